@@ -1,0 +1,123 @@
+#pragma once
+// The book file over Qt SQL / SQLite: one connection object per file, bound
+// parameters only, one error type, transactions that take the write lock at
+// once (BEGIN IMMEDIATE).
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <stdexcept>
+
+struct sqlite3;
+
+namespace db {
+
+enum class ErrorKind {
+  NoCurrentRow,   // the row asked for is not there
+  MissingFile,    // the book file does not exist
+  MissingFolder,  // its folder does not exist
+  ReadOnly,       // the file or the connection cannot be written
+  Busy,           // another connection holds the lock
+  NotADatabase,   // the file is not an SQLite database (or is damaged)
+  Constraint,     // a key or constraint refused the write
+  Other,
+};
+
+class DbError : public std::runtime_error {
+ public:
+  DbError(ErrorKind kind, int number, const QString& text);
+  ErrorKind kind() const { return kind_; }
+  int number() const { return number_; }
+  const QString& text() const { return text_; }
+
+ private:
+  ErrorKind kind_;
+  int number_;
+  QString text_;
+};
+
+// The error raised where a row that must exist is missing.
+[[noreturn]] void 現在行なし(const QString& what);
+
+enum class OpenMode { ReadWrite, ReadOnly };
+
+class Connection {
+ public:
+  Connection();
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Opens an existing book file; never creates one.
+  void open(const QString& file, OpenMode mode = OpenMode::ReadWrite, int busyTimeoutMs = 5000);
+  // Opens (creating when missing) a file the program makes itself: the
+  // starter book, exchange files, backups.
+  void create(const QString& file);
+  void close();
+  bool isOpen() const;
+  const QString& file() const { return file_; }
+  QSqlDatabase database() const;
+  sqlite3* handle() const;
+  int transactionDepth() const { return depth_; }
+
+ private:
+  friend class Transaction;
+  void openWith(const QString& file, const QString& uriMode, OpenMode mode, int busyTimeoutMs);
+  QString name_;
+  QString file_;
+  int depth_ = 0;
+  int savepoint_ = 0;
+};
+
+// One statement; executed at construction, finished when it goes.
+class Query {
+ public:
+  Query(Connection& c, const QString& sql, const QVariantList& params = {});
+  ~Query();
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+
+  bool next();
+  QVariant value(const QString& column) const;
+  QVariant value(int index) const;
+  // The column as text; NULL gives the empty text.
+  QString text(const QString& column) const;
+  QString text(int index) const;
+  int numRowsAffected() const;
+  QVariant lastInsertId() const;
+  QSqlQuery& raw() { return q_; }
+
+ private:
+  QSqlQuery q_;
+};
+
+// Runs a statement that returns no rows; gives the rows it changed.
+int exec(Connection& c, const QString& sql, const QVariantList& params = {});
+// The first column of the first row, or an invalid QVariant when there is none.
+QVariant scalar(Connection& c, const QString& sql, const QVariantList& params = {});
+// Several statements separated by ";" (schema scripts); no parameters.
+void execScript(Connection& c, const QString& script);
+
+// Rolls back unless committed. Nested transactions are savepoints.
+class Transaction {
+ public:
+  explicit Transaction(Connection& c);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void commit();
+
+ private:
+  Connection& c_;
+  QString savepoint_;
+  bool done_ = false;
+};
+
+// Turns a failed Qt SQL call into the error type.
+[[noreturn]] void raise(const QSqlError& e, const QString& context, const QString& file = {});
+
+// Quotes a name as an SQL identifier.
+QString 識別子(const QString& name);
+
+}  // namespace db

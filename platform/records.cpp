@@ -1,0 +1,95 @@
+#include "platform/records.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <cstring>
+
+#include "platform/text.h"
+
+namespace records {
+
+FileError::FileError(const QString& message) : std::runtime_error(message.toStdString()) {}
+
+RecordFile::RecordFile(const QString& path, int recordLength) : path_(path), length_(recordLength) {
+  QFile f(path_);
+  if (!f.exists()) {
+    if (!f.open(QIODevice::WriteOnly))
+      throw FileError(QStringLiteral("%1 を作成できません: %2").arg(path_, f.errorString()));
+  }
+}
+
+QByteArray RecordFile::読込み(int n) const {
+  QByteArray rec(length_, '\0');
+  QFile f(path_);
+  if (!f.open(QIODevice::ReadOnly))
+    throw FileError(QStringLiteral("%1 を読めません: %2").arg(path_, f.errorString()));
+  const qint64 pos = qint64(n - 1) * length_;
+  if (pos < f.size() && f.seek(pos)) {
+    QByteArray got = f.read(length_);
+    std::memcpy(rec.data(), got.constData(), static_cast<size_t>(got.size()));
+  }
+  return rec;
+}
+
+void RecordFile::書込み(int n, const QByteArray& record) {
+  QByteArray rec = record.left(length_);
+  if (rec.size() < length_) rec.append(QByteArray(length_ - rec.size(), '\0'));
+  QFile f(path_);
+  if (!f.open(QIODevice::ReadWrite))
+    throw FileError(QStringLiteral("%1 に書き込めません: %2").arg(path_, f.errorString()));
+  const qint64 pos = qint64(n - 1) * length_;
+  if (f.size() < pos) f.resize(pos);  // records between read as zeros
+  if (!f.seek(pos) || f.write(rec) != rec.size() || !f.flush())
+    throw FileError(QStringLiteral("%1 に書き込めません: %2").arg(path_, f.errorString()));
+}
+
+QString 文字読み(const QByteArray& rec, int offset, int width) {
+  return cp932::復号(rec.mid(offset, width)).trimmed();
+}
+
+void 文字書き(QByteArray& rec, int offset, int width, const QString& s) {
+  QByteArray b = cp932::符号化(s);
+  if (b.size() > width) {
+    // cut at a character boundary so no half of a double-byte character stays
+    int keep = 0;
+    for (int len : cp932::文字別バイト長(s)) {
+      if (keep + len > width) break;
+      keep += len;
+    }
+    b = b.left(keep);
+  }
+  b.append(QByteArray(width - b.size(), ' '));
+  std::memcpy(rec.data() + offset, b.constData(), static_cast<size_t>(width));
+}
+
+int16_t 整数16読み(const QByteArray& rec, int offset) {
+  return qFromLittleEndian<qint16>(rec.constData() + offset);
+}
+void 整数16書き(QByteArray& rec, int offset, int16_t v) {
+  qToLittleEndian<qint16>(v, rec.data() + offset);
+}
+uint16_t 符号無16読み(const QByteArray& rec, int offset) {
+  return qFromLittleEndian<quint16>(rec.constData() + offset);
+}
+void 符号無16書き(QByteArray& rec, int offset, uint16_t v) {
+  qToLittleEndian<quint16>(v, rec.data() + offset);
+}
+int32_t 整数32読み(const QByteArray& rec, int offset) {
+  return qFromLittleEndian<qint32>(rec.constData() + offset);
+}
+void 整数32書き(QByteArray& rec, int offset, int32_t v) {
+  qToLittleEndian<qint32>(v, rec.data() + offset);
+}
+float 実数32読み(const QByteArray& rec, int offset) {
+  quint32 bits = qFromLittleEndian<quint32>(rec.constData() + offset);
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+void 実数32書き(QByteArray& rec, int offset, float v) {
+  quint32 bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  qToLittleEndian<quint32>(bits, rec.data() + offset);
+}
+
+}  // namespace records

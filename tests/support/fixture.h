@@ -1,0 +1,33 @@
+#pragma once
+// A fresh program folder and data folder with a clean starter book file,
+// opened as 共通接続. Each test that changes the books makes its own.
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testsupport {
+
+// The month area of every test book.
+inline const QString 試験月度 = QStringLiteral("202604");
+
+class TempBooks {
+ public:
+  // open: open 共通接続 on the fresh book file.
+  explicit TempBooks(bool open = true);
+  ~TempBooks();
+  TempBooks(const TempBooks&) = delete;
+  TempBooks& operator=(const TempBooks&) = delete;
+
+  QString programFolder() const;  // ends with "/"; also $TRELMONT_HOME
+  QString dataFolder() const;     // ends with "/"; also データ領域パス
+  QString bookFile() const;       // dataFolder() + "財務.MDB"
+  QString root() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+// Path of a clean starter book with the test month area, made once per process.
+QString 試験用立上ブック();
+
+}  // namespace testsupport
