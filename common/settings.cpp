@@ -1,0 +1,60 @@
+#include "common/settings.h"
+
+#include "common/globals.h"
+#include "platform/sql_functions.h"
+#include "shell/workstation_file.h"
+
+namespace {
+
+QString 記録値(const QString& v) { return v.trimmed().isEmpty() ? QStringLiteral(" ") : v; }
+
+}  // namespace
+
+QString FUN設定値読込み(const QString& 設定項目) {
+  // Two rows of one key: the first in table order counts, every time.
+  db::Query q(共通接続, "SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = ? ORDER BY rowid LIMIT 1", {設定項目});
+  if (!q.next()) db::現在行なし(QStringLiteral("各種設定値 ") + 設定項目);
+  return q.text(0);
+}
+
+void 設定値書込み(const QString& 設定項目, const QString& 設定値) {
+  db::Transaction t(共通接続);
+  QVariant rowid = db::scalar(共通接続, "SELECT rowid FROM 各種設定値 WHERE 設定項目 = ? ORDER BY rowid LIMIT 1",
+                              {設定項目});
+  if (!rowid.isValid()) db::現在行なし(QStringLiteral("各種設定値 ") + 設定項目);
+  db::exec(共通接続, "UPDATE 各種設定値 SET 設定値 = ? WHERE rowid = ?", {記録値(設定値), rowid});
+  t.commit();
+}
+
+void 設定値追加(const QString& NO, const QString& 設定項目, const QString& 設定値) {
+  const QString v = 設定値.isEmpty() ? QStringLiteral(" ") : 設定値;
+  db::exec(共通接続, "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES (?, ?, ?, ?)",
+           {NO, 設定項目, v, v});
+}
+
+QString FUN端末設定値読込み(const QString& 設定項目) {
+  const QString no = FUN端末NO();
+  db::Query q(共通接続, "SELECT 設定値 FROM 各種設定値 WHERE NO = ? AND 設定項目 = ? ORDER BY rowid LIMIT 1",
+              {no, 設定項目});
+  if (!q.next()) return QStringLiteral(" ");
+  return q.text(0);
+}
+
+void 端末設定値書込み(const QString& 設定項目, const QString& 設定値) {
+  const QString no = FUN端末NO();
+  db::Transaction t(共通接続);
+  QVariant rowid = db::scalar(
+      共通接続, "SELECT rowid FROM 各種設定値 WHERE NO = ? AND 設定項目 = ? ORDER BY rowid LIMIT 1", {no, 設定項目});
+  if (rowid.isValid()) {
+    db::exec(共通接続, "UPDATE 各種設定値 SET 設定値 = ? WHERE rowid = ?", {記録値(設定値), rowid});
+  } else {
+    const QString v = 設定値.isEmpty() ? QStringLiteral(" ") : 設定値;
+    db::exec(共通接続, "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES (?, ?, ?, ?)",
+             {no, 設定項目, v, v});
+  }
+  t.commit();
+}
+
+QString FUN端末NO() { return QStringLiteral("A%1").arg(dbps::読込み(3).数値欄); }
+
+double 設定値数値(const QString& 値) { return sql_functions::Val(値); }
