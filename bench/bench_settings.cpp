@@ -1,0 +1,27 @@
+// Settings reads: every screen reads several settings as it opens.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include "common/settings.h"
+#include "tests/support/fixture.h"
+
+static void BM_設定値読込み(benchmark::State& state) {
+  testsupport::TempBooks books;
+  for (auto _ : state) benchmark::DoNotOptimize(FUN設定値読込み("バージョンNO"));
+}
+BENCHMARK(BM_設定値読込み);
+
+static void BM_端末設定値読込み(benchmark::State& state) {
+  testsupport::TempBooks books;
+  for (auto _ : state) benchmark::DoNotOptimize(FUN端末設定値読込み("売上処理繰返し"));
+}
+BENCHMARK(BM_端末設定値読込み);
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
