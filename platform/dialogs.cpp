@@ -1,0 +1,37 @@
+#include "platform/dialogs.h"
+
+#include <utility>
+
+namespace dialogs {
+namespace {
+Handler& handler() {
+  static Handler h;
+  return h;
+}
+std::optional<QString> 尋ねる(const 要求& r) {
+  if (!handler()) return std::nullopt;
+  return handler()(r);
+}
+}  // namespace
+
+std::optional<QString> ファイル選択(const QString& 題名, const QString& 初期値, const QString& フィルタ) {
+  return 尋ねる({要求::ファイルを開く, 題名, 初期値, フィルタ, 0});
+}
+std::optional<QString> 保存ファイル選択(const QString& 題名, const QString& 初期値, const QString& フィルタ) {
+  return 尋ねる({要求::ファイルを保存, 題名, 初期値, フィルタ, 0});
+}
+std::optional<QString> フォルダ選択(const QString& 題名, const QString& 初期値) {
+  return 尋ねる({要求::フォルダ, 題名, 初期値, {}, 0});
+}
+std::optional<int> 色選択(int 初期色) {
+  auto r = 尋ねる({要求::色, {}, {}, {}, 初期色});
+  if (!r) return std::nullopt;
+  bool ok = false;
+  const int v = r->toInt(&ok);
+  if (!ok) return std::nullopt;
+  return v;
+}
+
+Handler 設定(Handler h) { return std::exchange(handler(), std::move(h)); }
+
+}  // namespace dialogs

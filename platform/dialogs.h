@@ -1,0 +1,30 @@
+#pragma once
+// File, folder and colour choice. The screens library shows Qt's dialogs;
+// tests install answers. Without a handler every choice is cancelled.
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace dialogs {
+
+struct 要求 {
+  enum 種類 { ファイルを開く, ファイルを保存, フォルダ, 色 } 種類 = ファイルを開く;
+  QString 題名;
+  QString 初期値;    // folder or file proposed
+  QString フィルタ;  // "名前 (*.mdb);;すべて (*)"
+  int 初期色 = 0;    // BGR colour long
+};
+
+// The chosen path or colour (as text of the BGR long); nullopt when cancelled.
+using Handler = std::function<std::optional<QString>(const 要求&)>;
+
+std::optional<QString> ファイル選択(const QString& 題名, const QString& 初期値, const QString& フィルタ);
+std::optional<QString> 保存ファイル選択(const QString& 題名, const QString& 初期値, const QString& フィルタ);
+std::optional<QString> フォルダ選択(const QString& 題名, const QString& 初期値);
+std::optional<int> 色選択(int 初期色);
+
+Handler 設定(Handler h);
+// The Widgets implementation (screens library).
+void 導入Widgets();
+
+}  // namespace dialogs

@@ -1,0 +1,41 @@
+#include "platform/msgbox.h"
+
+#include <utility>
+
+namespace msgbox {
+namespace {
+
+Handler& handler() {
+  static Handler h;
+  return h;
+}
+
+int 最初のボタン(int buttons) {
+  switch (buttons) {
+    case vbOKCancel: return vbOK;
+    case vbAbortRetryIgnore: return vbAbort;
+    case vbYesNoCancel:
+    case vbYesNo: return vbYes;
+    case vbRetryCancel: return vbRetry;
+    default: return vbOK;
+  }
+}
+
+}  // namespace
+
+int MsgBox(const QString& 本文, int 形式, const QString& 題名) {
+  Request r{本文, 形式, 題名};
+  if (handler()) return handler()(r);
+  return 最初のボタン(r.ボタン());
+}
+
+Handler 設定(Handler h) { return std::exchange(handler(), std::move(h)); }
+
+QString 表示用本文(const QString& 本文) {
+  QString s = 本文;
+  s.replace("\r\n", "\n");
+  s.replace('\r', '\n');
+  return s;
+}
+
+}  // namespace msgbox

@@ -1,0 +1,26 @@
+#include "platform/program_end.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace program_end {
+namespace {
+std::function<void(int)>& hook() {
+  static std::function<void(int)> h;
+  return h;
+}
+}  // namespace
+
+void endProgram(int code) {
+  if (hook()) {
+    hook()(code);
+    throw 終了(code);
+  }
+  std::fflush(nullptr);
+  std::exit(code);
+}
+
+std::function<void(int)> 設定(std::function<void(int)> h) { return std::exchange(hook(), std::move(h)); }
+
+}  // namespace program_end

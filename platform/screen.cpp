@@ -1,0 +1,38 @@
+#include "platform/screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace screen {
+namespace {
+std::optional<QSize>& injected() {
+  static std::optional<QSize> s;
+  return s;
+}
+double dpiX() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->logicalDotsPerInchX() : 96.0;
+}
+double dpiY() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  return s ? s->logicalDotsPerInchY() : 96.0;
+}
+}  // namespace
+
+QSize 大きさ() {
+  if (injected()) return *injected();
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (!s) return QSize(15360, 11520);  // 1024 x 768 at 96 dpi
+  const QSize px = s->size();
+  return QSize(int(std::lround(pixelsToTwipsX(px.width()))), int(std::lround(pixelsToTwipsY(px.height()))));
+}
+
+void 設定(std::optional<QSize> twips) { injected() = twips; }
+
+int twipsToPixelsX(double twips) { return int(std::lround(twips * dpiX() / twipsPerInch)); }
+int twipsToPixelsY(double twips) { return int(std::lround(twips * dpiY() / twipsPerInch)); }
+double pixelsToTwipsX(int px) { return px * twipsPerInch / dpiX(); }
+double pixelsToTwipsY(int px) { return px * twipsPerInch / dpiY(); }
+
+}  // namespace screen

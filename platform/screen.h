@@ -1,0 +1,22 @@
+#pragma once
+// The display's size in twips (1440 per inch), which several screens test
+// against 9000 twips. Tests inject a size to take both branches.
+#include <QSize>
+#include <optional>
+
+namespace screen {
+
+inline constexpr int twipsPerInch = 1440;
+
+// Width and height of the whole screen in twips.
+QSize 大きさ();
+// Injects a size (std::nullopt returns to the real display).
+void 設定(std::optional<QSize> twips);
+
+// Pixels of the primary screen and twips converted at its logical dpi.
+int twipsToPixelsX(double twips);
+int twipsToPixelsY(double twips);
+double pixelsToTwipsX(int px);
+double pixelsToTwipsY(int px);
+
+}  // namespace screen

@@ -1,0 +1,29 @@
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+
+#include "platform/colour.h"
+#include "platform/dialogs.h"
+
+namespace dialogs {
+
+void 導入Widgets() {
+  設定([](const 要求& r) -> std::optional<QString> {
+    QWidget* parent = QApplication::activeWindow();
+    QString got;
+    switch (r.種類) {
+      case 要求::ファイルを開く: got = QFileDialog::getOpenFileName(parent, r.題名, r.初期値, r.フィルタ); break;
+      case 要求::ファイルを保存: got = QFileDialog::getSaveFileName(parent, r.題名, r.初期値, r.フィルタ); break;
+      case 要求::フォルダ: got = QFileDialog::getExistingDirectory(parent, r.題名, r.初期値); break;
+      case 要求::色: {
+        const QColor c = QColorDialog::getColor(colour::fromVb(r.初期色), parent, r.題名);
+        if (!c.isValid()) return std::nullopt;
+        return QString::number(colour::toVb(c));
+      }
+    }
+    if (got.isEmpty()) return std::nullopt;
+    return got;
+  });
+}
+
+}  // namespace dialogs

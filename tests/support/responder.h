@@ -1,0 +1,45 @@
+#pragma once
+// Answers message boxes in turn and keeps what each one asked; catches the
+// program's immediate end.
+#include <QList>
+#include <QString>
+
+#include "platform/msgbox.h"
+#include "platform/program_end.h"
+
+namespace testsupport {
+
+class MsgResponder {
+ public:
+  MsgResponder();
+  ~MsgResponder();
+  MsgResponder(const MsgResponder&) = delete;
+  MsgResponder& operator=(const MsgResponder&) = delete;
+
+  // Answers for the coming boxes, in order; a box beyond them answers its
+  // first button.
+  MsgResponder& 答え(std::initializer_list<int> answers);
+  const QList<msgbox::Request>& 記録() const { return asked_; }
+  QStringList 本文一覧() const;
+  int 件数() const { return int(asked_.size()); }
+  void 消去() { asked_.clear(); }
+
+ private:
+  QList<int> answers_;
+  QList<msgbox::Request> asked_;
+  msgbox::Handler previous_;
+};
+
+// While it lives, endProgram() throws program_end::終了 instead of ending.
+class EndCatcher {
+ public:
+  EndCatcher();
+  ~EndCatcher();
+  int 回数() const { return count_; }
+
+ private:
+  int count_ = 0;
+  std::function<void(int)> previous_;
+};
+
+}  // namespace testsupport
