@@ -1,0 +1,113 @@
+#include <QtTest>
+
+#include "common/text_helpers.h"
+
+class TestTextHelpers : public QObject {
+  Q_OBJECT
+ private slots:
+  void commaRemoval_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("removed");
+    QTest::newRow("every comma") << "1,2,3" << "123";
+    QTest::newRow("none") << "1234" << "1234";
+    QTest::newRow("full-width comma stays") << "1，234" << "1，234";
+    QTest::newRow("blanks kept") << " 1,000 " << " 1000 ";
+  }
+  void commaRemoval() {
+    QFETCH(QString, text);
+    QFETCH(QString, removed);
+    QCOMPARE(FUNコンマ除去(text), removed);
+  }
+
+  void commaNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("separators, half-width blanks") << " 1,234,567 " << 1234567.0 << "1234567";
+    QTest::newRow("full-width blanks") << "　1,000　" << 1000.0 << "1000";
+    QTest::newRow("negative") << "-1,500" << -1500.0 << "-1500";
+    QTest::newRow("unit after the number") << "12,345円" << 12345.0 << "12345円";
+    QTest::newRow("fraction") << "1.5" << 1.5 << "1.5";
+    QTest::newRow("blank between digits") << "1 000" << 1000.0 << "1 000";
+    QTest::newRow("letters") << "abc" << 0.0 << "abc";
+    QTest::newRow("empty") << "" << 0.0 << "";
+    QTest::newRow("full-width digits are no number") << "１２３" << 0.0 << "１２３";
+  }
+  void commaNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QFETCH(QString, left);
+    QCOMPARE(FUNコンマ除去数値(text), number);
+    QCOMPARE(text, left);
+  }
+
+  void blankRemoval_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("removed");
+    QTest::newRow("name and honorific") << "山田　太郎 様" << "山田太郎様";
+    QTest::newRow("blanks only") << " 　 " << "";
+    QTest::newRow("none") << "ﾔﾏﾀﾞ" << "ﾔﾏﾀﾞ";
+  }
+  void blankRemoval() {
+    QFETCH(QString, text);
+    QFETCH(QString, removed);
+    QCOMPARE(FUN空白除去(text), removed);
+    QCOMPARE(text, removed);
+  }
+
+  void hyphenRemoval_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("removed");
+    QTest::newRow("telephone") << " 03-1234-5678 " << "0312345678";
+    QTest::newRow("postal, full-width blanks") << "　100-0005　" << "1000005";
+    QTest::newRow("one blank") << " " << "  ";
+    QTest::newRow("empty") << "" << "  ";
+    QTest::newRow("hyphens only") << "--" << "";
+    QTest::newRow("full-width hyphen stays") << "03－1234" << "03－1234";
+  }
+  void hyphenRemoval() {
+    QFETCH(QString, text);
+    QFETCH(QString, removed);
+    QCOMPARE(FUNハイフン除去(text), removed);
+  }
+
+  void digitsAndHyphens_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+    QTest::newRow("mobile number") << "090-1234-5678" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("parentheses") << "(03)1234-5678" << 1;
+    QTest::newRow("blank") << "03 1234" << 1;
+    QTest::newRow("decimal point") << "1.5" << 1;
+    QTest::newRow("full-width digit") << "０３-1234" << 1;
+  }
+  void digitsAndHyphens() {
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    QCOMPARE(int(FUN数字ハイフン点検(text)), result);
+  }
+
+  void halfWidthKana_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+    QTest::newRow("name with blank") << "ﾔﾏﾀﾞ ﾀﾛｳ" << 0;
+    QTest::newRow("prolonged sound mark") << "ｺｰﾋｰ" << 0;
+    QTest::newRow("voiced marks, range ends") << "ｦﾞﾟ" << 0;
+    QTest::newRow("hiragana") << "やまだ" << 2;
+    QTest::newRow("full-width katakana") << "ヤマダ" << 2;
+    QTest::newRow("half-width middle dot") << "ﾔﾏﾀﾞ･ﾀﾛｳ" << 2;
+    QTest::newRow("half-width ideographic full stop") << "｡" << 2;
+    QTest::newRow("ascii letter") << "ﾔﾏﾀﾞA" << 2;
+    QTest::newRow("full-width blank inside") << "ﾔﾏﾀﾞ　ﾀﾛｳ" << 2;
+    QTest::newRow("blanks only") << " 　 " << 1;
+    QTest::newRow("empty") << "" << 1;
+  }
+  void halfWidthKana() {
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    QCOMPARE(int(FUN半角カナ点検(text)), result);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestTextHelpers)
+#include "tst_text_helpers.moc"

@@ -1,0 +1,55 @@
+#include "common/text_helpers.h"
+
+#include "platform/sql_functions.h"
+
+namespace {
+
+bool 空白か(QChar c) { return c == u' ' || c == u'\u3000'; }
+
+QString 空白トリム(const QString& s) {
+  qsizetype from = 0, to = s.size();
+  while (from < to && 空白か(s[from])) ++from;
+  while (to > from && 空白か(s[to - 1])) --to;
+  return s.mid(from, to - from);
+}
+
+}  // namespace
+
+QString FUNコンマ除去(const QString& 文字列) {
+  QString r = 文字列;
+  r.remove(u',');
+  return r;
+}
+
+double FUNコンマ除去数値(QString& 文字列) {
+  文字列 = FUNコンマ除去(空白トリム(文字列));
+  return sql_functions::Val(文字列);
+}
+
+QString FUN空白除去(QString& 文字列) {
+  文字列.remove(u' ');
+  文字列.remove(u'\u3000');
+  return 文字列;
+}
+
+QString FUNハイフン除去(const QString& 文字列) {
+  QString r = 空白トリム(文字列);
+  if (r.isEmpty()) return QStringLiteral("  ");
+  r.remove(u'-');
+  return r;
+}
+
+int16_t FUN数字ハイフン点検(const QString& 文字列) {
+  for (QChar c : 文字列)
+    if (c != u'-' && !(c >= u'0' && c <= u'9')) return 1;
+  return 0;
+}
+
+int16_t FUN半角カナ点検(const QString& 文字列) {
+  if (空白トリム(文字列).isEmpty()) return 1;
+  for (QChar c : 文字列) {
+    if (c == u' ') continue;
+    if (c.unicode() < 0xFF66 || c.unicode() > 0xFF9F) return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Small text operations of the entry screens: amounts typed with thousands
+// separators, names with blanks, telephone and postal numbers with hyphens,
+// readings in half-width katakana. A blank is U+0020 or U+3000.
+#include <QString>
+#include <cstdint>
+
+// The text with every half-width "," removed (the full-width comma stays).
+QString FUNコンマ除去(const QString& 文字列);
+
+// The caller's text is trimmed and its commas removed in place; the number
+// is read from the result as Val reads it ("12,345円" gives 12345, letters 0).
+double FUNコンマ除去数値(QString& 文字列);
+
+// Every half-width and full-width blank removed; the caller's variable gets
+// the same text.
+QString FUN空白除去(QString& 文字列);
+
+// The trimmed text without "-"; two half-width blanks when nothing is left
+// of it after trimming.
+QString FUNハイフン除去(const QString& 文字列);
+
+// 0 when every character is a half-width digit or "-" (the empty text too),
+// 1 otherwise. Full-width digits do not pass: numbers are stored half-width.
+int16_t FUN数字ハイフン点検(const QString& 文字列);
+
+// 1 when the text is empty after trimming; 2 when a character is neither a
+// half-width blank nor half-width katakana ("ｦ" to "ﾟ"); 0 otherwise.
+int16_t FUN半角カナ点検(const QString& 文字列);
