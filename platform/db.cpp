@@ -88,6 +88,7 @@ sqlite3* Connection::handle() const {
 }
 
 void Connection::open(const QString& file, OpenMode mode, int busyTimeoutMs) {
+  if (isOpen()) throw DbError(ErrorKind::Other, 3705, QStringLiteral("オブジェクトが開いている場合は、操作は許可されません。"));
   QFileInfo fi(file);
   if (!fi.dir().exists())
     throw DbError(ErrorKind::MissingFolder, SQLITE_CANTOPEN,
@@ -103,8 +104,10 @@ void Connection::create(const QString& file) { openWith(file, "rwc", OpenMode::R
 void Connection::openWith(const QString& file, const QString& uriMode, OpenMode mode, int busyTimeoutMs) {
   close();
   QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name_);
-  d.setDatabaseName(uriFor(file, uriMode));
-  QString options = QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+  const bool memory = file == ":memory:";
+  d.setDatabaseName(memory ? file : uriFor(file, uriMode));
+  QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+  if (!memory) options += ";QSQLITE_OPEN_URI";
   if (mode == OpenMode::ReadOnly) options += ";QSQLITE_OPEN_READONLY";
   d.setConnectOptions(options);
   if (!d.open()) {

@@ -49,10 +49,11 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
 
-  // Opens an existing book file; never creates one.
+  // Opens an existing book file; never creates one. An open connection
+  // must be closed first (error 3705).
   void open(const QString& file, OpenMode mode = OpenMode::ReadWrite, int busyTimeoutMs = 5000);
   // Opens (creating when missing) a file the program makes itself: the
-  // starter book, exchange files, backups.
+  // starter book, exchange files, backups; ":memory:" for a scratch book.
   void create(const QString& file);
   void close();
   bool isOpen() const;

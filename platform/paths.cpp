@@ -35,7 +35,17 @@ QString 最寄りの既存フォルダ(const QString& path) {
   return QDir::rootPath();
 }
 
+namespace {
+std::function<bool(const QString&)>& 判定() {
+  static std::function<bool(const QString&)> f;
+  return f;
+}
+}  // namespace
+
+void ネットワーク領域判定設定(std::function<bool(const QString&)> f) { 判定() = std::move(f); }
+
 bool ネットワーク領域(const QString& path) {
+  if (判定()) return 判定()(path);
   if (path.startsWith("//") || path.startsWith("\\\\")) return true;
   if (path.isEmpty()) return false;
   const QByteArray fs = QStorageInfo(最寄りの既存フォルダ(path)).fileSystemType();

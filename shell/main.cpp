@@ -1,11 +1,12 @@
 // Trelmont: starts the shop-management program.
 #include <QApplication>
-#include <QFont>
 #include <QMessageBox>
 #include <cstdio>
 
 #include "common/globals.h"
 #include "platform/paths.h"
+#include "platform/printing.h"
+#include "platform/ui/qprinter_target.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
@@ -17,10 +18,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Trelmont");
   QApplication::setApplicationVersion(TRELMONT_VERSION_TEXT);
-  QFont::insertSubstitution("ＭＳ 明朝", "IPAMincho");
-  QFont::insertSubstitution("ＭＳ Ｐ明朝", "IPAPMincho");
-  QFont::insertSubstitution("ＭＳ ゴシック", "IPAGothic");
-  QFont::insertSubstitution("ＭＳ Ｐゴシック", "IPAPGothic");
+  printing::フォント置換();
+  printing_ui::導入();
 
   データ領域パス = paths::既定データ領域();
   QMessageBox box;

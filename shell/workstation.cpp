@@ -82,6 +82,12 @@ void パスワード書き込み(const QString& パスワード, int16_t 誤入�
   dbps::書込み(1, {欄, 誤入力許可回数});
 }
 
+void 誤入力許可回数書き込み(int16_t 誤入力許可回数) {
+  DBPS記録 r = dbps::読込み(1);
+  r.数値欄 = 誤入力許可回数;
+  dbps::書込み(1, r);
+}
+
 bool パスワード照合(const QString& 入力) {
   const 記録済みハッシュ h = 解析(dbps::読込み(1).文字欄);
   if (!h.有効) return false;

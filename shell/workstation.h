@@ -18,6 +18,8 @@ struct パスワード情報 {
 パスワード情報 パスワード読込み();
 // A blank password removes the prompt.
 void パスワード書き込み(const QString& パスワード, int16_t 誤入力許可回数);
+// Rewrites only the allowed count of record 1; the stored hash stays.
+void 誤入力許可回数書き込み(int16_t 誤入力許可回数);
 // True when the typed text is the stored password (exact, case included).
 bool パスワード照合(const QString& 入力);
 

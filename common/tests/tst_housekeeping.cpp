@@ -86,6 +86,7 @@ class TestHousekeeping : public QObject {
     other.open(books.bookFile());
     db::Transaction holding(other);
     db::exec(other, "UPDATE 各種設定値 SET 設定値 = '2' WHERE 設定項目 = 'RND'");
+    共通接続.close();
     共通接続.open(books.bookFile(), db::OpenMode::ReadWrite, 50);
     try {
       データベース最適化();

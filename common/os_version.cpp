@@ -1,0 +1,3 @@
+#include "common/os_version.h"
+
+QString FUN_OSバージョン() { return QStringLiteral("2060001"); }

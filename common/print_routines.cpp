@@ -1,0 +1,44 @@
+#include "common/print_routines.h"
+
+#include "common/byte_width.h"
+
+void 枠内印字(const QString& 文字列, double X, double /*Y*/, int16_t& 分割区分, int16_t& 分割バイト幅,
+              int16_t 縮小バイト幅, printing::キャンバス& 印字先) {
+  const int 長さ = FUNバイト長(文字列);
+  if (長さ > 分割バイト幅) {
+    const double 元サイズ = 印字先.FontSize;
+    const double 元Y = 印字先.CurrentY;
+    QString 前半, 後半;
+    バイト幅分割(文字列, 分割バイト幅, 前半, 後半);
+    印字先.FontSize = 元サイズ * 0.8;
+    印字先.CurrentX = X;
+    印字先.Print(前半);
+    印字先.CurrentX = X;
+    印字先.Print(後半);
+    印字先.FontSize = 元サイズ;
+    印字先.CurrentY = 元Y;
+    分割区分 = 2;
+  } else if (長さ > 縮小バイト幅) {
+    const double 元サイズ = 印字先.FontSize;
+    const double 元Y = 印字先.CurrentY;
+    印字先.FontSize = 元サイズ * 0.8;
+    印字先.CurrentX = X;
+    印字先.Print(文字列, printing::行末::継続);
+    印字先.FontSize = 元サイズ;
+    印字先.CurrentY = 元Y;
+    分割区分 = 0;
+  } else {
+    印字先.CurrentX = X;
+    印字先.Print(文字列, printing::行末::継続);
+  }
+}
+
+void 二行印字(const QString& 文字列, double X, double Y, int16_t& バイト幅, printing::キャンバス& 印字先) {
+  QString 前半, 後半;
+  バイト幅分割(文字列, バイト幅, 前半, 後半);
+  印字先.CurrentY = Y;
+  印字先.CurrentX = X;
+  印字先.Print(前半);
+  印字先.CurrentX = X;
+  印字先.Print(後半);
+}

@@ -1,0 +1,583 @@
+#include "platform/printing.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <cmath>
+#include <utility>
+
+#include "platform/colour.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+
+namespace printing {
+
+印刷エラー::印刷エラー(int 番号, const QString& 内容) : std::runtime_error(内容.toStdString()), 番号_(番号) {}
+
+namespace {
+
+constexpr double 一ミリ = 1440.0 / 25.4;
+
+QPageSize::PageSizeId 用紙番号(int PaperSize) {
+  switch (PaperSize) {
+    case 用紙A5: return QPageSize::A5;
+    case 用紙B5: return QPageSize::JisB5;
+    default: return QPageSize::A4;
+  }
+}
+
+QPageLayout::Orientation 向き(int Orientation) {
+  return Orientation == 横向き ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+QStringList 行分割(const QString& s) {
+  static const QRegularExpression 改行(QStringLiteral("\r\n|\r|\n"));
+  return s.split(改行);
+}
+
+// Lays a line out as a face's vertical form does: along x, full-width
+// characters turned a quarter turn counter-clockwise in their cells,
+// half-width ones as they are. 起点 is the top left of the line's cell.
+void 縦組み(QPainter& p, QPointF 起点, const QString& s, const QFont& f) {
+  const QFontMetricsF m(f);
+  const double em = f.pixelSize();
+  const QList<int> 長さ = cp932::文字別バイト長(s);
+  double a = 0;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (長さ[i] == 0) continue;  // low half of a pair
+    const qsizetype n = s[i].isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
+    const QString ch = s.mid(i, n);
+    const double adv = m.horizontalAdvance(ch);
+    if (長さ[i] == 2) {
+      p.save();
+      p.translate(起点.x() + a + adv / 2, 起点.y() + em / 2);
+      p.rotate(-90);
+      p.drawText(QPointF(-adv / 2, -em / 2 + m.ascent()), ch);
+      p.restore();
+    } else {
+      p.drawText(QPointF(起点.x() + a, 起点.y() + m.ascent()), ch);
+    }
+    a += adv;
+  }
+}
+
+}  // namespace
+
+用紙寸法 標準用紙(const 用紙設定& 設定, double 余白) {
+  QSizeF mm = QPageSize(用紙番号(設定.PaperSize)).size(QPageSize::Millimeter);
+  if (設定.Orientation == 横向き) mm.transpose();
+  const QSizeF 用紙 = mm * 一ミリ;
+  return {用紙, QRectF(余白, 余白, 用紙.width() - 2 * 余白, 用紙.height() - 2 * 余白)};
+}
+
+QFont 描画書式::フォント() const {
+  QFont f(縦書き面() ? フォント名.mid(1) : フォント名);
+  f.setPixelSize(std::max(1, int(std::lround(フォントサイズ * 20))));
+  f.setBold(太字);
+  f.setItalic(斜体);
+  f.setUnderline(下線);
+  // Positions come from unhinted outlines, the same on every device.
+  f.setHintingPreference(QFont::PreferNoHinting);
+  f.setKerning(false);
+  return f;
+}
+
+// --- drawing with QPainter ---------------------------------------------------
+
+void 描画出力先::文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) {
+  QPainter& p = 描画器();
+  p.save();
+  const QFont f = 書式.フォント();
+  p.setFont(f);
+  p.setPen(colour::fromVb(書式.色));
+  if (書式.縦書き面())
+    縦組み(p, 位置, 文字列, f);
+  else
+    p.drawText(QPointF(位置.x(), 位置.y() + QFontMetricsF(f).ascent()), 文字列);
+  p.restore();
+}
+
+void 描画出力先::縦文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) {
+  QPainter& p = 描画器();
+  p.save();
+  const QFont f = 書式.フォント();
+  p.setFont(f);
+  p.setPen(colour::fromVb(書式.色));
+  p.translate(位置);
+  p.rotate(90);  // the line runs down the page
+  縦組み(p, QPointF(0, 0), 文字列, f);
+  p.restore();
+}
+
+namespace {
+QPen 線の筆(const 描画書式& 書式, double 画素) {
+  QPen pen(colour::fromVb(書式.色), std::max(1, 書式.線幅) * 画素);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+}  // namespace
+
+void 描画出力先::線(QPointF 始点, QPointF 終点, const 描画書式& 書式) {
+  QPainter& p = 描画器();
+  p.save();
+  p.setPen(線の筆(書式, 画素()));
+  p.drawLine(始点, 終点);
+  p.restore();
+}
+
+void 描画出力先::箱(QRectF 枠, bool 塗り, const 描画書式& 書式) {
+  QPainter& p = 描画器();
+  p.save();
+  QPen pen = 線の筆(書式, 画素());
+  pen.setCapStyle(Qt::SquareCap);
+  p.setPen(pen);
+  p.setBrush(塗り ? QBrush(colour::fromVb(書式.色)) : QBrush(Qt::NoBrush));
+  p.drawRect(枠.normalized());
+  p.restore();
+}
+
+void 描画出力先::画像(QRectF 枠, const QImage& 画像, const 描画書式&) {
+  QPainter& p = 描画器();
+  p.save();
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(枠, 画像);
+  p.restore();
+}
+
+void 描画出力先::消去(int) {}
+
+// --- PDF files -----------------------------------------------------------------
+
+struct PDF出力先::文書 {
+  QSaveFile ファイル;
+  std::unique_ptr<QPdfWriter> 書込み;
+  QPainter 描画;
+  explicit 文書(const QString& path) : ファイル(path) {}
+};
+
+namespace {
+QPageLayout PDF版面(const 用紙設定& 設定) {
+  // A 240-twip (12-point) unprintable edge, as a page printer has.
+  return QPageLayout(QPageSize(用紙番号(設定.PaperSize)), 向き(設定.Orientation), QMarginsF(12, 12, 12, 12),
+                     QPageLayout::Point);
+}
+}  // namespace
+
+PDF出力先::PDF出力先(QString 名前, QString フォルダ) : 名前_(std::move(名前)), フォルダ_(std::move(フォルダ)) {}
+
+PDF出力先::~PDF出力先() {
+  if (文書_) 文書破棄();
+}
+
+用紙寸法 PDF出力先::寸法(const 用紙設定& 設定) const { return 標準用紙(設定, 240); }
+
+// A 600 dpi page printer's dot.
+double PDF出力先::画素() const { return 1440.0 / 600; }
+
+void PDF出力先::文書開始(const 用紙設定& 設定) {
+  if (文書_) 文書破棄();
+  const QString folder = paths::末尾区切り付き(フォルダ_.isEmpty() ? PDFフォルダ() : フォルダ_);
+  if (!QDir().mkpath(folder)) throw 印刷エラー(印刷エラー番号, "PDFの保存先を作れません: " + folder);
+  static int 通番 = 0;
+  const QString 日時 = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString path;
+  do {
+    ++通番;
+    path = folder + QStringLiteral("%1-%2.pdf").arg(日時).arg(通番, 3, 10, QChar(u'0'));
+  } while (QFileInfo::exists(path));
+
+  auto d = std::make_unique<文書>(path);
+  if (!d->ファイル.open(QIODevice::WriteOnly))
+    throw 印刷エラー(印刷エラー番号, "PDFファイルを書けません: " + path + " (" + d->ファイル.errorString() + ")");
+  d->書込み = std::make_unique<QPdfWriter>(&d->ファイル);
+  d->書込み->setResolution(1440);  // one device unit is one twip
+  d->書込み->setCreator(QStringLiteral("Trelmont"));
+  d->書込み->setPageLayout(PDF版面(設定));
+  if (!d->描画.begin(d->書込み.get())) throw 印刷エラー(印刷エラー番号, "PDFを開始できません: " + path);
+  d->描画.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  文書_ = std::move(d);
+}
+
+void PDF出力先::改頁(const 用紙設定& 設定) {
+  if (!文書_) return;
+  文書_->書込み->setPageLayout(PDF版面(設定));
+  if (!文書_->書込み->newPage()) throw 印刷エラー(印刷エラー番号, QStringLiteral("PDFの改頁に失敗しました"));
+}
+
+void PDF出力先::文書終了() {
+  if (!文書_) return;
+  std::unique_ptr<文書> d = std::move(文書_);
+  d->描画.end();
+  const QString path = d->ファイル.fileName();
+  if (!d->ファイル.commit()) throw 印刷エラー(印刷エラー番号, "PDFファイルを書けません: " + path);
+  最終_ = path;
+}
+
+void PDF出力先::文書破棄() {
+  if (!文書_) return;
+  std::unique_ptr<文書> d = std::move(文書_);
+  d->描画.end();
+  d->ファイル.cancelWriting();
+}
+
+QPainter& PDF出力先::描画器() {
+  // The canvas begins the document before it draws.
+  Q_ASSERT(文書_);
+  return 文書_->描画;
+}
+
+// --- preview images --------------------------------------------------------------
+
+namespace {
+QImage 白紙(QSizeF 大きさ, double 画素, int 背景) {
+  const int w = std::max(1, int(std::ceil(大きさ.width() / 画素)));
+  const int h = std::max(1, int(std::ceil(大きさ.height() / 画素)));
+  QImage img(w, h, QImage::Format_RGB32);
+  const int dpm = int(std::lround(1440.0 / 画素 / 0.0254));
+  img.setDotsPerMeterX(dpm);
+  img.setDotsPerMeterY(dpm);
+  img.fill(colour::fromVb(背景));
+  return img;
+}
+}  // namespace
+
+プレビュー出力先::プレビュー出力先(QSizeF 大きさ, double 画素寸法) : 大きさ_(大きさ), 画素_(画素寸法) {
+  if (!(画素_ > 0)) 画素_ = 15;
+  頁_ = {白紙(大きさ_, 画素_, 背景_)};
+}
+
+プレビュー出力先::~プレビュー出力先() { 描画終了(); }
+
+用紙寸法 プレビュー出力先::寸法(const 用紙設定&) const { return {大きさ_, QRectF(QPointF(0, 0), 大きさ_)}; }
+
+void プレビュー出力先::改頁(const 用紙設定&) {
+  描画終了();
+  頁_.append(白紙(大きさ_, 画素_, 背景_));
+}
+
+void プレビュー出力先::消去(int 背景色) {
+  描画終了();
+  背景_ = 背景色;
+  頁_ = {白紙(大きさ_, 画素_, 背景_)};
+}
+
+QImage プレビュー出力先::ページ(int 番号) const {
+  描画終了();
+  return 頁_.value(番号 - 1);
+}
+
+void プレビュー出力先::大きさ変更(QSizeF 大きさ) {
+  描画終了();
+  大きさ_ = 大きさ;
+  頁_ = {白紙(大きさ_, 画素_, 背景_)};
+}
+
+QPainter& プレビュー出力先::描画器() {
+  if (!描画器_) {
+    描画器_ = std::make_unique<QPainter>(&頁_.back());
+    描画器_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    描画器_->scale(1 / 画素_, 1 / 画素_);
+  }
+  return *描画器_;
+}
+
+void プレビュー出力先::描画終了() const { 描画器_.reset(); }
+
+// --- recording -------------------------------------------------------------------
+
+記録出力先::記録出力先(QString 名前) : 名前_(std::move(名前)) {}
+
+用紙寸法 記録出力先::寸法(const 用紙設定& 設定) const { return 標準用紙(設定, 240); }
+
+void 記録出力先::追加(記録::記録種類 種類, QPointF 位置, QPointF 終点, const QString& 文字列,
+                      const 描画書式& 書式) {
+  一覧.append({種類, 位置 + 書式.原点, 終点 + 書式.原点, 文字列, 書式});
+}
+
+void 記録出力先::文書開始(const 用紙設定&) {
+  if (開始時) 開始時();
+  追加(記録::文書開始, {}, {}, {}, {});
+}
+void 記録出力先::改頁(const 用紙設定&) { 追加(記録::改頁, {}, {}, {}, {}); }
+void 記録出力先::文書終了() { 追加(記録::文書終了, {}, {}, {}, {}); }
+void 記録出力先::文書破棄() { 追加(記録::文書破棄, {}, {}, {}, {}); }
+void 記録出力先::消去(int 背景色) {
+  描画書式 f;
+  f.色 = 背景色;
+  追加(記録::消去, {}, {}, {}, f);
+}
+void 記録出力先::文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) {
+  追加(記録::文字, 位置, 位置, 文字列, 書式);
+}
+void 記録出力先::縦文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) {
+  追加(記録::縦文字, 位置, 位置, 文字列, 書式);
+}
+void 記録出力先::線(QPointF 始点, QPointF 終点, const 描画書式& 書式) { 追加(記録::線, 始点, 終点, {}, 書式); }
+void 記録出力先::箱(QRectF 枠, bool 塗り, const 描画書式& 書式) {
+  追加(塗り ? 記録::塗り箱 : 記録::箱, 枠.topLeft(), 枠.bottomRight(), {}, 書式);
+}
+void 記録出力先::画像(QRectF 枠, const QImage&, const 描画書式& 書式) {
+  追加(記録::画像, 枠.topLeft(), 枠.bottomRight(), {}, 書式);
+}
+
+QList<記録> 記録出力先::文字一覧() const {
+  QList<記録> r;
+  for (const 記録& k : 一覧)
+    if (k.種類 == 記録::文字) r.append(k);
+  return r;
+}
+
+// --- the canvas ----------------------------------------------------------------------
+
+キャンバス::キャンバス(std::shared_ptr<出力先> 先) : 先_(std::move(先)) {
+  if (!先_) throw std::invalid_argument("printing: no target");
+}
+
+キャンバス::~キャンバス() {
+  // An unfinished document is handed over, as at the end of the program.
+  if (文書中_) {
+    try {
+      EndDoc();
+    } catch (const 印刷エラー&) {
+    }
+  }
+}
+
+描画書式 キャンバス::書式() const {
+  描画書式 f;
+  f.フォント名 = FontName;
+  f.フォントサイズ = FontSize;
+  f.太字 = FontBold;
+  f.斜体 = FontItalic;
+  f.下線 = FontUnderline;
+  f.色 = ForeColor;
+  f.線幅 = DrawWidth;
+  f.原点 = QPointF(ScaleLeft, ScaleTop);
+  f.頁 = 頁_;
+  return f;
+}
+
+double キャンバス::Width() const { return 先_->寸法(用紙()).用紙.width(); }
+double キャンバス::Height() const { return 先_->寸法(用紙()).用紙.height(); }
+double キャンバス::ScaleWidth() const { return 先_->寸法(用紙()).印字域.width(); }
+double キャンバス::ScaleHeight() const { return 先_->寸法(用紙()).印字域.height(); }
+
+void キャンバス::文書確認() {
+  if (文書中_) return;
+  先_->文書開始(用紙());
+  文書中_ = true;
+  頁_ = 1;
+}
+
+void キャンバス::位置初期化() {
+  CurrentX = ScaleLeft;
+  CurrentY = ScaleTop;
+}
+
+void キャンバス::Print(const QString& 文字列, 行末 末) {
+  文書確認();
+  const QStringList 行 = 行分割(文字列);
+  for (qsizetype i = 0; i < 行.size(); ++i) {
+    if (!行[i].isEmpty()) 先_->文字(頁位置(CurrentX, CurrentY), 行[i], 書式());
+    if (i + 1 < 行.size() || 末 == 行末::改行) {
+      CurrentY += TextHeight();
+      CurrentX = ScaleLeft;
+    } else {
+      CurrentX += TextWidth(行[i]);
+    }
+  }
+}
+
+void キャンバス::Tab(int 列) {
+  if (列 < 1) 列 = 1;
+  const double x = ScaleLeft + (列 - 1) * QFontMetricsF(書式().フォント()).averageCharWidth();
+  if (CurrentX > x + 1e-6) CurrentY += TextHeight();
+  CurrentX = x;
+}
+
+double キャンバス::TextWidth(const QString& 文字列) const {
+  const QFontMetricsF m(書式().フォント());
+  double w = 0;
+  for (const QString& 行 : 行分割(文字列)) w = std::max(w, m.horizontalAdvance(行));
+  return w;
+}
+
+double キャンバス::TextHeight(const QString& 文字列) const {
+  return double(書式().フォント().pixelSize()) * 行分割(文字列).size();
+}
+
+void キャンバス::Line(double x1, double y1, double x2, double y2, std::optional<int> 色, 線種 種) {
+  文書確認();
+  描画書式 f = 書式();
+  if (色) f.色 = *色;
+  const QPointF a = 頁位置(x1, y1), b = 頁位置(x2, y2);
+  if (種 == 線種::線)
+    先_->線(a, b, f);
+  else
+    先_->箱(QRectF(a, b), 種 == 線種::塗り箱, f);
+  CurrentX = x2;
+  CurrentY = y2;
+}
+
+void キャンバス::PaintPicture(const QImage& 画像, double x, double y, double 幅, double 高さ) {
+  文書確認();
+  const double dpi = 画像.dotsPerMeterX() > 0 ? 画像.dotsPerMeterX() * 0.0254 : 96.0;
+  if (幅 <= 0) 幅 = 画像.width() * 1440.0 / dpi;
+  if (高さ <= 0) 高さ = 画像.height() * 1440.0 / (画像.dotsPerMeterY() > 0 ? 画像.dotsPerMeterY() * 0.0254 : 96.0);
+  先_->画像(QRectF(頁位置(x, y), QSizeF(幅, 高さ)), 画像, 書式());
+}
+
+void キャンバス::縦書き(double x, double y, const QString& 文字列) {
+  文書確認();
+  先_->縦文字(頁位置(x, y), 文字列, 書式());
+}
+
+void キャンバス::NewPage() {
+  文書確認();
+  先_->改頁(用紙());
+  ++頁_;
+  位置初期化();
+}
+
+void キャンバス::EndDoc() {
+  if (!文書中_) return;
+  文書中_ = false;
+  頁_ = 1;
+  位置初期化();
+  先_->文書終了();
+}
+
+void キャンバス::KillDoc() {
+  if (!文書中_) return;
+  文書中_ = false;
+  頁_ = 1;
+  位置初期化();
+  先_->文書破棄();
+}
+
+void キャンバス::Cls() {
+  先_->消去(BackColor);
+  CurrentX = 0;
+  CurrentY = 0;
+}
+
+void キャンバス::既定値へ() {
+  CurrentX = CurrentY = 0;
+  FontName = QStringLiteral("ＭＳ 明朝");
+  FontSize = 12;
+  FontBold = FontItalic = FontUnderline = false;
+  ForeColor = 0;
+  BackColor = 0xFFFFFF;
+  DrawWidth = 1;
+  ScaleLeft = ScaleTop = 0;
+  Orientation = 縦向き;
+  PaperSize = 用紙A4;
+  頁_ = 1;
+}
+
+void キャンバス::出力先変更(std::shared_ptr<出力先> 先) {
+  if (!先) throw std::invalid_argument("printing: no target");
+  EndDoc();
+  先_ = std::move(先);
+  既定値へ();
+}
+
+// --- the program's printer -------------------------------------------------------------
+
+記録プリンター一覧::記録プリンター一覧(QStringList 名前, QString 既定) : 名前_(std::move(名前)), 既定_(std::move(既定)) {}
+
+std::shared_ptr<記録出力先> 記録プリンター一覧::記録先(const QString& 名前) {
+  auto& p = 先_[名前];
+  if (!p) p = std::make_shared<記録出力先>(名前);
+  return p;
+}
+
+QString PDFフォルダ() { return paths::プログラムフォルダ() + "PDF/"; }
+
+namespace {
+
+struct 全体 {
+  std::shared_ptr<システムプリンター> 一覧;
+  std::unique_ptr<キャンバス> 現在;
+};
+
+全体& g() {
+  // Never destroyed: the printer object outlives every other static.
+  static 全体* p = new 全体;
+  return *p;
+}
+
+bool システムにある(const QString& 名前) { return g().一覧 && g().一覧->名前一覧().contains(名前); }
+
+std::shared_ptr<出力先> 作成(const QString& 名前) {
+  if (システムにある(名前)) return g().一覧->作成(名前);
+  return std::make_shared<PDF出力先>(内蔵PDF名, QString());
+}
+
+std::shared_ptr<出力先> 既定の出力先() {
+  if (g().一覧) {
+    const QStringList names = g().一覧->名前一覧();
+    const QString d = g().一覧->既定();
+    if (!d.isEmpty() && names.contains(d)) return g().一覧->作成(d);
+    if (!names.isEmpty()) return g().一覧->作成(names.first());
+  }
+  return 作成(内蔵PDF名);
+}
+
+}  // namespace
+
+std::shared_ptr<システムプリンター> システムプリンター設定(std::shared_ptr<システムプリンター> 一覧) {
+  auto old = std::exchange(g().一覧, std::move(一覧));
+  if (g().現在) g().現在->出力先変更(既定の出力先());
+  return old;
+}
+
+namespace {
+bool& 内蔵PDF有り() {
+  static bool on = true;
+  return on;
+}
+}  // namespace
+
+void 内蔵PDF設定(bool 有り) { 内蔵PDF有り() = 有り; }
+
+QStringList 導入済みプリンター() {
+  QStringList names = g().一覧 ? g().一覧->名前一覧() : QStringList();
+  if (内蔵PDF有り() && !names.contains(内蔵PDF名)) names.append(内蔵PDF名);
+  return names;
+}
+
+キャンバス& Printer() {
+  if (!g().現在) g().現在 = std::make_unique<キャンバス>(既定の出力先());
+  return *g().現在;
+}
+
+bool プリンター切替(const QString& 名前) {
+  if (!導入済みプリンター().contains(名前)) return false;
+  キャンバス& p = Printer();
+  if (p.DeviceName() == 名前) return true;
+  p.出力先変更(作成(名前));
+  return true;
+}
+
+void フォント置換() {
+  const struct {
+    const char* 名;
+    const char* 代;
+  } 表[] = {
+      {"ＭＳ 明朝", "IPAMincho"},     {"ＭＳ Ｐ明朝", "IPAPMincho"}, {"ＭＳ ゴシック", "IPAGothic"},
+      {"ＭＳ Ｐゴシック", "IPAPGothic"}, {"MS 明朝", "IPAMincho"},     {"MS P明朝", "IPAPMincho"},
+      {"MS ゴシック", "IPAGothic"},     {"MS Pゴシック", "IPAPGothic"},
+  };
+  for (const auto& e : 表) QFont::insertSubstitution(QString::fromUtf8(e.名), QString::fromUtf8(e.代));
+}
+
+}  // namespace printing

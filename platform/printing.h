@@ -1,0 +1,360 @@
+#pragma once
+// The printer object and the picture boxes that preview its pages: a page
+// canvas in twips (1440 per inch) with a movable origin (ScaleLeft,
+// ScaleTop), a current print position, the current font and colour, text
+// that ends its line or stays on it, lines, boxes, pictures, pages and
+// documents. What is drawn goes to a target: a printer or a PDF file,
+// preview images, or a recording that tests read.
+//
+// Text measuring needs a QGuiApplication (the fonts): tests that print run
+// under QTEST_MAIN with the offscreen platform.
+#include <QFont>
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+class QPainter;
+
+namespace printing {
+
+// Error number of a printer that refuses or fails a job.
+inline constexpr int 印刷エラー番号 = 482;
+
+class 印刷エラー : public std::runtime_error {
+ public:
+  印刷エラー(int 番号, const QString& 内容);
+  int number() const { return 番号_; }
+  QString text() const { return QString::fromUtf8(what()); }
+
+ private:
+  int 番号_;
+};
+
+// Paper codes and orientations as the printer object numbers them.
+enum : int { 用紙A4 = 9, 用紙A5 = 11, 用紙B5 = 13 };
+enum : int { 縦向き = 1, 横向き = 2 };
+
+struct 用紙設定 {
+  int PaperSize = 用紙A4;
+  int Orientation = 縦向き;
+};
+
+// The paper and its printable area in twips. Page positions count from the
+// printable area's top left.
+struct 用紙寸法 {
+  QSizeF 用紙;
+  QRectF 印字域;
+};
+
+// A4, A5 or B5 (JIS) in the orientation, printable area inset by 余白 twips
+// on every side. Another code counts as A4.
+用紙寸法 標準用紙(const 用紙設定& 設定, double 余白);
+
+// Everything a drawing call carries besides its coordinates.
+struct 描画書式 {
+  QString フォント名;  // as set; a leading "@" asks for the vertical form
+  double フォントサイズ = 12;
+  bool 太字 = false;
+  bool 斜体 = false;
+  bool 下線 = false;
+  int 色 = 0;     // colour long R + 256 G + 65536 B
+  int 線幅 = 1;   // DrawWidth, device pixels
+  QPointF 原点;   // ScaleLeft, ScaleTop
+  int 頁 = 1;
+
+  // The face to draw and measure with: pixel size in twips, no "@".
+  QFont フォント() const;
+  bool 縦書き面() const { return フォント名.startsWith(u'@'); }
+};
+
+// Where the drawing goes. Positions are twips from the top left of the
+// printable area.
+class 出力先 {
+ public:
+  virtual ~出力先() = default;
+  virtual QString 名前() const = 0;
+  virtual 用紙寸法 寸法(const 用紙設定& 設定) const = 0;
+  // Twips of one device pixel (the unit of DrawWidth).
+  virtual double 画素() const = 0;
+
+  // A document begins before its first drawing, turns its pages, and is
+  // either handed to the printer (終了) or thrown away (破棄). A target that
+  // cannot print throws 印刷エラー from 文書開始 or 改頁.
+  virtual void 文書開始(const 用紙設定& 設定) = 0;
+  virtual void 改頁(const 用紙設定& 設定) = 0;
+  virtual void 文書終了() = 0;
+  virtual void 文書破棄() = 0;
+  // Clears the surface (picture boxes).
+  virtual void 消去(int 背景色) = 0;
+
+  // 位置 is the top left of the text's cell.
+  virtual void 文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) = 0;
+  // Characters stacked downwards from 位置 in a column to the left of it.
+  virtual void 縦文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) = 0;
+  virtual void 線(QPointF 始点, QPointF 終点, const 描画書式& 書式) = 0;
+  virtual void 箱(QRectF 枠, bool 塗り, const 描画書式& 書式) = 0;
+  virtual void 画像(QRectF 枠, const QImage& 画像, const 描画書式& 書式) = 0;
+};
+
+// A target that draws with QPainter. The derived class supplies the active
+// painter for the current page, with its transform taking page twips to the
+// device.
+class 描画出力先 : public 出力先 {
+ public:
+  void 文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) override;
+  void 縦文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) override;
+  void 線(QPointF 始点, QPointF 終点, const 描画書式& 書式) override;
+  void 箱(QRectF 枠, bool 塗り, const 描画書式& 書式) override;
+  void 画像(QRectF 枠, const QImage& 画像, const 描画書式& 書式) override;
+  void 消去(int 背景色) override;
+
+ protected:
+  virtual QPainter& 描画器() = 0;
+};
+
+// Each job as a PDF file of its own in a folder: named by the date and time
+// it began and a counter, written under a temporary name and renamed when
+// the document ends, so a cancelled or failed job leaves no file.
+class PDF出力先 : public 描画出力先 {
+ public:
+  PDF出力先(QString 名前, QString フォルダ);
+  ~PDF出力先() override;
+  QString 名前() const override { return 名前_; }
+  用紙寸法 寸法(const 用紙設定& 設定) const override;
+  double 画素() const override;
+  void 文書開始(const 用紙設定& 設定) override;
+  void 改頁(const 用紙設定& 設定) override;
+  void 文書終了() override;
+  void 文書破棄() override;
+  // The file of the last finished job ("" before the first).
+  QString 最終ファイル() const { return 最終_; }
+
+ protected:
+  QPainter& 描画器() override;
+
+ private:
+  struct 文書;
+  QString 名前_, フォルダ_, 最終_;
+  std::unique_ptr<文書> 文書_;
+};
+
+// Picture-box preview: one image per page, white unless cleared in another
+// colour. NewPage adds a page; Cls leaves one blank page.
+class プレビュー出力先 : public 描画出力先 {
+ public:
+  // 大きさ in twips; 画素寸法 twips per image pixel (15 at 96 dpi).
+  explicit プレビュー出力先(QSizeF 大きさ, double 画素寸法 = 15);
+  ~プレビュー出力先() override;
+  QString 名前() const override { return {}; }
+  用紙寸法 寸法(const 用紙設定& 設定) const override;
+  double 画素() const override { return 画素_; }
+  void 文書開始(const 用紙設定&) override {}
+  void 改頁(const 用紙設定& 設定) override;
+  void 文書終了() override {}
+  void 文書破棄() override {}
+  void 消去(int 背景色) override;
+
+  int 頁数() const { return int(頁_.size()); }
+  QImage ページ(int 番号) const;  // 1-based
+  // A new size starts over with one blank page.
+  void 大きさ変更(QSizeF 大きさ);
+
+ protected:
+  QPainter& 描画器() override;
+
+ private:
+  void 描画終了() const;
+  QSizeF 大きさ_;
+  double 画素_;
+  int 背景_ = 0xFFFFFF;
+  mutable QList<QImage> 頁_;
+  mutable std::unique_ptr<QPainter> 描画器_;
+};
+
+// One call that reached a recording target.
+struct 記録 {
+  enum 記録種類 { 文書開始, 文字, 縦文字, 線, 箱, 塗り箱, 画像, 改頁, 文書終了, 文書破棄, 消去 };
+  記録種類 種類;
+  QPointF 位置;  // in the canvas's units, as CurrentX/CurrentY were (origin included)
+  QPointF 終点;  // lines and boxes; the bottom right of a picture
+  QString 文字列;
+  描画書式 書式;
+};
+
+// Keeps every call; draws nothing. Its pages are the standard papers with
+// a 240-twip margin.
+class 記録出力先 : public 出力先 {
+ public:
+  explicit 記録出力先(QString 名前 = QStringLiteral("記録"));
+  QString 名前() const override { return 名前_; }
+  用紙寸法 寸法(const 用紙設定& 設定) const override;
+  double 画素() const override { return 2.4; }
+  void 文書開始(const 用紙設定& 設定) override;
+  void 改頁(const 用紙設定& 設定) override;
+  void 文書終了() override;
+  void 文書破棄() override;
+  void 消去(int 背景色) override;
+  void 文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) override;
+  void 縦文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) override;
+  void 線(QPointF 始点, QPointF 終点, const 描画書式& 書式) override;
+  void 箱(QRectF 枠, bool 塗り, const 描画書式& 書式) override;
+  void 画像(QRectF 枠, const QImage& 画像, const 描画書式& 書式) override;
+
+  QList<記録> 一覧;
+  // Runs when a document begins: a test throws here to play a failing
+  // printer, or moves its clock to play a slow one.
+  std::function<void()> 開始時;
+  // The text calls only, in order.
+  QList<記録> 文字一覧() const;
+
+ private:
+  void 追加(記録::記録種類 種類, QPointF 位置, QPointF 終点, const QString& 文字列, const 描画書式& 書式);
+  QString 名前_;
+};
+
+enum class 行末 { 改行, 継続 };
+enum class 線種 { 線, 箱, 塗り箱 };
+
+// The printer object's model over a target. Properties are plain members
+// as the printer object had them; they take effect at the next drawing.
+class キャンバス {
+ public:
+  explicit キャンバス(std::shared_ptr<出力先> 先);
+  ~キャンバス();
+  キャンバス(const キャンバス&) = delete;
+  キャンバス& operator=(const キャンバス&) = delete;
+
+  double CurrentX = 0;
+  double CurrentY = 0;
+  QString FontName = QStringLiteral("ＭＳ 明朝");
+  double FontSize = 12;  // points
+  bool FontBold = false;
+  bool FontItalic = false;
+  bool FontUnderline = false;
+  int ForeColor = 0;         // colour long
+  int BackColor = 0xFFFFFF;  // colour long; Cls clears in it
+  int DrawWidth = 1;         // device pixels
+  double ScaleLeft = 0;      // x of the printable area's left edge
+  double ScaleTop = 0;       // y of its top edge
+  int Orientation = 縦向き;
+  int PaperSize = 用紙A4;
+
+  QString DeviceName() const { return 先_->名前(); }
+  int Page() const { return 頁_; }
+  // The paper and the printable area in twips.
+  double Width() const;
+  double Height() const;
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+
+  // Prints at the current position. A line end moves CurrentY down one
+  // line (TextHeight) and CurrentX to the left edge (ScaleLeft); staying on
+  // the line leaves CurrentX after the text. Line breaks inside the text
+  // end lines as well. The first output of a document begins it.
+  void Print(const QString& 文字列 = {}, 行末 末 = 行末::改行);
+  // Moves to text column 列 (1 at the left edge, one average character of
+  // the current font each); a column below 1 counts as 1, and a position
+  // already past the column goes to that column of the next line.
+  void Tab(int 列);
+  // Width of the text and height of its lines in twips. A line is one em
+  // (20 twips a point), as with the Windows faces the layouts were made for;
+  // the IPA faces' own line box is a tenth taller and would push the last
+  // rows of a full page off the paper.
+  double TextWidth(const QString& 文字列) const;
+  double TextHeight(const QString& 文字列 = {}) const;
+  // A line, a box or a filled box from (x1, y1) to (x2, y2) in 色 (ForeColor
+  // when not given); the position ends at (x2, y2).
+  void Line(double x1, double y1, double x2, double y2, std::optional<int> 色 = {}, 線種 種 = 線種::線);
+  // The picture stretched into the rectangle; a width or height of 0 or less
+  // takes the picture's own size.
+  void PaintPicture(const QImage& 画像, double x, double y, double 幅 = 0, double 高さ = 0);
+  // Vertical writing: the characters stacked downwards from (x, y) in the
+  // current face, full-width ones upright, half-width ones turned a quarter
+  // turn clockwise; the column lies to the left of x.
+  void 縦書き(double x, double y, const QString& 文字列);
+  void NewPage();
+  void EndDoc();
+  void KillDoc();
+  void Cls();
+
+  bool 文書中() const { return 文書中_; }
+  出力先& 出力() const { return *先_; }
+  std::shared_ptr<出力先> 出力共有() const { return 先_; }
+  // Another target: an open document is ended first, and the properties
+  // start from their defaults as on a freshly chosen printer.
+  void 出力先変更(std::shared_ptr<出力先> 先);
+  void 既定値へ();
+  描画書式 書式() const;
+
+ private:
+  void 文書確認();
+  void 位置初期化();
+  用紙設定 用紙() const { return {PaperSize, Orientation}; }
+  QPointF 頁位置(double x, double y) const { return {x - ScaleLeft, y - ScaleTop}; }
+
+  std::shared_ptr<出力先> 先_;
+  bool 文書中_ = false;
+  int 頁_ = 1;
+};
+
+// The system's printers. The screens library installs the QPrinterInfo one
+// at start; tests install a fake or an empty one.
+class システムプリンター {
+ public:
+  virtual ~システムプリンター() = default;
+  virtual QStringList 名前一覧() const = 0;  // in the system's order
+  virtual QString 既定() const = 0;          // "" when there is none
+  virtual std::shared_ptr<出力先> 作成(const QString& 名前) = 0;
+};
+
+// Printers of fixed names that record; the same target comes back for a
+// name every time, so a test can read what was printed on it.
+class 記録プリンター一覧 : public システムプリンター {
+ public:
+  explicit 記録プリンター一覧(QStringList 名前, QString 既定 = {});
+  QStringList 名前一覧() const override { return 名前_; }
+  QString 既定() const override { return 既定_; }
+  std::shared_ptr<出力先> 作成(const QString& 名前) override { return 記録先(名前); }
+  std::shared_ptr<記録出力先> 記録先(const QString& 名前);
+
+ private:
+  QStringList 名前_;
+  QString 既定_;
+  std::map<QString, std::shared_ptr<記録出力先>> 先_;
+};
+
+// The built-in printer that writes each job to a PDF file, so a machine
+// without printers still prints.
+inline const QString 内蔵PDF名 = QStringLiteral("PDF");
+// Where its files go: the program folder's "PDF/".
+QString PDFフォルダ();
+
+// Installs the system's printers (nullptr: none) and makes the system's
+// default the current printer; returns the previous list.
+std::shared_ptr<システムプリンター> システムプリンター設定(std::shared_ptr<システムプリンター> 一覧);
+// The installed printers in the system's order, then the built-in "PDF"
+// (left out when a system printer carries that name).
+QStringList 導入済みプリンター();
+// Tests leave out the built-in printer to play a machine without any.
+void 内蔵PDF設定(bool 有り);
+// The program's one printer object: the system's default printer until
+// another is chosen, the built-in "PDF" when the system has none.
+キャンバス& Printer();
+// Makes the installed printer of exactly that name the current printer;
+// false, and nothing changes, when there is none. Choosing the current
+// printer again keeps its state and its open document.
+bool プリンター切替(const QString& 名前);
+
+// "ＭＳ 明朝", "ＭＳ ゴシック" and their P forms drawn in the IPA faces.
+void フォント置換();
+
+}  // namespace printing

@@ -1,0 +1,352 @@
+#include <QtTest>
+
+#include <QFontInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "platform/printing.h"
+
+using namespace printing;
+
+namespace {
+
+// The bounding box of every pixel that is not white.
+QRect 描画範囲(const QImage& img) {
+  QRect r;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixel(x, y) != qRgb(255, 255, 255)) r |= QRect(x, y, 1, 1);
+  return r;
+}
+
+QStringList PDF一覧(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+class TestPrinting : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { フォント置換(); }
+
+  void cleanup() {
+    システムプリンター設定(nullptr);
+    qunsetenv("TRELMONT_HOME");
+  }
+
+  void windowsFacesAreDrawnInIpaFaces_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("明朝") << "ＭＳ 明朝" << "IPAMincho";
+    QTest::newRow("P明朝") << "ＭＳ Ｐ明朝" << "IPAPMincho";
+    QTest::newRow("ゴシック") << "ＭＳ ゴシック" << "IPAGothic";
+    QTest::newRow("Pゴシック") << "ＭＳ Ｐゴシック" << "IPAPGothic";
+    QTest::newRow("縦書き") << "@ＭＳ ゴシック" << "IPAGothic";
+  }
+  void windowsFacesAreDrawnInIpaFaces() {
+    QFETCH(QString, face);
+    QFETCH(QString, drawn);
+    描画書式 f;
+    f.フォント名 = face;
+    QCOMPARE(QFontInfo(f.フォント()).family(), drawn);
+  }
+
+  void recordingKeepsCallsPositionsAndFont() {
+    auto rec = std::make_shared<記録出力先>();
+    キャンバス c(rec);
+    c.ScaleLeft = -1000;
+    c.CurrentX = 500;
+    c.CurrentY = 300;
+    c.FontName = "ＭＳ ゴシック";
+    c.FontSize = 10;
+    c.FontBold = true;
+    c.ForeColor = 255;
+    c.Print("品名", 行末::継続);
+    c.DrawWidth = 3;
+    c.Line(100, 200, 900, 400, 0xFF0000, 線種::箱);
+    QCOMPARE(c.CurrentX, 900.0);
+    QCOMPARE(c.CurrentY, 400.0);
+    c.Line(0, 0, 50, 60);
+    c.PaintPicture(QImage(10, 10, QImage::Format_RGB32), 10, 20, 300, 400);
+    c.NewPage();
+    QCOMPARE(c.Page(), 2);
+    QCOMPARE(c.CurrentX, -1000.0);
+    QCOMPARE(c.CurrentY, 0.0);
+    c.Print("二頁");
+    c.EndDoc();
+
+    const QList<記録>& r = rec->一覧;
+    QList<記録::記録種類> kinds;
+    for (const 記録& k : r) kinds << k.種類;
+    QCOMPARE(kinds, (QList<記録::記録種類>{記録::文書開始, 記録::文字, 記録::箱, 記録::線, 記録::画像, 記録::改頁,
+                                           記録::文字, 記録::文書終了}));
+    QCOMPARE(r[1].文字列, QString("品名"));
+    QCOMPARE(r[1].位置, QPointF(500, 300));
+    QCOMPARE(r[1].書式.フォント名, QString("ＭＳ ゴシック"));
+    QCOMPARE(r[1].書式.フォントサイズ, 10.0);
+    QVERIFY(r[1].書式.太字);
+    QCOMPARE(r[1].書式.色, 255);
+    QCOMPARE(r[1].書式.原点, QPointF(-1000, 0));
+    QCOMPARE(r[2].位置, QPointF(100, 200));
+    QCOMPARE(r[2].終点, QPointF(900, 400));
+    QCOMPARE(r[2].書式.色, 0xFF0000);
+    QCOMPARE(r[2].書式.線幅, 3);
+    QCOMPARE(r[3].書式.色, 255);  // ForeColor when no colour is given
+    QCOMPARE(r[4].終点, QPointF(310, 420));
+    QCOMPARE(r[6].書式.頁, 2);
+    QCOMPARE(r[6].位置, QPointF(-1000, 0));
+    QCOMPARE(c.Page(), 1);
+    QVERIFY(!c.文書中());
+  }
+
+  void printEndsOrKeepsTheLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("lineEnd");
+    QTest::addColumn<QPointF>("after");
+    QTest::addColumn<QList<QPointF>>("drawnAt");
+    // 12 points of 明朝 from (500, 300) with ScaleLeft -1000: a line is 240
+    // twips, a half-width character 120.
+    QTest::newRow("line end") << "ABC" << true << QPointF(-1000, 540) << QList<QPointF>{{500, 300}};
+    QTest::newRow("stays on the line") << "ABC" << false << QPointF(860, 300) << QList<QPointF>{{500, 300}};
+    QTest::newRow("full-width stays") << "品名" << false << QPointF(980, 300) << QList<QPointF>{{500, 300}};
+    QTest::newRow("empty line") << "" << true << QPointF(-1000, 540) << QList<QPointF>{};
+    QTest::newRow("break inside, staying") << "一\r\n二" << false << QPointF(-760, 540)
+                                           << QList<QPointF>{{500, 300}, {-1000, 540}};
+    QTest::newRow("break inside, line end") << "一\n二" << true << QPointF(-1000, 780)
+                                            << QList<QPointF>{{500, 300}, {-1000, 540}};
+  }
+  void printEndsOrKeepsTheLine() {
+    QFETCH(QString, text);
+    QFETCH(bool, lineEnd);
+    QFETCH(QPointF, after);
+    QFETCH(QList<QPointF>, drawnAt);
+    auto rec = std::make_shared<記録出力先>();
+    キャンバス c(rec);
+    c.ScaleLeft = -1000;
+    c.CurrentX = 500;
+    c.CurrentY = 300;
+    c.Print(text, lineEnd ? 行末::改行 : 行末::継続);
+    QCOMPARE(QPointF(c.CurrentX, c.CurrentY), after);
+    QList<QPointF> at;
+    for (const 記録& k : rec->文字一覧()) at << k.位置;
+    QCOMPARE(at, drawnAt);
+  }
+
+  void textMeasuresInTwips_data() {
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<double>("height");
+    QTest::newRow("half-width 12") << "ＭＳ 明朝" << 12.0 << "ABC" << 360.0 << 240.0;
+    QTest::newRow("full-width 12") << "ＭＳ 明朝" << 12.0 << "あい" << 480.0 << 240.0;
+    QTest::newRow("half-width kana") << "ＭＳ ゴシック" << 10.0 << "ｱｲｳ" << 300.0 << 200.0;
+    QTest::newRow("shrunk 0.8") << "ＭＳ 明朝" << 9.6 << "あ" << 192.0 << 192.0;
+    QTest::newRow("empty") << "ＭＳ 明朝" << 12.0 << "" << 0.0 << 240.0;
+    QTest::newRow("two lines: widest, both heights") << "ＭＳ 明朝" << 12.0 << "AB\r\nあいう" << 720.0 << 480.0;
+  }
+  void textMeasuresInTwips() {
+    QFETCH(QString, face);
+    QFETCH(double, size);
+    QFETCH(QString, text);
+    QFETCH(double, width);
+    QFETCH(double, height);
+    キャンバス c(std::make_shared<記録出力先>());
+    c.FontName = face;
+    c.FontSize = size;
+    QVERIFY2(qAbs(c.TextWidth(text) - width) < 0.5, qPrintable(QString::number(c.TextWidth(text))));
+    QCOMPARE(c.TextHeight(text), height);
+  }
+
+  void tabGoesToTextColumns_data() {
+    QTest::addColumn<double>("startX");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QPointF>("after");
+    // Columns of 120 twips (12-point 明朝) from ScaleLeft -1000.
+    QTest::newRow("column 1 is the left edge") << -1000.0 << 1 << QPointF(-1000, 300);
+    QTest::newRow("below 1 counts as 1, past it: next line") << -500.0 << 0 << QPointF(-1000, 540);
+    QTest::newRow("column 11") << 0.0 << 11 << QPointF(200, 300);
+    QTest::newRow("at the column stays") << 200.0 << 11 << QPointF(200, 300);
+    QTest::newRow("past the column: next line") << 201.0 << 11 << QPointF(200, 540);
+  }
+  void tabGoesToTextColumns() {
+    QFETCH(double, startX);
+    QFETCH(int, column);
+    QFETCH(QPointF, after);
+    キャンバス c(std::make_shared<記録出力先>());
+    c.ScaleLeft = -1000;
+    c.CurrentX = startX;
+    c.CurrentY = 300;
+    c.Tab(column);
+    QVERIFY2(qAbs(c.CurrentX - after.x()) < 0.5, qPrintable(QString::number(c.CurrentX)));
+    QCOMPARE(c.CurrentY, after.y());
+  }
+
+  void scaleOriginMovesTheDrawing() {
+    auto pv = std::make_shared<プレビュー出力先>(QSizeF(3000, 3000), 15);
+    キャンバス c(pv);
+    c.ScaleLeft = -1500;
+    c.ScaleTop = -750;
+    c.Line(0, 0, 300, 300, 0x0000FF, 線種::塗り箱);
+    const QImage img = pv->ページ(1);
+    QCOMPARE(img.pixel((1500 + 150) / 15, (750 + 150) / 15), qRgb(255, 0, 0));
+    const QRect ink = 描画範囲(img);
+    QVERIFY2(qAbs(ink.left() - 100) <= 1 && qAbs(ink.top() - 50) <= 1,
+             qPrintable(QString("%1,%2").arg(ink.left()).arg(ink.top())));
+  }
+
+  void previewDrawsPagesAndClears() {
+    auto pv = std::make_shared<プレビュー出力先>(QSizeF(6000, 3000), 15);
+    キャンバス c(pv);
+    QCOMPARE(QSize(int(c.Width()), int(c.Height())), QSize(6000, 3000));
+    QCOMPARE(pv->ページ(1).size(), QSize(400, 200));
+    c.FontSize = 24;
+    c.ForeColor = 0x0000FF;
+    c.CurrentX = 1500;
+    c.CurrentY = 1500;
+    c.Print("国", 行末::継続);
+    const QRect ink = 描画範囲(pv->ページ(1));
+    // One 24-point character: an em of 480 twips, 32 pixels, from (100, 100).
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= 99 && ink.top() >= 99 && ink.right() <= 132 && ink.bottom() <= 132,
+             qPrintable(QString("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    QVERIFY(ink.width() > 20 && ink.height() > 20);
+    const QColor mid = pv->ページ(1).pixelColor(ink.center());
+    QVERIFY(mid.red() > mid.blue());
+
+    c.NewPage();
+    QCOMPARE(pv->頁数(), 2);
+    QVERIFY(描画範囲(pv->ページ(2)).isEmpty());
+    c.BackColor = 0xE0E0E0;
+    c.Cls();
+    QCOMPARE(pv->頁数(), 1);
+    QCOMPARE(pv->ページ(1).pixel(5, 5), qRgb(0xE0, 0xE0, 0xE0));
+    QCOMPARE(QPointF(c.CurrentX, c.CurrentY), QPointF(0, 0));
+  }
+
+  void verticalTextStacksDownwardsLeftOfX() {
+    auto pv = std::make_shared<プレビュー出力先>(QSizeF(6000, 6000), 15);
+    キャンバス c(pv);
+    c.FontName = "ＭＳ ゴシック";
+    c.FontSize = 24;
+    c.縦書き(3000, 300, "国国国");
+    const QRect ink = 描画範囲(pv->ページ(1));
+    // Three 480-twip characters down from y = 300, in the 480 twips left of x = 3000.
+    QVERIFY(ink.height() > 2 * ink.width());
+    QVERIFY2(ink.right() <= 201 && ink.left() >= 200 - 33 && ink.top() >= 19 && ink.bottom() <= 20 + 97,
+             qPrintable(QString("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+  }
+
+  void currentPrinterFollowsTheSystem_data() {
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("systemDefault");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("installed");
+    QTest::newRow("no printer") << QStringList{} << "" << "PDF" << QStringList{"PDF"};
+    QTest::newRow("system default") << QStringList{"A", "B"} << "B" << "B" << QStringList{"A", "B", "PDF"};
+    QTest::newRow("no default: the first") << QStringList{"A", "B"} << "" << "A" << QStringList{"A", "B", "PDF"};
+    QTest::newRow("a system printer called PDF") << QStringList{"PDF", "A"} << "A" << "A"
+                                                 << QStringList{"PDF", "A"};
+  }
+  void currentPrinterFollowsTheSystem() {
+    QFETCH(QStringList, system);
+    QFETCH(QString, systemDefault);
+    QFETCH(QString, current);
+    QFETCH(QStringList, installed);
+    auto list = std::make_shared<記録プリンター一覧>(system, systemDefault);
+    システムプリンター設定(list);
+    QCOMPARE(Printer().DeviceName(), current);
+    QCOMPARE(導入済みプリンター(), installed);
+    if (system.contains("PDF")) {
+      QVERIFY(プリンター切替("PDF"));
+      QVERIFY(Printer().出力共有() == std::static_pointer_cast<出力先>(list->記録先("PDF")));
+    }
+  }
+
+  void printerKeepsItsStateUntilAnotherIsChosen() {
+    auto list = std::make_shared<記録プリンター一覧>(QStringList{"A", "B"}, "A");
+    システムプリンター設定(list);
+    キャンバス& p = Printer();
+    p.FontName = "ＭＳ ゴシック";
+    p.FontSize = 9;
+    p.ScaleLeft = -1000;
+    p.Print("一");
+    p.EndDoc();
+    QCOMPARE(p.FontName, QString("ＭＳ ゴシック"));
+    QCOMPARE(p.FontSize, 9.0);
+    QCOMPARE(p.ScaleLeft, -1000.0);
+
+    p.Print("途中", 行末::継続);
+    QVERIFY(!プリンター切替("a"));
+    QVERIFY(プリンター切替("A"));  // the current one: the document goes on
+    QVERIFY(p.文書中());
+    QCOMPARE(p.FontSize, 9.0);
+
+    QVERIFY(プリンター切替("B"));  // another: A's document is handed over
+    QCOMPARE(list->記録先("A")->一覧.last().種類, 記録::文書終了);
+    QCOMPARE(p.DeviceName(), QString("B"));
+    QCOMPARE(p.FontName, QString("ＭＳ 明朝"));
+    QCOMPARE(p.FontSize, 12.0);
+    QCOMPARE(p.ScaleLeft, 0.0);
+  }
+
+  void pdfPrinterWritesOneFilePerJob() {
+    QTemporaryDir home;
+    qputenv("TRELMONT_HOME", home.path().toUtf8());
+    システムプリンター設定(nullptr);
+    キャンバス& p = Printer();
+    QCOMPARE(p.DeviceName(), QString("PDF"));
+    p.Print("捨てる頁");
+    p.KillDoc();
+    QVERIFY(PDF一覧(PDFフォルダ()).isEmpty());
+
+    p.FontSize = 16;
+    p.CurrentX = 1000;
+    p.CurrentY = 1000;
+    p.Print("請求書 ABC 123");
+    p.Line(1000, 1500, 8000, 2500, 0, 線種::箱);
+    p.NewPage();
+    p.Print("二頁目");
+    p.EndDoc();
+    p.Print("次の文書");
+    p.EndDoc();
+
+    const QStringList files = PDF一覧(PDFフォルダ());
+    QCOMPARE(files.size(), 2);
+    for (const QString& f : files) QVERIFY2(f.endsWith(".pdf"), qPrintable(f));
+    QFile pdf(PDFフォルダ() + files.first());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(4), QByteArray("%PDF"));
+    pdf.close();
+
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
+    QProcess r;
+    r.start("pdftoppm", {"-png", "-r", "20", pdf.fileName(), home.path() + "/page"});
+    QVERIFY(r.waitForFinished(60000));
+    QCOMPARE(r.exitCode(), 0);
+    QVERIFY(QFileInfo::exists(home.path() + "/page-1.png"));
+    QVERIFY(QFileInfo::exists(home.path() + "/page-2.png"));
+    const QImage page1(home.path() + "/page-1.png");
+    QVERIFY(!描画範囲(page1).isEmpty());
+  }
+
+  void pdfPrinterFailsWhenItCannotWrite() {
+    QTemporaryDir home;
+    QFile blocker(home.path() + "/PDF");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));  // a file where the folder should be
+    blocker.close();
+    キャンバス c(std::make_shared<PDF出力先>("PDF", home.path() + "/PDF/"));
+    try {
+      c.Print("x");
+      QFAIL("no error");
+    } catch (const 印刷エラー& e) {
+      QCOMPARE(e.number(), 482);
+    }
+    QVERIFY(!c.文書中());
+  }
+};
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

@@ -1,0 +1,78 @@
+-- Journals: headers, lines and goods movements, and the memo phrases.
+CREATE TABLE 主仕訳 (
+  仕訳番号 TEXT(8) PRIMARY KEY NOT NULL,
+  日付 TEXT,
+  摘要文 TEXT(100),
+  伝票番号 TEXT(20),
+  処理年月 TEXT(6),
+  見積書ID TEXT(8),
+  仮納品書ID TEXT(8)
+);
+CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付);
+
+CREATE TABLE 仕訳帳 (
+  仕訳番号 TEXT(8),
+  科目ID TEXT(10),
+  相手科目ID TEXT(10),
+  貸借区分 INTEGER,
+  金額 REAL,
+  担当者 INTEGER,
+  部門1 INTEGER,
+  原価 REAL,
+  処理年月 TEXT(6),
+  税対応科目ID TEXT(10)
+);
+CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号);
+CREATE INDEX IDX_仕訳帳_処理年月 ON 仕訳帳 (処理年月, 科目ID);
+
+CREATE TABLE 商品出納帳 (
+  仕訳番号 TEXT(8),
+  商品ID TEXT(10),
+  数量 REAL,
+  販売金額 REAL,
+  税込金額 REAL,
+  課税率 REAL,
+  摘要文 TEXT(100),
+  貸借区分 INTEGER,
+  商品メモ TEXT(100),
+  請求書用品名 TEXT(100),
+  仕客ID TEXT(10),
+  処理年月 TEXT(6),
+  並順 INTEGER,
+  ポイント数 TEXT(10),
+  製造番号 TEXT(30),
+  S_Bコード TEXT(20)
+);
+CREATE INDEX IDX_商品出納帳_商品ID ON 商品出納帳 (商品ID, 処理年月);
+CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号);
+
+-- The phrase screen edits the rows a book brings and adds none: a hundred
+-- rows, the first few with everyday phrases.
+CREATE TABLE 摘要文 (
+  ID TEXT(6) PRIMARY KEY NOT NULL,
+  番号 TEXT(4),
+  摘要文 TEXT(100),
+  摘要文かな TEXT(50)
+);
+INSERT INTO 摘要文 (ID, 番号, 摘要文, 摘要文かな) VALUES
+  ('1', '0001', '現金売上', 'ｹﾞﾝｷﾝｳﾘｱｹﾞ'),
+  ('2', '0002', '掛売上', 'ｶｹｳﾘｱｹﾞ'),
+  ('3', '0003', '商品仕入', 'ｼｮｳﾋﾝｼｲﾚ'),
+  ('4', '0004', '売掛金入金', 'ｳﾘｶｹｷﾝﾆｭｳｷﾝ'),
+  ('5', '0005', '買掛金支払', 'ｶｲｶｹｷﾝｼﾊﾗｲ'),
+  ('6', '0006', '預金引出し', 'ﾖｷﾝﾋｷﾀﾞｼ'),
+  ('7', '0007', '預金預入れ', 'ﾖｷﾝｱｽﾞｹｲﾚ'),
+  ('8', '0008', '振込手数料', 'ﾌﾘｺﾐﾃｽｳﾘｮｳ'),
+  ('9', '0009', '電気料金', 'ﾃﾞﾝｷﾘｮｳｷﾝ'),
+  ('10', '0010', '電話料金', 'ﾃﾞﾝﾜﾘｮｳｷﾝ'),
+  ('11', '0011', '水道料金', 'ｽｲﾄﾞｳﾘｮｳｷﾝ'),
+  ('12', '0012', 'ガス料金', 'ｶﾞｽﾘｮｳｷﾝ'),
+  ('13', '0013', '家賃', 'ﾔﾁﾝ'),
+  ('14', '0014', '給料', 'ｷｭｳﾘｮｳ'),
+  ('15', '0015', '事務用品購入', 'ｼﾞﾑﾖｳﾋﾝｺｳﾆｭｳ'),
+  ('16', '0016', '切手代', 'ｷｯﾃﾀﾞｲ'),
+  ('17', '0017', '交通費', 'ｺｳﾂｳﾋ'),
+  ('18', '0018', 'ガソリン代', 'ｶﾞｿﾘﾝﾀﾞｲ');
+INSERT INTO 摘要文 (ID, 番号, 摘要文, 摘要文かな)
+  WITH RECURSIVE n(i) AS (SELECT 19 UNION ALL SELECT i + 1 FROM n WHERE i < 100)
+  SELECT CAST(i AS TEXT), substr('0000' || i, -4), ' ', ' ' FROM n;

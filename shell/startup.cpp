@@ -1,0 +1,267 @@
+#include "shell/startup.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+#include "books/fixed_accounts.h"
+#include "common/dates.h"
+#include "common/globals.h"
+#include "common/housekeeping.h"
+#include "common/month_areas.h"
+#include "common/printer_file.h"
+#include "common/printer_select.h"
+#include "common/settings.h"
+#include "common/startup_loads.h"
+#include "maintenance/upgrade.h"
+#include "platform/keyboard.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/printing.h"
+#include "platform/program_end.h"
+#include "shell/data_folder.h"
+#include "shell/startup_checks.h"
+#include "shell/workstation.h"
+
+using namespace msgbox;
+
+namespace {
+
+起動時画面& 画面() {
+  static 起動時画面 g;
+  return g;
+}
+
+template <typename F, typename... A>
+void 呼ぶ(const F& f, A&&... a) {
+  if (f) f(std::forward<A>(a)...);
+}
+
+[[noreturn]] void 終了() { program_end::endProgram(0); }
+
+bool ネットワーク() { return paths::ネットワーク領域(データ領域パス); }
+
+// The error as the server-error dialog reads it: the text before the first
+// apostrophe says what was not found.
+int 旧番号(const db::DbError&) { return -2147467259; }
+QString 旧内容(const db::DbError& e, const QString& file) {
+  switch (e.kind()) {
+    case db::ErrorKind::MissingFolder: return "パス '" + データ領域パス + "' は有効なパスではありません。";
+    case db::ErrorKind::MissingFile: return "ファイル '" + file + "' が見つかりません。";
+    default: return e.text();
+  }
+}
+
+// Step 3 and the handling of its failures. True when the starter data was
+// installed on the way.
+bool 帳簿を開く() {
+  bool installed = false;
+  for (;;) {
+    呼ぶ(画面().待機処理);
+    const QString file = 帳簿ファイルパス();
+    try {
+      共通接続.open(file);
+      return installed;
+    } catch (const db::DbError& e) {
+      if (e.number() == 3705) {  // already open: close and open again
+        共通接続.close();
+        continue;
+      }
+      const bool missing = e.kind() == db::ErrorKind::MissingFile || e.kind() == db::ErrorKind::MissingFolder;
+      if (!ネットワーク() && missing) {
+        if (MsgBox(起動メッセージI(), vbYesNo + vbExclamation) == vbNo) {
+          MsgBox("終了します", vbOKOnly);
+          終了();
+        }
+        if (MsgBox("立上用(デモ用)データーをインストールします", vbOKCancel + vbExclamation) == vbCancel) 終了();
+        呼ぶ(画面().コピー中表示, true);
+        const bool copied = 立上用データ導入();
+        呼ぶ(画面().コピー中表示, false);
+        if (copied) {
+          installed = true;
+          MsgBox("コピー 完了です", vbOKOnly);
+        }
+        continue;
+      }
+      // A book file that exists but will not open (damaged, held by another
+      // program, busy past the timeout) and every failure on a network
+      // folder: retry, change the folder or end.
+      const QString answer =
+          画面().サーバーエラー ? 画面().サーバーエラー(データ領域パス, 旧番号(e), 旧内容(e, file)) : QString("終了");
+      if (answer == "終了") 終了();
+      if (answer == "変更") {
+        呼ぶ(画面().待機処理);
+        const QString before = データ領域パス;
+        呼ぶ(画面().データ領域変更);
+        if (データ領域パス != before) {
+          共通接続.close();
+          呼ぶ(画面().スプラッシュ閉じる);
+          呼ぶ(画面().待機処理);
+        }
+        if (共通接続.isOpen()) return installed;  // the rerun opened the new folder
+      }
+    }
+  }
+}
+
+void 版点検(const QString& 呼出し区分, bool& 再開) {
+  QString program, data;
+  const int16_t r = FUNバージョン比較(帳簿ファイルパス(), program, data);
+  if (r == 1) {
+    if (MsgBox(起動メッセージA(program, data), vbYesNo) == vbYes) {
+      MsgBox("Sorvaneを 終了します", vbOKOnly);
+      終了();
+    }
+    呼ぶ(画面().復元);
+    再開 = true;
+    return;
+  }
+  if (r == 2 && ネットワーク()) {
+    if (MsgBox(起動メッセージB(program, data), vbOKCancel) == vbOK) {
+      MsgBox("Sorvaneを 終了します", vbOKOnly);
+      終了();
+    }
+    if (MsgBox("クライアントを解消し単独サーバーにします。", vbOKCancel) == vbOK) {
+      データ領域パス = paths::既定データ領域();
+      QFile::remove(paths::プログラムフォルダ() + "Path_NAME.dat");
+    }
+    終了();
+  }
+  Q_UNUSED(呼出し区分);
+}
+
+void 書込み点検() {
+  const int16_t r = FUN書込み可否点検();
+  if (r == 書込み可) return;
+  if (r == 書込み不可) {
+    if (MsgBox(書込み可否点検メッセージ(r), vbOKCancel) == vbOK) {
+      フォルダー属性解除(データ領域パス);
+      MsgBox("再起動して下さい\r\r終了します", vbOKOnly);
+    }
+    終了();
+  }
+  MsgBox(書込み可否点検メッセージ(r), vbOKOnly + vbExclamation);
+  終了();
+}
+
+void 年号点検() {
+  if (FUN年号登録点検() != 1) return;
+  QString err;
+  const QString today = QDate::currentDate().toString("yyyy/MM/dd");
+  MsgBox(FUN日付変換(today, "ggg", err) + "の 年号が 登録されてません 登録して下さい", vbOKOnly);
+  呼ぶ(画面().年号画面);
+}
+
+void プリンター点検(const QString& 呼出し区分) {
+  QStringList installed;
+  for (const QString& n : printing::導入済みプリンター())
+    if (!n.trimmed().isEmpty()) installed << n;
+  if (installed.isEmpty()) {
+    MsgBox(起動メッセージE(), vbOKOnly);
+    終了();
+  }
+  if (呼出し区分 == "初回") {
+    呼ぶ(画面().点検中表示, true);
+    呼ぶ(画面().待機処理);
+    主プリンター名 = printing::Printer().DeviceName();
+    printing::Printer().ScaleLeft = -1000;
+    主プリンター名.clear();
+    呼ぶ(画面().点検中表示, false);
+  }
+  主プリンター名 = FUNプリンター名取得("主");
+  プリンター選択(主プリンター名);
+  if (FUNプリンター点検() == 1)
+    MsgBox("プリンターに不具合があります、点検して下さい\r\rプリンターの不具合が在ると 本システムは正常に動作しません。",
+           vbOKOnly);
+  auto& p = printing::Printer();
+  p.FontSize = 12;
+  p.FontName = QStringLiteral("ＭＳ 明朝");
+  p.ScaleLeft = -1000;
+  端末設定値書込み("レシート初回印刷FLAG", "0");
+}
+
+}  // namespace
+
+起動時画面 起動時画面設定(起動時画面 g) { return std::exchange(画面(), std::move(g)); }
+
+QString 起動時処理日付(const QString& 日付選択, const QString& 最新月, const QDate& 今日) {
+  if (日付選択 == "0") return FUN最終仕訳日付();
+  const QString m = 今日.toString("yyyyMM");
+  if (最新月 == m || 最新月 == 今日.addMonths(-1).toString("yyyyMM") || 最新月 == 今日.addMonths(1).toString("yyyyMM"))
+    return 今日.toString("yyyy/MM/dd");
+  return FUN月度最終日付(最新月);
+}
+
+void 起動時処理(const QString& 呼出し区分) {
+  for (;;) {
+    帳簿ファイル名 = QStringLiteral("財務.MDB");
+    データ領域パス = paths::末尾区切り付き(FUNデータ領域取得(paths::プログラムフォルダ()));
+    呼ぶ(画面().題名設定, QStringLiteral("zururezuzid   ( ") + データ領域パス + " )");
+
+    const bool installed = 帳簿を開く();
+    端末情報読込み();
+    if (installed) db::exec(共通接続, "DELETE FROM フォーム初期値");
+
+    bool restart = false;
+    版点検(呼出し区分, restart);
+    if (restart) {
+      共通接続.close();
+      continue;
+    }
+    データバージョンアップ();
+    固定科目ID設定();
+    書込み点検();
+
+    起動時CapsLock状態 = keyboard::CapsLock().状態() != 0 ? QStringLiteral("ON") : QStringLiteral("OFF");
+    CapsLock入れる();
+
+    年号点検();
+
+    最新処理年月 = FUN最新処理年月();
+    const QString date = 起動時処理日付(FUN設定値読込み("起動時の日付選択"), 最新処理年月, QDate::currentDate());
+    現在処理年月 = 最新処理年月;
+    処理日付 = date;
+    呼ぶ(画面().メニュー日付表示, date);
+    最大数読込み();
+    分類名読込み();
+
+    プリンター点検(呼出し区分);
+    if (呼出し区分 == "初回") 呼ぶ(画面().カスタマディスプレイ初期化);
+    return;
+  }
+}
+
+QString 起動メッセージA(const QString& p, const QString& d) {
+  return "現在のSorvaneは 帳簿データの バージョンより 古い 旧システムです。\r\r"
+         "旧システムで　新バージョンの 帳簿データを 開く事は出来ません\r\r"
+         "バージョンNO   " + d + "　以降の Sorvaneを お使い下さい\r\r\r"
+         "現在の Sorvaneの バージョンNO   " + p + "\r\r"
+         "開こうとしている 帳簿データの バージョンNO   " + d + "\r\r\r"
+         "帳簿データの場所 [ " + データ領域パス + " ]\r\r\r\r"
+         "現在の Sorvaneを 終了する　   　 = はい\r\r"
+         "旧システム用のデータを復元する  = いいえ";
+}
+
+QString 起動メッセージB(const QString& p, const QString& d) {
+  return "システムのバージョンと サーバーの帳簿データの バージョンが合いません。\r\r"
+         "先に サーバ側にて 帳簿データを バージョンアップして下さい\r\r"
+         "サーバ側にて バージョンアップ後に 再起動して下さい。\r\r\r"
+         "現在の Sorvaneの バージョンNO   " + p + "\r\r"
+         "開こうとしている 帳簿データの バージョンNO   " + d + "\r\r\r"
+         "帳簿データの場所 [ " + データ領域パス + " ]\r\r\r\r"
+         "Sorvaneを このまま 終了する = ０K\r\r"
+         "クライアントを 解消する    = キャンセル";
+}
+
+QString 起動メッセージE() {
+  return "この コンピュータには プリンタドライバーが 登録されてません\r\r"
+         "プリンタドライバーの 登録が 無いと Sorvaneは 起動出来ません\r\r"
+         "プリンタを 先に 登録して下さい\r\r"
+         "終了します";
+}
+
+QString 起動メッセージI() {
+  return "フォルダ [ " + データ領域パス + " ]\r\r\r"
+         "上記フォルダーに データファイルが 有りません\r\r"
+         "立上用(兼デモ用)データをインストールしますか?";
+}

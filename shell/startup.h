@@ -1,0 +1,40 @@
+#pragma once
+// The start-up sequence: from no open data to open books with the working
+// month and date fixed and the main printer chosen.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+// What the sequence asks of the windows; the shell sets them, tests record.
+struct 起動時画面 {
+  std::function<void(const QString&)> 題名設定;  // the main window's caption
+  // The server-error dialog: "再度", "変更", "終了" or "".
+  std::function<QString(const QString& データ領域, int 番号, const QString& 内容)> サーバーエラー;
+  std::function<void()> データ領域変更;  // 補_データ領域変更, modal
+  std::function<void()> スプラッシュ閉じる;
+  std::function<void(bool)> 点検中表示;    // the splash's printer-probe label
+  std::function<void(bool)> コピー中表示;  // the splash's copying label
+  std::function<void()> 年号画面;          // 年号の変更, modal
+  std::function<void(const QString&)> メニュー日付表示;
+  std::function<void()> 復元;              // the backup screen in restore mode
+  std::function<void()> カスタマディスプレイ初期化;
+  std::function<void()> 待機処理;          // lets pending window events run
+};
+
+// Installs the hooks; returns the previous ones.
+起動時画面 起動時画面設定(起動時画面 画面);
+
+// 呼出し区分 "初回" (first start, after a restore) or "再回" (after a
+// data-folder change or the initial setup, which skips the printer probe and
+// the customer display). Returns when the books are open and checked; ends
+// the program where a message says so.
+void 起動時処理(const QString& 呼出し区分);
+
+// Messages of the sequence, with their line breaks.
+QString 起動メッセージA(const QString& プログラム版, const QString& データ版);
+QString 起動メッセージB(const QString& プログラム版, const QString& データ版);
+QString 起動メッセージE();
+QString 起動メッセージI();
+
+// The working date of step 12 for a 起動時の日付選択 value and today.
+QString 起動時処理日付(const QString& 日付選択, const QString& 最新月, const QDate& 今日);

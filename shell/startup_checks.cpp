@@ -1,0 +1,94 @@
+#include "shell/startup_checks.h"
+
+#include <QDate>
+#include <sqlite3.h>
+
+#include "common/globals.h"
+#include "common/month_areas.h"
+#include "platform/db.h"
+#include "platform/era_calendar.h"
+
+namespace {
+
+QDate 日付値(const QString& s) { return QDate::fromString(s.left(10), QStringLiteral("yyyy/MM/dd")); }
+
+QString 半角空白除去(const QString& s) {
+  qsizetype b = 0, e = s.size();
+  while (b < e && s[b] == u' ') ++b;
+  while (e > b && s[e - 1] == u' ') --e;
+  return s.mid(b, e - b);
+}
+
+}  // namespace
+
+QString FUN最終仕訳日付() {
+  const QString 最初 = FUN最初処理年月();
+  QDate 下限 = 日付値(FUN月度締日付(最初)).addDays(1);
+  const int 締切法 = FUN締切法(最初);
+  if (締切法 != 0 && 締切法 != 1) 下限 = 下限.addMonths(1);
+
+  // A book without journals (never the case once the seed journal is in)
+  // starts at the floor.
+  QDate 日付 = 下限;
+  const QVariant 最終 = db::scalar(共通接続, "SELECT 日付 FROM 主仕訳 ORDER BY 仕訳番号 DESC LIMIT 1");
+  if (最終.isValid() && !最終.isNull()) {
+    const QDate d = 日付値(最終.toString());
+    if (d.isValid() && d > 下限) 日付 = d;
+  }
+  return 日付.toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+int16_t FUN書込み可否点検() {
+  try {
+    db::Transaction t(共通接続);
+    QVariant rowid, 値;
+    {
+      db::Query q(共通接続, "SELECT rowid, 設定値 FROM 各種設定値 WHERE 設定項目 = ? ORDER BY rowid LIMIT 1",
+                  {QStringLiteral("RND")});
+      if (!q.next()) db::現在行なし(QStringLiteral("各種設定値 RND"));
+      rowid = q.value(0);
+      値 = q.value(1);
+    }
+    // SQLite leaves a page alone when a row is rewritten byte for byte, so
+    // the unchanged value alone would test nothing: change it, then put it
+    // back, within the one transaction.
+    db::exec(共通接続, "UPDATE 各種設定値 SET 設定値 = ? WHERE rowid = ?", {値.toString() + u'*', rowid});
+    db::exec(共通接続, "UPDATE 各種設定値 SET 設定値 = ? WHERE rowid = ?", {値, rowid});
+    t.commit();
+    return 書込み可;
+  } catch (const db::DbError& e) {
+    // A folder that refuses the journal file reports read-only; some file
+    // systems report that the journal cannot be opened instead.
+    if (e.kind() == db::ErrorKind::ReadOnly || (e.number() & 0xff) == SQLITE_CANTOPEN) return 書込み不可;
+    if (e.kind() == db::ErrorKind::Busy) return 書込み使用中;
+    throw;
+  }
+}
+
+QString 書込み可否点検メッセージ(int16_t 結果) {
+  switch (結果) {
+    case 書込み不可:
+      return データ領域パス + QStringLiteral("\r\r"
+         "上記の フォルダーに有る 帳簿は \r\r"
+         "書込み出来ない帳簿です\r\r"
+         "書込み可能ファイルに 設定してから\r\r"
+         "Sorvaneを 再起動して下さい\r\r"
+         "書込み禁止を解除する = OK\r\r"
+         "システムを 終了しる      = ｷｬﾝｾﾙ");
+    case 書込み使用中:
+      return データ領域パス + QStringLiteral("\r\r"
+         "上記の フォルダーに有る 帳簿は 他のコンピュータで 使用中です\r\r"
+         "しばらく待ってから Sorvaneを 再起動して下さい");
+    default:
+      return {};
+  }
+}
+
+int16_t FUN年号登録点検() {
+  const auto 記号 = era_calendar::現在().書式化(QDate::currentDate(), QStringLiteral("g"));
+  int16_t 結果 = 1;
+  db::Query q(共通接続, "SELECT 年号名1 FROM 年号表 ORDER BY 終了西暦年月日");
+  while (q.next())
+    if (記号 && 半角空白除去(q.text(0)) == *記号) 結果 = 0;
+  return 結果;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Checks of the start-up sequence that need no window: the working date the
+// books suggest, whether the book file can be written, and whether the
+// current era is in the era table.
+#include <QString>
+#include <cstdint>
+
+// "yyyy/mm/dd": the date of the journal with the greatest 仕訳番号, raised to
+// no earlier than the day after the first month area's closing date (a month
+// later still under closing method 2). With no journal at all, that floor.
+QString FUN最終仕訳日付();
+
+// Results of FUN書込み可否点検.
+enum : int16_t {
+  書込み可 = 0,
+  書込み不可 = 1,  // read-only file or connection, or a folder that refuses the journal file
+  書込み使用中 = 2,  // another connection holds the write lock past the busy timeout
+};
+
+// Rewrites the 設定値 of the row "RND" of 各種設定値 unchanged and commits,
+// so that everything a write needs (the file, the folder's journal file, the
+// lock) is tried. Other database errors reach the caller.
+int16_t FUN書込み可否点検();
+
+// The message the start-up shows for a result other than 書込み可: with
+// 書込み不可 it asks OK (clear the read-only marks) or Cancel (end).
+QString 書込み可否点検メッセージ(int16_t 結果);
+
+// 1 when the era of today, as the platform calendar writes its letter, is
+// missing from 年号表 (年号名1 compared trimmed), else 0.
+int16_t FUN年号登録点検();

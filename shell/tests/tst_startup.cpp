@@ -1,0 +1,256 @@
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "common/globals.h"
+#include "common/settings.h"
+#include "platform/keyboard.h"
+#include "platform/paths.h"
+#include "platform/printing.h"
+#include "shell/data_folder_file.h"
+#include "shell/startup.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+
+using namespace msgbox;
+
+namespace {
+
+struct 偽CapsLock : keyboard::CapsLockキー {
+  bool on = false;
+  uint16_t 状態() override { return on ? 1 : 0; }
+  void 押下解放() override { on = !on; }
+};
+
+// Hooks that keep what the sequence asked of the windows.
+struct 記録画面 {
+  QStringList 記録;
+  QStringList サーバー答え;
+  std::function<void()> 変更;
+  起動時画面 hooks() {
+    起動時画面 g;
+    g.題名設定 = [this](const QString& t) { 記録 << "題名:" + t; };
+    g.サーバーエラー = [this](const QString& p, int n, const QString& d) {
+      記録 << QString("サーバーエラー:%1:%2:%3").arg(p).arg(n).arg(d);
+      return サーバー答え.isEmpty() ? QString("終了") : サーバー答え.takeFirst();
+    };
+    g.データ領域変更 = [this] {
+      記録 << "データ領域変更";
+      if (変更) 変更();
+    };
+    g.スプラッシュ閉じる = [this] { 記録 << "スプラッシュ閉じる"; };
+    g.点検中表示 = [this](bool on) { 記録 << QString("点検中:%1").arg(on); };
+    g.コピー中表示 = [this](bool on) { 記録 << QString("コピー中:%1").arg(on); };
+    g.年号画面 = [this] { 記録 << "年号画面"; };
+    g.メニュー日付表示 = [this](const QString& d) { 記録 << "日付:" + d; };
+    g.復元 = [this] { 記録 << "復元"; };
+    g.カスタマディスプレイ初期化 = [this] { 記録 << "ディスプレイ"; };
+    return g;
+  }
+};
+
+// A program folder holding the starter book, a data folder still to come.
+struct 新しい機械 {
+  testsupport::TempBooks books{false};
+  偽CapsLock caps;
+  記録画面 screen;
+  起動時画面 previous;
+  std::shared_ptr<printing::システムプリンター> printers;
+  新しい機械(QStringList printerNames = {"テスト機"}) {
+    QFile::remove(books.bookFile());
+    path_name::書込み(books.programFolder(), books.dataFolder() + "新/");
+    keyboard::CapsLock設定(&caps);
+    previous = 起動時画面設定(screen.hooks());
+    printers = printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(printerNames, printerNames.value(0)));
+  }
+  ~新しい機械() {
+    printing::システムプリンター設定(printers);
+    起動時画面設定(previous);
+    keyboard::CapsLock設定(nullptr);
+    paths::ネットワーク領域判定設定(nullptr);
+    共通接続.close();
+  }
+  QString data() const { return books.dataFolder() + "新/"; }
+};
+
+}  // namespace
+
+class TestStartup : public QObject {
+  Q_OBJECT
+ private slots:
+  void freshMachineInstallsTheStarterData() {
+    新しい機械 m;
+    testsupport::MsgResponder r;
+    r.答え({vbYes, vbOK, vbOK});
+    起動時処理("初回");
+    QCOMPARE(r.本文一覧().value(0), "フォルダ [ " + m.data() + " ]\r\r\r上記フォルダーに データファイルが 有りません\r\r"
+                                      "立上用(兼デモ用)データをインストールしますか?");
+    QCOMPARE(r.記録()[0].形式, vbYesNo + vbExclamation);
+    QCOMPARE(r.本文一覧().value(1), QString("立上用(デモ用)データーをインストールします"));
+    QCOMPARE(r.本文一覧().value(2), QString("コピー 完了です"));
+    QCOMPARE(r.件数(), 3);
+    QVERIFY(QFile::exists(m.data() + "財務.MDB"));
+    QVERIFY(QDir(m.data() + "ZUG").exists());
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(データ領域パス, m.data());
+    QCOMPARE(m.screen.記録.value(0), "題名:zururezuzid   ( " + m.data() + " )");
+    QVERIFY(m.screen.記録.contains("コピー中:1"));
+    QVERIFY(m.screen.記録.contains("点検中:1"));
+    QCOMPARE(m.screen.記録.last(), QString("ディスプレイ"));
+    QCOMPARE(起動時CapsLock状態, QString("OFF"));
+    QVERIFY(m.caps.on);
+    QCOMPARE(最新処理年月, testsupport::試験月度);
+    QCOMPARE(現在処理年月, 最新処理年月);
+    QVERIFY(m.screen.記録.contains("日付:" + 処理日付));
+    QVERIFY(!現金科目ID.trimmed().isEmpty());
+    QCOMPARE(FUN端末設定値読込み("レシート初回印刷FLAG"), QString("0"));
+  }
+
+  void messageIAnsweredNoEnds() {
+    新しい機械 m;
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    r.答え({vbNo});
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QCOMPARE(r.本文一覧().value(1), QString("終了します"));
+    QVERIFY(!QFile::exists(m.data() + "財務.MDB"));
+  }
+
+  void alreadyOpenConnectionIsReopenedSilently() {
+    新しい機械 m;
+    QDir().mkpath(m.data());
+    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    共通接続.open(m.data() + "財務.MDB");
+    testsupport::MsgResponder r;
+    起動時処理("再回");
+    QCOMPARE(r.件数(), 0);
+    QVERIFY(共通接続.isOpen());
+    QVERIFY(!m.screen.記録.contains("点検中:1"));
+    QVERIFY(!m.screen.記録.contains("ディスプレイ"));
+  }
+
+  void newerDataShowsMessageA() {
+    新しい機械 m;
+    QDir().mkpath(m.data());
+    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    {
+      db::Connection c;
+      c.open(m.data() + "財務.MDB");
+      db::exec(c, "UPDATE 各種設定値 SET 設定値 = '14.0.0' WHERE 設定項目 = 'バージョンNO'");
+    }
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    r.答え({vbYes, vbOK});
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QCOMPARE(r.本文一覧().value(0), 起動メッセージA("13.5.0", "14.0.0"));
+    QVERIFY(r.本文一覧().value(0).contains("バージョンNO   14.0.0　以降の Sorvaneを お使い下さい\r\r\r"));
+    QCOMPARE(r.記録()[0].形式, vbYesNo);
+    QCOMPARE(r.本文一覧().value(1), QString("Sorvaneを 終了します"));
+  }
+
+  void olderDataOnAClientShowsMessageB() {
+    新しい機械 m;
+    QDir().mkpath(m.data());
+    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    {
+      db::Connection c;
+      c.open(m.data() + "財務.MDB");
+      db::exec(c, "UPDATE 各種設定値 SET 設定値 = '12.0.0' WHERE 設定項目 = 'バージョンNO'");
+    }
+    paths::ネットワーク領域判定設定([](const QString&) { return true; });
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    r.答え({vbCancel, vbOK});
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    const QString asked = r.本文一覧().value(0);
+    データ領域パス = m.data();  // the message named the folder before the answer moved it
+    QCOMPARE(asked, 起動メッセージB("13.5.0", "12.0.0"));
+    QVERIFY(asked.endsWith("Sorvaneを このまま 終了する = ０K\r\rクライアントを 解消する    = キャンセル"));
+    QCOMPARE(r.本文一覧().value(1), QString("クライアントを解消し単独サーバーにします。"));
+    QVERIFY(!QFile::exists(m.books.programFolder() + "Path_NAME.dat"));
+    // the shared data was never upgraded
+    db::Connection c;
+    c.open(m.data() + "財務.MDB");
+    QCOMPARE(db::scalar(c, "SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = 'バージョンNO'").toString(), QString("12.0.0"));
+  }
+
+  void olderLocalDataIsUpgraded() {
+    新しい機械 m;
+    QDir().mkpath(m.data());
+    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    {
+      db::Connection c;
+      c.open(m.data() + "財務.MDB");
+      db::exec(c, "UPDATE 各種設定値 SET 設定値 = '12.0.0' WHERE 設定項目 = 'バージョンNO'");
+      db::exec(c, "DELETE FROM 各種設定値 WHERE 設定項目 = '起動時予定表示'");
+    }
+    testsupport::MsgResponder r;
+    起動時処理("初回");
+    QCOMPARE(r.件数(), 0);
+    QCOMPARE(FUN設定値読込み("バージョンNO"), QString("13.5.00"));
+    QCOMPARE(FUN設定値読込み("起動時予定表示"), QString("1"));
+  }
+
+  void serverErrorAnswersOnANetworkFolder() {
+    新しい機械 m;
+    paths::ネットワーク領域判定設定([](const QString&) { return true; });
+    m.screen.サーバー答え = {"再度", "", "変更"};
+    QDir().mkpath(m.books.dataFolder());
+    QFile::copy(testsupport::試験用立上ブック(), m.books.bookFile());
+    m.screen.変更 = [&] {  // the change screen stores a new folder and reruns the sequence
+      path_name::書込み(m.books.programFolder(), m.books.dataFolder());
+      paths::ネットワーク領域判定設定(nullptr);
+      起動時処理("再回");
+    };
+    testsupport::MsgResponder r;
+    起動時処理("初回");
+    const QStringList errors = m.screen.記録.filter("サーバーエラー:");
+    QCOMPARE(errors.size(), 3);
+    QVERIFY(errors[0].contains(":-2147467259:パス '"));
+    QVERIFY(m.screen.記録.contains("スプラッシュ閉じる"));
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(データ領域パス, m.books.dataFolder());
+
+    新しい機械 other;
+    paths::ネットワーク領域判定設定([](const QString&) { return true; });
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));  // "終了"
+  }
+
+  void noPrinterEnds() {
+    新しい機械 m(QStringList{});
+    printing::内蔵PDF設定(false);
+    QDir().mkpath(m.data());
+    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    printing::内蔵PDF設定(true);
+    QCOMPARE(r.本文一覧().last(), 起動メッセージE());
+    QCOMPARE(r.本文一覧().last(), QString("この コンピュータには プリンタドライバーが 登録されてません\r\r"
+                                          "プリンタドライバーの 登録が 無いと Sorvaneは 起動出来ません\r\r"
+                                          "プリンタを 先に 登録して下さい\r\r終了します"));
+  }
+
+  void workingDate_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("newest");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("today's month") << "1" << "202604" << QDate(2026, 4, 20) << "2026/04/20";
+    QTest::newRow("next month") << "1" << "202605" << QDate(2026, 4, 20) << "2026/04/20";
+    QTest::newRow("month before") << "1" << "202603" << QDate(2026, 4, 20) << "2026/04/20";
+    QTest::newRow("two months before") << "1" << "202604" << QDate(2026, 6, 20) << "2026/04/01";
+  }
+  void workingDate() {
+    QFETCH(QString, choice);
+    QFETCH(QString, newest);
+    QFETCH(QDate, today);
+    QFETCH(QString, expected);
+    testsupport::TempBooks books;
+    QCOMPARE(起動時処理日付(choice, newest, today), expected);
+  }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,21 @@
+#pragma once
+// Placing the shell's small dialogs: control rectangles given in twips, and
+// centring a dialog on the main window as the screens do when they load.
+#include <QRect>
+
+class QWidget;
+
+namespace screen_place {
+
+// A rectangle in twips as pixels of the display.
+QRect twips(int left, int top, int width, int height);
+
+// The main window `MDI親`, or nullptr while there is none.
+QWidget* 親画面();
+
+// Moves the window so that it stands centred on 親 (the main window when
+// 親 is null; the screen when there is no main window either), raised by
+// 上げtwips.
+void 中央配置(QWidget* window, QWidget* 親 = nullptr, int 上げtwips = 0);
+
+}  // namespace screen_place
