@@ -1,12 +1,13 @@
 // Trelmont: starts the shop-management program.
 #include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
 
 #include "common/globals.h"
-#include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/ui/qprinter_target.h"
+#include "platform/ui/widgets_layers.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/screens.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
@@ -20,12 +21,15 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(TRELMONT_VERSION_TEXT);
   printing::フォント置換();
   printing_ui::導入();
+  widgets_layers::導入();
+  画面一覧登録();
 
-  データ領域パス = paths::既定データ領域();
-  QMessageBox box;
-  box.setWindowTitle("総合管理システム");
-  box.setText(QStringLiteral("Trelmont %1\nデータ領域: %2").arg(TRELMONT_VERSION_TEXT, データ領域パス));
-  box.exec();
+  int rc = 0;
+  {
+    MainWindow main;
+    main.show();
+    rc = app.exec();
+  }
   共通接続.close();
-  return 0;
+  return rc;
 }

@@ -13,6 +13,7 @@ namespace {
 int 表示(const msgbox::Request& r) {
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(r.題名.isEmpty() ? QApplication::applicationName() : r.題名);
+  box.setTextFormat(Qt::PlainText);
   box.setText(msgbox::表示用本文(r.本文));
   switch (r.アイコン()) {
     case msgbox::vbCritical: box.setIcon(QMessageBox::Critical); break;

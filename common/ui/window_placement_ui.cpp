@@ -1,0 +1,168 @@
+#include "common/ui/window_placement_ui.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include "common/window_placement.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+
+namespace {
+
+QWidget* 枠(QWidget* w) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
+  return w;
+}
+
+QRectF 主矩形() {
+  QWidget* m = 主画面();
+  return m ? 画面矩形(m) : QRectF(QPointF(0, 0), QSizeF(screen::大きさ()));
+}
+
+QSizeF 作業域(QWidget* child) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
+  if (sub && sub->mdiArea()) {
+    const QSize px = sub->mdiArea()->viewport()->size();
+    return {screen::pixelsToTwipsX(px.width()), screen::pixelsToTwipsY(px.height())};
+  }
+  return 主矩形().size();
+}
+
+配置条件 条件(QWidget* w) {
+  配置条件 c;
+  c.MDI子 = MDI子画面(w);
+  const QRectF m = 主矩形();
+  c.主T = m.top();
+  c.主L = m.left();
+  if (c.MDI子) {
+    const QSizeF area = 作業域(w);
+    c.主W = area.width();
+    c.主H = area.height();
+  } else {
+    c.主W = m.width();
+    c.主H = m.height();
+  }
+  c.画面 = QSizeF(screen::大きさ());
+  return c;
+}
+
+int16_t 状態(QWidget* w) {
+  const Qt::WindowStates s = 枠(w)->windowState();
+  if (s & Qt::WindowMinimized) return 1;
+  if (s & Qt::WindowMaximized) return 2;
+  return 0;
+}
+
+void 通常に(QWidget* w) { 枠(w)->setWindowState(枠(w)->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); }
+
+QWidget* 開いている画面(const QString& name) {
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->objectName() == name && w->isVisible()) return w;
+  return nullptr;
+}
+
+}  // namespace
+
+QWidget* 主画面() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "MDI親") return w;
+  return nullptr;
+}
+
+bool MDI子画面(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()) != nullptr; }
+
+QRectF 画面矩形(QWidget* w) {
+  const QRect g = 枠(w)->geometry();
+  return {screen::pixelsToTwipsX(g.x()), screen::pixelsToTwipsY(g.y()), screen::pixelsToTwipsX(g.width()),
+          screen::pixelsToTwipsY(g.height())};
+}
+
+void 画面矩形設定(QWidget* w, const QRectF& t) {
+  枠(w)->setGeometry(screen::twipsToPixelsX(t.left()), screen::twipsToPixelsY(t.top()),
+                     screen::twipsToPixelsX(t.width()), screen::twipsToPixelsY(t.height()));
+}
+
+void フォーム位置復元(QWidget* フォーム, double 最小幅, double 最小高さ) {
+  const QSizeF display(screen::大きさ());
+  if (display.height() <= window_placement::画面高さ閾値) {
+    if (MDI子画面(フォーム)) return;
+    const QRectF now = 画面矩形(フォーム);
+    const auto r = window_placement::小画面位置(フォーム->objectName(), now.width(), now.height(), display);
+    if (r.最大化) 枠(フォーム)->setWindowState(枠(フォーム)->windowState() | Qt::WindowMaximized);
+    else 画面矩形設定(フォーム, {r.L, r.T, r.W, r.H});
+    return;
+  }
+  const auto row = window_placement::読込み(フォーム->objectName());
+  const フォーム位置 p = window_placement::復元位置(row, 最小幅, 最小高さ, 条件(フォーム));
+  if (p.表示状態 == 2) {
+    枠(フォーム)->setWindowState(枠(フォーム)->windowState() | Qt::WindowMaximized);
+    return;
+  }
+  if (QWidget* menu = 開いている画面("メニューFORM")) 通常に(menu);
+  else 通常に(フォーム);
+  画面矩形設定(フォーム, {p.L, p.T, p.W, p.H});
+}
+
+void フォーム位置保存(QWidget* フォーム) {
+  if (screen::大きさ().height() <= window_placement::画面高さ閾値) return;
+  const QRectF r = 画面矩形(フォーム);
+  フォーム位置 p;
+  p.表示状態 = 状態(フォーム);
+  p.T = r.top();
+  p.L = r.left();
+  if (!MDI子画面(フォーム)) {
+    const QRectF m = 主矩形();
+    p.T -= m.top();
+    p.L -= m.left();
+  }
+  p.W = r.width();
+  p.H = r.height();
+  try {
+    window_placement::保存(フォーム->objectName(), p);
+  } catch (const std::exception&) {
+    // A placement that cannot be stored keeps its previous row.
+  }
+}
+
+void フォーム位置初期化() {
+  QList<QWidget*> others;
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (!w->isVisible() || w->objectName().isEmpty()) continue;
+    if (!w->isWindow() && !MDI子画面(w)) continue;
+    if (w->objectName() == "メニューFORM" || w->objectName() == "MDI親") continue;
+    others << w;
+  }
+  const QString question = others.isEmpty()
+                               ? QStringLiteral("各フォームの 表示位置や 大きさを 既定の位置と サイズに 戻します\r\r")
+                               : QStringLiteral("各フォームの 表示を 既定の位置に実行しますと\r\r表示中の画面は "
+                                                "メニュー画面以外は　全て　閉じられます\r\r実行しますか?");
+  if (msgbox::MsgBox(question, msgbox::vbYesNo) == msgbox::vbNo) return;
+  const QSizeF display(screen::大きさ());
+  if (QWidget* m = 主画面()) {
+    QRectF r = 画面矩形(m);
+    if (r.height() < 10500) {
+      通常に(m);
+      r.setHeight(10500);
+      if (r.height() > display.height()) r.setHeight(display.height() - 400);
+    }
+    if (r.width() < 13500) {
+      通常に(m);
+      r.setWidth(13500);
+      if (r.width() > display.width()) r.setWidth(display.width());
+    }
+    if (状態(m) == 0) {
+      r.moveLeft(qMax(0.0, (display.width() - r.width()) / 2 - 100));
+      r.moveTop(qMax(0.0, (display.height() - r.height()) / 2 - 400));
+      画面矩形設定(m, r);
+    }
+  }
+  for (QWidget* w : others) 枠(w)->close();
+  if (QWidget* menu = 開いている画面("メニューFORM"); menu && 状態(menu) == 0) {
+    const QRectF m = 主画面() ? 画面矩形(主画面()) : QRectF(QPointF(), display);
+    画面矩形設定(menu, {(m.width() - 11500) / 2 - 100, (m.height() - 7500) / 2 - 400, 11500, 7500});
+  }
+  window_placement::全削除();
+}

@@ -1,0 +1,662 @@
+#include "maintenance/backup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStorageInfo>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/globals.h"
+#include "common/housekeeping.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/paths.h"
+#include "platform/program_end.h"
+#include "platform/records.h"
+#include "platform/text.h"
+
+using namespace msgbox;
+
+namespace backup {
+
+std::function<void()> 主画面位置保存;
+
+namespace {
+
+const QString 改行 = QStringLiteral("\r");
+const QString 改行2 = QStringLiteral("\r\r");
+const QString 改行3 = QStringLiteral("\r\r\r");
+
+QByteArray 符号(const QString& p) { return QFile::encodeName(p); }
+
+QString 区切り除去(const QString& フォルダ) {
+  QString f = フォルダ;
+  while (f.size() > 1 && (f.endsWith('/') || f.endsWith('\\'))) f.chop(1);
+  return f;
+}
+
+bool ネットワーク名(const QString& p) { return p.startsWith("//") || p.startsWith("\\\\"); }
+
+// The classic error numbers the checks tell apart, from errno.
+int 誤り番号(int e) {
+  switch (e) {
+    case ENOENT:
+    case ENOTDIR: return 76;  // path not found
+    case EACCES:
+    case EPERM:
+    case EROFS: return 70;  // permission denied
+    case EIO: return 57;    // device input/output error
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM: return 71;  // device not ready
+    case ENOSPC: return 61;     // disk full
+    default: return 75;         // path or file access error
+  }
+}
+
+QString 誤り内訳(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+[[noreturn]] void 予想外終了(const QString& 見出し, int 番号, const QString& 内訳) {
+  MsgBox(見出し + 改行 + "エラー番号 = " + QString::number(番号) + 改行 + 内訳);
+  program_end::endProgram();
+}
+
+// The mount point of the storage that holds the path (or would hold it).
+QString 装置名(const QString& フォルダ) {
+  const QStorageInfo si(paths::最寄りの既存フォルダ(フォルダ));
+  return si.isValid() ? si.rootPath() : QStringLiteral("/");
+}
+
+// ---- destination files ----
+
+bool 空き記録(const QByteArray& rec) {
+  if (rec.isEmpty() || rec.at(0) == '\0') return true;
+  return records::文字読み(rec, 0, 記録長).isEmpty();
+}
+
+}  // namespace
+
+QString 一覧ファイルパス() { return paths::プログラムフォルダ() + "backup_Path_3.dat"; }
+QString 既定値ファイルパス() { return paths::プログラムフォルダ() + QStringLiteral("backup_既定値.dat"); }
+
+QString 組込み既定バックアップ先() { return QDir::homePath() + "/BACKUP_DB_DATA/" + 帳簿ファイル名; }
+
+QStringList 登録先一覧() {
+  records::RecordFile f(一覧ファイルパス(), 記録長);
+  QStringList out;
+  for (int n = 1; n <= 記録数; ++n) {
+    const QByteArray rec = f.読込み(n);
+    out << (空き記録(rec) ? QString() : records::文字読み(rec, 0, 記録長));
+  }
+  return out;
+}
+
+void 登録先書込み(int n, const QString& パス) {
+  records::RecordFile f(一覧ファイルパス(), 記録長);
+  QByteArray rec(記録長, ' ');
+  records::文字書き(rec, 0, 記録長, パス);
+  f.書込み(n, rec);
+}
+
+QString FUN既存バックアップ先パスの有無確認(const QString& パス) {
+  const QString p = パス.trimmed();
+  for (const QString& v : 登録先一覧())
+    if (!v.isEmpty() && QString::compare(v, p, Qt::CaseInsensitive) == 0) return QStringLiteral("有り");
+  return QStringLiteral("無し");
+}
+
+void 既定値書込み(const QString& パス) {
+  QFile f(既定値ファイルパス());
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(f.fileName(), f.errorString()));
+  const QByteArray line = cp932::符号化(パス) + "\r\n";
+  if (f.write(line) != line.size() || !f.flush())
+    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(f.fileName(), f.errorString()));
+}
+
+void バックアップ先の保存(const QString& パス, const QString& 種類) {
+  const QStringList 値 = 登録先一覧();
+  bool 登録済 = 値.contains(パス);  // exact, letter case counts
+  if (!登録済) {
+    for (int i = 0; i < 記録数; ++i) {
+      if (値[i].isEmpty()) {
+        登録先書込み(i + 1, パス);
+        登録済 = true;
+        break;
+      }
+    }
+  }
+  if (!登録済) {
+    MsgBox("既に １０件 登録済み" + 改行2 + "１０件以上は 登録出来ません");
+    return;
+  }
+  if (種類 == "既定値") 既定値書込み(パス);
+}
+
+QString FUN既定値読込み() {
+  QFile f(既定値ファイルパス());
+  if (f.open(QIODevice::ReadOnly)) {
+    QByteArray line = f.readLine();
+    if (!line.isEmpty()) {
+      // Read as one value: leading blanks dropped, ends at a comma or the line end.
+      QString v = cp932::復号(line);
+      const qsizetype end = v.indexOf(QRegularExpression("[,\r\n]"));
+      if (end >= 0) v.truncate(end);
+      qsizetype start = 0;
+      while (start < v.size() && (v[start] == ' ' || v[start] == '\t')) ++start;
+      return v.mid(start);
+    }
+  }
+  QString 最初;
+  for (const QString& v : 登録先一覧()) {
+    if (!v.isEmpty()) {
+      最初 = v;
+      break;
+    }
+  }
+  既定値書込み(最初);
+  return 最初;
+}
+
+一覧表示 バックアップ先リスト作成() {
+  一覧表示 r;
+  for (const QString& v : 登録先一覧())
+    if (!v.isEmpty()) r.項目 << v;
+  if (r.項目.isEmpty()) {
+    const QString 既定 = 組込み既定バックアップ先();
+    バックアップ先の保存(既定, "既定値");
+    r.項目 << 既定;
+  }
+  r.表示 = FUN既定値読込み();
+  return r;
+}
+
+bool バックアップ先削除(const QString& 表示文) {
+  const QString 既定 = 組込み既定バックアップ先();
+  QStringList 値 = 登録先一覧();
+  int 既定位置 = -1;
+  for (int i = 0; i < 記録数; ++i) {
+    if (既定位置 < 0 && QString::compare(値[i], 既定, Qt::CaseInsensitive) == 0) 既定位置 = i;
+  }
+  int 他の空き = 0;
+  for (int i = 0; i < 記録数; ++i)
+    if (i != 既定位置 && 値[i].isEmpty()) ++他の空き;
+  if (既定位置 >= 0 && 他の空き == 記録数 - 1) {
+    const QString 名 = "[ " + 表示文 + " ]";
+    MsgBox(名 + "の バックアップ名は 復帰用です" + 改行3 + 名 + "の" + 改行2 + "バックアップ名が一つだけしか登録されていない時は" +
+           改行2 + "削除しても復帰してしまいます" + 改行3 + "他のバックアップ名を 追加登録して置く事で 削除可能になります");
+    return false;
+  }
+  if (MsgBox(表示文 + " の　バックアップ先を削除します", vbYesNo) != vbYes) return false;
+  for (int i = 0; i < 記録数; ++i) {
+    if (!値[i].isEmpty() && 値[i] == 表示文) {
+      登録先書込み(i + 1, QString());
+      値[i].clear();
+      break;
+    }
+  }
+  const QString 現既定 = FUN既定値読込み().trimmed();
+  bool 残る = false;
+  for (const QString& v : 値)
+    if (!v.isEmpty() && QString::compare(v, 現既定, Qt::CaseInsensitive) == 0) 残る = true;
+  if (!残る) {
+    QString 新既定;
+    for (const QString& v : 値) {
+      // the first destination on local storage; network paths are skipped
+      if (!v.isEmpty() && !ネットワーク名(v) && v.startsWith('/')) {
+        新既定 = v;
+        break;
+      }
+    }
+    既定値書込み(新既定);
+  }
+  return true;
+}
+
+int16_t FUNバックアップ先ファイル名の誤りの点検(const QString& パス, const QString& 種類) {
+  const QString 名 = 種類 == "バックアップ" ? QStringLiteral("バックアップ先名")
+                     : 種類 == "復元"       ? QStringLiteral("復元先名")
+                                            : QString();
+  if (!ネットワーク名(パス) && !パス.startsWith('/')) {
+    MsgBox("[ " + パス + " ] は " + 名 + "が 間違っています" + 改行2 + "ドライブ名が 有りません");
+    return 1;
+  }
+  const qsizetype last = qMax(パス.lastIndexOf('/'), パス.lastIndexOf('\\'));
+  if (QString::compare(パス.mid(last + 1), 帳簿ファイル名, Qt::CaseInsensitive) != 0) {
+    MsgBox(名 + "が 間違っています" + 改行2 + 名 + "(パス名)の 最後が [ /" + 帳簿ファイル名 + " ]で なければなりません");
+    return 1;
+  }
+  return 0;
+}
+
+QString FUNディレクトリー取得(const QString& パス) {
+  for (const QChar sep : {QChar('/'), QChar('\\')}) {
+    const qsizetype at = パス.indexOf(QString(sep) + 帳簿ファイル名, 0, Qt::CaseInsensitive);
+    if (at >= 0) return パス.left(at + 1);
+  }
+  return {};
+}
+
+QString Funドライブイメージ(const QString& パス) {
+  if (ネットワーク名(パス)) return QStringLiteral("TV1.wmf");
+  if (!パス.startsWith('/')) return {};
+  const QStorageInfo si(paths::最寄りの既存フォルダ(パス));
+  if (!si.isValid()) return {};
+  const QByteArray fs = si.fileSystemType();
+  if (fs == "iso9660" || fs == "udf") return QStringLiteral("CD.wmf");
+  if (paths::ネットワーク領域(si.rootPath()) || fs == "tmpfs" || fs == "ramfs") return {};
+  const QString root = si.rootPath();
+  if (root.startsWith("/media/") || root.startsWith("/run/media/") || root.startsWith("/mnt/"))
+    return QStringLiteral("Zipドライブ.WMF");
+  return QStringLiteral("ハードディスク.WMF");
+}
+
+// ---- checks ----
+
+int16_t funメディアの有無点検(const QString& ドライブ) {
+  if (ネットワーク名(ドライブ)) return 0;
+  const QStorageInfo si(paths::最寄りの既存フォルダ(ドライブ));
+  return (!si.isValid() || !si.isReady()) ? 1 : 0;
+}
+
+namespace {
+
+// Makes and removes the probe folder; errno of a failure, 0 when it worked.
+int 試験フォルダ作成削除(const QString& 場所) {
+  const QByteArray p = 符号(paths::末尾区切り付き(場所) + "DBDATA_TEST");
+  if (::mkdir(p.constData(), 0777) != 0) {
+    const int e = errno;
+    struct stat st {};
+    // a probe folder left behind earlier is used as it is
+    if (e != EEXIST || ::stat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return e;
+  }
+  if (::rmdir(p.constData()) != 0) return errno;
+  return 0;
+}
+
+bool 読取り専用(const QFileInfo& fi) { return !(fi.permissions() & QFileDevice::WriteOwner); }
+
+}  // namespace
+
+int16_t funディスケットの有無or書込み点検(const QString& フォルダ, bool バックアップモード) {
+  const QString R = 装置名(フォルダ);
+  if (funメディアの有無点検(フォルダ) == 1) {
+    MsgBox(R + "ドライブ に メディアが ｾｯﾄ されてません" + 改行 + "ｾｯﾄして下さい", vbCritical);
+    return 1;
+  }
+  if (バックアップモード) {
+    const bool ネット = ネットワーク名(フォルダ) || paths::ネットワーク領域(フォルダ);
+    // A network folder is probed inside itself; local storage in the nearest
+    // folder that exists (its mount point may not be ours to write).
+    const int 行 = ネット ? 2000 : 2100;
+    const int e = 試験フォルダ作成削除(ネット ? フォルダ : paths::最寄りの既存フォルダ(フォルダ));
+    if (e != 0) {
+      const int n = 誤り番号(e);
+      const QString 内訳 = 誤り内訳(e);
+      QString 文;
+      QString 題名;
+      if (行 == 2100 && n == 70)
+        文 = "ﾄﾞﾗｲﾌﾞ " + R + " の ドライブは 書き込み禁止に なつてます" + 改行 + "書き込み可能状態に ｾｯﾄし直して下さい";
+      else if (行 == 2100 && n == 71)
+        文 = R + "ドライブ に メディアが ｾｯﾄ されてません" + 改行 + "ｾｯﾄして下さい";
+      else if (行 == 2100 && n == 57)
+        文 = R + "ドライブ の メディアは　ﾌｫｰﾏｯﾄ されてません" + 改行 + "ｾｯﾄし直して下さい";
+      else if (行 == 2100 && n == 75)
+        文 = R + "ドライブ の " + 内訳 + 改行2 + "データを書き込む事が出来ません" + 改行2 +
+             "CD-R 及び CD-RW ,DVD-R ,DVD-RW には　Sorvaneではバックアップ出来ません。";
+      else if (行 == 2000 && n == 76)
+        文 = "ネットワーク先のフォルダー が　見つかりません " + 改行2 + 内訳;
+      else if (行 == 2100 && n == 76)
+        文 = R + "ドライブ が　見つかりません " + 内訳;
+      else {
+        題名 = QStringLiteral("予想されないエラー");
+        文 = "エラー行 = " + QString::number(行) + 改行 + "エラー番号 = " + QString::number(n) + 改行 + 内訳;
+      }
+      MsgBox(文, vbCritical, 題名);
+      return 1;
+    }
+    const QFileInfo 帳簿(paths::末尾区切り付き(フォルダ) + 帳簿ファイル名);
+    if (!帳簿.exists()) return 0;  // no earlier backup here
+    if (読取り専用(帳簿)) {
+      MsgBox("バックアップ先に 読取り専用の 帳簿データが 存在してます。" + 改行2 + "読取り専用属性を 解除してから" + 改行2 +
+             "再度 バックアップ を実行して下さい");
+      return 1;
+    }
+  }
+  const QString 絵 = paths::末尾区切り付き(フォルダ) + "ZUG/";
+  if (QFileInfo(絵).isDir()) フォルダー属性解除(絵);
+  return 0;
+}
+
+void フォルダーの有無点検修正(const QString& フォルダ) {
+  const QString 見出し = QStringLiteral("フォルダーの有無点検中 予想外のエラー");
+  const QString ファイル = paths::末尾区切り付き(フォルダ) + QStringLiteral("仮点検.dat");
+  for (int 回 = 0;; ++回) {
+    const int fd = ::open(符号(ファイル).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      break;
+    }
+    const int e = errno;
+    if (回 == 0 && 誤り番号(e) == 76) {
+      // one level only: the parent must exist
+      if (::mkdir(符号(区切り除去(フォルダ)).constData(), 0777) != 0) {
+        const int m = errno;
+        予想外終了(見出し, 誤り番号(m), 誤り内訳(m));
+      }
+      continue;
+    }
+    予想外終了(見出し, 誤り番号(e), 誤り内訳(e));
+  }
+  try {
+    records::RecordFile f(ファイル, 32);
+    QByteArray rec(32, '\0');
+    records::文字書き(rec, 0, 8, QStringLiteral("テスト"));
+    f.書込み(1, rec);
+  } catch (const records::FileError& e) {
+    QFile::remove(ファイル);
+    予想外終了(見出し, 75, QString::fromUtf8(e.what()));
+  }
+  if (::unlink(符号(ファイル).constData()) != 0) {
+    const int e = errno;
+    予想外終了(見出し, 誤り番号(e), 誤り内訳(e));
+  }
+}
+
+namespace {
+
+qint64 フォルダ容量(const QString& フォルダ) {
+  qint64 total = 0;
+  QDirIterator it(フォルダ, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    it.next();
+    total += it.fileInfo().size();
+  }
+  return total;
+}
+
+// VB's "#,###": thousands separators, nothing for zero.
+QString 桁区切り(qint64 n) { return n == 0 ? QString() : QLocale(QLocale::English).toString(n); }
+
+}  // namespace
+
+int16_t Funドライブサイズ点検(const QString& フォルダ) {
+  const qint64 S = フォルダ容量(データ領域パス);
+  const QStorageInfo si(paths::最寄りの既存フォルダ(フォルダ));
+  if (!si.isValid() || !si.isReady())
+    予想外終了(QStringLiteral("ドライブサイズ点検中 予想外のエラー"), 71, QStringLiteral("ドライブの空き容量を読めません"));
+  const qint64 A = si.bytesAvailable();
+  // The previous backup stays until the new copy is complete, so the whole
+  // copy must fit beside it.
+  if (S > A) {
+    MsgBox("バックアップ先の空き容量が足りません" + 改行 + 桁区切り(S / 1024) + " Kバイト以上の空きスペースが必要です",
+           vbCritical);
+    return 1;
+  }
+  return 0;
+}
+
+int16_t funデーターの有無点検(const QString& フォルダ) {
+  const QDir d(区切り除去(フォルダ));
+  if (フォルダ.isEmpty() || !d.exists()) return 1;
+  for (const QString& name : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (name == 帳簿ファイル名 || name.toUpper() == 帳簿ファイル名) return 0;
+  return 1;
+}
+
+QString FUN最終更新日時調べ(const QString& ファイル) {
+  const QFileInfo fi(ファイル);
+  if (!fi.exists()) return QStringLiteral("エラー");
+  return fi.lastModified().toString("yyyy/MM/dd H:mm:ss");
+}
+
+namespace {
+
+// The root of a local storage (a mount point) cannot take a backup directly.
+bool 装置の根元(const QString& F) {
+  if (ネットワーク名(F)) return false;
+  const QString f = QDir::cleanPath(F);
+  if (f == "/") return true;
+  const QFileInfo fi(f);
+  if (!fi.isDir()) return false;
+  const QStorageInfo si(f);
+  return si.isValid() && QDir::cleanPath(si.rootPath()) == QFileInfo(f).canonicalFilePath() &&
+         !paths::ネットワーク領域(f);
+}
+
+bool 帳簿そのもの(const QString& D, const QString& F) {
+  if (QString::compare(QDir::cleanPath(D), QDir::cleanPath(帳簿ファイルパス()), Qt::CaseInsensitive) == 0) return true;
+  const QFileInfo a(区切り除去(F));
+  const QFileInfo b(区切り除去(データ領域パス));
+  return a.exists() && b.exists() && a.canonicalFilePath() == b.canonicalFilePath();
+}
+
+}  // namespace
+
+int16_t バックアップ先の点検(const QString& D) {
+  if (FUNバックアップ先ファイル名の誤りの点検(D, "バックアップ") == 1) return 1;
+  const QString F = FUNディレクトリー取得(D);
+  if (装置の根元(F)) {
+    MsgBox("[ " + 区切り除去(F) + " ] ドライブに　直接バックアップは　出来ません。" + 改行2 + "フォルダーを 指定してバックアップして下さい" +
+           改行2 + "フォルダー無い場合はフォルダーを作成後 バックアップして下さい");
+    return 1;
+  }
+  if (帳簿そのもの(D, F)) {
+    MsgBox("コピー元とバックアップ先が同じです");
+    return 1;
+  }
+  if (funディスケットの有無or書込み点検(F, true) == 1) return 1;
+  フォルダーの有無点検修正(F);
+  if (Funドライブサイズ点検(F) == 1) return 1;
+  if (funデーターの有無点検(F) == 1) {
+    const int a = MsgBox("ハードディスクの 帳簿 ﾃﾞｰﾀｰを" + 改行 + "バックアップ先 [ " + F + " ] へ ﾊﾞｯｸｱｯﾌﾟ(ｺﾋﾟｰ)します" + 改行 +
+                             "よろしいですか",
+                         vbYesNo + vbExclamation);
+    return a == vbYes ? 0 : 1;
+  }
+  const QString T = FUN最終更新日時調べ(D);
+  if (T == "エラー") {
+    MsgBox("バックアップ先 [ " + D + " ] は 間違っています");
+    return 1;
+  }
+  const int a = MsgBox("バックアップ先 [ " + F + " ] には " + 改行2 + "[ " + T + " ]に" + 改行2 + "バックアップされたデーターが有ります。" +
+                           改行3 + "既に有る これらのデーターは 上書きされ" + 改行2 + "書き換えらます" + 改行2 + "よろしいですか?",
+                       vbYesNo + vbExclamation, QStringLiteral("既存のデータ－が有ります。"));
+  return a == vbYes ? 0 : 1;
+}
+
+// ---- the run ----
+
+namespace {
+
+struct 失敗 : std::runtime_error {
+  QString 文;
+  explicit 失敗(const QString& s) : std::runtime_error(s.toStdString()), 文(s) {}
+};
+
+[[noreturn]] void 失敗する(const QString& 対象, int e) { throw 失敗(対象 + " : " + 誤り内訳(e)); }
+
+void フォルダ作成(const QString& p) {
+  if (::mkdir(符号(区切り除去(p)).constData(), 0777) != 0 && errno != EEXIST) 失敗する(p, errno);
+  if (!QFileInfo(区切り除去(p)).isDir()) 失敗する(p, ENOTDIR);
+}
+
+// A plain copy, on disk before it counts as done.
+void ファイル複写(const QString& 元, const QString& 先) {
+  QFile in(元);
+  if (!in.open(QIODevice::ReadOnly)) throw 失敗(元 + " : " + in.errorString());
+  QFile out(先);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw 失敗(先 + " : " + out.errorString());
+  QByteArray buf(1 << 16, Qt::Uninitialized);
+  for (;;) {
+    const qint64 n = in.read(buf.data(), buf.size());
+    if (n < 0) throw 失敗(元 + " : " + in.errorString());
+    if (n == 0) break;
+    if (out.write(buf.constData(), n) != n) throw 失敗(先 + " : " + out.errorString());
+  }
+  if (!out.flush() || ::fsync(out.handle()) != 0) throw 失敗(先 + " : " + out.errorString());
+}
+
+bool 同じファイル(const QString& a, const QString& b) {
+  const QFileInfo fa(a), fb(b);
+  return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+// The live book file through SQLite's online backup, then checked.
+void 帳簿複写(const QString& 写し) {
+  std::optional<db::Connection> 別接続;
+  sqlite3* 元 = nullptr;
+  if (共通接続.isOpen() && 同じファイル(共通接続.file(), 帳簿ファイルパス())) {
+    元 = 共通接続.handle();
+  } else {
+    別接続.emplace();
+    別接続->open(帳簿ファイルパス(), db::OpenMode::ReadOnly);
+    元 = 別接続->handle();
+  }
+  db::Connection 先;
+  先.create(写し);
+  sqlite3_backup* b = sqlite3_backup_init(先.handle(), "main", 元, "main");
+  if (!b) throw 失敗(写し + " : " + QString::fromUtf8(sqlite3_errmsg(先.handle())));
+  int rc = SQLITE_OK;
+  for (int 待ち = 0;;) {
+    rc = sqlite3_backup_step(b, -1);
+    if (rc == SQLITE_DONE) break;
+    if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++待ち <= 50) {
+      sqlite3_sleep(100);  // another workstation is writing
+      continue;
+    }
+    if (rc != SQLITE_OK) break;
+  }
+  const int fin = sqlite3_backup_finish(b);
+  if (rc != SQLITE_DONE) throw 失敗(帳簿ファイルパス() + " : " + QString::fromUtf8(sqlite3_errstr(rc)));
+  if (fin != SQLITE_OK) throw 失敗(写し + " : " + QString::fromUtf8(sqlite3_errstr(fin)));
+  const QString 点検 = db::scalar(先, "PRAGMA integrity_check").toString();
+  if (点検 != "ok") throw 失敗(写し + " : " + 点検);
+  先.close();
+}
+
+// What the data folder gives to a backup: top-level files and the picture
+// folder's tree, as paths relative to the data folder.
+struct 複写元 {
+  QStringList ファイル;      // top level, the book file apart
+  QStringList 絵フォルダ;    // ZUG and its sub-folders, parents first
+  QStringList 絵ファイル;    // files under ZUG
+};
+
+複写元 複写元一覧(const QString& F) {
+  複写元 r;
+  const QString 元 = データ領域パス;
+  const QString 先正規 = QFileInfo(区切り除去(F)).canonicalFilePath();
+  auto 先の中 = [&](const QString& path) {
+    const QString c = QFileInfo(path).canonicalFilePath();
+    return !先正規.isEmpty() && (c == 先正規 || c.startsWith(先正規 + '/'));
+  };
+  const QString 帳簿 = 帳簿ファイル名;
+  const QStringList 付随 = {帳簿 + "-journal", 帳簿 + "-wal", 帳簿 + "-shm"};
+  for (const QFileInfo& fi : QDir(元).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+    const QString name = fi.fileName();
+    if (name == 帳簿) continue;
+    bool skip = false;
+    // a journal beside the live book belongs to it, never to the copy
+    for (const QString& j : 付随)
+      if (QString::compare(name, j, Qt::CaseInsensitive) == 0) skip = true;
+    if (!skip) r.ファイル << name;
+  }
+  const QString 絵 = 元 + "ZUG";
+  if (QFileInfo(絵).isDir() && !先の中(絵)) {
+    r.絵フォルダ << "ZUG";
+    QDirIterator it(絵, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList dirs, files;
+    while (it.hasNext()) {
+      const QString p = it.next();
+      if (先の中(p)) continue;
+      const QString rel = QDir(元).relativeFilePath(p);
+      if (it.fileInfo().isDir()) dirs << rel;
+      else if (it.fileInfo().isFile()) files << rel;
+    }
+    std::sort(dirs.begin(), dirs.end());  // parents sort before their children
+    r.絵フォルダ << dirs;
+    r.絵ファイル = files;
+  }
+  return r;
+}
+
+void 置換え(const QString& 元, const QString& 先) {
+  if (::rename(符号(元).constData(), 符号(先).constData()) != 0) 失敗する(先, errno);
+}
+
+}  // namespace
+
+int16_t バックアップ実行(const QString& 先) {
+  const QString F = paths::末尾区切り付き(FUNディレクトリー取得(先));
+  const QString 作業 = F + 作業フォルダ名 + "/";
+  std::optional<QString> 理由;
+  try {
+    if (FUNディレクトリー取得(先).isEmpty()) throw 失敗(先 + " : " + 誤り内訳(ENOENT));
+    const bool 前回有り = funデーターの有無点検(F) == 0;
+    if (QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();  // left by a run cut short
+    const 複写元 元 = 複写元一覧(F);
+
+    // 1. The new copy, complete and checked, beside the old one.
+    フォルダ作成(作業);
+    帳簿複写(作業 + 帳簿ファイル名);
+    for (const QString& name : 元.ファイル) ファイル複写(データ領域パス + name, 作業 + name);
+    for (const QString& d : 元.絵フォルダ) フォルダ作成(作業 + d);
+    for (const QString& f : 元.絵ファイル) ファイル複写(データ領域パス + f, 作業 + f);
+
+    // 2. Nothing in the way of the new copy's names.
+    for (const QString& d : 元.絵フォルダ) {
+      const QFileInfo t(F + d);
+      if (t.exists() && !t.isDir()) 失敗する(F + d, ENOTDIR);
+    }
+    for (const QString& f : 元.絵ファイル + 元.ファイル + QStringList{帳簿ファイル名}) {
+      const QFileInfo t(F + f);
+      if (t.exists() && t.isDir()) 失敗する(F + f, EISDIR);
+    }
+
+    // 3. Each name replaced in one step; the book file last.
+    for (const QString& d : 元.絵フォルダ) フォルダ作成(F + d);
+    for (const QString& f : 元.絵ファイル) 置換え(作業 + f, F + f);
+    for (const QString& name : 元.ファイル) 置換え(作業 + name, F + name);
+    置換え(作業 + 帳簿ファイル名, F + 帳簿ファイル名);
+    QDir(区切り除去(作業)).removeRecursively();
+
+    // 4. What the previous backup had and the new one lacks goes.
+    if (前回有り) {
+      QSet<QString> 新(元.ファイル.begin(), 元.ファイル.end());
+      新.insert(帳簿ファイル名);
+      for (const QString& name : QDir(F).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!新.contains(name)) QFile::remove(F + name);
+      const QSet<QString> 新絵(元.絵ファイル.begin(), 元.絵ファイル.end());
+      for (const QString& name : QDir(F + "ZUG").entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (!新絵.contains("ZUG/" + name)) QFile::remove(F + "ZUG/" + name);
+    }
+  } catch (const 失敗& e) {
+    理由 = e.文;
+  } catch (const db::DbError& e) {
+    理由 = e.text();
+  }
+  if (理由) {
+    if (!F.isEmpty() && QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();
+    MsgBox("バックアップ 出来ませんでした" + 改行2 + *理由, vbCritical);
+    return 1;
+  }
+  MsgBox("バックアップ 完了です", vbExclamation);
+  return 0;
+}
+
+}  // namespace backup

@@ -1,0 +1,402 @@
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "common/globals.h"
+#include "maintenance/backup.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/program_end.h"
+#include "platform/text.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+
+using namespace testsupport;
+
+namespace {
+
+void 書く(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+  f.write(bytes);
+}
+
+QByteArray 読む(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList 設定行(db::Connection& c) {
+  QStringList out;
+  db::Query q(c, "SELECT NO, 設定項目, 設定値, 初期値 FROM 各種設定値 ORDER BY rowid");
+  while (q.next()) out << q.text(0) + "|" + q.text(1) + "|" + q.text(2) + "|" + q.text(3);
+  return out;
+}
+
+// An older backup: its own book file, a file the data folder no longer has,
+// and pictures.
+void 旧バックアップ作成(const QString& F) {
+  QDir().mkpath(F + "ZUG");
+  {
+    db::Connection old;
+    old.create(F + "財務.MDB");
+    db::exec(old, "CREATE TABLE 旧 (x INTEGER)");
+    db::exec(old, "INSERT INTO 旧 VALUES (1)");
+  }
+  書く(F + "古い.dat", "old");
+  書く(F + "ZUG/a.jpg", "old picture");
+  書く(F + "ZUG/古い.jpg", "gone");
+}
+
+QByteArray 記録(const QString& s) {
+  QByteArray b = cp932::符号化(s);
+  b.append(QByteArray(backup::記録長 - b.size(), ' '));
+  return b;
+}
+
+}  // namespace
+
+class BackupTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void copyIsCompleteAndSound();
+  void replacesPreviousBackup();
+  void failureLeavesPreviousBackup_data();
+  void failureLeavesPreviousBackup();
+  void destinationChecks_data();
+  void destinationChecks();
+  void folderTwoLevelsDownEndsTheProgram();
+  void pathRules_data();
+  void pathRules();
+  void destinationsFileLayout();
+  void registering();
+  void defaultLine_data();
+  void defaultLine();
+  void firstUseRegistersBuiltInDefault();
+  void deletion_data();
+  void deletion();
+};
+
+void BackupTest::copyIsCompleteAndSound() {
+  TempBooks books;
+  db::exec(共通接続, "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES ('999', '試験項目', 'あいう', ' ')");
+  書く(books.dataFolder() + "社名.dat", "shop");
+  書く(books.dataFolder() + "ZUG/a.jpg", "picture a");
+  書く(books.dataFolder() + "ZUG/sub/b.bmp", "picture b");
+  書く(books.dataFolder() + "財務.MDB-journal", "");  // empty: not hot, but never part of a copy
+  const QString F = books.root() + "/backup/";
+  QDir().mkpath(F);
+
+  MsgResponder r;
+  QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(0));
+  QCOMPARE(r.本文一覧(), QStringList{"バックアップ 完了です"});
+
+  db::Connection copy;
+  copy.open(F + "財務.MDB", db::OpenMode::ReadOnly);
+  QCOMPARE(db::scalar(copy, "PRAGMA integrity_check").toString(), QString("ok"));
+  QCOMPARE(設定行(copy), 設定行(共通接続));
+  copy.close();
+  QCOMPARE(読む(F + "社名.dat"), QByteArray("shop"));
+  QCOMPARE(読む(F + "ZUG/a.jpg"), QByteArray("picture a"));
+  QCOMPARE(読む(F + "ZUG/sub/b.bmp"), QByteArray("picture b"));
+  QVERIFY(!QFile::exists(F + "財務.MDB-journal"));
+  QVERIFY(!QFile::exists(F + backup::作業フォルダ名));
+}
+
+void BackupTest::replacesPreviousBackup() {
+  TempBooks books;
+  書く(books.dataFolder() + "ZUG/a.jpg", "new picture");
+  const QString F = books.root() + "/backup/";
+  旧バックアップ作成(F);
+
+  MsgResponder r;
+  QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(0));
+  db::Connection copy;
+  copy.open(F + "財務.MDB", db::OpenMode::ReadOnly);
+  QCOMPARE(設定行(copy), 設定行(共通接続));
+  QVERIFY(!db::scalar(copy, "SELECT count(*) FROM sqlite_master WHERE name = '旧'").toInt());
+  copy.close();
+  QCOMPARE(読む(F + "ZUG/a.jpg"), QByteArray("new picture"));
+  // the previous backup's files that the data folder no longer has are gone
+  QVERIFY(!QFile::exists(F + "古い.dat"));
+  QVERIFY(!QFile::exists(F + "ZUG/古い.jpg"));
+}
+
+void BackupTest::failureLeavesPreviousBackup_data() {
+  QTest::addColumn<QString>("case_");
+  QTest::newRow("parent is a regular file") << "file";
+  QTest::newRow("a folder stands where a data file goes") << "folder";
+}
+
+void BackupTest::failureLeavesPreviousBackup() {
+  QFETCH(QString, case_);
+  TempBooks books;
+  書く(books.dataFolder() + "社名.dat", "shop");
+  QString F;
+  if (case_ == "file") {
+    F = books.root() + "/afile/";
+    書く(books.root() + "/afile", "a plain file");
+  } else {
+    F = books.root() + "/backup/";
+    旧バックアップ作成(F);
+    QDir().mkpath(F + "社名.dat");
+  }
+  const QByteArray 旧帳簿 = 読む(F + "財務.MDB");
+  const QByteArray 旧絵 = 読む(F + "ZUG/a.jpg");
+
+  MsgResponder r;
+  QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(1));
+  QCOMPARE(r.件数(), 1);
+  QVERIFY2(r.記録()[0].本文.startsWith("バックアップ 出来ませんでした"), qPrintable(r.記録()[0].本文));
+  QCOMPARE(r.記録()[0].アイコン(), int(msgbox::vbCritical));
+  if (case_ == "file") {
+    QCOMPARE(読む(books.root() + "/afile"), QByteArray("a plain file"));
+  } else {
+    QCOMPARE(読む(F + "財務.MDB"), 旧帳簿);
+    QCOMPARE(読む(F + "ZUG/a.jpg"), 旧絵);
+    QVERIFY(QFile::exists(F + "古い.dat"));
+    QVERIFY(!QFile::exists(F + backup::作業フォルダ名));
+  }
+}
+
+void BackupTest::destinationChecks_data() {
+  QTest::addColumn<QString>("dest");        // {root} and {data} stand for the folders
+  QTest::addColumn<QString>("setup");       // "", "backup", "readonly"
+  QTest::addColumn<int>("answer");          // to the question, when one comes
+  QTest::addColumn<int>("result");
+  QTest::addColumn<QString>("message");     // part of the last message
+  QTest::addColumn<QString>("title");
+
+  QTest::newRow("root of the file system") << "/財務.MDB" << "" << 0 << 1 << "直接バックアップは" << "";
+  QTest::newRow("the book file itself, other letter case") << "{data}財務.mdb" << "" << 0 << 1
+                                                           << "コピー元とバックアップ先が同じです" << "";
+  QTest::newRow("no drive") << "backup/財務.MDB" << "" << 0 << 1 << "ドライブ名が 有りません" << "";
+  QTest::newRow("new folder, yes") << "{root}/new/財務.MDB" << "" << int(msgbox::vbYes) << 0
+                                   << "ﾊﾞｯｸｱｯﾌﾟ(ｺﾋﾟｰ)します" << "";
+  QTest::newRow("new folder, no") << "{root}/new/財務.MDB" << "" << int(msgbox::vbNo) << 1
+                                  << "ﾊﾞｯｸｱｯﾌﾟ(ｺﾋﾟｰ)します" << "";
+  QTest::newRow("earlier backup, yes") << "{root}/old/財務.MDB" << "backup" << int(msgbox::vbYes) << 0
+                                       << "バックアップされたデーターが有ります。" << "既存のデータ－が有ります。";
+  QTest::newRow("earlier backup marked read-only") << "{root}/old/財務.MDB" << "readonly" << 0 << 1
+                                                   << "読取り専用の 帳簿データ" << "";
+}
+
+void BackupTest::destinationChecks() {
+  QFETCH(QString, dest);
+  QFETCH(QString, setup);
+  QFETCH(int, answer);
+  QFETCH(int, result);
+  QFETCH(QString, message);
+  QFETCH(QString, title);
+  TempBooks books;
+  dest.replace("{root}", books.root()).replace("{data}", books.dataFolder());
+  const QString F = backup::FUNディレクトリー取得(dest);
+  if (!setup.isEmpty()) {
+    書く(F + "財務.MDB", "earlier");
+    if (setup == "readonly") QFile::setPermissions(F + "財務.MDB", QFile::ReadOwner | QFile::ReadUser);
+  }
+
+  MsgResponder r;
+  r.答え({answer});
+  QCOMPARE(backup::バックアップ先の点検(dest), int16_t(result));
+  QVERIFY(r.件数() > 0);
+  const msgbox::Request last = r.記録().last();
+  QVERIFY2(last.本文.contains(message), qPrintable(last.本文));
+  QCOMPARE(last.題名, title);
+  if (answer != 0) {
+    // the probes leave nothing behind; the folder is there for the copy
+    QVERIFY(QFileInfo(F).isDir());
+    QVERIFY(!QFile::exists(F + "仮点検.dat"));
+    QVERIFY(!QFile::exists(books.root() + "/DBDATA_TEST"));
+  }
+  if (setup == "backup") QVERIFY(last.本文.contains(backup::FUN最終更新日時調べ(F + "財務.MDB")));
+}
+
+void BackupTest::folderTwoLevelsDownEndsTheProgram() {
+  // the probe makes one level only; failing that is not expected
+  TempBooks books;
+  MsgResponder r;
+  EndCatcher end;
+  QVERIFY_THROWS_EXCEPTION(program_end::終了, backup::バックアップ先の点検(books.root() + "/a/b/財務.MDB"));
+  QCOMPARE(end.回数(), 1);
+  QVERIFY2(r.記録().last().本文.startsWith("フォルダーの有無点検中 予想外のエラー\rエラー番号 = 76"),
+           qPrintable(r.記録().last().本文));
+  QVERIFY(!QFileInfo::exists(books.root() + "/a"));
+}
+
+void BackupTest::pathRules_data() {
+  QTest::addColumn<QString>("path");
+  QTest::addColumn<int>("result");
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("folder");
+
+  QTest::newRow("absolute") << "/media/usb/BACKUP/財務.MDB" << 0 << "" << "/media/usb/BACKUP/";
+  QTest::newRow("letter case of the name") << "/media/usb/BACKUP/財務.mdb" << 0 << "" << "/media/usb/BACKUP/";
+  QTest::newRow("network") << "//server/share/財務.MDB" << 0 << "" << "//server/share/";
+  QTest::newRow("bare name") << "財務.MDB" << 1 << "[ 財務.MDB ] は バックアップ先名が 間違っています\r\rドライブ名が 有りません"
+                             << "";
+  QTest::newRow("relative") << "BACKUP/財務.MDB" << 1 << "ドライブ名が 有りません" << "BACKUP/";
+  QTest::newRow("other file name") << "/media/usb/BACKUP/財務_1.MDB" << 1
+                                   << "バックアップ先名が 間違っています\r\rバックアップ先名(パス名)の 最後が [ /財務.MDB ]で なければなりません"
+                                   << "";
+  QTest::newRow("folder only") << "/media/usb/BACKUP/" << 1 << "最後が [ /財務.MDB ]" << "";
+}
+
+void BackupTest::pathRules() {
+  QFETCH(QString, path);
+  QFETCH(int, result);
+  QFETCH(QString, message);
+  QFETCH(QString, folder);
+  帳簿ファイル名 = "財務.MDB";
+  MsgResponder r;
+  QCOMPARE(backup::FUNバックアップ先ファイル名の誤りの点検(path, "バックアップ"), int16_t(result));
+  QCOMPARE(r.件数(), result);
+  if (result) QVERIFY2(r.記録()[0].本文.contains(message), qPrintable(r.記録()[0].本文));
+  QCOMPARE(backup::FUNディレクトリー取得(path), folder);
+}
+
+void BackupTest::destinationsFileLayout() {
+  TempBooks books(false);
+  // blank, written, never written (zeros), written with a cut full-width path
+  const QString 長い = "/" + QString(60, QChar(u'帳')) + "/財務.MDB";
+  QByteArray file = QByteArray(100, ' ') + 記録("/b/財務.MDB") + QByteArray(100, '\0');
+  // 1 + 2 x 49 bytes fit; the 50th character would straddle the end
+  const QByteArray cut = cp932::符号化("/" + QString(49, QChar(u'帳'))) + " ";
+  file += cut;
+  書く(backup::一覧ファイルパス(), file);
+
+  const QStringList 値 = backup::登録先一覧();
+  QCOMPARE(値.size(), backup::記録数);
+  QCOMPARE(値.mid(0, 5), (QStringList{"", "/b/財務.MDB", "", "/" + QString(49, QChar(u'帳')), ""}));
+
+  // what is read back writes the same bytes
+  for (int n = 1; n <= backup::記録数; ++n)
+    if (!値[n - 1].isEmpty()) backup::登録先書込み(n, 値[n - 1]);
+  backup::登録先書込み(1, QString());
+  QCOMPARE(読む(backup::一覧ファイルパス()), file);
+
+  // a path longer than the record is cut at a character boundary
+  backup::登録先書込み(3, 長い);
+  QCOMPARE(読む(backup::一覧ファイルパス()).mid(200, 100), cut);
+
+  backup::既定値書込み("/b/財務.MDB");
+  QCOMPARE(読む(backup::既定値ファイルパス()), cp932::符号化("/b/財務.MDB") + "\r\n");
+  QCOMPARE(backup::FUN既定値読込み(), QString("/b/財務.MDB"));
+}
+
+void BackupTest::registering() {
+  TempBooks books(false);
+  MsgResponder r;
+  backup::バックアップ先の保存("/a/財務.MDB", "");
+  backup::バックアップ先の保存("/b/財務.MDB", "既定値");
+  backup::バックアップ先の保存("/a/財務.MDB", "");  // already there: nothing written
+  backup::バックアップ先の保存("/A/財務.MDB", "");  // registering compares exactly
+  QCOMPARE(読む(backup::一覧ファイルパス()), 記録("/a/財務.MDB") + 記録("/b/財務.MDB") + 記録("/A/財務.MDB"));
+  QCOMPARE(backup::FUN既定値読込み(), QString("/b/財務.MDB"));
+  QCOMPARE(backup::FUN既存バックアップ先パスの有無確認(" /B/財務.mdb "), QString("有り"));
+  QCOMPARE(backup::FUN既存バックアップ先パスの有無確認("/c/財務.MDB"), QString("無し"));
+  QCOMPARE(r.件数(), 0);
+
+  for (int i = 4; i <= 10; ++i) backup::バックアップ先の保存(QString("/%1/財務.MDB").arg(i), "");
+  const QByteArray full = 読む(backup::一覧ファイルパス());
+  backup::バックアップ先の保存("/11/財務.MDB", "既定値");
+  QCOMPARE(r.本文一覧(), QStringList{"既に １０件 登録済み\r\r１０件以上は 登録出来ません"});
+  QCOMPARE(読む(backup::一覧ファイルパス()), full);
+  QCOMPARE(backup::FUN既定値読込み(), QString("/b/財務.MDB"));
+}
+
+void BackupTest::defaultLine_data() {
+  QTest::addColumn<QByteArray>("bytes");  // "missing": no file
+  QTest::addColumn<QString>("value");
+  QTest::addColumn<bool>("rewritten");
+
+  QTest::newRow("as written") << cp932::符号化("/a/財務.MDB\r\n") << "/a/財務.MDB" << false;
+  QTest::newRow("leading blanks") << cp932::符号化("   /a/財務.MDB\r\n") << "/a/財務.MDB" << false;
+  QTest::newRow("up to a comma") << cp932::符号化("/a,b/財務.MDB\r\n") << "/a" << false;
+  QTest::newRow("no line end") << cp932::符号化("/a/財務.MDB") << "/a/財務.MDB" << false;
+  QTest::newRow("empty line") << QByteArray("\r\n") << "" << false;
+  QTest::newRow("empty file") << QByteArray() << "/first/財務.MDB" << true;
+  QTest::newRow("missing") << QByteArray("missing") << "/first/財務.MDB" << true;
+}
+
+void BackupTest::defaultLine() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, value);
+  QFETCH(bool, rewritten);
+  TempBooks books(false);
+  backup::登録先書込み(2, "/first/財務.MDB");
+  backup::登録先書込み(3, "/second/財務.MDB");
+  if (bytes != "missing") 書く(backup::既定値ファイルパス(), bytes);
+  QCOMPARE(backup::FUN既定値読込み(), value);
+  if (rewritten) QCOMPARE(読む(backup::既定値ファイルパス()), cp932::符号化(value) + "\r\n");
+}
+
+void BackupTest::firstUseRegistersBuiltInDefault() {
+  TempBooks books(false);
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", books.root().toUtf8());
+  const QString 既定 = books.root() + "/BACKUP_DB_DATA/財務.MDB";
+  QCOMPARE(backup::組込み既定バックアップ先(), 既定);
+  const backup::一覧表示 r = backup::バックアップ先リスト作成();
+  qputenv("HOME", home);
+  QCOMPARE(r.項目, QStringList{既定});
+  QCOMPARE(r.表示, 既定);
+  QCOMPARE(読む(backup::一覧ファイルパス()), 記録(既定));
+  QCOMPARE(読む(backup::既定値ファイルパス()), cp932::符号化(既定) + "\r\n");
+}
+
+void BackupTest::deletion_data() {
+  QTest::addColumn<QStringList>("registered");  // records 1.. ; {builtin} is the built-in default
+  QTest::addColumn<QString>("default_");
+  QTest::addColumn<QString>("shown");
+  QTest::addColumn<bool>("deleted");
+  QTest::addColumn<QStringList>("listed");  // after the refill
+  QTest::addColumn<QString>("shownAfter");
+
+  QTest::newRow("only the built-in default: refused")
+      << QStringList{"{builtin}"} << "{builtin}" << "{builtin}" << false << QStringList{"{builtin}"} << "{builtin}";
+  QTest::newRow("only another path: the built-in default comes back")
+      << QStringList{"/a/財務.MDB"} << "/a/財務.MDB" << "/a/財務.MDB" << true << QStringList{"{builtin}"} << "{builtin}";
+  QTest::newRow("the default: the first local one follows")
+      << QStringList{"//srv/s/財務.MDB", "/a/財務.MDB", "/b/財務.MDB"} << "/a/財務.MDB" << "/a/財務.MDB" << true
+      << QStringList{"//srv/s/財務.MDB", "/b/財務.MDB"} << "/b/財務.MDB";
+  QTest::newRow("the default, only network ones left: no default")
+      << QStringList{"/a/財務.MDB", "//srv/s/財務.MDB"} << "/a/財務.MDB" << "/a/財務.MDB" << true
+      << QStringList{"//srv/s/財務.MDB"} << "";
+  QTest::newRow("another one: the default stays")
+      << QStringList{"/a/財務.MDB", "/b/財務.MDB"} << "/A/財務.MDB" << "/b/財務.MDB" << true
+      << QStringList{"/a/財務.MDB"} << "/A/財務.MDB";
+}
+
+void BackupTest::deletion() {
+  QFETCH(QStringList, registered);
+  QFETCH(QString, default_);
+  QFETCH(QString, shown);
+  QFETCH(bool, deleted);
+  QFETCH(QStringList, listed);
+  QFETCH(QString, shownAfter);
+  TempBooks books(false);
+  const QByteArray home = qgetenv("HOME");
+  qputenv("HOME", books.root().toUtf8());
+  const QString builtin = backup::組込み既定バックアップ先();
+  auto expand = [&](QString s) { return s.replace("{builtin}", builtin); };
+  for (int i = 0; i < registered.size(); ++i) backup::登録先書込み(i + 1, expand(registered[i]));
+  backup::既定値書込み(expand(default_));
+
+  MsgResponder r;
+  QCOMPARE(backup::バックアップ先削除(expand(shown)), deleted);
+  QCOMPARE(r.件数(), 1);
+  if (!deleted) QVERIFY(r.記録()[0].本文.contains("復帰用です"));
+  else QCOMPARE(r.記録()[0].本文, expand(shown) + " の　バックアップ先を削除します");
+  const backup::一覧表示 after = backup::バックアップ先リスト作成();
+  qputenv("HOME", home);
+  QStringList want;
+  for (const QString& s : listed) want << expand(s);
+  QCOMPARE(after.項目, want);
+  QCOMPARE(after.表示, expand(shownAfter));
+}
+
+QTEST_GUILESS_MAIN(BackupTest)
+#include "tst_backup.moc"

@@ -1,0 +1,219 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "common/globals.h"
+#include "maintenance/backup.h"
+#include "maintenance/ui/backup_screen.h"
+#include "platform/db.h"
+#include "platform/keyboard.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+
+using namespace testsupport;
+
+namespace {
+
+class 試験キー : public keyboard::CapsLockキー {
+ public:
+  explicit 試験キー(bool on) : on_(on) { keyboard::CapsLock設定(this); }
+  ~試験キー() override { keyboard::CapsLock設定(nullptr); }
+  uint16_t 状態() override { return on_ ? 1 : 0; }
+  void 押下解放() override { on_ = !on_; }
+  bool on_;
+};
+
+// Counts the placement saves for as long as it lives.
+struct 位置保存計数 {
+  int 回数 = 0;
+  位置保存計数() {
+    backup::主画面位置保存 = [this] { ++回数; };
+  }
+  ~位置保存計数() { backup::主画面位置保存 = nullptr; }
+};
+
+// Set when a screen was still open a while after its action: an action
+// that should have closed it did not.
+bool 取り残し = false;
+
+// Runs the action on the screen once it is up, then calls バックアップor復元.
+// True when the program ended.
+bool 画面操作(QString 区分, QString& 終了区分, std::function<void(BackupScreen*)> action) {
+  取り残し = false;
+  QTimer::singleShot(0, [action] {
+    auto* w = qobject_cast<BackupScreen*>(QApplication::activeModalWidget());
+    QVERIFY(w);
+    action(w);
+    QTimer::singleShot(3000, w, [w] {
+      取り残し = true;
+      w->done(QDialog::Rejected);
+    });
+  });
+  try {
+    バックアップor復元(区分, 終了区分);
+  } catch (const program_end::終了&) {
+    return true;
+  }
+  return false;
+}
+
+template <class T>
+T* 部品(BackupScreen* w, const char* name) {
+  T* c = w->findChild<T*>(QString::fromUtf8(name));
+  if (!c) qFatal("no control %s", name);
+  return c;
+}
+
+}  // namespace
+
+class BackupScreenTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void leavingExitMode_data();
+  void leavingExitMode();
+  void backupThenEnd();
+  void refusedBackupDoesNotEnd();
+  void restoreAndChoiceShowNothing_data();
+  void restoreAndChoiceShowNothing();
+};
+
+void BackupScreenTest::leavingExitMode_data() {
+  QTest::addColumn<QString>("action");
+  QTest::addColumn<QString>("kindAfter");
+  QTest::addColumn<bool>("ended");
+  QTest::addColumn<bool>("restored");  // placement saved and Caps Lock put back
+
+  QTest::newRow("戻  る") << "back" << "キャンセル" << false << false;
+  QTest::newRow("Esc on a button") << "esc" << "キャンセル" << false << false;
+  QTest::newRow("close box") << "close" << "Sorvane終了" << true << true;
+  QTest::newRow("Sorvane終了 button") << "end button" << "Sorvane終了" << true << true;
+  QTest::newRow("End key in the box, yes") << "end key" << "Sorvane終了" << true << false;
+}
+
+void BackupScreenTest::leavingExitMode() {
+  QFETCH(QString, action);
+  QFETCH(QString, kindAfter);
+  QFETCH(bool, ended);
+  QFETCH(bool, restored);
+  TempBooks books;
+  起動時CapsLock状態 = "ON";
+  試験キー caps(false);
+  位置保存計数 placement;
+  MsgResponder r;
+  EndCatcher end;
+
+  QString kind = "Sorvane終了";
+  const bool got = 画面操作("バックアップ", kind, [action](BackupScreen* w) {
+    if (action == "back") 部品<QPushButton>(w, "Com戻る")->click();
+    else if (action == "esc") QTest::keyClick(部品<QPushButton>(w, "Com実行"), Qt::Key_Escape);
+    else if (action == "close") w->close();
+    else if (action == "end button") 部品<QPushButton>(w, "Com終了")->click();
+    else if (action == "end key") QTest::keyClick(部品<QComboBox>(w, "Comboバックアップ先")->lineEdit(), Qt::Key_End);
+  });
+  QVERIFY(!取り残し);
+  QCOMPARE(got, ended);
+  QCOMPARE(end.回数(), ended ? 1 : 0);
+  QCOMPARE(kind, kindAfter);
+  QCOMPARE(placement.回数, restored ? 1 : 0);
+  QCOMPARE(caps.on_, restored);
+  if (action == "end key") QCOMPARE(r.本文一覧(), QStringList{"Sorvaneを終了しますか"});
+  else QCOMPARE(r.件数(), 0);
+}
+
+void BackupScreenTest::backupThenEnd() {
+  TempBooks books;
+  起動時CapsLock状態 = "OFF";
+  試験キー caps(true);
+  EndCatcher end;
+  int 位置保存時の終了回数 = -1;
+  backup::主画面位置保存 = [&] { 位置保存時の終了回数 = end.回数(); };
+  const QString 先 = books.root() + "/backup/財務.MDB";
+  backup::登録先書込み(1, 先);
+  backup::既定値書込み(先);
+  MsgResponder r;
+
+  QString kind = "Sorvane終了";
+  QString captions;
+  const bool got = 画面操作("バックアップ", kind, [&](BackupScreen* w) {
+    auto* exec = 部品<QPushButton>(w, "Com実行");
+    captions = 部品<QComboBox>(w, "Comboバックアップ先")->currentText() + "|" + exec->text() + "|" + exec->toolTip() +
+               "|" + 部品<QPushButton>(w, "Com戻る")->text() + "|" + 部品<QPushButton>(w, "Com終了")->toolTip() + "|" +
+               (部品<QPushButton>(w, "Com終了")->isEnabled() ? "enabled" : "disabled") + "|" +
+               (部品<QLabel>(w, "Lbl_END")->isVisible() ? "END" : "");
+    exec->click();
+  });
+  backup::主画面位置保存 = nullptr;
+
+  QVERIFY(!取り残し);
+  QCOMPARE(captions, 先 + "|バックアップ後 終了|バックアップをしてから Sorvaneを 終了します。|戻  る|"
+                         "バックアップせず 即 終了します|enabled|END");
+  QVERIFY(got);
+  QCOMPARE(end.回数(), 1);
+  QCOMPARE(位置保存時の終了回数, 0);  // saved before the end
+  QVERIFY(!caps.on_);
+  QCOMPARE(kind, QString("Sorvane終了"));
+  QCOMPARE(r.件数(), 2);
+  QVERIFY(r.記録()[0].本文.contains("ﾊﾞｯｸｱｯﾌﾟ(ｺﾋﾟｰ)します"));
+  QCOMPARE(r.記録()[1].本文, QString("バックアップ 完了です"));
+
+  db::Connection copy;
+  copy.open(先, db::OpenMode::ReadOnly);
+  QCOMPARE(db::scalar(copy, "PRAGMA integrity_check").toString(), QString("ok"));
+  QCOMPARE(db::scalar(copy, "SELECT count(*) FROM 各種設定値").toInt(),
+           db::scalar(共通接続, "SELECT count(*) FROM 各種設定値").toInt());
+}
+
+void BackupScreenTest::refusedBackupDoesNotEnd() {
+  TempBooks books;
+  試験キー caps(false);
+  位置保存計数 placement;
+  MsgResponder r;
+  EndCatcher end;
+  QString kind = "Sorvane終了";
+  const bool got = 画面操作("バックアップ", kind, [](BackupScreen* w) {
+    部品<QComboBox>(w, "Comboバックアップ先")->setEditText(QString());
+    部品<QPushButton>(w, "Com実行")->click();
+    QVERIFY(w->isVisible());
+    部品<QPushButton>(w, "Com戻る")->click();
+  });
+  QVERIFY(!取り残し);
+  QVERIFY(!got);
+  QCOMPARE(kind, QString("キャンセル"));
+  QCOMPARE(r.本文一覧(), QStringList{"バックアップ先の ドライブが 指定されてません"});
+  QCOMPARE(placement.回数, 0);
+}
+
+void BackupScreenTest::restoreAndChoiceShowNothing_data() {
+  QTest::addColumn<QString>("mode");
+  QTest::newRow("復元") << "復元";
+  QTest::newRow("選択") << "選択";
+}
+
+void BackupScreenTest::restoreAndChoiceShowNothing() {
+  QFETCH(QString, mode);
+  TempBooks books;
+  EndCatcher end;
+  bool shown = false;
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    if (QWidget* w = QApplication::activeModalWidget()) {
+      shown = true;
+      w->close();
+    }
+  });
+  guard.start(10);
+  QString kind = "通常";
+  バックアップor復元(mode, kind);
+  QVERIFY(!shown);
+  QCOMPARE(kind, QString("通常"));
+  QCOMPARE(end.回数(), 0);
+}
+
+QTEST_MAIN(BackupScreenTest)
+#include "tst_backup_screen.moc"

@@ -1,0 +1,271 @@
+#include "shell/ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/settings.h"
+#include "common/ui/window_placement_ui.h"
+#include "maintenance/backup.h"
+#include "maintenance/ui/backup_screen.h"
+#include "platform/msgbox.h"
+#include "platform/program_end.h"
+#include "platform/screen.h"
+#include "shell/form_size_file.h"
+#include "shell/startup.h"
+#include "shell/ui/password_prompt.h"
+#include "shell/ui/screen_registry.h"
+#include "shell/ui/splash.h"
+#include "shell/ui/wait_window.h"
+
+namespace {
+QPointer<MainWindow>& 主() {
+  static QPointer<MainWindow> w;
+  return w;
+}
+bool 数値1(const QString& v) { return 設定値数値(v) == 1; }
+
+// A screen of the registry shown modal, owned by the main window.
+void モーダル表示(const QString& name, const QString& 手続き = {}, const QStringList& 引数 = {}) {
+  QWidget* w = screen_registry::作成(name, 主ウィンドウ());
+  if (auto* p = qobject_cast<PlaceholderScreen*>(w); p && !手続き.isEmpty()) p->呼出し(手続き, 引数);
+  if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+  else w->show();
+}
+}  // namespace
+
+MainWindow* 主ウィンドウ() { return 主(); }
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("MDI親");
+  setWindowTitle("総合管理システム");
+  主() = this;
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName("MDI作業域");
+  mdi_->setBackground(QColor(0x80, 0x80, 0x80));
+  mdi_->viewport()->installEventFilter(this);
+  setCentralWidget(mdi_);
+
+  // The menu items the start-up touches; the whole menu bar is the menus' own.
+  auto* menu = menuBar()->addMenu("メニュー");
+  auto* toggle = menu->addAction("メニュー画面を表示する");
+  toggle->setObjectName("SUBmnuメニュー画面表示");
+  connect(toggle, &QAction::triggered, this, [this, toggle] {
+    if (toggle->text() == "メニュー画面を表示する") {
+      QWidget* m = screen_registry::作成("メニューFORM", nullptr);
+      mdi_->addSubWindow(m)->show();
+      toggle->setText("メニュー画面を表示しない");
+    } else {
+      if (QWidget* m = screen_registry::表示中("メニューFORM")) m->close();
+      toggle->setText("メニュー画面を表示する");
+    }
+  });
+  auto* receipt = menu->addAction("領収書発行");
+  receipt->setObjectName("mnu領収書発行");
+  auto* quit = menu->addAction("終了");
+  quit->setObjectName("mnu終了");
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+
+  編集可能月数 = 12;
+  backup::主画面位置保存 = [this] { FORM状態保存(); };
+  親画面位置設定();
+}
+
+MainWindow::~MainWindow() { backup::主画面位置保存 = nullptr; }
+
+void MainWindow::親画面位置設定() {
+  const フォーム位置記録 r = form_size::読込み();
+  const QSize display = screen::大きさ();
+  double top = r.Top, left = r.Left, height = r.Height, width = r.Width;
+  int state = r.WindowState;
+  if (top == 0 && left == 0 && height == 0 && width == 0 && state == 0) {
+    height = display.height();
+    width = display.width();
+    state = 2;
+  }
+  if (display.height() <= 9000) {
+    画面矩形設定(this, {0, 0, double(display.width()), double(display.height())});
+    setWindowState(Qt::WindowMaximized);
+    return;
+  }
+  if (top < 0) top = 0;
+  if (top > display.height() / 2.0) top = display.height() / 2.0;
+  if (left < -display.width() / 2.0) left = -display.width() / 4.0;
+  if (left > display.width() / 2.0) left = display.width() / 2.0;
+  if (state == 2) {
+    画面矩形設定(this, {left, top, width, height});
+    setWindowState(Qt::WindowMaximized);
+  } else {
+    if (height < 10000) height = 10000;
+    if (width < 13500) width = 13500;
+    画面矩形設定(this, {left, top, width, height});
+  }
+}
+
+void MainWindow::FORM状態保存() {
+  if (windowState() & Qt::WindowMinimized) return;
+  const QRectF g = 画面矩形(this);
+  フォーム位置記録 r;
+  r.Top = float(g.top());
+  r.Left = float(g.left());
+  r.Height = float(g.height());
+  r.Width = float(g.width());
+  r.WindowState = (windowState() & Qt::WindowMaximized) ? 2 : 0;
+  form_size::書込み(r);
+}
+
+void MainWindow::起動時画面接続() {
+  起動時画面 g;
+  g.題名設定 = [this](const QString& t) { setWindowTitle(t); };
+  g.サーバーエラー = [](const QString& path, int no, const QString& text) {
+    QWidget* w = screen_registry::作成("補_サーバーエラー", 主ウィンドウ());
+    if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
+      p->呼出し("FUN_MRROR_MSG", {path, QString::number(no), text});
+      p->exec();
+      return QStringLiteral("終了");
+    }
+    QString answer;
+    QMetaObject::invokeMethod(w, "showError", Q_RETURN_ARG(QString, answer), Q_ARG(QString, path), Q_ARG(int, no),
+                              Q_ARG(QString, text));
+    w->deleteLater();
+    return answer;
+  };
+  g.データ領域変更 = [] { モーダル表示("補_データ領域変更"); };
+  g.スプラッシュ閉じる = [this] {
+    if (splash_) splash_->close();
+  };
+  g.点検中表示 = [this](bool on) {
+    if (splash_) splash_->LblMSG->setVisible(on);
+  };
+  g.コピー中表示 = [this](bool on) {
+    if (splash_) splash_->Lbl_コピー中MSG->setVisible(on);
+  };
+  g.年号画面 = [] { モーダル表示("年号の変更"); };
+  g.メニュー日付表示 = [](const QString& d) {
+    if (QWidget* m = screen_registry::表示中("メニューFORM"))
+      if (auto* l = m->findChild<QLabel*>("Lbl日付")) l->setText(d);
+  };
+  g.復元 = [] {
+    QString mode = "復元", kind = "通常";
+    バックアップor復元(mode, kind, 主ウィンドウ());
+  };
+  g.カスタマディスプレイ初期化 = [] {
+    // The display stays dark unless this workstation uses one; the display
+    // itself comes with the counter devices.
+    if (設定値数値(FUN端末設定値読込み("カスタマディスプレィ利用")) == 0) return;
+  };
+  g.待機処理 = [] { QApplication::processEvents(); };
+  起動時画面設定(std::move(g));
+}
+
+void MainWindow::起動時のみの処理() {
+  splash_ = new SplashScreen();
+  splash_->setAttribute(Qt::WA_DeleteOnClose);
+  splash_->show();
+  QApplication::processEvents();
+  待機中表示(30, "少しお待ち下さい");
+  WaitWindow& wait = 待機画面();
+  const QRect m = frameGeometry();
+  wait.move(m.left() + (m.width() - wait.frameGeometry().width()) / 2,
+            m.top() + m.height() - wait.frameGeometry().height() - screen::twipsToPixelsY(500));
+
+  起動時画面接続();
+  起動時処理("初回");
+  年号表読込み();
+  if (運用形態 != "クライアント") {
+    PasswordPromptScreen prompt(this);
+    prompt.パスワード入力();
+  }
+  待機終了();
+  if (splash_) splash_->close();
+
+  if (auto* toggle = findChild<QAction*>("SUBmnuメニュー画面表示")) {
+    toggle->setText("メニュー画面を表示する");
+    toggle->trigger();
+  }
+  // The schedule reminder shows nothing until there is a schedule.
+  if (数値1(FUN端末設定値読込み("売上処理繰返し"))) {
+    if (auto* p = qobject_cast<PlaceholderScreen*>(screen_registry::作成("会計_仕入売上処理", this))) {
+      現在処理項目 = "売上";
+      p->呼出し("新規入力", {"売上", "通常入力"});
+      p->show();
+    }
+  }
+  if (auto* receipt = findChild<QAction*>("mnu領収書発行"))
+    receipt->setEnabled(数値1(FUN端末設定値読込み("レシート印刷有無")));
+}
+
+void MainWindow::初回起動() {
+  if (started_ != 0) return;
+  started_ = 1;
+  QTimer::singleShot(0, this, [this] { 起動時のみの処理(); });
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // Without a window manager the window is never activated: its first
+  // showing counts as the first activation.
+  初回起動();
+}
+
+void MainWindow::changeEvent(QEvent* e) {
+  QMainWindow::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  初回起動();
+  if (QWidget* menu = screen_registry::表示中("メニューFORM")) {
+    QWidget* frame = menu->parentWidget() ? menu->parentWidget() : menu;
+    if (!(frame->windowState() & Qt::WindowMaximized)) {
+      const QRectF area(0, 0, screen::pixelsToTwipsX(mdi_->viewport()->width()),
+                        screen::pixelsToTwipsY(mdi_->viewport()->height()));
+      const QRectF r = 画面矩形(menu);
+      画面矩形設定(menu, {(area.width() - r.width()) / 2 - 100, (area.height() - r.height()) / 2 - 400, r.width(),
+                          r.height()});
+    }
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  if (運用形態 != "クライアント") {
+    QString mode = "バックアップ", kind = "Sorvane終了";
+    バックアップor復元(mode, kind, this);
+    if (kind == "キャンセル") {
+      e->ignore();
+      return;
+    }
+    e->accept();
+    return;
+  }
+  if (msgbox::MsgBox("Sorvaneを 終了しますか ?", msgbox::vbYesNo + msgbox::vbQuestion) == msgbox::vbYes) {
+    FORM状態保存();
+    e->accept();
+    program_end::endProgram(0);
+  }
+  e->ignore();
+}
+
+QString MainWindow::隠し機能一覧文() {
+  // The two password functions of the list are not built.
+  return "先期繰越金の整理 = 帳簿を見る・印刷メニュー　[　Shift + 決算書ボタン クリック ]\r\r"
+         "１２ヶ月以前のデータの変更 = スタート画面 [ Shift + 毎日のデータ入力ボタン　クリック ]\r\r"
+         "追加した月度領域の削除 =  月度領域の追加作成 [ Shift + 開始ボタン クリック ]\r\r"
+         "小切手印刷　=  買掛金帳  [　Shift + 閉じるボタン 右クリック  ]\r\r"
+         "バージョンの初期化 = スタート画面  [　Shift + 終了ボタン 右クリック ]\r\r"
+         "棚卸し表印刷　= 棚卸表ボタン右クリックで画面表示 ライン印刷選択可能\r\r";
+}
+
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
+  if (o == mdi_->viewport() && e->type() == QEvent::MouseButtonPress) {
+    auto* me = static_cast<QMouseEvent*>(e);
+    if (me->button() == Qt::LeftButton && me->modifiers() == Qt::ShiftModifier)
+      msgbox::MsgBox(隠し機能一覧文(), msgbox::vbOKOnly);
+  }
+  return QMainWindow::eventFilter(o, e);
+}

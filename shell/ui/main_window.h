@@ -1,0 +1,41 @@
+#pragma once
+// MDI親: the program's frame from start to exit. Its first activation runs
+// the start-up; every close request takes the exit road.
+#include <QMainWindow>
+
+class QMdiArea;
+class SplashScreen;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  void 親画面位置設定();
+  void FORM状態保存();
+  void 起動時のみの処理();
+  static QString 隠し機能一覧文();
+
+  QMdiArea* 作業域() const { return mdi_; }
+  SplashScreen* スプラッシュ() const { return splash_; }
+  // The start-up ran (tests wait for it).
+  bool 起動済み() const { return started_ != 0; }
+
+ protected:
+  void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void 起動時画面接続();
+  void 初回起動();
+  QMdiArea* mdi_;
+  SplashScreen* splash_ = nullptr;
+  int16_t started_ = 0;
+};
+using MDI親 = MainWindow;
+
+// The one main window, once created.
+MainWindow* 主ウィンドウ();

@@ -1,0 +1,46 @@
+#include "shell/ui/wait_window.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPointer>
+
+#include "common/ui/window_placement_ui.h"
+
+WaitWindow::WaitWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+  setObjectName("待機");
+  setWindowTitle("待機");
+  font_ = QFont("ＭＳ ゴシック");
+}
+
+void WaitWindow::待機中表示(double 文字サイズ, const QString& 表示文) {
+  const double size = 文字サイズ == 0 ? 30 : 文字サイズ;
+  text_ = 表示文.isEmpty() ? QStringLiteral(" 少しお待ち下さい ") : 表示文;
+  font_.setPointSizeF(size);
+  const QFontMetrics fm(font_);
+  // The inner area fits the text exactly.
+  setFixedSize(fm.horizontalAdvance(text_), fm.height());
+  const QRect main = 主画面() ? 主画面()->frameGeometry() : screen()->geometry();
+  move(main.left() + (main.width() - frameGeometry().width()) / 2,
+       main.top() + (main.height() - frameGeometry().height()) / 2);
+  show();
+  raise();
+  update();
+  QApplication::processEvents();
+}
+
+void WaitWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), palette().window());
+  p.setFont(font_);
+  p.drawText(rect(), Qt::AlignCenter, text_);
+}
+
+WaitWindow& 待機画面() {
+  static QPointer<WaitWindow> w;
+  if (!w) w = new WaitWindow();
+  return *w;
+}
+
+void 待機中表示(double 文字サイズ, const QString& 表示文) { 待機画面().待機中表示(文字サイズ, 表示文); }
+void 待機終了() { 待機画面().hide(); }
