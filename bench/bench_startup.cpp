@@ -2,7 +2,7 @@
 // 100,000 journals over twelve month areas.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,6 +13,9 @@
 #include "common/globals.h"
 #include "common/month_areas.h"
 #include "common/startup_loads.h"
+#include "platform/printing.h"
+#include "shell/data_folder_file.h"
+#include "shell/startup.h"
 #include "shell/startup_checks.h"
 #include "tests/support/fixture.h"
 
@@ -91,10 +94,25 @@ void BM_起動時読込み一式(benchmark::State& state) {
 }
 BENCHMARK(BM_起動時読込み一式)->Unit(benchmark::kMillisecond);
 
+// The whole start-up sequence on that book, from no open connection to the
+// checked books with the working date and the main printer.
+void BM_起動時処理(benchmark::State& state) {
+  path_name::書込み(帳簿->programFolder(), 帳簿->dataFolder());
+  auto printers = printing::システムプリンター設定(
+      std::make_shared<printing::記録プリンター一覧>(QStringList{"試験機"}, "試験機"));
+  for (auto _ : state) {
+    共通接続.close();
+    起動時処理("初回");
+  }
+  printing::システムプリンター設定(printers);
+}
+BENCHMARK(BM_起動時処理)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   大きな帳簿();
   benchmark::RunSpecifiedBenchmarks();
