@@ -1,5 +1,5 @@
 // Date conversion: lists and books convert every date they show.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <QCoreApplication>
 
@@ -44,10 +44,4 @@ BENCHMARK_CAPTURE(表経由変換, table_era_to_western, QStringLiteral("R02/05/
 BENCHMARK_CAPTURE(表経由変換, table_western_to_era, QStringLiteral("2020/05/01"), QStringLiteral("gggee年mm月dd日"));
 BENCHMARK(入力変換);
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+TRELMONT_BENCH_MAIN()

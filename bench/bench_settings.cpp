@@ -1,5 +1,5 @@
 // Settings reads: every screen reads several settings as it opens.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <QCoreApplication>
 
@@ -18,10 +18,4 @@ static void BM_端末設定値読込み(benchmark::State& state) {
 }
 BENCHMARK(BM_端末設定値読込み);
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+TRELMONT_BENCH_MAIN()

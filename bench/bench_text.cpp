@@ -1,5 +1,5 @@
 // Byte widths: every printed list measures each field of each row.
-#include <benchmark/benchmark.h>
+#include "bench/bench_main.h"
 
 #include <QCoreApplication>
 
@@ -28,10 +28,4 @@ static void BM_バイト幅分割(benchmark::State& state) {
 }
 BENCHMARK(BM_バイト幅分割);
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+TRELMONT_BENCH_MAIN()

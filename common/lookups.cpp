@@ -1,4 +1,5 @@
 #include "common/lookups.h"
+#include "common/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,13 +43,6 @@ QVariant 数値キー(const QVariant& 鍵) {
   return QVariant(v);
 }
 
-// Trims half-width blanks only, as the account names are padded with them.
-QString 半角空白除去(const QString& s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b] == u' ') ++b;
-  while (e > b && s[e - 1] == u' ') --e;
-  return s.mid(b, e - b);
-}
 
 }  // namespace
 

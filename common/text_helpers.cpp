@@ -53,3 +53,10 @@ int16_t FUN半角カナ点検(const QString& 文字列) {
   }
   return 0;
 }
+
+QString 半角空白除去(const QString& 文字列) {
+  qsizetype b = 0, e = 文字列.size();
+  while (b < e && 文字列[b] == u' ') ++b;
+  while (e > b && 文字列[e - 1] == u' ') --e;
+  return 文字列.mid(b, e - b);
+}

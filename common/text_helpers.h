@@ -27,3 +27,7 @@ int16_t FUN数字ハイフン点検(const QString& 文字列);
 // 1 when the text is empty after trimming; 2 when a character is neither a
 // half-width blank nor half-width katakana ("ｦ" to "ﾟ"); 0 otherwise.
 int16_t FUN半角カナ点検(const QString& 文字列);
+
+// The text without half-width blanks at either end (full-width blanks stay),
+// as fixed names are padded with them.
+QString 半角空白除去(const QString& 文字列);

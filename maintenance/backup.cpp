@@ -1,5 +1,7 @@
 #include "maintenance/backup.h"
 
+#include "maintenance/media_check.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -267,12 +269,6 @@ QString Funドライブイメージ(const QString& パス) {
 
 // ---- checks ----
 
-int16_t funメディアの有無点検(const QString& ドライブ) {
-  if (ネットワーク名(ドライブ)) return 0;
-  const QStorageInfo si(paths::最寄りの既存フォルダ(ドライブ));
-  return (!si.isValid() || !si.isReady()) ? 1 : 0;
-}
-
 namespace {
 
 // Makes and removes the probe folder; errno of a failure, 0 when it worked.
@@ -294,7 +290,7 @@ bool 読取り専用(const QFileInfo& fi) { return !(fi.permissions() & QFileDev
 
 int16_t funディスケットの有無or書込み点検(const QString& フォルダ, bool バックアップモード) {
   const QString R = 装置名(フォルダ);
-  if (funメディアの有無点検(フォルダ) == 1) {
+  if (!ネットワーク名(フォルダ) && ::funメディアの有無点検(フォルダ) == 1) {
     MsgBox(R + "ドライブ に メディアが ｾｯﾄ されてません" + 改行 + "ｾｯﾄして下さい", vbCritical);
     return 1;
   }

@@ -65,8 +65,6 @@ QString Funドライブイメージ(const QString& パス);
 
 // ---- Checks before a backup -------------------------------------------------
 
-// 1 when the storage holding the path is not ready, else 0.
-int16_t funメディアの有無点検(const QString& ドライブ);
 // Medium, write probe and read-only book check of a folder; 1 after a
 // refusal message. The write and read-only checks run in backup mode only.
 int16_t funディスケットの有無or書込み点検(const QString& フォルダ, bool バックアップモード);

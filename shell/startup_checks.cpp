@@ -1,4 +1,5 @@
 #include "shell/startup_checks.h"
+#include "common/text_helpers.h"
 
 #include <QDate>
 #include <sqlite3.h>
@@ -12,12 +13,6 @@ namespace {
 
 QDate 日付値(const QString& s) { return QDate::fromString(s.left(10), QStringLiteral("yyyy/MM/dd")); }
 
-QString 半角空白除去(const QString& s) {
-  qsizetype b = 0, e = s.size();
-  while (b < e && s[b] == u' ') ++b;
-  while (e > b && s[e - 1] == u' ') --e;
-  return s.mid(b, e - b);
-}
 
 }  // namespace
 
