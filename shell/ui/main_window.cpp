@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include "common/eras.h"
+#include "counter/ui/customer_display.h"
+#include "customers/ui/schedule_notice.h"
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/ui/window_placement_ui.h"
@@ -157,11 +159,7 @@ void MainWindow::起動時画面接続() {
     QString mode = "復元", kind = "通常";
     バックアップor復元(mode, kind, 主ウィンドウ());
   };
-  g.カスタマディスプレイ初期化 = [] {
-    // The display stays dark unless this workstation uses one; the display
-    // itself comes with the counter devices.
-    if (設定値数値(FUN端末設定値読込み("カスタマディスプレィ利用")) == 0) return;
-  };
+  g.カスタマディスプレイ初期化 = [this] { カスタマディスプレイ初期化(splash_ ? splash_->MSComm1 : nullptr); };
   g.待機処理 = [] { QApplication::processEvents(); };
   起動時画面設定(std::move(g));
 }
@@ -191,7 +189,7 @@ void MainWindow::起動時のみの処理() {
     toggle->setText("メニュー画面を表示する");
     toggle->trigger();
   }
-  // The schedule reminder shows nothing until there is a schedule.
+  予定確認("");
   if (数値1(FUN端末設定値読込み("売上処理繰返し"))) {
     if (auto* p = qobject_cast<PlaceholderScreen*>(screen_registry::作成("会計_仕入売上処理", this))) {
       現在処理項目 = "売上";
