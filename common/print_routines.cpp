@@ -42,3 +42,8 @@ void 二行印字(const QString& 文字列, double X, double Y, int16_t& バイ�
   印字先.CurrentX = X;
   印字先.Print(後半);
 }
+
+void 印字位置設定(printing::キャンバス& 印字先, int16_t X, int16_t Y) {
+  印字先.CurrentX = X;
+  印字先.CurrentY = Y;
+}

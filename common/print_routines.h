@@ -19,3 +19,7 @@ void 枠内印字(const QString& 文字列, double X, double Y, int16_t& 分割�
 // Prints the text split at バイト幅 (which comes back one less) on two lines
 // from (X, Y); the position is left below the second line.
 void 二行印字(const QString& 文字列, double X, double Y, int16_t& バイト幅, printing::キャンバス& 印字先);
+
+// Moves the current print position of the printer or of a preview picture
+// to X, then Y (twips).
+void 印字位置設定(printing::キャンバス& 印字先, int16_t X, int16_t Y);

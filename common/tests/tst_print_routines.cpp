@@ -146,6 +146,36 @@ class TestPrintRoutines : public QObject {
     }
   }
 
+  void printPosition_data() {
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    for (const bool preview : {false, true}) {
+      const char* on = preview ? "preview: " : "printer: ";
+      QTest::addRow("%sinside the page", on) << preview << 1440 << 2880;
+      QTest::addRow("%sorigin", on) << preview << 0 << 0;
+      QTest::addRow("%snegative, as with a moved origin", on) << preview << -300 << -120;
+      QTest::addRow("%slargest 16-bit position", on) << preview << 32767 << 32767;
+    }
+  }
+  void printPosition() {
+    QFETCH(bool, preview);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    対象 t = 対象作成(preview);
+    キャンバス& c = *t.印字先;
+    c.CurrentX = 5000;
+    c.CurrentY = 6000;
+    印字位置設定(c, int16_t(x), int16_t(y));
+    QCOMPARE(c.CurrentX, double(x));
+    QCOMPARE(c.CurrentY, double(y));
+    c.Print("位置", 行末::継続);
+    if (!t.記録) return;
+    const QList<印字> got = 印字一覧(*t.記録);
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got[0].位置, QPointF(x, y));
+  }
+
   void mainPrinterDefaults() {
     主プリンター名 = "控え";
     キャンバス& p = Printer();

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 
 #include "common/window_placement.h"
@@ -22,29 +23,16 @@ QRectF 主矩形() {
   return m ? 画面矩形(m) : QRectF(QPointF(0, 0), QSizeF(screen::大きさ()));
 }
 
-QSizeF 作業域(QWidget* child) {
-  auto* sub = qobject_cast<QMdiSubWindow*>(child->parentWidget());
-  if (sub && sub->mdiArea()) {
-    const QSize px = sub->mdiArea()->viewport()->size();
-    return {screen::pixelsToTwipsX(px.width()), screen::pixelsToTwipsY(px.height())};
-  }
-  return 主矩形().size();
-}
-
+// MDI children too are measured against the main window's outer size: the
+// default offsets (-400, -100) stand for its title and menu bars.
 配置条件 条件(QWidget* w) {
   配置条件 c;
   c.MDI子 = MDI子画面(w);
   const QRectF m = 主矩形();
   c.主T = m.top();
   c.主L = m.left();
-  if (c.MDI子) {
-    const QSizeF area = 作業域(w);
-    c.主W = area.width();
-    c.主H = area.height();
-  } else {
-    c.主W = m.width();
-    c.主H = m.height();
-  }
+  c.主W = m.width();
+  c.主H = m.height();
   c.画面 = QSizeF(screen::大きさ());
   return c;
 }
@@ -128,7 +116,7 @@ void フォーム位置保存(QWidget* フォーム) {
 }
 
 void フォーム位置初期化() {
-  QList<QWidget*> others;
+  QList<QPointer<QWidget>> others;
   for (QWidget* w : QApplication::allWidgets()) {
     if (!w->isVisible() || w->objectName().isEmpty()) continue;
     if (!w->isWindow() && !MDI子画面(w)) continue;
@@ -143,13 +131,23 @@ void フォーム位置初期化() {
   const QSizeF display(screen::大きさ());
   if (QWidget* m = 主画面()) {
     QRectF r = 画面矩形(m);
-    if (r.height() < 10500) {
+    // Back to normal, the window has its restored size again: the width is
+    // checked against that one.
+    const auto 通常へ = [&] {
+      if (状態(m) == 0) return;
+      const QRect n = m->normalGeometry();
       通常に(m);
+      r = n.isValid() ? QRectF(screen::pixelsToTwipsX(n.x()), screen::pixelsToTwipsY(n.y()),
+                               screen::pixelsToTwipsX(n.width()), screen::pixelsToTwipsY(n.height()))
+                      : 画面矩形(m);
+    };
+    if (r.height() < 10500) {
+      通常へ();
       r.setHeight(10500);
       if (r.height() > display.height()) r.setHeight(display.height() - 400);
     }
     if (r.width() < 13500) {
-      通常に(m);
+      通常へ();
       r.setWidth(13500);
       if (r.width() > display.width()) r.setWidth(display.width());
     }
@@ -159,7 +157,9 @@ void フォーム位置初期化() {
       画面矩形設定(m, r);
     }
   }
-  for (QWidget* w : others) 枠(w)->close();
+  // A closing screen may take others with it.
+  for (const QPointer<QWidget>& w : others)
+    if (w) 枠(w)->close();
   if (QWidget* menu = 開いている画面("メニューFORM"); menu && 状態(menu) == 0) {
     const QRectF m = 主画面() ? 画面矩形(主画面()) : QRectF(QPointF(), display);
     画面矩形設定(menu, {(m.width() - 11500) / 2 - 100, (m.height() - 7500) / 2 - 400, 11500, 7500});

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "common/eras.h"
+#include "common/ui/date_boxes_ui.h"
 #include "counter/ui/customer_display.h"
 #include "customers/ui/schedule_notice.h"
 #include "common/globals.h"
@@ -110,6 +111,7 @@ void MainWindow::親画面位置設定() {
     if (width < 13500) width = 13500;
     画面矩形設定(this, {left, top, width, height});
   }
+  QApplication::processEvents();
 }
 
 void MainWindow::FORM状態保存() {
@@ -151,10 +153,7 @@ void MainWindow::起動時画面接続() {
     if (splash_) splash_->Lbl_コピー中MSG->setVisible(on);
   };
   g.年号画面 = [] { モーダル表示("年号の変更"); };
-  g.メニュー日付表示 = [](const QString& d) {
-    if (QWidget* m = screen_registry::表示中("メニューFORM"))
-      if (auto* l = m->findChild<QLabel*>("Lbl日付")) l->setText(d);
-  };
+  g.メニュー日付表示 = [](const QString& d) { メニュー日付表示(d); };
   g.復元 = [] {
     QString mode = "復元", kind = "通常";
     バックアップor復元(mode, kind, 主ウィンドウ());
@@ -204,7 +203,21 @@ void MainWindow::起動時のみの処理() {
 void MainWindow::初回起動() {
   if (started_ != 0) return;
   started_ = 1;
-  QTimer::singleShot(0, this, [this] { 起動時のみの処理(); });
+  QTimer::singleShot(0, this, [this] {
+    起動時のみの処理();
+    メニュー画面中央配置();
+  });
+}
+
+void MainWindow::メニュー画面中央配置() {
+  QWidget* menu = screen_registry::表示中("メニューFORM");
+  if (!menu) return;
+  QWidget* frame = menu->parentWidget() ? menu->parentWidget() : menu;
+  if (frame->windowState() & Qt::WindowMaximized) return;
+  const QRectF main = 画面矩形(this);
+  const QRectF r = 画面矩形(menu);
+  画面矩形設定(menu,
+               {(main.width() - r.width()) / 2 - 100, (main.height() - r.height()) / 2 - 400, r.width(), r.height()});
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -218,16 +231,7 @@ void MainWindow::changeEvent(QEvent* e) {
   QMainWindow::changeEvent(e);
   if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   初回起動();
-  if (QWidget* menu = screen_registry::表示中("メニューFORM")) {
-    QWidget* frame = menu->parentWidget() ? menu->parentWidget() : menu;
-    if (!(frame->windowState() & Qt::WindowMaximized)) {
-      const QRectF area(0, 0, screen::pixelsToTwipsX(mdi_->viewport()->width()),
-                        screen::pixelsToTwipsY(mdi_->viewport()->height()));
-      const QRectF r = 画面矩形(menu);
-      画面矩形設定(menu, {(area.width() - r.width()) / 2 - 100, (area.height() - r.height()) / 2 - 400, r.width(),
-                          r.height()});
-    }
-  }
+  メニュー画面中央配置();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -16,6 +16,9 @@ class MainWindow : public QMainWindow {
   void FORM状態保存();
   void 起動時のみの処理();
   static QString 隠し機能一覧文();
+  // What every activation does after the first start-up: the menu screen,
+  // unless maximised, centred in the main window.
+  void メニュー画面中央配置();
 
   QMdiArea* 作業域() const { return mdi_; }
   SplashScreen* スプラッシュ() const { return splash_; }

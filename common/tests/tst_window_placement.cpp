@@ -1,0 +1,406 @@
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+#include "common/globals.h"
+#include "common/ui/window_placement_ui.h"
+#include "common/window_placement.h"
+#include "platform/db.h"
+#include "platform/screen.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+
+using namespace testsupport;
+using 行 = std::optional<フォーム位置>;
+
+Q_DECLARE_METATYPE(行)
+Q_DECLARE_METATYPE(フォーム位置)
+Q_DECLARE_METATYPE(配置条件)
+
+namespace {
+
+// Twips go through whole pixels (15 twips at 96 dpi).
+bool 近い(double a, double b) { return qAbs(a - b) <= 15; }
+
+#define QCOMPARE_TWIPS(actual, expected)                                                               \
+  QVERIFY2(近い(actual, expected), qPrintable(QString("%1 is %2, expected %3").arg(#actual).arg(actual).arg(expected)))
+
+フォーム位置 位置(double T, double L, double W, double H, int16_t s = 0) { return {T, L, W, H, s}; }
+
+配置条件 MDI(double W, double H) { return {true, 0, 0, W, H, QSizeF(20000, 15000)}; }
+配置条件 単独(double T, double L, double W, double H, QSizeF 画面 = QSizeF(20000, 15000)) {
+  return {false, T, L, W, H, 画面};
+}
+
+// The stored row as text, NULL shown as "-".
+QStringList 行内容(const QString& name) {
+  QStringList out;
+  db::Query q(共通接続, "SELECT T, L, W, H, 表示状態 FROM フォーム初期値 WHERE FormName = ?", {name});
+  while (q.next()) {
+    QStringList cols;
+    for (int i = 0; i < 5; ++i) cols << (q.value(i).isNull() ? QString("-") : q.text(i));
+    out << cols.join(",");
+  }
+  return out;
+}
+int 行数() { return db::scalar(共通接続, "SELECT COUNT(*) FROM フォーム初期値").toInt(); }
+
+// A screen that keeps its place the way the screens do: save on unload.
+struct 保存する画面 : QWidget {
+  explicit 保存する画面(const QString& name, QWidget* parent = nullptr) : QWidget(parent) { setObjectName(name); }
+  void closeEvent(QCloseEvent* e) override {
+    フォーム位置保存(this);
+    QWidget::closeEvent(e);
+  }
+};
+
+// The main window MDI親 with its work area, at a twips rectangle.
+struct 主窓 {
+  QMainWindow w;
+  QMdiArea* area = new QMdiArea;
+  explicit 主窓(const QRectF& twips = {1500, 1200, 15000, 12000}) {
+    w.setObjectName("MDI親");
+    w.setCentralWidget(area);
+    画面矩形設定(&w, twips);
+  }
+  QWidget* 子(const QString& name, const QRectF& twips = {}) {
+    auto* c = new 保存する画面(name);
+    QMdiSubWindow* sub = area->addSubWindow(c);
+    sub->show();
+    if (!twips.isEmpty()) 画面矩形設定(c, twips);
+    return c;
+  }
+};
+
+struct 画面高さ {
+  explicit 画面高さ(QSize twips) { screen::設定(twips); }
+  ~画面高さ() { screen::設定(std::nullopt); }
+};
+
+}  // namespace
+
+class TestWindowPlacement : public QObject {
+  Q_OBJECT
+ private slots:
+  // ---- where a screen opens ------------------------------------------------
+
+  void restoredPlacement_data() {
+    QTest::addColumn<行>("row");
+    QTest::addColumn<double>("minW");
+    QTest::addColumn<double>("minH");
+    QTest::addColumn<配置条件>("frame");
+    QTest::addColumn<フォーム位置>("expected");
+
+    QTest::newRow("行なし 0/0 MDI子: 12000 x 8500 centred, -400 -100")
+        << 行() << 0.0 << 0.0 << MDI(15000, 12000) << 位置(1350, 1400, 12000, 8500);
+    QTest::newRow("行なし 0/0 単独: +300 and the main window's corner")
+        << 行() << 0.0 << 0.0 << 単独(1000, 500, 15000, 12000) << 位置(3050, 2000, 12000, 8500);
+    QTest::newRow("行なし minimums give the size")
+        << 行() << 11150.0 << 7500.0 << MDI(15000, 12000) << 位置(1850, 1825, 11150, 7500);
+    QTest::newRow("行なし small minimum height centred as given, raised to 4000")
+        << 行() << 0.0 << 3000.0 << MDI(15000, 12000) << 位置(4100, 1400, 12000, 4000);
+    QTest::newRow("行なし default wider than the main window: negative left kept")
+        << 行() << 0.0 << 0.0 << MDI(9000, 9000) << 位置(0, -3000, 12000, 8500);
+    QTest::newRow("stored height 3000 reopens 4000")
+        << 行(位置(100, 200, 9000, 3000)) << 0.0 << 0.0 << MDI(15000, 12000) << 位置(100, 200, 9000, 4000);
+    QTest::newRow("width below the minimum reopens at the minimum")
+        << 行(位置(100, 200, 5000, 6000)) << 9000.0 << 7000.0 << MDI(15000, 12000) << 位置(100, 200, 9000, 7000);
+    QTest::newRow("a minimum below the stored size changes nothing")
+        << 行(位置(100, 200, 9000, 6000)) << 8000.0 << 5000.0 << MDI(15000, 12000) << 位置(100, 200, 9000, 6000);
+    QTest::newRow("stored state 2 opens maximised")
+        << 行(位置(0, 0, 0, 0, 2)) << 0.0 << 0.0 << MDI(15000, 12000) << 位置(0, 0, 0, 0, 2);
+    QTest::newRow("stored state 1 opens normal")
+        << 行(位置(100, 200, 9000, 6000, 1)) << 0.0 << 0.0 << MDI(15000, 12000) << 位置(100, 200, 9000, 6000);
+    QTest::newRow("MDI子 wider than the main window: negative left")
+        << 行(位置(0, 300, 20000, 5000)) << 0.0 << 0.0 << MDI(15000, 12000) << 位置(0, -5000, 20000, 5000);
+    QTest::newRow("MDI子 negative left first becomes 0")
+        << 行(位置(0, -700, 9000, 5000)) << 0.0 << 0.0 << MDI(15000, 12000) << 位置(0, 0, 9000, 5000);
+    QTest::newRow("MDI子 below the main window moves up")
+        << 行(位置(10000, 0, 9000, 5000)) << 0.0 << 0.0 << MDI(15000, 12000) << 位置(7000, 0, 9000, 5000);
+    QTest::newRow("MDI子 taller than the main window: top 0")
+        << 行(位置(500, 0, 9000, 14000)) << 0.0 << 0.0 << MDI(15000, 12000) << 位置(0, 0, 9000, 14000);
+    QTest::newRow("単独 relative to the main window")
+        << 行(位置(100, 200, 9000, 6000)) << 0.0 << 0.0 << 単独(1000, 2000, 15000, 12000)
+        << 位置(1100, 2200, 9000, 6000);
+    QTest::newRow("単独 beyond bottom and right is pulled back inside")
+        << 行(位置(9000, 9000, 12000, 8500)) << 0.0 << 0.0 << 単独(0, 0, 15000, 12000) << 位置(6500, 8000, 12000, 8500);
+    QTest::newRow("単独 larger than the display: never above or left of the origin")
+        << 行(位置(0, 0, 25000, 18000)) << 0.0 << 0.0 << 単独(0, 0, 15000, 12000) << 位置(0, 0, 25000, 18000);
+    QTest::newRow("単独 above and left of the display becomes 0")
+        << 行(位置(-5000, -3000, 9000, 6000)) << 0.0 << 0.0 << 単独(1000, 1000, 15000, 12000)
+        << 位置(0, 0, 9000, 6000);
+  }
+  void restoredPlacement() {
+    QFETCH(行, row);
+    QFETCH(double, minW);
+    QFETCH(double, minH);
+    QFETCH(配置条件, frame);
+    QFETCH(フォーム位置, expected);
+    const フォーム位置 p = window_placement::復元位置(row, minW, minH, frame);
+    QCOMPARE(p.表示状態, expected.表示状態);
+    if (expected.表示状態 == 2) return;
+    QCOMPARE(p.T, expected.T);
+    QCOMPARE(p.L, expected.L);
+    QCOMPARE(p.W, expected.W);
+    QCOMPARE(p.H, expected.H);
+  }
+
+  void smallDisplay_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QRectF>("expected");  // left, top, width, height
+
+    QTest::newRow("listed screen maximised") << "顧客_活動情報" << QSizeF(8000, 6000) << true << QRectF();
+    QTest::newRow("last listed screen maximised") << "顧客_DM文面編集" << QSizeF(8000, 6000) << true << QRectF();
+    QTest::newRow("選択_マスター 10/10, height 8500, width kept")
+        << "選択_マスター" << QSizeF(14000, 5000) << false << QRectF(10, 10, 14000, 8500);
+    QTest::newRow("other centred, raised by 200")
+        << "会計_仕入売上処理" << QSizeF(8000, 6000) << false << QRectF(2000, 1300, 8000, 6000);
+    QTest::newRow("other larger than the display: origin and display size")
+        << "会計_仕入売上処理" << QSizeF(14000, 10000) << false << QRectF(0, 0, 12000, 9000);
+  }
+  void smallDisplay() {
+    QFETCH(QString, name);
+    QFETCH(QSizeF, size);
+    QFETCH(bool, maximised);
+    QFETCH(QRectF, expected);
+    const auto r = window_placement::小画面位置(name, size.width(), size.height(), QSizeF(12000, 9000));
+    QCOMPARE(r.最大化, maximised);
+    if (maximised) return;
+    QCOMPARE(QRectF(r.L, r.T, r.W, r.H), expected);
+  }
+
+  // ---- the rows ------------------------------------------------------------
+
+  void maximisedSaveKeepsTheLastNormalPlacement() {
+    TempBooks books;
+    window_placement::保存("補_勘定科目編集", 位置(1, 2, 3, 4, 2));
+    QCOMPARE(行内容("補_勘定科目編集"), QStringList{"-,-,-,-,2"});
+    QCOMPARE(window_placement::読込み("補_勘定科目編集")->表示状態, int16_t(2));
+
+    window_placement::保存("補_勘定科目編集", 位置(120.5, -80, 9000, 6000, 0));
+    QCOMPARE(行内容("補_勘定科目編集"), QStringList{"120.5,-80,9000,6000,0"});
+
+    window_placement::保存("補_勘定科目編集", 位置(7, 7, 7, 7, 2));
+    QCOMPARE(行内容("補_勘定科目編集"), QStringList{"120.5,-80,9000,6000,2"});
+  }
+
+  void firstOfSeveralRowsIsReadAndUpdated() {
+    TempBooks books;
+    db::exec(共通接続, "INSERT INTO フォーム初期値 VALUES ('X', '10', NULL, '30', '40', NULL), ('X', '1', '2', '3', '4', 0)");
+    const auto p = window_placement::読込み("X");
+    QVERIFY(p);
+    QCOMPARE(p->T, 10.0);
+    QCOMPARE(p->L, 0.0);  // Null reads as 0
+    QCOMPARE(p->表示状態, int16_t(0));
+    window_placement::保存("X", 位置(5, 6, 7, 8));
+    QCOMPARE(行内容("X"), (QStringList{"5,6,7,8,0", "1,2,3,4,0"}));
+    QVERIFY(!window_placement::読込み("Y"));
+  }
+
+  // ---- on real widgets -----------------------------------------------------
+
+  void nothingKeptOnSmallDisplays_data() {
+    QTest::addColumn<int>("displayHeight");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("9000 twips: nothing saved") << 9000 << 0;
+    QTest::newRow("taller: saved") << 9015 << 1;
+  }
+  void nothingKeptOnSmallDisplays() {
+    QFETCH(int, displayHeight);
+    QFETCH(int, rows);
+    TempBooks books;
+    画面高さ d(QSize(12000, displayHeight));
+    主窓 m({0, 0, 12000, double(displayHeight)});
+    保存する画面 w("会計_振替入力");
+    画面矩形設定(&w, {0, 0, 8010, 6000});
+    フォーム位置保存(&w);
+    QCOMPARE(行数(), rows);
+
+    // Opening again: the small display centres it (raised by 200), a taller
+    // one takes the row.
+    画面矩形設定(&w, {3000, 3000, 8010, 6000});
+    フォーム位置復元(&w, 0, 0);
+    const QRectF g = 画面矩形(&w);
+    if (rows == 0) {
+      QCOMPARE_TWIPS(g.top(), (displayHeight - 6000) / 2.0 - 200);
+      QCOMPARE_TWIPS(g.left(), (12000 - 8010) / 2.0);
+    } else {
+      QCOMPARE_TWIPS(g.top(), 0);
+      QCOMPARE_TWIPS(g.left(), 0);
+    }
+  }
+
+  void mdiChildKeepsItsDesignOnSmallDisplays() {
+    TempBooks books;
+    画面高さ d(QSize(12000, 9000));
+    主窓 m({0, 0, 12000, 9000});
+    QWidget* c = m.子("会計_振替入力", {300, 600, 6000, 4500});
+    フォーム位置復元(c, 12000, 8500);
+    const QRectF g = 画面矩形(c);
+    QCOMPARE_TWIPS(g.left(), 300);
+    QCOMPARE_TWIPS(g.top(), 600);
+    QCOMPARE_TWIPS(g.width(), 6000);
+  }
+
+  void maximisedThenNormalCloseOfAnMdiChild() {
+    TempBooks books;
+    画面高さ d(QSize(24000, 18000));
+    主窓 m;
+    QWidget* c = m.子("会計_振替入力", {600, 300, 9000, 6000});
+    c->parentWidget()->setWindowState(Qt::WindowMaximized);
+    c->parentWidget()->close();
+    QCOMPARE(行内容("会計_振替入力"), QStringList{"-,-,-,-,2"});
+
+    c = m.子("会計_振替入力");
+    フォーム位置復元(c, 0, 0);
+    QVERIFY(c->parentWidget()->windowState() & Qt::WindowMaximized);
+
+    c->parentWidget()->setWindowState(Qt::WindowNoState);
+    画面矩形設定(c, {300, 600, 9000, 6000});
+    c->parentWidget()->close();
+    const QStringList cols = 行内容("会計_振替入力").value(0).split(",");
+    QCOMPARE(cols.size(), 5);
+    QVERIFY(!cols.contains("-"));
+    QCOMPARE_TWIPS(cols[0].toDouble(), 600);
+    QCOMPARE_TWIPS(cols[1].toDouble(), 300);
+    QCOMPARE_TWIPS(cols[2].toDouble(), 9000);
+    QCOMPARE_TWIPS(cols[3].toDouble(), 6000);
+    QCOMPARE(cols[4], "0");
+
+    c = m.子("会計_振替入力");
+    フォーム位置復元(c, 0, 0);
+    QVERIFY(!(c->parentWidget()->windowState() & Qt::WindowMaximized));
+    QCOMPARE_TWIPS(画面矩形(c).top(), 600);
+    QCOMPARE_TWIPS(画面矩形(c).height(), 6000);
+  }
+
+  void mdiChildMeasuredAgainstTheMainWindow() {
+    TempBooks books;
+    画面高さ d(QSize(24000, 18000));
+    主窓 m({1500, 1200, 15000, 12000});
+    QWidget* c = m.子("会計_振替入力");
+    フォーム位置復元(c, 0, 0);
+    QCOMPARE_TWIPS(画面矩形(c).top(), (12000 - 8500) / 2.0 - 400);
+    QCOMPARE_TWIPS(画面矩形(c).left(), (15000 - 12000) / 2.0 - 100);
+
+    window_placement::保存("会計_振替入力", 位置(0, 300, 20010, 6000));
+    フォーム位置復元(c, 0, 0);
+    QCOMPARE_TWIPS(画面矩形(c).left(), 15000 - 20010);
+    QVERIFY(画面矩形(c).left() < 0);
+  }
+
+  void otherScreenRelativeToTheMainWindow() {
+    TempBooks books;
+    画面高さ d(QSize(24000, 18000));
+    主窓 m({1500, 1200, 15000, 12000});
+    保存する画面 w("選択_マスター");
+    画面矩形設定(&w, {1500 + 900, 1200 + 600, 9000, 6000});
+    フォーム位置保存(&w);
+    QCOMPARE(行内容("選択_マスター").value(0).split(",").mid(0, 2), (QStringList{"600", "900"}));
+
+    画面矩形設定(&m.w, {3000, 3000, 15000, 12000});
+    フォーム位置復元(&w, 0, 0);
+    QCOMPARE_TWIPS(画面矩形(&w).top(), 3600);
+    QCOMPARE_TWIPS(画面矩形(&w).left(), 3900);
+  }
+
+  // ---- back to the defaults ------------------------------------------------
+
+  void resetWithOnlyTheMenuScreenOpen() {
+    TempBooks books;
+    画面高さ d(QSize(24000, 18000));
+    主窓 m({1500, 1200, 9000, 7500});
+    m.w.show();
+    QWidget* menu = m.子("メニューFORM", {0, 0, 6000, 4500});
+    window_placement::保存("会計_振替入力", 位置(1, 2, 3, 4));
+    const QRect before = m.w.geometry(), menuBefore = menu->parentWidget()->geometry();
+
+    MsgResponder r;
+    r.答え({msgbox::vbNo});
+    フォーム位置初期化();
+    QCOMPARE(r.件数(), 1);
+    QCOMPARE(r.記録()[0].本文, "各フォームの 表示位置や 大きさを 既定の位置と サイズに 戻します\r\r");
+    QCOMPARE(r.記録()[0].形式, int(msgbox::vbYesNo));
+    QVERIFY(r.記録()[0].題名.isEmpty());
+    QCOMPARE(m.w.geometry(), before);
+    QCOMPARE(menu->parentWidget()->geometry(), menuBefore);
+    QCOMPARE(行数(), 1);
+  }
+
+  void resetClosesTheOthersAndForgetsEverything() {
+    TempBooks books;
+    画面高さ d(QSize(24000, 18000));
+    主窓 m({1500, 1200, 9000, 7500});
+    m.w.show();
+    QWidget* menu = m.子("メニューFORM", {0, 0, 6000, 4500});
+    QPointer<QWidget> child = m.子("会計_振替入力", {300, 300, 6000, 4500});
+    保存する画面 outside("選択_マスター");
+    画面矩形設定(&outside, {3000, 3000, 6000, 4500});
+    outside.show();
+
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    フォーム位置初期化();
+    QCOMPARE(r.本文一覧(), QStringList{"各フォームの 表示を 既定の位置に実行しますと\r\r表示中の画面は "
+                                       "メニュー画面以外は　全て　閉じられます\r\r実行しますか?"});
+    QVERIFY(!outside.isVisible());
+    QVERIFY(!child || !child->isVisible());
+    QVERIFY(menu->isVisible());
+    // The closing screens saved their rows; the reset forgets them all.
+    QCOMPARE(行数(), 0);
+
+    // The main window at least 10500 x 13500, centred on the display.
+    const QRectF g = 画面矩形(&m.w);
+    QCOMPARE_TWIPS(g.height(), 10500);
+    QCOMPARE_TWIPS(g.width(), 13500);
+    QCOMPARE_TWIPS(g.left(), (24000 - 13500) / 2.0 - 100);
+    QCOMPARE_TWIPS(g.top(), (18000 - 10500) / 2.0 - 400);
+    // The menu screen at its reset size, centred in the main window.
+    const QRectF mg = 画面矩形(menu);
+    QCOMPARE_TWIPS(mg.width(), 11500);
+    QCOMPARE_TWIPS(mg.height(), 7500);
+    QCOMPARE_TWIPS(mg.left(), (g.width() - 11500) / 2 - 100);
+    QCOMPARE_TWIPS(mg.top(), (g.height() - 7500) / 2 - 400);
+  }
+
+  // Taken out of maximised, the main window has its restored size again and
+  // keeps the restored height while only the width is raised.
+  void resetOfAMaximisedMainWindowFallsBackToItsRestoredSize() {
+    TempBooks books;
+    画面高さ d(QSize(24000, 18000));
+    主窓 m({0, 0, 15000, 7500});
+    m.w.showMaximized();
+    QTRY_VERIFY(m.w.isMaximized() && 画面矩形(&m.w).width() != 15000);
+    const QRectF max = 画面矩形(&m.w);
+    if (max.width() >= 13500 || max.height() < 10500) QSKIP("needs a platform screen narrower than 13500 twips");
+    MsgResponder r;
+    フォーム位置初期化();
+    QTRY_VERIFY(!m.w.isMaximized());
+    QTest::qWait(20);
+    const QRectF g = 画面矩形(&m.w);
+    QCOMPARE_TWIPS(g.width(), 13500);
+    QCOMPARE_TWIPS(g.height(), 7500);
+    QCOMPARE_TWIPS(g.left(), (24000 - 13500) / 2.0 - 100);
+    QCOMPARE_TWIPS(g.top(), (18000 - 7500) / 2.0 - 400);
+  }
+
+  void resetKeepsTheMainWindowWithinTheDisplay() {
+    TempBooks books;
+    画面高さ d(QSize(12990, 9990));
+    主窓 m({0, 0, 9000, 7500});
+    MsgResponder r;
+    フォーム位置初期化();
+    const QRectF g = 画面矩形(&m.w);
+    QCOMPARE_TWIPS(g.height(), 9990 - 400);
+    QCOMPARE_TWIPS(g.width(), 12990);
+    QCOMPARE_TWIPS(g.left(), 0);
+    QCOMPARE_TWIPS(g.top(), 0);
+  }
+};
+
+QTEST_MAIN(TestWindowPlacement)
+#include "tst_window_placement.moc"

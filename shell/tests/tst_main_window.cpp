@@ -1,0 +1,343 @@
+#include <QCloseEvent>
+#include <QFile>
+#include <QFontMetrics>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+#include "common/globals.h"
+#include "common/ui/window_placement_ui.h"
+#include "platform/paths.h"
+#include "platform/screen.h"
+#include "shell/form_size_file.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/wait_window.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+
+using namespace testsupport;
+
+// The main window is never shown here: showing it runs the start-up, which
+// has its own tests. Creation, placement, the exit road and the list need
+// no showing.
+
+namespace {
+
+bool 近い(double a, double b) { return qAbs(a - b) <= 15; }
+#define QCOMPARE_TWIPS(actual, expected)                                                               \
+  QVERIFY2(近い(actual, expected), qPrintable(QString("%1 is %2, expected %3").arg(#actual).arg(actual).arg(expected)))
+
+QString ファイル() { return paths::プログラムフォルダ() + "FORM_SIZE.dat"; }
+QByteArray 内容() {
+  QFile f(ファイル());
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+フォーム位置記録 記録(float T, float L, float H, float W, int16_t s) {
+  フォーム位置記録 r;
+  r.Top = T;
+  r.Left = L;
+  r.Height = H;
+  r.Width = W;
+  r.WindowState = s;
+  return r;
+}
+
+struct 画面大きさ {
+  explicit 画面大きさ(QSize twips) { screen::設定(twips); }
+  ~画面大きさ() { screen::設定(std::nullopt); }
+};
+
+struct 運用 {
+  QString previous = 運用形態;
+  explicit 運用(const QString& v) { 運用形態 = v; }
+  ~運用() { 運用形態 = previous; }
+};
+
+// Sends a close request as the window system does; true when accepted.
+bool 閉じる要求(QWidget& w) {
+  QCloseEvent e;
+  QCoreApplication::sendEvent(&w, &e);
+  return e.isAccepted();
+}
+
+const QStringList 一覧行 = {
+    "先期繰越金の整理 = 帳簿を見る・印刷メニュー　[　Shift + 決算書ボタン クリック ]",
+    "１２ヶ月以前のデータの変更 = スタート画面 [ Shift + 毎日のデータ入力ボタン　クリック ]",
+    "追加した月度領域の削除 =  月度領域の追加作成 [ Shift + 開始ボタン クリック ]",
+    "小切手印刷　=  買掛金帳  [　Shift + 閉じるボタン 右クリック  ]",
+    "バージョンの初期化 = スタート画面  [　Shift + 終了ボタン 右クリック ]",
+    "棚卸し表印刷　= 棚卸表ボタン右クリックで画面表示 ライン印刷選択可能",
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(フォーム位置記録)
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+ private slots:
+  void creationSetsTheEditableMonths() {
+    TempBooks books(false);
+    編集可能月数 = 0;
+    MainWindow w;
+    QCOMPARE(編集可能月数, 12);
+    QCOMPARE(w.objectName(), "MDI親");
+    QCOMPARE(主画面(), &w);
+  }
+
+  void placementFromTheFile_data() {
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<フォーム位置記録>("stored");
+    QTest::addColumn<QSize>("display");
+    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<QRectF>("expected");  // left, top, width, height
+
+    const QSize 大(24000, 18000), 小(12000, 9000);
+    QTest::newRow("no file: maximised at display size")
+        << false << フォーム位置記録() << 大 << true << QRectF(0, 0, 24000, 18000);
+    QTest::newRow("all zeros: maximised at display size")
+        << true << フォーム位置記録() << 大 << true << QRectF(0, 0, 24000, 18000);
+    QTest::newRow("9000 tall: maximised, stored Top/Left ignored")
+        << true << 記録(1500, 3000, 12000, 15000, 0) << 小 << true << QRectF(0, 0, 12000, 9000);
+    QTest::newRow("9000 tall, stored maximised")
+        << true << 記録(1500, 3000, 6000, 7500, 2) << 小 << true << QRectF(0, 0, 12000, 9000);
+    QTest::newRow("Top -500 opens at 0")
+        << true << 記録(-500, 600, 12000, 15000, 0) << 大 << false << QRectF(600, 0, 15000, 12000);
+    QTest::newRow("Top beyond half the display: half")
+        << true << 記録(9600, 600, 12000, 15000, 0) << 大 << false << QRectF(600, 9000, 15000, 12000);
+    QTest::newRow("Left below minus half: minus a quarter")
+        << true << 記録(600, -12600, 12000, 15000, 0) << 大 << false << QRectF(-6000, 600, 15000, 12000);
+    QTest::newRow("Left exactly minus half stays")
+        << true << 記録(600, -12000, 12000, 15000, 0) << 大 << false << QRectF(-12000, 600, 15000, 12000);
+    QTest::newRow("Left beyond half: half")
+        << true << 記録(600, 12600, 12000, 15000, 0) << 大 << false << QRectF(12000, 600, 15000, 12000);
+    QTest::newRow("normal 8000 x 12000 opens 10000 x 13500")
+        << true << 記録(600, 600, 8000, 12000, 0) << 大 << false << QRectF(600, 600, 13500, 10000);
+    QTest::newRow("stored maximised: restore size as stored, no minimum")
+        << true << 記録(600, 600, 8000, 12000, 2) << 大 << true << QRectF(600, 600, 12000, 8000);
+  }
+  void placementFromTheFile() {
+    QFETCH(bool, file);
+    QFETCH(フォーム位置記録, stored);
+    QFETCH(QSize, display);
+    QFETCH(bool, maximised);
+    QFETCH(QRectF, expected);
+    TempBooks books(false);
+    QFile::remove(ファイル());
+    if (file) form_size::書込み(stored);
+    画面大きさ d(display);
+
+    MainWindow w;
+    QCOMPARE(bool(w.windowState() & Qt::WindowMaximized), maximised);
+    const QRectF g = 画面矩形(&w);
+    QCOMPARE_TWIPS(g.left(), expected.left());
+    QCOMPARE_TWIPS(g.top(), expected.top());
+    QCOMPARE_TWIPS(g.width(), expected.width());
+    QCOMPARE_TWIPS(g.height(), expected.height());
+    QVERIFY(QFile::exists(ファイル()));
+  }
+
+  void savedPlacement_data() {
+    QTest::addColumn<int>("state");
+    QTest::newRow("normal") << int(Qt::WindowNoState);
+    QTest::newRow("maximised") << int(Qt::WindowMaximized);
+  }
+  void savedPlacement() {
+    QFETCH(int, state);
+    TempBooks books(false);
+    画面大きさ d(QSize(24000, 18000));
+    MainWindow w;
+    画面矩形設定(&w, {900, 600, 15000, 12000});
+    w.setWindowState(Qt::WindowStates(state));
+    const QRectF g = 画面矩形(&w);
+    w.FORM状態保存();
+    const フォーム位置記録 r = form_size::読込み();
+    QCOMPARE(r.Top, float(g.top()));
+    QCOMPARE(r.Left, float(g.left()));
+    QCOMPARE(r.Height, float(g.height()));
+    QCOMPARE(r.Width, float(g.width()));
+    QCOMPARE(r.WindowState, int16_t(state == Qt::WindowMaximized ? 2 : 0));
+  }
+
+  void minimisedSavesNothing() {
+    TempBooks books(false);
+    画面大きさ d(QSize(24000, 18000));
+    form_size::書込み(記録(600, 900, 12000, 15000, 0));
+    const QByteArray before = 内容();
+    MainWindow w;
+    画面矩形設定(&w, {0, 0, 13500, 10500});
+    w.setWindowState(Qt::WindowMinimized);
+    w.FORM状態保存();
+    QCOMPARE(内容(), before);
+  }
+
+  void activationCentresTheMenuScreen_data() {
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximised stays") << true;
+  }
+  void activationCentresTheMenuScreen() {
+    QFETCH(bool, maximised);
+    TempBooks books(false);
+    画面大きさ d(QSize(24000, 18000));
+    MainWindow w;
+    w.setWindowState(Qt::WindowNoState);
+    画面矩形設定(&w, {900, 600, 15000, 12000});
+    auto* menu = new QWidget;
+    menu->setObjectName("メニューFORM");
+    QMdiSubWindow* sub = w.作業域()->addSubWindow(menu);
+    sub->show();
+    画面矩形設定(menu, {0, 0, 6000, 4500});
+    if (maximised) sub->setWindowState(Qt::WindowMaximized);
+    const QRect before = sub->geometry();
+    w.メニュー画面中央配置();
+    if (maximised) {
+      QCOMPARE(sub->geometry(), before);
+      return;
+    }
+    const QRectF g = 画面矩形(menu);
+    QCOMPARE_TWIPS(g.left(), (15000 - 6000) / 2.0 - 100);
+    QCOMPARE_TWIPS(g.top(), (12000 - 4500) / 2.0 - 400);
+    QCOMPARE_TWIPS(g.width(), 6000);
+  }
+
+  // ---- the exit road on a client ---------------------------------------------
+
+  void clientAnswersYes() {
+    TempBooks books(false);
+    画面大きさ d(QSize(24000, 18000));
+    運用 client("クライアント");
+    QFile::remove(ファイル());
+    MainWindow w;
+    画面矩形設定(&w, {900, 600, 15000, 12000});
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    EndCatcher end;
+    bool ended = false;
+    try {
+      閉じる要求(w);
+    } catch (const program_end::終了&) {
+      ended = true;
+    }
+    QVERIFY(ended);
+    QCOMPARE(end.回数(), 1);
+    QCOMPARE(r.件数(), 1);
+    QCOMPARE(r.記録()[0].本文, "Sorvaneを 終了しますか ?");
+    QCOMPARE(r.記録()[0].形式, msgbox::vbYesNo + msgbox::vbQuestion);
+    QVERIFY(r.記録()[0].題名.isEmpty());
+    const フォーム位置記録 saved = form_size::読込み();
+    QCOMPARE_TWIPS(saved.Top, 600);
+    QCOMPARE_TWIPS(saved.Left, 900);
+    QCOMPARE_TWIPS(saved.Width, 15000);
+    QCOMPARE_TWIPS(saved.Height, 12000);
+    QCOMPARE(saved.WindowState, int16_t(0));
+  }
+
+  void clientAnswersNo() {
+    TempBooks books(false);
+    運用 client("クライアント");
+    form_size::書込み(記録(600, 900, 12000, 15000, 0));
+    const QByteArray before = 内容();
+    MainWindow w;
+    画面矩形設定(&w, {0, 0, 13500, 10500});
+    MsgResponder r;
+    r.答え({msgbox::vbNo});
+    EndCatcher end;
+    QVERIFY(!閉じる要求(w));
+    QCOMPARE(end.回数(), 0);
+    QCOMPARE(r.件数(), 1);
+    QCOMPARE(内容(), before);
+  }
+
+  // ---- hidden functions ------------------------------------------------------
+
+  void hiddenFunctionsText() {
+    QString expected;
+    for (const QString& line : 一覧行) expected += line + "\r\r";
+    QCOMPARE(MainWindow::隠し機能一覧文(), expected);
+  }
+
+  void hiddenFunctionsOnShiftLeftPress_data() {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("onChild");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("Shift + left") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << false << true;
+    QTest::newRow("left alone") << int(Qt::LeftButton) << int(Qt::NoModifier) << false << false;
+    QTest::newRow("Shift + right") << int(Qt::RightButton) << int(Qt::ShiftModifier) << false << false;
+    QTest::newRow("Ctrl + Shift + left") << int(Qt::LeftButton) << int(Qt::ShiftModifier | Qt::ControlModifier) << false
+                                         << false;
+    QTest::newRow("Shift + Alt + left") << int(Qt::LeftButton) << int(Qt::ShiftModifier | Qt::AltModifier) << false
+                                        << false;
+    QTest::newRow("Shift + left on a screen") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << true << false;
+  }
+  void hiddenFunctionsOnShiftLeftPress() {
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(bool, onChild);
+    QFETCH(bool, shown);
+    TempBooks books(false);
+    MainWindow w;
+    w.resize(800, 600);
+    QWidget* target = w.作業域()->viewport();
+    if (onChild) {
+      auto* screen = new QWidget;
+      screen->setObjectName("会計_振替入力");
+      QMdiSubWindow* sub = w.作業域()->addSubWindow(screen);
+      sub->setGeometry(10, 10, 300, 200);
+      sub->show();
+      target = screen;
+    }
+    MsgResponder r;
+    QTest::mousePress(target, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), QPoint(50, 50));
+    QCOMPARE(r.件数(), shown ? 1 : 0);
+    if (shown) {
+      QCOMPARE(r.記録()[0].本文, MainWindow::隠し機能一覧文());
+      QCOMPARE(r.記録()[0].形式, int(msgbox::vbOKOnly));
+      QVERIFY(r.記録()[0].題名.isEmpty());
+    }
+  }
+
+  // ---- the wait window ---------------------------------------------------------
+
+  void waitWindowDefaults() {
+    TempBooks books(false);
+    画面大きさ d(QSize(24000, 18000));
+    MainWindow w;
+    待機中表示(0, "");
+    WaitWindow& wait = 待機画面();
+    QCOMPARE(wait.表示文(), " 少しお待ち下さい ");
+    QFont f("ＭＳ ゴシック");
+    f.setPointSizeF(30);
+    const QFontMetrics fm(f);
+    QCOMPARE(wait.size(), QSize(fm.horizontalAdvance(" 少しお待ち下さい "), fm.height()));
+    QVERIFY(wait.isVisible());
+    待機終了();
+    QVERIFY(!wait.isVisible());
+  }
+
+  void waitWindowGrowsWithItsTextCentredOnTheMainWindow() {
+    TempBooks books(false);
+    画面大きさ d(QSize(24000, 18000));
+    MainWindow w;
+    w.setWindowState(Qt::WindowNoState);
+    w.setGeometry(100, 80, 300, 200);
+    const QString text = QString("長い説明文").repeated(12);
+    待機中表示(24, text);
+    WaitWindow& wait = 待機画面();
+    QFont f("ＭＳ ゴシック");
+    f.setPointSizeF(24);
+    QCOMPARE(wait.width(), QFontMetrics(f).horizontalAdvance(text));
+    QVERIFY(wait.frameGeometry().width() > w.frameGeometry().width());
+    const QRect m = w.frameGeometry(), g = wait.frameGeometry();
+    // Pixels round the halves.
+    QVERIFY2(qAbs(g.center().x() - m.center().x()) <= 2, qPrintable(QString("%1 vs %2").arg(g.center().x()).arg(m.center().x())));
+    QVERIFY2(qAbs(g.center().y() - m.center().y()) <= 2, qPrintable(QString("%1 vs %2").arg(g.center().y()).arg(m.center().y())));
+    QVERIFY(g.left() < m.left());
+    待機終了();
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

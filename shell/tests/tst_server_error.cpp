@@ -1,0 +1,127 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "shell/ui/server_error_dialog.h"
+#include "tests/support/responder.h"
+
+using namespace msgbox;
+
+namespace {
+
+const QString 領域 = QStringLiteral("//SV01/DB_DATA13/");
+constexpr int 未指定の失敗 = -2147467259;
+
+const QString 設計1 = QStringLiteral("サーバーが立ち上っていないか　接続されていません ");
+const QString 未接続 = QStringLiteral("サーバーが立ち上っていないか　接続されていません。");
+const QStringList 設計2から6 = {"サーバーに接続されていない", "サーバーが立ち上っていない", "サーバーにフォルダーがない",
+                                "サーバーのフォルダーが共有になっていない", "サーバーの名前が違っている"};
+
+QStringList 見出しと一覧(ServerErrorDialog& d) {
+  QStringList out;
+  for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"})
+    out << d.findChild<QLabel*>(QString::fromUtf8(n))->text();
+  return out;
+}
+
+// Calls FUN_MRROR_MSG and runs 手順 on the dialog once it is up; a dialog
+// the steps leave open is closed, so a failing test ends.
+QString 表示(ServerErrorDialog& d, int 番号, const QString& 内容, std::function<void(ServerErrorDialog*)> 手順) {
+  QTimer::singleShot(0, [手順] {
+    auto* w = qobject_cast<ServerErrorDialog*>(QApplication::activeModalWidget());
+    if (!w) return;
+    手順(w);
+    if (w->isVisible()) w->reject();
+  });
+  return d.FUN_MRROR_MSG(領域, 番号, 内容);
+}
+
+}  // namespace
+
+class TestServerError : public QObject {
+  Q_OBJECT
+ private slots:
+  void designTexts() {
+    ServerErrorDialog d;
+    QCOMPARE(d.objectName(), QString("補_サーバーエラー"));
+    QCOMPARE(d.windowTitle(), QString("サーバーエラー"));
+    QCOMPARE(d.findChild<QGroupBox*>("Frame1")->title(), QString("主な点検項目"));
+    QCOMPARE(d.findChild<QLabel*>("Label8")->text(), QString("点検して下さい。"));
+    QCOMPARE(d.findChild<QPushButton*>("Com再度")->text(), QString("再度"));
+    QCOMPARE(d.findChild<QPushButton*>("Com領域変更")->text(), QString("データ領域変更"));
+    QCOMPARE(d.findChild<QPushButton*>("Com終了")->text(), QString("システムの終了"));
+    // The checklist sits in its frame.
+    QCOMPARE(d.findChild<QLabel*>("Label2")->parentWidget(), d.findChild<QGroupBox*>("Frame1"));
+  }
+
+  void labels_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList 設計 = QStringList{設計1} + 設計2から6;
+    const QStringList 未接続版 = QStringList{未接続} + 設計2から6;
+    const QStringList ファイル版 = {"サーバーの 帳簿データーが見つかりませんでした。", "サーバーの フォルダー", 領域 + "　から",
+                                    "帳簿データが削除されています。", "", ""};
+    QTest::newRow("ファイル名が正しくありません") << 未指定の失敗 << "ファイル名が正しくありません。" << 未接続版;
+    QTest::newRow("同じ文で別の番号") << -2147217865 << "ファイル名が正しくありません。" << 設計;
+    QTest::newRow("パス") << 未指定の失敗 << "パス '" + 領域 + "' は有効なパスではありません。" << 未接続版;
+    QTest::newRow("ファイル") << 未指定の失敗 << "ファイル '" + 領域 + "財務.MDB' が見つかりません。" << ファイル版;
+    QTest::newRow("前後の空白") << 未指定の失敗 << "  ファイル   '" + 領域 + "財務.MDB'" << ファイル版;
+    QTest::newRow("別の番号のファイル") << 3044 << "ファイル '" + 領域 + "財務.MDB' が見つかりません。" << 設計;
+    QTest::newRow("アポストロフィ無し") << 未指定の失敗 << "ディスクまたはネットワークにエラーがあります。" << 設計;
+    QTest::newRow("他の語") << 未指定の失敗 << "データベース '" + 領域 + "' は開けません。" << 設計;
+    QTest::newRow("空の内容") << 未指定の失敗 << "" << 設計;
+  }
+  void labels() {
+    QFETCH(int, number);
+    QFETCH(QString, description);
+    QFETCH(QStringList, expected);
+    ServerErrorDialog d;
+    QStringList shown;
+    表示(d, number, description, [&](ServerErrorDialog* w) { shown = 見出しと一覧(*w); });
+    QCOMPARE(shown, expected);
+  }
+
+  // The same dialog asked again starts from its design texts.
+  void secondCallStartsFromDesign() {
+    ServerErrorDialog d;
+    表示(d, 未指定の失敗, "ファイル '" + 領域 + "財務.MDB' が見つかりません。", [](ServerErrorDialog*) {});
+    QStringList shown;
+    表示(d, 0, "何か", [&](ServerErrorDialog* w) { shown = 見出しと一覧(*w); });
+    QCOMPARE(shown, QStringList{設計1} + 設計2から6);
+  }
+
+  void results_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("再度") << "Com再度" << "再度" << QStringList{"サーバーの点検確認後 OKボタンを押して下さい"};
+    QTest::newRow("変更") << "Com領域変更" << "変更" << QStringList{};
+    QTest::newRow("終了") << "Com終了" << "終了" << QStringList{};
+    QTest::newRow("閉じる") << "close" << "" << QStringList{};
+  }
+  void results() {
+    QFETCH(QString, action);
+    QFETCH(QString, result);
+    QFETCH(QStringList, messages);
+    testsupport::MsgResponder r;
+    ServerErrorDialog d;
+    bool visibleAfter = true;
+    const QString got = 表示(d, 未指定の失敗, "パス '" + 領域 + "' は有効なパスではありません。", [&](ServerErrorDialog* w) {
+      if (action == "close") w->close();
+      else QTest::mouseClick(w->findChild<QPushButton*>(action), Qt::LeftButton);
+      visibleAfter = w->isVisible();
+    });
+    QCOMPARE(got, result);
+    QVERIFY(!visibleAfter);
+    QCOMPARE(r.本文一覧(), messages);
+    if (!messages.isEmpty()) QCOMPARE(r.記録()[0].形式, vbOKOnly + vbExclamation);
+  }
+};
+
+QTEST_MAIN(TestServerError)
+#include "tst_server_error.moc"

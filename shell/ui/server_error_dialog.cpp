@@ -1,0 +1,90 @@
+#include "shell/ui/server_error_dialog.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "platform/msgbox.h"
+#include "shell/server_error.h"
+#include "shell/ui/screen_place.h"
+
+ServerErrorDialog::ServerErrorDialog(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+  setObjectName(QStringLiteral("補_サーバーエラー"));
+  setWindowTitle(QStringLiteral("サーバーエラー"));
+  setFixedSize(screen_place::twips(0, 0, 7200, 5100).size());
+  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+  f.setPointSizeF(11.25);
+  setFont(f);
+
+  auto 札 = [](QWidget* on, const char* name, QRect r) {
+    auto* l = new QLabel(on);
+    l->setObjectName(QString::fromUtf8(name));
+    l->setGeometry(r);
+    return l;
+  };
+  Label1 = 札(this, "Label1", screen_place::twips(240, 240, 6720, 480));
+  QFont head = f;
+  head.setPointSizeF(12);
+  head.setBold(true);
+  Label1->setFont(head);
+  Label1->setStyleSheet(QStringLiteral("color: #C00000;"));
+
+  Frame1 = new QGroupBox(QStringLiteral("主な点検項目"), this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setGeometry(screen_place::twips(240, 840, 6720, 2520));
+  Label2 = 札(Frame1, "Label2", screen_place::twips(360, 360, 6120, 360));
+  Label3 = 札(Frame1, "Label3", screen_place::twips(360, 780, 6120, 360));
+  Label4 = 札(Frame1, "Label4", screen_place::twips(360, 1200, 6120, 360));
+  Label5 = 札(Frame1, "Label5", screen_place::twips(360, 1620, 6120, 360));
+  Label6 = 札(Frame1, "Label6", screen_place::twips(360, 2040, 6120, 360));
+
+  Label8 = 札(this, "Label8", screen_place::twips(240, 3480, 6720, 360));
+  Label8->setText(QStringLiteral("点検して下さい。"));
+
+  auto 釦 = [this](const char* name, const QString& caption, int left) {
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setGeometry(screen_place::twips(left, 4140, 2040, 540));
+    b->setAutoDefault(false);
+    return b;
+  };
+  Com再度 = 釦("Com再度", QStringLiteral("再度"), 240);
+  Com領域変更 = 釦("Com領域変更", QStringLiteral("データ領域変更"), 2580);
+  Com終了 = 釦("Com終了", QStringLiteral("システムの終了"), 4920);
+
+  connect(Com再度, &QPushButton::clicked, this, [this] {
+    msgbox::MsgBox(QStringLiteral("サーバーの点検確認後 OKボタンを押して下さい"), msgbox::vbOKOnly + msgbox::vbExclamation);
+    選択(QStringLiteral("再度"));
+  });
+  connect(Com領域変更, &QPushButton::clicked, this, [this] { 選択(QStringLiteral("変更")); });
+  connect(Com終了, &QPushButton::clicked, this, [this] { 選択(QStringLiteral("終了")); });
+}
+
+QString ServerErrorDialog::FUN_MRROR_MSG(const QString& データ領域パス, int 番号, const QString& 内容) {
+  // Every call starts from the design texts, whatever an earlier one showed.
+  const サーバーエラー文面 t = FUNサーバーエラー文面(データ領域パス, 番号, 内容);
+  Label1->setText(t.Label1);
+  Label2->setText(t.Label2);
+  Label3->setText(t.Label3);
+  Label4->setText(t.Label4);
+  Label5->setText(t.Label5);
+  Label6->setText(t.Label6);
+  結果_.clear();
+  exec();
+  return 結果_;
+}
+
+QString ServerErrorDialog::showError(const QString& dataFolder, int number, const QString& description) {
+  return FUN_MRROR_MSG(dataFolder, number, description);
+}
+
+void ServerErrorDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!e->spontaneous()) screen_place::中央配置(this, parentWidget());
+}
+
+void ServerErrorDialog::選択(const QString& 結果) {
+  結果_ = 結果;
+  accept();
+}
