@@ -24,6 +24,7 @@
 #include "platform/screen.h"
 #include "shell/form_size_file.h"
 #include "shell/startup.h"
+#include "shell/ui/menu_bar.h"
 #include "shell/ui/password_prompt.h"
 #include "shell/ui/screen_registry.h"
 #include "shell/ui/splash.h"
@@ -57,32 +58,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   mdi_->viewport()->installEventFilter(this);
   setCentralWidget(mdi_);
 
-  // The menu items the start-up touches; the whole menu bar is the menus' own.
-  auto* menu = menuBar()->addMenu("メニュー");
-  auto* toggle = menu->addAction("メニュー画面を表示する");
-  toggle->setObjectName("SUBmnuメニュー画面表示");
-  connect(toggle, &QAction::triggered, this, [this, toggle] {
-    if (toggle->text() == "メニュー画面を表示する") {
-      QWidget* m = screen_registry::作成("メニューFORM", nullptr);
-      mdi_->addSubWindow(m)->show();
-      toggle->setText("メニュー画面を表示しない");
-    } else {
-      if (QWidget* m = screen_registry::表示中("メニューFORM")) m->close();
-      toggle->setText("メニュー画面を表示する");
-    }
-  });
-  auto* receipt = menu->addAction("領収書発行");
-  receipt->setObjectName("mnu領収書発行");
-  auto* quit = menu->addAction("終了");
-  quit->setObjectName("mnu終了");
-  connect(quit, &QAction::triggered, this, &QWidget::close);
+  menu_bar::作成(this);
 
   編集可能月数 = 12;
   backup::主画面位置保存 = [this] { FORM状態保存(); };
   親画面位置設定();
 }
 
-MainWindow::~MainWindow() { backup::主画面位置保存 = nullptr; }
+MainWindow::~MainWindow() {
+  backup::主画面位置保存 = nullptr;
+  // Screens closing with the window find no menus to switch.
+  主() = nullptr;
+}
 
 void MainWindow::親画面位置設定() {
   const フォーム位置記録 r = form_size::読込み();

@@ -2,6 +2,7 @@
 
 #include "common/ui/era_screen.h"
 #include "maintenance/ui/data_folder_change_screen.h"
+#include "shell/ui/menu_screen.h"
 #include "shell/ui/screen_registry.h"
 #include "shell/ui/server_error_dialog.h"
 
@@ -19,6 +20,7 @@ void 登録(const QString& 名前, bool 閉じたら破棄 = true) {
 void 画面一覧登録() {
   // Screens register here as they are built; the rest open as placeholders.
   登録<年号の変更>(QStringLiteral("年号の変更"));
+  登録<メニューFORM>(QStringLiteral("メニューFORM"));
   登録<補_データ領域変更>(QStringLiteral("補_データ領域変更"));
   登録<補_サーバーエラー>(QStringLiteral("補_サーバーエラー"), false);  // the caller reads its answer
 }

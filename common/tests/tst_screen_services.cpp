@@ -1,0 +1,173 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "books/fixed_accounts.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/ui/ledger_refresh.h"
+#include "common/ui/month_list_boxes.h"
+#include "shell/ui/screen_registry.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+void 月度追加(const QStringList& months, const QString& 年度) {
+  for (const QString& m : months)
+    db::exec(共通接続,
+             "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, '0331', 0)",
+             {m, 年度});
+}
+
+QStringList 項目(const QComboBox& c) {
+  QStringList items;
+  for (int i = 0; i < c.count(); ++i) items << c.itemText(i);
+  return items;
+}
+
+QString 最前面(QMdiArea& area) {
+  const auto order = area.subWindowList(QMdiArea::StackingOrder);
+  return order.isEmpty() ? QString() : order.last()->widget()->objectName();
+}
+
+// A built book screen as the refresh reaches it.
+class 試験帳簿 : public QWidget, public 再表示可能 {
+ public:
+  explicit 試験帳簿(const QString& 名前) { setObjectName(名前); }
+  void 再表示(const QString& モード) override { 記録 << モード; }
+  QStringList 記録;
+};
+
+}  // namespace
+
+class TestScreenServices : public QObject {
+  Q_OBJECT
+ private slots:
+  void monthListsFillBoxes() {
+    testsupport::TempBooks books;
+    年号表読込み();
+    db::exec(共通接続, "DELETE FROM 主仕訳");
+    月度追加({"202605", "202606"}, "2026");  // beside the starter's 202604
+    const QStringList expected{"R 08年 04月", "R 08年 05月", "R 08年 06月"};
+
+    QComboBox combo;
+    combo.addItem("古い項目");
+    処理年月リスト作成(QStringLiteral("202606"), &combo);
+    QCOMPARE(項目(combo), expected);
+    処理年月リスト作成(QStringLiteral("202606"), &combo);  // a screen's refresh builds it again
+    QCOMPARE(項目(combo), expected);
+
+    QListWidget list;
+    list.addItem("古い項目");
+    処理年月リスト作成(QStringLiteral("202605"), &list);
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(list.item(0)->text(), expected[0]);
+    QCOMPARE(list.item(1)->text(), expected[1]);
+  }
+
+  void yearListAppends() {
+    testsupport::TempBooks books;
+    年号表読込み();
+    db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 処理年度 = '2026'");
+    月度追加({"202704"}, "2027");
+    QComboBox combo;
+    combo.addItem("全年度");
+    処理年度リスト作成(&combo);
+    処理年度リスト作成(&combo);
+    QCOMPARE(項目(combo), (QStringList{"全年度", "R08", "R09", "R08", "R09"}));
+  }
+
+  void inputHintsOnBoxes() {
+    testsupport::TempBooks books;
+    固定科目ID設定();
+    QLineEdit edit("掛 売 上");
+    edit.setToolTip("前の説明");
+    入力欄説明設定(QStringLiteral("在庫調整"), &edit);
+    QCOMPARE(edit.toolTip(), QString("前の説明"));
+    入力欄説明設定(QStringLiteral("売上"), &edit);
+    QCOMPARE(edit.toolTip(), QString("掛で 販売した時 この欄に 入力します"));
+    edit.setText("仕    入");  // no account with a hint: the last tip stays
+    入力欄説明設定(QStringLiteral("売上"), &edit);
+    QCOMPARE(edit.toolTip(), QString("掛で 販売した時 この欄に 入力します"));
+
+    QComboBox combo;
+    combo.addItems({"現    金", "当座預金"});
+    combo.setCurrentIndex(1);
+    入力欄説明設定(QStringLiteral("買掛支払"), &combo);
+    QCOMPARE(combo.toolTip(), QString("買掛金を 小切手で 支払った時 この欄に 入力します"));
+  }
+
+  void refreshEachBookScreen_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<bool>("toFront");
+    QTest::newRow("補_仕訳データー修正") << "補_仕訳データー修正" << "再表示(修正)" << false;
+    QTest::newRow("各_決算書") << "各_決算書" << "再表示()" << false;
+    QTest::newRow("各_総勘定元帳") << "各_総勘定元帳" << "再表示()" << true;
+    QTest::newRow("各_買掛金帳") << "各_買掛金帳" << "再表示()" << true;
+    QTest::newRow("各_仕入帳") << "各_仕入帳" << "再表示()" << true;
+    QTest::newRow("各_請求書") << "各_請求書" << "再表示()" << true;
+    QTest::newRow("商品帳簿") << "商品帳簿" << "再表示()" << false;
+    QTest::newRow("商品出納帳") << "商品出納帳" << "再表示()" << true;
+    QTest::newRow("会計_在庫調整") << "会計_在庫調整" << "再表示()" << true;
+  }
+  void refreshEachBookScreen() {
+    QFETCH(QString, name);
+    QFETCH(QString, call);
+    QFETCH(bool, toFront);
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    area.addSubWindow(screen_registry::作成(name))->show();
+    area.addSubWindow(screen_registry::作成("各_試算表"))->show();  // not a book that follows journals
+    QCOMPARE(最前面(area), QString("各_試算表"));
+    PlaceholderScreen::全記録().clear();
+
+    帳簿画面再表示();
+    QCOMPARE(PlaceholderScreen::全記録(), QStringList{name + "." + call});
+    QCOMPARE(最前面(area), toFront ? name : QString("各_試算表"));
+  }
+
+  void refreshAfterASale() {
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    area.addSubWindow(screen_registry::作成("各_総勘定元帳"))->show();
+    area.addSubWindow(screen_registry::作成("商品帳簿"))->show();
+    QCOMPARE(最前面(area), QString("商品帳簿"));
+    PlaceholderScreen::全記録().clear();
+
+    帳簿画面再表示();
+    QCOMPARE(PlaceholderScreen::全記録(), (QStringList{"各_総勘定元帳.再表示()", "商品帳簿.再表示()"}));
+    QCOMPARE(最前面(area), QString("各_総勘定元帳"));
+  }
+
+  void refreshReachesBuiltScreens() {
+    試験帳簿 browser("補_仕訳データー修正");
+    試験帳簿 ledger("各_総勘定元帳");
+    browser.show();
+    ledger.show();
+    PlaceholderScreen::全記録().clear();
+    帳簿画面再表示();
+    QCOMPARE(browser.記録, QStringList{"修正"});
+    QCOMPARE(ledger.記録, QStringList{""});
+    QVERIFY(PlaceholderScreen::全記録().isEmpty());
+  }
+
+  void closedScreensStayClosed() {
+    試験帳簿 hidden("商品帳簿");  // made but not shown, or closed
+    PlaceholderScreen::全記録().clear();
+    帳簿画面再表示();
+    QVERIFY(hidden.記録.isEmpty());
+    QVERIFY(PlaceholderScreen::全記録().isEmpty());
+    for (const char* n : {"各_総勘定元帳", "商品出納帳", "各_請求書"})
+      QVERIFY(!screen_registry::表示中(QString::fromUtf8(n)));
+  }
+};
+
+QTEST_MAIN(TestScreenServices)
+#include "tst_screen_services.moc"

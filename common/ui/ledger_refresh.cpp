@@ -1,0 +1,48 @@
+#include "common/ui/ledger_refresh.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStringList>
+#include <QWidget>
+
+#include "shell/ui/screen_registry.h"
+
+namespace {
+
+struct 帳簿画面 {
+  const char* 名前;
+  const char* モード;
+  bool 前面へ;
+};
+
+constexpr 帳簿画面 帳簿画面一覧[] = {
+    {"補_仕訳データー修正", "修正", false}, {"各_決算書", "", false},   {"各_総勘定元帳", "", true},
+    {"各_買掛金帳", "", true},              {"各_仕入帳", "", true},    {"各_請求書", "", true},
+    {"商品帳簿", "", false},                {"商品出納帳", "", true},   {"会計_在庫調整", "", true},
+};
+
+void 前面表示(QWidget* w) {
+  for (QWidget* p = w; p; p = p->parentWidget()) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) {
+      if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+      sub->raise();
+      return;
+    }
+  }
+  w->window()->raise();
+  w->window()->activateWindow();
+}
+
+}  // namespace
+
+void 帳簿画面再表示() {
+  for (const 帳簿画面& s : 帳簿画面一覧) {
+    QWidget* w = screen_registry::表示中(QString::fromUtf8(s.名前));
+    if (!w) continue;
+    if (s.前面へ) 前面表示(w);
+    const QString mode = QString::fromUtf8(s.モード);
+    if (auto* screen = dynamic_cast<再表示可能*>(w)) screen->再表示(mode);
+    else if (auto* placeholder = qobject_cast<PlaceholderScreen*>(w))
+      placeholder->呼出し("再表示", mode.isEmpty() ? QStringList{} : QStringList{mode});
+  }
+}

@@ -1,0 +1,370 @@
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "common/globals.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/menu_bar.h"
+#include "shell/ui/screen_registry.h"
+#include "shell/ui/wait_window.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+
+using namespace testsupport;
+
+// The main window is never shown: showing it runs the start-up.
+
+namespace {
+
+struct 運用 {
+  QString previous = 運用形態;
+  explicit 運用(const QString& v) { 運用形態 = v; }
+  ~運用() { 運用形態 = previous; }
+};
+
+// Counts the showings of a widget.
+class ShowCounter : public QObject {
+ public:
+  explicit ShowCounter(QWidget* w) : w_(w) { w->installEventFilter(this); }
+  ~ShowCounter() override { w_->removeEventFilter(this); }
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) ++count;
+    return false;
+  }
+
+ private:
+  QWidget* w_;
+};
+
+// Triggers the item; the modal screen it opens is noted and closed.
+QString 実行してモーダル名(QAction* a) {
+  QString seen;
+  QTimer timer;
+  timer.setInterval(0);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      seen = m->objectName();
+      m->close();
+    }
+  });
+  timer.start();
+  a->trigger();
+  timer.stop();
+  return seen;
+}
+
+QAction* 項目(MainWindow& w, const QString& name) { return w.findChild<QAction*>(name); }
+
+}  // namespace
+
+class TestMenuBar : public QObject {
+  Q_OBJECT
+ private slots:
+  // the schedule calendar needs a date format that starts with the year
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
+
+  void itemsHaveTheirCaptionsAndSeparators_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("toggle") << "SUBmnuメニュー画面表示" << "メニュ－画面表示";
+    QTest::newRow("month") << "mnu月度追加" << "月度の 追加";
+    QTest::newRow("purchase") << "mnu仕入処理" << "仕 入";
+    QTest::newRow("password") << "mnuパスワード設定" << "パスワード設定 ( Sorvane起動用 )";
+    QTest::newRow("section") << "mnu部門登録" << "部門(売上区分)名 登録";
+    QTest::newRow("unit") << "MNU単位の登録" << "単位の 登録";
+    QTest::newRow("menu head") << "mnu各種の帳簿作成" << "帳簿を見る・印刷する";
+    QTest::newRow("separator") << "ZMNU_11" << "";
+    QTest::newRow("separator Z") << "ZMENU_71" << "";
+  }
+  void itemsHaveTheirCaptionsAndSeparators() {
+    QFETCH(QString, item);
+    QFETCH(QString, caption);
+    TempBooks books;
+    MainWindow w;
+    QAction* a = 項目(w, item);
+    QVERIFY2(a, qPrintable(item));
+    QCOMPARE(a->isSeparator(), item.startsWith("Z"));
+    if (!a->isSeparator()) QCOMPARE(a->text(), caption);
+    QVERIFY(a->isEnabled());
+  }
+
+  void menusComeInOrder() {
+    TempBooks books;
+    MainWindow w;
+    QStringList tops;
+    for (QAction* a : w.menuBar()->actions()) tops << a->text();
+    QCOMPARE(tops, QStringList({"ファイル", "表示", "毎日のデーター入力", "帳簿を見る・印刷する", "顧客の管理",
+                                "仕入先の管理", "各種登録・変更", "ヘルプ"}));
+    QStringList files;
+    for (QAction* a : 項目(w, "ファイル")->menu()->actions()) files << a->objectName();
+    QCOMPARE(files, QStringList({"mnu月度追加", "mnuデーターのバックアップ", "mnuデーターの復元", "MNU印刷設定",
+                                 "mnu終了"}));
+  }
+
+  void itemOpensItsScreen_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("call");
+    const QString p = "模態", b = "帳簿", bw = "待機帳簿", m = "非前面", e = "入力";
+    QTest::newRow("印刷設定") << "MNU印刷設定" << "設定_印刷設定" << p << "";
+    QTest::newRow("印刷設定2") << "MNU印刷設定2" << "設定_印刷設定" << p << "";
+    QTest::newRow("月度追加") << "mnu月度追加" << "月度領域の追加" << p << "";
+    QTest::newRow("仕訳確認") << "mnu仕訳データーの確認" << "補_仕訳データー修正" << b << "修正(確認)";
+    QTest::newRow("複写入力") << "mnu過去のデータ複写入力" << "補_仕訳データー修正" << bw << "修正(複写入力)";
+    QTest::newRow("修正") << "mnu入力済データー修正" << "補_仕訳データー修正" << bw << "修正(修正)";
+    QTest::newRow("電卓") << "MNU電卓" << "電卓" << p << "";
+    QTest::newRow("カレンダー") << "mnuカレンダー" << "カレンダー表示" << m << "";
+    QTest::newRow("仕入") << "mnu仕入処理" << "会計_仕入売上処理" << e << "新規入力(仕入, 通常入力)";
+    QTest::newRow("売上") << "mnu売上処理" << "会計_仕入売上処理" << e << "新規入力(売上, 通常入力)";
+    QTest::newRow("在庫調整") << "mnu在庫過不足調整" << "会計_仕入売上処理" << e << "新規入力(在庫調整, 通常入力)";
+    QTest::newRow("売掛入金") << "mnu売掛入金処理" << "会計_売掛買掛処理" << e << "新規入力(売掛入金, 通常入力)";
+    QTest::newRow("売掛振替") << "mnu売掛金へ振替" << "会計_売掛買掛処理" << e << "新規入力(売掛振替, 通常入力)";
+    QTest::newRow("買掛支払") << "mnu買掛金支払相殺" << "会計_売掛買掛処理" << e << "新規入力(買掛支払, 通常入力)";
+    QTest::newRow("買掛振替") << "mnu買掛金へ振替" << "会計_売掛買掛処理" << e << "新規入力(買掛振替, 通常入力)";
+    QTest::newRow("現金入金") << "mnuその他現金入金" << "会計_他現金当座入出金" << e << "新規入力(他入金, 通常入力)";
+    QTest::newRow("現金出金") << "mnuその他現金出金" << "会計_他現金当座入出金" << e << "新規入力(他出金, 通常入力)";
+    QTest::newRow("当座入金") << "mnuその他当座入金" << "会計_他現金当座入出金" << e
+                          << "新規入力(口座の入金, 通常入力)";
+    QTest::newRow("当座出金") << "mnuその他当座出金" << "会計_他現金当座入出金" << e
+                          << "新規入力(口座の出金, 通常入力)";
+    QTest::newRow("振替") << "mnuその他の振替" << "会計_振替入力" << e << "新規入力(前の項目, 通常入力)";
+    QTest::newRow("簡単仕訳") << "mnu簡単仕訳入力" << "補_仕訳簡単入力" << b << "入力()";
+    QTest::newRow("棚卸し") << "mnu棚卸し作業" << "会計_在庫調整" << b << "";
+    QTest::newRow("見積書") << "mnu見積書の作成" << "見積書作成" << m << "見積書の作成()";
+    QTest::newRow("仮納品書") << "mnu仮納品積書の作成" << "見積書作成" << m << "仮納品書の作成()";
+    QTest::newRow("営業日報") << "mnu営業日報" << "各_営業日報" << b << "";
+    QTest::newRow("予定表編集") << "mnu予定表編集" << "予定カレンダー日々" << p << "";
+    QTest::newRow("シミュレーション") << "MNUクレジットシミュレーション" << "会計_割賦入力" << m
+                              << "シミュレーション(, 202604, 2026/04/15)";
+    QTest::newRow("商品関係帳簿") << "mnu商品関係帳簿" << "商品帳簿" << b << "";
+    QTest::newRow("商品出納帳") << "mnu商品出納帳" << "商品出納帳" << b << "";
+    QTest::newRow("商品確認") << "mnu商品確認" << "商品選択_全" << "待機模態" << "fun選択(全品, , 202604, )";
+    QTest::newRow("請求書") << "mnu請求書売掛一覧" << "各_請求書" << bw << "";
+    QTest::newRow("買掛金帳") << "mnu買掛帳買掛一覧" << "各_買掛金帳" << bw << "";
+    QTest::newRow("仕入帳") << "mnu仕入帳" << "各_仕入帳" << bw << "";
+    QTest::newRow("売上分析") << "mnu売上分析" << "各_売上分析メニュー" << p << "";
+    QTest::newRow("総勘定元帳") << "mnu総勘定元帳" << "各_総勘定元帳" << b << "";
+    QTest::newRow("決算書") << "mnu決算書" << "各_決算書" << bw << "";
+    QTest::newRow("試算表") << "mnu試算表" << "各_試算表" << b << "";
+    QTest::newRow("領収書") << "mnu領収書発行" << "レシート領収書" << p << "領収書発行初期画面()";
+    QTest::newRow("顧客新規") << "mnu顧客_新規登録" << "顧客_新規登録" << p << "Fun顧客新規登録()";
+    QTest::newRow("顧客問合せ") << "MNU顧客問合せ" << "顧客入力問合" << b << "顧客登録(通常時, 202604)";
+    QTest::newRow("訪問順") << "mnu顧客訪問順の並べ替え" << "顧客_訪問順並替" << bw << "";
+    QTest::newRow("顧客編集") << "mnu顧客一覧表で編集" << "顧客編集" << b << "";
+    QTest::newRow("活動情報") << "mnu顧客活動情報" << "顧客_活動情報" << m << "活動情報表示(全顧客)";
+    QTest::newRow("DM印刷") << "mnu宛名_名簿_台帳印刷" << "顧客_DM印刷" << b << "";
+    QTest::newRow("顧客抽出") << "mnu顧客抽出" << "顧客_抽出" << m << "";
+    QTest::newRow("抽出済み") << "MNU顧客抽出済みデータ表示" << "顧客_抽出済みデータ表示印刷" << b << "";
+    QTest::newRow("購入記録") << "mnu購入記録調べ" << "顧客_購入記録調べ" << bw << "";
+    QTest::newRow("お買上") << "mnuお買上集計表" << "顧客_お買上集計表" << b << "";
+    QTest::newRow("クレジット一覧") << "MNUクレジット販売一覧表" << "顧客クレジット" << b << "割賦表示(全員)";
+    QTest::newRow("仕入先新規") << "mnu仕入先新登録" << "仕先入力問合" << m << "仕入先登録(新規登録, 通常時)";
+    QTest::newRow("仕入先問合せ") << "mnu仕入先問合せ" << "仕先入力問合" << m << "仕入先登録(問合せ, 通常時)";
+    QTest::newRow("仕入先並替え") << "MNU仕入先の並替え" << "仕入先表示順並替え" << b << "";
+    QTest::newRow("仕入先名簿") << "mnu仕入先名簿" << "仕先_名簿" << b << "";
+    QTest::newRow("仕入累計") << "mnu仕入累計表示" << "仕入累計表示" << b << "";
+    QTest::newRow("摘要文") << "mnu摘要文登録" << "補_摘要文登録" << p << "";
+    QTest::newRow("担当者") << "mnu担当者名登録" << "設定_担当部門地区単位課税区分" << p << "登録(担当者)";
+    QTest::newRow("部門") << "mnu部門登録" << "設定_担当部門地区単位課税区分" << p << "登録(部門A)";
+    QTest::newRow("地区") << "MNU地区登録" << "設定_担当部門地区単位課税区分" << p << "登録(地区TBL)";
+    QTest::newRow("課税区分") << "MNU課税区分名の登録" << "設定_担当部門地区単位課税区分" << p << "登録(課税区分TBL)";
+    QTest::newRow("単位") << "MNU単位の登録" << "設定_担当部門地区単位課税区分" << p << "登録(単位TBL)";
+    QTest::newRow("自社名") << "MNU葉書_決算書_自社名設定" << "設定_葉書_決算書_自社名設定" << p << "";
+    QTest::newRow("請求書デザイン") << "mnu請求書デザイン変更" << "設定_請求書デザイン" << p << "";
+    QTest::newRow("勘定科目編集") << "mnu勘定科目の追加訂正" << "補_勘定科目編集" << p << "";
+    QTest::newRow("環境設定") << "MNU環境設定" << "設定_環境" << p << "";
+    QTest::newRow("レシート設定") << "MNUレシート発行設定" << "設定_レシート発行" << p << "";
+    QTest::newRow("納品書設定") << "MNU納品書発行設定" << "設定_納品書発行" << p << "";
+    QTest::newRow("マスター") << "mnu各マスターの登録変更" << "補_各マスター登録変更" << p << "";
+    QTest::newRow("簡単入力編集") << "mnu簡単入力編集" << "補_仕訳簡単入力" << b << "編集()";
+    QTest::newRow("金利表") << "mnuクレジット金利表編集" << "会計_割賦金利表" << m << "金利表編集()";
+    QTest::newRow("商品変更") << "mnu登録済み商品変更" << "商品_マスター登録" << p << "fun商品変更(, )";
+    QTest::newRow("バーコード") << "MNUバーコードラベル印刷" << "バーコードラベル作成_印刷" << p << "";
+    QTest::newRow("バーコード摘要") << "MNUバーコード用コメント文登録" << "バーコード摘要文登録" << p << "";
+    QTest::newRow("決算月") << "mnu決算日締め日の変更" << "補_決算月締め日変更" << p << "";
+    QTest::newRow("パスワード") << "mnuパスワード設定" << "パスワード設定" << p << "";
+    QTest::newRow("用途") << "mnu機器使用用途の設定" << "設定_機器使用用途設定" << p << "";
+    QTest::newRow("用途パスワード") << "mnu機器使用用途パスワード設定" << "設定_機器使用用途変更用パスワード設定"
+                             << p << "";
+    QTest::newRow("年号") << "mnu年号の変更" << "年号の変更" << p << "";
+    QTest::newRow("古いデーター") << "mnu古いデーター削除" << "補_古いデーター削除" << p << "";
+    QTest::newRow("消費税率") << "mnu消費税率の変更" << "設定_消費税率の変更" << p << "";
+    QTest::newRow("科目一覧") << "mnu科目一覧" << "補_勘定科目一覧" << p << "";
+    QTest::newRow("固定科目") << "mnu多頻度使用科目登録" << "補_固定科目登録" << p << "";
+    QTest::newRow("主力商品") << "mnu販売主力商品設定" << "補_販売主力商品設定" << p << "";
+    QTest::newRow("仮登録") << "mnu仮登商品_の修正" << "商品_仮登録分の修正" << m << "";
+    QTest::newRow("売価率") << "MNU顧客別売価率設定" << "設定_売価掛率設定" << p << "";
+    QTest::newRow("購入履歴") << "mnu購入履歴削除" << "補_購入履歴削除" << p << "";
+    QTest::newRow("初期登録") << "mnu初期登録" << "初期設定メイン" << m << "初期設定実行(0)";
+    QTest::newRow("ホームページ") << "MNUホームページ" << "ホームページ表示" << p << "";
+    QTest::newRow("問合せ") << "mnu問合せ先" << "メール送信" << p << "";
+  }
+  void itemOpensItsScreen() {
+    QFETCH(QString, item);
+    QFETCH(QString, screen);
+    QFETCH(QString, pattern);
+    QFETCH(QString, call);
+    TempBooks books;
+    MsgResponder answers;
+    現在処理年月 = "202604";
+    最新処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    現在処理項目 = "前の項目";
+    MainWindow w;
+    QAction* a = 項目(w, item);
+    QVERIFY2(a, qPrintable(item));
+    PlaceholderScreen::全記録().clear();
+    ShowCounter waits(&待機画面());
+    if (pattern.endsWith("模態")) {
+      QCOMPARE(実行してモーダル名(a), screen);
+    } else {
+      a->trigger();
+      QWidget* s = screen_registry::表示中(screen);
+      QVERIFY2(s, qPrintable(screen));
+      QVERIFY(!s->isModal());
+    }
+    QCOMPARE(waits.count > 0, pattern.startsWith("待機"));
+    QVERIFY(!待機画面().isVisible());
+    if (!call.isEmpty()) QVERIFY2(PlaceholderScreen::全記録().contains(screen + "." + call),
+                                  qPrintable(PlaceholderScreen::全記録().join(" | ")));
+    QCOMPARE(answers.件数(), 0);
+  }
+
+  void anOpenBookIsOnlyBroughtForward() {
+    TempBooks books;
+    MainWindow w;
+    項目(w, "MNUクレジット販売一覧表")->trigger();
+    QWidget* first = screen_registry::表示中("顧客クレジット");
+    QVERIFY(first);
+    項目(w, "MNUクレジット販売一覧表")->trigger();
+    QCOMPARE(screen_registry::表示中("顧客クレジット"), first);
+    QCOMPARE(static_cast<PlaceholderScreen*>(first)->呼出し記録(), QStringList{"顧客クレジット.割賦表示(全員)"});
+  }
+
+  void journalBrowserReopensInTheNewMode() {
+    TempBooks books;
+    MainWindow w;
+    項目(w, "mnu入力済データー修正")->trigger();
+    QPointer<QWidget> first = screen_registry::表示中("補_仕訳データー修正");
+    QVERIFY(first);
+    項目(w, "mnu仕訳データーの確認")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+    auto* now = qobject_cast<PlaceholderScreen*>(screen_registry::表示中("補_仕訳データー修正"));
+    QVERIFY(now);
+    QCOMPARE(now->呼出し記録(), QStringList{"補_仕訳データー修正.修正(確認)"});
+  }
+
+  void busyEntryIsBroughtForward_data() {
+    QTest::addColumn<QString>("open");     // item that starts the running entry
+    QTest::addColumn<QString>("item");     // item chosen next
+    QTest::addColumn<QString>("kind");     // running kind in the message
+    QTest::addColumn<QString>("name");     // name in the last line
+    QTest::addColumn<QString>("running");  // 現在処理項目 kept
+    QTest::newRow("sale, stock adjustment") << "mnu売上処理" << "mnu在庫過不足調整" << "仕入か 売上の" << "在庫調整"
+                                            << "売上";
+    QTest::newRow("receipt, purchase") << "mnu売掛入金処理" << "mnu仕入処理" << "売掛金か 買掛金の" << "仕入"
+                                       << "売掛入金";
+    QTest::newRow("purchase, payment") << "mnu仕入処理" << "mnu買掛金支払相殺" << "仕入か 売上の"
+                                       << "買掛金支払相殺" << "仕入";
+    QTest::newRow("cash, transfer") << "mnuその他現金入金" << "mnuその他の振替" << "現金か 当座預金の" << "振替"
+                                    << "他入金";
+    QTest::newRow("transfer, bank") << "mnuその他の振替" << "mnuその他当座出金" << "振替の" << "当座出金" << "X";
+    QTest::newRow("setup, sale") << "mnu初期登録" << "mnu売上処理" << "初期設定の" << "売上" << "X";
+    QTest::newRow("sale, setup") << "mnu売上処理" << "mnu初期登録" << "仕入か 売上の" << "初期登録" << "売上";
+  }
+  void busyEntryIsBroughtForward() {
+    QFETCH(QString, open);
+    QFETCH(QString, item);
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, running);
+    TempBooks books;
+    MsgResponder answers;
+    現在処理項目 = "X";
+    MainWindow w;
+    項目(w, open)->trigger();
+    // the entry menus are off while it runs: start the next one directly
+    const QStringList before = PlaceholderScreen::全記録();
+    QVERIFY(menu_bar::実行(item));
+    QCOMPARE(answers.件数(), 1);
+    QCOMPARE(answers.記録().first().本文, kind + "処理が 既に 実行中です\n実行中の " + kind +
+                                              "処理　を 先に 終わらせてから\n\n再度 " + name +
+                                              "処理　を 実行して下さい");
+    QCOMPARE(answers.記録().first().形式, int(msgbox::vbOKOnly));
+    QCOMPARE(現在処理項目, running);
+    QCOMPARE(PlaceholderScreen::全記録(), before);
+  }
+
+  void entryScreensSwitchTheMenus() {
+    TempBooks books;
+    MainWindow w;
+    const QStringList entry = {"mnu毎日のデーター入力", "mnuデーターのバックアップ", "mnuデーターの復元",
+                               "mnu各種の登録変更削除", "SUBmnuメニュー画面表示"};
+    項目(w, "mnu売上処理")->trigger();
+    for (const QString& n : entry) QVERIFY2(!項目(w, n)->isEnabled(), qPrintable(n));
+    QVERIFY(項目(w, "mnu顧客管理")->isEnabled());
+    // an easy journal beside it; closing it re-enables although the sale stays
+    menu_bar::実行("mnu簡単仕訳入力");
+    screen_registry::表示中("補_仕訳簡単入力")->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString& n : entry) QVERIFY2(項目(w, n)->isEnabled(), qPrintable(n));
+    QVERIFY(FUN入力画面有無());
+    screen_registry::表示中("会計_仕入売上処理")->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!FUN入力画面有無());
+  }
+
+  void initialSetupSwitchesItsMenus() {
+    TempBooks books;
+    MainWindow w;
+    const QStringList group = {"mnu毎日のデーター入力", "mnu月度追加", "SUBmnuメニュー画面表示",
+                               "mnu入力済データー修正", "mnu顧客管理", "mnu仕入先管理", "mnu各種の登録変更削除",
+                               "mnu終了"};
+    menu_bar::実行("mnu初期登録");
+    for (const QString& n : group) QVERIFY2(!項目(w, n)->isEnabled(), qPrintable(n));
+    QVERIFY(!FUN入力画面有無());
+    QString hub = "初期設定メイン";
+    QVERIFY(FUNフォーム表示中(hub));
+    screen_registry::表示中("初期設定メイン")->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString& n : group) QVERIFY2(項目(w, n)->isEnabled(), qPrintable(n));
+  }
+
+  void clientLosesItsItems() {
+    TempBooks books;
+    運用 client("クライアント");
+    MainWindow w;
+    const QStringList off = {
+        "mnu毎日のデーター入力", "mnu月度追加", "mnu各種の帳簿作成", "mnu仕入先管理", "mnuデーターのバックアップ",
+        "mnuデーターの復元", "mnu入力済データー修正", "mnu仕訳データーの確認", "mnu各マスターの登録変更",
+        "mnu勘定科目の追加訂正", "mnu帳簿データのバックアップや復元", "mnu摘要文登録",
+        "MNUバーコード用コメント文登録", "MNU単位の登録", "mnu担当者名登録", "mnu部門登録", "MNU地区登録",
+        "mnu請求書デザイン変更", "MNU葉書_決算書_自社名設定", "mnu多頻度使用科目登録", "mnu科目一覧",
+        "mnu消費税率の変更", "MNU課税区分名の登録", "mnu決算日締め日の変更", "mnuクレジット金利表編集",
+        "mnu登録済み商品変更", "mnu簡単入力編集", "mnu仮登商品_の修正", "mnu過去のデータ複写入力",
+        "mnuパスワード設定", "mnuデーターの最適化", "mnu古いデーター削除", "mnu販売主力商品設定", "MNU環境設定",
+        "MNUレシート発行設定", "MNU納品書発行設定", "mnu初期登録", "MNU顧客別売価率設定",
+        "mnu機器使用用途パスワード設定", "mnu年号の変更", "MNUフォーム表示を既定値に戻す"};
+    for (const QString& n : off) QVERIFY2(項目(w, n)->isEnabled(), qPrintable(n));
+    QAction* toggle = 項目(w, "SUBmnuメニュー画面表示");
+    toggle->setText("メニュー画面を表示する");
+    toggle->trigger();
+    for (const QString& n : off) QVERIFY2(!項目(w, n)->isEnabled(), qPrintable(n));
+    for (const char* n : {"mnu顧客管理", "MNU顧客問合せ", "mnu終了", "mnu予定表", "mnuデータ領域変更", "ヘルプメイン"})
+      QVERIFY2(項目(w, QString::fromUtf8(n))->isEnabled(), n);
+    QCOMPARE(toggle->text(), QString("メニュー画面を表示しない"));
+    toggle->trigger();
+    QCOMPARE(toggle->text(), QString("メニュー画面を表示する"));
+    toggle->trigger();
+    QCOMPARE(toggle->text(), QString("メニュー画面を表示しない"));
+  }
+};
+
+QTEST_MAIN(TestMenuBar)
+#include "tst_menu_bar.moc"

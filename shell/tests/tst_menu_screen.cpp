@@ -1,0 +1,254 @@
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "platform/beep.h"
+#include "platform/db.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/menu_screen.h"
+#include "shell/ui/screen_registry.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+
+using testsupport::EndCatcher;
+using testsupport::MsgResponder;
+using testsupport::TempBooks;
+
+namespace {
+
+// Twelve calendar-month areas, 2025/05 to 2026/04.
+void 月度十二(){
+  db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
+  for (QDate m(2025, 5, 1); m <= QDate(2026, 4, 1); m = m.addMonths(1))
+    db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, ?, 0)",
+             {m.toString("yyyyMM"), QStringLiteral("2025"), QStringLiteral("1231")});
+  最新処理年月 = "202604";
+  現在処理年月 = "202604";
+  処理日付 = "2026/04/15";
+}
+
+struct Beeps {
+  int count = 0;
+  std::function<void()> previous = beep::置換([this] { ++count; });
+  ~Beeps() { beep::置換(previous); }
+};
+
+QString 表示中ページ(const MenuScreen& m) { return m.現在ページ()->objectName(); }
+
+}  // namespace
+
+class TestMenuScreen : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    運用形態 = "サーバー";
+    最新処理年月 = 現在処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    PlaceholderScreen::全記録().clear();
+  }
+
+  void keysSwitchPages_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("beeps");
+    using L = QList<int>;
+    QTest::newRow("start") << L{} << "Frm_スタート" << "スタート" << 0;
+    QTest::newRow("1 daily") << L{Qt::Key_1} << "Frm_毎日データ入力" << "メニュー (毎日のデータ入力)" << 0;
+    QTest::newRow("2 books") << L{Qt::Key_2} << "Frm_各種帳簿" << "メニュー (帳簿を 見る・印刷する)" << 0;
+    QTest::newRow("3 customers") << L{Qt::Key_3} << "Frm_顧客管理" << "メニュー (顧客の管理)" << 0;
+    QTest::newRow("4 suppliers") << L{Qt::Key_4} << "Frm_仕入先管理" << "メニュー (仕入先の管理)" << 0;
+    QTest::newRow("5 settings") << L{Qt::Key_5} << "Frm_各種設定" << "メニュー (各種の登録や変更)" << 0;
+    QTest::newRow("PageDown second settings")
+        << L{Qt::Key_5, Qt::Key_PageDown} << "Frm_各種設定の2" << "メニュー (各種の登録や変更)" << 0;
+    QTest::newRow("PageUp back") << L{Qt::Key_5, Qt::Key_PageDown, Qt::Key_PageUp} << "Frm_各種設定"
+                                 << "メニュー (各種の登録や変更)" << 0;
+    QTest::newRow("Esc to start") << L{Qt::Key_3, Qt::Key_Escape} << "Frm_スタート" << "スタート" << 0;
+    QTest::newRow("key without a row beeps") << L{Qt::Key_Q} << "Frm_スタート" << "スタート" << 1;
+    QTest::newRow("other key beeps") << L{Qt::Key_F3} << "Frm_スタート" << "スタート" << 1;
+  }
+  void keysSwitchPages() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, page);
+    TempBooks books;
+    年号表読込み();
+    Beeps b;
+    MenuScreen m;
+    for (int k : keys) QTest::keyClick(&m, Qt::Key(k));
+    QCOMPARE(表示中ページ(m), page);
+    QTEST(m.windowTitle(), "title");
+    QTEST(b.count, "beeps");
+    int shown = 0;
+    for (const char* n : {"Frm_スタート", "Frm_毎日データ入力", "Frm_各種帳簿", "Frm_顧客管理", "Frm_仕入先管理",
+                          "Frm_各種設定", "Frm_各種設定の2"})
+      shown += m.ページ(QString::fromUtf8(n))->isHidden() ? 0 : 1;
+    QCOMPARE(shown, 1);
+  }
+
+  void numericPadDigitCountsAsTheDigit() {
+    TempBooks books;
+    MenuScreen m;
+    QTest::keyClick(&m, Qt::Key_2, Qt::KeypadModifier);
+    QCOMPARE(表示中ページ(m), "Frm_各種帳簿");
+  }
+
+  void clientStartsOnTheCustomerPage() {
+    TempBooks books;
+    運用形態 = "クライアント";
+    MenuScreen m;
+    QCOMPARE(表示中ページ(m), "Frm_顧客管理");
+    QCOMPARE(m.スタートへ(2)->text(), "終了");
+    QVERIFY(!m.findChild<QWidget*>("Com予定編集")->isHidden());
+    QVERIFY(!m.findChild<QWidget*>("Frame担当者名")->isHidden());
+    QVERIFY(m.findChild<QWidget*>("Frameバック")->isHidden());
+
+    MsgResponder r;
+    EndCatcher end;
+    r.答え({msgbox::vbNo, msgbox::vbYes});
+    QTest::keyClick(&m, Qt::Key_Escape);
+    QCOMPARE(r.本文一覧(), QStringList{"終了します"});
+    QCOMPARE(表示中ページ(m), "Frm_顧客管理");
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, QTest::keyClick(&m, Qt::Key_Escape));
+  }
+
+  void standAloneHidesTheClientControls() {
+    TempBooks books;
+    MenuScreen m;
+    QCOMPARE(m.スタートへ(2)->text(), "スタート画面へ");
+    QVERIFY(m.findChild<QWidget*>("Com予定編集")->isHidden());
+    QVERIFY(m.findChild<QWidget*>("Frame担当者名")->isHidden());
+    QCOMPARE(m.findChild<QLabel*>("Lbl総合管理システム")->text(), "帳簿システム ");
+  }
+
+  void workingDateBounds_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("working");
+    QTest::newRow("last day of the month after the newest") << "2026/05/31" << "" << "2026/05/31";
+    QTest::newRow("day after it") << "2026/06/01"
+                                  << "入力した日付 [ R08 06 01 ] は まだ 使えない日付です\r\rR08年 05月 31日 以前の 日付でなければ いけません"
+                                  << "2026/04/15";
+    QTest::newRow("closing date of the first month area")
+        << "2025/05/31" << "入力した日付 [ R07 05 31 ] は 使えません\r\rR07年 06月 01日 以降の 日付でなければ いけません"
+        << "2026/04/15";
+    QTest::newRow("day after the first closing date") << "2025/06/01" << "" << "2025/06/01";
+    QTest::newRow("cancel") << "キャンセル" << "" << "2026/04/15";
+  }
+  void workingDateBounds() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    TempBooks books;
+    年号表読込み();
+    月度十二();
+    MsgResponder r;
+    Beeps b;
+    int button = 0;
+    MenuScreen::日付入力 = [&](const QString&, const QString&, double, double, int ボタン) {
+      button = ボタン;
+      return typed;
+    };
+    MenuScreen m;
+    QTest::keyClick(&m, Qt::Key_1);
+    const QString shown = m.findChild<QLabel*>("Lbl日_毎日データ入力")->text();
+    QTest::keyClick(&m, Qt::Key_H);
+    QCOMPARE(button, 1);
+    QCOMPARE(r.本文一覧(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(b.count, message.isEmpty() ? 0 : 1);
+    QTEST(処理日付, "working");
+    if (!message.isEmpty()) QCOMPARE(m.findChild<QLabel*>("Lbl日_毎日データ入力")->text(), shown);
+    MenuScreen::日付入力 = nullptr;
+  }
+
+  void monthPanelStepsBetweenTheSecondAndNewestArea_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("working");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("one back") << int(Qt::Key_PageUp) << 1 << "03" << "2026/03/01" << 0;
+    QTest::newRow("back to the second area") << int(Qt::Key_PageUp) << 10 << "06" << "2025/06/01" << 0;
+    QTest::newRow("no further") << int(Qt::Key_PageUp) << 11 << "06" << "2025/06/01" << 1;
+    QTest::newRow("not past the newest") << int(Qt::Key_PageDown) << 1 << "04" << "2026/04/01" << 1;
+  }
+  void monthPanelStepsBetweenTheSecondAndNewestArea() {
+    QFETCH(int, key);
+    QFETCH(int, presses);
+    TempBooks books;
+    年号表読込み();
+    月度十二();
+    Beeps b;
+    MenuScreen m;
+    QTest::keyClick(&m, Qt::Key_1);
+    for (int i = 0; i < presses; ++i) QTest::keyClick(&m, Qt::Key(key));
+    QVERIFY(m.findChild<QWidget*>("Frame月度枠")->isHidden());
+    QTEST(m.findChild<QLabel*>("Lbl月度")->text(), "month");
+    QTEST(処理日付, "working");
+    QTEST(b.count, "beeps");
+    QCOMPARE(現在処理年月, "202604");
+  }
+
+  void shiftSwitchesTheReceivableButton() {
+    TempBooks books;
+    MainWindow w;
+    QStringList ran;
+    for (const char* n : {"mnu売掛入金処理", "mnu売掛金へ振替"}) {
+      auto* a = w.addAction(QString::fromUtf8(n));
+      a->setObjectName(QString::fromUtf8(n));
+      connect(a, &QAction::triggered, [&ran, a] { ran << a->objectName(); });
+    }
+    MenuScreen m;
+    QTest::keyClick(&m, Qt::Key_1);
+    auto* b = m.findChild<QPushButton*>("Com売掛入金処理");
+    QTest::keyClick(&m, Qt::Key_Shift);
+    QCOMPARE(b->text(), "売掛金へ振替");
+    QTest::keyClick(&m, Qt::Key_Shift);
+    QCOMPARE(b->text(), "売掛入金");
+    QTest::keyClick(&m, Qt::Key_3, Qt::ShiftModifier);
+    QTest::keyClick(&m, Qt::Key_3);
+    QCOMPARE(ran, (QStringList{"mnu売掛金へ振替", "mnu売掛金へ振替"}));
+  }
+
+  void quickSaleSetsUpTheWalkInCustomer() {
+    TempBooks books;
+    MainWindow w;
+    auto* sale = w.addAction(QStringLiteral("売上"));
+    sale->setObjectName(QStringLiteral("mnu売上処理"));
+    connect(sale, &QAction::triggered, [] {
+      if (QWidget* open = screen_registry::表示中("会計_仕入売上処理")) return open->raise();
+      auto* p = qobject_cast<PlaceholderScreen*>(screen_registry::作成("会計_仕入売上処理"));
+      p->呼出し("新規入力", {"売上"});
+      p->show();
+    });
+    MenuScreen m;
+    QTest::keyClick(&m, Qt::Key_F11);
+    auto* p = qobject_cast<PlaceholderScreen*>(screen_registry::表示中("会計_仕入売上処理"));
+    QVERIFY(p);
+    const QStringList calls = p->呼出し記録();
+    QVERIFY(calls.size() >= 4);
+    QCOMPARE(calls[0], "会計_仕入売上処理.新規入力(売上)");
+    QCOMPARE(calls[1], "会計_仕入売上処理.売り先をフリー客にセット(100000)");
+    QVERIFY(QRegularExpression(R"(^会計_仕入売上処理\.Txt摘要文\(フリー客 : \d\d/\d\d \d\d:\d\d\)$)").match(calls[2]).hasMatch());
+    QCOMPARE(calls[3], "会計_仕入売上処理.Txt型式(0).SetFocus()");
+
+    // A sale already open: the busy road, nothing on it changes.
+    QTest::keyClick(&m, Qt::Key_F11);
+    QCOMPARE(p->呼出し記録(), calls);
+    p->close();
+  }
+
+  void drawerKeyCallsTheDrawer() {
+    TempBooks books;
+    Beeps b;
+    MenuScreen m;
+    QTest::keyClick(&m, Qt::Key_F10);
+    QCOMPARE(PlaceholderScreen::全記録(), QStringList{"ドロワー.ドロワーを開く()"});
+    QCOMPARE(b.count, 0);
+  }
+};
+
+QTEST_MAIN(TestMenuScreen)
+#include "tst_menu_screen.moc"
