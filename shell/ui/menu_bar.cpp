@@ -1,5 +1,7 @@
 #include "shell/ui/menu_bar.h"
 
+#include "shell/compaction.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QHash>
@@ -379,7 +381,17 @@ std::vector<メニュー定義> メニュー一覧() {
             [] { ダイアログ("設定_機器使用用途変更用パスワード設定"); }},
            {"mnu年号の変更", "年号の変更", [] { EraScreen::表示(主ウィンドウ()); }},
            {"mnu古いデーター削除", "古いデーター削除", [] { ダイアログ("補_古いデーター削除"); }},
-           {"mnuデーターの最適化", "データーの最適化", [] { ダイアログ("データーの最適化"); }},
+           {"mnuデーターの最適化", "データーの最適化", [] {
+             データーの最適化([](bool on) {
+               if (on) {
+                 QApplication::setOverrideCursor(Qt::WaitCursor);
+                 待機中表示(0, "");
+               } else {
+                 待機終了();
+                 QApplication::restoreOverrideCursor();
+               }
+             });
+           }},
            区切り("ZMNU_59"),
            {"mnu消費税率の変更", "消費税率の変更", [] { ダイアログ("設定_消費税率の変更"); }},
            {"MNU課税区分名の登録", "課税区分名の登録", [] { 区分登録("課税区分TBL"); }},

@@ -1,0 +1,88 @@
+#include <QFile>
+#include <QtTest>
+
+#include "common/globals.h"
+#include "common/settings.h"
+#include "shell/compaction.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+
+using namespace msgbox;
+
+class TestCompaction : public QObject {
+  Q_OBJECT
+ private slots:
+  void kilobytesRoundHalvesToEven_data() {
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<qint64>("kb");
+    QTest::newRow("1536 bytes") << 1536 << qint64(2);
+    QTest::newRow("2560 bytes") << 2560 << qint64(2);
+    QTest::newRow("3584 bytes") << 3584 << qint64(4);
+    QTest::newRow("1500 bytes") << 1500 << qint64(1);
+  }
+  void kilobytesRoundHalvesToEven() {
+    QFETCH(int, bytes);
+    QFETCH(qint64, kb);
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/x");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(bytes, 'x'));
+    f.close();
+    QCOMPARE(ファイルサイズKB(f.fileName()), kb);
+  }
+
+  void compactsAndReportsBothSizes() {
+    testsupport::TempBooks books;
+    {
+      db::Transaction t(共通接続);
+      for (int i = 0; i < 3000; ++i)
+        db::exec(共通接続, "INSERT INTO 各種設定値 (NO, 設定項目, 設定値) VALUES ('99', ?, ?)",
+                 {QString("試験%1").arg(i), QString(80, 'x')});
+      t.commit();
+    }
+    db::exec(共通接続, "DELETE FROM 各種設定値 WHERE NO = '99'");
+    const qint64 before = ファイルサイズKB(books.bookFile());
+    testsupport::MsgResponder r;
+    QStringList waits;
+    データーの最適化([&](bool on) { waits << (on ? "開" : "閉"); });
+    QCOMPARE(r.件数(), 2);
+    QVERIFY(r.本文一覧()[0].endsWith("現在のファイルサイズは " + QString::number(before) + "KB です"));
+    QCOMPARE(r.記録()[0].形式, vbYesNo + vbInformation);
+    const qint64 after = ファイルサイズKB(books.bookFile());
+    QVERIFY(after < before);
+    QCOMPARE(r.本文一覧()[1], QString("最適化を終了しました\r\r元ファイルサイズ %1KB \r新ファイルサイズ %2KB ")
+                                  .arg(before)
+                                  .arg(after));
+    QCOMPARE(waits, QStringList({"開", "閉"}));
+    QVERIFY(共通接続.isOpen());
+  }
+
+  void noStopsHere() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder r;
+    r.答え({vbNo});
+    データーの最適化();
+    QCOMPARE(r.件数(), 1);
+  }
+
+  // A failed compaction is never reported as finished.
+  void failureIsReported() {
+    testsupport::TempBooks books;
+    db::Connection other;
+    other.open(books.bookFile());
+    db::Transaction holding(other);
+    db::exec(other, "UPDATE 各種設定値 SET 設定値 = '2' WHERE 設定項目 = 'RND'");
+    共通接続.close();
+    共通接続.open(books.bookFile(), db::OpenMode::ReadWrite, 50);
+    testsupport::MsgResponder r;
+    データーの最適化();
+    QCOMPARE(r.件数(), 2);
+    QVERIFY(!r.本文一覧()[1].startsWith("最適化を終了しました"));
+    QVERIFY(r.本文一覧()[1].startsWith("最適化が 出来ませんでした"));
+    QCOMPARE(r.記録()[1].アイコン(), int(vbCritical));
+    QVERIFY(共通接続.isOpen());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestCompaction)
+#include "tst_compaction.moc"
