@@ -652,6 +652,8 @@ void MenuScreen::読込み処理() {
   }
 }
 
+QSize MenuScreen::sizeHint() const { return QSize(px(11500), py(7500)); }
+
 // Placement needs the MDI frame, which exists only once the screen is shown.
 void MenuScreen::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);

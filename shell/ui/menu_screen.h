@@ -48,6 +48,8 @@ class MenuScreen : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  // The design size, which the MDI frame takes when it wraps the screen.
+  QSize sizeHint() const override;
 
  private:
   struct 行 {
