@@ -15,12 +15,14 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/ui/calculator_screen.h"
 #include "common/ui/era_screen.h"
 #include "common/ui/window_placement_ui.h"
 #include "customers/ui/schedule_notice.h"
 #include "maintenance/ui/backup_screen.h"
 #include "maintenance/ui/data_folder_change_screen.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/password_setting.h"
 #include "shell/ui/screen_registry.h"
@@ -194,10 +196,17 @@ void 商品確認() {
 }
 
 void 電卓() {
+  // At the top left of the work area: 80 twips in from the left edge and 80
+  // twips above the top of the work area.
   MainWindow* m = 主ウィンドウ();
-  QPointer<QWidget> w = screen_registry::作成("電卓", m);
-  if (m) w->move(m->geometry().topLeft() + QPoint(5, 5));
-  if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
+  QPoint at;
+  if (m) {
+    const QRect outer = m->frameGeometry();
+    const int inner = m->作業域()->height();
+    at = QPoint(outer.left() + screen::twipsToPixelsX(80),
+                outer.top() + (outer.height() - inner) - screen::twipsToPixelsY(80));
+  }
+  CalculatorScreen::単独表示(at);
 }
 
 void 訪問順() {
