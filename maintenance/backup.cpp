@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStorageInfo>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -507,42 +506,13 @@ void ファイル複写(const QString& 元, const QString& 先) {
   if (!out.flush() || ::fsync(out.handle()) != 0) throw 失敗(先 + " : " + out.errorString());
 }
 
-bool 同じファイル(const QString& a, const QString& b) {
-  const QFileInfo fa(a), fb(b);
-  return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
 // The live book file through SQLite's online backup, then checked.
 void 帳簿複写(const QString& 写し) {
-  std::optional<db::Connection> 別接続;
-  sqlite3* 元 = nullptr;
-  if (共通接続.isOpen() && 同じファイル(共通接続.file(), 帳簿ファイルパス())) {
-    元 = 共通接続.handle();
-  } else {
-    別接続.emplace();
-    別接続->open(帳簿ファイルパス(), db::OpenMode::ReadOnly);
-    元 = 別接続->handle();
+  try {
+    db::オンライン複写(共通接続, 帳簿ファイルパス(), 写し, "integrity_check");
+  } catch (const db::複写エラー& e) {
+    throw 失敗(e.対象 + " : " + e.内容);
   }
-  db::Connection 先;
-  先.create(写し);
-  sqlite3_backup* b = sqlite3_backup_init(先.handle(), "main", 元, "main");
-  if (!b) throw 失敗(写し + " : " + QString::fromUtf8(sqlite3_errmsg(先.handle())));
-  int rc = SQLITE_OK;
-  for (int 待ち = 0;;) {
-    rc = sqlite3_backup_step(b, -1);
-    if (rc == SQLITE_DONE) break;
-    if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++待ち <= 50) {
-      sqlite3_sleep(100);  // another workstation is writing
-      continue;
-    }
-    if (rc != SQLITE_OK) break;
-  }
-  const int fin = sqlite3_backup_finish(b);
-  if (rc != SQLITE_DONE) throw 失敗(帳簿ファイルパス() + " : " + QString::fromUtf8(sqlite3_errstr(rc)));
-  if (fin != SQLITE_OK) throw 失敗(写し + " : " + QString::fromUtf8(sqlite3_errstr(fin)));
-  const QString 点検 = db::scalar(先, "PRAGMA integrity_check").toString();
-  if (点検 != "ok") throw 失敗(写し + " : " + 点検);
-  先.close();
 }
 
 // What the data folder gives to a backup: top-level files and the picture

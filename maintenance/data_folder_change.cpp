@@ -6,14 +6,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStorageInfo>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 
 #include "common/globals.h"
@@ -103,36 +101,11 @@ void 複写(const QString& 元, const QString& 先) {
 // The book file through SQLite's online backup, so a copy taken while it is
 // open (here or on another workstation) is consistent.
 void 帳簿複写(const QString& 元, const QString& 先) {
-  std::optional<db::Connection> 別接続;
-  sqlite3* src = nullptr;
-  const QFileInfo 元情報(元);
-  if (共通接続.isOpen() && QFileInfo(共通接続.file()).canonicalFilePath() == 元情報.canonicalFilePath()) {
-    src = 共通接続.handle();
-  } else {
-    別接続.emplace();
-    別接続->open(元, db::OpenMode::ReadOnly);
-    src = 別接続->handle();
+  try {
+    db::オンライン複写(共通接続, 元, 先, "quick_check");
+  } catch (const db::複写エラー& e) {
+    throw 移設失敗(e.対象 + " : " + e.内容);
   }
-  db::Connection dst;
-  dst.create(先);
-  sqlite3_backup* b = sqlite3_backup_init(dst.handle(), "main", src, "main");
-  if (!b) throw 移設失敗(先 + " : " + QString::fromUtf8(sqlite3_errmsg(dst.handle())));
-  int rc = SQLITE_OK;
-  for (int 待ち = 0;;) {
-    rc = sqlite3_backup_step(b, -1);
-    if (rc == SQLITE_DONE) break;
-    if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++待ち <= 50) {
-      sqlite3_sleep(100);  // another workstation is writing
-      continue;
-    }
-    if (rc != SQLITE_OK) break;
-  }
-  const int fin = sqlite3_backup_finish(b);
-  if (rc != SQLITE_DONE) throw 移設失敗(元 + " : " + QString::fromUtf8(sqlite3_errstr(rc)));
-  if (fin != SQLITE_OK) throw 移設失敗(先 + " : " + QString::fromUtf8(sqlite3_errstr(fin)));
-  const QString 点検 = db::scalar(dst, "PRAGMA quick_check").toString();
-  if (点検 != QStringLiteral("ok")) throw 移設失敗(先 + " : " + 点検);
-  dst.close();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <optional>
 #include <cmath>
 
 #include "platform/sql_functions.h"
@@ -225,6 +226,42 @@ Transaction::~Transaction() {
     // SQLite has already rolled back when a statement failed with a full disk
     // or I/O error; nothing more can be done from a destructor.
   }
+}
+
+複写エラー::複写エラー(const QString& t, const QString& d)
+    : std::runtime_error((t + " : " + d).toStdString()), 対象(t), 内容(d) {}
+
+void オンライン複写(Connection& 開いている接続, const QString& 元, const QString& 先, const QString& 点検) {
+  std::optional<Connection> 別接続;
+  sqlite3* src = nullptr;
+  const QFileInfo a(開いている接続.file()), b(元);
+  if (開いている接続.isOpen() && a.exists() && b.exists() && a.canonicalFilePath() == b.canonicalFilePath()) {
+    src = 開いている接続.handle();
+  } else {
+    別接続.emplace();
+    別接続->open(元, OpenMode::ReadOnly);
+    src = 別接続->handle();
+  }
+  Connection dst;
+  dst.create(先);
+  sqlite3_backup* bk = sqlite3_backup_init(dst.handle(), "main", src, "main");
+  if (!bk) throw 複写エラー(先, QString::fromUtf8(sqlite3_errmsg(dst.handle())));
+  int rc = SQLITE_OK;
+  for (int 待ち = 0;;) {
+    rc = sqlite3_backup_step(bk, -1);
+    if (rc == SQLITE_DONE) break;
+    if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++待ち <= 50) {
+      sqlite3_sleep(100);  // another workstation is writing
+      continue;
+    }
+    if (rc != SQLITE_OK) break;
+  }
+  const int fin = sqlite3_backup_finish(bk);
+  if (rc != SQLITE_DONE) throw 複写エラー(元, QString::fromUtf8(sqlite3_errstr(rc)));
+  if (fin != SQLITE_OK) throw 複写エラー(先, QString::fromUtf8(sqlite3_errstr(fin)));
+  const QString result = scalar(dst, "PRAGMA " + 点検).toString();
+  if (result != QStringLiteral("ok")) throw 複写エラー(先, result);
+  dst.close();
 }
 
 }  // namespace db

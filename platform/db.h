@@ -115,6 +115,20 @@ class Transaction {
   bool done_ = false;
 };
 
+// A copy of a live book file that did not come about; 対象 names the file at
+// fault (the source or the copy).
+struct 複写エラー : std::runtime_error {
+  QString 対象, 内容;
+  複写エラー(const QString& t, const QString& d);
+};
+
+// Copies the database file 元 to a new file 先 with SQLite's online backup,
+// so a copy taken while the file is open here or elsewhere is consistent.
+// 開いている接続 is used as the source when it is open on that same file;
+// otherwise the file is opened read-only for the copy. The copy is checked
+// with PRAGMA 点検 ("integrity_check" or "quick_check").
+void オンライン複写(Connection& 開いている接続, const QString& 元, const QString& 先, const QString& 点検);
+
 // Turns a failed Qt SQL call into the error type.
 [[noreturn]] void raise(const QSqlError& e, const QString& context, const QString& file = {});
 
