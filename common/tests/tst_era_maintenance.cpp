@@ -12,33 +12,10 @@
 #include "platform/msgbox.h"
 #include "tests/support/fixture.h"
 
+using testsupport::年号表設定;
 using namespace 年号保守;
 
 namespace {
-
-// 四行: a book made before 令和, 平成 current. 標準: the starter rows, 令和
-// current from 2019/05/01. 七行: eras 6 and 7 after 令和, no room left.
-void 年号表設定(const QString& 名) {
-  db::Transaction t(共通接続);
-  db::exec(共通接続, "DELETE FROM 年号表");
-  QList<QVariantList> rows = {
-      {1, "M", "明", "明治", "1912/07/29"},
-      {2, "T", "大", "大正", "1926/12/24"},
-      {3, "S", "昭", "昭和", "1989/01/07"},
-  };
-  if (名 == "四行") {
-    rows << QVariantList{4, "H", "平", "平成", "9000/12/31"};
-  } else {
-    rows << QVariantList{4, "H", "平", "平成", "2019/04/30"};
-    if (名 == "七行")
-      rows << QVariantList{5, "R", "令", "令和", "2030/12/31"} << QVariantList{6, "X", "翠", "翠和", "2040/12/31"}
-           << QVariantList{7, "Y", "黄", "黄和", "9000/12/31"};
-    else
-      rows << QVariantList{5, "R", "令", "令和", "9000/12/31"};
-  }
-  for (const auto& r : rows) db::exec(共通接続, "INSERT INTO 年号表 VALUES (?, ?, ?, ?, ?)", r);
-  t.commit();
-}
 
 // The table as "NO 記号 略 名 終了" lines.
 QStringList 表() {

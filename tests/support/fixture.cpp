@@ -9,6 +9,30 @@
 
 namespace testsupport {
 
+void 年号表設定(const QString& 名) {
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "DELETE FROM 年号表");
+  QList<QVariantList> rows = {
+      {1, "M", "明", "明治", "1912/07/29"},
+      {2, "T", "大", "大正", "1926/12/24"},
+      {3, "S", "昭", "昭和", "1989/01/07"},
+  };
+  if (名 == "四行") {
+    rows << QVariantList{4, "H", "平", "平成", "9000/12/31"};
+  } else {
+    rows << QVariantList{4, "H", "平", "平成", "2019/04/30"};
+    if (名 == "七行")
+      rows << QVariantList{5, "R", "令", "令和", "2030/12/31"} << QVariantList{6, "X", "翠", "翠和", "2040/12/31"}
+           << QVariantList{7, "Y", "黄", "黄和", "9000/12/31"};
+    else if (名 == "六行")
+      rows << QVariantList{5, "R", "令", "令和", "2030/12/31"} << QVariantList{6, "X", "翠", "翠和", "9000/12/31"};
+    else
+      rows << QVariantList{5, "R", "令", "令和", "9000/12/31"};
+  }
+  for (const auto& r : rows) db::exec(共通接続, "INSERT INTO 年号表 VALUES (?, ?, ?, ?, ?)", r);
+  t.commit();
+}
+
 QString 試験用立上ブック() {
   static QTemporaryDir cache;
   static QString path;

@@ -27,6 +27,11 @@ class TempBooks {
   QTemporaryDir dir_;
 };
 
+// Replaces the era table of 共通接続 with a set of rows: "四行" 平成 current
+// (a book made before 令和); "標準" the starter rows, 令和 current; "六行"
+// era 6 (翠和, X) from 2031/01/01; "七行" eras 6 and 7 after 令和, no room left.
+void 年号表設定(const QString& 名);
+
 // Path of a clean starter book with the test month area, made once per process.
 QString 試験用立上ブック();
 
