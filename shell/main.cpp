@@ -1,11 +1,12 @@
 // Trelmont: starts the shop-management program.
-#include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 #include "common/globals.h"
 #include "platform/printing.h"
 #include "platform/ui/qprinter_target.h"
 #include "platform/ui/widgets_layers.h"
+#include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
 #include "version.h"
@@ -16,7 +17,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "trelmont: no display (run it under xvfb-run for a look without a screen)\n");
     return 1;
   }
-  QApplication app(argc, argv);
+  TrelmontApplication app(argc, argv);
+  // Dates are shown the Japanese way; a machine left on the C locale would
+  // otherwise give "16 Dec 2026", which the schedule calendar cannot use.
+  if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   QApplication::setApplicationName("Trelmont");
   QApplication::setApplicationVersion(TRELMONT_VERSION_TEXT);
   printing::フォント置換();

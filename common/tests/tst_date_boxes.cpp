@@ -81,15 +81,7 @@ class TestDateBoxes : public QObject {
   void initTestCase() {
     books_ = std::make_unique<testsupport::TempBooks>();
     年号表読込み();
-    // Month areas 202304..202405 with calendar months.
-    db::Transaction t(共通接続);
-    db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
-    for (const char* m : {"202304", "202305", "202306", "202307", "202308", "202309", "202310", "202311", "202312",
-                          "202401", "202402", "202403", "202404", "202405"})
-      db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, '0331', 0)",
-               {m, QString(m).left(4)});
-    t.commit();
-    最新処理年月 = "202405";
+    testsupport::月度設定("202304", "202405");  // calendar months
     previousBeep_ = beep::置換([this] { ++beeps_; });
   }
   void cleanupTestCase() {

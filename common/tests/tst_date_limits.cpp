@@ -11,22 +11,7 @@
 
 namespace {
 
-QString 次月(const QString& 年月) {
-  const int y = 年月.left(4).toInt(), m = 年月.right(2).toInt();
-  return QString("%1%2").arg(m == 12 ? y + 1 : y).arg(m == 12 ? 1 : m + 1, 2, 10, QChar('0'));
-}
-
-// Month areas from..to with one closing rule; 最新処理年月 follows the table
-// as the start-up sequence sets it.
-void 月度設定(const QString& from, const QString& to, const QString& 決算月日, int 締切法) {
-  db::Transaction t(共通接続);
-  db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
-  for (QString m = from; m <= to; m = 次月(m))
-    db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, ?, ?)",
-             {m, m.left(4), 決算月日, 締切法});
-  t.commit();
-  最新処理年月 = to;
-}
+using testsupport::月度設定;
 
 QString 文字(const QDate& d) { return d.toString("yyyy/MM/dd"); }
 

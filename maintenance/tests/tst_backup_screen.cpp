@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,8 +81,8 @@ class BackupScreenTest : public QObject {
   void leavingExitMode();
   void backupThenEnd();
   void refusedBackupDoesNotEnd();
-  void restoreAndChoiceShowNothing_data();
-  void restoreAndChoiceShowNothing();
+  void restoreAndChoiceOpenInTheirMode_data();
+  void restoreAndChoiceOpenInTheirMode();
 };
 
 void BackupScreenTest::leavingExitMode_data() {
@@ -189,28 +191,40 @@ void BackupScreenTest::refusedBackupDoesNotEnd() {
   QCOMPARE(placement.回数, 0);
 }
 
-void BackupScreenTest::restoreAndChoiceShowNothing_data() {
+void BackupScreenTest::restoreAndChoiceOpenInTheirMode_data() {
   QTest::addColumn<QString>("mode");
-  QTest::newRow("復元") << "復元";
-  QTest::newRow("選択") << "選択";
+  QTest::addColumn<QString>("checked");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("復元") << "復元" << "Option_R" << "データの復元";
+  QTest::newRow("選択") << "選択" << "Option_B" << "データのバックアップ";
 }
 
-void BackupScreenTest::restoreAndChoiceShowNothing() {
+void BackupScreenTest::restoreAndChoiceOpenInTheirMode() {
   QFETCH(QString, mode);
+  QFETCH(QString, checked);
+  QFETCH(QString, title);
   TempBooks books;
   EndCatcher end;
-  bool shown = false;
+  bool shown = false, optionSet = false, bothOffered = false;
+  QString seenTitle;
   QTimer guard;
   QObject::connect(&guard, &QTimer::timeout, [&] {
     if (QWidget* w = QApplication::activeModalWidget()) {
       shown = true;
+      optionSet = w->findChild<QRadioButton*>(checked)->isChecked();
+      bothOffered = w->findChild<QRadioButton*>("Option_B")->isEnabled() &&
+                    w->findChild<QRadioButton*>("Option_R")->isEnabled();
+      seenTitle = w->findChild<QGroupBox*>("Frm主枠")->title();
       w->close();
     }
   });
   guard.start(10);
   QString kind = "通常";
   バックアップor復元(mode, kind);
-  QVERIFY(!shown);
+  QVERIFY(shown);
+  QVERIFY(optionSet);
+  QVERIFY(bothOffered);
+  QCOMPARE(seenTitle, title);
   QCOMPARE(kind, QString("通常"));
   QCOMPARE(end.回数(), 0);
 }

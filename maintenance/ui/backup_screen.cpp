@@ -241,6 +241,9 @@ void BackupScreen::区分設定(const QString& 区分) {
     Option_B->setChecked(true);
     Option_R->setEnabled(false);
     Lbl_R->hide();
+  } else if (区分 == "復元" && Option_R->isEnabled()) {
+    Option_R->setChecked(true);
+    復元モード();
   }
 }
 
@@ -502,9 +505,6 @@ void BackupScreen::Com変更_Press() {
 }
 
 void バックアップor復元(QString& 区分, QString& 終了区分, QWidget* 親) {
-  // Restore, and the choice between backup and restore, are not offered yet.
-  if (区分 == "復元" || 区分 == "選択") return;
-
   auto 画面 = std::make_unique<BackupScreen>(親);
   画面->区分設定(区分);
   画面->終了区分設定(終了区分);

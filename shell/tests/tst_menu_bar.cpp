@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -6,9 +7,11 @@
 #include <QtTest>
 
 #include "common/globals.h"
+#include "common/settings.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/screen_registry.h"
+#include "shell/ui/screens.h"
 #include "shell/ui/wait_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -65,7 +68,10 @@ class TestMenuBar : public QObject {
   Q_OBJECT
  private slots:
   // the schedule calendar needs a date format that starts with the year
-  void initTestCase() { QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan)); }
+  void initTestCase() {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    画面一覧登録();
+  }
 
   void itemsHaveTheirCaptionsAndSeparators_data() {
     QTest::addColumn<QString>("item");
@@ -332,8 +338,136 @@ class TestMenuBar : public QObject {
     QString hub = "初期設定メイン";
     QVERIFY(FUNフォーム表示中(hub));
     screen_registry::表示中("初期設定メイン")->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY(項目(w, "mnu毎日のデーター入力")->isEnabled());
     for (const QString& n : group) QVERIFY2(項目(w, n)->isEnabled(), qPrintable(n));
+  }
+
+  void scheduleNeedsAYearFirstDateFormat_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("year first") << QLocale(QLocale::Japanese, QLocale::Japan) << true;
+    QTest::newRow("month first") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
+    QTest::newRow("day first") << QLocale(QLocale::German, QLocale::Germany) << false;
+  }
+  void scheduleNeedsAYearFirstDateFormat() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, opens);
+    TempBooks books;
+    MsgResponder answers;
+    MainWindow w;
+    QLocale::setDefault(locale);
+    const QString seen = 実行してモーダル名(項目(w, "mnu予定表編集"));
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QCOMPARE(seen, opens ? QString("予定カレンダー日々") : QString());
+    QCOMPARE(answers.件数(), opens ? 0 : 1);
+    if (!opens) QCOMPARE(answers.記録().first().本文, QString("現在の ＯＳでは　予定表の利用は出来ません"));
+  }
+
+  void environmentSettingsSwitchBarcodeAndReceipt_data() {
+    QTest::addColumn<QString>("barcode");
+    QTest::addColumn<QString>("receipt");
+    QTest::newRow("off") << "0" << "0";
+    QTest::newRow("on") << "1" << "1";
+    QTest::newRow("receipt from leading digits") << "1" << "1 台";
+    QTest::newRow("receipt 2") << "1" << "2";
+  }
+  void environmentSettingsSwitchBarcodeAndReceipt() {
+    QFETCH(QString, barcode);
+    QFETCH(QString, receipt);
+    TempBooks books;
+    MainWindow w;
+    項目(w, "SUBmnuメニュー画面表示")->setText("メニュー画面を表示する");
+    項目(w, "SUBmnuメニュー画面表示")->trigger();
+    QWidget* menu = screen_registry::表示中("メニューFORM");
+    QVERIFY(menu);
+    設定値書込み("バーコード利用有無", barcode);
+    端末設定値書込み("レシート印刷有無", receipt);
+    QCOMPARE(実行してモーダル名(項目(w, "MNU環境設定")), QString("設定_環境"));
+    const bool on = barcode == "1";
+    for (const char* n : {"MNUバーコードラベル印刷", "MNUバーコード用コメント文登録", "MNUレシート発行設定"})
+      QVERIFY2(項目(w, QString::fromUtf8(n))->isEnabled() == on, n);
+    for (const char* n : {"Label補助C", "Comバーコードセット", "Label補助D", "Comバーコード摘要文登録"}) {
+      QWidget* c = menu->findChild<QWidget*>(QString::fromUtf8(n));
+      QVERIFY2(c && c->testAttribute(Qt::WA_ForceDisabled) != on, n);  // pages not shown are off as a whole
+    }
+    QCOMPARE(項目(w, "mnu領収書発行")->isEnabled(), receipt.startsWith("1"));
+  }
+
+  void initialSetupBringsTheMenuScreenBack_data() {
+    QTest::addColumn<bool>("menuOpen");
+    QTest::newRow("menu screen open") << true;
+    QTest::newRow("menu screen hidden") << false;
+  }
+  void initialSetupBringsTheMenuScreenBack() {
+    QFETCH(bool, menuOpen);
+    TempBooks books;
+    MsgResponder answers;
+    MainWindow w;
+    QAction* toggle = 項目(w, "SUBmnuメニュー画面表示");
+    toggle->setText("メニュー画面を表示する");
+    if (menuOpen) toggle->trigger();
+    menu_bar::実行("mnu簡単仕訳入力");  // a book window beside it
+    QPointer<QWidget> book = screen_registry::表示中("補_仕訳簡単入力");
+    menu_bar::実行("mnu初期登録");
+    QVERIFY(!screen_registry::表示中("メニューFORM"));
+    QVERIFY(PlaceholderScreen::全記録().contains(QString("初期設定メイン.初期設定実行(%1)").arg(menuOpen)));
+    screen_registry::表示中("初期設定メイン")->close();
+    QTRY_VERIFY(!book);
+    QCOMPARE(bool(screen_registry::表示中("メニューFORM")), menuOpen);
+    QCOMPARE(toggle->text(), menuOpen ? QString("メニュー画面を表示しない") : QString("メニュー画面を表示する"));
+    QVERIFY(項目(w, "mnu毎日のデーター入力")->isEnabled());
+    QCOMPARE(answers.件数(), 0);
+  }
+
+  void initialSetupWhileAnEntryRunsKeepsTheMenuScreen() {
+    TempBooks books;
+    MsgResponder answers;
+    MainWindow w;
+    QAction* toggle = 項目(w, "SUBmnuメニュー画面表示");
+    toggle->setText("メニュー画面を表示する");
+    toggle->trigger();
+    menu_bar::実行("mnu売上処理");
+    menu_bar::実行("mnu初期登録");
+    QCOMPARE(answers.件数(), 1);
+    QVERIFY(screen_registry::表示中("メニューFORM"));
+    QVERIFY(!screen_registry::表示中("初期設定メイン"));
+  }
+
+  void backupAndFolderItemsOpenTheirScreens_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("checked");  // option set when the screen opens
+    QTest::newRow("バックアップ") << "mnuデーターのバックアップ" << "補_バックアップ" << "Option_B";
+    QTest::newRow("復元") << "mnuデーターの復元" << "補_バックアップ" << "Option_R";
+    QTest::newRow("選択") << "mnu帳簿データのバックアップや復元" << "補_バックアップ" << "Option_B";
+    QTest::newRow("データ領域") << "mnuデータ領域変更" << "補_データ領域変更" << "";
+  }
+  void backupAndFolderItemsOpenTheirScreens() {
+    QFETCH(QString, item);
+    QFETCH(QString, screen);
+    QFETCH(QString, checked);
+    TempBooks books;
+    MsgResponder answers;
+    MainWindow w;
+    QString seen;
+    bool optionSet = checked.isEmpty();
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        seen = m->objectName();
+        if (!checked.isEmpty())
+          if (auto* b = m->findChild<QAbstractButton*>(checked)) optionSet = b->isChecked();
+        m->close();
+      }
+    });
+    timer.start();
+    const QString folder = データ領域パス;
+    項目(w, item)->trigger();
+    timer.stop();
+    QCOMPARE(seen, screen);
+    QVERIFY(optionSet);
+    QCOMPARE(データ領域パス, folder);
   }
 
   void clientLosesItsItems() {

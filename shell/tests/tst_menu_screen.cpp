@@ -1,11 +1,15 @@
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/settings.h"
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "shell/ui/main_window.h"
@@ -21,12 +25,8 @@ using testsupport::TempBooks;
 namespace {
 
 // Twelve calendar-month areas, 2025/05 to 2026/04.
-void 月度十二(){
-  db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
-  for (QDate m(2025, 5, 1); m <= QDate(2026, 4, 1); m = m.addMonths(1))
-    db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, ?, 0)",
-             {m.toString("yyyyMM"), QStringLiteral("2025"), QStringLiteral("1231")});
-  最新処理年月 = "202604";
+void 月度十二() {
+  testsupport::月度設定("202505", "202604", "1231");
   現在処理年月 = "202604";
   処理日付 = "2026/04/15";
 }
@@ -210,6 +210,101 @@ class TestMenuScreen : public QObject {
     QTest::keyClick(&m, Qt::Key_3, Qt::ShiftModifier);
     QTest::keyClick(&m, Qt::Key_3);
     QCOMPARE(ran, (QStringList{"mnu売掛金へ振替", "mnu売掛金へ振替"}));
+  }
+
+  void rightPressPopsUpTheAreaMenu_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("menu");
+    QTest::newRow("daily") << "Com毎日のデーター入力" << "mnu毎日のデーター入力";
+    QTest::newRow("books") << "Com各種帳簿作成" << "mnu各種の帳簿作成";
+    QTest::newRow("customers") << "Com顧客管理" << "mnu顧客管理";
+    QTest::newRow("suppliers") << "Com仕入先管理" << "mnu仕入先管理";
+    QTest::newRow("settings") << "Com補助処理" << "mnu各種の登録変更削除";
+  }
+  void rightPressPopsUpTheAreaMenu() {
+    QFETCH(QString, button);
+    QFETCH(QString, menu);
+    TempBooks books;
+    MainWindow w;
+    MenuScreen m;
+    m.show();
+    QWidget* b = m.findChild<QWidget*>(button);
+    QVERIFY(b);
+    QTest::mousePress(b, Qt::RightButton);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(shown);
+    QCOMPARE(shown->menuAction()->objectName(), menu);
+    shown->close();
+    QVERIFY(PlaceholderScreen::全記録().isEmpty());
+  }
+
+  void hiddenShiftPresses_data() {
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("months");         // 編集可能月数 afterwards
+    QTest::addColumn<QString>("version");    // バージョンNO afterwards
+    QTest::addColumn<QStringList>("calls");  // placeholder calls
+    QTest::addColumn<bool>("ends");
+    const int L = Qt::LeftButton, R = Qt::RightButton;
+    const QString v = "13.5.0";
+    const QString q1 = "１２ヶ月以上 前の月度の データの編集を 可能にします";
+    QTest::newRow("old months, OK") << "Com毎日のデーター入力" << L << int(msgbox::vbOK)
+                                    << QStringList{q1, "１２ヶ月以上 前の月度の データの変更が 可能になりました"}
+                                    << 100000 << v << QStringList{} << false;
+    QTest::newRow("old months, Cancel") << "Com毎日のデーター入力" << L << int(msgbox::vbCancel) << QStringList{q1}
+                                        << 12 << v << QStringList{} << false;
+    QTest::newRow("logo") << "Image1" << L << 0 << QStringList{} << 100000 << v << QStringList{} << false;
+    const QString q2 = "R 08年 04月度 以降の 先期繰越金の 整理をします\r\rよろしいですか";
+    QTest::newRow("carry forward, Yes") << "Com決算書" << L << int(msgbox::vbYes) << QStringList{q2, "終了"} << 7
+                                        << v << QStringList{"繰越利益処理Form.繰越利益へ振替処理(202604, , 表示)"}
+                                        << false;
+    QTest::newRow("carry forward, No") << "Com決算書" << L << int(msgbox::vbNo) << QStringList{q2} << 7 << v
+                                       << QStringList{} << false;
+    QTest::newRow("version reset, Yes") << "Com終了" << R << int(msgbox::vbYes)
+                                        << QStringList{"バージョンを初期化します",
+                                                       "次回 起動時に データのバージョンアップが 行なわれます"}
+                                        << 7 << "12.0.0" << QStringList{} << true;
+    QTest::newRow("version reset, No") << "Com終了" << R << int(msgbox::vbNo)
+                                       << QStringList{"バージョンを初期化します"} << 7 << v << QStringList{} << false;
+  }
+  void hiddenShiftPresses() {
+    QFETCH(QString, widget);
+    QFETCH(int, button);
+    QFETCH(int, answer);
+    QFETCH(int, months);
+    QFETCH(QString, version);
+    QFETCH(bool, ends);
+    TempBooks books;
+    設定値書込み("バージョンNO", "13.5.0");
+    MainWindow w;
+    MenuScreen m;
+    m.show();
+    MsgResponder answers;
+    answers.答え({answer});
+    EndCatcher end;
+    編集可能月数 = 7;
+    QWidget* target = m.findChild<QWidget*>(widget);
+    QVERIFY(target);
+    if (widget == "Com決算書") QTest::keyClick(&m, Qt::Key_2);  // the books page
+    QTimer closer;  // the carry-forward screen opens modal
+    connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* d = QApplication::activeModalWidget()) d->close();
+    });
+    closer.start(0);
+    bool ended = false;
+    try {
+      QTest::mousePress(target, Qt::MouseButton(button), Qt::ShiftModifier);
+    } catch (const program_end::終了&) {
+      ended = true;
+    }
+    QCOMPARE(ended, ends);
+    QTEST(answers.本文一覧(), "messages");
+    QCOMPARE(編集可能月数, months);
+    QCOMPARE(FUN設定値読込み("バージョンNO"), version);
+    QTEST(PlaceholderScreen::全記録(), "calls");
+    if (widget == "Image1") QVERIFY(m.findChild<QWidget*>("Frameバック")->isVisible());
   }
 
   void quickSaleSetsUpTheWalkInCustomer() {

@@ -21,8 +21,10 @@
 #include "customers/ui/schedule_notice.h"
 #include "maintenance/ui/backup_screen.h"
 #include "maintenance/ui/data_folder_change_screen.h"
+#include "settings/ui/initial_setup_hub.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/password_setting.h"
 #include "shell/ui/screen_registry.h"
@@ -79,25 +81,24 @@ void 帳簿画面(const QString& 名前, bool 待機 = false, const QString& 手
   if (待機) 待機中表示(0, "");
   QWidget* w = screen_registry::表示中(名前);
   const bool created = !w;
-  if (created) w = screen_registry::作成(名前, 主ウィンドウ());
+  if (created) {
+    w = screen_registry::作成(名前, 主ウィンドウ());
+    // A book window built as a child of the work area says so by this property.
+    if (MainWindow* m = 主ウィンドウ(); m && w->property("MDI子").toBool()) m->作業域()->addSubWindow(w);
+  }
   if (created || !開いていれば前面のみ) 記録(w, 手続き, 引数);
   w->show();
   if (前面) 前面へ(w);
   if (待機) 待機終了();
 }
 
-// Placeholders of the entry screens and the initial-setup hub switch the
+// Placeholders of the entry screens switch the
 // menus as the real screens will when they load and unload.
-QWidget* 入力画面作成(const QString& 名前, bool 初期設定 = false) {
+QWidget* 入力画面作成(const QString& 名前) {
   QWidget* w = screen_registry::作成(名前, 主ウィンドウ());
   if (qobject_cast<PlaceholderScreen*>(w)) {
-    if (初期設定) {
-      初期設定中メニュー無効();
-      QObject::connect(w, &QObject::destroyed, 主ウィンドウ(), [] { 初期設定中メニュー有効(); });
-    } else {
-      入力中メニュー無効();
-      QObject::connect(w, &QObject::destroyed, 主ウィンドウ(), [] { 入力中メニュー有効(); });
-    }
+    入力中メニュー無効();
+    QObject::connect(w, &QObject::destroyed, 主ウィンドウ(), [] { 入力中メニュー有効(); });
   }
   return w;
 }
@@ -171,9 +172,7 @@ void 初期登録() {
     menu->close();
     if (QAction* t = 項目("SUBmnuメニュー画面表示")) t->setText("メニュー画面を表示する");
   }
-  QWidget* w = 入力画面作成("初期設定メイン", true);
-  記録(w, "初期設定実行", {menuOpen ? "1" : "0"});
-  w->show();
+  初期設定実行(menuOpen ? 1 : 0);
 }
 
 void 環境設定() {
@@ -421,7 +420,10 @@ std::vector<メニュー定義> メニュー一覧() {
       {"ヘルプメイン",
        "ヘルプ",
        {
-           {"mnuヘルプ", "ヘルプ", [] { msgbox::MsgBox("ヘルプファイルは インストールされていません"); }},
+           {"mnuヘルプ", "ヘルプ", [] {
+              ヘルプ表示();
+              if (MainWindow* m = 主ウィンドウ()) m->setProperty("HelpContextID", 1);
+            }},
            {"MNUホームページ", "ホームページ", [] { ダイアログ("ホームページ表示"); }},
            {"mnu問合せ先", "問合せ", [] { ダイアログ("メール送信"); }},
        }},

@@ -1,11 +1,13 @@
 #include "tests/support/fixture.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
 
 #include "common/globals.h"
 #include "maintenance/starter_book.h"
+#include "platform/db.h"
 
 namespace testsupport {
 
@@ -65,5 +67,16 @@ TempBooks::~TempBooks() {
 QString TempBooks::programFolder() const { return dir_.path() + "/program/"; }
 QString TempBooks::dataFolder() const { return dir_.path() + "/DB_DATA13/"; }
 QString TempBooks::bookFile() const { return dataFolder() + "財務.MDB"; }
+
+void 月度設定(const QString& from, const QString& to, const QString& 決算月日, int 締切法) {
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
+  for (QDate m = QDate::fromString(from + "01", "yyyyMMdd"), end = QDate::fromString(to + "01", "yyyyMMdd");
+       m <= end; m = m.addMonths(1))
+    db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, ?, ?)",
+             {m.toString("yyyyMM"), m.toString("yyyy"), 決算月日, 締切法});
+  t.commit();
+  最新処理年月 = to;
+}
 
 }  // namespace testsupport

@@ -32,6 +32,12 @@ class TempBooks {
 // era 6 (翠和, X) from 2031/01/01; "七行" eras 6 and 7 after 令和, no room left.
 void 年号表設定(const QString& 名);
 
+// Replaces the month areas of 共通接続 with from..to ("yyyymm"), one closing
+// rule for all, the fiscal year the calendar year; 最新処理年月 follows the
+// table as the start-up sequence sets it.
+void 月度設定(const QString& from, const QString& to, const QString& 決算月日 = QStringLiteral("0331"),
+             int 締切法 = 0);
+
 // Path of a clean starter book with the test month area, made once per process.
 QString 試験用立上ブック();
 
