@@ -23,3 +23,11 @@ CREATE TABLE MT_商品 (
 -- The counter finds goods by barcode; lists group by classification 1.
 CREATE INDEX IDX_MT_商品_Bコード ON MT_商品 (Bコード);
 CREATE INDEX IDX_MT_商品_分類1 ON MT_商品 (分類1ID);
+
+-- The main-selling classes of the sales analyses: classification-1 codes,
+-- rewritten whole by their screen. "0000" is never one of them. A is kept
+-- for the layout older books have; nothing reads it.
+CREATE TABLE 販売主力商品リスト (
+  分類1ID TEXT(5),
+  A TEXT(12)
+);

@@ -76,3 +76,20 @@ INSERT INTO 摘要文 (ID, 番号, 摘要文, 摘要文かな) VALUES
 INSERT INTO 摘要文 (ID, 番号, 摘要文, 摘要文かな)
   WITH RECURSIVE n(i) AS (SELECT 19 UNION ALL SELECT i + 1 FROM n WHERE i < 100)
   SELECT CAST(i AS TEXT), substr('0000' || i, -4), ' ', ' ' FROM n;
+
+-- Breakdown comments of the goods lines of posted slips. 品種ID keeps the
+-- classification-1 code of the line as it was when written; 記憶 = 1 offers
+-- the comment again in the phrase picker.
+CREATE TABLE 商品内訳メモ (
+  仕訳番号 TEXT(8),
+  品種ID TEXT(5),
+  商品ID TEXT(10),
+  税込単価 REAL,
+  コメント TEXT(100),
+  数量 REAL,
+  税抜価格 REAL,
+  税込価格 REAL,
+  メモ TEXT(50),
+  記憶 INTEGER
+);
+CREATE INDEX IDX_商品内訳メモ_仕訳番号 ON 商品内訳メモ (仕訳番号);

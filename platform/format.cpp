@@ -1,0 +1,165 @@
+#include "platform/format.h"
+
+#include <QRegularExpression>
+#include <charconv>
+#include <cmath>
+
+namespace vb {
+namespace {
+
+bool isPlaceholder(QChar c) { return c == u'#' || c == u'0'; }
+
+// |value| rounded to `decimals` places, half away from zero, as the digits
+// before and after the point. The integer digits carry no leading zeros
+// (empty for 0); the fraction has exactly `decimals` digits.
+struct Digits {
+  QString integer;
+  QString fraction;
+  bool zero = true;
+};
+
+Digits roundedDigits(double value, int decimals) {
+  // 15 significant digits, the precision VB converts a Double with.
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+  const std::string s(buf, res.ptr);
+  const auto e = s.find('e');
+  std::string d;
+  for (size_t i = 0; i < e; ++i)
+    if (s[i] != '.') d += s[i];
+  int point = std::stoi(s.substr(e + 1)) + 1;  // digits of d before the decimal point
+
+  const int keep = point + decimals;  // digits of d that survive the rounding
+  if (keep < 0) {
+    d.clear();
+  } else if (keep < int(d.size())) {
+    const bool up = d[size_t(keep)] >= '5';
+    d.resize(size_t(keep));
+    if (up) {
+      int i = keep - 1;
+      for (; i >= 0 && d[size_t(i)] == '9'; --i) d[size_t(i)] = '0';
+      if (i >= 0) {
+        ++d[size_t(i)];
+      } else {
+        d.insert(d.begin(), '1');
+        ++point;
+      }
+    }
+  }
+
+  Digits out;
+  auto digitAt = [&](int i) { return i >= 0 && i < int(d.size()) ? QChar::fromLatin1(d[size_t(i)]) : QChar(u'0'); };
+  for (int i = 0; i < point; ++i) out.integer += digitAt(i);
+  for (int i = 0; i < decimals; ++i) out.fraction += digitAt(point + i);
+  while (out.integer.startsWith(u'0')) out.integer.remove(0, 1);
+  for (char c : d)
+    if (c != '0') out.zero = false;
+  return out;
+}
+
+QString groupThousands(const QString& digits) {
+  QString out;
+  const int n = int(digits.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += u',';
+    out += digits[i];
+  }
+  return out;
+}
+
+QString formatText(const QString& text, const QString& pattern) {
+  // Filled from the right: the last "@" takes the last character.
+  QString out;
+  int next = int(text.size()) - 1;
+  int firstAt = -1;
+  for (int i = int(pattern.size()) - 1; i >= 0; --i) {
+    if (pattern[i] == u'@') {
+      out.prepend(next >= 0 ? text[next--] : QChar(u' '));
+      firstAt = i;
+    } else {
+      out.prepend(pattern[i]);
+    }
+  }
+  if (next >= 0) {
+    // What the placeholders could not hold goes in front of the first one.
+    const int before = firstAt;  // pattern characters in front of it, copied as they are
+    out.insert(before, text.left(next + 1));
+  }
+  return out;
+}
+
+}  // namespace
+
+QString Format(double value, const QString& pattern) {
+  if (!std::isfinite(value)) return QString::number(value);
+  // A text pattern takes the number as VB writes it.
+  if (pattern.contains(u'@')) return formatText(QString::number(value, 'g', 15), pattern);
+
+  // The number occupies the run from the first to the last of "#", "0", ".";
+  // what lies around it is copied.
+  int first = -1, last = -1;
+  for (int i = 0; i < int(pattern.size()); ++i) {
+    const QChar c = pattern[i];
+    if (isPlaceholder(c) || c == u'.') {
+      if (first < 0) first = i;
+      last = i;
+    }
+  }
+  if (first < 0) return value < 0 ? QStringLiteral("-") + pattern : pattern;
+
+  QString intPlaces, fracPlaces;
+  bool point = false, grouping = false;
+  QString middle;  // other characters inside the run go after the number
+  for (int i = first; i <= last; ++i) {
+    const QChar c = pattern[i];
+    if (c == u'.' && !point) {
+      point = true;
+    } else if (isPlaceholder(c)) {
+      (point ? fracPlaces : intPlaces) += c;
+    } else if (c == u',' && !point) {
+      grouping = true;
+    } else {
+      middle += c;
+    }
+  }
+
+  const int zeroAt = int(intPlaces.indexOf(u'0'));
+  const int minInt = zeroAt < 0 ? 0 : int(intPlaces.size()) - zeroAt;
+  const int minFrac = int(fracPlaces.lastIndexOf(u'0')) + 1;
+
+  const Digits dg = roundedDigits(value, int(fracPlaces.size()));
+  QString integer = dg.integer;
+  if (integer.size() < minInt) integer = QString(minInt - integer.size(), u'0') + integer;
+  if (grouping) integer = groupThousands(integer);
+  QString fraction = dg.fraction;
+  while (fraction.size() > minFrac && fraction.endsWith(u'0')) fraction.chop(1);
+
+  QString out = pattern.left(first) + integer;
+  if (point) out += u'.' + fraction;
+  out += middle + pattern.mid(last + 1);
+  if (value < 0 && !dg.zero) out.prepend(u'-');
+  return out;
+}
+
+QString Format(const QString& text, const QString& pattern) {
+  if (pattern.contains(u'@')) return formatText(text, pattern);
+  double v = 0;
+  if (IsNumeric(text, &v)) return Format(v, pattern);
+  return text;
+}
+
+bool IsNumeric(const QString& text, double* value) {
+  static const QRegularExpression form(QStringLiteral("^[+-]?(\\d[\\d,]*)?(\\.\\d*)?$"));
+  const QString t = text.trimmed();
+  if (!form.match(t).hasMatch()) return false;
+  QString plain = t;
+  plain.remove(u',');
+  bool ok = false;
+  const double v = plain.toDouble(&ok);
+  // The form allows a sign or a point alone, which is no number.
+  if (!ok) return false;
+  if (value) *value = v;
+  return true;
+}
+
+}  // namespace vb

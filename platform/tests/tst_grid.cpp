@@ -1,0 +1,293 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "platform/db.h"
+#include "platform/screen.h"
+#include "platform/ui/grid.h"
+
+namespace {
+
+// Column 1 holds the keys, column 2 each row's original position, the fixed
+// column 0 a mark that must travel with its row.
+void put(FlexGrid& g, const QStringList& keys) {
+  g.setCols(3);
+  g.setRows(int(keys.size()) + 1);
+  for (int i = 0; i < keys.size(); ++i) {
+    g.setTextMatrix(i + 1, 0, QStringLiteral("r%1").arg(i));
+    g.setTextMatrix(i + 1, 1, keys[i]);
+    g.setTextMatrix(i + 1, 2, QString::number(i));
+  }
+}
+
+QList<int> order(const FlexGrid& g) {
+  QList<int> out;
+  for (int r = 1; r < g.Rows(); ++r) out << g.TextMatrix(r, 2).toInt();
+  return out;
+}
+
+QPoint centre(const FlexGrid& g, int row, int col) {
+  return g.table()->visualRect(g.table()->model()->index(row - 1, col)).center();
+}
+
+QPoint headingCentre(const FlexGrid& g, int col) {
+  const QHeaderView* h = g.table()->horizontalHeader();
+  return QPoint(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
+}
+
+}  // namespace
+
+class TestGrid : public QObject {
+  Q_OBJECT
+ private slots:
+  void sort_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int>>("expected");
+    const QStringList mixed{"10", "9", "abc", "2", "Abc", " 3", "1,200"};
+    QTest::newRow("generic: numbers by value, before texts")
+        << int(FlexGrid::GenericAscending) << mixed << QList<int>{3, 5, 1, 0, 6, 4, 2};
+    QTest::newRow("generic descending: texts, then numbers from the greatest")
+        << int(FlexGrid::GenericDescending) << mixed << QList<int>{2, 4, 6, 0, 1, 5, 3};
+    QTest::newRow("generic: an empty cell is a text")
+        << int(FlexGrid::GenericAscending) << QStringList{"", "3", "a"} << QList<int>{1, 0, 2};
+    const QStringList ties{"5", "x", "5.0", "x"};
+    QTest::newRow("generic stable") << int(FlexGrid::GenericAscending) << ties << QList<int>{0, 2, 1, 3};
+    QTest::newRow("generic descending stable") << int(FlexGrid::GenericDescending) << ties << QList<int>{1, 3, 0, 2};
+    const QStringList cases{"b", "A", "a", "B"};
+    QTest::newRow("ignoring case, stable")
+        << int(FlexGrid::StringNoCaseAscending) << cases << QList<int>{1, 2, 0, 3};
+    QTest::newRow("ignoring case descending, stable")
+        << int(FlexGrid::StringNoCaseDescending) << cases << QList<int>{0, 3, 1, 2};
+    QTest::newRow("respecting case") << int(FlexGrid::StringAscending) << cases << QList<int>{1, 3, 2, 0};
+    QTest::newRow("respecting case descending") << int(FlexGrid::StringDescending) << cases << QList<int>{0, 2, 3, 1};
+    QTest::newRow("text order puts 10 before 9")
+        << int(FlexGrid::StringAscending) << QStringList{"10", "9", "2"} << QList<int>{0, 2, 1};
+    QTest::newRow("kana") << int(FlexGrid::StringNoCaseAscending) << QStringList{"ｻｲﾄｳ", "ｱｵｷ", "ｶﾄｳ"}
+                          << QList<int>{1, 2, 0};
+  }
+  void sort() {
+    QFETCH(int, mode);
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, expected);
+    FlexGrid g;
+    put(g, keys);
+    g.Sort(FlexGrid::SortMode(mode), 1);
+    QCOMPARE(order(g), expected);
+    for (int r = 1; r < g.Rows(); ++r) {
+      const int was = g.TextMatrix(r, 2).toInt();
+      QCOMPARE(g.TextMatrix(r, 1), keys[was]);
+      QCOMPARE(g.TextMatrix(r, 0), QStringLiteral("r%1").arg(was));
+    }
+  }
+
+  void sortByColumnsMovesWholeRows() {
+    FlexGrid g;
+    g.setCols(4);
+    g.setRows(4);
+    const QStringList a{"x", "y", "x"}, b{"2", "1", "1"};
+    for (int i = 0; i < 3; ++i) {
+      g.setTextMatrix(i + 1, 1, a[i]);
+      g.setTextMatrix(i + 1, 2, b[i]);
+      g.setTextMatrix(i + 1, 3, QString::number(i));
+    }
+    g.setCellBackColor(1, 3, 255);  // row 0 is painted red
+    g.setCurrent(2, 2);
+    g.Sort(FlexGrid::StringAscending, 1, 2);
+    QCOMPARE(g.TextMatrix(1, 3), "2");
+    QCOMPARE(g.TextMatrix(2, 3), "0");
+    QCOMPARE(g.TextMatrix(3, 3), "1");
+    QCOMPARE(g.CellBackColor(2, 3), 255);
+    QCOMPARE(g.CellBackColor(1, 3), 0xFFFFFF);
+    QCOMPARE(g.Row(), 2);
+    QCOMPARE(g.Col(), 2);
+  }
+
+  void fillFromQuery() {
+    db::Connection c;
+    c.create(QStringLiteral(":memory:"));
+    db::execScript(c, QStringLiteral("CREATE TABLE t (code TEXT, name TEXT, price REAL);"
+                                     "INSERT INTO t VALUES ('0001', 'ｱ', 1200);"
+                                     "INSERT INTO t VALUES ('0002', NULL, 0.1 + 0.2);"));
+    FlexGrid g;
+    g.setCols(5);
+    g.setRows(9);
+    g.setCellBackColor(1, 1, 255);
+    {
+      db::Query q(c, QStringLiteral("SELECT code, name, price FROM t ORDER BY code"));
+      QCOMPARE(g.fill(q, {QStringLiteral("ｺｰﾄﾞ")}), 2);
+    }
+    QCOMPARE(g.Rows(), 3);
+    QCOMPARE(g.Cols(), 4);
+    QCOMPARE(g.TextMatrix(0, 0), QString());
+    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("ｺｰﾄﾞ"));
+    QCOMPARE(g.TextMatrix(0, 2), QStringLiteral("name"));
+    QCOMPARE(g.TextMatrix(0, 3), QStringLiteral("price"));
+    QCOMPARE(g.TextMatrix(1, 3), QStringLiteral("1200"));
+    QCOMPARE(g.TextMatrix(2, 2), QString());
+    QCOMPARE(g.TextMatrix(2, 3), QStringLiteral("0.3"));
+    QCOMPARE(g.CellBackColor(1, 1), 0xFFFFFF);  // colours start afresh
+    QCOMPARE(g.Row(), 1);
+    QCOMPARE(g.Col(), 1);
+
+    {
+      db::Query q(c, QStringLiteral("SELECT code, name, price FROM t WHERE code = ?"), {QStringLiteral("9999")});
+      QCOMPARE(g.fill(q), 0);
+    }
+    QCOMPARE(g.Rows(), 2);
+    QCOMPARE(g.Cols(), 4);
+    for (int col = 0; col < 4; ++col) QCOMPARE(g.TextMatrix(1, col), QString());
+    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("code"));
+    QCOMPARE(g.Row(), 1);
+
+    {
+      db::Query q(c, QStringLiteral("SELECT code FROM t WHERE 0"));
+      QCOMPARE(g.fill(q, {}, false), 0);
+    }
+    QCOMPARE(g.Rows(), 1);
+    QCOMPARE(g.Cols(), 2);
+    QCOMPARE(g.Row(), 0);
+  }
+
+  void currentCellColours() {
+    // The lists' pattern: the cell left turns white, the cell entered red.
+    FlexGrid g;
+    g.setCols(4);
+    g.setRows(4);
+    QCOMPARE(g.CellBackColor(1, 1), 0xFFFFFF);
+    QCOMPARE(g.CellForeColor(1, 1), 0);
+    QVERIFY(g.CellBackColor(1, 0) != 0xFFFFFF);  // fixed column
+    QStringList log;
+    connect(&g, &FlexGrid::leaveCell, &g, [&](int r, int c) {
+      QCOMPARE(g.Row(), r);  // still the cell being left
+      QCOMPARE(g.Col(), c);
+      g.setCellBackColor(r, c, 0xFFFFFF);
+      log << QStringLiteral("leave %1,%2").arg(r).arg(c);
+    });
+    connect(&g, &FlexGrid::enterCell, &g, [&](int r, int c) {
+      g.setCellBackColor(r, c, 255);
+      log << QStringLiteral("enter %1,%2").arg(r).arg(c);
+    });
+    g.setCurrent(2, 2);
+    QCOMPARE(g.cellBackground(2, 2), QColor(255, 0, 0));
+    g.show();
+    g.setFocus();
+    QSignalSpy keys(&g, &FlexGrid::keyDown);
+    QTest::keyClick(g.table(), Qt::Key_Down);
+    QCOMPARE(keys.size(), 1);
+    QCOMPARE(keys[0][0].toInt(), int(Qt::Key_Down));
+    QCOMPARE(g.Row(), 3);
+    QTest::keyClick(g.table(), Qt::Key_Left);
+    QTest::keyClick(g.table(), Qt::Key_Left);  // the fixed column is not entered
+    QCOMPARE(g.Col(), 1);
+    QCOMPARE(log, (QStringList{"leave 1,1", "enter 2,2", "leave 2,2", "enter 3,2", "leave 3,2", "enter 3,1"}));
+    QCOMPARE(g.CellBackColor(2, 2), 0xFFFFFF);
+    QCOMPARE(g.CellBackColor(3, 2), 0xFFFFFF);
+    QCOMPARE(g.CellBackColor(3, 1), 255);
+    g.setCellBackground(1, 3, QColor(128, 255, 128));
+    QCOMPARE(g.CellBackColor(1, 3), 128 + 256 * 255 + 65536 * 128);
+  }
+
+  void keysReachTheScreen() {
+    // Enter and Esc belong to the screen; typing does not jump to a row.
+    QDialog d;
+    auto* g = new FlexGrid(&d);
+    put(*g, {"a", "b"});
+    auto* ok = new QPushButton(QStringLiteral("決定"), &d);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+    d.show();
+    g->setFocus();
+    QTest::keyClick(g->table(), Qt::Key_B);
+    QCOMPARE(g->Row(), 1);
+    QTest::keyClick(g->table(), Qt::Key_Return);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    d.show();
+    g->setFocus();
+    QTest::keyClick(g->table(), Qt::Key_Escape);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+  }
+
+  void mouseMapping() {
+    FlexGrid g;
+    g.setCols(4);
+    g.setRows(3);
+    for (int c = 0; c < 4; ++c) g.setColWidth(c, 1000);
+    g.resize(600, 300);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QSignalSpy down(&g, &FlexGrid::mouseDown);
+    QSignalSpy clicks(&g, &FlexGrid::clicked);
+    QSignalSpy doubles(&g, &FlexGrid::doubleClicked);
+    QWidget* cells = g.table()->viewport();
+    QWidget* heading = g.table()->horizontalHeader()->viewport();
+
+    QTest::mouseClick(cells, Qt::LeftButton, {}, centre(g, 2, 3));
+    QCOMPARE(g.MouseRow(), 2);
+    QCOMPARE(g.MouseCol(), 3);
+    QCOMPARE(g.Row(), 2);
+    QCOMPARE(g.Col(), 3);
+    QCOMPARE(clicks.size(), 1);
+
+    QTest::mousePress(cells, Qt::RightButton, {}, centre(g, 1, 2));
+    QCOMPARE(down.last()[0].value<Qt::MouseButton>(), Qt::RightButton);
+    QCOMPARE(down.last()[1].toInt(), 1);
+    QCOMPARE(down.last()[2].toInt(), 2);
+    QCOMPARE(g.Row(), 2);  // only the left button moves the current cell
+    QCOMPARE(g.Col(), 3);
+    QTest::mouseRelease(cells, Qt::RightButton, {}, centre(g, 1, 2));
+
+    QTest::mouseClick(heading, Qt::LeftButton, {}, headingCentre(g, 2));
+    QCOMPARE(g.MouseRow(), 0);
+    QCOMPARE(g.MouseCol(), 2);
+    QCOMPARE(down.last()[1].toInt(), 0);
+    QCOMPARE(g.Row(), 2);
+    QCOMPARE(clicks.size(), 2);
+
+    QTest::mouseClick(cells, Qt::LeftButton, {}, centre(g, 1, 0));
+    QCOMPARE(g.MouseCol(), 0);
+    QCOMPARE(g.Row(), 1);
+    QCOMPARE(g.Col(), 1);  // the fixed column enters the first free one
+
+    const QPoint below = centre(g, 2, 1) + QPoint(0, 3 * g.table()->rowHeight(1));
+    QTest::mousePress(cells, Qt::LeftButton, {}, below);
+    QCOMPARE(g.MouseRow(), -1);
+    QCOMPARE(g.MouseCol(), 1);
+    QCOMPARE(g.Row(), 1);
+    QTest::mouseRelease(cells, Qt::LeftButton, {}, below);
+
+    // A double click is a press and release, then the double click itself.
+    QTest::mouseClick(cells, Qt::LeftButton, {}, centre(g, 2, 2));
+    QTest::mouseDClick(cells, Qt::LeftButton, {}, centre(g, 2, 2));
+    QCOMPARE(doubles.size(), 1);
+    QCOMPARE(g.Row(), 2);
+  }
+
+  void widthsAndShape() {
+    FlexGrid g;
+    g.setCols(3);
+    g.setRows(3);
+    g.setTextMatrix(2, 1, QStringLiteral("keep"));
+    g.setColWidth(0, 0);
+    g.setColWidth(2, 1440);
+    QVERIFY(g.table()->isColumnHidden(0));
+    QCOMPARE(g.ColWidth(0), 0.0);
+    QCOMPARE(g.ColWidth(2), 1440.0);
+    QCOMPARE(g.table()->columnWidth(2), screen::twipsToPixelsX(1440));
+    g.setCols(2);
+    g.setCols(3);
+    QCOMPARE(g.ColWidth(2), 1440.0);  // a column that comes back keeps its width
+    g.setRows(5);
+    QCOMPARE(g.TextMatrix(2, 1), QStringLiteral("keep"));
+    QCOMPARE(g.TextMatrix(4, 1), QString());
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.TextMatrix(5, 0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, g.setCurrent(0, 1));
+  }
+};
+
+QTEST_MAIN(TestGrid)
+#include "tst_grid.moc"

@@ -1,0 +1,119 @@
+#include "platform/ui/control_array.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <stdexcept>
+
+#include "platform/screen.h"
+
+namespace control_array {
+namespace {
+const char* const 位置名 = "twipsRect";
+}
+
+void 配置(QWidget* w, const QRectF& t) {
+  w->setProperty(位置名, t);
+  // Both edges converted, so neighbours meet without a gap or an overlap.
+  const int x = screen::twipsToPixelsX(t.left()), y = screen::twipsToPixelsY(t.top());
+  w->setGeometry(x, y, screen::twipsToPixelsX(t.left() + t.width()) - x,
+                 screen::twipsToPixelsY(t.top() + t.height()) - y);
+}
+
+QRectF 配置値(const QWidget* w) {
+  const QVariant v = w->property(位置名);
+  if (v.isValid()) return v.toRectF();
+  const QRect g = w->geometry();
+  return {screen::pixelsToTwipsX(g.x()), screen::pixelsToTwipsY(g.y()), screen::pixelsToTwipsX(g.width()),
+          screen::pixelsToTwipsY(g.height())};
+}
+
+void 上端設定(QWidget* w, double 上) {
+  QRectF r = 配置値(w);
+  r.moveTop(上);
+  配置(w, r);
+}
+
+void 左上設定(QWidget* w, double 左, double 上) {
+  QRectF r = 配置値(w);
+  r.moveTopLeft({左, 上});
+  配置(w, r);
+}
+
+void 幅設定(QWidget* w, double 幅) {
+  QRectF r = 配置値(w);
+  r.setWidth(幅);
+  配置(w, r);
+}
+
+void 高さ設定(QWidget* w, double 高さ) {
+  QRectF r = 配置値(w);
+  r.setHeight(高さ);
+  配置(w, r);
+}
+
+void 背景設定(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace control_array
+
+LabelArray::LabelArray(QLabel* 原型, QObject* parent) : QObject(parent) {
+  原型->setProperty("index", 0);
+  原型->installEventFilter(this);
+  elements_.insert(0, 原型);
+}
+
+QLabel* LabelArray::operator[](int i) const { return elements_.value(i, nullptr); }
+
+QLabel* LabelArray::Load(int i) {
+  if (i < 1 || elements_.contains(i)) throw std::logic_error("control array element already loaded");
+  const QLabel* t = elements_.value(0);
+  auto* l = new QLabel(t->text(), t->parentWidget());
+  l->setObjectName(t->objectName());
+  l->setProperty("index", i);
+  l->setFont(t->font());
+  l->setPalette(t->palette());
+  l->setAutoFillBackground(t->autoFillBackground());
+  l->setAlignment(t->alignment());
+  l->setFrameShape(t->frameShape());
+  l->setFrameShadow(t->frameShadow());
+  l->setLineWidth(t->lineWidth());
+  l->setMargin(t->margin());
+  l->setIndent(t->indent());
+  l->setTextFormat(t->textFormat());
+  control_array::配置(l, control_array::配置値(t));
+  l->hide();
+  l->installEventFilter(this);
+  elements_.insert(i, l);
+  return l;
+}
+
+void LabelArray::Unload(int i) {
+  if (i < 1) return;
+  if (QLabel* l = elements_.take(i)) delete l;
+}
+
+int LabelArray::UBound() const { return elements_.lastKey(); }
+
+bool LabelArray::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonRelease) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    auto* l = static_cast<QLabel*>(o);
+    if (m->button() == Qt::LeftButton && l->rect().contains(m->position().toPoint())) {
+      emit clicked(l->property("index").toInt());
+      return true;
+    }
+  }
+  return QObject::eventFilter(o, e);
+}
+
+ScrollPictureBox::ScrollPictureBox(QWidget* parent) : QWidget(parent) {
+  sheet_ = new QWidget(this);
+  bar_ = new QScrollBar(Qt::Vertical, this);
+  bar_->setRange(0, 0);
+  // The bar sits over the sheet's right edge.
+  bar_->raise();
+}

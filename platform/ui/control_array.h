@@ -1,0 +1,74 @@
+#pragma once
+// Control arrays made at run time in a scrolling picture box.
+//
+// A ScrollPictureBox is a viewport that clips a sheet and holds a vertical
+// scroll bar at its right; the sheet carries rows of labels, each column a
+// LabelArray whose element 0 is the design's template and whose other
+// elements are loaded as copies of it. The box never scrolls by itself: its
+// owner moves the sheet when the scroll bar's value changes.
+//
+// Places and sizes are given in twips of the parent's client area and kept
+// on the widget exactly, so arithmetic on positions reads back what it
+// wrote; the widget itself stands at the nearest pixels.
+#include <QLabel>
+#include <QMap>
+#include <QObject>
+#include <QRectF>
+#include <QWidget>
+
+class QScrollBar;
+
+namespace control_array {
+
+void 配置(QWidget* w, const QRectF& twips);
+QRectF 配置値(const QWidget* w);
+void 上端設定(QWidget* w, double 上);
+void 左上設定(QWidget* w, double 左, double 上);
+void 幅設定(QWidget* w, double 幅);
+void 高さ設定(QWidget* w, double 高さ);
+// The background colour of a widget that paints its own background.
+void 背景設定(QWidget* w, const QColor& c);
+
+}  // namespace control_array
+
+// One column of labels. Elements share the template's objectName and carry
+// their number in the property "index".
+class LabelArray : public QObject {
+  Q_OBJECT
+ public:
+  // 原型 becomes element 0.
+  explicit LabelArray(QLabel* 原型, QObject* parent = nullptr);
+
+  // Element i, or nullptr when it is not loaded.
+  QLabel* operator[](int i) const;
+  // Loads element i (i ≥ 1) as a hidden copy of element 0: caption, font,
+  // colours, alignment, border, size and place. Throws std::logic_error
+  // when it is loaded already.
+  QLabel* Load(int i);
+  // Destroys element i (never element 0).
+  void Unload(int i);
+  // The highest loaded element; 0 with the template alone.
+  int UBound() const;
+
+ signals:
+  // A left click released over element i.
+  void clicked(int index);
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  QMap<int, QLabel*> elements_;
+};
+
+class ScrollPictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ScrollPictureBox(QWidget* parent = nullptr);
+  QWidget* シート() const { return sheet_; }
+  QScrollBar* 巻取り棒() const { return bar_; }
+
+ private:
+  QWidget* sheet_;
+  QScrollBar* bar_;
+};

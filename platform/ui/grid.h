@@ -1,0 +1,152 @@
+#pragma once
+// The read-only flex grid of the lists and pickers, over a QTableWidget.
+//
+// Indexing is the flex grid's: row 0 is the heading (fixed, drawn as the
+// table's header), data rows are 1 .. Rows() - 1; columns are 0 .. Cols() - 1,
+// of which the first FixedCols() (0 or 1) are fixed: drawn like the heading,
+// never entered by the keyboard, a click there enters the first free column.
+// Row() and Col() name the current cell, always a data row; any cell,
+// heading included, is read and painted through the (row, col) accessors.
+// Out-of-range indexes throw std::out_of_range.
+//
+// Colours come as VB colour longs (R + 256 G + 65536 B) or as QColor. A data
+// cell starts white on black; a fixed cell in the button colour. Cells keep
+// their colours when rows are sorted. The grid draws no selection of its own:
+// the screens paint the current cell.
+//
+// Widths are in twips; a width of 0 hides the column.
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace db {
+class Query;
+}
+
+class FlexGrid : public QWidget {
+  Q_OBJECT
+ public:
+  // The flex grid's sort settings (their values are the flex grid's).
+  enum SortMode : int {
+    GenericAscending = 1,   // numbers by value before texts, texts as text
+    GenericDescending = 2,  // the reverse: texts, then numbers from the greatest
+    StringNoCaseAscending = 5,
+    StringNoCaseDescending = 6,
+    StringAscending = 7,
+    StringDescending = 8,
+  };
+
+  explicit FlexGrid(QWidget* parent = nullptr);
+
+  int Rows() const;
+  void setRows(int rows);  // heading included, at least 1
+  int Cols() const;
+  void setCols(int cols);
+  int FixedCols() const { return fixedCols_; }
+  void setFixedCols(int cols);  // 0 or 1
+
+  double ColWidth(int col) const;  // twips; 0 for a hidden column
+  void setColWidth(int col, double twips);
+  void setColAlignment(int col, Qt::Alignment alignment);  // data cells of the column
+
+  // The current cell. Setting it (also to a fixed column) emits leaveCell
+  // and enterCell as the user's moves do. Without data rows Row() is 0.
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  void setRow(int row);
+  void setCol(int col);
+  void setCurrent(int row, int col);
+
+  QString TextMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
+
+  int CellBackColor(int row, int col) const;
+  void setCellBackColor(int row, int col, long long vbColour);
+  int CellForeColor(int row, int col) const;
+  void setCellForeColor(int row, int col, long long vbColour);
+  QColor cellBackground(int row, int col) const;
+  void setCellBackground(int row, int col, const QColor& c);
+  QColor cellForeground(int row, int col) const;
+  void setCellForeground(int row, int col, const QColor& c);
+
+  // The cell under the mouse at its last press, release or move; -1 where
+  // the mouse is over no row or column.
+  int MouseRow() const { return mouseRow_; }
+  int MouseCol() const { return mouseCol_; }
+
+  int TopRow() const;  // first data row in view
+  void setTopRow(int row);
+
+  bool Redraw() const;
+  void setRedraw(bool on);
+
+  // Sorts the data rows by the columns from `fromCol` to `toCol` (the flex
+  // grid's Col .. ColSel; toCol < fromCol means fromCol alone), the left one
+  // deciding first. Stable: rows with equal keys keep their order, also
+  // descending. The current cell keeps its row and column.
+  void Sort(SortMode mode, int fromCol, int toCol = -1);
+
+  // Shows the rows of a query, fetched to the end: its columns go to the
+  // columns from FixedCols() on, Cols() becomes FixedCols() + the number of
+  // result columns, the heading of each is headings[i], or the result's
+  // column name where headings has none. Cell colours start afresh and the
+  // current cell becomes (1, FixedCols()), without cell signals. An empty
+  // result leaves one blank data row when blankRowWhenEmpty is set, else
+  // the heading alone. Returns the number of rows fetched.
+  int fill(db::Query& query, const QStringList& headings = {}, bool blankRowWhenEmpty = true);
+
+  // The table inside, for its look and for tests; its rows count from 0
+  // without the heading.
+  QTableWidget* table() const;
+
+ signals:
+  // The current cell is about to move away from (row, col); Row() and Col()
+  // still name it.
+  void leaveCell(int row, int col);
+  // The current cell has become (row, col).
+  void enterCell(int row, int col);
+  // A mouse button went down over the grid, at MouseRow() / MouseCol(). A
+  // left press on a data cell has already made it current; other buttons
+  // and presses on the heading move nothing.
+  void mouseDown(Qt::MouseButton button, int row, int col);
+  // The left button came up over the grid after a press on it.
+  void clicked();
+  void doubleClicked();
+  // A key went down while the grid has the focus, before the grid moves;
+  // text is what the key types (empty for arrows and function keys).
+  void keyDown(int key, Qt::KeyboardModifiers modifiers, const QString& text);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  class Table;
+  friend class Table;
+
+  void check(int row, int col) const;
+  int firstFree() const;  // the column a click on the fixed column enters
+  void resync();          // Row()/Col() after a change of shape, without signals
+  QTableWidgetItem* cell(int row, int col) const;  // created on demand
+  QTableWidgetItem* makeItem(int col) const;
+  void applyWidth(int col);
+  void applyRowHeight();
+  void onCurrentChanged(int tableRow, int col);
+  void setMouse(int row, int col);
+
+  Table* table_;
+  int fixedCols_ = 0;
+  int row_ = 0;
+  int col_ = 0;
+  int mouseRow_ = -1;
+  int mouseCol_ = -1;
+  bool quiet_ = false;     // the grid is moving the current cell itself
+  bool pressed_ = false;   // a left press on the grid awaits its release
+  QList<double> widths_;   // twips; < 0: the default width
+  QList<Qt::Alignment> alignments_;
+};
