@@ -105,14 +105,6 @@ QString SearchConditionDialog::fun_MSG(const QString& マスター表名, int& �
   列番号_ = 列番号;
   Option先頭から->setChecked(true);
   const 条件列選択肢 選択肢 = FUN条件列選択肢(マスター表名);
-  // Two explicit groups: the column choices and the two ways of searching
-  // would otherwise share one exclusive set through the dialog.
-  列選択_ = new QButtonGroup(this);
-  for (QRadioButton* o : {Option1, Option2, Option3}) 列選択_->addButton(o);
-  auto* 検索方法 = new QButtonGroup(this);
-  検索方法->addButton(Option先頭から);
-  検索方法->addButton(Option含まれる文字);
-
   QRadioButton* 列[] = {Option1, Option2, Option3};
   for (int i = 0; i < 3; ++i) {
     if (選択肢.見出し[i]) 列[i]->setText(*選択肢.見出し[i]);
