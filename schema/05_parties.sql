@@ -44,3 +44,66 @@ INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 更新ランク,
   VALUES ('100000', 'ﾌﾘｰｷｬｸ', 'フリー客', 0, '0000000', '0', ' ', '0000000', ' ', 1);
 INSERT INTO MT_仕入先台帳 (仕先ID, 仕先かな名, 会社名, 電話番号, 社員数, 客層, 郵便番号, 新住所, 更新ランク, 訪問順)
   VALUES ('200000', 'ﾌﾘｰｼｲﾚ', 'フリー仕入先', '0000000', '0', ' ', '0000000', '  ', 0, 1);
+
+-- Goods a customer owns, one row per article. 連番 only tells rows apart.
+-- 購入年月日 is "yyyy/mm/dd"; its declared width 20 marks the column as
+-- converted for the upgrade's date step.
+CREATE TABLE 保有商品 (
+  顧客ID TEXT,
+  連番 INTEGER PRIMARY KEY AUTOINCREMENT,
+  商品ID TEXT(10),
+  分類1ID TEXT(5),
+  分類2ID TEXT(5),
+  品名 TEXT(40),
+  購入年月日 TEXT(20),
+  メモ TEXT,
+  購入価格 REAL,
+  備考 TEXT
+);
+CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID);
+
+-- A customer's purchase history: rows written at each sale and rows typed
+-- in by hand. 購入価格 is a plain number text.
+CREATE TABLE 購入記録 (
+  顧客ID TEXT,
+  連番 INTEGER PRIMARY KEY AUTOINCREMENT,
+  商品ID TEXT(10),
+  分類1ID TEXT(5),
+  分類2ID TEXT(5),
+  品名 TEXT(40),
+  購入年月日 TEXT(20),
+  入出庫数 REAL,
+  購入価格 TEXT,
+  税込価格 TEXT(10),
+  ポイント数 TEXT(10),
+  商品メモ TEXT(100),
+  製造番号 TEXT(30),
+  メモ INTEGER,
+  備考 TEXT,
+  仕訳番号 TEXT
+);
+CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID);
+
+-- Family members of a customer; 続柄ID "0000" when no relation was given.
+CREATE TABLE 顧客家族 (
+  顧客ID TEXT,
+  続柄ID TEXT(4),
+  名前 TEXT,
+  生年月日 TEXT(20),
+  職業 TEXT,
+  勤務先 TEXT,
+  備考 TEXT,
+  連番 INTEGER PRIMARY KEY AUTOINCREMENT
+);
+CREATE INDEX IDX_顧客家族_顧客ID ON 顧客家族 (顧客ID);
+
+-- The postal-code dictionary. It stays empty here: its install copies the
+-- rows from the program folder's starter copy.
+CREATE TABLE MT_住所_ALL (
+  郵便番号 TEXT(10),
+  かな名1 TEXT(100),
+  かな名2 TEXT(100),
+  府県名 TEXT(100),
+  市区町 TEXT(100),
+  町字 TEXT(100)
+);

@@ -93,3 +93,33 @@ CREATE TABLE 商品内訳メモ (
   記憶 INTEGER
 );
 CREATE INDEX IDX_商品内訳メモ_仕訳番号 ON 商品内訳メモ (仕訳番号);
+
+-- Instalment contracts, at most 20 per customer. 開始年月 and 終了年月 are
+-- "yyyy/mm"; their declared width 20 marks them as converted for the
+-- upgrade's date step.
+CREATE TABLE クレジット欄 (
+  割賦ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  顧客ID TEXT(10),
+  分類1ID TEXT(5),
+  商品ID TEXT(10),
+  品名 TEXT(25),
+  支払方式 TEXT(50),
+  商品価格 INTEGER,
+  消費税 INTEGER,
+  頭金 INTEGER,
+  金利 INTEGER,
+  金利税 INTEGER,
+  差引残高 INTEGER,
+  支払総額 INTEGER,
+  支払回数 INTEGER,
+  初回金 INTEGER,
+  月々払い額 REAL,
+  ボーナス額 REAL,
+  開始年月 TEXT(20),
+  終了年月 TEXT(20),
+  ボーナス月A TEXT(5),
+  ボーナス月B TEXT(5),
+  メモ TEXT(100),
+  仕訳番号 TEXT(8)
+);
+CREATE INDEX IDX_クレジット欄_顧客ID ON クレジット欄 (顧客ID);
