@@ -3,6 +3,7 @@
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/era_screen.h"
 #include "maintenance/ui/data_folder_change_screen.h"
+#include "masters/ui/captions_dialog.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "shell/ui/menu_screen.h"
@@ -27,6 +28,7 @@ void 画面一覧登録() {
   登録<補_データ領域変更>(QStringLiteral("補_データ領域変更"));
   登録<補_販売主力商品設定>(QStringLiteral("補_販売主力商品設定"));
   登録<仕入先表示順並替え>(QStringLiteral("仕入先表示順並替え"));
+  登録<補_各マスター分類目的名設定>(QStringLiteral("補_各マスター分類目的名設定"));
   // The menu screen's working-date button asks through the date-entry dialog.
   MenuScreen::日付入力 = [](const QString& 区分, const QString& 日付, double 左, double 上, int ボタン) {
     return DateEntryDialog::fun入力(区分, 日付, 左, 上, ボタン);
