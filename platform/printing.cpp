@@ -335,6 +335,10 @@ QList<記録> 記録出力先::文字一覧() const {
   return r;
 }
 
+QString 数値印字文字(long long 値) {
+  return (値 < 0 ? QString() : QStringLiteral(" ")) + QString::number(値) + QStringLiteral(" ");
+}
+
 // --- the canvas ----------------------------------------------------------------------
 
 キャンバス::キャンバス(std::shared_ptr<出力先> 先) : 先_(std::move(先)) {

@@ -221,6 +221,10 @@ class 記録出力先 : public 出力先 {
   QString 名前_;
 };
 
+// What the printer object prints for a number: a blank in the sign's place
+// unless it is negative, and one blank after it (" 3 ", "-3 ").
+QString 数値印字文字(long long 値);
+
 enum class 行末 { 改行, 継続 };
 enum class 線種 { 線, 箱, 塗り箱 };
 

@@ -5,6 +5,7 @@
 #include "maintenance/ui/data_folder_change_screen.h"
 #include "masters/ui/captions_dialog.h"
 #include "masters/ui/main_classes_screen.h"
+#include "masters/ui/supplier_register_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "shell/ui/menu_screen.h"
 #include "shell/ui/screen_registry.h"
@@ -27,6 +28,7 @@ void 画面一覧登録() {
   登録<メニューFORM>(QStringLiteral("メニューFORM"));
   登録<補_データ領域変更>(QStringLiteral("補_データ領域変更"));
   登録<補_販売主力商品設定>(QStringLiteral("補_販売主力商品設定"));
+  登録<仕先_名簿>(QStringLiteral("仕先_名簿"));
   登録<仕入先表示順並替え>(QStringLiteral("仕入先表示順並替え"));
   登録<補_各マスター分類目的名設定>(QStringLiteral("補_各マスター分類目的名設定"));
   // The menu screen's working-date button asks through the date-entry dialog.
