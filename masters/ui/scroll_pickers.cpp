@@ -415,13 +415,15 @@ void ScrollPicker::resizeEvent(QResizeEvent* e) {
   高さ変更();
 }
 
-void ScrollPicker::画面内へ() {
-  const QRect f = frameGeometry();
+void ScrollPicker::画面内へ() { 画面内へ戻す(this); }
+
+void 画面内へ戻す(QWidget* w) {
+  const QRect f = w->frameGeometry();
   const QRect tw(int(std::lround(screen::pixelsToTwipsX(f.x()))), int(std::lround(screen::pixelsToTwipsY(f.y()))),
                  int(std::lround(screen::pixelsToTwipsX(f.width()))),
                  int(std::lround(screen::pixelsToTwipsY(f.height()))));
   const QPoint p = 巻取り計算::画面内位置(tw, screen::大きさ());
-  if (p != tw.topLeft()) move(screen::twipsToPixelsX(p.x()), screen::twipsToPixelsY(p.y()));
+  if (p != tw.topLeft()) w->move(screen::twipsToPixelsX(p.x()), screen::twipsToPixelsY(p.y()));
 }
 
 void ScrollPicker::高さ変更() {

@@ -130,3 +130,6 @@ class TaxRatePicker : public ScrollPicker {
   void 税率リスト表示();
 };
 using 選択_消費税率 = TaxRatePicker;
+
+// Moves a picker back onto the display where its caller placed it partly off.
+void 画面内へ戻す(QWidget* 画面);

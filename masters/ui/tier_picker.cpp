@@ -10,6 +10,7 @@
 #include "common/text_helpers.h"
 #include "masters/party_pickers.h"
 #include "masters/scroll_pickers.h"
+#include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
 #include "platform/screen.h"
@@ -203,14 +204,7 @@ void TierPicker::resizeEvent(QResizeEvent* e) {
   高さ変更();
 }
 
-void TierPicker::画面内へ() {
-  const QRect f = frameGeometry();
-  const QRect tw(int(std::lround(screen::pixelsToTwipsX(f.x()))), int(std::lround(screen::pixelsToTwipsY(f.y()))),
-                 int(std::lround(screen::pixelsToTwipsX(f.width()))),
-                 int(std::lround(screen::pixelsToTwipsY(f.height()))));
-  const QPoint p = 巻取り計算::画面内位置(tw, screen::大きさ());
-  if (p != tw.topLeft()) move(screen::twipsToPixelsX(p.x()), screen::twipsToPixelsY(p.y()));
-}
+void TierPicker::画面内へ() { 画面内へ戻す(this); }
 
 void TierPicker::高さ変更() {
   const auto h = 巻取り計算::高さ変更(screen::pixelsToTwipsY(frameGeometry().height()), 配置値(Picture2).top(),
