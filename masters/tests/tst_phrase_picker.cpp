@@ -14,7 +14,6 @@
 #include "common/globals.h"
 #include "masters/ui/phrase_picker_screen.h"
 #include "masters/ui/search_condition_dialog.h"
-#include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
@@ -133,10 +132,6 @@ class PhrasePickerTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    previousBeep_ = beep::置換([this] { ++beeps_; });
-  }
-  void cleanupTestCase() { beep::置換(previousBeep_); }
   void init() {
     books_ = std::make_unique<testsupport::TempBooks>();
     分類1見出し = QStringLiteral("品種");
@@ -889,8 +884,8 @@ class PhrasePickerTest : public QObject {
 
  private:
   std::unique_ptr<testsupport::TempBooks> books_;
-  int beeps_ = 0;
-  std::function<void()> previousBeep_;
+  testsupport::BeepCounter beepCounter_;
+  int& beeps_ = beepCounter_.count;
 };
 
 QTEST_MAIN(PhrasePickerTest)

@@ -9,12 +9,12 @@
 #include "common/globals.h"
 #include "masters/scroll_pickers.h"
 #include "masters/ui/scroll_pickers.h"
-#include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "shell/ui/screen_registry.h"
 #include "tests/support/fixture.h"
+#include "tests/support/responder.h"
 
 using control_array::配置値;
 
@@ -122,18 +122,14 @@ class ScrollPickersTest : public QObject {
   Q_OBJECT
 
   testsupport::TempBooks* books = nullptr;
-  std::function<void()> previousBeep;
-  int beeps = 0;
+  testsupport::BeepCounter beepCounter;
+  int& beeps = beepCounter.count;
 
  private slots:
   void initTestCase() {
     books = new testsupport::TempBooks;
-    previousBeep = beep::置換([this] { ++beeps; });
   }
-  void cleanupTestCase() {
-    beep::置換(previousBeep);
-    delete books;
-  }
+  void cleanupTestCase() { delete books; }
 
   // The same tables before every test.
   void init() {

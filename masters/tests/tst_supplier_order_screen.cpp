@@ -14,7 +14,6 @@
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/tier_picker.h"
-#include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -123,18 +122,14 @@ class SupplierOrderScreenTest : public QObject {
   Q_OBJECT
 
   testsupport::TempBooks* books = nullptr;
-  std::function<void()> previousBeep;
-  int beeps = 0;
+  testsupport::BeepCounter beepCounter;
+  int& beeps = beepCounter.count;
 
  private slots:
   void initTestCase() {
     books = new testsupport::TempBooks;
-    previousBeep = beep::置換([this] { ++beeps; });
   }
-  void cleanupTestCase() {
-    beep::置換(previousBeep);
-    delete books;
-  }
+  void cleanupTestCase() { delete books; }
   void init() {
     beeps = 0;
     運用形態 = "サーバー";

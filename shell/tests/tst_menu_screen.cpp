@@ -10,7 +10,6 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
-#include "platform/beep.h"
 #include "platform/db.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_screen.h"
@@ -31,11 +30,7 @@ void 月度十二() {
   処理日付 = "2026/04/15";
 }
 
-struct Beeps {
-  int count = 0;
-  std::function<void()> previous = beep::置換([this] { ++count; });
-  ~Beeps() { beep::置換(previous); }
-};
+using Beeps = testsupport::BeepCounter;
 
 QString 表示中ページ(const MenuScreen& m) { return m.現在ページ()->objectName(); }
 

@@ -2,6 +2,9 @@
 
 namespace testsupport {
 
+BeepCounter::BeepCounter() : previous_(beep::置換([this] { ++count; })) {}
+BeepCounter::~BeepCounter() { beep::置換(previous_); }
+
 MsgResponder::MsgResponder() {
   previous_ = msgbox::設定([this](const msgbox::Request& r) {
     asked_ << r;

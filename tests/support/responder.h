@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 
@@ -28,6 +29,19 @@ class MsgResponder {
   QList<int> answers_;
   QList<msgbox::Request> asked_;
   msgbox::Handler previous_;
+};
+
+// Counts the beeps while it lives, in place of the sound.
+class BeepCounter {
+ public:
+  BeepCounter();
+  ~BeepCounter();
+  BeepCounter(const BeepCounter&) = delete;
+  BeepCounter& operator=(const BeepCounter&) = delete;
+  int count = 0;
+
+ private:
+  std::function<void()> previous_;
 };
 
 // While it lives, endProgram() throws program_end::終了 instead of ending.
