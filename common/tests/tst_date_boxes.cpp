@@ -12,7 +12,6 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/date_boxes_ui.h"
-#include "platform/beep.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 
@@ -74,18 +73,16 @@ struct メニュー {
 class TestDateBoxes : public QObject {
   Q_OBJECT
   std::unique_ptr<testsupport::TempBooks> books_;
-  int beeps_ = 0;
-  std::function<void()> previousBeep_;
+  testsupport::BeepCounter beepCounter_;
+  int& beeps_ = beepCounter_.count;
 
  private slots:
   void initTestCase() {
     books_ = std::make_unique<testsupport::TempBooks>();
     年号表読込み();
     testsupport::月度設定("202304", "202405");  // calendar months
-    previousBeep_ = beep::置換([this] { ++beeps_; });
   }
   void cleanupTestCase() {
-    beep::置換(previousBeep_);
     books_.reset();
   }
   void init() { beeps_ = 0; }

@@ -11,7 +11,6 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/date_entry_dialog.h"
-#include "platform/beep.h"
 #include "platform/screen.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -37,17 +36,15 @@ class DateEntryTest : public QObject {
   Q_OBJECT
 
   testsupport::TempBooks* books = nullptr;
-  std::function<void()> previousBeep;
-  int beeps = 0;
+  testsupport::BeepCounter beepCounter_;
+  int& beeps = beepCounter_.count;
 
  private slots:
   void initTestCase() {
     books = new testsupport::TempBooks;
     年号表読込み();
-    previousBeep = beep::置換([this] { ++beeps; });
   }
   void cleanupTestCase() {
-    beep::置換(previousBeep);
     delete books;
   }
 

@@ -5,7 +5,6 @@
 #include "common/date_boxes.h"
 #include "common/eras.h"
 #include "common/globals.h"
-#include "platform/beep.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 
@@ -23,17 +22,15 @@ const QString 見積 = "見積書作成";
 class TestDateLimits : public QObject {
   Q_OBJECT
   std::unique_ptr<testsupport::TempBooks> books_;
-  int beeps_ = 0;
-  std::function<void()> previousBeep_;
+  testsupport::BeepCounter beepCounter_;
+  int& beeps_ = beepCounter_.count;
 
  private slots:
   void initTestCase() {
     books_ = std::make_unique<testsupport::TempBooks>();
     年号表読込み();
-    previousBeep_ = beep::置換([this] { ++beeps_; });
   }
   void cleanupTestCase() {
-    beep::置換(previousBeep_);
     books_.reset();
   }
   void init() { beeps_ = 0; }

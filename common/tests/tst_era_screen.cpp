@@ -18,7 +18,6 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/era_screen.h"
-#include "platform/beep.h"
 #include "platform/era_calendar.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -84,16 +83,14 @@ void 活性化(QWidget& w) {
 class TestEraScreen : public QObject {
   Q_OBJECT
   std::unique_ptr<testsupport::TempBooks> books_;
-  int beeps_ = 0;
-  std::function<void()> previousBeep_;
+  testsupport::BeepCounter beepCounter_;
+  int& beeps_ = beepCounter_.count;
 
  private slots:
   void initTestCase() {
     books_ = std::make_unique<testsupport::TempBooks>();
-    previousBeep_ = beep::置換([this] { ++beeps_; });
   }
   void cleanupTestCase() {
-    beep::置換(previousBeep_);
     books_.reset();
   }
   void init() { beeps_ = 0; }
