@@ -12,17 +12,11 @@
 #include "platform/beep.h"
 #include "platform/screen.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
+
+using testsupport::開いたら;
 
 namespace {
-
-// Runs 操作 on the calculator once its modal loop is running.
-void 開いたら(std::function<void(CalculatorScreen*)> 操作) {
-  QTimer::singleShot(0, [操作] {
-    auto* w = qobject_cast<CalculatorScreen*>(QApplication::activeModalWidget());
-    QVERIFY(w);
-    操作(w);
-  });
-}
 
 // Types a key sequence where the screen keeps its focus; "E" is Enter,
 // "B" Backspace, "H" Home, "U" Up, "D" Down.
@@ -110,7 +104,7 @@ class CalculatorScreenTest : public QObject {
     QLineEdit 欄;
     欄.setText(box);
     QString 日付 = "2015/01/01";
-    開いたら([keys, closer](CalculatorScreen* w) {
+    開いたら<CalculatorScreen>([keys, closer](CalculatorScreen* w) {
       打つ(w, keys);
       QTest::keyClick(w->Text2, Qt::Key(closer));
     });
@@ -142,7 +136,7 @@ class CalculatorScreenTest : public QObject {
     QLineEdit 欄;
     欄.setText("500");
     QString 日付;
-    開いたら([](CalculatorScreen* w) {
+    開いたら<CalculatorScreen>([](CalculatorScreen* w) {
       打つ(w, "+1");
       QTest::mouseClick(w->Label2, Qt::LeftButton);
     });
@@ -153,7 +147,7 @@ class CalculatorScreenTest : public QObject {
   void mouseKeys() {
     QLineEdit 欄;
     QString 日付;
-    開いたら([](CalculatorScreen* w) {
+    開いたら<CalculatorScreen>([](CalculatorScreen* w) {
       QTest::mouseClick(w->Com数[4], Qt::LeftButton);
       QTest::mousePress(w->Com掛ける, Qt::LeftButton);
       QCOMPARE(w->Label1->text(), "4×");
@@ -172,7 +166,7 @@ class CalculatorScreenTest : public QObject {
     QString 日付;
     QString during;
     qint64 paused = 0;
-    開いたら([&](CalculatorScreen* w) {
+    開いたら<CalculatorScreen>([&](CalculatorScreen* w) {
       打つ(w, "H7/0");
       QTimer::singleShot(1000, [&] { during = w->Label1->text(); });
       QElapsedTimer t;
@@ -195,7 +189,7 @@ class CalculatorScreenTest : public QObject {
     処理日付 = "2026/04/01";
     bool stillOpen = false;
     QString shown;
-    開いたら([&](CalculatorScreen* w) {
+    開いたら<CalculatorScreen>([&](CalculatorScreen* w) {
       打つ(w, "2*3E");
       stillOpen = w->isVisible();
       打つ(w, "H1000U");

@@ -13,6 +13,7 @@
 #include "common/ui/date_entry_dialog.h"
 #include "platform/screen.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
 namespace {
@@ -123,9 +124,7 @@ class DateEntryTest : public QObject {
     QFETCH(QString, start);
     QFETCH(QString, answer);
     bool dayShown = true;
-    QTimer::singleShot(0, [&] {
-      auto* d = qobject_cast<DateEntryDialog*>(QApplication::activeModalWidget());
-      QVERIFY(d);
+    testsupport::開いたら<DateEntryDialog>([&](DateEntryDialog* d) {
       dayShown = d->Txt日->isVisibleTo(d) || d->Lbl日->isVisibleTo(d);
       QTest::mouseClick(d->Com完了, Qt::LeftButton);
     });
@@ -134,11 +133,8 @@ class DateEntryTest : public QObject {
   }
 
   void cancelOnPress() {
-    QTimer::singleShot(0, [] {
-      auto* d = qobject_cast<DateEntryDialog*>(QApplication::activeModalWidget());
-      QVERIFY(d);
-      QTest::mousePress(d->Comキャンセル, Qt::RightButton);
-    });
+    testsupport::開いたら<DateEntryDialog>(
+        [](DateEntryDialog* d) { QTest::mousePress(d->Comキャンセル, Qt::RightButton); });
     QCOMPARE(DateEntryDialog::fun入力("日", "H 22 12 10", 0, 0, 1), "キャンセル");
   }
 

@@ -24,9 +24,11 @@
 #include "shell/ui/screen_registry.h"
 #include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
 using testsupport::年号表設定;
+using testsupport::開いたら残りは棄却;
 using namespace msgbox;
 
 namespace {
@@ -60,16 +62,6 @@ void 入力(EraScreen& s, const QStringList& t) {
   s.Txt最終年->setText(t[2]);
   s.Txt最終月->setText(t[3]);
   s.Txt最終日->setText(t[4]);
-}
-
-// Runs 手順 on the modal screen once its loop is up; closes what it leaves open.
-void 開いたら(std::function<void(QDialog*)> 手順) {
-  QTimer::singleShot(0, [手順] {
-    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!d) return;
-    手順(d);
-    if (d->isVisible()) d->reject();
-  });
 }
 
 void 活性化(QWidget& w) {
@@ -326,9 +318,9 @@ class TestEraScreen : public QObject {
   void escapeCloses() {
     年号表設定("標準");
     EraScreen s;
-    開いたら([](QDialog* d) { QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape); });
+    開いたら残りは棄却([](QDialog* d) { QTest::keyClick(d->focusWidget() ? d->focusWidget() : d, Qt::Key_Escape); });
     QCOMPARE(s.exec(), int(QDialog::Rejected));
-    開いたら([](QDialog* d) { d->findChild<QPushButton*>("Comキャンセル")->click(); });
+    開いたら残りは棄却([](QDialog* d) { d->findChild<QPushButton*>("Comキャンセル")->click(); });
     QCOMPARE(s.exec(), int(QDialog::Rejected));
   }
 
@@ -339,7 +331,7 @@ class TestEraScreen : public QObject {
     QVERIFY(年号名配列[6][3].isEmpty());
     testsupport::MsgResponder r;
     r.答え({vbYes});
-    開いたら([](QDialog* d) {
+    開いたら残りは棄却([](QDialog* d) {
       auto* s = qobject_cast<EraScreen*>(d);
       入力(*s, {"翠和", "X", "2031", "01", "01"});
       s->Com登録->click();

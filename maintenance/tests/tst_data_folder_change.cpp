@@ -26,6 +26,7 @@
 #include "shell/ui/wait_window.h"
 #include "shell/workstation_file.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
 using namespace msgbox;
@@ -132,12 +133,7 @@ QString コピー問(const QString& 元, const QString& 先) {
 // Opens the screen modal and runs 手順 on it once it is up; a screen the
 // steps leave open is closed, so a failing test ends.
 void 画面で(DataFolderChangeScreen& s, std::function<void(DataFolderChangeScreen*)> 手順) {
-  QTimer::singleShot(0, [手順] {
-    auto* w = qobject_cast<DataFolderChangeScreen*>(QApplication::activeModalWidget());
-    if (!w) return;
-    手順(w);
-    if (w->isVisible()) w->reject();
-  });
+  testsupport::開いたら残りは棄却<DataFolderChangeScreen>(手順);
   s.exec();
 }
 

@@ -16,9 +16,11 @@
 #include "shell/ui/screen_registry.h"
 #include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
 using testsupport::MsgResponder;
+using testsupport::開いたら;
 
 namespace {
 
@@ -37,15 +39,6 @@ void 入れる(CaptionsDialog& w, const QStringList& v) {
 }
 
 qlonglong 書込み数() { return db::scalar(共通接続, "SELECT total_changes()").toLongLong(); }
-
-// Runs 操作 on the modal dialog once its loop runs.
-void 開いたら(std::function<void(CaptionsDialog*)> 操作) {
-  QTimer::singleShot(0, [操作] {
-    auto* w = qobject_cast<CaptionsDialog*>(QApplication::activeModalWidget());
-    QVERIFY(w);
-    操作(w);
-  });
-}
 
 }  // namespace
 
@@ -222,7 +215,7 @@ class TestCaptions : public QObject {
   void cancel() {
     QFETCH(bool, escape);
     MsgResponder r;
-    開いたら([escape](CaptionsDialog* w) {
+    開いたら<CaptionsDialog>([escape](CaptionsDialog* w) {
       入れる(*w, {"A", "B", "C"});
       if (escape)
         QTest::keyClick(w->Txt新分類名[0], Qt::Key_Escape);
@@ -240,7 +233,7 @@ class TestCaptions : public QObject {
   void openerReloads() {
     MsgResponder r;
     r.答え({msgbox::vbYes});
-    開いたら([](CaptionsDialog* w) {
+    開いたら<CaptionsDialog>([](CaptionsDialog* w) {
       w->Txt新分類名[1]->setText("型式");
       w->Com保存->click();
     });
@@ -256,7 +249,7 @@ class TestCaptions : public QObject {
     r.答え({msgbox::vbYes});
     CaptionsDialog w;
     db::exec(共通接続, "DELETE FROM 各種設定値 WHERE 設定項目 = '分類2'");
-    開いたら([](CaptionsDialog* d) {
+    開いたら<CaptionsDialog>([](CaptionsDialog* d) {
       入れる(*d, {"A", "B", "C"});
       d->Com保存->click();
     });

@@ -12,9 +12,11 @@
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
 using testsupport::MsgResponder;
+using testsupport::開いたら;
 
 namespace {
 
@@ -63,15 +65,6 @@ void 切替え(CheckList* l, const QString& code) {
   QVERIFY2(i >= 0, qPrintable(code));
   l->現在位置設定(i);
   QTest::keyClick(l, Qt::Key_Space);
-}
-
-// Runs 操作 on the modal screen once its loop runs.
-void 開いたら(std::function<void(MainClassesScreen*)> 操作) {
-  QTimer::singleShot(0, [操作] {
-    auto* w = qobject_cast<MainClassesScreen*>(QApplication::activeModalWidget());
-    QVERIFY(w);
-    操作(w);
-  });
 }
 
 int twipsY(const QWidget* w) { return int(screen::pixelsToTwipsY(w->y())); }
@@ -216,7 +209,7 @@ class TestMainClasses : public QObject {
     MsgResponder answers;
     answers.答え({msgbox::vbYes});
     MainClassesScreen w;
-    開いたら([](MainClassesScreen* s) {
+    開いたら<MainClassesScreen>([](MainClassesScreen* s) {
       切替え(s->List1, "0003");
       切替え(s->List1, "0004");
       s->Com保存->click();
@@ -259,7 +252,7 @@ class TestMainClasses : public QObject {
     画面一覧登録();
     QString seen;
     bool modal = false;
-    開いたら([&](MainClassesScreen* s) {
+    開いたら<MainClassesScreen>([&](MainClassesScreen* s) {
       seen = s->objectName();
       modal = s->isModal();
       s->reject();

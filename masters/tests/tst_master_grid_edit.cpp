@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/ui/data_grid.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
 using testsupport::MsgResponder;
@@ -316,9 +317,7 @@ class TestMasterGridEdit : public QObject {
     db::exec(共通接続, "CREATE TEMP TRIGGER 失敗 BEFORE UPDATE ON 販売主力商品リスト BEGIN SELECT RAISE(ABORT, '試験'); END");
     MsgResponder answers;
     bool ran = false;
-    QTimer::singleShot(0, [&] {
-      auto* w = qobject_cast<MasterGridEditScreen*>(QApplication::activeModalWidget());
-      QVERIFY(w);
+    testsupport::開いたら<MasterGridEditScreen>([&](MasterGridEditScreen* w) {
       DataGridModel* m = w->DataGrid1->行集合();
       QVERIFY(!m->setData(m->index(行番号(m, "0003"), 0), "0009"));
       ran = true;

@@ -11,6 +11,7 @@
 #include "platform/db.h"
 #include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
 using testsupport::MsgResponder;
@@ -275,9 +276,7 @@ class TestMasterMerge : public QObject {
              "CREATE TEMP TRIGGER 失敗 BEFORE UPDATE ON クレジット欄 BEGIN SELECT RAISE(ABORT, '試験'); END");
     MsgResponder answers;
     bool ran = false;
-    QTimer::singleShot(0, [&] {
-      auto* w = qobject_cast<MasterMergeScreen*>(QApplication::activeModalWidget());
-      QVERIFY(w);
+    testsupport::開いたら<MasterMergeScreen>([&](MasterMergeScreen* w) {
       w->統合先表示("MT_分類1", "0002");
       QTest::mouseClick(w->Com開始, Qt::LeftButton);
       ran = true;

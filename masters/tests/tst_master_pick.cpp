@@ -19,6 +19,7 @@
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
+#include "tests/support/grid_cells.h"
 #include "tests/support/responder.h"
 
 namespace {
@@ -72,9 +73,7 @@ QStringList 鍵一覧(FlexGrid* g) {
 }
 
 QWidget* 升目面(FlexGrid* g) { return g->table()->viewport(); }
-QPoint 升目(FlexGrid* g, int row, int col) {
-  return g->table()->visualRect(g->table()->model()->index(row - 1, col)).center();
-}
+QPoint 升目(FlexGrid* g, int row, int col) { return testsupport::升目位置(g, row, col); }
 QWidget* 見出し面(FlexGrid* g) { return g->table()->horizontalHeader()->viewport(); }
 QPoint 見出し(FlexGrid* g, int col) {
   const QHeaderView* h = g->table()->horizontalHeader();

@@ -17,9 +17,11 @@
 #include "platform/db.h"
 #include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
+#include "tests/support/grid_cells.h"
 #include "tests/support/responder.h"
 
 using testsupport::MsgResponder;
+using testsupport::升目位置;
 
 namespace {
 
@@ -88,11 +90,6 @@ QStringList 一覧(const FlexGrid* g) {
 
 // The data row showing `行` as 一覧 gives it, or -1.
 int 行番号(const FlexGrid* g, const QString& 行) { return int(一覧(g).indexOf(行)) + 1; }
-
-QPoint 升目位置(const FlexGrid* g, int row, int col) {
-  QTableWidget* t = g->table();
-  return t->visualRect(t->model()->index(row - 1, col)).center();
-}
 
 void 押す(FlexGrid* g, int row, int col, Qt::MouseButton b = Qt::LeftButton) {
   const QPoint p = 升目位置(g, row, col);

@@ -14,9 +14,11 @@
 #include "platform/ui/control_array.h"
 #include "shell/ui/screen_registry.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
 using control_array::配置値;
+using testsupport::開いたら残りは失敗;
 
 namespace {
 
@@ -45,25 +47,6 @@ void 地区n件(int n) {
   QList<QVariantList> rows;
   for (int i = 1; i <= n; ++i) rows << QVariantList{100 + i, QString("地区%1").arg(i), i, QVariant()};
   表設定("地区TBL", rows);
-}
-
-// Runs 操作 on the picker once its modal loop runs; a picker that never
-// opened leaves 開かず set.
-bool 開かず = false;
-void 開いたら(std::function<void(ScrollPicker*)> 操作) {
-  開かず = false;
-  QTimer::singleShot(0, [操作] {
-    auto* w = qobject_cast<ScrollPicker*>(QApplication::activeModalWidget());
-    if (!w) {
-      開かず = true;
-      return;
-    }
-    操作(w);
-    if (w->isVisible()) {
-      QTest::qFail("the picker is still open", __FILE__, __LINE__);
-      w->close();
-    }
-  });
 }
 
 // Runs 操作 on the code-table editor once the register button opened it.
@@ -206,10 +189,11 @@ class ScrollPickersTest : public QObject {
     } else if (setup == "空") {
       for (const char* t : {"地区TBL", "課税区分TBL", "消費税率TBL"}) db::exec(共通接続, QString("DELETE FROM ") + t);
     }
-    開いたら([actions](ScrollPicker* w) { 操作列(w, actions); });
+    bool 開いた;
+    開いたら残りは失敗<ScrollPicker>([actions](ScrollPicker* w) { 操作列(w, actions); }, &開いた);
     QCOMPARE(呼出し(window, argument), expected);
     QCoreApplication::processEvents();
-    QCOMPARE(開かず, expected == "-1");
+    QCOMPARE(開いた, expected != "-1");
   }
 
   // What the rows show, in list order.
@@ -233,7 +217,7 @@ class ScrollPickersTest : public QObject {
     QFETCH(QStringList, ids);
     QFETCH(QStringList, texts);
     QFETCH(QStringList, classes);
-    開いたら([=](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([=](ScrollPicker* w) {
       QCOMPARE(int(w->行数), int(ids.size()));
       QCOMPARE(w->Lbl番号->UBound(), int(ids.size()));
       for (int i = 1; i <= ids.size(); ++i) {
@@ -264,7 +248,7 @@ class ScrollPickersTest : public QObject {
   // the arrows move down and back up.
   void staffScrolling() {
     担当者n人(20);
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       QVERIFY(!w->VScroll1->isHidden());
       QCOMPARE(w->VScroll1->maximum(), 8);
       QCOMPARE(背景(w->Lbl番号, 1), 水色);
@@ -317,7 +301,7 @@ class ScrollPickersTest : public QObject {
     QFETCH(bool, bar);
     QFETCH(int, maximum);
     担当者n人(staff);
-    開いたら([=](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([=](ScrollPicker* w) {
       QCOMPARE(w->VScroll1->isVisible(), bar);
       QCOMPARE(w->VScroll1->maximum(), maximum);
       // Every row of a list that fits is in view.
@@ -330,7 +314,7 @@ class ScrollPickersTest : public QObject {
   // Forty districts: the view follows the row's place in the list.
   void districtScrolling() {
     地区n件(40);
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       const int max = w->VScroll1->maximum();
       QCOMPARE(max, qMax(0, qRound(41 * 255 - 配置値(w->Picture2).height())));
       QVERIFY(max > 0);
@@ -353,7 +337,7 @@ class ScrollPickersTest : public QObject {
 
   void districtOneRowAndEmpty() {
     地区n件(1);
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       QTest::keyClick(w->Picture1, Qt::Key_Down);
       QTest::keyClick(w->Picture1, Qt::Key_Up);
       QCOMPARE(w->VScroll1->value(), 0);
@@ -364,7 +348,7 @@ class ScrollPickersTest : public QObject {
     QCOMPARE(beeps, 0);
 
     地区n件(0);
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       QCOMPARE(int(w->ポイント行), 0);
       for (auto k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Return, Qt::Key_A}) QTest::keyClick(w->Picture1, k);
       QVERIFY(w->isVisible());
@@ -379,7 +363,7 @@ class ScrollPickersTest : public QObject {
   void registerRebuildsStaff() {
     担当者n人(20);
     PlaceholderScreen::全記録().clear();
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       QCOMPARE(w->Com登録->text(), "担当者登録");
       for (int i = 0; i < 14; ++i) QTest::keyClick(w->Picture1, Qt::Key_Down);
       QCOMPARE(w->VScroll1->value(), 3);
@@ -410,7 +394,7 @@ class ScrollPickersTest : public QObject {
   // hands back the ID of the name passed in.
   void registerHidesAllDepartments() {
     PlaceholderScreen::全記録().clear();
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       登録画面で([] { db::exec(共通接続, "UPDATE 部門A SET 予備 = '0'"); });
       w->Com登録->click();
       QCOMPARE(int(w->行数), 0);
@@ -429,7 +413,7 @@ class ScrollPickersTest : public QObject {
   void registerShortensDistricts() {
     地区n件(40);
     PlaceholderScreen::全記録().clear();
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       QCOMPARE(w->Com登録->objectName(), "Com地区登録");
       for (int i = 0; i < 30; ++i) QTest::keyClick(w->Picture1, Qt::Key_Down);
       QVERIFY(w->VScroll1->value() > 0);
@@ -448,7 +432,7 @@ class ScrollPickersTest : public QObject {
   }
 
   void taxWindowsHaveNoRegister() {
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       QVERIFY(!w->Com登録);
       QVERIFY(!w->findChild<QPushButton*>("Com登録"));
       w->close();
@@ -471,7 +455,7 @@ class ScrollPickersTest : public QObject {
     const QSize 画面(15360, 11520);
     screen::設定(画面);
     QRect frame;
-    開いたら([&frame](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([&frame](ScrollPicker* w) {
       const QRect f = w->frameGeometry();
       frame = QRect(qRound(screen::pixelsToTwipsX(f.x())), qRound(screen::pixelsToTwipsY(f.y())),
                     qRound(screen::pixelsToTwipsX(f.width())), qRound(screen::pixelsToTwipsY(f.height())));
@@ -493,7 +477,7 @@ class ScrollPickersTest : public QObject {
   // The twips windows follow their height; staff and departments keep theirs.
   void heightChanges() {
     地区n件(40);
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       for (int h : {6000, 4000}) {
         w->resize(w->width(), screen::twipsToPixelsY(h));
         const double outer = screen::pixelsToTwipsY(w->frameGeometry().height());
@@ -508,7 +492,7 @@ class ScrollPickersTest : public QObject {
     });
     選択_地区::Fun地区のID取得();
 
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       QCOMPARE(配置値(w->Picture2).height(), 3015.0);
       QCOMPARE(配置値(w->ComOK).top(), 3390.0);
       w->close();
@@ -517,7 +501,7 @@ class ScrollPickersTest : public QObject {
   }
 
   void captionsAndNames() {
-    開いたら([](ScrollPicker* w) {
+    開いたら残りは失敗<ScrollPicker>([](ScrollPicker* w) {
       QCOMPARE(w->objectName(), "選択_消費税率");
       QCOMPARE(w->windowTitle(), "消費税率の選択");
       QCOMPARE(w->property("HelpContextID").toInt(), 150);

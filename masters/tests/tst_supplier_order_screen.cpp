@@ -22,7 +22,11 @@
 #include "shell/ui/screen_registry.h"
 #include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
+#include "tests/support/grid_cells.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
+
+using testsupport::開いたら残りは失敗;
 
 namespace {
 
@@ -62,27 +66,7 @@ void 六社() {
   辞書設定({{"1110001", "千代田区", "丸の内"}});
 }
 
-// Runs 操作 on the modal window of type W once it is up; a window that
-// never opened or stayed open fails the test.
-template <class W>
-void 開いたら(std::function<void(W*)> 操作, bool* 開いた) {
-  *開いた = false;
-  QTimer::singleShot(0, [操作, 開いた] {
-    auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
-    if (!w) return;
-    *開いた = true;
-    操作(w);
-    if (w->isVisible()) {
-      QTest::qFail("the picker is still open", __FILE__, __LINE__);
-      w->close();
-    }
-  });
-}
-
-QPoint 升目(FlexGrid* g, int row, int col) {
-  return g->table()->visualRect(g->table()->model()->index(row - 1, col)).center();
-}
-void 行クリック(FlexGrid* g, int row) { QTest::mouseClick(g->table()->viewport(), Qt::LeftButton, {}, 升目(g, row, 3)); }
+void 行クリック(FlexGrid* g, int row) { testsupport::升目クリック(g, row, 3); }
 
 QStringList 表示順(FlexGrid* g) {
   QStringList out;
@@ -149,7 +133,7 @@ class SupplierOrderScreenTest : public QObject {
       bool 開いた;
       QStringList 行一覧;
       QString 題名, 見出し;
-      開いたら<TierPicker>(
+      開いたら残りは失敗<TierPicker>(
           [&](TierPicker* w) {
             題名 = w->windowTitle();
             見出し = w->Lbl客層MSG->text();
@@ -195,7 +179,7 @@ class SupplierOrderScreenTest : public QObject {
     bool 開いた;
     int 最後 = 0;
     bool 着色正 = true;
-    開いたら<TierPicker>(
+    開いたら残りは失敗<TierPicker>(
         [&](TierPicker* w) {
           // Remember the highlight just before the last token.
           const QStringList tokens = 操作.split(' ');
@@ -225,7 +209,7 @@ class SupplierOrderScreenTest : public QObject {
     仕入先設定({});
     bool 開いた;
     int 行数 = -1;
-    開いたら<TierPicker>(
+    開いたら残りは失敗<TierPicker>(
         [&](TierPicker* w) {
           行数 = w->行数;
           操作列(w, w->Picture1, 操作, w->Lbl客層, w->Lbl番号);
@@ -280,8 +264,8 @@ class SupplierOrderScreenTest : public QObject {
     仕入先設定({{"3330003", "A"}, {"1110001", "A"}, {"1110001", "B"}, {"2220002", "A"}, {"444-0004", "A"}});
     辞書設定({{"1110001", "千代田区", "丸の内"}, {"2220002", "港区", "芝"}});
     bool 開いた;
-    開いたら<PostalCodePicker>([&](PostalCodePicker* w) { 操作列(w, w->Picture2, 操作, w->Lbl地名, w->Lbl番号); },
-                               &開いた);
+    開いたら残りは失敗<PostalCodePicker>(
+        [&](PostalCodePicker* w) { 操作列(w, w->Picture2, 操作, w->Lbl地名, w->Lbl番号); }, &開いた);
     QString 地区 = "前の値";
     QTEST(PostalCodePicker::Fun郵便番号_選択("仕入先", 地区), "郵便番号");
     QVERIFY(開いた);
@@ -335,7 +319,7 @@ class SupplierOrderScreenTest : public QObject {
     仕入先設定({{"1234567", "A"}, {"1234567", "B"}});
     辞書設定({});
     bool 開いた;
-    開いたら<PostalCodePicker>(
+    開いたら残りは失敗<PostalCodePicker>(
         [&](PostalCodePicker* w) {
           QCOMPARE(w->最終行位置, 0);
           操作列(w, w->Picture2, "Down Up Down Enter", w->Lbl地名, w->Lbl番号);
@@ -466,7 +450,8 @@ class SupplierOrderScreenTest : public QObject {
     SupplierOrderScreen w;
     w.show();
     bool 開いた;
-    開いたら<PostalCodePicker>([](PostalCodePicker* p) { QTest::keyClick(p->Picture2, Qt::Key_Return); }, &開いた);
+    開いたら残りは失敗<PostalCodePicker>([](PostalCodePicker* p) { QTest::keyClick(p->Picture2, Qt::Key_Return); },
+                                         &開いた);
     QTest::mouseClick(w.Option郵便番号で, Qt::LeftButton);
     QVERIFY(開いた);
     QVERIFY(w.Option郵便番号で->isChecked());
@@ -492,7 +477,7 @@ class SupplierOrderScreenTest : public QObject {
     w.show();
     bool 開いた;
     QRect 枠;
-    開いたら<TierPicker>(
+    開いたら残りは失敗<TierPicker>(
         [&](TierPicker* p) {
           枠 = p->frameGeometry();
           QTest::mouseClick((*p->Lbl客層)[1], Qt::LeftButton);
@@ -520,17 +505,17 @@ class SupplierOrderScreenTest : public QObject {
     SupplierOrderScreen w;
     w.show();
     bool 開いた;
-    開いたら<PostalCodePicker>([](PostalCodePicker* p) { p->Comキャンセル->click(); }, &開いた);
+    開いたら残りは失敗<PostalCodePicker>([](PostalCodePicker* p) { p->Comキャンセル->click(); }, &開いた);
     QTest::mouseClick(w.Option郵便番号で, Qt::LeftButton);
     QVERIFY(開いた);
     QVERIFY(w.Option顧客名で->isChecked());
     QCOMPARE(w.Lbl対象MSG->text(), QString("移動対象の仕入先名"));
-    開いたら<TierPicker>([](TierPicker* p) { p->Comキャンセル->click(); }, &開いた);
+    開いたら残りは失敗<TierPicker>([](TierPicker* p) { p->Comキャンセル->click(); }, &開いた);
     QTest::mouseClick(w.Option客層で, Qt::LeftButton);
     QVERIFY(開いた);
     QVERIFY(w.Option顧客名で->isChecked());
     QVERIFY(!w.Com取り消し->isVisible());
-    開いたら<TierPicker>([](TierPicker* p) { QTest::keyClick(p->Picture1, Qt::Key_Return); }, &開いた);
+    開いたら残りは失敗<TierPicker>([](TierPicker* p) { QTest::keyClick(p->Picture1, Qt::Key_Return); }, &開いた);
     QTest::mouseClick(w.Option客層で, Qt::LeftButton);
     r.答え({msgbox::vbNo});
     行クリック(w.MSFlexGrid1, 4);

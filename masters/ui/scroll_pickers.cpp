@@ -395,27 +395,16 @@ bool ScrollPicker::キー(int key) {
 }
 
 bool ScrollPicker::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && キー(static_cast<QKeyEvent*>(e)->key())) return true;
-  return QDialog::eventFilter(o, e);
-}
-
-void ScrollPicker::keyPressEvent(QKeyEvent* e) {
-  if (!キー(e->key())) QDialog::keyPressEvent(e);
+  return 選択窓の事象(
+      this, o, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      [this, o, e] { return QDialog::eventFilter(o, e); });
 }
 
 bool ScrollPicker::event(QEvent* e) {
-  const bool r = QDialog::event(e);
-  if (e->type() == QEvent::Show) 高さ変更();
-  if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) 画面内へ();
-  return r;
+  return 選択窓の事象(
+      this, this, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      [this, e] { return QDialog::event(e); });
 }
-
-void ScrollPicker::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  高さ変更();
-}
-
-void ScrollPicker::画面内へ() { 画面内へ戻す(this); }
 
 void 画面内へ戻す(QWidget* w) {
   const QRect f = w->frameGeometry();
@@ -424,6 +413,31 @@ void 画面内へ戻す(QWidget* w) {
                  int(std::lround(screen::pixelsToTwipsY(f.height()))));
   const QPoint p = 巻取り計算::画面内位置(tw, screen::大きさ());
   if (p != tw.topLeft()) w->move(screen::twipsToPixelsX(p.x()), screen::twipsToPixelsY(p.y()));
+}
+
+bool 選択窓の事象(QWidget* 画面, QObject* 対象, QEvent* e, const std::function<bool(int)>& キー,
+                  const std::function<void()>& 高さ変更, const std::function<bool()>& 既定) {
+  // Keys before the dialog's own handling, which would take Enter and Esc.
+  // The one key the dialog acts on ahead of its key handler is Tab, and no
+  // picker takes that.
+  if (e->type() == QEvent::KeyPress && キー(static_cast<QKeyEvent*>(e)->key())) return true;
+  const bool r = 既定();
+  if (対象 != 画面) return r;
+  switch (e->type()) {
+    case QEvent::Show:
+      高さ変更();
+      画面内へ戻す(画面);
+      break;
+    case QEvent::Resize:
+      高さ変更();
+      break;
+    case QEvent::WindowActivate:
+      画面内へ戻す(画面);
+      break;
+    default:
+      break;
+  }
+  return r;
 }
 
 void ScrollPicker::高さ変更() {

@@ -12,10 +12,12 @@
 #include <QDialog>
 #include <QPoint>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/ui/control_array.h"
 
+class QEvent;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -58,8 +60,6 @@ class ScrollPicker : public QDialog {
 
   bool eventFilter(QObject* o, QEvent* e) override;
   bool event(QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   bool キー(int key);
@@ -68,7 +68,6 @@ class ScrollPicker : public QDialog {
   void キャンセル押下();
   void 登録押下();
   void 巻取り(int 値);
-  void 画面内へ();
   void 高さ変更();
   QList<LabelArray*> 列() const;
   // Lengths in the window's own scale: cells of 240 twips for staff and
@@ -133,3 +132,11 @@ using 選択_消費税率 = TaxRatePicker;
 
 // Moves a picker back onto the display where its caller placed it partly off.
 void 画面内へ戻す(QWidget* 画面);
+
+// The event handling the pickers share, called from their event() (対象 the
+// picker) and from the filter they put on their controls; 既定 is the
+// dialog's own handling. A key goes to キー first (true: used up); once the
+// picker has handled a show or a new size, 高さ変更 fits the list to its
+// height, and a show or an activation keeps the picker on the display.
+bool 選択窓の事象(QWidget* 画面, QObject* 対象, QEvent* e, const std::function<bool(int)>& キー,
+                  const std::function<void()>& 高さ変更, const std::function<bool()>& 既定);

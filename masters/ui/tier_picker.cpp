@@ -1,6 +1,5 @@
 #include "masters/ui/tier_picker.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -184,27 +183,16 @@ bool TierPicker::キー(int key) {
 }
 
 bool TierPicker::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && キー(static_cast<QKeyEvent*>(e)->key())) return true;
-  return QDialog::eventFilter(o, e);
-}
-
-void TierPicker::keyPressEvent(QKeyEvent* e) {
-  if (!キー(e->key())) QDialog::keyPressEvent(e);
+  return 選択窓の事象(
+      this, o, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      [this, o, e] { return QDialog::eventFilter(o, e); });
 }
 
 bool TierPicker::event(QEvent* e) {
-  const bool r = QDialog::event(e);
-  if (e->type() == QEvent::Show) 高さ変更();
-  if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) 画面内へ();
-  return r;
+  return 選択窓の事象(
+      this, this, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      [this, e] { return QDialog::event(e); });
 }
-
-void TierPicker::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  高さ変更();
-}
-
-void TierPicker::画面内へ() { 画面内へ戻す(this); }
 
 void TierPicker::高さ変更() {
   const auto h = 巻取り計算::高さ変更(screen::pixelsToTwipsY(frameGeometry().height()), 配置値(Picture2).top(),

@@ -53,13 +53,10 @@ class TierPicker : public QDialog {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   bool event(QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   bool キー(int key);
   void 行選択(int 行);
-  void 画面内へ();
   void 高さ変更();
 };
 using 選択_仕客層 = TierPicker;

@@ -9,19 +9,11 @@
 #include "platform/screen.h"
 #include "shell/ui/question_box.h"
 #include "shell/ui/screen_place.h"
+#include "tests/support/modal.h"
+
+using testsupport::開いたら残りは棄却;
 
 namespace {
-
-// Runs 手順 on the box once its modal loop is up; a box the steps leave open
-// is closed, so a failing test ends instead of waiting.
-void 開いたら(std::function<void(QDialog*)> 手順) {
-  QTimer::singleShot(0, [手順] {
-    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!d) return;
-    手順(d);
-    if (d->isVisible()) d->reject();
-  });
-}
 
 QPushButton* 釦(QWidget* d, const char* name) { return d->findChild<QPushButton*>(QString::fromUtf8(name)); }
 
@@ -100,7 +92,7 @@ class TestQuestionBox : public QObject {
     QFETCH(int, function);
     QFETCH(QString, keys);
     QFETCH(int, result);
-    開いたら([keys](QDialog* d) { 押す(d, keys); });
+    開いたら残りは棄却([keys](QDialog* d) { 押す(d, keys); });
     QCOMPARE(int(呼ぶ(function, "よろしいですか")), result);
   }
 
@@ -119,7 +111,7 @@ class TestQuestionBox : public QObject {
     int beeps = 0;
     auto previous = beep::置換([&beeps] { ++beeps; });
     配置 p;
-    開いたら([&p](QDialog* d) {
+    開いたら残りは棄却([&p](QDialog* d) {
       p = 読む(d);
       押す(d, "Y");
     });
@@ -137,10 +129,10 @@ class TestQuestionBox : public QObject {
   }
 
   void secondCallShowsTheDesignLayoutAgain() {
-    開いたら([](QDialog* d) { 押す(d, "Y"); });
+    開いたら残りは棄却([](QDialog* d) { 押す(d, "Y"); });
     QCOMPARE(int(メッセージボックス::FUNMSGBOX_3("前へ?")), 6);
     配置 p;
-    開いたら([&p](QDialog* d) {
+    開いたら残りは棄却([&p](QDialog* d) {
       p = 読む(d);
       押す(d, "N");
     });
@@ -159,7 +151,7 @@ class TestQuestionBox : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     const QRect m = main.frameGeometry();
     QRect box;
-    開いたら([&box](QDialog* d) {
+    開いたら残りは棄却([&box](QDialog* d) {
       box = d->frameGeometry();
       押す(d, "Y");
     });

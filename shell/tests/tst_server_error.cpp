@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "shell/ui/server_error_dialog.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
 using namespace msgbox;
@@ -31,12 +32,7 @@ QStringList 見出しと一覧(ServerErrorDialog& d) {
 // Calls FUN_MRROR_MSG and runs 手順 on the dialog once it is up; a dialog
 // the steps leave open is closed, so a failing test ends.
 QString 表示(ServerErrorDialog& d, int 番号, const QString& 内容, std::function<void(ServerErrorDialog*)> 手順) {
-  QTimer::singleShot(0, [手順] {
-    auto* w = qobject_cast<ServerErrorDialog*>(QApplication::activeModalWidget());
-    if (!w) return;
-    手順(w);
-    if (w->isVisible()) w->reject();
-  });
+  testsupport::開いたら残りは棄却<ServerErrorDialog>(手順);
   return d.FUN_MRROR_MSG(領域, 番号, 内容);
 }
 
