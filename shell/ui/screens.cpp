@@ -5,6 +5,7 @@
 #include "maintenance/ui/data_folder_change_screen.h"
 #include "masters/ui/captions_dialog.h"
 #include "masters/ui/main_classes_screen.h"
+#include "masters/ui/master_maintenance_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "shell/ui/menu_screen.h"
@@ -31,6 +32,7 @@ void 画面一覧登録() {
   登録<仕先_名簿>(QStringLiteral("仕先_名簿"));
   登録<仕入先表示順並替え>(QStringLiteral("仕入先表示順並替え"));
   登録<補_各マスター分類目的名設定>(QStringLiteral("補_各マスター分類目的名設定"));
+  登録<補_各マスター登録変更>(QStringLiteral("補_各マスター登録変更"));
   // The menu screen's working-date button asks through the date-entry dialog.
   MenuScreen::日付入力 = [](const QString& 区分, const QString& 日付, double 左, double 上, int ボタン) {
     return DateEntryDialog::fun入力(区分, 日付, 左, 上, ボタン);
