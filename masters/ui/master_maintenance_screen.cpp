@@ -40,8 +40,8 @@ using namespace マスター登録;
 
 namespace {
 
-constexpr double 画面幅 = 11400, 画面高 = 7900;
-constexpr double 編集幅 = 5200, 編集高 = 7000;
+constexpr double 画面幅 = 11400, 画面高 = 8150;
+constexpr double 編集幅 = 5200, 編集高 = 7250;
 constexpr double 一覧左 = 5340, 一覧上 = 150;
 constexpr double 列幅[] = {0, 600, 1150, 3500, 800, 600, 1000};
 constexpr int 一覧列数 = 7;
@@ -116,7 +116,7 @@ MasterMaintenanceScreen::MasterMaintenanceScreen(QWidget* parent)
 
   auto* 選択枠 = new QGroupBox(QStringLiteral("登録対象マスター選択枠"), Frame編集);
   選択枠->setObjectName(QStringLiteral("Frame選択"));
-  配置(選択枠, {100, 450, 編集幅 - 200, 1700});
+  配置(選択枠, {100, 450, 編集幅 - 200, 1950});
   Combo1 = new QComboBox(選択枠);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setToolTip(QStringLiteral("編集するマスターを指定します"));
@@ -127,12 +127,14 @@ MasterMaintenanceScreen::MasterMaintenanceScreen(QWidget* parent)
       ラベル(選択枠, "Lbl分類時メッセージ", QStringLiteral("商品を 分類するための データの 登録です"), {150, 720, 4750, 270});
   Label6 = ラベル(選択枠, "Label6", {}, {150, 1020, 4750, 270});
   auto* 注意 = ラベル(選択枠, "Label注意", QStringLiteral("過度に増やすと 収拾がつかなくなりますので 注意して下さい"),
-                    {150, 1320, 4750, 270});
+                    {150, 1320, 4750, 520});
+  注意->setWordWrap(true);
+  注意->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   注意->setStyleSheet(QStringLiteral("color: red"));
 
   auto* 編集枠 = new QGroupBox(QStringLiteral("登録・編集用 枠"), Frame編集);
   編集枠->setObjectName(QStringLiteral("Frame登録編集"));
-  配置(編集枠, {100, 2250, 編集幅 - 200, 3500});
+  配置(編集枠, {100, 2500, 編集幅 - 200, 3500});
   Lbl主処理 = ラベル(編集枠, "Lbl主処理", {}, {150, 280, 4700, 360});
   Lbl主処理->setAlignment(Qt::AlignCenter);
   Lbl主処理->setFont(字体(11));
@@ -174,13 +176,13 @@ MasterMaintenanceScreen::MasterMaintenanceScreen(QWidget* parent)
   Check一覧表示->setToolTip(QStringLiteral("指定のマスターの一覧表を 編集枠の横に 常時 表示します"));
   配置(Check一覧表示, {2490, 3030, 2300, 270});
 
-  Com表登録修正 = 釦(Frame編集, "Com表登録修正", "一覧表で編集", {100, 5900, 1600, 450}, "一覧に表示して変更出来ます");
-  Com分類名変更 = 釦(Frame編集, "Com分類名変更", "商品の分類目的名変更", {1750, 5900, 2000, 450},
+  Com表登録修正 = 釦(Frame編集, "Com表登録修正", "一覧表で編集", {100, 6150, 1600, 450}, "一覧に表示して変更出来ます");
+  Com分類名変更 = 釦(Frame編集, "Com分類名変更", "商品の分類目的名変更", {1750, 6150, 2000, 450},
                   "商品分類マスターの名目を変更し 自社の使用目的に 合せる事が 出来ます");
-  Com一覧表印刷 = 釦(Frame編集, "Com一覧表印刷", "一覧表印刷", {3800, 5900, 1300, 450}, "一覧表を印刷します");
-  Com熟語選択 = 釦(Frame編集, "Com熟語選択", "マスターリスト", {100, 6450, 1600, 450},
+  Com一覧表印刷 = 釦(Frame編集, "Com一覧表印刷", "一覧表印刷", {3800, 6150, 1300, 450}, "一覧表を印刷します");
+  Com熟語選択 = 釦(Frame編集, "Com熟語選択", "マスターリスト", {100, 6700, 1600, 450},
                  "マスター一覧表を　別ウインドウで 表示します");
-  Comキャンセル = 釦(Frame編集, "Comキャンセル", "閉じる", {3800, 6450, 1300, 450}, nullptr);
+  Comキャンセル = 釦(Frame編集, "Comキャンセル", "閉じる", {3800, 6700, 1300, 450}, nullptr);
 
   // The list frame, beside the edit frame when "一覧を常時表示" is ticked.
   Frame一覧 = new QGroupBox(QStringLiteral("登録済みマスターの一覧"), this);
