@@ -10,10 +10,12 @@
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "platform/ui/data_grid.h"
+#include "masters/tests/master_rows.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
+using masters_test::行追加;
 using testsupport::MsgResponder;
 
 namespace {
@@ -36,10 +38,6 @@ struct 列名 {
   if (表 == "MT_続柄") return {"続柄ID", "続柄かな名", "続柄名"};
   const QString n = 表.right(1);
   return {"分類" + n + "ID", "かな" + n + "名", "分類" + n + "名"};
-}
-
-void 行追加(const QString& 表, const QString& コード, const QString& かな, const QString& 名) {
-  db::exec(共通接続, "INSERT INTO " + db::識別子(表) + " VALUES (?, ?, ?)", {コード, かな, 名});
 }
 
 // The row of a code as the table holds it: code, reading, name.
@@ -73,14 +71,8 @@ class TestMasterGridEdit : public QObject {
  private slots:
   void init() {
     books_ = std::make_unique<testsupport::TempBooks>();
-    分類1見出し = QStringLiteral("品種");
-    分類2見出し = QStringLiteral("メーカー");
-    分類3見出し = QStringLiteral("分類３");
-    for (const QString 表 : {"MT_分類1", "MT_分類2", "MT_分類3", "MT_続柄"}) {
-      行追加(表, "0005", "ｻｶﾅ", "魚");
-      行追加(表, "0001", "ｸﾀﾞﾓﾉ", "果物");
-      行追加(表, "0003", "ﾔｻｲ", "野菜");
-    }
+    masters_test::既定見出し();
+    masters_test::三件追加();
   }
   void cleanup() { books_.reset(); }
 

@@ -29,11 +29,13 @@
 #include "platform/ui/grid.h"
 #include "shell/ui/screen_registry.h"
 #include "shell/ui/screens.h"
+#include "masters/tests/master_rows.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 
+using masters_test::行追加;
 using testsupport::MsgResponder;
 using testsupport::開いたら;
 
@@ -42,10 +44,6 @@ namespace {
 constexpr int 重大 = msgbox::vbOKOnly + msgbox::vbCritical;
 constexpr int 無印 = msgbox::vbOKOnly;
 constexpr int 問警告 = msgbox::vbYesNo + msgbox::vbExclamation;
-
-void 行追加(const QString& 表, const QString& コード, const QString& かな, const QString& 名) {
-  db::exec(共通接続, "INSERT INTO " + db::識別子(表) + " VALUES (?, ?, ?)", {コード, かな, 名});
-}
 
 QStringList 行(const QString& sql, const QVariantList& 引数 = {}) {
   QStringList v;
@@ -102,14 +100,8 @@ class TestMasterMaintenance : public QObject {
  private slots:
   void init() {
     books_ = std::make_unique<testsupport::TempBooks>();
-    分類1見出し = QStringLiteral("品種");
-    分類2見出し = QStringLiteral("メーカー");
-    分類3見出し = QStringLiteral("分類３");
-    for (const QString 表 : {"MT_分類1", "MT_分類2", "MT_分類3", "MT_続柄"}) {
-      行追加(表, "0005", "ｻｶﾅ", "魚");
-      行追加(表, "0001", "ｸﾀﾞﾓﾉ", "果物");
-      行追加(表, "0003", "ﾔｻｲ", "野菜");
-    }
+    masters_test::既定見出し();
+    masters_test::三件追加();
   }
   void cleanup() {
     w_.reset();

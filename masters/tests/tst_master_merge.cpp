@@ -10,6 +10,7 @@
 #include "masters/ui/master_picker.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
+#include "masters/tests/master_rows.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -76,9 +77,7 @@ class TestMasterMerge : public QObject {
  private slots:
   void init() {
     books_ = std::make_unique<testsupport::TempBooks>();
-    分類1見出し = QStringLiteral("品種");
-    分類2見出し = QStringLiteral("メーカー");
-    分類3見出し = QStringLiteral("分類３");
+    masters_test::既定見出し();
     for (const QString 表 : {"MT_分類1", "MT_分類2", "MT_分類3", "MT_続柄"}) {
       const QString sql = "INSERT INTO " + db::識別子(表) + " VALUES (?, ?, ?)";
       db::exec(共通接続, sql, {"0001", "ﾁﾁ", "父"});
