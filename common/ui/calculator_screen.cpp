@@ -8,7 +8,10 @@
 #include <QTimer>
 
 #include "platform/screen.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 namespace {
 const QColor 背景色(192, 192, 255);
@@ -16,12 +19,6 @@ const QColor 釦色(255, 224, 192);
 constexpr int 釦幅 = 420, 釦高 = 360;
 constexpr int 計算不可ms = 2000;
 
-QFont 字体(double pt, bool bold = false) {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(pt);
-  f.setBold(bold);
-  return f;
-}
 }  // namespace
 
 int CalculatorScreen::FUN水平位置設定(int n) { return 165 + n * (釦幅 + 40) + (n >= 4 ? 80 : 0); }

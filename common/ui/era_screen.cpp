@@ -14,7 +14,10 @@
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 using namespace 年号保守;
 
@@ -22,13 +25,6 @@ namespace {
 
 constexpr int 幅 = 8280, 高さ = 5000;
 constexpr int 列幅[5] = {100, 400, 600, 800, 1500};
-
-QFont 画面フォント(double pt, bool 太字 = false) {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(pt);
-  f.setBold(太字);
-  return f;
-}
 
 QTableWidgetItem* 升目(const QString& 文字列) {
   auto* item = new QTableWidgetItem(文字列);
@@ -44,7 +40,7 @@ EraScreen::EraScreen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("年号の変更"));
   setProperty("HelpContextID", 70);
   setFixedSize(screen_place::twips(0, 0, 幅, 高さ).size());
-  setFont(画面フォント(10.5));
+  setFont(字体(10.5));
 
   auto ラベル = [this](const char* name, const QString& caption, QRect g) {
     auto* l = new QLabel(caption, this);
@@ -63,7 +59,7 @@ EraScreen::EraScreen(QWidget* parent) : QDialog(parent) {
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromUtf8(name));
     b->setGeometry(screen_place::twips(left, 4080, 1560, 540));
-    b->setFont(画面フォント(11.25));
+    b->setFont(字体(11.25));
     // Enter presses the focused button only (keyPressEvent); in a box it
     // moves on to the next box.
     b->setAutoDefault(false);
@@ -72,7 +68,7 @@ EraScreen::EraScreen(QWidget* parent) : QDialog(parent) {
   using screen_place::twips;
 
   Lbl年号の変更 = ラベル("Lbl年号の変更", QStringLiteral("年号の追加"), twips(240, 150, 3000, 420));
-  Lbl年号の変更->setFont(画面フォント(14, true));
+  Lbl年号の変更->setFont(字体(14, true));
 
   MSHFlexGrid1 = new QTableWidget(0, 5, this);
   MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));

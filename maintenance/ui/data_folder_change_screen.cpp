@@ -14,6 +14,7 @@
 #include "maintenance/data_folder_change.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 #include "shell/ui/wait_window.h"
 
@@ -23,9 +24,7 @@ DataFolderChangeScreen::DataFolderChangeScreen(QWidget* 親) : QDialog(親 ? 親
   setObjectName(QStringLiteral("補_データ領域変更"));
   setWindowTitle(QStringLiteral("データ領域変更"));
   setFixedSize(twips(0, 0, 9000, 5700).size());
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(11.25);
-  setFont(f);
+  setFont(screen_font::字体(11.25));
 
   auto 札 = [](QWidget* on, const QString& name, const QString& text, QRect r) {
     auto* l = new QLabel(text, on);
@@ -36,10 +35,7 @@ DataFolderChangeScreen::DataFolderChangeScreen(QWidget* 親) : QDialog(親 ? 親
 
   Label1 = 札(this, QStringLiteral("Label1"), QString(), twips(240, 180, 8520, 480));
   Label1->setAlignment(Qt::AlignCenter);
-  QFont head = f;
-  head.setPointSizeF(14);
-  head.setBold(true);
-  Label1->setFont(head);
+  Label1->setFont(screen_font::字体(14, true));
 
   札(this, {}, QStringLiteral("現　在"), twips(240, 840, 960, 360));
   Label現在のドライブ = 札(this, QStringLiteral("Label現在のドライブ"), QString(), twips(1260, 840, 7500, 360));

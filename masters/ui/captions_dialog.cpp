@@ -12,6 +12,7 @@
 #include "common/startup_loads.h"
 #include "masters/captions.h"
 #include "platform/msgbox.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 
 namespace {
@@ -30,9 +31,7 @@ CaptionsDialog::CaptionsDialog(QWidget* parent) : QDialog(parent ? parent : scre
   setObjectName(QStringLiteral("補_各マスター分類目的名設定"));
   setWindowTitle(QStringLiteral("商品の分類名目設定"));
   setFixedSize(twips(0, 0, 幅, 高さ).size());
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(9);
-  setFont(f);
+  setFont(screen_font::字体(9));
 
   auto 置く = [](QWidget* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QString::fromUtf8(name));

@@ -10,7 +10,10 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/check_list.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 namespace {
 
@@ -21,12 +24,6 @@ constexpr int 下余白 = 1550, 行間 = 100;
 
 const QColor 背景色 = colour::fromVb(0x00C0FFC0);
 const QColor 釦色 = colour::fromVb(0x0080C0FF);
-
-QFont 画面フォント(double pt) {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(pt);
-  return f;
-}
 
 }  // namespace
 
@@ -48,13 +45,13 @@ MainClassesScreen::MainClassesScreen(QWidget* parent) : QDialog(parent ? parent 
     return l;
   };
   Label1 = ラベル("Label1", QStringLiteral("売上集計用 主力商品の 品目設定"));
-  Label1->setFont(画面フォント(18));
+  Label1->setFont(字体(18));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setGeometry(twips(0, 150, 幅, 495));
 
   List1 = new CheckList(this);
   List1->setObjectName(QStringLiteral("List1"));
-  List1->setFont(画面フォント(11.25));
+  List1->setFont(字体(11.25));
 
   Label2 = ラベル("Label2", QStringLiteral("集計の対象とする商品種にチェックマークをつけて下さい"));
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -13,7 +13,10 @@
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 using namespace 一覧表修正;
 
@@ -24,12 +27,6 @@ constexpr int 既定高さ = 6000;
 constexpr int 表左 = 120, 表上 = 120;
 constexpr int 高さ余白 = 750, 幅余白 = 1900, 右列間 = 200;
 constexpr int 右列幅 = 1450;
-
-QFont 画面フォント(double pt) {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(pt);
-  return f;
-}
 
 int pxX(double twips) { return screen::twipsToPixelsX(twips); }
 int pxY(double twips) { return screen::twipsToPixelsY(twips); }
@@ -45,7 +42,7 @@ MasterGridEditScreen::MasterGridEditScreen(const QString& マスター表名, QW
     : QDialog(parent ? parent : screen_place::親画面()), 表名_(マスター表名) {
   setObjectName(QStringLiteral("補_各マスター一覧表で修正"));
   setWindowTitle(QStringLiteral("各マスター登録修正"));
-  setFont(画面フォント(9));
+  setFont(字体(9));
   setMinimumWidth(pxX(最小幅));
   resize(pxX(最小幅), pxY(既定高さ));
 
@@ -55,7 +52,7 @@ MasterGridEditScreen::MasterGridEditScreen(const QString& マスター表名, QW
 
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setFont(画面フォント(12));
+  Label1->setFont(字体(12));
   Label1->setWordWrap(true);
 
   Comキャンセル = new QPushButton(QStringLiteral("戻 る"), this);

@@ -31,8 +31,11 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 using control_array::配置;
 using control_array::配置値;
@@ -52,12 +55,6 @@ const QString 未選択文 = QStringLiteral("登録対象マスターを先に�
 const QString 削除済み文 = QStringLiteral("このデータは 他で 削除されています");
 const QString 修正前 = QStringLiteral("修正前");
 const QString 二空白 = QStringLiteral("  ");
-
-QFont 字体(double pt) {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(pt);
-  return f;
-}
 
 void 背景色(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);

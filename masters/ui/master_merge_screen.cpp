@@ -13,7 +13,10 @@
 #include "masters/ui/master_picker.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 using namespace マスター統合;
 using screen_place::twips;
@@ -22,12 +25,6 @@ namespace {
 
 constexpr int 幅 = 8400, 高さ = 6900;
 constexpr int 枠幅 = 3720, 左枠 = 240, 右枠 = 4440;
-
-QFont 画面フォント(double pt) {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(pt);
-  return f;
-}
 
 QLabel* ラベル(QWidget* parent, const QString& name, const QString& caption, QRect g, bool 枠付き = false) {
   auto* l = new QLabel(caption, parent);
@@ -54,11 +51,11 @@ void MasterMergeScreen::マスターコード統合(const QString& 種類名, co
 MasterMergeScreen::MasterMergeScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
   setObjectName(QStringLiteral("補_各マスター統合"));
   setWindowTitle(QStringLiteral("マスターの併合"));
-  setFont(画面フォント(9));
+  setFont(字体(9));
   resize(twips(0, 0, 幅, 高さ).size());
 
   auto* 見出し = ラベル(this, QStringLiteral("Label見出し"), QStringLiteral("分類用マスターの統合"), twips(0, 150, 幅, 480));
-  見出し->setFont(画面フォント(15.75));
+  見出し->setFont(字体(15.75));
   見出し->setAlignment(Qt::AlignCenter);
 
   Labelマスター種類名 = ラベル(this, QStringLiteral("Labelマスター種類名"), {}, twips(左枠, 840, 2400, 330), true);

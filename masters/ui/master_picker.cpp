@@ -16,8 +16,11 @@
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 using namespace マスター選択;
 
@@ -32,12 +35,6 @@ constexpr int 画面高さ = 7800;
 constexpr int 表上端 = 60, 表左端 = 60;
 constexpr int 案内高さ = 735;
 constexpr int 右列 = 6900, 右列幅 = 1200;
-
-QFont 画面フォント(double pt) {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(pt);
-  return f;
-}
 
 int pxX(double twips) { return screen::twipsToPixelsX(twips); }
 int pxY(double twips) { return screen::twipsToPixelsY(twips); }
@@ -54,7 +51,7 @@ QString MasterPicker::fun_MT選択(const QString& マスター表名, const QStr
 
 MasterPicker::MasterPicker(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
   setObjectName(QStringLiteral("選択_マスター"));
-  setFont(画面フォント(9));
+  setFont(字体(9));
   setMinimumWidth(pxX(画面幅));
   setMaximumWidth(pxX(画面幅));
   resize(pxX(画面幅), pxY(画面高さ));
@@ -304,7 +301,7 @@ void MasterPicker::ABクラス_Click(bool 選択) {
 
 void MasterPicker::文字サイズ設定(double pt) {
   文字サイズ_ = pt;
-  MSFlexGrid6->setFont(画面フォント(pt));
+  MSFlexGrid6->setFont(字体(pt));
 }
 
 void MasterPicker::配置し直す() {

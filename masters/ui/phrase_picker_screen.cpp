@@ -21,8 +21,11 @@
 #include "masters/ui/search_condition_dialog.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 namespace {
 
@@ -34,12 +37,6 @@ constexpr int ヘルプ番号 = 107;
 constexpr int 幅 = 6900, 高さ = 6600;
 
 const QString キャンセル文 = QStringLiteral("キャンセル");
-
-QFont 画面フォント() {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(9);
-  return f;
-}
 
 }  // namespace
 
@@ -54,7 +51,7 @@ PhrasePicker::PhrasePicker(QWidget* parent) : QDialog(parent ? parent : screen_p
   setObjectName(QStringLiteral("選択_前使用語句"));
   setWindowTitle(QStringLiteral("前使用語句選択"));
   setFixedSize(twips(0, 0, 幅, 高さ).size());
-  setFont(画面フォント());
+  setFont(字体(9));
 
   auto 置く = [](QWidget* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QString::fromUtf8(name));

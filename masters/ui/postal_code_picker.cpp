@@ -15,7 +15,10 @@
 #include "platform/screen.h"
 #include "platform/sql_functions.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 using namespace control_array;
 
@@ -25,12 +28,6 @@ constexpr double 内幅 = 6360, 内高 = 6600;
 constexpr double 窓上 = 420, 窓左 = 120, 窓幅 = 5880;
 constexpr double 番号幅 = 720, 郵番幅 = 1500, 地名幅 = 3660, 行高さ = 255;
 
-QFont 字体(double pt) {
-  QFont f(QStringLiteral("ＭＳ ゴシック"));
-  f.setPointSizeF(pt);
-  return f;
-}
-
 }  // namespace
 
 PostalCodePicker::PostalCodePicker(const QString& 区分, QWidget* parent)
@@ -38,7 +35,7 @@ PostalCodePicker::PostalCodePicker(const QString& 区分, QWidget* parent)
   setObjectName(QStringLiteral("既使用_郵便番号"));
   setWindowTitle(QStringLiteral("既使用_郵便番号リスト"));
   setProperty("HelpContextID", 139);
-  setFont(字体(10.5));
+  setFont(字体(10.5, false, screen_font::固定幅));
   resize(screen::twipsToPixelsX(内幅), screen::twipsToPixelsY(内高));
 
   auto 見出し = [this](const char* name, const QString& text, double left, double width) {

@@ -12,8 +12,11 @@
 #include "masters/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/screen.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 #include "shell/ui/screen_registry.h"
+
+using screen_font::字体;
 
 using namespace control_array;
 
@@ -21,8 +24,6 @@ namespace {
 
 using 種類 = ScrollPicker::種類;
 
-const QString 標準字体 = QStringLiteral("ＭＳ Ｐゴシック");
-const QString 固定字体 = QStringLiteral("ＭＳ ゴシック");
 const QColor 釦色(255, 192, 128);
 constexpr double 升目縦 = 240;  // twips down one character cell
 
@@ -121,12 +122,6 @@ const 設計& 設計of(種類 k) {
   return 消費税率;
 }
 
-QFont 字体(const QString& 名, double pt) {
-  QFont f(名);
-  f.setPointSizeF(pt);
-  return f;
-}
-
 // Trim removes half-width blanks only.
 QString 空白除去(const QString& s) {
   qsizetype b = 0, e = s.size();
@@ -147,7 +142,7 @@ ScrollPicker::ScrollPicker(種類 k, QWidget* parent)
   通常色 = QColor(255, 255, 255);
   ポイント色 = QColor(0, 255, 255);
   背景設定(this, d.背景);
-  setFont(字体(標準字体, 9));
+  setFont(字体(9));
   const QSize 内寸(screen::twipsToPixelsX(d.内寸.width()), screen::twipsToPixelsY(d.内寸.height()));
   // Staff and departments keep their design layout, so they do not resize.
   if (升目単位()) setFixedSize(内寸);
@@ -159,7 +154,7 @@ ScrollPicker::ScrollPicker(種類 k, QWidget* parent)
     l->setObjectName(QString::fromUtf8(h.名前));
     l->setFrameShape(QFrame::Box);
     l->setAlignment((h.中央 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    l->setFont(字体(標準字体, h.pt));
+    l->setFont(字体(h.pt));
     背景設定(l, d.見出し背景);
     配置(l, {h.位置.left(), h.位置.top(), h.位置.width(), 255});
     if (!Lbl番号MSG) Lbl番号MSG = l;
@@ -189,7 +184,7 @@ ScrollPicker::ScrollPicker(種類 k, QWidget* parent)
     auto* l = new QLabel(Picture1);
     l->setObjectName(QString::fromUtf8(t.名前));
     l->setAlignment((t.中央 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-    l->setFont(字体(t.固定幅 ? 固定字体 : 標準字体, t.pt));
+    l->setFont(字体(t.pt, false, t.固定幅 ? screen_font::固定幅 : screen_font::標準));
     QPalette p = l->palette();
     p.setColor(QPalette::Window, 窓色.color(QPalette::Base));
     p.setColor(QPalette::WindowText, 窓色.color(QPalette::Text));
@@ -210,7 +205,7 @@ ScrollPicker::ScrollPicker(種類 k, QWidget* parent)
   for (const 釦設計& b : d.釦) {
     auto* w = new QPushButton(QString::fromUtf8(b.文字), this);
     w->setObjectName(QString::fromUtf8(b.名前));
-    w->setFont(字体(標準字体, b.pt));
+    w->setFont(字体(b.pt));
     w->setAutoDefault(false);
     w->setDefault(false);
     QPalette p = w->palette();

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "masters/search_condition.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 
 namespace {
@@ -27,9 +28,7 @@ SearchConditionDialog::SearchConditionDialog(QWidget* 親) : QDialog(親 ? 親 :
   setObjectName(QStringLiteral("選択_マスターの条件設定"));
   setWindowTitle(QStringLiteral("選択条件設定"));
   setFixedSize(screen_place::twips(0, 0, 5415, 3420).size());
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(9);
-  setFont(f);
+  setFont(screen_font::字体(9));
 
   auto 置く = [](QWidget* w, const char* name, int left, int top, int width, int height) {
     w->setObjectName(QString::fromUtf8(name));

@@ -23,7 +23,10 @@
 #include "platform/screen.h"
 #include "platform/sql_functions.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
+
+using screen_font::字体;
 
 using control_array::配置;
 using control_array::配置値;
@@ -33,13 +36,6 @@ namespace {
 constexpr double 初期幅 = 11900, 初期高 = 7400;
 constexpr double 表左 = 120, 表上 = 120;
 constexpr long long 赤 = 255, 白 = 0x00FFFFFF;
-
-QFont 字体(double pt, bool bold = false) {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(pt);
-  f.setBold(bold);
-  return f;
-}
 
 void 色設定(QWidget* w, const QColor& 文字, const QColor& 背景) {
   QPalette p = w->palette();

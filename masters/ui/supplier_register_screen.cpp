@@ -17,7 +17,10 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 namespace {
 
@@ -36,12 +39,6 @@ constexpr int 枠幅 = 2100;
 
 const QColor 背景色 = colour::fromVb(0x00C0FFC0);
 const QColor 釦色 = colour::fromVb(0x0080C0FF);
-
-QFont 画面フォント(const char* 名, double pt) {
-  QFont f(QString::fromUtf8(名));
-  f.setPointSizeF(pt);
-  return f;
-}
 
 void 背景(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);
@@ -68,7 +65,7 @@ SupplierRegisterScreen::SupplierRegisterScreen(QWidget* parent)
 
   Lbl処理名 = new QLabel(this);
   Lbl処理名->setObjectName(QStringLiteral("Lbl処理名"));
-  Lbl処理名->setFont(画面フォント("ＭＳ Ｐゴシック", 12));
+  Lbl処理名->setFont(字体(12));
   Lbl処理名->setGeometry(twips(表示左, 120, 6000, 360));
   背景(Lbl処理名, 背景色);
 

@@ -13,7 +13,10 @@
 #include "platform/beep.h"
 #include "platform/colour.h"
 #include "platform/screen.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
+
+using screen_font::字体;
 
 using namespace control_array;
 
@@ -23,12 +26,6 @@ constexpr double 内幅 = 4005, 内高 = 3945;
 constexpr double 行高 = 255;
 const QRectF 窓位置(120, 360, 3765, 2700);
 constexpr double 棒幅 = 255;
-
-QFont 字体(double pt) {
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(pt);
-  return f;
-}
 
 QLabel* 見出し(QWidget* parent, const char* name, const QString& text, const QRectF& r) {
   auto* l = new QLabel(text, parent);

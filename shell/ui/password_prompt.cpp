@@ -10,6 +10,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 #include "shell/workstation.h"
 
@@ -17,9 +18,7 @@ PasswordPromptScreen::PasswordPromptScreen(QWidget* 親) : QDialog(親 ? 親 : s
   setObjectName(QStringLiteral("パスワード入力"));
   setWindowTitle(QStringLiteral("パスワード入力"));
   setFixedSize(screen_place::twips(0, 0, 4800, 2280).size());
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(11.25);
-  setFont(f);
+  setFont(screen_font::字体(11.25));
 
   auto* caption = new QLabel(QStringLiteral("パスワード"), this);
   caption->setGeometry(screen_place::twips(300, 420, 1260, 360));

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/msgbox.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 #include "shell/workstation.h"
 
@@ -37,9 +38,7 @@ PasswordSettingScreen::PasswordSettingScreen(QWidget* 親) : QDialog(親 ? 親 :
   setObjectName(QStringLiteral("パスワード設定"));
   setWindowTitle(QStringLiteral("パスワード設定"));
   setFixedSize(screen_place::twips(0, 0, 5640, 2880).size());
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(11.25);
-  setFont(f);
+  setFont(screen_font::字体(11.25));
 
   auto* 見出し1 = new QLabel(QStringLiteral("パスワード"), this);
   見出し1->setGeometry(screen_place::twips(300, 420, 2100, 360));

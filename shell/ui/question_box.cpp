@@ -9,6 +9,7 @@
 
 #include "platform/beep.h"
 #include "platform/msgbox.h"
+#include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 
 namespace {
@@ -47,7 +48,7 @@ QuestionBox::QuestionBox(QWidget* 親) : QDialog(親, Qt::Dialog | Qt::Customize
   Txtメッセージ->setFrameShape(QFrame::NoFrame);
   Txtメッセージ->setTextInteractionFlags(Qt::NoTextInteraction);
   Txtメッセージ->setPalette(white);
-  Txtメッセージ->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
+  Txtメッセージ->setFont(screen_font::字体(12));
   auto* frameLayout = new QVBoxLayout(Picture2);
   frameLayout->setContentsMargins(6, 6, 6, 6);
   frameLayout->addWidget(Txtメッセージ);
@@ -56,9 +57,7 @@ QuestionBox::QuestionBox(QWidget* 親) : QDialog(親, Qt::Dialog | Qt::Customize
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromUtf8(name));
     b->setGeometry(screen_place::twips(left, 釦上, 釦幅, 釦高));
-    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-    f.setPointSizeF(11.25);
-    b->setFont(f);
+    b->setFont(screen_font::字体(11.25));
     QPalette p = b->palette();
     p.setColor(QPalette::Button, 釦背景色);
     b->setPalette(p);

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "platform/msgbox.h"
+#include "platform/ui/fonts.h"
 #include "shell/server_error.h"
 #include "shell/ui/screen_place.h"
 
@@ -13,9 +14,7 @@ ServerErrorDialog::ServerErrorDialog(QWidget* 親) : QDialog(親 ? 親 : screen_
   setObjectName(QStringLiteral("補_サーバーエラー"));
   setWindowTitle(QStringLiteral("サーバーエラー"));
   setFixedSize(screen_place::twips(0, 0, 7200, 5100).size());
-  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
-  f.setPointSizeF(11.25);
-  setFont(f);
+  setFont(screen_font::字体(11.25));
 
   auto 札 = [](QWidget* on, const char* name, QRect r) {
     auto* l = new QLabel(on);
@@ -24,10 +23,7 @@ ServerErrorDialog::ServerErrorDialog(QWidget* 親) : QDialog(親 ? 親 : screen_
     return l;
   };
   Label1 = 札(this, "Label1", screen_place::twips(240, 240, 6720, 480));
-  QFont head = f;
-  head.setPointSizeF(12);
-  head.setBold(true);
-  Label1->setFont(head);
+  Label1->setFont(screen_font::字体(12, true));
   Label1->setStyleSheet(QStringLiteral("color: #C00000;"));
 
   Frame1 = new QGroupBox(QStringLiteral("主な点検項目"), this);
