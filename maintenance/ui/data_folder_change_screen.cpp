@@ -98,19 +98,11 @@ DataFolderChangeScreen::DataFolderChangeScreen(QWidget* 親) : QDialog(親 ? 親
 
 template <class F>
 void DataFolderChangeScreen::保護(F&& f) {
-  try {
-    f();
-  } catch (...) {
-    保留_ = std::current_exception();
-    QDialog::done(QDialog::Rejected);
-  }
+  保留_.守る(this, f);
 }
 
 int DataFolderChangeScreen::exec() {
-  保留_ = nullptr;
-  const int r = QDialog::exec();
-  if (保留_) std::rethrow_exception(std::exchange(保留_, nullptr));
-  return r;
+  return 保留_.実行(this);
 }
 
 void DataFolderChangeScreen::showEvent(QShowEvent* e) {

@@ -5,7 +5,8 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
-#include <exception>
+
+#include "platform/ui/deferred_error.h"
 
 class QGroupBox;
 class QLabel;
@@ -60,6 +61,6 @@ class DataFolderChangeScreen : public QDialog {
   template <class F>
   void 保護(F&& f);
 
-  std::exception_ptr 保留_;
+  例外保留 保留_;
 };
 using 補_データ領域変更 = DataFolderChangeScreen;

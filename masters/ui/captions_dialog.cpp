@@ -82,12 +82,7 @@ CaptionsDialog::CaptionsDialog(QWidget* parent) : QDialog(parent ? parent : scre
   Comキャンセル->setAutoDefault(false);
 
   connect(Com保存, &QPushButton::clicked, this, [this] {
-    try {
-      Com保存_Click();
-    } catch (...) {
-      保留_ = std::current_exception();
-      QDialog::done(QDialog::Rejected);
-    }
+    保留_.守る(this, [this] { Com保存_Click(); });
   });
   // Escape reaches reject() as well.
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
@@ -102,10 +97,7 @@ CaptionsDialog::CaptionsDialog(QWidget* parent) : QDialog(parent ? parent : scre
 }
 
 int CaptionsDialog::exec() {
-  保留_ = nullptr;
-  const int r = QDialog::exec();
-  if (保留_) std::rethrow_exception(std::exchange(保留_, nullptr));
-  return r;
+  return 保留_.実行(this);
 }
 
 void CaptionsDialog::Com保存_Click() {

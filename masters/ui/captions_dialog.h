@@ -6,7 +6,8 @@
 // does both).
 #include <QDialog>
 #include <array>
-#include <exception>
+
+#include "platform/ui/deferred_error.h"
 
 class QGroupBox;
 class QLabel;
@@ -41,7 +42,7 @@ class CaptionsDialog : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  std::exception_ptr 保留_;
+  例外保留 保留_;
 };
 using 補_各マスター分類目的名設定 = CaptionsDialog;
 

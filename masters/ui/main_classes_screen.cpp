@@ -69,12 +69,7 @@ MainClassesScreen::MainClassesScreen(QWidget* parent) : QDialog(parent ? parent 
   Comキャンセル = 釦("Comキャンセル", QStringLiteral("閉じる"));
 
   connect(Com保存, &QPushButton::clicked, this, [this] {
-    try {
-      Com保存_Click();
-    } catch (...) {
-      保留_ = std::current_exception();
-      QDialog::done(QDialog::Rejected);
-    }
+    保留_.守る(this, [this] { Com保存_Click(); });
   });
   // Escape closes through reject() too, discarding the ticks.
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
@@ -85,10 +80,7 @@ MainClassesScreen::MainClassesScreen(QWidget* parent) : QDialog(parent ? parent 
 }
 
 int MainClassesScreen::exec() {
-  保留_ = nullptr;
-  const int r = QDialog::exec();
-  if (保留_) std::rethrow_exception(std::exchange(保留_, nullptr));
-  return r;
+  return 保留_.実行(this);
 }
 
 void MainClassesScreen::リスト抽出表示() {

@@ -3,7 +3,8 @@
 // shop's main-selling goods and stores them in 販売主力商品リスト. Modal,
 // opened from the menu; nothing passed in or out.
 #include <QDialog>
-#include <exception>
+
+#include "platform/ui/deferred_error.h"
 
 class CheckList;
 class QLabel;
@@ -32,6 +33,6 @@ class MainClassesScreen : public QDialog {
 
  private:
   void 配置();
-  std::exception_ptr 保留_;
+  例外保留 保留_;
 };
 using 補_販売主力商品設定 = MainClassesScreen;

@@ -74,8 +74,7 @@ MasterGridEditScreen::MasterGridEditScreen(const QString& マスター表名, QW
     if (col == コード列) 各部マスターコード変更(表名_, 旧値.toString(), 新値.toString());
   };
   connect(m, &DataGridModel::failed, this, [this] {
-    保留_ = DataGrid1->行集合()->保留エラー();
-    QDialog::done(QDialog::Rejected);
+    保留_.保留(this, DataGrid1->行集合()->保留エラー());
   });
 
   フォーム位置復元(this, 最小幅, 0);
@@ -84,10 +83,7 @@ MasterGridEditScreen::MasterGridEditScreen(const QString& マスター表名, QW
 }
 
 int MasterGridEditScreen::exec() {
-  保留_ = nullptr;
-  const int r = QDialog::exec();
-  if (保留_) std::rethrow_exception(std::exchange(保留_, nullptr));
-  return r;
+  return 保留_.実行(this);
 }
 
 void MasterGridEditScreen::表示(const QString& マスター表名) {

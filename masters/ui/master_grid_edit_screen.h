@@ -11,7 +11,8 @@
 // database failure of a write closes the screen and is raised from there
 // as db::DbError (nothing of that cell was written).
 #include <QDialog>
-#include <exception>
+
+#include "platform/ui/deferred_error.h"
 
 class DataGrid;
 class QLabel;
@@ -51,6 +52,6 @@ class MasterGridEditScreen : public QDialog {
  private:
   void 配置();
   QString 表名_;
-  std::exception_ptr 保留_;
+  例外保留 保留_;
 };
 using 補_各マスター一覧表で修正 = MasterGridEditScreen;

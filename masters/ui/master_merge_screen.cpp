@@ -128,10 +128,7 @@ MasterMergeScreen::MasterMergeScreen(QWidget* parent) : QDialog(parent ? parent 
 }
 
 int MasterMergeScreen::exec() {
-  保留_ = nullptr;
-  const int r = QDialog::exec();
-  if (保留_) std::rethrow_exception(std::exchange(保留_, nullptr));
-  return r;
+  return 保留_.実行(this);
 }
 
 bool MasterMergeScreen::eventFilter(QObject* o, QEvent* e) {
@@ -206,8 +203,7 @@ void MasterMergeScreen::統合実行(const QString& マスター表名, const QS
 }
 
 void MasterMergeScreen::失敗で閉じる() {
-  保留_ = std::current_exception();
-  QDialog::done(QDialog::Rejected);
+  保留_.保留(this, std::current_exception());
 }
 
 void MasterMergeScreen::統合先選択() {

@@ -14,7 +14,8 @@
 // nothing.
 #include <QDialog>
 #include <array>
-#include <exception>
+
+#include "platform/ui/deferred_error.h"
 
 class QGroupBox;
 class QLabel;
@@ -65,6 +66,6 @@ class MasterMergeScreen : public QDialog {
   void 失敗で閉じる();
   void 行表示(const QString& マスター表名, const QString& コード, QLabel* コード欄, QLabel* かな欄, QLabel* 名欄);
 
-  std::exception_ptr 保留_;
+  例外保留 保留_;
 };
 using 補_各マスター統合 = MasterMergeScreen;

@@ -157,12 +157,7 @@ PhrasePicker::PhrasePicker(QWidget* parent) : QDialog(parent ? parent : screen_p
 
 template <class F>
 void PhrasePicker::守る(F&& f) {
-  try {
-    f();
-  } catch (...) {
-    保留_ = std::current_exception();
-    done(QDialog::Rejected);
-  }
+  保留_.守る(this, std::forward<F>(f));
 }
 
 QString PhrasePicker::fun語句選択(const QString& 区分, const QString& 対象, QString& 抽出条件) {
@@ -189,9 +184,7 @@ QString PhrasePicker::fun語句選択(const QString& 区分, const QString& 対�
   レコードセット作成(源_->区分, 源_->対象, 抽出条件_);
   グリッドへ番号設定();
 
-  保留_ = nullptr;
-  exec();
-  if (保留_) std::rethrow_exception(std::exchange(保留_, nullptr));
+  保留_.実行(this);
   抽出条件 = 選択分類名_;
   return 選択語句_;
 }
@@ -368,7 +361,7 @@ void PhrasePicker::表示停止() {
 
 void PhrasePicker::表示反転() {
   Check表示編集->setChecked(false);
-  if (保留_) return;
+  if (保留_.有り()) return;
   const QString 文 = QStringLiteral("現在表示されている語句は 表示停止に\r\r") +
                     QStringLiteral("現在表示されていない語句は 表示にと\r\r") +
                     QStringLiteral("表示停止が　反転されます\r\r") + QStringLiteral("よろしいですか ?");
@@ -494,7 +487,7 @@ void PhrasePicker::mouseDoubleClickEvent(QMouseEvent* e) {
   if (childAt(e->position().toPoint())) return;
   守る([this] {
     Check表示編集->setChecked(false);
-    if (保留_) return;
+    if (保留_.有り()) return;
     Com表示反転->show();
   });
 }

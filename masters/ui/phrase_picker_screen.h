@@ -8,10 +8,10 @@
 #include <QDialog>
 #include <QString>
 #include <cstdint>
-#include <exception>
 #include <optional>
 
 #include "masters/phrase_picker.h"
+#include "platform/ui/deferred_error.h"
 
 class FlexGrid;
 class QCheckBox;
@@ -116,6 +116,6 @@ class PhrasePicker : public QDialog {
   QString 選択語句_;
   QString 選択分類名_;
   int 件数_ = 0;
-  std::exception_ptr 保留_;
+  例外保留 保留_;
 };
 using 選択_前使用語句 = PhrasePicker;

@@ -49,12 +49,7 @@ PasswordPromptScreen::PasswordPromptScreen(QWidget* 親) : QDialog(親 ? 親 : s
 
 template <class F>
 void PasswordPromptScreen::保護(F f) {
-  try {
-    f();
-  } catch (...) {
-    保留_ = std::current_exception();
-    QDialog::done(QDialog::Rejected);
-  }
+  保留_.守る(this, f);
 }
 
 void PasswordPromptScreen::パスワード入力() {
@@ -69,8 +64,7 @@ void PasswordPromptScreen::パスワード入力() {
   正解_ = false;
   Label1->clear();
   Txtパスワード->setFocus();
-  exec();
-  if (保留_) std::rethrow_exception(std::exchange(保留_, nullptr));
+  保留_.実行(this);
   // Nothing but the right password lets the start go on.
   if (!正解_) program_end::endProgram();
 }

@@ -4,7 +4,8 @@
 // cancelling, end the program.
 #include <QDialog>
 #include <cstdint>
-#include <exception>
+
+#include "platform/ui/deferred_error.h"
 
 class QLabel;
 class QLineEdit;
@@ -44,6 +45,6 @@ class PasswordPromptScreen : public QDialog {
   int16_t 誤入力許可回数_ = 5;
   int 誤入力回数_ = 0;
   bool 正解_ = false;
-  std::exception_ptr 保留_;
+  例外保留 保留_;
 };
 using パスワード入力 = PasswordPromptScreen;

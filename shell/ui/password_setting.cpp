@@ -77,12 +77,7 @@ PasswordSettingScreen::PasswordSettingScreen(QWidget* 親) : QDialog(親 ? 親 :
 
 template <class F>
 void PasswordSettingScreen::保護(F f) {
-  try {
-    f();
-  } catch (...) {
-    保留_ = std::current_exception();
-    QDialog::done(QDialog::Rejected);
-  }
+  保留_.守る(this, f);
 }
 
 void PasswordSettingScreen::showEvent(QShowEvent* e) {
@@ -91,9 +86,7 @@ void PasswordSettingScreen::showEvent(QShowEvent* e) {
 }
 
 int PasswordSettingScreen::exec() {
-  const int r = QDialog::exec();
-  if (保留_) std::rethrow_exception(std::exchange(保留_, nullptr));
-  return r;
+  return 保留_.実行(this);
 }
 
 void PasswordSettingScreen::Com保存_Click() {

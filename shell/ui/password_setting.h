@@ -4,7 +4,8 @@
 // the box holds a fixed mask, and saving the mask untouched keeps it.
 #include <QDialog>
 #include <cstdint>
-#include <exception>
+
+#include "platform/ui/deferred_error.h"
 
 class QLineEdit;
 class QPushButton;
@@ -36,6 +37,6 @@ class PasswordSettingScreen : public QDialog {
   void 保護(F f);
 
   bool 設定有り_ = false;
-  std::exception_ptr 保留_;
+  例外保留 保留_;
 };
 using パスワード設定 = PasswordSettingScreen;
