@@ -280,26 +280,18 @@ void SupplierOrderScreen::移動(int 行) {
     return;
   }
 
-  if (Option郵便番号で->isChecked()) {
-    if (半角空白除去(選択郵便番号).isEmpty()) return;
-    beep::鳴らす();
-    移動先位置 = 並順;
-    if (Fun了解MSG(名, 選択地区 + QStringLiteral("地区の仕入先")) != 0) {
-      顧客リスト表示();
-      最初から();
-      return;
-    }
-    仕入先並順::郵便番号地区単位で入替(選択郵便番号, 移動先位置);
-  } else {
-    beep::鳴らす();
-    移動先位置 = 並順;
-    if (Fun了解MSG(名, 選択客層 + QStringLiteral("クラスの仕入先")) != 0) {
-      顧客リスト表示();
-      最初から();
-      return;
-    }
-    仕入先並順::客層で入替(選択客層, 移動先位置);
+  const bool 郵便番号で = Option郵便番号で->isChecked();
+  if (郵便番号で && 半角空白除去(選択郵便番号).isEmpty()) return;
+  beep::鳴らす();
+  移動先位置 = 並順;
+  const QString 対象 = 郵便番号で ? 選択地区 + QStringLiteral("地区の仕入先") : 選択客層 + QStringLiteral("クラスの仕入先");
+  if (Fun了解MSG(名, 対象) != 0) {
+    顧客リスト表示();
+    最初から();
+    return;
   }
+  if (郵便番号で) 仕入先並順::郵便番号地区単位で入替(選択郵便番号, 移動先位置);
+  else 仕入先並順::客層で入替(選択客層, 移動先位置);
   Txt_待ち下さい->hide();
   msgbox::MsgBox(QStringLiteral("並べ替え終了"), msgbox::vbInformation);
   顧客リスト表示();
