@@ -29,8 +29,11 @@ std::optional<列> 列取得(const QString& 表名) {
 }  // namespace
 
 const QStringList& 種類名一覧() {
-  static const QStringList 一覧{QStringLiteral("商品の分類１"), QStringLiteral("商品の分類２"),
-                              QStringLiteral("商品の分類３"), QStringLiteral("続き柄")};
+  static const QStringList 一覧 = [] {
+    QStringList l;
+    for (const マスター統合::種類定義& k : マスター統合::種類一覧()) l << QString::fromUtf8(k.種類名);
+    return l;
+  }();
   return 一覧;
 }
 

@@ -6,9 +6,7 @@
 
 namespace マスター統合 {
 
-namespace {
-
-const QVector<種類定義>& 一覧() {
+const QVector<種類定義>& 種類一覧() {
   static const QVector<種類定義> 定義 = {
       {"商品の分類１",
        "MT_分類1",
@@ -25,18 +23,20 @@ const QVector<種類定義>& 一覧() {
   return 定義;
 }
 
+namespace {
+
 QString 名(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
 const 種類定義* 種類取得(const QString& 種類名) {
-  for (const 種類定義& k : 一覧())
+  for (const 種類定義& k : 種類一覧())
     if (種類名 == 名(k.種類名)) return &k;
   return nullptr;
 }
 
 const 種類定義* 表から取得(const QString& 表名) {
-  for (const 種類定義& k : 一覧())
+  for (const 種類定義& k : 種類一覧())
     if (表名 == 名(k.表名)) return &k;
   return nullptr;
 }

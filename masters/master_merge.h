@@ -23,6 +23,8 @@ struct 種類定義 {
   QVector<使用表> 使用;  // in the order counted and rewritten
 };
 
+// The four masters in the order of the maintenance screen's chooser.
+const QVector<種類定義>& 種類一覧();
 // The master of a kind text of the chooser, or nullptr.
 const 種類定義* 種類取得(const QString& 種類名);
 // The master of a table name, or nullptr.

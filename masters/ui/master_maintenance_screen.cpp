@@ -385,9 +385,14 @@ void MasterMaintenanceScreen::表示(const QString& SQL文, const QVariantList& 
 
 void MasterMaintenanceScreen::全件表示() { 表示(一覧SQL(表名_)); }
 
-void MasterMaintenanceScreen::目印移動(int 行, int 列) {
+// The remembered cell gets its own colour back.
+void MasterMaintenanceScreen::目印消去() {
   if (記憶色_ >= 0 && 記憶行_ < MSFlexGrid1->Rows() && 記憶列_ < MSFlexGrid1->Cols())
     MSFlexGrid1->setCellBackColor(記憶行_, 記憶列_, 記憶色_);
+}
+
+void MasterMaintenanceScreen::目印移動(int 行, int 列) {
+  目印消去();
   記憶行_ = 行;
   記憶列_ = 列;
   記憶色_ = MSFlexGrid1->CellBackColor(行, 列);
@@ -440,7 +445,7 @@ bool MasterMaintenanceScreen::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-bool MasterMaintenanceScreen::入力欄入室(QWidget* 欄) {
+void MasterMaintenanceScreen::入力欄入室(QWidget* 欄) {
   if (表名_.isEmpty()) {
     QMetaObject::invokeMethod(
         this,
@@ -449,13 +454,12 @@ bool MasterMaintenanceScreen::入力欄入室(QWidget* 欄) {
           Comキャンセル->setFocus();
         },
         Qt::QueuedConnection);
-    return false;
+    return;
   }
   if (欄 == Txtコード番号) Label_MSG->setText(QStringLiteral("コード番号を 4桁で 入力して下さい"));
   else if (欄 == TXT漢字名)
     Label_MSG->setText(QStringLiteral("表示用  ") + FUNマスター名取得(表名_) + QStringLiteral("名 を 入力して下さい"));
   else Label_MSG->setText(QStringLiteral("カナ文字で入力して下さい"));
-  return true;
 }
 
 void MasterMaintenanceScreen::名前変更(const QString& 名前) {
@@ -682,8 +686,7 @@ void MasterMaintenanceScreen::条件設定() {
   if (FUN対象マスター有無点検() == 1) return;
   int 列 = MSFlexGrid1->Col();
   if (列 <= 1) {
-    if (記憶色_ >= 0 && 記憶行_ < MSFlexGrid1->Rows() && 記憶列_ < MSFlexGrid1->Cols())
-      MSFlexGrid1->setCellBackColor(記憶行_, 記憶列_, 記憶色_);
+    目印消去();
     自前移動_ = true;
     MSFlexGrid1->setCol(2);
     自前移動_ = false;

@@ -101,13 +101,13 @@ class MasterMaintenanceScreen : public QDialog {
   void 並べ替え(int 列);
   void 配置し直す();
   void 行選択(int 行);
-  void 現在セル移動(int 行, int 列);
   void 目印移動(int 行, int 列);
+  void 目印消去();
   void コード欄Enter();
   void 名前欄Enter();
   void かな欄Enter();
   void 名前変更(const QString& 名前);
-  bool 入力欄入室(QWidget* 欄);
+  void 入力欄入室(QWidget* 欄);
   void 全件表示();
   void 修正前表示(const QString& 見出し, const マスター登録::登録行& 行);
   template <class F>
