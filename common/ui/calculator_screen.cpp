@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 
@@ -28,10 +29,7 @@ CalculatorScreen::CalculatorScreen(QWidget* 親) : QDialog(親 ? 親 : screen_pl
   setObjectName(QStringLiteral("電卓"));
   setWindowTitle(QStringLiteral("電卓"));
   setFixedSize(screen_place::twips(0, 0, 2925, 2430).size());
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, 背景色);
-  setPalette(pal);
+  control_array::背景設定(this, 背景色);
   setFont(字体(9));
 
   Label1 = new QLabel(this);

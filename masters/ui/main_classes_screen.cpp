@@ -10,6 +10,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/check_list.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 
@@ -33,10 +34,7 @@ MainClassesScreen::MainClassesScreen(QWidget* parent) : QDialog(parent ? parent 
   setWindowTitle(QStringLiteral("販売主力商品設定"));
   setProperty("HelpContextID", 104);
   resize(twips(0, 0, 幅, 高さ).size());
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, 背景色);
-  setPalette(pal);
+  control_array::背景設定(this, 背景色);
 
   auto ラベル = [this](const char* name, const QString& caption) {
     auto* l = new QLabel(caption, this);

@@ -56,20 +56,13 @@ const QString 削除済み文 = QStringLiteral("このデータは 他で 削除
 const QString 修正前 = QStringLiteral("修正前");
 const QString 二空白 = QStringLiteral("  ");
 
-void 背景色(QWidget* w, const QColor& c) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  w->setPalette(p);
-}
-
 QLabel* ラベル(QWidget* parent, const char* name, const QString& caption, const QRectF& r, bool 枠付き = false) {
   auto* l = new QLabel(caption, parent);
   if (name) l->setObjectName(QString::fromUtf8(name));
   配置(l, r);
   if (枠付き) {
     l->setFrameShape(QFrame::Box);
-    背景色(l, Qt::white);
+    control_array::背景設定(l, Qt::white);
   }
   return l;
 }
@@ -317,7 +310,7 @@ void MasterMaintenanceScreen::新規入力初期設定(const QString& マスタ�
   const QString 見出し = FUNマスター名取得(マスター表名);
   Optionコード番号順->setChecked(true);
   Lbl主処理->setText(QStringLiteral("[ ") + 見出し + QStringLiteral(" ] の 新規登録"));
-  背景色(Lbl主処理, QColor(255, 255, 224));
+  control_array::背景設定(Lbl主処理, QColor(255, 255, 224));
   Com統合->setEnabled(false);
   Label4->setText(見出し);
   変更中_ = false;
@@ -334,7 +327,7 @@ void MasterMaintenanceScreen::新規入力初期設定(const QString& マスタ�
 void MasterMaintenanceScreen::修正入力初期設定(QString& コード) {
   const QString 見出し = FUNマスター名取得(表名_);
   Lbl主処理->setText(QStringLiteral("[ ") + 見出し + QStringLiteral(" ] の 変更登録"));
-  背景色(Lbl主処理, QColor(255, 224, 224));
+  control_array::背景設定(Lbl主処理, QColor(255, 224, 224));
   Com統合->setEnabled(true);
   Label4->setText(見出し);
   変更中_ = true;

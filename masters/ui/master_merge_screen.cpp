@@ -13,6 +13,7 @@
 #include "masters/ui/master_picker.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 
@@ -32,10 +33,7 @@ QLabel* ラベル(QWidget* parent, const QString& name, const QString& caption, 
   l->setGeometry(g);
   if (枠付き) {
     l->setFrameShape(QFrame::Box);
-    l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    l->setPalette(p);
+    control_array::背景設定(l, Qt::white);
   }
   return l;
 }

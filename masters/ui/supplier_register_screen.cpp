@@ -17,6 +17,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 
@@ -40,13 +41,6 @@ constexpr int 枠幅 = 2100;
 const QColor 背景色 = colour::fromVb(0x00C0FFC0);
 const QColor 釦色 = colour::fromVb(0x0080C0FF);
 
-void 背景(QWidget* w, const QColor& c) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  w->setPalette(p);
-}
-
 double 画素寸法() { return 1440.0 / screen::twipsToPixelsX(1440); }
 
 }  // namespace
@@ -60,18 +54,18 @@ SupplierRegisterScreen::SupplierRegisterScreen(QWidget* parent)
   setWindowTitle(QStringLiteral("仕入先名簿"));
   setProperty("MDI子", true);
   setProperty("HelpContextID", 89);
-  背景(this, 背景色);
+  control_array::背景設定(this, 背景色);
   resize(twips(0, 0, 最小幅, 既定高さ).size());
 
   Lbl処理名 = new QLabel(this);
   Lbl処理名->setObjectName(QStringLiteral("Lbl処理名"));
   Lbl処理名->setFont(字体(12));
   Lbl処理名->setGeometry(twips(表示左, 120, 6000, 360));
-  背景(Lbl処理名, 背景色);
+  control_array::背景設定(Lbl処理名, 背景色);
 
   Picture2 = new QWidget(this);
   Picture2->setObjectName(QStringLiteral("Picture2"));
-  背景(Picture2, Qt::white);
+  control_array::背景設定(Picture2, Qt::white);
   Picture2->setGeometry(twips(表示左, 表示上, 表示幅, 既定高さ - 高さ差));
 
   Picture1 = new QLabel(Picture2);
@@ -91,12 +85,12 @@ SupplierRegisterScreen::SupplierRegisterScreen(QWidget* parent)
 
   Frm操作枠 = new QGroupBox(this);
   Frm操作枠->setObjectName(QStringLiteral("Frm操作枠"));
-  背景(Frm操作枠, 背景色);
+  control_array::背景設定(Frm操作枠, 背景色);
   Frm操作枠->setGeometry(twips(最小幅 - 枠幅, 0, 枠幅, 既定高さ));
 
   Frm名簿出力 = new QGroupBox(QStringLiteral("名簿出力"), Frm操作枠);
   Frm名簿出力->setObjectName(QStringLiteral("Frm名簿出力"));
-  背景(Frm名簿出力, 背景色);
+  control_array::背景設定(Frm名簿出力, 背景色);
   Frm名簿出力->setGeometry(twips(120, 240, 枠幅 - 240, 1440));
 
   auto 釦 = [](QWidget* 親, const char* name, const QString& caption, QRect 位置) {

@@ -9,6 +9,7 @@
 
 #include "platform/beep.h"
 #include "platform/msgbox.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 
@@ -22,10 +23,7 @@ constexpr int 釦上 = 3255, 釦幅 = 1380, 釦高 = 480;
 QuestionBox::QuestionBox(QWidget* 親) : QDialog(親, Qt::Dialog | Qt::CustomizeWindowHint) {
   setObjectName(QStringLiteral("メッセージボックス"));
   setFixedSize(screen_place::twips(0, 0, 5205, 3915).size());
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, 背景色);
-  setPalette(pal);
+  control_array::背景設定(this, 背景色);
 
   // The focus never rests on the text or its frame: tabbing goes over the
   // visible buttons only.
