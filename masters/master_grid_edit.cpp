@@ -4,6 +4,7 @@
 #include "common/text_helpers.h"
 #include "masters/classifications.h"
 #include "masters/code_cascade.h"
+#include "masters/master_maintenance.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 
@@ -40,13 +41,7 @@ int Fun読み仮名チェック(const QString& 読み仮名) {
 }
 
 int Fun同名チェック(const QString& 表名, const QString& 名前) {
-  const 分類マスター* m = 分類マスター定義(表名);
-  if (!m) return 0;
-  const QVariant 有り = db::scalar(共通接続,
-                                 "SELECT 1 FROM " + db::識別子(QString::fromUtf8(m->表名)) + " WHERE " +
-                                     db::識別子(QString::fromUtf8(m->漢字列)) + " = ? LIMIT 1",
-                                 {名前});
-  if (!有り.isValid()) return 0;
+  if (!マスター登録::同名の最初のコード(表名, 名前)) return 0;
   msgbox::MsgBox(QStringLiteral("[  ") + 名前 + QStringLiteral("  ]  は 既に登録済されています"),
                  msgbox::vbOKOnly + msgbox::vbCritical);
   return 1;

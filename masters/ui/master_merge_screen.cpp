@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "common/text_helpers.h"
 #include "masters/classifications.h"
+#include "masters/master_maintenance.h"
 #include "masters/master_merge.h"
 #include "masters/ui/master_picker.h"
 #include "platform/db.h"
@@ -156,19 +157,13 @@ bool MasterMergeScreen::読込み(const QString& 種類名, const QString& 元�
 
 void MasterMergeScreen::行表示(const QString& マスター表名, const QString& コード, QLabel* コード欄, QLabel* かな欄,
                               QLabel* 名欄) {
-  const QString ID列 = FUNフィールド名の取得(マスター表名, QStringLiteral("ID"));
-  const QString かな列 = FUNフィールド名の取得(マスター表名, QStringLiteral("かな"));
-  const QString 漢字列 = FUNフィールド名の取得(マスター表名, QStringLiteral("漢字"));
-  if (ID列.isEmpty()) return;
-  db::Query q(共通接続,
-              "SELECT " + db::識別子(ID列) + ", " + db::識別子(かな列) + ", " + db::識別子(漢字列) + " FROM " +
-                  db::識別子(マスター表名) + " WHERE " + db::識別子(ID列) + " = ?",
-              {コード});
-  if (!q.next()) db::現在行なし(マスター表名 + " " + コード);
+  if (!分類マスター定義(マスター表名)) return;
+  const std::optional<マスター登録::登録行> 行 = マスター登録::行読込み(マスター表名, コード);
+  if (!行) db::現在行なし(マスター表名 + " " + コード);
   const QString 空白 = QStringLiteral(" ");
-  コード欄->setText(空白 + q.text(0));
-  かな欄->setText(空白 + q.text(1));
-  名欄->setText(空白 + q.text(2));
+  コード欄->setText(空白 + 行->コード);
+  かな欄->setText(空白 + 行->かな);
+  名欄->setText(空白 + 行->名);
 }
 
 void MasterMergeScreen::統合先表示(const QString& マスター表名, const QString& 先コード) {
