@@ -17,6 +17,11 @@ struct 分類マスター {
 // The master of that table name, or nullptr for any other name.
 const 分類マスター* 分類マスター定義(const QString& 表名);
 
+// Readings are stored in at most ten characters, each half-width katakana
+// ("ｦ" to "ﾟ") or from "0" to "z" (digits, letters and the signs between).
+inline constexpr int 読み最大文字数 = 10;
+constexpr bool 読みの文字(char32_t c) { return (c >= U'ｦ' && c <= U'ﾟ') || (c >= U'0' && c <= U'z'); }
+
 // Code and name of the "0000" row, the same in the four masters.
 inline const QString 無し行ID = QStringLiteral("0000");
 inline const QString 無し行漢字 = QStringLiteral("     ");

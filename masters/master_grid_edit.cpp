@@ -14,8 +14,6 @@ namespace {
 
 const QString 空白不可 = QStringLiteral("空白は許されません");
 
-bool 読みの文字(char32_t c) { return (c >= U'ｦ' && c <= U'ﾟ') || (c >= U'0' && c <= U'z'); }
-
 }  // namespace
 
 bool 編集可能(const QString& 行のコード) { return 半角空白除去(行のコード) != 無し行ID; }

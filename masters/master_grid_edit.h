@@ -10,7 +10,6 @@ namespace 一覧表修正 {
 enum 列番号 { コード列 = 0, かな列 = 1, 漢字列 = 2 };
 
 inline constexpr int コード桁数 = 4;
-inline constexpr int 読み最大文字数 = 10;
 
 // Whether a row of that code may be edited: never the "0000" row.
 bool 編集可能(const QString& 行のコード);

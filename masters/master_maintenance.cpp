@@ -13,7 +13,6 @@ namespace マスター登録 {
 
 namespace {
 
-constexpr int 読み最大文字数 = 10;
 const QString CR = QStringLiteral("\r");
 
 struct 列 {
@@ -151,13 +150,13 @@ QString Fun読み仮名_変換とチェック(const QString& 読み仮名, int& 
   エラー = 0;
   const QString s = マスター登録::読み仮名変換(読み仮名);
   const QList<uint> 文字 = s.toUcs4();
-  if (文字.size() > マスター登録::読み最大文字数) {
+  if (文字.size() > 読み最大文字数) {
     msgbox::MsgBox(QStringLiteral("読み仮名の文字数が多すぎます"), msgbox::vbOKOnly);
     エラー = 1;
     return {};
   }
   for (const uint c : 文字) {
-    if ((c >= U'ｦ' && c <= U'ﾟ') || (c >= U'0' && c <= U'z')) continue;
+    if (読みの文字(char32_t(c))) continue;
     msgbox::MsgBox(QStringLiteral("読み仮名に不可の文字が含まれています。"), msgbox::vbOKOnly + msgbox::vbCritical);
     エラー = 1;
     return {};
