@@ -12,7 +12,6 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
-#include "common/text_helpers.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/class_list_print.h"
@@ -25,12 +24,11 @@
 #include "masters/ui/master_merge_screen.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/search_condition_dialog.h"
-#include "platform/colour.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
-#include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/deferred_error.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
 #include "shell/ui/screen_place.h"
@@ -199,19 +197,19 @@ MasterMaintenanceScreen::MasterMaintenanceScreen(QWidget* parent)
   COMBO1セット();
   Check一覧表示->setChecked(FUN設定値読込み(QStringLiteral("マスター一覧表示")) == QStringLiteral("1"));
 
-  connect(Combo1, &QComboBox::activated, this, [this](int i) { 実行([&] { マスター選択(i); }); });
-  connect(Comディスクへ登録, &QPushButton::clicked, this, [this] { 実行([&] { 保存(); }); });
-  connect(Com削除, &QPushButton::clicked, this, [this] { 実行([&] { 削除(); }); });
-  connect(Com新規登録2, &QPushButton::clicked, this, [this] { 実行([&] { クリアー(); }); });
-  connect(Com統合, &QPushButton::clicked, this, [this] { 実行([&] { 統合(); }); });
-  connect(Com表登録修正, &QPushButton::clicked, this, [this] { 実行([&] { 一覧表で編集(); }); });
-  connect(Com分類名変更, &QPushButton::clicked, this, [this] { 実行([&] { 分類名変更(); }); });
-  connect(Com一覧表印刷, &QPushButton::clicked, this, [this] { 実行([&] { 一覧表印刷(); }); });
-  connect(Com熟語選択, &QPushButton::clicked, this, [this] { 実行([&] { マスターリスト(); }); });
-  connect(Com条件設定, &QPushButton::clicked, this, [this] { 実行([&] { 条件設定(); }); });
+  connect(Combo1, &QComboBox::activated, this, [this](int i) { 失敗を表示([&] { マスター選択(i); }); });
+  connect(Comディスクへ登録, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 保存(); }); });
+  connect(Com削除, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 削除(); }); });
+  connect(Com新規登録2, &QPushButton::clicked, this, [this] { 失敗を表示([&] { クリアー(); }); });
+  connect(Com統合, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 統合(); }); });
+  connect(Com表登録修正, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 一覧表で編集(); }); });
+  connect(Com分類名変更, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 分類名変更(); }); });
+  connect(Com一覧表印刷, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 一覧表印刷(); }); });
+  connect(Com熟語選択, &QPushButton::clicked, this, [this] { 失敗を表示([&] { マスターリスト(); }); });
+  connect(Com条件設定, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 条件設定(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
   connect(Check一覧表示, &QCheckBox::toggled, this, [this](bool on) {
-    実行([&] {
+    失敗を表示([&] {
       設定値書込み(QStringLiteral("マスター一覧表示"), on ? QStringLiteral("1") : QStringLiteral("0"));
       一覧表示切替(on);
     });
@@ -223,11 +221,11 @@ MasterMaintenanceScreen::MasterMaintenanceScreen(QWidget* parent)
   connect(MSFlexGrid1, &FlexGrid::enterCell, this, [this](int 行, int 列) {
     if (自前移動_) return;
     目印移動(行, 列);
-    実行([&] { 行選択(行); });
+    失敗を表示([&] { 行選択(行); });
   });
   connect(MSFlexGrid1, &FlexGrid::mouseDown, this, [this](Qt::MouseButton b, int 行, int) {
     if (b != Qt::LeftButton || 行 < 1) return;
-    実行([&] { 行選択(行); });
+    失敗を表示([&] { 行選択(行); });
     Txtコード番号->setFocus();
   });
   connect(MSFlexGrid1, &FlexGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers, const QString&) {
@@ -240,19 +238,6 @@ MasterMaintenanceScreen::MasterMaintenanceScreen(QWidget* parent)
   一覧表示切替(Check一覧表示->isChecked());
 }
 
-template <class F>
-void MasterMaintenanceScreen::実行(F&& f) {
-  try {
-    f();
-  } catch (const db::DbError& e) {
-    msgbox::MsgBox(e.text(), msgbox::vbOKOnly + msgbox::vbCritical);
-  } catch (const printing::印刷エラー& e) {
-    msgbox::MsgBox(e.text(), msgbox::vbOKOnly + msgbox::vbCritical);
-  } catch (const std::exception& e) {
-    msgbox::MsgBox(QString::fromUtf8(e.what()), msgbox::vbOKOnly + msgbox::vbCritical);
-  }
-}
-
 void MasterMaintenanceScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (配置済み_) return;
@@ -260,12 +245,9 @@ void MasterMaintenanceScreen::showEvent(QShowEvent* e) {
   フォーム位置復元(this, 0, 0);
   配置し直す();
   // The first showing chooses the first master as the user would.
-  if (初回_) {
-    初回_ = false;
-    Combo1->setCurrentIndex(0);
-    実行([&] { マスター選択(0); });
-    TXT漢字名->setFocus();
-  }
+  Combo1->setCurrentIndex(0);
+  失敗を表示([&] { マスター選択(0); });
+  TXT漢字名->setFocus();
 }
 
 // Enter outside a button is the controls' own; it presses no button.
@@ -414,11 +396,11 @@ bool MasterMaintenanceScreen::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   if (o == Txtコード番号 && Enterキー(k)) {
-    実行([&] { コード欄Enter(); });
+    失敗を表示([&] { コード欄Enter(); });
     return true;
   }
   if (o == Txtかな名 && Enterキー(k)) {
-    実行([&] { かな欄Enter(); });
+    失敗を表示([&] { かな欄Enter(); });
     return true;
   }
   if (o == TXT漢字名) {
@@ -428,7 +410,7 @@ bool MasterMaintenanceScreen::eventFilter(QObject* o, QEvent* e) {
     }
     if (k->key() == Qt::Key_F9 && k->modifiers() == Qt::NoModifier) {
       if (!Com熟語選択->isVisible()) return false;
-      実行([&] { マスターリスト(); });
+      失敗を表示([&] { マスターリスト(); });
       return true;
     }
     // What is typed without the input method is its own reading.

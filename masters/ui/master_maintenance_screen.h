@@ -110,8 +110,6 @@ class MasterMaintenanceScreen : public QDialog {
   void 入力欄入室(QWidget* 欄);
   void 全件表示();
   void 修正前表示(const QString& 見出し, const マスター登録::登録行& 行);
-  template <class F>
-  void 実行(F&& f);
 
   QString 表名_;
   bool 変更中_ = false;
@@ -120,7 +118,6 @@ class MasterMaintenanceScreen : public QDialog {
   int 記憶行_ = 1, 記憶列_ = 0;
   long long 記憶色_ = -1;
   bool 自前移動_ = false;
-  bool 初回_ = true;
   bool 配置済み_ = false;
 };
 using 補_各マスター登録変更 = MasterMaintenanceScreen;

@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/deferred_error.h"
 #include "platform/ui/fonts.h"
 #include "shell/ui/screen_place.h"
 
@@ -135,19 +136,6 @@ SupplierRegisterScreen::SupplierRegisterScreen(QWidget* parent)
 
 SupplierRegisterScreen::~SupplierRegisterScreen() = default;
 
-template <class F>
-void SupplierRegisterScreen::実行(F&& f) {
-  try {
-    f();
-  } catch (const db::DbError& e) {
-    msgbox::MsgBox(e.text(), msgbox::vbCritical);
-  } catch (const printing::印刷エラー& e) {
-    msgbox::MsgBox(e.text(), msgbox::vbCritical);
-  } catch (const std::exception& e) {
-    msgbox::MsgBox(QString::fromUtf8(e.what()), msgbox::vbCritical);
-  }
-}
-
 QImage SupplierRegisterScreen::画像() const { return 先_->ページ(1); }
 
 void SupplierRegisterScreen::表示更新() { Picture1->setPixmap(QPixmap::fromImage(先_->ページ(1))); }
@@ -157,14 +145,14 @@ void SupplierRegisterScreen::スクロール範囲設定() {
 }
 
 void SupplierRegisterScreen::Com全仕入先_Click() {
-  実行([this] { 名簿_.全仕入先名簿(nullptr); });
+  失敗を表示([this] { 名簿_.全仕入先名簿(nullptr); });
   スクロール範囲設定();
   表示更新();
   Lbl処理名->setText(全名簿);
 }
 
 void SupplierRegisterScreen::Com全仕入先氏名のみ_Click() {
-  実行([this] { 名簿_.全仕入先氏名(nullptr); });
+  失敗を表示([this] { 名簿_.全仕入先氏名(nullptr); });
   スクロール範囲設定();
   表示更新();
   Lbl処理名->setText(氏名一覧);
@@ -192,7 +180,7 @@ void SupplierRegisterScreen::Com印刷_Click() {
   p.FontName = QStringLiteral("ＭＳ ゴシック");
   const double 元サイズ = p.FontSize;
   p.FontSize = 11;
-  実行([&] {
+  失敗を表示([&] {
     try {
       if (名 == 全名簿) 名簿_.全仕入先名簿(&p);
       else if (名 == 氏名一覧) 名簿_.全仕入先氏名(&p);
@@ -215,7 +203,7 @@ void SupplierRegisterScreen::Com印刷_Click() {
 void SupplierRegisterScreen::showEvent(QShowEvent* e) {
   if (!復元済み_) {
     復元済み_ = true;
-    実行([this] { フォーム位置復元(this, 最小幅, 0); });
+    失敗を表示([this] { フォーム位置復元(this, 最小幅, 0); });
   }
   QWidget::showEvent(e);
 }
@@ -233,6 +221,6 @@ void SupplierRegisterScreen::resizeEvent(QResizeEvent* e) {
 }
 
 void SupplierRegisterScreen::closeEvent(QCloseEvent* e) {
-  実行([this] { フォーム位置保存(this); });
+  失敗を表示([this] { フォーム位置保存(this); });
   QWidget::closeEvent(e);
 }

@@ -59,8 +59,6 @@ class SupplierRegisterScreen : public QWidget {
   void スクロール範囲設定();
   void 一覧再表示();
   // Runs a step; a database or printing failure is told to the user.
-  template <class F>
-  void 実行(F&& f);
 
   std::shared_ptr<printing::プレビュー出力先> 先_;
   printing::キャンバス 画面_;

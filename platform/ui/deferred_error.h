@@ -1,10 +1,13 @@
 #pragma once
 // An exception cannot cross Qt's event loop. A modal dialog whose handler
 // fails keeps the exception, closes, and raises it from exec() once its
-// loop has returned, so the caller sees the failure as if it were direct.
+// loop has returned, so the caller sees the failure as if it were direct;
+// a screen that outlives its failures shows them instead.
 #include <QDialog>
 #include <exception>
 #include <utility>
+
+#include "platform/msgbox.h"
 
 class 例外保留 {
  public:
@@ -38,3 +41,13 @@ class 例外保留 {
  private:
   std::exception_ptr 例外_;
 };
+
+// Runs f; what it raises is shown in a critical box and the screen goes on.
+template <class F>
+void 失敗を表示(F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    msgbox::MsgBox(QString::fromUtf8(e.what()), msgbox::vbOKOnly + msgbox::vbCritical);
+  }
+}
