@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -93,5 +94,5 @@ class TestFixedAccounts : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestFixedAccounts)
+TRELMONT_TEST_GUILESS_MAIN(TestFixedAccounts)
 #include "tst_fixed_accounts.moc"

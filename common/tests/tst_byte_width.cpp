@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/byte_width.h"
+#include "tests/support/test_main.h"
 
 class TestByteWidth : public QObject {
   Q_OBJECT
@@ -103,5 +104,5 @@ class TestByteWidth : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestByteWidth)
+TRELMONT_TEST_GUILESS_MAIN(TestByteWidth)
 #include "tst_byte_width.moc"

@@ -2,6 +2,7 @@
 
 #include "common/calculator.h"
 #include "platform/beep.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -178,5 +179,5 @@ class CalculatorTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(CalculatorTest)
+TRELMONT_TEST_GUILESS_MAIN(CalculatorTest)
 #include "tst_calculator.moc"

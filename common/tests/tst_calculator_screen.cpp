@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QList>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,9 +10,11 @@
 #include "common/globals.h"
 #include "common/ui/calculator_screen.h"
 #include "platform/beep.h"
+#include "platform/pause.h"
 #include "platform/screen.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/test_main.h"
 
 using testsupport::開いたら;
 
@@ -165,21 +167,21 @@ class CalculatorScreenTest : public QObject {
     欄.setText("1,500");
     QString 日付;
     QString during;
-    qint64 paused = 0;
+    QList<int> pauses;
     開いたら<CalculatorScreen>([&](CalculatorScreen* w) {
       打つ(w, "H7/0");
-      QTimer::singleShot(1000, [&] { during = w->Label1->text(); });
-      QElapsedTimer t;
-      t.start();
+      休止::差替え 記録([&](int ms) {
+        pauses << ms;
+        during = w->Label1->text();
+      });
       QTest::keyClick(w->Text2, '=');
-      paused = t.elapsed();
       QCOMPARE(w->Label1->text(), "1,500");
       打つ(w, "H9");
       QTest::keyClick(w->Text2, Qt::Key_Return);
     });
     QCOMPARE(CalculatorScreen::FUN計算値(&欄, 0, 0, 日付), 1500.0);
     QCOMPARE(during, "計算不可");
-    QVERIFY2(paused >= 1900 && paused < 5000, qPrintable(QString::number(paused)));
+    QCOMPARE(pauses, QList<int>{2000});
   }
 
   // From the menu, Enter evaluates and leaves the screen open; the tax keys
@@ -233,5 +235,5 @@ class CalculatorScreenTest : public QObject {
   }
 };
 
-QTEST_MAIN(CalculatorScreenTest)
+TRELMONT_TEST_MAIN(CalculatorScreenTest)
 #include "tst_calculator_screen.moc"

@@ -14,6 +14,7 @@
 #include "common/ui/date_boxes_ui.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -167,5 +168,5 @@ class TestDateBoxes : public QObject {
   }
 };
 
-QTEST_MAIN(TestDateBoxes)
+TRELMONT_TEST_MAIN(TestDateBoxes)
 #include "tst_date_boxes.moc"

@@ -15,6 +15,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -286,5 +287,5 @@ class DateEntryTest : public QObject {
   }
 };
 
-QTEST_MAIN(DateEntryTest)
+TRELMONT_TEST_MAIN(DateEntryTest)
 #include "tst_date_entry.moc"

@@ -7,6 +7,7 @@
 #include "common/globals.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -233,5 +234,5 @@ class TestDateLimits : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestDateLimits)
+TRELMONT_TEST_GUILESS_MAIN(TestDateLimits)
 #include "tst_date_limits.moc"

@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "platform/era_calendar.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -320,5 +321,5 @@ class TestDates : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestDates)
+TRELMONT_TEST_GUILESS_MAIN(TestDates)
 #include "tst_dates.moc"

@@ -11,6 +11,7 @@
 #include "platform/era_calendar.h"
 #include "platform/msgbox.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 using testsupport::年号表設定;
 using namespace 年号保守;
@@ -278,5 +279,5 @@ class TestEraMaintenance : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestEraMaintenance)
+TRELMONT_TEST_GUILESS_MAIN(TestEraMaintenance)
 #include "tst_era_maintenance.moc"

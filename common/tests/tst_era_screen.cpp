@@ -26,6 +26,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using testsupport::年号表設定;
 using testsupport::開いたら残りは棄却;
@@ -357,5 +358,5 @@ class TestEraScreen : public QObject {
   }
 };
 
-QTEST_MAIN(TestEraScreen)
+TRELMONT_TEST_MAIN(TestEraScreen)
 #include "tst_era_screen.moc"

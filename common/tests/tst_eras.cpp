@@ -8,6 +8,7 @@
 #include "common/globals.h"
 #include "platform/era_calendar.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -209,5 +210,5 @@ class TestEras : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestEras)
+TRELMONT_TEST_GUILESS_MAIN(TestEras)
 #include "tst_eras.moc"

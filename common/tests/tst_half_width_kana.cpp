@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/half_width_kana.h"
+#include "tests/support/test_main.h"
 
 class TestHalfWidthKana : public QObject {
   Q_OBJECT
@@ -58,5 +59,5 @@ class TestHalfWidthKana : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestHalfWidthKana)
+TRELMONT_TEST_GUILESS_MAIN(TestHalfWidthKana)
 #include "tst_half_width_kana.moc"

@@ -7,6 +7,7 @@
 #include "common/settings.h"
 #include "platform/beep.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 class TestHousekeeping : public QObject {
   Q_OBJECT
@@ -147,5 +148,5 @@ class TestHousekeeping : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestHousekeeping)
+TRELMONT_TEST_GUILESS_MAIN(TestHousekeeping)
 #include "tst_housekeeping.moc"

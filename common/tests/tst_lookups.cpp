@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -317,5 +318,5 @@ class TestLookups : public QObject {
   std::unique_ptr<db::Transaction> 取消し_;
 };
 
-QTEST_GUILESS_MAIN(TestLookups)
+TRELMONT_TEST_GUILESS_MAIN(TestLookups)
 #include "tst_lookups.moc"

@@ -5,6 +5,7 @@
 #include "common/month_areas.h"
 #include "common/settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -308,5 +309,5 @@ class TestMonthAreas : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestMonthAreas)
+TRELMONT_TEST_GUILESS_MAIN(TestMonthAreas)
 #include "tst_month_areas.moc"

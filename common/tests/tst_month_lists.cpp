@@ -8,6 +8,7 @@
 #include "common/settings.h"
 #include "platform/dialogs.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -177,5 +178,5 @@ class TestMonthLists : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestMonthLists)
+TRELMONT_TEST_GUILESS_MAIN(TestMonthLists)
 #include "tst_month_lists.moc"

@@ -6,6 +6,7 @@
 #include "common/print_routines.h"
 #include "common/printer_select.h"
 #include "platform/printing.h"
+#include "tests/support/test_main.h"
 
 using namespace printing;
 
@@ -268,5 +269,5 @@ class TestPrintRoutines : public QObject {
   }
 };
 
-QTEST_MAIN(TestPrintRoutines)
+TRELMONT_TEST_MAIN(TestPrintRoutines)
 #include "tst_print_routines.moc"

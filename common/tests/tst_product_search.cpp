@@ -4,6 +4,7 @@
 #include "common/product_search.h"
 #include "common/settings.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -100,5 +101,5 @@ class TestProductSearch : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestProductSearch)
+TRELMONT_TEST_GUILESS_MAIN(TestProductSearch)
 #include "tst_product_search.moc"

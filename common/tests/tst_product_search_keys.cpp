@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "common/ui/product_search_keys.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -108,5 +109,5 @@ class TestProductSearchKeys : public QObject {
   }
 };
 
-QTEST_MAIN(TestProductSearchKeys)
+TRELMONT_TEST_MAIN(TestProductSearchKeys)
 #include "tst_product_search_keys.moc"

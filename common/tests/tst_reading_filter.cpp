@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "common/ui/reading_filter.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -147,5 +148,5 @@ class TestReadingFilter : public QObject {
   }
 };
 
-QTEST_MAIN(TestReadingFilter)
+TRELMONT_TEST_MAIN(TestReadingFilter)
 #include "tst_reading_filter.moc"

@@ -13,6 +13,7 @@
 #include "common/ui/month_list_boxes.h"
 #include "shell/ui/screen_registry.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -169,5 +170,5 @@ class TestScreenServices : public QObject {
   }
 };
 
-QTEST_MAIN(TestScreenServices)
+TRELMONT_TEST_MAIN(TestScreenServices)
 #include "tst_screen_services.moc"

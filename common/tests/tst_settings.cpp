@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "shell/workstation_file.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 class TestSettings : public QObject {
   Q_OBJECT
@@ -66,5 +67,5 @@ class TestSettings : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestSettings)
+TRELMONT_TEST_GUILESS_MAIN(TestSettings)
 #include "tst_settings.moc"

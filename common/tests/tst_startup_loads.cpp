@@ -6,6 +6,7 @@
 #include "common/startup_loads.h"
 #include "platform/keyboard.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -146,5 +147,5 @@ class TestStartupLoads : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestStartupLoads)
+TRELMONT_TEST_GUILESS_MAIN(TestStartupLoads)
 #include "tst_startup_loads.moc"

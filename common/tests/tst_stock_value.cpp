@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "common/stock_value.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -261,5 +262,5 @@ class TestStockValue : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestStockValue)
+TRELMONT_TEST_GUILESS_MAIN(TestStockValue)
 #include "tst_stock_value.moc"

@@ -5,6 +5,7 @@
 #include "common/settings.h"
 #include "common/tax.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -180,5 +181,5 @@ class TestTax : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestTax)
+TRELMONT_TEST_GUILESS_MAIN(TestTax)
 #include "tst_tax.moc"

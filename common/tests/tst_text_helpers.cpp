@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/text_helpers.h"
+#include "tests/support/test_main.h"
 
 class TestTextHelpers : public QObject {
   Q_OBJECT
@@ -109,5 +110,5 @@ class TestTextHelpers : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestTextHelpers)
+TRELMONT_TEST_GUILESS_MAIN(TestTextHelpers)
 #include "tst_text_helpers.moc"

@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace testsupport;
 using 行 = std::optional<フォーム位置>;
@@ -402,5 +403,5 @@ class TestWindowPlacement : public QObject {
   }
 };
 
-QTEST_MAIN(TestWindowPlacement)
+TRELMONT_TEST_MAIN(TestWindowPlacement)
 #include "tst_window_placement.moc"

@@ -1,12 +1,11 @@
 #include "common/ui/calculator_screen.h"
 
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
+#include "platform/pause.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
@@ -124,9 +123,7 @@ CalculatorScreen::CalculatorScreen(QWidget* 親) : QDialog(親 ? 親 : screen_pl
 
 void CalculatorScreen::計算不可表示(const QString& 文) {
   Label1->setText(文);
-  QEventLoop loop;
-  QTimer::singleShot(計算不可ms, &loop, &QEventLoop::quit);
-  loop.exec();
+  休止::一時停止(計算不可ms);
 }
 
 void CalculatorScreen::実行(void (電卓計算::*操作)()) {

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace testsupport;
 
@@ -398,5 +399,5 @@ void BackupTest::deletion() {
   QCOMPARE(after.表示, expand(shownAfter));
 }
 
-QTEST_GUILESS_MAIN(BackupTest)
+TRELMONT_TEST_GUILESS_MAIN(BackupTest)
 #include "tst_backup.moc"

@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace testsupport;
 
@@ -229,5 +230,5 @@ void BackupScreenTest::restoreAndChoiceOpenInTheirMode() {
   QCOMPARE(end.回数(), 0);
 }
 
-QTEST_MAIN(BackupScreenTest)
+TRELMONT_TEST_MAIN(BackupScreenTest)
 #include "tst_backup_screen.moc"

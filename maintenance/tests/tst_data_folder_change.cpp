@@ -28,6 +28,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace msgbox;
 namespace fc = folder_change;
@@ -503,5 +504,5 @@ class TestDataFolderChange : public QObject {
   }
 };
 
-QTEST_MAIN(TestDataFolderChange)
+TRELMONT_TEST_MAIN(TestDataFolderChange)
 #include "tst_data_folder_change.moc"

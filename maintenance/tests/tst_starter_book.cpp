@@ -6,6 +6,7 @@
 
 #include "maintenance/starter_book.h"
 #include "platform/db.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -347,5 +348,5 @@ class TestStarterBook : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestStarterBook)
+TRELMONT_TEST_GUILESS_MAIN(TestStarterBook)
 #include "tst_starter_book.moc"

@@ -18,6 +18,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using testsupport::MsgResponder;
 using testsupport::開いたら;
@@ -271,5 +272,5 @@ class TestCaptions : public QObject {
   std::unique_ptr<testsupport::TempBooks> books_;
 };
 
-QTEST_MAIN(TestCaptions)
+TRELMONT_TEST_MAIN(TestCaptions)
 #include "tst_captions.moc"

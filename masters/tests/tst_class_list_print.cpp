@@ -7,6 +7,7 @@
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 using namespace printing;
 
@@ -295,5 +296,5 @@ class TestClassListPrint : public QObject {
   }
 };
 
-QTEST_MAIN(TestClassListPrint)
+TRELMONT_TEST_MAIN(TestClassListPrint)
 #include "tst_class_list_print.moc"

@@ -4,6 +4,7 @@
 #include "masters/classifications.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 class TestClassifications : public QObject {
   Q_OBJECT
@@ -123,5 +124,5 @@ class TestClassifications : public QObject {
   std::unique_ptr<testsupport::TempBooks> books_;
 };
 
-QTEST_GUILESS_MAIN(TestClassifications)
+TRELMONT_TEST_GUILESS_MAIN(TestClassifications)
 #include "tst_classifications.moc"

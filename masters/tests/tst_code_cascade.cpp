@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "masters/code_cascade.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -294,5 +295,5 @@ class TestCodeCascade : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCodeCascade)
+TRELMONT_TEST_GUILESS_MAIN(TestCodeCascade)
 #include "tst_code_cascade.moc"

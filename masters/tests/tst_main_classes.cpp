@@ -14,6 +14,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using testsupport::MsgResponder;
 using testsupport::開いたら;
@@ -266,5 +267,5 @@ class TestMainClasses : public QObject {
   std::unique_ptr<testsupport::TempBooks> books_;
 };
 
-QTEST_MAIN(TestMainClasses)
+TRELMONT_TEST_MAIN(TestMainClasses)
 #include "tst_main_classes.moc"

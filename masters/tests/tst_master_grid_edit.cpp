@@ -14,6 +14,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using masters_test::行追加;
 using testsupport::MsgResponder;
@@ -327,5 +328,5 @@ class TestMasterGridEdit : public QObject {
   std::unique_ptr<testsupport::TempBooks> books_;
 };
 
-QTEST_MAIN(TestMasterGridEdit)
+TRELMONT_TEST_MAIN(TestMasterGridEdit)
 #include "tst_master_grid_edit.moc"

@@ -34,6 +34,7 @@
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using masters_test::行追加;
 using testsupport::MsgResponder;
@@ -699,5 +700,5 @@ class TestMasterMaintenance : public QObject {
   }
 };
 
-QTEST_MAIN(TestMasterMaintenance)
+TRELMONT_TEST_MAIN(TestMasterMaintenance)
 #include "tst_master_maintenance.moc"

@@ -14,6 +14,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using testsupport::MsgResponder;
 
@@ -295,5 +296,5 @@ class TestMasterMerge : public QObject {
   std::unique_ptr<testsupport::TempBooks> books_;
 };
 
-QTEST_MAIN(TestMasterMerge)
+TRELMONT_TEST_MAIN(TestMasterMerge)
 #include "tst_master_merge.moc"

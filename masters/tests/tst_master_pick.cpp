@@ -21,6 +21,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -702,5 +703,5 @@ class MasterPickTest : public QObject {
   }
 };
 
-QTEST_MAIN(MasterPickTest)
+TRELMONT_TEST_MAIN(MasterPickTest)
 #include "tst_master_pick.moc"

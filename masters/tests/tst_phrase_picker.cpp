@@ -19,6 +19,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using testsupport::MsgResponder;
 using testsupport::升目位置;
@@ -885,5 +886,5 @@ class PhrasePickerTest : public QObject {
   int& beeps_ = beepCounter_.count;
 };
 
-QTEST_MAIN(PhrasePickerTest)
+TRELMONT_TEST_MAIN(PhrasePickerTest)
 #include "tst_phrase_picker.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "masters/scroll_pickers.h"
+#include "tests/support/test_main.h"
 
 using namespace 巻取り計算;
 
@@ -162,5 +163,5 @@ class ScrollArithmeticTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(ScrollArithmeticTest)
+TRELMONT_TEST_GUILESS_MAIN(ScrollArithmeticTest)
 #include "tst_scroll_arithmetic.moc"

@@ -16,6 +16,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using control_array::配置値;
 using testsupport::開いたら残りは失敗;
@@ -514,5 +515,5 @@ class ScrollPickersTest : public QObject {
   }
 };
 
-QTEST_MAIN(ScrollPickersTest)
+TRELMONT_TEST_MAIN(ScrollPickersTest)
 #include "tst_scroll_pickers.moc"

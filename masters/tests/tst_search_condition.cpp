@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "masters/ui/search_condition_dialog.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -394,5 +395,5 @@ class SearchConditionTest : public QObject {
   }
 };
 
-QTEST_MAIN(SearchConditionTest)
+TRELMONT_TEST_MAIN(SearchConditionTest)
 #include "tst_search_condition.moc"

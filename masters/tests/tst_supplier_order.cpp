@@ -8,6 +8,7 @@
 #include "masters/supplier_order.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -255,5 +256,5 @@ class SupplierOrderTest : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(SupplierOrderTest)
+TRELMONT_TEST_GUILESS_MAIN(SupplierOrderTest)
 #include "tst_supplier_order.moc"

@@ -25,6 +25,7 @@
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using testsupport::開いたら残りは失敗;
 
@@ -546,5 +547,5 @@ class SupplierOrderScreenTest : public QObject {
 
 };
 
-QTEST_MAIN(SupplierOrderScreenTest)
+TRELMONT_TEST_MAIN(SupplierOrderScreenTest)
 #include "tst_supplier_order_screen.moc"

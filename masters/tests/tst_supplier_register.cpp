@@ -23,6 +23,7 @@
 #include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace printing;
 using testsupport::MsgResponder;
@@ -664,5 +665,5 @@ class TestSupplierRegister : public QObject {
   }
 };
 
-QTEST_MAIN(TestSupplierRegister)
+TRELMONT_TEST_MAIN(TestSupplierRegister)
 #include "tst_supplier_register.moc"

@@ -6,6 +6,7 @@
 #include "platform/db.h"
 #include "platform/sql_functions.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 using namespace db;
 
@@ -128,5 +129,5 @@ class TestDb : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestDb)
+TRELMONT_TEST_GUILESS_MAIN(TestDb)
 #include "tst_db.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "platform/era_calendar.h"
+#include "tests/support/test_main.h"
 
 using era_calendar::暦;
 
@@ -88,5 +89,5 @@ class TestEraCalendar : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestEraCalendar)
+TRELMONT_TEST_GUILESS_MAIN(TestEraCalendar)
 #include "tst_era_calendar.moc"

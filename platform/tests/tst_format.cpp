@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "platform/format.h"
+#include "tests/support/test_main.h"
 
 // A double value goes through the number overload, a QString through the
 // text overload.
@@ -87,5 +88,5 @@ class TestFormat : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestFormat)
+TRELMONT_TEST_GUILESS_MAIN(TestFormat)
 #include "tst_format.moc"

@@ -9,6 +9,7 @@
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -289,5 +290,5 @@ class TestGrid : public QObject {
   }
 };
 
-QTEST_MAIN(TestGrid)
+TRELMONT_TEST_MAIN(TestGrid)
 #include "tst_grid.moc"

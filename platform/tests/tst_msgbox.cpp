@@ -2,6 +2,7 @@
 
 #include "platform/msgbox.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 class TestMsgbox : public QObject {
   Q_OBJECT
@@ -28,5 +29,5 @@ class TestMsgbox : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestMsgbox)
+TRELMONT_TEST_GUILESS_MAIN(TestMsgbox)
 #include "tst_msgbox.moc"

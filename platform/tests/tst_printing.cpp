@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "platform/printing.h"
+#include "tests/support/test_main.h"
 
 using namespace printing;
 
@@ -348,5 +349,5 @@ class TestPrinting : public QObject {
   }
 };
 
-QTEST_MAIN(TestPrinting)
+TRELMONT_TEST_MAIN(TestPrinting)
 #include "tst_printing.moc"

@@ -4,6 +4,7 @@
 
 #include "platform/printing.h"
 #include "platform/ui/qprinter_target.h"
+#include "tests/support/test_main.h"
 
 using namespace printing;
 
@@ -35,5 +36,5 @@ class TestQPrinterTarget : public QObject {
   }
 };
 
-QTEST_MAIN(TestQPrinterTarget)
+TRELMONT_TEST_MAIN(TestQPrinterTarget)
 #include "tst_qprinter_target.moc"

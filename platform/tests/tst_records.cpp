@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "platform/records.h"
+#include "tests/support/test_main.h"
 
 using namespace records;
 
@@ -46,5 +47,5 @@ class TestRecords : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestRecords)
+TRELMONT_TEST_GUILESS_MAIN(TestRecords)
 #include "tst_records.moc"

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "platform/text.h"
+#include "tests/support/test_main.h"
 
 class TestText : public QObject {
   Q_OBJECT
@@ -33,5 +34,5 @@ class TestText : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestText)
+TRELMONT_TEST_GUILESS_MAIN(TestText)
 #include "tst_text.moc"

@@ -6,6 +6,7 @@
 #include "shell/compaction.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace msgbox;
 
@@ -84,5 +85,5 @@ class TestCompaction : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestCompaction)
+TRELMONT_TEST_GUILESS_MAIN(TestCompaction)
 #include "tst_compaction.moc"

@@ -5,6 +5,7 @@
 
 #include "shell/ui/help.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using testsupport::MsgResponder;
 
@@ -55,9 +56,5 @@ class TestHelp : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  TrelmontApplication app(argc, argv);
-  TestHelp t;
-  return QTest::qExec(&t, argc, argv);
-}
+TRELMONT_TEST_APP_MAIN(TestHelp, TrelmontApplication)
 #include "tst_help.moc"

@@ -14,6 +14,7 @@
 #include "shell/ui/wait_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace testsupport;
 
@@ -339,5 +340,5 @@ class TestMainWindow : public QObject {
   }
 };
 
-QTEST_MAIN(TestMainWindow)
+TRELMONT_TEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

@@ -15,6 +15,7 @@
 #include "shell/ui/wait_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace testsupport;
 
@@ -500,5 +501,5 @@ class TestMenuBar : public QObject {
   }
 };
 
-QTEST_MAIN(TestMenuBar)
+TRELMONT_TEST_MAIN(TestMenuBar)
 #include "tst_menu_bar.moc"

@@ -16,6 +16,7 @@
 #include "shell/ui/screen_registry.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using testsupport::EndCatcher;
 using testsupport::MsgResponder;
@@ -340,5 +341,5 @@ class TestMenuScreen : public QObject {
   }
 };
 
-QTEST_MAIN(TestMenuScreen)
+TRELMONT_TEST_MAIN(TestMenuScreen)
 #include "tst_menu_screen.moc"

@@ -13,6 +13,7 @@
 #include "shell/workstation_file.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace testsupport;
 
@@ -455,5 +456,5 @@ class TestPasswordScreens : public QObject {
   }
 };
 
-QTEST_MAIN(TestPasswordScreens)
+TRELMONT_TEST_MAIN(TestPasswordScreens)
 #include "tst_password_screens.moc"

@@ -10,6 +10,7 @@
 #include "shell/ui/question_box.h"
 #include "shell/ui/screen_place.h"
 #include "tests/support/modal.h"
+#include "tests/support/test_main.h"
 
 using testsupport::開いたら残りは棄却;
 
@@ -161,5 +162,5 @@ class TestQuestionBox : public QObject {
   }
 };
 
-QTEST_MAIN(TestQuestionBox)
+TRELMONT_TEST_MAIN(TestQuestionBox)
 #include "tst_question_box.moc"

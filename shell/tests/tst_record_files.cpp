@@ -8,6 +8,7 @@
 #include "shell/workstation.h"
 #include "shell/workstation_file.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 QByteArray ファイル内容(const QString& path) {
@@ -149,5 +150,5 @@ class TestRecordFiles : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestRecordFiles)
+TRELMONT_TEST_GUILESS_MAIN(TestRecordFiles)
 #include "tst_record_files.moc"

@@ -9,6 +9,7 @@
 #include "shell/ui/server_error_dialog.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace msgbox;
 
@@ -119,5 +120,5 @@ class TestServerError : public QObject {
   }
 };
 
-QTEST_MAIN(TestServerError)
+TRELMONT_TEST_MAIN(TestServerError)
 #include "tst_server_error.moc"

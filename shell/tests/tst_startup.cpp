@@ -11,6 +11,7 @@
 #include "shell/startup.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/test_main.h"
 
 using namespace msgbox;
 
@@ -252,5 +253,5 @@ class TestStartup : public QObject {
   }
 };
 
-QTEST_MAIN(TestStartup)
+TRELMONT_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -5,6 +5,7 @@
 #include "platform/era_calendar.h"
 #include "shell/startup_checks.h"
 #include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
 
 namespace {
 
@@ -138,5 +139,5 @@ class TestStartupChecks : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestStartupChecks)
+TRELMONT_TEST_GUILESS_MAIN(TestStartupChecks)
 #include "tst_startup_checks.moc"

@@ -1,0 +1,1 @@
+// Carries the test units' precompiled Qt headers.

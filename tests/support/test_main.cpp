@@ -1,0 +1,62 @@
+#include "tests/support/test_main.h"
+
+#include <QApplication>
+#include <QtTest>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+namespace {
+
+struct 単位 {
+  アプリ作成 アプリ;
+  std::function<std::unique_ptr<QObject>()> 作成;
+};
+
+std::map<std::string, 単位>& 単位表() {
+  static std::map<std::string, 単位> 表;
+  return 表;
+}
+
+}  // namespace
+
+std::unique_ptr<QCoreApplication> 画面アプリ(int& argc, char** argv) {
+  QApplication::setAttribute(Qt::AA_Use96Dpi, true);
+  return std::make_unique<QApplication>(argc, argv);
+}
+
+bool 試験登録(const char* ソース, アプリ作成 アプリ, std::function<std::unique_ptr<QObject>()> 作成) {
+  std::string name(ソース);
+  if (const auto slash = name.find_last_of("/\\"); slash != std::string::npos) name.erase(0, slash + 1);
+  if (const auto dot = name.rfind('.'); dot != std::string::npos) name.erase(dot);
+  単位表().emplace(name, 単位{std::move(アプリ), std::move(作成)});
+  return true;
+}
+
+}  // namespace testsupport
+
+int main(int argc, char** argv) {
+  auto& 表 = testsupport::単位表();
+  const auto it = argc > 1 ? 表.find(argv[1]) : 表.end();
+  if (it == 表.end()) {
+    std::fprintf(stderr, "usage: %s UNIT [Qt Test options]\nunits:\n", argv[0]);
+    for (const auto& [name, unit] : 表) std::fprintf(stderr, "  %s\n", name.c_str());
+    return 2;
+  }
+  // Qt Test sees the unit's own command line: the program, then its options.
+  std::vector<char*> args{argv[0]};
+  for (int i = 2; i < argc; ++i) args.push_back(argv[i]);
+  int n = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  const std::unique_ptr<QCoreApplication> app = it->second.アプリ(n, args.data());
+  int result;
+  {
+    std::unique_ptr<QObject> test = it->second.作成();
+    result = QTest::qExec(test.get(), n, args.data());
+  }
+  return result;
+}
