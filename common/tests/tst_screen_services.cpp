@@ -11,7 +11,7 @@
 #include "common/globals.h"
 #include "common/ui/ledger_refresh.h"
 #include "common/ui/month_list_boxes.h"
-#include "shell/ui/screen_registry.h"
+#include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 

@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "common/ui/screen_place.h"
 #include "platform/pause.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

@@ -12,9 +12,9 @@
 #include "common/globals.h"
 #include "common/text_helpers.h"
 #include "common/ui/date_boxes_ui.h"
+#include "common/ui/screen_place.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
-#include "shell/ui/screen_place.h"
 
 namespace {
 const QString キャンセル文 = QStringLiteral("キャンセル");

@@ -11,11 +11,11 @@
 #include <QTableWidget>
 
 #include "common/eras.h"
+#include "common/ui/screen_place.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "shell/ui/screen_registry.h"
+#include "common/ui/screen_registry.h"
 
 namespace {
 

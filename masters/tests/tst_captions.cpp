@@ -10,10 +10,10 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/ui/screen_registry.h"
 #include "masters/captions.h"
 #include "masters/ui/captions_dialog.h"
 #include "platform/db.h"
-#include "shell/ui/screen_registry.h"
 #include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"

@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "common/globals.h"
+#include "common/ui/screen_registry.h"
 #include "masters/scroll_pickers.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
-#include "shell/ui/screen_registry.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "common/globals.h"
+#include "common/ui/screen_registry.h"
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/tier_picker.h"
@@ -19,7 +20,6 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/grid.h"
-#include "shell/ui/screen_registry.h"
 #include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"

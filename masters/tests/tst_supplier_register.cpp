@@ -12,6 +12,7 @@
 
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/ui/screen_registry.h"
 #include "masters/supplier_register.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "platform/db.h"
@@ -19,7 +20,6 @@
 #include "platform/screen.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_bar.h"
-#include "shell/ui/screen_registry.h"
 #include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"

@@ -10,10 +10,10 @@
 
 #include "common/globals.h"
 #include "common/startup_loads.h"
+#include "common/ui/screen_place.h"
 #include "masters/captions.h"
 #include "platform/msgbox.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <utility>
 
+#include "common/ui/screen_place.h"
 #include "masters/main_classes.h"
 #include "platform/colour.h"
 #include "platform/msgbox.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/check_list.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/globals.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/classifications.h"
 #include "masters/code_cascade.h"
@@ -14,7 +15,6 @@
 #include "platform/screen.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

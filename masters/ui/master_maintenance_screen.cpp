@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/ui/reading_filter.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/class_list_print.h"
 #include "masters/classifications.h"
@@ -31,7 +32,6 @@
 #include "platform/ui/deferred_error.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "common/text_helpers.h"
+#include "common/ui/screen_place.h"
 #include "masters/classifications.h"
 #include "masters/master_maintenance.h"
 #include "masters/master_merge.h"
@@ -16,7 +17,6 @@
 #include "platform/msgbox.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "common/globals.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/search_condition_dialog.h"
 #include "platform/db.h"
@@ -18,7 +19,6 @@
 #include "platform/screen.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

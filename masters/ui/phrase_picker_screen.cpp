@@ -18,12 +18,12 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/text_helpers.h"
+#include "common/ui/screen_place.h"
 #include "masters/ui/search_condition_dialog.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/text_helpers.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/scroll_pickers.h"
 #include "platform/beep.h"
@@ -16,7 +17,6 @@
 #include "platform/sql_functions.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

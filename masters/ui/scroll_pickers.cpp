@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui/screen_place.h"
+#include "common/ui/screen_registry.h"
 #include "masters/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/screen.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
-#include "shell/ui/screen_registry.h"
 
 using screen_font::字体;
 

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ui/screen_place.h"
 #include "masters/search_condition.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 namespace {
 const QString キャンセル文 = QStringLiteral("キャンセル");

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "common/globals.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/colour.h"
 #include "platform/db.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/deferred_error.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

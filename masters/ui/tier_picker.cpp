@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/text_helpers.h"
+#include "common/ui/screen_place.h"
 #include "masters/party_pickers.h"
 #include "masters/scroll_pickers.h"
 #include "masters/ui/scroll_pickers.h"
@@ -14,7 +15,6 @@
 #include "platform/colour.h"
 #include "platform/screen.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 using screen_font::字体;
 

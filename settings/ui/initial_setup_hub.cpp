@@ -7,10 +7,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "common/ui/screen_registry.h"
 #include "shell/startup.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_bar.h"
-#include "shell/ui/screen_registry.h"
 
 namespace {
 

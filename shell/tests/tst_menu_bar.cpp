@@ -8,9 +8,9 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/ui/screen_registry.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_bar.h"
-#include "shell/ui/screen_registry.h"
 #include "shell/ui/screens.h"
 #include "shell/ui/wait_window.h"
 #include "tests/support/fixture.h"

@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <functional>
 
+#include "common/ui/screen_place.h"
 #include "platform/beep.h"
 #include "platform/screen.h"
 #include "shell/ui/question_box.h"
-#include "shell/ui/screen_place.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
 

@@ -11,12 +11,13 @@
 #include <QTimer>
 
 #include "common/eras.h"
-#include "common/ui/date_boxes_ui.h"
-#include "counter/ui/customer_display.h"
-#include "customers/ui/schedule_notice.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/ui/date_boxes_ui.h"
+#include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "counter/ui/customer_display.h"
+#include "customers/ui/schedule_notice.h"
 #include "maintenance/backup.h"
 #include "maintenance/ui/backup_screen.h"
 #include "platform/msgbox.h"
@@ -26,7 +27,6 @@
 #include "shell/startup.h"
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/password_prompt.h"
-#include "shell/ui/screen_registry.h"
 #include "shell/ui/splash.h"
 #include "shell/ui/wait_window.h"
 

@@ -20,6 +20,7 @@
 #include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/ui/date_boxes_ui.h"
+#include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "maintenance/ui/backup_screen.h"
 #include "platform/beep.h"
@@ -28,7 +29,6 @@
 #include "platform/screen.h"
 #include "shell/menu_date.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/screen_registry.h"
 #include "shell/ui/wait_window.h"
 
 namespace {

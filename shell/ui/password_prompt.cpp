@@ -8,10 +8,10 @@
 #include <QShowEvent>
 #include <utility>
 
+#include "common/ui/screen_place.h"
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 #include "shell/workstation.h"
 
 PasswordPromptScreen::PasswordPromptScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {

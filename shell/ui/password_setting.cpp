@@ -9,9 +9,9 @@
 #include <cmath>
 #include <utility>
 
+#include "common/ui/screen_place.h"
 #include "platform/msgbox.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 #include "shell/workstation.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "common/ui/screen_place.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/screen_place.h"
 
 namespace {
 const QColor 背景色(0xC0, 0xFF, 0xFF);   // &H00FFFFC0&

@@ -2,14 +2,14 @@
 
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/era_screen.h"
+#include "common/ui/screen_registry.h"
 #include "maintenance/ui/data_folder_change_screen.h"
 #include "masters/ui/captions_dialog.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
-#include "masters/ui/supplier_register_screen.h"
 #include "masters/ui/supplier_order_screen.h"
+#include "masters/ui/supplier_register_screen.h"
 #include "shell/ui/menu_screen.h"
-#include "shell/ui/screen_registry.h"
 #include "shell/ui/server_error_dialog.h"
 
 namespace {

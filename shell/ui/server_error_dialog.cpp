@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "common/ui/screen_place.h"
 #include "platform/msgbox.h"
 #include "platform/ui/fonts.h"
 #include "shell/server_error.h"
-#include "shell/ui/screen_place.h"
 
 ServerErrorDialog::ServerErrorDialog(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
   setObjectName(QStringLiteral("補_サーバーエラー"));

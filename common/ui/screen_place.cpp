@@ -1,4 +1,4 @@
-#include "shell/ui/screen_place.h"
+#include "common/ui/screen_place.h"
 
 #include <QApplication>
 #include <QScreen>

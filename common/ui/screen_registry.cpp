@@ -1,4 +1,4 @@
-#include "shell/ui/screen_registry.h"
+#include "common/ui/screen_registry.h"
 
 #include <QApplication>
 #include <QHash>

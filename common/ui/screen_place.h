@@ -1,5 +1,5 @@
 #pragma once
-// Placing the shell's small dialogs: control rectangles given in twips, and
+// Placing dialogs: control rectangles given in twips, and
 // centring a dialog on the main window as the screens do when they load.
 #include <QRect>
 
