@@ -10,11 +10,11 @@
 #include <stdexcept>
 
 #include "books/fixed_accounts.h"
+#include "common/data_folder_file.h"
 #include "common/globals.h"
 #include "common/month_areas.h"
 #include "common/startup_loads.h"
 #include "platform/printing.h"
-#include "shell/data_folder_file.h"
 #include "shell/startup.h"
 #include "shell/startup_checks.h"
 #include "tests/support/fixture.h"

@@ -1,8 +1,8 @@
 #include "common/settings.h"
 
 #include "common/globals.h"
+#include "common/workstation_file.h"
 #include "platform/sql_functions.h"
-#include "shell/workstation_file.h"
 
 namespace {
 

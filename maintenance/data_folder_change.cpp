@@ -14,17 +14,17 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/data_folder_file.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
+#include "common/shell_hooks.h"
+#include "common/workstation_file.h"
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "platform/text.h"
-#include "shell/data_folder_file.h"
-#include "shell/startup.h"
-#include "shell/workstation_file.h"
 
 using namespace msgbox;
 
@@ -420,7 +420,7 @@ int16_t 設定完了(const 完了入力& 入力, const 完了画面& 画面) {
     }
   } closer{画面};
   共通接続.close();  // the start-up opens the books of the new folder
-  起動時処理(QStringLiteral("再回"));
+  shell_hooks::起動時処理(QStringLiteral("再回"));
   return 0;
 }
 

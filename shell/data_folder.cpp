@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "common/data_folder_file.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "maintenance/media_check.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
-#include "shell/data_folder_file.h"
 #include "shell/workstation.h"
 
 using namespace msgbox;

@@ -5,8 +5,8 @@
 #include <QRandomGenerator>
 
 #include "common/globals.h"
+#include "common/workstation_file.h"
 #include "platform/sql_functions.h"
-#include "shell/workstation_file.h"
 
 namespace {
 

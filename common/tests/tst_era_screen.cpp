@@ -19,10 +19,10 @@
 #include "common/globals.h"
 #include "common/ui/era_screen.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/screens.h"
 #include "platform/era_calendar.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
-#include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -117,7 +117,7 @@ class TestEraScreen : public QObject {
 
   void registryOpensTheScreen() {
     年号表設定("標準");
-    画面一覧登録();
+    共通画面登録();
     QWidget* w = screen_registry::作成("年号の変更");
     QVERIFY(qobject_cast<EraScreen*>(w));
     QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));

@@ -2,7 +2,7 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
-#include "shell/workstation_file.h"
+#include "common/workstation_file.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 

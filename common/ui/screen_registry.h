@@ -17,6 +17,17 @@ QWidget* 作成(const QString& 名前, QWidget* parent = nullptr);
 // The open instance of the screen, if any.
 QWidget* 表示中(const QString& 名前);
 
+// Registers the screen class Screen, made with its parent; a screen that
+// goes when it closes unless 閉じたら破棄 is false (its caller reads it).
+template <class Screen>
+void 型登録(const QString& 名前, bool 閉じたら破棄 = true) {
+  登録(名前, [閉じたら破棄](QWidget* parent) -> QWidget* {
+    auto* w = new Screen(parent);
+    if (閉じたら破棄) w->setAttribute(Qt::WA_DeleteOnClose);
+    return w;
+  });
+}
+
 }  // namespace screen_registry
 
 // What a placeholder stands in for: it shows its name and keeps each public

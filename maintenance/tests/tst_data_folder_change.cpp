@@ -11,8 +11,12 @@
 #include <cstring>
 #include <functional>
 
+#include "common/data_folder_file.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/shell_hooks.h"
+#include "common/ui/wait_window.h"
+#include "common/workstation_file.h"
 #include "maintenance/data_folder_change.h"
 #include "maintenance/ui/data_folder_change_screen.h"
 #include "platform/beep.h"
@@ -21,13 +25,10 @@
 #include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/records.h"
-#include "shell/data_folder_file.h"
-#include "shell/startup.h"
-#include "shell/ui/wait_window.h"
-#include "shell/workstation_file.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/shell_access.h"
 #include "tests/support/test_main.h"
 
 using namespace msgbox;
@@ -58,7 +59,7 @@ bool 変更画面表示中() {
 struct 機械 {
   testsupport::TempBooks books;
   偽CapsLock caps;
-  起動時画面 previous;
+  shell_hooks::窓口 previous;
   std::shared_ptr<printing::システムプリンター> printers;
   QStringList ネット;
   fc::装置情報 装置{QStringLiteral("固定ディスク"), qint64(1) << 40, QStringLiteral("/")};
@@ -68,12 +69,13 @@ struct 機械 {
 
   機械() {
     keyboard::CapsLock設定(&caps);
-    起動時画面 g;
-    g.題名設定 = [this](const QString&) {
+    shell_hooks::窓口 g = testsupport::シェル窓口();
+    g.起動時処理 = [this, 起動 = g.起動時処理](const QString& 区分) {
+      起動(区分);
       const QString wait = 待機画面().isVisible() ? 待機画面().表示文() : QStringLiteral("-");
       起動記録 << データ領域パス + "|" + wait + "|" + (変更画面表示中() ? "画面有り" : "画面無し");
     };
-    previous = 起動時画面設定(g);
+    previous = shell_hooks::設定(g);
     printers = printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"テスト機"}, "テスト機"));
     paths::ネットワーク領域判定設定([this](const QString& p) {
       if (p.startsWith("//")) return true;
@@ -87,7 +89,7 @@ struct 機械 {
     fc::装置情報設定(nullptr);
     paths::ネットワーク領域判定設定(nullptr);
     printing::システムプリンター設定(printers);
-    起動時画面設定(previous);
+    shell_hooks::設定(previous);
     keyboard::CapsLock設定(nullptr);
     待機終了();
   }

@@ -12,11 +12,11 @@
 
 #include "common/globals.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/wait_window.h"
 #include "maintenance/data_folder_change.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/wait_window.h"
 
 using screen_place::twips;
 

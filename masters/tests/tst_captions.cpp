@@ -13,8 +13,8 @@
 #include "common/ui/screen_registry.h"
 #include "masters/captions.h"
 #include "masters/ui/captions_dialog.h"
+#include "masters/ui/screens.h"
 #include "platform/db.h"
-#include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -261,7 +261,7 @@ class TestCaptions : public QObject {
   }
 
   void registered() {
-    画面一覧登録();
+    マスター画面登録();
     QVERIFY(screen_registry::登録済み("補_各マスター分類目的名設定"));
     QWidget* w = screen_registry::作成("補_各マスター分類目的名設定");
     QVERIFY(qobject_cast<CaptionsDialog*>(w));

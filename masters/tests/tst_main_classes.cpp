@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
@@ -9,8 +8,6 @@
 #include "masters/ui/main_classes_screen.h"
 #include "platform/screen.h"
 #include "platform/ui/check_list.h"
-#include "shell/ui/menu_bar.h"
-#include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -248,20 +245,6 @@ class TestMainClasses : public QObject {
     QCOMPARE(w.Comキャンセル->y(), w.Label2->y());
   }
 
-  // The menu item opens the real screen, modally.
-  void menuOpensScreen() {
-    画面一覧登録();
-    QString seen;
-    bool modal = false;
-    開いたら<MainClassesScreen>([&](MainClassesScreen* s) {
-      seen = s->objectName();
-      modal = s->isModal();
-      s->reject();
-    });
-    販売主力商品設定表示();
-    QCOMPARE(seen, "補_販売主力商品設定");
-    QVERIFY(modal);
-  }
 
  private:
   std::unique_ptr<testsupport::TempBooks> books_;

@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "common/globals.h"
+#include "masters/tests/master_rows.h"
 #include "masters/ui/master_grid_edit_screen.h"
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "platform/ui/data_grid.h"
-#include "masters/tests/master_rows.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"

@@ -25,11 +25,11 @@
 #include "masters/ui/master_maintenance_screen.h"
 #include "masters/ui/master_merge_screen.h"
 #include "masters/ui/master_picker.h"
+#include "masters/ui/screens.h"
 #include "masters/ui/search_condition_dialog.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
-#include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
@@ -681,7 +681,7 @@ class TestMasterMaintenance : public QObject {
   }
 
   void registered() {
-    画面一覧登録();
+    マスター画面登録();
     QWidget* w = screen_registry::作成("補_各マスター登録変更");
     QVERIFY(qobject_cast<MasterMaintenanceScreen*>(w));
     delete w;

@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
 #include "masters/ui/postal_code_picker.h"
+#include "masters/ui/screens.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/tier_picker.h"
 #include "platform/db.h"
@@ -20,7 +21,6 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/grid.h"
-#include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
@@ -334,7 +334,7 @@ class SupplierOrderScreenTest : public QObject {
   // ---- 仕入先表示順並替え
 
   void registeredUnderItsName() {
-    画面一覧登録();
+    マスター画面登録();
     仕入先設定({{"", "A"}});
     QWidget* w = screen_registry::作成("仕入先表示順並替え");
     QVERIFY(qobject_cast<SupplierOrderScreen*>(w));

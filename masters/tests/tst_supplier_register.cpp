@@ -2,8 +2,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -14,13 +12,11 @@
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
 #include "masters/supplier_register.h"
+#include "masters/ui/screens.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
-#include "shell/ui/main_window.h"
-#include "shell/ui/menu_bar.h"
-#include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -139,7 +135,7 @@ class TestSupplierRegister : public QObject {
  private slots:
   void initTestCase() {
     フォント置換();
-    画面一覧登録();
+    マスター画面登録();
   }
 
   void init() {
@@ -634,34 +630,6 @@ class TestSupplierRegister : public QObject {
     w.resize(screen::twipsToPixelsX(14000), screen::twipsToPixelsY(1000));
     QCOMPARE(w.Picture2->height(), 高さ);
     QCOMPARE(w.Frm操作枠->x() + w.Frm操作枠->width(), w.width());
-  }
-
-  void theMenuOpensItInTheWorkArea() {
-    screen::設定(QSize(20000, 15000));
-    MsgResponder answers;
-    現在処理年月 = "202604";
-    処理日付 = "2026/04/15";
-    // Not shown: its first activation would run the start-up sequence.
-    MainWindow m;
-    QVERIFY(menu_bar::実行("mnu仕入先名簿"));
-    auto* w = qobject_cast<SupplierRegisterScreen*>(screen_registry::表示中("仕先_名簿"));
-    QVERIFY(w);
-    QVERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
-    QCOMPARE(w->Lbl処理名->text(), "全仕入先名簿");
-    // Opened again, the same window comes forward.
-    QVERIFY(menu_bar::実行("mnu仕入先名簿"));
-    int 数 = 0;
-    for (QMdiSubWindow* s : m.作業域()->subWindowList()) 数 += s->widget() && s->widget()->objectName() == "仕先_名簿";
-    QCOMPARE(数, 1);
-    QCOMPARE(screen_registry::表示中("仕先_名簿"), w);
-    QPointer<SupplierRegisterScreen> alive(w);
-    QPointer<QWidget> sub(w->parentWidget());
-    QTest::mouseClick(w->Comキャンセル2, Qt::LeftButton);
-    QTRY_VERIFY(!alive);
-    QTRY_VERIFY(!sub);
-    QVERIFY(!screen_registry::表示中("仕先_名簿"));
-    // The placement was kept.
-    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM フォーム初期値 WHERE FormName = ?", {"仕先_名簿"}).toInt(), 1);
   }
 };
 

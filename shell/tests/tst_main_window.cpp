@@ -6,12 +6,12 @@
 #include <QtTest>
 
 #include "common/globals.h"
+#include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/paths.h"
 #include "platform/screen.h"
 #include "shell/form_size_file.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/wait_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"

@@ -2,18 +2,28 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/shell_hooks.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/wait_window.h"
+#include "masters/ui/main_classes_screen.h"
+#include "masters/ui/supplier_register_screen.h"
+#include "platform/db.h"
+#include "platform/screen.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/screens.h"
-#include "shell/ui/wait_window.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -240,6 +250,82 @@ class TestMenuBar : public QObject {
     if (!call.isEmpty()) QVERIFY2(PlaceholderScreen::全記録().contains(screen + "." + call),
                                   qPrintable(PlaceholderScreen::全記録().join(" | ")));
     QCOMPARE(answers.件数(), 0);
+  }
+
+  // The main-product item opens the real screen, modally.
+  void mainProductsOpenModally() {
+    TempBooks books;
+    QString seen;
+    bool modal = false;
+    開いたら<MainClassesScreen>([&](MainClassesScreen* s) {
+      seen = s->objectName();
+      modal = s->isModal();
+      s->reject();
+    });
+    販売主力商品設定表示();
+    QCOMPARE(seen, "補_販売主力商品設定");
+    QVERIFY(modal);
+  }
+
+  // The supplier register opens in the work area; opened again, the same
+  // window comes forward; closed, it keeps its placement.
+  void supplierRegisterOpensInTheWorkArea() {
+    TempBooks books;
+    年号表読込み();
+    最新処理年月 = "202604";
+    仕入先最大登録数 = 5000;
+    screen::設定(QSize(20000, 15000));
+    MsgResponder answers;
+    現在処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    // Not shown: its first activation would run the start-up sequence.
+    MainWindow m;
+    QVERIFY(menu_bar::実行("mnu仕入先名簿"));
+    auto* w = qobject_cast<SupplierRegisterScreen*>(screen_registry::表示中("仕先_名簿"));
+    QVERIFY(w);
+    QVERIFY(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    QCOMPARE(w->Lbl処理名->text(), "全仕入先名簿");
+    QVERIFY(menu_bar::実行("mnu仕入先名簿"));
+    int 数 = 0;
+    for (QMdiSubWindow* s : m.作業域()->subWindowList()) 数 += s->widget() && s->widget()->objectName() == "仕先_名簿";
+    QCOMPARE(数, 1);
+    QCOMPARE(screen_registry::表示中("仕先_名簿"), w);
+    QPointer<SupplierRegisterScreen> alive(w);
+    QPointer<QWidget> sub(w->parentWidget());
+    QTest::mouseClick(w->Comキャンセル2, Qt::LeftButton);
+    QTRY_VERIFY(!alive);
+    QTRY_VERIFY(!sub);
+    QVERIFY(!screen_registry::表示中("仕先_名簿"));
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM フォーム初期値 WHERE FormName = ?", {"仕先_名簿"}).toInt(), 1);
+    screen::設定(std::nullopt);
+  }
+
+  // Closing the setup hub reopens the books once; a hub that goes with the
+  // main window starts nothing after it.
+  void setupHubReopensTheBooksOnlyWhileTheWindowLives() {
+    TempBooks books;
+    MsgResponder answers;
+    QStringList 起動;
+    shell_hooks::窓口 記録 = shell_hooks::設定({});
+    shell_hooks::窓口 差替え = 記録;
+    差替え.起動時処理 = [&](const QString& 区分) { 起動 << 区分; };
+    shell_hooks::設定(差替え);
+    {
+      MainWindow w;
+      項目(w, "mnu初期登録")->trigger();
+      QWidget* hub = screen_registry::表示中("初期設定メイン");
+      QVERIFY(hub);
+      hub->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QCoreApplication::processEvents();
+      QCOMPARE(起動, QStringList{"再回"});
+      起動.clear();
+      項目(w, "mnu初期登録")->trigger();
+      QVERIFY(screen_registry::表示中("初期設定メイン"));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(起動, QStringList{});
+    shell_hooks::設定(記録);
   }
 
   void anOpenBookIsOnlyBroughtForward() {

@@ -7,10 +7,10 @@
 #include <QtTest>
 #include <functional>
 
+#include "common/workstation_file.h"
 #include "shell/ui/password_prompt.h"
 #include "shell/ui/password_setting.h"
 #include "shell/workstation.h"
-#include "shell/workstation_file.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"

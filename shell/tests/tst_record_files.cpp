@@ -1,12 +1,12 @@
 #include <QFile>
 #include <QtTest>
 
+#include "common/data_folder_file.h"
 #include "common/globals.h"
 #include "common/printer_file.h"
-#include "shell/data_folder_file.h"
+#include "common/workstation_file.h"
 #include "shell/form_size_file.h"
 #include "shell/workstation.h"
-#include "shell/workstation_file.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 

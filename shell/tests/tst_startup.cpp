@@ -2,12 +2,12 @@
 #include <QFile>
 #include <QtTest>
 
+#include "common/data_folder_file.h"
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/printing.h"
-#include "shell/data_folder_file.h"
 #include "shell/startup.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"

@@ -15,6 +15,7 @@
 #include "common/settings.h"
 #include "common/ui/date_boxes_ui.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
 #include "counter/ui/customer_display.h"
 #include "customers/ui/schedule_notice.h"
@@ -28,7 +29,6 @@
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/password_prompt.h"
 #include "shell/ui/splash.h"
-#include "shell/ui/wait_window.h"
 
 namespace {
 QPointer<MainWindow>& 主() {

@@ -18,6 +18,7 @@
 #include "common/ui/calculator_screen.h"
 #include "common/ui/era_screen.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
 #include "customers/ui/schedule_notice.h"
 #include "maintenance/ui/backup_screen.h"
@@ -28,7 +29,6 @@
 #include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/password_setting.h"
-#include "shell/ui/wait_window.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "common/settings.h"
 #include "common/ui/date_boxes_ui.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
 #include "maintenance/ui/backup_screen.h"
 #include "platform/beep.h"
@@ -29,7 +30,6 @@
 #include "platform/screen.h"
 #include "shell/menu_date.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/wait_window.h"
 
 namespace {
 

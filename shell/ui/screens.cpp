@@ -1,41 +1,33 @@
 #include "shell/ui/screens.h"
 
+#include "common/shell_hooks.h"
 #include "common/ui/date_entry_dialog.h"
-#include "common/ui/era_screen.h"
 #include "common/ui/screen_registry.h"
-#include "maintenance/ui/data_folder_change_screen.h"
-#include "masters/ui/captions_dialog.h"
-#include "masters/ui/main_classes_screen.h"
-#include "masters/ui/master_maintenance_screen.h"
-#include "masters/ui/supplier_order_screen.h"
-#include "masters/ui/supplier_register_screen.h"
+#include "common/ui/screens.h"
+#include "maintenance/ui/screens.h"
+#include "masters/ui/screens.h"
+#include "shell/startup.h"
+#include "shell/ui/menu_bar.h"
 #include "shell/ui/menu_screen.h"
 #include "shell/ui/server_error_dialog.h"
 
-namespace {
-template <class Screen>
-void 登録(const QString& 名前, bool 閉じたら破棄 = true) {
-  screen_registry::登録(名前, [閉じたら破棄](QWidget* parent) -> QWidget* {
-    auto* w = new Screen(parent);
-    if (閉じたら破棄) w->setAttribute(Qt::WA_DeleteOnClose);
-    return w;
-  });
-}
-}  // namespace
-
 void 画面一覧登録() {
-  // Screens register here as they are built; the rest open as placeholders.
-  登録<年号の変更>(QStringLiteral("年号の変更"));
-  登録<メニューFORM>(QStringLiteral("メニューFORM"));
-  登録<補_データ領域変更>(QStringLiteral("補_データ領域変更"));
-  登録<補_販売主力商品設定>(QStringLiteral("補_販売主力商品設定"));
-  登録<仕先_名簿>(QStringLiteral("仕先_名簿"));
-  登録<仕入先表示順並替え>(QStringLiteral("仕入先表示順並替え"));
-  登録<補_各マスター分類目的名設定>(QStringLiteral("補_各マスター分類目的名設定"));
-  登録<補_各マスター登録変更>(QStringLiteral("補_各マスター登録変更"));
+  // Each area registers the screens it has built; the rest open as placeholders.
+  共通画面登録();
+  マスター画面登録();
+  保守画面登録();
+  screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The menu screen's working-date button asks through the date-entry dialog.
   MenuScreen::日付入力 = [](const QString& 区分, const QString& 日付, double 左, double 上, int ボタン) {
     return DateEntryDialog::fun入力(区分, 日付, 左, 上, ボタン);
   };
-  登録<補_サーバーエラー>(QStringLiteral("補_サーバーエラー"), false);  // the caller reads its answer
+  screen_registry::型登録<補_サーバーエラー>(QStringLiteral("補_サーバーエラー"), false);  // the caller reads its answer
+  shell_hooks::設定(シェル窓口());
+}
+
+shell_hooks::窓口 シェル窓口() {
+  shell_hooks::窓口 窓口;
+  窓口.起動時処理 = [](const QString& 呼出し区分) { 起動時処理(呼出し区分); };
+  窓口.初期設定中メニュー = [](bool 有効) { 有効 ? 初期設定中メニュー有効() : 初期設定中メニュー無効(); };
+  return 窓口;
 }

@@ -20,9 +20,11 @@ bool 試験登録(const char* ソース, アプリ作成 アプリ, std::functio
 
 }  // namespace testsupport
 
-#define TRELMONT_TEST_REGISTER_(Class, App)                                             \
-  namespace {                                                                           \
-  [[maybe_unused]] const bool trelmont_test_registered_ =                               \
+#define TRELMONT_TEST_CAT2_(a, b) a##b
+#define TRELMONT_TEST_CAT_(a, b) TRELMONT_TEST_CAT2_(a, b)
+#define TRELMONT_TEST_REGISTER_(Class, App)                                                       \
+  namespace {                                                                                     \
+  [[maybe_unused]] const bool TRELMONT_TEST_CAT_(trelmont_test_registered_, __COUNTER__) =        \
       ::testsupport::試験登録(__FILE__, App, [] { return std::unique_ptr<QObject>(new Class); }); \
   }
 

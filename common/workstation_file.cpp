@@ -1,4 +1,4 @@
-#include "shell/workstation_file.h"
+#include "common/workstation_file.h"
 
 #include "platform/paths.h"
 #include "platform/records.h"

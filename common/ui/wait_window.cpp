@@ -1,4 +1,4 @@
-#include "shell/ui/wait_window.h"
+#include "common/ui/wait_window.h"
 
 #include <QApplication>
 #include <QFontMetrics>

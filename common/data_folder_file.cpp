@@ -1,4 +1,4 @@
-#include "shell/data_folder_file.h"
+#include "common/data_folder_file.h"
 
 #include "platform/paths.h"
 #include "platform/records.h"

@@ -1,0 +1,24 @@
+#include "common/shell_hooks.h"
+
+#include <utility>
+
+namespace shell_hooks {
+
+namespace {
+窓口& 現行() {
+  static 窓口 w;
+  return w;
+}
+}  // namespace
+
+窓口 設定(窓口 新) { return std::exchange(現行(), std::move(新)); }
+
+void 起動時処理(const QString& 呼出し区分) {
+  if (現行().起動時処理) 現行().起動時処理(呼出し区分);
+}
+
+void 初期設定中メニュー(bool 有効) {
+  if (現行().初期設定中メニュー) 現行().初期設定中メニュー(有効);
+}
+
+}  // namespace shell_hooks

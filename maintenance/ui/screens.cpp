@@ -1,0 +1,6 @@
+#include "maintenance/ui/screens.h"
+
+#include "common/ui/screen_registry.h"
+#include "maintenance/ui/data_folder_change_screen.h"
+
+void 保守画面登録() { screen_registry::型登録<補_データ領域変更>(QStringLiteral("補_データ領域変更")); }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the master screens by their names.
+void マスター画面登録();
