@@ -67,6 +67,16 @@ void BM_素_設定値_読取り中(benchmark::State& state) {
 }
 BENCHMARK(BM_素_設定値_読取り中);
 
+// The layer's own cost per read, without the locking.
+void BM_設定値読込み_読取り中(benchmark::State& state) {
+  testsupport::TempBooks books;
+  db::exec(共通接続, "BEGIN");
+  db::scalar(共通接続, "SELECT count(*) FROM 各種設定値");
+  for (auto _ : state) benchmark::DoNotOptimize(FUN設定値読込み("バージョンNO"));
+  db::exec(共通接続, "COMMIT");
+}
+BENCHMARK(BM_設定値読込み_読取り中);
+
 void BM_端末設定値読込み(benchmark::State& state) {
   testsupport::TempBooks books;
   for (auto _ : state) benchmark::DoNotOptimize(FUN端末設定値読込み("売上処理繰返し"));

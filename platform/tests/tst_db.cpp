@@ -347,6 +347,21 @@ class TestDb : public QObject {
     QCOMPARE(activeStatements(共通接続), 0);
   }
 
+  void manyTextsKeepTheirLiveReader() {
+    testsupport::TempBooks books;
+    const int eras = scalar(共通接続, "SELECT count(*) FROM 年号表").toInt();
+    Query live(共通接続, "SELECT NO FROM 年号表 ORDER BY NO");
+    QVERIFY(live.next());
+    for (int i = 0; i < 1200; ++i) QCOMPARE(scalar(共通接続, QStringLiteral("SELECT %1").arg(i)).toInt(), i);
+    int rows = 1;
+    while (live.next()) ++rows;
+    QCOMPARE(rows, eras);
+    int kept = 0;
+    for (sqlite3_stmt* s = sqlite3_next_stmt(共通接続.handle(), nullptr); s; s = sqlite3_next_stmt(共通接続.handle(), s))
+      ++kept;
+    QVERIFY2(kept < 1200, "statements are kept without bound");
+  }
+
   void valInSql() {
     testsupport::TempBooks books;
     QCOMPARE(scalar(共通接続, "SELECT Val(?)", {"0042円"}).toInt(), 42);
