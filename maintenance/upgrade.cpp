@@ -27,7 +27,30 @@ QList<設定既定値> 全体設定既定値() {
   return out;
 }
 
+QList<必要索引> 必要索引一覧() {
+  return {
+      {"IDX_各種設定値_項目", "CREATE INDEX IDX_各種設定値_項目 ON 各種設定値 (設定項目, NO)"},
+      {"IDX_各種設定値_設定項目", "CREATE INDEX IDX_各種設定値_設定項目 ON 各種設定値 (設定項目)"},
+  };
+}
+
+void 索引補完() {
+  QList<必要索引> 不足;
+  for (const 必要索引& i : 必要索引一覧())
+    if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?", {i.名前}).isValid())
+      不足 << i;
+  if (不足.isEmpty()) return;
+  try {
+    db::Transaction t(共通接続);
+    for (const 必要索引& i : 不足) db::exec(共通接続, i.定義);
+    t.commit();
+  } catch (const db::DbError& e) {
+    if (e.kind() != db::ErrorKind::ReadOnly && e.kind() != db::ErrorKind::Busy) throw;
+  }
+}
+
 void データバージョンアップ() {
+  索引補完();
   const QString data = [] {
     try {
       return FUN設定値読込み("バージョンNO");

@@ -10,9 +10,19 @@ struct 設定既定値 {
 // Every global settings key of a new book file with its default.
 QList<設定既定値> 全体設定既定値();
 
-// Returns at once when the book file's version is not older than the
-// program's; otherwise adds every missing global settings key with its
-// default and stamps the current version, in one transaction.
+// The indexes the frequent lookups need, as a book file must have them.
+struct 必要索引 {
+  QString 名前, 定義;
+};
+QList<必要索引> 必要索引一覧();
+
+// Creates those of the list the book file lacks. They only make reads
+// faster: a book file that cannot be written now gets them another time.
+void 索引補完();
+
+// Completes the indexes; then returns when the book file's version is not
+// older than the program's; otherwise adds every missing global settings key
+// with its default and stamps the current version, in one transaction.
 void データバージョンアップ();
 
 // The version stored in every book file this program writes.

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QTime>
 #include <QUrl>
+#include <QUuid>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -39,6 +41,83 @@ ErrorKind kindOf(int code) {
   }
 }
 
+[[noreturn]] void fail(int code, const QString& text, const QString& sql) {
+  throw DbError(kindOf(code), code, sql.isEmpty() ? text : QStringLiteral("%1 [%2]").arg(text, sql.left(200)));
+}
+
+// The values that go in as NULL: no value, or a null text, blob, date or time.
+bool nullValue(const QVariant& v) {
+  if (v.isNull()) return true;
+  switch (v.typeId()) {
+    case QMetaType::QString: return static_cast<const QString*>(v.constData())->isNull();
+    case QMetaType::QByteArray: return static_cast<const QByteArray*>(v.constData())->isNull();
+    case QMetaType::QDateTime: return static_cast<const QDateTime*>(v.constData())->isNull();
+    case QMetaType::QDate: return static_cast<const QDate*>(v.constData())->isNull();
+    case QMetaType::QTime: return static_cast<const QTime*>(v.constData())->isNull();
+    case QMetaType::QUuid: return static_cast<const QUuid*>(v.constData())->isNull();
+    default: return false;
+  }
+}
+
+int bindText(sqlite3_stmt* s, int i, const QString& t, void (*lifetime)(void*)) {
+  return sqlite3_bind_text16(s, i, t.utf16(), int(t.size() * sizeof(QChar)), lifetime);
+}
+
+// v must outlive the statement's use of it (texts and blobs are not copied).
+int bind(sqlite3_stmt* s, int i, const QVariant& v) {
+  if (nullValue(v)) return sqlite3_bind_null(s, i);
+  switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+      const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+      return sqlite3_bind_blob(s, i, b->constData(), int(b->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong: return sqlite3_bind_int64(s, i, v.toLongLong());
+    case QMetaType::Double: return sqlite3_bind_double(s, i, v.toDouble());
+    case QMetaType::QString: return bindText(s, i, *static_cast<const QString*>(v.constData()), SQLITE_STATIC);
+    case QMetaType::QDateTime:
+      return bindText(s, i, v.toDateTime().toString(Qt::ISODateWithMs), SQLITE_TRANSIENT);
+    case QMetaType::QTime: return bindText(s, i, v.toTime().toString(u"hh:mm:ss.zzz"), SQLITE_TRANSIENT);
+    default: return bindText(s, i, v.toString(), SQLITE_TRANSIENT);
+  }
+}
+
+QString text16(sqlite3_stmt* s, int i) {
+  const void* p = sqlite3_column_text16(s, i);
+  return QString(static_cast<const QChar*>(p), sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
+}
+
+// Result names as callers know them: without the double quotes.
+QString columnNameOf(sqlite3_stmt* s, int i) {
+  const void* p = sqlite3_column_name16(s, i);
+  return p ? QString::fromUtf16(static_cast<const char16_t*>(p)).remove(u'"') : QString();
+}
+
+// The column a name means: the name itself (case-insensitive), or
+// "table.column" with the column's own table.
+int findColumn(sqlite3_stmt* s, const QString& name) {
+  const qsizetype dot = name.indexOf(u'.');
+  const QStringView table = dot < 0 ? QStringView() : QStringView(name).left(dot);
+  const QStringView field = dot < 0 ? QStringView(name) : QStringView(name).mid(dot + 1);
+  const int n = sqlite3_column_count(s);
+  for (int i = 0; i < n; ++i) {
+    const QString column = columnNameOf(s, i);
+    if (name.compare(column, Qt::CaseInsensitive) == 0) return i;
+    if (dot >= 0 && field.compare(column, Qt::CaseInsensitive) == 0) {
+      const void* t = sqlite3_column_table_name16(s, i);
+      if (t && table.compare(QString::fromUtf16(static_cast<const char16_t*>(t)).remove(u'"'), Qt::CaseInsensitive) == 0)
+        return i;
+    }
+  }
+  return -1;
+}
+
+// More distinct SQL texts than this and the least recently used idle
+// statement goes; the program's own texts stay far below it.
+constexpr qsizetype 文の上限 = 500;
+
 QString uriFor(const QString& file, const QString& mode) {
   return "file:" + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(file).absoluteFilePath(), "/")) +
          "?mode=" + mode;
@@ -65,12 +144,22 @@ QString 識別子(const QString& name) {
   return '"' + QString(name).replace('"', "\"\"") + '"';
 }
 
+struct Connection::Statement {
+  sqlite3_stmt* stmt = nullptr;  // null once the connection has closed
+  bool inUse = false;
+  quint64 lastUse = 0;
+  int reprepared = 0;
+  QHash<QString, int> columns;  // a name asked for -> its column, -1 for none
+  ~Statement() { sqlite3_finalize(stmt); }
+};
+
 Connection::Connection() {
   static std::atomic<int> counter{0};
   name_ = QStringLiteral("trelmont_%1").arg(++counter);
 }
 
 Connection::~Connection() {
+  dropStatements();
   // The program-wide connection outlives the application object; Qt's list
   // of connections may already be gone then.
   if (QCoreApplication::instance()) close();
@@ -82,11 +171,7 @@ bool Connection::isOpen() const {
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }
 
-sqlite3* Connection::handle() const {
-  QVariant v = database().driver()->handle();
-  if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return nullptr;
-  return *static_cast<sqlite3* const*>(v.constData());
-}
+sqlite3* Connection::handle() const { return handle_; }
 
 void Connection::open(const QString& file, OpenMode mode, int busyTimeoutMs) {
   if (isOpen()) throw DbError(ErrorKind::Other, 3705, QStringLiteral("オブジェクトが開いている場合は、操作は許可されません。"));
@@ -119,6 +204,10 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
   }
   file_ = file;
   depth_ = 0;
+  {
+    const QVariant v = d.driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) handle_ = *static_cast<sqlite3* const*>(v.constData());
+  }
   try {
     // The first statement reads the header: a file that is not a database fails here.
     scalar(*this, "SELECT count(*) FROM sqlite_master");
@@ -134,7 +223,74 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
   }
 }
 
+void Connection::dropStatements() {
+  // Readers still alive see their statement gone and end.
+  for (auto& pool : statements_)
+    for (const StatementPtr& st : pool) {
+      sqlite3_finalize(st->stmt);
+      st->stmt = nullptr;
+    }
+  statements_.clear();
+}
+
+Connection::StatementPtr Connection::statementFor(const QString& sql) {
+  auto it = statements_.find(sql);
+  if (it != statements_.end()) {
+    for (const StatementPtr& st : *it)
+      if (!st->inUse) {
+        st->inUse = true;
+        st->lastUse = ++uses_;
+        return st;
+      }
+  }
+  if (!handle_) fail(-1, QStringLiteral("Driver not loaded"), sql);
+  sqlite3_stmt* stmt = nullptr;
+  const void* tail = nullptr;
+  const int rc = sqlite3_prepare16_v3(handle_, sql.utf16(), int(sql.size() * sizeof(QChar)), SQLITE_PREPARE_PERSISTENT,
+                                      &stmt, &tail);
+  if (rc != SQLITE_OK) fail(rc, QString::fromUtf8(sqlite3_errmsg(handle_)), sql);
+  if (!stmt) fail(-1, QStringLiteral("No query"), sql);
+  const qsizetype used = static_cast<const QChar*>(tail) - reinterpret_cast<const QChar*>(sql.utf16());
+  if (!QStringView(sql).mid(used).trimmed().isEmpty()) {
+    sqlite3_finalize(stmt);
+    fail(SQLITE_MISUSE, QStringLiteral("Unable to execute multiple statements at a time"), sql);
+  }
+  if (it == statements_.end() && statements_.size() >= 文の上限) {
+    auto oldest = statements_.end();
+    quint64 age = ~quint64(0);
+    for (auto p = statements_.begin(); p != statements_.end(); ++p) {
+      bool idle = true;
+      quint64 last = 0;
+      for (const StatementPtr& st : *p) {
+        idle = idle && !st->inUse;
+        last = std::max(last, st->lastUse);
+      }
+      if (idle && last < age) {
+        age = last;
+        oldest = p;
+      }
+    }
+    if (oldest != statements_.end()) {
+      for (const StatementPtr& st : *oldest) {
+        sqlite3_finalize(st->stmt);
+        st->stmt = nullptr;
+      }
+      statements_.erase(oldest);
+    }
+    it = statements_.end();
+  }
+  auto st = std::make_shared<Statement>();
+  st->stmt = stmt;
+  st->inUse = true;
+  st->lastUse = ++uses_;
+  if (it == statements_.end()) it = statements_.insert(sql, {});
+  it->push_back(st);
+  return st;
+}
+
 void Connection::close() {
+  dropStatements();
+  handle_ = nullptr;
   if (!QSqlDatabase::contains(name_)) return;
   {
     QSqlDatabase d = QSqlDatabase::database(name_, false);
@@ -144,33 +300,136 @@ void Connection::close() {
   depth_ = 0;
 }
 
-Query::Query(Connection& c, const QString& sql, const QVariantList& params) : q_(c.database()) {
-  q_.setForwardOnly(true);
-  if (!q_.prepare(sql)) raise(q_.lastError(), sql);
-  for (const QVariant& p : params) q_.addBindValue(p);
-  if (!q_.exec()) raise(q_.lastError(), sql);
+Query::Query(Connection& c, const QString& sql, const QVariantList& params)
+    : st_(c.statementFor(sql)), sql_(sql), params_(params), state_(State::Pending), active_(true) {
+  sqlite3_stmt* s = st_->stmt;
+  try {
+    if (sqlite3_bind_parameter_count(s) != params_.size()) fail(-1, QStringLiteral("Parameter count mismatch"), sql_);
+    for (int i = 0; i < params_.size(); ++i) {
+      const int rc = bind(s, i + 1, params_.at(i));
+      if (rc != SQLITE_OK) fail(rc, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(s))), sql_);
+    }
+    step();
+  } catch (...) {
+    release();
+    throw;
+  }
+  if (state_ == State::OnRow) {
+    state_ = State::Pending;  // the first row is there; next() moves onto it
+    sqlite3* h = sqlite3_db_handle(s);
+    changes_ = sqlite3_changes(h);
+    lastId_ = sqlite3_last_insert_rowid(h);
+  }
+  // A schema change made SQLite prepare the statement again: its columns
+  // may have moved.
+  const int reprepared = sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0);
+  if (reprepared != st_->reprepared) {
+    st_->reprepared = reprepared;
+    st_->columns.clear();
+  }
 }
 
-Query::~Query() { q_.finish(); }
+Query::~Query() { release(); }
+
+sqlite3_stmt* Query::stmt() const { return st_ ? st_->stmt : nullptr; }
+
+void Query::release() {
+  if (!active_) return;
+  active_ = false;
+  if (sqlite3_stmt* s = st_->stmt) {
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+  }
+  st_->inUse = false;
+}
+
+void Query::step() {
+  sqlite3_stmt* s = active_ ? st_->stmt : nullptr;
+  if (!s) {
+    release();
+    state_ = State::Done;
+    return;
+  }
+  const int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) {
+    state_ = State::OnRow;
+    return;
+  }
+  sqlite3* h = sqlite3_db_handle(s);
+  state_ = State::Done;
+  if (rc == SQLITE_DONE) {
+    // What the statement changed, kept for after it is reset.
+    changes_ = sqlite3_changes(h);
+    lastId_ = sqlite3_last_insert_rowid(h);
+    release();
+    return;
+  }
+  const QString message = QString::fromUtf8(sqlite3_errmsg(h));
+  release();
+  fail(rc, message, sql_);
+}
 
 bool Query::next() {
-  if (q_.next()) return true;
-  if (q_.lastError().isValid()) raise(q_.lastError(), q_.lastQuery());
-  return false;
+  if (state_ == State::Pending) {
+    state_ = State::OnRow;
+    return true;
+  }
+  if (state_ == State::Done) return false;
+  step();
+  return state_ == State::OnRow;
 }
 
-QVariant Query::value(const QString& column) const { return q_.value(column); }
-QVariant Query::value(int index) const { return q_.value(index); }
-QString Query::text(const QString& column) const {
-  QVariant v = q_.value(column);
-  return v.isNull() ? QString() : v.toString();
+int Query::columnCount() const {
+  sqlite3_stmt* s = stmt();
+  return s ? sqlite3_column_count(s) : 0;
 }
+
+QString Query::columnName(int index) const {
+  sqlite3_stmt* s = stmt();
+  if (!s || index < 0 || index >= sqlite3_column_count(s)) return {};
+  return columnNameOf(s, index);
+}
+
+QVariant Query::value(int index) const {
+  if (state_ != State::OnRow) return {};
+  sqlite3_stmt* s = st_->stmt;
+  if (!s || index < 0 || index >= sqlite3_column_count(s)) return {};
+  switch (sqlite3_column_type(s, index)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(s, index)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(s, index));
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, index)), sqlite3_column_bytes(s, index)));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    default: return QVariant(text16(s, index));
+  }
+}
+
+QVariant Query::value(const QString& column) const {
+  sqlite3_stmt* s = stmt();
+  if (!s) return {};
+  auto it = st_->columns.constFind(column);
+  if (it == st_->columns.constEnd()) {
+    it = st_->columns.insert(column, findColumn(s, column));
+    if (*it < 0) qWarning("db::Query::value: unknown field name '%s'", qPrintable(column));
+  }
+  return *it < 0 ? QVariant() : value(*it);
+}
+
 QString Query::text(int index) const {
-  QVariant v = q_.value(index);
+  if (state_ == State::OnRow && index >= 0 && index < sqlite3_column_count(st_->stmt) &&
+      sqlite3_column_type(st_->stmt, index) == SQLITE_TEXT)
+    return text16(st_->stmt, index);
+  QVariant v = value(index);
   return v.isNull() ? QString() : v.toString();
 }
-int Query::numRowsAffected() const { return q_.numRowsAffected(); }
-QVariant Query::lastInsertId() const { return q_.lastInsertId(); }
+
+QString Query::text(const QString& column) const {
+  QVariant v = value(column);
+  return v.isNull() ? QString() : v.toString();
+}
+
+int Query::numRowsAffected() const { return changes_; }
+QVariant Query::lastInsertId() const { return lastId_ ? QVariant(qlonglong(lastId_)) : QVariant(); }
 
 int exec(Connection& c, const QString& sql, const QVariantList& params) {
   Query q(c, sql, params);

@@ -2,14 +2,18 @@
 // The book file over Qt SQL / SQLite: one connection object per file, bound
 // parameters only, one error type, transactions that take the write lock at
 // once (BEGIN IMMEDIATE).
+#include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
+class QSqlError;
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -42,6 +46,9 @@ class DbError : public std::runtime_error {
 
 enum class OpenMode { ReadWrite, ReadOnly };
 
+// The statements of a connection are prepared once per SQL text and kept
+// with it; a Query binds, steps and resets one. The cache goes with the
+// connection when it closes or opens another file.
 class Connection {
  public:
   Connection();
@@ -64,14 +71,25 @@ class Connection {
 
  private:
   friend class Transaction;
+  friend class Query;
+  struct Statement;
+  using StatementPtr = std::shared_ptr<Statement>;
   void openWith(const QString& file, const QString& uriMode, OpenMode mode, int busyTimeoutMs);
+  StatementPtr statementFor(const QString& sql);
+  void dropStatements();
   QString name_;
   QString file_;
+  sqlite3* handle_ = nullptr;
   int depth_ = 0;
   int savepoint_ = 0;
+  // SQL text -> its prepared statements; more than one only where the same
+  // text runs nested (an outer reader still on a row).
+  QHash<QString, std::vector<StatementPtr>> statements_;
+  quint64 uses_ = 0;
 };
 
-// One statement; executed at construction, finished when it goes.
+// One statement; executed at construction (its first row read, so errors
+// surface here), reset as soon as its rows are read to the end or it goes.
 class Query {
  public:
   Query(Connection& c, const QString& sql, const QVariantList& params = {});
@@ -80,6 +98,8 @@ class Query {
   Query& operator=(const Query&) = delete;
 
   bool next();
+  int columnCount() const;
+  QString columnName(int index) const;
   QVariant value(const QString& column) const;
   QVariant value(int index) const;
   // The column as text; NULL gives the empty text.
@@ -87,10 +107,19 @@ class Query {
   QString text(int index) const;
   int numRowsAffected() const;
   QVariant lastInsertId() const;
-  QSqlQuery& raw() { return q_; }
 
  private:
-  QSqlQuery q_;
+  enum class State { Pending, OnRow, Done };
+  void step();
+  void release();
+  sqlite3_stmt* stmt() const;
+  Connection::StatementPtr st_;
+  QString sql_;
+  QVariantList params_;  // keeps the bound texts and blobs alive
+  State state_ = State::Done;
+  bool active_ = false;  // holds the statement; reset on release
+  int changes_ = 0;
+  qint64 lastId_ = 0;
 };
 
 // Runs a statement that returns no rows; gives the rows it changed.

@@ -6,6 +6,8 @@ CREATE TABLE 各種設定値 (
   初期値 TEXT(100)
 );
 CREATE INDEX IDX_各種設定値_項目 ON 各種設定値 (設定項目, NO);
+-- A key's rows in table order, for the global settings read.
+CREATE INDEX IDX_各種設定値_設定項目 ON 各種設定値 (設定項目);
 
 CREATE TABLE 年号表 (
   NO INTEGER,

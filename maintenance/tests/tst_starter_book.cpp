@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
@@ -81,8 +80,7 @@ QStringList 全行(const QString& file) {
     db::Query q(c, "SELECT * FROM " + db::識別子(t) + " ORDER BY rowid");
     while (q.next()) {
       QStringList cells;
-      const QSqlRecord r = q.raw().record();
-      for (int i = 0; i < r.count(); ++i) {
+      for (int i = 0; i < q.columnCount(); ++i) {
         const QVariant v = q.value(i);
         cells << (v.isNull() ? QStringLiteral("NULL") : QString(v.typeName()) + ":" + v.toString());
       }

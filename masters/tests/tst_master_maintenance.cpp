@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSqlRecord>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -51,7 +50,7 @@ QStringList 行(const QString& sql, const QVariantList& 引数 = {}) {
   db::Query q(共通接続, sql, 引数);
   while (q.next()) {
     QStringList r;
-    for (int i = 0; i < q.raw().record().count(); ++i) r << q.text(i);
+    for (int i = 0; i < q.columnCount(); ++i) r << q.text(i);
     v << r.join("|");
   }
   return v;

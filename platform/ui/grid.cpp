@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QSqlRecord>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -397,8 +396,7 @@ void FlexGrid::Sort(SortMode mode, int fromCol, int toCol) {
 }
 
 int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowWhenEmpty) {
-  const QSqlRecord rec = query.raw().record();
-  const int fields = rec.count();
+  const int fields = query.columnCount();
   QList<QStringList> rows;
   while (query.next()) {
     QStringList r;
@@ -415,7 +413,7 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
   setCols(fixedCols_ + fields);
   for (int c = 0; c < Cols(); ++c) {
     const int f = c - fixedCols_;
-    cell(0, c)->setText(f < 0 ? QString() : f < headings.size() ? headings[f] : rec.fieldName(f));
+    cell(0, c)->setText(f < 0 ? QString() : f < headings.size() ? headings[f] : query.columnName(f));
   }
   const int shown = rows.isEmpty() ? (blankRowWhenEmpty ? 1 : 0) : int(rows.size());
   quiet_ = true;
