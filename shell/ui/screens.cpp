@@ -1,5 +1,6 @@
 #include "shell/ui/screens.h"
 
+#include "common/ui/calendar_screen.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/era_screen.h"
 #include "common/ui/screen_registry.h"
@@ -9,6 +10,7 @@
 #include "masters/ui/master_maintenance_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
+#include "shell/ui/inquiry_mail_screen.h"
 #include "shell/ui/menu_screen.h"
 #include "shell/ui/server_error_dialog.h"
 
@@ -26,6 +28,8 @@ void 登録(const QString& 名前, bool 閉じたら破棄 = true) {
 void 画面一覧登録() {
   // Screens register here as they are built; the rest open as placeholders.
   登録<年号の変更>(QStringLiteral("年号の変更"));
+  登録<カレンダー表示>(QStringLiteral("カレンダー表示"));
+  登録<メール送信>(QStringLiteral("メール送信"));
   登録<メニューFORM>(QStringLiteral("メニューFORM"));
   登録<補_データ領域変更>(QStringLiteral("補_データ領域変更"));
   登録<補_販売主力商品設定>(QStringLiteral("補_販売主力商品設定"));
