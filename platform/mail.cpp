@@ -98,7 +98,8 @@ QByteArray 文面作成(const メッセージ& m) {
 
 結果 送信(const メッセージ& m, const QString& サーバー, int ポート) {
   if (!アドレス形式(m.差出人)) return {結果::差出人不正, 0, {}};
-  if (!アドレス形式(m.宛先)) return {結果::失敗, CURLE_LOGIN_DENIED, QStringLiteral("recipient address refused")};
+  if (!アドレス形式(m.宛先))
+    return {結果::失敗, CURLE_BAD_FUNCTION_ARGUMENT, QStringLiteral("recipient address refused")};
   if (改行有り(m.件名)) return {結果::失敗, CURLE_BAD_FUNCTION_ARGUMENT, QStringLiteral("line break in the subject")};
 
   static CurlGlobal global;

@@ -1,9 +1,11 @@
 #include "shell/ui/inquiry_mail_screen.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "common/ui/screen_place.h"
 #include "platform/ui/fonts.h"
@@ -101,6 +103,11 @@ InquiryMailScreen::InquiryMailScreen(QWidget* 親) : QDialog(親 ? 親 : screen_
 }
 
 bool InquiryMailScreen::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Text4->setFocus();
+  if (e->type() == QEvent::WindowDeactivate) {
+    モーダルで非活性_ = QApplication::activeModalWidget() && QApplication::activeModalWidget() != this;
+  } else if (e->type() == QEvent::WindowActivate) {
+    // Back from one of the screen's messages the focus stays where it was.
+    if (!std::exchange(モーダルで非活性_, false)) Text4->setFocus();
+  }
   return QDialog::event(e);
 }

@@ -33,5 +33,8 @@ class InquiryMailScreen : public QDialog {
 
  protected:
   bool event(QEvent* e) override;
+
+ private:
+  bool モーダルで非活性_ = false;
 };
 using メール送信 = InquiryMailScreen;
