@@ -185,6 +185,25 @@ class CalendarScreenTest : public QObject {
     QCOMPARE(年月(w), "2026/6");
   }
 
+  void focusFollowsTheEntry() {
+    CalendarScreen w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(QApplication::focusWidget(), w.Com次月);
+    w.Txt年度入力->setFocus(Qt::TabFocusReason);
+    w.Txt年度入力->selectAll();
+    QTest::keyClicks(w.Txt年度入力, "2030");
+    QTest::keyClick(w.Txt年度入力, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w.Txt月入力);
+    w.Txt月入力->selectAll();
+    QTest::keyClicks(w.Txt月入力, "5");
+    QTest::keyClick(w.Txt月入力, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w.Com次月);
+    QTest::keyClick(w.Com次月, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), w.Picture外枠);
+    QCOMPARE(年月(w), "2030/6");
+  }
+
   void clickingMarksAndUnmarksADay() {
     CalendarScreen w;
     表示(w, "2026", "5");
