@@ -32,6 +32,11 @@ std::optional<int> 色選択(int 初期色) {
   return v;
 }
 
+bool アドレスを開く(const QUrl& アドレス) {
+  if (!アドレス.isValid()) return false;
+  return 尋ねる({要求::アドレス, {}, QString::fromLatin1(アドレス.toEncoded()), {}, 0}).has_value();
+}
+
 Handler 設定(Handler h) { return std::exchange(handler(), std::move(h)); }
 
 }  // namespace dialogs

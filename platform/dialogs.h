@@ -1,16 +1,18 @@
 #pragma once
-// File, folder and colour choice. The screens library shows Qt's dialogs;
-// tests install answers. Without a handler every choice is cancelled.
+// File, folder and colour choice, and handing an address to the desktop.
+// The screens library shows Qt's dialogs and asks the desktop; tests install
+// answers. Without a handler every choice is cancelled and no address opens.
 #include <QString>
+#include <QUrl>
 #include <functional>
 #include <optional>
 
 namespace dialogs {
 
 struct 要求 {
-  enum 種類 { ファイルを開く, ファイルを保存, フォルダ, 色 } 種類 = ファイルを開く;
+  enum 種類 { ファイルを開く, ファイルを保存, フォルダ, 色, アドレス } 種類 = ファイルを開く;
   QString 題名;
-  QString 初期値;    // folder or file proposed
+  QString 初期値;    // folder or file proposed; the address, fully encoded
   QString フィルタ;  // "名前 (*.mdb);;すべて (*)"
   int 初期色 = 0;    // BGR colour long
 };
@@ -22,6 +24,10 @@ std::optional<QString> ファイル選択(const QString& 題名, const QString& 
 std::optional<QString> 保存ファイル選択(const QString& 題名, const QString& 初期値, const QString& フィルタ);
 std::optional<QString> フォルダ選択(const QString& 題名, const QString& 初期値);
 std::optional<int> 色選択(int 初期色);
+// Opens a URL in the program the desktop has for it (browser, mail
+// program); false when none took it. The handler answers any text for
+// "opened", nullopt for "not opened".
+bool アドレスを開く(const QUrl& アドレス);
 
 Handler 設定(Handler h);
 // The Widgets implementation (screens library).

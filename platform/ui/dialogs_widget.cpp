@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 
 #include "platform/colour.h"
@@ -20,6 +21,9 @@ void 導入Widgets() {
         if (!c.isValid()) return std::nullopt;
         return QString::number(colour::toVb(c));
       }
+      case 要求::アドレス:
+        if (!QDesktopServices::openUrl(QUrl::fromEncoded(r.初期値.toLatin1(), QUrl::StrictMode))) return std::nullopt;
+        return r.初期値;
     }
     if (got.isEmpty()) return std::nullopt;
     return got;

@@ -18,7 +18,9 @@
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "platform/db.h"
+#include "platform/dialogs.h"
 #include "platform/screen.h"
+#include "shell/inquiry.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/screens.h"
@@ -218,7 +220,6 @@ class TestMenuBar : public QObject {
     QTest::newRow("売価率") << "MNU顧客別売価率設定" << "設定_売価掛率設定" << p << "";
     QTest::newRow("購入履歴") << "mnu購入履歴削除" << "補_購入履歴削除" << p << "";
     QTest::newRow("初期登録") << "mnu初期登録" << "初期設定メイン" << m << "初期設定実行(0)";
-    QTest::newRow("ホームページ") << "MNUホームページ" << "ホームページ表示" << p << "";
     QTest::newRow("問合せ") << "mnu問合せ先" << "メール送信" << p << "";
   }
   void itemOpensItsScreen() {
@@ -326,6 +327,21 @@ class TestMenuBar : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(起動, QStringList{});
     shell_hooks::設定(記録);
+  }
+
+  void homepageItemHandsTheAddressToTheDesktop() {
+    TempBooks books;
+    MsgResponder answers;
+    MainWindow w;
+    QStringList opened;
+    const auto old = dialogs::設定([&](const dialogs::要求& r) -> std::optional<QString> {
+      opened << r.初期値;
+      return r.初期値;
+    });
+    項目(w, "MNUホームページ")->trigger();
+    dialogs::設定(old);
+    QCOMPARE(opened, QStringList{QString::fromLatin1(QUrl(問合せ::ホームページアドレス()).toEncoded())});
+    QCOMPARE(answers.件数(), 0);
   }
 
   void anOpenBookIsOnlyBroughtForward() {

@@ -26,6 +26,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "settings/ui/initial_setup_hub.h"
+#include "shell/inquiry.h"
 #include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/password_setting.h"
@@ -424,7 +425,7 @@ std::vector<メニュー定義> メニュー一覧() {
               ヘルプ表示();
               if (MainWindow* m = 主ウィンドウ()) m->setProperty("HelpContextID", 1);
             }},
-           {"MNUホームページ", "ホームページ", [] { ダイアログ("ホームページ表示"); }},
+           {"MNUホームページ", "ホームページ", 問合せ::ホームページ表示},
            {"mnu問合せ先", "問合せ", [] { ダイアログ("メール送信"); }},
        }},
   };

@@ -7,6 +7,7 @@
 #include "maintenance/ui/screens.h"
 #include "masters/ui/screens.h"
 #include "shell/startup.h"
+#include "shell/ui/inquiry_mail_screen.h"
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/menu_screen.h"
 #include "shell/ui/server_error_dialog.h"
@@ -16,6 +17,7 @@ void 画面一覧登録() {
   共通画面登録();
   マスター画面登録();
   保守画面登録();
+  screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The menu screen's working-date button asks through the date-entry dialog.
   MenuScreen::日付入力 = [](const QString& 区分, const QString& 日付, double 左, double 上, int ボタン) {
