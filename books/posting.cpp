@@ -20,7 +20,9 @@ std::function<void(const QString& 場所)> 記帳工程通知;
 bool Fun掛処理仕訳_有無(const QString& 処理区分, const 画面仕訳入力& 画面) {
   for (int r = 0; r < 科目行数; ++r) {
     if (画面.金額欄[r].trimmed().isEmpty()) continue;
-    if (処理区分 == "仕入" && FUN科目ID取得(画面.種別名[r]) == 買掛金科目ID) return true;
+    // A missing payable account (eight blanks) matches no row.
+    if (処理区分 == "仕入" && !買掛金科目ID.trimmed().isEmpty() && FUN科目ID取得(画面.種別名[r]) == 買掛金科目ID)
+      return true;
     if (処理区分 == "売上" && FUN売上相手科目取得(画面.種別名[r]) == 売掛金科目ID) return true;
   }
   return false;
