@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "books/row_insert.h"
 #include "common/globals.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -49,14 +50,14 @@ void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要
            {仕訳番号, 日付, 摘要文, 伝票番号, 処理年月});
   std::array<double, 仕訳行数> 原価;
   売上原価配分(原価, 原価合計, 行, 処理区分);
-  for (int k = 0; k < 仕訳行数; ++k) {
-    if (!行.行有り(k)) continue;
-    db::exec(共通接続,
-             "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月, "
-             "税対応科目ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             {仕訳番号, 行.科目ID[k], 行.相手科目ID[k], 行.貸借区分[k], 行.金額[k], 担当者, 部門1, 原価[k], 処理年月,
-              行.税対応科目ID[k]});
-  }
+  QList<QVariantList> 行一覧;
+  for (int k = 0; k < 仕訳行数; ++k)
+    if (行.行有り(k))
+      行一覧 << QVariantList{仕訳番号, 行.科目ID[k], 行.相手科目ID[k], 行.貸借区分[k], 行.金額[k], 担当者, 部門1, 原価[k],
+                              処理年月, 行.税対応科目ID[k]};
+  // One statement in slot order: the rows keep that order.
+  記帳内部::複数行追加("仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月, 税対応科目ID)",
+                     行一覧);
 }
 
 void 記録異常報告(const QString& 仕訳番号, int エラー番号, const QString& 場所, const QString& エラー内容) {

@@ -1,10 +1,14 @@
 #include "books/side_tables.h"
 
+#include <QHash>
 #include <cmath>
 
 #include "books/breakdown_scratch.h"
+#include "books/row_insert.h"
 #include "common/globals.h"
 #include "platform/msgbox.h"
+
+static double ポイント値の数値(const QVariant& v);
 
 namespace {
 
@@ -19,6 +23,28 @@ void 元帳書込み(const char* sql, const QString& 相手ID, const QString& �
 QString 空白補充(const QString& 値) { return 値.isEmpty() ? QStringLiteral(" ") : 値; }
 
 QString 整数文字(double 値) { return QString::number(qlonglong(値)); }
+
+struct 商品行情報 {
+  QVariant 分類1ID, 分類2ID, 品名;
+  int 記録要不要 = 0;
+  QVariant ポイント値;
+};
+
+// The products of the goods lines with a quantity, read in one query.
+QHash<QString, 商品行情報> 商品読込(const 商品行配列& 商品) {
+  QVariantList ID;
+  for (int i = 0; i < 商品行数; ++i)
+    if (商品.数量[i] != 0 && !ID.contains(商品.商品ID[i])) ID << 商品.商品ID[i];
+  QHash<QString, 商品行情報> 結果;
+  if (ID.isEmpty()) return 結果;
+  db::Query q(共通接続,
+              "SELECT 商品ID, 分類1ID, 分類2ID, 品名, 記録要不要, ポイント値 FROM MT_商品 WHERE 商品ID IN (" +
+                  記帳内部::値並び(ID.size()) + ")",
+              ID);
+  while (q.next())
+    結果.insert(q.text(0), {q.value(1), q.value(2), q.value(3), q.value(4).toInt(), q.value(5)});
+  return 結果;
+}
 
 }  // namespace
 
@@ -36,12 +62,16 @@ void 買掛元帳書込み(const QString& 仕先ID, const QString& 仕訳番号,
 
 double 偶数丸め(double 値) { return std::nearbyint(値); }
 
-double FUN商品ポイント値(const QString& 商品ID) {
-  const QVariant v = db::scalar(共通接続, "SELECT ポイント値 FROM MT_商品 WHERE 商品ID = ?", {商品ID});
+// A stored ポイント値: missing, NULL or not a number counts 0.
+static double ポイント値の数値(const QVariant& v) {
   if (!v.isValid() || v.isNull()) return 0;
   bool 数字 = false;
   const double 値 = v.toString().trimmed().toDouble(&数字);
   return 数字 ? 値 : 0;
+}
+
+double FUN商品ポイント値(const QString& 商品ID) {
+  return ポイント値の数値(db::scalar(共通接続, "SELECT ポイント値 FROM MT_商品 WHERE 商品ID = ?", {商品ID}));
 }
 
 void 商品出納帳書込み(const QString& 仕客ID, const QString& 仕訳番号, const std::array<double, 仕訳行数>& 金額,
@@ -54,22 +84,27 @@ void 商品出納帳書込み(const QString& 仕客ID, const QString& 仕訳番�
     }
     if (P != 0 && -N == P) return;
   }
+  const QHash<QString, 商品行情報> 品 = 商品読込(商品);
+  QList<QVariantList> 行;
   for (int i = 0; i < 商品行数; ++i) {
     if (商品.数量[i] == 0) continue;
-    const double 点数 = 偶数丸め(-1 * 商品.数量[i] * FUN商品ポイント値(商品.商品ID[i]));
-    db::exec(共通接続,
-             "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 課税率, 摘要文, 貸借区分, 商品メモ, "
-             "請求書用品名, 仕客ID, 処理年月, 並順, ポイント数) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             {仕訳番号, 商品.商品ID[i], 商品.数量[i], 商品.税抜額[i], 商品.税込額[i], 商品.課税率[i], 摘要文,
-              商品.貸借区分[i], 空白補充(商品.商品メモ[i]), 空白補充(商品.請求書用品名[i]), 仕客ID, 処理年月, i,
-              整数文字(点数)});
+    const double 点数 = 偶数丸め(-1 * 商品.数量[i] * ポイント値の数値(品.value(商品.商品ID[i]).ポイント値));
+    行 << QVariantList{仕訳番号, 商品.商品ID[i], 商品.数量[i], 商品.税抜額[i], 商品.税込額[i], 商品.課税率[i], 摘要文,
+                       商品.貸借区分[i], 空白補充(商品.商品メモ[i]), 空白補充(商品.請求書用品名[i]), 仕客ID, 処理年月, i,
+                       整数文字(点数)};
   }
+  記帳内部::複数行追加(
+      "商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 課税率, 摘要文, 貸借区分, 商品メモ, 請求書用品名, 仕客ID, "
+      "処理年月, 並順, ポイント数)",
+      行);
 }
 
 void 商品内訳メモ書込み(const QString& 仕訳番号, const std::array<QString, 商品行数>& 商品ID,
                         const std::array<double, 商品行数>& 数量, const std::array<double, 商品行数>& 金額,
                         const QString& 処理区分) {
   商品内訳メモ仮準備();
+  // Most slips carry no comments: one look spares a query per goods line.
+  if (!db::scalar(共通接続, "SELECT EXISTS (SELECT 1 FROM temp.商品内訳メモ仮)").toBool()) return;
   for (int i = 0; i < 商品行数; ++i) {
     if (商品ID[i].trimmed().isEmpty() || 数量[i] == 0) continue;
     double 候補[3];
@@ -91,21 +126,23 @@ void 商品内訳メモ書込み(const QString& 仕訳番号, const std::array<Q
 void 購入記録書込み(const QString& 顧客ID, const QString& 仕訳番号, const 商品行配列& 商品, const QString& 日付,
                     double 伝票合計) {
   const QString 購入年月日 = 日付.left(10);
+  const QHash<QString, 商品行情報> 品 = 商品読込(商品);
+  QList<QVariantList> 行;
   for (int i = 0; i < 商品行数; ++i) {
     if (商品.数量[i] == 0) continue;
-    db::Query q(共通接続, "SELECT 分類1ID, 分類2ID, 品名, 記録要不要 FROM MT_商品 WHERE 商品ID = ?", {商品.商品ID[i]});
-    if (!q.next()) continue;
-    const bool 記録 =
-        q.value("記録要不要").toInt() == 1 || std::abs(伝票合計) > 15000 || std::abs(商品.税抜額[i]) > 5000;
+    const auto p = 品.constFind(商品.商品ID[i]);
+    if (p == 品.constEnd()) continue;
+    const bool 記録 = p->記録要不要 == 1 || std::abs(伝票合計) > 15000 || std::abs(商品.税抜額[i]) > 5000;
     if (!記録) continue;
-    const double 点数 = 偶数丸め(-1 * 商品.数量[i] * FUN商品ポイント値(商品.商品ID[i]));
-    db::exec(共通接続,
-             "INSERT INTO 購入記録 (顧客ID, 商品ID, 分類1ID, 分類2ID, 購入年月日, 品名, 入出庫数, 購入価格, 税込価格, "
-             "商品メモ, メモ, 備考, 仕訳番号, ポイント数) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, '   ', ?, ?)",
-             {顧客ID, 商品.商品ID[i], q.value("分類1ID"), q.value("分類2ID"), 購入年月日, q.value("品名"),
-              -1 * 商品.数量[i], 整数文字(偶数丸め(商品.税抜額[i])), 整数文字(偶数丸め(商品.税込額[i])),
-              空白補充(商品.商品メモ[i]), 仕訳番号, 整数文字(点数)});
+    const double 点数 = 偶数丸め(-1 * 商品.数量[i] * ポイント値の数値(p->ポイント値));
+    行 << QVariantList{顧客ID, 商品.商品ID[i], p->分類1ID, p->分類2ID, 購入年月日, p->品名, -1 * 商品.数量[i],
+                       整数文字(偶数丸め(商品.税抜額[i])), 整数文字(偶数丸め(商品.税込額[i])), 空白補充(商品.商品メモ[i]),
+                       1, QStringLiteral("   "), 仕訳番号, 整数文字(点数)};
   }
+  記帳内部::複数行追加(
+      "購入記録 (顧客ID, 商品ID, 分類1ID, 分類2ID, 購入年月日, 品名, 入出庫数, 購入価格, 税込価格, 商品メモ, メモ, 備考, "
+      "仕訳番号, ポイント数)",
+      行);
 }
 
 bool クレジット欄書込み(const QString& 処理年月, const QString& 顧客ID, const QString& 仕訳番号, const 割賦条件& c) {
