@@ -71,6 +71,8 @@ class TestSideTables : public QObject {
     商品出納帳書込み("100001", "10000001", {}, "摘要", 一行("P1", quantity, 1000, 1100, quantity < 0 ? -1 : 1), "202604",
                      quantity < 0 ? "売上" : "仕入");
     QCOMPARE(db::scalar(共通接続, "SELECT ポイント数 FROM 商品出納帳").toString(), points);
+    QCOMPARE(FUN商品ポイント値("P1"), perUnit.toString().toDouble());
+    QCOMPARE(FUN商品ポイント値("無い商品"), 0.0);
     if (quantity < 0) {
       購入記録書込み("100001", "10000001", 一行("P1", quantity, 6000, 6600, -1), "2026/04/15 10:00:00", 6000);
       QCOMPARE(db::scalar(共通接続, "SELECT ポイント数 FROM 購入記録").toString(), points);
