@@ -123,3 +123,28 @@ CREATE TABLE クレジット欄 (
   仕訳番号 TEXT(8)
 );
 CREATE INDEX IDX_クレジット欄_顧客ID ON クレジット欄 (顧客ID);
+
+-- The receivable or payable link of a journal, at most one row each; the
+-- amounts are the journal's lines on the receivable or payable account.
+CREATE TABLE 売掛元帳 (
+  仕訳番号 TEXT(8),
+  顧客ID TEXT(10),
+  摘要文 TEXT(100),
+  商品ID TEXT(10),
+  処理年月 TEXT(6)
+);
+CREATE INDEX IDX_売掛元帳_仕訳番号 ON 売掛元帳 (仕訳番号);
+CREATE INDEX IDX_売掛元帳_顧客ID ON 売掛元帳 (顧客ID, 処理年月);
+
+CREATE TABLE 買掛元帳 (
+  仕訳番号 TEXT(8),
+  仕先ID TEXT(10),
+  摘要文 TEXT(100),
+  商品ID TEXT(10),
+  処理年月 TEXT(6)
+);
+CREATE INDEX IDX_買掛元帳_仕訳番号 ON 買掛元帳 (仕訳番号);
+CREATE INDEX IDX_買掛元帳_仕先ID ON 買掛元帳 (仕先ID, 処理年月);
+CREATE INDEX IDX_クレジット欄_仕訳番号 ON クレジット欄 (仕訳番号);
+-- A journal's deletion finds its purchase records by number.
+CREATE INDEX IDX_購入記録_仕訳番号 ON 購入記録 (仕訳番号);

@@ -42,3 +42,5 @@ CREATE TABLE 活動使用部品等 (
   商品ID TEXT(10),
   数量 REAL
 );
+CREATE INDEX IDX_活動情報_仕訳番号 ON 活動情報 (仕訳番号);
+CREATE INDEX IDX_活動使用部品等_仕訳番号 ON 活動使用部品等 (仕訳番号);

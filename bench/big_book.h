@@ -1,0 +1,39 @@
+#pragma once
+// A book of realistic size for the benchmarks: twelve month areas
+// 202505..202604 and 件数 journals of two lines each, written into 共通接続
+// in one transaction.
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <stdexcept>
+
+#include "common/globals.h"
+
+inline void 大きな帳簿作成(int 件数) {
+  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
+    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+  };
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
+  db::exec(共通接続, "DELETE FROM 主仕訳");
+  const QDate 初日(2025, 5, 1);
+  for (int m = 0; m < 12; ++m)
+    db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, '0331', 0)",
+             {初日.addMonths(m).toString("yyyyMM"), m < 11 ? "2025" : "2026"});
+  QSqlQuery 主(共通接続.database()), 行(共通接続.database());
+  主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)");
+  行.prepare(
+      "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月, 税対応科目ID) "
+      "VALUES (?, ?, ?, ?, ?, 1, 1, 0, ?, ' ')");
+  実行(主, {"09999999", "2025/05/01", "繰越", " ", "202505"});
+  for (int i = 0; i < 件数; ++i) {
+    const QDate 日 = 初日.addDays(i * 365 / 件数);
+    const QString 番号 = QString::number(10000000 + i), 日付 = 日.toString("yyyy/MM/dd"), 月 = 日.toString("yyyyMM");
+    const int 金額 = 100 + i % 9000;
+    実行(主, {番号, 日付 + " 10:00:00", "現金売上", QString::number(i), 月});
+    実行(行, {番号, "1111", "4111", 1, 金額, 月});
+    実行(行, {番号, "4111", "1111", -1, 金額, 月});
+  }
+  t.commit();
+}

@@ -1,0 +1,85 @@
+#include "books/journal_writer.h"
+
+#include <QStringList>
+#include <cmath>
+
+#include "books/row_insert.h"
+#include "common/globals.h"
+#include "platform/msgbox.h"
+#include "platform/printing.h"
+
+void 売上原価配分(std::array<double, 仕訳行数>& 原価, double 原価合計, const 仕訳行配列& 行, const QString& 処理区分) {
+  原価.fill(0);
+  if (処理区分 != "売上") return;
+  const double C = 原価合計;
+  double S = 0, P = 0, N = 0;
+  int n = 0;
+  for (int k : {0, 2, 4}) {
+    S += 行.金額[k];
+    if (行.金額[k] > 0) P += 行.金額[k];
+    if (行.金額[k] < 0) N += 行.金額[k];
+    if (!行.科目ID[k].isEmpty()) ++n;
+  }
+  for (int k : {0, 2, 4}) {
+    double c = 0;
+    if (P == 0 && N == 0) {
+      if (n > 1) c = C / 6 * 2;
+      else if (n == 1 && !行.科目ID[k].isEmpty()) c = C;
+    } else if (-N == P) {
+      if (行.金額[k] > 0) c = -std::abs(C / P * 行.金額[k]);
+      else if (行.金額[k] < 0) c = std::abs(C / N * 行.金額[k]);
+    } else {
+      c = C / S * 行.金額[k];
+    }
+    原価[k] = 原価[k + 1] = std::trunc(c);
+  }
+  const double T = 原価[0] + 原価[2] + 原価[4];
+  for (int k : {0, 2, 4})
+    if (原価[k] != 0) {
+      原価[k] += C - T;
+      原価[k + 1] = 原価[k];
+      break;
+    }
+}
+
+void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要文, QString& 伝票番号, const QString& 処理年月,
+                      const QString& 日付, const 仕訳行配列& 行, int16_t 担当者, int16_t 部門1, double 原価合計,
+                      const QString& 処理区分) {
+  if (伝票番号.isEmpty()) 伝票番号 = "*" + 仕訳番号.right(5);
+  db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)",
+           {仕訳番号, 日付, 摘要文, 伝票番号, 処理年月});
+  std::array<double, 仕訳行数> 原価;
+  売上原価配分(原価, 原価合計, 行, 処理区分);
+  QList<QVariantList> 行一覧;
+  for (int k = 0; k < 仕訳行数; ++k)
+    if (行.行有り(k))
+      行一覧 << QVariantList{仕訳番号, 行.科目ID[k], 行.相手科目ID[k], 行.貸借区分[k], 行.金額[k], 担当者, 部門1, 原価[k],
+                              処理年月, 行.税対応科目ID[k]};
+  // One statement in slot order: the rows keep that order.
+  記帳内部::複数行追加("仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月, 税対応科目ID)",
+                     行一覧);
+}
+
+void 記録異常報告(const QString& 仕訳番号, int エラー番号, const QString& 場所, const QString& エラー内容) {
+  const QString 改行 = QStringLiteral("\r\n");
+  msgbox::MsgBox(QStringLiteral("帳簿データは 記録前の状態に 戻しました。") + 改行 +
+                     QStringLiteral("入力内容を 確かめて もう一度 保存して下さい。") + 改行.repeated(5) +
+                     QStringLiteral("******  ｴﾗｰ内訳  ******") + 改行 + 改行 + QStringLiteral("エラー発生個所 = ") +
+                     場所 + 改行 + QStringLiteral("エラー番号     = ") + QString::number(エラー番号) + 改行 +
+                     QStringLiteral("エラー内容     = ") + エラー内容,
+                 msgbox::vbOKOnly | msgbox::vbCritical, QStringLiteral("記録中に 異常が発生 しました｡"));
+  try {
+    printing::キャンバス& p = printing::Printer();
+    for (const QString& 行 : QStringList{QStringLiteral("[ エラー報告書 ]"), QStringLiteral("仕訳番号　　　　= ") + 仕訳番号,
+                              QStringLiteral("エラー発生個所 = ") + 場所,
+                              QStringLiteral("エラー番号     = ") + QString::number(エラー番号),
+                              QStringLiteral("エラー内容     = ") + エラー内容}) {
+      p.Print();
+      p.Print(行);
+    }
+    p.Print();
+    p.EndDoc();
+  } catch (const printing::印刷エラー&) {
+    // The message has said it all; a missing printer only loses the copy.
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Writing a journal's header and lines, the cost of goods spread over a
+// sale's lines, and the report of a posting that failed.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "books/journal_lines.h"
+
+// The cost of slot k: for a sale (処理区分 "売上") 原価合計 spread over the
+// debit slots 0, 2 and 4 by their amounts, whole yen, each copied to its
+// credit partner, the remainder on the first slot that got any; 0 elsewhere.
+void 売上原価配分(std::array<double, 仕訳行数>& 原価, double 原価合計, const 仕訳行配列& 行, const QString& 処理区分);
+
+// Appends the 主仕訳 row and one 仕訳帳 row per slot with an account. An
+// empty 伝票番号 becomes "*" and the last five digits of the number (the
+// caller's variable too). The caller holds the transaction.
+void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要文, QString& 伝票番号, const QString& 処理年月,
+                      const QString& 日付, const 仕訳行配列& 行, int16_t 担当者, int16_t 部門1, double 原価合計,
+                      const QString& 処理区分);
+
+// A posting that did not go through: the message with the failing step,
+// the error number and text, and "[ エラー報告書 ]" on the default printer.
+// Nothing was written, so the program goes on.
+void 記録異常報告(const QString& 仕訳番号, int エラー番号, const QString& 場所, const QString& エラー内容);

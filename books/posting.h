@@ -1,0 +1,67 @@
+#pragma once
+// One posting of an entry screen: everything computed first, then every row
+// written in one transaction that is checked before it commits. A failure
+// leaves the books as they were and the screen as it was.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "books/journal_lines.h"
+#include "books/side_tables.h"
+
+// What the saving screen hands over.
+struct 伝票記帳入力 {
+  QString 処理区分;                     // 現在処理項目
+  QString 入力モード = "通常入力";      // "修正入力1" rewrites 仕訳番号
+  QString 仕訳番号;                     // the journal under correction
+  QString 月度;                         // "yyyymm"
+  画面仕訳入力 画面;
+  int16_t 担当ID = 0;
+  int16_t 部門ID = 9999;
+  double 原価合計 = 0;                  // quantity x unit cost over the goods lines
+  商品行配列 商品;
+  QString 相手ID;
+  QString 摘要文2;                      // the memo for invoices and ledgers
+  double 支払合計額 = 0;                // the payment rows' amounts without tax
+  std::optional<割賦条件> 割賦;         // entered on the instalment screen
+  QStringList インストアコード;         // in-store labels read into the slip
+  QString 見積仮納品ID;                 // the quote or provisional slip sold
+};
+
+struct 伝票記帳結果 {
+  QString 仕訳番号;
+  QString 日付;      // "yyyy/mm/dd hh:nn:ss"
+  QString 伝票番号;  // as stored ("*" and five digits when none was typed)
+  QString 摘要文;
+  仕訳行配列 行;
+  bool クレジット未記録 = false;  // every instalment slot held a running contract
+};
+
+// A posting that was refused or failed; nothing of it is in the books.
+struct 記帳エラー : std::runtime_error {
+  QString 場所;
+  int 番号;
+  QString 内容;
+  記帳エラー(QString 場所, int 番号, QString 内容);
+};
+
+// The kind's payment rows on credit (receivable or payable), and on the
+// instalment receivable.
+bool Fun掛処理仕訳_有無(const QString& 処理区分, const 画面仕訳入力& 画面);
+bool Fun割賦仕訳_有無(const QString& 処理区分, const 画面仕訳入力& 画面);
+
+// Posts or, in "修正入力1", rewrites under the same number, keeping the time
+// of day and the quote links. Throws 記帳エラー; the transaction is then
+// rolled back.
+伝票記帳結果 伝票記帳(const 伝票記帳入力& 入力);
+
+// 伝票記帳 with its failure shown and printed (記録異常報告) and the full
+// instalment slots warned of, both after the transaction ended. False when
+// nothing was posted.
+bool 伝票記帳実行(const 伝票記帳入力& 入力, 伝票記帳結果& 結果);
+
+// Called with the name of each step of the transaction as it begins; tests
+// make a step fail or stop there.
+extern std::function<void(const QString& 場所)> 記帳工程通知;

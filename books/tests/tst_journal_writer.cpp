@@ -1,0 +1,98 @@
+#include <QtTest>
+
+#include "books/journal_writer.h"
+#include "common/globals.h"
+#include "platform/printing.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using Costs = QList<double>;
+
+class TestJournalWriter : public QObject {
+  Q_OBJECT
+ private slots:
+  // Amounts of the debit slots 0, 2, 4 (an account on each non-zero one, or
+  // as listed), the total cost, and the cost of slots 0 to 5.
+  void costSpread_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Costs>("amounts");
+    QTest::addColumn<QString>("accounts");
+    QTest::addColumn<double>("total");
+    QTest::addColumn<Costs>("expected");
+    QTest::newRow("一行") << "売上" << Costs{1050, 0, 0} << "x--" << 500.0 << Costs{500, 500, 0, 0, 0, 0};
+    QTest::newRow("二行で端数") << "売上" << Costs{600, 400, 0} << "xx-" << 101.0 << Costs{61, 61, 40, 40, 0, 0};
+    QTest::newRow("打ち消し") << "売上" << Costs{1000, -1000, 0} << "xx-" << 500.0 << Costs{0, 0, 500, 500, 0, 0};
+    QTest::newRow("全部0で二科目") << "売上" << Costs{0, 0, 0} << "xx-" << 100.0 << Costs{34, 34, 33, 33, 33, 33};
+    QTest::newRow("全部0で一科目") << "売上" << Costs{0, 0, 0} << "-x-" << 100.0 << Costs{0, 0, 100, 100, 0, 0};
+    QTest::newRow("仕入は0") << "仕入" << Costs{1000, 0, 0} << "x--" << 500.0 << Costs{0, 0, 0, 0, 0, 0};
+  }
+  void costSpread() {
+    QFETCH(QString, kind);
+    QFETCH(Costs, amounts);
+    QFETCH(QString, accounts);
+    QFETCH(double, total);
+    QFETCH(Costs, expected);
+    仕訳行配列 行;
+    for (int i = 0; i < 3; ++i) {
+      行.金額[2 * i] = amounts[i];
+      if (accounts[i] == 'x') 行.科目ID[2 * i] = "1111";
+    }
+    std::array<double, 仕訳行数> 原価;
+    売上原価配分(原価, total, 行, kind);
+    for (int k = 0; k < 6; ++k) QCOMPARE(原価[k], expected[k]);
+  }
+
+  // Header and one row per slot with an account, with its cost; an empty
+  // slip number becomes "*" and five digits, blanks stay.
+  void writesHeaderAndLines() {
+    testsupport::TempBooks books;
+    仕訳行配列 行;
+    行.科目ID[0] = "1111", 行.相手科目ID[0] = "4111", 行.貸借区分[0] = 1, 行.金額[0] = 1000;
+    行.科目ID[1] = "4111", 行.相手科目ID[1] = "1111", 行.貸借区分[1] = -1, 行.金額[1] = 1000;
+    行.科目ID[2] = "        ", 行.貸借区分[2] = 1, 行.金額[2] = 0;
+    QString 伝票番号;
+    仕訳データ書込み("10000005", "摘要", 伝票番号, "202604", "2026/04/15 10:00:00", 行, 3, 7, 400, "売上");
+    QCOMPARE(伝票番号, QString("*00005"));
+    db::Query h(共通接続, "SELECT 日付, 摘要文, 伝票番号, 処理年月, 見積書ID FROM 主仕訳 WHERE 仕訳番号 = '10000005'");
+    QVERIFY(h.next());
+    QCOMPARE(h.text(0) + "|" + h.text(1) + "|" + h.text(2) + "|" + h.text(3), QString("2026/04/15 10:00:00|摘要|*00005|202604"));
+    QVERIFY(h.value(4).isNull());
+    db::Query l(共通接続,
+                "SELECT 科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月 FROM 仕訳帳 WHERE 仕訳番号 = '10000005' "
+                "ORDER BY rowid");
+    QStringList 行一覧;
+    while (l.next()) {
+      QStringList v;
+      for (int c = 0; c < 7; ++c) v << l.text(c);
+      行一覧 << v.join(",");
+    }
+    QCOMPARE(行一覧, (QStringList{"1111,1,1000,3,7,400,202604", "4111,-1,1000,3,7,400,202604"}));
+    QString 空白 = "   ";
+    仕訳データ書込み("10000006", "", 空白, "202604", "2026/04/15 10:00:00", 行, 3, 7, 0, "売上");
+    QCOMPARE(空白, QString("   "));
+  }
+
+  // The failure report shows and prints the same step, number and text.
+  void failureReport() {
+    testsupport::TempBooks books;
+    auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"試験機"}, "試験機");
+    auto 前 = printing::システムプリンター設定(一覧);
+    testsupport::MsgResponder 応答;
+    記録異常報告("10000007", 19, "売掛帳へ書込中", "disk I/O error");
+    QCOMPARE(応答.件数(), 1);
+    const msgbox::Request& r = 応答.記録()[0];
+    QCOMPARE(r.題名, QString("記録中に 異常が発生 しました｡"));
+    QCOMPARE(r.アイコン(), int(msgbox::vbCritical));
+    QVERIFY(r.本文.contains("エラー発生個所 = 売掛帳へ書込中\r\nエラー番号     = 19\r\nエラー内容     = disk I/O error"));
+    QStringList 印字;
+    for (const auto& x : 一覧->記録先("試験機")->文字一覧()) 印字 << x.文字列;
+    印字.removeAll(QString());
+    QCOMPARE(印字, (QStringList{"[ エラー報告書 ]", "仕訳番号　　　　= 10000007", "エラー発生個所 = 売掛帳へ書込中",
+                               "エラー番号     = 19", "エラー内容     = disk I/O error"}));
+    printing::システムプリンター設定(前);
+  }
+};
+
+TRELMONT_TEST_MAIN(TestJournalWriter)
+#include "tst_journal_writer.moc"
