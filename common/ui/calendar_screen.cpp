@@ -1,7 +1,6 @@
 #include "common/ui/calendar_screen.h"
 
 #include <QApplication>
-#include <utility>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <utility>
 
 #include "common/calendar.h"
 #include "common/ui/screen_place.h"
@@ -62,18 +62,12 @@ class TitleFrame : public QWidget {
   const QString* 西暦_;
 };
 
-void 色設定(QWidget* w, QPalette::ColorRole role, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(role, c);
-  w->setPalette(p);
-}
-
 QPushButton* 釦(QWidget* parent, const char* name, const char* caption, const QRect& r) {
   auto* b = new QPushButton(QString::fromUtf8(caption), parent);
   b->setObjectName(QString::fromUtf8(name));
   b->setGeometry(r);
   b->setAutoDefault(false);
-  色設定(b, QPalette::Button, 釦色);
+  control_array::色設定(b, QPalette::Button, 釦色);
   return b;
 }
 
@@ -102,27 +96,19 @@ CalendarScreen::CalendarScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place:
 
   // The designed first heading and first cell stay hidden; the others are
   // loaded from them.
-  auto* 曜日型 = new QLabel(Picture外枠);
-  曜日型->setObjectName(QStringLiteral("Picture曜日"));
-  曜日型->setFont(字体(15.75, true));
-  曜日型->setAlignment(Qt::AlignCenter);
-  曜日型->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  曜日型->setAutoFillBackground(true);
-  色設定(曜日型, QPalette::Window, 通常日色);
-  control_array::配置(曜日型, QRectF(0, 0, 720, 480));
-  曜日型->hide();
-  Picture曜日 = new LabelArray(曜日型, this);
-
-  auto* 日付型 = new QLabel(Picture外枠);
-  日付型->setObjectName(QStringLiteral("Picture日付"));
-  日付型->setFont(字体(18, false, screen_font::固定幅));
-  日付型->setAlignment(Qt::AlignCenter);
-  日付型->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  日付型->setAutoFillBackground(true);
-  色設定(日付型, QPalette::Window, 通常日色);
-  control_array::配置(日付型, QRectF(0, 0, 720, 735));
-  日付型->hide();
-  Picture日付 = new LabelArray(日付型, this);
+  auto 型 = [this](const QString& 名前, const QFont& 字, double 高さ) {
+    auto* l = new QLabel(Picture外枠);
+    l->setObjectName(名前);
+    l->setFont(字);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    control_array::背景設定(l, 通常日色);
+    control_array::配置(l, QRectF(0, 0, 720, 高さ));
+    l->hide();
+    return new LabelArray(l, this);
+  };
+  Picture曜日 = 型(QStringLiteral("Picture曜日"), 字体(15.75, true), 480);
+  Picture日付 = 型(QStringLiteral("Picture日付"), 字体(18, false, screen_font::固定幅), 735);
 
   const QLocale locale;
   for (int i = 1; i <= 7; ++i) {
@@ -132,7 +118,7 @@ CalendarScreen::CalendarScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place:
     h->setText(locale.dayName(i == 1 ? 7 : i - 1, QLocale::LongFormat).left(1));
     // The text has its own colour; the frame stays black.
     h->setForegroundRole(QPalette::Text);
-    色設定(h, QPalette::Text, i == 1 ? Qt::red : Qt::black);
+    control_array::色設定(h, QPalette::Text, i == 1 ? Qt::red : Qt::black);
     h->raise();
     h->show();
   }
@@ -141,7 +127,7 @@ CalendarScreen::CalendarScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place:
     const int row = (i - 1) / 7, column = (i - 1) % 7 + 1;
     control_array::左上設定(c, 700 * column - 350, 960 + 715 * row);
     c->setForegroundRole(QPalette::Text);
-    色設定(c, QPalette::Text, カレンダー::日曜(i) ? Qt::red : Qt::black);
+    control_array::色設定(c, QPalette::Text, カレンダー::日曜(i) ? Qt::red : Qt::black);
     c->raise();
     c->show();
   }
@@ -194,7 +180,7 @@ QLabel* CalendarScreen::曜日(int i) const { return (*Picture曜日)[i]; }
 
 void CalendarScreen::日背景(int i, bool 印) {
   印_[i] = 印;
-  色設定(日付(i), QPalette::Window, 印 ? 印日色 : 通常日色);
+  control_array::色設定(日付(i), QPalette::Window, 印 ? 印日色 : 通常日色);
 }
 
 void CalendarScreen::日付クリア() {

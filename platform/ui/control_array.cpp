@@ -51,10 +51,14 @@ void 高さ設定(QWidget* w, double 高さ) {
   配置(w, r);
 }
 
-void 背景設定(QWidget* w, const QColor& c) {
+void 色設定(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
+  p.setColor(role, c);
   w->setPalette(p);
+}
+
+void 背景設定(QWidget* w, const QColor& c) {
+  色設定(w, QPalette::Window, c);
   w->setAutoFillBackground(true);
 }
 

@@ -26,6 +26,8 @@ void 上端設定(QWidget* w, double 上);
 void 左上設定(QWidget* w, double 左, double 上);
 void 幅設定(QWidget* w, double 幅);
 void 高さ設定(QWidget* w, double 高さ);
+// One colour of a widget's palette.
+void 色設定(QWidget* w, QPalette::ColorRole role, const QColor& c);
 // The background colour of a widget that paints its own background.
 void 背景設定(QWidget* w, const QColor& c);
 
