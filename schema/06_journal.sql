@@ -123,3 +123,24 @@ CREATE TABLE クレジット欄 (
   仕訳番号 TEXT(8)
 );
 CREATE INDEX IDX_クレジット欄_顧客ID ON クレジット欄 (顧客ID);
+
+-- The receivable and payable links of journals; amounts stay in 仕訳帳.
+CREATE TABLE 売掛元帳 (
+  仕訳番号 TEXT(8),
+  顧客ID TEXT(10),
+  摘要文 TEXT(100),
+  商品ID TEXT(10),
+  処理年月 TEXT(6)
+);
+CREATE INDEX IDX_売掛元帳_仕訳番号 ON 売掛元帳 (仕訳番号);
+CREATE INDEX IDX_売掛元帳_商品ID ON 売掛元帳 (商品ID);
+
+CREATE TABLE 買掛元帳 (
+  仕訳番号 TEXT(8),
+  仕先ID TEXT(10),
+  摘要文 TEXT(100),
+  商品ID TEXT(10),
+  処理年月 TEXT(6)
+);
+CREATE INDEX IDX_買掛元帳_仕訳番号 ON 買掛元帳 (仕訳番号);
+CREATE INDEX IDX_買掛元帳_商品ID ON 買掛元帳 (商品ID);

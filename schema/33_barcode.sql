@@ -16,3 +16,20 @@ UPDATE BC摘要文 SET 摘要文 = '要冷蔵', 摘要文かな = 'ﾖｳﾚｲ�
 UPDATE BC摘要文 SET 摘要文 = '保存方法', 摘要文かな = 'ﾎｿﾞﾝﾎｳﾎｳ' WHERE ID = '3';
 UPDATE BC摘要文 SET 摘要文 = '産地', 摘要文かな = 'ｻﾝﾁ' WHERE ID = '4';
 UPDATE BC摘要文 SET 摘要文 = '２５０ﾜｯﾄ', 摘要文かな = '250ﾜｯﾄ' WHERE ID = '10';
+
+-- Issued in-store labels, one row per label; no key, no index.
+CREATE TABLE バーコードラベル通常TBL (
+  商品コード TEXT(10),
+  型式 TEXT(70),
+  仕入単価 INTEGER,
+  売単価 REAL,
+  税込単価 REAL,
+  容量 TEXT(30),
+  摘要1 TEXT(80),
+  摘要2 TEXT(80),
+  摘要3 TEXT(80),
+  バーコード TEXT(20),
+  管理 INTEGER,
+  販売時仕訳ID TEXT(10),
+  登録日付 TEXT(20)
+);

@@ -7,6 +7,7 @@
 #include "masters/ui/captions_dialog.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
+#include "masters/ui/product_master_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "shell/ui/menu_screen.h"
@@ -33,6 +34,8 @@ void 画面一覧登録() {
   登録<仕入先表示順並替え>(QStringLiteral("仕入先表示順並替え"));
   登録<補_各マスター分類目的名設定>(QStringLiteral("補_各マスター分類目的名設定"));
   登録<補_各マスター登録変更>(QStringLiteral("補_各マスター登録変更"));
+  // Opened through its entry functions (fun商品新規登録 ...), which show it modally.
+  登録<商品_マスター登録>(QStringLiteral("商品_マスター登録"));
   // The menu screen's working-date button asks through the date-entry dialog.
   MenuScreen::日付入力 = [](const QString& 区分, const QString& 日付, double 左, double 上, int ボタン) {
     return DateEntryDialog::fun入力(区分, 日付, 左, 上, ボタン);
