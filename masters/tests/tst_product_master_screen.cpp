@@ -282,6 +282,32 @@ class TestProductMasterScreen : public QObject {
              QString("100001:100.0 100002:120.0"));
   }
 
+  void aStockKindChangeAsksFirstAndTransfersAgain() {
+    準備 p;
+    商品追加("100001", "0001", "甲", 100, 1);
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (商品ID, 処理年月) VALUES ('100001', '202604')");
+    QStringList transfers;
+    繰越利益へ振替処理フック = [&](const QString& 月, const QString& 最新, const QString& 表示) {
+      transfers << 月 + "," + 最新 + "," + 表示;
+    };
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes, msgbox::vbNo, msgbox::vbYes, msgbox::vbYes});
+    開いたら操作([&](Screen* w) {
+      w->Combo在庫管理有無->setEditText("在庫管理しない");
+      押す(w->Com保存);  // the confirmation answered No
+      QVERIFY(w->isVisible());
+      QCOMPARE(一つ("SELECT 管理 FROM MT_商品"), QString("1"));
+      押す(w->Com保存);
+    });
+    QCOMPARE(Screen::fun商品変更("100001", ""), QString("100001"));
+    繰越利益へ振替処理フック = nullptr;
+    QVERIFY(answers.本文一覧().at(0).startsWith("在庫管理有無を 変更した場合"));
+    QVERIFY(answers.本文一覧().at(1).startsWith("商品名 [ 甲 ]"));
+    QCOMPARE(answers.件数(), 4);
+    QCOMPARE(一つ("SELECT 管理 FROM MT_商品"), QString("0"));
+    QCOMPARE(transfers, QStringList{"202604,,非表示"});
+  }
+
   void deleteRefusesAProductInUse_data() {
     QTest::addColumn<QString>("use");
     QTest::addColumn<QString>("result");
