@@ -120,12 +120,12 @@ void ProductMasterScreen::組立て() {
   置く(Lbl_タイトル, "Lbl_タイトル", 200, 150, 4500, 450);
   Lbl_タイトル->setFont(screen_font::字体(14, true));
   Lbl仮登録表示 = new QLabel(QStringLiteral("仮登録中の商品"), Frame_A);
-  置く(Lbl仮登録表示, "Lbl仮登録表示", 200, 700, 2200, 350);
+  置く(Lbl仮登録表示, "Lbl仮登録表示", 200, 800, 2200, 350);
   Lbl仮登録表示->setStyleSheet(QStringLiteral("color: red;"));
   Lbl仮登録表示->setFont(screen_font::字体(11, true));
   Lbl仮登録表示->hide();
   Frm変更対象品入力枠 = new QGroupBox(QStringLiteral("変更対象商品を指定"), Frame_A);
-  置く(Frm変更対象品入力枠, "Frm変更対象品入力枠", 2500, 550, 5900, 750);
+  置く(Frm変更対象品入力枠, "Frm変更対象品入力枠", 2500, 650, 5900, 750);
   TXT商品指定 = new QLineEdit(Frm変更対象品入力枠);
   置く(TXT商品指定, "TXT商品指定", 150, 300, 4200, 360);
   TXT商品指定->setToolTip(QStringLiteral("F9 = 商品参照 　  操作記号[　?　! *　\\　$　^　#  &　]"));
