@@ -135,6 +135,7 @@ CREATE TABLE 売掛元帳 (
 );
 CREATE INDEX IDX_売掛元帳_仕訳番号 ON 売掛元帳 (仕訳番号);
 CREATE INDEX IDX_売掛元帳_顧客ID ON 売掛元帳 (顧客ID, 処理年月);
+CREATE INDEX IDX_売掛元帳_商品ID ON 売掛元帳 (商品ID);
 
 CREATE TABLE 買掛元帳 (
   仕訳番号 TEXT(8),
@@ -148,3 +149,4 @@ CREATE INDEX IDX_買掛元帳_仕先ID ON 買掛元帳 (仕先ID, 処理年月);
 CREATE INDEX IDX_クレジット欄_仕訳番号 ON クレジット欄 (仕訳番号);
 -- A journal's deletion finds its purchase records by number.
 CREATE INDEX IDX_購入記録_仕訳番号 ON 購入記録 (仕訳番号);
+CREATE INDEX IDX_買掛元帳_商品ID ON 買掛元帳 (商品ID);

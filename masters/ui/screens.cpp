@@ -4,6 +4,7 @@
 #include "masters/ui/captions_dialog.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
+#include "masters/ui/product_master_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 
@@ -14,4 +15,6 @@ void マスター画面登録() {
   型登録<仕入先表示順並替え>(QStringLiteral("仕入先表示順並替え"));
   型登録<補_各マスター分類目的名設定>(QStringLiteral("補_各マスター分類目的名設定"));
   型登録<補_各マスター登録変更>(QStringLiteral("補_各マスター登録変更"));
+  // Opened through its entry functions (fun商品新規登録 ...), which show it modally.
+  型登録<商品_マスター登録>(QStringLiteral("商品_マスター登録"));
 }

@@ -23,6 +23,7 @@
 #include "customers/ui/schedule_notice.h"
 #include "maintenance/ui/backup_screen.h"
 #include "maintenance/ui/data_folder_change_screen.h"
+#include "masters/ui/product_master_screen.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "settings/ui/initial_setup_hub.h"
@@ -371,7 +372,7 @@ std::vector<メニュー定義> メニュー一覧() {
            {"mnu登録済み商品変更", "登録済み商品変更",
             [] {
               現在処理項目.clear();
-              ダイアログ("商品_マスター登録", "fun商品変更", {"", ""});
+              ProductMasterScreen::fun商品変更({}, {});
             }},
            区切り("ZMNU_52"),
            {"MNUバーコードラベル印刷", "バーコードラベル作成", [] { ダイアログ("バーコードラベル作成_印刷"); }},
