@@ -5,6 +5,8 @@
 
 #include "books/row_insert.h"
 #include "common/globals.h"
+#include "common/lookups.h"
+#include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 
@@ -44,7 +46,14 @@ void 売上原価配分(std::array<double, 仕訳行数>& 原価, double 原価�
 
 void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要文, QString& 伝票番号, const QString& 処理年月,
                       const QString& 日付, const 仕訳行配列& 行, int16_t 担当者, int16_t 部門1, double 原価合計,
-                      const QString& 処理区分) {
+                      const QString& 処理区分, 書込み表示先* 表示先) {
+  if (表示先) {
+    表示先->表示();
+    printing::キャンバス& 面 = 表示先->面();
+    面.Cls();
+    面.Print();
+    面.Print(QStringLiteral("仕訳データー書き込み中"));
+  }
   if (伝票番号.isEmpty()) 伝票番号 = "*" + 仕訳番号.right(5);
   db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)",
            {仕訳番号, 日付, 摘要文, 伝票番号, 処理年月});
@@ -58,6 +67,19 @@ void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要
   // One statement in slot order: the rows keep that order.
   記帳内部::複数行追加("仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月, 税対応科目ID)",
                      行一覧);
+  if (!表示先) return;
+  printing::キャンバス& 面 = 表示先->面();
+  for (int k = 0; k < 仕訳行数; ++k) {
+    if (!行.行有り(k)) continue;
+    const QString 金額 = vb::Format(行.金額[k], QStringLiteral("#,###"));
+    面.Tab(行.貸借区分[k] == 1 ? 10 : 20);
+    面.Print(FUN科目名取得(行.科目ID[k]), printing::行末::継続);
+    面.Tab(32);
+    面.Print(金額 + "  " + 摘要文 + "   " + 伝票番号);
+    面.Tab(24);
+    面.Print("金額    " + 金額);
+  }
+  表示先->隠す();
 }
 
 void 記録異常報告(const QString& 仕訳番号, int エラー番号, const QString& 場所, const QString& エラー内容) {

@@ -7,6 +7,21 @@
 
 #include "books/journal_lines.h"
 
+namespace printing {
+class キャンバス;
+}
+
+// The echo area: a picture box of the calling screen that shows each line
+// as it is written. The screen brings it forward, places and shows it
+// (1200 twips from the top, full width, 4800 high) and hides it again; the
+// writer prints on its canvas.
+struct 書込み表示先 {
+  virtual ~書込み表示先() = default;
+  virtual void 表示() = 0;  // forward, placed, shown, pending window events run
+  virtual printing::キャンバス& 面() = 0;
+  virtual void 隠す() = 0;
+};
+
 // The cost of slot k: for a sale (処理区分 "売上") 原価合計 spread over the
 // debit slots 0, 2 and 4 by their amounts, whole yen, each copied to its
 // credit partner, the remainder on the first slot that got any; 0 elsewhere.
@@ -14,10 +29,11 @@ void 売上原価配分(std::array<double, 仕訳行数>& 原価, double 原価�
 
 // Appends the 主仕訳 row and one 仕訳帳 row per slot with an account. An
 // empty 伝票番号 becomes "*" and the last five digits of the number (the
-// caller's variable too). The caller holds the transaction.
+// caller's variable too). The caller holds the transaction. 表示先, when
+// given, echoes the lines.
 void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要文, QString& 伝票番号, const QString& 処理年月,
                       const QString& 日付, const 仕訳行配列& 行, int16_t 担当者, int16_t 部門1, double 原価合計,
-                      const QString& 処理区分);
+                      const QString& 処理区分, 書込み表示先* 表示先 = nullptr);
 
 // A posting that did not go through: the message with the failing step,
 // the error number and text, and "[ エラー報告書 ]" on the default printer.

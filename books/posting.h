@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "books/journal_lines.h"
+#include "books/journal_writer.h"
 #include "books/side_tables.h"
 
 // What the saving screen hands over.
@@ -28,6 +29,7 @@ struct 伝票記帳入力 {
   std::optional<割賦条件> 割賦;         // entered on the instalment screen
   QStringList インストアコード;         // in-store labels read into the slip
   QString 見積仮納品ID;                 // the quote or provisional slip sold
+  書込み表示先* 表示先 = nullptr;       // the screen's echo area, if it has one
 };
 
 struct 伝票記帳結果 {

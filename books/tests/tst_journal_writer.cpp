@@ -2,12 +2,27 @@
 
 #include "books/journal_writer.h"
 #include "common/globals.h"
+#include "common/lookups.h"
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
 using Costs = QList<double>;
+
+namespace {
+
+// An echo area that keeps what it was asked and what was printed on it.
+struct 記録表示先 : 書込み表示先 {
+  std::shared_ptr<printing::記録出力先> 先 = std::make_shared<printing::記録出力先>();
+  printing::キャンバス キャンバス_{先};
+  QStringList 経過;
+  void 表示() override { 経過 << "表示"; }
+  printing::キャンバス& 面() override { return キャンバス_; }
+  void 隠す() override { 経過 << "隠す"; }
+};
+
+}  // namespace
 
 class TestJournalWriter : public QObject {
   Q_OBJECT
@@ -41,6 +56,29 @@ class TestJournalWriter : public QObject {
     std::array<double, 仕訳行数> 原価;
     売上原価配分(原価, total, 行, kind);
     for (int k = 0; k < 6; ++k) QCOMPARE(原価[k], expected[k]);
+  }
+
+  // The echo area shows the heading, then per line the account name at the
+  // debit or credit column and the amount with memo and slip number.
+  void echoesEachLine() {
+    testsupport::TempBooks books;
+    仕訳行配列 行;
+    行.科目ID[0] = "1111", 行.相手科目ID[0] = "4111", 行.貸借区分[0] = 1, 行.金額[0] = 1200;
+    行.科目ID[1] = "4111", 行.相手科目ID[1] = "1111", 行.貸借区分[1] = -1, 行.金額[1] = 1200;
+    QString 伝票番号 = "77";
+    記録表示先 表示先;
+    仕訳データ書込み("10000006", "摘要", 伝票番号, "202604", "2026/04/15 10:00:00", 行, 3, 7, 0, "売上", &表示先);
+    QCOMPARE(表示先.経過, (QStringList{"表示", "隠す"}));
+    QStringList 文字;
+    for (const printing::記録& r : 表示先.先->文字一覧()) 文字 << r.文字列;
+    const QString 借方 = FUN科目名取得("1111"), 貸方 = FUN科目名取得("4111");
+    QVERIFY(!借方.trimmed().isEmpty());
+    QCOMPARE(文字, (QStringList{"仕訳データー書き込み中", 借方, "1,200  摘要   77", "金額    1,200", 貸方,
+                                "1,200  摘要   77", "金額    1,200"}));
+    // The debit name stands left of the credit name.
+    const auto 一覧 = 表示先.先->文字一覧();
+    QVERIFY(一覧[1].位置.x() < 一覧[4].位置.x());
+    QCOMPARE(一覧[2].位置.y(), 一覧[1].位置.y());
   }
 
   // Header and one row per slot with an account, with its cost; an empty
