@@ -1,7 +1,9 @@
+#include <QLineEdit>
 #include <QtTest>
 
 #include "books/account_rules.h"
 #include "books/fixed_accounts.h"
+#include "books/ui/account_boxes.h"
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "posting_support.h"
@@ -88,6 +90,45 @@ class TestAccountRules : public QObject {
     QCOMPARE(貸方色, (std::array<int, 科目行数>{2, 2, 2, 2, 2, 科目枠_緑}));
   }
 
+  // The rules' states land on an entry screen's boxes; amounts stay.
+  void boxesTakeTheirStates() {
+    db::exec(共通接続, "UPDATE 自動設定用_科目 SET 売上 = ' ' WHERE 並順 > '1'");
+    現在処理項目 = "売上";
+    std::array<QLineEdit, 科目行数> 名, 額, 税;
+    科目枠群 枠;
+    for (int k = 0; k < 科目行数; ++k) {
+      枠.Txt種別名[k] = &名[k], 枠.Txt金額欄[k] = &額[k], 枠.Txt税金額欄[k] = &税[k];
+      名[k].setText("古い");
+      額[k].setText("100");
+    }
+    固定科目枠設定("売上", 枠);
+    QCOMPARE(名[0].text(), QString("現金売上"));
+    QCOMPARE(科目枠色(&名[0]), 科目枠_緑);
+    QVERIFY(名[0].isEnabled() && 額[0].isEnabled() && 税[0].isEnabled());
+    QCOMPARE(科目枠色(&額[0]), 科目枠_白);
+    QVERIFY(名[3].text().isEmpty());
+    QVERIFY(!名[3].isEnabled() && !額[3].isEnabled() && !税[3].isEnabled());
+    QCOMPARE(科目枠色(&税[3]), 科目枠_緑);
+    QCOMPARE(額[3].text(), QString("100"));
+
+    名[0].clear();
+    名[3].setText("現    金");
+    科目枠着色(枠);
+    QCOMPARE(科目枠色(&名[0]), 科目枠_白);
+    QCOMPARE(科目枠色(&名[3]), 科目枠_緑);
+
+    std::array<QLineEdit, 科目行数> 借, 貸;
+    std::array<QLineEdit*, 科目行数> 借方, 貸方;
+    for (int k = 0; k < 科目行数; ++k) 借方[k] = &借[k], 貸方[k] = &貸[k];
+    QPalette 赤 = 貸[2].palette();
+    赤.setColor(QPalette::Base, Qt::red);
+    貸[2].setPalette(赤);
+    借[1].setText("残高");
+    振替科目枠着色(借方, 貸方);
+    QCOMPARE(科目枠色(&借[1]), 科目枠_緑);
+    QCOMPARE(科目枠色(&貸[2]), 0xFF0000);  // empty: keeps its colour
+  }
+
   void checksBeforeSaving() {
     testsupport::MsgResponder 応答;
     QCOMPARE(FUN金額設定点検({" ", "  ", "", "", "", "　"}), 1);
@@ -137,5 +178,5 @@ class TestAccountRules : public QObject {
   }
 };
 
-TRELMONT_TEST_GUILESS_MAIN(TestAccountRules)
+TRELMONT_TEST_MAIN(TestAccountRules)
 #include "tst_account_rules.moc"
