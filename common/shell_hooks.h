@@ -13,6 +13,8 @@ struct 窓口 {
   std::function<void(const QString& 呼出し区分)> 起動時処理;
   // The menu while the initial setup runs: false greys it out, true restores it.
   std::function<void(bool 有効)> 初期設定中メニュー;
+  // The customer card's delete button follows the daily-entry menu.
+  std::function<void(QString& 呼出し区分)> 顧客問合ボタン状態設定;
 };
 
 // Installs the hooks; returns the previous ones.
@@ -20,5 +22,6 @@ struct 窓口 {
 
 void 起動時処理(const QString& 呼出し区分);
 void 初期設定中メニュー(bool 有効);
+void 顧客問合ボタン状態設定(QString& 呼出し区分);
 
 }  // namespace shell_hooks

@@ -23,7 +23,8 @@ QString FUN同かな名顧客ID取得(const QString& 顧客ID, const QString& �
       .toString();
 }
 
-void 顧客基本データー書込み(const 顧客基本データー& r, const QString& 顧客ID, const QString& 区分) {
+void 顧客基本データー書込み(const 顧客基本データー& r, const QString& 顧客ID, const QString& 区分,
+                        const QString& 登録年月) {
   if (区分 != "新規" && 区分 != "修正") return;
   const QString 電話 = r.電話.left(20);
   const QString 家族数 = r.家族数.left(3).trimmed().isEmpty() ? QStringLiteral("0") : r.家族数.left(3);
@@ -34,7 +35,7 @@ void 顧客基本データー書込み(const 顧客基本データー& r, const 
                   QString::number(r.地区ID), r.住所.left(45)};
   db::Transaction t(共通接続);
   if (区分 == "新規") {
-    値 << 顧客ID << 最新処理年月 << FUN次の訪問順("顧客");
+    値 << 顧客ID << (登録年月.isEmpty() ? 最新処理年月 : 登録年月) << FUN次の訪問順("顧客");
     db::exec(共通接続,
              "INSERT INTO MT_顧客台帳 (顧客かな名, 更新ランク, 氏名, 電話番号, 電話番号2, 会社電話, 携帯電話, メール, 家族数, "
              "客層, メモ, 担当ID, 締日, 郵便番号, 地区ID, 新住所, 顧客ID, 登録年月, 訪問順) "

@@ -32,5 +32,7 @@ int16_t fun顧客台帳登録数();
 // Another customer with that reading, or "".
 QString FUN同かな名顧客ID取得(const QString& 顧客ID, const QString& かな名);
 // "新規" appends the customer, placed last in the visit order; "修正"
-// rewrites it keeping 登録年月 and 訪問順; anything else writes nothing.
-void 顧客基本データー書込み(const 顧客基本データー& 記録, const QString& 顧客ID, const QString& 区分);
+// rewrites it keeping 登録年月 and 訪問順; anything else writes nothing. A new
+// customer's 登録年月 is 登録年月, 最新処理年月 when that is empty.
+void 顧客基本データー書込み(const 顧客基本データー& 記録, const QString& 顧客ID, const QString& 区分,
+                        const QString& 登録年月 = {});

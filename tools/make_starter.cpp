@@ -1,5 +1,6 @@
-// Writes the starter book file: make_starter <file> [yyyymm]
-// The month area defaults to the month of the build.
+// Writes the starter book file: make_starter <file> [yyyymm or -] [postal-list]
+// The month area defaults to the month of the build; the postal-code list
+// (UTF-8, one "code /address/" a line) fills the postal-code dictionary.
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <cstdio>
 
 #include "maintenance/starter_book.h"
+#include "masters/postal_dictionary.h"
+#include "platform/db.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -15,10 +18,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_starter <file> [yyyymm]\n");
     return 2;
   }
-  const QString month = args.size() > 2 ? args[2] : QDate::currentDate().toString("yyyyMM");
+  const QString month = args.size() > 2 && args[2] != "-" ? args[2] : QDate::currentDate().toString("yyyyMM");
   try {
     QDir().mkpath(QFileInfo(args[1]).absolutePath());
     立上ブック::作成(args[1], month);
+    if (args.size() > 3 && !args[3].isEmpty()) {
+      db::Connection c;
+      c.open(args[1]);
+      const int n = 住所辞書::郵便番号一覧取込(c, args[3]);
+      c.close();
+      std::printf("make_starter: %d postal-code rows\n", n);
+    }
+  } catch (const 住所辞書::取込エラー& e) {
+    std::fprintf(stderr, "make_starter: %s\n", qPrintable(e.内容));
+    return 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_starter: %s\n", e.what());
     return 1;

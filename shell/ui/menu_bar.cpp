@@ -23,6 +23,7 @@
 #include "customers/ui/schedule_notice.h"
 #include "maintenance/ui/backup_screen.h"
 #include "maintenance/ui/data_folder_change_screen.h"
+#include "masters/ui/customer_card_screen.h"
 #include "masters/ui/product_master_screen.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -322,7 +323,7 @@ std::vector<メニュー定義> メニュー一覧() {
        {
            {"mnu顧客_新規登録", "顧客新規登録", [] { ダイアログ("顧客_新規登録", "Fun顧客新規登録"); }},
            {"MNU顧客問合せ", "顧客問合せ",
-            [] { 帳簿画面("顧客入力問合", false, "顧客登録", {"通常時", 最新処理年月}); }},
+            [] { CustomerCardScreen::顧客登録("通常時", 最新処理年月); }},
            {"mnu顧客訪問順の並べ替え", "顧客の並べ替え", 訪問順},
            {"mnu顧客一覧表で編集", "顧客一覧表で編集", [] { 帳簿画面("顧客編集"); }},
            区切り("ZMNU_60"),

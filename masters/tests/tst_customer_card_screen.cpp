@@ -1,0 +1,234 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "common/globals.h"
+#include "common/ui/screen_registry.h"
+#include "masters/ui/customer_card_screen.h"
+#include "masters/ui/postal_dictionary_dialogs.h"
+#include "platform/db.h"
+#include "tests/support/fixture.h"
+#include "tests/support/grid_cells.h"
+#include "tests/support/modal.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+namespace {
+
+void 顧客(const QString& ID, const QString& 氏名, const QString& かな) {
+  db::exec(共通接続,
+           "INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 顧客かな名, 締日, 家族数, 担当ID, 地区ID, 郵便番号) VALUES (?, ?, ?, '05', '0', "
+           "'1', '0', '1000001')",
+           {ID, 氏名, かな});
+}
+
+void 打込み(QLineEdit* e, const QString& t) {
+  e->setFocus();
+  e->setText(t);
+}
+
+void 押す(QWidget* w, Qt::Key k = Qt::Key_Return) { QTest::keyClick(w, k); }
+
+struct 準備 {
+  testsupport::TempBooks books;
+  testsupport::MsgResponder msg;
+  準備() {
+    運用形態 = "サーバー";
+    顧客最大登録数 = 100;
+    最新処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    顧客("100005", "五番", "ｺﾞﾊﾞﾝ");
+  }
+};
+
+}  // namespace
+
+class TestCustomerCardScreen : public QObject {
+  Q_OBJECT
+ private slots:
+  void searchRoads_data() {
+    QTest::addColumn<QString>("入力");
+    QTest::addColumn<QString>("コード");
+    QTest::addColumn<QString>("検索欄");
+    QTest::addColumn<QString>("焦点");
+    QTest::newRow("バーコード") << "2000001000054" << "100005" << "" << "Txt読み仮名";
+    QTest::newRow("6桁コード") << "100005" << "100005" << "100005" << "Txtかな名";
+    QTest::newRow("番号5") << "5" << "100005" << "5" << "Txt読み仮名";
+    QTest::newRow("無い番号") << "100077" << "" << "100077" << "Txtかな名";
+  }
+  void searchRoads() {
+    QFETCH(QString, 入力);
+    QFETCH(QString, コード);
+    QFETCH(QString, 検索欄);
+    QFETCH(QString, 焦点);
+    準備 p;
+    CustomerCardScreen w;
+    w.開始("通常時", "202604");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    打込み(w.Txtかな名, 入力);
+    押す(w.Txtかな名);
+    QCOMPARE(w.Lbl顧客コード表示->text(), コード);
+    QCOMPARE(w.Txtかな名->text(), 検索欄);
+    if (!コード.isEmpty()) {
+      QCOMPARE(w.Txt氏名->text(), QString("五番"));
+      QCOMPARE(w.Txt郵便番号->text(), QString("100-0001"));
+      QCOMPARE(w.Txt請求締日->text(), QString("5"));
+      QCOMPARE(w.Txt家族数->text(), QString());
+      QCOMPARE(w.Txt地区->text(), QString());
+      QVERIFY(w.Com削除->isVisibleTo(&w) && !w.Lbl新規登録中->isVisibleTo(&w));
+    }
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), 焦点);
+  }
+
+  void barcodeWithKanaOnIsRefused() {
+    準備 p;
+    CustomerCardScreen w;
+    w.Txtかな名->setText("ﾜﾜﾜﾜﾜﾜ1234567");
+    QCOMPARE(p.msg.本文一覧(), QStringList{"バーコード入力の場合は\n\n日本語入力モードを OFFにして下さい"});
+    QVERIFY(w.Txtかな名->text().isEmpty());
+  }
+
+  void closingDayOnLeaving_data() {
+    QTest::addColumn<QString>("入力");
+    QTest::addColumn<QString>("結果");
+    QTest::addColumn<QString>("本文");
+    QTest::newRow("空") << "" << "00" << "";
+    QTest::newRow("5") << "5" << "05" << "";
+    QTest::newRow("31") << "31" << "31" << "";
+    QTest::newRow("29") << "29" << "31" << "28日 から 30日の 日付での登録は出来ません。\n\n31日の日付で 登録して下さい";
+    QTest::newRow("32") << "32" << "32" << "１～３１までの数字で入力して下さい";
+    QTest::newRow("文字") << "x" << "x" << "数字で入力して下さい";
+  }
+  void closingDayOnLeaving() {
+    QFETCH(QString, 入力);
+    QFETCH(QString, 結果);
+    QFETCH(QString, 本文);
+    準備 p;
+    CustomerCardScreen w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    打込み(w.Txt請求締日, 入力);
+    w.Txtメモ->setFocus();
+    QCOMPARE(w.Txt請求締日->text(), 結果);
+    QCOMPARE(p.msg.本文一覧(), 本文.isEmpty() ? QStringList{} : QStringList{本文});
+    QCOMPARE(QApplication::focusWidget(), 本文.isEmpty() || 結果 == "31" ? static_cast<QWidget*>(w.Txtメモ)
+                                                                          : static_cast<QWidget*>(w.Txt請求締日));
+  }
+
+  void phoneKeysAndTier() {
+    準備 p;
+    CustomerCardScreen w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    testsupport::BeepCounter beeps;
+    w.Txt電話番号->setFocus();
+    QTest::keyClicks(w.Txt電話番号, "03/1.2-3a");
+    QCOMPARE(w.Txt電話番号->text(), QString("0312-3"));
+    QCOMPARE(beeps.count, 3);
+    打込み(w.Txt客層, "ab");
+    押す(w.Txt客層);
+    QCOMPARE(w.Txt客層->text(), QString("AB"));
+    QCOMPARE(QApplication::focusWidget(), w.Txt家族数);
+    打込み(w.Txt客層, "ZA");
+    押す(w.Txt客層);
+    QCOMPARE(p.msg.本文一覧(), QStringList{"ｱﾙﾌｧﾍﾞｯﾄの大文字 A から Z までの　文字で入力して下さい"});
+  }
+
+  // A new customer typed on the card, filled from the dictionary and saved.
+  void newRegistrationFillsAddressAndSaves() {
+    準備 p;
+    db::exec(共通接続, "INSERT INTO MT_住所_ALL VALUES ('1000001', 'ﾄｳｷｮｳﾄ', 'ﾁﾖﾀﾞｸ', '東京都', '千代田区', '千代田')");
+    db::exec(共通接続, "CREATE TABLE 全顧客 (x)");
+    CustomerCardScreen w;
+    w.開始("通常時", "202503");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Com新規登録->click();
+    QCOMPARE(w.Lbl顧客コード表示->text(), QString("100006"));
+    QVERIFY(w.Lbl新規登録中->isVisibleTo(&w) && !w.Com削除->isVisibleTo(&w));
+    打込み(w.Txt氏名, "山田 花子");
+    w.Txt読み仮名->setText("ﾔﾏﾀﾞ ﾊﾅｺ");
+    打込み(w.Txt郵便番号, "1000001");
+    testsupport::開いたら<PostalDictionaryDialog>(
+        [](PostalDictionaryDialog* d) { testsupport::升目クリック(d->MSHFlexGrid1, 1, 2); });
+    押す(w.Txt郵便番号);
+    QCOMPARE(w.Txt郵便番号->text(), QString("100-0001"));
+    QCOMPARE(w.Txt番地->text(), QString("東京都 千代田区 千代田"));
+    QCOMPARE(w.focusWidget(), w.Txt番地);
+    w.Txt担当者->setText("1");
+    w.Txt客層->setText("A");
+    p.msg.答え({msgbox::vbYes});
+    w.Com保存->click();
+    QCOMPARE(p.msg.本文一覧(), QStringList{"コード番号 [100006 ] の　顧客基本データを登録します。"});
+    QCOMPARE(db::scalar(共通接続, "SELECT 氏名 || '|' || 郵便番号 || '|' || 電話番号 || '|' || 登録年月 FROM MT_顧客台帳 "
+                                "WHERE 顧客ID = '100006'")
+                 .toString(),
+             QString("山田 花子|1000001|  |202503"));
+    QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM sqlite_master WHERE name = '全顧客'").toInt(), 0);
+    QVERIFY(w.Lbl顧客コード表示->text().isEmpty() && w.Txt氏名->text().isEmpty());
+  }
+
+  void capacityAndStartupKind() {
+    準備 p;
+    顧客最大登録数 = 2;
+    {
+      CustomerCardScreen w;
+      w.Com新規登録->click();
+      QCOMPARE(p.msg.本文一覧(), QStringList{"登録するｽﾍﾟｰｽがいっぱいになりました"});
+      QVERIFY(w.Lbl顧客コード表示->text().isEmpty());
+    }
+    顧客最大登録数 = 100;
+    CustomerCardScreen w;
+    w.開始("立上時", "202401");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(w.Lbl顧客コード表示->text(), QString("100006"));
+    QVERIFY(w.Com購入履歴登録->isVisibleTo(&w) && !w.Com印刷->isVisibleTo(&w) && !w.Com顧客クレジット->isVisibleTo(&w));
+  }
+
+  // A name on an empty card: the family button numbers the customer, asks,
+  // saves on Yes and opens the family screen for that code.
+  void linkedButtonSavesATypedCustomerFirst() {
+    準備 p;
+    CustomerCardScreen w;
+    w.開始("通常時", "202604");
+    w.Txt氏名->setText("家族 一郎");
+    w.Txt読み仮名->setText("ｶｿﾞｸ ｲﾁﾛｳ");
+    w.Txt担当者->setText("1");
+    w.Txt客層->setText("B");
+    p.msg.答え({msgbox::vbNo});
+    w.Com顧客家族->click();
+    QCOMPARE(w.Lbl顧客コード表示->text(), QString("100006"));
+    QCOMPARE(p.msg.本文一覧().last(),
+             QString("[ 家族欄 ] を　開く前に　\n\nコード番号 [ 100006 ] の　顧客基本データを　保存します。\n\n"));
+    QVERIFY(w.Lbl新規登録中->isVisibleTo(&w));
+    PlaceholderScreen::全記録().clear();
+    p.msg.答え({msgbox::vbYes});
+    testsupport::開いたら残りは棄却([](QDialog*) {});
+    w.Com顧客家族->click();
+    QCOMPARE(db::scalar(共通接続, "SELECT 氏名 FROM MT_顧客台帳 WHERE 顧客ID = '100006'").toString(), QString("家族 一郎"));
+    QVERIFY(PlaceholderScreen::全記録().contains("顧客家族.家族表示(100006)"));
+    QVERIFY(!w.Lbl新規登録中->isVisibleTo(&w) && w.Com削除->isVisibleTo(&w));
+  }
+
+  void deleteAsksAndRemoves() {
+    準備 p;
+    CustomerCardScreen w;
+    w.開始("通常時", "202604");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    打込み(w.Txtかな名, "100005");
+    押す(w.Txtかな名);
+    p.msg.答え({msgbox::vbYes});
+    w.Com削除->click();
+    QCOMPARE(p.msg.本文一覧(), QStringList{"五番 ( ｺﾞﾊﾞﾝ ) を 削除します よろしいですか"});
+    QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM MT_顧客台帳 WHERE 顧客ID = '100005'").toInt(), 0);
+    QVERIFY(w.Lbl顧客コード表示->text().isEmpty());
+    p.msg.消去();
+    打込み(w.Txtかな名, "100000");
+    押す(w.Txtかな名);
+    w.Com削除->click();
+    QCOMPARE(p.msg.本文一覧(), QStringList{"フリー客 ( ﾌﾘｰｷｬｸ ) は 削除 できません"});
+  }
+};
+
+TRELMONT_TEST_MAIN(TestCustomerCardScreen)
+#include "tst_customer_card_screen.moc"

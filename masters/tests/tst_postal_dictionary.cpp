@@ -1,0 +1,183 @@
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "common/globals.h"
+#include "masters/postal_dictionary.h"
+#include "masters/ui/postal_dictionary_dialogs.h"
+#include "platform/db.h"
+#include "platform/ui/grid.h"
+#include "tests/support/fixture.h"
+#include "tests/support/grid_cells.h"
+#include "tests/support/modal.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+namespace {
+
+// The program folder's starter copy gets a small dictionary; the data
+// folder's book loses its own table (新規) or keeps it empty (追加).
+void 元辞書(const testsupport::TempBooks& books) {
+  db::Connection c;
+  c.open(books.programFolder() + "財務.MDB");
+  const QList<QVariantList> 行{
+      {"0600001", "ﾎｯｶｲﾄﾞｳ", "ｻｯﾎﾟﾛｼﾁｭｳｵｳｸｷﾀ1ｼﾞｮｳﾆｼ", "北海道", "札幌市中央区", "北一条西"},
+      {"1000001", "ﾄｳｷｮｳﾄ", "ﾁﾖﾀﾞｸﾁﾖﾀﾞ", "東京都", "千代田区", "千代田"},
+      {"1000005", "ﾄｳｷｮｳﾄ", QVariant(), "東京都", "千代田区", ""},
+      {"9100001", "ﾌｸｲｹﾝ", "ﾌｸｲｼ", "福井県", "福井市", "大願寺"},
+  };
+  for (const auto& r : 行) db::exec(c, "INSERT INTO MT_住所_ALL VALUES (?, ?, ?, ?, ?, ?)", r);
+  c.close();
+}
+
+QString 列型(const QString& 表, const QString& 列, int* 位置 = nullptr) {
+  db::Query q(共通接続, "SELECT cid, type FROM pragma_table_info(?) WHERE name = ?", {表, 列});
+  if (!q.next()) return {};
+  if (位置) *位置 = q.value(0).toInt();
+  return q.text(1);
+}
+
+int 列数(const QString& 表) { return db::scalar(共通接続, "SELECT COUNT(*) FROM pragma_table_info(?)", {表}).toInt(); }
+
+}  // namespace
+
+class TestPostalDictionary : public QObject {
+  Q_OBJECT
+ private slots:
+  void listLinesSplitIntoPrefectureCityTown_data() {
+    QTest::addColumn<QString>("行");
+    QTest::addColumn<QStringList>("分割");
+    QTest::newRow("政令市の区") << "0010010 /北海道札幌市北区北十条西/" << QStringList{"北海道", "札幌市北区", "北十条西"};
+    QTest::newRow("郡") << "0028089 /北海道石狩郡当別町ビトエ/" << QStringList{"北海道", "石狩郡当別町", "ビトエ"};
+    QTest::newRow("町で終わる市") << "3980002 /長野県大町市大町/" << QStringList{"長野県", "大町市", "大町"};
+    QTest::newRow("市区町村だけ") << "6370000 /奈良県五條市/" << QStringList{"奈良県", "五條市", ""};
+    QTest::newRow("東京の区") << "1000001 /東京都千代田区千代田/" << QStringList{"東京都", "千代田区", "千代田"};
+  }
+  void listLinesSplitIntoPrefectureCityTown() {
+    QFETCH(QString, 行);
+    QFETCH(QStringList, 分割);
+    // The municipality entries (codes ending in 00) name the cities.
+    const QStringList 一覧{";; comment", "0010000 /北海道札幌市北区/", "3980000 /長野県大町市/", 行};
+    const QList<住所辞書::行> r = 住所辞書::郵便番号一覧解析(一覧);
+    const 住所辞書::行& e = r.back();
+    QCOMPARE(e.郵便番号, 行.left(7));
+    QCOMPARE(QStringList({e.府県名, e.市区町, e.町字}), 分割);
+    QVERIFY(e.かな名1.isEmpty() && e.かな名2.isEmpty());
+    QCOMPARE(住所辞書::郵便番号一覧解析({"0040000 /北海道札幌市厚別区/北海道札幌市清田区/"}).size(), 2);
+  }
+
+  // A fresh install creates the table, blanks the empty and NULL parts,
+  // widens the twelve master columns to the end of their tables and drops
+  // the relation index; the progress follows every row.
+  void newInstallCopiesRowsAndWidensMasters() {
+    testsupport::TempBooks books;
+    元辞書(books);
+    db::exec(共通接続, "DROP TABLE MT_住所_ALL");
+    QCOMPARE(住所辞書::辞書状態(), 住所辞書::状態::無し);
+    QList<int> 進捗;
+    QCOMPARE(住所辞書::取込み(住所辞書::取込元ファイル(), "新規", [&](int i, int n) { 進捗 << i << n; }), 4);
+    QCOMPARE(進捗, QList<int>({1, 4, 2, 4, 3, 4, 4, 4}));
+    QCOMPARE(住所辞書::辞書状態(), 住所辞書::状態::有り);
+    QCOMPARE(db::scalar(共通接続, "SELECT かな名2 || '|' || 町字 FROM MT_住所_ALL WHERE 郵便番号 = '1000005'").toString(),
+             QString(" | "));
+    for (const char* 表 : {"MT_分類1", "MT_続柄"}) {
+      const QString t = QString::fromUtf8(表);
+      const QString 名 = t == "MT_分類1" ? "分類1名" : "続柄名";
+      int 位置 = -1;
+      QCOMPARE(列型(t, 名, &位置), QString("TEXT(100)"));
+      QCOMPARE(位置, 列数(t) - 1);
+    }
+    QCOMPARE(列型("MT_分類3", "分類3ID"), QString("TEXT(10)"));
+    QVERIFY(列型("MT_分類1", "仮FLD").isEmpty());
+    QCOMPARE(db::scalar(共通接続, "SELECT 分類1名 FROM MT_分類1 WHERE 分類1ID = '0000'").toString(), QString("     "));
+    QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM sqlite_master WHERE name = 'IDX_MT_続柄'").toInt(), 0);
+    // A second run widens the same way.
+    db::exec(共通接続, "DELETE FROM MT_住所_ALL");
+    QCOMPARE(住所辞書::取込み(住所辞書::取込元ファイル(), "追加"), 4);
+    QCOMPARE(列型("MT_続柄", "続柄ID"), QString("TEXT(10)"));
+  }
+
+  // A failing install leaves nothing: no table that would look installed.
+  void failedInstallLeavesNothing() {
+    testsupport::TempBooks books;
+    db::exec(共通接続, "DROP TABLE MT_住所_ALL");
+    QVERIFY_THROWS_EXCEPTION(住所辞書::取込エラー, 住所辞書::取込み(books.root() + "/無い.MDB", "新規"));
+    元辞書(books);
+    db::exec(共通接続, "ALTER TABLE MT_分類2 ADD COLUMN 仮FLD TEXT");  // the widening of 分類2 fails
+    QVERIFY_THROWS_EXCEPTION(住所辞書::取込エラー, 住所辞書::取込み(住所辞書::取込元ファイル(), "新規"));
+    QCOMPARE(住所辞書::辞書状態(), 住所辞書::状態::無し);
+    QCOMPARE(列型("MT_分類1", "分類1名"), QString("TEXT(12)"));
+  }
+
+  void searchByCodeReadingOrAddress_data() {
+    QTest::addColumn<QString>("文字");
+    QTest::addColumn<QStringList>("番号");
+    QTest::newRow("先頭の数字") << "100" << QStringList{"1000001", "1000005"};
+    QTest::newRow("途中の数字") << "0001" << QStringList{};
+    QTest::newRow("読みは二列を続けて") << "ﾄｳｷｮｳﾄﾁﾖ" << QStringList{"1000001"};
+    QTest::newRow("住所は三列を続けて") << "中央区北一条" << QStringList{"0600001"};
+    QTest::newRow("空白二つ") << "  " << QStringList{};
+  }
+  void searchByCodeReadingOrAddress() {
+    QFETCH(QString, 文字);
+    QFETCH(QStringList, 番号);
+    testsupport::TempBooks books;
+    元辞書(books);
+    住所辞書::取込み(住所辞書::取込元ファイル(), "追加");
+    QStringList 結果;
+    for (const auto& r : 住所辞書::検索(文字)) 結果 << r.郵便番号;
+    QCOMPARE(結果, 番号);
+    if (文字 == "中央区北一条") {
+      const auto r = 住所辞書::検索(文字).front();
+      QCOMPARE(r.地区名, QString("北海道 札幌市中央区 北一条西"));
+      QCOMPARE(r.かな名, QString("ﾎｯｶｲﾄﾞｳ ｻｯﾎﾟﾛｼﾁｭｳｵｳｸｷﾀ1ｼﾞｮｳﾆｼ"));
+    }
+  }
+
+  // The dialog offers the install when the table is missing, searches the
+  // seed, and hands back the clicked row; cancel gives a blank code.
+  void dialogInstallsThenPicksOrCancels() {
+    testsupport::TempBooks books;
+    元辞書(books);
+    db::exec(共通接続, "DROP TABLE MT_住所_ALL");
+    testsupport::MsgResponder msg;
+    msg.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbOK});
+    testsupport::開いたら<PostalInstallDialog>([](PostalInstallDialog* d) {
+      QCOMPARE(d->区分, QString("新規"));
+      d->Com開始->click();
+      QCOMPARE(d->ProgressBar1->value(), 4);
+    });
+    {
+      PostalDictionaryDialog d;
+      d.辞書の点検();
+    }
+    QCOMPARE(msg.本文一覧().first(), QString("住所辞書が有りません　インストールしますか"));
+    QCOMPARE(msg.本文一覧().last(), QString("住所辞書データをインストール完了しました。"));
+    QCOMPARE(住所辞書::辞書状態(), 住所辞書::状態::有り);
+
+    testsupport::開いたら<PostalDictionaryDialog>([](PostalDictionaryDialog* w) {
+      QCOMPARE(w->Lbデータ数->text(), QString("2"));
+      testsupport::升目クリック(w->MSHFlexGrid1, 2, 2);
+    });
+    QString 番号 = "1000", 住所;
+    PostalDictionaryDialog::住所取得_2(番号, 住所);
+    QCOMPARE(番号, QString("1000005"));
+    QCOMPARE(住所, QString("東京都 千代田区  "));
+
+    testsupport::開いたら<PostalDictionaryDialog>([](PostalDictionaryDialog* w) {
+      QCOMPARE(w->Lbデータ数->text(), QString());
+      QCOMPARE(w->MSHFlexGrid1->Rows(), 2);
+      w->Txt検索->clear();
+      w->Com検索->click();
+      w->Comキャンセル->click();
+    });
+    msg.消去();
+    番号 = "  ";
+    PostalDictionaryDialog::住所取得_2(番号, 住所);
+    QVERIFY(番号.trimmed().isEmpty());
+    QVERIFY(msg.本文一覧().first().startsWith("検索用文字を入力して下さい"));
+  }
+};
+
+TRELMONT_TEST_MAIN(TestPostalDictionary)
+#include "tst_postal_dictionary.moc"

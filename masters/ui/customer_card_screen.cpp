@@ -1,0 +1,881 @@
+#include "masters/ui/customer_card_screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+
+#include "common/byte_width.h"
+#include "common/globals.h"
+#include "common/lookups.h"
+#include "common/settings.h"
+#include "common/shell_hooks.h"
+#include "common/text_helpers.h"
+#include "common/ui/reading_filter.h"
+#include "common/ui/screen_place.h"
+#include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
+#include "masters/customer_card.h"
+#include "masters/ui/master_picker.h"
+#include "masters/ui/postal_code_picker.h"
+#include "masters/ui/postal_dictionary_dialogs.h"
+#include "masters/ui/scroll_pickers.h"
+#include "platform/beep.h"
+#include "platform/format.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "platform/sql_functions.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/deferred_error.h"
+
+using namespace control_array;
+using msgbox::MsgBox;
+
+namespace {
+
+const QString 容量満杯 = QStringLiteral("登録するｽﾍﾟｰｽがいっぱいになりました");
+
+void 入力方式(QWidget* w, bool 有効) {
+  w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
+  Qt::InputMethodHints h = w->inputMethodHints();
+  h.setFlag(Qt::ImhPreferLatin, !有効);
+  w->setInputMethodHints(h);
+  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
+}
+
+QPointer<CustomerCardScreen>& 唯一() {
+  static QPointer<CustomerCardScreen> w;
+  return w;
+}
+
+QString 郵便番号表示(const QString& 番号) {
+  const QString t = 番号.trimmed();
+  if (t.size() == 7) return t.left(3) + "-" + t.right(4);
+  return t;
+}
+
+int16_t 整数(const QString& s) {
+  double v = 0;
+  if (!vb::IsNumeric(s, &v)) return 0;
+  v = std::nearbyint(v);
+  return v < -32768 || v > 32767 ? int16_t(0) : int16_t(v);
+}
+
+bool 範囲内整数(const QString& s) {
+  double v = 0;
+  return vb::IsNumeric(s, &v) && std::nearbyint(v) >= -32768 && std::nearbyint(v) <= 32767;
+}
+
+}  // namespace
+
+CustomerCardScreen::CustomerCardScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("顧客入力問合"));
+  setWindowTitle(QStringLiteral("顧客入力問合"));
+  setProperty("HelpContextID", 44);
+  resize(screen::twipsToPixelsX(12000), screen::twipsToPixelsY(7600));
+
+  Frame_A = new QGroupBox(this);
+  Frame_A->setObjectName(QStringLiteral("Frame_A"));
+  配置(Frame_A, {120, 60, 11400, 6900});
+  auto ラベル = [this](const char* name, const QString& text, QRectF r) {
+    auto* l = new QLabel(text, Frame_A);
+    l->setObjectName(QString::fromUtf8(name));
+    配置(l, r);
+    return l;
+  };
+  auto 欄作成 = [this](const char* name, QRectF r, const QString& hint = {}) {
+    auto* e = new QLineEdit(Frame_A);
+    e->setObjectName(QString::fromUtf8(name));
+    e->setToolTip(hint);
+    配置(e, r);
+    e->installEventFilter(this);
+    return e;
+  };
+  auto ボタン = [](QWidget* p, const char* name, const QString& text, QRectF r, const QString& hint = {}) {
+    auto* b = new QPushButton(text, p);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    配置(b, r);
+    return b;
+  };
+
+  Lbl問合 = ラベル("Lbl問合", QStringLiteral("顧客問合せ"), {240, 240, 1300, 300});
+  Lbl新規登録中 = ラベル("Lbl新規登録中", QStringLiteral("新規登録中"), {240, 240, 1300, 300});
+  Lbl新規登録中->setStyleSheet(QStringLiteral("color: red"));
+  Lbl新規登録中->hide();
+  Txtかな名 = 欄作成("Txtかな名", {1560, 200, 3000, 360},
+                  QStringLiteral("カナ名　又は　顧客番号　又は　/+電話番号で　入力検索できます"));
+  Com顧客参照 = ボタン(Frame_A, "Com顧客参照", QStringLiteral("参照"), {4620, 200, 800, 360},
+                  QStringLiteral("顧客参照リストが 表示され 顧客を 選択できます"));
+  Com新規登録 = ボタン(Frame_A, "Com新規登録", QStringLiteral("新規_登録開始"), {5600, 200, 1700, 360},
+                  QStringLiteral("画面を　新規登録状態にして　顧客を追加登録できます"));
+  ラベル("Lbl顧客コード名", QStringLiteral("顧客コード"), {7500, 240, 1100, 300});
+  Lbl顧客コード表示 = ラベル("Lbl顧客コード表示", QString(), {8600, 220, 1100, 340});
+  Lbl顧客コード表示->setFrameShape(QFrame::Box);
+
+  struct 行 {
+    const char* 名;
+    const char* 見出し;
+    double 上, 幅;
+    const char* 説明;
+  };
+  const 行 行一覧[] = {
+      {"Txt氏名", "氏　　名", 780, 3600, "顧客名を入力します ( 姓と名の間は 一文字分 間隔を 空けてください )"},
+      {"Txt読み仮名", "読み仮名", 1200, 2600,
+       "氏名を入力すると自動的に入力されます (カナ名が 合わない時は ここで修正出来ます)"},
+      {"Txt郵便番号", "郵便番号", 1620, 1300, "ここには　郵便番号を入力します"},
+      {"Txt番地", "住　　所", 2040, 5400, "ここには　住所を　入力します"},
+      {"Txt地区", "地　　区", 2460, 800, "地区コードは数字で入力します"},
+      {"Txt電話番号", "電話番号", 2880, 2200, "電話番号は　数字と　- (ハイフン)で　入力します"},
+      {"Txt_会社電話", "会社電話", 3300, 2200, "勤務先などの電話番号が登録できます"},
+      {"Txt携帯電話", "携帯電話", 3720, 2200, "携帯電話番号などが登録できます"},
+      {"Txt電子メール", "電子メール", 4140, 4400, ""},
+      {"Txt担当者", "担 当 者", 4560, 800, "この顧客の 担当者を 担当者リストより 選択し登録します"},
+      {"Txt客層", "客　　層", 4980, 800, "A～Zまでの　アルファベットで　登録できます"},
+      {"Txt家族数", "家 族 数", 5400, 800, ""},
+      {"Txt請求締日", "請求書締日", 5820, 800, "この　顧客の　請求書締め日を　登録します"},
+      {"Txtメモ", "メ　　モ", 6240, 5400, "自由にメモを書いて置けます"},
+  };
+  QLineEdit** 先[] = {&Txt氏名, &Txt読み仮名, &Txt郵便番号, &Txt番地, &Txt地区, &Txt電話番号, &Txt_会社電話,
+                      &Txt携帯電話, &Txt電子メール, &Txt担当者, &Txt客層, &Txt家族数, &Txt請求締日, &Txtメモ};
+  for (int i = 0; i < 14; ++i) {
+    const 行& r = 行一覧[i];
+    ラベル(QString("Lbl見出し%1").arg(i).toUtf8().constData(), QString::fromUtf8(r.見出し), {240, r.上 + 30, 1300, 300});
+    *先[i] = 欄作成(r.名, {1560, r.上, r.幅, 360}, QString::fromUtf8(r.説明));
+  }
+  for (QLineEdit* e : {Txt地区, Txt担当者, Txt客層, Txt家族数, Txt請求締日}) e->setAlignment(Qt::AlignCenter);
+  Txt読み仮名->setMaxLength(16);
+  Txtメモ->setMaxLength(40);
+  for (QLineEdit* e : {Txt電話番号, Txt客層, Txt家族数}) 入力方式(e, false);
+  フリガナ取得設定(Txt氏名);
+  // The six captionless labels put the focus into their fields.
+  const struct {
+    double 上;
+    QLineEdit* 欄;
+  } 札[] = {{1200, Txt読み仮名}, {780, Txt氏名}, {2880, Txt電話番号}, {4560, Txt担当者}, {4980, Txt客層}, {5400, Txt家族数}};
+  Label[0] = nullptr;
+  for (int i = 1; i <= 6; ++i) {
+    Label[i] = ラベル(QString("Label%1").arg(i).toUtf8().constData(), QString(), {240, 札[i - 1].上, 1300, 360});
+    Label[i]->installEventFilter(this);
+  }
+  Com郵便番号検索 = ボタン(Frame_A, "Com郵便番号検索", QStringLiteral("〒"), {2920, 1620, 500, 360},
+                    QStringLiteral("郵便番号辞書から 住所を 選択できます"));
+  Com地区参照 = ボタン(Frame_A, "Com地区参照", QStringLiteral("参照"), {2420, 2460, 700, 360});
+  Com担当者参照 = ボタン(Frame_A, "Com担当者参照", QStringLiteral("参照"), {2420, 4560, 700, 360});
+  for (QPushButton* b : {Com郵便番号検索, Com地区参照, Com担当者参照}) {
+    b->hide();
+    b->setFocusPolicy(Qt::NoFocus);
+    b->installEventFilter(this);
+  }
+  Lbl地区 = ラベル("Lbl地区", QString(), {3200, 2490, 3000, 300});
+  Lbl担当者 = ラベル("Lbl担当者", QString(), {3200, 4590, 3000, 300});
+
+  Frameポイント表示枠 = new QGroupBox(QStringLiteral("現在のポイント"), Frame_A);
+  Frameポイント表示枠->setObjectName(QStringLiteral("Frameポイント表示枠"));
+  配置(Frameポイント表示枠, {4600, 5300, 2200, 700});
+  Lblポイント数 = new QLabel(Frameポイント表示枠);
+  Lblポイント数->setObjectName(QStringLiteral("Lblポイント数"));
+  Lblポイント数->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  配置(Lblポイント数, {120, 300, 1900, 300});
+
+  Frm基本外ボタン枠 = new QGroupBox(Frame_A);
+  Frm基本外ボタン枠->setObjectName(QStringLiteral("Frm基本外ボタン枠"));
+  配置(Frm基本外ボタン枠, {7600, 700, 3600, 3500});
+  Com顧客家族 = ボタン(Frm基本外ボタン枠, "Com顧客家族", QStringLiteral("家族欄"), {150, 200, 3300, 420},
+                  QStringLiteral("家族欄を　表示・編集できます"));
+  Com顧客保有商品 = ボタン(Frm基本外ボタン枠, "Com顧客保有商品", QStringLiteral("保有商品欄"), {150, 650, 3300, 420},
+                    QStringLiteral("保有商品欄を 表示・編集できます"));
+  Com顧客クレジット = ボタン(Frm基本外ボタン枠, "Com顧客クレジット", QStringLiteral("クレジット欄"), {150, 1100, 3300, 420},
+                     QStringLiteral("クレジットでの 購入記録状況を　表示します"));
+  Com購入履歴登録 = ボタン(Frm基本外ボタン枠, "Com購入履歴登録", QStringLiteral("購入履歴欄"), {150, 1550, 3300, 420},
+                    QStringLiteral("Sorvane 導入以前の 購入記録を 登録します"));
+  Com購入記録出力 = ボタン(Frm基本外ボタン枠, "Com購入記録出力", QStringLiteral("購入履歴"), {150, 2000, 3300, 420},
+                    QStringLiteral("購入記録欄を 表示します"));
+  Com活動情報 = ボタン(Frm基本外ボタン枠, "Com活動情報", QStringLiteral("顧客活動情報"), {150, 2450, 3300, 420},
+                  QStringLiteral("顧客に対しての 活動状況を 表示し編集できます"));
+  Com印刷 = ボタン(Frame_A, "Com印刷", QStringLiteral("印　刷"), {7750, 4500, 1600, 460},
+                QStringLiteral("表示中の 顧客の台帳を 印刷します"));
+  Com削除 = ボタン(Frame_A, "Com削除", QStringLiteral("削　除"), {9500, 4500, 1600, 460},
+                QStringLiteral("表示中の 顧客を 削除します"));
+  Com保存 = ボタン(Frame_A, "Com保存", QStringLiteral("保　存"), {7750, 5300, 1600, 460},
+                QStringLiteral("入力終了後　このボタンで保存します"));
+  Comキャンセル = ボタン(Frame_A, "Comキャンセル", QStringLiteral("閉じる"), {9500, 5300, 1600, 460});
+  Comキャンセル->installEventFilter(this);
+
+  connect(Com顧客参照, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com顧客参照_Click(); }); });
+  connect(Com新規登録, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com新規登録_Click(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com保存_Click(); }); });
+  connect(Com削除, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com削除_Click(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com印刷_Click(); }); });
+  connect(Comキャンセル, &QPushButton::clicked, this, &QWidget::close);
+  for (QPushButton* b : {Com顧客家族, Com顧客保有商品, Com顧客クレジット, Com購入履歴登録, Com購入記録出力, Com活動情報})
+    connect(b, &QPushButton::clicked, this, [this, b] { 失敗を表示([&] { 関連画面(b); }); });
+  connect(Txtかな名, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (t.size() == 13 && t.startsWith(QStringLiteral("ﾜﾜﾜﾜﾜﾜ"))) {
+      MsgBox("バーコード入力の場合は\n\n日本語入力モードを OFFにして下さい");
+      Txtかな名->clear();
+    }
+  });
+  connect(Txt氏名, &QLineEdit::textChanged, this, [this] { 氏名変更(); });
+
+  // Load.
+  フォーム位置復元(this, 12000, 7600);
+  if (運用形態 == "クライアント") {
+    Txt担当者->setEnabled(false);
+    Txt担当者->setText(QString::number(本機担当ID));
+    Lbl担当者->setText(FUN担当者名取得(本機担当ID));
+  }
+  起動時設定();
+  顧客基本データー消去();
+}
+
+CustomerCardScreen* CustomerCardScreen::顧客登録(const QString& 区分, const QString& 月) {
+  if (!唯一()) {
+    const QString 名 = QStringLiteral("顧客入力問合");
+    if (screen_registry::登録済み(名))
+      唯一() = qobject_cast<CustomerCardScreen*>(screen_registry::作成(名, screen_place::親画面()));
+    if (!唯一()) {
+      唯一() = new CustomerCardScreen(screen_place::親画面());
+      唯一()->setAttribute(Qt::WA_DeleteOnClose);
+    }
+  }
+  唯一()->開始(区分, 月);
+  return 唯一();
+}
+
+void CustomerCardScreen::開始(const QString& 区分, const QString& 月) {
+  呼出し区分 = 区分;
+  登録年月 = 月;
+  if (区分 != "通常時") {
+    for (QWidget* w : std::initializer_list<QWidget*>{Lbl問合, Com顧客参照, Txtかな名, Com印刷, Com購入記録出力, Com削除,
+                                                     Com顧客クレジット, Com新規登録})
+      w->show();
+    Lbl新規登録中->hide();
+    起動時設定();
+    Txtかな名->setFocus();
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void CustomerCardScreen::起動時設定() {
+  Com顧客家族->setVisible(sql_functions::Val(FUN設定値読込み("顧客家族欄利用")) != 0);
+  Com顧客保有商品->setVisible(sql_functions::Val(FUN設定値読込み("顧客保有商品欄利用")) != 0);
+  Frameポイント表示枠->setVisible(FUN設定値読込み("ポイント利用有無") == "有");
+  if (呼出し区分.trimmed().isEmpty() || 呼出し区分 == "通常時") {
+    Com印刷->show();
+    Com購入記録出力->show();
+    Com購入履歴登録->hide();
+  } else if (呼出し区分 == "立上時") {
+    for (QWidget* w : std::initializer_list<QWidget*>{Com顧客クレジット, Com活動情報, Com印刷, Com購入記録出力}) w->hide();
+    Com購入履歴登録->show();
+  }
+}
+
+int CustomerCardScreen::FUN数字キーのみ許可(int キー) {
+  if (キー == 13 || キー == 8 || キー == 3 || キー == 22) return キー;
+  if (キー == '.' || キー == '/' || キー < '-' || キー > '9') {
+    beep::鳴らす();
+    return 0;
+  }
+  return キー;
+}
+
+QLineEdit* CustomerCardScreen::欄(const QString& 名前) const { return findChild<QLineEdit*>(名前); }
+
+void CustomerCardScreen::問合せ表示(bool 問合ラベル) {
+  Com新規登録->show();
+  Lbl新規登録中->hide();
+  if (問合ラベル) Lbl問合->show();
+  Com印刷->show();
+  Com削除->show();
+  const bool 立上 = 呼出し区分 == "立上時";
+  for (QWidget* w : std::initializer_list<QWidget*>{Com購入記録出力, Com顧客クレジット, Com活動情報}) w->setVisible(!立上);
+}
+
+void CustomerCardScreen::新規登録表示() {
+  for (QWidget* w : std::initializer_list<QWidget*>{Lbl問合, Com印刷, Com購入記録出力, Com削除, Com顧客クレジット, Com活動情報,
+                                                   Com新規登録})
+    w->hide();
+  Lbl新規登録中->show();
+}
+
+void CustomerCardScreen::顧客基本データー読込み(const QString& 顧客ID) {
+  db::Query q(共通接続, "SELECT * FROM MT_顧客台帳 WHERE 顧客ID = ?", {顧客ID});
+  if (!q.next()) return;
+  顧客基本データー& r = 顧客基本記録;
+  r.読み = q.text("顧客かな名");
+  r.氏名 = q.text("氏名");
+  r.更新ランク = q.text("更新ランク");
+  r.電話 = q.text("電話番号2");
+  r.会社電話 = q.text("会社電話");
+  r.携帯電話 = q.text("携帯電話");
+  r.メール = q.text("メール");
+  r.家族数 = q.text("家族数");
+  r.客層 = q.text("客層");
+  r.メモ = q.text("メモ");
+  r.担当ID = 整数(q.text("担当ID"));
+  r.締日 = q.value("締日").isNull() ? QStringLiteral("00") : q.text("締日");
+  r.郵便番号 = q.text("郵便番号");
+  r.地区ID = 整数(q.text("地区ID"));
+  r.住所 = q.text("新住所");
+}
+
+void CustomerCardScreen::顧客データー画面表示(const QString& 顧客ID) {
+  const 顧客基本データー& r = 顧客基本記録;
+  Lbl顧客コード表示->setText(顧客ID);
+  Txt読み仮名->setText(r.読み.trimmed());
+  Txt氏名->blockSignals(true);
+  Txt氏名->setText(r.氏名.trimmed());
+  Txt氏名->blockSignals(false);
+  Txt電話番号->setText(r.電話.trimmed());
+  Txt_会社電話->setText(r.会社電話.trimmed());
+  Txt携帯電話->setText(r.携帯電話.trimmed());
+  Txt電子メール->setText(r.メール.trimmed());
+  Txt客層->setText(r.客層.trimmed());
+  Txtメモ->setText(r.メモ.trimmed());
+  Txt番地->setText(r.住所.trimmed());
+  Txt家族数->setText(r.家族数.trimmed() == "0" ? QString() : r.家族数.trimmed());
+  if (Txt担当者->isEnabled() || !顧客ID.trimmed().isEmpty()) {
+    Txt担当者->setText(vb::Format(double(r.担当ID), "###"));
+    Lbl担当者->setText(FUN担当者名取得(r.担当ID));
+  }
+  Txt地区->setText(vb::Format(double(r.地区ID), "####"));
+  Lbl地区->setText(FUN地区名取得(r.地区ID));
+  Txt郵便番号->setText(r.郵便番号.trimmed().isEmpty() ? QString() : (r.郵便番号.left(3) + "-" + r.郵便番号.mid(3)).trimmed());
+  Txt請求締日->setText(vb::Format(sql_functions::Val(r.締日.trimmed()), "##"));
+  Lblポイント数->setText(顧客ID.trimmed().isEmpty() ? QString()
+                                                   : vb::Format(double(FUNポイント数合計(顧客ID.trimmed())), "#,#"));
+  前回読み.clear();
+}
+
+void CustomerCardScreen::画面上データー変数に取込み() {
+  顧客基本データー& r = 顧客基本記録;
+  r.読み = Txt読み仮名->text().left(16);
+  r.氏名 = Txt氏名->text().left(30);
+  r.電話 = Txt電話番号->text().left(20);
+  r.会社電話 = Txt_会社電話->text().left(20).leftJustified(20);
+  r.携帯電話 = Txt携帯電話->text().left(20).leftJustified(20);
+  r.メール = Txt電子メール->text().left(50).leftJustified(50);
+  r.家族数 = Txt家族数->text().left(3).leftJustified(3);
+  r.客層 = Txt客層->text().left(2);
+  r.メモ = Txtメモ->text().left(90);
+  r.担当ID = 整数(Txt担当者->text());
+  r.地区ID = 整数(Txt地区->text());
+  r.締日 = Txt請求締日->text().trimmed().isEmpty() ? QStringLiteral("00") : Txt請求締日->text().trimmed();
+  r.住所 = Txt番地->text().left(45).leftJustified(45);
+  r.郵便番号 = FUNハイフン除去(Txt郵便番号->text()).trimmed().left(7).leftJustified(7);
+}
+
+int16_t CustomerCardScreen::FUN保存前点検(const QString& 顧客ID) {
+  顧客入力欄 欄値{Txt氏名->text(),   Txt読み仮名->text(), Txt電話番号->text(), Txt_会社電話->text(),
+                 Txt携帯電話->text(), Txt地区->text(),     Txt担当者->text(),   Lbl担当者->text(),
+                 Txt客層->text(),     Txt請求締日->text()};
+  QString 焦点;
+  const int16_t r = ::FUN保存前点検(顧客ID, 欄値, 焦点);
+  Txt読み仮名->setText(欄値.読み仮名);
+  if (Txt担当者->text() != 欄値.担当者) {
+    Txt担当者->setText(欄値.担当者);
+    Lbl担当者->setText(欄値.担当者名);
+  }
+  Txt請求締日->setText(欄値.請求締日);
+  if (QLineEdit* e = 焦点.isEmpty() ? nullptr : 欄(焦点)) e->setFocus();
+  return r;
+}
+
+void CustomerCardScreen::Com新規登録_Click() {
+  顧客基本データー消去();
+  if (fun顧客台帳登録数() < 顧客最大登録数) {
+    顧客データー画面表示(fun新規顧客ID設定());
+    新規登録表示();
+    Txt氏名->setFocus();
+  } else {
+    MsgBox(容量満杯, msgbox::vbCritical);
+  }
+}
+
+void CustomerCardScreen::Com保存_Click() {
+  QString ID = Lbl顧客コード表示->text().trimmed();
+  if (ID.isEmpty()) {
+    if (fun顧客台帳登録数() >= 顧客最大登録数) {
+      MsgBox(容量満杯, msgbox::vbCritical);
+      return;
+    }
+    ID = fun新規顧客ID設定();
+    Lbl顧客コード表示->setText(ID);
+  }
+  if (FUN保存前点検(ID) == 1) return;
+  if (MsgBox("コード番号 [" + ID + " ] の　顧客基本データを登録します。", msgbox::vbYesNo) == msgbox::vbNo) return;
+  顧客基本データー消去();
+  画面上データー変数に取込み();
+  if (::顧客基本データー保存(顧客基本記録, ID, 登録年月, Lbl新規登録中->isVisible()).isEmpty()) return;
+  if (呼出し区分.trimmed().isEmpty() || 呼出し区分 == "通常時") {
+    顧客基本データー消去();
+    顧客データー画面表示(QString());
+    問合せ表示(true);
+    Txtかな名->setFocus();
+  } else if (呼出し区分 == "立上時") {
+    Com新規登録_Click();
+  }
+  beep::鳴らす();
+}
+
+void CustomerCardScreen::Com削除_Click() {
+  const QString ID = Lbl顧客コード表示->text().trimmed();
+  const QString 名 = FUN顧客名取得(ID);
+  const QString かな = Txt読み仮名->text().trimmed();
+  int16_t 有無 = 0;
+  const double 残高 = FUN売掛残高取得(ID, 有無);
+  if (名.isEmpty()) {
+    MsgBox("顧客が指定されてません  ", msgbox::vbCritical);
+    (Lbl新規登録中->isVisible() ? Txt読み仮名 : Txtかな名)->setFocus();
+    return;
+  }
+  if (ID == "100000") {
+    MsgBox(名 + " ( " + かな + " ) は 削除 できません", msgbox::vbExclamation);
+    Comキャンセル->setFocus();
+    return;
+  }
+  if (有無) {
+    beep::鳴らす();
+    MsgBox(残高 != 0 ? 名 + " ( " + かな + " ) は 売掛残高有るので 削除 できません"
+                     : QStringLiteral("過去に 売掛け入出金の記録が有ります 削除 できません"),
+           msgbox::vbCritical);
+    Comキャンセル->setFocus();
+    return;
+  }
+  if (MsgBox(名 + " ( " + かな + " ) " + "を 削除します よろしいですか", msgbox::vbYesNo + msgbox::vbQuestion) ==
+      msgbox::vbNo)
+    return;
+  顧客削除(ID);
+  beep::鳴らす();
+  顧客基本データー消去();
+  顧客データー画面表示(QString());
+  Txtかな名->clear();
+  Txtかな名->setFocus();
+}
+
+void CustomerCardScreen::顧客検索() {
+  const QString t = Txtかな名->text().trimmed();
+  if (t.isEmpty()) {
+    beep::鳴らす();
+    return;
+  }
+  QString ID;
+  if (t.size() == 13 && vb::IsNumeric(t) && !t.contains(u'.') && !t.contains(u'-')) {
+    ID = t.mid(6, 6);
+    Txtかな名->clear();
+  } else {
+    ID = MasterPicker::fun_MT選択(QStringLiteral("MT_顧客台帳"), t);
+  }
+  if (ID == "キャンセル" || ID.trimmed().isEmpty()) return;
+  if (FUN顧客名取得(ID).isEmpty() &&
+      db::scalar(共通接続, "SELECT COUNT(*) FROM MT_顧客台帳 WHERE 顧客ID = ?", {ID}).toInt() == 0)
+    return;
+  問合せ表示(true);
+  顧客基本データー消去();
+  顧客基本データー読込み(ID);
+  顧客データー画面表示(ID);
+  if (!(vb::IsNumeric(t) && t.size() == 6)) Txt読み仮名->setFocus();
+}
+
+void CustomerCardScreen::Com顧客参照_Click() {
+  const QString ID = MasterPicker::fun_MT選択(QStringLiteral("MT_顧客台帳"), QString());
+  if (ID == "キャンセル") {
+    (Lbl新規登録中->isVisible() ? Txt読み仮名 : Txtかな名)->setFocus();
+    return;
+  }
+  if (ID.trimmed().isEmpty()) return;
+  問合せ表示(false);
+  顧客基本データー消去();
+  顧客基本データー読込み(ID);
+  顧客データー画面表示(ID);
+}
+
+void CustomerCardScreen::氏名変更() {
+  QString r = FUNフリガナ取得(Txt氏名);
+  if (r.startsWith(QStringLiteral("ﾜﾜﾜﾜﾜﾜ")) || r == Txtかな名->text().trimmed()) r.clear();
+  if (r != 前回読み) Txt読み仮名->setText(Txt読み仮名->text() + r);
+  前回読み = r;
+  if (Txt氏名->text().isEmpty()) Txt読み仮名->clear();
+}
+
+void CustomerCardScreen::郵便番号検索(Qt::MouseButton ボタン) {
+  QString 番号 = FUNハイフン除去(Txt郵便番号->text()), 住所;
+  if (ボタン == Qt::RightButton) {
+    beep::鳴らす();
+    番号 = PostalCodePicker::Fun郵便番号_選択(QStringLiteral("顧客"), 住所).trimmed();
+  } else {
+    PostalDictionaryDialog::住所取得_2(番号, 住所);
+  }
+  if (番号.trimmed().isEmpty()) return;
+  Txt番地->setText(住所);
+  Txt郵便番号->setText(郵便番号表示(番号));
+  入力前郵便番号 = FUNハイフン除去(Txt郵便番号->text());
+  Txt番地->setFocus();
+}
+
+void CustomerCardScreen::地区参照() {
+  const QPoint 左下 = Txt地区->mapToGlobal(QPoint(0, Txt地区->height()));
+  const int16_t id = DistrictPicker::Fun地区のID取得(左下);
+  if (id != 0) {
+    Txt地区->setText(vb::Format(double(id), "####"));
+    Lbl地区->setText(FUN地区名取得(id));
+    Txt電話番号->setFocus();
+  } else {
+    Txt地区->setFocus();
+  }
+}
+
+void CustomerCardScreen::担当者参照() {
+  const QPoint 左下 = Txt担当者->mapToGlobal(QPoint(0, Txt担当者->height()));
+  int16_t r = StaffPicker::Fun担当者選択(Txt担当者->text(), 左下);
+  if (r == -1) {
+    if (MsgBox("担当者が登録されてません。\n\n登録・変更フォームにて\n\n担当者を 登録して下さい。\n\n登録をしますか",
+               msgbox::vbYesNo) == msgbox::vbYes) {
+      QWidget* w = screen_registry::作成(QStringLiteral("設定_担当部門地区単位課税区分"), this);
+      if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("登録"), {QStringLiteral("担当者")});
+      if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+      r = StaffPicker::Fun担当者選択(Txt担当者->text(), 左下);
+      if (r == -1) r = 0;
+    } else {
+      r = 0;
+    }
+  }
+  if (r != 0) {
+    Txt担当者->setText(QString::number(r));
+    Lbl担当者->setText(FUN担当者名取得(r));
+    Txt客層->setFocus();
+  } else {
+    Txt担当者->setFocus();
+  }
+}
+
+void CustomerCardScreen::入った(QLineEdit* w) {
+  if (w == Txtかな名) 入力方式(w, FUN設定値読込み("顧客呼出方式") == "通常");
+  else if (w == Txt氏名 || w == Txt番地) 入力方式(w, true);
+  else if (w == Txt郵便番号) {
+    入力前郵便番号 = FUNハイフン除去(w->text());
+    Com郵便番号検索->show();
+  } else if (w == Txt地区) Com地区参照->show();
+  else if (w == Txt担当者) Com担当者参照->show();
+}
+
+bool CustomerCardScreen::出た(QLineEdit* w) {
+  // A press of the close button ends the card without the field's check.
+  if (閉じる中_) return false;
+  auto 戻す = [&](const QString& 文) {
+    MsgBox(文);
+    w->setFocus();
+    return true;
+  };
+  if (w == Txt郵便番号) Com郵便番号検索->hide();
+  else if (w == Txt地区) {
+    if (vb::IsNumeric(w->text()) && 範囲内整数(w->text())) Lbl地区->setText(FUN地区名取得(整数(w->text())));
+    Com地区参照->hide();
+  } else if (w == Txt担当者) {
+    if (vb::IsNumeric(w->text())) Lbl担当者->setText(FUN担当者名取得(w->text().trimmed()));
+    Com担当者参照->hide();
+  } else if (w == Txt氏名 && w->text().trimmed().size() > 30) {
+    return 戻す("氏名の 文字数が多過ぎます 30文字以内にして下さい");
+  } else if (w == Txt番地 && w->text().trimmed().size() > 45) {
+    return 戻す("住所番地の 文字数が多過ぎます 45文字以内にして下さい");
+  } else if (w == Txt請求締日) {
+    if (w->text().isEmpty()) w->setText("00");
+    double v = 0;
+    if (!vb::IsNumeric(w->text(), &v)) return 戻す("数字で入力して下さい");
+    if (v < 0 || v > 31) return 戻す("１～３１までの数字で入力して下さい");
+    if (v == 28 || v == 29 || v == 30) {
+      MsgBox("28日 から 30日の 日付での登録は出来ません。\n\n31日の日付で 登録して下さい");
+      w->setText("31");
+    }
+    w->setText(("00" + w->text().trimmed()).right(2));
+  } else if (w == Txtメモ) {
+    if (w->text().isEmpty()) w->setText("  ");
+    if (FUNバイト長(w->text()) > 60) return 戻す("全角30文字以内で入力して下さい");
+  }
+  return false;
+}
+
+bool CustomerCardScreen::キー(QLineEdit* w, QKeyEvent* k) {
+  const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+  auto 移動 = [](QWidget* to) {
+    to->setFocus();
+    return true;
+  };
+  if (w == Txt電話番号 || w == Txt_会社電話 || w == Txt携帯電話) {
+    if (!enter && !k->text().isEmpty() && !(k->modifiers() & Qt::ControlModifier) && k->text()[0].unicode() >= 32) {
+      if (FUN数字キーのみ許可(k->text()[0].unicode()) == 0) return true;
+    }
+    if (enter) return 移動(w == Txt電話番号 ? Txt_会社電話 : w == Txt_会社電話 ? Txt携帯電話 : Txt電子メール);
+    return false;
+  }
+  if (w == Txt氏名 && !enter && k->text().size() == 1) {
+    const ushort c = k->text()[0].unicode();
+    if (c >= 34 && c <= 125) Txt読み仮名->setText(Txt読み仮名->text() + k->text());
+    return false;
+  }
+  if (k->key() == Qt::Key_F9) {
+    if (w == Txtかな名) Com顧客参照_Click();
+    else if (w == Txt郵便番号) 郵便番号検索(Qt::LeftButton);
+    else if (w == Txt地区) 地区参照();
+    else if (w == Txt担当者) 担当者参照();
+    else return false;
+    return true;
+  }
+  if (k->key() == Qt::Key_F8 && w == Txtかな名) {
+    Com新規登録_Click();
+    return true;
+  }
+  if (!enter) return false;
+  if (w == Txtかな名) {
+    顧客検索();
+    return true;
+  }
+  if (w == Txt氏名) {
+    Txt読み仮名->setFocus();
+    Txt読み仮名->end(false);
+    return true;
+  }
+  if (w == Txt読み仮名) return 移動(Txt郵便番号);
+  if (w == Txt郵便番号) {
+    if (FUNハイフン除去(w->text()) != 入力前郵便番号) 郵便番号検索(Qt::LeftButton);
+    else Txt番地->setFocus();
+    return true;
+  }
+  if (w == Txt番地) return 移動(Txt地区);
+  if (w == Txt地区) {
+    const QString t = w->text().trimmed();
+    if (t.isEmpty()) return 移動(Txt電話番号);
+    if (!vb::IsNumeric(t)) {
+      MsgBox("地区コードで入力して下さい");
+      return true;
+    }
+    if (!範囲内整数(t) || FUN地区名取得(整数(t)).trimmed().isEmpty()) {
+      MsgBox(w->text() + " の コードに 該当する 地区は 存在しません。");
+      return true;
+    }
+    return 移動(Txt電話番号);
+  }
+  if (w == Txt電子メール) {
+    if (Txt担当者->isEnabled()) return 移動(Txt担当者);
+    Txt担当者->setText(QString::number(本機担当ID));
+    Lbl担当者->setText(FUN担当者名取得(本機担当ID));
+    return 移動(Txt客層);
+  }
+  if (w == Txt担当者) {
+    const QString t = w->text().trimmed();
+    if (!vb::IsNumeric(t)) {
+      MsgBox("担当者コードで入力して下さい");
+      return true;
+    }
+    if (FUN担当者名取得(t).trimmed().isEmpty()) {
+      MsgBox(w->text() + " の コードに 該当する 担当者は 存在しません。");
+      return true;
+    }
+    return 移動(Txt客層);
+  }
+  if (w == Txt客層) {
+    const QString t = w->text().trimmed();
+    if ((t >= "a" && t <= "z") || (t >= "A" && t <= "Z")) {
+      w->setText(t.toUpper());
+      return 移動(Txt家族数);
+    }
+    MsgBox("ｱﾙﾌｧﾍﾞｯﾄの大文字 A から Z までの　文字で入力して下さい");
+    return true;
+  }
+  if (w == Txt家族数) return 移動(Txt請求締日);
+  if (w == Txt請求締日) return 移動(Txtメモ);
+  if (w == Txtメモ) return 移動(Com保存);
+  return false;
+}
+
+bool CustomerCardScreen::eventFilter(QObject* o, QEvent* e) {
+  bool used = false;
+  失敗を表示([&] {
+    if (auto* b = qobject_cast<QPushButton*>(o); b && e->type() == QEvent::MouseButtonPress) {
+      const Qt::MouseButton m = static_cast<QMouseEvent*>(e)->button();
+      if (b == Comキャンセル) {
+        閉じる中_ = true;
+        close();
+        閉じる中_ = false;
+        used = true;
+      } else if (b == Com郵便番号検索) {
+        郵便番号検索(m);
+        used = true;
+      } else if (b == Com地区参照) {
+        地区参照();
+        used = true;
+      } else if (b == Com担当者参照) {
+        if (m == Qt::LeftButton || m == Qt::RightButton) 担当者参照();
+        used = true;
+      }
+      return;
+    }
+    if (auto* l = qobject_cast<QLabel*>(o); l && e->type() == QEvent::MouseButtonRelease) {
+      for (int i = 1; i <= 6; ++i)
+        if (l == Label[i]) {
+          QLineEdit* 先[] = {Txt読み仮名, Txt氏名, Txt電話番号, Txt担当者, Txt客層, Txt家族数};
+          先[i - 1]->setFocus();
+          used = true;
+        }
+      return;
+    }
+    auto* w = qobject_cast<QLineEdit*>(o);
+    if (!w) return;
+    switch (e->type()) {
+      case QEvent::FocusIn: {
+        const auto r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) 入った(w);
+        break;
+      }
+      case QEvent::FocusOut: {
+        const auto r = static_cast<QFocusEvent*>(e)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) used = 出た(w);
+        break;
+      }
+      case QEvent::KeyPress:
+        used = キー(w, static_cast<QKeyEvent*>(e));
+        break;
+      default:
+        break;
+    }
+  });
+  return used;
+}
+
+void CustomerCardScreen::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  失敗を表示([&] {
+    shell_hooks::顧客問合ボタン状態設定(呼出し区分);
+    if (呼出し区分 == "立上時") {
+      Com新規登録_Click();
+      Txt氏名->setFocus();
+    }
+  });
+}
+
+void CustomerCardScreen::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const double 幅 = screen::pixelsToTwipsX(frameGeometry().width());
+  const double 高 = screen::pixelsToTwipsY(frameGeometry().height());
+  const QRectF f = 配置値(Frame_A);
+  配置(Frame_A, {std::max(0.0, (幅 - f.width()) / 2 - 100), std::max(0.0, (高 - f.height()) / 2 - 200), f.width(), f.height()});
+}
+
+void CustomerCardScreen::closeEvent(QCloseEvent* e) {
+  フォーム位置保存(this);
+  QWidget::closeEvent(e);
+}
+
+int16_t CustomerCardScreen::FUN表示対象客有無点検(QString& 顧客ID, const QString& 読み仮名, const QString& 氏名,
+                                                 const QString& 語) {
+  if ((!氏名.trimmed().isEmpty() || !読み仮名.trimmed().isEmpty()) && 顧客ID.trimmed().isEmpty()) {
+    if (fun顧客台帳登録数() >= 顧客最大登録数) {
+      MsgBox(容量満杯, msgbox::vbCritical);
+      return 1;
+    }
+    Lbl新規登録中->show();
+    顧客ID = fun新規顧客ID設定();
+    Lbl顧客コード表示->setText(顧客ID);
+    for (QWidget* w : std::initializer_list<QWidget*>{Com新規登録, Com印刷, Com購入記録出力, Com削除, Com顧客クレジット,
+                                                     Com活動情報})
+      w->hide();
+  }
+  if (Lbl新規登録中->isVisible()) {
+    if (FUN保存前点検(顧客ID) == 1) return 1;
+    if (MsgBox("[ " + 語 + " ] を　開く前に　\n\nコード番号 [ " + 顧客ID + " ] の　顧客基本データを　保存します。\n\n",
+               msgbox::vbYesNo) == msgbox::vbNo)
+      return 1;
+    顧客基本データー消去();
+    画面上データー変数に取込み();
+    const QString 保存ID = ::顧客基本データー保存(顧客基本記録, 顧客ID, 登録年月, true);
+    if (保存ID.isEmpty()) return 1;
+    顧客ID = 保存ID;
+    Lbl顧客コード表示->setText(保存ID);
+    Com新規登録->show();
+    Lbl新規登録中->hide();
+    Com削除->show();
+    return 0;
+  }
+  if (FUN顧客名取得(顧客ID.trimmed()).isEmpty()) {
+    Com顧客参照_Click();
+    顧客ID = Lbl顧客コード表示->text().trimmed();
+    if (FUN顧客名取得(顧客ID).isEmpty()) return 1;
+  }
+  return 0;
+}
+
+void CustomerCardScreen::関連画面(QPushButton* b) {
+  struct 先 {
+    QPushButton* ボタン;
+    const char *語, *画面, *手続き;
+    bool 門, 模態;
+  };
+  const 先 一覧[] = {
+      {Com顧客家族, "家族欄", "顧客家族", "家族表示", true, true},
+      {Com顧客保有商品, "保有商品欄", "顧客保有商品", "保有表示", true, true},
+      {Com顧客クレジット, "クレジット欄", "顧客クレジット", "割賦表示", true, false},
+      {Com購入履歴登録, "購入履歴欄", "顧客_購入記録登録", "fun編集開始", true, true},
+      {Com購入記録出力, "", "顧客_購入記録調べ", "一名出力", false, false},
+      {Com活動情報, "", "顧客_活動情報", "活動情報表示", false, true},
+  };
+  for (const 先& s : 一覧) {
+    if (s.ボタン != b) continue;
+    QString ID = Lbl顧客コード表示->text().trimmed();
+    if (s.門) {
+      if (FUN表示対象客有無点検(ID, Txt読み仮名->text(), Txt氏名->text(), QString::fromUtf8(s.語)) != 0) return;
+    } else {
+      if (Lbl新規登録中->isVisible()) {
+        MsgBox(b == Com活動情報 ? QStringLiteral("新規登録中は 活動情報登録出来ません")
+                                : QStringLiteral("新規登録中は　表示出来ません"),
+               msgbox::vbCritical);
+        Txt読み仮名->setFocus();
+        return;
+      }
+      if (FUN顧客名取得(ID).isEmpty()) {
+        Com顧客参照_Click();
+        ID = Lbl顧客コード表示->text().trimmed();
+        if (FUN顧客名取得(ID).isEmpty()) return;
+      }
+    }
+    QStringList 引数{ID};
+    if (b == Com購入記録出力) 引数 << QStringLiteral("画面");
+    QWidget* w = screen_registry::表示中(QString::fromUtf8(s.画面));
+    if (!w) w = screen_registry::作成(QString::fromUtf8(s.画面), screen_place::親画面());
+    if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QString::fromUtf8(s.手続き), 引数);
+    auto* d = qobject_cast<QDialog*>(w);
+    if (s.模態 && d) d->exec();
+    else {
+      w->show();
+      w->raise();
+    }
+    if (b == Com購入履歴登録) Com保存->setFocus();
+    return;
+  }
+}
+
+void CustomerCardScreen::Com印刷_Click() {
+  const QString ID = Lbl顧客コード表示->text().trimmed();
+  const QString 名 = FUN顧客名取得(ID);
+  if (名.isEmpty()) {
+    MsgBox("未登録につき 印刷できません", msgbox::vbCritical);
+    (Lbl新規登録中->isVisible() ? Txt読み仮名 : Txtかな名)->setFocus();
+    return;
+  }
+  if (MsgBox(名 + " の 顧客台帳を印刷します", msgbox::vbYesNo + msgbox::vbExclamation) == msgbox::vbNo) return;
+  QWidget* w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
+  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("台帳一名分出力"), {ID, QStringLiteral("印刷")});
+  if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+}
