@@ -3,13 +3,11 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "platform/ui/control_array.h"
+
 namespace {
 
-void 塗る(QLineEdit* 枠, int 色) {
-  QPalette p = 枠->palette();
-  p.setColor(QPalette::Base, QColor::fromRgb(QRgb(色)));
-  枠->setPalette(p);
-}
+void 塗る(QLineEdit* 枠, int 色) { control_array::色設定(枠, QPalette::Base, QColor::fromRgb(QRgb(色))); }
 
 void 状態設定(QLineEdit* 枠, int 色, bool 有効) {
   if (!枠) return;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/ui/screen_place.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 #include "shell/inquiry.h"
 
@@ -23,11 +24,7 @@ QLabel* 見出し(QWidget* parent, const char* name, const char* caption, const 
   auto* l = new QLabel(QString::fromUtf8(caption), parent);
   l->setObjectName(QString::fromUtf8(name));
   l->setGeometry(r);
-  if (赤) {
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::red);
-    l->setPalette(p);
-  }
+  if (赤) control_array::色設定(l, QPalette::WindowText, Qt::red);
   return l;
 }
 

@@ -20,19 +20,14 @@ bool 試験登録(const char* ソース, アプリ作成 アプリ, std::functio
 
 }  // namespace testsupport
 
-#define TRELMONT_TEST_CAT2_(a, b) a##b
-#define TRELMONT_TEST_CAT_(a, b) TRELMONT_TEST_CAT2_(a, b)
 #define TRELMONT_TEST_REGISTER_(Class, App)                                                       \
   namespace {                                                                                     \
-  [[maybe_unused]] const bool TRELMONT_TEST_CAT_(trelmont_test_registered_, __COUNTER__) =        \
+  [[maybe_unused]] const bool trelmont_test_registered_ =                                         \
       ::testsupport::試験登録(__FILE__, App, [] { return std::unique_ptr<QObject>(new Class); }); \
   }
 
 #define TRELMONT_TEST_MAIN(Class) TRELMONT_TEST_REGISTER_(Class, ::testsupport::画面アプリ)
-#define TRELMONT_TEST_GUILESS_MAIN(Class)                                           \
-  TRELMONT_TEST_REGISTER_(Class, [](int& argc, char** argv) {                       \
-    return std::unique_ptr<QCoreApplication>(new QCoreApplication(argc, argv));     \
-  })
+#define TRELMONT_TEST_GUILESS_MAIN(Class) TRELMONT_TEST_APP_MAIN(Class, QCoreApplication)
 #define TRELMONT_TEST_APP_MAIN(Class, App)                                          \
   TRELMONT_TEST_REGISTER_(Class, [](int& argc, char** argv) {                       \
     return std::unique_ptr<QCoreApplication>(new App(argc, argv));                  \
