@@ -25,4 +25,16 @@ void 顧客問合ボタン状態設定(QString& 呼出し区分) {
   if (現行().顧客問合ボタン状態設定) 現行().顧客問合ボタン状態設定(呼出し区分);
 }
 
+QString FUN保存先フォルダー選択() {
+  return 現行().保存先フォルダー選択 ? 現行().保存先フォルダー選択() : QStringLiteral("キャンセル");
+}
+
+bool EXCEL_在庫商品_書込み(FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー) {
+  return 現行().在庫商品書込み && 現行().在庫商品書込み(表, 進捗, フォルダー);
+}
+
+bool EXCEL_グリッド_書込み(FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー, const QString& ファイル名) {
+  return 現行().グリッド書込み && 現行().グリッド書込み(表, 進捗, フォルダー, ファイル名);
+}
+
 }  // namespace shell_hooks

@@ -5,6 +5,9 @@
 #include <QString>
 #include <functional>
 
+class FlexGrid;
+class QProgressBar;
+
 namespace shell_hooks {
 
 struct 窓口 {
@@ -15,6 +18,13 @@ struct 窓口 {
   std::function<void(bool 有効)> 初期設定中メニュー;
   // The customer card's delete button follows the daily-entry menu.
   std::function<void(QString& 呼出し区分)> 顧客問合ボタン状態設定;
+  // Workbook export (reports): the export-folder choice and the writers of a
+  // screen's list grid, with the screen's progress bar. A writer shows its own
+  // end or failure message and returns whether it wrote the workbook.
+  std::function<QString()> 保存先フォルダー選択;
+  std::function<bool(FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー)> 在庫商品書込み;
+  std::function<bool(FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー, const QString& ファイル名)>
+      グリッド書込み;
 };
 
 // Installs the hooks; returns the previous ones.
@@ -23,5 +33,10 @@ struct 窓口 {
 void 起動時処理(const QString& 呼出し区分);
 void 初期設定中メニュー(bool 有効);
 void 顧客問合ボタン状態設定(QString& 呼出し区分);
+
+// The export folder's path ending with "/", or "キャンセル" (also when unset).
+QString FUN保存先フォルダー選択();
+bool EXCEL_在庫商品_書込み(FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー);
+bool EXCEL_グリッド_書込み(FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー, const QString& ファイル名);
 
 }  // namespace shell_hooks
