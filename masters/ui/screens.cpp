@@ -3,9 +3,11 @@
 #include "common/ui/screen_registry.h"
 #include "masters/ui/captions_dialog.h"
 #include "masters/ui/customer_card_screen.h"
+#include "masters/ui/initial_product_screen.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
 #include "masters/ui/product_master_screen.h"
+#include "masters/ui/provisional_products_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 
@@ -18,6 +20,9 @@ void マスター画面登録() {
   型登録<補_各マスター登録変更>(QStringLiteral("補_各マスター登録変更"));
   // Opened through its entry functions (fun商品新規登録 ...), which show it modally.
   型登録<商品_マスター登録>(QStringLiteral("商品_マスター登録"));
+  // Opened through 商品登録, which shows it modally.
+  型登録<初期_商品新規登録>(QStringLiteral("初期_商品新規登録"));
+  型登録<商品_仮登録分の修正>(QStringLiteral("商品_仮登録分の修正"));
   // Opened through 顧客登録, which keeps the one card of the run.
   型登録<顧客入力問合>(QStringLiteral("顧客入力問合"));
 }
