@@ -14,6 +14,7 @@
 #include "masters/opening_stock.h"
 #include "masters/products.h"
 #include "masters/ui/initial_product_screen.h"
+#include "masters/ui/master_picker.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid.h"
@@ -273,6 +274,32 @@ class TestInitialProductsScreen : public QObject {
     QTest::keyClick(w.Txt数量, Qt::Key(key));
     QCOMPARE(w.Txt数量->text(), after);
     QCOMPARE(beeps.count > 0, beeped);
+  }
+
+  void cancelledLookupRestoresTheText_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("class 1") << "Txt商品種";
+    QTest::newRow("class 2") << "Txtメーカー名";
+    QTest::newRow("class 3") << "Txt分類製品種";
+  }
+  void cancelledLookupRestoresTheText() {
+    QFETCH(QString, box);
+    準備 p;
+    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0002', 'ｻｹ', '酒粕')");
+    db::exec(共通接続, "INSERT INTO MT_分類2 (分類2ID, かな2名, 分類2名) VALUES ('0001', 'ｻｹ', '酒造'), ('0002', 'ｻｹ', '酒屋')");
+    db::exec(共通接続, "INSERT INTO MT_分類3 (分類3ID, かな3名, 分類3名) VALUES ('0001', 'ｻｹ', '酒瓶'), ('0002', 'ｻｹ', '酒樽')");
+    MsgResponder answers;
+    Screen w;
+    w.導入年月設定(導入);
+    auto* e = w.findChild<QLineEdit*>(box);
+    e->setText("元の値");
+    焦点(e, QEvent::FocusIn);
+    e->setText("ｻｹ");
+    bool 開いた = false;
+    開いたら残りは棄却<MasterPicker>([&](MasterPicker*) { 開いた = true; });
+    QTest::keyClick(e, Qt::Key_Return);
+    QVERIFY(開いた);
+    QCOMPARE(e->text(), QString("元の値"));
   }
 
   void longTextsAreCut() {
