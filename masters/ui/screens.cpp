@@ -3,6 +3,7 @@
 #include "common/ui/screen_registry.h"
 #include "masters/ui/captions_dialog.h"
 #include "masters/ui/customer_card_screen.h"
+#include "masters/ui/customer_grid_screen.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
 #include "masters/ui/product_master_screen.h"
@@ -17,6 +18,7 @@ void マスター画面登録() {
   型登録<仕先_名簿>(QStringLiteral("仕先_名簿"));
   型登録<仕入先表示順並替え>(QStringLiteral("仕入先表示順並替え"));
   型登録<補_各マスター分類目的名設定>(QStringLiteral("補_各マスター分類目的名設定"));
+  型登録<顧客編集>(QStringLiteral("顧客編集"));
   型登録<顧客_訪問順並替>(QStringLiteral("顧客_訪問順並替"));
   型登録<設定_売価掛率設定>(QStringLiteral("設定_売価掛率設定"));
   型登録<補_各マスター登録変更>(QStringLiteral("補_各マスター登録変更"));
