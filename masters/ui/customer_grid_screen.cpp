@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "common/globals.h"
 #include "common/ui/window_placement_ui.h"
@@ -128,8 +129,12 @@ void CustomerGridScreen::表示(const QString& 並び項目) {
   m->読込み(QStringLiteral("MT_顧客台帳"), 列名(), 並び, !Option昇順->isChecked(), 条件, 値);
   // The cursor starts at the top of the sort column, so a grid that takes
   // the focus keeps the name of the sort column.
+  // The view shows the list from its top-left corner, not the cursor.
+  DataGrid1->setAutoScroll(false);
   if (m->rowCount() > 0) DataGrid1->setCurrentIndex(m->index(0, int(列名().indexOf(並び))));
+  DataGrid1->setAutoScroll(true);
   DataGrid1->scrollToTop();
+  DataGrid1->horizontalScrollBar()->setValue(0);
 }
 
 void CustomerGridScreen::並び替え(QRadioButton* o) {
