@@ -31,3 +31,11 @@ CREATE TABLE 販売主力商品リスト (
   分類1ID TEXT(5),
   A TEXT(12)
 );
+
+-- The selling-price rate of each customer tier, in percent of the
+-- registered selling price. No key: at most one row per tier is kept by
+-- its screen; a tier without a row sells at 100 %.
+CREATE TABLE 売価掛率TBL (
+  客層 TEXT(5),
+  掛率 REAL
+);

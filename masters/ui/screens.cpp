@@ -4,12 +4,15 @@
 #include "masters/ui/captions_dialog.h"
 #include "masters/ui/customer_card_screen.h"
 #include "masters/ui/initial_product_screen.h"
+#include "masters/ui/customer_grid_screen.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/provisional_products_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
+#include "masters/ui/tier_rates_screen.h"
+#include "masters/ui/visit_order_screen.h"
 
 void マスター画面登録() {
   using screen_registry::型登録;
@@ -17,6 +20,9 @@ void マスター画面登録() {
   型登録<仕先_名簿>(QStringLiteral("仕先_名簿"));
   型登録<仕入先表示順並替え>(QStringLiteral("仕入先表示順並替え"));
   型登録<補_各マスター分類目的名設定>(QStringLiteral("補_各マスター分類目的名設定"));
+  型登録<顧客編集>(QStringLiteral("顧客編集"));
+  型登録<顧客_訪問順並替>(QStringLiteral("顧客_訪問順並替"));
+  型登録<設定_売価掛率設定>(QStringLiteral("設定_売価掛率設定"));
   型登録<補_各マスター登録変更>(QStringLiteral("補_各マスター登録変更"));
   // Opened through its entry functions (fun商品新規登録 ...), which show it modally.
   型登録<商品_マスター登録>(QStringLiteral("商品_マスター登録"));

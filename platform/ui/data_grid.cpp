@@ -47,13 +47,18 @@ QString DataGridModel::列一覧() const {
   return q.join(QStringLiteral(", "));
 }
 
-void DataGridModel::読込み(const QString& 表, const QStringList& 列, const QString& 並び列) {
+void DataGridModel::読込み(const QString& 表, const QStringList& 列, const QString& 並び列, bool 降順,
+                          const QString& 条件, const QVariantList& 条件値) {
   beginResetModel();
   表_ = 表;
   列_ = 列;
   行_.clear();
   {
-    db::Query q(c_, "SELECT rowid, " + 列一覧() + " FROM " + db::識別子(表) + " ORDER BY " + db::識別子(並び列));
+    db::Query q(c_,
+                "SELECT rowid, " + 列一覧() + " FROM " + db::識別子(表) +
+                    (条件.isEmpty() ? QString() : " WHERE " + 条件) + " ORDER BY " + db::識別子(並び列) +
+                    (降順 ? " DESC" : "") + ", rowid",
+                条件値);
     while (q.next()) {
       行 r{q.value(0).toLongLong(), {}};
       for (int i = 0; i < 列.size(); ++i) r.値.append(q.value(i + 1));
