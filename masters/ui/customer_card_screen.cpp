@@ -77,20 +77,27 @@ bool 範囲内整数(const QString& s) {
   return vb::IsNumeric(s, &v) && std::nearbyint(v) >= -32768 && std::nearbyint(v) <= 32767;
 }
 
+// The outer height of a window; one not shown yet gets its frame when it
+// shows, taken to be as tall as the card's.
+int 外高(QWidget* w, QWidget* 台帳) {
+  if (w->isVisible()) return w->frameGeometry().height();
+  return w->height() + 台帳->frameGeometry().height() - 台帳->height();
+}
+
 // A linked window stands with its bottom edge level with the card's.
 void 下端を揃える(QWidget* w, QWidget* 台帳) {
-  w->move(w->x(), 台帳->frameGeometry().bottom() + 1 - w->frameGeometry().height());
+  w->move(w->x(), 台帳->frameGeometry().bottom() + 1 - 外高(w, 台帳));
 }
 
 // The owned-goods window: centred on the main window when it is at least as
 // tall as the card, else level with the card's bottom; never closer than
 // 100 twips to the top of the main window (of the screen without one).
 void 保有画面配置(QWidget* w, QWidget* 台帳) {
-  if (w->frameGeometry().height() >= 台帳->frameGeometry().height()) screen_place::中央配置(w);
+  if (外高(w, 台帳) >= 台帳->frameGeometry().height()) screen_place::中央配置(w);
   else 下端を揃える(w, 台帳);
   QWidget* 主 = screen_place::親画面();
   const int 上限 = (主 ? 主->geometry().top() : 0) + screen::twipsToPixelsY(100);
-  if (w->frameGeometry().top() < 上限) w->move(w->x(), 上限);
+  if (w->y() < 上限) w->move(w->x(), 上限);
 }
 
 }  // namespace
