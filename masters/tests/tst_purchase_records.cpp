@@ -210,6 +210,15 @@ class TestPurchaseRecords : public QObject {
     QCOMPARE(control_array::配置値(w.Picture内側).top(), -1200.0);
   }
 
+  void unregisteredCustomerKeepsNothing() {
+    準備 p;
+    PurchaseRecordsScreen w;
+    開く(w, "100077");
+    QCOMPARE(w.表示行数, 0);
+    QVERIFY(w.Lbl顧客コード->text().isEmpty());
+    QVERIFY(!w.Com保存->isEnabled() && !w.Com行追加->isEnabled());
+  }
+
   void addingRowsScrollsToTheEnd() {
     準備 p;
     PurchaseRecordsScreen w;

@@ -29,12 +29,12 @@ namespace {
 
 constexpr double 行高 = 300;
 constexpr double 行上端 = 540;  // row 1 within the frame
-constexpr double 左_続柄 = 120, 幅_続柄 = 1100;
-constexpr double 左_名前 = 左_続柄 + 幅_続柄, 幅_名前 = 1300;
+constexpr double 左_続柄 = 120, 幅_続柄 = 1000;
+constexpr double 左_名前 = 左_続柄 + 幅_続柄, 幅_名前 = 1200;
 constexpr double 左_生年月日 = 左_名前 + 幅_名前, 幅_生年月日 = 1260;
-constexpr double 左_職業 = 左_生年月日 + 幅_生年月日, 幅_職業 = 1600;
-constexpr double 左_勤務先 = 左_職業 + 幅_職業, 幅_勤務先 = 1900;
-constexpr double 左_備考 = 左_勤務先 + 幅_勤務先, 幅_備考 = 1900;
+constexpr double 左_職業 = 左_生年月日 + 幅_生年月日, 幅_職業 = 1500;
+constexpr double 左_勤務先 = 左_職業 + 幅_職業, 幅_勤務先 = 1700;
+constexpr double 左_備考 = 左_勤務先 + 幅_勤務先, 幅_備考 = 1700;
 constexpr double 枠左 = 120, 枠上 = 900;
 
 bool Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
@@ -44,7 +44,7 @@ bool Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() =
 FamilyScreen::FamilyScreen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("顧客家族"));
   setWindowTitle(QStringLiteral("顧客家族"));
-  resize(screen::twipsToPixelsX(9600), screen::twipsToPixelsY(5500));
+  resize(screen::twipsToPixelsX(9000), screen::twipsToPixelsY(5300));
 
   auto ラベル = [](QWidget* p, const char* name, const QString& text, QRectF r, bool 枠 = false) {
     auto* l = new QLabel(text, p);
@@ -96,8 +96,8 @@ FamilyScreen::FamilyScreen(QWidget* parent) : QDialog(parent) {
   Txt生年月日[0]->setToolTip(QStringLiteral("F9 = 日付入力ボックス"));
   Txt生年月日[0]->setFont(screen_font::字体(9, false, screen_font::固定幅));
 
-  Com保存 = ボタン("Com保存", QStringLiteral("保　存"), {6000, 4800, 1500, 450});
-  Com戻る = ボタン("Com戻る", QStringLiteral("閉じる"), {7700, 4800, 1500, 450});
+  Com保存 = ボタン("Com保存", QStringLiteral("保　存"), {5600, 4650, 1500, 420});
+  Com戻る = ボタン("Com戻る", QStringLiteral("閉じる"), {7200, 4650, 1500, 420});
 
   // Load.
   フォーム位置復元(this, 9000, 5200);

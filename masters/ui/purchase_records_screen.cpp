@@ -150,6 +150,10 @@ PurchaseRecordsScreen::PurchaseRecordsScreen(QWidget* parent) : QDialog(parent) 
 
 void PurchaseRecordsScreen::編集準備(const QString& 顧客ID) {
   購入記録の読出し(顧客ID);
+  // No rows are kept for an ID that is not in the register.
+  const bool 登録済み = !Lbl顧客コード->text().isEmpty();
+  Com行追加->setEnabled(登録済み);
+  Com保存->setEnabled(登録済み);
   入力行作成(表示行数);
   for (int n = 1; n <= 記録件数; ++n) {
     const 購入行記録& r = 行記録[n];
