@@ -5,13 +5,21 @@
 
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
+#include "common/shell_hooks.h"
 #include "masters/ui/customer_card_screen.h"
+#include "masters/ui/family_screen.h"
+#include "masters/ui/owned_goods_screen.h"
+#include "masters/ui/purchase_records_screen.h"
+#include "masters/ui/screens.h"
 #include "masters/ui/postal_dictionary_dialogs.h"
 #include "platform/db.h"
+#include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/shell_access.h"
 #include "tests/support/test_main.h"
 
 namespace {
@@ -227,6 +235,93 @@ class TestCustomerCardScreen : public QObject {
     押す(w.Txtかな名);
     w.Com削除->click();
     QCOMPARE(p.msg.本文一覧(), QStringList{"フリー客 ( ﾌﾘｰｷｬｸ ) は 削除 できません"});
+  }
+
+  // Later cases open the built screens (registered here, for the rest of the unit).
+  void linkedScreensOpenForTheCustomer_data() {
+    QTest::addColumn<QString>("ボタン");
+    QTest::addColumn<QString>("画面");
+    QTest::newRow("家族") << "Com顧客家族" << "顧客家族";
+    QTest::newRow("保有商品") << "Com顧客保有商品" << "顧客保有商品";
+    QTest::newRow("購入履歴") << "Com購入履歴登録" << "顧客_購入記録登録";
+  }
+  void linkedScreensOpenForTheCustomer() {
+    QFETCH(QString, ボタン);
+    QFETCH(QString, 画面);
+    準備 p;
+    マスター画面登録();
+    CustomerCardScreen w;
+    w.開始("立上時", "202604");
+    w.resize(screen::twipsToPixelsX(12000), screen::twipsToPixelsY(9000));
+    w.move(40, 60);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    打込み(w.Txtかな名, "100005");
+    押す(w.Txtかな名);
+    QCOMPARE(w.Lbl顧客コード表示->text(), QString("100005"));
+    QString 名, 顧客;
+    QRect 枠;
+    testsupport::開いたら残りは棄却([&](QDialog* d) {
+      名 = d->objectName();
+      顧客 = d->findChild<QLabel*>("Lbl顧客コード")->text();
+      枠 = d->frameGeometry();
+    });
+    w.findChild<QPushButton*>(ボタン)->click();
+    QCOMPARE(名, 画面);
+    QCOMPARE(顧客, QString("100005"));
+    QVERIFY(p.msg.本文一覧().isEmpty());
+    if (画面 != "顧客_購入記録登録") QCOMPARE(枠.bottom(), w.frameGeometry().bottom());
+    else QCOMPARE(w.focusWidget(), w.Com保存);
+  }
+
+  // Each activation asks the shell for the delete button's state; without
+  // the daily-entry menu it is disabled, except while the initial setup runs.
+  void deleteButtonFollowsTheShell_data() {
+    QTest::addColumn<QString>("区分");
+    QTest::addColumn<bool>("有効");
+    QTest::newRow("通常時") << "通常時" << false;
+    QTest::newRow("立上時") << "立上時" << true;
+  }
+  void deleteButtonFollowsTheShell() {
+    QFETCH(QString, 区分);
+    QFETCH(bool, 有効);
+    準備 p;
+    QStringList 呼出し;
+    shell_hooks::窓口 g = testsupport::シェル窓口();
+    g.顧客問合ボタン状態設定 = [&呼出し, 元 = g.顧客問合ボタン状態設定](QString& k) {
+      呼出し << k;
+      元(k);
+    };
+    const shell_hooks::窓口 previous = shell_hooks::設定(g);
+    {
+      CustomerCardScreen w;
+      w.開始(区分, "202604");
+      QVERIFY(QTest::qWaitForWindowActive(&w));
+      QTRY_COMPARE(呼出し, QStringList{区分});
+      QCOMPARE(w.Com削除->isEnabled(), 有効);
+    }
+    shell_hooks::設定(previous);
+  }
+
+  void frameStaysCentred_data() {
+    QTest::addColumn<int>("幅");
+    QTest::addColumn<int>("高さ");
+    QTest::newRow("広い") << 15000 << 9400;
+    QTest::newRow("もっと広い") << 18000 << 11000;
+  }
+  void frameStaysCentred() {
+    QFETCH(int, 幅);
+    QFETCH(int, 高さ);
+    準備 p;
+    CustomerCardScreen w;
+    w.show();
+    w.resize(screen::twipsToPixelsX(幅), screen::twipsToPixelsY(高さ));
+    QTRY_COMPARE(w.width(), screen::twipsToPixelsX(幅));
+    const QRectF f = control_array::配置値(w.Frame_A);
+    const double 外幅 = screen::pixelsToTwipsX(w.frameGeometry().width());
+    const double 外高 = screen::pixelsToTwipsY(w.frameGeometry().height());
+    QCOMPARE(f.left(), (外幅 - f.width()) / 2 - 100);
+    QCOMPARE(f.top(), (外高 - f.height()) / 2 - 200);
+    QVERIFY(f.left() > 1000);
   }
 };
 

@@ -24,9 +24,12 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/customer_card.h"
+#include "masters/ui/family_screen.h"
 #include "masters/ui/master_picker.h"
+#include "masters/ui/owned_goods_screen.h"
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/postal_dictionary_dialogs.h"
+#include "masters/ui/purchase_records_screen.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/format.h"
@@ -72,6 +75,29 @@ int16_t 整数(const QString& s) {
 bool 範囲内整数(const QString& s) {
   double v = 0;
   return vb::IsNumeric(s, &v) && std::nearbyint(v) >= -32768 && std::nearbyint(v) <= 32767;
+}
+
+// The outer height of a window; one not shown yet gets its frame when it
+// shows, taken to be as tall as the card's.
+int 外高(QWidget* w, QWidget* 台帳) {
+  if (w->isVisible()) return w->frameGeometry().height();
+  return w->height() + 台帳->frameGeometry().height() - 台帳->height();
+}
+
+// A linked window stands with its bottom edge level with the card's.
+void 下端を揃える(QWidget* w, QWidget* 台帳) {
+  w->move(w->x(), 台帳->frameGeometry().bottom() + 1 - 外高(w, 台帳));
+}
+
+// The owned-goods window: centred on the main window when it is at least as
+// tall as the card, else level with the card's bottom; never closer than
+// 100 twips to the top of the main window (of the screen without one).
+void 保有画面配置(QWidget* w, QWidget* 台帳) {
+  if (外高(w, 台帳) >= 台帳->frameGeometry().height()) screen_place::中央配置(w);
+  else 下端を揃える(w, 台帳);
+  QWidget* 主 = screen_place::親画面();
+  const int 上限 = (主 ? 主->geometry().top() : 0) + screen::twipsToPixelsY(100);
+  if (w->y() < 上限) w->move(w->x(), 上限);
 }
 
 }  // namespace
@@ -854,6 +880,21 @@ void CustomerCardScreen::関連画面(QPushButton* b) {
     if (b == Com購入記録出力) 引数 << QStringLiteral("画面");
     QWidget* w = screen_registry::表示中(QString::fromUtf8(s.画面));
     if (!w) w = screen_registry::作成(QString::fromUtf8(s.画面), screen_place::親画面());
+    if (auto* f = qobject_cast<FamilyScreen*>(w)) {
+      下端を揃える(f, this);
+      f->家族表示(ID);
+      return;
+    }
+    if (auto* g = qobject_cast<OwnedGoodsScreen*>(w)) {
+      保有画面配置(g, this);
+      g->保有表示(ID);
+      return;
+    }
+    if (auto* r = qobject_cast<PurchaseRecordsScreen*>(w)) {
+      r->fun編集開始(ID);
+      Com保存->setFocus();
+      return;
+    }
     if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QString::fromUtf8(s.手続き), 引数);
     auto* d = qobject_cast<QDialog*>(w);
     if (s.模態 && d) d->exec();

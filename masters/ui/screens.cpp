@@ -5,10 +5,13 @@
 #include "masters/ui/customer_card_screen.h"
 #include "masters/ui/initial_product_screen.h"
 #include "masters/ui/customer_grid_screen.h"
+#include "masters/ui/family_screen.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
+#include "masters/ui/owned_goods_screen.h"
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/provisional_products_screen.h"
+#include "masters/ui/purchase_records_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "masters/ui/tier_rates_screen.h"
@@ -31,4 +34,9 @@ void マスター画面登録() {
   型登録<商品_仮登録分の修正>(QStringLiteral("商品_仮登録分の修正"));
   // Opened through 顧客登録, which keeps the one card of the run.
   型登録<顧客入力問合>(QStringLiteral("顧客入力問合"));
+  // Modal; each opening is a new instance, shown by its public procedure
+  // (家族表示, 保有表示 or 顧客保有欄登録, fun編集開始).
+  型登録<顧客家族>(QStringLiteral("顧客家族"));
+  型登録<顧客保有商品>(QStringLiteral("顧客保有商品"));
+  型登録<顧客_購入記録登録>(QStringLiteral("顧客_購入記録登録"));
 }
