@@ -6,6 +6,7 @@
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
 #include "masters/ui/product_master_screen.h"
+#include "masters/ui/purchase_totals_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 
@@ -13,6 +14,7 @@ void マスター画面登録() {
   using screen_registry::型登録;
   型登録<補_販売主力商品設定>(QStringLiteral("補_販売主力商品設定"));
   型登録<仕先_名簿>(QStringLiteral("仕先_名簿"));
+  型登録<仕入累計表示>(QStringLiteral("仕入累計表示"));
   型登録<仕入先表示順並替え>(QStringLiteral("仕入先表示順並替え"));
   型登録<補_各マスター分類目的名設定>(QStringLiteral("補_各マスター分類目的名設定"));
   型登録<補_各マスター登録変更>(QStringLiteral("補_各マスター登録変更"));
