@@ -12,6 +12,7 @@
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/provisional_products_screen.h"
 #include "masters/ui/purchase_records_screen.h"
+#include "masters/ui/purchase_totals_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "masters/ui/tier_rates_screen.h"
@@ -21,6 +22,7 @@ void マスター画面登録() {
   using screen_registry::型登録;
   型登録<補_販売主力商品設定>(QStringLiteral("補_販売主力商品設定"));
   型登録<仕先_名簿>(QStringLiteral("仕先_名簿"));
+  型登録<仕入累計表示>(QStringLiteral("仕入累計表示"));
   型登録<仕入先表示順並替え>(QStringLiteral("仕入先表示順並替え"));
   型登録<補_各マスター分類目的名設定>(QStringLiteral("補_各マスター分類目的名設定"));
   型登録<顧客編集>(QStringLiteral("顧客編集"));

@@ -6,6 +6,9 @@
 #include "common/ui/screens.h"
 #include "maintenance/ui/screens.h"
 #include "masters/ui/screens.h"
+#include "reports/ui/export_folder_dialog.h"
+#include "reports/ui/screens.h"
+#include "reports/ui/workbook_writers.h"
 #include "shell/startup.h"
 #include "shell/ui/inquiry_mail_screen.h"
 #include "shell/ui/menu_bar.h"
@@ -17,6 +20,7 @@ void 画面一覧登録() {
   共通画面登録();
   マスター画面登録();
   保守画面登録();
+  レポート画面登録();
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The menu screen's working-date button asks through the date-entry dialog.
@@ -32,5 +36,12 @@ shell_hooks::窓口 シェル窓口() {
   窓口.起動時処理 = [](const QString& 呼出し区分) { 起動時処理(呼出し区分); };
   窓口.初期設定中メニュー = [](bool 有効) { 有効 ? 初期設定中メニュー有効() : 初期設定中メニュー無効(); };
   窓口.顧客問合ボタン状態設定 = [](QString& 呼出し区分) { ::顧客問合ボタン状態設定(呼出し区分); };
+  窓口.保存先フォルダー選択 = [] { return ::FUN保存先フォルダー選択(); };
+  窓口.在庫商品書込み = [](FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー) {
+    return ::EXCEL_在庫商品_書込み(表, 進捗, フォルダー) == 書込み結果::書込み済み;
+  };
+  窓口.グリッド書込み = [](FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー, const QString& ファイル名) {
+    return ::EXCEL_グリッド_書込み(表, 進捗, フォルダー, ファイル名) == 書込み結果::書込み済み;
+  };
   return 窓口;
 }

@@ -1,0 +1,9 @@
+#include "reports/ui/screens.h"
+
+#include "common/ui/screen_registry.h"
+#include "reports/ui/export_folder_dialog.h"
+
+void レポート画面登録() {
+  // Shown modally by FUN保存先フォルダー選択, which reads its answer.
+  screen_registry::型登録<補_エクスポート先変更>(QStringLiteral("補_エクスポート先変更"), false);
+}
