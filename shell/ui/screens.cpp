@@ -1,5 +1,7 @@
 #include "shell/ui/screens.h"
 
+#include "books/ui/month_choice_dialog.h"
+#include "books/ui/screens.h"
 #include "common/shell_hooks.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/screen_registry.h"
@@ -19,6 +21,7 @@ void 画面一覧登録() {
   // Each area registers the screens it has built; the rest open as placeholders.
   共通画面登録();
   マスター画面登録();
+  帳簿画面登録();
   保守画面登録();
   レポート画面登録();
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
@@ -26,6 +29,10 @@ void 画面一覧登録() {
   // The menu screen's working-date button asks through the date-entry dialog.
   MenuScreen::日付入力 = [](const QString& 区分, const QString& 日付, double 左, double 上, int ボタン) {
     return DateEntryDialog::fun入力(区分, 日付, 左, 上, ボタン);
+  };
+  // ... and its working-month label through the month choice.
+  MenuScreen::月度選択 = [](const QString& 年月, double 左, double 上) {
+    return MonthChoiceDialog::FUN年度と年月の変更(年月, 左, 上);
   };
   screen_registry::型登録<補_サーバーエラー>(QStringLiteral("補_サーバーエラー"), false);  // the caller reads its answer
   shell_hooks::設定(シェル窓口());

@@ -1,0 +1,23 @@
+#include "books/ui/screens.h"
+
+#include "books/retained_earnings.h"
+#include "books/ui/closing_settings_screen.h"
+#include "books/ui/month_area_screen.h"
+#include "books/ui/month_choice_dialog.h"
+#include "books/ui/old_month_guard_dialog.h"
+#include "books/ui/retained_earnings_window.h"
+#include "common/ui/screen_place.h"
+#include "common/ui/screen_registry.h"
+#include "masters/products.h"
+
+void 帳簿画面登録() {
+  screen_registry::型登録<月度領域の追加>(QStringLiteral("月度領域の追加"));
+  screen_registry::型登録<月度の変更>(QStringLiteral("月度の変更"), false);
+  screen_registry::型登録<補_決算月締め日変更>(QStringLiteral("補_決算月締め日変更"));
+  screen_registry::型登録<補_月度外のデータ変更監視>(QStringLiteral("補_月度外のデータ変更監視"), false);
+  繰越利益処理表示作成 = 繰越利益処理窓作成;
+  // A changed product reopens the transfers from its first moved month.
+  繰越利益へ振替処理フック = [](const QString& 月, const QString& 月2, const QString& 表示) {
+    繰越利益へ振替処理(月, 月2, 表示);
+  };
+}
