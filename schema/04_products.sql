@@ -31,3 +31,10 @@ CREATE TABLE 販売主力商品リスト (
   分類1ID TEXT(5),
   A TEXT(12)
 );
+
+-- One selling-price rate (percent) per customer tier; no key, as the
+-- upgrade creates it.
+CREATE TABLE 売価掛率TBL (
+  客層 TEXT(5),
+  掛率 REAL
+);

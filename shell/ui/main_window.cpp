@@ -17,7 +17,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
-#include "counter/ui/customer_display.h"
+#include "counter/customer_display.h"
 #include "customers/ui/schedule_notice.h"
 #include "maintenance/backup.h"
 #include "maintenance/ui/backup_screen.h"
