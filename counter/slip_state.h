@@ -7,15 +7,18 @@
 #include <cstdint>
 #include <vector>
 
+#include "books/journal_lines.h"
+
 // Program-wide: the drawer was opened for this slip ("開済み"), and
 // continuous sales run (1).
 extern QString ドロワー開済み;
 extern int16_t 売上連続処理FLAG;
+// 0 until a sale's continuous-sales box was first shown in this run.
+extern int16_t 連続処理初回済み;
 
-inline constexpr int 仕訳行数 = 24;      // journal-line elements 0..23
 inline constexpr int 商品行数 = 30;      // goods lines 0..29 on screen
 inline constexpr int 商品配列要素数 = 31;  // the arrays run 0..30; 30 is never a line
-inline constexpr int 支払行数 = 6;
+inline constexpr int 支払行数 = 科目行数;
 inline constexpr int インストアコード上限 = 30000;
 
 // The instalment terms of the slip (one クレジット欄 record).
@@ -34,7 +37,6 @@ struct 伝票作業状態 {
   QString 入力モード;
   QString 見積仮納品ID;
   QString 前残調整仕訳番号;
-  int16_t 連続処理初回済み = 0;
 
   // The journal under correction ("修正入力1"), else empty.
   QString 修正仕訳番号;
