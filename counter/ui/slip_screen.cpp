@@ -422,7 +422,8 @@ void SlipScreen::新規入力(const QString& 処理項目, QString& 入力モー
   Txt日->setText(処理日付.mid(8, 2));
   月度選択設定(月度選択::当月);
   s_.前残調整仕訳番号.clear();
-  s_.伝票仕客ID.clear();
+  // A stock adjustment's party is the cash supplier its set-up showed.
+  s_.伝票仕客ID = 処理項目 == "在庫調整" ? QStringLiteral("200000") : QString();
   show();
   if (処理項目 != "売上" || 設定値数値(FUN端末設定値読込み("売上処理繰返し")) != 1) {
     Txt日->setFocus();
