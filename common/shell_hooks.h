@@ -16,6 +16,9 @@ struct 窓口 {
   std::function<void(const QString& 呼出し区分)> 起動時処理;
   // The menu while the initial setup runs: false greys it out, true restores it.
   std::function<void(bool 有効)> 初期設定中メニュー;
+  // The menu while an entry screen is open: false greys out what must not
+  // run during an entry, true restores it.
+  std::function<void(bool 有効)> 入力中メニュー;
   // The customer card's delete button follows the daily-entry menu.
   std::function<void(QString& 呼出し区分)> 顧客問合ボタン状態設定;
   // Workbook export (reports): the export-folder choice and the writers of a
@@ -32,6 +35,7 @@ struct 窓口 {
 
 void 起動時処理(const QString& 呼出し区分);
 void 初期設定中メニュー(bool 有効);
+void 入力中メニュー(bool 有効);
 void 顧客問合ボタン状態設定(QString& 呼出し区分);
 
 // The export folder's path ending with "/", or "キャンセル" (also when unset).

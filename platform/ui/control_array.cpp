@@ -1,6 +1,7 @@
 #include "platform/ui/control_array.h"
 
 #include <QMouseEvent>
+#include <QAbstractButton>
 #include <QScrollBar>
 #include <stdexcept>
 
@@ -9,6 +10,45 @@
 namespace control_array {
 namespace {
 const char* const 位置名 = "twipsRect";
+}
+
+QWidget* 要素(const QWidget* 親, const QString& 名前, int index) {
+  for (QWidget* w : 親->findChildren<QWidget*>(名前))
+    if (w->property("index").isValid() && w->property("index").toInt() == index) return w;
+  return nullptr;
+}
+
+int 番号(const QObject* w) {
+  const QVariant v = w ? w->property("index") : QVariant();
+  return v.isValid() ? v.toInt() : -1;
+}
+
+void キー先取り(QWidget* 窓, QObject* 受け手) {
+  窓->installEventFilter(受け手);
+  for (QWidget* w : 窓->findChildren<QWidget*>()) w->installEventFilter(受け手);
+}
+
+namespace {
+class 押下フィルタ : public QObject {
+ public:
+  押下フィルタ(QAbstractButton* b, std::function<void(Qt::MouseButton)> f) : QObject(b), f_(std::move(f)) {}
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonPress) {
+      auto* b = static_cast<QAbstractButton*>(o);
+      if (b->isEnabled()) f_(static_cast<QMouseEvent*>(e)->button());
+      return true;
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  std::function<void(Qt::MouseButton)> f_;
+};
+}  // namespace
+
+void 押下で動作(QAbstractButton* b, std::function<void(Qt::MouseButton)> 動作, bool フォーカス不可) {
+  if (フォーカス不可) b->setFocusPolicy(Qt::NoFocus);
+  b->installEventFilter(new 押下フィルタ(b, std::move(動作)));
 }
 
 void 配置(QWidget* w, const QRectF& t) {

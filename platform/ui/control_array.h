@@ -15,10 +15,34 @@
 #include <QObject>
 #include <QRectF>
 #include <QWidget>
+#include <functional>
 
+class QAbstractButton;
 class QScrollBar;
 
 namespace control_array {
+
+// Control arrays of any kind of widget: elements share the array's
+// objectName and carry their number in the property "index".
+template <class T>
+T* 要素作成(QWidget* parent, const QString& 名前, int index) {
+  auto* w = new T(parent);
+  w->setObjectName(名前);
+  w->setProperty("index", index);
+  return w;
+}
+// Element index of the array 名前 among the widgets inside 親, or nullptr.
+QWidget* 要素(const QWidget* 親, const QString& 名前, int index);
+// The element number of a widget of a control array, -1 for another widget.
+int 番号(const QObject* w);
+
+// The window sees keys first: 受け手 filters the events of 窓 and of every
+// widget inside it at the time of the call.
+void キー先取り(QWidget* 窓, QObject* 受け手);
+
+// A button that acts when a mouse button goes down on it. By default it
+// never takes the focus, so it acts on the box that has it.
+void 押下で動作(QAbstractButton* b, std::function<void(Qt::MouseButton)> 動作, bool フォーカス不可 = true);
 
 void 配置(QWidget* w, const QRectF& twips);
 QRectF 配置値(const QWidget* w);

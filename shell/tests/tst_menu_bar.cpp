@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -15,6 +16,7 @@
 #include "common/shell_hooks.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
+#include "counter/ui/slip_screen.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "platform/db.h"
@@ -23,6 +25,7 @@
 #include "shell/inquiry.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_bar.h"
+#include "shell/ui/menu_screen.h"
 #include "shell/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
@@ -138,9 +141,9 @@ class TestMenuBar : public QObject {
     QTest::newRow("修正") << "mnu入力済データー修正" << "補_仕訳データー修正" << bw << "修正(修正)";
     QTest::newRow("電卓") << "MNU電卓" << "電卓" << p << "";
     QTest::newRow("カレンダー") << "mnuカレンダー" << "カレンダー表示" << m << "";
-    QTest::newRow("仕入") << "mnu仕入処理" << "会計_仕入売上処理" << e << "新規入力(仕入, 通常入力)";
-    QTest::newRow("売上") << "mnu売上処理" << "会計_仕入売上処理" << e << "新規入力(売上, 通常入力)";
-    QTest::newRow("在庫調整") << "mnu在庫過不足調整" << "会計_仕入売上処理" << e << "新規入力(在庫調整, 通常入力)";
+    QTest::newRow("仕入") << "mnu仕入処理" << "会計_仕入売上処理" << e << "";
+    QTest::newRow("売上") << "mnu売上処理" << "会計_仕入売上処理" << e << "";
+    QTest::newRow("在庫調整") << "mnu在庫過不足調整" << "会計_仕入売上処理" << e << "";
     QTest::newRow("売掛入金") << "mnu売掛入金処理" << "会計_売掛買掛処理" << e << "新規入力(売掛入金, 通常入力)";
     QTest::newRow("売掛振替") << "mnu売掛金へ振替" << "会計_売掛買掛処理" << e << "新規入力(売掛振替, 通常入力)";
     QTest::newRow("買掛支払") << "mnu買掛金支払相殺" << "会計_売掛買掛処理" << e << "新規入力(買掛支払, 通常入力)";
@@ -367,6 +370,62 @@ class TestMenuBar : public QObject {
     auto* now = qobject_cast<PlaceholderScreen*>(screen_registry::表示中("補_仕訳データー修正"));
     QVERIFY(now);
     QCOMPARE(now->呼出し記録(), QStringList{"補_仕訳データー修正.修正(確認)"});
+  }
+
+  // The slip entries open the slip screen itself, set up for their kind.
+  void slipEntriesOpenTheSlipScreen_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("仕入") << "mnu仕入処理" << "仕入" << "仕入 の 処理";
+    QTest::newRow("売上") << "mnu売上処理" << "売上" << "売上げ の 処理";
+    QTest::newRow("在庫調整") << "mnu在庫過不足調整" << "在庫調整" << "在庫調整の処理";
+  }
+  void slipEntriesOpenTheSlipScreen() {
+    QFETCH(QString, item);
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    TempBooks books;
+    MsgResponder answers;
+    年号表読込み();
+    最新処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    現在処理項目 = "";
+    MainWindow w;
+    QVERIFY(menu_bar::実行(item));
+    auto* slip = qobject_cast<SlipScreen*>(screen_registry::表示中("会計_仕入売上処理"));
+    QVERIFY(slip);
+    QCOMPARE(現在処理項目, kind);
+    QCOMPARE(slip->Lblタイトル->text(), title);
+    QCOMPARE(slip->Txt日->text(), "15");
+    QVERIFY(!項目(w, "mnu毎日のデーター入力")->isEnabled());
+    slip->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(項目(w, "mnu毎日のデーター入力")->isEnabled());
+    QCOMPARE(現在処理項目, "");
+    QCOMPARE(answers.件数(), 0);
+  }
+
+  // F11 on the menu screen: a sale with the walk-in customer, its memo
+  // stamped, the focus in the first goods line.
+  void quickSaleOpensASaleWithTheWalkInCustomer() {
+    TempBooks books;
+    MsgResponder answers;
+    年号表読込み();
+    最新処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    現在処理項目 = "";
+    db::exec(共通接続, "UPDATE MT_顧客台帳 SET 氏名 = '現金客' WHERE 顧客ID = '100000'");
+    MainWindow w;
+    MenuScreen m;
+    QTest::keyClick(&m, Qt::Key_F11);
+    auto* slip = qobject_cast<SlipScreen*>(screen_registry::表示中("会計_仕入売上処理"));
+    QVERIFY(slip);
+    QCOMPARE(slip->Lbl社氏名コード->text(), "100000");
+    QCOMPARE(slip->Lbl社氏名->text(), "フリー客");
+    QCOMPARE(slip->状態().伝票仕客ID, "100000");
+    QVERIFY(QRegularExpression(R"(^フリー客 : \d\d/\d\d \d\d:\d\d$)").match(slip->Txt摘要文->text()).hasMatch());
+    slip->close();
   }
 
   void busyEntryIsBroughtForward_data() {

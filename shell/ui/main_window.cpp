@@ -17,7 +17,8 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
-#include "counter/ui/customer_display.h"
+#include "counter/customer_display.h"
+#include "counter/ui/slip_screen.h"
 #include "customers/ui/schedule_notice.h"
 #include "maintenance/backup.h"
 #include "maintenance/ui/backup_screen.h"
@@ -177,8 +178,12 @@ void MainWindow::起動時のみの処理() {
   }
   予定確認("");
   if (数値1(FUN端末設定値読込み("売上処理繰返し"))) {
-    if (auto* p = qobject_cast<PlaceholderScreen*>(screen_registry::作成("会計_仕入売上処理", this))) {
-      現在処理項目 = "売上";
+    現在処理項目 = "売上";
+    QWidget* w = screen_registry::作成("会計_仕入売上処理", this);
+    if (auto* slip = qobject_cast<SlipScreen*>(w)) {
+      QString mode = QStringLiteral("通常入力");
+      slip->新規入力("売上", mode);
+    } else if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
       p->呼出し("新規入力", {"売上", "通常入力"});
       p->show();
     }

@@ -20,6 +20,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
+#include "counter/ui/slip_screen.h"
 #include "customers/ui/schedule_notice.h"
 #include "maintenance/ui/backup_screen.h"
 #include "maintenance/ui/data_folder_change_screen.h"
@@ -111,6 +112,11 @@ void 入力開始(const QString& 点検名, const QString* 処理項目, const Q
   if (FUN処理実行中点検(name) == 1) return;
   if (処理項目) 現在処理項目 = *処理項目;
   QWidget* w = 入力画面作成(画面名);
+  if (auto* slip = qobject_cast<SlipScreen*>(w)) {
+    QString mode = QStringLiteral("通常入力");
+    slip->新規入力(現在処理項目, mode);
+    return;
+  }
   記録(w, "新規入力", {現在処理項目, "通常入力"});
   w->show();
 }

@@ -6,6 +6,7 @@
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/screens.h"
+#include "counter/ui/screens.h"
 #include "maintenance/ui/screens.h"
 #include "masters/ui/screens.h"
 #include "reports/ui/export_folder_dialog.h"
@@ -24,6 +25,7 @@ void 画面一覧登録() {
   帳簿画面登録();
   保守画面登録();
   レポート画面登録();
+  窓口画面登録();
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The menu screen's working-date button asks through the date-entry dialog.
@@ -42,6 +44,7 @@ shell_hooks::窓口 シェル窓口() {
   shell_hooks::窓口 窓口;
   窓口.起動時処理 = [](const QString& 呼出し区分) { 起動時処理(呼出し区分); };
   窓口.初期設定中メニュー = [](bool 有効) { 有効 ? 初期設定中メニュー有効() : 初期設定中メニュー無効(); };
+  窓口.入力中メニュー = [](bool 有効) { 有効 ? 入力中メニュー有効() : 入力中メニュー無効(); };
   窓口.顧客問合ボタン状態設定 = [](QString& 呼出し区分) { ::顧客問合ボタン状態設定(呼出し区分); };
   窓口.保存先フォルダー選択 = [] { return ::FUN保存先フォルダー選択(); };
   窓口.在庫商品書込み = [](FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー) {

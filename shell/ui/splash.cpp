@@ -6,6 +6,7 @@
 
 #include "common/ui/window_placement_ui.h"
 #include "platform/paths.h"
+#include "platform/serial.h"
 #include "platform/screen.h"
 
 namespace {
@@ -41,8 +42,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
   Image0 = new QLabel(this);
   Image0->setObjectName("Image0");
   Image0->setStyleSheet("background: transparent;");
-  MSComm1 = new QSerialPort(this);
-  MSComm1->setObjectName("MSComm1");
+  MSComm1 = serial::作成(this);
 
   // Small displays start at 12000 x 9000 twips before taking the main window's size.
   if (screen::大きさ().height() <= 9000) resize(screen::twipsToPixelsX(12000), screen::twipsToPixelsY(9000));

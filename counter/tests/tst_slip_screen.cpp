@@ -1,0 +1,508 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSerialPort>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/settings.h"
+#include "counter/customer_display.h"
+#include "counter/ui/slip_screen.h"
+#include "masters/ui/master_picker.h"
+#include "platform/db.h"
+#include "platform/serial.h"
+#include "platform/ui/control_array.h"
+#include "tests/support/fixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/pty_pair.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using testsupport::MsgResponder;
+using testsupport::TempBooks;
+
+namespace {
+
+// A book with the working date 2026/04/15 and the eras loaded.
+struct 伝票環境 {
+  TempBooks books;
+  MsgResponder answers;
+  伝票環境() {
+    年号表読込み();
+    最新処理年月 = "202604";
+    現在処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    本機担当ID = 1;
+    顧客最大登録数 = 5000;
+    仕入先最大登録数 = 5000;
+    売上連続処理FLAG = 0;
+    連続処理初回済み = 0;
+    カスタマディスプレイ異常FLAG = 0;
+    伝票時計設定([] { return QDateTime(QDate(2026, 4, 15), QTime(9, 5)); });
+  }
+  ~伝票環境() { 伝票時計設定(nullptr); }
+};
+
+std::unique_ptr<SlipScreen> 開く(const QString& 処理項目) {
+  現在処理項目 = 処理項目;
+  auto s = std::make_unique<SlipScreen>();
+  QString mode = "通常入力";
+  s->新規入力(処理項目, mode);
+  // focus moves and leaving a box need the window active
+  s->activateWindow();
+  if (!QTest::qWaitForWindowActive(s.get())) qWarning("slip screen not active");
+  return s;
+}
+
+void 顧客追加(const QString& id, const QString& かな, const QString& 氏名, const QString& 客層) {
+  db::exec(共通接続,
+           "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 電話番号, 電話番号2, 客層, 新住所) VALUES (?, ?, ?, ?, ?, ?, ?)",
+           {id, かな, 氏名, "0312345678", "03-1234-5678", 客層, "東京都千代田区1-1"});
+}
+
+// Where Tab goes from w.
+QWidget* 次の欄(QWidget* w) {
+  QWidget* n = w->nextInFocusChain();
+  while (n != w && !(n->focusPolicy() & Qt::TabFocus && n->isVisibleTo(w->window()) && n->isEnabled()))
+    n = n->nextInFocusChain();
+  return n;
+}
+
+double 左(QWidget* w) { return control_array::配置値(w).left(); }
+double 幅(QWidget* w) { return control_array::配置値(w).width(); }
+
+}  // namespace
+
+class TestSlipScreen : public QObject {
+  Q_OBJECT
+ private slots:
+  void eachKindOpensWithItsCaptionsAndPresets_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("partyLabel");
+    QTest::addColumn<bool>("staff");
+    QTest::addColumn<bool>("partyBox");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("taxBox");
+    QTest::addColumn<bool>("invoiceName");
+    QTest::addColumn<QString>("costName");
+    QTest::newRow("売上") << "売上" << "売上げ の 処理" << "販売した商品を入力します" << "販売した商品の入力" << "氏 名"
+                        << true << true << "" << true << true << "売上原価";
+    QTest::newRow("仕入") << "仕入" << "仕入 の 処理" << "仕入れた商品を入力します" << "仕入れた商品の入力" << "社 名"
+                        << false << true << "" << true << false << "仕入総額";
+    QTest::newRow("在庫調整") << "在庫調整" << "在庫調整の処理" << "在庫商品の過不足 調整します" << "商品過不足分の入力"
+                            << "　" << false << false << "200000" << false << false << "仕入総額";
+  }
+  void eachKindOpensWithItsCaptionsAndPresets() {
+    QFETCH(QString, kind);
+    伝票環境 env;
+    auto s = 開く(kind);
+    QTEST(s->Lblタイトル->text(), "title");
+    QTEST(s->windowTitle(), "caption");
+    QTEST(s->Frm在庫枠->title(), "frame");
+    QTEST(s->Lbl社氏名名->text(), "partyLabel");
+    QTEST(s->Txt担当者->isVisible(), "staff");
+    QTEST(s->Txtかな名->isEnabled(), "partyBox");
+    QTEST(s->Lbl社氏名コード->text(), "code");
+    QTEST(s->状態().伝票仕客ID, "code");
+    QTEST(s->Check消費税計上->isVisible(), "taxBox");
+    QTEST(s->Txt請求書用品名[0]->isVisible(), "invoiceName");
+    QTEST(s->Lbl仕入総額名->text(), "costName");
+    QCOMPARE(s->Txt年->text(), "R08");
+    QCOMPARE(s->Txt月->text(), "04");
+    QCOMPARE(s->Txt日->text(), "15");
+    QVERIFY(s->Option月度当月->isChecked());
+    QCOMPARE(s->Txt月度->text(), "R08 04");
+    QVERIFY(s->Txt日->hasFocus());
+    QVERIFY(!s->Check売上連続処理->isVisible());
+    QVERIFY(!s->Com伝票削除->isVisible());
+    QCOMPARE(s->Option内税[0]->isEnabled(), kind == "売上");
+    QCOMPARE(s->Lbl売単価[0]->isVisible(), kind == "売上");
+    QCOMPARE(s->Txt税込額[0]->isVisible(), kind != "在庫調整");
+    if (kind == "在庫調整") {
+      QCOMPARE(s->Txtかな名->text(), "ｻﾞｲｺﾁｮｳｾｲ");
+      QCOMPARE(s->Lbl社氏名->text(), "在庫過不足調整");
+      QCOMPARE(s->状態().自動摘要文, "在庫の過不足を調整");
+      QVERIFY(!s->Combo1->isEnabled());
+    }
+    if (kind == "仕入") QCOMPARE(s->Lbl差益名->text(), "税総額");
+    QCOMPARE(s->状態().部門ID, int16_t(9999));
+    QCOMPARE(s->状態().割賦.割賦商品ID, "000000");
+  }
+
+  void goodsFrameDesigns_data() {
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<double>("bar");
+    QTest::addColumn<bool>("hscroll");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<int>("canvas");
+    QTest::newRow("新: two rows") << "新" << "２行" << 11595.0 << false << 550.0 << 16525;
+    QTest::newRow("旧: one row") << "旧" << "１行" << 16495.0 << true << 245.0 << 7375;
+    QTest::newRow("blank: one row") << " " << "１行" << 16495.0 << true << 245.0 << 7375;
+  }
+  void goodsFrameDesigns() {
+    QFETCH(QString, flag);
+    QFETCH(double, pitch);
+    伝票環境 env;
+    設定値書込み("仕入売上処理新旧FLAG", flag);
+    auto s = 開く("売上");
+    QTEST(s->Lbl商品行数->text(), "rows");
+    QTEST(幅(s->Pictureラベル欄), "bar");
+    QTEST(s->HScroll1->isVisible(), "hscroll");
+    QTEST(int(control_array::配置値(s->Picture商品内側).height()), "canvas");
+    QCOMPARE(s->VScroll商品->maximum(), int(control_array::配置値(s->Picture商品内側).height() -
+                                              control_array::配置値(s->Picture商品外側).height()));
+    QCOMPARE(control_array::配置値(s->Picture一商品分[1]).top(), pitch);
+    QCOMPARE(control_array::配置値(s->Picture一商品分[29]).top(), 29 * pitch);
+    QCOMPARE(s->Lbl商品番号[29]->text(), "30");
+    QVERIFY(!s->Picture一商品分[30]->isVisible());
+    // every line's boxes stand under their headings
+    QCOMPARE(左(s->Txt税込額[7]), 左(s->Lbl税込額名));
+    QCOMPARE(幅(s->Txt商品メモ[7]), 幅(s->Lbl商品メモ));
+    // tab order runs through line 0's boxes, then line 1's
+    QCOMPARE(次の欄(s->Check売上連続処理), s->Txt型式[0]);
+    QCOMPARE(次の欄(s->Txt型式[0]), s->TXT単価[0]);
+    QCOMPARE(次の欄(s->Txt請求書用品名[0]), s->Txt型式[1]);
+    QVERIFY(!s->Com商品の検索->isEnabled());
+  }
+
+  void lineCountButtonSwitchesAndKeepsTheLines() {
+    伝票環境 env;
+    auto s = 開く("仕入");
+    s->Txt型式[3]->setText("鉛筆");
+    s->Com行数変更->click();
+    QCOMPARE(s->Lbl商品行数->text(), "２行");
+    QCOMPARE(FUN設定値読込み("仕入売上処理新旧FLAG"), "新");
+    QCOMPARE(s->Txt型式[3]->text(), "鉛筆");
+    QCOMPARE(左(s->Lbl税率名), 6680.0);
+    QCOMPARE(左(s->Lbl商品メモ), 7130.0);
+    // the one-row font sizes stay
+    QCOMPARE(s->Lbl前残名->font().pointSize(), 8);
+    s->Com行数変更->click();
+    QCOMPARE(FUN設定値読込み("仕入売上処理新旧FLAG"), "旧");
+    QCOMPARE(左(s->Lbl請求書用の品名), 14115.0);
+  }
+
+  void monthOptionFollowsTheClosingDay_data() {
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("option");
+    using L = QList<int>;
+    QTest::newRow("25th: the following month") << "25" << L{} << "R08 05" << "Option月度当月";
+    QTest::newRow("25th, previous") << "25" << L{Qt::Key_Up} << "R08 04" << "Option月度前月";
+    QTest::newRow("20th stays") << "20" << L{} << "R08 04" << "Option月度当月";
+    QTest::newRow("next, then up twice and once more")
+        << "25" << L{Qt::Key_Down, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_Up} << "R08 04" << "Option月度前月";
+    QTest::newRow("next") << "25" << L{Qt::Key_PageDown, Qt::Key_Down} << "R08 06" << "Option月度次月";
+  }
+  void monthOptionFollowsTheClosingDay() {
+    QFETCH(QString, day);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, option);
+    伝票環境 env;
+    testsupport::月度設定("202601", "202612", "0420", 1);
+    auto s = 開く("売上");
+    s->Txt日->setFocus();
+    s->Txt日->setText(day);
+    QTest::keyClick(s->Txt日, Qt::Key_Return);
+    QVERIFY(s->Txt月度->hasFocus());
+    QVERIFY(s->Option月度当月->isVisible());
+    for (int k : keys) QTest::keyClick(s->Txt月度, Qt::Key(k));
+    QTEST(s->Txt月度->text(), "month");
+    QVERIFY(s->findChild<QRadioButton*>(option)->isChecked());
+    QTest::keyClick(s->Txt月度, Qt::Key_Return);
+    QVERIFY(s->Txt伝票番号->hasFocus());
+    QVERIFY(!s->Option月度当月->isVisible());
+  }
+
+  void dateBoxesRewriteAndRefuse() {
+    伝票環境 env;
+    auto s = 開く("売上");
+    // month 2 with day 31: the last day of February
+    s->Txt月->setFocus();
+    s->Txt日->setText("31");
+    s->Txt月->setText("2");
+    s->Txt日->setFocus();
+    QCOMPARE(s->Txt月->text(), "02");
+    QCOMPARE(s->Txt日->text(), "28");
+    // arrows step the day and leave the month box alone
+    QTest::keyClick(s->Txt日, Qt::Key_Down);
+    QCOMPARE(s->Txt月->text(), "03");
+    QCOMPARE(s->Txt日->text(), "01");
+    QCOMPARE(s->Txt月度->text(), "R08 02");
+    // a Western year is rewritten in era form
+    s->Txt年->setFocus();
+    s->Txt年->setText("2010");
+    s->Txt月->setFocus();
+    QCOMPARE(s->Txt年->text(), "H22");
+    // an unreadable day comes back with the error message
+    s->Txt日->setFocus();
+    s->Txt日->setText("45");
+    env.answers.消去();
+    s->Txt月度->setFocus();
+    QCOMPARE(s->Txt日->text(), "01");
+    QCOMPARE(env.answers.件数(), 1);
+  }
+
+  void slipNumberTakesTenCharacters() {
+    伝票環境 env;
+    auto s = 開く("仕入");
+    s->Txt伝票番号->setFocus();
+    QTest::keyClicks(s->Txt伝票番号, "12345678901");
+    QCOMPARE(s->Txt伝票番号->text(), "1234567890");
+    QTest::keyClick(s->Txt伝票番号, Qt::Key_Backspace);
+    QCOMPARE(s->Txt伝票番号->text(), "123456789");
+    // a purchase goes to the party box while it is empty
+    QTest::keyClick(s->Txt伝票番号, Qt::Key_Return);
+    QVERIFY(s->Txtかな名->hasFocus());
+  }
+
+  void staffByCodeOrName_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("code") << "3" << "鈴木" << 3 << "";
+    QTest::newRow("name") << "鈴木" << "鈴木" << 3 << "";
+    QTest::newRow("unknown code") << "7" << "7" << 0 << "7 の コードに 該当する 担当者は 存在しません。";
+    QTest::newRow("unknown name") << "佐藤" << "佐藤" << 0 << "佐藤 の 名前の 担当者は 存在しません。";
+  }
+  void staffByCodeOrName() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    伝票環境 env;
+    db::exec(共通接続, "INSERT INTO 担当者 VALUES (3, '鈴木', 3, '1')");
+    設定値書込み("部門区分利用", "1");
+    auto s = 開く("売上");
+    s->Txt担当者->setFocus();
+    QVERIFY(s->Com担当者参照->isVisible());
+    s->Txt担当者->setText(typed);
+    QTest::keyClick(s->Txt担当者, Qt::Key_Return);
+    QTEST(s->Txt担当者->text(), "shown");
+    QTEST(int(s->状態().担当者ID), "id");
+    QCOMPARE(env.answers.本文一覧(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(s->Txt部門->hasFocus(), message.isEmpty());
+  }
+
+  void departmentByCode() {
+    伝票環境 env;
+    設定値書込み("部門区分利用", "1");
+    auto s = 開く("売上");
+    QVERIFY(s->Txt部門->isVisible());
+    s->Txt部門->setFocus();
+    s->Txt部門->setText("2");
+    QTest::keyClick(s->Txt部門, Qt::Key_Return);
+    QCOMPARE(s->Txt部門->text(), "部門2");
+    QCOMPARE(s->状態().部門ID, int16_t(2));
+    QVERIFY(s->Txtかな名->hasFocus());
+  }
+
+  void partyComesInByEachRoad_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("list");
+    QTest::addColumn<QString>("caller");
+    QTest::newRow("code") << "100123" << false << "100123";
+    QTest::newRow("customer card") << "0000001001239" << false << "100123";
+    QTest::newRow("reading") << "ﾔﾏﾀﾞ" << true << "ﾔﾏﾀﾞ";
+    QTest::newRow("telephone") << "/0312345678" << true << "/0312345678";
+  }
+  void partyComesInByEachRoad() {
+    QFETCH(QString, typed);
+    QFETCH(bool, list);
+    伝票環境 env;
+    顧客追加("100123", "ﾔﾏﾀﾞﾀﾛｳ", "山田太郎", "A");
+    db::exec(共通接続, "INSERT INTO 売価掛率TBL VALUES ('A', 90)");
+    auto s = 開く("売上");
+    bool opened = false;
+    if (list)
+      testsupport::開いたら<MasterPicker>([&](MasterPicker* p) {
+        opened = true;
+        p->Com決定->click();
+      });
+    QString v = typed;
+    s->仕客呼出し(v);
+    QCOMPARE(opened, list);
+    QTEST(v, "caller");
+    QCOMPARE(s->状態().伝票仕客ID, "100123");
+    QCOMPARE(s->Lbl社氏名コード->text(), "100123");
+    QCOMPARE(s->Lbl社氏名->text(), "山田太郎");
+    QCOMPARE(s->Txtかな名->text(), "ﾔﾏﾀﾞﾀﾛｳ");
+    QCOMPARE(s->Lbl住所->text(), "東京都千代田区1-1");
+    QCOMPARE(s->Lbl電話番号->text(), "03-1234-5678");
+    QCOMPARE(s->Lbl客層->text(), "A");
+    QCOMPARE(s->Lbl掛率->text(), "： 90.0");
+    QCOMPARE(s->Lbl掛前回まで残->text(), "");
+    QCOMPARE(s->状態().自動摘要文, "山田太郎");
+  }
+
+  void tierWithoutRateAndLongNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tier");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no tier") << "田中" << "" << "田中";
+    QTest::newRow("tier without rate row") << "田中" << "Z" << "田中";
+    QTest::newRow("34 bytes cut to 16") << "一二三四五六七八九十一二三四五六七" << "" << "一二三四五六七八九十一二三四五六";
+    QTest::newRow("32 bytes whole") << "一二三四五六七八九十一二三四五六" << "" << "一二三四五六七八九十一二三四五六";
+  }
+  void tierWithoutRateAndLongNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, tier);
+    伝票環境 env;
+    顧客追加("100123", "ﾀﾅｶ", name, tier);
+    auto s = 開く("売上");
+    QString v = "100123";
+    s->仕客呼出し(v);
+    QTEST(s->Lbl社氏名->text(), "shown");
+    QCOMPARE(s->Lbl客層->text(), tier);
+    QCOMPARE(s->Lbl掛率->text(), "： 100.0");
+    QCOMPARE(s->状態().自動摘要文, name);
+  }
+
+  void barcodeOnAPurchaseIsRefused() {
+    伝票環境 env;
+    auto s = 開く("仕入");
+    QString v = "0000002000001";
+    s->Txtかな名->setText("ﾌﾘｰｼｲﾚ");
+    s->仕客呼出し(v);
+    QCOMPARE(env.answers.本文一覧(), QStringList{"バーコード入力は仕入先呼出しには利用出来ません"});
+    QCOMPARE(v, "0000002000001");
+    QCOMPARE(s->状態().伝票仕客ID, "200000");
+    QCOMPARE(s->Lbl社氏名->text(), "フリー仕入先");
+    QVERIFY(s->Check消費税計上->isChecked());
+  }
+
+  void cancelledPickListKeepsTheParty() {
+    伝票環境 env;
+    顧客追加("100123", "ﾔﾏﾀﾞﾀﾛｳ", "山田太郎", "");
+    auto s = 開く("売上");
+    s->Txtかな名->setText("ﾔﾏﾀﾞﾀﾛｳ");
+    testsupport::開いたら<MasterPicker>([](MasterPicker* p) { p->Comキャンセル->click(); });
+    QString v = "ﾔﾏ";
+    s->仕客呼出し(v);
+    QCOMPARE(s->状態().伝票仕客ID, "100123");
+    QCOMPARE(s->Lbl社氏名->text(), "山田太郎");
+  }
+
+  void scannedCodeWithTheInputMethodOnIsRefused() {
+    伝票環境 env;
+    auto s = 開く("売上");
+    s->Txtかな名->setText("ﾜﾜﾜﾜﾜﾜ1234567");
+    QCOMPARE(env.answers.本文一覧(), QStringList{"バーコード入力の場合は\r\r日本語入力モードを OFFにして下さい"});
+    QCOMPARE(s->Txtかな名->text(), "");
+  }
+
+  void continuousSalesStartWithTheWalkInCustomer() {
+    伝票環境 env;
+    端末設定値書込み("売上処理繰返し", "1");
+    db::exec(共通接続, "UPDATE MT_顧客台帳 SET 氏名 = '現金客' WHERE 顧客ID = '100000'");
+    auto s = 開く("売上");
+    QVERIFY(s->Check売上連続処理->isVisible());
+    QVERIFY(s->Check売上連続処理->isChecked());
+    QCOMPARE(売上連続処理FLAG, int16_t(1));
+    QCOMPARE(s->状態().伝票仕客ID, "100000");
+    QCOMPARE(s->Lbl社氏名コード->text(), "100000");
+    QCOMPARE(s->Lbl社氏名->text(), "フリー客");
+    QCOMPARE(s->Txtかな名->text(), "ﾌﾘｰｷｬｸ");
+    QCOMPARE(s->Txt担当者->text(), "担当者1");
+    QCOMPARE(s->状態().担当者ID, int16_t(1));
+    QCOMPARE(s->Txt摘要文->text(), "フリー客 : 04/15 09:05");
+    QVERIFY(s->Txt型式[0]->hasFocus());
+    // unticked, the next sale starts without a party
+    s->Check売上連続処理->setChecked(false);
+    s.reset();
+    auto next = 開く("売上");
+    QVERIFY(!next->Check売上連続処理->isChecked());
+    QCOMPARE(next->Lbl社氏名コード->text(), "");
+    QVERIFY(next->Txt日->hasFocus());
+  }
+
+  void functionKeysOfTheDocumentBoxes_data() {
+    QTest::addColumn<QString>("receipt");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("F2 flips the receipt") << "1" << "0" << int(Qt::Key_F2) << 0 << "Checkレシート発行" << true;
+    QTest::newRow("F3 flips the receipt form") << "1" << "0" << int(Qt::Key_F3) << 0 << "Check領収書発行" << true;
+    QTest::newRow("F4 on a hidden box") << "1" << "0" << int(Qt::Key_F4) << 0 << "Check納品書発行" << false;
+    QTest::newRow("F4 shown") << "0" << "1" << int(Qt::Key_F4) << 0 << "Check納品書発行" << true;
+    QTest::newRow("Shift+F2 passes") << "1" << "0" << int(Qt::Key_F2) << int(Qt::ShiftModifier) << "Checkレシート発行"
+                                     << false;
+  }
+  void functionKeysOfTheDocumentBoxes() {
+    QFETCH(QString, receipt);
+    QFETCH(QString, note);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, box);
+    伝票環境 env;
+    端末設定値書込み("レシート印刷有無", receipt);
+    端末設定値書込み("納品書の発行有無", note);
+    auto s = 開く("売上");
+    s->レシート_領収書_納品書_発行可否判断();
+    QCOMPARE(s->Checkレシート発行->isVisible(), receipt == "1");
+    QCOMPARE(s->Check領収書発行->isVisible(), receipt == "1");
+    QCOMPARE(s->Check納品書発行->isVisible(), note == "1");
+    s->Txt伝票番号->setFocus();
+    QTest::keyClick(s->Txt伝票番号, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTEST(s->findChild<QCheckBox*>(box)->isChecked(), "ticked");
+    QCOMPARE(s->Txt伝票番号->text(), "");
+  }
+
+  void cancelAsksOnlyAfterThePaymentRows() {
+    伝票環境 env;
+    auto s = 開く("仕入");
+    s->show();
+    QTest::mouseClick(s->Comキャンセル, Qt::LeftButton);
+    QVERIFY(!s->isVisible());
+    QCOMPARE(env.answers.件数(), 0);
+    s = 開く("仕入");
+    s->Txt金額欄[0]->setFocus();
+    QTest::keyClick(s->Txt金額欄[0], Qt::Key_F12);
+    QCOMPARE(s->状態().入力完了FLAG, int16_t(1));
+    env.answers.答え({msgbox::vbNo});
+    QTest::mousePress(s->Comキャンセル, Qt::LeftButton);
+    QCOMPARE(env.answers.本文一覧(), QStringList{"保存(記録)終了してませんが\rキャンセルしてよろしいですか"});
+    QCOMPARE(env.answers.記録().first().題名, "キャンセル");
+    QVERIFY(s->isVisible());
+  }
+
+  void aSaleGreetsOnTheCustomerDisplay() {
+    伝票環境 env;
+    testsupport::PtyPair pty;
+    QVERIFY(pty.ok());
+    QFile map(env.books.programFolder() + serial::対応ファイル名);
+    QVERIFY(map.open(QIODevice::WriteOnly));
+    map.write("COM1=" + pty.slavePath().toLocal8Bit() + "\n");
+    map.close();
+    端末設定値書込み("カスタマディスプレィ利用", "1");
+    端末設定値書込み("COMポート設定値", "1");
+    {
+      std::unique_ptr<QSerialPort> splash(serial::作成(nullptr));
+      カスタマディスプレイ初期化(splash.get());
+      QCOMPARE(pty.readAll(), QByteArray::fromHex("1b7401" "0c" "0b" "0b2a"));
+    }
+    auto purchase = 開く("仕入");
+    QCOMPARE(pty.readAll(), QByteArray());
+    purchase.reset();
+    auto s = 開く("売上");
+    QVERIFY(s->通信ポート()->isOpen());
+    QCOMPARE(pty.readAll(), QByteArray::fromHex("0c" "0b" "b2d7afbcacb2cfbe"));
+    QCOMPARE(env.answers.件数(), 0);
+  }
+};
+
+TRELMONT_TEST_MAIN(TestSlipScreen)
+#include "tst_slip_screen.moc"

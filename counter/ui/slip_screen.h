@@ -1,0 +1,191 @@
+#pragma once
+// The slip screen: a sale, a purchase or a stock adjustment with its
+// header (date, month area, slip number, staff, department, party), thirty
+// goods lines in one of two designs, six payment rows, memos and buttons.
+// The slip being entered lives in 伝票作業状態; this class is its window.
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "counter/slip_header.h"
+#include "counter/slip_state.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QSerialPort;
+
+class SlipScreen : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int 配列要素数 = 50;  // goods-line controls 0..49; 30..49 never shown
+
+  explicit SlipScreen(QWidget* parent = nullptr);
+  ~SlipScreen() override;
+
+  // Opening a new slip of 処理項目 ("売上", "仕入", "在庫調整"); 入力モード is
+  // "通常入力". The program-wide 現在処理項目 is set by the caller first.
+  void 新規入力(const QString& 処理項目, QString& 入力モード);
+  // Puts a party into the slip: a code, reading or telephone for the pick
+  // list, or on a sale a 13-digit customer card (replaced by its ID).
+  void 仕客呼出し(QString& 入力値);
+  void 売り先をフリー客にセット(QString& 顧客ID);
+  void 顧客と摘要文の1自動挿入();
+
+  void 各処理に合せた初期設定(const QString& 処理区分);
+  void レシート_領収書_納品書_発行可否判断();
+  void 商品入出庫枠_デザイン2行(const QString& 処理項目);
+  void 商品入出庫枠_デザイン1行(const QString& 処理項目);
+  void 水平位置設定(float 位置);
+  QString FUN該当月度算出(const QString& 日付) const;
+
+  void 社氏名読込み表示_売上仕入(const QString& 相手ID);
+  void 掛前残高算出表示(const QString& 相手ID, const QString& 処理年月);
+  void 客層表示(const QString& 相手ID);
+
+  // Clears: the slip's values; parts of the screen.
+  void 伝票変数の初期化();
+  void 社氏名枠クリアー();
+  void 商品入出庫枠_クリアー();
+  void 金額欄_クリアー();
+  void 摘要文枠クリアー();
+  void 掛残高明細クリアー();
+  void 売上処理の繰返し実行時の初期化();
+  // The end of the payment rows (End, Page Down or F12 in an amount box).
+  void 種別欄入力終了処理();
+  int16_t FUN現金ポジション() const;
+
+  const 伝票作業状態& 状態() const { return s_; }
+  QSerialPort* 通信ポート() const { return MSComm1; }
+
+  // Header.
+  QLabel* Lblタイトル;
+  QPushButton* Com電卓;
+  QLineEdit* Txt月度;
+  QRadioButton *Option月度前月, *Option月度当月, *Option月度次月;
+  QLineEdit *Txt年, *Txt月, *Txt日;
+  QPushButton *Com日付UP, *Com日付DOWN;
+  QLineEdit* Txt伝票番号;
+  QLabel* Lbl担当者名;
+  QLineEdit* Txt担当者;
+  QPushButton* Com担当者参照;
+  QLabel* Label部門;
+  QLineEdit* Txt部門;
+  QPushButton* Com部門参照;
+  QLabel* Lbl社氏名名;
+  QLineEdit* Txtかな名;
+  QPushButton *Com仕客参照, *Com新規仕客登録;
+  QLabel *Lbl社氏名, *Lbl社氏名コード, *Lbl住所, *Lbl電話番号, *Lbl客層, *Lbl掛率;
+  QCheckBox *Check消費税計上, *Check売上連続処理;
+
+  // Goods frame.
+  QGroupBox* Frm在庫枠;
+  QWidget *Pictureラベル欄, *Picture商品外側, *Picture商品内側, *Picture商品行番号;
+  QLabel *Lbl商品番号名, *Lbl商品ID名, *Lbl品種名, *Lbl型式名, *Lbl単価名, *Lbl売単価名, *Lbl前残名, *Lbl入出庫数名,
+      *Lbl税抜額名, *Lbl税込額名, *Lbl税率名, *Lbl商品メモ, *Lbl請求書用の品名;
+  std::array<QWidget*, 配列要素数> Picture一商品分{};
+  std::array<QLabel*, 配列要素数> Lbl商品番号{}, Lbl商品ID{}, Lbl品種{}, Lbl売単価{}, Lbl前残{};
+  std::array<QLineEdit*, 配列要素数> Txt型式{}, TXT単価{}, Txt入出庫数{}, Txt税抜額{}, Txt税込額{}, Txt課税率{},
+      Txt商品メモ{}, Txt請求書用品名{};
+  std::array<QWidget*, 配列要素数> Frame_LINE{};
+  std::array<QCheckBox*, 配列要素数> Check管理{};
+  QScrollBar *VScroll商品, *HScroll1;
+  QPushButton *Com商品の検索, *Com商品の新規登録, *Com品内訳メモ;
+  QLabel *Lbl税抜き合計, *Lbl税込合計, *Lbl在庫合計名, *Lbl商品行数;
+  QPushButton* Com行数変更;
+
+  // Payment rows and the lower frame.
+  QWidget* Frame_A;
+  QWidget* Frame_B;
+  QGroupBox* Frame2;
+  std::array<QLineEdit*, 支払行数> Txt種別名{}, Txt金額欄{}, Txt税金額欄{};
+  std::array<QWidget*, 支払行数> Frame税法{};
+  std::array<QRadioButton*, 支払行数> Option外税{}, Option内税{};
+  std::array<QLabel*, 支払行数> Lbl金額メモ{};
+  QLabel *Lbl税抜売価の合計, *Lbl税抜売価の合計名, *Lbl仕入総額, *Lbl仕入総額名, *Lbl税込の合計, *Lbl税込の合計名,
+      *Lbl差益, *Lbl差益名, *Lbl仕入税総額;
+  QGroupBox* Frm掛残金額;
+  QLabel *Lbl掛前回まで残, *Lbl掛今回分, *Lbl掛残合計;
+  QGroupBox* Frm割賦ワク;
+  QGroupBox *Frm摘要文, *Frm請求適用文;
+  QLineEdit *Txt摘要文, *Txt摘要文2;
+  QComboBox *Combo1, *Combo2;
+  QPushButton *Com摘要文一覧_1, *Com摘要文一覧_2;
+  QLabel* Lbl摘要文名_2;
+  QWidget* Frame操作ボタン枠;
+  QPushButton *Com預り金入力, *Comクレジット欄入力, *Com伝票削除, *Comキャンセル, *Com保存;
+  QCheckBox *Checkレシート発行, *Check領収書発行, *Check納品書発行;
+
+  QSerialPort* MSComm1;
+
+ public slots:
+  // The menu screen's quick sale puts the walk-in customer in this way.
+  void setWalkInCustomer(const QString& customerId);
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void 画面作成();
+  void 頭部作成();
+  void 商品枠作成();
+  void 下部作成();
+  void 読込み();
+  void 商品入出庫枠_行配置();
+  void 処理別商品枠設定(const QString& 処理項目, bool 二行);
+  void 商品検索ボタン非表示();
+  void 見出し並べ(const std::vector<QLabel*>& 順);
+  void 行数変更();
+  void 連続処理_Click();
+  void キャンセル();
+  void 摘要文1_ON();
+  void 摘要文1_OFF();
+  void 摘要文2_OFF();
+
+  // Window-wide keys; true when consumed.
+  bool 窓キー(QKeyEvent* k);
+  bool 欄キー(QWidget* w, QKeyEvent* k);
+  void 欄入り(QWidget* w);
+  void 欄出(QWidget* w);
+
+  // Date and month.
+  void 月度選択設定(月度選択 選択);
+  月度選択 現月度選択() const;
+  QString 画面日付() const;
+  void 日付増減(const QString& 単位, int 増減);
+  void 年欄終了();
+  void 月欄終了();
+  void 日欄終了();
+  bool 日付確認(QLineEdit* 欄, const QString& 前値);
+
+  // Staff, department, party.
+  void 伝票番号Enter();
+  void 担当者Enter();
+  void 担当者参照();
+  void 部門Enter();
+  void 部門参照();
+  void 区分登録(const QString& 表名);
+  void 新規仕客登録();
+  void かな名変更();
+  QString 処理年月() const;
+  void 商品行先頭へ();
+
+  // Roads built by the goods-line, payment and save work.
+  int16_t 合計不一致チェック() { return 0; }
+  bool Fun割賦仕訳_有無() { return false; }
+  void 割賦条件入力() {}
+  void ドロワーを開く() {}
+
+  伝票作業状態 s_;
+  bool 読込み済み_ = false;
+  bool 検証中_ = false;
+};
+using 会計_仕入売上処理 = SlipScreen;
