@@ -6,6 +6,7 @@
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
 #include "masters/ui/product_master_screen.h"
+#include "masters/ui/supplier_card_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 
@@ -20,4 +21,6 @@ void マスター画面登録() {
   型登録<商品_マスター登録>(QStringLiteral("商品_マスター登録"));
   // Opened through 顧客登録, which keeps the one card of the run.
   型登録<顧客入力問合>(QStringLiteral("顧客入力問合"));
+  // Opened through 仕入先登録 and Fun仕先新規登録, which show it modally.
+  型登録<仕先入力問合>(QStringLiteral("仕先入力問合"));
 }

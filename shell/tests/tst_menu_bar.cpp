@@ -182,8 +182,8 @@ class TestMenuBar : public QObject {
     QTest::newRow("購入記録") << "mnu購入記録調べ" << "顧客_購入記録調べ" << bw << "";
     QTest::newRow("お買上") << "mnuお買上集計表" << "顧客_お買上集計表" << b << "";
     QTest::newRow("クレジット一覧") << "MNUクレジット販売一覧表" << "顧客クレジット" << b << "割賦表示(全員)";
-    QTest::newRow("仕入先新規") << "mnu仕入先新登録" << "仕先入力問合" << m << "仕入先登録(新規登録, 通常時)";
-    QTest::newRow("仕入先問合せ") << "mnu仕入先問合せ" << "仕先入力問合" << m << "仕入先登録(問合せ, 通常時)";
+    QTest::newRow("仕入先新規") << "mnu仕入先新登録" << "仕先入力問合" << p << "";
+    QTest::newRow("仕入先問合せ") << "mnu仕入先問合せ" << "仕先入力問合" << p << "";
     QTest::newRow("仕入先並替え") << "MNU仕入先の並替え" << "仕入先表示順並替え" << b << "";
     QTest::newRow("仕入先名簿") << "mnu仕入先名簿" << "仕先_名簿" << b << "";
     QTest::newRow("仕入累計") << "mnu仕入累計表示" << "仕入累計表示" << b << "";
@@ -233,6 +233,7 @@ class TestMenuBar : public QObject {
     最新処理年月 = "202604";
     処理日付 = "2026/04/15";
     現在処理項目 = "前の項目";
+    仕入先最大登録数 = 5000;
     MainWindow w;
     QAction* a = 項目(w, item);
     QVERIFY2(a, qPrintable(item));
