@@ -16,6 +16,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "masters/ui/main_classes_screen.h"
+#include "masters/ui/supplier_card_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -300,6 +301,32 @@ class TestMenuBar : public QObject {
     QVERIFY(!screen_registry::表示中("仕先_名簿"));
     QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM フォーム初期値 WHERE FormName = ?", {"仕先_名簿"}).toInt(), 1);
     screen::設定(std::nullopt);
+  }
+
+  // The supplier card's delete button follows the daily-entry menu, except
+  // from the initial setup, where it is left as it is.
+  void supplierCardDeleteFollowsTheDailyMenu_data() {
+    QTest::addColumn<bool>("入力可");
+    QTest::addColumn<QString>("呼出し区分");
+    QTest::addColumn<bool>("削除可");
+    QTest::newRow("入力可") << true << "通常時" << true;
+    QTest::newRow("クライアント") << false << "通常時" << false;
+    QTest::newRow("クライアント初期設定") << false << "立上時" << true;
+  }
+  void supplierCardDeleteFollowsTheDailyMenu() {
+    QFETCH(bool, 入力可);
+    QFETCH(QString, 呼出し区分);
+    QFETCH(bool, 削除可);
+    TempBooks books;
+    MsgResponder answers;
+    MainWindow m;
+    項目(m, "mnu毎日のデーター入力")->setEnabled(入力可);
+    SupplierCardScreen w(&m);
+    w.仕入先登録準備("問合せ", 呼出し区分);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.Com削除->isEnabled(), 削除可);
   }
 
   // Closing the setup hub reopens the books once; a hub that goes with the
