@@ -100,7 +100,7 @@ class TestSupplierCardScreen : public QObject {
     QCOMPARE(w.Txtかな名->isVisibleTo(&w), 検索欄);
     QCOMPARE(w.Com仕先参照->isVisibleTo(&w), 検索欄);
     QCOMPARE(焦点() ? 焦点()->objectName() : QString(), 焦点欄);
-    QCOMPARE(p.msg.件数(), 0);
+    QCOMPARE(p.msg.本文一覧(), QStringList{});
     // A later activation starts nothing again.
     w.Txt社名->setText("途中");
     QWidget other;
@@ -352,6 +352,24 @@ class TestSupplierCardScreen : public QObject {
     QCOMPARE(焦点(), 本文.isEmpty() ? static_cast<QWidget*>(w.Txt社員数) : static_cast<QWidget*>(e));
   }
 
+  // Esc and the close button end the card without the check of the box left.
+  void closingSkipsTheBoxCheck_data() {
+    QTest::addColumn<bool>("Esc");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("閉じる") << false;
+  }
+  void closingSkipsTheBoxCheck() {
+    QFETCH(bool, Esc);
+    準備 p;
+    開いた札 c("問合せ", "通常時");
+    Card& w = c.w;
+    打込み(w.Txt客層, "a");
+    if (Esc) QTest::keyClick(w.Txt客層, Qt::Key_Escape);
+    else QTest::mousePress(w.Comキャンセル, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(p.msg.本文一覧(), QStringList{});
+  }
+
   void sameReadingAnsweredNoPutsTheOldBack() {
     準備 p;
     仕入先("200001", "山田商店", "ﾔﾏﾀﾞ");
@@ -405,7 +423,7 @@ class TestSupplierCardScreen : public QObject {
     c.w.Txtかな名->setFocus();
     QTest::keyClick(c.w.Txtかな名, Qt::Key_Return);
     QCOMPARE(beeps.count, 1);
-    QCOMPARE(p.msg.件数(), 0);
+    QCOMPARE(p.msg.本文一覧(), QStringList{});
   }
 
   void deleteClosesTheCard() {

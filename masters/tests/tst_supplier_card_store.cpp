@@ -95,7 +95,7 @@ class TestSupplierCardStore : public QObject {
     testsupport::MsgResponder msg;
     QVERIFY(仕入先基本データー書込み(記録(会社名, 電話, 住所), "200001", true));
     QCOMPARE(行("200001"), 結果);
-    QCOMPARE(msg.件数(), 0);
+    QCOMPARE(msg.本文一覧(), QStringList{});
     // Read back as the card holds it: the number as typed.
     仕入先基本データー r;
     仕入先基本データー読込み(r, "200001");

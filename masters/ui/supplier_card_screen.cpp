@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "common/globals.h"
 #include "common/lookups.h"
@@ -133,6 +134,9 @@ SupplierCardScreen::SupplierCardScreen(QWidget* parent) : QDialog(parent) {
   Com削除 = ボタン("Com削除", QStringLiteral("削  　除"), {3150, 4250, 1600, 460},
                 QStringLiteral("表示中の 仕入先を 削除します"));
   Comキャンセル = ボタン("Comキャンセル", QStringLiteral("閉じる"), {4850, 4250, 1600, 460});
+  // A press closes the card before the box being left is checked, so the
+  // press must not take the focus.
+  Comキャンセル->setFocusPolicy(Qt::TabFocus);
   Comキャンセル->installEventFilter(this);
 
   QWidget* 順[] = {Txtかな名, Com仕先参照, Com新規登録, Com保存,  Com削除,  Comキャンセル, Txt社名,
@@ -426,9 +430,7 @@ bool SupplierCardScreen::eventFilter(QObject* o, QEvent* e) {
   失敗を表示([&] {
     if (auto* b = qobject_cast<QPushButton*>(o); b && e->type() == QEvent::MouseButtonPress) {
       if (b == Comキャンセル) {
-        閉じる中_ = true;
         reject();
-        閉じる中_ = false;
         used = true;
       } else if (b == Com郵便番号検索) {
         郵便番号検索(static_cast<QMouseEvent*>(e)->button());
@@ -475,5 +477,8 @@ void SupplierCardScreen::resizeEvent(QResizeEvent* e) {
 
 void SupplierCardScreen::done(int r) {
   失敗を表示([&] { フォーム位置保存(this); });
+  // The box that loses the focus as the card goes is not checked.
+  const bool 前 = std::exchange(閉じる中_, true);
   QDialog::done(r);
+  閉じる中_ = 前;
 }
