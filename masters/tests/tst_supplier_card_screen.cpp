@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "masters/ui/master_picker.h"
+#include "masters/ui/postal_code_picker.h"
 #include "masters/ui/postal_dictionary_dialogs.h"
 #include "masters/ui/supplier_card_screen.h"
 #include "platform/db.h"
@@ -248,6 +249,23 @@ class TestSupplierCardScreen : public QObject {
              QString("202001|9"));
   }
 
+  // A reading in hiragana is refused once and converted in its box; the
+  // next save passes.
+  void hiraganaReadingIsConvertedThenSaved() {
+    準備 p;
+    開いた札 c("新規登録", "通常時");
+    Card& w = c.w;
+    記入(&w, "山田商店", "やまだ");
+    w.Com保存->click();
+    QCOMPARE(p.msg.本文一覧(), QStringList{"読み仮名は すべて ｶﾅ小文字で 入力して下さい"});
+    QCOMPARE(w.Txt読み仮名->text(), QString("ﾔﾏﾀﾞ"));
+    QCOMPARE(焦点(), w.Txt読み仮名);
+    QVERIFY(会社名("200001").isEmpty());
+    p.msg.答え({msgbox::vbYes});
+    w.Com保存->click();
+    QCOMPARE(db::scalar(共通接続, "SELECT 仕先かな名 FROM MT_仕入先台帳 WHERE 仕先ID = '200001'").toString(), QString("ﾔﾏﾀﾞ"));
+  }
+
   void nameKeysFillTheReading() {
     準備 p;
     開いた札 c("新規登録", "通常時");
@@ -319,6 +337,22 @@ class TestSupplierCardScreen : public QObject {
     QTest::keyClick(w.Txt郵便番号, Qt::Key_F9);
     QCOMPARE(w.Txt郵便番号->text(), QString("100-0001"));
     QCOMPARE(w.Txt番地->text(), QString("東京都 千代田区 千代田"));
+    QCOMPARE(w.focusWidget(), w.Txt番地);
+  }
+
+  // The right button picks among the codes suppliers already use.
+  void rightButtonPicksAUsedCode() {
+    準備 p;
+    仕入先("200001", "山田商店", "ﾔﾏﾀﾞ", "1110001");
+    db::exec(共通接続, "UPDATE MT_仕入先台帳 SET 郵便番号 = '9990000' WHERE 仕先ID = '200000'");
+    db::exec(共通接続, "INSERT INTO MT_住所_ALL VALUES ('1110001', 'ﾄｳｷｮｳﾄ', 'ﾁﾖﾀﾞｸ', '東京都', '千代田区', '丸の内')");
+    開いた札 c("新規登録", "通常時");
+    Card& w = c.w;
+    w.Txt郵便番号->setFocus();
+    testsupport::開いたら<PostalCodePicker>([](PostalCodePicker* d) { QTest::keyClick(d->Picture2, Qt::Key_Return); });
+    QTest::mousePress(w.Com郵便番号検索, Qt::RightButton);
+    QCOMPARE(w.Txt郵便番号->text(), QString("111-0001"));
+    QCOMPARE(w.Txt番地->text(), QString("千代田区 丸の内"));
     QCOMPARE(w.focusWidget(), w.Txt番地);
   }
 
