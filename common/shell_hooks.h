@@ -21,6 +21,8 @@ struct 窓口 {
   std::function<void(bool 有効)> 入力中メニュー;
   // The customer card's delete button follows the daily-entry menu.
   std::function<void(QString& 呼出し区分)> 顧客問合ボタン状態設定;
+  // So does the supplier card's.
+  std::function<void(QString& 呼出し区分)> 仕入先問合ボタン状態設定;
   // Workbook export (reports): the export-folder choice and the writers of a
   // screen's list grid, with the screen's progress bar. A writer shows its own
   // end or failure message and returns whether it wrote the workbook.
@@ -37,6 +39,7 @@ void 起動時処理(const QString& 呼出し区分);
 void 初期設定中メニュー(bool 有効);
 void 入力中メニュー(bool 有効);
 void 顧客問合ボタン状態設定(QString& 呼出し区分);
+void 仕入先問合ボタン状態設定(QString& 呼出し区分);
 
 // The export folder's path ending with "/", or "キャンセル" (also when unset).
 QString FUN保存先フォルダー選択();

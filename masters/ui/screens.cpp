@@ -13,6 +13,7 @@
 #include "masters/ui/provisional_products_screen.h"
 #include "masters/ui/purchase_records_screen.h"
 #include "masters/ui/purchase_totals_screen.h"
+#include "masters/ui/supplier_card_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "masters/ui/tier_rates_screen.h"
@@ -41,4 +42,6 @@ void マスター画面登録() {
   型登録<顧客家族>(QStringLiteral("顧客家族"));
   型登録<顧客保有商品>(QStringLiteral("顧客保有商品"));
   型登録<顧客_購入記録登録>(QStringLiteral("顧客_購入記録登録"));
+  // Opened through 仕入先登録 and Fun仕先新規登録, which show it modally.
+  型登録<仕先入力問合>(QStringLiteral("仕先入力問合"));
 }

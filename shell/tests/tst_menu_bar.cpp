@@ -18,6 +18,7 @@
 #include "common/ui/wait_window.h"
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/main_classes_screen.h"
+#include "masters/ui/supplier_card_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -185,8 +186,8 @@ class TestMenuBar : public QObject {
     QTest::newRow("購入記録") << "mnu購入記録調べ" << "顧客_購入記録調べ" << bw << "";
     QTest::newRow("お買上") << "mnuお買上集計表" << "顧客_お買上集計表" << b << "";
     QTest::newRow("クレジット一覧") << "MNUクレジット販売一覧表" << "顧客クレジット" << b << "割賦表示(全員)";
-    QTest::newRow("仕入先新規") << "mnu仕入先新登録" << "仕先入力問合" << m << "仕入先登録(新規登録, 通常時)";
-    QTest::newRow("仕入先問合せ") << "mnu仕入先問合せ" << "仕先入力問合" << m << "仕入先登録(問合せ, 通常時)";
+    QTest::newRow("仕入先新規") << "mnu仕入先新登録" << "仕先入力問合" << p << "";
+    QTest::newRow("仕入先問合せ") << "mnu仕入先問合せ" << "仕先入力問合" << p << "";
     QTest::newRow("仕入先並替え") << "MNU仕入先の並替え" << "仕入先表示順並替え" << b << "";
     QTest::newRow("仕入先名簿") << "mnu仕入先名簿" << "仕先_名簿" << b << "";
     QTest::newRow("仕入累計") << "mnu仕入累計表示" << "仕入累計表示" << b << "";
@@ -236,6 +237,7 @@ class TestMenuBar : public QObject {
     最新処理年月 = "202604";
     処理日付 = "2026/04/15";
     現在処理項目 = "前の項目";
+    仕入先最大登録数 = 5000;
     MainWindow w;
     QAction* a = 項目(w, item);
     QVERIFY2(a, qPrintable(item));
@@ -302,6 +304,32 @@ class TestMenuBar : public QObject {
     QVERIFY(!screen_registry::表示中("仕先_名簿"));
     QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM フォーム初期値 WHERE FormName = ?", {"仕先_名簿"}).toInt(), 1);
     screen::設定(std::nullopt);
+  }
+
+  // The supplier card's delete button follows the daily-entry menu, except
+  // from the initial setup, where it is left as it is.
+  void supplierCardDeleteFollowsTheDailyMenu_data() {
+    QTest::addColumn<bool>("入力可");
+    QTest::addColumn<QString>("呼出し区分");
+    QTest::addColumn<bool>("削除可");
+    QTest::newRow("入力可") << true << "通常時" << true;
+    QTest::newRow("クライアント") << false << "通常時" << false;
+    QTest::newRow("クライアント初期設定") << false << "立上時" << true;
+  }
+  void supplierCardDeleteFollowsTheDailyMenu() {
+    QFETCH(bool, 入力可);
+    QFETCH(QString, 呼出し区分);
+    QFETCH(bool, 削除可);
+    TempBooks books;
+    MsgResponder answers;
+    MainWindow m;
+    項目(m, "mnu毎日のデーター入力")->setEnabled(入力可);
+    SupplierCardScreen w(&m);
+    w.仕入先登録準備("問合せ", 呼出し区分);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.Com削除->isEnabled(), 削除可);
   }
 
   // Closing the setup hub reopens the books once; a hub that goes with the

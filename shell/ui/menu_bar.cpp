@@ -26,6 +26,7 @@
 #include "maintenance/ui/data_folder_change_screen.h"
 #include "masters/ui/customer_card_screen.h"
 #include "masters/ui/product_master_screen.h"
+#include "masters/ui/supplier_card_screen.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "settings/ui/initial_setup_hub.h"
@@ -347,9 +348,9 @@ std::vector<メニュー定義> メニュー一覧() {
        "仕入先の管理",
        {
            {"mnu仕入先新登録", "仕入先新規登録",
-            [] { 帳簿画面("仕先入力問合", false, "仕入先登録", {"新規登録", "通常時"}, false); }},
+            [] { SupplierCardScreen::仕入先登録("新規登録", "通常時"); }},
            {"mnu仕入先問合せ", "仕入先問合せ",
-            [] { 帳簿画面("仕先入力問合", false, "仕入先登録", {"問合せ", "通常時"}, false); }},
+            [] { SupplierCardScreen::仕入先登録("問合せ", "通常時"); }},
            {"MNU仕入先の並替え", "仕入先の並替え", [] { 帳簿画面("仕入先表示順並替え"); }},
            {"mnu仕入先名簿", "仕入先名簿", [] { 帳簿画面("仕先_名簿"); }},
            {"mnu仕入累計表示", "仕入累計表示", [] { 帳簿画面("仕入累計表示"); }},

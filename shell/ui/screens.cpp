@@ -53,5 +53,6 @@ shell_hooks::窓口 シェル窓口() {
   窓口.グリッド書込み = [](FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー, const QString& ファイル名) {
     return ::EXCEL_グリッド_書込み(表, 進捗, フォルダー, ファイル名) == 書込み結果::書込み済み;
   };
+  窓口.仕入先問合ボタン状態設定 = [](QString& 呼出し区分) { ::仕入先問合ボタン状態設定(呼出し区分); };
   return 窓口;
 }
