@@ -28,13 +28,18 @@ void 月設定(QWidget* 画面, const QString& 名前, const QString& 年月) {
 
 }  // namespace
 
-QWidget* 各_仕入帳表示(const QString& 仕先ID, const QString& 開始年月, const QString& 終了年月,
-                    const QString& 呼出し区分, QWidget* 親) {
+QWidget* 各_仕入帳月設定(const QString& 開始年月, const QString& 終了年月, QWidget* 親) {
   const QString 名 = QStringLiteral("各_仕入帳");
   QWidget* w = screen_registry::表示中(名);
   if (!w) w = screen_registry::作成(名, 親 ? 親 : screen_place::親画面());
   月設定(w, QStringLiteral("Combo開始年月"), 開始年月);
   月設定(w, QStringLiteral("Combo終了年月"), 終了年月);
+  return w;
+}
+
+QWidget* 各_仕入帳表示(const QString& 仕先ID, const QString& 開始年月, const QString& 終了年月,
+                    const QString& 呼出し区分, QWidget* 親) {
+  QWidget* w = 各_仕入帳月設定(開始年月, 終了年月, 親);
   if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("仕入帳画面"), {仕先ID, 呼出し区分});
   else if (仕入帳画面手続き()) 仕入帳画面手続き()(w, 仕先ID, 呼出し区分);
   w->show();

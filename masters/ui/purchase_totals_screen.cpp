@@ -19,7 +19,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
-#include "common/ui/screen_registry.h"
+#include "common/ui/purchase_book.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/purchase_totals.h"
@@ -326,19 +326,13 @@ void PurchaseTotalsScreen::格子押下(Qt::MouseButton ボタン, int 行, int 
   }
   if (行 < 1 || 列 < 0 || g->TextMatrix(0, 列) != 会社名) return;
   const QString 仕先ID = g->TextMatrix(行, 1);
-  QWidget* 帳 = screen_registry::表示中(QStringLiteral("各_仕入帳"));
-  if (!帳) 帳 = screen_registry::作成(QStringLiteral("各_仕入帳"), parentWidget());
   const QString 開始 = Combo開始年月->currentText(), 終了 = Combo終了年月->currentText();
-  auto* 仮 = qobject_cast<PlaceholderScreen*>(帳);
-  if (auto* c = 帳->findChild<QComboBox*>(QStringLiteral("Combo開始年月"))) c->setCurrentText(開始);
-  else if (仮) 仮->呼出し(QStringLiteral("Combo開始年月"), {開始});
-  if (auto* c = 帳->findChild<QComboBox*>(QStringLiteral("Combo終了年月"))) c->setCurrentText(終了);
-  else if (仮) 仮->呼出し(QStringLiteral("Combo終了年月"), {終了});
-  if (ボタン != Qt::LeftButton) return;
-  帳->show();
-  帳->raise();
-  if (仮) 仮->呼出し(QStringLiteral("仕入帳画面"), {仕先ID, QStringLiteral("仕入累計")});
-  else QMetaObject::invokeMethod(帳, "showPurchaseBook", Q_ARG(QString, 仕先ID), Q_ARG(QString, QStringLiteral("仕入累計")));
+  if (ボタン == Qt::LeftButton) {
+    purchase_book::各_仕入帳表示(仕先ID, 開始, 終了, QStringLiteral("仕入累計"), parentWidget());
+    return;
+  }
+  // Any other button only hands the months over to the book.
+  purchase_book::各_仕入帳月設定(開始, 終了, parentWidget());
 }
 
 void PurchaseTotalsScreen::Combo開始年月_Click() {
