@@ -23,6 +23,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/pty_pair.h"
 #include "tests/support/responder.h"
+#include "platform/screen.h"
 #include "tests/support/test_main.h"
 
 using testsupport::MsgResponder;
@@ -174,6 +175,16 @@ class TestSlipScreen : public QObject {
     QCOMPARE(次の欄(s->Txt型式[0]), s->TXT単価[0]);
     QCOMPARE(次の欄(s->Txt請求書用品名[0]), s->Txt型式[1]);
     QVERIFY(!s->Com商品の検索->isEnabled());
+  }
+
+  void aNormalWindowSnapsBackToItsLeastSize() {
+    伝票環境 env;
+    auto s = 開く("売上");
+    const QSize 最小(screen::twipsToPixelsX(12450), screen::twipsToPixelsY(8625));
+    s->resize(最小.width() - 40, 最小.height() + 30);
+    QCOMPARE(s->size(), QSize(最小.width(), 最小.height() + 30));
+    s->resize(最小.width() + 50, 100);
+    QCOMPARE(s->size(), QSize(最小.width() + 50, 最小.height()));
   }
 
   void lineCountButtonSwitchesAndKeepsTheLines() {

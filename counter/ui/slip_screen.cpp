@@ -1009,6 +1009,14 @@ bool SlipScreen::event(QEvent* e) {
 
 void SlipScreen::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  // A normal window smaller than the slip needs snaps back to that size.
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+    const int 最小幅 = screen::twipsToPixelsX(12450), 最小高 = screen::twipsToPixelsY(8625);
+    if (width() < 最小幅 || height() < 最小高) {
+      resize(std::max(width(), 最小幅), std::max(height(), 最小高));
+      return;
+    }
+  }
   const double 幅 = screen::pixelsToTwipsX(width()), 内高 = screen::pixelsToTwipsY(height());
   左上設定(Com電卓, 幅 - 配置値(Com電卓).width() - 100, 0);
   if (内高 - 7500 > 1) {
