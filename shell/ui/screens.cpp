@@ -6,6 +6,7 @@
 #include "common/ui/screens.h"
 #include "maintenance/ui/screens.h"
 #include "masters/ui/screens.h"
+#include "print_forms/ui/screens.h"
 #include "shell/startup.h"
 #include "shell/ui/inquiry_mail_screen.h"
 #include "shell/ui/menu_bar.h"
@@ -17,6 +18,7 @@ void 画面一覧登録() {
   共通画面登録();
   マスター画面登録();
   保守画面登録();
+  帳票画面登録();
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The menu screen's working-date button asks through the date-entry dialog.
