@@ -12,6 +12,7 @@
 #include "reports/ui/export_folder_dialog.h"
 #include "reports/ui/screens.h"
 #include "reports/ui/workbook_writers.h"
+#include "print_forms/ui/screens.h"
 #include "shell/startup.h"
 #include "shell/ui/inquiry_mail_screen.h"
 #include "shell/ui/menu_bar.h"
@@ -26,6 +27,7 @@ void 画面一覧登録() {
   保守画面登録();
   レポート画面登録();
   窓口画面登録();
+  帳票画面登録();
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The menu screen's working-date button asks through the date-entry dialog.

@@ -1,0 +1,187 @@
+#include "print_forms/name_block.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/globals.h"
+#include "common/settings.h"
+#include "platform/db.h"
+#include "platform/sql_functions.h"
+
+namespace 自社名欄 {
+
+namespace {
+
+社名行 社名行取得(const db::Query& q) {
+  社名行 r;
+  r.ID = int16_t(q.value("ID").toInt());
+  r.コメント = q.text("コメント");
+  r.POSX = q.value("POSX").toFloat();
+  r.POSY = q.value("POSY").toFloat();
+  r.サイズ = q.value("サイズ").toFloat();
+  r.書体 = q.text("書体");
+  r.色 = q.value("色").toDouble();
+  r.表示有無 = int16_t(q.value("表示有無").toInt());
+  return r;
+}
+
+ロゴ行 ロゴ行取得(const db::Query& q) {
+  ロゴ行 r;
+  r.ID = int16_t(q.value("ID").toInt());
+  r.ファイル名 = q.text("ファイル名");
+  r.フォルダ = q.text("フォルダ");
+  r.POSX = q.value("POSX").toFloat();
+  r.POSY = q.value("POSY").toFloat();
+  r.サイズX = q.value("サイズX").toFloat();
+  r.サイズY = q.value("サイズY").toFloat();
+  r.表示有無 = int16_t(q.value("表示有無").toInt());
+  return r;
+}
+
+QByteArray 要約(const QString& パス) {
+  QFile f(パス);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QCryptographicHash h(QCryptographicHash::Sha256);
+  h.addData(&f);
+  return h.result();
+}
+
+}  // namespace
+
+QList<社名行> 社名行読込み() {
+  QList<社名行> r;
+  db::Query q(共通接続, "SELECT * FROM 請求書自社名データ ORDER BY ID");
+  while (q.next()) r.append(社名行取得(q));
+  return r;
+}
+
+void 社名行保存(const std::array<社名行, 行数>& 行) {
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "DELETE FROM 請求書自社名データ");
+  for (int i = 0; i < 行数; ++i) {
+    const 社名行& l = 行[size_t(i)];
+    db::exec(共通接続,
+             "INSERT INTO 請求書自社名データ (ID, コメント, POSX, POSY, サイズ, 書体, 色, 表示有無) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+             {i, l.コメント.isEmpty() ? QStringLiteral(" ") : l.コメント, double(l.POSX), double(l.POSY),
+              double(l.サイズ), l.書体, l.色, l.表示有無 == 1 ? 1 : 0});
+  }
+  t.commit();
+}
+
+QList<ロゴ行> ロゴ行読込み(int 最大ID) {
+  QList<ロゴ行> r;
+  db::Query q(共通接続, "SELECT * FROM 請求書ロゴデータ WHERE ID <= ? ORDER BY ID", {最大ID});
+  while (q.next()) r.append(ロゴ行取得(q));
+  return r;
+}
+
+QList<ロゴ行> 自社ロゴ行読込み() {
+  QList<ロゴ行> r;
+  db::Query q(共通接続, "SELECT * FROM 請求書ロゴデータ WHERE ID <= 3 ORDER BY ID DESC");
+  while (q.next()) r.append(ロゴ行取得(q));
+  return r;
+}
+
+std::optional<ロゴ行> ロゴ4行読込み() {
+  db::Query q(共通接続, "SELECT * FROM 請求書ロゴデータ WHERE ID = 4");
+  if (!q.next()) return std::nullopt;
+  return ロゴ行取得(q);
+}
+
+void ロゴ行保存(const QList<ロゴ行>& 行) {
+  db::Transaction t(共通接続);
+  for (const ロゴ行& l : 行) {
+    db::exec(共通接続, "DELETE FROM 請求書ロゴデータ WHERE ID = ?", {l.ID});
+    db::exec(共通接続,
+             "INSERT INTO 請求書ロゴデータ (ID, フォルダ, ファイル名, POSX, POSY, サイズX, サイズY, 表示有無) "
+             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+             {l.ID, l.フォルダ, l.ファイル名, double(l.POSX), double(l.POSY), double(l.サイズX), double(l.サイズY),
+              l.表示有無 == 1 ? 1 : 0});
+  }
+  t.commit();
+}
+
+枠設定 枠設定読込み() {
+  枠設定 s;
+  s.枠色 = int(sql_functions::Val(FUN設定値読込み(QStringLiteral("請求書社名枠色"))));
+  s.枠内色 = int(sql_functions::Val(FUN設定値読込み(QStringLiteral("請求書社名枠内色"))));
+  s.太さ比 = int(sql_functions::Val(FUN設定値読込み(QStringLiteral("請求書社名枠線太さ比"))));
+  return s;
+}
+
+void 枠設定書込み(const 枠設定& s) {
+  db::Transaction t(共通接続);
+  設定値書込み(QStringLiteral("請求書社名枠線太さ比"), QString::number(s.太さ比));
+  設定値書込み(QStringLiteral("請求書社名枠色"), QString::number(s.枠色));
+  設定値書込み(QStringLiteral("請求書社名枠内色"), QString::number(s.枠内色));
+  t.commit();
+}
+
+const QStringList& 線の太さ名一覧() {
+  static const QStringList 名 = {"細い", "やや細い", "標準", "やや太い", "太い", "極太"};
+  return 名;
+}
+
+int FUN線の太さ数字に変換(const QString& 名前) {
+  const int i = int(線の太さ名一覧().indexOf(名前));
+  return i < 0 ? 0 : i + 1;
+}
+
+QString FUN線の太さ文字に変換(int 番号) {
+  return 番号 >= 1 && 番号 <= 6 ? 線の太さ名一覧()[番号 - 1] : QString();
+}
+
+QString 画像フォルダ() { return データ領域パス + QStringLiteral("ZUG/"); }
+
+QString FUNイラスト文字ファイル名取得(const QString& パス) {
+  const int i = int(std::max(パス.lastIndexOf(u'/'), パス.lastIndexOf(u'\\')));
+  return パス.mid(i + 1);
+}
+
+取込結果 画像取込み(const QString& 元パス) {
+  取込結果 r;
+  const QFileInfo 元(元パス);
+  const QString 名前 = FUNイラスト文字ファイル名取得(元パス);
+  if (!元.isFile() || 名前.isEmpty()) {
+    r.内容 = QStringLiteral("[ ") + 元パス + QStringLiteral(" ]が見つかりません");
+    return r;
+  }
+  const QString フォルダ = 画像フォルダ();
+  QDir().mkpath(フォルダ);
+  if (QFileInfo(フォルダ + 名前).canonicalFilePath() == 元.canonicalFilePath()) {
+    r.成功 = true;
+    r.ファイル名 = 名前;
+    return r;
+  }
+  const QByteArray 元要約 = 要約(元パス);
+  const QString 幹 = QFileInfo(名前).completeBaseName();
+  const QString 拡張子 = QFileInfo(名前).suffix().isEmpty() ? QString() : "." + QFileInfo(名前).suffix();
+  for (int n = 1;; ++n) {
+    const QString 候補 = n == 1 ? 名前 : QStringLiteral("%1(%2)%3").arg(幹).arg(n).arg(拡張子);
+    const QString 先 = フォルダ + 候補;
+    if (QFileInfo::exists(先)) {
+      if (要約(先) == 元要約 && !元要約.isEmpty()) {
+        r.成功 = true;
+        r.ファイル名 = 候補;
+        return r;
+      }
+      continue;
+    }
+    // Written under a temporary name first, so a failed copy leaves no half file.
+    const QString 仮 = 先 + QStringLiteral(".tmp");
+    QFile::remove(仮);
+    if (!QFile::copy(元パス, 仮) || !QFile::rename(仮, 先)) {
+      QFile::remove(仮);
+      r.内容 = QStringLiteral("[ ") + 元パス + QStringLiteral(" ]を 図の保存先に 複写出来ませんでした");
+      return r;
+    }
+    r.成功 = true;
+    r.ファイル名 = 候補;
+    return r;
+  }
+}
+
+}  // namespace 自社名欄
