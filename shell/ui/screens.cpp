@@ -6,6 +6,8 @@
 #include "common/ui/screens.h"
 #include "maintenance/ui/screens.h"
 #include "masters/ui/screens.h"
+#include "settings/ui/screens.h"
+#include "shell/data_folder.h"
 #include "shell/startup.h"
 #include "shell/ui/inquiry_mail_screen.h"
 #include "shell/ui/menu_bar.h"
@@ -17,6 +19,7 @@ void 画面一覧登録() {
   共通画面登録();
   マスター画面登録();
   保守画面登録();
+  設定画面登録();
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The menu screen's working-date button asks through the date-entry dialog.
@@ -31,6 +34,7 @@ shell_hooks::窓口 シェル窓口() {
   shell_hooks::窓口 窓口;
   窓口.起動時処理 = [](const QString& 呼出し区分) { 起動時処理(呼出し区分); };
   窓口.初期設定中メニュー = [](bool 有効) { 有効 ? 初期設定中メニュー有効() : 初期設定中メニュー無効(); };
+  窓口.立上用データ導入 = [] { return ::立上用データ導入(); };
   窓口.顧客問合ボタン状態設定 = [](QString& 呼出し区分) { ::顧客問合ボタン状態設定(呼出し区分); };
   return 窓口;
 }
