@@ -14,6 +14,9 @@ struct 窓口 {
   // The start-up sequence, "初回" or "再回": reopens the books of the data
   // folder and fixes the working month and date.
   std::function<void(const QString& 呼出し区分)> 起動時処理;
+  // Copies the starter book file and pictures of the program folder into
+  // データ領域パス; true when the book file was copied.
+  std::function<bool()> 立上用データ導入;
   // The menu while the initial setup runs: false greys it out, true restores it.
   std::function<void(bool 有効)> 初期設定中メニュー;
   // The menu while an entry screen is open: false greys out what must not
@@ -38,6 +41,7 @@ struct 窓口 {
 void 起動時処理(const QString& 呼出し区分);
 void 初期設定中メニュー(bool 有効);
 void 入力中メニュー(bool 有効);
+bool 立上用データ導入();  // false when unset
 void 顧客問合ボタン状態設定(QString& 呼出し区分);
 void 仕入先問合ボタン状態設定(QString& 呼出し区分);
 

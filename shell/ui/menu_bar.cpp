@@ -29,6 +29,7 @@
 #include "masters/ui/supplier_card_screen.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "settings/ui/code_table_screen.h"
 #include "settings/ui/initial_setup_hub.h"
 #include "shell/inquiry.h"
 #include "shell/ui/help.h"
@@ -139,7 +140,7 @@ void 仕訳閲覧(const QString& モード, bool 待機) {
 }
 
 void 印刷設定() { ダイアログ("設定_印刷設定"); }
-void 区分登録(const QString& 区分) { ダイアログ("設定_担当部門地区単位課税区分", "登録", {区分}); }
+void 区分登録(const QString& 区分) { CodeTableScreen::登録(区分, 主ウィンドウ()); }
 void バックアップ(const char* 区分) {
   QString mode = QString::fromUtf8(区分), kind = "通常";
   バックアップor復元(mode, kind, 主ウィンドウ());

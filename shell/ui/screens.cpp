@@ -13,6 +13,8 @@
 #include "reports/ui/screens.h"
 #include "reports/ui/workbook_writers.h"
 #include "print_forms/ui/screens.h"
+#include "settings/ui/screens.h"
+#include "shell/data_folder.h"
 #include "shell/startup.h"
 #include "shell/ui/inquiry_mail_screen.h"
 #include "shell/ui/menu_bar.h"
@@ -28,6 +30,7 @@ void 画面一覧登録() {
   レポート画面登録();
   窓口画面登録();
   帳票画面登録();
+  設定画面登録();
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The menu screen's working-date button asks through the date-entry dialog.
@@ -47,6 +50,7 @@ shell_hooks::窓口 シェル窓口() {
   窓口.起動時処理 = [](const QString& 呼出し区分) { 起動時処理(呼出し区分); };
   窓口.初期設定中メニュー = [](bool 有効) { 有効 ? 初期設定中メニュー有効() : 初期設定中メニュー無効(); };
   窓口.入力中メニュー = [](bool 有効) { 有効 ? 入力中メニュー有効() : 入力中メニュー無効(); };
+  窓口.立上用データ導入 = [] { return ::立上用データ導入(); };
   窓口.顧客問合ボタン状態設定 = [](QString& 呼出し区分) { ::顧客問合ボタン状態設定(呼出し区分); };
   窓口.保存先フォルダー選択 = [] { return ::FUN保存先フォルダー選択(); };
   窓口.在庫商品書込み = [](FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー) {

@@ -1,0 +1,148 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/globals.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/printing.h"
+#include "settings/ui/code_table_screen.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using testsupport::MsgResponder;
+
+namespace {
+
+QStringList 名前(const CodeTableScreen& w) {
+  QStringList out;
+  for (int i = 1; i <= w.行数(); ++i) out << w.行(i).名前->text();
+  return out;
+}
+
+void 入力して離れる(CodeTableScreen& w, int line, const QString& text) {
+  w.行(line).名前->setFocus();
+  QTRY_VERIFY(w.行(line).名前->hasFocus());
+  w.行(line).名前->setText(text);
+  w.Comキャンセル->setFocus();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class CodeTableScreenTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void headings_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("showBox");
+    QTest::newRow("担当者") << "担当者" << "担当者 の 登録" << true;
+    QTest::newRow("部門A") << "部門A" << "部門 の 登録" << true;
+    QTest::newRow("地区TBL") << "地区TBL" << "地区 の 登録" << false;
+    QTest::newRow("単位TBL") << "単位TBL" << "単位 の 登録" << false;
+    QTest::newRow("課税区分TBL") << "課税区分TBL" << "課税区分 の 登録" << false;
+  }
+  // Every table opens with its title, its rows and one blank line; a name
+  // typed into the blank line is stored with the next ID at the end.
+  void headings() {
+    QFETCH(QString, table);
+    QFETCH(QString, title);
+    QFETCH(bool, showBox);
+    testsupport::TempBooks books;
+    MsgResponder answers;
+    testsupport::BeepCounter beeps;
+    CodeTableScreen w;
+    w.表設定(table);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.Lbl題名->text(), title);
+    const int rows = db::scalar(共通接続, "SELECT count(*) FROM " + table).toInt();
+    QCOMPARE(w.行数(), rows + 1);
+    QVERIFY(w.行(w.行数()).ID->text().isEmpty());
+    QCOMPARE(w.行(1).表示->isVisibleTo(&w), showBox);
+    入力して離れる(w, w.行数(), "新しい");
+    QCOMPARE(w.行数(), rows + 2);
+    QCOMPARE(w.行(rows + 1).名前->text(), "新しい");
+    QCOMPARE(w.行(rows + 1).並順->text(), QString::number(rows + 1));
+    QCOMPARE(beeps.count, 1);
+    QCOMPARE(answers.件数(), 0);
+    // unchanged: nothing written, no beep
+    入力して離れる(w, 1, w.行(1).名前->text());
+    QCOMPARE(beeps.count, 1);
+  }
+
+  void refusedDuplicateShowsTheStoredName() {
+    testsupport::TempBooks books;
+    MsgResponder answers;
+    CodeTableScreen w;
+    w.表設定("課税区分TBL");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    入力して離れる(w, 3, "非課税");
+    QCOMPARE(answers.本文一覧(), QStringList{"非課税は　登録済みです"});
+    QCOMPARE(名前(w), QStringList({"課税一般", "非課税", ""}));
+  }
+
+  void moveByTwoClicks() {
+    testsupport::TempBooks books;
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes});
+    CodeTableScreen w;
+    w.表設定("部門A");
+    w.show();
+    QTest::mouseClick(w.行(3).並順, Qt::LeftButton);
+    QCOMPARE(w.移動元(), 3);
+    QTest::mouseClick(w.行(1).並順, Qt::LeftButton);
+    QCOMPARE(answers.本文一覧(), QStringList{"部門3 を  1 番目に 並べ替えます"});
+    QCOMPARE(名前(w), QStringList({"部門3", "部門1", "部門2", ""}));
+    QCOMPARE(w.移動元(), 0);
+    // the same label twice cancels
+    QTest::mouseClick(w.行(2).並順, Qt::LeftButton);
+    QTest::mouseClick(w.行(2).並順, Qt::LeftButton);
+    QCOMPARE(w.移動元(), 0);
+    QCOMPARE(answers.件数(), 1);
+  }
+
+  void deleteAndShowBox() {
+    testsupport::TempBooks books;
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes});
+    CodeTableScreen w;
+    w.表設定("部門A");
+    w.show();
+    QTest::mouseClick(w.行(2).表示, Qt::LeftButton);
+    QCOMPARE(db::scalar(共通接続, "SELECT 予備 FROM 部門A WHERE 部門ID = 2").toString(), "0");
+    QTest::mouseClick(w.行(2).ID, Qt::LeftButton);
+    QCOMPARE(w.選択行(), 2);
+    w.Com削除->click();
+    QCoreApplication::processEvents();
+    QCOMPARE(名前(w), QStringList({"部門1", "部門3", ""}));
+    QCOMPARE(w.行(2).並順->text(), "2");
+  }
+
+  void printedListRightAlignsIDs() {
+    testsupport::TempBooks books;
+    MsgResponder answers;
+    auto printers = std::make_shared<printing::記録プリンター一覧>(QStringList{"試験"}, "試験");
+    auto before = printing::システムプリンター設定(printers);
+    CodeTableScreen w;
+    w.表設定("単位TBL");
+    w.一覧印刷();
+    auto target = printers->記録先("試験");
+    QStringList texts;
+    for (const auto& c : target->文字一覧())
+      if (!c.文字列.isEmpty()) texts << c.文字列;
+    QCOMPARE(texts.mid(0, 4), QStringList({"単位名 一覧表", QString(79, '-'), "  1", "g"}));
+    QVERIFY(texts.contains(" 12"));
+    QCOMPARE(target->一覧.last().種類, printing::記録::文書終了);
+    printing::システムプリンター設定(before);
+  }
+};
+
+TRELMONT_TEST_MAIN(CodeTableScreenTest)
+#include "tst_code_table_screen.moc"

@@ -1,0 +1,66 @@
+#include <QtTest>
+
+#include "common/globals.h"
+#include "common/settings.h"
+#include "common/workstation_file.h"
+#include "platform/paths.h"
+#include "settings/machine_usage.h"
+#include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
+
+class MachineUsageTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void recordTwoRoundTrips() {
+    testsupport::TempBooks books;
+    int flag = -1;
+    QString id = "x";
+    担当ID読込み(flag, id);  // no file yet
+    QCOMPARE(flag, 0);
+    QCOMPARE(id, "");
+    dbps::書込み(1, {"一", 7});
+    担当ID書き込み(1, "12");
+    担当ID読込み(flag, id);
+    QCOMPARE(flag, 1);
+    QCOMPARE(id, "12");
+    QCOMPARE(dbps::読込み(1).文字欄, "一");  // the other records stay
+  }
+
+  void passwordIsHashed() {
+    testsupport::TempBooks books;
+    使用用途パスワード保存(" 12345678901234567890 ");
+    const QString stored = FUN設定値読込み("営業マン設定用PSW");
+    QVERIFY(!stored.contains("1234"));
+    QVERIFY(使用用途パスワード有り());
+    QVERIFY(使用用途パスワード照合("12345678901234567890"));
+    QVERIFY(!使用用途パスワード照合("1234567890123456789"));
+    使用用途パスワード保存("12345678901234567890");
+    QVERIFY(FUN設定値読込み("営業マン設定用PSW") != stored);  // salted
+    使用用途パスワード保存("  ");
+    QCOMPARE(FUN設定値読込み("営業マン設定用PSW"), " ");
+    QVERIFY(!使用用途パスワード有り());
+    QVERIFY(!使用用途パスワード照合(""));
+  }
+
+  void askedOnlyOnANetworkFolderWithAPassword_data() {
+    QTest::addColumn<bool>("network");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("local, set") << false << "1234" << false;
+    QTest::newRow("network, blank") << true << "" << false;
+    QTest::newRow("network, set") << true << "1234" << true;
+  }
+  void askedOnlyOnANetworkFolderWithAPassword() {
+    QFETCH(bool, network);
+    QFETCH(QString, password);
+    QFETCH(bool, asked);
+    testsupport::TempBooks books;
+    paths::ネットワーク領域判定設定([network](const QString&) { return network; });
+    使用用途パスワード保存(password);
+    QCOMPARE(使用用途パスワード要求(), asked);
+    paths::ネットワーク領域判定設定(nullptr);
+  }
+};
+
+TRELMONT_TEST_GUILESS_MAIN(MachineUsageTest)
+#include "tst_machine_usage.moc"

@@ -1,0 +1,119 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/globals.h"
+#include "common/printer_file.h"
+#include "platform/msgbox.h"
+#include "platform/printing.h"
+#include "settings/ui/printer_screen.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using testsupport::MsgResponder;
+
+namespace {
+
+struct 三台 {
+  std::shared_ptr<printing::記録プリンター一覧> list =
+      std::make_shared<printing::記録プリンター一覧>(QStringList{"甲", "乙", "丙"}, "甲");
+  std::shared_ptr<printing::システムプリンター> before;
+  三台() {
+    printing::内蔵PDF設定(false);
+    before = printing::システムプリンター設定(list);
+  }
+  ~三台() {
+    printing::システムプリンター設定(before);
+    printing::内蔵PDF設定(true);
+  }
+};
+
+QStringList 役割() {
+  QStringList out;
+  for (const char* r : {"主", "レシート", "請求書", "納品書", "見積書", "仮納品書"})
+    out << FUNプリンター名取得(QString::fromUtf8(r));
+  return out;
+}
+
+}  // namespace
+
+class PrinterScreenTest : public QObject {
+  Q_OBJECT
+ private slots:
+  // The six roles round-trip through 各プリンター.dat; a printer since
+  // removed falls back (the receipt to none, the others to the current).
+  void rolesRoundTrip() {
+    testsupport::TempBooks books;
+    三台 printers;
+    MsgResponder answers;
+    プリンター名保存("乙", "消えた", "丙", "甲", "乙", "消えた");
+    PrinterScreen w;
+    QCOMPARE(w.Combo通常->currentText(), "乙");
+    QCOMPARE(w.Comboレシート->currentText(), " ");
+    QCOMPARE(w.Combo請求書->currentText(), "甲");
+    w.Combo見積書->setCurrentText("丙");
+    w.Txt上余白->setText("1.5");
+    w.Txt左余白->setText("-2");
+    w.Com保存->click();
+    QCOMPARE(役割(), QStringList({"乙", "", "甲", "丙", "丙", "乙"}));
+    QString v, h;
+    印刷余白読込み("乙", v, h);
+    QCOMPARE(v, "1.5");
+    QCOMPARE(h, "-2");
+    QCOMPARE(主プリンター名, "乙");
+    QCOMPARE(printing::Printer().DeviceName(), "乙");
+    QCOMPARE(answers.件数(), 1);
+    QVERIFY(answers.本文一覧().first().endsWith("上記 プリンターで 設定します。"));
+    // opened again, the screen shows what was stored
+    PrinterScreen again;
+    QCOMPARE(again.Combo見積書->currentText(), "丙");
+    QCOMPARE(again.Txt上余白->text(), "1.5");
+  }
+
+  void adjustmentMustBeANumber_data() {
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty") << "";
+    QTest::newRow("word") << "上";
+  }
+  void adjustmentMustBeANumber() {
+    QFETCH(QString, value);
+    testsupport::TempBooks books;
+    三台 printers;
+    MsgResponder answers;
+    PrinterScreen w;
+    w.Txt上余白->setText(value);
+    w.Com保存->click();
+    QCOMPARE(answers.本文一覧(), QStringList{"余白は数字で入力して下さい。"});
+    QCOMPARE(役割(), QStringList(6, ""));
+  }
+
+  void anotherMainPrinterShowsItsOwnAdjustment() {
+    testsupport::TempBooks books;
+    三台 printers;
+    印刷余白保存("丙", "3", "4");
+    PrinterScreen w;
+    const int i = w.Combo通常->findText("丙");
+    w.Combo通常->setCurrentIndex(i);
+    emit w.Combo通常->activated(i);
+    QCOMPARE(w.Txt上余白->text(), "3");
+    w.Combo通常->setCurrentIndex(0);
+    emit w.Combo通常->activated(0);
+    QCOMPARE(w.Txt上余白->text(), "0");
+  }
+
+  void clientChangesOnlyTheMainPrinter() {
+    testsupport::TempBooks books;
+    三台 printers;
+    運用形態 = "クライアント";
+    PrinterScreen w;
+    QVERIFY(!w.Combo請求書->isEnabled());
+    QVERIFY(w.Combo通常->isEnabled());
+    運用形態 = "サーバー";
+  }
+};
+
+TRELMONT_TEST_MAIN(PrinterScreenTest)
+#include "tst_printer_screen.moc"

@@ -1,0 +1,130 @@
+#include "settings/ui/printer_screen.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/globals.h"
+#include "common/printer_file.h"
+#include "common/printer_select.h"
+#include "common/ui/screen_place.h"
+#include "platform/msgbox.h"
+#include "platform/printing.h"
+
+using namespace msgbox;
+
+PrinterScreen::PrinterScreen(QWidget* parent) : QDialog(parent) {
+  setObjectName("設定_印刷設定");
+  setWindowTitle("印刷設定");
+  setProperty("ヘルプ番号", 120);
+  setStyleSheet("QDialog{background-color:rgb(192,255,192);}");
+  auto* v = new QVBoxLayout(this);
+  v->addWidget(new QLabel("印刷設定", this));
+  auto 枠 = [&](const QString& 題, const QString& 名前, bool 入力可) {
+    auto* g = new QGroupBox(題, this);
+    g->setObjectName("Frame" + 名前.mid(5));
+    auto* c = new QComboBox(g);
+    c->setObjectName(名前);
+    c->setEditable(入力可);
+    (new QHBoxLayout(g))->addWidget(c);
+    v->addWidget(g);
+    return c;
+  };
+  Combo通常 = 枠("通常のプリンター", "Combo通常", false);
+  Comboレシート = 枠("レシートプリンター", "Comboレシート", false);
+  Combo請求書 = 枠("請求書のプリンター", "Combo請求書", false);
+  Combo納品書 = 枠("納品書のプリンター", "Combo納品書", false);
+  Combo見積書 = 枠("見積書のプリンター", "Combo見積書", true);
+  Combo仮納品書 = 枠("仮納品書のプリンター", "Combo仮納品書", true);
+  auto* g = new QGroupBox("葉書 印刷位置 調整値", this);
+  auto* f = new QFormLayout(g);
+  Txt上余白 = new QLineEdit(g);
+  Txt上余白->setObjectName("Txt上余白");
+  Txt上余白->setToolTip("葉書の 上下の 印字位置の 調整値を 設定します");
+  Txt左余白 = new QLineEdit(g);
+  Txt左余白->setObjectName("Txt左余白");
+  Txt左余白->setToolTip("葉書の 左右の 印字位置の 調整値を 設定します");
+  f->addRow("上下", Txt上余白);
+  f->addRow("左右", Txt左余白);
+  v->addWidget(g);
+  auto* b = new QHBoxLayout;
+  Com保存 = new QPushButton("保　存", this);
+  Com保存->setObjectName("Com保存");
+  Comキャンセル = new QPushButton("キャンセル", this);
+  Comキャンセル->setObjectName("Comキャンセル");
+  for (QPushButton* p : {Com保存, Comキャンセル}) {
+    p->setAutoDefault(false);
+    b->addWidget(p);
+  }
+  v->addLayout(b);
+  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
+  connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Combo通常, &QComboBox::activated, this, [this](int) { 余白表示(); });
+
+  screen_place::中央配置(this, nullptr, 100);
+  各コンボボックスにデータセット();
+  for (const char* r : {"主", "レシート", "請求書", "納品書", "見積書", "仮納品書"})
+    プリンターをコンボボックスに表示(QString::fromUtf8(r));
+  余白表示();
+  if (運用形態 == "クライアント")
+    for (QComboBox* c : {Comboレシート, Combo請求書, Combo納品書, Combo見積書, Combo仮納品書})
+      c->parentWidget()->setEnabled(false);
+}
+
+void PrinterScreen::各コンボボックスにデータセット() {
+  const QStringList names = printing::導入済みプリンター();
+  for (QComboBox* c : {Combo通常, Comboレシート, Combo請求書, Combo納品書, Combo見積書, Combo仮納品書}) c->addItems(names);
+  Comboレシート->addItem(" ");
+}
+
+void PrinterScreen::プリンターをコンボボックスに表示(const QString& 用途) {
+  QComboBox* c = 用途 == "主"         ? Combo通常
+                 : 用途 == "レシート" ? Comboレシート
+                 : 用途 == "請求書"   ? Combo請求書
+                 : 用途 == "納品書"   ? Combo納品書
+                 : 用途 == "見積書"   ? Combo見積書
+                 : 用途 == "仮納品書" ? Combo仮納品書
+                                      : nullptr;
+  if (!c) return;
+  const QString stored = FUNプリンター名取得(用途);
+  if (!stored.isEmpty() && printing::導入済みプリンター().contains(stored)) c->setCurrentText(stored);
+  else if (c == Comboレシート) c->setCurrentIndex(c->count() - 1);
+  else c->setCurrentText(printing::Printer().DeviceName());
+}
+
+void PrinterScreen::余白表示() {
+  QString 上下, 左右;
+  印刷余白読込み(Combo通常->currentText(), 上下, 左右);
+  Txt上余白->setText(上下);
+  Txt左余白->setText(左右);
+}
+
+int16_t PrinterScreen::FUN通常プリンター余白点検() {
+  bool a = false, b = false;
+  Txt上余白->text().trimmed().toDouble(&a);
+  Txt左余白->text().trimmed().toDouble(&b);
+  if (a && b) return 0;
+  MsgBox("余白は数字で入力して下さい。");
+  return 1;
+}
+
+void PrinterScreen::保存() {
+  const QString 主 = Combo通常->currentText().trimmed(), レ = Comboレシート->currentText().trimmed(),
+                請 = Combo請求書->currentText().trimmed(), 納 = Combo納品書->currentText().trimmed(),
+                見 = Combo見積書->currentText().trimmed(), 仮 = Combo仮納品書->currentText().trimmed();
+  if (FUN通常プリンター余白点検() == 1) return;
+  const QString q = "メインプリンター    [ " + 主 + " ] \r\r請求書プリンター [ " + 請 + " ] \r\r納品書プリンター [ " + 納 +
+                    " ] \r\r見積書プリンター [ " + 見 + " ] \r\r仮納品書プリンター [ " + 仮 + " ] \r\rレシートプリンター [ " +
+                    レ + " ] \r\r上記 プリンターで 設定します。";
+  if (MsgBox(q, vbYesNo) != vbYes) return;
+  プリンター名保存(主, 請, 納, 見, 仮, レ);
+  印刷余白保存(主, Txt上余白->text(), Txt左余白->text());
+  プリンター選択(主);
+  主プリンター名 = 主;
+  accept();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// 設定_印刷設定: the printer of each document role for this workstation
+// (各プリンター.dat) and the postcard adjustment of the main printer, stored
+// only after a confirmed save.
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class PrinterScreen : public QDialog {
+  Q_OBJECT
+ public:
+  explicit PrinterScreen(QWidget* parent = nullptr);
+  void 各コンボボックスにデータセット();
+  void プリンターをコンボボックスに表示(const QString& 用途);
+  int16_t FUN通常プリンター余白点検();
+  void 保存();
+
+  QComboBox* Combo通常;
+  QComboBox* Comboレシート;
+  QComboBox* Combo請求書;
+  QComboBox* Combo納品書;
+  QComboBox* Combo見積書;
+  QComboBox* Combo仮納品書;
+  QLineEdit* Txt上余白;
+  QLineEdit* Txt左余白;
+  QPushButton* Com保存;
+  QPushButton* Comキャンセル;
+
+ private:
+  void 余白表示();
+};
+using 設定_印刷設定 = PrinterScreen;

@@ -1,0 +1,3 @@
+#pragma once
+// The settings screens by name.
+void 設定画面登録();
