@@ -30,15 +30,12 @@ bool 主力口座切替(const QString& 前, const QString& 新) {
   db::exec(共通接続, "UPDATE 自動設定用_科目 SET 口座の入金 = ''");
   db::exec(共通接続, "UPDATE 自動設定用_科目 SET 口座の出金 = ''");
 
-  // The easy-journal templates come with their own subsystem; a book
-  // without the table has none to reclassify.
-  if (db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '簡単入力用仕訳データ'").isValid()) {
-    const QString u = "UPDATE 簡単入力用仕訳データ SET 処理項目 = ? WHERE 処理項目 = ? AND ";
-    db::exec(共通接続, u + "借方科目 = ?", {"その他振替", "口座の入金", 旧ID});
-    db::exec(共通接続, u + "貸方科目 = ?", {"その他振替", "口座の出金", 旧ID});
-    db::exec(共通接続, u + "借方科目 = ?", {"口座の入金", "その他振替", 新ID});
-    db::exec(共通接続, u + "貸方科目 = ?", {"口座の出金", "その他振替", 新ID});
-  }
+  // The easy-journal templates of the two accounts change kind with them.
+  const QString u = "UPDATE 簡単入力用仕訳データ SET 処理項目 = ? WHERE 処理項目 = ? AND ";
+  db::exec(共通接続, u + "借方科目 = ?", {"その他振替", "口座の入金", 旧ID});
+  db::exec(共通接続, u + "貸方科目 = ?", {"その他振替", "口座の出金", 旧ID});
+  db::exec(共通接続, u + "借方科目 = ?", {"口座の入金", "その他振替", 新ID});
+  db::exec(共通接続, u + "貸方科目 = ?", {"口座の出金", "その他振替", 新ID});
   t.commit();
   主力口座科目ID = 新ID;
   return true;

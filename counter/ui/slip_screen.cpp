@@ -23,6 +23,7 @@
 #include "common/shell_hooks.h"
 #include "common/ui/date_boxes_ui.h"
 #include "common/ui/month_list_boxes.h"
+#include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "counter/customer_display.h"
@@ -1358,12 +1359,7 @@ void SlipScreen::担当者Enter() {
     商品行先頭へ();
 }
 
-void SlipScreen::区分登録(const QString& 表名) {
-  QWidget* w = screen_registry::作成(QStringLiteral("設定_担当部門地区単位課税区分"), this);
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("登録"), {表名});
-  if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
-  if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
-}
+void SlipScreen::区分登録(const QString& 表名) { code_table_entry::登録(表名, this); }
 
 void SlipScreen::担当者参照() {
   for (;;) {

@@ -21,6 +21,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/customer_card.h"
@@ -569,9 +570,7 @@ void CustomerCardScreen::担当者参照() {
   if (r == -1) {
     if (MsgBox("担当者が登録されてません。\n\n登録・変更フォームにて\n\n担当者を 登録して下さい。\n\n登録をしますか",
                msgbox::vbYesNo) == msgbox::vbYes) {
-      QWidget* w = screen_registry::作成(QStringLiteral("設定_担当部門地区単位課税区分"), this);
-      if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("登録"), {QStringLiteral("担当者")});
-      if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+      code_table_entry::登録(QStringLiteral("担当者"), this);
       r = StaffPicker::Fun担当者選択(Txt担当者->text(), 左下);
       if (r == -1) r = 0;
     } else {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "common/ui/screen_place.h"
+#include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
 #include "masters/scroll_pickers.h"
 #include "platform/beep.h"
@@ -338,9 +339,7 @@ void ScrollPicker::キャンセル押下() {
 }
 
 void ScrollPicker::登録押下() {
-  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("設定_担当部門地区単位課税区分"), this);
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w.data())) p->呼出し(QStringLiteral("登録"), {登録表_});
-  if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
+  code_table_entry::登録(登録表_, this);
   for (LabelArray* a : 列())
     for (int i = 1; i <= 行数; ++i) a->Unload(i);
   // Built at the top again: rows made under a scrolled sheet would stand

@@ -1,0 +1,26 @@
+#include "common/ui/code_table_entry.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include "common/ui/screen_registry.h"
+
+namespace code_table_entry {
+
+手続き& 登録手続き() {
+  static 手続き f;
+  return f;
+}
+
+void 登録(const QString& 表名, QWidget* 親) {
+  if (登録手続き()) {
+    登録手続き()(表名, 親);
+    return;
+  }
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("設定_担当部門地区単位課税区分"), 親);
+  if (auto* p = qobject_cast<PlaceholderScreen*>(w.data())) p->呼出し(QStringLiteral("登録"), {表名});
+  if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
+  if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
+}
+
+}  // namespace code_table_entry
