@@ -25,6 +25,13 @@ double 整数丸め(double v) {
   return r;
 }
 
+// The date part of "yyyy/mm/dd hh:nn:ss" (a parser per line would cost more
+// than the query).
+QDate 日付部(const QString& t) {
+  if (t.size() < 10 || t[4] != u'/' || t[7] != u'/') return {};
+  return QDate(QStringView(t).mid(0, 4).toInt(), QStringView(t).mid(5, 2).toInt(), QStringView(t).mid(8, 2).toInt());
+}
+
 struct 仕訳原価 {
   double 商品原価 = 0;
   qint64 最初の行 = -1;  // rowid of the first goods line
@@ -40,7 +47,7 @@ std::vector<売上行> 月度売上行一覧(const QString& 処理年月) {
   {
     db::Query q(共通接続,
                 "SELECT s.仕訳番号, s.rowid, s.仕客ID, p.管理, p.仕入単価 * s.数量 * s.貸借区分 "
-                "FROM 主仕訳 h JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 "
+                "FROM 主仕訳 h CROSS JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 "
                 "LEFT JOIN MT_商品 p ON p.商品ID = s.商品ID WHERE h.処理年月 = ?",
                 {処理年月});
     while (q.next()) {
@@ -54,11 +61,13 @@ std::vector<売上行> 月度売上行一覧(const QString& 処理年月) {
     }
   }
 
+  // CROSS JOIN keeps the month's headers as the outer loop: with statistics
+  // the planner would rather skip-scan every month's sales lines.
   std::vector<売上行> 行;
   {
     db::Query q(共通接続,
                 "SELECT h.仕訳番号, h.日付, h.摘要文, l.科目ID, l.貸借区分, l.金額, l.担当者, l.部門1 "
-                "FROM 主仕訳 h JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
+                "FROM 主仕訳 h CROSS JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
                 "WHERE h.処理年月 = ? AND l.科目ID >= '41' AND l.科目ID < '42' "
                 "ORDER BY h.日付, h.仕訳番号, l.rowid",
                 {処理年月});
@@ -66,7 +75,7 @@ std::vector<売上行> 月度売上行一覧(const QString& 処理年月) {
       売上行 r;
       r.仕訳番号 = q.text(0);
       r.日付 = q.text(1);
-      r.日 = QDate::fromString(r.日付.left(10), QStringLiteral("yyyy/MM/dd"));
+      r.日 = 日付部(r.日付);
       r.摘要文 = q.text(2);
       r.科目ID = q.text(3);
       r.金額 = q.value(4).toDouble() * q.value(5).toDouble() * -1;

@@ -47,7 +47,7 @@ int FUN主力分類位置(const QString& 分類1ID, int 件数, const QStringLis
   {
     db::Query q(共通接続,
                 "SELECT h.日付, k.分類1ID, k.分類1名, p.品名, s.数量, s.仕客ID, s.摘要文, s.販売金額, p.仕入単価, "
-                "s.貸借区分 FROM 商品出納帳 s JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
+                "s.貸借区分 FROM 主仕訳 h CROSS JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 "
                 "JOIN MT_商品 p ON p.商品ID = s.商品ID JOIN MT_分類1 k ON k.分類1ID = p.分類1ID "
                 "WHERE h.処理年月 BETWEEN ? AND ?" + 順,
                 {開始年月, 終了年月});
