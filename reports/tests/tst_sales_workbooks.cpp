@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "common/globals.h"
+#include "common/stock_value.h"
 #include "platform/db.h"
 #include "reports/sales_workbooks.h"
 #include "tests/support/fixture.h"
@@ -233,6 +234,26 @@ class SalesWorkbooksTest : public QObject {
     QVERIFY(!b.有り(2, 6));
     QCOMPARE(b.数(8, 4), 1000.0);
     QCOMPARE(float(b.数(37, 4)), 100.0f);
+  }
+
+  // The month's lines carry the cost the cost function gives each of them,
+  // also for shares that round and for two lines on one account.
+  void lineCostsFollowTheCostFunction() {
+    TempBooks books;
+    月度設定("200403", "200403");
+    期間記帳("200403", QDate(2004, 3, 1), QDate(2004, 3, 31));
+    仕訳追加("00000006", QDate(2004, 3, 9), "200403",
+             {{"4111", -1, 333, 1, 1}, {"4112", -1, 667, 1, 1}, {"4113", -1, 1, 1, 1}}, 1001);
+    仕訳追加("00000007", QDate(2004, 3, 9), "200403", {{"4111", -1, 100, 1, 1}, {"4111", -1, 300, 1, 1}}, 999);
+    仕訳追加("00000008", QDate(2004, 3, 9), "200403", {{"4111", -1, 500, 1, 1}, {"4112", 1, 500, 1, 1}}, 999);
+    const auto 行 = workbook::月度売上行一覧("200403");
+    QStringList 見た;
+    for (const auto& r : 行) {
+      QCOMPARE(r.原価, double(FUN売上原価(r.仕訳番号, r.科目ID)));
+      見た << r.仕訳番号 + r.科目ID;
+    }
+    QCOMPARE(見た.mid(5, 7), (QStringList{"000000064111", "000000064112", "000000064113", "000000074111", "000000074111",
+                                       "000000084111", "000000084112"}));
   }
 
   void share_data() {
