@@ -1,0 +1,77 @@
+// The monthly sales list's workbooks for one month of a book of 1,000,000
+// journal lines (500,000 journals over twelve months, a quarter of them with
+// goods going out): the sales line list and the staff and department daily
+// tables, each reading the month's sales lines and their costs.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "bench/big_book.h"
+#include "common/globals.h"
+#include "reports/sales_workbooks.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 仕訳数 = 500000;
+constexpr int 商品数 = 2000;
+const QString 月 = QStringLiteral("202510");
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+std::unique_ptr<QTemporaryDir> 出力先;
+
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  大きな帳簿作成(仕訳数);
+  db::Transaction t(共通接続);
+  QSqlQuery 品(共通接続.database()), 出(共通接続.database());
+  品.prepare("INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 管理, 分類1ID) VALUES (?, '品', ?, 1, '0001')");
+  出.prepare(
+      "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月) "
+      "SELECT 仕訳番号, ?, -1, 1000, -1, '100000', 処理年月 FROM 主仕訳 WHERE 仕訳番号 = ?");
+  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
+    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+  };
+  for (int p = 0; p < 商品数; ++p) 実行(品, {QString::number(100000 + p), 50 + p % 500});
+  for (int i = 0; i < 仕訳数; i += 4) 実行(出, {QString::number(100000 + i % 商品数), QString::number(10000000 + i)});
+  db::exec(共通接続, "UPDATE 仕訳帳 SET 担当者 = 1 + (rowid % 3), 部門1 = CASE WHEN rowid % 7 = 0 THEN 9999 ELSE 1 + rowid % 3 END");
+  db::exec(共通接続, "INSERT INTO 担当者 VALUES (2, '担当者2', 2, '1'), (3, '担当者3', 3, NULL)");
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+  出力先 = std::make_unique<QTemporaryDir>();
+}
+
+void BM_形態別売上一覧表(benchmark::State& state) {
+  for (auto _ : state)
+    if (EXCEL_形態別売上一覧表_書込み(月, 出力先->path() + "/") != 書込み結果::書込み済み) state.SkipWithError("failed");
+}
+BENCHMARK(BM_形態別売上一覧表)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_担当別売上日計表(benchmark::State& state) {
+  for (auto _ : state)
+    if (EXCEL_担当別売上日計表_書込み(月, 出力先->path() + "/") != 書込み結果::書込み済み) state.SkipWithError("failed");
+}
+BENCHMARK(BM_担当別売上日計表)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_部門別売上日計表(benchmark::State& state) {
+  for (auto _ : state)
+    if (EXCEL_部門別売上日計表_書込み(月, 出力先->path() + "/") != 書込み結果::書込み済み) state.SkipWithError("failed");
+}
+BENCHMARK(BM_部門別売上日計表)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  準備();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  出力先.reset();
+  帳簿.reset();
+  return 0;
+}

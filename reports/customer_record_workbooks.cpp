@@ -1,0 +1,88 @@
+#include "reports/customer_record_workbooks.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "common/globals.h"
+#include "common/text_helpers.h"
+#include "platform/excel.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+enum class 記録 { 購入, 保有 };
+
+書込み結果 記録書込み(記録 種類, const QString& フォルダー, int16_t 並び順, const QString& ファイル名,
+                    const workbook::進捗表示& 進捗) {
+  // The title becomes a file in the chosen folder and the sheet's name.
+  if (!workbook::ファイル名適格(ファイル名)) {
+    msgbox::MsgBox(workbook::保存先不正文(), msgbox::vbOKOnly);
+    return 書込み結果::失敗;
+  }
+  const bool 購入 = 種類 == 記録::購入;
+  QCoreApplication::processEvents();
+  return workbook::ブック書込み(フォルダー, ファイル名, ファイル名, [&](excel::シート& s) {
+    if (進捗.値) 進捗.値(0);
+    const QString sql =
+        QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 購入価格, 分類2名%1 "
+                       "FROM TEMP_抽出済みデータ ORDER BY %2, 購入年月日")
+            .arg(購入 ? QStringLiteral(", 入出庫数, メモ") : QString(),
+                 並び順 == 1 ? QStringLiteral("顧客かな名") : QStringLiteral("訪問順"));
+    struct 行 {
+      QString 顧客ID, 氏名, 客層, 分類1名, 品名, 日付, 分類2名, メモ;
+      double 数量 = 0, 価格 = 0;
+    };
+    std::vector<行> 一覧;
+    {
+      db::Query q(共通接続, sql);
+      while (q.next()) {
+        行 r{q.text(0), q.text(1), 半角空白除去(q.text(2)), q.text(3), q.text(4),
+             q.value(5).isNull() ? QStringLiteral("1000/01/01") : q.text(5), q.text(7), {}, 0,
+             q.value(6).toDouble()};
+        if (購入) {
+          r.数量 = q.value(8).toDouble();
+          r.メモ = q.text(9);
+        }
+        一覧.push_back(std::move(r));
+      }
+    }
+    if (進捗.最大) 進捗.最大(int(一覧.size()));
+    QStringList 見出し{"顧客コード", "顧客氏名", "客層", 分類1見出し, "品名", "日付"};
+    if (購入) 見出し << "数量";
+    見出し << "売り価格" << 分類2見出し;
+    if (購入) 見出し << "商品メモ";
+    for (int c = 0; c < 見出し.size(); ++c) s.文字列(2, 2 + c, 見出し[c]);
+    int i = 3, j = 0;
+    for (const 行& r : 一覧) {
+      ++i;
+      int c = 2;
+      for (const QString& t : {r.顧客ID, r.氏名, r.客層, r.分類1名, r.品名, r.日付}) s.文字列(i, c++, t);
+      if (購入) s.数値(i, c++, r.数量);
+      s.数値(i, c++, std::nearbyint(r.価格));  // to whole yen, halves to even
+      s.文字列(i, c++, r.分類2名);
+      if (購入) s.文字列(i, c++, r.メモ);
+      ++j;
+      if (進捗.値) 進捗.値(j);
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+書込み結果 EXCEL_購入記録_書込み(const QString& 保存先フォルダー, int16_t 並び順, const QString& ファイル名,
+                               const workbook::進捗表示& 進捗) {
+  return 記録書込み(記録::購入, 保存先フォルダー, 並び順, ファイル名, 進捗);
+}
+
+書込み結果 EXCEL_保有記録_書込み(const QString& 保存先フォルダー, int16_t 並び順, const QString& ファイル名,
+                               const workbook::進捗表示& 進捗) {
+  return 記録書込み(記録::保有, 保存先フォルダー, 並び順, ファイル名, 進捗);
+}
+
+int16_t FUN顧客レコード数(const QString& 顧客ID, const QString& テーブル名) {
+  QString 名 = テーブル名;
+  名.replace(u'"', QStringLiteral("\"\""));
+  const QVariant n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE 顧客ID = ?").arg(名), {顧客ID});
+  return static_cast<int16_t>(n.toInt());
+}
