@@ -1,16 +1,24 @@
 #include "books/ui/screens.h"
 
 #include "books/retained_earnings.h"
+#include "books/ui/account_class_picker.h"
+#include "books/ui/account_editor_screen.h"
 #include "books/ui/closing_settings_screen.h"
 #include "books/ui/month_area_screen.h"
 #include "books/ui/month_choice_dialog.h"
+#include "books/ui/new_account_screen.h"
 #include "books/ui/old_month_guard_dialog.h"
+#include "books/ui/preset_accounts_screen.h"
 #include "books/ui/retained_earnings_window.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "masters/products.h"
 
 void 帳簿画面登録() {
+  screen_registry::型登録<補_勘定科目編集>(QStringLiteral("補_勘定科目編集"));
+  screen_registry::型登録<補_勘定科目新規登録>(QStringLiteral("補_勘定科目新規登録"));
+  screen_registry::型登録<補_勘定科目区分表>(QStringLiteral("補_勘定科目区分表"));
+  screen_registry::型登録<補_固定科目登録>(QStringLiteral("補_固定科目登録"));
   screen_registry::型登録<月度領域の追加>(QStringLiteral("月度領域の追加"));
   screen_registry::型登録<月度の変更>(QStringLiteral("月度の変更"), false);
   screen_registry::型登録<補_決算月締め日変更>(QStringLiteral("補_決算月締め日変更"));

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "books/tests/books_fixture.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
@@ -254,8 +255,7 @@ class TestMenuScreen : public QObject {
     QTest::newRow("logo") << "Image1" << L << 0 << QStringList{} << 100000 << v << QStringList{} << false;
     const QString q2 = "R 08年 04月度 以降の 先期繰越金の 整理をします\r\rよろしいですか";
     QTest::newRow("carry forward, Yes") << "Com決算書" << L << int(msgbox::vbYes) << QStringList{q2, "終了"} << 7
-                                        << v << QStringList{"繰越利益処理Form.繰越利益へ振替処理(202604, , 表示)"}
-                                        << false;
+                                        << v << QStringList{} << false;
     QTest::newRow("carry forward, No") << "Com決算書" << L << int(msgbox::vbNo) << QStringList{q2} << 7 << v
                                        << QStringList{} << false;
     QTest::newRow("version reset, Yes") << "Com終了" << R << int(msgbox::vbYes)
@@ -301,6 +301,29 @@ class TestMenuScreen : public QObject {
     QCOMPARE(FUN設定値読込み("バージョンNO"), version);
     QTEST(PlaceholderScreen::全記録(), "calls");
     if (widget == "Image1") QVERIFY(m.findChild<QWidget*>("Frameバック")->isVisible());
+  }
+
+  // Shift+決算書 answered Yes rewrites the year-end transfers from the first month.
+  void carryForwardRewritesTheTransfers() {
+    TempBooks books;
+    帳簿試験::月度作成("202601", "202701");
+    帳簿試験::仕訳("10000000", "202602", "1111", "4111", 900);
+    MainWindow w;
+    MenuScreen m;
+    m.show();
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes});
+    QTest::keyClick(&m, Qt::Key_2);  // the books page
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* d = QApplication::activeModalWidget()) d->close();
+    });
+    closer.start(0);
+    QTest::mousePress(m.findChild<QWidget*>("Com決算書"), Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(answers.本文一覧().value(1), QString("終了"));
+    QCOMPARE(帳簿試験::行一覧("SELECT l.科目ID, l.金額, l.処理年月 FROM 主仕訳 h JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
+                              "WHERE h.伝票番号 = '********' ORDER BY l.貸借区分"),
+             QStringList({"3297|900|202701", "3299|900|202701"}));
   }
 
   void quickSaleSetsUpTheWalkInCustomer() {

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "books/retained_earnings.h"
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
@@ -966,7 +967,7 @@ bool MenuScreen::押下処理(QObject* o, QMouseEvent* m) {
     const QString q = FUN日付変換(M.left(4) + "/" + M.right(2), "g ee年 mm月", 日付エラー文) +
                       "度 以降の 先期繰越金の 整理をします\r\rよろしいですか";
     if (msgbox::MsgBox(q, msgbox::vbYesNo) == msgbox::vbYes) {
-      画面を開く("繰越利益処理Form", "繰越利益へ振替処理", {M, "", "表示"}, {true, false, false});
+      繰越利益へ振替処理(M, "", "表示");
       msgbox::MsgBox(QStringLiteral("終了"), msgbox::vbOKOnly);
     }
     return true;
