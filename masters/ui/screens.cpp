@@ -8,6 +8,7 @@
 #include "masters/ui/family_screen.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
+#include "masters/ui/new_customer_screen.h"
 #include "masters/ui/owned_goods_screen.h"
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/provisional_products_screen.h"
@@ -15,6 +16,7 @@
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "masters/ui/tier_rates_screen.h"
+#include "masters/ui/visit_calendar_screen.h"
 #include "masters/ui/visit_order_screen.h"
 
 void マスター画面登録() {
@@ -39,4 +41,9 @@ void マスター画面登録() {
   型登録<顧客家族>(QStringLiteral("顧客家族"));
   型登録<顧客保有商品>(QStringLiteral("顧客保有商品"));
   型登録<顧客_購入記録登録>(QStringLiteral("顧客_購入記録登録"));
+  // Modal; its caller runs it (Fun顧客新規登録, or registerCustomer through
+  // the registry) and reads the ID it stored, then lets it go.
+  型登録<顧客_新規登録>(QStringLiteral("顧客_新規登録"), false);
+  // Modeless, from the menu screen.
+  型登録<顧客_訪問カレンダー>(QStringLiteral("顧客_訪問カレンダー"));
 }
