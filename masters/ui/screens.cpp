@@ -8,6 +8,7 @@
 #include "masters/ui/family_screen.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/master_maintenance_screen.h"
+#include "masters/ui/new_customer_screen.h"
 #include "masters/ui/owned_goods_screen.h"
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/provisional_products_screen.h"
@@ -17,6 +18,7 @@
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "masters/ui/tier_rates_screen.h"
+#include "masters/ui/visit_calendar_screen.h"
 #include "masters/ui/visit_order_screen.h"
 
 void マスター画面登録() {
@@ -44,4 +46,9 @@ void マスター画面登録() {
   型登録<顧客_購入記録登録>(QStringLiteral("顧客_購入記録登録"));
   // Opened through 仕入先登録 and Fun仕先新規登録, which show it modally.
   型登録<仕先入力問合>(QStringLiteral("仕先入力問合"));
+  // Modal; its caller runs it (Fun顧客新規登録, or registerCustomer through
+  // the registry) and reads the ID it stored, then lets it go.
+  型登録<顧客_新規登録>(QStringLiteral("顧客_新規登録"), false);
+  // Modeless, from the menu screen.
+  型登録<顧客_訪問カレンダー>(QStringLiteral("顧客_訪問カレンダー"));
 }

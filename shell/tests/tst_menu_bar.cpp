@@ -175,7 +175,7 @@ class TestMenuBar : public QObject {
     QTest::newRow("決算書") << "mnu決算書" << "各_決算書" << bw << "";
     QTest::newRow("試算表") << "mnu試算表" << "各_試算表" << b << "";
     QTest::newRow("領収書") << "mnu領収書発行" << "レシート領収書" << p << "領収書発行初期画面()";
-    QTest::newRow("顧客新規") << "mnu顧客_新規登録" << "顧客_新規登録" << p << "Fun顧客新規登録()";
+    QTest::newRow("顧客新規") << "mnu顧客_新規登録" << "顧客_新規登録" << p << "";
     QTest::newRow("顧客問合せ") << "MNU顧客問合せ" << "顧客入力問合" << b << "";
     QTest::newRow("訪問順") << "mnu顧客訪問順の並べ替え" << "顧客_訪問順並替" << bw << "";
     QTest::newRow("顧客編集") << "mnu顧客一覧表で編集" << "顧客編集" << b << "";

@@ -1,0 +1,89 @@
+#pragma once
+// 顧客_新規登録: the modal screen on which one new customer is registered,
+// from the main menu and from the slip screen's new-party key. Its fields,
+// keys and lookups follow the customer card; the save hands the new ID back.
+#include <QDialog>
+
+#include "masters/customer_register.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class NewCustomerScreen : public QDialog {
+  Q_OBJECT
+ public:
+  explicit NewCustomerScreen(QWidget* parent = nullptr);
+
+  // Shows the screen modally; the ID of the customer it stored, or "" when
+  // it was closed before storing one.
+  QString Fun顧客新規登録();
+  // The same for callers that reach the screen through the registry by its
+  // name only.
+  Q_INVOKABLE QString registerCustomer() { return Fun顧客新規登録(); }
+  // A new instance, shown through Fun顧客新規登録.
+  static QString 新規登録();
+
+  static int FUN数字キーのみ許可(int キー);
+  int16_t FUN保存前点検(const QString& 顧客ID);
+  void 画面上データー変数に取込み();
+  void 顧客基本データー保存(const QString& 顧客ID);
+  // 0 when the family or owned-goods window may open for 顧客ID (the
+  // customer is stored first), 1 when it must not.
+  int16_t FUN表示対象客有無点検(QString& 顧客ID, const QString& 読み仮名, const QString& 氏名, QPushButton* ボタン);
+
+  void Com保存_Click();
+  void 関連画面(QPushButton* ボタン);
+  void 郵便番号検索(Qt::MouseButton ボタン);
+  void 地区参照();
+  void 担当者参照();
+
+  QString 登録顧客ID;
+  顧客基本データー 顧客基本記録;
+  QString 直前フリガナ, 入力前郵便番号;
+
+  QGroupBox* Frame1;
+  QLabel* Lbl顧客コード表示;
+  QLabel* Lbl新規登録中;
+  QLineEdit* Txt氏名;
+  QLineEdit* Txt読み仮名;
+  QLineEdit* Txt郵便番号;
+  QLineEdit* Txt番地;
+  QLineEdit* Txt地区;
+  QLineEdit* Txt電話番号;
+  QLineEdit* Txt_会社電話;
+  QLineEdit* Txt携帯電話;
+  QLineEdit* Txt電子メール;
+  QLineEdit* Txt担当者;
+  QLineEdit* Txt客層;
+  QLineEdit* Txt家族数;
+  QLineEdit* Txt請求締日;
+  QLineEdit* Txtメモ;
+  QLabel* Lbl地区;
+  QLabel* Lbl担当者;
+  QGroupBox* Frameポイント表示枠;
+  QLabel* Label[7];
+  QPushButton* Com郵便番号検索;
+  QPushButton* Com地区参照;
+  QPushButton* Com担当者参照;
+  QPushButton* Com顧客家族;
+  QPushButton* Com顧客保有商品;
+  QPushButton* Com保存;
+  QPushButton* Comキャンセル;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void done(int r) override;
+
+ private:
+  bool キー(QLineEdit* w, QKeyEvent* k);
+  bool 出た(QLineEdit* w);
+  void 入った(QLineEdit* w);
+  void 氏名変更();
+  void 取消();
+  bool 早期保存済み_ = false;
+  bool 閉じる中_ = false;
+};
+using 顧客_新規登録 = NewCustomerScreen;
