@@ -202,9 +202,14 @@ void ProductPicker::組立て() {
 
   Com全表品表示 = 釦(Frame操作枠, "Com全表品表示", "全商品表示", twips(120, 5480, 内幅, 400),
                     "条件設定無しの状態の 全商品を　一覧表表示します");
-  Option昇順 = 選択肢(Frame操作枠, "Option昇順", "並替昇順", twips(120, 5950, 1050, 240),
+  // A holder of their own: radio buttons exclude the others under the same
+  // parent, the frames' options included.
+  auto* 並替枠 = new QWidget(Frame操作枠);
+  名付け(並替枠, "並替枠");
+  並替枠->setGeometry(twips(120, 5950, 内幅, 240));
+  Option昇順 = 選択肢(並替枠, "Option昇順", "並替昇順", twips(0, 0, 1050, 240),
                     "指定した行の データに基づいて 昇順に 並べ替えます");
-  Option降順 = 選択肢(Frame操作枠, "Option降順", "並替降順", twips(1200, 5950, 1050, 240),
+  Option降順 = 選択肢(並替枠, "Option降順", "並替降順", twips(1080, 0, 1050, 240),
                     "指定した行の データに基づいて 降順に 並べ替えます");
   Option昇順->setChecked(true);
 
