@@ -124,7 +124,8 @@ class TestProductPickerPrint : public QObject {
     printing::キャンバス& p = Printer();
     一覧印刷(p, t, false);
     QStringList 行;
-    for (const 記録& k : 文書一覧(*一覧_->記録先("記録")).first().文字)
+    const QList<頁> docs = 文書一覧(*一覧_->記録先("記録"));
+    for (const 記録& k : docs.first().文字)
       if (qFuzzyCompare(k.位置.y(), 4 * 270.0)) 行 << QString::number(k.位置.x()) + u'=' + k.文字列;
     // 管理 is printed: 104.5 rounds to 104, over 90.
     QCOMPARE(行, (QStringList{"0=5", "660=         5", "2090=       5", "2937=5"}));
@@ -177,7 +178,8 @@ class TestProductPickerPrint : public QObject {
     t.行[1][0] = "次";
     一覧印刷(Printer(), t, false);
     QList<QPair<QPointF, QString>> 品名欄;
-    for (const 記録& k : 文書一覧(*一覧_->記録先("記録")).first().文字)
+    const QList<頁> docs = 文書一覧(*一覧_->記録先("記録"));
+    for (const 記録& k : docs.first().文字)
       if (k.位置.x() == 0 && k.位置.y() > 3 * 270) 品名欄 << qMakePair(k.位置, k.文字列);
     QCOMPARE(品名欄, (QList<QPair<QPointF, QString>>{{QPointF(0, 4 * 270), QString(16, u'長')},
                                                    {QPointF(0, 5 * 270 - 50), QString(4, u'長')},
