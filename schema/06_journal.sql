@@ -43,7 +43,9 @@ CREATE TABLE 商品出納帳 (
   製造番号 TEXT(30),
   S_Bコード TEXT(20)
 );
-CREATE INDEX IDX_商品出納帳_商品ID ON 商品出納帳 (商品ID, 処理年月);
+-- 数量 rides along so a product's stock up to a month is summed from the
+-- index alone (the product picker sums it for every listed product).
+CREATE INDEX IDX_商品出納帳_商品ID ON 商品出納帳 (商品ID, 処理年月, 数量);
 CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号);
 
 -- The phrase screen edits the rows a book brings and adds none: a hundred

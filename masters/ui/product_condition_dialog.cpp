@@ -108,8 +108,9 @@ ProductConditionDialog::ProductConditionDialog(QWidget* parent) : QDialog(parent
   screen_place::中央配置(this);
 }
 
-QString ProductConditionDialog::fun_MSG(QString& 項目) {
+QString ProductConditionDialog::fun_MSG(QString& 項目, bool 在庫数可) {
   ProductConditionDialog d;
+  d.Opt在庫数検索->setEnabled(在庫数可);
   d.抽出項目 = 項目;
   // The first activation: a classification field opens its pick list over
   // the dialog and may confirm it before the dialog waits for the user.

@@ -14,7 +14,8 @@ class QRadioButton;
 class ProductConditionDialog : public QDialog {
   Q_OBJECT
  public:
-  static QString fun_MSG(QString& 抽出項目);
+  // 在庫数可 false: the stock option is not offered.
+  static QString fun_MSG(QString& 抽出項目, bool 在庫数可 = true);
 
   explicit ProductConditionDialog(QWidget* parent = nullptr);
 

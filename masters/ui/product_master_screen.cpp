@@ -32,6 +32,7 @@
 #include "masters/products.h"
 #include "masters/ui/duplicate_product_dialog.h"
 #include "masters/ui/master_picker.h"
+#include "masters/ui/product_picker_screen.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -45,13 +46,9 @@ using namespace msgbox;
 ProductMasterScreen::画面変数 ProductMasterScreen::変数;
 
 std::function<QString(const QString&, const QString&, const QString&, const QString&)> ProductMasterScreen::商品選択 =
-    [](const QString& 条件, const QString& 文字列, const QString& 年月, const QString& 区分) -> QString {
-  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("商品選択_全"), screen_place::親画面());
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w.data())) p->呼出し(QStringLiteral("fun選択"), {条件, 文字列, 年月, 区分});
-  if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
-  if (w) w->deleteLater();
-  return {};
-};
+    [](const QString& 条件, const QString& 文字列, const QString& 年月, const QString& 日付) {
+      return ProductPicker::選択(条件, 文字列, 年月, 日付);
+    };
 
 namespace {
 

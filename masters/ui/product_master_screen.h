@@ -37,9 +37,8 @@ class ProductMasterScreen : public QDialog {
   static QString fun商品変更(const QString& 商品ID, const QString& 日付);
   static QString fun商品価格変更(const QString& 商品ID, const QString& 分類1ID, const QString& 品名, double 新仕入単価);
 
-  // The product picker of the search box (condition, text, month, caller
-  // kind) → 商品ID or empty. Its screen sets it; until then the registry's
-  // screen "商品選択_全" is opened and nothing is chosen.
+  // The product picker of the search box (condition column, text, month,
+  // date) → 商品ID or empty: 商品選択_全's fun選択. Tests replace it.
   static std::function<QString(const QString&, const QString&, const QString&, const QString&)> 商品選択;
 
   explicit ProductMasterScreen(QWidget* parent = nullptr);

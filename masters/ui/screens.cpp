@@ -15,6 +15,7 @@
 #include "masters/ui/purchase_records_screen.h"
 #include "masters/ui/purchase_totals_screen.h"
 #include "masters/ui/supplier_card_screen.h"
+#include "masters/ui/product_picker_screen.h"
 #include "masters/ui/supplier_order_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "masters/ui/tier_rates_screen.h"
@@ -37,6 +38,8 @@ void マスター画面登録() {
   // Opened through 商品登録, which shows it modally.
   型登録<初期_商品新規登録>(QStringLiteral("初期_商品新規登録"));
   型登録<商品_仮登録分の修正>(QStringLiteral("商品_仮登録分の修正"));
+  // Shown by its own fun選択 / fun出納帳用選択, which return when it closes.
+  型登録<商品選択_全>(QStringLiteral("商品選択_全"));
   // Opened through 顧客登録, which keeps the one card of the run.
   型登録<顧客入力問合>(QStringLiteral("顧客入力問合"));
   // Modal; each opening is a new instance, shown by its public procedure

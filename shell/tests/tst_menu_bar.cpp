@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,10 +20,12 @@
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/supplier_card_screen.h"
+#include "masters/ui/product_picker_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
+#include "platform/ui/grid.h"
 #include "shell/inquiry.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_bar.h"
@@ -166,7 +169,6 @@ class TestMenuBar : public QObject {
                               << "シミュレーション(, 202604, 2026/04/15)";
     QTest::newRow("商品関係帳簿") << "mnu商品関係帳簿" << "商品帳簿" << b << "";
     QTest::newRow("商品出納帳") << "mnu商品出納帳" << "商品出納帳" << b << "";
-    QTest::newRow("商品確認") << "mnu商品確認" << "商品選択_全" << "待機模態" << "fun選択(全品, , 202604, )";
     QTest::newRow("請求書") << "mnu請求書売掛一覧" << "各_請求書" << bw << "";
     QTest::newRow("買掛金帳") << "mnu買掛帳買掛一覧" << "各_買掛金帳" << bw << "";
     QTest::newRow("仕入帳") << "mnu仕入帳" << "各_仕入帳" << bw << "";
@@ -255,6 +257,49 @@ class TestMenuBar : public QObject {
     QVERIFY(!待機画面().isVisible());
     if (!call.isEmpty()) QVERIFY2(PlaceholderScreen::全記録().contains(screen + "." + call),
                                   qPrintable(PlaceholderScreen::全記録().join(" | ")));
+    QCOMPARE(answers.件数(), 0);
+  }
+
+  // The product check opens the picker as a browse-only list: its choose
+  // button is off, Enter still closes it, the wait window stands around it.
+  void productCheckOpensTheBrowseOnlyPicker() {
+    TempBooks books;
+    MsgResponder answers;
+    現在処理年月 = "202604";
+    最新処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    現在処理項目 = "前の項目";
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, 管理) "
+                   "VALUES ('100001', '0000', '0000', '0000', '甲', 1)");
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (商品ID, 処理年月, 数量) VALUES ('100001', '202604', 2)");
+    MainWindow w;
+    ShowCounter waits(&待機画面());
+    bool seen = false;
+    // The wait window turns the event loop before the picker is up.
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+      auto* p = qobject_cast<ProductPicker*>(QApplication::activeModalWidget());
+      if (!p || seen) return;
+      seen = true;
+      timer.stop();
+      QCOMPARE(p->objectName(), QString("商品選択_全"));
+      QVERIFY(p->isModal());
+      QVERIFY(!p->Com決定->isEnabled());
+      QVERIFY(p->Com印刷->isVisible());
+      QCOMPARE(p->MSHFlexGrid1->TextMatrix(1, 12), QString("100001"));
+      QTest::keyClick(p->MSHFlexGrid1->table(), Qt::Key_Return);
+      if (p->isVisible()) {
+        p->reject();
+        QFAIL("Enter left the picker open");
+      }
+    });
+    timer.start();
+    項目(w, "mnu商品確認")->trigger();
+    timer.stop();
+    QVERIFY(seen);
+    QVERIFY(waits.count > 0);
+    QVERIFY(!待機画面().isVisible());
     QCOMPARE(answers.件数(), 0);
   }
 

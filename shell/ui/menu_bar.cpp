@@ -27,6 +27,7 @@
 #include "masters/ui/customer_card_screen.h"
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/supplier_card_screen.h"
+#include "masters/ui/product_picker_screen.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "settings/ui/code_table_screen.h"
@@ -200,8 +201,13 @@ void 商品確認() {
   待機中表示(0, "");
   QPointer<QWidget> w = screen_registry::作成("商品選択_全", 主ウィンドウ());
   if (auto* b = w->findChild<QPushButton*>("Com決定")) b->setEnabled(false);
-  記録(w, "fun選択", {"全品", "", 現在処理年月, ""});
-  if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
+  // A browse-only list: what it hands back is not used.
+  if (auto* p = qobject_cast<ProductPicker*>(w.data())) {
+    p->fun選択("全品", "", 現在処理年月, "");
+  } else {
+    記録(w, "fun選択", {"全品", "", 現在処理年月, ""});
+    if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
+  }
   待機終了();
 }
 

@@ -1,0 +1,114 @@
+// The product picker's searches on a shop of 20,000 products with 500,000
+// goods movements over twelve months: each widening step on its own, as
+// the picker runs it, rows read to the end as the grid takes them.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
+#include <stdexcept>
+
+#include "common/globals.h"
+#include "masters/product_picker.h"
+#include "platform/db.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+using namespace product_picker;
+
+constexpr int 商品数 = 20000;
+constexpr int 出納行数 = 500000;
+const QString 選択月 = QStringLiteral("202604");
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  分類1見出し = QStringLiteral("品種");
+  分類2見出し = QStringLiteral("メーカー");
+  分類3見出し = QStringLiteral("分類３");
+  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
+    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+  };
+  db::Transaction t(共通接続);
+  for (int c = 1; c <= 20; ++c) {
+    const QString code = QStringLiteral("%1").arg(c, 4, 10, QChar(u'0'));
+    for (const char* 表 : {"MT_分類1", "MT_分類2", "MT_分類3"})
+      db::exec(共通接続, QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?)").arg(QString::fromUtf8(表)),
+               {code, QStringLiteral("ｶﾅ%1").arg(c), QStringLiteral("分類%1").arg(c)});
+  }
+  QSqlQuery 商品(共通接続.database()), 出納(共通接続.database());
+  商品.prepare(
+      "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, かな名, 仕入単価, 売り価格, 備考, 管理, 登録年月, "
+      "Bコード) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '備考', ?, '202505', ' ')");
+  出納.prepare("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 処理年月) VALUES (?, ?, ?, ?)");
+  for (int i = 0; i < 商品数; ++i) {
+    auto code = [](int n) { return QStringLiteral("%1").arg(n % 20 + 1, 4, 10, QChar(u'0')); };
+    実行(商品, {QString::number(100001 + i), code(i), code(i / 20), code(i / 400),
+               QStringLiteral("商品名%1").arg(i, 5, 10, QChar(u'0')), QStringLiteral("ｼｮｳﾋﾝ%1").arg(i),
+               100 + i % 900, 200 + i % 1500, i % 5 == 0 ? 0 : 1});
+  }
+  const int 行 = 出納行数 / 商品数;
+  for (int i = 0; i < 出納行数; ++i) {
+    const int p = i / 行, k = i % 行;
+    // Movements spread over 202505..202604; every third product sells out.
+    const int 月 = 202505 + (k * 12 / 行 + p) % 12;
+    const QString 年月 = QString::number(月 > 202512 ? 月 + 88 : 月);
+    const double 数 = k % 2 == 0 ? 3 : (p % 3 == 0 ? -3 : -1);
+    実行(出納, {QString::number(10000000 + i), QString::number(100001 + p), 数, 年月});
+  }
+  t.commit();
+}
+
+void 読む(const 検索文& s, benchmark::State& state) {
+  int rows = 0;
+  for (auto _ : state) {
+    db::Query q(共通接続, s.SQL, s.引数);
+    rows = 0;
+    while (q.next()) {
+      for (int c = 0; c < q.columnCount(); ++c) benchmark::DoNotOptimize(q.text(c));
+      ++rows;
+    }
+  }
+  state.counters["rows"] = rows;
+}
+
+抽出条件 条件なし() { return 条件文作成({}, {}); }
+
+void BM_最近月_条件なし(benchmark::State& s) { 読む(最近月検索文(条件なし(), 1, 選択月), s); }
+void BM_全期間_条件なし(benchmark::State& s) { 読む(全期間検索文(条件なし(), 1), s); }
+// A name nobody has: the five steps of a widening search that finds nothing.
+void BM_拡大1_最近月品名(benchmark::State& s) { 読む(最近月検索文(条件文作成("品名", "該当無し"), 1, 選択月), s); }
+void BM_拡大2_全期間品名(benchmark::State& s) { 読む(全期間検索文(条件文作成("品名", "該当無し"), 1), s); }
+void BM_拡大3_全期間かな名(benchmark::State& s) { 読む(全期間検索文(条件文作成("かな名", "該当無し"), 1), s); }
+void BM_拡大4_管理外品名(benchmark::State& s) { 読む(全期間検索文(条件文作成("品名", "該当無し"), 0), s); }
+void BM_拡大5_管理外かな名(benchmark::State& s) { 読む(全期間検索文(条件文作成("かな名", "該当無し"), 0), s); }
+void BM_最近月_品名前方一致(benchmark::State& s) { 読む(最近月検索文(条件文作成("品名", "商品名001"), 1, 選択月), s); }
+void BM_最近月_分類1(benchmark::State& s) { 読む(最近月検索文(条件文作成("分類1ID", "0003"), 1, 選択月), s); }
+void BM_全期間_在庫数範囲(benchmark::State& s) { 読む(全期間検索文(条件文作成("数量", "10/20"), 1), s); }
+
+#define PICKER_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
+PICKER_BENCH(BM_最近月_条件なし);
+PICKER_BENCH(BM_全期間_条件なし);
+PICKER_BENCH(BM_拡大1_最近月品名);
+PICKER_BENCH(BM_拡大2_全期間品名);
+PICKER_BENCH(BM_拡大3_全期間かな名);
+PICKER_BENCH(BM_拡大4_管理外品名);
+PICKER_BENCH(BM_拡大5_管理外かな名);
+PICKER_BENCH(BM_最近月_品名前方一致);
+PICKER_BENCH(BM_最近月_分類1);
+PICKER_BENCH(BM_全期間_在庫数範囲);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  準備();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  帳簿.reset();
+  return 0;
+}

@@ -1,0 +1,180 @@
+#include "masters/product_picker.h"
+
+#include "common/globals.h"
+#include "common/month_areas.h"
+#include "common/text_helpers.h"
+#include "platform/sql_functions.h"
+
+namespace product_picker {
+
+namespace {
+
+const QString 月指定 = QStringLiteral("月指定");
+
+// The stock, rounded to two places, as text of at most 8 characters: a
+// whole number without its ".0", as the list always showed it.
+const QString 在庫文字式 = QStringLiteral(
+    "substr(CASE WHEN 在庫丸め = CAST(在庫丸め AS INTEGER) THEN CAST(CAST(在庫丸め AS INTEGER) AS TEXT) "
+    "ELSE CAST(在庫丸め AS TEXT) END, 1, 8)");
+
+抽出条件 等しい(const QString& 種類, const QString& 式, const QString& 値, const QString& 表示) {
+  return {種類, 式 + QStringLiteral(" = ?"), {値}, false, 表示, 値};
+}
+
+抽出条件 始まる(const QString& 種類, const QString& 式, const QString& 値, const QString& 表示) {
+  return {種類, 式 + QStringLiteral(" LIKE ?"), {値 + QStringLiteral("%")}, false, 表示, 値};
+}
+
+抽出条件 範囲(const QString& 種類, const QString& 式, const QString& 値, const QString& 表示, bool 集計後 = false) {
+  double 下限 = 0, 上限 = 0;
+  範囲値(値, 下限, 上限);
+  return {種類, 式 + QStringLiteral(" BETWEEN ? AND ?"), {下限, 上限}, 集計後, 表示, 値};
+}
+
+}  // namespace
+
+QStringList 見出し一覧() {
+  return {分類1見出し + QStringLiteral("ID"),
+          分類1見出し,
+          QStringLiteral("品名"),
+          QStringLiteral("仕入単価"),
+          QStringLiteral("売り価格"),
+          QStringLiteral("在庫数"),
+          QStringLiteral("かな名"),
+          分類2見出し,
+          分類3見出し,
+          QStringLiteral("備考"),
+          QStringLiteral("登録年月"),
+          QStringLiteral("商品ID"),
+          QStringLiteral("ﾊﾞｰｺｰﾄﾞ"),
+          QStringLiteral("管理")};
+}
+
+QList<double> 初期列幅() {
+  return {0, 600, 1800, 3200, 1000, 1000, 500, 1800, 1800, 1800, 2200, 800, -1, 1600, 500};
+}
+
+void 範囲値(const QString& 値, double& 下限, double& 上限) {
+  const qsizetype i = 値.indexOf(u'/');
+  if (i >= 0) {
+    下限 = sql_functions::Val(値.left(i));
+    上限 = sql_functions::Val(値.mid(i + 1));
+  } else {
+    下限 = 上限 = sql_functions::Val(値);
+  }
+}
+
+抽出条件 条件文作成(const QString& 列名, const QString& 値) {
+  if (列名 == QStringLiteral("分類1ID"))
+    return 等しい(QStringLiteral("分類1ID"), QStringLiteral("P.分類1ID"), 値, 分類1見出し + QStringLiteral("ｺｰﾄﾞ"));
+  if (列名 == 分類1見出し) return 等しい(QStringLiteral("分類1名"), QStringLiteral("A.分類1名"), 値, 分類1見出し);
+  if (列名 == QStringLiteral("品名")) return 始まる(QStringLiteral("品名"), QStringLiteral("P.品名"), 値, 列名);
+  if (列名 == QStringLiteral("仕入単価")) return 範囲(列名, QStringLiteral("P.仕入単価"), 値, 列名);
+  if (列名 == QStringLiteral("数量"))
+    return 範囲(列名, QStringLiteral("在庫合計"), 値, QStringLiteral("在庫数"), true);
+  if (列名 == QStringLiteral("売り価格")) return 範囲(列名, QStringLiteral("P.売り価格"), 値, 列名);
+  if (列名 == QStringLiteral("かな名"))
+    return 始まる(QStringLiteral("かな名"), QStringLiteral("P.かな名"), 値, QStringLiteral("カナ名"));
+  if (列名 == 分類2見出し) return 等しい(QStringLiteral("分類2名"), QStringLiteral("B.分類2名"), 値, 分類2見出し);
+  if (列名 == 分類3見出し) return 等しい(QStringLiteral("分類3名"), QStringLiteral("C.分類3名"), 値, 分類3見出し);
+  if (列名 == QStringLiteral("備考")) return 始まる(QStringLiteral("備考"), QStringLiteral("P.備考"), 値, 列名);
+  抽出条件 none;
+  none.列表示 = QStringLiteral(" ");
+  none.値表示 = 値;
+  return none;
+}
+
+void 基本検索::条件追加(const 抽出条件& c) {
+  if (!c.有り()) return;
+  if (c.集計後) {
+    集計条件 << c.文;
+    集計引数 << c.値;
+  } else {
+    商品条件 << c.文;
+    商品引数 << c.値;
+  }
+}
+
+基本検索 FUN基本SQL文設定(const QString& 区分, int 管理, const QString& 選択月) {
+  基本検索 b;
+  b.区分 = 区分;
+  b.管理 = 管理;
+  b.選択月 = 選択月;
+  if (区分 == 月指定) b.集計条件 << QStringLiteral("最終月 IS NOT NULL");
+  return b;
+}
+
+検索文 基本検索::文() const {
+  const bool 月限り = 区分 == 月指定;
+  const QString 月条件 = 月限り ? QStringLiteral(" AND S.処理年月 <= ?") : QString();
+  QVariantList 引数;
+  // The sums come first in the text, so their month binds first.
+  if (月限り) 引数 << 選択月 << 選択月;
+  引数 << 管理;
+  引数 << 商品引数;
+  引数 << 集計引数;
+  QString 商品 = QStringLiteral("P.管理 = ?");
+  for (const QString& c : 商品条件) 商品 += QStringLiteral(" AND (") + c + u')';
+  QString 集計;
+  for (const QString& c : 集計条件) 集計 += (集計.isEmpty() ? QStringLiteral(" WHERE (") : QStringLiteral(" AND (")) + c + u')';
+  // The sums run once per product that passes the product conditions:
+  // the materialized step keeps them from being repeated in the outer
+  // expressions.
+  const QString sql = QStringLiteral(
+                          "WITH 一覧 AS MATERIALIZED (SELECT P.分類1ID AS c1, A.分類1名 AS c2, P.品名 AS c3, "
+                          "P.仕入単価 AS c4, P.売り価格 AS c5, "
+                          "(SELECT sum(S.数量) FROM 商品出納帳 AS S WHERE S.商品ID = P.商品ID%1) AS 在庫合計, "
+                          "(SELECT S.処理年月 FROM 商品出納帳 AS S WHERE S.商品ID = P.商品ID%1 "
+                          "ORDER BY S.処理年月 DESC LIMIT 1) AS 最終月, "
+                          "P.かな名 AS c7, B.分類2名 AS c8, C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, "
+                          "P.商品ID AS c12, P.Bコード AS c13, P.管理 AS c14 "
+                          "FROM MT_商品 AS P JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID "
+                          "JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID "
+                          "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID WHERE %2), "
+                          "丸め AS (SELECT *, round(在庫合計, 2) AS 在庫丸め FROM 一覧%3) "
+                          "SELECT c1, c2, c3, c4, c5, %4 AS c6, c7, c8, c9, c10, c11, c12, c13, c14 FROM 丸め "
+                          "ORDER BY c1, c3, c12")
+                          .arg(月条件, 商品, 集計, 在庫文字式);
+  return {sql, 引数};
+}
+
+検索文 最近月検索文(const 抽出条件& c, int 管理, const QString& 選択月) {
+  基本検索 b = FUN基本SQL文設定(月指定, 管理, 選択月);
+  b.条件追加(c);
+  // Only movements up to the month are counted, so the latest one is the
+  // month or the one before when it is not older than the month before.
+  if (管理 == 1) b.集計条件 << QStringLiteral("ifnull(在庫合計, 0) <> 0 OR 最終月 >= ?");
+  else b.集計条件 << QStringLiteral("最終月 >= ?");
+  b.集計引数 << FUN前月(選択月);
+  return b.文();
+}
+
+検索文 全期間検索文(const 抽出条件& c, int 管理) {
+  基本検索 b = FUN基本SQL文設定(QStringLiteral("全商品"), 管理, {});
+  b.条件追加(c);
+  return b.文();
+}
+
+double 在庫集計額(const QList<QPair<QString, QString>>& 単価と在庫) {
+  double 合計 = 0;
+  for (auto [単価, 在庫] : 単価と在庫) {
+    const double 数 = 在庫.trimmed().isEmpty() ? 0 : FUNコンマ除去数値(在庫);
+    合計 += FUNコンマ除去数値(単価) * 数;
+  }
+  return 合計;
+}
+
+QString 期間表示(const QString& 年月) {
+  return 年月.left(4) + QStringLiteral("年 ") + 年月.right(2) + QStringLiteral("月 現在");
+}
+
+QString 右釦提案列(const QString& 見出し) {
+  if (見出し == 分類1見出し + QStringLiteral("ID")) return QStringLiteral("分類1ID");
+  if (見出し == QStringLiteral("在庫数")) return QStringLiteral("数量");
+  for (const QString& h : {分類1見出し, QStringLiteral("品名"), QStringLiteral("仕入単価"), QStringLiteral("売り価格"),
+                           QStringLiteral("かな名"), 分類2見出し, 分類3見出し, QStringLiteral("備考")})
+    if (見出し == h) return h;
+  return {};
+}
+
+}  // namespace product_picker

@@ -1,0 +1,182 @@
+#include <QtTest>
+
+#include "common/globals.h"
+#include "masters/product_picker.h"
+#include "masters/tests/product_picker_rows.h"
+#include "platform/db.h"
+#include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
+
+using namespace product_picker;
+
+namespace {
+
+// "商品ID:在庫数" of each listed row, in query order.
+QStringList 一覧(const 検索文& s) {
+  QStringList out;
+  db::Query q(共通接続, s.SQL, s.引数);
+  while (q.next()) out << q.text("c12") + u':' + q.text("c6");
+  return out;
+}
+
+QStringList IDだけ(const QStringList& rows) {
+  QStringList ids;
+  for (const QString& r : rows) ids << r.section(u':', 0, 0);
+  return ids;
+}
+
+}  // namespace
+
+class TestProductPicker : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    books_ = std::make_unique<testsupport::TempBooks>();
+    picker_test::商品一式();
+  }
+  void cleanup() { books_.reset(); }
+
+  // Recent months count movements up to the month: stock-managed products
+  // with stock or a movement in the month or the one before, the others
+  // with such a movement; all periods list every product of the kind whose
+  // class and maker exist, with the stock of all movements.
+  void searchesListByPeriodAndKind_data() {
+    QTest::addColumn<bool>("recent");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("recent, managed") << true << 1 << "202604"
+                                     << QStringList{"100001:3", "100010:123456.7", "100005:5"};
+    QTest::newRow("recent, an earlier month") << true << 1 << "202602" << QStringList{"100004:0", "100005:5"};
+    QTest::newRow("recent, not managed") << true << 0 << "202604" << QStringList{"100006:1"};
+    QTest::newRow("all, managed") << false << 1 << "202604"
+                                  << QStringList{"100004:0", "100002:", "100003:2", "100001:3", "100010:123456.7",
+                                                 "100005:5"};
+    QTest::newRow("all, not managed") << false << 0 << "202604" << QStringList{"100007:1", "100006:1"};
+  }
+  void searchesListByPeriodAndKind() {
+    QFETCH(bool, recent);
+    QFETCH(int, kind);
+    QFETCH(QString, month);
+    QFETCH(QStringList, rows);
+    const 抽出条件 none = 条件文作成(QString(), QString());
+    QCOMPARE(一覧(recent ? 最近月検索文(none, kind, month) : 全期間検索文(none, kind)), rows);
+  }
+
+  void recentStockCountsMovementsUpToTheMonth() {
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (商品ID, 処理年月, 数量) VALUES ('100001', '202605', -3)");
+    const 抽出条件 none = 条件文作成(QString(), QString());
+    QVERIFY(一覧(最近月検索文(none, 1, "202604")).contains("100001:3"));
+    QVERIFY(一覧(全期間検索文(none, 1)).contains("100001:0"));
+  }
+
+  void conditionsNarrowByTheirColumn_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("ids");
+    const QStringList 全部{"100004", "100002", "100003", "100001", "100010", "100005"};
+    QTest::newRow("class code") << "分類1ID" << "0002" << "品種ｺｰﾄﾞ" << QStringList{"100005"};
+    QTest::newRow("class name") << "品種" << "酒" << "品種"
+                                << QStringList{"100004", "100002", "100003", "100001", "100010"};
+    QTest::newRow("name begins") << "品名" << "生" << "品名" << QStringList{"100003"};
+    QTest::newRow("name contains") << "品名" << "%酒" << "品名"
+                                   << QStringList{"100004", "100003", "100001", "100010", "100005"};
+    QTest::newRow("price range") << "仕入単価" << "100/150" << "仕入単価" << QStringList{"100004", "100002", "100001"};
+    QTest::newRow("one price") << "仕入単価" << "150" << "仕入単価" << QStringList{"100002"};
+    QTest::newRow("up to") << "仕入単価" << "/120" << "仕入単価" << QStringList{"100004", "100001", "100010"};
+    QTest::newRow("stock range") << "数量" << "1/5" << "在庫数" << QStringList{"100003", "100001", "100005"};
+    QTest::newRow("selling price") << "売り価格" << "300" << "売り価格" << QStringList{"100002"};
+    QTest::newRow("kana") << "かな名" << "ｼ" << "カナ名" << QStringList{"100002", "100001"};
+    QTest::newRow("maker") << "メーカー" << "乙社" << "メーカー" << QStringList{"100004", "100002"};
+    QTest::newRow("class 3") << "分類３" << "瓶" << "分類３" << QStringList{"100001"};
+    QTest::newRow("remarks") << "備考" << "常" << "備考" << QStringList{"100004", "100002"};
+    QTest::newRow("quote stays a value") << "品名" << "x' OR '1'='1" << "品名" << QStringList{};
+    QTest::newRow("other column") << "登録年月" << "202604" << " " << 全部;
+    QTest::newRow("all products") << "全品" << "" << " " << 全部;
+  }
+  void conditionsNarrowByTheirColumn() {
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QString, label);
+    QFETCH(QStringList, ids);
+    const 抽出条件 c = 条件文作成(column, value);
+    QCOMPARE(c.列表示, label);
+    QCOMPARE(c.値表示, value);
+    QCOMPARE(IDだけ(一覧(全期間検索文(c, 1))), ids);
+  }
+
+  void captionsFollowTheSettings() {
+    分類1見出し = "銘柄";
+    const 抽出条件 c = 条件文作成("銘柄", "ビール");
+    QCOMPARE(c.列表示, QString("銘柄"));
+    QCOMPARE(IDだけ(一覧(全期間検索文(c, 1))), QStringList{"100005"});
+    QCOMPARE(条件文作成("分類1ID", "0001").列表示, QString("銘柄ｺｰﾄﾞ"));
+    QCOMPARE(見出し一覧().first(), QString("銘柄ID"));
+    QVERIFY(!条件文作成("品種", "酒").有り());
+  }
+
+  void rangesReadTheirLeadingNumbers_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::newRow("range") << "100/200" << 100.0 << 200.0;
+    QTest::newRow("one") << "150" << 150.0 << 150.0;
+    QTest::newRow("no low") << "/200" << 0.0 << 200.0;
+    QTest::newRow("no high") << "100/" << 100.0 << 0.0;
+    QTest::newRow("text") << "abc" << 0.0 << 0.0;
+    QTest::newRow("second slash") << "1.5/2/3" << 1.5 << 2.0;
+  }
+  void rangesReadTheirLeadingNumbers() {
+    QFETCH(QString, value);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    double l = -1, h = -1;
+    範囲値(value, l, h);
+    QCOMPARE(l, low);
+    QCOMPARE(h, high);
+  }
+
+  void stockValueReadsPriceAndStockTexts_data() {
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "1500" << "2" << 3000.0;
+    QTest::newRow("separators") << "1,500" << "2.5" << 3750.0;
+    QTest::newRow("no stock") << "1500" << "" << 0.0;
+    QTest::newRow("eight characters") << "10" << "123456.7" << 1234567.0;
+  }
+  void stockValueReadsPriceAndStockTexts() {
+    QFETCH(QString, price);
+    QFETCH(QString, stock);
+    QFETCH(double, value);
+    QCOMPARE(在庫集計額({{price, stock}, {"0", "9"}}), value);
+  }
+
+  void rightClickProposesByHeading_data() {
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("class code") << "品種ID" << "分類1ID";
+    QTest::newRow("class") << "品種" << "品種";
+    QTest::newRow("selling price") << "売り価格" << "売り価格";
+    QTest::newRow("stock") << "在庫数" << "数量";
+    QTest::newRow("maker") << "メーカー" << "メーカー";
+    QTest::newRow("month") << "登録年月" << "";
+    QTest::newRow("id") << "商品ID" << "";
+    QTest::newRow("barcode") << "ﾊﾞｰｺｰﾄﾞ" << "";
+    QTest::newRow("kind") << "管理" << "";
+  }
+  void rightClickProposesByHeading() {
+    QFETCH(QString, heading);
+    QFETCH(QString, column);
+    QCOMPARE(右釦提案列(heading), column);
+  }
+
+  void periodLabelReadsTheMonth() { QCOMPARE(期間表示("202604"), QString("2026年 04月 現在")); }
+
+ private:
+  std::unique_ptr<testsupport::TempBooks> books_;
+};
+
+TRELMONT_TEST_GUILESS_MAIN(TestProductPicker)
+#include "tst_product_picker.moc"
