@@ -28,7 +28,9 @@
 #include "common/ui/window_placement_ui.h"
 #include "counter/customer_display.h"
 #include "masters/ui/master_picker.h"
+#include "masters/ui/new_customer_screen.h"
 #include "masters/ui/scroll_pickers.h"
+#include "masters/ui/supplier_card_screen.h"
 #include "platform/beep.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -1539,20 +1541,8 @@ void SlipScreen::新規仕客登録() {
   const bool 売上 = 現在処理項目 == "売上";
   if (!売上 && 現在処理項目 != "仕入") return;
   const QString 既存 = 売上 ? FUN顧客ID取得(Txtかな名->text()) : FUN仕先ID取得(Txtかな名->text());
-  QString 結果;
-  QWidget* w = screen_registry::作成(売上 ? "顧客_新規登録" : "仕先入力問合", this);
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-    if (売上)
-      p->呼出し("Fun顧客新規登録");
-    else
-      p->呼出し("Fun仕先新規登録", {"新規登録", "通常時"});
-    p->exec();
-    結果 = p->property("結果").toString();
-  } else if (auto* d = qobject_cast<QDialog*>(w)) {
-    d->exec();
-    結果 = d->property("結果").toString();
-  }
-  if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
+  const QString 結果 = 売上 ? NewCustomerScreen::新規登録()
+                             : SupplierCardScreen::Fun仕先新規登録(QStringLiteral("新規登録"), QStringLiteral("通常時"));
   s_.伝票仕客ID = 結果.isEmpty() ? 既存 : 結果;
   const QString 月 = 処理年月();
   社氏名読込み表示_売上仕入(s_.伝票仕客ID);

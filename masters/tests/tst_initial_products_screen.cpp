@@ -387,10 +387,15 @@ class TestInitialProductsScreen : public QObject {
     設定値書込み("商品検索既定フィールド", "かな名");
     Screen w;
     w.導入年月設定(導入);
-    PlaceholderScreen::全記録().clear();
-    開いたら残りは棄却([](QDialog*) {});
+    QStringList 呼出し;
+    const auto 元 = Screen::商品選択;
+    Screen::商品選択 = [&](const QString& 区分, const QString& 条件, const QString& 年月, const QString& 日付) {
+      呼出し << QStringList{区分, 条件, 年月, 日付}.join(", ");
+      return QString();
+    };
     w.Com商品リスト->click();
-    QCOMPARE(PlaceholderScreen::全記録(), QStringList{"商品選択_全.fun選択(かな名, , 202604, " + w.導入月締日() + ")"});
+    Screen::商品選択 = 元;
+    QCOMPARE(呼出し, QStringList{"かな名, , 202604, " + w.導入月締日()});
   }
 };
 

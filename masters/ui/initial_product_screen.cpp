@@ -1,4 +1,5 @@
 #include "masters/ui/initial_product_screen.h"
+#include "masters/ui/product_picker_screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <cmath>
 
@@ -47,13 +47,9 @@ using namespace msgbox;
 std::function<void()> InitialProductScreen::財務残高画面再表示;
 
 std::function<QString(const QString&, const QString&, const QString&, const QString&)> InitialProductScreen::商品選択 =
-    [](const QString& 区分, const QString& 条件, const QString& 年月, const QString& 日付) -> QString {
-  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("商品選択_全"), screen_place::親画面());
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w.data())) p->呼出し(QStringLiteral("fun選択"), {区分, 条件, 年月, 日付});
-  if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
-  if (w) w->deleteLater();
-  return {};
-};
+    [](const QString& 区分, const QString& 条件, const QString& 年月, const QString& 日付) {
+      return ProductPicker::選択(区分, 条件, 年月, 日付);
+    };
 
 namespace {
 
