@@ -25,7 +25,6 @@
 #include "common/ui/calculator_screen.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
-#include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/opening_stock.h"
 #include "masters/products.h"
