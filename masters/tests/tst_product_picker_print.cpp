@@ -1,4 +1,7 @@
 #include <QtTest>
+#include <QFileInfo>
+#include <QDir>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "common/globals.h"
@@ -170,6 +173,18 @@ class TestProductPickerPrint : public QObject {
     QCOMPARE(番号.書式.フォントサイズ, 10.0);
     // The last row of the first page lies on line 53.
     QCOMPARE(docs[0].文字.last().位置.y(), 53 * 270.0);
+  }
+
+  void printsToPdf() {
+    QTemporaryDir dir;
+    auto pdf = std::make_shared<PDF出力先>("PDF", dir.path() + "/");
+    キャンバス c(pdf);
+    一覧印刷(c, 縦の表(60), false);
+    // One file per page, each a real document.
+    const QStringList 頁 = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files);
+    QCOMPARE(頁.size(), 2);
+    for (const QString& f : 頁) QVERIFY(QFileInfo(dir.filePath(f)).size() > 1000);
+    if (qEnvironmentVariableIsSet("PRODUCT_LIST_PDF")) QFile::copy(dir.filePath(頁.first()), qgetenv("PRODUCT_LIST_PDF"));
   }
 
   void aLongCellTakesTwoLines() {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "common/globals.h"
@@ -23,7 +24,9 @@
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/shell_access.h"
 #include "tests/support/test_main.h"
+#include "tests/support/xlsx_read.h"
 
 using namespace testsupport;
 using Picker = ProductPicker;
@@ -516,6 +519,43 @@ class TestProductPickerScreen : public QObject {
              folder == "キャンセル"
                  ? QStringList{}
                  : QStringList{"商品一覧表データを Excel へ エクスポートします。\r\r保存先フォルダー [  " + folder + "  ]"});
+  }
+
+  // Through the real writer: the workbook holds the list as shown.
+  void exportWritesTheListIntoAWorkbook() {
+    現在処理項目 = "";
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    shell_hooks::窓口 h = シェル窓口();
+    h.保存先フォルダー選択 = [&] { return folder; };
+    const shell_hooks::窓口 before = shell_hooks::設定(h);
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes});
+    QStringList 見出し, 行1;
+    int 行数 = 0;
+    選ぶ("全品", "", [&](Picker* p) {
+      FlexGrid* g = p->MSHFlexGrid1;
+      行数 = g->Rows() - 1;
+      for (int c = 1; c < g->Cols(); ++c) {
+        見出し << g->TextMatrix(0, c);
+        行1 << g->TextMatrix(1, c);
+      }
+      押す(p->Comエクスポート);
+    });
+    shell_hooks::設定(before);
+    QVERIFY(answers.本文一覧().last().startsWith("エクスポート終了"));
+    const auto シート = xlsx読込み(folder + "在庫商品.xlsx");
+    QCOMPARE(シート.size(), 1);
+    QCOMPARE(シート[0].名前, QString("在庫商品"));
+    const auto セル = [&](int 行, int 列) {
+      return シート[0].セル.value(QString(QChar('A' + 列 - 1)) + QString::number(行)).値;
+    };
+    for (int c = 1; c <= 見出し.size(); ++c) {
+      QCOMPARE(セル(1, c), 見出し[c - 1]);
+      QCOMPARE(セル(4, c), 行1[c - 1]);
+    }
+    QVERIFY(!セル(3 + 行数, 1).isEmpty() || !セル(3 + 行数, 2).isEmpty());
+    QVERIFY(セル(4 + 行数, 1).isEmpty() && セル(4 + 行数, 2).isEmpty());
   }
 
   void theLedgerCallUsesTheWorkingDate() {
