@@ -30,6 +30,12 @@ struct 伝票記帳入力 {
   QStringList インストアコード;         // in-store labels read into the slip
   QString 見積仮納品ID;                 // the quote or provisional slip sold
   書込み表示先* 表示先 = nullptr;       // the screen's echo area, if it has one
+  // Lines built by the screen itself (the transfer slip); the rows of 画面
+  // then give only the date, slip number and memo.
+  std::optional<仕訳行配列> 行指定;
+  // The screen's own rows of the journal, written inside the transaction
+  // after the journal (the tax-rate memo of the cash vouchers).
+  std::function<void(const QString& 仕訳番号)> 追加書込み;
 };
 
 struct 伝票記帳結果 {

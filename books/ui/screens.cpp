@@ -10,6 +10,8 @@
 #include "books/ui/old_month_guard_dialog.h"
 #include "books/ui/preset_accounts_screen.h"
 #include "books/ui/retained_earnings_window.h"
+#include "books/ui/voucher_account_screens.h"
+#include "books/ui/voucher_transfer_screen.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "masters/products.h"
@@ -23,6 +25,9 @@ void 帳簿画面登録() {
   screen_registry::型登録<月度の変更>(QStringLiteral("月度の変更"), false);
   screen_registry::型登録<補_決算月締め日変更>(QStringLiteral("補_決算月締め日変更"));
   screen_registry::型登録<補_月度外のデータ変更監視>(QStringLiteral("補_月度外のデータ変更監視"), false);
+  screen_registry::型登録<会計_売掛買掛処理>(QStringLiteral("会計_売掛買掛処理"));
+  screen_registry::型登録<会計_他現金当座入出金>(QStringLiteral("会計_他現金当座入出金"));
+  screen_registry::型登録<会計_振替入力>(QStringLiteral("会計_振替入力"));
   繰越利益処理表示作成 = 繰越利益処理窓作成;
   // A changed product reopens the transfers from its first moved month.
   繰越利益へ振替処理フック = [](const QString& 月, const QString& 月2, const QString& 表示) {

@@ -1,3 +1,4 @@
+#include "books/ui/voucher_frame.h"
 #include "shell/ui/menu_bar.h"
 
 #include "shell/compaction.h"
@@ -118,6 +119,11 @@ void 入力開始(const QString& 点検名, const QString* 処理項目, const Q
   if (auto* slip = qobject_cast<SlipScreen*>(w)) {
     QString mode = QStringLiteral("通常入力");
     slip->新規入力(現在処理項目, mode);
+    return;
+  }
+  if (auto* voucher = qobject_cast<VoucherFrame*>(w)) {
+    QString mode = QStringLiteral("通常入力");
+    voucher->新規入力(現在処理項目, mode);
     return;
   }
   記録(w, "新規入力", {現在処理項目, "通常入力"});

@@ -1,0 +1,243 @@
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "books/ui/voucher_account_screens.h"
+#include "books/ui/voucher_transfer_screen.h"
+#include "books/voucher.h"
+#include "books/voucher_memo.h"
+#include "books_fixture.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/settings.h"
+#include "platform/msgbox.h"
+#include "posting_support.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace 記帳試験;
+using 帳簿試験::行一覧;
+
+namespace {
+
+void 準備() {
+  // The first month area and a month without journals before the slip's
+  // would refuse it; 202604 follows 202603 which holds one.
+  帳簿試験::月度作成("202602", "202604");
+  帳簿試験::仕訳("00000001", "202603", "1111", "3111", 1);
+  処理日付 = "2026/04/15";
+  現在処理年月 = "202604";
+  編集可能月数 = 12;
+  設定値書込み("消費税端数処理", "切捨て");
+  顧客登録("100001", "山田");
+}
+
+template <class Screen>
+Screen* 新規(const QString& 区分) {
+  現在処理項目 = 区分;
+  auto* s = new Screen;
+  s->setAttribute(Qt::WA_DeleteOnClose);
+  QString mode = "通常入力";
+  s->新規入力(区分, mode);
+  QApplication::setActiveWindow(s);
+  return s;
+}
+
+QStringList 明細(const QString& 番号) {
+  return 行一覧("SELECT trim(科目ID), trim(相手科目ID), 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? ORDER BY rowid",
+                {番号});
+}
+
+void 押す(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+}  // namespace
+
+class TestVoucherScreens : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TempBooks> books_;
+
+ private slots:
+  void init() {
+    books_ = std::make_unique<testsupport::TempBooks>();
+    準備();
+  }
+  void cleanup() { books_.reset(); }
+
+  // A receipt typed on the screen is written with its receivable row; the
+  // working date follows the slip.
+  void receivableReceiptSaved() {
+    QPointer<会計_売掛買掛処理> s = 新規<会計_売掛買掛処理>("売掛入金");
+    QCOMPARE(s->Lblタイトル->text(), QString("売掛入金の 処理"));
+    QCOMPARE(s->Txt年->text() + s->Txt月->text() + s->Txt日->text(), QString("R080415"));
+    QCOMPARE(s->Txt月度->text(), QString("R08 04"));
+    QCOMPARE(s->Txt種別名[0]->text().trimmed(), QString("現    金"));
+    s->Txt日->setText("20");
+    s->Txt月度->setFocus();
+    s->社氏名読込み表示_売買掛("100001");
+    QCOMPARE(s->Lbl社氏名->text(), QString("山田"));
+    s->Txt金額欄[0]->setFocus();
+    s->Txt金額欄[0]->setText("12000");
+    QTest::keyClick(s->Txt金額欄[0], Qt::Key_End);
+    QCOMPARE(s->未保存FLAG, int16_t(1));
+    QCOMPARE(s->Lbl掛今回分->text(), QString("12,000"));
+    s->Txt摘要文->setText("入金");
+    s->Txt摘要文2->setText("4月分");
+    testsupport::MsgResponder 応答;
+    応答.答え({msgbox::vbYes});
+    押す(s->Com保存);
+    QTRY_VERIFY(s.isNull());
+    const QString 番号 = FUN設定値読込み("最新記録仕訳番号");
+    QCOMPARE(明細(番号), (QStringList{"1111|1121|1|12000", "1121|1111|-1|12000"}));
+    QCOMPARE(行一覧("SELECT 顧客ID, 摘要文 FROM 売掛元帳 WHERE 仕訳番号 = ?", {番号}), QStringList{"100001|4月分"});
+    QCOMPARE(処理日付.left(10), QString("2026/04/20"));
+    QVERIFY(応答.記録().at(0).本文.contains("保存(書込み)します。"));
+  }
+
+  // The save refuses what the checks find, and the screen stays as it was.
+  void receivableRefusals_data() {
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("相手なし") << "" << "摘要" << "顧客名 が 設定されてません";
+    QTest::newRow("摘要なし") << "100001" << " " << "摘要文の欄が未入力です";
+  }
+  void receivableRefusals() {
+    QFETCH(QString, party);
+    QFETCH(QString, memo);
+    QFETCH(QString, message);
+    QPointer<会計_売掛買掛処理> s = 新規<会計_売掛買掛処理>("売掛入金");
+    if (!party.isEmpty()) s->社氏名読込み表示_売買掛(party);
+    s->Txt金額欄[0]->setText("100");
+    s->Txt摘要文->setText(memo);
+    s->Txt摘要文2->setText("x");
+    testsupport::MsgResponder 応答;
+    押す(s->Com保存);
+    QVERIFY(!s.isNull());
+    QCOMPARE(応答.記録().at(0).本文, message);
+    QVERIFY(s->Com保存->isEnabled() && s->Comキャンセル->isEnabled());
+    s->close();
+  }
+
+  // Esc asks before dropping a finished amount entry; a fresh screen closes.
+  void closeQuestion() {
+    QPointer<会計_振替入力> s = 新規<会計_振替入力>("売上");
+    QCOMPARE(現在処理項目, QString("その他振替"));
+    s->未保存FLAG = 1;
+    testsupport::MsgResponder 応答;
+    応答.答え({msgbox::vbNo});
+    QTest::keyClick(s->Txt日, Qt::Key_Escape);
+    QVERIFY(!s.isNull());
+    QCOMPARE(応答.記録().at(0).本文, QString("保存(記録)終了してませんが\rキャンセルしてよろしいですか"));
+    応答.答え({msgbox::vbYes});
+    QTest::keyClick(s->Txt日, Qt::Key_Escape);
+    QTRY_VERIFY(s.isNull());
+  }
+
+  // A cash voucher reopened for correction shows its rows, tax and rate,
+  // and saving it unchanged keeps its number and lines.
+  void cashCorrectionRoundTrip() {
+    伝票保存入力 in;
+    in.処理区分 = "他出金";
+    in.入力モード = "通常入力";
+    in.月度 = "202604";
+    in.画面.年 = "R08";
+    in.画面.月 = "04";
+    in.画面.日 = "10";
+    in.画面.摘要文 = "電話代";
+    in.画面.種別名[1] = "通信費";
+    in.画面.金額欄[1] = "3000";
+    in.画面.税金額欄[1] = "240";
+    in.税率 = "8";
+    伝票保存結果 r;
+    QVERIFY(伝票保存(in, r));
+    const QStringList 前 = 明細(r.仕訳番号);
+
+    現在処理項目 = "他出金";
+    QPointer<会計_他現金当座入出金> s = new 会計_他現金当座入出金;
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    QString mode = "修正入力1", 番号 = r.仕訳番号;
+    s->SUB修正(mode, 番号);
+    QCOMPARE(s->Lblタイトル->text(), QString("その他の 現金出金修正"));
+    QVERIFY(s->Com伝票削除->isVisible() && s->Frame処理変更->isVisible());
+    QCOMPARE(s->Txt金額欄[1]->text() + "|" + s->Txt税金額欄[1]->text() + "|" + s->Txt税率->text(),
+             QString("3,000|240|8"));
+    QCOMPARE(s->Txt日->text(), QString("10"));
+    testsupport::MsgResponder 応答;
+    応答.答え({msgbox::vbYes});
+    押す(s->Com保存);
+    QTRY_VERIFY(s.isNull());
+    QVERIFY(応答.記録().at(0).本文.contains("仕訳番号[ " + 番号 + " ]の"));
+    QCOMPARE(明細(番号), 前);
+    QCOMPARE(処理日付, QString("2026/04/15"));
+  }
+
+  // A journal with more lines a side than the rows hold is not opened for
+  // correction; a save could only drop what it cannot show.
+  void correctionRefusedWhenRowsCannotHoldIt() {
+    for (int k = 0; k < 7; ++k)
+      帳簿試験::仕訳("1000000" + QString::number(k), "202604", k % 2 ? "5712" : "5711", "2114", 100);
+    db::exec(共通接続, "UPDATE 仕訳帳 SET 仕訳番号 = '10000000'");
+    QPointer<会計_振替入力> s = new 会計_振替入力;
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    testsupport::MsgResponder 応答;
+    QString mode = "修正入力1", 番号 = "10000000";
+    s->SUB修正(mode, 番号);
+    QVERIFY(s.isNull() || !s->isVisible());
+    QVERIFY(応答.記録().at(0).本文.contains("修正できません"));
+  }
+
+  // A transfer slip saved from the screen: one debit against two credits.
+  void transferSavedAndDeleted() {
+    QPointer<会計_振替入力> s = 新規<会計_振替入力>("");
+    s->Txt振替借方科目[0]->setText("給料手当");
+    s->Txt振替借方金額[0]->setText("30,000");
+    s->Txt振替貸方科目[0]->setText("預り金");
+    s->Txt振替貸方金額[0]->setText("10,000");
+    s->Txt振替貸方科目[1]->setText("未払金");
+    s->Txt振替貸方金額[1]->setText("20,000");
+    s->Txt摘要文->setText("給与");
+    testsupport::MsgResponder 応答;
+    応答.答え({msgbox::vbYes});
+    押す(s->Com保存);
+    QTRY_VERIFY(s.isNull());
+    const QString 番号 = FUN設定値読込み("最新記録仕訳番号");
+    QCOMPARE(明細(番号), (QStringList{"5511|9998|1|30000", "2114|5511|-1|10000", "2113|5511|-1|20000"}));
+
+    QPointer<会計_振替入力> d = new 会計_振替入力;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    QString mode = "修正入力1", n = 番号;
+    d->SUB修正(mode, n);
+    QCOMPARE(d->Txt振替貸方科目[1]->text() + "|" + d->Txt振替貸方金額[1]->text(), QString("未払金|20,000"));
+    応答.消去();
+    応答.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbOK});
+    押す(d->Com伝票削除);
+    QTRY_VERIFY(d.isNull());
+    QCOMPARE(明細(番号), QStringList{});
+    QCOMPARE(応答.記録().at(2).本文, "仕訳番号 = " + 番号 + "\r\r の　データーを全て削除しました。");
+  }
+
+  // A memo over 70 bytes is offered a cut to 69 or 70; one of 70 enters
+  // the recent list.
+  void memoLength() {
+    QPointer<会計_振替入力> s = 新規<会計_振替入力>("");
+    s->show();
+    QApplication::setActiveWindow(s);
+    s->Txt摘要文->setFocus();
+    s->Txt摘要文->setText(QString(35, QChar(0x3042)));
+    s->Txt伝票番号->setFocus();
+    QCOMPARE(摘要文履歴[1], QString(35, QChar(0x3042)));
+    testsupport::MsgResponder 応答;
+    応答.答え({msgbox::vbYes});
+    s->Txt摘要文->setFocus();
+    s->Txt摘要文->setText(QString(71, 'a'));
+    s->Txt伝票番号->setFocus();
+    QCOMPARE(応答.記録().at(0).本文, QString("文字数が多すぎます\r余分な分を削除します"));
+    QCOMPARE(s->Txt摘要文->text(), QString(69, 'a'));
+    s->close();
+  }
+};
+
+TRELMONT_TEST_MAIN(TestVoucherScreens)
+#include "tst_voucher_screens.moc"

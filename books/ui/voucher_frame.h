@@ -1,0 +1,126 @@
+#pragma once
+// The frame the three voucher screens share: entry modes and the unsaved
+// close question, the date and month-area block, the slip number, the memo
+// box with its recent-memo and phrase lists, the calculator, the
+// easy-journal button, the save road and the deletion. Each screen adds its
+// rows, its checks and what it hands the posting engine.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "books/voucher.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Opens the cash drawer (F10 on the receivable receipt and the cash
+// vouchers); does nothing until the counter devices set it.
+extern std::function<void()> 伝票ドロワー処理;
+
+class VoucherFrame : public QWidget {
+  Q_OBJECT
+ public:
+  explicit VoucherFrame(const QString& 名前, QWidget* parent = nullptr);
+
+  // A new slip of the kind in 現在処理項目 (the first argument is not read).
+  void 新規入力(const QString& 処理区分, QString& 入力モード);
+  // A stored journal ("修正入力1", "再使用入力") or an easy-journal template
+  // ("簡単入力") onto the screen.
+  virtual void SUB修正(QString& 入力モード, QString& 番号) = 0;
+  virtual void 摘要文枠クリアー();
+  QString FUN該当月度算出(const QString& 日付) const;
+
+  QString 入力モード;
+  QString 修正中仕訳番号;
+  int16_t 未保存FLAG = 0;
+  QString 電卓対象欄名;
+  int16_t 電卓対象欄番号 = 0;
+
+  QWidget* Frame_A;
+  QLabel* Lblタイトル;
+  QPushButton *Comキャンセル, *Com保存, *Com伝票削除, *Com簡単仕訳登録, *Com電卓;
+  QLabel* Lbl仕訳番号メモ;
+  QLabel* Lbl伝票番号;
+  QLineEdit* Txt伝票番号;
+  QGroupBox* Frm摘要文;
+  QLabel* Lbl摘要文名;
+  QLineEdit* Txt摘要文;
+  QComboBox* Combo1;
+  QPushButton* Com摘要文一覧_1;
+  QLineEdit *Txt年, *Txt月, *Txt日, *Txt月度;
+  QPushButton *Com日付UP, *Com日付DOWN;
+  QLabel* Label2;
+  QRadioButton *Option月度前月, *Option月度当月, *Option月度次月;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+  // The screen's own parts.
+  virtual void 読込み() = 0;                          // the load, once
+  virtual QLineEdit* 電卓対象() const = 0;            // the amount box named by the members
+  virtual void 伝票番号Enter() = 0;
+  virtual QLineEdit* 最後の摘要欄() const { return Txt摘要文; }
+  virtual bool 欄キー(QWidget* w, QKeyEvent* k);      // true when consumed
+  virtual void 欄入り(QWidget* w);
+  virtual void 欄出(QWidget* w);
+  virtual bool 日欄二桁() const { return true; }
+  virtual int 閉じる質問アイコン() const;
+  virtual int FUN保存前点検() = 0;                    // 1 after a refusal
+  virtual 伝票保存入力 保存入力作成() = 0;
+  virtual QString 保存確認文() const;
+  virtual void 保存後処理(const 伝票保存結果&) {}     // before the working date moves
+  virtual void 削除後クリアー() = 0;
+  virtual void 削除後初期化() {}
+
+  // Shared pieces the screens call.
+  void 読込み確認();
+  void 日付欄設定(const QString& 日付);
+  enum class 月度 { 前月 = -1, 当月 = 0, 次月 = 1 };
+  void 月度選択設定(月度 選択);
+  void 修正月度設定(const QString& 日付, const QString& 処理年月);
+  QString 画面日付() const;
+  QString 処理年月() const;
+  void 監視位置(double& 左, double& 上) const;
+  bool 月度監視(const QString& 月度, QWidget* 戻り先);
+  bool 日付点検();  // the month box and the date boxes; false after the message
+  void 電卓();
+  void 摘要文欄を作る(QGroupBox* 枠, QLineEdit* 欄, QComboBox* 一覧, QPushButton* 参照);
+  void 摘要文一覧(QLineEdit* 欄);
+  void 保存_Click();
+  void 伝票削除_Click();
+  void 閉じる();
+  void ドロワーを開く();
+  // Refuses a correction the rows cannot hold; the screen closes.
+  bool 修正可能(bool 可能, const QString& 番号);
+  QString 日付エラー(const QString& 既定) const;
+
+  bool 読込み済み_ = false;
+  bool 検証中_ = false;
+  QString 年前値_, 月前値_, 日前値_;
+
+ private:
+  void 年欄終了();
+  void 月欄終了();
+  void 日欄終了();
+  bool 日付確認(QLineEdit* 欄, const QString& 前値);
+  void 日付増減(const QString& 単位, int 増減);
+  月度 現月度() const;
+};
+
+// The widget helpers of the voucher screens.
+namespace 伝票部品 {
+QLabel* ラベル(QWidget* p, const char* 名, const QString& 表題, const QRectF& 位置);
+QPushButton* ボタン(QWidget* p, const char* 名, const QString& 表題, const QRectF& 位置);
+QLineEdit* 欄(QWidget* p, const char* 名, const QRectF& 位置);
+QLineEdit* 要素欄(QWidget* p, const char* 名, int i, const QRectF& 位置);
+QGroupBox* 枠(QWidget* p, const char* 名, const QString& 表題, const QRectF& 位置);
+void 地色(QWidget* w, int bgr);  // &HBBGGRR
+int 地色値(const QWidget* w);
+QString 金額文字(double v, const char* 書式);
+double 数値(const QString& s);
+}  // namespace 伝票部品
