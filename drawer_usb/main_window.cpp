@@ -20,8 +20,8 @@ namespace ulmaro {
 namespace {
 
 const QString 字体名 = QStringLiteral("ＭＳ Ｐゴシック");
-const QString 製造者表示 = QStringLiteral("Copyright (C) Trelmont 開発チーム");
-const QString 機種表示 = QStringLiteral("USB I/F キャッシュドロワ KYVOシリーズ用");
+const QString 製造者表示 = QStringLiteral("(C) Trelmont 開発チーム");
+const QString 機種表示 = QStringLiteral("KYVOシリーズ USBドロワ");
 
 QFont 字体(bool 太字) {
   QFont f(字体名);
@@ -141,6 +141,9 @@ TfrmMain::TfrmMain(const ulmaro::起動条件& 条件, QWidget* parent)
     l->setObjectName(name);
     l->setFont(ulmaro::字体(false));
     l->setGeometry(r);
+    // Labels size themselves to their text, as the designed widths did in
+    // the original face.
+    l->adjustSize();
     l->setCursor(Qt::PointingHandCursor);
     l->installEventFilter(this);
     return l;
