@@ -62,6 +62,7 @@ class TestJournalBrowserScreen : public QObject {
     QCOMPARE(背景(s.Lbl[0][3]), QColor(Qt::white));
     QCOMPARE(背景(s.Lbl[0][5]), band);
     QCOMPARE(背景(s.Lbl[0][7]), QColor(Qt::white));
+    if (qEnvironmentVariableIsSet("JOURNAL_BROWSER_SHOT")) s.grab().save(qEnvironmentVariable("JOURNAL_BROWSER_SHOT"));
   }
 
   // A click on a continuation row chooses its journal and marks its first
