@@ -4,6 +4,8 @@
 #include "books/ui/account_class_picker.h"
 #include "books/ui/account_editor_screen.h"
 #include "books/ui/closing_settings_screen.h"
+#include "books/ui/journal_browser_screen.h"
+#include "books/ui/journal_view_screen.h"
 #include "books/ui/month_area_screen.h"
 #include "books/ui/month_choice_dialog.h"
 #include "books/ui/new_account_screen.h"
@@ -28,6 +30,8 @@ void 帳簿画面登録() {
   screen_registry::型登録<会計_売掛買掛処理>(QStringLiteral("会計_売掛買掛処理"));
   screen_registry::型登録<会計_他現金当座入出金>(QStringLiteral("会計_他現金当座入出金"));
   screen_registry::型登録<会計_振替入力>(QStringLiteral("会計_振替入力"));
+  screen_registry::型登録<補_仕訳データー修正>(QStringLiteral("補_仕訳データー修正"));
+  screen_registry::型登録<補_仕訳データ画面表示>(QStringLiteral("補_仕訳データ画面表示"));
   繰越利益処理表示作成 = 繰越利益処理窓作成;
   // A changed product reopens the transfers from its first moved month.
   繰越利益へ振替処理フック = [](const QString& 月, const QString& 月2, const QString& 表示) {

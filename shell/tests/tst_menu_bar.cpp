@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "books/ui/journal_browser_screen.h"
+
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
@@ -141,9 +143,9 @@ class TestMenuBar : public QObject {
     QTest::newRow("印刷設定") << "MNU印刷設定" << "設定_印刷設定" << p << "";
     QTest::newRow("印刷設定2") << "MNU印刷設定2" << "設定_印刷設定" << p << "";
     QTest::newRow("月度追加") << "mnu月度追加" << "月度領域の追加" << p << "";
-    QTest::newRow("仕訳確認") << "mnu仕訳データーの確認" << "補_仕訳データー修正" << b << "修正(確認)";
-    QTest::newRow("複写入力") << "mnu過去のデータ複写入力" << "補_仕訳データー修正" << bw << "修正(複写入力)";
-    QTest::newRow("修正") << "mnu入力済データー修正" << "補_仕訳データー修正" << bw << "修正(修正)";
+    QTest::newRow("仕訳確認") << "mnu仕訳データーの確認" << "補_仕訳データー修正" << b << "";
+    QTest::newRow("複写入力") << "mnu過去のデータ複写入力" << "補_仕訳データー修正" << bw << "";
+    QTest::newRow("修正") << "mnu入力済データー修正" << "補_仕訳データー修正" << bw << "";
     QTest::newRow("電卓") << "MNU電卓" << "電卓" << p << "";
     QTest::newRow("カレンダー") << "mnuカレンダー" << "カレンダー表示" << m << "";
     QTest::newRow("仕入") << "mnu仕入処理" << "会計_仕入売上処理" << e << "";
@@ -443,9 +445,10 @@ class TestMenuBar : public QObject {
     項目(w, "mnu仕訳データーの確認")->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
-    auto* now = qobject_cast<PlaceholderScreen*>(screen_registry::表示中("補_仕訳データー修正"));
+    auto* now = qobject_cast<JournalBrowserScreen*>(screen_registry::表示中("補_仕訳データー修正"));
     QVERIFY(now);
-    QCOMPARE(now->呼出し記録(), QStringList{"補_仕訳データー修正.修正(確認)"});
+    QCOMPARE(now->処理モード(), QString("確認"));
+    QCOMPARE(now->Com開始->text(), QString("確認開始"));
   }
 
   // The slip entries open the slip screen itself, set up for their kind.

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "books/ui/journal_browser_screen.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
@@ -141,6 +142,10 @@ void 仕訳閲覧(const QString& モード, bool 待機) {
   }
   QApplication::processEvents();
   QWidget* w = screen_registry::作成("補_仕訳データー修正", 主ウィンドウ());
+  if (auto* browser = qobject_cast<JournalBrowserScreen*>(w)) {
+    if (MainWindow* m = 主ウィンドウ()) m->作業域()->addSubWindow(browser);
+    browser->修正(モード);
+  }
   記録(w, "修正", {モード});
   前面へ(w);
   if (待機) 待機終了();

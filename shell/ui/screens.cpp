@@ -1,6 +1,7 @@
 #include "shell/ui/screens.h"
 
 #include "books/ui/month_choice_dialog.h"
+#include "books/ui/journal_browser_calls.h"
 #include "books/ui/screens.h"
 #include "common/shell_hooks.h"
 #include "common/ui/date_entry_dialog.h"
@@ -41,6 +42,9 @@ void 画面一覧登録() {
   MenuScreen::月度選択 = [](const QString& 年月, double 左, double 上) {
     return MonthChoiceDialog::FUN年度と年月の変更(年月, 左, 上);
   };
+  // The journal browser's busy check of the entry screens.
+  仕訳閲覧呼出し::処理実行中点検 = [](QString& 処理名) { return FUN処理実行中点検(処理名); };
+  仕訳閲覧呼出し::入力画面有無 = [] { return FUN入力画面有無(); };
   screen_registry::型登録<補_サーバーエラー>(QStringLiteral("補_サーバーエラー"), false);  // the caller reads its answer
   shell_hooks::設定(シェル窓口());
 }

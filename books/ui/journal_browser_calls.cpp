@@ -1,0 +1,36 @@
+#include "books/ui/journal_browser_calls.h"
+
+#include "books/journal_browser.h"
+#include "books/voucher.h"
+#include "books/ui/journal_browser_month_move.h"
+#include "books/ui/journal_view_screen.h"
+#include "books/ui/voucher_frame.h"
+#include "common/globals.h"
+#include "common/ui/screen_registry.h"
+
+namespace 仕訳閲覧呼出し {
+
+std::function<void(const QString&, const QString&)> 仕訳修正画面呼出し;
+std::function<int16_t(QString&)> 処理実行中点検;
+std::function<bool()> 入力画面有無;
+
+void 修正画面呼出し(const QString& 番号, const QString& モード, QWidget* parent) {
+  if (仕訳修正画面呼出し) return 仕訳修正画面呼出し(番号, モード);
+  現在処理項目 = 仕訳の処理項目(番号);
+  QWidget* w = screen_registry::作成(処理項目の入力画面(現在処理項目), parent);
+  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
+    p->呼出し("SUB修正", {モード, 番号});
+  } else if (auto* v = qobject_cast<VoucherFrame*>(w)) {
+    QString m = モード, n = 番号;
+    v->SUB修正(m, n);
+  }
+  w->show();
+}
+
+void 画面表示(const QString& 番号, QWidget* parent) {
+  if (JournalViewScreen* v = JournalViewScreen::表示先(parent)) v->各伝票の表示(番号);
+}
+
+void 処理月移転(const QString& 番号, QWidget* parent) { JournalMonthMoveDialog::処理月移転(番号, parent); }
+
+}  // namespace 仕訳閲覧呼出し
