@@ -6,13 +6,16 @@
 
 #include "books/ui/voucher_account_screens.h"
 #include "books/ui/voucher_transfer_screen.h"
+#include "books/ui/write_echo.h"
 #include "books/voucher.h"
 #include "books/voucher_memo.h"
 #include "books_fixture.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/ui/screen_place.h"
 #include "platform/msgbox.h"
+#include "platform/printing.h"
 #include "posting_support.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -67,6 +70,27 @@ class TestVoucherScreens : public QObject {
 
   // A receipt typed on the screen is written with its receivable row; the
   // working date follows the slip.
+  // The save's echo area: placed and shown while the writer lists the lines.
+  void echoAreaShowsWhatTheWriterPrints() {
+    QWidget 画面;
+    画面.resize(1200, 800);
+    WriteEchoBox 面(&画面);
+    QVERIFY(面.isHidden());
+    面.表示();
+    QVERIFY(!面.isHidden());
+    QCOMPARE(面.geometry(), screen_place::twips(0, 1200, 14400, 4800));
+    printing::キャンバス& c = 面.面();
+    c.Cls();
+    c.Print(QStringLiteral("仕訳データー書き込み中"));
+    const QImage 絵 = 面.grab().toImage();
+    bool 描いた = false;
+    for (int y = 0; y < 絵.height() && !描いた; ++y)
+      for (int x = 0; x < 絵.width() && !描いた; ++x) 描いた = 絵.pixelColor(x, y) != Qt::white;
+    QVERIFY(描いた);
+    面.隠す();
+    QVERIFY(面.isHidden());
+  }
+
   void receivableReceiptSaved() {
     QPointer<会計_売掛買掛処理> s = 新規<会計_売掛買掛処理>("売掛入金");
     QCOMPARE(s->Lblタイトル->text(), QString("売掛入金の 処理"));

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "books/ui/old_month_guard_dialog.h"
+#include "books/ui/write_echo.h"
 #include "books/voucher_memo.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
@@ -105,6 +106,7 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   QWidget* p = Frame_A;
   Com電卓 = ボタン(this, "Com電卓", "電卓", {10500, 0, 900, 300});
   Com電卓->hide();
+  Picture1 = new WriteEchoBox(this);
   Lblタイトル = ラベル(p, "Lblタイトル", "", {360, 45, 4095, 540});
   Lblタイトル->setAlignment(Qt::AlignCenter);
   Lblタイトル->setAutoFillBackground(true);
@@ -629,7 +631,8 @@ void VoucherFrame::保存_Click() {
     Com保存->setFocus();
     return;
   }
-  const 伝票保存入力 入力 = 保存入力作成();
+  伝票保存入力 入力 = 保存入力作成();
+  if (!入力.表示先) 入力.表示先 = Picture1;
   伝票保存結果 結果;
   if (!伝票保存(入力, 結果)) {
     // Nothing was written; the slip stays on the screen.

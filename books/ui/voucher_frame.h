@@ -21,6 +21,8 @@ class QRadioButton;
 // vouchers); does nothing until the counter devices set it.
 extern std::function<void()> 伝票ドロワー処理;
 
+class WriteEchoBox;
+
 class VoucherFrame : public QWidget {
   Q_OBJECT
  public:
@@ -41,6 +43,7 @@ class VoucherFrame : public QWidget {
   int16_t 電卓対象欄番号 = 0;
 
   QWidget* Frame_A;
+  WriteEchoBox* Picture1;  // the journal writer's echo while a save writes
   QLabel* Lblタイトル;
   QPushButton *Comキャンセル, *Com保存, *Com伝票削除, *Com簡単仕訳登録, *Com電卓;
   QLabel* Lbl仕訳番号メモ;
