@@ -77,9 +77,17 @@ void 入力方式オフ(QWidget* w) { w->setAttribute(Qt::WA_InputMethodEnabled,
 
 // ---------------------------------------------------------------- the screens the goods lines open
 
-SlipScreen::商品窓口 SlipScreen::窓口;
+namespace {
+SlipScreen::商品窓口 既定窓口();
+}
 
-void SlipScreen::窓口初期化() {
+SlipScreen::商品窓口 SlipScreen::窓口 = 既定窓口();
+
+void SlipScreen::窓口初期化() { 窓口 = 既定窓口(); }
+
+namespace {
+SlipScreen::商品窓口 既定窓口() {
+  SlipScreen::商品窓口 窓口;
   窓口.選択 = [](const QString& 欄, const QString& 文字, const QString& 年月, const QString& 日付) -> QString {
     QWidget* w = screen_registry::作成(QStringLiteral("商品選択_全"), QApplication::activeWindow());
     QString 結果;
@@ -106,7 +114,9 @@ void SlipScreen::窓口初期化() {
   窓口.電卓 = [](QLineEdit* 欄, double 左, double 上, QString& 日付) {
     return CalculatorScreen::FUN計算値(欄, 左, 上, 日付);
   };
+  return 窓口;
 }
+}  // namespace
 
 // ---------------------------------------------------------------- small helpers
 
@@ -1019,7 +1029,6 @@ bool SlipScreen::商品欄入り(QWidget* w) {
 }
 
 void SlipScreen::商品欄接続() {
-  窓口初期化();
   Com電卓->hide();
   押下で動作(Com商品の検索, [this](Qt::MouseButton) { 商品の検索(); });
   押下で動作(Com商品の新規登録, [this](Qt::MouseButton) { 商品の新規登録(); });
