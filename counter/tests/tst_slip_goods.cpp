@@ -544,6 +544,59 @@ class TestSlipGoods : public QObject {
     QCOMPARE(焦点名(), "Txt型式0");
   }
 
+  void calculatorWritesIntoTheLastAmountBox_data() {
+    QTest::addColumn<double>("result");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1234") << 1234.0 << "1,234";
+    QTest::newRow("0は空") << 0.0 << "";
+  }
+  void calculatorWritesIntoTheLastAmountBox() {
+    QFETCH(double, result);
+    商品環境 env;
+    QStringList 記録;
+    SlipScreen::窓口.電卓 = [&](QLineEdit* 欄, double, double, QString& 日付) {
+      記録 << 欄->objectName() + 欄->property("index").toString() + "|" + 日付;
+      return result;
+    };
+    auto s = 開く("売上");
+    QTest::mousePress(s->Com電卓, Qt::LeftButton);
+    QCOMPARE(記録, QStringList{});
+    QString id = "100001";
+    s->商品欄に商品データ表示(id, 2, "");
+    s->Txt税込額[2]->setFocus();
+    QVERIFY(s->Com電卓->isVisibleTo(s.get()));
+    QTest::keyClick(s->Txt税込額[2], Qt::Key_F9);
+    QCOMPARE(記録, QStringList{"Txt税込額2|2026/04/15"});
+    QTEST(s->Txt税込額[2]->text(), "text");
+    QVERIFY(s->Txt税込額[2]->hasFocus());
+  }
+
+  void classLabelClickOpensTheBreakdown_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("product");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("売上") << "売上" << true << "請求書用コメント挿入";
+    QTest::newRow("仕入") << "仕入" << true << "仕入商品のコメント挿入";
+    QTest::newRow("空の行") << "売上" << false << "";
+  }
+  void classLabelClickOpensTheBreakdown() {
+    QFETCH(QString, kind);
+    QFETCH(bool, product);
+    商品環境 env;
+    QStringList 題;
+    SlipScreen::窓口.内訳表示 = [&](const QStringList& a) { 題 << a.value(7) + "|" + a.value(0) + "|" + a.value(1); };
+    auto s = 開く(kind);
+    if (product) {
+      QString id = "100001";
+      s->商品欄に商品データ表示(id, 1, "");
+    }
+    QTest::mouseClick(s->Lbl品種[1], Qt::LeftButton);
+    QFETCH(QString, title);
+    const QString 単価 = kind == "売上" ? "1100" : "600";
+    QCOMPARE(題, title.isEmpty() ? QStringList{} : QStringList{title + "|100001|" + 単価});
+    QCOMPARE(焦点名(), "Txt型式1");
+  }
+
   void fiveLinesByKeyboardAloneWithTheDisplay() {
     商品環境 env;
     testsupport::PtyPair pty;
