@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,7 @@ SlipScreen::SlipScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("会計_仕入売上処理"));
   setAttribute(Qt::WA_InputMethodEnabled, false);
   画面作成();
+  商品欄接続();
   MSComm1 = serial::作成(this);
   キー先取り(this, this);
 }
@@ -851,11 +853,6 @@ void SlipScreen::処理別商品枠設定(const QString& 処理項目, bool 二�
   }
 }
 
-void SlipScreen::商品検索ボタン非表示() {
-  for (QPushButton* x : {Com商品の検索, Com商品の新規登録, Com品内訳メモ}) x->setEnabled(false);
-  if (現在処理項目 != "売上") Com品内訳メモ->hide();
-}
-
 void SlipScreen::行数変更() {
   if (Lbl商品行数->text() != "２行") {
     設定値書込み("仕入売上処理新旧FLAG", "新");
@@ -1072,7 +1069,22 @@ void SlipScreen::closeEvent(QCloseEvent* e) {
 bool SlipScreen::eventFilter(QObject* o, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(o);
   if (!w) return false;
+  // the pause after a barcode message takes no input
+  if (入力停止_) {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        return true;
+      default:
+        break;
+    }
+  }
   switch (e->type()) {
+    case QEvent::MouseButtonPress:
+      return 商品欄押下(w, static_cast<QMouseEvent*>(e));
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       if (窓キー(k)) return true;
@@ -1188,6 +1200,7 @@ bool SlipScreen::欄キー(QWidget* w, QKeyEvent* k) {
     }
     return false;
   }
+  if (商品欄キー(w, k)) return true;
   const int i = 番号(w);
   if (i >= 0 && w->objectName() == "Txt金額欄" &&
       (key == Qt::Key_End || key == Qt::Key_PageDown || key == Qt::Key_F12)) {
@@ -1198,6 +1211,7 @@ bool SlipScreen::欄キー(QWidget* w, QKeyEvent* k) {
 }
 
 void SlipScreen::欄入り(QWidget* w) {
+  if (商品欄入り(w)) return;
   if (w == Txt年 || w == Txt月 || w == Txt日) {
     auto* e = static_cast<QLineEdit*>(w);
     (w == Txt年 ? s_.年入力前値 : w == Txt月 ? s_.月入力前値 : s_.日入力前値) = e->text();
@@ -1223,6 +1237,7 @@ void SlipScreen::欄入り(QWidget* w) {
 
 void SlipScreen::欄出(QWidget* w) {
   if (検証中_) return;
+  if (商品欄出(w)) return;
   if (w == Txt年) {
     年欄終了();
   } else if (w == Txt月) {

@@ -3,9 +3,13 @@
 // header (date, month area, slip number, staff, department, party), thirty
 // goods lines in one of two designs, six payment rows, memos and buttons.
 // The slip being entered lives in 伝票作業状態; this class is its window.
+#include <QPoint>
+#include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "counter/slip_header.h"
 #include "counter/slip_state.h"
@@ -59,6 +63,56 @@ class SlipScreen : public QWidget {
   // The end of the payment rows (End, Page Down or F12 in an amount box).
   void 種別欄入力終了処理();
   int16_t FUN現金ポジション() const;
+
+  // Goods lines.
+  void 商品欄に商品データ表示(QString& 商品ID, int 行, const QString& バーコード);
+  void 商品欄一行クリアー(int 行);
+  double FUN売り単価客層に合わせる(double 売り価格, double 税込売価) const;
+  QString FUNインストアコードラベルの有無及び税込み単価(const QString& バーコード, double& 売単価, double& 税込単価) const;
+  void 仮登録商品の変更と点検(const QString& 商品ID);
+  void バーコードで入力した時の処理(const QString& 処理項目, int 行, const QString& バーコード);
+  QString FUNバーコード_商品ID変換(const QString& バーコード);
+  void 商品入力枠で入力終了した時の処理(const QString& 処理項目);
+  void 商品検索ボタン表示(const QString& 処理項目, int 行);
+  void 商品検索ボタン非表示();
+  void 商品_マスター登録FORM_位置設定();
+  int16_t FUN空き行検索(int 件数);
+  void 表示枠食み出し隠れ修正(int 行);
+  void インストアコードラベル販売済み処理(const QString& 仕訳番号);
+  void インストアコード復元(const QString& 仕訳番号);
+  // Recalculation of the goods lines, their totals and the payment rows.
+  void 一覧表再計算();
+  void 各商品欄の税込み額再計算と再表示_売上げ();
+  void 各商品欄の税込み額再計算と再表示_仕入れ();
+  void 商品欄合計表示();
+  void 商品欄から種別欄の連動変更();
+  void 種別欄の消費税額再計算();
+  void 前残数修正();
+  void 同一商品を一行に集約(int 行);
+  void 同一商品を一行に集約SUB(int 残す行, int 消す行);
+  // The calculator on the amount box that last had the focus.
+  void 電卓実行();
+
+  // The modal screens the goods lines open; tests put their own answers
+  // in. Each defaults to the real screen (or its registry entry).
+  struct 商品窓口 {
+    // fun選択(search field, search text, 処理年月, 日付) → 商品ID or "".
+    std::function<QString(const QString&, const QString&, const QString&, const QString&)> 選択;
+    std::function<QString(const QString& 処理年月, const QString& 日付)> 新規登録;
+    std::function<QString(const QString& 商品ID, const QString& 日付)> 変更;
+    std::function<QString(const QString& 商品ID, const QString& 分類1ID, const QString& 品名, double 単価)> 価格変更;
+    // The breakdown dialog: product ID, unit price, class, name, the two
+    // amounts, date, and the captions (title, message 1, message 2).
+    std::function<void(const QStringList& 引数)> 内訳表示;
+    // The rate pick list: a 税率ID, 0 when cancelled.
+    std::function<int16_t(const QPoint& 左上)> 税率選択;
+    // The calculator: box, left, top (screen twips), date → result.
+    std::function<double(QLineEdit*, double, double, QString&)> 電卓;
+  };
+  static 商品窓口 窓口;
+  // Where 商品_マスター登録FORM_位置設定 last placed the product master (screen twips).
+  static QPointF 商品マスター位置;
+  static void 窓口初期化();
 
   const 伝票作業状態& 状態() const { return s_; }
   QSerialPort* 通信ポート() const { return MSComm1; }
@@ -141,7 +195,6 @@ class SlipScreen : public QWidget {
   void 読込み();
   void 商品入出庫枠_行配置();
   void 処理別商品枠設定(const QString& 処理項目, bool 二行);
-  void 商品検索ボタン非表示();
   void 見出し並べ(const std::vector<QLabel*>& 順);
   void 行数変更();
   void 連続処理_Click();
@@ -183,6 +236,35 @@ class SlipScreen : public QWidget {
   bool Fun割賦仕訳_有無() { return false; }
   void 割賦条件入力() {}
   void ドロワーを開く() {}
+  void 種別欄の消費税額計算_売上げ(int) {}
+  void 種別欄の消費税額計算_仕入れ(int) {}
+  void 金額欄集計表示_掛額計算表示() {}
+  void つり銭計算() {}
+  void 摘要文自動挿入() {}
+
+  // Goods-line events (slip_screen_goods.cpp).
+  void 商品欄接続();
+  bool 商品欄押下(QWidget* w, QMouseEvent* m);
+  bool 商品欄キー(QWidget* w, QKeyEvent* k);
+  bool 商品欄入り(QWidget* w);
+  bool 商品欄出(QWidget* w);
+  void 型式Enter(int i);
+  void 商品の検索();
+  void 商品の新規登録();
+  void 品内訳メモ();
+  void 単価出(int i);
+  void 数量出(int i);
+  void 数量変更(int i);
+  void 金額出(int i, bool 税込);
+  void 課税率出(int i);
+  void 税率一覧(int i);
+  void 税込額キー(int i, int キー);
+  void 客表示(int i);
+  void 一時表示(QLineEdit* 欄, const QString& 文);
+  void 消費税計上_Click();
+  QString 画面日付変換() const;
+  void 線色(int i, bool 管理);
+  bool 入力停止_ = false;
 
   伝票作業状態 s_;
   bool 読込み済み_ = false;
