@@ -28,6 +28,7 @@
 #include "counter/slip_goods.h"
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/product_master_screen.h"
+#include "masters/ui/product_picker_screen.h"
 #include "platform/db.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
@@ -88,16 +89,8 @@ void SlipScreen::窓口初期化() { 窓口 = 既定窓口(); }
 namespace {
 SlipScreen::商品窓口 既定窓口() {
   SlipScreen::商品窓口 窓口;
-  窓口.選択 = [](const QString& 欄, const QString& 文字, const QString& 年月, const QString& 日付) -> QString {
-    QWidget* w = screen_registry::作成(QStringLiteral("商品選択_全"), QApplication::activeWindow());
-    QString 結果;
-    if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("fun選択"), {欄, 文字, 年月, 日付});
-    if (auto* d = qobject_cast<QDialog*>(w)) {
-      d->exec();
-      結果 = d->property("結果").toString();
-    }
-    if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
-    return 結果;
+  窓口.選択 = [](const QString& 欄, const QString& 文字, const QString& 年月, const QString& 日付) {
+    return ProductPicker::選択(欄, 文字, 年月, 日付);
   };
   窓口.新規登録 = [](const QString& 年月, const QString& 日付) { return ProductMasterScreen::fun商品新規登録(年月, 日付); };
   窓口.変更 = [](const QString& id, const QString& 日付) { return ProductMasterScreen::fun商品変更(id, 日付); };
@@ -330,6 +323,8 @@ void SlipScreen::商品_マスター登録FORM_位置設定() {
   const QPointF p = 画面位置(Lbl売単価[0], QPoint(0, 0));
   const QPointF f = 画面位置(Frm在庫枠, QPoint(0, 0));
   商品マスター位置 = QPointF(p.x(), f.y());
+  ProductMasterScreen::次回表示位置 =
+      QPoint(screen::twipsToPixelsX(商品マスター位置.x()), screen::twipsToPixelsY(商品マスター位置.y()));
 }
 
 QPointF SlipScreen::商品マスター位置;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <cmath>
+#include <utility>
 
 #include "common/byte_width.h"
 #include "common/globals.h"
@@ -456,7 +457,10 @@ void ProductMasterScreen::画面_データ_クリアー() {
   Check通常時日本語->show();
 }
 
+std::optional<QPoint> ProductMasterScreen::次回表示位置;
+
 void ProductMasterScreen::位置設定() {
+  if (次回表示位置) move(*std::exchange(次回表示位置, std::nullopt));
   const QRect s = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
   QRect g = frameGeometry();
   int top = g.top(), left = g.left();

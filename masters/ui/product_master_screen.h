@@ -5,7 +5,9 @@
 // hand back a product ID. The form-level values persist for the whole run;
 // the controls start afresh at each opening.
 #include <QDialog>
+#include <QPoint>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -40,6 +42,9 @@ class ProductMasterScreen : public QDialog {
   // The product picker of the search box (condition column, text, month,
   // date) → 商品ID or empty: 商品選択_全's fun選択. Tests replace it.
   static std::function<QString(const QString&, const QString&, const QString&, const QString&)> 商品選択;
+  // Where the next opening puts the window's top left (screen pixels), as a
+  // caller sets it (the slip: over its goods frame); used once.
+  static std::optional<QPoint> 次回表示位置;
 
   explicit ProductMasterScreen(QWidget* parent = nullptr);
   ~ProductMasterScreen() override;
