@@ -184,12 +184,12 @@ void 自社名欄印刷_簡易(キャンバス& 先, double r, int16_t 折返し
   };
   先.FontSize = 11 * r;
   先.FontName = QStringLiteral("Japanese22");
-  折返し印字(FUN設定値読込み(QStringLiteral("レシート社名")).trimmed());
+  折返し印字(FUN設定値読込み(QStringLiteral("レシート社名")));
   先.FontName = QStringLiteral("Japanese11");
   w = 40;
   for (const char* k : {"レシート郵便番号", "レシート住所1", "レシート住所2", "レシート電話"}) {
     if (QString::fromUtf8(k) == QStringLiteral("レシート電話")) 先.FontName = QStringLiteral("Japanese11");
-    折返し印字(FUN設定値読込み(QString::fromUtf8(k)).trimmed());
+    折返し印字(FUN設定値読込み(QString::fromUtf8(k)));
   }
 }
 
