@@ -1,6 +1,11 @@
 #include "counter/ui/screens.h"
 
 #include "common/ui/screen_registry.h"
+#include "counter/ui/receipt_settings.h"
 #include "counter/ui/slip_screen.h"
 
-void 窓口画面登録() { screen_registry::型登録<会計_仕入売上処理>(QStringLiteral("会計_仕入売上処理")); }
+void 窓口画面登録() {
+  screen_registry::型登録<会計_仕入売上処理>(QStringLiteral("会計_仕入売上処理"));
+  screen_registry::型登録<設定_レシート発行>(QStringLiteral("設定_レシート発行"));
+  screen_registry::型登録<設定_納品書発行>(QStringLiteral("設定_納品書発行"));
+}

@@ -1,0 +1,88 @@
+#include "counter/cash_drawer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "common/printer_file.h"
+#include "common/settings.h"
+#include "platform/msgbox.h"
+#include "platform/printing.h"
+#include "platform/receipt_device.h"
+
+using namespace msgbox;
+
+namespace ドロワーOPEN {
+
+namespace {
+
+起動関数& 起動() {
+  static 起動関数 f;
+  return f;
+}
+QString& 指定プログラム() {
+  static QString p;
+  return p;
+}
+
+void 警告(const QString& 本文) { MsgBox(本文, vbOKOnly | vbExclamation); }
+
+}  // namespace
+
+起動関数 起動設定(起動関数 新, const QString& プログラム) {
+  起動関数 前 = std::move(起動());
+  起動() = std::move(新);
+  指定プログラム() = プログラム;
+  return 前;
+}
+
+QString FUNドロワー制御プログラム() {
+  if (!指定プログラム().isEmpty()) return 指定プログラム();
+  return QCoreApplication::applicationDirPath() + QStringLiteral("/ulmaro");
+}
+
+void ドロワーを開く() {
+  if (FUN端末設定値読込み(QStringLiteral("ドロワー種")).trimmed() == QStringLiteral("DKD")) プリンタードロワーを開く();
+  else USBドロワーを開く();
+}
+
+void プリンタードロワーを開く() {
+  const QString 名前 = FUNプリンター名取得(QStringLiteral("レシート"));
+  if (名前.trimmed().isEmpty()) {
+    警告(QStringLiteral("ドロワーを開けません\r\rレシート用のプリンターが登録されてません"));
+    return;
+  }
+  if (!名前.contains(QStringLiteral("TM"))) {
+    警告(QStringLiteral("ドロワーを開けません\r\rドロワーのオープンには\r\r"
+                      "エプソン　ＴＭシリーズの プリンターに 接続しなければなりません"));
+    return;
+  }
+  if (!printing::導入済みプリンター().contains(名前)) {
+    警告(QStringLiteral("ドロワーを開けません\r\rレシート用の プリンター[ ") + 名前 + QStringLiteral(" ]が 見付かりません"));
+    return;
+  }
+  using namespace receipt_device;
+  const int32_t h = BiOpenMonPrinter(種類_プリンター名, 名前);
+  if (BiOpenDrawer(h, 1, 1) != 0) {
+    // The monitor is closed all the same, so the next attempt starts clean.
+    BiCloseMonPrinter(h);
+    警告(QStringLiteral("ドロアのオープンに失敗しました。"));
+    return;
+  }
+  if (BiCloseMonPrinter(h) != 0) 警告(QStringLiteral("監視プリンタのクローズに失敗しました。"));
+}
+
+void USBドロワーを開く() {
+  const QString p = FUNドロワー制御プログラム();
+  const QFileInfo fi(p);
+  if (!fi.isFile() || !fi.isExecutable()) {
+    警告(QStringLiteral("ドロワーを開けません\r\rドロワーの制御プログラム[ ") + p + QStringLiteral(" ]が 見付かりません"));
+    return;
+  }
+  const QStringList 引数{QStringLiteral("OPEN")};
+  const bool ok = 起動() ? 起動()(p, 引数) : QProcess::startDetached(p, 引数);
+  if (!ok)
+    警告(QStringLiteral("ドロワーを開けません\r\rドロワーの制御プログラム[ ") + p + QStringLiteral(" ]を 起動できません"));
+}
+
+}  // namespace ドロワーOPEN

@@ -1,0 +1,27 @@
+#pragma once
+// ドロワーOPEN: opens the cash drawer of this workstation, either the one on
+// the receipt printer's drawer port (ドロワー種 "DKD") through the printer's
+// status library, or a USB drawer by starting the drawer program Ulmaro
+// with "OPEN". Callers get no result; ドロワー開済み is theirs to set.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ドロワーOPEN {
+
+void ドロワーを開く();
+void プリンタードロワーを開く();
+// Starts Ulmaro and returns at once; a missing program is reported.
+void USBドロワーを開く();
+
+// Ulmaro beside the program's own executable.
+QString FUNドロワー制御プログラム();
+
+// How the drawer program is started: program and argument list, never a
+// shell line; false when it could not be started. Tests record the calls.
+using 起動関数 = std::function<bool(const QString& プログラム, const QStringList& 引数)>;
+// Installs a starter (an empty one restores QProcess::startDetached) and a
+// program path (empty: the default); returns the previous starter.
+起動関数 起動設定(起動関数 新, const QString& プログラム = {});
+
+}  // namespace ドロワーOPEN

@@ -1,0 +1,125 @@
+#include <QtTest>
+
+#include <QFile>
+
+#include "common/printer_file.h"
+#include "common/settings.h"
+#include "counter/cash_drawer.h"
+#include "platform/printing.h"
+#include "platform/receipt_device.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+namespace {
+
+const QString TM = QStringLiteral("EPSON TM-T88V Receipt");
+
+QByteArray 読む(const QString& p) {
+  QFile f(p);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestCashDrawer : public QObject {
+  Q_OBJECT
+ private slots:
+  void printerDrawer_data() {
+    QTest::addColumn<QString>("種");
+    QTest::addColumn<QString>("レシート");
+    QTest::addColumn<bool>("機器有り");
+    QTest::addColumn<QStringList>("本文");
+    QTest::addColumn<QByteArray>("送信");
+    QTest::addColumn<int>("起動");
+    const QString 題 = "ドロワーを開けません\r\r";
+    const QByteArray パルス = QByteArray::fromHex("1b70003232");
+    QTest::newRow("opened") << " DKD" << TM << true << QStringList{} << パルス << 0;
+    QTest::newRow("no printer") << "DKD" << "" << true << QStringList{題 + "レシート用のプリンターが登録されてません"}
+                                << QByteArray() << 0;
+    QTest::newRow("lower-case tm")
+        << "DKD" << "Epson tm-t88" << true
+        << QStringList{題 + "ドロワーのオープンには\r\rエプソン　ＴＭシリーズの プリンターに 接続しなければなりません"}
+        << QByteArray() << 0;
+    QTest::newRow("not installed") << "DKD" << "EPSON TM-U220" << true
+                                   << QStringList{題 + "レシート用の プリンター[ EPSON TM-U220 ]が 見付かりません"}
+                                   << QByteArray() << 0;
+    QTest::newRow("device refuses") << "DKD" << TM << false << QStringList{"ドロアのオープンに失敗しました。"}
+                                    << QByteArray() << 0;
+    QTest::newRow("USB") << "USB" << TM << true << QStringList{} << QByteArray() << 1;
+    QTest::newRow("blank is USB") << " " << TM << true << QStringList{} << QByteArray() << 1;
+  }
+  void printerDrawer() {
+    QFETCH(QString, 種);
+    QFETCH(QString, レシート);
+    QFETCH(bool, 機器有り);
+    QFETCH(QStringList, 本文);
+    QFETCH(QByteArray, 送信);
+    QFETCH(int, 起動);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"主", TM, "Epson tm-t88"}));
+    プリンター名保存("主", "", "", "", "", レシート);
+    端末設定値書込み("ドロワー種", 種);
+    const QString 機器 = books.root() + (機器有り ? "/lp0" : "/無い/lp0");
+    auto 前 = receipt_device::送り先設定([&](const QString&) { return receipt_device::送り先{機器, {}}; });
+    const QString ulmaro = books.root() + "/ulmaro";
+    QFile f(ulmaro);
+    f.open(QIODevice::WriteOnly);
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QStringList 起動記録;
+    auto 前起動 = ドロワーOPEN::起動設定(
+        [&](const QString& p, const QStringList& a) { return 起動記録 << p + " " + a.join(' '), true; }, ulmaro);
+    ドロワーOPEN::ドロワーを開く();
+    ドロワーOPEN::起動設定(前起動);
+    receipt_device::送り先設定(前);
+    printing::システムプリンター設定(nullptr);
+    QCOMPARE(msg.本文一覧(), 本文);
+    for (const msgbox::Request& r : msg.記録()) QCOMPARE(r.形式, int(msgbox::vbExclamation));
+    QCOMPARE(読む(books.root() + "/lp0"), 送信);
+    QCOMPARE(起動記録.size(), 起動);
+    if (起動) QCOMPARE(起動記録.first(), ulmaro + " OPEN");
+  }
+
+  // The status calls keep their result codes.
+  void statusCalls() {
+    testsupport::TempBooks books;
+    const QString 機器 = books.root() + "/lp0";
+    auto 前 = receipt_device::送り先設定([&](const QString& n) {
+      return n == "無" ? receipt_device::送り先{} : receipt_device::送り先{機器, {}};
+    });
+    using namespace receipt_device;
+    QCOMPARE(BiOpenMonPrinter(1, TM), int32_t(ERR_TYPE));
+    QCOMPARE(BiOpenMonPrinter(2, "無"), int32_t(ERR_NO_PRINTER));
+    const int32_t h = BiOpenMonPrinter(2, TM);
+    QVERIFY(h > 0);
+    QCOMPARE(BiOpenDrawer(h, 3, 1), int32_t(ERR_PARAM));
+    QCOMPARE(BiOpenDrawer(h, 2, 2), int32_t(0));
+    QCOMPARE(BiCloseMonPrinter(h), int32_t(0));
+    QCOMPARE(BiCloseMonPrinter(h), int32_t(ERR_HANDLE));
+    QCOMPARE(BiOpenDrawer(h, 1, 1), int32_t(ERR_HANDLE));
+    QCOMPARE(読む(機器), QByteArray::fromHex("1b70016464"));
+    receipt_device::送り先設定(前);
+  }
+
+  void defaultDevices_data() {
+    QTest::addColumn<QString>("名前");
+    QTest::addColumn<QString>("ファイル");
+    QTest::addColumn<QString>("待ち行列");
+    QTest::newRow("queue") << "EPSON TM-T88V" << "" << "EPSON TM-T88V";
+    QTest::newRow("device file") << "/dev/usb/lp0" << "/dev/usb/lp0" << "";
+    QTest::newRow("built-in PDF") << "PDF" << "" << "";
+    QTest::newRow("none") << " " << "" << "";
+  }
+  void defaultDevices() {
+    QFETCH(QString, 名前);
+    QFETCH(QString, ファイル);
+    QFETCH(QString, 待ち行列);
+    const receipt_device::送り先 d = receipt_device::送り先取得(名前);
+    QCOMPARE(d.デバイスファイル, ファイル);
+    QCOMPARE(d.待ち行列, 待ち行列);
+  }
+};
+
+TRELMONT_TEST_MAIN(TestCashDrawer)
+#include "tst_cash_drawer.moc"

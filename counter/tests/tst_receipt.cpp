@@ -1,0 +1,391 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/printer_file.h"
+#include "common/settings.h"
+#include "counter/cash_drawer.h"
+#include "counter/receipt.h"
+#include "counter/slip_state.h"
+#include "counter/ui/receipt_form.h"
+#include "platform/db.h"
+#include "platform/printing.h"
+#include "platform/receipt_device.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using printing::記録;
+
+namespace {
+
+const QString TM = QStringLiteral("EPSON TM-T88V Receipt");
+const QString 普通 = QStringLiteral("Receipt80");
+const QString 仕訳 = QStringLiteral("00001234");
+
+const QByteArray 初期 = QByteArray::fromHex("1b40");
+const QByteArray 切断 = QByteArray::fromHex("1d564200");
+const QByteArray 開放 = QByteArray::fromHex("1b70003232");
+
+// A book with four goods lines, the printers, and the receipt printer's
+// device as a file.
+struct 環境 {
+  testsupport::TempBooks books;
+  testsupport::MsgResponder msg;
+  std::shared_ptr<printing::記録プリンター一覧> 一覧;
+  QString 機器 = books.root() + "/lp0";
+  QStringList 起動記録;
+  receipt_device::送り先解決 前送り先;
+  ドロワーOPEN::起動関数 前起動;
+  QString 前開済み = ドロワー開済み;
+
+  explicit 環境(const QString& レシート = TM) {
+    年号表読込み();
+    一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"主", TM, 普通}, "主");
+    printing::システムプリンター設定(一覧);
+    printing::内蔵PDF設定(false);
+    プリンター名保存("主", "", "", "", "", レシート);
+    主プリンター名 = "主";
+    前送り先 = receipt_device::送り先設定([this](const QString& n) {
+      receipt_device::送り先 d;
+      if (n != "主") d.デバイスファイル = 機器;
+      return d;
+    });
+    const QString ulmaro = books.root() + "/ulmaro";
+    QFile f(ulmaro);
+    f.open(QIODevice::WriteOnly);
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    f.close();
+    前起動 = ドロワーOPEN::起動設定(
+        [this](const QString& p, const QStringList& a) {
+          起動記録 << QFileInfo(p).fileName() + " " + a.join(' ');
+          return true;
+        },
+        ulmaro);
+    分類("01", "食品");
+    分類("02", "雑貨");
+    商品("P1", "ＡＢＣＤＥＦＧＨＩＪＫ", "01");       // 22 bytes
+    商品("P2", "aＢＣＤＥＦＧＨＩＪＫbc", "01");      // 23 bytes
+    商品("P3", "消えるはず", "02");
+    商品("P4", "ＡＢＣＤＥＦＧＨＩ", "02");           // 18 bytes
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, '2026/04/15 14:05:00', '202604')",
+             {仕訳});
+    端末設定値書込み("レシート初回印刷FLAG", "1");
+    ドロワー開済み.clear();
+  }
+  ~環境() {
+    receipt_device::送り先設定(前送り先);
+    ドロワーOPEN::起動設定(前起動);
+    printing::内蔵PDF設定(true);
+    printing::システムプリンター設定(nullptr);
+    ドロワー開済み = 前開済み;
+  }
+  void 分類(const QString& id, const QString& 名) {
+    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES (?, '', ?)", {id, 名});
+  }
+  void 商品(const QString& id, const QString& 名, const QString& 分類) {
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES (?, ?, ?)", {id, 名, 分類});
+  }
+  std::shared_ptr<printing::記録出力先> 紙() { return 一覧->記録先(レシート名()); }
+  QString レシート名() const { return FUNプリンター名取得("レシート"); }
+  QByteArray 送信済み() const {
+    QFile f(機器);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // Prints the fixture sale; returns the not-issued flag.
+  int16_t 印刷(bool 掛売 = false, bool 割賦 = false, double 税 = 0, double 預り = 0) {
+    int16_t 未発行 = 0;
+    レシート印刷画面().レシート印刷実行(仕訳, {"P1", "P2", "P3", "P4"}, {2, 1.5, 0, 1}, {1000, 0, 500, -200},
+                                {1100, 0, 550, -220}, {1, 1, 1, -1}, 掛売, 割賦, 税, 未発行, 預り);
+    return 未発行;
+  }
+};
+
+QList<記録> 文字(const printing::記録出力先& r) { return r.文字一覧(); }
+
+// The printed lines from the first one that starts with 先頭, each piece as
+// "column:text" (columns of 基準 when given, else of the piece's own face);
+// control characters left out.
+QStringList 行一覧(const printing::記録出力先& r, const QString& 先頭, std::optional<QFont> 基準 = {}) {
+  QStringList out;
+  double y = -1;
+  bool 開始 = false;
+  for (const 記録& k : 文字(r)) {
+    if (k.書式.フォント名 == "CONTROL") continue;
+    if (!開始 && !k.文字列.startsWith(先頭)) continue;
+    開始 = true;
+    const double w = QFontMetricsF(基準 ? *基準 : k.書式.フォント()).averageCharWidth();
+    const QString piece = QStringLiteral("%1:%2").arg(qRound(k.位置.x() / w) + 1).arg(k.文字列);
+    if (k.位置.y() != y) out << piece;
+    else out.last() += "|" + piece;
+    y = k.位置.y();
+  }
+  return out;
+}
+
+QString 制御(const printing::記録出力先& r) {
+  QString s;
+  for (const 記録& k : 文字(r))
+    if (k.書式.フォント名 == "CONTROL") s += k.文字列;
+  return s;
+}
+
+QFont 基準書体(double r) {
+  printing::描画書式 f;
+  f.フォント名 = "ＭＳ ゴシック";
+  f.フォントサイズ = 8 * r;
+  return f.フォント();
+}
+
+}  // namespace
+
+class TestReceipt : public QObject {
+  Q_OBJECT
+ private slots:
+  void normalLayout_data() {
+    QTest::addColumn<QString>("紙幅");
+    QTest::addColumn<bool>("掛売");
+    QTest::addColumn<bool>("割賦");
+    QTest::addColumn<double>("税");
+    QTest::addColumn<double>("預り");
+    QTest::addColumn<QStringList>("行");
+    auto 本体 = [](int c, const QString& 題, QStringList 金額, QStringList 末尾) {
+      auto C = [c](int n) { return QString::number(c + n); };
+      QStringList l{C(4) + ":令和08年04月15日(水) 14:05", C(10) + ":" + 題, C(7) + ":=====================",
+                    "1:食品|" + C(20) + ":   2|" + C(25) + ":" + 金額[0], "1:ＡＢＣＤＥＦＧＨＩＪＫ",
+                    "1:食品|" + C(20) + ": 1.5|" + C(25) + ":         ", "1:aＢＣＤＥＦＧＨＩＪＫ", "1:bc",
+                    "1:雑貨|" + C(20) + ":  -1|" + C(25) + ":" + 金額[1], "1:ＡＢＣＤＥＦＧＨＩ"};
+      for (QString& s : 末尾) s.replace("@", C(25));
+      return l + 末尾 + QStringList{"1:お買い上げ有難う御座います。"};
+    };
+    const QStringList 税抜{"    1,000", "     -200"}, 税込{"    1,100", "     -220"};
+    QTest::newRow("blank width is 58, change") << " " << false << false << 0.0 << 1000.0
+                                               << 本体(0, "領 収 書", 税抜,
+                                                       {"1:合  計|@:      800", "1:お預り|@:    1,000",
+                                                        "1:お釣り|@:      200"});
+    QTest::newRow("79 is narrow, too little tendered") << "79" << false << false << 0.0 << 500.0
+                                                       << 本体(0, "領 収 書", 税抜,
+                                                               {"1:合  計|@:      800", "1:お預り|@:      500",
+                                                                "1:お釣り|@:     -300"});
+    QTest::newRow("tendered equals total") << "0" << false << false << 0.0 << 800.0
+                                           << 本体(0, "領 収 書", 税抜, {"1:合  計|@:      800"});
+    QTest::newRow("nothing tendered") << "58" << false << false << 0.0 << 0.0
+                                      << 本体(0, "領 収 書", 税抜, {"1:合  計|@:      800"});
+    QTest::newRow("80 on account, tax inclusive") << "80" << true << false << 100.0 << 1000.0
+                                                  << 本体(2, "納 品 書", 税込,
+                                                          {"1:合  計|@:      880", "1:内税計|@:      100"});
+    QTest::newRow("instalment") << "80" << false << true << 0.0 << 1000.0
+                                << 本体(2, "納 品 書", 税抜, {"1:合  計|@:      800"});
+  }
+  void normalLayout() {
+    QFETCH(QString, 紙幅);
+    QFETCH(bool, 掛売);
+    QFETCH(bool, 割賦);
+    QFETCH(double, 税);
+    QFETCH(double, 預り);
+    QFETCH(QStringList, 行);
+    環境 e(普通);
+    端末設定値書込み("レシート紙幅", 紙幅);
+    端末設定値書込み("レシート速度", "1");  // no effect on a printer that is not a TM-T88
+    QCOMPARE(e.印刷(掛売, 割賦, 税, 預り), int16_t(0));
+    const double r = 紙幅.trimmed().toInt() >= 80 ? 1.4 : 1.1;
+    QCOMPARE(行一覧(*e.紙(), "令和", 基準書体(r)), 行);
+    QCOMPARE(e.msg.件数(), 0);
+    QCOMPARE(e.紙()->一覧.last().種類, 記録::文書終了);
+  }
+
+  // The receipt number, the sizes of the type and the block's scale by width.
+  void headerAndSizes_data() {
+    QTest::addColumn<QString>("紙幅");
+    QTest::addColumn<double>("s");
+    QTest::addColumn<double>("r");
+    QTest::newRow("58") << "58" << 0.66 << 1.1;
+    QTest::newRow("80") << "80" << 0.9 << 1.4;
+  }
+  void headerAndSizes() {
+    QFETCH(QString, 紙幅);
+    QFETCH(double, s);
+    QFETCH(double, r);
+    環境 e(普通);
+    端末設定値書込み("レシート紙幅", 紙幅);
+    e.印刷();
+    const QList<記録> t = 文字(*e.紙());
+    auto 探す = [&](const QString& s) {
+      for (const 記録& k : t)
+        if (k.文字列 == s) return k;
+      return 記録{};
+    };
+    const 記録 番号 = 探す(仕訳 + "00");
+    QCOMPARE(番号.位置, QPointF(38 * 90 * s, 13 * 180 * s));
+    QCOMPARE(番号.書式.フォントサイズ, 9 * s);
+    QCOMPARE(番号.書式.フォント名, QStringLiteral("ＭＳ ゴシック"));
+    QCOMPARE(探す("領 収 書").書式.フォントサイズ, 16 * r);
+    QCOMPARE(探す("ＡＢＣＤＥＦＧＨＩＪＫ").書式.フォントサイズ, 6 * r);
+    QCOMPARE(探す("食品").書式.フォントサイズ, 8 * r);
+    // The block is drawn black on white before everything else.
+    const 記録 塗 = *std::find_if(e.紙()->一覧.begin(), e.紙()->一覧.end(),
+                                 [](const 記録& k) { return k.種類 == 記録::塗り箱; });
+    QCOMPARE(塗.書式.色, 0xFFFFFF);
+  }
+
+  void fastLayout_data() {
+    QTest::addColumn<QString>("紙幅");
+    QTest::addColumn<QStringList>("行");
+    QTest::newRow("58") << "58"
+                        << QStringList{"1:令和08年04月15日(水) 14:05", "7:納 品 書", "4:=====================",
+                                       "1:ＡＢＣＤＥＦＧＨＩ|20:      1,100", "1:ＪＫ",
+                                       "1:aＢＣＤＥＦＧＨＩ|20:           ", "1:ＪＫbc",
+                                       "1:ＡＢＣＤＥＦＧＨＩ|20:       -220", "1:合  計|20:        880",
+                                       "1:内税計|20:        100", "1:お買い上げ有難う御座います。"};
+    QTest::newRow("80") << "80"
+                        << QStringList{"6:令和08年04月15日(水) 14:05", "13:納 品 書", "10:=====================",
+                                       "1:ＡＢＣＤＥＦＧＨＩ|22:    2|30:      1,100", "1:ＪＫ",
+                                       "1:aＢＣＤＥＦＧＨＩ|22:  1.5|30:           ", "1:ＪＫbc",
+                                       "1:ＡＢＣＤＥＦＧＨＩ|22:   -1|30:       -220", "1:合  計|30:        880",
+                                       "1:内税計|30:        100", "1:お買い上げ有難う御座います。"};
+  }
+  void fastLayout() {
+    QFETCH(QString, 紙幅);
+    QFETCH(QStringList, 行);
+    環境 e;
+    端末設定値書込み("レシート紙幅", 紙幅);
+    端末設定値書込み("レシート速度", "1");
+    QCOMPARE(e.印刷(true, false, 100, 1000), int16_t(0));
+    QCOMPARE(行一覧(*e.紙(), "令和"), 行);
+    // Below the header everything is in the device fonts.
+    QStringList 書体;
+    bool 本体 = false;
+    for (const 記録& k : 文字(*e.紙())) {
+      本体 = 本体 || k.文字列.startsWith("令和");
+      if (本体 && !書体.contains(k.書式.フォント名)) 書体 << k.書式.フォント名;
+    }
+    QCOMPARE(書体, (QStringList{"Japanese11", "Japanese22", "Japanese12", "CONTROL"}));
+  }
+
+  // Header kind 1: the shop data as text, no block and no receipt number;
+  // each split narrows the lines after it.
+  void fastTextHeader() {
+    環境 e;
+    端末設定値書込み("レシート速度", "1");
+    端末設定値書込み("レシート簡易MD", "1");
+    設定値書込み("レシート社名", "トレルモント商店本店ABC");  // 23 bytes
+    設定値書込み("レシート郵便番号", "");
+    設定値書込み("レシート住所1", "東京都千代田区千代田一丁目一番一号ＡＢＣＤＥビル");  // 48 bytes
+    設定値書込み("レシート住所2", "ＸＹＺ");
+    設定値書込み("レシート電話", "03-0000-0000");
+    QCOMPARE(e.印刷(), int16_t(0));
+    QStringList 頭;
+    for (const 記録& k : 文字(*e.紙())) {
+      if (k.文字列.startsWith("令和")) break;
+      if (k.書式.フォント名 != "CONTROL") 頭 << k.書式.フォント名 + ":" + k.文字列;
+    }
+    QCOMPARE(頭, (QStringList{"Japanese22:トレルモント商店本店", "Japanese22:ABC", "Japanese11: ",
+                              "Japanese11:東京都千代田区千代田一丁目一番一号ＡＢＣ", "Japanese11:ＤＥビル",
+                              "Japanese11:ＸＹＺ", "Japanese11:03-0000-0000"}));
+    for (const 記録& k : e.紙()->一覧) QVERIFY(k.種類 != 記録::塗り箱);
+  }
+
+  void startCharacterOnceAfterStartUp() {
+    環境 e;
+    端末設定値書込み("レシート初回印刷FLAG", "0");
+    e.印刷();
+    QCOMPARE(制御(*e.紙()), QStringLiteral("g6"));
+    QCOMPARE(文字(*e.紙()).first().文字列, QStringLiteral("g"));
+    QCOMPARE(FUN端末設定値読込み("レシート初回印刷FLAG"), QStringLiteral("1"));
+    e.印刷();
+    QCOMPARE(制御(*e.紙()), QStringLiteral("g66"));
+    QCOMPARE(e.送信済み(), 初期 + 切断 + 切断);
+  }
+
+  void closingCharacterAndDrawer_data() {
+    QTest::addColumn<QString>("開く");
+    QTest::addColumn<QString>("種");
+    QTest::addColumn<QString>("済み");
+    QTest::addColumn<QString>("末");
+    QTest::addColumn<QByteArray>("送信");
+    QTest::addColumn<QStringList>("起動");
+    QTest::addColumn<QString>("済み後");
+    QTest::newRow("DKD opens on the printer") << "1" << "DKD" << "" << "B" << 開放 + 切断 << QStringList{} << "";
+    QTest::newRow("DKD with blanks") << "1" << " DKD " << "" << "B" << 開放 + 切断 << QStringList{} << "";
+    QTest::newRow("USB starts the program") << "1" << "USB" << "" << "6" << 切断 << QStringList{"ulmaro OPEN"} << "";
+    QTest::newRow("lower-case dkd is USB") << "1" << "dkd" << "" << "6" << 切断 << QStringList{"ulmaro OPEN"} << "";
+    QTest::newRow("already open") << "1" << "DKD" << "開済み" << "6" << 切断 << QStringList{} << "開済み";
+    QTest::newRow("drawer off") << "0" << "DKD" << "" << "6" << 切断 << QStringList{} << "";
+    QTest::newRow("no row") << "" << "DKD" << "" << "6" << 切断 << QStringList{} << "";
+  }
+  void closingCharacterAndDrawer() {
+    QFETCH(QString, 開く);
+    QFETCH(QString, 種);
+    QFETCH(QString, 済み);
+    QFETCH(QString, 末);
+    QFETCH(QByteArray, 送信);
+    QFETCH(QStringList, 起動);
+    QFETCH(QString, 済み後);
+    環境 e;
+    if (!開く.isEmpty()) 端末設定値書込み("ドロワー開く", 開く);
+    端末設定値書込み("ドロワー種", 種);
+    ドロワー開済み = 済み;
+    QCOMPARE(e.印刷(), int16_t(0));
+    QCOMPARE(制御(*e.紙()), 末);
+    // On a line of its own after the thank-you line and two empty ones.
+    const QList<記録> t = 文字(*e.紙());
+    QCOMPARE(t.last().文字列, 末);
+    QCOMPARE(t.last().位置.x(), 0.0);
+    QCOMPARE(t[t.size() - 2].文字列, QStringLiteral("お買い上げ有難う御座います。"));
+    QCOMPARE(e.送信済み(), 送信);
+    QCOMPARE(e.起動記録, 起動);
+    QCOMPARE(ドロワー開済み, 済み後);
+  }
+
+  // Whatever keeps the receipt from coming out sets the not-issued flag.
+  void everyFailureSetsNotIssued_data() {
+    QTest::addColumn<QString>("場合");
+    QTest::addColumn<QString>("本文");
+    QTest::addColumn<int>("音");
+    const QString 題 = "レシートを 発行できませんでした\r\r";
+    QTest::newRow("not registered") << "未登録" << 題 + "レシート用のプリンターが登録されてません" << 0;
+    QTest::newRow("not installed") << "未導入" << 題 + "レシート用の プリンター[ EPSON TM-T88IV ]が 見付かりません" << 0;
+    QTest::newRow("not answering") << "無応答" << "プリンターが異常です。\r\rレシートプリンターを点検して下さい" << 1;
+    QTest::newRow("start character") << "開始文字" << "" << 0;
+    QTest::newRow("page") << "頁" << "頁が開けません" << 0;
+    QTest::newRow("closing character") << "終了文字" << "" << 0;
+  }
+  void everyFailureSetsNotIssued() {
+    QFETCH(QString, 場合);
+    QFETCH(QString, 本文);
+    QFETCH(int, 音);
+    環境 e(場合 == "未登録" ? "" : 場合 == "未導入" ? "EPSON TM-T88IV" : TM);
+    testsupport::BeepCounter beeps;
+    int 開始回数 = 0;
+    if (場合 == "無応答" || 場合 == "頁")
+      e.一覧->記録先(TM)->開始時 = [&] {
+        // The probe is the first job; the page fails at the second.
+        if (場合 == "無応答" || ++開始回数 == 2) throw printing::印刷エラー(482, "頁が開けません");
+      };
+    if (場合 == "開始文字") 端末設定値書込み("レシート初回印刷FLAG", "0");
+    if (場合 == "開始文字" || 場合 == "終了文字") e.機器 = e.books.root() + "/無い/lp0";
+    QCOMPARE(e.印刷(), int16_t(1));
+    QCOMPARE(e.msg.件数(), 1);
+    if (本文.isEmpty()) QVERIFY(e.msg.本文一覧().first().contains(e.機器));
+    else QCOMPARE(e.msg.本文一覧().first(), 本文);
+    QCOMPARE(e.msg.記録().first().形式, 0);
+    QCOMPARE(beeps.count, 音);
+    if (場合 == "開始文字") QCOMPARE(e.紙()->一覧.last().種類, 記録::文書破棄);
+    // The main printer is the current one again.
+    QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
+  }
+
+  void lookupsBindTheirKeys() {
+    環境 e;
+    QCOMPARE(レシート::FUN商品名("P1' OR '1'='1"), QString());
+    QCOMPARE(レシート::FUN品種名2("P4"), QStringLiteral("雑貨"));
+    QCOMPARE(レシート::FUN仕訳した日付(仕訳), QStringLiteral("2026/04/15 14:05:00"));
+  }
+};
+
+TRELMONT_TEST_MAIN(TestReceipt)
+#include "tst_receipt.moc"

@@ -1,0 +1,117 @@
+#include "platform/receipt_device.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include "platform/printing.h"
+#include <map>
+
+namespace receipt_device {
+
+namespace {
+
+送り先 既定解決(const QString& 機器名) {
+  送り先 r;
+  const QString n = 機器名.trimmed();
+  if (n.isEmpty() || n == printing::内蔵PDF名) return r;
+  if (n.startsWith(u'/')) r.デバイスファイル = n;
+  else r.待ち行列 = n;
+  return r;
+}
+
+送り先解決& 解決() {
+  static 送り先解決 f;
+  return f;
+}
+
+std::map<int32_t, QString>& 監視中() {
+  static std::map<int32_t, QString> m;
+  return m;
+}
+int32_t 次のハンドル = 1;
+
+void ファイルへ(const QString& パス, const QByteArray& バイト) {
+  QFile f(パス);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(パス, f.errorString()));
+  if (f.write(バイト) != バイト.size())
+    throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(パス, f.errorString()));
+}
+
+void 待ち行列へ(const QString& 名前, const QByteArray& バイト) {
+  QProcess p;
+  p.start(QStringLiteral("lp"), {QStringLiteral("-s"), QStringLiteral("-d"), 名前, QStringLiteral("-o"),
+                                 QStringLiteral("raw")});
+  if (!p.waitForStarted(10000))
+    throw 機器エラー(QStringLiteral("印刷システム(lp)を 起動できません: %1").arg(p.errorString()));
+  p.write(バイト);
+  p.closeWriteChannel();
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    p.kill();
+    throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2")
+                       .arg(名前, QString::fromLocal8Bit(p.readAllStandardError()).trimmed()));
+  }
+}
+
+}  // namespace
+
+送り先解決 送り先設定(送り先解決 新) {
+  送り先解決 前 = std::move(解決());
+  解決() = std::move(新);
+  return 前;
+}
+
+送り先 送り先取得(const QString& 機器名) { return 解決() ? 解決()(機器名) : 既定解決(機器名); }
+
+QByteArray 初期化() { return QByteArray("\x1b\x40", 2); }
+
+QByteArray ドロワーパルス(uint8_t ドロワー番号, uint8_t パルス) {
+  // On time in 2 ms units; the off time as long again lets the solenoid rest.
+  const char t = char(パルス * 50);
+  QByteArray b("\x1b\x70", 2);
+  b.append(char(ドロワー番号 == 2 ? 1 : 0)).append(t).append(t);
+  return b;
+}
+
+QByteArray 用紙カット() { return QByteArray("\x1d\x56\x42\x00", 4); }
+
+QByteArray 制御文字(QChar 文字) {
+  switch (文字.unicode()) {
+    case u'g': return 初期化();
+    case u'B': return ドロワーパルス(1, 1) + 用紙カット();
+    case u'6': return 用紙カット();
+    default: return {};
+  }
+}
+
+void 送信(const QString& 機器名, const QByteArray& バイト) {
+  const 送り先 d = 送り先取得(機器名);
+  if (!d.有り()) throw 機器エラー(QStringLiteral("プリンター[ %1 ]には 制御文字を送れません").arg(機器名));
+  if (バイト.isEmpty()) return;
+  if (!d.デバイスファイル.isEmpty()) ファイルへ(d.デバイスファイル, バイト);
+  else 待ち行列へ(d.待ち行列, バイト);
+}
+
+int32_t BiOpenMonPrinter(int32_t 種類, const QString& 機器名) {
+  if (種類 != 種類_プリンター名) return ERR_TYPE;
+  if (!送り先取得(機器名).有り()) return ERR_NO_PRINTER;
+  const int32_t h = 次のハンドル++;
+  監視中()[h] = 機器名;
+  return h;
+}
+
+int32_t BiOpenDrawer(int32_t ハンドル, uint8_t ドロワー番号, uint8_t パルス) {
+  const auto it = 監視中().find(ハンドル);
+  if (it == 監視中().end()) return ERR_HANDLE;
+  if ((ドロワー番号 != 1 && ドロワー番号 != 2) || パルス < 1 || パルス > 8) return ERR_PARAM;
+  try {
+    送信(it->second, ドロワーパルス(ドロワー番号, パルス));
+  } catch (const 機器エラー&) {
+    return ERR_ACCESS;
+  }
+  return 正常;
+}
+
+int32_t BiCloseMonPrinter(int32_t ハンドル) { return 監視中().erase(ハンドル) ? 正常 : ERR_HANDLE; }
+
+}  // namespace receipt_device

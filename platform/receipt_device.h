@@ -1,0 +1,76 @@
+#pragma once
+// The receipt printer's own commands as raw ESC/POS bytes, sent to the
+// printer's device beside the graphical job the driver prints: the start
+// character of the first receipt, the closing characters (cut; drawer pulse
+// and cut) and the drawer calls of the printer's status library with its
+// result codes (0 done, anything else a failure).
+//
+// A printer's device is a device file (a name or setting beginning with
+// "/") or a raw queue of the print system (lp -o raw); the built-in PDF
+// printer has none. Tests point a printer at a plain file and read the
+// bytes back.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+
+namespace receipt_device {
+
+// Raised when bytes cannot reach the device; the text says why.
+class 機器エラー : public std::runtime_error {
+ public:
+  explicit 機器エラー(const QString& 内容) : std::runtime_error(内容.toStdString()) {}
+  QString text() const { return QString::fromUtf8(what()); }
+};
+
+struct 送り先 {
+  QString デバイスファイル;  // appended to
+  QString 待ち行列;          // a raw queue of the print system
+  bool 有り() const { return !デバイスファイル.isEmpty() || !待ち行列.isEmpty(); }
+};
+
+// The device of a printer by its device name. The default: a name that
+// begins with "/" is a device file, the built-in PDF printer and an empty
+// name have none, any other name is the raw queue of that name.
+using 送り先解決 = std::function<送り先(const QString& 機器名)>;
+// Installs a resolver (tests: a file); an empty one restores the default.
+// Returns the previous one.
+送り先解決 送り先設定(送り先解決 新);
+送り先 送り先取得(const QString& 機器名);
+
+// The commands.
+QByteArray 初期化();  // ESC @
+// ESC p: drawer 1 or 2 (pin 2 or 5), pulse code 1..8 in steps of 100 ms.
+QByteArray ドロワーパルス(uint8_t ドロワー番号, uint8_t パルス);
+QByteArray 用紙カット();  // GS V 66 0: feed to the cutter and cut
+
+// What a character of the driver's "CONTROL" font sends: "g" the start
+// character, "B" the drawer pulse followed by the cut, "6" the cut; any
+// other character nothing.
+QByteArray 制御文字(QChar 文字);
+
+// Sends the bytes to the printer's device; throws 機器エラー when it has
+// none or the device refuses them.
+void 送信(const QString& 機器名, const QByteArray& バイト);
+
+// The status library. Only the values passed and the test for 0 matter to
+// the callers; the failures are negative.
+inline constexpr int32_t 種類_プリンター名 = 2;
+enum : int32_t {
+  正常 = 0,
+  ERR_TYPE = -10,
+  ERR_NO_PRINTER = -30,
+  ERR_HANDLE = -60,
+  ERR_ACCESS = -80,
+  ERR_PARAM = -90,
+};
+// A monitor handle (1 and up) for the printer of that device name, or a
+// failure: a kind other than 2, a printer without a device.
+int32_t BiOpenMonPrinter(int32_t 種類, const QString& 機器名);
+// Sends the drawer pulse; ERR_HANDLE for a handle not open, ERR_PARAM for a
+// drawer or pulse out of range, ERR_ACCESS when the device refuses it.
+int32_t BiOpenDrawer(int32_t ハンドル, uint8_t ドロワー番号, uint8_t パルス);
+int32_t BiCloseMonPrinter(int32_t ハンドル);
+
+}  // namespace receipt_device
