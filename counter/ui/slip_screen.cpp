@@ -27,6 +27,7 @@
 #include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "counter/cash_drawer.h"
 #include "counter/customer_display.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/new_customer_screen.h"
@@ -1006,6 +1007,8 @@ bool SlipScreen::event(QEvent* e) {
   }
   return QWidget::event(e);
 }
+
+void SlipScreen::ドロワーを開く() { ドロワーOPEN::ドロワーを開く(); }
 
 void SlipScreen::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);

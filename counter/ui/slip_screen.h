@@ -235,7 +235,7 @@ class SlipScreen : public QWidget {
   int16_t 合計不一致チェック() { return 0; }
   bool Fun割賦仕訳_有無() { return false; }
   void 割賦条件入力() {}
-  void ドロワーを開く() {}
+  void ドロワーを開く();
   void 種別欄の消費税額計算_売上げ(int) {}
   void 種別欄の消費税額計算_仕入れ(int) {}
   void 金額欄集計表示_掛額計算表示() {}

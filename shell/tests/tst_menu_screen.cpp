@@ -10,6 +10,7 @@
 #include "books/tests/books_fixture.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "counter/cash_drawer.h"
 #include "common/settings.h"
 #include "common/ui/screen_registry.h"
 #include "platform/db.h"
@@ -357,9 +358,18 @@ class TestMenuScreen : public QObject {
   void drawerKeyCallsTheDrawer() {
     TempBooks books;
     Beeps b;
+    端末設定値書込み("ドロワー種", "USB");
+    QStringList 起動;
+    auto 前 = ドロワーOPEN::起動設定(
+        [&](const QString& p, const QStringList& a) {
+          起動 << QFileInfo(p).fileName() + " " + a.join(' ');
+          return true;
+        },
+        QCoreApplication::applicationDirPath() + "/ulmaro");
     MenuScreen m;
     QTest::keyClick(&m, Qt::Key_F10);
-    QCOMPARE(PlaceholderScreen::全記録(), QStringList{"ドロワー.ドロワーを開く()"});
+    ドロワーOPEN::起動設定(前);
+    QCOMPARE(起動, QStringList{"ulmaro OPEN"});
     QCOMPARE(b.count, 0);
   }
 };

@@ -24,6 +24,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
+#include "counter/cash_drawer.h"
 #include "maintenance/ui/backup_screen.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
@@ -1038,9 +1039,7 @@ bool MenuScreen::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   if (key == Qt::Key_F10) {
-    // The drawer service belongs to the counter devices; until they exist the
-    // call is kept like a placeholder's.
-    PlaceholderScreen::全記録() << QStringLiteral("ドロワー.ドロワーを開く()");
+    ドロワーOPEN::ドロワーを開く();
     return true;
   }
   if (key == Qt::Key_F11) {
