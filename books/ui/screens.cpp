@@ -3,6 +3,7 @@
 #include "books/retained_earnings.h"
 #include "books/ui/account_class_picker.h"
 #include "books/ui/account_editor_screen.h"
+#include "books/ui/account_list_screen.h"
 #include "books/ui/closing_settings_screen.h"
 #include "books/ui/month_area_screen.h"
 #include "books/ui/month_choice_dialog.h"
@@ -17,6 +18,7 @@
 void 帳簿画面登録() {
   screen_registry::型登録<補_勘定科目編集>(QStringLiteral("補_勘定科目編集"));
   screen_registry::型登録<補_勘定科目新規登録>(QStringLiteral("補_勘定科目新規登録"));
+  screen_registry::型登録<補_勘定科目一覧>(QStringLiteral("補_勘定科目一覧"));
   screen_registry::型登録<補_勘定科目区分表>(QStringLiteral("補_勘定科目区分表"));
   screen_registry::型登録<補_固定科目登録>(QStringLiteral("補_固定科目登録"));
   screen_registry::型登録<月度領域の追加>(QStringLiteral("月度領域の追加"));
