@@ -134,6 +134,8 @@ class TestOpeningBalanceScreen : public QObject {
     QCOMPARE(s.Txt振替借方金額[s.FUN配列の位置検出("XX1")]->text(), QString("1,200"));
     QCOMPARE(s.Txt振替借方金額[s.FUN配列の位置検出("XX2")]->text(), QString("-800"));
     QCOMPARE(s.Txt振替借方金額[s.FUN配列の位置検出(商品科目ID)]->text(), QString("800"));
+    if (const QString 出力 = qEnvironmentVariable("TRELMONT_LOOK_DIR"); !出力.isEmpty())
+      s.grab().save(出力 + "/opening_balance_screen.png");
     // Letters in the closing-stock box are refused and write nothing.
     MsgResponder r;
     s.Txt前期末商品集計額->setFocus();
