@@ -3,13 +3,17 @@
 #include "books/retained_earnings.h"
 #include "books/ui/account_class_picker.h"
 #include "books/ui/account_editor_screen.h"
+#include "books/ui/account_list_screen.h"
 #include "books/ui/closing_settings_screen.h"
 #include "books/ui/journal_browser_screen.h"
 #include "books/ui/journal_view_screen.h"
 #include "books/ui/month_area_screen.h"
 #include "books/ui/month_choice_dialog.h"
+#include "books/ui/month_end_inventory_dialog.h"
 #include "books/ui/new_account_screen.h"
 #include "books/ui/old_month_guard_dialog.h"
+#include "books/ui/opening_balance_screen.h"
+#include "books/ui/opening_party_balance_screen.h"
 #include "books/ui/preset_accounts_screen.h"
 #include "books/ui/retained_earnings_window.h"
 #include "books/ui/voucher_account_screens.h"
@@ -17,10 +21,12 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "masters/products.h"
+#include "masters/ui/initial_product_screen.h"
 
 void 帳簿画面登録() {
   screen_registry::型登録<補_勘定科目編集>(QStringLiteral("補_勘定科目編集"));
   screen_registry::型登録<補_勘定科目新規登録>(QStringLiteral("補_勘定科目新規登録"));
+  screen_registry::型登録<補_勘定科目一覧>(QStringLiteral("補_勘定科目一覧"));
   screen_registry::型登録<補_勘定科目区分表>(QStringLiteral("補_勘定科目区分表"));
   screen_registry::型登録<補_固定科目登録>(QStringLiteral("補_固定科目登録"));
   screen_registry::型登録<月度領域の追加>(QStringLiteral("月度領域の追加"));
@@ -32,6 +38,13 @@ void 帳簿画面登録() {
   screen_registry::型登録<会計_振替入力>(QStringLiteral("会計_振替入力"));
   screen_registry::型登録<補_仕訳データー修正>(QStringLiteral("補_仕訳データー修正"));
   screen_registry::型登録<補_仕訳データ画面表示>(QStringLiteral("補_仕訳データ画面表示"));
+  screen_registry::型登録<初期_財務残高入力>(QStringLiteral("初期_財務残高入力"));
+  screen_registry::型登録<初期_掛金残高登録>(QStringLiteral("初期_掛金残高登録"));
+  screen_registry::型登録<各_決算書_棚卸し額設定>(QStringLiteral("各_決算書_棚卸し額設定"), false);
+  // The goods registration refreshes the open opening-balance grid.
+  InitialProductScreen::財務残高画面再表示 = [] {
+    if (auto* w = OpeningBalanceScreen::表示中()) w->Form_Activate();
+  };
   繰越利益処理表示作成 = 繰越利益処理窓作成;
   // A changed product reopens the transfers from its first moved month.
   繰越利益へ振替処理フック = [](const QString& 月, const QString& 月2, const QString& 表示) {
