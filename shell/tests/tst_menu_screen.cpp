@@ -359,13 +359,17 @@ class TestMenuScreen : public QObject {
     TempBooks books;
     Beeps b;
     端末設定値書込み("ドロワー種", "USB");
+    const QString ulmaro = books.root() + "/ulmaro";
+    QFile f(ulmaro);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QStringList 起動;
     auto 前 = ドロワーOPEN::起動設定(
         [&](const QString& p, const QStringList& a) {
           起動 << QFileInfo(p).fileName() + " " + a.join(' ');
           return true;
         },
-        QCoreApplication::applicationDirPath() + "/ulmaro");
+        ulmaro);
     MenuScreen m;
     QTest::keyClick(&m, Qt::Key_F10);
     ドロワーOPEN::起動設定(前);
