@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <QDir>
+#include <QFile>
+
 #include "books/tests/posting_support.h"
 #include "common/eras.h"
 #include "common/globals.h"
@@ -211,6 +214,19 @@ class TestDeliveryNote : public QObject {
     QCOMPARE(合計->桁, 29.0);
     QVERIFY(探す(t, "90,200", 最終));
     QVERIFY(!探す(t, "次ページ へ", 最終));
+    QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主機"));
+  }
+
+  // The built-in PDF printer writes the note and its copy as two files.
+  void printsToThePdfPrinter() {
+    端末設定値書込み("納品書の控え印刷有無", "1");
+    プリンター名保存("主機", "", printing::内蔵PDF名, "", "", "");
+    売上作成(40);
+    db::exec(共通接続, "INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格) VALUES (?, 'P03', 110, '付属のリモコン', 1, 100, 110)", {番号});
+    納品書発行画面().納品書印刷(番号);
+    const QStringList files = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), qsizetype(2));
+    for (const QString& f : files) QVERIFY(QFileInfo(printing::PDFフォルダ() + f).size() > 1000);
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主機"));
   }
 

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <QDir>
+#include <QFile>
+
 #include "books/tests/posting_support.h"
 #include "common/eras.h"
 #include "common/globals.h"
@@ -230,6 +233,15 @@ class TestReceiptForm : public QObject {
     QCOMPARE(FUN端末設定値読込み("レシート初回印刷FLAG"), QStringLiteral("1"));
     領収書印刷(番号, "x", "印刷");
     QCOMPARE(文書数(レシート機()), 3);
+  }
+
+  void printsToThePdfPrinter() {
+    const QString 番号 = 現金売上();
+    printing::プリンター切替(printing::内蔵PDF名);
+    領収書印刷(番号, "令和08年04月15日", "印刷");
+    const QStringList files = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files);
+    QCOMPARE(files.size(), qsizetype(1));
+    QVERIFY(QFileInfo(printing::PDFフォルダ() + files[0]).size() > 1000);
   }
 
   void previewDrawsTheSameFrame() {
