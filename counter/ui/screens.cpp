@@ -1,8 +1,14 @@
 #include "counter/ui/screens.h"
 
+#include <QApplication>
+
 #include "books/ui/voucher_frame.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/wait_window.h"
 #include "counter/cash_drawer.h"
+#include "counter/delivery_note.h"
+#include "counter/ui/receipt_chooser.h"
+#include "counter/ui/receipt_form_screen.h"
 #include "counter/ui/receipt_settings.h"
 #include "counter/ui/slip_screen.h"
 
@@ -12,4 +18,12 @@ void 窓口画面登録() {
   screen_registry::型登録<会計_仕入売上処理>(QStringLiteral("会計_仕入売上処理"));
   screen_registry::型登録<設定_レシート発行>(QStringLiteral("設定_レシート発行"));
   screen_registry::型登録<設定_納品書発行>(QStringLiteral("設定_納品書発行"));
+  screen_registry::型登録<レシート領収書>(QStringLiteral("レシート領収書"));
+  screen_registry::型登録<レシート領収書発行データ選択>(QStringLiteral("レシート領収書発行データ選択"));
+  // The delivery note's printer probe shows the shared wait window.
+  納品書::待機窓口設定({[](double 大きさ, const QString& 文) { 待機中表示(大きさ, 文); },
+                        [] {
+                          待機終了();
+                          QApplication::processEvents();
+                        }});
 }

@@ -14,6 +14,7 @@
 
 #include "books/ui/journal_browser_screen.h"
 
+#include "books/fixed_accounts.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
@@ -179,7 +180,6 @@ class TestMenuBar : public QObject {
     QTest::newRow("総勘定元帳") << "mnu総勘定元帳" << "各_総勘定元帳" << b << "";
     QTest::newRow("決算書") << "mnu決算書" << "各_決算書" << bw << "";
     QTest::newRow("試算表") << "mnu試算表" << "各_試算表" << b << "";
-    QTest::newRow("領収書") << "mnu領収書発行" << "レシート領収書" << p << "領収書発行初期画面()";
     QTest::newRow("顧客新規") << "mnu顧客_新規登録" << "顧客_新規登録" << p << "";
     QTest::newRow("顧客問合せ") << "MNU顧客問合せ" << "顧客入力問合" << b << "";
     QTest::newRow("訪問順") << "mnu顧客訪問順の並べ替え" << "顧客_訪問順並替" << bw << "";
@@ -263,6 +263,36 @@ class TestMenuBar : public QObject {
     if (!call.isEmpty()) QVERIFY2(PlaceholderScreen::全記録().contains(screen + "." + call),
                                   qPrintable(PlaceholderScreen::全記録().join(" | ")));
     QCOMPARE(answers.件数(), 0);
+  }
+
+  // The receipt form item opens the real screen on the latest cash journal,
+  // or says that there is none.
+  void receiptItemOpensTheReceiptFormScreen_data() {
+    QTest::addColumn<bool>("現金有り");
+    QTest::addColumn<QString>("画面");
+    QTest::addColumn<QStringList>("本文");
+    QTest::newRow("現金入金有り") << true << "レシート領収書" << QStringList{};
+    QTest::newRow("無し") << false << "" << QStringList{"まだ 領収書を 発行出来る データは有りません"};
+  }
+  void receiptItemOpensTheReceiptFormScreen() {
+    QFETCH(bool, 現金有り);
+    QFETCH(QString, 画面);
+    QFETCH(QStringList, 本文);
+    TempBooks books;
+    MsgResponder answers;
+    現在処理年月 = "202604";
+    最新処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    MainWindow w;
+    固定科目ID設定();
+    if (現金有り) {
+      db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES ('10000000', '2026/04/15', '202604')");
+      db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES "
+                         "('10000000', ?, ?, 1, 1000, '202604')",
+               {現金科目ID, 現金売上科目ID});
+    }
+    QCOMPARE(実行してモーダル名(項目(w, "mnu領収書発行")), 画面);
+    QCOMPARE(answers.本文一覧(), 本文);
   }
 
   // The product check opens the picker as a browse-only list: its choose

@@ -22,6 +22,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
+#include "counter/ui/receipt_form_screen.h"
 #include "counter/ui/slip_screen.h"
 #include "customers/ui/schedule_notice.h"
 #include "maintenance/ui/backup_screen.h"
@@ -341,7 +342,17 @@ std::vector<メニュー定義> メニュー一覧() {
            {"mnu決算書", "決算書", [] { 帳簿画面("各_決算書", true); }},
            {"mnu試算表", "試算表", [] { 帳簿画面("各_試算表"); }},
            区切り("ZMNU_23"),
-           {"mnu領収書発行", "領収書発行", [] { ダイアログ("レシート領収書", "領収書発行初期画面"); }},
+           {"mnu領収書発行", "領収書発行", [] {
+              // The receipt form screen opens itself modally, or says there is nothing to issue.
+              QPointer<QWidget> w = screen_registry::作成("レシート領収書", 主ウィンドウ());
+              if (auto* r = qobject_cast<ReceiptFormScreen*>(w.data())) {
+                r->領収書発行初期画面();
+                if (w) w->deleteLater();
+              } else {
+                if (w) w->deleteLater();
+                ダイアログ("レシート領収書", "領収書発行初期画面");
+              }
+            }},
        }},
       {"mnu顧客管理",
        "顧客の管理",
