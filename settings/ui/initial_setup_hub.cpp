@@ -239,7 +239,7 @@ void InitialSetupHub::活性化() {
     QWidget* w = 窓();
     if (screen::pixelsToTwipsY(m->height()) <= 9000) {
       if (!w->isMaximized()) w->showMaximized();
-    } else if (w->windowState() == Qt::WindowNoState) {
+    } else if (!(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
       w->move((m->width() - w->width()) / 2, (m->height() - w->height()) / 2 - screen::twipsToPixelsY(400));
     }
   }
