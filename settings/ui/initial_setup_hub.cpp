@@ -43,9 +43,17 @@ struct 初期設定終了状態 {
 
 namespace {
 
+// An item of the main window itself; the screens in its work area (this hub
+// among them) have items of the same names.
 QAction* 主項目(const QString& 名前) {
   QWidget* m = screen_place::親画面();
-  return m ? m->findChild<QAction*>(名前) : nullptr;
+  if (!m) return nullptr;
+  for (QAction* a : m->findChildren<QAction*>(名前)) {
+    QObject* o = a->parent();
+    while (o && o != m && !qobject_cast<QMdiSubWindow*>(o)) o = o->parent();
+    if (o == m) return a;
+  }
+  return nullptr;
 }
 
 // Opens a screen by name modally; a screen that is no dialog is only shown.
@@ -80,7 +88,7 @@ void 閉じた後(int16_t 区分) {
   shell_hooks::起動時処理(QStringLiteral("再回"));
   QCoreApplication::processEvents();
   if (区分 == 1 && m)
-    if (auto* toggle = m->findChild<QAction*>("SUBmnuメニュー画面表示")) {
+    if (auto* toggle = 主項目("SUBmnuメニュー画面表示")) {
       toggle->setText("メニュー画面を表示する");
       toggle->trigger();
     }

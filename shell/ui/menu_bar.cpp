@@ -45,9 +45,10 @@ QHash<QString, 動作>& 動作表() {
   return t;
 }
 
+// The main window's own items: screens in its work area have menus of their own.
 QAction* 項目(const QString& 名前) {
   MainWindow* m = 主ウィンドウ();
-  return m ? m->findChild<QAction*>(名前) : nullptr;
+  return m ? m->menuBar()->findChild<QAction*>(名前) : nullptr;
 }
 
 void 有効設定(std::initializer_list<const char*> 名前一覧, bool on) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -136,7 +137,7 @@ QString 既定の月度選択(const QString& 年月, double 左, double 上) {
 
 QAction* 主メニュー項目(const QString& 名前) {
   MainWindow* m = 主ウィンドウ();
-  return m ? m->findChild<QAction*>(名前) : nullptr;
+  return m ? m->menuBar()->findChild<QAction*>(名前) : nullptr;
 }
 void 主メニュー無効(const QString& 名前) {
   if (QAction* a = 主メニュー項目(名前)) a->setEnabled(false);
