@@ -43,18 +43,7 @@ struct 初期設定終了状態 {
 
 namespace {
 
-// An item of the main window itself; the screens in its work area (this hub
-// among them) have items of the same names.
-QAction* 主項目(const QString& 名前) {
-  QWidget* m = screen_place::親画面();
-  if (!m) return nullptr;
-  for (QAction* a : m->findChildren<QAction*>(名前)) {
-    QObject* o = a->parent();
-    while (o && o != m && !qobject_cast<QMdiSubWindow*>(o)) o = o->parent();
-    if (o == m) return a;
-  }
-  return nullptr;
-}
+QAction* 主項目(const QString& 名前) { return screen_place::主画面項目(名前); }
 
 // Opens a screen by name modally; a screen that is no dialog is only shown.
 void モーダル(const QString& 名前, QWidget* 親, const QString& 手続き = {}, const QStringList& 引数 = {}) {

@@ -14,6 +14,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "counter/ui/slip_screen.h"
@@ -79,7 +80,7 @@ QString 実行してモーダル名(QAction* a) {
 }
 
 // The main window's own item, not one of a screen in its work area.
-QAction* 項目(MainWindow& w, const QString& name) { return w.menuBar()->findChild<QAction*>(name); }
+QAction* 項目(MainWindow& w, const QString& name) { return screen_place::主画面項目(name, &w); }
 
 }  // namespace
 
