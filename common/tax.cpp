@@ -1,6 +1,7 @@
 #include "common/tax.h"
 
 #include <QDate>
+#include <QMap>
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
@@ -238,11 +239,33 @@ double FUN適用税率(const QString& 日付, const QString& 課税区分名) {
   const QVariant id = db::scalar(共通接続, "SELECT 区分ID FROM 課税区分TBL WHERE 区分名 = ? LIMIT 1", {課税区分名});
   const QVariant 区分ID = id.isValid() ? id : QVariant(1);
 
-  // Two rows of one class and one day: the one entered last counts.
-  db::Query q(共通接続,
-              "SELECT 税率 FROM 消費税率TBL WHERE 区分ID = ? AND 施行年月日 <= ? "
-              "ORDER BY 施行年月日 DESC, 税率ID DESC LIMIT 1",
-              {区分ID, day});
-  if (!q.next()) return 0;
-  return q.value(0).toDouble();
+  // Each distinct rate counts only from its latest date; among the rates
+  // whose latest date has come, the latest wins. Two rates sharing that date:
+  // the one whose row there has the greater 税率ID.
+  struct 候補 {
+    QString 日;
+    int id = 0;
+  };
+  QMap<double, 候補> 率毎;
+  db::Query q(共通接続, "SELECT 税率, 施行年月日, 税率ID FROM 消費税率TBL WHERE 区分ID = ?", {区分ID});
+  while (q.next()) {
+    const double r = q.value(0).toDouble();
+    const QString d = q.text(1);
+    const int n = q.value(2).toInt();
+    auto it = 率毎.find(r);
+    if (it == 率毎.end()) 率毎.insert(r, {d, n});
+    else if (d > it->日 || (d == it->日 && n > it->id)) *it = {d, n};
+  }
+  double best = 0;
+  候補 at;
+  bool found = false;
+  for (auto it = 率毎.cbegin(); it != 率毎.cend(); ++it) {
+    if (it->日 > day) continue;
+    if (!found || it->日 > at.日 || (it->日 == at.日 && it->id > at.id)) {
+      best = it.key();
+      at = *it;
+      found = true;
+    }
+  }
+  return best;
 }

@@ -32,4 +32,8 @@ double FUN税抜額(double 税込額, double 税率);
 // The rate (a fraction) in force for the class named 課税区分名 on 日付
 // ("yyyy/mm/dd"; the working date 処理日付 when it is not a valid date);
 // an unknown class name counts as class 1; 0 when no rate applies yet.
+// A rate that stands in several rows of the class counts only from the
+// latest of their dates; of the rates whose latest date has come, the one
+// with the latest date is in force, and of two with the same date the one
+// whose row has the greater 税率ID.
 double FUN適用税率(const QString& 日付, const QString& 課税区分名);

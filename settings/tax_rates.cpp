@@ -108,15 +108,9 @@ int16_t 保存前の点検(const 税率入力& in) {
   return r;
 }
 
-bool 税率保存(const 税率入力& in) {
-  if (保存前の点検(in) == 1) return false;
-  税率行 r = 画面データを変数に代入(in);
-  const bool 新規 = in.税率ID表示.trimmed() == 新規登録表示;
-  const QString q = "消費税率   [ " + 百分率(r.税率) + "％ ] を" + CR2 + "課税区分   [　" + in.区分名 + " ]" + CR2 +
-                    "施行年月日 [ " + r.施行年月日 + " ]" + CR2 + (新規 ? "で 新規登録 します" : "で 変更登録 します");
-  if (MsgBox(q, vbYesNo) != vbYes) return false;
+void 保存実行(const QString& 区分, 税率行& r) {
   db::Transaction t(共通接続);
-  if (新規) {
+  if (区分 == 新規登録表示) {
     // Drawn again under the write lock; the key refuses a number taken twice.
     const QVariant m = db::scalar(共通接続, "SELECT max(税率ID) FROM 消費税率TBL");
     r.税率ID = (m.isValid() && !m.isNull() ? m.toInt() : 0) + 1;
@@ -127,6 +121,16 @@ bool 税率保存(const 税率入力& in) {
              {r.税率, r.施行年月日, r.区分ID, r.税率ID});
   }
   t.commit();
+}
+
+bool 税率保存(const 税率入力& in) {
+  if (保存前の点検(in) == 1) return false;
+  税率行 r = 画面データを変数に代入(in);
+  const bool 新規 = in.税率ID表示.trimmed() == 新規登録表示;
+  const QString q = "消費税率   [ " + 百分率(r.税率) + "％ ] を" + CR2 + "課税区分   [　" + in.区分名 + " ]" + CR2 +
+                    "施行年月日 [ " + r.施行年月日 + " ]" + CR2 + (新規 ? "で 新規登録 します" : "で 変更登録 します");
+  if (MsgBox(q, vbYesNo) != vbYes) return false;
+  保存実行(in.税率ID表示.trimmed(), r);
   MsgBox("登録完了");
   return true;
 }

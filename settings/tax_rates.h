@@ -30,6 +30,9 @@ struct 税率行 {
 // The checks with their messages: 0 the save may go on, 1 it must not.
 int16_t 保存前の点検(const 税率入力& 入力);
 税率行 画面データを変数に代入(const 税率入力& 入力);
+// Writes the row: appended for 新規登録表示 (its number drawn again under
+// the write lock), else the row of 税率ID changed.
+void 保存実行(const QString& 区分, 税率行& 行);
 // The whole save: checks, question, write, "登録完了". True when written.
 bool 税率保存(const 税率入力& 入力);
 // The delete button; true when the row went (the screen returns to a new row).

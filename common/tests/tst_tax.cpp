@@ -144,10 +144,12 @@ class TestTax : public QObject {
     QTest::newRow("unknown class: class 1") << "2020/01/01" << "無い区分" << 0.10;
     QTest::newRow("before the first rate") << "1997/03/31" << "課税一般" << 0.0;
     QTest::newRow("class without rate rows") << "2020/01/01" << "区分4" << 0.0;
-    QTest::newRow("first period") << "2005/01/01" << "軽減" << 0.08;
+    // 8 % stands again from 2020: before that its older row is ignored and
+    // the class falls back on its other rates
+    QTest::newRow("a repeated rate counts from its latest date") << "2005/01/01" << "軽減" << 0.03;
     QTest::newRow("middle period") << "2015/06/01" << "軽減" << 0.10;
     QTest::newRow("rate back again") << "2021/01/01" << "軽減" << 0.08;
-    QTest::newRow("two rows of one day: the later entered") << "2030/01/01" << "課税一般" << 0.12;
+    QTest::newRow("two rates of one day: the greater 税率ID") << "2030/01/01" << "課税一般" << 0.12;
   }
   void rateInForce() {
     QFETCH(QString, date);
@@ -161,6 +163,7 @@ class TestTax : public QObject {
             {5, 0.08, "2000/01/01", 3},
             {6, 0.10, "2010/01/01", 3},
             {7, 0.08, "2020/01/01", 3},
+            {10, 0.03, "1995/01/01", 3},
             {9, 0.12, "2030/01/01", 1},
             {8, 0.11, "2030/01/01", 1}});
     処理日付 = "2000/06/01";

@@ -1,6 +1,8 @@
 #include "common/ui/screen_place.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 
@@ -24,6 +26,18 @@ QWidget* 親画面() {
     if (!hidden) hidden = w;
   }
   return hidden;
+}
+
+QAction* 主画面項目(const QString& 名前, QWidget* 親) {
+  if (!親) 親 = 親画面();
+  if (!親) return nullptr;
+  if (auto* a = 親->findChild<QAction*>(名前, Qt::FindDirectChildrenOnly)) return a;
+  for (QAction* a : 親->findChildren<QAction*>(名前)) {
+    QObject* o = a->parent();
+    while (o && o != 親 && !qobject_cast<QMdiSubWindow*>(o)) o = o->parent();
+    if (o == 親) return a;
+  }
+  return nullptr;
 }
 
 void 中央配置(QWidget* window, QWidget* 親, int 上げtwips) {

@@ -19,6 +19,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "counter/ui/slip_screen.h"
@@ -30,6 +31,7 @@
 #include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
+#include "settings/ui/initial_setup_hub.h"
 #include "shell/inquiry.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_bar.h"
@@ -84,7 +86,8 @@ QString 実行してモーダル名(QAction* a) {
   return seen;
 }
 
-QAction* 項目(MainWindow& w, const QString& name) { return w.findChild<QAction*>(name); }
+// The main window's own item, not one of a screen in its work area.
+QAction* 項目(MainWindow& w, const QString& name) { return screen_place::主画面項目(name, &w); }
 
 }  // namespace
 
@@ -228,7 +231,7 @@ class TestMenuBar : public QObject {
     QTest::newRow("仮登録") << "mnu仮登商品_の修正" << "商品_仮登録分の修正" << m << "";
     QTest::newRow("売価率") << "MNU顧客別売価率設定" << "設定_売価掛率設定" << p << "";
     QTest::newRow("購入履歴") << "mnu購入履歴削除" << "補_購入履歴削除" << p << "";
-    QTest::newRow("初期登録") << "mnu初期登録" << "初期設定メイン" << m << "初期設定実行(0)";
+    QTest::newRow("初期登録") << "mnu初期登録" << "初期設定メイン" << m << "";
     QTest::newRow("問合せ") << "mnu問合せ先" << "メール送信" << p << "";
   }
   void itemOpensItsScreen() {
@@ -681,7 +684,9 @@ class TestMenuBar : public QObject {
     QPointer<QWidget> book = screen_registry::表示中("補_仕訳簡単入力");
     menu_bar::実行("mnu初期登録");
     QVERIFY(!screen_registry::表示中("メニューFORM"));
-    QVERIFY(PlaceholderScreen::全記録().contains(QString("初期設定メイン.初期設定実行(%1)").arg(menuOpen)));
+    auto* hub = qobject_cast<InitialSetupHub*>(screen_registry::表示中("初期設定メイン"));
+    QVERIFY(hub);
+    QCOMPARE(hub->戻り区分(), int16_t(menuOpen));
     screen_registry::表示中("初期設定メイン")->close();
     QTRY_VERIFY(!book);
     QCOMPARE(bool(screen_registry::表示中("メニューFORM")), menuOpen);

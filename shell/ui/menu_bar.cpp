@@ -19,6 +19,7 @@
 #include "common/settings.h"
 #include "common/ui/calculator_screen.h"
 #include "common/ui/era_screen.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
@@ -49,9 +50,10 @@ QHash<QString, 動作>& 動作表() {
   return t;
 }
 
+// The main window's own items: screens in its work area have menus of their own.
 QAction* 項目(const QString& 名前) {
   MainWindow* m = 主ウィンドウ();
-  return m ? m->findChild<QAction*>(名前) : nullptr;
+  return m ? screen_place::主画面項目(名前, m) : nullptr;
 }
 
 void 有効設定(std::initializer_list<const char*> 名前一覧, bool on) {

@@ -21,6 +21,7 @@
 #include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/ui/date_boxes_ui.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
@@ -137,7 +138,7 @@ QString 既定の月度選択(const QString& 年月, double 左, double 上) {
 
 QAction* 主メニュー項目(const QString& 名前) {
   MainWindow* m = 主ウィンドウ();
-  return m ? m->findChild<QAction*>(名前) : nullptr;
+  return m ? screen_place::主画面項目(名前, m) : nullptr;
 }
 void 主メニュー無効(const QString& 名前) {
   if (QAction* a = 主メニュー項目(名前)) a->setEnabled(false);
