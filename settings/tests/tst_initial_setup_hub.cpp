@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "books/ui/opening_balance_screen.h"
 #include "books/ui/screens.h"
 #include "common/eras.h"
 #include "common/globals.h"
@@ -162,7 +163,7 @@ class InitialSetupHubTest : public QObject {
     押す(hub, "Com財務残高登録");
     QPointer<QWidget> balances = screen_registry::表示中("初期_財務残高入力");
     QVERIFY(balances);
-    QVERIFY(記録有り("初期_財務残高入力.財務残高登録(202604)"));
+    QVERIFY(qobject_cast<OpeningBalanceScreen*>(balances));
     QPointer<QMdiSubWindow> other = m.area->addSubWindow(new QWidget);
     other->show();
     if (how == "close") qobject_cast<QMdiSubWindow*>(hub->parentWidget())->close();

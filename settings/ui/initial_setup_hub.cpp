@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "books/ui/opening_balance_screen.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/month_areas.h"
@@ -329,13 +330,7 @@ void InitialSetupHub::摘要文登録() { モーダル("補_摘要文登録", th
 void InitialSetupHub::仕入先登録() { SupplierCardScreen::仕入先登録(QStringLiteral("新規登録"), QStringLiteral("立上時")); }
 void InitialSetupHub::顧客登録() { CustomerCardScreen::顧客登録(QStringLiteral("立上時"), 最初年月_); }
 
-void InitialSetupHub::財務残高登録() {
-  QWidget* w = screen_registry::表示中("初期_財務残高入力");
-  if (!w) w = screen_registry::作成("初期_財務残高入力", screen_place::親画面());
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し("財務残高登録", {最初年月_});
-  w->show();
-  前面へ(w);
-}
+void InitialSetupHub::財務残高登録() { OpeningBalanceScreen::財務残高登録(最初年月_); }
 
 void InitialSetupHub::データー初期化() {
   if (FUN財務残高登録Formの有無確認() == 1) return;
