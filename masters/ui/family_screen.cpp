@@ -12,6 +12,7 @@
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "common/ui/box_events.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
@@ -271,8 +272,7 @@ bool FamilyScreen::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
       case QEvent::FocusIn:
       case QEvent::FocusOut: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
+        if (box_events::窓切替(e)) break;
         const bool 入 = e->type() == QEvent::FocusIn;
         if (w == Txt続柄[n]) {
           if (入) {

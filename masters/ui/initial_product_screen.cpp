@@ -1,4 +1,5 @@
 #include "masters/ui/initial_product_screen.h"
+#include "common/ui/box_events.h"
 #include "masters/ui/product_picker_screen.h"
 
 #include <QApplication>
@@ -494,25 +495,13 @@ bool InitialProductScreen::eventFilter(QObject* o, QEvent* e) {
   if (!w) return false;
   bool used = false;
   失敗を表示([&] {
-    switch (e->type()) {
-      case QEvent::FocusIn:
-        used = 入った(w, static_cast<QFocusEvent*>(e)->reason());
-        break;
-      case QEvent::FocusOut:
-        used = 出た(w, static_cast<QFocusEvent*>(e)->reason());
-        break;
-      case QEvent::KeyPress:
-        used = キー(w, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = box_events::振分け(w, e, [&](QWidget* b) { return 入った(b); }, [&](QWidget* b) { return 出た(b); },
+                              [&](QWidget* b, QKeyEvent* k) { return キー(b, k); });
   });
   return used;
 }
 
-bool InitialProductScreen::入った(QWidget* w, Qt::FocusReason 理由) {
-  if (理由 == Qt::ActiveWindowFocusReason || 理由 == Qt::PopupFocusReason) return false;
+bool InitialProductScreen::入った(QWidget* w) {
   if (w == Txt商品種 || w == Txtメーカー名 || w == Txt分類製品種) {
     (w == Txt商品種 ? Com品種一覧_1 : w == Txtメーカー名 ? Com品種一覧_2 : Com品種一覧_3)->show();
     入力前の値_ = static_cast<QLineEdit*>(w)->text();
@@ -545,8 +534,7 @@ bool InitialProductScreen::長さ点検(QLineEdit* 欄) {
   return false;
 }
 
-bool InitialProductScreen::出た(QWidget* w, Qt::FocusReason 理由) {
-  if (理由 == Qt::ActiveWindowFocusReason || 理由 == Qt::PopupFocusReason) return false;
+bool InitialProductScreen::出た(QWidget* w) {
   if (w == Txt商品種 || w == Txtメーカー名 || w == Txt分類製品種) {
     (w == Txt商品種 ? Com品種一覧_1 : w == Txtメーカー名 ? Com品種一覧_2 : Com品種一覧_3)->hide();
     if (w == Txt商品種) 分類1のフリガナ_ = FUNフリガナ取得(Txt商品種);

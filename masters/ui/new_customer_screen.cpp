@@ -16,6 +16,7 @@
 #include "common/lookups.h"
 #include "common/settings.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
@@ -560,23 +561,8 @@ bool NewCustomerScreen::eventFilter(QObject* o, QEvent* e) {
     }
     auto* w = qobject_cast<QLineEdit*>(o);
     if (!w) return;
-    switch (e->type()) {
-      case QEvent::FocusIn: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) 入った(w);
-        break;
-      }
-      case QEvent::FocusOut: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) used = 出た(w);
-        break;
-      }
-      case QEvent::KeyPress:
-        used = キー(w, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b); }, [&](QLineEdit* b) { return 出た(b); },
+                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
   });
   return used;
 }

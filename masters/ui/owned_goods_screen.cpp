@@ -18,6 +18,7 @@
 #include "common/lookups.h"
 #include "common/settings.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
@@ -489,21 +490,8 @@ bool OwnedGoodsScreen::eventFilter(QObject* o, QEvent* e) {
     auto* w = qobject_cast<QLineEdit*>(o);
     const int n = row_boxes::行(o);
     if (!w || n < 1) return;
-    switch (e->type()) {
-      case QEvent::FocusIn:
-      case QEvent::FocusOut: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
-        if (e->type() == QEvent::FocusIn) 入った(w, n);
-        else 出た(w, n);
-        break;
-      }
-      case QEvent::KeyPress:
-        used = キー(w, n, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b, n); }, [&](QLineEdit* b) { 出た(b, n); },
+                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, n, k); });
   });
   return used;
 }

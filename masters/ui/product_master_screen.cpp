@@ -23,6 +23,7 @@
 #include "common/settings.h"
 #include "common/tax.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/calculator_screen.h"
 #include "common/ui/product_search_keys.h"
 #include "common/ui/reading_filter.h"
@@ -513,19 +514,8 @@ bool ProductMasterScreen::eventFilter(QObject* o, QEvent* e) {
   if (!w) return false;
   bool used = false;
   失敗を表示([&] {
-    switch (e->type()) {
-      case QEvent::FocusIn:
-        used = 入った(w, static_cast<QFocusEvent*>(e)->reason());
-        break;
-      case QEvent::FocusOut:
-        used = 出た(w, static_cast<QFocusEvent*>(e)->reason());
-        break;
-      case QEvent::KeyPress:
-        used = キー(w, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = box_events::振分け(w, e, [&](QWidget* b) { return 入った(b); }, [&](QWidget* b) { return 出た(b); },
+                              [&](QWidget* b, QKeyEvent* k) { return キー(b, k); });
   });
   return used;
 }
@@ -543,9 +533,7 @@ bool ProductMasterScreen::先に商品指定(QWidget* w) {
   return true;
 }
 
-bool ProductMasterScreen::入った(QWidget* w, Qt::FocusReason 理由) {
-  // Coming back from a message box or another window is no new entry.
-  if (理由 == Qt::ActiveWindowFocusReason || 理由 == Qt::PopupFocusReason) return false;
+bool ProductMasterScreen::入った(QWidget* w) {
   if (先に商品指定(w)) return false;
   if (w == TXT商品指定) {
     Com参照->show();
@@ -605,8 +593,7 @@ bool ProductMasterScreen::長さ点検(QLineEdit* 欄) {
   return false;
 }
 
-bool ProductMasterScreen::出た(QWidget* w, Qt::FocusReason 理由) {
-  if (理由 == Qt::ActiveWindowFocusReason || 理由 == Qt::PopupFocusReason) return false;
+bool ProductMasterScreen::出た(QWidget* w) {
   if (w == TXT商品指定) {
     Com参照->hide();
   } else if (w == Txt商品種 || w == Txtメーカー名 || w == Txt分類製品種) {

@@ -14,6 +14,7 @@
 #include "common/lookups.h"
 #include "common/shell_hooks.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
@@ -440,23 +441,8 @@ bool SupplierCardScreen::eventFilter(QObject* o, QEvent* e) {
     }
     auto* w = qobject_cast<QLineEdit*>(o);
     if (!w) return;
-    switch (e->type()) {
-      case QEvent::FocusIn: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) 入った(w);
-        break;
-      }
-      case QEvent::FocusOut: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) used = 出た(w);
-        break;
-      }
-      case QEvent::KeyPress:
-        used = キー(w, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b); }, [&](QLineEdit* b) { return 出た(b); },
+                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
   });
   return used;
 }
