@@ -45,12 +45,4 @@ int 位置(const QVector<QLineEdit*>& 列, const QObject* o) {
   return -1;
 }
 
-void 入力方式(QWidget* w, bool 有効) {
-  w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
-  Qt::InputMethodHints h = w->inputMethodHints();
-  h.setFlag(Qt::ImhPreferLatin, !有効);
-  w->setInputMethodHints(h);
-  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
-}
-
 }  // namespace row_boxes

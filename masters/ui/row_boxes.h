@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QVector>
 
+#include "masters/ui/entry_helpers.h"
+
 class QLineEdit;
 class QObject;
 class QWidget;
@@ -23,6 +25,6 @@ int 行(const QObject* o);
 // The element's row within its column, or -1.
 int 位置(const QVector<QLineEdit*>& 列, const QObject* o);
 // Input method of a box: on (kana, hiragana) or off.
-void 入力方式(QWidget* w, bool 有効);
+using entry_helpers::入力方式;
 
 }  // namespace row_boxes

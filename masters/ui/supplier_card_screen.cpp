@@ -18,6 +18,7 @@
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
+#include "masters/ui/entry_helpers.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/postal_dictionary_dialogs.h"
@@ -30,20 +31,8 @@
 
 using namespace control_array;
 using msgbox::MsgBox;
-
-namespace {
-
-void 入力方式(QWidget* w, bool 有効) {
-  w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
-  Qt::InputMethodHints h = w->inputMethodHints();
-  h.setFlag(Qt::ImhPreferLatin, !有効);
-  w->setInputMethodHints(h);
-  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
-}
-
-QString 郵便番号表示(const QString& 番号) { return 番号.size() == 7 ? 番号.left(3) + "-" + 番号.right(4) : 番号; }
-
-}  // namespace
+using entry_helpers::入力方式;
+using entry_helpers::郵便番号表示;
 
 SupplierCardScreen::SupplierCardScreen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("仕先入力問合"));
