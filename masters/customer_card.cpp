@@ -7,11 +7,13 @@
 #include "common/half_width_kana.h"
 #include "common/lookups.h"
 #include "common/text_helpers.h"
+#include "masters/field_checks.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 
 using msgbox::MsgBox;
+using 欄点検::拒否;
 
 double FUN売掛残高取得(const QString& 顧客ID, int16_t& 取引有無) {
   QString 限度 = db::scalar(共通接続, "SELECT MAX(処理年月) FROM 主仕訳").toString();
@@ -42,23 +44,8 @@ void 全顧客一覧破棄() { db::exec(共通接続, "DROP TABLE IF EXISTS 全�
 
 namespace {
 
-// Full-width letters, digits and signs as their half-width forms.
-QString 半角化(const QString& s) {
-  QString r = FUN半角カナ変換(s);
-  for (QChar& c : r) {
-    if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) c = QChar(c.unicode() - 0xFEE0);
-    else if (c.unicode() == 0x3000) c = QChar(u' ');
-  }
-  return r;
-}
-
 bool 数値(const QString& s, double* v = nullptr) { return vb::IsNumeric(s, v); }
 
-int16_t 拒否(const QString& 本文, QString& 焦点, const QString& 欄, int 形式 = msgbox::vbOKOnly) {
-  MsgBox(本文, 形式);
-  焦点 = 欄;
-  return 1;
-}
 
 }  // namespace
 
@@ -71,31 +58,9 @@ int16_t FUN保存前点検(const QString& 顧客ID, 顧客入力欄& 欄, QStrin
     return 1;
   }
   if (氏名.isEmpty()) return 拒否("表示する 顧客を 先に 指定してください", 焦点, "Txtかな名", msgbox::vbCritical);
-  switch (FUN半角カナ点検(かな)) {
-    case 1:
-      return 拒否("読み仮名が 有りません\r\n\r\n(ｶﾅ小文字で 入力して下さい)", 焦点, "Txt読み仮名", msgbox::vbCritical);
-    case 2:
-      MsgBox("読み仮名は すべて ｶﾅ小文字で 入力して下さい", msgbox::vbCritical);
-      欄.読み仮名 = 半角化(欄.読み仮名);
-      焦点 = "Txt読み仮名";
-      return 1;
-    default:
-      break;
-  }
-  if (const QString 同 = FUN同かな名顧客ID取得(顧客ID, かな); !同.isEmpty()) {
-    if (MsgBox(かな + "  は コード番号  " + 同 + " で 既に登録済みですが\r\nよろしいですか", msgbox::vbYesNo) ==
-        msgbox::vbNo) {
-      焦点 = "Txt読み仮名";
-      return 1;
-    }
-  }
+  if (欄点検::読み仮名点検(欄.読み仮名, 焦点) || 欄点検::同かな名確認(顧客ID, かな, 焦点)) return 1;
   if (FUNハイフン除去(欄.電話番号).size() > 10) return 拒否("電話番号は 10桁以内で 入力して下さい", 焦点, "Txt電話番号");
-  if (FUN数字ハイフン点検(欄.電話番号))
-    return 拒否("電話番号は 数字 と [ - ] のみで 入力して下さい", 焦点, "Txt電話番号");
-  if (FUN数字ハイフン点検(欄.会社電話))
-    return 拒否("会社の電話番号は 数字 と [ - ] のみで 入力して下さい", 焦点, "Txt_会社電話");
-  if (FUN数字ハイフン点検(欄.携帯電話))
-    return 拒否("携帯電番号は 数字 と [ - ] のみで 入力して下さい", 焦点, "Txt携帯電話");
+  if (欄点検::電話欄点検(欄, 焦点)) return 1;
   if (!欄.地区.trimmed().isEmpty()) {
     double v = 0;
     if (!数値(欄.地区, &v)) return 拒否("地区コードが間違っています", 焦点, "Txt地区");
@@ -111,13 +76,7 @@ int16_t FUN保存前点検(const QString& 顧客ID, 顧客入力欄& 欄, QStrin
     欄.担当者 = QString::number(本機担当ID);
     欄.担当者名 = FUN担当者名取得(本機担当ID);
   }
-  if (欄.客層 < "A" || 欄.客層 > "Z")
-    return 拒否("客層には ｱﾙﾌｧﾍﾞｯﾄの大文字 A から Z までの　文字で入力して下さい", 焦点, "Txt客層");
-  if (欄.請求締日.trimmed().isEmpty()) 欄.請求締日 = "00";
-  double 締日 = 0;
-  if (!数値(欄.請求締日, &締日)) return 拒否("請求締日は数字で入力して下さい", 焦点, "Txt請求締日");
-  if (締日 < 0 || 締日 > 31) return 拒否("請求締日が間違っています", 焦点, "Txt請求締日");
-  return 0;
+  return 欄点検::客層締日点検(欄, 焦点);
 }
 
 QString 顧客基本データー保存(const 顧客基本データー& 記録, const QString& 顧客ID, const QString& 登録年月,

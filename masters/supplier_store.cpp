@@ -6,6 +6,7 @@
 #include "common/half_width_kana.h"
 #include "common/lookups.h"
 #include "common/text_helpers.h"
+#include "masters/field_checks.h"
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -85,21 +86,6 @@ bool 仕入先基本データー書込み(const 仕入先基本データー& r, 
   return !拒否;
 }
 
-namespace {
-
-// Hiragana and full-width katakana, letters, digits and signs as their
-// half-width forms.
-QString 半角化(const QString& s) {
-  QString r = FUN半角カナ変換(s);
-  for (QChar& c : r) {
-    if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) c = QChar(c.unicode() - 0xFEE0);
-    else if (c.unicode() == 0x3000) c = QChar(u' ');
-  }
-  return r;
-}
-
-}  // namespace
-
 int16_t FUN保存前点検(const QString& 仕先ID, 仕入先入力欄& 欄, QString& 焦点) {
   焦点.clear();
   const QString 社名 = 欄.社名.trimmed();
@@ -113,19 +99,7 @@ int16_t FUN保存前点検(const QString& 仕先ID, 仕入先入力欄& 欄, QSt
            "以外では 登録できません");
     return 1;
   }
-  switch (FUN半角カナ点検(欄.読み仮名.trimmed())) {
-    case 1:
-      MsgBox("読み仮名が 有りません\r\n\r\n(ｶﾅ小文字で 入力して下さい)", msgbox::vbCritical);
-      焦点 = "Txt読み仮名";
-      return 1;
-    case 2:
-      MsgBox("読み仮名は すべて ｶﾅ小文字で 入力して下さい", msgbox::vbCritical);
-      欄.読み仮名 = 半角化(欄.読み仮名);
-      焦点 = "Txt読み仮名";
-      return 1;
-    default:
-      return 0;
-  }
+  return 欄点検::読み仮名点検(欄.読み仮名, 焦点);
 }
 
 QString FUN同かな名仕先ID(const QString& 仕先ID, const QString& 読み仮名) {

@@ -16,6 +16,7 @@
 #include "books/ui/new_account_screen.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "common/ui/box_events.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/db.h"
@@ -376,10 +377,8 @@ bool AccountEditorScreen::eventFilter(QObject* o, QEvent* e) {
   if ((e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut || e->type() == QEvent::KeyPress) &&
       位置(o, 行, c)) {
     auto* box = static_cast<QLineEdit*>(o);
-    const Qt::FocusReason r = e->type() == QEvent::KeyPress ? Qt::OtherFocusReason
-                                                            : static_cast<QFocusEvent*>(e)->reason();
     // Another window coming forward and back is no leaving and entering.
-    const bool 窓切替 = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+    const bool 窓切替 = box_events::窓切替(e);
     if (e->type() == QEvent::FocusIn) {
       if (!点検中_ && !(窓切替 && box == 受取箱_)) {
         if (受取(box, 行, c)) 受取箱_ = box;

@@ -13,6 +13,7 @@
 #include "books/ui/account_ui_parts.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "common/ui/box_events.h"
 #include "common/ui/screen_place.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
@@ -359,9 +360,7 @@ bool PresetAccountsScreen::eventFilter(QObject* o, QEvent* e) {
   const int 科目行 = 行番号(o, Txt種別名), 相手行 = 行番号(o, Txt相手科目);
   if (科目行 < 0 && 相手行 < 0) return QDialog::eventFilter(o, e);
   // Another window coming forward and back is no entering or leaving.
-  const bool 窓切替 = (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
-                      (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason ||
-                       static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason);
+  const bool 窓切替 = box_events::窓切替(e);
   if (e->type() == QEvent::KeyPress)
     return 科目行 >= 0 ? 科目欄キー(科目行, static_cast<QKeyEvent*>(e)) : 相手欄キー(相手行, static_cast<QKeyEvent*>(e));
   if (e->type() == QEvent::FocusIn && !窓切替) {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/calendar.h"
+#include "common/ui/box_events.h"
 #include "common/ui/screen_place.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
@@ -275,13 +276,11 @@ bool CalendarScreen::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::FocusIn: {
       // Coming back from a message box or a menu is no new entry.
-      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (box && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) 入力前_ = box->text();
+      if (box && !box_events::窓切替(e)) 入力前_ = box->text();
       break;
     }
     case QEvent::FocusOut: {
-      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-      if (box && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+      if (box && !box_events::窓切替(e)) {
         const bool 年 = box == Txt年度入力;
         if (カレンダー::判定(box->text(), 年 ? カレンダー::年下限 : 1, 年 ? カレンダー::年上限 : 12) !=
             入力判定::採用)

@@ -11,6 +11,7 @@
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/date_boxes_ui.h"
 #include "common/ui/screen_place.h"
 #include "platform/msgbox.h"
@@ -224,13 +225,11 @@ bool DateEntryDialog::eventFilter(QObject* o, QEvent* e) {
       釦表示(箱, true);
       箱->selectAll();
       break;
-    case QEvent::FocusOut: {
+    case QEvent::FocusOut:
       // Only a real move of the focus counts; the window losing activation
       // (a message box of its own) does not.
-      const auto reason = static_cast<QFocusEvent*>(e)->reason();
-      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) 離脱(箱);
+      if (!box_events::窓切替(e)) 離脱(箱);
       break;
-    }
     case QEvent::KeyPress: {
       const int key = static_cast<QKeyEvent*>(e)->key();
       const int 方向 = (key == Qt::Key_Up || key == Qt::Key_PageUp)       ? -1

@@ -7,12 +7,15 @@
 #include "common/globals.h"
 #include "common/ui/date_entry_dialog.h"
 #include "masters/family.h"
+#include "masters/tests/screen_input.h"
 #include "masters/ui/family_screen.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+
+using masters_test::打つ;
 
 namespace {
 
@@ -39,12 +42,6 @@ void 家族(const QString& 顧客ID, const QString& 続柄, const QString& 名�
   db::exec(共通接続,
            "INSERT INTO 顧客家族 (顧客ID, 続柄ID, 名前, 生年月日, 職業, 勤務先, 備考) VALUES (?, ?, ?, '          ', '', '', '')",
            {顧客ID, 続柄, 名前});
-}
-
-void 打つ(QLineEdit* e, const QString& t, bool 改行 = true) {
-  e->setFocus();
-  e->setText(t);
-  if (改行) QTest::keyClick(e, Qt::Key_Return);
 }
 
 void 開く(FamilyScreen& w, const QString& ID = "100001") {

@@ -10,6 +10,7 @@
 #include "common/settings.h"
 #include "common/ui/date_entry_dialog.h"
 #include "masters/owned_goods.h"
+#include "masters/tests/screen_input.h"
 #include "masters/ui/owned_goods_screen.h"
 #include "platform/db.h"
 #include "platform/ui/control_array.h"
@@ -17,6 +18,8 @@
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+
+using masters_test::打つ;
 
 namespace {
 
@@ -58,12 +61,6 @@ QStringList 全行() {
               "'|' || 購入価格 FROM 保有商品 ORDER BY 連番");
   while (q.next()) r << q.text(0);
   return r;
-}
-
-void 打つ(QLineEdit* e, const QString& t, bool 改行 = true) {
-  e->setFocus();
-  e->setText(t);
-  if (改行) QTest::keyClick(e, Qt::Key_Return);
 }
 
 void 開く(OwnedGoodsScreen& w) {

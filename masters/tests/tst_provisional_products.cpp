@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "masters/products.h"
+#include "masters/tests/screen_input.h"
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/provisional_products_screen.h"
 #include "platform/db.h"
@@ -16,6 +17,8 @@
 
 using namespace testsupport;
 using Screen = ProvisionalProductsScreen;
+
+using masters_test::列;
 
 namespace {
 
@@ -40,12 +43,6 @@ struct 準備 {
     ProductMasterScreen::変数 = {};
   }
 };
-
-QStringList 列(FlexGrid* g, int c) {
-  QStringList r;
-  for (int i = 1; i < g->Rows(); ++i) r << g->TextMatrix(i, c);
-  return r;
-}
 
 }  // namespace
 

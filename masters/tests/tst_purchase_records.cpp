@@ -8,6 +8,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "masters/purchase_records.h"
+#include "masters/tests/screen_input.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/purchase_records_screen.h"
 #include "platform/db.h"
@@ -16,6 +17,8 @@
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+
+using masters_test::打つ;
 
 namespace {
 
@@ -52,12 +55,6 @@ QString 行(qint64 連番) {
 }
 
 int 件数() { return db::scalar(共通接続, "SELECT COUNT(*) FROM 購入記録").toInt(); }
-
-void 打つ(QLineEdit* e, const QString& t, bool 改行 = true) {
-  e->setFocus();
-  e->setText(t);
-  if (改行) QTest::keyClick(e, Qt::Key_Return);
-}
 
 void 開く(PurchaseRecordsScreen& w, const QString& ID = "100001") {
   w.編集準備(ID);

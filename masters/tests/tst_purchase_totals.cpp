@@ -16,6 +16,7 @@
 #include "common/ui/screen_registry.h"
 #include "masters/purchase_totals.h"
 #include "masters/purchase_totals_print.h"
+#include "masters/tests/screen_input.h"
 #include "masters/ui/purchase_totals_screen.h"
 #include "platform/db.h"
 #include "platform/printing.h"
@@ -28,6 +29,8 @@
 
 using namespace testsupport;
 using namespace printing;
+
+using masters_test::列;
 
 namespace {
 
@@ -58,12 +61,6 @@ struct 帳簿 {
       実行("INSERT INTO 商品出納帳 (仕客ID, 商品ID, 数量, 処理年月, 貸借区分) VALUES (?, ?, ?, ?, 1)", l);
   }
 };
-
-QStringList 列(FlexGrid* g, int c) {
-  QStringList r;
-  for (int i = 1; i < g->Rows(); ++i) r << g->TextMatrix(i, c);
-  return r;
-}
 
 // The screen over 202602..202603.
 std::unique_ptr<PurchaseTotalsScreen> 画面作成() {

@@ -6,11 +6,14 @@
 
 #include "common/globals.h"
 #include "masters/supplier_order.h"
+#include "masters/tests/screen_input.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 
 Q_DECLARE_METATYPE(QList<int>)
+
+using masters_test::連番;
 
 namespace {
 
@@ -53,12 +56,6 @@ QList<int> 番号() {
   QList<int> out;
   db::Query q(共通接続, 仕入先並順::一覧SQL());
   while (q.next()) out << q.value("並順").toInt();
-  return out;
-}
-
-QList<int> 連番(int n) {
-  QList<int> out;
-  for (int i = 1; i <= n; ++i) out << i;
   return out;
 }
 

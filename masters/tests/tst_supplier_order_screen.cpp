@@ -12,6 +12,7 @@
 
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
+#include "masters/tests/screen_input.h"
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/screens.h"
 #include "masters/ui/supplier_order_screen.h"
@@ -28,6 +29,8 @@
 #include "tests/support/test_main.h"
 
 using testsupport::開いたら残りは失敗;
+
+using masters_test::行クリック;
 
 namespace {
 
@@ -66,8 +69,6 @@ void 六社() {
               {"5550005", "C"}});
   辞書設定({{"1110001", "千代田区", "丸の内"}});
 }
-
-void 行クリック(FlexGrid* g, int row) { testsupport::升目クリック(g, row, 3); }
 
 QStringList 表示順(FlexGrid* g) {
   QStringList out;

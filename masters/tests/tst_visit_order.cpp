@@ -10,6 +10,7 @@
 
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
+#include "masters/tests/screen_input.h"
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/screens.h"
 #include "masters/ui/scroll_pickers.h"
@@ -28,6 +29,9 @@
 Q_DECLARE_METATYPE(QList<int>)
 
 using testsupport::開いたら残りは失敗;
+
+using masters_test::連番;
+using masters_test::行クリック;
 
 namespace {
 
@@ -80,12 +84,6 @@ QList<int> 番号() {
   return out;
 }
 
-QList<int> 連番(int n) {
-  QList<int> out;
-  for (int i = 1; i <= n; ++i) out << i;
-  return out;
-}
-
 // The former positions as the grid shows them.
 QList<int> 表示順(FlexGrid* g) {
   QList<int> out;
@@ -93,8 +91,6 @@ QList<int> 表示順(FlexGrid* g) {
     if (!g->TextMatrix(r, 1).isEmpty()) out << g->TextMatrix(r, 1).toInt() - 100000;
   return out;
 }
-
-void 行クリック(FlexGrid* g, int row) { testsupport::升目クリック(g, row, 3); }
 
 }  // namespace
 

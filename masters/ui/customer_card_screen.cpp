@@ -19,12 +19,14 @@
 #include "common/settings.h"
 #include "common/shell_hooks.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/customer_card.h"
+#include "masters/ui/entry_helpers.h"
 #include "masters/ui/family_screen.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/owned_goods_screen.h"
@@ -42,63 +44,20 @@
 
 using namespace control_array;
 using msgbox::MsgBox;
+using entry_helpers::入力方式;
+using entry_helpers::郵便番号表示;
+using entry_helpers::下端を揃える;
+using entry_helpers::保有画面配置;
+using entry_helpers::整数;
+using entry_helpers::範囲内整数;
 
 namespace {
 
 const QString 容量満杯 = QStringLiteral("登録するｽﾍﾟｰｽがいっぱいになりました");
 
-void 入力方式(QWidget* w, bool 有効) {
-  w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
-  Qt::InputMethodHints h = w->inputMethodHints();
-  h.setFlag(Qt::ImhPreferLatin, !有効);
-  w->setInputMethodHints(h);
-  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
-}
-
 QPointer<CustomerCardScreen>& 唯一() {
   static QPointer<CustomerCardScreen> w;
   return w;
-}
-
-QString 郵便番号表示(const QString& 番号) {
-  const QString t = 番号.trimmed();
-  if (t.size() == 7) return t.left(3) + "-" + t.right(4);
-  return t;
-}
-
-int16_t 整数(const QString& s) {
-  double v = 0;
-  if (!vb::IsNumeric(s, &v)) return 0;
-  v = std::nearbyint(v);
-  return v < -32768 || v > 32767 ? int16_t(0) : int16_t(v);
-}
-
-bool 範囲内整数(const QString& s) {
-  double v = 0;
-  return vb::IsNumeric(s, &v) && std::nearbyint(v) >= -32768 && std::nearbyint(v) <= 32767;
-}
-
-// The outer height of a window; one not shown yet gets its frame when it
-// shows, taken to be as tall as the card's.
-int 外高(QWidget* w, QWidget* 台帳) {
-  if (w->isVisible()) return w->frameGeometry().height();
-  return w->height() + 台帳->frameGeometry().height() - 台帳->height();
-}
-
-// A linked window stands with its bottom edge level with the card's.
-void 下端を揃える(QWidget* w, QWidget* 台帳) {
-  w->move(w->x(), 台帳->frameGeometry().bottom() + 1 - 外高(w, 台帳));
-}
-
-// The owned-goods window: centred on the main window when it is at least as
-// tall as the card, else level with the card's bottom; never closer than
-// 100 twips to the top of the main window (of the screen without one).
-void 保有画面配置(QWidget* w, QWidget* 台帳) {
-  if (外高(w, 台帳) >= 台帳->frameGeometry().height()) screen_place::中央配置(w);
-  else 下端を揃える(w, 台帳);
-  QWidget* 主 = screen_place::親画面();
-  const int 上限 = (主 ? 主->geometry().top() : 0) + screen::twipsToPixelsY(100);
-  if (w->y() < 上限) w->move(w->x(), 上限);
 }
 
 }  // namespace
@@ -547,7 +506,7 @@ void CustomerCardScreen::郵便番号検索(Qt::MouseButton ボタン) {
   }
   if (番号.trimmed().isEmpty()) return;
   Txt番地->setText(住所);
-  Txt郵便番号->setText(郵便番号表示(番号));
+  Txt郵便番号->setText(郵便番号表示(番号.trimmed()));
   入力前郵便番号 = FUNハイフン除去(Txt郵便番号->text());
   Txt番地->setFocus();
 }
@@ -758,23 +717,8 @@ bool CustomerCardScreen::eventFilter(QObject* o, QEvent* e) {
     }
     auto* w = qobject_cast<QLineEdit*>(o);
     if (!w) return;
-    switch (e->type()) {
-      case QEvent::FocusIn: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) 入った(w);
-        break;
-      }
-      case QEvent::FocusOut: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) used = 出た(w);
-        break;
-      }
-      case QEvent::KeyPress:
-        used = キー(w, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b); }, [&](QLineEdit* b) { return 出た(b); },
+                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
   });
   return used;
 }

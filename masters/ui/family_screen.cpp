@@ -12,6 +12,7 @@
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "common/ui/box_events.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
@@ -24,6 +25,9 @@
 
 using namespace control_array;
 using msgbox::MsgBox;
+using row_boxes::Enter;
+using row_boxes::ボタン;
+using row_boxes::ラベル;
 
 namespace {
 
@@ -37,8 +41,6 @@ constexpr double 左_勤務先 = 左_職業 + 幅_職業, 幅_勤務先 = 1700;
 constexpr double 左_備考 = 左_勤務先 + 幅_勤務先, 幅_備考 = 1700;
 constexpr double 枠左 = 120, 枠上 = 900;
 
-bool Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
 }  // namespace
 
 FamilyScreen::FamilyScreen(QWidget* parent) : QDialog(parent) {
@@ -46,32 +48,14 @@ FamilyScreen::FamilyScreen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("顧客家族"));
   resize(screen::twipsToPixelsX(9000), screen::twipsToPixelsY(5300));
 
-  auto ラベル = [](QWidget* p, const char* name, const QString& text, QRectF r, bool 枠 = false) {
-    auto* l = new QLabel(text, p);
-    l->setObjectName(QString::fromUtf8(name));
-    if (枠) l->setFrameShape(QFrame::Box);
-    配置(l, r);
-    return l;
-  };
-  auto ボタン = [this](const char* name, const QString& text, QRectF r) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    配置(b, r);
-    return b;
-  };
 
   ラベル(this, "Lbl顧客コード名", QStringLiteral("顧客ｺｰﾄﾞ"), {120, 120, 900, 300});
   Lbl顧客コード = ラベル(this, "Lbl顧客コード", {}, {1050, 90, 1000, 330}, true);
   ラベル(this, "Lbl氏名_名", QStringLiteral("氏 名"), {2300, 120, 600, 300});
   Lbl氏名 = ラベル(this, "Lbl氏名", {}, {2950, 90, 4000, 330}, true);
-  Com熟語選択 = ボタン("Com熟語選択", QStringLiteral("[F9] 続柄参照"), {枠左 + 左_続柄, 520, 1800, 330});
-  Com日付入力 = ボタン("Com日付入力", QStringLiteral("[F9]  日付入力"), {枠左 + 左_生年月日, 520, 1800, 330});
-  for (QPushButton* b : {Com熟語選択, Com日付入力}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->installEventFilter(this);
-    b->hide();
-  }
+  Com熟語選択 = ボタン(this, "Com熟語選択", QStringLiteral("[F9] 続柄参照"), {枠左 + 左_続柄, 520, 1800, 330});
+  Com日付入力 = ボタン(this, "Com日付入力", QStringLiteral("[F9]  日付入力"), {枠左 + 左_生年月日, 520, 1800, 330});
+  row_boxes::浮きボタン(this, {Com熟語選択, Com日付入力});
 
   Frm家族欄 = new QGroupBox(QStringLiteral("家族欄"), this);
   Frm家族欄->setObjectName(QStringLiteral("Frm家族欄"));
@@ -96,8 +80,8 @@ FamilyScreen::FamilyScreen(QWidget* parent) : QDialog(parent) {
   Txt生年月日[0]->setToolTip(QStringLiteral("F9 = 日付入力ボックス"));
   Txt生年月日[0]->setFont(screen_font::字体(9, false, screen_font::固定幅));
 
-  Com保存 = ボタン("Com保存", QStringLiteral("保　存"), {5600, 4650, 1500, 420});
-  Com戻る = ボタン("Com戻る", QStringLiteral("閉じる"), {7200, 4650, 1500, 420});
+  Com保存 = ボタン(this, "Com保存", QStringLiteral("保　存"), {5600, 4650, 1500, 420});
+  Com戻る = ボタン(this, "Com戻る", QStringLiteral("閉じる"), {7200, 4650, 1500, 420});
 
   // Load.
   フォーム位置復元(this, 9000, 5200);
@@ -271,8 +255,7 @@ bool FamilyScreen::eventFilter(QObject* o, QEvent* e) {
     switch (e->type()) {
       case QEvent::FocusIn:
       case QEvent::FocusOut: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
+        if (box_events::窓切替(e)) break;
         const bool 入 = e->type() == QEvent::FocusIn;
         if (w == Txt続柄[n]) {
           if (入) {

@@ -22,6 +22,7 @@
 #include "common/settings.h"
 #include "common/tax.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/calculator_screen.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
@@ -31,6 +32,7 @@
 #include "masters/ui/duplicate_product_dialog.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/product_condition_dialog.h"
+#include "masters/ui/product_entry.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/db.h"
@@ -42,6 +44,10 @@
 #include "platform/ui/grid.h"
 
 using namespace msgbox;
+using 商品欄::バイト切詰め;
+using 商品欄::値;
+using 商品欄::管理しない;
+using 商品欄::管理する;
 
 std::function<void()> InitialProductScreen::財務残高画面再表示;
 
@@ -55,18 +61,11 @@ namespace {
 const QString 新規 = QStringLiteral("新規");
 const QString 修正 = QStringLiteral("修正");
 const QString キャンセル = QStringLiteral("キャンセル");
-const QString 管理しない = QStringLiteral("在庫管理しない");
-const QString 管理する = QStringLiteral("在庫管理する");
 const QString 編集色 = QStringLiteral("background-color: #FEFEFF;");  // &HFFFEFE
 constexpr double 上限 = 99999999;
 constexpr int 赤 = 255;
 constexpr int 白 = 0xFFFFFF;
 constexpr int 列幅[] = {0, 600, 1800, 3200, 1000, 1000, 700, 1800, 1800, 1800, 2200, 800, -1, 1600, 500};
-
-double 値(const QString& 文字列) {
-  QString t = 文字列;
-  return FUNコンマ除去数値(t);
-}
 
 double 偶数丸め(double v) { return std::nearbyint(v); }
 
@@ -79,16 +78,6 @@ bool 一字(const QKeyEvent* k) {
   const QString t = k->text();
   return t.size() == 1 && t.at(0).unicode() > 13 && t.at(0).unicode() < 127;
 }
-
-QString バイト切詰め(const QString& 文字列, int n) {
-  QString r;
-  for (QChar c : 文字列) {
-    if (FUNバイト長(r + c) > n) break;
-    r += c;
-  }
-  return r;
-}
-
 
 }  // namespace
 
@@ -494,25 +483,13 @@ bool InitialProductScreen::eventFilter(QObject* o, QEvent* e) {
   if (!w) return false;
   bool used = false;
   失敗を表示([&] {
-    switch (e->type()) {
-      case QEvent::FocusIn:
-        used = 入った(w, static_cast<QFocusEvent*>(e)->reason());
-        break;
-      case QEvent::FocusOut:
-        used = 出た(w, static_cast<QFocusEvent*>(e)->reason());
-        break;
-      case QEvent::KeyPress:
-        used = キー(w, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = box_events::振分け(w, e, [&](QWidget* b) { return 入った(b); }, [&](QWidget* b) { return 出た(b); },
+                              [&](QWidget* b, QKeyEvent* k) { return キー(b, k); });
   });
   return used;
 }
 
-bool InitialProductScreen::入った(QWidget* w, Qt::FocusReason 理由) {
-  if (理由 == Qt::ActiveWindowFocusReason || 理由 == Qt::PopupFocusReason) return false;
+bool InitialProductScreen::入った(QWidget* w) {
   if (w == Txt商品種 || w == Txtメーカー名 || w == Txt分類製品種) {
     (w == Txt商品種 ? Com品種一覧_1 : w == Txtメーカー名 ? Com品種一覧_2 : Com品種一覧_3)->show();
     入力前の値_ = static_cast<QLineEdit*>(w)->text();
@@ -545,8 +522,7 @@ bool InitialProductScreen::長さ点検(QLineEdit* 欄) {
   return false;
 }
 
-bool InitialProductScreen::出た(QWidget* w, Qt::FocusReason 理由) {
-  if (理由 == Qt::ActiveWindowFocusReason || 理由 == Qt::PopupFocusReason) return false;
+bool InitialProductScreen::出た(QWidget* w) {
   if (w == Txt商品種 || w == Txtメーカー名 || w == Txt分類製品種) {
     (w == Txt商品種 ? Com品種一覧_1 : w == Txtメーカー名 ? Com品種一覧_2 : Com品種一覧_3)->hide();
     if (w == Txt商品種) 分類1のフリガナ_ = FUNフリガナ取得(Txt商品種);
@@ -570,11 +546,7 @@ bool InitialProductScreen::出た(QWidget* w, Qt::FocusReason 理由) {
       e->setFocus();
     }
   } else if (w == Combo記録要不要 || w == Combo在庫管理有無) {
-    auto* c = static_cast<QComboBox*>(w);
-    const QString t = c->currentText().trimmed();
-    const bool 記録 = w == Combo記録要不要;
-    if (t.isEmpty() || t == QStringLiteral("0")) c->setEditText(記録 ? QStringLiteral("不要") : 管理しない);
-    else if (t == QStringLiteral("1")) c->setEditText(記録 ? QStringLiteral("要") : 管理する);
+    商品欄::区分欄補正(static_cast<QComboBox*>(w), w == Combo記録要不要);
   } else if (w == Txtバーコード) {
     const QString t = Txtバーコード->text();
     if (FUN同バーコード有無点検(t.trimmed(), Lblコード->text()) > 0 && !t.trimmed().isEmpty()) {
@@ -582,25 +554,7 @@ bool InitialProductScreen::出た(QWidget* w, Qt::FocusReason 理由) {
       Txtバーコード->setFocus();
     }
   } else if (w == Txtポイント) {
-    const QString t = Txtポイント->text();
-    double v = 0;
-    const bool 数 = vb::IsNumeric(t, &v);
-    if (!t.trimmed().isEmpty() && !数) {
-      MsgBox(QStringLiteral("数字で入力してください"), vbOKOnly);
-      Txtポイント->setFocus();
-      return false;
-    }
-    if (t.size() > 10) {
-      MsgBox(QStringLiteral("数字が大き過ぎます"), vbOKOnly);
-      Txtポイント->setFocus();
-      return false;
-    }
-    if (数 && v < 0) {
-      MsgBox(QStringLiteral("入力間違い"), vbOKOnly);
-      Txtポイント->setFocus();
-      return false;
-    }
-    if (数) Txtポイント->setText(vb::Format(v, QStringLiteral("#,#")));
+    商品欄::ポイント点検(Txtポイント);
   }
   return false;
 }
@@ -619,18 +573,8 @@ bool InitialProductScreen::キー(QWidget* w, QKeyEvent* k) {
   const bool f9 = k->key() == Qt::Key_F9;
   if (w == Combo在庫管理有無 || w == Combo記録要不要) {
     if (!enter) return false;
-    auto* c = static_cast<QComboBox*>(w);
-    const QString t = c->currentText().trimmed();
     const bool 記録 = w == Combo記録要不要;
-    const QStringList 可 = 記録 ? QStringList{"0", "1", "不要", "要", ""} : QStringList{"0", "1", 管理しない, 管理する, ""};
-    if (!可.contains(t)) {
-      MsgBox(記録 ? QStringLiteral("「0」か「不要」　又は　 「1」か「要」 で記入して下さい ")
-                  : QStringLiteral("「0」か「在庫管理しない」　又は　 「1」か「在庫管理する」 で記入して下さい "),
-             記録 ? vbOKOnly + vbCritical : vbOKOnly + vbExclamation);
-      c->setEditText({});
-      c->setFocus();
-      return true;
-    }
+    if (!商品欄::区分欄点検(static_cast<QComboBox*>(w), 記録, 記録 ? vbOKOnly + vbCritical : vbOKOnly + vbExclamation)) return true;
     次へ(記録 ? static_cast<QWidget*>(Txt備考) : Txt商品種);
     return true;
   }

@@ -116,8 +116,8 @@ class InitialProductScreen : public QDialog {
   void 組立て();
   void 読込み();
   void 活性化();
-  bool 入った(QWidget* w, Qt::FocusReason 理由);
-  bool 出た(QWidget* w, Qt::FocusReason 理由);
+  bool 入った(QWidget* w);
+  bool 出た(QWidget* w);
   bool キー(QWidget* w, QKeyEvent* k);
   void 分類確定(QLineEdit* 欄, bool 一覧から);
   QWidget* 分類の次(QLineEdit* 欄) const;

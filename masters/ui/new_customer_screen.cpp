@@ -16,11 +16,13 @@
 #include "common/lookups.h"
 #include "common/settings.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/new_customer.h"
+#include "masters/ui/entry_helpers.h"
 #include "masters/ui/family_screen.h"
 #include "masters/ui/owned_goods_screen.h"
 #include "masters/ui/postal_code_picker.h"
@@ -36,54 +38,12 @@
 
 using namespace control_array;
 using msgbox::MsgBox;
-
-namespace {
-
-void 入力方式(QWidget* w, bool 有効) {
-  w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
-  Qt::InputMethodHints h = w->inputMethodHints();
-  h.setFlag(Qt::ImhPreferLatin, !有効);
-  w->setInputMethodHints(h);
-  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
-}
-
-QString 郵便番号表示(const QString& 番号) {
-  if (番号.size() == 7) return 番号.left(3) + "-" + 番号.right(4);
-  return 番号;
-}
-
-int16_t 整数(const QString& s) {
-  double v = 0;
-  if (!vb::IsNumeric(s, &v)) return 0;
-  v = std::nearbyint(v);
-  return v < -32768 || v > 32767 ? int16_t(0) : int16_t(v);
-}
-
-bool 範囲内整数(const QString& s) {
-  double v = 0;
-  return vb::IsNumeric(s, &v) && std::nearbyint(v) >= -32768 && std::nearbyint(v) <= 32767;
-}
-
-// The outer height of a window; one not shown yet is taken to get a frame
-// as tall as this screen's.
-int 外高(QWidget* w, QWidget* 元) {
-  if (w->isVisible()) return w->frameGeometry().height();
-  return w->height() + 元->frameGeometry().height() - 元->height();
-}
-
-void 下端を揃える(QWidget* w, QWidget* 元) { w->move(w->x(), 元->frameGeometry().bottom() + 1 - 外高(w, 元)); }
-
-// The owned-goods window: centred on the main window when it is at least as
-// tall as this screen, else level with its bottom; never above 100 twips.
-void 保有画面配置(QWidget* w, QWidget* 元) {
-  if (外高(w, 元) >= 元->frameGeometry().height()) screen_place::中央配置(w);
-  else 下端を揃える(w, 元);
-  QWidget* 主 = screen_place::親画面();
-  const int 上限 = (主 ? 主->geometry().top() : 0) + screen::twipsToPixelsY(100);
-  if (w->y() < 上限) w->move(w->x(), 上限);
-}
-
-}  // namespace
+using entry_helpers::入力方式;
+using entry_helpers::郵便番号表示;
+using entry_helpers::下端を揃える;
+using entry_helpers::保有画面配置;
+using entry_helpers::整数;
+using entry_helpers::範囲内整数;
 
 NewCustomerScreen::NewCustomerScreen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("顧客_新規登録"));
@@ -560,23 +520,8 @@ bool NewCustomerScreen::eventFilter(QObject* o, QEvent* e) {
     }
     auto* w = qobject_cast<QLineEdit*>(o);
     if (!w) return;
-    switch (e->type()) {
-      case QEvent::FocusIn: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) 入った(w);
-        break;
-      }
-      case QEvent::FocusOut: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) used = 出た(w);
-        break;
-      }
-      case QEvent::KeyPress:
-        used = キー(w, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b); }, [&](QLineEdit* b) { return 出た(b); },
+                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
   });
   return used;
 }

@@ -18,6 +18,7 @@
 #include "common/lookups.h"
 #include "common/settings.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
@@ -30,6 +31,10 @@
 
 using namespace control_array;
 using msgbox::MsgBox;
+using row_boxes::Enter;
+using row_boxes::ボタン;
+using row_boxes::ラベル;
+using row_boxes::日付表示;
 
 namespace {
 
@@ -50,13 +55,6 @@ constexpr double 窓上 = 帯上 + 帯高;
 const QString 分類ヒント =
     QStringLiteral("F9　= 一覧表示 　又は　　* + ｶﾅ文字　= 含れる文字一覧  又は  コード番号　で　入力");
 
-bool Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
-QString 日付表示(QString 日付) {
-  const QString r = FUN日付入力変換(日付, QStringLiteral("g ee mm dd"));
-  return r == "エラー" ? QString() : r;
-}
-
 }  // namespace
 
 OwnedGoodsScreen::OwnedGoodsScreen(QWidget* parent) : QDialog(parent) {
@@ -65,20 +63,6 @@ OwnedGoodsScreen::OwnedGoodsScreen(QWidget* parent) : QDialog(parent) {
   setProperty("HelpContextID", 117);
   resize(screen::twipsToPixelsX(最大幅), screen::twipsToPixelsY(6705));
 
-  auto ラベル = [](QWidget* p, const char* name, const QString& text, QRectF r, bool 枠 = false) {
-    auto* l = new QLabel(text, p);
-    l->setObjectName(QString::fromUtf8(name));
-    if (枠) l->setFrameShape(QFrame::Box);
-    配置(l, r);
-    return l;
-  };
-  auto ボタン = [](QWidget* p, const char* name, const QString& text, QRectF r) {
-    auto* b = new QPushButton(text, p);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    配置(b, r);
-    return b;
-  };
   auto 枠 = [](QWidget* p, const char* name, QRectF r) {
     auto* f = new QFrame(p);
     f->setObjectName(QString::fromUtf8(name));
@@ -95,11 +79,7 @@ OwnedGoodsScreen::OwnedGoodsScreen(QWidget* parent) : QDialog(parent) {
   Picture2 = 枠(this, "Picture2", {120, 帯上, 10800, 帯高});
   Com熟語選択 = ボタン(Picture2, "Com熟語選択", {}, {左_品種, 0, 1800, 300});
   Com日付入力 = ボタン(Picture2, "Com日付入力", QStringLiteral("[F9]　日付入力"), {左_日付, 0, 1800, 300});
-  for (QPushButton* b : {Com熟語選択, Com日付入力}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->installEventFilter(this);
-    b->hide();
-  }
+  row_boxes::浮きボタン(this, {Com熟語選択, Com日付入力});
   Lbl保有品種 = ラベル(Picture2, "Lbl保有品種", QStringLiteral(" 品  種"), {左_品種, 330, 幅_品種, 270});
   ラベル(Picture2, "Lbl型式_2", QStringLiteral("  品  名"), {左_品名, 330, 幅_品名, 270});
   ラベル(Picture2, "Lbl購入年月日", QStringLiteral(" 購入年月日"), {左_日付, 330, 幅_日付, 270});
@@ -301,14 +281,11 @@ void OwnedGoodsScreen::画面上データー変数に取込み() {
 // ---- buttons ----
 
 void OwnedGoodsScreen::Com保存_Click() {
-  for (int n = 1; n <= 保有欄行数; ++n) {
-    QString t = Txt購入年月日[n]->text().trimmed();
-    if (!t.isEmpty() && FUN日付入力変換(t, QStringLiteral("yyyy/mm/dd")) == "エラー") {
-      MsgBox("[ " + QString::number(n) + " ]行目の 日付の設定間違い");
-      見える所へ(n);
-      Txt購入年月日[n]->setFocus();
-      return;
-    }
+  if (const int n = row_boxes::日付誤り行(Txt購入年月日, 保有欄行数)) {
+    MsgBox("[ " + QString::number(n) + " ]行目の 日付の設定間違い");
+    見える所へ(n);
+    Txt購入年月日[n]->setFocus();
+    return;
   }
   if (MsgBox(QStringLiteral("保有データを保存します。"), msgbox::vbYesNo + msgbox::vbExclamation) == msgbox::vbNo) return;
   画面上データー変数に取込み();
@@ -376,21 +353,7 @@ void OwnedGoodsScreen::日付ボタン() {
 // ---- keys and focus ----
 
 void OwnedGoodsScreen::分類Enter(QLineEdit* w, int n, bool 分類1) {
-  const QString t = w->text().trimmed();
-  QLineEdit* 次 = 分類1 ? Txt型式_2[n] : Txt購入店[n];
-  if (t.isEmpty()) {
-    次->setFocus();
-    return;
-  }
-  const QString r = MasterPicker::fun_MT選択(分類1 ? QStringLiteral("MT_分類1") : QStringLiteral("MT_分類2"), t);
-  if (r == "キャンセル") {
-    w->setText(入力前の値);
-    unsetCursor();
-    return;
-  }
-  if (r.isEmpty()) return;
-  w->setText((分類1 ? FUN分類1名取得(r) : FUN分類2名取得(r)).trimmed());
-  次->setFocus();
+  row_boxes::分類確定(this, w, 分類1 ? Txt型式_2[n] : Txt購入店[n], 分類1, 入力前の値);
 }
 
 void OwnedGoodsScreen::購入額Enter(int n) {
@@ -486,24 +449,7 @@ bool OwnedGoodsScreen::eventFilter(QObject* o, QEvent* e) {
       used = true;
       return;
     }
-    auto* w = qobject_cast<QLineEdit*>(o);
-    const int n = row_boxes::行(o);
-    if (!w || n < 1) return;
-    switch (e->type()) {
-      case QEvent::FocusIn:
-      case QEvent::FocusOut: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
-        if (e->type() == QEvent::FocusIn) 入った(w, n);
-        else 出た(w, n);
-        break;
-      }
-      case QEvent::KeyPress:
-        used = キー(w, n, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = row_boxes::振分け(this, o, e, &OwnedGoodsScreen::入った, &OwnedGoodsScreen::出た, &OwnedGoodsScreen::キー);
   });
   return used;
 }

@@ -24,6 +24,7 @@
 #include "common/settings.h"
 #include "common/tax.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/calculator_screen.h"
 #include "common/ui/product_search_keys.h"
 #include "common/ui/reading_filter.h"
@@ -32,7 +33,9 @@
 #include "common/ui/window_placement_ui.h"
 #include "masters/products.h"
 #include "masters/ui/duplicate_product_dialog.h"
+#include "masters/ui/entry_helpers.h"
 #include "masters/ui/master_picker.h"
+#include "masters/ui/product_entry.h"
 #include "masters/ui/product_picker_screen.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/db.h"
@@ -43,6 +46,11 @@
 #include "platform/ui/fonts.h"
 
 using namespace msgbox;
+using entry_helpers::入力方式;
+using 商品欄::バイト切詰め;
+using 商品欄::値;
+using 商品欄::管理しない;
+using 商品欄::管理する;
 
 ProductMasterScreen::画面変数 ProductMasterScreen::変数;
 
@@ -57,8 +65,6 @@ const QString 新規 = QStringLiteral("新規");
 const QString 商品変更 = QStringLiteral("商品変更");
 const QString 価格変更 = QStringLiteral("価格変更");
 const QString キャンセル = QStringLiteral("キャンセル");
-const QString 管理しない = QStringLiteral("在庫管理しない");
-const QString 管理する = QStringLiteral("在庫管理する");
 const QString 施錠色 = QStringLiteral("background-color: #FEFEDE;");  // &H00DEFEFE&
 
 constexpr double 上限 = 99999999;
@@ -66,33 +72,9 @@ constexpr double 上限 = 99999999;
 // Halves to the even neighbour, as the screen rounds computed prices.
 double 偶数丸め(double v) { return std::nearbyint(v); }
 
-double 値(const QString& 文字列) {
-  QString t = 文字列;
-  return FUNコンマ除去数値(t);
-}
-
-// Input method of a box: on (hiragana or its standing mode) or off.
-void 入力方式(QWidget* w, bool 有効) {
-  w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
-  Qt::InputMethodHints h = w->inputMethodHints();
-  h.setFlag(Qt::ImhPreferLatin, !有効);
-  w->setInputMethodHints(h);
-  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
-}
-
 bool 一字(const QKeyEvent* k) {
   const QString t = k->text();
   return t.size() == 1 && t.at(0).unicode() >= 32 && t.at(0).unicode() < 127;
-}
-
-// The first characters of the text that fit in n bytes.
-QString バイト切詰め(const QString& 文字列, int n) {
-  QString r;
-  for (QChar c : 文字列) {
-    if (FUNバイト長(r + c) > n) break;
-    r += c;
-  }
-  return r;
 }
 
 }  // namespace
@@ -517,19 +499,8 @@ bool ProductMasterScreen::eventFilter(QObject* o, QEvent* e) {
   if (!w) return false;
   bool used = false;
   失敗を表示([&] {
-    switch (e->type()) {
-      case QEvent::FocusIn:
-        used = 入った(w, static_cast<QFocusEvent*>(e)->reason());
-        break;
-      case QEvent::FocusOut:
-        used = 出た(w, static_cast<QFocusEvent*>(e)->reason());
-        break;
-      case QEvent::KeyPress:
-        used = キー(w, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = box_events::振分け(w, e, [&](QWidget* b) { return 入った(b); }, [&](QWidget* b) { return 出た(b); },
+                              [&](QWidget* b, QKeyEvent* k) { return キー(b, k); });
   });
   return used;
 }
@@ -547,9 +518,7 @@ bool ProductMasterScreen::先に商品指定(QWidget* w) {
   return true;
 }
 
-bool ProductMasterScreen::入った(QWidget* w, Qt::FocusReason 理由) {
-  // Coming back from a message box or another window is no new entry.
-  if (理由 == Qt::ActiveWindowFocusReason || 理由 == Qt::PopupFocusReason) return false;
+bool ProductMasterScreen::入った(QWidget* w) {
   if (先に商品指定(w)) return false;
   if (w == TXT商品指定) {
     Com参照->show();
@@ -609,8 +578,7 @@ bool ProductMasterScreen::長さ点検(QLineEdit* 欄) {
   return false;
 }
 
-bool ProductMasterScreen::出た(QWidget* w, Qt::FocusReason 理由) {
-  if (理由 == Qt::ActiveWindowFocusReason || 理由 == Qt::PopupFocusReason) return false;
+bool ProductMasterScreen::出た(QWidget* w) {
   if (w == TXT商品指定) {
     Com参照->hide();
   } else if (w == Txt商品種 || w == Txtメーカー名 || w == Txt分類製品種) {
@@ -634,11 +602,7 @@ bool ProductMasterScreen::出た(QWidget* w, Qt::FocusReason 理由) {
       e->setFocus();
     }
   } else if (w == Combo記録要不要 || w == Combo在庫管理有無) {
-    auto* c = static_cast<QComboBox*>(w);
-    const QString t = c->currentText().trimmed();
-    const bool 記録 = w == Combo記録要不要;
-    if (t.isEmpty() || t == QStringLiteral("0")) c->setEditText(記録 ? QStringLiteral("不要") : 管理しない);
-    else if (t == QStringLiteral("1")) c->setEditText(記録 ? QStringLiteral("要") : 管理する);
+    商品欄::区分欄補正(static_cast<QComboBox*>(w), w == Combo記録要不要);
   } else if (w == Txtバーコード) {
     const QString t = Txtバーコード->text();
     if (!t.trimmed().isEmpty() && FUN同バーコード有無点検(t, Lblコード->text()) > 0) {
@@ -646,25 +610,7 @@ bool ProductMasterScreen::出た(QWidget* w, Qt::FocusReason 理由) {
       Txtバーコード->setFocus();
     }
   } else if (w == Txtポイント) {
-    const QString t = Txtポイント->text();
-    double v = 0;
-    const bool 数 = vb::IsNumeric(t, &v);
-    if (!t.trimmed().isEmpty() && !数) {
-      MsgBox(QStringLiteral("数字で入力してください"), vbOKOnly);
-      Txtポイント->setFocus();
-      return false;
-    }
-    if (t.size() > 10) {
-      MsgBox(QStringLiteral("数字が大き過ぎます"), vbOKOnly);
-      Txtポイント->setFocus();
-      return false;
-    }
-    if (数 && v < 0) {
-      MsgBox(QStringLiteral("入力間違い"), vbOKOnly);
-      Txtポイント->setFocus();
-      return false;
-    }
-    if (数) Txtポイント->setText(vb::Format(v, QStringLiteral("#,#")));
+    商品欄::ポイント点検(Txtポイント);
   }
   return false;
 }
@@ -698,18 +644,8 @@ bool ProductMasterScreen::キー(QWidget* w, QKeyEvent* k) {
   }
   if (w == Combo在庫管理有無 || w == Combo記録要不要) {
     if (!enter) return false;
-    auto* c = static_cast<QComboBox*>(w);
-    const QString t = c->currentText().trimmed();
     const bool 記録 = w == Combo記録要不要;
-    const QStringList 可 = 記録 ? QStringList{"0", "1", "不要", "要", ""} : QStringList{"0", "1", 管理しない, 管理する, ""};
-    if (!可.contains(t)) {
-      MsgBox(記録 ? QStringLiteral("「0」か「不要」　又は　 「1」か「要」 で記入して下さい ")
-                  : QStringLiteral("「0」か「在庫管理しない」　又は　 「1」か「在庫管理する」 で記入して下さい "),
-             vbOKOnly + vbExclamation);
-      c->setEditText({});
-      c->setFocus();
-      return true;
-    }
+    if (!商品欄::区分欄点検(static_cast<QComboBox*>(w), 記録, vbOKOnly + vbExclamation)) return true;
     次へ(記録 ? static_cast<QWidget*>(Txt分類製品種) : Txt商品種);
     return true;
   }

@@ -108,8 +108,8 @@ class ProductMasterScreen : public QDialog {
   void 組立て();
   void 読込み();
   int 実行();
-  bool 入った(QWidget* w, Qt::FocusReason 理由);
-  bool 出た(QWidget* w, Qt::FocusReason 理由);
+  bool 入った(QWidget* w);
+  bool 出た(QWidget* w);
   bool キー(QWidget* w, QKeyEvent* k);
   bool 先に商品指定(QWidget* w);
   void 分類確定(QLineEdit* 欄, bool 一覧から);

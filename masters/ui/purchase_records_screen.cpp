@@ -14,6 +14,7 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
@@ -27,6 +28,10 @@
 
 using namespace control_array;
 using msgbox::MsgBox;
+using row_boxes::Enter;
+using row_boxes::ボタン;
+using row_boxes::ラベル;
+using row_boxes::日付表示;
 
 namespace {
 
@@ -44,13 +49,6 @@ constexpr double 領域左 = 120, 領域上 = 1050, 領域幅 = 左_購入額 + 
 const QString 分類ヒント =
     QStringLiteral("F9　= 一覧表示 　or　　*+ｶﾅ文字　= 含れる文字一覧   or  コード番号");
 
-bool Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
-QString 日付表示(QString 日付) {
-  const QString r = FUN日付入力変換(日付, QStringLiteral("g ee mm dd"));
-  return r == "エラー" ? QString() : r;
-}
-
 QString 数値文字(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
@@ -61,20 +59,6 @@ PurchaseRecordsScreen::PurchaseRecordsScreen(QWidget* parent) : QDialog(parent) 
   setProperty("HelpContextID", 102);
   resize(screen::twipsToPixelsX(11325), screen::twipsToPixelsY(6990));
 
-  auto ラベル = [](QWidget* p, const char* name, const QString& text, QRectF r, bool 枠 = false) {
-    auto* l = new QLabel(text, p);
-    l->setObjectName(QString::fromUtf8(name));
-    if (枠) l->setFrameShape(QFrame::Box);
-    配置(l, r);
-    return l;
-  };
-  auto ボタン = [this](const char* name, const QString& text, QRectF r) {
-    auto* b = new QPushButton(text, this);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    配置(b, r);
-    return b;
-  };
 
   Lblタイトル = ラベル(this, "Lblタイトル", QStringLiteral("購入履歴の編集登録"), {120, 90, 3000, 300});
   ラベル(this, "Lbl顧客コード名", QStringLiteral("顧客ｺｰﾄﾞ"), {3300, 90, 900, 300});
@@ -82,13 +66,9 @@ PurchaseRecordsScreen::PurchaseRecordsScreen(QWidget* parent) : QDialog(parent) 
   ラベル(this, "Lbl氏名_名", QStringLiteral("氏 名"), {5400, 90, 600, 300});
   Lbl氏名 = ラベル(this, "Lbl氏名", {}, {6000, 60, 4000, 330}, true);
 
-  Com熟語選択 = ボタン("Com熟語選択", {}, {領域左 + 左_品種, 420, 1800, 300});
-  Com日付入力 = ボタン("Com日付入力", QStringLiteral("[F9] 日付入力"), {領域左 + 左_日付, 420, 1500, 300});
-  for (QPushButton* b : {Com熟語選択, Com日付入力}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->installEventFilter(this);
-    b->hide();
-  }
+  Com熟語選択 = ボタン(this, "Com熟語選択", {}, {領域左 + 左_品種, 420, 1800, 300});
+  Com日付入力 = ボタン(this, "Com日付入力", QStringLiteral("[F9] 日付入力"), {領域左 + 左_日付, 420, 1500, 300});
+  row_boxes::浮きボタン(this, {Com熟語選択, Com日付入力});
   ラベル(this, "Lbl番号見出し", QStringLiteral("No."), {領域左 + 左_番号, 750, 幅_番号, 270});
   Lbl保有品種 = ラベル(this, "Lbl保有品種", QStringLiteral("品種"), {領域左 + 左_品種, 750, 幅_品種, 270});
   ラベル(this, "Lbl型式", QStringLiteral("型式"), {領域左 + 左_型式, 750, 幅_型式, 270});
@@ -107,9 +87,9 @@ PurchaseRecordsScreen::PurchaseRecordsScreen(QWidget* parent) : QDialog(parent) 
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
   配置(VScroll1, {領域左 + 領域幅 + 30, 領域上, 255, 5140});
 
-  Com行追加 = ボタン("Com行追加", QStringLiteral("一行追加"), {9950, 領域上, 1250, 450});
-  Com保存 = ボタン("Com保存", QStringLiteral("保　存"), {9950, 5000, 1250, 450});
-  Com戻る = ボタン("Com戻る", QStringLiteral("閉じる"), {9950, 5600, 1250, 450});
+  Com行追加 = ボタン(this, "Com行追加", QStringLiteral("一行追加"), {9950, 領域上, 1250, 450});
+  Com保存 = ボタン(this, "Com保存", QStringLiteral("保　存"), {9950, 5000, 1250, 450});
+  Com戻る = ボタン(this, "Com戻る", QStringLiteral("閉じる"), {9950, 5600, 1250, 450});
 
   auto* 番号 = ラベル(Picture内側, "Lbl番号", {}, {左_番号, 0, 幅_番号, 行高});
   番号->setProperty("index", 0);
@@ -255,14 +235,11 @@ void PurchaseRecordsScreen::Com行追加_Click() {
 }
 
 void PurchaseRecordsScreen::Com保存_Click() {
-  for (int n = 1; n <= 表示行数; ++n) {
-    QString t = Txt購入年月日[n]->text().trimmed();
-    if (!t.isEmpty() && FUN日付入力変換(t, QStringLiteral("yyyy/mm/dd")) == "エラー") {
-      MsgBox("[ " + QString::number(n) + " ]行目の 日付の設定間違い");
-      見える所へ(n);
-      Txt購入年月日[n]->setFocus();
-      return;
-    }
+  if (const int n = row_boxes::日付誤り行(Txt購入年月日, 表示行数)) {
+    MsgBox("[ " + QString::number(n) + " ]行目の 日付の設定間違い");
+    見える所へ(n);
+    Txt購入年月日[n]->setFocus();
+    return;
   }
   if (MsgBox(QStringLiteral("購入記録データを保存します。"), msgbox::vbYesNo + msgbox::vbExclamation) == msgbox::vbNo)
     return;
@@ -306,21 +283,7 @@ void PurchaseRecordsScreen::日付ボタン() {
 // ---- keys and focus ----
 
 void PurchaseRecordsScreen::分類Enter(QLineEdit* w, int n, bool 分類1) {
-  const QString t = w->text().trimmed();
-  QLineEdit* 次 = 分類1 ? Txt型式[n] : Txt数量[n];
-  if (t.isEmpty()) {
-    次->setFocus();
-    return;
-  }
-  const QString r = MasterPicker::fun_MT選択(分類1 ? QStringLiteral("MT_分類1") : QStringLiteral("MT_分類2"), t);
-  if (r == "キャンセル") {
-    w->setText(入力前の値_);
-    unsetCursor();
-    return;
-  }
-  if (r.isEmpty()) return;
-  w->setText((分類1 ? FUN分類1名取得(r) : FUN分類2名取得(r)).trimmed());
-  次->setFocus();
+  row_boxes::分類確定(this, w, 分類1 ? Txt型式[n] : Txt数量[n], 分類1, 入力前の値_);
 }
 
 void PurchaseRecordsScreen::購入額Enter(int n) {
@@ -443,24 +406,7 @@ bool PurchaseRecordsScreen::eventFilter(QObject* o, QEvent* e) {
       used = true;
       return;
     }
-    auto* w = qobject_cast<QLineEdit*>(o);
-    const int n = row_boxes::行(o);
-    if (!w || n < 1) return;
-    switch (e->type()) {
-      case QEvent::FocusIn:
-      case QEvent::FocusOut: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) break;
-        if (e->type() == QEvent::FocusIn) 入った(w, n);
-        else 出た(w, n);
-        break;
-      }
-      case QEvent::KeyPress:
-        used = キー(w, n, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = row_boxes::振分け(this, o, e, &PurchaseRecordsScreen::入った, &PurchaseRecordsScreen::出た, &PurchaseRecordsScreen::キー);
   });
   return used;
 }

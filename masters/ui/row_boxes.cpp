@@ -1,8 +1,13 @@
 #include "masters/ui/row_boxes.h"
 
-#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
+#include "common/dates.h"
+#include "common/lookups.h"
+#include "masters/ui/master_picker.h"
 #include "platform/ui/control_array.h"
 
 namespace row_boxes {
@@ -45,12 +50,60 @@ int 位置(const QVector<QLineEdit*>& 列, const QObject* o) {
   return -1;
 }
 
-void 入力方式(QWidget* w, bool 有効) {
-  w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
-  Qt::InputMethodHints h = w->inputMethodHints();
-  h.setFlag(Qt::ImhPreferLatin, !有効);
-  w->setInputMethodHints(h);
-  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
+bool Enter(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+QString 日付表示(QString 日付) {
+  const QString r = FUN日付入力変換(日付, QStringLiteral("g ee mm dd"));
+  return r == "エラー" ? QString() : r;
+}
+
+int 日付誤り行(const QVector<QLineEdit*>& 列, int 行数) {
+  for (int n = 1; n <= 行数; ++n) {
+    QString t = 列[n]->text().trimmed();
+    if (!t.isEmpty() && FUN日付入力変換(t, QStringLiteral("yyyy/mm/dd")) == "エラー") return n;
+  }
+  return 0;
+}
+
+QLabel* ラベル(QWidget* 親, const char* 名前, const QString& 表示, const QRectF& r, bool 枠) {
+  auto* l = new QLabel(表示, 親);
+  l->setObjectName(QString::fromUtf8(名前));
+  if (枠) l->setFrameShape(QFrame::Box);
+  control_array::配置(l, r);
+  return l;
+}
+
+QPushButton* ボタン(QWidget* 親, const char* 名前, const QString& 表示, const QRectF& r) {
+  auto* b = new QPushButton(表示, 親);
+  b->setObjectName(QString::fromUtf8(名前));
+  b->setAutoDefault(false);
+  control_array::配置(b, r);
+  return b;
+}
+
+void 浮きボタン(QObject* 監視, std::initializer_list<QPushButton*> ボタン群) {
+  for (QPushButton* b : ボタン群) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->installEventFilter(監視);
+    b->hide();
+  }
+}
+
+void 分類確定(QWidget* 画面, QLineEdit* w, QLineEdit* 次, bool 分類1, const QString& 入力前の値) {
+  const QString t = w->text().trimmed();
+  if (t.isEmpty()) {
+    次->setFocus();
+    return;
+  }
+  const QString r = MasterPicker::fun_MT選択(分類1 ? QStringLiteral("MT_分類1") : QStringLiteral("MT_分類2"), t);
+  if (r == "キャンセル") {
+    w->setText(入力前の値);
+    画面->unsetCursor();
+    return;
+  }
+  if (r.isEmpty()) return;
+  w->setText((分類1 ? FUN分類1名取得(r) : FUN分類2名取得(r)).trimmed());
+  次->setFocus();
 }
 
 }  // namespace row_boxes

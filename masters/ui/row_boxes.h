@@ -5,9 +5,17 @@
 // the template's objectName and carry their row in the property "index".
 #include <QRectF>
 #include <QVector>
+#include <functional>
+#include <initializer_list>
 
+#include "common/ui/box_events.h"
+#include "masters/ui/entry_helpers.h"
+
+class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QObject;
+class QPushButton;
 class QWidget;
 
 namespace row_boxes {
@@ -23,6 +31,43 @@ int 行(const QObject* o);
 // The element's row within its column, or -1.
 int 位置(const QVector<QLineEdit*>& 列, const QObject* o);
 // Input method of a box: on (kana, hiragana) or off.
-void 入力方式(QWidget* w, bool 有効);
+using entry_helpers::入力方式;
+
+
+// Whether the key is Enter (either one).
+bool Enter(const QKeyEvent* k);
+
+// A date as the rows show it ("g ee mm dd"); "" for one that is no date.
+QString 日付表示(QString 日付);
+// The first row 1 .. 行数 whose date box holds something that is no date;
+// 0 when there is none.
+int 日付誤り行(const QVector<QLineEdit*>& 列, int 行数);
+
+// A caption at r (twips) in 親, boxed when 枠.
+QLabel* ラベル(QWidget* 親, const char* 名前, const QString& 表示, const QRectF& r, bool 枠 = false);
+// A button at r (twips) in 親 that Enter does not press.
+QPushButton* ボタン(QWidget* 親, const char* 名前, const QString& 表示, const QRectF& r);
+// The reference and date buttons that float beside the box being edited:
+// never focused, hidden until a box shows them, pressed through 監視.
+void 浮きボタン(QObject* 監視, std::initializer_list<QPushButton*> ボタン群);
+
+// Enter in a class box (分類1 or 2): an empty box goes on to 次; otherwise
+// the class picker narrows by the text, and the name chosen is put in and
+// the focus goes on. Cancelled, the box gets 入力前の値 back.
+void 分類確定(QWidget* 画面, QLineEdit* w, QLineEdit* 次, bool 分類1, const QString& 入力前の値);
+
+// The event filter of a row screen: a row box's focus in and out (not those
+// another window causes) and its key presses go to the screen's 入った(box,
+// row), 出た(box, row) and キー(box, row, key); anything else is unused.
+template <class Screen, class In, class Out, class Key>
+bool 振分け(Screen* 画面, QObject* o, QEvent* e, In 入った, Out 出た, Key キー) {
+  auto* w = qobject_cast<QLineEdit*>(o);
+  const int n = 行(o);
+  if (!w || n < 1) return false;
+  return box_events::振分け(
+      w, e, [&](QLineEdit* b) { return std::invoke(入った, 画面, b, n); },
+      [&](QLineEdit* b) { return std::invoke(出た, 画面, b, n); },
+      [&](QLineEdit* b, QKeyEvent* k) { return std::invoke(キー, 画面, b, n, k); });
+}
 
 }  // namespace row_boxes

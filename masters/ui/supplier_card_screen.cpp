@@ -14,9 +14,11 @@
 #include "common/lookups.h"
 #include "common/shell_hooks.h"
 #include "common/text_helpers.h"
+#include "common/ui/box_events.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
+#include "masters/ui/entry_helpers.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/postal_dictionary_dialogs.h"
@@ -29,20 +31,8 @@
 
 using namespace control_array;
 using msgbox::MsgBox;
-
-namespace {
-
-void 入力方式(QWidget* w, bool 有効) {
-  w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
-  Qt::InputMethodHints h = w->inputMethodHints();
-  h.setFlag(Qt::ImhPreferLatin, !有効);
-  w->setInputMethodHints(h);
-  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
-}
-
-QString 郵便番号表示(const QString& 番号) { return 番号.size() == 7 ? 番号.left(3) + "-" + 番号.right(4) : 番号; }
-
-}  // namespace
+using entry_helpers::入力方式;
+using entry_helpers::郵便番号表示;
 
 SupplierCardScreen::SupplierCardScreen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("仕先入力問合"));
@@ -440,23 +430,8 @@ bool SupplierCardScreen::eventFilter(QObject* o, QEvent* e) {
     }
     auto* w = qobject_cast<QLineEdit*>(o);
     if (!w) return;
-    switch (e->type()) {
-      case QEvent::FocusIn: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) 入った(w);
-        break;
-      }
-      case QEvent::FocusOut: {
-        const auto r = static_cast<QFocusEvent*>(e)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) used = 出た(w);
-        break;
-      }
-      case QEvent::KeyPress:
-        used = キー(w, static_cast<QKeyEvent*>(e));
-        break;
-      default:
-        break;
-    }
+    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b); }, [&](QLineEdit* b) { return 出た(b); },
+                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
   });
   return used;
 }

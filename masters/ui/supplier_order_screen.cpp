@@ -34,64 +34,13 @@ using control_array::配置値;
 namespace {
 
 constexpr double 初期幅 = 11900, 初期高 = 7400;
-constexpr double 表左 = 120, 表上 = 120;
-constexpr long long 赤 = 255, 白 = 0x00FFFFFF;
-
-void 色設定(QWidget* w, const QColor& 文字, const QColor& 背景) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, 文字);
-  p.setColor(QPalette::Text, 文字);
-  p.setColor(QPalette::Window, 背景);
-  p.setColor(QPalette::Base, 背景);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
+constexpr double 表上 = 120;
 
 }  // namespace
 
-SupplierOrderScreen::SupplierOrderScreen(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("仕入先表示順並替え"));
-  setWindowTitle(QStringLiteral("仕入先の並替え"));
-  setProperty("HelpContextID", 52);
-  setProperty("MDI子", true);
-  if (parent) setWindowFlag(Qt::Window);
-  setFont(字体(9));
-  resize(screen::twipsToPixelsX(初期幅), screen::twipsToPixelsY(初期高));
-
-  MSFlexGrid1 = new FlexGrid(this);
-  MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-  MSFlexGrid1->setFont(字体(9));
-
-  Frm_1 = new QGroupBox(this);
-  Frm_1->setObjectName(QStringLiteral("Frm_1"));
-  auto ラベル = [this](const char* name, const QRectF& r, const QColor& 文字, double pt, bool bold = false) {
-    auto* l = new QLabel(Frm_1);
-    l->setObjectName(QString::fromUtf8(name));
-    l->setFont(字体(pt, bold));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    色設定(l, 文字, Qt::white);
-    配置(l, r);
-    return l;
-  };
-  Lbl対象MSG = ラベル("Lbl対象MSG", {120, 240, 2600, 330}, Qt::blue, 11);
+SupplierOrderScreen::SupplierOrderScreen(QWidget* parent)
+    : ReorderScreen(parent, QStringLiteral("仕入先表示順並替え"), QStringLiteral("仕入先の並替え"), 初期幅, 初期高, 初期幅) {
   Lbl対象MSG->setText(QStringLiteral("移動対象の仕入先"));
-  Lbl移動対照顧客No = ラベル("Lbl移動対照顧客No", {2800, 240, 1400, 330}, Qt::red, 11);
-  Lbl対象顧客名 = ラベル("Lbl対象顧客名", {4300, 240, 3900, 330}, Qt::red, 11, true);
-  Lbl移動MSG = ラベル("Lbl移動MSG", {120, 720, 8000, 450}, Qt::red, 12);
-  Com取り消し = new QPushButton(QStringLiteral("取り消し"), Frm_1);
-  Com取り消し->setObjectName(QStringLiteral("Com取り消し"));
-  配置(Com取り消し, {8300, 240, 1200, 450});
-
-  Frm並替え作業 = new QGroupBox(QStringLiteral("並替え作業"), this);
-  Frm並替え作業->setObjectName(QStringLiteral("Frm並替え作業"));
-  auto 選択肢 = [this](const char* name, const QString& text, const QString& tip, double top) {
-    auto* o = new QRadioButton(text, Frm並替え作業);
-    o->setObjectName(QString::fromUtf8(name));
-    o->setToolTip(tip);
-    o->setFont(字体(11));
-    配置(o, {150, top, 1600, 360});
-    return o;
-  };
   Option顧客名で = 選択肢("Option顧客名で", QStringLiteral("１名ずつ"),
                          QStringLiteral("一社ずつ 仕入先を 指定し 並替える時 ﾁｪｯｸします"), 360);
   Option郵便番号で = 選択肢("Option郵便番号で", QStringLiteral("郵便番号で"),
@@ -99,34 +48,16 @@ SupplierOrderScreen::SupplierOrderScreen(QWidget* parent) : QWidget(parent) {
   Option客層で = 選択肢("Option客層で", QStringLiteral("クラスで"),
                        QStringLiteral("クラスでまとめて並替えるときﾁｪｯｸします"), 1440);
 
-  Comキャンセル = new QPushButton(QStringLiteral("閉じる"), this);
-  Comキャンセル->setObjectName(QStringLiteral("Comキャンセル"));
-
-  Txt_待ち下さい = new QLineEdit(QStringLiteral("少しお待ち下さい。"), this);
-  Txt_待ち下さい->setObjectName(QStringLiteral("Txt_待ち下さい"));
-  Txt_待ち下さい->setReadOnly(true);
-  Txt_待ち下さい->setFocusPolicy(Qt::NoFocus);
-  Txt_待ち下さい->setAlignment(Qt::AlignCenter);
-  Txt_待ち下さい->setFont(字体(24));
-  色設定(Txt_待ち下さい, Qt::red, colour::fromVb(0x0080FF80));
-  配置(Txt_待ち下さい, {2500, 2500, 5500, 800});
+  仕上げ();
 
   connect(Option顧客名で, &QRadioButton::clicked, this, [this] { 最初から(); });
   // The pickers open on the press, as the option is pressed.
   connect(Option郵便番号で, &QRadioButton::pressed, this, [this] { 郵便番号選択(); });
   connect(Option客層で, &QRadioButton::pressed, this, [this] { 客層選択(); });
-  connect(MSFlexGrid1, &FlexGrid::mouseDown, this, [this](Qt::MouseButton b, int row, int) {
-    if (b == Qt::LeftButton && row >= 1) 行押下();
-  });
-  connect(MSFlexGrid1, &FlexGrid::leaveCell, this, [this] { 目印消去(); });
   connect(Com取り消し, &QPushButton::clicked, this, [this] {
     if (最終行 >= 1 && 最終行 < MSFlexGrid1->Rows()) MSFlexGrid1->setCurrent(最終行, 1);
     目印消去();
     最初から();
-  });
-  connect(Comキャンセル, &QPushButton::clicked, this, [this] {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
-    else close();
   });
 
   // Opening.
@@ -144,28 +75,6 @@ SupplierOrderScreen::SupplierOrderScreen(QWidget* parent) : QWidget(parent) {
   最大数読込み();
   顧客リスト表示();
   大きさ合わせ();
-}
-
-void SupplierOrderScreen::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  // Placed once it stands in its frame, which the menu gives it after construction.
-  if (配置済み) return;
-  配置済み = true;
-  フォーム位置復元(this, 初期幅, 0);
-}
-
-// Escape reaches the window from any control that leaves it unused.
-void SupplierOrderScreen::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-    Comキャンセル->click();
-    return;
-  }
-  QWidget::keyPressEvent(e);
-}
-
-void SupplierOrderScreen::closeEvent(QCloseEvent* e) {
-  フォーム位置保存(this);
-  e->accept();
 }
 
 void SupplierOrderScreen::顧客リスト表示() {
@@ -230,26 +139,8 @@ void SupplierOrderScreen::客層選択() {
   Com取り消し->show();
 }
 
-void SupplierOrderScreen::行押下() {
-  const int 行 = MSFlexGrid1->Row();
-  try {
-    移動(行);
-  } catch (const db::DbError& e) {
-    Txt_待ち下さい->hide();
-    msgbox::MsgBox("エラーNO = " + QString::number(e.number()) + " : エラー内訳 = " + e.text(), msgbox::vbCritical);
-    顧客リスト表示();
-    最初から();
-  } catch (const std::exception& e) {
-    Txt_待ち下さい->hide();
-    msgbox::MsgBox(QString::fromUtf8(e.what()), msgbox::vbCritical);
-    顧客リスト表示();
-    最初から();
-  }
-}
-
 void SupplierOrderScreen::移動(int 行) {
-  最終行 = 行;
-  MSFlexGrid1->setCellBackColor(行, 1, 赤);
+  目印(行);
   const int32_t 並順 = 仕入先並順::位置値(MSFlexGrid1->TextMatrix(行, 2));
   const QString 名 = MSFlexGrid1->TextMatrix(行, 3);
   beep::鳴らす();
@@ -299,38 +190,11 @@ void SupplierOrderScreen::移動(int 行) {
 }
 
 int16_t SupplierOrderScreen::Fun了解MSG(const QString& 対象名, const QString& 移動対象) {
-  beep::鳴らす();
-  if (msgbox::MsgBox(移動対象 + " を " + 対象名 + "の後ろに 並べ替えを します。",
-                     msgbox::vbYesNo + msgbox::vbExclamation) != msgbox::vbYes)
-    return 1;
-  Txt_待ち下さい->show();
-  Txt_待ち下さい->raise();
-  Lbl移動MSG->setText(QStringLiteral("仕入先台帳を 書き換えています。"));
-  repaint();
-  return 0;
-}
-
-// Only the latest clicked row keeps its mark.
-void SupplierOrderScreen::目印消去() {
-  if (最終行 >= 1 && 最終行 < MSFlexGrid1->Rows()) MSFlexGrid1->setCellBackColor(最終行, 1, 白);
-}
-
-void SupplierOrderScreen::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  大きさ合わせ();
+  return 了解確認(対象名, 移動対象, QStringLiteral("仕入先台帳を 書き換えています。"));
 }
 
 void SupplierOrderScreen::大きさ合わせ() {
-  const double 高 = screen::pixelsToTwipsY(height());
-  const double 幅 = screen::pixelsToTwipsX(width());
-  QRectF 表 = 配置値(MSFlexGrid1);
-  if (!MSFlexGrid1->property("twipsRect").isValid()) 表 = {表左, 表上, 初期幅 - 2200, 初期高 - 1650};
-  表.moveTopLeft({表左, 表上});
-  if (高 - 1650 > 0) 表.setHeight(高 - 1650);
-  if (幅 - 2200 > 0) 表.setWidth(幅 - 2200);
-  配置(MSFlexGrid1, 表);
-  配置(Frm_1, {表.left(), 表.top() + 表.height() - 50, 表.width(), 1300});
-  const double 枠左 = 表.left() + 表.width() + 50;
+  const double 枠左 = 表と対象枠(1650, 50);
   配置(Frm並替え作業, {枠左, 表上, 1900, 2000});
   配置(Comキャンセル, {枠左 + 100, 2400, 1700, 450});
 }

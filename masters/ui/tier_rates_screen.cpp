@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "common/ui/box_events.h"
 #include "common/ui/screen_place.h"
 #include "masters/tier_rates.h"
 #include "platform/db.h"
@@ -237,8 +238,7 @@ bool TierRatesScreen::eventFilter(QObject* o, QEvent* e) {
   } else if (e->type() == QEvent::FocusOut && !閉じ中) {
     // Another window taking the activation (a message box, another
     // program) is no leaving of the box.
-    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-    if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+    if (!box_events::窓切替(e)) {
       保存実行(k);
       客層表示();
     }

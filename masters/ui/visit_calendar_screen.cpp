@@ -14,6 +14,7 @@
 
 #include "common/dates.h"
 #include "common/globals.h"
+#include "common/ui/box_events.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
 #include "platform/format.h"
@@ -304,8 +305,7 @@ bool VisitCalendarScreen::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusIn) {
       記憶値_ = w->text();
     } else if (e->type() == QEvent::FocusOut) {
-      const auto r = static_cast<QFocusEvent*>(e)->reason();
-      if (isVisible() && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) used = 出た(w);
+      if (isVisible() && !box_events::窓切替(e)) used = 出た(w);
     } else if (e->type() == QEvent::KeyPress) {
       used = キー(w, static_cast<QKeyEvent*>(e)->key());
     }

@@ -6,23 +6,18 @@
 // client workstation the list holds the workstation staff's customers and
 // the district and tier ways are off; "ABクラス" narrows the list to tiers
 // A and B. Every move concerns the whole register.
-#include <QWidget>
 #include <cstdint>
 
-class FlexGrid;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "masters/ui/reorder_screen.h"
 
-class VisitOrderScreen : public QWidget {
+class QCheckBox;
+
+class VisitOrderScreen : public ReorderScreen {
   Q_OBJECT
  public:
   explicit VisitOrderScreen(QWidget* parent = nullptr);
 
-  void 顧客リスト表示();
+  void 顧客リスト表示() override;
   // 0 = go ahead, 1 = not confirmed.
   int16_t Fun了解MSG(const QString& 対象名, const QString& 移動対象);
   void 顧客名で入替(const QString& 顧客ID, int32_t 元位置, int32_t 先位置);
@@ -30,48 +25,26 @@ class VisitOrderScreen : public QWidget {
   void 地区名で入替(int16_t 地区ID, int32_t 先位置);
   void 客層で入替(const QString& 客層, int32_t 先位置);
 
-  FlexGrid* MSFlexGrid1;
-  QGroupBox* Frm_1;
-  QLabel* Lbl対象MSG;
-  QLabel* Lbl移動対照顧客No;
-  QLabel* Lbl対象顧客名;
-  QLabel* Lbl移動MSG;
-  QPushButton* Com取り消し;
-  QGroupBox* Frm並替え作業;
   QRadioButton* Option顧客名で;
   QRadioButton* Option郵便番号で;
   QRadioButton* Option地区名で;
   QRadioButton* Option客層で;
   QCheckBox* Check客層;
-  QPushButton* Comキャンセル;
-  QLineEdit* Txt_待ち下さい;
 
  protected:
-  void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
+  void 最初から() override;
+  void 移動(int 行) override;
+  void 大きさ合わせ() override;
 
  private:
-  void 最初から();
   void 郵便番号選択();
   void 地区選択();
   void 客層選択();
   void 群の開始(QRadioButton* o, const QString& 表題, const QString& 案内);
   void 群の選択済み();
-  void 行押下();
-  void 移動(int 行);
-  void 目印消去();
-  void 大きさ合わせ();
 
-  int32_t 移動元位置 = 0;
-  int32_t 移動先位置 = 0;
   QString 移動顧客ID;
-  QString 選択郵便番号, 選択地区;
   int16_t 選択地区ID = 0;
   QString 選択地区名;
-  QString 選択客層;
-  int 最終行 = 0;
-  bool 配置済み = false;
 };
 using 顧客_訪問順並替 = VisitOrderScreen;

@@ -16,6 +16,7 @@
 
 #include "common/globals.h"
 #include "common/month_lists.h"
+#include "common/ui/box_events.h"
 #include "common/ui/screen_place.h"
 #include "platform/colour.h"
 #include "platform/db.h"
@@ -804,9 +805,8 @@ bool NameBlockDesigner::eventFilter(QObject* o, QEvent* e) {
       サイズ確定(i, true);
       return true;
     } else if (t == QEvent::FocusOut) {
-      const auto r = static_cast<QFocusEvent*>(e)->reason();
       // The check's own message box takes the focus: that is no leaving.
-      if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) サイズ確定(i, false);
+      if (!box_events::窓切替(e)) サイズ確定(i, false);
     }
   } else if (名 == "Comboフォント") {
     if (Enter) {
