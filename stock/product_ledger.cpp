@@ -334,7 +334,7 @@ void 出納帳印刷(printing::キャンバス& 先, const 出納帳選択& 選�
 
 std::vector<同名群> 入出庫有り同名群(const QString& 処理年月) {
   db::Query q(共通接続,
-              "SELECT MIN(p.商品ID), p.分類1ID, p.品名, p.管理, "
+              "SELECT (SELECT MIN(g.商品ID) FROM MT_商品 g WHERE g.品名 = p.品名 AND g.分類1ID = p.分類1ID AND g.管理 = p.管理), p.分類1ID, p.品名, p.管理, "
               "(SELECT COUNT(*) FROM MT_商品 g WHERE g.品名 = p.品名 AND g.分類1ID = p.分類1ID AND g.管理 = p.管理) "
               "FROM MT_商品 p WHERE EXISTS (SELECT 1 FROM 商品出納帳 s WHERE s.商品ID = p.商品ID AND s.処理年月 = ?) "
               "GROUP BY p.分類1ID, p.品名, p.管理 ORDER BY p.分類1ID, p.品名",
