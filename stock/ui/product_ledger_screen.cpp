@@ -261,7 +261,7 @@ bool ProductLedgerScreen::商品選択中() const { return !Lbl商品名->text()
 
 出納帳選択 ProductLedgerScreen::選択() const {
   return {Lbl商品ID->text(), FUN分類1ID取得(Lbl品種名->text()), Lbl商品名->text(),
-          Lbl管理有無->text() == QLatin1String("管理商品") ? 1 : 0};
+          Lbl管理有無->text() == QStringLiteral("管理商品") ? 1 : 0};
 }
 
 最終列 ProductLedgerScreen::最終列選択() const {
@@ -348,7 +348,7 @@ void ProductLedgerScreen::先頭から実行() {
 
 void ProductLedgerScreen::商品出納帳_出力実行スタート(const QString& 開始年月, const QString& 終了年月,
                                                    const QString& 出力先) {
-  if (出力先 == QLatin1String("印刷")) {
+  if (出力先 == QStringLiteral("印刷")) {
     印刷実行(開始年月, 終了年月);
     return;
   }
