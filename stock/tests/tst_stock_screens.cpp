@@ -137,6 +137,7 @@ class TestStockScreens : public QObject {
     QTest::keyClicks(&w, "1");
     QCOMPARE(w.Lbl表名->text(), QString("在庫集計表"));
     QCOMPARE(w.行記憶()[2].列[1], QString("100001"));
+    if (qEnvironmentVariableIsSet("STOCK_GRAB")) w.grab().save(qEnvironmentVariable("STOCK_GRAB") + "/books.png");
   }
 
   void stripesFollowTheLineOption() {
