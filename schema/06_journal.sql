@@ -47,6 +47,9 @@ CREATE TABLE 商品出納帳 (
 -- index alone (the product picker sums it for every listed product).
 CREATE INDEX IDX_商品出納帳_商品ID ON 商品出納帳 (商品ID, 処理年月, 数量);
 CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号);
+-- A month's goods lines in one range: the lists of the month and the
+-- products that moved in it.
+CREATE INDEX IDX_商品出納帳_処理年月 ON 商品出納帳 (処理年月, 商品ID, 数量);
 
 -- The phrase screen edits the rows a book brings and adds none: a hundred
 -- rows, the first few with everyday phrases.

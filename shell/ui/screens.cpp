@@ -21,6 +21,8 @@
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/menu_screen.h"
 #include "shell/ui/server_error_dialog.h"
+#include "stock/ui/product_ledger_screen.h"
+#include "stock/ui/screens.h"
 
 void 画面一覧登録() {
   // Each area registers the screens it has built; the rest open as placeholders.
@@ -32,6 +34,9 @@ void 画面一覧登録() {
   窓口画面登録();
   帳票画面登録();
   設定画面登録();
+  在庫画面登録();
+  // The ledger reopens a journal only while no entry is running.
+  ProductLedgerScreen::処理実行中点検 = [](QString& 処理名) { return FUN処理実行中点検(処理名); };
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The menu screen's working-date button asks through the date-entry dialog.

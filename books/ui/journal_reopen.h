@@ -1,0 +1,10 @@
+#pragma once
+// Reopening a stored journal in the entry screen of its process kind, for
+// the ledgers whose lines lead back to their slips.
+#include <QString>
+
+// Reads the journal's lines, infers its process kind and opens (or brings
+// forward) that kind's entry screen on the journal with 入力モード
+// ("修正入力1"). The sales and purchase slip has no reload of its own yet:
+// its screen is opened and told through the screen registry.
+void 仕訳修正画面呼出し(const QString& 仕訳番号, const QString& 入力モード);

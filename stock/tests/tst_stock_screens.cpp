@@ -1,0 +1,232 @@
+#include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "common/dates.h"
+#include "common/eras.h"
+#include "common/lookups.h"
+#include "common/globals.h"
+#include "common/ui/screen_registry.h"
+#include "platform/printing.h"
+#include "platform/ui/control_array.h"
+#include "stock/tests/stock_rows.h"
+#include "stock/ui/product_ledger_screen.h"
+#include "stock/ui/screens.h"
+#include "stock/ui/stock_books_screen.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace stock_test;
+
+namespace {
+
+// A purchase and a sale in 202604, journals 10000001/2 (the first with two
+// plain account lines, a transfer to the entry screens), and
+// the opening journal "09999999" in the month before.
+void 帳簿準備() {
+  testsupport::月度設定("202603", "202604");
+  現在処理年月 = "202604";
+  年号表読込み();
+  db::Transaction t(共通接続);
+  分類("0001", "酒");
+  商品("100001", "0001", "純米酒", 1200);
+  商品("100002", "0001", "純米酒", 1200);
+  db::exec(共通接続, "UPDATE 主仕訳 SET 日付 = '2026/03/31', 処理年月 = '202603' WHERE 仕訳番号 = '09999999'");
+  記帳({"100001", "202603", 4, "2026/03/31", "200000", "繰越", "09999999"});
+  記帳({"100001", "202604", 10, "2026/04/01", "200000", "仕入", "10000001"});
+  記帳({"100002", "202604", -2, "2026/04/02", "100000", "店頭", "10000002"});
+  db::exec(共通接続,
+           "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES "
+           "('10000001', '5111', '1111', 1, 12000, '202604'), ('10000001', '1111', '5111', -1, 12000, '202604')");
+  t.commit();
+}
+
+QLabel* 格子(QWidget* w, int 列, int 行) { return qobject_cast<QLabel*>(control_array::要素(w, QString("Lbl_%1").arg(列), 行)); }
+
+void クリック(QLabel* l) { QTest::mouseClick(l, Qt::LeftButton); }
+
+// PDF files the built-in printer wrote, oldest first.
+QStringList PDF一覧() {
+  return QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
+}
+
+}  // namespace
+
+class TestStockScreens : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    printing::フォント置換();
+    在庫画面登録();
+  }
+  void cleanup() { PlaceholderScreen::全記録().clear(); }
+
+  void ledgerDateClickReopensTheJournal() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    testsupport::BeepCounter beeps;
+    int 点検 = 0;
+    QString 点検名;
+    ProductLedgerScreen::処理実行中点検 = [&](QString& 名) -> int16_t {
+      点検名 = 名;
+      return 点検++ == 0 ? 0 : 1;
+    };
+    商品出納帳 w;
+    w.一商品の出納帳出力("100001");
+    // Same name and price: the group, with the price list.
+    QCOMPARE(w.Lbl商品ID->text(), QString("  "));
+    QCOMPARE(w.List1->item(0)->text(), QString("    全単価"));
+    QCOMPARE(w.Lbl_[1]->operator[](1)->text(), QString("前月残数"));
+    QCOMPARE(w.Lbl_[4]->operator[](1)->text(), QString("4"));
+    QCOMPARE(w.Lbl_[4]->operator[](2)->text(), QString("14"));
+    QCOMPARE(w.Lbl_[4]->operator[](3)->text(), QString("12"));
+    クリック(格子(&w, 0, 2));
+    QCOMPARE(点検, 1);
+    QCOMPARE(点検名, QString("商品の入出庫訂正"));
+    QCOMPARE(PlaceholderScreen::全記録().last(), QString("会計_振替入力.SUB修正(修正入力1, 10000001)"));
+    // While an entry runs the busy check stops it.
+    const int 前 = int(PlaceholderScreen::全記録().size());
+    クリック(格子(&w, 0, 3));
+    QCOMPARE(int(PlaceholderScreen::全記録().size()), 前);
+    // The carried-in line only beeps.
+    クリック(格子(&w, 0, 1));
+    QCOMPARE(beeps.count, 1);
+    ProductLedgerScreen::処理実行中点検 = {};
+  }
+
+  void ledgerOpeningJournalOnlyBeeps() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    testsupport::BeepCounter beeps;
+    bool 点検 = false;
+    ProductLedgerScreen::処理実行中点検 = [&](QString&) -> int16_t {
+      点検 = true;
+      return 0;
+    };
+    商品出納帳 w;
+    w.一商品の出納帳出力("100001");
+    w.Combo開始年月->setCurrentIndex(0);
+    // The books start after 202603; show the opening month through its range.
+    w.商品出納帳_出力実行スタート("202603", "202604", "画面");
+    QCOMPARE(w.画面行()[2].欄[8], QString("9999999"));
+    クリック(格子(&w, 0, 2));
+    QCOMPARE(beeps.count, 1);
+    QVERIFY(!点検);
+    QVERIFY(!screen_registry::表示中("会計_仕入売上処理"));
+    ProductLedgerScreen::処理実行中点検 = {};
+  }
+
+  void stockBooksOpeningState() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    testsupport::MsgResponder msgs;
+    商品帳簿 w;
+    QCOMPARE(w.Lbl表名->text(), QString());
+    QCOMPARE(w.Combo1->currentText(), FUN年月和暦表示("202604"));
+    QVERIFY(w.Optionアイウエオ順->isChecked());
+    QVERIFY(w.Checkライン有無->isChecked());
+    QTest::keyClicks(&w, "P");
+    QCOMPARE(msgs.本文一覧(), QStringList{"先に印刷する表を設定して下さい"});
+    // Keys are taken as typed: a lower-case "p" does nothing.
+    QTest::keyClicks(&w, "p");
+    QCOMPARE(msgs.件数(), 1);
+    QTest::keyClicks(&w, "1");
+    QCOMPARE(w.Lbl表名->text(), QString("在庫集計表"));
+    QCOMPARE(w.行記憶()[2].列[1], QString("100001"));
+    if (qEnvironmentVariableIsSet("STOCK_GRAB")) w.grab().save(qEnvironmentVariable("STOCK_GRAB") + "/books.png");
+  }
+
+  void stripesFollowTheLineOption() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    商品帳簿 w;
+    w.Com在庫集計表_Click();
+    QLabel* 品目 = 格子(&w, 4, 2);
+    QCOMPARE(品目->palette().color(QPalette::Window), QColor(240, 255, 240));
+    w.Checkライン有無->setChecked(false);
+    QCOMPARE(品目->palette().color(QPalette::Window), QColor(Qt::white));
+    w.Checkライン有無->setChecked(true);
+    QCOMPARE(品目->palette().color(QPalette::Window), QColor(240, 255, 240));
+  }
+
+  void stockSummaryClickOpensTheLedger() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    testsupport::BeepCounter beeps;
+    商品帳簿 w;
+    w.Com在庫集計表_Click();
+    クリック(格子(&w, 3, 1));  // the class heading
+    QCOMPARE(beeps.count, 1);
+    w.商品出納帳出力(2);
+    auto* l = qobject_cast<ProductLedgerScreen*>(screen_registry::表示中("商品出納帳"));
+    QVERIFY(l);
+    QCOMPARE(l->Lbl商品名->text(), QString("純米酒"));
+    QVERIFY(l->Com全商品分印刷->isHidden());
+    l->close();
+  }
+
+  void recordBookClickKeepsTheProduct() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    商品帳簿 w;
+    w.入出庫記録帳出力("画面", "1000/01/01");
+    w.Lbl表名->setText("入出庫記録帳");
+    QCOMPARE(w.行記憶()[2].商品ID, QString("100002"));
+    w.記録帳クリック(2);
+    auto* l = qobject_cast<ProductLedgerScreen*>(screen_registry::表示中("商品出納帳"));
+    QVERIFY(l);
+    QCOMPARE(l->Lbl商品名->text(), QString("純米酒"));
+    l->close();
+  }
+
+  void stocktakingIsCalledWithTheMonth() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    商品帳簿 w;
+    QTest::keyClicks(&w, "T");
+    QCOMPARE(PlaceholderScreen::全記録().last(), QString("会計_在庫調整.棚卸手続き(202604)"));
+  }
+
+  // The three lists and a ledger of 71 counted lines through the "PDF"
+  // printer, each page a file of its own.
+  void printsToPdf() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    {
+      db::Transaction t(共通接続);
+      分類("0002", "器");
+      商品("100003", "0002", "とても長い名前の特別な純米大吟醸原酒限定品です", 300);
+      商品("100004", "0002", "猪口", 50);
+      動き一式("100003", "202603:3");
+      動き一式("100004", "202604:-2");
+      for (int i = 0; i < 70; ++i) 記帳({"100004", "202604", 1, QString("2026/04/%1").arg(3 + i % 25, 2, 10, QChar(u'0')), "200000", "仕入"});
+      t.commit();
+    }
+    QVERIFY(printing::プリンター切替(printing::内蔵PDF名));
+    testsupport::MsgResponder msgs;
+    const int 前 = int(PDF一覧().size());
+    商品帳簿 w;
+    w.Com在庫集計表_Click();
+    w.Com印刷_Click();
+    w.滞留品一覧表画面作成(0);
+    w.Com印刷_Click();
+    w.入出庫記録帳出力("画面", "1000/01/01");
+    w.Lbl表名->setText("入出庫記録帳");
+    w.Lbl滞留月数->setText("1000/01/01");
+    w.Com印刷_Click();
+    商品出納帳 l;
+    l.一商品の出納帳出力("100004");
+    l.Com印刷_Click();
+    const QStringList 後 = PDF一覧();
+    QVERIFY(int(後.size()) > 前);
+    if (qEnvironmentVariableIsSet("STOCK_PDF_COPY"))
+      for (const QString& f : 後) QFile::copy(printing::PDFフォルダ() + f, qEnvironmentVariable("STOCK_PDF_COPY") + "/" + f);
+  }
+};
+
+TRELMONT_TEST_MAIN(TestStockScreens)
+#include "tst_stock_screens.moc"

@@ -1,0 +1,3 @@
+#pragma once
+// The stock area's screens in the screen registry.
+void 在庫画面登録();
