@@ -1,12 +1,9 @@
 #include "books/ui/journal_browser_calls.h"
 
 #include "books/journal_browser.h"
-#include "books/voucher.h"
 #include "books/ui/journal_browser_month_move.h"
+#include "books/ui/journal_reopen.h"
 #include "books/ui/journal_view_screen.h"
-#include "books/ui/voucher_frame.h"
-#include "common/globals.h"
-#include "common/ui/screen_registry.h"
 
 namespace 仕訳閲覧呼出し {
 
@@ -16,15 +13,7 @@ std::function<bool()> 入力画面有無;
 
 void 修正画面呼出し(const QString& 番号, const QString& モード, QWidget* parent) {
   if (仕訳修正画面呼出し) return 仕訳修正画面呼出し(番号, モード);
-  現在処理項目 = 仕訳の処理項目(番号);
-  QWidget* w = screen_registry::作成(処理項目の入力画面(現在処理項目), parent);
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-    p->呼出し("SUB修正", {モード, 番号});
-  } else if (auto* v = qobject_cast<VoucherFrame*>(w)) {
-    QString m = モード, n = 番号;
-    v->SUB修正(m, n);
-  }
-  w->show();
+  仕訳入力画面で開く(番号, 仕訳の処理項目(番号), モード, parent);
 }
 
 void 画面表示(const QString& 番号, QWidget* parent) {

@@ -3,8 +3,15 @@
 // the ledgers whose lines lead back to their slips.
 #include <QString>
 
+class QWidget;
+
 // Reads the journal's lines, infers its process kind and opens (or brings
 // forward) that kind's entry screen on the journal with 入力モード
 // ("修正入力1"). The sales and purchase slip has no reload of its own yet:
 // its screen is opened and told through the screen registry.
 void 仕訳修正画面呼出し(const QString& 仕訳番号, const QString& 入力モード);
+
+// The same for a caller that has worked out the kind itself (the journal
+// browser's own rules): 現在処理項目 becomes 区分.
+void 仕訳入力画面で開く(const QString& 仕訳番号, const QString& 区分, const QString& 入力モード,
+                       QWidget* parent = nullptr);
