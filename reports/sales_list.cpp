@@ -346,8 +346,7 @@ QString 一覧率(double 率) {
       売上先 = r.摘要文.trimmed().left(18);
     }
     売上一覧行 e;
-    QString 日付エラー;
-    e.行.置く(1, 右寄せ(FUN日付変換(r.日付, QStringLiteral("mm.dd"), 日付エラー), 5));
+    e.行.置く(1, 右寄せ(r.日.isValid() ? r.日.toString(QStringLiteral("MM.dd")) : QStringLiteral("ER"), 5));
     if (FUNバイト長(売上先) > 20) {
       if (FUNバイト長(売上先) > 40) 売上先 = 売上先.left(20);
       int16_t w = 20;
