@@ -1,11 +1,15 @@
 #include <QtTest>
 
+#include "common/eras.h"
 #include "common/globals.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "reports/daily_report.h"
 #include "tests/support/fixture.h"
+#include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+#include "reports/ui/daily_report_screen.h"
+#include "common/globals.h"
 
 using namespace testsupport;
 
@@ -212,6 +216,40 @@ class DailyReportTest : public QObject {
     QCOMPARE(題, (QStringList{"P.1", "P.2", "P.1", "P.2", "P.3", "P.1"}));
     QCOMPARE(終了, 6);
     QCOMPARE(p.Orientation, int(printing::縦向き));
+  }
+
+  void screenPrintUpdateAndClose() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    処理日付 = "2026/05/12";
+    現金売上("10000001", "202605", 1000);
+    auto 先 = std::make_shared<printing::記録出力先>(QStringLiteral("PDF"));
+    printing::Printer().出力先変更(先);
+    MsgResponder r;
+    r.答え({msgbox::vbOK, msgbox::vbYes, msgbox::vbNo});
+    各_営業日報 w;
+    w.show();
+    QCOMPARE(w.Lbl月度->text(), FUN年月和暦表示("202605") + "度");
+    QTest::keyClick(&w, Qt::Key_4);
+    QCOMPARE(w.更新未済FLAG, 1);
+    QVERIFY(!先->一覧.isEmpty());
+    // closing asks; Yes, then No at the update's own question, stays open
+    w.close();
+    QVERIFY(w.isVisible());
+    QCOMPARE(r.本文一覧().value(1).left(16), QStringLiteral("更新がされてません 更新しますか"));
+    QCOMPARE(FUN前日仕訳番号(w.状態()), 0L);
+    // Shift on a view button: the previous days' mode refuses the update
+    QTest::mouseClick(w.Com売上日報画面, Qt::LeftButton, Qt::ShiftModifier);
+    QVERIFY(w.Lbl再印刷->isVisibleTo(&w));
+    r.消去();
+    QTest::keyClick(&w, Qt::Key_5);
+    QVERIFY(r.本文一覧().value(0).startsWith("更新出来ません"));
+    QTest::mouseClick(w.Com売上日報画面, Qt::LeftButton, Qt::ShiftModifier);
+    r.答え({msgbox::vbYes});
+    QTest::keyClick(&w, Qt::Key_5);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(FUN前日仕訳番号(w.状態()), 10000001L);
+    w.画面画像().save(QDir::tempPath() + "/daily_report_screen.png");
   }
 };
 
