@@ -1,0 +1,257 @@
+#include <QtTest>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "platform/db.h"
+#include "platform/printing.h"
+#include "reports/daily_report.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+#include "reports/ui/daily_report_screen.h"
+#include "common/globals.h"
+
+using namespace testsupport;
+
+namespace {
+
+struct 明細 {
+  QString 科目, 相手;
+  int 貸借;
+  double 金額;
+};
+
+void 仕訳(const QString& 番号, const QString& 月, const QList<明細>& 行, const QString& 摘要 = QStringLiteral("売上"),
+          const QString& 伝票 = QStringLiteral("123456789")) {
+  db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)",
+           {番号, 月.left(4) + "/" + 月.right(2) + "/10 09:00:00", 摘要, 伝票, 月});
+  for (const auto& l : 行)
+    db::exec(共通接続,
+             "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月) "
+             "VALUES (?, ?, ?, ?, ?, 1, 1, 0, ?)",
+             {番号, l.科目, l.相手, l.貸借, l.金額, 月});
+}
+
+// A cash sale of 1000 as a pair of lines.
+void 現金売上(const QString& 番号, const QString& 月, double 金額, const QString& 摘要 = QStringLiteral("売上")) {
+  仕訳(番号, 月, {{"1111", "4111", 1, 金額}, {"4111", "1111", -1, 金額}}, 摘要);
+}
+
+日報状態 状態(const QString& 月 = QStringLiteral("202605")) {
+  日報状態 s;
+  s.日報月度 = 月;
+  s.売上科目読込み();
+  return s;
+}
+
+QStringList 番号一覧(const 日報状態& s) {
+  QStringList v;
+  for (const auto& r : 日報行一覧(s))
+    if (!v.contains(r.仕訳番号)) v << r.仕訳番号;
+  return v;
+}
+
+}  // namespace
+
+class DailyReportTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    現金科目ID = "1111";
+    売掛金科目ID = "1121";
+  }
+
+  // The starter book holds the opening journal "09999999" in its first
+  // month area; entries are numbered from "10000000".
+  void marks_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QStringList>("today");
+    QTest::addColumn<long>("mark");
+    QTest::newRow("no row") << "none" << "202605" << QStringList{"10000001", "10000002"} << 0L;
+    QTest::newRow("after an update") << "update" << "202605" << QStringList{"10000003"} << 10000002L;
+    QTest::newRow("entered later in an earlier month") << "earlier" << "202605" << QStringList{"10000004"} << 10000002L;
+    QTest::newRow("newest journal 09999999") << "wide" << "202604" << QStringList{"10000000"} << 9999999L;
+  }
+  void marks() {
+    QFETCH(QString, kind);
+    QFETCH(QString, month);
+    QFETCH(QStringList, today);
+    QFETCH(long, mark);
+    TempBooks books;
+    月度設定("202604", "202606");
+    日報状態 s = 状態(month);
+    if (kind == "wide") {
+      日報メモ更新(s);
+      現金売上("10000000", "202604", 800);
+    } else {
+      現金売上("10000001", "202605", 1000);
+      現金売上("10000002", "202605", 2000);
+    }
+    if (kind == "update") {
+      日報メモ更新(s);
+      現金売上("10000003", "202605", 500);
+    }
+    if (kind == "earlier") {
+      日報メモ更新(s);
+      日報状態 後月 = 状態("202606");
+      現金売上("10000003", "202606", 500);
+      日報メモ更新(後月);
+      現金売上("10000004", "202605", 700);
+    }
+    QCOMPARE(番号一覧(s), today);
+    QCOMPARE(FUN前日仕訳番号(s), mark);
+  }
+
+  void updateKeepsThePreviousMark() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    現金売上("10000001", "202605", 1000);
+    日報状態 s = 状態();
+    QVERIFY(Fun日報用データー有無確認(s, FUN前日仕訳番号(s)) > 0);
+    日報メモ更新(s);
+    QCOMPARE(Fun日報用データー有無確認(s, FUN前日仕訳番号(s)), 0L);
+    現金売上("10000002", "202604", 1000);
+    日報メモ更新(s);
+    QCOMPARE(db::scalar(共通接続, "SELECT 前日 || '/' || 前前日 FROM 日報メモ WHERE 処理年月 = '202605'").toString(),
+             QStringLiteral("10000002/10000001"));
+    // the previous days' mode: everything up to the mark, nothing carried
+    s.前日まで = true;
+    QCOMPARE(FUN前日仕訳番号(s), 0L);
+    QCOMPARE(番号一覧(s), QStringList{"10000001"});
+  }
+
+  void salesDayBook() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    現金売上("10000001", "202605", 3000);
+    日報状態 s = 状態();
+    日報メモ更新(s);
+    現金売上("10000002", "202605", 1000, "あいうえおかきくけこさしすせそ");
+    仕訳("10000003", "202605", {{"4112", "1121", 1, 400}, {"1121", "4112", -1, 400}}, "返品");
+    const auto 頁 = 売上日報出力(s, false);
+    QCOMPARE(int(頁.size()), 1);
+    const 印字頁& p = 頁[0];
+    const int n = s.n;
+    QCOMPARE(n, 2);
+    QCOMPARE(p[2].列の文字(0), QStringLiteral("前合計"));
+    QCOMPARE(p[2].列の文字(28).trimmed(), QStringLiteral("3,000"));
+    // the slip's last eight characters; a memo over 20 bytes on two lines
+    QCOMPARE(p[3].列の文字(0), QStringLiteral("23456789"));
+    QCOMPARE(p[3].列の文字(9) + p[4].列の文字(9), QStringLiteral("あいうえおかきくけこさしすせそ"));
+    QCOMPARE(p[3].列の文字(50 + 12 * n), QStringLiteral("  100.0"));
+    // a return: negative in its column
+    QCOMPARE(p[5].列の文字(40).trimmed(), QStringLiteral("-400"));
+    QCOMPARE(p[7].列の文字(0), QStringLiteral("売上 日計"));
+    QCOMPARE(p[7].列の文字(16).trimmed(), QStringLiteral("600"));
+    QCOMPARE(p[11].列の文字(0), QStringLiteral("売上 合計    "));
+    QCOMPARE(p[11].列の文字(16).trimmed(), QStringLiteral("3,600"));
+  }
+
+  void cashDayBook() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    仕訳("10000001", "202604", {{"1111", "3111", 1, 10000}, {"3111", "1111", -1, 10000}}, "元入");
+    現金売上("10000002", "202605", 3000);
+    日報状態 s = 状態();
+    日報メモ更新(s);
+    現金売上("10000003", "202605", 1000);
+    // a cash refund: a debit on the sales account
+    仕訳("10000004", "202605", {{"4111", "1111", 1, 300}, {"1111", "4111", -1, 300}}, "返金");
+    仕訳("10000005", "202605", {{"1111", "1121", 1, 500}, {"1121", "1111", -1, 500}}, "入金");
+    仕訳("10000006", "202605", {{"5714", "1111", 1, 200}, {"1111", "5714", -1, 200}}, "支払");
+    QCOMPARE(FUN前日まで現金残高(s), 13000.0);
+    const auto 頁 = 現金日計表出力(s, false);
+    const 印字頁& p = 頁[0];
+    QCOMPARE(p[2].列の文字(0), QStringLiteral("前日残高"));
+    QCOMPARE(p[2].列の文字(14).trimmed(), QStringLiteral("13,000"));
+    QCOMPARE(p[2].列の文字(32).trimmed(), QStringLiteral("3,000"));
+    QCOMPARE(p[4].列の文字(32).trimmed(), QStringLiteral("-300"));
+    QCOMPARE(p[5].列の文字(44).trimmed(), QStringLiteral("500"));
+    QCOMPARE(p[6].列の文字(68).trimmed(), QStringLiteral("200"));
+    const 印字行& 日計 = p[8];
+    QCOMPARE(日計.列の文字(0), QStringLiteral("日 計"));
+    QCOMPARE(日計.列の文字(14).trimmed(), QStringLiteral("1,000"));
+    QCOMPARE(日計.列の文字(32).trimmed(), QStringLiteral("700"));
+    QCOMPARE(p[10].列の文字(14).trimmed(), QStringLiteral("14,000"));
+    QCOMPARE(p[10].列の文字(32).trimmed(), QStringLiteral("3,700"));
+  }
+
+  void transferList() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    現金売上("10000001", "202605", 3000);
+    仕訳("10000002", "202605", {{"5714", "2111", 1, 800}, {"2111", "5714", -1, 800}},
+         "あいうえおかきくけこさしすせそ", "77");
+    仕訳("10000003", "202605", {{"1211", "2111", 1, 100}, {"2111", "1211", -1, 100}}, "前払", "78");
+    日報状態 s = 状態();
+    const 印字頁 p = 振替伝票出力(s, false)[0];
+    QCOMPARE(p[2].列の文字(0), QStringLiteral("05/10"));
+    QCOMPARE(p[2].列の文字(8), QStringLiteral("消耗品費"));
+    QCOMPARE(p[2].列の文字(20).trimmed(), QStringLiteral("800"));
+    QCOMPARE(p[2].列の文字(67), QStringLiteral("77"));
+    QCOMPARE(p[3].列の文字(32).trimmed(), QStringLiteral("800"));
+    QCOMPARE(p[2].列の文字(45) + p[3].列の文字(45), QStringLiteral("あいうえおかきくけこさしすせそ"));
+    QCOMPARE(p[4].項目.size(), 0);
+    QCOMPARE(p[5].列の文字(67), QStringLiteral("78"));
+  }
+
+  void printsEveryPageAsAJob() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    for (int i = 1; i <= 60; ++i) 現金売上(QString::number(10000000 + i), "202605", 100);
+    日報状態 s = 状態();
+    auto 先 = std::make_shared<printing::記録出力先>();
+    printing::キャンバス p(先);
+    日報印刷(s, p);
+    QStringList 題;
+    int 終了 = 0;
+    for (const auto& r : 先->一覧) {
+      if (r.文字列.startsWith("P.")) 題 << r.文字列;
+      if (r.種類 == printing::記録::文書終了) ++終了;
+    }
+    // 60 sales lines: two pages of the sales day book; 60 cash sales at two
+    // counted lines each: three pages; one of the transfer list
+    QCOMPARE(題, (QStringList{"P.1", "P.2", "P.1", "P.2", "P.3", "P.1"}));
+    QCOMPARE(終了, 6);
+    QCOMPARE(p.Orientation, int(printing::縦向き));
+  }
+
+  void screenPrintUpdateAndClose() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    処理日付 = "2026/05/12";
+    現金売上("10000001", "202605", 1000);
+    auto 先 = std::make_shared<printing::記録出力先>(QStringLiteral("PDF"));
+    printing::Printer().出力先変更(先);
+    MsgResponder r;
+    r.答え({msgbox::vbOK, msgbox::vbYes, msgbox::vbNo});
+    各_営業日報 w;
+    w.show();
+    QCOMPARE(w.Lbl月度->text(), FUN年月和暦表示("202605") + "度");
+    QTest::keyClick(&w, Qt::Key_4);
+    QCOMPARE(w.更新未済FLAG, 1);
+    QVERIFY(!先->一覧.isEmpty());
+    // closing asks; Yes, then No at the update's own question, stays open
+    w.close();
+    QVERIFY(w.isVisible());
+    QCOMPARE(r.本文一覧().value(1).left(16), QStringLiteral("更新がされてません 更新しますか"));
+    QCOMPARE(FUN前日仕訳番号(w.状態()), 0L);
+    // Shift on a view button: the previous days' mode refuses the update
+    QTest::mouseClick(w.Com売上日報画面, Qt::LeftButton, Qt::ShiftModifier);
+    QVERIFY(w.Lbl再印刷->isVisibleTo(&w));
+    r.消去();
+    QTest::keyClick(&w, Qt::Key_5);
+    QVERIFY(r.本文一覧().value(0).startsWith("更新出来ません"));
+    QTest::mouseClick(w.Com売上日報画面, Qt::LeftButton, Qt::ShiftModifier);
+    r.答え({msgbox::vbYes});
+    QTest::keyClick(&w, Qt::Key_5);
+    QVERIFY(!w.isVisible());
+    QCOMPARE(FUN前日仕訳番号(w.状態()), 10000001L);
+    w.画面画像().save(QDir::tempPath() + "/daily_report_screen.png");
+  }
+};
+
+TRELMONT_TEST_MAIN(DailyReportTest)
+#include "tst_daily_report.moc"

@@ -1,0 +1,60 @@
+#pragma once
+// 各_営業日報: shows and prints the daily business report of the working
+// date's month area, and moves the month's update mark.
+#include <QWidget>
+#include <memory>
+
+#include "reports/daily_report.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace printing {
+class キャンバス;
+class プレビュー出力先;
+}  // namespace printing
+
+class DailyReportScreen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit DailyReportScreen(QWidget* parent = nullptr);
+  ~DailyReportScreen() override;
+
+  void 売上日報画面();
+  void 現金日計表画面();
+  void 振替伝票画面();
+  void Com印刷_Click();
+  // true when the update was made.
+  bool Com更新_Click();
+  void モード切替();
+
+  const 日報状態& 状態() const { return 状態_; }
+  int 更新未済FLAG = 0;
+  QImage 画面画像() const;
+
+  QLabel* Lbl月度;
+  QLabel* Lbl再印刷;
+  QPushButton* Com売上日報画面;
+  QPushButton* Com現金日計表画面;
+  QPushButton* Com振替伝票画面;
+  QPushButton* Com印刷;
+  QPushButton* Com更新;
+  QPushButton* Comキャンセル;
+  QScrollArea* Frame1;
+  QLabel* Picture1;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void 描画(const 印字頁& 行, int 幅);
+  void 文言(const QString& 一行目, const QString& 二行目 = {});
+  日報状態 状態_;
+  std::shared_ptr<printing::プレビュー出力先> 画面先_;
+  std::unique_ptr<printing::キャンバス> 画面_;
+};
+using 各_営業日報 = DailyReportScreen;
