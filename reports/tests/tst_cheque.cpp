@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/db.h"
@@ -309,6 +310,21 @@ class TestCheque : public QObject {
     QVERIFY_THROWS_EXCEPTION(印刷エラー, 小切手::描画(p, true, z, 小切手::印刷偏差));
     QCOMPARE(p.Orientation, int(縦向き));
     QVERIFY(!p.文書中());
+  }
+
+  void issueDateParts_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("令和8") << QDate(2026, 5, 10) << QStringList{"08", "05", "10"};
+    QTest::newRow("令和元") << QDate(2019, 5, 1) << QStringList{"01", "05", "01"};
+    QTest::newRow("平成31") << QDate(2019, 4, 30) << QStringList{"31", "04", "30"};
+  }
+  void issueDateParts() {
+    QFETCH(QDate, day);
+    QFETCH(QStringList, parts);
+    testsupport::TempBooks books;
+    年号表読込み();
+    QCOMPARE(小切手::振出日部分(day), parts);
   }
 
   void balances() {
