@@ -2,10 +2,15 @@
 
 #include "common/ui/screen_registry.h"
 #include "reports/ui/daily_report_screen.h"
+#include "reports/ui/cheque_designer.h"
+#include "reports/ui/cheque_print_screen.h"
 #include "reports/ui/export_folder_dialog.h"
 
 void レポート画面登録() {
   // Shown modally by FUN保存先フォルダー選択, which reads its answer.
   screen_registry::型登録<補_エクスポート先変更>(QStringLiteral("補_エクスポート先変更"), false);
   screen_registry::型登録<各_営業日報>(QStringLiteral("各_営業日報"));
+  // Modal; the payables ledger calls 小切手印刷 on it.
+  screen_registry::型登録<Form小切手印刷>(QStringLiteral("Form小切手印刷"));
+  screen_registry::型登録<Form小切手デザイン設定>(QStringLiteral("Form小切手デザイン設定"));
 }
