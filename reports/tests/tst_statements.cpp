@@ -1,12 +1,21 @@
 #include <QtTest>
 
 #include "books/fixed_accounts.h"
+#include "common/eras.h"
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "reports/statements.h"
 #include "reports/statements_print.h"
+#include "reports/ui/screens.h"
+#include "reports/ui/statements_screen.h"
+#include "common/ui/ledger_refresh.h"
+#include "common/ui/screen_registry.h"
+#include "tests/support/responder.h"
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 
@@ -21,8 +30,10 @@ struct 帳簿 {
   int 番号 = 1;
   帳簿() {
     月度設定("202601", "202606", "1231");
+    現在処理年月 = "202606";
     勘定科目最大登録数 = 300;
     固定科目ID設定();
+    年号表読込み();
     仕訳("202601", "1399", "3297", 200000);
   }
   void 仕訳(const QString& 月, const QString& 借方, const QString& 貸方, double 金額) {
@@ -85,12 +96,28 @@ std::shared_ptr<printing::記録出力先> 描く(const 決算データ& d, void
   return 記録;
 }
 
+void 印刷物保存(const QString& 名) {
+  const QString 先 = qEnvironmentVariable("TRELMONT_SAVE_PRINTS");
+  if (先.isEmpty()) return;
+  const QDir d(printing::PDFフォルダ());
+  const QStringList f = d.entryList({"*.pdf"}, QDir::Files, QDir::Name);
+  for (int i = 0; i < f.size(); ++i) QFile::copy(d.filePath(f[i]), 先 + "/" + 名 + QString::number(i) + ".pdf");
+}
+
+QLabel* 名札(const 各_決算書& w, const QString& 名) {
+  for (QLabel* l : w.表示中の名札())
+    if (l->text().trimmed() == 名) return l;
+  return nullptr;
+}
+
 }  // namespace
 
 class StatementsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { printing::フォント置換(); }
+
   void goodsAtTheMonthEndInventory() {
     帳簿 b;
     b.仕訳("202603", "1399", "1111", 300000);  // goods lines 500,000 in all
@@ -193,6 +220,66 @@ class StatementsTest : public QObject {
     TempBooks books;
     月度設定("202601", "202606", "0331");
     QCOMPARE(FUN年度末の確認(月), 決算月);
+  }
+
+  void windowKeysNamesAndRedisplay() {
+    帳簿 b;
+    b.例の月();
+    BeepCounter beeps;
+    レポート画面登録();
+    auto* w = static_cast<各_決算書*>(screen_registry::作成("各_決算書"));
+    w->show();
+    QCOMPARE(w->Lbl帳票名->text(), QString("貸借対照書"));
+    // blue names but the goods account's
+    QVERIFY(名札(*w, "現    金")->styleSheet().contains("blue"));
+    QVERIFY(名札(*w, "商    品")->styleSheet().contains("black"));
+    QTest::mouseClick(名札(*w, "商    品"), Qt::LeftButton);
+    QCOMPARE(beeps.count, 1);
+    PlaceholderScreen::全記録().clear();
+    QTest::mouseClick(名札(*w, "買 掛 金"), Qt::LeftButton);
+    QVERIFY(PlaceholderScreen::全記録().join("|").contains("決算書から元帳表示"));
+    QVERIFY(PlaceholderScreen::全記録().join("|").contains("2112"));
+
+    QTest::keyClick(w->Com貸借対照書, Qt::Key_P, Qt::NoModifier, 'p');  // lower case does nothing
+    QTest::keyClicks(w->Com損益計算書, "p");
+    QCOMPARE(w->Lbl帳票名->text(), QString("貸借対照書"));
+    QTest::keyClicks(w->Com損益計算書, "2");
+    QCOMPARE(w->Lbl帳票名->text(), QString("損益計算書"));
+    QCOMPARE(w->focusWidget(), w->Com経費明細書);
+    // the area is as tall as what was drawn
+    QCOMPARE(double(w->画面画像().height()), std::ceil(w->描画高さ() / 15));
+
+    // a posting, then the common redisplay
+    const double 前 = w->データ().累計(FUN配列内位置(w->データ().科目ID配列, "1111"));
+    b.仕訳("202606", "1111", "4112", 11000);
+    帳簿画面再表示();
+    QCOMPARE(w->データ().累計(FUN配列内位置(w->データ().科目ID配列, "1111")), 前 + 11000);
+    QCOMPARE(w->Lbl帳票名->text(), QString("損益計算書"));
+    QVERIFY(名札(*w, "掛 売 上"));
+    w->close();
+  }
+
+  void printsAllThreeToPdf() {
+    帳簿 b;
+    b.例の月();
+    MsgResponder msg;
+    BeepCounter beeps;
+    const auto 元 = printing::システムプリンター設定(nullptr);
+    QVERIFY(printing::プリンター切替("PDF"));
+    {
+      各_決算書 w;
+      w.show();
+      w.Check印刷日印字有無->setChecked(true);
+      msg.答え({msgbox::vbYes});
+      w.Com全て印刷->click();
+      QCOMPARE(w.Lbl帳票名->text(), QString());
+      msg.答え({msgbox::vbOK});
+      w.Com印刷->click();
+      QCOMPARE(msg.本文一覧().last(), QString("先に出力する帳票を指定して下さい"));
+    }
+    QCOMPARE(QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files).size(), 3);
+    印刷物保存("決算書");
+    printing::システムプリンター設定(元);
   }
 };
 

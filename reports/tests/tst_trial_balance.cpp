@@ -1,10 +1,15 @@
 #include <QtTest>
 
 #include "books/fixed_accounts.h"
+#include "common/eras.h"
 #include "common/globals.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "reports/trial_balance.h"
+#include "reports/ui/trial_balance_screen.h"
+#include "tests/support/responder.h"
+#include <QDir>
+#include <QScrollBar>
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 
@@ -18,8 +23,10 @@ struct 帳簿 {
   int 番号 = 1;
   帳簿() {
     月度設定("202501", "202606", "1231");
+    現在処理年月 = "202606";
     勘定科目最大登録数 = 300;
     固定科目ID設定();
+    年号表読込み();
   }
   // A journal of two lines: 借方 debited, 貸方 credited.
   void 仕訳(const QString& 月, const QString& 借方, const QString& 貸方, double 金額) {
@@ -58,12 +65,24 @@ int 行番号(const QList<試算表行>& 行, const QString& 含む) {
   return -1;
 }
 
+// Printed files go to the folder named by TRELMONT_SAVE_PRINTS when set,
+// for a look at them.
+void 印刷物保存(const QString& 名) {
+  const QString 先 = qEnvironmentVariable("TRELMONT_SAVE_PRINTS");
+  if (先.isEmpty()) return;
+  const QDir d(printing::PDFフォルダ());
+  const QStringList f = d.entryList({"*.pdf"}, QDir::Files, QDir::Time);
+  for (int i = 0; i < f.size(); ++i) QFile::copy(d.filePath(f[i]), 先 + "/" + 名 + QString::number(i) + ".pdf");
+}
+
 }  // namespace
 
 class TrialBalanceTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { printing::フォント置換(); }
+
   void examplesOfTheRowRules() {
     帳簿 b;
     b.在庫額("202512", 300000);  // opening inventory of 2026
@@ -201,6 +220,59 @@ class TrialBalanceTest : public QObject {
     QCOMPARE(頁初め.first(), QString(79, '='));  // the continued balance sheet
     QVERIFY(頁初め.last().contains("PLの部"));
     QCOMPARE(記録->一覧.last().種類, printing::記録::文書終了);
+  }
+
+  // The drawing area holds every drawn line and the scroll bar reaches the
+  // last of them, however many accounts there are.
+  void theAreaFitsWhatWasDrawn() {
+    帳簿 b;
+    for (int i = 0; i < 90; ++i) b.科目(QString::number(1800 + i), QString("資産%1").arg(i));
+    b.仕訳("202606", "1111", "4111", 5000);
+    b.仕訳("202502", "1111", "3111", 5000);
+    各_試算表 w;
+    w.show();
+    QVERIFY(w.画面行().size() > 100);
+    const double 行高 = 180;  // 9 points
+    QVERIFY(w.画面画像().height() * 15 >= (w.画面行().size() + 1) * 行高);
+    QCOMPARE(w.Picture1->height(), w.画面画像().height());
+    w.VScroll1->setValue(w.VScroll1->maximum());
+    QVERIFY(w.Picture1->geometry().bottom() <= w.Picture2->height() + 16);
+    QVERIFY(w.Picture1->geometry().bottom() >= w.Picture2->height() - 32);
+    // another month from the list
+    QVERIFY2(w.Combo1->count() > 1, qPrintable(w.Combo1->currentText()));
+    w.Combo1->setCurrentIndex(0);
+    w.月選択();
+    QCOMPARE(w.データ().表示年月, QString("202503"));
+  }
+
+  void printsToPdf_data() {
+    QTest::addColumn<int>("答え");
+    QTest::newRow("はい") << int(msgbox::vbYes);
+    QTest::newRow("いいえ") << int(msgbox::vbNo);
+  }
+  void printsToPdf() {
+    QFETCH(int, 答え);
+    帳簿 b;
+    MsgResponder msg;
+    BeepCounter beeps;
+    b.在庫額("202512", 300000);
+    b.在庫額("202606", 320000);
+    b.仕訳("202603", "5211", "2112", 1000000);
+    b.仕訳("202604", "1111", "4111", 1500000);
+    for (int i = 0; i < 70; ++i) b.科目(QString::number(1800 + i), QString("資産%1").arg(i));
+    const auto 元 = printing::システムプリンター設定(nullptr);
+    QVERIFY(printing::プリンター切替("PDF"));
+    {
+      各_試算表 w;
+      w.show();
+      msg.答え({答え});
+      w.Com出力印刷->click();
+      QCOMPARE(msg.本文一覧(), QStringList{"試算表を印刷します\r\nよろしいですか"});
+    }
+    const QStringList 出力 = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files);
+    QCOMPARE(出力.size(), 答え == msgbox::vbYes ? 1 : 0);
+    if (答え == msgbox::vbYes) 印刷物保存("試算表");
+    printing::システムプリンター設定(元);
   }
 };
 
