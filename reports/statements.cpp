@@ -59,7 +59,14 @@ void 決算データ::決算データ作成() {
                           "AND 科目ID <= ? AND 科目ID <> ? GROUP BY 科目ID"),
            {表示年月, 先期繰越金科目ID, 商品科目ID}, 累計額配列);
   期首棚卸額 = FUN期首棚卸額(表示年月);
-  前月末棚卸額 = FUN前月末棚卸し額(表示年月);
+  try {
+    前月末棚卸額 = FUN前月末棚卸し額(表示年月);
+  } catch (const db::DbError& e) {
+    // the first month area of a book: the month before it has no fiscal
+    // year; it closed with the opening inventory
+    if (e.kind() != db::ErrorKind::NoCurrentRow) throw;
+    前月末棚卸額 = 期首棚卸額;
+  }
   月末棚卸額 = FUN月末棚卸額(表示年月);
   if (商品位置 >= 0 && 商品位置 < int(n)) 累計額配列[商品位置] = 月末棚卸額;
   if (当期利益位置 >= 0 && 当期利益位置 < int(n)) 累計額配列[当期利益位置] = FUN当期利益算出(表示年月, 月末棚卸額);

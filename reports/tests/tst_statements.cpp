@@ -127,6 +127,16 @@ class StatementsTest : public QObject {
     QCOMPARE(d.月末棚卸額, 320000.0);
   }
 
+  // The first month area of a book: the month before closed with the
+  // opening inventory.
+  void firstMonthAreaOfABook() {
+    帳簿 b;
+    月度設定("202606", "202606", "1231");
+    const 決算データ d = 作成();
+    QCOMPARE(d.前月末棚卸額, d.期首棚卸額);
+    QCOMPARE(d.期首棚卸額, 200000.0);
+  }
+
   void profitAndLossFigures_data() {
     QTest::addColumn<QString>("見出し");
     QTest::addColumn<QStringList>("文字");
