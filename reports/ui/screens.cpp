@@ -5,6 +5,8 @@
 #include "reports/ui/cheque_designer.h"
 #include "reports/ui/cheque_print_screen.h"
 #include "reports/ui/export_folder_dialog.h"
+#include "reports/ui/statements_screen.h"
+#include "reports/ui/trial_balance_screen.h"
 
 void レポート画面登録() {
   // Shown modally by FUN保存先フォルダー選択, which reads its answer.
@@ -13,4 +15,6 @@ void レポート画面登録() {
   // Modal; the payables ledger calls 小切手印刷 on it.
   screen_registry::型登録<Form小切手印刷>(QStringLiteral("Form小切手印刷"));
   screen_registry::型登録<Form小切手デザイン設定>(QStringLiteral("Form小切手デザイン設定"));
+  screen_registry::型登録<各_試算表>(QStringLiteral("各_試算表"));
+  screen_registry::型登録<各_決算書>(QStringLiteral("各_決算書"));
 }

@@ -1,0 +1,297 @@
+#include <QtTest>
+
+#include "books/fixed_accounts.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/lookups.h"
+#include "platform/db.h"
+#include "platform/printing.h"
+#include "reports/statements.h"
+#include "reports/statements_print.h"
+#include "reports/ui/screens.h"
+#include "reports/ui/statements_screen.h"
+#include "common/ui/ledger_refresh.h"
+#include "common/ui/screen_registry.h"
+#include "tests/support/responder.h"
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
+
+using namespace testsupport;
+
+namespace {
+
+// One calendar fiscal year 202601..202606; the goods account opens at
+// 200,000 against 先期繰越金, the only entry on it.
+struct 帳簿 {
+  TempBooks books;
+  int 番号 = 1;
+  帳簿() {
+    月度設定("202601", "202606", "1231");
+    現在処理年月 = "202606";
+    勘定科目最大登録数 = 300;
+    固定科目ID設定();
+    年号表読込み();
+    仕訳("202601", "1399", "3297", 200000);
+  }
+  void 仕訳(const QString& 月, const QString& 借方, const QString& 貸方, double 金額) {
+    const QString n = QString::number(10000000 + 番号++);
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, ?, '', ?)",
+             {n, 月.left(4) + "/" + 月.right(2) + "/10", 月});
+    const QString 行 = "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)";
+    db::exec(共通接続, 行, {n, 借方, 貸方, 1, 金額, 月});
+    db::exec(共通接続, 行, {n, 貸方, 借方, -1, 金額, 月});
+  }
+  void 在庫額(const QString& 月, double v) {
+    db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = ? WHERE 処理年月 = ?", {v, 月});
+  }
+  // The month of the examples: sales, a discount, purchases, a rebate,
+  // expenses of the three groups and the non-operating pair.
+  void 例の月() {
+    在庫額("202605", 300000);
+    在庫額("202606", 250000);
+    db::exec(共通接続, "INSERT INTO MT_勘定科目 (科目ID, 科目名) VALUES ('3311', '中間科目')");
+    仕訳("202606", "1111", "4111", 1000000);
+    仕訳("202606", "4219", "1111", 50000);
+    仕訳("202606", "5211", "2112", 400000);
+    仕訳("202606", "2112", "5311", 20000);
+    仕訳("202606", "5511", "1111", 30000);
+    仕訳("202606", "5611", "1111", 10000);
+    仕訳("202606", "5711", "1111", 5000);
+    仕訳("202606", "1111", "6111", 1000);
+    仕訳("202606", "7111", "1111", 2000);
+  }
+};
+
+決算データ 作成(const QString& 月 = "202606") {
+  決算データ d;
+  d.月設定(月);
+  d.科目読込み();
+  d.決算データ作成();
+  return d;
+}
+
+// The texts printed on the row of 見出し, after it.
+QStringList 行の文字(const printing::記録出力先& r, const QString& 見出し) {
+  const QList<printing::記録> t = r.文字一覧();
+  for (int i = 0; i < t.size(); ++i) {
+    if (t[i].文字列 != 見出し) continue;
+    QStringList out;
+    for (int j = i + 1; j < t.size() && qAbs(t[j].位置.y() - t[i].位置.y()) < 1 && !t[j].文字列.isEmpty(); ++j)
+      out << t[j].文字列.trimmed();
+    return out;
+  }
+  return {"(無し)"};
+}
+
+std::shared_ptr<printing::記録出力先> 描く(const 決算データ& d, void (決算書描画::*f)()) {
+  auto 記録 = std::make_shared<printing::記録出力先>();
+  printing::キャンバス c(記録);
+  c.FontName = "ＭＳ ゴシック";
+  c.FontSize = 12;
+  決算書描画 w(d, c, true);
+  (w.*f)();
+  return 記録;
+}
+
+void 印刷物保存(const QString& 名) {
+  const QString 先 = qEnvironmentVariable("TRELMONT_SAVE_PRINTS");
+  if (先.isEmpty()) return;
+  const QDir d(printing::PDFフォルダ());
+  const QStringList f = d.entryList({"*.pdf"}, QDir::Files, QDir::Name);
+  for (int i = 0; i < f.size(); ++i) QFile::copy(d.filePath(f[i]), 先 + "/" + 名 + QString::number(i) + ".pdf");
+}
+
+QLabel* 名札(const 各_決算書& w, const QString& 名) {
+  for (QLabel* l : w.表示中の名札())
+    if (l->text().trimmed() == 名) return l;
+  return nullptr;
+}
+
+}  // namespace
+
+class StatementsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { printing::フォント置換(); }
+
+  void goodsAtTheMonthEndInventory() {
+    帳簿 b;
+    b.仕訳("202603", "1399", "1111", 300000);  // goods lines 500,000 in all
+    b.在庫額("202606", 320000);
+    const 決算データ d = 作成();
+    QCOMPARE(d.累計(d.商品位置), 320000.0);
+    QCOMPARE(d.月末棚卸額, 320000.0);
+  }
+
+  // The first month area of a book: the month before closed with the
+  // opening inventory.
+  void firstMonthAreaOfABook() {
+    帳簿 b;
+    月度設定("202606", "202606", "1231");
+    const 決算データ d = 作成();
+    QCOMPARE(d.前月末棚卸額, d.期首棚卸額);
+    QCOMPARE(d.期首棚卸額, 200000.0);
+  }
+
+  void profitAndLossFigures_data() {
+    QTest::addColumn<QString>("見出し");
+    QTest::addColumn<QStringList>("文字");
+    QTest::newRow("総売上") << "総 売 上  " << QStringList{"1,000,000", "100.0", "1,000,000", "100.0"};
+    QTest::newRow("値引き") << "売上値引き" << QStringList{"50,000", "5.0", "50,000", "5.0"};
+    QTest::newRow("純売上") << "純売上高  " << QStringList{"950,000", "95.0", "950,000", "95.0"};
+    QTest::newRow("期首") << "期首棚卸し" << QStringList{"300,000", "30.0", "200,000", "20.0"};
+    QTest::newRow("仕切値原価") << "仕切値原価" << QStringList{"450,000", "45.0", "350,000", "35.0"};
+    QTest::newRow("割戻") << "仕入割戻" << QStringList{"20,000", "2.0", "20,000", "2.0"};
+    QTest::newRow("売上原価") << "売上 原価 " << QStringList{"430,000", "43.0", "330,000", "33.0"};
+    QTest::newRow("経費") << "経費 合計 " << QStringList{"45,000", "4.5", "45,000", "4.5"};
+    QTest::newRow("経常") << "経常 利益 " << QStringList{"474,000", "47.4", "574,000", "57.4"};
+    QTest::newRow("純利益") << "純  利益  " << QStringList{"474,000", "47.4", "574,000", "57.4"};
+  }
+  void profitAndLossFigures() {
+    QFETCH(QString, 見出し);
+    QFETCH(QStringList, 文字);
+    帳簿 b;
+    b.例の月();
+    const auto r = 描く(作成(), &決算書描画::損益計算書作成);
+    QCOMPARE(行の文字(*r, 見出し), 文字);
+  }
+
+  void balanceSheetAgreesWithTheProfit() {
+    帳簿 b;
+    b.例の月();
+    決算データ d = 作成();
+    QCOMPARE(-d.累計(d.当期利益位置), 574000.0);  // = the period 純利益
+    auto 両側 = [&] {
+      const auto r = 描く(d, &決算書描画::貸借対照表出力);
+      const QStringList t = 行の文字(*r, "  資産  合計");
+      return t;
+    };
+    QCOMPARE(両側(), QStringList({"1,154,000", "負債･資本 合計", "1,154,000"}));
+
+    // a hand-set inventory moves the goods and the profit by the same
+    d.棚卸額確認値 = 250000;
+    QVERIFY(!d.手動棚卸額適用(-1));
+    QVERIFY(!d.手動棚卸額適用(250000));
+    QVERIFY(d.手動棚卸額適用(260000));
+    QCOMPARE(d.累計(d.商品位置), 260000.0);
+    QCOMPARE(-d.累計(d.当期利益位置), 584000.0);
+    QCOMPARE(両側(), QStringList({"1,164,000", "負債･資本 合計", "1,164,000"}));
+
+    // an account between 先期繰越金 and 現金売上 carries nothing
+    b.仕訳("202606", "1111", "3311", 7000);
+    d = 作成();
+    QCOMPARE(d.累計(FUN配列内位置(d.科目ID配列, "3311")), 0.0);
+    QCOMPARE(d.本月(FUN配列内位置(d.科目ID配列, "3311")), 0.0);
+    QCOMPARE(両側(), QStringList({"1,161,000", "負債･資本 合計", "1,161,000"}));
+  }
+
+  void expenseStatementJoinsEmptyGroups() {
+    帳簿 b;
+    b.例の月();
+    db::exec(共通接続, "DELETE FROM MT_勘定科目 WHERE 科目ID LIKE '56%'");
+    const auto r = 描く(作成(), &決算書描画::経費明細書作成);
+    QCOMPARE(行の文字(*r, "人件費計 "), QStringList({"償却費計", "30,000", "3.0", "30,000", "3.0"}));
+    QCOMPARE(行の文字(*r, "      合計"), QStringList({"35,000", "3.5", "35,000", "3.5"}));
+  }
+
+  void shareTexts_data() {
+    QTest::addColumn<double>("対象");
+    QTest::addColumn<double>("基準");
+    QTest::addColumn<QString>("文字");
+    QTest::newRow("1/3") << 1.0 << 3.0 << "    33.3";
+    QTest::newRow("2/3 切捨て") << 2.0 << 3.0 << "    66.6";
+    QTest::newRow("-1/3") << -1.0 << 3.0 << "   -33.3";
+    QTest::newRow("0/0") << 0.0 << 0.0 << "     0.0";
+    QTest::newRow("5/0") << 5.0 << 0.0 << "    ****";
+    QTest::newRow("全額") << 950000.0 << 950000.0 << "   100.0";
+    QTest::newRow("8桁超") << 1e7 << 1.0 << "1000000000.0";
+  }
+  void shareTexts() {
+    QFETCH(double, 対象);
+    QFETCH(double, 基準);
+    QFETCH(QString, 文字);
+    QCOMPARE(FUN構成比文字(対象, 基準), 文字);
+  }
+
+  void closingMonth_data() {
+    QTest::addColumn<QString>("月");
+    QTest::addColumn<bool>("決算月");
+    QTest::newRow("3月") << "202603" << true;
+    QTest::newRow("2月") << "202602" << false;
+    QTest::newRow("月度無し") << "202612" << false;
+  }
+  void closingMonth() {
+    QFETCH(QString, 月);
+    QFETCH(bool, 決算月);
+    TempBooks books;
+    月度設定("202601", "202606", "0331");
+    QCOMPARE(FUN年度末の確認(月), 決算月);
+  }
+
+  void windowKeysNamesAndRedisplay() {
+    帳簿 b;
+    b.例の月();
+    BeepCounter beeps;
+    レポート画面登録();
+    auto* w = static_cast<各_決算書*>(screen_registry::作成("各_決算書"));
+    w->show();
+    QCOMPARE(w->Lbl帳票名->text(), QString("貸借対照書"));
+    // blue names but the goods account's
+    QVERIFY(名札(*w, "現    金")->styleSheet().contains("blue"));
+    QVERIFY(名札(*w, "商    品")->styleSheet().contains("black"));
+    QTest::mouseClick(名札(*w, "商    品"), Qt::LeftButton);
+    QCOMPARE(beeps.count, 1);
+    PlaceholderScreen::全記録().clear();
+    QTest::mouseClick(名札(*w, "買 掛 金"), Qt::LeftButton);
+    QVERIFY(PlaceholderScreen::全記録().join("|").contains("決算書から元帳表示"));
+    QVERIFY(PlaceholderScreen::全記録().join("|").contains("2112"));
+
+    QTest::keyClick(w->Com貸借対照書, Qt::Key_P, Qt::NoModifier, 'p');  // lower case does nothing
+    QTest::keyClicks(w->Com損益計算書, "p");
+    QCOMPARE(w->Lbl帳票名->text(), QString("貸借対照書"));
+    QTest::keyClicks(w->Com損益計算書, "2");
+    QCOMPARE(w->Lbl帳票名->text(), QString("損益計算書"));
+    QCOMPARE(w->focusWidget(), w->Com経費明細書);
+    // the area is as tall as what was drawn
+    QCOMPARE(double(w->画面画像().height()), std::ceil(w->描画高さ() / 15));
+
+    // a posting, then the common redisplay
+    const double 前 = w->データ().累計(FUN配列内位置(w->データ().科目ID配列, "1111"));
+    b.仕訳("202606", "1111", "4112", 11000);
+    帳簿画面再表示();
+    QCOMPARE(w->データ().累計(FUN配列内位置(w->データ().科目ID配列, "1111")), 前 + 11000);
+    QCOMPARE(w->Lbl帳票名->text(), QString("損益計算書"));
+    QVERIFY(名札(*w, "掛 売 上"));
+    w->close();
+  }
+
+  void printsAllThreeToPdf() {
+    帳簿 b;
+    b.例の月();
+    MsgResponder msg;
+    BeepCounter beeps;
+    const auto 元 = printing::システムプリンター設定(nullptr);
+    QVERIFY(printing::プリンター切替("PDF"));
+    {
+      各_決算書 w;
+      w.show();
+      w.Check印刷日印字有無->setChecked(true);
+      msg.答え({msgbox::vbYes});
+      w.Com全て印刷->click();
+      QCOMPARE(w.Lbl帳票名->text(), QString());
+      msg.答え({msgbox::vbOK});
+      w.Com印刷->click();
+      QCOMPARE(msg.本文一覧().last(), QString("先に出力する帳票を指定して下さい"));
+    }
+    QCOMPARE(QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files).size(), 3);
+    印刷物保存("決算書");
+    printing::システムプリンター設定(元);
+  }
+};
+
+TRELMONT_TEST_MAIN(StatementsTest)
+#include "tst_statements.moc"

@@ -1,0 +1,19 @@
+#pragma once
+// The statements window's calls into screens of other areas. Until the lead
+// connects the real procedures they reach the screens by name through the
+// screen registry, where a placeholder records the call.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace statements_hooks {
+
+// FUN棚卸し額設定 of 各_決算書_棚卸し額設定: the month-end inventory chosen
+// for the month, -1 when cancelled (a placeholder answers -1).
+extern std::function<int32_t(const QString& 処理年月)> FUN棚卸し額設定;
+
+// 決算書から元帳表示 of 各_総勘定元帳, after the ledger window was brought
+// to the front (created on first use).
+extern std::function<void(const QString& 処理年月, const QString& 科目ID)> 決算書から元帳表示;
+
+}  // namespace statements_hooks
