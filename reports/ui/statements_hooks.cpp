@@ -2,15 +2,13 @@
 
 #include <QWidget>
 
+#include "books/ui/month_end_inventory_dialog.h"
 #include "common/ui/screen_registry.h"
 
 namespace statements_hooks {
 
-std::function<int32_t(const QString&)> FUN棚卸し額設定 = [](const QString& 処理年月) -> int32_t {
-  QWidget* w = screen_registry::作成(QStringLiteral("各_決算書_棚卸し額設定"));
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("FUN棚卸し額設定"), {処理年月});
-  delete w;
-  return -1;
+std::function<int32_t(const QString&)> FUN棚卸し額設定 = [](const QString& 処理年月) {
+  return MonthEndInventoryDialog::FUN棚卸し額設定(処理年月);
 };
 
 std::function<void(const QString&, const QString&)> 決算書から元帳表示 = [](const QString& 処理年月,

@@ -1,7 +1,6 @@
 #pragma once
-// The statements window's calls into screens of other areas. Until the lead
-// connects the real procedures they reach the screens by name through the
-// screen registry, where a placeholder records the call.
+// The statements window's calls into screens of other areas, replaceable by
+// tests. The ledger is reached by name through the screen registry.
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -9,7 +8,7 @@
 namespace statements_hooks {
 
 // FUN棚卸し額設定 of 各_決算書_棚卸し額設定: the month-end inventory chosen
-// for the month, -1 when cancelled (a placeholder answers -1).
+// for the month, -1 when cancelled.
 extern std::function<int32_t(const QString& 処理年月)> FUN棚卸し額設定;
 
 // 決算書から元帳表示 of 各_総勘定元帳, after the ledger window was brought
