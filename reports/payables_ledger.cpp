@@ -92,7 +92,7 @@ void 買掛帳出力::買掛帳出力開始(const QString& 仕先ID, const QStri
     買掛帳行データ r;
     r.仕訳番号 = q.text(0);
     r.摘要文 = q.text(1).trimmed();
-    r.日付 = FUN日付変換(q.text(2), "gee mm dd", 日付エラー文);
+    r.日付 = FUN日付変換(q.text(2).left(10), "gee mm dd", 日付エラー文);
     r.伝票番号 = q.text(3);
     r.処理年月 = q.text(4);
     r.金額 = q.value(5).toDouble();
@@ -342,7 +342,7 @@ int 買掛帳出力::商品明細行出力(const 買掛帳行データ& r, const
                 "JOIN MT_分類1 c ON c.分類1ID = m.分類1ID WHERE d.仕訳番号 = ? ORDER BY d.並順",
                 {r.仕訳番号});
     while (q.next())
-      一覧 << 商品{FUN日付変換(q.text(0), "gee mm dd", 日付エラー文), q.text(1), q.text(2), q.text(5), q.text(7),
+      一覧 << 商品{FUN日付変換(q.text(0).left(10), "gee mm dd", 日付エラー文), q.text(1), q.text(2), q.text(5), q.text(7),
                     q.value(3).toDouble(), int16_t(q.value(4).toInt()), int32_t(qRound64(q.value(6).toDouble()))};
   }
   int 行数 = 0;

@@ -110,7 +110,7 @@ void 仕入帳画面出力::仕入帳画面ループ() {
   最終行 = 0;
   while (位置_ < 行_.size()) {
     const 仕入帳行データ r = 行_[位置_];
-    const QString 日付 = FUN日付変換(r.日付, "gee mm dd", 日付エラー文);
+    const QString 日付 = FUN日付変換(r.日付.left(10), "gee mm dd", 日付エラー文);
     if (!直前処理年月.isEmpty() && 直前処理年月 != r.処理年月) {
       累計総額 += 月累計額;
       月累計額 = 0;
@@ -257,7 +257,7 @@ void 印刷中間(仕入帳印刷状態& s, const 仕入帳行データ& r, doub
   auto& p = s.p;
   s.月累計額 += 金額;
   p.Tab(1);
-  p.Print(FUN日付変換(r.日付, "gee mm dd", 日付エラー文), printing::行末::継続);
+  p.Print(FUN日付変換(r.日付.left(10), "gee mm dd", 日付エラー文), printing::行末::継続);
   p.Tab(13);
   int16_t 分割 = 0, w = 24;
   枠内印字(r.品名, p.CurrentX, p.CurrentY, 分割, w, 20, p);
