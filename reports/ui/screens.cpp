@@ -2,8 +2,10 @@
 
 #include "common/ui/screen_registry.h"
 #include "reports/ui/export_folder_dialog.h"
+#include "reports/ui/payables_ledger_screen.h"
 
 void レポート画面登録() {
   // Shown modally by FUN保存先フォルダー選択, which reads its answer.
   screen_registry::型登録<補_エクスポート先変更>(QStringLiteral("補_エクスポート先変更"), false);
+  screen_registry::型登録<各_買掛金帳>(QStringLiteral("各_買掛金帳"));
 }
