@@ -7,6 +7,7 @@
 #include "reports/ui/export_folder_dialog.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
+#include "reports/ui/payables_ledger_screen.h"
 
 void レポート画面登録() {
   // Shown modally by FUN保存先フォルダー選択, which reads its answer.
@@ -17,4 +18,5 @@ void レポート画面登録() {
   screen_registry::型登録<Form小切手デザイン設定>(QStringLiteral("Form小切手デザイン設定"));
   screen_registry::型登録<各_試算表>(QStringLiteral("各_試算表"));
   screen_registry::型登録<各_決算書>(QStringLiteral("各_決算書"));
+  screen_registry::型登録<各_買掛金帳>(QStringLiteral("各_買掛金帳"));
 }

@@ -1,0 +1,104 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "common/ui/screen_registry.h"
+#include "platform/ui/grid.h"
+#include "reports/tests/payables_fixture.h"
+#include "reports/ui/payables_ledger_screen.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace payables_fixture;
+
+class PayablesLedgerScreenTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void opensOnTheBalanceListAndWalksIt() {
+    帳簿 b;
+    PayablesLedgerScreen s;
+    QCOMPARE(s.MSHFlexGrid1->TextMatrix(1, 1), QString("300002"));
+    QCOMPARE(s.Lbl集計額->text(), QString("8,220"));
+    s.ダウン();
+    QCOMPARE(s.Txt_No->text(), QString("1"));
+    QCOMPARE(s.Lbl社名->text(), QString("川野物産"));
+    QCOMPARE(s.Lbl[1][0]->text(), QString("前月残額"));
+    QTest::keyClick(&s, Qt::Key_PageDown);
+    QCOMPARE(s.Lbl仕先ID->text(), QString("300001"));
+    QVERIFY(!s.Comダウン->isEnabled());
+  }
+
+  void upperCaseKeysActAndNeverReachTheReadingBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<bool>("detailTicked");
+    QTest::newRow("I swallowed") << "I" << "" << false;
+    QTest::newRow("M flips the detail") << "M" << "" << true;
+    QTest::newRow("lower case passes") << "im" << "im" << false;
+  }
+  void upperCaseKeysActAndNeverReachTheReadingBox() {
+    QFETCH(QString, typed);
+    QFETCH(QString, boxText);
+    QFETCH(bool, detailTicked);
+    帳簿 b;
+    PayablesLedgerScreen s;
+    s.show();
+    s.Txtかな名->setFocus();
+    QTest::keyClicks(s.Txtかな名, typed);
+    QCOMPARE(s.Txtかな名->text(), boxText);
+    QCOMPARE(s.Check明細表示->isChecked(), detailTicked);
+  }
+
+  void hiddenGestures() {
+    帳簿 b;
+    PayablesLedgerScreen s;
+    s.show();
+    QVERIFY(s.Com仕入入力->isHidden());
+    QTest::mouseClick(s.Lbl題名, Qt::LeftButton);
+    QVERIFY(!s.Com仕入入力->isHidden());
+    PlaceholderScreen::全記録().clear();
+    QTest::mousePress(s.Comキャンセル, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::mousePress(s.Comキャンセル, Qt::RightButton);
+    QVERIFY(PlaceholderScreen::全記録().isEmpty());
+    QTest::mousePress(s.Comキャンセル, Qt::RightButton, Qt::ShiftModifier);
+    QVERIFY2(PlaceholderScreen::全記録().join("|").contains("小切手印刷"), qPrintable(PlaceholderScreen::全記録().join("|")));
+    QVERIFY(s.isVisible());
+  }
+
+  void cashSupplierIsRefused_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("purchase") << 0 << "現金 から 掛仕入は できません";
+    QTest::newRow("payment") << 1 << "現金へ 買掛金の支払は できません";
+    QTest::newRow("transfer") << 2 << "現金へ 買掛金振替は できません";
+  }
+  void cashSupplierIsRefused() {
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    帳簿 b;
+    testsupport::MsgResponder r;
+    PayablesLedgerScreen s;
+    s.Lbl仕先ID->setText("200000");
+    s.Txtかな名->setText("現金");
+    PlaceholderScreen::全記録().clear();
+    s.入力(kind);
+    QCOMPARE(r.本文一覧(), QStringList{message});
+    QVERIFY(PlaceholderScreen::全記録().isEmpty());
+  }
+
+  void entryHandsTheSupplierOver() {
+    帳簿 b;
+    PayablesLedgerScreen s;
+    s.ダウン();
+    PlaceholderScreen::全記録().clear();
+    s.入力(1);
+    const QString 記録 = PlaceholderScreen::全記録().join("|");
+    QVERIFY2(記録.contains("仕客呼出し") && 記録.contains("300002"), qPrintable(記録));
+    QCOMPARE(現在処理項目, QString("買掛支払"));
+  }
+};
+
+TRELMONT_TEST_MAIN(PayablesLedgerScreenTest)
+#include "tst_payables_ledger_screen.moc"
