@@ -29,6 +29,8 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
+#include "reports/ui/cheque_print_screen.h"
+#include "stock/ui/product_ledger_screen.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ void 商品出納帳表示(const QString& 商品ID, QWidget* parent) {
   QWidget* w = screen_registry::表示中("商品出納帳");
   if (!w) w = screen_registry::作成("商品出納帳", parent);
   if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し("リンク先からの出納帳出力", {商品ID});
-  else QMetaObject::invokeMethod(w, "リンク先からの出納帳出力", Q_ARG(QString, 商品ID));
+  else if (auto* l = qobject_cast<ProductLedgerScreen*>(w)) l->リンク先からの出納帳出力(商品ID);
   w->show();
   w->raise();
 }
@@ -589,8 +591,8 @@ void PayablesLedgerScreen::閉じる押下(Qt::MouseButton ボタン, Qt::Keyboa
   if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
     p->呼出し("小切手印刷", {一覧表処理年月, Lbl仕先ID->text()});
     p->show();
-  } else {
-    QMetaObject::invokeMethod(w, "小切手印刷", Q_ARG(QString, 一覧表処理年月), Q_ARG(QString, Lbl仕先ID->text()));
+  } else if (auto* c = qobject_cast<ChequePrintScreen*>(w)) {
+    c->小切手印刷(一覧表処理年月, Lbl仕先ID->text());
   }
 }
 
