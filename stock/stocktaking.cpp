@@ -534,7 +534,7 @@ void ヘッター(printing::キャンバス& 先, const QString& 月, int& 頁, 
   QString e;
   先.Print("棚卸し表", 行末::継続);
   先.Tab(20);
-  先.Print(FUN年月和暦表示(月) + "度" + " ( " + FUN日付変換(FUN棚卸日時(月), "gee年 mm月 dd日", e) + "現在 )",
+  先.Print(FUN年月和暦表示(月) + "度" + " ( " + FUN日付変換(FUN棚卸日時(月).left(10), "gee年 mm月 dd日", e) + "現在 )",
            行末::継続);
   先.Tab(69);
   先.Print("No." + printing::数値印字文字(頁));

@@ -65,7 +65,7 @@ QLabel* 表示欄(QWidget* p, const QString& 名, QRectF r) {
 
 QString 和暦日(const QString& 日時) {
   QString e;
-  return 日時.isEmpty() ? QString() : FUN日付変換(日時, "gee年 mm月 dd日", e);
+  return 日時.isEmpty() ? QString() : FUN日付変換(日時.left(10), "gee年 mm月 dd日", e);
 }
 
 }  // namespace
