@@ -167,7 +167,8 @@ class TestMenuBar : public QObject {
                           << "";
     QTest::newRow("振替") << "mnuその他の振替" << "会計_振替入力" << e << "";
     QTest::newRow("簡単仕訳") << "mnu簡単仕訳入力" << "補_仕訳簡単入力" << b << "入力()";
-    QTest::newRow("棚卸し") << "mnu棚卸し作業" << "会計_在庫調整" << b << "";
+    // The window itself shows the wait window while it first draws its sheet.
+    QTest::newRow("棚卸し") << "mnu棚卸し作業" << "会計_在庫調整" << bw << "";
     QTest::newRow("見積書") << "mnu見積書の作成" << "見積書作成" << m << "見積書の作成()";
     QTest::newRow("仮納品書") << "mnu仮納品積書の作成" << "見積書作成" << m << "仮納品書の作成()";
     QTest::newRow("営業日報") << "mnu営業日報" << "各_営業日報" << b << "";

@@ -23,6 +23,8 @@
 #include "shell/ui/server_error_dialog.h"
 #include "stock/ui/product_ledger_screen.h"
 #include "stock/ui/screens.h"
+#include "stock/ui/stocktaking_screen.h"
+#include "shell/ui/question_box.h"
 
 void 画面一覧登録() {
   // Each area registers the screens it has built; the rest open as placeholders.
@@ -37,6 +39,8 @@ void 画面一覧登録() {
   在庫画面登録();
   // The ledger reopens a journal only while no entry is running.
   ProductLedgerScreen::処理実行中点検 = [](QString& 処理名) { return FUN処理実行中点検(処理名); };
+  // The stocktaking save asks through the program's own question box.
+  StocktakingScreen::保存確認 = [](const QString& 本文) { return int(QuestionBox::FUNMSGBOX_0(本文)); };
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The menu screen's working-date button asks through the date-entry dialog.

@@ -16,6 +16,7 @@
 #include "stock/ui/product_ledger_screen.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stock_books_screen.h"
+#include "stock/ui/stocktaking_screen.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -188,7 +189,11 @@ class TestStockScreens : public QObject {
     帳簿準備();
     商品帳簿 w;
     QTest::keyClicks(&w, "T");
-    QCOMPARE(PlaceholderScreen::全記録().last(), QString("会計_在庫調整.棚卸手続き(202604)"));
+    auto* s = qobject_cast<StocktakingScreen*>(screen_registry::表示中("会計_在庫調整"));
+    QVERIFY(s);
+    QCOMPARE(s->調整月度(), QString("202604"));
+    QCOMPARE(s->初回表示済FLAG, 1);
+    s->close();
   }
 
   // The three lists and a ledger of 71 counted lines through the "PDF"

@@ -1,4 +1,5 @@
 #include "stock/ui/stock_books_screen.h"
+#include "stock/ui/stocktaking_screen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -579,6 +580,7 @@ void StockBooksScreen::Com商品出納帳_Click() {
 void StockBooksScreen::Com棚卸_Click() {
   QWidget* w = screen_registry::表示中(QStringLiteral("会計_在庫調整"));
   if (!w) w = screen_registry::作成(QStringLiteral("会計_在庫調整"), parentWidget());
+  if (auto* s = qobject_cast<StocktakingScreen*>(w)) return s->棚卸手続き(月_);
   if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("棚卸手続き"), {月_});
   w->show();
   w->raise();

@@ -1,0 +1,461 @@
+#include <QtTest>
+#include <QDir>
+
+#include "books/fixed_accounts.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/settings.h"
+#include "platform/format.h"
+#include "platform/printing.h"
+#include "stock/stocktaking.h"
+#include "stock/tests/stock_rows.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace stock_test;
+using namespace 棚卸し;
+
+namespace {
+
+const QDateTime 今 = QDateTime::fromString("2026/04/15 10:00:00", "yyyy/MM/dd HH:mm:ss");
+
+void 準備(const QString& 決算月日 = "0331", int 締切法 = 0) {
+  testsupport::月度設定("202601", "202604", 決算月日, 締切法);
+  最新処理年月 = 現在処理年月 = "202604";
+  年号表読込み();
+  固定科目ID設定();
+  時計 = [] { return 今; };
+  処理待ち = nullptr;
+  db::Transaction t(共通接続);
+  // The starter book's opening journal stands in no month of these sheets.
+  db::exec(共通接続, "UPDATE 主仕訳 SET 処理年月 = '202512', 日付 = '2025/12/31 00:00:00'");
+  分類("0001", "酒");
+  分類("0002", "器");
+  t.commit();
+}
+
+QString 行(const QString& 月, const QString& id) {
+  db::Query q(共通接続,
+              "SELECT 帳簿数, 実在数量, 棚卸日時, 作成日時 FROM 在庫合せ用TBL WHERE 処理年月 = ? AND 商品ID = ?", {月, id});
+  if (!q.next()) return "無し";
+  return q.text(0) + "|" + q.text(1);
+}
+
+QString 日時(const QString& 月) { return FUN棚卸日時(月); }
+
+int 行番号(const 調整表& 表, const QString& id) {
+  for (int i = 1; i < 表.表行数; ++i)
+    if (表.行参照(i).商品ID == id) return i;
+  return -1;
+}
+
+int 件数(const QString& sql, const QVariantList& v = {}) { return db::scalar(共通接続, sql, v).toInt(); }
+
+// n products of 酒 with book 10 at price 100 in 202601, counted 10 + i + 1.
+調整表 違算表(int n, int 符号 = 1) {
+  db::Transaction t(共通接続);
+  for (int i = 0; i < n; ++i) {
+    const QString id = QString::number(200001 + i);
+    商品(id, "0001", QString("品%1").arg(i, 3, 10, QChar(u'0')), 100);
+    記帳({id, "202601", 10, "2026/01/10"});
+  }
+  t.commit();
+  在庫調整テーブル新規作成("202604");
+  for (int i = 0; i < n; ++i) 棚卸表に記録("202604", QString::number(200001 + i), 10 + 符号 * (i + 1));
+  在庫調整テーブル再作成("202604");
+  調整表 表;
+  調整表読込み("202604", true, 表);
+  return 表;
+}
+
+}  // namespace
+
+class TestStocktaking : public QObject {
+  Q_OBJECT
+ private slots:
+  void cleanup() {
+    時計 = [] { return QDateTime::currentDateTime(); };
+    保存工程通知 = nullptr;
+  }
+
+  // Which products a new sheet holds and with what book quantity.
+  void newSheetKeepsStockOrRecentMoves_data() {
+    QTest::addColumn<QString>("動き");
+    QTest::addColumn<int>("管理");
+    QTest::addColumn<QString>("結果");
+    QTest::newRow("在庫有り") << "202601:5" << 1 << "5|5";
+    QTest::newRow("当月に売切れ") << "202601:5,202604:-5" << 1 << "0|0";
+    QTest::newRow("前月に売切れ") << "202601:5,202603:-5" << 1 << "0|0";
+    QTest::newRow("二月前に売切れ") << "202601:5,202602:-5" << 1 << "無し";
+    QTest::newRow("在庫管理外") << "202601:5" << 0 << "無し";
+    QTest::newRow("端数は偶数へ") << "202601:2.5" << 1 << "2|2";
+    QTest::newRow("マイナス在庫") << "202602:-3" << 1 << "-3|-3";
+  }
+  void newSheetKeepsStockOrRecentMoves() {
+    QFETCH(QString, 動き);
+    QFETCH(int, 管理);
+    QFETCH(QString, 結果);
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", "純米酒", 1200, 管理);
+    動き一式("100001", 動き);
+    在庫調整テーブル新規作成("202604");
+    QCOMPARE(行("202604", "100001"), 結果);
+  }
+
+  void emptySheetIsMadeAgain() {
+    testsupport::TempBooks books;
+    準備();
+    在庫調整テーブル新規作成("202604");
+    QCOMPARE(FUN調整用データの有無("202604"), 0);
+  }
+
+  // The count date of a new sheet.
+  void newSheetCountDate_data() {
+    QTest::addColumn<QString>("月");
+    QTest::addColumn<bool>("当月仕訳");
+    QTest::addColumn<QString>("期待");
+    QTest::newRow("最新月で仕訳無し") << "202604" << false << "2026/04/15 10:00:00";
+    QTest::newRow("最新月で仕訳有り") << "202604" << true << "2026/04/12 23:59:59";
+    QTest::newRow("前の月") << "202603" << false << "2026/03/12 23:59:59";
+  }
+  void newSheetCountDate() {
+    QFETCH(QString, 月);
+    QFETCH(bool, 当月仕訳);
+    QFETCH(QString, 期待);
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", "純米酒", 1200);
+    記帳({"100001", "202603", 5, "2026/03/12"});
+    if (当月仕訳) 記帳({"100001", "202604", 1, "2026/04/12"});
+    在庫調整テーブル新規作成(月);
+    QCOMPARE(日時(月), 期待);
+    QCOMPARE(FUN作成日時(月), QString("2026/04/15 10:00:00"));
+  }
+
+  void newestMonthOfAnotherCalendarMonthTakesTheLastJournal() {
+    testsupport::TempBooks books;
+    準備();
+    時計 = [] { return 今.addMonths(1); };
+    在庫調整テーブル新規作成("202604");
+    商品("100001", "0001", "純米酒", 1200);
+    記帳({"100001", "202603", 5, "2026/03/12"});
+    在庫調整テーブル新規作成("202604");
+    QCOMPARE(日時("202604"), QString("2026/04/01 23:59:59"));
+  }
+
+  // A remake keeps the counts, follows the books up to the end of the count
+  // day and keeps counted goods that dropped out.
+  void remakeKeepsCounts() {
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", "純米酒", 1200);
+    商品("100002", "0001", "猪口", 50);
+    商品("100003", "0002", "徳利", 80);
+    商品("100004", "0002", "盃", 90);
+    動き一式("100001", "202601:10");
+    動き一式("100002", "202601:4");
+    在庫調整テーブル新規作成("202604");
+    QCOMPARE(日時("202604"), QString("2026/04/15 10:00:00"));
+    棚卸表に記録("202604", "100001", 8);
+    棚卸表に記録("202604", "100003", 2);  // not on the sheet: a bare row
+    QCOMPARE(件数("SELECT COUNT(*) FROM 在庫合せ用TBL WHERE 商品ID = '100003' AND 品名 IS NULL"), 1);
+    記帳({"100002", "202604", -4, "2026/04/15"});  // sold out on the count day
+    記帳({"100001", "202604", 5, "2026/04/16"});   // after the count day
+    記帳({"100004", "202604", 3, "2026/04/14"});   // enters the sheet
+    在庫調整テーブル再作成("202604");
+    QCOMPARE(日時("202604"), QString("2026/04/15 23:59:59"));
+    QCOMPARE(FUN作成日時("202604"), QString("2026/04/15 10:00:00"));
+    QCOMPARE(行("202604", "100001"), QString("10|8"));
+    QCOMPARE(行("202604", "100002"), QString("0|4"));
+    QCOMPARE(行("202604", "100003"), QString("0|2"));
+    QCOMPARE(行("202604", "100004"), QString("3|0"));
+    棚卸表に記録("202604", "100003", 0);
+    在庫調整テーブル再作成("202604");
+    QCOMPARE(行("202604", "100003"), QString("無し"));
+  }
+
+  void remakeFailureKeepsTheCounts() {
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", "純米酒", 1200);
+    動き一式("100001", "202601:10");
+    在庫調整テーブル新規作成("202604");
+    棚卸表に記録("202604", "100001", 7);
+    bool 失敗 = true;
+    処理待ち = [&] {
+      if (失敗) throw std::runtime_error("stop");
+    };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, 在庫調整テーブル再作成("202604"));
+    処理待ち = nullptr;
+    QCOMPARE(行("202604", "100001"), QString("10|7"));
+  }
+
+  void purgeRemovesAgreeingAndOldSheets() {
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", "純米酒", 1200);
+    動き一式("100001", "202601:10");
+    在庫調整テーブル新規作成("202602");  // agrees
+    在庫調整テーブル新規作成("202603");
+    棚卸表に記録("202603", "100001", 9);  // a difference, made today
+    時計 = [] { return 今.addDays(-31); };
+    在庫調整テーブル新規作成("202604");
+    棚卸表に記録("202604", "100001", 9);  // a difference, but too old
+    時計 = [] { return 今; };
+    不用月度のデータ削除();
+    QCOMPARE(FUN調整用データの有無("202602"), 0);
+    QCOMPARE(FUN調整用データの有無("202603"), 1);
+    QCOMPARE(FUN調整用データの有無("202604"), 0);
+  }
+
+  // Typing into the difference (違算) or the counted (実在) box of a line
+  // with book quantity 10 at 100 yen.
+  void countEntry_data() {
+    QTest::addColumn<bool>("違算欄");
+    QTest::addColumn<QString>("文字");
+    QTest::addColumn<QString>("違算数");
+    QTest::addColumn<QString>("実在数");
+    QTest::addColumn<int>("記録");
+    QTest::newRow("空の違算") << true << "" << "" << "10" << 10;
+    QTest::newRow("空の実在") << false << "" << "-10" << "0" << 0;
+    QTest::newRow("桁区切り") << false << "1,200" << "1,190" << "1200" << 1200;
+    QTest::newRow("2.5") << false << "2.5" << "-8" << "2" << 2;
+    QTest::newRow("3.5") << false << " 3.5 " << "-6" << "4" << 4;
+    QTest::newRow("違算を入力") << true << "5" << "5" << "15" << 15;
+    QTest::newRow("マイナス") << false << "-3" << "-13" << "-3" << -3;
+    QTest::newRow("文字") << false << "abc" << "" << "10" << -999;
+    QTest::newRow("小数点二つ") << true << "1.2.3" << "" << "10" << -999;
+  }
+  void countEntry() {
+    QFETCH(bool, 違算欄);
+    QFETCH(QString, 文字);
+    QFETCH(QString, 違算数);
+    QFETCH(QString, 実在数);
+    QFETCH(int, 記録);
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", "純米酒", 100);
+    商品("100002", "0001", "猪口", 50);
+    動き一式("100001", "202601:10");
+    動き一式("100002", "202601:4");
+    在庫調整テーブル新規作成("202604");
+    棚卸表に記録("202604", "100002", 2);
+    調整表 表;
+    QVERIFY(調整表読込み("202604", true, 表));
+    const int L = 行番号(表, "100001");
+    const 入力結果 r = 数量入力(表, L, 違算欄, 文字);
+    if (記録 == -999) {
+      QCOMPARE(r.結果, 入力結果::不正);
+      QCOMPARE(表.行参照(L).実在数, QString("10"));
+      return;
+    }
+    QCOMPARE(r.結果, 入力結果::記録);
+    QCOMPARE(r.実在数量, 記録);
+    QCOMPARE(表.行参照(L).違算数, 違算数);
+    QCOMPARE(表.行参照(L).実在数, 実在数);
+    // Totals: this line's amount and the other line's -100.
+    const double 額 = (記録 - 10) * 100.0 - 100;
+    QCOMPARE(表.違算額, vb::Format(額, "#,#0"));
+    QCOMPARE(表.違算点数, QString(記録 == 10 ? "1" : "2"));
+    QCOMPARE(表.行参照(表.表行数 - 1).違算金額, vb::Format(額, "#,#"));
+  }
+
+  void sheetLayout() {
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", QString(37, u'ｱ'), 100);
+    商品("100002", "0001", "猪口", 0);
+    商品("100003", "0002", "徳利", 10);
+    商品("100004", "0002", "盃", 10);
+    動き一式("100001", "202601:2");
+    動き一式("100002", "202601:4");
+    動き一式("100003", "202601:1");
+    動き一式("100004", "202601:-1");
+    在庫調整テーブル新規作成("202604");
+    調整表 表;
+    QVERIFY(調整表読込み("202604", true, 表));
+    QStringList 名;
+    for (int i = 1; i < 表.表行数; ++i) 名 << 表.行参照(i).表示名 + "/" + QString::number(表.行参照(i).行種別);
+    QCOMPARE(名, QStringList({"酒/1", "猪口/2", QString(25, u'ｱ') + "/2", "ｱｱ/2", "小　計 /4", "/0", "器/1", "徳利/2",
+                              "盃/2", "/0", "在 庫 合 計/0", "/0", "(ﾏｲﾅｽ在庫 分)/0", "(ﾌﾟﾗｽ在庫 分)/4"}));
+    QCOMPARE(表.行参照(2).単価, QString());
+    QCOMPARE(表.行参照(4).商品ID, QString());
+    QCOMPARE(表.商品数, QString("4"));
+    QCOMPARE(表.行参照(11).金額.trimmed(), QString("200"));
+  }
+
+  // The save: one voucher per 30 differences, the number shared.
+  void saveVouchers_data() {
+    QTest::addColumn<int>("違算数");
+    QTest::addColumn<QString>("伝票番号");
+    QTest::addColumn<int>("符号");
+    QTest::addColumn<QList<int>>("行数");
+    QTest::newRow("30") << 30 << "A-1" << 1 << QList<int>{30};
+    QTest::newRow("31") << 31 << "" << 1 << QList<int>{30, 1};
+    QTest::newRow("60") << 60 << "" << 1 << QList<int>{30, 30};
+    QTest::newRow("不足") << 3 << "" << -1 << QList<int>{3};
+  }
+  void saveVouchers() {
+    QFETCH(int, 違算数);
+    QFETCH(QString, 伝票番号);
+    QFETCH(int, 符号);
+    QFETCH(QList<int>, 行数);
+    testsupport::TempBooks books;
+    準備();
+    const 調整表 表 = 違算表(違算数, 符号);
+    QCOMPARE(違算行数(表), 違算数);
+    const 保存結果 r = 違算保存(表, "202604", "2026/04/15 10:00:00", 伝票番号);
+    QCOMPARE(r.仕訳番号.size(), 行数.size());
+    const QString 期待番号 = 伝票番号.isEmpty() ? "*" + r.仕訳番号.first().right(5) : 伝票番号;
+    double 計 = 0;
+    for (int v = 0; v < 行数.size(); ++v) {
+      const QString& 番号 = r.仕訳番号[v];
+      QCOMPARE(件数("SELECT COUNT(*) FROM 商品出納帳 WHERE 仕訳番号 = ? AND 仕客ID = '200000' AND 摘要文 = '在庫の過不足を調整'",
+                  {番号}),
+               行数[v]);
+      db::Query m(共通接続, "SELECT 伝票番号, 日付, 摘要文, 処理年月 FROM 主仕訳 WHERE 仕訳番号 = ?", {番号});
+      QVERIFY(m.next());
+      QCOMPARE(m.text(0), 期待番号);
+      QCOMPARE(m.text(1), QString("2026/04/15 23:59:59"));
+      QCOMPARE(m.text(2), QString("在庫の過不足を調整"));
+      QCOMPARE(m.text(3), QString("202604"));
+      double 期待 = 0;
+      for (int i = v * 30; i < v * 30 + 行数[v]; ++i) 期待 += 符号 * (i + 1) * 100.0;
+      QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? AND 科目ID = ? AND 貸借区分 = 1",
+                          {番号, 商品科目ID}).toDouble(),
+               期待);
+      QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? AND 科目ID = ? AND 貸借区分 = -1",
+                          {番号, 残高科目ID}).toDouble(),
+               期待);
+      計 += 期待;
+    }
+    QCOMPARE(vb::Format(計, "#,#0"), 表.違算額);
+    QCOMPARE(FUN設定値読込み("最新記録仕訳番号"), r.仕訳番号.last());
+    // The remade sheet shows no difference any more.
+    在庫調整テーブル再作成("202604");
+    調整表 後;
+    調整表読込み("202604", true, 後);
+    QCOMPARE(違算行数(後), 0);
+  }
+
+  void saveFailurePostsNothing() {
+    testsupport::TempBooks books;
+    準備();
+    const 調整表 表 = 違算表(31);
+    const int 前 = 件数("SELECT COUNT(*) FROM 主仕訳");
+    const QString 前番号 = FUN設定値読込み("最新記録仕訳番号");
+    保存工程通知 = [](int 伝票) {
+      if (伝票 == 2) throw db::DbError(db::ErrorKind::Other, 10, "disk I/O error");
+    };
+    QVERIFY_THROWS_EXCEPTION(db::DbError, 違算保存(表, "202604", "2026/04/15", ""));
+    QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳"), 前);
+    QCOMPARE(件数("SELECT COUNT(*) FROM 商品出納帳 WHERE 摘要文 = '在庫の過不足を調整'"), 0);
+    QCOMPARE(FUN設定値読込み("最新記録仕訳番号"), 前番号);
+  }
+
+  void saveQuestionText() {
+    QCOMPARE(保存確認文("2", "1,500", "R 8年 4月", "R08年 04月 15日"),
+             QString("違算品目 [ 2 ] 点\r\n\r\n違算額計 [ 1,500 ] 円\r\n\r\n月 度     [ R 8年 4月 ]\r\n\r\n"
+                     "日 付     [ R08年 04月 15日 ]\r\n\r\nで 保存します\r\n\r\nよろしいですか"));
+  }
+
+  // Found goods.
+  void addCount_data() {
+    QTest::addColumn<QString>("文字");
+    QTest::addColumn<int>("数");
+    QTest::newRow("5") << "5" << 5;
+    QTest::newRow("負") << "-2" << -2;
+    QTest::newRow("上限") << "32767" << 32767;
+    QTest::newRow("範囲外") << "32768" << -99999;
+    QTest::newRow("空") << " " << -99999;
+    QTest::newRow("文字") << "ab" << -99999;
+  }
+  void addCount() {
+    QFETCH(QString, 文字);
+    QFETCH(int, 数);
+    const auto v = 追加数読取り(文字);
+    QCOMPARE(v.has_value(), 数 != -99999);
+    if (v) QCOMPARE(int(*v), 数);
+  }
+
+  void addGoods() {
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", "純米酒", 1200);
+    商品("100002", "0002", "猪口", 50);
+    QCOMPARE(FUN追加前点検文("202604", "", ""), QString("追加する 商品が設定されてません"));
+    // No sheet yet: the dates a new sheet would take.
+    追加("202604", "100002", 5);
+    QCOMPARE(行("202604", "100002"), QString("0|5"));
+    QCOMPARE(日時("202604"), QString("2026/04/15 10:00:00"));
+    QCOMPARE(FUN追加前点検文("202604", "100002", "猪口"),
+             QString("猪口 の　商品は 既に 表に 存在します\r\r追加は不要です"));
+    QCOMPARE(FUN追加前点検文("202604", "100001", "純米酒"), QString());
+    追加("202604", "100001", 0);
+    在庫調整テーブル再作成("202604");
+    QCOMPARE(行("202604", "100002"), QString("0|5"));
+    QCOMPARE(行("202604", "100001"), QString("無し"));
+  }
+
+  // The paper sheet: pages of at most 63 lines, each a document, the class
+  // repeated on a continued page; nothing for an empty month.
+  void countSheetPages() {
+    testsupport::TempBooks books;
+    準備();
+    {
+      db::Transaction t(共通接続);
+      for (int i = 0; i < 70; ++i) {
+        const QString id = QString::number(300001 + i);
+        商品(id, i < 50 ? "0001" : "0002", i == 3 ? QString(32, u'ｱ') : QString("品%1").arg(i, 3, 10, QChar(u'0')), 100 + i);
+        記帳({id, "202601", double(i + 1)});
+      }
+      t.commit();
+    }
+    在庫調整テーブル新規作成("202604");
+    auto 先 = std::make_shared<printing::記録出力先>();
+    printing::キャンバス c(先);
+    c.FontSize = 11;
+    棚卸表用紙印刷(c, "202604", "五十音順", true, {});
+    QStringList 頁頭, 分類;
+    int 文書 = 0, 線 = 0;
+    for (const auto& r : 先->一覧) {
+      if (r.種類 == printing::記録::文書終了) ++文書;
+      if (r.種類 == printing::記録::線) ++線;
+      if (r.種類 == printing::記録::文字 && r.文字列.startsWith("No.")) 頁頭 << r.文字列.trimmed();
+      if (r.種類 == printing::記録::文字 && (r.文字列 == "酒" || r.文字列 == "器")) 分類 << r.文字列;
+    }
+    QCOMPARE(頁頭, QStringList({"No. 1", "No. 2"}));
+    QCOMPARE(文書, 2);
+    QCOMPARE(分類, QStringList({"酒", "器", "器"}));
+    QVERIFY(線 > 0);
+
+    auto 空 = std::make_shared<printing::記録出力先>();
+    printing::キャンバス e(空);
+    棚卸表用紙印刷(e, "202603", "五十音順", false, {});
+    QVERIFY(空->一覧.isEmpty());
+  }
+
+  void countSheetScreenLines() {
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", QString(31, u'ｱ'), 0);
+    商品("100002", "0001", "猪口", 50);
+    商品("100003", "0003", "徳利", 80);
+    動き一式("100001", "202601:2");
+    動き一式("100002", "202601:0,202604:0");
+    動き一式("100003", "202601:1");
+    在庫調整テーブル新規作成("202604");
+    const auto 行 = 棚卸表画面作成("202604", "五十音順");
+    QStringList 種;
+    for (size_t i = 1; i < 行.size(); ++i) 種 << 行[i].セル[0] + 行[i].セル[2] + "/" + QString::number(行[i].行種別);
+    QCOMPARE(種, QStringList({"酒/1", "猪口/2", QString(25, u'ｱ') + "/3", "ｱｱ/3", "/1", "徳利/2"}));
+    QCOMPARE(行[3].セル[3].trimmed(), QString());
+    QCOMPARE(行[2].セル[4].trimmed(), QString("0"));
+    QCOMPARE(行[2].セル[5], 実在数枠);
+  }
+};
+
+TRELMONT_TEST_MAIN(TestStocktaking)
+#include "tst_stocktaking.moc"

@@ -1,0 +1,125 @@
+#include <QtTest>
+#include <QDir>
+#include <QLineEdit>
+#include <QLabel>
+
+#include "books/fixed_accounts.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/ui/screen_registry.h"
+#include "platform/printing.h"
+#include "platform/ui/control_array.h"
+#include "stock/stocktaking.h"
+#include "stock/tests/stock_rows.h"
+#include "stock/ui/screens.h"
+#include "stock/ui/stocktaking_screen.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace stock_test;
+
+namespace {
+
+QLineEdit* 箱(QWidget* w, int 列, int i) {
+  return qobject_cast<QLineEdit*>(control_array::要素(w, QString("Lbl_%1").arg(列), i));
+}
+
+// Leaving a box as the focus does when it moves on.
+void 離れる(QLineEdit* e) {
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(e, &out);
+}
+
+int 件数(const QString& sql) { return db::scalar(共通接続, sql).toInt(); }
+
+}  // namespace
+
+class TestStocktakingScreen : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    printing::フォント置換();
+    在庫画面登録();
+  }
+
+  // Closing method 2 (day 20): the sheet of 202604 counts on 2026/05/10,
+  // a calendar month that is no month area; the guard looks at 202604 and
+  // the vouchers stand there.
+  void saveUnderClosingMethodTwo() {
+    testsupport::TempBooks books;
+    testsupport::月度設定("202603", "202604", "0320", 2);
+    最新処理年月 = 現在処理年月 = "202604";
+    年号表読込み();
+    固定科目ID設定();
+    編集可能月数 = 12;
+    {
+      db::Transaction t(共通接続);
+      分類("0001", "酒");
+      商品("100001", "0001", "純米酒", 100);
+      商品("100002", "0001", "猪口", 50);
+      記帳({"100001", "202603", 10, "2026/04/10"});
+      記帳({"100002", "202604", 4, "2026/05/10"});
+      t.commit();
+    }
+    testsupport::MsgResponder msgs;
+    testsupport::BeepCounter beeps;
+    int 質問 = 0;
+    StocktakingScreen::保存確認 = [&](const QString&) { return ++質問, 6; };
+    会計_在庫調整 w;
+    w.棚卸手続き("202604");
+    QCOMPARE(w.Lbl作成日付->text().isEmpty(), false);
+    // The first product line: type a count, leave, Enter walks down.
+    箱(&w, 5, 2)->setText("abc");
+    離れる(箱(&w, 5, 2));
+    QVERIFY(beeps.count > 0);
+    QCOMPARE(箱(&w, 5, 2)->text(), QString());
+    箱(&w, 5, 2)->setText("1,200");
+    離れる(箱(&w, 5, 2));
+    QCOMPARE(箱(&w, 5, 2)->text(), QString("1200"));
+    QCOMPARE(w.Lbl違算点数->text(), QString("1"));
+    w.Txt伝票番号->setText("T-9");
+    w.Com保存_Click();
+    QCOMPARE(質問, 1);
+    QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳 WHERE 伝票番号 = 'T-9' AND 処理年月 = '202604'"), 1);
+    QCOMPARE(w.Lbl違算点数->text(), QString("0"));
+    StocktakingScreen::保存確認 = nullptr;
+  }
+
+  // A count sheet of three classes over several pages through the "PDF"
+  // printer, asked from the stocktaking window.
+  void countSheetPrintsToPdf() {
+    testsupport::TempBooks books;
+    testsupport::月度設定("202603", "202604");
+    最新処理年月 = 現在処理年月 = "202604";
+    年号表読込み();
+    固定科目ID設定();
+    {
+      db::Transaction t(共通接続);
+      分類("0001", "酒");
+      分類("0002", "器");
+      分類("0003", "肴");
+      for (int i = 0; i < 150; ++i) {
+        const QString id = QString::number(300001 + i);
+        商品(id, QString("000%1").arg(1 + i / 60), i % 17 == 0 ? QString("とても長い名前の特別な純米大吟醸原酒%1").arg(i) : QString("品%1").arg(i, 3, 10, QChar(u'0')), 100 + i);
+        記帳({id, "202603", double(i + 1)});
+      }
+      t.commit();
+    }
+    QVERIFY(printing::プリンター切替(printing::内蔵PDF名));
+    const QDir d(printing::PDFフォルダ());
+    const int 前 = int(d.entryList({"*.pdf"}, QDir::Files).size());
+    testsupport::MsgResponder msgs;
+    会計_在庫調整 w;
+    w.棚卸手続き("202604");
+    w.Com棚卸表_Click();
+    const QStringList 後 = d.entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
+    QVERIFY(int(後.size()) >= 前 + 3);
+    if (qEnvironmentVariableIsSet("STOCK_PDF_COPY"))
+      for (const QString& f : 後) QFile::copy(d.filePath(f), qEnvironmentVariable("STOCK_PDF_COPY") + "/" + f);
+    if (qEnvironmentVariableIsSet("STOCK_SHOT")) w.grab().save(qEnvironmentVariable("STOCK_SHOT"));
+  }
+};
+
+TRELMONT_TEST_MAIN(TestStocktakingScreen)
+#include "tst_stocktaking_screen.moc"
