@@ -285,6 +285,64 @@ class TestSlipSave : public QObject {
              QStringList{"100001|食品 りんご|202604"});
   }
 
+  void saveChecksRefuseWithTheirTexts_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no party") << "party" << 1 << "顧客名が設定されてません";
+    QTest::newRow("no staff") << "staff" << 1 << "担当者が 設定されてません";
+    QTest::newRow("walk-in on credit") << "walkin" << 1 << "フリー客の 場合は  掛 売 上  欄 に 入力してはな りません";
+    QTest::newRow("no amount") << "noamount" << 1 << "金額が 設定されてない";
+    QTest::newRow("memo empty") << "memo" << 1 << "摘要文の欄が未入力です";
+    QTest::newRow("invoice memo empty") << "memo2" << 1 << "摘要文の欄が未入力です";
+    QTest::newRow("goods memo 33 bytes") << "goodsmemo" << 1 << "1 行目の 商品メモの文字数が 長すぎます";
+    QTest::newRow("receipt form on credit") << "receipt" << 1
+                                            << "現金売上以外での 領収書の発行は 出来ません\r\r領収書発行の チェックを外して下さい";
+    QTest::newRow("customer deleted") << "deleted" << 1 << "[ 山田 ] が 削除されています";
+    QTest::newRow("product deleted") << "product" << 1 << "[ りんご ] の 商品が有りません";
+  }
+  void saveChecksRefuseWithTheirTexts() {
+    QFETCH(QString, change);
+    QFETCH(QString, text);
+    保存環境 env;
+    端末設定値書込み("レシート印刷有無", "1");
+    QPointer<SlipScreen> s = 掛売上伝票();
+    s->Txt摘要文->setText("掛売");
+    if (change == "party") s->Lbl社氏名コード->clear();
+    if (change == "staff") s->Txt担当者->clear();
+    if (change == "walkin") {
+      s->Lbl社氏名コード->setText("100000");
+      s->Lbl社氏名->setText("フリー客");
+    }
+    if (change == "noamount")
+      for (QLineEdit* e : s->Txt金額欄) e->clear();
+    if (change == "memo") s->Txt摘要文->setText("  ");
+    if (change == "memo2") s->Txt摘要文2->clear();
+    if (change == "goodsmemo") s->Txt商品メモ[0]->setText(QString(16, QChar(0x3042)) + "a");
+    if (change == "receipt") {
+      s->レシート_領収書_納品書_発行可否判断();
+      s->Check領収書発行->setChecked(true);
+    }
+    if (change == "deleted") db::exec(共通接続, "DELETE FROM MT_顧客台帳 WHERE 顧客ID = '100001'");
+    if (change == "product") db::exec(共通接続, "DELETE FROM MT_商品 WHERE 商品ID = '100001'");
+    env.answers.消去();
+    QTEST(int(s->FUN保存前点検()), "code");
+    QVERIFY(env.answers.件数() > 0);
+    QCOMPARE(env.answers.記録().last().本文, text);
+    s->close();
+  }
+
+  void aGoodsMemoOf32BytesPasses() {
+    保存環境 env;
+    QPointer<SlipScreen> s = 掛売上伝票();
+    s->Txt摘要文->setText("掛売");
+    s->Txt商品メモ[0]->setText(QString(16, QChar(0x3042)));
+    env.answers.消去();
+    QCOMPARE(int(s->FUN保存前点検()), 0);
+    QCOMPARE(env.answers.件数(), 0);
+    s->close();
+  }
+
   void aFailedSaveLeavesTheBookAndTheSlip() {
     保存環境 env;
     QPointer<SlipScreen> s = 掛売上伝票();
