@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "books/journal_lines.h"
+#include "books/side_tables.h"
 
 // Program-wide: the drawer was opened for this slip ("開済み"), and
 // continuous sales run (1).
@@ -16,21 +16,15 @@ extern int16_t 売上連続処理FLAG;
 // 0 until a sale's continuous-sales box was first shown in this run.
 extern int16_t 連続処理初回済み;
 
-inline constexpr int 商品行数 = 30;      // goods lines 0..29 on screen
 inline constexpr int 商品配列要素数 = 31;  // the arrays run 0..30; 30 is never a line
 inline constexpr int 支払行数 = 科目行数;
 inline constexpr int インストアコード上限 = 30000;
 
-// The instalment terms of the slip (one クレジット欄 record).
-struct 割賦条件 {
-  QString 割賦商品ID = QStringLiteral("000000");
-  QString 割賦分類1ID, 割賦品名, 割賦支払方式;
-  int32_t 割賦商品価格 = 0, 割賦消費税 = 0, 割賦頭金 = 0, 割賦差引残高 = 0;
-  float 割賦利率 = 0;
-  int32_t 割賦金利 = 0, 割賦金利税 = 0, 割賦支払総額 = 0, 割賦支払回数 = 0, 割賦初回金 = 0;
-  double 割賦月々払い額 = 0, 割賦ボーナス額 = 0;
-  QString 割賦開始年月, 割賦終了年月, 割賦ボーナス月A, 割賦ボーナス月B, 割賦メモ;
-};
+inline 割賦条件 割賦条件初期値() {
+  割賦条件 c;
+  c.商品ID = QStringLiteral("000000");
+  return c;
+}
 
 struct 伝票作業状態 {
   // Entry context: set by the openings; the clear leaves them.
@@ -62,7 +56,9 @@ struct 伝票作業状態 {
   std::vector<double> 商品行数量配列, 商品行販売金額配列, 商品行税込金額配列, 商品行課税率配列;
   std::vector<int16_t> 商品行貸借区分配列, 商品行管理配列;
 
-  割賦条件 割賦;
+  // The instalment terms; 商品ID "000000" until a main product was chosen.
+  割賦条件 割賦 = 割賦条件初期値();
+  float 割賦利率 = 0;
   int16_t 割賦入力済み = 0;
 
   // In-store label codes read into the slip, elements 1..件数.

@@ -137,7 +137,7 @@ class TestSlipScreen : public QObject {
     }
     if (kind == "仕入") QCOMPARE(s->Lbl差益名->text(), "税総額");
     QCOMPARE(s->状態().部門ID, int16_t(9999));
-    QCOMPARE(s->状態().割賦.割賦商品ID, "000000");
+    QCOMPARE(s->状態().割賦.商品ID, "000000");
   }
 
   void goodsFrameDesigns_data() {

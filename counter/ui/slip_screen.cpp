@@ -109,6 +109,7 @@ SlipScreen::SlipScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_InputMethodEnabled, false);
   画面作成();
   商品欄接続();
+  種別欄接続();
   MSComm1 = serial::作成(this);
   キー先取り(this, this);
 }
@@ -966,14 +967,14 @@ void SlipScreen::商品行先頭へ() {
 }
 
 void SlipScreen::種別欄入力終了処理() {
-  if (合計不一致チェック() == 1) {
+  if (総額合計不一致チェック() == 1) {
     Txt金額欄[0]->setFocus();
     return;
   }
-  if (Fun割賦仕訳_有無()) {
+  if (Fun割賦仕訳_有無() == -1) {
     Frm割賦ワク->show();
     Comクレジット欄入力->show();
-    割賦条件入力();
+    Comクレジット欄入力_Click();
   }
   s_.入力完了FLAG = 1;
   beep::鳴らす();
@@ -1087,7 +1088,15 @@ bool SlipScreen::eventFilter(QObject* o, QEvent* e) {
   }
   switch (e->type()) {
     case QEvent::MouseButtonPress:
+      if (w == Txt摘要文 || w == Txt摘要文2) {
+        auto* m = static_cast<QLineEdit*>(w);
+        m->setText(m->text().trimmed());
+        m->setFocus();
+        return false;
+      }
       return 商品欄押下(w, static_cast<QMouseEvent*>(e));
+    case QEvent::MouseButtonDblClick:
+      return 種別欄ダブルクリック(w);
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
       if (窓キー(k)) return true;
@@ -1203,17 +1212,13 @@ bool SlipScreen::欄キー(QWidget* w, QKeyEvent* k) {
     }
     return false;
   }
-  if (商品欄キー(w, k)) return true;
-  const int i = 番号(w);
-  if (i >= 0 && w->objectName() == "Txt金額欄" &&
-      (key == Qt::Key_End || key == Qt::Key_PageDown || key == Qt::Key_F12)) {
-    種別欄入力終了処理();
-    return true;
-  }
-  return false;
+  if (種別欄キー(w, k)) return true;
+  if (摘要欄キー(w, k)) return true;
+  return 商品欄キー(w, k);
 }
 
 void SlipScreen::欄入り(QWidget* w) {
+  if (種別欄入り(w)) return;
   if (商品欄入り(w)) return;
   if (w == Txt年 || w == Txt月 || w == Txt日) {
     auto* e = static_cast<QLineEdit*>(w);
@@ -1240,6 +1245,7 @@ void SlipScreen::欄入り(QWidget* w) {
 
 void SlipScreen::欄出(QWidget* w) {
   if (検証中_) return;
+  if (種別欄出(w)) return;
   if (商品欄出(w)) return;
   if (w == Txt年) {
     年欄終了();

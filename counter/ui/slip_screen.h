@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "counter/slip_header.h"
 #include "counter/slip_state.h"
@@ -23,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QSerialPort;
+class WriteEchoBox;
 
 class SlipScreen : public QWidget {
   Q_OBJECT
@@ -92,6 +94,60 @@ class SlipScreen : public QWidget {
   void 同一商品を一行に集約SUB(int 残す行, int 消す行);
   // The calculator on the amount box that last had the focus.
   void 電卓実行();
+
+  // Payment rows, totals and memos.
+  void 種別欄の消費税額計算_売上げ(int 行);
+  void 種別欄の消費税額計算_仕入れ(int 行);
+  int16_t FUNフリー客やフリー仕入先への売上科目の点検(int 行, const QString& 仕客ID);
+  void 金額欄集計表示_掛額計算表示();
+  double FUN原価合計() const;
+  int16_t Fun掛処理仕訳_有無() const;
+  int16_t Fun割賦仕訳_有無();
+  int16_t Fun在庫調整総額合計不一致チェック();
+  int16_t Fun税込売上額と税込売価合計不一致チェック();
+  int16_t Fun仕入総額合計不一致チェック();
+  double FUN商品売価合計() const;
+  void 摘要文1_ON();
+  void 摘要文1_OFF();
+  void 摘要文2_ON();
+  void 摘要文2_OFF();
+  void 摘要文自動挿入();
+  // Change at the counter (F11).
+  void つり銭計算();
+  // The instalment terms of the slip through the instalment screen.
+  void Comクレジット欄入力_Click();
+  // The goods lines copied out of the screen for the save.
+  void 商品画面データを変数に代入(std::vector<QString>& 商品ID, std::vector<double>& 数量, std::vector<double>& 販売金額,
+                                  std::vector<double>& 税込金額, std::vector<double>& 課税率,
+                                  std::vector<int16_t>& 貸借区分, std::vector<QString>& 商品メモ,
+                                  std::vector<QString>& 請求書用品名);
+  // Save: the checks (0 passed, 1 refused, 2 totals, 3 instalment terms
+  // missing), the question, the write (false when nothing was written).
+  int16_t FUN保存前点検();
+  QString FUN保存の時のメッセージ(const QString& 入力モード) const;
+  bool 保存実行(QString& 仕訳番号);
+
+  // What the payment rows and the save hand to other screens; tests put
+  // their own answers in. Each defaults to the real screen.
+  struct 支払窓口 {
+    // The account pick list: search text → 科目ID or "キャンセル".
+    std::function<QString(const QString& 検索)> 科目選択;
+    // The phrase pick list → 番号 or "キャンセル".
+    std::function<QString()> 摘要文選択;
+    // The change dialog: payment kind, amount due, tendered (by reference).
+    std::function<QString(QWidget* 親, const QString& 支払形態, double 売上額, double& 預り額)> つり銭確認;
+    // SUB入力 of the instalment screen: customer, journal number, the terms
+    // (taken back), the goods lines, month "yyyymm" and date "yyyy/mm/dd".
+    std::function<void(const QString& 相手ID, const QString& 仕訳番号, 割賦条件& 条件, float& 利率,
+                       const std::vector<QString>& 商品ID, const std::vector<double>& 数量,
+                       const std::vector<double>& 税抜額, const std::vector<int16_t>& 貸借区分,
+                       const QString& 処理年月, const QString& 日付)>
+        割賦入力;
+    // The activity-record entry after a sale.
+    std::function<void(const QString& 仕訳番号, const QString& 処理年月, const QString& 日付)> 活動情報登録;
+  };
+  static 支払窓口 支払;
+  static void 支払窓口初期化();
 
   // The modal screens the goods lines open; tests put their own answers
   // in. Each defaults to the real screen (or its registry entry).
@@ -176,6 +232,9 @@ class SlipScreen : public QWidget {
   QCheckBox *Checkレシート発行, *Check領収書発行, *Check納品書発行;
 
   QSerialPort* MSComm1;
+  // Where the journal writer echoes the lines while it saves.
+  WriteEchoBox* Picture1;
+  QPushButton* Com選択科目一覧;
 
  public slots:
   // The menu screen's quick sale puts the walk-in customer in this way.
@@ -199,9 +258,6 @@ class SlipScreen : public QWidget {
   void 行数変更();
   void 連続処理_Click();
   void キャンセル();
-  void 摘要文1_ON();
-  void 摘要文1_OFF();
-  void 摘要文2_OFF();
 
   // Window-wide keys; true when consumed.
   bool 窓キー(QKeyEvent* k);
@@ -231,17 +287,28 @@ class SlipScreen : public QWidget {
   QString 処理年月() const;
   void 商品行先頭へ();
 
-  // Roads built by the goods-line, payment and save work.
-  int16_t 合計不一致チェック() { return 0; }
-  bool Fun割賦仕訳_有無() { return false; }
-  void 割賦条件入力() {}
   void ドロワーを開く();
-  void 種別欄の消費税額計算_売上げ(int) {}
-  void 種別欄の消費税額計算_仕入れ(int) {}
-  void 金額欄集計表示_掛額計算表示() {}
-  void つり銭計算() {}
-  void 摘要文自動挿入() {}
 
+  // Payment-row events (slip_screen_payments.cpp).
+  void 種別欄接続();
+  bool 種別欄キー(QWidget* w, QKeyEvent* k);
+  bool 種別欄入り(QWidget* w);
+  bool 種別欄出(QWidget* w);
+  bool 種別欄ダブルクリック(QWidget* w);
+  void 種別名Enter(int i);
+  void 選択科目一覧();
+  void 金額欄ダブルクリック(int i);
+  void 金額欄出(int i);
+  void 次の金額欄(int i, bool 上へ);
+  void 税法選択(int i, bool 内税);
+  void 税金額欄出(int i);
+  // Memo boxes.
+  bool 摘要欄キー(QWidget* w, QKeyEvent* k);
+  void 摘要文一覧(QLineEdit* 欄, bool 空白除去);
+  int16_t 総額合計不一致チェック();
+
+  // The save (slip_screen_save.cpp).
+  void 保存_Click();
   // Goods-line events (slip_screen_goods.cpp).
   void 商品欄接続();
   bool 商品欄押下(QWidget* w, QMouseEvent* m);

@@ -1,0 +1,368 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "books/fixed_accounts.h"
+#include "books/posting.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/settings.h"
+#include "counter/customer_display.h"
+#include "counter/slip_payments.h"
+#include "counter/slip_save.h"
+#include "counter/ui/change_dialog.h"
+#include "counter/ui/slip_screen.h"
+#include "platform/db.h"
+#include "tests/support/fixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using testsupport::MsgResponder;
+using testsupport::TempBooks;
+
+namespace {
+
+// A book on 2026/04/15 with one product (1,000 without tax, 1,100 with), a
+// customer and a supplier, and no printing after a sale.
+struct 保存環境 {
+  TempBooks books;
+  MsgResponder answers;
+  保存環境() {
+    年号表読込み();
+    testsupport::月度設定("202601", "202604");
+    編集可能月数 = 12;
+    // the month before holds a journal, so the month guard lets April be saved
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 処理年月, 日付, 摘要文) VALUES ('09000001', '202603', '2026/03/31 09:00:00', '前月')");
+    最新処理年月 = "202604";
+    現在処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    本機担当ID = 1;
+    売上連続処理FLAG = 0;
+    連続処理初回済み = 0;
+    カスタマディスプレイ異常FLAG = 0;
+    端末設定値書込み("納品書の発行既定値", "0");
+    端末設定値書込み("レシートの発行既定値", "0");
+    仕訳時計 = [] { return QDateTime(QDate(2026, 4, 15), QTime(10, 20, 30)); };
+    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
+    db::exec(共通接続,
+             "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
+             "VALUES ('100001', 'りんご', 600, 1000, 1100, '0001', 1, '4901234567894')");
+    db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層) VALUES ('100001', 'ﾔﾏﾀﾞ', '山田', ' ')");
+    db::exec(共通接続, "INSERT INTO MT_仕入先台帳 (仕先ID, 仕先かな名, 会社名) VALUES ('300001', 'ｶﾌﾞｼｷ', '青果商店')");
+    固定科目ID設定();
+    SlipScreen::窓口初期化();
+    SlipScreen::支払窓口初期化();
+  }
+  ~保存環境() {
+    仕訳時計 = nullptr;
+    記帳工程通知 = nullptr;
+    SlipScreen::窓口初期化();
+    SlipScreen::支払窓口初期化();
+  }
+};
+
+SlipScreen* 開く(const QString& 処理項目) {
+  現在処理項目 = 処理項目;
+  auto* s = new SlipScreen();
+  s->setAttribute(Qt::WA_DeleteOnClose);
+  QString mode = "通常入力";
+  s->新規入力(処理項目, mode);
+  s->activateWindow();
+  if (!QTest::qWaitForWindowActive(s)) qWarning("slip screen not active");
+  return s;
+}
+
+void 打つ(QWidget* w, const QString& 文) {
+  for (QChar c : 文) QTest::keyClick(w, char(c.unicode()));
+}
+
+// Types into the box, then Enter.
+void 入力(QLineEdit* e, const QString& 文) {
+  e->setFocus();
+  e->selectAll();
+  打つ(e, 文);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The product on goods line 0 by its barcode (one piece).
+void りんご一つ(SlipScreen* s) { 入力(s->Txt型式[0], "4901234567894"); }
+
+QStringList 行(const QString& sql) {
+  QStringList out;
+  db::Query q(共通接続, sql);
+  while (q.next()) {
+    QStringList r;
+    for (int i = 0; i < q.columnCount(); ++i) r << q.value(i).toString();
+    out << r.join('|');
+  }
+  return out;
+}
+
+
+// The journal of the slip saved on 2026/04/15.
+QString 売上番号() {
+  return db::scalar(共通接続, "SELECT 仕訳番号 FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'").toString();
+}
+
+// A sale to the registered customer on the credit-sale row, ready to save.
+SlipScreen* 掛売上伝票() {
+  SlipScreen* s = 開く("売上");
+  s->Txt担当者->setText("担当");
+  if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+  s->社氏名読込み表示_売上仕入("100001");
+  りんご一つ(s);
+  入力(s->Txt金額欄[1], "1000");
+  return s;
+}
+
+}  // namespace
+
+class TestSlipSave : public QObject {
+  Q_OBJECT
+ private slots:
+  void rowTaxOfASale_data() {
+    QTest::addColumn<double>("E");
+    QTest::addColumn<double>("I");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<bool>("inclusive");
+    QTest::addColumn<bool>("inMode");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("slash 10800") << 10000.0 << 10800.0 << "10800" << true << true << "10,000" << "800" << false;
+    QTest::newRow("inclusive total by itself") << 10000.0 << 10800.0 << "10800" << false << true << "10,000" << "800" << false;
+    QTest::newRow("exclusive total") << 10000.0 << 10800.0 << "10000" << true << false << "10,000" << "800" << false;
+    QTest::newRow("half to even") << 10000.0 << 10800.0 << "5006.25" << false << false << "5,006" << "400" << false;
+    QTest::newRow("no goods keeps tax") << 0.0 << 0.0 << "500" << false << false << "500" << "" << true;
+    QTest::newRow("zero memo") << 10000.0 << 10800.0 << "0" << false << false << "0" << "" << false;
+    QTest::newRow("empty memo") << 10000.0 << 10800.0 << "" << false << false << "" << "" << false;
+  }
+  void rowTaxOfASale() {
+    QFETCH(double, E);
+    QFETCH(double, I);
+    QFETCH(QString, memo);
+    QFETCH(bool, inclusive);
+    const 種別行税額 r = 売上種別行税額(E, I, memo, !inclusive, inclusive);
+    QTEST(r.内税, "inMode");
+    QTEST(r.金額, "amount");
+    QTEST(r.税額保持, "kept");
+    if (!r.税額保持) QTEST(r.税額, "tax");
+  }
+
+  void purchaseRowTaxMayBeNegative() {
+    const 種別行税額 r = 仕入種別行税額(10000, 10800, "-1000", false, false);
+    QCOMPARE(r.内税, false);
+    QCOMPARE(r.金額, "-1,000");
+    QCOMPARE(r.税額, "-80");
+  }
+
+  void saleTotalsCheck_data() {
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("tax");
+    QTest::addColumn<QString>("message");
+    const QString 込 = "商品欄の税込み売価合計 = [ 10,800 ] と\r\r種別金額欄の税込み合計 = [ %1 ] が\r\r合わない";
+    const QString 抜 = "商品欄の税抜き売価合計 = [ 10,000 ] と\r\r種別金額欄の税抜き合計 = [ %1 ] が\r\r合わない";
+    const QString 助言 = "\r\r\r消費税算出により発生した誤差は\r\r先に 種別金額を合わせ\r\r続いて 消費税を合わせます";
+    QTest::newRow("within ten yen") << 10000.0 << 791.0 << "";
+    QTest::newRow("eleven yen short") << 10000.0 << 789.0 << 込.arg("10,789") + 助言;
+    QTest::newRow("untaxed two yen off") << 9998.0 << 800.0 << 抜.arg("9,998") + 助言;
+    QTest::newRow("untaxed ten yen off") << 9990.0 << 800.0 << 抜.arg("9,990");
+  }
+  void saleTotalsCheck() {
+    QFETCH(double, amount);
+    QFETCH(double, tax);
+    QTEST(売上合計不一致文(amount + tax, amount, 10000, 10800), "message");
+  }
+
+  void counterAccountClash_data() {
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cash and credit") << QStringList{"現金売上", "掛 売 上"} << "";
+    QTest::newRow("two without preset") << QStringList{"雑収入", "受取利息"} << "";
+    QTest::newRow("same preset") << QStringList{"現金売上", "現金売上"}
+                                 << "現金売上の 欄と 現金売上の 欄に 同時に入力出来ません\r\r相手科目が 同じです";
+  }
+  void counterAccountClash() {
+    QFETCH(QStringList, kinds);
+    保存環境 env;
+    std::array<QString, 科目行数> 種別, 金額;
+    種別[1] = kinds[0];
+    種別[4] = kinds[1];
+    金額[1] = "100";
+    金額[4] = "200";
+    QTEST(相手科目重複文(種別, 金額), "message");
+  }
+
+  void confirmationText_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("text");
+    const QString 末 = "\r\r\r確認よろしいですか";
+    QTest::newRow("sale") << "通常入力" << "売上" << QStringList{"現金売上", "掛 売 上"}
+                          << "[ R08 04 ] 月度 に\r\r現金売上 の 売上\r\r掛 売 上 の 売上\r\rの保存をします" + 末;
+    QTest::newRow("purchase") << "通常入力" << "仕入" << QStringList{"買 掛 金", "現    金"}
+                              << "[ R08 04 ] 月度 に\r\r掛仕入れ\r\r現金仕入れ\r\rの保存をします" + 末;
+    QTest::newRow("stock") << "通常入力" << "在庫調整" << QStringList{"残高", ""} << "保存(書込み)します。" + 末;
+    QTest::newRow("stock correction") << "修正入力1" << "在庫調整" << QStringList{"残高", ""}
+                                      << "[ R08 04 ] 月度 に\r\r仕訳番号[ 10000005 ]の\r\r入力済みデータを 書換します。\r\r\r" + 末;
+  }
+  void confirmationText() {
+    QFETCH(QString, mode);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, rows);
+    保存環境 env;
+    保存確認内容 c;
+    c.入力モード = mode;
+    c.処理項目 = kind;
+    c.月度 = "R08 04";
+    c.仕訳番号 = "10000005";
+    for (int i = 0; i < rows.size(); ++i) {
+      c.種別名[size_t(i)] = rows[i];
+      c.金額[size_t(i)] = "100";
+    }
+    QTEST(FUN保存の時のメッセージ(c), "text");
+  }
+
+  void walkInCashSaleWithChange() {
+    保存環境 env;
+    SlipScreen* s = 開く("売上");
+    QPointer<SlipScreen> 窓(s);
+    QString id = "100000";
+    s->setWalkInCustomer(id);
+    りんご一つ(s);
+    QCOMPARE(s->Lbl税込合計->text(), "1,100");
+    s->Txt金額欄[0]->setFocus();
+    testsupport::開いたら<ChangeDialog>([](ChangeDialog* d) {
+      d->Txt預り額->setFocus();
+      打つ(d->Txt預り額, "2000");
+      QTest::keyClick(d->Txt預り額, Qt::Key_Return);
+      if (d->isVisible()) d->ComOK->click();
+    });
+    QTest::keyClick(s->Txt金額欄[0], Qt::Key_F11);
+    QCOMPARE(s->状態().預り金額, 2000.0);
+    QCOMPARE(s->Txt金額欄[0]->text(), "1,000");
+    QCOMPARE(s->Txt税金額欄[0]->text(), "100");
+    QVERIFY(s->Option内税[0]->isChecked());
+    QCOMPARE(s->focusWidget(), s->Txt摘要文);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    入力(s->Txt摘要文, "ringo");
+    QCOMPARE(s->focusWidget(), s->Com保存);
+    env.answers.消去();
+    s->Com保存->click();
+    QVERIFY2(env.answers.件数() >= 1, "no confirmation");
+    QVERIFY(env.answers.記録().first().本文.startsWith("[ R08 04 ] 月度 に\r\r現金売上 の 売上"));
+    const QString 番号 = 売上番号();
+    QCOMPARE(行("SELECT 日付, 摘要文, 伝票番号, 処理年月 FROM 主仕訳 WHERE 仕訳番号 = '" + 番号 + "'"),
+             QStringList{"2026/04/15 10:20:30|ringo|*00000|202604"});
+    QCOMPARE(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "' ORDER BY rowid"),
+             (QStringList{"1111|4111|1|1100", "4111|1111|-1|1000", "2115|1111|-1|100"}));
+    QCOMPARE(行("SELECT 商品ID, 数量, 販売金額, 税込金額 FROM 商品出納帳 WHERE 仕訳番号 = '" + 番号 + "'"),
+             QStringList{"100001|-1|1000|1100"});
+    QCOMPARE(処理日付, "2026/04/15 10:20:30");
+    QCOMPARE(行("SELECT count(*) FROM 売掛元帳"), QStringList{"0"});
+    QVERIFY(!窓->isVisible());
+  }
+
+  void creditSaleWritesTheReceivable() {
+    保存環境 env;
+    QPointer<SlipScreen> s = 掛売上伝票();
+    QCOMPARE(s->Txt税金額欄[1]->text(), "100");
+    QCOMPARE(s->Lbl掛今回分->text(), "1,100");
+    QVERIFY(s->Frm請求適用文->isVisibleTo(s));
+    QCOMPARE(s->Txt摘要文2->text(), "食品 りんご");
+    s->Com保存->click();
+    QVERIFY(!s->isVisible());
+    const QString 番号 = 売上番号();
+    QCOMPARE(行("SELECT 顧客ID, 摘要文, 処理年月 FROM 売掛元帳 WHERE 仕訳番号 = '" + 番号 + "'"),
+             QStringList{"100001|食品 りんご|202604"});
+  }
+
+  void saveChecksRefuseWithTheirTexts_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no party") << "party" << 1 << "顧客名が設定されてません";
+    QTest::newRow("no staff") << "staff" << 1 << "担当者が 設定されてません";
+    QTest::newRow("walk-in on credit") << "walkin" << 1 << "フリー客の 場合は  掛 売 上  欄 に 入力してはな りません";
+    QTest::newRow("no amount") << "noamount" << 1 << "金額が 設定されてない";
+    QTest::newRow("memo empty") << "memo" << 1 << "摘要文の欄が未入力です";
+    QTest::newRow("invoice memo empty") << "memo2" << 1 << "摘要文の欄が未入力です";
+    QTest::newRow("goods memo 33 bytes") << "goodsmemo" << 1 << "1 行目の 商品メモの文字数が 長すぎます";
+    QTest::newRow("receipt form on credit") << "receipt" << 1
+                                            << "現金売上以外での 領収書の発行は 出来ません\r\r領収書発行の チェックを外して下さい";
+    QTest::newRow("customer deleted") << "deleted" << 1 << "[ 山田 ] が 削除されています";
+    QTest::newRow("product deleted") << "product" << 1 << "[ りんご ] の 商品が有りません";
+  }
+  void saveChecksRefuseWithTheirTexts() {
+    QFETCH(QString, change);
+    QFETCH(QString, text);
+    保存環境 env;
+    端末設定値書込み("レシート印刷有無", "1");
+    QPointer<SlipScreen> s = 掛売上伝票();
+    s->Txt摘要文->setText("掛売");
+    if (change == "party") s->Lbl社氏名コード->clear();
+    if (change == "staff") s->Txt担当者->clear();
+    if (change == "walkin") {
+      s->Lbl社氏名コード->setText("100000");
+      s->Lbl社氏名->setText("フリー客");
+    }
+    if (change == "noamount")
+      for (QLineEdit* e : s->Txt金額欄) e->clear();
+    if (change == "memo") s->Txt摘要文->setText("  ");
+    if (change == "memo2") s->Txt摘要文2->clear();
+    if (change == "goodsmemo") s->Txt商品メモ[0]->setText(QString(16, QChar(0x3042)) + "a");
+    if (change == "receipt") {
+      s->レシート_領収書_納品書_発行可否判断();
+      s->Check領収書発行->setChecked(true);
+    }
+    if (change == "deleted") db::exec(共通接続, "DELETE FROM MT_顧客台帳 WHERE 顧客ID = '100001'");
+    if (change == "product") db::exec(共通接続, "DELETE FROM MT_商品 WHERE 商品ID = '100001'");
+    env.answers.消去();
+    QTEST(int(s->FUN保存前点検()), "code");
+    QVERIFY(env.answers.件数() > 0);
+    QCOMPARE(env.answers.記録().last().本文, text);
+    s->close();
+  }
+
+  void aGoodsMemoOf32BytesPasses() {
+    保存環境 env;
+    QPointer<SlipScreen> s = 掛売上伝票();
+    s->Txt摘要文->setText("掛売");
+    s->Txt商品メモ[0]->setText(QString(16, QChar(0x3042)));
+    env.answers.消去();
+    QCOMPARE(int(s->FUN保存前点検()), 0);
+    QCOMPARE(env.answers.件数(), 0);
+    s->close();
+  }
+
+  void aFailedSaveLeavesTheBookAndTheSlip() {
+    保存環境 env;
+    QPointer<SlipScreen> s = 掛売上伝票();
+    const QStringList 前 = 行("SELECT 仕訳番号 FROM 主仕訳") + 行("SELECT 仕訳番号 FROM 仕訳帳") + 行("SELECT 仕訳番号 FROM 売掛元帳");
+    記帳工程通知 = [](const QString& 場所) {
+      if (場所 == "商品出納帳へ書込中") throw std::runtime_error("disk full");
+    };
+    s->Com保存->click();
+    QVERIFY(s);
+    QVERIFY(s->isVisible());
+    QCOMPARE(行("SELECT 仕訳番号 FROM 主仕訳") + 行("SELECT 仕訳番号 FROM 仕訳帳") + 行("SELECT 仕訳番号 FROM 売掛元帳"), 前);
+    QCOMPARE(s->Txt金額欄[1]->text(), "1,000");
+    QCOMPARE(s->Lbl商品ID[0]->text(), "100001");
+    QVERIFY(s->Comキャンセル->isEnabled());
+    記帳工程通知 = nullptr;
+    s->Com保存->click();
+    QVERIFY(!s->isVisible());
+    QVERIFY(!売上番号().isEmpty());
+  }
+};
+
+TRELMONT_TEST_MAIN(TestSlipSave)
+#include "tst_slip_save.moc"
