@@ -24,6 +24,9 @@ CREATE TABLE 仕訳帳 (
 );
 CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号);
 CREATE INDEX IDX_仕訳帳_処理年月 ON 仕訳帳 (処理年月, 科目ID);
+-- An account's lines of a month range, and its sums before it, from the
+-- index alone (the general ledger).
+CREATE INDEX IDX_仕訳帳_科目ID ON 仕訳帳 (科目ID, 処理年月, 貸借区分, 金額, 仕訳番号, 相手科目ID);
 
 CREATE TABLE 商品出納帳 (
   仕訳番号 TEXT(8),
