@@ -120,7 +120,7 @@ void 元帳印刷::科目元帳印刷(const QString& 科目ID, const QString& �
   for (int i = 0; i < v.size(); ++i) {
     const 元帳明細& m = v[i];
     明細加算(s, m);
-    p_.Print(FUN日付変換(m.日付, "gee mm dd", 日付エラー文), 行末::継続);
+    p_.Print(FUN日付変換(m.日付.left(10), "gee mm dd", 日付エラー文), 行末::継続);
     const QStringList 摘要 = 摘要行(m.摘要文);
     p_.Tab(11);
     if (摘要.size() == 1) {

@@ -2,8 +2,10 @@
 
 #include "common/ui/screen_registry.h"
 #include "reports/ui/export_folder_dialog.h"
+#include "reports/ui/general_ledger_window.h"
 
 void レポート画面登録() {
   // Shown modally by FUN保存先フォルダー選択, which reads its answer.
   screen_registry::型登録<補_エクスポート先変更>(QStringLiteral("補_エクスポート先変更"), false);
+  screen_registry::型登録<各_総勘定元帳>(QStringLiteral("各_総勘定元帳"));
 }
