@@ -33,7 +33,7 @@ void 仕訳(const QString& 番号, const QString& 月, const QString& 日付, co
 
 // The fiscal year is the calendar year; 202601 starts one.
 void 帳簿作成() {
-  月度設定("202411", "202606");
+  月度設定("202411", "202606", "1231");
   年号表読込み();
   固定科目ID設定();
   db::Transaction t(共通接続);
