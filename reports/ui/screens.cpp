@@ -8,6 +8,7 @@
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "reports/ui/payables_ledger_screen.h"
+#include "reports/ui/general_ledger_window.h"
 
 void レポート画面登録() {
   // Shown modally by FUN保存先フォルダー選択, which reads its answer.
@@ -19,4 +20,5 @@ void レポート画面登録() {
   screen_registry::型登録<各_試算表>(QStringLiteral("各_試算表"));
   screen_registry::型登録<各_決算書>(QStringLiteral("各_決算書"));
   screen_registry::型登録<各_買掛金帳>(QStringLiteral("各_買掛金帳"));
+  screen_registry::型登録<各_総勘定元帳>(QStringLiteral("各_総勘定元帳"));
 }

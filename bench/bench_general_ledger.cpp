@@ -1,0 +1,84 @@
+// One account's month of the general ledger to its first screen page, on a
+// book of 1,000,000 journal lines over ten years (500,000 two-line journals
+// against cash, spread over ten counter accounts), beside a bare indexed
+// scan of one month's lines of the account.
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
+
+#include "bench/bench_main.h"
+#include "books/fixed_accounts.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "platform/db.h"
+#include "reports/general_ledger.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+const char* 相手[] = {"4111", "4112", "5211", "5511", "5711", "5712", "5713", "5714", "5716", "6112"};
+
+void 準備() {
+  if (帳簿) return;
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  testsupport::月度設定("201701", "202612", "1231");
+  年号表読込み();
+  固定科目ID設定();
+  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
+    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+  };
+  db::Transaction t(共通接続);
+  QSqlQuery 主(共通接続.database()), 行(共通接続.database());
+  主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)");
+  行.prepare("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)");
+  const int 件数 = 500000;
+  const QDate 初日(2017, 1, 1);
+  for (int i = 0; i < 件数; ++i) {
+    const QDate 日 = 初日.addDays(qint64(i) * 3652 / 件数);
+    const QString 番号 = QString::number(10000000 + i), 月 = 日.toString("yyyyMM");
+    const QString 他 = QString::fromUtf8(相手[i % 10]);
+    const int 金額 = 100 + i % 9000, 側 = 他.startsWith('4') || 他.startsWith('6') ? 1 : -1;
+    実行(主, {番号, 日.toString("yyyy/MM/dd"), "現金売上", QString::number(i), 月});
+    実行(行, {番号, "1111", 他, 側, 金額, 月});
+    実行(行, {番号, 他, "1111", -側, 金額, 月});
+  }
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+}
+
+void BM_元帳一月_損益科目(benchmark::State& s) {
+  準備();
+  for (auto _ : s) {
+    general_ledger::画面元帳 g;
+    g.開始("5714", "202606", "202606");
+    benchmark::DoNotOptimize(g.行().size());
+  }
+}
+void BM_元帳一月_現金(benchmark::State& s) {
+  準備();
+  for (auto _ : s) {
+    general_ledger::画面元帳 g;
+    g.開始("1111", "202606", "202606");
+    benchmark::DoNotOptimize(g.行().size());
+  }
+}
+// The yardstick: the account's lines of the month straight off the index.
+void BM_一月の索引走査(benchmark::State& s) {
+  準備();
+  for (auto _ : s) {
+    double sum = 0;
+    db::Query q(共通接続, "SELECT 金額 FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 = ?", {"1111", "202606"});
+    while (q.next()) sum += q.value(0).toDouble();
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_元帳一月_損益科目)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_元帳一月_現金)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_一月の索引走査)->Unit(benchmark::kMillisecond);
+
+TRELMONT_BENCH_MAIN()
