@@ -86,6 +86,72 @@ class TestGrid : public QObject {
     }
   }
 
+  void sortSelection_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("rowSel");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("colSel");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("order");
+    // Keys: column 1 "3 1 x 2 10", column 2 "b a a c a"; column 3 the row's
+    // original number.
+    QTest::newRow("one cell sorts every row, numbers by value")
+        << 2 << 2 << 1 << 1 << int(FlexGrid::GenericAscending) << "1 3 0 4 2";
+    QTest::newRow("descending: the text first")
+        << 4 << 4 << 1 << 1 << int(FlexGrid::GenericDescending) << "2 4 0 3 1";
+    QTest::newRow("rows of the selection only")
+        << 1 << 3 << 1 << 1 << int(FlexGrid::GenericAscending) << "1 0 2 3 4";
+    QTest::newRow("selection upwards") << 3 << 1 << 1 << 1 << int(FlexGrid::GenericAscending) << "1 0 2 3 4";
+    QTest::newRow("the selected column") << 5 << 5 << 2 << 2 << int(FlexGrid::GenericAscending) << "1 2 4 0 3";
+    QTest::newRow("two columns: the left one decides")
+        << 5 << 5 << 2 << 1 << int(FlexGrid::GenericAscending) << "1 3 0 4 2";
+  }
+  void sortSelection() {
+    QFETCH(int, row);
+    QFETCH(int, rowSel);
+    QFETCH(int, col);
+    QFETCH(int, colSel);
+    QFETCH(int, mode);
+    QFETCH(QString, order);
+    FlexGrid g;
+    g.setCols(4);
+    g.setRows(6);
+    const QStringList a{"3", "1", "x", "2", "10"}, b{"b", "a", "a", "c", "a"};
+    for (int i = 0; i < 5; ++i) {
+      g.setTextMatrix(i + 1, 1, a[i]);
+      g.setTextMatrix(i + 1, 2, b[i]);
+      g.setTextMatrix(i + 1, 3, QString::number(i));
+    }
+    g.setTextMatrix(0, 1, "heading");
+    g.setCurrent(row, col);
+    QCOMPARE(g.RowSel(), row);  // moving the current cell collapses the selection
+    g.setRowSel(rowSel);
+    g.setColSel(colSel);
+    g.SortSelection(FlexGrid::SortMode(mode));
+    QStringList got;
+    for (int r = 1; r < g.Rows(); ++r) got << g.TextMatrix(r, 3);
+    QCOMPARE(got.join(' '), order);
+    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("heading"));
+  }
+
+  void upToSevenFixedColumns() {
+    FlexGrid g;
+    g.setCols(9);
+    g.setRows(3);
+    g.setCellBackColor(1, 3, 0xC0FFFF);  // coloured by the screen
+    g.setCurrent(1, 2);
+    g.setFixedCols(9);
+    QCOMPARE(g.FixedCols(), 7);
+    QCOMPARE(g.Col(), 7);  // the current cell leaves the fixed columns
+    QVERIFY(g.CellBackColor(2, 5) != 0xFFFFFF);
+    QCOMPARE(g.CellBackColor(1, 3), 0xC0FFFF);
+    QTest::keyClick(g.table(), Qt::Key_Left);
+    QCOMPARE(g.Col(), 7);  // the keyboard does not enter them
+    g.setFixedCols(0);
+    QCOMPARE(g.CellBackColor(2, 5), 0xFFFFFF);
+    QCOMPARE(g.CellBackColor(1, 3), 0xC0FFFF);
+  }
+
   void sortByColumnsMovesWholeRows() {
     FlexGrid g;
     g.setCols(4);

@@ -57,7 +57,15 @@ class FlexGrid::Table : public QTableWidget {
     if (e->button() == Qt::LeftButton) {
       grid_->pressed_ = true;
       if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
-      if (at.isValid()) setCurrentCell(at.row(), at.column() < grid_->fixedCols_ ? grid_->firstFree() : at.column());
+      if (at.isValid()) {
+        const int c = at.column() < grid_->fixedCols_ ? grid_->firstFree() : at.column();
+        if (e->modifiers() & Qt::ShiftModifier) {
+          grid_->rowSel_ = at.row() + 1;
+          grid_->colSel_ = c;
+        } else {
+          setCurrentCell(at.row(), c);
+        }
+      }
     }
     e->accept();
     emit grid_->mouseDown(e->button(), row, col);
@@ -157,16 +165,31 @@ void FlexGrid::setCols(int cols) {
 }
 
 void FlexGrid::setFixedCols(int cols) {
-  cols = std::clamp(cols, 0, 1);
+  cols = std::clamp(cols, 0, 7);
   if (cols == fixedCols_) return;
+  const int before = fixedCols_;
   fixedCols_ = cols;
   if (table_->columnCount() < cols) setCols(cols);
-  // Column 0 changes its look; its texts stay.
-  for (int r = 0; r < table_->rowCount(); ++r)
-    if (QTableWidgetItem* it = table_->item(r, 0)) {
-      it->setData(Qt::BackgroundRole, cols ? QVariant(palette().brush(QPalette::Button)) : QVariant());
-      it->setTextAlignment(cols ? Qt::AlignLeft | Qt::AlignVCenter : alignments_[0]);
+  // The columns that change sides change their look; their texts stay.
+  const QColor button = palette().color(QPalette::Button);
+  for (int c = std::min(before, cols); c < std::max(before, cols) && c < table_->columnCount(); ++c) {
+    const bool fixed = c < cols;
+    for (int r = 0; r < table_->rowCount(); ++r) {
+      QTableWidgetItem* it = table_->item(r, c);
+      if (!it) continue;
+      const QBrush b = it->background();
+      if (c == 0 || (fixed ? b.style() == Qt::NoBrush : b.color() == button))
+        it->setData(Qt::BackgroundRole, fixed ? QVariant(palette().brush(QPalette::Button)) : QVariant());
+      it->setTextAlignment(fixed ? Qt::AlignLeft | Qt::AlignVCenter : alignments_[c]);
     }
+  }
+  // The current cell leaves the fixed columns.
+  if (table_->rowCount() > 0 && col_ < fixedCols_ && firstFree() != col_) {
+    quiet_ = true;
+    table_->setCurrentCell(std::max(row_ - 1, 0), firstFree());
+    quiet_ = false;
+    resync();
+  }
 }
 
 double FlexGrid::ColWidth(int col) const {
@@ -216,6 +239,8 @@ void FlexGrid::onCurrentChanged(int tableRow, int col) {
     resync();
     return;
   }
+  rowSel_ = tableRow + 1;
+  colSel_ = col;
   if (tableRow + 1 == row_ && col == col_) return;
   if (row_ >= 1) emit leaveCell(row_, col_);
   row_ = tableRow + 1;
@@ -233,6 +258,9 @@ void FlexGrid::resync() {
   const QModelIndex i = table_->currentIndex();
   row_ = i.isValid() ? i.row() + 1 : 0;
   if (i.isValid()) col_ = i.column();
+  rowSel_ = std::clamp(rowSel_, 0, std::max(Rows() - 1, 0));
+  colSel_ = std::clamp(colSel_, 0, std::max(Cols() - 1, 0));
+  if (rowSel_ == 0) rowSel_ = row_;
 }
 
 void FlexGrid::check(int row, int col) const {
@@ -329,11 +357,37 @@ void FlexGrid::setTopRow(int row) {
 bool FlexGrid::Redraw() const { return table_->updatesEnabled(); }
 void FlexGrid::setRedraw(bool on) { table_->setUpdatesEnabled(on); }
 
+void FlexGrid::setRowSel(int row) {
+  check(row, 0);
+  rowSel_ = row;
+}
+
+void FlexGrid::setColSel(int col) {
+  check(0, col);
+  colSel_ = col;
+}
+
+void FlexGrid::SortSelection(SortMode mode) {
+  if (Rows() < 2) return;
+  const int r1 = std::min(row_, rowSel_), r2 = std::max(row_, rowSel_);
+  const int c1 = std::min(col_, colSel_), c2 = std::max(col_, colSel_);
+  if (r1 == r2)
+    sortRows(mode, c1, c2, 1, Rows() - 1);
+  else
+    sortRows(mode, c1, c2, std::max(r1, 1), r2);
+}
+
 void FlexGrid::Sort(SortMode mode, int fromCol, int toCol) {
   if (toCol < fromCol) toCol = fromCol;
+  sortRows(mode, fromCol, toCol, 1, Rows() - 1);
+}
+
+void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int lastRow) {
   check(0, fromCol);
   check(0, toCol);
-  const int rows = table_->rowCount();
+  check(lastRow, 0);
+  const int base = firstRow - 1;  // table row of the first row sorted
+  const int rows = lastRow - firstRow + 1;
   const int cols = table_->columnCount();
   if (rows < 2) return;
 
@@ -347,7 +401,7 @@ void FlexGrid::Sort(SortMode mode, int fromCol, int toCol) {
   for (int r = 0; r < rows; ++r)
     for (int c = fromCol; c <= toCol; ++c) {
       Key k;
-      if (const QTableWidgetItem* it = table_->item(r, c)) k.text = it->text();
+      if (const QTableWidgetItem* it = table_->item(base + r, c)) k.text = it->text();
       if (generic) k.numeric = vb::IsNumeric(k.text, &k.number);
       keys[size_t(r)].push_back(k);
     }
@@ -388,10 +442,10 @@ void FlexGrid::Sort(SortMode mode, int fromCol, int toCol) {
   setRedraw(false);
   std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(rows));
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) taken[size_t(r)].push_back(table_->takeItem(r, c));
+    for (int c = 0; c < cols; ++c) taken[size_t(r)].push_back(table_->takeItem(base + r, c));
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c)
-      if (QTableWidgetItem* it = taken[size_t(order[size_t(r)])][size_t(c)]) table_->setItem(r, c, it);
+      if (QTableWidgetItem* it = taken[size_t(order[size_t(r)])][size_t(c)]) table_->setItem(base + r, c, it);
   setRedraw(redraw);
 }
 

@@ -3,8 +3,10 @@
 //
 // Indexing is the flex grid's: row 0 is the heading (fixed, drawn as the
 // table's header), data rows are 1 .. Rows() - 1; columns are 0 .. Cols() - 1,
-// of which the first FixedCols() (0 or 1) are fixed: drawn like the heading,
+// of which the first FixedCols() (0 to 7) are fixed: drawn like the heading,
 // never entered by the keyboard, a click there enters the first free column.
+// A cell coloured by the screen keeps its colour when its column becomes
+// fixed or free (column 0 alone takes the fixed look either way).
 // Row() and Col() name the current cell, always a data row; any cell,
 // heading included, is read and painted through the (row, col) accessors.
 // Out-of-range indexes throw std::out_of_range.
@@ -48,7 +50,7 @@ class FlexGrid : public QWidget {
   int Cols() const;
   void setCols(int cols);
   int FixedCols() const { return fixedCols_; }
-  void setFixedCols(int cols);  // 0 or 1
+  void setFixedCols(int cols);  // 0 to 7
 
   double ColWidth(int col) const;  // twips; 0 for a hidden column
   void setColWidth(int col, double twips);
@@ -90,6 +92,18 @@ class FlexGrid : public QWidget {
   // deciding first. Stable: rows with equal keys keep their order, also
   // descending. The current cell keeps its row and column.
   void Sort(SortMode mode, int fromCol, int toCol = -1);
+
+  // The selection: from the current cell (Row(), Col()) to (RowSel(),
+  // ColSel()). Moving the current cell collapses it onto that cell; a
+  // shift-click, or setting RowSel / ColSel, stretches it.
+  int RowSel() const { return rowSel_; }
+  int ColSel() const { return colSel_; }
+  void setRowSel(int row);
+  void setColSel(int col);
+  // The flex grid's sort of the selection: the rows from the selection's
+  // first to its last (every data row when it lies in one row), keyed by its
+  // columns from left to right. The heading row does not move.
+  void SortSelection(SortMode mode);
 
   // Shows the rows of a query, fetched to the end: its columns go to the
   // columns from FixedCols() on, Cols() becomes FixedCols() + the number of
@@ -138,6 +152,7 @@ class FlexGrid : public QWidget {
   void applyRowHeight();
   void onCurrentChanged(int tableRow, int col);
   void setMouse(int row, int col);
+  void sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int lastRow);
 
   Table* table_;
   int fixedCols_ = 0;
@@ -145,6 +160,8 @@ class FlexGrid : public QWidget {
   int col_ = 0;
   int mouseRow_ = -1;
   int mouseCol_ = -1;
+  int rowSel_ = 0;
+  int colSel_ = 0;
   bool quiet_ = false;     // the grid is moving the current cell itself
   bool pressed_ = false;   // a left press on the grid awaits its release
   QList<double> widths_;   // twips; < 0: the default width

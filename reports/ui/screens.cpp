@@ -4,6 +4,7 @@
 #include "reports/ui/daily_report_screen.h"
 #include "reports/ui/cheque_designer.h"
 #include "reports/ui/cheque_print_screen.h"
+#include "reports/ui/cross_tab_screen.h"
 #include "reports/ui/export_folder_dialog.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
@@ -21,4 +22,5 @@ void レポート画面登録() {
   screen_registry::型登録<各_決算書>(QStringLiteral("各_決算書"));
   screen_registry::型登録<各_買掛金帳>(QStringLiteral("各_買掛金帳"));
   screen_registry::型登録<各_総勘定元帳>(QStringLiteral("各_総勘定元帳"));
+  screen_registry::型登録<各_売上分析クロス集計>(QStringLiteral("各_売上分析クロス集計"));
 }

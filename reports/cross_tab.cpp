@@ -1,0 +1,512 @@
+#include "reports/cross_tab.h"
+
+#include <QDate>
+#include <QVariant>
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "books/journal_numbers.h"
+#include "common/byte_width.h"
+#include "common/dates.h"
+#include "common/globals.h"
+#include "common/lookups.h"
+#include "common/text_helpers.h"
+#include "platform/db.h"
+#include "platform/format.h"
+#include "platform/printing.h"
+
+namespace cross_tab {
+
+namespace {
+
+const QString 全品種 = QStringLiteral("全品種");
+const QString 主力品種 = QStringLiteral("主力品種");
+const QString 主力商品 = QStringLiteral("主力商品");
+const QString 全商品 = QStringLiteral("全商品");
+const QString 販売形態 = QStringLiteral("販売形態");
+const QString 担当者 = QStringLiteral("担当者");
+const QString 部門 = QStringLiteral("部門");
+
+double 偶数丸め(double v) {
+  // nearbyint follows the rounding mode; the default is to the even neighbour.
+  return std::nearbyint(v);
+}
+
+// A value of the tabulation as the grid receives it: whole numbers plainly,
+// others with the 15 digits of a double's text.
+QString 数値文字(double v) {
+  if (v == 0) return QStringLiteral("0");
+  if (std::fabs(v) < 1e15 && v == std::floor(v)) return QString::number(static_cast<long long>(v));
+  QString s = QString::number(v, 'f', std::max(0, 14 - int(std::floor(std::log10(std::fabs(v))))));
+  if (s.contains(u'.')) {
+    while (s.endsWith(u'0')) s.chop(1);
+    if (s.endsWith(u'.')) s.chop(1);
+  }
+  return s;
+}
+
+QString 文字(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+// Keys of the pivot's columns: a null first, numbers by value, texts as text.
+struct 列鍵比較 {
+  bool operator()(const QVariant& a, const QVariant& b) const {
+    if (a.isNull() || b.isNull()) return a.isNull() && !b.isNull();
+    const bool an = a.typeId() == QMetaType::LongLong || a.typeId() == QMetaType::Int ||
+                    a.typeId() == QMetaType::Double;
+    const bool bn = b.typeId() == QMetaType::LongLong || b.typeId() == QMetaType::Int ||
+                    b.typeId() == QMetaType::Double;
+    if (an && bn) return a.toDouble() < b.toDouble();
+    if (an != bn) return an;
+    return a.toString() < b.toString();
+  }
+};
+
+bool 主力(const QString& 項目) { return 項目 == 主力品種 || 項目 == 主力商品; }
+bool 商品別(const QString& 項目) { return 項目 == 主力商品 || 項目 == 全商品; }
+
+// The column that keys the time axis, as a fixed fragment.
+QString 時間鍵(const QString& 軸, bool 縦) {
+  if (軸 == u"時間") return 縦 ? QStringLiteral("時間") : QStringLiteral("時間 || '時'");
+  if (軸 == u"日間") return 縦 ? QStringLiteral("日") : QStringLiteral("substr(日付, 9, 2) || '日'");
+  if (軸 == u"月度") return QStringLiteral("処理年月");
+  if (軸 == u"年度") return QStringLiteral("処理年度");
+  if (軸 == u"曜日") return 縦 ? QStringLiteral("曜数") : QStringLiteral("曜日");
+  throw std::invalid_argument("cross_tab: unknown time axis");
+}
+
+QString 項目鍵(const QString& 項目) {
+  if (項目 == 担当者) return QStringLiteral("担当ID");
+  if (項目 == 部門) return QStringLiteral("部門ID");
+  if (項目 == 販売形態) return QStringLiteral("科目ID");
+  return QStringLiteral("分類1ID");
+}
+
+QString 期間条件(const 集計条件& c, QVariantList& 値) {
+  const QString& 軸 = c.時間軸;
+  QString sql;
+  if (軸 == u"時間" || 軸 == u"日間") {
+    // The end date counts whole: up to 0:00 of the next day, excluded.
+    const QDate e = QDate::fromString(c.終了, QStringLiteral("yyyy/MM/dd"));
+    値 << c.開始 << (e.isValid() ? e.addDays(1).toString(QStringLiteral("yyyy/MM/dd")) : c.終了);
+    sql = QStringLiteral("日付 >= ? AND 日付 < ?");
+  } else if (軸 == u"年度") {
+    値 << c.開始 << c.終了;
+    sql = QStringLiteral("処理年度 >= ? AND 処理年度 <= ?");
+  } else {
+    値 << c.開始 << c.終了;
+    sql = QStringLiteral("処理年月 >= ? AND 処理年月 <= ?");
+  }
+  if (主力(c.項目)) sql += QStringLiteral(" AND 分類1ID IN (SELECT 分類1ID FROM 販売主力商品リスト)");
+  return sql;
+}
+
+const QStringList& 曜日名() {
+  static const QStringList n{"日", "月", "火", "水", "木", "金", "土"};
+  return n;
+}
+
+// A row key shown in the grid with the time axis down.
+QString 時間表示(const QString& 軸, const QString& 鍵) {
+  if (軸 == u"月度") return 鍵.left(4) + u'/' + 鍵.mid(4, 2);
+  if (軸 == u"曜日") {
+    const int i = 鍵.toInt();
+    return i >= 1 && i <= 7 ? 曜日名()[i - 1] : 鍵;
+  }
+  return 鍵;
+}
+
+QString 時間見出し(const QString& 軸) {
+  if (軸 == u"日間") return QStringLiteral("日");
+  if (軸 == u"月度") return QStringLiteral("年／月度");
+  return 軸;  // 時間, 年度, 曜日
+}
+
+QString 項目名(const QString& 項目, const QString& 見出し) {
+  const QString k = 見出し.trimmed();
+  if (項目 == 担当者) return FUN担当者名取得(k);
+  if (項目 == 部門) {
+    if (k == u"<>") return QStringLiteral("登録外");
+    QString id = k;
+    return FUN部門名取得(id);
+  }
+  if (項目 == 販売形態) return FUN科目名取得(k);
+  return FUN分類1名取得(k);
+}
+
+}  // namespace
+
+QStringList 項目一覧(bool 部門あり) {
+  QStringList l{全品種, 主力品種, 主力商品, 全商品, 販売形態, 担当者};
+  if (部門あり) l << 部門;
+  return l;
+}
+
+QStringList 時間軸一覧() { return {"時間", "日間", "月度", "年度", "曜日"}; }
+
+bool 販売額集計(const QString& 項目) { return 項目 == 販売形態 || 項目 == 担当者 || 項目 == 部門; }
+
+void 商品統計用基本クエリー作成() {
+  QStringList 一覧;
+  int 最終 = -1;
+  売上科目一覧取得(一覧, 最終);
+  const QStringList 科目 = 一覧.mid(0, 最終 + 1);
+
+  // Weekday of a "yyyy/mm/dd …" text: 0 Sunday .. 6 Saturday.
+  const QString 曜 = QStringLiteral("CAST(strftime('%w', replace(substr(h.日付, 1, 10), '/', '-')) AS INTEGER)");
+  const QString 時 = QStringLiteral("iif(length(h.日付) >= 13, substr(h.日付, 12, 2), '00')");
+
+  db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_商品統計用"));
+  db::exec(共通接続, QStringLiteral(
+                        "CREATE TEMP TABLE TEMP_商品統計用 (仕訳番号 TEXT, 商品ID TEXT, 品名 TEXT, 販売金額 REAL, "
+                        "数 REAL, 原価額 REAL, 日付 TEXT, 処理年度 TEXT, 処理年月 TEXT, 日 TEXT, 曜日 TEXT, "
+                        "曜数 TEXT, 時間 TEXT, 分類1ID TEXT, 分類1名 TEXT)"));
+  db::exec(共通接続,
+           QStringLiteral("INSERT INTO temp.TEMP_商品統計用 "
+                          "SELECT s.仕訳番号, s.商品ID, g.品名, SUM(s.販売金額), SUM(s.数量 * -1), "
+                          "SUM(g.仕入単価 * s.数量 * -1), h.日付, m.処理年度, m.処理年月, "
+                          "substr(h.日付, 9, 2), substr('日月火水木金土', %1 + 1, 1), CAST(%1 + 1 AS TEXT), %2, "
+                          "g.分類1ID, c.分類1名 "
+                          "FROM 商品出納帳 s JOIN MT_商品 g ON g.商品ID = s.商品ID "
+                          "JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
+                          "JOIN MT_分類1 c ON c.分類1ID = g.分類1ID "
+                          "JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+                          "WHERE s.仕客ID < '200000' "
+                          "GROUP BY s.仕訳番号, s.商品ID, g.品名, h.日付, m.処理年度, m.処理年月, g.分類1ID, c.分類1名")
+               .arg(曜, 時));
+
+  db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_販売額統計用"));
+  db::exec(共通接続, QStringLiteral(
+                        "CREATE TEMP TABLE TEMP_販売額統計用 (仕訳番号 TEXT, 処理年度 TEXT, 処理年月 TEXT, "
+                        "販売金額 REAL, 日付 TEXT, 日 TEXT, 曜日 TEXT, 曜数 TEXT, 時間 TEXT, 担当ID INTEGER, "
+                        "担当者名 TEXT, 部門ID INTEGER, 部門名2 TEXT, 科目ID TEXT, 科目名 TEXT, 原価額 REAL)"));
+  if (!科目.isEmpty()) {
+    QStringList marks;
+    QVariantList 値;
+    for (const QString& k : 科目) {
+      marks << QStringLiteral("?");
+      値 << k;
+    }
+    // Amounts with the line's side, so a return lowers the sales; the cost
+    // of months up to 199911 was stored with the opposite sign.
+    db::exec(共通接続,
+             QStringLiteral("INSERT INTO temp.TEMP_販売額統計用 "
+                            "SELECT h.仕訳番号, m.処理年度, h.処理年月, SUM(j.金額 * j.貸借区分 * -1), h.日付, "
+                            "substr(h.日付, 9, 2), substr('日月火水木金土', %1 + 1, 1), CAST(%1 + 1 AS TEXT), %2, "
+                            "p.担当ID, p.担当者名, b.部門ID, ifnull(b.部門名, '登録外'), a.科目ID, a.科目名, "
+                            "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1) AS 原価値 "
+                            "FROM 主仕訳 h JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 "
+                            "JOIN MT_勘定科目 a ON a.科目ID = j.科目ID "
+                            "LEFT JOIN 部門A b ON b.部門ID = j.部門1 "
+                            "JOIN 担当者 p ON p.担当ID = j.担当者 "
+                            "JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+                            "WHERE j.科目ID IN (%3) "
+                            "GROUP BY h.仕訳番号, m.処理年度, h.処理年月, h.日付, p.担当ID, p.担当者名, b.部門ID, "
+                            "b.部門名, a.科目ID, a.科目名, 原価値")
+                 .arg(曜, 時, marks.join(u',')),
+             値);
+  }
+  // The tabulations read period slices of these tables.
+  db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_商品統計用 ON TEMP_商品統計用 (処理年月, 日付)"));
+  db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月, 日付)"));
+}
+
+集計結果 集計実行(const 集計条件& c) {
+  const bool 販売 = 販売額集計(c.項目);
+  const bool 縦 = c.縦方向;
+  const QString 表 = 販売 ? QStringLiteral("temp.TEMP_販売額統計用") : QStringLiteral("temp.TEMP_商品統計用");
+  const QString 量 = c.集計項目 == 数量 && !販売 ? QStringLiteral("数") : QStringLiteral("販売金額");
+
+  // Row keys: the shown ones first; then those that only order or group.
+  QStringList 行鍵, 並べ;
+  int 表示数 = 1;
+  if (縦) {
+    行鍵 << 時間鍵(c.時間軸, true);
+    並べ = 行鍵;
+  } else if (販売) {
+    行鍵 << 項目鍵(c.項目) << (c.項目 == 担当者 ? QStringLiteral("担当者名")
+                               : c.項目 == 部門 ? QStringLiteral("部門名2")
+                                                : QStringLiteral("科目名"));
+    表示数 = 2;
+    並べ = 行鍵;
+  } else if (商品別(c.項目)) {
+    行鍵 << QStringLiteral("分類1名") << QStringLiteral("品名") << QStringLiteral("分類1ID");
+    表示数 = 2;
+    並べ = {QStringLiteral("分類1ID"), QStringLiteral("品名"), QStringLiteral("分類1名")};
+  } else {
+    行鍵 << QStringLiteral("分類1名") << QStringLiteral("分類1ID");
+    並べ = {QStringLiteral("分類1ID"), QStringLiteral("分類1名")};
+  }
+  const QString 列鍵 = 縦 ? 項目鍵(c.項目) : 時間鍵(c.時間軸, false);
+
+  QVariantList 値;
+  const QString 条件 = 期間条件(c, 値);
+  const QString 数列 = 販売 ? QStringLiteral("0") : QStringLiteral("SUM(数)");
+  const QString sql = QStringLiteral("SELECT %1, %2, SUM(%3), SUM(販売金額), SUM(販売金額 - 原価額), %4 FROM %5 "
+                                     "WHERE %6 GROUP BY %1, %2 ORDER BY %7")
+                          .arg(行鍵.join(u','), 列鍵, 量, 数列, 表, 条件, 並べ.join(u','));
+
+  struct 行 {
+    QVariantList 鍵;
+    double 金額 = 0, 差益 = 0, 数 = 0;
+    std::map<QVariant, double, 列鍵比較> 値;
+  };
+  QList<行> 行々;
+  std::set<QVariant, 列鍵比較> 列々;
+  {
+    db::Query q(共通接続, sql, 値);
+    const int n = int(行鍵.size());
+    while (q.next()) {
+      QVariantList 鍵;
+      for (int i = 0; i < n; ++i) 鍵 << q.value(i);
+      if (行々.isEmpty() || 行々.last().鍵 != 鍵) 行々.append(行{鍵, 0, 0, 0, {}});
+      行& r = 行々.last();
+      const QVariant k = q.value(n);
+      if (c.時間軸 == u"曜日" && !縦 && !曜日名().contains(文字(k))) continue;
+      r.値[k] += q.value(n + 1).toDouble();
+      r.金額 += q.value(n + 2).toDouble();
+      r.差益 += q.value(n + 3).toDouble();
+      r.数 += q.value(n + 4).toDouble();
+      列々.insert(k);
+    }
+  }
+  集計結果 結果;
+  if (行々.isEmpty()) return 結果;
+
+  // Pivot columns and their headings.
+  QList<QVariant> 列(列々.begin(), 列々.end());
+  if (!縦 && c.時間軸 == u"曜日") {
+    列.clear();
+    for (const QString& w : 曜日名()) 列 << QVariant(w);
+  }
+  QStringList 列見出し;
+  for (const QVariant& k : 列) {
+    const QString t = k.isNull() ? QStringLiteral("<>") : 文字(k);
+    if (縦) {
+      列見出し << 項目名(c.項目, t);
+    } else if (c.時間軸 == u"月度") {
+      列見出し << FUN日付変換(t.left(4) + u'/' + t.mid(4, 2) + QStringLiteral("/01"), QStringLiteral("gee/mm"), 日付エラー文);
+    } else if (c.時間軸 == u"年度") {
+      列見出し << FUN日付変換(t + QStringLiteral("/01/01"), QStringLiteral("gee"), 日付エラー文);
+    } else {
+      列見出し << t;
+    }
+  }
+
+  const QStringList 要約{"販売額", "差益", "差益率"};
+  if (縦) {
+    結果.見出し << 時間見出し(c.時間軸) << 要約;
+  } else if (販売) {
+    結果.見出し << QStringLiteral("ID")
+               << (c.項目 == 担当者 ? QStringLiteral("担当者名")
+                   : c.項目 == 部門 ? QStringLiteral("部門名2")
+                                    : QStringLiteral("科目名"))
+               << 要約;
+  } else {
+    結果.見出し << c.分類見出し;
+    if (商品別(c.項目)) 結果.見出し << QStringLiteral("品名");
+    結果.見出し << 要約 << QStringLiteral("数量");
+  }
+  結果.見出し << 列見出し;
+
+  // Cells: INT is the floor; quantities across keep their fractions.
+  const bool 切捨て = !(c.集計項目 == 数量 && !縦);
+  for (const 行& r : 行々) {
+    QStringList 行文字;
+    for (int i = 0; i < 表示数; ++i) {
+      const QString t = 文字(r.鍵[i]);
+      行文字 << (縦 ? 時間表示(c.時間軸, t) : t);
+    }
+    const double 金額 = std::floor(r.金額);
+    const double 差益 = std::floor(r.差益);
+    行文字 << 数値文字(金額) << 数値文字(差益) << 数値文字(金額 != 0 ? 差益 / 金額 * 100 : 0);
+    if (!縦 && !販売) 行文字 << 数値文字(r.数);
+    for (const QVariant& k : 列) {
+      const auto it = r.値.find(k);
+      行文字 << (it == r.値.end() ? QString() : 数値文字(切捨て ? std::floor(it->second) : it->second));
+    }
+    結果.行 << 行文字;
+  }
+  return 結果;
+}
+
+double 先頭数値(const QString& 文字) {
+  int i = 0;
+  const int n = int(文字.size());
+  while (i < n && 文字[i] == u' ') ++i;
+  QString s;
+  if (i < n && (文字[i] == u'-' || 文字[i] == u'+')) s += 文字[i++];
+  bool 点 = false, 数字 = false;
+  while (i < n) {
+    const QChar ch = 文字[i];
+    if (ch.isDigit() && ch.unicode() < 128) {
+      s += ch;
+      数字 = true;
+    } else if (ch == u'.' && !点) {
+      s += ch;
+      点 = true;
+    } else {
+      break;
+    }
+    ++i;
+  }
+  if (数字 && i + 1 < n && (文字[i] == u'e' || 文字[i] == u'E')) {
+    QString e = QStringLiteral("e");
+    int j = i + 1;
+    if (j < n && (文字[j] == u'-' || 文字[j] == u'+')) e += 文字[j++];
+    const int d0 = j;
+    while (j < n && 文字[j].isDigit() && 文字[j].unicode() < 128) e += 文字[j++];
+    if (j > d0) s += e;
+  }
+  return 数字 ? s.toDouble() : 0;
+}
+
+QString FUN書式文字(double 値) {
+  if (値 == 0) return {};
+  const double m = 偶数丸め(std::fabs(値) * 1000);
+  if (m == 0) return QStringLiteral("0");
+  const double 整数 = std::floor(m / 1000);
+  const int 小数 = int(m - 整数 * 1000);
+  QString 整 = QString::number(整数, 'f', 0);
+  for (int i = int(整.size()) - 3; i > 0; i -= 3) 整.insert(i, u',');
+  QString s = (値 < 0 ? QStringLiteral("-") : QString()) + 整;
+  if (小数 != 0) {
+    QString f = QStringLiteral("%1").arg(小数, 3, 10, QLatin1Char('0'));
+    while (f.endsWith(u'0')) f.chop(1);
+    s += u'.' + f;
+  }
+  return s;
+}
+
+QString 合計差益率(double 販売額合計, double 差益合計) {
+  if (販売額合計 == 0) return {};
+  const double r = 偶数丸め(差益合計 / 販売額合計 * 100 * 10) / 10;
+  if (r == 0) return QStringLiteral("0");
+  QString s = QString::number(r, 'f', 1);
+  if (s.endsWith(u".0")) s.chop(2);
+  return s;
+}
+
+// --- printing -------------------------------------------------------------
+
+頁割り 縦横の頁数算出(const 印刷表& 表) {
+  頁割り 割;
+  float 幅 = 0;
+  const int 最終列 = 表.列数 - 1;
+  for (int c = 0; c <= 最終列; ++c) {
+    幅 += float(表.列幅(c) * 1.1);
+    if (幅 > 13000) {
+      割.横区切り列 << c;
+      幅 = 0;
+    }
+  }
+  if (幅 != 0) 割.横区切り列 << 最終列;
+  const int 最終行 = 表.行数 - 1;
+  for (int i = 1; i <= 最終行; ++i)
+    if (i % 34 == 0) 割.縦区切り行 << i;
+  if (最終行 % 34 != 0) 割.縦区切り行 << 最終行;
+  割.行高 = 270;
+  割.列見出し = QStringList{QString()};
+  割.列幅 = QList<double>{0};
+  for (int c = 1; c <= 最終列; ++c) {
+    const QString h = 表.文字(0, c);
+    double w = float(表.列幅(c) * 1.1);
+    if (h == u"品名") w = float(w * 1.3);
+    割.列見出し << h;
+    割.列幅 << w;
+  }
+  return 割;
+}
+
+namespace {
+
+bool 素通し(const QString& h, const QString& 分類見出し) {
+  static const QStringList l{"品名", "時間", "日", "月度", "年／月度", "年度", "曜日", "ID", "科目名"};
+  return h == 分類見出し || l.contains(h);
+}
+
+QString 右寄せ(const QString& s, int n) { return vb::Format(s, QString(n, u'@')); }
+
+}  // namespace
+
+QString FUNデータ成型(const QString& 文字, const QString& 見出し, const QString& 分類見出し) {
+  if (素通し(見出し, 分類見出し)) return 文字;
+  if (見出し == u"差益率") return 右寄せ(vb::Format(文字, QStringLiteral("#0.0")), 7);
+  if (見出し == u"数量") {
+    QString t = 文字;
+    return 右寄せ(FUN数量文字2(FUNコンマ除去数値(t)), 8);
+  }
+  if (見出し == u"No") return 右寄せ(vb::Format(文字, QStringLiteral("#")), 5);
+  return 右寄せ(vb::Format(文字, QStringLiteral("#,###")), 11);
+}
+
+QString FUNヘッダーデータ成型(const QString& 見出し, const QString& 分類見出し) {
+  if (素通し(見出し, 分類見出し)) return 見出し;
+  if (見出し == u"差益率") return 右寄せ(見出し, 5);
+  if (見出し == u"数量") return 右寄せ(見出し, 4);
+  if (見出し == u"販売額" || 見出し == u"原価" || 見出し == u"差益")
+    return 右寄せ(見出し, 8);
+  if (見出し == u"No") return 右寄せ(見出し, 5);
+  if (FUNバイト長(見出し) > 見出し.size()) return 右寄せ(見出し, 8);
+  return 右寄せ(見出し, 11);
+}
+
+void 一頁分描画(printing::キャンバス& p, const 印刷表& 表, const 頁割り& 割, int v, int h, const QString& 期間,
+               const QString& 分類見出し) {
+  const double 行高 = 割.行高;
+  const int 先列 = 割.横区切り列[h - 1] + 1;
+  const int 末列 = 割.横区切り列[h];
+  auto 印字 = [&](double x, double y, const QString& s) {
+    p.CurrentX = x;
+    p.CurrentY = y;
+    p.Print(s);
+  };
+
+  // Heading block.
+  int L = 1;
+  印字(13300, L * 行高, QStringLiteral("P. %1　-　%2").arg(v).arg(h));
+  印字(300, L * 行高, QStringLiteral("集計期間 [ ") + 期間 + QStringLiteral(" ]"));
+  L += 2;
+  印字(0, L * 行高, 右寄せ(QStringLiteral("No"), 5));
+  double x = 0;
+  for (int c = 先列; c <= 末列; ++c) {
+    const double w = 割.列幅[c];
+    if (w <= 90) continue;
+    x += w;
+    QString s = FUNヘッダーデータ成型(割.列見出し[c], 分類見出し);
+    if (FUNバイト長(s.trimmed()) > w / 100) s = s.left(int(w / 200));
+    印字(x, L * 行高, s);
+  }
+  L += 1;
+  印字(0, L * 行高, QString(146, u'-'));
+
+  // Body rows.
+  for (int r = 割.縦区切り行[v - 1] + 1; r <= 割.縦区切り行[v]; ++r) {
+    ++L;
+    印字(0, L * 行高, 右寄せ(QString::number(r), 5));
+    x = 0;
+    bool 二行 = false;
+    for (int c = 先列; c <= 末列; ++c) {
+      const double w = std::nearbyint(割.列幅[c]);
+      if (w <= 90) continue;
+      const QString t = FUNデータ成型(表.文字(r, c).trimmed(), 割.列見出し[c], 分類見出し);
+      x += w;
+      const int n = int(std::nearbyint(w / 100));
+      if (FUNバイト長(t) > n) {
+        int16_t 幅 = int16_t(n);
+        QString 前, 後;
+        バイト幅分割(t, 幅, 前, 後);
+        印字(x, L * 行高, 前.trimmed());
+        印字(x, (L + 1) * 行高 - 50, 後.trimmed());
+        二行 = true;
+      } else {
+        印字(x, L * 行高, t);
+      }
+    }
+    if (二行) ++L;
+  }
+}
+
+}  // namespace cross_tab
