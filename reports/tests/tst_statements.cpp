@@ -8,6 +8,7 @@
 #include "platform/printing.h"
 #include "reports/statements.h"
 #include "reports/statements_print.h"
+#include "reports/ui/general_ledger_window.h"
 #include "reports/ui/screens.h"
 #include "reports/ui/statements_screen.h"
 #include "common/ui/ledger_refresh.h"
@@ -245,10 +246,11 @@ class StatementsTest : public QObject {
     QVERIFY(名札(*w, "商    品")->styleSheet().contains("black"));
     QTest::mouseClick(名札(*w, "商    品"), Qt::LeftButton);
     QCOMPARE(beeps.count, 1);
-    PlaceholderScreen::全記録().clear();
     QTest::mouseClick(名札(*w, "買 掛 金"), Qt::LeftButton);
-    QVERIFY(PlaceholderScreen::全記録().join("|").contains("決算書から元帳表示"));
-    QVERIFY(PlaceholderScreen::全記録().join("|").contains("2112"));
+    auto* 元帳 = qobject_cast<GeneralLedgerWindow*>(screen_registry::表示中("各_総勘定元帳"));
+    QVERIFY(元帳);
+    QCOMPARE(元帳->findChild<QLabel*>("Lbl科目ID")->text().trimmed(), QString("2112"));
+    delete 元帳;
 
     QTest::keyClick(w->Com貸借対照書, Qt::Key_P, Qt::NoModifier, 'p');  // lower case does nothing
     QTest::keyClicks(w->Com損益計算書, "p");

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "books/ui/month_end_inventory_dialog.h"
-#include "common/ui/screen_registry.h"
+#include "reports/ui/general_ledger_window.h"
 
 namespace statements_hooks {
 
@@ -13,12 +13,7 @@ std::function<int32_t(const QString&)> FUN棚卸し額設定 = [](const QString&
 
 std::function<void(const QString&, const QString&)> 決算書から元帳表示 = [](const QString& 処理年月,
                                                                             const QString& 科目ID) {
-  const QString 名 = QStringLiteral("各_総勘定元帳");
-  QWidget* w = screen_registry::表示中(名);
-  if (!w) w = screen_registry::作成(名);
-  w->show();
-  w->raise();
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("決算書から元帳表示"), {処理年月, 科目ID});
+  general_ledger_window::決算書から元帳表示(処理年月, 科目ID, nullptr);
 };
 
 }  // namespace statements_hooks

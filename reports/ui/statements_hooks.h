@@ -1,6 +1,5 @@
 #pragma once
-// The statements window's calls into screens of other areas, replaceable by
-// tests. The ledger is reached by name through the screen registry.
+// The statements window's calls into other screens, replaceable by tests.
 #include <QString>
 #include <cstdint>
 #include <functional>
