@@ -82,10 +82,12 @@ void 買掛帳出力::買掛帳出力開始(const QString& 仕先ID, const QStri
   残金額累計 = FUN前月までの買掛残高(仕先ID, 開始年月);
   行_.clear();
   位置_ = 0;
+  // "+j.科目ID" keeps the planner from walking every payable line of the
+  // account for each of the supplier's journals.
   db::Query q(共通接続,
               "SELECT k.仕訳番号, k.摘要文, s.日付, s.伝票番号, j.処理年月, j.金額, j.貸借区分 "
               "FROM 買掛元帳 k JOIN 主仕訳 s ON s.仕訳番号 = k.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = k.仕訳番号 "
-              "WHERE s.処理年月 BETWEEN ? AND ? AND k.仕先ID = ? AND j.科目ID = ? "
+              "WHERE s.処理年月 BETWEEN ? AND ? AND k.仕先ID = ? AND +j.科目ID = ? "
               "ORDER BY s.処理年月, substr(s.日付, 1, 10), s.仕訳番号",
               {開始年月, 終了年月, 仕先ID, 買掛金科目ID});
   while (q.next()) {

@@ -1,5 +1,7 @@
 #include "tests/support/test_main.h"
 
+#include "platform/printing.h"
+
 #include <QApplication>
 #include <QtTest>
 #include <cstdio>
@@ -25,7 +27,10 @@ std::map<std::string, 単位>& 単位表() {
 
 std::unique_ptr<QCoreApplication> 画面アプリ(int& argc, char** argv) {
   QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-  return std::make_unique<QApplication>(argc, argv);
+  auto a = std::make_unique<QApplication>(argc, argv);
+  // The program's own font faces, as it sets them at start.
+  printing::フォント置換();
+  return a;
 }
 
 bool 試験登録(const char* ソース, アプリ作成 アプリ, std::function<std::unique_ptr<QObject>()> 作成) {
