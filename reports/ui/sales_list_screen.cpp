@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <algorithm>
 
 #include "common/dates.h"
@@ -42,6 +44,23 @@ constexpr double 枠左 = 135, 枠上 = 60;
 constexpr double 縦棒幅 = 255, 横棒高 = 255;
 constexpr double 画面フォント = 9.75;
 
+// A view button whose two-part caption wraps inside it.
+class 折返し釦 : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    o.text.clear();
+    p.drawControl(QStyle::CE_PushButton, o);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text().simplified());
+  }
+};
+
 template <class T>
 T* 部品(QWidget* 親, const char* 名, T* w) {
   w->setParent(親);
@@ -50,7 +69,7 @@ T* 部品(QWidget* 親, const char* 名, T* w) {
 }
 
 QPushButton* 釦(QWidget* 親, const char* 名, const QString& 題, int x, int y, int 幅, int 高, const QString& ヒント = {}) {
-  auto* b = 部品(親, 名, new QPushButton(題));
+  auto* b = 部品(親, 名, 高 > 400 ? new 折返し釦(題) : new QPushButton(題));
   b->setGeometry(twips(x, y, 幅, 高));
   b->setToolTip(ヒント);
   b->setFocusPolicy(Qt::StrongFocus);
@@ -90,12 +109,7 @@ SalesListScreen::SalesListScreen(QWidget* parent) : QDialog(parent) {
   setModal(true);
 
   Frame1 = 部品(this, "Frame1", new QFrame);
-  Frame1->setAutoFillBackground(true);
-  {
-    QPalette p = Frame1->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    Frame1->setPalette(p);
-  }
+  Frame1->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: white; }"));
   Picture内側 = 部品(Frame1, "Picture内側", new QLabel);
   Picture内側->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   VScroll1 = 部品(this, "VScroll1", new QScrollBar(Qt::Vertical));
@@ -137,8 +151,6 @@ SalesListScreen::SalesListScreen(QWidget* parent) : QDialog(parent) {
                      QStringLiteral("集計されたデータを ＥＸＥＬで 見られるデータにして 保存します"));
   Com印刷 = 釦(f, "Com印刷", QStringLiteral("印　刷"), 615, 4800, 1350, 405, QStringLiteral("表示中の 帳票を 印刷します"));
   Comキャンセル = 釦(f, "Comキャンセル", QStringLiteral("閉じる"), 615, 5265, 1350, 405);
-  for (QPushButton* b : {Com形態別売日計表, Com形態別売上一覧表, Com担当別売日計表, Com部門別, Com売上推移グラフ})
-    b->setStyleSheet(QStringLiteral("text-align: center;"));
   鍵札(f, "Lbl1", QStringLiteral("1"), 300, 1050);
   鍵札(f, "Lbl3", QStringLiteral("2"), 300, 1620);
   鍵札(f, "Lbl2", QStringLiteral("3"), 300, 2175);
