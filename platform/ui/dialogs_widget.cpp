@@ -2,9 +2,11 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
 
 #include "platform/colour.h"
 #include "platform/dialogs.h"
+#include "platform/screen.h"
 
 namespace dialogs {
 
@@ -20,6 +22,17 @@ void 導入Widgets() {
         const QColor c = QColorDialog::getColor(colour::fromVb(r.初期色), parent, r.題名);
         if (!c.isValid()) return std::nullopt;
         return QString::number(colour::toVb(c));
+      }
+      case 要求::入力: {
+        QInputDialog d(parent);
+        d.setWindowTitle(r.題名);
+        d.setLabelText(r.本文);
+        d.setTextValue(r.初期値);
+        d.setOkButtonText(QStringLiteral("OK"));
+        d.setCancelButtonText(QStringLiteral("キャンセル"));
+        d.move(screen::twipsToPixelsX(r.位置.x()), screen::twipsToPixelsY(r.位置.y()));
+        if (d.exec() != QDialog::Accepted) return std::nullopt;
+        return d.textValue();
       }
       case 要求::アドレス:
         if (!QDesktopServices::openUrl(QUrl::fromEncoded(r.初期値.toLatin1(), QUrl::StrictMode))) return std::nullopt;

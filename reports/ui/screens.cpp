@@ -10,6 +10,7 @@
 #include "reports/ui/trial_balance_screen.h"
 #include "reports/ui/payables_ledger_screen.h"
 #include "reports/ui/general_ledger_window.h"
+#include "reports/ui/sales_list_screen.h"
 
 void レポート画面登録() {
   // Shown modally by FUN保存先フォルダー選択, which reads its answer.
@@ -23,4 +24,6 @@ void レポート画面登録() {
   screen_registry::型登録<各_買掛金帳>(QStringLiteral("各_買掛金帳"));
   screen_registry::型登録<各_総勘定元帳>(QStringLiteral("各_総勘定元帳"));
   screen_registry::型登録<各_売上分析クロス集計>(QStringLiteral("各_売上分析クロス集計"));
+  // Opened modally, without arguments, by the sales analysis menu.
+  screen_registry::型登録<各_売上一覧_当月分>(QStringLiteral("各_売上一覧_当月分"));
 }

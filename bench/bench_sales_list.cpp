@@ -1,0 +1,77 @@
+// The monthly sales list's day table by sales form and the daily business
+// report of one month on a book of 1,000,000 journal lines (500,000
+// journals over twelve months, a quarter of them with goods going out):
+// the table reads the month's sales lines and their costs; the report reads
+// the journals of its month and composes its three day books.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
+
+#include "bench/big_book.h"
+#include "common/globals.h"
+#include "reports/daily_report.h"
+#include "reports/sales_list.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 仕訳数 = 500000;
+constexpr int 商品数 = 2000;
+const QString 月 = QStringLiteral("202510");
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  大きな帳簿作成(仕訳数);
+  db::Transaction t(共通接続);
+  QSqlQuery 品(共通接続.database()), 出(共通接続.database());
+  品.prepare("INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 管理, 分類1ID) VALUES (?, '品', ?, 1, '0001')");
+  出.prepare(
+      "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月) "
+      "SELECT 仕訳番号, ?, -1, 1000, -1, '100000', 処理年月 FROM 主仕訳 WHERE 仕訳番号 = ?");
+  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
+    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+  };
+  for (int p = 0; p < 商品数; ++p) 実行(品, {QString::number(100000 + p), 50 + p % 500});
+  for (int i = 0; i < 仕訳数; i += 4) 実行(出, {QString::number(100000 + i % 商品数), QString::number(10000000 + i)});
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+}
+
+void BM_形態別売上日計表(benchmark::State& state) {
+  for (auto _ : state) {
+    売上一覧状態 s;
+    s.月度設定(月);
+    集計形態別日計(s);
+    benchmark::DoNotOptimize(形態別売上日計表行(s));
+  }
+}
+BENCHMARK(BM_形態別売上日計表)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_営業日報(benchmark::State& state) {
+  for (auto _ : state) {
+    日報状態 s;
+    s.日報月度 = 月;
+    s.売上科目読込み();
+    benchmark::DoNotOptimize(売上日報出力(s, false));
+    benchmark::DoNotOptimize(現金日計表出力(s, false));
+    benchmark::DoNotOptimize(振替伝票出力(s, false));
+  }
+}
+BENCHMARK(BM_営業日報)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  準備();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  帳簿.reset();
+  return 0;
+}
