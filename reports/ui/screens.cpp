@@ -1,6 +1,7 @@
 #include "reports/ui/screens.h"
 
 #include "common/ui/screen_registry.h"
+#include "reports/ui/annual_report_screen.h"
 #include "reports/ui/daily_report_screen.h"
 #include "reports/ui/cheque_designer.h"
 #include "reports/ui/cheque_print_screen.h"
@@ -17,4 +18,5 @@ void レポート画面登録() {
   screen_registry::型登録<Form小切手デザイン設定>(QStringLiteral("Form小切手デザイン設定"));
   screen_registry::型登録<各_試算表>(QStringLiteral("各_試算表"));
   screen_registry::型登録<各_決算書>(QStringLiteral("各_決算書"));
+  screen_registry::型登録<各_決算書_報告用>(QStringLiteral("各_決算書_報告用"));
 }
