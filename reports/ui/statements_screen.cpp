@@ -183,8 +183,10 @@ bool StatementsScreen::eventFilter(QObject* o, QEvent* e) {
     else if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
       close();
       return true;
-    }
-    return false;
+    } else
+      return false;
+    // taken here: the parents watch the keys too and would run it again
+    return true;
   }
   if (o == Com在庫額設定 && e->type() == QEvent::FocusIn) d_.棚卸額確認値 = int32_t(std::nearbyint(d_.月末棚卸額));
   if (e->type() == QEvent::MouseButtonPress) {
