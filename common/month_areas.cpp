@@ -84,7 +84,10 @@ QDate 締め日(int y, int m, int c) { return 日付組立(y, m, std::min(c, 月
 // First and last day of the month area; false for a closing method the
 // table does not define.
 bool 月度境界(const QString& 処理年月, QDate& 開始日, QDate& 終了日) {
-  const int c = FUN締日(処理年月);
+  // A month-end closing day is each month's own end (締め日 clamps 31), not
+  // the day count of 処理年月 carried into its neighbours.
+  const int 保存 = 保存締日(行読込み(範囲内(処理年月)));
+  const int c = 保存 <= 28 ? 保存 : 31;
   const int k = FUN締切法(処理年月);
   const int y = 年(処理年月), m = 月(処理年月);
   switch (k) {

@@ -293,6 +293,35 @@ class StatementsTest : public QObject {
     印刷物保存("決算書");
     printing::システムプリンター設定(元);
   }
+
+  // A command key runs once, though every parent of the focused button
+  // watches the keys.
+  void allPrintKeyRunsOnce() {
+    帳簿 b;
+    b.例の月();
+    MsgResponder msg;
+    BeepCounter beeps;
+    auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+    const auto 元 = printing::システムプリンター設定(一覧);
+    QVERIFY(printing::プリンター切替("記録"));
+    {
+      各_決算書 w;
+      w.show();
+      msg.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbYes});
+      QTest::keyClicks(w.Com損益計算書, "Z");
+      QStringList 題;
+      bool 新 = false;
+      for (const auto& x : 一覧->記録先("記録")->一覧) {
+        if (x.種類 == printing::記録::文書開始) 新 = true;
+        if (x.種類 == printing::記録::文字 && 新) {
+          題 << x.文字列;
+          新 = false;
+        }
+      }
+      QCOMPARE(題, QStringList({"【 貸借対照表  】", "【  損益計算書  】", "【  経 費  明 細  】"}));
+    }
+    printing::システムプリンター設定(元);
+  }
 };
 
 TRELMONT_TEST_MAIN(StatementsTest)

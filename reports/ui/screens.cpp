@@ -1,6 +1,7 @@
 #include "reports/ui/screens.h"
 
 #include "common/ui/screen_registry.h"
+#include "reports/ui/annual_report_screen.h"
 #include "reports/ui/daily_report_screen.h"
 #include "reports/ui/cheque_designer.h"
 #include "reports/ui/cheque_print_screen.h"
@@ -26,4 +27,5 @@ void レポート画面登録() {
   screen_registry::型登録<各_売上分析クロス集計>(QStringLiteral("各_売上分析クロス集計"));
   // Opened modally, without arguments, by the sales analysis menu.
   screen_registry::型登録<各_売上一覧_当月分>(QStringLiteral("各_売上一覧_当月分"));
+  screen_registry::型登録<各_決算書_報告用>(QStringLiteral("各_決算書_報告用"));
 }

@@ -30,6 +30,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/deferred_error.h"
 #include "reports/statements_print.h"
+#include "reports/ui/annual_report_screen.h"
 #include "reports/ui/statements_hooks.h"
 
 using screen_place::twips;
@@ -182,8 +183,10 @@ bool StatementsScreen::eventFilter(QObject* o, QEvent* e) {
     else if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
       close();
       return true;
-    }
-    return false;
+    } else
+      return false;
+    // taken here: the parents watch the keys too and would run it again
+    return true;
   }
   if (o == Com在庫額設定 && e->type() == QEvent::FocusIn) d_.棚卸額確認値 = int32_t(std::nearbyint(d_.月末棚卸額));
   if (e->type() == QEvent::MouseButtonPress) {
@@ -382,12 +385,9 @@ void StatementsScreen::Com報告用決算書_Click() {
   const QString 名 = QStringLiteral("各_決算書_報告用");
   QWidget* w = screen_registry::表示中(名);
   if (!w) w = screen_registry::作成(名);
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-    QStringList 引数{d_.表示年月, QString::number(d_.科目件数), QString::number(d_.期首棚卸額, 'f', 0),
-                     QString::number(d_.月末棚卸額, 'f', 0)};
-    for (int16_t e : d_.区分末尾) 引数 << QString::number(e);
-    p->呼出し(QStringLiteral("報告用決算書"), 引数);
-  }
+  if (auto* r = qobject_cast<AnnualReportScreen*>(w))
+    r->報告用決算書(d_.表示年月, int16_t(d_.科目件数), d_.科目ID配列, d_.科目名配列, d_.累計額配列, d_.期首棚卸額,
+                    d_.月末棚卸額, d_.区分末尾);
 }
 
 void StatementsScreen::Com在庫額設定_Click() {
