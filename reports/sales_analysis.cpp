@@ -356,3 +356,13 @@ namespace {
 }
 
 }  // namespace sales_analysis
+
+namespace sales_analysis {
+
+bool 売上データ有り() {
+  db::Query q(共通接続,
+              "SELECT EXISTS (SELECT 1 FROM 主仕訳 h JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 WHERE j.科目ID LIKE '41%')");
+  return q.next() && q.value(0).toInt() != 0;
+}
+
+}  // namespace sales_analysis

@@ -85,3 +85,8 @@ void 年度別集計印刷(const workbook::表源& 表, printing::キャンバ�
 書込み結果 EXCEL_年度別集計_書込み(const QString& 保存先フォルダー, const QString& 開始年月, const QString& 終了年月);
 
 }  // namespace sales_analysis
+
+namespace sales_analysis {
+// Whether the books hold any sales line of a journal.
+bool 売上データ有り();
+}  // namespace sales_analysis

@@ -5,6 +5,9 @@
 #include "reports/ui/cheque_designer.h"
 #include "reports/ui/cheque_print_screen.h"
 #include "reports/ui/export_folder_dialog.h"
+#include "reports/ui/goods_class_analysis_screen.h"
+#include "reports/ui/sales_analysis_menu.h"
+#include "reports/ui/sales_analysis_screen.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
 
@@ -17,4 +20,7 @@ void レポート画面登録() {
   screen_registry::型登録<Form小切手デザイン設定>(QStringLiteral("Form小切手デザイン設定"));
   screen_registry::型登録<各_試算表>(QStringLiteral("各_試算表"));
   screen_registry::型登録<各_決算書>(QStringLiteral("各_決算書"));
+  screen_registry::型登録<各_売上分析メニュー>(QStringLiteral("各_売上分析メニュー"));
+  screen_registry::型登録<各_売上分析年月別集計>(QStringLiteral("各_売上分析年月別集計"));
+  screen_registry::型登録<各_売上商品別集計>(QStringLiteral("各_売上商品別集計"));
 }
