@@ -308,11 +308,13 @@ void 集計商品明細印刷(const 明細一覧& 一覧, const QString& 作業�
     継続(c, 右寄せ(vb::Format(double(m.番号), QStringLiteral("###")), 3));
     c.Tab(6);
     継続(c, m.日付);
-    int16_t 印 = 0;
+    // Each text keeps its own mark: a shrunk text clears the mark it is given.
+    int16_t 分類印 = 0, 品名印 = 0;
+    bool 二行 = false;
     c.Tab(17);
-    枠(c, m.分類名, 14, 10, 印);
+    枠(c, m.分類名, 14, 10, 分類印);
     c.Tab(29);
-    枠(c, m.品名, 24, 20, 印);
+    枠(c, m.品名, 24, 20, 品名印);
     c.Tab(49);
     継続(c, 右寄せ(FUN数量文字2(m.数量), 7));
     c.Tab(59);
@@ -324,14 +326,14 @@ void 集計商品明細印刷(const 明細一覧& 一覧, const QString& 作業�
       int16_t w = 20;
       二行印字(先, c.CurrentX, y, w, c);
       c.CurrentY = y;
-      印 = 2;
+      二行 = true;
     } else {
       継続(c, 先);
     }
     c.FontSize = 大きさ;
     c.Tab(81);
     c.Print(右寄せ(vb::Format(m.販売金額, QStringLiteral("###,#")), 10));
-    if (印 > 0) {
+    if (分類印 > 0 || 品名印 > 0 || 二行) {
       c.Print();
       ++行数;
     }

@@ -221,17 +221,25 @@ class GoodsClassAnalysisTest : public QObject {
   // every page is a document of its own.
   void detailPages_data() {
     QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("klass");
+    QTest::addColumn<QString>("goods");
     QTest::addColumn<int>("page2Rows");
-    QTest::newRow("59") << 59 << 0;
-    QTest::newRow("60") << 60 << 1;
+    QTest::newRow("59") << 59 << "カメラ" << "品" << 0;
+    QTest::newRow("60") << 60 << "カメラ" << "品" << 1;
+    // A class on two lines counts twice, also when the goods name beside it
+    // is only shrunk.
+    QTest::newRow("30 of two lines") << 30 << "とても長い名前の分類" << "交換レンズ 標準ズーム" << 0;
+    QTest::newRow("31 of two lines") << 31 << "とても長い名前の分類" << "交換レンズ 標準ズーム" << 1;
   }
   void detailPages() {
     QFETCH(int, records);
+    QFETCH(QString, klass);
+    QFETCH(QString, goods);
     QFETCH(int, page2Rows);
     TempBooks books;
     年号表読込み();
     明細一覧 l;
-    for (int i = 1; i <= records; ++i) l.行.push_back({i, "H16 02 03", "カメラ", "品", "店頭", 1, 100});
+    for (int i = 1; i <= records; ++i) l.行.push_back({i, "H16 02 03", klass, goods, "店頭", 1, 100});
     l.合計 = 100 * records;
     auto 先 = std::make_shared<printing::記録出力先>();
     printing::キャンバス c(先);
