@@ -49,6 +49,8 @@ void 基本_集計用クエリー作成(const QStringList& 科目ID, int n) {
     対象 << u'\'' + id + u'\'';
   }
   if (対象.isEmpty()) 対象 << QStringLiteral("''");
+  // A month lies in one fiscal year, so the groups by account and month are
+  // those by year, month and account, read in the order of the account index.
   QString sql = QStringLiteral("CREATE TEMP VIEW ") + 引用(基本集計名) +
                 QStringLiteral(" AS SELECT m.処理年度 AS 処理年度, j.処理年月 AS 処理年月, ");
   for (const QString& c : 列) sql += c + QStringLiteral(", ");
@@ -56,7 +58,7 @@ void 基本_集計用クエリー作成(const QStringList& 科目ID, int n) {
              "TOTAL(j.金額 * j.貸借区分 * -1) AS 計, "
              "TOTAL(iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1)) AS 原価0 "
              "FROM 仕訳帳 j JOIN 各月度の締日税率年度 m ON m.処理年月 = j.処理年月 WHERE j.科目ID IN (") +
-         対象.join(u',') + QStringLiteral(") GROUP BY m.処理年度, j.処理年月, j.科目ID");
+         対象.join(u',') + QStringLiteral(") GROUP BY j.科目ID, j.処理年月");
   db::exec(共通接続, QStringLiteral("DROP VIEW IF EXISTS temp.") + 引用(基本集計名));
   db::exec(共通接続, sql);
 }
