@@ -217,6 +217,33 @@ class GoodsClassAnalysisTest : public QObject {
     if (split) QCOMPARE(rows[1][2] + rows[2][2], name);
   }
 
+  // A goods name over 20 bytes and a buyer over 12 take a second row; a
+  // buyer over 24 bytes is first cut to 12 characters.
+  void detailSplits_data() {
+    QTest::addColumn<QString>("goods");
+    QTest::addColumn<QString>("buyer");
+    QTest::addColumn<QString>("shownBuyer");
+    QTest::addColumn<bool>("twoRows");
+    QTest::newRow("short") << "品名" << "店頭" << "店頭" << false;
+    QTest::newRow("goods of 21 bytes") << QString(10, u'品') + "x" << "店頭" << "店頭" << true;
+    QTest::newRow("buyer of 13 bytes") << "品名" << QString(6, u'山') + "x" << QString(6, u'山') + "x" << true;
+    QTest::newRow("buyer of 26 bytes") << "品名" << QString(13, u'山') << QString(12, u'山') << true;
+  }
+  void detailSplits() {
+    QFETCH(QString, goods);
+    QFETCH(QString, buyer);
+    QFETCH(QString, shownBuyer);
+    QFETCH(bool, twoRows);
+    明細一覧 l;
+    l.行.push_back({1, "H16 02 03", "カメラ", goods, buyer, 1, 100});
+    l.行.push_back({2, "H16 02 04", "カメラ", "次", "店頭", 1, 100});
+    const auto rows = 明細表示行(l);
+    const QStringList 続き = twoRows ? rows[2] : QStringList(9);
+    QCOMPARE(rows[1][4] + 続き[4], goods);
+    QCOMPARE(rows[1][7] + 続き[7], shownBuyer);
+    QCOMPARE(rows[twoRows ? 3 : 2][0], QStringLiteral("2"));
+  }
+
   // 59 single-line records fill the first page; a 60th goes to page 2, and
   // every page is a document of its own.
   void detailPages_data() {
