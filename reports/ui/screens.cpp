@@ -7,6 +7,9 @@
 #include "reports/ui/cheque_print_screen.h"
 #include "reports/ui/cross_tab_screen.h"
 #include "reports/ui/export_folder_dialog.h"
+#include "reports/ui/goods_class_analysis_screen.h"
+#include "reports/ui/sales_analysis_menu.h"
+#include "reports/ui/sales_analysis_screen.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "reports/ui/payables_ledger_screen.h"
@@ -28,4 +31,7 @@ void レポート画面登録() {
   // Opened modally, without arguments, by the sales analysis menu.
   screen_registry::型登録<各_売上一覧_当月分>(QStringLiteral("各_売上一覧_当月分"));
   screen_registry::型登録<各_決算書_報告用>(QStringLiteral("各_決算書_報告用"));
+  screen_registry::型登録<各_売上分析メニュー>(QStringLiteral("各_売上分析メニュー"));
+  screen_registry::型登録<各_売上分析年月別集計>(QStringLiteral("各_売上分析年月別集計"));
+  screen_registry::型登録<各_売上商品別集計>(QStringLiteral("各_売上商品別集計"));
 }
