@@ -13,7 +13,9 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/tax.h"
 #include "common/ui/screen_place.h"
+#include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "posting_support.h"
@@ -161,6 +163,30 @@ class TestVoucherScreens : public QObject {
 
   // A cash voucher reopened for correction shows its rows, tax and rate,
   // and saving it unchanged keeps its number and lines.
+  // The rate button takes a rate from the pick list; closing it without a
+  // choice keeps the box.
+  void cashRateFromThePickList() {
+    const QVariant id = db::scalar(共通接続, "SELECT 税率ID FROM 消費税率TBL ORDER BY 税率ID LIMIT 1");
+    QVERIFY(id.isValid());
+    QPointer<会計_他現金当座入出金> s = 新規<会計_他現金当座入出金>("他出金");
+    const auto 前の選択 = 会計_他現金当座入出金::税率選択;
+    int16_t 答え = 0;
+    QPoint 位置;
+    会計_他現金当座入出金::税率選択 = [&](const QPoint& p) {
+      位置 = p;
+      return 答え;
+    };
+    s->Txt税率->setText("12");
+    QTest::mousePress(s->Com税率変更, Qt::LeftButton);
+    QCOMPARE(s->Txt税率->text(), QString("12"));
+    QCOMPARE(位置, s->Txt税率->mapToGlobal(QPoint(0, s->Txt税率->height())));
+    答え = int16_t(id.toInt());
+    QTest::mousePress(s->Com税率変更, Qt::LeftButton);
+    QCOMPARE(s->Txt税率->text(), QString::number(100 * FUN税率取得(id)));
+    会計_他現金当座入出金::税率選択 = 前の選択;
+    delete s;
+  }
+
   void cashCorrectionRoundTrip() {
     伝票保存入力 in;
     in.処理区分 = "他出金";

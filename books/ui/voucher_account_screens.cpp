@@ -22,6 +22,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
+#include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -843,13 +844,18 @@ void CashVoucherScreen::金額合計表示() {
 }
 
 void CashVoucherScreen::税率変更() {
-  // The rate picker is another issue's screen; until it exists the rate is typed.
-  if (auto* s = qobject_cast<PlaceholderScreen*>(screen_registry::作成("選択_消費税率", this))) {
-    s->呼出し("Fun税率のID取得");
-    s->deleteLater();
+  // The pick list opens just below the rate box, at its left edge.
+  const int16_t id = 税率選択(Txt税率->mapToGlobal(QPoint(0, Txt税率->height())));
+  if (id != 0) {
+    Txt税率->setText(QString::number(100 * FUN税率取得(id)));
+    各行の消費税額変更(Txt税率->text());
   }
   Txt種別名[0]->setFocus();
 }
+
+std::function<int16_t(const QPoint&)> CashVoucherScreen::税率選択 = [](const QPoint& 左上) {
+  return TaxRatePicker::Fun税率のID取得(左上);
+};
 
 void CashVoucherScreen::金額入力終了() {
   摘要文メンバー.clear();

@@ -4,6 +4,8 @@
 // other cash and bank receipts and payments with their tax
 // (会計_他現金当座入出金).
 #include <array>
+#include <cstdint>
+#include <functional>
 
 #include "books/ui/account_boxes.h"
 #include "books/ui/voucher_frame.h"
@@ -105,6 +107,8 @@ class CashVoucherScreen : public AccountVoucher {
   void Optionボタン名設定(const QString& 処理区分);
   void 処理項目のタイトルとヘルプの設定(const QString& 処理区分);
   void 各行の消費税額変更(const QString& 税率);
+  // The tax-rate pick list: the chosen 税率ID, 0 when closed without one.
+  static std::function<int16_t(const QPoint& 左上)> 税率選択;
   void 金額合計表示();
 
   QGroupBox* Frame処理変更;
