@@ -56,7 +56,7 @@ bool 数値(const QString& s, double* v = nullptr) { return vb::IsNumeric(s, v);
 
 }  // namespace
 
-bool 買掛入力開始(int 種類, const QString& 仕先ID, QWidget* parent) {
+bool 買掛入力開始(int 種類, const QString& 仕先ID, QWidget* parent, bool 買掛行のみ) {
   static const char* 点検名[] = {"仕入の入力", "買掛の支払・相殺", "買掛金へ振替"};
   QString 名 = QString::fromUtf8(点検名[種類]);
   if (仕訳閲覧呼出し::処理実行中点検 && 仕訳閲覧呼出し::処理実行中点検(名) == 1) return false;
@@ -70,7 +70,11 @@ bool 買掛入力開始(int 種類, const QString& 仕先ID, QWidget* parent) {
     slip->仕客呼出し(id);
     slip->Txt日->setFocus();
     const QString 買掛名 = FUN科目名取得(買掛金科目ID);
-    for (size_t i = 0; i < slip->Txt種別名.size(); ++i) {
+    if (!買掛行のみ) {
+      slip->Txtかな名->setEnabled(false);
+      slip->Txtかな名->setStyleSheet("background:#F0FFF0;");
+    }
+    for (size_t i = 0; 買掛行のみ && i < slip->Txt種別名.size(); ++i) {
       if (!slip->Txt種別名[i] || slip->Txt種別名[i]->text() == 買掛名) continue;
       for (QLineEdit* e : {slip->Txt種別名[i], slip->Txt金額欄[i], slip->Txt税金額欄[i]}) {
         if (!e) continue;
@@ -93,6 +97,12 @@ bool 買掛入力開始(int 種類, const QString& 仕先ID, QWidget* parent) {
   }
   w->show();
   return true;
+}
+
+void 仕訳修正呼出し(const QString& 仕訳番号, QWidget* parent) {
+  QString 名 = "商品の入出庫訂正";
+  if (仕訳閲覧呼出し::処理実行中点検 && 仕訳閲覧呼出し::処理実行中点検(名) == 1) return;
+  仕訳閲覧呼出し::修正画面呼出し(仕訳番号, "修正入力1", parent);
 }
 
 void 商品出納帳表示(const QString& 商品ID, QWidget* parent) {
@@ -570,9 +580,7 @@ void PayablesLedgerScreen::日付押下(int 行) {
     beep::鳴らす();
     return;
   }
-  QString 名 = "商品の入出庫訂正";
-  if (仕訳閲覧呼出し::処理実行中点検 && 仕訳閲覧呼出し::処理実行中点検(名) == 1) return;
-  仕訳閲覧呼出し::修正画面呼出し(番号, "修正入力1", parentWidget());
+  仕訳修正呼出し(番号, parentWidget());
 }
 
 void PayablesLedgerScreen::品名押下(int 行) {

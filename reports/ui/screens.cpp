@@ -15,6 +15,8 @@
 #include "reports/ui/payables_ledger_screen.h"
 #include "reports/ui/general_ledger_window.h"
 #include "reports/ui/sales_list_screen.h"
+#include "reports/ui/purchase_book_screen.h"
+#include "common/ui/purchase_book.h"
 
 void レポート画面登録() {
   // Shown modally by FUN保存先フォルダー選択, which reads its answer.
@@ -26,6 +28,11 @@ void レポート画面登録() {
   screen_registry::型登録<各_試算表>(QStringLiteral("各_試算表"));
   screen_registry::型登録<各_決算書>(QStringLiteral("各_決算書"));
   screen_registry::型登録<各_買掛金帳>(QStringLiteral("各_買掛金帳"));
+  screen_registry::型登録<各_仕入帳>(QStringLiteral("各_仕入帳"));
+  // The product master's purchase totals reach the book through this.
+  purchase_book::仕入帳画面手続き() = [](QWidget* w, const QString& 仕先ID, const QString& 区分) {
+    if (auto* s = qobject_cast<各_仕入帳*>(w)) s->仕入帳画面(仕先ID, 区分);
+  };
   screen_registry::型登録<各_総勘定元帳>(QStringLiteral("各_総勘定元帳"));
   screen_registry::型登録<各_売上分析クロス集計>(QStringLiteral("各_売上分析クロス集計"));
   // Opened modally, without arguments, by the sales analysis menu.
