@@ -7,6 +7,7 @@
 #include "books/tests/books_fixture.h"
 #include "common/month_totals.h"
 #include "posting_support.h"
+#include "reports/general_ledger.h"
 #include "tests/support/test_main.h"
 
 using namespace 記帳試験;
@@ -102,6 +103,18 @@ class TestJournalTotals : public QObject {
     QCOMPARE(月計("5711", "202604", 1), QString("300.0/1"));
     仕訳全削除("10000004");
     QCOMPARE(月計("5711", "202604", 1), QString());
+  }
+
+  // The balances read off the totals see a journal moved into an earlier month.
+  void openingSumsFollowAMonthMove() {
+    double 借 = 0, 貸 = 0;
+    general_ledger::月首残高読込み("202603", "1111", 借, 貸);
+    QCOMPARE(借, 100.0);
+    QCOMPARE(貸, 0.0);
+    処理月移転実行("10000003", "202604", "202602");
+    general_ledger::月首残高読込み("202603", "1111", 借, 貸);
+    QCOMPARE(借, 100.0);
+    QCOMPARE(貸, 700.0);
   }
 
   // A posting that fails leaves the totals as they were.
