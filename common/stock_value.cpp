@@ -60,7 +60,7 @@ int32_t FUN在庫集計額(const QString& 処理年月) {
 
 int32_t FUN商品勘定残高(const QString& 処理年月) {
   const QString f = FUN年度開始年月(処理年月);
-  return 長整数(合計("SELECT SUM(金額 * 貸借区分) FROM 仕訳帳 WHERE 処理年月 <= ? AND 科目ID = ?", {f, 商品科目ID}));
+  return 長整数(合計("SELECT SUM(金額 * 貸借区分) FROM 科目月計 WHERE 処理年月 <= ? AND 科目ID = ?", {f, 商品科目ID}));
 }
 
 int32_t FUN月末棚卸額(const QString& 処理年月) { return 設定額または集計額(処理年月); }
@@ -81,7 +81,7 @@ int32_t FUN期首棚卸額(const QString& 処理年月) {
 
 double FUN当期利益算出(const QString& 処理年月, double 棚卸額) {
   db::Query q(共通接続,
-              "SELECT 科目ID, SUM(金額 * 貸借区分) FROM 仕訳帳 WHERE 処理年月 <= ? AND 科目ID <= ? GROUP BY 科目ID",
+              "SELECT 科目ID, SUM(金額 * 貸借区分) FROM 科目月計 WHERE 処理年月 <= ? AND 科目ID <= ? GROUP BY 科目ID",
               {処理年月, 先期繰越金科目ID});
   bool any = false;
   double total = 0;

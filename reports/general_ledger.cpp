@@ -26,13 +26,13 @@ void 月首残高読込み(const QString& 開始年月, const QString& 科目ID,
   std::unique_ptr<db::Query> q;
   if (科目ID <= 当期利益科目ID) {
     q = std::make_unique<db::Query>(共通接続,
-                                    "SELECT 貸借区分, SUM(金額) FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 < ? "
+                                    "SELECT 貸借区分, SUM(金額) FROM 科目月計 WHERE 科目ID = ? AND 処理年月 < ? "
                                     "GROUP BY 科目ID, 貸借区分",
                                     QVariantList{科目ID, 開始年月});
   } else {
     if (開始年月 == 年度首) return;
     q = std::make_unique<db::Query>(共通接続,
-                                    "SELECT 貸借区分, SUM(金額) FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 >= ? "
+                                    "SELECT 貸借区分, SUM(金額) FROM 科目月計 WHERE 科目ID = ? AND 処理年月 >= ? "
                                     "AND 処理年月 < ? GROUP BY 科目ID, 貸借区分",
                                     QVariantList{科目ID, 年度首, 開始年月});
   }

@@ -55,7 +55,7 @@ void 決算データ::決算データ作成() {
   科目区分範囲算出();
   商品位置 = FUN配列内位置(科目ID配列, 商品科目ID);
   当期利益位置 = FUN配列内位置(科目ID配列, 当期利益科目ID);
-  残高集計(QStringLiteral("SELECT 科目ID, SUM(金額 * 貸借区分) AS Expr1 FROM 仕訳帳 WHERE 処理年月 <= ? "
+  残高集計(QStringLiteral("SELECT 科目ID, SUM(金額 * 貸借区分) AS Expr1 FROM 科目月計 WHERE 処理年月 <= ? "
                           "AND 科目ID <= ? AND 科目ID <> ? GROUP BY 科目ID"),
            {表示年月, 先期繰越金科目ID, 商品科目ID}, 累計額配列);
   期首棚卸額 = FUN期首棚卸額(表示年月);
@@ -70,10 +70,10 @@ void 決算データ::決算データ作成() {
   月末棚卸額 = FUN月末棚卸額(表示年月);
   if (商品位置 >= 0 && 商品位置 < int(n)) 累計額配列[商品位置] = 月末棚卸額;
   if (当期利益位置 >= 0 && 当期利益位置 < int(n)) 累計額配列[当期利益位置] = FUN当期利益算出(表示年月, 月末棚卸額);
-  残高集計(QStringLiteral("SELECT 科目ID, SUM(金額 * 貸借区分) AS Expr1 FROM 仕訳帳 WHERE 処理年月 >= ? "
+  残高集計(QStringLiteral("SELECT 科目ID, SUM(金額 * 貸借区分) AS Expr1 FROM 科目月計 WHERE 処理年月 >= ? "
                           "AND 処理年月 <= ? AND 科目ID >= ? GROUP BY 科目ID"),
            {開始年月, 表示年月, 現金売上科目ID}, 累計額配列);
-  残高集計(QStringLiteral("SELECT 科目ID, SUM(金額 * 貸借区分) AS Expr1 FROM 仕訳帳 WHERE 処理年月 = ? "
+  残高集計(QStringLiteral("SELECT 科目ID, SUM(金額 * 貸借区分) AS Expr1 FROM 科目月計 WHERE 処理年月 = ? "
                           "AND 科目ID >= ? GROUP BY 科目ID"),
            {表示年月, 現金売上科目ID}, 本月額配列);
   本月構成比基準 = 0;

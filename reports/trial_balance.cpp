@@ -62,7 +62,7 @@ void 試算表データ::BSの残高集計(std::vector<double>& 借方合計配�
   std::vector<double> 期首借方(n, 0), 期首貸方(n, 0), 期間借方(n, 0), 期間貸方(n, 0);
   {
     db::Query q(共通接続,
-                "SELECT 科目ID, SUM(金額 * 貸借区分) AS Expr1 FROM 仕訳帳 WHERE 処理年月 < ? AND 科目ID <= ? "
+                "SELECT 科目ID, SUM(金額 * 貸借区分) AS Expr1 FROM 科目月計 WHERE 処理年月 < ? AND 科目ID <= ? "
                 "GROUP BY 科目ID ORDER BY 科目ID",
                 {開始年月, 当期利益科目ID});
     while (q.next()) {
@@ -77,7 +77,7 @@ void 試算表データ::BSの残高集計(std::vector<double>& 借方合計配�
   }
   {
     db::Query q(共通接続,
-                "SELECT 科目ID, SUM(金額) AS Expr1, 貸借区分 FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
+                "SELECT 科目ID, SUM(金額) AS Expr1, 貸借区分 FROM 科目月計 WHERE 処理年月 >= ? AND 処理年月 <= ? "
                 "AND 科目ID <= ? GROUP BY 科目ID, 貸借区分 ORDER BY 科目ID",
                 {開始年月, 表示年月, 当期利益科目ID});
     while (q.next()) {
@@ -94,7 +94,7 @@ void 試算表データ::BSの残高集計(std::vector<double>& 借方合計配�
 
 void 試算表データ::今年度のPL集計(std::vector<double>& 借方合計配列, std::vector<double>& 貸方合計配列) {
   db::Query q(共通接続,
-              "SELECT 科目ID, SUM(金額) AS Expr1, 貸借区分 FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
+              "SELECT 科目ID, SUM(金額) AS Expr1, 貸借区分 FROM 科目月計 WHERE 処理年月 >= ? AND 処理年月 <= ? "
               "AND 科目ID > ? GROUP BY 科目ID, 貸借区分 ORDER BY 科目ID",
               {開始年月, 表示年月, 当期利益科目ID});
   while (q.next()) {

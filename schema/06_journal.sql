@@ -24,9 +24,9 @@ CREATE TABLE 仕訳帳 (
 );
 CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号);
 CREATE INDEX IDX_仕訳帳_処理年月 ON 仕訳帳 (処理年月, 科目ID);
--- An account's balances up to a month (the statements, the trial balance,
--- the profit) and its lines of a month range with the sums before them (the
--- general ledger), from the index alone.
+-- An account's lines of a month range (the general ledger) and its sums
+-- over a few months, from the index alone; balances up to a month read the
+-- month totals (07_journal_totals.sql).
 CREATE INDEX IDX_仕訳帳_科目ID ON 仕訳帳 (科目ID, 処理年月, 貸借区分, 金額, 仕訳番号, 相手科目ID);
 
 CREATE TABLE 商品出納帳 (
