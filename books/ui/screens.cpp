@@ -7,6 +7,7 @@
 #include "books/ui/closing_settings_screen.h"
 #include "books/ui/journal_browser_screen.h"
 #include "books/ui/journal_view_screen.h"
+#include "books/ui/memo_phrase_screen.h"
 #include "books/ui/month_area_screen.h"
 #include "books/ui/month_choice_dialog.h"
 #include "books/ui/month_end_inventory_dialog.h"
@@ -29,6 +30,7 @@ void 帳簿画面登録() {
   screen_registry::型登録<補_勘定科目一覧>(QStringLiteral("補_勘定科目一覧"));
   screen_registry::型登録<補_勘定科目区分表>(QStringLiteral("補_勘定科目区分表"));
   screen_registry::型登録<補_固定科目登録>(QStringLiteral("補_固定科目登録"));
+  screen_registry::型登録<補_摘要文登録>(QStringLiteral("補_摘要文登録"));
   screen_registry::型登録<月度領域の追加>(QStringLiteral("月度領域の追加"));
   screen_registry::型登録<月度の変更>(QStringLiteral("月度の変更"), false);
   screen_registry::型登録<補_決算月締め日変更>(QStringLiteral("補_決算月締め日変更"));

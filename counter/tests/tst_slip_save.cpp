@@ -285,6 +285,109 @@ class TestSlipSave : public QObject {
              QStringList{"100001|食品 りんご|202604"});
   }
 
+  void creditPurchaseWritesThePayable() {
+    保存環境 env;
+    QPointer<SlipScreen> s = 開く("仕入");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    s->社氏名読込み表示_売上仕入("300001");
+    りんご一つ(s);
+    QCOMPARE(s->Txt種別名[0]->text(), "買 掛 金");
+    入力(s->Txt金額欄[0], "600");
+    QCOMPARE(s->Txt摘要文2->text(), "食品 りんご");
+    env.answers.消去();
+    s->Com保存->click();
+    QCOMPARE(env.answers.本文一覧().value(0), "[ R08 04 ] 月度 に\r\r掛仕入れ\r\rの保存をします\r\r\r確認よろしいですか");
+    QVERIFY(!s->isVisible());
+    const QString 番号 = 売上番号();
+    QCOMPARE(行("SELECT 摘要文, 処理年月 FROM 主仕訳 WHERE 仕訳番号 = '" + 番号 + "'"), QStringList{"青果商店|202604"});
+    QCOMPARE(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "' ORDER BY rowid"),
+             (QStringList{"5211|2112|1|600", "2112|5211|-1|600"}));
+    QCOMPARE(行("SELECT 仕先ID, 摘要文, 商品ID, 処理年月 FROM 買掛元帳 WHERE 仕訳番号 = '" + 番号 + "'"),
+             QStringList{"300001|食品 りんご|100001|202604"});
+    QCOMPARE(行("SELECT 商品ID, 数量 FROM 商品出納帳 WHERE 仕訳番号 = '" + 番号 + "'"), QStringList{"100001|1"});
+    QCOMPARE(行("SELECT 仕訳番号 FROM 売掛元帳"), QStringList{});
+  }
+
+  // The first save finds no terms and opens the instalment screen (a double
+  // here); the second writes the terms with the journal.
+  void instalmentSaleWritesTheTerms() {
+    保存環境 env;
+    QStringList 呼出し;
+    SlipScreen::支払.割賦入力 = [&](const QString& 相手ID, const QString& 仕訳番号, 割賦条件& c, float& 利率,
+                                   const std::vector<QString>& 商品ID, const std::vector<double>&,
+                                   const std::vector<double>& 税抜額, const std::vector<int16_t>&, const QString& 月,
+                                   const QString& 日付) {
+      呼出し << 相手ID + "|" + 仕訳番号 + "|" + 商品ID[0] + "|" + QString::number(税抜額[0]) + "|" + 月 + "|" + 日付;
+      c.支払方式 = "12回払い";
+      c.頭金 = 100;
+      c.差引残高 = 1000;
+      c.金利 = 60;
+      c.支払総額 = 1060;
+      c.支払回数 = 12;
+      c.月々払い額 = 87;
+      c.開始年月 = "202605";
+      c.終了年月 = "202704";
+      利率 = 6;
+    };
+    QPointer<SlipScreen> s = 開く("売上");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    s->社氏名読込み表示_売上仕入("100001");
+    りんご一つ(s);
+    QCOMPARE(s->Txt種別名[2]->text(), "割賦売上");
+    入力(s->Txt金額欄[2], "1000");
+    env.answers.消去();
+    s->Com保存->click();
+    QCOMPARE(env.answers.本文一覧(), QStringList{"クレジットの欄が未入力です"});
+    QCOMPARE(呼出し, QStringList{"100001||100001|1000|202604|2026/04/15"});
+    QVERIFY(s->isVisible());
+    QVERIFY(売上番号().isEmpty());
+    env.answers.消去();
+    s->Com保存->click();
+    QCOMPARE(env.answers.本文一覧().value(0),
+             "[ R08 04 ] 月度 に\r\r割賦売上 の 売上\r\rの保存をします\r\r\r確認よろしいですか");
+    QVERIFY(!s || !s->isVisible());
+    const QString 番号 = 売上番号();
+    QCOMPARE(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "' ORDER BY rowid"),
+             (QStringList{"1122|4113|1|1100", "4113|1122|-1|1000", "2115|1122|-1|100"}));
+    QCOMPARE(行("SELECT 顧客ID, 分類1ID, 商品ID, 品名, 支払方式, 商品価格, 消費税, 頭金, 差引残高, 支払総額, 支払回数, "
+               "開始年月, 終了年月, 仕訳番号 FROM クレジット欄"),
+             QStringList{"100001|0001|100001|りんご|12回払い|1000|100|100|1000|1060|12|202605|202704|" + 番号});
+  }
+
+  // A payment box left by moving the focus (not by Enter) runs the payment
+  // row's own leave handler, whichever element number it has.
+  void paymentBoxLeftByFocus_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("tax");
+    QTest::newRow("too large") << 1 << "1000000000" << QStringList{"金額が大き過ぎます"} << "1000000000" << "";
+    QTest::newRow("tax-inclusive") << 1 << "/1100" << QStringList{} << "1,000" << "100";
+    QTest::newRow("instalment row") << 2 << "1000" << QStringList{} << "1,000" << "100";
+  }
+  void paymentBoxLeftByFocus() {
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    保存環境 env;
+    QPointer<SlipScreen> s = 開く("売上");
+    s->社氏名読込み表示_売上仕入("100001");
+    りんご一つ(s);
+    QLineEdit* e = s->Txt金額欄[row];
+    e->setFocus();
+    e->setText(typed);
+    env.answers.消去();
+    s->Txt摘要文->setFocus();
+    QCOMPARE(env.answers.本文一覧(), messages);
+    QTEST(e->text(), "amount");
+    QTEST(s->Txt税金額欄[row]->text(), "tax");
+    QCOMPARE(e->hasFocus(), !messages.isEmpty());
+    s->close();
+  }
+
   void saveChecksRefuseWithTheirTexts_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("code");

@@ -1076,12 +1076,16 @@ bool SlipScreen::商品欄出(QWidget* w) {
     入力方式オフ(w);
     return true;
   }
+  // Other arrays share the element numbers (the payment rows among them):
+  // names not handled here are left to their own handlers.
+  static const QStringList 扱う欄 = {"TXT単価", "Txt入出庫数", "Txt税抜額", "Txt税込額", "Txt課税率"};
+  if (!扱う欄.contains(名)) return false;
   検証中_ = true;
   if (名 == "TXT単価") 単価出(i);
   else if (名 == "Txt入出庫数") 数量出(i);
   else if (名 == "Txt税抜額") 金額出(i, false);
   else if (名 == "Txt税込額") 金額出(i, true);
-  else if (名 == "Txt課税率") 課税率出(i);
+  else 課税率出(i);
   検証中_ = false;
   return true;
 }

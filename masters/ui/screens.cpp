@@ -10,6 +10,7 @@
 #include "masters/ui/master_maintenance_screen.h"
 #include "masters/ui/new_customer_screen.h"
 #include "masters/ui/owned_goods_screen.h"
+#include "masters/ui/owned_minimum_screen.h"
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/provisional_products_screen.h"
 #include "masters/ui/purchase_records_screen.h"
@@ -46,6 +47,7 @@ void マスター画面登録() {
   // (家族表示, 保有表示 or 顧客保有欄登録, fun編集開始).
   型登録<顧客家族>(QStringLiteral("顧客家族"));
   型登録<顧客保有商品>(QStringLiteral("顧客保有商品"));
+  型登録<設定_保有登録低限金額>(QStringLiteral("設定_保有登録低限金額"));
   型登録<顧客_購入記録登録>(QStringLiteral("顧客_購入記録登録"));
   // Opened through 仕入先登録 and Fun仕先新規登録, which show it modally.
   型登録<仕先入力問合>(QStringLiteral("仕先入力問合"));
