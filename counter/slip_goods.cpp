@@ -171,5 +171,4 @@ void インストアコード復元(const QString& 仕訳番号, int16_t& 件数
       配列[size_t(件数)] = q.text("バーコード");
     }
   }
-  db::exec(共通接続, "UPDATE バーコードラベル通常TBL SET 販売時仕訳ID = ' ' WHERE 販売時仕訳ID = ?", {仕訳番号});
 }

@@ -76,5 +76,6 @@ QString 商品課税区分(const QString& 商品ID);
 
 // Marks every listed label sold under 仕訳番号.
 void インストアコードラベル販売済み処理(const QString& 仕訳番号, int16_t 件数, const std::vector<QString>& 配列);
-// Takes the labels sold under 仕訳番号 back into stock and lists their codes.
+// Lists the codes of the labels sold under 仕訳番号. Their marks stay: the
+// correction's save clears and sets them in its own transaction.
 void インストアコード復元(const QString& 仕訳番号, int16_t& 件数, std::vector<QString>& 配列);

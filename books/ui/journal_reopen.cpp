@@ -4,17 +4,45 @@
 #include "books/voucher.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
+#include "platform/msgbox.h"
+
+using msgbox::MsgBox;
 
 void 仕訳修正画面呼出し(const QString& 仕訳番号, const QString& 入力モード) {
-  // Ledgers hold the number as a whole number; journals are keyed by 8 digits.
-  QString 番号 = 仕訳番号.trimmed().rightJustified(8, u'0');
+  QString 番号 = 仕訳番号.trimmed();
+  QString 区分 = 現在処理項目;
   仕訳行配列 行;
-  int16_t 担当者 = 0, 部門1 = 0;
-  仕訳明細読込み(番号, 行, 担当者, 部門1);
-  仕訳入力画面で開く(番号, FUN処理項目判定(行), 入力モード);
+  if (入力モード == "修正入力1" || 入力モード == "再使用入力") {
+    // Ledgers hold the number as a whole number; journals are keyed by 8 digits.
+    番号 = 番号.rightJustified(8, u'0');
+    int16_t 担当者 = 0, 部門1 = 0;
+    仕訳明細読込み(番号, 行, 担当者, 部門1);
+    区分 = FUN処理項目判定(行);
+  } else if (入力モード == "簡単入力") {
+    簡単仕訳雛形 雛形;
+    if (簡単仕訳雛形読込み(番号, 雛形, 行)) 区分 = 雛形.処理項目.trimmed();
+    if (区分.trimmed().isEmpty()) 区分 = FUN処理項目判定(行);
+  } else if (入力モード == "見積入力" || 入力モード == "仮納品書入力") {
+    if (QWidget* q = screen_registry::表示中(QStringLiteral("見積書作成"))) q->close();
+    区分 = QStringLiteral("売上");
+  }
+  仕訳入力画面で開く(番号, 区分, 入力モード);
 }
 
+std::function<void(const QString&, const QString&, QWidget*)> 伝票画面修正呼出し;
+
 void 仕訳入力画面で開く(const QString& 番号, const QString& 区分, const QString& 入力モード, QWidget* parent) {
+  static const QStringList 既知{"売上", "仕入", "在庫調整", "売掛入金", "売掛振替", "買掛支払", "買掛振替",
+                                "他入金", "他出金", "口座の入金", "口座の出金", "その他振替"};
+  if (!既知.contains(区分)) {
+    MsgBox("仕訳番号 [ " + 番号 + " ] の 処理項目が 判定出来ないため 開けません", msgbox::vbOKOnly + msgbox::vbExclamation);
+    return;
+  }
+  現在処理項目 = 区分;
+  if ((区分 == "売上" || 区分 == "仕入" || 区分 == "在庫調整") && 伝票画面修正呼出し) {
+    伝票画面修正呼出し(入力モード, 番号, parent);
+    return;
+  }
   const QString 画面名 = 処理項目の入力画面(区分);
   QWidget* w = screen_registry::表示中(画面名);
   if (!w) w = screen_registry::作成(画面名, parent);

@@ -3,12 +3,17 @@
 // the ledgers whose lines lead back to their slips.
 #include <QString>
 
+#include <functional>
+
 class QWidget;
+
+// The sales and purchase slip's SUB修正(mode, number), installed by the
+// counter area: the slip screen lives above the books.
+extern std::function<void(const QString& 入力モード, const QString& 番号, QWidget* parent)> 伝票画面修正呼出し;
 
 // Reads the journal's lines, infers its process kind and opens (or brings
 // forward) that kind's entry screen on the journal with 入力モード
-// ("修正入力1"). The sales and purchase slip has no reload of its own yet:
-// its screen is opened and told through the screen registry.
+// ("修正入力1"). A kind no entry screen takes is reported.
 void 仕訳修正画面呼出し(const QString& 仕訳番号, const QString& 入力モード);
 
 // The same for a caller that has worked out the kind itself (the journal

@@ -488,7 +488,7 @@ class TestSlipGoods : public QObject {
     QCOMPARE(印("22000003"), "00000042");
     s->インストアコード復元("00000042");
     QCOMPARE(s->状態().インストアコード件数, int16_t(2));
-    QCOMPARE(印("22000001"), " ");
+    QCOMPARE(印("22000001"), "00000042");
   }
 
   void upAndDownBeepAtTheEnds_data() {

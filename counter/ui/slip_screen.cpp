@@ -403,6 +403,7 @@ void SlipScreen::下部作成() {
   Comクレジット欄入力->hide();
   Com伝票削除 = ボタン(k, "Com伝票削除", "削　　除", {3500, 0, 1100, 340});
   Com伝票削除->setToolTip("表示中のデータを削除します");
+  connect(Com伝票削除, &QPushButton::clicked, this, [this] { 伝票削除_Click(); });
   Checkレシート発行 = 作る<QCheckBox>(k, "Checkレシート発行", {4700, 0, 1400, 340});
   Checkレシート発行->setText("レシート発行");
   Checkレシート発行->setToolTip("F2キーで切換え出来ます。 ( 環境設定で 既定値を 変更出来ます。)");

@@ -37,6 +37,17 @@ class SlipScreen : public QWidget {
   // Opening a new slip of 処理項目 ("売上", "仕入", "在庫調整"); 入力モード is
   // "通常入力". The program-wide 現在処理項目 is set by the caller first.
   void 新規入力(const QString& 処理項目, QString& 入力モード);
+  // Opening a stored document: "修正入力1" and "再使用入力" a journal,
+  // "簡単入力" an easy-journal template, "見積入力" and "仮納品書入力" a
+  // quote or provisional delivery slip (番号 its 見積ID). The kind comes
+  // from the document; one that is no slip kind, or a journal the rows
+  // cannot show whole for correction, is refused with a message and the
+  // screen closes. False then.
+  bool SUB修正(QString& 入力モード, const QString& 番号);
+  void 修正入出庫(const QString& 番号);
+  void 一覧表初期表示_商品欄();
+  // The delete button of a slip under correction.
+  void 伝票削除_Click();
   // Puts a party into the slip: a code, reading or telephone for the pick
   // list, or on a sale a 13-digit customer card (replaced by its ID).
   void 仕客呼出し(QString& 入力値);

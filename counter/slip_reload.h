@@ -1,0 +1,37 @@
+#pragma once
+// Reading a stored slip back without its window: the goods lines of a
+// journal, a quote or a provisional delivery slip, the instalment record,
+// the payment rows from the journal lines, and the deletion of a slip.
+#include <QString>
+#include <cstdint>
+
+#include "books/voucher.h"
+#include "counter/slip_state.h"
+
+// The journal's goods lines in 並順 into the state's goods-line arrays
+// (slots 0..30); a line whose product or class is gone is not returned.
+// An empty rate gives 5 on a sale, 0 otherwise. 仕客ID from the last line.
+// Nothing changes when the journal has no goods line.
+void 商品出納帳読込み(const QString& 仕訳番号, const QString& 処理区分, 伝票作業状態& s, QString& 仕客ID);
+
+// The goods lines of a quote (仮納品 false) or a provisional delivery slip,
+// with their units, and the document's staff and customer.
+void 見積商品読込み(const QString& 見積ID, bool 仮納品, 伝票作業状態& s);
+void 見積相手読込み(const QString& 見積ID, bool 仮納品, int16_t& 担当者ID, QString& 顧客ID);
+
+// The instalment record of the journal; false (c unchanged) when none.
+bool クレジット欄読込み(const QString& 仕訳番号, 割賦条件& c);
+
+// Puts the journal lines of a sale, purchase or stock adjustment onto the
+// six payment rows, which hold the kind's preset names already. Lines on
+// the same row add up. False when a line with an amount found no row: a
+// correction saved from such rows would lose it.
+bool 仕入売上画面復元(const QString& 処理区分, const 仕訳行配列& 行, 伝票行& 画面行);
+
+// Empties the sold mark of the quote and the provisional delivery slip the
+// journal was sold from. The caller holds the transaction.
+void 見積書_仮納品書関連有無確認(const QString& 仕訳番号);
+// The slip's journal everywhere, its activity records and the sold marks of
+// its labels and source documents, in one transaction. Throws 記帳エラー;
+// nothing is deleted then.
+void 伝票全削除(const QString& 仕訳番号);

@@ -1,0 +1,318 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "books/fixed_accounts.h"
+#include "books/posting.h"
+#include "books/ui/journal_reopen.h"
+#include "common/dates.h"
+#include "common/eras.h"
+#include "common/lookups.h"
+#include "common/globals.h"
+#include "common/settings.h"
+#include "counter/customer_display.h"
+#include "counter/slip_reload.h"
+#include "counter/ui/slip_screen.h"
+#include "platform/db.h"
+#include "platform/ui/control_array.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using testsupport::MsgResponder;
+using testsupport::TempBooks;
+
+namespace {
+
+// A book on 2026/04/15 with one product (1,000 without tax, 1,100 with), a
+// customer and a supplier, and no printing after a sale.
+struct 保存環境 {
+  TempBooks books;
+  MsgResponder answers;
+  保存環境() {
+    年号表読込み();
+    testsupport::月度設定("202601", "202604");
+    編集可能月数 = 12;
+    // the month before holds a journal, so the month guard lets April be saved
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 処理年月, 日付, 摘要文) VALUES ('09000001', '202603', '2026/03/31 09:00:00', '前月')");
+    最新処理年月 = "202604";
+    現在処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    本機担当ID = 1;
+    売上連続処理FLAG = 0;
+    連続処理初回済み = 0;
+    カスタマディスプレイ異常FLAG = 0;
+    端末設定値書込み("納品書の発行既定値", "0");
+    端末設定値書込み("レシートの発行既定値", "0");
+    仕訳時計 = [] { return QDateTime(QDate(2026, 4, 15), QTime(10, 20, 30)); };
+    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
+    db::exec(共通接続,
+             "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
+             "VALUES ('100001', 'りんご', 600, 1000, 1100, '0001', 1, '4901234567894')");
+    db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層) VALUES ('100001', 'ﾔﾏﾀﾞ', '山田', ' ')");
+    db::exec(共通接続, "INSERT INTO MT_仕入先台帳 (仕先ID, 仕先かな名, 会社名) VALUES ('300001', 'ｶﾌﾞｼｷ', '青果商店')");
+    固定科目ID設定();
+    SlipScreen::窓口初期化();
+    SlipScreen::支払窓口初期化();
+  }
+  ~保存環境() {
+    仕訳時計 = nullptr;
+    記帳工程通知 = nullptr;
+    SlipScreen::窓口初期化();
+    SlipScreen::支払窓口初期化();
+  }
+};
+
+SlipScreen* 開く(const QString& 処理項目) {
+  現在処理項目 = 処理項目;
+  auto* s = new SlipScreen();
+  s->setAttribute(Qt::WA_DeleteOnClose);
+  QString mode = "通常入力";
+  s->新規入力(処理項目, mode);
+  s->activateWindow();
+  if (!QTest::qWaitForWindowActive(s)) qWarning("slip screen not active");
+  return s;
+}
+
+void 打つ(QWidget* w, const QString& 文) {
+  for (QChar c : 文) QTest::keyClick(w, char(c.unicode()));
+}
+
+// Types into the box, then Enter.
+void 入力(QLineEdit* e, const QString& 文) {
+  e->setFocus();
+  e->selectAll();
+  打つ(e, 文);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// The product on goods line 0 by its barcode (one piece).
+void りんご一つ(SlipScreen* s) { 入力(s->Txt型式[0], "4901234567894"); }
+
+QStringList 行(const QString& sql) {
+  QStringList out;
+  db::Query q(共通接続, sql);
+  while (q.next()) {
+    QStringList r;
+    for (int i = 0; i < q.columnCount(); ++i) r << q.value(i).toString();
+    out << r.join('|');
+  }
+  return out;
+}
+
+
+// The journal of the slip saved on 2026/04/15.
+QString 売上番号() {
+  return db::scalar(共通接続, "SELECT 仕訳番号 FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'").toString();
+}
+
+// A sale to the registered customer on the credit-sale row, ready to save.
+SlipScreen* 掛売上伝票() {
+  SlipScreen* s = 開く("売上");
+  s->Txt担当者->setText("担当");
+  if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+  s->社氏名読込み表示_売上仕入("100001");
+  りんご一つ(s);
+  入力(s->Txt金額欄[1], "1000");
+  return s;
+}
+
+
+// The credit sale of one apple saved, its journal number.
+QString 保存済み掛売上() {
+  QPointer<SlipScreen> s = 掛売上伝票();
+  s->Com保存->click();
+  return 売上番号();
+}
+
+SlipScreen* 再度開く(const QString& モード, const QString& 番号) {
+  auto* s = new SlipScreen();
+  s->setAttribute(Qt::WA_DeleteOnClose);
+  QString m = モード;
+  if (!s->SUB修正(m, 番号)) return nullptr;
+  return s;
+}
+
+}  // namespace
+
+class TestSlipReload : public QObject {
+  Q_OBJECT
+ private slots:
+  void storedSaleReopens_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("deletable");
+    QTest::addColumn<QString>("slipNo");
+    QTest::newRow("correct") << "修正入力1" << true << "stored";
+    QTest::newRow("copy") << "再使用入力" << false << "";
+  }
+  void storedSaleReopens() {
+    QFETCH(QString, mode);
+    保存環境 env;
+    const QString 番号 = 保存済み掛売上();
+    QVERIFY(!番号.isEmpty());
+    現在処理項目 = "仕入";  // the kind comes from the journal
+    QPointer<SlipScreen> s = 再度開く(mode, 番号);
+    QVERIFY(s);
+    QCOMPARE(現在処理項目, "売上");
+    QCOMPARE(s->Lbl商品ID[0]->text(), "100001");
+    QCOMPARE(s->Txt入出庫数[0]->text(), "1");
+    QCOMPARE(s->Txt税抜額[0]->text(), "1,000");
+    QCOMPARE(s->Txt金額欄[1]->text(), "1,000");
+    QCOMPARE(s->Txt税金額欄[1]->text(), "100");
+    QCOMPARE(s->Lbl社氏名コード->text(), "100001");
+    QCOMPARE(s->Txt摘要文2->text(), "食品 りんご");
+    QTEST(s->Com伝票削除->isVisibleTo(s), "deletable");
+    QFETCH(QString, slipNo);
+    if (slipNo.isEmpty()) QCOMPARE(s->Txt伝票番号->text(), QString());
+    else QVERIFY(!s->Txt伝票番号->text().isEmpty());
+    QVERIFY(s->Option月度当月->isChecked());
+    s->close();
+  }
+
+  void monthOptionFollowsTheStoredMonth_data() {
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("later") << "202605" << "Option月度次月";
+    QTest::newRow("earlier") << "202603" << "Option月度前月";
+  }
+  void monthOptionFollowsTheStoredMonth() {
+    QFETCH(QString, month);
+    QFETCH(QString, option);
+    保存環境 env;
+    testsupport::月度設定("202601", "202605");
+    const QString 番号 = 保存済み掛売上();
+    db::exec(共通接続, "UPDATE 主仕訳 SET 処理年月 = ? WHERE 仕訳番号 = ?", {month, 番号});
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    QVERIFY(s->findChild<QRadioButton*>(option)->isChecked());
+    QString err;
+    QCOMPARE(FUN日付変換(s->Txt月度->text(), "yyyymm", err), month);
+    s->close();
+  }
+
+  void breakdownMarkOnTheLine() {
+    保存環境 env;
+    const QString 番号 = 保存済み掛売上();
+    db::exec(共通接続,
+             "INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量) VALUES (?, '100001', 1100, '箱入り', 1.5)",
+             {番号});
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    QCOMPARE(s->Lbl品種[0]->palette().color(s->Lbl品種[0]->backgroundRole()), QColor(187, 255, 255));
+    QCOMPARE(db::scalar(共通接続, "SELECT 数量 FROM temp.商品内訳メモ仮").toDouble(), 1.5);
+    s->close();
+  }
+
+  void correctionRewritesTheSameNumber() {
+    保存環境 env;
+    const QString 番号 = 保存済み掛売上();
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    s->Txt摘要文->setText("訂正後");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    env.answers.消去();
+    s->Com保存->click();
+    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    QCOMPARE(行("SELECT 仕訳番号, 摘要文 FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'"), QStringList{番号 + "|訂正後"});
+    QCOMPARE(行("SELECT 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "' AND 科目ID LIKE '41%'"),
+             QStringList{"-1|1000"});
+  }
+
+  void deletionAsksTwiceAndRemovesEverything() {
+    保存環境 env;
+    const QString 番号 = 保存済み掛売上();
+    db::exec(共通接続, "INSERT INTO 見積書TBL (見積ID, 売上完了済) VALUES ('00000007', '売上済み')");
+    db::exec(共通接続, "UPDATE 主仕訳 SET 見積書ID = '00000007' WHERE 仕訳番号 = ?", {番号});
+    db::exec(共通接続, "INSERT INTO 活動情報 (仕訳番号) VALUES (?)", {番号});
+    db::exec(共通接続, "INSERT INTO バーコードラベル通常TBL (バーコード, 販売時仕訳ID) VALUES ('22000001', ?)", {番号});
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    env.answers.消去();
+    s->Com伝票削除->click();
+    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    const QStringList 文 = env.answers.本文一覧();
+    QVERIFY(文.contains("表示中のデーターを 削除します。 よろしいですか"));
+    QVERIFY(文.contains("削除したデータは 復帰する事は 出来ません。 よろしいですね?"));
+    for (const char* 表 : {"主仕訳", "仕訳帳", "売掛元帳", "商品出納帳", "活動情報"})
+      QCOMPARE(行(QStringLiteral("SELECT 1 FROM %1 WHERE 仕訳番号 = '%2'").arg(QString::fromUtf8(表), 番号)), QStringList());
+    QCOMPARE(行("SELECT 売上完了済 FROM 見積書TBL"), QStringList{""});
+    QCOMPARE(行("SELECT 販売時仕訳ID FROM バーコードラベル通常TBL"), QStringList{" "});
+  }
+
+  void deletionStopsOnTheSecondNo() {
+    保存環境 env;
+    const QString 番号 = 保存済み掛売上();
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    env.answers.答え({msgbox::vbYes, msgbox::vbNo});
+    s->Com伝票削除->click();
+    QVERIFY(s);
+    QCOMPARE(行("SELECT count(*) FROM 主仕訳 WHERE 仕訳番号 = '" + 番号 + "'"), QStringList{"1"});
+    s->close();
+  }
+
+  void quoteOpensAsASale() {
+    保存環境 env;
+    db::exec(共通接続, "INSERT INTO 見積書TBL (見積ID, 担当者ID, 顧客ID) VALUES ('00000009', 1, '100001')");
+    db::exec(共通接続,
+             "INSERT INTO 見積書商品TBL (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 並順) "
+             "VALUES ('00000009', '100001', 2000, 2200, 10, -2, -1, 1)");
+    現在処理項目 = "仕入";
+    QPointer<SlipScreen> s = 再度開く("見積入力", "00000009");
+    QVERIFY(s);
+    QCOMPARE(現在処理項目, "売上");
+    QCOMPARE(s->Txt入出庫数[0]->text(), "2");
+    QCOMPARE(s->Txt税込額[0]->text(), "2,200");
+    QCOMPARE(s->Lbl社氏名コード->text(), "100001");
+    QVERIFY(!s->Com伝票削除->isVisibleTo(s));
+    QCOMPARE(s->状態().見積仮納品ID, "00000009");
+    s->close();
+  }
+
+  void purchaseKeepsTheStoredAmount() {
+    保存環境 env;
+    伝票作業状態 st;
+    db::exec(共通接続,
+             "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 課税率, 貸借区分, 並順) "
+             "VALUES ('00000050', '100001', 3, 1500, 1650, NULL, 1, 1)");
+    QString 相手;
+    商品出納帳読込み("00000050", "仕入", st, 相手);
+    QCOMPARE(st.商品行販売金額配列[0], 1500.0);
+    QCOMPARE(st.商品行課税率配列[0], 0.0);
+    商品出納帳読込み("00000050", "売上", st, 相手);
+    QCOMPARE(st.商品行課税率配列[0], 5.0);
+  }
+
+  void rowsAddUpAndMissingSalesAccountRefuses() {
+    保存環境 env;
+    仕訳行配列 行;
+    行.科目ID[0] = "4111";
+    行.金額[0] = 1000;
+    行.科目ID[1] = "4111";
+    行.金額[1] = 500;
+    伝票行 画面;
+    画面.種別名[0] = FUN科目名取得("4111");
+    QVERIFY(仕入売上画面復元("売上", 行, 画面));
+    QCOMPARE(画面.金額欄[0], "1,500");
+    伝票行 空画面;
+    QVERIFY(!仕入売上画面復元("売上", 行, 空画面));
+  }
+
+  void unknownKindSaysSo() {
+    保存環境 env;
+    env.answers.消去();
+    仕訳入力画面で開く("00000099", "", "修正入力1");
+    QCOMPARE(env.answers.件数(), 1);
+    QVERIFY(env.answers.記録().first().本文.contains("判定出来ない"));
+  }
+};
+
+TRELMONT_TEST_MAIN(TestSlipReload)
+#include "tst_slip_reload.moc"
