@@ -1,5 +1,7 @@
 #include "reports/daily_report.h"
 
+#include <QHash>
+#include <QSet>
 #include <cmath>
 
 #include "books/journal_numbers.h"
@@ -67,7 +69,11 @@ long FUN終了仕訳番号(const 日報状態& s) {
   return q.next() ? long(q.value(0).toLongLong()) : 0;
 }
 
-std::vector<日報行> 日報行一覧(const 日報状態& s) {
+namespace {
+
+// Today's lines, narrowed in the query by 絞込み (a condition on l) for the
+// book that reads only some of them; the books keep their own checks.
+std::vector<日報行> 日報行読込み(const 日報状態& s, const QString& 絞込み = {}, const QVariantList& 絞込み値 = {}) {
   long L = 0, U = 0;
   if (s.前日まで) {
     db::Query q(共通接続, "SELECT 前日 FROM 日報メモ WHERE 処理年月 = ?", {s.日報月度});
@@ -77,13 +83,18 @@ std::vector<日報行> 日報行一覧(const 日報状態& s) {
     U = FUN終了仕訳番号(s);
   }
   // The stored numbers are 8-digit texts: the marks are compared as such.
+  // The month's journals through (処理年月, 日付); the number range only
+  // filters, or the journal numbers' index would walk every earlier journal.
+  QVariantList 値{s.日報月度, 仕訳番号文字(L), 仕訳番号文字(U)};
+  値 += 絞込み値;
   db::Query q(共通接続,
-              "SELECT h.仕訳番号, h.日付, h.摘要文, h.伝票番号, l.科目ID, l.相手科目ID, l.貸借区分, l.金額, a.科目名 "
-              "FROM 主仕訳 h CROSS JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
-              "JOIN MT_勘定科目 a ON a.科目ID = l.科目ID "
-              "WHERE h.処理年月 = ? AND l.仕訳番号 > ? AND l.仕訳番号 <= ? "
-              "ORDER BY h.日付, l.仕訳番号, l.貸借区分 DESC, l.金額 DESC",
-              {s.日報月度, 仕訳番号文字(L), 仕訳番号文字(U)});
+              QStringLiteral("SELECT h.仕訳番号, h.日付, h.摘要文, h.伝票番号, l.科目ID, l.相手科目ID, l.貸借区分, l.金額, "
+                             "a.科目名 FROM 主仕訳 h CROSS JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
+                             "JOIN MT_勘定科目 a ON a.科目ID = l.科目ID "
+                             "WHERE h.処理年月 = ? AND +l.仕訳番号 > ? AND +l.仕訳番号 <= ? %1"
+                             "ORDER BY h.日付, l.仕訳番号, l.貸借区分 DESC, l.金額 DESC")
+                  .arg(絞込み.isEmpty() ? QString() : QStringLiteral("AND (%1) ").arg(絞込み)),
+              値);
   std::vector<日報行> v;
   while (q.next()) {
     日報行 r;
@@ -101,10 +112,47 @@ std::vector<日報行> 日報行一覧(const 日報状態& s) {
   return v;
 }
 
+// The sales cost of the month's journals as FUN売上原価 gives it, read
+// for the whole month at once: the goods cost per journal, and the journals
+// with two or more sales lines, which split it and go through FUN売上原価.
+class 月原価 {
+ public:
+  explicit 月原価(const QString& 月) {
+    db::Query c(共通接続,
+                "SELECT s.仕訳番号, SUM(p.仕入単価 * s.数量 * s.貸借区分) FROM 主仕訳 h "
+                "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 JOIN MT_商品 p ON p.商品ID = s.商品ID "
+                "WHERE h.処理年月 = ? AND p.管理 = 1 GROUP BY s.仕訳番号",
+                {月});
+    while (c.next()) 費.insert(c.text(0), c.value(1).toDouble());
+    db::Query m(共通接続,
+                "SELECT l.仕訳番号 FROM 主仕訳 h CROSS JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
+                "WHERE h.処理年月 = ? AND substr(l.科目ID, 1, 2) = '41' GROUP BY l.仕訳番号 HAVING COUNT(*) >= 2",
+                {月});
+    while (m.next()) 按分.insert(m.text(0));
+  }
+  double operator()(const QString& 仕訳番号, const QString& 科目ID) const {
+    if (按分.contains(仕訳番号)) return FUN売上原価(仕訳番号, 科目ID);
+    const auto it = 費.constFind(仕訳番号);
+    if (it == 費.constEnd()) return 0;
+    const double r = std::nearbyint(*it);
+    // Beyond 32 bits FUN売上原価 reports the overflow.
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return FUN売上原価(仕訳番号, 科目ID);
+    return r;
+  }
+
+ private:
+  QHash<QString, double> 費;
+  QSet<QString> 按分;
+};
+
+}  // namespace
+
+std::vector<日報行> 日報行一覧(const 日報状態& s) { return 日報行読込み(s); }
+
 long Fun日報用データー有無確認(const 日報状態& s, long 番号) {
   db::Query q(共通接続,
               "SELECT COUNT(*) FROM 主仕訳 h CROSS JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
-              "JOIN MT_勘定科目 a ON a.科目ID = l.科目ID WHERE h.処理年月 = ? AND l.仕訳番号 > ?",
+              "JOIN MT_勘定科目 a ON a.科目ID = l.科目ID WHERE h.処理年月 = ? AND +l.仕訳番号 > ?",
               {s.日報月度, 仕訳番号文字(番号)});
   return q.next() ? long(q.value(0).toLongLong()) : 0;
 }
@@ -154,18 +202,19 @@ std::vector<印字頁> 売上日報出力(const 日報状態& s, bool 印刷) {
       if (s.売上科目.value(i) == 科目ID) return i;
     return -1;
   };
+  const 月原価 売上原価(s.日報月度);
   const long 印 = FUN前日仕訳番号(s);
   if (印 > 0) {
     db::Query q(共通接続,
                 "SELECT h.仕訳番号, l.科目ID, l.金額 * l.貸借区分 * -1 FROM 主仕訳 h CROSS JOIN 仕訳帳 l "
-                "ON l.仕訳番号 = h.仕訳番号 WHERE h.処理年月 = ? AND l.仕訳番号 <= ? AND l.科目ID >= '41' "
-                "AND l.科目ID < '42' ORDER BY h.日付, l.仕訳番号",
+                "ON l.仕訳番号 = h.仕訳番号 WHERE h.処理年月 = ? AND +l.仕訳番号 <= ? AND +l.科目ID >= '41' "
+                "AND +l.科目ID < '42' ORDER BY h.日付, l.仕訳番号",
                 {s.日報月度, 仕訳番号文字(印)});
     while (q.next()) {
       const int i = 位置(q.text(1));
       if (i < 0) continue;
       P[size_t(i)] += q.value(2).toDouble();
-      PC[size_t(i)] += FUN売上原価(q.text(0), q.text(1));
+      PC[size_t(i)] += 売上原価(q.text(0), q.text(1));
     }
   }
   const bool 横 = n >= 3;
@@ -198,10 +247,10 @@ std::vector<印字頁> 売上日報出力(const 日報状態& s, bool 印刷) {
     行数 += 5;
   };
   見出し();
-  for (const 日報行& r : 日報行一覧(s)) {
+  for (const 日報行& r : 日報行読込み(s, QStringLiteral("substr(l.科目ID, 1, 2) = '41'"))) {
     if (!r.科目ID.startsWith(QStringLiteral("41"))) continue;
     const double 額値 = r.金額 * r.貸借区分 * -1;
-    const double 原価 = FUN売上原価(r.仕訳番号, r.科目ID);
+    const double 原価 = 売上原価(r.仕訳番号, r.科目ID);
     const int i = 位置(r.科目ID);
     if (i >= 0) {
       T[size_t(i)] += 額値;
@@ -314,7 +363,7 @@ std::vector<印字頁> 現金日計表出力(const 日報状態& s, bool 印刷)
   };
   見出し();
   int 列 = 0;
-  for (const 日報行& r : 日報行一覧(s)) {
+  for (const 日報行& r : 日報行読込み(s, QStringLiteral("l.相手科目ID = ?"), {現金科目ID})) {
     if (r.相手科目ID != 現金科目ID) continue;
     // Today's amounts take the side as the carried sums do: a refund counts
     // negative.
@@ -404,7 +453,10 @@ std::vector<印字頁> 振替伝票出力(const 日報状態& s, bool 印刷) {
     }
     b.今() << l;
   };
-  for (const 日報行& r : 日報行一覧(s)) {
+  const QString 除外条件 = QStringLiteral(
+      "ifnull(l.科目ID, '') <> ? AND ifnull(l.相手科目ID, '') <> ? "
+      "AND substr(ifnull(l.科目ID, ''), 1, 2) <> '41' AND substr(ifnull(l.相手科目ID, ''), 1, 2) <> '41'");
+  for (const 日報行& r : 日報行読込み(s, 除外条件, {現金科目ID, 現金科目ID})) {
     if (除外(r.科目ID) || 除外(r.相手科目ID)) continue;
     const bool 借 = r.貸借区分 == 1;
     印字行 l;

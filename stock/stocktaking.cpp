@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -73,16 +74,21 @@ bool 残す(double 数量, const QString& 最終, const QString& 月, const QStr
 // sheet: its goods lines of the months up to the month, with 期限 only those
 // of journals dated up to 期限. Each product is one index range of
 // (商品ID, 処理年月); the few products that moved in journals dated after
-// 期限 are summed again line by line.
+// 期限 are summed again without the lines of those journals.
 std::vector<帳簿数行> 帳簿数読込み(const QString& 月, const QString& 期限) {
   const QString 前月 = FUN前月(月);
   std::vector<帳簿数行> 結果;
   QHash<QString, size_t> 位置;
   {
     db::Query q(共通接続,
-                "SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, SUM(s.数量) AS 数量, MAX(s.処理年月) AS 最終 "
-                "FROM MT_商品 p JOIN 商品出納帳 s INDEXED BY IDX_商品出納帳_商品ID "
-                "ON s.商品ID = p.商品ID AND s.処理年月 <= ? WHERE p.管理 = 1 GROUP BY p.商品ID",
+                // Two scalar reads per product rather than a grouped join: the
+                // newest month is one seek of the index, not one step per line.
+                "SELECT * FROM (SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, "
+                "(SELECT SUM(s.数量) FROM 商品出納帳 s INDEXED BY IDX_商品出納帳_商品ID "
+                "WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?1) AS 数量, "
+                "(SELECT MAX(s.処理年月) FROM 商品出納帳 s INDEXED BY IDX_商品出納帳_商品ID "
+                "WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?1) AS 最終 "
+                "FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID) WHERE 最終 IS NOT NULL",
                 {月});
     while (q.next()) {
       if (q.value(4).isNull() || !残す(q.value(4).toDouble(), q.text(5), 月, 前月)) {
@@ -97,25 +103,40 @@ std::vector<帳簿数行> 帳簿数読込み(const QString& 月, const QString& 
     }
   }
   if (!期限.isEmpty()) {
-    QStringList 遅れ;
+    // The goods lines of journals dated after 期限, found month area by
+    // month area through (処理年月, 日付): one seek each, then only the late
+    // journals themselves. Their products are summed again without them.
+    db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ行");
+    db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ行 (行 INTEGER PRIMARY KEY, 商品ID TEXT)");
+    db::exec(共通接続,
+             "INSERT INTO temp.TEMP_棚卸遅れ行 (行, 商品ID) "
+             "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
+             "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL) "
+             "SELECT s.rowid, s.商品ID FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ? "
+             "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = m.仕訳番号 WHERE s.処理年月 <= ?",
+             {期限, 月});
     {
+      QSet<QString> 遅れ;
+      {
+        db::Query q(共通接続, "SELECT DISTINCT 商品ID FROM temp.TEMP_棚卸遅れ行");
+        while (q.next()) 遅れ.insert(q.text(0));
+      }
+      for (const QString& id : 遅れ) {
+        auto it = 位置.find(id);
+        if (it != 位置.end()) 結果[*it].数量 = std::numeric_limits<double>::quiet_NaN();
+      }
       db::Query q(共通接続,
-                  "SELECT DISTINCT s.商品ID FROM 主仕訳 m JOIN 商品出納帳 s ON s.仕訳番号 = m.仕訳番号 "
-                  "WHERE m.日付 > ? AND s.処理年月 <= ?",
-                  {期限, 月});
-      while (q.next()) 遅れ << q.text(0);
+                  "SELECT s.商品ID, SUM(s.数量), MAX(s.処理年月) FROM 商品出納帳 s INDEXED BY IDX_商品出納帳_商品ID "
+                  "WHERE s.商品ID IN (SELECT 商品ID FROM temp.TEMP_棚卸遅れ行) AND s.処理年月 <= ? "
+                  "AND s.rowid NOT IN (SELECT 行 FROM temp.TEMP_棚卸遅れ行) GROUP BY s.商品ID",
+                  {月});
+      while (q.next()) {
+        auto it = 位置.find(q.text(0));
+        if (it == 位置.end()) continue;  // not stock-managed
+        if (!q.value(1).isNull() && 残す(q.value(1).toDouble(), q.text(2), 月, 前月)) 結果[*it].数量 = q.value(1).toDouble();
+      }
     }
-    for (const QString& id : 遅れ) {
-      auto it = 位置.find(id);
-      if (it == 位置.end()) continue;  // not stock-managed
-      db::Query q(共通接続,
-                  "SELECT SUM(s.数量), MAX(s.処理年月) FROM 商品出納帳 s JOIN 主仕訳 m ON m.仕訳番号 = s.仕訳番号 "
-                  "WHERE s.商品ID = ? AND s.処理年月 <= ? AND m.日付 <= ?",
-                  {id, 月, 期限});
-      帳簿数行& r = 結果[*it];
-      r.数量 = std::numeric_limits<double>::quiet_NaN();
-      if (q.next() && !q.value(0).isNull() && 残す(q.value(0).toDouble(), q.text(1), 月, 前月)) r.数量 = q.value(0).toDouble();
-    }
+    db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
     // Without the date limit the fast sums stand for every other product.
     std::erase_if(結果, [](const 帳簿数行& r) { return std::isnan(r.数量); });
   }

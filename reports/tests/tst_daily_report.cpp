@@ -2,6 +2,7 @@
 
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/stock_value.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "reports/daily_report.h"
@@ -147,6 +148,41 @@ class DailyReportTest : public QObject {
     QCOMPARE(p[7].列の文字(16).trimmed(), QStringLiteral("600"));
     QCOMPARE(p[11].列の文字(0), QStringLiteral("売上 合計    "));
     QCOMPARE(p[11].列の文字(16).trimmed(), QStringLiteral("3,600"));
+  }
+
+  // The margins take the goods cost of each journal; a journal with two
+  // sales lines splits it by their amounts, as FUN売上原価 does.
+  void salesDayBookMargins() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 管理, 分類1ID) VALUES "
+                       "('200001', '管理品', 500, 1, '0001'), ('200002', '管理品2', 100, 1, '0001'), "
+                       "('200003', '非管理', 900, 0, '0001')");
+    auto 出庫 = [](const QString& 番号, const QString& 商品, double 数) {
+      db::exec(共通接続,
+               "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月) VALUES (?, ?, ?, -1, '100000', '202605')",
+               {番号, 商品, -数});
+    };
+    現金売上("10000001", "202605", 3000);
+    出庫("10000001", "200001", 2);
+    日報状態 s = 状態();
+    日報メモ更新(s);
+    仕訳("10000002", "202605", {{"1111", "4111", 1, 1000}, {"4111", "1111", -1, 600}, {"4112", "1111", -1, 400}});
+    出庫("10000002", "200002", 3);
+    現金売上("10000003", "202605", 1000);
+    出庫("10000003", "200002", 2);
+    出庫("10000003", "200003", 1);
+    QCOMPARE(FUN売上原価("10000002", "4111"), 180);
+    QCOMPARE(FUN売上原価("10000002", "4112"), 120);
+    QCOMPARE(FUN売上原価("10000003", "4111"), 200);
+    const auto 頁 = 売上日報出力(s, false);
+    const 印字頁& p = 頁[0];
+    const int 差益 = 40 + 12 * s.n;
+    QCOMPARE(p[2].列の文字(0), QStringLiteral("前合計"));
+    QCOMPARE(p[2].列の文字(差益).trimmed(), QStringLiteral("2,000"));
+    QCOMPARE(p[3].列の文字(差益).trimmed(), QStringLiteral("420"));
+    QCOMPARE(p[4].列の文字(差益).trimmed(), QStringLiteral("280"));
+    QCOMPARE(p[5].列の文字(差益).trimmed(), QStringLiteral("800"));
   }
 
   void cashDayBook() {

@@ -1,0 +1,112 @@
+// The stocktaking sheet of the newest month on a shop of 20,000 products
+// with 1,000,000 goods lines over twelve months, one journal each: making a
+// new sheet, remaking it at the month's end, and remaking it with a count
+// day in the middle of the month (the products that moved after it summed
+// again), each beside a bare indexed scan of one month's lines in the same
+// book.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
+#include <stdexcept>
+
+#include "common/globals.h"
+#include "platform/db.h"
+#include "stock/stocktaking.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 商品数 = 20000;
+constexpr int 出納行数 = 1000000;
+const QString 選択月 = QStringLiteral("202604");
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  testsupport::月度設定("202505", "202604");
+  棚卸し::時計 = [] { return QDateTime(QDate(2026, 5, 10), QTime(9, 0)); };
+  棚卸し::処理待ち = [] {};
+  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
+    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+  };
+  db::Transaction t(共通接続);
+  for (int c = 1; c <= 20; ++c)
+    db::exec(共通接続, "INSERT INTO MT_分類1 VALUES (?, ?, ?)",
+             {QStringLiteral("%1").arg(c, 4, 10, QChar(u'0')), QStringLiteral("ｶﾅ%1").arg(c), QStringLiteral("分類%1").arg(c)});
+  QSqlQuery 商品(共通接続.database()), 出納(共通接続.database()), 主(共通接続.database());
+  商品.prepare("INSERT INTO MT_商品 (商品ID, 分類1ID, 品名, 仕入単価, 管理, 登録年月) VALUES (?, ?, ?, ?, ?, '202505')");
+  出納.prepare("INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月) VALUES (?, 1, ?, ?, ?, '100000', ?)");
+  主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '売上', ' ', ?)");
+  for (int i = 0; i < 商品数; ++i)
+    実行(商品, {QString::number(100001 + i), QStringLiteral("%1").arg(i % 20 + 1, 4, 10, QChar(u'0')),
+               QStringLiteral("商品名%1").arg(i, 5, 10, QChar(u'0')), 100 + i % 900, i % 5 == 0 ? 0 : 1});
+  const int 行 = 出納行数 / 商品数;
+  for (int i = 0; i < 出納行数; ++i) {
+    const int p = i / 行, k = i % 行;
+    // Each product's lines run over the twelve months; every third one
+    // stops early, so some drop off the sheet.
+    const int 月 = p % 3 == 0 ? k * 8 / 行 : k * 12 / 行;
+    const int 年月 = 月 < 8 ? 202505 + 月 : 202601 + (月 - 8);
+    const double 数 = k % 2 == 0 ? 3 : -2;
+    const QString 番号 = QString::number(10000000 + i), 月文字 = QString::number(年月);
+    const QString 日付 = QStringLiteral("%1/%2/%3 10:00:00")
+                             .arg(年月 / 100)
+                             .arg(年月 % 100, 2, 10, QChar(u'0'))
+                             .arg(1 + (i * 7 + p) % 28, 2, 10, QChar(u'0'));
+    実行(主, {番号, 日付, 月文字});
+    実行(出納, {番号, QString::number(100001 + p), 数, 数 > 0 ? 1 : -1, 月文字});
+  }
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+  棚卸し::在庫調整テーブル新規作成(選択月);
+}
+
+void 棚卸日設定(const QString& 日時) {
+  db::exec(共通接続, "UPDATE 在庫合せ用TBL SET 棚卸日時 = ? WHERE 処理年月 = ?", {日時, 選択月});
+}
+
+void BM_一月の索引走査(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 処理年月 = ?", {選択月}).toDouble());
+}
+
+void BM_棚卸表新規作成(benchmark::State& state) {
+  for (auto _ : state) 棚卸し::在庫調整テーブル新規作成(選択月);
+  state.counters["rows"] = double(棚卸し::FUN調整用データの有無(選択月));
+}
+
+void BM_棚卸表再作成_月末(benchmark::State& state) {
+  棚卸日設定("2026/04/30 23:59:59");
+  for (auto _ : state) 棚卸し::在庫調整テーブル再作成(選択月);
+  state.counters["rows"] = double(棚卸し::FUN調整用データの有無(選択月));
+}
+
+void BM_棚卸表再作成_月半ば(benchmark::State& state) {
+  棚卸日設定("2026/04/15 23:59:59");
+  for (auto _ : state) 棚卸し::在庫調整テーブル再作成(選択月);
+  state.counters["rows"] = double(棚卸し::FUN調整用データの有無(選択月));
+  棚卸日設定("2026/04/30 23:59:59");
+}
+
+#define STOCKTAKING_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
+STOCKTAKING_BENCH(BM_一月の索引走査);
+STOCKTAKING_BENCH(BM_棚卸表新規作成);
+STOCKTAKING_BENCH(BM_棚卸表再作成_月末);
+STOCKTAKING_BENCH(BM_棚卸表再作成_月半ば);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  準備();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  帳簿.reset();
+  return 0;
+}
