@@ -2,6 +2,24 @@
 
 #include "platform/db.h"
 
+namespace {
+
+// Rows of 集計 missing from 月計 and the other way round, each side named.
+QStringList 差分(db::Connection& c, const QString& 明細名, const QString& 集計, const QString& 月計名, const QString& 月計,
+                 int 列数) {
+  db::Query q(c, "SELECT '" + 明細名 + "', * FROM (" + 集計 + " EXCEPT " + 月計 + ") UNION ALL SELECT '" + 月計名 +
+                     "', * FROM (" + 月計 + " EXCEPT " + 集計 + ") ORDER BY 2, 3, 4, 1");
+  QStringList out;
+  while (q.next()) {
+    QStringList cells;
+    for (int i = 0; i <= 列数; ++i) cells << q.value(i).toString();
+    out << cells.join(u' ');
+  }
+  return out;
+}
+
+}  // namespace
+
 QStringList 科目月計照合(db::Connection& c) {
   // The same rules as the triggers: lines without account or month left out,
   // an empty side or amount as 0.
@@ -9,14 +27,15 @@ QStringList 科目月計照合(db::Connection& c) {
       "SELECT 科目ID, 処理年月, ifnull(貸借区分, 0), SUM(ifnull(金額, 0)), COUNT(*) FROM 仕訳帳 "
       "WHERE 科目ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2, 3");
   static const QString 月計 = QStringLiteral("SELECT 科目ID, 処理年月, 貸借区分, 金額, 件数 FROM 科目月計");
-  db::Query q(c,
-              "SELECT '仕訳帳', * FROM (" + 集計 + " EXCEPT " + 月計 + ") UNION ALL SELECT '科目月計', * FROM (" +
-                  月計 + " EXCEPT " + 集計 + ") ORDER BY 2, 3, 4, 1");
-  QStringList out;
-  while (q.next()) {
-    QStringList cells;
-    for (int i = 0; i < 6; ++i) cells << q.value(i).toString();
-    out << cells.join(u' ');
-  }
-  return out;
+  return 差分(c, QStringLiteral("仕訳帳"), 集計, QStringLiteral("科目月計"), 月計, 5);
+}
+
+QStringList 商品月計照合(db::Connection& c) {
+  // The triggers' rules: lines without product or month left out, an empty
+  // quantity as 0.
+  static const QString 集計 = QStringLiteral(
+      "SELECT 商品ID, 処理年月, round(SUM(ifnull(数量, 0)), 6), COUNT(*) FROM 商品出納帳 "
+      "WHERE 商品ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2");
+  static const QString 月計 = QStringLiteral("SELECT 商品ID, 処理年月, round(数量, 6), 件数 FROM 商品月計");
+  return 差分(c, QStringLiteral("商品出納帳"), 集計, QStringLiteral("商品月計"), 月計, 4);
 }

@@ -2,6 +2,7 @@
 // 科目月計 holds, per account, month and side, the sum and number of the
 // journal lines; triggers on 仕訳帳 keep it inside every writer's own
 // transaction. Balances that only sum amounts read it instead of the lines.
+// 商品月計 does the same for the quantities of 商品出納帳 per product and month.
 #include <QStringList>
 
 namespace db {
@@ -12,3 +13,7 @@ class Connection;
 // each ("仕訳帳" or "科目月計" first: the side that has the row); empty when
 // they agree.
 QStringList 科目月計照合(db::Connection& c);
+
+// The same for 商品月計 against 商品出納帳 ("商品出納帳" or "商品月計" first),
+// quantities compared at six places as the triggers keep them.
+QStringList 商品月計照合(db::Connection& c);

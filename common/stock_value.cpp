@@ -53,7 +53,7 @@ int32_t FUN期首設定在庫額(const QString& 処理年月) {
 }
 
 int32_t FUN在庫集計額(const QString& 処理年月) {
-  return 長整数(合計("SELECT SUM(p.仕入単価 * s.数量) FROM 商品出納帳 s JOIN MT_商品 p ON p.商品ID = s.商品ID "
+  return 長整数(合計("SELECT SUM(p.仕入単価 * s.数量) FROM 商品月計 s JOIN MT_商品 p ON p.商品ID = s.商品ID "
                     "WHERE p.管理 = 1 AND s.処理年月 <= ?",
                     {処理年月}));
 }
@@ -71,7 +71,7 @@ int32_t FUN期首棚卸額(const QString& 処理年月) {
   const int32_t a = FUN期首設定在庫額(処理年月);
   if (a != 在庫額未設定) return a;
   db::Query q(共通接続,
-              "SELECT count(*), SUM(p.仕入単価 * s.数量) FROM 商品出納帳 s JOIN MT_商品 p ON p.商品ID = s.商品ID "
+              "SELECT count(*), SUM(p.仕入単価 * s.数量) FROM 商品月計 s JOIN MT_商品 p ON p.商品ID = s.商品ID "
               "WHERE p.管理 = 1 AND s.処理年月 < ?",
               {FUN年度開始年月(処理年月)});
   q.next();

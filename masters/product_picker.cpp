@@ -123,8 +123,8 @@ void 基本検索::条件追加(const 抽出条件& c) {
   const QString sql = QStringLiteral(
                           "WITH 一覧 AS MATERIALIZED (SELECT P.分類1ID AS c1, A.分類1名 AS c2, P.品名 AS c3, "
                           "P.仕入単価 AS c4, P.売り価格 AS c5, "
-                          "(SELECT sum(S.数量) FROM 商品出納帳 AS S WHERE S.商品ID = P.商品ID%1) AS 在庫合計, "
-                          "(SELECT S.処理年月 FROM 商品出納帳 AS S WHERE S.商品ID = P.商品ID%1 "
+                          "(SELECT sum(S.数量) FROM 商品月計 AS S WHERE S.商品ID = P.商品ID%1) AS 在庫合計, "
+                          "(SELECT S.処理年月 FROM 商品月計 AS S WHERE S.商品ID = P.商品ID%1 "
                           "ORDER BY S.処理年月 DESC LIMIT 1) AS 最終月, "
                           "P.かな名 AS c7, B.分類2名 AS c8, C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, "
                           "P.商品ID AS c12, P.Bコード AS c13, P.管理 AS c14 "

@@ -65,11 +65,11 @@ double 数量丸め(double 値) {
 
 std::vector<在庫行> 在庫集計表読込み(const QString& 処理年月, 並び 並) {
   const QString 前月 = FUN前月(処理年月);
-  // Driven from the products: each one's lines up to the month are a range
-  // of the covering index.
+  // Driven from the products: each one's month totals up to the month are a
+  // range of the totals' key.
   db::Query q(共通接続,
               "SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, SUM(s.数量) AS 集計数 "
-              "FROM MT_商品 p JOIN 商品出納帳 s ON s.商品ID = p.商品ID "
+              "FROM MT_商品 p JOIN 商品月計 s ON s.商品ID = p.商品ID "
               "WHERE p.管理 = 1 AND s.処理年月 <= ? "
               "GROUP BY p.商品ID, p.分類1ID, p.品名, p.仕入単価 "
               "HAVING SUM(s.数量) <> 0 OR MAX(s.処理年月) = ? OR MAX(s.処理年月) = ? "
@@ -90,22 +90,20 @@ void 滞留月算出実行(const QString& 処理年月) {
            "SELECT p.商品ID AS 商品ID, p.品名 AS 型式2, SUM(s.数量) AS 在庫数, "
            "? - (CAST(substr(MAX(s.処理年月), 1, 4) AS INTEGER) * 12 + CAST(substr(MAX(s.処理年月), 5, 2) AS INTEGER)) "
            "AS 滞留月数 "
-           "FROM MT_商品 p JOIN 商品出納帳 s ON s.商品ID = p.商品ID "
+           "FROM MT_商品 p JOIN 商品月計 s ON s.商品ID = p.商品ID "
            "WHERE s.処理年月 <= ? GROUP BY p.商品ID, p.品名",
            {月番号(処理年月), 処理年月});
   db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_滞留月数算出表 ON TEMP_滞留月数算出表 (商品ID)");
 }
 
-std::vector<在庫行> 滞留品読込み(const QString& 処理年月, 並び 並) {
+std::vector<在庫行> 滞留品読込み([[maybe_unused]] const QString& 処理年月, 並び 並) {
+  // The work table holds each product's stock and its months since the last
+  // movement up to the month: 0 months is a movement in the month itself.
   db::Query q(共通接続,
-              "SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, t.滞留月数, SUM(s.数量) AS 集計数 "
-              "FROM MT_商品 p JOIN 商品出納帳 s ON s.商品ID = p.商品ID "
-              "JOIN temp.TEMP_滞留月数算出表 t ON t.商品ID = p.商品ID "
-              "WHERE p.管理 = 1 AND s.処理年月 <= ? "
-              "GROUP BY p.商品ID, p.分類1ID, p.品名, p.仕入単価, t.滞留月数 "
-              "HAVING SUM(s.数量) <> 0 OR MAX(s.処理年月) = ? "
-              "ORDER BY " + 並び句(並),
-              {処理年月, 処理年月});
+              "SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, t.滞留月数, t.在庫数 AS 集計数 "
+              "FROM MT_商品 p JOIN temp.TEMP_滞留月数算出表 t ON t.商品ID = p.商品ID "
+              "WHERE p.管理 = 1 AND (t.在庫数 <> 0 OR t.滞留月数 = 0) "
+              "ORDER BY " + 並び句(並));
   std::vector<在庫行> 結果;
   while (q.next())
     結果.push_back({q.text(0), q.text(1), q.text(2), q.value(3).toDouble(), q.value(5).toDouble(),
@@ -116,7 +114,7 @@ std::vector<在庫行> 滞留品読込み(const QString& 処理年月, 並び �
 int16_t fun次の同品種の数(const QString& 分類1ID) {
   return int16_t(db::scalar(共通接続,
                             "SELECT COUNT(*) FROM (SELECT p.商品ID FROM MT_商品 p "
-                            "JOIN 商品出納帳 s ON s.商品ID = p.商品ID WHERE p.分類1ID = ? "
+                            "JOIN 商品月計 s ON s.商品ID = p.商品ID WHERE p.分類1ID = ? "
                             "GROUP BY p.分類1ID, p.商品ID HAVING SUM(s.数量) <> 0)",
                             {分類1ID})
                      .toInt());

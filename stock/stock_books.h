@@ -1,8 +1,8 @@
 #pragma once
 // The three goods lists of the stock books screen without windows: their
 // queries, the lines they write into the screen's line store, and their
-// printed pages. Every query reads the months up to the chosen one through
-// the (商品ID, 処理年月, 数量) index of 商品出納帳.
+// printed pages. The stock sums read the month totals (商品月計) up to the
+// chosen month; the record book reads the month's lines.
 #include <QDate>
 #include <QString>
 #include <array>
@@ -52,7 +52,8 @@ std::vector<在庫行> 在庫集計表読込み(const QString& 処理年月, 並
 
 // Rebuilds the connection's TEMP_滞留月数算出表 for the month.
 void 滞留月算出実行(const QString& 処理年月);
-// The slow-moving selection over the work table (built before).
+// The slow-moving selection over the work table, built before for the same
+// month: its stock and months are the ones of that build.
 std::vector<在庫行> 滞留品読込み(const QString& 処理年月, 並び 並);
 
 // Products of the class whose total quantity over all months is not 0.
