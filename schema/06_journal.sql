@@ -153,7 +153,8 @@ CREATE TABLE 買掛元帳 (
   商品ID TEXT(10),
   処理年月 TEXT(6)
 );
-CREATE INDEX IDX_買掛元帳_仕訳番号 ON 買掛元帳 (仕訳番号);
+-- The supplier rides along so the balance list joins from the index alone.
+CREATE INDEX IDX_買掛元帳_仕訳番号 ON 買掛元帳 (仕訳番号, 仕先ID);
 CREATE INDEX IDX_買掛元帳_仕先ID ON 買掛元帳 (仕先ID, 処理年月);
 CREATE INDEX IDX_クレジット欄_仕訳番号 ON クレジット欄 (仕訳番号);
 -- A journal's deletion finds its purchase records by number.
