@@ -535,12 +535,15 @@ void 買掛帳出力::印刷終了(const QString& 先) {
 
 QList<買掛残一覧行> 買掛残一覧取得(const QString& 処理年月, bool 画面用) {
   QList<買掛残一覧行> 行;
+  // Sums per supplier from the two indexes alone (the supplier rides in the
+  // number index of 買掛元帳), then the few suppliers' names.
   db::Query q(共通接続,
-              "SELECT t.仕先ID, t.会社名, SUM(j.金額 * j.貸借区分 * -1), t.新住所 "
-              "FROM 買掛元帳 k JOIN 仕訳帳 j ON j.仕訳番号 = k.仕訳番号 JOIN MT_仕入先台帳 t ON t.仕先ID = k.仕先ID "
+              "SELECT t.仕先ID, t.会社名, g.残, t.新住所 FROM ("
+              "SELECT k.仕先ID AS 仕先ID, SUM(j.金額 * j.貸借区分 * -1) AS 残 "
+              "FROM 仕訳帳 j JOIN 買掛元帳 k ON k.仕訳番号 = j.仕訳番号 "
               "WHERE j.処理年月 <= ? AND j.科目ID = ? "
-              "GROUP BY t.仕先ID, t.会社名, t.新住所, t.訪問順 HAVING SUM(j.金額 * j.貸借区分) <> 0 "
-              "ORDER BY t.訪問順",
+              "GROUP BY k.仕先ID HAVING SUM(j.金額 * j.貸借区分) <> 0) g "
+              "JOIN MT_仕入先台帳 t ON t.仕先ID = g.仕先ID ORDER BY t.訪問順, t.仕先ID",
               {処理年月, 買掛金科目ID});
   while (q.next()) {
     const double 残 = q.value(2).toDouble();
@@ -552,7 +555,7 @@ QList<買掛残一覧行> 買掛残一覧取得(const QString& 処理年月, boo
 }
 
 double 買掛残総額(const QString& 処理年月) {
-  return db::scalar(共通接続, "SELECT SUM(金額 * 貸借区分 * -1) FROM 仕訳帳 WHERE 処理年月 <= ? AND 科目ID = ?",
+  return db::scalar(共通接続, "SELECT SUM(金額 * 貸借区分 * -1) FROM 科目月計 WHERE 処理年月 <= ? AND 科目ID = ?",
                     {処理年月, 買掛金科目ID})
       .toDouble();
 }

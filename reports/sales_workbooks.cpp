@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <stdexcept>
 
 #include "books/journal_numbers.h"
@@ -62,14 +64,17 @@ std::vector<売上行> 月度売上行一覧(const QString& 処理年月) {
   }
 
   // CROSS JOIN keeps the month's headers as the outer loop: with statistics
-  // the planner would rather skip-scan every month's sales lines.
+  // the planner would rather skip-scan every month's sales lines. Both
+  // indexes cover the query and the headers' index gives its order, so no
+  // sort runs; a journal's lines are put in rowid order below.
   std::vector<売上行> 行;
+  std::vector<qint64> 行番号;
   {
     db::Query q(共通接続,
-                "SELECT h.仕訳番号, h.日付, h.摘要文, l.科目ID, l.貸借区分, l.金額, l.担当者, l.部門1 "
+                "SELECT h.仕訳番号, h.日付, h.摘要文, l.科目ID, l.貸借区分, l.金額, l.担当者, l.部門1, l.rowid "
                 "FROM 主仕訳 h CROSS JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
                 "WHERE h.処理年月 = ? AND l.科目ID >= '41' AND l.科目ID < '42' "
-                "ORDER BY h.日付, h.仕訳番号, l.rowid",
+                "ORDER BY h.日付, h.仕訳番号",
                 {処理年月});
     while (q.next()) {
       売上行 r;
@@ -82,7 +87,21 @@ std::vector<売上行> 月度売上行一覧(const QString& 処理年月) {
       r.担当者 = q.value(6);
       r.部門1 = q.value(7);
       行.push_back(std::move(r));
+      行番号.push_back(q.value(8).toLongLong());
     }
+  }
+  for (size_t i = 0; i < 行.size();) {
+    size_t e = i + 1;
+    while (e < 行.size() && 行[e].仕訳番号 == 行[i].仕訳番号) ++e;
+    if (e - i >= 2 && !std::is_sorted(行番号.begin() + i, 行番号.begin() + e)) {
+      std::vector<size_t> 順(e - i);
+      std::iota(順.begin(), 順.end(), i);
+      std::sort(順.begin(), 順.end(), [&](size_t a, size_t b) { return 行番号[a] < 行番号[b]; });
+      std::vector<売上行> 組;
+      for (size_t k : 順) 組.push_back(std::move(行[k]));
+      std::move(組.begin(), 組.end(), 行.begin() + i);
+    }
+    i = e;
   }
 
   // The journal's cost is shared over its sales lines by their amounts, each

@@ -8,7 +8,8 @@ CREATE TABLE 主仕訳 (
   見積書ID TEXT(8),
   仮納品書ID TEXT(8)
 );
-CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付);
+-- A month's journals in date order, with what the sales lists show of them.
+CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付, 仕訳番号, 摘要文);
 
 CREATE TABLE 仕訳帳 (
   仕訳番号 TEXT(8),
@@ -22,7 +23,8 @@ CREATE TABLE 仕訳帳 (
   処理年月 TEXT(6),
   税対応科目ID TEXT(10)
 );
-CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号);
+-- A journal's lines; the month's sales lines read from the index alone.
+CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1);
 CREATE INDEX IDX_仕訳帳_処理年月 ON 仕訳帳 (処理年月, 科目ID);
 -- An account's lines of a month range (the general ledger) and its sums
 -- over a few months, from the index alone; balances up to a month read the
@@ -50,7 +52,8 @@ CREATE TABLE 商品出納帳 (
 -- 数量 rides along so a product's stock up to a month is summed from the
 -- index alone (the product picker sums it for every listed product).
 CREATE INDEX IDX_商品出納帳_商品ID ON 商品出納帳 (商品ID, 処理年月, 数量);
-CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号);
+-- A journal's goods lines; the month's goods costs read from the index alone.
+CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID);
 -- A month's goods lines in one range: the lists of the month and the
 -- products that moved in it.
 CREATE INDEX IDX_商品出納帳_処理年月 ON 商品出納帳 (処理年月, 商品ID, 数量);
@@ -153,7 +156,8 @@ CREATE TABLE 買掛元帳 (
   商品ID TEXT(10),
   処理年月 TEXT(6)
 );
-CREATE INDEX IDX_買掛元帳_仕訳番号 ON 買掛元帳 (仕訳番号);
+-- The supplier rides along so the balance list joins from the index alone.
+CREATE INDEX IDX_買掛元帳_仕訳番号 ON 買掛元帳 (仕訳番号, 仕先ID);
 CREATE INDEX IDX_買掛元帳_仕先ID ON 買掛元帳 (仕先ID, 処理年月);
 CREATE INDEX IDX_クレジット欄_仕訳番号 ON クレジット欄 (仕訳番号);
 -- A journal's deletion finds its purchase records by number.
