@@ -1,5 +1,6 @@
 #include "maintenance/upgrade.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include "common/globals.h"
@@ -49,8 +50,48 @@ void 索引補完() {
   }
 }
 
+void 月計補完() {
+  struct 月計 {
+    const char* 表;
+    const char* スクリプト;
+    const char* 充填;
+  };
+  static const 月計 一覧[] = {
+      {"科目月計", "07_journal_totals.sql",
+       "INSERT INTO 科目月計 (科目ID, 処理年月, 貸借区分, 金額, 件数) "
+       "SELECT 科目ID, 処理年月, ifnull(貸借区分, 0), SUM(ifnull(金額, 0)), COUNT(*) FROM 仕訳帳 "
+       "WHERE 科目ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2, 3"},
+      {"商品月計", "08_goods_totals.sql",
+       "INSERT INTO 商品月計 (商品ID, 処理年月, 数量, 件数) "
+       "SELECT 商品ID, 処理年月, round(SUM(ifnull(数量, 0)), 6), COUNT(*) FROM 商品出納帳 "
+       "WHERE 商品ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2"},
+  };
+  QList<const 月計*> 不足;
+  for (const 月計& m : 一覧)
+    if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {QString::fromUtf8(m.表)})
+             .isValid())
+      不足 << &m;
+  if (不足.isEmpty()) return;
+  try {
+    db::Transaction t(共通接続);
+    for (const 月計* m : 不足) {
+      const QString script = 立上ブック::スクリプト(QString::fromUtf8(m->スクリプト));
+      // Triggers left without their table would refuse to be made again.
+      static const QRegularExpression 名(QStringLiteral("CREATE TRIGGER (\\S+)"));
+      for (auto it = 名.globalMatch(script); it.hasNext();)
+        db::exec(共通接続, "DROP TRIGGER IF EXISTS " + it.next().captured(1));
+      db::execScript(共通接続, script);
+      db::exec(共通接続, QString::fromUtf8(m->充填));
+    }
+    t.commit();
+  } catch (const db::DbError& e) {
+    if (e.kind() != db::ErrorKind::ReadOnly && e.kind() != db::ErrorKind::Busy) throw;
+  }
+}
+
 void データバージョンアップ() {
   索引補完();
+  月計補完();
   const QString data = [] {
     try {
       return FUN設定値読込み("バージョンNO");

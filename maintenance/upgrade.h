@@ -20,7 +20,12 @@ QList<必要索引> 必要索引一覧();
 // faster: a book file that cannot be written now gets them another time.
 void 索引補完();
 
-// Completes the indexes; then returns when the book file's version is not
+// A book file made before the month totals per account and per product gets
+// their tables and triggers and is filled from its lines, in one
+// transaction; a book that cannot be written now gets them another time.
+void 月計補完();
+
+// Completes the indexes and the month totals; then returns when the book file's version is not
 // older than the program's; otherwise adds every missing global settings key
 // with its default and stamps the current version, in one transaction.
 void データバージョンアップ();

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/globals.h"
+#include "common/month_totals.h"
 #include "maintenance/upgrade.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
@@ -51,6 +52,29 @@ class TestUpgrade : public QObject {
     データバージョンアップ();
     QCOMPARE(索引あり("IDX_各種設定値_設定項目"), !readOnly);
     QVERIFY(索引あり("IDX_各種設定値_項目"));
+  }
+
+  // A book made before the month totals gets them, filled from its lines.
+  void monthTotalsAreAddedAndFilled() {
+    testsupport::TempBooks books;
+    db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+                       "VALUES ('10000001', '1111', '4111', 1, 1200, '202604'), "
+                       "('10000001', '4111', '1111', -1, 1200, '202604')");
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 処理年月) "
+                       "VALUES ('10000001', 1, '100001', -2.5, -1, '202604')");
+    QStringList 旧;
+    db::Query q(共通接続, "SELECT name FROM sqlite_master WHERE type = 'trigger'");
+    while (q.next()) 旧 << q.text(0);
+    QVERIFY(!旧.isEmpty());
+    for (const QString& t : 旧) db::exec(共通接続, "DROP TRIGGER " + t);
+    for (const char* sql : {"DROP TABLE 科目月計", "DROP TABLE 商品月計"}) db::exec(共通接続, sql);
+    データバージョンアップ();
+    QVERIFY(科目月計照合(共通接続).isEmpty());
+    QVERIFY(商品月計照合(共通接続).isEmpty());
+    QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 科目月計 WHERE 科目ID = '1111'").toDouble(), 1200.0);
+    // the triggers came back with the tables
+    db::exec(共通接続, "DELETE FROM 商品出納帳");
+    QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 商品月計").toInt(), 0);
   }
 };
 
