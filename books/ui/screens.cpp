@@ -17,6 +17,7 @@
 #include "books/ui/opening_party_balance_screen.h"
 #include "books/ui/preset_accounts_screen.h"
 #include "books/ui/retained_earnings_window.h"
+#include "books/ui/slip_number_search.h"
 #include "books/ui/voucher_account_screens.h"
 #include "books/ui/voucher_transfer_screen.h"
 #include "common/ui/screen_place.h"
@@ -38,6 +39,8 @@ void 帳簿画面登録() {
   screen_registry::型登録<会計_売掛買掛処理>(QStringLiteral("会計_売掛買掛処理"));
   screen_registry::型登録<会計_他現金当座入出金>(QStringLiteral("会計_他現金当座入出金"));
   screen_registry::型登録<会計_振替入力>(QStringLiteral("会計_振替入力"));
+  // Its caller reads the choice and deletes it.
+  screen_registry::型登録<伝票番号抽出>(QStringLiteral("伝票番号抽出"), false);
   screen_registry::型登録<補_仕訳データー修正>(QStringLiteral("補_仕訳データー修正"));
   screen_registry::型登録<補_仕訳データ画面表示>(QStringLiteral("補_仕訳データ画面表示"));
   screen_registry::型登録<初期_財務残高入力>(QStringLiteral("初期_財務残高入力"));

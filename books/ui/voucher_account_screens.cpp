@@ -1,4 +1,5 @@
 #include "books/ui/voucher_account_screens.h"
+#include "books/ui/slip_number_search.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -445,11 +446,14 @@ bool ReceivableVoucherScreen::欄キー(QWidget* w, QKeyEvent* k) {
       return true;
     }
     if (k->key() == Qt::Key_F5) {
-      // The slip-number search screen is another issue's; a placeholder
-      // records the call and answers nothing.
-      if (auto* s = qobject_cast<PlaceholderScreen*>(screen_registry::作成("伝票番号抽出", this))) {
-        s->呼出し("Fun伝票番号選択", {処理年月()});
-        s->deleteLater();
+      QWidget* w = screen_registry::作成("伝票番号抽出", this);
+      if (auto* s = qobject_cast<SlipNumberSearch*>(w)) {
+        QString id = s->Fun伝票番号選択(処理年月());
+        delete s;
+        if (!id.isEmpty()) 仕客呼出し(id);
+      } else if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
+        p->呼出し("Fun伝票番号選択", {処理年月()});
+        p->deleteLater();
       }
       return true;
     }

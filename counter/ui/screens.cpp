@@ -8,6 +8,7 @@
 #include "common/ui/wait_window.h"
 #include "counter/cash_drawer.h"
 #include "counter/delivery_note.h"
+#include "counter/ui/breakdown_dialog.h"
 #include "counter/ui/receipt_chooser.h"
 #include "counter/ui/receipt_form_screen.h"
 #include "counter/ui/receipt_settings.h"
@@ -27,6 +28,8 @@ void 窓口画面登録() {
     QString モード = 入力モード;
     s->SUB修正(モード, 番号);
   };
+  // Its caller reads it after it closes and deletes it.
+  screen_registry::型登録<商品内訳コメント>(QStringLiteral("商品内訳コメント"), false);
   screen_registry::型登録<設定_レシート発行>(QStringLiteral("設定_レシート発行"));
   screen_registry::型登録<設定_納品書発行>(QStringLiteral("設定_納品書発行"));
   screen_registry::型登録<レシート領収書>(QStringLiteral("レシート領収書"));

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTime>
 
@@ -27,6 +28,7 @@
 #include "counter/customer_display.h"
 #include "counter/slip_goods.h"
 #include "counter/ui/slip_screen.h"
+#include "counter/ui/breakdown_dialog.h"
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/product_picker_screen.h"
 #include "platform/db.h"
@@ -98,9 +100,26 @@ SlipScreen::商品窓口 既定窓口() {
     return ProductMasterScreen::fun商品価格変更(id, 分類, 品名, 単価);
   };
   窓口.内訳表示 = [](const QStringList& 引数) {
+    QWidget* 行欄 = QApplication::focusWidget();
     QWidget* w = screen_registry::作成(QStringLiteral("商品内訳コメント"), QApplication::activeWindow());
-    if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("品内訳仮メモ読込み表示"), 引数);
-    if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+    if (auto* d = qobject_cast<BreakdownDialog*>(w)) {
+      if (現在処理項目 != "売上") d->仕入用見出し();
+      d->Lbl仕訳NO->setText(引数.value(10));
+      if (行欄) {
+        // Under the goods line, moved up to end at the screen's lower edge.
+        QPoint p = 行欄->mapToGlobal(QPoint(0, 行欄->height()));
+        const QRect 画面 = 行欄->screen()->availableGeometry();
+        if (p.y() + d->frameGeometry().height() > 画面.bottom())
+          p.setY(std::max(画面.top(), 画面.bottom() - d->frameGeometry().height()));
+        d->move(p);
+      }
+      QString 結果;
+      d->品内訳仮メモ読込み表示(引数.value(0), 引数.value(1).toDouble(), 引数.value(2), 引数.value(3), 引数.value(4),
+                                引数.value(5), 結果, 引数.value(6));
+    } else if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
+      p->呼出し(QStringLiteral("品内訳仮メモ読込み表示"), 引数);
+      p->exec();
+    }
     if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
   };
   窓口.税率選択 = [](const QPoint& 左上) { return TaxRatePicker::Fun税率のID取得(左上); };
