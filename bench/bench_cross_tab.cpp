@@ -1,0 +1,122 @@
+// The cross tabulation on a book of 1,000,000 journal lines over ten years
+// (120 month areas): building its two work tables, and one crosstab of a
+// year read from each, against a bare indexed scan of one month's lines.
+// The classes, products and staff are many enough for realistic plans.
+// TRELMONT_BENCH_KEEP=<file> keeps a copy of the book for EXPLAIN QUERY PLAN.
+#include <benchmark/benchmark.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
+
+#include "bench/bench_main.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "platform/db.h"
+#include "reports/cross_tab.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 仕訳数 = 500000;  // two lines each
+constexpr int 分類数 = 300, 商品数 = 3000, 担当数 = 8;
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+void 準備() {
+  if (帳簿) return;
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  testsupport::月度設定("202501", "203412", "1231");
+  年号表読込み();
+  const char* 組[][2] = {{"1111", "4111"}, {"1121", "4112"}, {"1111", "4113"}, {"5711", "1111"}};
+  auto 実行 = [](QSqlQuery& q, const QVariantList& v) {
+    for (int i = 0; i < v.size(); ++i) q.bindValue(i, v[i]);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+  };
+  db::Transaction t(共通接続);
+  QSqlQuery 分類(共通接続.database()), 商品(共通接続.database()), 担当(共通接続.database());
+  分類.prepare("INSERT INTO MT_分類1 (分類1ID, 分類1名) VALUES (?, ?)");
+  商品.prepare("INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 分類1ID, 管理) VALUES (?, ?, 10, ?, 1)");
+  担当.prepare("INSERT INTO 担当者 VALUES (?, ?, ?, '1')");
+  const auto 分類ID = [](int i) { return QString("%1").arg(i + 1, 4, 10, QChar('0')); };
+  for (int i = 0; i < 分類数; ++i) 実行(分類, {分類ID(i), QString("分類%1").arg(i + 1)});
+  for (int i = 0; i < 商品数; ++i)
+    実行(商品, {QString("G%1").arg(i, 5, 10, QChar('0')), QString("品%1").arg(i), 分類ID(i % 分類数)});
+  for (int i = 2; i <= 担当数; ++i) 実行(担当, {i, QString("担当者%1").arg(i), i});
+  for (int i = 0; i < 分類数; i += 10) db::exec(共通接続, "INSERT INTO 販売主力商品リスト (分類1ID) VALUES (?)", {分類ID(i)});
+
+  QSqlQuery 主(共通接続.database()), 行(共通接続.database()), 出(共通接続.database());
+  主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, ?, '', ?)");
+  行.prepare(
+      "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  出.prepare(
+      "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 摘要文, 処理年月) "
+      "VALUES (?, ?, -1, ?, -1, '100000', '店頭', ?)");
+  for (int i = 0; i < 仕訳数; ++i) {
+    const int m = i * 120 / 仕訳数;
+    const QString ym = QString("%1%2").arg(2025 + m / 12).arg(m % 12 + 1, 2, 10, QChar('0'));
+    const QString 日 = QString("%1/%2/%3 %4:00:00")
+                          .arg(ym.left(4), ym.mid(4))
+                          .arg(1 + i % 28, 2, 10, QChar('0'))
+                          .arg(9 + i % 10, 2, 10, QChar('0'));
+    const QString n = QString::number(10000000 + i);
+    const auto& p = 組[i % 4];
+    const int 金額 = 100 + i % 9000, 担当者 = 1 + i % 担当数;
+    const QVariant 部門 = i % 7 == 0 ? QVariant(0) : QVariant(1 + i % 3);  // 0: not registered
+    実行(主, {n, 日, ym});
+    実行(行, {n, p[0], p[1], 1, 金額, 担当者, 部門, 0, ym});
+    実行(行, {n, p[1], p[0], -1, 金額, 担当者, 部門, 金額 / 2, ym});
+    if (i % 4 != 3) 実行(出, {n, QString("G%1").arg(i * 7 % 商品数, 5, 10, QChar('0')), 金額, ym});
+  }
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+  const QByteArray 控え = qgetenv("TRELMONT_BENCH_KEEP");
+  if (!控え.isEmpty()) db::exec(共通接続, "VACUUM INTO ?", {QString::fromLocal8Bit(控え)});
+}
+
+cross_tab::集計条件 一年(const QString& 項目) {
+  cross_tab::集計条件 c;
+  c.項目 = 項目;
+  c.時間軸 = "月度";
+  c.開始 = "203401";
+  c.終了 = "203412";
+  c.分類見出し = "分類";
+  return c;
+}
+
+void BM_作業表作成(benchmark::State& state) {
+  準備();
+  for (auto _ : state) cross_tab::商品統計用基本クエリー作成();
+}
+BENCHMARK(BM_作業表作成)->Unit(benchmark::kMillisecond);
+
+void BM_集計_全品種_十二か月(benchmark::State& state) {
+  準備();
+  cross_tab::商品統計用基本クエリー作成();
+  const auto c = 一年("全品種");
+  for (auto _ : state) benchmark::DoNotOptimize(cross_tab::集計実行(c).行.size());
+}
+BENCHMARK(BM_集計_全品種_十二か月)->Unit(benchmark::kMillisecond);
+
+void BM_集計_担当者_十二か月(benchmark::State& state) {
+  準備();
+  cross_tab::商品統計用基本クエリー作成();
+  const auto c = 一年("担当者");
+  for (auto _ : state) benchmark::DoNotOptimize(cross_tab::集計実行(c).行.size());
+}
+BENCHMARK(BM_集計_担当者_十二か月)->Unit(benchmark::kMillisecond);
+
+// The yardstick: every line of one month through the month index.
+void BM_索引走査_一か月の行(benchmark::State& state) {
+  準備();
+  for (auto _ : state) {
+    db::Query q(共通接続, "SELECT SUM(金額) FROM 仕訳帳 WHERE 処理年月 = '203412'");
+    q.next();
+    benchmark::DoNotOptimize(q.value(0).toDouble());
+  }
+}
+BENCHMARK(BM_索引走査_一か月の行)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+TRELMONT_BENCH_MAIN()
