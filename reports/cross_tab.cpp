@@ -163,16 +163,18 @@ void 商品統計用基本クエリー作成() {
                         "CREATE TEMP TABLE TEMP_商品統計用 (仕訳番号 TEXT, 商品ID TEXT, 品名 TEXT, 販売金額 REAL, "
                         "数 REAL, 原価額 REAL, 日付 TEXT, 処理年度 TEXT, 処理年月 TEXT, 日 TEXT, 曜日 TEXT, "
                         "曜数 TEXT, 時間 TEXT, 分類1ID TEXT, 分類1名 TEXT)"));
+  // Driven from the goods lines in journal order, each read once; left to
+  // itself the planner starts from the classes and hops about the lines.
   db::exec(共通接続,
            QStringLiteral("INSERT INTO temp.TEMP_商品統計用 "
                           "SELECT s.仕訳番号, s.商品ID, g.品名, SUM(s.販売金額), SUM(s.数量 * -1), "
                           "SUM(g.仕入単価 * s.数量 * -1), h.日付, m.処理年度, m.処理年月, "
                           "substr(h.日付, 9, 2), substr('日月火水木金土', %1 + 1, 1), CAST(%1 + 1 AS TEXT), %2, "
                           "g.分類1ID, c.分類1名 "
-                          "FROM 商品出納帳 s JOIN MT_商品 g ON g.商品ID = s.商品ID "
-                          "JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
-                          "JOIN MT_分類1 c ON c.分類1ID = g.分類1ID "
-                          "JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+                          "FROM 商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
+                          "CROSS JOIN MT_商品 g ON g.商品ID = s.商品ID "
+                          "CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID "
+                          "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
                           "WHERE s.仕客ID < '200000' "
                           "GROUP BY s.仕訳番号, s.商品ID, g.品名, h.日付, m.処理年度, m.処理年月, g.分類1ID, c.分類1名")
                .arg(曜, 時));
@@ -190,18 +192,19 @@ void 商品統計用基本クエリー作成() {
       値 << k;
     }
     // Amounts with the line's side, so a return lowers the sales; the cost
-    // of months up to 199911 was stored with the opposite sign.
+    // of months up to 199911 was stored with the opposite sign. Driven from
+    // the sales lines: from the staff or the months it reads them over again.
     db::exec(共通接続,
              QStringLiteral("INSERT INTO temp.TEMP_販売額統計用 "
                             "SELECT h.仕訳番号, m.処理年度, h.処理年月, SUM(j.金額 * j.貸借区分 * -1), h.日付, "
                             "substr(h.日付, 9, 2), substr('日月火水木金土', %1 + 1, 1), CAST(%1 + 1 AS TEXT), %2, "
                             "p.担当ID, p.担当者名, b.部門ID, ifnull(b.部門名, '登録外'), a.科目ID, a.科目名, "
                             "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1) AS 原価値 "
-                            "FROM 主仕訳 h JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 "
-                            "JOIN MT_勘定科目 a ON a.科目ID = j.科目ID "
+                            "FROM 仕訳帳 j CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 "
+                            "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID "
                             "LEFT JOIN 部門A b ON b.部門ID = j.部門1 "
-                            "JOIN 担当者 p ON p.担当ID = j.担当者 "
-                            "JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+                            "CROSS JOIN 担当者 p ON p.担当ID = j.担当者 "
+                            "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
                             "WHERE j.科目ID IN (%3) "
                             "GROUP BY h.仕訳番号, m.処理年度, h.処理年月, h.日付, p.担当ID, p.担当者名, b.部門ID, "
                             "b.部門名, a.科目ID, a.科目名, 原価値")
