@@ -84,29 +84,67 @@ void 掛相手読込み(const QString& 番号, const QString& 処理区分, QStr
   掛摘要文 = q.text(1);
 }
 
-QString FUN処理項目判定(const 仕訳行配列& 行) {
-  const auto 有る = [&行](auto 条件) {
+int16_t FUN科目重複有無(const QString& 除外科目, const std::array<QString, 仕訳行数>& 科目ID) {
+  const QString 除外 = 除外科目.trimmed();
+  for (int i = 0; i < 仕訳行数; ++i) {
+    const QString id = 科目ID[i].trimmed();
+    if (id.isEmpty() || id == 除外 || id == 消費税科目ID.trimmed()) continue;
+    for (int j = i + 1; j < 仕訳行数; ++j)
+      if (科目ID[j].trimmed() == id) return 1;
+  }
+  return 0;
+}
+
+void 科目合算(const QString& 除外科目, std::array<QString, 仕訳行数>& 科目ID, std::array<double, 仕訳行数>& 金額,
+              std::array<int16_t, 仕訳行数>& 貸借区分) {
+  const QString 除外 = 除外科目.trimmed();
+  for (int i = 0; i < 仕訳行数; ++i) {
+    const QString id = 科目ID[i].trimmed();
+    if (id.isEmpty() || id == 除外) continue;
+    for (int j = i + 1; j < 仕訳行数; ++j) {
+      if (科目ID[j].trimmed() != id) continue;
+      // Amounts add as stored whatever their sides; the side is the last one's.
+      金額[i] += 金額[j];
+      貸借区分[i] = 貸借区分[j];
+      科目ID[j].clear();
+      金額[j] = 0;
+      貸借区分[j] = 0;
+    }
+  }
+}
+
+QString FUN処理項目判定(仕訳行配列& 行) {
+  const auto 有る = [&行](const auto& 条件) {
     for (int k = 0; k < 仕訳行数; ++k)
-      if (行.行有り(k) && 条件(行.科目ID[k].trimmed(), 行.貸借区分[k])) return true;
+      if (行.行有り(k) && 条件(行.科目ID[k].trimmed())) return true;
     return false;
   };
-  const auto 符号 = [&行](const QString& 科目) -> int {
+  const auto 位置 = [&行](const QString& 科目) {
     for (int k = 0; k < 仕訳行数; ++k)
-      if (行.行有り(k) && 行.科目ID[k].trimmed() == 科目) return 行.貸借区分[k];
-    return 0;
+      if (行.行有り(k) && 行.科目ID[k].trimmed() == 科目.trimmed()) return k;
+    return -1;
   };
-  if (有る([](const QString& id, int) { return id.startsWith("41"); })) return "売上";
-  if (有る([](const QString& id, int) { return id == 仕入科目ID; })) return "仕入";
-  if (const int s = 符号(売掛金科目ID); s == -1) return "売掛入金";
-  else if (s == 1) return "売掛振替";
-  if (const int s = 符号(買掛金科目ID); s == -1) return "買掛振替";
-  else if (s == 1) return "買掛支払";
-  if (const int s = 符号(現金科目ID); s == -1) return "他出金";
-  else if (s == 1) return "他入金";
-  if (const int s = 符号(主力口座科目ID); s == -1) return "口座の出金";
-  else if (s == 1) return "口座の入金";
-  if (有る([](const QString& id, int) { return id == 商品科目ID; })) return "在庫調整";
+  // The first line on the account decides, after any duplicated accounts
+  // were folded into their first line; side 0 decides nothing.
+  const auto 側で = [&行](int k, const QString& 除外, const char* 借方, const char* 貸方) -> QString {
+    if (FUN科目重複有無(除外, 行.科目ID) == 1) 科目合算(QString(), 行.科目ID, 行.金額, 行.貸借区分);
+    if (行.貸借区分[k] > 0) return QString::fromUtf8(借方);
+    if (行.貸借区分[k] < 0) return QString::fromUtf8(貸方);
+    return QString();
+  };
+  if (有る([](const QString& id) { return id.startsWith("41"); })) return "売上";
+  if (有る([](const QString& id) { return id == 仕入科目ID.trimmed(); })) return "仕入";
+  if (const int k = 位置(売掛金科目ID); k >= 0) return 側で(k, 現金科目ID, "売掛振替", "売掛入金");
+  if (const int k = 位置(買掛金科目ID); k >= 0) return 側で(k, 現金科目ID, "買掛支払", "買掛振替");
+  if (const int k = 位置(現金科目ID); k >= 0) return 側で(k, 現金科目ID, "他入金", "他出金");
+  if (const int k = 位置(主力口座科目ID); k >= 0) return 側で(k, 主力口座科目ID, "口座の入金", "口座の出金");
+  if (有る([](const QString& id) { return id == 商品科目ID.trimmed(); })) return "在庫調整";
   return "その他振替";
+}
+
+QString FUN処理項目判定(const 仕訳行配列& 行) {
+  仕訳行配列 写し = 行;
+  return FUN処理項目判定(写し);
 }
 
 QString 処理項目の入力画面(const QString& 処理区分) {

@@ -34,8 +34,21 @@ bool 簡単仕訳雛形読込み(const QString& 登録番号, 簡単仕訳雛形
 // kind; left as passed when there is none.
 void 掛相手読込み(const QString& 番号, const QString& 処理区分, QString& 相手ID, QString& 掛摘要文);
 
-// The process kind of stored lines.
+// The process kind of stored lines: one of the twelve kinds, or empty when
+// the deciding line on a receivable, payable, cash or bank account has side
+// 0. Deciding on one of those accounts first merges every duplicated
+// account of 行 (科目合算) when FUN科目重複有無 finds one.
+QString FUN処理項目判定(仕訳行配列& 行);
+// The same on a copy: 行 stays as it is.
 QString FUN処理項目判定(const 仕訳行配列& 行);
+// 1 when an account other than 除外科目, the blank and 消費税科目ID is on
+// two or more slots, else 0.
+int16_t FUN科目重複有無(const QString& 除外科目, const std::array<QString, 仕訳行数>& 科目ID);
+// Every account but 除外科目 that repeats is folded into its first slot:
+// amounts added as stored, the side of the last duplicate; the later slots
+// emptied. 相手科目ID and 税対応科目ID are left alone.
+void 科目合算(const QString& 除外科目, std::array<QString, 仕訳行数>& 科目ID, std::array<double, 仕訳行数>& 金額,
+              std::array<int16_t, 仕訳行数>& 貸借区分);
 // The entry screen of a kind ("会計_振替入力" for "その他振替").
 QString 処理項目の入力画面(const QString& 処理区分);
 

@@ -353,30 +353,75 @@ class TestVoucherEngine : public QObject {
     QCOMPARE(明細(残す).size(), 2);
   }
 
+  // Stored lines "account|side[|amount]"; after: the filled slots
+  // "slot:account|amount|side" once duplicated accounts were merged, empty
+  // when the lines stay as they were.
   void kindOfStoredLines_data() {
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("kind");
-    QTest::newRow("売上") << QStringList{"1121|1", "4112|-1"} << "売上";
-    QTest::newRow("仕入") << QStringList{"5211|1", "2112|-1"} << "仕入";
-    QTest::newRow("売掛入金") << QStringList{"1111|1", "1121|-1"} << "売掛入金";
-    QTest::newRow("売掛振替") << QStringList{"1121|1", "2117|-1"} << "売掛振替";
-    QTest::newRow("買掛支払") << QStringList{"2112|1", "1112|-1"} << "買掛支払";
-    QTest::newRow("買掛振替") << QStringList{"1211|1", "2112|-1"} << "買掛振替";
-    QTest::newRow("他出金") << QStringList{"5712|1", "1111|-1"} << "他出金";
-    QTest::newRow("口座の入金") << QStringList{"1112|1", "6111|-1"} << "口座の入金";
-    QTest::newRow("在庫調整") << QStringList{"1399|1", "9999|-1"} << "在庫調整";
-    QTest::newRow("その他振替") << QStringList{"5511|1", "2114|-1"} << "その他振替";
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("売上") << QStringList{"1121|1", "4112|-1"} << "売上" << QStringList{};
+    QTest::newRow("仕入") << QStringList{"5211|1", "2112|-1"} << "仕入" << QStringList{};
+    QTest::newRow("売掛入金") << QStringList{"1111|1", "1121|-1"} << "売掛入金" << QStringList{};
+    QTest::newRow("売掛振替") << QStringList{"1121|1", "2117|-1"} << "売掛振替" << QStringList{};
+    QTest::newRow("買掛支払") << QStringList{"2112|1", "1112|-1"} << "買掛支払" << QStringList{};
+    QTest::newRow("買掛振替") << QStringList{"1211|1", "2112|-1"} << "買掛振替" << QStringList{};
+    QTest::newRow("他出金") << QStringList{"5712|1", "1111|-1"} << "他出金" << QStringList{};
+    QTest::newRow("口座の入金") << QStringList{"1112|1", "6111|-1"} << "口座の入金" << QStringList{};
+    QTest::newRow("在庫調整") << QStringList{"1399|1", "9999|-1"} << "在庫調整" << QStringList{};
+    QTest::newRow("その他振替") << QStringList{"5511|1", "2114|-1"} << "その他振替" << QStringList{};
+    QTest::newRow("行無しはその他振替") << QStringList{} << "その他振替" << QStringList{};
+    QTest::newRow("口座払いの仕入") << QStringList{"5211|1", "1112|-1"} << "仕入" << QStringList{};
+    QTest::newRow("商品と現金は他出金") << QStringList{"1399|1", "1111|-1"} << "他出金" << QStringList{};
+    QTest::newRow("売上科目の重複は合算しない")
+        << QStringList{"1121|1|100", "4112|-1|60", "4112|-1|40"} << "売上" << QStringList{};
+    QTest::newRow("売掛入金の二行を合算")
+        << QStringList{"1111|1|3000", "1121|-1|3000", "1111|1|2000", "1121|-1|2000"} << "売掛入金"
+        << QStringList{"0:1111|5000|1", "1:1121|5000|-1"};
+    QTest::newRow("合算後の側は最後の行")
+        << QStringList{"1121|1|1000", "2117|-1|1000", "1121|-1|4000", "1111|1|4000"} << "売掛入金"
+        << QStringList{"0:1121|5000|-1", "1:2117|1000|-1", "3:1111|4000|1"};
+    QTest::newRow("買掛の重複も合算") << QStringList{"2112|1|700", "1111|-1|700", "2112|1|300", "1111|-1|300"}
+                                      << "買掛支払" << QStringList{"0:2112|1000|1", "1:1111|1000|-1"};
+    QTest::newRow("税付き他入金は合算しない")
+        << QStringList{"1111|1|1000", "6111|-1|1000", "1111|1|100", "2115|-1|100"} << "他入金" << QStringList{};
+    QTest::newRow("他の科目が重なれば現金も合算")
+        << QStringList{"5712|1|1000", "1111|-1|1000", "5712|1|500", "1111|-1|500"} << "他出金"
+        << QStringList{"0:5712|1500|1", "1:1111|1500|-1"};
+    QTest::newRow("口座と消費税の重複は合算しない")
+        << QStringList{"1112|1|1100", "6111|-1|1000", "2115|-1|50", "2115|-1|50"} << "口座の入金" << QStringList{};
+    QTest::newRow("口座の出金の重複を合算")
+        << QStringList{"5712|1|800", "1112|-1|800", "5712|1|200", "1112|-1|200"} << "口座の出金"
+        << QStringList{"0:5712|1000|1", "1:1112|1000|-1"};
+    QTest::newRow("売掛金の側0は空") << QStringList{"1121|0", "1111|1"} << "" << QStringList{};
+    QTest::newRow("買掛金の側0は空") << QStringList{"2112|0", "1111|-1"} << "" << QStringList{};
+    QTest::newRow("現金の側0は空") << QStringList{"1111|0", "1399|1"} << "" << QStringList{};
+    QTest::newRow("口座の側0は空") << QStringList{"1112|0", "5511|1"} << "" << QStringList{};
+    QTest::newRow("合算後の側0は空") << QStringList{"1111|1|2000", "1121|-1|1000", "1121|0|1000"} << ""
+                                     << QStringList{"0:1111|2000|1", "1:1121|2000|0"};
   }
   void kindOfStoredLines() {
     QFETCH(QStringList, stored);
     QFETCH(QString, kind);
+    QFETCH(QStringList, after);
     仕訳行配列 行;
     for (int k = 0; k < stored.size(); ++k) {
       行.科目ID[k] = stored[k].section('|', 0, 0);
-      行.貸借区分[k] = int16_t(stored[k].section('|', 1).toInt());
-      行.金額[k] = 1;
+      行.貸借区分[k] = int16_t(stored[k].section('|', 1, 1).toInt());
+      行.金額[k] = stored[k].count('|') > 1 ? stored[k].section('|', 2).toDouble() : 1;
     }
+    const auto 埋まり = [](const 仕訳行配列& a) {
+      QStringList r;
+      for (int k = 0; k < 仕訳行数; ++k)
+        if (!a.科目ID[k].isEmpty() || a.金額[k] != 0 || a.貸借区分[k] != 0)
+          r << QStringLiteral("%1:%2|%3|%4").arg(k).arg(a.科目ID[k]).arg(a.金額[k]).arg(a.貸借区分[k]);
+      return r;
+    };
+    const QStringList 元 = 埋まり(行);
+    const 仕訳行配列 写し = 行;
+    QCOMPARE(FUN処理項目判定(写し), kind);
     QCOMPARE(FUN処理項目判定(行), kind);
+    QCOMPARE(埋まり(行), after.isEmpty() ? 元 : after);
   }
 
   // A template: credit sides in slots 0.., debit sides in 6..; its texts;

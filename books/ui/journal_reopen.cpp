@@ -35,7 +35,9 @@ void 仕訳入力画面で開く(const QString& 番号, const QString& 区分, c
   static const QStringList 既知{"売上", "仕入", "在庫調整", "売掛入金", "売掛振替", "買掛支払", "買掛振替",
                                 "他入金", "他出金", "口座の入金", "口座の出金", "その他振替"};
   if (!既知.contains(区分)) {
-    MsgBox("仕訳番号 [ " + 番号 + " ] の 処理項目が 判定出来ないため 開けません", msgbox::vbOKOnly + msgbox::vbExclamation);
+    // A template is known by its registration number, not a journal number.
+    const QString 番号名 = 入力モード == "簡単入力" ? QStringLiteral("登録番号") : QStringLiteral("仕訳番号");
+    MsgBox(番号名 + " [ " + 番号 + " ] の 処理項目が 判定出来ないため 開けません", msgbox::vbOKOnly + msgbox::vbExclamation);
     return;
   }
   現在処理項目 = 区分;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "books/account_rules.h"
 #include "common/byte_width.h"
@@ -117,12 +118,14 @@ bool AccountVoucher::元読込み(const QString& モード, const QString& 番�
   行数 = 0;
   if (モード == "簡単入力") {
     簡単仕訳雛形読込み(番号, 雛形, 行);
-    現在処理項目 = 雛形.処理項目.trimmed().isEmpty() ? FUN処理項目判定(行) : 雛形.処理項目;
+    現在処理項目 = 雛形.処理項目.trimmed().isEmpty() ? FUN処理項目判定(std::as_const(行)) : 雛形.処理項目;
     return true;
   }
   仕訳見出し読込み(番号, 見出し);
   仕訳明細読込み(番号, 行, 担当者, 部門1, &行数);
-  現在処理項目 = FUN処理項目判定(行);
+  // Kind from a copy: the rows show the lines as stored, so that a
+  // correction writes back what it read (merged duplicates would not).
+  現在処理項目 = FUN処理項目判定(std::as_const(行));
   return true;
 }
 

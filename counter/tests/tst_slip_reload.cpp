@@ -223,6 +223,32 @@ class TestSlipReload : public QObject {
     QCOMPARE(env.answers.件数(), 1);
     QVERIFY(env.answers.記録().first().本文.contains("判定出来ない"));
   }
+
+  // A stored document whose kind comes out as none of the twelve opens
+  // nothing and names the number it was asked for.
+  void reopenOfUndecidableKindSaysSo_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("売掛金の側0") << "修正入力1" << "42" << "仕訳番号 [ 00000042 ] の 処理項目が 判定出来ない";
+    QTest::newRow("雛形の処理項目不明") << "簡単入力" << "7" << "登録番号 [ 7 ] の 処理項目が 判定出来ない";
+  }
+  void reopenOfUndecidableKindSaysSo() {
+    QFETCH(QString, mode);
+    QFETCH(QString, number);
+    QFETCH(QString, text);
+    保存環境 env;
+    db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額) VALUES "
+                       "('00000042', '1121', '1111', 0, 500), ('00000042', '1111', '1121', 1, 500)");
+    db::exec(共通接続, "INSERT INTO 簡単入力用仕訳データ (登録番号, 処理項目, 借方科目, 貸方科目, 借方金額, 貸方金額) "
+                       "VALUES (7, '不明', '1111', '1121', '500', '500')");
+    現在処理項目 = "仕入";
+    env.answers.消去();
+    仕訳修正画面呼出し(number, mode);
+    QCOMPARE(env.answers.件数(), 1);
+    QVERIFY2(env.answers.記録().first().本文.startsWith(text), qPrintable(env.answers.記録().first().本文));
+    QCOMPARE(現在処理項目, QString("仕入"));
+  }
 };
 
 TRELMONT_TEST_MAIN(TestSlipReload)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "books/breakdown_scratch.h"
 #include "books/journal_delete.h"
@@ -76,10 +77,11 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
       return false;
     }
     仕訳見出し読込み(番号, 見出し);
-    現在処理項目 = FUN処理項目判定(行);
+    // Kind from a copy: the goods rows are rebuilt from the lines as stored.
+    現在処理項目 = FUN処理項目判定(std::as_const(行));
   } else if (簡単) {
     雛形有り = 簡単仕訳雛形読込み(番号, 雛形, 行);
-    if (雛形有り) 現在処理項目 = 雛形.処理項目.trimmed().isEmpty() ? FUN処理項目判定(行) : 雛形.処理項目.trimmed();
+    if (雛形有り) 現在処理項目 = 雛形.処理項目.trimmed().isEmpty() ? FUN処理項目判定(std::as_const(行)) : 雛形.処理項目.trimmed();
   } else if (見積 || 仮納品) {
     現在処理項目 = QStringLiteral("売上");
   }
