@@ -187,7 +187,8 @@ namespace {
 QString 日報率(double 売上, double 原価) {
   const float r = FUN日報差益率(売上, 原価);
   const QString t = (r >= 10000 || r <= -10000) ? QStringLiteral("****") : vb::Format(double(r), QStringLiteral("#,###.0"));
-  return vb::Format(t, QStringLiteral("@@@@@@@"));
+  // A text right-aligned on seven places, as the "@@@@@@@" format gives it.
+  return t.rightJustified(7, u' ');
 }
 
 // Pages under construction: the page's lines and its line count.
