@@ -88,25 +88,33 @@ std::vector<日報行> 日報行読込み(const 日報状態& s, const QString& 
   QVariantList 値{s.日報月度, 仕訳番号文字(L), 仕訳番号文字(U)};
   値 += 絞込み値;
   db::Query q(共通接続,
-              QStringLiteral("SELECT h.仕訳番号, h.日付, h.摘要文, h.伝票番号, l.科目ID, l.相手科目ID, l.貸借区分, l.金額, "
-                             "a.科目名 FROM 主仕訳 h CROSS JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
-                             "JOIN MT_勘定科目 a ON a.科目ID = l.科目ID "
+              QStringLiteral("SELECT h.仕訳番号, h.日付, h.摘要文, h.伝票番号, l.科目ID, l.相手科目ID, l.貸借区分, l.金額 "
+                             "FROM 主仕訳 h CROSS JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
                              "WHERE h.処理年月 = ? AND +l.仕訳番号 > ? AND +l.仕訳番号 <= ? %1"
                              "ORDER BY h.日付, l.仕訳番号, l.貸借区分 DESC, l.金額 DESC")
                   .arg(絞込み.isEmpty() ? QString() : QStringLiteral("AND (%1) ").arg(絞込み)),
               値);
+  // The account names from one read of the chart rather than a seek per
+  // line; a line on an account not in the chart is left out, as a join would.
+  QHash<QString, QString> 名;
+  {
+    db::Query a(共通接続, "SELECT 科目ID, 科目名 FROM MT_勘定科目");
+    while (a.next()) 名.insert(a.text(0), a.text(1));
+  }
   std::vector<日報行> v;
   while (q.next()) {
+    const auto 科目 = 名.constFind(q.text(4));
+    if (科目 == 名.cend()) continue;
     日報行 r;
     r.仕訳番号 = q.text(0);
     r.日付 = q.text(1);
     r.摘要文 = q.text(2);
     r.伝票番号 = q.text(3);
-    r.科目ID = q.text(4);
+    r.科目ID = 科目.key();
     r.相手科目ID = q.text(5);
     r.貸借区分 = q.value(6).toInt();
     r.金額 = q.value(7).toDouble();
-    r.科目名 = q.text(8);
+    r.科目名 = *科目;
     v.push_back(std::move(r));
   }
   return v;
@@ -179,7 +187,8 @@ namespace {
 QString 日報率(double 売上, double 原価) {
   const float r = FUN日報差益率(売上, 原価);
   const QString t = (r >= 10000 || r <= -10000) ? QStringLiteral("****") : vb::Format(double(r), QStringLiteral("#,###.0"));
-  return vb::Format(t, QStringLiteral("@@@@@@@"));
+  // A text right-aligned on seven places, as the "@@@@@@@" format gives it.
+  return t.rightJustified(7, u' ');
 }
 
 // Pages under construction: the page's lines and its line count.
