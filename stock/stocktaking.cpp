@@ -1,8 +1,6 @@
 #include "stock/stocktaking.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QSet>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -60,87 +58,69 @@ double 二桁丸め(double v) { return std::nearbyint(v * 100) / 100; }
 // A text field of the line store: cut at its width.
 QString 幅(const QString& s, int n) { return s.left(n); }
 
-struct 帳簿数行 {
-  QString 商品ID, 分類1ID, 品名;
-  QVariant 仕入単価;
-  double 数量 = 0;
-};
-
-bool 残す(double 数量, const QString& 最終, const QString& 月, const QString& 前月) {
-  return 数量 != 0 || 最終 == 月 || 最終 == 前月;
+// A value rounded half to even as an integer, in SQL (SQLite's round() goes
+// half away from zero); the same as 偶数丸め for the sheet's columns.
+QString 偶数丸めSQL(const QString& x) {
+  return QStringLiteral("(CASE WHEN abs((%1) - CAST((%1) AS INTEGER)) = 0.5 "
+                        "THEN CAST((%1) AS INTEGER) + CAST((%1) AS INTEGER) % 2 "
+                        "ELSE CAST(round(%1) AS INTEGER) END)")
+      .arg(x);
 }
 
-// The book quantity of every stock-managed product kept on the month's
-// sheet: its goods lines of the months up to the month, with 期限 only those
-// of journals dated up to 期限. Each product is one index range of
-// (商品ID, 処理年月); the few products that moved in journals dated after
-// 期限 are summed again without the lines of those journals.
-std::vector<帳簿数行> 帳簿数読込み(const QString& 月, const QString& 期限) {
-  const QString 前月 = FUN前月(月);
-  std::vector<帳簿数行> 結果;
-  QHash<QString, size_t> 位置;
-  {
-    db::Query q(共通接続,
-                // Two scalar reads per product rather than a grouped join: the
-                // newest month is one seek of the index, not one step per line.
-                "SELECT * FROM (SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, "
-                "(SELECT SUM(s.数量) FROM 商品出納帳 s INDEXED BY IDX_商品出納帳_商品ID "
-                "WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?1) AS 数量, "
-                "(SELECT MAX(s.処理年月) FROM 商品出納帳 s INDEXED BY IDX_商品出納帳_商品ID "
-                "WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?1) AS 最終 "
-                "FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID) WHERE 最終 IS NOT NULL",
-                {月});
-    while (q.next()) {
-      if (q.value(4).isNull() || !残す(q.value(4).toDouble(), q.text(5), 月, 前月)) {
-        if (期限.isEmpty()) continue;
-      }
-      位置.insert(q.text(0), 結果.size());
-      結果.push_back({q.text(0), q.text(1), q.text(2), q.value(3), q.value(4).isNull() ? 0 : q.value(4).toDouble()});
-      // Groups that are not kept stay in the list for now when a date limit
-      // may change them; they are marked by a NaN and dropped below.
-      if (q.value(4).isNull() || !残す(q.value(4).toDouble(), q.text(5), 月, 前月))
-        結果.back().数量 = std::numeric_limits<double>::quiet_NaN();
-    }
-  }
+// temp.TEMP_棚卸帳簿数 gets the book quantity of every stock-managed product
+// kept on the month's sheet, from the month totals of the months up to the
+// month; with 期限 only the lines of journals dated up to 期限 count. The few
+// products that moved in journals dated after 期限 take their totals less
+// those journals' lines, and their last month is the newest one with a line
+// left.
+void 帳簿数読込み(const QString& 月, const QString& 期限) {
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ集計");
+  db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ集計 (商品ID TEXT PRIMARY KEY, 数量 REAL, 最終 TEXT)");
   if (!期限.isEmpty()) {
     // The goods lines of journals dated after 期限, found month area by
     // month area through (処理年月, 日付): one seek each, then only the late
-    // journals themselves. Their products are summed again without them.
+    // journals themselves.
     db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ行");
-    db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ行 (行 INTEGER PRIMARY KEY, 商品ID TEXT)");
+    db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ行 (行 INTEGER PRIMARY KEY, 商品ID TEXT, 処理年月 TEXT, 数量 REAL)");
     db::exec(共通接続,
-             "INSERT INTO temp.TEMP_棚卸遅れ行 (行, 商品ID) "
+             "INSERT INTO temp.TEMP_棚卸遅れ行 (行, 商品ID, 処理年月, 数量) "
              "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
              "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL) "
-             "SELECT s.rowid, s.商品ID FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ? "
-             "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = m.仕訳番号 WHERE s.処理年月 <= ?",
+             "SELECT s.rowid, s.商品ID, s.処理年月, s.数量 FROM 月々 CROSS JOIN 主仕訳 m "
+             "ON m.処理年月 = 月々.x AND m.日付 > ? "
+             "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = m.仕訳番号 WHERE s.処理年月 <= ? AND s.商品ID IS NOT NULL",
              {期限, 月});
-    {
-      QSet<QString> 遅れ;
-      {
-        db::Query q(共通接続, "SELECT DISTINCT 商品ID FROM temp.TEMP_棚卸遅れ行");
-        while (q.next()) 遅れ.insert(q.text(0));
-      }
-      for (const QString& id : 遅れ) {
-        auto it = 位置.find(id);
-        if (it != 位置.end()) 結果[*it].数量 = std::numeric_limits<double>::quiet_NaN();
-      }
-      db::Query q(共通接続,
-                  "SELECT s.商品ID, SUM(s.数量), MAX(s.処理年月) FROM 商品出納帳 s INDEXED BY IDX_商品出納帳_商品ID "
-                  "WHERE s.商品ID IN (SELECT 商品ID FROM temp.TEMP_棚卸遅れ行) AND s.処理年月 <= ? "
-                  "AND s.rowid NOT IN (SELECT 行 FROM temp.TEMP_棚卸遅れ行) GROUP BY s.商品ID",
-                  {月});
-      while (q.next()) {
-        auto it = 位置.find(q.text(0));
-        if (it == 位置.end()) continue;  // not stock-managed
-        if (!q.value(1).isNull() && 残す(q.value(1).toDouble(), q.text(2), 月, 前月)) 結果[*it].数量 = q.value(1).toDouble();
-      }
-    }
+    db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_棚卸遅れ行 ON TEMP_棚卸遅れ行 (商品ID, 処理年月)");
+    // The totals count an empty quantity as 0, and so does the part taken off.
+    db::exec(共通接続,
+             "INSERT INTO temp.TEMP_棚卸遅れ集計 (商品ID, 数量, 最終) "
+             "SELECT L.商品ID, round((SELECT SUM(g.数量) FROM 商品月計 g WHERE g.商品ID = L.商品ID AND g.処理年月 <= ?1) "
+             "- L.数量, 6), "
+             "(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = L.商品ID AND g.処理年月 <= ?1 "
+             "AND g.件数 > (SELECT COUNT(*) FROM temp.TEMP_棚卸遅れ行 r WHERE r.商品ID = g.商品ID AND r.処理年月 = g.処理年月)) "
+             "FROM (SELECT 商品ID, SUM(ifnull(数量, 0)) AS 数量 FROM temp.TEMP_棚卸遅れ行 GROUP BY 商品ID) L",
+             {月});
     db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
-    // Without the date limit the fast sums stand for every other product.
-    std::erase_if(結果, [](const 帳簿数行& r) { return std::isnan(r.数量); });
   }
-  return 結果;
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸帳簿数");
+  db::exec(共通接続,
+           "CREATE TEMP TABLE TEMP_棚卸帳簿数 (商品ID TEXT, 品名 TEXT, 仕入単価 INTEGER, 分類1ID TEXT, 帳簿数 INTEGER)");
+  // Two scalar reads per product rather than a grouped join: the newest
+  // month is one seek of the totals' key. Materialized, so that the rounding
+  // and the keep rule do not run the sums again for each mention.
+  db::exec(共通接続,
+           "INSERT INTO temp.TEMP_棚卸帳簿数 (商品ID, 品名, 仕入単価, 分類1ID, 帳簿数) "
+           "WITH 帳簿 AS MATERIALIZED (SELECT p.商品ID, p.品名, p.仕入単価, p.分類1ID, "
+               "CASE WHEN d.商品ID IS NULL THEN (SELECT SUM(g.数量) FROM 商品月計 g "
+               "WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) ELSE d.数量 END AS 数量, "
+               "CASE WHEN d.商品ID IS NULL THEN (SELECT MAX(g.処理年月) FROM 商品月計 g "
+               "WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) ELSE d.最終 END AS 最終 "
+               "FROM MT_商品 p LEFT JOIN temp.TEMP_棚卸遅れ集計 d ON d.商品ID = p.商品ID WHERE p.管理 = 1) "
+               "SELECT 商品ID, 品名, CASE WHEN 仕入単価 IS NULL THEN NULL ELSE " +
+               偶数丸めSQL("仕入単価") + " END, 分類1ID, " + 偶数丸めSQL("数量") +
+               " FROM 帳簿 WHERE 最終 IS NOT NULL AND (数量 <> 0 OR 最終 = ?1 OR 最終 = ?2) ORDER BY 商品ID",
+           {月, FUN前月(月)});
+  db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ集計");
 }
 
 void 行追加(const QString& 月, const QString& 商品ID, const QString& 品名, const QVariant& 仕入単価, const QString& 分類1ID,
@@ -188,13 +168,13 @@ void 在庫調整テーブル新規作成(const QString& 処理年月) {
   db::Transaction t(共通接続);
   const QString 棚卸日 = 新規棚卸日時(処理年月);
   db::exec(共通接続, "DELETE FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
-  std::vector<帳簿数行> 行 = 帳簿数読込み(処理年月, {});
-  std::stable_sort(行.begin(), 行.end(), [](const 帳簿数行& a, const 帳簿数行& b) { return a.分類1ID < b.分類1ID; });
-  const QString 作成 = 日時文字(時計());
-  for (const 帳簿数行& r : 行) {
-    const qint64 数 = qint64(偶数丸め(r.数量));
-    行追加(処理年月, r.商品ID, r.品名, 単価値(r.仕入単価), r.分類1ID, 数, 数, 棚卸日, 作成);
-  }
+  帳簿数読込み(処理年月, {});
+  db::exec(共通接続,
+           "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "
+           "SELECT 商品ID, 品名, 仕入単価, 分類1ID, ?, 帳簿数, 帳簿数, ?, ? FROM temp.TEMP_棚卸帳簿数 "
+           "ORDER BY 分類1ID, 商品ID",
+           {処理年月, 棚卸日, 日時文字(時計())});
+  db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸帳簿数");
   t.commit();
   待ち();
 }
@@ -209,14 +189,17 @@ void 在庫調整テーブル再作成(const QString& 処理年月) {
   db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_在庫調整控え ON TEMP_在庫調整控え (商品ID)");
   待ち();
   db::exec(共通接続, "DELETE FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
-  for (const 帳簿数行& r : 帳簿数読込み(処理年月, 棚卸日))
-    行追加(処理年月, r.商品ID, r.品名, 単価値(r.仕入単価), r.分類1ID, qint64(偶数丸め(r.数量)), 0, 棚卸日, 作成);
+  帳簿数読込み(処理年月, 棚卸日);
   待ち();
+  // The kept count of a product still on the sheet, 0 for a new one.
   db::exec(共通接続,
-           "UPDATE 在庫合せ用TBL SET 実在数量 = (SELECT c.実在数量 FROM temp.TEMP_在庫調整控え c "
-           "WHERE c.商品ID = 在庫合せ用TBL.商品ID) WHERE 処理年月 = ? AND "
-           "商品ID IN (SELECT 商品ID FROM temp.TEMP_在庫調整控え)",
-           {処理年月});
+           "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "
+           "SELECT b.商品ID, b.品名, b.仕入単価, b.分類1ID, ?1, b.帳簿数, "
+           "CASE WHEN b.商品ID IN (SELECT 商品ID FROM temp.TEMP_在庫調整控え) THEN "
+           "(SELECT c.実在数量 FROM temp.TEMP_在庫調整控え c WHERE c.商品ID = b.商品ID) ELSE 0 END, ?2, ?3 "
+           "FROM temp.TEMP_棚卸帳簿数 b ORDER BY b.rowid",
+           {処理年月, 棚卸日, 作成});
+  db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸帳簿数");
   待ち();
   db::exec(共通接続,
            "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "

@@ -91,6 +91,8 @@ class TestStocktaking : public QObject {
     QTest::newRow("在庫管理外") << "202601:5" << 0 << "無し";
     QTest::newRow("端数は偶数へ") << "202601:2.5" << 1 << "2|2";
     QTest::newRow("マイナス在庫") << "202602:-3" << 1 << "-3|-3";
+    QTest::newRow("端数は偶数へ_切上げ") << "202601:3.5" << 1 << "4|4";
+    QTest::newRow("マイナス端数は偶数へ") << "202602:-2.5" << 1 << "-2|-2";
   }
   void newSheetKeepsStockOrRecentMoves() {
     QFETCH(QString, 動き);
@@ -174,6 +176,37 @@ class TestStocktaking : public QObject {
     棚卸表に記録("202604", "100003", 0);
     在庫調整テーブル再作成("202604");
     QCOMPARE(行("202604", "100003"), QString("無し"));
+  }
+
+  // The remake counts only the journals dated up to the count day; a product
+  // whose last lines fall after it is judged by the lines it has left.
+  void remakeLeavesOutLinesAfterTheCountDay_data() {
+    QTest::addColumn<QString>("動き");
+    QTest::addColumn<double>("数量");
+    QTest::addColumn<QString>("日付");
+    QTest::addColumn<QString>("結果");
+    QTest::newRow("後の売切れは除く") << "202601:5" << -5.0 << "2026/04/20" << "5|5";
+    QTest::newRow("当日は含む") << "202601:5" << -1.0 << "2026/04/15" << "4|5";
+    QTest::newRow("後の動きだけの月は最終月でない") << "202602:4,202602:-4" << 3.0 << "2026/04/20" << "無し";
+    QTest::newRow("前月の動きで残る") << "202603:2,202603:-2" << 3.0 << "2026/04/20" << "0|0";
+    QTest::newRow("当日までの端数は偶数へ") << "202601:3.5" << -1.0 << "2026/04/15" << "2|4";
+  }
+  void remakeLeavesOutLinesAfterTheCountDay() {
+    QFETCH(QString, 動き);
+    QFETCH(double, 数量);
+    QFETCH(QString, 日付);
+    QFETCH(QString, 結果);
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", "純米酒", 1200);
+    商品("100002", "0001", "猪口", 50);  // keeps the sheet and its count date
+    動き一式("100001", 動き);
+    動き一式("100002", "202601:1");
+    在庫調整テーブル新規作成("202604");
+    QCOMPARE(日時("202604"), QString("2026/04/15 10:00:00"));
+    記帳({"100001", "202604", 数量, 日付});
+    在庫調整テーブル再作成("202604");
+    QCOMPARE(行("202604", "100001"), 結果);
   }
 
   void remakeFailureKeepsTheCounts() {
