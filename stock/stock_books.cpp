@@ -438,6 +438,23 @@ void 分類前改頁(printing::キャンバス& 先, const QString& 次分類, i
   }
 }
 
+// A class's subtotal with the running total 14 columns to its right (three
+// lines), or an empty line when the class sums to 0; the subtotal restarts.
+void 分類小計印字(printing::キャンバス& 先, double& 小計, double 累計, int 列, int& 行数) {
+  if (小計 != 0) {
+    先.Tab(列);
+    先.Print(金額11(小計), 行末::継続);
+    先.Tab(列 + 14);
+    先.Print(金額11(累計));
+    先.Print();
+    行数 += 3;
+  } else {
+    先.Print();
+    行数 += 1;
+  }
+  小計 = 0;
+}
+
 }  // namespace
 
 void 在庫集計表印刷(printing::キャンバス& 先, const 印刷条件& c, const std::vector<在庫行>& 行) {
@@ -449,20 +466,7 @@ void 在庫集計表印刷(printing::キャンバス& 先, const 印刷条件& c
     文書終了(先);
     return;
   }
-  auto 中間集計 = [&] {
-    if (小計 != 0) {
-      先.Tab(62);
-      先.Print(金額11(小計), 行末::継続);
-      先.Tab(76);
-      先.Print(金額11(累計));
-      先.Print();
-      行数 += 3;
-    } else {
-      先.Print();
-      行数 += 1;
-    }
-    小計 = 0;
-  };
+  auto 中間集計 = [&] { 分類小計印字(先, 小計, 累計, 62, 行数); };
   QString 現分類 = 行.front().分類1ID;
   分類名印字(先, c, 現分類);
   ++行数;
@@ -527,20 +531,7 @@ void 滞留品一覧表印刷(printing::キャンバス& 先, const 印刷条件
     文書終了(先);
     return;
   }
-  auto 中間集計 = [&] {
-    if (小計 != 0) {
-      先.Tab(66);
-      先.Print(金額11(小計), 行末::継続);
-      先.Tab(80);
-      先.Print(金額11(累計));
-      先.Print();
-      行数 += 3;
-    } else {
-      先.Print();
-      行数 += 1;
-    }
-    小計 = 0;
-  };
+  auto 中間集計 = [&] { 分類小計印字(先, 小計, 累計, 66, 行数); };
   QString 現分類 = 行.front().分類1ID;
   分類名印字(先, c, 現分類);
   ++行数;

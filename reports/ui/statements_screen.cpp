@@ -31,6 +31,7 @@
 #include "platform/ui/deferred_error.h"
 #include "reports/statements_print.h"
 #include "reports/ui/annual_report_screen.h"
+#include "reports/ui/report_window_layout.h"
 #include "reports/ui/statements_hooks.h"
 
 using screen_place::twips;
@@ -204,14 +205,7 @@ bool StatementsScreen::eventFilter(QObject* o, QEvent* e) {
 
 void StatementsScreen::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const double 高 = screen::pixelsToTwipsY(height()), 幅 = screen::pixelsToTwipsX(width());
-  if (高 - 650 > 1) {
-    control_array::高さ設定(Picture2, 高 - 650);
-    control_array::高さ設定(VScroll1, 高 - 650);
-    スクロール範囲();
-  }
-  const QRectF p = control_array::配置値(Frm操作枠);
-  control_array::配置(Frm操作枠, QRectF(幅 - p.width(), 0, p.width(), 高));
+  if (帳票窓配置(this, Picture2, VScroll1, Frm操作枠)) スクロール範囲();
 }
 
 void StatementsScreen::closeEvent(QCloseEvent* e) {
