@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "platform/db.h"
@@ -38,6 +39,45 @@ QPoint centre(const FlexGrid& g, int row, int col) {
 QPoint headingCentre(const FlexGrid& g, int col) {
   const QHeaderView* h = g.table()->horizontalHeader();
   return QPoint(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2);
+}
+
+// Twenty columns 900 twips wide, the first `fixed` of them fixed, every cell
+// of row 2 in a colour of its own; shown and scrolled to the right end.
+void wideGrid(FlexGrid& g, int fixed) {
+  g.setCols(20);
+  g.setRows(30);
+  g.setFixedCols(fixed);
+  for (int c = 0; c < 20; ++c) {
+    g.setColWidth(c, 900);
+    g.setTextMatrix(0, c, QStringLiteral("H%1").arg(c));
+    g.setCellBackground(2, c, QColor(200, 10 * c, 100));
+  }
+  g.resize(600, 300);
+  g.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&g));
+  QScrollBar* bar = g.table()->horizontalScrollBar();
+  QVERIFY(bar->maximum() > 0);
+  bar->setValue(bar->maximum());
+}
+
+// Where the cell (row, col) of the fixed columns' view lies on the grid.
+QRect frozenCell(const FlexGrid& g, int row, int col) {
+  const QTableView* f = g.frozenTable();
+  const QRect r = f->visualRect(f->model()->index(row - 1, col));
+  return QRect(f->viewport()->mapTo(&g, r.topLeft()), r.size());
+}
+
+int coveredWidth(const FlexGrid& g) {
+  int w = 0;
+  for (int c = 0; c < g.FixedCols(); ++c) w += g.table()->columnWidth(c);
+  return w;
+}
+
+void fixedCounts() {
+  QTest::addColumn<int>("fixed");
+  QTest::newRow("none") << 0;
+  QTest::newRow("five") << 5;
+  QTest::newRow("seven") << 7;
 }
 
 }  // namespace
@@ -332,6 +372,130 @@ class TestGrid : public QObject {
     QTest::mouseDClick(cells, Qt::LeftButton, {}, centre(g, 2, 2));
     QCOMPARE(doubles.size(), 1);
     QCOMPARE(g.Row(), 2);
+  }
+
+  void fixedColumnsStayAtTheLeft_data() { fixedCounts(); }
+  void fixedColumnsStayAtTheLeft() {
+    QFETCH(int, fixed);
+    FlexGrid g;
+    wideGrid(g, fixed);
+    if (QTest::currentTestFailed()) return;
+    const QTableView* f = g.frozenTable();
+    const QImage shot = g.grab().toImage();
+    if (fixed == 0) {
+      QVERIFY(f->isHidden());
+      QVERIFY(g.table()->columnAt(2) > 0);  // column 0 scrolled away
+      return;
+    }
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->width(), coveredWidth(g));
+    for (int c = 0; c < fixed; ++c) {
+      const QRect r = frozenCell(g, 2, c);
+      QCOMPARE(r.left(), g.table()->viewport()->mapTo(&g, QPoint()).x() + c * g.table()->columnWidth(0));
+      QCOMPARE(shot.pixelColor(r.center()), QColor(200, 10 * c, 100));
+    }
+    // The heading of the fixed columns lines up with the table's.
+    const QHeaderView* head = g.table()->horizontalHeader();
+    QCOMPARE(f->horizontalHeader()->height(), head->height());
+    QCOMPARE(f->horizontalHeader()->mapTo(&g, QPoint()), head->mapTo(&g, QPoint()));
+    QCOMPARE(f->horizontalHeader()->sectionViewportPosition(fixed - 1), head->sectionPosition(fixed - 1));
+    QCOMPARE(f->height(), head->height() + g.table()->viewport()->height());
+    // The first free column in view starts beside them, not under them.
+    QVERIFY(g.table()->columnAt(f->width() + 2) >= fixed);
+
+    // Up and down they go with the table, either way.
+    g.setTopRow(10);
+    QCOMPARE(f->rowAt(0), g.table()->rowAt(0));
+    f->verticalScrollBar()->setValue(3);
+    QCOMPARE(g.TopRow(), 4);
+
+    // So do a larger font's heading and rows.
+    QFont big = g.font();
+    big.setPointSize(big.pointSize() * 2);
+    g.setFont(big);
+    QCOMPARE(f->horizontalHeader()->height(), head->height());
+    QCOMPARE(f->height(), head->height() + g.table()->viewport()->height());
+    QCOMPARE(f->rowHeight(3), g.table()->rowHeight(3));
+    QCOMPARE(f->rowViewportPosition(12), g.table()->rowViewportPosition(12));
+
+    // A fixed column's width follows; fixed columns of width 0 cover nothing.
+    g.setColWidth(1, 1800);
+    QCOMPARE(f->columnWidth(1), g.table()->columnWidth(1));
+    QCOMPARE(f->width(), coveredWidth(g));
+    for (int c = 0; c < fixed; ++c) g.setColWidth(c, 0);
+    QVERIFY(f->isHidden());
+    g.setColWidth(0, 900);
+    QVERIFY(f->isVisible());
+    g.setFixedCols(0);
+    QVERIFY(f->isHidden());
+  }
+
+  void mouseOnFixedColumns_data() {
+    QTest::addColumn<int>("fixed");
+    QTest::newRow("one") << 1;
+    QTest::newRow("seven") << 7;
+  }
+  void mouseOnFixedColumns() {
+    QFETCH(int, fixed);
+    FlexGrid g;
+    wideGrid(g, fixed);
+    if (QTest::currentTestFailed()) return;
+    QSignalSpy down(&g, &FlexGrid::mouseDown);
+    QSignalSpy clicks(&g, &FlexGrid::clicked);
+    QTableView* f = g.frozenTable();
+    const QPoint at = f->visualRect(f->model()->index(1, fixed - 1)).center();
+
+    QMouseEvent move(QEvent::MouseMove, at, f->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(f->viewport(), &move);
+    QCOMPARE(g.MouseRow(), 2);
+    QCOMPARE(g.MouseCol(), fixed - 1);
+    QTest::mousePress(f->viewport(), Qt::LeftButton, {}, QPoint(2, at.y()));
+    QCOMPARE(down.size(), 1);
+    QCOMPARE(down[0][1].toInt(), 2);
+    QCOMPARE(down[0][2].toInt(), 0);
+    QCOMPARE(g.MouseCol(), 0);
+    QCOMPARE(g.Row(), 2);
+    QCOMPARE(g.Col(), fixed);  // the first free column, brought into view beside them
+    QCOMPARE(g.table()->columnViewportPosition(fixed), f->width());
+    QVERIFY(g.table()->hasFocus());
+    QTest::mouseRelease(f->viewport(), Qt::LeftButton, {}, QPoint(2, at.y()));
+    QCOMPARE(clicks.size(), 1);
+
+    QWidget* heading = f->horizontalHeader()->viewport();
+    QTest::mouseClick(heading, Qt::LeftButton, {}, QPoint(2, heading->height() / 2));
+    QCOMPARE(g.MouseRow(), 0);
+    QCOMPARE(g.MouseCol(), 0);
+    QCOMPARE(down.last()[1].toInt(), 0);
+    QCOMPARE(g.Row(), 2);
+  }
+
+  void keyboardKeepsTheCellBesideFixedColumns_data() { fixedCounts(); }
+  void keyboardKeepsTheCellBesideFixedColumns() {
+    QFETCH(int, fixed);
+    FlexGrid g;
+    wideGrid(g, fixed);
+    if (QTest::currentTestFailed()) return;
+    g.table()->horizontalScrollBar()->setValue(0);
+    g.setCurrent(1, fixed);
+    g.setFocus();
+    const QTableWidget* t = g.table();
+    const int covered = fixed == 0 ? 0 : g.frozenTable()->width();
+    auto beside = [&] {
+      const int left = t->columnViewportPosition(g.Col());
+      return left >= covered && left + t->columnWidth(g.Col()) <= t->viewport()->width();
+    };
+    for (int c = fixed + 1; c < 20; ++c) {
+      QTest::keyClick(g.table(), Qt::Key_Right);
+      QCOMPARE(g.Col(), c);
+      QVERIFY2(beside(), qPrintable(QStringLiteral("column %1").arg(c)));
+    }
+    for (int c = 18; c >= fixed; --c) {
+      QTest::keyClick(g.table(), Qt::Key_Left);
+      QCOMPARE(g.Col(), c);
+      QVERIFY2(beside(), qPrintable(QStringLiteral("column %1").arg(c)));
+    }
+    QTest::keyClick(g.table(), Qt::Key_Left);
+    QCOMPARE(g.Col(), fixed);
   }
 
   void widthsAndShape() {

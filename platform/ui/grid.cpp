@@ -36,6 +36,10 @@ class FlexGrid::Table : public QTableWidget {
  public:
   explicit Table(FlexGrid* grid) : QTableWidget(grid), grid_(grid) {}
 
+  // A current cell in a free column is brought into view beside the fixed
+  // columns, not under them; one in a fixed column scrolls only up or down.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
  protected:
   // The keyboard never enters the fixed column.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
@@ -48,54 +52,78 @@ class FlexGrid::Table : public QTableWidget {
   // Typing does not jump to a matching row.
   void keyboardSearch(const QString&) override {}
 
-  void mousePressEvent(QMouseEvent* e) override {
-    const QPoint p = e->position().toPoint();
-    const QModelIndex at = indexAt(p);
-    const int row = at.isValid() ? at.row() + 1 : -1;
-    const int col = columnAt(p.x());
-    grid_->setMouse(row, col);
-    if (e->button() == Qt::LeftButton) {
-      grid_->pressed_ = true;
-      if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
-      if (at.isValid()) {
-        const int c = at.column() < grid_->fixedCols_ ? grid_->firstFree() : at.column();
-        if (e->modifiers() & Qt::ShiftModifier) {
-          grid_->rowSel_ = at.row() + 1;
-          grid_->colSel_ = c;
-        } else {
-          setCurrentCell(at.row(), c);
-        }
-      }
-    }
-    e->accept();
-    emit grid_->mouseDown(e->button(), row, col);
+  void updateGeometries() override {
+    QTableWidget::updateGeometries();
+    grid_->placeFrozen();
   }
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    track(e);
-    e->accept();
-    if (e->button() == Qt::LeftButton && grid_->pressed_) {
-      grid_->pressed_ = false;
-      emit grid_->clicked();
-    }
+  void resizeEvent(QResizeEvent* e) override {
+    QTableWidget::resizeEvent(e);
+    grid_->placeFrozen();
   }
-  void mouseDoubleClickEvent(QMouseEvent* e) override {
-    track(e);
-    e->accept();
-    if (e->button() == Qt::LeftButton) emit grid_->doubleClicked();
-  }
+
+  void mousePressEvent(QMouseEvent* e) override { grid_->mousePress(e, e->position().toPoint()); }
+  void mouseReleaseEvent(QMouseEvent* e) override { grid_->mouseRelease(e, e->position().toPoint()); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { grid_->mouseDoubleClick(e, e->position().toPoint()); }
   void mouseMoveEvent(QMouseEvent* e) override {
-    track(e);
+    grid_->mouseMove(e->position().toPoint());
     e->accept();
   }
 
  private:
-  void track(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
-    const int r = rowAt(p.y());
-    grid_->setMouse(r < 0 ? -1 : r + 1, columnAt(p.x()));
-  }
   FlexGrid* grid_;
 };
+
+// The heading of the fixed columns is as high as the table's, whatever the
+// headings of the free columns hold.
+class FlexGrid::FrozenHeader : public QHeaderView {
+ public:
+  FrozenHeader(QHeaderView* main, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), main_(main) {}
+  QSize sizeHint() const override { return QSize(QHeaderView::sizeHint().width(), main_->sizeHint().height()); }
+
+ private:
+  QHeaderView* main_;
+};
+
+// The fixed columns drawn over the left of the table. It never takes the
+// focus; the mouse over it acts as over the same cell of the table.
+class FlexGrid::Frozen : public QTableView {
+ public:
+  Frozen(FlexGrid* grid, Table* main) : QTableView(main), grid_(grid), main_(main) {}
+  // Takes the heading's height again after the table's has changed.
+  void refit() { updateGeometries(); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { grid_->mousePress(e, onMain(e)); }
+  void mouseReleaseEvent(QMouseEvent* e) override { grid_->mouseRelease(e, onMain(e)); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { grid_->mouseDoubleClick(e, onMain(e)); }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    grid_->mouseMove(onMain(e));
+    e->accept();
+  }
+  // The wheel scrolls the table, which this view follows.
+  void wheelEvent(QWheelEvent* e) override { QCoreApplication::sendEvent(main_->viewport(), e); }
+
+ private:
+  QPoint onMain(const QMouseEvent* e) const {
+    return viewport()->mapTo(main_, e->position().toPoint()) - main_->viewport()->pos();
+  }
+  FlexGrid* grid_;
+  Table* main_;
+};
+
+void FlexGrid::Table::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  QScrollBar* bar = horizontalScrollBar();
+  const int before = bar->value();
+  QTableWidget::scrollTo(index, hint);
+  if (!index.isValid() || isColumnHidden(index.column())) return;
+  if (index.column() < grid_->fixedCols_) {
+    bar->setValue(before);
+    return;
+  }
+  const int covered = grid_->frozenOn_ ? grid_->frozen_->width() : 0;
+  const int left = columnViewportPosition(index.column());
+  if (left < covered) bar->setValue(bar->value() + left - covered);
+}
 
 FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), table_(new Table(this)) {
   auto* layout = new QVBoxLayout(this);
@@ -128,8 +156,56 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), table_(new Table(this)) {
   head->viewport()->installEventFilter(this);
   table_->viewport()->setMouseTracking(true);
   table_->installEventFilter(this);
+  // Sideways by pixels: the fixed columns' view covers the left of the table.
+  table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   connect(table_, &QTableWidget::currentCellChanged, this,
           [this](int r, int c, int, int) { onCurrentChanged(r, c); });
+
+  frozen_ = new Frozen(this, table_);
+  frozen_->setObjectName(QStringLiteral("固定列"));
+  frozen_->setHorizontalHeader(new FrozenHeader(head, frozen_));
+  frozen_->setModel(table_->model());
+  frozen_->setSelectionModel(table_->selectionModel());
+  frozen_->setFocusPolicy(Qt::NoFocus);
+  frozen_->setFrameShape(QFrame::NoFrame);
+  frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  frozen_->setSelectionMode(QAbstractItemView::NoSelection);
+  frozen_->setTabKeyNavigation(false);
+  frozen_->setAutoScroll(false);  // the table scrolls, this view follows
+  frozen_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  frozen_->setWordWrap(false);
+  frozen_->verticalHeader()->hide();
+  frozen_->verticalHeader()->setMinimumSectionSize(1);
+  frozen_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  QHeaderView* frozenHead = frozen_->horizontalHeader();
+  frozenHead->setSectionsClickable(false);
+  frozenHead->setSectionsMovable(false);
+  frozenHead->setHighlightSections(false);
+  frozenHead->setMinimumSectionSize(1);
+  frozenHead->setSectionResizeMode(QHeaderView::Fixed);
+  frozenHead->setDefaultAlignment(head->defaultAlignment());
+  frozenHead->viewport()->setMouseTracking(true);
+  frozenHead->viewport()->installEventFilter(this);
+  frozen_->viewport()->setMouseTracking(true);
+  frozen_->hide();
+  QScrollBar* mainBar = table_->verticalScrollBar();
+  QScrollBar* frozenBar = frozen_->verticalScrollBar();
+  connect(mainBar, &QScrollBar::valueChanged, frozenBar, &QScrollBar::setValue);
+  connect(frozenBar, &QScrollBar::valueChanged, mainBar, &QScrollBar::setValue);
+  connect(frozenBar, &QScrollBar::rangeChanged, this, [this] {
+    frozen_->verticalScrollBar()->setValue(table_->verticalScrollBar()->value());
+  });
+  connect(head, &QHeaderView::sectionResized, this, [this](int c, int, int) {
+    if (c >= fixedCols_) return;
+    syncFrozenColumn(c);
+    placeFrozen();
+  });
+  connect(table_->verticalHeader(), &QHeaderView::sectionResized, this,
+          [this](int r, int, int size) { frozen_->setRowHeight(r, size); });
+  connect(table_->model(), &QAbstractItemModel::columnsInserted, this, [this] { syncFrozenColumns(); });
+  connect(table_->model(), &QAbstractItemModel::columnsRemoved, this, [this] { syncFrozenColumns(); });
 
   // The flex grid starts with one heading row, one data row, one fixed
   // column and one free column.
@@ -140,6 +216,42 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), table_(new Table(this)) {
 }
 
 QTableWidget* FlexGrid::table() const { return table_; }
+QTableView* FlexGrid::frozenTable() const { return frozen_; }
+
+int FlexGrid::frozenWidth() const {
+  int w = 0;
+  for (int c = 0; c < fixedCols_ && c < table_->columnCount(); ++c)
+    if (!table_->isColumnHidden(c)) w += table_->columnWidth(c);
+  return w;
+}
+
+void FlexGrid::syncFrozenColumn(int col) {
+  const bool shown = col < fixedCols_ && !table_->isColumnHidden(col);
+  frozen_->setColumnHidden(col, !shown);
+  if (shown) frozen_->setColumnWidth(col, table_->columnWidth(col));
+}
+
+void FlexGrid::syncFrozenColumns() {
+  if (!frozen_) return;
+  for (int c = 0; c < table_->columnCount(); ++c) syncFrozenColumn(c);
+  placeFrozen();
+}
+
+void FlexGrid::placeFrozen() {
+  if (!frozen_) return;
+  const QRect cells = table_->viewport()->geometry();
+  const int width = std::min(frozenWidth(), cells.width());
+  frozenOn_ = fixedCols_ > 0 && width > 0;
+  if (!frozenOn_) {
+    frozen_->hide();
+    return;
+  }
+  const int headHeight = table_->horizontalHeader()->height();
+  frozen_->setGeometry(cells.x(), cells.y() - headHeight, width, cells.height() + headHeight);
+  if (frozen_->horizontalHeader()->height() != headHeight) frozen_->refit();
+  frozen_->show();
+  frozen_->raise();
+}
 
 int FlexGrid::Rows() const { return table_->rowCount() + 1; }
 
@@ -183,6 +295,7 @@ void FlexGrid::setFixedCols(int cols) {
       it->setTextAlignment(fixed ? Qt::AlignLeft | Qt::AlignVCenter : alignments_[c]);
     }
   }
+  syncFrozenColumns();
   // The current cell leaves the fixed columns.
   if (table_->rowCount() > 0 && col_ < fixedCols_ && firstFree() != col_) {
     quiet_ = true;
@@ -213,6 +326,10 @@ void FlexGrid::applyWidth(int col) {
   } else {
     table_->setColumnHidden(col, false);
     table_->setColumnWidth(col, px);
+  }
+  if (col < fixedCols_) {
+    syncFrozenColumn(col);
+    placeFrozen();
   }
 }
 
@@ -341,6 +458,68 @@ void FlexGrid::setCellForeColor(int row, int col, long long vbColour) {
 void FlexGrid::setMouse(int row, int col) {
   mouseRow_ = row;
   mouseCol_ = col;
+}
+
+int FlexGrid::fixedColumnAt(int x) const {
+  if (!frozenOn_ || x < 0) return -1;
+  const QHeaderView* head = table_->horizontalHeader();
+  for (int c = 0; c < fixedCols_ && c < table_->columnCount(); ++c) {
+    if (table_->isColumnHidden(c)) continue;
+    const int left = head->sectionPosition(c);
+    if (x >= left && x < left + head->sectionSize(c)) return c;
+  }
+  return -1;
+}
+
+// Left of the fixed columns' right edge the mouse is over a fixed column,
+// wherever the table has scrolled to.
+FlexGrid::Hit FlexGrid::hit(QPoint p) const {
+  Hit h;
+  h.tableRow = table_->rowAt(p.y());
+  h.col = frozenOn_ && p.x() >= 0 && p.x() < frozen_->width() ? fixedColumnAt(p.x()) : table_->columnAt(p.x());
+  return h;
+}
+
+void FlexGrid::mousePress(QMouseEvent* e, QPoint p) {
+  const Hit at = hit(p);
+  const bool onCell = at.tableRow >= 0 && at.col >= 0;
+  const int row = onCell ? at.tableRow + 1 : -1;
+  setMouse(row, at.col);
+  if (e->button() == Qt::LeftButton) {
+    pressed_ = true;
+    if (table_->focusPolicy() & Qt::ClickFocus) table_->setFocus(Qt::MouseFocusReason);
+    if (onCell) {
+      const int c = at.col < fixedCols_ ? firstFree() : at.col;
+      if (e->modifiers() & Qt::ShiftModifier) {
+        rowSel_ = row;
+        colSel_ = c;
+      } else {
+        table_->setCurrentCell(at.tableRow, c);
+      }
+    }
+  }
+  e->accept();
+  emit mouseDown(e->button(), row, at.col);
+}
+
+void FlexGrid::mouseRelease(QMouseEvent* e, QPoint p) {
+  mouseMove(p);
+  e->accept();
+  if (e->button() == Qt::LeftButton && pressed_) {
+    pressed_ = false;
+    emit clicked();
+  }
+}
+
+void FlexGrid::mouseDoubleClick(QMouseEvent* e, QPoint p) {
+  mouseMove(p);
+  e->accept();
+  if (e->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+void FlexGrid::mouseMove(QPoint p) {
+  const Hit at = hit(p);
+  setMouse(at.tableRow < 0 ? -1 : at.tableRow + 1, at.col);
 }
 
 int FlexGrid::TopRow() const {
@@ -492,7 +671,8 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
     emit keyDown(k->key(), k->modifiers(), k->text());
     return false;
   }
-  if (watched == table_->horizontalHeader()->viewport()) {
+  if (watched == table_->horizontalHeader()->viewport() ||
+      (frozen_ && watched == frozen_->horizontalHeader()->viewport())) {
     // The heading is row 0 of the grid: presses there move nothing and the
     // user does not resize columns.
     switch (event->type()) {
@@ -501,7 +681,11 @@ bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseMove: {
         const auto* m = static_cast<QMouseEvent*>(event);
-        setMouse(0, table_->horizontalHeader()->logicalIndexAt(m->position().toPoint().x()));
+        // Both headings start at the left of the cells.
+        const int x = static_cast<QWidget*>(watched)->mapTo(table_, m->position().toPoint()).x() -
+                      table_->viewport()->x();
+        const int fixed = frozenOn_ && x < frozen_->width() ? fixedColumnAt(x) : -1;
+        setMouse(0, fixed >= 0 ? fixed : table_->horizontalHeader()->logicalIndexAt(x));
         if (event->type() == QEvent::MouseButtonPress) {
           if (m->button() == Qt::LeftButton) pressed_ = true;
           emit mouseDown(m->button(), mouseRow_, mouseCol_);
@@ -528,5 +712,7 @@ void FlexGrid::changeEvent(QEvent* event) {
 }
 
 void FlexGrid::applyRowHeight() {
-  table_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+  const int height = QFontMetrics(font()).height() + 4;
+  table_->verticalHeader()->setDefaultSectionSize(height);
+  frozen_->verticalHeader()->setDefaultSectionSize(height);
 }

@@ -5,6 +5,9 @@
 // table's header), data rows are 1 .. Rows() - 1; columns are 0 .. Cols() - 1,
 // of which the first FixedCols() (0 to 7) are fixed: drawn like the heading,
 // never entered by the keyboard, a click there enters the first free column.
+// The fixed columns stay at the left while the free ones scroll sideways
+// under them: a second view over the left of the table shows them, on the
+// same model and selection, scrolled up and down with the table.
 // A cell coloured by the screen keeps its colour when its column becomes
 // fixed or free (column 0 alone takes the fixed look either way).
 // Row() and Col() name the current cell, always a data row; any cell,
@@ -23,6 +26,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QMouseEvent;
+class QTableView;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -117,6 +122,9 @@ class FlexGrid : public QWidget {
   // The table inside, for its look and for tests; its rows count from 0
   // without the heading.
   QTableWidget* table() const;
+  // The view that shows the fixed columns over the left of table(); hidden
+  // while there are none or they are all of width 0.
+  QTableView* frozenTable() const;
 
  signals:
   // The current cell is about to move away from (row, col); Row() and Col()
@@ -141,7 +149,10 @@ class FlexGrid : public QWidget {
 
  private:
   class Table;
+  class Frozen;
+  class FrozenHeader;
   friend class Table;
+  friend class Frozen;
 
   void check(int row, int col) const;
   int firstFree() const;  // the column a click on the fixed column enters
@@ -152,9 +163,27 @@ class FlexGrid : public QWidget {
   void applyRowHeight();
   void onCurrentChanged(int tableRow, int col);
   void setMouse(int row, int col);
+  // The mouse over the cells; p in the table's viewport.
+  struct Hit {
+    int tableRow = -1;
+    int col = -1;
+  };
+  Hit hit(QPoint p) const;
+  int fixedColumnAt(int x) const;  // -1 where x lies right of the fixed columns
+  void mousePress(QMouseEvent* e, QPoint p);
+  void mouseRelease(QMouseEvent* e, QPoint p);
+  void mouseDoubleClick(QMouseEvent* e, QPoint p);
+  void mouseMove(QPoint p);
+  // The fixed columns' view follows the table.
+  int frozenWidth() const;  // pixels the fixed columns cover at the left
+  void syncFrozenColumn(int col);
+  void syncFrozenColumns();
+  void placeFrozen();
   void sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int lastRow);
 
   Table* table_;
+  Frozen* frozen_ = nullptr;
+  bool frozenOn_ = false;
   int fixedCols_ = 0;
   int row_ = 0;
   int col_ = 0;
