@@ -423,6 +423,41 @@ QString Query::text(int index) const {
   return v.isNull() ? QString() : v.toString();
 }
 
+qint64 Query::integer(int index) const {
+  if (state_ == State::OnRow && index >= 0 && index < sqlite3_column_count(st_->stmt)) {
+    switch (sqlite3_column_type(st_->stmt, index)) {
+      case SQLITE_INTEGER: return sqlite3_column_int64(st_->stmt, index);
+      case SQLITE_NULL: return 0;
+      default: break;
+    }
+  }
+  return value(index).toLongLong();
+}
+
+double Query::number(int index) const {
+  if (state_ == State::OnRow && index >= 0 && index < sqlite3_column_count(st_->stmt)) {
+    switch (sqlite3_column_type(st_->stmt, index)) {
+      case SQLITE_INTEGER: return double(sqlite3_column_int64(st_->stmt, index));
+      case SQLITE_FLOAT: return sqlite3_column_double(st_->stmt, index);
+      case SQLITE_NULL: return 0;
+      default: break;
+    }
+  }
+  return value(index).toDouble();
+}
+
+bool Query::isNull(int index) const {
+  if (state_ != State::OnRow || index < 0 || index >= sqlite3_column_count(st_->stmt)) return true;
+  return sqlite3_column_type(st_->stmt, index) == SQLITE_NULL;
+}
+
+QByteArrayView Query::utf8(int index) const {
+  if (state_ != State::OnRow || index < 0 || index >= sqlite3_column_count(st_->stmt)) return {};
+  const unsigned char* p = sqlite3_column_text(st_->stmt, index);
+  if (!p) return {};
+  return QByteArrayView(reinterpret_cast<const char*>(p), sqlite3_column_bytes(st_->stmt, index));
+}
+
 QString Query::text(const QString& column) const {
   QVariant v = value(column);
   return v.isNull() ? QString() : v.toString();

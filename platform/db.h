@@ -2,6 +2,7 @@
 // The book file over Qt SQL / SQLite: one connection object per file, bound
 // parameters only, one error type, transactions that take the write lock at
 // once (BEGIN IMMEDIATE).
+#include <QByteArrayView>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -105,6 +106,14 @@ class Query {
   // The column as text; NULL gives the empty text.
   QString text(const QString& column) const;
   QString text(int index) const;
+  // Typed reads by index for readers of many rows: no QVariant on the way.
+  // A column stored as another class converts as value() would; NULL gives 0.
+  qint64 integer(int index) const;
+  double number(int index) const;
+  bool isNull(int index) const;
+  // The column's text as the UTF-8 bytes SQLite holds, valid until the next
+  // row; NULL gives an empty view.
+  QByteArrayView utf8(int index) const;
   int numRowsAffected() const;
   QVariant lastInsertId() const;
 

@@ -83,16 +83,18 @@ void 集計形態別日計(売上一覧状態& s) {
   s.日別原価 = {};
   QDate a, b;
   月度期間取得(s.対象処理年月, a, b);
-  for (const 売上行& r : workbook::月度売上行一覧(s.対象処理年月)) {
-    if (!s.計上(r.金額)) continue;
+  const QStringList 形態 = s.売上形態科目ID.mid(0, s.売上形態数);
+  workbook::月度日計行走査(s.対象処理年月, [&](const workbook::日計行& r) {
+    if (!s.計上(r.金額)) return;
     const int 日 = workbook::日付枠(r.日, a, b);
-    const int k = 形態位置(s, r.科目ID);
-    if (k >= 0) {
-      s.形態別日売上[日][k] += r.金額;
-      s.形態別原価[k] += r.原価;
-    }
+    // an account set on two forms counts in both
+    for (int k = 0; k < 形態.size(); ++k)
+      if (形態[k] == r.科目ID) {
+        s.形態別日売上[日][k] += r.金額;
+        s.形態別原価[k] += r.原価;
+      }
     s.日別原価[日] += r.原価;
-  }
+  });
 }
 
 double FUN全体売合計(const 売上一覧状態& s) { return workbook::FUN月度売上合計(s.対象処理年月); }

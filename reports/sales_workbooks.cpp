@@ -34,6 +34,41 @@ QDate 日付部(const QString& t) {
   return QDate(QStringView(t).mid(0, 4).toInt(), QStringView(t).mid(5, 2).toInt(), QStringView(t).mid(8, 2).toInt());
 }
 
+// The journal's goods cost shared over its sales lines (in rowid order) by
+// their amounts, each amount taken as whole yen; a line's share is that of
+// the last line on its account.
+template <class 行型>
+void 原価按分(行型* 先頭, 行型* 末尾, double c) {
+  double T = 0;
+  for (行型* p = 先頭; p != 末尾; ++p) T += 整数丸め(p->金額);
+  const bool 単独 = 末尾 - 先頭 < 2;
+  for (行型* k = 先頭; k != 末尾; ++k) {
+    double 分 = c;
+    if (!単独) {
+      double n = 0;
+      for (行型* m = 先頭; m != 末尾; ++m)
+        if (m->科目ID == k->科目ID) n = 整数丸め(m->金額);
+      分 = T == 0 ? 0 : c * (n / T);
+    }
+    k->原価 = 整数丸め(分);
+  }
+}
+
+// The same from the bytes SQLite holds: digits in place are read at once,
+// anything else as text.
+QDate 日付部(QByteArrayView t) {
+  auto 数字 = [&](qsizetype i) { return t[i] >= '0' && t[i] <= '9'; };
+  auto 数 = [&](qsizetype i, qsizetype n) {
+    int v = 0;
+    for (qsizetype k = i; k < i + n; ++k) v = v * 10 + (t[k] - '0');
+    return v;
+  };
+  if (t.size() >= 10 && t[4] == '/' && t[7] == '/' && 数字(0) && 数字(1) && 数字(2) && 数字(3) && 数字(5) && 数字(6) &&
+      数字(8) && 数字(9))
+    return QDate(数(0, 4), 数(5, 2), 数(8, 2));
+  return 日付部(QString::fromUtf8(t));
+}
+
 struct 仕訳原価 {
   double 商品原価 = 0;
   qint64 最初の行 = -1;  // rowid of the first goods line
@@ -104,31 +139,82 @@ std::vector<売上行> 月度売上行一覧(const QString& 処理年月) {
     i = e;
   }
 
-  // The journal's cost is shared over its sales lines by their amounts, each
-  // amount taken as whole yen; the lines of one journal lie together.
+  // The lines of one journal lie together.
   for (size_t i = 0; i < 行.size();) {
     size_t e = i;
     while (e < 行.size() && 行[e].仕訳番号 == 行[i].仕訳番号) ++e;
     const auto it = 仕訳.constFind(行[i].仕訳番号);
-    const double c = it == 仕訳.cend() ? 0 : it->商品原価;
-    const QString 売上先 = it == 仕訳.cend() ? QString() : it->売上先ID;
-    double T = 0;
-    for (size_t k = i; k < e; ++k) T += 整数丸め(行[k].金額);
-    for (size_t k = i; k < e; ++k) {
-      double 分 = c;
-      if (e - i >= 2) {
-        // the line's share is that of the last line on its account
-        double n = 0;
-        for (size_t m = i; m < e; ++m)
-          if (行[m].科目ID == 行[k].科目ID) n = 整数丸め(行[m].金額);
-        分 = T == 0 ? 0 : c * (n / T);
-      }
-      行[k].原価 = 整数丸め(分);
-      行[k].売上先ID = 売上先;
-    }
+    原価按分(行.data() + i, 行.data() + e, it == 仕訳.cend() ? 0 : it->商品原価);
+    if (it != 仕訳.cend())
+      for (size_t k = i; k < e; ++k) 行[k].売上先ID = it->売上先ID;
     i = e;
   }
   return 行;
+}
+
+void 月度日計行走査(const QString& 処理年月, const std::function<void(const 日計行&)>& 各行) {
+  // Goods cost by the header's rowid: an integer key, and no party to find.
+  QHash<qint64, double> 商品原価;
+  {
+    db::Query q(共通接続,
+                "SELECT h.rowid, p.管理, p.仕入単価 * s.数量 * s.貸借区分 "
+                "FROM 主仕訳 h CROSS JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 "
+                "LEFT JOIN MT_商品 p ON p.商品ID = s.商品ID WHERE h.処理年月 = ?",
+                {処理年月});
+    while (q.next()) {
+      double& c = 商品原価[q.integer(0)];
+      if (q.integer(1) == 1 && !q.isNull(2)) c += q.number(2);
+    }
+  }
+
+  // As 月度売上行一覧 reads them, with typed reads: a journal's date is
+  // parsed once, the few account IDs are made texts once each, and a
+  // journal's lines are gathered and put in rowid order before the cost is
+  // shared.
+  struct 組行 : 日計行 {
+    qint64 行番号 = 0;
+  };
+  std::vector<組行> 組;
+  auto 行番号順 = [](const 組行& a, const 組行& b) { return a.行番号 < b.行番号; };
+  auto 送る = [&](qint64 仕訳) {
+    if (組.empty()) return;
+    if (!std::is_sorted(組.begin(), 組.end(), 行番号順)) std::stable_sort(組.begin(), 組.end(), 行番号順);
+    原価按分(組.data(), 組.data() + 組.size(), 商品原価.value(仕訳, 0));
+    for (const 組行& r : 組) 各行(r);
+    組.clear();
+  };
+  std::vector<std::pair<QByteArray, QString>> 科目;
+  size_t 前の科目 = 0;
+  auto 科目ID = [&](QByteArrayView b) -> const QString& {
+    if (前の科目 < 科目.size() && 科目[前の科目].first == b) return 科目[前の科目].second;
+    for (size_t i = 0; i < 科目.size(); ++i)
+      if (科目[i].first == b) return 科目[前の科目 = i].second;
+    科目.emplace_back(b.toByteArray(), QString::fromUtf8(b));
+    return 科目[前の科目 = 科目.size() - 1].second;
+  };
+  db::Query q(共通接続,
+              "SELECT h.rowid, h.日付, l.科目ID, l.貸借区分, l.金額, l.rowid "
+              "FROM 主仕訳 h CROSS JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
+              "WHERE h.処理年月 = ? AND l.科目ID >= '41' AND l.科目ID < '42' "
+              "ORDER BY h.日付, h.仕訳番号",
+              {処理年月});
+  qint64 仕訳 = -1;
+  QDate 日;
+  while (q.next()) {
+    const qint64 h = q.integer(0);
+    if (h != 仕訳) {
+      送る(仕訳);
+      仕訳 = h;
+      日 = 日付部(q.utf8(1));
+    }
+    組行 r;
+    r.日 = 日;
+    r.科目ID = 科目ID(q.utf8(2));
+    r.金額 = q.number(3) * q.number(4) * -1;
+    r.行番号 = q.integer(5);
+    組.push_back(std::move(r));
+  }
+  送る(仕訳);
 }
 
 int 日付枠(QDate 日, QDate 開始日, QDate 終了日) {
@@ -205,7 +291,7 @@ const QString 原価見出し = QStringLiteral("原　　価");
   std::array<double, 6> 月原価{};
   QDate 開始日, 終了日;
   const std::vector<QDate> 日付 = 期間の日付(処理年月, 開始日, 終了日);
-  for (const 売上行& r : 月度売上行一覧(処理年月)) {
+  月度日計行走査(処理年月, [&](const 日計行& r) {
     const int 枠 = 日付枠(r.日, 開始日, 終了日);
     for (int i = 0; i <= n; ++i) {
       if (形態.科目.value(i) != r.科目ID) continue;
@@ -213,7 +299,7 @@ const QString 原価見出し = QStringLiteral("原　　価");
       月原価[i] += r.原価;
     }
     日原価[枠] += r.原価;
-  }
+  });
 
   QCoreApplication::processEvents();
   const QString 名 = QStringLiteral("形態別日計表");

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 #include "reports/workbook_writing.h"
@@ -32,6 +33,17 @@ struct 売上行 {
 
 // The sales lines of journals whose 主仕訳.処理年月 is the month area.
 std::vector<売上行> 月度売上行一覧(const QString& 処理年月);
+
+// What the day tables take of a sales line: the same lines, amounts and
+// costs as 月度売上行一覧, without the texts only the line lists show.
+struct 日計行 {
+  QDate 日;  // date part of 主仕訳.日付
+  QString 科目ID;
+  double 金額 = 0;
+  double 原価 = 0;
+};
+// Hands every sales line of the month area to 各行, journal by journal.
+void 月度日計行走査(const QString& 処理年月, const std::function<void(const 日計行&)>& 各行);
 
 // The day-of-month slot of a date in the period: a date before it counts
 // on the first day, one after it on the last.

@@ -175,6 +175,33 @@ class TestDb : public QObject {
     QVERIFY(!scalar(共通接続, "SELECT " + expression + " WHERE 0").isValid());
   }
 
+  // The typed reads give what value() would give converted.
+  void typedReadsAgreeWithValue_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::newRow("integer") << "-9007199254740993";
+    QTest::newRow("real") << "2.5";
+    QTest::newRow("numeric text") << "'12'";
+    QTest::newRow("text") << "'日本'";
+    QTest::newRow("NULL") << "NULL";
+  }
+  void typedReadsAgreeWithValue() {
+    QFETCH(QString, expression);
+    testsupport::TempBooks books;
+    Query q(共通接続, "SELECT " + expression);
+    QVERIFY(q.next());
+    const QVariant v = q.value(0);
+    QCOMPARE(q.integer(0), v.toLongLong());
+    QCOMPARE(q.number(0), v.toDouble());
+    QCOMPARE(q.isNull(0), v.isNull());
+    QCOMPARE(QString::fromUtf8(q.utf8(0)), q.text(0));
+    // out of range, or past the last row, reads as NULL
+    QVERIFY(q.isNull(1));
+    QVERIFY(!q.next());
+    QVERIFY(q.isNull(0));
+    QCOMPARE(q.integer(0), 0);
+    QVERIFY(q.utf8(0).isEmpty());
+  }
+
   void boundValuesKeepTheirTypes_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("stored");

@@ -163,6 +163,21 @@ class SalesListTest : public QObject {
     QCOMPARE(行[0].列の文字(14), QStringLiteral("    日   計"));
   }
 
+  // An account set on two forms counts in both columns; the day's cost once.
+  void accountOnTwoForms() {
+    TempBooks books;
+    月度設定("202601", "202606");
+    db::exec(共通接続, "UPDATE 自動設定用_科目 SET 売上 = '4111' WHERE 並順 = '2'");
+    仕訳追加("00000001", QDate(2026, 4, 3), "202604", {{"4111", -1, 1000}}, 300);
+    const 売上一覧状態 s = 状態("202604");
+    QCOMPARE(s.売上形態科目ID, (QStringList{"4111", "4112", "4111"}));
+    QCOMPARE(s.形態別日売上[3][0], 1000.0);
+    QCOMPARE(s.形態別日売上[3][2], 1000.0);
+    QCOMPARE(s.形態別原価[0], 300.0);
+    QCOMPARE(s.形態別原価[2], 300.0);
+    QCOMPARE(s.日別原価[3], 300.0);
+  }
+
   void staffAndDepartmentColumns() {
     TempBooks books;
     月度設定("200311", "200405", "0320", 1);

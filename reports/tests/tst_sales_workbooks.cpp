@@ -246,6 +246,9 @@ class SalesWorkbooksTest : public QObject {
              {{"4111", -1, 333, 1, 1}, {"4112", -1, 667, 1, 1}, {"4113", -1, 1, 1, 1}}, 1001);
     仕訳追加("00000007", QDate(2004, 3, 9), "200403", {{"4111", -1, 100, 1, 1}, {"4111", -1, 300, 1, 1}}, 999);
     仕訳追加("00000008", QDate(2004, 3, 9), "200403", {{"4111", -1, 500, 1, 1}, {"4112", 1, 500, 1, 1}}, 999);
+    // entered out of index order: the last line on 4111 is the 100
+    仕訳追加("00000009", QDate(2004, 3, 9), "200403",
+             {{"4111", -1, 300, 1, 1}, {"4111", -1, 100, 1, 1}, {"4112", -1, 200, 1, 1}}, 999);
     const auto 行 = workbook::月度売上行一覧("200403");
     QStringList 見た;
     for (const auto& r : 行) {
@@ -254,6 +257,18 @@ class SalesWorkbooksTest : public QObject {
     }
     QCOMPARE(見た.mid(5, 7), (QStringList{"000000064111", "000000064112", "000000064113", "000000074111", "000000074111",
                                        "000000084111", "000000084112"}));
+    QCOMPARE(行[13].原価, 166.0);
+    // the day tables' reader gives the same lines, in the same order
+    size_t i = 0;
+    workbook::月度日計行走査("200403", [&](const workbook::日計行& r) {
+      QVERIFY(i < 行.size());
+      QCOMPARE(r.日, 行[i].日);
+      QCOMPARE(r.科目ID, 行[i].科目ID);
+      QCOMPARE(r.金額, 行[i].金額);
+      QCOMPARE(r.原価, 行[i].原価);
+      ++i;
+    });
+    QCOMPARE(i, 行.size());
   }
 
   void share_data() {
