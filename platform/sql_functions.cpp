@@ -59,7 +59,35 @@ double Val(const QString& s) {
   return std::strtod(num.c_str(), nullptr);
 }
 
+int Weekday(std::string_view t) {
+  auto digits = [&](size_t from, size_t n, int& v) {
+    v = 0;
+    for (size_t i = from; i < from + n; ++i) {
+      if (t[i] < '0' || t[i] > '9') return false;
+      v = v * 10 + (t[i] - '0');
+    }
+    return true;
+  };
+  auto separator = [&](size_t i) { return t[i] == '/' || t[i] == '-'; };
+  int y, m, d;
+  if (t.size() < 10 || !digits(0, 4, y) || !separator(4) || !digits(5, 2, m) || !separator(7) || !digits(8, 2, d))
+    return 0;
+  if (m < 1 || m > 12 || d < 1 || d > 31) return 0;
+  // Sakamoto's rule; 400 years are a whole number of weeks, which keeps the
+  // year positive for January and February of year 0.
+  static const int 月初[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  y += 400 - (m < 3 ? 1 : 0);
+  return (y + y / 4 - y / 100 + y / 400 + 月初[m - 1] + d) % 7 + 1;
+}
+
 namespace {
+
+void sqlWeekday(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const int w = text ? Weekday(std::string_view(text, size_t(sqlite3_value_bytes(argv[0])))) : 0;
+  if (w == 0) sqlite3_result_null(ctx);
+  else sqlite3_result_int(ctx, w);
+}
 
 void sqlVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -81,6 +109,8 @@ void sqlVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
 void 登録(sqlite3* handle) {
   if (!handle) return;
   sqlite3_create_function_v2(handle, "Val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlVal, nullptr,
+                             nullptr, nullptr);
+  sqlite3_create_function_v2(handle, "Weekday", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlWeekday, nullptr,
                              nullptr, nullptr);
 }
 

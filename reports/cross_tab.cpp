@@ -154,30 +154,70 @@ void 商品統計用基本クエリー作成() {
   売上科目一覧取得(一覧, 最終);
   const QStringList 科目 = 一覧.mid(0, 最終 + 1);
 
-  // Weekday of a "yyyy/mm/dd …" text: 0 Sunday .. 6 Saturday.
-  const QString 曜 = QStringLiteral("CAST(strftime('%w', replace(substr(h.日付, 1, 10), '/', '-')) AS INTEGER)");
-  const QString 時 = QStringLiteral("iif(length(h.日付) >= 13, substr(h.日付, 12, 2), '00')");
+  // The work tables of a large book run to a hundred megabytes and more: they
+  // stay in the connection's temp page cache instead of going back and forth
+  // to its temp file, and the pages of the old ones are freed without being
+  // overwritten. A larger main cache lets the index builds sort in memory;
+  // it is set back afterwards.
+  db::exec(共通接続, QStringLiteral("PRAGMA temp.cache_size = -262144"));
+  db::scalar(共通接続, QStringLiteral("PRAGMA temp.secure_delete = OFF"));
+  struct 主キャッシュ {
+    const QString 元 = db::scalar(共通接続, QStringLiteral("PRAGMA main.cache_size")).toString();
+    主キャッシュ() { db::exec(共通接続, QStringLiteral("PRAGMA main.cache_size = -65536")); }
+    ~主キャッシュ() {
+      try {
+        db::exec(共通接続, QStringLiteral("PRAGMA main.cache_size = %1").arg(元.toInt()));
+      } catch (...) {
+      }
+    }
+  } 主キャッシュ戻し;
 
+  // The day, weekday and hour of a journal's "yyyy/mm/dd hh:nn:ss" date.
+  const QString 日時 = QStringLiteral(
+      "substr(h.日付, 9, 2), substr('日月火水木金土', Weekday(h.日付), 1), Weekday(h.日付), "
+      "iif(length(h.日付) >= 13, substr(h.日付, 12, 2), '00')");
+
+  // A group of either table lies within one journal, and nearly every
+  // journal holds each product once and one sales line: its lines are rows
+  // as they stand. Only the journals listed in 重複, where the grouping could
+  // fold lines together, go through it; grouping every line would sort the
+  // whole books. Both branches are driven from the lines, each read once.
   db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_商品統計用"));
   db::exec(共通接続, QStringLiteral(
                         "CREATE TEMP TABLE TEMP_商品統計用 (仕訳番号 TEXT, 商品ID TEXT, 品名 TEXT, 販売金額 REAL, "
                         "数 REAL, 原価額 REAL, 日付 TEXT, 処理年度 TEXT, 処理年月 TEXT, 日 TEXT, 曜日 TEXT, "
                         "曜数 TEXT, 時間 TEXT, 分類1ID TEXT, 分類1名 TEXT)"));
-  // Driven from the goods lines in journal order, each read once; left to
-  // itself the planner starts from the classes and hops about the lines.
+  // Goods lines fold together when a journal holds a product twice, or when
+  // the class master holds the product's class code twice (the join meets
+  // the line once per row of the code, and equal names fold).
   db::exec(共通接続,
-           QStringLiteral("INSERT INTO temp.TEMP_商品統計用 "
-                          "SELECT s.仕訳番号, s.商品ID, g.品名, SUM(s.販売金額), SUM(s.数量 * -1), "
-                          "SUM(g.仕入単価 * s.数量 * -1), h.日付, m.処理年度, m.処理年月, "
-                          "substr(h.日付, 9, 2), substr('日月火水木金土', %1 + 1, 1), CAST(%1 + 1 AS TEXT), %2, "
-                          "g.分類1ID, c.分類1名 "
-                          "FROM 商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
-                          "CROSS JOIN MT_商品 g ON g.商品ID = s.商品ID "
-                          "CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID "
-                          "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
-                          "WHERE s.仕客ID < '200000' "
-                          "GROUP BY s.仕訳番号, s.商品ID, g.品名, h.日付, m.処理年度, m.処理年月, g.分類1ID, c.分類1名")
-               .arg(曜, 時));
+           QStringLiteral(
+               "INSERT INTO temp.TEMP_商品統計用 "
+               "WITH 商品 AS MATERIALIZED (SELECT g.商品ID, g.品名, g.仕入単価, g.分類1ID, c.分類1名 "
+               "FROM MT_商品 g CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID), "
+               "重複 AS MATERIALIZED ("
+               "SELECT 仕訳番号 FROM 商品出納帳 WHERE 仕客ID < '200000' AND 仕訳番号 IS NOT NULL "
+               "GROUP BY 仕訳番号, 商品ID HAVING COUNT(*) > 1 "
+               "UNION SELECT s.仕訳番号 FROM (SELECT 分類1ID FROM MT_分類1 GROUP BY 分類1ID HAVING COUNT(*) > 1) x "
+               "CROSS JOIN MT_商品 g ON g.分類1ID = x.分類1ID CROSS JOIN 商品出納帳 s ON s.商品ID = g.商品ID "
+               "WHERE s.仕客ID < '200000' AND s.仕訳番号 IS NOT NULL) "
+               "SELECT s.仕訳番号, s.商品ID, g.品名, s.販売金額, s.数量 * -1, g.仕入単価 * s.数量 * -1, h.日付, "
+               "m.処理年度, m.処理年月, %1, g.分類1ID, g.分類1名 "
+               "FROM 商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
+               "CROSS JOIN 商品 g ON g.商品ID = s.商品ID "
+               "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+               "WHERE s.仕客ID < '200000' AND s.仕訳番号 NOT IN (SELECT 仕訳番号 FROM 重複) "
+               "UNION ALL "
+               "SELECT s.仕訳番号, s.商品ID, g.品名, SUM(s.販売金額), SUM(s.数量 * -1), SUM(g.仕入単価 * s.数量 * -1), "
+               "h.日付, m.処理年度, m.処理年月, %1, g.分類1ID, c.分類1名 "
+               "FROM 重複 d CROSS JOIN 商品出納帳 s ON s.仕訳番号 = d.仕訳番号 "
+               "CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
+               "CROSS JOIN MT_商品 g ON g.商品ID = s.商品ID "
+               "CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID "
+               "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+               "WHERE s.仕客ID < '200000' "
+               "GROUP BY s.仕訳番号, s.商品ID, g.品名, h.日付, m.処理年度, m.処理年月, g.分類1ID, c.分類1名")
+               .arg(日時));
 
   db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_販売額統計用"));
   db::exec(共通接続, QStringLiteral(
@@ -185,35 +225,43 @@ void 商品統計用基本クエリー作成() {
                         "販売金額 REAL, 日付 TEXT, 日 TEXT, 曜日 TEXT, 曜数 TEXT, 時間 TEXT, 担当ID INTEGER, "
                         "担当者名 TEXT, 部門ID INTEGER, 部門名2 TEXT, 科目ID TEXT, 科目名 TEXT, 原価額 REAL)"));
   if (!科目.isEmpty()) {
-    QStringList marks;
+    const QString marks = QStringList(科目.size(), QStringLiteral("?")).join(u',');
     QVariantList 値;
-    for (const QString& k : 科目) {
-      marks << QStringLiteral("?");
-      値 << k;
-    }
+    for (int i = 0; i < 3; ++i) 値 << QVariantList(科目.begin(), 科目.end());
     // Amounts with the line's side, so a return lowers the sales; the cost
-    // of months up to 199911 was stored with the opposite sign. Driven from
-    // the sales lines: from the staff or the months it reads them over again.
+    // of months up to 199911 was stored with the opposite sign. Lines fold
+    // together only in a journal with two sales lines; the cost is a grouping
+    // value, so equal lines count their cost once.
+    const QString 列 = QStringLiteral(
+        "h.日付, %1, p.担当ID, p.担当者名, b.部門ID, ifnull(b.部門名, '登録外'), a.科目ID, a.科目名, "
+        "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1)")
+                          .arg(日時);
+    const QString 結合 = QStringLiteral(
+        "CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 "
+        "LEFT JOIN 部門A b ON b.部門ID = j.部門1 "
+        "CROSS JOIN 担当者 p ON p.担当ID = j.担当者 "
+        "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 ");
     db::exec(共通接続,
              QStringLiteral("INSERT INTO temp.TEMP_販売額統計用 "
-                            "SELECT h.仕訳番号, m.処理年度, h.処理年月, SUM(j.金額 * j.貸借区分 * -1), h.日付, "
-                            "substr(h.日付, 9, 2), substr('日月火水木金土', %1 + 1, 1), CAST(%1 + 1 AS TEXT), %2, "
-                            "p.担当ID, p.担当者名, b.部門ID, ifnull(b.部門名, '登録外'), a.科目ID, a.科目名, "
-                            "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1) AS 原価値 "
-                            "FROM 仕訳帳 j CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 "
-                            "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID "
-                            "LEFT JOIN 部門A b ON b.部門ID = j.部門1 "
-                            "CROSS JOIN 担当者 p ON p.担当ID = j.担当者 "
-                            "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
-                            "WHERE j.科目ID IN (%3) "
+                            "WITH 重複 AS MATERIALIZED (SELECT 仕訳番号 FROM 仕訳帳 "
+                            "WHERE 科目ID IN (%1) AND 仕訳番号 IS NOT NULL GROUP BY 仕訳番号 HAVING COUNT(*) > 1) "
+                            "SELECT h.仕訳番号, m.処理年度, h.処理年月, j.金額 * j.貸借区分 * -1, %2 "
+                            "FROM MT_勘定科目 a CROSS JOIN 仕訳帳 j ON j.科目ID = a.科目ID %3"
+                            "WHERE a.科目ID IN (%1) AND j.仕訳番号 NOT IN (SELECT 仕訳番号 FROM 重複) "
+                            "UNION ALL "
+                            "SELECT h.仕訳番号, m.処理年度, h.処理年月, SUM(j.金額 * j.貸借区分 * -1), %2 AS 原価値 "
+                            "FROM 重複 d CROSS JOIN 仕訳帳 j ON j.仕訳番号 = d.仕訳番号 "
+                            "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID %3"
+                            "WHERE j.科目ID IN (%1) "
                             "GROUP BY h.仕訳番号, m.処理年度, h.処理年月, h.日付, p.担当ID, p.担当者名, b.部門ID, "
                             "b.部門名, a.科目ID, a.科目名, 原価値")
-                 .arg(曜, 時, marks.join(u',')),
+                 .arg(marks, 列, 結合),
              値);
   }
-  // The tabulations read period slices of these tables.
-  db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_商品統計用 ON TEMP_商品統計用 (処理年月, 日付)"));
-  db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月, 日付)"));
+  // The tabulations by month and by weekday read month slices of these
+  // tables; the others read them whole.
+  db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_商品統計用 ON TEMP_商品統計用 (処理年月)"));
+  db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月)"));
 }
 
 集計結果 集計実行(const 集計条件& c) {

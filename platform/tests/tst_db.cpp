@@ -394,6 +394,32 @@ class TestDb : public QObject {
     QCOMPARE(scalar(共通接続, "SELECT Val(?)", {"0042円"}).toInt(), 42);
     QVERIFY(scalar(共通接続, "SELECT Val(NULL)").isNull());
   }
+
+  // 0 stands for NULL.
+  void weekdayInSql_data() {
+    QTest::addColumn<QVariant>("date");
+    QTest::addColumn<int>("weekday");
+    QTest::newRow("Sunday") << QVariant("2000/01/09") << 1;
+    QTest::newRow("with a time") << QVariant("1999/11/10 10:15:00") << 4;
+    QTest::newRow("Saturday") << QVariant("2001/02/03") << 7;
+    QTest::newRow("leap day") << QVariant("2000/02/29") << 3;
+    QTest::newRow("past the month's end runs on") << QVariant("2000/02/30") << 4;
+    QTest::newRow("year 0") << QVariant("0000/01/01") << 7;
+    QTest::newRow("hyphens") << QVariant("2024-12-31") << 3;
+    QTest::newRow("unpadded") << QVariant("2000/1/9") << 0;
+    QTest::newRow("month 13") << QVariant("2000/13/01") << 0;
+    QTest::newRow("day 0") << QVariant("2000/01/00") << 0;
+    QTest::newRow("empty") << QVariant("") << 0;
+    QTest::newRow("NULL") << QVariant() << 0;
+  }
+  void weekdayInSql() {
+    QFETCH(QVariant, date);
+    QFETCH(int, weekday);
+    testsupport::TempBooks books;
+    const QVariant v = scalar(共通接続, "SELECT Weekday(?)", {date});
+    if (weekday == 0) QVERIFY(v.isNull());
+    else QCOMPARE(v.toInt(), weekday);
+  }
 };
 
 TRELMONT_TEST_GUILESS_MAIN(TestDb)

@@ -27,6 +27,36 @@ QString 表文字(const 集計結果& r) {
   return 集計実行(c);
 }
 
+// The small book plus two journals of 200003 whose lines fall together:
+// equal sales lines, two unregistered departments, a product twice, and a
+// product of a class code that the class master holds twice (the join
+// doubles its line, and the grouping adds the two).
+void 行の重なる仕訳() {
+  using namespace cross_tab_books;
+  作成();
+  実行("INSERT INTO MT_分類1 VALUES ('0003', 'ｼｰ', 'C類'), ('0003', 'ｼｰ', 'C類')");
+  実行("INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 分類1ID, 管理) VALUES ('P4', '商品4', 20, '0003', 1)");
+  仕訳("00000010", "2000/03/06 10:00:00", "200003", "4111", -1, 1000, 1, 1, 400);
+  仕訳("00000010", "2000/03/06 10:00:00", "200003", "4111", -1, 1000, 1, 1, 400);
+  出納("00000010", "200003", "P1", -1, 500);
+  出納("00000010", "200003", "P1", -1, 500);
+  仕訳("00000011", "2000/03/07 11:00:00", "200003", "4112", -1, 300, 2, 0, 100);
+  仕訳("00000011", "2000/03/07 11:00:00", "200003", "4112", -1, 200, 2, 9999, 100);
+  仕訳("00000011", "2000/03/07 11:00:00", "200003", "4111", -1, 700, 2, 2, 50);
+  出納("00000011", "200003", "P4", -2, 800);
+}
+
+QString 行文字(const QString& sql) {
+  QStringList l;
+  db::Query q(共通接続, sql);
+  while (q.next()) {
+    QStringList r;
+    for (int i = 0; i < q.columnCount(); ++i) r << q.text(i);
+    l << r.join(u'|');
+  }
+  return l.join(u'\n');
+}
+
 }  // namespace
 
 class CrossTabEngineTest : public QObject {
@@ -34,6 +64,9 @@ class CrossTabEngineTest : public QObject {
  private slots:
   void tabulates_data();
   void tabulates();
+  void groupsLinesOfOneJournal_data();
+  void groupsLinesOfOneJournal();
+  void workTablesGroupWithinJournals();
   void goodsDownIsByClass();
   void emptyPeriodGivesNoRows();
   void numberText_data();
@@ -117,6 +150,50 @@ void CrossTabEngineTest::tabulates() {
   cross_tab_books::実行("INSERT INTO 販売主力商品リスト (分類1ID) VALUES ('0002')");
   商品統計用基本クエリー作成();
   QCOMPARE(表文字(集計(量, 項目, 軸, 縦, 開始, 終了)), 表);
+}
+
+void CrossTabEngineTest::groupsLinesOfOneJournal_data() {
+  QTest::addColumn<QString>("項目");
+  QTest::addColumn<QString>("表");
+  // Two equal sales lines form one row that counts its cost once; two
+  // unregistered departments fall into one row of 登録外.
+  QTest::newRow("販売形態") << "販売形態"
+                        << "ID|科目名|販売額|差益|差益率|H12/03\n"
+                           "4111|現金売上|2700|2250|83.3333333333333|2700\n"
+                           "4112|掛 売 上|500|400|80|500";
+  QTest::newRow("部門") << "部門"
+                      << "ID|部門名2|販売額|差益|差益率|H12/03\n"
+                         "|登録外|500|400|80|500\n"
+                         "1|部門1|2000|1600|80|2000\n"
+                         "2|部門2|700|650|92.8571428571429|700";
+  QTest::newRow("全商品") << "全商品"
+                        << "分類|品名|販売額|差益|差益率|数量|H12/03\n"
+                           "A類|商品1|1000|800|80|2|1000\n"
+                           "C類|商品4|1600|1520|95|4|1600";
+}
+
+void CrossTabEngineTest::groupsLinesOfOneJournal() {
+  QFETCH(QString, 項目);
+  QFETCH(QString, 表);
+  testsupport::TempBooks books;
+  行の重なる仕訳();
+  商品統計用基本クエリー作成();
+  QCOMPARE(表文字(集計(販売金額, 項目, "月度", false, "200003", "200003")), 表);
+}
+
+void CrossTabEngineTest::workTablesGroupWithinJournals() {
+  testsupport::TempBooks books;
+  行の重なる仕訳();
+  商品統計用基本クエリー作成();
+  QCOMPARE(行文字("SELECT 仕訳番号, 商品ID, 販売金額, 数, 原価額, 分類1名 FROM temp.TEMP_商品統計用 "
+                  "WHERE 処理年月 = '200003' ORDER BY 仕訳番号, 商品ID, 分類1名"),
+           QStringLiteral("00000010|P1|1000|2|200|A類\n"
+                          "00000011|P4|1600|4|80|C類"));
+  QCOMPARE(行文字("SELECT 仕訳番号, 科目ID, 担当ID, 部門ID, 部門名2, 販売金額, 原価額 FROM temp.TEMP_販売額統計用 "
+                  "WHERE 処理年月 = '200003' ORDER BY 仕訳番号, 科目ID"),
+           QStringLiteral("00000010|4111|1|1|部門1|2000|400\n"
+                          "00000011|4111|2|2|部門2|700|50\n"
+                          "00000011|4112|2||登録外|500|100"));
 }
 
 void CrossTabEngineTest::goodsDownIsByClass() {
