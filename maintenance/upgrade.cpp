@@ -32,6 +32,7 @@ QList<必要索引> 必要索引一覧() {
   return {
       {"IDX_各種設定値_項目", "CREATE INDEX IDX_各種設定値_項目 ON 各種設定値 (設定項目, NO)"},
       {"IDX_各種設定値_設定項目", "CREATE INDEX IDX_各種設定値_設定項目 ON 各種設定値 (設定項目)"},
+      {"IDX_商品月計_商品ID", "CREATE INDEX IDX_商品月計_商品ID ON 商品月計 (商品ID, 処理年月, 数量, 件数)"},
   };
 }
 
@@ -90,8 +91,9 @@ void 月計補完() {
 }
 
 void データバージョンアップ() {
-  索引補完();
+  // The totals first: an index of the list is on one of their tables.
   月計補完();
+  索引補完();
   const QString data = [] {
     try {
       return FUN設定値読込み("バージョンNO");

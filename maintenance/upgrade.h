@@ -25,7 +25,7 @@ void 索引補完();
 // transaction; a book that cannot be written now gets them another time.
 void 月計補完();
 
-// Completes the indexes and the month totals; then returns when the book file's version is not
+// Completes the month totals and the indexes; then returns when the book file's version is not
 // older than the program's; otherwise adds every missing global settings key
 // with its default and stamps the current version, in one transaction.
 void データバージョンアップ();

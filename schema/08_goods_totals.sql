@@ -14,6 +14,9 @@ CREATE TABLE 商品月計 (
   件数 INTEGER NOT NULL,
   PRIMARY KEY (商品ID, 処理年月)
 );
+-- A product's totals up to a month and its newest month with lines left,
+-- summed from the index alone.
+CREATE INDEX IDX_商品月計_商品ID ON 商品月計 (商品ID, 処理年月, 数量, 件数);
 
 CREATE TRIGGER TRG_商品出納帳_月計_追加 AFTER INSERT ON 商品出納帳
 WHEN NEW.商品ID IS NOT NULL AND NEW.処理年月 IS NOT NULL

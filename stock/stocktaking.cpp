@@ -67,60 +67,68 @@ QString 偶数丸めSQL(const QString& x) {
       .arg(x);
 }
 
-// temp.TEMP_棚卸帳簿数 gets the book quantity of every stock-managed product
-// kept on the month's sheet, from the month totals of the months up to the
-// month; with 期限 only the lines of journals dated up to 期限 count. The few
-// products that moved in journals dated after 期限 take their totals less
-// those journals' lines, and their last month is the newest one with a line
-// left.
-void 帳簿数読込み(const QString& 月, const QString& 期限) {
-  db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ集計");
-  db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ集計 (商品ID TEXT PRIMARY KEY, 数量 REAL, 最終 TEXT)");
-  if (!期限.isEmpty()) {
-    // The goods lines of journals dated after 期限, found month area by
-    // month area through (処理年月, 日付): one seek each, then only the late
-    // journals themselves.
+// temp.TEMP_棚卸遅れ行 gets the goods lines of the journals dated after 期限,
+// whatever their month; false, and no table, when there are none.
+bool 遅れ行読込み(const QString& 期限) {
+  // The journals, month area by month area through (処理年月, 日付): one
+  // seek each. Kept in number order, so that their lines are sought along
+  // the index rather than all over it.
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ仕訳");
+  db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ仕訳 (仕訳番号 TEXT PRIMARY KEY) WITHOUT ROWID");
+  const bool 有り =
+      db::exec(共通接続,
+               "INSERT INTO temp.TEMP_棚卸遅れ仕訳 (仕訳番号) "
+               "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
+               "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL) "
+               "SELECT m.仕訳番号 FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ?",
+               {期限}) > 0;
+  if (有り) {
+    // No condition on the lines here: one would have SQLite build a Bloom
+    // filter over every line of the book first. The readers take the months
+    // up to the sheet's and never meet an empty product. The totals count an
+    // empty quantity as 0, and so does the part taken off.
     db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ行");
-    db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ行 (行 INTEGER PRIMARY KEY, 商品ID TEXT, 処理年月 TEXT, 数量 REAL)");
+    db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ行 (商品ID TEXT, 処理年月 TEXT, 数量 REAL)");
     db::exec(共通接続,
-             "INSERT INTO temp.TEMP_棚卸遅れ行 (行, 商品ID, 処理年月, 数量) "
-             "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
-             "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL) "
-             "SELECT s.rowid, s.商品ID, s.処理年月, s.数量 FROM 月々 CROSS JOIN 主仕訳 m "
-             "ON m.処理年月 = 月々.x AND m.日付 > ? "
-             "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = m.仕訳番号 WHERE s.処理年月 <= ? AND s.商品ID IS NOT NULL",
-             {期限, 月});
-    db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_棚卸遅れ行 ON TEMP_棚卸遅れ行 (商品ID, 処理年月)");
-    // The totals count an empty quantity as 0, and so does the part taken off.
-    db::exec(共通接続,
-             "INSERT INTO temp.TEMP_棚卸遅れ集計 (商品ID, 数量, 最終) "
-             "SELECT L.商品ID, round((SELECT SUM(g.数量) FROM 商品月計 g WHERE g.商品ID = L.商品ID AND g.処理年月 <= ?1) "
-             "- L.数量, 6), "
-             "(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = L.商品ID AND g.処理年月 <= ?1 "
-             "AND g.件数 > (SELECT COUNT(*) FROM temp.TEMP_棚卸遅れ行 r WHERE r.商品ID = g.商品ID AND r.処理年月 = g.処理年月)) "
-             "FROM (SELECT 商品ID, SUM(ifnull(数量, 0)) AS 数量 FROM temp.TEMP_棚卸遅れ行 GROUP BY 商品ID) L",
-             {月});
-    db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
+             "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) "
+             "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM temp.TEMP_棚卸遅れ仕訳 j "
+             "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = j.仕訳番号");
+    db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_棚卸遅れ行 ON TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量)");
   }
-  db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸帳簿数");
-  db::exec(共通接続,
-           "CREATE TEMP TABLE TEMP_棚卸帳簿数 (商品ID TEXT, 品名 TEXT, 仕入単価 INTEGER, 分類1ID TEXT, 帳簿数 INTEGER)");
-  // Two scalar reads per product rather than a grouped join: the newest
-  // month is one seek of the totals' key. Materialized, so that the rounding
-  // and the keep rule do not run the sums again for each mention.
-  db::exec(共通接続,
-           "INSERT INTO temp.TEMP_棚卸帳簿数 (商品ID, 品名, 仕入単価, 分類1ID, 帳簿数) "
-           "WITH 帳簿 AS MATERIALIZED (SELECT p.商品ID, p.品名, p.仕入単価, p.分類1ID, "
-               "CASE WHEN d.商品ID IS NULL THEN (SELECT SUM(g.数量) FROM 商品月計 g "
-               "WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) ELSE d.数量 END AS 数量, "
-               "CASE WHEN d.商品ID IS NULL THEN (SELECT MAX(g.処理年月) FROM 商品月計 g "
-               "WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) ELSE d.最終 END AS 最終 "
-               "FROM MT_商品 p LEFT JOIN temp.TEMP_棚卸遅れ集計 d ON d.商品ID = p.商品ID WHERE p.管理 = 1) "
-               "SELECT 商品ID, 品名, CASE WHEN 仕入単価 IS NULL THEN NULL ELSE " +
-               偶数丸めSQL("仕入単価") + " END, 分類1ID, " + 偶数丸めSQL("数量") +
-               " FROM 帳簿 WHERE 最終 IS NOT NULL AND (数量 <> 0 OR 最終 = ?1 OR 最終 = ?2) ORDER BY 商品ID",
-           {月, FUN前月(月)});
-  db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ集計");
+  db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ仕訳");
+  return 有り;
+}
+
+// The sheet's rows from the books as the table 帳簿数 (商品ID, 品名, 仕入単価,
+// 分類1ID, 帳簿数) of a WITH clause, ?1 the month and ?2 the month before:
+// every stock-managed product kept, its quantity from the month totals of
+// the months up to the month. With 遅れ the lines of temp.TEMP_棚卸遅れ行
+// are taken off, and a product's last month is the newest one with a line
+// left. Scalar reads per product rather than a grouped join: the newest
+// month is one seek of the totals' key. Materialized, so that the rounding
+// and the keep rule do not run the sums again for each mention.
+QString 帳簿数句(bool 遅れ) {
+  const QString 帳簿 =
+      遅れ ? QStringLiteral(
+                 "SELECT p.商品ID, p.品名, p.仕入単価, p.分類1ID, "
+                 "(SELECT SUM(g.数量) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) AS 総数, "
+                 "(SELECT SUM(d.数量) FROM temp.TEMP_棚卸遅れ行 d WHERE d.商品ID = p.商品ID AND d.処理年月 <= ?1) "
+                 "AS 遅れ, "
+                 "(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1 "
+                 "AND g.件数 > (SELECT COUNT(*) FROM temp.TEMP_棚卸遅れ行 d "
+                 "WHERE d.商品ID = g.商品ID AND d.処理年月 = g.処理年月)) AS 最終 "
+                 "FROM MT_商品 p WHERE p.管理 = 1")
+           : QStringLiteral(
+                 "SELECT p.商品ID, p.品名, p.仕入単価, p.分類1ID, "
+                 "(SELECT SUM(g.数量) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) AS 総数, "
+                 "NULL AS 遅れ, "
+                 "(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) AS 最終 "
+                 "FROM MT_商品 p WHERE p.管理 = 1");
+  const QString 数量 = QStringLiteral("(CASE WHEN 遅れ IS NULL THEN 総数 ELSE round(総数 - 遅れ, 6) END)");
+  return "WITH 帳簿 AS MATERIALIZED (" + 帳簿 + "), 帳簿数 AS (SELECT 商品ID, 品名, " +
+         "CASE WHEN 仕入単価 IS NULL THEN NULL ELSE " + 偶数丸めSQL("仕入単価") + " END AS 仕入単価, 分類1ID, " +
+         偶数丸めSQL(数量) + " AS 帳簿数 FROM 帳簿 WHERE 最終 IS NOT NULL AND (" + 数量 +
+         " <> 0 OR 最終 = ?1 OR 最終 = ?2)) ";
 }
 
 void 行追加(const QString& 月, const QString& 商品ID, const QString& 品名, const QVariant& 仕入単価, const QString& 分類1ID,
@@ -168,13 +176,12 @@ void 在庫調整テーブル新規作成(const QString& 処理年月) {
   db::Transaction t(共通接続);
   const QString 棚卸日 = 新規棚卸日時(処理年月);
   db::exec(共通接続, "DELETE FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
-  帳簿数読込み(処理年月, {});
   db::exec(共通接続,
-           "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "
-           "SELECT 商品ID, 品名, 仕入単価, 分類1ID, ?, 帳簿数, 帳簿数, ?, ? FROM temp.TEMP_棚卸帳簿数 "
-           "ORDER BY 分類1ID, 商品ID",
-           {処理年月, 棚卸日, 日時文字(時計())});
-  db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸帳簿数");
+           帳簿数句(false) +
+               "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "
+               "SELECT 商品ID, 品名, 仕入単価, 分類1ID, ?1, 帳簿数, 帳簿数, ?3, ?4 FROM 帳簿数 "
+               "ORDER BY 分類1ID, 商品ID",
+           {処理年月, FUN前月(処理年月), 棚卸日, 日時文字(時計())});
   t.commit();
   待ち();
 }
@@ -189,17 +196,18 @@ void 在庫調整テーブル再作成(const QString& 処理年月) {
   db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_在庫調整控え ON TEMP_在庫調整控え (商品ID)");
   待ち();
   db::exec(共通接続, "DELETE FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
-  帳簿数読込み(処理年月, 棚卸日);
-  待ち();
-  // The kept count of a product still on the sheet, 0 for a new one.
+  const bool 遅れ = 遅れ行読込み(棚卸日);
+  // The book quantities up to the end of the count day, with the kept count
+  // of a product still on the sheet, 0 for a new one.
   db::exec(共通接続,
-           "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "
-           "SELECT b.商品ID, b.品名, b.仕入単価, b.分類1ID, ?1, b.帳簿数, "
-           "CASE WHEN b.商品ID IN (SELECT 商品ID FROM temp.TEMP_在庫調整控え) THEN "
-           "(SELECT c.実在数量 FROM temp.TEMP_在庫調整控え c WHERE c.商品ID = b.商品ID) ELSE 0 END, ?2, ?3 "
-           "FROM temp.TEMP_棚卸帳簿数 b ORDER BY b.rowid",
-           {処理年月, 棚卸日, 作成});
-  db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸帳簿数");
+           帳簿数句(遅れ) +
+               "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "
+               "SELECT b.商品ID, b.品名, b.仕入単価, b.分類1ID, ?1, b.帳簿数, "
+               "CASE WHEN b.商品ID IN (SELECT 商品ID FROM temp.TEMP_在庫調整控え) THEN "
+               "(SELECT c.実在数量 FROM temp.TEMP_在庫調整控え c WHERE c.商品ID = b.商品ID) ELSE 0 END, ?3, ?4 "
+               "FROM 帳簿数 b ORDER BY b.商品ID",
+           {処理年月, FUN前月(処理年月), 棚卸日, 作成});
+  if (遅れ) db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
   待ち();
   db::exec(共通接続,
            "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "

@@ -37,20 +37,23 @@ class TestUpgrade : public QObject {
   }
 
   void missingIndexIsAdded_data() {
+    QTest::addColumn<QString>("index");
     QTest::addColumn<bool>("readOnly");
-    QTest::newRow("writable") << false;
-    QTest::newRow("read-only: left for another time") << true;
+    QTest::newRow("writable") << "IDX_各種設定値_設定項目" << false;
+    QTest::newRow("read-only: left for another time") << "IDX_各種設定値_設定項目" << true;
+    QTest::newRow("goods totals") << "IDX_商品月計_商品ID" << false;
   }
   void missingIndexIsAdded() {
+    QFETCH(QString, index);
     QFETCH(bool, readOnly);
     testsupport::TempBooks books;
-    db::exec(共通接続, "DROP INDEX IDX_各種設定値_設定項目");
+    db::exec(共通接続, "DROP INDEX " + index);
     if (readOnly) {
       共通接続.close();
       共通接続.open(books.bookFile(), db::OpenMode::ReadOnly);
     }
     データバージョンアップ();
-    QCOMPARE(索引あり("IDX_各種設定値_設定項目"), !readOnly);
+    QCOMPARE(索引あり(index), !readOnly);
     QVERIFY(索引あり("IDX_各種設定値_項目"));
   }
 
@@ -72,7 +75,8 @@ class TestUpgrade : public QObject {
     QVERIFY(科目月計照合(共通接続).isEmpty());
     QVERIFY(商品月計照合(共通接続).isEmpty());
     QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 科目月計 WHERE 科目ID = '1111'").toDouble(), 1200.0);
-    // the triggers came back with the tables
+    // the triggers and the index came back with the tables
+    QVERIFY(索引あり("IDX_商品月計_商品ID"));
     db::exec(共通接続, "DELETE FROM 商品出納帳");
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 商品月計").toInt(), 0);
   }

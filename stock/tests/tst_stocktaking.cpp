@@ -209,6 +209,24 @@ class TestStocktaking : public QObject {
     QCOMPARE(行("202604", "100001"), 結果);
   }
 
+  // The sheet of an earlier month: the later month's lines, dated after the
+  // count day too, are not in its totals and are not taken off; a line
+  // without a product in a late journal changes nothing.
+  void remakeOfAnEarlierMonth() {
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", "純米酒", 1200);
+    動き一式("100001", "202601:5");
+    記帳({"100001", "202603", 1, "2026/03/15"});
+    在庫調整テーブル新規作成("202603");
+    QCOMPARE(日時("202603"), QString("2026/03/15 23:59:59"));
+    const QString 番号 = 記帳({"100001", "202603", -1, "2026/03/20"});
+    記帳({QString(), "202603", -3, "2026/03/20", "100000", "店頭", 番号, 2});
+    記帳({"100001", "202604", -2, "2026/04/10"});
+    在庫調整テーブル再作成("202603");
+    QCOMPARE(行("202603", "100001"), QString("6|6"));
+  }
+
   void remakeFailureKeepsTheCounts() {
     testsupport::TempBooks books;
     準備();
