@@ -423,6 +423,35 @@ QString Query::text(int index) const {
   return v.isNull() ? QString() : v.toString();
 }
 
+// The statement when the query is on a row and index names one of its columns.
+sqlite3_stmt* Query::columnOf(int index) const {
+  sqlite3_stmt* s = state_ == State::OnRow && st_ ? st_->stmt : nullptr;
+  return s && index >= 0 && index < sqlite3_column_count(s) ? s : nullptr;
+}
+
+QByteArrayView Query::utf8(int index) const {
+  sqlite3_stmt* s = columnOf(index);
+  const unsigned char* p = s ? sqlite3_column_text(s, index) : nullptr;
+  if (!p) return {};
+  return QByteArrayView(reinterpret_cast<const char*>(p), sqlite3_column_bytes(s, index));
+}
+
+Query::Type Query::type(int index) const {
+  sqlite3_stmt* s = columnOf(index);
+  switch (s ? sqlite3_column_type(s, index) : SQLITE_NULL) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_TEXT: return Type::Text;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Null;
+  }
+}
+
+double Query::number(int index) const {
+  sqlite3_stmt* s = columnOf(index);
+  return s ? sqlite3_column_double(s, index) : 0;
+}
+
 QString Query::text(const QString& column) const {
   QVariant v = value(column);
   return v.isNull() ? QString() : v.toString();

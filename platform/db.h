@@ -2,6 +2,7 @@
 // The book file over Qt SQL / SQLite: one connection object per file, bound
 // parameters only, one error type, transactions that take the write lock at
 // once (BEGIN IMMEDIATE).
+#include <QByteArrayView>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -105,6 +106,14 @@ class Query {
   // The column as text; NULL gives the empty text.
   QString text(const QString& column) const;
   QString text(int index) const;
+  // For reading many rows without a QVariant or QString for every value:
+  // the column's type as stored (ask before taking the value, which may
+  // convert it), a text column's UTF-8 bytes valid until the next row (empty
+  // for NULL), and the value as a number (0 for NULL).
+  enum class Type { Null, Integer, Real, Text, Blob };
+  Type type(int index) const;
+  QByteArrayView utf8(int index) const;
+  double number(int index) const;
   int numRowsAffected() const;
   QVariant lastInsertId() const;
 
@@ -113,6 +122,7 @@ class Query {
   void step();
   void release();
   sqlite3_stmt* stmt() const;
+  sqlite3_stmt* columnOf(int index) const;
   Connection::StatementPtr st_;
   QString sql_;
   QVariantList params_;  // keeps the bound texts and blobs alive
