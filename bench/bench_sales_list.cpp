@@ -2,7 +2,8 @@
 // report of one month on a book of 1,000,000 journal lines (500,000
 // journals over twelve months, a quarter of them with goods going out):
 // the table reads the month's sales lines and their costs; the report reads
-// the journals of its month and composes its three day books.
+// the journals of its month once and composes its three day books, before
+// any update and on the day after one.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -52,17 +53,33 @@ void BM_形態別売上日計表(benchmark::State& state) {
 }
 BENCHMARK(BM_形態別売上日計表)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-void BM_営業日報(benchmark::State& state) {
+// The three books from one read of the month's journals, as the print
+// makes them; with no update yet every journal of the month is today's.
+void 営業日報(benchmark::State& state) {
   for (auto _ : state) {
     日報状態 s;
     s.日報月度 = 月;
     s.売上科目読込み();
-    benchmark::DoNotOptimize(売上日報出力(s, false));
-    benchmark::DoNotOptimize(現金日計表出力(s, false));
-    benchmark::DoNotOptimize(振替伝票出力(s, false));
+    const 日報仕訳 仕訳(s);
+    benchmark::DoNotOptimize(売上日報出力(s, false, &仕訳));
+    benchmark::DoNotOptimize(現金日計表出力(s, false, &仕訳));
+    benchmark::DoNotOptimize(振替伝票出力(s, false, &仕訳));
   }
 }
+void BM_営業日報(benchmark::State& state) { 営業日報(state); }
 BENCHMARK(BM_営業日報)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The next day after an update: the month's last day is today's, the
+// previous days enter as carried sums.
+void BM_営業日報_更新翌日(benchmark::State& state) {
+  db::exec(共通接続,
+           "INSERT INTO 日報メモ (処理年月, 前日, 前前日) SELECT 処理年月, MAX(CAST(仕訳番号 AS INTEGER)), 0 FROM 主仕訳 "
+           "WHERE 処理年月 = ? AND 日付 < (SELECT MAX(日付) FROM 主仕訳 WHERE 処理年月 = ?) GROUP BY 処理年月",
+           {月, 月});
+  営業日報(state);
+  db::exec(共通接続, "DELETE FROM 日報メモ");
+}
+BENCHMARK(BM_営業日報_更新翌日)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -33,17 +33,39 @@ QList<必要索引> 必要索引一覧() {
       {"IDX_各種設定値_項目", "CREATE INDEX IDX_各種設定値_項目 ON 各種設定値 (設定項目, NO)"},
       {"IDX_各種設定値_設定項目", "CREATE INDEX IDX_各種設定値_設定項目 ON 各種設定値 (設定項目)"},
       {"IDX_商品月計_商品ID", "CREATE INDEX IDX_商品月計_商品ID ON 商品月計 (商品ID, 処理年月, 数量, 件数)"},
+      {"IDX_主仕訳_処理年月", "CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付, 仕訳番号, 摘要文, 伝票番号)"},
+      {"IDX_仕訳帳_仕訳番号",
+       "CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1, 相手科目ID)"},
   };
 }
 
+namespace {
+
+// An index definition as compared: without blanks, letters in one case.
+QString 定義の形(QString sql) {
+  sql.remove(QRegularExpression(QStringLiteral("\\s+")));
+  return sql.toUpper();
+}
+
+}  // namespace
+
 void 索引補完() {
+  // An index missing, or made to an older definition, is made (again).
   QList<必要索引> 不足;
-  for (const 必要索引& i : 必要索引一覧())
-    if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?", {i.名前}).isValid())
+  QStringList 旧;
+  for (const 必要索引& i : 必要索引一覧()) {
+    const QVariant 今 = db::scalar(共通接続, "SELECT sql FROM sqlite_master WHERE type = 'index' AND name = ?", {i.名前});
+    if (!今.isValid()) {
       不足 << i;
+    } else if (定義の形(今.toString()) != 定義の形(i.定義)) {
+      不足 << i;
+      旧 << i.名前;
+    }
+  }
   if (不足.isEmpty()) return;
   try {
     db::Transaction t(共通接続);
+    for (const QString& 名 : 旧) db::exec(共通接続, "DROP INDEX " + db::識別子(名));
     for (const 必要索引& i : 不足) db::exec(共通接続, i.定義);
     t.commit();
   } catch (const db::DbError& e) {

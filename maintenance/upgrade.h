@@ -16,8 +16,9 @@ struct 必要索引 {
 };
 QList<必要索引> 必要索引一覧();
 
-// Creates those of the list the book file lacks. They only make reads
-// faster: a book file that cannot be written now gets them another time.
+// Creates those of the list the book file lacks or has to an older
+// definition. They only make reads faster: a book file that cannot be
+// written now gets them another time.
 void 索引補完();
 
 // A book file made before the month totals per account and per product gets

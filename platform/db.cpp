@@ -423,39 +423,51 @@ QString Query::text(int index) const {
   return v.isNull() ? QString() : v.toString();
 }
 
+// The statement when the query is on a row and index names one of its columns.
+sqlite3_stmt* Query::columnOf(int index) const {
+  sqlite3_stmt* s = state_ == State::OnRow && st_ ? st_->stmt : nullptr;
+  return s && index >= 0 && index < sqlite3_column_count(s) ? s : nullptr;
+}
+
 qint64 Query::integer(int index) const {
-  if (state_ == State::OnRow && index >= 0 && index < sqlite3_column_count(st_->stmt)) {
-    switch (sqlite3_column_type(st_->stmt, index)) {
-      case SQLITE_INTEGER: return sqlite3_column_int64(st_->stmt, index);
-      case SQLITE_NULL: return 0;
-      default: break;
-    }
+  sqlite3_stmt* s = columnOf(index);
+  if (!s) return 0;
+  switch (sqlite3_column_type(s, index)) {
+    case SQLITE_INTEGER: return sqlite3_column_int64(s, index);
+    case SQLITE_NULL: return 0;
+    default: return value(index).toLongLong();
   }
-  return value(index).toLongLong();
 }
 
 double Query::number(int index) const {
-  if (state_ == State::OnRow && index >= 0 && index < sqlite3_column_count(st_->stmt)) {
-    switch (sqlite3_column_type(st_->stmt, index)) {
-      case SQLITE_INTEGER: return double(sqlite3_column_int64(st_->stmt, index));
-      case SQLITE_FLOAT: return sqlite3_column_double(st_->stmt, index);
-      case SQLITE_NULL: return 0;
-      default: break;
-    }
+  sqlite3_stmt* s = columnOf(index);
+  if (!s) return 0;
+  switch (sqlite3_column_type(s, index)) {
+    case SQLITE_INTEGER: return double(sqlite3_column_int64(s, index));
+    case SQLITE_FLOAT: return sqlite3_column_double(s, index);
+    case SQLITE_NULL: return 0;
+    default: return value(index).toDouble();
   }
-  return value(index).toDouble();
 }
 
-bool Query::isNull(int index) const {
-  if (state_ != State::OnRow || index < 0 || index >= sqlite3_column_count(st_->stmt)) return true;
-  return sqlite3_column_type(st_->stmt, index) == SQLITE_NULL;
-}
+bool Query::isNull(int index) const { return type(index) == Type::Null; }
 
 QByteArrayView Query::utf8(int index) const {
-  if (state_ != State::OnRow || index < 0 || index >= sqlite3_column_count(st_->stmt)) return {};
-  const unsigned char* p = sqlite3_column_text(st_->stmt, index);
+  sqlite3_stmt* s = columnOf(index);
+  const unsigned char* p = s ? sqlite3_column_text(s, index) : nullptr;
   if (!p) return {};
-  return QByteArrayView(reinterpret_cast<const char*>(p), sqlite3_column_bytes(st_->stmt, index));
+  return QByteArrayView(reinterpret_cast<const char*>(p), sqlite3_column_bytes(s, index));
+}
+
+Query::Type Query::type(int index) const {
+  sqlite3_stmt* s = columnOf(index);
+  switch (s ? sqlite3_column_type(s, index) : SQLITE_NULL) {
+    case SQLITE_INTEGER: return Type::Integer;
+    case SQLITE_FLOAT: return Type::Real;
+    case SQLITE_TEXT: return Type::Text;
+    case SQLITE_BLOB: return Type::Blob;
+    default: return Type::Null;
+  }
 }
 
 QString Query::text(const QString& column) const {

@@ -114,6 +114,10 @@ class Query {
   // The column's text as the UTF-8 bytes SQLite holds, valid until the next
   // row; NULL gives an empty view.
   QByteArrayView utf8(int index) const;
+  // The column's type as stored: ask before taking the value, which may
+  // convert it.
+  enum class Type { Null, Integer, Real, Text, Blob };
+  Type type(int index) const;
   int numRowsAffected() const;
   QVariant lastInsertId() const;
 
@@ -122,6 +126,7 @@ class Query {
   void step();
   void release();
   sqlite3_stmt* stmt() const;
+  sqlite3_stmt* columnOf(int index) const;
   Connection::StatementPtr st_;
   QString sql_;
   QVariantList params_;  // keeps the bound texts and blobs alive

@@ -6,6 +6,7 @@
 // document of its own.
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "reports/print_lines.h"
@@ -44,14 +45,29 @@ void 日報メモ更新(const 日報状態& s);
 // 10000 when 売上 is 0; else (1 - cost / sales) to three places times 100.
 float FUN日報差益率(double 売上, double 原価);
 
+// Today's journals of a report and the numbers of its previous days, read
+// once for the three books of a print; a book given none reads its own.
+class 日報仕訳 {
+ public:
+  explicit 日報仕訳(const 日報状態& s);
+  ~日報仕訳();
+  日報仕訳(const 日報仕訳&) = delete;
+  日報仕訳& operator=(const 日報仕訳&) = delete;
+  class 中身;
+  const 中身& 内() const { return *中_; }
+
+ private:
+  std::unique_ptr<中身> 中_;
+};
+
 // Each book: its pages on paper (印刷) or its one screen page, and its line
 // width.
 int 売上日報幅(const 日報状態& s);
-std::vector<印字頁> 売上日報出力(const 日報状態& s, bool 印刷);
+std::vector<印字頁> 売上日報出力(const 日報状態& s, bool 印刷, const 日報仕訳* 仕訳 = nullptr);
 inline constexpr int 現金日計表幅 = 79;
-std::vector<印字頁> 現金日計表出力(const 日報状態& s, bool 印刷);
+std::vector<印字頁> 現金日計表出力(const 日報状態& s, bool 印刷, const 日報仕訳* 仕訳 = nullptr);
 inline constexpr int 振替伝票幅 = 72;
-std::vector<印字頁> 振替伝票出力(const 日報状態& s, bool 印刷);
+std::vector<印字頁> 振替伝票出力(const 日報状態& s, bool 印刷, const 日報仕訳* 仕訳 = nullptr);
 
 // The carried cash and the previous days' sums of the cash day book.
 double FUN前日まで現金残高(const 日報状態& s);

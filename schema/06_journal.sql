@@ -8,8 +8,9 @@ CREATE TABLE 主仕訳 (
   見積書ID TEXT(8),
   仮納品書ID TEXT(8)
 );
--- A month's journals in date order, with what the sales lists show of them.
-CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付, 仕訳番号, 摘要文);
+-- A month's journals in date order, with what the sales lists and the daily
+-- report show of them.
+CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付, 仕訳番号, 摘要文, 伝票番号);
 
 CREATE TABLE 仕訳帳 (
   仕訳番号 TEXT(8),
@@ -23,8 +24,9 @@ CREATE TABLE 仕訳帳 (
   処理年月 TEXT(6),
   税対応科目ID TEXT(10)
 );
--- A journal's lines; the month's sales lines read from the index alone.
-CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1);
+-- A journal's lines; the month's sales lines and the daily report's lines
+-- read from the index alone.
+CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1, 相手科目ID);
 CREATE INDEX IDX_仕訳帳_処理年月 ON 仕訳帳 (処理年月, 科目ID);
 -- An account's lines of a month range (the general ledger) and its sums
 -- over a few months, from the index alone; balances up to a month read the

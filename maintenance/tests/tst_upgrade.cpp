@@ -57,6 +57,30 @@ class TestUpgrade : public QObject {
     QVERIFY(索引あり("IDX_各種設定値_項目"));
   }
 
+  // An index made to an older definition is made again; one that differs
+  // only in its blanks is left as it is.
+  void olderIndexIsMadeAgain_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("remade");
+    QTest::newRow("older columns") << "CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1)"
+                                   << true;
+    QTest::newRow("other blanks")
+        << "CREATE INDEX IDX_仕訳帳_仕訳番号 ON  仕訳帳(仕訳番号,科目ID,貸借区分,金額,担当者,部門1,相手科目ID)" << false;
+  }
+  void olderIndexIsMadeAgain() {
+    QFETCH(QString, before);
+    QFETCH(bool, remade);
+    testsupport::TempBooks books;
+    db::exec(共通接続, "DROP INDEX IDX_仕訳帳_仕訳番号");
+    db::exec(共通接続, before);
+    データバージョンアップ();
+    QString 定義;
+    for (const 必要索引& i : 必要索引一覧())
+      if (i.名前 == "IDX_仕訳帳_仕訳番号") 定義 = i.定義;
+    QCOMPARE(db::scalar(共通接続, "SELECT sql FROM sqlite_master WHERE name = 'IDX_仕訳帳_仕訳番号'").toString(),
+             remade ? 定義 : before);
+  }
+
   // A book made before the month totals gets them, filled from its lines.
   void monthTotalsAreAddedAndFilled() {
     testsupport::TempBooks books;

@@ -202,6 +202,34 @@ class TestDb : public QObject {
     QVERIFY(q.utf8(0).isEmpty());
   }
 
+  // The reads without a QVariant: the stored type first, then the value.
+  void columnsReadRaw_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("integer") << "-42" << int(Query::Type::Integer) << -42.0 << "";
+    QTest::newRow("real") << "2.5" << int(Query::Type::Real) << 2.5 << "";
+    QTest::newRow("text") << "'日本'" << int(Query::Type::Text) << 0.0 << "日本";
+    QTest::newRow("NULL") << "NULL" << int(Query::Type::Null) << 0.0 << "";
+  }
+  void columnsReadRaw() {
+    QFETCH(QString, expression);
+    QFETCH(int, type);
+    QFETCH(double, number);
+    QFETCH(QString, text);
+    testsupport::TempBooks books;
+    Query q(共通接続, "SELECT " + expression + ", " + expression);
+    QVERIFY(q.next());
+    QCOMPARE(int(q.type(0)), type);
+    QCOMPARE(q.number(0), number);
+    if (type == int(Query::Type::Text) || type == int(Query::Type::Null))
+      QCOMPARE(QString::fromUtf8(q.utf8(1)), text);
+    // a column that is not there reads as NULL
+    QCOMPARE(int(q.type(2)), int(Query::Type::Null));
+    QVERIFY(q.utf8(2).isEmpty());
+  }
+
   void boundValuesKeepTheirTypes_data() {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("stored");

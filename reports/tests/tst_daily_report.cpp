@@ -45,6 +45,16 @@ void 現金売上(const QString& 番号, const QString& 月, double 金額, cons
   return s;
 }
 
+// Every line of every page as flat text.
+QStringList 平文(const std::vector<印字頁>& 頁) {
+  QStringList v;
+  for (const 印字頁& p : 頁) {
+    for (const 印字行& l : p) v << l.平文();
+    v << QStringLiteral("--");
+  }
+  return v;
+}
+
 QStringList 番号一覧(const 日報状態& s) {
   QStringList v;
   for (const auto& r : 日報行一覧(s))
@@ -231,6 +241,86 @@ class DailyReportTest : public QObject {
     QCOMPARE(p[2].列の文字(45) + p[3].列の文字(45), QStringLiteral("あいうえおかきくけこさしすせそ"));
     QCOMPARE(p[4].項目.size(), 0);
     QCOMPARE(p[5].列の文字(67), QStringLiteral("78"));
+  }
+
+  // The carried sums of the previous days, each of its own lines.
+  void cashDayBookCarriesThePreviousDays() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    現金売上("10000001", "202605", 3000);
+    仕訳("10000002", "202605", {{"1111", "1121", 1, 500}, {"1121", "1111", -1, 500}}, "入金");
+    仕訳("10000003", "202605", {{"1111", "3111", 1, 10000}, {"3111", "1111", -1, 10000}}, "元入");
+    仕訳("10000004", "202605", {{"5714", "1111", 1, 200}, {"1111", "5714", -1, 200}}, "支払");
+    日報状態 s = 状態();
+    日報メモ更新(s);
+    現金売上("10000005", "202605", 1000);
+    const 印字行 前日 = 現金日計表出力(s, false)[0][2];
+    QCOMPARE(前日.列の文字(0), QStringLiteral("前日残高"));
+    QCOMPARE(前日.列の文字(14).trimmed(), QStringLiteral("13,300"));
+    QCOMPARE(前日.列の文字(32).trimmed(), QStringLiteral("3,000"));
+    QCOMPARE(前日.列の文字(44).trimmed(), QStringLiteral("500"));
+    QCOMPARE(前日.列の文字(56).trimmed(), QStringLiteral("10,000"));
+    QCOMPARE(前日.列の文字(68).trimmed(), QStringLiteral("200"));
+  }
+
+  // The month's journals are found wherever they lie in the numbering:
+  // between another month's, far from the rest, under a number that is not
+  // 8 digits; a journal's lines count with its header's month.
+  void linesAcrossTheNumbering() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    QStringList 今月;
+    db::Transaction t(共通接続);
+    for (int i = 0; i < 300; ++i) {
+      const QString 番号 = QString::number(10000000 + 20 * i);
+      現金売上(番号, "202605", 100);
+      今月 << 番号;
+      現金売上(QString::number(10000010 + 20 * i), "202606", 100);
+    }
+    現金売上("10900000", "202605", 100);
+    現金売上("1000000A", "202605", 100);
+    今月 << "10900000" << "1000000A";
+    仕訳("10950000", "202605", {{"1111", "4111", 1, 100}, {"4111", "1111", -1, 100}});
+    db::exec(共通接続, "UPDATE 仕訳帳 SET 処理年月 = '202604' WHERE 仕訳番号 = '10950000'");
+    今月 << "10950000";
+    t.commit();
+    今月.sort();
+    QCOMPARE(番号一覧(状態()), 今月);
+  }
+
+  // The print reads the journals once for its three books; each book comes
+  // out as it does from its own read.
+  void sharedReadGivesTheSameBooks_data() {
+    QTest::addColumn<bool>("previousDays");
+    QTest::addColumn<bool>("print");
+    QTest::newRow("screen") << false << false;
+    QTest::newRow("paper") << false << true;
+    QTest::newRow("previous days' mode") << true << true;
+  }
+  void sharedReadGivesTheSameBooks() {
+    QFETCH(bool, previousDays);
+    QFETCH(bool, print);
+    TempBooks books;
+    月度設定("202604", "202606");
+    現金売上("10000001", "202605", 3000);
+    仕訳("10000002", "202605", {{"1111", "1121", 1, 500}, {"1121", "1111", -1, 500}}, "入金");
+    日報状態 s = 状態();
+    日報メモ更新(s);
+    現金売上("10000003", "202605", 1000, "あいうえおかきくけこさしすせそ");
+    仕訳("10000004", "202605", {{"1121", "4112", 1, 400}, {"4112", "1121", -1, 400}}, "掛売");
+    仕訳("10000005", "202605", {{"5714", "2111", 1, 800}, {"2111", "5714", -1, 800}}, "振替");
+    仕訳("10000006", "202605", {{"5714", "1111", 1, 200}, {"1111", "5714", -1, 200}}, "支払");
+    仕訳("10000007", "202605", {{"5714", QString(), 1, 50}, {"9999", "1111", -1, 50}}, "相手なし");
+    現金売上("10000008", "202604", 700);
+    仕訳("10000009", "202605", {{"1111", "4111", 1, 1000}, {"4111", "1111", -1, 600}, {"4112", "1111", -1, 400}});
+    仕訳("10000100", "202605", {{"1211", "2111", 1, 100}, {"2111", "1211", -1, 100}}, "前払");
+    s.前日まで = previousDays;
+    const 日報仕訳 仕訳一括(s);
+    QCOMPARE(平文(売上日報出力(s, print, &仕訳一括)), 平文(売上日報出力(s, print)));
+    QCOMPARE(平文(現金日計表出力(s, print, &仕訳一括)), 平文(現金日計表出力(s, print)));
+    QCOMPARE(平文(振替伝票出力(s, print, &仕訳一括)), 平文(振替伝票出力(s, print)));
+    // the books see the lines they list
+    QVERIFY(平文(振替伝票出力(s, print)).join('\n').contains(QStringLiteral("前払")) != previousDays);
   }
 
   void printsEveryPageAsAJob() {
