@@ -18,12 +18,15 @@
 #include "common/lookups.h"
 #include "common/ui/box_events.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "platform/ui/fonts.h"
 
 using namespace control_array;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
 using namespace 科目画面部品;
 using screen_font::字体;
 
@@ -36,18 +39,8 @@ const QColor 桃色 = QColor(255, 192, 192);
 constexpr double 見出し幅[] = {900, 1245, 1590, 1395, 1650, 1905};
 constexpr double 見出し左[] = {150, 1020, 2265, 3810, 5205, 6840};
 
-QLabel* ラベル(QWidget* 親, const QString& 文, const QRectF& g, const char* 名 = nullptr) {
-  auto* l = new QLabel(文, 親);
-  if (名) l->setObjectName(QString::fromUtf8(名));
-  配置(l, g);
-  return l;
-}
-
-QPushButton* ボタン(QWidget* 親, const QString& 文, const QRectF& g, const char* 名) {
-  auto* b = new QPushButton(文, 親);
-  b->setObjectName(QString::fromUtf8(名));
-  b->setAutoDefault(false);
-  配置(b, g);
+QPushButton* 色付きボタン(QWidget* 親, const char* 名, const QString& 文, const QRectF& g) {
+  auto* b = ボタン(親, 名, 文, g);
   色設定(b, QPalette::Button, 釦色);
   return b;
 }
@@ -83,18 +76,18 @@ AccountEditorScreen::AccountEditorScreen(QWidget* parent) : QDialog(parent) {
   背景(this, 地);
   resize(screen::twipsToPixelsX(11025), screen::twipsToPixelsY(7815));
 
-  auto* 題 = ラベル(this, QStringLiteral("勘定科目の登録・変更"), {120, 105, 3810, 390}, "Label1");
+  auto* 題 = ラベル(this, "Label1", QStringLiteral("勘定科目の登録・変更"), QRectF(120, 105, 3810, 390));
   題->setFont(字体(18));
   背景(題, QColor(224, 255, 224));
-  auto* 注 = ラベル(this,
+  auto* 注 = ラベル(this, "Label3",
                     QStringLiteral("<span style='color:red;font-weight:bold;font-size:9pt'>簿記の苦手な方へ </span>"
                                    "<span style='color:blue'>勘定科目の変更は慎重に行って下さい。"
                                    "無闇に変更しますと後々大変になります</span>"),
-                    {4125, 120, 4875, 405}, "Label3");
+                    QRectF(4125, 120, 4875, 405));
   注->setWordWrap(true);
   const char* 見出し[] = {"大区分", "中区分", "小区分", "科目コード", "科目かな名", "科目名"};
   for (int i = 0; i < 6; ++i) {
-    auto* h = ラベル(this, QString::fromUtf8(見出し[i]), {見出し左[i], 585, 見出し幅[i], 240});
+    auto* h = ラベル(this, nullptr, QString::fromUtf8(見出し[i]), QRectF(見出し左[i], 585, 見出し幅[i], 240));
     h->setAlignment(Qt::AlignCenter);
     h->setFrameShape(QFrame::Box);
   }
@@ -116,17 +109,17 @@ AccountEditorScreen::AccountEditorScreen(QWidget* parent) : QDialog(parent) {
   Frm操作枠->setObjectName(QStringLiteral("Frm操作枠"));
   Frm操作枠->setFrameShape(QFrame::Box);
   配置(Frm操作枠, {9120, -45, 1875, 7545});
-  Lbl科目コード控え = ラベル(Frm操作枠, {}, {180, 210, 1200, 300}, "Lbl科目コード控え");
+  Lbl科目コード控え = ラベル(Frm操作枠, "Lbl科目コード控え", {}, QRectF(180, 210, 1200, 300));
   Lbl科目コード控え->setAlignment(Qt::AlignCenter);
   色設定(Lbl科目コード控え, QPalette::WindowText, QColor(0, 128, 0));
-  Com追加 = ボタン(Frm操作枠, QStringLiteral("新規追加"), {210, 975, 1260, 360}, "Com追加");
-  Com削除 = ボタン(Frm操作枠, QStringLiteral("削除"), {180, 1905, 1260, 360}, "Com削除");
+  Com追加 = 色付きボタン(Frm操作枠, "Com追加", QStringLiteral("新規追加"), QRectF(210, 975, 1260, 360));
+  Com削除 = 色付きボタン(Frm操作枠, "Com削除", QStringLiteral("削除"), QRectF(180, 1905, 1260, 360));
   Com削除->setToolTip(QStringLiteral("上記 登録枠に 表示中の 科目を 削除します"));
-  Com科目一覧 = ボタン(Frm操作枠, QStringLiteral("科目一覧"), {195, 2865, 1260, 285}, "Com科目一覧");
+  Com科目一覧 = 色付きボタン(Frm操作枠, "Com科目一覧", QStringLiteral("科目一覧"), QRectF(195, 2865, 1260, 285));
   Com科目一覧->setToolTip(QStringLiteral("一覧表を 出力します"));
-  Comキャンセル = ボタン(Frm操作枠, QStringLiteral("閉じる"), {180, 3615, 1260, 360}, "Comキャンセル");
-  Lbl科目数MSG = ラベル(Frm操作枠, QStringLiteral("登録科目数"), {435, 4365, 1200, 195}, "Lbl科目数MSG");
-  Lbl科目数 = ラベル(Frm操作枠, {}, {360, 4560, 1000, 300}, "Lbl科目数");
+  Comキャンセル = 色付きボタン(Frm操作枠, "Comキャンセル", QStringLiteral("閉じる"), QRectF(180, 3615, 1260, 360));
+  Lbl科目数MSG = ラベル(Frm操作枠, "Lbl科目数MSG", QStringLiteral("登録科目数"), QRectF(435, 4365, 1200, 195));
+  Lbl科目数 = ラベル(Frm操作枠, "Lbl科目数", {}, QRectF(360, 4560, 1000, 300));
   Lbl科目数->setAlignment(Qt::AlignCenter);
   connect(Com追加, &QPushButton::clicked, this, [this] { 追加(); });
   connect(Com削除, &QPushButton::clicked, this, [this] { 削除(); });

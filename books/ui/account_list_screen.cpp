@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "books/ui/account_ui_parts.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -15,19 +16,13 @@
 #include "platform/ui/control_array.h"
 
 using namespace control_array;
+using 部品作り::ボタン;
 
 namespace {
 constexpr double 行高 = 240;     // one line of the character scale
 constexpr double 面幅 = 7815;
 constexpr double 最少行数 = 100;  // the design's drawing area
 
-QPushButton* ボタン(QWidget* 親, const QString& 文, const QRectF& g, const char* 名) {
-  auto* b = new QPushButton(文, 親);
-  b->setObjectName(QString::fromUtf8(名));
-  b->setAutoDefault(false);
-  配置(b, g);
-  return b;
-}
 }  // namespace
 
 AccountListScreen::AccountListScreen(QWidget* parent) : QDialog(parent) {
@@ -57,10 +52,10 @@ AccountListScreen::AccountListScreen(QWidget* parent) : QDialog(parent) {
   配置(VScroll1, {135 + 面幅, 300, 255, 7200});
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(Picture1, -v * 行高); });
 
-  Com五十音順 = ボタン(this, QStringLiteral("五十音順"), {8340, 600, 1200, 480}, "Com五十音順");
-  Com部門別 = ボタン(this, QStringLiteral("部門別"), {8340, 1320, 1200, 480}, "Com部門別");
-  Com印刷 = ボタン(this, QStringLiteral("印  刷"), {8340, 2520, 1200, 480}, "Com印刷");
-  Comキャンセル = ボタン(this, QStringLiteral("閉じる"), {8340, 6600, 1200, 480}, "Comキャンセル");
+  Com五十音順 = ボタン(this, "Com五十音順", QStringLiteral("五十音順"), QRectF(8340, 600, 1200, 480));
+  Com部門別 = ボタン(this, "Com部門別", QStringLiteral("部門別"), QRectF(8340, 1320, 1200, 480));
+  Com印刷 = ボタン(this, "Com印刷", QStringLiteral("印  刷"), QRectF(8340, 2520, 1200, 480));
+  Comキャンセル = ボタン(this, "Comキャンセル", QStringLiteral("閉じる"), QRectF(8340, 6600, 1200, 480));
   connect(Com五十音順, &QPushButton::clicked, this, [this] {
     Lbl種別->setText(QStringLiteral("五十音順"));
     五十音順_画面();

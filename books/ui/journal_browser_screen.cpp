@@ -23,6 +23,7 @@
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
+#include "platform/colour.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -36,8 +37,6 @@ namespace {
 constexpr double 桁 = 120, 行高 = 240 * 0.97;
 constexpr int 列幅[8] = {5, 9, 9, 10, 10, 20, 8, 8};
 const QString 改行 = QStringLiteral("\r\n");
-
-QColor 色(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 template <class T>
 T* 部品(QWidget* p, const char* 名, QRectF r) {
@@ -71,13 +70,13 @@ JournalBrowserScreen::JournalBrowserScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("補_仕訳データー修正");
   setWindowTitle("入力済みデータの修正");
   setProperty("MDI子", true);
-  control_array::背景設定(this, 色(0xC0FFC0));
+  control_array::背景設定(this, colour::fromVb(0xC0FFC0));
 
   Picture3 = new HeaderStrip(this);
   Picture3->setObjectName("Picture3");
   配置(Picture3, {135, 60, 9240, 270});
   Picture2 = 部品<QWidget>(this, "Picture2", {75, 330, 9660, 7395});
-  control_array::背景設定(Picture2, 色(0xF0FFFF));
+  control_array::背景設定(Picture2, colour::fromVb(0xF0FFFF));
   QFont gothic("ＭＳ ゴシック");
   gothic.setPointSizeF(9);
   for (int n = 1; n <= 60; ++n)
@@ -145,7 +144,7 @@ JournalBrowserScreen::JournalBrowserScreen(QWidget* parent) : QWidget(parent) {
   Com印刷->setToolTip("表示中のリストを印刷します");
   Com戻る = 部品<QPushButton>(Frm操作枠, "Com戻る", {240, 7300, 1530, 400});
   Com戻る->setText("戻る");
-  for (QPushButton* b : {Com印刷, Com開始, Com抽出開始, Com戻る}) control_array::背景設定(b, 色(0x80C0FF));
+  for (QPushButton* b : {Com印刷, Com開始, Com抽出開始, Com戻る}) control_array::背景設定(b, colour::fromVb(0x80C0FF));
 
   connect(Com抽出開始, &QPushButton::clicked, this, [this] { 抽出開始(); });
   connect(Com戻る, &QPushButton::clicked, this, &QWidget::close);
@@ -233,11 +232,11 @@ void JournalBrowserScreen::修正(const QString& モード) {
     beep::鳴らす();
   }
   if (モード == "複写入力") {
-    control_array::背景設定(this, 色(0xFFFFC0));
-    control_array::背景設定(Picture3, 色(0xFFFFC0));
-    for (QWidget* w : findChildren<QGroupBox*>()) control_array::背景設定(w, 色(0xFFFFC0));
+    control_array::背景設定(this, colour::fromVb(0xFFFFC0));
+    control_array::背景設定(Picture3, colour::fromVb(0xFFFFC0));
+    for (QWidget* w : findChildren<QGroupBox*>()) control_array::背景設定(w, colour::fromVb(0xFFFFC0));
     for (QWidget* w : {static_cast<QWidget*>(Lbl仕訳数), static_cast<QWidget*>(Lbl仕訳ID)})
-      control_array::背景設定(w, 色(0xFFFFE0));
+      control_array::背景設定(w, colour::fromVb(0xFFFFE0));
   }
   Picture3->update();
   show();
@@ -326,7 +325,7 @@ void JournalBrowserScreen::行配置(bool 帯, int n) {
     左 += 列幅[c];
     l->setAlignment((c == 3 || c == 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     l->clear();
-    control_array::背景設定(l, 帯 ? 色(帯色) : Qt::white);
+    control_array::背景設定(l, 帯 ? colour::fromVb(帯色) : Qt::white);
     l->show();
   }
 }
@@ -339,7 +338,7 @@ void JournalBrowserScreen::表示(int v) {
     const 仕訳一覧行& x = 一覧_.行(r);
     const QString* f[8] = {&x.月日, &x.借方科目名, &x.貸方科目名, &x.借方金額, &x.貸方金額, &x.摘要, &x.伝票番号, &x.仕訳番号};
     for (int c = 0; c < 8; ++c) Lbl[size_t(c)][size_t(n)]->setText(f[c]->trimmed());
-    if (!選択.isEmpty() && 選択 == Lbl[7][size_t(n)]->text()) control_array::背景設定(Lbl[0][size_t(n)], 色(0xFFC0FF));
+    if (!選択.isEmpty() && 選択 == Lbl[7][size_t(n)]->text()) control_array::背景設定(Lbl[0][size_t(n)], colour::fromVb(0xFFC0FF));
   }
 }
 

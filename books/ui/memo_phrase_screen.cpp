@@ -14,6 +14,7 @@
 #include "books/ui/account_ui_parts.h"
 #include "common/ui/box_events.h"
 #include "common/ui/reading_filter.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/fonts.h"
 
 using namespace control_array;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
 using namespace 科目画面部品;
 using screen_font::字体;
 
@@ -36,18 +39,8 @@ constexpr double 列左[] = {0, 450, 1200, 6000};
 constexpr double 列幅[] = {450, 750, 4800, 2700};
 constexpr double 外側上 = 810;
 
-QLabel* ラベル(QWidget* 親, const QString& 文, const QRectF& g, const char* 名 = nullptr) {
-  auto* l = new QLabel(文, 親);
-  if (名) l->setObjectName(QString::fromUtf8(名));
-  配置(l, g);
-  return l;
-}
-
-QPushButton* ボタン(QWidget* 親, const QString& 文, const QRectF& g, const char* 名) {
-  auto* b = new QPushButton(文, 親);
-  b->setObjectName(QString::fromUtf8(名));
-  b->setAutoDefault(false);
-  配置(b, g);
+QPushButton* 色付きボタン(QWidget* 親, const char* 名, const QString& 文, const QRectF& g) {
+  auto* b = ボタン(親, 名, 文, g);
   色設定(b, QPalette::Button, 釦色);
   return b;
 }
@@ -67,11 +60,11 @@ MemoPhraseScreen::MemoPhraseScreen(QWidget* parent) : QDialog(parent) {
   背景(this, 地);
   resize(screen::twipsToPixelsX(11400), screen::twipsToPixelsY(7800));
 
-  auto* 題 = ラベル(this, QStringLiteral("摘要文 登録"), {120, 105, 3000, 420}, "Label1");
+  auto* 題 = ラベル(this, "Label1", QStringLiteral("摘要文 登録"), QRectF(120, 105, 3000, 420));
   題->setFont(字体(18));
   const char* 見出し[] = {"順", "コード", "摘要文", "摘要文かな"};
   for (int j = 0; j < 4; ++j) {
-    auto* h = ラベル(this, QString::fromUtf8(見出し[j]), {105 + 列左[j], 555, 列幅[j], 255});
+    auto* h = ラベル(this, nullptr, QString::fromUtf8(見出し[j]), QRectF(105 + 列左[j], 555, 列幅[j], 255));
     h->setAlignment(Qt::AlignCenter);
     h->setFrameShape(QFrame::Box);
   }
@@ -93,10 +86,10 @@ MemoPhraseScreen::MemoPhraseScreen(QWidget* parent) : QDialog(parent) {
   Frm操作枠->setObjectName(QStringLiteral("Frm操作枠"));
   Frm操作枠->setFrameShape(QFrame::Box);
   配置(Frm操作枠, {9600, 0, 1680, 7800});
-  Com登録 = ボタン(Frm操作枠, QStringLiteral("保　存"), {210, 1000, 1260, 420}, "Com登録");
+  Com登録 = 色付きボタン(Frm操作枠, "Com登録", QStringLiteral("保　存"), QRectF(210, 1000, 1260, 420));
   Com登録->setToolTip(QStringLiteral("記入されたデーターを登録します"));
-  Com一覧印刷 = ボタン(Frm操作枠, QStringLiteral("印  刷"), {210, 1900, 1260, 420}, "Com一覧印刷");
-  Comキャンセル = ボタン(Frm操作枠, QStringLiteral("閉じる"), {210, 2800, 1260, 420}, "Comキャンセル");
+  Com一覧印刷 = 色付きボタン(Frm操作枠, "Com一覧印刷", QStringLiteral("印  刷"), QRectF(210, 1900, 1260, 420));
+  Comキャンセル = 色付きボタン(Frm操作枠, "Comキャンセル", QStringLiteral("閉じる"), QRectF(210, 2800, 1260, 420));
   connect(Com登録, &QPushButton::clicked, this, [this] { 登録(); });
   connect(Com一覧印刷, &QPushButton::clicked, this, [this] { 一覧印刷(); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);

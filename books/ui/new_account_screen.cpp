@@ -9,11 +9,14 @@
 #include "books/ui/account_class_picker.h"
 #include "books/ui/account_ui_parts.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/widget_parts.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/fonts.h"
 
 using namespace control_array;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
 using namespace 科目画面部品;
 using screen_font::字体;
 
@@ -21,15 +24,8 @@ namespace {
 
 const QColor 地 = QColor(192, 255, 192);
 
-QLabel* ラベル(QWidget* 親, const QString& 文, const QRectF& g, const char* 名 = nullptr) {
-  auto* l = new QLabel(文, 親);
-  if (名) l->setObjectName(QString::fromUtf8(名));
-  配置(l, g);
-  return l;
-}
-
 QLabel* 値ラベル(QWidget* 親, const QRectF& g, const char* 名) {
-  auto* l = ラベル(親, {}, g, 名);
+  auto* l = ラベル(親, 名, {}, g);
   l->setFrameShape(QFrame::Panel);
   l->setFrameShadow(QFrame::Sunken);
   背景(l, Qt::white);
@@ -44,14 +40,6 @@ QLineEdit* 入力欄(QWidget* 親, const QRectF& g, const char* 名) {
   return e;
 }
 
-QPushButton* ボタン(QWidget* 親, const QString& 文, const QRectF& g, const char* 名) {
-  auto* b = new QPushButton(文, 親);
-  b->setObjectName(QString::fromUtf8(名));
-  b->setAutoDefault(false);
-  配置(b, g);
-  return b;
-}
-
 }  // namespace
 
 NewAccountScreen::NewAccountScreen(QWidget* parent) : QDialog(parent) {
@@ -64,42 +52,42 @@ NewAccountScreen::NewAccountScreen(QWidget* parent) : QDialog(parent) {
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
   配置(Frame1, {120, 120, 7215, 2535});
-  ラベル(Frame1, QStringLiteral("科目ｺｰﾄﾞ"), {240, 300, 1125, 255});
-  ラベル(Frame1, QStringLiteral("科目ｶﾅ名"), {1455, 300, 1575, 255});
-  ラベル(Frame1, QStringLiteral("科目名"), {3120, 300, 2280, 255});
+  ラベル(Frame1, nullptr, QStringLiteral("科目ｺｰﾄﾞ"), QRectF(240, 300, 1125, 255));
+  ラベル(Frame1, nullptr, QStringLiteral("科目ｶﾅ名"), QRectF(1455, 300, 1575, 255));
+  ラベル(Frame1, nullptr, QStringLiteral("科目名"), QRectF(3120, 300, 2280, 255));
   Txt科目コード = 入力欄(Frame1, {240, 570, 1125, 390}, "Txt科目コード");
   Txt科目カナ名 = 入力欄(Frame1, {1455, 570, 1575, 390}, "Txt科目カナ名");
   Txt科目名 = 入力欄(Frame1, {3120, 570, 2280, 390}, "Txt科目名");
-  ラベル(Frame1, QStringLiteral("貸借･損益の区分 "), {240, 1140, 1800, 255});
-  ラベル(Frame1, QStringLiteral("大分類の科目区分"), {240, 1530, 1800, 255});
-  ラベル(Frame1, QStringLiteral("小分類の科目区分"), {240, 1920, 1800, 255});
+  ラベル(Frame1, nullptr, QStringLiteral("貸借･損益の区分 "), QRectF(240, 1140, 1800, 255));
+  ラベル(Frame1, nullptr, QStringLiteral("大分類の科目区分"), QRectF(240, 1530, 1800, 255));
+  ラベル(Frame1, nullptr, QStringLiteral("小分類の科目区分"), QRectF(240, 1920, 1800, 255));
   Label貸借損益の区分後 = 値ラベル(Frame1, {2100, 1110, 1800, 315}, "Label貸借損益の区分後");
   Label大分類の科目区分後 = 値ラベル(Frame1, {2100, 1500, 1800, 315}, "Label大分類の科目区分後");
   Label小分類の科目区分後 = 値ラベル(Frame1, {2100, 1890, 1800, 315}, "Label小分類の科目区分後");
 
-  Lbl_変更MSG = ラベル(this, {}, {120, 2760, 5400, 540}, "Lbl_変更MSG");
+  Lbl_変更MSG = ラベル(this, "Lbl_変更MSG", {}, QRectF(120, 2760, 5400, 540));
   色設定(Lbl_変更MSG, QPalette::WindowText, Qt::blue);
-  ラベル(this, QStringLiteral("科目数"), {7560, 240, 900, 255});
+  ラベル(this, nullptr, QStringLiteral("科目数"), QRectF(7560, 240, 900, 255));
   Lbl科目数 = 値ラベル(this, {8520, 210, 900, 315}, "Lbl科目数");
   Lbl科目数->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Lbl入力モード = ラベル(this, QStringLiteral("新規登録"), {7560, 690, 1860, 315}, "Lbl入力モード");
+  Lbl入力モード = ラベル(this, "Lbl入力モード", QStringLiteral("新規登録"), QRectF(7560, 690, 1860, 315));
   Lbl入力モード->setAlignment(Qt::AlignCenter);
   Lbl入力モード->setFrameShape(QFrame::Box);
 
-  Com科目区分表参照 = ボタン(this, QStringLiteral("科目区分参照"), {7560, 1230, 1860, 405}, "Com科目区分表参照");
+  Com科目区分表参照 = ボタン(this, "Com科目区分表参照", QStringLiteral("科目区分参照"), QRectF(7560, 1230, 1860, 405));
   // Pressing it must leave the focus in the code box it serves.
   Com科目区分表参照->setFocusPolicy(Qt::NoFocus);
-  Com登録 = ボタン(this, QStringLiteral("保　　　存"), {7560, 1860, 1860, 465}, "Com登録");
+  Com登録 = ボタン(this, "Com登録", QStringLiteral("保　　　存"), QRectF(7560, 1860, 1860, 465));
   Com登録->setToolTip(QStringLiteral("新規入力した時 ここで 必ず 登録しておきます"));
-  Comキャンセル = ボタン(this, QStringLiteral("キャンセル"), {7560, 2520, 1860, 405}, "Comキャンセル");
+  Comキャンセル = ボタン(this, "Comキャンセル", QStringLiteral("キャンセル"), QRectF(7560, 2520, 1860, 405));
 
-  auto* 題 = ラベル(this, QStringLiteral("簿記の苦手な方へ "), {5640, 2760, 1800, 255});
+  auto* 題 = ラベル(this, nullptr, QStringLiteral("簿記の苦手な方へ "), QRectF(5640, 2760, 1800, 255));
   題->setFont(字体(9, true));
   色設定(題, QPalette::WindowText, Qt::red);
-  auto* 注 = ラベル(this,
+  auto* 注 = ラベル(this, nullptr,
                     QStringLiteral("勘定科目の追加は慎重に行って下さい。勘定科目は 継続して使い続けるものです"
                                    "無闇に追加をしますと後々大変になります"),
-                    {5640, 3030, 4500, 855});
+                    QRectF(5640, 3030, 4500, 855));
   注->setWordWrap(true);
   色設定(注, QPalette::WindowText, Qt::blue);
 

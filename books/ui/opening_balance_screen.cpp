@@ -21,8 +21,10 @@
 #include "common/stock_value.h"
 #include "common/text_helpers.h"
 #include "common/ui/calculator_screen.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/initial_product_screen.h"
+#include "platform/colour.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -30,6 +32,8 @@
 #include "platform/ui/fonts.h"
 
 using namespace control_array;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
 using screen_font::字体;
 
 bool OpeningBalanceScreen::終了フラグ = false;
@@ -43,26 +47,10 @@ enum { 借方 = 1, 貸方 = 2 };
 
 QPointer<OpeningBalanceScreen> 開いている画面;
 
-QColor 色(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 QString 金額表示(double v) { return vb::Format(v, QStringLiteral("#,###")); }
 double 数(const QString& s) {
   QString t = s;
   return FUNコンマ除去数値(t);
-}
-
-QLabel* ラベル(QWidget* 親, const QString& 文, const QRectF& g, const char* 名 = nullptr) {
-  auto* l = new QLabel(文, 親);
-  if (名) l->setObjectName(QString::fromUtf8(名));
-  配置(l, g);
-  return l;
-}
-
-QPushButton* ボタン(QWidget* 親, const QString& 文, const QRectF& g, const char* 名) {
-  auto* b = new QPushButton(文, 親);
-  b->setObjectName(QString::fromUtf8(名));
-  b->setAutoDefault(false);
-  配置(b, g);
-  return b;
 }
 
 void 錠(QLineEdit* e, bool 閉) {
@@ -94,7 +82,7 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
   背景設定(this, QColor(192, 255, 192));
   resize(screen::twipsToPixelsX(11385), screen::twipsToPixelsY(8250));
 
-  auto* 題 = ラベル(this, QStringLiteral("財務残高 登録"), {165, 30, 2745, 345}, "Lblタイトル");
+  auto* 題 = ラベル(this, "Lblタイトル", QStringLiteral("財務残高 登録"), QRectF(165, 30, 2745, 345));
   題->setFont(字体(12, true));
   色設定(題, QPalette::WindowText, Qt::blue);
   背景設定(題, QColor(192, 255, 255));
@@ -102,7 +90,7 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
   const double 見出し左[] = {165, 735, 1890, 3810, 5865};
   const double 見出し幅[] = {585, 1170, 1935, 2055, 2055};
   for (int i = 0; i < 5; ++i) {
-    auto* h = ラベル(this, QString::fromUtf8(見出し[i]), {見出し左[i], 435, 見出し幅[i], 255});
+    auto* h = ラベル(this, nullptr, QString::fromUtf8(見出し[i]), QRectF(見出し左[i], 435, 見出し幅[i], 255));
     h->setAlignment(Qt::AlignCenter);
   }
 
@@ -118,7 +106,7 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
   配置(VScroll1, {7950, 735, 210, 6555});
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(Picture内側, -v); });
 
-  Com電卓 = ボタン(this, QStringLiteral("電卓"), {11385 - 100 - 450, 0, 450, 270}, "Com電卓");
+  Com電卓 = ボタン(this, "Com電卓", QStringLiteral("電卓"), QRectF(11385 - 100 - 450, 0, 450, 270));
   Com電卓->hide();
   押下で動作(Com電卓, [this](Qt::MouseButton) { 電卓(); });
 
@@ -126,7 +114,7 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
   Frm操作枠->setObjectName(QStringLiteral("Frm操作枠"));
   背景設定(Frm操作枠, QColor(192, 255, 192));
   配置(Frm操作枠, {8190, 45, 2790, 8010});
-  Lbl前期末 = ラベル(Frm操作枠, QStringLiteral("前期末商品棚卸し額"), {180, 510, 1665, 195}, "Lbl前期末");
+  Lbl前期末 = ラベル(Frm操作枠, "Lbl前期末", QStringLiteral("前期末商品棚卸し額"), QRectF(180, 510, 1665, 195));
   Txt前期末商品集計額 = new QLineEdit(Frm操作枠);
   Txt前期末商品集計額->setObjectName(QStringLiteral("Txt前期末商品集計額"));
   Txt前期末商品集計額->setAlignment(Qt::AlignRight);
@@ -137,13 +125,13 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
 
   auto* 補助 = new QGroupBox(QStringLiteral("補助簿の登録"), Frm操作枠);
   配置(補助, {135, 1260, 1815, 3330});
-  Com商品登録 = ボタン(補助, QStringLiteral("在庫商品登録"), {120, 405, 1575, 570}, "Com商品登録");
+  Com商品登録 = ボタン(補助, "Com商品登録", QStringLiteral("在庫商品登録"), QRectF(120, 405, 1575, 570));
   Com商品登録->setToolTip(QStringLiteral("在庫している全商品を 登録します"));
-  Com売掛残高登録 = ボタン(補助, QStringLiteral("売掛残高登録"), {120, 1410, 1575, 570}, "Com売掛残高登録");
+  Com売掛残高登録 = ボタン(補助, "Com売掛残高登録", QStringLiteral("売掛残高登録"), QRectF(120, 1410, 1575, 570));
   Com売掛残高登録->setToolTip(QStringLiteral("得意先 個々の 売掛金残高を 登録します"));
-  Com買掛残高登録 = ボタン(補助, QStringLiteral("買掛残高登録"), {120, 2415, 1575, 570}, "Com買掛残高登録");
+  Com買掛残高登録 = ボタン(補助, "Com買掛残高登録", QStringLiteral("買掛残高登録"), QRectF(120, 2415, 1575, 570));
   Com買掛残高登録->setToolTip(QStringLiteral("仕入先 個々の 買掛金残高を 登録します"));
-  Com閉じる = ボタン(Frm操作枠, QStringLiteral("閉じる"), {240, 4830, 1650, 480}, "Com閉じる");
+  Com閉じる = ボタン(Frm操作枠, "Com閉じる", QStringLiteral("閉じる"), QRectF(240, 4830, 1650, 480));
   connect(Com商品登録, &QPushButton::clicked, this, [this] {
     活性化保留_ = true;
     InitialProductScreen::商品登録(月_);
@@ -165,23 +153,23 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
 
   auto* 貸借 = new QGroupBox(QStringLiteral("貸借勘定"), Frm操作枠);
   配置(貸借, {150, 5505, 2235, 870});
-  ラベル(貸借, QStringLiteral("純利益"), {60, 240, 700, 240});
-  ラベル(貸借, QStringLiteral("合   計"), {60, 540, 700, 240});
-  LbL貸借純益 = ラベル(貸借, {}, {800, 240, 1350, 240}, "LbL貸借純益");
-  Lbl貸借合計 = ラベル(貸借, {}, {800, 540, 1350, 240}, "Lbl貸借合計");
+  ラベル(貸借, nullptr, QStringLiteral("純利益"), QRectF(60, 240, 700, 240));
+  ラベル(貸借, nullptr, QStringLiteral("合   計"), QRectF(60, 540, 700, 240));
+  LbL貸借純益 = ラベル(貸借, "LbL貸借純益", {}, QRectF(800, 240, 1350, 240));
+  Lbl貸借合計 = ラベル(貸借, "Lbl貸借合計", {}, QRectF(800, 540, 1350, 240));
   auto* 損益 = new QGroupBox(QStringLiteral("損益勘定"), Frm操作枠);
   配置(損益, {165, 6525, 2235, 870});
-  ラベル(損益, QStringLiteral("純利益"), {60, 240, 700, 240});
-  ラベル(損益, QStringLiteral("合   計"), {60, 540, 700, 240});
-  Lbl損益純益 = ラベル(損益, {}, {800, 240, 1350, 240}, "Lbl損益純益");
-  Lbl損益合計 = ラベル(損益, {}, {800, 540, 1350, 240}, "Lbl損益合計");
+  ラベル(損益, nullptr, QStringLiteral("純利益"), QRectF(60, 240, 700, 240));
+  ラベル(損益, nullptr, QStringLiteral("合   計"), QRectF(60, 540, 700, 240));
+  Lbl損益純益 = ラベル(損益, "Lbl損益純益", {}, QRectF(800, 240, 1350, 240));
+  Lbl損益合計 = ラベル(損益, "Lbl損益合計", {}, QRectF(800, 540, 1350, 240));
   for (QLabel* l : {LbL貸借純益, Lbl貸借合計, Lbl損益純益, Lbl損益合計}) l->setAlignment(Qt::AlignRight);
 
   Frmお待ち下さい = new QFrame(this);
   Frmお待ち下さい->setObjectName(QStringLiteral("Frmお待ち下さい"));
   背景設定(Frmお待ち下さい, Qt::red);
   配置(Frmお待ち下さい, {1350, 3390, 5355, 735});
-  auto* 待 = ラベル(Frmお待ち下さい, QStringLiteral("少しお待ちください"), {0, 120, 5355, 500});
+  auto* 待 = ラベル(Frmお待ち下さい, nullptr, QStringLiteral("少しお待ちください"), QRectF(0, 120, 5355, 500));
   待->setAlignment(Qt::AlignCenter);
   待->setFont(字体(20, true));
   Frmお待ち下さい->hide();
@@ -305,18 +293,18 @@ void OpeningBalanceScreen::各枠の着色() {
   const bool 始め = 年度始め();
   for (int i = 1; i <= 行数(); ++i) {
     const 財務残高枠 f = ::各枠の着色(Lbl勘定科目コード[i]->text().trimmed(), 始め);
-    背景設定(Lbl振替番号[i], 色(f.番号色));
+    背景設定(Lbl振替番号[i], colour::fromVb(f.番号色));
     QFont 番号字 = Lbl振替番号[i]->font();
     番号字.setBold(f.番号太字);
     Lbl振替番号[i]->setFont(番号字);
     if (!f.番号表示) Lbl振替番号[i]->clear();
-    背景設定(Lbl勘定科目コード[i], 色(f.科目色));
-    背景設定(Lbl勘定科目名[i], 色(f.科目色));
+    背景設定(Lbl勘定科目コード[i], colour::fromVb(f.科目色));
+    背景設定(Lbl勘定科目名[i], colour::fromVb(f.科目色));
     QFont 名字 = Lbl勘定科目名[i]->font();
     名字.setBold(f.名前太字);
     Lbl勘定科目名[i]->setFont(名字);
-    科目画面部品::地色(Txt振替借方金額[i], 色(f.借方色));
-    科目画面部品::地色(Txt振替貸方金額[i], 色(f.貸方色));
+    科目画面部品::地色(Txt振替借方金額[i], colour::fromVb(f.借方色));
+    科目画面部品::地色(Txt振替貸方金額[i], colour::fromVb(f.貸方色));
     錠(Txt振替借方金額[i], f.借方錠);
     錠(Txt振替貸方金額[i], f.貸方錠);
     if (f.借方空) Txt振替借方金額[i]->clear();

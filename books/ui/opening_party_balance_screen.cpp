@@ -14,6 +14,7 @@
 #include "books/opening_party_balance.h"
 #include "books/ui/opening_balance_screen.h"
 #include "common/text_helpers.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/fonts.h"
 
 using namespace control_array;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
 using screen_font::字体;
 
 std::function<QString(const QString&, const QString&)> PartyBalanceScreen::選択;
@@ -39,19 +42,6 @@ double 数(const QString& s) {
   QString t = s;
   return FUNコンマ除去数値(t);
 }
-QLabel* ラベル(QWidget* 親, const QString& 文, const QRectF& g, const char* 名 = nullptr) {
-  auto* l = new QLabel(文, 親);
-  if (名) l->setObjectName(QString::fromUtf8(名));
-  配置(l, g);
-  return l;
-}
-QPushButton* ボタン(QWidget* 親, const QString& 文, const QRectF& g, const char* 名) {
-  auto* b = new QPushButton(文, 親);
-  b->setObjectName(QString::fromUtf8(名));
-  b->setAutoDefault(false);
-  配置(b, g);
-  return b;
-}
 }  // namespace
 
 void PartyBalanceScreen::掛残登録(const QString& モード, const QString& 処理年月, const QString& 締日付) {
@@ -66,11 +56,11 @@ PartyBalanceScreen::PartyBalanceScreen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("掛残高登録"));
   背景設定(this, QColor(192, 255, 192));
   resize(screen::twipsToPixelsX(12525), screen::twipsToPixelsY(7965));
-  Lblタイトル = ラベル(this, {}, {120, 0, 5000, 330}, "Lblタイトル");
+  Lblタイトル = ラベル(this, "Lblタイトル", {}, QRectF(120, 0, 5000, 330));
   Lblタイトル->setFont(字体(15.75, true));
   const char* 見出し名[] = {"Label1", "LBL仕訳IDラベル", "Lblコードラベル", "Lbl住所ラベル", "Lbl名前ラベル", "Lbl金額ラベル"};
   const char* 見出し[] = {"No.", "仕訳ID", "コード", "住所", "名前", "金額"};
-  for (int c = 0; c < 6; ++c) ラベル(this, QString::fromUtf8(見出し[c]), {15 + 列左[c], 330, 列幅[c], 255}, 見出し名[c]);
+  for (int c = 0; c < 6; ++c) ラベル(this, 見出し名[c], QString::fromUtf8(見出し[c]), QRectF(15 + 列左[c], 330, 列幅[c], 255));
   Picture外側 = new QWidget(this);
   Picture外側->setObjectName(QStringLiteral("Picture外側"));
   配置(Picture外側, {15, 585, 10290, 6885});
@@ -83,17 +73,17 @@ PartyBalanceScreen::PartyBalanceScreen(QWidget* parent) : QDialog(parent) {
   VScroll1->setSingleStep(1);
   VScroll1->setPageStep(10);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(Picture内側, -v); });
-  ラベル(this, QStringLiteral("合   　計"), {7500, 7500, 1100, 255}, "Lbl合計名");
-  Lbl合計 = ラベル(this, {}, {8670, 7500, 1365, 255}, "Lbl合計");
+  ラベル(this, "Lbl合計名", QStringLiteral("合   　計"), QRectF(7500, 7500, 1100, 255));
+  Lbl合計 = ラベル(this, "Lbl合計", {}, QRectF(8670, 7500, 1365, 255));
   Lbl合計->setAlignment(Qt::AlignRight);
   auto* 枠 = new QFrame(this);
   枠->setObjectName(QStringLiteral("Frm操作枠"));
   配置(枠, {10650, 0, 1875, 7965});
-  Com登録 = ボタン(枠, QStringLiteral("保　存"), {180, 600, 1500, 480}, "Com登録");
-  Comキャンセル = ボタン(枠, QStringLiteral("閉じる"), {180, 1500, 1500, 480}, "Comキャンセル");
+  Com登録 = ボタン(枠, "Com登録", QStringLiteral("保　存"), QRectF(180, 600, 1500, 480));
+  Comキャンセル = ボタン(枠, "Comキャンセル", QStringLiteral("閉じる"), QRectF(180, 1500, 1500, 480));
   connect(Com登録, &QPushButton::clicked, this, [this] { 保存(); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
-  Com参照 = ボタン(Picture内側, QStringLiteral("[F9]  参 照"), {0, 0, 1000, 240}, "Com参照");
+  Com参照 = ボタン(Picture内側, "Com参照", QStringLiteral("[F9]  参 照"), QRectF(0, 0, 1000, 240));
   Com参照->hide();
   押下で動作(Com参照, [this](Qt::MouseButton) { 参照(現在行_, false); });
   フォーム位置復元(this, 12200, 8000);

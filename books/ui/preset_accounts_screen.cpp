@@ -15,12 +15,15 @@
 #include "common/lookups.h"
 #include "common/ui/box_events.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/widget_parts.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/ui/fonts.h"
 
 using namespace control_array;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
 using namespace 科目画面部品;
 using screen_font::字体;
 
@@ -31,13 +34,6 @@ const QColor 灰 = QColor(240, 240, 240);
 const QColor 錠色 = QColor(224, 255, 224);
 const QString キャンセル = QStringLiteral("キャンセル");
 
-QLabel* ラベル(QWidget* 親, const QString& 文, const QRectF& g, const char* 名 = nullptr) {
-  auto* l = new QLabel(文, 親);
-  if (名) l->setObjectName(QString::fromUtf8(名));
-  配置(l, g);
-  return l;
-}
-
 QLineEdit* 箱(QWidget* 親, const char* 名, int i, const QRectF& g) {
   auto* e = new QLineEdit(親);
   e->setObjectName(QString::fromUtf8(名));
@@ -46,14 +42,6 @@ QLineEdit* 箱(QWidget* 親, const char* 名, int i, const QRectF& g) {
   配置(e, g);
   地色(e, Qt::white);
   return e;
-}
-
-QPushButton* ボタン(QWidget* 親, const QString& 文, const QRectF& g, const char* 名) {
-  auto* b = new QPushButton(文, 親);
-  b->setObjectName(QString::fromUtf8(名));
-  b->setAutoDefault(false);
-  配置(b, g);
-  return b;
 }
 
 bool Enterキー(int k) { return k == Qt::Key_Return || k == Qt::Key_Enter; }
@@ -83,12 +71,12 @@ PresetAccountsScreen::PresetAccountsScreen(QWidget* parent) : QDialog(parent) {
     Option処理種別[i] = o;
   }
 
-  ラベル(this, QStringLiteral("     種    別"), {3840, 240, 2500, 255});
-  ラベル(this, QStringLiteral("金  額"), {6480, 240, 1500, 255});
+  ラベル(this, nullptr, QStringLiteral("     種    別"), QRectF(3840, 240, 2500, 255));
+  ラベル(this, nullptr, QStringLiteral("金  額"), QRectF(6480, 240, 1500, 255));
   const char* 番号[] = {"１", "2", "3", "4", "5", "6"};
   for (int i = 0; i < 既定科目行数; ++i) {
     const double 上 = 540 + i * 480.0;
-    ラベル(this, QString::fromUtf8(番号[i]), {3480, 上 + 60, 300, 300});
+    ラベル(this, nullptr, QString::fromUtf8(番号[i]), QRectF(3480, 上 + 60, 300, 300));
     Txt種別名[i] = 箱(this, "Txt種別名", i, {3840, 上, 2500, 405});
     Txt種別名[i]->setToolTip(QStringLiteral("科目名かなで 又は　科目コードで入力 ( F9 =科目名一覧表  ) "));
     Txt金額欄[i] = 箱(this, "Txt金額欄", i, {6400, 上, 1400, 405});
@@ -103,7 +91,7 @@ PresetAccountsScreen::PresetAccountsScreen(QWidget* parent) : QDialog(parent) {
   Frame相手科目 = new QFrame(this);
   Frame相手科目->setObjectName(QStringLiteral("Frame相手科目"));
   配置(Frame相手科目, {9000, 180, 2760, 3360});
-  ラベル(Frame相手科目, QStringLiteral("相手科目"), {300, 60, 2200, 255});
+  ラベル(Frame相手科目, nullptr, QStringLiteral("相手科目"), QRectF(300, 60, 2200, 255));
   for (int i = 0; i < 既定科目行数; ++i) {
     Txt相手科目[i] = 箱(Frame相手科目, "Txt相手科目", i, {120, 360 + i * 480.0, 2500, 405});
     Txt相手科目[i]->setToolTip(QStringLiteral("左記の 売上種別に対しての 相手科目を 設定します"));
@@ -111,21 +99,21 @@ PresetAccountsScreen::PresetAccountsScreen(QWidget* parent) : QDialog(parent) {
   }
   Frame相手科目->hide();
 
-  Lbl_MSG = ラベル(this,
+  Lbl_MSG = ラベル(this, "Lbl_MSG",
                    QStringLiteral("処理の種別を 選択してから　\nその処理で頻繁に使われる勘定科目を\n種別欄に設定 又は "
                                   "変更し\n登録してください。"),
-                   {3480, 3600, 5400, 1200}, "Lbl_MSG");
+                   QRectF(3480, 3600, 5400, 1200));
   色設定(Lbl_MSG, QPalette::WindowText, Qt::red);
 
-  Com勘定科目参照 = ボタン(this, QStringLiteral("勘定科目参照"), {3840, 4980, 1800, 420}, "Com勘定科目参照");
-  Com相手科目参照 = ボタン(this, QStringLiteral("科目参照"), {9120, 3660, 1500, 420}, "Com相手科目参照");
+  Com勘定科目参照 = ボタン(this, "Com勘定科目参照", QStringLiteral("勘定科目参照"), QRectF(3840, 4980, 1800, 420));
+  Com相手科目参照 = ボタン(this, "Com相手科目参照", QStringLiteral("科目参照"), QRectF(9120, 3660, 1500, 420));
   // Pressing them must leave the focus in the box they serve.
   for (QPushButton* b : {Com勘定科目参照, Com相手科目参照}) {
     b->setFocusPolicy(Qt::NoFocus);
     b->hide();
   }
-  Com登録 = ボタン(this, QStringLiteral("保　　存"), {6600, 6000, 2100, 600}, "Com登録");
-  Comキャンセル = ボタン(this, QStringLiteral("閉じる"), {9000, 6000, 2100, 600}, "Comキャンセル");
+  Com登録 = ボタン(this, "Com登録", QStringLiteral("保　　存"), QRectF(6600, 6000, 2100, 600));
+  Comキャンセル = ボタン(this, "Comキャンセル", QStringLiteral("閉じる"), QRectF(9000, 6000, 2100, 600));
   connect(Com勘定科目参照, &QPushButton::clicked, this, [this] { 勘定科目参照(); });
   connect(Com相手科目参照, &QPushButton::clicked, this, [this] { 相手科目参照(); });
   connect(Com登録, &QPushButton::clicked, this, [this] { 登録(); });

@@ -16,6 +16,7 @@
 #include "common/globals.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
 #include "platform/format.h"
@@ -26,6 +27,8 @@
 
 using screen_place::twips;
 using namespace 領収書選択;
+
+using 部品作り::部品;
 
 namespace {
 
@@ -38,13 +41,6 @@ const QColor 緑(224, 255, 224), 白(255, 255, 255), 選択色(255, 192, 255);
 int32_t 年月値(const QString& 表示) {
   QString 誤り = 日付エラー文;
   return FUN日付変換(表示, QStringLiteral("yyyymm"), 誤り).toInt();
-}
-
-template <class T>
-T* 部品(QWidget* parent, const char* name, T* w) {
-  w->setParent(parent);
-  w->setObjectName(QString::fromUtf8(name));
-  return w;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/globals.h"
 #include "common/printer_select.h"
 #include "common/ui/wait_window.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "counter/receipt_form.h"
 #include "counter/ui/receipt_chooser.h"
@@ -21,23 +22,8 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 
-namespace {
-
-template <class T>
-T* 部品(QWidget* parent, const char* name, T* w) {
-  w->setParent(parent);
-  w->setObjectName(QString::fromUtf8(name));
-  return w;
-}
-
-QPushButton* ボタン(QWidget* parent, const char* name, const char* caption, const QRectF& r) {
-  auto* b = 部品(parent, name, new QPushButton(QString::fromUtf8(caption)));
-  b->setAutoDefault(false);
-  control_array::配置(b, r);
-  return b;
-}
-
-}  // namespace
+using 部品作り::部品;
+using 部品作り::ボタン;
 
 std::function<QDate()> ReceiptFormScreen::本日時計;
 std::function<QString(QWidget*)> ReceiptFormScreen::発行先選択;

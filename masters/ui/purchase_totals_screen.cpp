@@ -21,6 +21,7 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/purchase_book.h"
 #include "common/ui/wait_window.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/purchase_totals.h"
 #include "platform/colour.h"
@@ -35,6 +36,10 @@
 
 using screen_place::twips;
 
+using 部品作り::部品;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
+
 namespace {
 
 const QString 仕入額 = QStringLiteral("仕入額");
@@ -42,29 +47,6 @@ const QString 会社名 = QStringLiteral("会社名");
 constexpr int 青 = 0xFF0000;    // R 0, G 0, B 255 as a colour long
 constexpr int 緑 = 0x00FF00;
 constexpr int 薄黄 = 0xC0FFFF;  // the preview canvas
-
-template <class T>
-T* 部品(QWidget* parent, const char* name, T* w) {
-  w->setParent(parent);
-  w->setObjectName(QString::fromUtf8(name));
-  return w;
-}
-
-QPushButton* ボタン(QWidget* parent, const char* name, const char* caption, const QRect& r,
-                   const char* 説明 = nullptr) {
-  auto* b = 部品(parent, name, new QPushButton(QString::fromUtf8(caption)));
-  b->setGeometry(r);
-  b->setAutoDefault(false);
-  if (説明) b->setToolTip(QString::fromUtf8(説明));
-  return b;
-}
-
-QLabel* ラベル(QWidget* parent, const char* name, const QString& text, const QRect& r) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(QString::fromUtf8(name));
-  l->setGeometry(r);
-  return l;
-}
 
 QString 年月値(const QString& 表示) {
   QString 誤り;

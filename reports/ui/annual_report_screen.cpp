@@ -16,6 +16,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
@@ -27,32 +28,15 @@
 
 using screen_place::twips;
 
+using 部品作り::部品;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
+
 namespace {
 
 constexpr double 画面幅 = 8600;   // twips of the canvas
 constexpr double 左余白 = 500;    // drawing x = 0 lies this far inside the canvas
 constexpr double 画素 = 15;       // twips per image pixel
-
-template <class T>
-T* 部品(QWidget* parent, const char* name, T* w) {
-  w->setParent(parent);
-  w->setObjectName(QString::fromUtf8(name));
-  return w;
-}
-
-QPushButton* ボタン(QWidget* parent, const char* name, const char* caption, const QRect& r, const char* 説明 = nullptr) {
-  auto* b = 部品(parent, name, new QPushButton(QString::fromUtf8(caption)));
-  b->setGeometry(r);
-  b->setAutoDefault(false);
-  if (説明) b->setToolTip(QString::fromUtf8(説明));
-  return b;
-}
-
-QLabel* ラベル(QWidget* parent, const char* name, const char* text, const QRect& r) {
-  auto* l = 部品(parent, name, new QLabel(QString::fromUtf8(text)));
-  l->setGeometry(r);
-  return l;
-}
 
 const char* 帳票名(int k) {
   static const char* 名[] = {"表紙", "貸借対照書", "損益計算書", "経費明細書"};

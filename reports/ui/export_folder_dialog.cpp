@@ -12,6 +12,7 @@
 #include "common/globals.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/widget_parts.h"
 #include "platform/colour.h"
 #include "platform/msgbox.h"
 #include "platform/ui/control_array.h"
@@ -20,18 +21,13 @@
 
 using namespace export_folder;
 
+using 部品作り::ラベル;
+
 namespace {
 
 QString 区切り除去(QString p) {
   while (p.size() > 1 && p.endsWith(u'/')) p.chop(1);
   return p;
-}
-
-QLabel* ラベル(QWidget* parent, const char* name, const QString& text, const QRect& r) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromUtf8(name));
-  l->setGeometry(r);
-  return l;
 }
 
 }  // namespace

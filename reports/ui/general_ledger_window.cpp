@@ -24,6 +24,7 @@
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
@@ -35,6 +36,10 @@
 
 using screen_place::twips;
 using namespace general_ledger;
+
+using 部品作り::部品;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
 
 namespace {
 
@@ -49,28 +54,6 @@ struct 列定義 {
 constexpr 列定義 列[9] = {{100, 990, Qt::AlignLeft},    {1090, 2340, Qt::AlignLeft}, {3430, 1080, Qt::AlignLeft},
                           {4510, 1260, Qt::AlignRight}, {5770, 1260, Qt::AlignRight}, {7030, 1350, Qt::AlignRight},
                           {8380, 0, Qt::AlignRight},    {8380, 0, Qt::AlignRight},    {8380, 0, Qt::AlignRight}};
-
-template <class T>
-T* 部品(QWidget* parent, const char* name, T* w) {
-  w->setParent(parent);
-  w->setObjectName(QString::fromUtf8(name));
-  return w;
-}
-
-QPushButton* ボタン(QWidget* parent, const char* name, const char* caption, const QRect& r, const char* 説明 = nullptr) {
-  auto* b = 部品(parent, name, new QPushButton(QString::fromUtf8(caption)));
-  b->setGeometry(r);
-  b->setAutoDefault(false);
-  if (説明) b->setToolTip(QString::fromUtf8(説明));
-  return b;
-}
-
-QLabel* ラベル(QWidget* parent, const char* name, const QString& text, const QRect& r) {
-  auto* l = new QLabel(text, parent);
-  if (name) l->setObjectName(QString::fromUtf8(name));
-  l->setGeometry(r);
-  return l;
-}
 
 QString 年月値(const QString& 表示) {
   QString 誤り;

@@ -20,6 +20,7 @@
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -33,16 +34,11 @@
 using screen_place::twips;
 using namespace goods_class;
 
+using 部品作り::部品;
+
 namespace {
 
 constexpr double 行高 = 255;
-
-template <class T>
-T* 部品(QWidget* parent, const char* name, T* w) {
-  w->setParent(parent);
-  w->setObjectName(QString::fromUtf8(name));
-  return w;
-}
 
 struct 列定義 {
   double 幅;

@@ -7,6 +7,7 @@
 
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/widget_parts.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
@@ -15,16 +16,7 @@
 
 using screen_place::twips;
 
-namespace {
-
-template <class T>
-T* 部品(QWidget* parent, const char* name, T* w) {
-  w->setParent(parent);
-  w->setObjectName(QString::fromUtf8(name));
-  return w;
-}
-
-}  // namespace
+using 部品作り::部品;
 
 SalesAnalysisMenu::SalesAnalysisMenu(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("各_売上分析メニュー"));

@@ -13,6 +13,7 @@
 #include "common/os_version.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -25,14 +26,9 @@
 using screen_place::twips;
 using namespace sales_analysis;
 
-namespace {
+using 部品作り::部品;
 
-template <class T>
-T* 部品(QWidget* parent, const char* name, T* w) {
-  w->setParent(parent);
-  w->setObjectName(QString::fromUtf8(name));
-  return w;
-}
+namespace {
 
 QString 年月(const QComboBox* b) {
   QString e;

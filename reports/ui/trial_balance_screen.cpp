@@ -14,6 +14,7 @@
 #include "common/globals.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
@@ -25,16 +26,11 @@
 
 using screen_place::twips;
 
+using 部品作り::部品;
+
 namespace {
 
 constexpr double 行高 = 240;  // a character row of the viewport
-
-template <class T>
-T* 部品(QWidget* parent, const char* name, T* w) {
-  w->setParent(parent);
-  w->setObjectName(QString::fromUtf8(name));
-  return w;
-}
 
 }  // namespace
 
