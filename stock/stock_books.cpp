@@ -455,6 +455,29 @@ void 分類小計印字(printing::キャンバス& 先, double& 小計, double �
   小計 = 0;
 }
 
+// Closes row i of a class-grouped stock list: a fresh page after 70 lines,
+// then the class subtotal at the end or where the next row starts a new class.
+template <class Header, class Subtotal>
+void 行末処理(printing::キャンバス& 先, const 印刷条件& c, const std::vector<在庫行>& 行, size_t i,
+              QString& 現分類, int& 行数, Header 見出し, Subtotal 中間集計) {
+  if (行数 > 70) {
+    文書終了(先);
+    行数 = 0;
+    見出し();
+    ++行数;
+    分類名印字(先, c, 現分類);
+  }
+  if (i + 1 == 行.size()) {
+    中間集計();
+  } else if (行[i + 1].分類1ID != 現分類) {
+    中間集計();
+    現分類 = 行[i + 1].分類1ID;
+    分類前改頁(先, 現分類, 行数, 見出し);
+    分類名印字(先, c, 現分類);
+    ++行数;
+  }
+}
+
 }  // namespace
 
 void 在庫集計表印刷(printing::キャンバス& 先, const 印刷条件& c, const std::vector<在庫行>& 行) {
@@ -494,22 +517,7 @@ void 在庫集計表印刷(printing::キャンバス& 先, const 印刷条件& c
     } else {
       線引き(先, c, 0, 10000, 1);
     }
-    if (行数 > 70) {
-      文書終了(先);
-      行数 = 0;
-      見出し();
-      ++行数;
-      分類名印字(先, c, 現分類);
-    }
-    if (i + 1 == 行.size()) {
-      中間集計();
-    } else if (行[i + 1].分類1ID != 現分類) {
-      中間集計();
-      現分類 = 行[i + 1].分類1ID;
-      分類前改頁(先, 現分類, 行数, 見出し);
-      分類名印字(先, c, 現分類);
-      ++行数;
-    }
+    行末処理(先, c, 行, i, 現分類, 行数, 見出し, 中間集計);
   }
   先.Tab(60);
   先.Print("ﾏｲﾅｽ在庫 分", 行末::継続);
@@ -560,22 +568,7 @@ void 滞留品一覧表印刷(printing::キャンバス& 先, const 印刷条件
       }
       線引き(先, c, 0, 10000, 1);
     }
-    if (行数 > 70) {
-      文書終了(先);
-      行数 = 0;
-      見出し();
-      ++行数;
-      分類名印字(先, c, 現分類);
-    }
-    if (i + 1 == 行.size()) {
-      中間集計();
-    } else if (行[i + 1].分類1ID != 現分類) {
-      中間集計();
-      現分類 = 行[i + 1].分類1ID;
-      分類前改頁(先, 現分類, 行数, 見出し);
-      分類名印字(先, c, 現分類);
-      ++行数;
-    }
+    行末処理(先, c, 行, i, 現分類, 行数, 見出し, 中間集計);
   }
   文書終了(先);
 }

@@ -50,6 +50,8 @@ using entry_helpers::下端を揃える;
 using entry_helpers::保有画面配置;
 using entry_helpers::整数;
 using entry_helpers::範囲内整数;
+using entry_helpers::担当者欄点検;
+using entry_helpers::客層欄点検;
 
 namespace {
 
@@ -657,27 +659,8 @@ bool CustomerCardScreen::キー(QLineEdit* w, QKeyEvent* k) {
     Lbl担当者->setText(FUN担当者名取得(本機担当ID));
     return 移動(Txt客層);
   }
-  if (w == Txt担当者) {
-    const QString t = w->text().trimmed();
-    if (!vb::IsNumeric(t)) {
-      MsgBox("担当者コードで入力して下さい");
-      return true;
-    }
-    if (FUN担当者名取得(t).trimmed().isEmpty()) {
-      MsgBox(w->text() + " の コードに 該当する 担当者は 存在しません。");
-      return true;
-    }
-    return 移動(Txt客層);
-  }
-  if (w == Txt客層) {
-    const QString t = w->text().trimmed();
-    if ((t >= "a" && t <= "z") || (t >= "A" && t <= "Z")) {
-      w->setText(t.toUpper());
-      return 移動(Txt家族数);
-    }
-    MsgBox("ｱﾙﾌｧﾍﾞｯﾄの大文字 A から Z までの　文字で入力して下さい");
-    return true;
-  }
+  if (w == Txt担当者) return 担当者欄点検(Txt担当者, true) ? 移動(Txt客層) : true;
+  if (w == Txt客層) return 客層欄点検(Txt客層) ? 移動(Txt家族数) : true;
   if (w == Txt家族数) return 移動(Txt請求締日);
   if (w == Txt請求締日) return 移動(Txtメモ);
   if (w == Txtメモ) return 移動(Com保存);

@@ -2,11 +2,14 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QLineEdit>
 #include <QWidget>
 #include <cmath>
 
+#include "common/lookups.h"
 #include "common/ui/screen_place.h"
 #include "platform/format.h"
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 
 namespace entry_helpers {
@@ -31,6 +34,30 @@ int16_t 整数(const QString& s) {
 bool 範囲内整数(const QString& s) {
   double v = 0;
   return vb::IsNumeric(s, &v) && std::nearbyint(v) >= -32768 && std::nearbyint(v) <= 32767;
+}
+
+bool 担当者欄点検(const QLineEdit* w, bool 空白名は不在) {
+  const QString t = w->text().trimmed();
+  if (!vb::IsNumeric(t)) {
+    msgbox::MsgBox("担当者コードで入力して下さい");
+    return false;
+  }
+  const QString 名 = FUN担当者名取得(t);
+  if ((空白名は不在 ? 名.trimmed() : 名).isEmpty()) {
+    msgbox::MsgBox(w->text() + " の コードに 該当する 担当者は 存在しません。");
+    return false;
+  }
+  return true;
+}
+
+bool 客層欄点検(QLineEdit* w) {
+  const QString t = w->text().trimmed();
+  if ((t >= "a" && t <= "z") || (t >= "A" && t <= "Z")) {
+    w->setText(t.toUpper());
+    return true;
+  }
+  msgbox::MsgBox("ｱﾙﾌｧﾍﾞｯﾄの大文字 A から Z までの　文字で入力して下さい");
+  return false;
 }
 
 int 外高(QWidget* w, QWidget* 元) {

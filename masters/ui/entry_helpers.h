@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+class QLineEdit;
 class QWidget;
 
 namespace entry_helpers {
@@ -20,6 +21,14 @@ QString 郵便番号表示(const QString& 番号);
 int16_t 整数(const QString& s);
 // Whether the text is a number that rounds into 16 bits.
 bool 範囲内整数(const QString& s);
+
+// Enter in a customer's staff box: a numeric code of a known staff member.
+// Otherwise the refusal is shown and false returned. 空白名は不在: a name of
+// blanks only counts as no one.
+bool 担当者欄点検(const QLineEdit* w, bool 空白名は不在);
+// Enter in a customer's tier box: one letter, set upper-cased in the box.
+// Otherwise the refusal is shown and false returned.
+bool 客層欄点検(QLineEdit* w);
 
 // The outer height of a window; one not shown yet gets its frame when it
 // shows, taken to be as tall as 元's.
