@@ -157,7 +157,8 @@ QString 和暦書式(const QDate& 日付, const QString& 書式, QString& 理由
 // picks Western or era-style writing.
 QString 変換(const QString& 日付文字列, const QString& 書式, QChar 種別, QString& エラー文) {
   const auto& 暦 = era_calendar::現在();
-  const QString s = 空白除去(日付文字列);
+  // A date with its time of day reads as the date.
+  const QString s = 空白除去(era_calendar::時刻除去(日付文字列));
   std::optional<QDate> 西暦;
   QString 和暦文;
 

@@ -60,7 +60,36 @@ const 元号* 暦::接頭年号(const QString& s, int& 位置) const {
   return nullptr;
 }
 
-std::optional<QDate> 暦::読取(const QString& 文字列) const {
+QString 時刻除去(const QString& 文字列) {
+  int 末 = int(文字列.size());
+  while (末 > 0 && 文字列[末 - 1] == u' ') --末;
+  // Up to three fields of one or two digits, read from the end.
+  int pos = 末;
+  int 値[3] = {0, 0, 0};
+  int 個数 = 0;
+  for (;;) {
+    const int 終 = pos;
+    while (pos > 0 && 終 - pos < 2 && 数字(文字列[pos - 1])) --pos;
+    if (pos == 終 || (pos > 0 && 数字(文字列[pos - 1]))) return 文字列;
+    値[個数++] = 終 - pos == 2 ? (文字列[pos].unicode() - u'0') * 10 + (文字列[pos + 1].unicode() - u'0')
+                               : 文字列[pos].unicode() - u'0';
+    if (pos == 0 || 文字列[pos - 1] != u':') break;
+    if (個数 == 3) return 文字列;
+    --pos;
+  }
+  if (個数 < 2 || pos == 0 || 文字列[pos - 1] != u' ') return 文字列;
+  // 値 holds the fields last first: seconds or minutes, then the hour.
+  const int 時 = 値[個数 - 1];
+  if (時 > 23) return 文字列;
+  for (int i = 0; i < 個数 - 1; ++i)
+    if (値[i] > 59) return 文字列;
+  while (pos > 0 && 文字列[pos - 1] == u' ') --pos;
+  if (pos == 0) return 文字列;
+  return 文字列.left(pos);
+}
+
+std::optional<QDate> 暦::読取(const QString& 全文) const {
+  const QString 文字列 = 時刻除去(全文);
   int 先 = 0;
   int 末 = int(文字列.size());
   while (先 < 末 && 文字列[先] == u' ') ++先;

@@ -44,6 +44,8 @@ class 暦 {
   // "M 1/01/01"). The era year counts from the year the era began; it is not
   // held to the era's end, as the platform's own reader does not either.
   // Western years run from 100 to 9999, written with four digits.
+  // A time of day may follow the date after a blank ("2027/01/01 09:24:17",
+  // "R09/01/01 9:24"): the date is read and the time is let go.
   std::optional<QDate> 読取(const QString& 文字列) const;
   bool 日付か(const QString& 文字列) const { return 読取(文字列).has_value(); }
 
@@ -61,6 +63,11 @@ class 暦 {
   const 元号* 接頭年号(const QString& s, int& 位置) const;
   std::vector<元号> 元号_;
 };
+
+// The text without a time of day that follows the date after one or more
+// blanks: hours 0 to 23, then minutes and optional seconds 0 to 59, each of
+// one or two digits, joined by ":". Any other text comes back unchanged.
+QString 時刻除去(const QString& 文字列);
 
 // 明治 (from 1868/01/01), 大正 (1912/07/30), 昭和 (1926/12/25),
 // 平成 (1989/01/08), 令和 (2019/05/01).

@@ -123,6 +123,15 @@ class TestDates : public QObject {
     row("western eight digits", 現, 標, "20101210", ymd, "ER", 不可);
     row("two-digit year", 現, 標, "22/12/10", ymd, "ER", 例);
     row("leading slash", 現, 標, "/12/10", ymd, "ER", 例);
+    // A journal's date text carries its time; it reads as the date.
+    row("western with a time", 現, 標, "2027/01/01 09:24:17", ymd, "2027/01/01", 前回);
+    row("western with a time to month", 現, 標, "2027/01/01 09:24:17", "yyyymm", "202701", 前回);
+    row("western blanks with a time", 現, 標, "2027 01 01 9:24", "gee", "R09", 前回);
+    row("era with a time", 現, 標, "R09/01/01 9:24", ymd, "2027/01/01", 前回);
+    row("era kanji with a time", 現, 標, "令和9年1月1日 23:59:59", ymd, "2027/01/01", 前回);
+    row("hour 24 is no time", 現, 標, "2027/01/01 24:00", ymd, "ER", 不可);
+    row("time without a date", 現, 標, "2027/01/01 09", ymd, "ER", 不可);
+    row("time glued to the day", 現, 標, "2027/01/0109:24", ymd, "ER", 不可);
 
     row("era letter", 現, 標, "H22/12/10", ymd, "2010/12/10", 前回);
     row("era blanks", 現, 標, "H 22 12 10", ymd, "2010/12/10", 前回);

@@ -38,6 +38,13 @@ class TestEraCalendar : public QObject {
     QTest::newRow("era year 100") << "H100/01/01" << QDate();
     QTest::newRow("huge number") << "2010/99999999999999/01" << QDate();
     QTest::newRow("empty") << "" << QDate();
+    QTest::newRow("date and time") << "2027/01/01 09:24:17" << QDate(2027, 1, 1);
+    QTest::newRow("era, short time") << "R09/01/01 9:24" << QDate(2027, 1, 1);
+    QTest::newRow("blank date and time") << "2027 01 01  9:24 " << QDate(2027, 1, 1);
+    QTest::newRow("minute 60") << "2027/01/01 09:60" << QDate();
+    QTest::newRow("four time fields") << "2027/01/01 1:2:3:4" << QDate();
+    QTest::newRow("three-digit minute") << "2027/01/01 9:240" << QDate();
+    QTest::newRow("time alone") << "09:24:17" << QDate();
   }
   void reads() {
     QFETCH(QString, text);
