@@ -1,15 +1,10 @@
 // Trelmont: starts the shop-management program.
-#include <QLocale>
 #include <cstdio>
 
 #include "common/globals.h"
-#include "platform/printing.h"
-#include "platform/ui/qprinter_target.h"
-#include "platform/ui/widgets_layers.h"
 #include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/screens.h"
-#include "version.h"
+#include "shell/ui/program_start.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -18,15 +13,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   TrelmontApplication app(argc, argv);
-  // Dates are shown the Japanese way; a machine left on the C locale would
-  // otherwise give "16 Dec 2026", which the schedule calendar cannot use.
-  if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
-  QApplication::setApplicationName("Trelmont");
-  QApplication::setApplicationVersion(TRELMONT_VERSION_TEXT);
-  printing::フォント置換();
-  printing_ui::導入();
-  widgets_layers::導入();
-  画面一覧登録();
+  起動準備(app);
 
   int rc = 0;
   {

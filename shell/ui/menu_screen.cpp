@@ -660,6 +660,9 @@ QSize MenuScreen::sizeHint() const { return QSize(px(11500), py(7500)); }
 // Placement needs the MDI frame, which exists only once the screen is shown.
 void MenuScreen::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  // The screen takes key presses before its controls, also while its MDI
+  // frame holds the focus (as after the main window's activation).
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->installEventFilter(this);
   if (placed_) return;
   placed_ = true;
   MainWindow* m = 主ウィンドウ();
@@ -1018,6 +1021,8 @@ bool MenuScreen::押下処理(QObject* o, QMouseEvent* m) {
 }
 
 bool MenuScreen::eventFilter(QObject* o, QEvent* e) {
+  // Of the MDI frame only the keys are the screen's.
+  if (o == parentWidget() && e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
   if (e->type() == QEvent::MouseButtonPress) return 押下処理(o, static_cast<QMouseEvent*>(e));
   if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
   auto* k = static_cast<QKeyEvent*>(e);

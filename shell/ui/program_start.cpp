@@ -1,0 +1,22 @@
+#include "shell/ui/program_start.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include "platform/printing.h"
+#include "platform/ui/qprinter_target.h"
+#include "platform/ui/widgets_layers.h"
+#include "shell/ui/screens.h"
+#include "version.h"
+
+void 起動準備(QApplication& app) {
+  // Dates are shown the Japanese way; a machine left on the C locale would
+  // otherwise give "16 Dec 2026", which the schedule calendar cannot use.
+  if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  app.setApplicationName("Trelmont");
+  app.setApplicationVersion(TRELMONT_VERSION_TEXT);
+  printing::フォント置換();
+  printing_ui::導入();
+  widgets_layers::導入();
+  画面一覧登録();
+}

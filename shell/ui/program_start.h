@@ -1,0 +1,7 @@
+#pragma once
+// What main() does before the main window opens: the locale, the program's
+// names, the font faces, the platform layers and the screens' registry. The
+// acceptance suite starts the program through the same call.
+class QApplication;
+
+void 起動準備(QApplication& app);

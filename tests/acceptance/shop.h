@@ -1,0 +1,135 @@
+#pragma once
+// The program as a shop runs it: the application object, the layers and the
+// registry as main() sets them up, the main window with its menu bar and
+// menu screen, on a fresh starter book in a temporary data folder. Scenarios
+// drive it only through menu actions, clicks, keys and answers to message
+// boxes, and read the book and the printed pages.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "platform/msgbox.h"
+#include "platform/printing.h"
+#include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
+
+class MainWindow;
+class QAction;
+
+namespace acceptance {
+
+// The application object as main() makes it.
+std::unique_ptr<QCoreApplication> プログラム(int& argc, char** argv);
+
+// The message boxes of a scenario: each box is recorded and answered by the
+// first rule whose text it holds (a rule answers once unless kept), else
+// affirmatively (OK, Yes, Retry).
+class 応答 {
+ public:
+  応答();
+  ~応答();
+  応答(const 応答&) = delete;
+  応答& operator=(const 応答&) = delete;
+  void 規則(const QString& 含む文, int 答え, bool 保持 = false);
+  QStringList 本文一覧() const;
+  // The texts since the last call.
+  QStringList 新着();
+  const QList<msgbox::Request>& 記録() const { return 記録_; }
+
+ private:
+  struct 規則_ {
+    QString 文;
+    int 答え;
+    bool 保持;
+  };
+  QList<規則_> 規則_一覧;
+  QList<msgbox::Request> 記録_;
+  int 既読_ = 0;
+  msgbox::Handler 前_;
+};
+
+// Printers of the workstation: a receipt printer and an A4 printer, both
+// recording.
+inline const QString 通常プリンター = QStringLiteral("A4プリンター");
+inline const QString レシートプリンター = QStringLiteral("レシートプリンター");
+
+class 店 {
+ public:
+  店();
+  ~店();
+  店(const 店&) = delete;
+  店& operator=(const 店&) = delete;
+
+  MainWindow& 主画面() const { return *主_; }
+  QWidget* メニュー画面() const;
+  // A screen open under its name, or null.
+  static QWidget* 画面(const QString& 名前);
+  // Triggers the menu bar's item of that object name, as a click on it does.
+  void メニュー(const QString& 項目名);
+  QAction* 項目(const QString& 項目名) const;
+
+  std::shared_ptr<printing::記録出力先> 印刷(const QString& プリンター) const;
+  QString データフォルダ() const { return books_.dataFolder(); }
+  QString プログラムフォルダ() const { return books_.programFolder(); }
+
+  応答 答え;
+
+ private:
+  testsupport::TempBooks books_{false};
+  std::shared_ptr<printing::記録プリンター一覧> printers_;
+  std::shared_ptr<printing::システムプリンター> 前プリンター_;
+  std::function<void(int)> 前終了_;
+  MainWindow* 主_ = nullptr;
+  QByteArray 前ホーム_;
+};
+
+// ---- what a person does ----
+
+// The widget of that object name inside w (the test fails when there is none).
+template <class W = QWidget>
+W* 部品(QWidget* w, const QString& 名前) {
+  W* c = w ? w->findChild<W*>(名前) : nullptr;
+  if (!c) qWarning("no %s in %s", qPrintable(名前), w ? qPrintable(w->objectName()) : "(none)");
+  return c;
+}
+
+// Keys typed into the focused widget, one by one.
+void 打つ(const QString& 文);
+void キー(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+// Clicks the box, selects its text, types, and Enter.
+void 入力(QLineEdit* e, const QString& 文, Qt::Key 終わり = Qt::Key_Return);
+void 押す(QAbstractButton* b);
+
+// Runs 操作 on the first modal window named 名前 that comes up within the
+// next blocking step (polled, so nested dialogs work); records that it ran.
+class 待ち受け {
+ public:
+  待ち受け(const QString& 名前, std::function<void(QWidget*)> 操作);
+  ~待ち受け();
+  bool 済み() const { return *済み_; }
+
+ private:
+  std::shared_ptr<bool> 済み_;
+  QPointer<QTimer> 時計_;
+};
+
+// What is on the screen: the windows open, the modal one, the focus.
+QString 状況();
+// The visible boxes, buttons and labels of a window with their texts.
+QString 部品一覧(QWidget* w);
+
+// Rows of a query, each a "|"-joined line.
+QStringList 行(const QString& sql, const QVariantList& 値 = {});
+QVariant 値(const QString& sql, const QVariantList& 値 = {});
+
+// Every journal balances: debit and credit sums equal per journal.
+QStringList 不一致仕訳();
+
+}  // namespace acceptance
+
+#define ACCEPTANCE_MAIN(Class) TRELMONT_TEST_REGISTER_(Class, ::acceptance::プログラム)
