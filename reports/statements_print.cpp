@@ -10,6 +10,11 @@
 
 using printing::行末;
 
+void 決算書描画::準備() {
+  列幅_ = QFontMetricsF(先_.書式().フォント()).averageCharWidth();
+  if (列幅_ <= 0) 列幅_ = 印刷_ ? 120 : 106;
+}
+
 void 決算書描画::位置(double x, double y) {
   先_.CurrentX = x;
   先_.CurrentY = y;
@@ -30,6 +35,16 @@ void 決算書描画::列へ(int 列) {
 void 決算書描画::文字(const QString& s, bool 改行) {
   先_.Print(s, 改行 ? 行末::改行 : 行末::継続);
   位置直後_ = false;
+}
+
+void 決算書描画::名前(int 番号, const QString& 見出し) {
+  if (!印刷_ && 名札 && 名札(番号, 見出し, 先_.CurrentX, 先_.CurrentY)) return;
+  文字(見出し);
+}
+
+void 決算書描画::題の期間(double 題高) {
+  先_.CurrentY = 題高 - 先_.TextHeight();
+  文字(期間文字(), true);
 }
 
 void 決算書描画::強調文字設定() {
@@ -66,16 +81,18 @@ QString 決算書描画::期間文字() const {
 // ---- balance sheet
 
 void 決算書描画::貸借対照表出力() {
+  準備();
   double 資産合計 = 0, 負債資本合計 = 0;
   const double 列 = 列幅();
   double 行 = 0;
-  // header
+  // header: the frame's top runs between the title and the column heads
   位置(27 * 列, 行 * 行高);
   強調文字設定();
-  文字(QStringLiteral("【 貸借対照表  】"), true);
+  const double 題高 = 先_.TextHeight();
+  文字(QStringLiteral("【 貸借対照表  】"));
   強調文字解除();
-  位置(51 * 列, 行 * 行高 + 0.5 * 行高);
-  文字(期間文字(), true);
+  位置(51 * 列, 0);
+  題の期間(題高);
   行 += 2;
   位置(6 * 列, 行 * 行高);
   文字(QStringLiteral("      科目名"));
@@ -87,10 +104,9 @@ void 決算書描画::貸借対照表出力() {
   文字(QStringLiteral("   負債･資本"), true);
   行 += 1;
 
-  auto 名前 = [&](int i, double x) {
+  auto 科目 = [&](int i, double x) {
     位置(x, 行 * 行高);
-    if (印刷_) 文字(d_.科目名配列.value(i));
-    else if (名札) 名札(i, d_.科目名配列.value(i), x, 行 * 行高);
+    名前(i, d_.科目名配列.value(i));
   };
   auto 罫 = [&](double x, int 額列) {
     位置(x, 行 * 行高);
@@ -109,7 +125,7 @@ void 決算書描画::貸借対照表出力() {
   double 小計 = 0;
   for (int i = 1; i <= d_.末尾(末17); ++i) {
     行 += 1;
-    名前(i, 7 * 列);
+    科目(i, 7 * 列);
     先_.CurrentY = 行 * 行高;
     列へ(29);
     文字(金額(d_.累計(i)), true);
@@ -136,7 +152,7 @@ void 決算書描画::貸借対照表出力() {
   行 = 3;
   for (int i = d_.末尾(末17) + 1; i <= d_.末尾(末32); ++i) {
     行 += 1;
-    名前(i, 45 * 列);
+    科目(i, 45 * 列);
     先_.CurrentY = 行 * 行高;
     列へ(65);
     文字(金額(-d_.累計(i)), true);
@@ -158,9 +174,10 @@ void 決算書描画::貸借対照表出力() {
   小計行(45 * 列, QStringLiteral("    資本の部"), 65, 小計);
   行 = std::max(行A, 行);
 
-  // footer: the totals start a text line below the row, under the rule
+  // footer: the totals two rows below the longer side, the frame's rule
+  // between them
   行 += 1;
-  位置(38 * 列, 行 * 行高);
+  位置(0, (行 + 1) * 行高);
   列へ(6);
   文字(QStringLiteral("  資産  合計"));
   列へ(29);
@@ -193,11 +210,9 @@ void 決算書描画::貸借対照表出力() {
 // ---- profit and loss
 
 void 決算書描画::損益出力(const QString& 文字列, double 本月額, double 累計額, int& 行) {
-  const double x = 8 * 列幅(), y = 行 * 行高;
-  位置(x, y);
-  if (!印刷_ && 名札) 名札(行, 文字列, x - 150, y + 170);
+  位置(8 * 列幅(), 行 * 行高);
   列へ(8);
-  文字(文字列);
+  名前(行, 文字列);
   if (本月額 != 0) {
     列へ(29);
     文字(大金額(本月額));
@@ -214,10 +229,12 @@ void 決算書描画::損益出力(const QString& 文字列, double 本月額, d
   行 += 1;
 }
 
+// A rule takes a row of its own: its dashes run midway between the rows
+// above and below it.
 void 決算書描画::損益ライン引き(int& 行, 罫線 k) {
-  行 += 1;
-  位置(0, 行 * 行高 - 0.5 * 行高);
+  位置(0, 行 * 行高);
   文字(d_.罫線文字列.value(k), true);
+  行 += 1;
 }
 
 void 決算書描画::中間集計(int 先頭, int 末尾, double& 区分本月, double& 区分累計, double& 累計本月,
@@ -242,19 +259,32 @@ void 決算書描画::損益中間サブ集計と出力(int 区分コード, int
   損益ライン引き(行, 下線);
 }
 
+// The frame down to half a row above row 行: its lines lie midway between
+// rows, the top between the title and the column heads, the line under the
+// heads between them and the first row.
 void 決算書描画::損益計算書枠作成(double 行) {
-  const double 列 = 列幅(), h = 0.6 * 列;
-  const double 下げ = 印刷_ ? 列 : 0;
+  const double 列 = 列幅(), h = 0.6 * 列, 半 = 0.5 * 行高;
   先_.DrawWidth = 印刷_ ? 4 : 1;
-  const double 左 = 5 * 列 - h, 右 = 77 * 列 - h, 上 = 2 * 行高 + 下げ, 下 = 行 * 行高 + 下げ;
+  const double 左 = 5 * 列 - h, 右 = 77 * 列 - h, 上 = 2 * 行高 - 半, 下 = 行 * 行高 - 半;
   先_.Line(左, 上, 右, 下, 0, printing::線種::箱);
-  先_.Line(左, 4 * 行高 + 下げ, 右, 4 * 行高 + 下げ, 0);
+  先_.Line(左, 4 * 行高 - 半, 右, 4 * 行高 - 半, 0);
   先_.Line(25 * 列 - h, 上, 25 * 列 - h, 下, 0);
   先_.Line(51 * 列 - h, 上, 51 * 列 - h, 下, 0);
   先_.DrawWidth = 1;
 }
 
+// The date stamp on row 行, just below the frame; the drawn height follows.
+void 決算書描画::印刷日印字(double 行) {
+  位置(59 * 列幅(), 行 * 行高);
+  if (印刷日) {
+    列へ(59);
+    文字(日付時刻, true);
+  }
+  高さ_ = std::max(先_.CurrentY, 行 * 行高) + 1.5 * 行高;
+}
+
 void 決算書描画::損益計算書作成() {
+  準備();
   const double 列 = 列幅();
   int 行 = 0;
   double RM = 0, RP = 0, SM = 0, SP = 0;
@@ -262,11 +292,12 @@ void 決算書描画::損益計算書作成() {
   位置(24 * 列, 行 * 行高);
   列へ(23);
   強調文字設定();
+  const double 題高 = 先_.TextHeight();
   文字(QStringLiteral("【  損益計算書  】"));
   強調文字解除();
   列へ(51);
-  文字(期間文字(), true);
-  文字({}, true);
+  題の期間(題高);
+  位置(8 * 列, 2 * 行高);
   列へ(8);
   文字(QStringLiteral("科 目 区 分"));
   列へ(29);
@@ -344,27 +375,24 @@ void 決算書描画::損益計算書作成() {
 
   行 += 1;
   損益計算書枠作成(行);
-  文字({}, true);
-  if (印刷日) {
-    列へ(59);
-    文字(日付時刻, true);
-  }
-  高さ_ = 先_.CurrentY + 1.5 * 行高;
+  印刷日印字(行);
   印刷終了();
 }
 
 // ---- expense statement
 
 void 決算書描画::経費明細書作成() {
+  準備();
   const double 列 = 列幅();
-  double y = 0;
+  int y = 0;
   位置(23 * 列, 0);
   列へ(23);
   強調文字設定();
+  const double 題高 = 先_.TextHeight();
   文字(QStringLiteral("【  経 費  明 細  】"));
   強調文字解除();
   列へ(51);
-  文字(期間文字(), true);
+  題の期間(題高);
   y = 2;
   位置(8 * 列, y * 行高);
   列へ(8);
@@ -390,12 +418,14 @@ void 決算書描画::経費明細書作成() {
     }
     文字({}, true);
   };
+  // Each rule has a row of its own: after a group's last account the rule,
+  // the subtotal, then (but after the last group) the underline, and the
+  // next group below it.
   for (int i = d_.末尾(末53) + 1; i <= d_.末尾(末57); ++i) {
     y += 1;
     位置(8 * 列, y * 行高);
-    if (!印刷_ && 名札) 名札(i, d_.科目名配列.value(i), 8 * 列 - 150, y * 行高 + 170);
     列へ(8);
-    文字(d_.科目名配列.value(i));
+    名前(i, d_.科目名配列.value(i));
     額欄(d_.本月(i), d_.累計(i), false);
     群本月 += d_.本月(i);
     群累計 += d_.累計(i);
@@ -403,7 +433,7 @@ void 決算書描画::経費明細書作成() {
     総累計 += d_.累計(i);
     const bool e55 = i == d_.末尾(末55), e56 = i == d_.末尾(末56), e57 = i == d_.末尾(末57);
     if (e55 || e56 || e57) {
-      y += 1.8;
+      y += 1;
       位置(0, y * 行高);
       文字(d_.罫線文字列.value(三列罫線), true);
       y += 1;
@@ -416,28 +446,22 @@ void 決算書描画::経費明細書作成() {
       額欄(群本月, 群累計, true);
       群本月 = 0;
       群累計 = 0;
-      for (bool e : {e55, e56})
-        if (e) {
-          位置(0, (y + 1) * 行高);
-          文字(d_.罫線文字列.value(下線), true);
-        }
       if (e57) break;
+      y += 1;
+      位置(0, y * 行高);
+      文字(d_.罫線文字列.value(下線), true);
     }
   }
   y += 1;
   位置(0, y * 行高);
   文字(d_.罫線文字列.value(全罫線), true);
+  y += 1;
   位置(6 * 列, y * 行高);
   列へ(6);
   文字(QStringLiteral("      合計"));
   額欄(総本月, 総累計, true);
   y += 2;
   損益計算書枠作成(y);
-  位置(59 * 列, y * 行高);
-  if (印刷日) {
-    列へ(59);
-    文字(日付時刻, true);
-  }
-  高さ_ = 先_.CurrentY + 1.5 * 行高;
+  印刷日印字(y);
   印刷終了();
 }

@@ -15,6 +15,8 @@
 #include "common/ui/screen_registry.h"
 #include "tests/support/responder.h"
 #include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include "tests/support/fixture.h"
@@ -95,6 +97,78 @@ std::shared_ptr<printing::記録出力先> 描く(const 決算データ& d, void
   決算書描画 w(d, c, true);
   (w.*f)();
   return 記録;
+}
+
+// What a drawing leaves on the paper, for the layout checks: the ink box of
+// every text (its cell without the blanks around it), the screen's name
+// labels, and every line as a strip of its width.
+struct 墨 {
+  QRectF 枠;
+  QString 文字列;
+  bool 罫 = false;  // a row of rule characters
+  bool 横 = false;  // lines: horizontal
+};
+
+bool 罫文字(const QString& s) {
+  for (QChar c : s)
+    if (c != u'-' && c != u'*' && c != u'#' && c != u' ') return false;
+  return true;
+}
+
+QRectF 文字枠(QPointF 位置, const QString& s, const QFont& f) {
+  const QFontMetricsF m(f);
+  int 前 = 0;
+  while (前 < s.size() && s[前].isSpace()) ++前;
+  return QRectF(位置.x() + m.horizontalAdvance(s.left(前)), 位置.y(), m.horizontalAdvance(s.mid(前).trimmed()),
+                f.pixelSize());
+}
+
+struct 紙面 {
+  QList<墨> 文字, 線;
+  QString 重なり() const {
+    QStringList out;
+    auto 名 = [](const 墨& a) {
+      return QStringLiteral("'%1' (%2,%3 %4x%5)")
+          .arg(a.文字列)
+          .arg(a.枠.x())
+          .arg(a.枠.y())
+          .arg(a.枠.width())
+          .arg(a.枠.height());
+    };
+    // a rule row may cross the frame's column lines, never its row lines
+    for (const 墨& t : 文字)
+      for (const 墨& l : 線)
+        if ((!t.罫 || l.横) && t.枠.intersects(l.枠)) out << 名(t) + " / line " + 名(l);
+    for (int i = 0; i < 文字.size(); ++i)
+      for (int j = i + 1; j < 文字.size(); ++j)
+        if (文字[i].枠.intersects(文字[j].枠)) out << 名(文字[i]) + " / " + 名(文字[j]);
+    return out.join("\n");
+  }
+};
+
+紙面 紙面読取り(const printing::記録出力先& r) {
+  紙面 p;
+  for (const printing::記録& x : r.一覧) {
+    if (x.種類 == printing::記録::文字 && !x.文字列.trimmed().isEmpty()) {
+      p.文字.append({文字枠(x.位置, x.文字列, x.書式.フォント()), x.文字列, 罫文字(x.文字列)});
+    } else if (x.種類 == printing::記録::線 || x.種類 == printing::記録::箱) {
+      const double w = x.書式.線幅 * r.画素();
+      auto 線分 = [&](QPointF a, QPointF b) {
+        const bool 横 = qAbs(a.y() - b.y()) < 1e-6;
+        p.線.append({QRectF(a, b).normalized().adjusted(-w / 2, -w / 2, w / 2, w / 2), {}, false, 横});
+      };
+      if (x.種類 == printing::記録::線) {
+        線分(x.位置, x.終点);
+      } else {
+        const QRectF b = QRectF(x.位置, x.終点).normalized();
+        線分(b.topLeft(), b.topRight());
+        線分(b.bottomLeft(), b.bottomRight());
+        線分(b.topLeft(), b.bottomLeft());
+        線分(b.topRight(), b.bottomRight());
+      }
+    }
+  }
+  return p;
 }
 
 void 印刷物保存(const QString& 名) {
@@ -269,6 +343,133 @@ class StatementsTest : public QObject {
     QCOMPARE(w->Lbl帳票名->text(), QString("損益計算書"));
     QVERIFY(名札(*w, "掛 売 上"));
     w->close();
+  }
+
+  // Rules and the frame run between the rows: no text crosses a line, no
+  // two texts overlap, on paper and on the screen (whose name labels count
+  // as texts), with the print date below the frame.
+  void layoutKeepsTextOffTheLines_data() {
+    QTest::addColumn<int>("帳票");
+    QTest::addColumn<bool>("印刷");
+    const char* 名[] = {"貸借対照表", "損益計算書", "経費明細書"};
+    for (int k = 0; k < 3; ++k) {
+      QTest::addRow("%s 紙", 名[k]) << k << true;
+      QTest::addRow("%s 画面", 名[k]) << k << false;
+    }
+  }
+  void layoutKeepsTextOffTheLines() {
+    QFETCH(int, 帳票);
+    QFETCH(bool, 印刷);
+    帳簿 b;
+    b.例の月();
+    const 決算データ d = 作成();
+    auto 記録 = std::make_shared<printing::記録出力先>();
+    printing::キャンバス c(記録);
+    c.FontName = "ＭＳ ゴシック";
+    c.FontSize = 印刷 ? 12 : 9.75;
+    決算書描画 w(d, c, 印刷);
+    w.印刷日 = true;
+    w.日付時刻 = "12-14-2026 / 20:45";
+    QList<墨> 札;
+    printing::描画書式 札書式;
+    札書式.フォント名 = "ＭＳ Ｐゴシック";
+    札書式.フォントサイズ = 9.75;
+    w.名札 = [&](int, const QString& s, double x, double y) {
+      札.append({文字枠({x, y}, s, 札書式.フォント()), s});
+      return true;
+    };
+    void (決算書描画::*f[])() = {&決算書描画::貸借対照表出力, &決算書描画::損益計算書作成, &決算書描画::経費明細書作成};
+    (w.*f[帳票])();
+    紙面 p = 紙面読取り(*記録);
+    QCOMPARE(札.isEmpty(), 印刷);
+    p.文字 += 札;
+    QVERIFY(p.線.size() >= 7);
+    const QString 重 = p.重なり();
+    QVERIFY2(重.isEmpty(), qPrintable(重));
+  }
+
+  // A row past the last name label keeps its name as printed text.
+  void rowsPastTheLabelsPrintTheirNames() {
+    帳簿 b;
+    b.例の月();
+    const 決算データ d = 作成();
+    auto 記録 = std::make_shared<printing::記録出力先>();
+    printing::キャンバス c(記録);
+    c.FontName = "ＭＳ ゴシック";
+    c.FontSize = 9.75;
+    決算書描画 w(d, c, false);
+    QStringList 札;
+    w.名札 = [&](int n, const QString& s, double, double) {
+      if (n > 6) return false;
+      札 << s.trimmed();
+      return true;
+    };
+    w.損益計算書作成();
+    QStringList 文字;
+    for (const printing::記録& x : 記録->文字一覧()) 文字 << x.文字列.trimmed();
+    QCOMPARE(札, QStringList({"中間科目", "現金売上", "掛 売 上"}));  // rows 4 to 6
+    QVERIFY(!文字.contains("現金売上"));
+    QVERIFY(文字.contains("割賦売上"));
+    QVERIFY(文字.contains("純  利益"));
+  }
+
+  // On the screen each name shows once and whole: nothing is painted on the
+  // canvas under a name label, and each label is as wide as its caption
+  // (the labels are reused from one statement to the next).
+  void screenShowsEachNameOnce_data() {
+    QTest::addColumn<QString>("ボタン");
+    QTest::newRow("貸借対照表") << "Com貸借対照書";
+    QTest::newRow("損益計算書") << "Com損益計算書";
+    QTest::newRow("経費明細書") << "Com経費明細書";
+  }
+  void screenShowsEachNameOnce() {
+    QFETCH(QString, ボタン);
+    帳簿 b;
+    b.例の月();
+    各_決算書 w;
+    w.show();
+    w.findChild<QPushButton*>(ボタン)->click();
+    const QString 先 = qEnvironmentVariable("TRELMONT_SAVE_PRINTS");
+    if (!先.isEmpty()) {
+      w.grab().save(先 + "/画面_" + QTest::currentDataTag() + ".png");
+      w.Picture1->grab().save(先 + "/全体_" + QTest::currentDataTag() + ".png");
+    }
+    const QImage 画 = w.画面画像().convertToFormat(QImage::Format_RGB32);
+    const QList<QLabel*> 札 = w.表示中の名札();
+    QVERIFY(札.size() >= 9);
+    for (QLabel* l : 札) {
+      const QRect g = l->geometry();
+      QVERIFY2(画.rect().contains(g), qPrintable(l->text()));
+      QVERIFY2(g.width() >= l->sizeHint().width(), qPrintable(l->text() + " cut short"));
+      int 墨 = 0;
+      for (int y = g.top(); y <= g.bottom(); ++y)
+        for (int x = g.left(); x <= g.right(); ++x) 墨 += 画.pixel(x, y) != 0xFFFFFFFF;
+      QVERIFY2(墨 == 0, qPrintable(l->text() + " over painted ink"));
+    }
+  }
+
+  // The rows of the profit and loss statement: an account opens its ledger,
+  // a section row beeps.
+  void profitAndLossNamesOpenTheLedger() {
+    帳簿 b;
+    b.例の月();
+    BeepCounter beeps;
+    レポート画面登録();
+    各_決算書 w;
+    w.show();
+    w.Com損益計算書->click();
+    const QString 売上 = w.データ().科目名配列.value(FUN配列内位置(w.データ().科目ID配列, "4111")).trimmed();
+    QVERIFY(名札(w, "総 売 上"));
+    QVERIFY(名札(w, "総 売 上")->styleSheet().contains("black"));
+    QTest::mouseClick(名札(w, "総 売 上"), Qt::LeftButton);
+    QCOMPARE(beeps.count, 1);
+    QVERIFY(名札(w, 売上));
+    QVERIFY(名札(w, 売上)->styleSheet().contains("blue"));
+    QTest::mouseClick(名札(w, 売上), Qt::LeftButton);
+    auto* 元帳 = qobject_cast<GeneralLedgerWindow*>(screen_registry::表示中("各_総勘定元帳"));
+    QVERIFY(元帳);
+    QCOMPARE(元帳->findChild<QLabel*>("Lbl科目ID")->text().trimmed(), QString("4111"));
+    delete 元帳;
   }
 
   void printsAllThreeToPdf() {

@@ -43,7 +43,7 @@ using 部品作り::ラベル;
 
 namespace {
 
-constexpr double 画面幅 = 8600;  // twips of the canvas: 80 columns of 106
+constexpr double 画面幅 = 8600;  // twips of the canvas, wider than the widest statement
 
 const QString 名札説明 = QStringLiteral("科目名(青色)を クリックすると 総勘定元帳を　見る事が出来ます");
 
@@ -101,7 +101,9 @@ StatementsScreen::StatementsScreen(QWidget* parent) : QWidget(parent) {
   型->hide();
   for (int n = 1; n <= 勘定科目最大登録数 + 1; ++n) {
     auto* l = control_array::要素作成<QLabel>(Picture1, QStringLiteral("Lbl科目名"), n);
-    l->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 10));
+    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    f.setPointSizeF(9.75);
+    l->setFont(f);
     l->setToolTip(名札説明);
     l->setCursor(Qt::PointingHandCursor);
     l->installEventFilter(this);
@@ -228,14 +230,16 @@ QList<QLabel*> StatementsScreen::表示中の名札() const {
   return r;
 }
 
-void StatementsScreen::名札設定(int 番号, const QString& 見出し, double x, double y) {
-  if (番号 < 1 || 番号 > 名札_.size()) return;  // rows past the last label stay unnamed
+bool StatementsScreen::名札設定(int 番号, const QString& 見出し, double x, double y) {
+  if (番号 < 1 || 番号 > 名札_.size()) return false;  // rows past the last label: printed text
   QLabel* l = 名札_[番号 - 1];
   l->setText(見出し);
-  l->adjustSize();
-  control_array::左上設定(l, x, y);
+  // the size of this caption: the twips placement would keep an earlier one
+  const QSize 大 = l->sizeHint();
+  control_array::配置(l, QRectF(x, y, screen::pixelsToTwipsX(大.width()), screen::pixelsToTwipsY(大.height())));
   l->show();
   l->raise();
+  return true;
 }
 
 void StatementsScreen::画面描画(帳票 k) {
@@ -247,7 +251,7 @@ void StatementsScreen::画面描画(帳票 k) {
   決算書描画 w(d_, *画面_, false);
   w.印刷日 = Check印刷日印字有無->isChecked();
   w.日付時刻 = 日付時刻();
-  w.名札 = [this](int n, const QString& s, double x, double y) { 名札設定(n, s, x, y); };
+  w.名札 = [this](int n, const QString& s, double x, double y) { return 名札設定(n, s, x, y); };
   if (k == 帳票::貸借) w.貸借対照表出力();
   else if (k == 帳票::損益) w.損益計算書作成();
   else w.経費明細書作成();

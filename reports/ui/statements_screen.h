@@ -77,7 +77,7 @@ class StatementsScreen : public QWidget, public RefreshableStatements {
   void 印刷描画(帳票 k);
   void 帳票名で再描画(bool フォーカス移動);
   void 在庫額設定可否();
-  void 名札設定(int 番号, const QString& 見出し, double x, double y);
+  bool 名札設定(int 番号, const QString& 見出し, double x, double y);
   void スクロール範囲();
   QString 日付時刻() const;
 
