@@ -96,7 +96,13 @@ void 帳簿画面(const QString& 名前, bool 待機 = false, const QString& 手
   if (created) {
     w = screen_registry::作成(名前, 主ウィンドウ());
     // A book window built as a child of the work area says so by this property.
-    if (MainWindow* m = 主ウィンドウ(); m && w->property("MDI子").toBool()) m->作業域()->addSubWindow(w);
+    if (MainWindow* m = 主ウィンドウ(); m && w->property("MDI子").toBool()) {
+      // Its placement, restored while it was built, is the frame's: without
+      // it the frame would take the size hint of a window with no layout.
+      const QRect place = w->geometry();
+      QMdiSubWindow* sub = m->作業域()->addSubWindow(w);
+      if (place.width() > 0 && place.height() > 0) sub->setGeometry(place);
+    }
   }
   if (created || !開いていれば前面のみ) 記録(w, 手続き, 引数);
   w->show();
