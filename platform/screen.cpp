@@ -30,6 +30,13 @@ QSize 大きさ() {
 
 void 設定(std::optional<QSize> twips) { injected() = twips; }
 
+QRect 作業領域(const QScreen* s) {
+  if (injected()) return QRect(0, 0, twipsToPixelsX(injected()->width()), twipsToPixelsY(injected()->height()));
+  if (!s) s = QGuiApplication::primaryScreen();
+  if (!s) return QRect(0, 0, 1024, 768);
+  return s->availableGeometry();
+}
+
 int twipsToPixelsX(double twips) { return int(std::lround(twips * dpiX() / twipsPerInch)); }
 int twipsToPixelsY(double twips) { return int(std::lround(twips * dpiY() / twipsPerInch)); }
 double pixelsToTwipsX(int px) { return px * twipsPerInch / dpiX(); }

@@ -1,8 +1,11 @@
 #pragma once
 // The display's size in twips (1440 per inch), which several screens test
 // against 9000 twips. Tests inject a size to take both branches.
+#include <QRect>
 #include <QSize>
 #include <optional>
+
+class QScreen;
 
 namespace screen {
 
@@ -12,6 +15,11 @@ inline constexpr int twipsPerInch = 1440;
 QSize 大きさ();
 // Injects a size (std::nullopt returns to the real display).
 void 設定(std::optional<QSize> twips);
+
+// The desktop windows may cover, in pixels: the screen less its panels (the
+// primary screen when none is given); the whole injected size while one is
+// injected.
+QRect 作業領域(const QScreen* s = nullptr);
 
 // Pixels of the primary screen and twips converted at its logical dpi.
 int twipsToPixelsX(double twips);

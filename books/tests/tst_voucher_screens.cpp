@@ -121,27 +121,44 @@ class TestVoucherScreens : public QObject {
     QVERIFY(応答.記録().at(0).本文.contains("保存(書込み)します。"));
   }
 
-  // The save refuses what the checks find, and the screen stays as it was.
+  // The save refuses what the checks find, and the screen stays as it was;
+  // an empty memo box is named by its caption and gets the focus.
   void receivableRefusals_data() {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("party");
     QTest::addColumn<QString>("memo");
+    QTest::addColumn<QString>("memo2");
     QTest::addColumn<QString>("message");
-    QTest::newRow("相手なし") << "" << "摘要" << "顧客名 が 設定されてません";
-    QTest::newRow("摘要なし") << "100001" << " " << "摘要文の欄が未入力です";
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("相手なし") << "売掛入金" << "" << "摘要" << "x" << "顧客名 が 設定されてません" << "";
+    QTest::newRow("摘要なし") << "売掛入金" << "100001" << " " << "x" << "摘要文の欄が未入力です" << "Txt摘要文";
+    QTest::newRow("両方なし") << "売掛入金" << "100001" << "" << " " << "摘要文の欄が未入力です" << "Txt摘要文";
+    QTest::newRow("請求書コメントなし")
+        << "売掛入金" << "100001" << "入金" << "  " << "請求書コメントの欄が未入力です" << "Txt摘要文2";
+    QTest::newRow("振替の請求書コメントなし")
+        << "売掛振替" << "100001" << "振替" << "" << "請求書コメントの欄が未入力です" << "Txt摘要文2";
+    QTest::newRow("買掛帳コメントなし")
+        << "買掛支払" << "200001" << "支払" << "" << "買掛帳コメントの欄が未入力です" << "Txt摘要文2";
   }
   void receivableRefusals() {
+    QFETCH(QString, kind);
     QFETCH(QString, party);
     QFETCH(QString, memo);
+    QFETCH(QString, memo2);
     QFETCH(QString, message);
-    QPointer<会計_売掛買掛処理> s = 新規<会計_売掛買掛処理>("売掛入金");
+    QFETCH(QString, focus);
+    db::exec(共通接続, "INSERT INTO MT_仕入先台帳 (仕先ID, 仕先かな名, 会社名) VALUES ('200001', 'ｼｲﾚｻｷ', '仕入商事')");
+    QPointer<会計_売掛買掛処理> s = 新規<会計_売掛買掛処理>(kind);
     if (!party.isEmpty()) s->社氏名読込み表示_売買掛(party);
     s->Txt金額欄[0]->setText("100");
     s->Txt摘要文->setText(memo);
-    s->Txt摘要文2->setText("x");
+    s->Txt摘要文2->setText(memo2);
     testsupport::MsgResponder 応答;
     押す(s->Com保存);
     QVERIFY(!s.isNull());
+    QCOMPARE(応答.記録().size(), qsizetype(1));
     QCOMPARE(応答.記録().at(0).本文, message);
+    if (!focus.isEmpty()) QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QVERIFY(s->Com保存->isEnabled() && s->Comキャンセル->isEnabled());
     s->close();
   }

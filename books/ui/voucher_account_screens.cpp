@@ -562,9 +562,16 @@ int ReceivableVoucherScreen::FUN保存前点検() {
     Txt金額欄[0]->setFocus();
     return 1;
   }
-  if (Txt摘要文->text().trimmed().isEmpty() || Txt摘要文2->text().trimmed().isEmpty()) {
+  if (Txt摘要文->text().trimmed().isEmpty()) {
     MsgBox("摘要文の欄が未入力です", msgbox::vbOKOnly | msgbox::vbCritical);
-    (Txt摘要文->text().trimmed().isEmpty() ? Txt摘要文 : Txt摘要文2)->setFocus();
+    Txt摘要文->setFocus();
+    return 1;
+  }
+  // The sub-ledger memo is named by its own caption, so the message does not
+  // send the user to the journal memo above it.
+  if (Txt摘要文2->text().trimmed().isEmpty()) {
+    MsgBox(Lbl摘要文名_2->text().trimmed() + "の欄が未入力です", msgbox::vbOKOnly | msgbox::vbCritical);
+    Txt摘要文2->setFocus();
     return 1;
   }
   for (int i = 0; i < 科目行数; ++i) {

@@ -346,6 +346,9 @@ class TestEraScreen : public QObject {
 
   void centredOnTheMainWindow() {
     年号表設定("標準");
+    // a desktop that holds the main window, so the centred place fits on it
+    screen::設定(QSize(qRound(screen::pixelsToTwipsX(1280)), qRound(screen::pixelsToTwipsY(1024))));
+    const auto 戻す = qScopeGuard([] { screen::設定(std::nullopt); });
     QMainWindow main;
     main.setObjectName("MDI親");
     main.setGeometry(50, 40, 1100, 900);

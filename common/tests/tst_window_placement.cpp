@@ -1,10 +1,12 @@
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
 
 #include "common/globals.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "common/window_placement.h"
 #include "platform/db.h"
@@ -307,6 +309,91 @@ class TestWindowPlacement : public QObject {
     フォーム位置復元(&w, 0, 0);
     QCOMPARE_TWIPS(画面矩形(&w).top(), 3600);
     QCOMPARE_TWIPS(画面矩形(&w).left(), 3900);
+  }
+
+  // ---- dialogs stay on the desktop -------------------------------------------
+
+  // A dialog centred on the main window keeps its whole frame on the desktop.
+  // Most dialogs are centred from their constructor, while they still have the
+  // stand-in size; the layout gives the real one when they are shown.
+  void centredDialogStaysOnTheDesktop_data() {
+    QTest::addColumn<QSize>("desktop");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("raise");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<QPoint>("expected");
+    const QSize d(1280, 1024);
+    // 628 x 575 inside the offscreen platform's 2-pixel frame: 632 x 579
+    const QSize 印刷設定(628, 575);
+    // centred on the stand-in size, (1280 - 640) / 2 and (1024 - 480) / 2 - 7
+    QTest::newRow("fits: stays centred on the stand-in size")
+        << d << QRect(0, 0, 1280, 1024) << 印刷設定 << 100 << false << QPoint(320, 265);
+    QTest::newRow("frame's bottom edge on the desktop's: stays")
+        << d << QRect(0, 180, 1280, 1024) << 印刷設定 << 100 << false << QPoint(320, 445);
+    QTest::newRow("below the desktop: moved up")
+        << d << QRect(0, 400, 1280, 1024) << 印刷設定 << 100 << false << QPoint(320, 1024 - 579);
+    QTest::newRow("beyond the right edge: moved left")
+        << d << QRect(900, 0, 1280, 1024) << 印刷設定 << 100 << false << QPoint(1280 - 632, 265);
+    QTest::newRow("above and left of the desktop: moved down and right")
+        << d << QRect(-600, -300, 1280, 800) << 印刷設定 << 0 << false << QPoint(0, 0);
+    QTest::newRow("taller than the desktop: the top-left corner stays inside")
+        << QSize(800, 600) << QRect(0, 0, 800, 600) << QSize(628, 700) << 0 << false << QPoint(80, 0);
+    QTest::newRow("centred while shown: measured at once")
+        << d << QRect(0, 600, 1280, 600) << 印刷設定 << 0 << true << QPoint(324, 1024 - 579);
+    QTest::newRow("centred while shown and fitting: exact centre")
+        << d << QRect(0, 0, 1280, 1024) << 印刷設定 << 0 << true << QPoint(324, 222);
+  }
+  void centredDialogStaysOnTheDesktop() {
+    QFETCH(QSize, desktop);
+    QFETCH(QRect, main);
+    QFETCH(QSize, size);
+    QFETCH(int, raise);
+    QFETCH(bool, visible);
+    QFETCH(QPoint, expected);
+    画面高さ d(QSize(qRound(screen::pixelsToTwipsX(desktop.width())), qRound(screen::pixelsToTwipsY(desktop.height()))));
+    QCOMPARE(screen::作業領域(), QRect(QPoint(0, 0), desktop));
+    QMainWindow m;
+    m.setObjectName("MDI親");
+    m.setGeometry(main);
+    QDialog dlg;
+    if (visible) {
+      dlg.setFixedSize(size);
+      dlg.show();
+      screen_place::中央配置(&dlg, &m, raise);
+    } else {
+      QCOMPARE(dlg.frameGeometry().size(), QSize(640, 480));
+      screen_place::中央配置(&dlg, &m, raise);
+      dlg.setFixedSize(size);
+      dlg.show();
+    }
+    QCOMPARE(dlg.frameGeometry().topLeft(), expected);
+    QCOMPARE(dlg.size(), size);
+    // Shown again after the user dragged it off the desktop, it comes back.
+    dlg.hide();
+    dlg.move(desktop.width() - 10, desktop.height() - 10);
+    dlg.show();
+    QVERIFY(QRect(QPoint(0, 0), desktop).contains(dlg.frameGeometry().topLeft()));
+    if (size.height() <= desktop.height())
+      QVERIFY(QRect(QPoint(0, 0), desktop).contains(dlg.frameGeometry()));
+  }
+
+  // A screen restored by the placement rule is kept on the desktop when its
+  // real size is larger than the one it was placed with.
+  void restoredScreenStaysOnTheDesktop() {
+    TempBooks books;
+    画面高さ d(QSize(24000, 18000));
+    主窓 m({0, 0, 24000, 18000});
+    window_placement::保存("選択_マスター", 位置(12000, 6000, 9000, 4000));
+    QDialog w;
+    w.setObjectName("選択_マスター");
+    フォーム位置復元(&w, 0, 0);
+    QCOMPARE_TWIPS(画面矩形(&w).top(), 12000);
+    w.setMinimumHeight(screen::twipsToPixelsY(9000));
+    w.show();
+    const QRect 領域 = screen::作業領域();
+    QCOMPARE(w.frameGeometry().bottom(), 領域.bottom());
+    QCOMPARE_TWIPS(画面矩形(&w).left(), 6000);
   }
 
   // ---- back to the defaults ------------------------------------------------

@@ -1,14 +1,46 @@
 #include "common/ui/screen_place.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
 #include "platform/screen.h"
 
 namespace screen_place {
+
+namespace {
+
+QMargins 枠幅(const QWidget* w) {
+  const QRect f = w->frameGeometry(), g = w->geometry();
+  return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+}
+
+// The window manager adds the frame only when it maps the window, so a window
+// not yet mapped is measured with the frame the main window wears.
+QMargins 見込み枠幅(const QWidget* w) {
+  QMargins m = 枠幅(w);
+  if (!m.isNull() || (w->windowFlags() & Qt::FramelessWindowHint)) return m;
+  if (const QWidget* main = 親画面(); main && main != w && main->isVisible()) m = 枠幅(main);
+  return m;
+}
+
+// ShowToParent follows the window's own Show handling, so a screen that
+// pulls itself back by its own rule when shown keeps the place that rule gives.
+struct 表示時の番 : QObject {
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::ShowToParent && o->isWidgetType()) 作業領域内へ(static_cast<QWidget*>(o));
+    return false;
+  }
+};
+
+}  // namespace
 
 QRect twips(int left, int top, int width, int height) {
   const int x = screen::twipsToPixelsX(left);
@@ -53,6 +85,32 @@ void 中央配置(QWidget* window, QWidget* 親, int 上げtwips) {
   const QSize size = window->frameGeometry().size();
   window->move(ref.x() + (ref.width() - size.width()) / 2,
                ref.y() + (ref.height() - size.height()) / 2 - screen::twipsToPixelsY(上げtwips));
+  // Before it is shown the window still has its stand-in size; measuring it
+  // then could move a window that will fit.
+  if (window->isVisible()) 作業領域内へ(window);
+  表示時に作業領域内へ(window);
+}
+
+void 作業領域内へ(QWidget* window) {
+  if (!window || !window->isWindow()) return;
+  if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  const QRect 領域 = screen::作業領域(window->screen());
+  // pos() is the frame's corner, also before the frame exists.
+  const QRect 枠(window->pos(), window->size().grownBy(見込み枠幅(window)));
+  QPoint p = 枠.topLeft();
+  if (枠.right() > 領域.right()) p.rx() -= 枠.right() - 領域.right();
+  if (枠.bottom() > 領域.bottom()) p.ry() -= 枠.bottom() - 領域.bottom();
+  p.setX(std::max(p.x(), 領域.left()));
+  p.setY(std::max(p.y(), 領域.top()));
+  if (p != 枠.topLeft()) window->move(p);
+}
+
+void 表示時に作業領域内へ(QWidget* window) {
+  static QPointer<表示時の番> 番;
+  if (!window || window->property("作業領域内へ").toBool()) return;
+  if (!番) 番 = new 表示時の番(qApp);
+  window->setProperty("作業領域内へ", true);
+  window->installEventFilter(番);
 }
 
 }  // namespace screen_place

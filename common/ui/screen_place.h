@@ -22,7 +22,18 @@ QAction* 主画面項目(const QString& 名前, QWidget* 親 = nullptr);
 
 // Moves the window so that it stands centred on 親 (the main window when
 // 親 is null; the screen when there is no main window either), raised by
-// 上げtwips.
+// 上げtwips. The window is then kept within the desktop as 作業領域内へ
+// does: at once when it is shown already, else each time it is shown.
 void 中央配置(QWidget* window, QWidget* 親 = nullptr, int 上げtwips = 0);
+
+// Moves a window whose frame reaches beyond the desktop (screen::作業領域)
+// up and left until its bottom and right edges are inside, then down and
+// right until its top-left corner is. Its size stays; a window larger than
+// the desktop keeps its top-left corner inside. Windows that fit stay put.
+void 作業領域内へ(QWidget* window);
+
+// Applies 作業領域内へ each time the window is shown: a window placed before
+// its layout has given it its size learns its real frame only then.
+void 表示時に作業領域内へ(QWidget* window);
 
 }  // namespace screen_place

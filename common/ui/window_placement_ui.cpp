@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "common/ui/screen_place.h"
 #include "common/window_placement.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -81,6 +82,7 @@ void フォーム位置復元(QWidget* フォーム, double 最小幅, double �
     const auto r = window_placement::小画面位置(フォーム->objectName(), now.width(), now.height(), display);
     if (r.最大化) 枠(フォーム)->setWindowState(枠(フォーム)->windowState() | Qt::WindowMaximized);
     else 画面矩形設定(フォーム, {r.L, r.T, r.W, r.H});
+    screen_place::表示時に作業領域内へ(フォーム);
     return;
   }
   const auto row = window_placement::読込み(フォーム->objectName());
@@ -92,6 +94,9 @@ void フォーム位置復元(QWidget* フォーム, double 最小幅, double �
   if (QWidget* menu = 開いている画面("メニューFORM")) 通常に(menu);
   else 通常に(フォーム);
   画面矩形設定(フォーム, {p.L, p.T, p.W, p.H});
+  // The rule above measures the whole display; panels and the frame are
+  // known only to the desktop.
+  if (!MDI子画面(フォーム)) screen_place::表示時に作業領域内へ(フォーム);
 }
 
 void フォーム位置保存(QWidget* フォーム) {

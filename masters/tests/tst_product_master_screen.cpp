@@ -11,9 +11,12 @@
 #include "common/settings.h"
 #include "masters/products.h"
 #include "masters/ui/duplicate_product_dialog.h"
+#include "masters/ui/master_maintenance_screen.h"
+#include "masters/ui/master_picker.h"
 #include "masters/ui/product_master_screen.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -424,6 +427,55 @@ class TestProductMasterScreen : public QObject {
     Screen::fun商品新規登録("202601", "2019/09/30");
     QCOMPARE(FUN設定値読込み("品名IMEMODE"), QString("0"));
     QCOMPARE(Screen::変数.画面登録年月, QString("202601"));
+  }
+
+  // First use: the starter book holds no class but the "0000" row that
+  // stands for none, so the class list offers nothing to choose. A class
+  // entered on the classification maintenance screen is offered at once,
+  // and the product is saved with it.
+  void theFirstClassComesFromTheMaintenanceScreen() {
+    TempBooks books;
+    設定値書込み("バーコード利用有無", "0");
+    最新処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    現在処理項目 = "仕入";
+    分類1見出し = FUN設定値読込み("分類1");
+    Screen::変数 = {};
+    const auto 分類 = [] {
+      return db::scalar(共通接続, "SELECT group_concat(分類1ID || '|' || 分類1名, ',') FROM MT_分類1").toString();
+    };
+    QCOMPARE(分類(), QString("0000|     "));
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes, msgbox::vbYes});
+    {
+      MasterMaintenanceScreen m;
+      m.show();
+      QCOMPARE(m.マスター表名(), QString("MT_分類1"));
+      QCOMPARE(m.Txtコード番号->text(), QString("0001"));
+      m.TXT漢字名->setText("酒");
+      m.Txtかな名->setText("ｻｹ");
+      m.Comディスクへ登録->click();
+    }
+    QCOMPARE(分類(), QString("0000|     ,0001|酒"));
+    QStringList offered;
+    開いたら操作([&offered](Screen* w) {
+      w->Txt商品種->setFocus();
+      開いたら残りは棄却<MasterPicker>([&offered](MasterPicker* p) {
+        FlexGrid* g = p->MSFlexGrid6;
+        for (int r = 1; r < g->Rows(); ++r) offered << g->TextMatrix(r, 1) + "|" + g->TextMatrix(r, 3);
+        QTest::keyClick(g->table(), Qt::Key_Down);
+        QTest::keyClick(g->table(), Qt::Key_Return);
+      });
+      QTest::keyClick(w->Txt商品種, Qt::Key_F9);
+      QCOMPARE(w->Txt商品種->text(), QString("酒"));
+      入力(w->Txt型式, "純米酒");
+      入力(w->Txt課税区分, "課税一般");
+      入力(w->Txt仕入価格, "1500");
+      押す(w->Com保存);
+    });
+    QCOMPARE(Screen::fun商品新規登録("", ""), QString("100001"));
+    QCOMPARE(offered, (QStringList{"0000|     ", "0001|酒"}));
+    QCOMPARE(一つ("SELECT 分類1ID FROM MT_商品 WHERE 商品ID = '100001'"), QString("0001"));
   }
 };
 

@@ -2,12 +2,14 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 
 #include "common/globals.h"
 #include "common/printer_file.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "platform/screen.h"
 #include "settings/ui/printer_screen.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -102,6 +104,27 @@ class PrinterScreenTest : public QObject {
     w.Combo通常->setCurrentIndex(0);
     emit w.Combo通常->activated(0);
     QCOMPARE(w.Txt上余白->text(), "0");
+  }
+
+  // Centred over a main window that reaches below a 1024-pixel desktop, the
+  // screen would open with its buttons under the desktop's bottom edge.
+  void opensWithItsButtonsOnTheDesktop() {
+    testsupport::TempBooks books;
+    三台 printers;
+    struct 画面 {
+      画面() { screen::設定(QSize(qRound(screen::pixelsToTwipsX(1280)), qRound(screen::pixelsToTwipsY(1024)))); }
+      ~画面() { screen::設定(std::nullopt); }
+    } desktop1024;
+    QMainWindow main;
+    main.setObjectName("MDI親");
+    main.setGeometry(0, 225, 1280, 1024);
+    PrinterScreen w;
+    w.show();
+    const QRect desktop(0, 0, 1280, 1024);
+    QVERIFY2(desktop.contains(w.frameGeometry()),
+             qPrintable(QString("%1,%2 %3x%4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
+    QVERIFY(desktop.contains(QRect(w.Com保存->mapToGlobal(QPoint(0, 0)), w.Com保存->size())));
+    QCOMPARE(w.frameGeometry().bottom(), desktop.bottom());
   }
 
   void clientChangesOnlyTheMainPrinter() {
