@@ -470,6 +470,34 @@ class TestMenuBar : public QObject {
     QCOMPARE(static_cast<PlaceholderScreen*>(first)->呼出し記録(), QStringList{"顧客クレジット.割賦表示(全員)"});
   }
 
+  // A book window of the work area opens at its own size, not as a bare
+  // title bar.
+  void bookWindowsOpenAtTheirSize_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("決算書") << "mnu決算書" << "各_決算書";
+    QTest::newRow("試算表") << "mnu試算表" << "各_試算表";
+  }
+  void bookWindowsOpenAtTheirSize() {
+    QFETCH(QString, item);
+    QFETCH(QString, screen);
+    TempBooks books;
+    MsgResponder answers;
+    現在処理年月 = "202604";
+    最新処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    MainWindow w;
+    項目(w, item)->trigger();
+    QWidget* s = screen_registry::表示中(screen);
+    QVERIFY(s);
+    auto* sub = qobject_cast<QMdiSubWindow*>(s->parentWidget());
+    QVERIFY(sub);
+    QVERIFY2(s->width() >= 400 && s->height() >= 300,
+             qPrintable(QString("%1 x %2").arg(s->width()).arg(s->height())));
+    QVERIFY(sub->width() >= s->width());
+    sub->close();
+  }
+
   void journalBrowserReopensInTheNewMode() {
     TempBooks books;
     MainWindow w;
