@@ -197,6 +197,7 @@ bool レシート印刷通常(キャンバス& 先, 出力 種類, const 売上�
   const bool 広 = 紙幅 >= 80;
   const double r = 広 ? 1.4 : 1.1;
   const int c = 広 ? 2 : 0;
+  const ロール紙 ロール(先, 紙幅);
   if (!開始(先, 種類, ゴシック)) return false;
   自社名欄印刷_通常(先, 種類, 紙幅, 売上.仕訳番号);
   先.ScaleLeft = 0;
@@ -207,7 +208,9 @@ bool レシート印刷通常(キャンバス& 先, 出力 種類, const 売上�
   先.Print();
   先.Tab(c + 10);
   先.FontSize = 16 * r;
-  先.Print(表題(売上.掛売, 売上.割賦), 行末::継続);
+  // The title's line ends in the title's size, so the rule below it starts
+  // under the title rather than half way down through it.
+  先.Print(表題(売上.掛売, 売上.割賦));
   先.FontSize = 8 * r;
   先.Tab(c + 7);
   先.Print(QStringLiteral("====================="));
@@ -269,6 +272,7 @@ bool レシート印刷エプソン_高速(キャンバス& 先, 出力 種類, 
   const QString J11 = QStringLiteral("Japanese11"), J12 = QStringLiteral("Japanese12"),
                 J22 = QStringLiteral("Japanese22");
   先.ScaleLeft = 0;
+  const ロール紙 ロール(先, 紙幅);
   if (!開始(先, 種類, J11)) return false;
   先.ScaleLeft = 0;
   if (簡易MD == 1) 自社名欄印刷_簡易(先, r, 20);

@@ -61,4 +61,19 @@ bool 預り行有り(const 売上内容& 売上, double 合計);
 // The paper width as the receipt reads it: blank or 0 is 58.
 int 紙幅読込み();
 
+// While it lives, the canvas's paper is the receipt printer's roll of that
+// width (millimetres), so a job's page is the roll's width and the
+// document's length; the previous paper comes back after.
+class ロール紙 {
+ public:
+  ロール紙(printing::キャンバス& 先, int 紙幅) : 先_(先), 前_(先.ロール紙幅) { 先.ロール紙幅 = 紙幅; }
+  ~ロール紙() { 先_.ロール紙幅 = 前_; }
+  ロール紙(const ロール紙&) = delete;
+  ロール紙& operator=(const ロール紙&) = delete;
+
+ private:
+  printing::キャンバス& 先_;
+  double 前_;
+};
+
 }  // namespace レシート

@@ -5,6 +5,7 @@
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "common/settings.h"
+#include "counter/receipt.h"
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -91,6 +92,8 @@ void 領収書印刷(const QString& 仕訳番号, const QString& 日付文字列
   const bool 紙 = 出力区分 == QStringLiteral("印刷");
   if (!紙 && !画面) return;
   printing::キャンバス& p = 紙 ? printing::Printer() : *画面;
+  // The form goes sideways on the receipt printer's roll.
+  const レシート::ロール紙 ロール(p, レシート::紙幅読込み());
 
   const QString 氏名 = Fun顧客名(仕訳番号);
   const double 総額 = FUN領収総額(仕訳番号);

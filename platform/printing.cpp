@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/colour.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -71,10 +72,18 @@ void 縦組み(QPainter& p, QPointF 起点, const QString& s, const QFont& f) {
 }  // namespace
 
 用紙寸法 標準用紙(const 用紙設定& 設定, double 余白) {
-  QSizeF mm = QPageSize(用紙番号(設定.PaperSize)).size(QPageSize::Millimeter);
+  QSizeF mm = 設定.ロール幅 > 0 ? QSizeF(設定.ロール幅, ロール公称長)
+                                : QPageSize(用紙番号(設定.PaperSize)).size(QPageSize::Millimeter);
   if (設定.Orientation == 横向き) mm.transpose();
   const QSizeF 用紙 = mm * 一ミリ;
   return {用紙, QRectF(余白, 余白, 用紙.width() - 2 * 余白, 用紙.height() - 2 * 余白)};
+}
+
+QPageSize ロール用紙(const 用紙設定& 設定, const QRectF& 範囲, const QMarginsF& 余白) {
+  const bool 横 = 設定.Orientation == 横向き;
+  const double 端 = std::max(0.0, 横 ? 範囲.right() : 範囲.bottom());
+  const double 長さ = 横 ? 余白.left() + 端 + 余白.right() : 余白.top() + 端 + 余白.bottom();
+  return QPageSize(QSizeF(設定.ロール幅, 長さ / 一ミリ), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
 
 QFont 描画書式::フォント() const {
@@ -91,10 +100,45 @@ QFont 描画書式::フォント() const {
 
 // --- drawing with QPainter ---------------------------------------------------
 
+struct 描画出力先::保留頁 {
+  QRectF 範囲;
+  QList<std::function<void()>> 呼出し;
+};
+
+描画出力先::描画出力先() = default;
+描画出力先::~描画出力先() = default;
+
+void 描画出力先::保留開始() { 保留_ = std::make_unique<保留頁>(); }
+
+QRectF 描画出力先::保留範囲() const { return 保留_ ? 保留_->範囲 : QRectF(); }
+
+void 描画出力先::保留再生() {
+  std::unique_ptr<保留頁> 頁 = std::move(保留_);
+  if (!頁) return;
+  for (const auto& c : 頁->呼出し) c();
+}
+
+void 描画出力先::保留破棄() { 保留_.reset(); }
+
+bool 描画出力先::保留(const QRectF& 範囲, std::function<void()> 描画) {
+  if (!保留_) return false;
+  保留_->範囲 = 保留_->範囲.isNull() ? 範囲 : 保留_->範囲.united(範囲);
+  保留_->呼出し.append(std::move(描画));
+  return true;
+}
+
+namespace {
+// The cell a line of text takes: one em high, as the canvas moves down.
+QRectF 文字の枠(QPointF 位置, const QString& 文字列, const QFont& f) {
+  return QRectF(位置, QSizeF(QFontMetricsF(f).horizontalAdvance(文字列), f.pixelSize()));
+}
+}  // namespace
+
 void 描画出力先::文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) {
+  const QFont f = 書式.フォント();
+  if (保留(文字の枠(位置, 文字列, f), [=, this] { 文字(位置, 文字列, 書式); })) return;
   QPainter& p = 描画器();
   p.save();
-  const QFont f = 書式.フォント();
   p.setFont(f);
   p.setPen(colour::fromVb(書式.色));
   if (書式.縦書き面())
@@ -105,9 +149,12 @@ void 描画出力先::文字(QPointF 位置, const QString& 文字列, const 描
 }
 
 void 描画出力先::縦文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) {
+  const QFont f = 書式.フォント();
+  // The column lies left of x and runs down by the characters' advances.
+  const QRectF 枠(位置.x() - f.pixelSize(), 位置.y(), f.pixelSize(), QFontMetricsF(f).horizontalAdvance(文字列));
+  if (保留(枠, [=, this] { 縦文字(位置, 文字列, 書式); })) return;
   QPainter& p = 描画器();
   p.save();
-  const QFont f = 書式.フォント();
   p.setFont(f);
   p.setPen(colour::fromVb(書式.色));
   p.translate(位置);
@@ -123,9 +170,15 @@ QPen 線の筆(const 描画書式& 書式, double 画素) {
   pen.setJoinStyle(Qt::MiterJoin);
   return pen;
 }
+
+QRectF 線の枠(QPointF a, QPointF b, const 描画書式& 書式, double 画素) {
+  const double h = std::max(1, 書式.線幅) * 画素 / 2;
+  return QRectF(a, b).normalized().adjusted(-h, -h, h, h);
+}
 }  // namespace
 
 void 描画出力先::線(QPointF 始点, QPointF 終点, const 描画書式& 書式) {
+  if (保留(線の枠(始点, 終点, 書式, 画素()), [=, this] { 線(始点, 終点, 書式); })) return;
   QPainter& p = 描画器();
   p.save();
   p.setPen(線の筆(書式, 画素()));
@@ -134,6 +187,7 @@ void 描画出力先::線(QPointF 始点, QPointF 終点, const 描画書式& �
 }
 
 void 描画出力先::箱(QRectF 枠, bool 塗り, const 描画書式& 書式) {
+  if (保留(線の枠(枠.topLeft(), 枠.bottomRight(), 書式, 画素()), [=, this] { 箱(枠, 塗り, 書式); })) return;
   QPainter& p = 描画器();
   p.save();
   QPen pen = 線の筆(書式, 画素());
@@ -144,7 +198,8 @@ void 描画出力先::箱(QRectF 枠, bool 塗り, const 描画書式& 書式) {
   p.restore();
 }
 
-void 描画出力先::画像(QRectF 枠, const QImage& 画像, const 描画書式&) {
+void 描画出力先::画像(QRectF 枠, const QImage& 画像, const 描画書式& 書式) {
+  if (保留(枠.normalized(), [=, this] { this->画像(枠, 画像, 書式); })) return;
   QPainter& p = 描画器();
   p.save();
   p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -160,18 +215,21 @@ struct PDF出力先::文書 {
   QSaveFile ファイル;
   std::unique_ptr<QPdfWriter> 書込み;
   QPainter 描画;
+  用紙設定 用紙;  // of the page being drawn
   explicit 文書(const QString& path) : ファイル(path) {}
 };
 
 namespace {
+// A 240-twip (12-point) unprintable edge, as a page printer has.
+const QMarginsF PDF余白(12, 12, 12, 12);
+
 QPageLayout PDF版面(const 用紙設定& 設定) {
-  // A 240-twip (12-point) unprintable edge, as a page printer has.
-  return QPageLayout(QPageSize(用紙番号(設定.PaperSize)), 向き(設定.Orientation), QMarginsF(12, 12, 12, 12),
-                     QPageLayout::Point);
+  return QPageLayout(QPageSize(用紙番号(設定.PaperSize)), 向き(設定.Orientation), PDF余白, QPageLayout::Point);
 }
 }  // namespace
 
-PDF出力先::PDF出力先(QString 名前, QString フォルダ) : 名前_(std::move(名前)), フォルダ_(std::move(フォルダ)) {}
+PDF出力先::PDF出力先(QString 名前, QString フォルダ, std::function<void(const QString&)> 保存時)
+    : 名前_(std::move(名前)), フォルダ_(std::move(フォルダ)), 保存時_(std::move(保存時)) {}
 
 PDF出力先::~PDF出力先() {
   if (文書_) 文書破棄();
@@ -200,31 +258,68 @@ void PDF出力先::文書開始(const 用紙設定& 設定) {
   d->書込み = std::make_unique<QPdfWriter>(&d->ファイル);
   d->書込み->setResolution(1440);  // one device unit is one twip
   d->書込み->setCreator(QStringLiteral("Trelmont"));
+  d->用紙 = 設定;
+  if (設定.ロール幅 > 0) {
+    // The roll's page is begun when its length is known.
+    文書_ = std::move(d);
+    保留開始();
+    return;
+  }
   d->書込み->setPageLayout(PDF版面(設定));
   if (!d->描画.begin(d->書込み.get())) throw 印刷エラー(印刷エラー番号, "PDFを開始できません: " + path);
   d->描画.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   文書_ = std::move(d);
 }
 
+void PDF出力先::ロール頁出力() {
+  文書& d = *文書_;
+  const QPageSize size = ロール用紙(d.用紙, 保留範囲(), PDF余白 * 20);
+  d.書込み->setPageLayout(QPageLayout(size, 向き(d.用紙.Orientation), PDF余白, QPageLayout::Point));
+  if (!d.描画.isActive()) {
+    if (!d.描画.begin(d.書込み.get()))
+      throw 印刷エラー(印刷エラー番号, "PDFを開始できません: " + d.ファイル.fileName());
+    d.描画.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  } else if (!d.書込み->newPage()) {
+    throw 印刷エラー(印刷エラー番号, QStringLiteral("PDFの改頁に失敗しました"));
+  }
+  保留再生();
+}
+
 void PDF出力先::改頁(const 用紙設定& 設定) {
   if (!文書_) return;
+  if (保留中()) ロール頁出力();
+  文書_->用紙 = 設定;
+  if (設定.ロール幅 > 0) {
+    保留開始();
+    return;
+  }
   文書_->書込み->setPageLayout(PDF版面(設定));
   if (!文書_->書込み->newPage()) throw 印刷エラー(印刷エラー番号, QStringLiteral("PDFの改頁に失敗しました"));
 }
 
 void PDF出力先::文書終了() {
   if (!文書_) return;
+  if (保留中()) {
+    try {
+      ロール頁出力();
+    } catch (...) {
+      文書破棄();
+      throw;
+    }
+  }
   std::unique_ptr<文書> d = std::move(文書_);
   d->描画.end();
   const QString path = d->ファイル.fileName();
   if (!d->ファイル.commit()) throw 印刷エラー(印刷エラー番号, "PDFファイルを書けません: " + path);
   最終_ = path;
+  if (保存時_) 保存時_(path);
 }
 
 void PDF出力先::文書破棄() {
+  保留破棄();
   if (!文書_) return;
   std::unique_ptr<文書> d = std::move(文書_);
-  d->描画.end();
+  if (d->描画.isActive()) d->描画.end();
   d->ファイル.cancelWriting();
 }
 
@@ -299,14 +394,18 @@ void プレビュー出力先::描画終了() const { 描画器_.reset(); }
 
 void 記録出力先::追加(記録::記録種類 種類, QPointF 位置, QPointF 終点, const QString& 文字列,
                       const 描画書式& 書式) {
-  一覧.append({種類, 位置 + 書式.原点, 終点 + 書式.原点, 文字列, 書式});
+  一覧.append({種類, 位置 + 書式.原点, 終点 + 書式.原点, 文字列, 書式, {}});
 }
 
-void 記録出力先::文書開始(const 用紙設定&) {
+void 記録出力先::文書開始(const 用紙設定& 設定) {
   if (開始時) 開始時();
   追加(記録::文書開始, {}, {}, {}, {});
+  一覧.last().用紙 = 設定;
 }
-void 記録出力先::改頁(const 用紙設定&) { 追加(記録::改頁, {}, {}, {}, {}); }
+void 記録出力先::改頁(const 用紙設定& 設定) {
+  追加(記録::改頁, {}, {}, {}, {});
+  一覧.last().用紙 = 設定;
+}
 void 記録出力先::文書終了() { 追加(記録::文書終了, {}, {}, {}, {}); }
 void 記録出力先::文書破棄() { 追加(記録::文書破棄, {}, {}, {}, {}); }
 void 記録出力先::消去(int 背景色) {
@@ -484,6 +583,7 @@ void キャンバス::既定値へ() {
   ScaleLeft = ScaleTop = 0;
   Orientation = 縦向き;
   PaperSize = 用紙A4;
+  ロール紙幅 = 0;
   頁_ = 1;
 }
 
@@ -523,7 +623,11 @@ bool システムにある(const QString& 名前) { return g().一覧 && g().一
 
 std::shared_ptr<出力先> 作成(const QString& 名前) {
   if (システムにある(名前)) return g().一覧->作成(名前);
-  return std::make_shared<PDF出力先>(内蔵PDF名, QString());
+  // Its files land in a folder the user did not choose: say where.
+  return std::make_shared<PDF出力先>(内蔵PDF名, QString(), [](const QString& ファイル) {
+    msgbox::MsgBox(QStringLiteral("印刷内容を次のファイルに保存しました。\r\r") + QDir::toNativeSeparators(ファイル),
+                   msgbox::vbOKOnly + msgbox::vbInformation);
+  });
 }
 
 std::shared_ptr<出力先> 既定の出力先() {

@@ -11,6 +11,8 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QMarginsF>
+#include <QPageSize>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -46,7 +48,14 @@ enum : int { 縦向き = 1, 横向き = 2 };
 struct 用紙設定 {
   int PaperSize = 用紙A4;
   int Orientation = 縦向き;
+  // Above 0: roll paper of that width in millimetres instead of the sheet.
+  // A roll's page is the roll's width and as long as what is drawn on it.
+  double ロール幅 = 0;
 };
+
+// The length a roll reports before its page is drawn: the 297 mm receipt
+// printer drivers give a roll page by default.
+inline constexpr double ロール公称長 = 297;
 
 // The paper and its printable area in twips. Page positions count from the
 // printable area's top left.
@@ -56,8 +65,15 @@ struct 用紙寸法 {
 };
 
 // A4, A5 or B5 (JIS) in the orientation, printable area inset by 余白 twips
-// on every side. Another code counts as A4.
+// on every side. Another code counts as A4. A roll is its width by its
+// nominal length.
 用紙寸法 標準用紙(const 用紙設定& 設定, double 余白);
+
+// The page of a roll cut after the drawing: 範囲 is what was drawn, in twips
+// from the printable area's top left; 余白 the unprintable edges in twips.
+// The page runs along the roll to the far edge of the drawing (its bottom
+// in portrait, its right in landscape) plus the edge.
+QPageSize ロール用紙(const 用紙設定& 設定, const QRectF& 範囲, const QMarginsF& 余白);
 
 // Everything a drawing call carries besides its coordinates.
 struct 描画書式 {
@@ -110,6 +126,8 @@ class 出力先 {
 // device.
 class 描画出力先 : public 出力先 {
  public:
+  描画出力先();
+  ~描画出力先() override;
   void 文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) override;
   void 縦文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) override;
   void 線(QPointF 始点, QPointF 終点, const 描画書式& 書式) override;
@@ -119,6 +137,21 @@ class 描画出力先 : public 出力先 {
 
  protected:
   virtual QPainter& 描画器() = 0;
+
+  // Roll paper: the page's size must be known before its first drawing, and
+  // it depends on all of them. So the drawing of a page is kept, with the
+  // extent of what it covers, and drawn when the page ends.
+  void 保留開始();
+  bool 保留中() const { return bool(保留_); }
+  QRectF 保留範囲() const;
+  // Draws the kept page through 描画器(); keeping stops.
+  void 保留再生();
+  void 保留破棄();
+
+ private:
+  bool 保留(const QRectF& 範囲, std::function<void()> 描画);
+  struct 保留頁;
+  std::unique_ptr<保留頁> 保留_;
 };
 
 // Each job as a PDF file of its own in a folder: named by the date and time
@@ -126,7 +159,8 @@ class 描画出力先 : public 出力先 {
 // the document ends, so a cancelled or failed job leaves no file.
 class PDF出力先 : public 描画出力先 {
  public:
-  PDF出力先(QString 名前, QString フォルダ);
+  // 保存時 runs with the path of each file written.
+  PDF出力先(QString 名前, QString フォルダ, std::function<void(const QString&)> 保存時 = {});
   ~PDF出力先() override;
   QString 名前() const override { return 名前_; }
   用紙寸法 寸法(const 用紙設定& 設定) const override;
@@ -143,7 +177,9 @@ class PDF出力先 : public 描画出力先 {
 
  private:
   struct 文書;
+  void ロール頁出力();
   QString 名前_, フォルダ_, 最終_;
+  std::function<void(const QString&)> 保存時_;
   std::unique_ptr<文書> 文書_;
 };
 
@@ -188,6 +224,7 @@ struct 記録 {
   QPointF 終点;  // lines and boxes; the bottom right of a picture
   QString 文字列;
   描画書式 書式;
+  用紙設定 用紙 = {};  // document starts and new pages
 };
 
 // Keeps every call; draws nothing. Its pages are the standard papers with
@@ -251,6 +288,7 @@ class キャンバス {
   double ScaleTop = 0;       // y of its top edge
   int Orientation = 縦向き;
   int PaperSize = 用紙A4;
+  double ロール紙幅 = 0;  // millimetres; above 0 the paper is a roll (用紙設定::ロール幅)
 
   QString DeviceName() const { return 先_->名前(); }
   int Page() const { return 頁_; }
@@ -302,7 +340,7 @@ class キャンバス {
  private:
   void 文書確認();
   void 位置初期化();
-  用紙設定 用紙() const { return {PaperSize, Orientation}; }
+  用紙設定 用紙() const { return {PaperSize, Orientation, ロール紙幅}; }
   QPointF 頁位置(double x, double y) const { return {x - ScaleLeft, y - ScaleTop}; }
 
   std::shared_ptr<出力先> 先_;
@@ -337,7 +375,7 @@ class 記録プリンター一覧 : public システムプリンター {
 };
 
 // The built-in printer that writes each job to a PDF file, so a machine
-// without printers still prints.
+// without printers still prints. It tells the user where each file went.
 inline const QString 内蔵PDF名 = QStringLiteral("PDF");
 // Where its files go: the program folder's "PDF/".
 QString PDFフォルダ();

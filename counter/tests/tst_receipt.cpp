@@ -11,11 +11,13 @@
 #include "counter/cash_drawer.h"
 #include "counter/receipt.h"
 #include "counter/slip_state.h"
+#include "counter/tests/drawn_extent.h"
 #include "counter/ui/receipt_form.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
 #include "tests/support/fixture.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -377,6 +379,99 @@ class TestReceipt : public QObject {
     if (場合 == "開始文字") QCOMPARE(e.紙()->一覧.last().種類, 記録::文書破棄);
     // The main printer is the current one again.
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
+  }
+
+  // The job's paper is the receipt printer's roll of the receipt's width, in
+  // both modes; afterwards the printer's paper is as it was, also when the
+  // receipt printer is the main one and keeps its state.
+  void receiptGoesOnTheRoll_data() {
+    QTest::addColumn<QString>("紙幅");
+    QTest::addColumn<bool>("高速");
+    QTest::addColumn<double>("ロール");
+    QTest::newRow("blank is 58") << "" << false << 58.0;
+    QTest::newRow("80") << "80" << false << 80.0;
+    QTest::newRow("fast 58") << "58" << true << 58.0;
+    QTest::newRow("fast 112") << "112" << true << 112.0;
+  }
+  void receiptGoesOnTheRoll() {
+    QFETCH(QString, 紙幅);
+    QFETCH(bool, 高速);
+    QFETCH(double, ロール);
+    環境 e;
+    if (!紙幅.isEmpty()) 端末設定値書込み("レシート紙幅", 紙幅);
+    端末設定値書込み("レシート速度", 高速 ? "1" : "0");
+    主プリンター名 = TM;
+    QCOMPARE(e.印刷(), int16_t(0));
+    const QList<記録>& a = e.紙()->一覧;
+    const auto 開始 = std::find_if(a.rbegin(), a.rend(), [](const 記録& k) { return k.種類 == 記録::文書開始; });
+    QVERIFY(開始 != a.rend());
+    QCOMPARE(開始->用紙.ロール幅, ロール);
+    QCOMPARE(a.last().種類, 記録::文書終了);
+    QCOMPARE(printing::Printer().DeviceName(), TM);
+    QCOMPARE(printing::Printer().ロール紙幅, 0.0);
+  }
+
+  // The rule under the title starts below the title's cell, and no text of
+  // the body crosses another.
+  void ruleStaysOffTheTitle_data() {
+    QTest::addColumn<QString>("紙幅");
+    QTest::addColumn<bool>("高速");
+    QTest::newRow("58") << "58" << false;
+    QTest::newRow("80") << "80" << false;
+    QTest::newRow("fast 58") << "58" << true;
+    QTest::newRow("fast 80") << "80" << true;
+  }
+  void ruleStaysOffTheTitle() {
+    QFETCH(QString, 紙幅);
+    QFETCH(bool, 高速);
+    環境 e;
+    端末設定値書込み("レシート紙幅", 紙幅);
+    端末設定値書込み("レシート速度", 高速 ? "1" : "0");
+    e.印刷();
+    QList<記録> 本体;
+    for (const 記録& k : 文字(*e.紙()))
+      if (k.書式.フォント名 != "CONTROL" && (!本体.isEmpty() || k.文字列.startsWith("令和"))) 本体 << k;
+    const auto 探す = [&](const QString& t) {
+      return *std::find_if(本体.begin(), 本体.end(), [&](const 記録& k) { return k.文字列 == t; });
+    };
+    const QRectF 題 = 描画範囲::文字枠(探す("領 収 書"));
+    const QRectF 線 = 描画範囲::文字枠(探す("====================="));
+    QVERIFY2(線.top() >= 題.bottom(), qPrintable(QString("%1 < %2").arg(線.top()).arg(題.bottom())));
+    QVERIFY(線.left() < 題.right() && 題.left() < 線.right());  // right under it
+    for (qsizetype i = 0; i < 本体.size(); ++i)
+      for (qsizetype j = i + 1; j < 本体.size(); ++j)
+        QVERIFY2(!描画範囲::文字枠(本体[i]).intersects(描画範囲::文字枠(本体[j])),
+                 qPrintable(本体[i].文字列 + " / " + 本体[j].文字列));
+  }
+
+  // The built-in printer as the receipt printer: one file whose page is the
+  // roll's width and as long as the receipt, and one word of where it is.
+  void receiptOnThePdfPrinter_data() {
+    QTest::addColumn<QString>("紙幅");
+    QTest::newRow("58") << "58";
+    QTest::newRow("80") << "80";
+  }
+  void receiptOnThePdfPrinter() {
+    QFETCH(QString, 紙幅);
+    環境 e(普通);
+    端末設定値書込み("レシート紙幅", 紙幅);
+    e.印刷();  // the same receipt recorded, for how far it reaches
+    const QPointF 端 = 描画範囲::端(e.紙()->一覧);
+    QVERIFY(端.y() > 2000);
+    printing::内蔵PDF設定(true);
+    プリンター名保存("主", "", "", "", "", printing::内蔵PDF名);
+    QCOMPARE(e.印刷(), int16_t(0));
+    const QStringList files = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files);
+    QCOMPARE(files.size(), qsizetype(1));
+    const QString path = printing::PDFフォルダ() + files[0];
+    QCOMPARE(e.msg.本文一覧(), QStringList{"印刷内容を次のファイルに保存しました。\r\r" + path});
+    const QList<QSizeF> 頁 = testsupport::PDF頁寸法(path);
+    QCOMPARE(頁.size(), qsizetype(1));
+    const QSizeF 期待(紙幅.toDouble() * 72 / 25.4, (240 + 端.y() + 240) / 20);
+    QVERIFY2(testsupport::ほぼ同じ(頁[0], 期待),
+             qPrintable(QString("%1 x %2, not %3 x %4").arg(頁[0].width()).arg(頁[0].height()).arg(期待.width()).arg(期待.height())));
+    if (qEnvironmentVariableIsSet("RECEIPT_PDF_KEEP"))
+      QFile::copy(path, qEnvironmentVariable("RECEIPT_PDF_KEEP") + "/receipt-" + 紙幅 + ".pdf");
   }
 
   void lookupsBindTheirKeys() {

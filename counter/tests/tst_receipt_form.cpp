@@ -9,9 +9,11 @@
 #include "common/printer_file.h"
 #include "common/settings.h"
 #include "counter/receipt_form.h"
+#include "counter/tests/drawn_extent.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -235,13 +237,62 @@ class TestReceiptForm : public QObject {
     QCOMPARE(文書数(レシート機()), 3);
   }
 
+  // On the built-in printer: sideways on a page of the roll's width, as long
+  // as the form reaches, and the user is told where the file is.
+  void printsToThePdfPrinter_data() {
+    QTest::addColumn<QString>("紙幅");
+    QTest::newRow("58") << "58";
+    QTest::newRow("80") << "80";
+  }
   void printsToThePdfPrinter() {
+    QFETCH(QString, 紙幅);
+    端末設定値書込み("レシート紙幅", 紙幅);
     const QString 番号 = 現金売上();
+    printing::プリンター切替("レシート機");
+    領収書印刷(番号, "令和08年04月15日", "印刷");
+    QCOMPARE(レシート機().一覧.first().用紙.ロール幅, 紙幅.toDouble());
+    QCOMPARE(レシート機().一覧.first().用紙.Orientation, int(printing::横向き));
+    const QPointF 端 = 描画範囲::端(レシート機().一覧);
+    QCOMPARE(printing::Printer().ロール紙幅, 0.0);
+
+    testsupport::MsgResponder msg;
     printing::プリンター切替(printing::内蔵PDF名);
     領収書印刷(番号, "令和08年04月15日", "印刷");
     const QStringList files = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files);
     QCOMPARE(files.size(), qsizetype(1));
-    QVERIFY(QFileInfo(printing::PDFフォルダ() + files[0]).size() > 1000);
+    const QString path = printing::PDFフォルダ() + files[0];
+    QVERIFY(QFileInfo(path).size() > 1000);
+    QCOMPARE(msg.本文一覧(), QStringList{"印刷内容を次のファイルに保存しました。\r\r" + path});
+    const QList<QSizeF> 頁 = testsupport::PDF頁寸法(path);
+    QCOMPARE(頁.size(), qsizetype(1));
+    const QSizeF 期待((240 + 端.x() + 240) / 20, 紙幅.toDouble() * 72 / 25.4);
+    QVERIFY2(testsupport::ほぼ同じ(頁[0], 期待),
+             qPrintable(QString("%1 x %2, not %3 x %4").arg(頁[0].width()).arg(頁[0].height()).arg(期待.width()).arg(期待.height())));
+    if (qEnvironmentVariableIsSet("RECEIPT_PDF_KEEP"))
+      QFile::copy(path, qEnvironmentVariable("RECEIPT_PDF_KEEP") + "/form-" + 紙幅 + ".pdf");
+  }
+
+  // No text of the form runs into another or is crossed by a rule.
+  void rulesAndTextsKeepApart_data() {
+    QTest::addColumn<QString>("税");
+    QTest::newRow("tax") << "1000";
+    QTest::newRow("tax free") << "0";
+  }
+  void rulesAndTextsKeepApart() {
+    QFETCH(QString, 税);
+    const QString 番号 = 現金売上("100001", 税);
+    printing::プリンター切替("レシート機");
+    領収書印刷(番号, "令和08年04月15日", "印刷");
+    const QList<記録> t = レシート機().文字一覧();
+    for (qsizetype i = 0; i < t.size(); ++i) {
+      const QRectF a = 描画範囲::文字枠(t[i]);
+      for (qsizetype j = i + 1; j < t.size(); ++j)
+        QVERIFY2(!a.intersects(描画範囲::文字枠(t[j])), qPrintable(t[i].文字列 + " / " + t[j].文字列));
+      for (const 記録& l : レシート機().一覧)
+        if (l.種類 == 記録::線)
+          QVERIFY2(!(l.位置.y() > a.top() && l.位置.y() < a.bottom() && l.位置.x() < a.right() && a.left() < l.終点.x()),
+                   qPrintable(t[i].文字列));
+    }
   }
 
   void previewDrawsTheSameFrame() {

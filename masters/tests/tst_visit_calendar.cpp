@@ -253,9 +253,12 @@ class TestVisitCalendar : public QObject {
       w.Check印刷->setChecked(true);
       msg.答え({答え});
       w.Com実行->click();
-      QCOMPARE(msg.本文一覧(), QStringList{"訪問カレンダを印刷します"});
     }
     const QStringList 出力 = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files);
+    // The built-in printer names the file it wrote.
+    QStringList 問い{"訪問カレンダを印刷します"};
+    for (const QString& f : 出力) 問い << "印刷内容を次のファイルに保存しました。\r\r" + printing::PDFフォルダ() + f;
+    QCOMPARE(msg.本文一覧(), 問い);
     if (答え == msgbox::vbNo) {
       QVERIFY(出力.isEmpty());
     } else {

@@ -6,9 +6,13 @@
 #include <QTemporaryDir>
 
 #include "platform/printing.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
 using namespace printing;
+using testsupport::PDF頁寸法;
+using testsupport::ほぼ同じ;
 
 namespace {
 
@@ -331,6 +335,128 @@ class TestPrinting : public QObject {
     QVERIFY(QFileInfo::exists(home.path() + "/page-2.png"));
     const QImage page1(home.path() + "/page-1.png");
     QVERIFY(!描画範囲(page1).isEmpty());
+  }
+
+  // A roll's page is the roll's width and runs along the roll to the end of
+  // what was drawn and the 240-twip edge; sheets keep their size.
+  void pdfRollPageEndsWithTheDrawing_data() {
+    QTest::addColumn<double>("幅");
+    QTest::addColumn<int>("向き");
+    QTest::addColumn<QSizeF>("頁");  // points
+    // A line of 10-point text at y 3000 ends at 3200: 240 + 3200 + 240 twips.
+    QTest::newRow("58 mm") << 58.0 << int(縦向き) << QSizeF(164, 184);
+    QTest::newRow("80 mm") << 80.0 << int(縦向き) << QSizeF(227, 184);
+    // Sideways the page runs along x, to the line's end at 6000 (and half
+    // its pen): 240 + 6001.2 + 240 twips.
+    QTest::newRow("58 mm sideways") << 58.0 << int(横向き) << QSizeF(324, 164);
+    QTest::newRow("A4 sheet") << 0.0 << int(縦向き) << QSizeF(595, 842);
+  }
+  void pdfRollPageEndsWithTheDrawing() {
+    QFETCH(double, 幅);
+    QFETCH(int, 向き);
+    QFETCH(QSizeF, 頁);
+    QTemporaryDir dir;
+    auto pdf = std::make_shared<PDF出力先>("PDF", dir.path());
+    キャンバス c(pdf);
+    c.ロール紙幅 = 幅;
+    c.Orientation = 向き;
+    if (幅 > 0) {
+      // Before the page is drawn the roll reports its nominal length.
+      const QSizeF 公称 = 向き == 横向き ? QSizeF(ロール公称長, 幅) : QSizeF(幅, ロール公称長);
+      QCOMPARE(qRound(c.Width() * 25.4 / 1440), qRound(公称.width()));
+      QCOMPARE(qRound(c.Height() * 25.4 / 1440), qRound(公称.height()));
+    }
+    c.FontSize = 10;
+    if (向き == 横向き) {
+      c.Line(100, 100, 6000, 100);
+    } else {
+      c.CurrentY = 3000;
+      c.Print("ロール");
+    }
+    c.EndDoc();
+    const QList<QSizeF> 寸法 = PDF頁寸法(pdf->最終ファイル());
+    QCOMPARE(寸法.size(), qsizetype(1));
+    QVERIFY2(ほぼ同じ(寸法[0], 頁), qPrintable(QString("%1 x %2").arg(寸法[0].width()).arg(寸法[0].height())));
+  }
+
+  // Each page of a roll is cut to its own drawing, and what was drawn is on
+  // the page, where it was put.
+  void pdfRollPagesAreCutOneByOne() {
+    QTemporaryDir dir;
+    auto pdf = std::make_shared<PDF出力先>("PDF", dir.path());
+    キャンバス c(pdf);
+    c.ロール紙幅 = 80;
+    c.DrawWidth = 10;
+    c.Line(0, 0, 2000, 10000, 0, 線種::塗り箱);  // 10000 and half the pen of 24 twips
+    c.NewPage();
+    c.Line(0, 0, 2000, 1000, 0, 線種::塗り箱);
+    c.EndDoc();
+    const QList<QSizeF> 寸法 = PDF頁寸法(pdf->最終ファイル());
+    QCOMPARE(寸法.size(), qsizetype(2));
+    QVERIFY(ほぼ同じ(寸法[0], QSizeF(227, (240 + 10012 + 240) / 20.0)));
+    QVERIFY(ほぼ同じ(寸法[1], QSizeF(227, (240 + 1012 + 240) / 20.0)));
+
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
+    QProcess r;
+    // 72 dpi: one pixel a point, 20 twips.
+    r.start("pdftoppm", {"-png", "-r", "72", "-f", "2", "-l", "2", pdf->最終ファイル(), dir.path() + "/p"});
+    QVERIFY(r.waitForFinished(60000));
+    const QImage 二頁(dir.path() + "/p-2.png");
+    QVERIFY(!二頁.isNull());
+    const QRect 黒 = 描画範囲(二頁);
+    QVERIFY2(qAbs(黒.left() - 12) <= 1 && qAbs(黒.top() - 12) <= 1, qPrintable(QString::number(黒.top())));
+    QVERIFY2(qAbs(黒.bottom() - (12 + 50)) <= 2, qPrintable(QString::number(黒.bottom())));
+  }
+
+  void pdfRollJobThrownAwayLeavesNoFile() {
+    QTemporaryDir dir;
+    キャンバス c(std::make_shared<PDF出力先>("PDF", dir.path()));
+    c.ロール紙幅 = 58;
+    c.Print("捨てる");
+    c.KillDoc();
+    QVERIFY(PDF一覧(dir.path()).isEmpty());
+  }
+
+  // The built-in printer's files land in the program folder: each finished
+  // job names its file; a cancelled one, and PDF targets of their own, say
+  // nothing.
+  void builtInPdfPrinterTellsWhereTheFileWent() {
+    QTemporaryDir home;
+    qputenv("TRELMONT_HOME", home.path().toUtf8());
+    システムプリンター設定(nullptr);
+    testsupport::MsgResponder msg;
+    キャンバス& p = Printer();
+    QCOMPARE(p.DeviceName(), 内蔵PDF名);
+    p.Print("捨てる");
+    p.KillDoc();
+    QCOMPARE(msg.件数(), 0);
+    p.Print("残す");
+    p.EndDoc();
+    const QStringList files = PDF一覧(PDFフォルダ());
+    QCOMPARE(files.size(), qsizetype(1));
+    QCOMPARE(msg.本文一覧(), QStringList{"印刷内容を次のファイルに保存しました。\r\r" + PDFフォルダ() + files[0]});
+    QCOMPARE(msg.記録()[0].形式, int(msgbox::vbOKOnly + msgbox::vbInformation));
+
+    キャンバス own(std::make_shared<PDF出力先>("PDF", home.path() + "/own/"));
+    own.Print("x");
+    own.EndDoc();
+    QCOMPARE(msg.件数(), 1);
+  }
+
+  void recordingKeepsThePaperOfEachPage() {
+    auto rec = std::make_shared<記録出力先>();
+    キャンバス c(rec);
+    c.ロール紙幅 = 58;
+    c.Print("a");
+    c.ロール紙幅 = 0;
+    c.Orientation = 横向き;
+    c.NewPage();
+    c.EndDoc();
+    QCOMPARE(rec->一覧.first().種類, 記録::文書開始);
+    QCOMPARE(rec->一覧.first().用紙.ロール幅, 58.0);
+    QCOMPARE(rec->一覧[2].種類, 記録::改頁);
+    QCOMPARE(rec->一覧[2].用紙.ロール幅, 0.0);
+    QCOMPARE(rec->一覧[2].用紙.Orientation, int(横向き));
   }
 
   void pdfPrinterFailsWhenItCannotWrite() {

@@ -1,9 +1,12 @@
 #include <QtTest>
 
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryDir>
 
 #include "platform/printing.h"
 #include "platform/ui/qprinter_target.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/test_main.h"
 
 using namespace printing;
@@ -33,6 +36,31 @@ class TestQPrinterTarget : public QObject {
       QCOMPARE(e.number(), 印刷エラー番号);
     }
     QVERIFY(!c.文書中());
+  }
+
+  // A receipt printer's page is set to the roll's width and the job's
+  // length before the job goes out; the printer's own edges stay around it.
+  void rollPageIsSetToTheDrawingsLength() {
+    QTemporaryDir dir;
+    auto t = std::make_shared<printing_ui::QPrinter出力先>("レシート");
+    t->機器().setOutputFileName(dir.path() + "/r.pdf");  // the job as a file
+    キャンバス c(t);
+    c.ロール紙幅 = 80;
+    用紙設定 roll;
+    roll.ロール幅 = 80;
+    const 用紙寸法 公称 = t->寸法(roll);
+    QCOMPARE(qRound(公称.用紙.width() * 25.4 / 1440), 80);
+    QCOMPARE(qRound(公称.用紙.height() * 25.4 / 1440), qRound(ロール公称長));
+    c.FontSize = 10;
+    c.CurrentY = 4000;
+    c.Print("レシート");
+    c.EndDoc();
+
+    const QList<QSizeF> 頁 = testsupport::PDF頁寸法(dir.path() + "/r.pdf");
+    QCOMPARE(頁.size(), qsizetype(1));
+    const double 下余白 = 公称.用紙.height() - 公称.印字域.bottom();
+    const QSizeF 期待(80 * 72 / 25.4, (公称.印字域.top() + 4200 + 下余白) / 20);
+    QVERIFY2(testsupport::ほぼ同じ(頁[0], 期待), qPrintable(QString("%1 x %2").arg(頁[0].width()).arg(頁[0].height())));
   }
 };
 

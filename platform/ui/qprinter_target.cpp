@@ -41,12 +41,16 @@ QPrinter出力先::QPrinter出力先(QString 名前)
 }
 
 QPrinter出力先::~QPrinter出力先() {
-  if (描画_) 文書破棄();
+  if (文書中()) 文書破棄();
 }
 
 void QPrinter出力先::用紙適用(const printing::用紙設定& 設定) const {
   // A printer that refuses the paper or orientation prints on its own.
-  機_->setPageSize(用紙(設定.PaperSize));
+  if (設定.ロール幅 > 0)
+    機_->setPageSize(QPageSize(QSizeF(設定.ロール幅, printing::ロール公称長), QPageSize::Millimeter, QString(),
+                               QPageSize::ExactMatch));
+  else
+    機_->setPageSize(用紙(設定.PaperSize));
   機_->setPageOrientation(向き(設定.Orientation));
 }
 
@@ -60,9 +64,7 @@ printing::用紙寸法 QPrinter出力先::寸法(const printing::用紙設定& �
 
 double QPrinter出力先::画素() const { return 1440.0 / 機_->resolution(); }
 
-void QPrinter出力先::文書開始(const printing::用紙設定& 設定) {
-  if (描画_) 文書破棄();
-  用紙適用(設定);
+void QPrinter出力先::開始() {
   auto p = std::make_unique<QPainter>();
   if (!p->begin(機_.get()))
     throw printing::印刷エラー(printing::印刷エラー番号, "プリンターが使用できません: " + 名前_);
@@ -71,19 +73,56 @@ void QPrinter出力先::文書開始(const printing::用紙設定& 設定) {
   描画_ = std::move(p);
 }
 
-void QPrinter出力先::改頁(const printing::用紙設定& 設定) {
-  if (!描画_) return;
+void QPrinter出力先::文書開始(const printing::用紙設定& 設定) {
+  if (文書中()) 文書破棄();
   用紙適用(設定);
+  用紙_ = 設定;
+  if (設定.ロール幅 > 0) {
+    // The job begins when the roll's page length is known.
+    保留開始();
+    return;
+  }
+  開始();
+}
+
+void QPrinter出力先::ロール頁出力() {
+  // The page as long as its drawing, in the printer's own margins.
+  const QMarginsF 余白 = 機_->pageLayout().margins(QPageLayout::Point) * 20;
+  機_->setPageSize(printing::ロール用紙(用紙_, 保留範囲(), 余白));
+  機_->setPageOrientation(向き(用紙_.Orientation));
+  if (!描画_) 開始();
+  else if (!機_->newPage()) throw printing::印刷エラー(printing::印刷エラー番号, "改頁できません: " + 名前_);
+  保留再生();
+}
+
+void QPrinter出力先::改頁(const printing::用紙設定& 設定) {
+  if (!文書中()) return;
+  if (保留中()) ロール頁出力();
+  用紙_ = 設定;
+  用紙適用(設定);
+  if (設定.ロール幅 > 0) {
+    保留開始();
+    return;
+  }
   if (!機_->newPage()) throw printing::印刷エラー(printing::印刷エラー番号, "改頁できません: " + 名前_);
 }
 
 void QPrinter出力先::文書終了() {
-  if (!描画_) return;
+  if (!文書中()) return;
+  if (保留中()) {
+    try {
+      ロール頁出力();
+    } catch (...) {
+      文書破棄();
+      throw;
+    }
+  }
   std::unique_ptr<QPainter> p = std::move(描画_);
   if (!p->end()) throw printing::印刷エラー(printing::印刷エラー番号, "印刷を完了できません: " + 名前_);
 }
 
 void QPrinter出力先::文書破棄() {
+  保留破棄();
   if (!描画_) return;
   std::unique_ptr<QPainter> p = std::move(描画_);
   機_->abort();

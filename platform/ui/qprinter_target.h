@@ -21,13 +21,19 @@ class QPrinter出力先 : public printing::描画出力先 {
   void 改頁(const printing::用紙設定& 設定) override;
   void 文書終了() override;
   void 文書破棄() override;
+  // The QPrinter behind it (tests send its jobs to a file).
+  QPrinter& 機器() { return *機_; }
 
  protected:
   QPainter& 描画器() override;
 
  private:
   void 用紙適用(const printing::用紙設定& 設定) const;
+  void 開始();
+  void ロール頁出力();
+  bool 文書中() const { return 描画_ || 保留中(); }
   QString 名前_;
+  printing::用紙設定 用紙_;  // of the page being drawn
   std::unique_ptr<QPrinter> 機_;
   std::unique_ptr<QPainter> 描画_;
 };

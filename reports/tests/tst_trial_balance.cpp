@@ -267,9 +267,12 @@ class TrialBalanceTest : public QObject {
       w.show();
       msg.答え({答え});
       w.Com出力印刷->click();
-      QCOMPARE(msg.本文一覧(), QStringList{"試算表を印刷します\r\nよろしいですか"});
     }
     const QStringList 出力 = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files);
+    // The built-in printer names the file it wrote.
+    QStringList 問い{"試算表を印刷します\r\nよろしいですか"};
+    for (const QString& f : 出力) 問い << "印刷内容を次のファイルに保存しました。\r\r" + printing::PDFフォルダ() + f;
+    QCOMPARE(msg.本文一覧(), 問い);
     QCOMPARE(出力.size(), 答え == msgbox::vbYes ? 1 : 0);
     if (答え == msgbox::vbYes) 印刷物保存("試算表");
     printing::システムプリンター設定(元);

@@ -1,0 +1,27 @@
+#pragma once
+// The page sizes of a PDF file as the built-in printer writes them.
+#include <QFile>
+#include <QList>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QString>
+
+namespace testsupport {
+
+// The size of each page, in points, in the file's order.
+inline QList<QSizeF> PDF頁寸法(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  static const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
+  QList<QSizeF> r;
+  for (auto m = box.globalMatch(QString::fromLatin1(f.readAll())); m.hasNext();) {
+    const auto x = m.next();
+    r << QSizeF(x.captured(1).toDouble(), x.captured(2).toDouble());
+  }
+  return r;
+}
+
+// Within a point either way (page sizes are whole points).
+inline bool ほぼ同じ(QSizeF a, QSizeF b) { return qAbs(a.width() - b.width()) <= 1 && qAbs(a.height() - b.height()) <= 1; }
+
+}  // namespace testsupport
