@@ -1,0 +1,544 @@
+// The counter's day through the real main window: a purchase paid in cash, a
+// cash sale with the change dialog, a credit sale with its delivery note, the
+// customer's payment, continuous sales on one slip, and the correction and
+// deletion of entered slips through the journal browser. After every save
+// the program goes on, the menu screen shows the new working date and the
+// next entry opens at once; at the end the books hold what was entered.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+#include "common/dates.h"
+#include "common/globals.h"
+#include "common/settings.h"
+#include "platform/db.h"
+#include "platform/printing.h"
+#include "platform/ui/grid.h"
+#include "tests/acceptance/shop.h"
+
+using namespace acceptance;
+
+namespace {
+
+const QString 伝票画面 = QStringLiteral("会計_仕入売上処理");
+const QString 掛画面 = QStringLiteral("会計_売掛買掛処理");
+const QString 閲覧画面 = QStringLiteral("補_仕訳データー修正");
+
+// Barcodes of the three products; tax-inclusive 550 + 330 + 165 = 1,045.
+const QString りんご = QStringLiteral("4901234567894");
+const QString みかん = QStringLiteral("4901234567801");
+const QString バナナ = QStringLiteral("4901234567818");
+
+void 書く(const QString& sql, const QVariantList& 値 = {}) { db::exec(共通接続, sql, 値); }
+
+// What the shop has registered before the day begins.
+void 仕込み() {
+  書く("INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
+  書く("INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) VALUES "
+       "('100001', 'りんご', 300, 500, 550, '0001', 1, ?), ('100002', 'みかん', 200, 300, 330, '0001', 1, ?), "
+       "('100003', 'バナナ', 100, 150, 165, '0001', 1, ?)",
+       {りんご, みかん, バナナ});
+  書く("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層) VALUES ('100001', 'ﾔﾏﾀﾞ', '山田', ' ')");
+  書く("INSERT INTO MT_仕入先台帳 (仕先ID, 仕先かな名, 会社名) VALUES ('200001', 'ｾｲｶ', '青果商店')");
+}
+
+// A setting of this workstation.
+void 端末設定(const QString& 項目, const QString& 値) {
+  書く("DELETE FROM 各種設定値 WHERE NO = ? AND 設定項目 = ?", {FUN端末NO(), 項目});
+  書く("INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES (?, ?, ?, ?)", {FUN端末NO(), 項目, 値, 値});
+}
+
+// Element i of a control array of the window.
+template <class W = QLineEdit>
+W* 要素(QWidget* w, const QString& 名前, int i) {
+  if (w)
+    for (W* c : w->findChildren<W*>(名前))
+      if (c->property("index").toInt() == i) return c;
+  qWarning("no %s(%d)", qPrintable(名前), i);
+  return nullptr;
+}
+
+// Clicks the window's button and waits until the window is gone: closed
+// and unloaded, as the event loop does it.
+void 押して閉じる(QWidget* 窓, const QString& ボタン) {
+  QPointer<QWidget> p(窓);
+  押す(部品<QAbstractButton>(窓, ボタン));
+  QTRY_VERIFY_WITH_TIMEOUT(!p, 10000);
+}
+
+// The focused box, or the one the window gives the focus to when it becomes
+// active again (the offscreen platform leaves no window active after a
+// dialog closed).
+QString 焦点(QWidget* 窓 = nullptr) {
+  QWidget* f = 窓 ? 窓->focusWidget() : QApplication::focusWidget();
+  if (!f) return QStringLiteral("-");
+  const QVariant i = f->property("index");
+  return f->objectName() + (i.isValid() ? "(" + i.toString() + ")" : QString());
+}
+
+QString 文字(QWidget* w, const QString& 名前) {
+  QWidget* c = 部品(w, 名前);
+  if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
+  if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+  return {};
+}
+
+// A key of the menu screen's daily-entry page.
+void 毎日の入力(店& shop, Qt::Key k) {
+  QWidget* page = 部品(shop.メニュー画面(), "Frm_毎日データ入力");
+  QVERIFY(page);
+  if (!page->isVisible()) キー(Qt::Key_1);
+  QVERIFY(page->isVisible());
+  キー(k);
+}
+
+// The slip's header as a person goes through it: date, month and slip number
+// as they come, staff and department on a sale, then the party by its code.
+void 見出し(const QString& 相手, bool 売上) {
+  QCOMPARE(焦点(), "Txt日");
+  for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+  if (売上) {
+    QCOMPARE(焦点(), "Txt担当者");
+    打つ("1");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Txt部門");
+    打つ("1");
+    キー(Qt::Key_Return);
+  }
+  QCOMPARE(焦点(), "Txtかな名");
+  打つ(相手);
+  キー(Qt::Key_Return);
+  QCOMPARE(焦点(), "Txt型式(0)");
+}
+
+void 読む(const QString& バーコード) {
+  打つ(バーコード);
+  QVERIFY2(焦点().startsWith("Txt型式"), qPrintable(焦点()));
+  キー(Qt::Key_Return);
+}
+
+// The journals of the book in the order they were written.
+QStringList 仕訳番号一覧() { return 行("SELECT 仕訳番号 FROM 主仕訳 WHERE 仕訳番号 <> '09999999' ORDER BY 仕訳番号"); }
+
+QStringList 仕訳行(const QString& 番号) {
+  return 行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? ORDER BY rowid", {番号});
+}
+
+QStringList 在庫行(const QString& 番号) {
+  return 行("SELECT 商品ID, 数量, 販売金額, 税込金額 FROM 商品出納帳 WHERE 仕訳番号 = ? ORDER BY 並順", {番号});
+}
+
+// Journals that do not balance or have no lines. The starter book's opening
+// journal 09999999 has no lines until opening balances are entered.
+QStringList 不一致() {
+  QStringList r = 不一致仕訳();
+  r.removeAll(QStringLiteral("09999999"));
+  return r;
+}
+
+// The month area of the working date (the books close at the month's end)
+// as the slip shows it ("R08 05") and as the books keep it ("202605").
+QString 月度表示() {
+  QString e;
+  return FUN日付変換(処理日付.left(10), "gee", e) + " " + 処理日付.mid(5, 2);
+}
+QString 処理月() { return 処理日付.left(4) + 処理日付.mid(5, 2); }
+
+// The month totals the triggers keep agree with the journal lines.
+void 月計点検() {
+  QCOMPARE(行("SELECT 科目ID, 処理年月, 貸借区分, 金額, 件数 FROM 科目月計 ORDER BY 1, 2, 3"),
+           行("SELECT 科目ID, 処理年月, ifnull(貸借区分, 0), TOTAL(金額), count(*) FROM 仕訳帳 "
+              "WHERE 科目ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"));
+}
+
+// After a save the program goes on: the working date is the journal's date
+// with its time, the menu screen's daily page shows that day, and nothing
+// else was asked or reported than the save's own question.
+void 保存後(店& shop, const QString& 番号, const QStringList& 文) {
+  const QString 日付 = 値("SELECT 日付 FROM 主仕訳 WHERE 仕訳番号 = ?", {番号}).toString();
+  QCOMPARE(日付.size(), 19);
+  QCOMPARE(処理日付, 日付);
+  QWidget* menu = shop.メニュー画面();
+  QVERIFY(menu && menu->isVisible());
+  QString e;
+  QCOMPARE(文字(menu, "Lbl年_毎日データ入力"), FUN日付変換(日付.left(10), "gee", e));
+  QCOMPARE(文字(menu, "Lbl月_毎日データ入力"), 日付.mid(5, 2));
+  QCOMPARE(文字(menu, "Lbl日_毎日データ入力"), 日付.mid(8, 2));
+  // and the month area of that day
+  QCOMPARE(文字(menu, "Lbl年度") + " " + 文字(menu, "Lbl月度"), 月度表示());
+  QCOMPARE(shop.答え.新着(), 文);
+}
+
+int 文書数(店& shop, const QString& プリンター) {
+  int n = 0;
+  for (const auto& r : shop.印刷(プリンター)->一覧) n += r.種類 == printing::記録::文書終了;
+  return n;
+}
+
+QStringList 印字(店& shop, const QString& プリンター) {
+  QStringList out;
+  for (const auto& r : shop.印刷(プリンター)->文字一覧()) out << r.文字列;
+  return out;
+}
+
+QString 確認文(const QString& 本文) { return "[ " + 月度表示() + " ] 月度 に\r\r" + 本文 + "\r\r\r確認よろしいですか"; }
+
+// A purchase of ten apples from the supplier, paid in cash; its journal.
+void 現金仕入(店& shop, QString& 番号) {
+  shop.答え.新着();
+  毎日の入力(shop, Qt::Key_1);
+  QWidget* slip = 店::画面(伝票画面);
+  QVERIFY(slip);
+  見出し("200001", false);
+  読む(りんご);
+  入力(要素(slip, "Txt入出庫数", 0), "10");
+  キー(Qt::Key_End);
+  // the cash row is the second; the first is the payable
+  QCOMPARE(焦点(), "Txt金額欄(0)");
+  キー(Qt::Key_Down);
+  QCOMPARE(焦点(), "Txt金額欄(1)");
+  打つ("3000");
+  キー(Qt::Key_End);
+  QCOMPARE(焦点(), "Txt摘要文");
+  入力(部品<QLineEdit>(slip, "Txt摘要文"), "りんご仕入");
+  QCOMPARE(焦点(), "Com保存");
+  const QStringList 前 = 仕訳番号一覧();
+  押して閉じる(slip, "Com保存");
+  const QStringList 後 = 仕訳番号一覧();
+  QCOMPARE(後.size(), 前.size() + 1);
+  番号 = 後.last();
+}
+
+// A cash sale of the three products to the walk-in customer, with 2,000
+// tendered in the change dialog; its journal and what the dialog showed.
+void 現金売上(店& shop, QString& 番号, QStringList& 表示) {
+  shop.答え.新着();
+  毎日の入力(shop, Qt::Key_2);
+  QWidget* slip = 店::画面(伝票画面);
+  QVERIFY(slip);
+  QCOMPARE(slip->windowTitle(), QString("販売した商品を入力します"));
+  見出し("100000", true);
+  QCOMPARE(文字(slip, "Lbl社氏名"), "フリー客");
+  for (const QString& b : {りんご, みかん, バナナ}) 読む(b);
+  QCOMPARE(文字(slip, "Lbl税込合計"), "1,045");
+  待ち受け change("会計_つり銭計算", [&](QWidget* d) {
+    表示 << 文字(d, "Lbl売り形態") << 文字(d, "Lbl売上額");
+    打つ("2000");
+    キー(Qt::Key_Return);
+    表示 << 文字(d, "Txt預り額") << 文字(d, "Lbl差額");
+    QCOMPARE(焦点(), "ComOK");
+    キー(Qt::Key_End);
+  });
+  入力(要素(slip, "Txt金額欄", 0), QString(), Qt::Key_F11);
+  QVERIFY(change.済み());
+  QCOMPARE(要素(slip, "Txt金額欄", 0)->text(), "950");
+  QCOMPARE(要素(slip, "Txt税金額欄", 0)->text(), "95");
+  QVERIFY(要素<QRadioButton>(slip, "Option内税", 0)->isChecked());
+  const QStringList 前 = 仕訳番号一覧();
+  押して閉じる(slip, "Com保存");
+  const QStringList 後 = 仕訳番号一覧();
+  QCOMPARE(後.size(), 前.size() + 1);
+  番号 = 後.last();
+}
+
+// Picks the journal's row in the journal browser with a click and starts
+// its correction; the slip it opens.
+QWidget* 訂正を開く(QWidget* 閲覧, const QString& 番号) {
+  QLabel* 行 = nullptr;
+  for (QLabel* l : 閲覧->findChildren<QLabel*>("Lbl_7"))
+    if (l->text() == 番号) 行 = 要素<QLabel>(閲覧, "Lbl_5", l->property("index").toInt());
+  if (!行) {
+    qWarning("no row of %s", qPrintable(番号));
+    return nullptr;
+  }
+  QTest::mouseClick(行, Qt::LeftButton);
+  if (文字(閲覧, "Lbl仕訳ID") != 番号) return nullptr;
+  auto* 開始 = 部品<QAbstractButton>(閲覧, "Com開始");
+  if (!開始 || 開始->text() != "修正開始") return nullptr;
+  押す(開始);
+  QCoreApplication::processEvents();
+  return 店::画面(伝票画面);
+}
+
+}  // namespace
+
+class TestCounterDay : public QObject {
+  Q_OBJECT
+ private slots:
+  // A purchase paid in cash, then a cash sale of three lines to the walk-in
+  // customer with the change counted in the change dialog.
+  void cashPurchaseThenCashSaleWithChange() {
+    店 shop;
+    仕込み();
+    QString 仕入番号;
+    現金仕入(shop, 仕入番号);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(仕訳行(仕入番号), (QStringList{"5211|1111|1|3000", "1111|5211|-1|3000"}));
+    QCOMPARE(在庫行(仕入番号), QStringList{"100001|10|3000|3000"});
+    保存後(shop, 仕入番号, {確認文("現金仕入れ\r\rの保存をします")});
+
+    // the next entry opens at once
+    QString 売上番号;
+    QStringList 表示;
+    現金売上(shop, 売上番号, 表示);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(表示, (QStringList{"現金売上", "1,045 ", "2,000 ", "955 "}));
+    QCOMPARE(仕訳番号一覧(), (QStringList{仕入番号, 売上番号}));
+    QCOMPARE(仕訳行(売上番号), (QStringList{"1111|4111|1|1045", "4111|1111|-1|950", "2115|1111|-1|95"}));
+    QCOMPARE(在庫行(売上番号), (QStringList{"100001|-1|500|550", "100002|-1|300|330", "100003|-1|150|165"}));
+    保存後(shop, 売上番号, {確認文("現金売上 の 売上\r\rの保存をします")});
+    QCOMPARE(行("SELECT count(*) FROM 売掛元帳"), QStringList{"0"});
+    QCOMPARE(不一致(), QStringList());
+    月計点検();
+
+    毎日の入力(shop, Qt::Key_2);
+    QVERIFY(店::画面(伝票画面));
+    押して閉じる(店::画面(伝票画面), "Comキャンセル");
+  }
+
+  // A credit sale to the registered customer with its delivery note, then
+  // the customer's payment on the receivable voucher.
+  void creditSaleWithDeliveryNoteThenPayment() {
+    店 shop;
+    仕込み();
+    端末設定("納品書の発行有無", "1");
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_2);
+    QWidget* slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    見出し("100001", true);
+    QCOMPARE(文字(slip, "Lbl社氏名"), "山田");
+    読む(りんご);
+    読む(みかん);
+    auto* 納品書 = 部品<QCheckBox>(slip, "Check納品書発行");
+    QVERIFY(納品書 && 納品書->isVisible() && !納品書->isChecked());
+    キー(Qt::Key_F4);
+    QVERIFY(納品書->isChecked());
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Txt金額欄(0)");
+    キー(Qt::Key_Down);
+    QCOMPARE(要素(slip, "Txt種別名", 1)->text(), "掛 売 上");
+    打つ("800");
+    キー(Qt::Key_End);
+    QCOMPARE(要素(slip, "Txt税金額欄", 1)->text(), "80");
+    QCOMPARE(文字(slip, "Lbl掛今回分"), "880");
+    QCOMPARE(焦点(), "Txt摘要文");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Txt摘要文2");
+    QCOMPARE(文字(slip, "Txt摘要文2"), "食品 りんご");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    押して閉じる(slip, "Com保存");
+    QStringList 番号 = 仕訳番号一覧();
+    QCOMPARE(番号.size(), 1);
+    const QString 売上番号 = 番号.last();
+    QCOMPARE(仕訳行(売上番号), (QStringList{"1121|4112|1|880", "4112|1121|-1|800", "2115|1121|-1|80"}));
+    QCOMPARE(行("SELECT 顧客ID, 摘要文, 処理年月 FROM 売掛元帳 WHERE 仕訳番号 = ?", {売上番号}),
+             QStringList{"100001|食品 りんご|" + 処理月()});
+    保存後(shop, 売上番号, {確認文("掛 売 上 の 売上\r\rの保存をします")});
+    // the delivery note went to the workstation's printer
+    const QStringList 納品 = 印字(shop, 通常プリンター);
+    for (const char* t : {"納   品   書", "山田  様", "食品 ： りんご", "食品 ： みかん", "         80", "        880"})
+      QVERIFY2(納品.contains(QString(t)), qPrintable(QString(t) + " not in " + 納品.join("|")));
+    QCOMPARE(文書数(shop, 通常プリンター), 1);
+    QVERIFY(印字(shop, レシートプリンター).isEmpty());
+
+    毎日の入力(shop, Qt::Key_3);
+    QWidget* v = 店::画面(掛画面);
+    QVERIFY(v);
+    QCOMPARE(文字(v, "Lblタイトル"), "売掛入金の 処理");
+    QCOMPARE(焦点(), "Txt日");
+    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Txtかな名");
+    // the customer found by the sale's slip number (F5): the list shows the
+    // open credit sale with its day
+    const QString 伝票番号 = 値("SELECT 伝票番号 FROM 主仕訳 WHERE 仕訳番号 = ?", {売上番号}).toString();
+    QStringList 一覧;
+    待ち受け 抽出("伝票番号抽出", [&](QWidget* d) {
+      auto* g = 部品<FlexGrid>(d, "MSHFlexGrid1");
+      for (int r = 1; g && r < g->Rows(); ++r) {
+        QStringList c;
+        for (int k = 1; k <= 5; ++k) c << g->TextMatrix(r, k).trimmed();
+        一覧 << c.join('|');
+      }
+      入力(部品<QLineEdit>(d, "Text1"), 伝票番号);
+      QCOMPARE(文字(d, "Lbl仕客名"), "山田");
+      押す(部品<QAbstractButton>(d, "ComOK"));
+    });
+    キー(Qt::Key_F5);
+    QVERIFY(抽出.済み());
+    QString e;
+    QCOMPARE(一覧, QStringList{伝票番号 + "|" + FUN日付変換(処理日付.left(10), "gee/mm/dd", e) + "|山田|880|掛 売 上"});
+    QCOMPARE(文字(v, "Lbl社氏名コード"), "100001");
+    QCOMPARE(文字(v, "Lbl社氏名"), "山田");
+    QCOMPARE(文字(v, "Lbl掛前回まで残"), "880");
+    QCOMPARE(焦点(v), "Txt金額欄(0)");
+    QCOMPARE(要素(v, "Txt種別名", 0)->text(), "現    金");
+    打つ("880");
+    キー(Qt::Key_End);
+    QCOMPARE(文字(v, "Lbl掛残合計"), "0");
+    QCOMPARE(焦点(), "Txt摘要文");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Txt摘要文2");
+    打つ("ご入金");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    押して閉じる(v, "Com保存");
+    番号 = 仕訳番号一覧();
+    QCOMPARE(番号.size(), 2);
+    QCOMPARE(仕訳行(番号.last()), (QStringList{"1111|1121|1|880", "1121|1111|-1|880"}));
+    QCOMPARE(行("SELECT 顧客ID, 摘要文, 処理年月 FROM 売掛元帳 WHERE 仕訳番号 = ?", {番号.last()}),
+             QStringList{"100001|ご入金|" + 処理月()});
+    保存後(shop, 番号.last(), {"[ " + 月度表示() + " ] 月度 に\r\r保存(書込み)します。\r\r確認よろしいですか"});
+    QCOMPARE(不一致(), QStringList());
+    QCOMPARE(行("SELECT TOTAL(貸借区分 * 金額) FROM 仕訳帳 WHERE 科目ID = '1121'"), QStringList{"0"});
+    月計点検();
+
+    毎日の入力(shop, Qt::Key_3);
+    QVERIFY(店::画面(掛画面));
+    押して閉じる(店::画面(掛画面), "Comキャンセル");
+  }
+
+  // Continuous sales: on this workstation a sale slip stays open after its
+  // save, empty and ready for the next walk-in customer.
+  void continuousSalesOnOneSlip() {
+    店 shop;
+    仕込み();
+    端末設定("売上処理繰返し", "1");
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_2);
+    QWidget* slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    auto* 連続 = 部品<QCheckBox>(slip, "Check売上連続処理");
+    QVERIFY(連続 && 連続->isVisible() && 連続->isChecked());
+    QCOMPARE(文字(slip, "Lbl社氏名コード"), "100000");
+    QCOMPARE(焦点(), "Txt型式(0)");
+
+    struct 売上 {
+      QStringList 商品;
+      QString 預り, 税込, 釣り;
+      QStringList 仕訳;
+    };
+    const QList<売上> 売上一覧 = {
+        {{りんご, みかん}, "1000", "880 ", "120 ", {"1111|4111|1|880", "4111|1111|-1|800", "2115|1111|-1|80"}},
+        {{バナナ}, "200", "165 ", "35 ", {"1111|4111|1|165", "4111|1111|-1|150", "2115|1111|-1|15"}}};
+    for (const 売上& u : 売上一覧) {
+      for (const QString& b : u.商品) 読む(b);
+      // the end of the goods counts the change first
+      QStringList 表示;
+      待ち受け change("会計_つり銭計算", [&](QWidget* d) {
+        表示 << 文字(d, "Lbl売上額");
+        打つ(u.預り);
+        キー(Qt::Key_Return);
+        表示 << 文字(d, "Lbl差額");
+        キー(Qt::Key_End);
+      });
+      キー(Qt::Key_End);
+      QVERIFY(change.済み());
+      QCOMPARE(表示, (QStringList{u.税込, u.釣り}));
+      const int 前 = int(仕訳番号一覧().size());
+      押す(部品<QAbstractButton>(slip, "Com保存"));
+      const QStringList 番号 = 仕訳番号一覧();
+      QCOMPARE(int(番号.size()), 前 + 1);
+      QCOMPARE(仕訳行(番号.last()), u.仕訳);
+      QVERIFY(値("SELECT 摘要文 FROM 主仕訳 WHERE 仕訳番号 = ?", {番号.last()}).toString().startsWith("フリー客 : "));
+      保存後(shop, 番号.last(), {確認文("現金売上 の 売上\r\rの保存をします")});
+      // the slip stays, empty, for the next customer
+      QCOMPARE(店::画面(伝票画面), slip);
+      QVERIFY(slip->isVisible() && 連続->isChecked());
+      QCOMPARE(文字(slip, "Lbl社氏名コード"), "100000");
+      for (int i = 0; i < 3; ++i) QVERIFY(要素(slip, "Txt型式", i)->text().isEmpty());
+      QVERIFY(文字(slip, "Lbl税込合計").isEmpty());
+      QVERIFY(要素(slip, "Txt金額欄", 0)->text().isEmpty());
+      QCOMPARE(焦点(slip), "Txt型式(0)");
+    }
+    QCOMPARE(不一致(), QStringList());
+    月計点検();
+    QCOMPARE(行("SELECT 商品ID, SUM(数量) FROM 商品出納帳 GROUP BY 商品ID ORDER BY 商品ID"),
+             (QStringList{"100001|-1", "100002|-1", "100003|-1"}));
+    押して閉じる(slip, "Comキャンセル");
+    毎日の入力(shop, Qt::Key_1);
+    QVERIFY(店::画面(伝票画面));
+    押して閉じる(店::画面(伝票画面), "Comキャンセル");
+  }
+
+  // The cash sale reopened through the journal browser, one quantity
+  // corrected and saved; the purchase deleted on the same road. The books
+  // then hold what is left.
+  void correctTheSaleDeleteThePurchase() {
+    店 shop;
+    仕込み();
+    QString 仕入番号, 売上番号;
+    QStringList 表示;
+    現金仕入(shop, 仕入番号);
+    if (QTest::currentTestFailed()) return;
+    現金売上(shop, 売上番号, 表示);
+    if (QTest::currentTestFailed()) return;
+    shop.答え.新着();
+    const QString 作業日 = 処理日付;
+
+    毎日の入力(shop, Qt::Key_C);
+    QWidget* b = 店::画面(閲覧画面);
+    QVERIFY(b);
+    QWidget* slip = 訂正を開く(b, 売上番号);
+    QVERIFY(slip);
+    QCOMPARE(文字(slip, "Lblタイトル"), "売上げ の 修正");
+    QCOMPARE(要素(slip, "Txt型式", 1)->text(), "みかん");
+    // two oranges instead of one: the cash row follows the goods
+    入力(要素(slip, "Txt入出庫数", 1), "2");
+    QCOMPARE(要素(slip, "Txt税込額", 1)->text(), "660");
+    QCOMPARE(文字(slip, "Lbl税込合計"), "1,375");
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Com保存");
+    QCOMPARE(要素(slip, "Txt金額欄", 0)->text(), "1,250");
+    QCOMPARE(要素(slip, "Txt税金額欄", 0)->text(), "125");
+    押して閉じる(slip, "Com保存");
+    QCOMPARE(shop.答え.新着(), QStringList{"[ " + 月度表示() + " ] 月度 に\r\r仕訳番号[ " + 売上番号 +
+                                          " ]の\r\r入力済みデータを 書換します。\r\r\r\r\r\r確認よろしいですか"});
+    QCOMPARE(仕訳番号一覧(), (QStringList{仕入番号, 売上番号}));
+    QCOMPARE(仕訳行(売上番号), (QStringList{"1111|4111|1|1375", "4111|1111|-1|1250", "2115|1111|-1|125"}));
+    QCOMPARE(在庫行(売上番号), (QStringList{"100001|-1|500|550", "100002|-2|600|660", "100003|-1|150|165"}));
+    // a correction keeps the working date
+    QCOMPARE(処理日付, 作業日);
+
+    // the purchase, on the same road, deleted
+    QCOMPARE(店::画面(閲覧画面), b);
+    slip = 訂正を開く(b, 仕入番号);
+    QVERIFY2(slip, qPrintable(shop.答え.新着().join("\n")));
+    QCOMPARE(文字(slip, "Lblタイトル"), "仕入 の 修正");
+    押して閉じる(slip, "Com伝票削除");
+    QCOMPARE(shop.答え.新着(), (QStringList{"表示中のデーターを 削除します。 よろしいですか",
+                                           "削除したデータは 復帰する事は 出来ません。 よろしいですね?",
+                                           "仕訳番号 = " + 仕入番号 + "\r\r の　データーを全て削除しました。"}));
+    QCOMPARE(仕訳番号一覧(), QStringList{売上番号});
+    QCOMPARE(行("SELECT count(*) FROM 仕訳帳 WHERE 仕訳番号 = ?", {仕入番号}), QStringList{"0"});
+    QCOMPARE(行("SELECT count(*) FROM 商品出納帳 WHERE 仕訳番号 = ?", {仕入番号}), QStringList{"0"});
+    QCOMPARE(行("SELECT count(*) FROM 買掛元帳"), QStringList{"0"});
+
+    // the books: every journal balances, the accounts and the stock hold
+    // the corrected sale alone
+    QCOMPARE(不一致(), QStringList());
+    月計点検();
+    QCOMPARE(行("SELECT 科目ID, TOTAL(貸借区分 * 金額) FROM 仕訳帳 GROUP BY 科目ID ORDER BY 科目ID"),
+             (QStringList{"1111|1375", "2115|-125", "4111|-1250"}));
+    QCOMPARE(行("SELECT 商品ID, TOTAL(数量) FROM 商品出納帳 GROUP BY 商品ID ORDER BY 商品ID"),
+             (QStringList{"100001|-1", "100002|-2", "100003|-1"}));
+    QCOMPARE(行("SELECT count(*) FROM 売掛元帳"), QStringList{"0"});
+    // the browser lists what is left
+    QStringList 一覧;
+    for (QLabel* l : b->findChildren<QLabel*>("Lbl_7"))
+      if (!l->text().isEmpty()) 一覧 << l->text();
+    QCOMPARE(一覧, QStringList{売上番号});
+
+    // and the next entry opens from the menu bar
+    shop.メニュー("mnu売上処理");
+    QVERIFY2(店::画面(伝票画面), qPrintable(shop.答え.新着().join("\n")));
+    押して閉じる(店::画面(伝票画面), "Comキャンセル");
+  }
+};
+
+ACCEPTANCE_MAIN(TestCounterDay)
+#include "tst_counter_day.moc"
