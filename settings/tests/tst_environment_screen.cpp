@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,10 +10,12 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/ui/screen_registry.h"
+#include "counter/customer_display.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "settings/ui/environment_screen.h"
 #include "tests/support/fixture.h"
+#include "tests/support/pty_pair.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -30,6 +33,8 @@ QStringList 全設定() {
   return out;
 }
 
+QString (*既定ポート名_)(int) = nullptr;
+
 QString 存在しないポート(int n) { return n >= 1 ? QString("/nonexistent/tty%1").arg(n) : QString(); }
 
 }  // namespace
@@ -37,6 +42,7 @@ QString 存在しないポート(int n) { return n >= 1 ? QString("/nonexistent/
 class EnvironmentScreenTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { 既定ポート名_ = EnvironmentScreen::ポート名; }
   void init() { EnvironmentScreen::ポート名 = 存在しないポート; }
 
   void openingAndClosingWritesNothing() {
@@ -219,6 +225,58 @@ class EnvironmentScreenTest : public QObject {
     QCOMPARE(answers.本文一覧(), QStringList{message});
     QCOMPARE(FUN端末設定値読込み("カスタマディスプレィ利用"), "0");
     QVERIFY(!c->isChecked());
+  }
+
+  // COMn is the device the program folder's serial_ports.txt names for it,
+  // as for the display itself; the list offers it when it opens.
+  void portListFollowsTheProgramFoldersMap() {
+    testsupport::TempBooks books;
+    testsupport::PtyPair pty;
+    QVERIFY(pty.ok());
+    EnvironmentScreen::ポート名 = 既定ポート名_;
+    QFile map(books.programFolder() + "serial_ports.txt");
+    QVERIFY(map.open(QIODevice::WriteOnly | QIODevice::Text));
+    map.write(("COM7=" + pty.slavePath() + "\nCOM8=/nonexistent/tty8\n").toUtf8());
+    map.close();
+    EnvironmentScreen w;
+    QVERIFY(w.Combo1->findText("COM7") >= 0);
+    QCOMPARE(w.Combo1->findText("COM8"), -1);
+  }
+
+  // The test leaves the display on for the rest of the run when it answers,
+  // also after an earlier failure had switched it off; off when it fails.
+  void displayTestSetsTheRunsDisplayState_data() {
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("back after a failure") << true << 1 << 0;
+    QTest::newRow("fails") << false << 0 << 1;
+  }
+  void displayTestSetsTheRunsDisplayState() {
+    QFETCH(bool, answers);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    testsupport::TempBooks books;
+    MsgResponder msg;
+    static testsupport::PtyPair pty;
+    QVERIFY(pty.ok());
+    static QString 先;
+    先 = answers ? pty.slavePath() : QString("/nonexistent/tty5");
+    EnvironmentScreen::ポート名 = [](int n) { return n == 5 ? 先 : QString(); };
+    端末設定値書込み("COMポート設定値", "5");
+    端末設定値書込み("カスタマディスプレィ利用", "0");
+    カスタマディスプレイ異常FLAG = int16_t(before);
+    {
+      EnvironmentScreen w;
+      w.show();
+      QCheckBox* c = w.チェック("Checkカスタマディスプレィ利用");
+      QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+      QCOMPARE(c->isChecked(), answers);
+    }
+    QCOMPARE(int(カスタマディスプレイ異常FLAG), after);
+    QCOMPARE(msg.本文一覧().size(), answers ? 0 : 1);
+    カスタマディスプレイ異常FLAG = 0;
+    if (answers) QCOMPARE(pty.readAll(), QByteArray("\x0c*"));
   }
 
   void subScreenBoxShowsWhatItStored() {

@@ -19,7 +19,9 @@
 #include "common/settings.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "counter/customer_display.h"
 #include "platform/msgbox.h"
+#include "platform/serial.h"
 #include "settings/main_account.h"
 
 using namespace msgbox;
@@ -81,7 +83,8 @@ void 書く(const 箱定義& d, const QString& v) {
   d.端末 ? 端末設定値書込み(k, v) : 設定値書込み(k, v);
 }
 
-QString 既定ポート名(int n) { return n >= 1 ? QString("/dev/ttyS%1").arg(n - 1) : QString(); }
+// The same device the customer display opens for COMn.
+QString 既定ポート名(int n) { return n >= 1 ? serial::デバイスパス(n) : QString(); }
 
 }  // namespace
 
@@ -362,6 +365,9 @@ void EnvironmentScreen::表示装置押下() {
     }
   }
   書く(d, 失敗.isEmpty() ? "1" : "0");
+  // As the display's own connection test: a display that answers here
+  // shows again in this run, after an earlier failure had switched it off.
+  カスタマディスプレイ異常FLAG = 失敗.isEmpty() ? 0 : 1;
   if (!失敗.isEmpty()) MsgBox(失敗);
   チェック状態表示();
 }

@@ -1,0 +1,501 @@
+// The counter's documents and devices through the real main window: the
+// receipt, receipt-form and delivery-note switches, the role printers, the
+// cash drawer on the receipt printer and the customer display set up on
+// their screens; then a cash sale with change and a credit sale with a
+// delivery note, read back from the recorded pages, the drawer's device
+// and the display's line.
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "platform/receipt_device.h"
+#include "platform/text.h"
+#include "tests/acceptance/shop.h"
+#include "tests/support/pty_pair.h"
+
+using namespace acceptance;
+
+namespace {
+
+// An entry of a drop-down list chosen as a person does: the list opened,
+// walked with the arrow keys, Enter.
+void 選ぶ(QComboBox* c, const QString& 文) {
+  QVERIFY(c);
+  const int i = c->findText(文);
+  QVERIFY2(i >= 0, qPrintable(c->objectName() + " has no " + 文));
+  if (c->isEditable()) {
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(4, c->height() / 2));
+    QTest::keyClick(c, Qt::Key_F4);
+  } else {
+    QTest::mouseClick(c, Qt::LeftButton);
+  }
+  QAbstractItemView* v = c->view();
+  QTRY_VERIFY2_WITH_TIMEOUT(v->isVisible(), qPrintable(c->objectName() + ": its list did not open"), 20000);
+  QTest::keyClick(v, Qt::Key_Home);
+  for (int k = 0; k < i; ++k) QTest::keyClick(v, Qt::Key_Down);
+  QTest::keyClick(v, Qt::Key_Return);
+  QTRY_VERIFY_WITH_TIMEOUT(!v->isVisible(), 20000);
+  QCOMPARE(c->currentText(), 文);
+}
+
+// Ticks (or unticks) a box by clicking it when it is not as wanted.
+void 箱を押す(QAbstractButton* b) {
+  QVERIFY(b);
+  QVERIFY2(b->isEnabled(), qPrintable(b->objectName() + " is disabled"));
+  // On the box itself: a wide one takes no click beyond its caption.
+  QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+void 印を付ける(QAbstractButton* b, bool on = true) {
+  QVERIFY(b);
+  if (b->isChecked() != on) 箱を押す(b);
+  QCOMPARE(b->isChecked(), on);
+}
+
+// The texts of a recorded document as lines: the texts of one height, left
+// to right, joined by one blank (runs of blanks become one).
+QList<QStringList> 文書一覧(const printing::記録出力先& 先) {
+  QList<QStringList> 文書;
+  QList<printing::記録> 頁;
+  auto 行にする = [](QList<printing::記録> 字) {
+    std::stable_sort(字.begin(), 字.end(), [](const auto& a, const auto& b) {
+      return qRound(a.位置.y()) != qRound(b.位置.y()) ? a.位置.y() < b.位置.y() : a.位置.x() < b.位置.x();
+    });
+    QStringList 行;
+    QString 今;
+    int y = INT_MIN;
+    for (const auto& r : 字) {
+      if (qRound(r.位置.y()) != y && y != INT_MIN) {
+        行 << 今.simplified();
+        今.clear();
+      }
+      y = qRound(r.位置.y());
+      今 += " " + r.文字列;
+    }
+    if (y != INT_MIN) 行 << 今.simplified();
+    行.removeAll(QString());
+    return 行;
+  };
+  for (const auto& r : 先.一覧) {
+    if (r.種類 == printing::記録::文書開始) 頁.clear();
+    // The driver's control characters are white, for the device only.
+    if (r.種類 == printing::記録::文字 && r.書式.フォント名 != QStringLiteral("CONTROL")) 頁 << r;
+    if (r.種類 == printing::記録::文書終了) 文書 << 行にする(頁);
+  }
+  return 文書;
+}
+
+QString 一覧文(const QList<QStringList>& 文書) {
+  QStringList out;
+  for (const QStringList& d : 文書) out << "----\n" + d.join('\n');
+  return out.join('\n');
+}
+
+// The control characters a document closed with, in the "CONTROL" face.
+QStringList 制御文字(const printing::記録出力先& 先) {
+  QStringList out;
+  for (const auto& r : 先.一覧)
+    if (r.種類 == printing::記録::文字 && r.書式.フォント名 == QStringLiteral("CONTROL")) out << r.文字列;
+  return out;
+}
+
+// The boxes of one name on the goods lines, first line first.
+template <class W>
+QList<W*> 行の欄(QWidget* slip, const QString& 名前) {
+  QList<W*> 欄 = slip->findChildren<W*>(名前);
+  欄.removeIf([](W* w) { return !w->isVisible(); });
+  std::stable_sort(欄.begin(), 欄.end(), [slip](W* a, W* b) {
+    return a->mapTo(slip, QPoint(0, 0)).y() < b->mapTo(slip, QPoint(0, 0)).y();
+  });
+  return 欄;
+}
+
+QByteArray 読む(const QString& パス) {
+  QFile f(パス);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The receipt printer's device: a file the test reads back, as a device
+// file of the printer would be.
+struct 受信機器 {
+  QString パス;
+  receipt_device::送り先解決 前;
+  explicit 受信機器(const QString& p) : パス(p) {
+    前 = receipt_device::送り先設定([p](const QString& 名) {
+      return 名 == レシートプリンター ? receipt_device::送り先{p, {}} : receipt_device::送り先{};
+    });
+  }
+  ~受信機器() { receipt_device::送り先設定(前); }
+};
+
+// Closes a dialog that its steps left open (a failed step), so the
+// scenario goes on to report instead of waiting.
+std::function<void(QWidget*)> 操作(std::function<void(QWidget*)> f) {
+  return [f](QWidget* w) {
+    QPointer<QWidget> p = w;
+    f(w);
+    if (auto* d = qobject_cast<QDialog*>(p.data()); d && d->isVisible()) d->reject();
+  };
+}
+
+// Some line of the document holds the text.
+bool 行有り(const QStringList& 文書, const QString& 文) {
+  return std::any_of(文書.begin(), 文書.end(), [&](const QString& l) { return l.contains(文); });
+}
+
+const QByteArray 初期化 = QByteArray::fromHex("1b40");
+const QByteArray パルス = QByteArray::fromHex("1b70003232");
+const QByteArray カット = QByteArray::fromHex("1d564200");
+
+QByteArray 表示(const QString& s) { return cp932::符号化(s); }
+
+// The shop: one product kind, three products, one customer.
+void 品揃え() {
+  for (const char* q :
+       {"INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')",
+        "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0002', 'ﾉﾐﾓﾉ', '飲料')",
+        "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
+        "VALUES ('100001', 'りんご', 600, 1000, 1100, '0001', 1, '4901234567894')",
+        "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
+        "VALUES ('100002', '緑茶ペットボトル', 100, 200, 220, '0002', 1, '4901234567900')",
+        "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
+        "VALUES ('100003', 'みかん', 300, 500, 550, '0001', 1, '4901234567917')",
+        "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層) VALUES ('100001', 'ﾔﾏﾀﾞ', '山田', ' ')"})
+    値(q);
+}
+
+}  // namespace
+
+class TestCounterPrints : public QObject {
+  Q_OBJECT
+
+  // The counter's devices: the display's line and the receipt printer's
+  // device file.
+  struct 機器一式 {
+    testsupport::PtyPair 表示器;
+    QByteArray 受信;
+    QString 機器ファイル;
+    std::unique_ptr<受信機器> 機器;
+    // Everything the display got so far.
+    QByteArray 表示() {
+      受信 += 表示器.readAll();
+      return 受信;
+    }
+    QByteArray 新着表示() {
+      表示();
+      QByteArray r = 受信;
+      受信.clear();
+      return r;
+    }
+    void 表示対応(const QString& プログラムフォルダ, const QString& 先) {
+      QFile f(プログラムフォルダ + "serial_ports.txt");
+      if (!f.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) qWarning("serial_ports.txt");
+      f.write(("COM5=" + 先 + "\n").toUtf8());
+    }
+  };
+
+  // The role printers, the receipt and delivery-note switches, the drawer
+  // on the receipt printer and the customer display on COM5, all through
+  // the settings screens of the menu bar.
+  void 設定する(店& shop, 機器一式& 機) {
+    QVERIFY(機.表示器.ok());
+    品揃え();
+
+    待ち受け 印刷("設定_印刷設定", 操作([](QWidget* w) {
+      選ぶ(部品<QComboBox>(w, "Combo通常"), 通常プリンター);
+      選ぶ(部品<QComboBox>(w, "Comboレシート"), レシートプリンター);
+      選ぶ(部品<QComboBox>(w, "Combo納品書"), 通常プリンター);
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    }));
+    shop.メニュー("MNU印刷設定");
+    QVERIFY(印刷.済み());
+    const QStringList 確認 = shop.答え.新着();
+    QCOMPARE(確認.size(), 1);
+    QVERIFY2(確認[0].contains("納品書プリンター [ A4プリンター ]") &&
+                 確認[0].contains("レシートプリンター [ レシートプリンター ]"),
+             qPrintable(確認[0]));
+
+    待ち受け レシート("設定_レシート発行", 操作([](QWidget* w) {
+      印を付ける(部品<QAbstractButton>(w, "Check発行有無"));
+      印を付ける(部品<QAbstractButton>(w, "Check都度確認"));
+      印を付ける(部品<QAbstractButton>(w, "CheckドロワーOPEN"));
+      箱を押す(部品<QAbstractButton>(w, "OptionDKD"));
+      QVERIFY(部品<QRadioButton>(w, "OptionDKD")->isChecked());
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    }));
+    shop.メニュー("MNUレシート発行設定");
+    QVERIFY(レシート.済み());
+    QCOMPARE(shop.答え.新着(), QStringList{"レシートの発行有無を保存します"});
+
+    待ち受け 納品書("設定_納品書発行", 操作([](QWidget* w) {
+      印を付ける(部品<QAbstractButton>(w, "Check発行有無"));
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    }));
+    shop.メニュー("MNU納品書発行設定");
+    QVERIFY(納品書.済み());
+    QCOMPARE(shop.答え.新着(), QStringList{"納品書の発行有無を保存します"});
+
+    // The display hangs on COM5 of this workstation; the environment
+    // settings offer the port, and ticking the display tests it.
+    機.表示対応(shop.プログラムフォルダ(), 機.表示器.slavePath());
+    待ち受け 環境("設定_環境", 操作([](QWidget* w) {
+      選ぶ(部品<QComboBox>(w, "Combo1"), "COM5");
+      auto* 表示 = 部品<QCheckBox>(w, "Checkカスタマディスプレィ利用");
+      if (表示->isChecked()) 箱を押す(表示);  // off first, so that the test runs
+      箱を押す(表示);
+      QVERIFY(表示->isChecked());
+      QVERIFY(部品<QCheckBox>(w, "Checkレシートの発行有無")->isChecked());
+      QVERIFY(部品<QCheckBox>(w, "Check納品書の発行有無")->isChecked());
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    }));
+    shop.メニュー("MNU環境設定");
+    QVERIFY(環境.済み());
+    QCOMPARE(shop.答え.新着(), QStringList{});
+    // The test cleared the display and put "*" at the home position.
+    QCOMPARE(機.新着表示(), QByteArray("\x0c*"));
+
+    機.機器ファイル = shop.データフォルダ() + "receipt_printer.dev";
+    機.機器 = std::make_unique<受信機器>(機.機器ファイル);
+  }
+
+  // Opens the sales slip from the menu screen and walks its header to the
+  // party box: date, month, slip number, staff 1, department 1.
+  QWidget* 売上伝票(店& shop) {
+    QWidget* menu = shop.メニュー画面();
+    menu->activateWindow();
+    // 1 turns to the daily-entry page, unless it is showing already.
+    auto* 毎日 = menu->findChild<QLabel*>("Lbl年_毎日データ入力");
+    if (!毎日 || !毎日->isVisible()) キー(Qt::Key_1);
+    キー(Qt::Key_2);
+    QWidget* slip = 店::画面("会計_仕入売上処理");
+    if (!slip) return nullptr;
+    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+    打つ("1");
+    キー(Qt::Key_Return);
+    打つ("1");
+    キー(Qt::Key_Return);
+    if (QApplication::focusWidget() != 部品<QWidget>(slip, "Txtかな名")) {
+      qWarning("%s", qPrintable(状況()));
+      return nullptr;
+    }
+    return slip;
+  }
+
+  // A goods line read by its barcode (one piece), then its quantity typed
+  // over.
+  void 商品(QWidget* slip, int 行, const QString& バーコード, const QString& 数量) {
+    const auto 型式 = 行の欄<QLineEdit>(slip, "Txt型式");
+    const auto 数 = 行の欄<QLineEdit>(slip, "Txt入出庫数");
+    QVERIFY(行 < 型式.size() && 行 < 数.size());
+    入力(型式[行], バーコード);
+    QTRY_VERIFY2_WITH_TIMEOUT(!数[行]->text().isEmpty(), qPrintable(状況()), 20000);
+    if (数量 != "1") 入力(数[行], 数量);
+    QCOMPARE(数[行]->text(), 数量);
+  }
+
+  // Journals that do not balance. The opening-balance journal of a new
+  // book has a head and no lines yet; it is not one of them.
+  static QStringList 不均衡() {
+    QStringList u = 不一致仕訳();
+    u.removeAll("09999999");
+    return u;
+  }
+
+  static QString 仕訳番号() { return 値("SELECT MAX(仕訳番号) FROM 主仕訳").toString(); }
+
+ private slots:
+  // A walk-in customer buys an apple and two bottles of tea for cash and
+  // hands over 2,000 in the change dialog (F11). The display greets, shows
+  // each line, the total, the tendered amount and the change, and thanks;
+  // the receipt lists the goods, the total, the tax, the tendered amount
+  // and the change; the receipt form (F3) holds the amount and its tax.
+  // The drawer is asked for once, by the change dialog: the modular drawer
+  // opens only through an Epson TM printer, which the receipt printer here
+  // is not, so the dialog says so, and the receipt does not kick the drawer
+  // a second time (it ends with the plain cut).
+  void cashSaleWithChange() {
+    店 shop;
+    機器一式 機;
+    設定する(shop, 機);
+    if (QTest::currentTestFailed()) return;
+
+    QWidget* slip = 売上伝票(shop);
+    QVERIFY(slip);
+    QCOMPARE(機.新着表示(), QByteArray("\x0c\x0b") + 表示("ｲﾗｯｼｬｲﾏｾ"));
+    打つ("100000");
+    キー(Qt::Key_Return);
+    QCOMPARE(部品<QLabel>(slip, "Lbl社氏名コード")->text(), QString("100000"));
+    商品(slip, 0, "4901234567894", "1");
+    商品(slip, 1, "4901234567900", "2");
+    QVERIFY(機.表示().contains(表示("ﾉﾐﾓﾉ               2")));
+    QVERIFY(部品<QCheckBox>(slip, "Checkレシート発行")->isVisible());
+    QVERIFY(部品<QCheckBox>(slip, "Checkレシート発行")->isChecked());
+    QVERIFY(部品<QCheckBox>(slip, "Check納品書発行")->isVisible());
+    QVERIFY(!部品<QCheckBox>(slip, "Check納品書発行")->isChecked());
+    キー(Qt::Key_F3);
+    QVERIFY(部品<QCheckBox>(slip, "Check領収書発行")->isChecked());
+
+    // F11 on the next goods line: the change dialog.
+    QString 売上額, 釣り;
+    待ち受け つり銭("会計_つり銭計算", 操作([&](QWidget* d) {
+      売上額 = 部品<QLabel>(d, "Lbl売上額")->text();
+      打つ("2000");
+      キー(Qt::Key_Return);
+      釣り = 部品<QLabel>(d, "Lbl差額")->text();
+      キー(Qt::Key_Return);
+    }));
+    機.新着表示();
+    入力(行の欄<QLineEdit>(slip, "Txt型式")[2], "", Qt::Key_unknown);
+    キー(Qt::Key_F11);
+    QVERIFY(つり銭.済み());
+    QCOMPARE(売上額, QString("1,540 "));
+    QCOMPARE(釣り, QString("460 "));
+    QCOMPARE(shop.答え.新着(),
+             QStringList{"ドロワーを開けません\r\rドロワーのオープンには\r\r"
+                         "エプソン　ＴＭシリーズの プリンターに 接続しなければなりません"});
+    const QByteArray 釣銭表示 = 機.新着表示();
+    QVERIFY2(釣銭表示.contains(表示("ｵｱｽﾞｶﾘ         2,000") + "\x0b\x0a" + 表示("ｵﾂﾘ              460")),
+             釣銭表示.toHex().constData());
+
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+    const QStringList 保存時 = shop.答え.新着();
+    QCOMPARE(保存時.size(), 1);
+    QVERIFY2(保存時[0].contains("現金売上"), qPrintable(保存時[0]));
+    QCOMPARE(不均衡(), QStringList{});
+    const QString 番号 = 仕訳番号();
+    QVERIFY(!番号.isEmpty());
+
+    // The receipt, then the receipt form, both on the receipt printer.
+    const auto レ = shop.印刷(レシートプリンター);
+    const QList<QStringList> 文書 = 文書一覧(*レ);
+    QVERIFY2(文書.size() == 2, qPrintable(一覧文(文書)));
+    const QStringList& 受 = 文書[0];
+    for (const QString& 行 : {番号 + "00", QString("領 収 書"), QString("食品 1 1,100"), QString("りんご"),
+                             QString("飲料 2 440"), QString("緑茶ペットボトル"), QString("合 計 1,540"),
+                             QString("内税計 140"), QString("お預り 2,000"), QString("お釣り 460"),
+                             QString("お買い上げ有難う御座います。")})
+      QVERIFY2(受.contains(行), qPrintable(行 + " not on\n" + 受.join('\n')));
+    const QStringList& 領 = 文書[1];
+    for (const QString& 行 : {QString("領 収 書"), "00" + 番号, QString("金 1,540 円"), QString("内消費税額 140 円"),
+                             QString("上記金額正に領収いたしました")})
+      QVERIFY2(領.contains(行), qPrintable(行 + " not on\n" + 領.join('\n')));
+    // The start character of the first receipt and the receipt's cut; the
+    // receipt form sends nothing.
+    QCOMPARE(制御文字(*レ), (QStringList{"g", "6"}));
+    QCOMPARE(読む(機.機器ファイル), 初期化 + カット);
+    // No delivery note.
+    QVERIFY2(文書一覧(*shop.印刷(通常プリンター)).isEmpty(), qPrintable(一覧文(文書一覧(*shop.印刷(通常プリンター)))));
+    // The total again at the save, then the thanks.
+    const QByteArray 後 = 機.新着表示();
+    QVERIFY2(後.contains(表示("ｺﾞｳｹｲ          1,540") + "\x0b\x0a" + 表示("ｼｮｳﾋｾﾞｲ          140")), 後.toHex().constData());
+    QVERIFY2(後.endsWith(QByteArray("\x0c\x0b") + 表示("ｱﾘｶﾞﾄｳｺﾞｻﾞｲﾏｼﾀ")), 後.toHex().constData());
+  }
+
+  // A registered customer takes three apples and an orange on account with
+  // a delivery note (F4). The delivery note on the A4 printer lists the
+  // goods with quantities, prices and amounts, the tax and the total; the
+  // receipt is titled as a delivery slip, has no tendered or change lines,
+  // and, the drawer not being opened yet for this sale, it kicks the
+  // drawer before the cut.
+  void creditSaleWithDeliveryNote() {
+    店 shop;
+    機器一式 機;
+    設定する(shop, 機);
+    if (QTest::currentTestFailed()) return;
+
+    QWidget* slip = 売上伝票(shop);
+    QVERIFY(slip);
+    打つ("100001");
+    キー(Qt::Key_Return);
+    QCOMPARE(部品<QLabel>(slip, "Lbl社氏名コード")->text(), QString("100001"));
+    商品(slip, 0, "4901234567894", "3");
+    商品(slip, 1, "4901234567917", "1");
+    キー(Qt::Key_F4);
+    QVERIFY(部品<QCheckBox>(slip, "Check納品書発行")->isChecked());
+    QVERIFY(!部品<QCheckBox>(slip, "Check領収書発行")->isChecked());
+    const auto 種別 = 行の欄<QLineEdit>(slip, "Txt種別名");
+    const auto 金額 = 行の欄<QLineEdit>(slip, "Txt金額欄");
+    QCOMPARE(種別[1]->text(), QString("掛 売 上"));
+    入力(金額[1], "3850", Qt::Key_unknown);
+    キー(Qt::Key_End);
+    QCOMPARE(shop.答え.新着(), QStringList{});
+    機.新着表示();
+
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+    const QStringList 保存時 = shop.答え.新着();
+    QCOMPARE(保存時.size(), 1);
+    QVERIFY2(保存時[0].contains("掛 売 上"), qPrintable(保存時[0]));
+    QCOMPARE(不均衡(), QStringList{});
+    const QString 番号 = 仕訳番号();
+    QCOMPARE(値("SELECT COUNT(*) FROM 売掛元帳 WHERE 顧客ID = '100001' AND 仕訳番号 = ?", {番号}).toInt(), 1);
+
+    const auto A4 = shop.印刷(通常プリンター);
+    const QList<QStringList> 納 = 文書一覧(*A4);
+    QVERIFY2(納.size() == 1, qPrintable(一覧文(納)));
+    for (const QString& 文 : {QString("納 品 書"), QString("山田 様"), QString("食品 ： りんご 3 1,000 3,000"),
+                             QString("食品 ： みかん 1 500 500"), QString("消費税 350"), QString("合 計 3,850")})
+      QVERIFY2(行有り(納[0], 文), qPrintable(文 + " not on\n" + 納[0].join('\n')));
+
+    const auto レ = shop.印刷(レシートプリンター);
+    const QList<QStringList> 文書 = 文書一覧(*レ);
+    QVERIFY2(文書.size() == 1, qPrintable(一覧文(文書)));
+    const QStringList& 受 = 文書[0];
+    for (const QString& 行 : {番号 + "00", QString("納 品 書"), QString("食品 3 3,300"), QString("りんご"),
+                             QString("食品 1 550"), QString("みかん"), QString("合 計 3,850"), QString("内税計 350")})
+      QVERIFY2(受.contains(行), qPrintable(行 + " not on\n" + 受.join('\n')));
+    QVERIFY2(!行有り(受, "お預り") && !行有り(受, "お釣り"), qPrintable(受.join('\n')));
+    QCOMPARE(制御文字(*レ), (QStringList{"g", "B"}));
+    QCOMPARE(読む(機.機器ファイル), 初期化 + パルス + カット);
+
+    const QByteArray 後 = 機.新着表示();
+    QVERIFY2(後.contains(表示("ｺﾞｳｹｲ          3,850") + "\x0b\x0a" + 表示("ｼｮｳﾋｾﾞｲ          350")), 後.toHex().constData());
+    QVERIFY2(後.endsWith(QByteArray("\x0c\x0b") + 表示("ｱﾘｶﾞﾄｳｺﾞｻﾞｲﾏｼﾀ")), 後.toHex().constData());
+  }
+
+  // The display was unplugged when a sale began: the slip says so and the
+  // display stays dark for the run. Plugged back and ticked again in the
+  // environment settings, it answers the test and greets at the next sale.
+  void displayBackAfterItsTest() {
+    店 shop;
+    機器一式 機;
+    設定する(shop, 機);
+    if (QTest::currentTestFailed()) return;
+
+    機.表示対応(shop.プログラムフォルダ(), shop.データフォルダ() + "抜かれた表示器");
+    QWidget* slip = 売上伝票(shop);
+    QVERIFY(slip);
+    QCOMPARE(shop.答え.新着(), QStringList{"カスタマディスプレーに 表示出来ません\r\rCOM5 ポートは　利用出来ません。"});
+    押す(部品<QAbstractButton>(slip, "Comキャンセル"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+    shop.答え.新着();
+
+    機.表示対応(shop.プログラムフォルダ(), 機.表示器.slavePath());
+    待ち受け 環境("設定_環境", 操作([](QWidget* w) {
+      auto* 表示 = 部品<QCheckBox>(w, "Checkカスタマディスプレィ利用");
+      if (表示->isChecked()) 箱を押す(表示);
+      箱を押す(表示);
+      QVERIFY(表示->isChecked());
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    }));
+    shop.メニュー("MNU環境設定");
+    QVERIFY(環境.済み());
+    QCOMPARE(shop.答え.新着(), QStringList{});
+    QCOMPARE(機.新着表示(), QByteArray("\x0c*"));
+
+    slip = 売上伝票(shop);
+    QVERIFY(slip);
+    QCOMPARE(shop.答え.新着(), QStringList{});
+    QCOMPARE(機.新着表示(), QByteArray("\x0c\x0b") + 表示("ｲﾗｯｼｬｲﾏｾ"));
+    押す(部品<QAbstractButton>(slip, "Comキャンセル"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+  }
+};
+
+ACCEPTANCE_MAIN(TestCounterPrints)
+#include "tst_counter_prints.moc"
