@@ -120,6 +120,9 @@ std::shared_ptr<printing::記録出力先> 店::印刷(const QString& プリン�
 namespace {
 QWidget* 入力先() {
   QCoreApplication::processEvents();
+  // The program's event loop deletes a closed screen at once; a test step
+  // runs outside it, where only an explicit send does.
+  if (!QApplication::activeModalWidget()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // A window system gives the focus back to the window a closed dialog
   // stood over; the offscreen platform leaves none active.
   if (!QApplication::activeWindow() && !QApplication::activeModalWidget()) {
@@ -247,7 +250,9 @@ QVariant 値(const QString& sql, const QVariantList& 値) { return db::scalar(�
 
 QStringList 不一致仕訳() {
   return 行("SELECT 仕訳番号 FROM 仕訳帳 GROUP BY 仕訳番号 HAVING ABS(TOTAL(貸借区分 * 金額)) > 0.001 "
-           "UNION SELECT 仕訳番号 FROM 主仕訳 WHERE 仕訳番号 NOT IN (SELECT 仕訳番号 FROM 仕訳帳)");
+           // The opening balances' journal has no lines until balances are entered.
+           "UNION SELECT 仕訳番号 FROM 主仕訳 WHERE 仕訳番号 NOT IN (SELECT 仕訳番号 FROM 仕訳帳) "
+           "AND 伝票番号 <> '--------'");
 }
 
 }  // namespace acceptance
