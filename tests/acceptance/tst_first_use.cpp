@@ -1,0 +1,307 @@
+// A new shop's first use through the real main window: a product kind,
+// products registered from the purchase slip and paid in cash, a customer
+// with a postal-code lookup.
+#include <QDialog>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "common/globals.h"
+#include "platform/db.h"
+#include "platform/ui/grid.h"
+#include "shell/ui/main_window.h"
+#include "tests/acceptance/shop.h"
+
+using namespace acceptance;
+
+namespace {
+
+// A window system gives the focus back to the window a closed dialog stood
+// over before the next key arrives; the offscreen platform leaves none
+// active. Activate it and let the boxes' own focus handling (a queued
+// select-all of the quantity box) run before anything is typed.
+void 落ち着く() {
+  QCoreApplication::processEvents();
+  QWidget* 窓 = QApplication::activeModalWidget();
+  if (!窓 && !QApplication::activeWindow()) {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->isVisible() && t->objectName() != "MDI親" && !t->inherits("QMenu")) 窓 = t;
+    if (!窓) 窓 = 主ウィンドウ();
+  }
+  if (窓 && QApplication::activeWindow() != 窓) {
+    窓->activateWindow();
+    if (!QTest::qWaitForWindowActive(窓, 5000)) qWarning("%s not active", qPrintable(窓->objectName()));
+  }
+  QCoreApplication::processEvents();
+}
+
+// A waiter that closes its window when a check inside failed, so a failed
+// scenario ends instead of waiting on a dialog nobody answers.
+待ち受け 応対(const QString& 名前, std::function<void(QWidget*)> 操作) {
+  return 待ち受け(名前, [操作](QWidget* w) {
+    QPointer<QWidget> 窓 = w;
+    操作(w);
+    if (!QTest::currentTestFailed()) return;
+    while (窓 && 窓->isVisible()) {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m) break;
+      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+      else m->close();
+      QCoreApplication::processEvents();
+    }
+  });
+}
+
+QString 焦点名() {
+  QWidget* f = QApplication::focusWidget();
+  return f ? f->objectName() : QString();
+}
+
+// Element i of a control array of the screen.
+template <class W = QLineEdit>
+W* 行の部品(QWidget* w, const QString& 名前, int i) {
+  for (W* c : w->findChildren<W*>(名前))
+    if (c->property("index").toInt() == i) return c;
+  qWarning("no %s(%d)", qPrintable(名前), i);
+  return nullptr;
+}
+
+// The kind screen is up: a name, its reading, and the save, by keys.
+void 品種登録(const QString& 名, const QString& 読み) {
+  QTRY_COMPARE(焦点名(), QString("TXT漢字名"));
+  打つ(名);
+  キー(Qt::Key_Return);
+  QCOMPARE(焦点名(), QString("Txtかな名"));
+  打つ(読み);
+  キー(Qt::Key_Return);
+  QCOMPARE(焦点名(), QString("Comディスクへ登録"));
+  キー(Qt::Key_Return);
+}
+
+struct 品 {
+  QString 種;  // kind as typed: its name or its code
+  QString 名, かな, 仕入, 売価, 数;
+};
+
+}  // namespace
+
+class TestFirstUse : public QObject {
+  Q_OBJECT
+ private slots:
+  // Kinds through both roads to the master screen, then a purchase from a
+  // new supplier whose goods are registered from the slip, paid in cash.
+  void kindsProductsAndPurchase() {
+    店 shop;
+    const QStringList 前の不一致 = 不一致仕訳();
+
+    // 1. The menu bar's 各マスターの登録・変更 opens on the first
+    // classification, the shop's 品種.
+    {
+      待ち受け 画面 = 応対("補_各マスター登録変更", [](QWidget* w) {
+        QCOMPARE(部品<QLabel>(w, "Label4")->text(), QString("品種"));
+        QCOMPARE(部品<QLineEdit>(w, "Txtコード番号")->text(), QString("0001"));
+        品種登録("果物", "くだもの");
+        QCOMPARE(部品<QLineEdit>(w, "Txtコード番号")->text(), QString("0002"));
+        押す(部品<QAbstractButton>(w, "Comキャンセル"));
+      });
+      shop.メニュー("mnu各マスターの登録変更");
+      QVERIFY(画面.済み());
+    }
+    QVERIFY2(shop.答え.新着().contains("品種 マスターを\r\rかな名 [ ｸﾀﾞﾓﾉ ]\r\r名前　 [ 果物 ]\r\rで 新規登録します。"
+                                        "これでよろしいですか ?"),
+             qPrintable(shop.答え.本文一覧().join("\n")));
+    // The menu screen's settings page (5), its key 0, reaches the same screen.
+    {
+      落ち着く();
+      待ち受け 画面 = 応対("補_各マスター登録変更", [](QWidget* w) {
+        QCOMPARE(部品<QLineEdit>(w, "Txtコード番号")->text(), QString("0002"));
+        品種登録("野菜", "ﾔｻｲ");
+        押す(部品<QAbstractButton>(w, "Comキャンセル"));
+      });
+      キー(Qt::Key_5);
+      キー(Qt::Key_0);
+      QVERIFY(画面.済み());
+    }
+    QCOMPARE(行("SELECT 分類1ID, かな1名, 分類1名 FROM MT_分類1 ORDER BY 分類1ID"),
+             QStringList({"0000|-----|     ", "0001|ｸﾀﾞﾓﾉ|果物", "0002|ﾔｻｲ|野菜"}));
+
+    // 2. The purchase slip from the start page: 1, then 1.
+    落ち着く();
+    キー(Qt::Key_Escape);
+    キー(Qt::Key_1);
+    キー(Qt::Key_1);
+    QWidget* slip = 店::画面("会計_仕入売上処理");
+    QVERIFY(slip);
+    QCOMPARE(slip->windowTitle(), QString("仕入れた商品を入力します"));
+    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("Txtかな名"));
+
+    // A new supplier by F8 in the party box.
+    {
+      待ち受け 仕入先 = 応対("仕先入力問合", [](QWidget* w) {
+        打つ("青果商店");
+        キー(Qt::Key_Return);
+        打つ("ｾｲｶ");
+        キー(Qt::Key_Return);
+        押す(部品<QAbstractButton>(w, "Com保存"));
+      });
+      キー(Qt::Key_F8);
+      QVERIFY(仕入先.済み());
+    }
+    QCOMPARE(部品<QLabel>(slip, "Lbl社氏名")->text(), QString("青果商店"));
+    const QString 仕先ID = 部品<QLabel>(slip, "Lbl社氏名コード")->text();
+    QCOMPARE(行("SELECT 仕先かな名, 会社名 FROM MT_仕入先台帳 WHERE 仕先ID = ?", {仕先ID}), QStringList{"ｾｲｶ|青果商店"});
+    落ち着く();
+    QCOMPARE(焦点名(), QString("Txt型式"));
+
+    // Three goods, each registered by F8 in its goods line.
+    const QList<品> 品々{{"果物", "りんご", "ﾘﾝｺﾞ", "80", "120", "10"},
+                        {"0001", "みかん", "ﾐｶﾝ", "50", "90", "20"},
+                        {"野菜", "キャベツ", "ｷｬﾍﾞﾂ", "150", "200", "4"}};
+    for (int i = 0; i < 品々.size(); ++i) {
+      const 品& p = 品々[i];
+      待ち受け 登録 = 応対("商品_マスター登録", [&p](QWidget* w) {
+        QCOMPARE(部品<QLabel>(w, "Lbl_タイトル")->text(), QString("商品の新規登録"));
+        キー(Qt::Key_Return);  // 在庫管理する
+        QTRY_COMPARE(焦点名(), QString("Txt商品種"));
+        打つ(p.種);
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt型式"));
+        打つ(p.名);
+        キー(Qt::Key_Return);
+        打つ(p.かな);
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt課税区分"));
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt仕入価格"));
+        打つ(p.仕入);
+        キー(Qt::Key_Return);
+        打つ(p.売価);
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt税込価格"));
+        // Clicked: the screen's buttons take no Enter.
+        押す(部品<QAbstractButton>(w, "Com保存"));
+      });
+      QCOMPARE(焦点名(), QString("Txt型式"));
+      キー(Qt::Key_F8);
+      QVERIFY2(登録.済み(), qPrintable(p.名));
+      QVERIFY2(!QApplication::activeModalWidget(), qPrintable(状況()));
+      // The line carries the new product with its kind and purchase price.
+      QVERIFY2(!行の部品<QLabel>(slip, "Lbl商品ID", i)->text().isEmpty(), qPrintable(p.名));
+      QCOMPARE(行の部品(slip, "Txt型式", i)->text(), p.名);
+      QCOMPARE(行の部品<QLabel>(slip, "Lbl品種", i)->text(), i == 2 ? QString("野菜") : QString("果物"));
+      QCOMPARE(行の部品(slip, "TXT単価", i)->text(), p.仕入);
+      落ち着く();
+      QCOMPARE(焦点名(), QString("Txt入出庫数"));
+      打つ(p.数);
+      キー(Qt::Key_Return);  // to the line's memo
+      キー(Qt::Key_Return);  // to the next line
+    }
+    QCOMPARE(部品<QLabel>(slip, "Lbl仕入総額")->text(), QString("2,400"));
+
+    // End leaves the goods; cash pays the whole slip.
+    キー(Qt::Key_End);
+    QCOMPARE(焦点名(), QString("Txt金額欄"));
+    QCOMPARE(行の部品(slip, "Txt種別名", 1)->text().remove(' '), QString("現金"));
+    キー(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), 行の部品(slip, "Txt金額欄", 1));
+    打つ("2400");
+    キー(Qt::Key_End);
+    QCOMPARE(焦点名(), QString("Txt摘要文"));
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("Com保存"));
+    const QString 月度 = 部品<QLineEdit>(slip, "Txt月度")->text();
+    shop.答え.新着();
+    // Clicked: a button outside a dialog does not take Enter.
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 10000);
+    QCOMPARE(shop.答え.新着(), QStringList{"[ " + 月度 + " ] 月度 に\r\r現金仕入れ\r\rの保存をします\r\r\r確認よろしいですか"});
+
+    // The products as registered, with their kinds and prices.
+    QCOMPARE(行("SELECT 品名, かな名, 分類1ID, 仕入単価, 売り価格, 税込売価, 管理 FROM MT_商品 ORDER BY 商品ID"),
+             QStringList({"りんご|ﾘﾝｺﾞ|0001|80|120|132|1", "みかん|ﾐｶﾝ|0001|50|90|99|1",
+                          "キャベツ|ｷｬﾍﾞﾂ|0002|150|200|220|1"}));
+    // One journal: purchases against cash, and the goods taken in.
+    const QStringList 仕訳 = 行("SELECT 仕訳番号 FROM 主仕訳 WHERE 摘要文 = '青果商店'");
+    QCOMPARE(仕訳.size(), 1);
+    QCOMPARE(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? ORDER BY 貸借区分 DESC",
+               {仕訳[0]}),
+             QStringList({"5211|1111|1|2400", "1111|5211|-1|2400"}));
+    QCOMPARE(行("SELECT p.品名, m.数量, m.販売金額, m.仕客ID FROM 商品出納帳 m JOIN MT_商品 p ON p.商品ID = m.商品ID "
+               "WHERE m.仕訳番号 = ? ORDER BY m.並順",
+               {仕訳[0]}),
+             QStringList({"りんご|10|800|" + 仕先ID, "みかん|20|1000|" + 仕先ID, "キャベツ|4|600|" + 仕先ID}));
+    QCOMPARE(不一致仕訳(), 前の不一致);
+  }
+
+  // A customer registered from 顧客管理 takes the address the postal-code
+  // lookup offers and adds the house number to it.
+  void customerWithPostalLookup() {
+    店 shop;
+    // The shipped starter book carries the whole postal-code list; the test
+    // starter carries none, so the rows round the code are put in as the
+    // list has them.
+    QCOMPARE(値("SELECT COUNT(*) FROM MT_住所_ALL").toInt(), 0);
+    for (const char* 行 : {"1000000|東京都|千代田区| ", "1000001|東京都|千代田区|千代田", "1000002|東京都|千代田区|皇居外苑",
+                           "1000004|東京都|千代田区|大手町"}) {
+      const QStringList f = QString::fromUtf8(行).split('|');
+      db::exec(共通接続,
+               "INSERT INTO MT_住所_ALL (郵便番号, かな名1, かな名2, 府県名, 市区町, 町字) VALUES (?, ' ', ' ', ?, ?, ?)",
+               {f[0], f[1], f[2], f[3]});
+    }
+    QString 提示;
+    {
+      待ち受け 顧客 = 応対("顧客_新規登録", [&提示](QWidget* w) {
+        QTRY_COMPARE(焦点名(), QString("Txt氏名"));
+        打つ("山田 花子");
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt読み仮名"));
+        打つ("ﾔﾏﾀﾞ ﾊﾅｺ");
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt郵便番号"));
+        打つ("1000001");
+        // Enter after a changed code opens the dictionary searched with it;
+        // a click on its row takes the row.
+        待ち受け 辞書 = 応対("郵便番号辞書", [&提示](QWidget* d) {
+          auto* g = 部品<FlexGrid>(d, "MSHFlexGrid1");
+          QVERIFY(g);
+          QTableWidget* t = g->table();
+          QTRY_VERIFY(t->rowCount() >= 1);
+          QCOMPARE(t->item(0, 1)->text(), QString("1000001"));
+          提示 = t->item(0, 3)->text();
+          const QRect r = t->visualRect(t->model()->index(0, 3));
+          QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
+        });
+        キー(Qt::Key_Return);
+        QVERIFY(辞書.済み());
+        落ち着く();
+        QCOMPARE(部品<QLineEdit>(w, "Txt番地")->text(), 提示);
+        QCOMPARE(焦点名(), QString("Txt番地"));
+        打つ("1-1");
+        キー(Qt::Key_Return);
+        キー(Qt::Key_Return);  // no district
+        QCOMPARE(焦点名(), QString("Txt電話番号"));
+        打つ("03-1234-5678");
+        for (int i = 0; i < 4; ++i) キー(Qt::Key_Return);
+        // The starter book's one member of staff.
+        QCOMPARE(焦点名(), QString("Txt担当者"));
+        打つ("1");
+        キー(Qt::Key_Return);
+        QCOMPARE(部品<QLabel>(w, "Lbl担当者")->text(), QString("担当者1"));
+        QCOMPARE(焦点名(), QString("Txt客層"));
+        打つ("A");
+        押す(部品<QAbstractButton>(w, "Com保存"));
+      });
+      shop.メニュー("mnu顧客_新規登録");
+      QVERIFY(顧客.済み());
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(提示, QString("東京都 千代田区 千代田"));
+    QCOMPARE(行("SELECT 氏名, 顧客かな名, 郵便番号, 新住所, 電話番号, 担当ID, 客層 FROM MT_顧客台帳 WHERE 顧客ID <> '100000'"),
+             QStringList{"山田 花子|ﾔﾏﾀﾞ ﾊﾅｺ|1000001|東京都 千代田区 千代田1-1|0312345678|1|A"});
+    QVERIFY2(shop.答え.本文一覧().join("\n").contains("の　顧客基本データを登録します。"),
+             qPrintable(shop.答え.本文一覧().join("\n")));
+  }
+};
+
+ACCEPTANCE_MAIN(TestFirstUse)
+#include "tst_first_use.moc"
