@@ -1,5 +1,7 @@
 #include <QKeyEvent>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -53,6 +55,46 @@ class TestHelp : public QObject {
     QTEST(answers.件数(), "messages");
     if (answers.件数()) QCOMPARE(answers.記録().first().本文, QString("ヘルプファイルは インストールされていません"));
     if (ownF1) QCOMPARE(static_cast<OwnF1*>(box)->presses, 1);
+  }
+
+  // A focused button takes Enter unless a widget on the way took it.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<bool>("inDialog");
+    QTest::addColumn<bool>("autoDefault");  // a dialog's own Enter for its focused button
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("window, Return") << false << false << int(Qt::Key_Return) << 1;
+    QTest::newRow("window, keypad Enter") << false << false << int(Qt::Key_Enter) << 1;
+    QTest::newRow("window, Space as before") << false << false << int(Qt::Key_Space) << 1;
+    QTest::newRow("window, Escape") << false << false << int(Qt::Key_Escape) << 0;
+    QTest::newRow("dialog button that takes Enter itself: once") << true << true << int(Qt::Key_Return) << 1;
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(bool, inDialog);
+    QFETCH(bool, autoDefault);
+    QFETCH(int, key);
+    QWidget plain;
+    QDialog dialog;
+    QWidget& window = inDialog ? static_cast<QWidget&>(dialog) : plain;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QLineEdit;
+    auto* button = new QPushButton("保存");
+    button->setAutoDefault(autoDefault);
+    layout->addWidget(box);
+    layout->addWidget(button);
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key(key));
+    QTEST(clicks, "clicks");
+    // Enter in a box stays the box's.
+    clicks = 0;
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(clicks, inDialog && autoDefault ? 1 : 0);
   }
 };
 

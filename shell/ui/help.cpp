@@ -1,5 +1,6 @@
 #include "shell/ui/help.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -15,12 +16,28 @@ bool ヘルプキー未処理(QObject* receiver, QEvent* e) {
   return k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier && !k->isAccepted() && !k->isAutoRepeat();
 }
 
+QAbstractButton* Enter未処理のボタン(QObject* receiver, QEvent* e) {
+  if (e->type() != QEvent::KeyPress || e->isAccepted()) return nullptr;
+  auto* k = static_cast<QKeyEvent*>(e);
+  if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->isAutoRepeat()) return nullptr;
+  if (k->modifiers() & ~Qt::KeypadModifier) return nullptr;
+  auto* b = qobject_cast<QAbstractButton*>(receiver);
+  return b && b->hasFocus() && b->isEnabled() && b->isVisible() ? b : nullptr;
+}
+
 bool TrelmontApplication::notify(QObject* receiver, QEvent* e) {
   const bool handled = QApplication::notify(receiver, e);
   // The press has been offered to the focus widget and its parents by now.
   if (ヘルプキー未処理(receiver, e)) {
     e->accept();
     ヘルプ表示();
+    return true;
+  }
+  // The screens move the focus to their save button for Enter to press it,
+  // as a focused button took Enter on the platform they were made for.
+  if (QAbstractButton* b = Enter未処理のボタン(receiver, e)) {
+    e->accept();
+    b->click();
     return true;
   }
   return handled;

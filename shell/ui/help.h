@@ -17,3 +17,7 @@ class TrelmontApplication : public QApplication {
 // should show the help: only for key presses on widgets, not for the
 // re-sent presses of a shortcut override.
 bool ヘルプキー未処理(QObject* receiver, QEvent* e);
+
+// The focused button an Enter press reached that no widget took, or null.
+class QAbstractButton;
+QAbstractButton* Enter未処理のボタン(QObject* receiver, QEvent* e);
