@@ -459,6 +459,41 @@ class TestMenuBar : public QObject {
     QCOMPARE(answers.件数(), 0);
   }
 
+  // A book window's own close button takes its frame in the work area with
+  // it: no empty frame stays active in front of the menu screen.
+  void bookWindowClosesWithItsFrame_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("試算表") << "mnu試算表" << "各_試算表" << "Comキャンセル";
+    QTest::newRow("決算書") << "mnu決算書" << "各_決算書" << "Comキャンセル";
+    QTest::newRow("総勘定元帳") << "mnu総勘定元帳" << "各_総勘定元帳" << "Comキャンセル";
+    QTest::newRow("仕訳の確認") << "mnu仕訳データーの確認" << "補_仕訳データー修正" << "Com戻る";
+  }
+  void bookWindowClosesWithItsFrame() {
+    QFETCH(QString, item);
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    TempBooks books;
+    年号表読込み();
+    固定科目ID設定();
+    最新処理年月 = 現在処理年月 = "202604";
+    処理日付 = "2026/04/15";
+    MsgResponder answers;
+    MainWindow m;
+    QVERIFY(menu_bar::実行(item));
+    QWidget* w = screen_registry::表示中(screen);
+    QVERIFY(w);
+    QPointer<QWidget> sub(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
+    QVERIFY(sub);
+    auto* b = w->findChild<QAbstractButton*>(button);
+    QVERIFY(b);
+    b->click();
+    QTRY_VERIFY(!sub);
+    QVERIFY(!screen_registry::表示中(screen));
+    for (QMdiSubWindow* s : m.作業域()->subWindowList()) QVERIFY(s->widget());
+  }
+
   void anOpenBookIsOnlyBroughtForward() {
     TempBooks books;
     MainWindow w;

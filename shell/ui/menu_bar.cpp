@@ -74,6 +74,17 @@ void 記録(QWidget* w, const QString& 手続き, const QStringList& 引数) {
   if (auto* p = qobject_cast<PlaceholderScreen*>(w); p && !手続き.isEmpty()) p->呼出し(手続き, 引数);
 }
 
+// A screen put into the work area. A screen that closes itself (its 閉じる
+// button) is deleted, which leaves its frame behind, empty and active, taking
+// the keys meant for the menu screen: the frame closes after it. Queued, as
+// the frame may itself be going when it deletes the screen.
+QMdiSubWindow* 作業域へ(MainWindow* m, QWidget* w) {
+  QMdiSubWindow* sub = m->作業域()->addSubWindow(w);
+  QObject::connect(w, &QObject::destroyed, sub,
+                   [sub] { QMetaObject::invokeMethod(sub, &QWidget::close, Qt::QueuedConnection); });
+  return sub;
+}
+
 // Modal, owned by the main window. A built screen that opens itself modal
 // inside its procedure is not a QDialog run here.
 void ダイアログ(const QString& 名前, const QString& 手続き = {}, const QStringList& 引数 = {},
@@ -100,7 +111,7 @@ void 帳簿画面(const QString& 名前, bool 待機 = false, const QString& 手
       // Its placement, restored while it was built, is the frame's: without
       // it the frame would take the size hint of a window with no layout.
       const QRect place = w->geometry();
-      QMdiSubWindow* sub = m->作業域()->addSubWindow(w);
+      QMdiSubWindow* sub = 作業域へ(m, w);
       if (place.width() > 0 && place.height() > 0) sub->setGeometry(place);
     }
   }
@@ -152,7 +163,7 @@ void 仕訳閲覧(const QString& モード, bool 待機) {
   QApplication::processEvents();
   QWidget* w = screen_registry::作成("補_仕訳データー修正", 主ウィンドウ());
   if (auto* browser = qobject_cast<JournalBrowserScreen*>(w)) {
-    if (MainWindow* m = 主ウィンドウ()) m->作業域()->addSubWindow(browser);
+    if (MainWindow* m = 主ウィンドウ()) 作業域へ(m, browser);
     browser->修正(モード);
   }
   記録(w, "修正", {モード});
@@ -181,7 +192,7 @@ void メニュー画面切替() {
     前面へ(menu);
   } else {
     QWidget* w = screen_registry::作成("メニューFORM", nullptr);
-    m->作業域()->addSubWindow(w)->show();
+    作業域へ(m, w)->show();
   }
   toggle->setText("メニュー画面を表示しない");
 }

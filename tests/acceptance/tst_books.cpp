@@ -1,0 +1,441 @@
+// The books of a month through the real main window: a cash purchase and
+// two sales entered on the slip screen by keys, then the trial balance, the
+// financial statements, the printed journal book and the sales workbooks.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "common/globals.h"
+#include "reports/ui/statements_screen.h"
+#include "reports/ui/trial_balance_screen.h"
+#include "shell/ui/main_window.h"
+#include "tests/acceptance/shop.h"
+#include "tests/support/xlsx_read.h"
+
+using namespace acceptance;
+
+namespace {
+
+// The master rows the month's slips use: a product kind, two products, a
+// customer and a supplier (whose purchases carry no tax).
+void 台帳() {
+  値("INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
+  値("INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) VALUES "
+    "('100001', 'りんご', 600, 1000, 1100, '0001', 1, '4901234567894'), "
+    "('100002', 'みかん', 300, 500, 550, '0001', 1, '4901234567900')");
+  値("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層) VALUES ('100001', 'ﾔﾏﾀﾞ', '山田', ' ')");
+  値("INSERT INTO MT_仕入先台帳 (仕先ID, 仕先かな名, 会社名) VALUES ('300001', 'ｾｲｶ', '青果商店')");
+}
+
+const QString りんご = QStringLiteral("4901234567894");
+const QString みかん = QStringLiteral("4901234567900");
+
+// The frames of the work area that are shown, by their screen's name ("" for
+// a frame without a screen).
+QStringList 作業域() {
+  QStringList r;
+  if (MainWindow* m = 主ウィンドウ())
+    for (QMdiSubWindow* s : m->作業域()->subWindowList())
+      if (s->isVisible()) r << (s->widget() ? s->widget()->objectName() : QString());
+  return r;
+}
+
+// The party by its reading: the list shows the one match, 決定 takes it.
+void 相手(const QString& かな) {
+  打つ(かな);
+  待ち受け 一覧("選択_マスター", [](QWidget* w) { 押す(部品<QAbstractButton>(w, "Com決定")); });
+  キー(Qt::Key_Return);
+  QVERIFY(一覧.済み());
+}
+
+// Goods lines by barcode, one piece each.
+void 商品(const QStringList& コード) {
+  for (const QString& c : コード) {
+    打つ(c);
+    キー(Qt::Key_Return);
+  }
+}
+
+// The focus has come to 保存: Space presses it, the confirmation is
+// answered yes, and the slip screen closes.
+void 保存() {
+  QWidget* f = QApplication::focusWidget();
+  QVERIFY2(f && f->objectName() == "Com保存", qPrintable(状況()));
+  キー(Qt::Key_Space);
+  QTRY_VERIFY2(!店::画面("会計_仕入売上処理"), qPrintable(状況()));
+}
+
+// From the menu screen: back to its start page, daily entry, then 1 (仕入)
+// or 2 (売上); date, month area and slip number as proposed.
+void 伝票を開く(店& shop, Qt::Key 処理) {
+  shop.メニュー画面()->activateWindow();
+  キー(Qt::Key_Escape);
+  キー(Qt::Key_1);
+  キー(処理);
+  QVERIFY2(店::画面("会計_仕入売上処理"), qPrintable(状況()));
+  for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+}
+
+void 担当と部門() {
+  打つ("1");
+  キー(Qt::Key_Return);
+  打つ("1");
+  キー(Qt::Key_Return);
+}
+
+// The month's slips, on the working date the start-up proposes (the day
+// after the starter month, so the first save adds the month R08 05):
+//   cash purchase from 青果商店: りんご ×2 (600 each), みかん ×1 (300), no tax
+//   cash sale to the walk-in customer: りんご 1,000 + tax 100
+//   credit sale to 山田: みかん 500 + tax 50
+// and the books page of the menu screen moved on to that month.
+void 月の記帳(店& shop) {
+  台帳();
+  伝票を開く(shop, Qt::Key_1);
+  相手("ｾｲｶ");
+  商品({りんご, りんご, みかん});
+  キー(Qt::Key_End);     // to the payment rows: 買掛金 first
+  キー(Qt::Key_Down);    // 現金
+  キー(Qt::Key_Insert);  // the rest of the slip
+  キー(Qt::Key_End);     // the memo holds the supplier
+  キー(Qt::Key_Return);
+  保存();
+
+  伝票を開く(shop, Qt::Key_2);
+  担当と部門();
+  相手("ﾌﾘｰ");
+  商品({りんご});
+  キー(Qt::Key_End);  // the walk-in's cash row is filled; on to the memo
+  打つ("店頭");
+  キー(Qt::Key_Return);
+  保存();
+
+  伝票を開く(shop, Qt::Key_2);
+  担当と部門();
+  相手("ﾔﾏﾀﾞ");
+  商品({みかん});
+  キー(Qt::Key_End);   // 現金売上
+  キー(Qt::Key_Down);  // 掛売上
+  キー(Qt::Key_Insert);
+  キー(Qt::Key_End);
+  キー(Qt::Key_Return);  // memo
+  キー(Qt::Key_Return);  // the receivable's memo
+  保存();
+
+  QCOMPARE(shop.答え.新着(),
+           (QStringList{"[ R08 05 ] 月度 に\r\r現金仕入れ\r\rの保存をします\r\r\r確認よろしいですか",
+                        "[ R08 05 ] 月度 に\r\r現金売上 の 売上\r\rの保存をします\r\r\r確認よろしいですか",
+                        "[ R08 05 ] 月度 に\r\r掛 売 上 の 売上\r\rの保存をします\r\r\r確認よろしいですか"}));
+  QCOMPARE(行("SELECT 摘要文, 処理年月 FROM 主仕訳 WHERE 仕訳番号 <> '09999999' ORDER BY 仕訳番号"),
+           (QStringList{"青果商店|202605", "店頭|202605", "山田|202605"}));
+  // every journal balances (the starter book's carry-forward journal has no lines)
+  QCOMPARE(不一致仕訳(), QStringList{});
+
+  // The books page shows the working month R08 04; Page Down moves it on.
+  キー(Qt::Key_Escape);
+  キー(Qt::Key_2);
+  QWidget* menu = shop.メニュー画面();
+  QCOMPARE(部品<QLabel>(menu, "Lbl月_各種帳簿")->text(), QString("04"));
+  キー(Qt::Key_PageDown);
+  QCOMPARE(部品<QLabel>(menu, "Lbl年_各種帳簿")->text() + "/" + 部品<QLabel>(menu, "Lbl月_各種帳簿")->text(),
+           QString("R08/05"));
+}
+
+// ---- the trial balance's lines
+
+// The characters of s in print columns 列 .. 列 + 幅 - 1 (from 1; a
+// full-width character takes two).
+QString 桁(const QString& s, int 列, int 幅) {
+  QString r;
+  int c = 1;
+  for (QChar ch : s) {
+    const int w = ch.unicode() < 0x80 || (ch.unicode() >= 0xFF61 && ch.unicode() <= 0xFF9F) ? 1 : 2;
+    if (c >= 列 && c + w <= 列 + 幅) r += ch;
+    c += w;
+  }
+  return r;
+}
+
+// A row as "name|debit balance|debit total|credit total|credit balance",
+// the name with its blanks collapsed.
+QString 行の欄(const QString& s) {
+  return QStringList{桁(s, 33, 18).simplified(), 桁(s, 3, 13).trimmed(), 桁(s, 17, 13).trimmed(),
+                     桁(s, 51, 13).trimmed(), 桁(s, 65, 13).trimmed()}
+      .join('|');
+}
+
+// The rows of these names among the lines, in the order of the names.
+QStringList 試算表の行(const QStringList& 行一覧, const QStringList& 名前) {
+  QStringList r;
+  for (const QString& n : 名前)
+    for (const QString& l : 行一覧)
+      if (l.startsWith('I') && 行の欄(l).section('|', 0, 0) == n) {
+        r << 行の欄(l);
+        break;
+      }
+  return r;
+}
+
+const QStringList 試算表の名前 = {"現 金",    "当座預金", "売 掛 金", "商 品",       "買 掛 金",
+                                 "消 費 税", "当期利益", "BSの部 合計", "現金売上",  "掛 売 上",
+                                 "仕 入",    "( 利益 合計 )", "PLの部 合計", "総 合 計"};
+
+// Cash 1,100 in and 1,500 out; goods valued at the one りんご left (600);
+// purchases 1,500 less that stock; profit 1,500 - 900.
+const QStringList 試算表の期待 = {"現 金||1,100|1,500|400",
+                                 "当座預金||||",
+                                 "売 掛 金|550|550||",
+                                 "商 品|600|600||",
+                                 "買 掛 金||||",
+                                 "消 費 税|||150|150",
+                                 "当期利益|||600|600",
+                                 "BSの部 合計|1,150|2,250|2,250|1,150",
+                                 "現金売上|||1,000|1,000",
+                                 "掛 売 上|||500|500",
+                                 "仕 入|900|1,500|600|",
+                                 "( 利益 合計 )|600|600||",
+                                 "PLの部 合計|1,500|2,100|2,100|1,500",
+                                 "総 合 計|2,650|4,350|4,350|2,650"};
+
+// ---- printed pages
+
+QStringList 印字文字(const QList<printing::記録>& 記録) {
+  QStringList r;
+  for (const auto& k : 記録)
+    if (k.種類 == printing::記録::文字) r << k.文字列;
+  return r;
+}
+
+// The printed lines: the texts of one height, left to right, trimmed and
+// with their blanks collapsed, joined by "|"; blank texts (an amount left
+// empty) are left out unless 空欄も.
+QStringList 印字行(const QList<printing::記録>& 記録, bool 空欄も = false) {
+  QMap<int, QMap<double, QString>> 行;
+  for (const auto& k : 記録)
+    if (k.種類 == printing::記録::文字 && (空欄も || !k.文字列.trimmed().isEmpty()))
+      行[qRound(k.位置.y())][k.位置.x()] = k.文字列.simplified();
+  QStringList r;
+  for (const auto& l : 行) r << QStringList(l.values()).join('|');
+  return r;
+}
+
+// The printed line that begins with the label (blanks not counted).
+QString 印字行(const QStringList& 行一覧, const QString& 見出し) {
+  for (const QString& l : 行一覧)
+    if (QString(l.section('|', 0, 0)).remove(' ') == 見出し) return l.section('|', 1);
+  return QStringLiteral("(no line %1)").arg(見出し);
+}
+
+// A statement's account: each printed name with the amount printed right
+// after it on its line.
+QMap<QString, QString> 科目と金額(const QList<printing::記録>& 記録) {
+  QMap<QString, QString> r;
+  const printing::記録* 名 = nullptr;
+  for (const auto& k : 記録) {
+    if (k.種類 != printing::記録::文字) continue;
+    const QString t = k.文字列.trimmed();
+    bool 数 = false;
+    QString(t).remove(',').toDouble(&数);
+    if (名 && 数 && qFuzzyCompare(k.位置.y(), 名->位置.y())) r[QString(名->文字列).remove(' ')] = t;
+    名 = 数 || t.isEmpty() ? nullptr : &k;
+  }
+  return r;
+}
+
+double 累計(const 決算データ& d, const QString& 科目ID) { return d.累計(int(d.科目ID配列.indexOf(科目ID))); }
+
+}  // namespace
+
+class TestBooks : public QObject {
+  Q_OBJECT
+ private slots:
+  // 試算表 from the menu bar: the month's trial balance on the screen, and
+  // the same rows on paper with the profit-and-loss part on its own page.
+  void trialBalanceOfTheMonth() {
+    店 shop;
+    月の記帳(shop);
+    if (QTest::currentTestFailed()) return;
+    shop.メニュー("mnu試算表");
+    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    QVERIFY2(tb, qPrintable(状況()));
+    QCOMPARE(部品<QComboBox>(tb, "Combo1")->currentText(), QString("R 08年 05月"));
+    QStringList 画面;
+    for (const 試算表行& r : tb->画面行()) 画面 << r.文字列;
+    QCOMPARE(試算表の行(画面, 試算表の名前), 試算表の期待);
+
+    押す(部品<QAbstractButton>(tb, "Com出力印刷"));
+    QCOMPARE(shop.答え.新着(), QStringList{"試算表を印刷します\r\nよろしいですか"});
+    const auto& 紙 = shop.印刷(通常プリンター)->一覧;
+    QCOMPARE(試算表の行(印字文字(紙), 試算表の名前), 試算表の期待);
+    int BS計 = -1, PL題 = -1, 改頁 = -1;
+    for (int i = 0; i < 紙.size(); ++i) {
+      if (紙[i].文字列.contains("BSの部 合計")) BS計 = i;
+      if (紙[i].文字列.contains("残高試算表  PLの部")) PL題 = i;
+      if (紙[i].種類 == printing::記録::改頁 && BS計 >= 0 && 改頁 < 0) 改頁 = i;
+    }
+    QVERIFY(BS計 >= 0 && BS計 < 改頁 && 改頁 < PL題);
+    QCOMPARE(紙.last().種類, printing::記録::文書終了);
+
+    押す(部品<QAbstractButton>(tb, "Comキャンセル"));
+    QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
+  }
+
+  // B on the books page: the statements of the month from its figures, the
+  // profit and loss statement (2, P) and the balance sheet (1, P) on paper.
+  void statementsOfTheMonth() {
+    店 shop;
+    月の記帳(shop);
+    if (QTest::currentTestFailed()) return;
+    キー(Qt::Key_B);
+    auto* st = qobject_cast<StatementsScreen*>(店::画面("各_決算書"));
+    QVERIFY2(st, qPrintable(状況()));
+    QTRY_VERIFY(!店::画面("待機中表示"));
+    const 決算データ& d = st->データ();
+    QCOMPARE(d.表示年月, QString("202605"));
+    QCOMPARE(d.開始年月, QString("202604"));
+    // debit positive: sales and the liabilities on the credit side
+    QCOMPARE(累計(d, "4111"), -1000.0);
+    QCOMPARE(累計(d, "4112"), -500.0);
+    QCOMPARE(累計(d, "5211"), 1500.0);
+    QCOMPARE(d.期首棚卸額, 0.0);
+    QCOMPARE(d.月末棚卸額, 600.0);
+    QCOMPARE(d.累計構成比基準, 1500.0);
+    QCOMPARE(累計(d, "1111"), -400.0);
+    QCOMPARE(累計(d, "1121"), 550.0);
+    QCOMPARE(累計(d, "1399"), 600.0);
+    QCOMPARE(累計(d, "2115"), -150.0);
+    QCOMPARE(累計(d, "3299"), -600.0);
+
+    auto 紙 = shop.印刷(通常プリンター);
+    打つ("2");
+    打つ("P");
+    QCOMPARE(shop.答え.新着(), QStringList{"損益計算書を　印刷します"});
+    const QStringList 損益 = 印字行(紙->一覧);
+    QCOMPARE(印字行(損益, "総売上"), QString("1,500|100.0|1,500|100.0"));
+    QCOMPARE(印字行(損益, "総仕入れ"), QString("1,500|100.0|1,500|100.0"));
+    QCOMPARE(印字行(損益, "期末棚卸し"), QString("600|40.0|600|40.0"));
+    QCOMPARE(印字行(損益, "売上原価"), QString("900|60.0|900|60.0"));
+    QCOMPARE(印字行(損益, "総利益"), QString("600|40.0|600|40.0"));
+    QCOMPARE(印字行(損益, "純利益"), QString("600|40.0|600|40.0"));
+    紙->一覧.clear();
+
+    打つ("1");
+    打つ("P");
+    QCOMPARE(shop.答え.新着(), QStringList{"貸借対照書を　印刷します"});
+    const QMap<QString, QString> 貸借 = 科目と金額(紙->一覧);
+    QCOMPARE(貸借.value("現金"), QString("-400"));
+    QCOMPARE(貸借.value("売掛金"), QString("550"));
+    QCOMPARE(貸借.value("商品"), QString("600"));
+    QCOMPARE(貸借.value("流動資産の部"), QString("750"));
+    QCOMPARE(貸借.value("消費税"), QString("150"));
+    QCOMPARE(貸借.value("当期利益"), QString("600"));
+
+    キー(Qt::Key_Escape);
+    QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
+  }
+
+  // The journal browser from the menu bar lists the month's journals; its
+  // print button puts them on paper as the journal book.
+  void journalBookPrints() {
+    店 shop;
+    月の記帳(shop);
+    if (QTest::currentTestFailed()) return;
+    shop.メニュー("mnu仕訳データーの確認");
+    QWidget* jb = 店::画面("補_仕訳データー修正");
+    QVERIFY2(jb, qPrintable(状況()));
+    押す(部品<QAbstractButton>(jb, "Com印刷"));
+    QCOMPARE(shop.答え.新着(), QStringList{"仕訳帳を印刷します。\r\r頁数は 約 1 頁 に　なります"});
+    const QStringList 紙 = 印字行(shop.印刷(通常プリンター)->一覧, true);
+    // the rows under the header's last rule
+    const QStringList 仕訳 = 紙.mid(紙.lastIndexOf(QRegularExpression("^-+$")) + 1);
+    // date, debit account, credit account, debit, credit, memo, slip number;
+    // the empty row ends the list
+    QCOMPARE(仕訳, (QStringList{"05/01|仕 入|1,500||青果商店|*00000", "現 金||1,500",
+                                "05/01|現 金|1,100||店頭|*00001", "現金売上||1,000", "消 費 税||100",
+                                "05/01|売 掛 金|550||山田|*00002", "掛 売 上||500", "消 費 税||50", "|"}));
+    QCOMPARE(紙.value(0), QString("R 08年 05月|【 仕訳帳 】|No. 1"));
+    QCOMPARE(紙.value(2), QString("月 日|科 目|金 額|摘 要 文|伝票No."));
+    押す(部品<QAbstractButton>(jb, "Com戻る"));
+    QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
+  }
+
+  // C on the books page, 3 on the analysis menu: the month's sales list
+  // writes its daily table by sales form and its sales line list into a
+  // folder made in the export chooser; the workbooks hold the month.
+  void salesWorkbooksOfTheMonth() {
+    店 shop;
+    月の記帳(shop);
+    if (QTest::currentTestFailed()) return;
+    const QString 先 = shop.データフォルダ() + "EXCEL/";
+    QStringList 表種;
+    待ち受け 一覧表("各_売上一覧_当月分", [&](QWidget* w) {
+      表種 << 部品<QLabel>(w, "Lbl表種")->text();
+      {
+        // the chooser starts in the data folder; a new folder is made there
+        待ち受け 選択("補_エクスポート先変更", [](QWidget* d) {
+          入力(部品<QLineEdit>(d, "Txt追加フォルダー"), "EXCEL");
+          押す(部品<QAbstractButton>(d, "Com設定完了"));
+        });
+        押す(部品<QAbstractButton>(w, "Comエクスポート"));
+        QVERIFY(選択.済み());
+      }
+      打つ("2");
+      表種 << 部品<QLabel>(w, "Lbl表種")->text();
+      {
+        // the folder made before, picked in the folder list
+        待ち受け 選択("補_エクスポート先変更", [](QWidget* d) {
+          auto* 一覧 = 部品<QListWidget>(d, "Dir1");
+          const auto 候補 = 一覧->findItems("EXCEL", Qt::MatchEndsWith);
+          QCOMPARE(候補.size(), 1);
+          QTest::mouseClick(一覧->viewport(), Qt::LeftButton, {}, 一覧->visualItemRect(候補[0]).center());
+          押す(部品<QAbstractButton>(d, "Com設定完了"));
+        });
+        押す(部品<QAbstractButton>(w, "Comエクスポート"));
+        QVERIFY(選択.済み());
+      }
+      キー(Qt::Key_Escape);
+    });
+    待ち受け 分析("各_売上分析メニュー", [](QWidget*) {
+      打つ("3");
+      キー(Qt::Key_Escape);
+    });
+    キー(Qt::Key_C);
+    QVERIFY(分析.済み());
+    QVERIFY(一覧表.済み());
+    QCOMPARE(表種, (QStringList{"形態別売上日計表", "形態別売上一覧表"}));
+    QCOMPARE(shop.答え.新着(),
+             (QStringList{"形態別売上日計表 データを Excel へ エクスポートします。\r\r保存先フォルダー [  " + 先 + "  ]",
+                          "エクスポート終了",
+                          "形態別売上一覧表 データを Excel へ エクスポートします。\r\r保存先フォルダー [  " + 先 + "  ]",
+                          "エクスポート終了"}));
+
+    const QString 日計 = 先 + "形態別日計表.xlsx";
+    QVERIFY2(QFile::exists(日計), qPrintable(QDir(先).entryList().join(", ")));
+    const auto 日計表 = testsupport::xlsx読込み(日計);
+    QCOMPARE(日計表.size(), 1);
+    const auto& s = 日計表[0].セル;
+    auto 値 = [&](const QString& r) { return s.value(r).値; };
+    QCOMPARE(日計表[0].名前, QString("形態別日計表"));
+    QCOMPARE((QStringList{値("D2"), 値("E2"), 値("F2"), 値("G2"), 値("H2")}),
+             (QStringList{"現金売上", "掛 売 上", "割賦売上", "合計", "原価"}));
+    // the first of May: both sales, their cost 600 + 300
+    QCOMPARE(値("B3"), QString("202605"));
+    QCOMPARE((QStringList{値("D3"), 値("E3"), 値("G3"), 値("H3"), 値("I3")}),
+             (QStringList{"1000", "500", "1500", "900", "600"}));
+    QCOMPARE(値("G4"), QString("0"));
+
+    const auto 一覧 = testsupport::xlsx読込み(先 + "形態別売上一覧表.xlsx");
+    QCOMPARE(一覧.size(), 1);
+    const auto& l = 一覧[0].セル;
+    QCOMPARE(l.value("C3").値, QString("店頭"));
+    QCOMPARE(l.value("D3").値, QString("1000"));
+    QCOMPARE(l.value("C4").値, QString("山田"));
+    QCOMPARE(l.value("E4").値, QString("500"));
+  }
+};
+
+ACCEPTANCE_MAIN(TestBooks)
+#include "tst_books.moc"
