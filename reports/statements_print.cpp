@@ -24,12 +24,15 @@ void 決算書描画::位置(double x, double y) {
 // A tab to a column just left of a position set a moment ago stays where
 // the position was set (rows set x one unit past their text column); one
 // far to the left, or after text, goes to the next line as the printer
-// object's tab does.
+// object's tab does. Columns count from x = 0, where the rows' positions
+// count from: the main printer's ScaleLeft of -1000 moves the whole
+// statement right, not its tabbed columns left of its positioned ones.
 void 決算書描画::列へ(int 列) {
   const double 字幅 = QFontMetricsF(先_.書式().フォント()).averageCharWidth();
-  const double x = 先_.ScaleLeft + (std::max(列, 1) - 1) * 字幅;
+  const double x = (std::max(列, 1) - 1) * 字幅;
   if (位置直後_ && x < 先_.CurrentX && 先_.CurrentX - x <= 3 * 字幅) return;
-  先_.Tab(列);
+  if (x < 先_.CurrentX) 先_.CurrentY += 先_.TextHeight();
+  先_.CurrentX = x;
 }
 
 void 決算書描画::文字(const QString& s, bool 改行) {

@@ -351,15 +351,18 @@ class StatementsTest : public QObject {
   void layoutKeepsTextOffTheLines_data() {
     QTest::addColumn<int>("帳票");
     QTest::addColumn<bool>("印刷");
+    QTest::addColumn<double>("左端");  // ScaleLeft: the main printer's is -1000
     const char* 名[] = {"貸借対照表", "損益計算書", "経費明細書"};
     for (int k = 0; k < 3; ++k) {
-      QTest::addRow("%s 紙", 名[k]) << k << true;
-      QTest::addRow("%s 画面", 名[k]) << k << false;
+      QTest::addRow("%s 紙", 名[k]) << k << true << 0.0;
+      QTest::addRow("%s 主プリンター", 名[k]) << k << true << -1000.0;
+      QTest::addRow("%s 画面", 名[k]) << k << false << 0.0;
     }
   }
   void layoutKeepsTextOffTheLines() {
     QFETCH(int, 帳票);
     QFETCH(bool, 印刷);
+    QFETCH(double, 左端);
     帳簿 b;
     b.例の月();
     const 決算データ d = 作成();
@@ -367,6 +370,7 @@ class StatementsTest : public QObject {
     printing::キャンバス c(記録);
     c.FontName = "ＭＳ ゴシック";
     c.FontSize = 印刷 ? 12 : 9.75;
+    c.ScaleLeft = 左端;
     決算書描画 w(d, c, 印刷);
     w.印刷日 = true;
     w.日付時刻 = "12-14-2026 / 20:45";
