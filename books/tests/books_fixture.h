@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/db.h"
+#include "tests/support/fixture.h"
 
 namespace 帳簿試験 {
 
@@ -43,16 +44,6 @@ inline void 仕訳(const QString& 番号, const QString& 月, const QString& 借
   db::exec(共通接続, 行, {番号, 貸方, 借方, -1, 金額, 月});
 }
 
-// The rows of a query, columns joined by "|".
-inline QStringList 行一覧(const QString& sql, const QVariantList& 値 = {}) {
-  QStringList r;
-  db::Query q(共通接続, sql, 値);
-  while (q.next()) {
-    QStringList c;
-    for (int i = 0; i < q.columnCount(); ++i) c << q.text(i);
-    r << c.join('|');
-  }
-  return r;
-}
+using testsupport::行一覧;
 
 }  // namespace 帳簿試験

@@ -16,6 +16,7 @@
 #include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_start.h"
+#include "tests/support/responder.h"
 
 namespace acceptance {
 
@@ -34,14 +35,7 @@ std::unique_ptr<QCoreApplication> プログラム(int& argc, char** argv) {
         if (!規則_一覧[i].保持) 規則_一覧.removeAt(i);
         return a;
       }
-    switch (r.ボタン()) {
-      case msgbox::vbOKCancel: return int(msgbox::vbOK);
-      case msgbox::vbAbortRetryIgnore: return int(msgbox::vbAbort);
-      case msgbox::vbYesNoCancel:
-      case msgbox::vbYesNo: return int(msgbox::vbYes);
-      case msgbox::vbRetryCancel: return int(msgbox::vbRetry);
-      default: return int(msgbox::vbOK);
-    }
+    return testsupport::既定の答え(r);
   });
 }
 
@@ -235,16 +229,7 @@ QString 部品一覧(QWidget* w) {
   return w->objectName() + ": " + out.join("; ");
 }
 
-QStringList 行(const QString& sql, const QVariantList& 値) {
-  QStringList out;
-  db::Query q(共通接続, sql, 値);
-  while (q.next()) {
-    QStringList r;
-    for (int i = 0; i < q.columnCount(); ++i) r << q.text(i);
-    out << r.join('|');
-  }
-  return out;
-}
+QStringList 行(const QString& sql, const QVariantList& 値) { return testsupport::行一覧(sql, 値); }
 
 QVariant 値(const QString& sql, const QVariantList& 値) { return db::scalar(共通接続, sql, 値); }
 

@@ -35,6 +35,17 @@ void 年号表設定(const QString& 名) {
   t.commit();
 }
 
+QStringList 行一覧(const QString& sql, const QVariantList& 値) {
+  QStringList r;
+  db::Query q(共通接続, sql, 値);
+  while (q.next()) {
+    QStringList c;
+    for (int i = 0; i < q.columnCount(); ++i) c << q.text(i);
+    r << c.join('|');
+  }
+  return r;
+}
+
 QString 試験用立上ブック() {
   static QTemporaryDir cache;
   static QString path;

@@ -2,6 +2,8 @@
 // A fresh program folder and data folder with a clean starter book file,
 // opened as 共通接続. Each test that changes the books makes its own.
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -37,6 +39,9 @@ void 年号表設定(const QString& 名);
 // table as the start-up sequence sets it.
 void 月度設定(const QString& from, const QString& to, const QString& 決算月日 = QStringLiteral("0331"),
              int 締切法 = 0);
+
+// The rows of a query on 共通接続, columns joined by "|", NULL as "".
+QStringList 行一覧(const QString& sql, const QVariantList& 値 = {});
 
 // Path of a clean starter book with the test month area, made once per process.
 QString 試験用立上ブック();

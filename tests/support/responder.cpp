@@ -5,18 +5,22 @@ namespace testsupport {
 BeepCounter::BeepCounter() : previous_(beep::置換([this] { ++count; })) {}
 BeepCounter::~BeepCounter() { beep::置換(previous_); }
 
+int 既定の答え(const msgbox::Request& r) {
+  switch (r.ボタン()) {
+    case msgbox::vbOKCancel: return int(msgbox::vbOK);
+    case msgbox::vbAbortRetryIgnore: return int(msgbox::vbAbort);
+    case msgbox::vbYesNoCancel:
+    case msgbox::vbYesNo: return int(msgbox::vbYes);
+    case msgbox::vbRetryCancel: return int(msgbox::vbRetry);
+    default: return int(msgbox::vbOK);
+  }
+}
+
 MsgResponder::MsgResponder() {
   previous_ = msgbox::設定([this](const msgbox::Request& r) {
     asked_ << r;
     if (!answers_.isEmpty()) return answers_.takeFirst();
-    switch (r.ボタン()) {
-      case msgbox::vbOKCancel: return int(msgbox::vbOK);
-      case msgbox::vbAbortRetryIgnore: return int(msgbox::vbAbort);
-      case msgbox::vbYesNoCancel:
-      case msgbox::vbYesNo: return int(msgbox::vbYes);
-      case msgbox::vbRetryCancel: return int(msgbox::vbRetry);
-      default: return int(msgbox::vbOK);
-    }
+    return 既定の答え(r);
   });
 }
 

@@ -10,6 +10,9 @@
 
 namespace testsupport {
 
+// The first button of a box, as a box beyond the given answers is answered.
+int 既定の答え(const msgbox::Request& r);
+
 class MsgResponder {
  public:
   MsgResponder();
