@@ -1,10 +1,17 @@
 #include <QKeyEvent>
+#include <functional>
+#include <stdexcept>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include "books/posting.h"
+#include "platform/db.h"
+#include "platform/printing.h"
+#include "platform/program_end.h"
+#include "platform/receipt_device.h"
 #include "shell/ui/help.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -27,6 +34,20 @@ class OwnF1 : public QLineEdit {
     QLineEdit::keyPressEvent(e);
   }
 };
+
+// A box whose key handler fails the way the screens' handlers can.
+class Failing : public QLineEdit {
+ public:
+  std::function<void()> 失敗;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_F5 && 失敗) 失敗();
+    QLineEdit::keyPressEvent(e);
+  }
+};
+
+struct 未知の型 {};
 
 }  // namespace
 
@@ -95,6 +116,67 @@ class TestHelp : public QObject {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(clicks, inDialog && autoDefault ? 1 : 0);
+  }
+
+  // What a handler lets through is a message naming the failure, the
+  // screen and the error; the window goes on taking keys.
+  void aFailingHandlerIsAMessage_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("busy book") << 0 << "他の端末が 帳簿データを 使用中です" << "database is locked";
+    QTest::newRow("read-only book") << 1 << "帳簿データに 書き込めません (読み取り専用です)" << "readonly";
+    QTest::newRow("disk full") << 2 << "ディスクの 空きが 足りないため 書き込めません" << "disk is full";
+    QTest::newRow("printer") << 3 << "印刷できませんでした" << "紙切れ";
+    QTest::newRow("posting") << 4 << "帳簿に 記帳できませんでした (帳簿は 変わっていません)" << "仕訳 : 失敗";
+    QTest::newRow("device") << 5 << "レシートプリンター・ドロワーに 送れませんでした" << "no device";
+    QTest::newRow("other exception") << 6 << "処理中に エラーが 発生しました" << "型が一致しません。";
+    QTest::newRow("unknown type") << 7 << "処理中に エラーが 発生しました" << "不明なエラー";
+  }
+  void aFailingHandlerIsAMessage() {
+    QFETCH(int, kind);
+    QFETCH(QString, what);
+    QFETCH(QString, detail);
+    MsgResponder answers;
+    QWidget window;
+    window.setObjectName("会計_仕入売上処理");
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new Failing;
+    layout->addWidget(box);
+    box->失敗 = [kind] {
+      switch (kind) {
+        case 0: throw db::DbError(db::ErrorKind::Busy, 5, "database is locked");
+        case 1: throw db::DbError(db::ErrorKind::ReadOnly, 8, "readonly");
+        case 2: throw db::DbError(db::ErrorKind::Other, 13, "disk is full");
+        case 3: throw printing::印刷エラー(printing::印刷エラー番号, "紙切れ");
+        case 4: throw 記帳エラー("仕訳", 1, "失敗");
+        case 5: throw receipt_device::機器エラー("no device");
+        case 6: throw std::invalid_argument("型が一致しません。");
+        default: throw 未知の型{};
+      }
+    };
+    window.show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F5);
+    QCOMPARE(answers.件数(), 1);
+    const QString 文 = answers.記録().first().本文;
+    QVERIFY2(文.startsWith(what), qPrintable(文));
+    QVERIFY2(文.contains("画面 [ 会計_仕入売上処理 ]"), qPrintable(文));
+    QVERIFY2(文.endsWith(detail), qPrintable(文));
+    QCOMPARE(answers.記録().first().形式, msgbox::vbOKOnly | msgbox::vbCritical);
+    // The event loop goes on: the next keys reach the box.
+    QTest::keyClicks(box, "ab");
+    QCOMPARE(box->text(), QString("ab"));
+  }
+
+  // The end of the program is no failure: it passes the guard.
+  void theProgramsEndPassesTheGuard() {
+    MsgResponder answers;
+    Failing box;
+    box.失敗 = [] { throw program_end::終了(0); };
+    box.show();
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, QTest::keyClick(&box, Qt::Key_F5));
+    QCOMPARE(answers.件数(), 0);
   }
 };
 

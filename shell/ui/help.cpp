@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "platform/msgbox.h"
+#include "platform/program_end.h"
+#include "shell/ui/fault_guard.h"
 
 void ヘルプ表示() { msgbox::MsgBox("ヘルプファイルは インストールされていません"); }
 
@@ -26,7 +28,21 @@ QAbstractButton* Enter未処理のボタン(QObject* receiver, QEvent* e) {
 }
 
 bool TrelmontApplication::notify(QObject* receiver, QEvent* e) {
-  const bool handled = QApplication::notify(receiver, e);
+  bool handled = false;
+  try {
+    handled = QApplication::notify(receiver, e);
+  } catch (const program_end::終了&) {
+    throw;  // the end of the program, intercepted by a test
+  } catch (...) {
+    // No exception may cross the event loop: what a screen's handler let
+    // through becomes a message and the program goes on.
+    const QString 文 = 障害文(std::current_exception(), receiver);
+    try {
+      msgbox::MsgBox(文, msgbox::vbOKOnly | msgbox::vbCritical);
+    } catch (...) {
+    }
+    return true;
+  }
   // The press has been offered to the focus widget and its parents by now.
   if (ヘルプキー未処理(receiver, e)) {
     e->accept();
