@@ -54,6 +54,15 @@ void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要
     面.Print();
     面.Print(QStringLiteral("仕訳データー書き込み中"));
   }
+  // A failed insert takes the echo away again: it would stay over the goods
+  // lines of the screen that is left open.
+  struct 隠し {
+    書込み表示先* 先;
+    bool 済み = false;
+    ~隠し() {
+      if (先 && !済み) 先->隠す();
+    }
+  } 後始末{表示先};
   if (伝票番号.isEmpty()) 伝票番号 = "*" + 仕訳番号.right(5);
   db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)",
            {仕訳番号, 日付, 摘要文, 伝票番号, 処理年月});
@@ -79,6 +88,7 @@ void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要
     面.Tab(24);
     面.Print("金額    " + 金額);
   }
+  後始末.済み = true;
   表示先->隠す();
 }
 

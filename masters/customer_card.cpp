@@ -79,13 +79,28 @@ int16_t FUN保存前点検(const QString& 顧客ID, 顧客入力欄& 欄, QStrin
   return 欄点検::客層締日点検(欄, 焦点);
 }
 
+namespace {
+QString 顧客保存本体(const 顧客基本データー& 記録, const QString& 顧客ID, const QString& 登録年月, bool 新規登録中,
+                   bool& 満杯);
+}  // namespace
+
 QString 顧客基本データー保存(const 顧客基本データー& 記録, const QString& 顧客ID, const QString& 登録年月,
                         bool 新規登録中) {
+  bool 満杯 = false;
+  QString ID = 顧客保存本体(記録, 顧客ID, 登録年月, 新規登録中, 満杯);
+  // Told after the write lock is let go: every other workstation waits while it is held.
+  if (満杯) MsgBox("登録するｽﾍﾟｰｽがいっぱいになりました", msgbox::vbCritical);
+  return ID;
+}
+
+namespace {
+QString 顧客保存本体(const 顧客基本データー& 記録, const QString& 顧客ID, const QString& 登録年月, bool 新規登録中,
+                   bool& 満杯) {
   db::Transaction t(共通接続);
   QString ID = 顧客ID.trimmed();
   if (新規登録中 || ID.isEmpty() || FUN顧客名取得(ID).isEmpty()) {
     if (fun顧客台帳登録数() >= 顧客最大登録数) {
-      MsgBox("登録するｽﾍﾟｰｽがいっぱいになりました", msgbox::vbCritical);
+      満杯 = true;
       return {};
     }
     // The ID shown was drawn when the registration started; another
@@ -100,6 +115,7 @@ QString 顧客基本データー保存(const 顧客基本データー& 記録, c
   t.commit();
   return ID;
 }
+}  // namespace
 
 void 顧客削除(const QString& 顧客ID) {
   db::Transaction t(共通接続);

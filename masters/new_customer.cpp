@@ -76,14 +76,17 @@ QString 顧客基本データー保存(顧客基本データー 記録, const QS
 }
 
 QString 登録(const 顧客基本データー& 記録, const QString& 顧客ID, bool 本画面保存済み) {
-  db::Transaction t(共通接続);
-  if (fun顧客台帳登録数() >= 顧客最大登録数) {
-    MsgBox(容量満杯, msgbox::vbCritical);
-    return {};
+  {
+    db::Transaction t(共通接続);
+    if (fun顧客台帳登録数() < 顧客最大登録数) {
+      const QString ID = 顧客基本データー保存(記録, 顧客ID, 本画面保存済み);
+      t.commit();
+      return ID;
+    }
   }
-  const QString ID = 顧客基本データー保存(記録, 顧客ID, 本画面保存済み);
-  t.commit();
-  return ID;
+  // Told after the write lock is let go: every other workstation waits while it is held.
+  MsgBox(容量満杯, msgbox::vbCritical);
+  return {};
 }
 
 }  // namespace 新規顧客

@@ -10,6 +10,11 @@ Handler& handler() {
   return h;
 }
 
+点検& 表示前() {
+  static 点検 f;
+  return f;
+}
+
 int 最初のボタン(int buttons) {
   switch (buttons) {
     case vbOKCancel: return vbOK;
@@ -25,11 +30,14 @@ int 最初のボタン(int buttons) {
 
 int MsgBox(const QString& 本文, int 形式, const QString& 題名) {
   Request r{本文, 形式, 題名};
+  if (表示前()) 表示前()(r);
   if (handler()) return handler()(r);
   return 最初のボタン(r.ボタン());
 }
 
 Handler 設定(Handler h) { return std::exchange(handler(), std::move(h)); }
+
+点検 表示前点検設定(点検 f) { return std::exchange(表示前(), std::move(f)); }
 
 QString 表示用本文(const QString& 本文) {
   QString s = 本文;

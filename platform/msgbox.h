@@ -44,6 +44,12 @@ int MsgBox(const QString& 本文, int 形式 = vbOKOnly, const QString& 題名 =
 // previous one. Without a handler every box answers its first button.
 Handler 設定(Handler h);
 
+// Runs before every box, whoever answers it: the test support checks there
+// that no box is shown while the book's write lock is held. Returns the
+// previous one.
+using 点検 = std::function<void(const Request&)>;
+点検 表示前点検設定(点検 f);
+
 // The text as the screen shows it: a bare carriage return breaks the line.
 QString 表示用本文(const QString& 本文);
 

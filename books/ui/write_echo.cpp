@@ -1,6 +1,7 @@
 #include "books/ui/write_echo.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QPainter>
 
 #include "common/ui/screen_place.h"
@@ -25,7 +26,9 @@ void WriteEchoBox::表示() {
   setGeometry(screen_place::twips(0, 1200, int(幅), int(高さ)));
   raise();
   show();
-  QCoreApplication::processEvents();
+  // The posting's transaction is open: the echo may paint, but no key or
+  // click may start a second posting inside it.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 printing::キャンバス& WriteEchoBox::面() {

@@ -16,6 +16,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
+#include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
 class MainWindow;
@@ -51,6 +52,7 @@ class 応答 {
   QList<msgbox::Request> 記録_;
   int 既読_ = 0;
   msgbox::Handler 前_;
+  testsupport::書込み中表示点検 点検_;
 };
 
 // Printers of the workstation: a receipt printer and an A4 printer, both

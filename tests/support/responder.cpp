@@ -1,9 +1,22 @@
 #include "tests/support/responder.h"
 
+#include <QTest>
+
+#include "common/globals.h"
+
 namespace testsupport {
 
 BeepCounter::BeepCounter() : previous_(beep::置換([this] { ++count; })) {}
 BeepCounter::~BeepCounter() { beep::置換(previous_); }
+
+書込み中表示点検::書込み中表示点検() {
+  previous_ = msgbox::表示前点検設定([](const msgbox::Request& r) {
+    if (共通接続.isOpen() && 共通接続.transactionDepth() > 0)
+      QTest::qFail(qPrintable("a message box while the book's write lock is held: " + r.本文.left(80)), __FILE__,
+                   __LINE__);
+  });
+}
+書込み中表示点検::~書込み中表示点検() { msgbox::表示前点検設定(previous_); }
 
 int 既定の答え(const msgbox::Request& r) {
   switch (r.ボタン()) {

@@ -13,6 +13,19 @@ namespace testsupport {
 // The first button of a box, as a box beyond the given answers is answered.
 int 既定の答え(const msgbox::Request& r);
 
+// While it lives, a box shown while 共通接続 holds a write transaction
+// fails the running test: every other workstation would wait on the box.
+class 書込み中表示点検 {
+ public:
+  書込み中表示点検();
+  ~書込み中表示点検();
+  書込み中表示点検(const 書込み中表示点検&) = delete;
+  書込み中表示点検& operator=(const 書込み中表示点検&) = delete;
+
+ private:
+  msgbox::点検 previous_;
+};
+
 class MsgResponder {
  public:
   MsgResponder();
@@ -32,6 +45,7 @@ class MsgResponder {
   QList<int> answers_;
   QList<msgbox::Request> asked_;
   msgbox::Handler previous_;
+  書込み中表示点検 点検_;
 };
 
 // Counts the beeps while it lives, in place of the sound.
