@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "common/globals.h"
 #include "common/printer_file.h"
 #include "common/settings.h"
+#include "common/workstation_file.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -37,16 +39,20 @@ using testsupport::MsgResponder;
 
 namespace {
 
-enum class 障害 { 使用中, 読取専用, 印刷 };
+enum class 障害 { 使用中, 読取専用, 印刷, ファイル };
 
-// Every row the settings screens write, and the printer file.
+QString 中身(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toHex()) : QString("no file");
+}
+
+// Every row the settings screens write, the printer file and the workstation's own.
 QStringList 控え() {
   QStringList out;
   for (const char* t : {"各種設定値", "担当者", "部門A", "単位TBL", "課税区分TBL", "消費税率TBL", "MT_勘定科目",
                         "自動設定用_科目", "簡単入力用仕訳データ"})
     out << QString::fromUtf8(t) << testsupport::行一覧("SELECT * FROM " + QString::fromUtf8(t) + " ORDER BY rowid");
-  QFile f(paths::プログラムフォルダ() + "各プリンター.dat");
-  out << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toHex()) : QString("no printer file"));
+  out << 中身(paths::プログラムフォルダ() + "各プリンター.dat") << 中身(dbps::ファイルパス());
   return out;
 }
 
@@ -63,6 +69,13 @@ class 障害発生 {
     } else if (k == 障害::読取専用) {
       共通接続.close();
       共通接続.open(book, db::OpenMode::ReadOnly);
+    } else if (k == 障害::ファイル) {
+      // The workstation's record file cannot be opened for writing.
+      QFile f(dbps::ファイルパス());
+      if (f.open(QIODevice::ReadOnly)) saved_ = f.readAll();
+      f.close();
+      QFile::remove(dbps::ファイルパス());
+      QDir().mkdir(dbps::ファイルパス());
     } else {
       target_->開始時 = [] { throw printing::印刷エラー(printing::印刷エラー番号, "用紙がありません"); };
     }
@@ -71,7 +84,11 @@ class 障害発生 {
     holding_.reset();
     other_.close();
     target_->開始時 = nullptr;
-    if (k_ != 障害::印刷) {
+    if (k_ == 障害::ファイル) {
+      QDir().rmdir(dbps::ファイルパス());
+      QFile f(dbps::ファイルパス());
+      if (f.open(QIODevice::WriteOnly)) f.write(saved_);
+    } else if (k_ != 障害::印刷) {
       const QString book = 共通接続.file();
       共通接続.close();
       共通接続.open(book);
@@ -83,6 +100,7 @@ class 障害発生 {
   std::shared_ptr<printing::記録出力先> target_;
   db::Connection other_;
   std::optional<db::Transaction> holding_;
+  QByteArray saved_;
 };
 
 void 離れる(QWidget* w) {
@@ -267,6 +285,15 @@ const QMap<QString, 経路>& 経路一覧() {
                  printing::Printer().DeviceName() + "," + 主プリンター名;
         },
         "0,乙,1.5,甲,甲"}},
+      {"用途 保存",
+       {[] { return new UsageScreen; },
+        [](QWidget* w) {
+          auto* s = 画面<UsageScreen>(w);
+          s->Option営業マン用->setChecked(true);
+          s->Txt担当者->setText("担当者1");
+          s->Com保存->click();
+        },
+        [](QWidget* w) { return QString::number(画面<UsageScreen>(w)->result()); }}},
       {"用途パスワード 保存",
        {[] { return new UsagePasswordScreen; },
         [](QWidget* w) {
@@ -297,9 +324,10 @@ class SettingFaultsTest : public QObject {
     const QString busy = "他の端末が 帳簿データを 使用中です", ro = "帳簿データに 書き込めません (読み取り専用です)",
                   printer = "印刷できませんでした\r\rプリンターを 確認して下さい";
     for (const QString& p : 経路一覧().keys())
-      if (p != "登録 一覧印刷") QTest::newRow(qPrintable(p + " / 使用中")) << p << int(障害::使用中) << busy;
+      if (p != "登録 一覧印刷" && p != "用途 保存") QTest::newRow(qPrintable(p + " / 使用中")) << p << int(障害::使用中) << busy;
     for (const char* p : {"環境 チェック", "環境 主力口座", "登録 名前", "税率 保存", "印刷設定 保存", "用途パスワード 保存"})
       QTest::newRow(qPrintable(QString::fromUtf8(p) + " / 読取専用")) << QString::fromUtf8(p) << int(障害::読取専用) << ro;
+    QTest::newRow("用途 保存 / ファイル") << "用途 保存" << int(障害::ファイル) << "設定ファイルを 読み書き出来ません";
     QTest::newRow("登録 一覧印刷 / プリンター") << "登録 一覧印刷" << int(障害::印刷) << printer;
   }
 
