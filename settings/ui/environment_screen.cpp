@@ -11,8 +11,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QVBoxLayout>
 #include <cmath>
