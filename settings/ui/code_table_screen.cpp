@@ -17,6 +17,7 @@
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "settings/ui/action_fault.h"
 
 using namespace msgbox;
 
@@ -77,8 +78,9 @@ CodeTableScreen::CodeTableScreen(QWidget* parent) : QDialog(parent) {
   v->addLayout(buttons);
   connect(Com削除, &QPushButton::clicked, this, [this] {
     const int id = 選択行_ > 0 ? 行(選択行_).ID->text().trimmed().toInt() : 0;
-    表_->削除実行(id);
-    作り直し(0);
+    設定操作::実行([this, id] { 表_->削除実行(id); });
+    // The lines show the table as stored, also after a failed delete.
+    設定操作::実行([this] { 作り直し(0); });
     選択行_ = 0;
   });
   connect(Com一覧印刷, &QPushButton::clicked, this, [this] { 一覧印刷(); });
@@ -275,7 +277,8 @@ bool CodeTableScreen::eventFilter(QObject* o, QEvent* e) {
       if (o == p.名前) 編集前_ = p.名前->text();
       break;
     case QEvent::FocusOut:
-      if (o == p.名前) 名前離れた(i);
+      // A save that fails shows the stored names again.
+      if (o == p.名前 && !設定操作::実行([this, i] { 名前離れた(i); })) 設定操作::実行([this] { リスト表示(); });
       break;
     case QEvent::KeyPress:
       if (o == p.名前) {
@@ -292,13 +295,19 @@ bool CodeTableScreen::eventFilter(QObject* o, QEvent* e) {
       if (o == p.並順) {
         Comキャンセル->setFocus();
         // the save of a name being edited may have rebuilt the lines
-        if (i <= 行数()) ID又は並び順ラベル押した時(i);
+        if (i <= 行数() && !設定操作::実行([this, i] { ID又は並び順ラベル押した時(i); }))
+          設定操作::実行([this] {
+            リスト表示();
+            着色と変数の初期化();
+          });
         return true;
       }
       if (o == p.ID || o == p.名前) 指定行を着色(i);
       if (o == p.表示) {
         const QString id = p.ID->text().trimmed();
-        if (!id.isEmpty()) 表_->表示切替(id.toInt(), p.表示->isChecked());
+        // A mark that cannot be stored eats the press: the box keeps the stored mark.
+        if (!id.isEmpty() && !設定操作::実行([this, id, on = p.表示->isChecked()] { 表_->表示切替(id.toInt(), on); }))
+          return true;
         beep::鳴らす();
       }
       break;
@@ -312,17 +321,22 @@ void CodeTableScreen::一覧印刷() {
   const QString w = 表_->定義().見出し語;
   if (MsgBox(w + "名を印刷します。", vbYesNo + vbExclamation) != vbYes) return;
   printing::キャンバス& P = printing::Printer();
-  P.Tab(30);
-  P.Print(w + "名 一覧表");
-  P.Print(QString(79, '-'));
-  for (const 小区分行& r : 表_->格納順一覧()) {
-    P.Print(QString::number(r.ID).rightJustified(3, ' '), printing::行末::継続);
-    P.Tab(6);
-    P.Print(r.名前);
-    if (P.CurrentY + P.TextHeight() > P.ScaleTop + P.ScaleHeight()) P.NewPage();
-  }
-  P.Print();
-  P.EndDoc();  // PLホーム: out of the printer at once
+  // A printer that fails, or a book that cannot be read, throws the job away.
+  設定操作::実行(
+      [&] {
+        P.Tab(30);
+        P.Print(w + "名 一覧表");
+        P.Print(QString(79, '-'));
+        for (const 小区分行& r : 表_->格納順一覧()) {
+          P.Print(QString::number(r.ID).rightJustified(3, ' '), printing::行末::継続);
+          P.Tab(6);
+          P.Print(r.名前);
+          if (P.CurrentY + P.TextHeight() > P.ScaleTop + P.ScaleHeight()) P.NewPage();
+        }
+        P.Print();
+        P.EndDoc();  // PLホーム: out of the printer at once
+      },
+      [&P] { P.KillDoc(); });
 }
 
 void CodeTableScreen::closeEvent(QCloseEvent* e) {

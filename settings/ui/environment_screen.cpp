@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSerialPort>
 #include <QVBoxLayout>
 #include <cmath>
@@ -20,9 +21,11 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "counter/customer_display.h"
+#include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/serial.h"
 #include "settings/main_account.h"
+#include "settings/ui/action_fault.h"
 
 using namespace msgbox;
 
@@ -178,9 +181,12 @@ EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent) {
     } else {
       connect(c, &QCheckBox::clicked, this, [this, &d](bool on) {
         if (!表示中_) return;
-        if (d.k == 種::顧客読込) 書く(d, on ? "バーコード" : "通常");
-        else if (d.k == 種::ポイント) 書く(d, on ? "有" : "無");
-        else 書く(d, on ? "1" : "0");
+        if (!書込み([&] {
+              if (d.k == 種::顧客読込) 書く(d, on ? "バーコード" : "通常");
+              else if (d.k == 種::ポイント) 書く(d, on ? "有" : "無");
+              else 書く(d, on ? "1" : "0");
+            }))
+          return;
         const QString n = QString::fromUtf8(d.名前);
         if (n == "Check販売部門区分の利用")
           if (QWidget* m = screen_place::親画面())
@@ -221,20 +227,20 @@ EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent) {
     r->setFocusPolicy(Qt::NoFocus);
   }
   connect(Option起動時に帳簿の最終日付をセット, &QRadioButton::clicked, this,
-          [this] { if (表示中_) 設定値書込み("起動時の日付選択", "0"); });
+          [this] { if (表示中_) 書込み([] { 設定値書込み("起動時の日付選択", "0"); }); });
   connect(Option起動時に本日の日付をセット, &QRadioButton::clicked, this,
-          [this] { if (表示中_) 設定値書込み("起動時の日付選択", "1"); });
+          [this] { if (表示中_) 書込み([] { 設定値書込み("起動時の日付選択", "1"); }); });
   connect(Option在庫管理する優先, &QRadioButton::clicked, this,
-          [this] { if (表示中_) 設定値書込み("管理商品登録時優先値", "1"); });
+          [this] { if (表示中_) 書込み([] { 設定値書込み("管理商品登録時優先値", "1"); }); });
   connect(Option在庫管理しない優先, &QRadioButton::clicked, this,
-          [this] { if (表示中_) 設定値書込み("管理商品登録時優先値", "0"); });
+          [this] { if (表示中_) 書込み([] { 設定値書込み("管理商品登録時優先値", "0"); }); });
   connect(Comレシート発行設定, &QPushButton::clicked, this, [this] { 副画面("設定_レシート発行"); });
   connect(Com納品書発行設定, &QPushButton::clicked, this, [this] { 副画面("設定_納品書発行"); });
 
   auto 一覧選択 = [this](QComboBox* c, const QString& 鍵) {
     connect(c, &QComboBox::activated, this, [this, c, 鍵](int) {
       if (!表示中_) return;
-      設定値書込み(鍵, c->currentText());
+      書込み([c, 鍵] { 設定値書込み(鍵, c->currentText()); });
       Comキャンセル->setFocus();
     });
   };
@@ -243,15 +249,16 @@ EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent) {
   一覧選択(Combo販売価格入力優先順, "販売価格入力優先順位");
   connect(Combo1, &QComboBox::activated, this, [this](int) {
     if (!表示中_) return;
-    端末設定値書込み("COMポート設定値", Combo1->currentText().mid(3));
+    書込み([this] { 端末設定値書込み("COMポート設定値", Combo1->currentText().mid(3)); });
     Comキャンセル->setFocus();
   });
-  connect(Combo保有登録最大数, &QComboBox::activated, this, [this](int) { 最大数選択(); });
+  connect(Combo保有登録最大数, &QComboBox::activated, this, [this](int) { 書込み([this] { 最大数選択(); }); });
   Combo主力口座->installEventFilter(this);
   connect(Combo主力口座, &QComboBox::activated, this, [this](int) {
     if (!表示中_) return;
-    主力口座切替(前の主力口座_, Combo主力口座->currentText());
-    前の主力口座_ = Combo主力口座->currentText();
+    // The switch is one transaction: a failed one keeps the previous account.
+    if (書込み([this] { 主力口座切替(前の主力口座_, Combo主力口座->currentText()); }))
+      前の主力口座_ = Combo主力口座->currentText();
     Comキャンセル->setFocus();
   });
   Txt締日->installEventFilter(this);
@@ -287,9 +294,16 @@ void EnvironmentScreen::Combo主力口座へリスト設定() {
   Combo主力口座->addItems(主力口座候補());
 }
 
+bool EnvironmentScreen::書込み(const std::function<void()>& 処理) {
+  if (設定操作::実行(処理)) return true;
+  設定操作::実行([this] { チェック状態表示(); });
+  return false;
+}
+
 void EnvironmentScreen::チェック状態表示() {
   const bool was = 表示中_;
   表示中_ = false;
+  const auto 戻す = qScopeGuard([this, was] { 表示中_ = was; });
   auto 数 = [](const QString& v) { return 設定値数値(v) != 0; };
   for (const 箱定義& d : 箱一覧) {
     const QString v = 読む(d);
@@ -311,7 +325,12 @@ void EnvironmentScreen::チェック状態表示() {
   if (port.trimmed().isEmpty()) {
     if (Combo1->count() > 0) {
       Combo1->setCurrentIndex(0);
-      端末設定値書込み("COMポート設定値", Combo1->itemText(0).mid(3));
+      // Only a default filled in: a book that cannot take it now gets it
+      // at a later showing.
+      try {
+        端末設定値書込み("COMポート設定値", Combo1->itemText(0).mid(3));
+      } catch (const db::DbError&) {
+      }
     }
   } else {
     Combo1->setCurrentText("COM" + port.trimmed());
@@ -324,14 +343,15 @@ void EnvironmentScreen::チェック状態表示() {
   for (QWidget* w : {static_cast<QWidget*>(Combo保有登録最大数), static_cast<QWidget*>(Label2),
                      static_cast<QWidget*>(チェック("Check保有商品画面自動起動"))})
     w->setEnabled(owned);
-  表示中_ = was;
 }
 
 void EnvironmentScreen::副画面(const QString& 名前) {
-  QPointer<QWidget> w = screen_registry::作成(名前, this);
-  if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
-  if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w.data();
-  チェック状態表示();
+  設定操作::実行([this, 名前] {
+    QPointer<QWidget> w = screen_registry::作成(名前, this);
+    if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
+    if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w.data();
+  });
+  設定操作::実行([this] { チェック状態表示(); });
 }
 
 void EnvironmentScreen::表示装置押下() {
@@ -415,7 +435,7 @@ void EnvironmentScreen::最大数選択() {
 bool EnvironmentScreen::eventFilter(QObject* o, QEvent* e) {
   if (o == Txt締日) {
     if (e->type() == QEvent::FocusIn) 締日前_ = int16_t(Txt締日->text().trimmed().toDouble());
-    if (e->type() == QEvent::FocusOut && 表示中_) 締日離れた();
+    if (e->type() == QEvent::FocusOut && 表示中_) 書込み([this] { 締日離れた(); });
     if (e->type() == QEvent::KeyPress) {
       const int k = static_cast<QKeyEvent*>(e)->key();
       if (k == Qt::Key_Return || k == Qt::Key_Enter) {
@@ -432,15 +452,16 @@ bool EnvironmentScreen::eventFilter(QObject* o, QEvent* e) {
   }
   if (e->type() != QEvent::MouseButtonPress || !表示中_) return QDialog::eventFilter(o, e);
   if (o == Option差異加算 || o == Option差異別表示) {
-    設定値書込み("税差異計算法", o == Option差異加算 ? "1" : "0");
+    // A refused write eats the press: the stored choice stays ticked.
+    if (!書込み([o, this] { 設定値書込み("税差異計算法", o == Option差異加算 ? "1" : "0"); })) return true;
     static_cast<QRadioButton*>(o)->setChecked(true);
     return QDialog::eventFilter(o, e);
   }
   const 箱定義* d = 定義(o->objectName());
   if (!d) return QDialog::eventFilter(o, e);
-  if (d->k == 種::日本語) 書く(*d, チェック(d->名前)->isChecked() ? "0" : "1");
+  if (d->k == 種::日本語 && !書込み([this, d] { 書く(*d, チェック(d->名前)->isChecked() ? "0" : "1"); })) return true;
   if (d->k == 種::表示装置) {
-    表示装置押下();
+    書込み([this] { 表示装置押下(); });
     return true;
   }
   if (d->k == 種::副画面) {

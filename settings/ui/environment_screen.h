@@ -6,6 +6,7 @@
 // owned-goods threshold settings instead of writing a value.
 #include <QDialog>
 #include <QHash>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -50,6 +51,9 @@ class EnvironmentScreen : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  // Runs a write the user's change asked for; on a failure the message,
+  // and the controls show the stored settings again.
+  bool 書込み(const std::function<void()>& 処理);
   void 副画面(const QString& 名前);
   void 表示装置押下();
   void 締日離れた();

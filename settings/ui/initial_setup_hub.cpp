@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
@@ -33,6 +34,7 @@
 #include "platform/screen.h"
 #include "platform/sql_functions.h"
 #include "settings/reset.h"
+#include "settings/ui/action_fault.h"
 
 using namespace msgbox;
 
@@ -305,7 +307,9 @@ int16_t InitialSetupHub::FUN財務残高登録Formの有無確認() {
   return 0;
 }
 
-void InitialSetupHub::環境設定() {
+void InitialSetupHub::環境設定() { 設定操作::実行([this] { 環境設定後(); }); }
+
+void InitialSetupHub::環境設定後() {
   モーダル("設定_環境", this);
   const bool barcode = FUN設定値読込み("バーコード利用有無") == "1";
   for (const char* n : {"MNUバーコードラベル印刷", "MNUバーコード用コメント文登録"})
@@ -334,10 +338,12 @@ void InitialSetupHub::財務残高登録() { OpeningBalanceScreen::財務残高�
 
 void InitialSetupHub::データー初期化() {
   if (FUN財務残高登録Formの有無確認() == 1) return;
-  モーダル("初期_データー初期化", this, "立上時データの初期化", {最初年月_, 最初締日_});
-  年月読込み();
-  最大数読込み();
-  活性化();
+  設定操作::実行([this] {
+    モーダル("初期_データー初期化", this, "立上時データの初期化", {最初年月_, 最初締日_});
+    年月読込み();
+    最大数読込み();
+    活性化();
+  });
 }
 
 void InitialSetupHub::データーバックアップ() {
@@ -346,7 +352,16 @@ void InitialSetupHub::データーバックアップ() {
 }
 
 void InitialSetupHub::購入時の状態に戻す() {
-  if (!::購入時の状態に戻す()) return;
+  bool 戻した = false;
+  if (!設定操作::実行([&戻した] { 戻した = ::購入時の状態に戻す(); })) {
+    // A reset stopped after the books were closed: the program goes on
+    // with the books that are there.
+    設定操作::実行([] {
+      if (!共通接続.isOpen() && QFileInfo::exists(帳簿ファイルパス())) 共通接続.open(帳簿ファイルパス());
+    });
+    return;
+  }
+  if (!戻した) return;
   // The hub closes with its unload steps, then the program ends at once:
   // no other window's closing (the backup on exit) runs.
   const int16_t 区分 = 戻り区分_;

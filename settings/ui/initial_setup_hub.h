@@ -31,6 +31,7 @@ class InitialSetupHub : public QWidget {
   int16_t FUN財務残高登録Formの有無確認();
 
   void 環境設定();
+  void 環境設定後();
   void 各マスター設定();
   void 勘定科目の設定();
   void 自社名設定();

@@ -13,8 +13,10 @@
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "common/ui/screen_place.h"
+#include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "settings/ui/action_fault.h"
 
 using namespace msgbox;
 
@@ -62,9 +64,9 @@ PrinterScreen::PrinterScreen(QWidget* parent) : QDialog(parent) {
     b->addWidget(p);
   }
   v->addLayout(b);
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 設定操作::実行([this] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Combo通常, &QComboBox::activated, this, [this](int) { 余白表示(); });
+  connect(Combo通常, &QComboBox::activated, this, [this](int) { 設定操作::実行([this] { 余白表示(); }); });
 
   screen_place::中央配置(this, nullptr, 100);
   各コンボボックスにデータセット();
@@ -122,8 +124,22 @@ void PrinterScreen::保存() {
                     " ] \r\r見積書プリンター [ " + 見 + " ] \r\r仮納品書プリンター [ " + 仮 + " ] \r\rレシートプリンター [ " +
                     レ + " ] \r\r上記 プリンターで 設定します。";
   if (MsgBox(q, vbYesNo) != vbYes) return;
-  プリンター名保存(主, 請, 納, 見, 仮, レ);
+  // The printer file and the two settings rows change together or not at
+  // all: the rows are written under one transaction, the file before its
+  // commit, and a commit that fails puts the file's names back. A failure
+  // leaves the screen open with its choices and the program's printer as
+  // it was.
+  QStringList 前;
+  for (const char* r : {"主", "請求書", "納品書", "見積書", "仮納品書", "レシート"}) 前 << FUNプリンター名取得(QString::fromUtf8(r));
+  db::Transaction t(共通接続);
   印刷余白保存(主, Txt上余白->text(), Txt左余白->text());
+  プリンター名保存(主, 請, 納, 見, 仮, レ);
+  try {
+    t.commit();
+  } catch (const db::DbError&) {
+    プリンター名保存(前[0], 前[1], 前[2], 前[3], 前[4], 前[5]);
+    throw;
+  }
   プリンター選択(主);
   主プリンター名 = 主;
   accept();

@@ -18,6 +18,7 @@
 #include "platform/era_calendar.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "settings/ui/action_fault.h"
 
 using namespace msgbox;
 
@@ -102,12 +103,15 @@ TaxRateScreen::TaxRateScreen(QWidget* parent) : QDialog(parent) {
   Frame1->adjustSize();
   resize(Frame1->sizeHint() + QSize(60, 80));
 
-  connect(Com参照, &QPushButton::clicked, this, [this] { 参照(); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
-  connect(Com削除, &QPushButton::clicked, this, [this] { 削除(); });
+  // A failed save or delete keeps the screen's contents: the row is written
+  // in one statement or one transaction, so the table is as it was.
+  connect(Com参照, &QPushButton::clicked, this, [this] { 設定操作::実行([this] { 参照(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 設定操作::実行([this] { 保存(); }); });
+  connect(Com削除, &QPushButton::clicked, this, [this] { 設定操作::実行([this] { 削除(); }); });
   connect(Comクリアー, &QPushButton::clicked, this, [this] { クリアー(); });
-  connect(Com課税区分登録, &QPushButton::clicked, this,
-          [this] { code_table_entry::登録(QStringLiteral("課税区分TBL"), this); });
+  connect(Com課税区分登録, &QPushButton::clicked, this, [this] {
+    設定操作::実行([this] { code_table_entry::登録(QStringLiteral("課税区分TBL"), this); });
+  });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
   Combo課税区分名->installEventFilter(this);
   if (Combo課税区分名->lineEdit()) Combo課税区分名->lineEdit()->installEventFilter(this);

@@ -16,6 +16,7 @@
 #include "masters/ui/scroll_pickers.h"
 #include "platform/msgbox.h"
 #include "settings/machine_usage.h"
+#include "settings/ui/action_fault.h"
 
 using namespace msgbox;
 
@@ -67,9 +68,9 @@ UsageScreen::UsageScreen(QWidget* parent) : QDialog(parent) {
   b->addWidget(Com保存);
   b->addWidget(Com閉じる);
   v->addLayout(b);
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 設定操作::実行([this] { 保存(); }); });
   connect(Com閉じる, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Com担当者参照, &QPushButton::clicked, this, [this] { 担当者参照(); });
+  connect(Com担当者参照, &QPushButton::clicked, this, [this] { 設定操作::実行([this] { 担当者参照(); }); });
   Txt担当者->installEventFilter(this);
   Txtパスワード->installEventFilter(this);
 
@@ -112,9 +113,9 @@ bool UsageScreen::担当者確定() {
 }
 
 bool UsageScreen::eventFilter(QObject* o, QEvent* e) {
-  if (o == Txt担当者 && Enter(e)) return 担当者確定(), true;
+  if (o == Txt担当者 && Enter(e)) return 設定操作::実行([this] { 担当者確定(); }), true;
   if (o == Txt担当者 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F9)
-    return 担当者参照(), true;
+    return 設定操作::実行([this] { 担当者参照(); }), true;
   if (o == Txtパスワード && Enter(e)) return Com保存->setFocus(), true;
   return QDialog::eventFilter(o, e);
 }
@@ -165,7 +166,8 @@ UsagePasswordScreen::UsagePasswordScreen(QWidget* parent) : QDialog(parent) {
     b->addWidget(x);
   }
   v->addLayout(b);
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
+  // A password that cannot be stored keeps the entries for another try.
+  connect(Com保存, &QPushButton::clicked, this, [this] { 設定操作::実行([this] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
   connect(Text1, &QLineEdit::returnPressed, Com保存, [this] { Com保存->setFocus(); });
   screen_place::中央配置(this);
