@@ -32,6 +32,7 @@
 #include "counter/ui/receipt_form_screen.h"
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/owned_goods_screen.h"
+#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -172,10 +173,41 @@ QString SlipScreen::FUN保存の時のメッセージ(const QString& 入力モ�
   return ::FUN保存の時のメッセージ(c);
 }
 
+QString SlipScreen::帳簿失敗文(const std::exception& e) {
+  if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
+    const QString 内容 = "\r\r" + d->text();
+    switch (d->kind()) {
+      case db::ErrorKind::Busy:
+        return "他の端末が 帳簿データを 使用中です しばらく待ってから もう一度 操作して下さい" + 内容;
+      case db::ErrorKind::ReadOnly:
+        return "帳簿データに 書き込めません (読み取り専用です)" + 内容;
+      default:
+        return "帳簿データの 読み書きで エラーが 発生しました" + 内容;
+    }
+  }
+  return "処理中に エラーが 発生しました\r\r" + QString::fromUtf8(e.what());
+}
+
+void SlipScreen::保存後の振替(const QString& 月度, const QString& 旧月度, const QString& 済み文) {
+  try {
+    繰越利益へ振替処理(月度, 旧月度, "表示");
+  } catch (const std::exception& e) {
+    MsgBox(済み文 + "\r\r先期繰越金への 振替処理が 出来ませんでした\r\r" + 帳簿失敗文(e),
+           msgbox::vbOKOnly + msgbox::vbExclamation);
+  }
+}
+
 bool SlipScreen::保存実行(QString& 仕訳番号) {
   QString err;
   const QString 月度 = FUN日付変換(Txt月度->text(), "yyyymm", err);
-  自動月度追加(月度);
+  try {
+    自動月度追加(月度);
+  } catch (const std::exception& e) {
+    // Nothing is written yet: the slip stays for another try.
+    MsgBox("月度領域を 追加できませんでした 伝票は 保存していません\r\r" + 帳簿失敗文(e),
+           msgbox::vbOKOnly + msgbox::vbCritical);
+    return false;
+  }
   const bool 修正 = s_.入力モード == "修正入力1";
   const QString 旧処理年月 = 修正 ? FUN仕訳処理年月(仕訳番号) : QString();
 
@@ -223,7 +255,8 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
   仕訳番号 = r.仕訳番号;
   s_.画面伝票番号 = r.伝票番号;
   s_.画面摘要文 = r.摘要文;
-  繰越利益へ振替処理(月度, 旧処理年月, "表示");
+  // The journal is committed from here on: what fails below is told beside it.
+  保存後の振替(月度, 旧処理年月, "伝票は 保存しました (仕訳番号 = " + 仕訳番号 + ")");
   if (!修正) {
     処理日付 = r.日付;
     メニュー日付表示(r.日付);
