@@ -401,7 +401,8 @@ class TestSlipSave : public QObject {
     QTest::addColumn<QStringList>("文片");
     QTest::newRow("月度領域の追加") << false
                                     << QStringList{"月度領域を 追加できませんでした 伝票は 保存していません",
-                                                   "他の端末が 帳簿データを 使用中です"};
+                                                   "他の端末が 帳簿データを 使用中です",
+                                                   "しばらく待ってから もう一度 保存して下さい"};
     QTest::newRow("繰越利益の振替") << true
                                     << QStringList{"伝票は 保存しました (仕訳番号 = ",
                                                    "先期繰越金への 振替処理が 出来ませんでした",
@@ -436,6 +437,7 @@ class TestSlipSave : public QObject {
       const QString 番号 = 売上番号();
       QVERIFY(!番号.isEmpty());
       QVERIFY(文.contains(番号));
+      QVERIFY(!文.contains("もう一度"));  // another save would store the sale twice
       QVERIFY(!s || !s->isVisible());
       QCOMPARE(処理日付, "2026/04/15 10:20:30");
     } else {

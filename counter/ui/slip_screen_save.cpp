@@ -178,7 +178,7 @@ QString SlipScreen::帳簿失敗文(const std::exception& e) {
     const QString 内容 = "\r\r" + d->text();
     switch (d->kind()) {
       case db::ErrorKind::Busy:
-        return "他の端末が 帳簿データを 使用中です しばらく待ってから もう一度 操作して下さい" + 内容;
+        return "他の端末が 帳簿データを 使用中です" + 内容;
       case db::ErrorKind::ReadOnly:
         return "帳簿データに 書き込めません (読み取り専用です)" + 内容;
       default:
@@ -203,8 +203,12 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
   try {
     自動月度追加(月度);
   } catch (const std::exception& e) {
-    // Nothing is written yet: the slip stays for another try.
-    MsgBox("月度領域を 追加できませんでした 伝票は 保存していません\r\r" + 帳簿失敗文(e),
+    // Nothing is written yet: the slip stays for another try. (After the
+    // commit no such advice is given: saving again would store the sale twice.)
+    const auto* d = dynamic_cast<const db::DbError*>(&e);
+    const bool 待てば = d && d->kind() == db::ErrorKind::Busy;
+    MsgBox("月度領域を 追加できませんでした 伝票は 保存していません\r\r" + 帳簿失敗文(e) +
+               (待てば ? "\r\rしばらく待ってから もう一度 保存して下さい" : ""),
            msgbox::vbOKOnly + msgbox::vbCritical);
     return false;
   }
