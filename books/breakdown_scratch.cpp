@@ -2,6 +2,38 @@
 
 #include "common/globals.h"
 
+namespace {
+
+// The scratch rows live in the connection's temp database only. A plain
+// SAVEPOINT opens a deferred transaction that locks only what it touches, so
+// replacing them never waits on another workstation's write lock on the book
+// file, as BEGIN IMMEDIATE would; nested in a posting it is a savepoint of it.
+class 仮表保存点 {
+ public:
+  explicit 仮表保存点(db::Connection& c) : c_(c) { db::exec(c_, QStringLiteral("SAVEPOINT 内訳仮")); }
+  ~仮表保存点() {
+    if (済み_) return;
+    try {
+      db::exec(c_, QStringLiteral("ROLLBACK TO 内訳仮"));
+      db::exec(c_, QStringLiteral("RELEASE 内訳仮"));
+    } catch (const db::DbError&) {
+      // SQLite has rolled back itself after an I/O failure.
+    }
+  }
+  仮表保存点(const 仮表保存点&) = delete;
+  仮表保存点& operator=(const 仮表保存点&) = delete;
+  void 確定() {
+    db::exec(c_, QStringLiteral("RELEASE 内訳仮"));
+    済み_ = true;
+  }
+
+ private:
+  db::Connection& c_;
+  bool 済み_ = false;
+};
+
+}  // namespace
+
 void 商品内訳メモ仮準備() {
   db::exec(共通接続,
            "CREATE TEMP TABLE IF NOT EXISTS 商品内訳メモ仮 (仕訳番号 TEXT(8), 品種ID TEXT(5), 商品ID TEXT(10), "
@@ -42,7 +74,7 @@ QList<内訳行> 仮商品内訳メモ読み込み(const QString& 商品ID, doub
 
 void 仮商品内訳メモ書込み(const QString& 商品ID, double 税込単価, const QList<内訳行>& 行) {
   商品内訳メモ仮準備();
-  db::Transaction t(共通接続);
+  仮表保存点 t(共通接続);
   db::exec(共通接続, "DELETE FROM temp.商品内訳メモ仮 WHERE 商品ID = ? AND 税込単価 = ?", {商品ID, 税込単価});
   for (const 内訳行& r : 行) {
     if (r.コメント.isEmpty()) continue;
@@ -51,5 +83,5 @@ void 仮商品内訳メモ書込み(const QString& 商品ID, double 税込単価
              "VALUES (?, ?, ?, ?, ?, ?, 1)",
              {商品ID, 税込単価, r.コメント, r.数量, r.税抜価格, r.税込価格});
   }
-  t.commit();
+  t.確定();
 }

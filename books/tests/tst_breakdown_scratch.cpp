@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include "books/breakdown_scratch.h"
+#include "books/tests/book_lock.h"
+#include "books/tests/posting_support.h"
 #include "common/globals.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
@@ -51,6 +53,50 @@ class TestBreakdownScratch : public QObject {
     db::exec(他, "CREATE TEMP TABLE 商品内訳メモ仮 (商品ID TEXT, 税込単価 REAL)");
     db::exec(他, "DELETE FROM temp.商品内訳メモ仮");
     QCOMPARE(FUN仮商品内訳メモ有無確認("P1", 1000), 1);
+  }
+
+  // The scratch rows are this connection's own: replacing them neither waits
+  // on another workstation's write lock nor touches the book file, and a
+  // failure part way keeps the rows as they were.
+  void replaceIsTempOnlyAndWhole_data() {
+    QTest::addColumn<bool>("施錠");
+    QTest::addColumn<bool>("途中失敗");
+    QTest::newRow("他端末が書込み中") << true << false;
+    QTest::newRow("途中で失敗") << false << true;
+    QTest::newRow("書込み中に途中で失敗") << true << true;
+  }
+  void replaceIsTempOnlyAndWhole() {
+    QFETCH(bool, 施錠);
+    QFETCH(bool, 途中失敗);
+    testsupport::TempBooks books;
+    施錠試験::短い待ちで開き直す(books.bookFile());
+    仮商品内訳メモ書込み("P1", 1000, {{"旧", 1, 1, 1}});
+    if (途中失敗)
+      db::exec(共通接続,
+               "CREATE TEMP TRIGGER 内訳失敗 BEFORE INSERT ON 商品内訳メモ仮 WHEN NEW.コメント = '壊' "
+               "BEGIN SELECT RAISE(ABORT, '書込み失敗'); END");
+    const QStringList 前 = 記帳試験::帳簿内容();
+    施錠試験::他端末 他(books.bookFile());
+    if (施錠) 他.施錠();
+
+    bool 失敗 = false;
+    try {
+      仮商品内訳メモ書込み("P1", 1000, {{"新", 2, 2, 2}, {"壊", 3, 3, 3}});
+    } catch (const db::DbError& e) {
+      失敗 = true;
+      QVERIFY2(e.kind() != db::ErrorKind::Busy, qPrintable(e.text()));
+    }
+    QCOMPARE(失敗, 途中失敗);
+    QStringList 行;
+    for (const 内訳行& r : 仮商品内訳メモ読み込み("P1", 1000)) 行 << r.コメント;
+    QCOMPARE(行, 途中失敗 ? QStringList{"旧"} : (QStringList{"新", "壊"}));
+    QCOMPARE(共通接続.transactionDepth(), 0);
+    QCOMPARE(記帳試験::帳簿内容(), 前);
+    // nothing is left open: a posting can take the lock once it is free
+    他.解除();
+    db::Transaction t(共通接続);
+    db::exec(共通接続, "UPDATE 各種設定値 SET 設定値 = '1' WHERE 設定項目 = 'RND'");
+    t.commit();
   }
 };
 

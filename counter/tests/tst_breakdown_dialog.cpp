@@ -5,6 +5,8 @@
 #include <QPushButton>
 
 #include "books/breakdown_scratch.h"
+#include "books/tests/book_lock.h"
+#include "books/tests/posting_support.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
 #include "counter/ui/breakdown_dialog.h"
@@ -159,6 +161,27 @@ class TestBreakdownDialog : public QObject {
       QTest::keyClick(d->Txt数量[0], Qt::Key_Backspace);
       QCOMPARE(d->Txt数量[0]->text(), QStringLiteral("1.2"));
     });
+  }
+
+  // The OK writes only this workstation's scratch rows: another
+  // workstation holding the book's write lock neither delays nor stops it,
+  // and the book file is left as it was.
+  void okWhileAnotherWorkstationWrites() {
+    環境 e;
+    施錠試験::短い待ちで開き直す(e.books.bookFile());
+    仮商品内訳メモ書込み("100001", 1100, {{"電池", 1, 1000, 1100}});
+    const QStringList 前 = 記帳試験::帳簿内容();
+    施錠試験::他端末 他(e.books.bookFile());
+    他.施錠();
+    const QString 結果 = 開いて([&](BreakdownDialog* d) {
+      入力(d->Txt品コメント[1], "保証書");
+      QTest::mouseClick(d->Com_OK, Qt::LeftButton);
+    });
+    QCOMPARE(結果, QStringLiteral("変更"));
+    QCOMPARE(e.msg.本文一覧(), QStringList());
+    QCOMPARE(保存行(), QStringList({"電池|1|1000|1100", "保証書|0|0|0"}));
+    QCOMPARE(共通接続.transactionDepth(), 0);
+    QCOMPARE(記帳試験::帳簿内容(), 前);
   }
 
   void cancelLeavesTheScratchRows() {

@@ -255,6 +255,46 @@ class TestReceiptFormScreen : public QObject {
       QVERIFY(日付);
     }
   }
+
+  // The receipt printer passes its probe and fails once the form's job has
+  // begun: the job is thrown away, the failure told, the main printer set
+  // again and the book left alone; the next print goes out.
+  void printerFailingInTheJob_data() {
+    QTest::addColumn<bool>("画面から");
+    QTest::newRow("メニューの画面") << true;
+    QTest::newRow("売上の後") << false;
+  }
+  void printerFailingInTheJob() {
+    QFETCH(bool, 画面から);
+    int 開始 = 0;
+    機->記録先("レシート機")->開始時 = [&] {
+      if (++開始 == 2) throw printing::印刷エラー(printing::印刷エラー番号, "用紙切れ");
+    };
+    const QStringList 前 = 記帳試験::帳簿内容();
+    testsupport::MsgResponder r;
+    ReceiptFormScreen s;
+    s.対象仕訳番号 = 売上番号;
+    s.Lbl印刷日付->setText(QStringLiteral("令和08年04月15日"));
+    const auto 印刷 = [&] {
+      if (画面から)
+        QTest::mouseClick(s.Com印刷, Qt::LeftButton);
+      else
+        ReceiptFormScreen::印刷のみ(売上番号);
+    };
+    r.答え({msgbox::vbYes});
+    印刷();
+    QCOMPARE(r.本文一覧().last(), QStringLiteral("プリンターエラー発生しました。\r\rレシートプリンターを点検して下さい"));
+    QCOMPARE(文書数(*機->記録先("レシート機")), 0);
+    QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主機"));
+    QCOMPARE(記帳試験::帳簿内容(), 前);
+
+    r.消去();
+    r.答え({msgbox::vbYes});
+    印刷();
+    QCOMPARE(文書数(*機->記録先("レシート機")), 1);
+    QCOMPARE(r.本文一覧(), 画面から ? QStringList{"領収書を 印刷します"} : QStringList{});
+    QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主機"));
+  }
 };
 
 TRELMONT_TEST_MAIN(TestReceiptFormScreen)

@@ -10,6 +10,8 @@
 
 #include "books/fixed_accounts.h"
 #include "books/posting.h"
+#include "books/retained_earnings.h"
+#include "books/tests/book_lock.h"
 #include "books/ui/journal_reopen.h"
 #include "common/dates.h"
 #include "common/eras.h"
@@ -155,6 +157,42 @@ class TestSlipReload : public QObject {
       QCOMPARE(行(QStringLiteral("SELECT 1 FROM %1 WHERE 仕訳番号 = '%2'").arg(QString::fromUtf8(表), 番号)), QStringList());
     QCOMPARE(行("SELECT 売上完了済 FROM 見積書TBL"), QStringList{""});
     QCOMPARE(行("SELECT 販売時仕訳ID FROM バーコードラベル通常TBL"), QStringList{" "});
+  }
+
+  // The deletion is committed when another workstation takes the lock
+  // before the retained-earnings transfer: the message says the journal is
+  // deleted and what failed, the screen clears and closes as after any
+  // deletion, and the next save goes through once the lock is gone.
+  void deletionThenTransferMeetsAnotherWorkstationsLock() {
+    保存環境 env;
+    施錠試験::短い待ちで開き直す(env.books.bookFile());
+    const QString 番号 = 保存済み掛売上();
+    施錠試験::他端末 他(env.books.bookFile());
+    const auto 元の表示 = 繰越利益処理表示作成;
+    繰越利益処理表示作成 = [&] {
+      他.施錠();
+      return std::unique_ptr<繰越利益処理表示>();
+    };
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    env.answers.消去();
+    s->Com伝票削除->click();
+    繰越利益処理表示作成 = 元の表示;
+    const QStringList 文 = env.answers.本文一覧();
+    bool 告知 = false;
+    for (const QString& t : 文)
+      告知 |= t.startsWith("仕訳番号 = " + 番号 + " の データーは 削除しました") &&
+              t.contains("先期繰越金への 振替処理が 出来ませんでした") && t.contains("他の端末が 帳簿データを 使用中です");
+    QVERIFY2(告知, qPrintable(文.join(" / ")));
+    QVERIFY(文.contains("仕訳番号 = " + 番号 + "\r\r の　データーを全て削除しました。"));
+    QVERIFY(!s || !s->isVisible());
+    QCOMPARE(行("SELECT count(*) FROM 主仕訳 WHERE 仕訳番号 = '" + 番号 + "'"), QStringList{"0"});
+    QCOMPARE(共通接続.transactionDepth(), 0);
+
+    他.解除();
+    env.answers.消去();
+    QVERIFY(!保存済み掛売上().isEmpty());
+    QCOMPARE(行("SELECT count(*) FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'"), QStringList{"1"});
   }
 
   void deletionStopsOnTheSecondNo() {

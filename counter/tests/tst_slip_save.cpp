@@ -9,6 +9,9 @@
 
 #include "books/fixed_accounts.h"
 #include "books/posting.h"
+#include "books/retained_earnings.h"
+#include "books/tests/book_lock.h"
+#include "books/tests/posting_support.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
@@ -31,6 +34,17 @@ using namespace slip_test;
 
 namespace {
 
+// The message among those recorded that holds every one of the pieces.
+QString 含む文(const MsgResponder& r, const QStringList& 片) {
+  for (const QString& 文 : r.本文一覧()) {
+    bool 全部 = true;
+    for (const QString& p : 片) 全部 = 全部 && 文.contains(p);
+    if (全部) return 文;
+  }
+  return {};
+}
+
+int 振替仕訳数() { return db::scalar(共通接続, "SELECT count(*) FROM 主仕訳 WHERE 伝票番号 = '********'").toInt(); }
 
 }  // namespace
 
@@ -375,6 +389,92 @@ class TestSlipSave : public QObject {
     s->Com保存->click();
     QVERIFY(!s->isVisible());
     QVERIFY(!売上番号().isEmpty());
+  }
+
+  // Another workstation holds the book's write lock at a step of the save
+  // outside the posting: before it (the month area added) nothing is
+  // written and the slip stays; after it (the retained-earnings transfer, an
+  // after-save step) the sale is stored, the message says so and what
+  // failed, and the rest of the save runs. Once the lock is gone the next
+  // save goes through.
+  void anotherWorkstationsLockAroundThePosting_data() {
+    QTest::addColumn<QString>("箇所");
+    QTest::addColumn<QStringList>("文片");
+    QTest::addColumn<int>("振替数");  // transfer journals after the first save
+    QTest::newRow("月度領域の追加") << "月度追加"
+                                    << QStringList{"月度領域を 追加できませんでした 伝票は 保存していません",
+                                                   "他の端末が 帳簿データを 使用中です",
+                                                   "しばらく待ってから もう一度 保存して下さい"}
+                                    << 0;
+    QTest::newRow("繰越利益の振替") << "振替"
+                                    << QStringList{"伝票は 保存しました (仕訳番号 = ",
+                                                   "先期繰越金への 振替処理が 出来ませんでした",
+                                                   "他の端末が 帳簿データを 使用中です"}
+                                    << 0;
+    QTest::newRow("活動情報のメモ") << "活動情報"
+                                    << QStringList{"伝票は 保存しました (仕訳番号 = ",
+                                                   "活動情報の メモが 出来ませんでした",
+                                                   "他の端末が 帳簿データを 使用中です"}
+                                    << 1;
+  }
+  void anotherWorkstationsLockAroundThePosting() {
+    QFETCH(QString, 箇所);
+    QFETCH(QStringList, 文片);
+    QFETCH(int, 振替数);
+    const bool 記帳後 = 箇所 != "月度追加";
+    保存環境 env;
+    施錠試験::短い待ちで開き直す(env.books.bookFile());
+    施錠試験::他端末 他(env.books.bookFile());
+    const auto 元の表示 = 繰越利益処理表示作成;
+    if (箇所 == "振替") {
+      // the other workstation comes in between the commit and the transfer
+      繰越利益処理表示作成 = [&] {
+        他.施錠();
+        return std::unique_ptr<繰越利益処理表示>();
+      };
+    } else if (箇所 == "活動情報") {
+      設定値書込み("顧客活動情報登録利用有無", "1");
+      SlipScreen::支払.活動情報登録 = [&](const QString&, const QString&, const QString&) {
+        他.施錠();
+        db::Transaction t(共通接続);
+      };
+    } else {
+      db::exec(共通接続, "DELETE FROM 各月度の締日税率年度 WHERE 処理年月 = '202604'");
+      他.施錠();
+    }
+    QPointer<SlipScreen> s = 掛売上伝票();
+    const QStringList 前 = 記帳試験::帳簿内容();
+    env.answers.消去();
+    s->Com保存->click();
+
+    const QString 文 = 含む文(env.answers, 文片);
+    QVERIFY2(!文.isEmpty(), qPrintable(env.answers.本文一覧().join(" / ")));
+    QCOMPARE(振替仕訳数(), 振替数);
+    if (記帳後) {
+      const QString 番号 = 売上番号();
+      QVERIFY(!番号.isEmpty());
+      QVERIFY(文.contains(番号));
+      QVERIFY(!文.contains("もう一度"));  // another save would store the sale twice
+      QVERIFY(!s || !s->isVisible());
+      QCOMPARE(処理日付, "2026/04/15 10:20:30");
+    } else {
+      QCOMPARE(記帳試験::帳簿内容(), 前);
+      QVERIFY(s && s->isVisible());
+      QCOMPARE(s->Txt金額欄[1]->text(), "1,000");
+      QVERIFY(s->Comキャンセル->isEnabled());
+    }
+    QCOMPARE(共通接続.transactionDepth(), 0);
+
+    他.解除();
+    繰越利益処理表示作成 = 元の表示;
+    SlipScreen::支払.活動情報登録 = [](const QString&, const QString&, const QString&) {};
+    if (記帳後) s = 掛売上伝票();
+    env.answers.消去();
+    s->Com保存->click();
+    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    for (const QString& t : env.answers.本文一覧()) QVERIFY2(!t.contains("出来ませんでした"), qPrintable(t));
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'").toInt(), 記帳後 ? 2 : 1);
+    QCOMPARE(振替仕訳数(), 1);
   }
 };
 

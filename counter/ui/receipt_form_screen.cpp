@@ -122,6 +122,27 @@ QString ReceiptFormScreen::FUN最終の仕訳番号抽出() {
   return 対象仕訳番号;
 }
 
+namespace {
+
+// The form on the receipt printer; a printer that fails during the job has
+// the job thrown away and is told as the check tells it. The sale itself was
+// saved before and stays. False when nothing was printed.
+bool 紙に印刷(const QString& 仕訳番号, const QString& 日付, const QString& 出力区分) {
+  try {
+    領収書::領収書印刷(仕訳番号, 日付, 出力区分);
+    return true;
+  } catch (const printing::印刷エラー&) {
+    try {
+      printing::Printer().KillDoc();
+    } catch (const printing::印刷エラー&) {
+    }
+    msgbox::MsgBox(QStringLiteral("プリンターエラー発生しました。\r\rレシートプリンターを点検して下さい"));
+    return false;
+  }
+}
+
+}  // namespace
+
 int16_t ReceiptFormScreen::FUNプリンターの設定と点検() {
   const int16_t r = 領収書::FUNプリンターの設定と点検();
   QApplication::processEvents();
@@ -162,7 +183,7 @@ void ReceiptFormScreen::印刷押下() {
     主プリンター設定();
     return;
   }
-  領収書::領収書印刷(対象仕訳番号, Lbl印刷日付->text(), QStringLiteral("印刷"));
+  紙に印刷(対象仕訳番号, Lbl印刷日付->text(), QStringLiteral("印刷"));
   主プリンター設定();
 }
 
@@ -189,7 +210,7 @@ void ReceiptFormScreen::領収書印刷のみ実行(const QString& 仕訳番号,
   const int16_t 点検 = FUNプリンターの設定と点検();
   待機終了();
   QApplication::processEvents();
-  if (点検 == 0) 領収書::領収書印刷(仕訳番号, 仕訳日付(), 出力区分);
+  if (点検 == 0) 紙に印刷(仕訳番号, 仕訳日付(), 出力区分);
   主プリンター設定();
   close();
 }

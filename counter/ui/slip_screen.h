@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -258,6 +259,11 @@ class SlipScreen : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The books' failure in the user's words, then the error's own text.
+  static QString 帳簿失敗文(const std::exception& e);
+  // The retained-earnings transfer after a stored save or deletion: a
+  // failure is told beside what is already stored, and the caller goes on.
+  static void 保存後の振替(const QString& 月度, const QString& 旧月度, const QString& 済み文);
   void 画面作成();
   void 頭部作成();
   void 商品枠作成();

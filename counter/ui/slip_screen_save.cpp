@@ -32,8 +32,10 @@
 #include "counter/ui/receipt_form_screen.h"
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/owned_goods_screen.h"
+#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
 
 using msgbox::MsgBox;
@@ -172,10 +174,47 @@ QString SlipScreen::FUN保存の時のメッセージ(const QString& 入力モ�
   return ::FUN保存の時のメッセージ(c);
 }
 
+QString SlipScreen::帳簿失敗文(const std::exception& e) {
+  if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
+    const QString 内容 = "\r\r" + d->text();
+    switch (d->kind()) {
+      case db::ErrorKind::Busy:
+        return "他の端末が 帳簿データを 使用中です" + 内容;
+      case db::ErrorKind::ReadOnly:
+        return "帳簿データに 書き込めません (読み取り専用です)" + 内容;
+      default:
+        return "帳簿データの 読み書きで エラーが 発生しました" + 内容;
+    }
+  }
+  if (const auto* p = dynamic_cast<const printing::印刷エラー*>(&e))
+    return "プリンターを 確認して下さい\r\r" + p->text();
+  return "処理中に エラーが 発生しました\r\r" + QString::fromUtf8(e.what());
+}
+
+void SlipScreen::保存後の振替(const QString& 月度, const QString& 旧月度, const QString& 済み文) {
+  try {
+    繰越利益へ振替処理(月度, 旧月度, "表示");
+  } catch (const std::exception& e) {
+    MsgBox(済み文 + "\r\r先期繰越金への 振替処理が 出来ませんでした\r\r" + 帳簿失敗文(e),
+           msgbox::vbOKOnly + msgbox::vbExclamation);
+  }
+}
+
 bool SlipScreen::保存実行(QString& 仕訳番号) {
   QString err;
   const QString 月度 = FUN日付変換(Txt月度->text(), "yyyymm", err);
-  自動月度追加(月度);
+  try {
+    自動月度追加(月度);
+  } catch (const std::exception& e) {
+    // Nothing is written yet: the slip stays for another try. (After the
+    // commit no such advice is given: saving again would store the sale twice.)
+    const auto* d = dynamic_cast<const db::DbError*>(&e);
+    const bool 待てば = d && d->kind() == db::ErrorKind::Busy;
+    MsgBox("月度領域を 追加できませんでした 伝票は 保存していません\r\r" + 帳簿失敗文(e) +
+               (待てば ? "\r\rしばらく待ってから もう一度 保存して下さい" : ""),
+           msgbox::vbOKOnly + msgbox::vbCritical);
+    return false;
+  }
   const bool 修正 = s_.入力モード == "修正入力1";
   const QString 旧処理年月 = 修正 ? FUN仕訳処理年月(仕訳番号) : QString();
 
@@ -223,7 +262,8 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
   仕訳番号 = r.仕訳番号;
   s_.画面伝票番号 = r.伝票番号;
   s_.画面摘要文 = r.摘要文;
-  繰越利益へ振替処理(月度, 旧処理年月, "表示");
+  // The journal is committed from here on: what fails below is told beside it.
+  保存後の振替(月度, 旧処理年月, "伝票は 保存しました (仕訳番号 = " + 仕訳番号 + ")");
   if (!修正) {
     処理日付 = r.日付;
     メニュー日付表示(r.日付);
@@ -261,51 +301,67 @@ void SlipScreen::保存_Click() {
   s_.入力完了FLAG = 0;
   Comキャンセル->setEnabled(true);
 
+  // The sale is stored: a step that fails is told beside it, and the steps
+  // after it still run.
+  const QString 済み文 = "伝票は 保存しました (仕訳番号 = " + 番号 + ")";
+  const auto 後工程 = [&](const QString& 何, const std::function<void()>& 工程) {
+    try {
+      工程();
+    } catch (const std::exception& e) {
+      MsgBox(済み文 + "\r\r" + 何 + "が 出来ませんでした\r\r" + 帳簿失敗文(e), msgbox::vbOKOnly + msgbox::vbExclamation);
+    }
+  };
   if (売上) {
-    if (Check納品書発行->isChecked()) 納品書発行画面().納品書印刷(番号);
+    if (Check納品書発行->isChecked()) 後工程("納品書の 印刷", [&] { 納品書発行画面().納品書印刷(番号); });
     int16_t 印刷失敗 = 0;
     if (Checkレシート発行->isVisible() && Checkレシート発行->isChecked()) {
-      double 税額合計 = 0;
-      for (QLineEdit* e : Txt税金額欄) 税額合計 += 数(e->text());
-      std::vector<QString> id(s_.商品行商品ID配列.begin(), s_.商品行商品ID配列.begin() + 商品行数);
-      std::vector<double> 数量(s_.商品行数量配列.begin(), s_.商品行数量配列.begin() + 商品行数);
-      std::vector<double> 抜(s_.商品行販売金額配列.begin(), s_.商品行販売金額配列.begin() + 商品行数);
-      std::vector<double> 込(s_.商品行税込金額配列.begin(), s_.商品行税込金額配列.begin() + 商品行数);
-      std::vector<int16_t> 区分(s_.商品行貸借区分配列.begin(), s_.商品行貸借区分配列.begin() + 商品行数);
-      レシート印刷画面().レシート印刷実行(番号, id, 数量, 抜, 込, 区分, Fun掛処理仕訳_有無() != 0, Fun割賦仕訳_有無() != 0,
-                                          税額合計, 印刷失敗, s_.預り金額);
+      後工程("レシートの 印刷", [&] {
+        double 税額合計 = 0;
+        for (QLineEdit* e : Txt税金額欄) 税額合計 += 数(e->text());
+        std::vector<QString> id(s_.商品行商品ID配列.begin(), s_.商品行商品ID配列.begin() + 商品行数);
+        std::vector<double> 数量(s_.商品行数量配列.begin(), s_.商品行数量配列.begin() + 商品行数);
+        std::vector<double> 抜(s_.商品行販売金額配列.begin(), s_.商品行販売金額配列.begin() + 商品行数);
+        std::vector<double> 込(s_.商品行税込金額配列.begin(), s_.商品行税込金額配列.begin() + 商品行数);
+        std::vector<int16_t> 区分(s_.商品行貸借区分配列.begin(), s_.商品行貸借区分配列.begin() + 商品行数);
+        レシート印刷画面().レシート印刷実行(番号, id, 数量, 抜, 込, 区分, Fun掛処理仕訳_有無() != 0,
+                                            Fun割賦仕訳_有無() != 0, 税額合計, 印刷失敗, s_.預り金額);
+      });
     }
-    カスタマディスプレイ御礼表示(MSComm1);
-    if (Check領収書発行->isChecked() && 印刷失敗 == 0) ReceiptFormScreen::印刷のみ(番号, "印刷");
+    後工程("カスタマディスプレイの 表示", [&] { カスタマディスプレイ御礼表示(MSComm1); });
+    if (Check領収書発行->isChecked() && 印刷失敗 == 0)
+      後工程("領収書の 印刷", [&] { ReceiptFormScreen::印刷のみ(番号, "印刷"); });
 
     const QString 相手ID = Lbl社氏名コード->text().trimmed();
     QString e;
     const QString 日付 = FUN日付変換(Txt年->text() + "/" + Txt月->text() + "/" + Txt日->text(), "yyyy/mm/dd", e);
     const QString 月度 = FUN日付変換(Txt月度->text(), "yyyymm", e);
-    if (相手ID >= "100001" && FUN設定値読込み("顧客保有商品欄利用") == "1") {
+    後工程("顧客台帳への 記録", [&] {
+      if (相手ID < "100001" || FUN設定値読込み("顧客保有商品欄利用") != "1") return;
       const double 下限 = 数(FUN設定値読込み("保有商品登録低限金額"));
-      if (下限 != 0 && FUN商品売価合計() >= 下限 && MsgBox("顧客台帳に記録しますか", msgbox::vbYesNo) == msgbox::vbYes) {
-        QWidget* w = screen_registry::作成("顧客保有商品", parentWidget());
-        if (auto* o = qobject_cast<OwnedGoodsScreen*>(w)) {
-          o->resize(width(), o->height());
-          QStringList ids;
-          QVector<double> 額;
-          for (int i = 0; i < 商品行数; ++i) {
-            ids << s_.商品行商品ID配列[size_t(i)];
-            額 << s_.商品行販売金額配列[size_t(i)];
-          }
-          o->顧客保有欄登録(相手ID, ids, 額, 日付);
-        } else {
-          delete w;
+      if (下限 == 0 || FUN商品売価合計() < 下限 || MsgBox("顧客台帳に記録しますか", msgbox::vbYesNo) != msgbox::vbYes)
+        return;
+      QWidget* w = screen_registry::作成("顧客保有商品", parentWidget());
+      if (auto* o = qobject_cast<OwnedGoodsScreen*>(w)) {
+        o->resize(width(), o->height());
+        QStringList ids;
+        QVector<double> 額;
+        for (int i = 0; i < 商品行数; ++i) {
+          ids << s_.商品行商品ID配列[size_t(i)];
+          額 << s_.商品行販売金額配列[size_t(i)];
         }
+        o->顧客保有欄登録(相手ID, ids, 額, 日付);
+      } else {
+        delete w;
       }
-    }
-    if (FUN設定値読込み("顧客活動情報登録利用有無") == "1" && 相手ID >= "100001" &&
-        MsgBox("活動情報をメモしますか?", msgbox::vbYesNo + msgbox::vbExclamation) == msgbox::vbYes)
-      支払.活動情報登録(番号, 月度, 日付);
+    });
+    後工程("活動情報の メモ", [&] {
+      if (FUN設定値読込み("顧客活動情報登録利用有無") == "1" && 相手ID >= "100001" &&
+          MsgBox("活動情報をメモしますか?", msgbox::vbYesNo + msgbox::vbExclamation) == msgbox::vbYes)
+        支払.活動情報登録(番号, 月度, 日付);
+    });
   }
 
-  帳簿画面再表示();
+  後工程("帳簿画面の 再表示", [&] { 帳簿画面再表示(); });
   if (連続) {
     売上処理の繰返し実行時の初期化();
     Txt型式[0]->setFocus();
