@@ -19,6 +19,7 @@ class TrialBalanceScreen : public QWidget {
   ~TrialBalanceScreen() override;
 
   void 活性化();
+  void 活性化して表示();
   void 試算表画面表示();
   void 月選択();
   void Com出力印刷_Click();
@@ -48,5 +49,6 @@ class TrialBalanceScreen : public QWidget {
   QImage 画像_;
   bool 表示済み_ = false;
   bool 描画中_ = false;
+  bool 開けた_ = true;  // false once the books could not be read
 };
 using 各_試算表 = TrialBalanceScreen;
