@@ -176,7 +176,9 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
   Frmお待ち下さい->hide();
 
   フォーム位置復元(this, 12000, 8600);
-  行作成(FUN財務残高科目数() + 7);
+  // Books that cannot be read now: the window says so and closes.
+  開けた_ = 障害表示(this, [this] { 行作成(FUN財務残高科目数() + 7); });
+  if (!開けた_) 開けずに閉じる(this);
   setTabOrder(Com閉じる, Com商品登録);
   setTabOrder(Com商品登録, Com売掛残高登録);
   setTabOrder(Com売掛残高登録, Com買掛残高登録);
@@ -256,8 +258,9 @@ void OpeningBalanceScreen::changeEvent(QEvent* e) {
 void OpeningBalanceScreen::Form_Activate() {
   // The balances are read again on every activation; books that cannot be
   // read close the window, or the box's own closing would activate it again.
-  if (障害表示(this, [this] { 読込み表示(); })) return;
+  if (!開けた_ || 障害表示(this, [this] { 読込み表示(); })) return;
   Frmお待ち下さい->hide();
+  開けた_ = false;
   開けずに閉じる(this);
 }
 
@@ -584,7 +587,13 @@ bool OpeningBalanceScreen::閉じる確認() {
 }
 
 void OpeningBalanceScreen::done(int r) {
-  if (!閉じる確認()) return;
+  // Balances never read need no check; a check the book refuses now keeps
+  // the window, to close again.
+  if (開けた_) {
+    bool 閉じて良い = false;
+    障害表示(this, [&] { 閉じて良い = 閉じる確認(); });
+    if (!閉じて良い) return;
+  }
   フォーム位置保存(this);
   QDialog::done(r);
 }

@@ -94,5 +94,6 @@ class OpeningBalanceScreen : public QDialog {
   int Enter行_ = 0;
   bool 活性化保留_ = false;  // a dialog of ours was in front
   bool 点検中_ = false;
+  bool 開けた_ = true;  // false once the books could not be read
 };
 using 初期_財務残高入力 = OpeningBalanceScreen;
