@@ -161,6 +161,20 @@ QMap<QString, 事例> 事例表() {
       QCOMPARE(s.画面->findChild<QLabel*>("Lbl帳票名")->text(), QString("貸借対照書"));
       QVERIFY(s.画面->isVisible());
     }};
+  t["trial balance print"] = {障害::印刷不可, "各_試算表",
+    [](場面& s) { s.画面 = 開く<TrialBalanceScreen>(); },
+    [](場面& s) { s.as<TrialBalanceScreen>()->Com出力印刷->click(); },
+    [](場面& s) {
+      s.as<TrialBalanceScreen>()->Com出力印刷->click();
+      QCOMPARE(終了数(*s.紙), 1);
+    }};
+  t["statements print"] = {障害::印刷不可, "各_決算書",
+    [](場面& s) { s.画面 = 開く<StatementsScreen>(); },
+    [](場面& s) { QTest::keyClicks(s.画面, "P"); },
+    [](場面& s) {
+      QTest::keyClicks(s.画面, "P");
+      QCOMPARE(終了数(*s.紙), 1);
+    }};
   return t;
 }
 
