@@ -19,7 +19,6 @@ class TrialBalanceScreen : public QWidget {
   ~TrialBalanceScreen() override;
 
   void 活性化();
-  void 活性化して表示();
   void 試算表画面表示();
   void 月選択();
   void Com出力印刷_Click();
@@ -43,6 +42,7 @@ class TrialBalanceScreen : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  void 活性化して表示();
   QString 今日() const;
   試算表データ t_;
   QList<試算表行> 行_;

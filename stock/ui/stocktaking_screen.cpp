@@ -248,18 +248,27 @@ void StocktakingScreen::棚卸手続き(const QString& 月) {
   初回表示済FLAG = 1;
   月_ = 月;
   Lbl月度->setText(FUN年月和暦表示(月));
-  不用月度のデータ削除();
-  調整表作成();
+  if (!障害表示(this, [&] {
+        不用月度のデータ削除();
+        調整表作成();
+      })) {
+    開けずに閉じる(this);
+    return;
+  }
   show();
   raise();
   activateWindow();
 }
 
 void StocktakingScreen::再表示(const QString&) {
-  調整表作成();
-  if (VScroll1->maximum() < スクロール位置控え) スクロール位置控え = VScroll1->maximum();
-  VScroll1->setValue(スクロール位置控え);
-  表示(VScroll1->value());
+  // Called by another screen after its own work is stored: a redraw that
+  // fails is this screen's message, not the caller's failure.
+  障害表示(this, [&] {
+    調整表作成();
+    if (VScroll1->maximum() < スクロール位置控え) スクロール位置控え = VScroll1->maximum();
+    VScroll1->setValue(スクロール位置控え);
+    表示(VScroll1->value());
+  });
 }
 
 void StocktakingScreen::最大値設定() {
