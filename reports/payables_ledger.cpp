@@ -579,58 +579,64 @@ void 一覧見出し印刷(printing::キャンバス& p, const QString& 処理�
 
 void 買掛残一覧印刷(printing::キャンバス& p, const QString& 処理年月, const QString& 横線,
                     const std::function<void()>& 事象処理) {
-  int 行数 = 0, 頁 = 0;
-  一覧見出し印刷(p, 処理年月, 横線, 行数, 頁);
-  const QList<買掛残一覧行> 行 = 買掛残一覧取得(処理年月, false);
-  int32_t 合計 = 0;
-  for (const 買掛残一覧行& r : 行) {
-    QString 額 = r.買掛残高;
-    合計 += int32_t(vb::IsNumeric(額) ? QString(額).remove(u',').trimmed().toDouble() : 0);
-    p.Print(r.仕先ID, printing::行末::継続);
-    if (FUNバイト長(r.会社名) > 20) {
-      const double y = p.CurrentY;
-      int16_t w = 20;
-      QString 前, 後;
-      バイト幅分割(r.会社名, w, 前, 後);
-      p.Tab(8);
-      p.Print(前);
-      p.Tab(8);
-      p.Print(後);
-      p.CurrentY = y;
-    } else {
-      p.Tab(8);
-      p.Print(r.会社名, printing::行末::継続);
+  // A failed query or printer call leaves no half list queued for the next job.
+  try {
+    int 行数 = 0, 頁 = 0;
+    一覧見出し印刷(p, 処理年月, 横線, 行数, 頁);
+    const QList<買掛残一覧行> 行 = 買掛残一覧取得(処理年月, false);
+    int32_t 合計 = 0;
+    for (const 買掛残一覧行& r : 行) {
+      QString 額 = r.買掛残高;
+      合計 += int32_t(vb::IsNumeric(額) ? QString(額).remove(u',').trimmed().toDouble() : 0);
+      p.Print(r.仕先ID, printing::行末::継続);
+      if (FUNバイト長(r.会社名) > 20) {
+        const double y = p.CurrentY;
+        int16_t w = 20;
+        QString 前, 後;
+        バイト幅分割(r.会社名, w, 前, 後);
+        p.Tab(8);
+        p.Print(前);
+        p.Tab(8);
+        p.Print(後);
+        p.CurrentY = y;
+      } else {
+        p.Tab(8);
+        p.Print(r.会社名, printing::行末::継続);
+      }
+      p.Tab(30);
+      p.ForeColor = 0;
+      p.Print(vb::Format(vb::Format(QString(額).remove(u',').trimmed().toDouble(), "###,###,###"), "@@@@@@@@@@@"),
+              printing::行末::継続);
+      if (FUNバイト長(r.住所) > 20) {
+        int16_t w = 20;
+        QString 前, 後;
+        バイト幅分割(r.住所, w, 前, 後);
+        p.Tab(44);
+        p.Print(前);
+        p.Tab(44);
+        p.Print(後);
+      } else {
+        p.Tab(44);
+        p.Print(r.住所);
+        p.Tab(44);
+        p.Print();
+      }
+      行数 += 2;
+      if (行数 > 58) {
+        p.EndDoc();
+        一覧見出し印刷(p, 処理年月, 横線, 行数, 頁);
+      }
+      if (事象処理) 事象処理();
     }
+    p.Print(横線);
+    p.Tab(8);
+    p.Print("合     計", printing::行末::継続);
     p.Tab(30);
-    p.ForeColor = 0;
-    p.Print(vb::Format(vb::Format(QString(額).remove(u',').trimmed().toDouble(), "###,###,###"), "@@@@@@@@@@@"),
-            printing::行末::継続);
-    if (FUNバイト長(r.住所) > 20) {
-      int16_t w = 20;
-      QString 前, 後;
-      バイト幅分割(r.住所, w, 前, 後);
-      p.Tab(44);
-      p.Print(前);
-      p.Tab(44);
-      p.Print(後);
-    } else {
-      p.Tab(44);
-      p.Print(r.住所);
-      p.Tab(44);
-      p.Print();
-    }
-    行数 += 2;
-    if (行数 > 58) {
-      p.EndDoc();
-      一覧見出し印刷(p, 処理年月, 横線, 行数, 頁);
-    }
-    if (事象処理) 事象処理();
+    p.Print(vb::Format(vb::Format(double(合計), "###,###,###"), "@@@@@@@@@@@"));
+    p.Print(横線);
+    p.EndDoc();
+  } catch (...) {
+    if (p.文書中()) p.KillDoc();
+    throw;
   }
-  p.Print(横線);
-  p.Tab(8);
-  p.Print("合     計", printing::行末::継続);
-  p.Tab(30);
-  p.Print(vb::Format(vb::Format(double(合計), "###,###,###"), "@@@@@@@@@@@"));
-  p.Print(横線);
-  p.EndDoc();
 }

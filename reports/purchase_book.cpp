@@ -403,57 +403,63 @@ double 偶数丸め(double v) { return std::nearbyint(v); }
 }  // namespace
 
 void 仕入一覧印刷(printing::キャンバス& p, const QString& 一覧表処理年月, const std::function<void()>& 事象処理) {
-  int 行数 = 0, 頁 = 0;
-  double 計1 = 0, 計2 = 0, 計3 = 0;
-  仕入一覧見出し(p, 一覧表処理年月, 行数, 頁);
-  auto 額 = [](double v) { return vb::Format(vb::Format(v, "#,###"), "@@@@@@@@@@"); };
-  for (const 仕入一覧行& r : 仕入一覧取得(一覧表処理年月)) {
-    const double a = 偶数丸め(r.在庫管理商品), b = 偶数丸め(r.在庫管理外品), c = 偶数丸め(r.合計);
-    計1 += a;
-    計2 += b;
-    計3 += c;
-    p.Tab(1);
-    p.Print(r.コード, printing::行末::継続);
-    bool 二行 = false;
-    if (r.会社名.size() <= 10) {
-      p.Tab(8);
-      p.Print(r.会社名, printing::行末::継続);
-    } else {
-      const double y = p.CurrentY;
-      p.Tab(8);
-      p.Print(r.会社名.left(10));
-      p.Tab(8);
-      p.Print(r.会社名.mid(10, 10));
-      p.CurrentY = y;
-      二行 = true;
+  // A failed query or printer call leaves no half list queued for the next job.
+  try {
+    int 行数 = 0, 頁 = 0;
+    double 計1 = 0, 計2 = 0, 計3 = 0;
+    仕入一覧見出し(p, 一覧表処理年月, 行数, 頁);
+    auto 額 = [](double v) { return vb::Format(vb::Format(v, "#,###"), "@@@@@@@@@@"); };
+    for (const 仕入一覧行& r : 仕入一覧取得(一覧表処理年月)) {
+      const double a = 偶数丸め(r.在庫管理商品), b = 偶数丸め(r.在庫管理外品), c = 偶数丸め(r.合計);
+      計1 += a;
+      計2 += b;
+      計3 += c;
+      p.Tab(1);
+      p.Print(r.コード, printing::行末::継続);
+      bool 二行 = false;
+      if (r.会社名.size() <= 10) {
+        p.Tab(8);
+        p.Print(r.会社名, printing::行末::継続);
+      } else {
+        const double y = p.CurrentY;
+        p.Tab(8);
+        p.Print(r.会社名.left(10));
+        p.Tab(8);
+        p.Print(r.会社名.mid(10, 10));
+        p.CurrentY = y;
+        二行 = true;
+      }
+      p.Tab(34);
+      p.Print(額(a), printing::行末::継続);
+      p.Tab(50);
+      p.Print(額(b), printing::行末::継続);
+      p.Tab(66);
+      p.Print(額(c));
+      if (二行) {
+        p.Print();
+        ++行数;
+      }
+      行数 += 2;
+      if (行数 > 58) {
+        p.EndDoc();
+        仕入一覧見出し(p, 一覧表処理年月, 行数, 頁);
+      }
+      if (事象処理) 事象処理();
     }
+    const QString 線(83, u'-');
+    p.Print(線);
+    p.Tab(8);
+    p.Print("合     計", printing::行末::継続);
     p.Tab(34);
-    p.Print(額(a), printing::行末::継続);
+    p.Print(額(計1), printing::行末::継続);
     p.Tab(50);
-    p.Print(額(b), printing::行末::継続);
+    p.Print(額(計2), printing::行末::継続);
     p.Tab(66);
-    p.Print(額(c));
-    if (二行) {
-      p.Print();
-      ++行数;
-    }
-    行数 += 2;
-    if (行数 > 58) {
-      p.EndDoc();
-      仕入一覧見出し(p, 一覧表処理年月, 行数, 頁);
-    }
-    if (事象処理) 事象処理();
+    p.Print(額(計3));
+    p.Print(線);
+    p.EndDoc();
+  } catch (...) {
+    if (p.文書中()) p.KillDoc();
+    throw;
   }
-  const QString 線(83, u'-');
-  p.Print(線);
-  p.Tab(8);
-  p.Print("合     計", printing::行末::継続);
-  p.Tab(34);
-  p.Print(額(計1), printing::行末::継続);
-  p.Tab(50);
-  p.Print(額(計2), printing::行末::継続);
-  p.Tab(66);
-  p.Print(額(計3));
-  p.Print(線);
-  p.EndDoc();
 }

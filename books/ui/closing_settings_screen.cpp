@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/sql_functions.h"
 #include "platform/ui/fonts.h"
+#include "shell/ui/fault_notice.h"
 
 using screen_font::字体;
 using screen_place::twips;
@@ -124,16 +125,24 @@ ClosingSettingsScreen::ClosingSettingsScreen(QWidget* parent) : QDialog(parent) 
   Comキャンセル->setAutoDefault(false);
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
-  start_ = 決算月変更開始月();
-  LBL変更対象月度->setText(FUN年月和暦表示(start_));
-  const int 月 = FUN決算月(start_), 日 = FUN締日(start_);
-  Lbl変更前決算月->setText(QString::number(月));
-  Txt月->setText(QString::number(月));
-  Txt日->setText(QString::number(日));
-  Lbl変更前締日->setText(QString::number(日 >= 28 ? 31 : 日));
-  const int 法 = FUN締切法(start_);
-  if (法 >= 0 && 法 <= 2) Option締切法[法]->setChecked(true);
+  // Settings that cannot be read now: the window says so and does not stay.
+  開けた_ = 障害表示(this, [this] {
+    start_ = 決算月変更開始月();
+    LBL変更対象月度->setText(FUN年月和暦表示(start_));
+    const int 月 = FUN決算月(start_), 日 = FUN締日(start_);
+    Lbl変更前決算月->setText(QString::number(月));
+    Txt月->setText(QString::number(月));
+    Txt日->setText(QString::number(日));
+    Lbl変更前締日->setText(QString::number(日 >= 28 ? 31 : 日));
+    const int 法 = FUN締切法(start_);
+    if (法 >= 0 && 法 <= 2) Option締切法[法]->setChecked(true);
+  });
   screen_place::中央配置(this, nullptr, 200);
+}
+
+void ClosingSettingsScreen::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!開けた_) QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 int ClosingSettingsScreen::選択方式() const {
@@ -222,7 +231,8 @@ bool ClosingSettingsScreen::eventFilter(QObject* o, QEvent* e) {
   if (o == Com登録 && e->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(e);
     if (m->button() == Qt::LeftButton) {
-      登録(m->modifiers() == Qt::ShiftModifier);
+      // Not stored: the window stays with what was typed, to try again.
+      障害表示(this, [&] { 登録(m->modifiers() == Qt::ShiftModifier); });
       return true;
     }
   }

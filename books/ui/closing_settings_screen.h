@@ -52,6 +52,7 @@ class ClosingSettingsScreen : public QDialog {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   int 選択方式() const;
@@ -59,5 +60,6 @@ class ClosingSettingsScreen : public QDialog {
   void 日Enter();
   QString start_;
   bool refusing_ = false;
+  bool 開けた_ = true;  // false when the settings could not be read
 };
 using 補_決算月締め日変更 = ClosingSettingsScreen;

@@ -18,6 +18,7 @@
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/ui/fonts.h"
+#include "shell/ui/fault_notice.h"
 
 using screen_font::字体;
 using screen_place::twips;
@@ -144,7 +145,8 @@ bool MonthAreaScreen::eventFilter(QObject* o, QEvent* e) {
   if (o == Com帳簿領域追加開始 && e->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(e);
     if (m->button() == Qt::LeftButton) {
-      開始(m->modifiers() == Qt::ShiftModifier);
+      // Not made: the window stays to try again.
+      障害表示(this, [&] { 開始(m->modifiers() == Qt::ShiftModifier); });
       return true;
     }
   }
@@ -154,7 +156,7 @@ bool MonthAreaScreen::eventFilter(QObject* o, QEvent* e) {
 void MonthAreaScreen::keyPressEvent(QKeyEvent* e) {
   const bool keypad = e->modifiers() & Qt::KeypadModifier;
   if (e->key() == Qt::Key_1 && (keypad || e->modifiers() == Qt::NoModifier)) {
-    開始(false);
+    障害表示(this, [&] { 開始(false); });
     return;
   }
   if (e->key() == Qt::Key_Escape) {

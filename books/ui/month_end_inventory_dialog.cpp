@@ -17,6 +17,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
+#include "shell/ui/fault_notice.h"
 
 using namespace control_array;
 
@@ -73,8 +74,8 @@ MonthEndInventoryDialog::MonthEndInventoryDialog(QWidget* parent) : QDialog(pare
   Label4 = ラベル(this, {}, {615, 3705, 5865, 435}, "Label4");
   ラベル(this, QStringLiteral("仮計算にした場合は 一時的に 手動設定した棚卸額で 決算書を 作成する事が 出来ます"),
          {585, 4335, 5985, 375}, "Label5");
-  connect(Com仮設定, &QPushButton::clicked, this, [this] { 仮設定(); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
+  connect(Com仮設定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 仮設定(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
   connect(this, &QDialog::rejected, this, [this] { 結果_ = -1; });
 }

@@ -30,6 +30,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
+#include "shell/ui/fault_notice.h"
 
 using namespace control_array;
 using 部品作り::ボタン;
@@ -134,15 +135,15 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
   Com閉じる = ボタン(Frm操作枠, "Com閉じる", QStringLiteral("閉じる"), QRectF(240, 4830, 1650, 480));
   connect(Com商品登録, &QPushButton::clicked, this, [this] {
     活性化保留_ = true;
-    InitialProductScreen::商品登録(月_);
+    障害表示(this, [this] { InitialProductScreen::商品登録(月_); });
   });
   connect(Com売掛残高登録, &QPushButton::clicked, this, [this] {
     活性化保留_ = true;
-    PartyBalanceScreen::掛残登録(QStringLiteral("売掛入金"), 月_, 締日付_);
+    障害表示(this, [this] { PartyBalanceScreen::掛残登録(QStringLiteral("売掛入金"), 月_, 締日付_); });
   });
   connect(Com買掛残高登録, &QPushButton::clicked, this, [this] {
     活性化保留_ = true;
-    PartyBalanceScreen::掛残登録(QStringLiteral("買掛振替"), 月_, 締日付_);
+    障害表示(this, [this] { PartyBalanceScreen::掛残登録(QStringLiteral("買掛振替"), 月_, 締日付_); });
   });
   // The box being left writes its amount before the screen goes.
   押下で動作(Com閉じる, [this](Qt::MouseButton) {
@@ -175,7 +176,9 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
   Frmお待ち下さい->hide();
 
   フォーム位置復元(this, 12000, 8600);
-  行作成(FUN財務残高科目数() + 7);
+  // Books that cannot be read now: the window says so and closes.
+  開けた_ = 障害表示(this, [this] { 行作成(FUN財務残高科目数() + 7); });
+  if (!開けた_) 開けずに閉じる(this);
   setTabOrder(Com閉じる, Com商品登録);
   setTabOrder(Com商品登録, Com売掛残高登録);
   setTabOrder(Com売掛残高登録, Com買掛残高登録);
@@ -253,6 +256,30 @@ void OpeningBalanceScreen::changeEvent(QEvent* e) {
 }
 
 void OpeningBalanceScreen::Form_Activate() {
+  // The balances are read again on every activation; books that cannot be
+  // read close the window, or the box's own closing would activate it again.
+  if (!開けた_ || 障害表示(this, [this] { 読込み表示(); })) return;
+  Frmお待ち下さい->hide();
+  開けた_ = false;
+  開けずに閉じる(this);
+}
+
+void OpeningBalanceScreen::書込みを守る(const std::function<void()>& 書込み) {
+  try {
+    書込み();
+  } catch (const program_end::終了&) {
+    throw;
+  } catch (...) {
+    // Not stored: said so, and the boxes show again what the book holds.
+    const std::exception_ptr 失敗 = std::current_exception();
+    点検中_ = true;
+    msgbox::MsgBox(障害文(失敗, this), msgbox::vbOKOnly | msgbox::vbCritical);
+    障害表示(this, [this] { 金額の記入と合計表示(); });
+    点検中_ = false;
+  }
+}
+
+void OpeningBalanceScreen::読込み表示() {
   if (月_.isEmpty()) return;
   VScroll1->setMinimum(0);
   VScroll1->setValue(0);
@@ -411,7 +438,7 @@ bool OpeningBalanceScreen::eventFilter(QObject* o, QEvent* e) {
       }
     } else if (e->type() == QEvent::FocusOut) {
       const auto r = static_cast<QFocusEvent*>(e)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !点検中_) 前期末離脱();
+      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !点検中_) 書込みを守る([this] { 前期末離脱(); });
     }
     return QDialog::eventFilter(o, e);
   }
@@ -427,7 +454,8 @@ bool OpeningBalanceScreen::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::FocusOut: {
       const auto r = static_cast<QFocusEvent*>(e)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !点検中_) 離脱(行, 列);
+      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !点検中_)
+        書込みを守る([&] { 離脱(行, 列); });
       break;
     }
     case QEvent::KeyPress: {
@@ -559,7 +587,13 @@ bool OpeningBalanceScreen::閉じる確認() {
 }
 
 void OpeningBalanceScreen::done(int r) {
-  if (!閉じる確認()) return;
+  // Balances never read need no check; a check the book refuses now keeps
+  // the window, to close again.
+  if (開けた_) {
+    bool 閉じて良い = false;
+    障害表示(this, [&] { 閉じて良い = 閉じる確認(); });
+    if (!閉じて良い) return;
+  }
   フォーム位置保存(this);
   QDialog::done(r);
 }

@@ -4,6 +4,7 @@
 // opening journal as each box is left, with the balance-sheet and the
 // profit-and-loss totals and the net profit each gives.
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QFrame;
@@ -75,6 +76,8 @@ class OpeningBalanceScreen : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  void 読込み表示();
+  void 書込みを守る(const std::function<void()>& 書込み);
   void 行作成(int 行数);
   void 巻取り範囲();
   bool 位置(QObject* o, int& 行, int& 列) const;
@@ -91,5 +94,6 @@ class OpeningBalanceScreen : public QDialog {
   int Enter行_ = 0;
   bool 活性化保留_ = false;  // a dialog of ours was in front
   bool 点検中_ = false;
+  bool 開けた_ = true;  // false once the books could not be read
 };
 using 初期_財務残高入力 = OpeningBalanceScreen;

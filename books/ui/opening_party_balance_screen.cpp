@@ -17,6 +17,7 @@
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
+#include "shell/ui/fault_notice.h"
 #include "platform/beep.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -281,13 +282,8 @@ void PartyBalanceScreen::保存() {
     return;
   QList<掛残高保存行> 行;
   for (int i = 1; i <= 行数(); ++i) 行 << 掛残高保存行{Lbl仕訳ID[i]->text(), Lbl_仕客ID[i]->text(), 数(Txt金額[i]->text())};
-  try {
-    掛金残高保存(モード_, 月_, 締日付_, 行);
-  } catch (const std::exception& e) {
-    // Nothing was written; the rows stay for another try.
-    msgbox::MsgBox(QStringLiteral("保存できませんでした\r") + QString::fromUtf8(e.what()), msgbox::vbCritical);
-    return;
-  }
+  // Nothing was written; the rows stay for another try.
+  if (!障害表示(this, [&] { 掛金残高保存(モード_, 月_, 締日付_, 行); })) return;
   beep::鳴らす();
   accept();
 }

@@ -85,7 +85,13 @@ void フォーム位置復元(QWidget* フォーム, double 最小幅, double �
     screen_place::表示時に作業領域内へ(フォーム);
     return;
   }
-  const auto row = window_placement::読込み(フォーム->objectName());
+  std::optional<フォーム位置> row;
+  try {
+    row = window_placement::読込み(フォーム->objectName());
+  } catch (const std::exception&) {
+    // A placement that cannot be read now (the book busy on another
+    // workstation) opens the window where a first opening would.
+  }
   const フォーム位置 p = window_placement::復元位置(row, 最小幅, 最小高さ, 条件(フォーム));
   if (p.表示状態 == 2) {
     枠(フォーム)->setWindowState(枠(フォーム)->windowState() | Qt::WindowMaximized);

@@ -13,6 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "shell/ui/fault_notice.h"
 
 namespace {
 
@@ -66,11 +67,11 @@ DailyReportScreen::DailyReportScreen(QWidget* parent) : QWidget(parent) {
   g->setRowStretch(8, 1);
   全体->addWidget(枠);
   for (QPushButton* b : {Com売上日報画面, Com現金日計表画面, Com振替伝票画面}) b->installEventFilter(this);
-  connect(Com売上日報画面, &QPushButton::clicked, this, [this] { 売上日報画面(); });
-  connect(Com現金日計表画面, &QPushButton::clicked, this, [this] { 現金日計表画面(); });
-  connect(Com振替伝票画面, &QPushButton::clicked, this, [this] { 振替伝票画面(); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { Com印刷_Click(); });
-  connect(Com更新, &QPushButton::clicked, this, [this] { Com更新_Click(); });
+  connect(Com売上日報画面, &QPushButton::clicked, this, [this] { 表示([this] { 売上日報画面(); }); });
+  connect(Com現金日計表画面, &QPushButton::clicked, this, [this] { 表示([this] { 現金日計表画面(); }); });
+  connect(Com振替伝票画面, &QPushButton::clicked, this, [this] { 表示([this] { 振替伝票画面(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com印刷_Click(); }); });
+  connect(Com更新, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com更新_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QWidget::close);
   画面先_ = std::make_shared<printing::プレビュー出力先>(QSizeF(9000, 3000));
   画面_ = std::make_unique<printing::キャンバス>(画面先_);
@@ -87,9 +88,16 @@ QImage DailyReportScreen::画面画像() const { return 画面先_->ページ(1)
 
 void DailyReportScreen::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  状態_.売上科目読込み();
-  売上日報画面();
+  表示([this] {
+    状態_.売上科目読込み();
+    売上日報画面();
+  });
   Com現金日計表画面->setFocus();
+}
+
+void DailyReportScreen::表示(const std::function<void()>& 手順) {
+  // A view whose reading fails leaves an empty sheet, not half a book.
+  if (!障害表示(this, 手順)) 描画({}, 40);
 }
 
 void DailyReportScreen::描画(const 印字頁& 行, int 幅) {
@@ -137,13 +145,15 @@ void DailyReportScreen::Com印刷_Click() {
   printing::キャンバス& p = printing::Printer();
   try {
     日報印刷(状態_, p);
-  } catch (const std::exception& e) {
+  } catch (...) {
+    const std::exception_ptr 失敗 = std::current_exception();
     try {
-      p.KillDoc();
-    } catch (const std::exception&) {
+      if (p.文書中()) p.KillDoc();
+    } catch (...) {
     }
     p.Orientation = printing::縦向き;
-    msgbox::MsgBox(QString::fromUtf8(e.what()), msgbox::vbExclamation);
+    描画({}, 40);
+    障害表示(this, [&] { std::rethrow_exception(失敗); });
     return;
   }
   if (状態_.前日まで) {
@@ -164,7 +174,8 @@ bool DailyReportScreen::Com更新_Click() {
     return false;
   }
   if (msgbox::MsgBox(QStringLiteral("日報の更新をします\r\r確認よろしいですか"), msgbox::vbYesNo) == msgbox::vbNo) return false;
-  日報メモ更新(状態_);
+  // Not written: the screen stays open with its update still due.
+  if (!障害表示(this, [&] { 日報メモ更新(状態_); })) return false;
   更新未済FLAG = 0;
   close();
   return true;
@@ -180,11 +191,11 @@ bool DailyReportScreen::eventFilter(QObject* o, QEvent* e) {
 
 void DailyReportScreen::keyPressEvent(QKeyEvent* e) {
   const QString t = e->text();
-  if (t == "1") 売上日報画面();
-  else if (t == "2") 現金日計表画面();
-  else if (t == "3") 振替伝票画面();
-  else if (t == "4") Com印刷_Click();
-  else if (t == "5") Com更新_Click();
+  if (t == "1") 表示([this] { 売上日報画面(); });
+  else if (t == "2") 表示([this] { 現金日計表画面(); });
+  else if (t == "3") 表示([this] { 振替伝票画面(); });
+  else if (t == "4") 障害表示(this, [&] { Com印刷_Click(); });
+  else if (t == "5") 障害表示(this, [&] { Com更新_Click(); });
   else if (e->key() == Qt::Key_Escape) close();
   else QWidget::keyPressEvent(e);
 }
@@ -195,7 +206,9 @@ void DailyReportScreen::closeEvent(QCloseEvent* e) {
                                  msgbox::vbYesNo);
     if (a == msgbox::vbYes) {
       更新未済FLAG = 0;  // the update closes the screen itself
-      if (!Com更新_Click()) {
+      bool 済み = false;
+      障害表示(this, [&] { 済み = Com更新_Click(); });
+      if (!済み) {
         更新未済FLAG = 1;
         e->ignore();
         return;

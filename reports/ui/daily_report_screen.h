@@ -2,6 +2,7 @@
 // 各_営業日報: shows and prints the daily business report of the working
 // date's month area, and moves the month's update mark.
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "reports/daily_report.h"
@@ -51,6 +52,7 @@ class DailyReportScreen : public QWidget {
   void showEvent(QShowEvent* e) override;
 
  private:
+  void 表示(const std::function<void()>& 手順);
   void 描画(const 印字頁& 行, int 幅);
   void 文言(const QString& 一行目, const QString& 二行目 = {});
   日報状態 状態_;

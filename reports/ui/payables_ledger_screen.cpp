@@ -30,6 +30,7 @@
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/cheque_print_screen.h"
+#include "shell/ui/fault_notice.h"
 #include "stock/ui/product_ledger_screen.h"
 
 namespace {
@@ -247,10 +248,12 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   出力.連絡.年月 = [this](const QString& s) { Lbl年月->setText(s); };
 
   一覧表処理年月 = 現在処理年月;
-  for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表月度}) {
-    月一覧(c);
-    c->setCurrentText(FUN年月和暦表示(一覧表処理年月));
-  }
+  const bool 月が読めた = 障害表示(this, [&] {
+    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表月度}) {
+      月一覧(c);
+      c->setCurrentText(FUN年月和暦表示(一覧表処理年月));
+    }
+  });
   printing::Printer().FontSize = 10;
   MSHFlexGrid1->setCols(9);
   const double 幅[] = {0, 800, 2200, 1400, 5000, 0, 0, 0, 0};
@@ -258,38 +261,41 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   コントロール配列サイズ変更();
 
   connect(Com中止, &QPushButton::pressed, this, [this] { 出力.出力中止FLAG = 1; });
-  connect(Comアップ, &QPushButton::clicked, this, [this] { アップ(); });
-  connect(Comダウン, &QPushButton::clicked, this, [this] { ダウン(); });
-  connect(Com参照, &QPushButton::clicked, this, [this] { 参照(); });
+  connect(Comアップ, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { アップ(); }); });
+  connect(Comダウン, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { ダウン(); }); });
+  connect(Com参照, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 参照(); }); });
   connect(Com続き表示, &QPushButton::clicked, this, [this] {
-    月範囲読取り();
-    出力.買掛帳出力実行ループ("画面");
+    障害表示(this, [&] {
+      月範囲読取り();
+      出力.買掛帳出力実行ループ("画面");
+    });
   });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 印刷(); });
-  connect(Com全社分印刷, &QPushButton::clicked, this, [this] { 全社分印刷(); });
-  connect(Com仕入入力, &QPushButton::clicked, this, [this] { 入力(0); });
-  connect(Com買掛金支払, &QPushButton::clicked, this, [this] { 入力(1); });
-  connect(Com買掛金へ振替, &QPushButton::clicked, this, [this] { 入力(2); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 印刷(); }); });
+  connect(Com全社分印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 全社分印刷(); }); });
+  connect(Com仕入入力, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 入力(0); }); });
+  connect(Com買掛金支払, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 入力(1); }); });
+  connect(Com買掛金へ振替, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 入力(2); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
-  connect(Com買掛残一覧, &QPushButton::clicked, this, [this] { 一覧表に戻る(); });
+  connect(Com買掛残一覧, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 一覧表に戻る(); }); });
   connect(Check明細表示, &QCheckBox::clicked, this, [this] {
     コントロール配列サイズ変更();
-    if (!Lbl仕先ID->text().trimmed().isEmpty()) 出力開始(Lbl仕先ID->text());
+    if (!Lbl仕先ID->text().trimmed().isEmpty()) 障害表示(this, [&] { 出力開始(Lbl仕先ID->text()); });
   });
-  connect(Checkライン表示, &QCheckBox::clicked, this, [this] { 表示(VScroll1->value()); });
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
-  connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this] { 範囲変更(true); });
-  connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this] { 範囲変更(false); });
+  connect(Checkライン表示, &QCheckBox::clicked, this, [this] { 障害表示(this, [&] { 表示(VScroll1->value()); }); });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
+  connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 範囲変更(true); }); });
+  connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 範囲変更(false); }); });
   connect(Combo一覧表月度, qOverload<int>(&QComboBox::activated), this, [this] {
     一覧表処理年月 = 年月(Combo一覧表月度->currentText());
     Combo開始年月->setCurrentText(FUN年月和暦表示(一覧表処理年月));
     Combo終了年月->setCurrentText(FUN年月和暦表示(一覧表処理年月));
-    一覧表に戻る();
+    障害表示(this, [&] { 一覧表に戻る(); });
   });
-  connect(MSHFlexGrid1, &FlexGrid::mouseDown, this, [this](Qt::MouseButton, int 行, int) { 一覧行押下(行); });
+  connect(MSHFlexGrid1, &FlexGrid::mouseDown, this, [this](Qt::MouseButton, int 行, int) { 障害表示(this, [&] { 一覧行押下(行); }); });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   installEventFilter(this);
-  一覧表に戻る();
+  // Books that cannot be read now: the window says so and closes.
+  if (!月が読めた || !障害表示(this, [&] { 一覧表に戻る(); })) 開けずに閉じる(this);
 }
 
 PayablesLedgerScreen::~PayablesLedgerScreen() = default;
@@ -615,11 +621,15 @@ void PayablesLedgerScreen::住所読込み(const QString& 仕先ID, QString& 会
 
 void PayablesLedgerScreen::再表示(const QString&) {
   QApplication::processEvents();
-  for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表月度}) 月一覧(c);
-  if (Lbl仕先ID->text().trimmed().isEmpty()) return;
-  VScroll1->setValue(0);
-  if (!Com買掛残一覧->isHidden()) 出力開始(Lbl仕先ID->text());
-  else 一覧表に戻る();
+  // Called by another screen after its own work is stored: a redraw that
+  // fails is this screen's message, not the caller's failure.
+  障害表示(this, [&] {
+    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表月度}) 月一覧(c);
+    if (Lbl仕先ID->text().trimmed().isEmpty()) return;
+    VScroll1->setValue(0);
+    if (!Com買掛残一覧->isHidden()) 出力開始(Lbl仕先ID->text());
+    else 一覧表に戻る();
+  });
 }
 
 bool PayablesLedgerScreen::キー(QKeyEvent* e) {
@@ -647,15 +657,21 @@ bool PayablesLedgerScreen::キー(QKeyEvent* e) {
 }
 
 bool PayablesLedgerScreen::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) return キー(static_cast<QKeyEvent*>(e));
+  if (e->type() == QEvent::KeyPress) {
+    bool 済み = true;
+    障害表示(this, [&] { 済み = キー(static_cast<QKeyEvent*>(e)); });
+    return 済み;
+  }
   if (e->type() == QEvent::MouseButtonPress) {
     auto* m = static_cast<QMouseEvent*>(e);
     if (o == Lbl題名) Com仕入入力->show();
-    else if (o == Comキャンセル) 閉じる押下(m->button(), m->modifiers());
+    else if (o == Comキャンセル) 障害表示(this, [&] { 閉じる押下(m->button(), m->modifiers()); });
     else if (o == Com中止) 出力.出力中止FLAG = 1;
     else if (const QVariant r = o->property("行"); r.isValid()) {
-      if (o->objectName() == "Lbl_0") 日付押下(r.toInt());
-      else if (o->objectName() == "Lbl_2") 品名押下(r.toInt());
+      障害表示(this, [&] {
+        if (o->objectName() == "Lbl_0") 日付押下(r.toInt());
+        else if (o->objectName() == "Lbl_2") 品名押下(r.toInt());
+      });
     }
   }
   return QWidget::eventFilter(o, e);

@@ -29,6 +29,7 @@
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/payables_ledger_screen.h"
+#include "shell/ui/fault_notice.h"
 
 namespace {
 
@@ -220,10 +221,12 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   // Load.
   フォーム位置復元(this, 11500, 0);
   一覧表処理年月 = 現在処理年月;
-  for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表用}) {
-    月一覧(c);
-    c->setCurrentText(FUN年月和暦表示(一覧表処理年月));
-  }
+  const bool 月が読めた = 障害表示(this, [&] {
+    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表用}) {
+      月一覧(c);
+      c->setCurrentText(FUN年月和暦表示(一覧表処理年月));
+    }
+  });
   Frame残高一覧用->setStyleSheet(Frame年月指定枠->styleSheet());
   Label11->setText("先月支払い残額");
   Label12->setText("現在支払い残額");
@@ -236,31 +239,35 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < 9; ++i) MSHFlexGrid1->setColWidth(i, 幅[i]);
   for (int i = 3; i <= 5; ++i) MSHFlexGrid1->setColAlignment(i, Qt::AlignRight | Qt::AlignVCenter);
 
-  connect(Comアップ, &QPushButton::clicked, this, [this] { アップ(); });
-  connect(Comダウン, &QPushButton::clicked, this, [this] { ダウン(); });
-  connect(Com参照, &QPushButton::clicked, this, [this] { 参照(); });
-  connect(Com続き表示, &QPushButton::clicked, this, [this] { 続き表示(); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 印刷(); });
-  connect(Com全社印刷, &QPushButton::clicked, this, [this] { 全社印刷(); });
-  connect(Com仕入入力, &QPushButton::clicked, this, [this] { 仕入入力(); });
+  connect(Comアップ, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { アップ(); }); });
+  connect(Comダウン, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { ダウン(); }); });
+  connect(Com参照, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 参照(); }); });
+  connect(Com続き表示, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 続き表示(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 印刷(); }); });
+  connect(Com全社印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 全社印刷(); }); });
+  connect(Com仕入入力, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 仕入入力(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
-  connect(Com一覧表, &QPushButton::clicked, this, [this] { 一覧表に戻る(); });
-  connect(Checkライン表示, &QCheckBox::clicked, this, [this] { 表示(VScroll1->value()); });
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
+  connect(Com一覧表, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 一覧表に戻る(); }); });
+  connect(Checkライン表示, &QCheckBox::clicked, this, [this] { 障害表示(this, [&] { 表示(VScroll1->value()); }); });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
   connect(VScroll1, &QScrollBar::actionTriggered, this, [this] {
     QMetaObject::invokeMethod(this, [this] { Comキャンセル->setFocus(); }, Qt::QueuedConnection);
   });
-  connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this] { 範囲変更(true); });
-  connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this] { 範囲変更(false); });
-  connect(Combo一覧表用, qOverload<int>(&QComboBox::activated), this, [this] { 一覧表月変更(); });
-  connect(MSHFlexGrid1, &FlexGrid::mouseDown, this, [this](Qt::MouseButton, int 行, int) { 一覧行押下(行); });
+  connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 範囲変更(true); }); });
+  connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 範囲変更(false); }); });
+  connect(Combo一覧表用, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 一覧表月変更(); }); });
+  connect(MSHFlexGrid1, &FlexGrid::mouseDown, this, [this](Qt::MouseButton, int 行, int) { 障害表示(this, [&] { 一覧行押下(行); }); });
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   installEventFilter(this);
 
-  仕入有者設定();
   コントロール配列サイズ変更();
   コントロール配列データ消去();
-  仕入一覧画面表示();
+  // Books that cannot be read now: the window says so and closes.
+  if (!月が読めた || !障害表示(this, [&] {
+        仕入有者設定();
+        仕入一覧画面表示();
+      }))
+    開けずに閉じる(this);
 }
 
 PurchaseBookScreen::~PurchaseBookScreen() = default;
@@ -611,11 +618,15 @@ void PurchaseBookScreen::品名押下(int 行) {
 
 void PurchaseBookScreen::再表示(const QString&) {
   QApplication::processEvents();
-  for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表用}) 月一覧(c);
-  if (Lbl仕先ID->text().trimmed().isEmpty()) return;
-  VScroll1->setValue(0);
-  if (!Com一覧表->isHidden()) 仕入帳画面(Lbl仕先ID->text());
-  else 仕入一覧画面表示();
+  // Called by another screen after its own work is stored: a redraw that
+  // fails is this screen's message, not the caller's failure.
+  障害表示(this, [&] {
+    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表用}) 月一覧(c);
+    if (Lbl仕先ID->text().trimmed().isEmpty()) return;
+    VScroll1->setValue(0);
+    if (!Com一覧表->isHidden()) 仕入帳画面(Lbl仕先ID->text());
+    else 仕入一覧画面表示();
+  });
 }
 
 bool PurchaseBookScreen::キー(QKeyEvent* e) {
@@ -635,11 +646,15 @@ bool PurchaseBookScreen::キー(QKeyEvent* e) {
 
 bool PurchaseBookScreen::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
-    if (キー(static_cast<QKeyEvent*>(e))) return true;
+    bool 済み = true;
+    障害表示(this, [&] { 済み = キー(static_cast<QKeyEvent*>(e)); });
+    if (済み) return true;
   } else if (e->type() == QEvent::MouseButtonPress) {
     if (const QVariant r = o->property("行"); r.isValid()) {
-      if (o->objectName() == "Lbl_0") 日付押下(r.toInt());
-      else if (o->objectName() == "Lbl_1") 品名押下(r.toInt());
+      障害表示(this, [&] {
+        if (o->objectName() == "Lbl_0") 日付押下(r.toInt());
+        else if (o->objectName() == "Lbl_1") 品名押下(r.toInt());
+      });
     }
   }
   return QWidget::eventFilter(o, e);

@@ -29,7 +29,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
-#include "platform/ui/deferred_error.h"
+#include "shell/ui/fault_notice.h"
 #include "reports/statements_print.h"
 #include "reports/ui/annual_report_screen.h"
 #include "reports/ui/report_window_layout.h"
@@ -120,25 +120,28 @@ StatementsScreen::StatementsScreen(QWidget* parent) : QWidget(parent) {
   VScroll1->setPageStep(500);
   VScroll1->setSingleStep(50);
 
-  d_.月設定(現在処理年月);
-  処理年月リスト作成(最新処理年月, Combo表示月度);
-  Combo表示月度->setCurrentText(FUN年月和暦表示(d_.表示年月));
-  d_.科目読込み();
-  d_.決算データ作成();
+  // Books that cannot be read now: the window says so and closes.
+  const bool 読めた = 障害表示(this, [this] {
+    d_.月設定(現在処理年月);
+    処理年月リスト作成(最新処理年月, Combo表示月度);
+    Combo表示月度->setCurrentText(FUN年月和暦表示(d_.表示年月));
+    d_.科目読込み();
+    d_.決算データ作成();
+  });
 
-  connect(Com貸借対照書, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com貸借対照書_Click(); }); });
-  connect(Com損益計算書, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com損益計算書_Click(); }); });
-  connect(Com経費明細書, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com経費明細書_Click(); }); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com印刷_Click(); }); });
-  connect(Com全て印刷, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com全て印刷_Click(); }); });
-  connect(Com在庫額設定, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com在庫額設定_Click(); }); });
+  connect(Com貸借対照書, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com貸借対照書_Click(); }); });
+  connect(Com損益計算書, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com損益計算書_Click(); }); });
+  connect(Com経費明細書, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com経費明細書_Click(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com印刷_Click(); }); });
+  connect(Com全て印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com全て印刷_Click(); }); });
+  connect(Com在庫額設定, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com在庫額設定_Click(); }); });
   control_array::押下で動作(
-      Com報告用決算書, [this](Qt::MouseButton) { 失敗を表示([this] { Com報告用決算書_Click(); }); }, false);
+      Com報告用決算書, [this](Qt::MouseButton) { 障害表示(this, [this] { Com報告用決算書_Click(); }); }, false);
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
-  connect(Combo表示月度, &QComboBox::activated, this, [this] { 失敗を表示([this] { Combo表示月度_Click(); }); });
+  connect(Combo表示月度, &QComboBox::activated, this, [this] { 障害表示(this, [this] { Combo表示月度_Click(); }); });
   connect(Check印刷日印字有無, &QCheckBox::clicked, this, [this] {
     if (Lbl帳票名->text().isEmpty()) return;
-    失敗を表示([this] { 帳票名で再描画(false); });
+    障害表示(this, [this] { 帳票名で再描画(false); });
   });
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
     control_array::上端設定(Picture1, -v);
@@ -148,7 +151,7 @@ StatementsScreen::StatementsScreen(QWidget* parent) : QWidget(parent) {
   Com在庫額設定->installEventFilter(this);
   control_array::キー先取り(this, this);
 
-  Com貸借対照書_Click();
+  if (!読めた || !障害表示(this, [this] { Com貸借対照書_Click(); })) 開けずに閉じる(this);
 }
 
 StatementsScreen::~StatementsScreen() = default;
@@ -162,11 +165,11 @@ bool StatementsScreen::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const QString k = static_cast<QKeyEvent*>(e)->text();
     // upper case only: the start-up switches Caps Lock on
-    if (k == u"1") 失敗を表示([this] { Com貸借対照書_Click(); });
-    else if (k == u"2") 失敗を表示([this] { Com損益計算書_Click(); });
-    else if (k == u"3") 失敗を表示([this] { Com経費明細書_Click(); });
-    else if (k == u"Z") 失敗を表示([this] { Com全て印刷_Click(); });
-    else if (k == u"P") 失敗を表示([this] { Com印刷_Click(); });
+    if (k == u"1") 障害表示(this, [this] { Com貸借対照書_Click(); });
+    else if (k == u"2") 障害表示(this, [this] { Com損益計算書_Click(); });
+    else if (k == u"3") 障害表示(this, [this] { Com経費明細書_Click(); });
+    else if (k == u"Z") 障害表示(this, [this] { Com全て印刷_Click(); });
+    else if (k == u"P") 障害表示(this, [this] { Com印刷_Click(); });
     else if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
       close();
       return true;
@@ -178,7 +181,7 @@ bool StatementsScreen::eventFilter(QObject* o, QEvent* e) {
   if (o == Com在庫額設定 && e->type() == QEvent::FocusIn) d_.棚卸額確認値 = int32_t(std::nearbyint(d_.月末棚卸額));
   if (e->type() == QEvent::MouseButtonPress) {
     if (auto* l = qobject_cast<QLabel*>(o); l && control_array::番号(l) > 0) {
-      失敗を表示([this, l] { 名札押下(l); });
+      障害表示(this, [this, l] { 名札押下(l); });
       return true;
     }
     if (o == Picture1) {
@@ -400,7 +403,13 @@ void StatementsScreen::名札押下(QLabel* 名札) {
   statements_hooks::決算書から元帳表示(d_.表示年月, id);
 }
 
-void StatementsScreen::再表示(const QString&) {
+void StatementsScreen::再表示(const QString& モード) {
+  // Called by another screen after its own work is stored: a redraw that
+  // fails is this screen's message, not the caller's failure.
+  障害表示(this, [&] { 読み直し(モード); });
+}
+
+void StatementsScreen::読み直し(const QString&) {
   QCoreApplication::processEvents();
   const QString 月 = Combo表示月度->currentText();
   処理年月リスト作成(最新処理年月, Combo表示月度);

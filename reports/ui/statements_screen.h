@@ -72,6 +72,7 @@ class StatementsScreen : public QWidget, public RefreshableStatements {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  void 読み直し(const QString& モード);
   enum class 帳票 { 貸借, 損益, 経費 };
   void 画面描画(帳票 k);
   void 印刷描画(帳票 k);

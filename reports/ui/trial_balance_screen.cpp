@@ -21,8 +21,8 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
-#include "platform/ui/deferred_error.h"
 #include "platform/ui/fonts.h"
+#include "shell/ui/fault_notice.h"
 
 using screen_place::twips;
 
@@ -63,14 +63,17 @@ TrialBalanceScreen::TrialBalanceScreen(QWidget* parent) : QWidget(parent) {
   }
 
   フォーム位置復元(this, 12000, 8500);
-  t_.月設定(現在処理年月);
-  処理年月リスト作成(t_.表示年月, Combo1);
-  Combo1->setCurrentText(FUN年月和暦表示(t_.表示年月));
+  開けた_ = 障害表示(this, [this] {
+    t_.月設定(現在処理年月);
+    処理年月リスト作成(t_.表示年月, Combo1);
+    Combo1->setCurrentText(FUN年月和暦表示(t_.表示年月));
+  });
+  if (!開けた_) 開けずに閉じる(this);
 
-  connect(Combo1, &QComboBox::activated, this, [this] { 失敗を表示([this] { 月選択(); }); });
+  connect(Combo1, &QComboBox::activated, this, [this] { 障害表示(this, [this] { 月選択(); }); });
   connect(VScroll1, &QScrollBar::valueChanged, this,
           [this](int v) { control_array::上端設定(Picture1, -v * 行高); });
-  connect(Com出力印刷, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com出力印刷_Click(); }); });
+  connect(Com出力印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com出力印刷_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
 }
 
@@ -79,16 +82,26 @@ TrialBalanceScreen::~TrialBalanceScreen() = default;
 QString TrialBalanceScreen::今日() const { return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy")); }
 
 bool TrialBalanceScreen::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && 表示済み_ && !描画中_) 失敗を表示([this] { 活性化(); });
+  if (e->type() == QEvent::WindowActivate && 表示済み_ && !描画中_ && 開けた_) 活性化して表示();
   return QWidget::event(e);
 }
 
 void TrialBalanceScreen::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (!表示済み_) {
+  if (!表示済み_ && 開けた_) {
     表示済み_ = true;
-    失敗を表示([this] { 活性化(); });
+    活性化して表示();
   }
+}
+
+void TrialBalanceScreen::活性化して表示() {
+  // The figures are read again on every activation; one that cannot be read
+  // closes the window, or the box's own closing would activate it again.
+  if (障害表示(this, [this] { 活性化(); })) return;
+  描画中_ = false;
+  開けた_ = false;
+  Picture1->clear();
+  開けずに閉じる(this);
 }
 
 void TrialBalanceScreen::resizeEvent(QResizeEvent* e) {
@@ -129,7 +142,12 @@ void TrialBalanceScreen::月選択() {
 
 void TrialBalanceScreen::試算表画面表示() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  行_ = t_.試算表出力(今日());
+  try {
+    行_ = t_.試算表出力(今日());
+  } catch (...) {
+    QApplication::restoreOverrideCursor();
+    throw;
+  }
   QApplication::restoreOverrideCursor();
   // the area holds what was drawn, however long, and the scroll bar reaches
   // its last row

@@ -42,11 +42,13 @@ class TrialBalanceScreen : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  void 活性化して表示();
   QString 今日() const;
   試算表データ t_;
   QList<試算表行> 行_;
   QImage 画像_;
   bool 表示済み_ = false;
   bool 描画中_ = false;
+  bool 開けた_ = true;  // false once the books could not be read
 };
 using 各_試算表 = TrialBalanceScreen;

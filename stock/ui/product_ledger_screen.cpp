@@ -31,6 +31,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "shell/ui/fault_notice.h"
 
 using namespace product_ledger;
 using control_array::配置;
@@ -125,7 +126,7 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
     左 += 列幅[k];
   }
   Lbl_[0]->operator[](1)->setToolTip(QStringLiteral("日付を クリックすると データ入力画面に 戻って 入力し直しが 出来ます"));
-  connect(Lbl_[0], &LabelArray::clicked, this, [this](int i) { 日付クリック(i); });
+  connect(Lbl_[0], &LabelArray::clicked, this, [this](int i) { 障害表示(this, [&] { 日付クリック(i); }); });
 
   Frm操作枠 = new QWidget(this);
   Frm操作枠->setObjectName(QStringLiteral("Frm操作枠"));
@@ -191,14 +192,14 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   Comキャンセル = ボタン(Frm操作枠, "Comキャンセル", "閉じる", {}, {225, 6990, 1695, 510});
   Comキャンセル->setShortcut(Qt::Key_Escape);
 
-  connect(Com商品参照, &QPushButton::clicked, this, [this] { Com商品参照_Click(); });
-  connect(Com続き表示, &QPushButton::clicked, this, [this] { Com続き表示_Click(); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { Com印刷_Click(); });
-  connect(Com全商品分印刷, &QPushButton::clicked, this, [this] { Com全商品分印刷_Click(); });
+  connect(Com商品参照, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com商品参照_Click(); }); });
+  connect(Com続き表示, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com続き表示_Click(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com印刷_Click(); }); });
+  connect(Com全商品分印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com全商品分印刷_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
-  connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
-  connect(Checkライン表示, &QCheckBox::toggled, this, [this] { 表示(VScroll1->value()); });
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
+  connect(List1, &QListWidget::itemClicked, this, [this] { 障害表示(this, [&] { List1_Click(); }); });
+  connect(Checkライン表示, &QCheckBox::toggled, this, [this] { 障害表示(this, [&] { 表示(VScroll1->value()); }); });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
   for (QRadioButton* o : {Option販売価格, Option伝票番号, Optionメモ})
     connect(o, &QRadioButton::clicked, this, [this] {
       if (!商品選択中()) return;

@@ -30,6 +30,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "stock/ui/product_ledger_screen.h"
+#include "shell/ui/fault_notice.h"
 
 using namespace stock_books;
 using control_array::配置;
@@ -87,9 +88,9 @@ MonthsDialog::MonthsDialog(QWidget* parent) : QDialog(parent) {
   Comキャンセル->setShortcut(Qt::Key_Escape);
   setTabOrder(Text1, Comキャンセル);
   setTabOrder(Comキャンセル, ComOK);
-  connect(ComOK, &QPushButton::clicked, this, [this] { ComOK_Click(); });
+  connect(ComOK, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { ComOK_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { reject(); });
-  connect(Text1, &QLineEdit::returnPressed, this, [this] { ComOK_Click(); });
+  connect(Text1, &QLineEdit::returnPressed, this, [this] { 障害表示(this, [&] { ComOK_Click(); }); });
 }
 
 int16_t MonthsDialog::FUN数字の確認点検(const QString& 文字列) {
@@ -282,20 +283,20 @@ StockBooksScreen::StockBooksScreen(QWidget* parent) : QWidget(parent, Qt::Window
     配置(l, {90, double(y) + 60, 330, 285});
   }
 
-  connect(Com在庫集計表, &QPushButton::clicked, this, [this] { Com在庫集計表_Click(); });
-  connect(Com滞留品一覧表, &QPushButton::clicked, this, [this] { Com滞留品一覧表_Click(); });
-  connect(Com入出庫記録帳, &QPushButton::clicked, this, [this] { Com入出庫記録帳_Click(); });
-  connect(Com商品出納帳, &QPushButton::clicked, this, [this] { Com商品出納帳_Click(); });
-  connect(Com棚卸, &QPushButton::clicked, this, [this] { Com棚卸_Click(); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { Com印刷_Click(); });
+  connect(Com在庫集計表, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com在庫集計表_Click(); }); });
+  connect(Com滞留品一覧表, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com滞留品一覧表_Click(); }); });
+  connect(Com入出庫記録帳, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com入出庫記録帳_Click(); }); });
+  connect(Com商品出納帳, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com商品出納帳_Click(); }); });
+  connect(Com棚卸, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com棚卸_Click(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com印刷_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
   control_array::押下で動作(Optionアイウエオ順, [this](Qt::MouseButton) { 並び替え(false); }, false);
   control_array::押下で動作(Option仕入単価順, [this](Qt::MouseButton) { 並び替え(true); }, false);
   connect(Checkライン有無, &QCheckBox::toggled, this, [this] {
     if (!Lbl表名->text().isEmpty()) 表示(VScroll1->value());
   });
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
-  connect(Combo1, &QComboBox::activated, this, [this] { 月度選択(Combo1->currentText()); });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
+  connect(Combo1, &QComboBox::activated, this, [this] { 障害表示(this, [&] { 月度選択(Combo1->currentText()); }); });
 
   月_ = 現在処理年月;
   処理年月リスト作成(最新処理年月, Combo1);

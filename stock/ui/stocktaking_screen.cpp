@@ -33,6 +33,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/ui/control_array.h"
+#include "shell/ui/fault_notice.h"
 #include "stock/ui/product_ledger_screen.h"
 
 using namespace 棚卸し;
@@ -117,7 +118,7 @@ StocktakingScreen::StocktakingScreen(QWidget* parent) : QWidget(parent, Qt::Wind
   VScroll1->setRange(0, 1000);
   VScroll1->setPageStep(10);
   VScroll1->setSingleStep(1);
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName("ProgressBar1");
   配置(ProgressBar1, {9500, 420, 2400, 250});
@@ -170,12 +171,12 @@ StocktakingScreen::StocktakingScreen(QWidget* parent) : QWidget(parent, Qt::Wind
   Picture1->setObjectName("Picture1");
   Picture1->hide();
 
-  connect(Com保存, &QPushButton::clicked, this, [this] { Com保存_Click(); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com保存_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
   connect(Com初期化, &QPushButton::clicked, this, [this] { 初期化(); });
-  connect(Com実在商品追加, &QPushButton::clicked, this, [this] { Com実在商品追加_Click(); });
+  connect(Com実在商品追加, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com実在商品追加_Click(); }); });
   Com棚卸表->installEventFilter(this);
-  connect(Com棚卸表, &QPushButton::clicked, this, [this] { Com棚卸表_Click(); });
+  connect(Com棚卸表, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com棚卸表_Click(); }); });
 
   // The add panel.
   Picture4 = new QFrame(this);
@@ -190,7 +191,7 @@ StocktakingScreen::StocktakingScreen(QWidget* parent) : QWidget(parent, Qt::Wind
   配置(Txt追加商品, {100, 360, 3000, 300});
   Com商品参照 = ボタン(Picture4, "Com商品参照", "[F9]商品参照", "商品一覧を　表示します", {3200, 340, 1600, 340});
   Com商品の新規登録 = ボタン(Picture4, "Com商品の新規登録", "[F8] 新規登録", "新に 商品を 登録します", {4900, 340, 1700, 340});
-  connect(Com商品参照, &QPushButton::clicked, this, [this] { Com商品参照_Click(); });
+  connect(Com商品参照, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com商品参照_Click(); }); });
   control_array::押下で動作(Com商品の新規登録, [this](Qt::MouseButton) { 新規登録で選択(); });
   表示欄(Picture4, "Lbl対象枠", {100, 800, 3000, 260})->setText("追加対象商品");
   const char* 見出し[] = {"商品コード", "分類", "品名", "仕入単価", "数量"};
@@ -208,8 +209,8 @@ StocktakingScreen::StocktakingScreen(QWidget* parent) : QWidget(parent, Qt::Wind
   Com追加キャンセル = ボタン(Picture4, "Com追加キャンセル", "キャンセル", {}, {5000, 3100, 1500, 420});
   表示欄(Picture4, "Lbl説明1", {100, 3100, 3000, 260})->setText("ここでは 実在するのに");
   表示欄(Picture4, "Lbl説明2", {100, 3400, 3000, 260})->setText("帳簿上には 無い商品を 表に 追加します");
-  connect(Com追加商品確定, &QPushButton::clicked, this, [this] { Com追加商品確定_Click(); });
-  connect(Com追加キャンセル, &QPushButton::clicked, this, [this] { Com追加キャンセル_Click(); });
+  connect(Com追加商品確定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com追加商品確定_Click(); }); });
+  connect(Com追加キャンセル, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com追加キャンセル_Click(); }); });
   Picture4->hide();
   Lbl品種見出し->setText(分類1見出し.isEmpty() ? QStringLiteral("分類") : 分類1見出し);
   フォーム位置復元(this, 12200, 0);
@@ -223,11 +224,18 @@ void StocktakingScreen::showEvent(QShowEvent* e) {
   if (初回表示済FLAG == 1) return;
   Comキャンセル->setFocus();
   待機中表示(0, "");
-  月_ = FUN最新処理年月();
-  Lbl月度->setText(FUN年月和暦表示(月_));
-  調整表作成();
-  初回表示済FLAG = 1;
+  const bool 読めた = 障害表示(this, [&] {
+    月_ = FUN最新処理年月();
+    Lbl月度->setText(FUN年月和暦表示(月_));
+    調整表作成();
+  });
   待機終了();
+  // A sheet that cannot be read now: the window says so and closes.
+  if (!読めた) {
+    開けずに閉じる(this);
+    return;
+  }
+  初回表示済FLAG = 1;
 }
 
 void StocktakingScreen::closeEvent(QCloseEvent* e) {
@@ -240,18 +248,27 @@ void StocktakingScreen::棚卸手続き(const QString& 月) {
   初回表示済FLAG = 1;
   月_ = 月;
   Lbl月度->setText(FUN年月和暦表示(月));
-  不用月度のデータ削除();
-  調整表作成();
+  if (!障害表示(this, [&] {
+        不用月度のデータ削除();
+        調整表作成();
+      })) {
+    開けずに閉じる(this);
+    return;
+  }
   show();
   raise();
   activateWindow();
 }
 
 void StocktakingScreen::再表示(const QString&) {
-  調整表作成();
-  if (VScroll1->maximum() < スクロール位置控え) スクロール位置控え = VScroll1->maximum();
-  VScroll1->setValue(スクロール位置控え);
-  表示(VScroll1->value());
+  // Called by another screen after its own work is stored: a redraw that
+  // fails is this screen's message, not the caller's failure.
+  障害表示(this, [&] {
+    調整表作成();
+    if (VScroll1->maximum() < スクロール位置控え) スクロール位置控え = VScroll1->maximum();
+    VScroll1->setValue(スクロール位置控え);
+    表示(VScroll1->value());
+  });
 }
 
 void StocktakingScreen::最大値設定() {
@@ -436,8 +453,10 @@ void StocktakingScreen::初期化() {
                      msgbox::vbYesNo | msgbox::vbInformation) == msgbox::vbNo)
     return;
   待機中表示(0, "");
-  在庫調整テーブル新規作成(月_);
-  調整表作成();
+  障害表示(this, [&] {
+    在庫調整テーブル新規作成(月_);
+    調整表作成();
+  });
   待機終了();
 }
 
@@ -477,8 +496,10 @@ void StocktakingScreen::保存実行() {
     記録異常報告({}, 0, "棚卸し違算保存中", QString::fromLocal8Bit(e.what()));
     return;
   }
-  繰越利益へ振替処理(月_, "", "表示");
-  調整表作成();
+  // The differences are stored: a transfer or a redraw that fails now is
+  // told as such, and the wait message goes all the same.
+  const QString 済み = QStringLiteral("棚卸しの 違算は 保存しました");
+  if (障害表示(this, [&] { 繰越利益へ振替処理(月_, "", "表示"); }, 済み)) 障害表示(this, [&] { 調整表作成(); }, 済み);
   待機終了();
 }
 
@@ -597,7 +618,7 @@ CountSheetScreen::CountSheetScreen(QWidget* parent) : QWidget(parent, Qt::Window
   配置(VScroll1, {9600, 1000, 250, 7500});
   VScroll1->setRange(0, 1000);
   VScroll1->setPageStep(10);
-  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
   const double 左[8] = {0, 14, 14, 40, 49, 55, 67, 79}, 幅[8] = {14, 0, 26, 9, 6, 12, 12, 0};
   for (int i = 1; i <= 行数; ++i)
     for (int k = 0; k < 8; ++k) {
@@ -624,7 +645,7 @@ CountSheetScreen::CountSheetScreen(QWidget* parent) : QWidget(parent, Qt::Window
   ProgressBar1 = new QProgressBar(Frm操作枠);
   ProgressBar1->setObjectName("ProgressBar1");
   配置(ProgressBar1, {100, 1300, 1900, 250});
-  connect(Com印刷, &QPushButton::clicked, this, [this] { Com印刷_Click(); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com印刷_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
   フォーム位置復元(this, 12200, 0);
 }

@@ -1,0 +1,35 @@
+#pragma once
+// A screen's own answer to a failed action: the same words the last net at
+// the event dispatch would use, shown by the screen itself, which then stays
+// as it was and usable. The transaction objects have rolled back by the time
+// the message shows, so no workstation waits on an open box.
+#include <QMetaObject>
+#include <QWidget>
+#include <exception>
+
+#include "platform/msgbox.h"
+#include "platform/program_end.h"
+#include "shell/ui/fault_guard.h"
+
+// Runs f; when it fails, the failure is shown naming the screen and false
+// is returned. The end of the program is not a failure and goes on.
+// 前置き, when given, opens the message: what is already done, so a failure
+// after a commit never reads as if the work were lost.
+template <class F>
+bool 障害表示(const QObject* 画面, F&& f, const QString& 前置き = {}) {
+  try {
+    f();
+    return true;
+  } catch (const program_end::終了&) {
+    throw;
+  } catch (...) {
+    QString 文 = 障害文(std::current_exception(), 画面);
+    if (!前置き.isEmpty()) 文 = 前置き + QStringLiteral("\r\r") + 文;
+    msgbox::MsgBox(文, msgbox::vbOKOnly | msgbox::vbCritical);
+    return false;
+  }
+}
+
+// A window that could not read its books while opening has said so: it
+// closes once the opening has returned, never showing half a page.
+inline void 開けずに閉じる(QWidget* 画面) { QMetaObject::invokeMethod(画面, &QWidget::close, Qt::QueuedConnection); }
