@@ -18,7 +18,7 @@
 #include "platform/screen.h"
 #include "platform/sql_functions.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 
 using screen_font::字体;
 using screen_place::twips;

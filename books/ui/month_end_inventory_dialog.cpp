@@ -17,7 +17,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 
 using namespace control_array;
 

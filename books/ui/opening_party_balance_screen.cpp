@@ -17,7 +17,7 @@
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 #include "platform/beep.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"

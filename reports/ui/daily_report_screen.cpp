@@ -13,7 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/cheque_print_screen.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 #include "stock/ui/product_ledger_screen.h"
 
 namespace {

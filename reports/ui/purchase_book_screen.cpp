@@ -29,7 +29,7 @@
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/payables_ledger_screen.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 
 namespace {
 

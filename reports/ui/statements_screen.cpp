@@ -29,7 +29,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 #include "reports/statements_print.h"
 #include "reports/ui/annual_report_screen.h"
 #include "reports/ui/report_window_layout.h"

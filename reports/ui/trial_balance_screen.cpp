@@ -22,7 +22,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 
 using screen_place::twips;
 

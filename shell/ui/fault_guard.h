@@ -9,6 +9,3 @@ class QObject;
 // The message for the failure of a handler on receiver: what failed in the
 // user's words, the screen's name and the error's own text.
 QString 障害文(const std::exception_ptr& 例外, const QObject* receiver);
-
-// The screen (window) name a receiver belongs to, for the message.
-QString 障害画面名(const QObject* receiver);

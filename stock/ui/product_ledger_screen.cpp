@@ -31,7 +31,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 
 using namespace product_ledger;
 using control_array::配置;

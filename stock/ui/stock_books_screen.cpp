@@ -30,7 +30,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "stock/ui/product_ledger_screen.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 
 using namespace stock_books;
 using control_array::配置;

@@ -33,7 +33,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/ui/control_array.h"
-#include "shell/ui/fault_notice.h"
+#include "common/ui/fault_notice.h"
 #include "stock/ui/product_ledger_screen.h"
 
 using namespace 棚卸し;

@@ -9,7 +9,12 @@
 
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
-#include "shell/ui/fault_guard.h"
+
+// The screen (window) name a receiver belongs to, for a message.
+QString 障害画面名(const QObject* receiver);
+
+// What failed in the user's words, the screen's name and the error's text.
+QString 画面障害文(const std::exception_ptr& 例外, const QObject* receiver);
 
 // Runs f; when it fails, the failure is shown naming the screen and false
 // is returned. The end of the program is not a failure and goes on.
@@ -23,7 +28,7 @@ bool 障害表示(const QObject* 画面, F&& f, const QString& 前置き = {}) {
   } catch (const program_end::終了&) {
     throw;
   } catch (...) {
-    QString 文 = 障害文(std::current_exception(), 画面);
+    QString 文 = 画面障害文(std::current_exception(), 画面);
     if (!前置き.isEmpty()) 文 = 前置き + QStringLiteral("\r\r") + 文;
     msgbox::MsgBox(文, msgbox::vbOKOnly | msgbox::vbCritical);
     return false;
