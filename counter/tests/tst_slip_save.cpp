@@ -371,6 +371,24 @@ class TestSlipSave : public QObject {
     s->close();
   }
 
+  // A second press while the posting runs finds the button off: one journal.
+  void aSecondPressDuringThePostingDoesNothing() {
+    保存環境 env;
+    QPointer<SlipScreen> s = 掛売上伝票();
+    int 押下 = 0;
+    記帳工程通知 = [&](const QString&) {
+      if (押下++ == 0) {
+        QVERIFY(!s->Com保存->isEnabled());
+        s->Com保存->click();
+      }
+    };
+    s->Com保存->click();
+    記帳工程通知 = nullptr;
+    QVERIFY(押下 > 0);
+    QCOMPARE(行("SELECT count(*) FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'"), QStringList{"1"});
+    if (s) QVERIFY(s->Com保存->isEnabled());
+  }
+
   void aFailedSaveLeavesTheBookAndTheSlip() {
     保存環境 env;
     QPointer<SlipScreen> s = 掛売上伝票();

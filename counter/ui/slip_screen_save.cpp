@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "books/account_rules.h"
@@ -272,6 +273,15 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
 }
 
 void SlipScreen::保存_Click() {
+  // From the first check to the last after-save step a second press finds
+  // the button off: one press, one journal, one receipt.
+  struct 押下止め {
+    QPointer<QPushButton> b;
+    explicit 押下止め(QPushButton* p) : b(p) { b->setEnabled(false); }
+    ~押下止め() {
+      if (b) b->setEnabled(true);
+    }
+  } 止め(Com保存);
   Comキャンセル->setEnabled(false);
   const int16_t 点検 = FUN保存前点検();
   if (点検 == 1 || 点検 == 2) {
