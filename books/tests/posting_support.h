@@ -6,6 +6,7 @@
 #include "books/fixed_accounts.h"
 #include "books/posting.h"
 #include "common/globals.h"
+#include "tests/support/book_lock.h"
 #include "tests/support/fixture.h"
 
 namespace 記帳試験 {
@@ -65,31 +66,7 @@ inline 伝票記帳入力 伝票(const QString& 区分, const QString& 相手ID,
 }
 
 // Every row of every table of the book file, in a fixed order.
-inline QStringList 帳簿内容() {
-  QStringList 結果;
-  QStringList 表;
-  {
-    db::Query q(共通接続, "SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name");
-    while (q.next()) 表 << q.text(0);
-  }
-  for (const QString& t : 表) {
-    int 列数 = 0;
-    {
-      db::Query c(共通接続, "SELECT COUNT(*) FROM pragma_table_info(?)", {t});
-      c.next();
-      列数 = c.value(0).toInt();
-    }
-    QStringList 順;
-    for (int c = 1; c <= 列数; ++c) 順 << QString::number(c);
-    db::Query q(共通接続, "SELECT * FROM main." + db::識別子(t) + " ORDER BY " + 順.join(", "));
-    while (q.next()) {
-      QStringList 値;
-      for (int c = 0; c < 列数; ++c) 値 << q.value(c).toString();
-      結果 << t + ": " + 値.join("|");
-    }
-  }
-  return 結果;
-}
+inline QStringList 帳簿内容() { return testsupport::帳簿の全行(); }
 
 inline int 件数(const QString& sql, const QVariantList& 値 = {}) { return db::scalar(共通接続, sql, 値).toInt(); }
 

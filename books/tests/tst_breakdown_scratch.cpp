@@ -1,7 +1,7 @@
 #include <QtTest>
 
 #include "books/breakdown_scratch.h"
-#include "books/tests/book_lock.h"
+#include "tests/support/book_lock.h"
 #include "books/tests/posting_support.h"
 #include "common/globals.h"
 #include "tests/support/fixture.h"
@@ -69,15 +69,14 @@ class TestBreakdownScratch : public QObject {
     QFETCH(bool, 施錠);
     QFETCH(bool, 途中失敗);
     testsupport::TempBooks books;
-    施錠試験::短い待ちで開き直す(books.bookFile());
     仮商品内訳メモ書込み("P1", 1000, {{"旧", 1, 1, 1}});
     if (途中失敗)
       db::exec(共通接続,
                "CREATE TEMP TRIGGER 内訳失敗 BEFORE INSERT ON 商品内訳メモ仮 WHEN NEW.コメント = '壊' "
                "BEGIN SELECT RAISE(ABORT, '書込み失敗'); END");
     const QStringList 前 = 記帳試験::帳簿内容();
-    施錠試験::他端末 他(books.bookFile());
-    if (施錠) 他.施錠();
+    testsupport::他端末の占有 他(testsupport::他端末の占有::書込み, false);
+    if (施錠) 他.占有();
 
     bool 失敗 = false;
     try {
@@ -93,7 +92,7 @@ class TestBreakdownScratch : public QObject {
     QCOMPARE(共通接続.transactionDepth(), 0);
     QCOMPARE(記帳試験::帳簿内容(), 前);
     // nothing is left open: a posting can take the lock once it is free
-    他.解除();
+    他.解放();
     db::Transaction t(共通接続);
     db::exec(共通接続, "UPDATE 各種設定値 SET 設定値 = '1' WHERE 設定項目 = 'RND'");
     t.commit();

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "books/breakdown_scratch.h"
-#include "books/tests/book_lock.h"
+#include "tests/support/book_lock.h"
 #include "books/tests/posting_support.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
@@ -168,11 +168,10 @@ class TestBreakdownDialog : public QObject {
   // and the book file is left as it was.
   void okWhileAnotherWorkstationWrites() {
     環境 e;
-    施錠試験::短い待ちで開き直す(e.books.bookFile());
     仮商品内訳メモ書込み("100001", 1100, {{"電池", 1, 1000, 1100}});
     const QStringList 前 = 記帳試験::帳簿内容();
-    施錠試験::他端末 他(e.books.bookFile());
-    他.施錠();
+    testsupport::他端末の占有 他(testsupport::他端末の占有::書込み, false);
+    他.占有();
     const QString 結果 = 開いて([&](BreakdownDialog* d) {
       入力(d->Txt品コメント[1], "保証書");
       QTest::mouseClick(d->Com_OK, Qt::LeftButton);

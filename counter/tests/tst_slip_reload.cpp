@@ -11,7 +11,7 @@
 #include "books/fixed_accounts.h"
 #include "books/posting.h"
 #include "books/retained_earnings.h"
-#include "books/tests/book_lock.h"
+#include "tests/support/book_lock.h"
 #include "books/ui/journal_reopen.h"
 #include "common/dates.h"
 #include "common/eras.h"
@@ -165,12 +165,11 @@ class TestSlipReload : public QObject {
   // deletion, and the next save goes through once the lock is gone.
   void deletionThenTransferMeetsAnotherWorkstationsLock() {
     保存環境 env;
-    施錠試験::短い待ちで開き直す(env.books.bookFile());
     const QString 番号 = 保存済み掛売上();
-    施錠試験::他端末 他(env.books.bookFile());
+    testsupport::他端末の占有 他(testsupport::他端末の占有::書込み, false);
     const auto 元の表示 = 繰越利益処理表示作成;
     繰越利益処理表示作成 = [&] {
-      他.施錠();
+      他.占有();
       return std::unique_ptr<繰越利益処理表示>();
     };
     QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
@@ -189,7 +188,7 @@ class TestSlipReload : public QObject {
     QCOMPARE(行("SELECT count(*) FROM 主仕訳 WHERE 仕訳番号 = '" + 番号 + "'"), QStringList{"0"});
     QCOMPARE(共通接続.transactionDepth(), 0);
 
-    他.解除();
+    他.解放();
     env.answers.消去();
     QVERIFY(!保存済み掛売上().isEmpty());
     QCOMPARE(行("SELECT count(*) FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'"), QStringList{"1"});

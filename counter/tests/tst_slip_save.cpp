@@ -10,7 +10,7 @@
 #include "books/fixed_accounts.h"
 #include "books/posting.h"
 #include "books/retained_earnings.h"
-#include "books/tests/book_lock.h"
+#include "tests/support/book_lock.h"
 #include "books/tests/posting_support.h"
 #include "common/eras.h"
 #include "common/globals.h"
@@ -441,24 +441,23 @@ class TestSlipSave : public QObject {
     QFETCH(int, 振替数);
     const bool 記帳後 = 箇所 != "月度追加";
     保存環境 env;
-    施錠試験::短い待ちで開き直す(env.books.bookFile());
-    施錠試験::他端末 他(env.books.bookFile());
+    testsupport::他端末の占有 他(testsupport::他端末の占有::書込み, false);
     const auto 元の表示 = 繰越利益処理表示作成;
     if (箇所 == "振替") {
       // the other workstation comes in between the commit and the transfer
       繰越利益処理表示作成 = [&] {
-        他.施錠();
+        他.占有();
         return std::unique_ptr<繰越利益処理表示>();
       };
     } else if (箇所 == "活動情報") {
       設定値書込み("顧客活動情報登録利用有無", "1");
       SlipScreen::支払.活動情報登録 = [&](const QString&, const QString&, const QString&) {
-        他.施錠();
+        他.占有();
         db::Transaction t(共通接続);
       };
     } else {
       db::exec(共通接続, "DELETE FROM 各月度の締日税率年度 WHERE 処理年月 = '202604'");
-      他.施錠();
+      他.占有();
     }
     QPointer<SlipScreen> s = 掛売上伝票();
     const QStringList 前 = 記帳試験::帳簿内容();
@@ -483,7 +482,7 @@ class TestSlipSave : public QObject {
     }
     QCOMPARE(共通接続.transactionDepth(), 0);
 
-    他.解除();
+    他.解放();
     繰越利益処理表示作成 = 元の表示;
     SlipScreen::支払.活動情報登録 = [](const QString&, const QString&, const QString&) {};
     if (記帳後) s = 掛売上伝票();

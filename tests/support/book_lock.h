@@ -18,11 +18,11 @@ class 他端末の占有 {
   // EXCLUSIVE, as a workstation committing its posting holds it, which
   // stops readers too (the book keeps a rollback journal).
   enum 種類 { 書込み, 排他 };
-  explicit 他端末の占有(種類 k = 排他) {
+  // 今すぐ false: the lock is taken later by 占有(), at a step of the action.
+  explicit 他端末の占有(種類 k = 排他, bool 今すぐ = true) : 種類_(k) {
     他_.open(共通接続.file(), db::OpenMode::ReadWrite, 20);
     sqlite3_busy_timeout(共通接続.handle(), 30);
-    db::exec(他_, k == 排他 ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
-    保持_ = true;
+    if (今すぐ) 占有();
   }
   ~他端末の占有() {
     解放();
@@ -31,12 +31,18 @@ class 他端末の占有 {
   他端末の占有(const 他端末の占有&) = delete;
   他端末の占有& operator=(const 他端末の占有&) = delete;
 
+  void 占有() {
+    if (保持_) return;
+    db::exec(他_, 種類_ == 排他 ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE");
+    保持_ = true;
+  }
   void 解放() {
     if (保持_) db::exec(他_, "ROLLBACK");
     保持_ = false;
   }
 
  private:
+  種類 種類_;
   db::Connection 他_;
   bool 保持_ = false;
 };
@@ -44,24 +50,29 @@ class 他端末の占有 {
 // Every row of every table of the book 共通接続 has open, in a fixed order:
 // equal before and after means the book is unchanged.
 inline QStringList 帳簿の全行() {
-  QStringList 全部;
+  QStringList 結果;
   QStringList 表;
   {
-    db::Query q(共通接続, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    db::Query q(共通接続, "SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name");
     while (q.next()) 表 << q.text(0);
   }
   for (const QString& t : 表) {
-    QStringList 行;
-    db::Query q(共通接続, "SELECT * FROM \"" + QString(t).replace('"', "\"\"") + "\"");
+    int 列数 = 0;
+    {
+      db::Query c(共通接続, "SELECT COUNT(*) FROM pragma_table_info(?)", {t});
+      c.next();
+      列数 = c.value(0).toInt();
+    }
+    QStringList 順;
+    for (int c = 1; c <= 列数; ++c) 順 << QString::number(c);
+    db::Query q(共通接続, "SELECT * FROM main." + db::識別子(t) + " ORDER BY " + 順.join(", "));
     while (q.next()) {
       QStringList 値;
-      for (int i = 0; i < q.columnCount(); ++i) 値 << (q.isNull(i) ? QStringLiteral("<null>") : q.text(i));
-      行 << t + ": " + 値.join(u'|');
+      for (int c = 0; c < 列数; ++c) 値 << q.value(c).toString();
+      結果 << t + ": " + 値.join("|");
     }
-    行.sort();
-    全部 << 行;
   }
-  return 全部;
+  return 結果;
 }
 
 }  // namespace testsupport
