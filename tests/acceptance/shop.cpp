@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QComboBox>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QTimer>
@@ -111,24 +112,27 @@ void 店::メニュー(const QString& 項目名) {
 
 std::shared_ptr<printing::記録出力先> 店::印刷(const QString& プリンター) const { return printers_->記録先(プリンター); }
 
-namespace {
-QWidget* 入力先() {
+void 落ち着く() {
   QCoreApplication::processEvents();
   // The program's event loop deletes a closed screen at once; a test step
   // runs outside it, where only an explicit send does.
   if (!QApplication::activeModalWidget()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // A window system gives the focus back to the window a closed dialog
-  // stood over; the offscreen platform leaves none active.
-  if (!QApplication::activeWindow() && !QApplication::activeModalWidget()) {
-    QWidget* 窓 = nullptr;
+  QWidget* 窓 = QApplication::activeModalWidget();
+  if (!窓 && !QApplication::activeWindow()) {
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->isVisible() && t->objectName() != "MDI親" && !t->inherits("QMenu")) 窓 = t;
     if (!窓) 窓 = 主ウィンドウ();
-    if (窓) {
-      窓->activateWindow();
-      if (!QTest::qWaitForWindowActive(窓, 1000)) qWarning("%s not active", qPrintable(窓->objectName()));
-    }
   }
+  if (窓 && QApplication::activeWindow() != 窓) {
+    窓->activateWindow();
+    if (!QTest::qWaitForWindowActive(窓, 5000)) qWarning("%s not active", qPrintable(窓->objectName()));
+  }
+  QCoreApplication::processEvents();
+}
+
+namespace {
+QWidget* 入力先() {
+  落ち着く();
   QWidget* w = QApplication::focusWidget();
   if (!w) w = QApplication::activeModalWidget();
   if (!w) w = QApplication::activeWindow();
@@ -190,8 +194,17 @@ void 押す(QAbstractButton* b) {
     if (!w || w->objectName() != 名前 || !w->isVisible()) return;
     t->stop();
     *済み = true;
+    QPointer<QWidget> 窓 = w;
     操作(w);
     t->deleteLater();
+    if (!QTest::currentTestFailed()) return;
+    while (窓 && 窓->isVisible()) {
+      QWidget* m = QApplication::activeModalWidget();
+      if (!m) break;
+      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+      else m->close();
+      QCoreApplication::processEvents();
+    }
   });
   t->start();
 }

@@ -100,6 +100,21 @@ W* 部品(QWidget* w, const QString& 名前) {
   return c;
 }
 
+// Element i of a control array of a screen (its "index" property).
+template <class W = QLineEdit>
+W* 要素(QWidget* w, const QString& 名前, int i) {
+  if (w)
+    for (W* c : w->findChildren<W*>(名前))
+      if (c->property("index").toInt() == i) return c;
+  qWarning("no %s(%d)", qPrintable(名前), i);
+  return nullptr;
+}
+
+// What a window system does after a dialog closes: the window it stood
+// over is active again (the offscreen platform leaves none active), and
+// the boxes' own queued focus handling (a select-all) has run.
+void 落ち着く();
+
 // Keys typed into the focused widget, one by one.
 void 打つ(const QString& 文);
 void キー(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
@@ -109,6 +124,8 @@ void 押す(QAbstractButton* b);
 
 // Runs 操作 on the first modal window named 名前 that comes up within the
 // next blocking step (polled, so nested dialogs work); records that it ran.
+// When a check inside 操作 failed, the dialogs still open are closed, so the
+// scenario ends instead of waiting on a dialog nobody answers.
 class 待ち受け {
  public:
   待ち受け(const QString& 名前, std::function<void(QWidget*)> 操作);

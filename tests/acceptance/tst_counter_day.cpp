@@ -52,14 +52,6 @@ void 端末設定(const QString& 項目, const QString& 値) {
 }
 
 // Element i of a control array of the window.
-template <class W = QLineEdit>
-W* 要素(QWidget* w, const QString& 名前, int i) {
-  if (w)
-    for (W* c : w->findChildren<W*>(名前))
-      if (c->property("index").toInt() == i) return c;
-  qWarning("no %s(%d)", qPrintable(名前), i);
-  return nullptr;
-}
 
 // Clicks the window's button and waits until the window is gone: closed
 // and unloaded, as the event loop does it.

@@ -15,54 +15,9 @@ using namespace acceptance;
 
 namespace {
 
-// A window system gives the focus back to the window a closed dialog stood
-// over before the next key arrives; the offscreen platform leaves none
-// active. Activate it and let the boxes' own focus handling (a queued
-// select-all of the quantity box) run before anything is typed.
-void 落ち着く() {
-  QCoreApplication::processEvents();
-  QWidget* 窓 = QApplication::activeModalWidget();
-  if (!窓 && !QApplication::activeWindow()) {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->isVisible() && t->objectName() != "MDI親" && !t->inherits("QMenu")) 窓 = t;
-    if (!窓) 窓 = 主ウィンドウ();
-  }
-  if (窓 && QApplication::activeWindow() != 窓) {
-    窓->activateWindow();
-    if (!QTest::qWaitForWindowActive(窓, 5000)) qWarning("%s not active", qPrintable(窓->objectName()));
-  }
-  QCoreApplication::processEvents();
-}
-
-// A waiter that closes its window when a check inside failed, so a failed
-// scenario ends instead of waiting on a dialog nobody answers.
-待ち受け 応対(const QString& 名前, std::function<void(QWidget*)> 操作) {
-  return 待ち受け(名前, [操作](QWidget* w) {
-    QPointer<QWidget> 窓 = w;
-    操作(w);
-    if (!QTest::currentTestFailed()) return;
-    while (窓 && 窓->isVisible()) {
-      QWidget* m = QApplication::activeModalWidget();
-      if (!m) break;
-      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
-      else m->close();
-      QCoreApplication::processEvents();
-    }
-  });
-}
-
 QString 焦点名() {
   QWidget* f = QApplication::focusWidget();
   return f ? f->objectName() : QString();
-}
-
-// Element i of a control array of the screen.
-template <class W = QLineEdit>
-W* 行の部品(QWidget* w, const QString& 名前, int i) {
-  for (W* c : w->findChildren<W*>(名前))
-    if (c->property("index").toInt() == i) return c;
-  qWarning("no %s(%d)", qPrintable(名前), i);
-  return nullptr;
 }
 
 // The kind screen is up: a name, its reading, and the save, by keys.
@@ -96,7 +51,7 @@ class TestFirstUse : public QObject {
     // 1. The menu bar's 各マスターの登録・変更 opens on the first
     // classification, the shop's 品種.
     {
-      待ち受け 画面 = 応対("補_各マスター登録変更", [](QWidget* w) {
+      待ち受け 画面 = 待ち受け("補_各マスター登録変更", [](QWidget* w) {
         QCOMPARE(部品<QLabel>(w, "Label4")->text(), QString("品種"));
         QCOMPARE(部品<QLineEdit>(w, "Txtコード番号")->text(), QString("0001"));
         品種登録("果物", "くだもの");
@@ -112,7 +67,7 @@ class TestFirstUse : public QObject {
     // The menu screen's settings page (5), its key 0, reaches the same screen.
     {
       落ち着く();
-      待ち受け 画面 = 応対("補_各マスター登録変更", [](QWidget* w) {
+      待ち受け 画面 = 待ち受け("補_各マスター登録変更", [](QWidget* w) {
         QCOMPARE(部品<QLineEdit>(w, "Txtコード番号")->text(), QString("0002"));
         品種登録("野菜", "ﾔｻｲ");
         押す(部品<QAbstractButton>(w, "Comキャンセル"));
@@ -137,7 +92,7 @@ class TestFirstUse : public QObject {
 
     // A new supplier by F8 in the party box.
     {
-      待ち受け 仕入先 = 応対("仕先入力問合", [](QWidget* w) {
+      待ち受け 仕入先 = 待ち受け("仕先入力問合", [](QWidget* w) {
         打つ("青果商店");
         キー(Qt::Key_Return);
         打つ("ｾｲｶ");
@@ -159,7 +114,7 @@ class TestFirstUse : public QObject {
                         {"野菜", "キャベツ", "ｷｬﾍﾞﾂ", "150", "200", "4"}};
     for (int i = 0; i < 品々.size(); ++i) {
       const 品& p = 品々[i];
-      待ち受け 登録 = 応対("商品_マスター登録", [&p](QWidget* w) {
+      待ち受け 登録 = 待ち受け("商品_マスター登録", [&p](QWidget* w) {
         QCOMPARE(部品<QLabel>(w, "Lbl_タイトル")->text(), QString("商品の新規登録"));
         キー(Qt::Key_Return);  // 在庫管理する
         QTRY_COMPARE(焦点名(), QString("Txt商品種"));
@@ -186,10 +141,10 @@ class TestFirstUse : public QObject {
       QVERIFY2(登録.済み(), qPrintable(p.名));
       QVERIFY2(!QApplication::activeModalWidget(), qPrintable(状況()));
       // The line carries the new product with its kind and purchase price.
-      QVERIFY2(!行の部品<QLabel>(slip, "Lbl商品ID", i)->text().isEmpty(), qPrintable(p.名));
-      QCOMPARE(行の部品(slip, "Txt型式", i)->text(), p.名);
-      QCOMPARE(行の部品<QLabel>(slip, "Lbl品種", i)->text(), i == 2 ? QString("野菜") : QString("果物"));
-      QCOMPARE(行の部品(slip, "TXT単価", i)->text(), p.仕入);
+      QVERIFY2(!要素<QLabel>(slip, "Lbl商品ID", i)->text().isEmpty(), qPrintable(p.名));
+      QCOMPARE(要素(slip, "Txt型式", i)->text(), p.名);
+      QCOMPARE(要素<QLabel>(slip, "Lbl品種", i)->text(), i == 2 ? QString("野菜") : QString("果物"));
+      QCOMPARE(要素(slip, "TXT単価", i)->text(), p.仕入);
       落ち着く();
       QCOMPARE(焦点名(), QString("Txt入出庫数"));
       打つ(p.数);
@@ -201,9 +156,9 @@ class TestFirstUse : public QObject {
     // End leaves the goods; cash pays the whole slip.
     キー(Qt::Key_End);
     QCOMPARE(焦点名(), QString("Txt金額欄"));
-    QCOMPARE(行の部品(slip, "Txt種別名", 1)->text().remove(' '), QString("現金"));
+    QCOMPARE(要素(slip, "Txt種別名", 1)->text().remove(' '), QString("現金"));
     キー(Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), 行の部品(slip, "Txt金額欄", 1));
+    QCOMPARE(QApplication::focusWidget(), 要素(slip, "Txt金額欄", 1));
     打つ("2400");
     キー(Qt::Key_End);
     QCOMPARE(焦点名(), QString("Txt摘要文"));
@@ -250,7 +205,7 @@ class TestFirstUse : public QObject {
     }
     QString 提示;
     {
-      待ち受け 顧客 = 応対("顧客_新規登録", [&提示](QWidget* w) {
+      待ち受け 顧客 = 待ち受け("顧客_新規登録", [&提示](QWidget* w) {
         QTRY_COMPARE(焦点名(), QString("Txt氏名"));
         打つ("山田 花子");
         キー(Qt::Key_Return);
@@ -261,7 +216,7 @@ class TestFirstUse : public QObject {
         打つ("1000001");
         // Enter after a changed code opens the dictionary searched with it;
         // a click on its row takes the row.
-        待ち受け 辞書 = 応対("郵便番号辞書", [&提示](QWidget* d) {
+        待ち受け 辞書 = 待ち受け("郵便番号辞書", [&提示](QWidget* d) {
           auto* g = 部品<FlexGrid>(d, "MSHFlexGrid1");
           QVERIFY(g);
           QTableWidget* t = g->table();
