@@ -41,24 +41,16 @@ void 仕訳入力画面で開く(const QString& 番号, const QString& 区分, c
     return;
   }
   現在処理項目 = 区分;
-  if ((区分 == "売上" || 区分 == "仕入" || 区分 == "在庫調整") && 伝票画面修正呼出し) {
-    伝票画面修正呼出し(入力モード, 番号, parent);
-    return;
-  }
   const QString 画面名 = 処理項目の入力画面(区分);
   QWidget* w = screen_registry::表示中(画面名);
   if (!w) w = screen_registry::作成(画面名, parent);
   現在処理項目 = 区分;
   QString モード = 入力モード, 修正番号 = 番号;
-  if (auto* v = qobject_cast<VoucherFrame*>(w)) {
-    v->show();
-    v->SUB修正(モード, 修正番号);
-  } else if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-    p->呼出し(QStringLiteral("SUB修正"), {モード, 番号});
-    p->show();
-  } else {
-    w->show();
-  }
+  // The entry screen shows itself in SUB修正, or goes when it refuses.
+  QPointer<QWidget> 画面 = w;
+  screen_registry::呼出し(w, QStringLiteral("SUB修正"), {モード, 修正番号});
+  if (!画面) return;
+  if (screen_registry::未構築(w)) w->show();
   w->raise();
   w->activateWindow();
 }

@@ -9,7 +9,7 @@ class QWidget;
 
 // The sales and purchase slip's SUB修正(mode, number), installed by the
 // counter area: the slip screen lives above the books.
-extern std::function<void(const QString& 入力モード, const QString& 番号, QWidget* parent)> 伝票画面修正呼出し;
+
 
 // Reads the journal's lines, infers its process kind and opens (or brings
 // forward) that kind's entry screen on the journal with 入力モード

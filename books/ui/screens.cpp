@@ -20,6 +20,8 @@
 #include "books/ui/slip_number_search.h"
 #include "books/ui/voucher_account_screens.h"
 #include "books/ui/voucher_transfer_screen.h"
+#include "books/ui/voucher_frame.h"
+#include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "masters/products.h"
@@ -46,6 +48,32 @@ void 帳簿画面登録() {
   screen_registry::型登録<初期_財務残高入力>(QStringLiteral("初期_財務残高入力"));
   screen_registry::型登録<初期_掛金残高登録>(QStringLiteral("初期_掛金残高登録"));
   screen_registry::型登録<各_決算書_棚卸し額設定>(QStringLiteral("各_決算書_棚卸し額設定"), false);
+  {
+    using screen_registry::型手続き登録;
+    for (const char* 名 : {"会計_売掛買掛処理", "会計_他現金当座入出金", "会計_振替入力"}) {
+      const QString 画面 = QString::fromUtf8(名);
+      型手続き登録<VoucherFrame>(画面, "新規入力", [](VoucherFrame& v, const QStringList& a) {
+        QString モード = a.value(1);
+        v.新規入力(a.value(0), モード);
+      });
+      // Reopened into a shown voucher, as its rows take their sizes from it.
+      型手続き登録<VoucherFrame>(画面, "SUB修正", [](VoucherFrame& v, const QStringList& a) {
+        QString モード = a.value(0), 番号 = a.value(1);
+        v.show();
+        v.SUB修正(モード, 番号);
+      });
+    }
+    型手続き登録<ReceivableVoucherScreen>(QStringLiteral("会計_売掛買掛処理"), "仕客呼出し",
+                                          [](ReceivableVoucherScreen& v, const QStringList& a) {
+                                            QString id = a.value(0);
+                                            v.仕客呼出し(id);
+                                          });
+    型手続き登録<SlipNumberSearch>(QStringLiteral("伝票番号抽出"), "Fun伝票番号選択",
+                                   [](SlipNumberSearch& s, const QStringList& a) { return s.Fun伝票番号選択(a.value(0)); });
+    const QString 閲覧 = QStringLiteral("補_仕訳データー修正");
+    型手続き登録<JournalBrowserScreen>(閲覧, "修正", [](JournalBrowserScreen& s, const QStringList& a) { s.修正(a.value(0)); });
+    再表示手続き登録(閲覧);
+  }
   // The goods registration refreshes the open opening-balance grid.
   InitialProductScreen::財務残高画面再表示 = [] {
     if (auto* w = OpeningBalanceScreen::表示中()) w->Form_Activate();

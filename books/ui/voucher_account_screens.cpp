@@ -1,6 +1,7 @@
 #include "books/ui/voucher_account_screens.h"
 #include "books/ui/slip_number_search.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -449,15 +450,10 @@ bool ReceivableVoucherScreen::欄キー(QWidget* w, QKeyEvent* k) {
       return true;
     }
     if (k->key() == Qt::Key_F5) {
-      QWidget* w = screen_registry::作成("伝票番号抽出", this);
-      if (auto* s = qobject_cast<SlipNumberSearch*>(w)) {
-        QString id = s->Fun伝票番号選択(処理年月());
-        delete s;
-        if (!id.isEmpty()) 仕客呼出し(id);
-      } else if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-        p->呼出し("Fun伝票番号選択", {処理年月()});
-        p->deleteLater();
-      }
+      QPointer<QWidget> w = screen_registry::作成("伝票番号抽出", this);
+      QString id = screen_registry::呼出し(w, "Fun伝票番号選択", {処理年月()}).toString();
+      delete w.data();
+      if (!id.isEmpty()) 仕客呼出し(id);
       return true;
     }
     if (Enterか(k)) {
@@ -618,10 +614,9 @@ int ReceivableVoucherScreen::FUN保存前点検() {
 void ReceivableVoucherScreen::保存後処理(const 伝票保存結果& 結果) {
   if (!顧客側() || 設定値数値(FUN設定値読込み("顧客活動情報登録利用有無")) != 1) return;
   if (MsgBox("活動情報をメモしますか?", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
-  if (auto* s = qobject_cast<PlaceholderScreen*>(screen_registry::作成("顧客_活動情報", nullptr))) {
-    s->呼出し("新規活動情報登録", {結果.仕訳番号, 処理年月(), 結果.日付});
-    s->deleteLater();
-  }
+  QPointer<QWidget> s = screen_registry::作成("顧客_活動情報", nullptr);
+  screen_registry::呼出し(s, "新規活動情報登録", {結果.仕訳番号, 処理年月(), 結果.日付});
+  if (s && !s->isVisible()) s->deleteLater();
 }
 
 void ReceivableVoucherScreen::SUB修正(QString& モード, QString& 番号) {

@@ -1,5 +1,6 @@
 #include "books/ui/voucher_frame.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -197,12 +198,10 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   connect(Com保存, &QPushButton::clicked, this, [this] { 保存_Click(); });
   connect(Com伝票削除, &QPushButton::clicked, this, [this] { 伝票削除_Click(); });
   connect(Com簡単仕訳登録, &QPushButton::clicked, this, [this] {
-    if (auto* 編集 = screen_registry::作成("補_仕訳簡単設定登録", this)) {
-      if (auto* 仮 = qobject_cast<PlaceholderScreen*>(編集)) {
-        仮->呼出し("登録編集_既存データ", {objectName(), Lbl仕訳番号メモ->text()});
-        仮->deleteLater();
-      }
-    }
+    // The template editor shows itself modal in its procedure.
+    QPointer<QWidget> 編集 = screen_registry::作成("補_仕訳簡単設定登録", this);
+    screen_registry::呼出し(編集, "登録編集_既存データ", {objectName(), Lbl仕訳番号メモ->text()});
+    if (編集 && !編集->isVisible()) 編集->deleteLater();
     Com保存->setFocus();
   });
   resize(screen::twipsToPixelsX(11500), screen::twipsToPixelsY(7500));

@@ -41,15 +41,15 @@ class TestPurchaseBook : public QObject {
   void builtBookGetsMonthsBeforeItsProcedure() {
     screen_registry::登録("各_仕入帳", [](QWidget* p) -> QWidget* { return new 試験仕入帳(p); });
     QStringList 呼出し;
-    purchase_book::仕入帳画面手続き() = [&](QWidget* w, const QString& ID, const QString& 区分) {
+    screen_registry::手続き登録("各_仕入帳", "仕入帳画面", [&](QWidget* w, const QStringList& a) {
       auto* b = static_cast<試験仕入帳*>(w);
-      呼出し << b->月("Combo開始年月") + "〜" + b->月("Combo終了年月") + " " + ID + " " + 区分;
-    };
+      呼出し << b->月("Combo開始年月") + "〜" + b->月("Combo終了年月") + " " + a.value(0) + " " + a.value(1);
+      return QVariant();
+    });
     QWidget* w = purchase_book::各_仕入帳表示("200001", "R 08年 03月", "R 08年 04月");
     QCOMPARE(purchase_book::各_仕入帳表示("200002", "R 08年 04月", "R 08年 05月", "通常"), w);
     QCOMPARE(呼出し, QStringList({"R 08年 03月〜R 08年 04月 200001 仕入累計", "R 08年 04月〜R 08年 05月 200002 通常"}));
     delete w;
-    purchase_book::仕入帳画面手続き() = {};
   }
 };
 

@@ -148,6 +148,8 @@ class TestScreenServices : public QObject {
   }
 
   void refreshReachesBuiltScreens() {
+    再表示手続き登録("補_仕訳データー修正");
+    再表示手続き登録("各_総勘定元帳");
     試験帳簿 browser("補_仕訳データー修正");
     試験帳簿 ledger("各_総勘定元帳");
     browser.show();

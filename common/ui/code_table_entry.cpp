@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 
 namespace code_table_entry {
@@ -17,10 +18,9 @@ void 登録(const QString& 表名, QWidget* 親) {
     登録手続き()(表名, 親);
     return;
   }
-  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("設定_担当部門地区単位課税区分"), 親);
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w.data())) p->呼出し(QStringLiteral("登録"), {表名});
-  if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
-  if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("設定_担当部門地区単位課税区分"), 親 ? 親 : screen_place::親画面());
+  screen_registry::開く(w, QStringLiteral("登録"), {表名}, true);
+  if (w && !w->isVisible()) w->deleteLater();
 }
 
 }  // namespace code_table_entry

@@ -41,8 +41,11 @@ void 帳簿画面再表示() {
     if (!w) continue;
     if (s.前面へ) 前面表示(w);
     const QString mode = QString::fromUtf8(s.モード);
-    if (auto* screen = dynamic_cast<再表示可能*>(w)) screen->再表示(mode);
-    else if (auto* placeholder = qobject_cast<PlaceholderScreen*>(w))
-      placeholder->呼出し("再表示", mode.isEmpty() ? QStringList{} : QStringList{mode});
+    screen_registry::呼出し(w, "再表示", mode.isEmpty() ? QStringList{} : QStringList{mode});
   }
+}
+
+void 再表示手続き登録(const QString& 画面名) {
+  screen_registry::型手続き登録<再表示可能>(画面名, QStringLiteral("再表示"),
+                                          [](再表示可能& s, const QStringList& a) { s.再表示(a.value(0)); });
 }

@@ -19,3 +19,6 @@ class 再表示可能 {
 // 再表示 (on a placeholder the call is recorded). Closed screens are not
 // opened.
 void 帳簿画面再表示();
+
+// Registers 再表示 of the screen 画面名, built as a 再表示可能.
+void 再表示手続き登録(const QString& 画面名);

@@ -8,16 +8,13 @@
 
 namespace purchase_book {
 
-手続き& 仕入帳画面手続き() {
-  static 手続き f;
-  return f;
-}
-
 namespace {
 
+// The combos are the book's own boxes, not a procedure; a placeholder has
+// none and records what it would have been given.
 void 月設定(QWidget* 画面, const QString& 名前, const QString& 年月) {
-  if (auto* p = qobject_cast<PlaceholderScreen*>(画面)) {
-    p->呼出し(名前, {年月});
+  if (screen_registry::未構築(画面)) {
+    screen_registry::呼出し(画面, 名前, {年月});
     return;
   }
   auto* c = 画面->findChild<QComboBox*>(名前);
@@ -40,8 +37,7 @@ QWidget* 各_仕入帳月設定(const QString& 開始年月, const QString& 終�
 QWidget* 各_仕入帳表示(const QString& 仕先ID, const QString& 開始年月, const QString& 終了年月,
                     const QString& 呼出し区分, QWidget* 親) {
   QWidget* w = 各_仕入帳月設定(開始年月, 終了年月, 親);
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("仕入帳画面"), {仕先ID, 呼出し区分});
-  else if (仕入帳画面手続き()) 仕入帳画面手続き()(w, 仕先ID, 呼出し区分);
+  screen_registry::呼出し(w, QStringLiteral("仕入帳画面"), {仕先ID, 呼出し区分});
   w->show();
   w->raise();
   w->activateWindow();

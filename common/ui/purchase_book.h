@@ -1,18 +1,13 @@
 #pragma once
 // 各_仕入帳, the purchase book of one supplier, as other screens open it: its
-// month combos set first, then the book shown for the supplier. The book's
-// own area installs 仕入帳画面手続き when it builds the screen; until then
-// the registry's placeholder stands in and records the combos and the call.
+// month combos set first, then the book's procedure 仕入帳画面(仕先ID,
+// 呼出し区分) called. Until the book is built the registry's placeholder
+// stands in and records the combos and the call.
 #include <QString>
-#include <functional>
 
 class QWidget;
 
 namespace purchase_book {
-
-// The book's procedure 仕入帳画面(仕先ID, 呼出し区分) on an open instance.
-using 手続き = std::function<void(QWidget* 画面, const QString& 仕先ID, const QString& 呼出し区分)>;
-手続き& 仕入帳画面手続き();
 
 // Opens 各_仕入帳 (or brings the open one forward) with Combo開始年月 and
 // Combo終了年月 set to the era month texts ("g ee年 mm月") and shows the

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace screen_registry {
@@ -10,6 +11,11 @@ namespace {
 QHash<QString, Factory>& factories() {
   static QHash<QString, Factory> f;
   return f;
+}
+
+QHash<QString, QHash<QString, 手続き>>& procedures() {
+  static QHash<QString, QHash<QString, 手続き>> p;
+  return p;
 }
 }  // namespace
 
@@ -33,6 +39,50 @@ QWidget* 表示中(const QString& 名前) {
       if (!w->isHidden()) return w;
   return nullptr;
 }
+
+void 手続き登録(const QString& 画面名, const QString& 手続き名, 手続き f) {
+  procedures()[画面名].insert(手続き名, std::move(f));
+}
+
+bool 手続き登録済み(const QString& 画面名, const QString& 手続き名) {
+  auto it = procedures().constFind(画面名);
+  return it != procedures().cend() && it->contains(手続き名);
+}
+
+QVariant 呼出し(QWidget* 画面, const QString& 手続き名, const QStringList& 引数) {
+  if (!画面 || 手続き名.isEmpty()) return {};
+  if (auto* p = qobject_cast<PlaceholderScreen*>(画面)) {
+    p->呼出し(手続き名, 引数);
+    return {};
+  }
+  const QString 画面名 = 画面->objectName();
+  auto it = procedures().constFind(画面名);
+  if (it == procedures().cend() || !it->contains(手続き名))
+    throw 手続き未登録(QStringLiteral("画面 %1 に 手続き %2 は 有りません").arg(画面名, 手続き名).toStdString());
+  // A copy: the procedure may register others.
+  const 手続き f = it->value(手続き名);
+  return f(画面, 引数);
+}
+
+QVariant 開く(QWidget* 画面, const QString& 手続き名, const QStringList& 引数, bool モーダル) {
+  if (!画面) return {};
+  QPointer<QWidget> w = 画面;
+  QVariant r = 呼出し(画面, 手続き名, 引数);
+  if (!w) return r;
+  if (モーダル) {
+    if (!手続き名.isEmpty() && !未構築(w)) return r;
+    if (auto* d = qobject_cast<QDialog*>(w.data())) {
+      d->exec();
+      return r;
+    }
+  }
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return r;
+}
+
+bool 未構築(const QWidget* 画面) { return qobject_cast<const PlaceholderScreen*>(画面) != nullptr; }
 
 }  // namespace screen_registry
 

@@ -4,7 +4,10 @@
 #include <QDialog>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <functional>
+#include <stdexcept>
+#include <type_traits>
 
 namespace screen_registry {
 
@@ -25,6 +28,56 @@ void 型登録(const QString& 名前, bool 閉じたら破棄 = true) {
     auto* w = new Screen(parent);
     if (閉じたら破棄) w->setAttribute(Qt::WA_DeleteOnClose);
     return w;
+  });
+}
+
+// A screen's public procedures, by the screen's name: what other screens and
+// the menus call on it. The function gets the screen and the arguments.
+using 手続き = std::function<QVariant(QWidget* 画面, const QStringList& 引数)>;
+void 手続き登録(const QString& 画面名, const QString& 手続き名, 手続き f);
+bool 手続き登録済み(const QString& 画面名, const QString& 手続き名);
+
+// A caller asked a built screen for a procedure it does not have: a fault of
+// the program, not of the user's data.
+struct 手続き未登録 : std::logic_error {
+  using std::logic_error::logic_error;
+};
+
+// Calls the procedure on the screen: on a built screen the one it registered
+// (手続き未登録 when it has none by that name), on a placeholder it is only
+// recorded. Nothing happens without a screen or a procedure name.
+QVariant 呼出し(QWidget* 画面, const QString& 手続き名, const QStringList& 引数 = {});
+
+// Calls the procedure and shows the screen as its caller wants it. A modal
+// screen called with a procedure opens itself inside it; a placeholder, or a
+// screen called without one, is run modal here. A modeless screen is shown
+// and brought forward after its procedure.
+QVariant 開く(QWidget* 画面, const QString& 手続き名, const QStringList& 引数, bool モーダル);
+
+// A placeholder stands where the screen will be: the caller shows it itself,
+// as the screen's procedure would have.
+bool 未構築(const QWidget* 画面);
+
+// Every screen some road opens that no area builds yet. It shrinks as the
+// screens are built; a road to a name neither registered nor listed is a slip.
+const QStringList& 未構築画面();
+
+// A procedure of the screen class Screen: f(Screen&, 引数) returning nothing
+// or a value.
+template <class Screen, class F>
+void 型手続き登録(const QString& 画面名, const QString& 手続き名, F f) {
+  手続き登録(画面名, 手続き名, [f, 画面名, 手続き名](QWidget* w, const QStringList& 引数) -> QVariant {
+    auto* s = dynamic_cast<Screen*>(w);
+    if (!s)
+      throw 手続き未登録(QStringLiteral("画面 %1 の 手続き %2 が 別の画面で 呼ばれました")
+                            .arg(画面名, 手続き名)
+                            .toStdString());
+    if constexpr (std::is_void_v<std::invoke_result_t<F&, Screen&, const QStringList&>>) {
+      f(*s, 引数);
+      return {};
+    } else {
+      return QVariant::fromValue(f(*s, 引数));
+    }
   });
 }
 

@@ -116,9 +116,8 @@ SlipScreen::商品窓口 既定窓口() {
       QString 結果;
       d->品内訳仮メモ読込み表示(引数.value(0), 引数.value(1).toDouble(), 引数.value(2), 引数.value(3), 引数.value(4),
                                 引数.value(5), 結果, 引数.value(6));
-    } else if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-      p->呼出し(QStringLiteral("品内訳仮メモ読込み表示"), 引数);
-      p->exec();
+    } else {
+      screen_registry::開く(w, QStringLiteral("品内訳仮メモ読込み表示"), 引数, true);
     }
     if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
   };

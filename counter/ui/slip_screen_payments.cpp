@@ -2,6 +2,7 @@
 // their totals and the checks against the goods, the memo boxes, the change
 // at the counter and the instalment terms.
 #include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -89,17 +90,17 @@ void SlipScreen::支払窓口初期化() {
   支払.割賦入力 = [](const QString& 相手ID, const QString& 仕訳番号, 割賦条件& c, float& 利率,
                  const std::vector<QString>&, const std::vector<double>&, const std::vector<double>&,
                  const std::vector<int16_t>&, const QString& 処理年月, const QString& 日付) {
-    QWidget* w = screen_registry::作成("会計_割賦入力");
-    if (auto* p = qobject_cast<PlaceholderScreen*>(w))
-      p->呼出し("SUB入力", {相手ID, 仕訳番号, c.分類1ID, c.品名, QString::number(c.商品価格), QString::number(c.消費税),
-                          処理年月, 日付});
+    QPointer<QWidget> w = screen_registry::作成("会計_割賦入力");
+    screen_registry::呼出し(w, "SUB入力",
+                            {相手ID, 仕訳番号, c.分類1ID, c.品名, QString::number(c.商品価格),
+                             QString::number(c.消費税), 処理年月, 日付});
     Q_UNUSED(利率);
-    delete w;
+    delete w.data();
   };
   支払.活動情報登録 = [](const QString& 仕訳番号, const QString& 処理年月, const QString& 日付) {
-    QWidget* w = screen_registry::作成("顧客活動情報登録");
-    if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し("新規活動情報登録", {仕訳番号, 処理年月, 日付});
-    delete w;
+    QPointer<QWidget> w = screen_registry::作成("顧客_活動情報");
+    screen_registry::呼出し(w, "新規活動情報登録", {仕訳番号, 処理年月, 日付});
+    delete w.data();
   };
 }
 

@@ -821,13 +821,7 @@ void CustomerCardScreen::関連画面(QPushButton* b) {
       Com保存->setFocus();
       return;
     }
-    if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QString::fromUtf8(s.手続き), 引数);
-    auto* d = qobject_cast<QDialog*>(w);
-    if (s.模態 && d) d->exec();
-    else {
-      w->show();
-      w->raise();
-    }
+    screen_registry::開く(w, QString::fromUtf8(s.手続き), 引数, s.模態);
     if (b == Com購入履歴登録) Com保存->setFocus();
     return;
   }
@@ -843,6 +837,5 @@ void CustomerCardScreen::Com印刷_Click() {
   }
   if (MsgBox(名 + " の 顧客台帳を印刷します", msgbox::vbYesNo + msgbox::vbExclamation) == msgbox::vbNo) return;
   QWidget* w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("台帳一名分出力"), {ID, QStringLiteral("印刷")});
-  if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+  screen_registry::開く(w, QStringLiteral("台帳一名分出力"), {ID, QStringLiteral("印刷")}, true);
 }

@@ -17,6 +17,7 @@
 #include "common/settings.h"
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
+#include "common/ui/code_table_entry.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
@@ -288,8 +289,7 @@ void NewCustomerScreen::関連画面(QPushButton* b) {
     g->保有表示(ID);
     return;
   }
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(家族 ? QStringLiteral("家族表示") : QStringLiteral("保有表示"), {ID});
-  if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+  screen_registry::開く(w, 家族 ? QStringLiteral("家族表示") : QStringLiteral("保有表示"), {ID}, true);
 }
 
 void NewCustomerScreen::取消() {
@@ -348,9 +348,7 @@ void NewCustomerScreen::担当者参照() {
   if (r == -1) {
     if (MsgBox("担当者が登録されてません。\r\r登録・変更フォームにて\r\r担当者を 登録して下さい。\r\r登録をしますか",
                msgbox::vbYesNo) == msgbox::vbYes) {
-      QWidget* w = screen_registry::作成(QStringLiteral("設定_担当部門地区単位課税区分"), this);
-      if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("登録"), {QStringLiteral("担当者")});
-      if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
+      code_table_entry::登録(QStringLiteral("担当者"), this);
       r = StaffPicker::Fun担当者選択(Txt担当者->text(), 位置);
       if (r == -1) r = 0;
     } else {

@@ -51,9 +51,21 @@ void マスター画面登録() {
   型登録<顧客_購入記録登録>(QStringLiteral("顧客_購入記録登録"));
   // Opened through 仕入先登録 and Fun仕先新規登録, which show it modally.
   型登録<仕先入力問合>(QStringLiteral("仕先入力問合"));
-  // Modal; its caller runs it (Fun顧客新規登録, or registerCustomer through
-  // the registry) and reads the ID it stored, then lets it go.
+  // Modal; its caller runs it (Fun顧客新規登録) and reads the ID it stored,
+  // then lets it go.
   型登録<顧客_新規登録>(QStringLiteral("顧客_新規登録"), false);
+  using screen_registry::型手続き登録;
+  型手続き登録<顧客_新規登録>(QStringLiteral("顧客_新規登録"), "Fun顧客新規登録",
+                              [](顧客_新規登録& s, const QStringList&) { return s.Fun顧客新規登録(); });
+  型手続き登録<商品選択_全>(QStringLiteral("商品選択_全"), "fun選択", [](商品選択_全& s, const QStringList& a) {
+    return s.fun選択(a.value(0), a.value(1), a.value(2), a.value(3));
+  });
+  // The customer card hands its customer to these.
+  型手続き登録<顧客家族>(QStringLiteral("顧客家族"), "家族表示", [](顧客家族& s, const QStringList& a) { s.家族表示(a.value(0)); });
+  型手続き登録<顧客保有商品>(QStringLiteral("顧客保有商品"), "保有表示",
+                             [](顧客保有商品& s, const QStringList& a) { s.保有表示(a.value(0)); });
+  型手続き登録<顧客_購入記録登録>(QStringLiteral("顧客_購入記録登録"), "fun編集開始",
+                                  [](顧客_購入記録登録& s, const QStringList& a) { s.fun編集開始(a.value(0)); });
   // Modeless, from the menu screen.
   型登録<顧客_訪問カレンダー>(QStringLiteral("顧客_訪問カレンダー"));
 }

@@ -62,6 +62,12 @@ class PayablesLedgerScreenTest : public QObject {
     QTest::mousePress(s.Comキャンセル, Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier);
     QTest::mousePress(s.Comキャンセル, Qt::RightButton);
     QVERIFY(PlaceholderScreen::全記録().isEmpty());
+    // The cheque printing opens modal: closed as soon as it shows.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+      if (QWidget* d = QApplication::activeModalWidget()) d->close();
+    });
+    closer.start(0);
     QTest::mousePress(s.Comキャンセル, Qt::RightButton, Qt::ShiftModifier);
     QVERIFY2(PlaceholderScreen::全記録().join("|").contains("小切手印刷"), qPrintable(PlaceholderScreen::全記録().join("|")));
     QVERIFY(s.isVisible());

@@ -537,8 +537,7 @@ QWidget* 決算書から元帳表示(const QString& 処理年月, const QString&
     w->raise();
     w->activateWindow();
   }
-  if (auto* g = qobject_cast<GeneralLedgerWindow*>(w)) g->決算書から元帳表示(処理年月, 科目ID);
-  else if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し("決算書から元帳表示", {処理年月, 科目ID});
+  screen_registry::呼出し(w, "決算書から元帳表示", {処理年月, 科目ID});
   return w;
 }
 

@@ -92,9 +92,9 @@ bool 買掛入力開始(int 種類, const QString& 仕先ID, QWidget* parent, bo
     if (auto* d = v->findChild<QLineEdit*>("Txt日")) d->setFocus();
     v->Txtかな名->setEnabled(false);
     v->Txtかな名->setStyleSheet("background:#E0FFE0;");
-  } else if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-    p->呼出し("新規入力", {現在処理項目, "通常入力"});
-    p->呼出し("仕客呼出し", {仕先ID});
+  } else {
+    screen_registry::呼出し(w, "新規入力", {現在処理項目, "通常入力"});
+    screen_registry::呼出し(w, "仕客呼出し", {仕先ID});
   }
   w->show();
   return true;
@@ -109,8 +109,7 @@ void 仕訳修正呼出し(const QString& 仕訳番号, QWidget* parent) {
 void 商品出納帳表示(const QString& 商品ID, QWidget* parent) {
   QWidget* w = screen_registry::表示中("商品出納帳");
   if (!w) w = screen_registry::作成("商品出納帳", parent);
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し("リンク先からの出納帳出力", {商品ID});
-  else if (auto* l = qobject_cast<ProductLedgerScreen*>(w)) l->リンク先からの出納帳出力(商品ID);
+  screen_registry::呼出し(w, "リンク先からの出納帳出力", {商品ID});
   w->show();
   w->raise();
 }
@@ -602,12 +601,8 @@ void PayablesLedgerScreen::閉じる押下(Qt::MouseButton ボタン, Qt::Keyboa
   if (ボタン != Qt::RightButton || (修飾 & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ShiftModifier)
     return;
   QWidget* w = screen_registry::作成("Form小切手印刷", parentWidget());
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-    p->呼出し("小切手印刷", {一覧表処理年月, Lbl仕先ID->text()});
-    p->show();
-  } else if (auto* c = qobject_cast<ChequePrintScreen*>(w)) {
-    c->小切手印刷(一覧表処理年月, Lbl仕先ID->text());
-  }
+  // The cheque printing shows itself modal in its procedure.
+  screen_registry::開く(w, "小切手印刷", {一覧表処理年月, Lbl仕先ID->text()}, true);
 }
 
 void PayablesLedgerScreen::住所読込み(const QString& 仕先ID, QString& 会社名, QString& 住所, QString& 郵便番号) {

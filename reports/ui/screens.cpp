@@ -1,5 +1,6 @@
 #include "reports/ui/screens.h"
 
+#include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_registry.h"
 #include "reports/ui/annual_report_screen.h"
 #include "reports/ui/daily_report_screen.h"
@@ -30,9 +31,14 @@ void レポート画面登録() {
   screen_registry::型登録<各_買掛金帳>(QStringLiteral("各_買掛金帳"));
   screen_registry::型登録<各_仕入帳>(QStringLiteral("各_仕入帳"));
   // The product master's purchase totals reach the book through this.
-  purchase_book::仕入帳画面手続き() = [](QWidget* w, const QString& 仕先ID, const QString& 区分) {
-    if (auto* s = qobject_cast<各_仕入帳*>(w)) s->仕入帳画面(仕先ID, 区分);
-  };
+  screen_registry::型手続き登録<各_仕入帳>(QStringLiteral("各_仕入帳"), "仕入帳画面",
+                                           [](各_仕入帳& s, const QStringList& a) { s.仕入帳画面(a.value(0), a.value(1)); });
+  screen_registry::型手続き登録<各_総勘定元帳>(
+      QStringLiteral("各_総勘定元帳"), "決算書から元帳表示",
+      [](各_総勘定元帳& s, const QStringList& a) { s.決算書から元帳表示(a.value(0), a.value(1)); });
+  screen_registry::型手続き登録<Form小切手印刷>(QStringLiteral("Form小切手印刷"), "小切手印刷",
+                                                [](Form小切手印刷& s, const QStringList& a) { s.小切手印刷(a.value(0), a.value(1)); });
+  for (const char* 名 : {"各_決算書", "各_総勘定元帳", "各_買掛金帳", "各_仕入帳"}) 再表示手続き登録(QString::fromUtf8(名));
   screen_registry::型登録<各_総勘定元帳>(QStringLiteral("各_総勘定元帳"));
   screen_registry::型登録<各_売上分析クロス集計>(QStringLiteral("各_売上分析クロス集計"));
   // Opened modally, without arguments, by the sales analysis menu.

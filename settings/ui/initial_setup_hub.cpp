@@ -51,10 +51,8 @@ QAction* 主項目(const QString& 名前) { return screen_place::主画面項目
 // Opens a screen by name modally; a screen that is no dialog is only shown.
 void モーダル(const QString& 名前, QWidget* 親, const QString& 手続き = {}, const QStringList& 引数 = {}) {
   QPointer<QWidget> w = screen_registry::作成(名前, 親 ? 親 : screen_place::親画面());
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w.data()); p && !手続き.isEmpty()) p->呼出し(手続き, 引数);
-  if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
-  else if (w) w->show();
-  if (w && !w->isVisible() && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w.data();
+  screen_registry::開く(w, 手続き, 引数, true);
+  if (w && !w->isVisible()) w->deleteLater();
 }
 
 void 前面へ(QWidget* w) {
@@ -390,7 +388,7 @@ QWidget* 初期設定実行(int16_t 区分) {
     }
   } else {
     // A stand-in keeps the same road around it.
-    if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し("初期設定実行", {QString::number(区分)});
+    screen_registry::呼出し(w, "初期設定実行", {QString::number(区分)});
     shell_hooks::初期設定中メニュー(false);
     QObject* 文脈 = m ? static_cast<QObject*>(m) : qApp;
     QObject::connect(w, &QObject::destroyed, 文脈, [区分, 文脈] { QTimer::singleShot(0, 文脈, [区分] { 閉じた後(区分); }); });

@@ -12,7 +12,13 @@
 void 設定画面登録() {
   using screen_registry::型登録;
   // The code-table editor is opened through 登録 with its table's name.
-  code_table_entry::登録手続き() = [](const QString& 表名, QWidget* 親) { CodeTableScreen::登録(表名, 親); };
+  const QString 区分表 = QStringLiteral("設定_担当部門地区単位課税区分");
+  型登録<CodeTableScreen>(区分表);
+  screen_registry::型手続き登録<CodeTableScreen>(区分表, QStringLiteral("登録"),
+                                                [](CodeTableScreen& s, const QStringList& a) {
+                                                  s.表設定(a.value(0));
+                                                  s.exec();
+                                                });
   型登録<設定_環境>(QStringLiteral("設定_環境"));
   型登録<設定_印刷設定>(QStringLiteral("設定_印刷設定"));
   型登録<初期設定メイン>(QStringLiteral("初期設定メイン"));

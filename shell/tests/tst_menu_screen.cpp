@@ -343,11 +343,9 @@ class TestMenuScreen : public QObject {
     auto* p = qobject_cast<PlaceholderScreen*>(screen_registry::表示中("会計_仕入売上処理"));
     QVERIFY(p);
     const QStringList calls = p->呼出し記録();
-    QVERIFY(calls.size() >= 4);
-    QCOMPARE(calls[0], "会計_仕入売上処理.新規入力(売上)");
-    QCOMPARE(calls[1], "会計_仕入売上処理.売り先をフリー客にセット(100000)");
-    QVERIFY(QRegularExpression(R"(^会計_仕入売上処理\.Txt摘要文\(フリー客 : \d\d/\d\d \d\d:\d\d\)$)").match(calls[2]).hasMatch());
-    QCOMPARE(calls[3], "会計_仕入売上処理.Txt型式(0).SetFocus()");
+    // The memo and the first goods box are the slip's own boxes: the
+    // scenarios of the counter see them filled.
+    QCOMPARE(calls, QStringList({"会計_仕入売上処理.新規入力(売上)", "会計_仕入売上処理.売り先をフリー客にセット(100000)"}));
 
     // A sale already open: the busy road, nothing on it changes.
     QTest::keyClick(&m, Qt::Key_F11);

@@ -41,9 +41,7 @@ bool 数値1(const QString& v) { return 設定値数値(v) == 1; }
 // A screen of the registry shown modal, owned by the main window.
 void モーダル表示(const QString& name, const QString& 手続き = {}, const QStringList& 引数 = {}) {
   QWidget* w = screen_registry::作成(name, 主ウィンドウ());
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w); p && !手続き.isEmpty()) p->呼出し(手続き, 引数);
-  if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
-  else w->show();
+  screen_registry::開く(w, 手続き, 引数, true);
 }
 }  // namespace
 
@@ -119,14 +117,12 @@ void MainWindow::起動時画面接続() {
   g.題名設定 = [this](const QString& t) { setWindowTitle(t); };
   g.サーバーエラー = [](const QString& path, int no, const QString& text) {
     QWidget* w = screen_registry::作成("補_サーバーエラー", 主ウィンドウ());
-    if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-      p->呼出し("FUN_MRROR_MSG", {path, QString::number(no), text});
-      p->exec();
+    const QString answer =
+        screen_registry::呼出し(w, "FUN_MRROR_MSG", {path, QString::number(no), text}).toString();
+    if (auto* d = qobject_cast<QDialog*>(w); d && screen_registry::未構築(w)) {
+      d->exec();
       return QStringLiteral("終了");
     }
-    QString answer;
-    QMetaObject::invokeMethod(w, "showError", Q_RETURN_ARG(QString, answer), Q_ARG(QString, path), Q_ARG(int, no),
-                              Q_ARG(QString, text));
     w->deleteLater();
     return answer;
   };
@@ -180,13 +176,8 @@ void MainWindow::起動時のみの処理() {
   if (数値1(FUN端末設定値読込み("売上処理繰返し"))) {
     現在処理項目 = "売上";
     QWidget* w = screen_registry::作成("会計_仕入売上処理", this);
-    if (auto* slip = qobject_cast<SlipScreen*>(w)) {
-      QString mode = QStringLiteral("通常入力");
-      slip->新規入力("売上", mode);
-    } else if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-      p->呼出し("新規入力", {"売上", "通常入力"});
-      p->show();
-    }
+    screen_registry::呼出し(w, "新規入力", {"売上", "通常入力"});
+    if (screen_registry::未構築(w)) w->show();
   }
   if (auto* receipt = findChild<QAction*>("mnu領収書発行"))
     receipt->setEnabled(数値1(FUN端末設定値読込み("レシート印刷有無")));

@@ -70,9 +70,7 @@ void 前面へ(QWidget* w) {
   frame->activateWindow();
 }
 
-void 記録(QWidget* w, const QString& 手続き, const QStringList& 引数) {
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w); p && !手続き.isEmpty()) p->呼出し(手続き, 引数);
-}
+void 記録(QWidget* w, const QString& 手続き, const QStringList& 引数) { screen_registry::呼出し(w, 手続き, 引数); }
 
 // A screen put into the work area. A screen that closes itself (its 閉じる
 // button) is deleted, which leaves its frame behind, empty and active, taking
@@ -85,16 +83,15 @@ QMdiSubWindow* 作業域へ(MainWindow* m, QWidget* w) {
   return sub;
 }
 
-// Modal, owned by the main window. A built screen that opens itself modal
-// inside its procedure is not a QDialog run here.
+// Modal, owned by the main window. A built screen called with a procedure
+// opens itself modal inside it; without one it is run here.
 void ダイアログ(const QString& 名前, const QString& 手続き = {}, const QStringList& 引数 = {},
               bool 後で前面 = false) {
   QPointer<QWidget> w = screen_registry::作成(名前, 主ウィンドウ());
-  記録(w, 手続き, 引数);
-  if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
-  else if (w) w->show();
+  screen_registry::開く(w, 手続き, 引数, true);
   if (w && 後で前面 && w->isVisible()) 前面へ(w);
-  if (w && !w->isVisible() && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w.data();
+  // Closed, or never shown because its procedure refused: it goes.
+  if (w && !w->isVisible()) w->deleteLater();
 }
 
 // Modeless; an open one is only brought forward.
@@ -125,7 +122,7 @@ void 帳簿画面(const QString& 名前, bool 待機 = false, const QString& 手
 // menus as the real screens will when they load and unload.
 QWidget* 入力画面作成(const QString& 名前) {
   QWidget* w = screen_registry::作成(名前, 主ウィンドウ());
-  if (qobject_cast<PlaceholderScreen*>(w)) {
+  if (screen_registry::未構築(w)) {
     入力中メニュー無効();
     QObject::connect(w, &QObject::destroyed, 主ウィンドウ(), [] { 入力中メニュー有効(); });
   }
@@ -137,18 +134,9 @@ void 入力開始(const QString& 点検名, const QString* 処理項目, const Q
   if (FUN処理実行中点検(name) == 1) return;
   if (処理項目) 現在処理項目 = *処理項目;
   QWidget* w = 入力画面作成(画面名);
-  if (auto* slip = qobject_cast<SlipScreen*>(w)) {
-    QString mode = QStringLiteral("通常入力");
-    slip->新規入力(現在処理項目, mode);
-    return;
-  }
-  if (auto* voucher = qobject_cast<VoucherFrame*>(w)) {
-    QString mode = QStringLiteral("通常入力");
-    voucher->新規入力(現在処理項目, mode);
-    return;
-  }
+  // An entry screen shows itself when its start is accepted.
   記録(w, "新規入力", {現在処理項目, "通常入力"});
-  w->show();
+  if (screen_registry::未構築(w)) w->show();
 }
 void 入力開始(const QString& 点検名, const QString& 処理項目, const QString& 画面名) {
   入力開始(点検名, &処理項目, 画面名);
@@ -162,10 +150,7 @@ void 仕訳閲覧(const QString& モード, bool 待機) {
   }
   QApplication::processEvents();
   QWidget* w = screen_registry::作成("補_仕訳データー修正", 主ウィンドウ());
-  if (auto* browser = qobject_cast<JournalBrowserScreen*>(w)) {
-    if (MainWindow* m = 主ウィンドウ()) 作業域へ(m, browser);
-    browser->修正(モード);
-  }
+  if (MainWindow* m = 主ウィンドウ(); m && !screen_registry::未構築(w)) 作業域へ(m, w);
   記録(w, "修正", {モード});
   前面へ(w);
   if (待機) 待機終了();
@@ -233,12 +218,8 @@ void 商品確認() {
   QPointer<QWidget> w = screen_registry::作成("商品選択_全", 主ウィンドウ());
   if (auto* b = w->findChild<QPushButton*>("Com決定")) b->setEnabled(false);
   // A browse-only list: what it hands back is not used.
-  if (auto* p = qobject_cast<ProductPicker*>(w.data())) {
-    p->fun選択("全品", "", 現在処理年月, "");
-  } else {
-    記録(w, "fun選択", {"全品", "", 現在処理年月, ""});
-    if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();
-  }
+  記録(w, "fun選択", {"全品", "", 現在処理年月, ""});
+  if (auto* d = qobject_cast<QDialog*>(w.data()); d && screen_registry::未構築(d)) d->exec();
   待機終了();
 }
 
@@ -363,14 +344,7 @@ std::vector<メニュー定義> メニュー一覧() {
            区切り("ZMNU_23"),
            {"mnu領収書発行", "領収書発行", [] {
               // The receipt form screen opens itself modally, or says there is nothing to issue.
-              QPointer<QWidget> w = screen_registry::作成("レシート領収書", 主ウィンドウ());
-              if (auto* r = qobject_cast<ReceiptFormScreen*>(w.data())) {
-                r->領収書発行初期画面();
-                if (w) w->deleteLater();
-              } else {
-                if (w) w->deleteLater();
-                ダイアログ("レシート領収書", "領収書発行初期画面");
-              }
+              ダイアログ("レシート領収書", "領収書発行初期画面");
             }},
        }},
       {"mnu顧客管理",

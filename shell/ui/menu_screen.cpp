@@ -15,12 +15,14 @@
 #include <QPushButton>
 
 #include "books/retained_earnings.h"
+#include "books/ui/month_choice_dialog.h"
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/ui/date_boxes_ui.h"
+#include "common/ui/date_entry_dialog.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
@@ -92,13 +94,12 @@ QWidget* 画面を開く(const QString& 名前, const QString& 手続き, const 
   if (f.待機) 待機中表示(0, QString());
   QWidget* w = f.モーダル ? nullptr : screen_registry::表示中(名前);
   if (!w) w = screen_registry::作成(名前, 主ウィンドウ());
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w); p && !手続き.isEmpty()) p->呼出し(手続き, 引数);
   if (f.モーダル) {
     if (f.待機) 待機終了();
-    if (auto* d = qobject_cast<QDialog*>(w)) d->exec();
-    else w->show();
+    screen_registry::開く(w, 手続き, 引数, true);
     return nullptr;
   }
+  screen_registry::呼出し(w, 手続き, 引数);
   if (f.元に戻す && w->isMinimized()) w->showNormal();
   w->show();
   w->raise();
@@ -112,28 +113,6 @@ QWidget* 配列要素(QWidget* 親, const QString& 名前, int index) {
   for (QWidget* w : 親->findChildren<QWidget*>(名前))
     if (w->property("index").toInt() == index) return w;
   return nullptr;
-}
-
-QString 既定の日付入力(const QString& 区分, const QString& 日付, double 左, double 上, int ボタン) {
-  QWidget* w = screen_registry::作成(QStringLiteral("年月日入力"), 主ウィンドウ());
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-    p->呼出し("fun入力", {区分, 日付, QString::number(左), QString::number(上), QString::number(ボタン)});
-    p->exec();
-  } else {
-    w->deleteLater();
-  }
-  return QStringLiteral("キャンセル");
-}
-
-QString 既定の月度選択(const QString& 年月, double 左, double 上) {
-  QWidget* w = screen_registry::作成(QStringLiteral("月度の変更"), 主ウィンドウ());
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) {
-    p->呼出し("FUN年度と年月の変更", {年月, QString::number(左), QString::number(上)});
-    p->exec();
-  } else {
-    w->deleteLater();
-  }
-  return 年月;
 }
 
 QAction* 主メニュー項目(const QString& 名前) {
@@ -151,8 +130,8 @@ bool 終了確認() {
 
 }  // namespace
 
-MenuScreen::日付入力関数 MenuScreen::日付入力 = 既定の日付入力;
-MenuScreen::月度選択関数 MenuScreen::月度選択 = 既定の月度選択;
+MenuScreen::日付入力関数 MenuScreen::日付入力 = DateEntryDialog::fun入力;
+MenuScreen::月度選択関数 MenuScreen::月度選択 = MonthChoiceDialog::FUN年度と年月の変更;
 
 MenuScreen::MenuScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("メニューFORM"));
@@ -898,14 +877,7 @@ void MenuScreen::簡単売上() {
   if (!s || s == before) return;
   const QString memo = "フリー客 : " + QDateTime::currentDateTime().toString("MM/dd hh:mm");
   const bool receipt = 設定値数値(FUN端末設定値読込み("レシート印刷有無")) == 1;
-  if (auto* p = qobject_cast<PlaceholderScreen*>(s)) {
-    p->呼出し("売り先をフリー客にセット", {"100000"});
-    p->呼出し("Txt摘要文", {memo});
-    p->呼出し("Txt型式(0).SetFocus");
-    if (receipt) p->呼出し("Checkレシート発行", {"1"});
-    return;
-  }
-  QMetaObject::invokeMethod(s, "setWalkInCustomer", Q_ARG(QString, QStringLiteral("100000")));
+  screen_registry::呼出し(s, "売り先をフリー客にセット", {"100000"});
   if (auto* t = s->findChild<QLineEdit*>("Txt摘要文")) t->setText(memo);
   if (QWidget* m = 配列要素(s, "Txt型式", 0)) m->setFocus();
   if (receipt)

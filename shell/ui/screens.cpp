@@ -43,18 +43,14 @@ void 画面一覧登録() {
   StocktakingScreen::保存確認 = [](const QString& 本文) { return int(QuestionBox::FUNMSGBOX_0(本文)); };
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
-  // The menu screen's working-date button asks through the date-entry dialog.
-  MenuScreen::日付入力 = [](const QString& 区分, const QString& 日付, double 左, double 上, int ボタン) {
-    return DateEntryDialog::fun入力(区分, 日付, 左, 上, ボタン);
-  };
-  // ... and its working-month label through the month choice.
-  MenuScreen::月度選択 = [](const QString& 年月, double 左, double 上) {
-    return MonthChoiceDialog::FUN年度と年月の変更(年月, 左, 上);
-  };
   // The journal browser's busy check of the entry screens.
   仕訳閲覧呼出し::処理実行中点検 = [](QString& 処理名) { return FUN処理実行中点検(処理名); };
   仕訳閲覧呼出し::入力画面有無 = [] { return FUN入力画面有無(); };
   screen_registry::型登録<補_サーバーエラー>(QStringLiteral("補_サーバーエラー"), false);  // the caller reads its answer
+  screen_registry::型手続き登録<補_サーバーエラー>(
+      QStringLiteral("補_サーバーエラー"), QStringLiteral("FUN_MRROR_MSG"), [](補_サーバーエラー& s, const QStringList& a) {
+        return s.FUN_MRROR_MSG(a.value(0), a.value(1).toInt(), a.value(2));
+      });
   shell_hooks::設定(シェル窓口());
 }
 

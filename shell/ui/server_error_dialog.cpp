@@ -71,9 +71,6 @@ QString ServerErrorDialog::FUN_MRROR_MSG(const QString& データ領域パス, i
   return 結果_;
 }
 
-QString ServerErrorDialog::showError(const QString& dataFolder, int number, const QString& description) {
-  return FUN_MRROR_MSG(dataFolder, number, description);
-}
 
 void ServerErrorDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);

@@ -16,8 +16,6 @@ class ServerErrorDialog : public QDialog {
   // Shows the dialog modal, worded after the failure; "再度", "変更", "終了",
   // or "" when it was closed without a button.
   QString FUN_MRROR_MSG(const QString& データ領域パス, int 番号, const QString& 内容);
-  // The same for callers that reach the screen by name.
-  Q_INVOKABLE QString showError(const QString& dataFolder, int number, const QString& description);
 
   QLabel* Label1;
   QGroupBox* Frame1;

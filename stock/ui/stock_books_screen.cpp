@@ -563,10 +563,7 @@ void StockBooksScreen::商品出納帳出力_2(const QString& 商品ID) {
     return;
   }
   QWidget* w = screen_registry::作成(QStringLiteral("商品出納帳"), parentWidget());
-  if (auto* l = qobject_cast<ProductLedgerScreen*>(w))
-    l->リンク先からの出納帳出力(商品ID);
-  else if (auto* p = qobject_cast<PlaceholderScreen*>(w))
-    p->呼出し(QStringLiteral("リンク先からの出納帳出力"), {商品ID});
+  screen_registry::呼出し(w, QStringLiteral("リンク先からの出納帳出力"), {商品ID});
   w->show();
 }
 
@@ -581,9 +578,9 @@ void StockBooksScreen::Com商品出納帳_Click() {
 void StockBooksScreen::Com棚卸_Click() {
   QWidget* w = screen_registry::表示中(QStringLiteral("会計_在庫調整"));
   if (!w) w = screen_registry::作成(QStringLiteral("会計_在庫調整"), parentWidget());
-  if (auto* s = qobject_cast<StocktakingScreen*>(w)) return s->棚卸手続き(月_);
-  if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("棚卸手続き"), {月_});
-  w->show();
+  // The stocktaking screen shows itself in its procedure.
+  screen_registry::呼出し(w, QStringLiteral("棚卸手続き"), {月_});
+  if (screen_registry::未構築(w)) w->show();
   w->raise();
 }
 

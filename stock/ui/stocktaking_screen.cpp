@@ -440,8 +440,7 @@ void StocktakingScreen::商品出納帳出力(int i) {
   スクロール位置控え = VScroll1->value();
   QWidget* w = screen_registry::表示中("商品出納帳");
   if (!w) w = screen_registry::作成("商品出納帳", parentWidget());
-  if (auto* l = qobject_cast<ProductLedgerScreen*>(w)) l->リンク先からの出納帳出力(ID);
-  else if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し("リンク先からの出納帳出力", {ID});
+  screen_registry::呼出し(w, "リンク先からの出納帳出力", {ID});
   w->show();
   w->raise();
 }
