@@ -161,6 +161,32 @@ class TestScreenServices : public QObject {
     QVERIFY(PlaceholderScreen::全記録().isEmpty());
   }
 
+  // One call road: a built screen runs the procedure it registered, a
+  // placeholder records it, a name the built screen lacks is a fault.
+  void callRoad() {
+    screen_registry::登録("試験_画面", [](QWidget* p) -> QWidget* { return new QWidget(p); });
+    QStringList 受けた;
+    screen_registry::手続き登録("試験_画面", "表示", [&](QWidget* w, const QStringList& a) {
+      受けた << w->objectName() + ":" + a.join(",");
+      return QVariant(a.size());
+    });
+    std::unique_ptr<QWidget> real(screen_registry::作成("試験_画面"));
+    QCOMPARE(screen_registry::呼出し(real.get(), "表示", {"100001", "全員"}).toInt(), 2);
+    QCOMPARE(受けた, QStringList{"試験_画面:100001,全員"});
+    QVERIFY(!screen_registry::未構築(real.get()));
+    QVERIFY_THROWS_EXCEPTION(screen_registry::手続き未登録, screen_registry::呼出し(real.get(), "無い手続き"));
+
+    PlaceholderScreen::全記録().clear();
+    std::unique_ptr<QWidget> stand(screen_registry::作成("試験_未構築"));
+    QVERIFY(screen_registry::未構築(stand.get()));
+    QVERIFY(!screen_registry::呼出し(stand.get(), "何でも", {"1"}).isValid());
+    QCOMPARE(PlaceholderScreen::全記録(), QStringList{"試験_未構築.何でも(1)"});
+    // No screen, or no procedure: nothing at all.
+    QVERIFY(!screen_registry::呼出し(nullptr, "表示").isValid());
+    QVERIFY(!screen_registry::呼出し(real.get(), {}).isValid());
+    QCOMPARE(受けた.size(), 1);
+  }
+
   void closedScreensStayClosed() {
     試験帳簿 hidden("商品帳簿");  // made but not shown, or closed
     PlaceholderScreen::全記録().clear();

@@ -20,6 +20,7 @@
 #include "common/settings.h"
 #include "counter/customer_display.h"
 #include "counter/slip_reload.h"
+#include "counter/ui/screens.h"
 #include "counter/ui/slip_screen.h"
 #include "platform/db.h"
 #include "platform/ui/control_array.h"
@@ -285,6 +286,27 @@ class TestSlipReload : public QObject {
     QCOMPARE(env.answers.件数(), 1);
     QVERIFY2(env.answers.記録().first().本文.startsWith(text), qPrintable(env.answers.記録().first().本文));
     QCOMPARE(現在処理項目, QString("仕入"));
+  }
+
+  // A sale the slip cannot show (more lines than it has) is refused, and the
+  // slip made for it goes: the busy check finds no hidden, empty slip after.
+  void refusedReopenLeavesNoSlipBehind() {
+    保存環境 env;
+    窓口画面登録();
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES ('00000050', '2026/04/15', '202604')");
+    for (int i = 0; i < 25; ++i)
+      db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES "
+                         "('00000050', ?, ?, 1, 100, '202604')",
+               {現金売上科目ID, 現金科目ID});
+    現在処理項目 = "前の項目";
+    env.answers.消去();
+    仕訳修正画面呼出し("00000050", "修正入力1");
+    QCOMPARE(env.answers.件数(), 1);
+    QVERIFY2(env.answers.記録().first().本文.contains("伝票画面では 表示出来ません"),
+             qPrintable(env.answers.記録().first().本文));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : QApplication::allWidgets()) QVERIFY(!qobject_cast<SlipScreen*>(w));
+    QVERIFY(現在処理項目.isEmpty());
   }
 };
 

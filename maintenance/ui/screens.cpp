@@ -1,6 +1,11 @@
 #include "maintenance/ui/screens.h"
 
 #include "common/ui/screen_registry.h"
+#include "maintenance/ui/backup_screen.h"
 #include "maintenance/ui/data_folder_change_screen.h"
 
-void 保守画面登録() { screen_registry::型登録<補_データ領域変更>(QStringLiteral("補_データ領域変更")); }
+void 保守画面登録() {
+  screen_registry::型登録<補_データ領域変更>(QStringLiteral("補_データ領域変更"));
+  // Opened through バックアップor復元 with its mode.
+  screen_registry::型登録<補_バックアップ>(QStringLiteral("補_バックアップ"));
+}

@@ -169,11 +169,11 @@ class TestMenuBar : public QObject {
     QTest::newRow("簡単仕訳") << "mnu簡単仕訳入力" << "補_仕訳簡単入力" << b << "入力()";
     // The window itself shows the wait window while it first draws its sheet.
     QTest::newRow("棚卸し") << "mnu棚卸し作業" << "会計_在庫調整" << bw << "";
-    QTest::newRow("見積書") << "mnu見積書の作成" << "見積書作成" << m << "見積書の作成()";
-    QTest::newRow("仮納品書") << "mnu仮納品積書の作成" << "見積書作成" << m << "仮納品書の作成()";
+    QTest::newRow("見積書") << "mnu見積書の作成" << "見積書作成" << p << "見積書の作成()";
+    QTest::newRow("仮納品書") << "mnu仮納品積書の作成" << "見積書作成" << p << "仮納品書の作成()";
     QTest::newRow("営業日報") << "mnu営業日報" << "各_営業日報" << b << "";
     QTest::newRow("予定表編集") << "mnu予定表編集" << "予定カレンダー日々" << p << "";
-    QTest::newRow("シミュレーション") << "MNUクレジットシミュレーション" << "会計_割賦入力" << m
+    QTest::newRow("シミュレーション") << "MNUクレジットシミュレーション" << "会計_割賦入力" << p
                               << "シミュレーション(, 202604, 2026/04/15)";
     QTest::newRow("商品関係帳簿") << "mnu商品関係帳簿" << "商品帳簿" << b << "";
     QTest::newRow("商品出納帳") << "mnu商品出納帳" << "商品出納帳" << b << "";
@@ -188,7 +188,7 @@ class TestMenuBar : public QObject {
     QTest::newRow("顧客問合せ") << "MNU顧客問合せ" << "顧客入力問合" << b << "";
     QTest::newRow("訪問順") << "mnu顧客訪問順の並べ替え" << "顧客_訪問順並替" << bw << "";
     QTest::newRow("顧客編集") << "mnu顧客一覧表で編集" << "顧客編集" << b << "";
-    QTest::newRow("活動情報") << "mnu顧客活動情報" << "顧客_活動情報" << m << "活動情報表示(全顧客)";
+    QTest::newRow("活動情報") << "mnu顧客活動情報" << "顧客_活動情報" << p << "活動情報表示(全顧客)";
     QTest::newRow("DM印刷") << "mnu宛名_名簿_台帳印刷" << "顧客_DM印刷" << b << "";
     QTest::newRow("顧客抽出") << "mnu顧客抽出" << "顧客_抽出" << m << "";
     QTest::newRow("抽出済み") << "MNU顧客抽出済みデータ表示" << "顧客_抽出済みデータ表示印刷" << b << "";
@@ -214,7 +214,7 @@ class TestMenuBar : public QObject {
     QTest::newRow("納品書設定") << "MNU納品書発行設定" << "設定_納品書発行" << p << "";
     QTest::newRow("マスター") << "mnu各マスターの登録変更" << "補_各マスター登録変更" << p << "";
     QTest::newRow("簡単入力編集") << "mnu簡単入力編集" << "補_仕訳簡単入力" << b << "編集()";
-    QTest::newRow("金利表") << "mnuクレジット金利表編集" << "会計_割賦金利表" << m << "金利表編集()";
+    QTest::newRow("金利表") << "mnuクレジット金利表編集" << "会計_割賦金利表" << p << "金利表編集()";
     QTest::newRow("商品変更") << "mnu登録済み商品変更" << "商品_マスター登録" << p << "";
     QTest::newRow("バーコード") << "MNUバーコードラベル印刷" << "バーコードラベル作成_印刷" << p << "";
     QTest::newRow("バーコード摘要") << "MNUバーコード用コメント文登録" << "バーコード摘要文登録" << p << "";

@@ -20,6 +20,7 @@
 #include "shell/ui/inquiry_mail_screen.h"
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/menu_screen.h"
+#include "shell/ui/password_setting.h"
 #include "shell/ui/server_error_dialog.h"
 #include "stock/ui/product_ledger_screen.h"
 #include "stock/ui/screens.h"
@@ -42,6 +43,7 @@ void 画面一覧登録() {
   // The stocktaking save asks through the program's own question box.
   StocktakingScreen::保存確認 = [](const QString& 本文) { return int(QuestionBox::FUNMSGBOX_0(本文)); };
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
+  screen_registry::型登録<パスワード設定>(QStringLiteral("パスワード設定"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
   // The journal browser's busy check of the entry screens.
   仕訳閲覧呼出し::処理実行中点検 = [](QString& 処理名) { return FUN処理実行中点検(処理名); };

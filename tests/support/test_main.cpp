@@ -3,6 +3,8 @@
 #include "platform/printing.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 #include <map>
@@ -31,6 +33,20 @@ std::unique_ptr<QCoreApplication> 画面アプリ(int& argc, char** argv) {
   // The program's own font faces, as it sets them at start.
   printing::フォント置換();
   return a;
+}
+
+std::unique_ptr<QCoreApplication> 机上画面アプリ(int& argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath("desktop.json");
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+      f.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+              R"( "logicalDpiX": 96, "logicalDpiY": 96, "dpr": 1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+  }
+  return 画面アプリ(argc, argv);
 }
 
 bool 試験登録(const char* ソース, アプリ作成 アプリ, std::function<std::unique_ptr<QObject>()> 作成) {
