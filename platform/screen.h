@@ -26,5 +26,9 @@ int twipsToPixelsX(double twips);
 int twipsToPixelsY(double twips);
 double pixelsToTwipsX(int px);
 double pixelsToTwipsY(int px);
+// A place on the desktop in twips, as the pickers take it.
+inline QPoint pixelsToTwips(const QPoint& px) {
+  return QPoint(int(pixelsToTwipsX(px.x())), int(pixelsToTwipsY(px.y())));
+}
 
 }  // namespace screen

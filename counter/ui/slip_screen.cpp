@@ -1390,7 +1390,7 @@ void SlipScreen::区分登録(const QString& 表名) { code_table_entry::登録(
 
 void SlipScreen::担当者参照() {
   for (;;) {
-    const QPoint 左上 = Txt担当者->mapToGlobal(QPoint(0, Txt担当者->height()));
+    const QPoint 左上 = screen::pixelsToTwips(Txt担当者->mapToGlobal(QPoint(0, Txt担当者->height())));
     s_.担当者ID = StaffPicker::Fun担当者選択(Txt担当者->text(), 左上);
     if (s_.担当者ID != -1) break;
     if (MsgBox("担当者が登録されてません。\r\r登録・変更フォームにて\r\r担当者を 登録して下さい。\r\r登録をしますか",
@@ -1437,7 +1437,7 @@ void SlipScreen::部門Enter() {
 
 void SlipScreen::部門参照() {
   for (;;) {
-    const QPoint 左上 = Txt部門->mapToGlobal(QPoint(0, Txt部門->height()));
+    const QPoint 左上 = screen::pixelsToTwips(Txt部門->mapToGlobal(QPoint(0, Txt部門->height())));
     s_.部門ID = DepartmentPicker::Fun部門選択(Txt部門->text(), 左上);
     if (s_.部門ID != -1) break;
     if (MsgBox("部門が登録されてません。\r\r登録フォームにて\r\r部門を 登録して下さい。\r\r登録をしますか",

@@ -514,7 +514,7 @@ void CustomerCardScreen::郵便番号検索(Qt::MouseButton ボタン) {
 }
 
 void CustomerCardScreen::地区参照() {
-  const QPoint 左下 = Txt地区->mapToGlobal(QPoint(0, Txt地区->height()));
+  const QPoint 左下 = screen::pixelsToTwips(Txt地区->mapToGlobal(QPoint(0, Txt地区->height())));
   const int16_t id = DistrictPicker::Fun地区のID取得(左下);
   if (id != 0) {
     Txt地区->setText(vb::Format(double(id), "####"));
@@ -526,7 +526,7 @@ void CustomerCardScreen::地区参照() {
 }
 
 void CustomerCardScreen::担当者参照() {
-  const QPoint 左下 = Txt担当者->mapToGlobal(QPoint(0, Txt担当者->height()));
+  const QPoint 左下 = screen::pixelsToTwips(Txt担当者->mapToGlobal(QPoint(0, Txt担当者->height())));
   int16_t r = StaffPicker::Fun担当者選択(Txt担当者->text(), 左下);
   if (r == -1) {
     if (MsgBox("担当者が登録されてません。\n\n登録・変更フォームにて\n\n担当者を 登録して下さい。\n\n登録をしますか",

@@ -331,7 +331,7 @@ void NewCustomerScreen::郵便番号検索(Qt::MouseButton ボタン) {
 
 void NewCustomerScreen::地区参照() {
   const QPoint 左下 = Txt地区->mapToGlobal(QPoint(0, Txt地区->height()));
-  const int16_t id = DistrictPicker::Fun地区のID取得(QPoint(screen::pixelsToTwipsX(左下.x()), screen::pixelsToTwipsY(左下.y())));
+  const int16_t id = DistrictPicker::Fun地区のID取得(screen::pixelsToTwips(左下));
   if (id != 0) {
     Txt地区->setText(QString::number(id));
     Lbl地区->setText(FUN地区名取得(id));

@@ -1,4 +1,5 @@
 #include "settings/ui/usage_screens.h"
+#include "platform/screen.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -89,7 +90,7 @@ void UsageScreen::次へ() {
 }
 
 void UsageScreen::担当者参照() {
-  const QPoint 左下 = mapToGlobal(QPoint(0, Txt担当者->geometry().bottom()));
+  const QPoint 左下 = screen::pixelsToTwips(mapToGlobal(QPoint(0, Txt担当者->geometry().bottom())));
   const int16_t id = StaffPicker::Fun担当者選択(Txt担当者->text(), 左下);
   Txt担当者->setText(id > 0 ? FUN担当者名取得(id) : QString());
   次へ();
