@@ -21,7 +21,7 @@
 #include "counter/ui/change_dialog.h"
 #include "counter/ui/slip_screen.h"
 #include "platform/db.h"
-#include "slip_save_fixture.h"
+#include "tests/support/slip_save_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
