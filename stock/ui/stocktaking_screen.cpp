@@ -262,13 +262,16 @@ void StocktakingScreen::棚卸手続き(const QString& 月) {
 
 void StocktakingScreen::再表示(const QString&) {
   // Called by another screen after its own work is stored: a redraw that
-  // fails is this screen's message, not the caller's failure.
-  障害表示(this, [&] {
+  // fails is this screen's message, not the caller's failure. The sheet then
+  // closes: showing the book from before that work, a save would store
+  // differences the book no longer has.
+  const bool 描けた = 障害表示(this, [&] {
     調整表作成();
     if (VScroll1->maximum() < スクロール位置控え) スクロール位置控え = VScroll1->maximum();
     VScroll1->setValue(スクロール位置控え);
     表示(VScroll1->value());
   });
+  if (!描けた) 開けずに閉じる(this);
 }
 
 void StocktakingScreen::最大値設定() {
