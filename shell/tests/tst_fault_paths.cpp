@@ -633,12 +633,22 @@ QMap<QString, 経路> 経路表() {
     };
     t["stocktaking save, transfer after the commit"] = {在庫の帳簿, c};
   }
-  t["stocktaking redraw"] = {在庫の帳簿, {障害::帳簿読めず, "会計_在庫調整", 棚卸,
-    [](場面& s) {
-      s.as<StocktakingScreen>()->再表示("");
-      QVERIFY(s.画面 && s.画面->isVisible());
+  // The redraw another window asks for after storing a movement of the
+  // sheet's month.
+  t["stocktaking redraw"] = {在庫の帳簿, {障害::帳簿読めず, "会計_在庫調整",
+    [=](場面& s) {
+      棚卸(s);
+      stock_test::記帳({"100001", "202603", 3, "2026/03/20"});
     },
     [](場面& s) {
+      s.as<StocktakingScreen>()->再表示("");
+      QTRY_VERIFY(!s.画面);  // said so, and went rather than show the book from before
+    },
+    [=](場面& s) {
+      棚卸(s);
+      棚卸保存(s, "13");  // what the shelf holds: no difference to the book
+      QCOMPARE(testsupport::行一覧("SELECT sum(数量) FROM 商品出納帳 WHERE 商品ID = '100001' AND 処理年月 <= '202603'"),
+               QStringList{"13"});
       const QImage 前 = s.画面->grab().toImage();
       db::exec(共通接続, "UPDATE MT_商品 SET 品名 = '大吟醸' WHERE 商品ID = '100001'");
       s.as<StocktakingScreen>()->再表示("");
