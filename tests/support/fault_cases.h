@@ -125,7 +125,7 @@ inline void 障害事例を試す(const 障害事例& c) {
     QVERIFY2(q.アイコン() != msgbox::vbCritical, qPrintable(r.本文一覧().join(" / ")));
   r.消去();
   const QStringList 前 = 帳簿の全行();
-  s.紙->一覧.clear();
+  for (const QString& n : 一覧->名前一覧()) 一覧->記録先(n)->一覧.clear();
   {
     std::unique_ptr<他端末の占有> 占有;
     if (c.種類 == 障害::帳簿読めず) 占有 = std::make_unique<他端末の占有>(他端末の占有::排他);
