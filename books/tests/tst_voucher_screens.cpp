@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "books/posting.h"
 #include "books/ui/voucher_account_screens.h"
 #include "books/ui/voucher_transfer_screen.h"
 #include "books/ui/write_echo.h"
@@ -119,6 +120,39 @@ class TestVoucherScreens : public QObject {
     QCOMPARE(行一覧("SELECT 顧客ID, 摘要文 FROM 売掛元帳 WHERE 仕訳番号 = ?", {番号}), QStringList{"100001|4月分"});
     QCOMPARE(処理日付.left(10), QString("2026/04/20"));
     QVERIFY(応答.記録().at(0).本文.contains("保存(書込み)します。"));
+  }
+
+  // A second press while the posting runs finds the button off: one journal.
+  void aSecondPressDuringThePostingDoesNothing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("売掛入金") << "売掛入金";
+    QTest::newRow("買掛支払") << "買掛支払";
+  }
+  void aSecondPressDuringThePostingDoesNothing() {
+    QFETCH(QString, kind);
+    db::exec(共通接続, "INSERT INTO MT_仕入先台帳 (仕先ID, 仕先かな名, 会社名) VALUES ('300001', 'ｶﾜﾉ', '川野物産')");
+    QPointer<会計_売掛買掛処理> s = 新規<会計_売掛買掛処理>(kind);
+    s->社氏名読込み表示_売買掛(kind == "売掛入金" ? "100001" : "300001");
+    s->Txt金額欄[0]->setFocus();
+    s->Txt金額欄[0]->setText("12000");
+    QTest::keyClick(s->Txt金額欄[0], Qt::Key_End);
+    s->Txt摘要文->setText("入出金");
+    s->Txt摘要文2->setText("4月分");
+    testsupport::MsgResponder 応答;
+    const int 前 = 件数("SELECT count(*) FROM 主仕訳");
+    int 押下 = 0;
+    記帳工程通知 = [&](const QString&) {
+      if (押下++ == 0) {
+        QVERIFY(!s->Com保存->isEnabled());
+        押す(s->Com保存);
+      }
+    };
+    押す(s->Com保存);
+    記帳工程通知 = nullptr;
+    QVERIFY(押下 > 0);
+    QTRY_VERIFY(s.isNull());
+    QCOMPARE(件数("SELECT count(*) FROM 主仕訳"), 前 + 1);
+    QCOMPARE(件数("SELECT count(*) FROM 主仕訳 WHERE 摘要文 LIKE '%入出金%'"), 1);
   }
 
   // The save refuses what the checks find, and the screen stays as it was;

@@ -24,7 +24,7 @@
 #include "counter/ui/slip_screen.h"
 #include "platform/db.h"
 #include "platform/ui/control_array.h"
-#include "slip_save_fixture.h"
+#include "tests/support/slip_save_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"

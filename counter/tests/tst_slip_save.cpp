@@ -14,6 +14,7 @@
 #include "books/tests/posting_support.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/printer_file.h"
 #include "common/settings.h"
 #include "counter/customer_display.h"
 #include "counter/slip_payments.h"
@@ -21,7 +22,8 @@
 #include "counter/ui/change_dialog.h"
 #include "counter/ui/slip_screen.h"
 #include "platform/db.h"
-#include "slip_save_fixture.h"
+#include "platform/printing.h"
+#include "tests/support/slip_save_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -371,10 +373,20 @@ class TestSlipSave : public QObject {
     s->close();
   }
 
-  // A second press while the posting runs finds the button off: one journal.
+  // A second press while the posting runs finds the button off: one
+  // journal, one receipt.
   void aSecondPressDuringThePostingDoesNothing() {
     保存環境 env;
+    auto 機 = std::make_shared<printing::記録プリンター一覧>(QStringList{"主", "レシート機"}, "主");
+    printing::システムプリンター設定(機);
+    const auto 戻す = qScopeGuard([] { printing::システムプリンター設定(nullptr); });
+    主プリンター名 = "主";
+    プリンター名保存("主", "", "", "", "", "レシート機");
+    端末設定値書込み("レシート印刷有無", "1");
+    端末設定値書込み("レシートの発行既定値", "1");
+    端末設定値書込み("レシート初回印刷FLAG", "1");
     QPointer<SlipScreen> s = 掛売上伝票();
+    QVERIFY(s->Checkレシート発行->isChecked());
     int 押下 = 0;
     記帳工程通知 = [&](const QString&) {
       if (押下++ == 0) {
@@ -386,6 +398,9 @@ class TestSlipSave : public QObject {
     記帳工程通知 = nullptr;
     QVERIFY(押下 > 0);
     QCOMPARE(行("SELECT count(*) FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'"), QStringList{"1"});
+    int 文書 = 0;
+    for (const printing::記録& k : 機->記録先("レシート機")->一覧) 文書 += k.種類 == printing::記録::文書終了;
+    QCOMPARE(文書, 1);
     if (s) QVERIFY(s->Com保存->isEnabled());
   }
 

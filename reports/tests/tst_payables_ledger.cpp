@@ -4,7 +4,7 @@
 #include "common/eras.h"
 #include "platform/printing.h"
 #include "reports/payables_ledger.h"
-#include "reports/tests/payables_fixture.h"
+#include "tests/support/payables_fixture.h"
 #include "tests/support/test_main.h"
 
 using namespace payables_fixture;

@@ -6,7 +6,7 @@
 
 #include "common/ui/screen_registry.h"
 #include "platform/ui/grid.h"
-#include "reports/tests/payables_fixture.h"
+#include "tests/support/payables_fixture.h"
 #include "reports/ui/payables_ledger_screen.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"

@@ -14,7 +14,7 @@
 #include "common/ui/screen_registry.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
-#include "reports/tests/payables_fixture.h"
+#include "tests/support/payables_fixture.h"
 #include "reports/ui/purchase_book_screen.h"
 #include "reports/ui/screens.h"
 #include "tests/support/responder.h"

@@ -15,7 +15,7 @@
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/daily_report.h"
-#include "reports/tests/payables_fixture.h"
+#include "tests/support/payables_fixture.h"
 #include "reports/ui/daily_report_screen.h"
 #include "reports/ui/payables_ledger_screen.h"
 #include "reports/ui/purchase_book_screen.h"

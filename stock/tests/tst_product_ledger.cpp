@@ -3,7 +3,7 @@
 #include "common/globals.h"
 #include "platform/printing.h"
 #include "stock/product_ledger.h"
-#include "stock/tests/stock_rows.h"
+#include "tests/support/stock_rows.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 

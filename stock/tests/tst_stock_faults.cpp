@@ -6,7 +6,7 @@
 #include "books/fixed_accounts.h"
 #include "common/eras.h"
 #include "common/globals.h"
-#include "stock/tests/stock_rows.h"
+#include "tests/support/stock_rows.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stocktaking_screen.h"
 #include "tests/support/fault_cases.h"

@@ -2,7 +2,7 @@
 
 #include "common/globals.h"
 #include "stock/stock_books.h"
-#include "stock/tests/stock_rows.h"
+#include "tests/support/stock_rows.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 

@@ -12,7 +12,7 @@
 #include "common/ui/screen_registry.h"
 #include "platform/printing.h"
 #include "platform/ui/control_array.h"
-#include "stock/tests/stock_rows.h"
+#include "tests/support/stock_rows.h"
 #include "stock/ui/product_ledger_screen.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stock_books_screen.h"

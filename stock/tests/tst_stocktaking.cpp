@@ -8,7 +8,7 @@
 #include "platform/format.h"
 #include "platform/printing.h"
 #include "stock/stocktaking.h"
-#include "stock/tests/stock_rows.h"
+#include "tests/support/stock_rows.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"

@@ -10,7 +10,7 @@
 #include "platform/printing.h"
 #include "platform/ui/control_array.h"
 #include "stock/stocktaking.h"
-#include "stock/tests/stock_rows.h"
+#include "tests/support/stock_rows.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stocktaking_screen.h"
 #include "tests/support/fixture.h"

@@ -262,13 +262,16 @@ void StocktakingScreen::棚卸手続き(const QString& 月) {
 
 void StocktakingScreen::再表示(const QString&) {
   // Called by another screen after its own work is stored: a redraw that
-  // fails is this screen's message, not the caller's failure.
-  障害表示(this, [&] {
+  // fails is this screen's message, not the caller's failure. The sheet then
+  // closes: showing the book from before that work, a save would store
+  // differences the book no longer has.
+  const bool 描けた = 障害表示(this, [&] {
     調整表作成();
     if (VScroll1->maximum() < スクロール位置控え) スクロール位置控え = VScroll1->maximum();
     VScroll1->setValue(スクロール位置控え);
     表示(VScroll1->value());
   });
+  if (!描けた) 開けずに閉じる(this);
 }
 
 void StocktakingScreen::最大値設定() {
@@ -496,10 +499,24 @@ void StocktakingScreen::保存実行() {
     return;
   }
   // The differences are stored: a transfer or a redraw that fails now is
-  // told as such, and the wait message goes all the same.
+  // told as such, and the wait message goes all the same. The sheet is
+  // redrawn even when the transfer failed, and a sheet that cannot be
+  // redrawn closes: still showing the book from before the save, it would
+  // store the same differences again on the next one.
   const QString 済み = QStringLiteral("棚卸しの 違算は 保存しました");
-  if (障害表示(this, [&] { 繰越利益へ振替処理(月_, "", "表示"); }, 済み)) 障害表示(this, [&] { 調整表作成(); }, 済み);
+  bool 描けた = false;
+  if (障害表示(this, [&] { 繰越利益へ振替処理(月_, "", "表示"); }, 済み)) {
+    描けた = 障害表示(this, [&] { 調整表作成(); }, 済み);
+  } else {
+    // the book's failure is told already; the redraw meets the same one
+    try {
+      調整表作成();
+      描けた = true;
+    } catch (const std::exception&) {
+    }
+  }
   待機終了();
+  if (!描けた) 開けずに閉じる(this);
 }
 
 void StocktakingScreen::Com棚卸表_Click() {
