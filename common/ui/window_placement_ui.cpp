@@ -45,7 +45,16 @@ int16_t 状態(QWidget* w) {
   return 0;
 }
 
-void 通常に(QWidget* w) { 枠(w)->setWindowState(枠(w)->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); }
+// A window of the work area shares its state: set normal, every window there
+// is normal, as in an MDI frame, so the next one to open is not maximised by
+// the one it follows.
+void 通常に(QWidget* w) {
+  QWidget* f = 枠(w);
+  f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(f); sub && sub->mdiArea())
+    for (QMdiSubWindow* other : sub->mdiArea()->subWindowList())
+      if (other->isMaximized()) other->showNormal();
+}
 
 QWidget* 開いている画面(const QString& name) {
   for (QWidget* w : QApplication::allWidgets())
@@ -61,7 +70,13 @@ QWidget* 主画面() {
   return nullptr;
 }
 
-bool MDI子画面(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()) != nullptr; }
+// A book window restores its place while it is built, before the shell puts
+// it into the work area: one built inside the main window that says it is a
+// work-area window is placed as the MDI child it is about to be.
+bool MDI子画面(QWidget* w) {
+  if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) return true;
+  return !w->isWindow() && w->property("MDI子").toBool() && w->parentWidget() == 主画面();
+}
 
 QRectF 画面矩形(QWidget* w) {
   const QRect g = 枠(w)->geometry();

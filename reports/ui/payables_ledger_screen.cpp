@@ -21,6 +21,7 @@
 #include "common/lookups.h"
 #include "common/month_lists.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
@@ -118,6 +119,7 @@ void 商品出納帳表示(const QString& 商品ID, QWidget* parent) {
 PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("各_買掛金帳");
   setWindowTitle("買掛金帳");
+  setProperty("MDI子", true);
   setStyleSheet("PayablesLedgerScreen{background:#C0FFC0;}");
   setAttribute(Qt::WA_StyledBackground);
   resize(px(12300), px(8160));
@@ -247,6 +249,8 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   出力.連絡.見出し = [this](const QString& s) { Picture上覧->setText(s); };
   出力.連絡.年月 = [this](const QString& s) { Lbl年月->setText(s); };
 
+  // Load.
+  フォーム位置復元(this, 12100, 0);
   一覧表処理年月 = 現在処理年月;
   const bool 月が読めた = 障害表示(this, [&] {
     for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表月度}) {
@@ -304,6 +308,7 @@ bool PayablesLedgerScreen::元帳表示中() const { return !Frm買掛金帳->is
 
 void PayablesLedgerScreen::closeEvent(QCloseEvent* e) {
   printing::Printer().FontSize = 12;
+  フォーム位置保存(this);
   QWidget::closeEvent(e);
 }
 
