@@ -78,6 +78,20 @@ bool MDI子画面(QWidget* w) {
   return !w->isWindow() && w->property("MDI子").toBool() && w->parentWidget() == 主画面();
 }
 
+QMdiSubWindow* 作業域へ入れる(QMdiArea* 域, QWidget* w) {
+  const bool 置いた = w->property("MDI子").toBool();
+  const QRect place = w->geometry();
+  const bool 最大化 = w->windowState() & Qt::WindowMaximized;
+  QMdiSubWindow* sub = 域->addSubWindow(w);
+  QObject::connect(w, &QObject::destroyed, sub,
+                   [sub] { QMetaObject::invokeMethod(sub, &QWidget::close, Qt::QueuedConnection); });
+  if (置いた) {
+    if (place.width() > 0 && place.height() > 0) sub->setGeometry(place);
+    if (最大化) sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
+  }
+  return sub;
+}
+
 QRectF 画面矩形(QWidget* w) {
   const QRect g = 枠(w)->geometry();
   return {screen::pixelsToTwipsX(g.x()), screen::pixelsToTwipsY(g.y()), screen::pixelsToTwipsX(g.width()),

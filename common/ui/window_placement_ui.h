@@ -2,6 +2,8 @@
 // Screens keep their place: restore when they load, save when they unload.
 #include <QRectF>
 
+class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 // Twips geometry of a screen: for an MDI child within the main window's
@@ -10,6 +12,15 @@ QRectF 画面矩形(QWidget* w);
 void 画面矩形設定(QWidget* w, const QRectF& twips);
 bool MDI子画面(QWidget* w);
 QWidget* 主画面();  // the window named MDI親, if any
+
+// Puts a screen into the work area 域. A book window (property "MDI子") has
+// restored its placement while it was built inside the main window, as the
+// frame's: the frame takes that place, size and state over. A screen that
+// closes itself (its 閉じる button) is deleted, which would leave its frame
+// behind, empty and active, taking the keys meant for the menu screen: the
+// frame closes after it, queued, as the frame may itself be going when it
+// deletes the screen.
+QMdiSubWindow* 作業域へ入れる(QMdiArea* 域, QWidget* w);
 
 void フォーム位置復元(QWidget* フォーム, double 最小幅, double 最小高さ);
 void フォーム位置保存(QWidget* フォーム);

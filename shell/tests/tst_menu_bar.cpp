@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "books/ui/journal_browser_calls.h"
 #include "books/ui/journal_browser_screen.h"
 
 #include "books/fixed_accounts.h"
@@ -20,6 +21,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
+#include "common/ui/purchase_book.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
@@ -700,6 +702,40 @@ class TestMenuBar : public QObject {
     book->showMaximized();
     book->showNormal();
     for (QMdiSubWindow* s : p.主().作業域()->subWindowList()) QVERIFY2(!s->isMaximized(), qPrintable(s->windowTitle()));
+  }
+
+  // The purchase totals open the purchase book in a frame of its own in the
+  // work area, not inside their own frame.
+  void purchaseTotalsOpenTheBookInTheWorkArea() {
+    起動した主画面 p;
+    QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
+    p.項目("mnu仕入累計表示")->trigger();
+    QWidget* totals = screen_registry::表示中("仕入累計表示");
+    QVERIFY(totals);
+    QVERIFY(qobject_cast<QMdiSubWindow*>(totals->parentWidget()));
+    const QString 月 = FUN年月和暦表示(現在処理年月);
+    QWidget* book = purchase_book::各_仕入帳表示("200000", 月, 月, "仕入累計", totals->parentWidget());
+    QCOMPARE(p.枠("各_仕入帳").size(), 1);
+    QCOMPARE(book->parentWidget(), p.枠("各_仕入帳").value(0));
+    QCOMPARE(p.主().作業域()->activeSubWindow(), p.枠("各_仕入帳").value(0));
+    const QRectF main = 画面矩形(&p.主());
+    QCOMPARE(p.枠("各_仕入帳").value(0)->geometry(),
+             画素((main.width() - 11500) / 2 - 100, (main.height() - 8500) / 2 - 400, 11500, 8500));
+  }
+
+  // A journal shown from the journal browser opens in a frame of its own at
+  // its default place and size (least 12000 x 8200), not as a bare title bar.
+  void journalViewOpensAtItsPlace() {
+    起動した主画面 p;
+    QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
+    p.項目("mnu仕訳データーの確認")->trigger();
+    QWidget* browser = screen_registry::表示中("補_仕訳データー修正");
+    QVERIFY(browser);
+    仕訳閲覧呼出し::画面表示("09999999", browser);
+    QCOMPARE(p.枠("補_仕訳データ画面表示").size(), 1);
+    const QRectF main = 画面矩形(&p.主());
+    QCOMPARE(p.枠("補_仕訳データ画面表示").value(0)->geometry(),
+             画素((main.width() - 12000) / 2 - 100, (main.height() - 8200) / 2 - 400, 12000, 8200));
   }
 
   void journalBrowserReopensInTheNewMode() {

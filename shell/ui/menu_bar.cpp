@@ -74,25 +74,8 @@ void 記録(QWidget* w, const QString& 手続き, const QStringList& 引数) {
   if (auto* p = qobject_cast<PlaceholderScreen*>(w); p && !手続き.isEmpty()) p->呼出し(手続き, 引数);
 }
 
-// A screen put into the work area. A book window (property "MDI子") has
-// restored its placement while it was built, as the frame's: the frame takes
-// that place, size and state over. A screen that closes itself (its 閉じる
-// button) is deleted, which leaves its frame behind, empty and active, taking
-// the keys meant for the menu screen: the frame closes after it. Queued, as
-// the frame may itself be going when it deletes the screen.
-QMdiSubWindow* 作業域へ(MainWindow* m, QWidget* w) {
-  const bool 置いた = w->property("MDI子").toBool();
-  const QRect place = w->geometry();
-  const bool 最大化 = w->windowState() & Qt::WindowMaximized;
-  QMdiSubWindow* sub = m->作業域()->addSubWindow(w);
-  QObject::connect(w, &QObject::destroyed, sub,
-                   [sub] { QMetaObject::invokeMethod(sub, &QWidget::close, Qt::QueuedConnection); });
-  if (置いた) {
-    if (place.width() > 0 && place.height() > 0) sub->setGeometry(place);
-    if (最大化) sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
-  }
-  return sub;
-}
+// A screen put into the work area, a book window at the place it restored.
+QMdiSubWindow* 作業域へ(MainWindow* m, QWidget* w) { return 作業域へ入れる(m->作業域(), w); }
 
 // Modal, owned by the main window. A built screen that opens itself modal
 // inside its procedure is not a QDialog run here.
