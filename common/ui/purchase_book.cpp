@@ -1,11 +1,8 @@
 #include "common/ui/purchase_book.h"
 
 #include <QComboBox>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QWidget>
 
-#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 
@@ -33,15 +30,7 @@ void 月設定(QWidget* 画面, const QString& 名前, const QString& 年月) {
 
 QWidget* 各_仕入帳月設定(const QString& 開始年月, const QString& 終了年月, QWidget* 親) {
   const QString 名 = QStringLiteral("各_仕入帳");
-  QWidget* w = screen_registry::表示中(名);
-  if (!w) {
-    // A window of the main window's work area, whoever opens it: built inside
-    // the caller (itself in a frame there) it would be drawn within that frame.
-    QWidget* 主 = screen_place::親画面();
-    w = screen_registry::作成(名, 主 ? 主 : 親);
-    if (auto* 域 = 主 ? 主->findChild<QMdiArea*>() : nullptr; 域 && w->property("MDI子").toBool())
-      作業域へ入れる(域, w);
-  }
+  QWidget* w = 作業域画面(名, 親);
   月設定(w, QStringLiteral("Combo開始年月"), 開始年月);
   月設定(w, QStringLiteral("Combo終了年月"), 終了年月);
   return w;
@@ -52,14 +41,7 @@ QWidget* 各_仕入帳表示(const QString& 仕先ID, const QString& 開始年�
   QWidget* w = 各_仕入帳月設定(開始年月, 終了年月, 親);
   if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し(QStringLiteral("仕入帳画面"), {仕先ID, 呼出し区分});
   else if (仕入帳画面手続き()) 仕入帳画面手続き()(w, 仕先ID, 呼出し区分);
-  w->show();
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea()) {
-    sub->mdiArea()->setActiveSubWindow(sub);
-    sub->raise();
-  } else {
-    w->raise();
-    w->activateWindow();
-  }
+  前面表示(w);
   return w;
 }
 

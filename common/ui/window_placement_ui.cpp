@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "common/ui/screen_place.h"
+#include "common/ui/screen_registry.h"
 #include "common/window_placement.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -90,6 +91,26 @@ QMdiSubWindow* 作業域へ入れる(QMdiArea* 域, QWidget* w) {
     if (最大化) sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
   }
   return sub;
+}
+
+QWidget* 作業域画面(const QString& 名前, QWidget* 親) {
+  if (QWidget* open = screen_registry::表示中(名前)) return open;
+  QWidget* 主 = 主画面();
+  QMdiArea* 域 = 主 ? 主->findChild<QMdiArea*>() : nullptr;
+  QWidget* w = screen_registry::作成(名前, 域 ? 主 : 親);
+  if (域 && w->property("MDI子").toBool()) 作業域へ入れる(域, w);
+  return w;
+}
+
+void 前面表示(QWidget* w) {
+  w->show();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea()) {
+    sub->mdiArea()->setActiveSubWindow(sub);
+    sub->raise();
+  } else {
+    w->raise();
+    w->activateWindow();
+  }
 }
 
 QRectF 画面矩形(QWidget* w) {

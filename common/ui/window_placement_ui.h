@@ -1,6 +1,7 @@
 #pragma once
 // Screens keep their place: restore when they load, save when they unload.
 #include <QRectF>
+#include <QString>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -21,6 +22,14 @@ QWidget* 主画面();  // the window named MDI親, if any
 // frame closes after it, queued, as the frame may itself be going when it
 // deletes the screen.
 QMdiSubWindow* 作業域へ入れる(QMdiArea* 域, QWidget* w);
+
+// The open screen of that name, else a new one, built inside the main window
+// (with 親 while there is none): never inside the caller, whose own frame in
+// the work area would hold it. A work-area window (property "MDI子") goes
+// into a frame of the work area.
+QWidget* 作業域画面(const QString& 名前, QWidget* 親);
+// Shows a screen and brings it to the front, in the work area by its frame.
+void 前面表示(QWidget* w);
 
 void フォーム位置復元(QWidget* フォーム, double 最小幅, double 最小高さ);
 void フォーム位置保存(QWidget* フォーム);

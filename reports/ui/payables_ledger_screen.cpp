@@ -108,12 +108,10 @@ void 仕訳修正呼出し(const QString& 仕訳番号, QWidget* parent) {
 }
 
 void 商品出納帳表示(const QString& 商品ID, QWidget* parent) {
-  QWidget* w = screen_registry::表示中("商品出納帳");
-  if (!w) w = screen_registry::作成("商品出納帳", parent);
+  QWidget* w = 作業域画面("商品出納帳", parent);
   if (auto* p = qobject_cast<PlaceholderScreen*>(w)) p->呼出し("リンク先からの出納帳出力", {商品ID});
   else if (auto* l = qobject_cast<ProductLedgerScreen*>(w)) l->リンク先からの出納帳出力(商品ID);
-  w->show();
-  w->raise();
+  前面表示(w);
 }
 
 PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {

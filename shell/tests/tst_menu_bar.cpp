@@ -32,6 +32,7 @@
 #include "masters/ui/product_picker_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "platform/db.h"
+#include "reports/ui/payables_ledger_screen.h"
 #include "platform/dialogs.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
@@ -721,6 +722,11 @@ class TestMenuBar : public QObject {
     const QRectF main = 画面矩形(&p.主());
     QCOMPARE(p.枠("各_仕入帳").value(0)->geometry(),
              画素((main.width() - 11500) / 2 - 100, (main.height() - 8500) / 2 - 400, 11500, 8500));
+    // Its goods names open the goods ledger in a frame of its own as well.
+    商品出納帳表示("000001", book->parentWidget());
+    QCOMPARE(p.枠("商品出納帳").size(), 1);
+    QCOMPARE(p.主().作業域()->activeSubWindow(), p.枠("商品出納帳").value(0));
+    QCOMPARE(p.枠("商品出納帳").value(0)->width(), screen::twipsToPixelsX(12200));
   }
 
   // A journal shown from the journal browser opens in a frame of its own at
