@@ -63,6 +63,28 @@ QWidget* 開いている画面(const QString& name) {
   return nullptr;
 }
 
+// A frame that takes the keyboard focus itself (its title bar pressed to move
+// it) hands it on to its screen, whose keys would otherwise reach nobody: the
+// control that had it before, else the screen.
+struct 枠の番 : QObject {
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::FocusIn) return false;
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(o);
+    if (!sub) return false;
+    QMetaObject::invokeMethod(
+        sub,
+        [sub] {
+          QWidget* w = sub ? sub->widget() : nullptr;
+          if (!w || !sub->hasFocus() || sub->isMinimized() || !w->isVisible()) return;
+          QWidget* f = w->focusWidget();
+          (f && f->isVisible() && f->isEnabled() ? f : w)->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+};
+
 }  // namespace
 
 QWidget* 主画面() {
@@ -81,15 +103,22 @@ bool MDI子画面(QWidget* w) {
 
 QMdiSubWindow* 作業域へ入れる(QMdiArea* 域, QWidget* w) {
   const bool 置いた = w->property("MDI子").toBool();
+  // Opened maximised, a window has no place of its own to come back to when
+  // it is restored: the work area gives it one, at its designed size.
+  const bool 移した = w->testAttribute(Qt::WA_Moved);
   const QRect place = w->geometry();
   const bool 最大化 = w->windowState() & Qt::WindowMaximized;
   QMdiSubWindow* sub = 域->addSubWindow(w);
+  static QPointer<枠の番> 番;
+  if (!番) 番 = new 枠の番(qApp);
+  sub->installEventFilter(番);
   QObject::connect(w, &QObject::destroyed, sub,
                    [sub] { QMetaObject::invokeMethod(sub, &QWidget::close, Qt::QueuedConnection); });
-  if (置いた) {
-    if (place.width() > 0 && place.height() > 0) sub->setGeometry(place);
-    if (最大化) sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
+  if (置いた && place.width() > 0 && place.height() > 0) {
+    if (移した) sub->setGeometry(place);
+    else sub->resize(place.size());
   }
+  if (置いた && 最大化) sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
   return sub;
 }
 

@@ -744,6 +744,56 @@ class TestMenuBar : public QObject {
              画素((main.width() - 12000) / 2 - 100, (main.height() - 8200) / 2 - 400, 12000, 8200));
   }
 
+  // Closed maximised, a book window comes back maximised; restored, it gets a
+  // place in the work area at its designed size, never a bare title bar.
+  void closedMaximisedComesBackMaximised() {
+    起動した主画面 p;
+    QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
+    p.項目("mnu買掛帳買掛一覧")->trigger();
+    QPointer<QMdiSubWindow> sub = p.枠("各_買掛金帳").value(0);
+    QVERIFY(sub);
+    sub->showMaximized();
+    sub->widget()->findChild<QAbstractButton*>("Comキャンセル")->click();
+    QTRY_VERIFY(!sub);
+    QCOMPARE(行一覧("SELECT ifnull(W, ''), 表示状態 FROM フォーム初期値 WHERE FormName = '各_買掛金帳'"),
+             QStringList{"|2"});
+    p.項目("mnu買掛帳買掛一覧")->trigger();
+    sub = p.枠("各_買掛金帳").value(0);
+    QVERIFY(sub);
+    QVERIFY(sub->isMaximized());
+    sub->showNormal();
+    QCOMPARE(sub->size(), 画素(0, 0, 12300, 8160).size());
+    QVERIFY(p.主().作業域()->viewport()->rect().contains(sub->geometry()));
+  }
+
+  // A frame moved by its title bar holds the keyboard focus itself; it hands
+  // it on to its screen, so Esc still closes the screen.
+  void aFocusedFrameHandsTheKeysToItsScreen_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("買掛金帳") << "mnu買掛帳買掛一覧" << "各_買掛金帳";
+    QTest::newRow("仕入帳") << "mnu仕入帳" << "各_仕入帳";
+    QTest::newRow("営業日報") << "mnu営業日報" << "各_営業日報";
+  }
+  void aFocusedFrameHandsTheKeysToItsScreen() {
+    QFETCH(QString, item);
+    QFETCH(QString, screen);
+    起動した主画面 p;
+    QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
+    p.主().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.主()));
+    p.項目(item)->trigger();
+    QPointer<QMdiSubWindow> sub = p.枠(screen).value(0);
+    QVERIFY(sub);
+    QPointer<QWidget> w = sub->widget();
+    sub->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != sub.data() &&
+                w->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!w);
+    QTRY_VERIFY(!sub);
+  }
+
   void journalBrowserReopensInTheNewMode() {
     TempBooks books;
     MainWindow w;
