@@ -167,11 +167,14 @@ JournalViewScreen::JournalViewScreen(QWidget* parent) : QWidget(parent) {
 
 JournalViewScreen* JournalViewScreen::表示先(QWidget* parent) {
   if (auto* open = qobject_cast<JournalViewScreen*>(screen_registry::表示中("補_仕訳データ画面表示"))) return open;
-  QWidget* w = screen_registry::作成("補_仕訳データ画面表示", parent);
+  // Built inside the main window, it restores its place as the work-area
+  // window it becomes; its frame takes that place.
+  QWidget* top = parent ? parent->window() : nullptr;
+  QMdiArea* area = top ? top->findChild<QMdiArea*>() : nullptr;
+  QWidget* w = screen_registry::作成("補_仕訳データ画面表示", area ? top : parent);
   auto* v = qobject_cast<JournalViewScreen*>(w);
   if (!v) return nullptr;
-  QWidget* top = parent ? parent->window() : nullptr;
-  if (auto* area = top ? top->findChild<QMdiArea*>() : nullptr) area->addSubWindow(v);
+  if (area) 作業域へ入れる(area, v);
   v->show();
   return v;
 }

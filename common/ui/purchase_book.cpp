@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QWidget>
 
-#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
 
 namespace purchase_book {
 
@@ -27,8 +27,7 @@ void 月設定(QWidget* 画面, const QString& 名前, const QString& 年月) {
 
 QWidget* 各_仕入帳月設定(const QString& 開始年月, const QString& 終了年月, QWidget* 親) {
   const QString 名 = QStringLiteral("各_仕入帳");
-  QWidget* w = screen_registry::表示中(名);
-  if (!w) w = screen_registry::作成(名, 親 ? 親 : screen_place::親画面());
+  QWidget* w = 作業域画面(名, 親);
   月設定(w, QStringLiteral("Combo開始年月"), 開始年月);
   月設定(w, QStringLiteral("Combo終了年月"), 終了年月);
   return w;
@@ -38,9 +37,7 @@ QWidget* 各_仕入帳表示(const QString& 仕先ID, const QString& 開始年�
                     const QString& 呼出し区分, QWidget* 親) {
   QWidget* w = 各_仕入帳月設定(開始年月, 終了年月, 親);
   screen_registry::呼出し(w, QStringLiteral("仕入帳画面"), {仕先ID, 呼出し区分});
-  w->show();
-  w->raise();
-  w->activateWindow();
+  前面表示(w);
   return w;
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "common/ui/screen_place.h"
+#include "common/ui/screen_registry.h"
 #include "common/window_placement.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -45,13 +46,44 @@ int16_t 状態(QWidget* w) {
   return 0;
 }
 
-void 通常に(QWidget* w) { 枠(w)->setWindowState(枠(w)->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); }
+// A window of the work area shares its state: set normal, every window there
+// is normal, as in an MDI frame, so the next one to open is not maximised by
+// the one it follows.
+void 通常に(QWidget* w) {
+  QWidget* f = 枠(w);
+  f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(f); sub && sub->mdiArea())
+    for (QMdiSubWindow* other : sub->mdiArea()->subWindowList())
+      if (other->isMaximized()) other->showNormal();
+}
 
 QWidget* 開いている画面(const QString& name) {
   for (QWidget* w : QApplication::allWidgets())
     if (w->objectName() == name && w->isVisible()) return w;
   return nullptr;
 }
+
+// A frame that takes the keyboard focus itself (its title bar pressed to move
+// it) hands it on to its screen, whose keys would otherwise reach nobody: the
+// control that had it before, else the screen.
+struct 枠の番 : QObject {
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::FocusIn) return false;
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(o);
+    if (!sub) return false;
+    QMetaObject::invokeMethod(
+        sub,
+        [sub] {
+          QWidget* w = sub ? sub->widget() : nullptr;
+          if (!w || !sub->hasFocus() || sub->isMinimized() || !w->isVisible()) return;
+          QWidget* f = w->focusWidget();
+          (f && f->isVisible() && f->isEnabled() ? f : w)->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+};
 
 }  // namespace
 
@@ -61,7 +93,54 @@ QWidget* 主画面() {
   return nullptr;
 }
 
-bool MDI子画面(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()) != nullptr; }
+// A book window restores its place while it is built, before the shell puts
+// it into the work area: one built inside the main window that says it is a
+// work-area window is placed as the MDI child it is about to be.
+bool MDI子画面(QWidget* w) {
+  if (qobject_cast<QMdiSubWindow*>(w->parentWidget())) return true;
+  return !w->isWindow() && w->property("MDI子").toBool() && w->parentWidget() == 主画面();
+}
+
+QMdiSubWindow* 作業域へ入れる(QMdiArea* 域, QWidget* w) {
+  const bool 置いた = w->property("MDI子").toBool();
+  // Opened maximised, a window has no place of its own to come back to when
+  // it is restored: the work area gives it one, at its designed size.
+  const bool 移した = w->testAttribute(Qt::WA_Moved);
+  const QRect place = w->geometry();
+  const bool 最大化 = w->windowState() & Qt::WindowMaximized;
+  QMdiSubWindow* sub = 域->addSubWindow(w);
+  static QPointer<枠の番> 番;
+  if (!番) 番 = new 枠の番(qApp);
+  sub->installEventFilter(番);
+  QObject::connect(w, &QObject::destroyed, sub,
+                   [sub] { QMetaObject::invokeMethod(sub, &QWidget::close, Qt::QueuedConnection); });
+  if (置いた && place.width() > 0 && place.height() > 0) {
+    if (移した) sub->setGeometry(place);
+    else sub->resize(place.size());
+  }
+  if (置いた && 最大化) sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
+  return sub;
+}
+
+QWidget* 作業域画面(const QString& 名前, QWidget* 親) {
+  if (QWidget* open = screen_registry::表示中(名前)) return open;
+  QWidget* 主 = 主画面();
+  QMdiArea* 域 = 主 ? 主->findChild<QMdiArea*>() : nullptr;
+  QWidget* w = screen_registry::作成(名前, 域 ? 主 : 親);
+  if (域 && w->property("MDI子").toBool()) 作業域へ入れる(域, w);
+  return w;
+}
+
+void 前面表示(QWidget* w) {
+  w->show();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea()) {
+    sub->mdiArea()->setActiveSubWindow(sub);
+    sub->raise();
+  } else {
+    w->raise();
+    w->activateWindow();
+  }
+}
 
 QRectF 画面矩形(QWidget* w) {
   const QRect g = 枠(w)->geometry();

@@ -1,7 +1,10 @@
 #pragma once
 // Screens keep their place: restore when they load, save when they unload.
 #include <QRectF>
+#include <QString>
 
+class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 
 // Twips geometry of a screen: for an MDI child within the main window's
@@ -10,6 +13,23 @@ QRectF 画面矩形(QWidget* w);
 void 画面矩形設定(QWidget* w, const QRectF& twips);
 bool MDI子画面(QWidget* w);
 QWidget* 主画面();  // the window named MDI親, if any
+
+// Puts a screen into the work area 域. A book window (property "MDI子") has
+// restored its placement while it was built inside the main window, as the
+// frame's: the frame takes that place, size and state over. A screen that
+// closes itself (its 閉じる button) is deleted, which would leave its frame
+// behind, empty and active, taking the keys meant for the menu screen: the
+// frame closes after it, queued, as the frame may itself be going when it
+// deletes the screen.
+QMdiSubWindow* 作業域へ入れる(QMdiArea* 域, QWidget* w);
+
+// The open screen of that name, else a new one, built inside the main window
+// (with 親 while there is none): never inside the caller, whose own frame in
+// the work area would hold it. A work-area window (property "MDI子") goes
+// into a frame of the work area.
+QWidget* 作業域画面(const QString& 名前, QWidget* 親);
+// Shows a screen and brings it to the front, in the work area by its frame.
+void 前面表示(QWidget* w);
 
 void フォーム位置復元(QWidget* フォーム, double 最小幅, double 最小高さ);
 void フォーム位置保存(QWidget* フォーム);

@@ -1,3 +1,6 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QtTest>
 
 #include "common/eras.h"
@@ -5,6 +8,7 @@
 #include "common/stock_value.h"
 #include "platform/db.h"
 #include "platform/printing.h"
+#include "platform/screen.h"
 #include "reports/daily_report.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -342,6 +346,51 @@ class DailyReportTest : public QObject {
     QCOMPARE(題, (QStringList{"P.1", "P.2", "P.1", "P.2", "P.3", "P.1"}));
     QCOMPARE(終了, 6);
     QCOMPARE(p.Orientation, int(printing::縦向き));
+  }
+
+  // In the work area the report is drawn again, from the sales day book,
+  // each time its frame becomes the active window, not only when it is first
+  // shown; closed, its frame's placement is kept.
+  void redrawnOnEveryActivationInTheWorkArea() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    処理日付 = "2026/05/12";
+    現金売上("10000001", "202605", 1000);
+    screen::設定(QSize(19200, 15360));
+    MsgResponder r;
+    QImage 売上, 現金;
+    {
+      各_営業日報 ref;
+      ref.show();
+      売上 = ref.画面画像();
+      ref.現金日計表画面();
+      現金 = ref.画面画像();
+    }
+    QVERIFY(売上 != 現金);
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    auto* w = new 各_営業日報;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> sub = area.addSubWindow(w);
+    sub->show();
+    QTRY_COMPARE(w->画面画像(), 売上);
+    w->現金日計表画面();
+    QCOMPARE(w->画面画像(), 現金);
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    other->show();
+    QTRY_COMPARE(area.activeSubWindow(), other);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->画面画像(), 現金);
+    area.setActiveSubWindow(sub);
+    QTRY_COMPARE(w->画面画像(), 売上);
+
+    sub->move(30, 40);
+    sub->close();
+    QTRY_VERIFY(!sub);
+    QCOMPARE(行一覧("SELECT T, L, 表示状態 FROM フォーム初期値 WHERE FormName = '各_営業日報'"),
+             QStringList{QString("%1|%2|0").arg(screen::pixelsToTwipsY(40)).arg(screen::pixelsToTwipsX(30))});
+    screen::設定(std::nullopt);
   }
 
   void screenPrintUpdateAndClose() {

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
+#include "platform/screen.h"
 #include "platform/ui/grid.h"
 #include "tests/support/payables_fixture.h"
 #include "reports/ui/payables_ledger_screen.h"
@@ -49,6 +51,29 @@ class PayablesLedgerScreenTest : public QObject {
     QTest::keyClicks(s.Txtかな名, typed);
     QCOMPARE(s.Txtかな名->text(), boxText);
     QCOMPARE(s.Check明細表示->isChecked(), detailTicked);
+  }
+
+  // The ledger opens at least 12100 twips wide (8500 high without a row) and
+  // keeps the place it is closed at.
+  void keepsItsPlacement() {
+    帳簿 b;
+    screen::設定(QSize(19200, 15360));
+    QRectF closed;
+    {
+      PayablesLedgerScreen s;
+      s.show();
+      const QRectF r = 画面矩形(&s);
+      QCOMPARE(qRound(r.width()), 12105);
+      QCOMPARE(qRound(r.height()), 8505);
+      s.move(s.x() - 40, s.y() + 25);
+      closed = 画面矩形(&s);
+      s.close();
+    }
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM フォーム初期値 WHERE FormName = '各_買掛金帳'").toInt(), 1);
+    PayablesLedgerScreen again;
+    again.show();
+    QCOMPARE(画面矩形(&again), closed);
+    screen::設定(std::nullopt);
   }
 
   void hiddenGestures() {

@@ -4,12 +4,14 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "common/eras.h"
+#include "common/ui/window_placement_ui.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -29,6 +31,7 @@ QPushButton* 釦(QWidget* 親, const char* 名, const QString& 題, const QStrin
 DailyReportScreen::DailyReportScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("各_営業日報"));
   setWindowTitle(QStringLiteral("営業日報"));
+  setProperty("MDI子", true);
   状態_.日報月度 = 日報月度取得();
   auto* 全体 = new QHBoxLayout(this);
   Frame1 = new QScrollArea(this);
@@ -80,14 +83,34 @@ DailyReportScreen::DailyReportScreen(QWidget* parent) : QWidget(parent) {
   printing::Printer().FontSize = 12;
   printing::Printer().FontName = QStringLiteral("ＭＳ 明朝");
   resize(screen::twipsToPixelsX(11800), screen::twipsToPixelsY(8000));
+  フォーム位置復元(this, 11800, 0);
 }
 
 DailyReportScreen::~DailyReportScreen() = default;
 
 QImage DailyReportScreen::画面画像() const { return 画面先_->ページ(1); }
 
+bool DailyReportScreen::event(QEvent* e) {
+  if (e->type() == QEvent::ParentChange) {
+    // In the work area the screen becomes the active window with its frame,
+    // on every activation of the frame, not only the first showing. Queued:
+    // the drawing lets window events run, which the frame's activation must
+    // not see half done.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && sub != 枠_) {
+      枠_ = sub;
+      connect(sub, &QMdiSubWindow::aboutToActivate, this, [this] { 活性化(); }, Qt::QueuedConnection);
+    }
+  }
+  return QWidget::event(e);
+}
+
 void DailyReportScreen::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
+  // A window of its own: its showing is its activation.
+  if (!枠_) 活性化();
+}
+
+void DailyReportScreen::活性化() {
   表示([this] {
     状態_.売上科目読込み();
     売上日報画面();
@@ -215,5 +238,6 @@ void DailyReportScreen::closeEvent(QCloseEvent* e) {
       }
     }
   }
+  フォーム位置保存(this);
   QWidget::closeEvent(e);
 }

@@ -8,6 +8,7 @@
 #include "reports/daily_report.h"
 
 class QLabel;
+class QMdiSubWindow;
 class QPushButton;
 class QScrollArea;
 
@@ -50,13 +51,18 @@ class DailyReportScreen : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
+  // What each activation does: the sales accounts read again and the sales
+  // day book drawn.
+  void 活性化();
   void 表示(const std::function<void()>& 手順);
   void 描画(const 印字頁& 行, int 幅);
   void 文言(const QString& 一行目, const QString& 二行目 = {});
   日報状態 状態_;
   std::shared_ptr<printing::プレビュー出力先> 画面先_;
   std::unique_ptr<printing::キャンバス> 画面_;
+  QMdiSubWindow* 枠_ = nullptr;  // the work-area frame, once in one
 };
 using 各_営業日報 = DailyReportScreen;

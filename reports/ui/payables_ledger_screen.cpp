@@ -21,6 +21,7 @@
 #include "common/lookups.h"
 #include "common/month_lists.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
@@ -107,16 +108,15 @@ void 仕訳修正呼出し(const QString& 仕訳番号, QWidget* parent) {
 }
 
 void 商品出納帳表示(const QString& 商品ID, QWidget* parent) {
-  QWidget* w = screen_registry::表示中("商品出納帳");
-  if (!w) w = screen_registry::作成("商品出納帳", parent);
+  QWidget* w = 作業域画面("商品出納帳", parent);
   screen_registry::呼出し(w, "リンク先からの出納帳出力", {商品ID});
-  w->show();
-  w->raise();
+  前面表示(w);
 }
 
 PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("各_買掛金帳");
   setWindowTitle("買掛金帳");
+  setProperty("MDI子", true);
   setStyleSheet("PayablesLedgerScreen{background:#C0FFC0;}");
   setAttribute(Qt::WA_StyledBackground);
   resize(px(12300), px(8160));
@@ -246,6 +246,8 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   出力.連絡.見出し = [this](const QString& s) { Picture上覧->setText(s); };
   出力.連絡.年月 = [this](const QString& s) { Lbl年月->setText(s); };
 
+  // Load.
+  フォーム位置復元(this, 12100, 0);
   一覧表処理年月 = 現在処理年月;
   const bool 月が読めた = 障害表示(this, [&] {
     for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表月度}) {
@@ -303,6 +305,7 @@ bool PayablesLedgerScreen::元帳表示中() const { return !Frm買掛金帳->is
 
 void PayablesLedgerScreen::closeEvent(QCloseEvent* e) {
   printing::Printer().FontSize = 12;
+  フォーム位置保存(this);
   QWidget::closeEvent(e);
 }
 

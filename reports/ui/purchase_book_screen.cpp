@@ -81,6 +81,7 @@ QString 見出し文() {
 PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("各_仕入帳");
   setWindowTitle("仕入れ帳");
+  setProperty("MDI子", true);
   setStyleSheet("PurchaseBookScreen{background:#C0FFC0;}");
   setAttribute(Qt::WA_StyledBackground);
   resize(px(11835), px(8460));

@@ -12,27 +12,35 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "books/ui/journal_browser_calls.h"
 #include "books/ui/journal_browser_screen.h"
 
 #include "books/fixed_accounts.h"
+#include "common/data_folder_file.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
+#include "common/ui/purchase_book.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
+#include "common/ui/window_placement_ui.h"
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/main_classes_screen.h"
 #include "masters/ui/supplier_card_screen.h"
 #include "masters/ui/product_picker_screen.h"
 #include "masters/ui/supplier_register_screen.h"
 #include "platform/db.h"
+#include "reports/ui/payables_ledger_screen.h"
 #include "platform/dialogs.h"
+#include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
 #include "settings/ui/initial_setup_hub.h"
+#include "shell/form_size_file.h"
 #include "shell/inquiry.h"
+#include "shell/startup.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/menu_screen.h"
@@ -88,6 +96,65 @@ QString 実行してモーダル名(QAction* a) {
 
 // The main window's own item, not one of a screen in its work area.
 QAction* 項目(MainWindow& w, const QString& name) { return screen_place::主画面項目(name, &w); }
+
+// The main window as the program shows it: started on a fresh book of the
+// test's own folders, 1280 x 1024 pixels (the whole desktop) and not
+// maximised, with the menu screen open in its work area.
+class 起動した主画面 {
+ public:
+  起動した主画面() : home_(qgetenv("HOME")) {
+    qputenv("HOME", books_.root().toUtf8());
+    path_name::書込み(books_.programFolder(), books_.dataFolder());
+    screen::設定(QSize(19200, 15360));
+    フォーム位置記録 r;
+    r.Height = 15360;
+    r.Width = 19200;
+    form_size::書込み(r);
+    end_ = program_end::設定([](int) {});
+    // The start-up hands the sequence hooks on this window; they go with it.
+    hooks_ = 起動時画面設定({});
+    起動時画面設定(hooks_);
+    m_ = std::make_unique<MainWindow>();
+    m_->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_->show();
+  }
+  ~起動した主画面() {
+    m_.reset();
+    起動時画面設定(hooks_);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    共通接続.close();
+    program_end::設定(end_);
+    screen::設定(std::nullopt);
+    qputenv("HOME", home_);
+  }
+  起動した主画面(const 起動した主画面&) = delete;
+  起動した主画面& operator=(const 起動した主画面&) = delete;
+
+  bool 起動済み() const { return m_->起動済み() && screen_registry::表示中("メニューFORM"); }
+  MainWindow& 主() const { return *m_; }
+  QAction* 項目(const QString& name) const { return screen_place::主画面項目(name, m_.get()); }
+  // The work-area frames that hold a screen of that name.
+  QList<QMdiSubWindow*> 枠(const QString& 画面) const {
+    QList<QMdiSubWindow*> out;
+    for (QMdiSubWindow* s : m_->作業域()->subWindowList())
+      if (s->widget() && s->widget()->objectName() == 画面) out << s;
+    return out;
+  }
+
+ private:
+  TempBooks books_{false};
+  QByteArray home_;
+  MsgResponder answers_;
+  std::function<void(int)> end_;
+  起動時画面 hooks_;
+  std::unique_ptr<MainWindow> m_;
+};
+
+// A rectangle given in twips as 画面矩形設定 turns it into pixels.
+QRect 画素(double l, double t, double w, double h) {
+  return {screen::twipsToPixelsX(l), screen::twipsToPixelsY(t), screen::twipsToPixelsX(w), screen::twipsToPixelsY(h)};
+}
 
 }  // namespace
 
@@ -531,6 +598,200 @@ class TestMenuBar : public QObject {
              qPrintable(QString("%1 x %2").arg(s->width()).arg(s->height())));
     QVERIFY(sub->width() >= s->width());
     sub->close();
+  }
+
+  // The book windows as the menu opens them on a shown main window: each in
+  // a frame of the work area with its caption, at its default place and size
+  // (centred less 400 and 100 twips, its least width, 8500 high) inside the
+  // desktop; moved, closed by its own button or by its frame, and opened
+  // again, it comes back where it was left, and no empty frame stays behind.
+  void bookWindowsOpenAndComeBackInTheWorkArea_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("byFrame");
+    const struct {
+      const char *tag, *item, *screen, *caption;
+      int width;
+    } rows[] = {{"買掛金帳", "mnu買掛帳買掛一覧", "各_買掛金帳", "買掛金帳", 12100},
+                {"仕入帳", "mnu仕入帳", "各_仕入帳", "仕入れ帳", 11500},
+                {"営業日報", "mnu営業日報", "各_営業日報", "営業日報", 11800},
+                {"試算表", "mnu試算表", "各_試算表", "試算表", 12000}};
+    for (const auto& r : rows)
+      for (bool byFrame : {false, true})
+        QTest::newRow(qPrintable(QString::fromUtf8(r.tag) + (byFrame ? " 枠で閉じる" : " 閉じる")))
+            << QString::fromUtf8(r.item) << QString::fromUtf8(r.screen) << QString::fromUtf8(r.caption) << r.width
+            << byFrame;
+  }
+  void bookWindowsOpenAndComeBackInTheWorkArea() {
+    QFETCH(QString, item);
+    QFETCH(QString, screen);
+    QFETCH(QString, caption);
+    QFETCH(int, width);
+    QFETCH(bool, byFrame);
+    起動した主画面 p;
+    QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
+    // The main window's inner area is the desktop.
+    const QRect desktop(p.主().mapToGlobal(QPoint(0, 0)), QSize(1280, 1024));
+    QCOMPARE(p.主().size(), desktop.size());
+
+    p.項目(item)->trigger();
+    QWidget* w = screen_registry::表示中(screen);
+    QVERIFY(w);
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    QVERIFY(sub);
+    QCOMPARE(p.枠(screen).size(), 1);
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(sub->windowTitle(), caption);
+    QVERIFY(!sub->isMaximized() && !sub->isMinimized());
+    const QRectF main = 画面矩形(&p.主());
+    const QRect expected = 画素((main.width() - width) / 2 - 100, (main.height() - 8500) / 2 - 400, width, 8500);
+    QCOMPARE(sub->geometry(), expected);
+    QVERIFY(p.主().作業域()->viewport()->rect().contains(sub->geometry()));
+    const QRect onDesktop(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    QVERIFY2(desktop.contains(onDesktop), qPrintable(QString("%1,%2 %3x%4").arg(onDesktop.x()).arg(onDesktop.y())
+                                                         .arg(onDesktop.width()).arg(onDesktop.height())));
+
+    const QRect moved = sub->geometry().translated(-160, 90);
+    sub->setGeometry(moved);
+    QPointer<QWidget> alive(w);
+    if (byFrame) sub->close();
+    else w->findChild<QAbstractButton*>("Comキャンセル")->click();
+    QTRY_VERIFY(!alive);
+    QTRY_VERIFY(!sub);
+    QVERIFY(!screen_registry::表示中(screen));
+    QCOMPARE(p.枠(screen).size(), 0);
+    for (QMdiSubWindow* s : p.主().作業域()->subWindowList()) QVERIFY(s->widget() && !s->widget()->isHidden());
+
+    p.項目(item)->trigger();
+    QWidget* again = screen_registry::表示中(screen);
+    QVERIFY(again);
+    auto* sub2 = qobject_cast<QMdiSubWindow*>(again->parentWidget());
+    QVERIFY(sub2);
+    QCOMPARE(p.枠(screen).size(), 1);
+    // Kept in twips: a pixel may go in the rounding.
+    QVERIFY2((sub2->pos() - moved.topLeft()).manhattanLength() <= 2,
+             qPrintable(QString("%1,%2").arg(sub2->x()).arg(sub2->y())));
+    QVERIFY(qAbs(sub2->width() - moved.width()) <= 1 && qAbs(sub2->height() - moved.height()) <= 1);
+  }
+
+  // One window of the work area maximised and another opened: the new one
+  // opens normal at its place, and the maximised one is restored with it;
+  // closing a maximised window leaves the others as they are.
+  void workAreaKeepsOneState() {
+    起動した主画面 p;
+    QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
+    p.項目("mnu営業日報")->trigger();
+    QMdiSubWindow* report = p.枠("各_営業日報").value(0);
+    QVERIFY(report);
+    report->showMaximized();
+    p.項目("mnu試算表")->trigger();
+    QPointer<QMdiSubWindow> trial = p.枠("各_試算表").value(0);
+    QVERIFY(trial);
+    QVERIFY(!trial->isMaximized());
+    for (QMdiSubWindow* s : p.主().作業域()->subWindowList()) QVERIFY2(!s->isMaximized(), qPrintable(s->windowTitle()));
+    const QRectF main = 画面矩形(&p.主());
+    QCOMPARE(trial->geometry(), 画素((main.width() - 12000) / 2 - 100, (main.height() - 8500) / 2 - 400, 12000, 8500));
+
+    // Restored by the user, a maximised window restores the others.
+    p.項目("mnu仕入帳")->trigger();
+    QMdiSubWindow* book = p.枠("各_仕入帳").value(0);
+    QVERIFY(book);
+    trial->showMaximized();
+    report->showMaximized();
+    book->showMaximized();
+    book->showNormal();
+    for (QMdiSubWindow* s : p.主().作業域()->subWindowList()) QVERIFY2(!s->isMaximized(), qPrintable(s->windowTitle()));
+  }
+
+  // The purchase totals open the purchase book in a frame of its own in the
+  // work area, not inside their own frame.
+  void purchaseTotalsOpenTheBookInTheWorkArea() {
+    起動した主画面 p;
+    QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
+    p.項目("mnu仕入累計表示")->trigger();
+    QWidget* totals = screen_registry::表示中("仕入累計表示");
+    QVERIFY(totals);
+    QVERIFY(qobject_cast<QMdiSubWindow*>(totals->parentWidget()));
+    const QString 月 = FUN年月和暦表示(現在処理年月);
+    QWidget* book = purchase_book::各_仕入帳表示("200000", 月, 月, "仕入累計", totals->parentWidget());
+    QCOMPARE(p.枠("各_仕入帳").size(), 1);
+    QCOMPARE(book->parentWidget(), p.枠("各_仕入帳").value(0));
+    QCOMPARE(p.主().作業域()->activeSubWindow(), p.枠("各_仕入帳").value(0));
+    const QRectF main = 画面矩形(&p.主());
+    QCOMPARE(p.枠("各_仕入帳").value(0)->geometry(),
+             画素((main.width() - 11500) / 2 - 100, (main.height() - 8500) / 2 - 400, 11500, 8500));
+    // Its goods names open the goods ledger in a frame of its own as well.
+    商品出納帳表示("000001", book->parentWidget());
+    QCOMPARE(p.枠("商品出納帳").size(), 1);
+    QCOMPARE(p.主().作業域()->activeSubWindow(), p.枠("商品出納帳").value(0));
+    QCOMPARE(p.枠("商品出納帳").value(0)->width(), screen::twipsToPixelsX(12200));
+  }
+
+  // A journal shown from the journal browser opens in a frame of its own at
+  // its default place and size (least 12000 x 8200), not as a bare title bar.
+  void journalViewOpensAtItsPlace() {
+    起動した主画面 p;
+    QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
+    p.項目("mnu仕訳データーの確認")->trigger();
+    QWidget* browser = screen_registry::表示中("補_仕訳データー修正");
+    QVERIFY(browser);
+    仕訳閲覧呼出し::画面表示("09999999", browser);
+    QCOMPARE(p.枠("補_仕訳データ画面表示").size(), 1);
+    const QRectF main = 画面矩形(&p.主());
+    QCOMPARE(p.枠("補_仕訳データ画面表示").value(0)->geometry(),
+             画素((main.width() - 12000) / 2 - 100, (main.height() - 8200) / 2 - 400, 12000, 8200));
+  }
+
+  // Closed maximised, a book window comes back maximised; restored, it gets a
+  // place in the work area at its designed size, never a bare title bar.
+  void closedMaximisedComesBackMaximised() {
+    起動した主画面 p;
+    QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
+    p.項目("mnu買掛帳買掛一覧")->trigger();
+    QPointer<QMdiSubWindow> sub = p.枠("各_買掛金帳").value(0);
+    QVERIFY(sub);
+    sub->showMaximized();
+    sub->widget()->findChild<QAbstractButton*>("Comキャンセル")->click();
+    QTRY_VERIFY(!sub);
+    QCOMPARE(行一覧("SELECT ifnull(W, ''), 表示状態 FROM フォーム初期値 WHERE FormName = '各_買掛金帳'"),
+             QStringList{"|2"});
+    p.項目("mnu買掛帳買掛一覧")->trigger();
+    sub = p.枠("各_買掛金帳").value(0);
+    QVERIFY(sub);
+    QVERIFY(sub->isMaximized());
+    sub->showNormal();
+    QCOMPARE(sub->size(), 画素(0, 0, 12300, 8160).size());
+    QVERIFY(p.主().作業域()->viewport()->rect().contains(sub->geometry()));
+  }
+
+  // A frame moved by its title bar holds the keyboard focus itself; it hands
+  // it on to its screen, so Esc still closes the screen.
+  void aFocusedFrameHandsTheKeysToItsScreen_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("買掛金帳") << "mnu買掛帳買掛一覧" << "各_買掛金帳";
+    QTest::newRow("仕入帳") << "mnu仕入帳" << "各_仕入帳";
+    QTest::newRow("営業日報") << "mnu営業日報" << "各_営業日報";
+  }
+  void aFocusedFrameHandsTheKeysToItsScreen() {
+    QFETCH(QString, item);
+    QFETCH(QString, screen);
+    起動した主画面 p;
+    QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
+    p.主().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&p.主()));
+    p.項目(item)->trigger();
+    QPointer<QMdiSubWindow> sub = p.枠(screen).value(0);
+    QVERIFY(sub);
+    QPointer<QWidget> w = sub->widget();
+    sub->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget() != sub.data() &&
+                w->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!w);
+    QTRY_VERIFY(!sub);
   }
 
   void journalBrowserReopensInTheNewMode() {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
@@ -55,6 +56,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   mdi_->setObjectName("MDI作業域");
   mdi_->setBackground(QColor(0x80, 0x80, 0x80));
   mdi_->viewport()->installEventFilter(this);
+  // Every window of the work area is activated when it is shown: from then
+  // on its state changes are watched (eventFilter).
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+    if (sub) sub->installEventFilter(this);
+  });
   setCentralWidget(mdi_);
 
   menu_bar::作成(this);
@@ -247,6 +253,17 @@ QString MainWindow::隠し機能一覧文() {
 }
 
 bool MainWindow::eventFilter(QObject* o, QEvent* e) {
+  // The work area keeps one state, as an MDI frame does: a window restored
+  // from maximised restores the others, which would otherwise come back
+  // maximised one by one as they are activated.
+  if (e->type() == QEvent::WindowStateChange) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(o);
+    const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    if (sub && sub->mdiArea() == mdi_ && (before & Qt::WindowMaximized) &&
+        !(sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+      for (QMdiSubWindow* other : mdi_->subWindowList())
+        if (other != sub && other->isMaximized()) other->showNormal();
+  }
   if (o == mdi_->viewport() && e->type() == QEvent::MouseButtonPress) {
     auto* me = static_cast<QMouseEvent*>(e);
     if (me->button() == Qt::LeftButton && me->modifiers() == Qt::ShiftModifier)

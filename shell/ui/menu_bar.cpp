@@ -72,16 +72,8 @@ void 前面へ(QWidget* w) {
 
 void 記録(QWidget* w, const QString& 手続き, const QStringList& 引数) { screen_registry::呼出し(w, 手続き, 引数); }
 
-// A screen put into the work area. A screen that closes itself (its 閉じる
-// button) is deleted, which leaves its frame behind, empty and active, taking
-// the keys meant for the menu screen: the frame closes after it. Queued, as
-// the frame may itself be going when it deletes the screen.
-QMdiSubWindow* 作業域へ(MainWindow* m, QWidget* w) {
-  QMdiSubWindow* sub = m->作業域()->addSubWindow(w);
-  QObject::connect(w, &QObject::destroyed, sub,
-                   [sub] { QMetaObject::invokeMethod(sub, &QWidget::close, Qt::QueuedConnection); });
-  return sub;
-}
+// A screen put into the work area, a book window at the place it restored.
+QMdiSubWindow* 作業域へ(MainWindow* m, QWidget* w) { return 作業域へ入れる(m->作業域(), w); }
 
 // Modal, owned by the main window. A built screen called with a procedure
 // opens itself modal inside it; without one it is run here.
@@ -104,13 +96,7 @@ void 帳簿画面(const QString& 名前, bool 待機 = false, const QString& 手
   if (created) {
     w = screen_registry::作成(名前, 主ウィンドウ());
     // A book window built as a child of the work area says so by this property.
-    if (MainWindow* m = 主ウィンドウ(); m && w->property("MDI子").toBool()) {
-      // Its placement, restored while it was built, is the frame's: without
-      // it the frame would take the size hint of a window with no layout.
-      const QRect place = w->geometry();
-      QMdiSubWindow* sub = 作業域へ(m, w);
-      if (place.width() > 0 && place.height() > 0) sub->setGeometry(place);
-    }
+    if (MainWindow* m = 主ウィンドウ(); m && w->property("MDI子").toBool()) 作業域へ(m, w);
   }
   if (created || !開いていれば前面のみ) 記録(w, 手続き, 引数);
   w->show();
