@@ -562,26 +562,20 @@ void StockBooksScreen::商品出納帳出力_2(const QString& 商品ID) {
     beep::鳴らす();
     return;
   }
-  QWidget* w = screen_registry::作成(QStringLiteral("商品出納帳"), parentWidget());
+  QWidget* w = 作業域画面(QStringLiteral("商品出納帳"), parentWidget());
   screen_registry::呼出し(w, QStringLiteral("リンク先からの出納帳出力"), {商品ID});
-  w->show();
+  前面表示(w);
 }
 
 void StockBooksScreen::Com商品出納帳_Click() {
-  QWidget* w = screen_registry::表示中(QStringLiteral("商品出納帳"));
-  if (!w) w = screen_registry::作成(QStringLiteral("商品出納帳"), parentWidget());
-  w->show();
-  w->raise();
-  w->activateWindow();
+  前面表示(作業域画面(QStringLiteral("商品出納帳"), parentWidget()));
 }
 
 void StockBooksScreen::Com棚卸_Click() {
-  QWidget* w = screen_registry::表示中(QStringLiteral("会計_在庫調整"));
-  if (!w) w = screen_registry::作成(QStringLiteral("会計_在庫調整"), parentWidget());
-  // The stocktaking screen shows itself in its procedure.
+  QWidget* w = 作業域画面(QStringLiteral("会計_在庫調整"), parentWidget());
+  // The stocktaking screen shows itself in its procedure, unless it refuses.
   screen_registry::呼出し(w, QStringLiteral("棚卸手続き"), {月_});
-  if (screen_registry::未構築(w)) w->show();
-  w->raise();
+  if (screen_registry::未構築(w) || !w->isHidden()) 前面表示(w);
 }
 
 印刷条件 StockBooksScreen::印刷条件() const {

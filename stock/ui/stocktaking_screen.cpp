@@ -441,11 +441,9 @@ void StocktakingScreen::商品出納帳出力(int i) {
     return;
   }
   スクロール位置控え = VScroll1->value();
-  QWidget* w = screen_registry::表示中("商品出納帳");
-  if (!w) w = screen_registry::作成("商品出納帳", parentWidget());
+  QWidget* w = 作業域画面("商品出納帳", parentWidget());
   screen_registry::呼出し(w, "リンク先からの出納帳出力", {ID});
-  w->show();
-  w->raise();
+  前面表示(w);
 }
 
 void StocktakingScreen::初期化() {
