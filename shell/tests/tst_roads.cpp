@@ -4,6 +4,8 @@
 // the desktop, modal when its screen is, and either built or on the list of
 // screens still to come.
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +18,8 @@
 #include <QtTest>
 
 #include "common/globals.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
@@ -41,7 +45,7 @@ const QSet<QString>& モーダル画面() {
       "年号の変更", "補_古いデーター削除", "設定_消費税率の変更", "補_勘定科目一覧", "補_固定科目登録",
       "補_販売主力商品設定", "設定_売価掛率設定", "補_購入履歴削除", "メール送信", "見積書作成", "会計_割賦入力",
       "会計_割賦金利表", "顧客_活動情報", "商品選択_全", "レシート領収書", "補_バックアップ", "補_データ領域変更",
-      "顧客_DM文面データ編集リスト", "初期_データー初期化",
+      "顧客_DM文面データ編集リスト", "初期_データー初期化", "顧客家族", "顧客保有商品", "顧客_購入記録登録",
   };
   return s;
 }
@@ -92,6 +96,7 @@ QList<開いた窓> 道を通る(MainWindow& m, const std::function<void()>& 道
   QList<開いた窓> 記録;
   QSet<QWidget*> 前;
   for (const auto& w : 開いている窓(m)) 前.insert(w.data());
+  PlaceholderScreen::全記録().clear();
   QTimer t;
   t.setInterval(0);
   QObject::connect(&t, &QTimer::timeout, [&] {
@@ -117,6 +122,12 @@ QList<開いた窓> 道を通る(MainWindow& m, const std::function<void()>& 道
     if (w && !前.contains(w.data())) w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
+  // A placeholder called and let go without being shown still names a
+  // screen: it must be one still to come.
+  for (const QString& call : PlaceholderScreen::全記録()) {
+    const QString 名 = call.section('.', 0, 0);
+    if (!screen_registry::未構築画面().contains(名)) 記録 << 開いた窓{名 + " (called, not shown)", true, "-", {0, 0, 200, 100}, false};
+  }
   return 記録;
 }
 
@@ -259,6 +270,64 @@ class TestRoads : public QObject {
     QVERIFY(b);
     点検("初期設定メイン/" + button, 道を通る(m, [b] {
            if (b && b->isEnabled()) b->click();
+         }));
+  }
+
+  // The customer card's hand-over buttons, for a customer typed into it.
+  void everyCustomerCardButton_data() {
+    QTest::addColumn<QString>("button");
+    for (const char* n : {"Com顧客家族", "Com顧客保有商品", "Com顧客クレジット", "Com購入履歴登録", "Com購入記録出力",
+                          "Com活動情報", "Com印刷"})
+      QTest::newRow(n) << QString::fromUtf8(n);
+  }
+  void everyCustomerCardButton() {
+    QFETCH(QString, button);
+    TempBooks books;
+    MsgResponder answers;
+    日付を置く();
+    db::exec(共通接続,
+             "INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 顧客かな名, 締日, 家族数, 担当ID, 地区ID, 郵便番号) VALUES "
+             "('100005', '山田 花子', 'ﾔﾏﾀﾞ ﾊﾅｺ', '05', '0', '1', '0', '1000001')");
+    MainWindow m;
+    m.resize(1280, 1000);
+    m.show();
+    screen_place::主画面項目("MNU顧客問合せ", &m)->trigger();
+    QWidget* card = screen_registry::表示中("顧客入力問合");
+    QVERIFY(card);
+    auto* kana = card->findChild<QLineEdit*>("Txtかな名");
+    QVERIFY(kana);
+    kana->setFocus();
+    QTest::keyClicks(kana, "100005");
+    QTest::keyClick(kana, Qt::Key_Return);
+    QCOMPARE(card->findChild<QLabel*>("Lbl顧客コード表示")->text().trimmed(), QString("100005"));
+    QPointer<QPushButton> b = card->findChild<QPushButton*>(button);
+    QVERIFY(b);
+    answers.答え({msgbox::vbYes});
+    点検("顧客入力問合/" + button, 道を通る(m, [b] {
+           if (b && b->isEnabled()) b->click();
+         }));
+  }
+
+  // The vouchers' hand-over to the easy-journal list.
+  void voucherHandsOverToTheEasyJournal_data() {
+    QTest::addColumn<QString>("item");
+    for (const char* n : {"mnu売掛入金処理", "mnuその他現金入金", "mnuその他の振替"}) QTest::newRow(n) << QString::fromUtf8(n);
+  }
+  void voucherHandsOverToTheEasyJournal() {
+    QFETCH(QString, item);
+    TempBooks books;
+    MsgResponder answers;
+    日付を置く();
+    MainWindow m;
+    m.resize(1280, 1000);
+    m.show();
+    screen_place::主画面項目(item, &m)->trigger();
+    QPointer<QPushButton> b;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* c = w->findChild<QPushButton*>("Com簡単仕訳登録"); c && w->isVisible()) b = c;
+    QVERIFY(b);
+    点検(item + "/Com簡単仕訳登録", 道を通る(m, [b] {
+           if (b) b->click();
          }));
   }
 };
