@@ -14,6 +14,7 @@
 #include "books/ui/old_month_guard_dialog.h"
 #include "books/ui/write_echo.h"
 #include "books/voucher_memo.h"
+#include "common/ui/button_hold.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/date_boxes.h"
@@ -615,8 +616,7 @@ void VoucherFrame::欄出(QWidget* w) {
 // ---------------------------------------------------------------- save and delete
 
 void VoucherFrame::保存_Click() {
-  Com保存->setEnabled(false);
-  Comキャンセル->setEnabled(false);
+  const 押下止め 止め{Com保存, Comキャンセル};
   const auto 戻す = [this] {
     Com保存->setEnabled(true);
     Comキャンセル->setEnabled(true);

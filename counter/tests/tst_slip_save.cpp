@@ -424,6 +424,22 @@ class TestSlipSave : public QObject {
     QVERIFY(!売上番号().isEmpty());
   }
 
+  // A check that cannot read the book (another workstation holding it
+  // whole) fails out of the press, to the guard's message: the slip keeps
+  // its save and close buttons for the next try.
+  void aFailingCheckLeavesTheButtonsOn() {
+    保存環境 env;
+    QPointer<SlipScreen> s = 掛売上伝票();
+    {
+      testsupport::他端末の占有 他(testsupport::他端末の占有::排他, true);
+      QVERIFY_THROWS_EXCEPTION(db::DbError, s->Com保存->click());
+    }
+    QVERIFY(s->Com保存->isEnabled());
+    QVERIFY(s->Comキャンセル->isEnabled());
+    s->Com保存->click();
+    QVERIFY(!売上番号().isEmpty());
+  }
+
   // Another workstation holds the book's write lock at a step of the save
   // outside the posting: before it (the month area added) nothing is
   // written and the slip stays; after it (the retained-earnings transfer, an

@@ -17,6 +17,7 @@
 #include "books/ui/memo_box.h"
 #include "books/ui/write_echo.h"
 #include "books/voucher_memo.h"
+#include "common/ui/button_hold.h"
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
@@ -690,11 +691,11 @@ void SlipScreen::つり銭計算() {
     return;
   }
   const QString 支払区分 = Txt種別名[行]->text();
-  Com保存->setEnabled(false);
-  Comキャンセル->setEnabled(false);
-  const QString 結果 = 支払.つり銭確認(this, 支払区分, 合計, s_.預り金額);
-  Com保存->setEnabled(true);
-  Comキャンセル->setEnabled(true);
+  QString 結果;
+  {
+    const 押下止め 止め{Com保存, Comキャンセル};
+    結果 = 支払.つり銭確認(this, 支払区分, 合計, s_.預り金額);
+  }
   カスタマディスプレイ合計表示(MSComm1, Lbl税抜き合計->text(), Lbl税込合計->text());
   if (結果 != "計算完了") return;
   Txt税金額欄[行]->clear();

@@ -15,6 +15,7 @@
 #include "books/retained_earnings.h"
 #include "books/ui/old_month_guard_dialog.h"
 #include "books/ui/write_echo.h"
+#include "common/ui/button_hold.h"
 #include "common/byte_width.h"
 #include "common/date_boxes.h"
 #include "common/dates.h"
@@ -275,14 +276,8 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
 void SlipScreen::保存_Click() {
   // From the first check to the last after-save step a second press finds
   // the button off: one press, one journal, one receipt.
-  struct 押下止め {
-    QPointer<QPushButton> b;
-    explicit 押下止め(QPushButton* p) : b(p) { b->setEnabled(false); }
-    ~押下止め() {
-      if (b) b->setEnabled(true);
-    }
-  } 止め(Com保存);
-  Comキャンセル->setEnabled(false);
+  const 押下止め 止め{Com保存};
+  const 押下止め 閉じる止め{Comキャンセル};
   const int16_t 点検 = FUN保存前点検();
   if (点検 == 1 || 点検 == 2) {
     Comキャンセル->setEnabled(true);

@@ -169,6 +169,29 @@ class TestHelp : public QObject {
     QCOMPARE(box->text(), QString("ab"));
   }
 
+  // A handler that fails again while the guard's message is up (its box
+  // runs the event loop) is not told a second time.
+  void aFailureWhileItsMessageIsUpIsToldOnce() {
+    MsgResponder answers;
+    Failing box;
+    box.失敗 = [] { throw db::DbError(db::ErrorKind::Busy, 5, "database is locked"); };
+    box.show();
+    box.setFocus();
+    bool 再度 = false;
+    const auto 元 = msgbox::表示前点検設定([&](const msgbox::Request&) {
+      if (再度) return;
+      再度 = true;
+      QTest::keyClick(&box, Qt::Key_F5);
+    });
+    QTest::keyClick(&box, Qt::Key_F5);
+    msgbox::表示前点検設定(元);
+    QVERIFY(再度);
+    QCOMPARE(answers.件数(), 1);
+    // Once it is read, the next failure is told again.
+    QTest::keyClick(&box, Qt::Key_F5);
+    QCOMPARE(answers.件数(), 2);
+  }
+
   // The end of the program is no failure: it passes the guard.
   void theProgramsEndPassesTheGuard() {
     MsgResponder answers;

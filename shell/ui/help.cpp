@@ -35,12 +35,18 @@ bool TrelmontApplication::notify(QObject* receiver, QEvent* e) {
     throw;  // the end of the program, intercepted by a test
   } catch (...) {
     // No exception may cross the event loop: what a screen's handler let
-    // through becomes a message and the program goes on.
+    // through becomes a message and the program goes on. What fails again
+    // while that message is read (a box left by the click that failed, a
+    // timer) has the same cause: one failure, one message.
+    static bool 案内中 = false;
+    if (案内中) return true;
     const QString 文 = 障害文(std::current_exception(), receiver);
+    案内中 = true;
     try {
       msgbox::MsgBox(文, msgbox::vbOKOnly | msgbox::vbCritical);
     } catch (...) {
     }
+    案内中 = false;
     return true;
   }
   // The press has been offered to the focus widget and its parents by now.
