@@ -3,6 +3,7 @@
 #include "books/ui/voucher_frame.h"
 #include "books/voucher.h"
 #include "common/globals.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "platform/msgbox.h"
 
@@ -43,7 +44,8 @@ void 仕訳入力画面で開く(const QString& 番号, const QString& 区分, c
   現在処理項目 = 区分;
   const QString 画面名 = 処理項目の入力画面(区分);
   QWidget* w = screen_registry::表示中(画面名);
-  if (!w) w = screen_registry::作成(画面名, parent);
+  // An entry screen is the main window's, never inside its caller's frame.
+  if (!w) w = screen_registry::作成(画面名, parent ? screen_place::親画面() : nullptr);
   現在処理項目 = 区分;
   QString モード = 入力モード, 修正番号 = 番号;
   // The entry screen shows itself in SUB修正, or goes when it refuses.

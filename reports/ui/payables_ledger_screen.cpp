@@ -20,6 +20,7 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/month_lists.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "counter/ui/slip_screen.h"
@@ -65,7 +66,8 @@ bool 買掛入力開始(int 種類, const QString& 仕先ID, QWidget* parent, bo
   現在処理項目 = 種類 == 0 ? "仕入" : 種類 == 1 ? "買掛支払" : "買掛振替";
   const QString 画面名 = 種類 == 0 ? "会計_仕入売上処理" : "会計_売掛買掛処理";
   QWidget* w = screen_registry::表示中(画面名);
-  if (!w) w = screen_registry::作成(画面名, parent);
+  // An entry screen is the main window's, never inside its caller's frame.
+  if (!w) w = screen_registry::作成(画面名, parent ? screen_place::親画面() : nullptr);
   QString mode = "通常入力", id = 仕先ID;
   if (auto* slip = qobject_cast<SlipScreen*>(w)) {
     slip->新規入力(現在処理項目, mode);

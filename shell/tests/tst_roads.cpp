@@ -330,6 +330,7 @@ class TestRoads : public QObject {
            if (b) b->click();
          }));
   }
+
 };
 
 TRELMONT_TEST_DESKTOP_MAIN(TestRoads)

@@ -477,6 +477,11 @@ class TestCounterDay : public QObject {
     QVERIFY(b);
     QWidget* slip = 訂正を開く(b, 売上番号);
     QVERIFY(slip);
+    // A window of its own where slips open, not drawn inside the browser's
+    // frame at the desktop's corner.
+    QVERIFY(slip->isWindow());
+    QVERIFY(!qobject_cast<QMdiSubWindow*>(slip->parentWidget()));
+    QVERIFY(slip->frameGeometry().topLeft() != QPoint(0, 0));
     QCOMPARE(文字(slip, "Lblタイトル"), "売上げ の 修正");
     QCOMPARE(要素(slip, "Txt型式", 1)->text(), "みかん");
     // two oranges instead of one: the cash row follows the goods
