@@ -25,6 +25,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/calculator_screen.h"
 #include "common/ui/date_boxes_ui.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
@@ -135,7 +136,7 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
     o->setFocusPolicy(Qt::NoFocus);
     o->hide();
     const 月度 選択 = 月度(k - 1);
-    押下で動作(o, [this, 選択](Qt::MouseButton) { 月度選択設定(選択); });
+    押下で動作(o, [this, 選択](Qt::MouseButton) { 障害表示(this, [&] { 月度選択設定(選択); }); });
     ++k;
   }
 
@@ -159,12 +160,16 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   Com日付UP->hide();
   Com日付DOWN->hide();
   押下で動作(Com日付UP, [this](Qt::MouseButton) {
-    日付増減("日", -1);
-    Txt日->setFocus();
+    障害表示(this, [&] {
+      日付増減("日", -1);
+      Txt日->setFocus();
+    });
   });
   押下で動作(Com日付DOWN, [this](Qt::MouseButton) {
-    日付増減("日", 1);
-    Txt日->setFocus();
+    障害表示(this, [&] {
+      日付増減("日", 1);
+      Txt日->setFocus();
+    });
   });
 
   Lbl伝票番号 = ラベル(p, "Lbl伝票番号", "伝票番号", {9000, 60, 1200, 240});
@@ -194,16 +199,24 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
 
   押下で動作(Comキャンセル, [this](Qt::MouseButton) { 閉じる(); }, false);
   押下で動作(Com電卓, [this](Qt::MouseButton) { 電卓(); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存_Click(); });
-  connect(Com伝票削除, &QPushButton::clicked, this, [this] { 伝票削除_Click(); });
-  connect(Com簡単仕訳登録, &QPushButton::clicked, this, [this] {
-    if (auto* 編集 = screen_registry::作成("補_仕訳簡単設定登録", this)) {
-      if (auto* 仮 = qobject_cast<PlaceholderScreen*>(編集)) {
-        仮->呼出し("登録編集_既存データ", {objectName(), Lbl仕訳番号メモ->text()});
-        仮->deleteLater();
-      }
+  connect(Com保存, &QPushButton::clicked, this, [this] {
+    // A check that could not read the book: the slip stays and can be saved again.
+    if (!障害表示(this, [this] { 保存_Click(); })) {
+      Com保存->setEnabled(true);
+      Comキャンセル->setEnabled(true);
     }
-    Com保存->setFocus();
+  });
+  connect(Com伝票削除, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { 伝票削除_Click(); }); });
+  connect(Com簡単仕訳登録, &QPushButton::clicked, this, [this] {
+    障害表示(this, [&] {
+      if (auto* 編集 = screen_registry::作成("補_仕訳簡単設定登録", this)) {
+        if (auto* 仮 = qobject_cast<PlaceholderScreen*>(編集)) {
+          仮->呼出し("登録編集_既存データ", {objectName(), Lbl仕訳番号メモ->text()});
+          仮->deleteLater();
+        }
+      }
+      Com保存->setFocus();
+    });
   });
   resize(screen::twipsToPixelsX(11500), screen::twipsToPixelsY(7500));
 }
@@ -213,7 +226,7 @@ void VoucherFrame::摘要文欄を作る(QGroupBox*, QLineEdit* 欄, QComboBox* 
   一覧->setToolTip("直前入力文を１０項目参照");
   参照->setToolTip("参照");
   参照->setEnabled(false);
-  押下で動作(参照, [this, 欄](Qt::MouseButton) { 摘要文一覧(欄); });
+  押下で動作(参照, [this, 欄](Qt::MouseButton) { 障害表示(this, [&] { 摘要文一覧(欄); }); });
   connect(一覧, qOverload<int>(&QComboBox::activated), this, [欄, 一覧](int) {
     欄->setText(欄->text() + 一覧->currentText());
     欄->setFocus();
@@ -467,7 +480,12 @@ bool VoucherFrame::eventFilter(QObject* o, QEvent* e) {
       閉じる();
       return true;
     }
-    if (w != this && w->window() == this && 欄キー(w, k)) return true;
+    if (w != this && w->window() == this) {
+      // A key whose work could not read the book is spent on the message.
+      bool 使用 = true;
+      障害表示(this, [&] { 使用 = 欄キー(w, k); });
+      if (使用) return true;
+    }
   } else if (e->type() == QEvent::FocusIn && w->window() == this) {
     欄入り(w);
   } else if (e->type() == QEvent::FocusOut && w->window() == this) {

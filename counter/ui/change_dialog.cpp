@@ -10,6 +10,7 @@
 
 #include "common/settings.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "counter/cash_drawer.h"
 #include "counter/customer_display.h"
 #include "counter/slip_state.h"
@@ -79,8 +80,8 @@ ChangeDialog::ChangeDialog(QWidget* parent) : QDialog(parent) {
   // Keys reach the dialog before its controls.
   for (QWidget* w : std::initializer_list<QWidget*>{Txt預り額, Comレジ開く, ComOK, Comキャンセル}) w->installEventFilter(this);
   connect(Txt預り額, &QLineEdit::textChanged, this, [this] { 整形(); });
-  connect(Comレジ開く, &QPushButton::clicked, this, [this] { 手動で開く(); });
-  connect(ComOK, &QPushButton::clicked, this, [this] { 終了(); });
+  connect(Comレジ開く, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 手動で開く(); }); });
+  connect(ComOK, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 終了(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { 取消し(); });
 }
 

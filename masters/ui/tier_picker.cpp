@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "masters/party_pickers.h"
 #include "masters/scroll_pickers.h"
@@ -77,7 +78,9 @@ TierPicker::TierPicker(QWidget* parent) : QDialog(parent ? parent : screen_place
     l->hide();
     auto* arr = new LabelArray(l, this);
     connect(arr, &LabelArray::clicked, this, [this](int i) {
-      if (i >= 1) 行選択(i);
+      障害表示(this, [&] {
+        if (i >= 1) 行選択(i);
+      });
     });
     return arr;
   };
@@ -94,9 +97,11 @@ TierPicker::TierPicker(QWidget* parent) : QDialog(parent ? parent : screen_place
   ComOK = 釦("ComOK", QStringLiteral("OK"), 720);
   Comキャンセル = 釦("Comキャンセル", QStringLiteral("キャンセル"), 2280);
   connect(ComOK, &QPushButton::clicked, this, [this] {
-    QLabel* l = (*Lbl番号)[ポイント行];
-    答え = (ポイント行 >= 1 && l && !半角空白除去(l->text()).isEmpty()) ? (*Lbl客層)[ポイント行]->text() : QString();
-    accept();
+    障害表示(this, [&] {
+      QLabel* l = (*Lbl番号)[ポイント行];
+      答え = (ポイント行 >= 1 && l && !半角空白除去(l->text()).isEmpty()) ? (*Lbl客層)[ポイント行]->text() : QString();
+      accept();
+    });
   });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] {
     答え = QStringLiteral("キャンセル");

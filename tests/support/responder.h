@@ -2,7 +2,9 @@
 // Answers message boxes in turn and keeps what each one asked; catches the
 // program's immediate end.
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <memory>
 
 #include "platform/beep.h"
 #include "platform/msgbox.h"
@@ -13,8 +15,9 @@ namespace testsupport {
 // The first button of a box, as a box beyond the given answers is answered.
 int 既定の答え(const msgbox::Request& r);
 
-// While it lives, a box shown while 共通接続 holds a write transaction
-// fails the running test: every other workstation would wait on the box.
+// While it lives, a box, a choice, a question or a modal window shown while
+// 共通接続 holds a write transaction fails the running test: every other
+// workstation would wait on it.
 class 書込み中表示点検 {
  public:
   書込み中表示点検();
@@ -24,6 +27,7 @@ class 書込み中表示点検 {
 
  private:
   msgbox::点検 previous_;
+  std::unique_ptr<QObject> 模態監視_;
 };
 
 class MsgResponder {
