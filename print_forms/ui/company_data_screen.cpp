@@ -146,10 +146,14 @@ CompanyDataScreen::CompanyDataScreen(QWidget* parent) : QDialog(parent) {
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
   フォーム位置復元(this, 12000, 8500);
-  基本自社名用データー読込み();
-  葉書用自社データー読込み();
-  レシート自社データー読込み();
-  領収書自社データー読込み();
+  // Books that cannot be read now: the window says so and closes.
+  if (!障害表示(this, [this] {
+        基本自社名用データー読込み();
+        葉書用自社データー読込み();
+        レシート自社データー読込み();
+        領収書自社データー読込み();
+      }))
+    開けずに閉じる(this);
   // The other panels lie exactly over the own panel.
   for (int g : {葉書, レシート, 領収書}) {
     panels_[size_t(g)]->setGeometry(panels_[基本]->geometry());

@@ -80,10 +80,14 @@ NameBlockDesigner::NameBlockDesigner(QWidget* parent) : QDialog(parent) {
     配置(Pictureロゴ[size_t(i)], QRectF(0, 0, 0, 0));
     Pictureロゴ[size_t(i)]->raise();
   }
-  各枠色_書体_太さ_読込み();
-  社名枠描画();
-  ロゴ読込み();
-  社名読込み();
+  // Books that cannot be read now: the window says so and closes.
+  if (!障害表示(this, [this] {
+        各枠色_書体_太さ_読込み();
+        社名枠描画();
+        ロゴ読込み();
+        社名読込み();
+      }))
+    開けずに閉じる(this);
   Option社名編集->setChecked(true);
   社名編集選択();
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/beep.h"
@@ -20,13 +21,16 @@ int 既定の答え(const msgbox::Request& r);
 // workstation would wait on it.
 class 書込み中表示点検 {
  public:
-  書込み中表示点検();
+  // 報告, when given, hears of each one instead of the test failing.
+  using 報告先 = std::function<void(const QString&)>;
+  explicit 書込み中表示点検(報告先 報告 = {});
   ~書込み中表示点検();
   書込み中表示点検(const 書込み中表示点検&) = delete;
   書込み中表示点検& operator=(const 書込み中表示点検&) = delete;
 
  private:
   msgbox::点検 previous_;
+  std::shared_ptr<報告先> 報告_;
   std::unique_ptr<QObject> 模態監視_;
 };
 
