@@ -200,8 +200,11 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   押下で動作(Comキャンセル, [this](Qt::MouseButton) { 閉じる(); }, false);
   押下で動作(Com電卓, [this](Qt::MouseButton) { 電卓(); });
   connect(Com保存, &QPushButton::clicked, this, [this] {
-    // A check that could not read the book: the slip stays and can be saved again.
-    if (!障害表示(this, [this] { 保存_Click(); })) {
+    // A check that could not read the book: the slip stays and can be saved
+    // again. A failure once the posting was reached may follow its commit:
+    // saving again would store the journal twice, so the buttons stay off.
+    記帳に入った_ = false;
+    if (!障害表示(this, [this] { 保存_Click(); }) && !記帳に入った_) {
       Com保存->setEnabled(true);
       Comキャンセル->setEnabled(true);
     }
@@ -652,7 +655,10 @@ void VoucherFrame::保存_Click() {
   伝票保存入力 入力 = 保存入力作成();
   if (!入力.表示先) 入力.表示先 = Picture1;
   伝票保存結果 結果;
-  if (!伝票保存(入力, 結果)) {
+  記帳に入った_ = true;
+  const bool 保存済み = 伝票保存(入力, 結果);
+  記帳に入った_ = false;
+  if (!保存済み) {
     // Nothing was written; the slip stays on the screen.
     戻す();
     return;

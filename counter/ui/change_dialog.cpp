@@ -166,9 +166,12 @@ bool ChangeDialog::操作キー(int キー) {
 bool ChangeDialog::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if (操作キー(k->key())) return true;
+    // A key whose work could not reach the book or the drawer is spent on the message.
+    bool 使用 = true;
+    障害表示(this, [&] { 使用 = 操作キー(k->key()); });
+    if (使用) return true;
     if (o == Txt預り額 && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-      Txt預り額_KeyPress(13);
+      障害表示(this, [this] { Txt預り額_KeyPress(13); });
       return true;
     }
   }
@@ -176,7 +179,9 @@ bool ChangeDialog::eventFilter(QObject* o, QEvent* e) {
 }
 
 void ChangeDialog::keyPressEvent(QKeyEvent* e) {
-  if (!操作キー(e->key())) QDialog::keyPressEvent(e);
+  bool 使用 = true;
+  障害表示(this, [&] { 使用 = 操作キー(e->key()); });
+  if (!使用) QDialog::keyPressEvent(e);
 }
 
 void ChangeDialog::showEvent(QShowEvent* e) {

@@ -339,9 +339,9 @@ bool ReceiptChooser::eventFilter(QObject* o, QEvent* e) {
     const int k = control_array::番号(o);
     if (k >= 1 && o->objectName().startsWith(QStringLiteral("Lbl_"))) {
       if (e->type() == QEvent::MouseButtonPress)
-        仕訳番号検索(k);
+        障害表示(this, [&] { 仕訳番号検索(k); });
       else
-        開始実行();
+        障害表示(this, [this] { 開始実行(); });
       return true;
     }
   }

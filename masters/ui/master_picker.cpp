@@ -337,11 +337,18 @@ bool MasterPicker::キー(int key) {
   }
 }
 
+// A key whose work could not read the book is spent on the message.
+bool MasterPicker::守られたキー(int key) {
+  bool 使用 = true;
+  障害表示(this, [&] { 使用 = キー(key); });
+  return 使用;
+}
+
 void MasterPicker::keyPressEvent(QKeyEvent* e) {
-  if (!キー(e->key())) QDialog::keyPressEvent(e);
+  if (!守られたキー(e->key())) QDialog::keyPressEvent(e);
 }
 
 bool MasterPicker::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && キー(static_cast<QKeyEvent*>(e)->key())) return true;
+  if (e->type() == QEvent::KeyPress && 守られたキー(static_cast<QKeyEvent*>(e)->key())) return true;
   return QDialog::eventFilter(o, e);
 }

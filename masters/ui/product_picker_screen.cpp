@@ -773,7 +773,7 @@ bool ProductPicker::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      決定();
+      障害表示(this, [this] { 決定(); });
       return true;
     }
     if (k == Qt::Key_Escape) {
@@ -786,7 +786,7 @@ bool ProductPicker::eventFilter(QObject* o, QEvent* e) {
 
 void ProductPicker::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    決定();
+    障害表示(this, [this] { 決定(); });
     return;
   }
   if (e->key() == Qt::Key_Escape) {

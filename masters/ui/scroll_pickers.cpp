@@ -391,15 +391,22 @@ bool ScrollPicker::キー(int key) {
   }
 }
 
+// A key whose work could not read the book is spent on the message.
+bool ScrollPicker::守られたキー(int k) {
+  bool 使用 = true;
+  障害表示(this, [&] { 使用 = キー(k); });
+  return 使用;
+}
+
 bool ScrollPicker::eventFilter(QObject* o, QEvent* e) {
   return 選択窓の事象(
-      this, o, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      this, o, e, [this](int k) { return 守られたキー(k); }, [this] { 高さ変更(); },
       [this, o, e] { return QDialog::eventFilter(o, e); });
 }
 
 bool ScrollPicker::event(QEvent* e) {
   return 選択窓の事象(
-      this, this, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      this, this, e, [this](int k) { return 守られたキー(k); }, [this] { 高さ変更(); },
       [this, e] { return QDialog::event(e); });
 }
 

@@ -186,13 +186,21 @@ bool TierPicker::キー(int key) {
 
 bool TierPicker::eventFilter(QObject* o, QEvent* e) {
   return 選択窓の事象(
-      this, o, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      this, o, e, [this](int k) {
+        bool 使用 = true;  // a key whose work failed is spent on the message
+        障害表示(this, [&] { 使用 = キー(k); });
+        return 使用;
+      }, [this] { 高さ変更(); },
       [this, o, e] { return QDialog::eventFilter(o, e); });
 }
 
 bool TierPicker::event(QEvent* e) {
   return 選択窓の事象(
-      this, this, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      this, this, e, [this](int k) {
+        bool 使用 = true;  // a key whose work failed is spent on the message
+        障害表示(this, [&] { 使用 = キー(k); });
+        return 使用;
+      }, [this] { 高さ変更(); },
       [this, e] { return QDialog::event(e); });
 }
 
