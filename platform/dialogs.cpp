@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/msgbox.h"
+
 namespace dialogs {
 namespace {
 Handler& handler() {
@@ -9,6 +11,9 @@ Handler& handler() {
   return h;
 }
 std::optional<QString> 尋ねる(const 要求& r) {
+  // A choice waits on the user like a box; handing an address to the
+  // desktop does not.
+  if (r.種類 != 要求::アドレス) msgbox::表示前点検({r.本文.isEmpty() ? r.題名 : r.本文, msgbox::vbOKCancel, r.題名});
   if (!handler()) return std::nullopt;
   return handler()(r);
 }

@@ -30,7 +30,7 @@ int 最初のボタン(int buttons) {
 
 int MsgBox(const QString& 本文, int 形式, const QString& 題名) {
   Request r{本文, 形式, 題名};
-  if (表示前()) 表示前()(r);
+  表示前点検(r);
   if (handler()) return handler()(r);
   return 最初のボタン(r.ボタン());
 }
@@ -38,6 +38,10 @@ int MsgBox(const QString& 本文, int 形式, const QString& 題名) {
 Handler 設定(Handler h) { return std::exchange(handler(), std::move(h)); }
 
 点検 表示前点検設定(点検 f) { return std::exchange(表示前(), std::move(f)); }
+
+void 表示前点検(const Request& r) {
+  if (表示前()) 表示前()(r);
+}
 
 QString 表示用本文(const QString& 本文) {
   QString s = 本文;

@@ -49,6 +49,9 @@ Handler 設定(Handler h);
 // previous one.
 using 点検 = std::function<void(const Request&)>;
 点検 表示前点検設定(点検 f);
+// Runs that check for what another layer is about to show and wait on: a
+// file or folder choice, an input box, a modal dialog, the question box.
+void 表示前点検(const Request& r);
 
 // The text as the screen shows it: a bare carriage return breaks the line.
 QString 表示用本文(const QString& 本文);

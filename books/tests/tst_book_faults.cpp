@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "books/tests/books_fixture.h"
+#include "books/ui/account_list_screen.h"
 #include "books/ui/closing_settings_screen.h"
+#include "books/ui/journal_browser_screen.h"
 #include "books/ui/month_area_screen.h"
 #include "books/ui/opening_balance_screen.h"
 #include "common/month_areas.h"
@@ -115,6 +117,42 @@ QMap<QString, 事例> 事例表() {
       入力(s.as<OpeningBalanceScreen>(), 現金借方(s), "1,234");
       QCOMPARE(開始行(), QStringList{"1113|1|1234"});
       QCOMPARE(現金借方(s)->text(), QString("1,234"));
+    }};
+  const auto 修正一覧 = [] {
+    処理日付 = "2026/05/15";
+    auto* w = new JournalBrowserScreen;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    w->修正("修正");
+    return w;
+  };
+  t["journal browser opens"] = {障害::帳簿読めず, "補_仕訳データー修正", {},
+    [=](場面& s) {
+      s.画面 = 修正一覧();
+      QTRY_VERIFY(!s.画面);  // said so and went
+    },
+    [=](場面& s) {
+      s.画面 = 修正一覧();
+      QCOMPARE(s.as<JournalBrowserScreen>()->Lbl仕訳数->text(), QString("1"));
+    }};
+  t["journal browser extract"] = {障害::帳簿読めず, "補_仕訳データー修正", [=](場面& s) { s.画面 = 修正一覧(); },
+    [](場面& s) {
+      s.as<JournalBrowserScreen>()->Com抽出開始->click();
+      QVERIFY(s.画面 && s.画面->isVisible());
+    },
+    [](場面& s) {
+      s.as<JournalBrowserScreen>()->Com抽出開始->click();
+      QCOMPARE(s.as<JournalBrowserScreen>()->Lbl仕訳数->text(), QString("1"));
+    }};
+  t["account list opens"] = {障害::帳簿読めず, "補_勘定科目一覧", {},
+    [](場面& s) {
+      s.画面 = 開く<AccountListScreen>();
+      QTRY_VERIFY(!s.画面);
+    },
+    [](場面& s) {
+      s.画面 = 開く<AccountListScreen>();
+      QTest::qWait(0);
+      QVERIFY(s.画面 && s.画面->isVisible());
     }};
   return t;
 }

@@ -17,6 +17,7 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
@@ -121,9 +122,9 @@ AccountEditorScreen::AccountEditorScreen(QWidget* parent) : QDialog(parent) {
   Lbl科目数MSG = ラベル(Frm操作枠, "Lbl科目数MSG", QStringLiteral("登録科目数"), QRectF(435, 4365, 1200, 195));
   Lbl科目数 = ラベル(Frm操作枠, "Lbl科目数", {}, QRectF(360, 4560, 1000, 300));
   Lbl科目数->setAlignment(Qt::AlignCenter);
-  connect(Com追加, &QPushButton::clicked, this, [this] { 追加(); });
-  connect(Com削除, &QPushButton::clicked, this, [this] { 削除(); });
-  connect(Com科目一覧, &QPushButton::clicked, this, [this] { 科目一覧(); });
+  connect(Com追加, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 追加(); }); });
+  connect(Com削除, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 削除(); }); });
+  connect(Com科目一覧, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 科目一覧(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
   // The templates, element 0 of each array.
@@ -374,7 +375,9 @@ bool AccountEditorScreen::eventFilter(QObject* o, QEvent* e) {
     const bool 窓切替 = box_events::窓切替(e);
     if (e->type() == QEvent::FocusIn) {
       if (!点検中_ && !(窓切替 && box == 受取箱_)) {
-        if (受取(box, 行, c)) 受取箱_ = box;
+        障害表示(this, [&] {
+          if (受取(box, 行, c)) 受取箱_ = box;
+        });
       }
     } else if (e->type() == QEvent::FocusOut) {
       if (box == 転送元_) {
@@ -382,13 +385,13 @@ bool AccountEditorScreen::eventFilter(QObject* o, QEvent* e) {
       } else if (!点検中_ && !窓切替) {
         点検中_ = true;
         QPointer<AccountEditorScreen> self(this);
-        離脱(box, 行, c);
+        障害表示(this, [&] { 離脱(box, 行, c); });
         if (self) 点検中_ = false;
       }
     } else {
       const int k = static_cast<QKeyEvent*>(e)->key();
       if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-        Enter(行, c);
+        障害表示(this, [&] { Enter(行, c); });
         return true;
       }
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "books/ui/account_ui_parts.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/msgbox.h"
@@ -57,16 +58,20 @@ AccountListScreen::AccountListScreen(QWidget* parent) : QDialog(parent) {
   Com印刷 = ボタン(this, "Com印刷", QStringLiteral("印  刷"), QRectF(8340, 2520, 1200, 480));
   Comキャンセル = ボタン(this, "Comキャンセル", QStringLiteral("閉じる"), QRectF(8340, 6600, 1200, 480));
   connect(Com五十音順, &QPushButton::clicked, this, [this] {
-    Lbl種別->setText(QStringLiteral("五十音順"));
-    五十音順_画面();
-    VScroll1->setValue(0);
+    障害表示(this, [&] {
+      Lbl種別->setText(QStringLiteral("五十音順"));
+      五十音順_画面();
+      VScroll1->setValue(0);
+    });
   });
   connect(Com部門別, &QPushButton::clicked, this, [this] {
-    Lbl種別->setText(QStringLiteral("部門別"));
-    部門別_画面();
-    VScroll1->setValue(0);
+    障害表示(this, [&] {
+      Lbl種別->setText(QStringLiteral("部門別"));
+      部門別_画面();
+      VScroll1->setValue(0);
+    });
   });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 印刷(); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 印刷(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
   面先_ = std::make_shared<printing::プレビュー出力先>(QSizeF(面幅, 最少行数 * 行高));
@@ -78,7 +83,8 @@ AccountListScreen::~AccountListScreen() = default;
 
 void AccountListScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (!e->spontaneous()) 五十音順_画面();
+  // The chart that cannot be read now: the window says so and closes.
+  if (!e->spontaneous() && !障害表示(this, [this] { 五十音順_画面(); })) 開けずに閉じる(this);
 }
 
 void AccountListScreen::done(int r) {

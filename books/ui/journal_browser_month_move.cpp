@@ -10,6 +10,7 @@
 #include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/ui/fault_notice.h"
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -51,7 +52,7 @@ JournalMonthMoveDialog::JournalMonthMoveDialog(QWidget* parent) : QDialog(parent
   setTabOrder(Com開始, Combo移転先年月);
   setTabOrder(Combo移転先年月, Comキャンセル);
   setFixedSize(288, 189);  // 4320 x 2835 twips
-  connect(Com開始, &QPushButton::clicked, this, [this] { 移転開始(); });
+  connect(Com開始, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 移転開始(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
   connect(Combo移転先年月, qOverload<int>(&QComboBox::activated), this, [this](int) { Comキャンセル->setFocus(); });
 }

@@ -20,6 +20,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
@@ -146,23 +147,27 @@ JournalBrowserScreen::JournalBrowserScreen(QWidget* parent) : QWidget(parent) {
   Com戻る->setText("戻る");
   for (QPushButton* b : {Com印刷, Com開始, Com抽出開始, Com戻る}) control_array::背景設定(b, colour::fromVb(0x80C0FF));
 
-  connect(Com抽出開始, &QPushButton::clicked, this, [this] { 抽出開始(); });
+  connect(Com抽出開始, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 抽出開始(); }); });
   connect(Com戻る, &QPushButton::clicked, this, &QWidget::close);
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 印刷(); });
-  connect(Txt摘要文, &QLineEdit::returnPressed, this, [this] { 抽出開始(); });
-  connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this](int) { 月選択(Combo開始年月); });
-  connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this](int) { 月選択(Combo終了年月); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 印刷(); }); });
+  connect(Txt摘要文, &QLineEdit::returnPressed, this, [this] { 障害表示(this, [&] { 抽出開始(); }); });
+  connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this](int) { 障害表示(this, [&] { 月選択(Combo開始年月); }); });
+  connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this](int) { 障害表示(this, [&] { 月選択(Combo終了年月); }); });
   connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int) {
-    処理に応じたクエリー作成(FUN処理MODE(Combo1->currentText(), 主力口座名()));
-    抽出開始();
-    Com戻る->setFocus();
+    障害表示(this, [&] {
+      処理に応じたクエリー作成(FUN処理MODE(Combo1->currentText(), 主力口座名()));
+      抽出開始();
+      Com戻る->setFocus();
+    });
   });
   for (QRadioButton* o : {Option入力順, Option日付順, Option伝票順})
     connect(o, &QRadioButton::clicked, this, [this] {
-      表示データ消去();
-      double n = 0;
-      データ読込み(n);
-      表示(VScroll1->value());
+      障害表示(this, [&] {
+        表示データ消去();
+        double n = 0;
+        データ読込み(n);
+        表示(VScroll1->value());
+      });
     });
 }
 
@@ -217,6 +222,11 @@ void JournalBrowserScreen::モード適用() {
 }
 
 void JournalBrowserScreen::修正(const QString& モード) {
+  // Books that cannot be read now: the window says so and closes.
+  if (!障害表示(this, [&] { 修正読込み(モード); })) 開けずに閉じる(this);
+}
+
+void JournalBrowserScreen::修正読込み(const QString& モード) {
   処理モード_ = モード;
   開く();
   Combo1->setCurrentText("全部");
@@ -461,7 +471,7 @@ bool JournalBrowserScreen::eventFilter(QObject* o, QEvent* e) {
   if (o == Com開始) {
     // The button acts on the mouse press only, with the keys held then.
     if (e->type() == QEvent::MouseButtonPress) {
-      開始押下(static_cast<QMouseEvent*>(e)->modifiers());
+      障害表示(this, [&] { 開始押下(static_cast<QMouseEvent*>(e)->modifiers()); });
       return true;
     }
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) return true;
@@ -469,8 +479,8 @@ bool JournalBrowserScreen::eventFilter(QObject* o, QEvent* e) {
   }
   if (auto* l = qobject_cast<QLabel*>(o); l && l->objectName().startsWith("Lbl_")) {
     const int n = l->property("index").toInt();
-    if (e->type() == QEvent::MouseButtonPress) 仕訳番号検索(n);
-    else if (e->type() == QEvent::MouseButtonDblClick) 開始実行();
+    if (e->type() == QEvent::MouseButtonPress) 障害表示(this, [&] { 仕訳番号検索(n); });
+    else if (e->type() == QEvent::MouseButtonDblClick) 障害表示(this, [&] { 開始実行(); });
   }
   return QWidget::eventFilter(o, e);
 }
@@ -479,10 +489,13 @@ bool JournalBrowserScreen::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) {
     if (!活性化済み_) {
       活性化済み_ = true;
-    } else if (const QString n = 選択番号(); !n.isEmpty() &&
-               !db::scalar(共通接続, "SELECT 1 FROM 主仕訳 WHERE 仕訳番号 = ?", {n}).isValid()) {
-      Lbl仕訳ID->clear();
-      一覧読直し();
+    } else if (const QString n = 選択番号(); !n.isEmpty()) {
+      // Back from another window that may have deleted the chosen journal.
+      障害表示(this, [&] {
+        if (db::scalar(共通接続, "SELECT 1 FROM 主仕訳 WHERE 仕訳番号 = ?", {n}).isValid()) return;
+        Lbl仕訳ID->clear();
+        一覧読直し();
+      });
     }
   }
   return QWidget::event(e);

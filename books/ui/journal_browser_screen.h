@@ -63,6 +63,7 @@ class JournalBrowserScreen : public QWidget, public RefreshableBook {
 
  private:
   void 開く();
+  void 修正読込み(const QString& モード);
   void モード適用();
   void 月リスト作成();
   void 見出し描画();

@@ -11,6 +11,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/month_areas.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/db.h"
@@ -57,12 +58,12 @@ MonthChoiceDialog::MonthChoiceDialog(QWidget* parent) : QDialog(parent) {
   m1->setGeometry(twips(555, 3180, 4020, 240));
   auto* m2 = new QLabel(QStringLiteral("帳簿閲覧の時 優先的に 表示されます。"), this);
   m2->setGeometry(twips(555, 3465, 4020, 240));
-  connect(Com_OK, &QPushButton::pressed, this, &MonthChoiceDialog::決定);
+  connect(Com_OK, &QPushButton::pressed, this, [this] { 障害表示(this, [this] { 決定(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] {
     chosen_ = given_;
     close();
   });
-  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { 決定(); });
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this] { 障害表示(this, [&] { 決定(); }); });
   リスト作成();
   LblMSG->setText(QStringLiteral("設定 月度"));
 }

@@ -8,6 +8,7 @@
 
 #include "books/ui/account_class_picker.h"
 #include "books/ui/account_ui_parts.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/widget_parts.h"
 #include "platform/msgbox.h"
@@ -92,8 +93,8 @@ NewAccountScreen::NewAccountScreen(QWidget* parent) : QDialog(parent) {
   色設定(注, QPalette::WindowText, Qt::blue);
 
   for (QLineEdit* e : {Txt科目コード, Txt科目カナ名, Txt科目名}) e->installEventFilter(this);
-  connect(Com科目区分表参照, &QPushButton::clicked, this, [this] { 科目区分表参照(); });
-  connect(Com登録, &QPushButton::clicked, this, [this] { 登録(); });
+  connect(Com科目区分表参照, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 科目区分表参照(); }); });
+  connect(Com登録, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 登録(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
   勘定科目区分用データ(区分コード_, 大区分_, 中区分_, 小区分_);
@@ -214,9 +215,11 @@ bool NewAccountScreen::eventFilter(QObject* o, QEvent* e) {
   } else if (e->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      if (o == Txt科目コード) コードEnter();
-      else if (o == Txt科目カナ名) かな名Enter();
-      else if (o == Txt科目名) 科目名Enter();
+      障害表示(this, [&] {
+        if (o == Txt科目コード) コードEnter();
+        else if (o == Txt科目カナ名) かな名Enter();
+        else if (o == Txt科目名) 科目名Enter();
+      });
       return true;
     }
   }

@@ -14,6 +14,7 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/widget_parts.h"
 #include "masters/ui/master_picker.h"
@@ -67,7 +68,7 @@ PresetAccountsScreen::PresetAccountsScreen(QWidget* parent) : QDialog(parent) {
     o->setObjectName(QStringLiteral("Option処理種別"));
     o->setProperty("index", i);
     配置(o, {180, 330 + i * 470.0, 2700, 390});
-    connect(o, &QRadioButton::clicked, this, [this, i] { 種別選択(i); });
+    connect(o, &QRadioButton::clicked, this, [this, i] { 障害表示(this, [&] { 種別選択(i); }); });
     Option処理種別[i] = o;
   }
 
@@ -114,9 +115,9 @@ PresetAccountsScreen::PresetAccountsScreen(QWidget* parent) : QDialog(parent) {
   }
   Com登録 = ボタン(this, "Com登録", QStringLiteral("保　　存"), QRectF(6600, 6000, 2100, 600));
   Comキャンセル = ボタン(this, "Comキャンセル", QStringLiteral("閉じる"), QRectF(9000, 6000, 2100, 600));
-  connect(Com勘定科目参照, &QPushButton::clicked, this, [this] { 勘定科目参照(); });
-  connect(Com相手科目参照, &QPushButton::clicked, this, [this] { 相手科目参照(); });
-  connect(Com登録, &QPushButton::clicked, this, [this] { 登録(); });
+  connect(Com勘定科目参照, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 勘定科目参照(); }); });
+  connect(Com相手科目参照, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 相手科目参照(); }); });
+  connect(Com登録, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 登録(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
   for (int i = 0; i < 処理種別数; ++i) Option処理種別[i]->setText(処理種別表題(i));
@@ -349,8 +350,14 @@ bool PresetAccountsScreen::eventFilter(QObject* o, QEvent* e) {
   if (科目行 < 0 && 相手行 < 0) return QDialog::eventFilter(o, e);
   // Another window coming forward and back is no entering or leaving.
   const bool 窓切替 = box_events::窓切替(e);
-  if (e->type() == QEvent::KeyPress)
-    return 科目行 >= 0 ? 科目欄キー(科目行, static_cast<QKeyEvent*>(e)) : 相手欄キー(相手行, static_cast<QKeyEvent*>(e));
+  if (e->type() == QEvent::KeyPress) {
+    // A key whose work could not read the book is spent on the message.
+    bool 使用 = true;
+    障害表示(this, [&] {
+      使用 = 科目行 >= 0 ? 科目欄キー(科目行, static_cast<QKeyEvent*>(e)) : 相手欄キー(相手行, static_cast<QKeyEvent*>(e));
+    });
+    return 使用;
+  }
   if (e->type() == QEvent::FocusIn && !窓切替) {
     if (科目行 >= 0) {
       row_ = 科目行;

@@ -8,6 +8,7 @@
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -61,18 +62,20 @@ SlipNumberSearch::SlipNumberSearch(QWidget* parent) : QDialog(parent) {
   Comキャンセル->setObjectName("Comキャンセル");
   control_array::配置(Comキャンセル, {6150, 4950, 1200, 400});
   control_array::配置(this, {0, 0, 7500, 5600});
-  connect(ComOK, &QPushButton::clicked, this, [this] { OK(); });
+  connect(ComOK, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { OK(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] {
     結果_.clear();
     reject();
   });
   connect(MSHFlexGrid1, &FlexGrid::mouseDown, this, [this](Qt::MouseButton b, int 行, int 列) {
-    if (b != Qt::LeftButton) return;
-    if (行 == 0) {
-      並べ替え(列);
-    } else if (行 > 0) {
-      行選択(行);
-    }
+    障害表示(this, [&] {
+      if (b != Qt::LeftButton) return;
+      if (行 == 0) {
+        並べ替え(列);
+      } else if (行 > 0) {
+        行選択(行);
+      }
+    });
   });
 }
 
@@ -188,7 +191,7 @@ bool SlipNumberSearch::eventFilter(QObject* o, QEvent* e) {
   if (o == Text1 && e->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      抽出表示();
+      障害表示(this, [this] { 抽出表示(); });
       return true;
     }
   }

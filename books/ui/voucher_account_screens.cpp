@@ -22,6 +22,7 @@
 #include "common/settings.h"
 #include "common/tax.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
@@ -61,7 +62,7 @@ AccountVoucher::AccountVoucher(const QString& 名前, QWidget* parent) : Voucher
   }
   Com選択科目一覧 = ボタン(Frm種別金額, "Com選択科目一覧", "参照", {0, 560, 380, 345});
   Com選択科目一覧->hide();
-  押下で動作(Com選択科目一覧, [this](Qt::MouseButton) { 科目一覧(); });
+  押下で動作(Com選択科目一覧, [this](Qt::MouseButton) { 障害表示(this, [&] { 科目一覧(); }); });
   Lbl合計 = ラベル(Frm種別金額, "Lbl合計", "", {2700, 3000, 1800, 285});
   Lbl合計->setAlignment(Qt::AlignRight);
   ラベル(Frm種別金額, "Lbl合計名", "    合     計", {400, 3000, 2200, 285});
@@ -253,8 +254,10 @@ ReceivableVoucherScreen::ReceivableVoucherScreen(QWidget* parent)
   Com仕客参照 = ボタン(p, "Com仕客参照", "[F9] 参照", {3620, 780, 900, 315});
   Com仕客参照->hide();
   押下で動作(Com仕客参照, [this](Qt::MouseButton) {
-    QString v;
-    仕客呼出し(v);
+    障害表示(this, [&] {
+      QString v;
+      仕客呼出し(v);
+    });
   });
   ラベル(p, "Lblコード", "ｺｰﾄﾞ", {4600, 800, 500, 285});
   Lbl社氏名コード = ラベル(p, "Lbl社氏名コード", "", {5100, 800, 800, 285});
@@ -709,7 +712,7 @@ CashVoucherScreen::CashVoucherScreen(QWidget* parent) : AccountVoucher(QStringLi
   Label1 = ラベル(Frm種別金額, "Label1", "税率", {4900, 0, 450, 240});
   Txt税率 = 欄(Frm種別金額, "Txt税率", {5350, 0, 500, 260});
   Com税率変更 = ボタン(Frm種別金額, "Com税率変更", "▼", {5860, 0, 250, 260});
-  押下で動作(Com税率変更, [this](Qt::MouseButton) { 税率変更(); });
+  押下で動作(Com税率変更, [this](Qt::MouseButton) { 障害表示(this, [&] { 税率変更(); }); });
   Frm消費税ワク = 伝票部品::枠(Frm種別金額, "Frm消費税ワク", "消費税", {4850, 250, 1300, 2700});
   for (int i = 0; i < 科目行数; ++i) {
     Txt税金額欄[i]->setParent(Frm消費税ワク);

@@ -14,7 +14,6 @@
 #include "books/ui/old_month_guard_dialog.h"
 #include "books/ui/write_echo.h"
 #include "books/voucher_memo.h"
-#include "common/ui/button_hold.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/date_boxes.h"
@@ -27,6 +26,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/calculator_screen.h"
 #include "common/ui/date_boxes_ui.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
@@ -137,7 +137,7 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
     o->setFocusPolicy(Qt::NoFocus);
     o->hide();
     const 月度 選択 = 月度(k - 1);
-    押下で動作(o, [this, 選択](Qt::MouseButton) { 月度選択設定(選択); });
+    押下で動作(o, [this, 選択](Qt::MouseButton) { 障害表示(this, [&] { 月度選択設定(選択); }); });
     ++k;
   }
 
@@ -161,12 +161,16 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   Com日付UP->hide();
   Com日付DOWN->hide();
   押下で動作(Com日付UP, [this](Qt::MouseButton) {
-    日付増減("日", -1);
-    Txt日->setFocus();
+    障害表示(this, [&] {
+      日付増減("日", -1);
+      Txt日->setFocus();
+    });
   });
   押下で動作(Com日付DOWN, [this](Qt::MouseButton) {
-    日付増減("日", 1);
-    Txt日->setFocus();
+    障害表示(this, [&] {
+      日付増減("日", 1);
+      Txt日->setFocus();
+    });
   });
 
   Lbl伝票番号 = ラベル(p, "Lbl伝票番号", "伝票番号", {9000, 60, 1200, 240});
@@ -196,14 +200,25 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
 
   押下で動作(Comキャンセル, [this](Qt::MouseButton) { 閉じる(); }, false);
   押下で動作(Com電卓, [this](Qt::MouseButton) { 電卓(); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存_Click(); });
-  connect(Com伝票削除, &QPushButton::clicked, this, [this] { 伝票削除_Click(); });
+  connect(Com保存, &QPushButton::clicked, this, [this] {
+    // A check that could not read the book: the slip stays and can be saved
+    // again. A failure once the posting was reached may follow its commit:
+    // saving again would store the journal twice, so the buttons stay off.
+    記帳に入った_ = false;
+    if (!障害表示(this, [this] { 保存_Click(); }) && !記帳に入った_) {
+      Com保存->setEnabled(true);
+      Comキャンセル->setEnabled(true);
+    }
+  });
+  connect(Com伝票削除, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { 伝票削除_Click(); }); });
   connect(Com簡単仕訳登録, &QPushButton::clicked, this, [this] {
-    // The template editor shows itself modal in its procedure.
-    QPointer<QWidget> 編集 = screen_registry::作成("補_仕訳簡単設定登録", this);
-    screen_registry::呼出し(編集, "登録編集_既存データ", {objectName(), Lbl仕訳番号メモ->text()});
-    if (編集 && !編集->isVisible()) 編集->deleteLater();
-    Com保存->setFocus();
+    障害表示(this, [&] {
+      // The template editor shows itself modal in its procedure.
+      QPointer<QWidget> 編集 = screen_registry::作成("補_仕訳簡単設定登録", this);
+      screen_registry::呼出し(編集, "登録編集_既存データ", {objectName(), Lbl仕訳番号メモ->text()});
+      if (編集 && !編集->isVisible()) 編集->deleteLater();
+      Com保存->setFocus();
+    });
   });
   resize(screen::twipsToPixelsX(11500), screen::twipsToPixelsY(7500));
 }
@@ -213,7 +228,7 @@ void VoucherFrame::摘要文欄を作る(QGroupBox*, QLineEdit* 欄, QComboBox* 
   一覧->setToolTip("直前入力文を１０項目参照");
   参照->setToolTip("参照");
   参照->setEnabled(false);
-  押下で動作(参照, [this, 欄](Qt::MouseButton) { 摘要文一覧(欄); });
+  押下で動作(参照, [this, 欄](Qt::MouseButton) { 障害表示(this, [&] { 摘要文一覧(欄); }); });
   connect(一覧, qOverload<int>(&QComboBox::activated), this, [欄, 一覧](int) {
     欄->setText(欄->text() + 一覧->currentText());
     欄->setFocus();
@@ -467,7 +482,12 @@ bool VoucherFrame::eventFilter(QObject* o, QEvent* e) {
       閉じる();
       return true;
     }
-    if (w != this && w->window() == this && 欄キー(w, k)) return true;
+    if (w != this && w->window() == this) {
+      // A key whose work could not read the book is spent on the message.
+      bool 使用 = true;
+      障害表示(this, [&] { 使用 = 欄キー(w, k); });
+      if (使用) return true;
+    }
   } else if (e->type() == QEvent::FocusIn && w->window() == this) {
     欄入り(w);
   } else if (e->type() == QEvent::FocusOut && w->window() == this) {
@@ -616,7 +636,8 @@ void VoucherFrame::欄出(QWidget* w) {
 // ---------------------------------------------------------------- save and delete
 
 void VoucherFrame::保存_Click() {
-  const 押下止め 止め{Com保存, Comキャンセル};
+  Com保存->setEnabled(false);
+  Comキャンセル->setEnabled(false);
   const auto 戻す = [this] {
     Com保存->setEnabled(true);
     Comキャンセル->setEnabled(true);
@@ -633,7 +654,10 @@ void VoucherFrame::保存_Click() {
   伝票保存入力 入力 = 保存入力作成();
   if (!入力.表示先) 入力.表示先 = Picture1;
   伝票保存結果 結果;
-  if (!伝票保存(入力, 結果)) {
+  記帳に入った_ = true;
+  const bool 保存済み = 伝票保存(入力, 結果);
+  記帳に入った_ = false;
+  if (!保存済み) {
     // Nothing was written; the slip stays on the screen.
     戻す();
     return;

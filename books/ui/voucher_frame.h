@@ -103,6 +103,7 @@ class VoucherFrame : public QWidget {
   QString 日付エラー(const QString& 既定) const;
 
   bool 読込み済み_ = false;
+  bool 記帳に入った_ = false;  // the save has reached the posting: a failure from here on may follow a commit
   bool 検証中_ = false;
   QString 年前値_, 月前値_, 日前値_;
 

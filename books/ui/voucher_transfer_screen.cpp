@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
@@ -79,7 +80,7 @@ TransferVoucherScreen::TransferVoucherScreen(QWidget* parent) : VoucherFrame(QSt
   }
   Com科目参照 = ボタン(Frame_A, "Com科目参照", "参照(F9)", {1365, 1425, 975, 360});
   Com科目参照->hide();
-  押下で動作(Com科目参照, [this](Qt::MouseButton) { 科目一覧(); });
+  押下で動作(Com科目参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 科目一覧(); }); });
   // Tab order: the slip number, then each row left to right.
   QWidget* 前 = Txt伝票番号;
   for (int r = 0; r < 科目行数; ++r)

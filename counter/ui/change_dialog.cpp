@@ -10,6 +10,7 @@
 
 #include "common/settings.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "counter/cash_drawer.h"
 #include "counter/customer_display.h"
 #include "counter/slip_state.h"
@@ -79,8 +80,8 @@ ChangeDialog::ChangeDialog(QWidget* parent) : QDialog(parent) {
   // Keys reach the dialog before its controls.
   for (QWidget* w : std::initializer_list<QWidget*>{Txt預り額, Comレジ開く, ComOK, Comキャンセル}) w->installEventFilter(this);
   connect(Txt預り額, &QLineEdit::textChanged, this, [this] { 整形(); });
-  connect(Comレジ開く, &QPushButton::clicked, this, [this] { 手動で開く(); });
-  connect(ComOK, &QPushButton::clicked, this, [this] { 終了(); });
+  connect(Comレジ開く, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 手動で開く(); }); });
+  connect(ComOK, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 終了(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { 取消し(); });
 }
 
@@ -165,9 +166,12 @@ bool ChangeDialog::操作キー(int キー) {
 bool ChangeDialog::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if (操作キー(k->key())) return true;
+    // A key whose work could not reach the book or the drawer is spent on the message.
+    bool 使用 = true;
+    障害表示(this, [&] { 使用 = 操作キー(k->key()); });
+    if (使用) return true;
     if (o == Txt預り額 && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-      Txt預り額_KeyPress(13);
+      障害表示(this, [this] { Txt預り額_KeyPress(13); });
       return true;
     }
   }
@@ -175,7 +179,9 @@ bool ChangeDialog::eventFilter(QObject* o, QEvent* e) {
 }
 
 void ChangeDialog::keyPressEvent(QKeyEvent* e) {
-  if (!操作キー(e->key())) QDialog::keyPressEvent(e);
+  bool 使用 = true;
+  障害表示(this, [&] { 使用 = 操作キー(e->key()); });
+  if (!使用) QDialog::keyPressEvent(e);
 }
 
 void ChangeDialog::showEvent(QShowEvent* e) {

@@ -14,6 +14,7 @@
 
 #include "common/dates.h"
 #include "common/globals.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/widget_parts.h"
@@ -139,15 +140,15 @@ ReceiptChooser::ReceiptChooser(QWidget* parent) : QDialog(parent), 表示デー�
   Option入力順->setChecked(true);
   VScroll1->setValue(VScroll1->maximum());
 
-  connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { 種類選択(); });
-  connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this] { 月選択(Combo開始年月); });
-  connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this] { 月選択(Combo終了年月); });
-  connect(Com抽出開始, &QPushButton::clicked, this, [this] { 抽出(); });
-  connect(Txt摘要文, &QLineEdit::returnPressed, this, [this] { 抽出(); });
+  connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 種類選択(); }); });
+  connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 月選択(Combo開始年月); }); });
+  connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 月選択(Combo終了年月); }); });
+  connect(Com抽出開始, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 抽出(); }); });
+  connect(Txt摘要文, &QLineEdit::returnPressed, this, [this] { 障害表示(this, [&] { 抽出(); }); });
   for (QRadioButton* o : {Option入力順, Option日付順, Option伝票順})
-    connect(o, &QRadioButton::clicked, this, [this] { 並順選択(); });
+    connect(o, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 並順選択(); }); });
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
-  connect(Com決定, &QPushButton::clicked, this, [this] { 開始実行(); });
+  connect(Com決定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 開始実行(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] {
     選択仕訳番号.clear();
     reject();
@@ -338,9 +339,9 @@ bool ReceiptChooser::eventFilter(QObject* o, QEvent* e) {
     const int k = control_array::番号(o);
     if (k >= 1 && o->objectName().startsWith(QStringLiteral("Lbl_"))) {
       if (e->type() == QEvent::MouseButtonPress)
-        仕訳番号検索(k);
+        障害表示(this, [&] { 仕訳番号検索(k); });
       else
-        開始実行();
+        障害表示(this, [this] { 開始実行(); });
       return true;
     }
   }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "common/settings.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "platform/msgbox.h"
 
@@ -144,7 +145,7 @@ ReceiptSettingsScreen::ReceiptSettingsScreen(QWidget* parent) : QDialog(parent) 
                           "先に　自社名情報 設定 にて　レシート用簡易自社名を 登録して下さい"));
     Option通常社名->setChecked(true);
   });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
   adjustSize();
@@ -265,7 +266,7 @@ DeliveryNoteSettingsScreen::DeliveryNoteSettingsScreen(QWidget* parent) : QDialo
   v->addLayout(b);
 
   connect(Check発行有無, &QCheckBox::toggled, this, [this] { 発行有無切替(); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
   adjustSize();

@@ -23,6 +23,7 @@
 #include "common/settings.h"
 #include "common/shell_hooks.h"
 #include "common/ui/date_boxes_ui.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
@@ -148,7 +149,7 @@ void SlipScreen::頭部作成() {
     o->setFocusPolicy(Qt::NoFocus);
     o->hide();
   }
-  押下で動作(Option月度前月, [this](Qt::MouseButton) { 月度選択設定(月度選択::前月); });
+  押下で動作(Option月度前月, [this](Qt::MouseButton) { 障害表示(this, [&] { 月度選択設定(月度選択::前月); }); });
 
   ラベル(p, "Label日付", "日付", {4600, 100, 450, 285});
   Txt年 = 作る<QLineEdit>(p, "Txt年", {5050, 80, 600, 315});
@@ -195,25 +196,31 @@ void SlipScreen::頭部作成() {
   Check売上連続処理->hide();
 
   押下で動作(Com日付UP, [this](Qt::MouseButton) {
-    日付増減("日", -1);
-    Txt日->setFocus();
+    障害表示(this, [&] {
+      日付増減("日", -1);
+      Txt日->setFocus();
+    });
   });
   押下で動作(Com日付DOWN, [this](Qt::MouseButton) {
-    日付増減("日", 1);
-    Txt日->setFocus();
+    障害表示(this, [&] {
+      日付増減("日", 1);
+      Txt日->setFocus();
+    });
   });
-  押下で動作(Com担当者参照, [this](Qt::MouseButton) { 担当者参照(); });
-  押下で動作(Com部門参照, [this](Qt::MouseButton) { 部門参照(); });
+  押下で動作(Com担当者参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 担当者参照(); }); });
+  押下で動作(Com部門参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 部門参照(); }); });
   押下で動作(Com仕客参照, [this](Qt::MouseButton) {
-    QString v;
-    仕客呼出し(v);
+    障害表示(this, [&] {
+      QString v;
+      仕客呼出し(v);
+    });
   });
-  押下で動作(Com新規仕客登録, [this](Qt::MouseButton) { 新規仕客登録(); });
+  押下で動作(Com新規仕客登録, [this](Qt::MouseButton) { 障害表示(this, [&] { 新規仕客登録(); }); });
   for (QRadioButton* o : {Option月度当月, Option月度次月}) {
     const 月度選択 選択 = o == Option月度当月 ? 月度選択::当月 : 月度選択::次月;
-    押下で動作(o, [this, 選択](Qt::MouseButton) { 月度選択設定(選択); });
+    押下で動作(o, [this, 選択](Qt::MouseButton) { 障害表示(this, [&] { 月度選択設定(選択); }); });
   }
-  connect(Check売上連続処理, &QCheckBox::toggled, this, [this] { 連続処理_Click(); });
+  connect(Check売上連続処理, &QCheckBox::toggled, this, [this] { 障害表示(this, [&] { 連続処理_Click(); }); });
   connect(Txtかな名, &QLineEdit::textChanged, this, [this] { かな名変更(); });
 }
 
@@ -320,7 +327,7 @@ void SlipScreen::商品枠作成() {
   Lbl商品行数 = ラベル(f, "Lbl商品行数", "", {9800, 0, 500, 225});
   Com行数変更 = ボタン(f, "Com行数変更", "行数変更", {10350, 0, 1000, 225});
   Com行数変更->setFocusPolicy(Qt::NoFocus);
-  connect(Com行数変更, &QPushButton::clicked, this, [this] { 行数変更(); });
+  connect(Com行数変更, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 行数変更(); }); });
 }
 
 void SlipScreen::下部作成() {
@@ -403,7 +410,7 @@ void SlipScreen::下部作成() {
   Comクレジット欄入力->hide();
   Com伝票削除 = ボタン(k, "Com伝票削除", "削　　除", {3500, 0, 1100, 340});
   Com伝票削除->setToolTip("表示中のデータを削除します");
-  connect(Com伝票削除, &QPushButton::clicked, this, [this] { 伝票削除_Click(); });
+  connect(Com伝票削除, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 伝票削除_Click(); }); });
   Checkレシート発行 = 作る<QCheckBox>(k, "Checkレシート発行", {4700, 0, 1400, 340});
   Checkレシート発行->setText("レシート発行");
   Checkレシート発行->setToolTip("F2キーで切換え出来ます。 ( 環境設定で 既定値を 変更出来ます。)");
@@ -1071,6 +1078,16 @@ void SlipScreen::closeEvent(QCloseEvent* e) {
 
 // ---------------------------------------------------------------- keys and focus
 
+namespace {
+// An input whose work could not read the book is spent on the message.
+template <class F>
+bool 守って(QObject* 画面, F&& f) {
+  bool 使用 = true;
+  障害表示(画面, [&] { 使用 = f(); });
+  return 使用;
+}
+}  // namespace
+
 bool SlipScreen::eventFilter(QObject* o, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(o);
   if (!w) return false;
@@ -1095,13 +1112,12 @@ bool SlipScreen::eventFilter(QObject* o, QEvent* e) {
         m->setFocus();
         return false;
       }
-      return 商品欄押下(w, static_cast<QMouseEvent*>(e));
+      return 守って(this, [&] { return 商品欄押下(w, static_cast<QMouseEvent*>(e)); });
     case QEvent::MouseButtonDblClick:
-      return 種別欄ダブルクリック(w);
+      return 守って(this, [&] { return 種別欄ダブルクリック(w); });
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
-      if (窓キー(k)) return true;
-      return w != this && 欄キー(w, k);
+      return 守って(this, [&] { return 窓キー(k) || (w != this && 欄キー(w, k)); });
     }
     case QEvent::FocusIn:
       欄入り(w);

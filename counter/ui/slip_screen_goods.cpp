@@ -23,6 +23,7 @@
 #include "common/byte_width.h"
 #include "common/text_helpers.h"
 #include "common/ui/calculator_screen.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/product_search_keys.h"
 #include "common/ui/screen_registry.h"
 #include "counter/customer_display.h"
@@ -1043,13 +1044,13 @@ bool SlipScreen::商品欄入り(QWidget* w) {
 
 void SlipScreen::商品欄接続() {
   Com電卓->hide();
-  押下で動作(Com商品の検索, [this](Qt::MouseButton) { 商品の検索(); });
-  押下で動作(Com商品の新規登録, [this](Qt::MouseButton) { 商品の新規登録(); });
-  押下で動作(Com品内訳メモ, [this](Qt::MouseButton) { 品内訳メモ(); });
+  押下で動作(Com商品の検索, [this](Qt::MouseButton) { 障害表示(this, [&] { 商品の検索(); }); });
+  押下で動作(Com商品の新規登録, [this](Qt::MouseButton) { 障害表示(this, [&] { 商品の新規登録(); }); });
+  押下で動作(Com品内訳メモ, [this](Qt::MouseButton) { 障害表示(this, [&] { 品内訳メモ(); }); });
   押下で動作(Com電卓, [this](Qt::MouseButton) { 電卓実行(); });
   for (int i = 0; i < 商品行数; ++i)
     connect(Txt入出庫数[i], &QLineEdit::textChanged, this, [this, i] { 数量変更(i); });
-  connect(Check消費税計上, &QCheckBox::toggled, this, [this] { 消費税計上_Click(); });
+  connect(Check消費税計上, &QCheckBox::toggled, this, [this] { 障害表示(this, [&] { 消費税計上_Click(); }); });
 }
 
 bool SlipScreen::商品欄押下(QWidget* w, QMouseEvent* m) {

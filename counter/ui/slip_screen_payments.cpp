@@ -23,6 +23,7 @@
 #include "common/lookups.h"
 #include "common/settings.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_registry.h"
 #include "counter/customer_display.h"
 #include "counter/slip_payments.h"
@@ -118,14 +119,14 @@ void SlipScreen::種別欄接続() {
   Com選択科目一覧->setObjectName("Com選択科目一覧");
   配置(Com選択科目一覧, {4320, 250, 600, 315});
   Com選択科目一覧->hide();
-  押下で動作(Com選択科目一覧, [this](Qt::MouseButton) { 選択科目一覧(); });
+  押下で動作(Com選択科目一覧, [this](Qt::MouseButton) { 障害表示(this, [&] { 選択科目一覧(); }); });
   for (int i = 0; i < 支払行数; ++i) {
-    押下で動作(Option外税[i], [this, i](Qt::MouseButton) { 税法選択(i, false); });
-    押下で動作(Option内税[i], [this, i](Qt::MouseButton) { 税法選択(i, true); });
+    押下で動作(Option外税[i], [this, i](Qt::MouseButton) { 障害表示(this, [&] { 税法選択(i, false); }); });
+    押下で動作(Option内税[i], [this, i](Qt::MouseButton) { 障害表示(this, [&] { 税法選択(i, true); }); });
   }
   押下で動作(Com預り金入力, [this](Qt::MouseButton) { つり銭計算(); });
   Com預り金入力->hide();
-  connect(Comクレジット欄入力, &QPushButton::clicked, this, [this] { Comクレジット欄入力_Click(); });
+  connect(Comクレジット欄入力, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Comクレジット欄入力_Click(); }); });
   Comクレジット欄入力->setToolTip("クレジットで販売した時の情報を入力します");
   connect(Com保存, &QPushButton::clicked, this, [this] { 保存_Click(); });
   for (auto [ラベル名, 上] : {std::pair{"Lbl割賦開始月", 250}, {"Lbl割賦終了月", 450}, {"Lbl割賦月々支払額", 650},

@@ -18,6 +18,7 @@
 
 #include "common/globals.h"
 #include "common/startup_loads.h"
+#include "common/ui/fault_notice.h"
 #include "maintenance/backup.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
@@ -231,8 +232,8 @@ void BackupScreen::保護(F&& f) {
     // Ending the program from inside the event loop: leave the loop first.
     終了要求_ = std::current_exception();
     done(QDialog::Rejected);
-  } catch (const std::exception& e) {
-    MsgBox(QString::fromUtf8(e.what()), vbCritical);
+  } catch (...) {
+    MsgBox(画面障害文(std::current_exception(), this), vbCritical);
   }
 }
 

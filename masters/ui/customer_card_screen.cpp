@@ -20,6 +20,7 @@
 #include "common/shell_hooks.h"
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/code_table_entry.h"
@@ -199,14 +200,14 @@ CustomerCardScreen::CustomerCardScreen(QWidget* parent) : QWidget(parent, Qt::Wi
   Comキャンセル = ボタン(Frame_A, "Comキャンセル", QStringLiteral("閉じる"), {9500, 5300, 1600, 460});
   Comキャンセル->installEventFilter(this);
 
-  connect(Com顧客参照, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com顧客参照_Click(); }); });
-  connect(Com新規登録, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com新規登録_Click(); }); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com保存_Click(); }); });
-  connect(Com削除, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com削除_Click(); }); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com印刷_Click(); }); });
+  connect(Com顧客参照, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com顧客参照_Click(); }); });
+  connect(Com新規登録, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com新規登録_Click(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com保存_Click(); }); });
+  connect(Com削除, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com削除_Click(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com印刷_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QWidget::close);
   for (QPushButton* b : {Com顧客家族, Com顧客保有商品, Com顧客クレジット, Com購入履歴登録, Com購入記録出力, Com活動情報})
-    connect(b, &QPushButton::clicked, this, [this, b] { 失敗を表示([&] { 関連画面(b); }); });
+    connect(b, &QPushButton::clicked, this, [this, b] { 障害表示(this, [&] { 関連画面(b); }); });
   connect(Txtかな名, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (t.size() == 13 && t.startsWith(QStringLiteral("ﾜﾜﾜﾜﾜﾜ"))) {
       MsgBox("バーコード入力の場合は\n\n日本語入力モードを OFFにして下さい");
@@ -669,7 +670,7 @@ bool CustomerCardScreen::キー(QLineEdit* w, QKeyEvent* k) {
 
 bool CustomerCardScreen::eventFilter(QObject* o, QEvent* e) {
   bool used = false;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     if (auto* b = qobject_cast<QPushButton*>(o); b && e->type() == QEvent::MouseButtonPress) {
       const Qt::MouseButton m = static_cast<QMouseEvent*>(e)->button();
       if (b == Comキャンセル) {
@@ -709,7 +710,7 @@ bool CustomerCardScreen::eventFilter(QObject* o, QEvent* e) {
 void CustomerCardScreen::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     shell_hooks::顧客問合ボタン状態設定(呼出し区分);
     if (呼出し区分 == "立上時") {
       Com新規登録_Click();

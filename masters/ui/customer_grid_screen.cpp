@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "common/globals.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/customer_grid.h"
 #include "platform/db.h"
@@ -68,8 +69,8 @@ CustomerGridScreen::CustomerGridScreen(QWidget* parent) : QWidget(parent) {
   Comキャンセル->setObjectName(QStringLiteral("Comキャンセル"));
   Comキャンセル->setGeometry(pxX(120), pxY(1260), pxX(1400), pxY(450));
 
-  connect(Option昇順, &QRadioButton::pressed, this, [this] { 並び替え(Option昇順); });
-  connect(Option降順, &QRadioButton::pressed, this, [this] { 並び替え(Option降順); });
+  connect(Option昇順, &QRadioButton::pressed, this, [this] { 障害表示(this, [&] { 並び替え(Option昇順); }); });
+  connect(Option降順, &QRadioButton::pressed, this, [this] { 障害表示(this, [&] { 並び替え(Option降順); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
     else close();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/globals.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "platform/beep.h"
 #include "platform/db.h"
@@ -41,8 +42,10 @@ DuplicateProductDialog::DuplicateProductDialog(QWidget* parent)
   COM_戻る->setObjectName(QStringLiteral("COM_戻る"));
   COM_戻る->setGeometry(screen_place::twips(6400, 4480, 1600, 450));
   connect(COM_登録続行する, &QPushButton::clicked, this, [this] {
-    点検結果 = QStringLiteral("続行");
-    accept();
+    障害表示(this, [&] {
+      点検結果 = QStringLiteral("続行");
+      accept();
+    });
   });
   connect(COM_戻る, &QPushButton::clicked, this, [this] {
     点検結果 = 戻る;

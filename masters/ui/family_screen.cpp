@@ -14,6 +14,7 @@
 #include "common/lookups.h"
 #include "common/ui/box_events.h"
 #include "common/ui/date_entry_dialog.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/row_boxes.h"
@@ -91,7 +92,7 @@ FamilyScreen::FamilyScreen(QWidget* parent) : QDialog(parent) {
       *c << row_boxes::複製((*c)[0], n, 上, this);
   }
   家族欄初期化();
-  connect(Com保存, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com保存_Click(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com保存_Click(); }); });
   connect(Com戻る, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -107,7 +108,7 @@ void FamilyScreen::家族表示(const QString& 顧客ID) {
 }
 
 void FamilyScreen::done(int r) {
-  失敗を表示([&] { フォーム位置保存(this); });
+  障害表示(this, [&] { フォーム位置保存(this); });
   QDialog::done(r);
 }
 
@@ -242,7 +243,7 @@ bool FamilyScreen::キー(QLineEdit* w, int n, QKeyEvent* k) {
 
 bool FamilyScreen::eventFilter(QObject* o, QEvent* e) {
   bool used = false;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     if (e->type() == QEvent::MouseButtonPress && (o == Com熟語選択 || o == Com日付入力)) {
       if (o == Com熟語選択) 続柄参照();
       else 日付ボタン(static_cast<QMouseEvent*>(e)->button());

@@ -1,4 +1,5 @@
 #include "masters/ui/initial_product_screen.h"
+#include "common/ui/fault_notice.h"
 #include "masters/ui/product_picker_screen.h"
 
 #include <QApplication>
@@ -102,7 +103,7 @@ void InitialProductScreen::商品登録(const QString& 導入年月) {
   w.導入年月設定(導入年月);
   // The opening defaults to a stock-managed entry whatever the setting says.
   w.Combo在庫管理有無->setCurrentIndex(1);
-  失敗を表示([&] { w.レコードセット作成(w.抽出条件文_); });
+  障害表示(&w, [&] { w.レコードセット作成(w.抽出条件文_); });
   w.exec();
 }
 
@@ -253,45 +254,55 @@ void InitialProductScreen::組立て() {
                   Txt数量,           Com保存,       Com削除,        Com新規,   Comキャンセル};
   for (size_t i = 0; i + 1 < std::size(順); ++i) setTabOrder(順[i], 順[i + 1]);
 
-  connect(Com保存, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 保存(); }); });
-  connect(Com削除, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 削除(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
+  connect(Com削除, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 削除(); }); });
   connect(Com新規, &QPushButton::clicked, this, [this] {
-    失敗を表示([&] {
-      新規登録準備();
-      抽出条件文_ = {};
-      レコードセット作成(抽出条件文_);
-      Txt商品種->setFocus();
+    障害表示(this, [&] {
+      障害表示(this, [&] {
+        新規登録準備();
+        抽出条件文_ = {};
+        レコードセット作成(抽出条件文_);
+        Txt商品種->setFocus();
+      });
     });
   });
   connect(Comキャンセル, &QPushButton::pressed, this, [this] { close(); });
-  connect(Com電卓, &QPushButton::pressed, this, [this] { 失敗を表示([&] { 電卓(); }); });
-  connect(Com品種一覧_1, &QPushButton::pressed, this, [this] { 失敗を表示([&] { 分類確定(Txt商品種, true); }); });
-  connect(Com品種一覧_2, &QPushButton::pressed, this, [this] { 失敗を表示([&] { 分類確定(Txtメーカー名, true); }); });
-  connect(Com品種一覧_3, &QPushButton::pressed, this, [this] { 失敗を表示([&] { 分類確定(Txt分類製品種, true); }); });
-  connect(Com課税区分参照, &QPushButton::pressed, this, [this] { 失敗を表示([&] { 課税区分選択(); }); });
-  connect(Com商品リスト, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 商品リスト(); }); });
-  connect(Com条件設定, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 条件設定(); }); });
-  connect(Com並替え, &QPushButton::clicked, this, [this] { 並替え(); });
+  connect(Com電卓, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 電卓(); }); });
+  connect(Com品種一覧_1, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 分類確定(Txt商品種, true); }); });
+  connect(Com品種一覧_2, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 分類確定(Txtメーカー名, true); }); });
+  connect(Com品種一覧_3, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 分類確定(Txt分類製品種, true); }); });
+  connect(Com課税区分参照, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 課税区分選択(); }); });
+  connect(Com商品リスト, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 商品リスト(); }); });
+  connect(Com条件設定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 条件設定(); }); });
+  connect(Com並替え, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 並替え(); }); });
   connect(Check一覧表示, &QCheckBox::clicked, this, [this](bool on) {
-    失敗を表示([&] { 設定値書込み(QStringLiteral("初期表品一覧表示"), on ? QStringLiteral("1") : QStringLiteral("0")); });
-    一覧表示設定(on);
+    障害表示(this, [&] {
+      障害表示(this, [&] { 設定値書込み(QStringLiteral("初期表品一覧表示"), on ? QStringLiteral("1") : QStringLiteral("0")); });
+      一覧表示設定(on);
+    });
   });
   // A choice from the drop-down list is no entry of the box.
   connect(Combo記録要不要, &QComboBox::activated, this, [this] {
-    beep::鳴らす();
-    Txt課税区分->setFocus();
+    障害表示(this, [&] {
+      beep::鳴らす();
+      Txt課税区分->setFocus();
+    });
   });
   connect(MSFlexGrid1, &FlexGrid::enterCell, this, [this](int r, int c) { 強調(r, c); });
   connect(MSFlexGrid1, &FlexGrid::leaveCell, this, [this] { 色戻し(); });
   connect(MSFlexGrid1, &FlexGrid::mouseDown, this, [this](Qt::MouseButton b, int, int col) {
-    if (b == Qt::RightButton) 失敗を表示([&] { 右クリック(col); });
+    障害表示(this, [&] {
+      if (b == Qt::RightButton) 障害表示(this, [&] { 右クリック(col); });
+    });
   });
   connect(MSFlexGrid1, &FlexGrid::clicked, this, [this] {
-    const int 行 = MSFlexGrid1->MouseRow();
-    Lbl_POINT->setText(QString::number(行));
-    if (行 <= 0 || MSFlexGrid1->Row() < 1) return;
-    const QString id = MSFlexGrid1->TextMatrix(MSFlexGrid1->Row(), 12).trimmed();
-    if (!id.isEmpty()) 失敗を表示([&] { 修正表示(id); });
+    障害表示(this, [&] {
+      const int 行 = MSFlexGrid1->MouseRow();
+      Lbl_POINT->setText(QString::number(行));
+      if (行 <= 0 || MSFlexGrid1->Row() < 1) return;
+      const QString id = MSFlexGrid1->TextMatrix(MSFlexGrid1->Row(), 12).trimmed();
+      if (!id.isEmpty()) 障害表示(this, [&] { 修正表示(id); });
+    });
   });
   connect(Txt型式, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (t.isEmpty()) {
@@ -445,8 +456,8 @@ void InitialProductScreen::closeEvent(QCloseEvent* e) {
   QDialog::closeEvent(e);
   if (閉じた_) return;
   閉じた_ = true;
-  失敗を表示([&] { フォーム位置保存(this); });
-  if (財務残高画面再表示) 失敗を表示([&] { 財務残高画面再表示(); });
+  障害表示(this, [&] { フォーム位置保存(this); });
+  if (財務残高画面再表示) 障害表示(this, [&] { 財務残高画面再表示(); });
 }
 
 void InitialProductScreen::resizeEvent(QResizeEvent* e) {
@@ -482,7 +493,7 @@ bool InitialProductScreen::eventFilter(QObject* o, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(o);
   if (!w) return false;
   bool used = false;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     used = box_events::振分け(w, e, [&](QWidget* b) { return 入った(b); }, [&](QWidget* b) { return 出た(b); },
                               [&](QWidget* b, QKeyEvent* k) { return キー(b, k); });
   });

@@ -12,6 +12,7 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
@@ -197,39 +198,45 @@ MasterMaintenanceScreen::MasterMaintenanceScreen(QWidget* parent)
   COMBO1セット();
   Check一覧表示->setChecked(FUN設定値読込み(QStringLiteral("マスター一覧表示")) == QStringLiteral("1"));
 
-  connect(Combo1, &QComboBox::activated, this, [this](int i) { 失敗を表示([&] { マスター選択(i); }); });
-  connect(Comディスクへ登録, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 保存(); }); });
-  connect(Com削除, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 削除(); }); });
-  connect(Com新規登録2, &QPushButton::clicked, this, [this] { 失敗を表示([&] { クリアー(); }); });
-  connect(Com統合, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 統合(); }); });
-  connect(Com表登録修正, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 一覧表で編集(); }); });
-  connect(Com分類名変更, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 分類名変更(); }); });
-  connect(Com一覧表印刷, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 一覧表印刷(); }); });
-  connect(Com熟語選択, &QPushButton::clicked, this, [this] { 失敗を表示([&] { マスターリスト(); }); });
-  connect(Com条件設定, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 条件設定(); }); });
+  connect(Combo1, &QComboBox::activated, this, [this](int i) { 障害表示(this, [&] { マスター選択(i); }); });
+  connect(Comディスクへ登録, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
+  connect(Com削除, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 削除(); }); });
+  connect(Com新規登録2, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { クリアー(); }); });
+  connect(Com統合, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 統合(); }); });
+  connect(Com表登録修正, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 一覧表で編集(); }); });
+  connect(Com分類名変更, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 分類名変更(); }); });
+  connect(Com一覧表印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 一覧表印刷(); }); });
+  connect(Com熟語選択, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { マスターリスト(); }); });
+  connect(Com条件設定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 条件設定(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
   connect(Check一覧表示, &QCheckBox::toggled, this, [this](bool on) {
-    失敗を表示([&] {
-      設定値書込み(QStringLiteral("マスター一覧表示"), on ? QStringLiteral("1") : QStringLiteral("0"));
-      一覧表示切替(on);
+    障害表示(this, [&] {
+      障害表示(this, [&] {
+        設定値書込み(QStringLiteral("マスター一覧表示"), on ? QStringLiteral("1") : QStringLiteral("0"));
+        一覧表示切替(on);
+      });
     });
   });
-  connect(Optionあいうえお順, &QRadioButton::clicked, this, [this] { 並べ替え(2); });
-  connect(Optionコード番号順, &QRadioButton::clicked, this, [this] { 並べ替え(1); });
+  connect(Optionあいうえお順, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 並べ替え(2); }); });
+  connect(Optionコード番号順, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 並べ替え(1); }); });
   connect(TXT漢字名, &QLineEdit::textChanged, this, [this](const QString& t) { 名前変更(t); });
 
   connect(MSFlexGrid1, &FlexGrid::enterCell, this, [this](int 行, int 列) {
     if (自前移動_) return;
     目印移動(行, 列);
-    失敗を表示([&] { 行選択(行); });
+    障害表示(this, [&] { 行選択(行); });
   });
   connect(MSFlexGrid1, &FlexGrid::mouseDown, this, [this](Qt::MouseButton b, int 行, int) {
-    if (b != Qt::LeftButton || 行 < 1) return;
-    失敗を表示([&] { 行選択(行); });
-    Txtコード番号->setFocus();
+    障害表示(this, [&] {
+      if (b != Qt::LeftButton || 行 < 1) return;
+      障害表示(this, [&] { 行選択(行); });
+      Txtコード番号->setFocus();
+    });
   });
   connect(MSFlexGrid1, &FlexGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers, const QString&) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) Txtコード番号->setFocus();
+    障害表示(this, [&] {
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) Txtコード番号->setFocus();
+    });
   });
 
   for (QWidget* w : std::initializer_list<QWidget*>{Combo1, Txtコード番号, TXT漢字名, Txtかな名, Check一覧表示})
@@ -246,7 +253,7 @@ void MasterMaintenanceScreen::showEvent(QShowEvent* e) {
   配置し直す();
   // The first showing chooses the first master as the user would.
   Combo1->setCurrentIndex(0);
-  失敗を表示([&] { マスター選択(0); });
+  障害表示(this, [&] { マスター選択(0); });
   TXT漢字名->setFocus();
 }
 
@@ -396,11 +403,11 @@ bool MasterMaintenanceScreen::eventFilter(QObject* o, QEvent* e) {
     return true;
   }
   if (o == Txtコード番号 && Enterキー(k)) {
-    失敗を表示([&] { コード欄Enter(); });
+    障害表示(this, [&] { コード欄Enter(); });
     return true;
   }
   if (o == Txtかな名 && Enterキー(k)) {
-    失敗を表示([&] { かな欄Enter(); });
+    障害表示(this, [&] { かな欄Enter(); });
     return true;
   }
   if (o == TXT漢字名) {
@@ -410,7 +417,7 @@ bool MasterMaintenanceScreen::eventFilter(QObject* o, QEvent* e) {
     }
     if (k->key() == Qt::Key_F9 && k->modifiers() == Qt::NoModifier) {
       if (!Com熟語選択->isVisible()) return false;
-      失敗を表示([&] { マスターリスト(); });
+      障害表示(this, [&] { マスターリスト(); });
       return true;
     }
     // What is typed without the input method is its own reading.

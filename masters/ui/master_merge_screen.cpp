@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "masters/classifications.h"
 #include "masters/master_maintenance.h"
@@ -120,7 +121,7 @@ MasterMergeScreen::MasterMergeScreen(QWidget* parent) : QDialog(parent ? parent 
   // The choice acts on the press itself, with no click action; the picker
   // opens after the press has been handled, so the button is never left down.
   Com統合先選択->installEventFilter(this);
-  connect(Com開始, &QPushButton::clicked, this, [this] { 開始(); });
+  connect(Com開始, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 開始(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
   screen_place::中央配置(this);

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include "common/globals.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/search_condition_dialog.h"
@@ -122,16 +123,16 @@ MasterPicker::MasterPicker(QWidget* parent) : QDialog(parent ? parent : screen_p
   LblMSG = ラベル("LblMSG", QString(), twips(表左端, 0, 6750, 案内高さ));
   LblMSG->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  connect(Com決定, &QPushButton::clicked, this, [this] { 決定(); });
+  connect(Com決定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 決定(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { キャンセル(); });
-  connect(Com条件設定, &QPushButton::clicked, this, [this] { 条件設定(現在列_); });
-  connect(Com全部表示, &QPushButton::clicked, this, [this] { 全部表示(); });
+  connect(Com条件設定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 条件設定(現在列_); }); });
+  connect(Com全部表示, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 全部表示(); }); });
   // clicked, not toggled: pressing the option already chosen sorts again.
-  connect(Option昇順, &QRadioButton::clicked, this, [this] { 並べ替え(現在列_); });
-  connect(Option降順, &QRadioButton::clicked, this, [this] { 並べ替え(現在列_); });
+  connect(Option昇順, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 並べ替え(現在列_); }); });
+  connect(Option降順, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 並べ替え(現在列_); }); });
   connect(Comアップ, &QPushButton::clicked, this, [this] { 文字サイズ設定(文字サイズ変更(文字サイズ_, +1)); });
   connect(Comダウン, &QPushButton::clicked, this, [this] { 文字サイズ設定(文字サイズ変更(文字サイズ_, -1)); });
-  connect(Check_ABクラス, &QCheckBox::clicked, this, [this](bool on) { ABクラス_Click(on); });
+  connect(Check_ABクラス, &QCheckBox::clicked, this, [this](bool on) { 障害表示(this, [&] { ABクラス_Click(on); }); });
 
   connect(MSFlexGrid6, &FlexGrid::leaveCell, this, [this](int r, int c) { 塗る(r, c, false); });
   connect(MSFlexGrid6, &FlexGrid::enterCell, this, [this](int r, int c) {
@@ -140,18 +141,22 @@ MasterPicker::MasterPicker(QWidget* parent) : QDialog(parent ? parent : screen_p
     現在列_ = c;
   });
   connect(MSFlexGrid6, &FlexGrid::mouseDown, this, [this](Qt::MouseButton button, int row, int col) {
-    現在列_ = col;
-    if (button == Qt::LeftButton && row >= 1) {
-      決定();
-    } else if (button == Qt::RightButton && col >= 2 && col <= 4) {
-      // After the press has been handled: the dialog's loop must not run
-      // inside the grid's mouse event.
-      QMetaObject::invokeMethod(
-          this, [this, col] { 条件設定(col); }, Qt::QueuedConnection);
-    }
+    障害表示(this, [&] {
+      現在列_ = col;
+      if (button == Qt::LeftButton && row >= 1) {
+        決定();
+      } else if (button == Qt::RightButton && col >= 2 && col <= 4) {
+        // After the press has been handled: the dialog's loop must not run
+        // inside the grid's mouse event.
+        QMetaObject::invokeMethod(
+            this, [this, col] { 条件設定(col); }, Qt::QueuedConnection);
+      }
+    });
   });
   connect(MSFlexGrid6, &FlexGrid::doubleClicked, this, [this] {
-    if (isVisible()) 決定();
+    障害表示(this, [&] {
+      if (isVisible()) 決定();
+    });
   });
 
   // The window sees every key before its controls.
@@ -332,11 +337,18 @@ bool MasterPicker::キー(int key) {
   }
 }
 
+// A key whose work could not read the book is spent on the message.
+bool MasterPicker::守られたキー(int key) {
+  bool 使用 = true;
+  障害表示(this, [&] { 使用 = キー(key); });
+  return 使用;
+}
+
 void MasterPicker::keyPressEvent(QKeyEvent* e) {
-  if (!キー(e->key())) QDialog::keyPressEvent(e);
+  if (!守られたキー(e->key())) QDialog::keyPressEvent(e);
 }
 
 bool MasterPicker::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && キー(static_cast<QKeyEvent*>(e)->key())) return true;
+  if (e->type() == QEvent::KeyPress && 守られたキー(static_cast<QKeyEvent*>(e)->key())) return true;
   return QDialog::eventFilter(o, e);
 }

@@ -66,6 +66,7 @@ class MasterPicker : public QDialog {
 
  private:
   bool キー(int key);
+  bool 守られたキー(int key);
   void 決定();
   void キャンセル();
   void 条件設定(int 列);

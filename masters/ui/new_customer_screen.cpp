@@ -18,6 +18,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
 #include "common/ui/code_table_entry.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
@@ -156,10 +157,10 @@ NewCustomerScreen::NewCustomerScreen(QWidget* parent) : QDialog(parent) {
   Comキャンセル = ボタン("Comキャンセル", QStringLiteral("キャンセル"), {6600, 6300, 1600, 460});
   Comキャンセル->installEventFilter(this);
 
-  connect(Com保存, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com保存_Click(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com保存_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { 取消(); });
   for (QPushButton* b : {Com顧客家族, Com顧客保有商品})
-    connect(b, &QPushButton::clicked, this, [this, b] { 失敗を表示([&] { 関連画面(b); }); });
+    connect(b, &QPushButton::clicked, this, [this, b] { 障害表示(this, [&] { 関連画面(b); }); });
   connect(Txt氏名, &QLineEdit::textChanged, this, [this] { 氏名変更(); });
 
   // Load.
@@ -472,7 +473,7 @@ bool NewCustomerScreen::キー(QLineEdit* w, QKeyEvent* k) {
 
 bool NewCustomerScreen::eventFilter(QObject* o, QEvent* e) {
   bool used = false;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     if (auto* b = qobject_cast<QPushButton*>(o); b && e->type() == QEvent::MouseButtonPress) {
       const Qt::MouseButton m = static_cast<QMouseEvent*>(e)->button();
       if (b == Comキャンセル) {

@@ -20,6 +20,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
 #include "common/ui/date_entry_dialog.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/row_boxes.h"
@@ -153,7 +154,7 @@ OwnedGoodsScreen::OwnedGoodsScreen(QWidget* parent) : QDialog(parent) {
     c->setObjectName(QStringLiteral("Combo品ID"));
     c->setProperty("index", n);
     配置(c, {0, 上, 幅_候補, 行高});
-    connect(c, qOverload<int>(&QComboBox::activated), this, [this, n] { 失敗を表示([&] { Combo品ID_Click(n); }); });
+    connect(c, qOverload<int>(&QComboBox::activated), this, [this, n] { 障害表示(this, [&] { Combo品ID_Click(n); }); });
     Combo品ID << c;
     for (QVector<QLineEdit*>* 列 : {&Txt保有品種, &Txt型式_2, &Txt購入年月日, &Txtメーカー名, &Txt購入店, &Txt購入額, &Txt商品ID})
       *列 << row_boxes::複製((*列)[0], n, 上, this);
@@ -162,9 +163,9 @@ OwnedGoodsScreen::OwnedGoodsScreen(QWidget* parent) : QDialog(parent) {
 
   VScroll1->setRange(0, 0);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(FLm保有商品欄, -v); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com保存_Click(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com保存_Click(); }); });
   connect(Com戻る, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Com保有戻す, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com保有戻す_Click(); }); });
+  connect(Com保有戻す, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com保有戻す_Click(); }); });
   配置し直す();
 }
 
@@ -215,7 +216,7 @@ void OwnedGoodsScreen::顧客保有欄登録(const QString& 顧客ID, const QStr
 void OwnedGoodsScreen::実行() { exec(); }
 
 void OwnedGoodsScreen::done(int r) {
-  失敗を表示([&] { フォーム位置保存(this); });
+  障害表示(this, [&] { フォーム位置保存(this); });
   QDialog::done(r);
 }
 
@@ -442,7 +443,7 @@ void OwnedGoodsScreen::見える所へ(int n) {
 
 bool OwnedGoodsScreen::eventFilter(QObject* o, QEvent* e) {
   bool used = false;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     if (e->type() == QEvent::MouseButtonPress && (o == Com熟語選択 || o == Com日付入力)) {
       if (o == Com熟語選択) 参照ボタン();
       else 日付ボタン();

@@ -11,6 +11,7 @@
 #include "common/settings.h"
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -64,7 +65,7 @@ OwnedMinimumScreen::OwnedMinimumScreen(QWidget* parent) : QDialog(parent) {
   v->addLayout(b);
 
   Text1->installEventFilter(this);
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
   resize(480, 260);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/scroll_pickers.h"
@@ -74,7 +75,7 @@ PostalCodePicker::PostalCodePicker(const QString& 区分, QWidget* parent)
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     配置(l, {left, 0, width, 行高さ});
     auto* a = new LabelArray(l, this);
-    connect(a, &LabelArray::clicked, this, [this](int i) { 行押下(i); });
+    connect(a, &LabelArray::clicked, this, [this](int i) { 障害表示(this, [&] { 行押下(i); }); });
     return a;
   };
   Lbl番号 = 列("Lbl番号", 0, 番号幅);
@@ -183,13 +184,24 @@ bool PostalCodePicker::キー(int key) {
   }
 }
 
+namespace {
+// A key whose work could not read the dictionary is spent on the message.
+template <class F>
+bool 守って(QObject* 画面, F&& f) {
+  bool 使用 = true;
+  障害表示(画面, [&] { 使用 = f(); });
+  return 使用;
+}
+}  // namespace
+
 bool PostalCodePicker::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && キー(static_cast<QKeyEvent*>(e)->key())) return true;
+  if (e->type() == QEvent::KeyPress && 守って(this, [&] { return キー(static_cast<QKeyEvent*>(e)->key()); }))
+    return true;
   return QDialog::eventFilter(o, e);
 }
 
 void PostalCodePicker::keyPressEvent(QKeyEvent* e) {
-  if (!キー(e->key())) QDialog::keyPressEvent(e);
+  if (!守って(this, [&] { return キー(e->key()); })) QDialog::keyPressEvent(e);
 }
 
 void PostalCodePicker::resizeEvent(QResizeEvent* e) {

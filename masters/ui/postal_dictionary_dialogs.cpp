@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/postal_dictionary.h"
@@ -39,7 +40,7 @@ PostalInstallDialog::PostalInstallDialog(QWidget* parent) : QDialog(parent ? par
   Comキャンセル->setObjectName(QStringLiteral("Comキャンセル"));
   配置(Comキャンセル, {3840, 1440, 1200, 420});
   for (QPushButton* b : {Com開始, Comキャンセル}) b->setAutoDefault(false);
-  connect(Com開始, &QPushButton::clicked, this, [this] { Com開始_Click(); });
+  connect(Com開始, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com開始_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -108,10 +109,10 @@ PostalDictionaryDialog::PostalDictionaryDialog(QWidget* parent) : QDialog(parent
   for (QPushButton* b : {Com検索, Comキャンセル}) b->setAutoDefault(false);
 
   フォーム位置復元(this, 8300, 0);
-  connect(Com検索, &QPushButton::clicked, this, [this] { Com検索_Click(); });
-  connect(Txt検索, &QLineEdit::returnPressed, this, [this] { Com検索_Click(); });
+  connect(Com検索, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com検索_Click(); }); });
+  connect(Txt検索, &QLineEdit::returnPressed, this, [this] { 障害表示(this, [&] { Com検索_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
-  connect(MSHFlexGrid1, &FlexGrid::clicked, this, [this] { 行選択(); });
+  connect(MSHFlexGrid1, &FlexGrid::clicked, this, [this] { 障害表示(this, [&] { 行選択(); }); });
 }
 
 void PostalDictionaryDialog::辞書の点検() {

@@ -13,6 +13,7 @@
 #include "common/lookups.h"
 #include "common/product_search.h"
 #include "common/settings.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/product_search_keys.h"
 #include "common/ui/screen_place.h"
 #include "masters/ui/master_picker.h"
@@ -65,7 +66,7 @@ ProductConditionDialog::ProductConditionDialog(QWidget* parent) : QDialog(parent
     connect(o, &QRadioButton::clicked, this, [this, o] {
       for (QRadioButton* x : findChildren<QRadioButton*>())
         if (x != Option1 && x != Option2) x->setChecked(x == o);
-      失敗を表示([&] { 反応(o); });
+      障害表示(this, [&] { 反応(o); });
     });
 
   Frm_OPT = new QGroupBox(QStringLiteral("選択条件設定枠"), this);
@@ -103,7 +104,7 @@ ProductConditionDialog::ProductConditionDialog(QWidget* parent) : QDialog(parent
   Comキャンセル = new QPushButton(QStringLiteral("閉じる"), this);
   置く(Comキャンセル, "Comキャンセル", 5450, 3900, 1600, 480);
   for (QPushButton* b : {Com設定完了, Comキャンセル}) b->setAutoDefault(false);
-  connect(Com設定完了, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 設定完了(); }); });
+  connect(Com設定完了, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 設定完了(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &ProductConditionDialog::reject);
   screen_place::中央配置(this);
 }
@@ -254,7 +255,7 @@ bool ProductConditionDialog::eventFilter(QObject* o, QEvent* e) {
       return true;
     }
     if (r && r != Opt単価検索 && r != Opt在庫数検索 && r != Opt売価検索) {
-      失敗を表示([&] {
+      障害表示(this, [&] {
         選択(r);
         反応(r);
       });
@@ -273,11 +274,11 @@ bool ProductConditionDialog::eventFilter(QObject* o, QEvent* e) {
       }
       if (enter) {
         if (!Frame範囲->isHidden()) TXt_1->setFocus();
-        else 失敗を表示([&] { 設定完了(); });
+        else 障害表示(this, [&] { 設定完了(); });
         return true;
       }
     } else if (o == TXt_1 && enter) {
-      失敗を表示([&] { 設定完了(); });
+      障害表示(this, [&] { 設定完了(); });
       return true;
     }
   }

@@ -26,6 +26,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
 #include "common/ui/calculator_screen.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/product_search_keys.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
@@ -264,17 +265,17 @@ void ProductMasterScreen::組立て() {
   for (size_t i = 0; i + 1 < std::size(順); ++i) setTabOrder(順[i], 順[i + 1]);
 
   for (QWidget* w : {static_cast<QWidget*>(TXT商品指定)}) w->installEventFilter(this);
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
-  connect(Com削除, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com削除_Click(); }); });
-  connect(Comキャンセル, &QPushButton::clicked, this, [this] { Comキャンセル_Click(); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
+  connect(Com削除, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com削除_Click(); }); });
+  connect(Comキャンセル, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Comキャンセル_Click(); }); });
   connect(Com電卓, &QPushButton::pressed, this, [this] { 電卓(); });
-  connect(Com参照, &QPushButton::pressed, this, [this] { 商品検索({}); });
-  connect(Com品種一覧_1, &QPushButton::pressed, this, [this] { 分類確定(Txt商品種, true); });
-  connect(Comメーカー一覧, &QPushButton::pressed, this, [this] { 分類確定(Txtメーカー名, true); });
-  connect(Com品種一覧_2, &QPushButton::pressed, this, [this] { 分類確定(Txt分類製品種, true); });
-  connect(Com課税区分参照, &QPushButton::pressed, this, [this] { 課税区分選択(); });
-  connect(Check通常時日本語, &QCheckBox::clicked, this, [](bool on) {
-    失敗を表示([&] { 設定値書込み(QStringLiteral("品名IMEMODE"), on ? QStringLiteral("1") : QStringLiteral("0")); });
+  connect(Com参照, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 商品検索({}); }); });
+  connect(Com品種一覧_1, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 分類確定(Txt商品種, true); }); });
+  connect(Comメーカー一覧, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 分類確定(Txtメーカー名, true); }); });
+  connect(Com品種一覧_2, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 分類確定(Txt分類製品種, true); }); });
+  connect(Com課税区分参照, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 課税区分選択(); }); });
+  connect(Check通常時日本語, &QCheckBox::clicked, this, [this](bool on) {
+    障害表示(this, [&] { 設定値書込み(QStringLiteral("品名IMEMODE"), on ? QStringLiteral("1") : QStringLiteral("0")); });
   });
   connect(Txt型式, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (t.isEmpty()) {
@@ -362,7 +363,7 @@ QString ProductMasterScreen::fun商品変更(const QString& 商品ID, const QStr
   w.位置設定();
   w.実行();
   // Opened for a search, the screen keeps its place for the next time.
-  if (w.検索枠表示_) 失敗を表示([&] { フォーム位置保存(&w); });
+  if (w.検索枠表示_) 障害表示(&w, [&] { フォーム位置保存(&w); });
   return 変数.返却値;
 }
 
@@ -498,7 +499,7 @@ bool ProductMasterScreen::eventFilter(QObject* o, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(o);
   if (!w) return false;
   bool used = false;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     used = box_events::振分け(w, e, [&](QWidget* b) { return 入った(b); }, [&](QWidget* b) { return 出た(b); },
                               [&](QWidget* b, QKeyEvent* k) { return キー(b, k); });
   });
@@ -890,7 +891,7 @@ void 別コード通知(const QString& 元, const QString& 新) {
 }  // namespace
 
 void ProductMasterScreen::保存() {
-  失敗を表示([&] {
+  障害表示(this, [&] {
     if (変数.登録区分 == 商品変更) 保存実行_商品変更時();
     else 保存実行_新規_新価格品登録時();
   });

@@ -14,6 +14,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/product_condition_dialog.h"
@@ -230,20 +231,20 @@ void ProductPicker::組立て() {
   Label4->hide();
   Lblページ数->hide();
 
-  connect(Com決定, &QPushButton::clicked, this, [this] { 決定(); });
+  connect(Com決定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 決定(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { キャンセル(); });
-  connect(Com新規登録, &QPushButton::pressed, this, [this] { 新規登録押下(); });
-  connect(Com条件設定, &QPushButton::clicked, this, [this] { 条件設定押下(); });
-  connect(Com全表品表示, &QPushButton::clicked, this, [this] { 全商品表示(); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 印刷押下(); });
-  connect(Comプレビュー, &QPushButton::clicked, this, [this] { プレビュー押下(); });
-  connect(Comエクスポート, &QPushButton::clicked, this, [this] { エクスポート押下(); });
+  connect(Com新規登録, &QPushButton::pressed, this, [this] { 障害表示(this, [&] { 新規登録押下(); }); });
+  connect(Com条件設定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 条件設定押下(); }); });
+  connect(Com全表品表示, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 全商品表示(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 印刷押下(); }); });
+  connect(Comプレビュー, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { プレビュー押下(); }); });
+  connect(Comエクスポート, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { エクスポート押下(); }); });
   for (QRadioButton* o : {Option最近, Option全期間})
-    connect(o, &QRadioButton::pressed, this, [this, o] { 期間押下(o); });
+    connect(o, &QRadioButton::pressed, this, [this, o] { 障害表示(this, [&] { 期間押下(o); }); });
   for (QRadioButton* o : {Option管理商品, Option管理外商品})
-    connect(o, &QRadioButton::pressed, this, [this, o] { 管理押下(o); });
+    connect(o, &QRadioButton::pressed, this, [this, o] { 障害表示(this, [&] { 管理押下(o); }); });
   for (QRadioButton* o : {Option昇順, Option降順})
-    connect(o, &QRadioButton::pressed, this, [this, o] { 並替押下(o); });
+    connect(o, &QRadioButton::pressed, this, [this, o] { 障害表示(this, [&] { 並替押下(o); }); });
 
   connect(MSHFlexGrid1, &FlexGrid::leaveCell, this, [this](int r, int c) { 升目色(r, c, false); });
   connect(MSHFlexGrid1, &FlexGrid::enterCell, this, [this](int r, int c) {
@@ -254,10 +255,14 @@ void ProductPicker::組立て() {
   connect(MSHFlexGrid1, &FlexGrid::mouseDown, this,
           [this](Qt::MouseButton b, int r, int c) { 格子押下(b, r, c); });
   connect(MSHFlexGrid1, &FlexGrid::clicked, this, [this] {
-    if (MSHFlexGrid1->MouseRow() >= 0) Label1->setText(QString::number(MSHFlexGrid1->MouseRow()));
+    障害表示(this, [&] {
+      if (MSHFlexGrid1->MouseRow() >= 0) Label1->setText(QString::number(MSHFlexGrid1->MouseRow()));
+    });
   });
   connect(MSHFlexGrid1, &FlexGrid::doubleClicked, this, [this] {
-    if (isVisible()) 決定();
+    障害表示(this, [&] {
+      if (isVisible()) 決定();
+    });
   });
 
   // The window sees every key before its controls.
@@ -580,7 +585,7 @@ void ProductPicker::期間押下(QRadioButton* o) {
   o->setChecked(true);
   int 件数 = 0;
   const bool 最近 = o == Option最近;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     if (最近) {
       最近月のデータを検索表示(条件_, 件数);
     } else {
@@ -698,7 +703,7 @@ void ProductPicker::印刷押下() {
   if (MsgBox(文, vbYesNo) == vbNo) return;
   待機表示(true);
   MSHFlexGrid1->hide();
-  失敗を表示([this] { 印刷(QStringLiteral("印刷")); });
+  障害表示(this, [this] { 印刷(QStringLiteral("印刷")); });
   先頭升目();
   MSHFlexGrid1->show();
   待機表示(false);
@@ -751,7 +756,7 @@ void ProductPicker::エクスポート押下() {
     ProgressBar1->raise();
     g->hide();
     待機表示(true);
-    失敗を表示([&] { shell_hooks::EXCEL_在庫商品_書込み(g, ProgressBar1, フォルダー); });
+    障害表示(this, [&] { shell_hooks::EXCEL_在庫商品_書込み(g, ProgressBar1, フォルダー); });
     待機表示(false);
     ProgressBar1->hide();
     g->show();
@@ -768,7 +773,7 @@ bool ProductPicker::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-      決定();
+      障害表示(this, [this] { 決定(); });
       return true;
     }
     if (k == Qt::Key_Escape) {
@@ -781,7 +786,7 @@ bool ProductPicker::eventFilter(QObject* o, QEvent* e) {
 
 void ProductPicker::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-    決定();
+    障害表示(this, [this] { 決定(); });
     return;
   }
   if (e->key() == Qt::Key_Escape) {

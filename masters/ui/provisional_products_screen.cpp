@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/globals.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "masters/provisional_products.h"
 #include "masters/ui/product_master_screen.h"
@@ -75,18 +76,22 @@ ProvisionalProductsScreen::ProvisionalProductsScreen(QWidget* parent) : QWidget(
   LblMSG = new QLabel(this);
   置く(LblMSG, "LblMSG", 120, 5950, 9450, 330);
 
-  connect(Com変更開始, &QPushButton::clicked, this, [this] { 失敗を表示([&] { 変更開始(); }); });
-  connect(Com並替え, &QPushButton::clicked, this, [this] { 並替え(); });
+  connect(Com変更開始, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 変更開始(); }); });
+  connect(Com並替え, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 並替え(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
   connect(HFlGr, &FlexGrid::clicked, this, [this] {
-    最終行_ = HFlGr->MouseRow();
-    if (最終行_ >= 1) 一行表示(最終行_);
+    障害表示(this, [&] {
+      最終行_ = HFlGr->MouseRow();
+      if (最終行_ >= 1) 一行表示(最終行_);
+    });
   });
   connect(HFlGr, &FlexGrid::doubleClicked, this, [this] {
-    最終行_ = HFlGr->MouseRow();
-    if (最終行_ < 1) return;
-    一行表示(最終行_);
-    失敗を表示([&] { 変更開始(); });
+    障害表示(this, [&] {
+      最終行_ = HFlGr->MouseRow();
+      if (最終行_ < 1) return;
+      一行表示(最終行_);
+      障害表示(this, [&] { 変更開始(); });
+    });
   });
   connect(HFlGr, &FlexGrid::enterCell, this, [this](int r, int c) {
     記憶列_ = c;
@@ -106,7 +111,7 @@ ProvisionalProductsScreen::ProvisionalProductsScreen(QWidget* parent) : QWidget(
   for (int c = 0; c < 9; ++c) HFlGr->setColWidth(c, 列幅[c]);
   通常色_ = HFlGr->CellBackColor(1, 0);
   HFlGr->setRows(1);
-  失敗を表示([&] { レコードセット作成(); });
+  障害表示(this, [&] { レコードセット作成(); });
   LblMSG->setText(QStringLiteral("訂正の必要な行を指定(ｸﾘｯｸ)して 変更開始ボタンを クリックして下さい"));
 }
 

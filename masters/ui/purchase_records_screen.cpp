@@ -16,6 +16,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
 #include "common/ui/date_entry_dialog.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/row_boxes.h"
@@ -121,8 +122,8 @@ PurchaseRecordsScreen::PurchaseRecordsScreen(QWidget* parent) : QDialog(parent) 
   VScroll1->setPageStep(10);
   VScroll1->setSingleStep(1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(Picture内側, -v * 段); });
-  connect(Com行追加, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com行追加_Click(); }); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com保存_Click(); }); });
+  connect(Com行追加, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com行追加_Click(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com保存_Click(); }); });
   connect(Com戻る, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -154,7 +155,7 @@ void PurchaseRecordsScreen::fun編集開始(const QString& 顧客ID) {
 }
 
 void PurchaseRecordsScreen::done(int r) {
-  失敗を表示([&] { フォーム位置保存(this); });
+  障害表示(this, [&] { フォーム位置保存(this); });
   QDialog::done(r);
 }
 
@@ -399,7 +400,7 @@ void PurchaseRecordsScreen::見える所へ(int n) {
 
 bool PurchaseRecordsScreen::eventFilter(QObject* o, QEvent* e) {
   bool used = false;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     if (e->type() == QEvent::MouseButtonPress && (o == Com熟語選択 || o == Com日付入力)) {
       if (o == Com熟語選択) 参照ボタン();
       else 日付ボタン();

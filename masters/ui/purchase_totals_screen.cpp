@@ -17,6 +17,7 @@
 #include "common/globals.h"
 #include "common/shell_hooks.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/purchase_book.h"
@@ -157,24 +158,27 @@ PurchaseTotalsScreen::PurchaseTotalsScreen(QWidget* parent) : QWidget(parent) {
   }
   connect(Txt開始値, &QLineEdit::returnPressed, this, [this] { Txt終了値->setFocus(); });
   connect(Txt終了値, &QLineEdit::returnPressed, this, [this] { Com設定完了->setFocus(); });
-  connect(Combo開始年月, &QComboBox::activated, this, [this] { Combo開始年月_Click(); });
-  connect(Combo終了年月, &QComboBox::activated, this, [this] { Combo終了年月_Click(); });
-  connect(Com抽出条件設定, &QPushButton::clicked, this, [this] { Com抽出条件設定_Click(); });
-  connect(Comプレビュー, &QPushButton::clicked, this, [this] { Comプレビュー_Click(); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { Com印刷_Click(); });
-  connect(Comエクスポート, &QPushButton::clicked, this, [this] { Comエクスポート_Click(); });
+  connect(Combo開始年月, &QComboBox::activated, this, [this] { 障害表示(this, [&] { Combo開始年月_Click(); }); });
+  connect(Combo終了年月, &QComboBox::activated, this, [this] { 障害表示(this, [&] { Combo終了年月_Click(); }); });
+  connect(Com抽出条件設定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com抽出条件設定_Click(); }); });
+  connect(Comプレビュー, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Comプレビュー_Click(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com印刷_Click(); }); });
+  connect(Comエクスポート, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Comエクスポート_Click(); }); });
   connect(Com閉じる, &QPushButton::clicked, this, [this] { close(); });
-  connect(Comクリアー, &QPushButton::clicked, this, [this] { 条件初期化(); });
-  connect(Com設定完了, &QPushButton::clicked, this, [this] { Com設定完了_Click(); });
-  connect(Comキャンセル, &QPushButton::clicked, this, [this] { Comキャンセル_Click(); });
+  connect(Comクリアー, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 条件初期化(); }); });
+  connect(Com設定完了, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com設定完了_Click(); }); });
+  connect(Comキャンセル, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Comキャンセル_Click(); }); });
   for (QRadioButton* o : {Option昇順, Option降順}) {
     connect(o, &QRadioButton::clicked, this, [this, o] {
-      o->setChecked(true);
-      並べ替え();
-      MSHFlexGrid1->setFocus();
+      障害表示(this, [&] {
+        o->setChecked(true);
+        並べ替え();
+        MSHFlexGrid1->setFocus();
+      });
     });
   }
-  connect(MSHFlexGrid1, &FlexGrid::mouseDown, this, &PurchaseTotalsScreen::格子押下);
+  connect(MSHFlexGrid1, &FlexGrid::mouseDown, this,
+          [this](Qt::MouseButton b, int 行, int 列) { 障害表示(this, [&] { 格子押下(b, 行, 列); }); });
 
   // Opening: the grid's shape, the journal months, the month lists, the
   // default conditions and their result.
@@ -183,18 +187,24 @@ PurchaseTotalsScreen::PurchaseTotalsScreen(QWidget* parent) : QWidget(parent) {
   const double 幅[] = {500, 800, 3000, 1500, 3500, 1300};
   for (int c = 0; c < 6; ++c) MSHFlexGrid1->setColWidth(c, 幅[c]);
   見出し色_ = MSHFlexGrid1->CellBackColor(0, 0);
-  仕訳年月範囲(最初仕訳月_, 最後仕訳月_);
-  最新月_ = 最新処理年月;
-  処理年月リスト作成(最新月_, Combo開始年月);
-  処理年月リスト作成(最新月_, Combo終了年月);
+  // Books that cannot be read now: the window says so and closes.
+  const bool 読めた = 障害表示(this, [this] {
+    仕訳年月範囲(最初仕訳月_, 最後仕訳月_);
+    最新月_ = 最新処理年月;
+    処理年月リスト作成(最新月_, Combo開始年月);
+    処理年月リスト作成(最新月_, Combo終了年月);
+  });
   画面先_ = std::make_shared<printing::プレビュー出力先>(
       QSizeF(screen::pixelsToTwipsX(1600), screen::pixelsToTwipsY(1200)));
   画面_ = std::make_unique<printing::キャンバス>(画面先_);
   画面_->BackColor = 薄黄;
   画面_->FontName = QStringLiteral("ＭＳ ゴシック");
   画面_->FontSize = 9;
-  条件初期化();
-  表示();
+  if (!読めた || !障害表示(this, [this] {
+        条件初期化();
+        表示();
+      }))
+    開けずに閉じる(this);
 }
 
 PurchaseTotalsScreen::~PurchaseTotalsScreen() = default;
@@ -388,7 +398,7 @@ void PurchaseTotalsScreen::Com設定完了_Click() {
   const QString 形 = QStringLiteral("g ee年 mm月");
   Lbl年月日[0]->setText(FUN日付変換(Combo開始年月->currentText(), 形, 誤り));
   Lbl年月日[1]->setText(FUN日付変換(Combo終了年月->currentText(), 形, 誤り));
-  失敗を表示([this] { 表示(); });
+  障害表示(this, [this] { 表示(); });
   不要ボタン解除();
   Frm条件設定ワク->hide();
   const QString 題 = Txtファイル名->text().trimmed();
@@ -519,7 +529,7 @@ void PurchaseTotalsScreen::Com印刷_Click() {
   MSHFlexGrid1->hide();
   printing::キャンバス& p = printing::Printer();
   const double 元サイズ = p.FontSize;
-  失敗を表示([this] { 印刷プレビュー(QStringLiteral("印刷")); });
+  障害表示(this, [this] { 印刷プレビュー(QStringLiteral("印刷")); });
   p.FontSize = 元サイズ;
   MSHFlexGrid1->show();
 }
@@ -550,7 +560,7 @@ void PurchaseTotalsScreen::Comエクスポート_Click() {
 void PurchaseTotalsScreen::showEvent(QShowEvent* e) {
   if (!復元済み_) {
     復元済み_ = true;
-    失敗を表示([this] { フォーム位置復元(this, 11500, 0); });
+    障害表示(this, [this] { フォーム位置復元(this, 11500, 0); });
   }
   QWidget::showEvent(e);
 }
@@ -569,7 +579,7 @@ void PurchaseTotalsScreen::resizeEvent(QResizeEvent* e) {
 }
 
 void PurchaseTotalsScreen::closeEvent(QCloseEvent* e) {
-  失敗を表示([this] { フォーム位置保存(this); });
+  障害表示(this, [this] { フォーム位置保存(this); });
   QWidget::closeEvent(e);
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
@@ -194,7 +195,9 @@ ScrollPicker::ScrollPicker(種類 k, QWidget* parent)
     配置(l, t.位置);
     auto* a = new LabelArray(l, this);
     connect(a, &LabelArray::clicked, this, [this](int i) {
-      if (i >= 1) 行選択(i);
+      障害表示(this, [&] {
+        if (i >= 1) 行選択(i);
+      });
     });
     arrays << a;
   }
@@ -218,8 +221,8 @@ ScrollPicker::ScrollPicker(種類 k, QWidget* parent)
   if (d.登録表) Com登録 = buttons.takeFirst();
   ComOK = buttons.value(0);
   Comキャンセル = buttons.value(1);
-  if (Com登録) connect(Com登録, &QPushButton::clicked, this, [this] { 登録押下(); });
-  connect(ComOK, &QPushButton::clicked, this, [this] { OK押下(); });
+  if (Com登録) connect(Com登録, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 登録押下(); }); });
+  connect(ComOK, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { OK押下(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { キャンセル押下(); });
 
   // The window sees every key before its controls.
@@ -388,15 +391,22 @@ bool ScrollPicker::キー(int key) {
   }
 }
 
+// A key whose work could not read the book is spent on the message.
+bool ScrollPicker::守られたキー(int k) {
+  bool 使用 = true;
+  障害表示(this, [&] { 使用 = キー(k); });
+  return 使用;
+}
+
 bool ScrollPicker::eventFilter(QObject* o, QEvent* e) {
   return 選択窓の事象(
-      this, o, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      this, o, e, [this](int k) { return 守られたキー(k); }, [this] { 高さ変更(); },
       [this, o, e] { return QDialog::eventFilter(o, e); });
 }
 
 bool ScrollPicker::event(QEvent* e) {
   return 選択窓の事象(
-      this, this, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      this, this, e, [this](int k) { return 守られたキー(k); }, [this] { 高さ変更(); },
       [this, e] { return QDialog::event(e); });
 }
 

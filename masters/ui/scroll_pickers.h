@@ -63,6 +63,7 @@ class ScrollPicker : public QDialog {
 
  private:
   bool キー(int key);
+  bool 守られたキー(int key);
   void 行選択(int 行);
   void OK押下();
   void キャンセル押下();

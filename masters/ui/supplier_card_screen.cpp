@@ -15,6 +15,7 @@
 #include "common/shell_hooks.h"
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
@@ -133,14 +134,14 @@ SupplierCardScreen::SupplierCardScreen(QWidget* parent) : QDialog(parent) {
                    Txt読み仮名, Txt電話番号, Txt郵便番号, Txt番地, Txt客層, Txt社員数};
   for (size_t i = 1; i < std::size(順); ++i) setTabOrder(順[i - 1], 順[i]);
 
-  connect(Com仕先参照, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com仕先参照_Click(); }); });
-  connect(Com新規登録, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com新規登録_Click(); }); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com保存_Click(); }); });
-  connect(Com削除, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com削除_Click(); }); });
+  connect(Com仕先参照, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com仕先参照_Click(); }); });
+  connect(Com新規登録, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com新規登録_Click(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com保存_Click(); }); });
+  connect(Com削除, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com削除_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
   connect(Txt社名, &QLineEdit::textChanged, this, [this] { 社名変更(); });
 
-  失敗を表示([&] { フォーム位置復元(this, 12000, 7600); });
+  障害表示(this, [&] { フォーム位置復元(this, 12000, 7600); });
   仕入先基本データー消去();
 }
 
@@ -417,7 +418,7 @@ bool SupplierCardScreen::キー(QLineEdit* w, QKeyEvent* k) {
 
 bool SupplierCardScreen::eventFilter(QObject* o, QEvent* e) {
   bool used = false;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     if (auto* b = qobject_cast<QPushButton*>(o); b && e->type() == QEvent::MouseButtonPress) {
       if (b == Comキャンセル) {
         reject();
@@ -439,7 +440,7 @@ bool SupplierCardScreen::eventFilter(QObject* o, QEvent* e) {
 void SupplierCardScreen::changeEvent(QEvent* e) {
   QDialog::changeEvent(e);
   if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
-  失敗を表示([&] { 活性化(); });
+  障害表示(this, [&] { 活性化(); });
 }
 
 void SupplierCardScreen::resizeEvent(QResizeEvent* e) {
@@ -451,7 +452,7 @@ void SupplierCardScreen::resizeEvent(QResizeEvent* e) {
 }
 
 void SupplierCardScreen::done(int r) {
-  失敗を表示([&] { フォーム位置保存(this); });
+  障害表示(this, [&] { フォーム位置保存(this); });
   // The box that loses the focus as the card goes is not checked.
   const bool 前 = std::exchange(閉じる中_, true);
   QDialog::done(r);

@@ -12,6 +12,7 @@
 #include "common/globals.h"
 #include "common/startup_loads.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/supplier_order.h"
 #include "masters/ui/postal_code_picker.h"
@@ -50,10 +51,10 @@ SupplierOrderScreen::SupplierOrderScreen(QWidget* parent)
 
   仕上げ();
 
-  connect(Option顧客名で, &QRadioButton::clicked, this, [this] { 最初から(); });
+  connect(Option顧客名で, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 最初から(); }); });
   // The pickers open on the press, as the option is pressed.
-  connect(Option郵便番号で, &QRadioButton::pressed, this, [this] { 郵便番号選択(); });
-  connect(Option客層で, &QRadioButton::pressed, this, [this] { 客層選択(); });
+  connect(Option郵便番号で, &QRadioButton::pressed, this, [this] { 障害表示(this, [&] { 郵便番号選択(); }); });
+  connect(Option客層で, &QRadioButton::pressed, this, [this] { 障害表示(this, [&] { 客層選択(); }); });
   connect(Com取り消し, &QPushButton::clicked, this, [this] {
     if (最終行 >= 1 && 最終行 < MSFlexGrid1->Rows()) MSFlexGrid1->setCurrent(最終行, 1);
     目印消去();

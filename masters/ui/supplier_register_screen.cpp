@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "common/globals.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/colour.h"
@@ -114,10 +115,10 @@ SupplierRegisterScreen::SupplierRegisterScreen(QWidget* parent)
   Com印刷 = 釦(Frm操作枠, "Com印刷", QStringLiteral("印　　刷"), twips(180, 2400, 釦幅, 450));
   Comキャンセル2 = 釦(Frm操作枠, "Comキャンセル2", QStringLiteral("閉じる"), twips(180, 3000, 釦幅, 450));
 
-  connect(Com全仕入先, &QPushButton::clicked, this, [this] { Com全仕入先_Click(); });
-  connect(Com全仕入先氏名のみ, &QPushButton::clicked, this, [this] { Com全仕入先氏名のみ_Click(); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { Com印刷_Click(); });
-  connect(Check五十音順, &QCheckBox::toggled, this, [this] { Check五十音順_Click(); });
+  connect(Com全仕入先, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com全仕入先_Click(); }); });
+  connect(Com全仕入先氏名のみ, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com全仕入先氏名のみ_Click(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com印刷_Click(); }); });
+  connect(Check五十音順, &QCheckBox::toggled, this, [this] { 障害表示(this, [&] { Check五十音順_Click(); }); });
   connect(Comキャンセル2, &QPushButton::clicked, this, [this] {
     // Inside the work area the subwindow closes, and this screen with it.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
@@ -145,14 +146,14 @@ void SupplierRegisterScreen::スクロール範囲設定() {
 }
 
 void SupplierRegisterScreen::Com全仕入先_Click() {
-  失敗を表示([this] { 名簿_.全仕入先名簿(nullptr); });
+  障害表示(this, [this] { 名簿_.全仕入先名簿(nullptr); });
   スクロール範囲設定();
   表示更新();
   Lbl処理名->setText(全名簿);
 }
 
 void SupplierRegisterScreen::Com全仕入先氏名のみ_Click() {
-  失敗を表示([this] { 名簿_.全仕入先氏名(nullptr); });
+  障害表示(this, [this] { 名簿_.全仕入先氏名(nullptr); });
   スクロール範囲設定();
   表示更新();
   Lbl処理名->setText(氏名一覧);
@@ -180,7 +181,7 @@ void SupplierRegisterScreen::Com印刷_Click() {
   p.FontName = QStringLiteral("ＭＳ ゴシック");
   const double 元サイズ = p.FontSize;
   p.FontSize = 11;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     try {
       if (名 == 全名簿) 名簿_.全仕入先名簿(&p);
       else if (名 == 氏名一覧) 名簿_.全仕入先氏名(&p);
@@ -203,7 +204,7 @@ void SupplierRegisterScreen::Com印刷_Click() {
 void SupplierRegisterScreen::showEvent(QShowEvent* e) {
   if (!復元済み_) {
     復元済み_ = true;
-    失敗を表示([this] { フォーム位置復元(this, 最小幅, 0); });
+    障害表示(this, [this] { フォーム位置復元(this, 最小幅, 0); });
   }
   QWidget::showEvent(e);
 }
@@ -221,6 +222,6 @@ void SupplierRegisterScreen::resizeEvent(QResizeEvent* e) {
 }
 
 void SupplierRegisterScreen::closeEvent(QCloseEvent* e) {
-  失敗を表示([this] { フォーム位置保存(this); });
+  障害表示(this, [this] { フォーム位置保存(this); });
   QWidget::closeEvent(e);
 }

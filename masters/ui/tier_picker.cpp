@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "masters/party_pickers.h"
 #include "masters/scroll_pickers.h"
@@ -77,7 +78,9 @@ TierPicker::TierPicker(QWidget* parent) : QDialog(parent ? parent : screen_place
     l->hide();
     auto* arr = new LabelArray(l, this);
     connect(arr, &LabelArray::clicked, this, [this](int i) {
-      if (i >= 1) 行選択(i);
+      障害表示(this, [&] {
+        if (i >= 1) 行選択(i);
+      });
     });
     return arr;
   };
@@ -94,9 +97,11 @@ TierPicker::TierPicker(QWidget* parent) : QDialog(parent ? parent : screen_place
   ComOK = 釦("ComOK", QStringLiteral("OK"), 720);
   Comキャンセル = 釦("Comキャンセル", QStringLiteral("キャンセル"), 2280);
   connect(ComOK, &QPushButton::clicked, this, [this] {
-    QLabel* l = (*Lbl番号)[ポイント行];
-    答え = (ポイント行 >= 1 && l && !半角空白除去(l->text()).isEmpty()) ? (*Lbl客層)[ポイント行]->text() : QString();
-    accept();
+    障害表示(this, [&] {
+      QLabel* l = (*Lbl番号)[ポイント行];
+      答え = (ポイント行 >= 1 && l && !半角空白除去(l->text()).isEmpty()) ? (*Lbl客層)[ポイント行]->text() : QString();
+      accept();
+    });
   });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] {
     答え = QStringLiteral("キャンセル");
@@ -181,13 +186,21 @@ bool TierPicker::キー(int key) {
 
 bool TierPicker::eventFilter(QObject* o, QEvent* e) {
   return 選択窓の事象(
-      this, o, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      this, o, e, [this](int k) {
+        bool 使用 = true;  // a key whose work failed is spent on the message
+        障害表示(this, [&] { 使用 = キー(k); });
+        return 使用;
+      }, [this] { 高さ変更(); },
       [this, o, e] { return QDialog::eventFilter(o, e); });
 }
 
 bool TierPicker::event(QEvent* e) {
   return 選択窓の事象(
-      this, this, e, [this](int k) { return キー(k); }, [this] { 高さ変更(); },
+      this, this, e, [this](int k) {
+        bool 使用 = true;  // a key whose work failed is spent on the message
+        障害表示(this, [&] { 使用 = キー(k); });
+        return 使用;
+      }, [this] { 高さ変更(); },
       [this, e] { return QDialog::event(e); });
 }
 

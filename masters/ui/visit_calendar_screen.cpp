@@ -15,6 +15,7 @@
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
 #include "platform/format.h"
@@ -120,7 +121,7 @@ VisitCalendarScreen::VisitCalendarScreen(QWidget* parent)
   配置(VScroll1, {4200 + 画面幅, 120, 260, 7000});
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Picture1->move(0, -v); });
 
-  connect(Com実行, &QPushButton::clicked, this, [this] { 失敗を表示([&] { Com実行_Click(); }); });
+  connect(Com実行, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com実行_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QWidget::close);
 
   // Load.
@@ -301,7 +302,7 @@ bool VisitCalendarScreen::eventFilter(QObject* o, QEvent* e) {
   auto* w = qobject_cast<QLineEdit*>(o);
   if (!w) return false;
   bool used = false;
-  失敗を表示([&] {
+  障害表示(this, [&] {
     if (e->type() == QEvent::FocusIn) {
       記憶値_ = w->text();
     } else if (e->type() == QEvent::FocusOut) {
@@ -315,7 +316,7 @@ bool VisitCalendarScreen::eventFilter(QObject* o, QEvent* e) {
 
 void VisitCalendarScreen::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isActiveWindow()) 失敗を表示([&] { Com実行_Click(true); });
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) 障害表示(this, [&] { Com実行_Click(true); });
 }
 
 void VisitCalendarScreen::resizeEvent(QResizeEvent* e) {

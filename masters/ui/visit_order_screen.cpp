@@ -14,6 +14,7 @@
 #include "common/lookups.h"
 #include "common/startup_loads.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/scroll_pickers.h"
@@ -64,12 +65,12 @@ VisitOrderScreen::VisitOrderScreen(QWidget* parent)
 
   仕上げ();
 
-  connect(Option顧客名で, &QRadioButton::clicked, this, [this] { 最初から(); });
+  connect(Option顧客名で, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 最初から(); }); });
   // The pickers open on the press, as the option is pressed.
-  connect(Option郵便番号で, &QRadioButton::pressed, this, [this] { 郵便番号選択(); });
-  connect(Option地区名で, &QRadioButton::pressed, this, [this] { 地区選択(); });
-  connect(Option客層で, &QRadioButton::pressed, this, [this] { 客層選択(); });
-  connect(Check客層, &QCheckBox::clicked, this, [this] { 顧客リスト表示(); });
+  connect(Option郵便番号で, &QRadioButton::pressed, this, [this] { 障害表示(this, [&] { 郵便番号選択(); }); });
+  connect(Option地区名で, &QRadioButton::pressed, this, [this] { 障害表示(this, [&] { 地区選択(); }); });
+  connect(Option客層で, &QRadioButton::pressed, this, [this] { 障害表示(this, [&] { 客層選択(); }); });
+  connect(Check客層, &QCheckBox::clicked, this, [this] { 障害表示(this, [&] { 顧客リスト表示(); }); });
   connect(Com取り消し, &QPushButton::clicked, this, [this] {
     最初から();
     目印消去();

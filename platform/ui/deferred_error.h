@@ -41,13 +41,3 @@ class 例外保留 {
  private:
   std::exception_ptr 例外_;
 };
-
-// Runs f; what it raises is shown in a critical box and the screen goes on.
-template <class F>
-void 失敗を表示(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    msgbox::MsgBox(QString::fromUtf8(e.what()), msgbox::vbOKOnly + msgbox::vbCritical);
-  }
-}

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
@@ -82,7 +83,7 @@ CompanyDataScreen::CompanyDataScreen(QWidget* parent) : QDialog(parent) {
     o->setProperty("index", i);
     配置(o, QRectF(200, 300 + i * 900, 2600, 500));
     options_[size_t(i)] = o;
-    connect(o, &QRadioButton::clicked, this, [this, i] { 選択(i); });
+    connect(o, &QRadioButton::clicked, this, [this, i] { 障害表示(this, [&] { 選択(i); }); });
   }
 
   for (int g = 0; g < 組数; ++g) {
@@ -124,10 +125,12 @@ CompanyDataScreen::CompanyDataScreen(QWidget* parent) : QDialog(parent) {
   for (int k = 0; k < 項目数; ++k) {
     QLineEdit* t = boxes_[葉書][size_t(k)];
     connect(t, &QLineEdit::returnPressed, this, [this, k] {
-      if (k + 1 < 項目数)
-        boxes_[葉書][size_t(k + 1)]->setFocus();
-      else
-        Com保存->setFocus();
+      障害表示(this, [&] {
+        if (k + 1 < 項目数)
+          boxes_[葉書][size_t(k + 1)]->setFocus();
+        else
+          Com保存->setFocus();
+      });
     });
   }
 
@@ -139,14 +142,18 @@ CompanyDataScreen::CompanyDataScreen(QWidget* parent) : QDialog(parent) {
   Comキャンセル->setObjectName("Comキャンセル");
   Comキャンセル->setAutoDefault(false);
   配置(Comキャンセル, QRectF(8600, 6500, 2200, 700));
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存実行(); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存実行(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
   フォーム位置復元(this, 12000, 8500);
-  基本自社名用データー読込み();
-  葉書用自社データー読込み();
-  レシート自社データー読込み();
-  領収書自社データー読込み();
+  // Books that cannot be read now: the window says so and closes.
+  if (!障害表示(this, [this] {
+        基本自社名用データー読込み();
+        葉書用自社データー読込み();
+        レシート自社データー読込み();
+        領収書自社データー読込み();
+      }))
+    開けずに閉じる(this);
   // The other panels lie exactly over the own panel.
   for (int g : {葉書, レシート, 領収書}) {
     panels_[size_t(g)]->setGeometry(panels_[基本]->geometry());

@@ -17,6 +17,7 @@
 #include "common/globals.h"
 #include "common/month_lists.h"
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "platform/colour.h"
 #include "platform/db.h"
@@ -79,10 +80,14 @@ NameBlockDesigner::NameBlockDesigner(QWidget* parent) : QDialog(parent) {
     配置(Pictureロゴ[size_t(i)], QRectF(0, 0, 0, 0));
     Pictureロゴ[size_t(i)]->raise();
   }
-  各枠色_書体_太さ_読込み();
-  社名枠描画();
-  ロゴ読込み();
-  社名読込み();
+  // Books that cannot be read now: the window says so and closes.
+  if (!障害表示(this, [this] {
+        各枠色_書体_太さ_読込み();
+        社名枠描画();
+        ロゴ読込み();
+        社名読込み();
+      }))
+    開けずに閉じる(this);
   Option社名編集->setChecked(true);
   社名編集選択();
 }
@@ -118,9 +123,9 @@ void NameBlockDesigner::画面作成() {
   配置(Option社名編集, QRectF(100, 100, 2300, 420));
   配置(Option枠カラー編集, QRectF(2500, 100, 2300, 420));
   配置(Optionロゴ編集, QRectF(4900, 100, 2500, 420));
-  connect(Option社名編集, &QRadioButton::clicked, this, [this] { 社名編集選択(); });
-  connect(Option枠カラー編集, &QRadioButton::clicked, this, [this] { 枠カラー編集選択(); });
-  connect(Optionロゴ編集, &QRadioButton::clicked, this, [this] { ロゴ編集選択(); });
+  connect(Option社名編集, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 社名編集選択(); }); });
+  connect(Option枠カラー編集, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 枠カラー編集選択(); }); });
+  connect(Optionロゴ編集, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { ロゴ編集選択(); }); });
   見出し(Picture2, "ここでの 編集データは  下記に示す 自社名欄に 共通に表示されます", QRectF(100, 5200, 6500, 300));
   見出し(Picture2, "請求書　　納品書　　見積書　　レシート", QRectF(6700, 5200, 4200, 300));
 
@@ -130,9 +135,11 @@ void NameBlockDesigner::画面作成() {
   配置(Comキャンセル, QRectF(9350, 80, 1500, 460));
   for (QPushButton* b : {Com保存, Comキャンセル}) b->setAutoDefault(false);
   connect(Com保存, &QPushButton::clicked, this, [this] {
-    if (msgbox::MsgBox("設定値を保存します", msgbox::vbYesNo) != msgbox::vbYes) return;
-    保存処理();
-    accept();
+    障害表示(this, [&] {
+      if (msgbox::MsgBox("設定値を保存します", msgbox::vbYesNo) != msgbox::vbYes) return;
+      保存処理();
+      accept();
+    });
   });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -186,8 +193,10 @@ void NameBlockDesigner::画面作成() {
   connect(Comカラー標準, &QPushButton::clicked, this, [既定色] { 既定色(8041728, 15531723); });
   connect(Comモノクロ標準, &QPushButton::clicked, this, [既定色] { 既定色(0, 14737632); });
   connect(Combo1, &QComboBox::activated, this, [this] {
-    社名枠描画();
-    焦点(Com保存);
+    障害表示(this, [&] {
+      社名枠描画();
+      焦点(Com保存);
+    });
   });
 
   // Logos.
@@ -207,7 +216,7 @@ void NameBlockDesigner::画面作成() {
   Comロゴ取込み->setToolTip("右の タブボタンの 指定箇所に ロゴを 取り込みます");
   Comロゴ取込み->setAutoDefault(false);
   配置(Comロゴ取込み, QRectF(7300, 80, 1800, 440));
-  connect(Comロゴ取込み, &QPushButton::clicked, this, [this] { ロゴ取込み(); });
+  connect(Comロゴ取込み, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { ロゴ取込み(); }); });
   for (int i = 0; i < ロゴ数; ++i) ロゴ枠作成(i);
 }
 

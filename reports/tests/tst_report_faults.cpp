@@ -16,9 +16,13 @@
 #include "platform/ui/grid.h"
 #include "reports/daily_report.h"
 #include "tests/support/payables_fixture.h"
+#include "reports/ui/cross_tab_screen.h"
 #include "reports/ui/daily_report_screen.h"
+#include "reports/ui/general_ledger_window.h"
 #include "reports/ui/payables_ledger_screen.h"
 #include "reports/ui/purchase_book_screen.h"
+#include "reports/ui/sales_analysis_screen.h"
+#include "reports/ui/sales_list_screen.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "tests/support/fault_cases.h"
@@ -173,6 +177,39 @@ QMap<QString, 事例> 事例表() {
     [](場面& s) { QTest::keyClicks(s.画面, "P"); },
     [](場面& s) {
       QTest::keyClicks(s.画面, "P");
+      QCOMPARE(終了数(*s.紙), 1);
+    }};
+  // Windows that read the books while opening say so and close.
+  const auto 開いて閉じる = [](std::function<QWidget*()> 作る) {
+    return [作る](場面& s) {
+      s.画面 = 作る();
+      QTRY_VERIFY(!s.画面);
+    };
+  };
+  const auto 開いて使える = [](std::function<QWidget*()> 作る) {
+    return [作る](場面& s) {
+      s.画面 = 作る();
+      QTest::qWait(0);
+      QVERIFY(s.画面 && s.画面->isVisible());
+    };
+  };
+  const std::pair<const char*, std::pair<const char*, std::function<QWidget*()>>> 開く窓[] = {
+      {"general ledger opens", {"各_総勘定元帳", [] { return 開く<GeneralLedgerWindow>(); }}},
+      {"cross tab opens", {"各_売上分析クロス集計", [] { return 開く<CrossTabScreen>(); }}},
+      {"sales list opens", {"各_売上一覧_当月分", [] { return 開く<SalesListScreen>(); }}},
+      {"sales by month opens", {"各_売上分析年月別集計", [] { return 開く<SalesAnalysisScreen>(); }}},
+  };
+  for (const auto& [名, 窓] : 開く窓)
+    t[名] = {障害::帳簿読めず, 窓.first, {}, 開いて閉じる(窓.second), 開いて使える(窓.second)};
+
+  auto 元帳 = [](場面& s) {
+    s.画面 = 開く<GeneralLedgerWindow>();
+    s.as<GeneralLedgerWindow>()->画面_出力メイン("1111", "202603", "202603");
+  };
+  t["general ledger print"] = {障害::印刷不可, "各_総勘定元帳", 元帳,
+    [](場面& s) { s.as<GeneralLedgerWindow>()->findChild<QPushButton*>("Com印刷")->click(); },
+    [](場面& s) {
+      s.as<GeneralLedgerWindow>()->findChild<QPushButton*>("Com印刷")->click();
       QCOMPARE(終了数(*s.紙), 1);
     }};
   return t;

@@ -15,6 +15,7 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
@@ -101,13 +102,13 @@ AnnualReportScreen::AnnualReportScreen(QWidget* parent) : QWidget(parent) {
   VScroll1->setPageStep(500);
   VScroll1->setSingleStep(50);
 
-  connect(Com表紙表示, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com表紙表示_Click(); }); });
-  connect(Com貸借対照書, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com貸借対照書_Click(); }); });
-  connect(Com損益計算書, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com損益計算書_Click(); }); });
-  connect(Com経費明細書, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com経費明細書_Click(); }); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com印刷_Click(); }); });
-  connect(Com全て印刷, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com全て印刷_Click(); }); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com保存_Click(); }); });
+  connect(Com表紙表示, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com表紙表示_Click(); }); });
+  connect(Com貸借対照書, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com貸借対照書_Click(); }); });
+  connect(Com損益計算書, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com損益計算書_Click(); }); });
+  connect(Com経費明細書, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com経費明細書_Click(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com印刷_Click(); }); });
+  connect(Com全て印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com全て印刷_Click(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com保存_Click(); }); });
   connect(Comキャンセル2, &QPushButton::clicked, this, [this] { Comキャンセル2_Click(); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { control_array::上端設定(Picture1, -v); });
@@ -126,7 +127,7 @@ void AnnualReportScreen::報告用決算書(const QString& 表示年月, int16_t
   activateWindow();
   // Already active (an MDI child, or a window that kept the focus): the new
   // figures show at once, as a fresh activation would.
-  if (表示中 && 活性中_) 失敗を表示([this] { 活性化(); });
+  if (表示中 && 活性中_) 障害表示(this, [this] { 活性化(); });
 }
 
 // ---- activation
@@ -142,7 +143,7 @@ void AnnualReportScreen::活性監視() {
       活性中_ = false;
     } else if (!活性中_) {
       活性中_ = true;
-      失敗を表示([this] { 活性化(); });
+      障害表示(this, [this] { 活性化(); });
     }
   });
 }
@@ -151,7 +152,7 @@ bool AnnualReportScreen::event(QEvent* e) {
   if (e->type() == QEvent::Show) 活性監視();
   if (e->type() == QEvent::WindowActivate && !活性中_) {
     活性中_ = true;
-    失敗を表示([this] { 活性化(); });
+    障害表示(this, [this] { 活性化(); });
   } else if (e->type() == QEvent::WindowDeactivate) {
     // A message box or dialog of this window keeps it the active form.
     QWidget* m = QApplication::activeModalWidget();
@@ -329,12 +330,12 @@ bool AnnualReportScreen::eventFilter(QObject* o, QEvent* e) {
     // Taken here, so the press does not run again on its way up through the
     // parents, which watch the keys as well.
     const QString t = k->text();
-    if (t == u"1") 失敗を表示([this] { Com表紙表示_Click(); });
-    else if (t == u"2") 失敗を表示([this] { Com貸借対照書_Click(); });
-    else if (t == u"3") 失敗を表示([this] { Com損益計算書_Click(); });
-    else if (t == u"4") 失敗を表示([this] { Com経費明細書_Click(); });
-    else if (t == u"P") 失敗を表示([this] { Com全て印刷_Click(); });
-    else if (t == u"Z") 失敗を表示([this] { Com印刷_Click(); });
+    if (t == u"1") 障害表示(this, [this] { Com表紙表示_Click(); });
+    else if (t == u"2") 障害表示(this, [this] { Com貸借対照書_Click(); });
+    else if (t == u"3") 障害表示(this, [this] { Com損益計算書_Click(); });
+    else if (t == u"4") 障害表示(this, [this] { Com経費明細書_Click(); });
+    else if (t == u"P") 障害表示(this, [this] { Com全て印刷_Click(); });
+    else if (t == u"Z") 障害表示(this, [this] { Com印刷_Click(); });
     else return false;
     return true;
   }

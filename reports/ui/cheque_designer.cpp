@@ -16,6 +16,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
 #include "platform/db.h"
@@ -172,21 +173,27 @@ ChequeDesigner::ChequeDesigner(QWidget* parent) : QDialog(parent) {
   for (QLineEdit* t : {Txt位置X, Txt位置Y, Txtロゴ横幅, Txtロゴ高さ}) t->installEventFilter(this);
 
   control_array::押下で動作(Option文字, [this](Qt::MouseButton) {
-    Option文字->setChecked(true);
-    編集画面作成設定();
+    障害表示(this, [&] {
+      Option文字->setChecked(true);
+      編集画面作成設定();
+    });
   });
   control_array::押下で動作(Option図形文字, [this](Qt::MouseButton) {
-    Option図形文字->setChecked(true);
-    編集画面作成設定();
+    障害表示(this, [&] {
+      Option図形文字->setChecked(true);
+      編集画面作成設定();
+    });
   });
   connect(Combo1, &QComboBox::activated, this, [this] {
-    編集画面作成設定();
-    焦点(Com保存);
+    障害表示(this, [&] {
+      編集画面作成設定();
+      焦点(Com保存);
+    });
   });
-  connect(Com図形文字取込み, &QPushButton::clicked, this, [this] { 図形文字取込み(); });
-  connect(Comプレビュー, &QPushButton::clicked, this, [this] { プレビュー切替(); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 印刷テスト(); });
-  connect(Com保存, &QPushButton::clicked, this, [this] { 保存(); });
+  connect(Com図形文字取込み, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 図形文字取込み(); }); });
+  connect(Comプレビュー, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { プレビュー切替(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 印刷テスト(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] {
     移動対象 = nullptr;
     reject();
@@ -201,28 +208,32 @@ ChequeDesigner::ChequeDesigner(QWidget* parent) : QDialog(parent) {
   Txt月->setText(今日[1]);
   Txt日->setText(今日[2]);
   日本語フォント一覧作成();
-  const 小切手::設定 s = 小切手::設定読込み();
-  const QString 書体 = s.社名フォント名.trimmed().isEmpty() ? 小切手::既定社名フォント : s.社名フォント名;
-  // A stored face the system no longer lists stays chosen, so saving keeps it.
-  if (Combo1->findText(書体) < 0) Combo1->insertItem(0, 書体);
-  Combo1->setCurrentIndex(Combo1->findText(書体));
-  左上設定(Txt金額, s.金額位置.x(), s.金額位置.y());
-  左上設定(Picture振出日, s.振出枠位置.x(), s.振出枠位置.y());
-  左上設定(Txt年, s.年位置.x(), s.年位置.y());
-  左上設定(Txt月, s.月位置.x(), s.月位置.y());
-  左上設定(Txt日, s.日位置.x(), s.日位置.y());
-  左上設定(Picture社名, s.会社名位置.x(), s.会社名位置.y());
-  左上設定(Image2, s.渡り位置.x(), s.渡り位置.y());
-  Txt住所->setText(s.住所);
-  Txt会社名->setText(s.社名);
-  Txt役職->setText(s.役職名);
-  Txt代表社名->setText(s.代表社名);
-  Lblフォルダ->setText(FUN小切手社名図形文字読込み(QStringLiteral("小切手社名図形")));
-  画像読込み();
-  Txtロゴ高さ->setText(s.図形大きさH);
-  Txtロゴ横幅->setText(s.図形大きさW);
-  Option文字->setChecked(true);
-  編集画面作成設定();
+  // Settings that cannot be read now: the window says so and closes.
+  if (!障害表示(this, [this] {
+        const 小切手::設定 s = 小切手::設定読込み();
+        const QString 書体 = s.社名フォント名.trimmed().isEmpty() ? 小切手::既定社名フォント : s.社名フォント名;
+        // A stored face the system no longer lists stays chosen, so saving keeps it.
+        if (Combo1->findText(書体) < 0) Combo1->insertItem(0, 書体);
+        Combo1->setCurrentIndex(Combo1->findText(書体));
+        左上設定(Txt金額, s.金額位置.x(), s.金額位置.y());
+        左上設定(Picture振出日, s.振出枠位置.x(), s.振出枠位置.y());
+        左上設定(Txt年, s.年位置.x(), s.年位置.y());
+        左上設定(Txt月, s.月位置.x(), s.月位置.y());
+        左上設定(Txt日, s.日位置.x(), s.日位置.y());
+        左上設定(Picture社名, s.会社名位置.x(), s.会社名位置.y());
+        左上設定(Image2, s.渡り位置.x(), s.渡り位置.y());
+        Txt住所->setText(s.住所);
+        Txt会社名->setText(s.社名);
+        Txt役職->setText(s.役職名);
+        Txt代表社名->setText(s.代表社名);
+        Lblフォルダ->setText(FUN小切手社名図形文字読込み(QStringLiteral("小切手社名図形")));
+        画像読込み();
+        Txtロゴ高さ->setText(s.図形大きさH);
+        Txtロゴ横幅->setText(s.図形大きさW);
+        Option文字->setChecked(true);
+        編集画面作成設定();
+      }))
+    開けずに閉じる(this);
   Lbl作業内容->setText(QStringLiteral("編 集 中"));
 }
 

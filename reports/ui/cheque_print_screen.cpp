@@ -12,6 +12,7 @@
 
 #include "common/settings.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -121,50 +122,63 @@ ChequePrintScreen::ChequePrintScreen(QWidget* parent) : QDialog(parent) {
   for (QLineEdit* t : {Txt年, Txt月, Txt日, Txt金額, Txt総額, Txt振込手数料}) t->installEventFilter(this);
 
   control_array::押下で動作(Option手数料有り, [this](Qt::MouseButton) {
-    Option手数料有り->setChecked(true);
-    振込み手数料金額算出();
-    額面金額の算出();
-    再表示();
+    障害表示(this, [&] {
+      Option手数料有り->setChecked(true);
+      振込み手数料金額算出();
+      額面金額の算出();
+      再表示();
+    });
   });
   control_array::押下で動作(Option手数料無し, [this](Qt::MouseButton) {
-    Option手数料無し->setChecked(true);
-    振込み手数料金額算出();
-    額面金額の算出();
-    再表示();
-  });
-  connect(MSHFlexGrid1, &FlexGrid::clicked, this, [this] { 支払先選択(MSHFlexGrid1->Row()); });
-  connect(Check漢字印字, &QCheckBox::clicked, this, [this] {
-    if (vb::IsNumeric(Txt金額->text())) {
+    障害表示(this, [&] {
+      Option手数料無し->setChecked(true);
+      振込み手数料金額算出();
+      額面金額の算出();
       再表示();
-    } else {
-      msgbox::MsgBox(QStringLiteral("金額の設定が間違っています"), msgbox::vbOKOnly);
-      Txt金額->setFocus();
-    }
+    });
+  });
+  connect(MSHFlexGrid1, &FlexGrid::clicked, this, [this] { 障害表示(this, [&] { 支払先選択(MSHFlexGrid1->Row()); }); });
+  connect(Check漢字印字, &QCheckBox::clicked, this, [this] {
+    障害表示(this, [&] {
+      if (vb::IsNumeric(Txt金額->text())) {
+        再表示();
+      } else {
+        msgbox::MsgBox(QStringLiteral("金額の設定が間違っています"), msgbox::vbOKOnly);
+        Txt金額->setFocus();
+      }
+    });
   });
   connect(Check渡り印字有無, &QCheckBox::clicked, this, [this](bool on) {
-    設定値書込み(QStringLiteral("小切手渡りの印字有無"), on ? QStringLiteral("1") : QStringLiteral("0"));
-    再表示();
+    障害表示(this, [&] {
+      設定値書込み(QStringLiteral("小切手渡りの印字有無"), on ? QStringLiteral("1") : QStringLiteral("0"));
+      再表示();
+    });
   });
   const auto 社名選択 = [this](QRadioButton* b, const char* 値) {
     connect(b, &QRadioButton::clicked, this, [this, 値] {
-      設定値書込み(QStringLiteral("小切手印字社名データ種"), QString::fromUtf8(値));
-      再表示();
+      障害表示(this, [&] {
+        設定値書込み(QStringLiteral("小切手印字社名データ種"), QString::fromUtf8(値));
+        再表示();
+      });
     });
   };
   社名選択(Option標準文字, "標準文字");
   社名選択(Option図形文字, "図形文字");
   社名選択(Option社名文字無し, "無し");
   connect(Comデザイン設定, &QPushButton::clicked, this, [this] {
-    ChequeDesigner d(this);
-    d.exec();
-    再表示();
+    障害表示(this, [&] {
+      ChequeDesigner d(this);
+      d.exec();
+      再表示();
+    });
   });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 印刷処理(); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 印刷処理(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void ChequePrintScreen::小切手印刷(const QString& 年月, const QString& 仕先ID) {
-  準備(年月, 仕先ID);
+  // Books that cannot be read now: said so, and the window does not open.
+  if (!障害表示(this, [&] { 準備(年月, 仕先ID); })) return;
   exec();
 }
 
@@ -298,14 +312,16 @@ void ChequePrintScreen::印刷処理() {
 
 bool ChequePrintScreen::eventFilter(QObject* o, QEvent* e) {
   if (!Enterキー(e)) return QDialog::eventFilter(o, e);
-  if (o == Txt総額) {
-    振込み手数料金額算出();
-    額面金額の算出();
-  } else if (o == Txt振込手数料) {
-    額面金額の算出();
-  }
-  再表示();
-  Com印刷->setFocus();
+  障害表示(this, [&] {
+    if (o == Txt総額) {
+      振込み手数料金額算出();
+      額面金額の算出();
+    } else if (o == Txt振込手数料) {
+      額面金額の算出();
+    }
+    再表示();
+    Com印刷->setFocus();
+  });
   return true;
 }
 

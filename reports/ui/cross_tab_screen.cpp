@@ -22,6 +22,7 @@
 #include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/ui/date_entry_dialog.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
@@ -247,17 +248,21 @@ CrossTabScreen::CrossTabScreen(QWidget* parent) : QDialog(parent), 面_(std::mak
   // Opening.
   フォーム位置復元(this, 11900, 0);
   当初処理年月_ = 現在処理年月;
-  COMBOBOXへデータセット();
   Option横方向->setChecked(true);
-  処理年月リスト作成(最新処理年月, Combo集計期間開始月度);
-  処理年月リスト作成(最新処理年月, Combo集計期間終了月度);
-  処理年度リスト作成(Combo集計期間開始年度);
-  処理年度リスト作成(Combo集計期間終了年度);
-  Combo集計期間開始年度->setCurrentIndex(Combo集計期間開始年度->count() - 1);
-  Combo集計期間終了年度->setCurrentIndex(Combo集計期間終了年度->count() - 1);
-  const QString 当月 = FUN年月和暦表示(当初処理年月_);
-  Combo集計期間開始月度->setCurrentText(当月);
-  Combo集計期間終了月度->setCurrentText(当月);
+  // Books that cannot be read now: the window says so and closes.
+  開けた_ = 障害表示(this, [this] {
+    COMBOBOXへデータセット();
+    処理年月リスト作成(最新処理年月, Combo集計期間開始月度);
+    処理年月リスト作成(最新処理年月, Combo集計期間終了月度);
+    処理年度リスト作成(Combo集計期間開始年度);
+    処理年度リスト作成(Combo集計期間終了年度);
+    Combo集計期間開始年度->setCurrentIndex(Combo集計期間開始年度->count() - 1);
+    Combo集計期間終了年度->setCurrentIndex(Combo集計期間終了年度->count() - 1);
+    const QString 当月 = FUN年月和暦表示(当初処理年月_);
+    Combo集計期間開始月度->setCurrentText(当月);
+    Combo集計期間終了月度->setCurrentText(当月);
+  });
+  if (!開けた_) 開けずに閉じる(this);
   期間枠表示();
   不要ボタンの停止();
 
@@ -267,7 +272,7 @@ CrossTabScreen::CrossTabScreen(QWidget* parent) : QDialog(parent), 面_(std::mak
     if (準備済み_) Com集計->setFocus();
   };
   connect(Combo集計項目, &QComboBox::activated, this, 失効);
-  connect(Combo軸A項目, &QComboBox::activated, this, [this] { 主力確認(); });
+  connect(Combo軸A項目, &QComboBox::activated, this, [this] { 障害表示(this, [&] { 主力確認(); }); });
   Combo軸A項目->installEventFilter(this);
   connect(Combo軸B項目, &QComboBox::activated, this, [this, 失効, 集計へ] {
     期間枠表示();
@@ -298,18 +303,18 @@ CrossTabScreen::CrossTabScreen(QWidget* parent) : QDialog(parent), 面_(std::mak
       失効();
       集計へ();
     });
-  connect(Com集計, &QPushButton::clicked, this, [this] { 集計(); });
-  connect(Comエクスポート, &QPushButton::clicked, this, [this] { エクスポート(); });
+  connect(Com集計, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 集計(); }); });
+  connect(Comエクスポート, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { エクスポート(); }); });
   connect(Comエクスポート中止, &QPushButton::clicked, this, [] { エクスポート中止FLAG = 1; });
   connect(Com閉じる, &QPushButton::clicked, this, &QDialog::close);
-  connect(Com並替操作, &QPushButton::clicked, this, [this] { 並替操作(); });
-  connect(Option昇順, &QRadioButton::pressed, this, [this] { 並べ替え(true); });
-  connect(Option降順, &QRadioButton::pressed, this, [this] { 並べ替え(false); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 印刷全頁(); });
-  connect(Com表示頁印刷, &QPushButton::clicked, this, [this] { 表示頁印刷(); });
-  connect(Comプレビュー, &QPushButton::clicked, this, [this] { プレビュー切替(); });
-  connect(Com次頁, &QPushButton::clicked, this, [this] { 次頁(); });
-  connect(Com前頁, &QPushButton::clicked, this, [this] { 前頁(); });
+  connect(Com並替操作, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 並替操作(); }); });
+  connect(Option昇順, &QRadioButton::pressed, this, [this] { 障害表示(this, [&] { 並べ替え(true); }); });
+  connect(Option降順, &QRadioButton::pressed, this, [this] { 障害表示(this, [&] { 並べ替え(false); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 印刷全頁(); }); });
+  connect(Com表示頁印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 表示頁印刷(); }); });
+  connect(Comプレビュー, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { プレビュー切替(); }); });
+  connect(Com次頁, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 次頁(); }); });
+  connect(Com前頁, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 前頁(); }); });
 }
 
 CrossTabScreen::~CrossTabScreen() = default;
@@ -406,15 +411,21 @@ void CrossTabScreen::待ち表示(bool 表示) {
 
 void CrossTabScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (!準備済み_) 準備();
+  if (開けた_ && !準備済み_) 準備();
 }
 
 void CrossTabScreen::準備() {
   待ち表示(true);
   QApplication::processEvents();
-  商品統計用基本クエリー作成();
-  準備済み_ = true;
+  // The base query not made: nothing can be summed, the window says so and closes.
+  const bool 出来た = 障害表示(this, [] { 商品統計用基本クエリー作成(); });
   待ち表示(false);
+  if (!出来た) {
+    開けた_ = false;
+    開けずに閉じる(this);
+    return;
+  }
+  準備済み_ = true;
   beep::鳴らす();
 }
 

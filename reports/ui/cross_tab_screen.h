@@ -100,6 +100,7 @@ class CrossTabScreen : public QDialog {
 
   QString 当初処理年月_;
   bool 準備済み_ = false;
+  bool 開けた_ = true;  // its books were read while opening
   bool 整形中_ = false;
   bool プレビュー中_ = false;
   QString 前項目_;

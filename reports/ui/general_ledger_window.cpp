@@ -21,6 +21,7 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/month_areas.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
@@ -136,7 +137,7 @@ GeneralLedgerWindow::GeneralLedgerWindow(QWidget* parent) : QWidget(parent) {
   Lbl_[0]->operator[](1)->setToolTip(QStringLiteral("日付をクリックすると毎日のデータ入力画面に戻って入力し直しが出来ます"));
   for (int i = 1; i <= 70; ++i)
     Lbl_[0]->operator[](i)->setToolTip(Lbl_[0]->operator[](1)->toolTip()), Lbl_[0]->operator[](i)->setCursor(Qt::PointingHandCursor);
-  connect(Lbl_[0], &LabelArray::clicked, this, [this](int i) { 失敗を表示([&] { 日付クリック(i); }); });
+  connect(Lbl_[0], &LabelArray::clicked, this, [this](int i) { 障害表示(this, [&] { 日付クリック(i); }); });
 
   // Column heads over element 1 of each column.
   const struct {
@@ -190,24 +191,28 @@ GeneralLedgerWindow::GeneralLedgerWindow(QWidget* parent) : QWidget(parent) {
   PictureMSG->resize(twips(0, 0, 4200, 1300).size());
   PictureMSG->hide();
 
-  connect(Com科目選択, &QPushButton::clicked, this, [this] { 失敗を表示([this] { 科目選択(); }); });
-  connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this] { 失敗を表示([this] { 年月選択(true); }); });
-  connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this] { 失敗を表示([this] { 年月選択(false); }); });
+  connect(Com科目選択, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { 科目選択(); }); });
+  connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [this] { 年月選択(true); }); });
+  connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [this] { 年月選択(false); }); });
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
   connect(Checkライン表示, &QCheckBox::toggled, this, [this] { 表示(VScroll1->value()); });
-  connect(Com続き表示, &QPushButton::clicked, this, [this] { 失敗を表示([this] { 続き表示(); }); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 失敗を表示([this] { 表示科目印刷(); }); });
-  connect(Com全科目印刷, &QPushButton::clicked, this, [this] { 失敗を表示([this] { 全科目印刷(); }); });
-  connect(Com印字中止, &QPushButton::clicked, this, [this] { 印字中止(); });
+  connect(Com続き表示, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { 続き表示(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { 表示科目印刷(); }); });
+  connect(Com全科目印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { 全科目印刷(); }); });
+  connect(Com印字中止, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 印字中止(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QWidget::close);
 
   printing::Printer().FontName = QStringLiteral("ＭＳ 明朝");
   printing::Printer().FontSize = 11;
-  科目コード配列 = 科目コードを配列に取込();
-  処理年月リスト作成(最新処理年月, Combo開始年月);
-  処理年月リスト作成(最新処理年月, Combo終了年月);
-  Combo開始年月->setCurrentText(FUN年月和暦表示(現在処理年月));
-  Combo終了年月->setCurrentText(FUN年月和暦表示(現在処理年月));
+  // Books that cannot be read now: the window says so and closes.
+  if (!障害表示(this, [this] {
+        科目コード配列 = 科目コードを配列に取込();
+        処理年月リスト作成(最新処理年月, Combo開始年月);
+        処理年月リスト作成(最新処理年月, Combo終了年月);
+        Combo開始年月->setCurrentText(FUN年月和暦表示(現在処理年月));
+        Combo終了年月->setCurrentText(FUN年月和暦表示(現在処理年月));
+      }))
+    開けずに閉じる(this);
   resizeEvent(nullptr);
 }
 
@@ -219,7 +224,7 @@ QString GeneralLedgerWindow::終了年月() const { return 年月値(Combo終了
 void GeneralLedgerWindow::showEvent(QShowEvent* e) {
   if (!復元済み_) {
     復元済み_ = true;
-    失敗を表示([this] { フォーム位置復元(this, 11900, 0); });
+    障害表示(this, [this] { フォーム位置復元(this, 11900, 0); });
   }
   QWidget::showEvent(e);
 }
@@ -234,7 +239,7 @@ void GeneralLedgerWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void GeneralLedgerWindow::closeEvent(QCloseEvent* e) {
-  失敗を表示([this] { フォーム位置保存(this); });
+  障害表示(this, [this] { フォーム位置保存(this); });
   QWidget::closeEvent(e);
 }
 
@@ -243,12 +248,12 @@ bool GeneralLedgerWindow::eventFilter(QObject* o, QEvent* e) {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_F9) {
       PictureMSG->hide();
-      失敗を表示([this] { 科目選択(); });
+      障害表示(this, [this] { 科目選択(); });
       return true;
     }
     if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
       PictureMSG->hide();
-      失敗を表示([this] {
+      障害表示(this, [this] {
         const QString id = MasterPicker::fun_MT選択(QStringLiteral("MT_勘定科目"), Txt科目カナ名->text());
         if (id != QStringLiteral("キャンセル")) 画面_出力メイン(id, 開始年月(), 終了年月());
       });
@@ -425,7 +430,13 @@ void GeneralLedgerWindow::日付クリック(int i) {
   beep::鳴らす();
 }
 
-void GeneralLedgerWindow::再表示(const QString&) {
+void GeneralLedgerWindow::再表示(const QString& モード) {
+  // Called by another screen after its own work is stored: a redraw that
+  // fails is this window's message, not the caller's failure.
+  障害表示(this, [&] { 読み直し(モード); });
+}
+
+void GeneralLedgerWindow::読み直し(const QString&) {
   事象処理();
   const QString 開始 = Combo開始年月->currentText(), 終了 = Combo終了年月->currentText();
   処理年月リスト作成(最新処理年月, Combo開始年月);

@@ -49,6 +49,7 @@ class GeneralLedgerWindow : public QWidget, public LedgerRefreshable {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  void 読み直し(const QString& モード);
   void 科目表示欄設定(const QString& 科目ID);
   void 科目選択();
   void 年月選択(bool 開始側);

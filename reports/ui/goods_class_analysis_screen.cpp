@@ -17,6 +17,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/text_helpers.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
@@ -143,22 +144,26 @@ GoodsClassAnalysisScreen::GoodsClassAnalysisScreen(QWidget* parent) : QDialog(pa
   フォーム位置復元(this, 12000, 0);
   主力分類数_ = 0;
   作業月_ = 現在処理年月;
-  処理年月リスト作成(最新処理年月, Combo開始年月);
-  処理年月リスト作成(最新処理年月, Combo終了年月);
-  Combo開始年月->setCurrentText(FUN年月和暦表示(作業月_));
-  Combo終了年月->setCurrentText(FUN年月和暦表示(作業月_));
+  // Books that cannot be read now: the window says so and closes.
+  開けた_ = 障害表示(this, [this] {
+    処理年月リスト作成(最新処理年月, Combo開始年月);
+    処理年月リスト作成(最新処理年月, Combo終了年月);
+    Combo開始年月->setCurrentText(FUN年月和暦表示(作業月_));
+    Combo終了年月->setCurrentText(FUN年月和暦表示(作業月_));
+  });
+  if (!開けた_) 開けずに閉じる(this);
   配置(true);
   Option主力商品集計->setChecked(true);
   選択変更();
 
   for (QRadioButton* o : {Option主力商品集計, Option日付順, Option商品順})
     connect(o, &QRadioButton::clicked, this, [this] { 選択変更(); });
-  connect(Combo開始年月, &QComboBox::activated, this, [this] { 失敗を表示([this] { 期間選択(true); }); });
-  connect(Combo終了年月, &QComboBox::activated, this, [this] { 失敗を表示([this] { 期間選択(false); }); });
+  connect(Combo開始年月, &QComboBox::activated, this, [this] { 障害表示(this, [this] { 期間選択(true); }); });
+  connect(Combo終了年月, &QComboBox::activated, this, [this] { 障害表示(this, [this] { 期間選択(false); }); });
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
-  connect(Com集計, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com集計_Click(); }); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com印刷_Click(); }); });
-  connect(Comエクスポート, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Comエクスポート_Click(); }); });
+  connect(Com集計, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com集計_Click(); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com印刷_Click(); }); });
+  connect(Comエクスポート, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Comエクスポート_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { reject(); });
 }
 
@@ -172,9 +177,9 @@ bool GoodsClassAnalysisScreen::event(QEvent* e) {
 void GoodsClassAnalysisScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   活性化();
-  if (!初回済_) {
+  if (開けた_ && !初回済_) {
     初回済_ = true;
-    失敗を表示([this] { Com集計_Click(); });
+    障害表示(this, [this] { Com集計_Click(); });
   }
 }
 

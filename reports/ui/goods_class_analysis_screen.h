@@ -75,6 +75,7 @@ class GoodsClassAnalysisScreen : public QDialog {
   int 主力分類数_ = 0;
   QString 作業月_;
   bool 初回済_ = false;
+  bool 開けた_ = true;  // its books were read while opening
   std::vector<QStringList> 表示行_;
   QStringList 見出し_;
   std::vector<std::vector<QLabel*>> 格子_;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/widget_parts.h"
@@ -57,10 +58,10 @@ SalesAnalysisMenu::SalesAnalysisMenu(QWidget* parent) : QDialog(parent) {
     r.札->setGeometry(twips(3350, y, 950, 550));
     y += 700;
   }
-  connect(Comクロス集計, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Comクロス集計_Click(); }); });
-  connect(Com月別集計, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com月別集計_Click(); }); });
-  connect(Com当月分売上集計, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com当月分売上集計_Click(); }); });
-  connect(Com商品別集計, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com商品別集計_Click(); }); });
+  connect(Comクロス集計, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Comクロス集計_Click(); }); });
+  connect(Com月別集計, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com月別集計_Click(); }); });
+  connect(Com当月分売上集計, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com当月分売上集計_Click(); }); });
+  connect(Com商品別集計, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com商品別集計_Click(); }); });
   connect(Com閉じる, &QPushButton::clicked, this, [this] { reject(); });
   control_array::キー先取り(this, this);
 }

@@ -11,6 +11,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/os_version.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/widget_parts.h"
@@ -90,25 +91,29 @@ SalesAnalysisScreen::SalesAnalysisScreen(QWidget* parent) : QDialog(parent) {
   Txt_MSG->hide();
 
   フォーム位置復元(this, 12000, 6500);
-  処理年月リスト作成(最新処理年月, Combo開始年月);
-  処理年月リスト作成(最新処理年月, Combo終了年月);
-  if (Combo開始年月->count() > 0) Combo開始年月->setCurrentIndex(0);
-  Combo終了年月->setCurrentText(FUN年月和暦表示(現在処理年月));
+  // Books that cannot be read now: the window says so and closes.
+  開けた_ = 障害表示(this, [this] {
+    処理年月リスト作成(最新処理年月, Combo開始年月);
+    処理年月リスト作成(最新処理年月, Combo終了年月);
+    if (Combo開始年月->count() > 0) Combo開始年月->setCurrentIndex(0);
+    Combo終了年月->setCurrentText(FUN年月和暦表示(現在処理年月));
+  });
+  if (!開けた_) 開けずに閉じる(this);
 
-  connect(Com月度別集計, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com月度別集計_Click(); }); });
-  connect(Com年度別集計, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com年度別集計_Click(); }); });
-  connect(Combo開始年月, &QComboBox::activated, this, [this] { 失敗を表示([this] { 期間選択(true); }); });
-  connect(Combo終了年月, &QComboBox::activated, this, [this] { 失敗を表示([this] { 期間選択(false); }); });
-  connect(Com印刷, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Com印刷_Click(); }); });
-  connect(Comエクスポート, &QPushButton::clicked, this, [this] { 失敗を表示([this] { Comエクスポート_Click(); }); });
+  connect(Com月度別集計, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com月度別集計_Click(); }); });
+  connect(Com年度別集計, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com年度別集計_Click(); }); });
+  connect(Combo開始年月, &QComboBox::activated, this, [this] { 障害表示(this, [this] { 期間選択(true); }); });
+  connect(Combo終了年月, &QComboBox::activated, this, [this] { 障害表示(this, [this] { 期間選択(false); }); });
+  connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com印刷_Click(); }); });
+  connect(Comエクスポート, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Comエクスポート_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { reject(); });
 }
 
 void SalesAnalysisScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (!表示済み_) {
+  if (開けた_ && !表示済み_) {
     表示済み_ = true;
-    失敗を表示([this] { Com月度別集計_Click(); });
+    障害表示(this, [this] { Com月度別集計_Click(); });
   }
 }
 

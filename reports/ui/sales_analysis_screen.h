@@ -61,5 +61,6 @@ class SalesAnalysisScreen : public QDialog {
   void 表作成(bool 月別);
   void 表示(const sales_analysis::集計表& 表);
   bool 表示済み_ = false;
+  bool 開けた_ = true;  // its books were read while opening
 };
 using 各_売上分析年月別集計 = SalesAnalysisScreen;

@@ -15,6 +15,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
@@ -190,13 +191,19 @@ SalesListScreen::SalesListScreen(QWidget* parent) : QDialog(parent) {
   resize(screen::twipsToPixelsX(12500), screen::twipsToPixelsY(7900));
 
   // Loading: the month area, its sales forms and the department switch.
+  // Books that cannot be read now: the window says so and closes.
   状態_.売上低限額 = 0;
-  状態_.月度設定(現在処理年月);
-  処理年月リスト作成(最新処理年月, Combo1);
-  Combo1->setCurrentText(FUN年月和暦表示(状態_.対象処理年月));
-  if (sql_functions::Val(FUN設定値読込み(QStringLiteral("部門区分利用"))) == 0) {
-    Com部門別->setEnabled(false);
-    Label1->setEnabled(false);
+  if (!障害表示(this, [this] {
+        状態_.月度設定(現在処理年月);
+        処理年月リスト作成(最新処理年月, Combo1);
+        Combo1->setCurrentText(FUN年月和暦表示(状態_.対象処理年月));
+        if (sql_functions::Val(FUN設定値読込み(QStringLiteral("部門区分利用"))) == 0) {
+          Com部門別->setEnabled(false);
+          Label1->setEnabled(false);
+        }
+      })) {
+    表示済み_ = true;  // no first view of books it could not read
+    開けずに閉じる(this);
   }
   初期化();
   画面配置();
@@ -216,26 +223,29 @@ long SalesListScreen::FUN売上有無確認() const { return ::FUN売上有無�
 
 template <class F>
 void SalesListScreen::守る(F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    printing::キャンバス& p = printing::Printer();
-    if (p.文書中()) {
-      try {
-        p.KillDoc();
-      } catch (const std::exception&) {
+  障害表示(this, [&] {
+    try {
+      f();
+    } catch (...) {
+      // Half a job never goes out, and the next one starts upright.
+      printing::キャンバス& p = printing::Printer();
+      if (p.文書中()) {
+        try {
+          p.KillDoc();
+        } catch (...) {
+        }
       }
+      p.Orientation = printing::縦向き;
+      throw;
     }
-    p.Orientation = printing::縦向き;
-    msgbox::MsgBox(QString::fromUtf8(e.what()), msgbox::vbOKOnly + msgbox::vbCritical);
-  }
+  });
 }
 
 void SalesListScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (表示済み_) return;
   表示済み_ = true;
-  失敗を表示([this] { フォーム位置復元(this, 12000, 0); });
+  障害表示(this, [this] { フォーム位置復元(this, 12000, 0); });
   // As the window comes up: the printer's face, the scroll bars, the first view.
   printing::Printer().FontName = QStringLiteral("ＭＳ 明朝");
   for (QScrollBar* s : {VScroll1, HScroll1}) {
@@ -251,7 +261,7 @@ void SalesListScreen::showEvent(QShowEvent* e) {
 }
 
 void SalesListScreen::done(int r) {
-  if (isVisible()) 失敗を表示([this] { フォーム位置保存(this); });
+  if (isVisible()) 障害表示(this, [this] { フォーム位置保存(this); });
   QDialog::done(r);
 }
 

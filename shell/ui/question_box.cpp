@@ -119,6 +119,7 @@ int16_t QuestionBox::質問(const QString& 本文, const QString& 一, const QSt
   ComOK->setFocus();
   beep::鳴らす();
   結果_ = 2;
+  msgbox::表示前点検({本文, msgbox::vbYesNoCancel | msgbox::vbQuestion, objectName()});
   exec();
   return 結果_;
 }

@@ -2,7 +2,10 @@
 // Answers message boxes in turn and keeps what each one asked; catches the
 // program's immediate end.
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 
 #include "platform/beep.h"
 #include "platform/msgbox.h"
@@ -13,17 +16,22 @@ namespace testsupport {
 // The first button of a box, as a box beyond the given answers is answered.
 int 既定の答え(const msgbox::Request& r);
 
-// While it lives, a box shown while 共通接続 holds a write transaction
-// fails the running test: every other workstation would wait on the box.
+// While it lives, a box, a choice, a question or a modal window shown while
+// 共通接続 holds a write transaction fails the running test: every other
+// workstation would wait on it.
 class 書込み中表示点検 {
  public:
-  書込み中表示点検();
+  // 報告, when given, hears of each one instead of the test failing.
+  using 報告先 = std::function<void(const QString&)>;
+  explicit 書込み中表示点検(報告先 報告 = {});
   ~書込み中表示点検();
   書込み中表示点検(const 書込み中表示点検&) = delete;
   書込み中表示点検& operator=(const 書込み中表示点検&) = delete;
 
  private:
   msgbox::点検 previous_;
+  std::shared_ptr<報告先> 報告_;
+  std::unique_ptr<QObject> 模態監視_;
 };
 
 class MsgResponder {
