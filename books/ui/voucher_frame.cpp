@@ -203,11 +203,11 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   connect(Com保存, &QPushButton::clicked, this, [this] {
     // A check that could not read the book: the slip stays and can be saved
     // again. A failure once the posting was reached may follow its commit:
-    // saving again would store the journal twice, so the buttons stay off.
+    // saving again would store the journal twice, so only closing is left.
     記帳に入った_ = false;
-    if (!障害表示(this, [this] { 保存_Click(); }) && !記帳に入った_) {
-      Com保存->setEnabled(true);
+    if (!障害表示(this, [this] { 保存_Click(); })) {
       Comキャンセル->setEnabled(true);
+      if (!記帳に入った_) Com保存->setEnabled(true);
     }
   });
   connect(Com伝票削除, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { 伝票削除_Click(); }); });
