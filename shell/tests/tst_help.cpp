@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QMdiArea>
 #include <QtTest>
 
 #include "books/posting.h"
@@ -167,6 +168,25 @@ class TestHelp : public QObject {
     // The event loop goes on: the next keys reach the box.
     QTest::keyClicks(box, "ab");
     QCOMPARE(box->text(), QString("ab"));
+  }
+
+  // A screen in a work-area frame is named by itself, not by the main window.
+  void aWorkAreaScreenIsNamedInTheMessage() {
+    MsgResponder answers;
+    QWidget main;
+    main.setObjectName("MDI親");
+    auto* area = new QMdiArea(&main);
+    auto* screen = new QWidget;
+    screen->setObjectName("各_仕入帳");
+    auto* box = new Failing;
+    box->setParent(screen);
+    box->失敗 = [] { throw db::DbError(db::ErrorKind::Busy, 5, "database is locked"); };
+    area->addSubWindow(screen);
+    main.show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F5);
+    QCOMPARE(answers.件数(), 1);
+    QVERIFY2(answers.記録().first().本文.contains("画面 [ 各_仕入帳 ]"), qPrintable(answers.記録().first().本文));
   }
 
   // A handler that fails again while the guard's message is up (its box
