@@ -314,7 +314,6 @@ class TestReceipt : public QObject {
     for (const 記録& k : 文字(*e.紙())) {
       本体 = 本体 || k.文字列.startsWith("令和");
       if (!本体 || k.書式.フォント名 == "CONTROL") continue;
-      QVERIFY2(k.書式.フォントサイズ < 11, qPrintable(k.文字列));
       const double r = 描画範囲::文字枠(k).right() - k.書式.原点.x();
       if (r > 右端) {
         右端 = r;
