@@ -123,12 +123,13 @@ void カスタマディスプレイ初期化(QSerialPort* 通信) {
   書く(通信, 一行目 + "*");
 }
 
-int32_t FUNカスタマディスプレイ接続テスト(QSerialPort* 通信, int16_t ポート番号) {
+int32_t FUNカスタマディスプレイ接続テスト(QSerialPort* 通信, int16_t ポート番号, QString* 障害説明) {
   カスタマディスプレイ異常FLAG = 0;
   QString 説明;
   const int e = 接続(通信, ポート番号, 説明);
   if (e) {
     カスタマディスプレイ異常FLAG = 1;
+    if (障害説明) *障害説明 = 説明;
     return e;
   }
   書く(通信, 消去);

@@ -21,8 +21,8 @@ extern int16_t カスタマディスプレイ異常FLAG;
 void カスタマディスプレイ初期化(QSerialPort* 通信);
 // Whatever the settings say: clears the flag, opens port ポート番号 and
 // writes "*". 0, or the port's error number (8002, 8005, ...) with the
-// flag set; never a message.
-int32_t FUNカスタマディスプレイ接続テスト(QSerialPort* 通信, int16_t ポート番号);
+// flag set and, when asked, the port's own description; never a message.
+int32_t FUNカスタマディスプレイ接続テスト(QSerialPort* 通信, int16_t ポート番号, QString* 障害説明 = nullptr);
 // When a slip screen opens: opens its port and greets the customer. A
 // failure is reported as at the initialisation.
 void カスタマディスプレイ歓迎表示(QSerialPort* 通信);

@@ -275,8 +275,15 @@ bool レシート印刷エプソン_高速(キャンバス& 先, 出力 種類, 
   const ロール紙 ロール(先, 紙幅);
   if (!開始(先, 種類, J11)) return false;
   先.ScaleLeft = 0;
-  if (簡易MD == 1) 自社名欄印刷_簡易(先, r, 20);
-  else 自社名欄印刷_通常(先, 種類, 紙幅, 売上.仕訳番号);
+  if (簡易MD == 1) {
+    // The text header's large type is the header's own; the body keeps the
+    // size set at the start, or its amounts would run past the paper.
+    const double 本文 = 先.FontSize;
+    自社名欄印刷_簡易(先, r, 20);
+    先.FontSize = 本文;
+  } else {
+    自社名欄印刷_通常(先, 種類, 紙幅, 売上.仕訳番号);
+  }
   先.FontName = J11;
   先.Print();
   先.Tab(c1);

@@ -32,8 +32,10 @@ void 郵便番号地区単位で入替(const QString& 郵便番号, int32_t 先�
 void 客層で入替(const QString& 客層, int32_t 先位置) {
   db::Transaction tr(共通接続);
   並順移動::振り直し(仕入先台帳,
-                     "CASE WHEN 訪問順 IS NULL THEN 0 WHEN trim(ifnull(客層, '')) = ? THEN 2 "
-                     "WHEN 訪問順 <= ? THEN 1 ELSE 3 END, 訪問順",
+                     // A supplier without a class differs from none, so it keeps its
+                     // place: behind the target, ahead of the moved class.
+                     "CASE WHEN 訪問順 IS NULL THEN 0 WHEN 客層 IS NOT NULL AND trim(客層) = ? THEN 2 "
+                     "WHEN 訪問順 <= ? OR 客層 IS NULL THEN 1 ELSE 3 END, 訪問順",
                      {半角空白除去(客層), 先位置});
   tr.commit();
 }

@@ -80,7 +80,6 @@ void 仕入先名簿作成::分割印字(printing::キャンバス& 先, const Q
 }
 
 void 仕入先名簿作成::名簿三組分作成(printing::キャンバス& 先) {
-  int16_t 行 = 3;
   for (int s = 0; s < 3; ++s) {
     const double y = 先.CurrentY;
     bool 二行 = false;
@@ -108,15 +107,12 @@ void 仕入先名簿作成::名簿三組分作成(printing::キャンバス& 先
 
     先.Tab(郵便列);
     先.Print(組_.郵便[s]);
-    if (二行) {
-      先.Print();
-      ++行;
-    }
+    if (二行) 先.Print();
   }
   if (!紙(先)) return;
-  // The second lines of long names and addresses count too: twenty blocks
-  // of them would run off the paper.
-  行数 += 行;
+  // A block counts three lines, its second lines of long names and
+  // addresses not: a page holds twenty blocks whatever they hold.
+  行数 += 3;
   if (行数 >= 頁行数上限) {
     先.EndDoc();
     行数 = 0;
@@ -155,14 +151,9 @@ void 仕入先名簿作成::全仕入先名簿(printing::キャンバス* 用紙
   }
   if (組_.件数 > 0) 名簿三組分作成(先);
   内容高さ = 画面_.CurrentY / sr::行高 + 0.5;
-  if (用紙) 頁終了(*用紙, 行数 == 2);
-}
-
-void 仕入先名簿作成::頁終了(printing::キャンバス& 用紙, bool 見出しのみ) {
   // A full last page has already printed the next page's heading; that
-  // page holds nothing else and is not sent.
-  if (頁 > 1 && 見出しのみ) 用紙.KillDoc();
-  else 用紙.EndDoc();
+  // page goes out too.
+  if (用紙) 用紙->EndDoc();
 }
 
 void 仕入先名簿作成::全仕入先氏名ヘッター(printing::キャンバス& 用紙) {
@@ -215,6 +206,6 @@ void 仕入先名簿作成::全仕入先氏名(printing::キャンバス* 用紙
       ++j;
     }
   }
-  if (用紙) 頁終了(*用紙, j == 0);
+  if (用紙) 用紙->EndDoc();
   else 内容高さ = 最下行 + 1;
 }

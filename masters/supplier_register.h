@@ -45,7 +45,7 @@ class 仕入先名簿作成 {
   int 並び順 = 0;      // 0 display order, 1 kana order
   QString 見出し月;    // "yyyymm", the newest month area when the screen opened
   int16_t 頁 = 0;      // of the print run
-  int16_t 行数 = 0;    // lines of the page: headings, blocks, second lines
+  int16_t 行数 = 0;    // lines of the page: headings and blocks of three
   double 内容高さ = 0;  // rows of the canvas in use; sets the scroll range
 
   // The full register: nullptr draws it on the canvas; a printer prints it
@@ -69,7 +69,6 @@ class 仕入先名簿作成 {
 
  private:
   bool 紙(const printing::キャンバス& 先) const { return &先 != &画面_; }
-  void 頁終了(printing::キャンバス& 用紙, bool 見出しのみ);
   void 分割印字(printing::キャンバス& 先, const QString& 文字列, int16_t 幅, int 列);
 
   printing::キャンバス& 画面_;

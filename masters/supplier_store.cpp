@@ -50,26 +50,31 @@ void 仕入先基本データー読込み(仕入先基本データー& r, const 
   r.新住所 = 固定長(q.text("新住所"), w::新住所);
 }
 
-bool 仕入先基本データー書込み(const 仕入先基本データー& r, const QString& 仕先ID, bool 新規) {
+QString 仕入先基本データー書込み(const 仕入先基本データー& r, const QString& 仕先ID, bool 新規) {
   namespace w = 仕入先幅;
   auto 欄 = [](const QString& v, int 幅) { return v.left(幅).trimmed(); };
   const QString 電話 = 欄(r.電話番号, w::電話番号);
   QVariantList 値{欄(r.かな名, w::かな名), 0,  欄(r.会社名, w::会社名), FUNハイフン除去(電話),
                   電話,                    欄(r.社員数, w::社員数), 欄(r.客層, w::客層), 欄(r.郵便番号, w::郵便番号),
                   欄(r.新住所, w::新住所)};
+  QString ID = 仕先ID;
   bool 拒否 = false;
   {
     db::Transaction t(共通接続);
-    if (!新規 && !FUN仕入先名取得(仕先ID).isEmpty()) {
-      値 << 仕先ID;
+    if (!新規 && !FUN仕入先名取得(ID).isEmpty()) {
+      値 << ID;
       db::exec(共通接続,
                "UPDATE MT_仕入先台帳 SET 仕先かな名 = ?, 更新ランク = ?, 会社名 = ?, 電話番号 = ?, 電話番号2 = ?, 社員数 = ?, "
                "客層 = ?, 郵便番号 = ?, 新住所 = ? WHERE 仕先ID = ?",
                値);
       t.commit();
-      return true;
+      return ID;
     }
-    値 << 仕先ID << 最新処理年月 << FUN次の訪問順("仕入先");
+    // A new supplier whose ID another workstation stored meanwhile takes the
+    // next free one, drawn under this write lock.
+    if (新規 && db::scalar(共通接続, "SELECT COUNT(*) FROM MT_仕入先台帳 WHERE 仕先ID = ?", {ID}).toInt() > 0)
+      ID = fun新規仕先ID設定();
+    値 << ID << 最新処理年月 << FUN次の訪問順("仕入先");
     try {
       db::exec(共通接続,
                "INSERT INTO MT_仕入先台帳 (仕先かな名, 更新ランク, 会社名, 電話番号, 電話番号2, 社員数, 客層, 郵便番号, 新住所, "
@@ -83,7 +88,7 @@ bool 仕入先基本データー書込み(const 仕入先基本データー& r, 
   }
   // Told once the write lock is given back.
   if (拒否) MsgBox("入力されたデーターに誤り有ります　登録されません", msgbox::vbCritical);
-  return !拒否;
+  return 拒否 ? QString() : ID;
 }
 
 int16_t FUN保存前点検(const QString& 仕先ID, 仕入先入力欄& 欄, QString& 焦点) {

@@ -42,9 +42,10 @@ void 仕入先基本データー読込み(仕入先基本データー& 記録, c
 // holds is rewritten (登録年月 and 訪問順 kept); otherwise, and always when
 // 新規 (the card is registering a new supplier under an ID drawn earlier),
 // a row is added, last in the display order, registered in 最新処理年月.
-// Texts are stored trimmed. An insert the book refuses (the ID taken
-// meanwhile) shows its message, writes nothing and gives false.
-bool 仕入先基本データー書込み(const 仕入先基本データー& 記録, const QString& 仕先ID, bool 新規);
+// Texts are stored trimmed. A new supplier whose ID another workstation
+// took meanwhile is stored under the next free ID. Gives the ID stored; an
+// insert the book still refuses shows its message, writes nothing and gives "".
+QString 仕入先基本データー書込み(const 仕入先基本データー& 記録, const QString& 仕先ID, bool 新規);
 
 // The card's name and reading as the checks read them; a reading refused
 // for its characters comes back converted to half-width katakana.

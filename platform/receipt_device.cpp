@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include "platform/printing.h"
+#include <algorithm>
 #include <map>
 
 namespace receipt_device {
@@ -67,7 +68,8 @@ QByteArray 初期化() { return QByteArray("\x1b\x40", 2); }
 
 QByteArray ドロワーパルス(uint8_t ドロワー番号, uint8_t パルス) {
   // On time in 2 ms units; the off time as long again lets the solenoid rest.
-  const char t = char(パルス * 50);
+  // ESC p carries one byte a time, so codes above 5 take the longest it can.
+  const char t = char(std::min(int(パルス) * 50, 255));
   QByteArray b("\x1b\x70", 2);
   b.append(char(ドロワー番号 == 2 ? 1 : 0)).append(t).append(t);
   return b;

@@ -41,7 +41,8 @@ using 送り先解決 = std::function<送り先(const QString& 機器名)>;
 
 // The commands.
 QByteArray 初期化();  // ESC @
-// ESC p: drawer 1 or 2 (pin 2 or 5), pulse code 1..8 in steps of 100 ms.
+// ESC p: drawer 1 or 2 (pin 2 or 5), pulse code 1..8 in steps of 100 ms,
+// held at the 510 ms one byte of the command carries.
 QByteArray ドロワーパルス(uint8_t ドロワー番号, uint8_t パルス);
 QByteArray 用紙カット();  // GS V 66 0: feed to the cutter and cut
 

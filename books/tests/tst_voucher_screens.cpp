@@ -303,6 +303,8 @@ class TestVoucherScreens : public QObject {
     応答.答え({msgbox::vbYes});
     押す(s->Com保存);
     QTRY_VERIFY(s.isNull());
+    // The transfer's question names no month.
+    QCOMPARE(応答.本文一覧(), QStringList{"保存(書込み)します。\r\r確認よろしいですか"});
     const QString 番号 = FUN設定値読込み("最新記録仕訳番号");
     QCOMPARE(明細(番号), (QStringList{"5511|9998|1|30000", "2114|5511|-1|10000", "2113|5511|-1|20000"}));
 

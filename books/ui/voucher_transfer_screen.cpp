@@ -342,6 +342,13 @@ int TransferVoucherScreen::FUN同一相手科目の有無チェック() {
   return 0;
 }
 
+QString TransferVoucherScreen::保存確認文() const {
+  // Unlike the other vouchers, the transfer's question names no month.
+  if (入力モード == "修正入力1")
+    return "仕訳番号[ " + 修正中仕訳番号 + " ]の" + CR + CR + "入力済みデータを 書換します。" + CR + CR + CR + "確認よろしいですか";
+  return "保存(書込み)します。" + CR + CR + "確認よろしいですか";
+}
+
 int TransferVoucherScreen::FUN保存前点検() {
   if (!日付点検()) return 1;
   std::array<QString, 科目行数> 借, 貸;

@@ -33,6 +33,7 @@ class TransferVoucherScreen : public VoucherFrame {
   bool 日欄二桁() const override { return false; }
   int 閉じる質問アイコン() const override;
   int FUN保存前点検() override;
+  QString 保存確認文() const override;
   伝票保存入力 保存入力作成() override;
   void 削除後クリアー() override;
 

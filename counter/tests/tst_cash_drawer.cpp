@@ -102,6 +102,22 @@ class TestCashDrawer : public QObject {
     receipt_device::送り先設定(前);
   }
 
+  // The pulse times are one byte each: codes above 5 keep the longest time
+  // instead of wrapping round to a short one.
+  void drawerPulseStaysInItsByte_data() {
+    QTest::addColumn<int>("コード");
+    QTest::addColumn<QByteArray>("送信");
+    QTest::newRow("1") << 1 << QByteArray::fromHex("1b70003232");
+    QTest::newRow("5") << 5 << QByteArray::fromHex("1b7000fafa");
+    QTest::newRow("6") << 6 << QByteArray::fromHex("1b7000ffff");
+    QTest::newRow("8") << 8 << QByteArray::fromHex("1b7000ffff");
+  }
+  void drawerPulseStaysInItsByte() {
+    QFETCH(int, コード);
+    QFETCH(QByteArray, 送信);
+    QCOMPARE(receipt_device::ドロワーパルス(1, uint8_t(コード)), 送信);
+  }
+
   void defaultDevices_data() {
     QTest::addColumn<QString>("名前");
     QTest::addColumn<QString>("ファイル");

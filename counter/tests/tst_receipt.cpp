@@ -291,6 +291,39 @@ class TestReceipt : public QObject {
     for (const 記録& k : e.紙()->一覧) QVERIFY(k.種類 != 記録::塗り箱);
   }
 
+  // With the text header the body is back in the size it started in: on
+  // each paper width the amounts end inside the printable width.
+  void fastTextHeaderBodyStaysOnThePaper_data() {
+    QTest::addColumn<QString>("紙幅");
+    QTest::addColumn<double>("印字幅");  // mm
+    QTest::newRow("58") << "58" << 48.0;
+    QTest::newRow("80") << "80" << 72.0;
+  }
+  void fastTextHeaderBodyStaysOnThePaper() {
+    QFETCH(QString, 紙幅);
+    QFETCH(double, 印字幅);
+    環境 e;
+    端末設定値書込み("レシート紙幅", 紙幅);
+    端末設定値書込み("レシート速度", "1");
+    端末設定値書込み("レシート簡易MD", "1");
+    設定値書込み("レシート社名", "トレルモント商店");
+    QCOMPARE(e.印刷(false, false, 100, 10000), int16_t(0));
+    double 右端 = 0;
+    QString 最右;
+    bool 本体 = false;
+    for (const 記録& k : 文字(*e.紙())) {
+      本体 = 本体 || k.文字列.startsWith("令和");
+      if (!本体 || k.書式.フォント名 == "CONTROL") continue;
+      const double r = 描画範囲::文字枠(k).right() - k.書式.原点.x();
+      if (r > 右端) {
+        右端 = r;
+        最右 = k.文字列.trimmed();
+      }
+    }
+    QVERIFY2(右端 <= 印字幅 * 1440 / 25.4, qPrintable(QString("%1 mm").arg(右端 * 25.4 / 1440)));
+    QVERIFY2(QRegularExpression("^-?[0-9,]+$").match(最右).hasMatch(), qPrintable(最右));  // an amount
+  }
+
   void startCharacterOnceAfterStartUp() {
     環境 e;
     端末設定値書込み("レシート初回印刷FLAG", "0");

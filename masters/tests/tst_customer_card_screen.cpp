@@ -1,3 +1,4 @@
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -191,6 +192,64 @@ class TestCustomerCardScreen : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTRY_COMPARE(w.Lbl顧客コード表示->text(), QString("100006"));
     QVERIFY(w.Com購入履歴登録->isVisibleTo(&w) && !w.Com印刷->isVisibleTo(&w) && !w.Com顧客クレジット->isVisibleTo(&w));
+  }
+
+  // Another workstation stored a customer under the shown ID meanwhile: the
+  // card stores this one under the next free ID and says which.
+  void takenIdIsToldOnSave() {
+    準備 p;
+    CustomerCardScreen w;
+    w.開始("通常時", "202604");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Com新規登録->click();
+    QCOMPARE(w.Lbl顧客コード表示->text(), QString("100006"));
+    顧客("100006", "他端末", "ﾀﾀﾝﾏﾂ");
+    打込み(w.Txt氏名, "山田 花子");
+    w.Txt読み仮名->setText("ﾔﾏﾀﾞ ﾊﾅｺ");
+    w.Txt担当者->setText("1");
+    w.Txt客層->setText("A");
+    p.msg.答え({msgbox::vbYes});
+    w.Com保存->click();
+    QCOMPARE(p.msg.本文一覧(), QStringList({"コード番号 [100006 ] の　顧客基本データを登録します。",
+                                           "コード [ 100006 ] は 他の端末で 登録されたので\r\rコード [ 100007 ] で 登録しました"}));
+    QCOMPARE(db::scalar(共通接続, "SELECT 氏名 FROM MT_顧客台帳 WHERE 顧客ID = '100006'").toString(), QString("他端末"));
+    QCOMPARE(db::scalar(共通接続, "SELECT 氏名 FROM MT_顧客台帳 WHERE 顧客ID = '100007'").toString(), QString("山田 花子"));
+  }
+
+  // During the initial setup each activation starts a new registration, but
+  // a message box or picker of the card closing is no new activation: what
+  // was typed stays. Another window activated in between is one.
+  void startupKeepsTheEntryAcrossItsOwnBoxes_data() {
+    QTest::addColumn<bool>("箱");
+    QTest::newRow("カードの箱") << true;
+    QTest::newRow("別の窓") << false;
+  }
+  void startupKeepsTheEntryAcrossItsOwnBoxes() {
+    QFETCH(bool, 箱);
+    準備 p;
+    CustomerCardScreen w;
+    w.開始("立上時", "202604");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTRY_COMPARE(w.Lbl顧客コード表示->text(), QString("100006"));
+    打込み(w.Txt氏名, "途中 入力");
+    if (箱) {
+      QDialog d(&w);
+      QTimer::singleShot(0, &d, [&d] {
+        // Closed once it has taken the activation, as a user would.
+        QTRY_VERIFY(QApplication::activeWindow() == &d);
+        d.accept();
+      });
+      d.exec();
+    } else {
+      QWidget other;
+      other.show();
+      other.activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.Txt氏名->text(), 箱 ? QString("途中 入力") : QString());
+    QCOMPARE(w.Lbl顧客コード表示->text(), QString("100006"));
   }
 
   // A name on an empty card: the family button numbers the customer, asks,

@@ -302,6 +302,51 @@ class TestInitialProductsScreen : public QObject {
     QCOMPARE(e->text(), QString("元の値"));
   }
 
+  // A name that settles without the pick list moves on quietly: no beep and
+  // no fresh list, as no window closed. The list opened and closed refreshes.
+  void settledClassMovesOnWithoutRefresh_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("list");
+    QTest::newRow("exact name") << "酒粕" << false;
+    QTest::newRow("reading: the list opens") << "ｻｹ" << true;
+  }
+  void settledClassMovesOnWithoutRefresh() {
+    QFETCH(QString, typed);
+    QFETCH(bool, list);
+    準備 p;
+    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0002', 'ｻｹ', '酒粕'), ('0003', 'ｻｹ', '酒樽')");
+    MsgResponder answers;
+    Screen w;
+    w.導入年月設定(導入);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Txt商品種->setFocus();
+    w.Txt商品種->setText(typed);
+    bool 開いた = false;
+    開いたら残りは棄却<MasterPicker>([&](MasterPicker*) { 開いた = true; });
+    BeepCounter beeps;
+    QTest::keyClick(w.Txt商品種, Qt::Key_Return);
+    QCOMPARE(開いた, list);
+    QCOMPARE(beeps.count > 0, list);
+    if (!list) {
+      QCOMPARE(w.Txt商品種->text(), QString("酒粕"));
+      QCOMPARE(w.focusWidget(), w.Txt型式);
+    }
+    QCOMPARE(answers.件数(), 0);
+  }
+
+  // A price above 99,999,999 is refused with the error icon.
+  void tooLargeAPriceIsAnError() {
+    準備 p;
+    MsgResponder answers;
+    Screen w;
+    w.導入年月設定(導入);
+    w.Txt仕入価格->setText("100000000");
+    焦点(w.Txt仕入価格, QEvent::FocusOut);
+    QCOMPARE(answers.本文一覧(), QStringList{"数字が大きすぎます"});
+    QCOMPARE(answers.記録().first().アイコン(), int(msgbox::vbCritical));
+  }
+
   void longTextsAreCut() {
     準備 p;
     MsgResponder answers;

@@ -460,6 +460,27 @@ class TestNewCustomer : public QObject {
     QCOMPARE(値("担当ID", "100006"), QString("2"));
   }
 
+  // The ID shown was taken by another workstation meanwhile: the customer is
+  // stored under the next free one, the user is told, and that one comes back.
+  void takenIdIsTold() {
+    準備 p;
+    開いたら([&](NewCustomerScreen* w) {
+      記入(*w);
+      p.msg.答え({msgbox::vbNo});
+      w->Com保存->click();
+      QCOMPARE(w->Lbl顧客コード表示->text(), QString("100006"));
+      顧客("100006", "他端末", "ﾀﾀﾝﾏﾂ");
+      p.msg.答え({msgbox::vbYes});
+      w->Com保存->click();
+    });
+    NewCustomerScreen w;
+    QCOMPARE(w.Fun顧客新規登録(), QString("100007"));
+    QCOMPARE(p.msg.本文一覧().last(),
+             QString("コード [ 100006 ] は 他の端末で 登録されたので\r\rコード [ 100007 ] で 登録しました"));
+    QCOMPARE(値("氏名", "100006"), QString("他端末"));
+    QCOMPARE(値("氏名", "100007"), QString("新規 太郎"));
+  }
+
   void cancelStoresNothing() {
     準備 p;
     開いたら([](NewCustomerScreen* w) {

@@ -95,6 +95,7 @@ class TestSupplierCardScreen : public QObject {
     準備 p;
     開いた札 c(区分, 呼出し区分);
     Card& w = c.w;
+    QCOMPARE(w.windowTitle(), QString("仕入先入力問合"));
     QCOMPARE(w.Lbl仕先コード表示->text(), コード);
     QCOMPARE(w.Lbl新規登録中->isVisibleTo(&w), !コード.isEmpty());
     QCOMPARE(w.Com新規登録->isVisibleTo(&w), コード.isEmpty());
@@ -167,23 +168,24 @@ class TestSupplierCardScreen : public QObject {
   }
 
   // Another workstation stored a supplier under the drawn ID meanwhile: the
-  // save is refused, the card stays open with the entry, nothing comes back.
-  void refusedInsertKeepsTheCardOpen() {
+  // entry is stored under the next free ID, the user is told the new code,
+  // and the slip gets that code back.
+  void takenIdSavesUnderTheNextFree() {
     準備 p;
     p.msg.答え({msgbox::vbYes});
-    開いたら操作([&p](Card* w) {
+    開いたら操作([](Card* w) {
       QCOMPARE(w->Lbl仕先コード表示->text(), QString("200001"));
       仕入先("200001", "他端末の店", "ﾀﾀﾝﾏﾂ");
       記入(w, "こちらの店", "ｺﾁﾗ");
       w->Com保存->click();
-      QCOMPARE(p.msg.本文一覧().last(), QString("入力されたデーターに誤り有ります　登録されません"));
-      QVERIFY(w->isVisible());
-      QCOMPARE(w->Txt社名->text(), QString("こちらの店"));
-      QCOMPARE(w->保存ID(), QString());
-      w->reject();
+      QVERIFY(!w->isVisible());
     });
-    QCOMPARE(Card::Fun仕先新規登録("新規登録", "通常時"), QString());
+    QCOMPARE(Card::Fun仕先新規登録("新規登録", "通常時"), QString("200002"));
+    QCOMPARE(p.msg.本文一覧(), QStringList({"コード番号 [200001 ] の　仕入先データを登録します。",
+                                           "コード [ 200001 ] は 他の端末で 登録されたので\r\rコード [ 200002 ] で 登録しました"}));
+    QCOMPARE(p.msg.記録().last().アイコン(), int(msgbox::vbInformation));
     QCOMPARE(会社名("200001"), QString("他端末の店"));
+    QCOMPARE(会社名("200002"), QString("こちらの店"));
   }
 
   // At capacity New is refused; a name typed on the empty card still takes

@@ -93,7 +93,7 @@ class TestSupplierCardStore : public QObject {
     QFETCH(QString, 結果);
     testsupport::TempBooks books;
     testsupport::MsgResponder msg;
-    QVERIFY(仕入先基本データー書込み(記録(会社名, 電話, 住所), "200001", true));
+    QCOMPARE(仕入先基本データー書込み(記録(会社名, 電話, 住所), "200001", true), QString("200001"));
     QCOMPARE(行("200001"), 結果);
     QCOMPARE(msg.本文一覧(), QStringList{});
     // Read back as the card holds it: the number as typed.
@@ -108,21 +108,23 @@ class TestSupplierCardStore : public QObject {
   void changeKeepsMonthAndOrder() {
     testsupport::TempBooks books;
     仕入先("200001", "旧社名", "ｷｭｳ", 7);
-    QVERIFY(仕入先基本データー書込み(記録("新社名", "045-1"), "200001", false));
+    QCOMPARE(仕入先基本データー書込み(記録("新社名", "045-1"), "200001", false), QString("200001"));
     QCOMPARE(行("200001"), QString("ﾔﾏﾀﾞｼｮｳﾃﾝ|新社名|0451|045-1|12|A|1000001|本町1|0|202001|7"));
   }
 
-  // Two workstations drew the same new ID: the second insert is refused,
-  // said so, and the first supplier stays as it was.
-  void refusedInsertWritesNothing() {
+  // Two workstations drew the same new ID: the second supplier takes the
+  // next free ID; the first stays as it was. A correction keeps its ID.
+  void takenIdTakesTheNextFree() {
     testsupport::TempBooks books;
     testsupport::MsgResponder msg;
     仕入先("200001", "先客");
     const QString 前 = 行("200001");
-    QVERIFY(!仕入先基本データー書込み(記録("後客", "1"), "200001", true));
-    QCOMPARE(msg.本文一覧(), QStringList{"入力されたデーターに誤り有ります　登録されません"});
-    QCOMPARE(msg.記録().first().アイコン(), int(msgbox::vbCritical));
+    QCOMPARE(仕入先基本データー書込み(記録("後客", "1"), "200001", true), QString("200002"));
     QCOMPARE(行("200001"), 前);
+    QCOMPARE(db::scalar(共通接続, "SELECT 会社名 FROM MT_仕入先台帳 WHERE 仕先ID = '200002'").toString(), QString("後客"));
+    QCOMPARE(仕入先基本データー書込み(記録("後客改", "1"), "200002", false), QString("200002"));
+    QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM MT_仕入先台帳").toInt(), 3);
+    QCOMPARE(msg.本文一覧(), QStringList{});
   }
 
   void checksBeforeSave_data() {

@@ -141,15 +141,16 @@ class SupplierOrderTest : public QObject {
         << QList<int>{1, 3, 5, 2, 4, 6};
     QTest::newRow("class: after a deletion the gaps close")
         << "客層" << QStringList{"B", "A", "C", "B"} << QList<int>{1, 3, 4, 9} << "A" << 4 << QList<int>{1, 3, 2, 4};
-    // A supplier without a class is of another class than A: it stays
-    // behind the target.
+    // A supplier without a class neither differs from A nor is of it: it
+    // keeps its place, between the target and the moved class.
     QTest::newRow("class: no class stays behind the target")
         << "客層" << QStringList{"B", "A", "B", "<null>", "A", "B"} << QList<int>{} << "A" << 3
-        << QList<int>{1, 3, 2, 5, 4, 6};
-    // The picker hands the blank class over as an empty text.
+        << QList<int>{1, 3, 4, 2, 5, 6};
+    // The picker hands the blank class over as an empty text; a supplier
+    // without a class is not of it.
     QTest::newRow("class: the blank class")
         << "客層" << QStringList{"B", " ", "B", "<null>", "A", ""} << QList<int>{} << "" << 1
-        << QList<int>{1, 2, 4, 6, 3, 5};
+        << QList<int>{1, 4, 2, 6, 3, 5};
     // Beyond the offsets of 10000 and 50000 the moves still hold.
     QTest::newRow("class: numbers above 50000")
         << "客層" << QStringList{"B", "A", "C", "B", "A", "C"} << QList<int>{60001, 60002, 60003, 60004, 60005, 60006}

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/byte_width.h"
 #include "common/globals.h"
@@ -27,6 +28,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/customer_card.h"
+#include "masters/taken_code.h"
 #include "masters/ui/entry_helpers.h"
 #include "masters/ui/family_screen.h"
 #include "masters/ui/master_picker.h"
@@ -407,7 +409,9 @@ void CustomerCardScreen::Com保存_Click() {
   if (MsgBox("コード番号 [" + ID + " ] の　顧客基本データを登録します。", msgbox::vbYesNo) == msgbox::vbNo) return;
   顧客基本データー消去();
   画面上データー変数に取込み();
-  if (::顧客基本データー保存(顧客基本記録, ID, 登録年月, Lbl新規登録中->isVisible()).isEmpty()) return;
+  const QString 保存ID = ::顧客基本データー保存(顧客基本記録, ID, 登録年月, Lbl新規登録中->isVisible());
+  if (保存ID.isEmpty()) return;
+  別コード通知(ID, 保存ID);
   if (呼出し区分.trimmed().isEmpty() || 呼出し区分 == "通常時") {
     顧客基本データー消去();
     顧客データー画面表示(QString());
@@ -709,7 +713,20 @@ bool CustomerCardScreen::eventFilter(QObject* o, QEvent* e) {
 
 void CustomerCardScreen::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  if (e->type() != QEvent::ActivationChange) return;
+  // Every change of the active window reaches each window, so only the
+  // card's own turns count.
+  if (!isActiveWindow()) {
+    if (std::exchange(活性中_, false)) {
+      QWidget* m = QApplication::activeModalWidget();
+      モーダルで非活性_ = m && m != window();
+    }
+    return;
+  }
+  if (std::exchange(活性中_, true)) return;
+  // A message box or picker of the card closing is no new activation: the
+  // initial setup would otherwise wipe what was typed.
+  if (std::exchange(モーダルで非活性_, false)) return;
   障害表示(this, [&] {
     shell_hooks::顧客問合ボタン状態設定(呼出し区分);
     if (呼出し区分 == "立上時") {
@@ -755,6 +772,7 @@ int16_t CustomerCardScreen::FUN表示対象客有無点検(QString& 顧客ID, co
     画面上データー変数に取込み();
     const QString 保存ID = ::顧客基本データー保存(顧客基本記録, 顧客ID, 登録年月, true);
     if (保存ID.isEmpty()) return 1;
+    別コード通知(顧客ID, 保存ID);
     顧客ID = 保存ID;
     Lbl顧客コード表示->setText(保存ID);
     Com新規登録->show();

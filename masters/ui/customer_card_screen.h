@@ -105,5 +105,7 @@ class CustomerCardScreen : public QWidget {
   void 氏名変更();
   QLineEdit* 欄(const QString& 名前) const;
   bool 閉じる中_ = false;
+  bool 活性中_ = false;
+  bool モーダルで非活性_ = false;
 };
 using 顧客入力問合 = CustomerCardScreen;

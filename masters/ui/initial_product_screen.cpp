@@ -553,7 +553,7 @@ bool InitialProductScreen::出た(QWidget* w) {
     const double v = 値(t);
     e->setText(vb::Format(v, QStringLiteral("#,###0")));
     if (v > 上限) {
-      MsgBox(QStringLiteral("数字が大きすぎます"), vbOKOnly + vbExclamation);
+      MsgBox(QStringLiteral("数字が大きすぎます"), vbOKOnly + vbCritical);
       e->setFocus();
     }
   } else if (w == Combo記録要不要 || w == Combo在庫管理有無) {
@@ -669,8 +669,12 @@ void InitialProductScreen::分類確定(QLineEdit* 欄, bool 一覧から) {
     次へ(分類の次(欄));
     return;
   }
-  const QString r = MasterPicker::fun_MT選択(表, 一覧から ? QString() : t);
-  活性化();
+  const QString 入力 = 一覧から ? QString() : t;
+  // A name settled without the pick list shows no window, so the screen is
+  // not activated again; only a closing pick list refreshes the list.
+  const std::optional<QString> 前 = マスター選択::画面前解決(表, 入力);
+  const QString r = 前 ? *前 : MasterPicker::fun_MT選択(表, 入力);
+  if (!前) 活性化();
   if (r == キャンセル) {
     欄->setText(元);
     欄->setFocus();

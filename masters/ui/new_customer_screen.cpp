@@ -24,6 +24,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/new_customer.h"
+#include "masters/taken_code.h"
 #include "masters/ui/entry_helpers.h"
 #include "masters/ui/family_screen.h"
 #include "masters/ui/owned_goods_screen.h"
@@ -231,6 +232,7 @@ void NewCustomerScreen::顧客基本データー保存(const QString& 顧客ID) 
   画面上データー変数に取込み();
   const QString ID = 新規顧客::顧客基本データー保存(顧客基本記録, 顧客ID, 早期保存済み_);
   Lbl顧客コード表示->setText(ID);
+  別コード通知(顧客ID, ID);
   早期保存済み_ = true;
 }
 
@@ -247,6 +249,7 @@ void NewCustomerScreen::Com保存_Click() {
   const QString 保存ID = 新規顧客::登録(顧客基本記録, ID, 早期保存済み_);
   if (保存ID.isEmpty()) return;
   Lbl顧客コード表示->setText(保存ID);
+  別コード通知(ID, 保存ID);
   早期保存済み_ = true;
   登録顧客ID = 保存ID;
   閉じる中_ = true;

@@ -41,6 +41,7 @@
 #include "masters/ui/scroll_pickers.h"
 #include "platform/db.h"
 #include "platform/format.h"
+#include "masters/taken_code.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/deferred_error.h"
@@ -882,12 +883,6 @@ namespace {
   return v;
 }
 
-void 別コード通知(const QString& 元, const QString& 新) {
-  if (元 == 新) return;
-  MsgBox(QStringLiteral("コード [ ") + 元 + QStringLiteral(" ] は 他の端末で 登録されたので\r\rコード [ ") + 新 +
-             QStringLiteral(" ] で 登録しました"),
-         vbOKOnly + vbInformation);
-}
 }  // namespace
 
 void ProductMasterScreen::保存() {

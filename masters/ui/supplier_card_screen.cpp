@@ -19,6 +19,7 @@
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
+#include "masters/taken_code.h"
 #include "masters/ui/entry_helpers.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/postal_code_picker.h"
@@ -37,7 +38,7 @@ using entry_helpers::郵便番号表示;
 
 SupplierCardScreen::SupplierCardScreen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("仕先入力問合"));
-  setWindowTitle(QStringLiteral("仕先入力問合"));
+  setWindowTitle(QStringLiteral("仕入先入力問合"));
   setProperty("HelpContextID", 42);
   setModal(true);
   resize(screen::twipsToPixelsX(12000), screen::twipsToPixelsY(7600));
@@ -253,7 +254,11 @@ void SupplierCardScreen::Com保存_Click() {
   仕入先基本データー消去();
   画面上データー変数に取込み();
   // A refused insert keeps the card open with the entry, and hands back nothing.
-  if (!仕入先基本データー書込み(仕入先基本記録, ID, 新規)) return;
+  const QString 保存ID = 仕入先基本データー書込み(仕入先基本記録, ID, 新規);
+  if (保存ID.isEmpty()) return;
+  Lbl仕先コード表示->setText(保存ID);
+  別コード通知(ID, 保存ID);
+  ID = 保存ID;
   if (呼出し区分.trimmed().isEmpty() || 呼出し区分 == "通常時") {
     保存ID_ = ID;
     accept();

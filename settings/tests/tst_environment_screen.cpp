@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSerialPort>
 
 #include "common/globals.h"
 #include "common/settings.h"
@@ -36,6 +37,13 @@ QStringList 全設定() {
 QString (*既定ポート名_)(int) = nullptr;
 
 QString 存在しないポート(int n) { return n >= 1 ? QString("/nonexistent/tty%1").arg(n) : QString(); }
+
+// The program folder's serial_ports.txt: COMn as the display opens it.
+void ポート対応(const testsupport::TempBooks& books, int n, const QString& 機器) {
+  QFile map(books.programFolder() + "serial_ports.txt");
+  QVERIFY(map.open(QIODevice::WriteOnly | QIODevice::Text));
+  map.write(QString("COM%1=%2\n").arg(n).arg(機器).toUtf8());
+}
 
 }  // namespace
 
@@ -216,6 +224,7 @@ class EnvironmentScreenTest : public QObject {
     QFETCH(QString, message);
     testsupport::TempBooks books;
     MsgResponder answers;
+    ポート対応(books, 3, "/nonexistent/tty3");
     端末設定値書込み("COMポート設定値", port);
     端末設定値書込み("カスタマディスプレィ利用", "0");
     EnvironmentScreen w;
@@ -243,8 +252,11 @@ class EnvironmentScreenTest : public QObject {
     QCOMPARE(w.Combo1->findText("COM8"), -1);
   }
 
-  // The test leaves the display on for the rest of the run when it answers,
-  // also after an earlier failure had switched it off; off when it fails.
+  // The test opens COMn as serial_ports.txt maps it, as the display does,
+  // clears it and puts "*" at the home position; it leaves the display on for
+  // the rest of the run when it answers, also after an earlier failure had
+  // switched it off; off when it fails. The port stays open until the screen
+  // closes, and a second test in the same showing finds it free.
   void displayTestSetsTheRunsDisplayState_data() {
     QTest::addColumn<bool>("answers");
     QTest::addColumn<int>("before");
@@ -258,11 +270,9 @@ class EnvironmentScreenTest : public QObject {
     QFETCH(int, after);
     testsupport::TempBooks books;
     MsgResponder msg;
-    static testsupport::PtyPair pty;
+    testsupport::PtyPair pty;
     QVERIFY(pty.ok());
-    static QString 先;
-    先 = answers ? pty.slavePath() : QString("/nonexistent/tty5");
-    EnvironmentScreen::ポート名 = [](int n) { return n == 5 ? 先 : QString(); };
+    ポート対応(books, 5, answers ? pty.slavePath() : QString("/nonexistent/tty5"));
     端末設定値書込み("COMポート設定値", "5");
     端末設定値書込み("カスタマディスプレィ利用", "0");
     カスタマディスプレイ異常FLAG = int16_t(before);
@@ -272,11 +282,22 @@ class EnvironmentScreenTest : public QObject {
       QCheckBox* c = w.チェック("Checkカスタマディスプレィ利用");
       QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
       QCOMPARE(c->isChecked(), answers);
+      QCOMPARE(FUN端末設定値読込み("カスタマディスプレィ利用"), answers ? "1" : "0");
+      if (answers) {
+        QCOMPARE(pty.readAll(), QByteArray("\x0c\x0b*"));
+        QVERIFY(w.findChild<QSerialPort*>()->isOpen());
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+        QVERIFY(!c->isChecked());
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
+        QVERIFY(c->isChecked());
+        QCOMPARE(pty.readAll(), QByteArray("\x0c\x0b*"));
+        w.hide();
+        QVERIFY(!w.findChild<QSerialPort*>()->isOpen());
+      }
     }
     QCOMPARE(int(カスタマディスプレイ異常FLAG), after);
     QCOMPARE(msg.本文一覧().size(), answers ? 0 : 1);
     カスタマディスプレイ異常FLAG = 0;
-    if (answers) QCOMPARE(pty.readAll(), QByteArray("\x0c*"));
   }
 
   void subScreenBoxShowsWhatItStored() {

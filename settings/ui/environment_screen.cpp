@@ -93,7 +93,7 @@ QString 既定ポート名(int n) { return n >= 1 ? serial::デバイスパス(n
 
 QString (*EnvironmentScreen::ポート名)(int) = 既定ポート名;
 
-EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent) {
+EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent), MSComm1(serial::作成(this)) {
   setObjectName("設定_環境");
   setWindowTitle("環境設定");
   setProperty("ヘルプ番号", 135);
@@ -362,34 +362,28 @@ void EnvironmentScreen::表示装置押下() {
     return;
   }
   const double v = 設定値数値(FUN端末設定値読込み("COMポート設定値"));
-  const int n = (v >= -32768 && v <= 32767) ? int(v) : 0;
-  QSerialPort port;
+  const int16_t n = (v >= -32768 && v <= 32767) ? int16_t(v) : int16_t(0);
+  // A second test in the same showing finds the port of the first one free.
+  if (MSComm1->isOpen()) MSComm1->close();
+  QString 説明;
+  const int32_t e = FUNカスタマディスプレイ接続テスト(MSComm1, n, &説明);
   QString 失敗;
-  const QString name = ポート名(n);
-  if (name.isEmpty()) {
+  if (e == serial::ポート使用中)
+    失敗 = "COM" + QString::number(n) + " ポートは　他の 機器が 利用している可能性が在ります。";
+  else if (e == serial::無効ポート番号)
     失敗 = "カスタマディスプレィ 接続ポートに 表示されている\r\rCOM" + QString::number(n) + " ポートは　利用出来ません。";
-  } else {
-    port.setPortName(name);
-    if (port.open(QIODevice::ReadWrite)) {
-      // Clear, then "*" at the home position; the port is closed again so a
-      // second test finds it free.
-      port.write(QByteArray("\x0C*", 2));
-      port.waitForBytesWritten(500);
-      port.close();
-    } else if (port.error() == QSerialPort::PermissionError) {
-      失敗 = "COM" + QString::number(n) + " ポートは　他の 機器が 利用している可能性が在ります。";
-    } else if (port.error() == QSerialPort::DeviceNotFoundError) {
-      失敗 = "カスタマディスプレィ 接続ポートに 表示されている\r\rCOM" + QString::number(n) + " ポートは　利用出来ません。";
-    } else {
-      失敗 = port.errorString();
-    }
-  }
-  書く(d, 失敗.isEmpty() ? "1" : "0");
-  // As the display's own connection test: a display that answers here
-  // shows again in this run, after an earlier failure had switched it off.
-  カスタマディスプレイ異常FLAG = 失敗.isEmpty() ? 0 : 1;
-  if (!失敗.isEmpty()) MsgBox(失敗);
+  else if (e != 0)
+    失敗 = 説明;
+  書く(d, e == 0 ? "1" : "0");
+  if (e != 0) MsgBox(失敗);
   チェック状態表示();
+}
+
+void EnvironmentScreen::hideEvent(QHideEvent* e) {
+  // The display test's port is the screen's until it closes; the sales
+  // entry opens it next.
+  MSComm1->close();
+  QDialog::hideEvent(e);
 }
 
 void EnvironmentScreen::締日離れた() {

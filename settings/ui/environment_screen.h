@@ -13,6 +13,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSerialPort;
 class QLabel;
 
 class EnvironmentScreen : public QDialog {
@@ -24,8 +25,9 @@ class EnvironmentScreen : public QDialog {
   void COMポート候補読み込み設定();
   void Combo主力口座へリスト設定();
 
-  // Serial ports as the screen probes and tests them: COMn is the device
-  // this gives (tests point it at a pseudo-terminal or a missing path).
+  // Serial ports as the screen probes them: COMn is the device this gives
+  // (tests point it at a pseudo-terminal or a missing path). The display
+  // test opens the port as the display does.
   static QString (*ポート名)(int 番号);
 
   QCheckBox* チェック(const QString& 名前) const;
@@ -49,6 +51,7 @@ class EnvironmentScreen : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
 
  private:
   // Runs a write the user's change asked for; on a failure the message,
@@ -58,6 +61,8 @@ class EnvironmentScreen : public QDialog {
   void 表示装置押下();
   void 締日離れた();
   void 最大数選択();
+  // The display test's port; it stays open after a test until the screen closes.
+  QSerialPort* MSComm1;
   QHash<QString, QCheckBox*> checks_;
   bool 表示中_ = false;  // the handlers act only on the user's own changes
   int16_t 締日前_ = 0;

@@ -256,7 +256,7 @@ class TestCounterPrints : public QObject {
     QVERIFY(環境.済み());
     QCOMPARE(shop.答え.新着(), QStringList{});
     // The test cleared the display and put "*" at the home position.
-    QCOMPARE(機.新着表示(), QByteArray("\x0c*"));
+    QCOMPARE(機.新着表示(), QByteArray("\x0c\x0b*"));
 
     機.機器ファイル = shop.データフォルダ() + "receipt_printer.dev";
     機.機器 = std::make_unique<受信機器>(機.機器ファイル);
@@ -486,7 +486,7 @@ class TestCounterPrints : public QObject {
     shop.メニュー("MNU環境設定");
     QVERIFY(環境.済み());
     QCOMPARE(shop.答え.新着(), QStringList{});
-    QCOMPARE(機.新着表示(), QByteArray("\x0c*"));
+    QCOMPARE(機.新着表示(), QByteArray("\x0c\x0b*"));
 
     slip = 売上伝票(shop);
     QVERIFY(slip);
