@@ -169,11 +169,23 @@ QStringList 全項目(MainWindow& m) {
   return r;
 }
 
-void 日付を置く() {
-  現在処理年月 = "202604";
-  最新処理年月 = "202604";
-  処理日付 = "2026/04/15";
-}
+// A fresh book in April 2026 and the main window shown on the desktop.
+struct 舞台 {
+  TempBooks books;
+  MsgResponder answers;
+  std::unique_ptr<MainWindow> 主;
+  舞台() {
+    現在処理年月 = "202604";
+    最新処理年月 = "202604";
+    処理日付 = "2026/04/15";
+  }
+  MainWindow& 開く() {
+    主 = std::make_unique<MainWindow>();
+    主->resize(1280, 1000);
+    主->show();
+    return *主;
+  }
+};
 
 }  // namespace
 
@@ -199,12 +211,8 @@ class TestRoads : public QObject {
   }
   void everyMenuItem() {
     QFETCH(QString, item);
-    TempBooks books;
-    MsgResponder answers;
-    日付を置く();
-    MainWindow m;
-    m.resize(1280, 1000);
-    m.show();
+    舞台 場;
+    MainWindow& m = 場.開く();
     QAction* a = screen_place::主画面項目(item, &m);
     QVERIFY(a);
     点検(item, 道を通る(m, [a] { a->trigger(); }));
@@ -227,12 +235,8 @@ class TestRoads : public QObject {
   void everyMenuScreenButton() {
     QFETCH(QString, page);
     QFETCH(QString, button);
-    TempBooks books;
-    MsgResponder answers;
-    日付を置く();
-    MainWindow m;
-    m.resize(1280, 1000);
-    m.show();
+    舞台 場;
+    MainWindow& m = 場.開く();
     if (QAction* t = screen_place::主画面項目("SUBmnuメニュー画面表示", &m)) {
       t->setText("メニュー画面を表示する");
       t->trigger();
@@ -257,12 +261,8 @@ class TestRoads : public QObject {
   }
   void everyHubButton() {
     QFETCH(QString, button);
-    TempBooks books;
-    MsgResponder answers;
-    日付を置く();
-    MainWindow m;
-    m.resize(1280, 1000);
-    m.show();
+    舞台 場;
+    MainWindow& m = 場.開く();
     screen_place::主画面項目("mnu初期登録", &m)->trigger();
     QWidget* hub = screen_registry::表示中("初期設定メイン");
     QVERIFY(hub);
@@ -282,15 +282,12 @@ class TestRoads : public QObject {
   }
   void everyCustomerCardButton() {
     QFETCH(QString, button);
-    TempBooks books;
-    MsgResponder answers;
-    日付を置く();
+    舞台 場;
+    MsgResponder& answers = 場.answers;
     db::exec(共通接続,
              "INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 顧客かな名, 締日, 家族数, 担当ID, 地区ID, 郵便番号) VALUES "
              "('100005', '山田 花子', 'ﾔﾏﾀﾞ ﾊﾅｺ', '05', '0', '1', '0', '1000001')");
-    MainWindow m;
-    m.resize(1280, 1000);
-    m.show();
+    MainWindow& m = 場.開く();
     screen_place::主画面項目("MNU顧客問合せ", &m)->trigger();
     QWidget* card = screen_registry::表示中("顧客入力問合");
     QVERIFY(card);
@@ -315,12 +312,8 @@ class TestRoads : public QObject {
   }
   void voucherHandsOverToTheEasyJournal() {
     QFETCH(QString, item);
-    TempBooks books;
-    MsgResponder answers;
-    日付を置く();
-    MainWindow m;
-    m.resize(1280, 1000);
-    m.show();
+    舞台 場;
+    MainWindow& m = 場.開く();
     screen_place::主画面項目(item, &m)->trigger();
     QPointer<QPushButton> b;
     for (QWidget* w : QApplication::topLevelWidgets())
