@@ -35,6 +35,15 @@ bool 障害表示(const QObject* 画面, F&& f, const QString& 前置き = {}) {
   }
 }
 
+// An input (a key, a click caught by an event filter) whose work failed is
+// spent on the message: f's own answer, or true when it failed.
+template <class F>
+bool 障害時は処理済み(const QObject* 画面, F&& f) {
+  bool 使用 = true;
+  障害表示(画面, [&] { 使用 = f(); });
+  return 使用;
+}
+
 // A window that could not read its books while opening has said so: it
 // closes once the opening has returned, never showing half a page.
 inline void 開けずに閉じる(QWidget* 画面) { QMetaObject::invokeMethod(画面, &QWidget::close, Qt::QueuedConnection); }

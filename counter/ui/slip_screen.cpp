@@ -1078,16 +1078,6 @@ void SlipScreen::closeEvent(QCloseEvent* e) {
 
 // ---------------------------------------------------------------- keys and focus
 
-namespace {
-// An input whose work could not read the book is spent on the message.
-template <class F>
-bool 守って(QObject* 画面, F&& f) {
-  bool 使用 = true;
-  障害表示(画面, [&] { 使用 = f(); });
-  return 使用;
-}
-}  // namespace
-
 bool SlipScreen::eventFilter(QObject* o, QEvent* e) {
   auto* w = qobject_cast<QWidget*>(o);
   if (!w) return false;
@@ -1112,12 +1102,12 @@ bool SlipScreen::eventFilter(QObject* o, QEvent* e) {
         m->setFocus();
         return false;
       }
-      return 守って(this, [&] { return 商品欄押下(w, static_cast<QMouseEvent*>(e)); });
+      return 障害時は処理済み(this, [&] { return 商品欄押下(w, static_cast<QMouseEvent*>(e)); });
     case QEvent::MouseButtonDblClick:
-      return 守って(this, [&] { return 種別欄ダブルクリック(w); });
+      return 障害時は処理済み(this, [&] { return 種別欄ダブルクリック(w); });
     case QEvent::KeyPress: {
       auto* k = static_cast<QKeyEvent*>(e);
-      return 守って(this, [&] { return 窓キー(k) || (w != this && 欄キー(w, k)); });
+      return 障害時は処理済み(this, [&] { return 窓キー(k) || (w != this && 欄キー(w, k)); });
     }
     case QEvent::FocusIn:
       欄入り(w);

@@ -184,24 +184,14 @@ bool PostalCodePicker::キー(int key) {
   }
 }
 
-namespace {
-// A key whose work could not read the dictionary is spent on the message.
-template <class F>
-bool 守って(QObject* 画面, F&& f) {
-  bool 使用 = true;
-  障害表示(画面, [&] { 使用 = f(); });
-  return 使用;
-}
-}  // namespace
-
 bool PostalCodePicker::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && 守って(this, [&] { return キー(static_cast<QKeyEvent*>(e)->key()); }))
+  if (e->type() == QEvent::KeyPress && 障害時は処理済み(this, [&] { return キー(static_cast<QKeyEvent*>(e)->key()); }))
     return true;
   return QDialog::eventFilter(o, e);
 }
 
 void PostalCodePicker::keyPressEvent(QKeyEvent* e) {
-  if (!守って(this, [&] { return キー(e->key()); })) QDialog::keyPressEvent(e);
+  if (!障害時は処理済み(this, [&] { return キー(e->key()); })) QDialog::keyPressEvent(e);
 }
 
 void PostalCodePicker::resizeEvent(QResizeEvent* e) {
