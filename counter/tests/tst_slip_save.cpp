@@ -424,9 +424,49 @@ class TestSlipSave : public QObject {
     QVERIFY(!売上番号().isEmpty());
   }
 
-  // Another workstation holds the book's write lock at a step of the save
-  // outside the posting: before it (the month area added) nothing is
-  // written and the slip stays; after it (the retained-earnings transfer, an
+  // The first sale of a new month: the month's housekeeping runs inside the
+  // posting and spares the product on the slip, though it was registered
+  // long ago and never moved; a posting that fails leaves no month area.
+  void theFirstSaleOfAMonthKeepsItsProduct_data() {
+    QTest::addColumn<bool>("failing");
+    QTest::newRow("stored") << false;
+    QTest::newRow("failed") << true;
+  }
+  void theFirstSaleOfAMonthKeepsItsProduct() {
+    QFETCH(bool, failing);
+    保存環境 env;
+    db::exec(共通接続, "DELETE FROM 各月度の締日税率年度 WHERE 処理年月 = '202604'");
+    db::exec(共通接続, "UPDATE MT_商品 SET 登録年月 = '202601'");
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 登録年月, 管理) VALUES ('100002', '使わない品', '202601', 1)");
+    最新処理年月 = "202603";
+    QPointer<SlipScreen> s = 掛売上伝票();
+    if (failing)
+      記帳工程通知 = [](const QString& 場所) {
+        if (場所 == "商品出納帳へ書込中") throw std::runtime_error("disk full");
+      };
+    s->Com保存->click();
+    記帳工程通知 = nullptr;
+    if (failing) {
+      QVERIFY(s && s->isVisible());
+      QCOMPARE(行("SELECT max(処理年月) FROM 各月度の締日税率年度"), QStringList{"202603"});
+      QCOMPARE(行("SELECT 商品ID FROM MT_商品 ORDER BY 商品ID"), (QStringList{"100001", "100002"}));
+      QCOMPARE(最新処理年月, "202603");
+      return;
+    }
+    QVERIFY(!s || !s->isVisible());
+    const QString 番号 = 売上番号();
+    QCOMPARE(行("SELECT max(処理年月) FROM 各月度の締日税率年度"), QStringList{"202604"});
+    QCOMPARE(最新処理年月, "202604");
+    // the unused product goes, the one sold stays with its goods line
+    QCOMPARE(行("SELECT 商品ID FROM MT_商品"), QStringList{"100001"});
+    QCOMPARE(行("SELECT s.商品ID, m.品名 FROM 商品出納帳 s JOIN MT_商品 m ON m.商品ID = s.商品ID WHERE s.仕訳番号 = '" +
+               番号 + "'"),
+             QStringList{"100001|りんご"});
+  }
+
+  // Another workstation holds the book's write lock at a step of the save:
+  // at the posting that adds the month area nothing is written and the slip
+  // stays; after it (the retained-earnings transfer, an
   // after-save step) the sale is stored, the message says so and what
   // failed, and the rest of the save runs. Once the lock is gone the next
   // save goes through.
@@ -435,9 +475,8 @@ class TestSlipSave : public QObject {
     QTest::addColumn<QStringList>("文片");
     QTest::addColumn<int>("振替数");  // transfer journals after the first save
     QTest::newRow("月度領域の追加") << "月度追加"
-                                    << QStringList{"月度領域を 追加できませんでした 伝票は 保存していません",
-                                                   "他の端末が 帳簿データを 使用中です",
-                                                   "しばらく待ってから もう一度 保存して下さい"}
+                                    << QStringList{"帳簿データは 記録前の状態に 戻しました。",
+                                                   "入力内容を 確かめて もう一度 保存して下さい。"}
                                     << 0;
     QTest::newRow("繰越利益の振替") << "振替"
                                     << QStringList{"伝票は 保存しました (仕訳番号 = ",
