@@ -315,6 +315,41 @@ class TestSlipSave : public QObject {
     s->close();
   }
 
+  // Two tax-inclusive part payments, the last one ended with a key that
+  // ends the payment entry: its leave step runs once, not again when the
+  // focus then leaves the box, so the rows still add up to the goods.
+  void partPaymentEndedByKeyStaysAsSplit_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("End") << int(Qt::Key_End);
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown);
+    QTest::newRow("F12") << int(Qt::Key_F12);
+  }
+  void partPaymentEndedByKeyStaysAsSplit() {
+    QFETCH(int, key);
+    保存環境 env;
+    QPointer<SlipScreen> s = 開く("売上");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    s->社氏名読込み表示_売上仕入("100001");
+    りんご一つ(s);
+    入力(s->Txt入出庫数[0], "10");
+    QCOMPARE(s->Lbl税込合計->text(), "11,000");
+    入力(s->Txt金額欄[0], "/5500");
+    QCOMPARE(s->Txt金額欄[0]->text(), "5,000");
+    QLineEdit* e = s->Txt金額欄[1];
+    e->setFocus();
+    e->selectAll();
+    打つ(e, "/5500");
+    QTest::keyClick(e, Qt::Key(key));
+    QCOMPARE(e->text(), "5,000");
+    QCOMPARE(s->Txt税金額欄[1]->text(), "500");
+    QCOMPARE(s->Txt税金額欄[0]->text(), "500");
+    env.answers.消去();
+    s->Com保存->click();
+    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    QCOMPARE(行("SELECT count(*) FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'"), QStringList{"1"});
+  }
+
   void saveChecksRefuseWithTheirTexts_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("code");
