@@ -553,8 +553,7 @@ double SlipScreen::FUN原価合計() const {
     Funコンマ抜き数字文字列(q);
     double v = 0;
     vb::IsNumeric(q, &v);
-    const double Q = std::clamp(std::nearbyint(v), -32768.0, 32767.0);
-    計 += 数(TXT単価[i]) * Q;
+    計 += 数(TXT単価[i]) * v;  // a part quantity costs its part
   }
   return 計;
 }
