@@ -12,6 +12,8 @@
 #include "books/retained_earnings.h"
 #include "tests/support/book_lock.h"
 #include "books/tests/posting_support.h"
+#include "common/date_boxes.h"
+#include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/printer_file.h"
@@ -394,6 +396,34 @@ class TestSlipSave : public QObject {
     QTEST(int(s->FUN保存前点検()), "code");
     QVERIFY(env.answers.件数() > 0);
     QCOMPARE(env.answers.記録().last().本文, text);
+    s->close();
+  }
+
+  // A month or date that does not convert, or a date the books do not take
+  // yet, is refused with its own reason, not with what an older failure
+  // left behind.
+  void badDateShowsItsOwnReason_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("month") << "Txt月度" << "xx";
+    QTest::newRow("day") << "Txt日" << "32";
+    QTest::newRow("month not yet open") << "Txt月" << "12";
+  }
+  void badDateShowsItsOwnReason() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    保存環境 env;
+    QPointer<SlipScreen> s = 掛売上伝票();
+    s->Txt摘要文->setText("掛売");
+    s->findChild<QLineEdit*>(box)->setText(typed);
+    QString 理由;
+    if (box == "Txt月度") FUN日付変換(typed, "yyyymm", 理由);
+    else FUN年月日合成(s->Txt年->text(), s->Txt月->text(), s->Txt日->text(), 理由);
+    QVERIFY(!理由.isEmpty());
+    日付エラー文 = "前の失敗の理由";
+    env.answers.消去();
+    QCOMPARE(int(s->FUN保存前点検()), 1);
+    QCOMPARE(env.answers.記録().last().本文, 理由);
     s->close();
   }
 

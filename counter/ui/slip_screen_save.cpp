@@ -62,12 +62,14 @@ int16_t 拒否(const QString& 文, int アイコン, QWidget* 焦点 = nullptr) 
 int16_t SlipScreen::FUN保存前点検() {
   const bool 売上 = 現在処理項目 == "売上", 仕入 = 現在処理項目 == "仕入";
   int16_t 結果 = 0;
-  QString err;
-  const QString 月度 = FUN日付変換(Txt月度->text(), "yyyymm", err);
-  if (月度 == "ER") return 拒否(日付エラー文.isEmpty() ? err : 日付エラー文, 0);
-  err.clear();
-  if (FUN年月日合成(Txt年->text(), Txt月->text(), Txt日->text(), err) == "ER")
-    return 拒否(日付エラー文.isEmpty() ? err : 日付エラー文, 0, Txt年);
+  // Each conversion starts with no reason, so an older failure's text is
+  // never shown for this one.
+  日付エラー文.clear();
+  const QString 月度 = FUN日付変換(Txt月度->text(), "yyyymm", 日付エラー文);
+  if (月度 == "ER") return 拒否(日付エラー文, 0);
+  日付エラー文.clear();
+  if (FUN年月日合成(Txt年->text(), Txt月->text(), Txt日->text(), 日付エラー文) == "ER")
+    return 拒否(日付エラー文, 0, Txt年);
 
   const QString 相手ID = Lbl社氏名コード->text().trimmed();
   if (相手ID.isEmpty()) return 拒否(QString(売上 ? "顧客名" : "社名") + "が設定されてません", msgbox::vbCritical);
