@@ -634,13 +634,13 @@ QString FUN追加前点検文(const QString& 処理年月, const QString& 商品
   return {};
 }
 
-std::optional<int16_t> 追加数読取り(const QString& 文字列) {
+std::optional<int32_t> 追加数読取り(const QString& 文字列) {
   if (文字列.trimmed().isEmpty()) return std::nullopt;
   const std::optional<double> v = 入力数値(文字列);
   if (!v) return std::nullopt;
   const double r = 偶数丸め(*v);
-  if (r < -32768 || r > 32767) return std::nullopt;
-  return int16_t(r);
+  if (std::abs(r) > double(std::numeric_limits<int32_t>::max())) return std::nullopt;
+  return int32_t(r);
 }
 
 void 追加(const QString& 処理年月, const QString& 商品ID, int32_t 数量) {

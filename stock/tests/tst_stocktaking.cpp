@@ -442,8 +442,10 @@ class TestStocktaking : public QObject {
     QTest::addColumn<int>("数");
     QTest::newRow("5") << "5" << 5;
     QTest::newRow("負") << "-2" << -2;
-    QTest::newRow("上限") << "32767" << 32767;
-    QTest::newRow("範囲外") << "32768" << -99999;
+    QTest::newRow("16ビットを超える") << "32768" << 32768;
+    QTest::newRow("上限") << "2,147,483,647" << 2147483647;
+    QTest::newRow("下限") << "-2147483647" << -2147483647;
+    QTest::newRow("範囲外") << "2147483648" << -99999;
     QTest::newRow("空") << " " << -99999;
     QTest::newRow("文字") << "ab" << -99999;
   }
@@ -452,7 +454,7 @@ class TestStocktaking : public QObject {
     QFETCH(int, 数);
     const auto v = 追加数読取り(文字);
     QCOMPARE(v.has_value(), 数 != -99999);
-    if (v) QCOMPARE(int(*v), 数);
+    if (v) QCOMPARE(*v, 数);
   }
 
   void addGoods() {
