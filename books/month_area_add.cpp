@@ -89,23 +89,35 @@ void バーコードラベルの最適化実行() {
   db::exec(共通接続, "DELETE FROM バーコードラベル通常TBL WHERE 登録日付 < ?", {日時文字(今.addDays(-730))});
 }
 
+bool 月度領域確保(const QString& 処理年月) {
+  if (月度有り(処理年月)) return false;
+  db::Transaction t(共通接続);
+  const QString 最新 = FUN最新処理年月();
+  // Months a caller skipped get their areas first, oldest first, so each
+  // copies the settings of the month before it.
+  if (最新 != QStringLiteral("0000") && 最新 < 処理年月)
+    for (QString m = FUN翌月(最新); m < 処理年月; m = FUN翌月(m)) 一月度追加(m);
+  if (最新 == QStringLiteral("0000")) {
+    // The very first area has no month before it to copy.
+    次月の締め日と年度書込み(処理年月.left(4), 処理年月, QStringLiteral("1231"), 0);
+  } else {
+    一月度追加(処理年月);
+  }
+  t.commit();
+  return true;
+}
+
+void 新月度の片付け(const QString& 処理年月) {
+  不要商品の削除(FUN前月(処理年月));
+  過去の予定データ削除();
+  バーコードラベルの最適化実行();
+}
+
 void 月度追加実行(const QString& 処理年月) {
   {
     db::Transaction t(共通接続);
-    const QString 最新 = FUN最新処理年月();
-    // Months a caller skipped get their areas first, oldest first, so each
-    // copies the settings of the month before it.
-    if (最新 != QStringLiteral("0000") && 最新 < 処理年月)
-      for (QString m = FUN翌月(最新); m < 処理年月; m = FUN翌月(m)) 一月度追加(m);
-    if (最新 == QStringLiteral("0000")) {
-      // The very first area has no month before it to copy.
-      次月の締め日と年度書込み(処理年月.left(4), 処理年月, QStringLiteral("1231"), 0);
-    } else {
-      一月度追加(処理年月);
-    }
-    不要商品の削除(FUN前月(処理年月));
-    過去の予定データ削除();
-    バーコードラベルの最適化実行();
+    月度領域確保(処理年月);
+    新月度の片付け(処理年月);
     t.commit();
   }
   QCoreApplication::processEvents();

@@ -39,6 +39,14 @@ void 月度追加実行(const QString& 処理年月);
 // Adds the month area when it is missing; nothing otherwise.
 void 自動月度追加(const QString& 処理年月);
 
+// For a save that adds its month inside its own transaction: the areas
+// (true when the month had none) without the housekeeping, and the
+// housekeeping, which the save runs after its own writes, so a product it
+// has just moved is no unused product. The save sets 最新処理年月 after
+// its commit.
+bool 月度領域確保(const QString& 処理年月);
+void 新月度の片付け(const QString& 処理年月);
+
 // Removes the newest month area when it holds no journal and is not the
 // only one; true when it was removed.
 bool 最新月度領域削除();

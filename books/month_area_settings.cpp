@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "common/month_areas.h"
+#include "common/settings.h"
 #include "platform/db.h"
 
 QString 決算月変更開始月() { return FUN年度開始年月(最新処理年月); }
@@ -12,12 +13,27 @@ QString FUN決算月変更の可否(const QString& 開始月) {
   return 可 ? QStringLiteral("可能") : QStringLiteral("不可");
 }
 
-void 決算日書込み(const QString& 開始月, int 月, int 日, int 締切法) {
+QString 決算月変更で年度の合わない月度(const QString& 開始月, int 月) {
+  const bool 終了月の年 = FUN設定値読込み(QStringLiteral("年度設定方式")) == QStringLiteral("終了月の年");
+  db::Query q(共通接続, "SELECT 処理年月, 処理年度 FROM 各月度の締日税率年度 WHERE 処理年月 >= ? ORDER BY 処理年月",
+              {開始月});
+  while (q.next()) {
+    const QString m = q.text(0);
+    const int y = m.left(4).toInt(), n = m.mid(4, 2).toInt();
+    const int 年度 = 終了月の年 ? (n > 月 ? y + 1 : y) : (n > 月 ? y : y - 1);
+    if (QString::number(年度) != q.text(1).trimmed()) return m;
+  }
+  return {};
+}
+
+bool 決算日書込み(const QString& 開始月, int 月, int 日, int 締切法) {
   const QString 決算月日 = QStringLiteral("%1%2").arg(月, 2, 10, QLatin1Char('0')).arg(日, 2, 10, QLatin1Char('0'));
   db::Transaction t(共通接続);
+  if (!決算月変更で年度の合わない月度(開始月, 月).isEmpty()) return false;
   db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 決算月日 = ? WHERE 処理年月 >= ?", {決算月日, 開始月});
   db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 締切法 = ? WHERE 処理年月 >= ?", {締切法, 開始月});
   t.commit();
+  return true;
 }
 
 QString 締切法名(int 締切法) {

@@ -13,9 +13,15 @@ QString 決算月変更開始月();
 // first four characters are that label and it is the year's first month
 // area), else "不可".
 QString FUN決算月変更の可否(const QString& 開始月);
+// The labels of month areas are written once: a closing month that would
+// put an existing area from 開始月 on into another fiscal year than its
+// label leaves the years without their areas. The first such area, or
+// empty when the change keeps every label.
+QString 決算月変更で年度の合わない月度(const QString& 開始月, int 月);
 // Writes 決算月日 "mmdd" and 締切法 into every month area from 開始月 on,
-// in one transaction.
-void 決算日書込み(const QString& 開始月, int 月, int 日, int 締切法);
+// in one transaction; false and nothing written when the closing month
+// would not keep the labels.
+bool 決算日書込み(const QString& 開始月, int 月, int 日, int 締切法);
 
 // Captions of the closing methods 0, 1, 2.
 QString 締切法名(int 締切法);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "books/retained_earnings.h"
 #include "books/side_tables.h"
 #include "common/globals.h"
 #include "common/stock_value.h"
@@ -18,9 +19,14 @@ int32_t FUN今月度手動棚卸し額(const QString& 処理年月) {
 }
 
 void 手動棚卸し額保存(const QString& 処理年月, int32_t 金額) {
-  db::Transaction t(共通接続);
-  db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = ? WHERE 処理年月 = ?", {金額, 処理年月});
-  t.commit();
+  {
+    db::Transaction t(共通接続);
+    db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = ? WHERE 処理年月 = ?", {金額, 処理年月});
+    t.commit();
+  }
+  // The inventory of a closing month is part of that year's profit: a year
+  // already transferred gets its transfer rewritten.
+  繰越利益へ振替処理(処理年月, QString(), QStringLiteral("表示"));
 }
 
 std::optional<int32_t> 棚卸し額読取り(const QString& 文字列) {

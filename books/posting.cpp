@@ -5,8 +5,10 @@
 #include "books/journal_delete.h"
 #include "books/journal_numbers.h"
 #include "books/journal_writer.h"
+#include "books/month_area_add.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "common/month_areas.h"
 #include "common/settings.h"
 
 std::function<void(const QString& 場所)> 記帳工程通知;
@@ -174,9 +176,19 @@ void 本体(const 伝票記帳入力& 入力, 伝票記帳結果& 結果, 工程
     行点検(結果.行);
 
     db::Transaction t(共通接続);
+    bool 月度を追加 = false;
+    if (入力.月度追加) {
+      段("月度追加中");
+      月度を追加 = 月度領域確保(入力.月度);
+    }
     本体(入力, 結果, 段);
+    if (月度を追加) {
+      段("月度追加中");
+      新月度の片付け(入力.月度);
+    }
     段("確定中");
     t.commit();
+    if (月度を追加) 最新処理年月 = FUN最新処理年月();
   } catch (const 記帳エラー&) {
     throw;
   } catch (const db::DbError& e) {

@@ -36,6 +36,9 @@ struct 伝票記帳入力 {
   // The screen's own rows of the journal, written inside the transaction
   // after the journal (the tax-rate memo of the cash vouchers).
   std::function<void(const QString& 仕訳番号)> 追加書込み;
+  // Adds the month area when it is missing, inside the posting's
+  // transaction, with the new month's housekeeping after the writes.
+  bool 月度追加 = false;
 };
 
 struct 伝票記帳結果 {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <set>
 
 #include "books/breakdown_scratch.h"
 #include "books/row_insert.h"
@@ -105,6 +106,9 @@ void 商品内訳メモ書込み(const QString& 仕訳番号, const std::array<Q
   商品内訳メモ仮準備();
   // Most slips carry no comments: one look spares a query per goods line.
   if (!db::scalar(共通接続, "SELECT EXISTS (SELECT 1 FROM temp.商品内訳メモ仮)").toBool()) return;
+  // A scratch row belongs to the slip once, however many of its goods lines
+  // match it (two lines of one product at one price).
+  std::set<qint64> 行番号;
   for (int i = 0; i < 商品行数; ++i) {
     if (商品ID[i].trimmed().isEmpty() || 数量[i] == 0) continue;
     double 候補[3];
@@ -115,12 +119,17 @@ void 商品内訳メモ書込み(const QString& 仕訳番号, const std::array<Q
       const double p = std::floor(金額[i] / 数量[i]);
       候補[0] = 0, 候補[1] = p, 候補[2] = 0;
     }
+    db::Query q(共通接続,
+                "SELECT rowid FROM temp.商品内訳メモ仮 WHERE 商品ID = ? AND (税込単価 = ? OR 税込単価 = ? OR 税込単価 = ?)",
+                {商品ID[i], 候補[0], 候補[1], 候補[2]});
+    while (q.next()) 行番号.insert(q.value(0).toLongLong());
+  }
+  for (const qint64 r : 行番号)
     db::exec(共通接続,
              "INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, 品種ID, コメント, 数量, 税抜価格, 税込価格, 記憶) "
              "SELECT ?, 商品ID, 税込単価, 品種ID, コメント, 数量, 税抜価格, 税込価格, 1 FROM temp.商品内訳メモ仮 "
-             "WHERE 商品ID = ? AND (税込単価 = ? OR 税込単価 = ? OR 税込単価 = ?) ORDER BY rowid",
-             {仕訳番号, 商品ID[i], 候補[0], 候補[1], 候補[2]});
-  }
+             "WHERE rowid = ?",
+             {仕訳番号, r});
 }
 
 void 購入記録書込み(const QString& 顧客ID, const QString& 仕訳番号, const 商品行配列& 商品, const QString& 日付,

@@ -31,13 +31,18 @@ double FUN売掛残高取得(const QString& 顧客ID, int16_t& 取引有無) {
   return std::round(q.value(1).toDouble());
 }
 
+std::function<QDateTime()> ポイント集計時計 = [] { return QDateTime::currentDateTime(); };
+
 int32_t FUNポイント数合計(const QString& 顧客ID) {
-  const QString 起点 = QDate::currentDate().addDays(-365).toString("yyyy/MM/dd");
-  return db::scalar(共通接続,
-                    "SELECT ifnull(SUM(Val(商品出納帳.ポイント数)), 0) FROM 商品出納帳 JOIN 主仕訳 ON 商品出納帳.仕訳番号 = "
-                    "主仕訳.仕訳番号 WHERE 商品出納帳.仕客ID = ? AND 主仕訳.日付 > ?",
-                    {顧客ID, 起点})
-      .toInt();
+  // Journal dates carry their time of day: the cut-off keeps it, so only the
+  // moments of the last 365 days count, not the whole first day.
+  const QString 起点 = ポイント集計時計().addDays(-365).toString("yyyy/MM/dd hh:mm:ss");
+  const double 計 = db::scalar(共通接続,
+                               "SELECT ifnull(SUM(Val(商品出納帳.ポイント数)), 0) FROM 商品出納帳 JOIN 主仕訳 ON "
+                               "商品出納帳.仕訳番号 = 主仕訳.仕訳番号 WHERE 商品出納帳.仕客ID = ? AND 主仕訳.日付 > ?",
+                               {顧客ID, 起点})
+                        .toDouble();
+  return int32_t(std::nearbyint(計));
 }
 
 void 全顧客一覧破棄() { db::exec(共通接続, "DROP TABLE IF EXISTS 全顧客"); }

@@ -3,16 +3,21 @@
 // receivable history and point total of a customer, the checks before a
 // save, the save of a new customer under an ID drawn at that moment, and
 // the delete of a customer with the rows that hang on it.
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "masters/customer_register.h"
 
 // The receivable balance of the customer up to the newest journal month;
 // 取引有無 1 when the customer has any receivable line.
 double FUN売掛残高取得(const QString& 顧客ID, int16_t& 取引有無);
-// Points of the customer's goods lines of the last 365 days.
+// Points of the customer's goods lines whose journal is later than now
+// less 365 days, the time of day kept.
 int32_t FUNポイント数合計(const QString& 顧客ID);
+// The clock of the point total; tests set it.
+extern std::function<QDateTime()> ポイント集計時計;
 
 // The extraction's all-customer list goes stale with every change of the register.
 void 全顧客一覧破棄();

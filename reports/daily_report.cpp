@@ -550,16 +550,18 @@ std::vector<印字頁> 売上日報出力(const 日報状態& s, bool 印刷, co
   const int n = s.n, W = 売上日報幅(s);
   const int 数 = std::max(n + 1, 0);
   std::vector<double> P(size_t(数), 0.0), PC(size_t(数), 0.0), T(size_t(数), 0.0), TC(size_t(数), 0.0);
-  auto 位置 = [&](const QString& 科目ID) {
-    for (int i = 0; i <= n; ++i)
-      if (s.売上科目.value(i) == 科目ID) return i;
-    return -1;
-  };
   const 仕訳読込 読(仕訳, s, 売上行条件, true);
   const 中身& m = 読.m;
   const int 本日数 = int(m.本日.size());
-  std::vector<int> 列(size_t(m.科目.件数()));
-  for (int c = 0; c < m.科目.件数(); ++c) 列[size_t(c)] = 位置(m.科目[c].ID);
+  // An account set on two sales forms counts in the columns of both.
+  auto 位置群 = [&](const QString& 科目ID) {
+    std::vector<int> v;
+    for (int i = 0; i <= n; ++i)
+      if (s.売上科目.value(i) == 科目ID) v.push_back(i);
+    return v;
+  };
+  std::vector<std::vector<int>> 列(size_t(m.科目.件数()));
+  for (int c = 0; c < m.科目.件数(); ++c) 列[size_t(c)] = 位置群(m.科目[c].ID);
   // The goods cost of each journal, and its sales lines: a journal with two
   // or more has its cost shared out by FUN売上原価.
   std::vector<double> 費(size_t(m.件数()), 0.0);
@@ -586,8 +588,8 @@ std::vector<印字頁> 売上日報出力(const 日報状態& s, bool 印刷, co
                  ++売上行数[size_t(k)];
                  const auto* a = m.科目.探す(q.utf8(1));
                  const QString 科目ID = a ? a->ID : q.text(1);
-                 const int i = a ? 列[size_t(a->番)] : 位置(科目ID);
-                 if (i >= 0) 前日.push_back({k, i, q.number(3) * q.number(2) * -1, 科目ID});
+                 for (const int i : a ? 列[size_t(a->番)] : 位置群(科目ID))
+                   前日.push_back({k, i, q.number(3) * q.number(2) * -1, 科目ID});
                });
   for (const auto& r : m.本日行)
     if (r.売上) ++売上行数[size_t(r.位置)];
@@ -641,10 +643,12 @@ std::vector<印字頁> 売上日報出力(const 日報状態& s, bool 印刷, co
     const 中身::見出し& h = m.本日[size_t(r.位置)];
     const double 額値 = r.金額 * r.貸借区分 * -1;
     const double 原価 = 売上原価(r.位置, r.科目->ID);
-    const int i = 列[size_t(r.科目->番)];
-    if (i >= 0) {
-      T[size_t(i)] += 額値;
-      TC[size_t(i)] += 原価;
+    // the line's own column is the last of its forms
+    int i = -1;
+    for (const int c : 列[size_t(r.科目->番)]) {
+      T[size_t(c)] += 額値;
+      TC[size_t(c)] += 原価;
+      i = c;
     }
     印字行 l = 新行();
     l.置く(0, h.伝票番号.right(8));

@@ -353,7 +353,8 @@ int 買掛帳出力::商品明細行出力(const 買掛帳行データ& r, const
   int16_t 最終貸借 = 0;
   QString 最終伝票;
   for (const 商品& g : 一覧) {
-    int16_t 二行印 = 0;
+    // one mark per name: a shrunk goods name must not hide the split class name
+    int16_t 分類二行印 = 0, 品名二行印 = 0;
     ++行数;
     const double 金額 = double(g.仕入単価) * g.数量;
     小計 += 金額;
@@ -401,14 +402,14 @@ int 買掛帳出力::商品明細行出力(const 買掛帳行データ& r, const
       }
       int16_t w1 = 12, w2 = 20;
       p.Tab(12);
-      枠内印字(g.分類1名, p.CurrentX, p.CurrentY, 二行印, w1, 10, p);
+      枠内印字(g.分類1名, p.CurrentX, p.CurrentY, 分類二行印, w1, 10, p);
       p.Tab(23);
-      枠内印字(g.品名, p.CurrentX, p.CurrentY, 二行印, w2, 16, p);
+      枠内印字(g.品名, p.CurrentX, p.CurrentY, 品名二行印, w2, 16, p);
       p.Tab(40);
       p.Print(vb::Format(FUN数量文字(g.数量), "@@@@@@@"), printing::行末::継続);
       p.Tab(47);
       p.Print(額);
-      if (二行印 == 2) {
+      if (分類二行印 == 2 || 品名二行印 == 2) {
         p.Print();
         ++出力行数;
       }

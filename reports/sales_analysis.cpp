@@ -212,6 +212,9 @@ struct 頁配置 {
   int 行 = 0;
 
   double x(int c) const { return c * 列ピッチ + 左余白; }
+  // The page number stands right of the rate column, in column 6 or after
+  // the last column when more sales forms take the room.
+  int 頁番号列() const { return std::max(表.列数, 6); }
   void 置く(double X, const QString& s) {
     先.CurrentX = X;
     先.CurrentY = 行 * 行ピッチ;
@@ -221,7 +224,7 @@ struct 頁配置 {
     ++頁;
     ++行;
     置く(x(3), 題名);
-    置く(x(std::max(表.列数 - 1, 4)), QStringLiteral("    P : ") + QString::number(頁));
+    置く(x(頁番号列()), QStringLiteral("    P : ") + QString::number(頁));
     ++行;
   }
   void 行印字(int r) {
@@ -238,7 +241,7 @@ struct 頁配置 {
 void 用紙準備(頁配置& p) {
   p.先.Orientation = printing::横向き;
   const double 幅 = p.先.ScaleWidth() - 左余白;
-  if (p.表.列数 > 0 && 幅 > 0) p.列ピッチ = std::min(p.列ピッチ, 幅 / p.表.列数);
+  if (p.表.列数 > 0 && 幅 > 0) p.列ピッチ = std::min(p.列ピッチ, 幅 / (p.頁番号列() + 1));
 }
 
 struct 書体保存 {

@@ -423,7 +423,7 @@ QString 保存確認文(const QString& 違算点数, const QString& 違算額, c
   結果.伝票番号 = 伝票番号;
   const QString 仕訳日付 = 日付.left(10) + " 23:59:59";
   db::Transaction t(共通接続);
-  自動月度追加(処理年月);
+  const bool 月度を追加 = 月度領域確保(処理年月);
   int32_t 位置 = 0;
   const int32_t 終り = 表.表行数 - 1;  // the plus-stock line holds no goods
   auto 残り有り = [&] {
@@ -471,7 +471,9 @@ QString 保存確認文(const QString& 違算点数, const QString& 違算額, c
     結果.仕訳番号 << 番号;
     結果.金額.push_back(金額);
   }
+  if (月度を追加) 新月度の片付け(処理年月);
   t.commit();
+  if (月度を追加) 最新処理年月 = FUN最新処理年月();
   return 結果;
 }
 
@@ -632,13 +634,13 @@ QString FUN追加前点検文(const QString& 処理年月, const QString& 商品
   return {};
 }
 
-std::optional<int16_t> 追加数読取り(const QString& 文字列) {
+std::optional<int32_t> 追加数読取り(const QString& 文字列) {
   if (文字列.trimmed().isEmpty()) return std::nullopt;
   const std::optional<double> v = 入力数値(文字列);
   if (!v) return std::nullopt;
   const double r = 偶数丸め(*v);
-  if (r < -32768 || r > 32767) return std::nullopt;
-  return int16_t(r);
+  if (std::abs(r) > double(std::numeric_limits<int32_t>::max())) return std::nullopt;
+  return int32_t(r);
 }
 
 void 追加(const QString& 処理年月, const QString& 商品ID, int32_t 数量) {

@@ -136,9 +136,10 @@ void 棚卸表用紙印刷(printing::キャンバス& 先, const QString& 処理
 // The refusal's message, empty when the product may be added.
 QString FUN追加前点検文(const QString& 処理年月, const QString& 商品ID, const QString& 品名表示);
 // The count of the add panel; nullopt for an empty, non-numeric or
-// out-of-range (-32768 to 32767) text.
-std::optional<int16_t> 追加数読取り(const QString& 文字列);
-inline const QString 追加数不正文 = QStringLiteral("数量は -32768 から 32767 までの 数字で 入力して下さい");
+// out-of-range text. The range is the sheet's own (a count of 32 bits).
+std::optional<int32_t> 追加数読取り(const QString& 文字列);
+inline const QString 追加数不正文 =
+    QStringLiteral("数量は -2147483647 から 2147483647 までの 数字で 入力して下さい");
 // Appends the product with book quantity 0 and the count, with the dates of
 // the month's sheet, or those a new sheet would take when it has no rows.
 void 追加(const QString& 処理年月, const QString& 商品ID, int32_t 数量);

@@ -62,22 +62,24 @@ QMap<QString, 事例> 事例表() {
       s.画面 = 開く<ClosingSettingsScreen>();
       QCOMPARE(s.as<ClosingSettingsScreen>()->Txt月->text(), QString("12"));
     }};
+  // A closing month that keeps every month area in its year, so only the
+  // fault refuses the write.
   t["closing settings register"] = {障害::帳簿書けず, "補_決算月締め日変更",
     [](場面& s) {
       s.画面 = 開く<ClosingSettingsScreen>();
       s.控え = s.as<ClosingSettingsScreen>()->開始月();
-      s.as<ClosingSettingsScreen>()->Txt月->setText("3");
+      s.as<ClosingSettingsScreen>()->Txt月->setText("6");
     },
     [](場面& s) {
       QTest::mouseClick(s.as<ClosingSettingsScreen>()->Com登録, Qt::LeftButton, Qt::ShiftModifier);
       QVERIFY(s.画面 && s.画面->isVisible());  // what was typed stays to try again
-      QCOMPARE(s.as<ClosingSettingsScreen>()->Txt月->text(), QString("3"));
+      QCOMPARE(s.as<ClosingSettingsScreen>()->Txt月->text(), QString("6"));
     },
     [](場面& s) {
       QTest::mouseClick(s.as<ClosingSettingsScreen>()->Com登録, Qt::LeftButton, Qt::ShiftModifier);
       QTRY_VERIFY(!s.画面);
       QCOMPARE(行一覧("SELECT DISTINCT 決算月日 FROM 各月度の締日税率年度 WHERE 処理年月 >= '" + s.控え + "'"),
-               QStringList{"0331"});
+               QStringList{"0631"});
     }};
   t["month area add"] = {障害::帳簿書けず, "月度領域の追加",
     [](場面& s) { s.画面 = 開く<MonthAreaScreen>(); },

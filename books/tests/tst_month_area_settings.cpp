@@ -3,6 +3,7 @@
 #include "books/month_area_settings.h"
 #include "books/tests/books_fixture.h"
 #include "common/month_areas.h"
+#include "common/settings.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 
@@ -47,6 +48,33 @@ class TestMonthAreaSettings : public QObject {
              QStringList({"202511|2025|1231|0", "202512|2025|1231|0", "202601|2026|0320|1", "202602|2026|0320|1",
                           "202603|2026|0320|1"}));
     QCOMPARE(FUN日付の処理年月("2026/02/21"), QString("202603"));
+  }
+
+  // Inside a year the closing month may move only where every area already
+  // there keeps its fiscal-year label; else nothing is written.
+  void changeKeepsTheLabels_data() {
+    QTest::addColumn<int>("closing");
+    QTest::addColumn<QString>("breaking");
+    QTest::newRow("March, April exists") << 3 << "202604";
+    QTest::newRow("February") << 2 << "202603";
+    QTest::newRow("April, the newest") << 4 << "";
+    QTest::newRow("June") << 6 << "";
+  }
+  void changeKeepsTheLabels() {
+    QFETCH(int, closing);
+    QFETCH(QString, breaking);
+    testsupport::TempBooks books;
+    月度作成("202511", "202604");
+    設定値書込み("年度設定方式", "終了月の年");
+    QCOMPARE(FUN決算月変更の可否("202601"), "可能");
+    QCOMPARE(決算月変更で年度の合わない月度("202601", closing), breaking);
+    QCOMPARE(決算日書込み("202601", closing, 31, 0), breaking.isEmpty());
+    const QString 新 = QString("%1").arg(closing, 2, 10, QChar('0')) + "31";
+    QCOMPARE(行一覧("SELECT DISTINCT 決算月日 FROM 各月度の締日税率年度 WHERE 処理年月 >= '202601'"),
+             QStringList{breaking.isEmpty() ? 新 : "1231"});
+    // every month area still finds its year
+    for (const QString& m : 行一覧("SELECT 処理年月 FROM 各月度の締日税率年度"))
+      QCOMPARE(FUN年度開始年月(m).isEmpty(), false);
   }
 
   void chartOfMonthEnd() {

@@ -243,6 +243,23 @@ class TestMonthScreens : public QObject {
     QCOMPARE(行一覧("SELECT DISTINCT 決算月日 FROM 各月度の締日税率年度 WHERE 処理年月 < '202601'"), QStringList{"1231"});
   }
 
+  // A closing month that would take months already there out of their
+  // year is refused, also with Shift, before the question.
+  void closingChangeThatBreaksTheYearRefused() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder r;
+    月度作成("202511", "202604");
+    設定値書込み("年度設定方式", "終了月の年");
+    ClosingSettingsScreen s;
+    s.Txt月->setText("3");
+    r.答え({msgbox::vbYes});
+    s.登録(true);
+    QCOMPARE(r.本文一覧(), QStringList{"決算月を 3月にすると R 08年 04月度が 今の年度から 外れます\r\r決算月の変更は 最終決算の "
+                                       "終了した 翌月に 行って下さい"});
+    QCOMPARE(行一覧("SELECT DISTINCT 決算月日 FROM 各月度の締日税率年度"), QStringList{"1231"});
+    QVERIFY(s.Txt月->hasFocus() || !s.isVisible());
+  }
+
   void closingChangeRefusedInsideAYear() {
     testsupport::TempBooks books;
     testsupport::MsgResponder r;

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "books/month_end_inventory.h"
 #include "books/retained_earnings.h"
 #include "books/tests/books_fixture.h"
 #include "tests/support/fixture.h"
@@ -81,6 +82,19 @@ class TestRetainedEarnings : public QObject {
     db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = 1000 WHERE 処理年月 = '202612'");
     繰越利益へ振替処理("202612", "", "非表示");
     QCOMPARE(振替仕訳(), 振替行("10000002", "2027/01/01", "202701", "-2000"));
+  }
+
+  // A hand-set inventory stored for a closing month whose year was already
+  // transferred rewrites the transfer with it.
+  void handSetInventoryRewritesTheTransfer() {
+    testsupport::TempBooks books;
+    testsupport::BeepCounter beeps;
+    月度作成("202601", "202701");
+    仕訳("10000000", "202602", "5211", "1111", 3000);  // purchase
+    繰越利益へ振替処理("202602", "", "非表示");
+    QCOMPARE(振替仕訳(), 振替行("10000001", "2027/01/01", "202701", "-3000"));
+    手動棚卸し額保存("202612", 1000);
+    QCOMPARE(振替仕訳(), 振替行("10000001", "2027/01/01", "202701", "-2000"));
   }
 
   // A change in a closed year rewrites its transfer and every later one under

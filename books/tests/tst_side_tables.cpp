@@ -140,7 +140,7 @@ class TestSideTables : public QObject {
   }
 
   // Comments found by product and unit price: a sale within one yen, a
-  // purchase at the price or at 0; two equal lines copy them twice.
+  // purchase at the price or at 0; two equal lines store them once.
   void breakdownCommentsCopied() {
     testsupport::TempBooks books;
     for (double 単価 : {998.0, 999.0, 1000.0, 1001.0, 0.0})
@@ -162,7 +162,7 @@ class TestSideTables : public QObject {
     QCOMPARE(単価一覧("10000002"), (QStringList{"0/1", "1000/1"}));
     ID[0] = "P1", 数量[0] = -2, 金額[0] = 2000, 数量[1] = -2;
     商品内訳メモ書込み("10000003", ID, 数量, 金額, "売上");
-    QCOMPARE(単価一覧("10000003").size(), 6);
+    QCOMPARE(単価一覧("10000003"), (QStringList{"999/1", "1000/1", "1001/1"}));
   }
 
   // Twenty contracts: the slot whose contract ended first is taken over; with

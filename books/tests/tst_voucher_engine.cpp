@@ -318,6 +318,26 @@ class TestVoucherEngine : public QObject {
     QVERIFY(応答.記録().at(0).本文.contains(step));
   }
 
+  // A voucher into a month without area adds it inside its own posting: a
+  // failed save leaves no area behind, a stored one leaves it.
+  void newMonthAreaBelongsToThePosting() {
+    testsupport::月度設定("202601", "202603");
+    記帳工程通知 = [](const QString& 場所) {
+      if (場所 == "売掛帳へ書込中") throw db::DbError(db::ErrorKind::Other, 11, "試験の故障");
+    };
+    auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"試験機"}, "試験機");
+    auto 旧 = printing::システムプリンター設定(一覧);
+    testsupport::MsgResponder 応答;
+    QVERIFY(保存(伝票入力("売掛入金", "100001", {"現    金|5000"})).isEmpty());
+    printing::システムプリンター設定(旧);
+    QCOMPARE(行一覧("SELECT max(処理年月) FROM 各月度の締日税率年度"), QStringList{"202603"});
+    QCOMPARE(最新処理年月, QString("202603"));
+    記帳工程通知 = nullptr;
+    QVERIFY(!保存(伝票入力("売掛入金", "100001", {"現    金|5000"})).isEmpty());
+    QCOMPARE(行一覧("SELECT max(処理年月) FROM 各月度の締日税率年度"), QStringList{"202604"});
+    QCOMPARE(最新処理年月, QString("202604"));
+  }
+
   // The deletion takes the journal from every table with its activity
   // records, or nothing when a step fails.
   void deletionIsAtomic_data() {

@@ -189,11 +189,21 @@ void ClosingSettingsScreen::登録(bool shift) {
     return;
   }
   const int 月 = 整数(m), 日 = 整数(d);
+  const QString 合わない = 決算月変更で年度の合わない月度(start_, 月);
+  if (!合わない.isEmpty()) {
+    msgbox::MsgBox(QStringLiteral("決算月を ") + QString::number(月) + QStringLiteral("月にすると ") +
+                       FUN年月和暦表示(合わない) + QStringLiteral("度が 今の年度から 外れます\r\r") +
+                       QStringLiteral("決算月の変更は 最終決算の 終了した 翌月に 行って下さい"),
+                   msgbox::vbCritical);
+    Txt月->selectAll();
+    Txt月->setFocus();
+    return;
+  }
   const QString 文 = FUN年月和暦表示(start_) + QStringLiteral("からの\r決算月 及び 締め日を\r\r") + QString::number(月) +
                      QStringLiteral("月 ") + QString::number(日) + QStringLiteral("日\r\r月次の締切方式を　") +
                      Option締切法[法]->text() + QStringLiteral("\r\r以上の 方式で登録します");
   if (msgbox::MsgBox(文, msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
-  決算日書込み(start_, 月, 日, 法);
+  if (!決算日書込み(start_, 月, 日, 法)) return;
   accept();
 }
 

@@ -203,6 +203,25 @@ class TestSlipGoods : public QObject {
     QCOMPARE(s->Txt入出庫数[0]->text(), result.chopped(1));
   }
 
+  // The cost takes the quantity as typed: part pieces are no whole ones.
+  void costTakesPartQuantities_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<double>("cost");
+    QTest::newRow("2.5") << "2.5" << 1500.0;
+    QTest::newRow("1.5") << "1.5" << 900.0;
+    QTest::newRow("-0.25") << "-0.25" << -150.0;
+    QTest::newRow("3") << "3" << 1800.0;
+  }
+  void costTakesPartQuantities() {
+    QFETCH(QString, quantity);
+    商品環境 env;
+    auto s = 開く("売上");
+    QString id = "100001";
+    s->商品欄に商品データ表示(id, 0, "");
+    s->Txt入出庫数[0]->setText(quantity);
+    QTEST(s->FUN原価合計(), "cost");
+  }
+
   void aProductComesInByEachRoad_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<QString>("id");

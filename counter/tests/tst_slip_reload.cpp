@@ -239,6 +239,57 @@ class TestSlipReload : public QObject {
     QCOMPARE(st.商品行課税率配列[0], 5.0);
   }
 
+  // A stock adjustment as the stocktaking stores it (no amount on the goods
+  // lines) reopens at the master's purchase price times the quantity, so a
+  // correction of one line stores the value of all of them.
+  void stockAdjustmentShowsThePurchasePrice() {
+    保存環境 env;
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 分類1ID, 管理) VALUES ('100002', 'みかん', 50, '0001', 1)");
+    現在処理項目 = "在庫調整";
+    伝票記帳入力 in;
+    in.処理区分 = "在庫調整";
+    in.月度 = "202604";
+    in.画面.年 = "2026";
+    in.画面.月 = "4";
+    in.画面.日 = "15";
+    in.画面.摘要文 = "在庫の過不足を調整";
+    in.相手ID = "200000";
+    仕訳行配列 r;
+    r.科目ID[0] = 商品科目ID;
+    r.相手科目ID[0] = 残高科目ID;
+    r.貸借区分[0] = 1;
+    r.金額[0] = 1150;
+    r.科目ID[6] = 残高科目ID;
+    r.相手科目ID[6] = 商品科目ID;
+    r.貸借区分[6] = -1;
+    r.金額[6] = 1150;
+    in.行指定 = r;
+    in.商品.商品ID[0] = "100001";
+    in.商品.数量[0] = 2;
+    in.商品.貸借区分[0] = 1;
+    in.商品.商品ID[1] = "100002";
+    in.商品.数量[1] = -1;
+    in.商品.貸借区分[1] = 1;
+    const QString 番号 = 伝票記帳(in).仕訳番号;
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    QCOMPARE(現在処理項目, "在庫調整");
+    QCOMPARE(s->Txt税抜額[0]->text(), "1,200");
+    QCOMPARE(s->Txt税抜額[1]->text(), "-50");
+    s->show();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    入力(s->Txt入出庫数[0], "3");
+    QCOMPARE(s->Txt税抜額[0]->text(), "1,800");
+    s->Com保存->click();
+    const bool 閉じた = !s || !s->isVisible();
+    if (s) s->close();
+    QVERIFY2(閉じた, qPrintable(env.answers.本文一覧().join(" / ")));
+    QCOMPARE(行("SELECT 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "' AND 貸借区分 = 1"), QStringList{"1750"});
+    QCOMPARE(行("SELECT 商品ID, 数量, 販売金額 FROM 商品出納帳 WHERE 仕訳番号 = '" + 番号 + "' ORDER BY 並順"),
+             (QStringList{"100001|3|1800", "100002|-1|-50"}));
+  }
+
   void rowsAddUpAndMissingSalesAccountRefuses() {
     保存環境 env;
     仕訳行配列 行;

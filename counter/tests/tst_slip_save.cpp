@@ -12,6 +12,8 @@
 #include "books/retained_earnings.h"
 #include "tests/support/book_lock.h"
 #include "books/tests/posting_support.h"
+#include "common/date_boxes.h"
+#include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/printer_file.h"
@@ -315,6 +317,41 @@ class TestSlipSave : public QObject {
     s->close();
   }
 
+  // Two tax-inclusive part payments, the last one ended with a key that
+  // ends the payment entry: its leave step runs once, not again when the
+  // focus then leaves the box, so the rows still add up to the goods.
+  void partPaymentEndedByKeyStaysAsSplit_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("End") << int(Qt::Key_End);
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown);
+    QTest::newRow("F12") << int(Qt::Key_F12);
+  }
+  void partPaymentEndedByKeyStaysAsSplit() {
+    QFETCH(int, key);
+    保存環境 env;
+    QPointer<SlipScreen> s = 開く("売上");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    s->社氏名読込み表示_売上仕入("100001");
+    りんご一つ(s);
+    入力(s->Txt入出庫数[0], "10");
+    QCOMPARE(s->Lbl税込合計->text(), "11,000");
+    入力(s->Txt金額欄[0], "/5500");
+    QCOMPARE(s->Txt金額欄[0]->text(), "5,000");
+    QLineEdit* e = s->Txt金額欄[1];
+    e->setFocus();
+    e->selectAll();
+    打つ(e, "/5500");
+    QTest::keyClick(e, Qt::Key(key));
+    QCOMPARE(e->text(), "5,000");
+    QCOMPARE(s->Txt税金額欄[1]->text(), "500");
+    QCOMPARE(s->Txt税金額欄[0]->text(), "500");
+    env.answers.消去();
+    s->Com保存->click();
+    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    QCOMPARE(行("SELECT count(*) FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'"), QStringList{"1"});
+  }
+
   void saveChecksRefuseWithTheirTexts_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("code");
@@ -359,6 +396,34 @@ class TestSlipSave : public QObject {
     QTEST(int(s->FUN保存前点検()), "code");
     QVERIFY(env.answers.件数() > 0);
     QCOMPARE(env.answers.記録().last().本文, text);
+    s->close();
+  }
+
+  // A month or date that does not convert, or a date the books do not take
+  // yet, is refused with its own reason, not with what an older failure
+  // left behind.
+  void badDateShowsItsOwnReason_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("month") << "Txt月度" << "xx";
+    QTest::newRow("day") << "Txt日" << "32";
+    QTest::newRow("month not yet open") << "Txt月" << "12";
+  }
+  void badDateShowsItsOwnReason() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    保存環境 env;
+    QPointer<SlipScreen> s = 掛売上伝票();
+    s->Txt摘要文->setText("掛売");
+    s->findChild<QLineEdit*>(box)->setText(typed);
+    QString 理由;
+    if (box == "Txt月度") FUN日付変換(typed, "yyyymm", 理由);
+    else FUN年月日合成(s->Txt年->text(), s->Txt月->text(), s->Txt日->text(), 理由);
+    QVERIFY(!理由.isEmpty());
+    日付エラー文 = "前の失敗の理由";
+    env.answers.消去();
+    QCOMPARE(int(s->FUN保存前点検()), 1);
+    QCOMPARE(env.answers.記録().last().本文, 理由);
     s->close();
   }
 
@@ -440,9 +505,49 @@ class TestSlipSave : public QObject {
     QVERIFY(!売上番号().isEmpty());
   }
 
-  // Another workstation holds the book's write lock at a step of the save
-  // outside the posting: before it (the month area added) nothing is
-  // written and the slip stays; after it (the retained-earnings transfer, an
+  // The first sale of a new month: the month's housekeeping runs inside the
+  // posting and spares the product on the slip, though it was registered
+  // long ago and never moved; a posting that fails leaves no month area.
+  void theFirstSaleOfAMonthKeepsItsProduct_data() {
+    QTest::addColumn<bool>("failing");
+    QTest::newRow("stored") << false;
+    QTest::newRow("failed") << true;
+  }
+  void theFirstSaleOfAMonthKeepsItsProduct() {
+    QFETCH(bool, failing);
+    保存環境 env;
+    db::exec(共通接続, "DELETE FROM 各月度の締日税率年度 WHERE 処理年月 = '202604'");
+    db::exec(共通接続, "UPDATE MT_商品 SET 登録年月 = '202601'");
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 登録年月, 管理) VALUES ('100002', '使わない品', '202601', 1)");
+    最新処理年月 = "202603";
+    QPointer<SlipScreen> s = 掛売上伝票();
+    if (failing)
+      記帳工程通知 = [](const QString& 場所) {
+        if (場所 == "商品出納帳へ書込中") throw std::runtime_error("disk full");
+      };
+    s->Com保存->click();
+    記帳工程通知 = nullptr;
+    if (failing) {
+      QVERIFY(s && s->isVisible());
+      QCOMPARE(行("SELECT max(処理年月) FROM 各月度の締日税率年度"), QStringList{"202603"});
+      QCOMPARE(行("SELECT 商品ID FROM MT_商品 ORDER BY 商品ID"), (QStringList{"100001", "100002"}));
+      QCOMPARE(最新処理年月, "202603");
+      return;
+    }
+    QVERIFY(!s || !s->isVisible());
+    const QString 番号 = 売上番号();
+    QCOMPARE(行("SELECT max(処理年月) FROM 各月度の締日税率年度"), QStringList{"202604"});
+    QCOMPARE(最新処理年月, "202604");
+    // the unused product goes, the one sold stays with its goods line
+    QCOMPARE(行("SELECT 商品ID FROM MT_商品"), QStringList{"100001"});
+    QCOMPARE(行("SELECT s.商品ID, m.品名 FROM 商品出納帳 s JOIN MT_商品 m ON m.商品ID = s.商品ID WHERE s.仕訳番号 = '" +
+               番号 + "'"),
+             QStringList{"100001|りんご"});
+  }
+
+  // Another workstation holds the book's write lock at a step of the save:
+  // at the posting that adds the month area nothing is written and the slip
+  // stays; after it (the retained-earnings transfer, an
   // after-save step) the sale is stored, the message says so and what
   // failed, and the rest of the save runs. Once the lock is gone the next
   // save goes through.
@@ -451,9 +556,8 @@ class TestSlipSave : public QObject {
     QTest::addColumn<QStringList>("文片");
     QTest::addColumn<int>("振替数");  // transfer journals after the first save
     QTest::newRow("月度領域の追加") << "月度追加"
-                                    << QStringList{"月度領域を 追加できませんでした 伝票は 保存していません",
-                                                   "他の端末が 帳簿データを 使用中です",
-                                                   "しばらく待ってから もう一度 保存して下さい"}
+                                    << QStringList{"帳簿データは 記録前の状態に 戻しました。",
+                                                   "入力内容を 確かめて もう一度 保存して下さい。"}
                                     << 0;
     QTest::newRow("繰越利益の振替") << "振替"
                                     << QStringList{"伝票は 保存しました (仕訳番号 = ",

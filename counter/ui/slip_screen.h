@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -353,5 +354,8 @@ class SlipScreen : public QWidget {
   伝票作業状態 s_;
   bool 読込み済み_ = false;
   bool 検証中_ = false;
+  // The text a payment box's leave step left in it; the step does not run
+  // again for it (a key that ends the entry runs it, then the focus leaves).
+  std::array<std::optional<QString>, 支払行数> 金額欄出済み_;
 };
 using 会計_仕入売上処理 = SlipScreen;

@@ -167,6 +167,7 @@ bool SlipScreen::種別欄入り(QWidget* w) {
     return true;
   }
   if (名 == "Txt金額欄") {
+    金額欄出済み_[size_t(i)].reset();
     s_.電卓対象欄名 = "Txt金額欄";
     s_.電卓対象位置 = int16_t(i);
     Com電卓->show();
@@ -425,6 +426,9 @@ void SlipScreen::金額欄ダブルクリック(int i) {
 void SlipScreen::金額欄出(int i) {
   Com電卓->hide();
   Com預り金入力->hide();
+  std::optional<QString>& 済み = 金額欄出済み_[size_t(i)];
+  if (済み && *済み == Txt金額欄[i]->text()) return;
+  済み.reset();
   QString 文 = Txt金額欄[i]->text();
   Frame税法[i]->setVisible(!Funコンマ抜き数字文字列(文).isEmpty() && 現在処理項目 != "在庫調整");
   QString t = Txt金額欄[i]->text().trimmed();
@@ -468,6 +472,7 @@ void SlipScreen::金額欄出(int i) {
     s_.割賦入力済み = 0;
   }
   摘要文自動挿入();
+  済み = Txt金額欄[i]->text();
 }
 
 void SlipScreen::税法選択(int i, bool 内税) {
@@ -550,8 +555,7 @@ double SlipScreen::FUN原価合計() const {
     Funコンマ抜き数字文字列(q);
     double v = 0;
     vb::IsNumeric(q, &v);
-    const double Q = std::clamp(std::nearbyint(v), -32768.0, 32767.0);
-    計 += 数(TXT単価[i]) * Q;
+    計 += 数(TXT単価[i]) * v;  // a part quantity costs its part
   }
   return 計;
 }

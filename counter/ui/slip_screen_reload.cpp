@@ -255,9 +255,11 @@ void SlipScreen::一覧表初期表示_商品欄() {
     Txt商品メモ[i]->setText(s_.商品行商品メモ配列[k].trimmed());
     Txt請求書用品名[i]->setText(s_.商品行請求書用品名配列[k].trimmed());
     const double 率 = s_.商品行課税率配列[k];
-    // the stored amounts stay: a later change of the master's price is no
-    // change of the stored slip
-    Txt税抜額[i]->setText(vb::Format(s_.商品行販売金額配列[k], "#,###"));
+    // A stock adjustment is valued at the master's purchase price (stocktaking
+    // stores no amount on its lines); a sale or purchase keeps its stored
+    // amount, a later price change in the master is no change of the slip.
+    Txt税抜額[i]->setText(
+        vb::Format(現在処理項目 == "在庫調整" ? d.仕入単価 * Q : s_.商品行販売金額配列[k], "#,###"));
     if (売上) {
       Txt税込額[i]->setText(vb::Format(s_.商品行税込金額配列[k], "#,###"));
       Txt課税率[i]->setText(QString::number(率, 'g', 15));

@@ -63,12 +63,14 @@ int16_t 拒否(const QString& 文, int アイコン, QWidget* 焦点 = nullptr) 
 int16_t SlipScreen::FUN保存前点検() {
   const bool 売上 = 現在処理項目 == "売上", 仕入 = 現在処理項目 == "仕入";
   int16_t 結果 = 0;
-  QString err;
-  const QString 月度 = FUN日付変換(Txt月度->text(), "yyyymm", err);
-  if (月度 == "ER") return 拒否(日付エラー文.isEmpty() ? err : 日付エラー文, 0);
-  err.clear();
-  if (FUN年月日合成(Txt年->text(), Txt月->text(), Txt日->text(), err) == "ER")
-    return 拒否(日付エラー文.isEmpty() ? err : 日付エラー文, 0, Txt年);
+  // Each conversion starts with no reason, so an older failure's text is
+  // never shown for this one.
+  日付エラー文.clear();
+  const QString 月度 = FUN日付変換(Txt月度->text(), "yyyymm", 日付エラー文);
+  if (月度 == "ER") return 拒否(日付エラー文, 0);
+  日付エラー文.clear();
+  if (FUN年月日合成(Txt年->text(), Txt月->text(), Txt日->text(), 日付エラー文) == "ER")
+    return 拒否(日付エラー文, 0, Txt年);
 
   const QString 相手ID = Lbl社氏名コード->text().trimmed();
   if (相手ID.isEmpty()) return 拒否(QString(売上 ? "顧客名" : "社名") + "が設定されてません", msgbox::vbCritical);
@@ -205,18 +207,6 @@ void SlipScreen::保存後の振替(const QString& 月度, const QString& 旧月
 bool SlipScreen::保存実行(QString& 仕訳番号) {
   QString err;
   const QString 月度 = FUN日付変換(Txt月度->text(), "yyyymm", err);
-  try {
-    自動月度追加(月度);
-  } catch (const std::exception& e) {
-    // Nothing is written yet: the slip stays for another try. (After the
-    // commit no such advice is given: saving again would store the sale twice.)
-    const auto* d = dynamic_cast<const db::DbError*>(&e);
-    const bool 待てば = d && d->kind() == db::ErrorKind::Busy;
-    MsgBox("月度領域を 追加できませんでした 伝票は 保存していません\r\r" + 帳簿失敗文(e) +
-               (待てば ? "\r\rしばらく待ってから もう一度 保存して下さい" : ""),
-           msgbox::vbOKOnly + msgbox::vbCritical);
-    return false;
-  }
   const bool 修正 = s_.入力モード == "修正入力1";
   const QString 旧処理年月 = 修正 ? FUN仕訳処理年月(仕訳番号) : QString();
 
@@ -258,6 +248,7 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
   for (int i = 1; i <= s_.インストアコード件数; ++i) in.インストアコード << s_.インストアコード配列[size_t(i)];
   in.見積仮納品ID = s_.見積仮納品ID;
   in.表示先 = Picture1;
+  in.月度追加 = true;
 
   伝票記帳結果 r;
   if (!伝票記帳実行(in, r)) return false;

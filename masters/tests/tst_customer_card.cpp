@@ -191,6 +191,28 @@ class TestCustomerCard : public QObject {
     QCOMPARE(FUNポイント数合計("100001"), 15);
     QCOMPARE(FUNポイント数合計("100009"), 0);
   }
+
+  // The window is now less 365 days to the second: a journal at exactly
+  // that moment is out, one a second later is in, a future one is in.
+  void pointWindowToTheSecond_data() {
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("points");
+    QTest::newRow("a day earlier") << "2025/04/14 10:20:31" << 0;
+    QTest::newRow("the cut-off second") << "2025/04/15 10:20:30" << 0;
+    QTest::newRow("the same day, earlier") << "2025/04/15 09:00:00" << 0;
+    QTest::newRow("a second later") << "2025/04/15 10:20:31" << 5;
+    QTest::newRow("future") << "2026/05/01 09:00:00" << 5;
+  }
+  void pointWindowToTheSecond() {
+    QFETCH(QString, date);
+    testsupport::TempBooks books;
+    ポイント集計時計 = [] { return QDateTime(QDate(2026, 4, 15), QTime(10, 20, 30)); };
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 処理年月, 日付) VALUES ('1', '202604', ?)", {date});
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 仕客ID, ポイント数) VALUES ('1', '100001', '2.5'), ('1', '100001', '2.5')");
+    const int32_t r = FUNポイント数合計("100001");
+    ポイント集計時計 = [] { return QDateTime::currentDateTime(); };
+    QTEST(int(r), "points");
+  }
 };
 
 TRELMONT_TEST_GUILESS_MAIN(TestCustomerCard)

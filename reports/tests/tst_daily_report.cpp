@@ -1,6 +1,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include "common/eras.h"
@@ -65,6 +66,16 @@ QStringList 番号一覧(const 日報状態& s) {
     if (!v.contains(r.仕訳番号)) v << r.仕訳番号;
   return v;
 }
+
+// Runs its action on every paint of the widget it watches.
+struct 描画捕捉 : QObject {
+  explicit 描画捕捉(std::function<void()> f) : 動作(std::move(f)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) 動作();
+    return false;
+  }
+  std::function<void()> 動作;
+};
 
 }  // namespace
 
@@ -162,6 +173,31 @@ class DailyReportTest : public QObject {
     QCOMPARE(p[7].列の文字(16).trimmed(), QStringLiteral("600"));
     QCOMPARE(p[11].列の文字(0), QStringLiteral("売上 合計    "));
     QCOMPARE(p[11].列の文字(16).trimmed(), QStringLiteral("3,600"));
+  }
+
+  // An account set on two sales forms counts in both columns, today's lines
+  // and the previous days alike; the line shows in the later column.
+  void salesDayBookAccountOnTwoForms() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    db::exec(共通接続, "UPDATE 自動設定用_科目 SET 売上 = '4111' WHERE 並順 = '2'");
+    現金売上("10000001", "202605", 3000);
+    日報状態 s = 状態();
+    QCOMPARE(s.売上科目.mid(0, s.n + 1), (QStringList{"4111", "4112", "4111"}));
+    日報メモ更新(s);
+    現金売上("10000002", "202605", 1000);
+    const auto 頁 = 売上日報出力(s, false);
+    const 印字頁& p = 頁[0];
+    QCOMPARE(p[2].列の文字(0), QStringLiteral("前合計"));
+    QCOMPARE(p[2].列の文字(28).trimmed(), QStringLiteral("3,000"));
+    QCOMPARE(p[2].列の文字(28 + 24).trimmed(), QStringLiteral("3,000"));
+    QCOMPARE(p[3].列の文字(28 + 24).trimmed(), QStringLiteral("1,000"));
+    QCOMPARE(p[5].列の文字(0), QStringLiteral("売上 日計"));
+    QCOMPARE(p[5].列の文字(28).trimmed(), QStringLiteral("1,000"));
+    QCOMPARE(p[5].列の文字(28 + 24).trimmed(), QStringLiteral("1,000"));
+    QCOMPARE(p[9].列の文字(0), QStringLiteral("売上 合計    "));
+    QCOMPARE(p[9].列の文字(28).trimmed(), QStringLiteral("4,000"));
+    QCOMPARE(p[9].列の文字(28 + 24).trimmed(), QStringLiteral("4,000"));
   }
 
   // The margins take the goods cost of each journal; a journal with two
@@ -391,6 +427,49 @@ class DailyReportTest : public QObject {
     QCOMPARE(行一覧("SELECT T, L, 表示状態 FROM フォーム初期値 WHERE FormName = '各_営業日報'"),
              QStringList{QString("%1|%2|0").arg(screen::pixelsToTwipsY(40)).arg(screen::pixelsToTwipsX(30))});
     screen::設定(std::nullopt);
+  }
+
+  // The sales and cash day books show the wait text on the surface while
+  // they are read; the transfer list does not.
+  void booksShowTheWaitText_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("1: sales day book") << int(Qt::Key_1) << true;
+    QTest::newRow("2: cash day book") << int(Qt::Key_2) << true;
+    QTest::newRow("3: transfer list") << int(Qt::Key_3) << false;
+  }
+  void booksShowTheWaitText() {
+    QFETCH(int, key);
+    QFETCH(bool, waits);
+    TempBooks books;
+    月度設定("202604", "202606");
+    処理日付 = "2026/05/12";
+    現金売上("10000001", "202605", 1000);
+    MsgResponder r;
+    bool 走った = false;
+    QImage 途中;
+    各_営業日報 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // the first paint of the surface after the key shows what stands there
+    描画捕捉 捕捉([&] {
+      if (走った) return;
+      走った = true;
+      途中 = w.画面画像();
+    });
+    w.Picture1->installEventFilter(&捕捉);
+    QTest::keyClick(&w, Qt::Key(key));
+    QCOMPARE(走った, waits);
+    if (!waits) return;
+    QVERIFY(途中 != w.画面画像());
+    途中.save(QDir::tempPath() + "/daily_report_wait.png");
+    // the text stands in the top left corner, 28 points high
+    int 下端 = -1;
+    for (int y = 0; y < 途中.height(); ++y)
+      for (int x = 0; x < 途中.width(); ++x)
+        if (qGray(途中.pixel(x, y)) < 128) 下端 = y;
+    QVERIFY(下端 > 0);
+    QVERIFY2(下端 > screen::twipsToPixelsY(28 * 20) / 2, qPrintable(QString::number(下端)));
   }
 
   void screenPrintUpdateAndClose() {

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <optional>
 
 #include "common/dates.h"
 #include "common/eras.h"
@@ -227,6 +228,34 @@ class PayablesLedgerTest : public QObject {
     QCOMPARE(s.last(), QString("<終了>"));
     QCOMPARE(s.at(s.size() - 4), QString("繰　　越"));
     QCOMPARE(s.indexOf("<終了>"), s.size() - 1);  // one job
+  }
+
+  // A class name split onto two lines keeps its second line free, also
+  // when the goods name beside it is only shrunk.
+  void printedSplitClassNameIsNotOverprinted() {
+    帳簿 b;
+    実行("UPDATE MT_分類1 SET 分類1名 = '酒類の長い分類名です'");
+    実行("UPDATE MT_商品 SET 品名 = 'あいうえおかきくけ' WHERE 商品ID = '1001'");
+    auto 先 = std::make_shared<printing::記録出力先>();
+    printing::キャンバス P(先);
+    買掛帳出力 o;
+    期間(o, "202604", "202604", true);
+    o.社名 = "青井商店";
+    o.出力先プリンター = &P;
+    o.買掛帳出力開始("300001", "印刷");
+    std::optional<double> 一行目, 二行目;
+    for (const auto& k : 先->一覧) {
+      if (k.種類 != printing::記録::文字) continue;
+      if (k.文字列.trimmed() == "酒類の長い分") 一行目 = k.位置.y();
+      if (k.文字列.trimmed() == "類名です") 二行目 = k.位置.y();
+    }
+    QVERIFY(一行目 && 二行目 && *二行目 > *一行目);
+    // whatever follows the goods line starts below the second part's line
+    const double 下 = *二行目 + (*二行目 - *一行目);
+    for (const auto& k : 先->一覧)
+      if (k.種類 == printing::記録::文字 && k.位置.y() > *一行目 + 1 && k.文字列.trimmed() != "類名です" &&
+          !k.文字列.trimmed().isEmpty())
+        QVERIFY2(k.位置.y() >= 下 - 1, qPrintable(QString("%1 at %2 < %3").arg(k.文字列).arg(k.位置.y()).arg(下)));
   }
 
   void printedBalanceListIsAJobPerPage() {

@@ -250,6 +250,10 @@ class SalesAnalysisTest : public QObject {
     QCOMPARE(探す("月度別 売上集計表", 1).頁, 2);
     QCOMPARE(探す("月度別 売上集計表", 1).行, 1);
     QCOMPARE(探す("P : 2").頁, 2);
+    // the page number in column 6, right of the rate column (column 5)
+    QCOMPARE(t.列数(), 6);
+    for (const auto& r : 先->一覧)
+      if (r.種類 == printing::記録::文字 && r.文字列.trimmed() == "P : 1") QCOMPARE(r.位置.x(), 6 * 1680 * 1.15 + 150);
     QCOMPARE(探す("月  度", 2).行, 4);
     QCOMPARE(探す("H15年度 計").行, 17);
     QCOMPARE(探す("合   計").行, 19);
@@ -289,6 +293,14 @@ class SalesAnalysisTest : public QObject {
       if (r.種類 == printing::記録::文字) 最右 = std::max(最右, r.位置.x() + c.TextWidth(r.文字列));
     QCOMPARE(頁行, (QList<int>{1, 31, 2, 4}));
     QVERIFY(最右 <= c.ScaleWidth());
+    // the page number starts right of every cell, the rate column's included
+    double 頁番号x = -1, 最右セル = 0;
+    for (const auto& r : 先->一覧) {
+      if (r.種類 != printing::記録::文字) continue;
+      if (r.文字列.trimmed().startsWith("P : ")) 頁番号x = r.位置.x();
+      else if (std::lround(r.位置.y() / 287.5) > 2) 最右セル = std::max(最右セル, r.位置.x() + c.TextWidth(r.文字列));
+    }
+    QVERIFY2(頁番号x >= 最右セル, qPrintable(QString("%1 < %2").arg(頁番号x).arg(最右セル)));
   }
 
   void workbooks() {

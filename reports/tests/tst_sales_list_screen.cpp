@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "common/eras.h"
@@ -85,6 +86,16 @@ struct 保存先機械 {
   ~保存先機械() { export_folder::ボリューム一覧設定(nullptr); }
 };
 
+// Runs its action on every paint of the widget it watches.
+struct 描画捕捉 : QObject {
+  explicit 描画捕捉(std::function<void()> f) : 動作(std::move(f)) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) 動作();
+    return false;
+  }
+  std::function<void()> 動作;
+};
+
 }  // namespace
 
 class SalesListScreenTest : public QObject {
@@ -145,6 +156,45 @@ class SalesListScreenTest : public QObject {
     QCOMPARE(w.Lbl表種->text(), view);
     QCOMPARE(w.Comエクスポート->isEnabled(), exported);
     QCOMPARE(w.VScroll1->isVisibleTo(&w), exported);
+  }
+
+  // The tables summed by sales form stand behind the wait text while they
+  // are summed: the area shows it, not yet the table, when the summing starts.
+  void summingShowsTheWaitText_data() {
+    QTest::addColumn<char>("key");
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("1: day table by form") << '1' << true;
+    QTest::newRow("5: graph") << '5' << true;
+    QTest::newRow("2: form list") << '2' << false;
+  }
+  void summingShowsTheWaitText() {
+    QFETCH(char, key);
+    QFETCH(bool, waits);
+    帳簿 b;
+    売上("00000001", 10, 1000);
+    bool 走った = false;
+    QImage 途中;
+    各_売上一覧_当月分 w;
+    w.show();
+    QTest::keyClick(&w, key == '2' ? '1' : '2');
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // the first paint of the surface after the key shows what stands there
+    描画捕捉 捕捉([&] {
+      if (走った) return;
+      走った = true;
+      途中 = w.画面画像();
+    });
+    w.Picture内側->installEventFilter(&捕捉);
+    QTest::keyClick(w.Combo1, key);
+    QCOMPARE(走った, waits);
+    if (!waits) return;
+    QVERIFY(!途中.isNull());
+    QVERIFY(途中 != w.画面画像());
+    途中.save(QDir::tempPath() + "/sales_list_wait.png");
+    bool 字 = false;
+    for (int y = 0; y < 途中.height() && !字; ++y)
+      for (int x = 0; x < 途中.width() && !字; ++x) 字 = qGray(途中.pixel(x, y)) < 128;
+    QVERIFY(字);
   }
 
   void departmentSwitch_data() {

@@ -111,6 +111,7 @@ void DailyReportScreen::showEvent(QShowEvent* e) {
 }
 
 void DailyReportScreen::活性化() {
+  待機メッセージ();
   表示([this] {
     状態_.売上科目読込み();
     売上日報画面();
@@ -133,11 +134,26 @@ void DailyReportScreen::描画(const 印字頁& 行, int 幅) {
   Picture1->resize(Picture1->pixmap().size());
 }
 
+void DailyReportScreen::待機メッセージ() {
+  // Stands on the surface while the book is read.
+  画面_->Cls();
+  const double 前 = 画面_->FontSize;
+  画面_->FontSize = 28;
+  画面_->Print(QStringLiteral("少しお待ち下さい"));
+  画面_->FontSize = 前;
+  Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1)));
+  Picture1->resize(Picture1->pixmap().size());
+  // painted at once; no events run here, the screen may be closing
+  Picture1->repaint();
+}
+
 void DailyReportScreen::売上日報画面() {
+  待機メッセージ();
   描画(売上日報出力(状態_, false)[0], 売上日報幅(状態_));
   Com現金日計表画面->setFocus();
 }
 void DailyReportScreen::現金日計表画面() {
+  待機メッセージ();
   描画(現金日計表出力(状態_, false)[0], 現金日計表幅);
   Com振替伝票画面->setFocus();
 }

@@ -59,6 +59,7 @@ class DailyReportScreen : public QWidget {
   void 活性化();
   void 表示(const std::function<void()>& 手順);
   void 描画(const 印字頁& 行, int 幅);
+  void 待機メッセージ();
   void 文言(const QString& 一行目, const QString& 二行目 = {});
   日報状態 状態_;
   std::shared_ptr<printing::プレビュー出力先> 画面先_;

@@ -335,6 +335,7 @@ void SalesListScreen::表示本体(const QString& 表種) {
     HScroll1->show();
   }
   if (表種 == 形態別日計) {
+    集計中表示();
     集計形態別日計(状態_);
     const 印字頁 行 = 形態別売上日計表行(状態_);
     const double 行高 = 画面_->TextHeight();
@@ -349,6 +350,7 @@ void SalesListScreen::表示本体(const QString& 表種) {
     行印字(c, 行);
     描画終了(c.CurrentY);
   } else if (表種 == 推移グラフ) {
+    集計中表示();
     集計形態別日計(状態_);
     Frame1->resize(screen::twipsToPixelsX(9800), screen::twipsToPixelsY(7300));
     VScroll1->hide();
@@ -393,6 +395,15 @@ printing::キャンバス& SalesListScreen::描画開始(double 幅, double 高�
 void SalesListScreen::画面へ() {
   Picture内側->setPixmap(QPixmap::fromImage(画面先_->ページ(1)));
   Picture内側->resize(Picture内側->pixmap().size());
+}
+
+void SalesListScreen::集計中表示() {
+  printing::キャンバス& c = 描画開始(9876, 7065);
+  c.CurrentX = 3600;
+  c.CurrentY = 1440;
+  c.Print(QStringLiteral("集計中 少々お待ち下さい"));
+  画面へ();
+  Picture内側->repaint();
 }
 
 void SalesListScreen::描画終了(double 下端) {

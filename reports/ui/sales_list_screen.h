@@ -108,6 +108,7 @@ class SalesListScreen : public QDialog {
   void 画面配置();
   void 絵位置();
   void 画面へ();
+  void 集計中表示();
   template <class F>
   void 守る(F&& f);
 

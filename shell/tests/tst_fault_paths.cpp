@@ -287,8 +287,9 @@ struct 経路 {
 QMap<QString, 経路> 経路表() {
   QMap<QString, 経路> t;
 
-  // The slip's save: the month area is added before the posting; nothing is
-  // written when another workstation holds the book.
+  // The slip's save into a month without area: the area is added inside the
+  // posting; nothing is written when another workstation holds the book,
+  // and the posting's failure report says so.
   {
     事例 c{障害::帳簿書けず, "会計_仕入売上処理",
       [](場面& s) {
@@ -299,13 +300,18 @@ QMap<QString, 経路> 経路表() {
         s.as<SlipScreen>()->Com保存->click();
         QVERIFY(s.画面 && s.画面->isVisible());
         QCOMPARE(s.as<SlipScreen>()->Txt金額欄[1]->text(), QString("1,000"));
+        // the posting's failure report is printed, as for any posting that fails
+        bool 報告書 = false;
+        for (const auto& k : s.紙->一覧) 報告書 = 報告書 || k.文字列 == "[ エラー報告書 ]";
+        QVERIFY(報告書);
+        s.紙->一覧.clear();
       },
       [](場面& s) {
         s.as<SlipScreen>()->Com保存->click();
         QVERIFY(!s.画面 || !s.画面->isVisible());
         QVERIFY(!slip_test::売上番号().isEmpty());
       },
-      "月度領域を 追加できませんでした 伝票は 保存していません"};
+      "帳簿データは 記録前の状態に 戻しました。"};
     c.画面名入り = false;
     t["slip save, month area"] = {伝票の帳簿, c};
   }

@@ -391,6 +391,30 @@ class TestStocktaking : public QObject {
     QCOMPARE(違算行数(後), 0);
   }
 
+  // The first save of a new month adds its area inside the save: the
+  // housekeeping after the writes spares found goods never moved before,
+  // and still removes products nothing uses.
+  void firstSaveOfANewMonthKeepsItsGoods() {
+    testsupport::TempBooks books;
+    準備();
+    商品("300001", "0001", "見つけた品", 200);
+    商品("300002", "0001", "使わない品", 100);
+    在庫調整テーブル新規作成("202605");
+    追加("202605", "300001", 3);
+    調整表 表;
+    調整表読込み("202605", true, 表);
+    QCOMPARE(違算行数(表), 1);
+    const 保存結果 r = 違算保存(表, "202605", "2026/05/15 10:00:00", "");
+    QCOMPARE(r.仕訳番号.size(), 1);
+    QCOMPARE(件数("SELECT COUNT(*) FROM 各月度の締日税率年度 WHERE 処理年月 = '202605'"), 1);
+    QCOMPARE(最新処理年月, QString("202605"));
+    QCOMPARE(件数("SELECT COUNT(*) FROM MT_商品 WHERE 商品ID = '300002'"), 0);
+    QCOMPARE(件数("SELECT COUNT(*) FROM 商品出納帳 s JOIN MT_商品 m ON m.商品ID = s.商品ID WHERE s.仕訳番号 = ? "
+                  "AND s.商品ID = '300001' AND s.数量 = 3",
+                  {r.仕訳番号.first()}),
+             1);
+  }
+
   void saveFailurePostsNothing() {
     testsupport::TempBooks books;
     準備();
@@ -418,8 +442,10 @@ class TestStocktaking : public QObject {
     QTest::addColumn<int>("数");
     QTest::newRow("5") << "5" << 5;
     QTest::newRow("負") << "-2" << -2;
-    QTest::newRow("上限") << "32767" << 32767;
-    QTest::newRow("範囲外") << "32768" << -99999;
+    QTest::newRow("16ビットを超える") << "32768" << 32768;
+    QTest::newRow("上限") << "2,147,483,647" << 2147483647;
+    QTest::newRow("下限") << "-2147483647" << -2147483647;
+    QTest::newRow("範囲外") << "2147483648" << -99999;
     QTest::newRow("空") << " " << -99999;
     QTest::newRow("文字") << "ab" << -99999;
   }
@@ -428,7 +454,7 @@ class TestStocktaking : public QObject {
     QFETCH(int, 数);
     const auto v = 追加数読取り(文字);
     QCOMPARE(v.has_value(), 数 != -99999);
-    if (v) QCOMPARE(int(*v), 数);
+    if (v) QCOMPARE(*v, 数);
   }
 
   void addGoods() {

@@ -583,7 +583,7 @@ void StocktakingScreen::Com追加商品確定_Click() {
     msgbox::MsgBox(拒否, msgbox::vbCritical);
     return;
   }
-  const std::optional<int16_t> 数 = 追加数読取り(Txt追加数->text());
+  const std::optional<int32_t> 数 = 追加数読取り(Txt追加数->text());
   if (!数) {
     msgbox::MsgBox(追加数不正文, msgbox::vbCritical);
     Txt追加数->setFocus();
