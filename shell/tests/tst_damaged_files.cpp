@@ -1,0 +1,147 @@
+// The start-up on damaged files: each is named for what it is, the program
+// neither aborts nor mends the file on its own, and nothing is made outside
+// the data folder.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "common/data_folder_file.h"
+#include "common/globals.h"
+#include "platform/db.h"
+#include "platform/keyboard.h"
+#include "platform/paths.h"
+#include "platform/printing.h"
+#include "shell/server_error.h"
+#include "shell/startup.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace msgbox;
+
+namespace {
+
+struct 偽CapsLock : keyboard::CapsLockキー {
+  uint16_t 状態() override { return 0; }
+  void 押下解放() override {}
+};
+
+QByteArray 中身(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void 書く(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// Every file under a folder, relative to it.
+QStringList 一覧(const QString& root) {
+  QStringList out;
+  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) out << QDir(root).relativeFilePath(it.next());
+  out.sort();
+  return out;
+}
+
+// A machine whose data folder holds the book file as the case leaves it.
+struct 機械 {
+  testsupport::TempBooks books{false};
+  偽CapsLock caps;
+  QStringList 記録;
+  起動時画面 previous;
+  std::shared_ptr<printing::システムプリンター> printers;
+  機械() {
+    path_name::書込み(books.programFolder(), books.dataFolder());
+    keyboard::CapsLock設定(&caps);
+    起動時画面 g;
+    g.サーバーエラー = [this](const QString&, int n, const QString& d) {
+      記録 << QString("%1:%2").arg(n).arg(d);
+      return QString("終了");
+    };
+    previous = 起動時画面設定(g);
+    printers = printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"テスト機"}, "テスト機"));
+  }
+  ~機械() {
+    printing::システムプリンター設定(printers);
+    起動時画面設定(previous);
+    keyboard::CapsLock設定(nullptr);
+    共通接続.close();
+  }
+};
+
+}  // namespace
+
+class TestDamagedFiles : public QObject {
+  Q_OBJECT
+ private slots:
+  void damagedBookIsNamed_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty book") << "empty" << "ファイルが 空です (0 バイト)";
+    QTest::newRow("truncated book") << "truncated" << "ファイルの 一部が 壊れています";
+    QTest::newRow("random bytes") << "random" << "帳簿の ファイルではありません";
+    QTest::newRow("damaged page") << "page" << "ファイルの 一部が 壊れています";
+    QTest::newRow("missing tables") << "tables" << "帳簿の 表が 有りません (年号表、担当者)";
+  }
+  void damagedBookIsNamed() {
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    機械 m;
+    const QString book = m.books.bookFile();
+    QByteArray bytes = 中身(book);
+    QVERIFY(bytes.size() > 8 * 4096);
+    if (damage == "empty") bytes.clear();
+    if (damage == "truncated") bytes.truncate(bytes.size() / 2);
+    if (damage == "random") {
+      QRandomGenerator rng(43);
+      for (char& c : bytes) c = char(rng.bounded(256));
+    }
+    if (damage == "page") {  // the header of a page in the middle of the file
+      const qsizetype at = (bytes.size() / 4096 / 2) * 4096;
+      for (int i = 0; i < 16; ++i) bytes[at + i] = char(0xff);
+    }
+    if (damage == "tables") {
+      db::Connection c;
+      c.open(book);
+      db::exec(c, "DROP TABLE 年号表");
+      db::exec(c, "DROP TABLE 担当者");
+      c.close();
+      bytes = 中身(book);
+    }
+    書く(book, bytes);
+    const QStringList before = 一覧(m.books.root());
+    const QStringList here = 一覧(QDir::currentPath());
+
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QCOMPARE(m.記録, QStringList{QString("%1:%2").arg(帳簿破損番号).arg(reason)});
+    QCOMPARE(r.件数(), 0);  // no offer of the starter data over the damaged book
+    QVERIFY(!共通接続.isOpen());
+    QVERIFY(中身(book) == bytes);
+    QStringList after = 一覧(m.books.root());
+    QCOMPARE(after, before);
+    QCOMPARE(一覧(QDir::currentPath()), here);
+  }
+
+  void damagedBookDialogWording() {
+    帳簿ファイル名 = "財務.MDB";
+    const サーバーエラー文面 t = FUNサーバーエラー文面("/data/", 帳簿破損番号, "帳簿の ファイルではありません");
+    QCOMPARE(t.Label1, QString("帳簿ファイルが 壊れています。"));
+    QCOMPARE(t.Label3, QString("/data/財務.MDB"));
+    QCOMPARE(t.Label4, QString("帳簿の ファイルではありません"));
+    QCOMPARE(t.題名, QString("帳簿エラー"));
+    QVERIFY(t.破損);
+    // A folder that cannot be reached keeps the server wording.
+    const サーバーエラー文面 s = FUNサーバーエラー文面("//srv/d/", -2147467259, "パス '//srv/d/' は有効なパスではありません。");
+    QCOMPARE(s.Label1, QString("サーバーが立ち上っていないか　接続されていません。"));
+    QVERIFY(!s.破損);
+  }
+};
+
+TRELMONT_TEST_MAIN(TestDamagedFiles)
+#include "tst_damaged_files.moc"
