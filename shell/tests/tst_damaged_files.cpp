@@ -9,6 +9,7 @@
 #include "common/data_folder_file.h"
 #include "common/globals.h"
 #include "platform/db.h"
+#include "platform/dialogs.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/printing.h"
@@ -126,6 +127,65 @@ class TestDamagedFiles : public QObject {
     QStringList after = 一覧(m.books.root());
     QCOMPARE(after, before);
     QCOMPARE(一覧(QDir::currentPath()), here);
+  }
+
+  // A Path_NAME.dat that holds no folder is reported; the user picks the data
+  // folder again and nothing is made from the record.
+  void damagedDataFolderRecord_data() {
+    QTest::addColumn<QByteArray>("record");
+    QRandomGenerator rng(7);
+    QByteArray random(250, '\0');
+    for (char& c : random) c = char(rng.bounded(256));
+    QTest::newRow("random Path_NAME.dat") << random;
+    QByteArray relative(250, '\0');
+    relative[0] = 9;
+    relative.replace(2, 9, "DB_DATA9/");
+    QTest::newRow("relative path") << relative;
+    QByteArray count(250, '\0');
+    count[0] = char(0xff);
+    count[1] = char(0x7f);
+    count.replace(2, 6, "/tmp/x");
+    QTest::newRow("count beyond the record") << count;
+  }
+  void damagedDataFolderRecord() {
+    QFETCH(QByteArray, record);
+    機械 m;
+    const QString file = m.books.programFolder() + "Path_NAME.dat";
+    書く(file, record);
+    const QStringList here = 一覧(QDir::currentPath());
+    const QByteArray book = 中身(m.books.bookFile());
+    testsupport::MsgResponder r;
+    r.答え({vbYes});
+    QStringList asked;
+    auto previous = dialogs::設定([&](const dialogs::要求& q) -> std::optional<QString> {
+      asked << q.題名;
+      return m.books.dataFolder();
+    });
+    起動時処理("初回");
+    dialogs::設定(previous);
+    QVERIFY(r.本文一覧().value(0).startsWith("データ領域の設定ファイルが 壊れています\r\r" + file));
+    QCOMPARE(asked, QStringList{"データ領域の選択"});
+    QCOMPARE(データ領域パス, m.books.dataFolder());
+    QCOMPARE(path_name::読込み(m.books.programFolder()), m.books.dataFolder());
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(一覧(QDir::currentPath()), here);
+    QVERIFY(中身(m.books.bookFile()).size() == book.size());
+  }
+
+  // Ending from the question leaves the record as it was.
+  void damagedDataFolderRecordEnd() {
+    機械 m;
+    const QString file = m.books.programFolder() + "Path_NAME.dat";
+    QByteArray relative(250, '\0');
+    relative[0] = 3;
+    relative.replace(2, 3, "ab/");
+    書く(file, relative);
+    testsupport::MsgResponder r;
+    r.答え({vbCancel, vbOK});
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QCOMPARE(r.本文一覧().value(1), QString("Sorvaneを終了します"));
+    QVERIFY(中身(file) == relative);
   }
 
   void damagedBookDialogWording() {
