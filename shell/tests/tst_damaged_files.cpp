@@ -14,6 +14,8 @@
 #include "platform/paths.h"
 #include "platform/printing.h"
 #include "shell/server_error.h"
+#include "shell/workstation.h"
+#include "common/workstation_file.h"
 #include "shell/startup.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -186,6 +188,40 @@ class TestDamagedFiles : public QObject {
     QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
     QCOMPARE(r.本文一覧().value(1), QString("Sorvaneを終了します"));
     QVERIFY(中身(file) == relative);
+  }
+
+  // DBPS.dat through the start-up: a missing file means a server with the
+  // first staff member and no message; a random record 2 falls back to the
+  // same defaults, with a message.
+  void workstationRecord_data() {
+    QTest::addColumn<bool>("random");
+    QTest::newRow("missing DBPS.dat") << false;
+    QTest::newRow("random DBPS.dat") << true;
+  }
+  void workstationRecord() {
+    QFETCH(bool, random);
+    機械 m;
+    QFile::remove(dbps::ファイルパス());
+    if (random) {
+      QRandomGenerator rng(11);
+      QByteArray bytes(3 * 64, '\0');
+      for (char& c : bytes) c = char(rng.bounded(256));
+      bytes[32] = 1;  // a client flag, which must not be taken from damage
+      書く(dbps::ファイルパス(), bytes);
+    }
+    testsupport::MsgResponder r;
+    起動時処理("初回");
+    QCOMPARE(運用形態, QString("サーバー"));
+    QCOMPARE(dbps::読込み(2).数値欄, int16_t(0));
+    if (random) {
+      QCOMPARE(r.本文一覧().value(0),
+               "端末の記録が 壊れています\r\r" + dbps::ファイルパス() + "\r\r担当者と 運用形態を 既定値に 戻します");
+      QVERIFY(パスワード読込み().破損);
+    } else {
+      QCOMPARE(r.件数(), 0);
+      QVERIFY(!パスワード読込み().破損);
+      QVERIFY(!パスワード読込み().設定有り);
+    }
   }
 
   void damagedBookDialogWording() {
