@@ -183,6 +183,18 @@ void 版点検(const QString& 呼出し区分, bool& 再開) {
 void 書込み点検() {
   const int16_t r = FUN書込み可否点検();
   if (r == 書込み可) return;
+  if (r == 書込み不可 && フォルダー書込み不可(データ領域パス)) {
+    // The folder refuses, not the file: the mend is the folder's.
+    if (MsgBox(フォルダー書込み不可メッセージ(), vbOKCancel) == vbOK) {
+      QString 理由;
+      if (フォルダー書込み許可(データ領域パス, 理由))
+        MsgBox("再起動して下さい\r\r終了します", vbOKOnly);
+      else
+        MsgBox("フォルダー [ " + データ領域パス + " ] の 書込み禁止を 解除出来ませんでした\r\r" + 理由 + "\r\r終了します",
+               vbOKOnly + vbCritical);
+    }
+    終了();
+  }
   if (r == 書込み不可) {
     if (MsgBox(書込み可否点検メッセージ(r), vbOKCancel) == vbOK) {
       フォルダー属性解除(データ領域パス);
