@@ -14,6 +14,7 @@
 #include "common/globals.h"
 #include "common/month_areas.h"
 #include "common/startup_loads.h"
+#include "platform/db.h"
 #include "platform/printing.h"
 #include "shell/startup.h"
 #include "shell/startup_checks.h"
@@ -51,6 +52,13 @@ void BM_書込み可否点検(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FUN書込み可否点検());
 }
 BENCHMARK(BM_書込み可否点検)->Unit(benchmark::kMicrosecond);
+
+// The check the start-up makes of the book it opens: quick_check reads every
+// page of the file.
+void BM_帳簿点検(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(db::scalar(共通接続, "PRAGMA quick_check(1)"));
+}
+BENCHMARK(BM_帳簿点検)->Unit(benchmark::kMillisecond);
 
 // Everything the start-up reads or tries on the books, in its order: fixed
 // accounts, write test, era check, working month and date, limits, captions.

@@ -92,7 +92,24 @@ void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要
   表示先->隠す();
 }
 
+namespace {
+// SQLite's busy and locked: another workstation holds the book.
+bool 帳簿使用中(int エラー番号) { return (エラー番号 & 0xff) == 5 || (エラー番号 & 0xff) == 6; }
+}  // namespace
+
+QString 帳簿使用中文(const QString& 場所) {
+  return QStringLiteral("他の端末が 帳簿を 使用中です。\rしばらくしてから もう一度 保存して下さい。\r\r( ") + 場所 +
+         QStringLiteral(" )");
+}
+
 void 記録異常報告(const QString& 仕訳番号, int エラー番号, const QString& 場所, const QString& エラー内容) {
+  if (帳簿使用中(エラー番号)) {
+    // Nothing failed: the write waited for the lock and gave up. The error
+    // report is for real failures.
+    msgbox::MsgBox(帳簿使用中文(場所), msgbox::vbOKOnly | msgbox::vbExclamation,
+                   QStringLiteral("記録中に 異常が発生 しました｡"));
+    return;
+  }
   const QString 改行 = QStringLiteral("\r\n");
   msgbox::MsgBox(QStringLiteral("帳簿データは 記録前の状態に 戻しました。") + 改行 +
                      QStringLiteral("入力内容を 確かめて もう一度 保存して下さい。") + 改行.repeated(5) +

@@ -175,6 +175,7 @@ void 本体(const 伝票記帳入力& 入力, 伝票記帳結果& 結果, 工程
     if (入力.行指定) 結果.行 = *入力.行指定;
     行点検(結果.行);
 
+    段.現在 = "記帳開始中";  // taking the book's write lock
     db::Transaction t(共通接続);
     bool 月度を追加 = false;
     if (入力.月度追加) {

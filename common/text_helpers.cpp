@@ -60,3 +60,22 @@ QString 半角空白除去(const QString& 文字列) {
   while (e > b && 文字列[e - 1] == u' ') --e;
   return 文字列.mid(b, e - b);
 }
+
+QString LIKE文字(const QString& 文字列) {
+  QString e = 文字列;
+  e.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+  return e;
+}
+
+QString LIKE前方一致(const QString& 文字列) {
+  if (文字列.startsWith(u'%')) return u'%' + LIKE文字(文字列.mid(1)) + u'%';
+  return LIKE文字(文字列) + u'%';
+}
+
+QString 幅で切る(const QString& 文字列, qsizetype 幅) {
+  if (幅 <= 0) return {};
+  if (文字列.size() <= 幅) return 文字列;
+  qsizetype n = 幅;
+  if (文字列.at(n - 1).isHighSurrogate() && 文字列.at(n).isLowSurrogate()) --n;
+  return 文字列.left(n);
+}

@@ -31,3 +31,18 @@ int16_t FUN半角カナ点検(const QString& 文字列);
 // The text without half-width blanks at either end (full-width blanks stay),
 // as fixed names are padded with them.
 QString 半角空白除去(const QString& 文字列);
+
+// The first 幅 UTF-16 units of a text that goes into a column of that width,
+// one fewer where the cut would split a surrogate pair (an emoji): the cut of
+// every stored text, so no lone half of a character is stored.
+QString 幅で切る(const QString& 文字列, qsizetype 幅);
+
+// Typed text inside a LIKE pattern that ends in ESCAPE '\': "%", "_" and the
+// escape character itself match only themselves.
+QString LIKE文字(const QString& 文字列);
+// The pattern for "begins with" a typed search text; a "%" in front, the
+// search screens' own mark for "contains", stays a wildcard.
+QString LIKE前方一致(const QString& 文字列);
+// The longest typed search text a LIKE is built from; SQLite refuses a
+// pattern beyond 50,000 bytes, and no name is near this.
+inline constexpr int 検索文字上限 = 1000;

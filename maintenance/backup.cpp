@@ -469,7 +469,8 @@ int16_t バックアップ先の点検(const QString& D) {
     return 1;
   }
   const int a = MsgBox("バックアップ先 [ " + F + " ] には " + 改行2 + "[ " + T + " ]に" + 改行2 + "バックアップされたデーターが有ります。" +
-                           改行3 + "既に有る これらのデーターは 上書きされ" + 改行2 + "書き換えらます" + 改行2 + "よろしいですか?",
+                           改行3 + "既に有る これらのデーターは 上書きされ" + 改行2 + "書き換えらます" + 改行2 +
+                           "(帳簿・データファイル・ZUGの画像 以外の ファイルは そのまま残ります)" + 改行2 + "よろしいですか?",
                        vbYesNo + vbExclamation, QStringLiteral("既存のデータ－が有ります。"));
   return a == vbYes ? 0 : 1;
 }
@@ -517,6 +518,9 @@ void 帳簿複写(const QString& 写し) {
 
 // What the data folder gives to a backup: top-level files and the picture
 // folder's tree, as paths relative to the data folder.
+// The pictures a backup copies into ZUG (name filters ignore case).
+const QStringList バックアップの絵 = {"*.wmf", "*.jpg", "*.jpeg", "*.bmp", "*.png", "*.gif"};
+
 struct 複写元 {
   QStringList ファイル;      // top level, the book file apart
   QStringList 絵フォルダ;    // ZUG and its sub-folders, parents first
@@ -601,14 +605,18 @@ int16_t バックアップ実行(const QString& 先) {
     置換え(作業 + 帳簿ファイル名, F + 帳簿ファイル名);
     QDir(区切り除去(作業)).removeRecursively();
 
-    // 4. What the previous backup had and the new one lacks goes.
+    // 4. What the previous backup had and the new one lacks goes: only the
+    // kinds of file a backup writes (books and exchange files, .dat files,
+    // the pictures of ZUG). The folder may be one the user keeps other
+    // files in; those stay.
     if (前回有り) {
       QSet<QString> 新(元.ファイル.begin(), 元.ファイル.end());
       新.insert(帳簿ファイル名);
-      for (const QString& name : QDir(F).entryList(QDir::Files | QDir::Hidden | QDir::System))
+      const QStringList 書く種類 = {"*.mdb", "*.dat"};
+      for (const QString& name : QDir(F).entryList(書く種類, QDir::Files | QDir::Hidden | QDir::System))
         if (!新.contains(name)) QFile::remove(F + name);
       const QSet<QString> 新絵(元.絵ファイル.begin(), 元.絵ファイル.end());
-      for (const QString& name : QDir(F + "ZUG").entryList(QDir::Files | QDir::Hidden | QDir::System))
+      for (const QString& name : QDir(F + "ZUG").entryList(バックアップの絵, QDir::Files | QDir::Hidden | QDir::System))
         if (!新絵.contains("ZUG/" + name)) QFile::remove(F + "ZUG/" + name);
     }
   } catch (const 失敗& e) {

@@ -26,13 +26,13 @@ QString FUN同かな名顧客ID取得(const QString& 顧客ID, const QString& �
 void 顧客基本データー書込み(const 顧客基本データー& r, const QString& 顧客ID, const QString& 区分,
                         const QString& 登録年月) {
   if (区分 != "新規" && 区分 != "修正") return;
-  const QString 電話 = r.電話.left(20);
-  const QString 家族数 = r.家族数.left(3).trimmed().isEmpty() ? QStringLiteral("0") : r.家族数.left(3);
-  const QString 締日 = r.締日.left(4).trimmed().isEmpty() ? QStringLiteral("00") : r.締日.left(4).trimmed();
-  QVariantList 値{r.読み.left(16).trimmed(), 0, r.氏名.left(30).trimmed(), FUNハイフン除去(電話), 電話,
-                  r.会社電話.left(20), r.携帯電話.left(20), r.メール.left(50), 家族数, r.客層.left(2).trimmed(),
-                  r.メモ.left(90).trimmed(), QString::number(r.担当ID), 締日, r.郵便番号.left(7),
-                  QString::number(r.地区ID), r.住所.left(45)};
+  const QString 電話 = 幅で切る(r.電話, 20);
+  const QString 家族数 = 幅で切る(r.家族数, 3).trimmed().isEmpty() ? QStringLiteral("0") : 幅で切る(r.家族数, 3);
+  const QString 締日 = 幅で切る(r.締日, 4).trimmed().isEmpty() ? QStringLiteral("00") : 幅で切る(r.締日, 4).trimmed();
+  QVariantList 値{幅で切る(r.読み, 16).trimmed(), 0, 幅で切る(r.氏名, 30).trimmed(), FUNハイフン除去(電話), 電話,
+                  幅で切る(r.会社電話, 20), 幅で切る(r.携帯電話, 20), 幅で切る(r.メール, 50), 家族数, 幅で切る(r.客層, 2).trimmed(),
+                  幅で切る(r.メモ, 90).trimmed(), QString::number(r.担当ID), 締日, 幅で切る(r.郵便番号, 7),
+                  QString::number(r.地区ID), 幅で切る(r.住所, 45)};
   db::Transaction t(共通接続);
   if (区分 == "新規") {
     値 << 顧客ID << (登録年月.isEmpty() ? 最新処理年月 : 登録年月) << FUN次の訪問順("顧客");

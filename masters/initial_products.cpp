@@ -1,5 +1,9 @@
 #include "masters/initial_products.h"
 
+#include "platform/msgbox.h"
+
+#include "common/text_helpers.h"
+
 #include <cmath>
 
 #include "common/globals.h"
@@ -39,7 +43,11 @@ const char* const 在庫文字 =
 抽出条件 fun_条件文作成(const QString& 列名, const QString& 値) {
   auto 等しい = [&](const char* 式) { return 抽出条件{QString::fromUtf8(式) + QStringLiteral(" = ?"), {値}}; };
   auto 始まる = [&](const char* 式) {
-    return 抽出条件{QString::fromUtf8(式) + QStringLiteral(" LIKE ?"), {値 + u'%'}};
+    if (値.size() > 検索文字上限) {  // refused: the list shows nothing
+      msgbox::MsgBox(QStringLiteral("検索する 文字が 長すぎます (%1 文字まで)").arg(検索文字上限), msgbox::vbOKOnly);
+      return 抽出条件{QStringLiteral("0"), {}};
+    }
+    return 抽出条件{QString::fromUtf8(式) + QStringLiteral(" LIKE ? ESCAPE '\\'"), {LIKE前方一致(値)}};
   };
   if (列名 == QStringLiteral("分類1ID")) return 等しい("MT_商品.分類1ID");
   if (列名 == 分類1見出し) return 等しい("MT_分類1.分類1名");

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/settings.h"
+#include "common/text_helpers.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -81,14 +82,23 @@ QString 案内文(const 定義& m) {
   const 定義* m = 定義取得(表名);
   if (!m) return {};
 
+  if (条件文字.size() > 検索文字上限) {
+    通知(QStringLiteral("検索する 文字が 長すぎます (%1 文字まで)").arg(検索文字上限));
+    return {};
+  }
+  // The marks at the front are this screen's own; whatever else was typed
+  // matches literally.
   QString t = 条件文字;
   if (t.startsWith(u'?') || t.startsWith(u'？')) {
-    t.remove(0, 1);
-  } else if (t.startsWith(u'*') || t.startsWith(u'＊')) {
-    t.replace(0, 1, u'%');
+    t = LIKE文字(t.mid(1));
+  } else if (t.startsWith(u'*') || t.startsWith(u'＊') || t.startsWith(u'%')) {
+    // "%" is the mark as the condition dialog hands it on
+    t = u'%' + LIKE文字(t.mid(1));
   } else if (t.startsWith(u'/')) {
-    t.replace(0, 1, u'%');
+    t = u'%' + LIKE文字(t.mid(1));
     条件NO = 4;
+  } else {
+    t = LIKE文字(t);
   }
   const QString 型 = t + u'%';
 
@@ -103,7 +113,7 @@ QString 案内文(const 定義& m) {
   QStringList 条件;
   QVariantList 引数;
   if (!条件列.isEmpty()) {
-    条件 << QStringLiteral("t.%1 LIKE ?").arg(条件列);
+    条件 << QStringLiteral("t.%1 LIKE ? ESCAPE '\\'").arg(条件列);
     引数 << 型;
   }
   // Jet's LIKE '%[AB]%' ignored case.
@@ -127,6 +137,7 @@ QString 案内文(const 定義& m) {
 }
 
 bool 該当有り(const 検索文& s) {
+  if (!s.有効()) return false;
   db::Query q(共通接続, s.SQL, s.引数);
   return q.next();
 }

@@ -1,5 +1,7 @@
 #include "masters/product_picker.h"
 
+#include "platform/msgbox.h"
+
 #include "common/globals.h"
 #include "common/month_areas.h"
 #include "common/text_helpers.h"
@@ -22,7 +24,11 @@ const QString 在庫文字式 = QStringLiteral(
 }
 
 抽出条件 始まる(const QString& 種類, const QString& 式, const QString& 値, const QString& 表示) {
-  return {種類, 式 + QStringLiteral(" LIKE ?"), {値 + QStringLiteral("%")}, false, 表示, 値};
+  if (値.size() > 検索文字上限) {  // refused: the list shows nothing
+    msgbox::MsgBox(QStringLiteral("検索する 文字が 長すぎます (%1 文字まで)").arg(検索文字上限), msgbox::vbOKOnly);
+    return {種類, QStringLiteral("0"), {}, false, 表示, 値};
+  }
+  return {種類, 式 + QStringLiteral(" LIKE ? ESCAPE '\\'"), {LIKE前方一致(値)}, false, 表示, 値};
 }
 
 抽出条件 範囲(const QString& 種類, const QString& 式, const QString& 値, const QString& 表示, bool 集計後 = false) {

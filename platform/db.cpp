@@ -12,8 +12,10 @@
 
 #include <atomic>
 #include <optional>
+#include <set>
 #include <cmath>
 
+#include "platform/db_exit.h"
 #include "platform/sql_functions.h"
 
 namespace db {
@@ -153,20 +155,42 @@ struct Connection::Statement {
   ~Statement() { sqlite3_finalize(stmt); }
 };
 
+namespace {
+// The connections alive, so that an end of the program can close them while
+// Qt SQL still stands, and those registered with Qt SQL. Never destroyed:
+// static connections leave them late.
+std::set<const Connection*>& 生存接続() {
+  static auto* s = new std::set<const Connection*>;
+  return *s;
+}
+std::set<const Connection*>& 登録済み() {
+  static auto* s = new std::set<const Connection*>;
+  return *s;
+}
+bool 登録中(const Connection* c) { return 登録済み().count(c) != 0; }
+}  // namespace
+
 Connection::Connection() {
   static std::atomic<int> counter{0};
   name_ = QStringLiteral("trelmont_%1").arg(++counter);
+  生存接続().insert(this);
 }
 
 Connection::~Connection() {
+  生存接続().erase(this);
   dropStatements();
   // The program-wide connection outlives the application object; Qt's list
-  // of connections may already be gone then.
-  if (QCoreApplication::instance()) close();
+  // of connections may already be gone then, so a closed one touches nothing.
+  if (登録中(this) && QCoreApplication::instance()) close();
+}
+
+void 全接続を閉じる() {
+  for (const Connection* c : std::vector<const Connection*>(生存接続().begin(), 生存接続().end()))
+    const_cast<Connection*>(c)->close();
 }
 
 bool Connection::isOpen() const {
-  return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
+  return 登録中(this) && QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
 }
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(name_, false); }
@@ -190,6 +214,7 @@ void Connection::create(const QString& file) { openWith(file, "rwc", OpenMode::R
 void Connection::openWith(const QString& file, const QString& uriMode, OpenMode mode, int busyTimeoutMs) {
   close();
   QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name_);
+  登録済み().insert(this);
   const bool memory = file == ":memory:";
   d.setDatabaseName(memory ? file : uriFor(file, uriMode));
   QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
@@ -200,6 +225,7 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
     QSqlError e = d.lastError();
     d = QSqlDatabase();
     QSqlDatabase::removeDatabase(name_);
+    登録済み().erase(this);
     raise(e, "open", file);
   }
   file_ = file;
@@ -291,13 +317,14 @@ Connection::StatementPtr Connection::statementFor(const QString& sql) {
 void Connection::close() {
   dropStatements();
   handle_ = nullptr;
+  if (登録済み().erase(this) == 0) return;
+  depth_ = 0;
   if (!QSqlDatabase::contains(name_)) return;
   {
     QSqlDatabase d = QSqlDatabase::database(name_, false);
     if (d.isOpen()) d.close();
   }
   QSqlDatabase::removeDatabase(name_);
-  depth_ = 0;
 }
 
 Query::Query(Connection& c, const QString& sql, const QVariantList& params)

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/db_exit.h"
+
 namespace program_end {
 namespace {
 std::function<void(int)>& hook() {
@@ -17,6 +19,10 @@ void endProgram(int code) {
     hook()(code);
     throw 終了(code);
   }
+  // The books close here, while Qt SQL still stands: the exit below runs the
+  // destructors of static objects, the program-wide connection among them,
+  // after Qt's own.
+  db::全接続を閉じる();
   std::fflush(nullptr);
   std::exit(code);
 }

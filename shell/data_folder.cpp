@@ -7,7 +7,10 @@
 #include "common/data_folder_file.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
+#include "maintenance/data_folder_change.h"
 #include "maintenance/media_check.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
@@ -15,8 +18,52 @@
 
 using namespace msgbox;
 
+namespace {
+
+// A folder chosen to replace a damaged record, held to what the data-folder
+// change screen accepts of a typed folder.
+bool 選び直し可(const QString& path) {
+  return path.startsWith('/') && path.size() <= folder_change::最大文字数 &&
+         cp932::復号(cp932::符号化(path)) == path;
+}
+
+// Path_NAME.dat holds no folder: the user chooses one, or the default. The
+// damaged record is never used, so nothing is made from it.
+QString 設定ファイル破損時の選択(const QString& 既定パス) {
+  const QString 既定 = paths::既定データ領域();
+  for (;;) {
+    const QString text = "データ領域の設定ファイルが 壊れています\r\r" + path_name::ファイル名(既定パス) +
+                         "\r\r\r"
+                         "データ領域を 選び直す時は　はいをクリックして下さい\r\r"
+                         "既定の データ領域 " + 既定 + " を使う時は　いいえをクリックして下さい\r\r\r"
+                         "Sorvaneを このまま終了する場合は キャンセルをクリックして下さい";
+    const int answer = MsgBox(text, vbYesNoCancel + vbCritical);
+    if (answer == vbNo) {
+      path_name::書込み(既定パス, 既定);
+      return 既定;
+    }
+    if (answer != vbYes) {
+      MsgBox("Sorvaneを終了します", vbOKOnly);
+      program_end::endProgram();
+    }
+    const std::optional<QString> chosen = dialogs::フォルダ選択(QStringLiteral("データ領域の選択"), 既定);
+    if (!chosen) continue;
+    const QString path = paths::末尾区切り付き(QDir::fromNativeSeparators(*chosen));
+    if (!選び直し可(path)) {
+      MsgBox(QStringLiteral("パス名が間違っています。"), vbOKOnly + vbExclamation);
+      continue;
+    }
+    path_name::書込み(既定パス, path);
+    return path;
+  }
+}
+
+}  // namespace
+
 QString FUNデータ領域取得(const QString& 既定パス) {
-  QString path = path_name::読込み(既定パス);
+  bool 壊れ = false;
+  QString path = path_name::読込み(既定パス, &壊れ);
+  if (壊れ) path = 設定ファイル破損時の選択(既定パス);
   if (path.trimmed().isEmpty()) path = paths::既定データ領域();
   while (funメディアの有無点検(path) == 1) {
     const QString text = "データ領域 " + path + " が 見つかりません\r\r\r" + path.left(1) +

@@ -1,10 +1,68 @@
 // Trelmont: starts the shop-management program.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <cstdio>
 
 #include "common/globals.h"
+#include "platform/db_exit.h"
 #include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_start.h"
+
+namespace {
+
+// Runs f from the event loop, not from the polling timer's own call: a modal
+// window f opens must not hold the timer that takes the next step.
+template <typename F>
+void 後で(F f, QObject* context) {
+  QMetaObject::invokeMethod(context, f, Qt::QueuedConnection);
+}
+
+// TRELMONT_STEPS="mnu終了,Com終了" drives a started program for the tests
+// that run this binary: each name, once the start-up has shown the menu
+// screen, is triggered as a menu action, clicked as a button or closed as a
+// window, the way a user's click would. Nothing happens without it.
+void 手順を仕掛ける() {
+  QStringList steps = qEnvironmentVariable("TRELMONT_STEPS").split(',', Qt::SkipEmptyParts);
+  if (steps.isEmpty()) return;
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, [steps]() mutable {
+    static bool started = false;
+    // A modal window takes the step when one is up, as it takes the user's click.
+    QWidgetList windows = QApplication::topLevelWidgets();
+    if (QWidget* modal = QApplication::activeModalWidget()) windows = {modal};
+    if (!started) {
+      for (QWidget* w : windows)
+        if (QWidget* menu = w->findChild<QWidget*>("メニューFORM"); menu && menu->isVisible()) started = true;
+      if (!started) return;
+    }
+    if (steps.isEmpty()) return;
+    const QString name = steps.first();
+    for (QWidget* w : windows) {
+      if (!w->isVisible()) continue;
+      if (w->objectName() == name) {
+        steps.removeFirst();
+        後で([w] { w->close(); }, w);
+        return;
+      }
+      if (auto* a = w->findChild<QAction*>(name); a && a->isEnabled()) {
+        steps.removeFirst();
+        後で([a] { a->trigger(); }, a);
+        return;
+      }
+      if (auto* b = w->findChild<QAbstractButton*>(name); b && b->isVisible() && b->isEnabled()) {
+        steps.removeFirst();
+        後で([b] { b->click(); }, b);
+        return;
+      }
+    }
+  });
+  timer->start(200);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -14,6 +72,7 @@ int main(int argc, char** argv) {
   }
   TrelmontApplication app(argc, argv);
   起動準備(app);
+  手順を仕掛ける();
 
   int rc = 0;
   {
@@ -21,6 +80,6 @@ int main(int argc, char** argv) {
     main.show();
     rc = app.exec();
   }
-  共通接続.close();
+  db::全接続を閉じる();
   return rc;
 }

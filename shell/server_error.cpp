@@ -1,7 +1,40 @@
 #include "shell/server_error.h"
 
+#include "common/globals.h"
+#include "platform/db.h"
+
+namespace {
+constexpr int 非データベース = 26;  // SQLite's "file is not a database"
+}
+
+bool 帳簿の損傷(const db::DbError& e) { return e.kind() == db::ErrorKind::NotADatabase; }
+
+QString 帳簿破損理由(const db::DbError& e) {
+  switch (e.number()) {
+    case 帳簿空番号: return QStringLiteral("ファイルが 空です (0 バイト)");
+    case 帳簿表欠落番号: return QStringLiteral("帳簿の 表が 有りません (") + e.text() + ")";
+    case 帳簿損傷番号: return QStringLiteral("ファイルの 一部が 壊れています");
+    default: break;
+  }
+  if ((e.number() & 0xff) == 非データベース) return QStringLiteral("帳簿の ファイルではありません");
+  if (e.kind() == db::ErrorKind::NotADatabase) return QStringLiteral("ファイルの 一部が 壊れています");
+  return QStringLiteral("帳簿を 読めません (") + e.text() + ")";
+}
+
 サーバーエラー文面 FUNサーバーエラー文面(const QString& データ領域パス, int 番号, const QString& 内容) {
   サーバーエラー文面 t;
+  if (番号 == 帳簿破損番号) {
+    // The file is there but is no sound book: no server to check.
+    t.題名 = QStringLiteral("帳簿エラー");
+    t.破損 = true;
+    t.Label1 = QStringLiteral("帳簿ファイルが 壊れています。");
+    t.Label2 = QStringLiteral("帳簿ファイル");
+    t.Label3 = データ領域パス + 帳簿ファイル名;
+    t.Label4 = 内容;
+    t.Label5 = QStringLiteral("バックアップが 有れば 復元して下さい。");
+    t.Label6 = QStringLiteral("別の データ領域に 変更することも 出来ます。");
+    return t;
+  }
   if (番号 != -2147467259) return t;
   const QString 未接続 = QStringLiteral("サーバーが立ち上っていないか　接続されていません。");
   if (内容 == QStringLiteral("ファイル名が正しくありません。")) {

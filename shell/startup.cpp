@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "books/fixed_accounts.h"
 #include "common/dates.h"
@@ -20,6 +21,7 @@
 #include "platform/printing.h"
 #include "platform/program_end.h"
 #include "shell/data_folder.h"
+#include "shell/server_error.h"
 #include "shell/startup_checks.h"
 #include "shell/workstation.h"
 
@@ -52,6 +54,48 @@ QString 旧内容(const db::DbError& e, const QString& file) {
   }
 }
 
+// The tables the start-up reads: a file without them is no book of ours.
+const QStringList 起動時の表 = {"各種設定値", "年号表", "フォーム初期値", "担当者",
+                                 "主仕訳",     "仕訳帳", "各月度の締日税率年度"};
+
+// Refuses an open file that is no sound book: the open itself reads no more
+// than the header, which an empty file or one with a damaged page passes.
+void 帳簿点検(const QString& file) {
+  if (QFileInfo(file).size() == 0)
+    throw db::DbError(db::ErrorKind::NotADatabase, 帳簿空番号, QStringLiteral("空のファイル: ") + file);
+  const QString result = db::scalar(共通接続, "PRAGMA quick_check(1)").toString();
+  if (result != QLatin1String("ok"))
+    throw db::DbError(db::ErrorKind::NotADatabase, 帳簿損傷番号, QStringLiteral("quick_check: ") + result);
+  QStringList missing;
+  for (const QString& t : 起動時の表)
+    if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {t}).isValid())
+      missing << t;
+  if (!missing.isEmpty()) throw db::DbError(db::ErrorKind::NotADatabase, 帳簿表欠落番号, missing.join("、"));
+}
+
+// The dialog for a damaged book and what its answer does; true when a rerun
+// from the data-folder change left the books open.
+bool 破損帳簿の扱い(const db::DbError& e) {
+  const QString answer = 画面().サーバーエラー ? 画面().サーバーエラー(データ領域パス, 帳簿破損番号, 帳簿破損理由(e))
+                                              : QString("終了");
+  if (answer == "終了") 終了();
+  if (answer == "復元") {
+    呼ぶ(画面().復元);
+    return false;
+  }
+  if (answer == "変更") {
+    呼ぶ(画面().待機処理);
+    const QString before = データ領域パス;
+    呼ぶ(画面().データ領域変更);
+    if (データ領域パス != before) {
+      呼ぶ(画面().スプラッシュ閉じる);
+      呼ぶ(画面().待機処理);
+    }
+    return 共通接続.isOpen();
+  }
+  return false;
+}
+
 // Step 3 and the handling of its failures. True when the starter data was
 // installed on the way.
 bool 帳簿を開く() {
@@ -61,10 +105,16 @@ bool 帳簿を開く() {
     const QString file = 帳簿ファイルパス();
     try {
       共通接続.open(file);
+      帳簿点検(file);
       return installed;
     } catch (const db::DbError& e) {
       if (e.number() == 3705) {  // already open: close and open again
         共通接続.close();
+        continue;
+      }
+      if (帳簿の損傷(e)) {
+        共通接続.close();
+        if (破損帳簿の扱い(e)) return installed;
         continue;
       }
       const bool missing = e.kind() == db::ErrorKind::MissingFile || e.kind() == db::ErrorKind::MissingFolder;
@@ -133,6 +183,18 @@ void 版点検(const QString& 呼出し区分, bool& 再開) {
 void 書込み点検() {
   const int16_t r = FUN書込み可否点検();
   if (r == 書込み可) return;
+  if (r == 書込み不可 && フォルダー書込み不可(データ領域パス)) {
+    // The folder refuses, not the file: the mend is the folder's.
+    if (MsgBox(フォルダー書込み不可メッセージ(), vbOKCancel) == vbOK) {
+      QString 理由;
+      if (フォルダー書込み許可(データ領域パス, 理由))
+        MsgBox("再起動して下さい\r\r終了します", vbOKOnly);
+      else
+        MsgBox("フォルダー [ " + データ領域パス + " ] の 書込み禁止を 解除出来ませんでした\r\r" + 理由 + "\r\r終了します",
+               vbOKOnly + vbCritical);
+    }
+    終了();
+  }
   if (r == 書込み不可) {
     if (MsgBox(書込み可否点検メッセージ(r), vbOKCancel) == vbOK) {
       フォルダー属性解除(データ領域パス);
@@ -180,6 +242,25 @@ void プリンター点検(const QString& 呼出し区分) {
   端末設定値書込み("レシート初回印刷FLAG", "0");
 }
 
+// Steps 10 to 17: what the start-up reads once the book is open and checked.
+void 読込み段階(const QString& 呼出し区分) {
+  起動時CapsLock状態 = keyboard::CapsLock().状態() != 0 ? QStringLiteral("ON") : QStringLiteral("OFF");
+  CapsLock入れる();
+
+  年号点検();
+
+  最新処理年月 = FUN最新処理年月();
+  const QString date = 起動時処理日付(FUN設定値読込み("起動時の日付選択"), 最新処理年月, QDate::currentDate());
+  現在処理年月 = 最新処理年月;
+  処理日付 = date;
+  呼ぶ(画面().メニュー日付表示, date);
+  最大数読込み();
+  分類名読込み();
+
+  プリンター点検(呼出し区分);
+  if (呼出し区分 == "初回") 呼ぶ(画面().カスタマディスプレイ初期化);
+}
+
 }  // namespace
 
 起動時画面 起動時画面設定(起動時画面 g) { return std::exchange(画面(), std::move(g)); }
@@ -199,34 +280,28 @@ void 起動時処理(const QString& 呼出し区分) {
     呼ぶ(画面().題名設定, QStringLiteral("zururezuzid   ( ") + データ領域パス + " )");
 
     const bool installed = 帳簿を開く();
-    端末情報読込み();
-    if (installed) db::exec(共通接続, "DELETE FROM フォーム初期値");
+    try {
+      端末情報読込み();
+      if (installed) db::exec(共通接続, "DELETE FROM フォーム初期値");
 
-    bool restart = false;
-    版点検(呼出し区分, restart);
-    if (restart) {
+      bool restart = false;
+      版点検(呼出し区分, restart);
+      if (restart) {
+        共通接続.close();
+        continue;
+      }
+      データバージョンアップ();
+      固定科目ID設定();
+      書込み点検();
+      読込み段階(呼出し区分);
+    } catch (const db::DbError& e) {
+      // Damage the open did not see, found by a read of the start-up: the
+      // same word as at the open, never an abort.
+      if (!帳簿の損傷(e) && e.kind() != db::ErrorKind::Other && e.kind() != db::ErrorKind::NoCurrentRow) throw;
       共通接続.close();
+      if (破損帳簿の扱い(e)) return;
       continue;
     }
-    データバージョンアップ();
-    固定科目ID設定();
-    書込み点検();
-
-    起動時CapsLock状態 = keyboard::CapsLock().状態() != 0 ? QStringLiteral("ON") : QStringLiteral("OFF");
-    CapsLock入れる();
-
-    年号点検();
-
-    最新処理年月 = FUN最新処理年月();
-    const QString date = 起動時処理日付(FUN設定値読込み("起動時の日付選択"), 最新処理年月, QDate::currentDate());
-    現在処理年月 = 最新処理年月;
-    処理日付 = date;
-    呼ぶ(画面().メニュー日付表示, date);
-    最大数読込み();
-    分類名読込み();
-
-    プリンター点検(呼出し区分);
-    if (呼出し区分 == "初回") 呼ぶ(画面().カスタマディスプレイ初期化);
     return;
   }
 }

@@ -1,4 +1,10 @@
 #include "shell/startup_checks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <unistd.h>
 #include "common/text_helpers.h"
 
 #include <QDate>
@@ -77,6 +83,40 @@ QString 書込み可否点検メッセージ(int16_t 結果) {
     default:
       return {};
   }
+}
+
+bool フォルダー書込み不可(const QString& フォルダー) {
+  const QFileInfo fi(QDir::cleanPath(フォルダー));
+  return fi.isDir() && !fi.isWritable();
+}
+
+QString フォルダー書込み不可メッセージ() {
+  return データ領域パス + QStringLiteral("\r\r"
+         "上記の フォルダーは 書込み出来ない フォルダーです\r\r"
+         "帳簿を 書込むには フォルダーへの 書込みが 必要です\r\r"
+         "書込み可能フォルダーに 設定してから\r\r"
+         "Sorvaneを 再起動して下さい\r\r"
+         "書込み禁止を解除する = OK\r\r"
+         "システムを 終了しる      = ｷｬﾝｾﾙ");
+}
+
+bool フォルダー書込み許可(const QString& フォルダー, QString& 理由) {
+  const QString path = QDir::cleanPath(フォルダー);
+  const QStorageInfo storage(path);
+  if (storage.isValid() && storage.isReadOnly()) {
+    理由 = "読込み専用の 装置 [ " + storage.rootPath() + " ] に 有るため 変更出来ません";
+    return false;
+  }
+  const QFileInfo fi(path);
+  if (fi.ownerId() != ::geteuid() && ::geteuid() != 0) {
+    理由 = QStringLiteral("このフォルダーの 持ち主では ないため 変更出来ません (持ち主 = ") + fi.owner() + ")";
+    return false;
+  }
+  if (!QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner | QFile::WriteUser | QFile::ExeOwner)) {
+    理由 = QStringLiteral("書込みの 許可を 変更出来ません");
+    return false;
+  }
+  return true;
 }
 
 int16_t FUN年号登録点検() {

@@ -26,6 +26,17 @@ int16_t FUN書込み可否点検();
 // 書込み不可 it asks OK (clear the read-only marks) or Cancel (end).
 QString 書込み可否点検メッセージ(int16_t 結果);
 
+// When the book cannot be written, whether the data folder is what refuses:
+// a folder without write access cannot take the journal file, and clearing
+// the files' read-only marks does not mend it.
+bool フォルダー書込み不可(const QString& フォルダー);
+// The start-up's message for a data folder that cannot be written: OK (grant
+// write access) or Cancel (end).
+QString フォルダー書込み不可メッセージ();
+// Gives the folder's owner write access. False with 理由 when it cannot: a
+// read-only storage, a folder of another user.
+bool フォルダー書込み許可(const QString& フォルダー, QString& 理由);
+
 // 1 when the era of today, as the platform calendar writes its letter, is
 // missing from 年号表 (年号名1 compared trimmed), else 0.
 int16_t FUN年号登録点検();

@@ -3,7 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-// Reads record 2: sets 本機担当ID (checked against 担当者) and 運用形態.
+// Reads record 2: sets 本機担当ID (checked against 担当者) and 運用形態. A
+// record whose text is no staff ID falls back to the defaults with a message.
 void 端末情報読込み();
 // The staff ID when 担当者 has it; else the first staff member by 並順 (1 when
 // there is none), written back to record 2 with the client flag 0.
@@ -14,6 +15,7 @@ int16_t FUN担当ID確認(int16_t 担当ID, int16_t クライアント区分);
 struct パスワード情報 {
   bool 設定有り = false;
   int16_t 誤入力許可回数 = 5;  // 0 or less reads as 5
+  bool 破損 = false;           // the record or the file is damaged
 };
 パスワード情報 パスワード読込み();
 // A blank password removes the prompt.

@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "platform/printing.h"
 #include "posting_support.h"
+#include "tests/support/book_lock.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -150,6 +151,37 @@ class TestPosting : public QObject {
     QVERIFY(伝票記帳実行(伝票("仕入", "200001", {{"買 掛 金", "1000", "100"}}, {{"P1", 1, 1000, 1100}}), r));
     QCOMPARE(db::scalar(共通接続, "SELECT 仕先ID FROM 買掛元帳").toString(), QString("200001"));
     QCOMPARE(r.仕訳番号, QString("10000002"));
+  }
+
+  // Another workstation holds the book: the refusal says so in Japanese with
+  // the step that waited for the lock (the write transaction's start for a
+  // writer; the reads before it for a workstation that is committing), and
+  // prints no error report.
+  void busyBookIsRefusedInJapanese_data() {
+    QTest::addColumn<int>("lock");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("writer") << int(testsupport::他端末の占有::書込み) << "記帳開始中";
+    QTest::newRow("exclusive") << int(testsupport::他端末の占有::排他) << "仕訳作成中";
+  }
+  void busyBookIsRefusedInJapanese() {
+    QFETCH(int, lock);
+    QFETCH(QString, step);
+    auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"既定機"}, "既定機");
+    auto 前 = printing::システムプリンター設定(一覧);
+    testsupport::MsgResponder 応答;
+    伝票記帳結果 r;
+    {
+      testsupport::他端末の占有 他{testsupport::他端末の占有::種類(lock)};
+      QVERIFY(!伝票記帳実行(掛売り(), r));
+    }
+    QCOMPARE(応答.件数(), 1);
+    QCOMPARE(応答.本文一覧().value(0), "他の端末が 帳簿を 使用中です。\rしばらくしてから もう一度 保存して下さい。\r\r( " + step + " )");
+    QCOMPARE(応答.記録()[0].アイコン(), int(msgbox::vbExclamation));
+    const bool 印字無し = 一覧->記録先("既定機")->文字一覧().isEmpty();
+    printing::システムプリンター設定(前);
+    QVERIFY(印字無し);
+    QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳 WHERE 仕訳番号 > '10000000'"), 0);
+    QVERIFY(伝票記帳実行(掛売り(), r));  // once the lock is gone
   }
 
   // A correction keeps its number, its time of day and its quote links, and

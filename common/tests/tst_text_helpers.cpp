@@ -6,6 +6,40 @@
 class TestTextHelpers : public QObject {
   Q_OBJECT
  private slots:
+  void widthCutKeepsPairs_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("cut");
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    QTest::newRow("short text whole") << "abc" << 5 << "abc";
+    QTest::newRow("plain cut") << "abcdef" << 4 << "abcd";
+    QTest::newRow("pair across the cut goes") << "ab" + emoji + "c" << 3 << "ab";
+    QTest::newRow("pair within the width stays") << "ab" + emoji + "c" << 4 << "ab" + emoji;
+    QTest::newRow("kanji counts one") << "山田太郎" << 2 << "山田";
+    QTest::newRow("zero width") << "abc" << 0 << "";
+  }
+  void widthCutKeepsPairs() {
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, cut);
+    QCOMPARE(幅で切る(text, width), cut);
+  }
+
+  void likeTextMatchesLiterally_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("plain") << "ﾔﾏ" << "ﾔﾏ%";
+    QTest::newRow("percent") << "50%" << "50\\%%";
+    QTest::newRow("underscore") << "a_b" << "a\\_b%";
+    QTest::newRow("escape character") << "a\\b" << "a\\\\b%";
+    QTest::newRow("contains mark stays") << "%田_" << "%田\\_%";
+  }
+  void likeTextMatchesLiterally() {
+    QFETCH(QString, typed);
+    QFETCH(QString, pattern);
+    QCOMPARE(LIKE前方一致(typed), pattern);
+  }
+
   void commaRemoval_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("removed");

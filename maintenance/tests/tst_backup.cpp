@@ -64,6 +64,7 @@ class BackupTest : public QObject {
  private slots:
   void copyIsCompleteAndSound();
   void replacesPreviousBackup();
+  void keepsUnrelatedFiles();
   void failureLeavesPreviousBackup_data();
   void failureLeavesPreviousBackup();
   void destinationChecks_data();
@@ -123,6 +124,19 @@ void BackupTest::replacesPreviousBackup() {
   // the previous backup's files that the data folder no longer has are gone
   QVERIFY(!QFile::exists(F + "古い.dat"));
   QVERIFY(!QFile::exists(F + "ZUG/古い.jpg"));
+}
+
+void BackupTest::keepsUnrelatedFiles() {
+  TempBooks books;
+  const QString F = books.root() + "/backup/";
+  旧バックアップ作成(F);
+  書く(F + "見積り.docx", "the user's document");
+  書く(F + "ZUG/メモ.txt", "a note");
+  MsgResponder r;
+  QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(0));
+  QCOMPARE(読む(F + "見積り.docx"), QByteArray("the user's document"));
+  QCOMPARE(読む(F + "ZUG/メモ.txt"), QByteArray("a note"));
+  QVERIFY(!QFile::exists(F + "古い.dat"));
 }
 
 void BackupTest::failureLeavesPreviousBackup_data() {

@@ -313,7 +313,7 @@ class MasterPickTest : public QObject {
     QTest::newRow("/ searches the telephone") << "MT_顧客台帳" << "/5678" << QStringList{"100012"} << "4" << "1";
     QTest::newRow("empty: every row with a reading")
         << "MT_顧客台帳" << "" << QStringList{"100000", "100013", "100012", "100014", "100016"} << "2" << "5";
-    QTest::newRow("_ is one character") << "MT_顧客台帳" << "ﾔ_ｼ" << QStringList{"100013"} << "2" << "1";
+    QTest::newRow("_ is no wildcard") << "MT_顧客台帳" << "ﾔ_ｼ" << QStringList{""} << "2" << "0";
     QTest::newRow("[ is a character") << "MT_顧客台帳" << "[ﾔ]" << QStringList{""} << "2" << "0";
     QTest::newRow("nothing found: one blank row") << "MT_顧客台帳" << "ﾝﾝ" << QStringList{""} << "2" << "0";
     QTest::newRow("supplier") << "MT_仕入先台帳" << "ﾔﾏ" << QStringList{"200012"} << "2" << "1";
@@ -682,7 +682,31 @@ class MasterPickTest : public QObject {
     QTest::newRow("no column 4") << "MT_分類3" << 4 << "x" << 4 << QVariantList{};
     QTest::newRow("/ makes it 4") << "MT_分類1" << 2 << "/1" << 4 << QVariantList{};
     QTest::newRow("quote stays a value")
-        << "MT_分類1" << 3 << "a'; DROP TABLE MT_分類1; --" << 3 << QVariantList{"a'; DROP TABLE MT_分類1; --%"};
+        << "MT_分類1" << 3 << "a'; DROP TABLE MT_分類1; --" << 3 << QVariantList{"a'; DROP TABLE MT\\_分類1; --%"};
+    QTest::newRow("typed % is no wildcard") << "MT_続柄" << 3 << "*5%" << 3 << QVariantList{"%5\\%%"};
+    QTest::newRow("typed _ and \\ are no wildcards") << "MT_分類2" << 2 << "a_b\\" << 2 << QVariantList{"a\\_b\\\\%"};
+  }
+
+  // Typed "%" and "_" find only names that hold them; a pasted text beyond the
+  // limit is refused with a message.
+  void typedWildcardsMatchLiterally() {
+    行追加("INSERT INTO MT_分類1 VALUES (?, ?, ?)", {{"0031", "ｺﾞ", "50%引"}, {"0032", "ｺﾞ", "500円"}, {"0033", "ｺﾞ", "5_0"}});
+    auto 名 = [](const QString& text) {
+      int n = 3;
+      const auto s = マスター選択::検索用SQL文作成("MT_分類1", n, text);
+      QStringList r;
+      db::Query q(共通接続, s.SQL, s.引数);
+      while (q.next()) r << q.text(2);
+      return r;
+    };
+    QCOMPARE(名("50%"), QStringList{"50%引"});
+    QCOMPARE(名("5_"), QStringList{"5_0"});
+    QCOMPARE(名("*%"), QStringList{"50%引"});
+    QCOMPARE(名("%円"), QStringList{"500円"});  // the dialog's own mark
+    testsupport::MsgResponder r;
+    int n = 3;
+    QVERIFY(!マスター選択::検索用SQL文作成("MT_分類1", n, QString(60000, u'あ')).有効());
+    QCOMPARE(r.本文一覧(), QStringList{"検索する 文字が 長すぎます (1000 文字まで)"});
   }
   void searchStatement() {
     QFETCH(QString, table);

@@ -206,6 +206,7 @@ void MasterPicker::選択用一覧表作成(const QString& マスター表名, i
   int 列 = 条件NO;
   const 検索文 s = 検索用SQL文作成(マスター表名, 列, 条件文字, m->取引先() && Check_ABクラス->isChecked());
   if (列 != 条件NO) Lbl条件NO->setText(QString::number(列));
+  if (!s.有効()) return;  // refused with its message
 
   db::Query q(共通接続, s.SQL, s.引数);
   const int 件数 = MSFlexGrid6->fill(q, 列見出し(*m), true);

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
+#include <limits>
 
 #include "common/globals.h"
 #include "common/ui/wait_window.h"
@@ -117,6 +118,13 @@ class TestMainWindow : public QObject {
         << true << 記録(600, 600, 8000, 12000, 0) << 大 << false << QRectF(600, 600, 13500, 10000);
     QTest::newRow("stored maximised: restore size as stored, no minimum")
         << true << 記録(600, 600, 8000, 12000, 2) << 大 << true << QRectF(600, 600, 12000, 8000);
+    // A damaged file: the first-use placement, never off the screen.
+    QTest::newRow("NaN Top: as first use")
+        << true << 記録(std::numeric_limits<float>::quiet_NaN(), 600, 12000, 15000, 0) << 大 << true << QRectF(0, 0, 24000, 18000);
+    QTest::newRow("infinite Width: as first use")
+        << true << 記録(600, 600, 12000, std::numeric_limits<float>::infinity(), 0) << 大 << true << QRectF(0, 0, 24000, 18000);
+    QTest::newRow("Left far beyond any screen: as first use")
+        << true << 記録(600, -3e30f, 12000, 15000, 0) << 大 << true << QRectF(0, 0, 24000, 18000);
   }
   void placementFromTheFile() {
     QFETCH(bool, file);

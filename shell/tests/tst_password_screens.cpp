@@ -89,6 +89,63 @@ class TestPasswordScreens : public QObject {
     QCOMPARE(end.回数(), 0);
   }
 
+  // A damaged record is no "no password": the message, then the setting
+  // screen before anything else; a password saved there holds.
+  void damagedRecordLocksAgain_data() {
+    QTest::addColumn<QByteArray>("file");
+    QRandomGenerator rng(5);
+    QByteArray random(3 * 64, '\0');
+    for (char& c : random) c = char(rng.bounded(256));
+    QTest::newRow("random DBPS.dat") << random;
+    QByteArray shortText(64, ' ');
+    shortText.replace(0, 4, "abcd");
+    QTest::newRow("clear text, no hash") << shortText;
+    QTest::newRow("wrong size") << QByteArray(100, ' ');
+  }
+  void damagedRecordLocksAgain() {
+    QFETCH(QByteArray, file);
+    TempBooks books(false);
+    {
+      QFile f(dbps::ファイルパス());
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(file);
+    }
+    QVERIFY(パスワード読込み().破損);
+    MsgResponder r;
+    r.答え({msgbox::vbOK, msgbox::vbYes, msgbox::vbOK});
+    EndCatcher end;
+    bool shown = false;
+    開いたら(
+        [&](QDialog* d) {
+          QVERIFY(qobject_cast<PasswordSettingScreen*>(d));
+          部品<QLineEdit>(d, "Txtパスワード")->setText(正);
+          部品<QLineEdit>(d, "Txt誤入力許可")->setText("3");
+          部品<QPushButton>(d, "Com保存")->click();
+        },
+        &shown);
+    パスワード入力 prompt;
+    prompt.パスワード入力();
+    QVERIFY(shown);
+    QCOMPARE(r.本文一覧().value(0), "パスワードの記録が 壊れています\r\r" + dbps::ファイルパス() + "\r\rパスワードを 設定し直して下さい");
+    QCOMPARE(end.回数(), 0);
+    QVERIFY(!パスワード読込み().破損);
+    QVERIFY(パスワード照合(正));
+  }
+
+  // Leaving the setting screen without a save ends the program.
+  void damagedRecordLeftAsItIsEnds() {
+    TempBooks books(false);
+    dbps::書込み(1, {"xyz", 3});
+    MsgResponder r;
+    EndCatcher end;
+    bool shown = false;
+    開いたら([](QDialog* d) { d->reject(); }, &shown);
+    パスワード入力 prompt;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, prompt.パスワード入力());
+    QVERIFY(shown);
+    QCOMPARE(r.本文一覧().value(1), QString("終了します"));
+  }
+
   void rightPasswordAfterAWrongOne_data() { 閉じ方の表(); }
   void rightPasswordAfterAWrongOne() {
     QFETCH(QString, way);

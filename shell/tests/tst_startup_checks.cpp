@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <unistd.h>
 
 #include "common/globals.h"
 #include "common/settings.h"
@@ -88,6 +89,26 @@ class TestStartupChecks : public QObject {
   }
 
   // A lock held elsewhere is no read-only book.
+  // A data folder without write access is named as the folder, and the
+  // offered mend gives the write access back.
+  void readOnlyFolderIsNamedAndMended() {
+    testsupport::TempBooks books(false);
+    const QString folder = books.dataFolder();
+    const auto before = QFile::permissions(folder);
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    if (::geteuid() != 0) QVERIFY(フォルダー書込み不可(folder));  // root writes anywhere
+    データ領域パス = folder;
+    const QString 文 = フォルダー書込み不可メッセージ();
+    QVERIFY(文.startsWith(folder + "\r\r上記の フォルダーは 書込み出来ない フォルダーです"));
+    QVERIFY(!文.contains("帳簿は"));
+    QString 理由;
+    QVERIFY(フォルダー書込み許可(folder, 理由));
+    QVERIFY(理由.isEmpty());
+    QVERIFY(QFile::permissions(folder) & QFile::WriteOwner);
+    QVERIFY(!フォルダー書込み不可(folder));
+    QFile::setPermissions(folder, before);
+  }
+
   void lockedBookIsBusyNotReadOnly() {
     testsupport::TempBooks books;
     共通接続.close();

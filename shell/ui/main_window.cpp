@@ -1,5 +1,7 @@
 #include "shell/ui/main_window.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -81,6 +83,12 @@ void MainWindow::親画面位置設定() {
   const QSize display = screen::大きさ();
   double top = r.Top, left = r.Left, height = r.Height, width = r.Width;
   int state = r.WindowState;
+  // A damaged file may hold NaN, infinity or sizes no screen has: those
+  // place the window as a first use does, never off the screen.
+  const auto 使える = [&](double v, double 画面) { return std::isfinite(v) && std::abs(v) <= 10 * 画面; };
+  if (!使える(top, display.height()) || !使える(left, display.width()) || !使える(height, display.height()) ||
+      !使える(width, display.width()))
+    top = left = height = width = state = 0;
   if (top == 0 && left == 0 && height == 0 && width == 0 && state == 0) {
     height = display.height();
     width = display.width();

@@ -12,6 +12,8 @@
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/ui/fonts.h"
+#include "common/workstation_file.h"
+#include "shell/ui/password_setting.h"
 #include "shell/workstation.h"
 
 PasswordPromptScreen::PasswordPromptScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
@@ -55,6 +57,19 @@ void PasswordPromptScreen::保護(F f) {
 void PasswordPromptScreen::パスワード入力() {
   Txtパスワード->clear();
   const パスワード情報 info = パスワード読込み();
+  if (info.破損) {
+    // The workstation is locked again on purpose before the menus open.
+    msgbox::MsgBox("パスワードの記録が 壊れています\r\r" + dbps::ファイルパス() + "\r\rパスワードを 設定し直して下さい",
+                   msgbox::vbOKOnly + msgbox::vbCritical);
+    PasswordSettingScreen setting(parentWidget());
+    setting.exec();
+    if (パスワード読込み().破損) {
+      msgbox::MsgBox(QStringLiteral("終了します"), msgbox::vbOKOnly);
+      program_end::endProgram();
+    }
+    hide();
+    return;
+  }
   if (!info.設定有り) {
     hide();
     return;

@@ -5,10 +5,26 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <QFileInfo>
+
 #include "common/ui/screen_place.h"
+#include "maintenance/backup.h"
 #include "platform/msgbox.h"
 #include "platform/ui/fonts.h"
 #include "shell/server_error.h"
+
+namespace {
+
+// A backup copy of the book in one of the remembered destinations.
+bool バックアップ有り() {
+  QStringList places = backup::登録先一覧();
+  places << backup::組込み既定バックアップ先();
+  for (const QString& p : places)
+    if (!p.trimmed().isEmpty() && QFileInfo(p.trimmed()).isFile()) return true;
+  return false;
+}
+
+}  // namespace
 
 ServerErrorDialog::ServerErrorDialog(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
   setObjectName(QStringLiteral("補_サーバーエラー"));
@@ -50,6 +66,10 @@ ServerErrorDialog::ServerErrorDialog(QWidget* 親) : QDialog(親 ? 親 : screen_
   Com終了 = 釦("Com終了", QStringLiteral("システムの終了"), 4920);
 
   connect(Com再度, &QPushButton::clicked, this, [this] {
+    if (破損_) {
+      選択(QStringLiteral("復元"));
+      return;
+    }
     msgbox::MsgBox(QStringLiteral("サーバーの点検確認後 OKボタンを押して下さい"), msgbox::vbOKOnly + msgbox::vbExclamation);
     選択(QStringLiteral("再度"));
   });
@@ -66,6 +86,10 @@ QString ServerErrorDialog::FUN_MRROR_MSG(const QString& データ領域パス, i
   Label4->setText(t.Label4);
   Label5->setText(t.Label5);
   Label6->setText(t.Label6);
+  setWindowTitle(t.題名);
+  破損_ = t.破損;
+  Com再度->setText(破損_ ? QStringLiteral("バックアップから復元") : QStringLiteral("再度"));
+  Com再度->setVisible(!破損_ || バックアップ有り());
   結果_.clear();
   exec();
   return 結果_;

@@ -14,7 +14,9 @@ class ServerErrorDialog : public QDialog {
   explicit ServerErrorDialog(QWidget* 親 = nullptr);
 
   // Shows the dialog modal, worded after the failure; "再度", "変更", "終了",
-  // or "" when it was closed without a button.
+  // or "" when it was closed without a button. For a damaged book the retry
+  // becomes a restore ("復元") when a backup exists, and is not offered
+  // otherwise.
   QString FUN_MRROR_MSG(const QString& データ領域パス, int 番号, const QString& 内容);
 
   QLabel* Label1;
@@ -36,5 +38,6 @@ class ServerErrorDialog : public QDialog {
   void 選択(const QString& 結果);
 
   QString 結果_;
+  bool 破損_ = false;
 };
 using 補_サーバーエラー = ServerErrorDialog;

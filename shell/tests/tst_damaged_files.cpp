@@ -1,0 +1,243 @@
+// The start-up on damaged files: each is named for what it is, the program
+// neither aborts nor mends the file on its own, and nothing is made outside
+// the data folder.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "common/data_folder_file.h"
+#include "common/globals.h"
+#include "platform/db.h"
+#include "platform/dialogs.h"
+#include "platform/keyboard.h"
+#include "platform/paths.h"
+#include "platform/printing.h"
+#include "shell/server_error.h"
+#include "shell/workstation.h"
+#include "common/workstation_file.h"
+#include "shell/startup.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace msgbox;
+
+namespace {
+
+struct 偽CapsLock : keyboard::CapsLockキー {
+  uint16_t 状態() override { return 0; }
+  void 押下解放() override {}
+};
+
+QByteArray 中身(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void 書く(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// Every file under a folder, relative to it.
+QStringList 一覧(const QString& root) {
+  QStringList out;
+  QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) out << QDir(root).relativeFilePath(it.next());
+  out.sort();
+  return out;
+}
+
+// A machine whose data folder holds the book file as the case leaves it.
+struct 機械 {
+  testsupport::TempBooks books{false};
+  偽CapsLock caps;
+  QStringList 記録;
+  起動時画面 previous;
+  std::shared_ptr<printing::システムプリンター> printers;
+  機械() {
+    path_name::書込み(books.programFolder(), books.dataFolder());
+    keyboard::CapsLock設定(&caps);
+    起動時画面 g;
+    g.サーバーエラー = [this](const QString&, int n, const QString& d) {
+      記録 << QString("%1:%2").arg(n).arg(d);
+      return QString("終了");
+    };
+    previous = 起動時画面設定(g);
+    printers = printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"テスト機"}, "テスト機"));
+  }
+  ~機械() {
+    printing::システムプリンター設定(printers);
+    起動時画面設定(previous);
+    keyboard::CapsLock設定(nullptr);
+    共通接続.close();
+  }
+};
+
+}  // namespace
+
+class TestDamagedFiles : public QObject {
+  Q_OBJECT
+ private slots:
+  void damagedBookIsNamed_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty book") << "empty" << "ファイルが 空です (0 バイト)";
+    QTest::newRow("truncated book") << "truncated" << "ファイルの 一部が 壊れています";
+    QTest::newRow("random bytes") << "random" << "帳簿の ファイルではありません";
+    QTest::newRow("damaged page") << "page" << "ファイルの 一部が 壊れています";
+    QTest::newRow("missing tables") << "tables" << "帳簿の 表が 有りません (年号表、担当者)";
+  }
+  void damagedBookIsNamed() {
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    機械 m;
+    const QString book = m.books.bookFile();
+    QByteArray bytes = 中身(book);
+    QVERIFY(bytes.size() > 8 * 4096);
+    if (damage == "empty") bytes.clear();
+    if (damage == "truncated") bytes.truncate(bytes.size() / 2);
+    if (damage == "random") {
+      QRandomGenerator rng(43);
+      for (char& c : bytes) c = char(rng.bounded(256));
+    }
+    if (damage == "page") {  // the header of a page in the middle of the file
+      const qsizetype at = (bytes.size() / 4096 / 2) * 4096;
+      for (int i = 0; i < 16; ++i) bytes[at + i] = char(0xff);
+    }
+    if (damage == "tables") {
+      db::Connection c;
+      c.open(book);
+      db::exec(c, "DROP TABLE 年号表");
+      db::exec(c, "DROP TABLE 担当者");
+      c.close();
+      bytes = 中身(book);
+    }
+    書く(book, bytes);
+    const QStringList before = 一覧(m.books.root());
+    const QStringList here = 一覧(QDir::currentPath());
+
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QCOMPARE(m.記録, QStringList{QString("%1:%2").arg(帳簿破損番号).arg(reason)});
+    QCOMPARE(r.件数(), 0);  // no offer of the starter data over the damaged book
+    QVERIFY(!共通接続.isOpen());
+    QVERIFY(中身(book) == bytes);
+    QStringList after = 一覧(m.books.root());
+    QCOMPARE(after, before);
+    QCOMPARE(一覧(QDir::currentPath()), here);
+  }
+
+  // A Path_NAME.dat that holds no folder is reported; the user picks the data
+  // folder again and nothing is made from the record.
+  void damagedDataFolderRecord_data() {
+    QTest::addColumn<QByteArray>("record");
+    QRandomGenerator rng(7);
+    QByteArray random(250, '\0');
+    for (char& c : random) c = char(rng.bounded(256));
+    QTest::newRow("random Path_NAME.dat") << random;
+    QByteArray relative(250, '\0');
+    relative[0] = 9;
+    relative.replace(2, 9, "DB_DATA9/");
+    QTest::newRow("relative path") << relative;
+    QByteArray count(250, '\0');
+    count[0] = char(0xff);
+    count[1] = char(0x7f);
+    count.replace(2, 6, "/tmp/x");
+    QTest::newRow("count beyond the record") << count;
+  }
+  void damagedDataFolderRecord() {
+    QFETCH(QByteArray, record);
+    機械 m;
+    const QString file = m.books.programFolder() + "Path_NAME.dat";
+    書く(file, record);
+    const QStringList here = 一覧(QDir::currentPath());
+    const QByteArray book = 中身(m.books.bookFile());
+    testsupport::MsgResponder r;
+    r.答え({vbYes});
+    QStringList asked;
+    auto previous = dialogs::設定([&](const dialogs::要求& q) -> std::optional<QString> {
+      asked << q.題名;
+      return m.books.dataFolder();
+    });
+    起動時処理("初回");
+    dialogs::設定(previous);
+    QVERIFY(r.本文一覧().value(0).startsWith("データ領域の設定ファイルが 壊れています\r\r" + file));
+    QCOMPARE(asked, QStringList{"データ領域の選択"});
+    QCOMPARE(データ領域パス, m.books.dataFolder());
+    QCOMPARE(path_name::読込み(m.books.programFolder()), m.books.dataFolder());
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(一覧(QDir::currentPath()), here);
+    QVERIFY(中身(m.books.bookFile()).size() == book.size());
+  }
+
+  // Ending from the question leaves the record as it was.
+  void damagedDataFolderRecordEnd() {
+    機械 m;
+    const QString file = m.books.programFolder() + "Path_NAME.dat";
+    QByteArray relative(250, '\0');
+    relative[0] = 3;
+    relative.replace(2, 3, "ab/");
+    書く(file, relative);
+    testsupport::MsgResponder r;
+    r.答え({vbCancel, vbOK});
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QCOMPARE(r.本文一覧().value(1), QString("Sorvaneを終了します"));
+    QVERIFY(中身(file) == relative);
+  }
+
+  // DBPS.dat through the start-up: a missing file means a server with the
+  // first staff member and no message; a random record 2 falls back to the
+  // same defaults, with a message.
+  void workstationRecord_data() {
+    QTest::addColumn<bool>("random");
+    QTest::newRow("missing DBPS.dat") << false;
+    QTest::newRow("random DBPS.dat") << true;
+  }
+  void workstationRecord() {
+    QFETCH(bool, random);
+    機械 m;
+    QFile::remove(dbps::ファイルパス());
+    if (random) {
+      QRandomGenerator rng(11);
+      QByteArray bytes(3 * 64, '\0');
+      for (char& c : bytes) c = char(rng.bounded(256));
+      bytes[32] = 1;  // a client flag, which must not be taken from damage
+      書く(dbps::ファイルパス(), bytes);
+    }
+    testsupport::MsgResponder r;
+    起動時処理("初回");
+    QCOMPARE(運用形態, QString("サーバー"));
+    QCOMPARE(dbps::読込み(2).数値欄, int16_t(0));
+    if (random) {
+      QCOMPARE(r.本文一覧().value(0),
+               "端末の記録が 壊れています\r\r" + dbps::ファイルパス() + "\r\r担当者と 運用形態を 既定値に 戻します");
+      QVERIFY(パスワード読込み().破損);
+    } else {
+      QCOMPARE(r.件数(), 0);
+      QVERIFY(!パスワード読込み().破損);
+      QVERIFY(!パスワード読込み().設定有り);
+    }
+  }
+
+  void damagedBookDialogWording() {
+    帳簿ファイル名 = "財務.MDB";
+    const サーバーエラー文面 t = FUNサーバーエラー文面("/data/", 帳簿破損番号, "帳簿の ファイルではありません");
+    QCOMPARE(t.Label1, QString("帳簿ファイルが 壊れています。"));
+    QCOMPARE(t.Label3, QString("/data/財務.MDB"));
+    QCOMPARE(t.Label4, QString("帳簿の ファイルではありません"));
+    QCOMPARE(t.題名, QString("帳簿エラー"));
+    QVERIFY(t.破損);
+    // A folder that cannot be reached keeps the server wording.
+    const サーバーエラー文面 s = FUNサーバーエラー文面("//srv/d/", -2147467259, "パス '//srv/d/' は有効なパスではありません。");
+    QCOMPARE(s.Label1, QString("サーバーが立ち上っていないか　接続されていません。"));
+    QVERIFY(!s.破損);
+  }
+};
+
+TRELMONT_TEST_MAIN(TestDamagedFiles)
+#include "tst_damaged_files.moc"
