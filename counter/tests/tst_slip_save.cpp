@@ -556,8 +556,8 @@ class TestSlipSave : public QObject {
     QTest::addColumn<QStringList>("文片");
     QTest::addColumn<int>("振替数");  // transfer journals after the first save
     QTest::newRow("月度領域の追加") << "月度追加"
-                                    << QStringList{"帳簿データは 記録前の状態に 戻しました。",
-                                                   "入力内容を 確かめて もう一度 保存して下さい。"}
+                                    << QStringList{"他の端末が 帳簿を 使用中です。",
+                                                   "しばらくしてから もう一度 保存して下さい。"}
                                     << 0;
     QTest::newRow("繰越利益の振替") << "振替"
                                     << QStringList{"伝票は 保存しました (仕訳番号 = ",

@@ -289,7 +289,7 @@ QMap<QString, 経路> 経路表() {
 
   // The slip's save into a month without area: the area is added inside the
   // posting; nothing is written when another workstation holds the book,
-  // and the posting's failure report says so.
+  // the refusal says so, and no error report is printed for a busy book.
   {
     事例 c{障害::帳簿書けず, "会計_仕入売上処理",
       [](場面& s) {
@@ -300,19 +300,16 @@ QMap<QString, 経路> 経路表() {
         s.as<SlipScreen>()->Com保存->click();
         QVERIFY(s.画面 && s.画面->isVisible());
         QCOMPARE(s.as<SlipScreen>()->Txt金額欄[1]->text(), QString("1,000"));
-        // the posting's failure report is printed, as for any posting that fails
-        bool 報告書 = false;
-        for (const auto& k : s.紙->一覧) 報告書 = 報告書 || k.文字列 == "[ エラー報告書 ]";
-        QVERIFY(報告書);
-        s.紙->一覧.clear();
+        for (const auto& k : s.紙->一覧) QVERIFY(k.文字列 != "[ エラー報告書 ]");
       },
       [](場面& s) {
         s.as<SlipScreen>()->Com保存->click();
         QVERIFY(!s.画面 || !s.画面->isVisible());
         QVERIFY(!slip_test::売上番号().isEmpty());
       },
-      "帳簿データは 記録前の状態に 戻しました。"};
+      "他の端末が 帳簿を 使用中です。"};
     c.画面名入り = false;
+    c.重大 = false;  // a refusal to try again, not a failure
     t["slip save, month area"] = {伝票の帳簿, c};
   }
   // ... and the transfer after the commit: the sale is stored and the
