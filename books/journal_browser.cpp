@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "common/text_helpers.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/eras.h"
@@ -214,7 +215,7 @@ void データ読込みSUB(double& 該当行数, int32_t& 仕訳数, int32_t& �
       行.仕訳番号 = 番号;
       if (FUNバイト長(摘要) > 24) {
         QString m = 摘要;
-        if (FUNバイト長(m) > 48) m = m.left(24);
+        if (FUNバイト長(m) > 48) m = 幅で切る(m, 24);
         int16_t w = 24;
         QString 前, 後;
         バイト幅分割(m, w, 前, 後);

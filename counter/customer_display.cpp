@@ -91,7 +91,7 @@ QByteArray 商品行(const QString& かな名, const QString& 数量, const QStr
   QString 名;
   for (QChar c : かな名)
     if (c.unicode() >= 0x20 && c.unicode() != 0x7F) 名 += c;
-  const QString 上 = (名 + QString(14, ' ')).left(14) + 右寄せ切詰め(vb::Format(数量, "#,###"), 6);
+  const QString 上 = 幅で切る(名 + QString(14, ' '), 14) + 右寄せ切詰め(vb::Format(数量, "#,###"), 6);
   const QString 下 = QStringLiteral("ｷﾝｶﾞｸ") + 右寄せ切詰め(vb::Format(税込額, "#,###"), 15);
   return 二行(上, 下);
 }

@@ -1,5 +1,6 @@
 #include "counter/receipt_form.h"
 
+#include "common/text_helpers.h"
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/printer_file.h"
@@ -129,7 +130,7 @@ void 領収書印刷(const QString& 仕訳番号, const QString& 日付文字列
     d.文字(1.3, 1.7, 氏名, 明朝, 12);
   } else {
     // A name beyond 20 characters keeps its first 20.
-    d.文字(1.3, 1.5, 氏名.left(10), 明朝, 9);
+    d.文字(1.3, 1.5, 幅で切る(氏名, 10), 明朝, 9);
     d.文字(1.3, 1.8, 氏名.mid(10, 10), 明朝, 9);
   }
   d.文字(5, 1.5, QStringLiteral("様"), ゴシック, 18);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "books/account_rules.h"
+#include "common/text_helpers.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/globals.h"
@@ -35,7 +36,7 @@ QString FUN該当月度算出(const QString& 日付, 月度選択 選択) {
 社氏名表示内容 社氏名読込み(const QString& 相手ID) {
   社氏名表示内容 r;
   相手先住所氏名読込み(相手ID, r.氏名, r.かな名, r.住所, r.電話番号);
-  r.表示名 = FUNバイト長(r.氏名) > 32 ? r.氏名.left(16) : r.氏名;
+  r.表示名 = FUNバイト長(r.氏名) > 32 ? 幅で切る(r.氏名, 16) : r.氏名;
   r.消費税計上 = 相手ID == "100000" || 相手ID == "200000";
   return r;
 }

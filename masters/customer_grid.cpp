@@ -137,7 +137,7 @@ std::optional<QString> セル点検(int 列, const QString& 入力値) {
 }
 
 void 電話番号2書込み(const QString& 顧客ID, const QString& 電話番号) {
-  db::exec(共通接続, "UPDATE MT_顧客台帳 SET 電話番号2 = ? WHERE 顧客ID = ?", {電話番号.left(50), 顧客ID});
+  db::exec(共通接続, "UPDATE MT_顧客台帳 SET 電話番号2 = ? WHERE 顧客ID = ?", {幅で切る(電話番号, 50), 顧客ID});
 }
 
 }  // namespace 顧客一覧表

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "common/globals.h"
@@ -155,10 +156,38 @@ QList<行> 郵便番号一覧解析(const QStringList& 行一覧) {
   return 結果;
 }
 
+QString 郵便番号一覧点検(const QByteArray& 中身) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString 文 = utf8(中身);
+  if (utf8.hasError()) return QStringLiteral("not UTF-8 text (a list converted from the wrong code?)");
+  static const QRegularExpression 形(QStringLiteral("^(\\d{7})\\s+/(.+)/\\s*$"));
+  const QStringList 行一覧 = 文.split('\n');
+  int 件数 = 0;
+  for (qsizetype i = 0; i < 行一覧.size(); ++i) {
+    const QString 行文字 = 行一覧[i].trimmed();
+    if (行文字.isEmpty() || 行文字.startsWith(';')) continue;
+    const QString 何行目 = QStringLiteral("line %1: ").arg(i + 1);
+    const auto m = 形.match(行文字);
+    if (!m.hasMatch()) return 何行目 + QStringLiteral("not \"code /address/\": ") + 行文字.left(60);
+    for (const QString& 住所 : m.captured(2).split('/', Qt::SkipEmptyParts)) {
+      const QString 先頭 = 住所.section(';', 0, 0).trimmed();
+      const bool 府県有り = std::any_of(都道府県().begin(), 都道府県().end(),
+                                      [&](const QString& p) { return 先頭.startsWith(p); });
+      if (!府県有り) return 何行目 + QStringLiteral("an address without its prefecture: ") + 先頭.left(60);
+    }
+    ++件数;
+  }
+  if (件数 == 0) return QStringLiteral("no postal-code entry");
+  return {};
+}
+
 int 郵便番号一覧取込(db::Connection& c, const QString& ファイル) {
   QFile f(ファイル);
   if (!f.open(QIODevice::ReadOnly)) throw 取込エラー{"cannot read " + ファイル};
-  const QList<行> 一覧 = 郵便番号一覧解析(QString::fromUtf8(f.readAll()).split('\n'));
+  const QByteArray 中身 = f.readAll();
+  // A list in another form would fill the dictionary with garbage: refused.
+  if (const QString 不備 = 郵便番号一覧点検(中身); !不備.isEmpty()) throw 取込エラー{ファイル + ": " + 不備};
+  const QList<行> 一覧 = 郵便番号一覧解析(QString::fromUtf8(中身).split('\n'));
   db::Transaction t(c);
   for (const 行& r : 一覧)
     db::exec(c, "INSERT INTO MT_住所_ALL VALUES (?, ?, ?, ?, ?, ?)",

@@ -52,6 +52,10 @@ QList<検索行> 検索(const QString& 検索文字);
 // each address split into prefecture, city and town; the list carries no
 // readings, so both kana columns stay blank. Comment lines are skipped.
 QList<行> 郵便番号一覧解析(const QStringList& 行一覧);
+// What is wrong with a postal-code list (UTF-8, one "code /address/" a line,
+// ";" comments), or nothing: text that is not UTF-8, a line of another form,
+// an address that does not begin with a prefecture, no entry at all.
+QString 郵便番号一覧点検(const QByteArray& 中身);
 // Fills MT_住所_ALL of c from such a list (UTF-8); the rows written.
 int 郵便番号一覧取込(db::Connection& c, const QString& ファイル);
 

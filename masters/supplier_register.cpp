@@ -185,7 +185,7 @@ void 仕入先名簿作成::全仕入先氏名(printing::キャンバス* 用紙
   int 最下行 = 0;
   int j = 0;  // the entry's place on the page (on the canvas: in the whole list)
   for (qsizetype n = 0; n < 一覧.size(); ++n) {
-    const QString 項目 = QString::number(n + 1).rightJustified(4) + QStringLiteral("  ") + 一覧[n].会社名.left(10);
+    const QString 項目 = QString::number(n + 1).rightJustified(4) + QStringLiteral("  ") + 幅で切る(一覧[n].会社名, 10);
     const int 組番 = j / (列行数 * 組列数), 列 = (j / 列行数) % 組列数, 行 = j % 列行数;
     const int 行位置 = 2 + 11 * 組番 + 行;
     if (用紙) {

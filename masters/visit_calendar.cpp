@@ -1,5 +1,6 @@
 #include "masters/visit_calendar.h"
 
+#include "common/text_helpers.h"
 #include "common/globals.h"
 #include "platform/db.h"
 #include "platform/printing.h"
@@ -118,7 +119,7 @@ struct 作成器 {
     bool 数 = false;
     const long long 順 = k.訪問順.toLongLong(&数);
     const QString 順路 = 印刷 ? (数 ? printing::数値印字文字(順) : k.訪問順) : 右詰め(k.訪問順, 5);
-    追加({{3, 順路}, {10, k.顧客ID.right(4)}, {17, k.氏名.left(10)}, {37, 右詰め(k.客層, 2)}});
+    追加({{3, 順路}, {10, k.顧客ID.right(4)}, {17, 幅で切る(k.氏名, 10)}, {37, 右詰め(k.客層, 2)}});
     if (印刷) 印刷行数 += 1;
   }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <cmath>
 
+#include "common/text_helpers.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/globals.h"
@@ -57,7 +58,7 @@ QString FUN科目かな名(const QString& 科目ID) {
 QStringList 摘要行(const QString& 摘要文) {
   QString 摘要 = 摘要文.trimmed();
   if (FUNバイト長(摘要) <= 22) return {摘要};
-  if (FUNバイト長(摘要) > 44) 摘要 = 摘要.left(22);
+  if (FUNバイト長(摘要) > 44) 摘要 = 幅で切る(摘要, 22);
   int16_t 幅 = 22;
   QString 前, 後;
   バイト幅分割(摘要, 幅, 前, 後);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "common/text_helpers.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/eras.h"
@@ -197,7 +198,7 @@ std::vector<表示行> 明細表示行(const 明細一覧& 一覧) {
     QString 先 = m.出庫先;
     r[7] = 先;
     if (FUNバイト長(先) > 12) {
-      if (FUNバイト長(先) > 24) 先 = 先.left(12);
+      if (FUNバイト長(先) > 24) 先 = 幅で切る(先, 12);
       分割(先, 12, r[7], 続き[7]);
       二行 = true;
     }
@@ -321,7 +322,7 @@ void 集計商品明細印刷(const 明細一覧& 一覧, const QString& 作業�
     c.FontSize = 9;
     QString 先 = m.出庫先;
     if (FUNバイト長(先) > 20) {
-      if (FUNバイト長(先) > 40) 先 = 先.left(20);
+      if (FUNバイト長(先) > 40) 先 = 幅で切る(先, 20);
       const double y = c.CurrentY;
       int16_t w = 20;
       二行印字(先, c.CurrentX, y, w, c);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text_helpers.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/eras.h"
@@ -423,7 +424,7 @@ void 仕入一覧印刷(printing::キャンバス& p, const QString& 一覧表�
       } else {
         const double y = p.CurrentY;
         p.Tab(8);
-        p.Print(r.会社名.left(10));
+        p.Print(幅で切る(r.会社名, 10));
         p.Tab(8);
         p.Print(r.会社名.mid(10, 10));
         p.CurrentY = y;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "books/journal_numbers.h"
+#include "common/text_helpers.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/eras.h"
@@ -345,12 +346,12 @@ QString 一覧率(double 率) {
       if (it == 顧客名.end()) it = 顧客名.insert(r.売上先ID, FUN顧客名取得(r.売上先ID));
       売上先 = *it;
     } else {
-      売上先 = r.摘要文.trimmed().left(18);
+      売上先 = 幅で切る(r.摘要文.trimmed(), 18);
     }
     売上一覧行 e;
     e.行.置く(1, 右寄せ(r.日.isValid() ? r.日.toString(QStringLiteral("MM.dd")) : QStringLiteral("ER"), 5));
     if (FUNバイト長(売上先) > 20) {
-      if (FUNバイト長(売上先) > 40) 売上先 = 売上先.left(20);
+      if (FUNバイト長(売上先) > 40) 売上先 = 幅で切る(売上先, 20);
       int16_t w = 20;
       QString 前, 後;
       バイト幅分割(売上先, w, 前, 後);

@@ -348,7 +348,7 @@ const QString 原価見出し = QStringLiteral("原　　価");
       if (it == 顧客名.end()) it = 顧客名.insert(r.売上先ID, FUN顧客名取得(r.売上先ID));
       return *it;
     }
-    return 半角空白除去(r.摘要文).left(18);
+    return 幅で切る(半角空白除去(r.摘要文), 18);
   };
 
   QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text_helpers.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/globals.h"
@@ -123,7 +124,7 @@ QString 相手先文字(const 出納帳データ& d) {
   e.日付 = FUN日付変換(d.日, "g ee mm dd", err);
   e.相手1 = 相手先文字(d);
   if (FUNバイト長(e.相手1) > 21) {
-    const QString 元 = FUNバイト長(e.相手1) > 40 ? e.相手1.left(20) : e.相手1;
+    const QString 元 = FUNバイト長(e.相手1) > 40 ? 幅で切る(e.相手1, 20) : e.相手1;
     int16_t w = 21;
     バイト幅分割(元, w, e.相手1, e.相手2);
     e.二行 = true;

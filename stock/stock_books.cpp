@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "common/text_helpers.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/eras.h"
@@ -309,7 +310,7 @@ void 記録帳分割(const QString& 文字, int 幅, QString& 前半, QString& �
 }
 
 // A party longer than 32 bytes is cut to its first 16 characters first.
-QString 入出庫先短縮(const QString& 相手) { return FUNバイト長(相手) > 32 ? 相手.left(16) : 相手; }
+QString 入出庫先短縮(const QString& 相手) { return FUNバイト長(相手) > 32 ? 幅で切る(相手, 16) : 相手; }
 
 }  // namespace
 

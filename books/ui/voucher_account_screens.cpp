@@ -386,7 +386,7 @@ void ReceivableVoucherScreen::社氏名読込み表示_売買掛(const QString& 
   Lbl電話番号->setText(電話);
   Lbl社氏名コード->setText(id);
   Lbl住所->setText(住所);
-  Lbl社氏名->setText(FUNバイト長(名) > 34 ? 名.left(17) : 名);
+  Lbl社氏名->setText(FUNバイト長(名) > 34 ? 幅で切る(名, 17) : 名);
 }
 
 void ReceivableVoucherScreen::掛前残高算出表示(const QString& id, const QString& 月度) {

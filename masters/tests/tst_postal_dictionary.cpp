@@ -69,6 +69,27 @@ class TestPostalDictionary : public QObject {
   // A fresh install creates the table, blanks the empty and NULL parts,
   // widens the twelve master columns to the end of their tables and drops
   // the relation index; the progress follows every row.
+  // The list the starter book is built from: one of another form is refused
+  // and says why, so the build does not ship a dictionary of garbage.
+  void listOfAnotherFormIsRefused_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("why");
+    const QByteArray 頭 = ";; a comment\n\n";
+    QTest::newRow("good") << 頭 + "0600001 /北海道札幌市中央区北一条西/\n1000001 /東京都千代田区千代田/\n" << "";
+    QTest::newRow("not UTF-8") << QByteArray("0600001 /\xcb\xcc\xb3\xa4\xc6\xbb/\n") << "not UTF-8";
+    QTest::newRow("random bytes") << QByteArray("\x01\x02garbage\x7f\n") << "line 1: not \"code /address/\"";
+    QTest::newRow("another form") << 頭 + "060-0001,北海道,札幌市\n" << "line 3: not \"code /address/\"";
+    QTest::newRow("mojibake") << QByteArray("0600001 /ÅÌ³¤Æ»/\n") << "line 1: an address without its prefecture";
+    QTest::newRow("empty") << 頭 << "no postal-code entry";
+  }
+  void listOfAnotherFormIsRefused() {
+    QFETCH(QByteArray, list);
+    QFETCH(QString, why);
+    const QString 不備 = 住所辞書::郵便番号一覧点検(list);
+    if (why.isEmpty()) QVERIFY2(不備.isEmpty(), qPrintable(不備));
+    else QVERIFY2(不備.startsWith(why), qPrintable(不備));
+  }
+
   void newInstallCopiesRowsAndWidensMasters() {
     testsupport::TempBooks books;
     元辞書(books);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "common/text_helpers.h"
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/globals.h"
@@ -118,7 +119,7 @@ void FamilyScreen::家族データー読込み(const QString& 顧客ID) {
   QString 氏名;
   if (!::家族データー読込み(顧客ID, 氏名, 家族欄データ, 読込み連番_)) return;
   Lbl顧客コード->setText(顧客ID);
-  Lbl氏名->setText(FUNバイト長(氏名) > 36 ? 氏名.left(18) : 氏名);
+  Lbl氏名->setText(FUNバイト長(氏名) > 36 ? 幅で切る(氏名, 18) : 氏名);
 }
 
 void FamilyScreen::家族欄画面表示() {

@@ -772,7 +772,7 @@ void InitialProductScreen::保存() {
   if (v.分類2ID.isEmpty()) v.分類2ID = QStringLiteral("0000");
   v.記録要不要 = Combo記録要不要->currentText() == QStringLiteral("不要") ? 0 : 1;
   v.登録年月 = 導入年月_;
-  const QString 備考 = Txt備考->text().trimmed().left(25);
+  const QString 備考 = 幅で切る(Txt備考->text().trimmed(), 25);
   v.備考 = 備考.isEmpty() ? QStringLiteral("  ") : 備考;
   v.分類3ID = FUN分類3ID取得(Txt分類製品種->text());
   if (v.分類3ID.isEmpty()) v.分類3ID = QStringLiteral("0000");

@@ -238,7 +238,7 @@ void OwnedGoodsScreen::保有データ読込み(const QString& 顧客ID) {
   QVector<保有行記録> 読込み;
   if (!::保有データ読込み(顧客ID, 保有欄行数, 氏名, 読込み)) return;
   Lbl顧客コード->setText(顧客ID);
-  Lbl氏名->setText(FUNバイト長(氏名) > 36 ? 氏名.left(18) : 氏名);
+  Lbl氏名->setText(FUNバイト長(氏名) > 36 ? 幅で切る(氏名, 18) : 氏名);
   行記録 = 読込み;
 }
 

@@ -874,7 +874,7 @@ namespace {
   v.課税区分 = s->Txt課税区分->text();
   v.管理 = s->Combo在庫管理有無->currentText() == 管理する ? 1 : 0;
   v.記録要不要 = s->Combo記録要不要->currentText() == QStringLiteral("不要") ? 0 : 1;
-  const QString 備考 = s->Txt備考->text().trimmed().left(25);
+  const QString 備考 = 幅で切る(s->Txt備考->text().trimmed(), 25);
   v.備考 = 備考.isEmpty() ? QStringLiteral("  ") : 備考;
   const QString code = s->Txtバーコード->text().trimmed();
   v.Bコード = code.isEmpty() ? QStringLiteral(" ") : code;
