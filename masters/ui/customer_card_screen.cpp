@@ -32,7 +32,6 @@
 #include "masters/ui/entry_helpers.h"
 #include "masters/ui/family_screen.h"
 #include "masters/ui/master_picker.h"
-#include "masters/ui/owned_goods_screen.h"
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/postal_dictionary_dialogs.h"
 #include "masters/ui/purchase_records_screen.h"
@@ -825,20 +824,10 @@ void CustomerCardScreen::関連画面(QPushButton* b) {
     if (b == Com購入記録出力) 引数 << QStringLiteral("画面");
     QWidget* w = screen_registry::表示中(QString::fromUtf8(s.画面));
     if (!w) w = screen_registry::作成(QString::fromUtf8(s.画面), screen_place::親画面());
-    if (auto* f = qobject_cast<FamilyScreen*>(w)) {
-      下端を揃える(f, this);
-      f->家族表示(ID);
-      return;
-    }
-    if (auto* g = qobject_cast<OwnedGoodsScreen*>(w)) {
-      保有画面配置(g, this);
-      g->保有表示(ID);
-      return;
-    }
-    if (auto* r = qobject_cast<PurchaseRecordsScreen*>(w)) {
-      r->fun編集開始(ID);
-      Com保存->setFocus();
-      return;
+    // The family and owned-goods windows sit at this card's foot.
+    if (!screen_registry::未構築(w)) {
+      if (b == Com顧客家族) 下端を揃える(w, this);
+      else if (b == Com顧客保有商品) 保有画面配置(w, this);
     }
     screen_registry::開く(w, QString::fromUtf8(s.手続き), 引数, s.模態);
     if (b == Com購入履歴登録) Com保存->setFocus();

@@ -27,7 +27,6 @@
 #include "masters/taken_code.h"
 #include "masters/ui/entry_helpers.h"
 #include "masters/ui/family_screen.h"
-#include "masters/ui/owned_goods_screen.h"
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/postal_dictionary_dialogs.h"
 #include "masters/ui/scroll_pickers.h"
@@ -283,15 +282,10 @@ void NewCustomerScreen::関連画面(QPushButton* b) {
   const bool 家族 = b == Com顧客家族;
   const QString 名 = 家族 ? QStringLiteral("顧客家族") : QStringLiteral("顧客保有商品");
   QWidget* w = screen_registry::作成(名, screen_place::親画面());
-  if (auto* f = qobject_cast<FamilyScreen*>(w)) {
-    下端を揃える(f, this);
-    f->家族表示(ID);
-    return;
-  }
-  if (auto* g = qobject_cast<OwnedGoodsScreen*>(w)) {
-    保有画面配置(g, this);
-    g->保有表示(ID);
-    return;
+  // At this screen's foot, then shown by its own procedure.
+  if (!screen_registry::未構築(w)) {
+    if (家族) 下端を揃える(w, this);
+    else 保有画面配置(w, this);
   }
   screen_registry::開く(w, 家族 ? QStringLiteral("家族表示") : QStringLiteral("保有表示"), {ID}, true);
 }
