@@ -165,8 +165,7 @@ class BookFaultsTest : public QObject {
   Q_OBJECT
  private slots:
   void aFaultIsAMessageAndTheWindowGoesOn_data() {
-    QTest::addColumn<QString>("path");
-    for (const QString& k : 事例表().keys()) QTest::newRow(qPrintable(k)) << k;
+    testsupport::障害事例の行(事例表());
   }
   void aFaultIsAMessageAndTheWindowGoesOn() {
     QFETCH(QString, path);

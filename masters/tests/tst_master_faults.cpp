@@ -55,8 +55,7 @@ class MasterFaultsTest : public QObject {
   void cleanup() { printing::システムプリンター設定(nullptr); }
 
   void aFaultIsAMessageAndTheWindowGoesOn_data() {
-    QTest::addColumn<QString>("path");
-    for (const QString& k : 事例表().keys()) QTest::newRow(qPrintable(k)) << k;
+    testsupport::障害事例の行(事例表());
   }
   void aFaultIsAMessageAndTheWindowGoesOn() {
     QFETCH(QString, path);

@@ -46,8 +46,7 @@ class StockFaultsTest : public QObject {
     在庫画面登録();
   }
   void aFaultIsAMessageAndTheWindowGoesOn_data() {
-    QTest::addColumn<QString>("path");
-    for (const QString& k : 事例表().keys()) QTest::newRow(qPrintable(k)) << k;
+    testsupport::障害事例の行(事例表());
   }
   void aFaultIsAMessageAndTheWindowGoesOn() {
     QFETCH(QString, path);

@@ -111,6 +111,13 @@ class PDF保存先を塞ぐ {
   QString 先_;
 };
 
+// One row, "path", per case of a unit's table.
+template <class 表>
+void 障害事例の行(const 表& t) {
+  QTest::addColumn<QString>("path");
+  for (const QString& k : t.keys()) QTest::newRow(qPrintable(k)) << k;
+}
+
 inline void 障害事例を試す(const 障害事例& c) {
   auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"主"} + c.他の機, "主");
   printing::システムプリンター設定(一覧);
