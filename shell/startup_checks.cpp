@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QTemporaryFile>
 #include <unistd.h>
 #include "common/text_helpers.h"
 
@@ -87,7 +88,11 @@ QString 書込み可否点検メッセージ(int16_t 結果) {
 
 bool フォルダー書込み不可(const QString& フォルダー) {
   const QFileInfo fi(QDir::cleanPath(フォルダー));
-  return fi.isDir() && !fi.isWritable();
+  if (!fi.isDir()) return false;
+  // The permission bits do not tell (root, access lists, a read-only mount):
+  // a file made and removed again does, as the book's journal must be.
+  QTemporaryFile probe(fi.absoluteFilePath() + QStringLiteral("/.trelmont-write-XXXXXX"));
+  return !probe.open();
 }
 
 QString フォルダー書込み不可メッセージ() {

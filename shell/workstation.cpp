@@ -57,7 +57,8 @@ void 端末情報読込み() {
   // it always did.
   const bool 長い平文 = 欄.size() > 20 && QRegularExpression(QStringLiteral("^[0-9A-Za-z]+$")).match(欄).hasMatch();
   info.破損 = 有り && (大きさ % dbps::記録長 != 0 || (!欄.isEmpty() && !info.設定有り && !長い平文));
-  info.誤入力許可回数 = r.数値欄 <= 0 ? int16_t(5) : r.数値欄;
+  // A damaged record's count is no more to be trusted than its text.
+  info.誤入力許可回数 = info.破損 || r.数値欄 <= 0 ? int16_t(5) : r.数値欄;
   return info;
 }
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <sys/fsuid.h>
+#include <unistd.h>
 
 #include "common/data_folder_file.h"
 #include "common/globals.h"
@@ -17,6 +19,7 @@
 #include "shell/workstation.h"
 #include "common/workstation_file.h"
 #include "shell/startup.h"
+#include "shell/startup_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -49,6 +52,39 @@ QStringList 一覧(const QString& root) {
   out.sort();
   return out;
 }
+
+// Root writes anywhere, so a permission bit means nothing to it: as root the
+// case runs with file access checked as an ordinary user (nobody), who owns
+// the machine's folders. setfsuid moves only the file-access identity.
+class 一般利用者として {
+ public:
+  explicit 一般利用者として(const QString& root) {
+    if (::geteuid() != 0) {
+      有効_ = true;
+      return;
+    }
+    ::chown(QFile::encodeName(root).constData(), 誰か, 誰か);
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) ::chown(QFile::encodeName(it.next()).constData(), 誰か, 誰か);
+    ::setfsgid(誰か);
+    ::setfsuid(誰か);
+    有効_ = int(::setfsuid(uid_t(-1))) == int(誰か);
+    変えた_ = true;
+  }
+  ~一般利用者として() { 戻す(); }
+  void 戻す() {
+    if (!変えた_) return;
+    ::setfsuid(0);
+    ::setfsgid(0);
+    変えた_ = false;
+  }
+  bool 有効() const { return 有効_; }
+
+ private:
+  static constexpr uid_t 誰か = 65534;
+  bool 有効_ = false;
+  bool 変えた_ = false;
+};
 
 // A machine whose data folder holds the book file as the case leaves it.
 struct 機械 {
@@ -129,6 +165,51 @@ class TestDamagedFiles : public QObject {
     QStringList after = 一覧(m.books.root());
     QCOMPARE(after, before);
     QCOMPARE(一覧(QDir::currentPath()), here);
+  }
+
+  // A book file or a data folder that cannot be written: named for which it
+  // is, and the offered mend makes the next start succeed; the book's bytes
+  // stay as they were.
+  void readOnlyBookOrFolder_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("read-only book file") << false;
+    QTest::newRow("read-only data folder") << true;
+  }
+  void readOnlyBookOrFolder() {
+    QFETCH(bool, folder);
+    機械 m;
+    const QString book = m.books.bookFile();
+    const QString data = QDir::cleanPath(m.books.dataFolder());
+    const QByteArray bytes = 中身(book);
+    const QStringList here = 一覧(QDir::currentPath());
+    const auto 読むだけ = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
+    QVERIFY(QFile::setPermissions(folder ? data : book, folder ? 読むだけ : QFile::ReadOwner | QFile::ReadGroup));
+    const QStringList before = 一覧(m.books.root());
+    QStringList 文;
+    {
+      一般利用者として 利用者(m.books.root());
+      if (!利用者.有効()) QSKIP("file access cannot be checked as an ordinary user here");
+      testsupport::MsgResponder r;
+      r.答え({vbOK, vbOK});
+      testsupport::EndCatcher end;
+      QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+      共通接続.close();
+      文 = r.本文一覧();
+      // The mend holds for an ordinary user, not only for root.
+      QVERIFY(QFileInfo(folder ? data : book).isWritable() || ::geteuid() == 0);
+      QVERIFY(!フォルダー書込み不可(data));
+    }
+    QCOMPARE(文.size(), 2);
+    QCOMPARE(文.value(0), folder ? フォルダー書込み不可メッセージ() : 書込み可否点検メッセージ(書込み不可));
+    QVERIFY(文.value(0).startsWith(m.books.dataFolder() + "\r\r"));
+    QCOMPARE(文.value(1), QString("再起動して下さい\r\r終了します"));
+    QVERIFY(QFile::permissions(folder ? data : book) & QFile::WriteOwner);
+    QVERIFY(中身(book) == bytes);
+    QStringList after = 一覧(m.books.root());
+    after.removeAll("program/DBPS.dat");  // the workstation record, written before the write test
+    QCOMPARE(after, before);
+    QCOMPARE(一覧(QDir::currentPath()), here);
+    QCOMPARE(m.記録, QStringList{});  // no server or damaged-book dialog
   }
 
   // A Path_NAME.dat that holds no folder is reported; the user picks the data
@@ -217,6 +298,7 @@ class TestDamagedFiles : public QObject {
       QCOMPARE(r.本文一覧().value(0),
                "端末の記録が 壊れています\r\r" + dbps::ファイルパス() + "\r\r担当者と 運用形態を 既定値に 戻します");
       QVERIFY(パスワード読込み().破損);
+      QCOMPARE(パスワード読込み().誤入力許可回数, int16_t(5));  // the damaged count is not offered
     } else {
       QCOMPARE(r.件数(), 0);
       QVERIFY(!パスワード読込み().破損);
