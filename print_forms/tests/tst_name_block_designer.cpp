@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "print_forms/name_block.h"
+#include "print_forms/invoice_design.h"
 #include "print_forms/ui/name_block_designer.h"
 #include "print_forms/ui/name_block_widgets.h"
 #include "tests/support/fixture.h"
@@ -344,7 +345,7 @@ class TestNameBlockDesigner : public QObject {
   void japaneseFontNames() {
     QFETCH(QString, 名前);
     QFETCH(int, 結果);
-    QCOMPARE(NameBlockDesigner::FUN日本語フォントチェック(名前), 結果);
+    QCOMPARE(int(請求書デザイン::FUN日本語フォントチェック(名前)), 結果);
   }
 
   void logoSizeBoxes_data() {

@@ -1,5 +1,7 @@
 #include "print_forms/ui/name_block_designer.h"
 
+#include "print_forms/invoice_design.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -329,18 +331,6 @@ void NameBlockDesigner::窓配置() {
   move(x, y);
 }
 
-int NameBlockDesigner::FUN日本語フォントチェック(const QString& 名前) {
-  for (QChar c : 名前) {
-    // Full-width letters, digits and signs count as their half-width forms.
-    if (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) c = QChar(c.unicode() - 0xFEE0);
-    const QByteArray b = cp932::符号化(QString(c));
-    unsigned code = 0;
-    for (char ch : b) code = code * 256 + static_cast<unsigned char>(ch);
-    if (code > 0xA0) return 1;
-  }
-  return 0;
-}
-
 void NameBlockDesigner::フォントの有無点検(QString& 名前) {
   if (!QFontDatabase::hasFamily(名前) && !QFontDatabase::hasFamily(QFont::substitute(名前)))
     名前 = QStringLiteral("ＭＳ 明朝");
@@ -350,7 +340,7 @@ void NameBlockDesigner::選択肢作成() {
   // The Windows faces the layouts name are drawn in substitutes; they lead the list.
   QStringList 書体{"ＭＳ 明朝", "ＭＳ Ｐ明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック"};
   for (const QString& f : QFontDatabase::families())
-    if (!f.startsWith(u'@') && FUN日本語フォントチェック(f) == 1 && !書体.contains(f)) 書体 << f;
+    if (!f.startsWith(u'@') && 請求書デザイン::FUN日本語フォントチェック(f) == 1 && !書体.contains(f)) 書体 << f;
   QString 既定;
   for (const QString& f : 書体)
     if (f.contains(QStringLiteral("ＭＳ ゴシック"))) 既定 = f;

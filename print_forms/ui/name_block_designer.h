@@ -33,7 +33,6 @@ class NameBlockDesigner : public QDialog {
 
   static int FUN線の太さ数字に変換(const QString& 名前) { return 自社名欄::FUN線の太さ数字に変換(名前); }
   static QString FUN線の太さ文字に変換(int 番号) { return 自社名欄::FUN線の太さ文字に変換(番号); }
-  static int FUN日本語フォントチェック(const QString& 名前);
   // The chosen file's full path, or the integer -1 on cancel.
   static QVariant FUNファイル取得設定();
   static QString FUNイラスト文字ファイル名取得(const QString& パス) {

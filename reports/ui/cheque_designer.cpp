@@ -1,5 +1,7 @@
 #include "reports/ui/cheque_designer.h"
 
+#include "print_forms/invoice_design.h"
+
 #include <QComboBox>
 #include <QDate>
 #include <QFileInfo>
@@ -267,13 +269,12 @@ QString ChequeDesigner::FUN文字列点検(QString& 文字列) {
   return QStringLiteral("OK");
 }
 
-int ChequeDesigner::FUN日本語フォントチェック(const QString& 名前) { return NameBlockDesigner::FUN日本語フォントチェック(名前); }
 
 void ChequeDesigner::日本語フォント一覧作成() {
   // The Windows faces the layouts name are drawn in substitutes; they lead.
   QStringList 書体{"ＭＳ 明朝", "ＭＳ Ｐ明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック"};
   for (const QString& f : QFontDatabase::families())
-    if (!f.startsWith(u'@') && FUN日本語フォントチェック(f) == 1 && !書体.contains(f)) 書体 << f;
+    if (!f.startsWith(u'@') && 請求書デザイン::FUN日本語フォントチェック(f) == 1 && !書体.contains(f)) 書体 << f;
   Combo1->addItems(書体);
 }
 

@@ -37,7 +37,6 @@ class ChequeDesigner : public QDialog {
   static QString FUN小切手社名図形文字読込み(const QString& 設定項目);
   static QString FUN図形文字ファイル名取得(const QString& パス);
   static QString FUN文字列点検(QString& 文字列);
-  static int FUN日本語フォントチェック(const QString& 名前);
   void 日本語フォント一覧作成();
   void 編集画面作成設定();
   void プレビュー印刷画面作成(const QString& 宛先);

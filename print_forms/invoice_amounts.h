@@ -1,0 +1,44 @@
+#pragma once
+// The money figures of a customer's invoice, straight from the books: the
+// receivable balance before and through a day, the credit sales, their tax
+// and the payments of a period, and the tax and the non-credit parts of one
+// sales journal. Each figure is its own query; nothing is kept.
+//
+// Dates bound as "yyyy/mm/dd" texts: before D is 日付 < D, so any time of
+// day D is not before it; through E is 日付 < E + 1 day.
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace 請求金額 {
+
+inline constexpr int 部分数 = 6;
+
+// The customer's receivable balance: journals dated before 前 (through 前 - 1).
+double 売掛残高_前(const QString& 顧客ID, const QDate& 前);
+// The balance through E (every journal of day E counts).
+double 売掛残高_迄(const QString& 顧客ID, const QDate& 終了日);
+
+double FUN売掛残額(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, double& 前回残高);
+
+void 各集計額(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, double& 前回残高, double& 掛売上,
+             double& 消費税, double& 入金, double& 今回残高);
+
+// 売掛分消費税額: the tax lines against the receivable (all of them, two
+// credit rows at two rates included); 消費税合計: every tax line, side ignored.
+void Fun消費税額算出(const QString& 仕訳番号, int32_t& 売掛分消費税額, double& 消費税合計);
+
+// The sales lines (class 41) and the tax lines of a journal not charged to
+// the receivable, largest first, negated. Entries after the last line found
+// keep the caller's values; lines past the sixth are added into the sixth
+// entry, so the six entries still hold the whole non-credit amount.
+void 掛売り以外の金額算出(const QString& 仕訳番号, std::array<QString, 部分数>& 科目一覧,
+                          std::array<double, 部分数>& 金額一覧, std::array<double, 部分数>& 消費税一覧);
+
+// The addressee block: name trimmed, address as stored, postal code
+// "123-4567"; nothing changes for an unknown customer.
+void 住所読込み(const QString& 顧客ID, QString& 氏名, QString& 住所, QString& 郵便番号);
+
+}  // namespace 請求金額

@@ -1,0 +1,139 @@
+#include "print_forms/invoice_design.h"
+
+#include <cmath>
+
+#include "common/settings.h"
+#include "counter/delivery_note.h"
+#include "platform/format.h"
+#include "platform/text.h"
+#include "print_forms/name_block.h"
+
+namespace 請求書デザイン {
+
+namespace {
+
+double 数(const QString& t) { return 設定値数値(t); }
+int 整数(const QString& t) { return int(std::llround(数(t))); }
+QString 一桁(double v) { return vb::Format(v, QStringLiteral("#,##0.0")); }
+QString 文(double v) { return QString::number(v, 'g', 17); }
+
+// Full-width katakana and their half-width forms, in the same order.
+const QString 全角カナ = QStringLiteral(
+    "。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜");
+const QString 半角カナ = QStringLiteral(
+    "｡｢｣､･ｦｧｨｩｪｫｬｭｮｯｰｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜﾝﾞﾟ");
+
+QString 半角化(const QString& s) {
+  QString r;
+  for (QChar c : s) {
+    const char16_t u = c.unicode();
+    if (u >= 0xFF01 && u <= 0xFF5E) r += QChar(char16_t(u - 0xFEE0));
+    else if (u == 0x3000) r += u' ';
+    else if (const qsizetype i = 全角カナ.indexOf(c); i >= 0) r += 半角カナ[i];
+    else if (const QString d = c.decomposition(); d.size() == 2 && 全角カナ.contains(d[0]) &&
+                                                   (d[1] == QChar(0x3099) || d[1] == QChar(0x309A))) {
+      r += 半角カナ[全角カナ.indexOf(d[0])];
+      r += d[1] == QChar(0x3099) ? u'ﾞ' : u'ﾟ';
+    } else r += c;
+  }
+  return r;
+}
+
+}  // namespace
+
+int16_t FUN線の太さ数字に変換(const QString& 名前) { return int16_t(自社名欄::FUN線の太さ数字に変換(名前)); }
+
+QString FUN線の太さ文字に変換(int 番号) { return 自社名欄::FUN線の太さ文字に変換(番号); }
+
+float FUN_LINE線太さ調整(出力面 先, double 太さ, double 比率) {
+  double w = 太さ * 比率;
+  if (先 == 出力面::画面) w *= 0.2;
+  return float(w < 1 ? 1 : w);
+}
+
+int16_t FUN日本語フォントチェック(const QString& フォント名) {
+  const QString 変換 = 半角化(フォント名);
+  // Whole strings go through the code page; per character, so a pair stays whole.
+  const qsizetype n = std::min(フォント名.size(), 変換.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    QString ch(変換[i]);
+    if (変換[i].isHighSurrogate() && i + 1 < 変換.size()) ch += 変換[++i];
+    const QByteArray b = cp932::符号化(ch);
+    unsigned code = 0;
+    for (char c : b) code = code * 256 + static_cast<unsigned char>(c);
+    if (code > 0xA0) return 1;
+  }
+  return 0;
+}
+
+void フォントの有無点検(QString& フォント名) { 納品書::フォントの有無点検(フォント名); }
+
+枠設定 各枠色_書体_太さ_読込み() {
+  枠設定 r;
+  r.太さ = int16_t(整数(FUN設定値読込み(QStringLiteral("請求書枠太さ比"))));
+  r.枠色 = 整数(FUN設定値読込み(QStringLiteral("請求書枠色")));
+  r.項目枠内色 = 整数(FUN設定値読込み(QStringLiteral("請求書項目枠内色")));
+  r.項目文字色 = 整数(FUN設定値読込み(QStringLiteral("請求書項目文字色")));
+  r.項目フォント名 = FUN設定値読込み(QStringLiteral("請求書項目フォント名"));
+  フォントの有無点検(r.項目フォント名);
+  r.固定文字色 = 整数(FUN設定値読込み(QStringLiteral("請求書固定文字色")));
+  return r;
+}
+
+void 各枠色_書体_太さ_書き込み(const 枠設定& v) {
+  設定値書込み(QStringLiteral("請求書枠太さ比"), QString::number(FUN線の太さ数字に変換(FUN線の太さ文字に変換(v.太さ))));
+  設定値書込み(QStringLiteral("請求書枠色"), QString::number(v.枠色));
+  設定値書込み(QStringLiteral("請求書項目枠内色"), QString::number(v.項目枠内色));
+  設定値書込み(QStringLiteral("請求書項目文字色"), QString::number(v.項目文字色));
+  設定値書込み(QStringLiteral("請求書項目フォント名"), v.項目フォント名);
+  設定値書込み(QStringLiteral("請求書固定文字色"), QString::number(v.固定文字色));
+}
+
+コメント設定 請求書下段コメントデーター読込み() {
+  コメント設定 r;
+  for (int i = 0; i < 3; ++i) {
+    const QString n = QString::number(i + 1);
+    r.文[size_t(i)] = FUN設定値読込み(QStringLiteral("請求書コメント") + n);
+    r.位置[size_t(i)] = FUN設定値読込み(QStringLiteral("請求書コメント位置X") + n);
+    r.色[size_t(i)] = 整数(FUN設定値読込み(QStringLiteral("請求書コメント色") + n));
+  }
+  return r;
+}
+
+void 請求書下段コメントデーター書込み(const コメント設定& v) {
+  for (int i = 0; i < 3; ++i) {
+    const QString n = QString::number(i + 1);
+    設定値書込み(QStringLiteral("請求書コメント") + n, v.文[size_t(i)]);
+    設定値書込み(QStringLiteral("請求書コメント位置X") + n, v.位置[size_t(i)]);
+    設定値書込み(QStringLiteral("請求書コメント色") + n, QString::number(v.色[size_t(i)]));
+  }
+}
+
+横位置 下段コメント横位置範囲はみ出し修正(const QString& 位置文字, double 文字幅) {
+  double 左 = 数(位置文字) * 一ミリ;
+  if (文字幅 + 左 > コメント域幅) 左 = コメント域幅 - 文字幅;
+  if (左 < 0) 左 = 0;
+  return {左, 一桁(左 / 一ミリ)};
+}
+
+QString 下段文字列幅点検修正(const QString& 文, double 左, const std::function<double(const QString&)>& 幅) {
+  QString t = 文;
+  while (!t.isEmpty() && 幅(t) + 左 > コメント域幅) t.chop(t.size() >= 2 && t[t.size() - 1].isLowSurrogate() ? 2 : 1);
+  return t;
+}
+
+QString 上余白表示(double 客名欄TOP) { return 一桁(客名欄TOP * 3.25); }
+QString 左余白表示(double 客名欄LEFT) { return 一桁(客名欄LEFT * 1.62); }
+double 余白から箱上(double 上余白) { return 上余白 * 47; }
+double 余白から箱左(double 左余白) { return 左余白 * 55.9; }
+QString 箱上から余白(double 箱上) { return 一桁(箱上 / 47); }
+QString 箱左から余白(double 箱左) { return 一桁(箱左 / 56.7); }
+double 箱上から保存値(double 箱上) { return 箱上 / 151.6; }
+double 箱左から保存値(double 箱左) { return 箱左 / 90.5; }
+
+void 請求書宛名位置保存(double 箱上, double 箱左) {
+  設定値書込み(QStringLiteral("請求書客名欄TOP"), 文(箱上から保存値(箱上)));
+  設定値書込み(QStringLiteral("請求書客名欄LEFT"), 文(箱左から保存値(箱左)));
+}
+
+}  // namespace 請求書デザイン
