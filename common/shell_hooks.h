@@ -33,6 +33,12 @@ struct 窓口 {
   std::function<bool(FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー)> 在庫商品書込み;
   std::function<bool(FlexGrid* 表, QProgressBar* 進捗, const QString& フォルダー, const QString& ファイル名)>
       グリッド書込み;
+  // The menu's starts of a sale, a receivable receipt and a transfer to
+  // receivables: the busy check, the process kind, the entry screen opened
+  // for a new entry.
+  std::function<void()> 売上処理開始;
+  std::function<void()> 売掛入金処理開始;
+  std::function<void()> 売掛振替処理開始;
 };
 
 // Installs the hooks; returns the previous ones.
@@ -44,6 +50,9 @@ void 入力中メニュー(bool 有効);
 bool 立上用データ導入();  // false when unset
 void 顧客問合ボタン状態設定(QString& 呼出し区分);
 void 仕入先問合ボタン状態設定(QString& 呼出し区分);
+void 売上処理開始();
+void 売掛入金処理開始();
+void 売掛振替処理開始();
 
 // The export folder's path ending with "/", or "キャンセル" (also when unset).
 QString FUN保存先フォルダー選択();

@@ -46,16 +46,16 @@ class TestInvoiceAmounts : public QObject {
 
   void figuresOfAPeriod() {
     double 前回 = -1, 掛売上 = -1, 消費税 = -1, 入金 = -1, 今回 = -1;
-    請求金額::各集計額("300020", QDate(2026, 3, 21), QDate(2026, 4, 20), 前回, 掛売上, 消費税, 入金, 今回);
+    請求金額::各集計額("100020", QDate(2026, 3, 21), QDate(2026, 4, 20), 前回, 掛売上, 消費税, 入金, 今回);
     QCOMPARE(前回, 1100.0);   // midnight on the first day is in the period
     QCOMPARE(掛売上, 4100.0);  // 2000 - 500 return + 2000 + 300 on another sales account
     QCOMPARE(消費税, 360.0);   // 200 - 50 + 100 + 80 + 30
     QCOMPARE(入金, 1100.0);    // cash 1000 and the discount 100
     QCOMPARE(今回, 4460.0);    // 18:30 on the last day counts, the 21st does not
     double p = -1;
-    QCOMPARE(請求金額::FUN売掛残額("300020", QDate(2026, 3, 21), QDate(2026, 4, 20), p), 4460.0);
+    QCOMPARE(請求金額::FUN売掛残額("100020", QDate(2026, 3, 21), QDate(2026, 4, 20), p), 4460.0);
     QCOMPARE(p, 1100.0);
-    QCOMPARE(請求金額::FUN売掛残額("300020", QDate(2026, 3, 22), QDate(2026, 4, 21), p), 4570.0);
+    QCOMPARE(請求金額::FUN売掛残額("100020", QDate(2026, 3, 22), QDate(2026, 4, 21), p), 4570.0);
     QCOMPARE(p, 3300.0);
   }
 
@@ -108,11 +108,11 @@ class TestInvoiceAmounts : public QObject {
 
   void addressBlock() {
     QString 氏名 = "前", 住所 = "前", 郵便 = "前";
-    請求金額::住所読込み("300031", 氏名, 住所, 郵便);
+    請求金額::住所読込み("100031", 氏名, 住所, 郵便);
     QCOMPARE(QStringList({氏名, 住所, 郵便}), QStringList({"三十一日", "住所31", "123-4567"}));
-    請求金額::住所読込み("300005", 氏名, 住所, 郵便);
+    請求金額::住所読込み("100005", 氏名, 住所, 郵便);
     QCOMPARE(郵便, QString("123-4567"));
-    請求金額::住所読込み("300000", 氏名, 住所, 郵便);
+    請求金額::住所読込み("100100", 氏名, 住所, 郵便);
     QCOMPARE(郵便, QString("-"));
     請求金額::住所読込み("999999", 氏名, 住所, 郵便);
     QCOMPARE(氏名, QString("零零"));
@@ -124,18 +124,18 @@ class TestInvoiceAmounts : public QObject {
     QTest::addColumn<QString>("年月");
     QTest::addColumn<QStringList>("行");
     QTest::addColumn<double>("合計");
-    QTest::newRow("自動") << "自動" << 0 << "" << QStringList{"300031|-300|31", "300005|250|5", "300020|4,460|20",
-                                                         "300000|400|  ", "300099|600|  ", "300006|150|5",
-                                                         "300029|700|29", "300030|800|30"}
+    QTest::newRow("自動") << "自動" << 0 << "" << QStringList{"100031|-300|31", "100005|250|5", "100020|4,460|20",
+                                                         "100100|400|  ", "100099|600|  ", "100006|150|5",
+                                                         "100029|700|29", "100030|800|30"}
                         << 7060.0;
-    QTest::newRow("5日") << "日" << 5 << "2026/04" << QStringList{"300005|250|5", "300006|150|5"} << 400.0;
-    QTest::newRow("31日 三十日の月") << "日" << 31 << "2026/04" << QStringList{"300031|-300|31"} << -300.0;
-    QTest::newRow("20日") << "日" << 20 << "2026/04" << QStringList{"300020|4,460|20"} << 4460.0;
-    QTest::newRow("無設定者") << "無設定者" << 31 << "2026/04" << QStringList{"300000|400|30", "300099|600|30"}
+    QTest::newRow("5日") << "日" << 5 << "2026/04" << QStringList{"100005|250|5", "100006|150|5"} << 400.0;
+    QTest::newRow("31日 三十日の月") << "日" << 31 << "2026/04" << QStringList{"100031|-300|31"} << -300.0;
+    QTest::newRow("20日") << "日" << 20 << "2026/04" << QStringList{"100020|4,460|20"} << 4460.0;
+    QTest::newRow("無設定者") << "無設定者" << 31 << "2026/04" << QStringList{"100100|400|30", "100099|600|30"}
                           << 1000.0;
     QTest::newRow("自由") << "自由" << 10 << "2026/04"
-                        << QStringList{"300031|-300|10", "300005|250|10", "300020|1,750|10", "300099|600|10",
-                                       "300006|150|10"}
+                        << QStringList{"100031|-300|10", "100005|250|10", "100020|1,750|10", "100099|600|10",
+                                       "100006|150|10"}
                         << 2450.0;
   }
   void balanceLists() {
@@ -196,7 +196,7 @@ class TestInvoiceAmounts : public QObject {
     auto 記録先 = std::make_shared<printing::記録出力先>();
     printing::キャンバス p(記録先);
     const QString 住所 = QString(50, u'a');
-    QList<売掛残一覧::残高行> 行{{"300001", "一二三四五六七八九十壱弐", "      1,000", 住所, "20", 1000}};
+    QList<売掛残一覧::残高行> 行{{"100001", "一二三四五六七八九十壱弐", "      1,000", 住所, "20", 1000}};
     売掛残一覧::一覧表印刷(p, 行, {"x", "売掛け残高一覧表", 800, 11, printing::用紙A4});
     const QList<記録> t = 記録先->文字一覧();
     auto 位置 = [&](const QString& s) {

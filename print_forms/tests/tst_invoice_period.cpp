@@ -80,11 +80,11 @@ class TestInvoicePeriod : public QObject {
     QFETCH(QString, 自店);
     QFETCH(QString, 現在月);
     QFETCH(QString, 請求月);
-    顧客("300001", 締日);
+    顧客("100001", 締日);
     設定値書込み("請求書締め日", 自店);
     現在処理年月 = 現在月;
-    QTEST(開始("300001", 請求月), "開始日");
-    QTEST(終了("300001", 請求月), "終了日");
+    QTEST(開始("100001", 請求月), "開始日");
+    QTEST(終了("100001", 請求月), "終了日");
   }
 
   void shopDayAsStored() {
@@ -105,23 +105,23 @@ class TestInvoicePeriod : public QObject {
   void periodsMeet() {
     QFETCH(QVariant, 締日);
     QFETCH(QString, 自店);
-    顧客("300001", 締日);
+    顧客("100001", 締日);
     設定値書込み("請求書締め日", 自店);
     for (int 年 : {2023, 2024}) {
-      QDate 次 = QDate::fromString(開始("300001", QString::number(年) + "01"), "yyyy/MM/dd");
+      QDate 次 = QDate::fromString(開始("100001", QString::number(年) + "01"), "yyyy/MM/dd");
       const QDate 最初 = 次;
       int 日数 = 0;
       for (int 月 = 1; 月 <= 12; ++月) {
         const QString ym = QString::number(年) + QString("%1").arg(月, 2, 10, QChar('0'));
-        const QDate s = QDate::fromString(開始("300001", ym), "yyyy/MM/dd");
-        const QDate e = QDate::fromString(終了("300001", ym), "yyyy/MM/dd");
+        const QDate s = QDate::fromString(開始("100001", ym), "yyyy/MM/dd");
+        const QDate e = QDate::fromString(終了("100001", ym), "yyyy/MM/dd");
         QVERIFY2(s == 次, qPrintable(ym + " " + s.toString("yyyy/MM/dd")));
         QVERIFY(e >= s);
         日数 += int(s.daysTo(e)) + 1;
         次 = e.addDays(1);
       }
       const QString 翌年 = QString::number(年 + 1) + "01";
-      QCOMPARE(QDate::fromString(開始("300001", 翌年), "yyyy/MM/dd"), 次);
+      QCOMPARE(QDate::fromString(開始("100001", 翌年), "yyyy/MM/dd"), 次);
       QCOMPARE(日数, int(最初.daysTo(次)));
       QCOMPARE(日数, QDate(年, 1, 1).daysInYear());
     }
@@ -159,15 +159,15 @@ class TestInvoicePeriod : public QObject {
 
   void startThroughChoices() {
     testsupport::月度設定("202304", "202403", "0320", 1);
-    顧客("300001", "10");
-    QCOMPARE(FUN開始年月日("300001", 月表示("202304"), "05"), QDate(2023, 4, 21));
-    QCOMPARE(FUN開始年月日("300001", 月表示("202304"), "自動"), QDate(2023, 4, 21));
-    QCOMPARE(FUN開始年月日("300001", 月表示("202306"), "31"), QDate(2023, 6, 30));
-    QCOMPARE(FUN開始年月日("300001", 月表示("202306"), "x"), QDate(2023, 4, 21));  // no day: the books' first
+    顧客("100001", "10");
+    QCOMPARE(FUN開始年月日("100001", 月表示("202304"), "05"), QDate(2023, 4, 21));
+    QCOMPARE(FUN開始年月日("100001", 月表示("202304"), "自動"), QDate(2023, 4, 21));
+    QCOMPARE(FUN開始年月日("100001", 月表示("202306"), "31"), QDate(2023, 6, 30));
+    QCOMPARE(FUN開始年月日("100001", 月表示("202306"), "x"), QDate(2023, 4, 21));  // no day: the books' first
     QString m = 月表示("202306");
-    QCOMPARE(FUN終了年月日("300001", m, "45"), QString());
+    QCOMPARE(FUN終了年月日("100001", m, "45"), QString());
     QCOMPARE(m, QString("2023/06"));
-    QCOMPARE(FUN終了年月日("300001", m, "7"), QString("2023/06/07"));
+    QCOMPARE(FUN終了年月日("100001", m, "7"), QString("2023/06/07"));
   }
 
   void monthLists() {
@@ -194,13 +194,13 @@ class TestInvoicePeriod : public QObject {
   }
 
   void closingDayList() {
-    顧客("300001", "00");
-    顧客("300002", "20");
-    顧客("300003", "31");
-    顧客("300004", QVariant(QMetaType(QMetaType::QString)));
+    顧客("100001", "00");
+    顧客("100002", "20");
+    顧客("100003", "31");
+    顧客("100004", QVariant(QMetaType(QMetaType::QString)));
     QCOMPARE(締め日指定一覧(), (QStringList{"自動", "自由", "20", "31", "無設定者"}));
-    顧客("300005", "5");
-    顧客("300006", "05");
+    顧客("100005", "5");
+    顧客("100006", "05");
     QCOMPARE(締め日指定一覧(), (QStringList{"自動", "自由", "05", "20", "31", "無設定者"}));
     db::exec(共通接続, "DELETE FROM MT_顧客台帳");
     QCOMPARE(締め日指定一覧(), (QStringList{"自動", "自由"}));

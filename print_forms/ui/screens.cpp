@@ -1,11 +1,15 @@
 #include "print_forms/ui/screens.h"
 
+#include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_registry.h"
 #include "print_forms/ui/company_data_screen.h"
+#include "print_forms/ui/invoice_screen.h"
 #include "print_forms/ui/name_block_designer.h"
 
 void 帳票画面登録() {
   using screen_registry::型登録;
   型登録<設定_葉書_決算書_自社名設定>(QStringLiteral("設定_葉書_決算書_自社名設定"));
   型登録<設定_自社名欄デザイン>(QStringLiteral("設定_自社名欄デザイン"));
+  型登録<各_請求書>(QStringLiteral("各_請求書"));
+  再表示手続き登録(QStringLiteral("各_請求書"));
 }

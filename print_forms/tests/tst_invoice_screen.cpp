@@ -1,0 +1,439 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "books/ui/voucher_account_screens.h"
+#include "common/lookups.h"
+#include "common/ui/ledger_refresh.h"
+#include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
+#include "counter/ui/slip_screen.h"
+#include "platform/printing.h"
+#include "platform/screen.h"
+#include "platform/ui/grid.h"
+#include "print_forms/ui/invoice_screen.h"
+#include "shell/ui/screens.h"
+#include "tests/support/invoice_fixture.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace invoice_fixture;
+
+namespace {
+
+QStringList 格子ID(const InvoiceScreen& s) {
+  QStringList r;
+  for (int i = 1; i < s.MSHFlexGrid1->Rows(); ++i) r << s.MSHFlexGrid1->TextMatrix(i, 1);
+  return r;
+}
+
+void 選ぶ(QComboBox* c, const QString& t) {
+  const int i = c->findText(t);
+  QVERIFY2(i >= 0, qPrintable(t));
+  c->setCurrentIndex(i);
+  emit c->activated(i);
+}
+
+// A payment row the hand-over closed: disabled in its pale green.
+bool 施錠(QWidget* w) { return w && !w->isEnabled() && w->styleSheet().contains("224,255,224"); }
+
+void 閉じる(QWidget* w) {
+  if (!w) return;
+  w->close();
+  delete w;
+}
+
+}  // namespace
+
+class TestInvoiceScreen : public QObject {
+  Q_OBJECT
+  std::unique_ptr<帳簿> b;
+
+ private slots:
+  void initTestCase() { 画面一覧登録(); }
+  void init() { b = std::make_unique<帳簿>(); }
+  void cleanup() {
+    for (const char* n : {"会計_仕入売上処理", "会計_売掛買掛処理"}) 閉じる(screen_registry::表示中(QString::fromUtf8(n)));
+    b.reset();
+  }
+
+  void opensOnTheAutomaticList() {
+    InvoiceScreen s;
+    QCOMPARE(s.objectName(), QString("各_請求書"));
+    QCOMPARE(s.Lblタイトル->text(), QString("売掛金残高一覧"));
+    QCOMPARE(s.Combo締め日指定->currentText(), QString("自動"));
+    QCOMPARE(s.Combo開始日->currentText(), QString("自動"));
+    QCOMPARE(s.Combo終了日->currentText(), QString("自動"));
+    QVERIFY(!s.Combo終了日->isEnabled() && !s.Combo終了年月->isEnabled());
+    QCOMPARE(s.Combo開始年月->currentText(), QString("R08 04"));
+    QStringList 締日;
+    for (int i = 0; i < s.Combo締め日指定->count(); ++i) 締日 << s.Combo締め日指定->itemText(i);
+    QCOMPARE(締日, (QStringList{"自動", "自由", "05", "20", "28", "29", "30", "31", "無設定者"}));
+    QCOMPARE(格子ID(s), (QStringList{"100031", "100005", "100020", "100100", "100099", "100006", "100029", "100030"}));
+    QCOMPARE(s.MSHFlexGrid1->TextMatrix(0, 3), QString("売掛残高"));
+    QCOMPARE(s.MSHFlexGrid1->TextMatrix(1, 3), QString("       -300"));
+    QCOMPARE(s.MSHFlexGrid1->CellForeColor(1, 2), 16711680);
+    QCOMPARE(s.Lbl集計額->text(), QString("7,060"));
+    QCOMPARE(s.売掛残有者数, 8);
+    QCOMPARE(s.Lbl_NO->text(), QString("0"));
+    QVERIFY(s.Com売上入力->isHidden());
+    QVERIFY(s.Comプレビュー->isHidden());
+    QVERIFY(screen_registry::手続き登録済み("各_請求書", "再表示"));
+    QVERIFY(!screen_registry::未構築画面().contains("各_請求書"));
+  }
+
+  void keysWalkTheList() {
+    testsupport::BeepCounter beeps;
+    InvoiceScreen s;
+    s.show();
+    s.Txt氏名->setFocus();
+    QTest::keyClick(s.Txt氏名, Qt::Key_PageUp);
+    QCOMPARE(beeps.count, 1);
+    QTest::keyClick(s.Txt氏名, Qt::Key_PageDown);
+    QCOMPARE(s.Lbl_NO->text(), QString("1"));
+    QCOMPARE(s.Txt顧客ID->text(), QString("100031"));
+    QCOMPARE(s.Txt氏名->text(), QString("三十一日"));
+    QCOMPARE(s.出力記録.last(), QString("請求書出力実行(100031,画面,0)"));
+    QCOMPARE(s.Lblタイトル->text(), QString("請  求  書"));
+    QVERIFY(!s.Comアップ->isEnabled());
+    QVERIFY(s.MSHFlexGrid1->isHidden());
+    for (int i = 0; i < 7; ++i) QTest::keyClick(&s, Qt::Key_PageDown);
+    QCOMPARE(s.Txt顧客ID->text(), QString("100030"));
+    QVERIFY(!s.Comダウン->isEnabled());
+    QTest::keyClick(&s, Qt::Key_PageDown);
+    QCOMPARE(beeps.count, 2);
+    QCOMPARE(s.Lbl_NO->text(), QString("8"));
+    QTest::keyClick(&s, Qt::Key_PageUp);
+    QCOMPARE(s.Lbl_NO->text(), QString("7"));
+    QTest::keyClick(&s, Qt::Key_Home);
+    QCOMPARE(s.Lbl_NO->text(), QString("0"));
+    QCOMPARE(s.Txt顧客ID->text(), QString());
+    QVERIFY(!s.MSHFlexGrid1->isHidden());
+    QTest::keyClick(&s, Qt::Key_PageDown);
+    QTest::keyClick(&s, Qt::Key_End);
+    QCOMPARE(s.Lblタイトル->text(), QString("売掛金残高一覧"));
+    QTest::keyClick(&s, Qt::Key_Escape);
+    QVERIFY(!s.isVisible());
+  }
+
+  void gridRowsOpenTheirCustomer() {
+    testsupport::BeepCounter beeps;
+    InvoiceScreen s;
+    s.show();
+    emit s.MSHFlexGrid1->mouseDown(Qt::LeftButton, 0, 1);
+    QCOMPARE(beeps.count, 1);
+    QCOMPARE(s.Lbl_NO->text(), QString("0"));
+    emit s.MSHFlexGrid1->mouseDown(Qt::LeftButton, 3, 1);
+    QCOMPARE(s.Lbl_NO->text(), QString("3"));
+    QCOMPARE(s.Txt顧客ID->text(), QString("100020"));
+    QVERIFY(s.Comアップ->isEnabled() && s.Comダウン->isEnabled());
+    QCOMPARE(s.Label開始年月日->text(), QString("R08 03 21"));
+    QCOMPARE(s.Label終了年月日->text(), QString("R08 04 20"));
+  }
+
+  // Enter in the name box finds a customer outside the list: position 0, the edit view.
+  void nameSearch() {
+    testsupport::BeepCounter beeps;
+    InvoiceScreen s;
+    s.show();
+    s.Txt氏名->setFocus();
+    QTest::keyClick(s.Txt氏名, Qt::Key_Return);
+    QCOMPARE(beeps.count, 1);
+    s.Txt氏名->setText("100028");
+    QTest::keyClick(s.Txt氏名, Qt::Key_Return);
+    QCOMPARE(s.出力記録.last(), QString("請求書表示H(100028)"));
+    QCOMPARE(s.Lbl_NO->text(), QString("0"));
+    QCOMPARE(s.Txt氏名->text(), QString("二十八日"));
+    QVERIFY(!s.Comアップ->isEnabled() && s.Comダウン->isEnabled());
+    QCOMPARE(s.Comプレビュー->text(), QString("通常画面へ"));
+    QTest::keyClick(&s, Qt::Key_PageDown);  // the first listed customer, still in the edit view
+    QCOMPARE(s.出力記録.last(), QString("請求書表示H(100031)"));
+    QTest::keyClick(&s, Qt::Key_Home);
+    QTest::keyClick(&s, Qt::Key_PageDown);
+    QCOMPARE(s.出力記録.last(), QString("請求書表示H(100031)"));
+    // A customer listed twice is found at its first place.
+    s.売掛残有者ID = QStringList{"", "100005", "100020", "100005"};
+    s.売掛残有者数 = 3;
+    QCOMPARE(int(s.FUN売掛残有者NO算出("100005")), 1);
+    QCOMPARE(int(s.FUN売掛残有者NO算出("999999")), 0);
+  }
+
+  void closingDayChoices_data() {
+    QTest::addColumn<QString>("選択");
+    QTest::addColumn<QStringList>("顧客");
+    QTest::addColumn<QString>("終了日");
+    QTest::addColumn<QString>("集計");
+    QTest::newRow("05") << "05" << QStringList{"100005", "100006"} << "05" << "400";
+    QTest::newRow("無設定者") << "無設定者" << QStringList{"100100", "100099"} << "31" << "1,000";
+    // Through the 30th: 二十八日's sale of the 29th counts.
+    QTest::newRow("自由") << "自由" << QStringList{"100031", "100005", "100020", "100100", "100099", "100006", "100028",
+                                                "100029", "100030"}
+                        << "30" << "7,670";
+  }
+  void closingDayChoices() {
+    QFETCH(QString, 選択);
+    InvoiceScreen s;
+    s.show();
+    選ぶ(s.Combo締め日指定, 選択);
+    QTEST(格子ID(s), "顧客");
+    QTEST(s.Combo終了日->currentText(), "終了日");
+    QTEST(s.Lbl集計額->text(), "集計");
+    QCOMPARE(s.Combo終了年月->isEnabled(), 選択 == "自由");
+    QCOMPARE(s.Combo終了年月->currentText(), QString("R08 04"));
+  }
+
+  void typedClosingDays() {
+    testsupport::BeepCounter beeps;
+    InvoiceScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    s.Combo締め日指定->setFocus();
+    s.Combo締め日指定->setEditText("abc");
+    QTest::keyClick(s.Combo締め日指定, Qt::Key_Return);
+    QCOMPARE(s.Combo締め日指定->currentText(), QString("自動"));
+    QCOMPARE(beeps.count, 1);
+    QCOMPARE(s.売掛残有者数, 8);
+    s.Combo締め日指定->setFocus();
+    s.Combo締め日指定->setEditText("15");
+    QTest::keyClick(s.Combo締め日指定, Qt::Key_Return);
+    QCOMPARE(s.Combo終了日->currentText(), QString("15"));
+    QVERIFY(!s.Combo終了日->isEnabled());
+    QCOMPARE(s.売掛残有者数, 0);
+    QCOMPARE(s.Lbl集計額->text(), QString("0"));
+    QCOMPARE(s.MSHFlexGrid1->Rows(), 1);
+  }
+
+  // A free period ending on the 10th, then a start after it is refused.
+  void freePeriodBoxes() {
+    testsupport::BeepCounter beeps;
+    testsupport::MsgResponder r;
+    InvoiceScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    選ぶ(s.Combo締め日指定, "自由");
+    s.Combo終了日->setFocus();
+    選ぶ(s.Combo終了日, "10");
+    QCOMPARE(s.指定終了日, QString("10"));
+    QCOMPARE(s.Lbl集計額->text(), QString("2,450"));
+    s.Combo開始日->setFocus();
+    s.入力前値 = "自動";
+    選ぶ(s.Combo開始日, "25");
+    QCOMPARE(r.本文一覧().value(0), QString("開始年月日と 終了年月日が 日付設定が 逆転してます"));
+    QCOMPARE(s.Combo開始日->currentText(), QString("自動"));
+    QCOMPARE(s.Lbl集計額->text(), QString("2,450"));
+  }
+
+  void monthBoxCheckOnLeaving() {
+    testsupport::MsgResponder r;
+    InvoiceScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    s.Combo開始年月->setFocus();
+    s.Combo開始年月->setEditText("1979/12");
+    s.Txt氏名->setFocus();
+    QCOMPARE(r.本文一覧(), QStringList{"開始年月の設定間違い"});
+    QCOMPARE(s.Combo開始年月->currentText(), QString("1979/12"));
+    QTRY_VERIFY(s.Combo開始年月->hasFocus());
+  }
+
+  void taxInclusiveBoxWritesItsSetting() {
+    InvoiceScreen s;
+    s.show();
+    s.Check商品税込表示->click();
+    QCOMPARE(FUN設定値読込み("請求書商品税込み表示"), QString("1"));
+    QCOMPARE(s.Lblタイトル->text(), QString("売掛金残高一覧"));
+    s.Check商品税込表示->click();
+    QCOMPARE(FUN設定値読込み("請求書商品税込み表示"), QString("0"));
+  }
+
+  void paperChoice() {
+    設定値書込み("請求書用紙行数", "66");
+    InvoiceScreen s;
+    QCOMPARE(s.Combo用紙サイズ->currentText(), QString("A4"));
+    QCOMPARE(s.Combo用紙向き->currentText(), QString("縦"));
+    QCOMPARE(FUN設定値読込み("請求書用紙種類"), QString("指定無し"));
+    選ぶ(s.Combo用紙サイズ, "B5");
+    QCOMPARE(FUN設定値読込み("請求書用紙種類"), QString("B5"));
+    s.Combo用紙向き->setEditText("斜め");
+    QCOMPARE(FUN設定値読込み("請求書用紙行数"), QString("66"));
+    float 左 = -1, 字 = -1;
+    int 用紙 = -1;
+    s.一覧表用紙レイアウト値設定(左, 字, 用紙);
+    QCOMPARE(用紙, 13);
+    s.Check請求書控え発行->click();
+    QCOMPARE(FUN設定値読込み("請求書控え発行"), QString("1"));
+  }
+
+  // The hand-over keeps the new sale to a credit sale of the shown customer.
+  void saleForTheShownCustomer_data() {
+    QTest::addColumn<int>("ボタン");
+    QTest::addColumn<bool>("制限");
+    QTest::newRow("左") << int(Qt::LeftButton) << true;
+    QTest::newRow("右") << int(Qt::RightButton) << false;
+  }
+  void saleForTheShownCustomer() {
+    QFETCH(int, ボタン);
+    QFETCH(bool, 制限);
+    testsupport::MsgResponder r;
+    InvoiceScreen s;
+    s.show();
+    emit s.MSHFlexGrid1->mouseDown(Qt::LeftButton, 3, 1);
+    QVERIFY(s.Com売上入力->isHidden());
+    QTest::mouseClick(s.Lblタイトル, Qt::LeftButton);
+    QVERIFY(!s.Com売上入力->isHidden());
+    QTest::mousePress(s.Com売上入力, Qt::MouseButton(ボタン));
+    auto* slip = qobject_cast<SlipScreen*>(screen_registry::表示中("会計_仕入売上処理"));
+    QVERIFY2(slip, qPrintable(r.本文一覧().join("|")));
+    QVERIFY(!slip->Txtかな名->isEnabled());
+    QCOMPARE(slip->Txtかな名->text(), QString("ｳ"));
+    const QString 掛売 = FUN科目名取得(掛売上科目ID);
+    int 閉じた = 0;
+    for (size_t i = 0; i < slip->Txt種別名.size(); ++i) {
+      if (!slip->Txt種別名[i]) continue;
+      const bool 閉 = 施錠(slip->Txt種別名[i]) && 施錠(slip->Txt金額欄[i]) && 施錠(slip->Txt税金額欄[i]);
+      if (slip->Txt種別名[i]->text() == 掛売) QVERIFY(!施錠(slip->Txt種別名[i]));
+      閉じた += 閉;
+    }
+    QCOMPARE(閉じた, 制限 ? int(slip->Txt種別名.size()) - 1 : 0);
+  }
+
+  void walkInCustomerSale() {
+    testsupport::BeepCounter beeps;
+    InvoiceScreen s;
+    s.show();
+    s.Txt氏名->setText("100000");
+    QTest::keyClick(s.Txt氏名, Qt::Key_Return);
+    QTest::mouseClick(s.Lblタイトル, Qt::LeftButton);
+    const int 前 = beeps.count;
+    QTest::mousePress(s.Com売上入力, Qt::LeftButton);
+    auto* slip = qobject_cast<SlipScreen*>(screen_registry::表示中("会計_仕入売上処理"));
+    QVERIFY(slip);
+    QCOMPARE(beeps.count, 前 + 1);
+    for (size_t i = 0; i < slip->Txt種別名.size(); ++i)
+      if (slip->Txt種別名[i]) QVERIFY(!施錠(slip->Txt種別名[i]));
+  }
+
+  void receiptAndTransfer_data() {
+    QTest::addColumn<bool>("振替");
+    QTest::addColumn<QString>("処理");
+    QTest::newRow("入金") << false << "売掛入金";
+    QTest::newRow("振替") << true << "売掛振替";
+  }
+  void receiptAndTransfer() {
+    QFETCH(bool, 振替);
+    testsupport::MsgResponder r;
+    InvoiceScreen s;
+    s.show();
+    emit s.MSHFlexGrid1->mouseDown(Qt::LeftButton, 2, 1);
+    (振替 ? s.Com振替 : s.Com売掛入金)->click();
+    auto* v = qobject_cast<ReceivableVoucherScreen*>(screen_registry::表示中("会計_売掛買掛処理"));
+    QVERIFY2(v, qPrintable(r.本文一覧().join("|")));
+    QTEST(現在処理項目, "処理");
+    QVERIFY(!v->Txtかな名->isEnabled());
+    QCOMPARE(v->Txtかな名->text(), QString("ｲ"));
+    // Another entry open: the busy check says so and nothing else opens.
+    r.消去();
+    s.Com売掛入金->click();
+    QVERIFY2(r.本文一覧().value(0).contains("処理が 既に 実行中です"), qPrintable(r.本文一覧().join("|")));
+  }
+
+  void walkInCustomerReceiptRefused_data() {
+    QTest::addColumn<bool>("振替");
+    QTest::addColumn<QString>("本文");
+    QTest::newRow("入金") << false << "フリー客へ 入金は できません";
+    QTest::newRow("振替") << true << "フリー客へ 売掛金振替は できません";
+  }
+  void walkInCustomerReceiptRefused() {
+    QFETCH(bool, 振替);
+    testsupport::MsgResponder r;
+    testsupport::BeepCounter beeps;
+    InvoiceScreen s;
+    s.show();
+    s.Txt氏名->setText("100000");
+    QTest::keyClick(s.Txt氏名, Qt::Key_Return);
+    (振替 ? s.Com振替 : s.Com売掛入金)->click();
+    QTEST(r.本文一覧().value(0), "本文");
+    QCOMPARE(beeps.count, 1);
+    QVERIFY(!screen_registry::表示中("会計_売掛買掛処理"));
+  }
+
+  void refreshAfterAPosting() {
+    auto* s = qobject_cast<InvoiceScreen*>(screen_registry::作成("各_請求書"));
+    QVERIFY(s);
+    s->show();
+    QCOMPARE(s->Lbl集計額->text(), QString("7,060"));
+    掛売("00000030", "2026/04/04", "100005", 1000, 100);
+    帳簿画面再表示();
+    QCOMPARE(s->Lbl集計額->text(), QString("8,160"));
+    QCOMPARE(s->Combo開始年月->currentText(), QString("R08 04"));
+    emit s->MSHFlexGrid1->mouseDown(Qt::LeftButton, 2, 1);
+    const int n = int(s->出力記録.size());
+    帳簿画面再表示();
+    QCOMPARE(s->出力記録.size(), n + 1);
+    QCOMPARE(s->出力記録.last(), QString("請求書出力実行(100005,画面,0)"));
+    s->close();
+  }
+
+  void printsTheListToPdf() {
+    QTemporaryDir d;
+    auto pdf = std::make_shared<printing::PDF出力先>("PDF", d.path() + "/");
+    printing::Printer().出力先変更(pdf);
+    testsupport::MsgResponder r;
+    r.答え({msgbox::vbYes});
+    InvoiceScreen s;
+    s.show();
+    s.Com画面頁印刷->click();
+    QCOMPARE(r.本文一覧(), QStringList{"自動締め残高一覧表を印刷します "});
+    QVERIFY(!pdf->最終ファイル().isEmpty());
+    const QList<QSizeF> 頁 = testsupport::PDF頁寸法(pdf->最終ファイル());
+    QCOMPARE(頁.size(), 1);
+    QVERIFY(testsupport::ほぼ同じ(頁[0], QSizeF(595, 842)));
+    if (const QString keep = qEnvironmentVariable("INVOICE_LIST_PDF"); !keep.isEmpty()) {
+      QFile::remove(keep);
+      QFile::copy(pdf->最終ファイル(), keep);
+    }
+    printing::Printer().出力先変更(std::make_shared<printing::記録出力先>());
+  }
+
+  void smallScreenLayout() {
+    screen::設定(QSize(12000, 9000));
+    InvoiceScreen s;
+    QCOMPARE(s.Picture2->width(), 640);
+    QCOMPARE(s.MSHFlexGrid1->ColWidth(4), 5200.0);
+    QCOMPARE(s.Lbl番号->width(), int(48 * 0.83));
+    QCOMPARE(s.Lbl表示区間名->x(), 476 - 53);
+    screen::設定(QSize(19200, 15360));
+    InvoiceScreen t;
+    QCOMPARE(t.Picture2->width(), 707);
+    QCOMPARE(t.MSHFlexGrid1->ColWidth(4), 6200.0);
+    t.show();
+    const QRectF r = 画面矩形(&t);
+    QVERIFY2(qAbs(r.width() - 13050) <= 15, qPrintable(QString::number(r.width())));
+    QVERIFY(r.height() >= 8500 - 15);
+    screen::設定(std::nullopt);
+  }
+
+  // A width the grid refuses is skipped and the layout goes on.
+  void refusedColumnWidthIsSkipped() {
+    InvoiceScreen s;
+    s.show();
+    s.MSHFlexGrid1->setColWidth(3, 20000);
+    const double 前 = s.MSHFlexGrid1->ColWidth(4);
+    s.resize(px(12600), s.height());
+    QCOMPARE(s.MSHFlexGrid1->ColWidth(4), 前);
+    QCOMPARE(s.Frm操作枠->x() + s.Frm操作枠->width(), s.width());
+    s.MSHFlexGrid1->setColWidth(3, 1300);
+    s.resize(px(13500), s.height());
+    QVERIFY(s.MSHFlexGrid1->ColWidth(4) > 前);
+  }
+
+ private:
+  static int px(double t) { return int(t / 15.0 + 0.5); }
+};
+
+TRELMONT_TEST_MAIN(TestInvoiceScreen)
+#include "tst_invoice_screen.moc"

@@ -1,0 +1,1047 @@
+#include "print_forms/ui/invoice_screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <stdexcept>
+
+#include "books/ui/journal_browser_calls.h"
+#include "books/ui/voucher_account_screens.h"
+#include "common/dates.h"
+#include "common/globals.h"
+#include "common/lookups.h"
+#include "common/month_areas.h"
+#include "common/settings.h"
+#include "common/shell_hooks.h"
+#include "common/ui/fault_notice.h"
+#include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
+#include "counter/ui/slip_screen.h"
+#include "masters/ui/master_picker.h"
+#include "platform/beep.h"
+#include "platform/format.h"
+#include "platform/msgbox.h"
+#include "platform/printing.h"
+#include "platform/screen.h"
+#include "platform/ui/grid.h"
+#include "print_forms/invoice_paper.h"
+#include "print_forms/invoice_period.h"
+
+namespace {
+
+int px(double twips) { return int(twips / 15.0 + 0.5); }
+double tw(int pixels) { return pixels * 15.0; }
+
+QString 色(int r, int g, int b) { return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b); }
+
+bool 数値(const QString& s) { return vb::IsNumeric(s); }
+
+// The grid refuses a width it cannot take with this error number.
+struct 格子幅エラー : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+constexpr int 格子幅エラー番号 = 30020;
+
+void 列幅設定(FlexGrid* g, int 列, double 幅) {
+  if (幅 < 0) throw 格子幅エラー(std::to_string(格子幅エラー番号));
+  g->setColWidth(列, 幅);
+}
+
+}  // namespace
+
+InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
+  setObjectName("各_請求書");
+  setWindowTitle("請求書");
+  setProperty("MDI子", true);
+  setStyleSheet("InvoiceScreen{background:" + 色(192, 255, 192) + ";}");
+  setAttribute(Qt::WA_StyledBackground);
+  resize(px(12060), px(8775));
+  auto 名 = [](auto* w, const char* n) {
+    w->setObjectName(QString::fromUtf8(n));
+    return w;
+  };
+  auto 置 = [](QWidget* w, double l, double t, double wd, double h) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
+  auto ラベル = [&](const char* n, const QString& 題, QWidget* p, double l, double t, double w, double h) {
+    auto* x = 名(new QLabel(題, p), n);
+    置(x, l, t, w, h);
+    return x;
+  };
+  auto ボタン = [&](const char* n, const QString& 題, QWidget* p, double l, double t, double w, double h,
+                    const QString& 説明 = {}) {
+    auto* b = 名(new QPushButton(題, p), n);
+    置(b, l, t, w, h);
+    b->setStyleSheet("background:" + 色(255, 192, 128) + ";");
+    if (!説明.isEmpty()) b->setToolTip(説明);
+    return b;
+  };
+  auto 箱 = [&](const char* n, QWidget* p, double l, double t, double w, double h, const QString& 説明 = {}) {
+    auto* c = 名(new QComboBox(p), n);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    置(c, l, t, w, h);
+    if (!説明.isEmpty()) c->setToolTip(説明);
+    return c;
+  };
+
+  Lblタイトル = ラベル("Lblタイトル", "請求書発行", this, 3030, 60, 3420, 480);
+  Lblタイトル->setFont(QFont("ＭＳ Ｐゴシック", 21.75, QFont::Bold));
+  Lblタイトル->setAlignment(Qt::AlignCenter);
+  Lblタイトル->setStyleSheet("background:" + 色(192, 255, 255) + ";");
+  Lbl_NO = ラベル("Lbl_NO", "0", this, 90, 360, 555, 240);
+  Lbl_NO->setAlignment(Qt::AlignCenter);
+  Lbl_NO->setStyleSheet("background:" + 色(208, 255, 208) + ";");
+  Lbl表示区間名 = ラベル("Lbl表示区間名", "表示区間", this, 7140, 255, 795, 225);
+  Frame表示区間 = 名(new QFrame(this), "Frame表示区間");
+  置(Frame表示区間, 7905, 75, 2640, 420);
+  Label開始年月日 = ラベル("Label開始年月日", "", Frame表示区間, 0, 120, 1200, 240);
+  Label17 = ラベル("Label17", "～", Frame表示区間, 1200, 120, 240, 240);
+  Label終了年月日 = ラベル("Label終了年月日", "", Frame表示区間, 1440, 120, 1200, 240);
+
+  Picture2 = 名(new QFrame(this), "Picture2");
+  Picture2->setStyleSheet("QFrame#Picture2{background:" + 色(224, 224, 224) + ";}");
+  Picture2->setFont(QFont("ＭＳ ゴシック", 9));
+  置(Picture2, 60, 645, 10620, 6435);
+  Picture1.push_back(名(new QLabel(Picture2), "Picture1"));
+  Picture1[0]->setStyleSheet("background:white;");
+  置(Picture1[0], -15, -15, 10425, 5000);
+  Picture社名.push_back(名(new QLabel(Picture1[0]), "Picture社名"));
+  Pictureロゴ.push_back(名(new QLabel(Picture1[0]), "Pictureロゴ"));
+  Picture社名[0]->hide();
+  Pictureロゴ[0]->hide();
+  Picture個別MSG = 名(new QLabel(Picture2), "Picture個別MSG");
+  Picture個別MSG->setStyleSheet("background:" + 色(255, 255, 224) + ";");
+  置(Picture個別MSG, 1560, 345, 1665, 420);
+  Picture個別MSG->hide();
+  VScroll1 = 名(new QScrollBar(Qt::Vertical, this), "VScroll1");
+  置(VScroll1, 10485, 645, 195, 6855);
+  MSHFlexGrid1 = 名(new FlexGrid(this), "MSHFlexGrid1");
+  PictureH5 = 名(new QFrame(this), "PictureH5");
+  PictureH5->setStyleSheet("QFrame#PictureH5{background:" + 色(192, 255, 192) + ";}");
+  置(PictureH5, 75, 600, 10800, 1545);
+  PictureH5->hide();
+  PictureH0 = 名(new QFrame(this), "PictureH0");
+  PictureH0->setStyleSheet("QFrame#PictureH0{background:" + 色(255, 255, 192) + ";}");
+  置(PictureH0, 60, 2145, 11100, 3195);
+  PictureH0->hide();
+  // Element 0 of the edit view's columns, and its header's figures.
+  Lbl番号 = ラベル("Lbl番号", "", PictureH0, 0, 0, 720, 300);
+  Lbl日付 = ラベル("Lbl日付", "", PictureH0, 705, 0, 915, 300);
+  Txt摘要文 = 名(new QLineEdit(PictureH0), "Txt摘要文");
+  置(Txt摘要文, 1605, 0, 3630, 300);
+  Txt数量 = 名(new QLineEdit(PictureH0), "Txt数量");
+  置(Txt数量, 5220, 0, 855, 300);
+  Txtお買上額 = 名(new QLineEdit(PictureH0), "Txtお買上額");
+  置(Txtお買上額, 6060, 0, 1480, 300);
+  Lbl入金額 = ラベル("Lbl入金額", "", PictureH0, 7525, 0, 1480, 300);
+  Lbl残高 = ラベル("Lbl残高", "", PictureH0, 8990, 0, 1480, 300);
+  VScrollH = 名(new QScrollBar(Qt::Vertical, PictureH0), "VScrollH");
+  置(VScrollH, 10470, 0, 255, 3195);
+  Label2 = ラベル("Label2", "前月残額", PictureH5, 3900, 60, 1400, 240);
+  Label19 = ラベル("Label19", "お買上額(税抜)", PictureH5, 5300, 60, 1400, 240);
+  Label20 = ラベル("Label20", "消費税", PictureH5, 6700, 60, 1400, 240);
+  Label21 = ラベル("Label21", "入金額", PictureH5, 8100, 60, 1400, 240);
+  Lbl前月残額 = ラベル("Lbl前月残額", "", PictureH5, 3900, 300, 1400, 300);
+  Lblお買上額 = ラベル("Lblお買上額", "", PictureH5, 5300, 300, 1400, 300);
+  Lbl消費税額 = ラベル("Lbl消費税額", "", PictureH5, 6700, 300, 1400, 300);
+  Lbl入金額計 = ラベル("Lbl入金額計", "", PictureH5, 8100, 300, 1400, 300);
+
+  PictureMSG = ラベル("PictureMSG", "", this, 255, 8685, 10080, 555);
+  PictureMSG->setFont(QFont("ＭＳ Ｐゴシック", 24));
+  PictureMSG->setStyleSheet("color:red;background:" + 色(255, 255, 224) + ";");
+  PictureMSG->hide();
+  Image1.push_back(ラベル("Image1", "", this, 10845, 8220, 765, 450));
+  Image1[0]->hide();
+
+  Lbl集計額名 = ラベル("Lbl集計額名", "集計額", this, 360, 8250, 780, 195);
+  Lbl集計額 = ラベル("Lbl集計額", "", this, 1275, 8175, 1725, 270);
+  Lbl集計額->setFont(QFont("ＭＳ Ｐゴシック", 11.25));
+  Lbl集計額->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Lbl集計額->setStyleSheet("background:" + 色(240, 255, 240) + ";");
+  Frame多頁 = 名(new QFrame(this), "Frame多頁");
+  Frame多頁->setStyleSheet("QFrame#Frame多頁{background:" + 色(224, 255, 224) + ";}");
+  置(Frame多頁, 3105, 8085, 2025, 420);
+  Frame多頁->hide();
+  Com前頁 = ボタン("Com前頁", "▲", Frame多頁, 105, 45, 285, 255);
+  Com次頁 = ボタン("Com次頁", "▼", Frame多頁, 450, 60, 285, 240);
+  Lbl頁MAX = ラベル("Lbl頁MAX", "", Frame多頁, 840, 75, 1095, 210);
+  Com個別メッセージ編集 = ボタン("Com個別メッセージ編集", "個別メッセージ", this, 5985, 8160, 1275, 240,
+                                "顧客個別ﾆ メッセージを作成し 請求書に 張付ける事が 出来ます");
+  Com個別メッセージ編集->hide();
+  Comプレビュー = ボタン("Comプレビュー", "修正画面へ", this, 9090, 8175, 1530, 255);
+
+  // The operation panel.
+  Frm操作枠 = 名(new QFrame(this), "Frm操作枠");
+  置(Frm操作枠, 11355, -45, 2265, 8040);
+  const QString 顧客送り = "現在 売掛金残高の有る 得意先の売掛帳を 順次表示します";
+  Comアップ = ボタン("Comアップ", "▲", Frm操作枠, 315, 90, 270, 270, 顧客送り);
+  Txt顧客ID = 名(new QLineEdit(Frm操作枠), "Txt顧客ID");
+  Txt顧客ID->setReadOnly(true);
+  Txt顧客ID->setFocusPolicy(Qt::NoFocus);
+  Txt顧客ID->setStyleSheet("background:" + 色(192, 255, 192) + ";");
+  置(Txt顧客ID, 945, 135, 660, 210);
+  Com参照 = ボタン("Com参照", "参照", Frm操作枠, 1530, 90, 465, 255, "一覧表に 表示される顧客以外の 請求書を 発行できます");
+  Com参照->setFont(QFont("ＭＳ Ｐゴシック", 8.25));
+  Txt氏名 = 名(new QLineEdit(Frm操作枠), "Txt氏名");
+  置(Txt氏名, 330, 345, 1695, 270);
+  Comダウン = ボタン("Comダウン", "▼", Frm操作枠, 330, 615, 285, 240, 顧客送り);
+  Frame3 = 名(new QGroupBox("請求締日の指定", Frm操作枠), "Frame3");
+  置(Frame3, 75, 930, 2010, 555);
+  Combo締め日指定 = 箱("Combo締め日指定", Frame3, 495, 195, 1095, 300, "締切方式を設定します。");
+  Label11 = ラベル("Label11", "締切日", Frame3, 570, 240, 510, 195);
+  Label11->lower();
+  Frame2 = 名(new QGroupBox("請求書の 表示区間", Frm操作枠), "Frame2");
+  置(Frame2, 75, 1560, 2010, 1605);
+  Combo開始年月 = 箱("Combo開始年月", Frame2, 60, 450, 1095, 315, "出力する 開始月を 指定します");
+  Combo開始日 = 箱("Combo開始日", Frame2, 1155, 450, 765, 315,
+                  "出力開始日を 指定します、自動にすると 顧客の 締め日の １か月単位前の 日付になります");
+  Combo終了年月 = 箱("Combo終了年月", Frame2, 60, 1125, 1095, 315, "出力する 終了月を 指定します。");
+  Combo終了日 = 箱("Combo終了日", Frame2, 1155, 1125, 765, 315, "出力終了日を指定します");
+  for (QComboBox* c : {Combo開始年月, Combo開始日, Combo終了年月, Combo終了日}) c->setFont(QFont("ＭＳ ゴシック", 9.75));
+  ラベル("Label7", "開始", Frame2, 60, 270, 420, 180);
+  ラベル("Label18", "月", Frame2, 615, 270, 210, 180);
+  ラベル("Label13", "日", Frame2, 1320, 270, 240, 180);
+  ラベル("Label14", "終了", Frame2, 90, 930, 405, 180);
+  ラベル("Label1", "月", Frame2, 630, 930, 195, 180);
+  ラベル("Label15", "日", Frame2, 1320, 930, 270, 180);
+  Frame1 = 名(new QGroupBox("用紙サイズ・向き", Frm操作枠), "Frame1");
+  置(Frame1, 480, 3195, 1515, 990);
+  ラベル("Labelサイズ", "サイズ", Frame1, 60, 240, 600, 240);
+  ラベル("Label向き", "向き", Frame1, 60, 600, 600, 240);
+  Combo用紙サイズ = 箱("Combo用紙サイズ", Frame1, 660, 210, 795, 300, "用紙の サイズ( A4 B5 A5 )を 指定します ");
+  Combo用紙向き = 箱("Combo用紙向き", Frame1, 660, 570, 795, 300, "用紙の向きを 縦置き か 横置きで 指定します");
+  Check請求書控え発行 = 名(new QCheckBox("控え発行", Frm操作枠), "Check請求書控え発行");
+  Check請求書控え発行->setToolTip("チェックで　請求書の控えも印刷します");
+  置(Check請求書控え発行, 555, 4260, 1275, 180);
+  Check商品税込表示 = 名(new QCheckBox("税込表示", Frm操作枠), "Check商品税込表示");
+  Check商品税込表示->setToolTip("販売した物品を税込で表示します");
+  置(Check商品税込表示, 555, 4530, 1245, 195);
+  Check明細表示 = 名(new QCheckBox("明細表示", Frm操作枠), "Check明細表示");
+  置(Check明細表示, 555, 4815, 1410, 240);
+  Com画面頁印刷 = ボタン("Com画面頁印刷", "表示頁  印刷", Frm操作枠, 570, 5160, 1410, 345);
+  Com全員分印刷 = ボタン("Com全員分印刷", "請求書連続印刷", Frm操作枠, 570, 5535, 1410, 390);
+  Frame4 = 名(new QFrame(Frm操作枠), "Frame4");
+  置(Frame4, 135, 6045, 1980, 885);
+  Frame4->hide();
+  Com売上入力 = ボタン("Com売上入力", "売上の入力", Frame4, 435, 45, 1410, 285,
+                      "フリー客の場合は 現金売上のみ　その他の 顧客は 掛売上のみ出来ます");
+  Com売上入力->hide();
+  Com売掛入金 = ボタン("Com売掛入金", "入金の入力", Frame4, 435, 345, 1410, 255, "入金の入力をします 。 ");
+  Com振替 = ボタン("Com振替", "売掛金へ振替", Frame4, 435, 615, 1410, 255,
+                  "商品以外の代金を 商品代金と 一緒に 請求する場合の 処理をします。");
+  Comキャンセル = ボタン("Comキャンセル", "閉じる", Frm操作枠, 570, 7080, 1410, 375);
+  Label6 = ラベル("Label6", "ESC", Frm操作枠, 120, 7215, 375, 135);
+  Com売掛残一覧 = ボタン("Com売掛残一覧", "残高一覧表に戻る", Frm操作枠, 570, 7575, 1410, 285);
+  Label3 = ラベル("Label3", "Home", Frm操作枠, 135, 7635, 450, 270);
+  setTabOrder(Txt氏名, Comダウン);
+  setTabOrder(Comダウン, Com参照);
+  setTabOrder(Com参照, Combo締め日指定);
+  setTabOrder(Combo締め日指定, Combo開始年月);
+  setTabOrder(Combo開始年月, Combo開始日);
+  setTabOrder(Combo開始日, Combo終了年月);
+  setTabOrder(Combo終了年月, Combo終了日);
+
+  connect(Comダウン, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 次の顧客(); }); });
+  connect(Comアップ, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 前の顧客(); }); });
+  connect(Com売掛入金, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 入金入力(); }); });
+  connect(Com振替, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 振替入力(); }); });
+  connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
+  connect(Com売掛残一覧, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 売掛残一覧(); }); });
+  connect(Com画面頁印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 画面頁印刷(); }); });
+  connect(Check商品税込表示, &QCheckBox::clicked, this, [this] { 障害表示(this, [&] { 税込表示押下(); }); });
+  connect(Check請求書控え発行, &QCheckBox::clicked, this, [this] {
+    障害表示(this, [&] { 設定値書込み("請求書控え発行", Check請求書控え発行->isChecked() ? "1" : "0"); });
+  });
+  connect(MSHFlexGrid1, &FlexGrid::mouseDown, this, [this](Qt::MouseButton b, int 行, int) {
+    if (b == Qt::LeftButton) 障害表示(this, [&] { 一覧行押下(行); });
+  });
+  auto 選択 = [this](QComboBox* c, void (InvoiceScreen::*f)()) {
+    connect(c, qOverload<int>(&QComboBox::activated), this, [this, f] { 障害表示(this, [&] { (this->*f)(); }); });
+  };
+  選択(Combo開始年月, &InvoiceScreen::開始年月Click);
+  選択(Combo開始日, &InvoiceScreen::開始日Click);
+  選択(Combo終了年月, &InvoiceScreen::終了年月Click);
+  選択(Combo終了日, &InvoiceScreen::終了日Click);
+  connect(Combo締め日指定, qOverload<int>(&QComboBox::activated), this, [this] {
+    障害表示(this, [&] {
+      締め日指定時の処理();
+      Txt氏名->setFocus();
+    });
+  });
+  connect(Combo用紙サイズ, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 用紙Click(true); }); });
+  connect(Combo用紙向き, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 用紙Click(false); }); });
+
+  // Load.
+  const bool 読めた = 障害表示(this, [&] {
+    ロゴ_コントロール配列作成();
+    編集欄背景色 = 224 + 256 * 255 + 65536 * 255;
+    MSHFlexGrid1->setCols(9);
+    const double 幅[] = {0, 800, 1500, 1300, 5200, 500, 0, 0, 0};
+    for (int i = 0; i < 9; ++i) MSHFlexGrid1->setColWidth(i, 幅[i]);
+    フォーム位置復元(this, 12950, 8500);
+    if (screen::大きさ().height() > 9000) {
+      Picture2->resize(px(10600), Picture2->height());
+      MSHFlexGrid1->setColWidth(4, 6200);
+      resize(px(13050), height());
+    } else {
+      Picture2->resize(px(9600), Picture2->height());
+      MSHFlexGrid1->setColWidth(4, 5200);
+      for (QWidget* w : std::initializer_list<QWidget*>{Lbl番号, Txt数量, Txtお買上額, Lbl入金額, Lbl残高})
+        w->resize(int(w->width() * 0.83), w->height());
+      for (QWidget* w : std::initializer_list<QWidget*>{Lbl表示区間名, Frame表示区間, Label2, Label19, Label20, Label21,
+                                                        Lbl前月残額, Lblお買上額, Lbl消費税額, Lbl入金額計})
+        w->move(w->x() - px(800), w->y());
+    }
+    Picture1[0]->resize(Picture2->width() - VScroll1->width(), Picture1[0]->height());
+    VScroll1->move(Picture2->x() + Picture1[0]->x() + Picture1[0]->width() + px(80), VScroll1->y());
+    MSHFlexGrid1->setGeometry(Picture2->x(), Picture2->y(), Picture2->width(), Picture2->height());
+    用紙コンボボックス設定();
+    用紙初期データ読込み();
+    固定文字フォント名 = "ＭＳ 明朝";
+    Check請求書控え発行->setChecked(std::lround(設定値数値(FUN設定値読込み("請求書控え発行"))) != 0);
+    税差異計算区分 = int16_t(std::lround(設定値数値(FUN設定値読込み("税差異計算法"))));
+    表示頁 = 1;
+    Check明細表示->setChecked(true);
+    明細表示FLAG = 1;
+    金額書式 = 設定値数値(FUN設定値読込み("請求書ゼロ円金額表示有無")) != 0 ? "#,##0" : "#,###";
+    Check商品税込表示->setChecked(std::lround(設定値数値(FUN設定値読込み("請求書商品税込み表示"))) != 0);
+    右寄せ書式 = "@@@@@@@@@@@";
+    Picture1[0]->resize(Picture1[0]->width(), px(16000));
+    VScroll1->setRange(0, 0);
+    VScroll1->setPageStep(500);
+    VScroll1->setSingleStep(100);
+    画面処理年月 = 現在処理年月;
+    COMBOBOXへ処理月一覧セット_2(最新処理年月, Combo開始年月);
+    COMBOBOXへ処理月一覧セット_2(最新処理年月, Combo終了年月);
+    COMBOBOXへ締め日指定一覧セット();
+    const QString 月 = 請求期間::月表示(画面処理年月);
+    Combo開始年月->setEditText(月);
+    Combo終了年月->setEditText(月);
+    COMBOBOXへ日付一覧セット(Combo開始日, 最新処理年月);
+    COMBOBOXへ日付一覧セット(Combo終了日, 最新処理年月);
+    Combo開始日->setEditText(Combo開始日->itemText(0));
+    Combo締め日指定->setEditText(Combo締め日指定->itemText(0));
+    締め日指定時の処理();
+    請求書コントロール配列作成();
+    現在行 = 0;
+    Comプレビュー->setText("修正画面へ");
+  });
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  installEventFilter(this);
+  読込み中 = false;
+  if (!読めた) 開けずに閉じる(this);
+}
+
+InvoiceScreen::~InvoiceScreen() = default;
+
+void InvoiceScreen::closeEvent(QCloseEvent* e) {
+  try {
+    printing::Printer().ScaleLeft = -1000;
+  } catch (...) {
+  }
+  フォーム位置保存(this);
+  QWidget::closeEvent(e);
+}
+
+void InvoiceScreen::resizeEvent(QResizeEvent*) {
+  const double H = tw(height()), W = tw(width());
+  if (H - 1500 > 0) {
+    Picture2->resize(Picture2->width(), px(H - 1500));
+    MSHFlexGrid1->resize(MSHFlexGrid1->width(), Picture2->height());
+    VScroll1->resize(VScroll1->width(), Picture2->height());
+    Frm操作枠->resize(Frm操作枠->width(), height());
+  }
+  if (Picture2->height() - PictureH5->height() > 0) {
+    PictureH0->resize(PictureH0->width(), Picture2->height() - PictureH5->height());
+    VScrollH->resize(VScrollH->width(), PictureH0->height());
+  }
+  if (W > 12000) {
+    const double 幅 = W - tw(Frm操作枠->width()) - 50;
+    MSHFlexGrid1->resize(px(幅), MSHFlexGrid1->height());
+    try {
+      double 他 = 400;
+      for (int c : {0, 1, 2, 3, 5}) 他 += MSHFlexGrid1->ColWidth(c);
+      列幅設定(MSHFlexGrid1, 4, 幅 - 他);
+    } catch (const 格子幅エラー&) {
+      // a width the grid cannot take: the layout goes on without it
+    }
+  }
+  Frm操作枠->move(width() - Frm操作枠->width(), Frm操作枠->y());
+  const int SH = height();
+  Lbl集計額名->move(Picture2->x(), SH - Lbl集計額->height() - px(50));
+  Lbl集計額->move(Lbl集計額名->x() + Lbl集計額名->width(), Lbl集計額名->y() - px(50));
+  Comプレビュー->move(PictureH0->x() + VScrollH->x() + VScrollH->width() - Comプレビュー->width(),
+                       SH - Comプレビュー->height() - px(100));
+  Frame多頁->move(Picture2->x(), Comプレビュー->y() - (Frame多頁->height() - Comプレビュー->height()) / 2);
+  Com個別メッセージ編集->move(Comプレビュー->x() - Com個別メッセージ編集->width() - px(500), Comプレビュー->y());
+}
+
+// ---- views
+
+void InvoiceScreen::一覧表ボタンを隠す() {
+  Lblタイトル->setText("売掛金残高一覧");
+  Lblタイトル->setStyleSheet("background:" + 色(192, 255, 192) + ";");
+  Label3->hide();
+  Com売掛残一覧->hide();
+  Comプレビュー->hide();
+  Lbl集計額名->show();
+  Lbl集計額->show();
+}
+
+void InvoiceScreen::一覧表ボタンを表示する() {
+  Lblタイトル->setText("請  求  書");
+  Lblタイトル->setStyleSheet("background:" + 色(192, 255, 255) + ";");
+  Label3->show();
+  Com売掛残一覧->show();
+  Comプレビュー->show();
+  Lbl集計額名->hide();
+  Lbl集計額->hide();
+}
+
+void InvoiceScreen::メッセージ表示(const QString& 本文) {
+  PictureMSG->setText(本文);
+  PictureMSG->adjustSize();
+  PictureMSG->move(Picture2->x() + (Picture2->width() - PictureMSG->width()) / 2, px(4000));
+  PictureMSG->raise();
+  PictureMSG->show();
+  QApplication::processEvents();
+}
+
+void InvoiceScreen::メッセージ消去() { PictureMSG->hide(); }
+
+void InvoiceScreen::請求書コントロール配列作成() {
+  for (int i = 1; i <= 2; ++i) {
+    auto* p = new QLabel(Picture2);
+    p->setObjectName("Picture1");
+    p->setProperty("Index", i);
+    p->setStyleSheet("background:white;");
+    p->setGeometry(Picture1[0]->x(), Picture1[0]->y(), Picture1[0]->width(), Picture2->height() * 3);
+    p->show();
+    p->lower();
+    Picture1.push_back(p);
+    update();
+  }
+}
+
+void InvoiceScreen::ロゴ_コントロール配列作成() {
+  for (int i = 1; i <= 4; ++i) {
+    auto* img = new QLabel(this);
+    img->setObjectName("Image1");
+    img->setProperty("Index", i);
+    img->hide();
+    Image1.push_back(img);
+    auto* logo = new QLabel(Picture1[0]);
+    logo->setObjectName("Pictureロゴ");
+    logo->setProperty("Index", i);
+    logo->setStyleSheet("background:white;");
+    Pictureロゴ.push_back(logo);
+  }
+  Picture社名[0]->setStyleSheet("background:white;");
+  for (int i = 1; i <= 9; ++i) {
+    auto* n = new QLabel(Picture1[0]);
+    n->setObjectName("Picture社名");
+    n->setProperty("Index", i);
+    Picture社名.push_back(n);
+  }
+}
+
+void InvoiceScreen::請求書出力実行(const QString& 顧客番号, const QString& 出力先, int 区分) {
+  出力記録 << QStringLiteral("請求書出力実行(%1,%2,%3)").arg(顧客番号, 出力先).arg(区分);
+  if (顧客番号.trimmed().isEmpty() || !数値(顧客番号)) return;
+  if (出力先 != "画面") return;
+  Comプレビュー->setText("修正画面へ");
+  Picture2->show();
+  PictureH5->hide();
+  PictureH0->hide();
+  MSHFlexGrid1->hide();
+  一覧表ボタンを表示する();
+  QString 月 = Combo終了年月->currentText();
+  const QDate s = 請求期間::FUN開始年月日(顧客番号, Combo開始年月->currentText(), Combo開始日->currentText());
+  const QString e = 請求期間::FUN終了年月日(顧客番号, 月, Combo終了日->currentText());
+  Label開始年月日->setText(FUN日付変換(s.toString("yyyy/MM/dd"), "gee mm dd", 日付エラー文));
+  Label終了年月日->setText(e.isEmpty() ? QString() : FUN日付変換(e, "gee mm dd", 日付エラー文));
+  Lbl表示区間名->show();
+  Frame表示区間->show();
+  Frame4->show();
+  Com個別メッセージ編集->show();
+  Frame多頁->hide();
+  列端設定(Lbl_NO->text().toInt());
+}
+
+void InvoiceScreen::請求書表示H(const QString& 顧客番号) {
+  出力記録 << QStringLiteral("請求書表示H(%1)").arg(顧客番号);
+  if (顧客番号.trimmed().isEmpty() || !数値(顧客番号)) return;
+  Comプレビュー->setText("通常画面へ");
+  Picture2->hide();
+  PictureH5->show();
+  PictureH0->show();
+  PictureH5->raise();
+  PictureH0->raise();
+  MSHFlexGrid1->hide();
+  一覧表ボタンを表示する();
+  Frame多頁->hide();
+  Com個別メッセージ編集->hide();
+  Frame4->show();
+  列端設定(Lbl_NO->text().toInt());
+}
+
+void InvoiceScreen::列端設定(int 位置) {
+  Comアップ->setEnabled(位置 > 1);
+  Comダウン->setEnabled(位置 < 売掛残有者数);
+}
+
+void InvoiceScreen::現在表示で再描画() {
+  if (Comプレビュー->text() != "通常画面へ") 請求書出力実行(Txt顧客ID->text(), "画面", 0);
+  else 請求書表示H(Txt顧客ID->text());
+}
+
+int16_t InvoiceScreen::FUN売掛残有者NO算出(const QString& 顧客ID) const {
+  for (int i = 0; i <= 売掛残有者数 && i < 売掛残有者ID.size(); ++i)
+    if (!売掛残有者ID[i].isEmpty() && 売掛残有者ID[i] == 顧客ID) return int16_t(i);
+  return 0;
+}
+
+// ---- the walk, the picks and the search
+
+void InvoiceScreen::顧客表示(int 位置, const QString& 顧客ID) {
+  Lbl_NO->setText(QString::number(位置));
+  Txt顧客ID->setText(顧客ID);
+  Txt氏名->setText(FUN顧客名取得(顧客ID));
+  MSHFlexGrid1->hide();
+  repaint();
+}
+
+void InvoiceScreen::次の顧客() {
+  Com前頁->setEnabled(false);
+  Com次頁->setEnabled(true);
+  const int n = Lbl_NO->text().toInt() + 1;
+  if (n > 売掛残有者数) {
+    beep::鳴らす();
+    return;
+  }
+  顧客表示(n, 売掛残有者ID.value(n));
+  現在表示で再描画();
+}
+
+void InvoiceScreen::前の顧客() {
+  Com前頁->setEnabled(false);
+  Com次頁->setEnabled(true);
+  const int n = Lbl_NO->text().toInt() - 1;
+  if (n < 1) {
+    beep::鳴らす();
+    return;
+  }
+  顧客表示(n, 売掛残有者ID.value(n));
+  現在表示で再描画();
+}
+
+void InvoiceScreen::参照() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct 戻す {
+    ~戻す() { QApplication::restoreOverrideCursor(); }
+  } 戻し;
+  const QString id = MasterPicker::fun_MT選択("MT_顧客台帳", "");
+  if (id == "キャンセル" || !数値(id)) return;
+  Com前頁->setEnabled(true);
+  Com次頁->setEnabled(true);
+  const int n = FUN売掛残有者NO算出(id);
+  顧客表示(n, id);
+  現在表示で再描画();
+  if (n == 売掛残有者数 && n > 0) {
+    Comアップ->setEnabled(true);
+    Comダウン->setEnabled(false);
+  } else if (n <= 1) {
+    Comアップ->setEnabled(false);
+    Comダウン->setEnabled(true);
+  }
+}
+
+void InvoiceScreen::氏名検索() {
+  const QString t = Txt氏名->text().trimmed();
+  if (t.isEmpty()) {
+    beep::鳴らす();
+    return;
+  }
+  const QString id = MasterPicker::fun_MT選択("MT_顧客台帳", t);
+  if (id == "キャンセル" || !数値(id)) return;
+  Com前頁->setEnabled(true);
+  Com次頁->setEnabled(true);
+  const int n = FUN売掛残有者NO算出(id);
+  顧客表示(n, id);
+  請求書表示H(id);
+  if (n == 売掛残有者数 && n > 0) {
+    Comアップ->setEnabled(true);
+    Comダウン->setEnabled(false);
+  } else if (n <= 1) {
+    Comアップ->setEnabled(false);
+    Comダウン->setEnabled(true);
+  }
+}
+
+void InvoiceScreen::一覧行押下(int 行) {
+  const QString id = 行 >= 1 && 行 < MSHFlexGrid1->Rows() ? MSHFlexGrid1->TextMatrix(行, 1) : QString();
+  if (!数値(id)) {
+    beep::鳴らす();
+    return;
+  }
+  顧客表示(行, id);
+  現在表示で再描画();
+  Com画面頁印刷->setFocus();
+}
+
+// ---- hand-overs to the entry screens
+
+namespace {
+
+int16_t 実行中点検(const char* 名) {
+  QString n = QString::fromUtf8(名);
+  return 仕訳閲覧呼出し::処理実行中点検 ? 仕訳閲覧呼出し::処理実行中点検(n) : 0;
+}
+
+void 淡色(QWidget* w, int r, int g, int b) {
+  w->setEnabled(false);
+  w->setStyleSheet("background:" + 色(r, g, b) + ";");
+}
+
+}  // namespace
+
+void InvoiceScreen::売上入力(Qt::MouseButton ボタン) {
+  const QString id = Txt顧客ID->text();
+  if (実行中点検("売上の入力") == 1) return;
+  shell_hooks::売上処理開始();
+  QWidget* w = screen_registry::表示中("会計_仕入売上処理");
+  if (!w) return;
+  auto* slip = qobject_cast<SlipScreen*>(w);
+  if (!slip) {
+    screen_registry::呼出し(w, "仕客呼出し", {id});
+    return;
+  }
+  QString v = id;
+  slip->仕客呼出し(v);
+  if (slip->Txt日) slip->Txt日->setFocus();
+  淡色(slip->Txtかな名, 240, 255, 240);
+  if (ボタン != Qt::LeftButton) return;
+  if (id == "100000") {
+    beep::鳴らす();
+    return;
+  }
+  const QString 掛売 = FUN科目名取得(掛売上科目ID);
+  for (size_t i = 0; i < slip->Txt種別名.size(); ++i) {
+    if (!slip->Txt種別名[i] || slip->Txt種別名[i]->text() == 掛売) continue;
+    for (QLineEdit* e : {slip->Txt種別名[i], slip->Txt金額欄[i], slip->Txt税金額欄[i]})
+      if (e) 淡色(e, 224, 255, 224);
+  }
+}
+
+namespace {
+
+void 伝票入力(InvoiceScreen* s, const char* 不可文, const char* 点検名, void (*開始)()) {
+  const QString id = s->Txt顧客ID->text();
+  if (id == "100000") {
+    beep::鳴らす();
+    msgbox::MsgBox(s->Txt氏名->text() + QString::fromUtf8(不可文));
+    return;
+  }
+  if (実行中点検(点検名) == 1) return;
+  開始();
+  QWidget* w = screen_registry::表示中("会計_売掛買掛処理");
+  if (!w) return;
+  auto* v = qobject_cast<ReceivableVoucherScreen*>(w);
+  if (!v) {
+    screen_registry::呼出し(w, "仕客呼出し", {id});
+    return;
+  }
+  QString x = id;
+  v->仕客呼出し(x);
+  s->repaint();
+  if (auto* d = v->findChild<QLineEdit*>("Txt日")) d->setFocus();
+  淡色(v->Txtかな名, 224, 255, 224);
+}
+
+}  // namespace
+
+void InvoiceScreen::入金入力() { 伝票入力(this, "へ 入金は できません", "売掛金の入力", shell_hooks::売掛入金処理開始); }
+
+void InvoiceScreen::振替入力() {
+  伝票入力(this, "へ 売掛金振替は できません", "売掛金へ振替", shell_hooks::売掛振替処理開始);
+}
+
+void InvoiceScreen::税込表示押下() {
+  設定値書込み("請求書商品税込み表示", Check商品税込表示->isChecked() ? "1" : "0");
+  現在表示で再描画();
+  if (Txt顧客ID->text().isEmpty()) 一覧表ボタンを隠す();
+}
+
+// ---- refresh
+
+void InvoiceScreen::再表示(const QString&) {
+  QApplication::processEvents();
+  // Called by an entry screen after its work is stored: a failure here is
+  // this screen's message, not the caller's.
+  障害表示(this, [&] {
+    for (QComboBox* c : {Combo開始年月, Combo終了年月}) {
+      const QString t = c->currentText();
+      COMBOBOXへ処理月一覧セット_2(最新処理年月, c);
+      c->setEditText(t);
+    }
+    for (QComboBox* c : {Combo開始日, Combo終了日}) {
+      const QString t = c->currentText();
+      COMBOBOXへ日付一覧セット(c, 最新処理年月);
+      c->setEditText(t);
+    }
+    if (Com売掛残一覧->isVisibleTo(this)) 現在表示で再描画();
+    else 売掛残一覧();
+  });
+}
+
+// ---- period and closing days
+
+QString InvoiceScreen::年月(QComboBox* c) const {
+  return FUN日付変換(c->currentText(), "yyyymm", 日付エラー文);
+}
+
+void InvoiceScreen::COMBOBOXへ処理月一覧セット_2(const QString& 最終月, QComboBox* 月) {
+  const QString t = 月->currentText();
+  月->clear();
+  月->addItems(請求期間::処理月一覧(最終月));
+  月->setEditText(t);
+}
+
+void InvoiceScreen::COMBOBOXへ日付一覧セット(QComboBox* 日, const QString& 処理年月) {
+  const QString t = 日->currentText();
+  日->clear();
+  日->addItems(請求期間::日付一覧(処理年月, 日 == Combo開始日));
+  日->setEditText(t);
+}
+
+void InvoiceScreen::COMBOBOXへ締め日指定一覧セット() { Combo締め日指定->addItems(請求期間::締め日指定一覧()); }
+
+void InvoiceScreen::締め日指定時の処理() {
+  const QString t = Combo締め日指定->currentText();
+  const QString 月 = 請求期間::月表示(画面処理年月);
+  const QString 自店 = QString::number(請求期間::FUN自店の請求締日());
+  int d = 0;
+  if (t == "自動") {
+    Combo終了年月->setEditText(月);
+    Combo締め日指定->setEditText("自動");
+    Combo終了年月->setEnabled(false);
+    Combo終了日->setEnabled(false);
+    Combo終了日->setEditText("自動");
+  } else if (t == "自由") {
+    指定終了日 = 自店;
+    Combo終了日->setEditText(指定終了日);
+    Combo終了年月->setEnabled(true);
+    Combo終了日->setEnabled(true);
+  } else if (t == "無設定者") {
+    指定終了日 = 自店;
+    Combo終了年月->setEnabled(false);
+    Combo終了日->setEnabled(false);
+    Combo終了年月->setEditText(月);
+    Combo終了日->setEditText(自店);
+  } else if (請求期間::日数字(t, &d)) {
+    Combo終了年月->setEnabled(false);
+    Combo終了日->setEnabled(false);
+    Combo終了年月->setEditText(月);
+    Combo終了日->setEditText(t);
+    指定終了日 = t;
+  } else {
+    Combo締め日指定->setEditText(入力前値);
+    beep::鳴らす();
+    return;
+  }
+  売掛残一覧();
+}
+
+void InvoiceScreen::開始年月Click() {
+  COMBOBOXへ日付一覧セット(Combo開始日, 年月(Combo開始年月));
+  QString 日 = Combo開始日->currentText(), 切詰め;
+  const int r = 請求期間::FUN設定年月日の点検(Combo開始年月->currentText(), 日, &切詰め);
+  if (!切詰め.isEmpty()) Combo開始日->setEditText(切詰め);
+  if (r == 1) return beep::鳴らす();
+  if (請求期間::FUN開始と終了の日付逆転点検(Combo開始年月->currentText(), Combo開始日->currentText(),
+                                          Combo終了年月->currentText(), Combo終了日->currentText()) == 1) {
+    beep::鳴らす();
+    Combo開始年月->setEditText(入力前値);
+    return;
+  }
+  現在表示で再描画();
+  beep::鳴らす();
+  if (Comダウン->isEnabled()) Comダウン->setFocus();
+}
+
+void InvoiceScreen::開始日Click() {
+  QString 日 = Combo開始日->currentText(), 切詰め;
+  const int r = 請求期間::FUN設定年月日の点検(Combo開始年月->currentText(), 日, &切詰め);
+  if (!切詰め.isEmpty()) Combo開始日->setEditText(切詰め);
+  if (r == 1) {
+    beep::鳴らす();
+    Combo開始日->setFocus();
+    return;
+  }
+  if (請求期間::FUN開始と終了の日付逆転点検(Combo開始年月->currentText(), Combo開始日->currentText(),
+                                          Combo終了年月->currentText(), Combo終了日->currentText()) == 1) {
+    beep::鳴らす();
+    Combo開始日->setEditText(入力前値);
+    return;
+  }
+  現在表示で再描画();
+  beep::鳴らす();
+}
+
+void InvoiceScreen::終了年月Click() {
+  COMBOBOXへ日付一覧セット(Combo終了日, 年月(Combo終了年月));
+  QString 日 = Combo終了日->currentText(), 切詰め;
+  const int r = 請求期間::FUN設定年月日の点検(Combo終了年月->currentText(), 日, &切詰め);
+  if (!切詰め.isEmpty()) Combo終了日->setEditText(切詰め);
+  if (r == 1) return beep::鳴らす();
+  if (請求期間::FUN開始と終了の日付逆転点検(Combo開始年月->currentText(), Combo開始日->currentText(),
+                                          Combo終了年月->currentText(), Combo終了日->currentText()) == 1) {
+    beep::鳴らす();
+    Combo終了年月->setEditText(入力前値);
+    return;
+  }
+  if (!Txt顧客ID->text().isEmpty()) 現在表示で再描画();
+  else 売掛残一覧();
+  beep::鳴らす();
+}
+
+void InvoiceScreen::終了日Click() {
+  QString 日 = Combo終了日->currentText(), 切詰め;
+  const int r = 請求期間::FUN設定年月日の点検(Combo終了年月->currentText(), 日, &切詰め);
+  if (!切詰め.isEmpty()) Combo終了日->setEditText(切詰め);
+  if (r == 1) {
+    beep::鳴らす();
+    Combo終了日->setFocus();
+    return;
+  }
+  if (請求期間::FUN開始と終了の日付逆転点検(Combo開始年月->currentText(), Combo開始日->currentText(),
+                                          Combo終了年月->currentText(), Combo終了日->currentText()) == 1) {
+    beep::鳴らす();
+    Combo終了日->setEditText(入力前値);
+    return;
+  }
+  if (Combo締め日指定->currentText() == "自由" && Txt顧客ID->text().isEmpty()) {
+    指定終了日 = Combo終了日->currentText();
+    売掛残一覧();
+  } else {
+    現在表示で再描画();
+  }
+  beep::鳴らす();
+}
+
+void InvoiceScreen::期間LostFocus(QComboBox* c) {
+  auto 戻る = [c] { QTimer::singleShot(0, c, [c] { c->setFocus(); }); };
+  if (c == Combo開始年月 || c == Combo終了年月) {
+    if (!請求期間::月点検(c->currentText())) {
+      msgbox::MsgBox(c == Combo開始年月 ? "開始年月の設定間違い" : "終了年月の設定間違い");
+      戻る();
+    }
+    return;
+  }
+  if (請求期間::FUN数字の確認(c->currentText()) == 1) 戻る();
+  if (c == Combo終了日 && Txt顧客ID->text().isEmpty()) 指定終了日 = Combo終了日->currentText();
+}
+
+// ---- balance list
+
+void InvoiceScreen::売掛残一覧() {
+  一覧表ボタンを隠す();
+  Lbl_NO->setText("0");
+  Comアップ->setEnabled(false);
+  Comダウン->setEnabled(true);
+  MSHFlexGrid1->show();
+  MSHFlexGrid1->raise();
+  Frm操作枠->raise();
+  Txt顧客ID->clear();
+  Txt氏名->clear();
+  Frame多頁->hide();
+  if (Txt氏名->isVisible()) Txt氏名->setFocus();
+  const QString t = Combo締め日指定->currentText();
+  QString M = Combo終了年月->currentText();
+  M = FUN日付変換(M, "yyyy/mm", 日付エラー文);
+  int d = 0;
+  if (t == "自動") {
+    Combo終了日->setEditText("自動");
+    一覧表示(売掛残一覧::自動(画面処理年月), false);
+  } else if (t == "自由") {
+    const int 末 = FUN月末日(年月(Combo終了年月));
+    if (指定終了日.toInt() > 末) 指定終了日 = QString::number(末);
+    Combo終了日->setEditText(指定終了日);
+    一覧表示(売掛残一覧::自由(指定終了日.toInt(), M), true);
+  } else if (t == "無設定者") {
+    Combo終了日->setEditText(指定終了日);
+    一覧表示(売掛残一覧::無設定者(請求期間::FUN自店の請求締日(), M), true);
+  } else if (請求期間::日数字(t, &d)) {
+    一覧表示(売掛残一覧::締日指定(d, M), true);
+  } else {
+    beep::鳴らす();
+  }
+}
+
+void InvoiceScreen::一覧表示(const 売掛残一覧::一覧& r, bool) {
+  FlexGrid* g = MSHFlexGrid1;
+  g->hide();
+  売掛残有者数 = int(r.行.size());
+  売掛残有者ID = QStringList{QString()};
+  for (const auto& x : r.行) 売掛残有者ID << x.顧客ID;
+  個別メッセージ文 = QStringList();
+  for (int i = 0; i <= 売掛残有者数; ++i) 個別メッセージ文 << QString();
+  g->setRows(売掛残有者数 + 1);
+  const QStringList 見出し{"", "顧客ID", "氏名", "売掛残高", "住所", "締日"};
+  for (int c = 0; c < 9; ++c) g->setTextMatrix(0, c, 見出し.value(c));
+  for (int i = 0; i < 売掛残有者数; ++i) {
+    const auto& x = r.行[i];
+    const QStringList v{"", x.顧客ID, x.氏名, x.残高, x.住所, x.締日};
+    for (int c = 0; c < 6; ++c) g->setTextMatrix(i + 1, c, v[c]);
+    g->setCellForeColor(i + 1, 2, 16711680);
+  }
+  g->setColAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+  if (売掛残有者数 > 0) g->setCurrent(1, 1);
+  Lbl集計額->setText(vb::Format(r.合計, "#,##0"));
+  g->show();
+  g->raise();
+  Frm操作枠->raise();
+  Lbl表示区間名->hide();
+  Frame表示区間->hide();
+  Frame4->hide();
+  Com個別メッセージ編集->hide();
+}
+
+void InvoiceScreen::画面頁印刷() {
+  if (!Txt顧客ID->text().isEmpty()) return;  // the invoice's own print comes with the drawn invoice
+  const QString t = Combo締め日指定->currentText();
+  QString 問;
+  if (t == "自動") 問 = "自動締め残高一覧表を印刷します ";
+  else if (t == "自由")
+    問 = Combo終了年月->currentText() + " " + Combo終了日->currentText() + "日 現在の\r\r売掛残高一覧表を印刷します ";
+  else 問 = "締め日が " + t + "日の　顧客の\r\r売掛残高一覧表を印刷します ";
+  if (msgbox::MsgBox(問, msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
+  売掛残一覧表印刷();
+}
+
+void InvoiceScreen::売掛残一覧表印刷() {
+  Lbl表示区間名->hide();
+  Frame表示区間->hide();
+  Frame4->hide();
+  float 左 = 800, 字 = 11;
+  int 用紙 = printing::用紙A4;
+  一覧表用紙レイアウト値設定(左, 字, 用紙);
+  文字サイズ = 字;
+  QList<売掛残一覧::残高行> 行;
+  for (int k = 1; k <= 売掛残有者数 && k < MSHFlexGrid1->Rows(); ++k)
+    行 << 売掛残一覧::残高行{MSHFlexGrid1->TextMatrix(k, 1), MSHFlexGrid1->TextMatrix(k, 2),
+                          MSHFlexGrid1->TextMatrix(k, 3), MSHFlexGrid1->TextMatrix(k, 4), MSHFlexGrid1->TextMatrix(k, 5)};
+  // The end date of the list as the heading shows it.
+  const QString t = Combo締め日指定->currentText();
+  QString 日付部;
+  if (t == "自動") {
+    日付部 = Combo終了年月->currentText() + "度";
+  } else {
+    QString m = Combo終了年月->currentText();
+    QString e = 請求期間::FUN終了年月日(QString(), m, t == "自由" || t == "無設定者" ? Combo終了日->currentText() : t);
+    日付部 = FUN日付変換(e, t == "自由" ? "ggg ee年 mm月 dd日 現在" : "ggg ee年 mm月 dd日 締め客", 日付エラー文);
+  }
+  売掛残一覧::印刷設定 s{日付部, t == "自動" ? "自動締め残高一覧表" : "売掛け残高一覧表", int(左), 字, 用紙};
+  現在行 = 0;
+  売掛残一覧::一覧表印刷(printing::Printer(), 行, s, [] { QApplication::processEvents(); });
+}
+
+// ---- paper
+
+void InvoiceScreen::用紙コンボボックス設定() {
+  Combo用紙サイズ->addItems(請求書用紙::用紙サイズ一覧);
+  Combo用紙向き->addItems(請求書用紙::用紙向き一覧);
+}
+
+void InvoiceScreen::用紙初期データ読込み() {
+  const 請求書用紙::用紙選択 r = 請求書用紙::用紙初期データ読込み();
+  客名欄TOP = r.客名欄TOP;
+  客名欄LEFT = r.客名欄LEFT;
+  Combo用紙サイズ->setEditText(r.サイズ);
+  Combo用紙向き->setEditText(r.向き);
+}
+
+void InvoiceScreen::請求用紙レイアウト値設定(float& 行数, float& 率, float& 左, float& 字, int& 用紙, int& 向き) const {
+  請求書用紙::請求用紙レイアウト値設定(Combo用紙サイズ->currentText(), Combo用紙向き->currentText(), 行数, 率, 左, 字,
+                                      用紙, 向き);
+}
+
+void InvoiceScreen::一覧表用紙レイアウト値設定(float& 左, float& 字, int& 用紙) const {
+  請求書用紙::一覧表用紙レイアウト値設定(Combo用紙サイズ->currentText(), 左, 字, 用紙);
+}
+
+void InvoiceScreen::用紙Click(bool サイズ) {
+  現在表示で再描画();
+  if (サイズ) 設定値書込み("請求書用紙種類", Combo用紙サイズ->currentText().trimmed());
+  else 設定値書込み("請求書用紙行数", Combo用紙向き->currentText());
+}
+
+// ---- keys and mouse
+
+bool InvoiceScreen::キー(QObject* o, QKeyEvent* e) {
+  const int k = e->key();
+  if (k == Qt::Key_PageDown) return 次の顧客(), true;
+  if (k == Qt::Key_PageUp) return 前の顧客(), true;
+  if (k == Qt::Key_End || k == Qt::Key_Home) return 売掛残一覧(), true;
+  if (k == Qt::Key_Escape) return close(), true;
+  const bool 入 = k == Qt::Key_Return || k == Qt::Key_Enter;
+  if (o == Txt氏名) {
+    if (k == Qt::Key_F9) return 参照(), true;
+    if (入) return 氏名検索(), true;
+  }
+  auto 箱の = [o](QComboBox* c) { return o == c || o == c->lineEdit(); };
+  if (入 && 箱の(Combo開始日)) {
+    Txt氏名->setFocus();
+    開始日Click();
+    return true;
+  }
+  if (入 && 箱の(Combo終了日)) {
+    Txt氏名->setFocus();
+    終了日Click();
+    return true;
+  }
+  if (入 && 箱の(Combo締め日指定)) {
+    締め日指定時の処理();
+    Txt氏名->setFocus();
+    return true;
+  }
+  return false;
+}
+
+bool InvoiceScreen::eventFilter(QObject* o, QEvent* e) {
+  if (読込み中) return QWidget::eventFilter(o, e);
+  switch (e->type()) {
+    case QEvent::KeyPress: {
+      bool 済み = false;
+      障害表示(this, [&] { 済み = キー(o, static_cast<QKeyEvent*>(e)); });
+      if (済み) return true;
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (o == Lblタイトル) Com売上入力->show();
+      else if (o == Com参照) 障害表示(this, [&] { 参照(); });
+      else if (o == Com売上入力) 障害表示(this, [&] { 売上入力(m->button()); });
+      break;
+    }
+    case QEvent::FocusIn:
+      for (QComboBox* c : {Combo開始年月, Combo開始日, Combo終了年月, Combo終了日, Combo締め日指定})
+        if (o == c) 入力前値 = c->currentText();
+      break;
+    case QEvent::FocusOut:
+      for (QComboBox* c : {Combo開始年月, Combo開始日, Combo終了年月, Combo終了日})
+        if (o == c && c->isEnabled()) 障害表示(this, [&] { 期間LostFocus(c); });
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(o, e);
+}

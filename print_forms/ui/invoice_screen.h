@@ -1,0 +1,126 @@
+#pragma once
+// 各_請求書: the invoice screen. It lists the customers with a receivable
+// balance for a closing-day choice and a billing period, walks and searches
+// them, and hands the shown customer to the sales, receipt and transfer
+// entries. The drawn invoice and the edit view come later; until then
+// 請求書出力実行 and 請求書表示H give the window its customer look and keep
+// each call they get.
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "common/ui/ledger_refresh.h"
+#include "print_forms/invoice_balance_list.h"
+
+class FlexGrid;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+using RefreshableInvoices = 再表示可能;
+
+class InvoiceScreen : public QWidget, public RefreshableInvoices {
+  Q_OBJECT
+ public:
+  explicit InvoiceScreen(QWidget* parent = nullptr);
+  ~InvoiceScreen() override;
+
+  // Public procedures.
+  void 再表示(const QString& モード = {}) override;
+  int16_t FUN売掛残有者NO算出(const QString& 顧客ID) const;
+  void 一覧表ボタンを隠す();
+  void 一覧表ボタンを表示する();
+  void メッセージ表示(const QString& 本文);
+  void メッセージ消去();
+  void 請求書コントロール配列作成();
+  void ロゴ_コントロール配列作成();
+  void 請求書出力実行(const QString& 顧客番号, const QString& 出力先, int 区分);
+  void 請求書表示H(const QString& 顧客番号);
+
+  // Period and closing days.
+  void COMBOBOXへ処理月一覧セット_2(const QString& 最終月, QComboBox* 月);
+  void COMBOBOXへ日付一覧セット(QComboBox* 日, const QString& 処理年月);
+  void COMBOBOXへ締め日指定一覧セット();
+  void 締め日指定時の処理();
+
+  // Balance list.
+  void 売掛残一覧();  // the Click of Com売掛残一覧
+  void 売掛残一覧表印刷();
+
+  // Paper.
+  void 用紙コンボボックス設定();
+  void 用紙初期データ読込み();
+  void 請求用紙レイアウト値設定(float& 頁最大行数, float& 倍率, float& 左余白, float& 文字サイズ, int& 用紙,
+                              int& 向き) const;
+  void 一覧表用紙レイアウト値設定(float& 左余白, float& 文字サイズ, int& 用紙) const;
+
+  // The actions as their controls run them.
+  void 次の顧客();
+  void 前の顧客();
+  void 参照();
+  void 氏名検索();
+  void 一覧行押下(int 行);
+  void 売上入力(Qt::MouseButton ボタン);
+  void 入金入力();
+  void 振替入力();
+  void 税込表示押下();
+  void 画面頁印刷();
+
+  // Calls of the stand-ins, "請求書出力実行(300001,画面,0)" and "請求書表示H(300001)".
+  QStringList 出力記録;
+
+  // State of the window.
+  QString 画面処理年月, 入力前値, 指定終了日, 金額書式, 右寄せ書式, 固定文字フォント名;
+  int 売掛残有者数 = 0;
+  QStringList 売掛残有者ID{QString()};
+  QStringList 個別メッセージ文{QString()};
+  int16_t 明細表示FLAG = 1, 税差異計算区分 = 0, 表示頁 = 1, 最終頁 = 0, 現在行 = 0;
+  float 文字サイズ = 9, 倍率 = 1, 頁最大行数 = 77, 客名欄TOP = 0, 客名欄LEFT = 0;
+  int 編集欄背景色 = 0;
+
+  QLabel *Lblタイトル, *Lbl_NO, *Lbl表示区間名, *Label開始年月日, *Label17, *Label終了年月日, *Lbl集計額名, *Lbl集計額,
+      *Lbl頁MAX, *Label6, *Label3, *Label11, *PictureMSG;
+  QFrame *Frame表示区間, *Picture2, *PictureH5, *PictureH0, *Frame多頁, *Frm操作枠, *Frame4;
+  std::vector<QLabel*> Picture1, Picture社名, Pictureロゴ, Image1;
+  QLabel* Picture個別MSG;
+  QScrollBar *VScroll1, *VScrollH;
+  FlexGrid* MSHFlexGrid1;
+  QGroupBox *Frame3, *Frame2, *Frame1;
+  QPushButton *Comアップ, *Com参照, *Comダウン, *Com前頁, *Com次頁, *Com個別メッセージ編集, *Comプレビュー, *Com画面頁印刷,
+      *Com全員分印刷, *Com売上入力, *Com売掛入金, *Com振替, *Comキャンセル, *Com売掛残一覧;
+  QLineEdit *Txt顧客ID, *Txt氏名;
+  QComboBox *Combo締め日指定, *Combo開始年月, *Combo開始日, *Combo終了年月, *Combo終了日, *Combo用紙サイズ, *Combo用紙向き;
+  QCheckBox *Check請求書控え発行, *Check商品税込表示, *Check明細表示;
+  // Element 0 of the edit view's columns and the edit header's labels.
+  QLabel *Lbl番号, *Lbl日付, *Lbl入金額, *Lbl残高;
+  QLineEdit *Txt摘要文, *Txt数量, *Txtお買上額;
+  QLabel *Label2, *Label19, *Label20, *Label21, *Lbl前月残額, *Lblお買上額, *Lbl消費税額, *Lbl入金額計;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void 現在表示で再描画();
+  void 顧客表示(int 位置, const QString& 顧客ID);
+  void 列端設定(int 位置);
+  void 一覧表示(const 売掛残一覧::一覧& r, bool 日付順);
+  bool キー(QObject* o, QKeyEvent* e);
+  // Period box handlers.
+  void 開始年月Click();
+  void 開始日Click();
+  void 終了年月Click();
+  void 終了日Click();
+  void 期間LostFocus(QComboBox* c);
+  void 用紙Click(bool サイズ);
+  QString 年月(QComboBox* c) const;
+  bool 読込み中 = true;
+};
+using 各_請求書 = InvoiceScreen;
