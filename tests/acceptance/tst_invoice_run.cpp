@@ -1,0 +1,96 @@
+// The invoice run through the real main window: the invoice screen from the
+// menu bar on the balance list, a closing day typed into its choice, the
+// listed customers walked with PageDown, the balance list printed, and a
+// receipt started for the shown customer.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/globals.h"
+#include "platform/ui/grid.h"
+#include "tests/acceptance/shop.h"
+
+using namespace acceptance;
+
+namespace {
+
+// Customers on account and the credit sales of a month before the working one.
+void 売掛帳() {
+  値("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 締日, 新住所, 訪問順) VALUES "
+    "('100001', 'ﾔﾏﾀﾞ', '山田', '20', '東京都', 2), ('100002', 'ｻﾄｳ', '佐藤', '20', '大阪府', 1), "
+    "('100003', 'ｽｽﾞｷ', '鈴木', '10', '京都府', 3)");
+  int n = 0;
+  for (const auto& [id, 額] : {std::pair{"100001", 1100}, {"100002", 2200}, {"100003", 3300}}) {
+    const QString 番号 = QStringLiteral("0000%1").arg(9000 + ++n);
+    値("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, '2026/04/05', '202604')", {番号});
+    値("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, ?, '', '202604')", {番号, QString(id)});
+    値("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES "
+      "(?, ?, ?, 1, ?, '202604'), (?, ?, ?, -1, ?, '202604')",
+      {番号, 売掛金科目ID, 掛売上科目ID, 額, 番号, 掛売上科目ID, 売掛金科目ID, 額});
+  }
+}
+
+QStringList 一覧(QWidget* s) {
+  auto* g = 部品<FlexGrid>(s, "MSHFlexGrid1");
+  QStringList r;
+  for (int i = 1; g && i < g->Rows(); ++i) r << g->TextMatrix(i, 1) + " " + g->TextMatrix(i, 3).trimmed();
+  return r;
+}
+
+}  // namespace
+
+class TestInvoiceRun : public QObject {
+  Q_OBJECT
+ private slots:
+  void closingDayListWalkAndReceipt() {
+    店 shop;
+    売掛帳();
+    shop.メニュー("mnu請求書売掛一覧");
+    QWidget* s = 店::画面("各_請求書");
+    QVERIFY2(s, qPrintable(状況()));
+    QCOMPARE(部品<QLabel>(s, "Lblタイトル")->text(), QString("売掛金残高一覧"));
+    QCOMPARE(一覧(s), (QStringList{"100002 2,200", "100001 1,100", "100003 3,300"}));
+
+    // The closing day typed into its choice and Enter: the 20th's customers.
+    auto* 締日 = 部品<QComboBox>(s, "Combo締め日指定");
+    QTest::mouseClick(締日->lineEdit(), Qt::LeftButton);
+    締日->lineEdit()->selectAll();
+    打つ("20");
+    キー(Qt::Key_Return);
+    QCOMPARE(一覧(s), (QStringList{"100002 2,200", "100001 1,100"}));
+    QCOMPARE(部品<QComboBox>(s, "Combo終了日")->currentText(), QString("20"));
+    QCOMPARE(部品<QLabel>(s, "Lbl集計額")->text(), QString("3,300"));
+
+    // Printed: one page for the 20th's customers.
+    押す(部品<QAbstractButton>(s, "Com画面頁印刷"));
+    QCOMPARE(shop.答え.新着(), QStringList{"締め日が 20日の　顧客の\r\r売掛残高一覧表を印刷します "});
+    QStringList 紙;
+    for (const auto& k : shop.印刷(通常プリンター)->一覧)
+      if (k.種類 == printing::記録::文字) 紙 << k.文字列;
+    QVERIFY2(紙.contains("売掛け残高一覧表") && 紙.contains("佐藤") && 紙.contains("山田") && !紙.contains("鈴木"),
+             qPrintable(紙.join("|")));
+
+    // PageDown walks the list; past its end a beep and no change.
+    auto* 顧客ID = 部品<QLineEdit>(s, "Txt顧客ID");
+    キー(Qt::Key_PageDown);
+    QCOMPARE(顧客ID->text(), QString("100002"));
+    QCOMPARE(部品<QLineEdit>(s, "Txt氏名")->text(), QString("佐藤"));
+    キー(Qt::Key_PageDown);
+    QCOMPARE(顧客ID->text(), QString("100001"));
+    QCOMPARE(部品<QLabel>(s, "Lbl_NO")->text(), QString("2"));
+    キー(Qt::Key_PageDown);
+    QCOMPARE(顧客ID->text(), QString("100001"));
+
+    // A receipt for the shown customer: the voucher opens on 山田, who cannot be changed.
+    押す(部品<QAbstractButton>(s, "Com売掛入金"));
+    QWidget* v = 店::画面("会計_売掛買掛処理");
+    QVERIFY2(v, qPrintable(状況()));
+    QCOMPARE(現在処理項目, QString("売掛入金"));
+    auto* かな = 部品<QLineEdit>(v, "Txtかな名");
+    QVERIFY(!かな->isEnabled());
+    QVERIFY2(部品一覧(v).contains("山田") || かな->text() == "ﾔﾏﾀﾞ", qPrintable(部品一覧(v)));
+  }
+};
+
+ACCEPTANCE_MAIN(TestInvoiceRun)
+#include "tst_invoice_run.moc"
