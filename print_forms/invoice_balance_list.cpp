@@ -26,17 +26,37 @@ struct 候補 {
 };
 
 // Customers with a nonzero receivable balance through 終了日, in visit
-// order: the sums come from the link and line indexes, then the names.
+// order. Every receivable line of a customer is summed from the link and
+// line indexes alone, then the lines dated after 終了日 (a short range of
+// the date index) are taken off again: no header is read per line.
 QList<候補> 残高有り(const QDate& 終了日) {
+  QHash<QString, double> 残;
+  {
+    db::Query q(共通接続,
+                QStringLiteral("SELECT u.顧客ID, SUM(j.金額 * j.貸借区分) FROM 売掛元帳 u "
+                               "JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 WHERE j.科目ID = ? GROUP BY u.顧客ID"),
+                {売掛金科目ID});
+    while (q.next()) 残.insert(q.text(0), q.number(1));
+  }
+  // A journal without a date is not through any day either; each condition
+  // is a range of the date index of its own, read first (CROSS JOIN keeps
+  // the planner from scanning every link instead).
+  for (const char* 条件 : {"h.日付 >= ?", "h.日付 IS NULL AND ? IS NOT NULL"}) {
+    db::Query q(共通接続,
+                QStringLiteral("SELECT u.顧客ID, SUM(j.金額 * j.貸借区分) FROM 主仕訳 h "
+                               "CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 CROSS JOIN 売掛元帳 u ON u.仕訳番号 = h.仕訳番号 "
+                               "WHERE %1 AND j.科目ID = ? GROUP BY u.顧客ID")
+                    .arg(QString::fromUtf8(条件)),
+                {日付文字(終了日.addDays(1)), 売掛金科目ID});
+    while (q.next()) 残[q.text(0)] -= q.number(1);
+  }
   QList<候補> r;
-  db::Query q(共通接続,
-              QStringLiteral("SELECT c.顧客ID, c.氏名, g.残, c.新住所, c.締日 FROM ("
-                             "SELECT u.顧客ID AS 顧客ID, SUM(j.金額 * j.貸借区分) AS 残 FROM 売掛元帳 u "
-                             "JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
-                             "WHERE j.科目ID = ? AND h.日付 < ? GROUP BY u.顧客ID HAVING SUM(j.金額 * j.貸借区分) <> 0) g "
-                             "JOIN MT_顧客台帳 c ON c.顧客ID = g.顧客ID ORDER BY c.訪問順, c.顧客ID"),
-              {売掛金科目ID, 日付文字(終了日.addDays(1))});
-  while (q.next()) r << 候補{q.text(0), q.text(1), q.text(3), q.text(4), q.number(2)};
+  db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 新住所, 締日 FROM MT_顧客台帳 ORDER BY 訪問順, 顧客ID"));
+  while (q.next()) {
+    const auto it = 残.constFind(q.text(0));
+    if (it == 残.constEnd() || *it == 0) continue;
+    r << 候補{q.text(0), q.text(1), q.text(2), q.text(3), *it};
+  }
   return r;
 }
 
@@ -96,8 +116,8 @@ QString 残高文字(double 額) { return vb::Format(vb::Format(額, QStringLite
   QHash<QString, QList<std::pair<QDate, double>>> 日別;
   if (下 < 上) {
     db::Query q(共通接続,
-                QStringLiteral("SELECT u.顧客ID, substr(h.日付, 1, 10), SUM(j.金額 * j.貸借区分) FROM 売掛元帳 u "
-                               "JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+                QStringLiteral("SELECT u.顧客ID, substr(h.日付, 1, 10), SUM(j.金額 * j.貸借区分) FROM 主仕訳 h "
+                               "CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 CROSS JOIN 売掛元帳 u ON u.仕訳番号 = h.仕訳番号 "
                                "WHERE j.科目ID = ? AND h.日付 >= ? AND h.日付 < ? "
                                "GROUP BY u.顧客ID, substr(h.日付, 1, 10)"),
                 {売掛金科目ID, 日付文字(下.addDays(1)), 日付文字(上.addDays(1))});

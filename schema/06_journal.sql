@@ -11,6 +11,9 @@ CREATE TABLE 主仕訳 (
 -- A month's journals in date order, with what the sales lists and the daily
 -- report show of them.
 CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付, 仕訳番号, 摘要文, 伝票番号);
+-- The journals from a day on: what the receivable balances through a day
+-- take off the sums of all their lines.
+CREATE INDEX IDX_主仕訳_日付 ON 主仕訳 (日付, 仕訳番号);
 
 CREATE TABLE 仕訳帳 (
   仕訳番号 TEXT(8),
@@ -147,8 +150,11 @@ CREATE TABLE 売掛元帳 (
   商品ID TEXT(10),
   処理年月 TEXT(6)
 );
-CREATE INDEX IDX_売掛元帳_仕訳番号 ON 売掛元帳 (仕訳番号);
+CREATE INDEX IDX_売掛元帳_仕訳番号 ON 売掛元帳 (仕訳番号, 顧客ID);
 CREATE INDEX IDX_売掛元帳_顧客ID ON 売掛元帳 (顧客ID, 処理年月);
+-- Every receivable journal of every customer from the index alone (the
+-- balance lists of the invoice run).
+CREATE INDEX IDX_売掛元帳_顧客仕訳 ON 売掛元帳 (顧客ID, 仕訳番号);
 CREATE INDEX IDX_売掛元帳_商品ID ON 売掛元帳 (商品ID);
 
 CREATE TABLE 買掛元帳 (
