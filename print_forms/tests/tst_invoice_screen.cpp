@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <QTimer>
 
 #include "books/ui/voucher_account_screens.h"
 #include "common/lookups.h"
@@ -160,6 +161,41 @@ class TestInvoiceScreen : public QObject {
     s.売掛残有者数 = 3;
     QCOMPARE(int(s.FUN売掛残有者NO算出("100005")), 1);
     QCOMPARE(int(s.FUN売掛残有者NO算出("999999")), 0);
+  }
+
+  // F9 in the name box opens the pick list of every customer; cancelled, nothing changes.
+  void pickListOnF9() {
+    InvoiceScreen s;
+    s.show();
+    QString 開いた;
+    QTimer::singleShot(0, [&] {
+      if (QWidget* d = QApplication::activeModalWidget()) {
+        開いた = d->objectName();
+        d->close();
+      }
+    });
+    s.Txt氏名->setFocus();
+    QTest::keyClick(s.Txt氏名, Qt::Key_F9);
+    QCOMPARE(開いた, QString("選択_マスター"));
+    QCOMPARE(s.Lbl_NO->text(), QString("0"));
+    QVERIFY(s.出力記録.isEmpty());
+    QVERIFY(!s.MSHFlexGrid1->isHidden());
+  }
+
+  // A month added by a posting is offered; the period shown stays.
+  void refreshRefillsTheMonths() {
+    InvoiceScreen s;
+    s.show();
+    db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES ('202605', '2026', '0331', 0)");
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES ('00000099', '2026/02/10', '202602')");
+    最新処理年月 = "202605";
+    s.再表示();
+    QStringList 月;
+    for (int i = 0; i < s.Combo終了年月->count(); ++i) 月 << s.Combo終了年月->itemText(i);
+    QCOMPARE(月, (QStringList{"R08 03", "R08 04", "R08 05"}));
+    QCOMPARE(s.Combo開始年月->currentText(), QString("R08 04"));
+    QCOMPARE(s.Combo開始日->count(), 32);  // 自動 and the 31 days of 202605
+    QCOMPARE(s.Combo開始日->currentText(), QString("自動"));
   }
 
   void closingDayChoices_data() {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -870,23 +871,23 @@ void InvoiceScreen::売掛残一覧() {
   int d = 0;
   if (t == "自動") {
     Combo終了日->setEditText("自動");
-    一覧表示(売掛残一覧::自動(画面処理年月), false);
+    一覧表示(売掛残一覧::自動(画面処理年月));
   } else if (t == "自由") {
     const int 末 = FUN月末日(年月(Combo終了年月));
     if (指定終了日.toInt() > 末) 指定終了日 = QString::number(末);
     Combo終了日->setEditText(指定終了日);
-    一覧表示(売掛残一覧::自由(指定終了日.toInt(), M), true);
+    一覧表示(売掛残一覧::自由(指定終了日.toInt(), M));
   } else if (t == "無設定者") {
     Combo終了日->setEditText(指定終了日);
-    一覧表示(売掛残一覧::無設定者(請求期間::FUN自店の請求締日(), M), true);
+    一覧表示(売掛残一覧::無設定者(請求期間::FUN自店の請求締日(), M));
   } else if (請求期間::日数字(t, &d)) {
-    一覧表示(売掛残一覧::締日指定(d, M), true);
+    一覧表示(売掛残一覧::締日指定(d, M));
   } else {
     beep::鳴らす();
   }
 }
 
-void InvoiceScreen::一覧表示(const 売掛残一覧::一覧& r, bool) {
+void InvoiceScreen::一覧表示(const 売掛残一覧::一覧& r) {
   FlexGrid* g = MSHFlexGrid1;
   g->hide();
   売掛残有者数 = int(r.行.size());
@@ -915,8 +916,10 @@ void InvoiceScreen::一覧表示(const 売掛残一覧::一覧& r, bool) {
   Com個別メッセージ編集->hide();
 }
 
+// The balance list's print, as the list view runs it; a shown customer's
+// invoice prints with the drawn invoice.
 void InvoiceScreen::画面頁印刷() {
-  if (!Txt顧客ID->text().isEmpty()) return;  // the invoice's own print comes with the drawn invoice
+  if (!Txt顧客ID->text().isEmpty()) return;
   const QString t = Combo締め日指定->currentText();
   QString 問;
   if (t == "自動") 問 = "自動締め残高一覧表を印刷します ";
@@ -1036,10 +1039,14 @@ bool InvoiceScreen::eventFilter(QObject* o, QEvent* e) {
       for (QComboBox* c : {Combo開始年月, Combo開始日, Combo終了年月, Combo終了日, Combo締め日指定})
         if (o == c) 入力前値 = c->currentText();
       break;
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
+      // The box's own list opening, or another window taken up, is no leaving.
+      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+      if (r == Qt::PopupFocusReason || r == Qt::ActiveWindowFocusReason) break;
       for (QComboBox* c : {Combo開始年月, Combo開始日, Combo終了年月, Combo終了日})
         if (o == c && c->isEnabled()) 障害表示(this, [&] { 期間LostFocus(c); });
       break;
+    }
     default:
       break;
   }

@@ -111,7 +111,7 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   void 現在表示で再描画();
   void 顧客表示(int 位置, const QString& 顧客ID);
   void 列端設定(int 位置);
-  void 一覧表示(const 売掛残一覧::一覧& r, bool 日付順);
+  void 一覧表示(const 売掛残一覧::一覧& r);
   bool キー(QObject* o, QKeyEvent* e);
   // Period box handlers.
   void 開始年月Click();
