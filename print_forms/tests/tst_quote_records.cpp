@@ -421,6 +421,13 @@ class TestQuoteRecords : public QObject {
     QCOMPARE(FUN顧客ID("田中"), "100004");
     QCOMPARE(FUN顧客ID("山田 "), "");
     QCOMPARE(FUN顧客ID(""), "");
+    // on a register of thousands the name is found in the index, in ID order
+    QStringList 計画;
+    db::Query q(共通接続, "EXPLAIN QUERY PLAN SELECT 顧客ID FROM MT_顧客台帳 WHERE 氏名 = ? ORDER BY 顧客ID LIMIT 1",
+                {"山田"});
+    while (q.next()) 計画 << q.text("detail");
+    QVERIFY2(計画.join(" ").contains("COVERING INDEX IDX_MT_顧客台帳_氏名") && !計画.join(" ").contains("TEMP B-TREE"),
+             qPrintable(計画.join(" / ")));
   }
 };
 
