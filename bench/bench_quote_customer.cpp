@@ -10,6 +10,7 @@
 #include "platform/db.h"
 #include "print_forms/quote_records.h"
 #include "tests/support/fixture.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -68,11 +69,5 @@ BENCHMARK(BM_氏名から顧客ID_索引なし)->Unit(benchmark::kMicrosecond)->
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  準備();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }
