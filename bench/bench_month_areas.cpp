@@ -18,6 +18,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "tests/support/fixture.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -106,11 +107,5 @@ BENCHMARK(BM_五年度の振替再計算)->Unit(benchmark::kMillisecond)->Repeti
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  準備();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

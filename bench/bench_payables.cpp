@@ -14,6 +14,7 @@
 #include "common/globals.h"
 #include "reports/payables_ledger.h"
 #include "tests/support/fixture.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -105,11 +106,5 @@ BENCHMARK(BM_買掛残一覧)->Unit(benchmark::kMillisecond)->Repetitions(3)->Re
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  準備();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

@@ -16,6 +16,7 @@
 #include "reports/daily_report.h"
 #include "reports/sales_list.h"
 #include "tests/support/fixture.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -84,11 +85,5 @@ BENCHMARK(BM_営業日報_更新翌日)->Unit(benchmark::kMillisecond)->Repetiti
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  準備();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

@@ -20,6 +20,7 @@
 #include "shell/startup_checks.h"
 #include "tests/support/fixture.h"
 #include "big_book.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -93,12 +94,5 @@ BENCHMARK(BM_起動時処理)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  大きな帳簿();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行<QGuiApplication>(argc, argv, 大きな帳簿, [] { 帳簿.reset(); });
 }

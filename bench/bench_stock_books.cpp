@@ -15,6 +15,7 @@
 #include "platform/db.h"
 #include "stock/stock_books.h"
 #include "tests/support/fixture.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -87,11 +88,5 @@ STOCK_BENCH(BM_在庫集計額);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  準備();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

@@ -14,6 +14,7 @@
 #include "common/globals.h"
 #include "reports/sales_workbooks.h"
 #include "tests/support/fixture.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -66,12 +67,5 @@ BENCHMARK(BM_部門別売上日計表)->Unit(benchmark::kMillisecond)->Repetitio
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  準備();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  出力先.reset();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 出力先.reset(); 帳簿.reset(); });
 }

@@ -213,24 +213,26 @@ void Connection::create(const QString& file) { openWith(file, "rwc", OpenMode::R
 
 void Connection::openWith(const QString& file, const QString& uriMode, OpenMode mode, int busyTimeoutMs) {
   close();
-  QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name_);
-  登録済み().insert(this);
-  const bool memory = file == ":memory:";
-  d.setDatabaseName(memory ? file : uriFor(file, uriMode));
-  QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
-  if (!memory) options += ";QSQLITE_OPEN_URI";
-  if (mode == OpenMode::ReadOnly) options += ";QSQLITE_OPEN_READONLY";
-  d.setConnectOptions(options);
-  if (!d.open()) {
-    QSqlError e = d.lastError();
-    d = QSqlDatabase();
-    QSqlDatabase::removeDatabase(name_);
-    登録済み().erase(this);
-    raise(e, "open", file);
-  }
-  file_ = file;
-  depth_ = 0;
   {
+    // The handle lives only in this block: the close() of a failed first
+    // statement below must find no copy of it still in use.
+    QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name_);
+    登録済み().insert(this);
+    const bool memory = file == ":memory:";
+    d.setDatabaseName(memory ? file : uriFor(file, uriMode));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs);
+    if (!memory) options += ";QSQLITE_OPEN_URI";
+    if (mode == OpenMode::ReadOnly) options += ";QSQLITE_OPEN_READONLY";
+    d.setConnectOptions(options);
+    if (!d.open()) {
+      QSqlError e = d.lastError();
+      d = QSqlDatabase();
+      QSqlDatabase::removeDatabase(name_);
+      登録済み().erase(this);
+      raise(e, "open", file);
+    }
+    file_ = file;
+    depth_ = 0;
     const QVariant v = d.driver()->handle();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) handle_ = *static_cast<sqlite3* const*>(v.constData());
   }

@@ -69,6 +69,8 @@ class TestDb : public QObject {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray(4096, 'x'));
     f.close();
+    // The refused open lets its connection go cleanly: no copy of it is left in use.
+    QTest::failOnWarning(QRegularExpression("still in use"));
     Connection c;
     try {
       c.open(file);

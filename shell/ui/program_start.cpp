@@ -1,7 +1,9 @@
 #include "shell/ui/program_start.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include "platform/printing.h"
 #include "platform/ui/qprinter_target.h"
@@ -13,6 +15,11 @@ void 起動準備(QApplication& app) {
   // Dates are shown the Japanese way; a machine left on the C locale would
   // otherwise give "16 Dec 2026", which the schedule calendar cannot use.
   if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  // Qt's own dialogs (the folder chooser, the print dialog) speak Japanese
+  // like every screen of the program, whatever the machine's locale.
+  auto* qt訳 = new QTranslator(&app);
+  if (qt訳->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(qt訳);
   app.setApplicationName("Trelmont");
   app.setApplicationVersion(TRELMONT_VERSION_TEXT);
   printing::フォント置換();

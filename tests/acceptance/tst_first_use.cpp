@@ -42,6 +42,12 @@ struct 品 {
 class TestFirstUse : public QObject {
   Q_OBJECT
  private slots:
+  // Qt's own dialogs (the folder chooser of a damaged data-folder record,
+  // the print dialog) are in Japanese like the rest.
+  void qtDialogsInJapanese() {
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("アドレス:"));
+  }
+
   // Kinds through both roads to the master screen, then a purchase from a
   // new supplier whose goods are registered from the slip, paid in cash.
   void kindsProductsAndPurchase() {
