@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <memory>
 
+#include "bench/bench_main.h"
 #include "bench/big_book.h"
 #include "common/eras.h"
 #include "common/globals.h"
@@ -109,11 +110,5 @@ BENCHMARK(BM_自動締め残高一覧)->Unit(benchmark::kMillisecond)->Repetitio
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  準備();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }
