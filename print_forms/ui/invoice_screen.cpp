@@ -348,7 +348,7 @@ void InvoiceScreen::closeEvent(QCloseEvent* e) {
     printing::Printer().ScaleLeft = -1000;
   } catch (...) {
   }
-  フォーム位置保存(this);
+  障害表示(this, [&] { フォーム位置保存(this); });
   QWidget::closeEvent(e);
 }
 
