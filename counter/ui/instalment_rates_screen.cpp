@@ -27,7 +27,11 @@ namespace {
 
 constexpr int 白 = 0xFFFFFF, 選択色 = 0xFFF0D0, 並順色 = 0xE0FFE0, 元行色 = 0xC0C0FF, 先行色 = 0xFFC0A0;
 
-void 塗る(QWidget* w, int c) { control_array::背景設定(w, colour::fromVb(c)); }
+// Boxes paint their base, labels their window background.
+void 塗る(QWidget* w, int c) {
+  if (qobject_cast<QLineEdit*>(w)) control_array::色設定(w, QPalette::Base, colour::fromVb(c));
+  else control_array::背景設定(w, colour::fromVb(c));
+}
 
 QString 整(const QString& s) { return s.trimmed(); }
 
@@ -146,16 +150,16 @@ void RateTableScreen::画面作成() {
   }
   Label4 = new QLabel("利 率", Frame2);
   Label4->setObjectName("Label4");
-  配置(Label4, {3300, 7700, 700, 400});
+  配置(Label4, {100, 7400, 500, 400});
   Lbl利率 = new QLabel(Frame2);
   Lbl利率->setObjectName("Lbl利率");
   Lbl利率->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
-  配置(Lbl利率, {4000, 7700, 1500, 400});
+  配置(Lbl利率, {600, 7400, 1100, 400});
   Lbl回数 = new QLabel(Frame2);
   Lbl回数->setObjectName("Lbl回数");
   Lbl回数->hide();
-  ComOK = 釦("ComOK", "OK", {5800, 7700, 1400, 450}, nullptr);
-  Comキャンセル = 釦("Comキャンセル", "キャンセル", {7400, 7700, 1400, 450}, nullptr);
+  ComOK = 釦("ComOK", "OK", {1700, 7380, 500, 420}, nullptr);
+  Comキャンセル = 釦("Comキャンセル", "キャンセル", {2250, 7380, 1000, 420}, nullptr);
 
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   押下で動作(Com区分追加, [this](Qt::MouseButton) { 障害表示(this, [&] { 区分追加(); }); });

@@ -303,7 +303,7 @@ void InstalmentScreen::画面へ() {
         else c->setCurrentText(v_.*(k.値));
       }
     }
-    if (w) control_array::背景設定(w, colour::fromVb(v_.色取得(n)));
+    if (w) control_array::色設定(w, QPalette::Base, colour::fromVb(v_.色取得(n)));
   }
   Frame賞与回数->setVisible(v_.賞与回数枠表示);
   const QString f = v_.焦点;
