@@ -86,6 +86,15 @@ void 開いて(std::function<void(W*)> 手順) {
   });
 }
 
+// Every shown button lies wholly inside its window.
+void 釦は窓の内(QWidget* 窓) {
+  for (QAbstractButton* b : 窓->findChildren<QAbstractButton*>()) {
+    if (!b->isVisible()) continue;
+    const QRect r(b->mapTo(窓, QPoint(0, 0)), b->size());
+    QVERIFY2(窓->rect().contains(r), qPrintable(b->objectName()));
+  }
+}
+
 // The control with the focus; an editable combo's line edit counts as the combo.
 QString 焦点名() {
   QWidget* f = QApplication::focusWidget();
@@ -144,6 +153,7 @@ class TestInstalmentScreen : public QObject {
         QCOMPARE(w->findChild<QPushButton*>("Com参照品種")->isVisible(), 模擬);
       }
       if (模擬) QCOMPARE(w->Txt顧客名->text(), QString(仕訳番号.isEmpty() ? "" : "山田"));
+      釦は窓の内(w);
       w->close();
     });
     float 利率 = 0;
@@ -487,6 +497,7 @@ class TestInstalmentScreen : public QObject {
       RateTableScreen t;
       開いて<RateTableScreen>([&](RateTableScreen* w) {
         QVERIFY(w->編集モード());
+        釦は窓の内(w);
         QLineEdit* 区分 = w->Txt金利区分配列[0];
         QVERIFY(区分->hasFocus());
         区分->setText("標準");
@@ -529,6 +540,7 @@ class TestInstalmentScreen : public QObject {
     開いて<RateTableScreen>([&](RateTableScreen* w) {
       QVERIFY(!w->編集モード());
       QVERIFY(w->ComOK->isVisible());
+      釦は窓の内(w);
       w->Txt回数[2]->setFocus();
       QTest::mouseDClick(w->Txt回数[2], Qt::LeftButton);
     });
