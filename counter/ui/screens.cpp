@@ -9,7 +9,10 @@
 #include "common/ui/wait_window.h"
 #include "counter/cash_drawer.h"
 #include "counter/delivery_note.h"
+#include "counter/instalment_terms_args.h"
 #include "counter/ui/breakdown_dialog.h"
+#include "counter/ui/instalment_rates_screen.h"
+#include "counter/ui/instalment_screen.h"
 #include "counter/ui/receipt_chooser.h"
 #include "counter/ui/receipt_form_screen.h"
 #include "counter/ui/receipt_settings.h"
@@ -44,9 +47,33 @@ void 窓口画面登録() {
     });
     型手続き登録<SlipScreen>(伝票, "売り先をフリー客にセット",
                              [](SlipScreen& s, const QStringList& a) { s.setWalkInCustomer(a.value(0)); });
+    // The instalment window shows itself modal inside each procedure.
+    const QString 割賦 = QStringLiteral("会計_割賦入力");
+    型手続き登録<InstalmentScreen>(割賦, "SUB入力", [](InstalmentScreen& s, const QStringList& a) {
+      割賦入力引数 x = 割賦入力引数::読む(a);
+      s.SUB入力(x.顧客ID, x.仕訳番号, x.条件, x.利率, x.商品, x.売上処理年月, x.売上日付);
+      return 割賦条件文字列(x.条件, x.利率);
+    });
+    型手続き登録<InstalmentScreen>(割賦, "シミュレーション", [](InstalmentScreen& s, const QStringList& a) {
+      s.シミュレーション(a.value(0), a.value(1), a.value(2));
+    });
+    型手続き登録<InstalmentScreen>(割賦, "クレジット詳細表示", [](InstalmentScreen& s, const QStringList& a) {
+      s.クレジット詳細表示(a.value(0), a.value(1), a.value(2));
+    });
+    const QString 金利表 = QStringLiteral("会計_割賦金利表");
+    型手続き登録<RateTableScreen>(金利表, "金利表編集", [](RateTableScreen& s, const QStringList&) { s.金利表編集(); });
+    // The rate and the count come back as two texts.
+    型手続き登録<RateTableScreen>(金利表, "FUN金利利率", [](RateTableScreen& s, const QStringList&) {
+      QString 回数;
+      const float r = s.FUN金利利率(回数);
+      return QStringList{QString::number(double(r), 'g', 9), 回数};
+    });
     型手続き登録<ReceiptFormScreen>(QStringLiteral("レシート領収書"), "領収書発行初期画面",
                                     [](ReceiptFormScreen& s, const QStringList&) { s.領収書発行初期画面(); });
   }
+  // Their procedures read them after they close; the callers delete them.
+  screen_registry::型登録<会計_割賦入力>(QStringLiteral("会計_割賦入力"), false);
+  screen_registry::型登録<会計_割賦金利表>(QStringLiteral("会計_割賦金利表"), false);
   // Its caller reads it after it closes and deletes it.
   screen_registry::型登録<商品内訳コメント>(QStringLiteral("商品内訳コメント"), false);
   screen_registry::型登録<設定_レシート発行>(QStringLiteral("設定_レシート発行"));

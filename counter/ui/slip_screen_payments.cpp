@@ -29,6 +29,8 @@
 #include "counter/slip_payments.h"
 #include "counter/ui/change_dialog.h"
 #include "counter/ui/slip_screen.h"
+
+#include "counter/instalment_terms_args.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
 #include "platform/format.h"
@@ -90,13 +92,14 @@ void SlipScreen::支払窓口初期化() {
     return d.FUNつり銭確認(形態, 売上額, 預り額, s ? s->通信ポート() : nullptr);
   };
   支払.割賦入力 = [](const QString& 相手ID, const QString& 仕訳番号, 割賦条件& c, float& 利率,
-                 const std::vector<QString>&, const std::vector<double>&, const std::vector<double>&,
-                 const std::vector<int16_t>&, const QString& 処理年月, const QString& 日付) {
+                 const std::vector<QString>& 商品ID, const std::vector<double>& 数量, const std::vector<double>& 税抜額,
+                 const std::vector<int16_t>& 貸借区分, const QString& 処理年月, const QString& 日付) {
+    割賦入力引数 x{相手ID, 仕訳番号, c, 利率, 処理年月, 日付, {商品ID, 数量, 税抜額, 貸借区分}};
     QPointer<QWidget> w = screen_registry::作成("会計_割賦入力");
-    screen_registry::呼出し(w, "SUB入力",
-                            {相手ID, 仕訳番号, c.分類1ID, c.品名, QString::number(c.商品価格),
-                             QString::number(c.消費税), 処理年月, 日付});
-    Q_UNUSED(利率);
+    const QVariant r = screen_registry::呼出し(w, "SUB入力", x.書く());
+    // The window hands back its terms; a placeholder hands back nothing.
+    const QStringList 戻り = r.toStringList();
+    if (戻り.size() >= 20) 割賦条件読込み(戻り, 0, c, 利率);
     delete w.data();
   };
   支払.活動情報登録 = [](const QString& 仕訳番号, const QString& 処理年月, const QString& 日付) {

@@ -1,0 +1,116 @@
+#include <QtTest>
+
+#include "common/globals.h"
+#include "counter/instalment_rates.h"
+#include "platform/db.h"
+#include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
+
+using testsupport::TempBooks;
+using testsupport::行一覧;
+
+namespace {
+
+// Five rows of 標準 (10001..10005 at 1..5, rates 1..5) and two of 特別.
+void 表作成() {
+  for (int i = 1; i <= 5; ++i)
+    db::exec(共通接続, "INSERT INTO 金利表 VALUES (?, '標準', ?, ' ', ?, ?)",
+             {QString::number(10000 + i), i, QString::number(i), QString::number(i * 12)});
+  db::exec(共通接続, "INSERT INTO 金利表 VALUES ('10006', '特別', 1, ' ', '8', ''), ('10007', '特別', 2, ' ', '9', '')");
+}
+
+QStringList 並び(const QString& 区分) {
+  return 行一覧("SELECT ID番号, 並順 FROM 金利表 WHERE 区分 = ? ORDER BY 並順, ID番号", {区分});
+}
+
+}  // namespace
+
+class TestInstalmentRates : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void changes_data() {
+    QTest::addColumn<QString>("操作");
+    QTest::addColumn<QString>("区分");
+    QTest::addColumn<QStringList>("並び");
+    QTest::newRow("5を2へ") << "5を2へ" << "標準"
+                         << QStringList{"10001|1", "10005|2", "10002|3", "10003|4", "10004|5"};
+    QTest::newRow("2を5へ") << "2を5へ" << "標準"
+                         << QStringList{"10001|1", "10003|2", "10004|3", "10005|4", "10002|5"};
+    QTest::newRow("一行削除") << "一行削除" << "標準" << QStringList{"10001|1", "10002|2", "10004|3", "10005|4"};
+    QTest::newRow("追加") << "追加" << "標準"
+                        << QStringList{"10001|1", "10002|2", "10003|3", "10004|4", "10005|5", "10008|6"};
+    QTest::newRow("書換") << "書換" << "標準"
+                        << QStringList{"10001|1", "10002|2", "10003|3", "10004|4", "10005|5"};
+    QTest::newRow("既存名へ改名") << "改名" << "特別"
+                             << QStringList{"10006|1", "10007|2", "10001|3", "10002|4", "10003|5", "10004|6",
+                                            "10005|7"};
+    QTest::newRow("区分削除") << "区分削除" << "標準" << QStringList{};
+  }
+  void changes() {
+    QFETCH(QString, 操作);
+    QFETCH(QString, 区分);
+    TempBooks books;
+    表作成();
+    if (操作 == "5を2へ") 金利並べ替え("標準", 5, 2, "10005");
+    else if (操作 == "2を5へ") 金利並べ替え("標準", 2, 5, "10002");
+    else if (操作 == "一行削除") 金利一行削除("10003", "標準");
+    else if (操作 == "追加") QCOMPARE(金利追加保存("標準", FUN最大並順番号設定("標準"), "", "12.5", " 36 "), QString("10008"));
+    else if (操作 == "書換") 金利書換保存("10003", 3, "", "7", "24");
+    else if (操作 == "改名") 金利区分名変更("標準", "特別");
+    else if (操作 == "区分削除") 金利区分削除("標準");
+    QTEST(並び(区分), "並び");
+    if (操作 == "追加") QCOMPARE(行一覧("SELECT メモ, 利率, 回数 FROM 金利表 WHERE ID番号 = '10008'"), QStringList{" |12.5|36"});
+    if (操作 == "書換") QCOMPARE(行一覧("SELECT 区分, メモ, 利率, 回数 FROM 金利表 WHERE ID番号 = '10003'"),
+                                 QStringList{"標準| |7|24"});
+    if (操作 == "区分削除") QCOMPARE(金利区分一覧(), QStringList{"特別"});
+  }
+
+  // A failing write leaves the table as it was.
+  void aFailedMoveChangesNothing() {
+    TempBooks books;
+    表作成();
+    const QStringList 前 = 行一覧("SELECT * FROM 金利表 ORDER BY ID番号");
+    db::exec(共通接続, "CREATE TEMP TRIGGER 失敗 BEFORE UPDATE OF 並順 ON 金利表 WHEN NEW.ID番号 = '10005' "
+                       "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, 金利並べ替え("標準", 2, 5, "10002"));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, 金利一行削除("10001", "標準"));
+    QCOMPARE(行一覧("SELECT * FROM 金利表 ORDER BY ID番号"), 前);
+    QCOMPARE(共通接続.transactionDepth(), 0);
+  }
+
+  void firstRowOfAnEmptyTable() {
+    TempBooks books;
+    QCOMPARE(金利区分一覧(), QStringList{});
+    QCOMPARE(FUN最大番号設定(), QString("10001"));
+    QCOMPARE(FUN最大並順番号設定("新"), 1);
+    金利追加保存(" 新 ", 1, "メモ", "3", "");
+    QCOMPARE(行一覧("SELECT * FROM 金利表"), QStringList{"10001|新|1|メモ|3|"});
+    QCOMPARE(FUN区分名有無確認("新"), 1);
+  }
+
+  void rateTexts_data() {
+    QTest::addColumn<double>("入力");
+    QTest::addColumn<QString>("保存");
+    QTest::addColumn<QString>("表示");
+    QTest::newRow("12.3456") << 12.3456 << "12.346" << "  12.35";
+    QTest::newRow("0.5") << 0.5 << "0.5" << "    .50";
+    QTest::newRow("15") << 15.0 << "15" << "  15.00";
+    QTest::newRow("9.875") << 9.875 << "9.875" << "   9.88";
+  }
+  void rateTexts() {
+    QFETCH(double, 入力);
+    QFETCH(QString, 保存);
+    QCOMPARE(金利利率保存文字(入力), 保存);
+    QTEST(金利利率表示文字(保存), "表示");
+  }
+
+  void rowTexts() {
+    QCOMPARE(金利回数表示文字("36"), QString("  36"));
+    QCOMPARE(金利回数表示文字(""), QString("    "));
+    QCOMPARE(金利並順表示文字(3), QString("   3 "));
+  }
+};
+
+TRELMONT_TEST_MAIN(TestInstalmentRates)
+#include "tst_instalment_rates.moc"
