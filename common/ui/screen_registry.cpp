@@ -113,7 +113,7 @@ namespace screen_registry {
 const QStringList& 未構築画面() {
   static const QStringList 一覧{
       // quotes and invoices
-      "見積書作成", "各_請求書", "設定_請求書デザイン",
+      "見積書印刷", "選択_見積書", "各_請求書", "設定_請求書デザイン",
       // instalments
       "会計_割賦入力", "会計_割賦金利表",
       // customer inquiries, activity records, extraction, direct mail

@@ -3,9 +3,11 @@
 #include "common/ui/screen_registry.h"
 #include "print_forms/ui/company_data_screen.h"
 #include "print_forms/ui/name_block_designer.h"
+#include "print_forms/ui/quote_entry_screen.h"
 
 void 帳票画面登録() {
   using screen_registry::型登録;
   型登録<設定_葉書_決算書_自社名設定>(QStringLiteral("設定_葉書_決算書_自社名設定"));
   型登録<設定_自社名欄デザイン>(QStringLiteral("設定_自社名欄デザイン"));
+  見積書作成登録();
 }
