@@ -152,7 +152,9 @@ void QuoteEntryScreen::見出し配置(QLabel* l, double 左, double 幅, double
 
 void QuoteEntryScreen::枠共通前(bool 二行) {
   Picture商品外側->hide();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Hidden while it moves, so the change does not flicker; a window not yet
+  // shown has nothing to draw.
+  if (isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (二行) {
     HScroll1->hide();
     HScroll1->setValue(0);
