@@ -14,9 +14,11 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "books/ui/journal_browser_calls.h"
 #include "common/ui/screen_registry.h"
 #include "platform/db.h"
 #include "platform/pause.h"
+#include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "print_forms/ui/quote_entry_screen.h"
 #include "print_forms/ui/screens.h"
@@ -808,6 +810,119 @@ class TestQuoteEntryScreen : public QObject {
     QCOMPARE(s->Txt年->text(), "R08");
     QVERIFY(!s->Frame保存モード選択枠->isVisible());
     for (QPushButton* b : {s->Com印刷, s->Comプレビュー, s->Com削除, s->Com売上編入}) QVERIFY(!b->isEnabled());
+  }
+
+  // The hand-over refuses a sold, empty or changed document and a busy
+  // entry screen, asks, and then leaves for the sales entry.
+  void handOverToSales_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("busy");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("handed");
+    const QString 問 = "件名 [  春  ] を\r\r売上処理に進めます。\r\r確認よろしいですか";
+    QTest::newRow("sold") << "sold" << 0 << 0 << QStringList{"売上完了済みです"} << false;
+    QTest::newRow("no goods") << "empty" << 0 << 0 << QStringList{"商品の 入力が されてません"} << false;
+    QTest::newRow("changed") << "changed" << 0 << 0 << QStringList{"先に保存して下さい"} << false;
+    QTest::newRow("busy") << "" << 1 << 0 << QStringList{} << false;
+    QTest::newRow("No") << "" << 0 << int(msgbox::vbNo) << QStringList{問} << false;
+    QTest::newRow("Yes") << "" << 0 << int(msgbox::vbYes) << QStringList{問} << true;
+  }
+  void handOverToSales() {
+    QFETCH(QString, state);
+    QFETCH(int, busy);
+    QFETCH(int, answer);
+    QFETCH(bool, handed);
+    見積環境 env;
+    env.選択結果 = "100001";
+    QStringList 点検;
+    仕訳閲覧呼出し::処理実行中点検 = [&](QString& 名) {
+      点検 << 名;
+      return int16_t(busy);
+    };
+    auto s = 開く("仮納品書");
+    if (state != "empty") {
+      s->Txt型式[0]->setFocus();
+      QTest::keyClick(s->Txt型式[0], Qt::Key_F9);
+    }
+    s->Txt見積件名->setText("春");
+    s->Lbl見積書ID->setText("10000003");
+    s->Lbl変更確認->setText(state == "changed" ? "変更" : "");
+    s->Lbl売上有無->setText(state == "sold" ? "売上処理済み" : "売上未処理");
+    s->Com売上編入->setEnabled(true);
+    PlaceholderScreen::全記録().clear();
+    if (answer) env.answers.答え({answer});
+    s->Com売上編入->click();
+    仕訳閲覧呼出し::処理実行中点検 = nullptr;
+    QTEST(env.answers.本文一覧(), "messages");
+    QCOMPARE(点検, state.isEmpty() ? QStringList{"仮納品書データの売上"} : QStringList{});
+    QCOMPARE(PlaceholderScreen::全記録(),
+             handed ? QStringList{"会計_仕入売上処理.SUB修正(仮納品書入力, 10000003)"} : QStringList{});
+    QCOMPARE(s->isVisible(), !handed);
+    if (state == "sold") QCOMPARE(焦点(), s->Comキャンセル);
+    if (QWidget* sale = screen_registry::表示中("会計_仕入売上処理")) sale->close();
+  }
+
+  // A reopened document's lines as the grid shows them: the stored
+  // quantity negated, amounts in "#,###", the unit price from the amount.
+  void storedLinesFillTheGrid() {
+    見積環境 env;
+    auto s = 開く();
+    auto& 行 = s->行;
+    行.商品ID[0] = "100001";
+    行.数量[0] = -3;
+    行.貸借区分[0] = -1;
+    行.販売金額[0] = 3000;
+    行.税込金額[0] = 3300;
+    行.課税率[0] = 10;
+    行.商品メモ[0] = " 贈答用 ";
+    行.単位[0] = "箱";
+    行.商品ID[1] = "100003";
+    行.税込金額[1] = 1234;
+    行.課税率[1] = 8;
+    s->Txt型式[5]->setText("前のまま");
+    s->一覧表初期表示_商品欄();
+    QCOMPARE(s->Txt入出庫数[0]->text(), "3");
+    QCOMPARE(s->Txt税抜額[0]->text(), "3,000");
+    QCOMPARE(s->Txt税込額[0]->text(), "3,300");
+    QCOMPARE(s->Lbl売単価[0]->text(), "1100");
+    QCOMPARE(s->Txt商品メモ[0]->text(), "贈答用");
+    QCOMPARE(s->Txt単位[0]->text(), "箱");
+    QCOMPARE(s->Lbl前残[0]->text(), "7");
+    QCOMPARE(s->TXT単価[0]->text(), "600");
+    QCOMPARE(s->Txt入出庫数[1]->text(), "0");
+    QCOMPARE(s->Txt税抜額[1]->text(), "");
+    QCOMPARE(s->Lbl売単価[1]->text(), "1234");  // quantity 0 divides by 1
+    QCOMPARE(s->Txt課税率[1]->text(), "8");
+    QCOMPARE(s->Lbl商品ID[1]->palette().color(QPalette::Window), QColor(255, 224, 224));
+    QCOMPARE(s->Txt型式[5]->text(), "前のまま");
+  }
+
+  // The window keeps its minimum size; the one-row design's wide strip
+  // brings the horizontal bar, which shifts the sheet to its printed names,
+  // and a window wide enough hides it again at 0.
+  void resizingAndTheHorizontalShift() {
+    見積環境 env;
+    設定値書込み("仕入売上処理新旧FLAG", "旧");
+    auto s = 開く();
+    s->setWindowState(Qt::WindowNoState);  // a small display opens it maximised
+    s->resize(200, 200);
+    // outer measures, as the window's size is given
+    QTRY_COMPARE(s->frameGeometry().width(), screen::twipsToPixelsX(12450));
+    QCOMPARE(s->frameGeometry().height(), screen::twipsToPixelsY(8625));
+    QVERIFY(s->HScroll1->isVisible());
+    s->HScroll1->setValue(1);
+    const QRectF r = 配置値(s->Txt請求書用品名[0]);
+    const double 移動 = r.left() + r.width() + 配置値(s->VScroll商品).width() - 配置値(s->Frm在庫枠).width();
+    QCOMPARE(配置値(s->Picture商品内側).left(), -移動);
+    QCOMPARE(配置値(s->Picture商品行番号).left(), 移動);
+    s->Txt型式[0]->setFocus();
+    QCOMPARE(s->HScroll1->value(), 0);  // a product box shows the left part again
+    s->HScroll1->setValue(1);
+    s->resize(screen::twipsToPixelsX(18000), s->height());
+    QTRY_VERIFY(s->HScroll1->isHidden());
+    QCOMPARE(s->HScroll1->value(), 0);
+    QCOMPARE(配置値(s->Picture商品内側).left(), 0.0);
   }
 
   // The reopen button asks the picker of stored documents with the kind's table.
