@@ -386,6 +386,12 @@ void QuoteEntryScreen::品内訳メモ() {
 bool QuoteEntryScreen::商品欄押下(QWidget* w) {
   const int i = 番号(w);
   if (i < 0 || i >= 行数) return false;
+  // A click into a product box makes its line current even when the box
+  // kept the focus through a pick list.
+  if (w == Txt型式[i]) {
+    現在行 = i;
+    return false;
+  }
   if (w == Lbl品種[i]) {
     現在行 = i;
     品内訳メモ();
