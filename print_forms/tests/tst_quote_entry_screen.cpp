@@ -540,6 +540,29 @@ class TestQuoteEntryScreen : public QObject {
     }
   }
 
+  // The line's rate is the one in force on the document's date; a date
+  // that is no date takes the working date's.
+  void rateInForceOnTheDocumentDate_data() {
+    QTest::addColumn<QStringList>("date");
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("before the raise") << QStringList{"R01", "09", "30"} << "8";
+    QTest::newRow("from the raise") << QStringList{"R01", "10", "01"} << "10";
+    QTest::newRow("no date") << QStringList{"R01", "13", "45"} << "10";
+  }
+  void rateInForceOnTheDocumentDate() {
+    QFETCH(QStringList, date);
+    見積環境 env;
+    処理日付 = "2026/04/15";
+    env.選択結果 = "100002";
+    auto s = 開く();
+    s->Txt年->setText(date[0]);
+    s->Txt月->setText(date[1]);
+    s->Txt日->setText(date[2]);
+    s->Txt型式[0]->setFocus();
+    QTest::keyClick(s->Txt型式[0], Qt::Key_F9);
+    QTEST(s->Txt課税率[0]->text(), "rate");
+  }
+
   // An unregistered code shows its message for the pause, taking no input,
   // and leaves the line as it was.
   void unregisteredCodePausesAndEmptiesTheBox() {
