@@ -973,6 +973,49 @@ class TestQuoteEntryScreen : public QObject {
     QVERIFY(s->後続処理記録.contains("品内訳メモ(3)"));
     QCOMPARE(焦点(), s->Txt型式[3]);
   }
+
+  // A printer that is not ready: the wait panel shows during each check,
+  // Yes checks again, No ends without printing. (Registers a stand-in print
+  // screen, so it runs last.)
+  void printerCheckLoop_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("Yes, then ready") << int(msgbox::vbYes) << QStringList{"点検", "点検", "印刷 10000003 見積書"};
+    QTest::newRow("No") << int(msgbox::vbNo) << QStringList{"点検"};
+  }
+  void printerCheckLoop() {
+    QFETCH(int, answer);
+    見積環境 env;
+    QStringList 呼出し;
+    QString 板;
+    int 点検回数 = 0;
+    QuoteEntryScreen* 画面 = nullptr;
+    screen_registry::登録("見積書印刷", [](QWidget* parent) { return new QWidget(parent); });
+    screen_registry::手続き登録("見積書印刷", "FUNプリンターのセットと点検", [&](QWidget*, const QStringList&) {
+      呼出し << "点検";
+      板 = 画面->Picture_メッセージ->isVisible() ? 画面->Picture_メッセージ->text() : QString();
+      return QVariant(++点検回数 == 1 ? 1 : 0);
+    });
+    screen_registry::手続き登録("見積書印刷", "見積書印刷メイン", [&](QWidget*, const QStringList& a) {
+      呼出し << "印刷 " + a.join(" ");
+      return QVariant();
+    });
+    env.選択結果 = "100001";
+    auto s = 開く();
+    画面 = s.get();
+    s->Txt型式[0]->setFocus();
+    QTest::keyClick(s->Txt型式[0], Qt::Key_F9);
+    s->Lbl見積書ID->setText("10000003");
+    s->Lbl変更確認->clear();
+    s->Com印刷->setEnabled(true);
+    env.answers.答え({msgbox::vbYes, answer});
+    s->Com印刷->click();
+    QTEST(呼出し, "calls");
+    QCOMPARE(板, "プリンター点検中 少しお待ち下さい");
+    QCOMPARE(env.answers.本文一覧().value(1),
+             "プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい");
+    QVERIFY(!s->Picture_メッセージ->isVisible());
+  }
 };
 
 TRELMONT_TEST_MAIN(TestQuoteEntryScreen)
