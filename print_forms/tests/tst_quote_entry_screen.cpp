@@ -928,7 +928,7 @@ class TestQuoteEntryScreen : public QObject {
     見積環境 env;
     設定値書込み("仕入売上処理新旧FLAG", "旧");
     auto s = 開く();
-    s->setWindowState(Qt::WindowNoState);  // a small display opens it maximised
+    s->setWindowState(Qt::WindowNoState);  // the minimum holds in the normal state
     s->resize(200, 200);
     // outer measures, as the window's size is given
     QTRY_COMPARE(s->frameGeometry().width(), screen::twipsToPixelsX(12450));
