@@ -171,7 +171,6 @@ class QuoteEntryScreen : public QDialog {
 
   // Header (quote_entry_screen_header.cpp).
   bool 頭部キー(QWidget* w, QKeyEvent* k);
-  bool 頭部文字(QWidget* w, QKeyEvent* k);
   void 頭部入り(QWidget* w);
   void 頭部出(QWidget* w);
   void 日付増減(QLineEdit* 欄, int 増減);
@@ -184,7 +183,6 @@ class QuoteEntryScreen : public QDialog {
 
   // Goods (quote_entry_screen_goods.cpp).
   bool 商品欄キー(QWidget* w, QKeyEvent* k);
-  bool 商品欄文字(QWidget* w, QKeyEvent* k);
   bool 商品欄押下(QWidget* w);
   void 商品欄入り(QWidget* w);
   void 商品欄出(QWidget* w);
@@ -202,9 +200,7 @@ class QuoteEntryScreen : public QDialog {
 
   bool 入力停止_ = false;
   bool 読込み済み_ = false;
-  bool 検証中_ = false;
   bool 出処理中_ = false;
-  bool 閉じる確認済み_ = false;
 };
 using 見積書作成 = QuoteEntryScreen;
 

@@ -193,9 +193,7 @@ void QuoteEntryScreen::頭部出(QWidget* w) {
 void QuoteEntryScreen::日付増減(QLineEdit* 欄, int 増減) {
   const QString 単位 = 欄 == Txt年 ? "年" : 欄 == Txt月 ? "月" : "日";
   QString 月 = Txt月->text(), 日 = Txt日->text();
-  検証中_ = true;
   入力日付増減(this, Txt年->text(), 月, 日, 単位, 増減);
-  検証中_ = false;
 }
 
 // ---------------------------------------------------------------- staff
