@@ -459,6 +459,18 @@ class TestQuoteEntryScreen : public QObject {
     Enter(s->Txt月);
     QCOMPARE(s->Txt月->text(), "03");  // back to what it held on entry
     QCOMPARE(焦点(), s->Txt月);
+    s->Txt月->setText("12");
+    Enter(s->Txt月);
+    QCOMPARE(焦点(), s->Txt日);
+    s->Txt日->setText("32");
+    Enter(s->Txt日);
+    QCOMPARE(焦点(), s->Txt日);
+    s->Txt日->setText("31");
+    Enter(s->Txt日);
+    QCOMPARE(焦点(), s->Txt見積件名);
+    s->Txt年->setFocus();
+    Enter(s->Txt年);
+    QCOMPARE(焦点(), s->Txt月);
   }
 
   // The postal lookup: the dictionary by the left button (and Enter on a
@@ -565,7 +577,14 @@ class TestQuoteEntryScreen : public QObject {
 
   // An unregistered code shows its message for the pause, taking no input,
   // and leaves the line as it was.
+  void unregisteredCodePausesAndEmptiesTheBox_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("13 digits") << "1234567890123";
+    QTest::newRow("8 digits") << "12345678";
+    QTest::newRow("a number with separators") << "1,234,567,890";
+  }
   void unregisteredCodePausesAndEmptiesTheBox() {
+    QFETCH(QString, code);
     見積環境 env;
     auto s = 開く();
     QString 休止中;
@@ -575,7 +594,7 @@ class TestQuoteEntryScreen : public QObject {
       休止中 = s->Txt型式[0]->text();
       QTest::keyClicks(s->Txt型式[0], "zz");  // held back
     }));
-    入力(s->Txt型式[0], "1234567890123");
+    入力(s->Txt型式[0], code);
     Enter(s->Txt型式[0]);
     QCOMPARE(休止中, "未登録商品です");
     QVERIFY(ミリ秒 > 1000 && ミリ秒 <= 2000);
