@@ -1,7 +1,7 @@
 // A quote written from the real main window's menu: the header filled by
 // keys alone, a product put on the first line by its barcode and one on the
-// second through the product search, and the
-// screen closed with the question about the unsaved quote answered.
+// second through the product search, and the screen closed with the
+// question about the unsaved quote answered.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
