@@ -1,9 +1,7 @@
-// The quote entry screen's reads on a large book: a product with its stock
-// figure for each of 30 goods lines, on 1,000,000 goods movements of 2,000
+// The quote entry screen's goods lines on a large book: a product with its
+// stock figure for each of 30 lines, on 1,000,000 goods movements of 2,000
 // products over 24 months, against the bare indexed sums of the same
-// products' movements; and the customer looked up by name when the name box
-// is left, on a register of 50,000 customers, against a bare lookup of one
-// customer by its ID.
+// products' movements.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -15,14 +13,12 @@
 #include "common/globals.h"
 #include "counter/slip_goods.h"
 #include "platform/db.h"
-#include "print_forms/quote_entry.h"
 #include "tests/support/fixture.h"
 
 namespace {
 
 constexpr int 商品数 = 2000;
 constexpr int 出納行数 = 1000000;
-constexpr int 顧客数 = 50000;
 const QString 見積月 = QStringLiteral("202604");
 std::unique_ptr<testsupport::TempBooks> 帳簿;
 
@@ -38,7 +34,7 @@ void 準備() {
   };
   db::Transaction t(共通接続);
   db::exec(共通接続, "INSERT INTO MT_分類1 VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
-  QSqlQuery 商品(共通接続.database()), 出納(共通接続.database()), 顧客(共通接続.database());
+  QSqlQuery 商品(共通接続.database()), 出納(共通接続.database());
   商品.prepare(
       "INSERT INTO MT_商品 (商品ID, 分類1ID, 品名, かな名, 仕入単価, 売り価格, 税込売価, 管理) "
       "VALUES (?, '0001', ?, 'ｼｮｳﾋﾝ', 100, 200, 220, 1)");
@@ -50,10 +46,6 @@ void 準備() {
     const QString 年月 = QStringLiteral("%1%2").arg(2024 + (m + 4) / 12).arg((m + 4) % 12 + 1, 2, 10, QChar(u'0'));
     実行(出納, {QString::number(10000000 + i / 3), 商品ID(i / 24 % 商品数), i % 3 == 0 ? 5.0 : -1.0, 年月});
   }
-  顧客.prepare("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名) VALUES (?, ?, ?)");
-  for (int i = 0; i < 顧客数; ++i)
-    実行(顧客, {QStringLiteral("%1").arg(100001 + i, 6, 10, QChar(u'0')), QStringLiteral("ｺｷｬｸ%1").arg(i),
-               QStringLiteral("顧客%1").arg(i % 40000)});
   t.commit();
   db::exec(共通接続, "ANALYZE");
 }
@@ -87,22 +79,9 @@ void BM_素の索引合計_30行(benchmark::State& state) {
   }
 }
 
-// The name box's lookup: the first customer of that name.
-void BM_氏名で顧客(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(FUN顧客ID(QStringLiteral("顧客31234")));
-}
-
-void BM_素の顧客ID検索(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(
-        db::scalar(共通接続, "SELECT 顧客ID FROM MT_顧客台帳 WHERE 顧客ID = ?", {QStringLiteral("131235")}));
-}
-
 #define QUOTE_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true)
 QUOTE_BENCH(BM_商品行表示_30行);
 QUOTE_BENCH(BM_素の索引合計_30行);
-QUOTE_BENCH(BM_氏名で顧客);
-QUOTE_BENCH(BM_素の顧客ID検索);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "common/text_helpers.h"
 #include "platform/db.h"
 #include "platform/format.h"
+#include "print_forms/quote_records.h"
 
 namespace {
 
@@ -47,35 +48,43 @@ void 商品出納帳読込み(const QString& 仕訳番号, const QString& 処理
   }
 }
 
-void 見積商品読込み(const QString& 見積ID, bool 仮納品, 伝票作業状態& s) {
-  db::Query q(共通接続,
-              QStringLiteral("SELECT 商品ID, 数量, 貸借区分, 販売金額, 税込金額, 課税率, 商品メモ, 請求書用品名, 単位 FROM %1 "
-                             "WHERE 見積ID = ? ORDER BY 並順, rowid")
-                  .arg(仮納品 ? "仮納品書商品TBL" : "見積書商品TBL"),
-              {見積ID});
-  size_t n = 0;
-  while (q.next() && n < s.商品行商品ID配列.size()) {
-    s.商品行商品ID配列[n] = q.text(0);
-    s.商品行数量配列[n] = q.value(1).toDouble();
-    s.商品行貸借区分配列[n] = int16_t(q.value(2).toInt());
-    s.商品行販売金額配列[n] = q.value(3).toDouble();
-    s.商品行税込金額配列[n] = q.value(4).toDouble();
-    s.商品行課税率配列[n] = q.value(5).toDouble();
-    s.商品行商品メモ配列[n] = q.text(6);
-    s.商品行請求書用品名配列[n] = q.text(7);
-    s.商品行単位配列[n] = q.text(8);
-    ++n;
-  }
-}
+void 見積書読込み(const QString& 見積ID, const QString& 入力モード, 伝票作業状態& s) {
+  const QString 帳票区分 = 入力モード == "仮納品書入力" ? QStringLiteral("仮納品書") : QStringLiteral("見積書");
+  見積見出し 見出し;
+  見出し.担当者ID = s.担当者ID;
+  見出し.顧客ID = s.伝票仕客ID;
+  見積商品以外のデーターを変数に代入(帳票区分, 見積ID, 見出し);
+  s.担当者ID = 見出し.担当者ID;
+  s.伝票仕客ID = 見出し.顧客ID.trimmed();
+  if (vb::IsNumeric(s.伝票仕客ID) && 数値(s.伝票仕客ID) == 0) s.伝票仕客ID.clear();
 
-void 見積相手読込み(const QString& 見積ID, bool 仮納品, int16_t& 担当者ID, QString& 顧客ID) {
-  db::Query q(共通接続,
-              QStringLiteral("SELECT 担当者ID, 顧客ID FROM %1 WHERE 見積ID = ?").arg(仮納品 ? "仮納品書TBL" : "見積書TBL"),
-              {見積ID});
-  if (!q.next()) return;
-  担当者ID = int16_t(q.value(0).toInt());
-  顧客ID = q.text(1).trimmed();
-  if (vb::IsNumeric(顧客ID) && 数値(顧客ID) == 0) 顧客ID.clear();
+  // The slip's lines start as they are, so a document without goods leaves them.
+  見積商品行 行;
+  for (size_t n = 0; n < 行.商品ID.size() && n < s.商品行商品ID配列.size(); ++n) {
+    行.商品ID[n] = s.商品行商品ID配列[n];
+    行.数量[n] = s.商品行数量配列[n];
+    行.貸借区分[n] = s.商品行貸借区分配列[n];
+    行.販売金額[n] = s.商品行販売金額配列[n];
+    行.税込金額[n] = s.商品行税込金額配列[n];
+    行.課税率[n] = s.商品行課税率配列[n];
+    行.商品メモ[n] = s.商品行商品メモ配列[n];
+    行.請求書用品名[n] = s.商品行請求書用品名配列[n];
+    行.単位[n] = s.商品行単位配列[n];
+    行.管理[n] = s.商品行管理配列[n];
+  }
+  見積商品データーを変数に代入(帳票区分, 見積ID, 行);
+  for (size_t n = 0; n < 行.商品ID.size() && n < s.商品行商品ID配列.size(); ++n) {
+    s.商品行商品ID配列[n] = 行.商品ID[n];
+    s.商品行数量配列[n] = 行.数量[n];
+    s.商品行貸借区分配列[n] = 行.貸借区分[n];
+    s.商品行販売金額配列[n] = 行.販売金額[n];
+    s.商品行税込金額配列[n] = 行.税込金額[n];
+    s.商品行課税率配列[n] = 行.課税率[n];
+    s.商品行商品メモ配列[n] = 行.商品メモ[n];
+    s.商品行請求書用品名配列[n] = 行.請求書用品名[n];
+    s.商品行単位配列[n] = 行.単位[n];
+    s.商品行管理配列[n] = 行.管理[n];
+  }
 }
 
 bool クレジット欄読込み(const QString& 仕訳番号, 割賦条件& c) {

@@ -14,10 +14,11 @@
 // Nothing changes when the journal has no goods line.
 void 商品出納帳読込み(const QString& 仕訳番号, const QString& 処理区分, 伝票作業状態& s, QString& 仕客ID);
 
-// The goods lines of a quote (仮納品 false) or a provisional delivery slip,
-// with their units, and the document's staff and customer.
-void 見積商品読込み(const QString& 見積ID, bool 仮納品, 伝票作業状態& s);
-void 見積相手読込み(const QString& 見積ID, bool 仮納品, int16_t& 担当者ID, QString& 顧客ID);
+// A quote ("見積入力") or a provisional delivery slip ("仮納品書入力") made
+// into a sale: its staff, its customer (none for a numeric 0) and its goods
+// lines through the document's own reads, so a line whose product is gone is
+// not sold.
+void 見積書読込み(const QString& 見積ID, const QString& 入力モード, 伝票作業状態& s);
 
 // The instalment record of the journal; false (c unchanged) when none.
 bool クレジット欄読込み(const QString& 仕訳番号, 割賦条件& c);

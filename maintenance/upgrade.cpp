@@ -33,10 +33,17 @@ QList<必要索引> 必要索引一覧() {
       {"IDX_各種設定値_項目", "CREATE INDEX IDX_各種設定値_項目 ON 各種設定値 (設定項目, NO)"},
       {"IDX_各種設定値_設定項目", "CREATE INDEX IDX_各種設定値_設定項目 ON 各種設定値 (設定項目)"},
       {"IDX_商品月計_商品ID", "CREATE INDEX IDX_商品月計_商品ID ON 商品月計 (商品ID, 処理年月, 数量, 件数)"},
-      {"IDX_MT_顧客台帳_氏名", "CREATE INDEX IDX_MT_顧客台帳_氏名 ON MT_顧客台帳 (氏名, 顧客ID)"},
       {"IDX_主仕訳_処理年月", "CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付, 仕訳番号, 摘要文, 伝票番号)"},
       {"IDX_仕訳帳_仕訳番号",
        "CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1, 相手科目ID)"},
+      // Quote and slip numbers are drawn as the greatest plus one: the
+      // unique keys refuse a number or a line taken twice.
+      {"IDX_見積書TBL_見積ID", "CREATE UNIQUE INDEX IDX_見積書TBL_見積ID ON 見積書TBL (見積ID)"},
+      {"IDX_仮納品書TBL_見積ID", "CREATE UNIQUE INDEX IDX_仮納品書TBL_見積ID ON 仮納品書TBL (見積ID)"},
+      {"IDX_見積書商品TBL_見積ID", "CREATE UNIQUE INDEX IDX_見積書商品TBL_見積ID ON 見積書商品TBL (見積ID, 並順)"},
+      {"IDX_仮納品書商品TBL_見積ID",
+       "CREATE UNIQUE INDEX IDX_仮納品書商品TBL_見積ID ON 仮納品書商品TBL (見積ID, 並順)"},
+      {"IDX_MT_顧客台帳_氏名", "CREATE INDEX IDX_MT_顧客台帳_氏名 ON MT_顧客台帳 (氏名, 顧客ID)"},
   };
 }
 

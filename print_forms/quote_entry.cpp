@@ -3,13 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/globals.h"
-#include "platform/db.h"
 #include "platform/format.h"
-
-QString FUN顧客ID(const QString& 氏名) {
-  return db::scalar(共通接続, "SELECT 顧客ID FROM MT_顧客台帳 WHERE 氏名 = ? ORDER BY 顧客ID LIMIT 1", {氏名}).toString();
-}
 
 bool 担当者コード解釈(const QString& 文字, int16_t& 担当ID) {
   double v = 0;

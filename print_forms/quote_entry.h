@@ -1,12 +1,9 @@
 #pragma once
-// What the quote entry screen works out without its window: the customer
-// found by name, the staff code typed into the staff box, the texts the
-// header boxes show, and the paper settings of each kind.
+// What the quote entry screen works out without its window: the staff code
+// typed into the staff box, the texts the header boxes show, and the paper
+// settings of each kind.
 #include <QString>
 #include <cstdint>
-
-// The 顧客ID of the first register row with exactly that 氏名; "" when none.
-QString FUN顧客ID(const QString& 氏名);
 
 // A staff box text that reads as a number: its value to a whole number
 // (halves to even) when that fits a staff ID (16-bit); false otherwise, also

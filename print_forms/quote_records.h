@@ -71,3 +71,7 @@ void 見積り商品内訳メモ仮仕分番号の確定値の書き込み(const
 // left out.
 void 見積商品以外のデーターを変数に代入(const QString& 帳票区分, const QString& 番号, 見積見出し& 見出し);
 void 見積商品データーを変数に代入(const QString& 帳票区分, const QString& 番号, 見積商品行& 行);
+
+// The name box's link to the register: the 顧客ID of the first customer
+// (by ID) whose 氏名 is exactly the name; empty when there is none.
+QString FUN顧客ID(const QString& 氏名);

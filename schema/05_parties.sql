@@ -21,7 +21,7 @@ CREATE TABLE MT_顧客台帳 (
   登録年月 TEXT(6),
   訪問順 INTEGER
 );
--- The quote screen links a typed name to the first customer of that name.
+-- The quote's name box links a typed name to the first customer of that name.
 CREATE INDEX IDX_MT_顧客台帳_氏名 ON MT_顧客台帳 (氏名, 顧客ID);
 
 CREATE TABLE MT_仕入先台帳 (

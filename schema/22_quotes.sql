@@ -1,5 +1,6 @@
 -- Goods lines of quotes and of provisional delivery slips, one row per line
--- of a document (見積ID, 並順); the product check looks them up by 商品ID.
+-- of a document (見積ID, 並順, kept unique by the index, which the tables
+-- were made without); the product check looks them up by 商品ID.
 CREATE TABLE 見積書商品TBL (
   見積ID TEXT(8),
   商品ID TEXT(10),
@@ -14,7 +15,7 @@ CREATE TABLE 見積書商品TBL (
   並順 INTEGER,
   処理年月 TEXT(8)
 );
-CREATE INDEX IDX_見積書商品TBL_見積ID ON 見積書商品TBL (見積ID);
+CREATE UNIQUE INDEX IDX_見積書商品TBL_見積ID ON 見積書商品TBL (見積ID, 並順);
 CREATE INDEX IDX_見積書商品TBL_商品ID ON 見積書商品TBL (商品ID);
 
 CREATE TABLE 仮納品書商品TBL (
@@ -31,12 +32,13 @@ CREATE TABLE 仮納品書商品TBL (
   並順 INTEGER,
   処理年月 TEXT(8)
 );
-CREATE INDEX IDX_仮納品書商品TBL_見積ID ON 仮納品書商品TBL (見積ID);
+CREATE UNIQUE INDEX IDX_仮納品書商品TBL_見積ID ON 仮納品書商品TBL (見積ID, 並順);
 CREATE INDEX IDX_仮納品書商品TBL_商品ID ON 仮納品書商品TBL (商品ID);
 
 -- Headers of quotes and of provisional delivery slips, one row per document.
 -- 売上完了済 is "売上済み" once the document was sold, empty again when that
--- sale is deleted.
+-- sale is deleted. The unique index on 見積ID guards the number the save
+-- draws as the greatest plus one.
 CREATE TABLE 見積書TBL (
   見積ID TEXT(8),
   見積件名 TEXT(100),
@@ -55,7 +57,7 @@ CREATE TABLE 見積書TBL (
   処理年月 TEXT(8),
   売上完了済 TEXT(10)
 );
-CREATE INDEX IDX_見積書TBL_見積ID ON 見積書TBL (見積ID);
+CREATE UNIQUE INDEX IDX_見積書TBL_見積ID ON 見積書TBL (見積ID);
 
 CREATE TABLE 仮納品書TBL (
   見積ID TEXT(8),
@@ -75,7 +77,7 @@ CREATE TABLE 仮納品書TBL (
   処理年月 TEXT(8),
   売上完了済 TEXT(10)
 );
-CREATE INDEX IDX_仮納品書TBL_見積ID ON 仮納品書TBL (見積ID);
+CREATE UNIQUE INDEX IDX_仮納品書TBL_見積ID ON 仮納品書TBL (見積ID);
 
 -- Breakdown comments of a document's goods lines, keyed by 見積ID, 商品ID
 -- and 税込単価 (not unique).

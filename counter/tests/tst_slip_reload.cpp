@@ -207,18 +207,35 @@ class TestSlipReload : public QObject {
     s->close();
   }
 
+  // A quote or a provisional slip made into a sale: its staff, customer and
+  // goods; the line of a product deleted since is not sold.
+  void quoteOpensAsASale_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("goods");
+    QTest::newRow("見積") << "見積入力" << "見積書TBL" << "見積書商品TBL";
+    QTest::newRow("仮納品書") << "仮納品書入力" << "仮納品書TBL" << "仮納品書商品TBL";
+  }
   void quoteOpensAsASale() {
+    QFETCH(QString, mode);
+    QFETCH(QString, header);
+    QFETCH(QString, goods);
     保存環境 env;
-    db::exec(共通接続, "INSERT INTO 見積書TBL (見積ID, 担当者ID, 顧客ID) VALUES ('00000009', 1, '100001')");
+    db::exec(共通接続, QStringLiteral("INSERT INTO %1 (見積ID, 担当者ID, 顧客ID) VALUES ('00000009', 1, '100001')").arg(header));
     db::exec(共通接続,
-             "INSERT INTO 見積書商品TBL (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 並順) "
-             "VALUES ('00000009', '100001', 2000, 2200, 10, -2, -1, 1)");
+             QStringLiteral("INSERT INTO %1 (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 並順) "
+                            "VALUES ('00000009', '999999', 500, 550, 10, -1, -1, 0), "
+                            "('00000009', '100001', 2000, 2200, 10, -2, -1, 1)")
+                 .arg(goods));
     現在処理項目 = "仕入";
-    QPointer<SlipScreen> s = 再度開く("見積入力", "00000009");
+    QPointer<SlipScreen> s = 再度開く(mode, "00000009");
     QVERIFY(s);
     QCOMPARE(現在処理項目, "売上");
+    QCOMPARE(s->状態().商品行商品ID配列[0], "100001");
+    QCOMPARE(s->状態().商品行商品ID配列[1], "");
     QCOMPARE(s->Txt入出庫数[0]->text(), "2");
     QCOMPARE(s->Txt税込額[0]->text(), "2,200");
+    QCOMPARE(s->Txt入出庫数[1]->text(), "");
     QCOMPARE(s->Lbl社氏名コード->text(), "100001");
     QVERIFY(!s->Com伝票削除->isVisibleTo(s));
     QCOMPARE(s->状態().見積仮納品ID, "00000009");

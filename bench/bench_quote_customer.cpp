@@ -1,0 +1,78 @@
+// The quote's name box on a register of 50,000 customers: the link of a
+// typed name to the first customer of that name, beside a bare lookup of one
+// customer by its key, and the same name lookup without the name index.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+#include "common/globals.h"
+#include "platform/db.h"
+#include "print_forms/quote_records.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 顧客数 = 50000;
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+// Names repeat: one in ten is shared with another customer.
+QString 氏名(int i) { return QStringLiteral("顧客%1 太郎").arg(i % 45000, 5, 10, QChar(u'0')); }
+QString 顧客ID(int i) { return QString::number(100001 + i); }
+
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  db::Transaction t(共通接続);
+  for (int i = 0; i < 顧客数; ++i)
+    db::exec(共通接続,
+             "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 更新ランク, 電話番号, 郵便番号, 新住所) "
+             "VALUES (?, ?, ?, 0, '0123456789', '1234567', '東京都千代田区一丁目')",
+             {顧客ID(i), QStringLiteral("ｺｷｬｸ%1").arg(i), 氏名(i)});
+  t.commit();
+}
+
+void BM_氏名から顧客ID(benchmark::State& state) {
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FUN顧客ID(氏名(i)));
+    i = (i + 7919) % 顧客数;
+  }
+}
+
+// The floor: one customer by its primary key, through the same layer.
+void BM_顧客ID索引検索(benchmark::State& state) {
+  int i = 0;
+  for (auto _ : state) {
+    const QString 名 = 氏名(i);  // the same text work as the name lookup
+    db::Query q(共通接続, "SELECT 顧客ID FROM MT_顧客台帳 WHERE 顧客ID = ?", {顧客ID(i)});
+    benchmark::DoNotOptimize(q.next() ? q.text(0) : 名);
+    i = (i + 7919) % 顧客数;
+  }
+}
+
+// What the name index saves: the lookup as a scan of the register.
+void BM_氏名から顧客ID_索引なし(benchmark::State& state) {
+  db::exec(共通接続, "DROP INDEX IDX_MT_顧客台帳_氏名");
+  int i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FUN顧客ID(氏名(i)));
+    i = (i + 7919) % 顧客数;
+  }
+  db::exec(共通接続, "CREATE INDEX IDX_MT_顧客台帳_氏名 ON MT_顧客台帳 (氏名, 顧客ID)");
+}
+
+BENCHMARK(BM_氏名から顧客ID)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_顧客ID索引検索)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_氏名から顧客ID_索引なし)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  準備();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  帳簿.reset();
+  return 0;
+}
