@@ -5,6 +5,7 @@
 #include "print_forms/ui/company_data_screen.h"
 #include "print_forms/ui/invoice_screen.h"
 #include "print_forms/ui/name_block_designer.h"
+#include "print_forms/ui/quote_entry_screen.h"
 
 void 帳票画面登録() {
   using screen_registry::型登録;
@@ -12,4 +13,5 @@ void 帳票画面登録() {
   型登録<設定_自社名欄デザイン>(QStringLiteral("設定_自社名欄デザイン"));
   型登録<各_請求書>(QStringLiteral("各_請求書"));
   再表示手続き登録(QStringLiteral("各_請求書"));
+  見積書作成登録();
 }

@@ -236,8 +236,9 @@ class TestMenuBar : public QObject {
     QTest::newRow("簡単仕訳") << "mnu簡単仕訳入力" << "補_仕訳簡単入力" << b << "入力()";
     // The window itself shows the wait window while it first draws its sheet.
     QTest::newRow("棚卸し") << "mnu棚卸し作業" << "会計_在庫調整" << bw << "";
-    QTest::newRow("見積書") << "mnu見積書の作成" << "見積書作成" << p << "見積書の作成()";
-    QTest::newRow("仮納品書") << "mnu仮納品積書の作成" << "見積書作成" << p << "仮納品書の作成()";
+    // The built quote screen shows itself modally inside its entry point.
+    QTest::newRow("見積書") << "mnu見積書の作成" << "見積書作成" << p << "";
+    QTest::newRow("仮納品書") << "mnu仮納品積書の作成" << "見積書作成" << p << "";
     QTest::newRow("営業日報") << "mnu営業日報" << "各_営業日報" << b << "";
     QTest::newRow("予定表編集") << "mnu予定表編集" << "予定カレンダー日々" << p << "";
     QTest::newRow("シミュレーション") << "MNUクレジットシミュレーション" << "会計_割賦入力" << p << "";

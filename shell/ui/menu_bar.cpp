@@ -86,6 +86,12 @@ void ダイアログ(const QString& 名前, const QString& 手続き = {}, const
   if (w && !w->isVisible()) w->deleteLater();
 }
 
+// The quote screen shows itself modally inside its entry point and goes
+// when it closes: nothing follows the call.
+void 見積書画面(const QString& 手続き) {
+  screen_registry::呼出し(screen_registry::作成("見積書作成", 主ウィンドウ()), 手続き);
+}
+
 // Modeless; an open one is only brought forward.
 // With 開いていれば前面のみ an open screen is not called again.
 void 帳簿画面(const QString& 名前, bool 待機 = false, const QString& 手続き = {}, const QStringList& 引数 = {},
@@ -303,9 +309,8 @@ std::vector<メニュー定義> メニュー一覧() {
            区切り("ZMNU_72"),
            {"mnu在庫過不足調整", "在庫の過不足調整", [] { 入力開始("在庫調整", "在庫調整", "会計_仕入売上処理"); }},
            区切り("ZMNU_66"),
-           {"mnu見積書の作成", "見積書の作成", [] { ダイアログ("見積書作成", "見積書の作成"); }},
-           {"mnu仮納品積書の作成", "仮納品積書の作成",
-            [] { ダイアログ("見積書作成", "仮納品書の作成"); }},
+           {"mnu見積書の作成", "見積書の作成", [] { 見積書画面("見積書の作成"); }},
+           {"mnu仮納品積書の作成", "仮納品積書の作成", [] { 見積書画面("仮納品書の作成"); }},
            区切り("ZMNU_15"),
            {"mnu営業日報", "営業日報", [] { 帳簿画面("各_営業日報"); }},
            {"mnu予定表編集", "予定表の編集", 予定表編集表示},

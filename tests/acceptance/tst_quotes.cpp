@@ -1,0 +1,103 @@
+// A quote written from the real main window's menu: the header filled by
+// keys alone, a product put on the first line by its barcode and one on the
+// second through the product search, and the screen closed with the
+// question about the unsaved quote answered.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "common/globals.h"
+#include "platform/db.h"
+#include "tests/acceptance/shop.h"
+
+using namespace acceptance;
+
+namespace {
+
+void 書く(const QString& sql, const QVariantList& 値 = {}) { db::exec(共通接続, sql, 値); }
+
+void 仕込み() {
+  書く("INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
+  書く("INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) VALUES "
+       "('100001', 'りんご', 300, 500, 550, '0001', 1, '4901234567894'), "
+       "('100002', 'みかん', 200, 300, 330, '0001', 1, '4901234567801')");
+  書く("UPDATE MT_商品 SET かな名 = 品名, 登録年月 = '202601', 分類2ID = '0000', 分類3ID = '0000'");
+  書く("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名) VALUES ('100001', 'ﾔﾏﾀﾞ', '山田')");
+}
+
+QString 焦点() {
+  QWidget* f = QApplication::focusWidget();
+  if (!f) return QStringLiteral("-");
+  const QVariant i = f->property("index");
+  return f->objectName() + (i.isValid() ? "(" + i.toString() + ")" : QString());
+}
+
+QString 文字(QWidget* w, const QString& 名前, int i = -1) {
+  QWidget* c = i < 0 ? 部品(w, 名前) : 要素<QWidget>(w, 名前, i);
+  if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
+  if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+  return {};
+}
+
+}  // namespace
+
+class TestQuotes : public QObject {
+  Q_OBJECT
+ private slots:
+  void writeAQuoteByKeysAndCloseIt() {
+    店 shop;
+    仕込み();
+    QStringList 道, 見出し, 一行目;
+    QString 二行目;
+    待ち受け 見積("見積書作成", [&](QWidget* w) {
+      落ち着く();
+      QCOMPARE(w->windowTitle(), "見積書 作成");
+      QCOMPARE(文字(w, "Txt年") + 文字(w, "Txt月") + 文字(w, "Txt日"), 文字(w, "Txt年") + 処理日付.mid(5, 2) + 処理日付.mid(8, 2));
+      道 << 焦点();
+      打つ("春の見積");
+      キー(Qt::Key_Return);
+      道 << 焦点();
+      打つ("1");
+      キー(Qt::Key_Return);
+      道 << 焦点();
+      打つ("山田");
+      キー(Qt::Key_Return);
+      道 << 焦点();
+      for (int i = 0; i < 4; ++i) {
+        キー(Qt::Key_Return);
+        道 << 焦点();
+      }
+      打つ("4901234567894");
+      キー(Qt::Key_Return);
+      // the second line through the product search, its first row chosen
+      QTest::mouseClick(要素(w, "Txt型式", 1), Qt::LeftButton);
+      {
+        待ち受け 検索("商品選択_全", [](QWidget* p) { 押す(部品<QAbstractButton>(p, "Com決定")); });
+        キー(Qt::Key_F9);
+        QVERIFY(検索.済み());
+      }
+      落ち着く();
+      道 << 焦点();
+      for (const char* n : {"Txt見積件名", "Txt担当者", "Lbl顧客コード", "Txt氏名", "Txt読み仮名"})
+        見出し << 文字(w, QString::fromUtf8(n));
+      for (const char* n : {"Lbl商品ID", "Txt型式", "Lbl売単価", "Txt入出庫数", "Txt税込額", "Txt課税率"})
+        一行目 << 文字(w, QString::fromUtf8(n), 0);
+      二行目 = 文字(w, "Lbl商品ID", 1);
+      キー(Qt::Key_Escape);
+    });
+    shop.メニュー("mnu見積書の作成");
+    QVERIFY(見積.済み());
+    QCOMPARE(道, (QStringList{"Txt見積件名", "Txt担当者", "Txt氏名", "Txt読み仮名", "Txt郵便番号", "Txt電話番号",
+                              "Txt住所", "Txt型式(0)", "Txt入出庫数(1)"}));
+    QVERIFY2(二行目 == "100001" || 二行目 == "100002", qPrintable(二行目));
+    QCOMPARE(見出し, (QStringList{"春の見積", "担当者1", "100001", "山田", ""}));
+    QCOMPARE(一行目, (QStringList{"100001", "りんご", "550", "1", "550", "10"}));
+    QCOMPARE(shop.答え.新着(), QStringList{"入力中のデータは 保存されません。\r\rよろしいですか"});
+    QVERIFY(!店::画面("見積書作成"));
+    QCOMPARE(値("SELECT COUNT(*) FROM 見積書TBL").toInt(), 0);
+  }
+};
+
+ACCEPTANCE_MAIN(TestQuotes)
+#include "tst_quotes.moc"
