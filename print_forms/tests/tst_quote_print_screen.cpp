@@ -15,6 +15,7 @@
 #include "print_forms/tests/quote_print_fixture.h"
 #include "print_forms/ui/quote_print_screen.h"
 #include "print_forms/ui/screens.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -201,6 +202,45 @@ class TestQuotePrintScreen : public QObject {
     QVERIFY(帳簿->記録("見積機").文字一覧().isEmpty());
     QVERIFY(帳簿->記録("主機").文字一覧().isEmpty());
     QCOMPARE(printing::Printer().DeviceName(), QString("主機"));
+  }
+
+  // Through the built-in "PDF" printer: a three-page quote on A4 portrait
+  // and its copy as two files, a slip on A5 landscape (39 rows) on two pages.
+  void pdf_data() {
+    QTest::addColumn<QString>("区分");
+    QTest::addColumn<QString>("用紙");
+    QTest::addColumn<QString>("向き");
+    QTest::addColumn<QString>("控え");
+    QTest::addColumn<int>("行数");
+    QTest::addColumn<int>("頁数");
+    QTest::addColumn<QSizeF>("寸法");
+    QTest::newRow("quote A4 portrait with copy") << "見積書" << "A4" << "縦" << "1" << 30 << 3 << QSizeF(595, 842);
+    QTest::newRow("slip A5 landscape") << "仮納品書" << "A5" << "横" << "0" << 3 << 2 << QSizeF(595, 420);
+  }
+  void pdf() {
+    QFETCH(QString, 区分);
+    QFETCH(QString, 用紙);
+    QFETCH(QString, 向き);
+    QFETCH(QString, 控え);
+    QFETCH(int, 行数);
+    QFETCH(int, 頁数);
+    QFETCH(QSizeF, 寸法);
+    設定値書込み(区分 + "の用紙種類", 用紙);
+    設定値書込み(区分 + "の用紙向き", 向き);
+    設定値書込み(区分 + "の控え印刷有無", 控え);
+    プリンター名保存("主機", "", "", printing::内蔵PDF名, printing::内蔵PDF名, "");
+    文書作成(区分, 番号, 行数, 4);
+    testsupport::MsgResponder 答;
+    QCOMPARE(呼ぶ("FUNプリンターのセットと点検", {区分}).toInt(), 0);
+    呼ぶ("見積書印刷メイン", {番号, 区分});
+    const QStringList 文 = 答.本文一覧();
+    QCOMPARE(文.size(), 控え == "1" ? 2 : 1);
+    for (const QString& m : 文) {
+      const QString ファイル = m.section('\r', -1);
+      const QList<QSizeF> 頁 = testsupport::PDF頁寸法(ファイル);
+      QCOMPARE(頁.size(), 頁数);
+      for (const QSizeF& x : 頁) QVERIFY2(testsupport::ほぼ同じ(x, 寸法), qPrintable(ファイル));
+    }
   }
 
   // On a screen 9000 twips tall or less: maximised, a 9600-wide preview area,
