@@ -189,16 +189,34 @@ class TestQuotePrintScreen : public QObject {
   // A role printer that is not ready: the retry question; No prints nothing.
   void notReady() {
     文書作成("見積書", 番号, 3);
-    帳簿->記録("見積機").開始時 = [] { throw printing::印刷エラー(printing::印刷エラー番号, "電源断"); };
+    // The wait panel stands during each check, placed by the window's size
+    // and the preview area's corner.
+    QPointer<QuotePrintScreen> 窓;
+    QStringList 板;
+    帳簿->記録("見積機").開始時 = [&] {
+      if (窓) {
+        const QRectF r = control_array::配置値(窓->Picture_メッセージ), a = control_array::配置値(窓->Picture2);
+        const double w = screen::pixelsToTwipsX(窓->width()), h = screen::pixelsToTwipsY(窓->height());
+        板 << QStringLiteral("%1 %2 %3 %4")
+                  .arg(窓->Picture_メッセージ->isVisible())
+                  .arg(窓->Picture_メッセージ->text())
+                  .arg(qAbs(r.left() - (w + a.left() - r.width()) / 2) < 1)
+                  .arg(qAbs(r.top() - (h + a.top() - r.height()) / 2) < 1);
+      }
+      throw printing::印刷エラー(printing::印刷エラー番号, "電源断");
+    };
     testsupport::MsgResponder 答;
     答.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbNo});
     表示後([&](QuotePrintScreen* w) {
+      窓 = w;
       QTest::mouseClick(w->Com印刷, Qt::LeftButton);
+      QVERIFY(!w->Picture_メッセージ->isVisible());
       w->close();
     });
     呼ぶ("プレビュー", {番号, "見積書"});
     const QString 問 = "プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい";
     QCOMPARE(答.本文一覧(), (QStringList{"印刷します", 問, 問}));
+    QCOMPARE(板, QStringList(2, "1 プリンター点検中 少しお待ち下さい 1 1"));
     QVERIFY(帳簿->記録("見積機").文字一覧().isEmpty());
     QVERIFY(帳簿->記録("主機").文字一覧().isEmpty());
     QCOMPARE(printing::Printer().DeviceName(), QString("主機"));

@@ -404,6 +404,17 @@ class TestQuotePrinting : public QObject {
     QCOMPARE(探す(t, "特製消しゴム")->大きさ, 10.0);  // the body size is back after the comments
   }
 
+  // An item font that is not installed prints in "ＭＳ 明朝".
+  void missingFont() {
+    設定値書込み("請求書項目フォント名", "無い書体XYZ");
+    文書作成("見積書", 番号, 1);
+    見積書印刷処理 s;
+    s.見積書出力実行_印刷(番号, 0);
+    QCOMPARE(s.項目フォント名, QString("ＭＳ 明朝"));
+    for (const 記録& x : 帳簿->記録("主機").文字一覧())
+      if (x.文字列 == "数量" || x.文字列 == "合         計") QCOMPARE(x.書式.フォント名, QString("ＭＳ 明朝"));
+  }
+
   // A header row that is gone: the print is the total row alone.
   void missingHeader() {
     見積書印刷処理 s;
