@@ -404,6 +404,42 @@ class TestQuotePrinting : public QObject {
     QCOMPARE(探す(t, "特製消しゴム")->大きさ, 10.0);  // the body size is back after the comments
   }
 
+  // Tax-inclusive display: the rows show and total the tax-inclusive
+  // amounts, and no tax line is printed.
+  void taxInclusive() {
+    設定値書込み("見積書の税込表示", "1");
+    文書作成("見積書", 番号, 3);
+    見積書印刷処理 s;
+    s.見積書出力実行_印刷(番号, 0);
+    const QList<印字> t = 文字(帳簿->記録("主機"), 1);
+    QVERIFY(探す(t, "        330"));
+    QVERIFY(探す(t, "        110"));  // the unit price from 330 / 3
+    for (const 印字& x : t) QVERIFY(!(近い(x.桁, 4) && x.文字列 == "消費税"));
+    const 印字* 計 = 探す(t, "合         計");
+    bool 見付 = false;
+    for (const 印字& x : t)
+      if (近い(x.桁, 95) && 近い(x.行, 計->行)) 見付 = 数(x.文字列) == 660;
+    QVERIFY(見付);
+  }
+
+  // The addressee's postal code: 7 characters get their hyphen.
+  void postalCode_data() {
+    QTest::addColumn<QString>("保存");
+    QTest::addColumn<QString>("読込");
+    QTest::newRow("seven") << "1234567" << "123-4567";
+    QTest::newRow("with hyphen") << "123-4567" << "123-4567";
+    QTest::newRow("six, blanks around") << " 123456 " << "123456";
+  }
+  void postalCode() {
+    QFETCH(QString, 保存);
+    QFETCH(QString, 読込);
+    db::exec(共通接続, "INSERT INTO 見積書TBL (見積ID, 顧客名, 住所, 郵便番号) VALUES (?, '客', '所', ?)", {番号, 保存});
+    QString 名, 住所, 郵便 = "前";
+    見積印刷::顧客データ読込み(見積表組選択("見積書"), 番号, 名, 住所, 郵便);
+    QCOMPARE(郵便, 読込);
+    QCOMPARE(名, QString("客"));
+  }
+
   // An item font that is not installed prints in "ＭＳ 明朝".
   void missingFont() {
     設定値書込み("請求書項目フォント名", "無い書体XYZ");
