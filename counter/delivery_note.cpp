@@ -88,6 +88,11 @@ void フォントの有無点検(QString& フォント名) {
   フォント名 = 明朝;
 }
 
+void 破線引き(printing::キャンバス& 先, double X, double Y1, double Y2, int 色) {
+  const double 始 = std::round(Y1), 終 = std::round(Y2);
+  for (double y = 始; y <= 終; y += 100) 先.Line(X, y, X, y + 50, 色);
+}
+
 }  // namespace 納品書
 
 using namespace 納品書;
@@ -350,10 +355,7 @@ void 納品書発行::枠作成(const QString& 頁区分) {
   p.FontName = 基本フォント名;
 }
 
-void 納品書発行::破線引き(double X, double Y1, double Y2) {
-  const double 始 = std::round(Y1), 終 = std::round(Y2);
-  for (double y = 始; y <= 終; y += 100) P().Line(X, y, X, y + 50, 枠色_);
-}
+void 納品書発行::破線引き(double X, double Y1, double Y2) { 納品書::破線引き(P(), X, Y1, Y2, 枠色_); }
 
 void 納品書発行::改ページ処理(const QString& 仕訳番号) {
   printing::キャンバス& p = P();

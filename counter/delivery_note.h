@@ -36,6 +36,10 @@ void 住所読込み(const QString& 顧客ID, QString& 氏名, QString& 住所, 
 // Whether the face can be drawn; otherwise the name becomes "ＭＳ 明朝".
 void フォントの有無点検(QString& フォント名);
 
+// An upright dashed line in 色 at X, dashes of 50 twips every 100 from Y1
+// down to Y2 (both taken as whole twips), in the target's line width.
+void 破線引き(printing::キャンバス& 先, double X, double Y1, double Y2, int 色);
+
 // The wait window of the printer probe; the screens library fills these
 // in (the engine shows no window).
 struct 待機窓口 {

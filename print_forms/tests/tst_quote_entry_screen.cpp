@@ -137,7 +137,7 @@ class TestQuoteEntryScreen : public QObject {
     QFETCH(QString, K);
     見積環境 env;
     QVERIFY(!screen_registry::未構築画面().contains("見積書作成"));
-    QVERIFY(screen_registry::未構築画面().contains("見積書印刷"));
+    QVERIFY(!screen_registry::未構築画面().contains("見積書印刷"));
     QVERIFY(screen_registry::未構築画面().contains("選択_見積書"));
     bool 見た = false;
     testsupport::開いたら<QuoteEntryScreen>([&](QuoteEntryScreen* s) {

@@ -6,6 +6,7 @@
 #include "print_forms/ui/invoice_screen.h"
 #include "print_forms/ui/name_block_designer.h"
 #include "print_forms/ui/quote_entry_screen.h"
+#include "print_forms/ui/quote_print_screen.h"
 
 void 帳票画面登録() {
   using screen_registry::型登録;
@@ -14,4 +15,17 @@ void 帳票画面登録() {
   型登録<各_請求書>(QStringLiteral("各_請求書"));
   再表示手続き登録(QStringLiteral("各_請求書"));
   見積書作成登録();
+
+  const QString 見積印刷 = QStringLiteral("見積書印刷");
+  型登録<見積書印刷>(見積印刷);
+  screen_registry::型手続き登録<見積書印刷>(見積印刷, QStringLiteral("FUNプリンターのセットと点検"),
+                                           [](見積書印刷& s, const QStringList& a) {
+                                             return s.FUNプリンターのセットと点検(a.value(0));
+                                           });
+  screen_registry::型手続き登録<見積書印刷>(見積印刷, QStringLiteral("見積書印刷メイン"),
+                                           [](見積書印刷& s, const QStringList& a) {
+                                             s.見積書印刷メイン(a.value(0), a.value(1));
+                                           });
+  screen_registry::型手続き登録<見積書印刷>(
+      見積印刷, QStringLiteral("プレビュー"), [](見積書印刷& s, const QStringList& a) { s.プレビュー(a.value(0), a.value(1)); });
 }
