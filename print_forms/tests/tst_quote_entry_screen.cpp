@@ -802,6 +802,14 @@ class TestQuoteEntryScreen : public QObject {
     QFETCH(bool, changed);
     QFETCH(QStringList, messages);
     見積環境 env;
+    // The print screen's procedures, recorded instead of printing.
+    QStringList 呼出し;
+    screen_registry::登録("見積書印刷", [](QWidget* parent) { return new QWidget(parent); });
+    for (const QString 手続き : {"FUNプリンターのセットと点検", "見積書印刷メイン", "プレビュー"})
+      screen_registry::手続き登録("見積書印刷", 手続き, [&呼出し, 手続き](QWidget*, const QStringList& a) {
+        呼出し << "見積書印刷." + 手続き + "(" + a.join(", ") + ")";
+        return QVariant(0);
+      });
     env.選択結果 = "100001";
     auto s = 開く(kind);
     if (goods) {
@@ -811,13 +819,12 @@ class TestQuoteEntryScreen : public QObject {
     s->Lbl見積書ID->setText("10000003");
     s->Lbl変更確認->setText(changed ? "変更" : "");
     for (QPushButton* b : {s->Com印刷, s->Comプレビュー}) b->setEnabled(true);
-    PlaceholderScreen::全記録().clear();
     env.answers.答え({msgbox::vbYes});
     s->Com印刷->click();
     s->Comプレビュー->click();
     if (messages.size() == 1 && !messages[0].endsWith("印刷します")) messages << messages[0];
     QCOMPARE(env.answers.本文一覧(), messages);
-    QTEST(PlaceholderScreen::全記録(), "calls");
+    QTEST(呼出し, "calls");
     QVERIFY(!s->Picture_メッセージ->isVisible());
   }
 
