@@ -95,7 +95,32 @@ void 請求書描画::破線(double X, double 開始Y, double 終了Y) {
   売掛残一覧::破線引き(面(), X, std::trunc(開始Y), std::trunc(終了Y), int(請求書色[0]));
 }
 
+namespace {
+
+// The run reads under one read lock instead of taking one per statement.
+struct 読取り範囲 {
+  bool 開始 = false;
+  読取り範囲() {
+    if (共通接続.transactionDepth() == 0) {
+      db::exec(共通接続, QStringLiteral("BEGIN DEFERRED"));
+      開始 = true;
+    }
+  }
+  ~読取り範囲() {
+    if (!開始) return;
+    try {
+      db::exec(共通接続, QStringLiteral("COMMIT"));
+    } catch (const db::DbError&) {
+      // nothing was written; the lock goes with the connection's next statement
+    }
+  }
+};
+
+}  // namespace
+
 結果 請求書描画::実行() {
+  const 読取り範囲 読取り;
+  小計摘要_ = FUN設定値読込み(QStringLiteral("請求書小計の摘要文表示有無"));
   // The design, read at every run; numbers from the leading digits.
   枠太さ比 = float(設定値数値(FUN設定値読込み(QStringLiteral("請求書枠太さ比"))));
   項目フォント名 = FUN設定値読込み(QStringLiteral("請求書項目フォント名"));
@@ -496,22 +521,24 @@ void 請求書描画::商品内訳コメントの挿入(const QString& 仕訳番
                                         double 残高, float X単位, float Y単位) {
   if (std::abs(数量) < 0.01) return;
   const double k = std::floor(-double(税込金額) / 数量);
-  struct 行 {
-    QString 文;
-    double 数量, 税抜, 税込;
-  };
-  QList<行> 行一覧;
-  {
+  // The journal's comments are read once, in the order the table holds them.
+  if (内訳仕訳_ != 仕訳番号) {
+    内訳_.clear();
     db::Query q(共通接続,
-                QStringLiteral("SELECT コメント, 数量, 税抜価格, 税込価格 FROM 商品内訳メモ WHERE 仕訳番号 = ? "
-                               "AND 商品ID = ? AND 税込単価 IN (?, ?, ?)"),
-                {仕訳番号, 商品ID, k - 1, k, k + 1});
-    while (q.next()) 行一覧 << 行{q.text(0), q.number(1), q.number(2), q.number(3)};
+                QStringLiteral("SELECT 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格 FROM 商品内訳メモ "
+                               "WHERE 仕訳番号 = ? ORDER BY rowid"),
+                {仕訳番号});
+    while (q.next()) 内訳_.push_back({q.text(0), q.number(1), q.text(2), q.number(3), q.number(4), q.number(5)});
+    内訳仕訳_ = 仕訳番号;
   }
+  QList<const 内訳行*> 行一覧;
+  for (const 内訳行& r : 内訳_)
+    if (r.商品ID == 商品ID && (r.単価 == k - 1 || r.単価 == k || r.単価 == k + 1)) 行一覧 << &r;
   if (行一覧.isEmpty()) return;
   const double 元サイズ = 面().FontSize;
   面().FontSize = 0.8 * 元サイズ;
-  for (const 行& r : 行一覧) {
+  for (const 内訳行* x : 行一覧) {
+    const 内訳行& r = *x;
     printing::キャンバス& p = 面();
     p.FontName = 明朝;
     p.CurrentX = 16 * X単位;
@@ -579,7 +606,8 @@ void 請求書描画::請求書仕訳行(const QString& 日付文字列, double 
     p.CurrentX = 1.5 * X単位;
     p.Print(日付文字列, 行末::継続);
     摘要();
-  } else if (FUN設定値読込み(QStringLiteral("請求書小計の摘要文表示有無")) == QStringLiteral("1")) {
+  } else if ((小計摘要_.isNull() ? FUN設定値読込み(QStringLiteral("請求書小計の摘要文表示有無")) : 小計摘要_) ==
+             QStringLiteral("1")) {
     p.CurrentX = 13 * X単位;
     p.Print(QStringLiteral("( 小 計 )"), 行末::継続);
   } else {

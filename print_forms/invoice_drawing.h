@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/printing.h"
 #include "print_forms/invoice_amounts.h"
@@ -127,6 +128,15 @@ class 請求書描画 {
   対象 先_;
   頁先& 頁_;
   入力 値_;
+  struct 内訳行 {
+    QString 商品ID;
+    double 単価;
+    QString 文;
+    double 数量, 税抜, 税込;
+  };
+  QString 内訳仕訳_;
+  std::vector<内訳行> 内訳_;
+  QString 小計摘要_;
 };
 
 // The receivable rows of a customer's period: one per journal and side, its
