@@ -521,6 +521,77 @@ class TestInvoiceDrawing : public QObject {
     QVERIFY(探す(t, "請   求   書"));
   }
 
+  // One yen a goods row while the difference lasts; what is left is its own row.
+  void spreadOverRows_data() {
+    QTest::addColumn<QString>("顧客");
+    QTest::addColumn<QStringList>("額");
+    QTest::addColumn<QString>("残り");
+    QTest::newRow("3 over five rows") << "100005" << QStringList{"51", "51", "51", "50", "47"} << "";
+    QTest::newRow("-7 over two rows") << "100006" << QStringList{"79", "76"} << "-5";
+  }
+  void spreadOverRows() {
+    QFETCH(QString, 顧客);
+    QFETCH(QStringList, 額);
+    QFETCH(QString, 残り);
+    int i = 0;
+    for (double v : {50.0, 50.0, 50.0, 50.0, 47.0}) 商品("00000018", "P1", -1, v, v, ++i);  // 250 on credit
+    商品("00000019", "P1", -1, 80, 80, 1);  // 150 on credit
+    商品("00000019", "P2", -1, 77, 77, 2);
+    入力 v = 標準入力();
+    v.顧客番号 = 顧客;
+    v.開始日 = QDate(2026, 3, 6);
+    v.終了日 = QDate(2026, 4, 5);
+    v.税差異計算区分 = 1;
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, v);
+    d.実行();
+    const QList<文字> t = 文字列(p);
+    QStringList 行額;
+    for (qsizetype k = 0; k + 2 < t.size(); ++k)
+      if (t[k].文.startsWith("文具 : ")) 行額 << t[k + 2].文.trimmed();
+    QCOMPARE(行額, 額);
+    const auto 差 = std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == "税計算差異"; });
+    QCOMPARE(差 == t.end() ? QString() : (差 + 1)->文.trimmed(), 残り);
+  }
+
+  void namesAndMemos_data() {
+    QTest::addColumn<QVariant>("用品名");
+    QTest::addColumn<QString>("摘要");
+    QTest::addColumn<QString>("名");
+    QTest::addColumn<int>("名の行");
+    QTest::addColumn<int>("摘要の行");
+    QTest::newRow("empty name, 34-byte memo") << QVariant("") << QString(17, u'摘') << "文具 : ノート" << 1 << 1;
+    QTest::newRow("one blank, 35-byte memo") << QVariant(" ") << QString(17, u'摘') + "x" << "文具 : ノート" << 1 << 2;
+    QTest::newRow("36-byte name") << QVariant(QString(18, u'品')) << "" << QString(18, u'品') << 2 << 0;
+  }
+  void namesAndMemos() {
+    QFETCH(QVariant, 用品名);
+    QFETCH(QString, 摘要);
+    QFETCH(QString, 名);
+    QFETCH(int, 名の行);
+    QFETCH(int, 摘要の行);
+    実行("UPDATE 商品出納帳 SET 請求書用品名 = ? WHERE 仕訳番号 = '00000021'", {用品名});
+    実行("UPDATE 売掛元帳 SET 摘要文 = ? WHERE 仕訳番号 = '00000006'", {摘要});
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, 標準入力());
+    d.実行();
+    const QList<文字> t = 文字列(p);
+    // The name's lines at column 13 from the row of journal 21's date.
+    const qsizetype i = std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == "R08 04 16"; }) - t.begin();
+    QVERIFY(i < t.size());
+    QString 全部;
+    int n = 0;
+    for (qsizetype k = i + 1; k < t.size() && t[k].位置.x() == 13 * 90.0 && n < 3; ++k, ++n) 全部 += t[k].文;
+    QCOMPARE(n, 名の行);
+    QCOMPARE(全部, 名);
+    // Journal 6 without goods: its memo on one or two lines, the amounts on the first.
+    const qsizetype j = std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == "R08 04 15"; }) - t.begin();
+    int m = 0;
+    for (qsizetype k = j + 1; k < t.size() && t[k].位置.x() == 13 * 90.0; ++k) ++m;
+    QCOMPARE(m, 摘要の行);
+    if (摘要の行) QCOMPARE(t[j + 1 + m].位置.y(), t[j].位置.y());
+  }
+
   void copyAndUnknownCustomer() {
     入力 v = 標準入力();
     v.区分 = 1;
