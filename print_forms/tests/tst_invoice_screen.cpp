@@ -98,7 +98,7 @@ class TestInvoiceScreen : public QObject {
     QCOMPARE(s.Lbl_NO->text(), QString("1"));
     QCOMPARE(s.Txt顧客ID->text(), QString("100031"));
     QCOMPARE(s.Txt氏名->text(), QString("三十一日"));
-    QCOMPARE(s.出力記録.last(), QString("請求書出力実行(100031,画面,0)"));
+    QVERIFY(!s.頁画像(0).isNull());  // the invoice is drawn
     QCOMPARE(s.Lblタイトル->text(), QString("請  求  書"));
     QVERIFY(!s.Comアップ->isEnabled());
     QVERIFY(s.MSHFlexGrid1->isHidden());
@@ -132,8 +132,8 @@ class TestInvoiceScreen : public QObject {
     QCOMPARE(s.Lbl_NO->text(), QString("3"));
     QCOMPARE(s.Txt顧客ID->text(), QString("100020"));
     QVERIFY(s.Comアップ->isEnabled() && s.Comダウン->isEnabled());
-    QCOMPARE(s.Label開始年月日->text(), QString("R08 03 21"));
-    QCOMPARE(s.Label終了年月日->text(), QString("R08 04 20"));
+    QCOMPARE(s.Label開始年月日->text(), QString("2026/03/21"));
+    QCOMPARE(s.Label終了年月日->text(), QString("2026/04/20"));
   }
 
   // Enter in the name box finds a customer outside the list: position 0, the edit view.
@@ -407,10 +407,12 @@ class TestInvoiceScreen : public QObject {
     QCOMPARE(s->Lbl集計額->text(), QString("8,160"));
     QCOMPARE(s->Combo開始年月->currentText(), QString("R08 04"));
     emit s->MSHFlexGrid1->mouseDown(Qt::LeftButton, 2, 1);
-    const int n = int(s->出力記録.size());
+    const QImage 前 = s->頁画像(0);
+    QVERIFY(!前.isNull());
+    掛売("00000031", "2026/04/05", "100005", 2000, 200);
     帳簿画面再表示();
-    QCOMPARE(s->出力記録.size(), n + 1);
-    QCOMPARE(s->出力記録.last(), QString("請求書出力実行(100005,画面,0)"));
+    QCOMPARE(s->Txt顧客ID->text(), QString("100005"));
+    QVERIFY(s->頁画像(0) != 前);  // drawn again with the new sale
     s->close();
   }
 

@@ -21,6 +21,8 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/month_areas.h"
+#include "common/printer_file.h"
+#include "common/printer_select.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
 #include "common/ui/fault_notice.h"
@@ -257,6 +259,10 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
   connect(Com売掛残一覧, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 売掛残一覧(); }); });
   connect(Com画面頁印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 画面頁印刷(); }); });
+  connect(Check明細表示, &QCheckBox::clicked, this, [this] { 障害表示(this, [&] { 明細表示押下(); }); });
+  connect(Com次頁, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 請求書次頁表示(); }); });
+  connect(Com前頁, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 請求書前頁表示(); }); });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this] { 頁スクロール(); });
   connect(Check商品税込表示, &QCheckBox::clicked, this, [this] { 障害表示(this, [&] { 税込表示押下(); }); });
   connect(Check請求書控え発行, &QCheckBox::clicked, this, [this] {
     障害表示(this, [&] { 設定値書込み("請求書控え発行", Check請求書控え発行->isChecked() ? "1" : "0"); });
@@ -454,27 +460,263 @@ void InvoiceScreen::ロゴ_コントロール配列作成() {
   }
 }
 
+// ---- the invoice view and the printed invoice
+
+struct InvoiceScreen::頁面 {
+  std::shared_ptr<printing::プレビュー出力先> 先;
+  std::unique_ptr<printing::キャンバス> 面;
+};
+
+// The page pictures as the drawing's pages: page 0 is cleared before the
+// run, the next ones are taken (made when missing) as the drawing asks.
+class InvoiceScreen::画面頁先 : public 請求書描画::頁先 {
+ public:
+  explicit 画面頁先(InvoiceScreen* s) : s_(s) {}
+  printing::キャンバス& 面() override { return *s_->頁面一覧[size_t(現在_)]->面; }
+  void 開始() {
+    現在_ = 0;
+    s_->頁消去(0);
+  }
+  void 次頁(int i) override {
+    const printing::キャンバス& 前 = 面();
+    const QString 書体 = 前.FontName;
+    const double サイズ = 前.FontSize;
+    const int 色 = 前.ForeColor;
+    s_->VScroll1->setValue(0);
+    while (int(s_->Picture1.size()) <= i) {
+      auto* p = new QLabel(s_->Picture2);
+      p->setObjectName("Picture1");
+      p->setProperty("Index", int(s_->Picture1.size()));
+      p->setStyleSheet("background:white;");
+      p->setGeometry(s_->Picture1[0]->x(), s_->Picture1[0]->y(), s_->Picture1[0]->width(), s_->Picture2->height() * 3);
+      p->installEventFilter(s_);
+      s_->Picture1.push_back(p);
+    }
+    s_->Picture1[size_t(i)]->show();
+    現在_ = i;
+    s_->頁消去(i);
+    printing::キャンバス& c = 面();
+    c.FontName = 書体;
+    c.FontSize = サイズ;
+    c.ForeColor = 色;
+  }
+  void 個別メッセージ表示(const 請求書描画::個別メッセージ* m) override {
+    QLabel* b = s_->Picture個別MSG;
+    if (!m) {
+      b->hide();
+      return;
+    }
+    b->show();
+    b->clear();
+    QFont f(m->フォント名);
+    f.setPointSizeF(m->サイズ);
+    b->setFont(f);
+    b->setStyleSheet(QStringLiteral("color:#%1;background:white;")
+                         .arg(QString::number((m->色 & 0xFF) << 16 | (m->色 & 0xFF00) | ((m->色 >> 16) & 0xFF), 16),
+                              6, QChar('0')));
+    b->setText(QString(m->文).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    b->adjustSize();
+    b->move(px(m->X), s_->Picture1[0]->y() + px(m->Y));
+  }
+
+ private:
+  InvoiceScreen* s_;
+  int 現在_ = 0;
+};
+
+void InvoiceScreen::頁消去(int i) {
+  while (頁面一覧.size() <= size_t(i)) 頁面一覧.push_back(nullptr);
+  auto& f = 頁面一覧[size_t(i)];
+  const QSizeF 大きさ(tw(Picture1[size_t(i)]->width()), tw(Picture1[size_t(i)]->height()));
+  if (!f) {
+    f = std::make_unique<頁面>();
+    f->先 = std::make_shared<printing::プレビュー出力先>(大きさ);
+    f->面 = std::make_unique<printing::キャンバス>(f->先);
+  } else if (f->先->寸法({}).用紙 != 大きさ) {
+    f->先->大きさ変更(大きさ);
+  }
+  f->面->Cls();
+  f->面->ScaleLeft = -200;
+  f->面->ScaleTop = i == 0 ? -200 : 0;
+  f->面->CurrentX = f->面->ScaleLeft;
+  f->面->CurrentY = f->面->ScaleTop;
+  Picture1[size_t(i)]->clear();
+}
+
+QImage InvoiceScreen::頁画像(int i) const {
+  if (i < 0 || size_t(i) >= 頁面一覧.size() || !頁面一覧[size_t(i)]) return {};
+  return 頁面一覧[size_t(i)]->先->ページ(1);
+}
+
 void InvoiceScreen::請求書出力実行(const QString& 顧客番号, const QString& 出力先, int 区分) {
-  出力記録 << QStringLiteral("請求書出力実行(%1,%2,%3)").arg(顧客番号, 出力先).arg(区分);
-  if (顧客番号.trimmed().isEmpty() || !数値(顧客番号)) return;
-  if (出力先 != "画面") return;
+  const bool 紙 = 出力先 == "印刷";
   Comプレビュー->setText("修正画面へ");
+  Comプレビュー->setToolTip("修正出来る画面にします。( 編集や 修正入力が 出来るようになります )");
   Picture2->show();
   PictureH5->hide();
   PictureH0->hide();
-  MSHFlexGrid1->hide();
+  Comアップ->setEnabled(true);
+  Comダウン->setEnabled(true);
+  if (売掛残有者数 > 0 && 顧客番号 == 売掛残有者ID.value(売掛残有者数)) {
+    Comダウン->setEnabled(false);
+    Comアップ->setFocus();
+  } else if (売掛残有者数 > 0 && 顧客番号 == 売掛残有者ID.value(1)) {
+    Comアップ->setEnabled(false);
+    Comダウン->setFocus();
+  }
+  if (顧客番号.trimmed().isEmpty() || !数値(顧客番号)) return;
   一覧表ボタンを表示する();
+
+  const QDate 開始 = 請求期間::FUN開始年月日(顧客番号, Combo開始年月->currentText(), Combo開始日->currentText());
   QString 月 = Combo終了年月->currentText();
-  const QDate s = 請求期間::FUN開始年月日(顧客番号, Combo開始年月->currentText(), Combo開始日->currentText());
-  const QString e = 請求期間::FUN終了年月日(顧客番号, 月, Combo終了日->currentText());
-  Label開始年月日->setText(FUN日付変換(s.toString("yyyy/MM/dd"), "gee mm dd", 日付エラー文));
-  Label終了年月日->setText(e.isEmpty() ? QString() : FUN日付変換(e, "gee mm dd", 日付エラー文));
+  const QDate 終了 =
+      QDate::fromString(請求期間::FUN終了年月日(顧客番号, 月, Combo終了日->currentText()), QStringLiteral("yyyy/MM/dd"));
+  Label開始年月日->setText(開始.toString(QStringLiteral("yyyy/MM/dd")));
+  Label終了年月日->setText(終了.toString(QStringLiteral("yyyy/MM/dd")));
   Lbl表示区間名->show();
   Frame表示区間->show();
   Frame4->show();
   Com個別メッセージ編集->show();
-  Frame多頁->hide();
-  列端設定(Lbl_NO->text().toInt());
+  if (Combo用紙向き->currentText() != "縦") Com個別メッセージ編集->setEnabled(false);
+  else if (!MSHFlexGrid1->isVisible()) Com個別メッセージ編集->setEnabled(true);
+  // A period end that is no day draws nothing.
+  if (!開始.isValid() || !終了.isValid()) {
+    beep::鳴らす();
+    return;
+  }
+
+  struct 消す {
+    InvoiceScreen* s;
+    ~消す() { s->メッセージ消去(); }
+  } 消し{this};
+  請求書描画::入力 v;
+  v.顧客番号 = 顧客番号;
+  v.区分 = 区分;
+  v.開始日 = 開始;
+  v.終了日 = 終了;
+  v.用紙サイズ = Combo用紙サイズ->currentText();
+  v.用紙向き = Combo用紙向き->currentText();
+  v.画面高さ = screen::大きさ().height();
+  v.明細表示FLAG = 明細表示FLAG;
+  v.税差異計算区分 = 税差異計算区分;
+  v.税込表示 = Check商品税込表示->isChecked();
+  v.金額書式 = 金額書式;
+  v.客名欄TOP = 客名欄TOP;
+  v.客名欄LEFT = 客名欄LEFT;
+  v.氏名 = Txt氏名->text();
+  v.メッセージ.文 = 個別メッセージ文.value(Lbl_NO->text().toInt());
+  v.メッセージ.幅 = tw(Picture個別MSG->width());
+  v.メッセージ.高さ = tw(Picture個別MSG->height());
+  v.表示幅 = tw(Picture2->width());
+  Txt顧客ID->setText(顧客番号);
+
+  請求書描画::結果 z;
+  if (紙) {
+    struct 紙頁先 : 請求書描画::頁先 {
+      printing::キャンバス& p;
+      explicit 紙頁先(printing::キャンバス& c) : p(c) {}
+      printing::キャンバス& 面() override { return p; }
+      void 次頁(int) override { p.NewPage(); }
+    } 先(printing::Printer());
+    請求書描画::請求書描画 d(請求書描画::対象::印刷, 先, v);
+    try {
+      z = d.実行();
+      printing::Printer().EndDoc();
+    } catch (...) {
+      // A half-drawn invoice is not handed to the printer.
+      if (printing::Printer().文書中()) printing::Printer().KillDoc();
+      throw;
+    }
+    倍率 = d.倍率;
+    文字サイズ = d.文字サイズ;
+    頁最大行数 = d.頁最大行数;
+    枠太さ比 = d.枠太さ比;
+    項目フォント名 = d.項目フォント名;
+    請求書色 = d.請求書色;
+    現在行 = d.現在行;
+  } else {
+    メッセージ表示("少しお待ち下さい");
+    表示頁 = 0;
+    最終頁 = 0;
+    Com次頁->setEnabled(true);
+    QApplication::processEvents();
+    画面頁先 先(this);
+    先.開始();
+    QApplication::processEvents();
+    Picture1[0]->show();
+    Picture個別MSG->hide();
+    請求書描画::請求書描画 d(請求書描画::対象::画面, 先, v);
+    z = d.実行();
+    倍率 = d.倍率;
+    文字サイズ = d.文字サイズ;
+    頁最大行数 = d.頁最大行数;
+    枠太さ比 = d.枠太さ比;
+    項目フォント名 = d.項目フォント名;
+    請求書色 = d.請求書色;
+    現在行 = d.現在行;
+    最終頁 = int16_t(z.最終頁);
+    表示全体量 = float(z.表示全体量);
+    for (int i = 0; i <= 最終頁; ++i) Picture1[size_t(i)]->setPixmap(QPixmap::fromImage(頁画像(i)));
+    const double 超過 = 表示全体量 - tw(Picture2->height());
+    VScroll1->setRange(0, 超過 > 0 ? int(std::lround(超過)) : 0);
+    if (最終頁 == 0) {
+      Frame多頁->hide();
+      表示頁 = 0;
+      Picture1[0]->raise();
+      Picture個別MSG->raise();
+    } else {
+      表示頁 = -1;
+      Frame多頁->show();
+      請求書次頁表示();
+    }
+  }
+  頁番号 = z.頁番号;
+  Txt氏名->setText(z.氏名);
+}
+
+void InvoiceScreen::頁表示更新() {
+  Lbl頁MAX->setText(QStringLiteral("頁[ %1/ %2 ]").arg(表示頁 + 1).arg(最終頁 + 1));
+}
+
+void InvoiceScreen::頁スクロール() {
+  if (表示頁 < 0 || size_t(表示頁) >= Picture1.size()) return;
+  QLabel* p = Picture1[size_t(表示頁)];
+  p->move(p->x(), -px(VScroll1->value()));
+  Picture個別MSG->move(Picture個別MSG->x(), p->y());
+}
+
+void InvoiceScreen::請求書次頁表示() {
+  if (表示頁 < 最終頁) {
+    ++表示頁;
+    Picture1[size_t(表示頁)]->raise();
+    Picture個別MSG->raise();
+    頁表示更新();
+    Picture個別MSG->setVisible(表示頁 == 最終頁 && !個別メッセージ文.value(Lbl_NO->text().toInt()).isEmpty());
+    VScroll1->setValue(0);
+    頁スクロール();
+  }
+  Com前頁->setEnabled(表示頁 != 0);
+  if (表示頁 >= 最終頁) {
+    Com次頁->setEnabled(false);
+    Com前頁->setFocus();
+  }
+}
+
+void InvoiceScreen::請求書前頁表示() {
+  if (表示頁 > 0) {
+    --表示頁;
+    Picture1[size_t(表示頁)]->raise();
+    Picture個別MSG->raise();
+    頁表示更新();
+    Picture個別MSG->hide();
+    VScroll1->setValue(0);
+    頁スクロール();
+  }
+  Com次頁->setEnabled(true);
+  if (表示頁 == 0) {
+    Com前頁->setEnabled(false);
+    Com次頁->setFocus();
+  }
 }
 
 void InvoiceScreen::請求書表示H(const QString& 顧客番号) {
@@ -673,6 +915,15 @@ void InvoiceScreen::入金入力() { 伝票入力(this, "へ 入金は できま
 
 void InvoiceScreen::振替入力() {
   伝票入力(this, "へ 売掛金振替は できません", "売掛金へ振替", shell_hooks::売掛振替処理開始);
+}
+
+void InvoiceScreen::明細表示押下() {
+  明細表示FLAG = Check明細表示->isChecked() ? 1 : 0;
+  const QString id = Txt顧客ID->text().trimmed();
+  if (!id.isEmpty() && 数値(id)) {
+    if (Comプレビュー->text() != "通常画面へ") 請求書出力実行(id, "画面", 0);
+    else 請求書表示H(id);
+  }
 }
 
 void InvoiceScreen::税込表示押下() {
@@ -916,10 +1167,52 @@ void InvoiceScreen::一覧表示(const 売掛残一覧::一覧& r) {
   Com個別メッセージ編集->hide();
 }
 
-// The balance list's print, as the list view runs it; a shown customer's
-// invoice prints with the drawn invoice.
+bool InvoiceScreen::請求書プリンター準備() {
+  プリンター選択(FUNプリンター名取得("請求書").trimmed());
+  for (;;) {
+    メッセージ表示("プリンター点検中 少しお待ち下さい");
+    const int16_t r = FUNプリンター点検();
+    メッセージ消去();
+    QApplication::processEvents();
+    if (r != 1) return true;
+    if (msgbox::MsgBox("請求書用 プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら "
+                       "いいえを 押して下さい",
+                       msgbox::vbYesNo) != msgbox::vbYes) {
+      主プリンター設定();
+      return false;
+    }
+  }
+}
+
+// The shown customer's invoice, and its file copy when asked; in the list
+// view the balance list.
 void InvoiceScreen::画面頁印刷() {
-  if (!Txt顧客ID->text().isEmpty()) return;
+  const QString id = Txt顧客ID->text();
+  if (!id.isEmpty()) {
+    if (msgbox::MsgBox(FUN顧客名取得(id) + " の請求書を印刷します ", msgbox::vbYesNo | msgbox::vbExclamation) !=
+        msgbox::vbYes)
+      return;
+    if (!請求書プリンター準備()) return;
+    struct 戻す {
+      InvoiceScreen* s;
+      ~戻す() {
+        try {
+          主プリンター設定();
+        } catch (...) {
+          // the main printer is the start-up's; a failure here leaves the current one
+        }
+        s->Com画面頁印刷->setEnabled(true);
+        s->Com全員分印刷->setEnabled(true);
+      }
+    } 戻し{this};
+    Com画面頁印刷->setEnabled(false);
+    Com全員分印刷->setEnabled(false);
+    QApplication::processEvents();
+    請求書出力実行(id, "印刷", 0);
+    if (Check請求書控え発行->isChecked()) 請求書出力実行(id, "印刷", 1);
+    if (Frame多頁->isVisible()) 現在表示で再描画();
+    return;
+  }
   const QString t = Combo締め日指定->currentText();
   QString 問;
   if (t == "自動") 問 = "自動締め残高一覧表を印刷します ";

@@ -2,16 +2,19 @@
 // 各_請求書: the invoice screen. It lists the customers with a receivable
 // balance for a closing-day choice and a billing period, walks and searches
 // them, and hands the shown customer to the sales, receipt and transfer
-// entries. The drawn invoice and the edit view come later; until then
-// 請求書出力実行 and 請求書表示H give the window its customer look and keep
-// each call they get.
+// entries. The invoice view draws the shown customer's invoice on page
+// pictures and prints it; the edit view comes later: until then
+// 請求書表示H gives the window its customer look and keeps each call.
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "common/ui/ledger_refresh.h"
 #include "print_forms/invoice_balance_list.h"
+#include "print_forms/invoice_drawing.h"
 
 class FlexGrid;
 class QCheckBox;
@@ -42,6 +45,8 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   void ロゴ_コントロール配列作成();
   void 請求書出力実行(const QString& 顧客番号, const QString& 出力先, int 区分);
   void 請求書表示H(const QString& 顧客番号);
+  void 請求書次頁表示();
+  void 請求書前頁表示();  // the Click of Com前頁
 
   // Period and closing days.
   void COMBOBOXへ処理月一覧セット_2(const QString& 最終月, QComboBox* 月);
@@ -71,17 +76,24 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   void 振替入力();
   void 税込表示押下();
   void 画面頁印刷();
+  void 明細表示押下();
+  // Chooses and probes the invoice printer; false when the user stops.
+  bool 請求書プリンター準備();
 
-  // Calls of the stand-ins, "請求書出力実行(300001,画面,0)" and "請求書表示H(300001)".
+  // Calls of the edit view's stand-in, "請求書表示H(300001)".
   QStringList 出力記録;
+  // The page picture i as last drawn.
+  QImage 頁画像(int i) const;
 
   // State of the window.
   QString 画面処理年月, 入力前値, 指定終了日, 金額書式, 右寄せ書式, 固定文字フォント名;
   int 売掛残有者数 = 0;
   QStringList 売掛残有者ID{QString()};
   QStringList 個別メッセージ文{QString()};
-  int16_t 明細表示FLAG = 1, 税差異計算区分 = 0, 表示頁 = 1, 最終頁 = 0, 現在行 = 0;
-  float 文字サイズ = 9, 倍率 = 1, 頁最大行数 = 77, 客名欄TOP = 0, 客名欄LEFT = 0;
+  int16_t 明細表示FLAG = 1, 税差異計算区分 = 0, 表示頁 = 1, 最終頁 = 0, 現在行 = 0, 頁番号 = 0;
+  float 文字サイズ = 9, 倍率 = 1, 頁最大行数 = 77, 客名欄TOP = 0, 客名欄LEFT = 0, 枠太さ比 = 3, 表示全体量 = 0;
+  QString 項目フォント名;
+  std::array<double, 4> 請求書色{};
   int 編集欄背景色 = 0;
 
   QLabel *Lblタイトル, *Lbl_NO, *Lbl表示区間名, *Label開始年月日, *Label17, *Label終了年月日, *Lbl集計額名, *Lbl集計額,
@@ -121,6 +133,13 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   void 期間LostFocus(QComboBox* c);
   void 用紙Click(bool サイズ);
   QString 年月(QComboBox* c) const;
+  void 頁表示更新();
+  void 頁スクロール();
+  void 頁消去(int i);
   bool 読込み中 = true;
+  // The canvas of each page picture.
+  struct 頁面;
+  std::vector<std::unique_ptr<頁面>> 頁面一覧;
+  class 画面頁先;
 };
 using 各_請求書 = InvoiceScreen;

@@ -7,6 +7,9 @@
 #include <QLineEdit>
 
 #include "common/globals.h"
+#include "common/printer_file.h"
+#include "platform/printing.h"
+#include "tests/support/pdf_pages.h"
 #include "platform/ui/grid.h"
 #include "tests/acceptance/shop.h"
 
@@ -89,6 +92,40 @@ class TestInvoiceRun : public QObject {
     auto* かな = 部品<QLineEdit>(v, "Txtかな名");
     QVERIFY(!かな->isEnabled());
     QVERIFY2(部品一覧(v).contains("山田") || かな->text() == "ﾔﾏﾀﾞ", qPrintable(部品一覧(v)));
+  }
+
+  // One customer's invoice from the menu: drawn on the invoice view and
+  // printed to a PDF file through the built-in printer of the invoice role.
+  void oneInvoiceToPdf() {
+    店 shop;
+    売掛帳();
+    // The built-in printer beside the workstation's two, as on a machine that has it.
+    printing::内蔵PDF設定(true);
+    プリンター名保存(通常プリンター, printing::内蔵PDF名, 通常プリンター, 通常プリンター, 通常プリンター, レシートプリンター);
+    shop.メニュー("mnu請求書売掛一覧");
+    QWidget* s = 店::画面("各_請求書");
+    QVERIFY2(s, qPrintable(状況()));
+    キー(Qt::Key_PageDown);
+    QCOMPARE(部品<QLineEdit>(s, "Txt顧客ID")->text(), QString("100002"));
+    QCOMPARE(部品<QLabel>(s, "Lblタイトル")->text(), QString("請  求  書"));
+    // The first page picture (the one without an index) carries the drawing.
+    QLabel* 頁 = nullptr;
+    for (QLabel* l : s->findChildren<QLabel*>("Picture1"))
+      if (!l->property("Index").isValid()) 頁 = l;
+    QVERIFY(頁 && !頁->pixmap().isNull() && 頁->isVisible());
+
+    押す(部品<QAbstractButton>(s, "Com画面頁印刷"));
+    const QStringList 問い = shop.答え.新着();
+    QCOMPARE(問い.value(0), QString("佐藤 の請求書を印刷します "));
+    const QString フォルダ = printing::PDFフォルダ();
+    const QStringList 出力 = QDir(フォルダ).entryList({"*.pdf"}, QDir::Files);
+    QCOMPARE(出力.size(), 1);
+    QVERIFY2(問い.contains("印刷内容を次のファイルに保存しました。\r\r" + フォルダ + 出力.first()), qPrintable(問い.join("|")));
+    const QList<QSizeF> 寸法 = testsupport::PDF頁寸法(フォルダ + 出力.first());
+    QCOMPARE(寸法.size(), 1);
+    QVERIFY(testsupport::ほぼ同じ(寸法.first(), QSizeF(595, 842)));
+    // Nothing was printed on the main printer.
+    QVERIFY(shop.印刷(通常プリンター)->文字一覧().isEmpty());
   }
 };
 

@@ -1,0 +1,178 @@
+// One customer's invoice of a month (30 credit sales, 300 goods lines, each
+// with a breakdown comment) drawn to the recording target on a book of
+// 1,000,000 journal lines, other customers' receivables and goods lines
+// among them; quoted against the bare indexed read of that customer's
+// journal lines, goods lines and comments.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <memory>
+
+#include "bench/bench_main.h"
+#include "bench/big_book.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "platform/printing.h"
+#include "print_forms/invoice_drawing.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 仕訳数 = 500000;  // two lines each
+const QString 顧客 = QStringLiteral("120000");
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  年号表読込み();
+  大きな帳簿作成(仕訳数);
+  最新処理年月 = "202604";
+  現在処理年月 = "202604";
+  売掛金科目ID = "1121";
+  消費税科目ID = "2115";
+  掛売上科目ID = "4112";
+  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
+    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+  };
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('01', 'ﾌﾞﾝ', '文具')");
+  for (int g = 0; g <= 10; ++g)
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES (?, ?, '01')",
+             {QStringLiteral("P%1").arg(g), QStringLiteral("ノート %1 号").arg(g)});
+  db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 締日, 新住所, 訪問順) VALUES (?, '請求 太郎', '31', '住所', 1)",
+           {顧客});
+  QSqlQuery 主(共通接続.database()), 行(共通接続.database()), 売(共通接続.database()), 品(共通接続.database()),
+      訳(共通接続.database());
+  主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '', ' ', ?)");
+  行.prepare("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)");
+  売.prepare("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, ?, '', ?)");
+  品.prepare("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 貸借区分, 処理年月, 並順) "
+             "VALUES (?, ?, -1, 100, 110, -1, ?, ?)");
+  訳.prepare("INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格) "
+             "VALUES (?, ?, 110, '内訳', 1, 100, 110)");
+  // Other customers: every fifth journal of the book on one of 2,000
+  // accounts, with two goods lines.
+  db::Query q(共通接続, "SELECT 仕訳番号, 処理年月 FROM 主仕訳 WHERE 仕訳番号 >= '10000000'");
+  int k = 0;
+  while (q.next()) {
+    if (k++ % 5) continue;
+    const QString n = q.text(0), m = q.text(1);
+    実行(売, {n, QString::number(110000 + k % 2000), m});
+    実行(品, {n, "P0", m, 1});
+    実行(品, {n, "P0", m, 2});
+  }
+  // The customer's month: 30 sales of ten goods lines of 110 with tax, each
+  // of its own product and with its own comment.
+  for (int i = 0; i < 30; ++i) {
+    const QString n = QString::number(20000000 + i), 日 = QStringLiteral("2026/04/%1").arg(1 + i % 28, 2, 10, QChar('0'));
+    実行(主, {n, 日, "202604"});
+    実行(行, {n, "1121", "4112", 1, 1100, "202604"});
+    実行(行, {n, "4112", "1121", -1, 1000, "202604"});
+    実行(行, {n, "2115", "1121", -1, 100, "202604"});
+    実行(売, {n, 顧客, "202604"});
+    for (int g = 1; g <= 10; ++g) {
+      const QString 品ID = QStringLiteral("P%1").arg(g);
+      実行(品, {n, 品ID, "202604", g});
+      実行(訳, {n, 品ID});
+    }
+  }
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+}
+
+請求書描画::入力 入力値() {
+  請求書描画::入力 v;
+  v.顧客番号 = 顧客;
+  v.開始日 = QDate(2026, 4, 1);
+  v.終了日 = QDate(2026, 4, 30);
+  v.氏名 = "請求 太郎";
+  return v;
+}
+
+// The customer's journal lines, goods lines and comments of the month, read
+// through the same indexes and nothing drawn.
+void BM_顧客の行の索引読取り(benchmark::State& state) {
+  for (auto _ : state) {
+    double s = 0;
+    int n = 0;
+    db::Query j(共通接続,
+                "SELECT j.金額, j.貸借区分, u.仕訳番号 FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
+                "JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 WHERE u.顧客ID = ? AND h.日付 >= ? AND h.日付 < ?",
+                {顧客, "2026/04/01", "2026/05/01"});
+    QStringList 番号;
+    while (j.next()) {
+      s += j.number(0);
+      if (!番号.contains(j.text(2))) 番号 << j.text(2);
+    }
+    for (const QString& x : 番号) {
+      db::Query g(共通接続, "SELECT 販売金額 FROM 商品出納帳 WHERE 仕訳番号 = ?", {x});
+      while (g.next()) s += g.number(0);
+      db::Query c(共通接続, "SELECT コメント FROM 商品内訳メモ WHERE 仕訳番号 = ?", {x});
+      while (c.next()) ++n;
+    }
+    if (n != 300) state.SkipWithError("the comments are not all read");
+    benchmark::DoNotOptimize(s);
+  }
+}
+BENCHMARK(BM_顧客の行の索引読取り)->Unit(benchmark::kMillisecond);
+
+void BM_一顧客の請求書描画(benchmark::State& state) {
+  qsizetype 記録数 = 0, 頁数 = 0;
+  for (auto _ : state) {
+    struct 先 : 請求書描画::頁先 {
+      std::shared_ptr<printing::記録出力先> r = std::make_shared<printing::記録出力先>();
+      printing::キャンバス c{r};
+      printing::キャンバス& 面() override { return c; }
+      void 次頁(int) override { c.NewPage(); }
+    } p;
+    請求書描画::請求書描画 d(請求書描画::対象::印刷, p, 入力値());
+    const 請求書描画::結果 z = d.実行();
+    if (z.残高 != 33000) state.SkipWithError("wrong closing balance");
+    記録数 = p.r->一覧.size();
+    頁数 = z.頁番号;
+  }
+  // What was drawn: the calls the target kept, and the pages.
+  state.counters["calls"] = double(記録数);
+  state.counters["pages"] = double(頁数);
+}
+BENCHMARK(BM_一顧客の請求書描画)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same run on a target that keeps nothing: the reads, the layout and
+// the text measuring without the recording.
+struct 捨てる先 : printing::出力先 {
+  QString 名前() const override { return {}; }
+  printing::用紙寸法 寸法(const printing::用紙設定& s) const override { return printing::標準用紙(s, 240); }
+  double 画素() const override { return 2.4; }
+  void 文書開始(const printing::用紙設定&) override {}
+  void 改頁(const printing::用紙設定&) override {}
+  void 文書終了() override {}
+  void 文書破棄() override {}
+  void 消去(int) override {}
+  void 文字(QPointF, const QString&, const printing::描画書式&) override {}
+  void 縦文字(QPointF, const QString&, const printing::描画書式&) override {}
+  void 線(QPointF, QPointF, const printing::描画書式&) override {}
+  void 箱(QRectF, bool, const printing::描画書式&) override {}
+  void 画像(QRectF, const QImage&, const printing::描画書式&) override {}
+};
+
+void BM_一顧客の請求書描画_記録なし(benchmark::State& state) {
+  for (auto _ : state) {
+    struct 先 : 請求書描画::頁先 {
+      printing::キャンバス c{std::make_shared<捨てる先>()};
+      printing::キャンバス& 面() override { return c; }
+      void 次頁(int) override { c.NewPage(); }
+    } p;
+    請求書描画::請求書描画 d(請求書描画::対象::印刷, p, 入力値());
+    benchmark::DoNotOptimize(d.実行().頁番号);
+  }
+}
+BENCHMARK(BM_一顧客の請求書描画_記録なし)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return ベンチ実行<QGuiApplication>(argc, argv, 準備, [] { 帳簿.reset(); });
+}

@@ -1,0 +1,609 @@
+#include <QtTest>
+
+#include "common/settings.h"
+#include "platform/format.h"
+#include "platform/printing.h"
+#include "print_forms/invoice_drawing.h"
+#include "tests/support/invoice_fixture.h"
+#include "tests/support/test_main.h"
+
+using namespace invoice_fixture;
+using printing::記録;
+using namespace 請求書描画;
+
+namespace {
+
+// The printer: one recording canvas turning its pages.
+struct 紙先 : 頁先 {
+  std::shared_ptr<printing::記録出力先> 記録 = std::make_shared<printing::記録出力先>();
+  printing::キャンバス 面_{記録};
+  printing::キャンバス& 面() override { return 面_; }
+  void 次頁(int) override { 面_.NewPage(); }
+};
+
+// The screen: one recording canvas per page picture, made when missing.
+struct 画面先 : 頁先 {
+  struct 頁 {
+    std::shared_ptr<printing::記録出力先> 記録 = std::make_shared<printing::記録出力先>();
+    std::unique_ptr<printing::キャンバス> 面 = std::make_unique<printing::キャンバス>(記録);
+  };
+  std::vector<頁> 頁一覧 = std::vector<頁>(1);
+  int 現在 = 0, 作成数 = 0;
+  const 個別メッセージ* 表示メッセージ = nullptr;
+  bool メッセージ呼出し = false;
+  printing::キャンバス& 面() override { return *頁一覧[size_t(現在)].面; }
+  void 次頁(int i) override {
+    const printing::キャンバス& 前 = 面();
+    if (size_t(i) >= 頁一覧.size()) {
+      頁一覧.resize(size_t(i) + 1);
+      ++作成数;
+    }
+    現在 = i;
+    printing::キャンバス& c = 面();
+    c.Cls();
+    c.ScaleLeft = -200;
+    c.FontName = 前.FontName;
+    c.FontSize = 前.FontSize;
+    c.ForeColor = 前.ForeColor;
+  }
+  void 個別メッセージ表示(const 個別メッセージ* m) override {
+    表示メッセージ = m;
+    メッセージ呼出し = true;
+  }
+  void 最初へ() {
+    現在 = 0;
+    for (auto& p : 頁一覧) p.記録->一覧.clear();
+    頁一覧[0].面->ScaleLeft = -200;
+    頁一覧[0].面->ScaleTop = -200;
+  }
+};
+
+// A text drawn, with its page (1 on).
+struct 文字 {
+  int 頁;
+  QPointF 位置;
+  QString 文;
+  double サイズ;
+  QString 書体;
+  int 色;
+};
+
+QList<文字> 文字列(const QList<記録>& 一覧, int 頁 = 0) {
+  QList<文字> r;
+  for (const 記録& k : 一覧)
+    if (k.種類 == 記録::文字) r << 文字{頁 ? 頁 : k.書式.頁, k.位置, k.文字列, k.書式.フォントサイズ, k.書式.フォント名, k.書式.色};
+  return r;
+}
+QList<文字> 文字列(const 紙先& p) { return 文字列(p.記録->一覧); }
+QList<文字> 文字列(const 画面先& s) {
+  QList<文字> r;
+  for (size_t i = 0; i < s.頁一覧.size(); ++i) r << 文字列(s.頁一覧[i].記録->一覧, int(i) + 1);
+  return r;
+}
+
+QStringList 文だけ(const QList<文字>& l) {
+  QStringList r;
+  for (const auto& x : l) r << x.文;
+  return r;
+}
+
+std::optional<文字> 探す(const QList<文字>& l, const QString& s, int 何番目 = 0) {
+  for (const auto& x : l)
+    if (x.文.trimmed() == s.trimmed() && 何番目-- == 0) return x;
+  return std::nullopt;
+}
+
+int 数(const QList<文字>& l, const QString& s) {
+  int n = 0;
+  for (const auto& x : l) n += x.文.trimmed() == s.trimmed();
+  return n;
+}
+
+void 商品(const QString& 番号, const QString& 商品ID, double 数量, double 販売, double 税込, int 並順,
+         const QString& 用品名 = {}) {
+  実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 貸借区分, 請求書用品名, 処理年月, 並順) "
+       "SELECT ?, ?, ?, ?, ?, -1, ?, 処理年月, ? FROM 主仕訳 WHERE 仕訳番号 = ?",
+       {番号, 商品ID, 数量, 販売, 税込, 用品名.isNull() ? QVariant() : QVariant(用品名), 並順, 番号});
+}
+
+void 内訳(const QString& 番号, const QString& 商品ID, double 単価, const QString& 文, double 数量, double 税抜, double 税込) {
+  実行("INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格) VALUES (?, ?, ?, ?, ?, ?, ?)",
+       {番号, 商品ID, 単価, 文, 数量, 税抜, 税込});
+}
+
+// The book of the invoice tests on top of the receivables book: goods and
+// comments on the credit sales of 二十日 (100020), a partly cash sale and a
+// long memo on its receipt.
+struct 商品帳簿 : 帳簿 {
+  商品帳簿() {
+    実行("INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('01', 'ﾌﾞﾝ', '文具')");
+    実行("INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES ('P1', 'ノート', '01'), ('P2', 'ボールペン', '01')");
+    // 2000 + 200: goods 1998, so 2 yen of difference.
+    商品("00000002", "P1", -3, 1500, 1650, 1);
+    商品("00000002", "P2", -1, 498, 550, 2);
+    内訳("00000002", "P1", 550, "表紙 赤", 2, 300, 330);
+    内訳("00000002", "P1", 552, "別の単価", 1, 100, 110);
+    // Two credit rows (1100 + 1080) of one sale whose goods match exactly.
+    商品("00000005", "P2", -4, 2000, 2180, 1, "特別品名");
+    実行("UPDATE 売掛元帳 SET 摘要文 = ? WHERE 仕訳番号 = '00000003'",
+         {"お支払いありがとうございました銀行振込分"});
+    // 1500 + 150 of goods, 550 on credit, 1000 + 100 in cash.
+    見出し("00000021", "2026/04/16", "100020");
+    行("00000021", 売掛金科目ID, 掛売上科目ID, 1, 550);
+    行("00000021", 掛売上科目ID, 売掛金科目ID, -1, 500);
+    行("00000021", 消費税科目ID, 売掛金科目ID, -1, 50);
+    行("00000021", 現金, 現金売上, 1, 1100);
+    行("00000021", 現金売上, 現金, -1, 1000);
+    行("00000021", 消費税科目ID, 現金, -1, 100);
+    商品("00000021", "P1", -3, 1500, 1650, 1);
+    実行("INSERT OR REPLACE INTO MT_勘定科目 (科目ID, 科目名) VALUES (?, '現金売上')", {現金売上});
+  }
+  // 件数 more credit sales of 1100 with two goods lines, from 2026/04/01.
+  void 多数(int 件数) {
+    for (int i = 0; i < 件数; ++i) {
+      const QString n = QStringLiteral("%1").arg(100 + i, 8, 10, QChar('0'));
+      掛売(n, QStringLiteral("2026/04/%1").arg(1 + i % 19, 2, 10, QChar('0')), "100020", 1000, 100);
+      商品(n, "P1", -1, 500, 550, 1);
+      商品(n, "P2", -1, 500, 550, 2);
+    }
+  }
+};
+
+入力 標準入力(const QString& サイズ = "A4", const QString& 向き = "縦") {
+  入力 v;
+  v.顧客番号 = "100020";
+  v.開始日 = QDate(2026, 3, 21);
+  v.終了日 = QDate(2026, 4, 20);
+  v.用紙サイズ = サイズ;
+  v.用紙向き = 向き;
+  v.氏名 = "二十日";
+  return v;
+}
+
+}  // namespace
+
+class TestInvoiceDrawing : public QObject {
+  Q_OBJECT
+  std::unique_ptr<商品帳簿> b;
+
+ private slots:
+  void init() { b = std::make_unique<商品帳簿>(); }
+  void cleanup() { b.reset(); }
+
+  void taxAndDifference_data() {
+    QTest::addColumn<QString>("番号");
+    QTest::addColumn<double>("金額");
+    QTest::addColumn<double>("税額");
+    QTest::addColumn<double>("違算額");
+    QTest::addColumn<double>("他");
+    QTest::newRow("goods short by 2") << "00000002" << 2200.0 << 200.0 << 2.0 << 0.0;
+    QTest::newRow("two credit rows summed, exact") << "00000005" << 2180.0 << 180.0 << -99.0 << 0.0;
+    QTest::newRow("partly cash, exact") << "00000021" << 550.0 << 150.0 << -99.0 << -1000.0;
+    QTest::newRow("no goods lines") << "00000008" << 330.0 << 30.0 << 300.0 << 0.0;
+  }
+  void taxAndDifference() {
+    QFETCH(QString, 番号);
+    QFETCH(double, 金額);
+    double 税額 = 0, 違算額 = -99;
+    std::array<QString, 請求金額::部分数> 科目;
+    std::array<double, 請求金額::部分数> 額{}, 税{};
+    消費税額及び違算額算出(番号, 金額, 税額, 違算額, 科目, 額, 税);
+    QTEST(税額, "税額");
+    QTEST(違算額, "違算額");  // -99: left as the caller set it
+    QTEST(額[0], "他");
+  }
+
+  void oneRowPerJournalAndSide() {
+    const QList<仕訳行> r = 請求仕訳行("100020", QDate(2026, 3, 21), QDate(2026, 4, 20));
+    QStringList s;
+    for (const auto& x : r) s << x.仕訳番号.right(2) + ":" + QString::number(x.金額) + ":" + QString::number(x.貸借区分);
+    // Midnight on the first day in, 18:30 on the last day in, the 21st out;
+    // journal 5's two credit rows are one charge.
+    QCOMPARE(s, (QStringList{"02:2200:1", "03:1000:-1", "04:550:-1", "05:2180:1", "06:300:1", "21:550:1", "07:100:-1",
+                             "08:330:1"}));
+  }
+
+  // One invoice per row: the rows, amounts and balance it draws, on paper.
+  void invoices_data() {
+    QTest::addColumn<int>("明細");
+    QTest::addColumn<bool>("税込");
+    QTest::addColumn<int>("計算法");
+    QTest::addColumn<QString>("サイズ");
+    QTest::addColumn<QString>("向き");
+    QTest::addColumn<bool>("自由");
+    QTest::addColumn<QStringList>("有る");
+    QTest::addColumn<QStringList>("無い");
+    QTest::addColumn<QString>("月");
+    QTest::addColumn<bool>("脚注");
+    QTest::newRow("details, tax apart, difference shown, A4")
+        << 1 << false << 0 << "A4" << "縦" << false << QStringList{"文具 : ノート", "特別品名", "表紙 赤", "税計算差異", "消費税", "現金売上の分", "( 小 計 )"}
+        << QStringList{"別の単価"} << "04 月" << true;
+    QTest::newRow("details, tax inclusive, difference spread, B5 landscape")
+        << 1 << true << 1 << "B5" << "横" << false << QStringList{"文具 : ノート", "表紙 赤", "現金売上の分", "( 小 計 )"}
+        << QStringList{} << "04 月" << false;
+    QTest::newRow("no details") << 0 << false << 0 << "A4" << "縦" << false << QStringList{"前月残額"}
+                                << QStringList{"文具 : ノート", "表紙 赤", "税計算差異", "( 小 計 )", "現金売上の分"} << "04 月" << false;
+    QTest::newRow("free period names its end month")
+        << 1 << false << 0 << "A4" << "縦" << true << QStringList{"前月残額", "税計算差異"} << QStringList{"特別品名"} << "03 月"
+        << true;
+  }
+  void invoices() {
+    QFETCH(int, 明細);
+    QFETCH(bool, 税込);
+    QFETCH(int, 計算法);
+    QFETCH(QString, サイズ);
+    QFETCH(QString, 向き);
+    QFETCH(bool, 自由);
+    QFETCH(QStringList, 有る);
+    QFETCH(QStringList, 無い);
+    QFETCH(QString, 月);
+    QFETCH(bool, 脚注);
+    入力 v = 標準入力(サイズ, 向き);
+    v.明細表示FLAG = int16_t(明細);
+    v.税込表示 = 税込;
+    v.税差異計算区分 = int16_t(計算法);
+    if (自由) {
+      v.開始日 = QDate(2026, 3, 1);
+      v.終了日 = QDate(2026, 3, 31);
+    }
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, v);
+    const 結果 z = d.実行();
+    const QList<文字> t = 文字列(p);
+    const QStringList s = 文だけ(t);
+    for (const QString& x : 有る) QVERIFY2(探す(t, x), qPrintable(x + " missing in " + s.join('|')));
+    for (const QString& x : 無い) QVERIFY2(!探す(t, x), qPrintable(x));
+    QVERIFY2(std::any_of(s.begin(), s.end(), [&](const QString& x) { return x.startsWith("令和") && x.endsWith(月); }),
+             qPrintable(s.join('|')));
+    // The summary's caption, and tax rows only apart from details shown without tax.
+    if (税込 || !明細) QCOMPARE(数(t, "消費税"), 1);
+    else QVERIFY(数(t, "消費税") > 1);
+    // Journal 2's difference of 2 is spread or shown; the sale without goods shows its own.
+    QCOMPARE(数(t, "税計算差異"), !明細 ? 0 : 自由 ? 2 : 計算法 ? 1 : 2);
+    QCOMPARE(bool(探す(t, "税計算差異は 消費税計算を 一品毎算出と 合計後算出で起こる差異で")), 脚注);
+
+    const double U = 90 * d.倍率, H = 180 * d.倍率, R = d.頁最大行数;
+    // The closing balance stands in the total row; the amount to pay is the same.
+    const double 締め = 自由 ? 3300 : 5010;
+    QCOMPARE(z.残高, 締め);
+    QCOMPARE(z.請求額, int32_t(締め));
+    const auto 合計 = 探す(t, "合     計");
+    QVERIFY(合計);
+    QCOMPARE(合計->位置.y(), (R + 1) * H);
+    const int i合計 = int(std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == "合     計"; }) - t.begin());
+    QCOMPARE(t[i合計 + 1].文.trimmed(), vb::Format(締め, "#,##0"));
+    QCOMPARE(t[i合計 + 1].位置.x(), 96 * U);
+    // Page breaks: "次ページ へ" at row R + 3, column 13, one less than the pages.
+    const int 頁数 = z.頁番号;
+    QCOMPARE(数(t, "次ページ へ"), 頁数 - 1);
+    for (const auto& x : t) {
+      if (x.文 == "次ページ へ") {
+        QVERIFY(qAbs(x.位置.x() - 13 * U) < 0.01 && qAbs(x.位置.y() - (R + 3) * H) < 0.01);
+      }
+      if (x.文.startsWith("[ P.")) QCOMPARE(x.位置.y(), 2 * H);
+    }
+    QCOMPARE(p.記録->一覧.last().種類, 記録::文字);  // the caller ends the document
+    // Nothing of the table below its foot but the foot texts.
+    for (const auto& x : t) {
+      if (x.位置.y() > (R + 2.5) * H)
+        QVERIFY2(x.文 == "次ページ へ" || x.書体 == "ＭＳ ゴシック" || x.サイズ == 7, qPrintable(x.文));
+    }
+  }
+
+  void spreadingOverGoodsRows_data() {
+    QTest::addColumn<int>("計算法");
+    QTest::addColumn<QStringList>("額");
+    QTest::newRow("spread one yen a row") << 1 << QStringList{"1,501", "499"};
+    QTest::newRow("kept apart") << 0 << QStringList{"1,500", "498"};
+  }
+  void spreadingOverGoodsRows() {
+    QFETCH(int, 計算法);
+    QFETCH(QStringList, 額);
+    入力 v = 標準入力();
+    v.税差異計算区分 = int16_t(計算法);
+    // The subtotal with its memo and "小計" in the quantity column.
+    if (計算法 == 0) 設定値書込み("請求書小計の摘要文表示有無", "0");
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, v);
+    d.実行();
+    const QList<文字> t = 文字列(p);
+    if (計算法 == 0) {
+      QCOMPARE(探す(t, "小計")->文, QString("   小計"));
+      QCOMPARE(探す(t, "小計")->位置.x(), 54 * 90.0);
+      QVERIFY(!探す(t, "( 小 計 )"));
+    }
+    const int i = int(std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == "文具 : ノート"; }) - t.begin());
+    QVERIFY(i < t.size());
+    QCOMPARE(t[i + 1].文, QString("     3"));  // the quantity, negated, in six places
+    QCOMPARE(t[i + 2].文.trimmed(), 額[0]);
+    const int j = int(std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == "文具 : ボールペン"; }) - t.begin());
+    QCOMPARE(t[j + 2].文.trimmed(), 額[1]);
+    // The comment of the unit price 550 under the first row, smaller, in brackets.
+    const auto c = 探す(t, "表紙 赤");
+    QVERIFY(c);
+    QCOMPARE(c->位置.x(), 16 * 90.0);
+    QCOMPARE(c->サイズ, 0.8 * 10);
+    QVERIFY(探す(t, "(    2)"));
+    QVERIFY(探す(t, "(        300)"));
+  }
+
+  // A two-page invoice on the screen: the continuation page picture is made
+  // once and reused by the next run; a shorter invoice shows its own pages.
+  void screenPagesAndTwins() {
+    b->多数(12);
+    画面先 s;
+    s.最初へ();
+    // B5 portrait paper has the small screen's scale and size.
+    入力 v = 標準入力("B5", "縦");
+    v.画面高さ = 9000;
+    {
+      請求書描画::請求書描画 d(対象::画面, s, v);
+      const 結果 z = d.実行();
+      QCOMPARE(z.最終頁, 1);
+      QCOMPARE(z.頁番号, int16_t(2));
+      QCOMPARE(s.作成数, 1);
+      QVERIFY(z.表示全体量 > 0);
+      QVERIFY(s.メッセージ呼出し && !s.表示メッセージ);
+    }
+    const QList<文字> 画面 = 文字列(s);
+    QVERIFY(探す(画面, "[ P.  2 ]"));
+    QCOMPARE(探す(画面, "[ P.  2 ]")->頁, 2);
+    QCOMPARE(探す(画面, "二十日  様", 1)->頁, 2);
+    // The printer draws the same texts at the same places, its fold marks aside.
+    紙先 p;
+    請求書描画::請求書描画(対象::印刷, p, v).実行();
+    QList<文字> 紙 = 文字列(p);
+    QCOMPARE(数(紙, "--"), 0);
+    QCOMPARE(紙.size(), 画面.size());
+    for (qsizetype i = 0; i < 紙.size(); ++i) {
+      QCOMPARE(画面[i].文, 紙[i].文);
+      QCOMPARE(画面[i].頁, 紙[i].頁);
+      if (画面[i].文.startsWith("税計算差異は") || 画面[i].文.startsWith("商品本体")) continue;  // the left edge
+      QVERIFY2(qAbs(画面[i].位置.y() - 紙[i].位置.y()) < 0.01 && qAbs(画面[i].位置.x() - 紙[i].位置.x()) < 0.01,
+               qPrintable(画面[i].文));
+    }
+    v = 標準入力();
+    // Again: the page picture is reused.
+    s.最初へ();
+    請求書描画::請求書描画(対象::画面, s, v).実行();
+    QCOMPARE(s.作成数, 1);
+    // A one-page invoice of another customer ends on its first page.
+    s.最初へ();
+    v.顧客番号 = "100028";
+    const 結果 z = 請求書描画::請求書描画(対象::画面, s, v).実行();
+    QCOMPARE(z.最終頁, 0);
+    QCOMPARE(s.現在, 0);
+  }
+
+  void screenScale_data() {
+    QTest::addColumn<double>("高さ");
+    QTest::addColumn<double>("X単位");
+    QTest::newRow("9000 twips") << 9000.0 << 81.0;
+    QTest::newRow("9001 twips") << 9001.0 << 90.0;
+  }
+  void screenScale() {
+    QFETCH(double, 高さ);
+    画面先 s;
+    s.最初へ();
+    入力 v = 標準入力();
+    v.画面高さ = 高さ;
+    請求書描画::請求書描画 d(対象::画面, s, v);
+    d.実行();
+    QCOMPARE(d.文字サイズ, 9.0f);
+    const auto m = 探す(文字列(s), "前月残額");  // the first table row
+    QVERIFY(m);
+    QTEST(m->位置.x() / 13, "X単位");
+  }
+
+  void foldMarksAndFootnote_data() {
+    QTest::addColumn<QString>("サイズ");
+    QTest::addColumn<QString>("向き");
+    QTest::addColumn<int>("印");
+    QTest::newRow("A4 portrait") << "A4" << "縦" << 3;
+    QTest::newRow("A5 landscape") << "A5" << "横" << 2;
+    QTest::newRow("A4 landscape") << "A4" << "横" << 0;
+    QTest::newRow("B5 portrait") << "B5" << "縦" << 0;
+  }
+  void foldMarksAndFootnote() {
+    QFETCH(QString, サイズ);
+    QFETCH(QString, 向き);
+    QFETCH(int, 印);
+    // Settings that are no numbers draw at 0 in black.
+    設定値書込み("請求書コメント1", "毎度ありがとうございます");
+    設定値書込み("請求書コメント位置X1", "abc");
+    設定値書込み("請求書コメント色1", "赤");
+    設定値書込み("請求書コメント3", "三行目");
+    設定値書込み("請求書コメント位置X3", "100");
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, 標準入力(サイズ, 向き));
+    d.実行();
+    const QList<文字> t = 文字列(p);
+    QCOMPARE(数(t, "--"), 印 * d.頁番号);
+    if (印) {
+      QCOMPARE(探す(t, "--")->位置, QPointF(9960, 4320));
+      QCOMPARE(探す(t, "--", 1)->位置, QPointF(9960, 6240));
+    }
+    const double H = 180 * d.倍率, R = d.頁最大行数;
+    const auto c1 = 探す(t, "毎度ありがとうございます");
+    QVERIFY(c1);
+    QCOMPARE(c1->位置, QPointF(0, H * (R + 3)));
+    QCOMPARE(c1->色, 0);
+    QCOMPARE(c1->サイズ, double(9 * d.倍率));
+    // " " keeps the second line: the third stands two lines lower.
+    const auto c3 = 探す(t, "三行目");
+    QVERIFY(c3);
+    QCOMPARE(c3->位置.x(), 100 * 56.7 * d.倍率);
+    QVERIFY(qAbs(c3->位置.y() - (H * (R + 3) + 2 * 9 * d.倍率 * 20)) < 0.01);
+    // The footnote at (H + 3) × (R + 3) from the left edge: over the second
+    // and third comment lines.
+    const auto f = 探す(t, "税計算差異は 消費税計算を 一品毎算出と 合計後算出で起こる差異で");
+    QVERIFY(f);
+    QCOMPARE(f->位置, QPointF(-d.左余白, (H + 3) * (R + 3)));
+    QCOMPARE(探す(t, "商品本体に含まれるべき金額をあらわしています。")->位置.y(), (H + 5) * (R + 3));
+    QCOMPARE(f->サイズ, 7.0);
+    QVERIFY(f->位置.y() < c3->位置.y() + 9 * d.倍率 * 20);
+  }
+
+  void customerMessageOnPortraitPaper() {
+    入力 v = 標準入力();
+    v.メッセージ = {"一行目\r\n二行目が とても長い 行で 幅を 超えて しまいます とても長い 行で 幅を 超えて しまいます", 10, 255, "ＭＳ ゴシック", 220, 200, 3000, 600};
+    v.表示幅 = 6000;
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, v);
+    d.実行();
+    const QList<文字> t = 文字列(p);
+    const auto a = 探す(t, "一行目");
+    QVERIFY(a);
+    QCOMPARE(a->位置, QPointF(0, 0));
+    QCOMPARE(a->色, 255);
+    const auto last = *std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文.startsWith("二行目が"); });
+    QCOMPARE(last.位置.y(), 200.0 + 10);  // one line and the point size in twips lower
+    QVERIFY(last.文.size() < 40);
+    // The white box under it.
+    QVERIFY(std::any_of(p.記録->一覧.begin(), p.記録->一覧.end(), [](const 記録& k) {
+      return k.種類 == 記録::塗り箱 && k.書式.色 == 16777215 && k.位置 == QPointF(0, 0);
+    }));
+    // Landscape carries no message; neither does an X past the limit loop.
+    QCOMPARE(d.FUM個別メッセージの幅点検修正("長い行", 9999), QString());
+    紙先 q;
+    請求書描画::請求書描画(対象::印刷, q, 標準入力("A4", "横")).実行();
+    QVERIFY(!探す(文字列(q), "一行目"));
+  }
+
+  void noJournalsStillCloses() {
+    入力 v = 標準入力();
+    v.顧客番号 = "100099";  // no customer's journal in the period
+    v.開始日 = QDate(2026, 3, 1);
+    v.終了日 = QDate(2026, 3, 31);
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, v);
+    const 結果 z = d.実行();
+    QCOMPARE(z.残高, 0.0);
+    const QList<文字> t = 文字列(p);
+    QVERIFY(探す(t, "合     計"));
+    QVERIFY(探す(t, "ご入金額"));
+    // Zero payments print "0" in the summary row.
+    QVERIFY(std::count_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == QString(11, ' ') + "0"; }) >= 2);
+  }
+
+  void firstPageAddressee_data() {
+    QTest::addColumn<QString>("住所");
+    QTest::addColumn<QString>("氏名");
+    QTest::addColumn<int>("住所行");
+    QTest::addColumn<double>("氏名サイズ");
+    QTest::newRow("30 bytes, 26 bytes") << QString(15, u'あ') << QString(13, u'い') << 1 << 16.0;
+    QTest::newRow("31 bytes, 27 bytes") << QString(15, u'あ') + "1" << QString(13, u'い') + "x" << 2 << 10.0;
+    QTest::newRow("over 60 bytes, 33 bytes") << QString(40, u'あ') << QString(16, u'い') + "x" << 3 << 10.0;
+  }
+  void firstPageAddressee() {
+    QFETCH(QString, 住所);
+    QFETCH(QString, 氏名);
+    QFETCH(int, 住所行);
+    QFETCH(double, 氏名サイズ);
+    実行("UPDATE MT_顧客台帳 SET 新住所 = ?, 氏名 = ? WHERE 顧客ID = '100020'", {住所, 氏名});
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, 標準入力());
+    d.実行();
+    const QList<文字> t = 文字列(p);
+    const double U = 90, H = 180, L = 3 * U;
+    int n = 0;
+    QString 全部;
+    for (const auto& x : t)
+      if (x.位置.x() == L && x.位置.y() >= (4 + 1.8) * H - 1 && x.位置.y() <= (4 + 4.2) * H + 1 && !x.文.isEmpty()) {
+        ++n;
+        全部 += x.文;
+      }
+    QCOMPARE(n, 住所行);
+    QCOMPARE(全部, 住所);  // the third line is never cut
+    const auto 名 = std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文.endsWith("様"); });
+    QVERIFY(名 != t.end());
+    QCOMPARE(名->サイズ, 氏名サイズ);
+    QVERIFY(探す(t, "請   求   書"));
+  }
+
+  // One yen a goods row while the difference lasts; what is left is its own row.
+  void spreadOverRows_data() {
+    QTest::addColumn<QString>("顧客");
+    QTest::addColumn<QStringList>("額");
+    QTest::addColumn<QString>("残り");
+    QTest::newRow("3 over five rows") << "100005" << QStringList{"51", "51", "51", "50", "47"} << "";
+    QTest::newRow("-7 over two rows") << "100006" << QStringList{"79", "76"} << "-5";
+  }
+  void spreadOverRows() {
+    QFETCH(QString, 顧客);
+    QFETCH(QStringList, 額);
+    QFETCH(QString, 残り);
+    int i = 0;
+    for (double v : {50.0, 50.0, 50.0, 50.0, 47.0}) 商品("00000018", "P1", -1, v, v, ++i);  // 250 on credit
+    商品("00000019", "P1", -1, 80, 80, 1);  // 150 on credit
+    商品("00000019", "P2", -1, 77, 77, 2);
+    入力 v = 標準入力();
+    v.顧客番号 = 顧客;
+    v.開始日 = QDate(2026, 3, 6);
+    v.終了日 = QDate(2026, 4, 5);
+    v.税差異計算区分 = 1;
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, v);
+    d.実行();
+    const QList<文字> t = 文字列(p);
+    QStringList 行額;
+    for (qsizetype k = 0; k + 2 < t.size(); ++k)
+      if (t[k].文.startsWith("文具 : ")) 行額 << t[k + 2].文.trimmed();
+    QCOMPARE(行額, 額);
+    const auto 差 = std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == "税計算差異"; });
+    QCOMPARE(差 == t.end() ? QString() : (差 + 1)->文.trimmed(), 残り);
+  }
+
+  void namesAndMemos_data() {
+    QTest::addColumn<QVariant>("用品名");
+    QTest::addColumn<QString>("摘要");
+    QTest::addColumn<QString>("名");
+    QTest::addColumn<int>("名の行");
+    QTest::addColumn<int>("摘要の行");
+    QTest::newRow("empty name, 34-byte memo") << QVariant("") << QString(17, u'摘') << "文具 : ノート" << 1 << 1;
+    QTest::newRow("one blank, 35-byte memo") << QVariant(" ") << QString(17, u'摘') + "x" << "文具 : ノート" << 1 << 2;
+    QTest::newRow("36-byte name") << QVariant(QString(18, u'品')) << "" << QString(18, u'品') << 2 << 0;
+  }
+  void namesAndMemos() {
+    QFETCH(QVariant, 用品名);
+    QFETCH(QString, 摘要);
+    QFETCH(QString, 名);
+    QFETCH(int, 名の行);
+    QFETCH(int, 摘要の行);
+    実行("UPDATE 商品出納帳 SET 請求書用品名 = ? WHERE 仕訳番号 = '00000021'", {用品名});
+    実行("UPDATE 売掛元帳 SET 摘要文 = ? WHERE 仕訳番号 = '00000006'", {摘要});
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, 標準入力());
+    d.実行();
+    const QList<文字> t = 文字列(p);
+    // The name's lines at column 13 from the row of journal 21's date.
+    const qsizetype i = std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == "R08 04 16"; }) - t.begin();
+    QVERIFY(i < t.size());
+    QString 全部;
+    int n = 0;
+    for (qsizetype k = i + 1; k < t.size() && t[k].位置.x() == 13 * 90.0 && n < 3; ++k, ++n) 全部 += t[k].文;
+    QCOMPARE(n, 名の行);
+    QCOMPARE(全部, 名);
+    // Journal 6 without goods: its memo on one or two lines, the amounts on the first.
+    const qsizetype j = std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == "R08 04 15"; }) - t.begin();
+    int m = 0;
+    for (qsizetype k = j + 1; k < t.size() && t[k].位置.x() == 13 * 90.0; ++k) ++m;
+    QCOMPARE(m, 摘要の行);
+    if (摘要の行) QCOMPARE(t[j + 1 + m].位置.y(), t[j].位置.y());
+  }
+
+  void copyAndUnknownCustomer() {
+    入力 v = 標準入力();
+    v.区分 = 1;
+    v.顧客番号 = "999999";
+    紙先 p;
+    請求書描画::請求書描画(対象::印刷, p, v).実行();
+    const QList<文字> t = 文字列(p);
+    QVERIFY(探す(t, "請求書(控え)"));
+    QVERIFY(探す(t, "〒 "));
+    QVERIFY(探す(t, "  様"));
+  }
+};
+
+TRELMONT_TEST_MAIN(TestInvoiceDrawing)
+#include "tst_invoice_drawing.moc"
