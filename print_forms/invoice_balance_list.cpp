@@ -25,38 +25,61 @@ struct 候補 {
   double 残 = 0;
 };
 
-// Customers with a nonzero receivable balance through 終了日, in visit
-// order. Every receivable line of a customer is summed from the link and
-// line indexes alone, then the lines dated after 終了日 (a short range of
-// the date index) are taken off again: no header is read per line.
-QList<候補> 残高有り(const QDate& 終了日) {
-  QHash<QString, double> 残;
-  {
-    db::Query q(共通接続,
-                QStringLiteral("SELECT u.顧客ID, SUM(j.金額 * j.貸借区分) FROM 売掛元帳 u "
-                               "JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 WHERE j.科目ID = ? GROUP BY u.顧客ID"),
-                {売掛金科目ID});
-    while (q.next()) 残.insert(q.text(0), q.number(1));
+// Every customer's receivable balance before each of some dates, from the
+// customer totals less the day totals from the earliest date on: one row a
+// customer, its days from the index beside it.
+class 残高基礎 {
+ public:
+  explicit 残高基礎(QList<QDate> 前日) : 日_(std::move(前日)) {
+    std::sort(日_.begin(), 日_.end());
+    日_.erase(std::unique(日_.begin(), 日_.end()), 日_.end());
+    QString sql = QStringLiteral("SELECT a.顧客ID, a.金額, ifnull(SUM(d.金額), 0)");
+    QVariantList 値;
+    for (const QDate& d : 日_) {
+      sql += QStringLiteral(", ifnull(SUM(iif(d.日付 < ?, d.金額, 0)), 0)");
+      値 << 日付文字(d);
+    }
+    sql += QStringLiteral(
+        " FROM 売掛顧客計 a LEFT JOIN 売掛顧客日計 d ON d.科目ID = a.科目ID AND d.顧客ID = a.顧客ID AND d.日付 >= ? "
+        "WHERE a.科目ID = ? GROUP BY a.顧客ID");
+    値 << 日付文字(日_.value(0)) << 売掛金科目ID;
+    db::Query q(共通接続, sql, 値);
+    while (q.next()) {
+      // the total less what is dated on or after each date
+      const double 以降 = q.number(2);
+      QList<double> r(日_.size());
+      for (qsizetype i = 0; i < 日_.size(); ++i) r[i] = q.number(1) - (以降 - q.number(int(i) + 3));
+      残_.insert(q.text(0), r);
+    }
   }
-  // A journal without a date is not through any day either; each condition
-  // is a range of the date index of its own, read first (CROSS JOIN keeps
-  // the planner from scanning every link instead).
-  for (const char* 条件 : {"h.日付 >= ?", "h.日付 IS NULL AND ? IS NOT NULL"}) {
-    db::Query q(共通接続,
-                QStringLiteral("SELECT u.顧客ID, SUM(j.金額 * j.貸借区分) FROM 主仕訳 h "
-                               "CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 CROSS JOIN 売掛元帳 u ON u.仕訳番号 = h.仕訳番号 "
-                               "WHERE %1 AND j.科目ID = ? GROUP BY u.顧客ID")
-                    .arg(QString::fromUtf8(条件)),
-                {日付文字(終了日.addDays(1)), 売掛金科目ID});
-    while (q.next()) 残[q.text(0)] -= q.number(1);
+  // The balance of the journals dated before 前日, one of the dates given.
+  double 残(const QString& 顧客ID, const QDate& 前日) const {
+    const auto it = 残_.constFind(顧客ID);
+    if (it == 残_.constEnd()) return 0;
+    return it->value(std::lower_bound(日_.begin(), 日_.end(), 前日) - 日_.begin());
   }
-  QList<候補> r;
+
+ private:
+  QList<QDate> 日_;
+  QHash<QString, QList<double>> 残_;
+};
+
+// Every customer of the register, in visit order.
+template <typename F>
+void 顧客順(F&& f) {
   db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 新住所, 締日 FROM MT_顧客台帳 ORDER BY 訪問順, 顧客ID"));
-  while (q.next()) {
-    const auto it = 残.constFind(q.text(0));
-    if (it == 残.constEnd() || *it == 0) continue;
-    r << 候補{q.text(0), q.text(1), q.text(2), q.text(3), *it};
-  }
+  while (q.next()) f(候補{q.text(0), q.text(1), q.text(2), q.text(3), 0});
+}
+
+// Customers with a nonzero receivable balance through 終了日, in visit order.
+QList<候補> 残高有り(const QDate& 終了日) {
+  const QDate 翌日 = 終了日.addDays(1);
+  const 残高基礎 b({翌日});
+  QList<候補> r;
+  顧客順([&](候補 c) {
+    c.残 = b.残(c.顧客ID, 翌日);
+    if (c.残 != 0) r << c;
+  });
   return r;
 }
 
@@ -96,42 +119,25 @@ QString 残高文字(double 額) { return vb::Format(vb::Format(額, QStringLite
   一覧 l;
   const QDate R = 日付読取り(FUN月度最終日付(画面処理年月));
   l.終了日 = R;
-  const QList<候補> 候補者 = 残高有り(R);
-  if (候補者.isEmpty()) return l;
+  if (!R.isValid()) return l;
   const QString 年月 = 日付文字(R).left(7);
-  // Each candidate's own closing date; the closing days are few, the dates fewer.
+  // Each customer's own closing date of R's month; the closing days are
+  // few, the dates fewer. All of them and R are read off one 残高基礎.
   QHash<int, QDate> 締日別;
-  QList<QDate> 終了(候補者.size());
-  QDate 下 = R, 上 = R;
-  for (qsizetype i = 0; i < 候補者.size(); ++i) {
-    const int c = 請求期間::締日数値(候補者[i].締日);
-    auto it = 締日別.find(c);
-    if (it == 締日別.end()) it = 締日別.insert(c, 日付読取り(請求期間::締日の終了年月日(c, 年月)));
-    終了[i] = *it;
-    下 = std::min(下, *it);
-    上 = std::max(上, *it);
-  }
-  // The lines between the earliest and the latest of those dates and R, by
-  // customer and day: what moves each balance from R to its own date.
-  QHash<QString, QList<std::pair<QDate, double>>> 日別;
-  if (下 < 上) {
-    db::Query q(共通接続,
-                QStringLiteral("SELECT u.顧客ID, substr(h.日付, 1, 10), SUM(j.金額 * j.貸借区分) FROM 主仕訳 h "
-                               "CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 CROSS JOIN 売掛元帳 u ON u.仕訳番号 = h.仕訳番号 "
-                               "WHERE j.科目ID = ? AND h.日付 >= ? AND h.日付 < ? "
-                               "GROUP BY u.顧客ID, substr(h.日付, 1, 10)"),
-                {売掛金科目ID, 日付文字(下.addDays(1)), 日付文字(上.addDays(1))});
-    while (q.next()) 日別[q.text(0)].append({日付読取り(q.text(1)), q.number(2)});
-  }
-  for (qsizetype i = 0; i < 候補者.size(); ++i) {
-    候補 c = 候補者[i];
-    const QDate E = 終了[i];
-    for (const auto& [d, 額] : 日別.value(c.顧客ID)) {
-      if (E < R && d > E && d <= R) c.残 -= 額;
-      if (E > R && d > R && d <= E) c.残 += 額;
-    }
-    if (c.残 == 0) continue;
+  QList<QDate> 翌日{R.addDays(1)};
+  QList<候補> 全員;
+  顧客順([&](const 候補& c) {
     const int n = 請求期間::締日数値(c.締日);
+    if (!締日別.contains(n)) 翌日 << 締日別.insert(n, 日付読取り(請求期間::締日の終了年月日(n, 年月))).value().addDays(1);
+    全員 << c;
+  });
+  const 残高基礎 b(翌日);
+  for (候補 c : 全員) {
+    // a candidate has a balance through R; it stays with one through its own date
+    if (b.残(c.顧客ID, R.addDays(1)) == 0) continue;
+    const int n = 請求期間::締日数値(c.締日);
+    c.残 = b.残(c.顧客ID, 締日別.value(n).addDays(1));
+    if (c.残 == 0) continue;
     追加(l, c, n == 0 ? QStringLiteral("  ") : QString::number(n));
   }
   return l;
