@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "common/byte_width.h"
 #include "common/globals.h"
@@ -159,6 +160,36 @@ void 見出し印刷(printing::キャンバス& p, const 印刷設定& s, int& �
 }
 
 }  // namespace
+
+QStringList 顧客計照合(db::Connection& c) {
+  // The triggers' rules: journals without a date, links without a customer
+  // and lines without an account left out, an empty amount or side as 0.
+  static const QString 行 = QStringLiteral(
+      "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+      "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL ");
+  static const QString 明細計 =
+      QStringLiteral("SELECT j.科目ID, u.顧客ID, '', SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) ") + 行 +
+      QStringLiteral("GROUP BY 1, 2");
+  static const QString 明細日計 =
+      QStringLiteral("SELECT j.科目ID, u.顧客ID, substr(h.日付, 1, 10), SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) ") +
+      行 + QStringLiteral("GROUP BY 1, 2, 3");
+  static const QString 計 = QStringLiteral("SELECT 科目ID, 顧客ID, '', 金額, 件数 FROM 売掛顧客計");
+  static const QString 日計 = QStringLiteral("SELECT 科目ID, 顧客ID, 日付, 金額, 件数 FROM 売掛顧客日計");
+  QStringList out;
+  for (const auto& [名, 明細, 表] : {std::tuple{QStringLiteral("売掛顧客計"), 明細計, 計},
+                                    std::tuple{QStringLiteral("売掛顧客日計"), 明細日計, 日計}}) {
+    db::Query q(c, QStringLiteral("SELECT '明細', * FROM (%1 EXCEPT %2) UNION ALL SELECT ?, * FROM (%2 EXCEPT %1) "
+                                  "ORDER BY 2, 3, 4, 1")
+                       .arg(明細, 表),
+                {名});
+    while (q.next()) {
+      QStringList cells;
+      for (int i = 0; i <= 5; ++i) cells << q.value(i).toString();
+      out << cells.join(u' ');
+    }
+  }
+  return out;
+}
 
 void 印刷終了(printing::キャンバス& p) { p.EndDoc(); }
 
