@@ -26,43 +26,50 @@ struct 候補 {
   double 残 = 0;
 };
 
-// Every customer's receivable balance before each of some dates, from the
-// customer totals less the day totals from the earliest date on: one row a
-// customer, its days from the index beside it.
+// Every customer's receivable balance before each of some dates: the
+// customer's total less its day totals on and after the date. One row a
+// customer, then one range of the day totals from the earliest date on.
 class 残高基礎 {
  public:
-  explicit 残高基礎(QList<QDate> 前日) : 日_(std::move(前日)) {
-    std::sort(日_.begin(), 日_.end());
-    日_.erase(std::unique(日_.begin(), 日_.end()), 日_.end());
-    QString sql = QStringLiteral("SELECT a.顧客ID, a.金額, ifnull(SUM(d.金額), 0)");
-    QVariantList 値;
-    for (const QDate& d : 日_) {
-      sql += QStringLiteral(", ifnull(SUM(iif(d.日付 < ?, d.金額, 0)), 0)");
-      値 << 日付文字(d);
+  explicit 残高基礎(QList<QDate> 前日) {
+    std::sort(前日.begin(), 前日.end());
+    前日.erase(std::unique(前日.begin(), 前日.end()), 前日.end());
+    for (const QDate& d : 前日) {
+      日_ << d;
+      日文字_ << 日付文字(d).toUtf8();
     }
-    sql += QStringLiteral(
-        " FROM 売掛顧客計 a LEFT JOIN 売掛顧客日計 d ON d.科目ID = a.科目ID AND d.顧客ID = a.顧客ID AND d.日付 >= ? "
-        "WHERE a.科目ID = ? GROUP BY a.顧客ID");
-    値 << 日付文字(日_.value(0)) << 売掛金科目ID;
-    db::Query q(共通接続, sql, 値);
+    {
+      db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 金額 FROM 売掛顧客計 WHERE 科目ID = ?"), {売掛金科目ID});
+      while (q.next()) {
+        位置_.insert(q.utf8(0).toByteArray(), 残_.size());
+        残_.append(QList<double>(日_.size(), q.number(1)));
+      }
+    }
+    if (日_.isEmpty()) return;
+    db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 日付, 金額 FROM 売掛顧客日計 WHERE 科目ID = ? AND 日付 >= ?"),
+                {売掛金科目ID, 日付文字(日_.first())});
     while (q.next()) {
-      // the total less what is dated on or after each date
-      const double 以降 = q.number(2);
-      QList<double> r(日_.size());
-      for (qsizetype i = 0; i < 日_.size(); ++i) r[i] = q.number(1) - (以降 - q.number(int(i) + 3));
-      残_.insert(q.text(0), r);
+      const QByteArrayView id = q.utf8(0), 日 = q.utf8(1);
+      const auto it = 位置_.constFind(QByteArray::fromRawData(id.data(), id.size()));
+      if (it == 位置_.constEnd()) continue;
+      // off every balance before a date on or after this day's
+      QList<double>& r = 残_[*it];
+      const double 額 = q.number(2);
+      for (qsizetype i = 0; i < 日文字_.size() && QByteArrayView(日文字_[i]) <= 日; ++i) r[i] -= 額;
     }
   }
   // The balance of the journals dated before 前日, one of the dates given.
   double 残(const QString& 顧客ID, const QDate& 前日) const {
-    const auto it = 残_.constFind(顧客ID);
-    if (it == 残_.constEnd()) return 0;
-    return it->value(std::lower_bound(日_.begin(), 日_.end(), 前日) - 日_.begin());
+    const auto it = 位置_.constFind(顧客ID.toUtf8());
+    if (it == 位置_.constEnd()) return 0;
+    return 残_[*it].value(std::lower_bound(日_.begin(), 日_.end(), 前日) - 日_.begin());
   }
 
  private:
   QList<QDate> 日_;
-  QHash<QString, QList<double>> 残_;
+  QList<QByteArray> 日文字_;
+  QHash<QByteArray, qsizetype> 位置_;
+  QList<QList<double>> 残_;
 };
 
 // Every customer of the register, in visit order.
@@ -102,7 +109,16 @@ void 追加(一覧& l, const 候補& c, const QString& 締日) {
 
 }  // namespace
 
-QString 残高文字(double 額) { return vb::Format(vb::Format(額, QStringLiteral("#,###")), QStringLiteral("@@@@@@@@@@@")); }
+QString 残高文字(double 額) {
+  // Whole yen, the lists' every row, grouped here; anything else through Format.
+  if (額 != std::trunc(額) || std::fabs(額) >= 1e15 || 額 == 0)
+    return vb::Format(vb::Format(額, QStringLiteral("#,###")), QStringLiteral("@@@@@@@@@@@"));
+  const long long n = std::llabs(std::llround(額));
+  QString 数 = QString::number(n);
+  for (qsizetype i = 数.size() - 3; i > 0; i -= 3) 数.insert(i, u',');
+  if (額 < 0) 数.prepend(u'-');
+  return 数.size() >= 11 ? 数 : QString(11 - 数.size(), u' ') + 数;
+}
 
 一覧 締日指定(int 日, const QString& 年月) {
   return 日指定(日, 年月, [日](const 候補& c) { return 請求期間::締日数値(c.締日) == 日; }, false);

@@ -2,7 +2,7 @@
 -- and customer, and per account, customer and day of the journal's date. A
 -- balance through a day is the customer's total less the day totals after
 -- that day, so the invoice run's balance lists read a row per customer and
--- the days since their end date instead of every line since the first
+-- the days after their end date instead of every line since the first
 -- journal. The day is the leading ten characters of 主仕訳.日付 as stored,
 -- so text comparisons against a bound "yyyy/mm/dd" give what the lines
 -- would give. The triggers keep both inside each writer's own transaction,
@@ -17,14 +17,14 @@ CREATE TABLE 売掛顧客計 (
   PRIMARY KEY (科目ID, 顧客ID)
 ) WITHOUT ROWID;
 
--- A customer's days in order, next to its total: the lists join the two.
+-- An account's days in date order: the days after a date are one range.
 CREATE TABLE 売掛顧客日計 (
   科目ID TEXT(10) NOT NULL,
   顧客ID TEXT(10) NOT NULL,
   日付 TEXT(10) NOT NULL,
   金額 REAL NOT NULL,
   件数 INTEGER NOT NULL,
-  PRIMARY KEY (科目ID, 顧客ID, 日付)
+  PRIMARY KEY (科目ID, 日付, 顧客ID)
 ) WITHOUT ROWID;
 
 -- One change of both totals: 日付 is the journal's whole date, 金額 the
@@ -39,7 +39,7 @@ BEGIN
   DELETE FROM 売掛顧客計 WHERE 科目ID = NEW.科目ID AND 顧客ID = NEW.顧客ID AND 件数 <= 0;
   INSERT INTO 売掛顧客日計 (科目ID, 顧客ID, 日付, 金額, 件数)
     VALUES (NEW.科目ID, NEW.顧客ID, substr(NEW.日付, 1, 10), NEW.金額, NEW.件数)
-    ON CONFLICT (科目ID, 顧客ID, 日付)
+    ON CONFLICT (科目ID, 日付, 顧客ID)
     DO UPDATE SET 金額 = 金額 + excluded.金額, 件数 = 件数 + excluded.件数;
   DELETE FROM 売掛顧客日計
     WHERE 科目ID = NEW.科目ID AND 顧客ID = NEW.顧客ID AND 日付 = substr(NEW.日付, 1, 10) AND 件数 <= 0;
