@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <vector>
 
 #include "common/byte_width.h"
 #include "common/globals.h"
@@ -31,62 +32,55 @@ struct 候補 {
 // customer, then one range of the day totals from the earliest date on.
 class 残高基礎 {
  public:
-  explicit 残高基礎(QList<QDate> 前日) {
-    std::sort(前日.begin(), 前日.end());
-    前日.erase(std::unique(前日.begin(), 前日.end()), 前日.end());
-    for (const QDate& d : 前日) {
-      日_ << d;
-      日文字_ << 日付文字(d).toUtf8();
-    }
+  // 前日 ascending, without repeats.
+  explicit 残高基礎(const QList<QDate>& 前日) : 数_(前日.size()) {
+    QList<QByteArray> 日文字;
+    for (const QDate& d : 前日) 日文字 << 日付文字(d).toUtf8();
     {
       db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 金額 FROM 売掛顧客計 WHERE 科目ID = ?"), {売掛金科目ID});
       while (q.next()) {
-        位置_.insert(q.utf8(0).toByteArray(), 残_.size());
-        残_.append(QList<double>(日_.size(), q.number(1)));
+        位置_.insert(q.utf8(0).toByteArray(), qsizetype(残_.size()));
+        残_.insert(残_.end(), size_t(数_), q.number(1));
       }
     }
-    if (日_.isEmpty()) return;
+    if (数_ == 0) return;
     db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 日付, 金額 FROM 売掛顧客日計 WHERE 科目ID = ? AND 日付 >= ?"),
-                {売掛金科目ID, 日付文字(日_.first())});
+                {売掛金科目ID, 日付文字(前日.first())});
     while (q.next()) {
-      const QByteArrayView id = q.utf8(0), 日 = q.utf8(1);
-      const auto it = 位置_.constFind(QByteArray::fromRawData(id.data(), id.size()));
-      if (it == 位置_.constEnd()) continue;
-      // off every balance before a date on or after this day's
-      QList<double>& r = 残_[*it];
+      const qsizetype p = 位置(q.utf8(0));
+      if (p < 0) continue;
+      // off every balance before a date on or after this day
+      const QByteArrayView 日 = q.utf8(1);
       const double 額 = q.number(2);
-      for (qsizetype i = 0; i < 日文字_.size() && QByteArrayView(日文字_[i]) <= 日; ++i) r[i] -= 額;
+      for (qsizetype i = 0; i < 数_ && QByteArrayView(日文字[i]) <= 日; ++i) 残_[size_t(p + i)] -= 額;
     }
   }
-  // The balance of the journals dated before 前日, one of the dates given.
-  double 残(const QString& 顧客ID, const QDate& 前日) const {
-    const auto it = 位置_.constFind(顧客ID.toUtf8());
-    if (it == 位置_.constEnd()) return 0;
-    return 残_[*it].value(std::lower_bound(日_.begin(), 日_.end(), 前日) - 日_.begin());
-  }
+  // Where a customer's balances are; -1 for one without receivable lines.
+  qsizetype 位置(QByteArrayView 顧客ID) const { return 位置_.value(QByteArray::fromRawData(顧客ID.data(), 顧客ID.size()), -1); }
+  // The balance before the i-th date of the customer at 位置 p.
+  double 残(qsizetype p, qsizetype i) const { return p < 0 ? 0 : 残_[size_t(p + i)]; }
 
  private:
-  QList<QDate> 日_;
-  QList<QByteArray> 日文字_;
+  qsizetype 数_;
   QHash<QByteArray, qsizetype> 位置_;
-  QList<QList<double>> 残_;
+  std::vector<double> 残_;
 };
 
-// Every customer of the register, in visit order.
+// Every customer of the register, in visit order, with its ID as stored.
 template <typename F>
 void 顧客順(F&& f) {
   db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 新住所, 締日 FROM MT_顧客台帳 ORDER BY 訪問順, 顧客ID"));
-  while (q.next()) f(候補{q.text(0), q.text(1), q.text(2), q.text(3), 0});
+  while (q.next()) f(q);
 }
+
+候補 候補読取り(const db::Query& q, double 残) { return 候補{q.text(0), q.text(1), q.text(2), q.text(3), 残}; }
 
 // Customers with a nonzero receivable balance through 終了日, in visit order.
 QList<候補> 残高有り(const QDate& 終了日) {
-  const QDate 翌日 = 終了日.addDays(1);
-  const 残高基礎 b({翌日});
+  const 残高基礎 b({終了日.addDays(1)});
   QList<候補> r;
-  顧客順([&](候補 c) {
-    c.残 = b.残(c.顧客ID, 翌日);
-    if (c.残 != 0) r << c;
+  顧客順([&](const db::Query& q) {
+    if (const double 残 = b.残(b.位置(q.utf8(0)), 0); 残 != 0) r << 候補読取り(q, 残);
   });
   return r;
 }
@@ -138,25 +132,34 @@ QString 残高文字(double 額) {
   l.終了日 = R;
   if (!R.isValid()) return l;
   const QString 年月 = 日付文字(R).left(7);
-  // Each customer's own closing date of R's month; the closing days are
-  // few, the dates fewer. All of them and R are read off one 残高基礎.
+  // Each closing day's own date in R's month (the closing days are few, the
+  // dates fewer); R and all of them are read off one 残高基礎.
   QHash<int, QDate> 締日別;
-  QList<QDate> 翌日{R.addDays(1)};
-  QList<候補> 全員;
-  顧客順([&](const 候補& c) {
-    const int n = 請求期間::締日数値(c.締日);
-    if (!締日別.contains(n)) 翌日 << 締日別.insert(n, 日付読取り(請求期間::締日の終了年月日(n, 年月))).value().addDays(1);
-    全員 << c;
-  });
-  const 残高基礎 b(翌日);
-  for (候補 c : 全員) {
-    // a candidate has a balance through R; it stays with one through its own date
-    if (b.残(c.顧客ID, R.addDays(1)) == 0) continue;
-    const int n = 請求期間::締日数値(c.締日);
-    c.残 = b.残(c.顧客ID, 締日別.value(n).addDays(1));
-    if (c.残 == 0) continue;
-    追加(l, c, n == 0 ? QStringLiteral("  ") : QString::number(n));
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT DISTINCT 締日 FROM MT_顧客台帳"));
+    while (q.next()) {
+      const int n = 請求期間::締日数値(q.text(0));
+      if (!締日別.contains(n)) 締日別.insert(n, 日付読取り(請求期間::締日の終了年月日(n, 年月)));
+    }
   }
+  QList<QDate> 翌日{R.addDays(1)};
+  for (const QDate& d : std::as_const(締日別)) 翌日 << d.addDays(1);
+  std::sort(翌日.begin(), 翌日.end());
+  翌日.erase(std::unique(翌日.begin(), 翌日.end()), 翌日.end());
+  auto 何番目 = [&](const QDate& d) { return std::lower_bound(翌日.begin(), 翌日.end(), d) - 翌日.begin(); };
+  QHash<int, qsizetype> 締日位置;
+  for (auto it = 締日別.cbegin(); it != 締日別.cend(); ++it) 締日位置.insert(it.key(), 何番目(it.value().addDays(1)));
+  const qsizetype R位置 = 何番目(R.addDays(1));
+  const 残高基礎 b(翌日);
+  顧客順([&](const db::Query& q) {
+    // a candidate has a balance through R; it stays with one through its own date
+    const qsizetype p = b.位置(q.utf8(0));
+    if (b.残(p, R位置) == 0) return;
+    const int n = 請求期間::締日数値(q.text(3));
+    const double 残 = b.残(p, 締日位置.value(n, R位置));
+    if (残 == 0) return;
+    追加(l, 候補読取り(q, 残), n == 0 ? QStringLiteral("  ") : QString::number(n));
+  });
   return l;
 }
 
