@@ -15,9 +15,10 @@ CREATE TABLE 売掛顧客計 (
   金額 REAL NOT NULL,
   件数 INTEGER NOT NULL,
   PRIMARY KEY (科目ID, 顧客ID)
-) WITHOUT ROWID;
+);
+-- An account's customers with their totals, from the index alone.
+CREATE INDEX IDX_売掛顧客計_金額 ON 売掛顧客計 (科目ID, 顧客ID, 金額);
 
--- An account's days in date order: the days after a date are one range.
 CREATE TABLE 売掛顧客日計 (
   科目ID TEXT(10) NOT NULL,
   顧客ID TEXT(10) NOT NULL,
@@ -25,7 +26,10 @@ CREATE TABLE 売掛顧客日計 (
   金額 REAL NOT NULL,
   件数 INTEGER NOT NULL,
   PRIMARY KEY (科目ID, 日付, 顧客ID)
-) WITHOUT ROWID;
+);
+-- An account's days in date order with their amounts: the days after a
+-- date are one range of the index alone.
+CREATE INDEX IDX_売掛顧客日計_日付 ON 売掛顧客日計 (科目ID, 日付, 顧客ID, 金額);
 
 -- One change of both totals: 日付 is the journal's whole date, 金額 the
 -- signed amount and 件数 the lines to add (negative to take them off). A
