@@ -151,14 +151,19 @@ QString 残高文字(double 額) {
   for (auto it = 締日別.cbegin(); it != 締日別.cend(); ++it) 締日位置.insert(it.key(), 何番目(it.value().addDays(1)));
   const qsizetype R位置 = 何番目(R.addDays(1));
   const 残高基礎 b(翌日);
+  QHash<int, QString> 締日表示;
+  for (auto it = 締日別.cbegin(); it != 締日別.cend(); ++it)
+    締日表示.insert(it.key(), it.key() == 0 ? QStringLiteral("  ") : QString::number(it.key()));
   顧客順([&](const db::Query& q) {
     // a candidate has a balance through R; it stays with one through its own date
     const qsizetype p = b.位置(q.utf8(0));
     if (b.残(p, R位置) == 0) return;
-    const int n = 請求期間::締日数値(q.text(3));
+    const QString 締日 = q.text(3);
+    const int n = 請求期間::締日数値(締日);
     const double 残 = b.残(p, 締日位置.value(n, R位置));
     if (残 == 0) return;
-    追加(l, 候補読取り(q, 残), n == 0 ? QStringLiteral("  ") : QString::number(n));
+    const auto t = 締日表示.constFind(n);
+    追加(l, 候補{q.text(0), q.text(1), q.text(2), 締日, 残}, t != 締日表示.cend() ? *t : QString::number(n));
   });
   return l;
 }
