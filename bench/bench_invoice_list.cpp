@@ -2,10 +2,13 @@
 // on a book of 1,000,000 journal lines (500,000 journals, two in five on a
 // customer's account: credit sales and receipts), quoted against bare
 // indexed scans of the receivable lines: those of the working month, and
-// all of them through its last journal date.
+// all of them through its last journal date. The book is written through the
+// triggers, so the lists read the customer and day totals as postings leave
+// them; a list through one day ("自由") is measured beside it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
@@ -106,6 +109,15 @@ void BM_自動締め残高一覧(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_自動締め残高一覧)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_自由締め残高一覧(benchmark::State& state) {
+  for (auto _ : state) {
+    const 売掛残一覧::一覧 l = 売掛残一覧::自由(10, "2026/04");
+    if (l.行.size() < 顧客数 / 2) state.SkipWithError("too few customers listed");
+    benchmark::DoNotOptimize(l.合計);
+  }
+}
+BENCHMARK(BM_自由締め残高一覧)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -100,6 +100,15 @@ void 月計補完() {
        "INSERT INTO 商品月計 (商品ID, 処理年月, 数量, 件数) "
        "SELECT 商品ID, 処理年月, round(SUM(ifnull(数量, 0)), 6), COUNT(*) FROM 商品出納帳 "
        "WHERE 商品ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2"},
+      {"売掛顧客計", "07_receivable_totals.sql",
+       "INSERT INTO 売掛顧客計 (科目ID, 顧客ID, 金額, 件数) "
+       "SELECT j.科目ID, u.顧客ID, SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) "
+       "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+       "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL GROUP BY 1, 2;\n"
+       "INSERT INTO 売掛顧客日計 (科目ID, 顧客ID, 日付, 金額, 件数) "
+       "SELECT j.科目ID, u.顧客ID, substr(h.日付, 1, 10), SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) "
+       "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+       "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL GROUP BY 1, 2, 3;"},
   };
   QList<const 月計*> 不足;
   for (const 月計& m : 一覧)
@@ -111,12 +120,15 @@ void 月計補完() {
     db::Transaction t(共通接続);
     for (const 月計* m : 不足) {
       const QString script = 立上ブック::スクリプト(QString::fromUtf8(m->スクリプト));
-      // Triggers left without their table would refuse to be made again.
-      static const QRegularExpression 名(QStringLiteral("CREATE TRIGGER (\\S+)"));
-      for (auto it = 名.globalMatch(script); it.hasNext();)
-        db::exec(共通接続, "DROP TRIGGER IF EXISTS " + it.next().captured(1));
+      // Triggers, views and sibling tables left without the table would
+      // refuse to be made again; the scripts hold derived totals only.
+      static const QRegularExpression 名(QStringLiteral("CREATE (TRIGGER|VIEW|TABLE) (\\S+)"));
+      for (auto it = 名.globalMatch(script); it.hasNext();) {
+        const auto g = it.next();
+        db::exec(共通接続, "DROP " + g.captured(1) + " IF EXISTS " + g.captured(2));
+      }
       db::execScript(共通接続, script);
-      db::exec(共通接続, QString::fromUtf8(m->充填));
+      db::execScript(共通接続, QString::fromUtf8(m->充填));
     }
     t.commit();
   } catch (const db::DbError& e) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <vector>
 
 #include "common/byte_width.h"
 #include "common/globals.h"
@@ -25,38 +27,61 @@ struct 候補 {
   double 残 = 0;
 };
 
-// Customers with a nonzero receivable balance through 終了日, in visit
-// order. Every receivable line of a customer is summed from the link and
-// line indexes alone, then the lines dated after 終了日 (a short range of
-// the date index) are taken off again: no header is read per line.
-QList<候補> 残高有り(const QDate& 終了日) {
-  QHash<QString, double> 残;
-  {
-    db::Query q(共通接続,
-                QStringLiteral("SELECT u.顧客ID, SUM(j.金額 * j.貸借区分) FROM 売掛元帳 u "
-                               "JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 WHERE j.科目ID = ? GROUP BY u.顧客ID"),
-                {売掛金科目ID});
-    while (q.next()) 残.insert(q.text(0), q.number(1));
+// Every customer's receivable balance before each of some dates: the
+// customer's total less its day totals on and after the date. One row a
+// customer, then one range of the day totals from the earliest date on.
+class 残高基礎 {
+ public:
+  // 前日 ascending, without repeats.
+  explicit 残高基礎(const QList<QDate>& 前日) : 数_(前日.size()) {
+    QList<QByteArray> 日文字;
+    for (const QDate& d : 前日) 日文字 << 日付文字(d).toUtf8();
+    {
+      db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 金額 FROM 売掛顧客計 WHERE 科目ID = ?"), {売掛金科目ID});
+      while (q.next()) {
+        位置_.insert(q.utf8(0).toByteArray(), qsizetype(残_.size()));
+        残_.insert(残_.end(), size_t(数_), q.number(1));
+      }
+    }
+    if (数_ == 0) return;
+    db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 日付, 金額 FROM 売掛顧客日計 WHERE 科目ID = ? AND 日付 >= ?"),
+                {売掛金科目ID, 日付文字(前日.first())});
+    while (q.next()) {
+      const qsizetype p = 位置(q.utf8(0));
+      if (p < 0) continue;
+      // off every balance before a date on or after this day
+      const QByteArrayView 日 = q.utf8(1);
+      const double 額 = q.number(2);
+      for (qsizetype i = 0; i < 数_ && QByteArrayView(日文字[i]) <= 日; ++i) 残_[size_t(p + i)] -= 額;
+    }
   }
-  // A journal without a date is not through any day either; each condition
-  // is a range of the date index of its own, read first (CROSS JOIN keeps
-  // the planner from scanning every link instead).
-  for (const char* 条件 : {"h.日付 >= ?", "h.日付 IS NULL AND ? IS NOT NULL"}) {
-    db::Query q(共通接続,
-                QStringLiteral("SELECT u.顧客ID, SUM(j.金額 * j.貸借区分) FROM 主仕訳 h "
-                               "CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 CROSS JOIN 売掛元帳 u ON u.仕訳番号 = h.仕訳番号 "
-                               "WHERE %1 AND j.科目ID = ? GROUP BY u.顧客ID")
-                    .arg(QString::fromUtf8(条件)),
-                {日付文字(終了日.addDays(1)), 売掛金科目ID});
-    while (q.next()) 残[q.text(0)] -= q.number(1);
-  }
-  QList<候補> r;
+  // Where a customer's balances are; -1 for one without receivable lines.
+  qsizetype 位置(QByteArrayView 顧客ID) const { return 位置_.value(QByteArray::fromRawData(顧客ID.data(), 顧客ID.size()), -1); }
+  // The balance before the i-th date of the customer at 位置 p.
+  double 残(qsizetype p, qsizetype i) const { return p < 0 ? 0 : 残_[size_t(p + i)]; }
+
+ private:
+  qsizetype 数_;
+  QHash<QByteArray, qsizetype> 位置_;
+  std::vector<double> 残_;
+};
+
+// Every customer of the register, in visit order, with its ID as stored.
+template <typename F>
+void 顧客順(F&& f) {
   db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 新住所, 締日 FROM MT_顧客台帳 ORDER BY 訪問順, 顧客ID"));
-  while (q.next()) {
-    const auto it = 残.constFind(q.text(0));
-    if (it == 残.constEnd() || *it == 0) continue;
-    r << 候補{q.text(0), q.text(1), q.text(2), q.text(3), *it};
-  }
+  while (q.next()) f(q);
+}
+
+候補 候補読取り(const db::Query& q, double 残) { return 候補{q.text(0), q.text(1), q.text(2), q.text(3), 残}; }
+
+// Customers with a nonzero receivable balance through 終了日, in visit order.
+QList<候補> 残高有り(const QDate& 終了日) {
+  const 残高基礎 b({終了日.addDays(1)});
+  QList<候補> r;
+  顧客順([&](const db::Query& q) {
+    if (const double 残 = b.残(b.位置(q.utf8(0)), 0); 残 != 0) r << 候補読取り(q, 残);
+  });
   return r;
 }
 
@@ -78,7 +103,16 @@ void 追加(一覧& l, const 候補& c, const QString& 締日) {
 
 }  // namespace
 
-QString 残高文字(double 額) { return vb::Format(vb::Format(額, QStringLiteral("#,###")), QStringLiteral("@@@@@@@@@@@")); }
+QString 残高文字(double 額) {
+  // Whole yen, the lists' every row, grouped here; anything else through Format.
+  if (額 != std::trunc(額) || std::fabs(額) >= 1e15 || 額 == 0)
+    return vb::Format(vb::Format(額, QStringLiteral("#,###")), QStringLiteral("@@@@@@@@@@@"));
+  const long long n = std::llabs(std::llround(額));
+  QString 数 = QString::number(n);
+  for (qsizetype i = 数.size() - 3; i > 0; i -= 3) 数.insert(i, u',');
+  if (額 < 0) 数.prepend(u'-');
+  return 数.size() >= 11 ? 数 : QString(11 - 数.size(), u' ') + 数;
+}
 
 一覧 締日指定(int 日, const QString& 年月) {
   return 日指定(日, 年月, [日](const 候補& c) { return 請求期間::締日数値(c.締日) == 日; }, false);
@@ -96,44 +130,41 @@ QString 残高文字(double 額) { return vb::Format(vb::Format(額, QStringLite
   一覧 l;
   const QDate R = 日付読取り(FUN月度最終日付(画面処理年月));
   l.終了日 = R;
-  const QList<候補> 候補者 = 残高有り(R);
-  if (候補者.isEmpty()) return l;
+  if (!R.isValid()) return l;
   const QString 年月 = 日付文字(R).left(7);
-  // Each candidate's own closing date; the closing days are few, the dates fewer.
+  // Each closing day's own date in R's month (the closing days are few, the
+  // dates fewer); R and all of them are read off one 残高基礎.
   QHash<int, QDate> 締日別;
-  QList<QDate> 終了(候補者.size());
-  QDate 下 = R, 上 = R;
-  for (qsizetype i = 0; i < 候補者.size(); ++i) {
-    const int c = 請求期間::締日数値(候補者[i].締日);
-    auto it = 締日別.find(c);
-    if (it == 締日別.end()) it = 締日別.insert(c, 日付読取り(請求期間::締日の終了年月日(c, 年月)));
-    終了[i] = *it;
-    下 = std::min(下, *it);
-    上 = std::max(上, *it);
-  }
-  // The lines between the earliest and the latest of those dates and R, by
-  // customer and day: what moves each balance from R to its own date.
-  QHash<QString, QList<std::pair<QDate, double>>> 日別;
-  if (下 < 上) {
-    db::Query q(共通接続,
-                QStringLiteral("SELECT u.顧客ID, substr(h.日付, 1, 10), SUM(j.金額 * j.貸借区分) FROM 主仕訳 h "
-                               "CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 CROSS JOIN 売掛元帳 u ON u.仕訳番号 = h.仕訳番号 "
-                               "WHERE j.科目ID = ? AND h.日付 >= ? AND h.日付 < ? "
-                               "GROUP BY u.顧客ID, substr(h.日付, 1, 10)"),
-                {売掛金科目ID, 日付文字(下.addDays(1)), 日付文字(上.addDays(1))});
-    while (q.next()) 日別[q.text(0)].append({日付読取り(q.text(1)), q.number(2)});
-  }
-  for (qsizetype i = 0; i < 候補者.size(); ++i) {
-    候補 c = 候補者[i];
-    const QDate E = 終了[i];
-    for (const auto& [d, 額] : 日別.value(c.顧客ID)) {
-      if (E < R && d > E && d <= R) c.残 -= 額;
-      if (E > R && d > R && d <= E) c.残 += 額;
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT DISTINCT 締日 FROM MT_顧客台帳"));
+    while (q.next()) {
+      const int n = 請求期間::締日数値(q.text(0));
+      if (!締日別.contains(n)) 締日別.insert(n, 日付読取り(請求期間::締日の終了年月日(n, 年月)));
     }
-    if (c.残 == 0) continue;
-    const int n = 請求期間::締日数値(c.締日);
-    追加(l, c, n == 0 ? QStringLiteral("  ") : QString::number(n));
   }
+  QList<QDate> 翌日{R.addDays(1)};
+  for (const QDate& d : std::as_const(締日別)) 翌日 << d.addDays(1);
+  std::sort(翌日.begin(), 翌日.end());
+  翌日.erase(std::unique(翌日.begin(), 翌日.end()), 翌日.end());
+  auto 何番目 = [&](const QDate& d) { return std::lower_bound(翌日.begin(), 翌日.end(), d) - 翌日.begin(); };
+  QHash<int, qsizetype> 締日位置;
+  for (auto it = 締日別.cbegin(); it != 締日別.cend(); ++it) 締日位置.insert(it.key(), 何番目(it.value().addDays(1)));
+  const qsizetype R位置 = 何番目(R.addDays(1));
+  const 残高基礎 b(翌日);
+  QHash<int, QString> 締日表示;
+  for (auto it = 締日別.cbegin(); it != 締日別.cend(); ++it)
+    締日表示.insert(it.key(), it.key() == 0 ? QStringLiteral("  ") : QString::number(it.key()));
+  顧客順([&](const db::Query& q) {
+    // a candidate has a balance through R; it stays with one through its own date
+    const qsizetype p = b.位置(q.utf8(0));
+    if (b.残(p, R位置) == 0) return;
+    const QString 締日 = q.text(3);
+    const int n = 請求期間::締日数値(締日);
+    const double 残 = b.残(p, 締日位置.value(n, R位置));
+    if (残 == 0) return;
+    const auto t = 締日表示.constFind(n);
+    追加(l, 候補{q.text(0), q.text(1), q.text(2), 締日, 残}, t != 締日表示.cend() ? *t : QString::number(n));
+  });
   return l;
 }
 
@@ -153,6 +184,36 @@ void 見出し印刷(printing::キャンバス& p, const 印刷設定& s, int& �
 }
 
 }  // namespace
+
+QStringList 顧客計照合(db::Connection& c) {
+  // The triggers' rules: journals without a date, links without a customer
+  // and lines without an account left out, an empty amount or side as 0.
+  static const QString 行 = QStringLiteral(
+      "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+      "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL ");
+  static const QString 明細計 =
+      QStringLiteral("SELECT j.科目ID, u.顧客ID, '', SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) ") + 行 +
+      QStringLiteral("GROUP BY 1, 2");
+  static const QString 明細日計 =
+      QStringLiteral("SELECT j.科目ID, u.顧客ID, substr(h.日付, 1, 10), SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) ") +
+      行 + QStringLiteral("GROUP BY 1, 2, 3");
+  static const QString 計 = QStringLiteral("SELECT 科目ID, 顧客ID, '', 金額, 件数 FROM 売掛顧客計");
+  static const QString 日計 = QStringLiteral("SELECT 科目ID, 顧客ID, 日付, 金額, 件数 FROM 売掛顧客日計");
+  QStringList out;
+  for (const auto& [名, 明細, 表] : {std::tuple{QStringLiteral("売掛顧客計"), 明細計, 計},
+                                    std::tuple{QStringLiteral("売掛顧客日計"), 明細日計, 日計}}) {
+    db::Query q(c, QStringLiteral("SELECT '明細', * FROM (%1 EXCEPT %2) UNION ALL SELECT ?, * FROM (%2 EXCEPT %1) "
+                                  "ORDER BY 2, 3, 4, 1")
+                       .arg(明細, 表),
+                {名});
+    while (q.next()) {
+      QStringList cells;
+      for (int i = 0; i <= 5; ++i) cells << q.value(i).toString();
+      out << cells.join(u' ');
+    }
+  }
+  return out;
+}
 
 void 印刷終了(printing::キャンバス& p) { p.EndDoc(); }
 

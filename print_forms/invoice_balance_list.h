@@ -6,8 +6,12 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
+namespace db {
+class Connection;
+}
 namespace printing {
 class キャンバス;
 }
@@ -39,6 +43,11 @@ QString 残高文字(double 額);
 // journal date, each kept when its balance through its own closing date of
 // that month (the shop's day when it has none) is not zero.
 一覧 自動(const QString& 画面処理年月);
+
+// The rows where the receivable totals (売掛顧客計, 売掛顧客日計) and a
+// plain GROUP BY of the lines of the customers' journals disagree, one text
+// each (the side that has the row first); empty when they agree.
+QStringList 顧客計照合(db::Connection& c);
 
 // The printed list.
 struct 印刷設定 {

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/month_totals.h"
 #include "maintenance/upgrade.h"
+#include "print_forms/invoice_balance_list.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
@@ -89,20 +90,37 @@ class TestUpgrade : public QObject {
                        "('10000001', '4111', '1111', -1, 1200, '202604')");
     db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 処理年月) "
                        "VALUES ('10000001', 1, '100001', -2.5, -1, '202604')");
+    // a credit sale and a receipt of a customer, on two days
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES ('10000002', '2026/04/03 10:00:00', '202604'), "
+                       "('10000003', '2026/04/20', '202604')");
+    db::exec(共通接続, "INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 処理年月) VALUES ('10000002', '100001', '202604'), "
+                       "('10000003', '100001', '202604')");
+    db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+                       "VALUES ('10000002', '1121', '4112', 1, 800, '202604'), ('10000002', '4112', '1121', -1, 800, '202604'), "
+                       "('10000003', '1112', '1121', 1, 300, '202604'), ('10000003', '1121', '1112', -1, 300, '202604')");
     QStringList 旧;
     db::Query q(共通接続, "SELECT name FROM sqlite_master WHERE type = 'trigger'");
     while (q.next()) 旧 << q.text(0);
     QVERIFY(!旧.isEmpty());
     for (const QString& t : 旧) db::exec(共通接続, "DROP TRIGGER " + t);
-    for (const char* sql : {"DROP TABLE 科目月計", "DROP TABLE 商品月計"}) db::exec(共通接続, sql);
+    for (const char* sql : {"DROP TABLE 科目月計", "DROP TABLE 商品月計", "DROP VIEW 売掛顧客計増減", "DROP TABLE 売掛顧客計"})
+      db::exec(共通接続, sql);
+    // a day table left behind is made again with the others
+    db::exec(共通接続, "DELETE FROM 売掛顧客日計");
     データバージョンアップ();
     QVERIFY(科目月計照合(共通接続).isEmpty());
     QVERIFY(商品月計照合(共通接続).isEmpty());
+    QVERIFY2(売掛残一覧::顧客計照合(共通接続).isEmpty(), qPrintable(売掛残一覧::顧客計照合(共通接続).join('\n')));
+    QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 売掛顧客計 WHERE 科目ID = '1121' AND 顧客ID = '100001'").toDouble(), 500.0);
+    QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 売掛顧客日計 WHERE 科目ID = '1121'").toInt(), 2);
     QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 科目月計 WHERE 科目ID = '1111'").toDouble(), 1200.0);
     // the triggers and the index came back with the tables
     QVERIFY(索引あり("IDX_商品月計_商品ID"));
     db::exec(共通接続, "DELETE FROM 商品出納帳");
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 商品月計").toInt(), 0);
+    db::exec(共通接続, "DELETE FROM 売掛元帳 WHERE 仕訳番号 = '10000003'");
+    QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 売掛顧客計 WHERE 科目ID = '1121' AND 顧客ID = '100001'").toDouble(), 800.0);
+    QVERIFY(売掛残一覧::顧客計照合(共通接続).isEmpty());
   }
 };
 

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "platform/format.h"
 #include "platform/printing.h"
 #include "print_forms/invoice_amounts.h"
 #include "print_forms/invoice_balance_list.h"
@@ -154,6 +155,10 @@ class TestInvoiceAmounts : public QObject {
   void balanceText() {
     QCOMPARE(売掛残一覧::残高文字(1234567), QString("  1,234,567"));
     QCOMPARE(売掛残一覧::残高文字(-300), QString("       -300"));
+    // the whole amounts the lists group themselves come out as Format gives them
+    for (double v : {0.0, 1.0, -1.0, 12.0, 999.0, -999.0, 1000.0, -1000.0, 100000.0, -123456.0, 9999999.0, 12345678901.0,
+                     -12345678901.0, 123456789012345.0, 1e15, 1234.5, -0.4})
+      QCOMPARE(売掛残一覧::残高文字(v), vb::Format(vb::Format(v, "#,###"), "@@@@@@@@@@@"));
   }
 
   // 30 customers fill page 1 and the total goes to page 2; 29 fit with it.

@@ -133,7 +133,7 @@ std::shared_ptr<void> 設定の帳簿() {
 
 // The book after a fault that came after a commit: it differs from before
 // only by rows that name the journals the commit (and what went well after
-// it) wrote or removed, by the month totals the commit keeps, by the
+// it) wrote or removed, by the totals the commit keeps, by the
 // settings that count journals, and by the tables given.
 void 差分は仕訳だけ(const QStringList& 前, const QStringList& 後, const QStringList& 番号,
                    const QStringList& 他の表 = {}) {
@@ -148,7 +148,8 @@ void 差分は仕訳だけ(const QStringList& 前, const QStringList& 後, const
         仕訳 = true;
         見た << n;
       }
-    QVERIFY2(仕訳 || 表.endsWith("月計") || 表 == "各種設定値" || 表 == "端末設定値" || 他の表.contains(表),
+    QVERIFY2(仕訳 || 表.endsWith("月計") || 表 == "売掛顧客計" || 表 == "売掛顧客日計" || 表 == "各種設定値" ||
+                 表 == "端末設定値" || 他の表.contains(表),
              qPrintable(r));
   }
   QCOMPARE(見た.size(), 番号.size());
