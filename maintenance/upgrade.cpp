@@ -44,6 +44,8 @@ QList<必要索引> 必要索引一覧() {
       {"IDX_仮納品書商品TBL_見積ID",
        "CREATE UNIQUE INDEX IDX_仮納品書商品TBL_見積ID ON 仮納品書商品TBL (見積ID, 並順)"},
       {"IDX_MT_顧客台帳_氏名", "CREATE INDEX IDX_MT_顧客台帳_氏名 ON MT_顧客台帳 (氏名, 顧客ID)"},
+      {"IDX_MT_顧客台帳_訪問順",
+       "CREATE INDEX IDX_MT_顧客台帳_訪問順 ON MT_顧客台帳 (訪問順, 顧客ID, 氏名, 新住所, 締日)"},
       // The invoice screen's receivable balances.
       {"IDX_主仕訳_日付", "CREATE INDEX IDX_主仕訳_日付 ON 主仕訳 (日付, 仕訳番号)"},
       {"IDX_売掛元帳_仕訳番号", "CREATE INDEX IDX_売掛元帳_仕訳番号 ON 売掛元帳 (仕訳番号, 顧客ID)"},

@@ -23,6 +23,9 @@ CREATE TABLE MT_顧客台帳 (
 );
 -- The quote's name box links a typed name to the first customer of that name.
 CREATE INDEX IDX_MT_顧客台帳_氏名 ON MT_顧客台帳 (氏名, 顧客ID);
+-- The register in visit order with what the balance lists show, read from
+-- the index alone.
+CREATE INDEX IDX_MT_顧客台帳_訪問順 ON MT_顧客台帳 (訪問順, 顧客ID, 氏名, 新住所, 締日);
 
 CREATE TABLE MT_仕入先台帳 (
   仕先ID TEXT(10) PRIMARY KEY NOT NULL,
