@@ -61,10 +61,9 @@ bool 空白(const QString& s) { return s.trimmed().isEmpty(); }
 
 }  // namespace
 
-ExtractionScreen::ExtractionScreen(QWidget* parent) : QWidget(parent) {
+ExtractionScreen::ExtractionScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("顧客_抽出"));
   setWindowTitle(QStringLiteral("顧客データの抽出"));
-  setProperty("MDI子", true);
   setProperty("ヘルプ番号", 49);
   resize(twips(0, 0, 12000, 8000).size());
 
