@@ -119,8 +119,12 @@ class TestExtractionScreen : public QObject {
     s.Com重ね抽出_Click();
     QCOMPARE(r.件数(), 2);
     QVERIFY(見える(s, s.Frm重ね元ファイル));
+    QCOMPARE(s.Comb抽出済1->currentText(), QString());
+    QVERIFY(見える(s, s.Label抽出済みファイル名) && !見える(s, s.Frm部位));
+    s.Comb抽出済1->setCurrentIndex(0);
+    s.Comb抽出済1_Click();
     QCOMPARE(s.Comb抽出済1->currentText(), QString("先の名簿"));
-    QVERIFY(見える(s, s.Frm部位));
+    QVERIFY(!見える(s, s.Label抽出済みファイル名) && 見える(s, s.Frm部位));
   }
 
   void itemsPerSource_data() {

@@ -596,6 +596,7 @@ QString ExtractionScreen::FUN保存先ファイル名自動作成() { return 抽
 void ExtractionScreen::Comb抽出済へ抽出済みリスト設定() {
   Comb抽出済1->clear();
   Comb抽出済1->addItems(重ね元リスト一覧());
+  Comb抽出済1->setCurrentIndex(-1);
 }
 
 bool ExtractionScreen::eventFilter(QObject* o, QEvent* e) {
