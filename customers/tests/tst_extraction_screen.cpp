@@ -250,7 +250,9 @@ class TestExtractionScreen : public QObject {
     抽出::抽出実行({"MT_顧客台帳", "氏名", "が　含まれる", "文", {"山", "", ""}, {}, {}, {}, "山の人"});
     ExtractionScreen s;
     s.Com重ね抽出_Click();
-    for (QRadioButton* b : {s.Option顧客台帳}) b->click();
+    s.Comb抽出済1->setCurrentIndex(0);
+    s.Comb抽出済1_Click();
+    s.Option顧客台帳->click();
     s.Option項目[4]->click();  // 客層
     s.Combo条件データ[0]->setCurrentIndex(s.Combo条件データ[0]->findText("A"));
     MsgResponder r;
