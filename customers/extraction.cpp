@@ -1,12 +1,17 @@
 #include "customers/extraction.h"
 
 #include <QSet>
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <vector>
 #include <stdexcept>
 
 #include "common/globals.h"
 #include "customers/saved_lists.h"
 #include "masters/list_table_names.h"
 #include "platform/db.h"
+#include "platform/sql_functions.h"
 #include "platform/text.h"
 
 namespace 抽出 {
@@ -17,6 +22,8 @@ QString 引用(const QString& 名) { return db::識別子(名); }
 
 const QString 台帳 = QStringLiteral("MT_顧客台帳");
 const QString 集計 = QStringLiteral("お買上集計用クエリー");
+// The purchase totals of this workstation's run, a TEMP table.
+const QString 集計表名 = QStringLiteral("TEMP_お買上集計");
 
 // The select list (without the three mark columns, which follow 住所),
 // the tables and the join conditions of a kind of list.
@@ -50,6 +57,8 @@ struct 形 {
     f.表 = 引用(台帳) + " JOIN " + 集計表 + " AS " + 引用(集計) + " ON " + T(台帳, "顧客ID") + " = " +
            T(集計, "顧客ID");
   } else if (抽出元 == 台帳) {
+    // One row per customer already: the register's key.
+    f.重複除去 = false;
     列(T(台帳, "客層"), "客層");
     列("TRIM(" + T(台帳, "電話番号2") + ")", "電話番号");
     列("TRIM(" + T(台帳, "郵便番号") + ")", "郵便番号");
@@ -196,21 +205,130 @@ QStringList 条件一覧(int 種類) {
   return {"", "", "", ""};
 }
 
-QString 買上累計文() {
-  // A sales journal's credit lines on the sales accounts, summed per
-  // journal, meet the journal's goods lines summed per customer: two equal
-  // sales count twice and a line with two goods lines once.
-  return QStringLiteral(
-      "(SELECT 顧客ID, SUM(金額) AS お買上累計, SUM(点) AS ポイント数 FROM ("
-      "SELECT g.仕客ID AS 顧客ID, s.金額 AS 金額, SUM(Val(g.ポイント数)) AS 点 FROM ("
-      "SELECT 仕訳番号, SUM(金額) AS 金額 FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
-      "AND substr(科目ID, 1, 2) = '41' AND 貸借区分 = -1 GROUP BY 仕訳番号) AS s "
-      "JOIN 商品出納帳 AS g ON g.仕訳番号 = s.仕訳番号 GROUP BY s.仕訳番号, g.仕客ID) GROUP BY 顧客ID)");
+namespace {
+
+// A journal number as a key: its digits as a number, or -1 for a number
+// that is not only digits (those go by their text).
+qint64 数値鍵(QByteArrayView n) {
+  if (n.isEmpty() || n.size() > 18) return -1;
+  qint64 v = 0;
+  for (char ch : n) {
+    if (ch < '0' || ch > '9') return -1;
+    v = v * 10 + (ch - '0');
+  }
+  return v;
+}
+
+// ポイント数 as Val reads it; plain digits without a detour.
+double 点数(const db::Query& q, int 列) {
+  if (q.type(列) != db::Query::Type::Text) return q.number(列);
+  const QByteArrayView t = q.utf8(列);
+  const qint64 k = 数値鍵(t);
+  if (k >= 0) return double(k);
+  return sql_functions::Val(QString::fromUtf8(t));
+}
+
+}  // namespace
+
+namespace {
+
+// The journals of the months in (処理年月, 仕訳番号) order, each with the sum
+// of its credit lines on the sales accounts (科目ID beginning "41").
+class 売上行列 {
+ public:
+  売上行列(const QString& 開始年月, const QString& 終了年月)
+      : q_(共通接続,
+           "SELECT 処理年月, 仕訳番号, 金額 FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
+           "AND 科目ID >= '41' AND 科目ID < '42' AND 貸借区分 = -1 ORDER BY 処理年月, 仕訳番号",
+           {開始年月, 終了年月}) {
+    行あり_ = q_.next();
+    if (行あり_) 行の鍵();
+    進む();
+  }
+  // The journal's sales, or null when it has none; keys come in order.
+  const double* 探す(const std::string& 鍵) {
+    while (群あり_ && 群鍵_ < 鍵) 進む();
+    return 群あり_ && 群鍵_ == 鍵 ? &群額_ : nullptr;
+  }
+
+ private:
+  // The row's key into 行鍵_, reusing its buffer.
+  void 行の鍵() {
+    const QByteArrayView m = q_.utf8(0), n = q_.utf8(1);
+    行鍵_.assign(m.data(), size_t(m.size()));
+    行鍵_.push_back('\t');
+    行鍵_.append(n.data(), size_t(n.size()));
+  }
+  void 進む() {
+    群あり_ = 行あり_;
+    if (!行あり_) return;
+    行の鍵();
+    群鍵_.swap(行鍵_);
+    群額_ = 0;
+    while (true) {
+      群額_ += q_.number(2);
+      行あり_ = q_.next();
+      if (!行あり_) break;
+      行の鍵();
+      if (行鍵_ != 群鍵_) break;
+    }
+  }
+  db::Query q_;
+  bool 行あり_ = false, 群あり_ = false;
+  std::string 群鍵_, 行鍵_;
+  double 群額_ = 0;
+};
+
+}  // namespace
+
+void 買上累計作成(const QString& 開始年月, const QString& 終了年月) {
+  // The goods lines and the sales lines of the months, both in journal
+  // order, are walked side by side. Each goods line's points count once,
+  // and each journal's sales once for every customer its goods lines name.
+  struct 累計 {
+    double 金額 = 0, 点 = 0;
+  };
+  std::unordered_map<std::string, 累計> 顧客;
+  {
+    売上行列 売上(開始年月, 終了年月);
+    db::Query q(共通接続,
+                "SELECT 処理年月, 仕訳番号, 仕客ID, ポイント数 FROM 商品出納帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
+                "ORDER BY 処理年月, 仕訳番号",
+                {開始年月, 終了年月});
+    std::string 前の仕訳, 鍵, 客;
+    std::vector<std::string> 計上済み;
+    while (q.next()) {
+      const QByteArrayView m = q.utf8(0), n = q.utf8(1);
+      鍵.assign(m.data(), size_t(m.size()));
+      鍵.push_back('\t');
+      鍵.append(n.data(), size_t(n.size()));
+      const double* 額 = 売上.探す(鍵);
+      if (!額) continue;
+      if (鍵 != 前の仕訳) {
+        前の仕訳 = 鍵;
+        計上済み.clear();
+      }
+      const QByteArrayView c = q.utf8(2);
+      客.assign(c.data(), size_t(c.size()));
+      累計& r = 顧客[客];
+      r.点 += 点数(q, 3);
+      if (std::find(計上済み.begin(), 計上済み.end(), 客) == 計上済み.end()) {
+        r.金額 += *額;
+        計上済み.push_back(客);
+      }
+    }
+  }
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp." + 引用(集計表名));
+  db::exec(共通接続, "CREATE TEMP TABLE " + 引用(集計表名) +
+                       " (顧客ID TEXT PRIMARY KEY, お買上累計 REAL, ポイント数 REAL)");
+  const QString 追加 = "INSERT INTO temp." + 引用(集計表名) + " VALUES (?, ?, ?)";
+  for (const auto& [客, r] : 顧客)
+    db::exec(共通接続, 追加, {QString::fromUtf8(客.data(), qsizetype(客.size())), r.金額, r.点});
 }
 
 文 抽出文作成(const 条件& c) {
   const bool 買上累計 = c.抽出元 == 台帳 && c.項目 == 買上累計項目;
-  const 形 f = 形作成(c.抽出元, 買上累計, 買上累計文());
+  const 形 f = 形作成(c.抽出元, 買上累計, "temp." + 引用(集計表名));
   const QVector<項目定義> 項目 = 項目一覧(c.抽出元);
   QString X;
   for (const 項目定義& d : 項目)
@@ -257,9 +375,8 @@ QString 買上累計文() {
          << "CAST(1 AS INTEGER) AS 抽出個別"
          << "CAST(ROW_NUMBER() OVER (ORDER BY 訪問順) AS INTEGER) AS ID2";
   }
-  r.sql = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " + 外.join(", ") + " FROM (" + 核(f.表) +
-          ") ORDER BY ID2";
-  if (買上累計) r.値 << c.開始年月 << c.終了年月;
+  // The rows go in as the window numbers them, in 訪問順.
+  r.sql = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " + 外.join(", ") + " FROM (" + 核(f.表) + ")";
   for (const QString& v : p.値) r.値 << v;
   return r;
 }
@@ -269,6 +386,7 @@ int 抽出実行(const 条件& c) {
     throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("保存先の名前は 使用できません"));
   const 文 s = 抽出文作成(c);
   db::Transaction t(共通接続);
+  if (c.抽出元 == 台帳 && c.項目 == 買上累計項目) 買上累計作成(c.開始年月, c.終了年月);
   const QString 旧表 = リスト名::リスト実表(c.保存先);
   const QString 同名 = リスト名::同名表(c.保存先);
   if (!同名.isEmpty() && 同名 != 旧表)

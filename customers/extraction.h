@@ -58,10 +58,12 @@ inline constexpr int 文字数上限 = 1000;
 // or item it does not know.
 文 抽出文作成(const 条件& c);
 
-// The purchase totals of a month range as a SELECT of 顧客ID, お買上累計 and
-// ポイント数, its two months bound from 値 (first, last): each sales line and
-// each goods line's points count once.
-QString 買上累計文();
+// The purchase totals of the months 開始年月 … 終了年月 ("yyyymm") into this
+// connection's TEMP table TEMP_お買上集計 (顧客ID, お買上累計, ポイント数):
+// each journal's sales lines count once for every customer its goods
+// lines name, each goods line's points once. A customer without such a
+// line has no row.
+void 買上累計作成(const QString& 開始年月, const QString& 終了年月);
 
 // Makes the list: drops the earlier list of that name, creates the table
 // from the statement (ID2 1 … n in 訪問順) and catalogues it, in one
