@@ -28,7 +28,6 @@ CREATE TABLE 抽出済み題名 (
 );
 
 -- The purchase totals of a customer extraction read a month range's goods
--- lines from this index alone, in journal order.
+-- lines and sales lines from these indexes alone, both in journal order.
 CREATE INDEX IDX_商品出納帳_処理年月_仕訳番号 ON 商品出納帳 (処理年月, 仕訳番号, 仕客ID, ポイント数);
--- and the sales lines of the months, in the same order.
 CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額);
