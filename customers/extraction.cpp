@@ -367,16 +367,31 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
     for (const QString& v : p.値) 長さ += int(v.length()) + 2;
     r.長さ = 長さ;
   }
-  QStringList 外;
-  for (const QString& n : f.名) {
-    外 << 引用(n);
-    if (n == QStringLiteral("住所"))
-      外 << "CAST(1 AS INTEGER) AS 抽出個人"
-         << "CAST(1 AS INTEGER) AS 抽出個別"
-         << "CAST(ROW_NUMBER() OVER (ORDER BY 訪問順) AS INTEGER) AS ID2";
+  // The marks and ID2 follow 住所; the rows go in as the window numbers
+  // them, in 訪問順. Rows made distinct are numbered after DISTINCT, over
+  // the composed rows; the register's rows are one per customer already.
+  const auto 印付き = [](const QStringList& 列, const QStringList& 名, const QString& 順) {
+    QStringList 外;
+    for (int i = 0; i < 列.size(); ++i) {
+      外 << 列[i];
+      if (名[i] == QStringLiteral("住所"))
+        外 << "CAST(1 AS INTEGER) AS 抽出個人"
+           << "CAST(1 AS INTEGER) AS 抽出個別"
+           << "CAST(ROW_NUMBER() OVER (ORDER BY " + 順 + ") AS INTEGER) AS ID2";
+    }
+    return 外.join(", ");
+  };
+  if (f.重複除去) {
+    QStringList 名;
+    for (const QString& n : f.名) 名 << 引用(n);
+    r.sql = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " + 印付き(名, f.名, 引用("訪問順")) + " FROM (" +
+            核(f.表) + ")";
+  } else {
+    QString s = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " +
+                印付き(f.列, f.名, 引用(台帳) + "." + 引用("訪問順")) + " FROM " + f.表;
+    if (!項.isEmpty()) s += " WHERE " + 項.join(" AND ");
+    r.sql = s;
   }
-  // The rows go in as the window numbers them, in 訪問順.
-  r.sql = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " + 外.join(", ") + " FROM (" + 核(f.表) + ")";
   for (const QString& v : p.値) r.値 << v;
   return r;
 }

@@ -64,7 +64,7 @@ bool 空白(const QString& s) { return s.trimmed().isEmpty(); }
 ExtractionScreen::ExtractionScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("顧客_抽出"));
   setWindowTitle(QStringLiteral("顧客データの抽出"));
-  setProperty("ヘルプ番号", 49);
+  setProperty("HelpContextID", 49);
   resize(twips(0, 0, 12000, 8000).size());
 
   Frame2 = 部品(this, "Frame2", new QWidget);
