@@ -414,6 +414,35 @@ class TestExtractionScreen : public QObject {
     QVERIFY2(r.件数() == 0, qPrintable(r.本文一覧().join('|')));
   }
 
+
+  void valueBoxNormalisedOnLeaving_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("number with separators") << "顧客基本" << "家族数" << "1200" << "1,200" << "";
+    QTest::newRow("not a number") << "顧客基本" << "家族数" << "abc" << "" << "";
+    QTest::newRow("date in era form") << "家族" << "生年月日" << "2000/01/02" << "H 12 01 02" << "";
+    QTest::newRow("empty date: nothing") << "家族" << "生年月日" << "" << "" << "";
+    QTest::newRow("empty month: a message") << "クレジット" << "開始年月" << "" << "" << "入力間違い";
+    QTest::newRow("text as typed") << "顧客基本" << "氏名" << "abc" << "abc" << "";
+  }
+  void valueBoxNormalisedOnLeaving() {
+    QFETCH(QString, source);
+    QFETCH(QString, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    ExtractionScreen s;
+    選ぶ(s, source, item);
+    s.Text_0[0]->setText(typed);
+    MsgResponder r;
+    s.Text_0_LostFocus(0);
+    QTEST(s.Text_0[0]->text(), "shown");
+    QCOMPARE(r.件数() > 0, !message.isEmpty());
+    if (!message.isEmpty()) QVERIFY(r.本文一覧().first().startsWith(message));
+  }
+
   void runNormalisesValues() {
     ExtractionScreen s;
     選ぶ(s, "顧客基本", "家族数", 2);
