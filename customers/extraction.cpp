@@ -207,8 +207,7 @@ QStringList 条件一覧(int 種類) {
 
 namespace {
 
-// A journal number as a key: its digits as a number, or -1 for a number
-// that is not only digits (those go by their text).
+// Up to 18 plain digits as their number, -1 for any other text.
 qint64 数値鍵(QByteArrayView n) {
   if (n.isEmpty() || n.size() > 18) return -1;
   qint64 v = 0;
@@ -227,10 +226,6 @@ double 点数(const db::Query& q, int 列) {
   if (k >= 0) return double(k);
   return sql_functions::Val(QString::fromUtf8(t));
 }
-
-}  // namespace
-
-namespace {
 
 // The journals of the months in (処理年月, 仕訳番号) order, each with the sum
 // of its credit lines on the sales accounts (科目ID beginning "41").
