@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -227,6 +228,18 @@ double 点数(const db::Query& q, int 列) {
   return sql_functions::Val(QString::fromUtf8(t));
 }
 
+// (処理年月, 仕訳番号) compared as SQLite orders them, byte by byte.
+int 比較(QByteArrayView 月1, QByteArrayView 番1, QByteArrayView 月2, QByteArrayView 番2) {
+  const auto 比 = [](QByteArrayView x, QByteArrayView y) {
+    const int c = std::memcmp(x.data(), y.data(), size_t(std::min(x.size(), y.size())));
+    return c != 0 ? c : int(x.size() > y.size()) - int(x.size() < y.size());
+  };
+  const int c = 比(月1, 月2);
+  return c != 0 ? c : 比(番1, 番2);
+}
+
+QByteArrayView 見(const std::string& s) { return QByteArrayView(s.data(), qsizetype(s.size())); }
+
 // The journals of the months in (処理年月, 仕訳番号) order, each with the sum
 // of its credit lines on the sales accounts (科目ID beginning "41").
 class 売上行列 {
@@ -237,41 +250,55 @@ class 売上行列 {
            "AND 科目ID >= '41' AND 科目ID < '42' AND 貸借区分 = -1 ORDER BY 処理年月, 仕訳番号",
            {開始年月, 終了年月}) {
     行あり_ = q_.next();
-    if (行あり_) 行の鍵();
     進む();
   }
-  // The journal's sales, or null when it has none; keys come in order.
-  const double* 探す(const std::string& 鍵) {
-    while (群あり_ && 群鍵_ < 鍵) 進む();
-    return 群あり_ && 群鍵_ == 鍵 ? &群額_ : nullptr;
+  // The journal's sales, or null when it has none; journals come in order.
+  const double* 探す(QByteArrayView 月, QByteArrayView 番号) {
+    int c = 0;
+    while (群あり_ && (c = 比較(見(群月_), 見(群番号_), 月, 番号)) < 0) 進む();
+    return 群あり_ && c == 0 ? &群額_ : nullptr;
   }
 
  private:
-  // The row's key into 行鍵_, reusing its buffer.
-  void 行の鍵() {
-    const QByteArrayView m = q_.utf8(0), n = q_.utf8(1);
-    行鍵_.assign(m.data(), size_t(m.size()));
-    行鍵_.push_back('\t');
-    行鍵_.append(n.data(), size_t(n.size()));
-  }
   void 進む() {
     群あり_ = 行あり_;
     if (!行あり_) return;
-    行の鍵();
-    群鍵_.swap(行鍵_);
+    const QByteArrayView m = q_.utf8(0), n = q_.utf8(1);
+    群月_.assign(m.data(), size_t(m.size()));
+    群番号_.assign(n.data(), size_t(n.size()));
     群額_ = 0;
-    while (true) {
+    do {
       群額_ += q_.number(2);
       行あり_ = q_.next();
-      if (!行あり_) break;
-      行の鍵();
-      if (行鍵_ != 群鍵_) break;
-    }
+    } while (行あり_ && 比較(q_.utf8(0), q_.utf8(1), 見(群月_), 見(群番号_)) == 0);
   }
   db::Query q_;
   bool 行あり_ = false, 群あり_ = false;
-  std::string 群鍵_, 行鍵_;
+  std::string 群月_, 群番号_;
   double 群額_ = 0;
+};
+
+struct 累計 {
+  double 金額 = 0, 点 = 0;
+};
+
+// The customers' totals: numeric IDs (nearly all) by their number.
+class 顧客別累計 {
+ public:
+  累計& operator[](QByteArrayView 顧客ID) {
+    const qint64 k = 数値鍵(顧客ID);
+    if (k >= 0 && 顧客ID.size() < 18 && 顧客ID.front() != '0') return 数_[k];
+    return 文字_[std::string(顧客ID.data(), size_t(顧客ID.size()))];
+  }
+  template <class F>
+  void 各々(F f) const {
+    for (const auto& [k, r] : 数_) f(QString::number(k), r);
+    for (const auto& [k, r] : 文字_) f(QString::fromUtf8(k.data(), qsizetype(k.size())), r);
+  }
+
+ private:
+  std::unordered_map<qint64, 累計> 数_;
+  std::unordered_map<std::string, 累計> 文字_;
 };
 
 }  // namespace
@@ -280,36 +307,31 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
   // The goods lines and the sales lines of the months, both in journal
   // order, are walked side by side. Each goods line's points count once,
   // and each journal's sales once for every customer its goods lines name.
-  struct 累計 {
-    double 金額 = 0, 点 = 0;
-  };
-  std::unordered_map<std::string, 累計> 顧客;
+  顧客別累計 顧客;
   {
     売上行列 売上(開始年月, 終了年月);
     db::Query q(共通接続,
                 "SELECT 処理年月, 仕訳番号, 仕客ID, ポイント数 FROM 商品出納帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
                 "ORDER BY 処理年月, 仕訳番号",
                 {開始年月, 終了年月});
-    std::string 前の仕訳, 鍵, 客;
-    std::vector<std::string> 計上済み;
+    std::string 前月, 前番号;
+    std::vector<std::string> 計上済み;  // the customers the journal's sales went to
     while (q.next()) {
       const QByteArrayView m = q.utf8(0), n = q.utf8(1);
-      鍵.assign(m.data(), size_t(m.size()));
-      鍵.push_back('\t');
-      鍵.append(n.data(), size_t(n.size()));
-      const double* 額 = 売上.探す(鍵);
+      const double* 額 = 売上.探す(m, n);
       if (!額) continue;
-      if (鍵 != 前の仕訳) {
-        前の仕訳 = 鍵;
+      if (比較(m, n, 見(前月), 見(前番号)) != 0) {
+        前月.assign(m.data(), size_t(m.size()));
+        前番号.assign(n.data(), size_t(n.size()));
         計上済み.clear();
       }
       const QByteArrayView c = q.utf8(2);
-      客.assign(c.data(), size_t(c.size()));
-      累計& r = 顧客[客];
+      累計& r = 顧客[c];
       r.点 += 点数(q, 3);
-      if (std::find(計上済み.begin(), 計上済み.end(), 客) == 計上済み.end()) {
+      const auto 同じ = [c](const std::string& x) { return 見(x) == c; };
+      if (std::find_if(計上済み.begin(), 計上済み.end(), 同じ) == 計上済み.end()) {
         r.金額 += *額;
-        計上済み.push_back(客);
+        計上済み.emplace_back(c.data(), size_t(c.size()));
       }
     }
   }
@@ -317,8 +339,7 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
   db::exec(共通接続, "CREATE TEMP TABLE " + 引用(集計表名) +
                        " (顧客ID TEXT PRIMARY KEY, お買上累計 REAL, ポイント数 REAL)");
   const QString 追加 = "INSERT INTO temp." + 引用(集計表名) + " VALUES (?, ?, ?)";
-  for (const auto& [客, r] : 顧客)
-    db::exec(共通接続, 追加, {QString::fromUtf8(客.data(), qsizetype(客.size())), r.金額, r.点});
+  顧客.各々([&](const QString& 客, const 累計& r) { db::exec(共通接続, 追加, {客, r.金額, r.点}); });
 }
 
 文 抽出文作成(const 条件& c) {

@@ -194,6 +194,19 @@ class TestExtraction : public QObject {
     QCOMPARE(testsupport::行一覧("SELECT 顧客ID, お買上累計, ポイント数 FROM 結果 ORDER BY ID2"), rows);
   }
 
+
+  // Customer IDs and journal numbers of any form keep their own text.
+  void purchaseTotalsKeepOddKeys() {
+    実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES ('012345', 'ゼロ始まり', 9), ('A1', '英字', 10)");
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) VALUES ('J-1', '4101', -1, 400, '202602'), "
+         "('00000007', '4102', -1, 600, '202602')");
+    実行("INSERT INTO 商品出納帳 (仕訳番号, 仕客ID, ポイント数, 処理年月) VALUES ('J-1', 'A1', '4', '202602'), "
+         "('00000007', '012345', ' 6', '202602')");
+    抽出::抽出実行(条件("MT_顧客台帳", "お買上累計", "範囲内の", {"300", "700"}));
+    QCOMPARE(testsupport::行一覧("SELECT 顧客ID, お買上累計, ポイント数 FROM 結果 ORDER BY ID2"),
+             (QStringList{"100000|500|0", "100002|700|30", "012345|600|6", "A1|400|4"}));
+  }
+
   void narrows() {
     抽出::抽出実行(条件("MT_顧客台帳", "氏名", "が　含まれる", {"山"}, "山の人"));
     抽出::抽出実行(条件("MT_顧客台帳", "客層", "と 一致する", {"A"}, "山のA", "山の人"));
