@@ -1,13 +1,12 @@
 #include "masters/code_cascade.h"
 
-#include <QRegularExpression>
 #include <QSet>
 #include <QVector>
 #include <utility>
 
 #include "common/globals.h"
-#include "maintenance/starter_book.h"
 #include "masters/classifications.h"
+#include "masters/list_table_names.h"
 #include "platform/db.h"
 
 namespace {
@@ -61,40 +60,12 @@ QString 抽出リストの列(const QString& 抽出元, const QString& マスタ
   return {};
 }
 
-// The tables the program itself creates, by the schema it builds books
-// from; SQLite matches table names regardless of ASCII case, so they are
-// kept folded.
-const QSet<QString>& システム表() {
-  static const QSet<QString> 表 = [] {
-    static const QRegularExpression create(
-        QStringLiteral(R"re(CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?(?:"([^"]+)"|([^\s(]+)))re"),
-        QRegularExpression::CaseInsensitiveOption);
-    QSet<QString> s;
-    for (const QString& name : 立上ブック::スクリプト一覧()) {
-      auto it = create.globalMatch(立上ブック::スクリプト(name));
-      while (it.hasNext()) {
-        const auto m = it.next();
-        s.insert((m.hasCaptured(1) ? m.captured(1) : m.captured(2)).toCaseFolded());
-      }
-    }
-    return s;
-  }();
-  return 表;
-}
-
-// The list table named in the catalogue, as the book spells it, when it is
-// a table of the book that the program does not own itself and has the
-// column; empty otherwise. The name is a stored text, so it reaches SQL
-// only after this and only quoted.
+// The table of the catalogued list, resolved as every list reader resolves
+// it, when it has the column; empty otherwise. The name is a stored text,
+// so it reaches SQL only after this and only quoted.
 QString 抽出リスト表(const QString& フアイル名, const QString& 列) {
-  if (フアイル名.isEmpty()) return {};
-  const QString 表 =
-      db::scalar(共通接続, "SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-                 {フアイル名})
-          .toString();
+  const QString 表 = リスト名::リスト実表(フアイル名);
   if (表.isEmpty()) return {};
-  if (表.startsWith(QStringLiteral("sqlite_"), Qt::CaseInsensitive)) return {};
-  if (システム表().contains(表.toCaseFolded())) return {};
   const int 列有無 =
       db::scalar(共通接続, "SELECT count(*) FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE", {表, 列})
           .toInt();

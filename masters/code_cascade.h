@@ -22,7 +22,9 @@ int FUNコード番号使用中点検(const QString& コード, const QString& �
 // changed and the db::DbError goes to the caller. A caller that rewrites
 // the master row first opens its own db::Transaction around both, so the
 // row and its holders commit together (this one is then a savepoint).
-// A catalogue row whose list table is missing, is one of the system's own
-// tables, or lacks the code column is passed over. Nothing happens for a
+// A catalogue row's table is found as every list reader finds it, through
+// the folded name of masters/list_table_names.h; a row whose list table is
+// missing, is one of the system's own tables, or lacks the code column is
+// passed over. Nothing happens for a
 // table that is none of the four masters.
 void 各部コード変更(const QString& 表名, const QString& 旧コード, const QString& 新コード);

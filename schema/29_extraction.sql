@@ -26,3 +26,8 @@ CREATE TABLE 抽出済み題名 (
   WSQL8 TEXT(255) DEFAULT '',
   担当ID TEXT(5)
 );
+
+-- The purchase totals of a customer extraction read a month range's goods
+-- lines and sales lines from these indexes alone, both in journal order.
+CREATE INDEX IDX_商品出納帳_処理年月_仕訳番号 ON 商品出納帳 (処理年月, 仕訳番号, 仕客ID, ポイント数);
+CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額);

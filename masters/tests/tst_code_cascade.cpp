@@ -195,7 +195,10 @@ class TestCodeCascade : public QObject {
                                        << "リスト\"A" << "リスト\"A" << true;
     QTest::newRow("name in other case") << "CREATE TABLE Kリスト (分類1ID TEXT); INSERT INTO Kリスト VALUES ('0005')"
                                         << "kリスト" << "Kリスト" << true;
+    QTest::newRow("name in other width") << "CREATE TABLE \"ﾘｽﾄＡ\" (分類1ID TEXT); INSERT INTO \"ﾘｽﾄＡ\" VALUES ('0005')"
+                                         << "リストA" << "ﾘｽﾄＡ" << true;
     QTest::newRow("system table") << "" << "MT_分類1" << "MT_分類1" << false;
+    QTest::newRow("system table in full width") << "" << "ＭＴ＿分類１" << "MT_分類1" << false;
     QTest::newRow("system table in other case") << "" << "mt_分類1" << "MT_分類1" << false;
     QTest::newRow("system table, quoted trick") << "" << "MT_分類1\" SET 分類1ID = '0009' --" << "MT_分類1"
                                                 << false;

@@ -8,6 +8,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/screens.h"
 #include "counter/ui/screens.h"
+#include "customers/ui/screens.h"
 #include "maintenance/ui/screens.h"
 #include "masters/ui/screens.h"
 #include "reports/ui/export_folder_dialog.h"
@@ -38,6 +39,7 @@ void 画面一覧登録() {
   帳票画面登録();
   設定画面登録();
   在庫画面登録();
+  顧客画面登録();
   // The ledger reopens a journal only while no entry is running.
   ProductLedgerScreen::処理実行中点検 = [](QString& 処理名) { return FUN処理実行中点検(処理名); };
   // The stocktaking save asks through the program's own question box.

@@ -1,0 +1,112 @@
+// Customer extraction on a book of 1,000,000 journal lines (500,000 sales
+// journals over twelve months, each with one goods line of one of 20,000
+// customers): the purchase totals of the twelve months against a bare
+// indexed scan of those months' sales lines, and a register extraction of
+// every customer against a bare scan of the register. The aims: at most 4
+// and 5 times the bare scans, shown as the ratios at the end.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+#include <memory>
+
+#include "bench/big_book.h"
+#include "common/globals.h"
+#include "customers/extraction.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 仕訳数 = 500000;
+constexpr int 顧客数 = 20000;
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  大きな帳簿作成(仕訳数);
+  db::Transaction t(共通接続);
+  QSqlQuery 客(共通接続.database()), 出(共通接続.database());
+  客.prepare(
+      "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 電話番号2, 家族数, 客層, 新住所, 郵便番号, 地区ID, 訪問順) "
+      "VALUES (?, 'ｺｷｬｸ', ?, '03-0000-0000', '3', 'A', '東京都千代田区', '1000001', '1', ?)");
+  出.prepare(
+      "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月, ポイント数) "
+      "SELECT 仕訳番号, '100001', -1, 1000, -1, ?, 処理年月, '10' FROM 主仕訳 WHERE 仕訳番号 = ?");
+  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
+    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
+    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+  };
+  for (int c = 0; c < 顧客数; ++c) 実行(客, {QString::number(100001 + c), "顧客" + QString::number(c), 顧客数 - c});
+  for (int i = 0; i < 仕訳数; ++i) 実行(出, {QString::number(100001 + i % 顧客数), QString::number(10000000 + i)});
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+}
+
+抽出::条件 累計条件() {
+  return {"MT_顧客台帳", 抽出::買上累計項目, "より大きい", "数", {"1", "", ""}, "202505", "202604", {}, "累計の名簿"};
+}
+抽出::条件 基本条件() { return {"MT_顧客台帳", "氏名", "が　含まれる", "文", {"顧客", "", ""}, {}, {}, {}, "基本の名簿"}; }
+
+void 売上走査() {
+  benchmark::DoNotOptimize(db::scalar(共通接続,
+                                      "SELECT SUM(金額) FROM 仕訳帳 WHERE 科目ID >= '41' AND 科目ID < '42' "
+                                      "AND 処理年月 >= ? AND 処理年月 <= ? AND 貸借区分 = -1",
+                                      {"202505", "202604"}));
+}
+void 台帳走査() {
+  db::Query q(共通接続, "SELECT * FROM MT_顧客台帳");
+  qint64 n = 0;
+  while (q.next()) n += q.text(2).size();
+  benchmark::DoNotOptimize(n);
+}
+
+void BM_お買上累計抽出(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(抽出::抽出実行(累計条件()));
+}
+BENCHMARK(BM_お買上累計抽出)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_売上行走査(benchmark::State& state) {
+  for (auto _ : state) 売上走査();
+}
+BENCHMARK(BM_売上行走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_顧客基本抽出(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(抽出::抽出実行(基本条件()));
+}
+BENCHMARK(BM_顧客基本抽出)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_顧客台帳走査(benchmark::State& state) {
+  for (auto _ : state) 台帳走査();
+}
+BENCHMARK(BM_顧客台帳走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The best of five of each, so the ratios compare like with like.
+double 最短(const std::function<void()>& f) {
+  qint64 best = -1;
+  for (int i = 0; i < 5; ++i) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    const qint64 ns = t.nsecsElapsed();
+    if (best < 0 || ns < best) best = ns;
+  }
+  return double(best);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  準備();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  const double 累計 = 最短([] { 抽出::抽出実行(累計条件()); }) / 最短(売上走査);
+  const double 基本 = 最短([] { 抽出::抽出実行(基本条件()); }) / 最短(台帳走査);
+  std::printf("お買上累計抽出 / 売上行走査: %.2f (aim 4)\n顧客基本抽出 / 顧客台帳走査: %.2f (aim 5)\n", 累計, 基本);
+  帳簿.reset();
+  return 0;
+}

@@ -1,0 +1,501 @@
+#include "customers/extraction.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include <stdexcept>
+
+#include "common/globals.h"
+#include "customers/saved_lists.h"
+#include "masters/list_table_names.h"
+#include "platform/db.h"
+#include "platform/sql_functions.h"
+#include "platform/text.h"
+
+namespace 抽出 {
+
+namespace {
+
+QString 引用(const QString& 名) { return db::識別子(名); }
+
+const QString 台帳 = QStringLiteral("MT_顧客台帳");
+const QString 集計 = QStringLiteral("お買上集計用クエリー");
+// The purchase totals of this workstation's run, a TEMP table.
+const QString 集計表名 = QStringLiteral("TEMP_お買上集計");
+
+// The select list (without the three mark columns, which follow 住所),
+// the tables and the join conditions of a kind of list.
+struct 形 {
+  bool 重複除去 = true;
+  QStringList 列;     // expressions with their names
+  QStringList 名;     // the output names, in order
+  QString 表;
+  QStringList 結合;
+};
+
+形 形作成(const QString& 抽出元, bool 買上累計, const QString& 集計表) {
+  形 f;
+  const auto 列 = [&f](const QString& 式, const QString& 名) {
+    f.列 << (式 + " AS " + 引用(名));
+    f.名 << 名;
+  };
+  const auto T = [](const QString& 表, const QString& 列名) { return 引用(表) + "." + 引用(列名); };
+  const bool 整え住所 = 抽出元 == 台帳;
+  列(T(台帳, "顧客ID"), "顧客ID");
+  列(T(台帳, "顧客かな名"), "顧客かな名");
+  列(T(台帳, "氏名"), "氏名");
+  列(整え住所 ? "TRIM(" + T(台帳, "新住所") + ")" : T(台帳, "新住所"), "住所");
+  if (抽出元 == 台帳 && 買上累計) {
+    f.重複除去 = false;
+    列(T(集計, "お買上累計"), "お買上累計");
+    列(T(集計, "ポイント数"), "ポイント数");
+    列(T(台帳, "客層"), "客層");
+    列("TRIM(" + T(台帳, "電話番号2") + ")", "電話番号");
+    列(T(台帳, "訪問順"), "訪問順");
+    f.表 = 引用(台帳) + " JOIN " + 集計表 + " AS " + 引用(集計) + " ON " + T(台帳, "顧客ID") + " = " +
+           T(集計, "顧客ID");
+  } else if (抽出元 == 台帳) {
+    // One row per customer already: the register's key.
+    f.重複除去 = false;
+    列(T(台帳, "客層"), "客層");
+    列("TRIM(" + T(台帳, "電話番号2") + ")", "電話番号");
+    列("TRIM(" + T(台帳, "郵便番号") + ")", "郵便番号");
+    列("TRIM(" + T(台帳, "家族数") + ")", "家族数");
+    列(T(台帳, "訪問順"), "訪問順");
+    列(T(台帳, "地区ID"), "地区コード");
+    f.表 = 引用(台帳);
+  } else if (抽出元 == QStringLiteral("顧客家族")) {
+    const QString K = QStringLiteral("顧客家族");
+    列(T("MT_続柄", "続柄名"), "続柄名");
+    for (const char* c : {"名前", "生年月日", "職業", "勤務先", "備考"}) 列(T(K, c), c);
+    列(T(台帳, "訪問順"), "訪問順");
+    列(T(K, "続柄ID"), "続柄ID");
+    f.表 = 引用(台帳) + ", " + 引用(K) + ", " + 引用("MT_続柄");
+    f.結合 << T(台帳, "顧客ID") + " = " + T(K, "顧客ID") << T(K, "続柄ID") + " = " + T("MT_続柄", "続柄ID");
+  } else if (抽出元 == QStringLiteral("保有商品") || 抽出元 == QStringLiteral("購入記録")) {
+    const QString S = 抽出元;
+    const bool 保有 = S == QStringLiteral("保有商品");
+    列(T("MT_分類1", "分類1名"), "分類1名");
+    列(T(S, "品名"), "品名");
+    列(T(S, "購入年月日"), "購入年月日");
+    if (保有) {
+      // A whole amount reads as the whole number it is, not "1000.0".
+      const QString p = T(S, "購入価格");
+      列("TRIM(iif(" + p + " = CAST(" + p + " AS INTEGER), CAST(" + p + " AS INTEGER), " + p + "))", "購入価格");
+    } else {
+      列(T(S, "購入価格"), "購入価格");
+      列(T(S, "入出庫数"), "入出庫数");
+    }
+    列(T("MT_分類2", "分類2名"), "分類2名");
+    列(T(S, 保有 ? "メモ" : "商品メモ"), "メモ");
+    列(T(S, "備考"), "備考");
+    列(T(台帳, "訪問順"), "訪問順");
+    列(T(S, "分類1ID"), "分類1ID");
+    列(T(S, "分類2ID"), "分類2ID");
+    f.表 = 引用(台帳) + ", " + 引用("MT_分類1") + ", " + 引用("MT_分類2") + ", " + 引用(S);
+    f.結合 << T(S, "分類1ID") + " = " + T("MT_分類1", "分類1ID") << T(台帳, "顧客ID") + " = " + T(S, "顧客ID")
+           << T(S, "分類2ID") + " = " + T("MT_分類2", "分類2ID");
+  } else if (抽出元 == QStringLiteral("クレジット欄")) {
+    const QString C = 抽出元;
+    // Always 品種: a caption is a heading, not a column name.
+    列(T("MT_分類1", "分類1名"), "品種");
+    for (const char* c :
+         {"支払方式", "商品価格", "支払総額", "品名", "初回金", "開始年月", "終了年月", "月々払い額", "ボーナス額", "支払回数"})
+      列(T(C, c), c);
+    列(T(C, "ボーナス月A"), "ボーナス月１");
+    列(T(C, "ボーナス月B"), "ボーナス月２");
+    列(T(台帳, "訪問順"), "訪問順");
+    列(T(C, "分類1ID"), "分類1ID");
+    f.表 = 引用(台帳) + ", " + 引用("MT_分類1") + ", " + 引用(C);
+    f.結合 << T("MT_分類1", "分類1ID") + " = " + T(C, "分類1ID") << T(台帳, "顧客ID") + " = " + T(C, "顧客ID");
+  } else {
+    throw std::invalid_argument("unknown extraction source");
+  }
+  return f;
+}
+
+struct 条件部 {
+  QString 式;
+  QStringList 値;
+};
+
+条件部 条件部作成(const QString& X, const QString& 条件名, const QString& 文数, const QStringList& 値一覧) {
+  条件部 r;
+  const QString v1 = 値一覧.value(0), v2 = 値一覧.value(1);
+  const bool 数 = 文数 == QStringLiteral("数") || 文数 == QStringLiteral("ID");
+  if (条件名 == QStringLiteral("と 一致する") || 条件名 == QStringLiteral("以外の")) {
+    const bool 一致 = 条件名 == QStringLiteral("と 一致する");
+    QStringList 項;
+    for (const QString& v : 値一覧) {
+      if (v.isEmpty()) continue;
+      項 << (一致 ? "(" + X + " = ?)" : "NOT (" + X + " = ?)");
+      r.値 << v;
+    }
+    if (!項.isEmpty()) r.式 = "(" + 項.join(一致 ? " OR " : " AND ") + ")";
+  } else if (条件名 == QStringLiteral("が　含まれる")) {
+    r.式 = X + " LIKE ?";
+    r.値 << "%" + v1 + "%";
+  } else if (条件名 == QStringLiteral("で　始まる")) {
+    r.式 = X + " LIKE ?";
+    r.値 << v1 + "%";
+  } else if (条件名 == QStringLiteral("範囲内の") || 条件名 == QStringLiteral("範囲外の")) {
+    const QString 否 = 条件名 == QStringLiteral("範囲外の") ? QStringLiteral("NOT ") : QString();
+    if (数) {
+      r.式 = "Val(" + X + ") " + 否 + "BETWEEN Val(?) AND Val(?)";
+      r.値 << (v1.isEmpty() ? QStringLiteral("0") : v1) << (v2.isEmpty() ? QStringLiteral("0") : v2);
+    } else {
+      r.式 = "TRIM(" + X + ") " + 否 + "BETWEEN ? AND ?";
+      r.値 << v1 << v2;
+    }
+  } else if (条件名 == QStringLiteral("より大きい") || 条件名 == QStringLiteral("より小さい")) {
+    // Both include the value itself.
+    const QString op = 条件名 == QStringLiteral("より大きい") ? QStringLiteral(">=") : QStringLiteral("<=");
+    r.式 = 数 ? "(Val(" + X + ") " + op + " Val(?))" : "(" + X + " " + op + " ?)";
+    r.値 << v1;
+  }
+  return r;
+}
+
+}  // namespace
+
+QString 見出し語(const QString& 抽出元) {
+  static const QStringList 語 = {QStringLiteral("顧客台帳"), QStringLiteral("家族欄"), QStringLiteral("保有欄"),
+                                QStringLiteral("購入記録"), QStringLiteral("クレジット欄")};
+  const int i = int(抽出元一覧.indexOf(抽出元));
+  return i < 0 ? QString() : 語[i];
+}
+
+QVector<項目定義> 項目一覧(const QString& 抽出元) {
+  if (抽出元 == 台帳)
+    return {{"かな名", "顧客かな名", 3, "文"}, {"氏名", "氏名", 3, "文"},       {"電話番号", "電話番号2", 2, "文"},
+            {"家族数", "家族数", 2, "数"},     {"客層", "客層", 4, "文"},       {買上累計項目, "お買上累計", 2, "数"},
+            {"住所", "新住所", 3, "文"},       {"郵便番号", "郵便番号", 2, "数"}, {"地区", "地区ID", 4, "ID"}};
+  // No reading of a family member is kept anywhere, so the family offers
+  // no かな名.
+  if (抽出元 == QStringLiteral("顧客家族"))
+    return {{"続き柄", "続柄ID", 4, "ID"}, {"名前", "名前", 3, "文"},     {"生年月日", "生年月日", 2, "日"},
+            {"職業", "職業", 3, "文"},     {"勤務先", "勤務先", 3, "文"}, {"備考", "備考", 3, "文"}};
+  if (抽出元 == QStringLiteral("保有商品") || 抽出元 == QStringLiteral("購入記録"))
+    // The memo a purchase record shows is its 商品メモ; its メモ is a flag.
+    return {{分類1見出し, "分類1ID", 4, "ID"},
+            {分類2見出し, "分類2ID", 4, "ID"},
+            {"購入年月日", "購入年月日", 2, "日"},
+            {"品名", "品名", 3, "文"},
+            {"メモ", 抽出元 == QStringLiteral("購入記録") ? "商品メモ" : "メモ", 3, "文"},
+            {"購入価格", "購入価格", 2, "数"},
+            {"備考", "備考", 3, "文"}};
+  if (抽出元 == QStringLiteral("クレジット欄"))
+    return {{分類1見出し, "分類1ID", 4, "ID"},        {"品名", "品名", 3, "文"},
+            {"開始年月", "開始年月", 2, "月"},         {"終了年月", "終了年月", 2, "月"},
+            {"月々払い額", "月々払い額", 2, "数"},     {"ボーナス額", "ボーナス額", 2, "数"}};
+  return {};
+}
+
+QStringList 条件一覧(int 種類) {
+  switch (種類) {
+    case 2:
+      return {"範囲内の", "範囲外の", "より大きい", "より小さい"};
+    case 3:
+      return {"が　含まれる", "で　始まる", "と 一致する", "以外の"};
+    case 4:
+      return {"と 一致する", "以外の", "", ""};
+  }
+  return {"", "", "", ""};
+}
+
+namespace {
+
+// Up to 18 plain digits as their number, -1 for any other text.
+qint64 数値鍵(QByteArrayView n) {
+  if (n.isEmpty() || n.size() > 18) return -1;
+  qint64 v = 0;
+  for (char ch : n) {
+    if (ch < '0' || ch > '9') return -1;
+    v = v * 10 + (ch - '0');
+  }
+  return v;
+}
+
+// ポイント数 as Val reads it; plain digits without a detour.
+double 点数(const db::Query& q, int 列) {
+  if (q.type(列) != db::Query::Type::Text) return q.number(列);
+  const QByteArrayView t = q.utf8(列);
+  const qint64 k = 数値鍵(t);
+  if (k >= 0) return double(k);
+  return sql_functions::Val(QString::fromUtf8(t));
+}
+
+// (処理年月, 仕訳番号) compared as SQLite orders them, byte by byte.
+int 比較(QByteArrayView 月1, QByteArrayView 番1, QByteArrayView 月2, QByteArrayView 番2) {
+  const auto 比 = [](QByteArrayView x, QByteArrayView y) {
+    const int c = std::memcmp(x.data(), y.data(), size_t(std::min(x.size(), y.size())));
+    return c != 0 ? c : int(x.size() > y.size()) - int(x.size() < y.size());
+  };
+  const int c = 比(月1, 月2);
+  return c != 0 ? c : 比(番1, 番2);
+}
+
+QByteArrayView 見(const std::string& s) { return QByteArrayView(s.data(), qsizetype(s.size())); }
+
+// The journals of the months in (処理年月, 仕訳番号) order, each with the sum
+// of its credit lines on the sales accounts (科目ID beginning "41").
+class 売上行列 {
+ public:
+  売上行列(const QString& 開始年月, const QString& 終了年月)
+      : q_(共通接続,
+           "SELECT 処理年月, 仕訳番号, 金額 FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
+           "AND 科目ID >= '41' AND 科目ID < '42' AND 貸借区分 = -1 ORDER BY 処理年月, 仕訳番号",
+           {開始年月, 終了年月}) {
+    行あり_ = q_.next();
+    進む();
+  }
+  // The journal's sales, or null when it has none; journals come in order.
+  const double* 探す(QByteArrayView 月, QByteArrayView 番号) {
+    int c = 0;
+    while (群あり_ && (c = 比較(見(群月_), 見(群番号_), 月, 番号)) < 0) 進む();
+    return 群あり_ && c == 0 ? &群額_ : nullptr;
+  }
+
+ private:
+  void 進む() {
+    群あり_ = 行あり_;
+    if (!行あり_) return;
+    const QByteArrayView m = q_.utf8(0), n = q_.utf8(1);
+    群月_.assign(m.data(), size_t(m.size()));
+    群番号_.assign(n.data(), size_t(n.size()));
+    群額_ = 0;
+    do {
+      群額_ += q_.number(2);
+      行あり_ = q_.next();
+    } while (行あり_ && 比較(q_.utf8(0), q_.utf8(1), 見(群月_), 見(群番号_)) == 0);
+  }
+  db::Query q_;
+  bool 行あり_ = false, 群あり_ = false;
+  std::string 群月_, 群番号_;
+  double 群額_ = 0;
+};
+
+struct 累計 {
+  double 金額 = 0, 点 = 0;
+};
+
+// The customers' totals: numeric IDs (nearly all) by their number.
+class 顧客別累計 {
+ public:
+  累計& operator[](QByteArrayView 顧客ID) {
+    const qint64 k = 数値鍵(顧客ID);
+    if (k >= 0 && 顧客ID.size() < 18 && 顧客ID.front() != '0') return 数_[k];
+    return 文字_[std::string(顧客ID.data(), size_t(顧客ID.size()))];
+  }
+  template <class F>
+  void 各々(F f) const {
+    for (const auto& [k, r] : 数_) f(QString::number(k), r);
+    for (const auto& [k, r] : 文字_) f(QString::fromUtf8(k.data(), qsizetype(k.size())), r);
+  }
+
+ private:
+  std::unordered_map<qint64, 累計> 数_;
+  std::unordered_map<std::string, 累計> 文字_;
+};
+
+}  // namespace
+
+void 買上累計作成(const QString& 開始年月, const QString& 終了年月) {
+  // The goods lines and the sales lines of the months, both in journal
+  // order, are walked side by side. Each goods line's points count once,
+  // and each journal's sales once for every customer its goods lines name.
+  顧客別累計 顧客;
+  {
+    売上行列 売上(開始年月, 終了年月);
+    db::Query q(共通接続,
+                "SELECT 処理年月, 仕訳番号, 仕客ID, ポイント数 FROM 商品出納帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
+                "ORDER BY 処理年月, 仕訳番号",
+                {開始年月, 終了年月});
+    std::string 前月, 前番号;
+    std::vector<std::string> 計上済み;  // the customers the journal's sales went to
+    while (q.next()) {
+      const QByteArrayView m = q.utf8(0), n = q.utf8(1);
+      const double* 額 = 売上.探す(m, n);
+      if (!額) continue;
+      if (比較(m, n, 見(前月), 見(前番号)) != 0) {
+        前月.assign(m.data(), size_t(m.size()));
+        前番号.assign(n.data(), size_t(n.size()));
+        計上済み.clear();
+      }
+      const QByteArrayView c = q.utf8(2);
+      累計& r = 顧客[c];
+      r.点 += 点数(q, 3);
+      const auto 同じ = [c](const std::string& x) { return 見(x) == c; };
+      if (std::find_if(計上済み.begin(), 計上済み.end(), 同じ) == 計上済み.end()) {
+        r.金額 += *額;
+        計上済み.emplace_back(c.data(), size_t(c.size()));
+      }
+    }
+  }
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp." + 引用(集計表名));
+  db::exec(共通接続, "CREATE TEMP TABLE " + 引用(集計表名) +
+                       " (顧客ID TEXT PRIMARY KEY, お買上累計 REAL, ポイント数 REAL)");
+  const QString 追加 = "INSERT INTO temp." + 引用(集計表名) + " VALUES (?, ?, ?)";
+  顧客.各々([&](const QString& 客, const 累計& r) { db::exec(共通接続, 追加, {客, r.金額, r.点}); });
+}
+
+文 抽出文作成(const 条件& c) {
+  const bool 買上累計 = c.抽出元 == 台帳 && c.項目 == 買上累計項目;
+  const 形 f = 形作成(c.抽出元, 買上累計, "temp." + 引用(集計表名));
+  const QVector<項目定義> 項目 = 項目一覧(c.抽出元);
+  QString X;
+  for (const 項目定義& d : 項目)
+    if (d.見出し == c.項目) {
+      X = 買上累計 ? 引用(集計) + "." + 引用("お買上累計") : 引用(c.抽出元) + "." + 引用(d.列);
+      break;
+    }
+  if (X.isEmpty()) throw std::invalid_argument("unknown extraction item");
+
+  QStringList 項 = f.結合;
+  if (!c.重ね元.isEmpty()) {
+    if (リスト名::照合形(c.重ね元) == リスト名::照合形(c.保存先))
+      throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("重ね元と 保存先が 同じです"));
+    const QString 元表 = リスト名::リスト実表(c.重ね元);
+    if (元表.isEmpty()) throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("重ね元の 表が 有りません"));
+    // One row per customer of the result, however many rows the earlier
+    // list holds for them.
+    項.prepend(引用(台帳) + "." + 引用("顧客ID") + " IN (SELECT 顧客ID FROM main." + 引用(元表) + ")");
+  }
+  const 条件部 p = 条件部作成(X, c.条件名, c.文数, c.値);
+  if (!p.式.isEmpty()) 項 << p.式;
+
+  const auto 核 = [&](const QString& 表) {
+    QString s = "SELECT " + QString(f.重複除去 ? "DISTINCT " : "") + f.列.join(", ") + " FROM " + 表;
+    if (!項.isEmpty()) s += " WHERE " + 項.join(" AND ");
+    return s;
+  };
+  文 r;
+  // Counted as the statement reads with the totals named as their query.
+  const 形 数え形 = 形作成(c.抽出元, 買上累計, 引用(集計));
+  {
+    QString s = "SELECT " + QString(数え形.重複除去 ? "DISTINCT " : "") + 数え形.列.join(", ") + " FROM " + 数え形.表;
+    if (!項.isEmpty()) s += " WHERE " + 項.join(" AND ");
+    s = "CREATE TABLE " + 引用(c.保存先) + " AS " + s;
+    int 長さ = int(s.length()) - int(p.値.size());
+    for (const QString& v : p.値) 長さ += int(v.length()) + 2;
+    r.長さ = 長さ;
+  }
+  // The marks and ID2 follow 住所; the rows go in as the window numbers
+  // them, in 訪問順. Rows made distinct are numbered after DISTINCT, over
+  // the composed rows; the register's rows are one per customer already.
+  const auto 印付き = [](const QStringList& 列, const QStringList& 名, const QString& 順) {
+    QStringList 外;
+    for (int i = 0; i < 列.size(); ++i) {
+      外 << 列[i];
+      if (名[i] == QStringLiteral("住所"))
+        外 << "CAST(1 AS INTEGER) AS 抽出個人"
+           << "CAST(1 AS INTEGER) AS 抽出個別"
+           << "CAST(ROW_NUMBER() OVER (ORDER BY " + 順 + ") AS INTEGER) AS ID2";
+    }
+    return 外.join(", ");
+  };
+  if (f.重複除去) {
+    QStringList 名;
+    for (const QString& n : f.名) 名 << 引用(n);
+    r.sql = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " + 印付き(名, f.名, 引用("訪問順")) + " FROM (" +
+            核(f.表) + ")";
+  } else {
+    QString s = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " +
+                印付き(f.列, f.名, 引用(台帳) + "." + 引用("訪問順")) + " FROM " + f.表;
+    if (!項.isEmpty()) s += " WHERE " + 項.join(" AND ");
+    r.sql = s;
+  }
+  for (const QString& v : p.値) r.値 << v;
+  return r;
+}
+
+int 抽出実行(const 条件& c) {
+  if (c.保存先.trimmed().isEmpty() || リスト名::システム表(c.保存先))
+    throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("保存先の名前は 使用できません"));
+  const 文 s = 抽出文作成(c);
+  db::Transaction t(共通接続);
+  if (c.抽出元 == 台帳 && c.項目 == 買上累計項目) 買上累計作成(c.開始年月, c.終了年月);
+  const QString 旧表 = リスト名::リスト実表(c.保存先);
+  const QString 同名 = リスト名::同名表(c.保存先);
+  if (!同名.isEmpty() && 同名 != 旧表)
+    throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("保存先は 抽出済みリストでは 有りません"));
+  if (!旧表.isEmpty()) db::exec(共通接続, "DROP TABLE main." + 引用(旧表));
+  db::exec(共通接続, s.sql, s.値);
+  const int 行数 = db::scalar(共通接続, "SELECT count(*) FROM main." + 引用(c.保存先)).toInt();
+  抽出済み題名登録(c.抽出元, c.項目, c.重ね元, c.保存先);
+  t.commit();
+  return 行数;
+}
+
+QString FUN保存先ファイル名自動作成(const QDate& 日付) {
+  const QString 基 = "抽出データ" + 日付.toString(QStringLiteral("yyyy年MM月dd日"));
+  QSet<qint64> 使用;
+  bool 有り = false;
+  {
+    db::Query q(共通接続, "SELECT フアイル名 FROM 抽出済み題名 WHERE substr(フアイル名, 1, length(?)) = ?", {基, 基});
+    while (q.next()) {
+      有り = true;
+      const QString 残 = q.text(0).mid(基.length());
+      if (残.isEmpty()) {
+        使用.insert(0);
+        continue;
+      }
+      bool ok = false;
+      const qint64 n = 残.toLongLong(&ok);
+      if (ok) 使用.insert(n);
+    }
+  }
+  if (!有り) return 基;
+  qint64 j = 1;
+  while (使用.contains(j)) ++j;
+  return 基 + QString::number(j);
+}
+
+int16_t fun保存先テーブルの不適格文字の点検(QString& 名, int& 位置) {
+  名.replace(QChar(u' '), QChar(0x3000));
+  位置 = 0;
+  int16_t 結果 = 0;
+  const QString 正 = cp932::正規化(名);
+  const QList<int> 幅 = cp932::文字別バイト長(正);
+  for (int i = 0; i < 名.size(); ++i) {
+    const char16_t u = 正[i].unicode();
+    if (QChar::isLowSurrogate(u)) continue;
+    bool 可;
+    if (i == 0 && u == u'_') 可 = false;
+    else if (u >= 0xFF66 && u <= 0xFF9F) 可 = true;
+    else if (u < 0x80) 可 = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || u == u'@' || u == u'_';
+    else 可 = 幅.value(i) == 2;
+    if (!可) {
+      位置 = i + 1;
+      結果 = 1;
+      break;
+    }
+  }
+  // A full-width digit reads as a number too.
+  if (!名.isEmpty() && 名[0].isDigit()) 結果 = 2;
+  return 結果;
+}
+
+int リスト行数(const QString& 名) {
+  const QString 表 = リスト名::同名表(名);
+  if (表.isEmpty()) return 0;
+  return db::scalar(共通接続, "SELECT count(*) FROM main." + 引用(表)).toInt();
+}
+
+int 重ね元状態(const QString& 名) {
+  const QString 表 = リスト名::リスト実表(名);
+  if (表.isEmpty()) return 1;
+  return db::scalar(共通接続, "SELECT EXISTS (SELECT 1 FROM main." + 引用(表) + ")").toInt() ? 0 : 2;
+}
+
+bool 買上累計リスト(const QString& 名) {
+  const QString 登録 = リスト名::登録名(名);
+  if (登録.isEmpty()) return false;
+  return db::scalar(共通接続, "SELECT count(*) FROM 抽出済み題名 WHERE フアイル名 = ? AND 項目 = ?", {登録, 買上累計項目})
+             .toInt() > 0;
+}
+
+}  // namespace 抽出

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the customer-care screens by their names.
+void 顧客画面登録();
