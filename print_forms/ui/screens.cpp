@@ -6,6 +6,7 @@
 #include "print_forms/ui/invoice_screen.h"
 #include "print_forms/ui/name_block_designer.h"
 #include "print_forms/ui/quote_entry_screen.h"
+#include "print_forms/ui/quote_picker_screen.h"
 
 void 帳票画面登録() {
   using screen_registry::型登録;
@@ -14,4 +15,5 @@ void 帳票画面登録() {
   型登録<各_請求書>(QStringLiteral("各_請求書"));
   再表示手続き登録(QStringLiteral("各_請求書"));
   見積書作成登録();
+  見積書選択登録();
 }
