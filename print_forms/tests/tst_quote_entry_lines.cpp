@@ -465,6 +465,38 @@ class TestQuoteEntryLines : public QObject {
     QVERIFY(s->Comキャンセル->isEnabled());
   }
 
+  // A sold quote is refused for overwrite and saved as a new unsold copy;
+  // a sold slip cannot be saved at all.
+  void soldDocuments() {
+    環境 env;
+    auto s = 開く();
+    見出し(s.get());
+    商品行(s.get(), 0, "りん", "1");
+    s->Com保存->click();
+    db::exec(共通接続, "UPDATE 見積書TBL SET 売上完了済 = '売上済み'");
+    QVERIFY(s->SUB修正("10000001"));
+    QCOMPARE(s->Lbl売上有無->text(), "売上処理済み");
+    QCOMPARE(s->Lbl売上有無->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    s->Option上書保存->setChecked(true);
+    env.answers.消去();
+    s->Com保存->click();
+    QCOMPARE(env.answers.本文一覧(), QStringList{"売上処理済みの データは 上書き保存は 出来ません"});
+    s->Option別頁保存->setChecked(true);
+    s->Com保存->click();
+    QCOMPARE(s->Lbl見積書ID->text(), "10000002");
+    QCOMPARE(s->Lbl売上有無->text(), "売上未処理");
+    QCOMPARE(db::scalar(共通接続, "SELECT 売上完了済 FROM 見積書TBL WHERE 見積ID = '10000001'").toString(), "売上済み");
+    auto t = 開く("仮納品書");
+    見出し(t.get());
+    商品行(t.get(), 0, "りん", "1");
+    t->Com保存->click();
+    db::exec(共通接続, "UPDATE 仮納品書TBL SET 売上完了済 = '売上済み'");
+    QVERIFY(t->SUB修正("10000001"));
+    env.answers.消去();
+    t->Com保存->click();
+    QCOMPARE(env.answers.本文一覧(), QStringList{"売上処理済みの データは 再保存は 出来ません"});
+  }
+
   // A document deleted elsewhere is reported and the screen stays.
   void reopenOfAGoneDocument() {
     環境 env;
