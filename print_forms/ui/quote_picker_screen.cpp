@@ -50,7 +50,11 @@ QuotePicker::QuotePicker(QWidget* parent) : QDialog(parent) {
   MSFlexGrid6->verticalHeader()->hide();
   MSFlexGrid6->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid6->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFlexGrid6->setStyleSheet("QTableWidget { gridline-color: #80ff80; }");
+  // The designed column widths hold an 8-digit number and a date only
+  // without the cells' own padding.
+  MSFlexGrid6->setStyleSheet("QTableWidget { gridline-color: #80ff80; } QTableWidget::item { padding: 0px; }");
+  MSFlexGrid6->setTextElideMode(Qt::ElideNone);
+  MSFlexGrid6->setWordWrap(false);
   QFont f = MSFlexGrid6->font();
   f.setPointSize(10);
   MSFlexGrid6->setFont(f);
