@@ -1,5 +1,7 @@
 #include "print_forms/quote_entry.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <limits>
 
@@ -67,15 +69,24 @@ bool 同一商品集約(集約行& 他, 集約行& 先) {
 std::vector<double> 前残数一覧(const std::vector<QString>& 商品ID, const std::vector<double>& 数量,
                                const QString& 処理年月) {
   std::vector<double> r(商品ID.size(), 0);
+  // A product on several lines is read once.
+  QHash<QString, double> 在庫;
   for (size_t i = 0; i < 商品ID.size(); ++i) {
     if (商品ID[i].trimmed().isEmpty()) continue;
-    商品読出し p;
-    QString id = 商品ID[i];
-    商品の型式単価残数読み出し(処理年月, id, p);
+    auto it = 在庫.find(商品ID[i]);
+    if (it == 在庫.end()) {
+      const double 前 = db::scalar(共通接続, "SELECT TOTAL(数量) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 < ?",
+                                   {商品ID[i], 処理年月})
+                            .toDouble();
+      const double 当 = db::scalar(共通接続, "SELECT TOTAL(数量) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 = ?",
+                                   {商品ID[i], 処理年月})
+                            .toDouble();
+      it = 在庫.insert(商品ID[i], 前 + 当);
+    }
     double 上 = 0;
     for (size_t j = 0; j < i; ++j)
       if (商品ID[j] == 商品ID[i]) 上 += 数量[j];
-    r[i] = (p.月首数 + p.当月数) - 上;
+    r[i] = *it - 上;
   }
   return r;
 }
