@@ -132,9 +132,9 @@ double FUN税込売り単価計算(double 金額, double 数量) {
   return std::nearbyint(金額 / 数量);  // halves to even
 }
 
-int16_t Fun入出数と金額チェック(double 数量, double 単価) {
+int16_t Fun入出数と金額チェック(double 数量, double 単価, bool 負数下限) {
   const double 額 = 数量 * 単価;
-  if (数量 > 32767 || 数量 < -32768 || 額 > 999999999 || 額 < -999999999) {
+  if (数量 > 32767 || (負数下限 && 数量 < -32768) || 額 > 999999999 || 額 < -999999999) {
     msgbox::MsgBox(QStringLiteral("数が大き過ぎます。"), msgbox::vbOKOnly + msgbox::vbCritical);
     return 1;
   }

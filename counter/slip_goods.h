@@ -61,8 +61,9 @@ void 税額計算(QString& 金額, const QString& 区分, double& 税抜額, dou
 double FUN税込売り単価計算(double 金額, double 数量);
 
 // 1 (after "数が大き過ぎます。") when the quantity leaves the 16-bit range or
-// quantity × unit price leaves ±999,999,999; 0 otherwise.
-int16_t Fun入出数と金額チェック(double 数量, double 単価);
+// quantity × unit price leaves ±999,999,999; 0 otherwise. Without
+// 負数下限 a negative quantity is held by the amount limit only.
+int16_t Fun入出数と金額チェック(double 数量, double 単価, bool 負数下限 = true);
 
 // Whether a quantity text may take another character: its fraction (to
 // three places) is zero or whole tenths.

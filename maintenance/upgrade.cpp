@@ -43,6 +43,8 @@ QList<必要索引> 必要索引一覧() {
       {"IDX_見積書商品TBL_見積ID", "CREATE UNIQUE INDEX IDX_見積書商品TBL_見積ID ON 見積書商品TBL (見積ID, 並順)"},
       {"IDX_仮納品書商品TBL_見積ID",
        "CREATE UNIQUE INDEX IDX_仮納品書商品TBL_見積ID ON 仮納品書商品TBL (見積ID, 並順)"},
+      {"IDX_主仕訳_見積書ID", "CREATE INDEX IDX_主仕訳_見積書ID ON 主仕訳 (見積書ID)"},
+      {"IDX_主仕訳_仮納品書ID", "CREATE INDEX IDX_主仕訳_仮納品書ID ON 主仕訳 (仮納品書ID)"},
       {"IDX_MT_顧客台帳_氏名", "CREATE INDEX IDX_MT_顧客台帳_氏名 ON MT_顧客台帳 (氏名, 顧客ID)"},
       {"IDX_MT_顧客台帳_訪問順",
        "CREATE INDEX IDX_MT_顧客台帳_訪問順 ON MT_顧客台帳 (訪問順, 顧客ID, 氏名, 新住所, 締日)"},

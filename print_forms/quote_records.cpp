@@ -39,10 +39,12 @@ QString FUN最大新見積番号設定(const QString& 帳票区分) {
   const 見積表組 表 = 見積表組選択(帳票区分);
   // Both maxima compare as text: every number has eight digits. The sales
   // journals count too, so a deleted document that was sold keeps its number.
-  const QVariant 見積最大 = db::scalar(共通接続, QStringLiteral("SELECT MAX(見積ID) FROM %1").arg(表.見積表名));
-  const qint64 a = 見積最大.isNull() || !見積最大.isValid() ? 10000000 : 番号値(見積最大.toString());
-  const QVariant 仕訳最大 = db::scalar(共通接続, QStringLiteral("SELECT MAX(%1) FROM 主仕訳").arg(表.仕訳連結列));
-  const qint64 b = 仕訳最大.isNull() || !仕訳最大.isValid() ? 0 : 番号値(仕訳最大.toString());
+  // One statement, two index seeks.
+  db::Query q(共通接続, QStringLiteral("SELECT (SELECT MAX(見積ID) FROM %1), (SELECT MAX(%2) FROM 主仕訳)")
+                            .arg(表.見積表名, 表.仕訳連結列));
+  q.next();
+  const qint64 a = q.isNull(0) ? 10000000 : 番号値(q.text(0));
+  const qint64 b = q.isNull(1) ? 0 : 番号値(q.text(1));
   return QString::number(std::max({a, b, qint64(10000000)}) + 1);
 }
 

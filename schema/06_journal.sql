@@ -14,6 +14,9 @@ CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付, 仕�
 -- The journals from a day on: what the receivable balances through a day
 -- take off the sums of all their lines.
 CREATE INDEX IDX_主仕訳_日付 ON 主仕訳 (日付, 仕訳番号);
+-- A new quote or slip number is drawn above every sale made from one.
+CREATE INDEX IDX_主仕訳_見積書ID ON 主仕訳 (見積書ID);
+CREATE INDEX IDX_主仕訳_仮納品書ID ON 主仕訳 (仮納品書ID);
 
 CREATE TABLE 仕訳帳 (
   仕訳番号 TEXT(8),

@@ -45,6 +45,7 @@ void 準備() {
   商品登録("P2", "電球");
   db::exec(共通接続, "INSERT INTO バーコードラベル通常TBL (バーコード, 販売時仕訳ID) VALUES ('2000000000011', ' ')");
   db::exec(共通接続, "INSERT INTO 見積書TBL (見積ID) VALUES ('10000001')");
+  db::exec(共通接続, "INSERT INTO 仮納品書TBL (見積ID) VALUES ('10000001')");
   仮商品内訳メモ書込み("P1", 3025, {{"内訳", 1, 2750, 3025}});
 }
 
@@ -118,10 +119,23 @@ class TestPosting : public QObject {
     printing::システムプリンター設定(元のプリンター);
   }
 
-  // Every table a sale touches, in one posting.
+  // Every table a sale touches, in one posting; a sale made from a quote or
+  // a provisional slip marks that document sold and links it.
+  void saleWritesEverySideTable_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("sold");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("見積入力") << "見積入力" << "見積書TBL" << "仮納品書TBL" << "見積書ID";
+    QTest::newRow("仮納品書入力") << "仮納品書入力" << "仮納品書TBL" << "見積書TBL" << "仮納品書ID";
+  }
   void saleWritesEverySideTable() {
+    QFETCH(QString, mode);
+    QFETCH(QString, sold);
+    QFETCH(QString, other);
+    QFETCH(QString, link);
     伝票記帳入力 入力 = 掛売り();
-    入力.入力モード = "見積入力";
+    入力.入力モード = mode;
     入力.見積仮納品ID = "10000001";
     伝票記帳結果 r;
     QVERIFY(伝票記帳実行(入力, r));
@@ -133,8 +147,10 @@ class TestPosting : public QObject {
     QCOMPARE(db::scalar(共通接続, "SELECT ポイント数 FROM 商品出納帳 WHERE 商品ID = 'P1'").toString(), QString("3"));
     QCOMPARE(FUN設定値読込み("最新記録仕訳番号"), QString("10000000"));
     QCOMPARE(db::scalar(共通接続, "SELECT 販売時仕訳ID FROM バーコードラベル通常TBL").toString(), QString("10000000"));
-    QCOMPARE(db::scalar(共通接続, "SELECT 売上完了済 FROM 見積書TBL").toString(), QString("売上済み"));
-    QCOMPARE(db::scalar(共通接続, "SELECT 見積書ID FROM 主仕訳 WHERE 仕訳番号 = '10000000'").toString(), QString("10000001"));
+    QCOMPARE(db::scalar(共通接続, QStringLiteral("SELECT 売上完了済 FROM %1").arg(sold)).toString(), QString("売上済み"));
+    QVERIFY(db::scalar(共通接続, QStringLiteral("SELECT 売上完了済 FROM %1").arg(other)).toString().isEmpty());
+    QCOMPARE(db::scalar(共通接続, QStringLiteral("SELECT %1 FROM 主仕訳 WHERE 仕訳番号 = '10000000'").arg(link)).toString(),
+             QString("10000001"));
     // The whole cost rides on the credit row's pair, spread by amount.
     QCOMPARE(件数("SELECT TOTAL(原価) FROM 仕訳帳 WHERE 仕訳番号 = '10000000' AND 貸借区分 = 1"), 3000);
   }

@@ -21,6 +21,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "print_forms/ui/quote_entry_screen.h"
+#include "print_forms/ui/quote_picker_screen.h"
 #include "print_forms/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
@@ -46,7 +47,7 @@ void 商品追加(const QString& id, const QString& 品名, double 仕入, doubl
 struct 見積環境 {
   TempBooks books;
   MsgResponder answers;
-  QStringList 選択呼出し;
+  QStringList 選択呼出し, 内訳呼出し;
   QString 選択結果, 新規結果, 顧客選択結果 = "キャンセル";
   見積環境() {
     年号表読込み();
@@ -84,6 +85,11 @@ struct 見積環境 {
     w.担当者選択 = [this](const QString& 名, QPoint) {
       選択呼出し << "担当者|" + 名;
       return int16_t(3);
+    };
+    w.内訳表示 = [this](const QString& id, double 単価, const QString&, const QString&, const QString&, const QString&,
+                        const QString&, QPoint) {
+      内訳呼出し << id + "|" + QString::number(単価);
+      return QString();
     };
   }
   ~見積環境() { QuoteEntryScreen::窓口初期化(); }
@@ -138,7 +144,7 @@ class TestQuoteEntryScreen : public QObject {
     見積環境 env;
     QVERIFY(!screen_registry::未構築画面().contains("見積書作成"));
     QVERIFY(!screen_registry::未構築画面().contains("見積書印刷"));
-    QVERIFY(screen_registry::未構築画面().contains("選択_見積書"));
+    QVERIFY(!screen_registry::未構築画面().contains("選択_見積書"));
     bool 見た = false;
     testsupport::開いたら<QuoteEntryScreen>([&](QuoteEntryScreen* s) {
       見た = true;
@@ -510,8 +516,9 @@ class TestQuoteEntryScreen : public QObject {
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("price");
-    QTest::newRow("name search") << "りん" << "100001" << QStringList{"品名|りん||"} << "100001" << "1,100";
-    QTest::newRow("search mark") << "&みか" << "100002" << QStringList{"かな名|みか||"} << "100002" << "550";
+    // a line without quantity has no unit price after the list recalculation
+    QTest::newRow("name search") << "りん" << "100001" << QStringList{"品名|りん||"} << "100001" << "";
+    QTest::newRow("search mark") << "&みか" << "100002" << QStringList{"かな名|みか||"} << "100002" << "";
     QTest::newRow("12 digits searched") << "490123456789" << "" << QStringList{"品名|490123456789||"} << ""
                                         << "";
     QTest::newRow("barcode") << "4901234567894" << "" << QStringList{} << "100001" << "1,100";
@@ -532,8 +539,6 @@ class TestQuoteEntryScreen : public QObject {
     QTEST(env.選択呼出し, "calls");
     QCOMPARE(s->Lbl商品ID[2]->text(), id);
     QCOMPARE(s->Lbl売単価[2]->text(), price);
-    // a cancelled search leaves the recalculation to leaving the box
-    QCOMPARE(s->後続処理記録.contains("一覧表再計算()"), !(env.選択呼出し.size() == 1 && picked.isEmpty() && !typed.startsWith("]")));
     if (id.isEmpty()) return;
     QCOMPARE(s->Lbl品種[2]->text(), "食品");
     QCOMPARE(s->Txt請求書用品名[2]->text(), "食品： " + s->Txt型式[2]->text());
@@ -546,7 +551,9 @@ class TestQuoteEntryScreen : public QObject {
     if (typed.size() == 13 || typed.size() == 8) {
       QCOMPARE(s->Txt入出庫数[2]->text(), "1");
       QCOMPARE(s->Txt税込額[2]->text(), price);
-      QVERIFY(s->後続処理記録.contains("Txt税込額_KeyDown(2, -1)"));
+      // the scanned line is finished and entry moves on to the first empty line
+      QCOMPARE(s->Txt税抜額[2]->text(), typed.size() == 8 ? "800" : "1,000");
+      QCOMPARE(焦点(), s->Txt型式[0]);
     } else {
       QCOMPARE(焦点(), s->Txt入出庫数[2]);
     }
@@ -700,12 +707,15 @@ class TestQuoteEntryScreen : public QObject {
     Enter(s->Txt型式[4]);
     QList<QLineEdit*> 欄{s->Txt入出庫数[4], s->Txt単位[4], s->Txt税抜額[4], s->Txt税込額[4], s->Txt商品メモ[4],
                          s->Txt請求書用品名[4], s->Txt課税率[4], s->TXT単価[4]};
+    s->Txt型式[29]->setFocus();
+    // values the list recalculation keeps as they are
+    const QMap<QLineEdit*, QString> 値{{s->Txt入出庫数[4], "2"}, {s->Txt単位[4], "個"}, {s->Txt税抜額[4], "2,000"},
+                                       {s->Txt税込額[4], "2,200"}, {s->Txt商品メモ[4], "メモ"}};
     QStringList 前;
     for (QLineEdit* e : 欄) {
-      if (e != s->Txt課税率[4] && e != s->TXT単価[4] && e != s->Txt請求書用品名[4]) e->setText(e->objectName());
+      if (値.contains(e)) e->setText(値[e]);
       前 << e->text();
     }
-    s->Txt型式[29]->setFocus();
     QVERIFY(s->VScroll商品->value() > 0);
     s->Lbl変更確認->setText("変更");
     for (int k = 0; k < 2; ++k) {
@@ -978,9 +988,14 @@ class TestQuoteEntryScreen : public QObject {
   void reopenAsksThePicker() {
     見積環境 env;
     auto s = 開く("仮納品書");
-    PlaceholderScreen::全記録().clear();
+    QStringList 呼出し;
+    screen_registry::手続き登録("選択_見積書", "fun_MT選択", [&](QWidget*, const QStringList& a) {
+      呼出し << a.join(",");
+      return QVariant(QStringLiteral("キャンセル"));
+    });
     QTest::mouseClick(s->Com見積書参照, Qt::LeftButton);
-    QCOMPARE(PlaceholderScreen::全記録(), QStringList{"選択_見積書.fun_MT選択(仮納品書TBL)"});
+    見積書選択登録();
+    QCOMPARE(呼出し, QStringList{"仮納品書TBL"});
     QVERIFY(!s->Com削除->isEnabled());
   }
 
@@ -996,7 +1011,7 @@ class TestQuoteEntryScreen : public QObject {
     s->Txt型式[3]->setFocus();
     QVERIFY(!s->Com品内訳メモ->isEnabled());
     QTest::mouseClick(s->Lbl品種[3], Qt::LeftButton);
-    QVERIFY(s->後続処理記録.contains("品内訳メモ(3)"));
+    QCOMPARE(env.内訳呼出し, QStringList{"100001|0"});  // no quantity yet: no unit price
     QCOMPARE(焦点(), s->Txt型式[3]);
   }
 

@@ -15,8 +15,10 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "books/breakdown_scratch.h"
+#include "counter/ui/breakdown_dialog.h"
 #include "books/ui/journal_browser_calls.h"
 #include "books/ui/journal_reopen.h"
 #include "common/dates.h"
@@ -62,6 +64,35 @@ QuoteEntryScreen::窓口群 既定窓口() {
   };
   w.電卓 = [](QLineEdit* 欄, double 左, double 上, QString& 日付) {
     return CalculatorScreen::FUN計算値(欄, 左, 上, 日付);
+  };
+  w.価格変更 = [](const QString& id, const QString& 分類, const QString& 品名, double 単価) {
+    return ProductMasterScreen::fun商品価格変更(id, 分類, 品名, 単価);
+  };
+  w.税率選択 = [](QPoint 左上) { return int(TaxRatePicker::Fun税率のID取得(左上)); };
+  w.内訳表示 = [](const QString& id, double 単価, const QString& 品種, const QString& 品名, const QString& 抜,
+                  const QString& 込, const QString& 番号, QPoint 左上) {
+    QWidget* w = screen_registry::作成(QStringLiteral("商品内訳コメント"), QApplication::activeWindow());
+    QString 結果;
+    if (auto* d = qobject_cast<BreakdownDialog*>(w)) {
+      d->setWindowTitle("見積書用コメント挿入");
+      d->Label_MSG1->setText("ここでは 見積書に記載される 上記商品に対しての コメントを 設定します。");
+      d->Label_MSG2->setText("ここで 設定した金額は 見積書の 見積額集計には 影響しません。");
+      d->Lbl仕訳NO->setText(番号);
+      d->move(左上);
+      // Kept on the display once its real size is known.
+      QTimer::singleShot(0, d, [d, 左上] {
+        QPoint p = 左上;
+        if (QScreen* s = d->screen()) {
+          const QRect 画面 = s->geometry();
+          if (p.y() + d->frameGeometry().height() > 画面.bottom())
+            p.setY(std::max(画面.top(), 画面.bottom() - d->frameGeometry().height()));
+        }
+        d->move(p);
+      });
+      d->品内訳仮メモ読込み表示(id, 単価, 品種, 品名, 抜, 込, 結果, 処理日付);
+    }
+    if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w;
+    return 結果;
   };
   return w;
 }
@@ -119,6 +150,7 @@ void QuoteEntryScreen::画面作成() {
   setTabOrder(Txt読み仮名, Txt郵便番号);
   setTabOrder(Txt郵便番号, Txt電話番号);
   setTabOrder(Txt電話番号, Txt住所);
+  明細欄接続();
 }
 
 void QuoteEntryScreen::頭部作成() {
@@ -279,6 +311,7 @@ void QuoteEntryScreen::下部作成() {
   connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 印刷_Click(); }); });
   connect(Comプレビュー, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { プレビュー_Click(); }); });
   connect(Com削除, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 削除_Click(); }); });
+  connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存_Click(); }); });
   connect(Com売上編入, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 売上編入_Click(); }); });
   押下で動作(Comキャンセル, [this](Qt::MouseButton) { 障害表示(this, [&] { 閉じる(); }); }, false);
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 閉じる(); }); });

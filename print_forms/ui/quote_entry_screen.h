@@ -19,6 +19,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
+class QMouseEvent;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -70,6 +72,23 @@ class QuoteEntryScreen : public QDialog {
   void 表示枠食み出し隠れ修正(int 行);
   int16_t FUN空き行検索(int 件数);
   void 一覧表再計算();
+  void 各商品欄の税込み額再計算と再表示();
+  void 前残数修正();
+  void 合計欄再計算();
+  void 同一商品を一行に集約(int 行);
+  void 同一商品を一行に集約SUB(int 他の行, int 行);
+  void 商品画面データを変数に代入(見積商品行& 出);
+  int FUN商品登録数確認() const;
+  // Key code -1 finishes a scanned line: as Enter, on to the next empty line.
+  void 税込額キー(int 行, int キー);
+
+  // Saving and reopening.
+  int FUN保存前点検();
+  void 保存実行(QString& 番号);
+  // False (after a message) when the document is no longer stored.
+  bool SUB修正(const QString& 番号);
+  void 見積書登録客読込み表示(const 見積見出し& 見出し);
+  void 修正入出庫();
 
   // The modal screens the header and goods lines open; tests put their own
   // answers in. Each defaults to the real screen.
@@ -82,6 +101,13 @@ class QuoteEntryScreen : public QDialog {
     std::function<QString(const QString& 項目, const QString& 検索値, const QString&, const QString&)> 商品選択;
     std::function<QString(const QString& 処理年月, const QString& 日付)> 商品新規登録;
     std::function<double(QLineEdit* 欄, double 左, double 上, QString& 日付)> 電卓;
+    std::function<QString(const QString& 商品ID, const QString& 分類1ID, const QString& 品名, double 単価)> 価格変更;
+    std::function<int(QPoint 左上)> 税率選択;  // 税率ID, 0 when cancelled
+    std::function<QString(QPoint 左上)> 単位名;  // empty: the registered unit picker
+    // The comment dialog of a line; "変更" when its comments were changed.
+    std::function<QString(const QString& 商品ID, double 単価, const QString& 品種名, const QString& 品名,
+                          const QString& 税抜額, const QString& 税込額, const QString& 番号, QPoint 左上)>
+        内訳表示;
   };
   static 窓口群 窓口;
   static void 窓口初期化();
@@ -96,13 +122,12 @@ class QuoteEntryScreen : public QDialog {
   見積商品行 行;
   int 現在行 = 0;
   QString 入力前文字;
+  double 旧売単価 = 0;
+  QString 課税率選択前文字;
   QString 日付入力前値, 郵便番号入力前値, 前回読み仮名, 選択顧客ID;
   QString 電卓対象欄;
   int 電卓対象行 = 0;
   QPointF 電卓表示位置;
-  // The steps the next quote-entry work builds, called here: each call as
-  // "name(arguments)".
-  QStringList 後続処理記録;
 
   // Header controls.
   QWidget* Frame_A;
@@ -128,7 +153,7 @@ class QuoteEntryScreen : public QDialog {
   std::array<QWidget*, 配列要素数> Frame_LINE{};
   std::array<QCheckBox*, 配列要素数> Check管理{};
   QScrollBar *VScroll商品, *HScroll1;
-  QPushButton *Com商品の検索, *Com商品の新規登録, *Com品内訳メモ;
+  QPushButton *Com商品の検索, *Com商品の新規登録, *Com品内訳メモ, *Com単位参照 = nullptr;
   QLabel *Lbl税抜き合計, *Lbl税込合計, *Lbl在庫合計名, *Lbl商品行数;
   QPushButton* Com行数変更;
 
@@ -193,6 +218,21 @@ class QuoteEntryScreen : public QDialog {
   void 未登録表示(QLineEdit* 欄);
   QString 画面日付変換() const;
   void 線色(int i, bool 管理);
+
+  // The rest of a line (quote_entry_screen_lines.cpp).
+  void 明細欄接続();
+  bool 明細欄入り(QWidget* w);
+  bool 明細欄出(QWidget* w);
+  bool 明細欄キー(QWidget* w, QKeyEvent* k);
+  bool 明細欄押下(QWidget* w, QMouseEvent* m);
+  void 単価出(int i);
+  void 数量出(int i);
+  void 金額出(int i, bool 税抜欄);
+  void 税率出(int i);
+  void 次の空き行へ();
+  void 商品入力終了();
+  void 単位参照();
+  void 保存_Click();
 
   void 見出し配置(QLabel* l, double 左, double 幅, double 高, double 上);
   void 枠共通前(bool 二行);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTime>
@@ -72,17 +73,19 @@ bool QuoteEntryScreen::eventFilter(QObject* o, QEvent* e) {
     case QEvent::KeyPress: {
       if (w == this) return false;
       auto* k = static_cast<QKeyEvent*>(e);
-      return 障害時は処理済み(this, [&] { return 頭部キー(w, k) || 商品欄キー(w, k); });
+      return 障害時は処理済み(this, [&] { return 頭部キー(w, k) || 商品欄キー(w, k) || 明細欄キー(w, k); });
     }
     case QEvent::MouseButtonPress:
-      return 障害時は処理済み(this, [&] { return 商品欄押下(w); });
+      return 障害時は処理済み(this, [&] {
+        return 明細欄押下(w, static_cast<QMouseEvent*>(e)) || 商品欄押下(w);
+      });
     case QEvent::FocusIn: {
       // Coming back from a message or a pick list is no new entry into the box.
       const auto r = static_cast<QFocusEvent*>(e)->reason();
       if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
         障害表示(this, [&] {
           頭部入り(w);
-          商品欄入り(w);
+          if (!明細欄入り(w)) 商品欄入り(w);
         });
       break;
     }
@@ -92,7 +95,7 @@ bool QuoteEntryScreen::eventFilter(QObject* o, QEvent* e) {
         出処理中_ = true;
         障害表示(this, [&] {
           頭部出(w);
-          商品欄出(w);
+          if (!明細欄出(w)) 商品欄出(w);
         });
         出処理中_ = false;
       }
@@ -258,8 +261,10 @@ void QuoteEntryScreen::バーコードで入力した時の処理(int i, const Q
   }
   Txt税込額[i]->setText(書式(p, "#,###"));
   Txt税抜額[i]->setText(書式(x, "#,###"));
-  後続処理記録 << QStringLiteral("Txt税込額_LostFocus(%1)").arg(i);
-  後続処理記録 << QStringLiteral("Txt税込額_KeyDown(%1, -1)").arg(i);
+  旧売単価 = p;
+  入力前文字.clear();
+  金額出(i, false);
+  税込額キー(i, -1);
 }
 
 // ---------------------------------------------------------------- a product on a line
@@ -320,7 +325,6 @@ void QuoteEntryScreen::商品行クリアー(int i) {
   背景設定(Lbl商品ID[i], 行地色);
 }
 
-void QuoteEntryScreen::一覧表再計算() { 後続処理記録 << QStringLiteral("一覧表再計算()"); }
 
 // ---------------------------------------------------------------- buttons
 
@@ -378,10 +382,6 @@ void QuoteEntryScreen::商品の新規登録() {
   Txt型式[L]->setFocus();
 }
 
-void QuoteEntryScreen::品内訳メモ() {
-  if (空(Lbl商品ID[現在行]->text())) return;
-  後続処理記録 << QStringLiteral("品内訳メモ(%1)").arg(現在行);
-}
 
 bool QuoteEntryScreen::商品欄押下(QWidget* w) {
   const int i = 番号(w);

@@ -329,7 +329,7 @@ void QuoteEntryScreen::見積書参照() {
     QApplication::restoreOverrideCursor();
     return;
   }
-  後続処理記録 << "SUB修正(" + 結果 + ")";
+  if (!SUB修正(結果)) return;
   Frame保存モード選択枠->setVisible(帳票区分 == "見積書");
   Option上書保存->setChecked(true);
   for (QPushButton* b : {Com売上編入, Comプレビュー, Com削除, Com印刷}) b->setEnabled(true);

@@ -7,6 +7,7 @@
 #include "print_forms/ui/name_block_designer.h"
 #include "print_forms/ui/quote_entry_screen.h"
 #include "print_forms/ui/quote_print_screen.h"
+#include "print_forms/ui/quote_picker_screen.h"
 
 void 帳票画面登録() {
   using screen_registry::型登録;
@@ -28,4 +29,5 @@ void 帳票画面登録() {
                                            });
   screen_registry::型手続き登録<見積書印刷>(
       見積印刷, QStringLiteral("プレビュー"), [](見積書印刷& s, const QStringList& a) { s.プレビュー(a.value(0), a.value(1)); });
+  見積書選択登録();
 }

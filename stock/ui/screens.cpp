@@ -5,6 +5,7 @@
 #include "stock/ui/product_ledger_screen.h"
 #include "stock/ui/stock_books_screen.h"
 #include "stock/ui/stocktaking_screen.h"
+#include "stock/ui/unit_picker_screen.h"
 
 void 在庫画面登録() {
   screen_registry::型登録<商品帳簿>(QStringLiteral("商品帳簿"));
@@ -16,5 +17,6 @@ void 在庫画面登録() {
       [](商品出納帳& s, const QStringList& a) { s.リンク先からの出納帳出力(a.value(0)); });
   screen_registry::型手続き登録<会計_在庫調整>(QStringLiteral("会計_在庫調整"), "棚卸手続き",
                                                [](会計_在庫調整& s, const QStringList& a) { s.棚卸手続き(a.value(0)); });
+  単位選択登録();
   for (const char* 名 : {"商品帳簿", "商品出納帳", "会計_在庫調整"}) 再表示手続き登録(QString::fromUtf8(名));
 }

@@ -1,8 +1,10 @@
 // A quote written from the real main window's menu: the header filled by
 // keys alone, a product put on the first line by its barcode and one on the
 // second through the product search, and the screen closed with the
-// question about the unsaved quote answered.
+// question about the unsaved quote answered. A quote of three lines saved,
+// found again in the picker, reopened and handed over to a sale.
 #include <QAbstractButton>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -21,7 +23,8 @@ void 仕込み() {
   書く("INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
   書く("INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) VALUES "
        "('100001', 'りんご', 300, 500, 550, '0001', 1, '4901234567894'), "
-       "('100002', 'みかん', 200, 300, 330, '0001', 1, '4901234567801')");
+       "('100002', 'みかん', 200, 300, 330, '0001', 1, '4901234567801'), "
+       "('100003', 'バナナ', 100, 150, 165, '0001', 1, '4901234567818')");
   書く("UPDATE MT_商品 SET かな名 = 品名, 登録年月 = '202601', 分類2ID = '0000', 分類3ID = '0000'");
   書く("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名) VALUES ('100001', 'ﾔﾏﾀﾞ', '山田')");
 }
@@ -84,6 +87,9 @@ class TestQuotes : public QObject {
       for (const char* n : {"Lbl商品ID", "Txt型式", "Lbl売単価", "Txt入出庫数", "Txt税込額", "Txt課税率"})
         一行目 << 文字(w, QString::fromUtf8(n), 0);
       二行目 = 文字(w, "Lbl商品ID", 1);
+      // Esc in the quantity box empties its line; in the product box it closes
+      キー(Qt::Key_Escape);
+      QCOMPARE(焦点(), "Txt型式(1)");
       キー(Qt::Key_Escape);
     });
     shop.メニュー("mnu見積書の作成");
@@ -96,6 +102,82 @@ class TestQuotes : public QObject {
     QCOMPARE(shop.答え.新着(), QStringList{"入力中のデータは 保存されません。\r\rよろしいですか"});
     QVERIFY(!店::画面("見積書作成"));
     QCOMPARE(値("SELECT COUNT(*) FROM 見積書TBL").toInt(), 0);
+  }
+
+  void quoteSavedReopenedAndSold() {
+    店 shop;
+    仕込み();
+    QString 番号, 再表示;
+    QStringList 行一覧;
+    bool 選んだ = false;
+    待ち受け 見積("見積書作成", [&](QWidget* w) {
+      落ち着く();
+      打つ("春の見積");
+      キー(Qt::Key_Return);
+      打つ("1");
+      キー(Qt::Key_Return);
+      打つ("山田");
+      for (int i = 0; i < 5; ++i) キー(Qt::Key_Return);
+      QCOMPARE(焦点(), "Txt型式(0)");
+      for (const char* b : {"4901234567894", "4901234567801", "4901234567818"}) {
+        打つ(b);
+        キー(Qt::Key_Return);
+      }
+      QCOMPARE(焦点(), "Txt型式(3)");
+      // three apples in boxes, the oranges at a marked tax-exclusive price
+      入力(要素(w, "Txt入出庫数", 0), "3");
+      QCOMPARE(焦点(), "Txt単位(0)");
+      打つ("箱");
+      キー(Qt::Key_Return);
+      QCOMPARE(焦点(), "Txt税込額(0)");
+      入力(要素(w, "Txt税込額", 1), "*400", Qt::Key_Return);
+      QCOMPARE(文字(w, "Txt税込額", 1), "440");
+      QCOMPARE(文字(w, "Lbl税込合計"), "2,255");  // 1,650 + 440 + 165
+      押す(部品<QAbstractButton>(w, "Com保存"));
+      番号 = 文字(w, "Lbl見積書ID");
+      // found again in the picker and reopened
+      待ち受け 選択("選択_見積書", [&](QWidget* p) {
+        auto* g = 部品<QTableWidget>(p, "MSFlexGrid6");
+        選んだ = g && g->rowCount() == 1 && g->item(0, 5)->text() == "未処理";
+        キー(Qt::Key_Return);
+      });
+      押す(部品<QAbstractButton>(w, "Com見積書参照"));
+      QVERIFY(選択.済み());
+      落ち着く();
+      再表示 = 文字(w, "Lbl見積書ID");
+      for (int i = 0; i < 3; ++i) 行一覧 << 文字(w, "Lbl商品ID", i) + "|" + 文字(w, "Txt入出庫数", i) + "|" + 文字(w, "Txt単位", i);
+      押す(部品<QAbstractButton>(w, "Com売上編入"));
+    });
+    shop.メニュー("mnu見積書の作成");
+    QVERIFY(見積.済み());
+    QCOMPARE(番号, "10000001");
+    QVERIFY(選んだ);
+    QCOMPARE(再表示, "10000001");
+    QCOMPARE(行一覧, (QStringList{"100001|3|箱", "100002|1|", "100003|1|"}));
+    QCOMPARE(値("SELECT count(*) FROM 見積書商品TBL WHERE 見積ID = '10000001'").toInt(), 3);
+    // the sale made from it, saved as a credit sale
+    QTRY_VERIFY(店::画面("会計_仕入売上処理"));
+    QWidget* slip = 店::画面("会計_仕入売上処理");
+    落ち着く();
+    QCOMPARE(文字(slip, "Lbl社氏名コード"), "100001");
+    QCOMPARE(文字(slip, "Txt入出庫数", 0), "3");
+    QPointer<QWidget> p(slip);
+    入力(部品<QLineEdit>(slip, "Txt部門"), "1");
+    要素(slip, "Txt型式", 3)->setFocus();
+    キー(Qt::Key_End);
+    キー(Qt::Key_Down);
+    打つ("2050");
+    キー(Qt::Key_End);
+    キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!p, qPrintable(shop.答え.本文一覧().join(" / ")), 10000);
+    QCOMPARE(値("SELECT 売上完了済 FROM 見積書TBL WHERE 見積ID = '10000001'").toString(), "売上済み");
+    QCOMPARE(値("SELECT count(*) FROM 主仕訳 WHERE 見積書ID = '10000001'").toInt(), 1);
+    QCOMPARE(値("SELECT TOTAL(金額) FROM 仕訳帳 WHERE 貸借区分 = 1 AND 仕訳番号 = "
+               "(SELECT 仕訳番号 FROM 主仕訳 WHERE 見積書ID = '10000001')").toDouble(), 2255.0);
+    QVERIFY(不一致仕訳().isEmpty());
   }
 };
 
