@@ -188,6 +188,8 @@ ExtractionScreen::ExtractionScreen(QWidget* parent) : QWidget(parent, Qt::Window
   Lbl確認MSG->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Lbl確認MSG->installEventFilter(this);
   Frm確認MSG->installEventFilter(this);
+  // It lies over the item and condition frames: it covers them while shown.
+  Frm確認MSG->setAutoFillBackground(true);
   Frm確認MSG->hide();
 
   Label文数 = ラベル(this, "Label文数", {}, twips(0, 0, 100, 100));
