@@ -575,6 +575,18 @@ class TestQuoteEntryLines : public QObject {
     QCOMPARE(p.fun_MT選択("見積書TBL"), "キャンセル");
   }
 
+  // A taller window gives the grid the room; a wider one goes back to its width.
+  void pickerResizeKeepsItsWidth() {
+    TempBooks books;
+    QuotePicker p;
+    p.show();
+    const int 幅 = p.width();
+    const int 格子高 = p.MSFlexGrid6->height();
+    p.resize(幅 + 200, p.height() + 100);
+    QCOMPARE(p.width(), 幅);
+    QCOMPARE(p.MSFlexGrid6->height(), 格子高 + 100);
+  }
+
   // The condition button: number column moves to the date; sales column
   // gives the column message.
   void pickerConditionButton() {

@@ -42,6 +42,7 @@ std::function<QString(const QString&, int&, QPoint)> QuotePicker::条件入力 =
 QuotePicker::QuotePicker(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("選択_見積書"));
   setModal(true);
+  setProperty("HelpContextID", 53);
   resize(screen::twipsToPixelsX(9700), screen::twipsToPixelsY(6100));
   背景設定(this, QColor(192, 255, 255));
   MSFlexGrid6 = 作る<QTableWidget>(this, "MSFlexGrid6", QRectF(100, 105, 8050, 5100));
@@ -252,6 +253,9 @@ void QuotePicker::resizeEvent(QResizeEvent* e) {
   }
   const QRectF g = 配置値(MSFlexGrid6);
   左上設定(Frame操作枠, g.left() + g.width(), 配置値(Frame操作枠).top());
+  // Only the height follows the user: a normal window keeps its width.
+  if (windowState() == Qt::WindowNoState && width() != screen::twipsToPixelsX(9700))
+    resize(screen::twipsToPixelsX(9700), height());
 }
 
 void QuotePicker::closeEvent(QCloseEvent* e) {
