@@ -116,6 +116,20 @@ struct 読取り範囲 {
   }
 };
 
+// A text wider than the column goes on two lines from the current point; the caller
+// then owes one more line feed. Returns whether it did.
+bool 折り返して印字(const QString& 文, printing::キャンバス& p) {
+  if (FUNバイト長(文) <= 35) {
+    p.Print(文, 行末::継続);
+    return false;
+  }
+  const double y = p.CurrentY;
+  int16_t w = 35;
+  二行印字(文, p.CurrentX, y, w, p);
+  p.CurrentY = y;
+  return true;
+}
+
 }  // namespace
 
 結果 請求書描画::実行() {
@@ -495,16 +509,7 @@ void 請求書描画::請求書商品行(const QString& 仕訳番号, double& �
     }
     p.FontName = ゴシック;
     p.CurrentX = 13 * X単位;
-    bool 二行 = false;
-    if (FUNバイト長(r.名) > 35) {
-      const double y = p.CurrentY;
-      int16_t w = 35;
-      二行印字(r.名, p.CurrentX, y, w, p);
-      p.CurrentY = y;
-      二行 = true;
-    } else {
-      p.Print(r.名, 行末::継続);
-    }
+    const bool 二行 = 折り返して印字(r.名, p);
     p.FontName = 明朝;
     p.CurrentX = 54 * X単位;
     p.Print(vb::Format(FUN数量文字2(-r.数量), QStringLiteral("@@@@@@")), 行末::継続);
@@ -542,16 +547,7 @@ void 請求書描画::商品内訳コメントの挿入(const QString& 仕訳番
     printing::キャンバス& p = 面();
     p.FontName = 明朝;
     p.CurrentX = 16 * X単位;
-    bool 二行 = false;
-    if (FUNバイト長(r.文) > 35) {
-      const double y = p.CurrentY;
-      int16_t w = 35;
-      二行印字(r.文, p.CurrentX, y, w, p);
-      p.CurrentY = y;
-      二行 = true;
-    } else {
-      p.Print(r.文, 行末::継続);
-    }
+    const bool 二行 = 折り返して印字(r.文, p);
     p.CurrentX = 54 * X単位;
     if (r.数量 != 0)
       p.Print(QStringLiteral("(") + vb::Format(FUN数量文字2(r.数量), QStringLiteral("@@@@@")) + QStringLiteral(")"),
