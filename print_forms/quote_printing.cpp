@@ -544,15 +544,7 @@ void 見積書印刷処理::見積商品行印字(const QString& 見積ID) {
     const QString 品名 = 空名 ? r.分類1名 + QStringLiteral(" : ") + r.品名 : r.請求書用品名;
     p.FontName = ゴシック;
     p.CurrentX = 4 * 桁幅;
-    const bool 二行 = FUNバイト長(品名) > 38;
-    if (二行) {
-      const double y = p.CurrentY;
-      int16_t 幅 = 38;
-      二行印字(品名, p.CurrentX, y, 幅, p);
-      p.CurrentY = y;
-    } else {
-      p.Print(品名, printing::行末::継続);
-    }
+    const bool 二行 = 折返し印字(品名, 38, p);
     p.FontName = 明朝;
     p.CurrentX = 50 * 桁幅;
     p.Print(vb::Format(FUN数量文字2(-r.数量), QStringLiteral("@@@@@@")), printing::行末::継続);
@@ -595,15 +587,7 @@ void 見積書印刷処理::商品内訳コメントの挿入(const QString& 見
     p.FontSize = 0.8 * s;
     p.FontName = 明朝;
     p.CurrentX = 8 * 桁幅;
-    const bool 二行 = FUNバイト長(c.コメント) > 35;
-    if (二行) {
-      const double y = p.CurrentY;
-      int16_t 幅 = 35;
-      二行印字(c.コメント, p.CurrentX, y, 幅, p);
-      p.CurrentY = y;
-    } else {
-      p.Print(c.コメント, printing::行末::継続);
-    }
+    const bool 二行 = 折返し印字(c.コメント, 35, p);
     p.CurrentX = 51 * 桁幅;
     p.Print(c.数量 != 0 ? "(" + vb::Format(FUN数量文字2(c.数量), QStringLiteral("@@@@@")) + ")" : QStringLiteral(" "),
             printing::行末::継続);
