@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "bench/big_book.h"
+#include "bench/bench_main.h"
 #include "common/globals.h"
 #include "counter/slip_goods.h"
 #include "platform/db.h"
@@ -84,11 +85,5 @@ QUOTE_BENCH(BM_素の索引合計_30行);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  準備();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

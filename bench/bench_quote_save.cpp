@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "bench/big_book.h"
+#include "bench/bench_main.h"
 #include "books/breakdown_scratch.h"
 #include "common/eras.h"
 #include "common/globals.h"
@@ -167,11 +168,5 @@ SAVE_BENCH(BM_素の索引合計30行);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  準備();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }
