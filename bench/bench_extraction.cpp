@@ -35,10 +35,7 @@ void 準備() {
   出.prepare(
       "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月, ポイント数) "
       "SELECT 仕訳番号, '100001', -1, 1000, -1, ?, 処理年月, '10' FROM 主仕訳 WHERE 仕訳番号 = ?");
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   for (int c = 0; c < 顧客数; ++c) 実行(客, {QString::number(100001 + c), "顧客" + QString::number(c), 顧客数 - c});
   for (int i = 0; i < 仕訳数; ++i) 実行(出, {QString::number(100001 + i % 顧客数), QString::number(10000000 + i)});
   t.commit();

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <memory>
 
+#include "bench/big_book.h"
 #include "bench/bench_main.h"
 #include "books/fixed_accounts.h"
 #include "common/eras.h"
@@ -25,10 +26,7 @@ void 準備() {
   testsupport::月度設定("201701", "202612", "1231");
   年号表読込み();
   固定科目ID設定();
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   QSqlQuery 主(共通接続.database()), 行(共通接続.database());
   主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)");

@@ -38,10 +38,7 @@ void 準備() {
   消費税科目ID = "2115";
   掛売上科目ID = "4112";
   設定値書込み("請求書締め日", "25");
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   QSqlQuery 客(共通接続.database()), 主(共通接続.database()), 行(共通接続.database()), 売(共通接続.database());
   客.prepare("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 締日, 新住所, 訪問順) VALUES (?, ?, ?, '住所', ?)");

@@ -31,10 +31,7 @@ void 準備() {
   現在処理年月 = 月;
   買掛金科目ID = "2110";
   消費税科目ID = "1190";
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   QSqlQuery 先(共通接続.database()), 主(共通接続.database()), 行(共通接続.database()), 買(共通接続.database());
   先.prepare("INSERT INTO MT_仕入先台帳 (仕先ID, 会社名, 新住所, 訪問順) VALUES (?, ?, '住所', ?)");

@@ -9,6 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/big_book.h"
 #include "common/globals.h"
 #include "masters/product_picker.h"
 #include "platform/db.h"
@@ -29,10 +30,7 @@ void 準備() {
   分類1見出し = QStringLiteral("品種");
   分類2見出し = QStringLiteral("メーカー");
   分類3見出し = QStringLiteral("分類３");
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   for (int c = 1; c <= 20; ++c) {
     const QString code = QStringLiteral("%1").arg(c, 4, 10, QChar(u'0'));

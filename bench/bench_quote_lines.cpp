@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/big_book.h"
+#include "bench/bench_main.h"
 #include "common/globals.h"
 #include "counter/slip_goods.h"
 #include "platform/db.h"
@@ -28,10 +30,7 @@ QString 行の商品(int 行) { return 商品ID(行 * 61 % 商品数); }
 
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   db::exec(共通接続, "INSERT INTO MT_分類1 VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
   QSqlQuery 商品(共通接続.database()), 出納(共通接続.database());
@@ -86,11 +85,5 @@ QUOTE_BENCH(BM_素の索引合計_30行);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  準備();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

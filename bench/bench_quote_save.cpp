@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "bench/big_book.h"
+#include "bench/bench_main.h"
 #include "books/breakdown_scratch.h"
 #include "common/eras.h"
 #include "common/globals.h"
@@ -60,10 +61,7 @@ void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
   年号表読込み();
   大きな帳簿作成(100000);
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   db::exec(共通接続, "INSERT INTO MT_分類1 VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
   QSqlQuery 商品(共通接続.database()), 出納(共通接続.database()), 頭(共通接続.database()), 行(共通接続.database());
@@ -170,11 +168,5 @@ SAVE_BENCH(BM_素の索引合計30行);
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  準備();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/big_book.h"
 #include "common/globals.h"
 #include "common/stock_value.h"
 #include "platform/db.h"
@@ -27,10 +28,7 @@ std::unique_ptr<testsupport::TempBooks> 帳簿;
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
   testsupport::月度設定("202505", "202604");
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   for (int c = 1; c <= 20; ++c)
     db::exec(共通接続, "INSERT INTO MT_分類1 VALUES (?, ?, ?)",

@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "bench/big_book.h"
 #include "common/globals.h"
 #include "platform/db.h"
 #include "stock/stocktaking.h"
@@ -30,10 +31,7 @@ void 準備() {
   testsupport::月度設定("202505", "202604");
   棚卸し::時計 = [] { return QDateTime(QDate(2026, 5, 10), QTime(9, 0)); };
   棚卸し::処理待ち = [] {};
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   for (int c = 1; c <= 20; ++c)
     db::exec(共通接続, "INSERT INTO MT_分類1 VALUES (?, ?, ?)",

@@ -33,10 +33,7 @@ void 準備() {
   出.prepare(
       "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月) "
       "SELECT 仕訳番号, ?, -1, 1000, -1, '100000', 処理年月 FROM 主仕訳 WHERE 仕訳番号 = ?");
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   for (int p = 0; p < 商品数; ++p) 実行(品, {QString::number(100000 + p), 50 + p % 500});
   for (int i = 0; i < 仕訳数; i += 4) 実行(出, {QString::number(100000 + i % 商品数), QString::number(10000000 + i)});
   db::exec(共通接続, "UPDATE 仕訳帳 SET 担当者 = 1 + (rowid % 3), 部門1 = CASE WHEN rowid % 7 = 0 THEN 9999 ELSE 1 + rowid % 3 END");

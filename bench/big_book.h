@@ -9,11 +9,14 @@
 
 #include "common/globals.h"
 
+// One prepared statement run with its values bound in order; a failure stops the bench.
+inline void 束ねて実行(QSqlQuery& q, const QVariantList& 値) {
+  for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
+  if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
+}
+
 inline void 大きな帳簿作成(int 件数) {
-  auto 実行 = [](QSqlQuery& q, const QVariantList& 値) {
-    for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-  };
+  const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
   db::exec(共通接続, "DELETE FROM 主仕訳");

@@ -43,6 +43,18 @@ void 二行印字(const QString& 文字列, double X, double Y, int16_t& バイ�
   印字先.Print(後半);
 }
 
+bool 折返し印字(const QString& 文字列, int16_t バイト幅, printing::キャンバス& 印字先) {
+  if (FUNバイト長(文字列) <= バイト幅) {
+    印字先.Print(文字列, printing::行末::継続);
+    return false;
+  }
+  const double y = 印字先.CurrentY;
+  int16_t 幅 = バイト幅;
+  二行印字(文字列, 印字先.CurrentX, y, 幅, 印字先);
+  印字先.CurrentY = y;
+  return true;
+}
+
 void 印字位置設定(printing::キャンバス& 印字先, int16_t X, int16_t Y) {
   印字先.CurrentX = X;
   印字先.CurrentY = Y;

@@ -458,15 +458,7 @@ void 納品書発行::商品明細印字(const QString& 仕訳番号) {
         r.請求書用品名.trimmed().isEmpty() ? r.分類1名 + QStringLiteral(" : ") + r.品名 : r.請求書用品名;
     p.FontName = ゴシック;
     p.CurrentX = 15 * 横単位;
-    const bool 二行 = FUNバイト長(品名) > 38;
-    if (二行) {
-      const double y = p.CurrentY;
-      int16_t 幅 = 38;
-      二行印字(品名, p.CurrentX, y, 幅, p);
-      p.CurrentY = y;
-    } else {
-      p.Print(品名, printing::行末::継続);
-    }
+    const bool 二行 = 折返し印字(品名, 38, p);
     p.FontName = 明朝;
     p.CurrentX = 60 * 横単位;
     p.Print(vb::Format(FUN数量文字2(-r.数量), QStringLiteral("@@@@@@")), printing::行末::継続);
@@ -507,15 +499,7 @@ void 納品書発行::商品内訳コメントの挿入(const QString& 仕訳番
     p.FontSize = 0.8 * s;
     p.FontName = 明朝;
     p.CurrentX = 18 * 横単位;
-    const bool 二行 = FUNバイト長(c.コメント) > 35;
-    if (二行) {
-      const double y = p.CurrentY;
-      int16_t 幅 = 35;
-      二行印字(c.コメント, p.CurrentX, y, 幅, p);
-      p.CurrentY = y;
-    } else {
-      p.Print(c.コメント, printing::行末::継続);
-    }
+    const bool 二行 = 折返し印字(c.コメント, 35, p);
     p.CurrentX = 61 * 横単位;
     p.Print(c.数量 != 0 ? "(" + vb::Format(FUN数量文字2(c.数量), QStringLiteral("@@@@@")) + ")" : QStringLiteral(" "),
             printing::行末::継続);

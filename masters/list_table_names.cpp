@@ -54,10 +54,13 @@ bool システム表(const QString& 名) {
   return 照合済みシステム表().contains(f);
 }
 
-QString 登録名(const QString& 名) {
+namespace {
+
+// The name exactly as the query gives it, else the first that matches it loosely.
+QString 名前で引く(const QString& 名, const char* 名前一覧SQL) {
   const QString f = 照合形(名);
   QString 一致;
-  db::Query q(共通接続, "SELECT フアイル名 FROM 抽出済み題名 ORDER BY rowid");
+  db::Query q(共通接続, 名前一覧SQL);
   while (q.next()) {
     const QString n = q.text(0);
     if (n == 名) return n;
@@ -66,16 +69,12 @@ QString 登録名(const QString& 名) {
   return 一致;
 }
 
+}  // namespace
+
+QString 登録名(const QString& 名) { return 名前で引く(名, "SELECT フアイル名 FROM 抽出済み題名 ORDER BY rowid"); }
+
 QString 同名表(const QString& 名) {
-  const QString f = 照合形(名);
-  QString 一致;
-  db::Query q(共通接続, "SELECT name FROM main.sqlite_master WHERE type IN ('table', 'view') ORDER BY rowid");
-  while (q.next()) {
-    const QString n = q.text(0);
-    if (n == 名) return n;
-    if (一致.isEmpty() && 照合形(n) == f) 一致 = n;
-  }
-  return 一致;
+  return 名前で引く(名, "SELECT name FROM main.sqlite_master WHERE type IN ('table', 'view') ORDER BY rowid");
 }
 
 QString リスト実表(const QString& 名) {

@@ -495,16 +495,7 @@ void 請求書描画::請求書商品行(const QString& 仕訳番号, double& �
     }
     p.FontName = ゴシック;
     p.CurrentX = 13 * X単位;
-    bool 二行 = false;
-    if (FUNバイト長(r.名) > 35) {
-      const double y = p.CurrentY;
-      int16_t w = 35;
-      二行印字(r.名, p.CurrentX, y, w, p);
-      p.CurrentY = y;
-      二行 = true;
-    } else {
-      p.Print(r.名, 行末::継続);
-    }
+    const bool 二行 = 折返し印字(r.名, 35, p);
     p.FontName = 明朝;
     p.CurrentX = 54 * X単位;
     p.Print(vb::Format(FUN数量文字2(-r.数量), QStringLiteral("@@@@@@")), 行末::継続);
@@ -542,16 +533,7 @@ void 請求書描画::商品内訳コメントの挿入(const QString& 仕訳番
     printing::キャンバス& p = 面();
     p.FontName = 明朝;
     p.CurrentX = 16 * X単位;
-    bool 二行 = false;
-    if (FUNバイト長(r.文) > 35) {
-      const double y = p.CurrentY;
-      int16_t w = 35;
-      二行印字(r.文, p.CurrentX, y, w, p);
-      p.CurrentY = y;
-      二行 = true;
-    } else {
-      p.Print(r.文, 行末::継続);
-    }
+    const bool 二行 = 折返し印字(r.文, 35, p);
     p.CurrentX = 54 * X単位;
     if (r.数量 != 0)
       p.Print(QStringLiteral("(") + vb::Format(FUN数量文字2(r.数量), QStringLiteral("@@@@@")) + QStringLiteral(")"),
@@ -588,19 +570,7 @@ void 請求書描画::請求書仕訳行(const QString& 日付文字列, double 
   bool 分割 = false;
   auto 摘要 = [&] {
     p.CurrentX = 13 * X単位;
-    if (FUNバイト長(摘要文) > 34) {
-      const double y = p.CurrentY;
-      int16_t w = 34;
-      QString 前, 後;
-      バイト幅分割(摘要文, w, 前, 後);
-      p.Print(前);
-      p.CurrentX = 13 * X単位;
-      p.Print(後);
-      p.CurrentY = y;
-      分割 = true;
-    } else {
-      p.Print(摘要文, 行末::継続);
-    }
+    if (折返し印字(摘要文, 34, p)) 分割 = true;
   };
   if (明細表示区分 == 0 || 商品行数 == 0) {
     p.CurrentX = 1.5 * X単位;

@@ -195,15 +195,21 @@ void 見積書印刷処理::見積書出力実行_印刷(const QString& 見積ID
   ページ番号 = 0;
   累計額 = 0;
 
-  const bool 有り = db::Query(共通接続, "SELECT 見積ID FROM " + 表.見積表名 + " WHERE 見積ID = ?", {見積ID}).next();
-  if (有り) {
-    見積書1ページ目ヘッター(見積ID, 控え区分);
-    C().CurrentY = 28.5 * 行高;
-    見積商品行印字(見積ID);
-    消費税額表示(見積ID);
-  }
+  本文印字(見積ID, 控え区分);
   合計行印字(見積ID);
   C().EndDoc();
+}
+
+// Header, lines and tax of a stored document; false, with nothing drawn, when
+// there is none under that number.
+bool 見積書印刷処理::本文印字(const QString& 見積ID, int 控え区分) {
+  const bool 有り = db::Query(共通接続, "SELECT 見積ID FROM " + 表.見積表名 + " WHERE 見積ID = ?", {見積ID}).next();
+  if (!有り) return false;
+  見積書1ページ目ヘッター(見積ID, 控え区分);
+  C().CurrentY = 28.5 * 行高;
+  見積商品行印字(見積ID);
+  消費税額表示(見積ID);
+  return true;
 }
 
 printing::キャンバス& 見積書印刷処理::頁(int i) { return *頁_.at(size_t(i)); }
@@ -243,14 +249,7 @@ void 見積書印刷処理::見積書出力実行_画面(const QString& 見積ID
   累計額 = 0;
   行高 = 180 * 倍率;
   桁幅 = 90 * 倍率;
-  const bool 有り = db::Query(共通接続, "SELECT 見積ID FROM " + 表.見積表名 + " WHERE 見積ID = ?", {見積ID}).next();
-  if (有り) {
-    見積書1ページ目ヘッター(見積ID, 控え区分);
-    C().CurrentY = 28.5 * 行高;
-    見積商品行印字(見積ID);
-    消費税額表示(見積ID);
-    合計行印字(見積ID);
-  }
+  if (本文印字(見積ID, 控え区分)) 合計行印字(見積ID);
   表示ページ = 0;
 }
 
@@ -545,15 +544,7 @@ void 見積書印刷処理::見積商品行印字(const QString& 見積ID) {
     const QString 品名 = 空名 ? r.分類1名 + QStringLiteral(" : ") + r.品名 : r.請求書用品名;
     p.FontName = ゴシック;
     p.CurrentX = 4 * 桁幅;
-    const bool 二行 = FUNバイト長(品名) > 38;
-    if (二行) {
-      const double y = p.CurrentY;
-      int16_t 幅 = 38;
-      二行印字(品名, p.CurrentX, y, 幅, p);
-      p.CurrentY = y;
-    } else {
-      p.Print(品名, printing::行末::継続);
-    }
+    const bool 二行 = 折返し印字(品名, 38, p);
     p.FontName = 明朝;
     p.CurrentX = 50 * 桁幅;
     p.Print(vb::Format(FUN数量文字2(-r.数量), QStringLiteral("@@@@@@")), printing::行末::継続);
@@ -596,15 +587,7 @@ void 見積書印刷処理::商品内訳コメントの挿入(const QString& 見
     p.FontSize = 0.8 * s;
     p.FontName = 明朝;
     p.CurrentX = 8 * 桁幅;
-    const bool 二行 = FUNバイト長(c.コメント) > 35;
-    if (二行) {
-      const double y = p.CurrentY;
-      int16_t 幅 = 35;
-      二行印字(c.コメント, p.CurrentX, y, 幅, p);
-      p.CurrentY = y;
-    } else {
-      p.Print(c.コメント, printing::行末::継続);
-    }
+    const bool 二行 = 折返し印字(c.コメント, 35, p);
     p.CurrentX = 51 * 桁幅;
     p.Print(c.数量 != 0 ? "(" + vb::Format(FUN数量文字2(c.数量), QStringLiteral("@@@@@")) + ")" : QStringLiteral(" "),
             printing::行末::継続);

@@ -127,6 +127,7 @@ class 見積書印刷処理 {
   void 見積書2ページ後ヘッター(const QString& 見積ID);
   void 見積商品行印字(const QString& 見積ID);
   void 商品内訳コメントの挿入(const QString& 見積ID, const QString& 商品ID, double 税込金額, double 数量);
+  bool 本文印字(const QString& 見積ID, int 控え区分);
   void 消費税額表示(const QString& 見積ID);
   void 合計行印字(const QString& 見積ID);
 

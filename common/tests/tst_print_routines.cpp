@@ -147,6 +147,41 @@ class TestPrintRoutines : public QObject {
     }
   }
 
+  // The boundary is the width itself: at it the text stays on the row, one
+  // byte more splits it as 二行印字 does and the row is kept for what follows.
+  void wrapPrint_data() {
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<QStringList>("lines");
+    for (const bool preview : {false, true}) {
+      const char* on = preview ? "preview: " : "printer: ";
+      QTest::addRow("%sat the width", on) << preview << "ABCDEFGHIJ" << false << QStringList{"ABCDEFGHIJ"};
+      QTest::addRow("%sone byte over", on) << preview << "ABCDEFGHIJK" << true << QStringList{"ABCDEFGHI", "JK"};
+      QTest::addRow("%sfull-width over", on) << preview << "ABCDEFGHIあ" << true << QStringList{"ABCDEFGHI", "あ"};
+    }
+  }
+  void wrapPrint() {
+    QFETCH(bool, preview);
+    QFETCH(QString, text);
+    QFETCH(bool, split);
+    QFETCH(QStringList, lines);
+    対象 t = 対象作成(preview);
+    キャンバス& c = *t.印字先;
+    c.FontSize = 12;
+    c.CurrentX = 400;
+    c.CurrentY = 1200;
+    QCOMPARE(折返し印字(text, 10, c), split);
+    QCOMPARE(c.CurrentY, 1200.0);
+    if (!t.記録) return;
+    const QList<印字> got = 印字一覧(*t.記録);
+    QCOMPARE(got.size(), lines.size());
+    for (int i = 0; i < got.size(); ++i) {
+      QCOMPARE(got[i].文字列, lines[i]);
+      QCOMPARE(got[i].位置, QPointF(400, 1200 + 240 * i));
+    }
+  }
+
   void printPosition_data() {
     QTest::addColumn<bool>("preview");
     QTest::addColumn<int>("x");

@@ -8,9 +8,12 @@
 #include "platform/db.h"
 #include "print_forms/quote_entry.h"
 #include "print_forms/quote_records.h"
+#include "print_forms/tests/quote_entry_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+
+using quote_entry_test::表の中身;
 
 namespace {
 
@@ -58,19 +61,6 @@ struct 帳簿 {
     r.貸借区分[i] = -1;
   }
   return r;
-}
-
-QString 表の中身() {
-  QStringList out;
-  for (const char* t : {"見積書TBL", "見積書商品TBL", "見積商品内訳メモ"}) {
-    db::Query q(共通接続, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QString::fromUtf8(t)));
-    while (q.next()) {
-      QStringList f;
-      for (int c = 0; c < q.columnCount(); ++c) f << q.value(c).toString();
-      out << f.join("|");
-    }
-  }
-  return out.join("\n");
 }
 
 }  // namespace

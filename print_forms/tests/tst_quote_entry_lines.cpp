@@ -21,6 +21,7 @@
 #include "print_forms/ui/screens.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/unit_picker_screen.h"
+#include "print_forms/tests/quote_entry_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -28,6 +29,13 @@
 
 using testsupport::MsgResponder;
 using testsupport::TempBooks;
+
+using quote_entry_test::Enter;
+using quote_entry_test::表の中身;
+using quote_entry_test::入力;
+using quote_entry_test::焦点;
+using quote_entry_test::画面の基本データ;
+using quote_entry_test::開く;
 
 namespace {
 
@@ -38,17 +46,12 @@ struct 環境 {
   QString 価格変更結果;
   QString 内訳結果;
   環境() {
-    年号表読込み();
-    最新処理年月 = "202604";
-    現在処理年月 = "202604";
-    処理日付 = "2026/04/15";
-    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
+    画面の基本データ();
     db::exec(共通接続,
              "INSERT INTO MT_商品 (商品ID, 品名, 分類1ID, 仕入単価, 売り価格, 税込売価, 課税区分, 管理) VALUES "
              "('100001', 'りんご', '0001', 600, 1000, 1100, '課税一般', 1), "
              "('100002', 'みかん', '0001', 300, 500, 550, '課税一般', 1), "
              "('100009', 'りんご', '0001', 650, 1000, 1100, '課税一般', 1)");
-    db::exec(共通接続, "INSERT INTO 担当者 VALUES (3, '鈴木', 3, '1')");
     商品内訳コメント仮の初期化();
     auto& w = QuoteEntryScreen::窓口;
     w.商品選択 = [](const QString&, const QString& 値, const QString&, const QString&) {
@@ -75,22 +78,6 @@ struct 環境 {
   }
 };
 
-std::unique_ptr<QuoteEntryScreen> 開く(const QString& 区分 = "見積書") {
-  auto s = std::make_unique<QuoteEntryScreen>();
-  s->開始準備(区分);
-  s->show();
-  s->activateWindow();
-  if (!QTest::qWaitForWindowActive(s.get())) qWarning("quote screen not active");
-  return s;
-}
-
-void 入力(QLineEdit* e, const QString& 文) {
-  e->setFocus();
-  e->setText(文);
-}
-void Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
-QWidget* 焦点() { return QApplication::focusWidget(); }
-
 // A product on line i with a quantity and the focus left on the unit box.
 void 商品行(QuoteEntryScreen* s, int i, const QString& 名, const QString& 数量) {
   入力(s->Txt型式[i], 名);
@@ -103,19 +90,6 @@ void 見出し(QuoteEntryScreen* s) {
   入力(s->Txt見積件名, "店舗改装");
   s->Txt担当者->setText("鈴木");
   s->Txt氏名->setText("山田");
-}
-
-QString 表の中身() {
-  QStringList out;
-  for (const char* t : {"見積書TBL", "見積書商品TBL", "見積商品内訳メモ"}) {
-    db::Query q(共通接続, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QString::fromUtf8(t)));
-    while (q.next()) {
-      QStringList f;
-      for (int c = 0; c < q.columnCount(); ++c) f << q.value(c).toString();
-      out << f.join("|");
-    }
-  }
-  return out.join("\n");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "print_forms/ui/quote_entry_screen.h"
 #include "print_forms/ui/quote_picker_screen.h"
 #include "print_forms/ui/screens.h"
+#include "print_forms/tests/quote_entry_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -32,6 +33,12 @@ using testsupport::BeepCounter;
 using testsupport::MsgResponder;
 using testsupport::TempBooks;
 using control_array::配置値;
+
+using quote_entry_test::Enter;
+using quote_entry_test::入力;
+using quote_entry_test::焦点;
+using quote_entry_test::画面の基本データ;
+using quote_entry_test::開く;
 
 namespace {
 
@@ -50,11 +57,7 @@ struct 見積環境 {
   QStringList 選択呼出し, 内訳呼出し;
   QString 選択結果, 新規結果, 顧客選択結果 = "キャンセル";
   見積環境() {
-    年号表読込み();
-    最新処理年月 = "202604";
-    現在処理年月 = "202604";
-    処理日付 = "2026/04/15";
-    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
+    画面の基本データ();
     商品追加("100001", "りんご", 600, 1100, "4901234567894");
     商品追加("100002", "みかん", 300, 550, "49012345");
     商品追加("100003", "包装紙", 20, 110, "", 0);
@@ -63,7 +66,6 @@ struct 見積環境 {
              "('1', '100001', 10, 1, '202603'), ('2', '100001', -3, -1, '202604'), ('3', '100001', 5, 1, '202605')");
     db::exec(共通接続, "INSERT INTO バーコードラベル通常TBL (バーコード, 商品コード, 売単価, 税込単価, 販売時仕訳ID) "
                        "VALUES ('49012345', '100001', 800, 880, ' ')");
-    db::exec(共通接続, "INSERT INTO 担当者 VALUES (3, '鈴木', 3, '1')");
     for (auto [id, 名, かな] : {std::tuple{"000101", "山田太郎", "ﾔﾏﾀﾞﾀﾛｳ"}, std::tuple{"000102", "山田太郎", "ﾔﾏﾀﾞﾀﾛｳ2"},
                                 std::tuple{"000103", "佐藤花子", "ｻﾄｳﾊﾅｺ"}})
       db::exec(共通接続,
@@ -94,25 +96,6 @@ struct 見積環境 {
   }
   ~見積環境() { QuoteEntryScreen::窓口初期化(); }
 };
-
-std::unique_ptr<QuoteEntryScreen> 開く(const QString& 区分 = "見積書") {
-  auto s = std::make_unique<QuoteEntryScreen>();
-  s->開始準備(区分);
-  s->show();
-  s->activateWindow();
-  if (!QTest::qWaitForWindowActive(s.get())) qWarning("quote screen not active");
-  return s;
-}
-
-// Focus into the box and its text replaced, as a paste would.
-void 入力(QLineEdit* e, const QString& 文) {
-  e->setFocus();
-  e->setText(文);
-}
-
-void Enter(QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }
-
-QWidget* 焦点() { return QApplication::focusWidget(); }
 
 }  // namespace
 

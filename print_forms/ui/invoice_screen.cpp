@@ -1012,74 +1012,51 @@ void InvoiceScreen::締め日指定時の処理() {
   売掛残一覧();
 }
 
-void InvoiceScreen::開始年月Click() {
-  COMBOBOXへ日付一覧セット(Combo開始日, 年月(Combo開始年月));
-  QString 日 = Combo開始日->currentText(), 切詰め;
-  const int r = 請求期間::FUN設定年月日の点検(Combo開始年月->currentText(), 日, &切詰め);
-  if (!切詰め.isEmpty()) Combo開始日->setEditText(切詰め);
-  if (r == 1) return beep::鳴らす();
+// One check for all four period combos: the day is clipped to the month, a bad day
+// beeps (and keeps focus when the day itself was typed), and a period that runs
+// backwards puts back what the edited combo held before.
+bool InvoiceScreen::期間の入力を通す(QComboBox* 年月欄, QComboBox* 日欄, QComboBox* 編集欄, bool 日へ戻す) {
+  QString 日 = 日欄->currentText(), 切詰め;
+  const int r = 請求期間::FUN設定年月日の点検(年月欄->currentText(), 日, &切詰め);
+  if (!切詰め.isEmpty()) 日欄->setEditText(切詰め);
+  if (r == 1) {
+    beep::鳴らす();
+    if (日へ戻す) 日欄->setFocus();
+    return false;
+  }
   if (請求期間::FUN開始と終了の日付逆転点検(Combo開始年月->currentText(), Combo開始日->currentText(),
                                           Combo終了年月->currentText(), Combo終了日->currentText()) == 1) {
     beep::鳴らす();
-    Combo開始年月->setEditText(入力前値);
-    return;
+    編集欄->setEditText(入力前値);
+    return false;
   }
+  return true;
+}
+
+void InvoiceScreen::開始年月Click() {
+  COMBOBOXへ日付一覧セット(Combo開始日, 年月(Combo開始年月));
+  if (!期間の入力を通す(Combo開始年月, Combo開始日, Combo開始年月, false)) return;
   現在表示で再描画();
   beep::鳴らす();
   if (Comダウン->isEnabled()) Comダウン->setFocus();
 }
 
 void InvoiceScreen::開始日Click() {
-  QString 日 = Combo開始日->currentText(), 切詰め;
-  const int r = 請求期間::FUN設定年月日の点検(Combo開始年月->currentText(), 日, &切詰め);
-  if (!切詰め.isEmpty()) Combo開始日->setEditText(切詰め);
-  if (r == 1) {
-    beep::鳴らす();
-    Combo開始日->setFocus();
-    return;
-  }
-  if (請求期間::FUN開始と終了の日付逆転点検(Combo開始年月->currentText(), Combo開始日->currentText(),
-                                          Combo終了年月->currentText(), Combo終了日->currentText()) == 1) {
-    beep::鳴らす();
-    Combo開始日->setEditText(入力前値);
-    return;
-  }
+  if (!期間の入力を通す(Combo開始年月, Combo開始日, Combo開始日, true)) return;
   現在表示で再描画();
   beep::鳴らす();
 }
 
 void InvoiceScreen::終了年月Click() {
   COMBOBOXへ日付一覧セット(Combo終了日, 年月(Combo終了年月));
-  QString 日 = Combo終了日->currentText(), 切詰め;
-  const int r = 請求期間::FUN設定年月日の点検(Combo終了年月->currentText(), 日, &切詰め);
-  if (!切詰め.isEmpty()) Combo終了日->setEditText(切詰め);
-  if (r == 1) return beep::鳴らす();
-  if (請求期間::FUN開始と終了の日付逆転点検(Combo開始年月->currentText(), Combo開始日->currentText(),
-                                          Combo終了年月->currentText(), Combo終了日->currentText()) == 1) {
-    beep::鳴らす();
-    Combo終了年月->setEditText(入力前値);
-    return;
-  }
+  if (!期間の入力を通す(Combo終了年月, Combo終了日, Combo終了年月, false)) return;
   if (!Txt顧客ID->text().isEmpty()) 現在表示で再描画();
   else 売掛残一覧();
   beep::鳴らす();
 }
 
 void InvoiceScreen::終了日Click() {
-  QString 日 = Combo終了日->currentText(), 切詰め;
-  const int r = 請求期間::FUN設定年月日の点検(Combo終了年月->currentText(), 日, &切詰め);
-  if (!切詰め.isEmpty()) Combo終了日->setEditText(切詰め);
-  if (r == 1) {
-    beep::鳴らす();
-    Combo終了日->setFocus();
-    return;
-  }
-  if (請求期間::FUN開始と終了の日付逆転点検(Combo開始年月->currentText(), Combo開始日->currentText(),
-                                          Combo終了年月->currentText(), Combo終了日->currentText()) == 1) {
-    beep::鳴らす();
-    Combo終了日->setEditText(入力前値);
-    return;
-  }
+  if (!期間の入力を通す(Combo終了年月, Combo終了日, Combo終了日, true)) return;
   if (Combo締め日指定->currentText() == "自由" && Txt顧客ID->text().isEmpty()) {
     指定終了日 = Combo終了日->currentText();
     売掛残一覧();

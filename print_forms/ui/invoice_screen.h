@@ -126,6 +126,7 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   void 一覧表示(const 売掛残一覧::一覧& r);
   bool キー(QObject* o, QKeyEvent* e);
   // Period box handlers.
+  bool 期間の入力を通す(QComboBox* 年月欄, QComboBox* 日欄, QComboBox* 編集欄, bool 日へ戻す);
   void 開始年月Click();
   void 開始日Click();
   void 終了年月Click();

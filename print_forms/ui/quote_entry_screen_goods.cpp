@@ -34,16 +34,6 @@ using namespace quote_entry_parts;
 
 namespace {
 
-bool Enterか(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
-// The line of a widget of one of the arrays, -1 for another.
-template <class A>
-int 行番号(const A& 配列, const QObject* w) {
-  for (int i = 0; i < QuoteEntryScreen::行数; ++i)
-    if (配列[size_t(i)] == w) return i;
-  return -1;
-}
-
 // The rate in percent as plain number text ("8", "10").
 QString 率文字(double 率) { return QString::number(std::round(率 * 100 * 1e6) / 1e6, 'g', 15); }
 
@@ -325,7 +315,6 @@ void QuoteEntryScreen::商品行クリアー(int i) {
   背景設定(Lbl商品ID[i], 行地色);
 }
 
-
 // ---------------------------------------------------------------- buttons
 
 void QuoteEntryScreen::商品検索ボタン表示(int i) {
@@ -381,7 +370,6 @@ void QuoteEntryScreen::商品の新規登録() {
   Txt税込額[L]->setText(元込);
   Txt型式[L]->setFocus();
 }
-
 
 bool QuoteEntryScreen::商品欄押下(QWidget* w) {
   const int i = 番号(w);

@@ -28,10 +28,6 @@ using namespace control_array;
 using namespace quote_entry_parts;
 using msgbox::MsgBox;
 
-namespace {
-bool Enterか(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-}  // namespace
-
 // ---------------------------------------------------------------- keys
 
 bool QuoteEntryScreen::頭部キー(QWidget* w, QKeyEvent* k) {

@@ -42,15 +42,6 @@ using msgbox::MsgBox;
 
 namespace {
 
-bool Enterか(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
-
-template <class A>
-int 行番号(const A& 配列, const QObject* w) {
-  for (int i = 0; i < QuoteEntryScreen::行数; ++i)
-    if (配列[size_t(i)] == w) return i;
-  return -1;
-}
-
 QString 率文字(double 率) { return QString::number(std::round(率 * 1e6) / 1e6, 'g', 15); }
 
 QString コンマ抜き(const QString& s) {

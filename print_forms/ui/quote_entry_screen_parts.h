@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "common/text_helpers.h"
 #include "platform/format.h"
 #include "platform/ui/control_array.h"
+#include "print_forms/quote_records.h"
 
 namespace quote_entry_parts {
 
@@ -57,6 +59,16 @@ inline double 数(const QString& 文字列) {
 }
 inline double 数(const QLineEdit* e) { return 数(e->text()); }
 inline double 数(const QLabel* l) { return 数(l->text()); }
+
+inline bool Enterか(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter; }
+
+// The line of a widget of one of the arrays, -1 for another.
+template <class A>
+int 行番号(const A& 配列, const QObject* w) {
+  for (int i = 0; i < 見積商品行数; ++i)
+    if (配列[size_t(i)] == w) return i;
+  return -1;
+}
 
 inline QString 書式(double v, const char* 形) { return vb::Format(v, QString::fromLatin1(形)); }
 
