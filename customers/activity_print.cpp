@@ -33,6 +33,8 @@ void 一覧表ヘッダー印刷(キャンバス& P) {
     P.CurrentX = 列一覧[i].位置 * 桁幅;
     P.Print(QString::fromUtf8(列一覧[i].見出し), i == n - 1 ? 行末::改行 : 行末::継続);
   }
+  // The rules stand at the list's own left edge, not the printer's.
+  P.CurrentX = 0;
   P.Print(罫);
 }
 

@@ -35,6 +35,7 @@
 #include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
 
 using control_array::配置;
@@ -96,6 +97,7 @@ ActivityColumnPicker::ActivityColumnPicker(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("顧客_活動情報_表示項目指定"));
   setWindowTitle(QStringLiteral("抽出対象項目指定"));
   setProperty("HelpContextID", 106);
+  setFont(screen_font::字体(9));
   resize(screen::twipsToPixelsX(3135), screen::twipsToPixelsY(6090));
   auto* 枠 = 部品<QGroupBox>(this, "Frame1", {120, 60, 2895, 5300});
   枠->setTitle(QStringLiteral("一覧表の表示項目指定"));
@@ -130,6 +132,8 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("顧客_活動情報"));
   setWindowTitle(QStringLiteral("活動情報メモ帳"));
   setProperty("HelpContextID", 106);
+  // The layout's twips were made for the form's 9-point face.
+  setFont(screen_font::字体(9));
   resize(screen::twipsToPixelsX(12150), screen::twipsToPixelsY(8775));
 
   // Scope.
@@ -161,8 +165,8 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
                        QStringLiteral("顧客一覧表から 顧客を 選択できます"));
   Com顧客参照->hide();
   Lbl住所 = 表示欄(Frm表示項目指定, "Lbl住所", {0, 600, 3345, 270});
-  見出し(Frm表示項目指定, QStringLiteral("抽出項目"), 45, 885);
-  Lbl項目 = 表示欄(Frm表示項目指定, "Lbl項目", {30, 1005, 1700, 255});
+  見出し(Frm表示項目指定, QStringLiteral("抽出項目"), 45, 840)->setFixedHeight(screen::twipsToPixelsY(180));
+  Lbl項目 = 表示欄(Frm表示項目指定, "Lbl項目", {30, 1020, 1700, 240});
   Optionリスト = 部品<QRadioButton>(Frm表示項目指定, "Optionリスト", {1815, 870, 700, 210});
   Optionリスト->setText(QStringLiteral("リスト"));
   Optionリスト->setToolTip(QStringLiteral("抽出するデータを リストで 行えます"));
@@ -245,7 +249,7 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
                            QStringLiteral("以前に使った語句を 呼出し 再利用できます。"));
 
   Frm印刷 = 部品<QGroupBox>(this, "Frm印刷", {7335, 7320, 2595, 615});
-  Option履歴一覧印刷 = 部品<QRadioButton>(Frm印刷, "Option履歴一覧印刷", {45, 120, 900, 240});
+  Option履歴一覧印刷 = 部品<QRadioButton>(Frm印刷, "Option履歴一覧印刷", {45, 120, 1350, 225});
   Option履歴一覧印刷->setText(QStringLiteral("履歴一覧"));
   Option履歴一覧印刷->setToolTip(QStringLiteral("活動履歴一覧表を 印刷します"));
   Option詳細印刷 = 部品<QRadioButton>(Frm印刷, "Option詳細印刷", {45, 375, 700, 240});
@@ -271,7 +275,7 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   VScroll1->setSingleStep(50);
   VScroll1->setPageStep(400);
   Option顧客個別->setChecked(true);
-  for (int c = 1; c <= 7; ++c) MSHFlexGrid1->setColWidth(c, QList<double>{1000, 1000, 1500, 2500, 1800, 800, 800}[c - 1]);
+  for (int c = 1; c <= 7; ++c) MSHFlexGrid1->setColWidth(c, QList<double>{1300, 1000, 1500, 2200, 1800, 800, 800}[c - 1]);
   MSHFlexGrid1->setColWidth(0, 0);
   区分リスト抽出表示(QStringLiteral("区分"), QStringLiteral("区分"));
 
@@ -488,7 +492,9 @@ void ActivityScreen::一覧表表示(const QString& X) {
     n = MSHFlexGrid1->fill(q, {"日付", "区分", "氏名", "作業内容", "品名", "仕訳番号", "登録番号"}, true);
   }
   MSHFlexGrid1->setColWidth(0, 0);
-  const QList<double> 幅{1000, 1000, 1500, 2500, 1800, 800, 800};
+  // The date a little wider than the form had it: the substituted face
+  // draws its digits wider.
+  const QList<double> 幅{1300, 1000, 1500, 2200, 1800, 800, 800};
   for (int col = 1; col <= 7 && col < MSHFlexGrid1->Cols(); ++col) MSHFlexGrid1->setColWidth(col, 幅[col - 1]);
   if (n == 0)
     for (int col = 1; col < MSHFlexGrid1->Cols(); ++col) MSHFlexGrid1->setCellBackColor(1, col, 0xFFFFFF);
