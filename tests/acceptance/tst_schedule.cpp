@@ -47,7 +47,6 @@ class TestSchedule : public QObject {
       QCOMPARE(l1->item(0)->text(), QString("10:00 ： 定例会議"));
       QCOMPARE(l3->count(), 1);
       QVERIFY(l3->item(0)->text().startsWith("00000001 ： "));
-      印を付ける(l3, 0);
 
       // The calendar from the reminder's button: one appointment typed into
       // tomorrow's empty row, one through the dialog on the day after.
@@ -76,6 +75,8 @@ class TestSchedule : public QObject {
       QVERIFY(暦);
       落ち着く();
       QCOMPARE(部品<QListWidget>(w, "List2")->count(), 2);
+      // the lists were read again: the mark is set afterwards
+      印を付ける(l3, 0);
 
       押す(部品<QAbstractButton>(w, "Com印刷"));
       押す(部品<QAbstractButton>(w, "ComOK"));
