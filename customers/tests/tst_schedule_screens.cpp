@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include "common/globals.h"
 #include "common/shell_hooks.h"
@@ -14,7 +16,10 @@
 #include "customers/ui/schedule_dialogs.h"
 #include "customers/ui/schedule_grid.h"
 #include "customers/ui/schedule_notice.h"
+#include "common/eras.h"
 #include "platform/db.h"
+#include "platform/printing.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -390,6 +395,37 @@ class TestScheduleScreens : public QObject {
     });
     予定確認(mode);
     QCOMPARE(seen, shown);
+  }
+
+  // The report on the built-in "PDF" printer: each page is a print job of
+  // its own, so a two-page run writes two files of one page each.
+  void reportOnThePdfPrinterIsOneFilePerPage() {
+    TempBooks books;
+    年号表読込み();
+    今日固定 today(QDate(2024, 5, 14));
+    for (int i = 1; i <= 20; ++i)
+      日常(QStringLiteral("%1").arg(i, 8, 10, QChar('0')), "2024/05/14", QStringLiteral("%1:00").arg(i + 2, 2, 10, QChar('0')),
+           "", QStringLiteral("訪問 %1").arg(i));
+    const auto 前 = printing::システムプリンター設定(nullptr);
+    QVERIFY(printing::プリンター切替(printing::内蔵PDF名));
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes});
+    {
+      ReminderDialog d;
+      d.Com印刷_Click();
+    }
+    QDir dir(printing::PDFフォルダ());
+    const QStringList files = dir.entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    printing::システムプリンター設定(前);
+    QCOMPARE(files.size(), 2);
+    for (const QString& f : files) QCOMPARE(PDF頁寸法(dir.filePath(f)).size(), 1);
+    QCOMPARE(answers.本文一覧().first(), QString("本日の予定一覧を印刷します。"));
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) QSKIP("pdftoppm is not installed");
+    QProcess r;
+    r.start("pdftoppm", {"-png", "-r", "20", dir.filePath(files.first()), books.root() + "/page"});
+    QVERIFY(r.waitForFinished(60000));
+    QCOMPARE(r.exitCode(), 0);
+    QVERIFY(QFileInfo::exists(books.root() + "/page-1.png"));
   }
 
   // "予定表編集" runs the shell's calendar command and reads the lists again;
