@@ -30,6 +30,12 @@
 
 namespace {
 
+// A day cell's colours: the Sunday column's days in red.
+QString 日色(int k, const char* 背景) {
+  return QStringLiteral("background: %1; color: %2;")
+      .arg(QString::fromLatin1(背景), (k - 1) % 7 == 0 ? QStringLiteral("rgb(255,0,0)") : QStringLiteral("black"));
+}
+
 const char* const 地色 = "rgb(224,255,255)";
 const char* const 選択色 = "rgb(192,255,255)";
 
@@ -63,7 +69,13 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   auto* 全体 = new QHBoxLayout(this);
   auto* 左 = new QVBoxLayout;
   全体->addLayout(左, 1);
-  const int 幅[5] = {px(1035), px(615), px(540), px(4005), px(2100)};
+  QFont 行字 = font();
+  行字.setPointSize(9);
+  // The design widths, widened where the face's digits need more room.
+  const QFontMetrics fm(行字);
+  const int 幅[5] = {qMax(px(1035), fm.horizontalAdvance(QStringLiteral("2026/12/31")) + 8),
+                     qMax(px(615), fm.horizontalAdvance(QStringLiteral("担当者1")) + 6),
+                     qMax(px(540), fm.horizontalAdvance(QStringLiteral("00:00")) + 6), px(4005), px(2100)};
   const int 高 = py(315);
   int 左端[5];
   左端[0] = 0;
@@ -93,6 +105,8 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   Frame1->setFixedSize(左端[4] + 幅[4] + 2, 間隔 * (行数 - 1) + 高 + 2);
   auto 箱 = [&](QVector<QLineEdit*>& 列, const char* 名, int c, int i) {
     auto* e = new QLineEdit(Frame1);
+    e->setFont(行字);
+    e->setTextMargins(0, 0, 0, 0);
     e->setObjectName(QString::fromUtf8(名));
     e->setProperty("index", i);
     e->setGeometry(左端[c], i * 間隔, 幅[c], 高);
@@ -111,6 +125,8 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
     Txt開始時刻.last()->setToolTip(QStringLiteral("４桁の 数字 又は △△：△△で 入力"));
   }
   Picture2->setWidget(Frame1);
+  Picture2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Picture2->setMinimumWidth(Frame1->width() + Picture2->verticalScrollBar()->sizeHint().width() + 4);
   Picture2->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
   Picture2->verticalScrollBar()->setPageStep(py(200));
   Picture2->verticalScrollBar()->setSingleStep(py(50));
@@ -137,6 +153,8 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   Txt月入力 = new QLineEdit(Frame3);
   Txt月入力->setObjectName(QStringLiteral("Txt月入力"));
   for (QLineEdit* e : {Txt年度入力, Txt月入力}) e->installEventFilter(this);
+  Txt年度入力->setMinimumWidth(px(750));
+  Txt月入力->setMinimumWidth(px(450));
   auto* 前年 = ボタン(Frame3, "Com前年", QStringLiteral("▲"));
   auto* 次年 = ボタン(Frame3, "Com次年", QStringLiteral("▼"));
   auto* 前月 = ボタン(Frame3, "Com前月", QStringLiteral("▲"));
@@ -173,6 +191,7 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
     l->setAlignment(Qt::AlignCenter);
     l->setFixedSize(px(360), py(330));
     l->installEventFilter(this);
+    l->setStyleSheet(日色(k, "rgb(224,255,255)"));
     Lbl日[k] = l;
     升->addWidget(l, (k - 1) / 7, (k - 1) % 7);
   }
@@ -252,6 +271,7 @@ void ScheduleCalendarScreen::予定一覧表示(int 日) {
     Txt開始時刻[i]->setText(r.時刻);
     Txt用件[i]->setText(r.用件);
     Txt相手場所[i]->setText(r.相手先);
+    for (QLineEdit* e : {Txt日付[i], Txt担当者[i], Txt開始時刻[i], Txt用件[i], Txt相手場所[i]}) e->setCursorPosition(0);
     const bool 固定 = !r.空行 && 端末() && r.担当者 != 本機担当ID;
     const char* 背景 = r.毎月行 ? 地色 : "white";
     const char* 文字色 = 固定 ? "rgb(192,192,192)" : "black";
@@ -489,9 +509,9 @@ void ScheduleCalendarScreen::日_Click(int k) {
     beep::鳴らす();
     return;
   }
-  for (int j = 1; j <= 42; ++j) Lbl日[j]->setStyleSheet(QStringLiteral("background: %1;").arg(QString::fromLatin1(地色)));
+  for (int j = 1; j <= 42; ++j) Lbl日[j]->setStyleSheet(日色(j, 地色));
   予定一覧表示(Lbl日[k]->text().toInt());
-  Lbl日[k]->setStyleSheet(QStringLiteral("background: %1;").arg(QString::fromLatin1(選択色)));
+  Lbl日[k]->setStyleSheet(日色(k, 選択色));
   Picture2->verticalScrollBar()->setValue(0);
   Txt用件[0]->setFocus();
   QApplication::processEvents();
@@ -514,7 +534,7 @@ void ScheduleCalendarScreen::Com次年_Click() {
 }
 
 void ScheduleCalendarScreen::Com次月_Click() {
-  for (int j = 1; j <= 42; ++j) Lbl日[j]->setStyleSheet(QStringLiteral("background: %1;").arg(QString::fromLatin1(地色)));
+  for (int j = 1; j <= 42; ++j) Lbl日[j]->setStyleSheet(日色(j, 地色));
   int 年 = 予定::先頭数値(Txt年度入力->text()), 月 = 予定::先頭数値(Txt月入力->text()) + 1;
   if (月 > 12) {
     月 = 1;
@@ -530,7 +550,7 @@ void ScheduleCalendarScreen::Com次月_Click() {
 }
 
 void ScheduleCalendarScreen::Com前月_Click() {
-  for (int j = 1; j <= 42; ++j) Lbl日[j]->setStyleSheet(QStringLiteral("background: %1;").arg(QString::fromLatin1(地色)));
+  for (int j = 1; j <= 42; ++j) Lbl日[j]->setStyleSheet(日色(j, 地色));
   int 年 = 予定::先頭数値(Txt年度入力->text()), 月 = 予定::先頭数値(Txt月入力->text()) - 1;
   if (月 < 1) {
     月 = 12;

@@ -136,6 +136,7 @@ AppointmentDialog::AppointmentDialog(bool 毎月, QWidget* parent) : QDialog(par
 
   if (!毎月 && 運用形態 == QStringLiteral("クライアント")) Combo担当者->setEnabled(false);
   初期設定();
+  adjustSize();
   screen_place::中央配置(this, nullptr, 100);
 }
 

@@ -50,6 +50,13 @@ MonthlyGridScreen::MonthlyGridScreen(QWidget* parent) : QDialog(parent) {
   resize(px(11800), py(7650));
   const double 設計[5] = {1035, 615, 540, 3930, 2220};
   for (int c = 0; c < 5; ++c) 幅_[c] = px(設計[c]);
+  {
+    QFont f = font();
+    f.setPointSize(9);
+    const QFontMetrics fm(f);
+    幅_[1] = qMax(幅_[1], fm.horizontalAdvance(QStringLiteral("担当者1")) + 6);
+    幅_[2] = qMax(幅_[2], fm.horizontalAdvance(QStringLiteral("00:00")) + 6);
+  }
   高_ = py(315);
   間隔_ = int(0.95 * 高_);
   左_[0] = 0;
@@ -74,6 +81,8 @@ MonthlyGridScreen::MonthlyGridScreen(QWidget* parent) : QDialog(parent) {
   行枠 = new QWidget;
   行枠->setObjectName(QStringLiteral("行枠"));
   Picture2->setWidget(行枠);
+  Picture2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Picture2->setMinimumWidth(左_[4] + 幅_[4] + Picture2->verticalScrollBar()->sizeHint().width() + 6);
   左->addWidget(Picture2, 1);
 
   auto* 枠 = new QWidget(this);
@@ -117,6 +126,10 @@ void MonthlyGridScreen::closeEvent(QCloseEvent* e) {
 void MonthlyGridScreen::コントロール配列追加(int k) {
   auto 箱 = [&](QVector<QLineEdit*>& 列, const char* 名, int c) {
     auto* e = new QLineEdit(行枠);
+    QFont f = font();
+    f.setPointSize(9);
+    e->setFont(f);
+    e->setTextMargins(0, 0, 0, 0);
     e->setObjectName(QString::fromUtf8(名));
     e->setProperty("index", k);
     e->setGeometry(左_[c], k * 間隔_, 幅_[c], 高_);
@@ -164,6 +177,7 @@ void MonthlyGridScreen::定期予定一覧表示() {
     Txt開始時刻[r]->setText(x.時刻);
     Txt用件[r]->setText(x.用件);
     Txt相手場所[r]->setText(x.相手先);
+    for (QLineEdit* e : {Txt日付[r], Txt担当者[r], Txt開始時刻[r], Txt用件[r], Txt相手場所[r]}) e->setCursorPosition(0);
     行予定ID[r] = x.予定ID;
     const QString 背景 = !月末寄せ(x.日) ? QStringLiteral("white")
                          : x.予定有り   ? QStringLiteral("rgb(240,255,240)")

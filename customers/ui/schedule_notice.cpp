@@ -70,7 +70,12 @@ ReminderDialog::ReminderDialog(QWidget* parent) : QDialog(parent) {
   Lbl先日付A = 文字("Lbl先日付A", {}, 3750, 2775, 1440, 195);
   文字("Label3", QStringLiteral("～"), 5400, 2775, 225, 195);
   Lbl先日付B = 文字("Lbl先日付B", {}, 5745, 2775, 1440, 195);
-  for (QLabel* x : {Lbl先日付A, Lbl先日付B}) x->setAlignment(Qt::AlignCenter);
+  QFont 小 = font();
+  小.setPointSize(8);
+  for (QLabel* x : {Lbl先日付A, Lbl先日付B}) {
+    x->setAlignment(Qt::AlignCenter);
+    x->setFont(小);
+  }
   文字("Label4", QStringLiteral("完了未チェックの予定項目"), 2475, 4875, 2220, 225);
   Label5 = 文字("Label5", {}, 2400, 6690, 570, 255);
   Label5->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
