@@ -282,6 +282,73 @@ class TestScheduleScreens : public QObject {
     QCOMPARE(部品(&s, "Txt月入力")->text(), QString("11"));
   }
 
+  // On a client the rows of other staff and of all staff are grey and
+  // locked; a double-click on one opens a new appointment on its date.
+  void clientRowsOfOthersAreLocked() {
+    TempBooks books;
+    月度設定("202405", "202405", "0331", 0);
+    最新処理年月 = "202405";
+    今日固定 today(QDate(2024, 5, 14));
+    運用形態 = "クライアント";
+    db::exec(共通接続, "INSERT INTO 予定_日常 (予定ID, 年月日, 開始時刻, 終了時刻, 担当者, 用件内訳) VALUES "
+                       "('00000001', '2024/05/14', '09:00', '09:00', '1', '自分'), "
+                       "('00000002', '2024/05/14', '10:00', '10:00', '2', '他人'), "
+                       "('00000003', '2024/05/14', '11:00', '11:00', '0', '全員分')");
+    ScheduleCalendarScreen s;
+    QVERIFY(!要素(&s, "Txt用件", 0)->isReadOnly());
+    QVERIFY(要素(&s, "Txt開始時刻", 0)->isEnabled());
+    for (int i : {1, 2}) {
+      QVERIFY(要素(&s, "Txt用件", i)->isReadOnly());
+      QVERIFY(!要素(&s, "Txt開始時刻", i)->isEnabled());
+      QVERIFY(要素(&s, "Txt用件", i)->styleSheet().contains("rgb(192,192,192)"));
+    }
+    QString 開いた鍵 = "-";
+    開いたら残りは棄却<AppointmentDialog>([&](AppointmentDialog* d) { 開いた鍵 = d->findChild<QLabel*>("Lbl予定ID")->text(); });
+    QTest::mouseDClick(要素(&s, "Txt用件", 1), Qt::LeftButton);
+    QCOMPARE(開いた鍵, QString());
+    運用形態 = "サーバー";
+  }
+
+  void calendarYearAndMonthBoxes() {
+    TempBooks books;
+    月度設定("202405", "202405", "0331", 0);
+    最新処理年月 = "202405";
+    今日固定 today(QDate(2024, 5, 14));
+    MsgResponder answers;
+    BeepCounter beep;
+    ScheduleCalendarScreen s;
+    auto* 年 = 部品(&s, "Txt年度入力");
+    auto* 月 = 部品(&s, "Txt月入力");
+    s.入力前の値 = "2024";
+    年->setText("20245");
+    s.Txt年度入力_Enter();
+    年->setText("-1");
+    s.Txt年度入力_Enter();
+    QCOMPARE(年->text(), QString("2024"));
+    年->setText("2035");
+    s.Txt年度入力_LostFocus();
+    QCOMPARE(answers.本文一覧(), QStringList({"４桁の数字で入力してください", "正数で入力してください",
+                                             "2019/05/14～2034/05/14 の 間の 年数を入力してください"}));
+    QCOMPARE(年->text(), QString("2024"));
+    s.入力前の値 = "5";
+    月->setText("13");
+    s.Txt月入力_Enter();
+    QCOMPARE(月->text(), QString("5"));
+    QCOMPARE(beep.count, 1);
+    月->setText("13");
+    s.Txt月入力_LostFocus();
+    QCOMPARE(月->text(), QString("12"));
+    月->setText("0");
+    s.Txt月入力_LostFocus();
+    QCOMPARE(月->text(), QString("1"));
+    // ten years ahead is the last month offered
+    年->setText("2034");
+    月->setText("5");
+    s.Com次月_Click();
+    QCOMPARE(月->text(), QString("5"));
+    QCOMPARE(beep.count, 2);
+  }
+
   // The grid holds as many rows as the appointments need, past 301.
   void monthlyGridGrowsPast301Rows() {
     TempBooks books;
@@ -426,6 +493,29 @@ class TestScheduleScreens : public QObject {
     QVERIFY(r.waitForFinished(60000));
     QCOMPARE(r.exitCode(), 0);
     QVERIFY(QFileInfo::exists(books.root() + "/page-1.png"));
+  }
+
+  // A close that fails leaves the reminder open and starts the countdown again.
+  void failedCloseRestartsTheCountdown() {
+    TempBooks books;
+    今日固定 today(QDate(2024, 5, 14));
+    時計 clock(0);
+    struct 閉じない : QObject {
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::Close) return false;
+        e->ignore();
+        return true;
+      }
+    } 止め;
+    ReminderDialog d;
+    d.show();
+    d.installEventFilter(&止め);
+    clock.今 += 302 * 1000;
+    d.Timer1_Timer();
+    QVERIFY(d.isVisible());
+    d.Timer1_Timer();
+    QCOMPARE(d.findChild<QLabel*>("Label5")->text(), QString("5：01"));
+    d.removeEventFilter(&止め);
   }
 
   // "予定表編集" runs the shell's calendar command and reads the lists again;
