@@ -3,6 +3,8 @@
 #include "common/ui/screen_registry.h"
 #include "customers/ui/activity_screen.h"
 #include "customers/ui/extraction_screen.h"
+#include "customers/ui/schedule_calendar.h"
+#include "customers/ui/schedule_notice.h"
 
 void 顧客画面登録() {
   using screen_registry::型手続き登録;
@@ -23,4 +25,8 @@ void 顧客画面登録() {
                                            const QString 項目 = s.Fun項目選択(表示名);
                                            return QStringList{項目, 表示名};
                                          });
+  // Modal, opened by the schedule command; it has no procedures to call.
+  screen_registry::型登録<予定カレンダー日々>(QStringLiteral("予定カレンダー日々"));
+  // The reminder opens itself through 予定確認; listed so its road is known.
+  screen_registry::型登録<予定お知らせ>(QStringLiteral("予定お知らせ"));
 }
