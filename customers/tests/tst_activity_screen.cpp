@@ -219,7 +219,19 @@ class TestActivityScreen : public QObject {
     s.show();
     QVERIFY(QTest::qWaitForWindowActive(&s));
     MsgResponder 応答;
+    // The date keys step the date; Enter in the year goes to the month.
+    s.Txt月->setFocus();
+    QTest::keyClick(s.Txt月, Qt::Key_Down);
+    QCOMPARE(s.Txt月->text(), QString("05"));
+    QTest::keyClick(s.Txt日, Qt::Key_PageUp);
+    QCOMPARE(s.Txt日->text(), QString("14"));
+    QCOMPARE(s.Txt月->text(), QString("05"));
+    s.Txt年->setFocus();
+    QTest::keyClick(s.Txt年, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), s.Txt月);
     // A month out of range goes back to what it was.
+    s.Txt月->setText("04");
+    s.Txt月->clearFocus();
     s.Txt月->setFocus();
     s.Txt月->setText("13");
     QTest::keyClick(s.Txt月, Qt::Key_Return);
@@ -318,6 +330,62 @@ class TestActivityScreen : public QObject {
     QVERIFY(応答.本文一覧()[1].startsWith("活動情報を 保存出来ませんでした。"));
     QCOMPARE(行一覧("SELECT 区分 FROM 活動情報"), QStringList{"修理"});
     QCOMPARE(行一覧("SELECT 使用部品技術料等 FROM 活動使用部品等"), QStringList{"a"});
+  }
+
+  // Only a customer from the walk-in one up to the suppliers opens with a
+  // new record prepared.
+  void openingPreparesANewRecordForCustomersOnly_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("店頭客") << "100000" << true;
+    QTest::newRow("顧客") << "199999" << true;
+    QTest::newRow("仕入先") << "200000" << false;
+    QTest::newRow("下") << "99999" << false;
+    QTest::newRow("空") << "" << false;
+  }
+  void openingPreparesANewRecordForCustomersOnly() {
+    QFETCH(QString, id);
+    QFETCH(bool, prepared);
+    testsupport::TempBooks books;
+    年号表読込み();
+    処理日付 = "2026/04/15";
+    ActivityScreen s;
+    s.活動情報表示準備(id);
+    QCOMPARE(s.Lbl新規モード->text().isEmpty(), !prepared);
+    QCOMPARE(s.Lbl顧客ID2->text(), prepared ? id : QString());
+  }
+
+  // A transfer to the receivable and a purchase open the list only: no new
+  // record, the supplier's journal with no customer at all.
+  void transferAndPurchaseOpenTheListOnly() {
+    slip_test::保存環境 env;
+    const QString 番号 = 保存("100001", "修理", "2026/04/01");
+    auto 仕訳 = [](const QString& 番, const QString& 借, const QString& 貸) {
+      db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 処理年月, 日付, 摘要文) VALUES (?, '202604', '2026/04/15', 'x')", {番});
+      db::exec(共通接続,
+               "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES "
+               "(?, ?, ?, 1, 500, '202604'), (?, ?, ?, -1, 500, '202604')",
+               {番, 借, 貸, 番, 貸, 借});
+    };
+    仕訳("20000001", 売掛金科目ID, "7111");
+    db::exec(共通接続, "INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文) VALUES ('20000001', '100001', '振替')");
+    ActivityScreen s;
+    s.新規活動情報登録準備("20000001", "202604", "2026/04/15");
+    QCOMPARE(現在処理項目, QString("売掛振替"));
+    QCOMPARE(s.Lbl新規モード->text(), QString());
+    QCOMPARE(s.Lbl番号->text(), QString());
+    QCOMPARE(s.Lbl顧客ID->text(), QString("100001"));
+    QCOMPARE(一覧番号(s), QStringList{番号});
+    QVERIFY(!s.Com新規登録->isHidden());
+
+    仕訳("20000002", 仕入科目ID, 買掛金科目ID);
+    db::exec(共通接続, "INSERT INTO 買掛元帳 (仕訳番号, 仕先ID, 摘要文) VALUES ('20000002', '300001', '仕入')");
+    ActivityScreen p;
+    p.新規活動情報登録準備("20000002", "202604", "2026/04/15");
+    QCOMPARE(現在処理項目, QString("仕入"));
+    QCOMPARE(p.Lbl顧客ID->text(), QString());
+    QCOMPARE(p.Lbl新規モード->text(), QString());
+    QCOMPARE(一覧番号(p), QStringList{""});
   }
 
   // A sale saved on the slip with the setting on opens the prefilled
