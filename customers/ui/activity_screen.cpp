@@ -193,7 +193,10 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   見出し(Frame1, QStringLiteral("登録番号"), 3705, 360);
   Lbl番号 = 表示欄(Frame1, "Lbl番号", {3705, 600, 1000, 300});
   見出し(Frame1, QStringLiteral("仕訳番号"), 5280, 360);
-  Lbl仕訳番号 = 表示欄(Frame1, "Lbl仕訳番号", {5280, 600, 900, 300});
+  Lbl仕訳番号 = 表示欄(Frame1, "Lbl仕訳番号", {5280, 600, 940, 300});
+  // Eight digits in the room the parts frame leaves.
+  Lbl仕訳番号->setFont(screen_font::字体(8));
+  Lbl仕訳番号->setMargin(0);
   Txt年 = 欄(Frame1, "Txt年", {600, 1095, 540, 300}, 6);
   見出し(Frame1, QStringLiteral("年"), 1160, 1125);
   Txt月 = 欄(Frame1, "Txt月", {1380, 1095, 360, 300}, 2);
