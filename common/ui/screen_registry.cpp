@@ -120,7 +120,7 @@ const QStringList& 未構築画面() {
       // schedule, barcode labels, easy journal
       "バーコードラベル作成_印刷", "バーコード摘要文登録", "補_仕訳簡単入力", "補_仕訳簡単設定登録",
       // deletion and initialisation
-      "補_古いデーター削除", "補_購入履歴削除", "初期_データー初期化",
+      "補_古いデーター削除", "補_購入履歴削除",
   };
   return 一覧;
 }
