@@ -245,10 +245,15 @@ class DataInitTest : public QObject {
     QCOMPARE(処理日付, 処理日);
     QCOMPARE(現在処理年月, 現在);
     // No journal in March 2021 of the old book: the area's first day.
-    QCOMPARE(行一覧("SELECT * FROM 主仕訳"), QStringList{"09999999|2021/03/01|繰越し額|--------|202103||"});
-    QCOMPARE(行一覧("SELECT count(*) FROM 仕訳帳"), QStringList{"0"});
+    QCOMPARE(行一覧("SELECT * FROM 主仕訳 WHERE 仕訳番号 = '09999999'"),
+             QStringList{"09999999|2021/03/01|繰越し額|--------|202103||"});
+    // The month before the start closes the year: the month addition writes
+    // its (empty) year-end transfer in the start month, nothing else is left.
+    QCOMPARE(行一覧("SELECT 仕訳番号, 摘要文, 処理年月 FROM 主仕訳 WHERE 仕訳番号 <> '09999999'"),
+             QStringList{"10000000|前期の当期利益を先期繰越金に振替|202104"});
+    QCOMPARE(行一覧("SELECT count(*) FROM 仕訳帳 WHERE 仕訳番号 <> '10000000'"), QStringList{"0"});
     QCOMPARE(行一覧("SELECT * FROM MT_顧客台帳"),
-             QStringList{"100000|ﾌﾘｰｷｬｸ|フリー客|0|0000000||||||0| |||||0000000|| ||202103|1"});
+             QStringList{"100000|ﾌﾘｰｷｬｸ|フリー客|0|0000000|||||0| ||||0000000|| ||202103|1"});
     QCOMPARE(行一覧("SELECT * FROM MT_仕入先台帳"),
              QStringList{"200000|ﾌﾘｰｼｲﾚ|フリー仕入先|0000000||0| |0000000||  |0|202103|1"});
     QCOMPARE(行一覧("SELECT count(*) FROM MT_商品 UNION ALL SELECT count(*) FROM 商品出納帳"), QStringList({"0", "0"}));
@@ -274,11 +279,11 @@ class DataInitTest : public QObject {
     QCOMPARE(分類1見出し, "分類1");
     // Own name: the sample block, no logo, twenty blank settings.
     QCOMPARE(行一覧("SELECT ID, コメント, POSX, POSY, サイズ, 書体, 色, 表示有無 FROM 請求書自社名データ ORDER BY ID"),
-             QStringList({"0|親切な店|23.5|5.5|14.5|ＭＳ ゴシック|8388863.0|1",
-                          "1|㈲****商会|17.9|11.9|18.0|ＭＳ ゴシック|0.0|1",
-                          "2|東京都中央区*****|25.2|20.6|9.0|ＭＳ ゴシック|0.0|1",
-                          "3|電話 123-4567|25.6|25.9|10.0|ＭＳ ゴシック|0.0|1",
-                          "4|社名欄は自社に合わせて編集して下さい|10.0|32.0|9.0|ＭＳ ゴシック|16653842.0|1"}));
+             QStringList({"0|親切な店|23.5|5.5|14.5|ＭＳ ゴシック|8388863|1",
+                          "1|㈲****商会|17.9|11.9|18|ＭＳ ゴシック|0|1",
+                          "2|東京都中央区*****|25.2|20.6|9|ＭＳ ゴシック|0|1",
+                          "3|電話 123-4567|25.6|25.9|10|ＭＳ ゴシック|0|1",
+                          "4|社名欄は自社に合わせて編集して下さい|10|32|9|ＭＳ ゴシック|16653842|1"}));
     QCOMPARE(行一覧("SELECT count(*) FROM 請求書ロゴデータ"), QStringList{"0"});
     for (const char* 組 : {"自社", "葉書", "レシート", "領収書"})
       for (const char* 項 : {"郵便番号", "住所1", "住所2", "社名", "電話"})
@@ -303,21 +308,24 @@ class DataInitTest : public QObject {
     MsgResponder answers;
     const QStringList 商品前 = 行一覧("SELECT * FROM MT_商品 WHERE 商品ID IN ('A', 'B') ORDER BY 商品ID");
     const QStringList 顧客前 = 行一覧("SELECT * FROM MT_顧客台帳 ORDER BY 顧客ID");
+    const QStringList 仕入先前 = 行一覧("SELECT * FROM MT_仕入先台帳 ORDER BY 仕先ID");
+    const QStringList 自社名前 = 行一覧("SELECT * FROM 請求書自社名データ ORDER BY rowid");
     di::初期化実行(in);
     QCOMPARE(行一覧("SELECT * FROM MT_顧客台帳 ORDER BY 顧客ID"), 顧客前);
     QCOMPARE(行一覧("SELECT count(*) FROM 顧客家族 UNION ALL SELECT count(*) FROM 保有商品 UNION ALL SELECT count(*) "
                     "FROM 購入記録"),
              QStringList({"1", "1", "0"}));
-    QCOMPARE(行一覧("SELECT 仕先ID FROM MT_仕入先台帳"), QStringList{"200001"});
+    QCOMPARE(行一覧("SELECT * FROM MT_仕入先台帳 ORDER BY 仕先ID"), 仕入先前);
     QCOMPARE(行一覧("SELECT 商品ID, 数量, 処理年月 FROM 商品出納帳 ORDER BY 商品ID"),
-             QStringList({"A|5.0|202103", "B|7.0|202103"}));
+             QStringList({"A|5|202103", "B|7|202103"}));
     QCOMPARE(行一覧("SELECT * FROM MT_商品 ORDER BY 商品ID"), 商品前);
     // A kept master with its own "0000" keeps it; one without gets it.
     QCOMPARE(行一覧("SELECT * FROM MT_分類1 ORDER BY 分類1ID"), QStringList({"0000|-----|     ", "0001|ｸﾀﾞﾓﾉ|果物"}));
     QCOMPARE(行一覧("SELECT * FROM MT_分類2 ORDER BY 分類2ID"), QStringList({"0000|---------|     ", "0001|ｱ|甲"}));
     QCOMPARE(FUN設定値読込み("分類1"), "品種");
     QCOMPARE(分類1見出し, "品種");
-    QCOMPARE(行一覧("SELECT コメント FROM 請求書自社名データ"), QStringList{"自分の店"});
+    QCOMPARE(行一覧("SELECT * FROM 請求書自社名データ ORDER BY rowid"), 自社名前);
+    QCOMPARE(行一覧("SELECT count(*) FROM 請求書ロゴデータ"), QStringList{"1"});
     QCOMPARE(FUN設定値読込み("自社社名"), "自分の店");
     // The customer register kept: the all-customer work table stays as the
     // lists leave it.
