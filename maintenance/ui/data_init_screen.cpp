@@ -213,7 +213,6 @@ void DataInitScreen::読込み() {
 void DataInitScreen::デモ用データ有無判定() {
   if (!db::scalar(共通接続, "SELECT 1 FROM 各種設定値 WHERE 設定項目 = 'デモ用データ有無' LIMIT 1").isValid())
     設定値追加("97", "デモ用データ有無", QString());
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (FUN設定値読込み("デモ用データ有無").trimmed() == QStringLiteral("デモ用データ")) {
     for (QCheckBox* c : {Check顧客台帳, Check仕入先台帳, Check商品台帳, Check自社名}) {
       c->setChecked(false);
