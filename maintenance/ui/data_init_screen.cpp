@@ -205,6 +205,8 @@ void DataInitScreen::読込み() {
   Check分類1->setText(分類1見出し + " ﾏｽﾀｰ");
   Check分類2->setText(分類2見出し + " ﾏｽﾀｰ");
   Check分類3->setText(分類3見出し + " ﾏｽﾀｰ");
+  // A box is clicked on its caption: each as wide as its text.
+  for (QCheckBox* c : findChildren<QCheckBox*>()) c->resize(c->sizeHint().width(), c->height());
   Txt請求書締日->setText(FUN設定値読込み("請求書締め日"));
   デモ用データ有無判定();
   初期値設定();
