@@ -53,6 +53,33 @@ void 空にする(std::initializer_list<const char*> 表一覧) {
   for (const char* t : 表一覧) 空にする(QString::fromUtf8(t));
 }
 
+// Empties tables whose every row feeds the totals tables 集計表 and nothing
+// else does: the totals go with them. The per-row triggers would cost many
+// times the delete itself on a full book, so they are set aside meanwhile,
+// inside the caller's transaction.
+void 集計ごと空にする(const QStringList& 表一覧, const QStringList& 集計表) {
+  QStringList 置換SQL, 名;
+  {
+    QString 条件;
+    QVariantList 値;
+    for (const QString& t : 表一覧) {
+      条件 += 条件.isEmpty() ? "?" : ", ?";
+      値 << t;
+    }
+    db::Query q(共通接続,
+                "SELECT name, sql FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name IN (" + 条件 + ") ORDER BY rowid",
+                値);
+    while (q.next()) {
+      名 << q.text(0);
+      置換SQL << q.text(1);
+    }
+  }
+  for (const QString& n : 名) db::exec(共通接続, "DROP TRIGGER main." + db::識別子(n));
+  for (const QString& t : 表一覧) 空にする(t);
+  for (const QString& t : 集計表) 空にする(t);
+  for (const QString& sql : 置換SQL) db::exec(共通接続, sql);
+}
+
 // User input waits while the run's transaction is open: the month addition
 // lets pending events run, and a click there would act on a half-written book.
 class 入力遮断 : public QObject {
@@ -323,7 +350,8 @@ void 簡単仕訳データ不用箇所削除() {
                          const QString& 旧最初処理年月) {
   初期化後作業 後;
   段階("帳簿");
-  空にする({"仕訳帳", "買掛元帳", "売掛元帳", "主仕訳", "日報メモ", "活動情報", "活動使用部品等", "販売主力商品リスト"});
+  集計ごと空にする({"仕訳帳", "買掛元帳", "売掛元帳", "主仕訳"}, {"科目月計", "売掛顧客計", "売掛顧客日計"});
+  空にする({"日報メモ", "活動情報", "活動使用部品等", "販売主力商品リスト"});
   段階("抽出リスト");
   抽出リスト破棄();
   空にする({"抽出済み題名", "予定_日常", "予定_毎月", "フォーム初期値", "担当者", "部門A", "地区TBL",
@@ -345,7 +373,8 @@ void 簡単仕訳データ不用箇所削除() {
   }
   段階("商品");
   if (!残す.商品台帳) {
-    空にする({"商品出納帳", "MT_商品"});
+    集計ごと空にする({"商品出納帳"}, {"商品月計"});
+    空にする({"MT_商品"});
   } else {
     商品台帳再作成(旧最初処理年月, 開始前月);
   }

@@ -87,7 +87,7 @@ di::実行入力 標準入力() {
 
 // Every table of the book with its rows, in a stable order.
 QStringList 全体() {
-  QStringList out;
+  QStringList out = 行一覧("SELECT type, name, sql FROM main.sqlite_master ORDER BY name");
   QStringList 表;
   {
     db::Query q(共通接続, "SELECT name FROM main.sqlite_master WHERE type = 'table' ORDER BY name");
@@ -293,6 +293,9 @@ class DataInitTest : public QObject {
     const QByteArray f = ファイル(paths::プログラムフォルダ() + "各プリンター.dat");
     QCOMPARE(f.size(), 7 * 255);
     QCOMPARE(f.mid(6 * 255, 246), QByteArray(240, ' ') + QByteArray(6, '\0'));
+    // The totals' triggers are back: a line written now is counted.
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) VALUES ('09999999', '1111', 1, 10, '202103')");
+    QCOMPARE(行一覧("SELECT count(*) FROM 科目月計"), QStringList{"1"});
     // Tables the run does not touch.
     QVERIFY(行一覧("SELECT count(*) FROM MT_勘定科目").value(0).toInt() > 0);
     月計一致();
