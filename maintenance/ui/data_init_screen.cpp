@@ -197,7 +197,8 @@ void DataInitScreen::立上時データの初期化(const QString& 前月, const
 void DataInitScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
-  screen_place::中央配置(this, parentWidget());
+  // Over the main window, whoever opened it.
+  screen_place::中央配置(this, screen_place::親画面());
 }
 
 void DataInitScreen::読込み() {
