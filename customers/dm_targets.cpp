@@ -1,5 +1,7 @@
 #include "customers/dm_targets.h"
 
+#include <QRegularExpression>
+
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/settings.h"
@@ -216,7 +218,13 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
         r[日付列 - 1] = e == QStringLiteral("エラー") ? QString() : e;
       }
       if (年月列)
-        for (int c : {14, 15}) r[c - 1] = FUN日付変換(r[c - 1], QStringLiteral("g ee mm"), 日付エラー文);
+        for (int c : {14, 15}) {
+          // A stored month ("2024/01") reads as its first day.
+          static const QRegularExpression 年月(QStringLiteral("^\\s*\\d{4}/\\d{1,2}\\s*$"));
+          QString v = r[c - 1];
+          if (年月.match(v).hasMatch()) v = v.trimmed() + "/01";
+          r[c - 1] = FUN日付変換(v, QStringLiteral("g ee mm"), 日付エラー文);
+        }
       g.行.push_back(std::move(r));
     }
   } catch (const db::DbError&) {

@@ -9,11 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
 #include "customers/tests/dm_fixture.h"
 #include "customers/ui/dm_print_screen.h"
+#include "customers/ui/label_sheet_screen.h"
 #include "customers/ui/screens.h"
+#include "tests/support/modal.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -72,6 +75,7 @@ class TestDmPrintScreen : public QObject {
     books_ = std::make_unique<testsupport::TempBooks>();
     一覧_ = std::make_shared<記録プリンター一覧>(QStringList{"記録"}, "記録");
     システムプリンター設定(一覧_);
+    年号表読込み();
     店();
   }
   void cleanup() {
@@ -88,7 +92,7 @@ class TestDmPrintScreen : public QObject {
     QCOMPARE(s->Lbl表示用ファイル名->text(), QString("購入"));
     QCOMPARE(s->MSHFlexGrid1->Rows(), 4);
     QCOMPARE(s->MSHFlexGrid1->TextMatrix(1, 0), QString("1"));
-    QCOMPARE(s->MSHFlexGrid1->TextMatrix(1, 5), QString("テレビ"));
+    QCOMPARE(s->MSHFlexGrid1->TextMatrix(1, 5), QString("冷蔵庫"));
     QCOMPARE(s->Lbl対象者総数->text(), QString("2 "));
     QVERIFY(s->Option購入額順->isEnabled());
     QVERIFY(r.本文一覧().isEmpty());
@@ -168,6 +172,27 @@ class TestDmPrintScreen : public QObject {
     QCOMPARE(文書数(), 0);
   }
 
+  // The sheet editor: another layout applied, its number kept; a cancel keeps the old.
+  void sheetEditor() {
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("基本");
+    押す(s->Optラベル);
+    QCOMPARE(s->宛名ラベル番号, QString("0"));
+    testsupport::開いたら残りは棄却<LabelSheetScreen>([](LabelSheetScreen* d) {
+      QCOMPARE(d->Txt登録番号->text(), QString("00"));
+      d->Combo1->setCurrentIndex(3);
+      emit d->Combo1->activated(3);
+      QCOMPARE(d->Txt登録番号->text(), QString("03"));
+      d->COM設定OK->click();
+    });
+    s->COMラベル用紙設定->click();
+    QCOMPARE(s->宛名ラベル番号, QString("03"));
+    QCOMPARE(s->用紙.段数, int16_t(7));
+    testsupport::開いたら残りは棄却<LabelSheetScreen>([](LabelSheetScreen* d) { d->Comキャンセル->click(); });
+    s->COMラベル用紙設定->click();
+    QCOMPARE(s->宛名ラベル番号, QString("03"));
+  }
+
   void fonts() {
     testsupport::MsgResponder r;
     DmPrintScreen* s = 開く("基本");
@@ -199,7 +224,7 @@ class TestDmPrintScreen : public QObject {
     QCOMPARE(s->Lbl表示用ファイル名->text(), QString("新名簿"));
     QCOMPARE(s->表示中リスト名, QString("新名簿"));
     QCOMPARE(db::scalar(共通接続, "SELECT 顧客ID FROM TEMP_抽出済みデータ").toString(), QString("100001"));
-    QCOMPARE(s->MSHFlexGrid1->Rows(), 3);
+    QCOMPARE(s->MSHFlexGrid1->Rows(), 4);
   }
 
   void closingReloadsTheViewer() {

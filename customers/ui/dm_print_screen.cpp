@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -229,11 +230,17 @@ DmPrintScreen::DmPrintScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(Comb抽出済1, &QComboBox::activated, this, [this] { 障害表示(this, [this] { Comb抽出済1_Click(); }); });
   connect(Txt現在頁, &QLineEdit::returnPressed, this, [this] { 障害表示(this, [this] { 頁移動(0); }); });
 
+  // The screen sees the page keys before the control that has the focus.
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+
   画面先_ = std::make_shared<printing::プレビュー出力先>(QSizeF(頁幅, 頁高さ), 15);
   画面_ = std::make_unique<printing::キャンバス>(画面先_);
 }
 
-DmPrintScreen::~DmPrintScreen() = default;
+DmPrintScreen::~DmPrintScreen() {
+  // The children outlive this part of the object while they go.
+  for (QWidget* w : findChildren<QWidget*>()) w->removeEventFilter(this);
+}
 
 // ---- opening ----------------------------------------------------------------
 
@@ -543,6 +550,7 @@ void DmPrintScreen::モード押下(QRadioButton* 釦) {
     画面_->Cls();
     プレビュー反映();
   } else if (釦 == Opt文面印刷) {
+    MSHFlexGrid1->hide();
     プレビュー表示(Picture文面外側);
     Picture文面外側->setGeometry(Picture2->geometry());
     各ボタン表示非表示();
@@ -733,9 +741,9 @@ void DmPrintScreen::COMラベル用紙設定_Click() {
   QStringList 引数{宛名ラベル番号};
   for (const 印刷対象者& t : 対象_) 引数 << t.顧客ID;
   const QString 前 = 宛名ラベル番号;
-  QWidget* w = screen_registry::作成(QStringLiteral("ラベル用紙設定"), this);
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("ラベル用紙設定"), this);
   const QString 結果 = screen_registry::呼出し(w, QStringLiteral("Funラベル番号設定"), 引数).toString();
-  if (screen_registry::未構築(w)) w->deleteLater();
+  if (w) w->deleteLater();
   宛名ラベル番号 = 結果 == QStringLiteral("キャンセル") || 結果.isEmpty() ? 前 : 結果;
   最終頁表示();
   if (Optラベル->isChecked()) 宛名ラベル連続印刷(false);
@@ -769,10 +777,10 @@ void DmPrintScreen::Combo2_Click() {
 }
 
 void DmPrintScreen::抽出済みファイル名変更() {
-  QWidget* w = screen_registry::作成(QStringLiteral("顧客_抽出済み名簿名の変更"), this);
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("顧客_抽出済み名簿名の変更"), this);
   const QString 新名 =
       screen_registry::呼出し(w, QStringLiteral("funファイル名変更"), {Comb抽出済1->currentText(), 画面名}).toString();
-  if (screen_registry::未構築(w)) w->deleteLater();
+  if (w && screen_registry::未構築(w)) w->deleteLater();
   // The rename runs on the open connection: closing it would drop the
   // inquiries' TEMP tables, so it stays open.
   QApplication::processEvents();

@@ -85,6 +85,10 @@ LabelSheetScreen::LabelSheetScreen(QWidget* parent) : QDialog(parent) {
   setTabOrder(Combo1, Txt登録番号);
 }
 
+LabelSheetScreen::~LabelSheetScreen() {
+  for (QWidget* w : findChildren<QWidget*>()) w->removeEventFilter(this);
+}
+
 DmPrintScreen* LabelSheetScreen::印刷画面() const { return qobject_cast<DmPrintScreen*>(呼出し元画面.data()); }
 
 QString LabelSheetScreen::Funラベル番号設定(const QString& 番号, QWidget* 呼出し元, const QStringList& 顧客ID) {

@@ -18,6 +18,7 @@ class LabelSheetScreen : public QDialog {
   Q_OBJECT
  public:
   explicit LabelSheetScreen(QWidget* parent = nullptr);
+  ~LabelSheetScreen() override;
 
   // The chosen layout number's text, "キャンセル", or after another way of
   // closing the number handed in (the default's after a deletion).

@@ -14,7 +14,7 @@ void 顧客画面登録() {
   // Modal: the sheet editor opens itself inside its procedure. Its first
   // argument is the number in use, the rest the targets' customer IDs; the
   // DM screen it draws on is the open one.
-  screen_registry::型登録<ラベル用紙設定>(QStringLiteral("ラベル用紙設定"));
+  screen_registry::型登録<ラベル用紙設定>(QStringLiteral("ラベル用紙設定"), false);
   screen_registry::型手続き登録<ラベル用紙設定>(
       QStringLiteral("ラベル用紙設定"), QStringLiteral("Funラベル番号設定"), [](ラベル用紙設定& s, const QStringList& a) {
         QWidget* 呼出し元 = s.parentWidget() && s.parentWidget()->objectName() == QStringLiteral("顧客_DM印刷")
