@@ -306,7 +306,7 @@ class TestSavedListView : public QObject {
       QCOMPARE(番号.size(), 1);
       QCOMPARE(番号[0].位置, QPointF(縦 ? 9500 : 14300, 270));
       QCOMPARE(p[1].文字[0].文字列, QString("[ 基本 ]"));
-      QCOMPARE(p[1].文字.last().位置.y(), 4 * 270.0);
+      QCOMPARE(p.last().文字.last().位置.y(), 4 * 270.0);
     }
     QCOMPARE(紙().一覧.first().種類, 記録::文書開始);
     for (const 記録& k : p[0].文字) QCOMPARE(k.書式.フォント名, QString("ＭＳ 明朝"));
@@ -323,12 +323,13 @@ class TestSavedListView : public QObject {
     QStringList 住所;
     QList<double> 行;
     for (const 記録& k : 文字) {
-      if (k.位置.x() == 990 && k.位置.y() > 2 * 270) 住所 << k.文字列;
+      if (k.位置.x() == 990) 住所 << k.文字列;
       if (k.位置.x() == 0 && k.位置.y() > 3 * 270) 行 << k.位置.y();
       // The 90-twip column prints neither heading nor values.
-      QVERIFY(k.位置.x() != 900 || k.位置.y() < 270 || k.位置.x() == 0);
+      QVERIFY(k.位置.x() != 900);
     }
-    QCOMPARE(住所, (QStringList{"住所", QString(5, u'長') + "長", QString(6, u'長'), "x"}));
+    // 24 bytes in an allowance of 10: ten bytes, then a rest cut to as many characters.
+    QCOMPARE(住所, (QStringList{"住所", QString(5, u'長'), QString(5, u'長'), "x"}));
     // The second line sits 50 twips above line 5; rows 2 and 3 are left out, row 4 on line 6.
     QCOMPARE(行, (QList<double>{4 * 270.0, 6 * 270.0}));
     bool 第二行 = false;

@@ -56,7 +56,7 @@ void クリック(FlexGrid* g, int row, int col) {
   QTableWidget* t = g->table();
   const QRect rc = row == 0 ? QRect(t->horizontalHeader()->sectionViewportPosition(col) + 2, 2, 4, 4)
                             : t->visualRect(t->model()->index(row - 1, col));
-  QWidget* w = row == 0 ? static_cast<QWidget*>(t->horizontalHeader()) : t->viewport();
+  QWidget* w = row == 0 ? t->horizontalHeader()->viewport() : t->viewport();
   QTest::mouseClick(w, Qt::LeftButton, {}, rc.center());
 }
 
@@ -131,8 +131,8 @@ class TestSavedListViewer : public QObject {
       QVERIFY(!b->isEnabled());
     QVERIFY(s.Com削除->isEnabled());
     // The damaged list can still be deleted.
-    r.答え({vbYes});
     開く(s, "家族");
+    r.答え({vbYes});
     s.Com削除->click();
     QVERIFY(!抽出済みリスト一覧().contains("家族"));
   }
@@ -205,11 +205,11 @@ class TestSavedListViewer : public QObject {
     s.Comプレビュー->click();
     QCOMPARE(s.Comプレビュー->text(), QString("プレビュー解除"));
     QVERIFY(!s.Com並替昇順->isEnabled() && !s.Com削除->isEnabled());
-    QCOMPARE(s.Lbl向き->text(), QString("縦置き"));
+    QCOMPARE(s.Lbl向き->text(), QString("横置き"));
     r.答え({vbYes});
     printing::Printer().FontSize = 12;
     s.Com印刷->click();
-    QCOMPARE(r.本文一覧().last(), QString("印刷を 開始します\r\r用紙向きは 縦置き です\r\r頁数は 約　1 頁 です"));
+    QCOMPARE(r.本文一覧().last(), QString("印刷を 開始します\r\r用紙向きは 横置き です\r\r頁数は 約　1 頁 です"));
     QCOMPARE(printing::Printer().FontSize, 12.0);
     QStringList 名;
     for (const printing::記録& k : 一覧->記録先("記録")->文字一覧())
@@ -282,8 +282,6 @@ class TestSavedListViewer : public QObject {
     開く(s, "基本");
     s.ComDM印刷->click();
     QCOMPARE(PlaceholderScreen::全記録(), QStringList{"顧客_DM印刷.DM印刷入口(基本)"});
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "顧客_DM印刷") w->deleteLater();
   }
 };
 

@@ -65,8 +65,13 @@ QString ListRenameDialog::funファイル名変更(const QString& 現在名, con
   setProperty("HelpContextID", 呼出し元 == QStringLiteral("顧客_DM印刷") ? 48 : 47);
   Txt元ファイル名->setText(現在名);
   結果_.clear();
+  // exec would delete a dialog that goes on closing before its result is read.
+  const bool 破棄 = testAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_DeleteOnClose, false);
   exec();
-  return 結果_;
+  const QString r = 結果_;
+  if (破棄) deleteLater();
+  return r;
 }
 
 int16_t ListRenameDialog::FUN保存前の点検(const QString& 旧, QString& 新, QString& 文) {

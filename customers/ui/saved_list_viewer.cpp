@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -441,10 +442,11 @@ void SavedListViewer::Command1_Click() {
 }
 
 void SavedListViewer::抽出済みファイル名変更() {
-  QWidget* w = screen_registry::作成(QStringLiteral("顧客_抽出済み名簿名の変更"), this);
+  // The rename screen goes when it closes: only a placeholder is left to delete.
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("顧客_抽出済み名簿名の変更"), this);
   const QString 新 =
       screen_registry::呼出し(w, QStringLiteral("funファイル名変更"), {名(), objectName()}).toString();
-  if (screen_registry::未構築(w)) w->deleteLater();
+  if (w && screen_registry::未構築(w)) w->deleteLater();
   // The rename ran on 共通接続 itself: nothing to reopen.
   if (新.isEmpty()) return;
   抽出済みリスト設定(Comb抽出済2);

@@ -21,7 +21,7 @@ int 列番号(FlexGrid* g, const QString& h) {
 void 押下(FlexGrid* g, int row, int col) {
   QTableWidget* t = g->table();
   if (row == 0) {
-    QTest::mouseClick(t->horizontalHeader(), Qt::LeftButton, {},
+    QTest::mouseClick(t->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(t->horizontalHeader()->sectionViewportPosition(col) + 4, 4));
   } else {
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(row - 1, col)).center());
