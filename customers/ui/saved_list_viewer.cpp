@@ -114,6 +114,7 @@ SavedListViewer::SavedListViewer(QWidget* parent)
   Comキャンセル = ボタン(this, "Comキャンセル", "閉じる", twips(0, 0, 1200, 450));
 
   Frm印刷表示枠 = 部品(this, "Frm印刷表示枠", new QWidget);
+  Frm印刷表示枠->setAutoFillBackground(true);
   Frame1 = 部品(Frm印刷表示枠, "Frame1", new QWidget);
   Frame1->setAutoFillBackground(true);
   Picture1 = 部品(Frame1, "Picture1", new QLabel);
@@ -140,8 +141,8 @@ SavedListViewer::SavedListViewer(QWidget* parent)
   });
   connect(グリッド, &FlexGrid::clicked, this, [this] { 障害表示(this, [this] { グリッド_Click(); }); });
 
-  // Opening.
-  グリッド->setColWidth(0, 0);
+  // Opening: no list yet.
+  消去();
   Frame1->hide();
   Frm印刷表示枠->hide();
   Frame4->hide();
