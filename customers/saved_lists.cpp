@@ -37,11 +37,16 @@ bool 列有り(const QStringList& 列, const QString& 名) {
 
 const QString 画像フォルダ() { return データ領域パス + QStringLiteral("ZUG/"); }
 
+std::uint64_t 版_ = 0;
+
 }  // namespace
+
+std::uint64_t 抽出テーブル版() { return 版_; }
 
 void 抽出テーブル作成(const QString& 区分, const QString& 表名, const QString& 選択句, const QString& 残り,
                   const QVariantList& 値) {
   const QString 表 = "temp." + 引用(表名);
+  ++版_;
   db::exec(共通接続, "DROP TABLE IF EXISTS " + 表);
   // Rows go in as the query delivers them, so rowid is the query's order.
   db::exec(共通接続, "CREATE TEMP TABLE " + 引用(表名) + " AS " + 選択句 + " " + 残り, 値);
