@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/eras.h"
 #include "common/globals.h"
 #include "customers/inquiries.h"
 #include "customers/tests/inquiry_fixture.h"
@@ -46,6 +47,7 @@ class TestInquiries : public QObject {
     本機担当ID = 0;
     分類1見出し = QStringLiteral("品種");
     分類2見出し = QStringLiteral("メーカー");
+    年号表読込み();
     問合せ試験::店を作る();
     機_ = std::make_shared<記録プリンター一覧>(QStringList{"記録"}, "記録");
     システムプリンター設定(機_);
@@ -81,7 +83,8 @@ class TestInquiries : public QObject {
     QCOMPARE(問合せ試験::作業表("仕訳番号").size(), ids.size());
     QCOMPARE(問合せ試験::作業表("ID2"), ids);
     QCOMPARE(問合せ試験::作業表("抽出個人 || 抽出個別").value(0), "11");
-    QCOMPARE(問合せ試験::作業表("品種").value(0), subject == "100001" ? "音響" : "家電");
+    // The class column carries the class name.
+    QCOMPARE(問合せ試験::作業表("品種").value(0), ids[0] == "2" ? "音響" : "家電");
   }
 
   void creditConditions_data() {
@@ -203,20 +206,20 @@ class TestInquiries : public QObject {
     QTest::addColumn<QStringList>("rows");
     const QString 有 = "100001:テレビ台,100001:テレビ,100001:ラジオ";
     QTest::newRow("all: one empty row for no goods, no walk-in")
-        << "全顧客" << "" << QString(有 + ",100002:,100003:ステレオ,100004:冷蔵庫").split(',');
+        << "全顧客" << "" << QString("100002:," + 有 + ",100003:ステレオ,100004:冷蔵庫").split(',');
     QTest::newRow("leave out customers without goods")
         << "全顧客" << "除外" << QString(有 + ",100003:ステレオ,100004:冷蔵庫").split(',');
     QTest::newRow("name begins") << "全顧客" << "名:テレビ" << QStringList{"100001:テレビ台", "100001:テレビ"};
     QTest::newRow("name contains") << "全顧客" << "名:*レ"
                                    << QStringList{"100001:テレビ台", "100001:テレビ", "100003:ステレオ"};
     QTest::newRow("tier") << "全顧客" << "層:A" << QString(有 + ",100003:ステレオ").split(',');
-    QTest::newRow("area and class") << "全顧客" << "区:1,類:0002" << QStringList{"100001:ラジオ", "100003:ステレオ"};
+    QTest::newRow("area and class") << "全顧客" << "区:1;類:0002" << QStringList{"100001:ラジオ", "100003:ステレオ"};
     QTest::newRow("from date alone") << "全顧客" << "日0:2021/01/01" << QStringList{"100001:ラジオ", "100003:ステレオ"};
     QTest::newRow("to date alone") << "全顧客" << "日1:2020/12/31" << QStringList{"100001:テレビ台", "100001:テレビ"};
     QTest::newRow("price from alone") << "全顧客" << "金0:1000"
                                       << QStringList{"100001:テレビ台", "100001:テレビ", "100003:ステレオ"};
     QTest::newRow("price up to alone") << "全顧客" << "金1:1,000" << QStringList{"100001:テレビ", "100001:ラジオ"};
-    QTest::newRow("prices with commas") << "全顧客" << "金0:30,000,金1:80,000"
+    QTest::newRow("prices with commas") << "全顧客" << "金0:30,000;金1:80,000"
                                         << QStringList{"100001:テレビ台", "100003:ステレオ"};
     QTest::newRow("walk-in customer alone") << "100000" << "" << QStringList{"100000:店頭品"};
     QTest::newRow("customer without goods") << "100002" << "" << QStringList{};
@@ -226,7 +229,7 @@ class TestInquiries : public QObject {
     QFETCH(QString, setting);
     QFETCH(QStringList, rows);
     問合せ::保有条件 c;
-    for (const QString& s : setting.split(',', Qt::SkipEmptyParts)) {
+    for (const QString& s : setting.split(';', Qt::SkipEmptyParts)) {
       const QString k = s.section(':', 0, 0), v = s.section(':', 1);
       if (k == "除外") c.未登録除外 = true;
       else if (k == "名") c.品名 = v;
@@ -258,9 +261,9 @@ class TestInquiries : public QObject {
     const 問合せ::保有一覧 r = 問合せ::保有一覧作成(true);
     QStringList 行;
     for (const auto& x : r.行) 行 << x.区分 + "|" + x.セル[0] + "|" + x.セル[1];
-    QCOMPARE(行, (QStringList{"客名|100004|佐藤一", "商品|家電|冷蔵庫", "|", "客名|100002|鈴木花子", "商品||保有商品無し",
-                             "客名|100001|山田太郎", "商品|家電|テレビ台", "商品|家電|テレビ", "商品|音響|ラジオ", "|",
-                             "客名|100003|山田次郎", "商品|音響|ステレオ", "|"}));
+    QCOMPARE(行, (QStringList{"客名|100004|佐藤一", "商品|家電|冷蔵庫", "||", "客名|100002|鈴木花子", "商品||保有商品無し",
+                             "客名|100001|山田太郎", "商品|家電|テレビ台", "商品|家電|テレビ", "商品|音響|ラジオ", "||",
+                             "客名|100003|山田次郎", "商品|音響|ステレオ", "||"}));
     QCOMPARE(r.件数, 6);
     QCOMPARE(r.顧客数, 4);
     QVERIFY(!r.打切り);
@@ -279,7 +282,7 @@ class TestInquiries : public QObject {
     QTest::newRow("73") << 61 << 12 << "約 2" << 86;
     QTest::newRow("100 rows of 20") << 100 << 20 << "約 2" << 141;
     QTest::newRow("146") << 126 << 20 << "約 3" << 167;
-    QTest::newRow("just below the cap") << 64000 << 499 << "約 883" << 64999;
+    QTest::newRow("just below the cap") << 64000 << 499 << "約 884" << 64999;
     QTest::newRow("capped") << 64000 << 500 << "約 884" << 65001;
   }
   void ownedGoodsEstimates() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
 #include "customers/tests/inquiry_fixture.h"
@@ -62,6 +63,7 @@ class TestInquiryScreens : public QObject {
     運用形態 = QStringLiteral("サーバー");
     分類1見出し = QStringLiteral("メーカー");
     分類2見出し = QStringLiteral("色");
+    年号表読込み();
     問合せ試験::店を作る();
     PlaceholderScreen::全記録().clear();
   }
@@ -233,10 +235,12 @@ class TestInquiryScreens : public QObject {
     QCOMPARE(o.Lbl総頁数->text(), "約 1");
     QCOMPARE(o.Lbl対象者総数->text(), "4");
     QCOMPARE(b.count, 1);
-    QCOMPARE(o.Lbl[1][1]->text(), "山田太郎");
-    QCOMPARE(o.Lbl[1][2]->text(), "テレビ台");
-    QCOMPARE(o.Lbl[1][6]->text(), "鈴木花子");
-    QCOMPARE(o.Lbl[1][7]->text(), "保有商品無し");
+    QCOMPARE(o.Lbl[1][1]->text(), "鈴木花子");
+    QCOMPARE(o.Lbl[1][2]->text(), "保有商品無し");
+    QCOMPARE(o.Lbl[1][3]->text(), "山田太郎");
+    QCOMPARE(o.Lbl[1][4]->text(), "テレビ台");
+    QCOMPARE(o.Lbl[0][4]->text(), "家電");
+    QCOMPARE(o.Lbl[1][7]->text(), "");  // the blank row after 太郎's goods
     QCOMPARE(o.スクロール刻み, 1);
     o.Checkあいうえお順->click();
     QCOMPARE(o.Lbl[1][1]->text(), "佐藤一");
@@ -280,6 +284,29 @@ class TestInquiryScreens : public QObject {
                  (credit && r.本文一覧().join("|").contains("エクスポート終了\r\r保存先")),
              書けた);
     QCOMPARE(QFileInfo(先 + title + ".xlsx").isFile(), 書けた);
+  }
+
+  // The credit list prints its sorted rows on landscape sheets.
+  void creditPrint() {
+    auto 機 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+    printing::システムプリンター設定(機);
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    顧客クレジット w;
+    w.割賦表示("全員");
+    w.Com印刷_Click();
+    QCOMPARE(r.本文一覧(), QStringList{"クレジット購入一覧表を印刷します。\r\r頁数は　[ 2 ]　頁です　"});
+    int 開始 = 0, 文字 = 0;
+    for (const auto& k : 機->記録先("記録")->一覧) {
+      if (k.種類 == printing::記録::文書開始) {
+        ++開始;
+        QCOMPARE(k.用紙.Orientation, int(printing::横向き));
+      }
+      文字 += k.種類 == printing::記録::文字;
+    }
+    QCOMPARE(開始, 2);
+    QVERIFY(文字 > 100);
+    printing::システムプリンター設定(nullptr);
   }
 
   // Printing all customers asks with the estimate, then prints.

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "common/globals.h"
+#include "common/ui/screen_registry.h"
 #include "platform/ui/grid.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/xlsx_read.h"
@@ -72,12 +74,15 @@ class TestCustomerInquiries : public QObject {
     QCOMPARE(列(g, 1), (QStringList{"阿部花子", "阿部花子", "山田太郎"}));
 
     // Printed on the workstation's printer: one landscape page.
+    const qsizetype 前 = shop.印刷(通常プリンター)->一覧.size();
     押す(部品<QAbstractButton>(s, "Com印刷"));
     QCOMPARE(shop.答え.新着(), QStringList{"クレジット購入一覧表を印刷します。\r\r頁数は　[ 1 ]　頁です　"});
-    auto 紙 = shop.印刷(通常プリンター);
+    // The printer that is current prints it.
+    QCOMPARE(printing::Printer().DeviceName(), 通常プリンター);
+    const auto 紙 = shop.印刷(通常プリンター)->一覧.mid(前);
     QStringList 名前;
     int 文書 = 0;
-    for (const auto& k : 紙->一覧) {
+    for (const auto& k : 紙) {
       if (k.種類 == printing::記録::文書開始) {
         ++文書;
         QCOMPARE(k.用紙.Orientation, int(printing::横向き));
@@ -102,12 +107,13 @@ class TestCustomerInquiries : public QObject {
     QCOMPARE(表.size(), 1);
     QStringList 氏名;
     for (auto it = 表[0].セル.begin(); it != 表[0].セル.end(); ++it)
-      if (it.key().startsWith('B')) 氏名 << it.value().値;
-    QVERIFY(氏名.contains("阿部花子"));
+      氏名 << it.value().値;
+    QCOMPARE(氏名.count("阿部花子"), 2);
+    QVERIFY(氏名.contains("メーカー") || 氏名.contains(分類1見出し));
     押す(部品<QAbstractButton>(s, "Com戻る"));
-    QCOMPARE(shop.答え.新着(), QStringList{"抽出済みデータを保存しますか?",
-                                         "表示中の表を 宛名印刷用リストとして 保存します\r\rファイル名は　[ クレジット一覧 ] "
-                                         "の 名前で 保存されます"});
+    const QStringList 問{"抽出済みデータを保存しますか?",
+                        "表示中の表を 宛名印刷用リストとして 保存します\r\rファイル名は　[ クレジット一覧 ] の 名前で 保存されます"};
+    QCOMPARE(shop.答え.新着(), 問);
     QCOMPARE(行("SELECT 氏名 FROM クレジット一覧 ORDER BY rowid").size(), 3);
 
     // The owned goods of all customers from the menu screen.
@@ -137,5 +143,5 @@ class TestCustomerInquiries : public QObject {
   }
 };
 
-TRELMONT_TEST_MAIN(TestCustomerInquiries)
+ACCEPTANCE_MAIN(TestCustomerInquiries)
 #include "tst_customer_inquiries.moc"
