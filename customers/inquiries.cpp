@@ -1,6 +1,7 @@
 #include "customers/inquiries.h"
 
 #include <QDate>
+#include <QHash>
 #include <cmath>
 
 #include "common/byte_width.h"
@@ -304,10 +305,11 @@ void 保有抽出(const QString& 対象, const 保有条件& c) {
   }
   数値範囲(条件, 値, QStringLiteral("CAST(TRIM(H.購入価格) AS REAL)"), c.金額);
   const QString 選択 = QStringLiteral(
-      "SELECT K.顧客ID, K.顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, K.客層, H.分類1ID, B1.分類1名, H.分類2ID, "
-      "B2.分類2名, H.購入年月日, H.品名, H.購入価格, H.メモ, H.備考, K.訪問順");
+      "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, K.客層, "
+      "H.分類1ID AS 分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, H.購入年月日 AS 購入年月日, H.品名, H.購入価格, H.メモ, "
+      "H.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別");
   抽出テーブル作成(QStringLiteral("保有商品"), 作業表, 選択,
-                 元 + WHERE句(条件) + QStringLiteral(" ORDER BY K.訪問順, H.分類1ID, H.購入年月日"), 値);
+                 元 + WHERE句(条件) + QStringLiteral(" ORDER BY ") + 顧客記録並び句(0), 値);
 }
 
 namespace {
@@ -318,30 +320,57 @@ struct 保有元行 {
   bool 商品 = false;
 };
 
-std::vector<保有元行> 保有読込み(bool かな順, int& 顧客数) {
-  std::vector<保有元行> r;
-  顧客数 = db::scalar(共通接続, QStringLiteral("SELECT COUNT(DISTINCT 顧客ID) FROM TEMP_抽出済みデータ")).toInt();
-  db::Query q(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 購入価格, 分類2名 "
-                                     "FROM TEMP_抽出済みデータ ORDER BY ") +
-                            顧客記録並び句(かな順 ? 1 : 0));
-  while (q.next()) {
+// The work table's rows in the list's order; one customer's rows come
+// together, so the customers are counted by their changes.
+class 保有読み手 {
+ public:
+  explicit 保有読み手(bool かな順)
+      : q_(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 購入価格, 分類2名 "
+                                  "FROM TEMP_抽出済みデータ ORDER BY ") +
+                         顧客記録並び句(かな順 ? 1 : 0)) {}
+  bool 次() { return q_.next(); }
+  QString 顧客ID() const { return q_.text(0); }
+  保有元行 行() {
     保有元行 x;
-    x.顧客ID = q.text(0);
-    x.氏名 = q.text(1);
-    x.客層 = q.text(2).trimmed();
-    x.分類1名 = q.text(3);
-    x.品名 = q.text(4);
-    x.分類2名 = q.text(7);
-    x.商品 = 保有商品有り(x.分類1名, x.品名, q.text(5), q.value(6));
-    if (!q.isNull(5)) {
-      QString d = q.text(5);
-      const QString e = FUN日付入力変換(d, QStringLiteral("g ee mm dd"));
-      x.日付 = e == QStringLiteral("エラー") ? QString() : e;
+    x.顧客ID = q_.text(0);
+    x.氏名 = q_.text(1);
+    x.客層 = q_.text(2).trimmed();
+    x.分類1名 = q_.text(3);
+    x.品名 = q_.text(4);
+    x.分類2名 = q_.text(7);
+    const QVariant 価格 = q_.value(6);
+    if (!q_.isNull(5)) {
+      // Goods bought on one day share the converted date.
+      const QString 元 = q_.text(5);
+      auto it = 和暦日付_.constFind(元);
+      if (it == 和暦日付_.cend()) {
+        QString d = 元;
+        const QString e = FUN日付入力変換(d, QStringLiteral("g ee mm dd"));
+        it = 和暦日付_.insert(元, e == QStringLiteral("エラー") ? QString() : e);
+      }
+      x.日付 = *it;
+      x.商品 = 保有商品有り(x.分類1名, x.品名, 元, 価格);
+    } else {
+      x.商品 = 保有商品有り(x.分類1名, x.品名, QString(), 価格);
     }
     bool ok = false;
-    const double v = q.value(6).toString().trimmed().toDouble(&ok);
+    const double v = 価格.toString().trimmed().toDouble(&ok);
     x.価格 = ok && std::isfinite(v) ? std::nearbyint(v) : 0;
-    r.push_back(std::move(x));
+    return x;
+  }
+
+ private:
+  db::Query q_;
+  QHash<QString, QString> 和暦日付_;
+};
+
+std::vector<保有元行> 保有読込み(bool かな順, int& 顧客数) {
+  std::vector<保有元行> r;
+  顧客数 = 0;
+  保有読み手 読(かな順);
+  while (読.次()) {
+    r.push_back(読.行());
+    if (r.size() == 1 || r.back().顧客ID != r[r.size() - 2].顧客ID) ++顧客数;
   }
   return r;
 }
@@ -370,46 +399,67 @@ int 保有進捗最大(int 件数, int 顧客数) {
 
 保有一覧 保有一覧作成(bool かな順, const std::function<void(int)>& 進捗) {
   保有一覧 結果;
-  const std::vector<保有元行> r = 保有読込み(かな順, 結果.顧客数);
-  結果.件数 = int(r.size());
-  結果.行.reserve(std::min<std::size_t>(r.size() * 2 + 16, 保有行上限 + 8));
-  int 残り = 0, 商品数 = 0;
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    const 保有元行& x = r[i];
-    if (i == 0 || x.顧客ID != r[i - 1].顧客ID) {
-      商品数 = 商品行数(r, i);
-      残り = 商品数;
-      保有行 k;
-      k.セル[0] = 切る(x.顧客ID, 25);
-      k.セル[1] = 切る(名前欄(x.氏名), 25);
-      k.セル[2] = 切る(x.客層, 25);
-      k.色 = 保有客色;
-      k.区分 = QStringLiteral("客名");
-      結果.行.push_back(std::move(k));
+  結果.行.reserve(保有行上限 + 8);
+  保有読み手 読(かな順);
+  // One customer's rows at a time: its goods rows are counted before its
+  // lines are stored.
+  std::vector<保有元行> 組;
+  auto 出す = [&] {
+    if (組.empty() || 結果.打切り) return;
+    const int 商品数 = 商品行数(組, 0);
+    int 残り = 商品数;
+    for (std::size_t i = 0; i < 組.size(); ++i) {
+      const 保有元行& x = 組[i];
+      if (i == 0) {
+        保有行 k;
+        k.セル[0] = 切る(x.顧客ID, 25);
+        k.セル[1] = 切る(名前欄(x.氏名), 25);
+        k.セル[2] = 切る(x.客層, 25);
+        k.色 = 保有客色;
+        k.区分 = QStringLiteral("客名");
+        結果.行.push_back(std::move(k));
+      }
+      if (商品数 == 0) {
+        保有行 k;
+        k.セル[1] = QStringLiteral("保有商品無し");
+        k.区分 = QStringLiteral("商品");
+        結果.行.push_back(std::move(k));
+      } else {
+        --残り;
+        if (進捗) 進捗(int(結果.行.size()));
+        保有行 k;
+        k.セル[0] = 切る(x.分類1名, 25);
+        k.セル[1] = 切る(x.品名, 25);
+        k.セル[2] = x.日付;
+        k.セル[4] = 金額文字(x.価格);
+        k.セル[6] = 切る(x.分類2名, 25);
+        k.区分 = QStringLiteral("商品");
+        結果.行.push_back(std::move(k));
+        if (残り == 0) 結果.行.push_back(保有行{});
+      }
+      if (int(結果.行.size()) > 保有行上限) {
+        結果.打切り = true;
+        return;
+      }
     }
-    if (商品数 == 0) {
-      保有行 k;
-      k.セル[1] = QStringLiteral("保有商品無し");
-      k.区分 = QStringLiteral("商品");
-      結果.行.push_back(std::move(k));
-    } else {
-      --残り;
-      if (進捗) 進捗(int(結果.行.size()));
-      保有行 k;
-      k.セル[0] = 切る(x.分類1名, 25);
-      k.セル[1] = 切る(x.品名, 25);
-      k.セル[2] = x.日付;
-      k.セル[4] = 金額文字(x.価格);
-      k.セル[6] = 切る(x.分類2名, 25);
-      k.区分 = QStringLiteral("商品");
-      結果.行.push_back(std::move(k));
-      if (残り == 0) 結果.行.push_back(保有行{});
+  };
+  while (読.次()) {
+    ++結果.件数;
+    const QString id = 読.顧客ID();
+    if (組.empty() || id != 組[0].顧客ID) {
+      出す();
+      組.clear();
+      ++結果.顧客数;
     }
-    if (int(結果.行.size()) > 保有行上限) {
-      結果.打切り = true;
-      break;
+    // Past the store's limit the rows are only counted.
+    if (!結果.打切り) 組.push_back(読.行());
+    else if (組.empty()) {
+      保有元行 y;
+      y.顧客ID = id;
+      組.push_back(std::move(y));
     }
   }
+  出す();
   return 結果;
 }
 
@@ -487,6 +537,11 @@ void 保有一覧印刷(printing::キャンバス& p, bool かな順, const QStr
     p.EndDoc();
     頁見出し出力(p, 題名, 頁番号, 頁内行数);
   };
+  // The first page starts at the top left, wherever the printer was left.
+  if (!p.文書中()) {
+    p.CurrentX = p.ScaleLeft;
+    p.CurrentY = p.ScaleTop;
+  }
   頁見出し出力(p, 題名, 頁番号, 頁内行数);
   for (std::size_t i = 0; i < r.size(); ++i) {
     const 保有元行& x = r[i];

@@ -46,7 +46,7 @@ namespace {
 const QString 全員 = QStringLiteral("全員");
 const QString プレビュー題 = QStringLiteral("印刷プレビュー");
 constexpr double 頁高 = 15360;
-constexpr double 頁幅 = 11600;
+constexpr double 頁幅 = 13500;
 
 void 画面更新() { QApplication::processEvents(); }
 
@@ -88,7 +88,7 @@ CreditInquiryScreen::CreditInquiryScreen(QWidget* parent) : QWidget(parent, Qt::
   MSHFlexGrid1->setGeometry(twips(120, 500, 14000, 7000));
 
   Frame1 = 部品(this, "Frame1", new QWidget);
-  Frame1->setGeometry(twips(120, 7600, 14000, 500));
+  Frame1->setGeometry(twips(120, 7600, 11500, 500));
   Com条件設定 = ボタン(Frame1, "Com条件設定", "抽出条件設定", twips(0, 0, 1400, 450), "抽出する 条件を 設定出来ます");
   Comシミュレーション = ボタン(Frame1, "Comシミュレーション", "シミュレーション", twips(1500, 0, 1500, 450),
                          "クレジットでの 支払い額などを シミュレーション出来ます");
@@ -106,7 +106,7 @@ CreditInquiryScreen::CreditInquiryScreen(QWidget* parent) : QWidget(parent, Qt::
   Option降順->setGeometry(twips(8600, 230, 1300, 220));
   Option降順->setToolTip("一覧を 降順に 並べ替えます ( 並替え対照の列を 先に 指定して 置いて下さい )");
   Option昇順->setChecked(true);
-  Com戻る = ボタン(Frame1, "Com戻る", "閉じる", twips(12500, 0, 1300, 450));
+  Com戻る = ボタン(Frame1, "Com戻る", "閉じる", twips(10100, 0, 1300, 450));
 
   ProgressBar1 = 部品(this, "ProgressBar1", new QProgressBar);
   ProgressBar1->setGeometry(twips(120, 3800, 8000, 300));

@@ -724,6 +724,12 @@ void OwnedGoodsInquiryScreen::showEvent(QShowEvent* e) {
 void OwnedGoodsInquiryScreen::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   const int h = height() - screen::twipsToPixelsY(1250);
+  // The list takes the width left of the operations panel and its scroll bar.
+  const int w = width() - Frm操作枠->width() - screen::twipsToPixelsX(250) - Pict外側->x();
+  if (w > 0) {
+    Pict外側->resize(w, Pict外側->height());
+    Pictトップ->resize(w, Pictトップ->height());
+  }
   if (h > 1) {
     Pict外側->resize(Pict外側->width(), h);
     VScroll1->setGeometry(Pict外側->x() + Pict外側->width(), Pict外側->y(), screen::twipsToPixelsX(250), h);

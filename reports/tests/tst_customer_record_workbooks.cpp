@@ -140,6 +140,7 @@ class CustomerRecordWorkbooksTest : public QObject {
     QTest::newRow("parent") << ".." << false;
     QTest::newRow("blank") << "  " << false;
     QTest::newRow("missing folder") << "得意先一覧" << true;
+    QTest::newRow("folder through a file") << "得意先一覧" << false;
   }
   void refusedWriteKeepsPreviousWorkbook() {
     QFETCH(QString, title);
@@ -149,13 +150,20 @@ class CustomerRecordWorkbooksTest : public QObject {
     QTemporaryDir dir;
     const QString 先 = dir.path() + "/得意先一覧.xlsx";
     置く(先, "PK\x03\x04 previous");
+    // A folder path that runs through a file cannot be written into.
+    const bool 通過 = QString(QTest::currentDataTag()) == "folder through a file";
+    if (通過) 置く(dir.path() + "/ファイル", "x");
     MsgResponder r;
-    QCOMPARE(EXCEL_購入記録_書込み(dir.path() + (missingFolder ? "/無い/" : "/"), 0, title), 書込み結果::失敗);
+    const QString 先フォルダー = dir.path() + (通過 ? "/ファイル/下/" : missingFolder ? "/無い/" : "/");
+    QCOMPARE(EXCEL_保有記録_書込み(先フォルダー, 0, title), 書込み結果::失敗);
+    r.消去();
+    QCOMPARE(EXCEL_購入記録_書込み(先フォルダー, 0, title), 書込み結果::失敗);
     QCOMPARE(r.本文一覧(), QStringList{"保存先指定が不正です\r\r保存先を変更して下さい"});
     QFile f(先);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("PK\x03\x04 previous"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"得意先一覧.xlsx"});
+    const QStringList 残る = 通過 ? QStringList{"ファイル", "得意先一覧.xlsx"} : QStringList{"得意先一覧.xlsx"};
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), 残る);
   }
 
   void recordCount_data() {
