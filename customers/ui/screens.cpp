@@ -4,6 +4,8 @@
 #include "customers/ui/credit_inquiry_screen.h"
 #include "customers/ui/extraction_screen.h"
 #include "customers/ui/owned_goods_inquiry_screen.h"
+#include "customers/ui/schedule_calendar.h"
+#include "customers/ui/schedule_notice.h"
 
 void 顧客画面登録() {
   // Modeless, one instance: the menus bring the open one to the front.
@@ -16,4 +18,8 @@ void 顧客画面登録() {
     return true;
   }();
   (void)登録済み;
+  // Modal, opened by the schedule command; it has no procedures to call.
+  screen_registry::型登録<予定カレンダー日々>(QStringLiteral("予定カレンダー日々"));
+  // The reminder opens itself through 予定確認; listed so its road is known.
+  screen_registry::型登録<予定お知らせ>(QStringLiteral("予定お知らせ"));
 }
