@@ -2,8 +2,10 @@
 
 #include "common/ui/screen_registry.h"
 #include "customers/ui/activity_screen.h"
+#include "customers/ui/credit_inquiry_screen.h"
 #include "customers/ui/extraction_screen.h"
 #include "customers/ui/list_rename_screen.h"
+#include "customers/ui/owned_goods_inquiry_screen.h"
 #include "customers/ui/saved_list_viewer.h"
 #include "customers/ui/schedule_calendar.h"
 #include "customers/ui/schedule_notice.h"
@@ -39,6 +41,14 @@ void 顧客画面登録() {
   screen_registry::型手続き登録<ListRenameDialog>(変更, "funファイル名変更", [](ListRenameDialog& d, const QStringList& a) {
     return d.funファイル名変更(a.value(0), a.value(1));
   });
+  screen_registry::型登録<顧客クレジット>(QStringLiteral("顧客クレジット"));
+  screen_registry::型登録<顧客_保有調べ>(QStringLiteral("顧客_保有調べ"));
+  static const bool 登録済み = [] {
+    screen_registry::型手続き登録<顧客クレジット>(QStringLiteral("顧客クレジット"), QStringLiteral("割賦表示"),
+                                                  [](顧客クレジット& s, const QStringList& a) { s.割賦表示(a.value(0)); });
+    return true;
+  }();
+  (void)登録済み;
   // Modal, opened by the schedule command; it has no procedures to call.
   screen_registry::型登録<予定カレンダー日々>(QStringLiteral("予定カレンダー日々"));
   // The reminder opens itself through 予定確認; listed so its road is known.
