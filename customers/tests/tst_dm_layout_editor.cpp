@@ -61,9 +61,13 @@ int 見出し数(const QString& 名) {
   return db::scalar(共通接続, "SELECT count(*) FROM DM用紙向きデータ WHERE F_NAME = ?", {名}).toInt();
 }
 
+// Picks the item with the arrow key, as a person does.
 void 選ぶ(QComboBox* c, const QString& 項目) {
-  c->setCurrentIndex(c->findText(項目));
-  emit c->activated(c->currentIndex());
+  const int i = c->findText(項目);
+  QVERIFY(i > 0);
+  c->setCurrentIndex(i - 1);
+  QTest::keyClick(c, Qt::Key_Down);
+  QCOMPARE(c->currentIndex(), i);
 }
 
 }  // namespace
@@ -301,6 +305,20 @@ class TestDmLayoutEditor : public QObject {
       if (率 == 0) QCOMPARE(e->縮小率, 全体);
       else if (率 > 0) QCOMPARE(e->縮小率, 率);
       else QCOMPARE(e->縮小率, 全体);
+    });
+  }
+
+  void typedItemIsNoChoice() {
+    // Leaving a box whose typed text matches an item is no pick of it.
+    開く({"新規", "顧客基本", "", "A4"}, [&](DmLayoutEditor* e) {
+      const double 前 = e->縮小率;
+      e->Combo縮小率->setEditText("150");
+      emit e->Combo縮小率->lineEdit()->editingFinished();
+      QCOMPARE(e->縮小率, 前);
+      e->Combo抽出区分->setEditText("購入記録");
+      emit e->Combo抽出区分->lineEdit()->editingFinished();
+      QCOMPARE(e->編集区分, QStringLiteral("新規"));
+      QCOMPARE(e->Frame個別文枠->isVisible(), false);
     });
   }
 

@@ -78,8 +78,18 @@ double 先頭数値(const QString& s) {
 
 QString 数字表記(double v) { return QString::number(v, 'g', 10); }
 
+// Runs f when the user picks an item of the list.
+template <class F>
+void 選択時(QComboBox* c, QObject* ctx, F f) {
+  QObject::connect(c, &QComboBox::activated, ctx, [c, f] {
+    auto* p = dynamic_cast<PickCombo*>(c);
+    if (p && !p->選択中) return;
+    f();
+  });
+}
+
 QComboBox* 編集可能コンボ(QWidget* 親) {
-  auto* c = new QComboBox(親);
+  auto* c = new PickCombo(親);
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
   return c;
@@ -145,6 +155,26 @@ QStringList 既定文(const QString& 区分) {
 QColor 色of(double v) { return colour::fromVb((long long)v); }
 
 }  // namespace
+
+PickCombo::PickCombo(QWidget* parent) : QComboBox(parent) {}
+
+void PickCombo::showPopup() {
+  選択中 = true;
+  QComboBox::showPopup();
+}
+
+void PickCombo::hidePopup() {
+  QComboBox::hidePopup();
+  // The pick is announced after the list has closed.
+  QTimer::singleShot(0, this, [this] { 選択中 = false; });
+}
+
+void PickCombo::keyPressEvent(QKeyEvent* e) {
+  const bool 矢印 = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+  if (矢印) 選択中 = true;
+  QComboBox::keyPressEvent(e);
+  if (矢印) 選択中 = false;
+}
 
 DmBlock::DmBlock(QWidget* parent, const QColor& 背景) : QWidget(parent), 背景色(背景), 通常色(背景) {
   書体 = QFont(既定書体);
@@ -255,8 +285,8 @@ void DmLayoutEditor::文行作成(種類 k, int i, QWidget* 親, double 上) {
                      static_cast<QWidget*>(r.サイズ), static_cast<QWidget*>(r.書体)})
     w->installEventFilter(this);
   connect(r.表示, &QCheckBox::clicked, this, [this, k, i] { 表示_Click(k, i); });
-  connect(r.サイズ, &QComboBox::activated, this, [this, k, i] { 部品(k, i).書体->setFocus(); });
-  connect(r.書体, &QComboBox::activated, this, [this, k, i] { 書体選択(k, i); });
+  選択時(r.サイズ, this, [this, k, i] { 部品(k, i).書体->setFocus(); });
+  選択時(r.書体, this, [this, k, i] { 書体選択(k, i); });
   connect(r.色, &ColourSwatch::clicked, this, [this, k, i] { 色_Click(k, i); });
 }
 
@@ -305,27 +335,28 @@ void DmLayoutEditor::画面作成() {
 
   // The column beside the view.
   Frame操作ボタン枠 = 名付(new QWidget(this), QStringLiteral("Frame操作ボタン枠"));
+  背景設定(Frame操作ボタン枠, QColor(192, 255, 192));
   auto 見出し = [](QWidget* 親, const QString& 字, const QRectF& r) {
     auto* l = new QLabel(字, 親);
     配置(l, r);
     return l;
   };
-  見出し(Frame操作ボタン枠, QStringLiteral("用紙サイズ"), QRectF(100, 100, 1400, 260));
+  見出し(Frame操作ボタン枠, QStringLiteral("用紙サイズ"), QRectF(100, 40, 1400, 240));
   Combo用紙サイズ = 名付(編集可能コンボ(Frame操作ボタン枠), QStringLiteral("Combo用紙サイズ"));
-  配置(Combo用紙サイズ, QRectF(100, 380, 1400, 320));
-  見出し(Frame操作ボタン枠, QStringLiteral("用紙向き"), QRectF(100, 800, 1400, 260));
+  配置(Combo用紙サイズ, QRectF(100, 290, 1400, 320));
+  見出し(Frame操作ボタン枠, QStringLiteral("用紙向き"), QRectF(100, 660, 1400, 240));
   Combo用紙向き = 名付(編集可能コンボ(Frame操作ボタン枠), QStringLiteral("Combo用紙向き"));
-  配置(Combo用紙向き, QRectF(100, 1080, 1400, 320));
-  見出し(Frame操作ボタン枠, QStringLiteral("縮小率"), QRectF(100, 1500, 1400, 260));
+  配置(Combo用紙向き, QRectF(100, 910, 1400, 320));
+  見出し(Frame操作ボタン枠, QStringLiteral("縮小率"), QRectF(100, 1280, 1400, 240));
   Combo縮小率 = 名付(編集可能コンボ(Frame操作ボタン枠), QStringLiteral("Combo縮小率"));
   Combo縮小率->setToolTip(QStringLiteral("編集中の画面の大きさを変更します"));
-  配置(Combo縮小率, QRectF(100, 1780, 1400, 320));
+  配置(Combo縮小率, QRectF(100, 1530, 1400, 320));
   Check拡大表示 = 名付(new QCheckBox(QStringLiteral("拡大表示"), Frame操作ボタン枠), QStringLiteral("Check拡大表示"));
-  配置(Check拡大表示, QRectF(100, 2250, 1400, 300));
+  配置(Check拡大表示, QRectF(100, 1920, 1400, 300));
   Com保存 = 名付(new QPushButton(QStringLiteral("保  存"), Frame操作ボタン枠), QStringLiteral("Com保存"));
-  配置(Com保存, QRectF(100, 2800, 1400, 450));
+  配置(Com保存, QRectF(100, 2300, 1400, 400));
   Comキャンセル = 名付(new QPushButton(QStringLiteral("キャンセル"), Frame操作ボタン枠), QStringLiteral("Comキャンセル"));
-  配置(Comキャンセル, QRectF(100, 3350, 1400, 450));
+  配置(Comキャンセル, QRectF(100, 2760, 1400, 400));
   Com保存->setAutoDefault(false);
   Comキャンセル->setAutoDefault(false);
 
@@ -342,9 +373,9 @@ void DmLayoutEditor::画面作成() {
   Label24 = 見出し(Picture操作外枠, QStringLiteral("抽出区分"), QRectF(120, 360, 800, 280));
   Combo抽出区分 = 名付(編集可能コンボ(Picture操作外枠), QStringLiteral("Combo抽出区分"));
   配置(Combo抽出区分, QRectF(950, 330, 1700, 320));
-  Label61 = 見出し(Picture操作外枠, QStringLiteral("文面の       ファイル名"), QRectF(2900, 360, 1700, 280));
+  Label61 = 見出し(Picture操作外枠, QStringLiteral("文面の       ファイル名"), QRectF(2850, 360, 2300, 280));
   TXT_FNAME = 名付(new QLineEdit(Picture操作外枠), QStringLiteral("TXT_FNAME"));
-  配置(TXT_FNAME, QRectF(4650, 330, 4000, 320));
+  配置(TXT_FNAME, QRectF(5200, 330, 4000, 320));
   TXT_FNAME->installEventFilter(this);
   for (QLabel* l : {Label24, Label61}) {
     l->setAutoFillBackground(true);
@@ -413,7 +444,7 @@ void DmLayoutEditor::画面作成() {
     配置(f, QRectF(0, 400, 12000, 3750));
     Frame挨拶文編集_内枠[size_t(i)] = f;
     列見出し(f, {"表示有無", "X", "Y", "SIZE", "書体", "色"}, {165, 1200, 1900, 2600, 3700, 5600}, 0);
-    文行作成(種類::挨拶文, i, f, 2750 + 260);
+    文行作成(種類::挨拶文, i, f, 260);
   }
   // Pictures: the ten slots, empty until pictures can be taken in.
   for (int i = 0; i < dm_layout::画像数; ++i) {
@@ -428,13 +459,13 @@ void DmLayoutEditor::画面作成() {
 
   Combo縮小率->addItems({"全体表示", "用紙幅基準", "200", "150", "100", "75", "50"});
   Combo縮小率->setEditText(QStringLiteral("全体表示"));
-  connect(Combo縮小率, &QComboBox::activated, this, [this] { 縮小率適用(); });
+  選択時(Combo縮小率, this, [this] { 縮小率適用(); });
   Combo縮小率->installEventFilter(this);
   Combo用紙向き->addItems({"縦置き", "横置き"});
   Combo用紙向き->setEditText(QStringLiteral("縦置き"));
-  connect(Combo用紙向き, &QComboBox::activated, this, [this] { 用紙向き_Click(); });
+  選択時(Combo用紙向き, this, [this] { 用紙向き_Click(); });
   用紙コンボボックス設定();
-  connect(Combo用紙サイズ, &QComboBox::activated, this, [this] { 用紙サイズ_Click(); });
+  選択時(Combo用紙サイズ, this, [this] { 用紙サイズ_Click(); });
   Combo抽出区分->addItems({"顧客基本", "購入記録", "買上累計", "クレジット"});
   auto 有効 = [](const char* 鍵) {
     try {
@@ -446,7 +477,7 @@ void DmLayoutEditor::画面作成() {
   };
   if (有効("顧客家族欄利用")) Combo抽出区分->addItem(QStringLiteral("顧客家族"));
   if (有効("顧客保有商品欄利用")) Combo抽出区分->addItem(QStringLiteral("保有記録"));
-  connect(Combo抽出区分, &QComboBox::activated, this, [this] { 抽出区分_Click(); });
+  選択時(Combo抽出区分, this, [this] { 抽出区分_Click(); });
   connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com保存_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { Comキャンセル_Click(); });
   connect(Check拡大表示, &QCheckBox::clicked, this, [this] { 拡大表示_Click(); });
@@ -930,7 +961,8 @@ void DmLayoutEditor::画面配置() {
   配置(Picture外側, QRectF(0, 0, 視幅, 視高));
   配置(HScroll1, QRectF(0, 視高, 視幅, 横高));
   配置(VScroll1, QRectF(視幅, 0, 縦棒幅, 視高));
-  配置(Frame操作ボタン枠, QRectF(視幅 + 縦棒幅, 0, 操作列幅, 内高 - 外枠高さ));
+  配置(Frame操作ボタン枠, QRectF(視幅 + 縦棒幅, 0, 操作列幅, 視高 + 横高));
+  Frame操作ボタン枠->raise();
   if (Check拡大表示->isChecked()) 配置(Frame操作ボタン枠, QRectF(視幅 + 縦棒幅, 0, 操作列幅, 内高));
   配置(Picture操作外枠, QRectF(外枠.left(), 外枠.top(), 12000, 外枠高さ));
   if (頁高 - 視高 > 1) {

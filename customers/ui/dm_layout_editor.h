@@ -5,6 +5,7 @@
 // millimetres of the page's inner area. Nothing is written before a
 // confirmed save, which replaces the layout in one transaction and closes.
 // Modal; 文面編集入口 hands back the saved name or "キャンセル".
+#include <QComboBox>
 #include <QDialog>
 #include <QPointF>
 #include <QString>
@@ -37,6 +38,20 @@ class DmBlock : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+};
+
+// An editable list whose choice counts only when the user picks an item
+// (from its list, or with the arrow keys): a typed text that happens to
+// match an item is no choice when the box is left.
+class PickCombo : public QComboBox {
+ public:
+  explicit PickCombo(QWidget* parent);
+  bool 選択中 = false;
+  void showPopup() override;
+  void hidePopup() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 class DmLayoutEditor : public QDialog {
