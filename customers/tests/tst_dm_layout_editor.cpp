@@ -391,16 +391,15 @@ class TestDmLayoutEditor : public QObject {
     QTest::newRow("half") << "0.5" << ".5";
     QTest::newRow("with comma") << "1,5" << "15.0";
     QTest::newRow("twelve and a half") << "12.5" << "12.5";
+    QTest::newRow("near the right edge") << "190" << "190.0";
     QTest::newRow("beyond the right edge") << "1000" << "";
   }
   void positions() {
     QFETCH(QString, 入力);
     QFETCH(QString, 後);
     開く({"新規", "顧客基本", "", "A4"}, [&](DmLayoutEditor* e) {
-      e->Txt(0);
-      static_cast<QLineEdit*>(e->共通[0].文)->setText("文字");
-      e->共通[0].表示->setChecked(true);
-      e->モニター表示();
+      // Typed before the line was ever drawn: the clamp takes the text's size.
+      static_cast<QLineEdit*>(e->共通[0].文)->setText(後.isEmpty() ? "文字" : "ず");
       e->共通[0].X->setText(入力);
       e->位置確定(種類::共通文, 0, false);
       const QRectF b = control_array::配置値(e->共通[0].塊);

@@ -308,6 +308,7 @@ void DmLayoutEditor::画面作成() {
     b->書体.setPointSizeF(9);
     if (!助言.isEmpty()) b->setToolTip(助言);
     b->installEventFilter(this);
+    配置(b, QRectF(0, 0, 0, 0));
     b->hide();
     部品(k, i).塊 = b;
   };
@@ -1034,17 +1035,16 @@ void DmLayoutEditor::操作外枠移動(Qt::MouseButtons b, QPointF twips) {
   左上設定(Picture操作外枠, r.left() + twips.x() - 外枠押下.x(), r.top() + twips.y() - 外枠押下.y());
 }
 
-void DmLayoutEditor::描画(行& r, double 率, bool 個別系) {
+void DmLayoutEditor::寸法合わせ(行& r, double 率, bool 個別系) {
   DmBlock* b = r.塊;
-  const double s = 座標倍率;
   const double 大 = (個別系 ? double(FUNフォントサイズ(r.サイズ->currentText())) : 先頭数値(r.サイズ->currentText())) * 率;
   QFont f(r.書体->currentText());
   f.setPointSizeF(std::max(0.1, 大));
   b->書体 = f;
   b->文字色 = 色of(r.色->色());
-  QString 文 = static_cast<QObject*>(r.文)->inherits("QPlainTextEdit")
-                   ? static_cast<QPlainTextEdit*>(r.文)->toPlainText().replace(u'\n', QStringLiteral("\r\n"))
-                   : static_cast<QLineEdit*>(r.文)->text();
+  const QString 文 = r.文->inherits("QPlainTextEdit")
+                         ? static_cast<QPlainTextEdit*>(r.文)->toPlainText().replace(u'\n', QStringLiteral("\r\n"))
+                         : static_cast<QLineEdit*>(r.文)->text();
   b->文字列 = 文;
   const QFontMetricsF fm(f, b);
   double w = 0;
@@ -1052,12 +1052,20 @@ void DmLayoutEditor::描画(行& r, double 率, bool 個別系) {
   for (const QString& l : 行々) w = std::max(w, fm.horizontalAdvance(l));
   const double h = fm.height() * 行々.size();
   const double 画 = 1440.0 / b->logicalDpiX();
+  const QRectF g = 配置値(b);
+  配置(b, QRectF(g.left(), g.top(), w * 画, h * 画));
+}
+
+void DmLayoutEditor::描画(行& r, double 率, bool 個別系) {
+  寸法合わせ(r, 率, 個別系);
+  const double s = 座標倍率;
   double X = 0, Y = 0;
   数値か(r.X->text(), &X);
   数値か(r.Y->text(), &Y);
-  配置(b, QRectF(X * s, Y * s, w * 画, h * 画));
-  b->show();
-  b->update();
+  const QRectF g = 配置値(r.塊);
+  配置(r.塊, QRectF(X * s, Y * s, g.width(), g.height()));
+  r.塊->show();
+  r.塊->update();
 }
 
 void DmLayoutEditor::モニター表示() {
@@ -1165,6 +1173,8 @@ void DmLayoutEditor::位置確定(種類 k, int i, bool 縦) {
     e->setText(QStringLiteral("0"));
     v = 0;
   }
+  // The clamp needs the block as large as its text is now, drawn or not.
+  寸法合わせ(r, 縮小率, k != 種類::共通文);
   const QRectF b = 配置値(r.塊);
   double mm;
   if (縦) {

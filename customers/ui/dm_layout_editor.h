@@ -197,6 +197,7 @@ class DmLayoutEditor : public QDialog {
   void 文面データ読込み(const QString& 文面名);
   void 初回活性化();
   void 描画(行& r, double 率, bool 個別系);
+  void 寸法合わせ(行& r, double 率, bool 個別系);
   QVector<dm_layout::文行> 行収集(種類 k) const;
   QString 文字(種類 k, int i) const;
   void 文字設定(種類 k, int i, const QString& s);
