@@ -3,6 +3,8 @@
 #include "common/ui/screen_registry.h"
 #include "customers/ui/dm_layout_editor.h"
 #include "customers/ui/extraction_screen.h"
+#include "customers/ui/schedule_calendar.h"
+#include "customers/ui/schedule_notice.h"
 
 void 顧客画面登録() {
   // Modeless, one instance: the menus bring the open one to the front.
@@ -17,4 +19,8 @@ void 顧客画面登録() {
                                                   s.文面編集入口(編集, 区分, 名, 用紙);
                                                   return QStringList{編集, 区分, 名, 用紙};
                                                 });
+  // Modal, opened by the schedule command; it has no procedures to call.
+  screen_registry::型登録<予定カレンダー日々>(QStringLiteral("予定カレンダー日々"));
+  // The reminder opens itself through 予定確認; listed so its road is known.
+  screen_registry::型登録<予定お知らせ>(QStringLiteral("予定お知らせ"));
 }
