@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -452,6 +454,75 @@ class TestDmLayoutEditor : public QObject {
       e->ブロック押下(種類::挨拶文, 1, Qt::LeftButton, Qt::ShiftModifier, {0, 0});
       QVERIFY(e->Option挨拶文編集タブ->isChecked());
       QVERIFY(e->Option挨拶文[1]->isChecked());
+    });
+  }
+
+  void enlargedViewPanel() {
+    開く({"新規", "顧客基本", "", "A4"}, [&](DmLayoutEditor* e) {
+      using control_array::配置値;
+      const QRectF 元 = 配置値(e->Picture操作外枠);
+      // Normal view: the panel does not move.
+      e->操作外枠押下({100, 100});
+      e->操作外枠移動(Qt::LeftButton, {-20000, 100});
+      QCOMPARE(配置値(e->Picture操作外枠), 元);
+      e->Check拡大表示->click();
+      const QRectF 上 = 配置値(e->Picture操作外枠);
+      // The right button does not drag; the left one does, and the release
+      // pulls the panel back until 400 twips are in the window.
+      e->操作外枠移動(Qt::RightButton, {-20000, 100});
+      QCOMPARE(配置値(e->Picture操作外枠), 上);
+      e->操作外枠移動(Qt::LeftButton, {100 - (上.left() + 上.width() - 100), 100});
+      QVERIFY(qAbs(配置値(e->Picture操作外枠).right() - 100) < 1);
+      e->操作外枠表示範囲点検();
+      QVERIFY(qAbs(配置値(e->Picture操作外枠).right() - 400) < 1);
+      // Below the window: its top comes back to the outer height - 700.
+      e->操作外枠押下({0, 0});
+      e->操作外枠移動(Qt::LeftButton, {0, 100000});
+      e->操作外枠表示範囲点検();
+      const double 高 = e->height() * 1440.0 / e->logicalDpiY();
+      QVERIFY(qAbs(配置値(e->Picture操作外枠).top() - (高 - 700)) < 16);
+      // Back to normal: left 0, at the bottom, behind the view.
+      e->Check拡大表示->click();
+      QCOMPARE(配置値(e->Picture操作外枠).left(), 0.0);
+    });
+  }
+
+  void pressScrollsTheCommonList() {
+    開く({"新規", "顧客基本", "", "A4"}, [&](DmLayoutEditor* e) {
+      QCOMPARE(e->VScroll共通->value(), 0);
+      e->ブロック押下(種類::共通文, 45, Qt::LeftButton, Qt::NoModifier, {0, 0});
+      QVERIFY(e->VScroll共通->value() > 0);
+      const QRectF t = control_array::配置値(e->共通[45].文);
+      const double F = control_array::配置値(e->Frame共通スクロール用枠).top();
+      QVERIFY(t.top() + F >= 0);
+      QVERIFY(t.bottom() + F <= control_array::配置値(e->Picture共通内枠).height());
+      e->ブロック押下(種類::共通文, 2, Qt::LeftButton, Qt::NoModifier, {0, 0});
+      QCOMPARE(e->VScroll共通->value(), int(control_array::配置値(e->共通[2].文).top()));
+    });
+  }
+
+  void enterChains() {
+    開く({"新規", "顧客基本", "", "A4"}, [&](DmLayoutEditor* e) {
+      auto 先 = [] { return QApplication::focusWidget(); };
+      e->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(e));
+      e->共通[49].書体->setFocus();
+      QTest::keyClick(e->共通[49].書体, Qt::Key_Return);
+      QCOMPARE(先(), e->共通[0].文);
+      QTest::keyClick(e->共通[0].文, Qt::Key_Return);
+      QCOMPARE(先(), static_cast<QWidget*>(e->共通[0].X));
+      QTest::keyClick(e->共通[0].X, Qt::Key_Return);
+      QCOMPARE(先(), static_cast<QWidget*>(e->共通[0].Y));
+      QTest::keyClick(e->共通[0].Y, Qt::Key_Return);
+      QCOMPARE(先(), static_cast<QWidget*>(e->共通[0].サイズ));
+      QTest::keyClick(e->共通[0].サイズ, Qt::Key_Return);
+      QCOMPARE(先(), static_cast<QWidget*>(e->共通[0].書体));
+      e->タブ_Click(1);
+      e->個別[9].書体->setFocus();
+      QTest::keyClick(e->個別[9].書体, Qt::Key_Return);
+      QCOMPARE(先(), e->個別[0].文);
+      QTest::keyClick(e->個別[0].文, Qt::Key_Return);
+      QCOMPARE(先(), static_cast<QWidget*>(e->個別[0].X));
     });
   }
 
