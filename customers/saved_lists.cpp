@@ -198,17 +198,23 @@ QString FUN抽出区分取得(const QString& リスト名) {
   return {};
 }
 
+QStringList DM文面行削除(const QString& 文面名) {
+  QStringList 画像;
+  {
+    db::Query q(共通接続, "SELECT DISTINCT 画像ファイル名 FROM DM画像データ WHERE F_NAME = ?", {文面名});
+    while (q.next())
+      if (!q.text(0).trimmed().isEmpty()) 画像 << q.text(0);
+  }
+  for (const char* 表 : {"DM用紙向きデータ", "DM画像データ", "DM共通文データ", "DM挨拶文データ", "DM個別文データ"})
+    db::exec(共通接続, "DELETE FROM " + 引用(QString::fromUtf8(表)) + " WHERE F_NAME = ?", {文面名});
+  return 画像;
+}
+
 void DM文面削除(const QString& 文面名) {
   QStringList 画像;
   {
     db::Transaction t(共通接続);
-    {
-      db::Query q(共通接続, "SELECT DISTINCT 画像ファイル名 FROM DM画像データ WHERE F_NAME = ?", {文面名});
-      while (q.next())
-        if (!q.text(0).trimmed().isEmpty()) 画像 << q.text(0);
-    }
-    for (const char* 表 : {"DM用紙向きデータ", "DM画像データ", "DM共通文データ", "DM挨拶文データ", "DM個別文データ"})
-      db::exec(共通接続, "DELETE FROM " + 引用(QString::fromUtf8(表)) + " WHERE F_NAME = ?", {文面名});
+    画像 = DM文面行削除(文面名);
     t.commit();
   }
   未使用画像ファイル削除(画像);

@@ -67,6 +67,9 @@ QString FUN抽出区分取得(const QString& リスト名);
 // transaction; afterwards, under a write lock of its own, the layout's
 // picture files that nothing names now. Beeps.
 void DM文面削除(const QString& 文面名);
+// The five deletes alone, inside the caller's transaction; gives the picture
+// files the layout named, for the clean-up after the commit.
+QStringList DM文面行削除(const QString& 文面名);
 // Of the given picture files of ZUG, deletes those no layout or logo row
 // names, keeping the cheque picture and the stock pictures the start-up
 // copies there. Failures to delete are ignored.

@@ -3,6 +3,7 @@
 #include "common/ui/screen_registry.h"
 #include "customers/ui/activity_screen.h"
 #include "customers/ui/credit_inquiry_screen.h"
+#include "customers/ui/dm_layout_editor.h"
 #include "customers/ui/extraction_screen.h"
 #include "customers/ui/list_rename_screen.h"
 #include "customers/ui/owned_goods_inquiry_screen.h"
@@ -14,6 +15,15 @@ void 顧客画面登録() {
   using screen_registry::型手続き登録;
   // Modeless, one instance: the menus bring the open one to the front.
   screen_registry::型登録<顧客_抽出>(QStringLiteral("顧客_抽出"));
+  // Modal: 文面編集入口 runs it and hands back kind, name and paper as the
+  // four arguments (mode, kind, name, paper) after it has closed.
+  screen_registry::型登録<顧客_DM文面編集>(QStringLiteral("顧客_DM文面編集"));
+  型手続き登録<顧客_DM文面編集>(QStringLiteral("顧客_DM文面編集"), "文面編集入口",
+                               [](顧客_DM文面編集& s, const QStringList& a) {
+                                 QString 編集 = a.value(0), 区分 = a.value(1), 名 = a.value(2), 用紙 = a.value(3);
+                                 s.文面編集入口(編集, 区分, 名, 用紙);
+                                 return QStringList{編集, 区分, 名, 用紙};
+                               });
   // Modal: each entry shows the screen and returns when it closes.
   screen_registry::型登録<顧客_活動情報>(QStringLiteral("顧客_活動情報"));
   型手続き登録<顧客_活動情報>(QStringLiteral("顧客_活動情報"), "活動情報表示",
