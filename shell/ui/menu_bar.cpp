@@ -352,7 +352,7 @@ std::vector<メニュー定義> メニュー一覧() {
            区切り("ZMNU_20"),
            {"mnu宛名_名簿_台帳印刷", "宛名・名簿・台帳印刷", [] { 帳簿画面("顧客_DM印刷"); }},
            {"mnu顧客抽出", "顧客抽出", [] { 帳簿画面("顧客_抽出", false, {}, {}, false); }},
-           {"MNU顧客抽出済みデータ表示", "顧客抽出済みデータ表示", [] { 帳簿画面("顧客_抽出済みデータ表示印刷"); }},
+           {"MNU顧客抽出済みデータ表示", "顧客抽出済みデータ表示", [] { 帳簿画面("顧客_抽出済みデータ表示印刷", false, "fun抽出済みデータ表示", {""}); }},
            {"mnu購入記録調べ", "購入記録調べ", [] { 帳簿画面("顧客_購入記録調べ", true); }},
            {"mnuお買上集計表", "お買上集計表", [] { 帳簿画面("顧客_お買上集計表"); }},
            {"MNUクレジット販売一覧表", "クレジット販売一覧表", [] { 帳簿画面("顧客クレジット", false, "割賦表示", {"全員"}, true, true); }},
@@ -494,8 +494,9 @@ void 買掛振替処理開始() { 入力開始("買掛金へ振替", "買掛振�
 void 販売主力商品設定表示() { ダイアログ("補_販売主力商品設定"); }
 
 void 予定表編集表示() {
+  // The system's date text is "yyyy/MM/dd" whatever the desktop's locale.
   bool ok = false;
-  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).left(4).toInt(&ok);
+  QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).left(4).toInt(&ok);
   if (!ok) {
     msgbox::MsgBox("現在の ＯＳでは　予定表の利用は出来ません");
     return;
