@@ -22,8 +22,8 @@ void 名簿() {
     値("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 新住所, 郵便番号, 訪問順) VALUES (?, ?, ?, ?, ?, ?)",
       {QString::number(200000 + i), "ｶﾅ", "顧客 " + QString::number(i), "東京都千代田区一丁目ー" + QString::number(i),
        "1000001", i});
-  値("CREATE TABLE 案内先 AS SELECT 顧客ID, 顧客かな名, 氏名, 新住所 AS 住所, 1 AS 抽出個人, 1 AS 抽出個別, 訪問順 AS ID2 "
-    "FROM MT_顧客台帳 WHERE 顧客ID > '200000'");
+  値("CREATE TABLE 案内先 AS SELECT 顧客ID, 顧客かな名, 氏名, 新住所 AS 住所, 1 AS 抽出個人, 1 AS 抽出個別, 訪問順 AS ID2, "
+    "地区ID AS 地区コード, 客層, 電話番号2 AS 電話番号, 郵便番号, 家族数, 訪問順 FROM MT_顧客台帳 WHERE 顧客ID > '200000'");
   抽出済み題名登録("MT_顧客台帳", "氏名", "", "案内先");
 }
 
@@ -105,6 +105,31 @@ class TestDmLabels : public QObject {
 
     押す(部品<QAbstractButton>(s, "Comキャンセル2"));
     QTRY_VERIFY(!店::画面("顧客_DM印刷"));
+  }
+
+  // The viewer hands its list to the DM screen; labels of two sheets.
+  void fromTheViewer() {
+    店 shop;
+    名簿();
+    shop.メニュー("MNU顧客抽出済みデータ表示");
+    QWidget* v = 店::画面("顧客_抽出済みデータ表示印刷");
+    QVERIFY2(v && v->isVisible(), qPrintable(状況()));
+    auto* combo = 部品<QComboBox>(v, "Comb抽出済2");
+    combo->setFocus();
+    // The list is read when it is chosen: down to it, from the blank or the one after it.
+    if (combo->currentText() == "案内先") キー(Qt::Key_Down), キー(Qt::Key_Up);
+    while (combo->currentText() != "案内先" && combo->currentIndex() + 1 < combo->count()) キー(Qt::Key_Down);
+    QCOMPARE(combo->currentText(), QString("案内先"));
+    押す(部品<QAbstractButton>(v, "ComDM印刷"));
+    QWidget* s = 店::画面("顧客_DM印刷");
+    QVERIFY2(s && s->isVisible(), qPrintable(状況()));
+    QTRY_COMPARE(部品<QLabel>(s, "Lbl対象者総数")->text(), QString("25 "));
+    QCOMPARE(部品<QLabel>(s, "Lbl表示用ファイル名")->text(), QString("案内先"));
+    印(部品<QRadioButton>(s, "Optラベル"));
+    auto p = shop.印刷(通常プリンター);
+    p->一覧.clear();
+    押す(部品<QAbstractButton>(s, "Com全印刷"));
+    QCOMPARE(文書数(*p), 2);
   }
 };
 
