@@ -33,20 +33,20 @@ QString DMリスト表(const QString& リスト名) {
 std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, bool 宛名専用, DM並び 並び) {
   const QString 区分 = FUN抽出区分取得(リスト名);
   const QString L = 引用(DMリスト表(リスト名));
-  QString 列;
-  if (宛名専用)
-    列 = "SELECT DISTINCT T.顧客ID, T.氏名, L.抽出個人 AS 印, NULL AS ID2, T.訪問順, T.顧客かな名";
-  else if (区分 == QStringLiteral("顧客家族"))
-    列 = "SELECT T.顧客ID, substr(T.氏名, 1, instr(T.氏名, ' ')) || ifnull(L.名前, '') AS 氏名, L.抽出個別 AS 印, "
-         "L.ID2, T.訪問順";
-  else
-    列 = "SELECT T.顧客ID, '無し' AS 氏名, L.抽出個別 AS 印, L.ID2";
-  QString sql = 列 + " FROM " + L + " AS L, MT_顧客台帳 AS T WHERE T.顧客ID = L.顧客ID AND " +
-                (宛名専用 ? "L.抽出個人 = 1" : "L.抽出個別 = 1");
+  const bool 家族 = !宛名専用 && 区分 == QStringLiteral("顧客家族");
+  QString sql;
   QVariantList 値;
-  if (クライアント()) {
-    sql += " AND T.担当ID = ?";
-    値 << QString::number(本機担当ID);
+  const QString 担当 = クライアント() ? QStringLiteral(" AND T.担当ID = ?") : QString();
+  if (クライアント()) 値 << QString::number(本機担当ID);
+  if (宛名専用) {
+    // One target per marked customer: the register's rows of the customers
+    // the list marks, so no row of the list is compared with another.
+    sql = "SELECT T.顧客ID, T.氏名 FROM MT_顧客台帳 AS T WHERE T.顧客ID IN (SELECT 顧客ID FROM " + L +
+          " WHERE 抽出個人 = 1)" + 担当;
+  } else {
+    sql = QString("SELECT T.顧客ID, ") +
+          (家族 ? "substr(T.氏名, 1, instr(T.氏名, ' ')) || ifnull(L.名前, '')" : "NULL") +
+          ", L.ID2 FROM " + L + " AS L, MT_顧客台帳 AS T WHERE L.抽出個別 = 1 AND T.顧客ID = L.顧客ID" + 担当;
   }
   switch (並び) {
     case DM並び::訪問順: sql += " ORDER BY T.訪問順"; break;
@@ -59,15 +59,20 @@ std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, 
       break;
     case DM並び::無し: break;
   }
+  static const QString 一 = QStringLiteral("1"), 無し = QStringLiteral("無し");
   std::vector<印刷対象者> 表;
   db::Query q(共通接続, sql, 値);
   while (q.next()) {
     印刷対象者 t;
     t.連番 = QString::number(qint64(表.size()) + 1);
-    t.抽出値 = q.text(2);
-    t.ID2 = 宛名専用 ? QString() : q.text(3);
+    t.抽出値 = 一;  // only marked rows are selected
     t.顧客ID = q.text(0).trimmed();
-    t.氏名 = q.text(1).trimmed();
+    if (宛名専用) {
+      t.氏名 = q.text(1).trimmed();
+    } else {
+      t.ID2 = q.text(2);
+      t.氏名 = 家族 ? q.text(1).trimmed() : 無し;
+    }
     表.push_back(std::move(t));
   }
   return 表;
