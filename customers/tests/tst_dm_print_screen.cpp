@@ -193,6 +193,58 @@ class TestDmPrintScreen : public QObject {
     QCOMPARE(s->宛名ラベル番号, QString("03"));
   }
 
+  // A stop confirmed while the list is numbered closes the screen.
+  void stopDuringTheReadingCloses() {
+    testsupport::MsgResponder r;
+    r.答え({msgbox::vbYes});
+    QWidget* w = screen_registry::作成("顧客_DM印刷");
+    s_ = qobject_cast<DmPrintScreen*>(w);
+    screen_registry::呼出し(w, "DM印刷入口", {"基本"});
+    s_->終了予約 = 1;
+    w->show();
+    QTRY_VERIFY(!s_ || !s_->isVisible());
+    QCOMPARE(r.本文一覧(), QStringList{"中止しますと このフォームは 閉じられます。\r\r中止しますか?"});
+  }
+
+  void editorLimits_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("width 30 kept") << "Text幅" << "30" << "" << "30";
+    QTest::newRow("width 29.9") << "Text幅" << "29.9" << "30 以下の設定は入力できません" << "30";
+    QTest::newRow("height 19") << "Text高さ" << "19" << "20mm以下の設定はできません" << "20";
+    QTest::newRow("margin 0 kept") << "TextLEFT" << "0" << "" << "0";
+    QTest::newRow("margin -1") << "TextLEFT" << "-1" << "0 以下の設定はできません" << "0";
+    QTest::newRow("7 columns") << "Text最大列数" << "7" << "6以上の設定はできません" << "3";
+    QTest::newRow("1.5 columns") << "Text最大列数" << "1.5" << "整数で入力して下さい" << "3";
+    QTest::newRow("number 00") << "Txt登録番号" << "00" << "番号が範囲外です (登録番号の 有効範囲は1～99までです)" << "03";
+    QTest::newRow("margin 0.5 too wide") << "TextLEFT" << "0.5" << "幅合計が 210.5 で 数字が大き過ぎます" << "0";
+    QTest::newRow("top 1 too tall") << "TextTOP" << "1" << "縦合計が 297.1 で 数字が大き過ぎます" << "0";
+  }
+  void editorLimits() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, left);
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("基本");
+    LabelSheetScreen d(s);
+    d.対象顧客ID表 = QStringList{"100001"};
+    d.対象件数 = 1;
+    d.呼出し元画面 = s;
+    d.ディスクからデーター読込み表示("3");
+    auto* e = d.findChild<QLineEdit*>(box);
+    QVERIFY(e);
+    d.入力前値 = float(e->text().toDouble());
+    e->setText(typed);
+    d.箱離脱(e);
+    QCOMPARE(r.本文一覧().value(0), message);
+    QCOMPARE(e->text(), left);
+    // Only a value taken that differs from the one on entry counts as a change.
+    QCOMPARE(d.変更有無, int16_t(box == "Text幅" && typed == "30" ? -1 : 0));
+  }
+
   void fonts() {
     testsupport::MsgResponder r;
     DmPrintScreen* s = 開く("基本");
