@@ -62,18 +62,6 @@ std::vector<既存列> 列一覧(const QString& 表) {
 void 再構築(const QString& 表, const QString& 除く, const 列定義& 追加, const QString& 値式) {
   const auto 列 = 列一覧(表);
   const QStringList 付属 = 付属定義(表);
-  // Views naming the table would stop the rename: they go and come back.
-  QStringList 視;
-  {
-    db::Query q(共通接続, "SELECT name, sql FROM sqlite_master WHERE type = 'view' AND sql IS NOT NULL ORDER BY rowid");
-    while (q.next()) 視 << q.text(1);
-  }
-  {
-    QStringList names;
-    db::Query q(共通接続, "SELECT name FROM sqlite_master WHERE type = 'view'");
-    while (q.next()) names << q.text(0);
-    for (const QString& v : names) db::exec(共通接続, "DROP VIEW " + 名(v));
-  }
   QStringList 定義, 移す, 元;
   QStringList 主キー;
   for (const 既存列& c : 列) {
@@ -99,19 +87,21 @@ void 再構築(const QString& 表, const QString& 除く, const 列定義& 追�
   db::exec(共通接続, "INSERT INTO " + 名(新) + " (" + 移す.join(", ") + ") SELECT " + 元.join(", ") + " FROM " + 名(表) +
                          " ORDER BY rowid");
   db::exec(共通接続, "DROP TABLE " + 名(表));
-  db::exec(共通接続, "ALTER TABLE " + 名(新) + " RENAME TO " + 名(表));
+  // Views and other tables' triggers name the table, not the copy: the
+  // rename leaves them as they are and they find the new table by name.
+  db::exec(共通接続, "PRAGMA legacy_alter_table = ON");
+  try {
+    db::exec(共通接続, "ALTER TABLE " + 名(新) + " RENAME TO " + 名(表));
+  } catch (...) {
+    db::exec(共通接続, "PRAGMA legacy_alter_table = OFF");
+    throw;
+  }
+  db::exec(共通接続, "PRAGMA legacy_alter_table = OFF");
   for (const QString& sql : 付属) {
     try {
       db::exec(共通接続, sql);
     } catch (const db::DbError&) {
       // An index or trigger on the dropped column has nothing left to name.
-      if (除く.isEmpty()) throw;
-    }
-  }
-  for (const QString& sql : 視) {
-    try {
-      db::exec(共通接続, sql);
-    } catch (const db::DbError&) {
       if (除く.isEmpty()) throw;
     }
   }

@@ -330,7 +330,7 @@ class TestUpgradeRun : public QObject {
     QStringList 付属;
     {
       db::Query q(共通接続, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view')");
-      while (q.next()) 付属 << q.text(0) + " " + db::識別子(q.text(1));
+      while (q.next()) 付属 << q.text(0) + " IF EXISTS " + db::識別子(q.text(1));
     }
     for (const QString& a : 付属) db::exec(共通接続, "DROP " + a);
     for (const char* t : {"科目月計", "商品月計", "売掛顧客計", "売掛顧客日計"}) db::exec(共通接続, QString("DROP TABLE IF EXISTS ") + t);
