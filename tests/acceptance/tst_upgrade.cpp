@@ -54,5 +54,5 @@ class TestUpgradeScenario : public QObject {
   }
 };
 
-TRELMONT_TEST_APP_MAIN(TestUpgradeScenario, acceptance::プログラム)
+ACCEPTANCE_MAIN(TestUpgradeScenario)
 #include "tst_upgrade.moc"
