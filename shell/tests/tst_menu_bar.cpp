@@ -941,14 +941,17 @@ class TestMenuBar : public QObject {
     for (const QString& n : group) QVERIFY2(項目(w, n)->isEnabled(), qPrintable(n));
   }
 
-  void scheduleNeedsAYearFirstDateFormat_data() {
+  // The date text tested is the system's own "yyyy/MM/dd", so the calendar
+  // opens under any desktop locale.
+  void scheduleOpensUnderEveryLocale_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("year first") << QLocale(QLocale::Japanese, QLocale::Japan) << true;
-    QTest::newRow("month first") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
-    QTest::newRow("day first") << QLocale(QLocale::German, QLocale::Germany) << false;
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << true;
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << true;
+    QTest::newRow("C") << QLocale::c() << true;
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << true;
   }
-  void scheduleNeedsAYearFirstDateFormat() {
+  void scheduleOpensUnderEveryLocale() {
     QFETCH(QLocale, locale);
     QFETCH(bool, opens);
     TempBooks books;
