@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <chrono>
 #include <memory>
 
@@ -41,6 +42,22 @@ void BM_仕訳行走査(benchmark::State& state) {
   state.counters["lines"] = 2.0 * 仕訳数;
 }
 BENCHMARK(BM_仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Its parts, to tell where the time goes.
+void BM_作業複写(benchmark::State& state) {
+  const QString 先 = データ領域パス + "写し.MDB";
+  for (auto _ : state) {
+    QFile::remove(先);
+    db::オンライン複写(共通接続, 共通接続.file(), 先, "quick_check");
+  }
+  QFile::remove(先);
+}
+BENCHMARK(BM_作業複写)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_整合点検(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(db::scalar(共通接続, "PRAGMA integrity_check"));
+}
+BENCHMARK(BM_整合点検)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The workflow with every step left out: copy, check, write back, reopen.
 void BM_更新手順(benchmark::State& state) {
