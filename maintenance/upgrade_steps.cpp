@@ -28,11 +28,6 @@ namespace {
 
 QString 名(const QString& s) { return db::識別子(s); }
 
-std::function<bool()>& 変換確認() {
-  static std::function<bool()> f;
-  return f;
-}
-
 // What a table keeps beside its columns, made again after a rebuild.
 QStringList 付属定義(const QString& 表) {
   QStringList out;
@@ -120,8 +115,6 @@ QString 領域ファイル(const QString& 名) {
   static 実行文脈 c;
   return c;
 }
-
-std::function<bool()> 旧形式変換確認設定(std::function<bool()> f) { return std::exchange(変換確認(), std::move(f)); }
 
 void 待機() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -316,8 +309,11 @@ void 設定値テーブル作成段階() {
 
 void 各種設定値テーブル点検() {
   if (!表有無("各種設定値")) {
-    const bool 変換 = 変換確認() ? 変換確認()() : true;
-    if (!変換) {
+    const int 答 = MsgBox(
+        "現在の データの形式は 旧形式です\r\rデータを 新システム用に 変換をします\r\r"
+        "変換後は 旧システムでは 読込みは 出来なくなります\r\r新形式に 変換しますか?",
+        vbYesNo + vbExclamation);
+    if (答 == vbNo) {
       MsgBox("システムを終了します", vbOKOnly);
       program_end::endProgram();
     }
@@ -411,7 +407,11 @@ void 簡単仕訳用データ書き写し() {
   }
   const int 件数 = int(std::nearbyint(全体.size() / 174.0));
   auto 金額文 = [](double v) { return v == 0 ? QStringLiteral("0") : QString::number(v, 'g', 15); };
+  if (件数 > 0) 状態("簡単仕訳 を 変換中　");
   for (int i = 1; i <= 件数; ++i) {
+    if (文脈().件数表示) 文脈().件数表示(QString::number(i));
+    if (文脈().進捗表示) 文脈().進捗表示(件数 + 1, i);
+    待機();
     const QByteArray r = 記録(全体, i, 174);
     QString 科目[12], 金額[12];
     for (int k = 0; k < 12; ++k) {

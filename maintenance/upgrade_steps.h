@@ -111,10 +111,6 @@ void 活動情報_テーブル点検();                   // 10
 void 月計と索引の補完();
 void バージョン記入();                          // 114
 
-// The question of step 4 when the settings table cannot be read; true to
-// convert. Unset, the conversion goes ahead.
-std::function<bool()> 旧形式変換確認設定(std::function<bool()> f);
-
 // The address-label presets of step 6 (also the starter book's rows).
 struct ラベル配置 {
   int NO;

@@ -12,6 +12,7 @@
 #include "maintenance/upgrade_steps.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/program_end.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
@@ -149,6 +150,46 @@ class TestUpgradeRun : public QObject {
     段階実行(step);
     QCOMPARE(旧::全内容(), 一回目);
     更新::文脈() = {};
+  }
+
+  // Without the old files the seeding takes the starter book's values.
+  void seedingWithoutOldFiles() {
+    testsupport::TempBooks books;
+    db::exec(共通接続, "DROP TABLE 各種設定値");
+    更新::文脈() = {};
+    更新::文脈().設定値テーブル有無 = "無し";
+    段階実行(2);
+    QCOMPARE(設定("仕入先最大数"), QString("5000"));
+    QCOMPARE(設定("請求書用紙行数"), QString("縦"));
+    QCOMPARE(設定("請求書社名0"), QString(" "));
+    QCOMPARE(設定("担当者名1"), QString(" "));
+  }
+
+  // Step 4 on a book whose settings table cannot be read asks first.
+  void step4AsksBeforeConverting_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(msgbox::vbYes);
+    QTest::newRow("no") << int(msgbox::vbNo);
+  }
+  void step4AsksBeforeConverting() {
+    QFETCH(int, answer);
+    testsupport::TempBooks books;
+    db::exec(共通接続, "DROP TABLE 各種設定値");
+    testsupport::MsgResponder msgs;
+    msgs.答え({answer});
+    testsupport::EndCatcher end;
+    bool ended = false;
+    try {
+      更新::各種設定値テーブル点検();
+    } catch (const program_end::終了&) {
+      ended = true;
+    }
+    QCOMPARE(msgs.記録().front().形式, int(msgbox::vbYesNo + msgbox::vbExclamation));
+    QVERIFY(msgs.本文一覧().front().startsWith("現在の データの形式は 旧形式です\r\r"));
+    QCOMPARE(ended, answer == msgbox::vbNo);
+    QCOMPARE(msgs.本文一覧().at(1), QString(answer == msgbox::vbNo ? "システムを終了します" : "新システム用に データの形式変換を 終了しました"));
+    QCOMPARE(更新::表有無("各種設定値"), answer == msgbox::vbYes);
+    if (answer == msgbox::vbYes) QCOMPARE(設定("RND"), QString("0"));
   }
 
   // A saved-list catalogue of today's layout is left with its lists.
