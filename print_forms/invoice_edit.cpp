@@ -188,7 +188,7 @@ void 行表::削除(int i, int 使用数) {
   if (末 >= 0 && 末 < int(行_.size())) 行_[size_t(末)] = 空行(末);
 }
 
-int 行作成(const 条件& c, 行表& t, 見出し& h) {
+int 行作成(const 条件& c, 行表& t, 帯見出し& h) {
   t.消去();
   作成 w(t, c);
   double 前回 = 0;

@@ -62,13 +62,13 @@ struct 条件 {
   int 税差異計算法 = 0;
 };
 
-struct 見出し {
+struct 帯見出し {
   QString 氏名, 住所;
   double 請求額 = 0, 前月残額 = 0, お買上額 = 0, 消費税 = 0, 入金額 = 0;
 };
 
 // Builds the rows of the customer's period into t; returns the rows in use.
-int 行作成(const 条件& c, 行表& t, 見出し& h);
+int 行作成(const 条件& c, 行表& t, 帯見出し& h);
 
 // Number of the rows 0..使用数 with this journal and product.
 int 同一商品行数(const 行表& t, int 使用数, const QString& 仕訳番号, const QString& 商品ID);

@@ -163,7 +163,7 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
  private:
   void 現在表示で再描画();
   bool 編集欄イベント(QObject* o, QEvent* e);
-  void ヘッター表示H(const 請求書編集::見出し& h);
+  void ヘッター表示H(const 請求書編集::帯見出し& h);
   bool 拒否中 = false;
   void 顧客表示(int 位置, const QString& 顧客ID);
   void 列端設定(int 位置);

@@ -140,7 +140,7 @@ void InvoiceScreen::編集用コントロール配列データ消去() {
   編集行数 = 0;
 }
 
-void InvoiceScreen::ヘッター表示H(const 見出し& h) {
+void InvoiceScreen::ヘッター表示H(const 帯見出し& h) {
   Lbl顧客氏名->setText(FUNバイト長(h.氏名) > 22 ? h.氏名.left(11) : h.氏名);
   Lbl住所->setText(h.住所);
   Lbl請求額->setText(vb::Format(h.請求額, "#,##0 "));
@@ -215,7 +215,7 @@ void InvoiceScreen::請求書表示H(const QString& 顧客番号) {
   c.明細表示FLAG = 明細表示FLAG;
   c.税込表示 = Check商品税込表示->isChecked();
   c.税差異計算法 = int(std::lround(設定値数値(FUN設定値読込み("税差異計算法"))));
-  見出し h;
+  帯見出し h;
   try {
     編集行数 = 行作成(c, *編集行, h);
   } catch (const 容量超過&) {
