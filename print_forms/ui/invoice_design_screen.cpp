@@ -441,7 +441,7 @@ void InvoiceDesignScreen::見本描画(printing::キャンバス& p, double c, d
   const int 枠色 = Picture枠->色(), 枠内色 = Picture項目枠内->色(), 文字色 = Picture項目文字色->色(),
             固定色 = Picture固定文字色->色();
   const QString 項目書体 = Combo項目フォント名->currentText();
-  p.Cls();
+  if (&p == 面_.get()) p.Cls();
   p.ScaleLeft = -原点;
   p.ScaleTop = -原点;
   p.FontName = 見本基本フォント名;
