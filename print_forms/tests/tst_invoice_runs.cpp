@@ -121,6 +121,33 @@ class TestInvoiceRuns : public QObject {
     QCOMPARE(beeps.count, 1);
   }
 
+  // Every listed customer's invoice through the built-in PDF printer; the
+  // files are kept in INVOICE_ALL_PDF (a folder) when it is set.
+  void printAllToPdf() {
+    testsupport::MsgResponder msg;
+    const auto 元 = printing::システムプリンター設定(nullptr);
+    プリンター名保存(printing::内蔵PDF名, printing::内蔵PDF名, printing::内蔵PDF名, printing::内蔵PDF名, printing::内蔵PDF名,
+                    printing::内蔵PDF名);
+    主プリンター名 = printing::内蔵PDF名;
+    QDir(printing::PDFフォルダ()).removeRecursively();
+    {
+      InvoiceScreen s;
+      s.show();
+      顧客を開く(s, "100020");
+      書いて閉じる("いつもありがとうございます", true);
+      s.Com個別メッセージ編集->click();
+      msg.答え({msgbox::vbYes});
+      s.Com全員分印刷->click();
+    }
+    const QStringList 出力 = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    QCOMPARE(出力.size(), 3);
+    if (const QString keep = qEnvironmentVariable("INVOICE_ALL_PDF"); !keep.isEmpty()) {
+      QDir().mkpath(keep);
+      for (const QString& f : 出力) QFile::copy(printing::PDFフォルダ() + f, keep + "/" + f);
+    }
+    printing::システムプリンター設定(元);
+  }
+
   // No to the probe's question stops the run on the main printer.
   void probeRefused() {
     testsupport::MsgResponder msg;
