@@ -232,6 +232,10 @@ InvoiceDesignScreen::InvoiceDesignScreen(QWidget* parent) : QDialog(parent) {
     書体と太さの一覧作成();
     Frame下段コメント->setGeometry(Frameカラー設定->geometry());
     Frame宛名表示位置->setGeometry(Frameカラー設定->geometry());
+    // The mode buttons reach into the frames' top: they stay in front.
+    for (QWidget* w : {static_cast<QWidget*>(Option枠カラー編集), static_cast<QWidget*>(Option宛名表示位置),
+                       static_cast<QWidget*>(Option下段コメント編集), static_cast<QWidget*>(Com自社名欄の編集)})
+      w->raise();
     見本基本フォント名 = 明朝;
     見本基本文字サイズ = 9;
     各枠色_書体_太さ_読込み();
@@ -655,7 +659,6 @@ void InvoiceDesignScreen::枠カラー編集() {
 void InvoiceDesignScreen::宛名表示位置編集() {
   Option宛名表示位置->setChecked(true);
   Frame宛名表示位置->show();
-  Frame宛名表示位置->raise();
   Frameカラー設定->hide();
   Frame下段コメント->hide();
   Txt宛名位置_Y->setFocus();
@@ -664,7 +667,6 @@ void InvoiceDesignScreen::宛名表示位置編集() {
 void InvoiceDesignScreen::下段コメント編集(int 先) {
   Option下段コメント編集->setChecked(true);
   Frame下段コメント->show();
-  Frame下段コメント->raise();
   Frameカラー設定->hide();
   Frame宛名表示位置->hide();
   Text下段コメント[size_t(std::clamp(先, 0, 2))]->setFocus();

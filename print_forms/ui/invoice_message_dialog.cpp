@@ -36,6 +36,8 @@ InvoiceMessageDialog::InvoiceMessageDialog(QWidget* parent) : QDialog(parent) {
     auto* x = new QLabel(文, this);
     置(x, l, t, w, h);
     if (緑) x->setStyleSheet("color:" + 色(0, 128, 0) + ";");
+    // The substitute faces run wider than the ones the layout was made for.
+    x->resize(std::max(x->width(), x->sizeHint().width()), x->height());
     return x;
   };
   ラベル(QStringLiteral("ここに お客様への　個別の　メッセージを　書きます。"), 300, 345, 4335, 240, true)

@@ -138,6 +138,8 @@ void InvoiceScreen::個別メッセージ編集() {
   const QPoint 窓 = mapToGlobal(QPoint(0, 0));
   InvoiceMessageDialog::位置指定(窓.x() + px(100), 窓.y() + height() / 2);
   QString 結果, 文 = 個別メッセージ文[n], 書体 = b->font().family();
+  // The picture starts in the preview's face: a resolved Latin family is no choice of the list.
+  if (InvoiceMessageDialog::FUN日本語フォントチェック(書体) != 1) 書体 = QStringLiteral("ＭＳ ゴシック");
   float サイズ = float(b->font().pointSizeF());
   double 色値 = b->property("文字色").isValid() ? b->property("文字色").toDouble() : 0;
   InvoiceMessageDialog::個別メッセージ取得(結果, 文, サイズ, 色値, 書体, this);
