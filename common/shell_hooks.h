@@ -39,6 +39,8 @@ struct 窓口 {
   std::function<void()> 売上処理開始;
   std::function<void()> 売掛入金処理開始;
   std::function<void()> 売掛振替処理開始;
+  // The schedule calendar, as the menu item opens it (the reminder's button).
+  std::function<void()> 予定表編集;
 };
 
 // Installs the hooks; returns the previous ones.
@@ -53,6 +55,7 @@ void 仕入先問合ボタン状態設定(QString& 呼出し区分);
 void 売上処理開始();
 void 売掛入金処理開始();
 void 売掛振替処理開始();
+void 予定表編集();
 
 // The export folder's path ending with "/", or "キャンセル" (also when unset).
 QString FUN保存先フォルダー選択();

@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "common/settings.h"
+#include "customers/activities.h"
 #include "maintenance/starter_book.h"
 #include "platform/db.h"
 #include "version.h"
@@ -57,6 +58,16 @@ QList<必要索引> 必要索引一覧() {
       {"IDX_主仕訳_日付", "CREATE INDEX IDX_主仕訳_日付 ON 主仕訳 (日付, 仕訳番号)"},
       {"IDX_売掛元帳_仕訳番号", "CREATE INDEX IDX_売掛元帳_仕訳番号 ON 売掛元帳 (仕訳番号, 顧客ID)"},
       {"IDX_売掛元帳_顧客仕訳", "CREATE INDEX IDX_売掛元帳_顧客仕訳 ON 売掛元帳 (顧客ID, 仕訳番号)"},
+      // Activity numbers are drawn as the greatest plus one; older books
+      // could hold one twice, renumbered before the key is made.
+      {"IDX_活動情報_登録番号", "CREATE UNIQUE INDEX IDX_活動情報_登録番号 ON 活動情報 (登録番号)",
+       [] { 活動登録番号重複整理(); }},
+      {"IDX_活動情報_顧客ID", "CREATE INDEX IDX_活動情報_顧客ID ON 活動情報 (顧客ID, 日付, 登録番号)"},
+      {"IDX_活動使用部品等_登録番号", "CREATE INDEX IDX_活動使用部品等_登録番号 ON 活動使用部品等 (登録番号)"},
+      // Appointment keys are drawn as the greatest plus one.
+      {"IDX_予定_日常_予定ID", "CREATE UNIQUE INDEX IDX_予定_日常_予定ID ON 予定_日常 (予定ID)"},
+      {"IDX_予定_毎月_予定ID", "CREATE UNIQUE INDEX IDX_予定_毎月_予定ID ON 予定_毎月 (予定ID)"},
+      {"IDX_予定_日常_年月日", "CREATE INDEX IDX_予定_日常_年月日 ON 予定_日常 (年月日, 開始時刻)"},
   };
 }
 
@@ -66,6 +77,24 @@ namespace {
 QString 定義の形(QString sql) {
   sql.remove(QRegularExpression(QStringLiteral("\\s+")));
   return sql.toUpper();
+}
+
+// Before an appointment table gets its unique key, a key stored twice (two
+// workstations inserting at once) is given to the first row only; each later
+// row takes the next free key.
+void 予定ID重複解消(const QString& 表) {
+  const QString t = db::識別子(表);
+  QList<qint64> 後の行;
+  {
+    db::Query q(共通接続, "SELECT rowid FROM " + t + " WHERE 予定ID IS NOT NULL AND rowid NOT IN (SELECT MIN(rowid) FROM " +
+                              t + " GROUP BY 予定ID) ORDER BY rowid");
+    while (q.next()) 後の行 << q.integer(0);
+  }
+  if (後の行.isEmpty()) return;
+  qint64 次 = db::scalar(共通接続, "SELECT MAX(CAST(予定ID AS INTEGER)) FROM " + t).toLongLong();
+  for (qint64 r : 後の行)
+    db::exec(共通接続, "UPDATE " + t + " SET 予定ID = ? WHERE rowid = ?",
+             {QStringLiteral("%1").arg(++次, 8, 10, QLatin1Char('0')), r});
 }
 
 }  // namespace
@@ -87,7 +116,12 @@ void 索引補完() {
   try {
     db::Transaction t(共通接続);
     for (const QString& 名 : 旧) db::exec(共通接続, "DROP INDEX " + db::識別子(名));
-    for (const 必要索引& i : 不足) db::exec(共通接続, i.定義);
+    for (const 必要索引& i : 不足) {
+      if (i.前処理) i.前処理();
+      if (i.名前 == QStringLiteral("IDX_予定_日常_予定ID")) 予定ID重複解消(QStringLiteral("予定_日常"));
+      if (i.名前 == QStringLiteral("IDX_予定_毎月_予定ID")) 予定ID重複解消(QStringLiteral("予定_毎月"));
+      db::exec(共通接続, i.定義);
+    }
     t.commit();
   } catch (const db::DbError& e) {
     if (e.kind() != db::ErrorKind::ReadOnly && e.kind() != db::ErrorKind::Busy) throw;

@@ -147,6 +147,28 @@ class TestMonthAreaAdd : public QObject {
              QStringList({"A2", "A3", "A4", "A6", "A8"}));
   }
 
+  void purgeOfOldAppointments_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("gone");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("2024/05/14") << QDate(2024, 5, 14) << "2022/05/13" << "2022/05/14";
+    QTest::newRow("leap day") << QDate(2024, 2, 29) << "2022/02/27" << "2022/02/28";
+  }
+  void purgeOfOldAppointments() {
+    QFETCH(QDate, today);
+    QFETCH(QString, gone);
+    QFETCH(QString, kept);
+    testsupport::TempBooks books;
+    時計固定 clock(QDateTime(today, QTime(9, 0)));
+    db::exec(共通接続, "INSERT INTO 予定_日常 (予定ID, 年月日, 用件内訳) VALUES ('00000001', ?, '古い'), "
+                       "('00000002', ?, '境')",
+             {gone, kept});
+    db::exec(共通接続, "INSERT INTO 予定_毎月 (予定ID, 日, 用件内訳) VALUES ('00000001', '01', '毎月')");
+    過去の予定データ削除();
+    QCOMPARE(行一覧("SELECT 予定ID FROM 予定_日常"), QStringList({"00000002"}));
+    QCOMPARE(行一覧("SELECT 予定ID FROM 予定_毎月"), QStringList({"00000001"}));
+  }
+
   void removingTheNewestArea() {
     testsupport::TempBooks books;
     月度作成("202601", "202603");

@@ -58,6 +58,30 @@ class TestUpgrade : public QObject {
     QVERIFY(索引あり("IDX_各種設定値_項目"));
   }
 
+  // A book whose appointments hold one key twice (two workstations drew it
+  // at once) keeps the first row's key and gives the later one the next free
+  // key, so the unique index can be made.
+  void duplicatedAppointmentKeysAreRenumbered_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("index");
+    QTest::newRow("dated") << "予定_日常" << "IDX_予定_日常_予定ID";
+    QTest::newRow("monthly") << "予定_毎月" << "IDX_予定_毎月_予定ID";
+  }
+  void duplicatedAppointmentKeysAreRenumbered() {
+    QFETCH(QString, table);
+    QFETCH(QString, index);
+    testsupport::TempBooks books;
+    db::exec(共通接続, "DROP INDEX " + index);
+    for (const char* row : {"00000003|一", "00000007|二", "00000003|三", "00000003|四"}) {
+      const QStringList v = QString::fromUtf8(row).split('|');
+      db::exec(共通接続, "INSERT INTO " + table + " (予定ID, 用件内訳) VALUES (?, ?)", {v[0], v[1]});
+    }
+    データバージョンアップ();
+    QVERIFY(索引あり(index));
+    QCOMPARE(testsupport::行一覧("SELECT 予定ID, 用件内訳 FROM " + table + " ORDER BY rowid"),
+             QStringList({"00000003|一", "00000007|二", "00000008|三", "00000009|四"}));
+  }
+
   // An index made to an older definition is made again; one that differs
   // only in its blanks is left as it is.
   void olderIndexIsMadeAgain_data() {

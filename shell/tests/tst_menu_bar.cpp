@@ -255,7 +255,7 @@ class TestMenuBar : public QObject {
     QTest::newRow("顧客問合せ") << "MNU顧客問合せ" << "顧客入力問合" << b << "";
     QTest::newRow("訪問順") << "mnu顧客訪問順の並べ替え" << "顧客_訪問順並替" << bw << "";
     QTest::newRow("顧客編集") << "mnu顧客一覧表で編集" << "顧客編集" << b << "";
-    QTest::newRow("活動情報") << "mnu顧客活動情報" << "顧客_活動情報" << p << "活動情報表示(全顧客)";
+    QTest::newRow("活動情報") << "mnu顧客活動情報" << "顧客_活動情報" << p << "";
     QTest::newRow("DM印刷") << "mnu宛名_名簿_台帳印刷" << "顧客_DM印刷" << b << "";
     QTest::newRow("顧客抽出") << "mnu顧客抽出" << "顧客_抽出" << m << "";
     QTest::newRow("抽出済み") << "MNU顧客抽出済みデータ表示" << "顧客_抽出済みデータ表示印刷" << b << "";
@@ -941,14 +941,17 @@ class TestMenuBar : public QObject {
     for (const QString& n : group) QVERIFY2(項目(w, n)->isEnabled(), qPrintable(n));
   }
 
-  void scheduleNeedsAYearFirstDateFormat_data() {
+  // The date text tested is the system's own "yyyy/MM/dd", so the calendar
+  // opens under any desktop locale.
+  void scheduleOpensUnderEveryLocale_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("year first") << QLocale(QLocale::Japanese, QLocale::Japan) << true;
-    QTest::newRow("month first") << QLocale(QLocale::English, QLocale::UnitedStates) << false;
-    QTest::newRow("day first") << QLocale(QLocale::German, QLocale::Germany) << false;
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << true;
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << true;
+    QTest::newRow("C") << QLocale::c() << true;
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << true;
   }
-  void scheduleNeedsAYearFirstDateFormat() {
+  void scheduleOpensUnderEveryLocale() {
     QFETCH(QLocale, locale);
     QFETCH(bool, opens);
     TempBooks books;

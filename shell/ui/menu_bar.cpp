@@ -494,8 +494,9 @@ void 買掛振替処理開始() { 入力開始("買掛金へ振替", "買掛振�
 void 販売主力商品設定表示() { ダイアログ("補_販売主力商品設定"); }
 
 void 予定表編集表示() {
+  // The system's date text is "yyyy/MM/dd" whatever the desktop's locale.
   bool ok = false;
-  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).left(4).toInt(&ok);
+  QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")).left(4).toInt(&ok);
   if (!ok) {
     msgbox::MsgBox("現在の ＯＳでは　予定表の利用は出来ません");
     return;
