@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "books/ui/journal_browser_calls.h"
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/printer_file.h"
@@ -16,6 +17,7 @@
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "print_forms/tests/invoice_goods_fixture.h"
+#include "print_forms/quote_printing.h"
 #include "print_forms/ui/invoice_message_dialog.h"
 #include "print_forms/ui/invoice_screen.h"
 #include "tests/support/modal.h"
@@ -165,6 +167,26 @@ class TestInvoiceRuns : public QObject {
     QVERIFY(文書一覧(b->記録先("請求機")).isEmpty());
   }
 
+  // The invoice printer failing when its font is read: the message, the
+  // main printer again, and the screen closes.
+  void printerErrorClosesTheScreen() {
+    testsupport::MsgResponder msg;
+    InvoiceScreen s;
+    s.show();
+    const auto 元 = 見積印刷::フォント読取り設定([]() -> QString {
+      if (printing::Printer().DeviceName() == "請求機") throw printing::印刷エラー(printing::印刷エラー番号, "故障");
+      return printing::Printer().FontName;
+    });
+    msg.答え({msgbox::vbYes});
+    s.Com全員分印刷->click();
+    見積印刷::フォント読取り設定(元);
+    QCOMPARE(msg.本文一覧().value(1), QString("プリンターのエラー\r\r請求書用のプリンターを点検した下さい"));
+    QCOMPARE(msg.記録().value(1).形式, msgbox::vbOKOnly);
+    QVERIFY(!s.isVisible());
+    QCOMPARE(printing::Printer().DeviceName(), QString("主機"));
+    QVERIFY(文書一覧(b->記録先("請求機")).isEmpty());
+  }
+
   // The close box takes nothing; cancelling a proposed text leaves none either.
   void closeBoxLeavesNoMessage() {
     InvoiceScreen s;
@@ -284,6 +306,35 @@ class TestInvoiceRuns : public QObject {
     // Back to the invoice view.
     s.Comプレビュー->click();
     QCOMPARE(s.Comプレビュー->text(), QString("修正画面へ"));
+  }
+
+  // A date opens its journal for correction after the busy check; a blank
+  // date only beeps.
+  void dateOpensTheJournal() {
+    QStringList 呼出し;
+    const auto 元開 = std::exchange(仕訳閲覧呼出し::仕訳修正画面呼出し,
+                                   [&](const QString& n, const QString& m) { 呼出し << n + " " + m; });
+    int16_t 忙しい = 0;
+    const auto 元点検 = std::exchange(仕訳閲覧呼出し::処理実行中点検, [&](QString& 名) {
+      呼出し << 名;
+      return 忙しい;
+    });
+    testsupport::BeepCounter beeps;
+    {
+      InvoiceScreen s;
+      s.show();
+      顧客を開く(s, "100020");
+      s.Comプレビュー->click();
+      QTest::mousePress(s.行Lbl日付[1], Qt::LeftButton);
+      QCOMPARE(呼出し, (QStringList{"商品の入出庫訂正", "00000002 修正入力1"}));
+      忙しい = 1;
+      QTest::mousePress(s.行Lbl日付[1], Qt::LeftButton);
+      QCOMPARE(呼出し.size(), 3);
+      QTest::mousePress(s.行Lbl日付[2], Qt::LeftButton);
+      QCOMPARE(beeps.count, 1);
+    }
+    仕訳閲覧呼出し::仕訳修正画面呼出し = 元開;
+    仕訳閲覧呼出し::処理実行中点検 = 元点検;
   }
 
   // The twenty-first comment row of one product is refused.
