@@ -37,23 +37,31 @@ bool 列有り(const QStringList& 列, const QString& 名) {
 
 const QString 画像フォルダ() { return データ領域パス + QStringLiteral("ZUG/"); }
 
+std::uint64_t 版_ = 0;
+
 }  // namespace
+
+std::uint64_t 抽出テーブル版() { return 版_; }
 
 void 抽出テーブル作成(const QString& 区分, const QString& 表名, const QString& 選択句, const QString& 残り,
                   const QVariantList& 値) {
   const QString 表 = "temp." + 引用(表名);
+  ++版_;
   db::exec(共通接続, "DROP TABLE IF EXISTS " + 表);
   // Rows go in as the query delivers them, so rowid is the query's order.
   db::exec(共通接続, "CREATE TEMP TABLE " + 引用(表名) + " AS " + 選択句 + " " + 残り, 値);
   QStringList 列 = 列一覧("temp", 表名);
+  // A query may deliver the three columns itself, saving a pass over the rows.
+  const bool 個人有り = 列有り(列, "抽出個人") && 列有り(列, "抽出個別");
   for (const char* c : {"抽出個人", "抽出個別"}) {
     const QString n = QString::fromUtf8(c);
     if (!列有り(列, n)) db::exec(共通接続, "ALTER TABLE " + 表 + " ADD COLUMN " + 引用(n) + " INTEGER");
   }
-  db::exec(共通接続, "UPDATE " + 表 + " SET 抽出個人 = 1, 抽出個別 = 1");
-  if (!列有り(列, "ID2")) db::exec(共通接続, "ALTER TABLE " + 表 + " ADD COLUMN ID2 INTEGER");
+  if (!個人有り) db::exec(共通接続, "UPDATE " + 表 + " SET 抽出個人 = 1, 抽出個別 = 1");
+  const bool ID2有り = 列有り(列, "ID2");
+  if (!ID2有り) db::exec(共通接続, "ALTER TABLE " + 表 + " ADD COLUMN ID2 INTEGER");
   if (区分 == QStringLiteral("クレジット欄")) db::exec(共通接続, "UPDATE " + 表 + " SET ID2 = 割賦ID");
-  else db::exec(共通接続, "UPDATE " + 表 + " SET ID2 = rowid");
+  else if (!ID2有り) db::exec(共通接続, "UPDATE " + 表 + " SET ID2 = rowid");
 }
 
 void 抽出済みリスト保存(const QString& 抽出元, const QString& 項目, const QString& 作業表, const QString& リスト名) {
