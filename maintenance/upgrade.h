@@ -16,6 +16,9 @@ QList<設定既定値> 全体設定既定値();
 // The indexes the frequent lookups need, as a book file must have them.
 struct 必要索引 {
   QString 名前, 定義;
+  // Run in the same transaction before the index is made: what the rows
+  // must have mended first (a unique key over older data).
+  std::function<void()> 前処理 = {};
 };
 QList<必要索引> 必要索引一覧();
 
