@@ -112,8 +112,6 @@ namespace screen_registry {
 
 const QStringList& 未構築画面() {
   static const QStringList 一覧{
-      // quotes and invoices
-      "設定_請求書デザイン",
       // customer inquiries, activity records, extraction, direct mail
       "顧客_購入記録調べ", "顧客_お買上集計表",
       "顧客_DM文面データ編集リスト",
