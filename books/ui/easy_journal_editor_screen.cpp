@@ -387,6 +387,9 @@ void EasyJournalEditor::相手先選択(const QString& 処理項目, const QStri
 }
 
 void EasyJournalEditor::相手先後移動() {
+  // The party step is over even when a pick list took the focus's leave.
+  Txt_MSG->hide();
+  Com相手先参照->hide();
   Frmその他の振替->show();
   if (凍結(Txt振替貸方科目[0]))
     Txt振替借方科目[0]->setFocus();

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
@@ -41,7 +43,8 @@ const char* const 並び題[3] = {"登録番号順", "借方科目順", "貸方�
 }  // namespace
 
 EasyJournalListScreen::EasyJournalListScreen(QWidget* parent) : QWidget(parent) {
-  setWindowFlag(Qt::Window);
+  // A window of the main window's work area.
+  setProperty("MDI子", true);
   setObjectName("補_仕訳簡単入力");
   setWindowTitle("仕訳簡単入力");
   // 1. The entry-time menu items stay off while the list is open.
@@ -61,7 +64,7 @@ EasyJournalListScreen::EasyJournalListScreen(QWidget* parent) : QWidget(parent) 
   double 左 = 0;
   const char* 見出し[8] = {"登録番号", "摘  要  文", "借方科目", "借方金額", nullptr, "貸方科目", "貸方金額", nullptr};
   for (int c = 0; c < 8; ++c) {
-    if (見出し[c]) ラベル(Picture3, nullptr, QString::fromUtf8(見出し[c]), {左, 30, 列幅[size_t(c)] * 桁 + 600, 300});
+    if (見出し[c]) ラベル(Picture3, nullptr, QString::fromUtf8(見出し[c]), {c == 1 ? 左 + 300 : 左, 30, 列幅[size_t(c)] * 桁 + 600, 300});
     for (int r = 0; r < 頁行数; ++r) {
       QLabel* l = control_array::要素作成<QLabel>(Picture2, QStringLiteral("Lbl_%1").arg(c), r + 1);
       l->setAutoFillBackground(true);
@@ -77,38 +80,38 @@ EasyJournalListScreen::EasyJournalListScreen(QWidget* parent) : QWidget(parent) 
   Frm操作枠 = new QWidget(this);
   Frm操作枠->setObjectName("Frm操作枠");
   QWidget* p = Frm操作枠;
-  ComOK = ボタン(p, "ComOK", "閉じる", {100, 100, 2400, 450});
-  Frm入力 = 枠(p, "Frm入力", "", {100, 650, 2400, 1300});
-  Com入力開始 = ボタン(Frm入力, "Com入力開始", "   簡単仕訳    入力開始", {100, 200, 2200, 1000});
+  ComOK = ボタン(p, "ComOK", "閉じる", {100, 100, 3100, 450});
+  Frm入力 = 枠(p, "Frm入力", "", {100, 650, 3100, 1300});
+  Com入力開始 = ボタン(Frm入力, "Com入力開始", "   簡単仕訳    入力開始", {100, 200, 2900, 1000});
   Com入力開始->setToolTip("簡単仕訳で 入力作業を 開始します ( 右クリックで 編集モードになります )");
-  Frm編集 = 枠(p, "Frm編集", "登録・編集・削除", {100, 650, 2400, 3700});
-  Com新規登録 = ボタン(Frm編集, "Com新規登録", "新規登録", {100, 300, 2200, 400});
+  Frm編集 = 枠(p, "Frm編集", "登録・編集・削除", {100, 650, 3100, 3700});
+  Com新規登録 = ボタン(Frm編集, "Com新規登録", "新規登録", {100, 300, 2900, 400});
   Com新規登録->setToolTip("簡単仕訳入力用データを 新規に 作成します");
-  Com再編集 = ボタン(Frm編集, "Com再編集", "再編集", {100, 750, 2200, 400});
+  Com再編集 = ボタン(Frm編集, "Com再編集", "再編集", {100, 750, 2900, 400});
   Com再編集->setToolTip("既存の 簡単仕訳入力用データを 編集し直します");
-  Com削除 = ボタン(Frm編集, "Com削除", "削　　除", {100, 1200, 2200, 400});
+  Com削除 = ボタン(Frm編集, "Com削除", "削　　除", {100, 1200, 2900, 400});
   Com削除->setToolTip("必要の 無くなった 簡単仕訳入力用データを 削除します");
-  QGroupBox* 内枠 = 枠(Frm編集, nullptr, "", {50, 1700, 2300, 1450});
-  Com登録番号整理 = ボタン(内枠, "Com登録番号整理", "登録番号の整理", {50, 100, 2200, 400});
-  Comデータ作成 = ボタン(内枠, "Comデータ作成", "送信用の簡単仕訳用データ作成", {50, 530, 2200, 400});
+  QGroupBox* 内枠 = 枠(Frm編集, nullptr, "", {50, 1700, 3000, 1450});
+  Com登録番号整理 = ボタン(内枠, "Com登録番号整理", "登録番号の整理", {50, 100, 2900, 400});
+  Comデータ作成 = ボタン(内枠, "Comデータ作成", "送信用の簡単仕訳用データ作成", {50, 530, 2900, 400});
   Comデータ作成->setToolTip("簡単仕訳 問合せ用の  勘定科目の 基礎データを 作成します");
-  Com取込み = ボタン(内枠, "Com取込み", "データの取込み", {50, 960, 2200, 400});
+  Com取込み = ボタン(内枠, "Com取込み", "データの取込み", {50, 960, 2900, 400});
   Com取込み->setToolTip("簡単仕訳用に 受取ったデータを 自分の 簡単仕訳入力用データに 組み込みます");
-  Com切替え = ボタン(Frm編集, "Com切替え", "通常入力へ戻る", {100, 3200, 2200, 400});
+  Com切替え = ボタン(Frm編集, "Com切替え", "通常入力へ戻る", {100, 3200, 2900, 400});
   Com切替え->setToolTip("通常の 簡単仕訳入力モードに します");
-  Lbl番号 = ラベル(p, "Lbl番号", "", {100, 4450, 2400, 360});
+  Lbl番号 = ラベル(p, "Lbl番号", "", {100, 4450, 3100, 360});
   Lbl番号->setAlignment(Qt::AlignCenter);
-  QGroupBox* 表示枠 = 枠(p, nullptr, "表示", {100, 4900, 2400, 2300});
+  QGroupBox* 表示枠 = 枠(p, nullptr, "表示", {100, 4900, 3100, 2300});
   for (int i = 0; i < 7; ++i) {
     表示選択[size_t(i)] = new QRadioButton(QString::fromUtf8(表示題[i]), 表示枠);
     表示選択[size_t(i)]->setObjectName(QString::fromUtf8(表示名[i]));
-    control_array::配置(表示選択[size_t(i)], {150, 250 + 290.0 * i, 2150, 280});
+    control_array::配置(表示選択[size_t(i)], {150, 250 + 290.0 * i, 2850, 280});
   }
-  QGroupBox* 並び枠 = 枠(p, nullptr, "並び順", {100, 7300, 2400, 1100});
+  QGroupBox* 並び枠 = 枠(p, nullptr, "並び順", {100, 7300, 3100, 1100});
   for (int i = 0; i < 3; ++i) {
     並び選択[size_t(i)] = new QRadioButton(QString::fromUtf8(並び題[i]), 並び枠);
     並び選択[size_t(i)]->setObjectName(QString::fromUtf8(並び名[i]));
-    control_array::配置(並び選択[size_t(i)], {150, 250 + 280.0 * i, 2150, 270});
+    control_array::配置(並び選択[size_t(i)], {150, 250 + 280.0 * i, 2850, 270});
   }
 
   Frm登録番号整理 = 枠(this, "Frm登録番号整理", "登録番号整理", {2000, 2000, 5000, 1400});
@@ -118,8 +121,9 @@ EasyJournalListScreen::EasyJournalListScreen(QWidget* parent) : QWidget(parent) 
   ラベル(Frm登録番号整理, "Label2", "登録番号の整理中", {200, 350, 4600, 360});
   Frm登録番号整理->hide();
 
-  // 2. Placement, at least 11800 twips wide.
-  フォーム位置復元(this, 11800, 0);
+  // 2. Placement: wide enough for the list and the panel beside it, tall
+  // enough for the panel's last option.
+  フォーム位置復元(this, 12700, 9400);
   // 3-5.
   Lbl解説->clear();
   表示データ消去();
@@ -170,11 +174,24 @@ void EasyJournalListScreen::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
+void EasyJournalListScreen::作業域表示() {
+  QWidget* 親 = parentWidget();
+  if (親 && !qobject_cast<QMdiSubWindow*>(親) && 親->objectName() == "MDI親")
+    if (auto* 域 = 親->findChild<QMdiArea*>()) {
+      QMdiSubWindow* 枠 = 作業域へ入れる(域, this);
+      connect(域, &QMdiArea::subWindowActivated, this, [this, 枠](QMdiSubWindow* w) {
+        if (w == 枠) 活性時再読込み();
+      });
+    }
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->show();
+  show();
+}
+
 void EasyJournalListScreen::入力() {
   ヘルプ番号 = 99;
   Frm入力->show();
   Frm編集->hide();
-  show();
+  作業域表示();
 }
 
 void EasyJournalListScreen::編集() {
@@ -182,7 +199,7 @@ void EasyJournalListScreen::編集() {
   Com切替え->hide();
   Frm入力->hide();
   Frm編集->show();
-  show();
+  作業域表示();
 }
 
 QString EasyJournalListScreen::表示区分() const {
@@ -200,6 +217,10 @@ QString EasyJournalListScreen::並び順() const {
 void EasyJournalListScreen::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
   if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  活性時再読込み();
+}
+
+void EasyJournalListScreen::活性時再読込み() {
   // Reread once the activation has settled; a message box of that read
   // gives the activation back and must not start another.
   QTimer::singleShot(0, this, [this] {
@@ -214,7 +235,7 @@ void EasyJournalListScreen::changeEvent(QEvent* e) {
 void EasyJournalListScreen::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   const QRectF 内 = control_array::配置値(this);
-  const double 操作幅 = 2600;
+  const double 操作幅 = 3300;
   control_array::配置(Frm操作枠, {内.width() - 操作幅, 0, 操作幅, 内.height()});
   double 一覧幅 = 0;
   for (int w : 列幅) 一覧幅 += w * 桁;
@@ -259,6 +280,8 @@ void EasyJournalListScreen::データ読込み() {
     return;
   }
   空通知済み_ = false;
+  // Every read starts on a tinted template, so rereads do not flicker.
+  色切替_ = false;
   行表_ = 簡単仕訳::一覧行作成(行, 色切替_);
   表示行数_ = int(行表_.size()) + 1;
   範囲設定();

@@ -75,6 +75,8 @@ class EasyJournalListScreen : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  void 作業域表示();
+  void 活性時再読込み();
   void 行配置(bool 色, int r);
   void 範囲設定();
   void 表示区分変更(bool 先頭へ);
