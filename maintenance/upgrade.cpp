@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "common/settings.h"
+#include "customers/activities.h"
 #include "maintenance/starter_book.h"
 #include "platform/db.h"
 #include "version.h"
@@ -57,6 +58,12 @@ QList<必要索引> 必要索引一覧() {
       {"IDX_主仕訳_日付", "CREATE INDEX IDX_主仕訳_日付 ON 主仕訳 (日付, 仕訳番号)"},
       {"IDX_売掛元帳_仕訳番号", "CREATE INDEX IDX_売掛元帳_仕訳番号 ON 売掛元帳 (仕訳番号, 顧客ID)"},
       {"IDX_売掛元帳_顧客仕訳", "CREATE INDEX IDX_売掛元帳_顧客仕訳 ON 売掛元帳 (顧客ID, 仕訳番号)"},
+      // Activity numbers are drawn as the greatest plus one; older books
+      // could hold one twice, renumbered before the key is made.
+      {"IDX_活動情報_登録番号", "CREATE UNIQUE INDEX IDX_活動情報_登録番号 ON 活動情報 (登録番号)",
+       [] { 活動登録番号重複整理(); }},
+      {"IDX_活動情報_顧客ID", "CREATE INDEX IDX_活動情報_顧客ID ON 活動情報 (顧客ID, 日付, 登録番号)"},
+      {"IDX_活動使用部品等_登録番号", "CREATE INDEX IDX_活動使用部品等_登録番号 ON 活動使用部品等 (登録番号)"},
       // Appointment keys are drawn as the greatest plus one.
       {"IDX_予定_日常_予定ID", "CREATE UNIQUE INDEX IDX_予定_日常_予定ID ON 予定_日常 (予定ID)"},
       {"IDX_予定_毎月_予定ID", "CREATE UNIQUE INDEX IDX_予定_毎月_予定ID ON 予定_毎月 (予定ID)"},
@@ -110,6 +117,7 @@ void 索引補完() {
     db::Transaction t(共通接続);
     for (const QString& 名 : 旧) db::exec(共通接続, "DROP INDEX " + db::識別子(名));
     for (const 必要索引& i : 不足) {
+      if (i.前処理) i.前処理();
       if (i.名前 == QStringLiteral("IDX_予定_日常_予定ID")) 予定ID重複解消(QStringLiteral("予定_日常"));
       if (i.名前 == QStringLiteral("IDX_予定_毎月_予定ID")) 予定ID重複解消(QStringLiteral("予定_毎月"));
       db::exec(共通接続, i.定義);

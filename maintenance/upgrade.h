@@ -2,6 +2,7 @@
 // The data-version upgrade run at every start.
 #include <QList>
 #include <QString>
+#include <functional>
 
 struct 設定既定値 {
   QString NO, 設定項目, 設定値;
@@ -13,6 +14,9 @@ QList<設定既定値> 全体設定既定値();
 // The indexes the frequent lookups need, as a book file must have them.
 struct 必要索引 {
   QString 名前, 定義;
+  // Run in the same transaction before the index is made: what the rows
+  // must have mended first (a unique key over older data).
+  std::function<void()> 前処理 = {};
 };
 QList<必要索引> 必要索引一覧();
 

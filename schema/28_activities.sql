@@ -44,3 +44,8 @@ CREATE TABLE 活動使用部品等 (
 );
 CREATE INDEX IDX_活動情報_仕訳番号 ON 活動情報 (仕訳番号);
 CREATE INDEX IDX_活動使用部品等_仕訳番号 ON 活動使用部品等 (仕訳番号);
+-- The number is drawn as the greatest plus one inside the saving
+-- transaction; the key refuses a number taken twice.
+CREATE UNIQUE INDEX IDX_活動情報_登録番号 ON 活動情報 (登録番号);
+CREATE INDEX IDX_活動情報_顧客ID ON 活動情報 (顧客ID, 日付, 登録番号);
+CREATE INDEX IDX_活動使用部品等_登録番号 ON 活動使用部品等 (登録番号);

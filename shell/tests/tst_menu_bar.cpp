@@ -255,13 +255,13 @@ class TestMenuBar : public QObject {
     QTest::newRow("顧客問合せ") << "MNU顧客問合せ" << "顧客入力問合" << b << "";
     QTest::newRow("訪問順") << "mnu顧客訪問順の並べ替え" << "顧客_訪問順並替" << bw << "";
     QTest::newRow("顧客編集") << "mnu顧客一覧表で編集" << "顧客編集" << b << "";
-    QTest::newRow("活動情報") << "mnu顧客活動情報" << "顧客_活動情報" << p << "活動情報表示(全顧客)";
+    QTest::newRow("活動情報") << "mnu顧客活動情報" << "顧客_活動情報" << p << "";
     QTest::newRow("DM印刷") << "mnu宛名_名簿_台帳印刷" << "顧客_DM印刷" << b << "";
     QTest::newRow("顧客抽出") << "mnu顧客抽出" << "顧客_抽出" << m << "";
     QTest::newRow("抽出済み") << "MNU顧客抽出済みデータ表示" << "顧客_抽出済みデータ表示印刷" << b << "";
     QTest::newRow("購入記録") << "mnu購入記録調べ" << "顧客_購入記録調べ" << bw << "";
     QTest::newRow("お買上") << "mnuお買上集計表" << "顧客_お買上集計表" << b << "";
-    QTest::newRow("クレジット一覧") << "MNUクレジット販売一覧表" << "顧客クレジット" << b << "割賦表示(全員)";
+    QTest::newRow("クレジット一覧") << "MNUクレジット販売一覧表" << "顧客クレジット" << b << "";
     QTest::newRow("仕入先新規") << "mnu仕入先新登録" << "仕先入力問合" << p << "";
     QTest::newRow("仕入先問合せ") << "mnu仕入先問合せ" << "仕先入力問合" << p << "";
     QTest::newRow("仕入先並替え") << "MNU仕入先の並替え" << "仕入先表示順並替え" << b << "";
@@ -313,6 +313,9 @@ class TestMenuBar : public QObject {
     処理日付 = "2026/04/15";
     現在処理項目 = "前の項目";
     仕入先最大登録数 = 5000;
+    // The credit list has a contract to show.
+    if (screen == "顧客クレジット")
+      db::exec(共通接続, "INSERT INTO クレジット欄 (顧客ID, 分類1ID, 品名) SELECT '100000', 分類1ID, '品' FROM MT_分類1 LIMIT 1");
     MainWindow w;
     QAction* a = 項目(w, item);
     QVERIFY2(a, qPrintable(item));
@@ -562,13 +565,17 @@ class TestMenuBar : public QObject {
 
   void anOpenBookIsOnlyBroughtForward() {
     TempBooks books;
+    MsgResponder answers;
     MainWindow w;
     項目(w, "MNUクレジット販売一覧表")->trigger();
     QWidget* first = screen_registry::表示中("顧客クレジット");
     QVERIFY(first);
     項目(w, "MNUクレジット販売一覧表")->trigger();
     QCOMPARE(screen_registry::表示中("顧客クレジット"), first);
-    QCOMPARE(static_cast<PlaceholderScreen*>(first)->呼出し記録(), QStringList{"顧客クレジット.割賦表示(全員)"});
+    QVERIFY(!screen_registry::未構築(first));
+    QCOMPARE(first->findChild<QLabel*>("Lbl顧客コード")->text(), "全員");
+    // The empty list said so once, on the first opening.
+    QCOMPARE(answers.本文一覧(), QStringList{"条件に合致する データは 有りませんでした。"});
   }
 
   // A book window of the work area opens at its own size, not as a bare
