@@ -323,6 +323,54 @@ class TestEasyJournalScreens : public QObject {
     一覧->close();
   }
 
+  // Editing mode: delete, move by a right press, renumber with its panel,
+  // and the kind filter that finds nothing.
+  void listEditsTemplates() {
+    雛形(1001, "A", "1111", "1113");
+    雛形(1002, "B", "1111", "1113");
+    雛形(1003, "C", "5350", "1113");
+    雛形(1004, "D", "1111", "1113");
+    testsupport::MsgResponder 応答;
+    EasyJournalListScreen 一覧;
+    一覧.編集();
+    QVERIFY(!一覧.Frm編集->isHidden());
+    QVERIFY(一覧.Frm入力->isHidden());
+    const auto 番号 = [] {
+      return 行一覧("SELECT DISTINCT 登録番号 || ':' || 摘要文 FROM 簡単入力用仕訳データ ORDER BY 登録番号").join(',');
+    };
+    // A onto C: B and C move down one place.
+    QTest::mousePress(一覧.Lbl_[1][0], Qt::LeftButton);
+    QTest::mousePress(一覧.Lbl_[1][2], Qt::RightButton);
+    QCOMPARE(番号(), QString("1001:B,1002:C,1003:A,1004:D"));
+    QVERIFY(一覧.Lbl番号->text().isEmpty());
+    // Delete 1002 (C): the others keep their numbers.
+    QTest::mousePress(一覧.Lbl_[0][1], Qt::LeftButton);
+    応答.答え({vbYes});
+    一覧.Com削除->click();
+    QCOMPARE(番号(), QString("1001:B,1003:A,1004:D"));
+    QVERIFY(応答.本文一覧().contains("登録番号 = 1002\r\r の　データーを削除しました。"));
+    QCOMPARE(一覧.Lbl_[0][1]->text(), QString("1003"));
+    // Renumber.
+    応答.消去();
+    応答.答え({vbYes});
+    一覧.Com登録番号整理->click();
+    QCOMPARE(番号(), QString("1001:B,1002:A,1003:D"));
+    QCOMPARE(応答.本文一覧(), QStringList({"登録番号を整理します", "登録番号の整理　終了"}));
+    QVERIFY(一覧.Frm登録番号整理->isHidden());
+    QCOMPARE(一覧.ProgressBar1->value(), 1000);
+    // Nothing of the kind: the message, the page empty.
+    応答.消去();
+    一覧.表示選択[3]->click();
+    QCOMPARE(応答.本文一覧(), QStringList{"簡単入力用仕訳データには　まだ 何も記録されてません。"});
+    QVERIFY(一覧.Lbl_[0][0]->text().isEmpty());
+    // Without a selection, re-edit and delete say so.
+    応答.消去();
+    一覧.表示選択[0]->click();
+    一覧.Com再編集->click();
+    一覧.Com削除->click();
+    QCOMPARE(応答.本文一覧(), QStringList({"先に 編集するデータを 指定してください", "削除する処理番号が 指定されてません"}));
+  }
+
   // No to the import's question leaves the last backup as it was.
   void importNoKeepsBackup() {
     QTemporaryDir 家;

@@ -871,7 +871,8 @@ bool EasyJournalEditor::eventFilter(QObject* o, QEvent* e) {
     }
     if (欄 == Txt摘要文) {
       if (e->type() == QEvent::FocusIn && !box_events::窓切替(e)) {
-        欄->setInputMethodHints(Qt::ImhPreferLatin);
+        // Japanese text: the input method stays on for the memo.
+        欄->setAttribute(Qt::WA_InputMethodEnabled, true);
       } else if (e->type() == QEvent::FocusOut && !box_events::窓切替(e)) {
         摘要文長さ点検(欄);
       } else if (e->type() == QEvent::KeyPress && Enterか(static_cast<QKeyEvent*>(e))) {
