@@ -55,11 +55,12 @@ struct 購入元行 {
 
 class 購入読み手 {
  public:
-  購入読み手(const 購入表示& 表示)
+  // The table was built in visit order, so that order is its row order.
+  explicit 購入読み手(const 購入表示& 表示)
       : 表示_(表示),
         q_(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 入出庫数, 購入価格, 税込価格, "
                                   "分類2名, メモ FROM TEMP_抽出済みデータ ORDER BY ") +
-                         顧客記録並び句(表示.かな順 ? 1 : 0)) {}
+                         (表示.かな順 ? 顧客記録並び句(1) : QStringLiteral("rowid"))) {}
   bool 次() { return q_.next(); }
   QString 顧客ID() const { return q_.text(0); }
   購入元行 行() {
@@ -105,8 +106,8 @@ void 購入記録抽出(const QString& 対象, const 購入条件& c) {
                "FROM MT_顧客台帳 AS K INNER JOIN 購入記録 AS R ON R.顧客ID = K.顧客ID INNER JOIN MT_分類1 AS B1 ON "
                "B1.分類1ID = R.分類1ID INNER JOIN MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID")
          : QStringLiteral(
-               "FROM MT_顧客台帳 AS K LEFT JOIN (購入記録 AS R LEFT JOIN MT_分類1 AS B1 ON B1.分類1ID = R.分類1ID "
-               "LEFT JOIN MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID) ON R.顧客ID = K.顧客ID");
+               "FROM MT_顧客台帳 AS K LEFT JOIN 購入記録 AS R ON R.顧客ID = K.顧客ID LEFT JOIN MT_分類1 AS B1 ON "
+               "B1.分類1ID = R.分類1ID LEFT JOIN MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID");
   QStringList 条件;
   QVariantList 値;
   if (全) {
@@ -352,8 +353,15 @@ void お買上集計(const 集計条件& c) {
   // 日付 carries a time of day: the end day runs to the start of the next.
   const QDate 終 = QDate::fromString(c.終了日, QStringLiteral("yyyy/MM/dd"));
   const QString 翌日 = 終.isValid() ? 終.addDays(1).toString(QStringLiteral("yyyy/MM/dd")) : c.終了日;
-  QStringList 条件{QStringLiteral("J.日付 >= ?"), QStringLiteral("J.日付 < ?")};
+  // Summed per customer first, so the grouping runs over the goods lines'
+  // customer alone; the register's columns join to each total afterwards.
   QVariantList 値{c.開始日, 翌日};
+  const QString 額 = QStringLiteral("SUM(S.販売金額 * S.貸借区分 * -1)");
+  const QString 点 = QStringLiteral("SUM(CAST(TRIM(S.ポイント数) AS REAL))");
+  const QString 絞り = c.ポイント ? 点 + QStringLiteral(" > ? AND ") + 点 + QStringLiteral(" <= ?")
+                                : 額 + QStringLiteral(" >= ? AND ") + 額 + QStringLiteral(" <= ?");
+  値 << 下 << 上;
+  QStringList 条件;
   std::array<QString, 3> 層;
   for (int i = 0; i < 3; ++i) 層[i] = c.客層[i].left(4).trimmed();
   群条件(条件, 値, QStringLiteral("K.客層"), 層);
@@ -361,28 +369,19 @@ void お買上集計(const 集計条件& c) {
     条件 << QStringLiteral("K.担当ID = ?");
     値 << QString::number(本機担当ID);
   }
-  const QString 額 = QStringLiteral("SUM(S.販売金額 * S.貸借区分 * -1)");
-  const QString 点 = QStringLiteral("SUM(CAST(TRIM(S.ポイント数) AS REAL))");
   // Cut toward minus infinity without the math functions.
-  const QString 累計 = QStringLiteral("(CAST(%1 AS INTEGER) - (%1 < CAST(%1 AS INTEGER)))").arg(額);
-  QString 絞り;
-  if (c.ポイント) {
-    絞り = 点 + QStringLiteral(" > ? AND ") + 点 + QStringLiteral(" <= ?");
-  } else {
-    絞り = 額 + QStringLiteral(" >= ? AND ") + 額 + QStringLiteral(" <= ?");
-  }
-  値 << 下 << 上;
+  const QString 累計 = QStringLiteral("(CAST(T.額 AS INTEGER) - (T.額 < CAST(T.額 AS INTEGER)))");
   const QString 選択 = QStringLiteral(
-                         "SELECT K.顧客ID AS 顧客ID, K.氏名 AS 氏名, %1 AS お買上累計, %2 AS ポイント数, K.新住所 AS 住所, "
+                         "SELECT K.顧客ID AS 顧客ID, K.氏名 AS 氏名, %1 AS お買上累計, T.点 AS ポイント数, K.新住所 AS 住所, "
                          "K.顧客かな名 AS 顧客かな名, K.客層 AS 客層, K.電話番号 AS 電話番号, K.訪問順 AS 訪問順, "
                          "1 AS 抽出個人, 1 AS 抽出個別")
-                         .arg(累計, 点);
+                         .arg(累計);
   const QString 残り = QStringLiteral(
-                         "FROM 主仕訳 AS J INNER JOIN 商品出納帳 AS S ON S.仕訳番号 = J.仕訳番号 "
-                         "INNER JOIN MT_顧客台帳 AS K ON K.顧客ID = S.仕客ID WHERE %1 "
-                         "GROUP BY K.顧客ID, K.氏名, K.新住所, K.顧客かな名, K.訪問順, K.客層, K.電話番号 HAVING %2 "
+                         "FROM (SELECT S.仕客ID AS 客, %1 AS 額, %2 AS 点 FROM 主仕訳 AS J "
+                         "INNER JOIN 商品出納帳 AS S ON S.仕訳番号 = J.仕訳番号 WHERE J.日付 >= ? AND J.日付 < ? "
+                         "GROUP BY S.仕客ID HAVING %3) AS T INNER JOIN MT_顧客台帳 AS K ON K.顧客ID = T.客%4 "
                          "ORDER BY K.訪問順, K.顧客ID")
-                         .arg(条件.join(QStringLiteral(" AND ")), 絞り);
+                         .arg(額, 点, 絞り, 条件.isEmpty() ? QString() : QStringLiteral(" WHERE ") + 条件.join(QStringLiteral(" AND ")));
   抽出テーブル作成(QStringLiteral("MT_顧客台帳"), 抽出作業表, 選択, 残り, 値);
 }
 

@@ -121,18 +121,18 @@ CustomerSalesTotalsScreen::CustomerSalesTotalsScreen(QWidget* parent) : QWidget(
   画面_->FontSize = 9;
 
   Frame操作ボタン枠 = 部品(this, "Frame操作ボタン枠", new QWidget);
-  Frame操作ボタン枠->resize(screen::twipsToPixelsX(12000), screen::twipsToPixelsY(500));
+  Frame操作ボタン枠->resize(screen::twipsToPixelsX(10400), screen::twipsToPixelsY(500));
   QWidget* B = Frame操作ボタン枠;
-  ラベル(B, nullptr, "用紙向き", twips(0, 100, 800, 280));
-  Lbl向き = ラベル(B, "Lbl向き", {}, twips(800, 100, 1500, 280));
-  ラベル(B, nullptr, "頁数", twips(2300, 100, 500, 280));
-  Lbl頁数 = ラベル(B, "Lbl頁数", {}, twips(2800, 100, 1100, 280));
-  Com条件設定 = ボタン(B, "Com条件設定", "抽出条件設定", twips(3900, 0, 1500, 450));
-  Comプレビュー = ボタン(B, "Comプレビュー", "プレビュー", twips(5450, 0, 1300, 450));
-  Com印刷 = ボタン(B, "Com印刷", "印　刷", twips(6800, 0, 1200, 450));
-  ComDM印刷 = ボタン(B, "ComDM印刷", "宛名印刷", twips(8050, 0, 1200, 450));
-  Comエクスポート = ボタン(B, "Comエクスポート", "EXCELへ", twips(9300, 0, 1200, 450));
-  Comキャンセル = ボタン(B, "Comキャンセル", "閉じる", twips(10700, 0, 1200, 450));
+  ラベル(B, nullptr, "用紙向き", twips(0, 100, 750, 280));
+  Lbl向き = ラベル(B, "Lbl向き", {}, twips(750, 100, 1200, 280));
+  ラベル(B, nullptr, "頁数", twips(1950, 100, 450, 280));
+  Lbl頁数 = ラベル(B, "Lbl頁数", {}, twips(2400, 100, 900, 280));
+  Com条件設定 = ボタン(B, "Com条件設定", "抽出条件設定", twips(3300, 0, 1400, 450));
+  Comプレビュー = ボタン(B, "Comプレビュー", "プレビュー", twips(4750, 0, 1300, 450));
+  Com印刷 = ボタン(B, "Com印刷", "印　刷", twips(6100, 0, 1000, 450));
+  ComDM印刷 = ボタン(B, "ComDM印刷", "宛名印刷", twips(7150, 0, 1000, 450));
+  Comエクスポート = ボタン(B, "Comエクスポート", "EXCELへ", twips(8200, 0, 1000, 450));
+  Comキャンセル = ボタン(B, "Comキャンセル", "閉じる", twips(9350, 0, 1050, 450));
 
   ProgressBar1 = 部品(this, "ProgressBar1", new QProgressBar);
   ProgressBar1->hide();
@@ -476,8 +476,10 @@ void CustomerSalesTotalsScreen::表_MouseDown(Qt::MouseButton b, int 行, int �
     const int i = e->property("index").toInt();
     if (i == 0 || i == 1) e->setText(Txt年月日[i]->text());
   }
-  前面表示(w);
+  // 一名出力 shows the window itself; shown before, it would first list
+  // every customer.
   screen_registry::開く(w, QStringLiteral("一名出力"), {ID, QStringLiteral("画面")}, false);
+  前面表示(w);
 }
 
 void CustomerSalesTotalsScreen::並順_MouseDown(bool 昇順) {

@@ -139,10 +139,10 @@ PurchaseRecordInquiryScreen::PurchaseRecordInquiryScreen(QWidget* parent) : QWid
   Txtかな名->setToolTip(QStringLiteral("特定の一名分だけ 見たい時に 顧客を 指定します"));
   Com参照 = ボタン(P, "Com参照", "参照", twips(1300, 1050, 560, 330));
   Checkあいうえお順 = 部品(P, "Checkあいうえお順", new QCheckBox(QStringLiteral("あいうえお順")));
-  Checkあいうえお順->setGeometry(twips(60, 1500, 1800, 300));
+  Checkあいうえお順->setGeometry(twips(60, 1420, 1800, 250));
   Checkあいうえお順->setToolTip(QStringLiteral("チェックで　五十音順に　並べ替えます"));
   Check税込価格表示 = 部品(P, "Check税込価格表示", new QCheckBox(QStringLiteral("税込価格表示")));
-  Check税込価格表示->setGeometry(twips(60, 1750, 1800, 250));
+  Check税込価格表示->setGeometry(twips(60, 1680, 1800, 240));
   Checkライン表示 = 部品(P, "Checkライン表示", new QCheckBox(QStringLiteral("ライン表示")));
   Checkライン表示->setGeometry(twips(60, 5950, 1800, 250));
   Com次頁 = ボタン(P, "Com次頁", "▼  次頁", twips(60, 6300, 1800, 400));
@@ -518,6 +518,9 @@ void PurchaseRecordInquiryScreen::Com印刷_Click() {
   }
   if (MsgBox(問, vbYesNo + vbExclamation) == vbNo) return;
   自分の結果へ();
+  // The pages are laid out for portrait paper; another list may have left
+  // the printer on landscape, which would cut their lower lines off.
+  printing::Printer().Orientation = printing::縦向き;
   printing::Printer().FontSize = 10;
   VScroll1->setValue(0);
   出力実行(QStringLiteral("印刷"));
