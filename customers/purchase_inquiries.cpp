@@ -203,20 +203,17 @@ QString 購入価格文字(const QString& 購入価格, const QString& 税込価
       }
     }
   };
-  while (読.次()) {
+  // Past the store's limit nothing more is shown: reading stops there.
+  while (!結果.打切り && 読.次()) {
     ++結果.件数;
     const QString id = 読.顧客ID();
     if (組.empty() || id != 組[0].顧客ID) {
       出す();
       組.clear();
+      if (結果.打切り) break;
       ++結果.顧客数;
     }
-    if (!結果.打切り) 組.push_back(読.行());
-    else if (組.empty()) {
-      購入元行 y;
-      y.顧客ID = id;
-      組.push_back(std::move(y));
-    }
+    組.push_back(読.行());
   }
   出す();
   return 結果;

@@ -40,7 +40,8 @@ struct 購入表示 {
   bool メモ表示 = false;  // 商品メモ表示FLAG: the last column shows the memo
 };
 
-// The screen rows of the work table (保有行 has the same shape).
+// The screen rows of the work table (保有行 has the same shape). Reading
+// stops at the store's limit; 件数 and 顧客数 count what was read.
 保有一覧 購入一覧作成(const 購入表示& 表示, const std::function<void(int)>& 進捗 = {});
 
 // The price cell: 購入価格, or with 税込 the tax-included text ("*" + price

@@ -85,7 +85,13 @@ PurchaseRecordInquiryScreen::PurchaseRecordInquiryScreen(QWidget* parent) : QWid
   Pict外側 = 部品(this, "Pict外側", new QWidget);
   Pict外側->setGeometry(twips(120, 400, 11000, int(行高 * 60)));
   Pict外側->setAutoFillBackground(true);
-  背景(Pict外側, 白);
+  {
+    // A palette, not a style sheet: a sheet would reach the row labels and
+    // hide their own colours.
+    QPalette p = Pict外側->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    Pict外側->setPalette(p);
+  }
   Pictトップ = ラベル(this, "Pictトップ", {}, twips(120, 100, 11000, 280));
   Pictトップ->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
   Pictトップ->setTextFormat(Qt::PlainText);
