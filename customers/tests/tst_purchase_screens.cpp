@@ -14,6 +14,7 @@
 #include "customers/saved_lists.h"
 #include "customers/tests/inquiry_fixture.h"
 #include "customers/ui/customer_sales_totals_screen.h"
+#include "customers/ui/dm_print_screen.h"
 #include "customers/ui/purchase_record_inquiry_screen.h"
 #include "customers/ui/screens.h"
 #include "platform/db.h"
@@ -232,7 +233,10 @@ class TestPurchaseScreens : public QObject {
     w.ComDM印刷_Click();
     QCOMPARE(表の列("お買上額集計", "顧客ID"), (QStringList{"100000", "100002", "100001", "100003"}));
     QCOMPARE(表の列("お買上額集計", "お買上累計"), (QStringList{"3000", "-2001", "15000", "0"}));
-    QCOMPARE(PlaceholderScreen::全記録(), QStringList{"顧客_DM印刷.DM印刷入口(お買上額集計)"});
+    QPointer<DmPrintScreen> dm = qobject_cast<DmPrintScreen*>(screen_registry::表示中("顧客_DM印刷"));
+    QVERIFY(dm);
+    QCOMPARE(dm->表示中リスト名, QString("お買上額集計"));
+    delete dm.data();
     QVERIFY(!w.未保存結果FLAG);
     r.消去();
     w.Comキャンセル_Click();
