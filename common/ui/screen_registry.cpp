@@ -117,8 +117,8 @@ const QStringList& 未構築画面() {
       "顧客_DM印刷", "顧客_DM文面データ編集リスト",
       // schedule, barcode labels, easy journal
       "バーコードラベル作成_印刷", "バーコード摘要文登録", "補_仕訳簡単入力", "補_仕訳簡単設定登録",
-      // deletion and initialisation
-      "補_古いデーター削除", "補_購入履歴削除", "初期_データー初期化",
+      // initialisation
+      "初期_データー初期化",
   };
   return 一覧;
 }
