@@ -161,6 +161,8 @@ void MainWindow::起動時画面接続() {
   起動時画面設定(std::move(g));
 }
 
+SplashScreen* MainWindow::スプラッシュ() const { return splash_.data(); }
+
 void MainWindow::起動時のみの処理() {
   splash_ = new SplashScreen();
   splash_->setAttribute(Qt::WA_DeleteOnClose);
