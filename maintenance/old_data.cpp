@@ -192,7 +192,9 @@ QString FUN最小仕訳番号() {
   return QStringLiteral("%1").arg(n - 1, 8, 10, QChar('0'));
 }
 
-void 古いデーター削除実行(const QString& M, const 経過表示& 表示) {
+void 古いデーター削除実行(const QString& M, const 経過表示& 表示) { 古いデーター削除実行(M, 表示, true); }
+
+void 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化) {
   const QString 退避 = restore::データ領域退避();
   try {
     const QString 日付 = FUN繰越し時の日付設定(M);
@@ -235,8 +237,10 @@ void 古いデーター削除実行(const QString& M, const 経過表示& 表示
       if (lo.toString() == hi.toString()) 自動月度追加(FUN翌月(hi.toString()));
       t.commit();
     }
-    段階表示(表示, 9, "データ－ベース最適化中");
-    データベース最適化();
+    if (最適化) {
+      段階表示(表示, 9, "データ－ベース最適化中");
+      データベース最適化();
+    }
   } catch (...) {
     restore::退避フォルダー削除(退避);
     // the month areas may have moved inside the rolled-back transaction

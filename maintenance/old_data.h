@@ -31,6 +31,8 @@ struct 経過表示 {
 // The whole run for M (after the questions). Throws on failure with the
 // books as they were; the holding copy is removed either way.
 void 古いデーター削除実行(const QString& M, const 経過表示& 表示 = {});
+// The same, the compaction after the commit left out when 最適化 is false.
+void 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化);
 
 // Tests stop a run at a named step ("削除", "主仕訳", "元帳", "商品出納帳",
 // "買掛元帳", "売掛元帳", "商品削除", "月度") by throwing from here.
