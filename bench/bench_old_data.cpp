@@ -98,6 +98,18 @@ void BM_削除月の仕訳行走査(benchmark::State& state) {
 }
 BENCHMARK(BM_削除月の仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What the month-total triggers cost: the journal lines and goods movements
+// of the deleted months deleted alone, then rolled back.
+void BM_削除月の行削除(benchmark::State& state) {
+  for (auto _ : state) {
+    db::Transaction t(共通接続);
+    db::exec(共通接続, "DELETE FROM 仕訳帳 WHERE 処理年月 <= ?", {削除月});
+    db::exec(共通接続, "DELETE FROM 商品出納帳 WHERE 処理年月 <= ?", {削除月});
+  }
+  state.counters["floor_ms"] = 床秒 * 1000;
+}
+BENCHMARK(BM_削除月の行削除)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The deletion, carry-forward and purge (holding copy included), without
 // the compaction; then the compaction of what it left.
 void BM_古いデーター削除(benchmark::State& state) {

@@ -76,9 +76,9 @@ void フォルダ作成(const QString& p) {
   if (!QDir().mkpath(p)) throw 失敗(p + " : フォルダーを作成出来ません");
 }
 
-void 帳簿写し(const QString& 元, const QString& 先) {
+void 帳簿写し(const QString& 元, const QString& 先, const char* 点検 = "integrity_check") {
   try {
-    db::オンライン複写(共通接続, 元, 先, "integrity_check");
+    db::オンライン複写(共通接続, 元, 先, QString::fromLatin1(点検));
   } catch (const db::複写エラー& e) {
     throw 失敗(e.対象 + " : " + e.内容);
   }
@@ -168,7 +168,8 @@ QString データ領域退避() {
   const QString P = 新フォルダ("trelmont-hold");
   try {
     フォルダ作成(P + "ZUG");
-    帳簿写し(帳簿ファイルパス(), P + 帳簿ファイル名);
+    // the live book, checked as the backup checks its copy
+    帳簿写し(帳簿ファイルパス(), P + 帳簿ファイル名, "quick_check");
     for (const QString& f : 領域の対象()) 複写(データ領域パス + f, P + f);
   } catch (...) {
     退避フォルダー削除(P);
