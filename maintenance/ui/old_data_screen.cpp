@@ -133,6 +133,10 @@ void OldDataScreen::リストBOXへ処理月一覧表示() {
   for (const QString& m : 月一覧_) List1->addItem(FUN年月和暦表示(m));
 }
 
+void OldDataScreen::reject() {
+  if (!実行中_) QDialog::reject();
+}
+
 void OldDataScreen::プログレスバー移動表示(int 値) { ProgressBar1->setValue(値); }
 
 void OldDataScreen::描画() {
@@ -186,9 +190,12 @@ void OldDataScreen::Com実行_Click() {
   };
   try {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    実行中_ = true;
     old_data::古いデーター削除実行(M, 表示);
+    実行中_ = false;
     QApplication::restoreOverrideCursor();
   } catch (...) {
+    実行中_ = false;
     QApplication::restoreOverrideCursor();
     const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
     Frm実行中->hide();

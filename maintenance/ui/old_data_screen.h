@@ -40,6 +40,10 @@ class OldDataScreen : public QDialog {
   QLabel* LblSIZE;
   QLabel* LblCOUNT;
 
+ protected:
+  // Esc and the close box wait while a run goes on.
+  void reject() override;
+
  private:
   template <class F>
   void 保護(F&& f);
@@ -47,5 +51,6 @@ class OldDataScreen : public QDialog {
   void Com実行_Click();
   void 描画();
   QStringList 月一覧_;
+  bool 実行中_ = false;
 };
 using 補_古いデーター削除 = OldDataScreen;
