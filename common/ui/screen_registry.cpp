@@ -116,8 +116,6 @@ const QStringList& 未構築画面() {
       "顧客_DM文面データ編集リスト",
       // schedule, barcode labels
       "バーコードラベル作成_印刷", "バーコード摘要文登録",
-      // deletion and initialisation
-      "補_古いデーター削除", "補_購入履歴削除",
   };
   return 一覧;
 }
