@@ -25,8 +25,11 @@ struct ラベル内容 {
 inline const QString 異状有り = QStringLiteral("異状有り");
 inline const QString 異状有りメッセージ = QStringLiteral("異状有りﾊﾞｰｺｰﾄﾞは 一部 作成されもせんでした");
 
-// In stock: the mark trimmed empty, or NULL. As SQL on the column 販売時仕訳ID.
-inline const char* const 在庫条件 = "ifnull(trim(販売時仕訳ID), '') = ''";
+// In stock: the mark trimmed empty, or NULL. As SQL on the column 販売時仕訳ID;
+// the NULL test and the range below "!" reach the rows through the
+// column's index, the trim settles what the range lets in.
+inline const char* const 在庫条件 =
+    "(販売時仕訳ID IS NULL OR 販売時仕訳ID < '!') AND trim(ifnull(販売時仕訳ID, '')) = ''";
 
 // "2", the serial as 11 digits with leading zeros, and the check digit.
 QString インストアコード(qint32 連番);
