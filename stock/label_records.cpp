@@ -149,7 +149,7 @@ int 通常用バーコードラベルのテーブルへ移動(db::Connection& c,
 
 int 在庫ラベル数(db::Connection& c) {
   return db::scalar(c, QStringLiteral("SELECT count(*) FROM バーコードラベル通常TBL WHERE ") +
-                           QString::fromLatin1(在庫条件))
+                           QString::fromUtf8(在庫条件))
       .toInt();
 }
 

@@ -95,7 +95,7 @@ void IssuedLabelList::レコードセット作成() {
   db::Query q(共通接続, QStringLiteral("SELECT 型式, 税込単価, 売単価, 仕入単価, 容量, 摘要1, 摘要2, 摘要3, バーコード, "
                                        "商品コード, 管理, 登録日付 FROM バーコードラベル通常TBL WHERE %1 "
                                        "ORDER BY バーコード")
-                            .arg(QString::fromLatin1(在庫条件)));
+                            .arg(QString::fromUtf8(在庫条件)));
   QList<QStringList> 行;
   while (q.next()) {
     QStringList r;
