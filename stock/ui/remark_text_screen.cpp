@@ -105,10 +105,12 @@ void RemarkTextScreen::行コントロール配列作成(int n) {
     const int y = (i - 1) * 行高;
     const QString 背景 = i % 2 ? QStringLiteral("background-color: white;") : 色(255, 245, 245);
     auto* id = new QLabel(Picture内側);
-    id->setObjectName(QStringLiteral("Lbl_ID_%1").arg(i));
+    id->setObjectName(QStringLiteral("Lbl_ID"));
+    id->setProperty("index", i);
     id->hide();
     auto* 順 = new QLabel(QString::number(i), Picture内側);
-    順->setObjectName(QStringLiteral("LBL_順_%1").arg(i));
+    順->setObjectName(QStringLiteral("LBL_順"));
+    順->setProperty("index", i);
     順->setGeometry(0, y, 40, 行高 - 1);
     順->setAlignment(Qt::AlignCenter);
     順->setStyleSheet(取手通常);
@@ -116,7 +118,8 @@ void RemarkTextScreen::行コントロール配列作成(int n) {
     順->installEventFilter(this);
     const auto 欄 = [&](const char* 名, int x, int w) {
       auto* t = new QLineEdit(Picture内側);
-      t->setObjectName(QString::fromUtf8(名) + QStringLiteral("_%1").arg(i));
+      t->setObjectName(QString::fromUtf8(名));
+      t->setProperty("index", i);
       t->setGeometry(x, y, w, 行高);
       t->setStyleSheet(背景);
       t->setFrame(false);

@@ -91,10 +91,12 @@ void RowPicker::コントロール配列作成(int n) {
   行数 = n;
   for (int i = 1; i <= n; ++i) {
     auto* 番号 = new QLabel(Picture1);
-    番号->setObjectName(QStringLiteral("Lbl番号_%1").arg(i));
+    番号->setObjectName(QStringLiteral("Lbl番号"));
+    番号->setProperty("index", i);
     番号->setGeometry(0, px((i - 1) * 行高), 40, px(行高));
     auto* 名 = new QLabel(Picture1);
-    名->setObjectName(名前列原型 ? 名前列原型->objectName() + QStringLiteral("_%1").arg(i) : QString());
+    名->setObjectName(名前列原型 ? 名前列原型->objectName() : QString());
+    名->setProperty("index", i);
     名->setGeometry(40, px((i - 1) * 行高), 400, px(行高));
     for (QLabel* l : {番号, 名}) {
       l->setAutoFillBackground(true);
