@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "common/globals.h"
@@ -165,7 +167,17 @@ void RemarkTextScreen::目盛設定() {
 
 void RemarkTextScreen::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
+  // The reading boxes take what the outer picture leaves them.
+  const int 幅 = std::max(120, Picture外側->width() - 422);
+  Picture内側->resize(422 + 幅, Picture内側->height());
+  for (QLineEdit* t : Txt摘要文かな) t->resize(幅, t->height());
   目盛設定();
+}
+
+void RemarkTextScreen::wheelEvent(QWheelEvent* e) {
+  const int 段 = e->angleDelta().y() / 120;
+  VScroll1->setValue(VScroll1->value() - 3 * 段);
+  e->accept();
 }
 
 int RemarkTextScreen::FUNデータ数() { return FUN摘要文データ数(共通接続); }

@@ -47,6 +47,7 @@ class RemarkTextScreen : public QDialog {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
   void done(int r) override;
 
  private:
