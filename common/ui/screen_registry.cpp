@@ -115,8 +115,8 @@ const QStringList& 未構築画面() {
       // customer inquiries, activity records, extraction, direct mail
       "顧客_購入記録調べ", "顧客_お買上集計表",
       "顧客_DM印刷", "顧客_DM文面データ編集リスト",
-      // schedule, barcode labels, easy journal
-      "バーコードラベル作成_印刷", "補_仕訳簡単入力", "補_仕訳簡単設定登録",
+      // schedule, barcode labels
+      "バーコードラベル作成_印刷",
       // deletion and initialisation
       "補_古いデーター削除", "補_購入履歴削除", "初期_データー初期化",
   };
