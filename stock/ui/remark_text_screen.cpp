@@ -131,6 +131,9 @@ void RemarkTextScreen::行コントロール配列作成(int n) {
     auto* コード = 欄("Txtコード", 44, 52);
     auto* 文 = 欄("Txt摘要文", 98, 320);
     auto* かな = 欄("Txt摘要文かな", 420, 320);
+    // The columns hold 30 and 50 characters.
+    文->setMaxLength(30);
+    かな->setMaxLength(50);
     フリガナ取得設定(文);
     connect(文, &QLineEdit::textChanged, this, [this, 文, かな](const QString& t) {
       if (t.isEmpty()) {
