@@ -33,7 +33,7 @@ void バーコード数字印字(printing::キャンバス& 先, double 上, flo
   const auto 印字 = [&](double x, const QString& s) {
     先.CurrentX = x;
     先.CurrentY = 上;
-    先.Print(s, printing::行末::継続);
+    先.Print(s);
   };
   印字(守開始 - 先.TextWidth(QStringLiteral("A")), 桁.left(1));
   const double p = (double(左終了) - double(左開始)) / 6.5;
@@ -135,5 +135,5 @@ void ラベル文字印字(printing::キャンバス& 先, const QString& 文字
   先.ForeColor = 色;
   先.CurrentX = x;
   先.CurrentY = y;
-  先.Print(文字列, printing::行末::継続);
+  先.Print(文字列);
 }

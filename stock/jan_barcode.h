@@ -14,6 +14,7 @@ class キャンバス;
 // digits stand under the bars in 数字書体 and 数字色 at 6, 7, 10, 13 or 16
 // points for 倍率 0.8, 1, 1.2, 1.6 or 2, times 縮尺; the bars are black on
 // white. Positions accumulate module by module in single precision.
+// CurrentY is left one line of the digit font below the digits' top.
 void JANバーコード描画(printing::キャンバス& 先, const QString& コード, const float& x, double y, const float& 倍率,
                     const QString& 数字書体, int 数字色, const float& 縮尺);
 

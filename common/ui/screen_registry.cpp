@@ -114,7 +114,7 @@ const QStringList& 未構築画面() {
   static const QStringList 一覧{
       // customer inquiries, activity records, extraction, direct mail
       "顧客_購入記録調べ", "顧客_お買上集計表",
-      "顧客_DM印刷", "顧客_DM文面データ編集リスト",
+      "顧客_DM文面データ編集リスト",
       // schedule, barcode labels
       "バーコードラベル作成_印刷",
       // deletion and initialisation
