@@ -1,6 +1,7 @@
 // The label screens of this area: the remark texts edited, exchanged, saved
 // and printed; the unit and layout pick lists; the list of issued labels.
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +162,29 @@ class LabelScreensTest : public QObject {
     s.Txtコード[0]->setFocus();
     QTest::keyClick(s.Txtコード[0], Qt::Key_Up);
     QCOMPARE(QApplication::focusWidget(), s.Txtコード[0]);
+  }
+
+  // The reading of what the input method converts goes into the reading
+  // box; emptying the text empties it.
+  void kanaReadingFollowsTheText() {
+    testsupport::TempBooks books;
+    RemarkTextScreen s;
+    s.show();
+    QLineEdit* t = s.Txt摘要文[7];
+    const auto 送る = [t](const QString& 編集, const QString& 確定 = {}) {
+      QInputMethodEvent e(編集, {});
+      if (!確定.isEmpty()) e.setCommitString(確定);
+      QCoreApplication::sendEvent(t, &e);
+    };
+    送る("れいとう");
+    送る("", "冷凍");
+    QCOMPARE(t->text(), "冷凍");
+    QCOMPARE(s.Txt摘要文かな[7]->text(), "ﾚｲﾄｳ");
+    送る("ほぞん");
+    送る("", "保存");
+    QCOMPARE(s.Txt摘要文かな[7]->text(), "ﾚｲﾄｳﾎｿﾞﾝ");
+    t->clear();
+    QCOMPARE(s.Txt摘要文かな[7]->text(), "");
   }
 
   void saveAllRewritesTheStock() {
