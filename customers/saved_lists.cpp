@@ -37,23 +37,31 @@ bool 列有り(const QStringList& 列, const QString& 名) {
 
 const QString 画像フォルダ() { return データ領域パス + QStringLiteral("ZUG/"); }
 
+std::uint64_t 版_ = 0;
+
 }  // namespace
+
+std::uint64_t 抽出テーブル版() { return 版_; }
 
 void 抽出テーブル作成(const QString& 区分, const QString& 表名, const QString& 選択句, const QString& 残り,
                   const QVariantList& 値) {
   const QString 表 = "temp." + 引用(表名);
+  ++版_;
   db::exec(共通接続, "DROP TABLE IF EXISTS " + 表);
   // Rows go in as the query delivers them, so rowid is the query's order.
   db::exec(共通接続, "CREATE TEMP TABLE " + 引用(表名) + " AS " + 選択句 + " " + 残り, 値);
   QStringList 列 = 列一覧("temp", 表名);
+  // A query may deliver the three columns itself, saving a pass over the rows.
+  const bool 個人有り = 列有り(列, "抽出個人") && 列有り(列, "抽出個別");
   for (const char* c : {"抽出個人", "抽出個別"}) {
     const QString n = QString::fromUtf8(c);
     if (!列有り(列, n)) db::exec(共通接続, "ALTER TABLE " + 表 + " ADD COLUMN " + 引用(n) + " INTEGER");
   }
-  db::exec(共通接続, "UPDATE " + 表 + " SET 抽出個人 = 1, 抽出個別 = 1");
-  if (!列有り(列, "ID2")) db::exec(共通接続, "ALTER TABLE " + 表 + " ADD COLUMN ID2 INTEGER");
+  if (!個人有り) db::exec(共通接続, "UPDATE " + 表 + " SET 抽出個人 = 1, 抽出個別 = 1");
+  const bool ID2有り = 列有り(列, "ID2");
+  if (!ID2有り) db::exec(共通接続, "ALTER TABLE " + 表 + " ADD COLUMN ID2 INTEGER");
   if (区分 == QStringLiteral("クレジット欄")) db::exec(共通接続, "UPDATE " + 表 + " SET ID2 = 割賦ID");
-  else db::exec(共通接続, "UPDATE " + 表 + " SET ID2 = rowid");
+  else if (!ID2有り) db::exec(共通接続, "UPDATE " + 表 + " SET ID2 = rowid");
 }
 
 void 抽出済みリスト保存(const QString& 抽出元, const QString& 項目, const QString& 作業表, const QString& リスト名) {
@@ -190,17 +198,23 @@ QString FUN抽出区分取得(const QString& リスト名) {
   return {};
 }
 
+QStringList DM文面行削除(const QString& 文面名) {
+  QStringList 画像;
+  {
+    db::Query q(共通接続, "SELECT DISTINCT 画像ファイル名 FROM DM画像データ WHERE F_NAME = ?", {文面名});
+    while (q.next())
+      if (!q.text(0).trimmed().isEmpty()) 画像 << q.text(0);
+  }
+  for (const char* 表 : {"DM用紙向きデータ", "DM画像データ", "DM共通文データ", "DM挨拶文データ", "DM個別文データ"})
+    db::exec(共通接続, "DELETE FROM " + 引用(QString::fromUtf8(表)) + " WHERE F_NAME = ?", {文面名});
+  return 画像;
+}
+
 void DM文面削除(const QString& 文面名) {
   QStringList 画像;
   {
     db::Transaction t(共通接続);
-    {
-      db::Query q(共通接続, "SELECT DISTINCT 画像ファイル名 FROM DM画像データ WHERE F_NAME = ?", {文面名});
-      while (q.next())
-        if (!q.text(0).trimmed().isEmpty()) 画像 << q.text(0);
-    }
-    for (const char* 表 : {"DM用紙向きデータ", "DM画像データ", "DM共通文データ", "DM挨拶文データ", "DM個別文データ"})
-      db::exec(共通接続, "DELETE FROM " + 引用(QString::fromUtf8(表)) + " WHERE F_NAME = ?", {文面名});
+    画像 = DM文面行削除(文面名);
     t.commit();
   }
   未使用画像ファイル削除(画像);

@@ -20,6 +20,9 @@ inline const QString 抽出作業表 = QStringLiteral("TEMP_抽出済みデー�
 // (区分 "クレジット欄").
 void 抽出テーブル作成(const QString& 区分, const QString& 表名, const QString& 選択句, const QString& 残り,
                   const QVariantList& 値 = {});
+// Raised by every build of a work table: an inquiry window that kept the
+// number of its own build sees whether another window has replaced it since.
+std::uint64_t 抽出テーブル版();
 
 // Copies the work table into the list リスト名 and catalogues it, in one
 // transaction: a failure keeps the earlier list of that name and its row.
@@ -64,6 +67,9 @@ QString FUN抽出区分取得(const QString& リスト名);
 // transaction; afterwards, under a write lock of its own, the layout's
 // picture files that nothing names now. Beeps.
 void DM文面削除(const QString& 文面名);
+// The five deletes alone, inside the caller's transaction; gives the picture
+// files the layout named, for the clean-up after the commit.
+QStringList DM文面行削除(const QString& 文面名);
 // Of the given picture files of ZUG, deletes those no layout or logo row
 // names, keeping the cheque picture and the stock pictures the start-up
 // copies there. Failures to delete are ignored.

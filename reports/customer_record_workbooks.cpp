@@ -8,6 +8,18 @@
 #include "platform/excel.h"
 #include "platform/msgbox.h"
 
+QString 顧客記録並び句(int16_t 並び順) {
+  return (並び順 == 1 ? QStringLiteral("顧客かな名") : QStringLiteral("訪問順")) +
+         QStringLiteral(", 顧客ID, 分類1ID, 購入年月日");
+}
+
+bool 保有商品有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, const QVariant& 購入価格) {
+  if (!分類1名.isEmpty() || !品名.isEmpty() || !購入年月日.isEmpty()) return true;
+  bool ok = false;
+  const double v = 購入価格.toString().trimmed().toDouble(&ok);
+  return ok && v != 0;
+}
+
 namespace {
 
 enum class 記録 { 購入, 保有 };
@@ -25,12 +37,12 @@ enum class 記録 { 購入, 保有 };
     if (進捗.値) 進捗.値(0);
     const QString sql =
         QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 購入価格, 分類2名%1 "
-                       "FROM TEMP_抽出済みデータ ORDER BY %2, 購入年月日")
-            .arg(購入 ? QStringLiteral(", 入出庫数, メモ") : QString(),
-                 並び順 == 1 ? QStringLiteral("顧客かな名") : QStringLiteral("訪問順"));
+                       "FROM TEMP_抽出済みデータ ORDER BY %2")
+            .arg(購入 ? QStringLiteral(", 入出庫数, メモ") : QString(), 顧客記録並び句(並び順));
     struct 行 {
       QString 顧客ID, 氏名, 客層, 分類1名, 品名, 日付, 分類2名, メモ;
       double 数量 = 0, 価格 = 0;
+      bool 商品 = true;
     };
     std::vector<行> 一覧;
     {
@@ -42,6 +54,8 @@ enum class 記録 { 購入, 保有 };
         if (購入) {
           r.数量 = q.value(8).toDouble();
           r.メモ = q.text(9);
+        } else {
+          r.商品 = 保有商品有り(q.text(3), q.text(4), q.text(5), q.value(6));
         }
         一覧.push_back(std::move(r));
       }
@@ -53,7 +67,25 @@ enum class 記録 { 購入, 保有 };
     if (購入) 見出し << "商品メモ";
     for (int c = 0; c < 見出し.size(); ++c) s.文字列(2, 2 + c, 見出し[c]);
     int i = 3, j = 0;
-    for (const 行& r : 一覧) {
+    // A customer none of whose rows carries goods gets one line saying so.
+    for (std::size_t k = 0; k < 一覧.size(); ++k) {
+      const 行& r = 一覧[k];
+      if (!r.商品) {
+        bool 他に有り = false;
+        for (std::size_t m = k; m < 一覧.size() && 一覧[m].顧客ID == r.顧客ID; ++m) 他に有り |= 一覧[m].商品;
+        for (std::size_t m = k; m > 0 && 一覧[m - 1].顧客ID == r.顧客ID; --m) 他に有り |= 一覧[m - 1].商品;
+        const bool 先頭 = k == 0 || 一覧[k - 1].顧客ID != r.顧客ID;
+        if (!他に有り && 先頭) {
+          ++i;
+          s.文字列(i, 2, r.顧客ID);
+          s.文字列(i, 3, r.氏名);
+          s.文字列(i, 4, r.客層);
+          s.文字列(i, 6, QStringLiteral("保有記録無し"));
+        }
+        ++j;
+        if (進捗.値) 進捗.値(j);
+        continue;
+      }
       ++i;
       int c = 2;
       for (const QString& t : {r.顧客ID, r.氏名, r.客層, r.分類1名, r.品名, r.日付}) s.文字列(i, c++, t);

@@ -3,6 +3,7 @@
 // with the customers' purchase records or owned goods, one line per list
 // row, under the name the user typed as the inquiry's title.
 #include <QString>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 
@@ -18,11 +19,23 @@ struct 進捗表示 {
 
 }  // namespace workbook
 
-// 並び順 1: by 顧客かな名, else by 訪問順; within either by 購入年月日.
+// The order of the customer record lists on screen, on paper and in the
+// workbooks: 並び順 1 by 顧客かな名, else by 訪問順; then by 顧客ID, so that
+// customers of one reading or visit order come out in a block each; within a
+// customer by class and date. An ORDER BY list over the work table.
+QString 顧客記録並び句(int16_t 並び順);
+
+// Whether a row of the owned-goods work table carries goods: a class name,
+// a goods name or a date, or a price other than 0 (a customer without goods
+// has one left-joined row with none of them).
+bool 保有商品有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, const QVariant& 購入価格);
+
+// 並び順 as 顧客記録並び句.
 // A ファイル名 that cannot name a file is refused with the save-place message
 // before anything is written. No end message.
 書込み結果 EXCEL_購入記録_書込み(const QString& 保存先フォルダー, int16_t 並び順, const QString& ファイル名,
                                const workbook::進捗表示& 進捗 = {});
+// The owned goods write one "保有記録無し" line for a customer without goods.
 書込み結果 EXCEL_保有記録_書込み(const QString& 保存先フォルダー, int16_t 並び順, const QString& ファイル名,
                                const workbook::進捗表示& 進捗 = {});
 

@@ -54,7 +54,13 @@ class TestExtractionScreen : public QObject {
   std::unique_ptr<testsupport::TempBooks> books_;
 
  private slots:
-  void initTestCase() { 顧客画面登録(); }
+  void initTestCase() {
+    顧客画面登録();
+    // The run hands its list to the viewer: a stand-in records the call.
+    screen_registry::登録(QStringLiteral("顧客_抽出済みデータ表示印刷"), [](QWidget* p) -> QWidget* {
+      return new PlaceholderScreen(QStringLiteral("顧客_抽出済みデータ表示印刷"), p);
+    });
+  }
   void init() {
     books_ = std::make_unique<testsupport::TempBooks>();
     分類1見出し = "品種";

@@ -20,20 +20,21 @@ QString 位置(int 行, int 列) { return QChar(u'A' + 列 - 1) + QString::numbe
 
 // The inquiry's working list: 山田太郎 with three records out of date order,
 // 阿部花子 without any (one row of empty record columns), and 山田次郎, who
-// shares 太郎's kana name.
+// shares 太郎's kana name and comes between 太郎's rows in the table.
 void 一覧作成() {
   db::exec(共通接続,
            "CREATE TEMP TABLE TEMP_抽出済みデータ (顧客ID TEXT, 氏名 TEXT, 客層 TEXT, 分類1名 TEXT, 品名 TEXT, "
-           "購入年月日 TEXT, 入出庫数 REAL, 購入価格 REAL, 分類2名 TEXT, メモ TEXT, 訪問順 INTEGER, 顧客かな名 TEXT)");
+           "購入年月日 TEXT, 入出庫数 REAL, 購入価格 REAL, 分類2名 TEXT, メモ TEXT, 訪問順 INTEGER, 顧客かな名 TEXT, "
+           "分類1ID TEXT)");
   const QList<QVariantList> 行{
-      {"000010", "山田太郎", " A ", "カメラ", "品1", "2004/03/05", 1, 1500.5, "黒", "赤", 1, "ﾔﾏﾀﾞ"},
-      {"000010", "山田太郎", " A ", "レンズ", "品2", "2004/01/10", 2, 1501.5, "白", QVariant(), 1, "ﾔﾏﾀﾞ"},
-      {"000010", "山田太郎", " A ", "カメラ", "品3", "2004/02/01", 0.5, 980, QVariant(), "青", 1, "ﾔﾏﾀﾞ"},
+      {"000010", "山田太郎", " A ", "カメラ", "品1", "2004/03/05", 1, 1500.5, "黒", "赤", 1, "ﾔﾏﾀﾞ", "0001"},
+      {"000030", "山田次郎", "C  ", "額縁", "品4", "2004/02/15", 3, 12000, "金", "", 3, "ﾔﾏﾀﾞ", "0003"},
+      {"000010", "山田太郎", " A ", "レンズ", "品2", "2004/01/10", 2, 1501.5, "白", QVariant(), 1, "ﾔﾏﾀﾞ", "0002"},
+      {"000010", "山田太郎", " A ", "カメラ", "品3", "2004/02/01", 0.5, 980, QVariant(), "青", 1, "ﾔﾏﾀﾞ", "0001"},
       {"000020", "阿部花子", "B", QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), 2,
-       "ｱﾍﾞ"},
-      {"000030", "山田次郎", "C  ", "額縁", "品4", "2004/02/15", 3, 12000, "金", "", 3, "ﾔﾏﾀﾞ"},
+       "ｱﾍﾞ", QVariant()},
   };
-  for (const auto& r : 行) db::exec(共通接続, "INSERT INTO TEMP_抽出済みデータ VALUES (?,?,?,?,?,?,?,?,?,?,?,?)", r);
+  for (const auto& r : 行) db::exec(共通接続, "INSERT INTO TEMP_抽出済みデータ VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)", r);
 }
 
 // Cells B.. of a line of the purchase records; the owned goods drop 数量 and
@@ -49,6 +50,8 @@ const QMap<QString, QStringList> 行の値{
 QStringList 保有の値(QStringList v) {
   v.removeAt(9);
   v.removeAt(6);
+  // A customer without goods: one line saying so under the goods name.
+  if (v[0] == "000020") v = QStringList{"000020", "阿部花子", "B", "", "保有記録無し", "", "", ""};
   return v;
 }
 
@@ -73,8 +76,9 @@ class CustomerRecordWorkbooksTest : public QObject {
     QTest::addColumn<bool>("purchases");
     QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("lines");
-    const QStringList 訪問順{"太郎0310", "太郎0201", "太郎0305", "花子", "次郎"};
-    const QStringList かな順{"花子", "太郎0310", "太郎0201", "次郎", "太郎0305"};
+    // One block per customer, by class and date within it.
+    const QStringList 訪問順{"太郎0201", "太郎0305", "太郎0310", "花子", "次郎"};
+    const QStringList かな順{"花子", "太郎0201", "太郎0305", "太郎0310", "次郎"};
     QTest::newRow("purchases by visit") << true << 0 << 訪問順;
     QTest::newRow("purchases by kana") << true << 1 << かな順;
     QTest::newRow("owned goods by visit") << false << 0 << 訪問順;
@@ -119,6 +123,7 @@ class CustomerRecordWorkbooksTest : public QObject {
       const QStringList e = purchases ? 行の値[lines[i]] : 保有の値(行の値[lines[i]]);
       for (int k = 0; k < e.size(); ++k)
         QVERIFY2(c.value(位置(4 + i, 2 + k)).値 == e[k], qPrintable(lines[i] + " " + 見出し[k]));
+      if (!purchases && lines[i] == "花子") continue;
       // quantity and price are numbers, the date a text
       QCOMPARE(c.value(位置(4 + i, 7)).型, QStringLiteral("s"));
       QCOMPARE(c.value(位置(4 + i, purchases ? 9 : 8)).型, QStringLiteral("n"));
@@ -135,6 +140,7 @@ class CustomerRecordWorkbooksTest : public QObject {
     QTest::newRow("parent") << ".." << false;
     QTest::newRow("blank") << "  " << false;
     QTest::newRow("missing folder") << "得意先一覧" << true;
+    QTest::newRow("folder through a file") << "得意先一覧" << false;
   }
   void refusedWriteKeepsPreviousWorkbook() {
     QFETCH(QString, title);
@@ -144,13 +150,20 @@ class CustomerRecordWorkbooksTest : public QObject {
     QTemporaryDir dir;
     const QString 先 = dir.path() + "/得意先一覧.xlsx";
     置く(先, "PK\x03\x04 previous");
+    // A folder path that runs through a file cannot be written into.
+    const bool 通過 = QString(QTest::currentDataTag()) == "folder through a file";
+    if (通過) 置く(dir.path() + "/ファイル", "x");
     MsgResponder r;
-    QCOMPARE(EXCEL_購入記録_書込み(dir.path() + (missingFolder ? "/無い/" : "/"), 0, title), 書込み結果::失敗);
+    const QString 先フォルダー = dir.path() + (通過 ? "/ファイル/下/" : missingFolder ? "/無い/" : "/");
+    QCOMPARE(EXCEL_保有記録_書込み(先フォルダー, 0, title), 書込み結果::失敗);
+    r.消去();
+    QCOMPARE(EXCEL_購入記録_書込み(先フォルダー, 0, title), 書込み結果::失敗);
     QCOMPARE(r.本文一覧(), QStringList{"保存先指定が不正です\r\r保存先を変更して下さい"});
     QFile f(先);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("PK\x03\x04 previous"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"得意先一覧.xlsx"});
+    const QStringList 残る = 通過 ? QStringList{"ファイル", "得意先一覧.xlsx"} : QStringList{"得意先一覧.xlsx"};
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), 残る);
   }
 
   void recordCount_data() {

@@ -65,7 +65,10 @@ class TestCustomerExtraction : public QObject {
     押す(部品<QAbstractButton>(s, "Com抽出開始"));
     QVERIFY2(shop.答え.新着().isEmpty(), qPrintable(shop.答え.本文一覧().join('|')));
     QCOMPARE(行("SELECT 顧客ID, 氏名, ID2 FROM 山の人 ORDER BY ID2"), (QStringList{"100001|山田太郎|1", "100003|田中山男|2"}));
-    QVERIFY(PlaceholderScreen::全記録().contains("顧客_抽出済みデータ表示印刷.fun抽出済みデータ表示(山の人)"));
+    // The viewer shows the new list (and has built 全顧客 on opening).
+    QWidget* v = 店::画面("顧客_抽出済みデータ表示印刷");
+    QVERIFY2(v && v->isVisible(), qPrintable(状況()));
+    QCOMPARE(部品<QComboBox>(v, "Comb抽出済2")->currentText(), QString("山の人"));
 
     // Narrowed by 客層.
     s->activateWindow();
@@ -78,7 +81,7 @@ class TestCustomerExtraction : public QObject {
     押す(部品<QAbstractButton>(s, "Com抽出開始"));
     QCOMPARE(shop.答え.新着(), QStringList{});
     QCOMPARE(行("SELECT 顧客ID FROM 山のA"), QStringList{"100001"});
-    QCOMPARE(行("SELECT フアイル名, 抽出元テーブル, 重ね元ファイル, 項目 FROM 抽出済み題名 ORDER BY rowid"),
+    QCOMPARE(行("SELECT フアイル名, 抽出元テーブル, 重ね元ファイル, 項目 FROM 抽出済み題名 WHERE フアイル名 <> '全顧客' ORDER BY rowid"),
              (QStringList{"山の人|MT_顧客台帳| |氏名", "山のA|MT_顧客台帳|山の人|客層"}));
 
     // Both lists are offered to narrow from.

@@ -1,0 +1,342 @@
+#include <QtTest>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "customers/inquiries.h"
+#include "customers/tests/inquiry_fixture.h"
+#include "platform/printing.h"
+#include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
+
+using namespace printing;
+
+namespace {
+
+// The 割賦ID of the work table in its order.
+QStringList 契約() { return 問合せ試験::作業表("割賦ID"); }
+
+QList<QList<記録>> 文書一覧(const 記録出力先& r) {
+  QList<QList<記録>> docs;
+  for (const 記録& k : r.一覧) {
+    if (k.種類 == 記録::文書開始) docs.append(QList<記録>{});
+    else if (k.種類 == 記録::文字 && !docs.isEmpty()) docs.back().append(k);
+  }
+  return docs;
+}
+
+QStringList 文字(const QList<記録>& d) {
+  QStringList r;
+  for (const 記録& k : d) r << k.文字列;
+  return r;
+}
+
+}  // namespace
+
+class TestInquiries : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testsupport::TempBooks> books_;
+  std::shared_ptr<記録プリンター一覧> 機_;
+  記録出力先& 紙() { return *機_->記録先("記録"); }
+
+ private slots:
+  void initTestCase() { フォント置換(); }
+  void init() {
+    books_ = std::make_unique<testsupport::TempBooks>();
+    運用形態 = QStringLiteral("サーバー");
+    本機担当ID = 0;
+    分類1見出し = QStringLiteral("品種");
+    分類2見出し = QStringLiteral("メーカー");
+    年号表読込み();
+    問合せ試験::店を作る();
+    機_ = std::make_shared<記録プリンター一覧>(QStringList{"記録"}, "記録");
+    システムプリンター設定(機_);
+    Printer().ScaleLeft = -1000;
+  }
+  void cleanup() {
+    システムプリンター設定(nullptr);
+    運用形態 = QStringLiteral("サーバー");
+    books_.reset();
+  }
+
+  // One customer by journal number with 仕訳番号; all customers by visit
+  // order, the walk-in customer included; a client lists its staff's.
+  void creditListings_data() {
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<bool>("client");
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("one customer") << "100001" << false << QStringList{"2", "1"};
+    QTest::newRow("one customer of other staff on a client") << "100002" << true << QStringList{"3", "6"};
+    QTest::newRow("all") << "全員" << false << QStringList{"5", "3", "6", "2", "1", "4", "7"};
+    QTest::newRow("all on a client") << "全員" << true << QStringList{"2", "1", "4", "7"};
+  }
+  void creditListings() {
+    QFETCH(QString, subject);
+    QFETCH(bool, client);
+    QFETCH(QStringList, ids);
+    if (client) {
+      運用形態 = QStringLiteral("クライアント");
+      本機担当ID = 1;
+    }
+    問合せ::クレジット一覧作成(subject);
+    QCOMPARE(契約(), ids);
+    QCOMPARE(問合せ試験::作業表("仕訳番号").size(), ids.size());
+    QCOMPARE(問合せ試験::作業表("ID2"), ids);
+    QCOMPARE(問合せ試験::作業表("抽出個人 || 抽出個別").value(0), "11");
+    // The class column carries the class name.
+    QCOMPARE(問合せ試験::作業表("品種").value(0), ids[0] == "2" ? "音響" : "家電");
+  }
+
+  void creditConditions_data() {
+    QTest::addColumn<QStringList>("classes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QStringList>("total");
+    QTest::addColumn<QStringList>("start");
+    QTest::addColumn<QStringList>("end");
+    QTest::addColumn<QStringList>("ids");
+    const QStringList 無{"", ""}, 無3{"", "", ""};
+    const QStringList 全{"5", "3", "6", "2", "1", "4", "7"};
+    QTest::newRow("nothing set") << 無3 << "" << "" << 無 << 無 << 無 << 全;
+    QTest::newRow("classes 1 and 3 of 3") << QStringList{"0001", "", "0002"} << "" << "" << 無 << 無 << 無 << 全;
+    QTest::newRow("class 2 alone") << QStringList{"", "", "0002"} << "" << "" << 無 << 無 << 無
+                                   << QStringList{"2", "4"};
+    QTest::newRow("name begins") << 無3 << "テレビ" << "" << 無 << 無 << 無 << QStringList{"3", "1", "7"};
+    QTest::newRow("name contains") << 無3 << "*テレビ" << "" << 無 << 無 << 無 << QStringList{"3", "1", "4", "7"};
+    QTest::newRow("star alone") << 無3 << "*" << "" << 無 << 無 << 無 << 全;
+    QTest::newRow("typed percent is literal") << 無3 << "%" << "" << 無 << 無 << 無 << QStringList{};
+    QTest::newRow("method") << 無3 << "" << "分割払い" << 無 << 無 << 無 << QStringList{"6", "1", "4", "7"};
+    QTest::newRow("total range") << 無3 << "" << "" << QStringList{"100000", "300000"} << 無 << 無
+                                 << QStringList{"5", "6", "2", "1"};
+    QTest::newRow("total up to") << 無3 << "" << "" << QStringList{"0", "50000"} << 無 << 無 << QStringList{"3"};
+    QTest::newRow("total with commas, lower alone") << 無3 << "" << "" << QStringList{"100,000", ""} << 無 << 無
+                                                  << QStringList{"5", "6", "2", "1", "4"};
+    QTest::newRow("total upper alone") << 無3 << "" << "" << QStringList{"", "80,000"} << 無 << 無
+                                       << QStringList{"3", "7"};
+    QTest::newRow("start months") << 無3 << "" << "" << 無 << QStringList{"2025/01", "2025/12"} << 無
+                                  << QStringList{"5", "6", "2"};
+    QTest::newRow("start from alone") << 無3 << "" << "" << 無 << QStringList{"2025/07", ""} << 無
+                                      << QStringList{"5", "4"};
+    QTest::newRow("end up to alone") << 無3 << "" << "" << 無 << 無 << QStringList{"", "2024/10"}
+                                     << QStringList{"3", "1", "7"};
+    QTest::newRow("groups together") << QStringList{"0001", "", ""} << "*テレビ" << "分割払い" << 無 << 無 << 無
+                                     << QStringList{"1", "7"};
+  }
+  void creditConditions() {
+    QFETCH(QStringList, classes);
+    QFETCH(QString, name);
+    QFETCH(QString, method);
+    QFETCH(QStringList, total);
+    QFETCH(QStringList, start);
+    QFETCH(QStringList, end);
+    QFETCH(QStringList, ids);
+    問合せ::クレジット条件 c;
+    for (int i = 0; i < 3; ++i) c.品種[i] = classes[i];
+    c.品名 = name;
+    c.支払方式[1] = method;
+    for (int i = 0; i < 2; ++i) {
+      c.支払総額[i] = 問合せ::金額境界(total[i]);
+      c.開始年月[i] = start[i];
+      c.終了年月[i] = end[i];
+    }
+    問合せ::クレジット条件抽出(c);
+    QCOMPARE(契約(), ids);
+    // The conditions result has no 仕訳番号 column.
+    QVERIFY_THROWS_EXCEPTION(db::DbError, 問合せ試験::作業表("仕訳番号"));
+  }
+
+  void creditConditionsOnAClient() {
+    運用形態 = QStringLiteral("クライアント");
+    本機担当ID = 2;
+    問合せ::クレジット条件抽出({});
+    QCOMPARE(契約(), (QStringList{"3", "6"}));
+  }
+
+  void creditPages_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    for (auto [n, p] : {std::pair{0, 0}, {1, 1}, {6, 1}, {7, 2}, {12, 2}, {13, 3}})
+      QTest::addRow("%d rows", n) << n << p;
+  }
+  void creditPages() {
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    QCOMPARE(問合せ::クレジット頁数(rows), pages);
+  }
+
+  // Six blocks a landscape sheet, each sheet a job; no heading alone after
+  // the sixth; a long title cut; a zero down payment blank.
+  void creditPrintout_data() {
+    QTest::addColumn<int>("contracts");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("seven") << 7 << QList<int>{1, 2};
+    QTest::newRow("six") << 6 << QList<int>{1};
+  }
+  void creditPrintout() {
+    QFETCH(int, contracts);
+    QFETCH(QList<int>, pages);
+    QStringList ids;
+    for (int i = 1; i <= contracts; ++i) ids << QString::number(i);
+    const QString 長題 = QString(17, QChar(0x3042));
+    Printer().FontSize = 11;
+    QCOMPARE(問合せ::クレジット一覧描画(Printer(), true, ids, 長題), pages.size());
+    const auto docs = 文書一覧(紙());
+    QCOMPARE(docs.size(), pages.size());
+    for (const 記録& k : 紙().一覧)
+      if (k.種類 == 記録::文書開始) QCOMPARE(k.用紙.Orientation, int(横向き));
+    int 名前数 = 0;
+    for (int p = 0; p < docs.size(); ++p) {
+      const QStringList t = 文字(docs[p]);
+      QCOMPARE(t.value(0), "クレジット購入者一覧表 [ " + QString(16, QChar(0x3042)) + " ]");
+      QVERIFY(t.contains(QStringLiteral("P.") + 数値印字文字(pages[p])));
+      const int 本 = int(t.count(QStringLiteral("品種")));
+      QCOMPARE(本, p == 0 ? std::min(contracts, 6) : contracts - 6);
+      名前数 += int(t.count(QStringLiteral("山田太郎")));
+    }
+    QCOMPARE(名前数, 2);
+    // 頭金 is 0 in contract 1, 20,000 in contract 2.
+    const QStringList t = 文字(docs[0]);
+    QVERIFY(t.contains(QStringLiteral("      20,000")));
+    QVERIFY(!t.contains(QStringLiteral("           0")));
+  }
+
+  void ownedGoodsConditions_data() {
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("rows");
+    const QString 有 = "100001:テレビ台,100001:テレビ,100001:ラジオ";
+    QTest::newRow("all: one empty row for no goods, no walk-in")
+        << "全顧客" << "" << QString("100002:," + 有 + ",100003:ステレオ,100004:冷蔵庫").split(',');
+    QTest::newRow("leave out customers without goods")
+        << "全顧客" << "除外" << QString(有 + ",100003:ステレオ,100004:冷蔵庫").split(',');
+    QTest::newRow("name begins") << "全顧客" << "名:テレビ" << QStringList{"100001:テレビ台", "100001:テレビ"};
+    QTest::newRow("name contains") << "全顧客" << "名:*レ"
+                                   << QStringList{"100001:テレビ台", "100001:テレビ", "100003:ステレオ"};
+    QTest::newRow("tier") << "全顧客" << "層:A" << QString(有 + ",100003:ステレオ").split(',');
+    QTest::newRow("area and class") << "全顧客" << "区:1;類:0002" << QStringList{"100001:ラジオ", "100003:ステレオ"};
+    QTest::newRow("from date alone") << "全顧客" << "日0:2021/01/01" << QStringList{"100001:ラジオ", "100003:ステレオ"};
+    QTest::newRow("to date alone") << "全顧客" << "日1:2020/12/31" << QStringList{"100001:テレビ台", "100001:テレビ"};
+    QTest::newRow("price from alone") << "全顧客" << "金0:1000"
+                                      << QStringList{"100001:テレビ台", "100001:テレビ", "100003:ステレオ"};
+    QTest::newRow("price up to alone") << "全顧客" << "金1:1,000" << QStringList{"100001:テレビ", "100001:ラジオ"};
+    QTest::newRow("prices with commas") << "全顧客" << "金0:30,000;金1:80,000"
+                                        << QStringList{"100001:テレビ台", "100003:ステレオ"};
+    QTest::newRow("walk-in customer alone") << "100000" << "" << QStringList{"100000:店頭品"};
+    QTest::newRow("customer without goods") << "100002" << "" << QStringList{};
+  }
+  void ownedGoodsConditions() {
+    QFETCH(QString, subject);
+    QFETCH(QString, setting);
+    QFETCH(QStringList, rows);
+    問合せ::保有条件 c;
+    for (const QString& s : setting.split(';', Qt::SkipEmptyParts)) {
+      const QString k = s.section(':', 0, 0), v = s.section(':', 1);
+      if (k == "除外") c.未登録除外 = true;
+      else if (k == "名") c.品名 = v;
+      else if (k == "層") c.客層[1] = v;
+      else if (k == "区") c.地区[2] = v;
+      else if (k == "類") c.分類1[0] = v;
+      else if (k == "日0") c.年月日[0] = v;
+      else if (k == "日1") c.年月日[1] = v;
+      else if (k == "金0") c.金額[0] = 問合せ::金額境界(v);
+      else if (k == "金1") c.金額[1] = 問合せ::金額境界(v);
+    }
+    問合せ::保有抽出(subject, c);
+    QCOMPARE(問合せ試験::作業表("顧客ID, 品名"), rows);
+    if (!rows.isEmpty()) QCOMPARE(問合せ試験::作業表("ID2").value(0), "1");
+  }
+
+  void ownedGoodsOnAClient() {
+    運用形態 = QStringLiteral("クライアント");
+    本機担当ID = 2;
+    問合せ::保有抽出("全顧客", {});
+    QCOMPARE(問合せ試験::作業表("顧客ID, 品名"), (QStringList{"100002:", "100004:冷蔵庫"}));
+    問合せ::保有抽出("100001", {});
+    QCOMPARE(問合せ試験::作業表("顧客ID"), QStringList{});
+  }
+
+  // Two customers of one reading come out as a block each in kana order.
+  void ownedGoodsScreenRows() {
+    問合せ::保有抽出("全顧客", {});
+    const 問合せ::保有一覧 r = 問合せ::保有一覧作成(true);
+    QStringList 行;
+    for (const auto& x : r.行) 行 << x.区分 + "|" + x.セル[0] + "|" + x.セル[1];
+    QCOMPARE(行, (QStringList{"客名|100004|佐藤一", "商品|家電|冷蔵庫", "||", "客名|100002|鈴木花子", "商品||保有商品無し",
+                             "客名|100001|山田太郎", "商品|家電|テレビ台", "商品|家電|テレビ", "商品|音響|ラジオ", "||",
+                             "客名|100003|山田次郎", "商品|音響|ステレオ", "||"}));
+    QCOMPARE(r.件数, 6);
+    QCOMPARE(r.顧客数, 4);
+    QVERIFY(!r.打切り);
+    QCOMPARE(r.行[0].色, 問合せ::保有客色);
+    QVERIFY(r.行[6].セル[2].endsWith(" 05 05"));
+    QCOMPARE(r.行[6].セル[4], "30,000");
+    QCOMPARE(r.行[1].セル[4], "");  // no price
+  }
+
+  void ownedGoodsEstimates_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("72") << 60 << 12 << "約 1" << 85;
+    QTest::newRow("73") << 61 << 12 << "約 2" << 86;
+    QTest::newRow("100 rows of 20") << 100 << 20 << "約 2" << 141;
+    QTest::newRow("146") << 126 << 20 << "約 3" << 167;
+    QTest::newRow("just below the cap") << 64000 << 499 << "約 884" << 64999;
+    QTest::newRow("capped") << 64000 << 500 << "約 884" << 65001;
+  }
+  void ownedGoodsEstimates() {
+    QFETCH(int, n);
+    QFETCH(int, c);
+    QFETCH(QString, pages);
+    QFETCH(int, maximum);
+    QCOMPARE(問合せ::保有頁見込み(n, c), pages);
+    QCOMPARE(問合せ::保有進捗最大(n, c), maximum);
+  }
+
+  // A store over 63,998 rows stops there.
+  void ownedGoodsStoreLimit() {
+    db::Transaction t(共通接続);
+    for (int i = 0; i < 33000; ++i)
+      問合せ試験::実行("INSERT INTO 保有商品 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 購入価格) VALUES "
+                   "('100004', '0001', '0001', ?, '2020/01/01', 1)",
+                   {QString::number(i)});
+    問合せ試験::実行("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 訪問順) VALUES ('100009', 'ﾜ', '和田', 9)");
+    for (int i = 0; i < 32000; ++i)
+      問合せ試験::実行("INSERT INTO 保有商品 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 購入価格) VALUES "
+                   "('100009', '0001', '0001', ?, '2020/01/01', 1)",
+                   {QString::number(i)});
+    t.commit();
+    問合せ::保有抽出("全顧客", {});
+    const 問合せ::保有一覧 r = 問合せ::保有一覧作成(false);
+    QVERIFY(r.打切り);
+    QCOMPARE(int(r.行.size()), 問合せ::保有行上限 + 1);
+  }
+
+  // Each printed page a job; a new customer only up to line 72; goods past
+  // line 75 continue under "←←←".
+  void ownedGoodsPrintout() {
+    db::Transaction t(共通接続);
+    for (int i = 0; i < 80; ++i)
+      問合せ試験::実行("INSERT INTO 保有商品 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 購入価格) VALUES "
+                   "('100003', '0001', '0001', ?, '2020/01/01', 1)",
+                   {QStringLiteral("品%1").arg(i, 3, 10, QChar(u'0'))});
+    t.commit();
+    問合せ::保有抽出("全顧客", {});
+    Printer().FontSize = 10;
+    int 頁 = 0;
+    問合せ::保有一覧印刷(Printer(), false, QStringLiteral("保有商品一覧"), 頁);
+    const auto docs = 文書一覧(紙());
+    QCOMPARE(docs.size(), 頁);
+    QVERIFY(頁 >= 2);
+    QCOMPARE(文字(docs[0]).value(0), "保有商品一覧  [ 保有商品一覧 ]");
+    QCOMPARE(文字(docs[1]).value(1), "P [   2 ]");
+    QVERIFY(文字(docs[1]).contains("←←←"));
+    for (const auto& d : docs)
+      for (const 記録& k : d) QVERIFY2(k.位置.y() / 202 < 78, qPrintable(k.文字列));
+    QCOMPARE(int(文字(docs[0]).count("保有商品無し")), 1);
+  }
+};
+
+TRELMONT_TEST_MAIN(TestInquiries)
+#include "tst_inquiries.moc"

@@ -1,0 +1,335 @@
+#include <QtTest>
+
+#include "customers/ui/dm_print_screen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/ui/screen_registry.h"
+#include "customers/tests/inquiry_fixture.h"
+#include "customers/ui/credit_inquiry_screen.h"
+#include "customers/ui/owned_goods_inquiry_screen.h"
+#include "customers/ui/screens.h"
+#include "platform/db.h"
+#include "platform/printing.h"
+#include "platform/ui/grid.h"
+#include "reports/ui/export_folder_dialog.h"
+#include "tests/support/fixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace testsupport;
+
+namespace {
+
+QStringList 列(FlexGrid* g, int c) {
+  QStringList r;
+  for (int i = 1; i < g->Rows(); ++i) r << g->TextMatrix(i, c);
+  return r;
+}
+
+QStringList 表の列(const QString& 表, const QString& 列) {
+  QStringList r;
+  db::Query q(共通接続, "SELECT " + 列 + " FROM " + db::識別子(表) + " ORDER BY rowid");
+  while (q.next()) r << q.text(0);
+  return r;
+}
+
+// Chooses the folder 名 under the data folder in the export-folder dialog.
+void 出力先を選ぶ(const QString& 名) {
+  開いたら残りは棄却<ExportFolderDialog>([名](ExportFolderDialog* d) {
+    d->Txt追加フォルダー->setText(名);
+    QTest::mouseClick(d->Com設定完了, Qt::LeftButton);
+  });
+}
+
+}  // namespace
+
+class TestInquiryScreens : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TempBooks> books_;
+
+ private slots:
+  void initTestCase() { 顧客画面登録(); }
+  void init() {
+    books_ = std::make_unique<TempBooks>();
+    運用形態 = QStringLiteral("サーバー");
+    分類1見出し = QStringLiteral("メーカー");
+    分類2見出し = QStringLiteral("色");
+    年号表読込み();
+    問合せ試験::店を作る();
+    PlaceholderScreen::全記録().clear();
+  }
+  void cleanup() { books_.reset(); }
+
+  void registered() {
+    QVERIFY(!screen_registry::未構築画面().contains("顧客クレジット"));
+    QVERIFY(!screen_registry::未構築画面().contains("顧客_保有調べ"));
+    QVERIFY(screen_registry::手続き登録済み("顧客クレジット", "割賦表示"));
+  }
+
+  // After the card opened it for one customer, "全員" can be narrowed and
+  // is titled as the all-customers list again.
+  void allAfterOneCustomer() {
+    MsgResponder r;
+    顧客クレジット w;
+    w.割賦表示("100001");
+    QCOMPARE(w.Txt題名->text(), "山田太郎");
+    QVERIFY(w.Com条件設定->isHidden());
+    QCOMPARE(w.MSHFlexGrid1->TextMatrix(0, 19), "仕訳番号");
+    QCOMPARE(w.MSHFlexGrid1->TextMatrix(0, 3), "メーカー");
+    QCOMPARE(w.Lbl総数->text(), "2");
+    QCOMPARE(w.Lbl頁数->text(), "1");
+    QCOMPARE(w.MSHFlexGrid1->CellForeColor(1, 4), 16711680);
+    w.割賦表示("全員");
+    QVERIFY(!w.Com条件設定->isHidden());
+    QCOMPARE(w.Txt題名->text(), "クレジット一覧");
+    QCOMPARE(w.Lbl総数->text(), "7");
+    QCOMPARE(w.Lbl頁数->text(), "2");
+    QCOMPARE(列(w.MSHFlexGrid1, 17), (QStringList{"5", "3", "6", "2", "1", "4", "7"}));
+    // A title typed on the all-customers list stays.
+    w.Txt題名->setText("冬の一覧");
+    w.割賦表示("全員");
+    QCOMPARE(w.Txt題名->text(), "冬の一覧");
+    QCOMPARE(r.件数(), 0);
+  }
+
+  void sortRules_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("ascending");
+    QTest::addColumn<QStringList>("ids");
+    // 氏名: a子 (8) before B子 (9) whatever the case; 品名: "B2" (9) before
+    // "b1" (8) by case; 支払総額 by value.
+    QTest::newRow("name ignores case") << 1 << true << QStringList{"8", "9"};
+    QTest::newRow("goods name keeps case") << 4 << true << QStringList{"9", "8"};
+    QTest::newRow("goods name descending") << 4 << false << QStringList{"8", "9"};
+    QTest::newRow("amount by value") << 7 << true << QStringList{"9", "8"};
+  }
+  void sortRules() {
+    QFETCH(int, column);
+    QFETCH(bool, ascending);
+    QFETCH(QStringList, ids);
+    問合せ試験::実行("DELETE FROM クレジット欄");
+    問合せ試験::実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES ('100008', 'a子', 8), ('100009', 'B子', 9)");
+    問合せ試験::実行("INSERT INTO クレジット欄 (割賦ID, 顧客ID, 分類1ID, 品名, 支払総額) VALUES "
+                 "(8, '100008', '0001', 'b1', 100000), (9, '100009', '0001', 'B2', 90000)");
+    MsgResponder r;
+    顧客クレジット w;
+    w.割賦表示("全員");
+    (ascending ? w.Option昇順 : w.Option降順)->setChecked(true);
+    // The left button on the heading only picks the column.
+    w.格子押下(Qt::LeftButton, 0, column);
+    QCOMPARE(w.並替列番号, column);
+    QCOMPARE(列(w.MSHFlexGrid1, 17), (QStringList{"8", "9"}));
+    // A right press on a data row does nothing more.
+    w.格子押下(Qt::RightButton, 1, column);
+    QCOMPARE(列(w.MSHFlexGrid1, 17), (QStringList{"8", "9"}));
+    w.格子押下(Qt::RightButton, 0, column);
+    QCOMPARE(列(w.MSHFlexGrid1, 17), ids);
+  }
+
+  void handOffRefusals() {
+    MsgResponder r;
+    顧客クレジット w;
+    w.割賦表示("100001");
+    QTest::mouseClick(w.ComDM印刷, Qt::LeftButton);
+    w.Lbl顧客コード->setText("XYZ");
+    QTest::mouseClick(w.ComDM印刷, Qt::LeftButton);
+    QCOMPARE(r.本文一覧(), (QStringList{"一名だけの宛名印刷は出来ません", "先に 宛名印刷の 対象者を 画面表示して下さい"}));
+    顧客_保有調べ o;
+    o.一名出力("100001");
+    r.消去();
+    o.ComDM印刷_Click();
+    QCOMPARE(r.本文一覧(), QStringList{"一名だけの宛名印刷は出来ません"});
+    QVERIFY(PlaceholderScreen::全記録().isEmpty());
+  }
+
+  // The windows share the work table; each saves and hands off its own result.
+  void twoWindowsSaveTheirOwn() {
+    MsgResponder r;
+    r.答え({msgbox::vbYes, msgbox::vbYes});
+    顧客クレジット c;
+    c.割賦表示("全員");
+    顧客_保有調べ o;
+    o.show();  // lists all customers, replacing the table
+    QCOMPARE(o.Lbl対象者総数->text(), "4");
+    c.ComDM印刷_Click();
+    QCOMPARE(表の列("クレジット一覧", "割賦ID"), (QStringList{"5", "3", "6", "2", "1", "4", "7"}));
+    o.ComDM印刷_Click();
+    QCOMPARE(表の列("保有商品一覧", "顧客ID").size(), 6);
+    // Both hand-offs reached the one DM screen; the second re-targeted it.
+    QPointer<DmPrintScreen> dm = qobject_cast<DmPrintScreen*>(screen_registry::表示中("顧客_DM印刷"));
+    QVERIFY(dm);
+    QCOMPARE(dm->表示中リスト名, QString("保有商品一覧"));
+    delete dm.data();
+    QCOMPARE(c.抽出実行FLAG, 0);
+  }
+
+  void closingAsksAfterConditions() {
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    顧客クレジット w;
+    w.割賦表示("全員");
+    w.show();
+    w.Com条件設定_Click();
+    w.Txt支払総額[0]->setText("100,000");
+    w.Com条件設定完了_Click();
+    QCOMPARE(w.抽出実行FLAG, 1);
+    QCOMPARE(列(w.MSHFlexGrid1, 17), (QStringList{"5", "6", "2", "1", "4"}));
+    w.Com条件クリアー_Click();  // also empties the title
+    QCOMPARE(w.Txt題名->text(), "");
+    w.Com戻る_Click();
+    QCOMPARE(r.本文一覧(), (QStringList{"抽出済みデータを保存しますか?", "ファイル名が有りません"}));
+    QVERIFY(w.isVisible());
+  }
+
+  void dateBoxes() {
+    MsgResponder r;
+    顧客クレジット w;
+    w.割賦表示("全員");
+    w.show();
+    w.Com条件設定_Click();
+    w.Txt開始年月[0]->setText("2025 07");
+    w.日付Enter(w.Txt開始年月[0]);
+    QVERIFY(w.Txt開始年月[0]->text().endsWith("07"));
+    QVERIFY(!w.Txt開始年月[0]->text().startsWith("2025"));
+    w.Txt終了年月[1]->setText("2300/01");
+    w.Com条件設定完了_Click();
+    QCOMPARE(r.本文一覧().last(), "日付の設定間違い");
+    QCOMPARE(w.抽出実行FLAG, 0);
+    w.Txt終了年月[1]->clear();
+    w.Com条件設定完了_Click();
+    QCOMPARE(列(w.MSHFlexGrid1, 17), (QStringList{"5", "4"}));
+  }
+
+  void ownedPriceChecks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters") << "abc" << "数字で入力して下さい。";
+    QTest::newRow("negative") << "-5" << "設定金額が違う (設定金額が大きすぎる 又は ﾏｲﾅｽになっている)";
+    QTest::newRow("too big") << "100000001" << "設定金額が違う (設定金額が大きすぎる 又は ﾏｲﾅｽになっている)";
+    QTest::newRow("comma passes on its digits") << "100,000,000,000" << "";
+  }
+  void ownedPriceChecks() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    MsgResponder r;
+    顧客_保有調べ o;
+    o.Txt金額[0]->setText(typed);
+    o.金額点検(0);
+    QCOMPARE(r.本文一覧().value(0), message);
+    QCOMPARE(o.Txt金額[0]->text().isEmpty(), !message.isEmpty());
+  }
+
+  void ownedScreenListAndScroll() {
+    MsgResponder r;
+    BeepCounter b;
+    顧客_保有調べ o;
+    o.show();
+    QCOMPARE(o.Lbl客ID->text(), "全顧客");
+    QCOMPARE(o.Txt題名->text(), "保有商品一覧");
+    QCOMPARE(o.Lbl総頁数->text(), "約 1");
+    QCOMPARE(o.Lbl対象者総数->text(), "4");
+    QCOMPARE(b.count, 1);
+    QCOMPARE(o.Lbl[1][1]->text(), "鈴木花子");
+    QCOMPARE(o.Lbl[1][2]->text(), "保有商品無し");
+    QCOMPARE(o.Lbl[1][3]->text(), "山田太郎");
+    QCOMPARE(o.Lbl[1][4]->text(), "テレビ台");
+    QCOMPARE(o.Lbl[0][4]->text(), "家電");
+    QCOMPARE(o.Lbl[1][7]->text(), "");  // the blank row after 太郎's goods
+    QCOMPARE(o.スクロール刻み, 1);
+    o.Checkあいうえお順->click();
+    QCOMPARE(o.Lbl[1][1]->text(), "佐藤一");
+    QCOMPARE(r.件数(), 0);
+  }
+
+  // A title that cannot name a file, or a workbook's place taken by a
+  // folder: the writer reports it and no end message follows.
+  void refusedExportsShowNoEndMessage_data() {
+    QTest::addColumn<bool>("credit");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("credit, title with a slash") << true << "冬/一覧" << false;
+    QTest::newRow("owned, title with a slash") << false << "冬/一覧" << false;
+    QTest::newRow("owned, place taken") << false << "冬の一覧" << true;
+    QTest::newRow("owned, written") << false << "冬の一覧" << false;
+  }
+  void refusedExportsShowNoEndMessage() {
+    QFETCH(bool, credit);
+    QFETCH(QString, title);
+    QFETCH(bool, blocked);
+    const QString 先 = データ領域パス + "出力/";
+    if (blocked) QVERIFY(QDir().mkpath(先 + title + ".xlsx"));
+    MsgResponder r;
+    r.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbOK});
+    出力先を選ぶ("出力");
+    if (credit) {
+      顧客クレジット w;
+      w.割賦表示("全員");
+      w.Txt題名->setText(title);
+      w.Comエクスポート_Click();
+    } else {
+      顧客_保有調べ o;
+      o.show();
+      r.消去();
+      o.Txt題名->setText(title);
+      o.Comエクスポート_Click();
+    }
+    const bool 書けた = !blocked && !title.contains('/');
+    QCOMPARE(r.本文一覧().contains("エクスポート終了") ||
+                 (credit && r.本文一覧().join("|").contains("エクスポート終了\r\r保存先")),
+             書けた);
+    QCOMPARE(QFileInfo(先 + title + ".xlsx").isFile(), 書けた);
+  }
+
+  // The credit list prints its sorted rows on landscape sheets.
+  void creditPrint() {
+    auto 機 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+    printing::システムプリンター設定(機);
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    顧客クレジット w;
+    w.割賦表示("全員");
+    w.Com印刷_Click();
+    QCOMPARE(r.本文一覧(), QStringList{"クレジット購入一覧表を印刷します。\r\r頁数は　[ 2 ]　頁です　"});
+    int 開始 = 0, 文字 = 0;
+    for (const auto& k : 機->記録先("記録")->一覧) {
+      if (k.種類 == printing::記録::文書開始) {
+        ++開始;
+        QCOMPARE(k.用紙.Orientation, int(printing::横向き));
+      }
+      文字 += k.種類 == printing::記録::文字;
+    }
+    QCOMPARE(開始, 2);
+    QVERIFY(文字 > 100);
+    printing::システムプリンター設定(nullptr);
+  }
+
+  // Printing all customers asks with the estimate, then prints.
+  void ownedPrintQuestion() {
+    auto 機 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+    printing::システムプリンター設定(機);
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    顧客_保有調べ o;
+    o.show();
+    o.Com印刷_Click();
+    QCOMPARE(r.本文一覧().value(0), "全員分を印刷します\r\r頁数 約 1 頁です");
+    int 開始 = 0;
+    for (const auto& k : 機->記録先("記録")->一覧) 開始 += k.種類 == printing::記録::文書開始;
+    QCOMPARE(開始, 1);
+    printing::システムプリンター設定(nullptr);
+  }
+};
+
+TRELMONT_TEST_MAIN(TestInquiryScreens)
+#include "tst_inquiry_screens.moc"
