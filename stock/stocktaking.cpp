@@ -104,11 +104,9 @@ bool 遅れ行読込み(const QString& 期限) {
 // every stock-managed product kept, its quantity from the month totals of
 // the months up to the month. With 遅れ the lines of temp.TEMP_棚卸遅れ行
 // are taken off, and a product's last month is the newest one with a line
-// left, sought from the newest month down: the late lines are counted for
-// the months passed over, not for every month. Scalar reads per product
-// rather than a grouped join: the newest month is one seek of the totals'
-// key. Materialized, so that the rounding and the keep rule do not run the
-// sums again for each mention.
+// left. Scalar reads per product rather than a grouped join: the newest
+// month is one seek of the totals' key. Materialized, so that the rounding
+// and the keep rule do not run the sums again for each mention.
 QString 帳簿数句(bool 遅れ) {
   const QString 帳簿 =
       遅れ ? QStringLiteral(
@@ -116,9 +114,9 @@ QString 帳簿数句(bool 遅れ) {
                  "(SELECT SUM(g.数量) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) AS 総数, "
                  "(SELECT SUM(d.数量) FROM temp.TEMP_棚卸遅れ行 d WHERE d.商品ID = p.商品ID AND d.処理年月 <= ?1) "
                  "AS 遅れ, "
-                 "(SELECT g.処理年月 FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1 "
+                 "(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1 "
                  "AND g.件数 > (SELECT COUNT(*) FROM temp.TEMP_棚卸遅れ行 d "
-                 "WHERE d.商品ID = g.商品ID AND d.処理年月 = g.処理年月) ORDER BY g.処理年月 DESC LIMIT 1) AS 最終 "
+                 "WHERE d.商品ID = g.商品ID AND d.処理年月 = g.処理年月)) AS 最終 "
                  "FROM MT_商品 p WHERE p.管理 = 1")
            : QStringLiteral(
                  "SELECT p.商品ID, p.品名, p.仕入単価, p.分類1ID, "
