@@ -42,6 +42,10 @@ QList<必要索引> 必要索引一覧() {
       {"IDX_主仕訳_処理年月", "CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付, 仕訳番号, 摘要文, 伝票番号)"},
       {"IDX_仕訳帳_仕訳番号",
        "CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1, 相手科目ID)"},
+      // The remade stocktaking sheet reads the late journals' lines with
+      // their months from this index alone.
+      {"IDX_商品出納帳_仕訳番号",
+       "CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月)"},
       // Quote and slip numbers are drawn as the greatest plus one: the
       // unique keys refuse a number or a line taken twice.
       {"IDX_見積書TBL_見積ID", "CREATE UNIQUE INDEX IDX_見積書TBL_見積ID ON 見積書TBL (見積ID)"},
