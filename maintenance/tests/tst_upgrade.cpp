@@ -106,6 +106,21 @@ class TestUpgrade : public QObject {
              remade ? 定義 : before);
   }
 
+  // A book with the goods lines' journal index of before their month rode
+  // along gets it made again, and a journal's lines with their months are
+  // then read from the index alone.
+  void goodsLinesJournalIndexGainsTheMonth() {
+    testsupport::TempBooks books;
+    db::exec(共通接続, "DROP INDEX IDX_商品出納帳_仕訳番号");
+    db::exec(共通接続, "CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID)");
+    データバージョンアップ();
+    QVERIFY(db::scalar(共通接続, "SELECT sql FROM sqlite_master WHERE name = 'IDX_商品出納帳_仕訳番号'")
+                .toString()
+                .contains("仕客ID, 処理年月)"));
+    const QString plan = 計画("SELECT 商品ID, 処理年月, ifnull(数量, 0) FROM 商品出納帳 WHERE 仕訳番号 = ?", {"10000001"});
+    QVERIFY2(plan.contains("COVERING INDEX IDX_商品出納帳_仕訳番号"), qPrintable(plan));
+  }
+
   // A book made before the month totals gets them, filled from its lines.
   void monthTotalsAreAddedAndFilled() {
     testsupport::TempBooks books;
