@@ -222,8 +222,8 @@ void 新分類マスターテーブルの有無点検() {
       while (q.next()) 一覧 << q.text(0);
     }
     for (const QString& n : 一覧) {
-      実行("DELETE FROM 抽出済み題名 WHERE フアイル名 = ?", {n});
       const QString 表 = リスト名::リスト実表(n);
+      実行("DELETE FROM 抽出済み題名 WHERE フアイル名 = ?", {n});
       if (表.isEmpty()) continue;
       try {
         実行("DROP TABLE " + 名(表));
