@@ -4,6 +4,9 @@
 // accounts and the Western dates of customer detail tables. Each probes the
 // work copy and changes only what it finds missing.
 #include <QString>
+#include <vector>
+
+#include "maintenance/upgrade_steps.h"
 
 namespace 更新 {
 
@@ -50,6 +53,10 @@ void 保有家族日付変換();                    // 100
 // AUTOINCREMENT) placed after the column 後ろ, first when 後ろ is empty and
 // last when it is "*"; existing rows are numbered in their stored order.
 void 自動番号列付き再構築(const QString& 表, const QString& 列, const QString& 後ろ);
+
+// A group of settings rows decided by its first key; of a missing group only
+// the keys the book lacks are added, so no key is held twice.
+void 組点検(const std::vector<設定行>& 行);
 
 // The pieces the tests reach.
 // 電話番号 without hyphens and 電話番号2 with one before the last four.

@@ -13,6 +13,12 @@
 
 namespace 更新 {
 
+void 組点検(const std::vector<設定行>& 行) {
+  if (行.empty() || 設定行有無(行.front().項目)) return;
+  for (const 設定行& r : 行)
+    if (!設定行有無(r.項目)) 設定値追加(r.NO, r.項目, r.値);
+}
+
 namespace {
 
 // The five rows of a name block, all under one NO, empty unless given.
@@ -20,7 +26,7 @@ void 社名組点検(const QString& NO, const QString& 頭, const QStringList& �
   const QStringList 末 = {"郵便番号", "住所1", "住所2", "社名", "電話"};
   std::vector<設定行> 行;
   for (int i = 0; i < 末.size(); ++i) 行.push_back({NO, 頭 + 末[i], 値.value(i)});
-  設定行点検(行);
+  組点検(行);
 }
 
 }  // namespace
@@ -39,11 +45,10 @@ void レシート用社名データー点検() { 社名組点検("821", "レシ�
 void 領収書用データー点検() {
   // The probed key is not the first of the group: it is looked for itself.
   if (設定行有無("領収書郵便番号")) return;
-  設定値追加("822", "領収書社名", "店名セット位置");
-  設定値追加("822", "領収書郵便番号", "住所等セット位置");
-  設定値追加("822", "領収書住所1", "店名や住所等は");
-  設定値追加("822", "領収書住所2", "自社名情報フォームで");
-  設定値追加("822", "領収書電話", "登録出来ます");
+  for (const auto& [k, v] : {std::pair{"領収書社名", "店名セット位置"}, {"領収書郵便番号", "住所等セット位置"},
+                             {"領収書住所1", "店名や住所等は"}, {"領収書住所2", "自社名情報フォームで"},
+                             {"領収書電話", "登録出来ます"}})
+    if (!設定行有無(k)) 設定値追加("822", k, v);
 }
 
 // --- step 28 ---

@@ -576,6 +576,12 @@ class TestUpgradeOlderLayouts : public QObject {
       鍵削除({他});
       段階実行(step);
       QVERIFY(!更新::設定行有無(他));
+      // with the probed key gone, a companion the book holds is not doubled
+      const QString 残る = 鍵.front() == probe ? 鍵.at(1) : 鍵.front();
+      鍵削除({probe});
+      段階実行(step);
+      QVERIFY(更新::設定行有無(probe));
+      QCOMPARE(件数("SELECT count(*) FROM 各種設定値 WHERE 設定項目 = ?", {残る}), 1);
     }
   }
 
