@@ -4,9 +4,13 @@
 #include "customers/ui/activity_screen.h"
 #include "customers/ui/credit_inquiry_screen.h"
 #include "customers/ui/dm_layout_editor.h"
+#include "customers/ui/dm_print_screen.h"
 #include "customers/ui/extraction_screen.h"
+#include "customers/ui/label_sheet_screen.h"
 #include "customers/ui/list_rename_screen.h"
 #include "customers/ui/owned_goods_inquiry_screen.h"
+#include "customers/ui/purchase_record_inquiry_screen.h"
+#include "customers/ui/customer_sales_totals_screen.h"
 #include "customers/ui/saved_list_viewer.h"
 #include "customers/ui/schedule_calendar.h"
 #include "customers/ui/schedule_notice.h"
@@ -15,6 +19,20 @@ void 顧客画面登録() {
   using screen_registry::型手続き登録;
   // Modeless, one instance: the menus bring the open one to the front.
   screen_registry::型登録<顧客_抽出>(QStringLiteral("顧客_抽出"));
+  screen_registry::型登録<顧客_DM印刷>(QStringLiteral("顧客_DM印刷"));
+  screen_registry::型手続き登録<顧客_DM印刷>(QStringLiteral("顧客_DM印刷"), QStringLiteral("DM印刷入口"),
+                                          [](顧客_DM印刷& s, const QStringList& a) { s.DM印刷入口(a.value(0)); });
+  // Modal: the sheet editor opens itself inside its procedure. Its first
+  // argument is the number in use, the rest the targets' customer IDs; the
+  // DM screen it draws on is the open one.
+  screen_registry::型登録<ラベル用紙設定>(QStringLiteral("ラベル用紙設定"), false);
+  screen_registry::型手続き登録<ラベル用紙設定>(
+      QStringLiteral("ラベル用紙設定"), QStringLiteral("Funラベル番号設定"), [](ラベル用紙設定& s, const QStringList& a) {
+        QWidget* 呼出し元 = s.parentWidget() && s.parentWidget()->objectName() == QStringLiteral("顧客_DM印刷")
+                                ? s.parentWidget()
+                                : screen_registry::表示中(QStringLiteral("顧客_DM印刷"));
+        return s.Funラベル番号設定(a.value(0), 呼出し元, a.mid(1));
+      });
   // Modal: 文面編集入口 runs it and hands back kind, name and paper as the
   // four arguments (mode, kind, name, paper) after it has closed.
   screen_registry::型登録<顧客_DM文面編集>(QStringLiteral("顧客_DM文面編集"));
@@ -53,9 +71,15 @@ void 顧客画面登録() {
   });
   screen_registry::型登録<顧客クレジット>(QStringLiteral("顧客クレジット"));
   screen_registry::型登録<顧客_保有調べ>(QStringLiteral("顧客_保有調べ"));
+  screen_registry::型登録<顧客_購入記録調べ>(QStringLiteral("顧客_購入記録調べ"));
+  screen_registry::型登録<顧客_お買上集計表>(QStringLiteral("顧客_お買上集計表"));
   static const bool 登録済み = [] {
     screen_registry::型手続き登録<顧客クレジット>(QStringLiteral("顧客クレジット"), QStringLiteral("割賦表示"),
                                                   [](顧客クレジット& s, const QStringList& a) { s.割賦表示(a.value(0)); });
+    screen_registry::型手続き登録<顧客_購入記録調べ>(QStringLiteral("顧客_購入記録調べ"), QStringLiteral("一名出力"),
+                                                   [](顧客_購入記録調べ& s, const QStringList& a) {
+                                                     s.一名出力(a.value(0), a.value(1));
+                                                   });
     return true;
   }();
   (void)登録済み;
