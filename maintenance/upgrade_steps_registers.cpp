@@ -29,22 +29,29 @@ void 切詰め拡張(const QString& 表, const QString& 列, const QString& 型)
 struct 既存列 {
   QString 名前, 型, 既定;
   bool 非NULL;
+  bool 主キー;
 };
 
 std::vector<既存列> 列一覧(const QString& 表) {
   std::vector<既存列> out;
-  db::Query q(共通接続, "SELECT name, type, dflt_value, \"notnull\" FROM pragma_table_info(?) ORDER BY cid", {表});
-  while (q.next()) out.push_back({q.text(0), q.text(1), q.text(2), q.integer(3) != 0});
+  db::Query q(共通接続, "SELECT name, type, dflt_value, \"notnull\", pk FROM pragma_table_info(?) ORDER BY cid", {表});
+  while (q.next()) out.push_back({q.text(0), q.text(1), q.text(2), q.integer(3) != 0, q.integer(4) != 0});
   return out;
 }
 
 // Makes the table again from its columns alone: no key left that names
-// another table.
+// another table. The column re-declared is the last one outside the
+// primary key, which keeps its place.
 void 外部キー除去(const QString& 表) {
   const auto 列 = 列一覧(表);
-  if (列.empty()) return;
-  const 既存列& 末 = 列.back();
-  列再定義(表, 末.名前, 末.型.isEmpty() ? QStringLiteral("TEXT") : 末.型, 名(末.名前));
+  for (auto c = 列.rbegin(); c != 列.rend(); ++c) {
+    if (c->主キー) continue;
+    QString 型 = c->型.isEmpty() ? QStringLiteral("TEXT") : c->型;
+    if (c->非NULL) 型 += " NOT NULL";
+    if (!c->既定.isEmpty()) 型 += " DEFAULT " + c->既定;
+    列再定義(表, c->名前, 型, 名(c->名前));
+    return;
+  }
 }
 
 }  // namespace
