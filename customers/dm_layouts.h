@@ -37,7 +37,7 @@ struct 画像行 {
   int 表示有無 = 0;
   // Where the picture comes from when it is not a file of ZUG yet (taken in
   // from outside): the save copies it in. Empty for a file of ZUG.
-  QString 取得先;
+  QString 取得先 = {};
 };
 
 struct 見出し {

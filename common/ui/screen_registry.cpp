@@ -116,7 +116,7 @@ const QStringList& 未構築画面() {
       "設定_請求書デザイン",
       // customer inquiries, activity records, extraction, direct mail
       "顧客_購入記録調べ", "顧客_お買上集計表",
-      "顧客_DM印刷", "顧客_DM文面データ編集リスト",
+      "顧客_DM印刷",
       // schedule, barcode labels, easy journal
       "バーコードラベル作成_印刷", "バーコード摘要文登録", "補_仕訳簡単入力", "補_仕訳簡単設定登録",
       // deletion and initialisation
