@@ -532,6 +532,11 @@ void DmLayoutEditor::各スライダーバーのMAX設定() {
     画像幅最大 = 19368;
     画像高さ最大 = 13680;
   }
+  for (画像枠& g : 画像) {
+    if (!g.Slider横幅) continue;
+    g.Slider横幅->setRange(画像幅最小, 画像幅最大);
+    g.Slider高さ->setRange(画像高さ最小, 画像高さ最大);
+  }
 }
 
 // ---- entry, loading, saving ----

@@ -88,8 +88,10 @@ class DmLayoutChooser : public DmLayoutGridScreen {
   void 行を飾る(int 行) override;
   void ボタン設定(bool 行有り) override;
   void ダブルクリック() override { Com文面決定_Click(); }
-  void reject() override;
   void done(int r) override;
+
+ public:
+  void reject() override;
 
  private:
   QString 名簿区分_;
