@@ -16,6 +16,7 @@
 #include "platform/keyboard.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/sample_pictures.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -84,7 +85,25 @@ class BackupScreenTest : public QObject {
   void refusedBackupDoesNotEnd();
   void restoreAndChoiceOpenInTheirMode_data();
   void restoreAndChoiceOpenInTheirMode();
+  void metafilePicturesShow();
 };
+
+// The stock pictures are metafiles: the book and drive pictures show.
+void BackupScreenTest::metafilePicturesShow() {
+  TempBooks books;
+  for (const char* n : {"帳簿.WMF", "ハードディスク.WMF"})
+    QVERIFY(testsupport::書出し(books.programFolder() + QString::fromUtf8(n), testsupport::試験メタファイル()));
+  試験キー caps(false);
+  MsgResponder r;
+  EndCatcher end;
+  QString kind = "キャンセル";
+  bool 帳簿 = false;
+  画面操作("バックアップ", kind, [&](BackupScreen* w) {
+    帳簿 = !部品<QLabel>(w, "Image0")->pixmap().isNull();
+    部品<QPushButton>(w, "Com戻る")->click();
+  });
+  QVERIFY(帳簿);
+}
 
 void BackupScreenTest::leavingExitMode_data() {
   QTest::addColumn<QString>("action");
