@@ -1,5 +1,7 @@
 #include "maintenance/upgrade.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -8,14 +10,17 @@
 #include "common/settings.h"
 #include "customers/activities.h"
 #include "maintenance/starter_book.h"
+#include "maintenance/upgrade_steps.h"
 #include "platform/db.h"
+#include "platform/program_end.h"
 #include "version.h"
 
 QString 帳簿バージョン() {
-  return QStringLiteral("%1.%2.%3")
-      .arg(TRELMONT_VERSION_MAJOR)
-      .arg(TRELMONT_VERSION_MINOR)
-      .arg(TRELMONT_VERSION_PATCH, 2, 10, QChar('0'));
+  return QStringLiteral("%1.%2.00").arg(TRELMONT_VERSION_MAJOR).arg(TRELMONT_VERSION_MINOR);
+}
+
+QString 表示バージョン() {
+  return QStringLiteral("%1.%2.%3").arg(TRELMONT_VERSION_MAJOR).arg(TRELMONT_VERSION_MINOR).arg(TRELMONT_VERSION_PATCH);
 }
 
 QList<設定既定値> 全体設定既定値() {
@@ -179,30 +184,136 @@ void 月計補完() {
   }
 }
 
-void データバージョンアップ() {
-  // The totals first: an index of the list is on one of their tables.
-  月計補完();
-  索引補完();
-  const QString data = [] {
-    try {
-      return FUN設定値読込み("バージョンNO");
-    } catch (const db::DbError& e) {
-      if (e.kind() != db::ErrorKind::NoCurrentRow) throw;
-      return QString();
-    }
-  }();
-  const QString program = QStringLiteral("%1.%2.0").arg(TRELMONT_VERSION_MAJOR).arg(TRELMONT_VERSION_MINOR);
-  if (!data.isEmpty() && FUNバージョン数値化(data).toLongLong() >= FUNバージョン数値化(program).toLongLong()) return;
+namespace {
 
-  const QList<設定既定値> defaults = 全体設定既定値();
-  db::Transaction t(共通接続);
-  QSet<QString> present;
-  {
-    db::Query q(共通接続, "SELECT DISTINCT 設定項目 FROM 各種設定値 WHERE NO IS NULL OR NO NOT LIKE 'A%'");
-    while (q.next()) present.insert(q.text(0));
+更新画面表示& 画面() {
+  static 更新画面表示 f;
+  return f;
+}
+
+}  // namespace
+
+更新画面表示 更新画面設定(更新画面表示 f) { return std::exchange(画面(), std::move(f)); }
+
+更新失敗::更新失敗(int n, const QString& name, const QString& text)
+    : std::runtime_error(text.toStdString()), 段階(n), 名前(name), 内容(text) {}
+
+const QStringList& 旧版ファイル一覧() {
+  static const QStringList v = {"科目数.dat", "最大数.dat", "社名ﾃﾞｰﾀ.DAT", "担当者名.dat", "用紙長.dat",
+                                "決算日.DAT", "税率.DAT", "プリンター.DAT", "簡単仕訳.DAT", "検索条件RND.dat",
+                                "検索条件RND1.dat", "検索条件RND2.dat", "検索条件RND3.dat", "検索条件RND4.dat",
+                                "検索条件RND5.dat", "検索条件RND6.dat", "検索条件RND7.dat", "検索済ﾒﾆ.dat",
+                                "検索NO.dat", "仕入時消費税算出モード.dat"};
+  return v;
+}
+
+QString FUNバージョンNO記録場所点検() {
+  if (!更新::表有無("各種設定値")) return QStringLiteral("無し");
+  if (!更新::設定行有無("バージョンNO")) 設定値追加("90", "バージョンNO", "");
+  return QStringLiteral("有り");
+}
+
+QString データバージョンアップ() {
+  // The version first: on an older book the totals' triggers and indexes
+  // would name columns it may lack and stop later steps' rebuilds.
+  const QString 場所 = FUNバージョンNO記録場所点検();
+  QString data;
+  if (場所 == "有り") {
+    data = FUN設定値読込み("バージョンNO");
+    if (FUNバージョン数値化(data).toDouble() >= FUNバージョン数値化(帳簿バージョン()).toDouble()) {
+      月計補完();
+      索引補完();
+      return QStringLiteral("不要");
+    }
   }
-  for (const 設定既定値& d : defaults)
-    if (!present.contains(d.設定項目)) 設定値追加(d.NO, d.設定項目, d.設定値);
-  設定値書込み("バージョンNO", 帳簿バージョン());
-  t.commit();
+  更新画面文 t;
+  t.設定値テーブル有無 = 場所;
+  t.Label1 = data.trimmed().isEmpty() ? QStringLiteral("現在のデータは　旧バージョン用の データです")
+                                      : "現在のデータは　バージョン [ " + data + " ] 用のデータです";
+  t.Label2 = "現在のSorvane　バージョン [ " + 表示バージョン() + " ] 用に データを変換します。";
+  t.Label3 = QStringLiteral("バージョンアップ後は ");
+  t.Label4 = QStringLiteral("旧バージョンのSorvaneでは 読み込みが 出来なくなります。");
+  t.Label5 = "現在のフォルダ [ " + データ領域パス + " ]";
+  t.Lbl実行状態 = QStringLiteral("バージョンアップをする場合は 開始ボタンを クリックして下さい。");
+  if (!画面()) {
+    更新実行(場所);
+    return QStringLiteral("完了");
+  }
+  画面()(t);
+  return QStringLiteral("表示");
+}
+
+void 更新実行(const QString& 設定値テーブル有無) {
+  auto& c = 更新::文脈();
+  c.作業フォルダー = データ領域パス + "TEMPFOLDER/";
+  c.設定値テーブル有無 = 設定値テーブル有無;
+  c.後処理.clear();
+  const QString 帳簿 = データ領域パス + 帳簿ファイル名;
+  const QString 写し = c.作業フォルダー + 帳簿ファイル名;
+  auto 帳簿へ戻す = [&] {
+    共通接続.close();
+    共通接続.open(帳簿);
+  };
+
+  // A folder left by an interrupted run starts empty.
+  QDir(c.作業フォルダー).removeRecursively();
+  if (!QDir().mkpath(c.作業フォルダー)) throw 更新失敗(0, "作業フォルダー", c.作業フォルダー + " を 作成出来ません");
+  try {
+    db::オンライン複写(共通接続, 帳簿, 写し, "quick_check");
+  } catch (const db::複写エラー& e) {
+    throw 更新失敗(0, "作業用フォルダーとデータ作成", e.対象 + " : " + e.内容);
+  }
+  共通接続.close();
+  共通接続.open(写し);
+
+  auto 一段 = [&](int 番号, const char* 名前, void (*実行)()) {
+    try {
+      if (c.段階前) c.段階前(番号);
+      if (!実行 || c.段階省略) return;
+      db::Transaction t(共通接続);
+      実行();
+      t.commit();
+    } catch (const program_end::終了&) {
+      throw;
+    } catch (const db::DbError& e) {
+      帳簿へ戻す();
+      throw 更新失敗(番号, QString::fromUtf8(名前), QString::number(e.number()) + " = " + e.text());
+    } catch (const std::exception& e) {
+      帳簿へ戻す();
+      throw 更新失敗(番号, QString::fromUtf8(名前), QString::fromUtf8(e.what()));
+    }
+  };
+  for (const 更新::段階& s : 更新::段階一覧()) {
+    一段(s.番号, s.名前, s.実行);
+    if (s.番号 == 113) 一段(113, "月計補完", 更新::月計と索引の補完);
+  }
+
+  const QString 点検 = db::scalar(共通接続, "PRAGMA integrity_check").toString();
+  if (点検 != "ok") {
+    帳簿へ戻す();
+    throw 更新失敗(114, "integrity_check", 点検);
+  }
+  // Written into the book through its own connection in one backup step:
+  // every other connection to the file sees the new book, and a break
+  // leaves the old one through the rollback journal.
+  try {
+    db::Connection 先;
+    先.open(帳簿);
+    db::書戻し(共通接続, 先);
+    先.close();
+  } catch (const std::exception& e) {
+    帳簿へ戻す();
+    throw 更新失敗(114, "作業済みデータと入れ替え", QString::fromUtf8(e.what()));
+  }
+  共通接続.close();
+  for (const auto& f : c.後処理) {
+    try {
+      f();
+    } catch (const std::exception&) {
+    }
+  }
+  c.後処理.clear();
+  for (const QString& f : 旧版ファイル一覧()) QFile::remove(更新::領域ファイル(f));
+  QDir(c.作業フォルダー).removeRecursively();
+  共通接続.open(帳簿);
 }

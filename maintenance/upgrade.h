@@ -2,7 +2,9 @@
 // The data-version upgrade run at every start.
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <stdexcept>
 
 struct 設定既定値 {
   QString NO, 設定項目, 設定値;
@@ -30,10 +32,45 @@ void 索引補完();
 // transaction; a book that cannot be written now gets them another time.
 void 月計補完();
 
-// Completes the month totals and the indexes; then returns when the book file's version is not
-// older than the program's; otherwise adds every missing global settings key
-// with its default and stamps the current version, in one transaction.
-void データバージョンアップ();
-
-// The version stored in every book file this program writes.
+// The version stored in every book file this program writes: major "."
+// minor "." "00"; the revision never counts.
 QString 帳簿バージョン();
+// The program's version as shown: major "." minor "." revision.
+QString 表示バージョン();
+
+// "無し" when the book on 共通接続 has no settings table; otherwise adds
+// the row バージョンNO when it is missing and gives "有り".
+QString FUNバージョンNO記録場所点検();
+
+// The texts the driver puts on the upgrade window.
+struct 更新画面文 {
+  QString Label1, Label2, Label3, Label4, Label5, Lbl実行状態;
+  QString 設定値テーブル有無;
+};
+// Shows the upgrade window modally; returns when it closes (a cancel ends
+// the program inside it). Unset, the upgrade runs without a window.
+using 更新画面表示 = std::function<void(const 更新画面文&)>;
+更新画面表示 更新画面設定(更新画面表示 f);
+
+// The driver, at every start and after every restore: the version first;
+// a current book gets its month totals and indexes completed; an older one
+// is shown in the upgrade window. Gives "不要" or the window's result.
+QString データバージョンアップ();
+
+// A run that stopped at a step: the book file is as it was, the work
+// folder is kept.
+struct 更新失敗 : std::runtime_error {
+  int 段階;
+  QString 名前, 内容;
+  更新失敗(int n, const QString& name, const QString& text);
+};
+
+// The run of the start button: a work copy in TEMPFOLDER/, every step on
+// it, each in a transaction of its own, the integrity check, the copy
+// written into the book file in one step, the obsolete files and the work
+// folder removed, 共通接続 on the book again. 設定値テーブル有無 as the
+// driver found it. Throws 更新失敗 with 共通接続 back on the untouched book.
+void 更新実行(const QString& 設定値テーブル有無);
+
+// The files of older versions removed from the data folder after a run.
+const QStringList& 旧版ファイル一覧();

@@ -15,6 +15,10 @@ const QSet<QString>& 照合済みシステム表() {
   static const QSet<QString> 表 = [] {
     QSet<QString> s;
     for (const QString& n : 固定表名()) s.insert(照合形(n));
+    // Old tables that upgrade steps still convert.
+    for (const char* n : {"予定表", "予定表毎月", "商品外売上", "MT_品種", "MT_ﾒｰｶｰ名", "MT_分類A", "バーコードラベル保存TBL",
+                          "自動設定用科目", "MT_住所A"})
+      s.insert(照合形(QString::fromUtf8(n)));
     static const QRegularExpression create(
         QStringLiteral(R"re(CREATE\s+(?:TEMP\s+|TEMPORARY\s+)?(?:TABLE|VIEW)\s+(?:IF\s+NOT\s+EXISTS\s+)?(?:"([^"]+)"|([^\s(]+)))re"),
         QRegularExpression::CaseInsensitiveOption);

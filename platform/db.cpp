@@ -599,4 +599,22 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   dst.close();
 }
 
+void 書戻し(Connection& 元, Connection& 先) {
+  sqlite3_backup* bk = sqlite3_backup_init(先.handle(), "main", 元.handle(), "main");
+  if (!bk) throw 複写エラー(先.file(), QString::fromUtf8(sqlite3_errmsg(先.handle())));
+  int rc = SQLITE_OK;
+  for (int 待ち = 0;;) {
+    rc = sqlite3_backup_step(bk, -1);
+    if (rc == SQLITE_DONE) break;
+    if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++待ち <= 50) {
+      sqlite3_sleep(100);  // another connection is reading or writing
+      continue;
+    }
+    break;
+  }
+  const int fin = sqlite3_backup_finish(bk);
+  if (rc != SQLITE_DONE) throw 複写エラー(先.file(), QString::fromUtf8(sqlite3_errstr(rc)));
+  if (fin != SQLITE_OK) throw 複写エラー(先.file(), QString::fromUtf8(sqlite3_errstr(fin)));
+}
+
 }  // namespace db

@@ -172,6 +172,11 @@ struct 複写エラー : std::runtime_error {
 // with PRAGMA 点検 ("integrity_check" or "quick_check").
 void オンライン複写(Connection& 開いている接続, const QString& 元, const QString& 先, const QString& 点検);
 
+// Writes the whole database of 元 into 先 with SQLite's backup API in one
+// step under 先's write lock: other connections to 先's file see the new
+// content, and a break midway leaves the old one through the journal.
+void 書戻し(Connection& 元, Connection& 先);
+
 // Turns a failed Qt SQL call into the error type.
 [[noreturn]] void raise(const QSqlError& e, const QString& context, const QString& file = {});
 

@@ -46,6 +46,30 @@ QStringList 行分割(const QString& s) {
 // Lays a line out as a face's vertical form does: along x, full-width
 // characters turned a quarter turn counter-clockwise in their cells,
 // half-width ones as they are. 起点 is the top left of the line's cell.
+// Punctuation and brackets take their vertical presentation forms, which
+// Qt cannot ask a font for.
+QChar 縦形(QChar c) {
+  switch (c.unicode()) {
+    case u'、': return QChar(u'\uFE11');
+    case u'。': return QChar(u'\uFE12');
+    case u'「': return QChar(u'\uFE41');
+    case u'」': return QChar(u'\uFE42');
+    case u'『': return QChar(u'\uFE43');
+    case u'』': return QChar(u'\uFE44');
+    case u'（': return QChar(u'\uFE35');
+    case u'）': return QChar(u'\uFE36');
+    default: return c;
+  }
+}
+
+// Long marks and dashes that a vertical face runs along the column.
+bool 縦回転字(QChar c) {
+  switch (c.unicode()) {
+    case u'\u30FC': case u'\u2010': case u'\u2015': case u'\uFF0D': case u'\uFF5E': case u'\u2026': return true;
+    default: return false;
+  }
+}
+
 void 縦組み(QPainter& p, QPointF 起点, const QString& s, const QFont& f) {
   const QFontMetricsF m(f);
   const double em = f.pixelSize();
@@ -54,9 +78,13 @@ void 縦組み(QPainter& p, QPointF 起点, const QString& s, const QFont& f) {
   for (qsizetype i = 0; i < s.size(); ++i) {
     if (長さ[i] == 0) continue;  // low half of a pair
     const qsizetype n = s[i].isHighSurrogate() && i + 1 < s.size() ? 2 : 1;
-    const QString ch = s.mid(i, n);
-    const double adv = m.horizontalAdvance(ch);
-    if (長さ[i] == 2) {
+    const double adv = m.horizontalAdvance(s.mid(i, n));
+    const QString ch = n == 1 ? QString(縦形(s[i])) : s.mid(i, n);
+    if (長さ[i] == 2 && n == 1 && 縦回転字(s[i])) {
+      // Already along the line: drawn as it stands, centred in its cell.
+      const double w = m.horizontalAdvance(ch);
+      p.drawText(QPointF(起点.x() + a + (adv - w) / 2, 起点.y() + m.ascent()), ch);
+    } else if (長さ[i] == 2) {
       p.save();
       p.translate(起点.x() + a + adv / 2, 起点.y() + em / 2);
       p.rotate(-90);

@@ -97,9 +97,7 @@ std::function<QString()> フォント読取り設定(std::function<QString()> f)
   return std::exchange(フォント読取り(), std::move(f));
 }
 
-namespace {
 QString 現在フォント名() { return フォント読取り() ? フォント読取り()() : printing::Printer().FontName; }
-}  // namespace
 
 }  // namespace 見積印刷
 

@@ -56,6 +56,9 @@ QString 題名(const QString& 帳票区分, int 控え区分, bool 請求書);
 // plays a printer that raises its error there. Returns the previous reader;
 // an empty function restores the plain read.
 std::function<QString()> フォント読取り設定(std::function<QString()> f);
+// The read itself, through the reader set there; the invoice runs read the
+// same way.
+QString 現在フォント名();
 
 }  // namespace 見積印刷
 

@@ -66,8 +66,13 @@ void 帳簿点検(const QString& file) {
   const QString result = db::scalar(共通接続, "PRAGMA quick_check(1)").toString();
   if (result != QLatin1String("ok"))
     throw db::DbError(db::ErrorKind::NotADatabase, 帳簿損傷番号, QStringLiteral("quick_check: ") + result);
+  // A book of an older version may lack what its upgrade brings: only the
+  // journal and the month areas are in every layout.
+  static const QStringList 全版の表 = {"主仕訳", "仕訳帳", "各月度の締日税率年度"};
+  const QString 版 = FUN他帳簿設定値読込み(共通接続, "バージョンNO");
+  const bool 旧版 = FUNバージョン数値化(版).toDouble() < FUNバージョン数値化(帳簿バージョン()).toDouble();
   QStringList missing;
-  for (const QString& t : 起動時の表)
+  for (const QString& t : 旧版 ? 全版の表 : 起動時の表)
     if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {t}).isValid())
       missing << t;
   if (!missing.isEmpty()) throw db::DbError(db::ErrorKind::NotADatabase, 帳簿表欠落番号, missing.join("、"));

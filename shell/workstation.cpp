@@ -11,6 +11,9 @@
 #include <QRegularExpression>
 
 int16_t FUN担当ID確認(int16_t 担当ID, int16_t /*クライアント区分*/) {
+  // A book older than the staff table gets it from its upgrade, after this.
+  if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '担当者'").isValid())
+    return 担当ID > 0 ? 担当ID : int16_t(1);
   if (db::scalar(共通接続, "SELECT 1 FROM 担当者 WHERE 担当ID = ?", {担当ID}).isValid()) return 担当ID;
   const QVariant first = db::scalar(共通接続, "SELECT 担当ID FROM 担当者 ORDER BY 並順, rowid LIMIT 1");
   const int16_t id = first.isValid() ? static_cast<int16_t>(first.toInt()) : int16_t(1);

@@ -5,6 +5,9 @@
 #include "books/ui/account_editor_screen.h"
 #include "books/ui/account_list_screen.h"
 #include "books/ui/closing_settings_screen.h"
+#include "books/ui/easy_journal_editor_screen.h"
+#include "books/ui/easy_journal_exchange_screens.h"
+#include "books/ui/easy_journal_list_screen.h"
 #include "books/ui/journal_browser_screen.h"
 #include "books/ui/journal_view_screen.h"
 #include "books/ui/memo_phrase_screen.h"
@@ -48,6 +51,22 @@ void 帳簿画面登録() {
   screen_registry::型登録<初期_財務残高入力>(QStringLiteral("初期_財務残高入力"));
   screen_registry::型登録<初期_掛金残高登録>(QStringLiteral("初期_掛金残高登録"));
   screen_registry::型登録<各_決算書_棚卸し額設定>(QStringLiteral("各_決算書_棚卸し額設定"), false);
+  screen_registry::型登録<補_仕訳簡単入力>(QStringLiteral("補_仕訳簡単入力"));
+  screen_registry::型登録<補_仕訳簡単設定登録>(QStringLiteral("補_仕訳簡単設定登録"));
+  screen_registry::型登録<補_仕訳簡単データ送信>(QStringLiteral("補_仕訳簡単データ送信"));
+  screen_registry::型登録<補_仕訳簡単データ受信>(QStringLiteral("補_仕訳簡単データ受信"));
+  {
+    using screen_registry::型手続き登録;
+    const QString 一覧 = QStringLiteral("補_仕訳簡単入力"), 設定 = QStringLiteral("補_仕訳簡単設定登録");
+    型手続き登録<EasyJournalListScreen>(一覧, "入力", [](EasyJournalListScreen& s, const QStringList&) { s.入力(); });
+    型手続き登録<EasyJournalListScreen>(一覧, "編集", [](EasyJournalListScreen& s, const QStringList&) { s.編集(); });
+    型手続き登録<EasyJournalEditor>(設定, "登録編集_新規", [](EasyJournalEditor& s, const QStringList&) { s.登録編集_新規(); });
+    型手続き登録<EasyJournalEditor>(設定, "登録編集_修正",
+                                    [](EasyJournalEditor& s, const QStringList& a) { s.登録編集_修正(a.value(0).toInt()); });
+    型手続き登録<EasyJournalEditor>(設定, "登録編集_既存データ", [](EasyJournalEditor& s, const QStringList& a) {
+      s.登録編集_既存データ(a.value(0), a.value(1));
+    });
+  }
   {
     using screen_registry::型手続き登録;
     for (const char* 名 : {"会計_売掛買掛処理", "会計_他現金当座入出金", "会計_振替入力"}) {

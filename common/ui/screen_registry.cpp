@@ -112,15 +112,12 @@ namespace screen_registry {
 
 const QStringList& 未構築画面() {
   static const QStringList 一覧{
-      // quotes and invoices
-      "設定_請求書デザイン",
       // customer inquiries, activity records, extraction, direct mail
       "顧客_購入記録調べ", "顧客_お買上集計表",
-      "顧客_DM印刷",
-      // schedule, barcode labels, easy journal
-      "バーコードラベル作成_印刷", "バーコード摘要文登録", "補_仕訳簡単入力", "補_仕訳簡単設定登録",
+      // schedule, barcode labels
+      "バーコードラベル作成_印刷", "バーコード摘要文登録",
       // deletion and initialisation
-      "補_古いデーター削除", "補_購入履歴削除", "初期_データー初期化",
+      "補_古いデーター削除", "補_購入履歴削除",
   };
   return 一覧;
 }

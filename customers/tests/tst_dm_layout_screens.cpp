@@ -76,7 +76,7 @@ int 行of(QTableWidget* t, const QString& 名) {
 }
 
 // The open DM printing screen as the list sees it.
-class DmPrintStandIn : public QWidget, public DM印刷連携 {
+class DmPrintStandIn : public QWidget, public DmPrintLink {
  public:
   QString 名;
   bool 消去 = false;

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "customers/ui/dm_print_screen.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -164,8 +166,11 @@ class TestInquiryScreens : public QObject {
     QCOMPARE(表の列("クレジット一覧", "割賦ID"), (QStringList{"5", "3", "6", "2", "1", "4", "7"}));
     o.ComDM印刷_Click();
     QCOMPARE(表の列("保有商品一覧", "顧客ID").size(), 6);
-    QCOMPARE(PlaceholderScreen::全記録(),
-             (QStringList{"顧客_DM印刷.DM印刷入口(クレジット一覧)", "顧客_DM印刷.DM印刷入口(保有商品一覧)"}));
+    // Both hand-offs reached the one DM screen; the second re-targeted it.
+    QPointer<DmPrintScreen> dm = qobject_cast<DmPrintScreen*>(screen_registry::表示中("顧客_DM印刷"));
+    QVERIFY(dm);
+    QCOMPARE(dm->表示中リスト名, QString("保有商品一覧"));
+    delete dm.data();
     QCOMPARE(c.抽出実行FLAG, 0);
   }
 

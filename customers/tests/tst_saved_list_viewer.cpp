@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "customers/ui/dm_print_screen.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -281,7 +283,12 @@ class TestSavedListViewer : public QObject {
     SavedListViewer s;
     開く(s, "基本");
     s.ComDM印刷->click();
-    QCOMPARE(PlaceholderScreen::全記録(), QStringList{"顧客_DM印刷.DM印刷入口(基本)"});
+    QPointer<DmPrintScreen> dm = s.findChild<DmPrintScreen*>();
+    if (!dm) dm = qobject_cast<DmPrintScreen*>(screen_registry::表示中("顧客_DM印刷"));
+    QVERIFY(dm);
+    QCOMPARE(dm->表示中リスト名, QString("基本"));
+    QCOMPARE(dm->Lbl表示用ファイル名->text(), QString("基本"));
+    delete dm.data();
   }
 };
 

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "customers/ui/dm_print_link.h"
+
 class QComboBox;
 class QFileSystemModel;
 class QLabel;
@@ -15,15 +17,6 @@ class QPushButton;
 class QTableWidget;
 class QTreeView;
 
-// What the layout screens need of the open DM printing screen; that screen
-// implements it.
-class DM印刷連携 {
- public:
-  virtual ~DM印刷連携() = default;
-  virtual QString 表示中文面名() const = 0;
-  // Empties the layout name box and the page pictures.
-  virtual void 文面表示クリアー() = 0;
-};
 
 // The layout grid both the list and the chooser carry.
 class DmLayoutGridScreen : public QDialog {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -148,14 +149,27 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   Lbl残高 = ラベル("Lbl残高", "", PictureH0, 8990, 0, 1480, 300);
   VScrollH = 名(new QScrollBar(Qt::Vertical, PictureH0), "VScrollH");
   置(VScrollH, 10470, 0, 255, 3195);
-  Label2 = ラベル("Label2", "前月残額", PictureH5, 3900, 60, 1400, 240);
-  Label19 = ラベル("Label19", "お買上額(税抜)", PictureH5, 5300, 60, 1400, 240);
-  Label20 = ラベル("Label20", "消費税", PictureH5, 6700, 60, 1400, 240);
-  Label21 = ラベル("Label21", "入金額", PictureH5, 8100, 60, 1400, 240);
-  Lbl前月残額 = ラベル("Lbl前月残額", "", PictureH5, 3900, 300, 1400, 300);
-  Lblお買上額 = ラベル("Lblお買上額", "", PictureH5, 5300, 300, 1400, 300);
-  Lbl消費税額 = ラベル("Lbl消費税額", "", PictureH5, 6700, 300, 1400, 300);
-  Lbl入金額計 = ラベル("Lbl入金額計", "", PictureH5, 8100, 300, 1400, 300);
+  Lbl顧客ID = ラベル("Lbl顧客ID", "", PictureH5, 120, 90, 900, 300);
+  Lbl顧客氏名 = ラベル("Lbl顧客氏名", "", PictureH5, 1050, 30, 4200, 390);
+  Lbl顧客氏名->setFont(QFont("ＭＳ Ｐゴシック", 15.75, QFont::Bold));
+  Lbl顧客氏名->setAlignment(Qt::AlignCenter);
+  Lbl住所 = ラベル("Lbl住所", "", PictureH5, 5400, 90, 5300, 300);
+  Label16 = ラベル("Label16", "請求額", PictureH5, 120, 480, 2400, 240);
+  Label2 = ラベル("Label2", "前月残額", PictureH5, 2700, 480, 1900, 240);
+  Label19 = ラベル("Label19", "お買上額(税抜)", PictureH5, 4700, 480, 1900, 240);
+  Label20 = ラベル("Label20", "消費税", PictureH5, 6700, 480, 1900, 240);
+  Label21 = ラベル("Label21", "入金額", PictureH5, 8700, 480, 1900, 240);
+  Lbl請求額 = ラベル("Lbl請求額", "", PictureH5, 120, 700, 2400, 480);
+  Lbl請求額->setFont(QFont("ＭＳ Ｐゴシック", 18));
+  Lbl前月残額 = ラベル("Lbl前月残額", "", PictureH5, 2700, 760, 1900, 330);
+  Lblお買上額 = ラベル("Lblお買上額", "", PictureH5, 4700, 760, 1900, 330);
+  Lbl消費税額 = ラベル("Lbl消費税額", "", PictureH5, 6700, 760, 1900, 330);
+  Lbl入金額計 = ラベル("Lbl入金額計", "", PictureH5, 8700, 760, 1900, 330);
+  for (QLabel* l : {Lbl請求額, Lbl前月残額, Lblお買上額, Lbl消費税額, Lbl入金額計}) {
+    if (l != Lbl請求額) l->setFont(QFont("ＭＳ Ｐゴシック", 12));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setStyleSheet("background:white;");
+  }
 
   PictureMSG = ラベル("PictureMSG", "", this, 255, 8685, 10080, 555);
   PictureMSG->setFont(QFont("ＭＳ Ｐゴシック", 24));
@@ -260,6 +274,16 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   connect(Com売掛残一覧, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 売掛残一覧(); }); });
   connect(Com画面頁印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 画面頁印刷(); }); });
   connect(Check明細表示, &QCheckBox::clicked, this, [this] { 障害表示(this, [&] { 明細表示押下(); }); });
+  connect(Com全員分印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 全員分印刷(); }); });
+  connect(Comプレビュー, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { プレビュー押下(); }); });
+  connect(Com個別メッセージ編集, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 個別メッセージ編集(); }); });
+  connect(VScrollH, &QScrollBar::valueChanged, this, [this](int v) {
+    障害表示(this, [&] {
+      表示(v);
+      if (!VScrollH->isSliderDown()) Comキャンセル->setFocus();
+    });
+  });
+  connect(VScrollH, &QScrollBar::sliderReleased, this, [this] { Comキャンセル->setFocus(); });
   connect(Com次頁, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 請求書次頁表示(); }); });
   connect(Com前頁, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 請求書前頁表示(); }); });
   connect(VScroll1, &QScrollBar::valueChanged, this, [this] { 頁スクロール(); });
@@ -307,6 +331,7 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
                                                         Lbl前月残額, Lblお買上額, Lbl消費税額, Lbl入金額計})
         w->move(w->x() - px(800), w->y());
     }
+    編集用コントロール配列作成();
     Picture1[0]->resize(Picture2->width() - VScroll1->width(), Picture1[0]->height());
     VScroll1->move(Picture2->x() + Picture1[0]->x() + Picture1[0]->width() + px(80), VScroll1->y());
     MSHFlexGrid1->setGeometry(Picture2->x(), Picture2->y(), Picture2->width(), Picture2->height());
@@ -389,6 +414,7 @@ void InvoiceScreen::resizeEvent(QResizeEvent*) {
                        SH - Comプレビュー->height() - px(100));
   Frame多頁->move(Picture2->x(), Comプレビュー->y() - (Frame多頁->height() - Comプレビュー->height()) / 2);
   Com個別メッセージ編集->move(Comプレビュー->x() - Com個別メッセージ編集->width() - px(500), Comプレビュー->y());
+  if (!行Lbl番号.empty()) 編集スクロール範囲設定();
 }
 
 // ---- views
@@ -514,6 +540,7 @@ class InvoiceScreen::画面頁先 : public 請求書描画::頁先 {
     b->setStyleSheet(QStringLiteral("color:#%1;background:white;")
                          .arg(QString::number((m->色 & 0xFF) << 16 | (m->色 & 0xFF00) | ((m->色 >> 16) & 0xFF), 16),
                               6, QChar('0')));
+    b->setProperty("文字色", m->色);
     b->setText(QString(m->文).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     b->adjustSize();
     b->move(px(m->X), s_->Picture1[0]->y() + px(m->Y));
@@ -604,9 +631,29 @@ void InvoiceScreen::請求書出力実行(const QString& 顧客番号, const QSt
   v.客名欄TOP = 客名欄TOP;
   v.客名欄LEFT = 客名欄LEFT;
   v.氏名 = Txt氏名->text();
-  v.メッセージ.文 = 個別メッセージ文.value(Lbl_NO->text().toInt());
+  // Printing every listed customer, each invoice carries its own customer's message.
+  const int 位置 = 紙 && 印刷中位置 >= 0 ? 印刷中位置 : Lbl_NO->text().toInt();
+  v.メッセージ.文 = 個別メッセージ文.value(位置);
+  if (!v.メッセージ.文.isEmpty()) {
+    v.メッセージ.サイズ = 個別メッセージサイズ.value(位置);
+    v.メッセージ.色 = int(個別メッセージ色.value(位置));
+    v.メッセージ.フォント名 = 個別メッセージ書体.value(位置);
+    v.メッセージ.X = 個別メッセージX.value(位置);
+    v.メッセージ.Y = 個別メッセージY.value(位置);
+  }
   v.メッセージ.幅 = tw(Picture個別MSG->width());
   v.メッセージ.高さ = tw(Picture個別MSG->height());
+  if (位置 != Lbl_NO->text().toInt() && !v.メッセージ.文.isEmpty()) {
+    // Another customer's message than the shown one: its own extent.
+    QFont f(v.メッセージ.フォント名);
+    f.setPointSizeF(v.メッセージ.サイズ > 0 ? v.メッセージ.サイズ : 12);
+    const QFontMetricsF m(f);
+    const QStringList 行 = QString(v.メッセージ.文).split(QStringLiteral("\r\n"));
+    double w = 0;
+    for (const QString& l : 行) w = std::max(w, m.horizontalAdvance(l));
+    v.メッセージ.幅 = tw(int(std::ceil(w)) + 2);
+    v.メッセージ.高さ = tw(int(std::ceil(m.lineSpacing() * 行.size())) + 2);
+  }
   v.表示幅 = tw(Picture2->width());
   Txt顧客ID->setText(顧客番号);
 
@@ -717,23 +764,6 @@ void InvoiceScreen::請求書前頁表示() {
     Com前頁->setEnabled(false);
     Com次頁->setFocus();
   }
-}
-
-void InvoiceScreen::請求書表示H(const QString& 顧客番号) {
-  出力記録 << QStringLiteral("請求書表示H(%1)").arg(顧客番号);
-  if (顧客番号.trimmed().isEmpty() || !数値(顧客番号)) return;
-  Comプレビュー->setText("通常画面へ");
-  Picture2->hide();
-  PictureH5->show();
-  PictureH0->show();
-  PictureH5->raise();
-  PictureH0->raise();
-  MSHFlexGrid1->hide();
-  一覧表ボタンを表示する();
-  Frame多頁->hide();
-  Com個別メッセージ編集->hide();
-  Frame4->show();
-  列端設定(Lbl_NO->text().toInt());
 }
 
 void InvoiceScreen::列端設定(int 位置) {
@@ -1122,7 +1152,19 @@ void InvoiceScreen::一覧表示(const 売掛残一覧::一覧& r) {
   売掛残有者ID = QStringList{QString()};
   for (const auto& x : r.行) 売掛残有者ID << x.顧客ID;
   個別メッセージ文 = QStringList();
-  for (int i = 0; i <= 売掛残有者数; ++i) 個別メッセージ文 << QString();
+  個別メッセージ書体 = QStringList();
+  個別メッセージサイズ.clear();
+  個別メッセージX.clear();
+  個別メッセージY.clear();
+  個別メッセージ色.clear();
+  for (int i = 0; i <= 売掛残有者数; ++i) {
+    個別メッセージ文 << QString();
+    個別メッセージ書体 << QString();
+    個別メッセージサイズ << 0;
+    個別メッセージX << 0;
+    個別メッセージY << 0;
+    個別メッセージ色 << 0;
+  }
   g->setRows(売掛残有者数 + 1);
   const QStringList 見出し{"", "顧客ID", "氏名", "売掛残高", "住所", "締日"};
   for (int c = 0; c < 9; ++c) g->setTextMatrix(0, c, 見出し.value(c));
@@ -1144,23 +1186,6 @@ void InvoiceScreen::一覧表示(const 売掛残一覧::一覧& r) {
   Com個別メッセージ編集->hide();
 }
 
-bool InvoiceScreen::請求書プリンター準備() {
-  プリンター選択(FUNプリンター名取得("請求書").trimmed());
-  for (;;) {
-    メッセージ表示("プリンター点検中 少しお待ち下さい");
-    const int16_t r = FUNプリンター点検();
-    メッセージ消去();
-    QApplication::processEvents();
-    if (r != 1) return true;
-    if (msgbox::MsgBox("請求書用 プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら "
-                       "いいえを 押して下さい",
-                       msgbox::vbYesNo) != msgbox::vbYes) {
-      主プリンター設定();
-      return false;
-    }
-  }
-}
-
 // The shown customer's invoice, and its file copy when asked; in the list
 // view the balance list.
 void InvoiceScreen::画面頁印刷() {
@@ -1169,7 +1194,10 @@ void InvoiceScreen::画面頁印刷() {
     if (msgbox::MsgBox(FUN顧客名取得(id) + " の請求書を印刷します ", msgbox::vbYesNo | msgbox::vbExclamation) !=
         msgbox::vbYes)
       return;
-    if (!請求書プリンター準備()) return;
+    if (const int r = 請求書プリンター準備(); r != 0) {
+      if (r == 2) close();
+      return;
+    }
     struct 戻す {
       InvoiceScreen* s;
       ~戻す() {
@@ -1291,6 +1319,26 @@ bool InvoiceScreen::キー(QObject* o, QKeyEvent* e) {
 
 bool InvoiceScreen::eventFilter(QObject* o, QEvent* e) {
   if (読込み中) return QWidget::eventFilter(o, e);
+  if (o == Picture個別MSG) {
+    auto* m = static_cast<QMouseEvent*>(e);
+    switch (e->type()) {
+      case QEvent::MouseButtonDblClick:
+        障害表示(this, [&] { 個別メッセージ編集(); });
+        return true;
+      case QEvent::MouseButtonPress:
+        個別メッセージ押下(m);
+        return true;
+      case QEvent::MouseMove:
+        個別メッセージ移動(m);
+        return true;
+      case QEvent::MouseButtonRelease:
+        個別メッセージ離す();
+        return true;
+      default:
+        break;
+    }
+  }
+  if (編集欄イベント(o, e)) return true;
   switch (e->type()) {
     case QEvent::KeyPress: {
       bool 済み = false;

@@ -3,8 +3,8 @@
 // balance for a closing-day choice and a billing period, walks and searches
 // them, and hands the shown customer to the sales, receipt and transfer
 // entries. The invoice view draws the shown customer's invoice on page
-// pictures and prints it; the edit view comes later: until then
-// 請求書表示H gives the window its customer look and keeps each call.
+// pictures and prints it, one or every listed customer's; the edit view
+// lists the invoice's rows, rewords them and keeps breakdown comments.
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -15,6 +15,8 @@
 #include "common/ui/ledger_refresh.h"
 #include "print_forms/invoice_balance_list.h"
 #include "print_forms/invoice_drawing.h"
+#include "print_forms/invoice_edit.h"
+#include <QDateTime>
 
 class FlexGrid;
 class QCheckBox;
@@ -23,6 +25,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QScrollBar;
 
@@ -76,11 +79,33 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   void 振替入力();
   void 税込表示押下();
   void 画面頁印刷();
+  void 全員分印刷();
+  void プレビュー押下();
   void 明細表示押下();
-  // Chooses and probes the invoice printer; false when the user stops.
-  bool 請求書プリンター準備();
+  // Chooses and probes the invoice printer: 0 print, 1 stop, 2 stop and
+  // close the screen (the printer failed).
+  int 請求書プリンター準備();
 
-  // Calls of the edit view's stand-in, "請求書表示H(300001)".
+  // Per-customer messages.
+  void 個別メッセージ編集();
+  void 個別メッセージ押下(QMouseEvent* e);
+  void 個別メッセージ移動(QMouseEvent* e);
+  void 個別メッセージ離す();
+
+  // The edit view.
+  void 編集用コントロール配列作成();
+  void 編集用コントロール配列データ消去();
+  void 表示(long 先頭行);
+  void 行追加(int& 行);
+  void 行削除(int& 行);
+  void 日付押下(int 行);
+  void 編集データ保存();
+  void 編集欄GotFocus(QLineEdit* 欄, int 行, int 列);
+  bool 編集欄LostFocus(QLineEdit* 欄, int 行, int 列);
+  void 編集欄Enter(int 行, int 列);
+  void 編集スクロール範囲設定();
+
+  // Calls of 請求書表示H, "請求書表示H(300001)".
   QStringList 出力記録;
   // The page picture i as last drawn.
   QImage 頁画像(int i) const;
@@ -90,6 +115,18 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   int 売掛残有者数 = 0;
   QStringList 売掛残有者ID{QString()};
   QStringList 個別メッセージ文{QString()};
+  QList<float> 個別メッセージサイズ{0}, 個別メッセージX{0}, 個別メッセージY{0};
+  QList<double> 個別メッセージ色{0};
+  QStringList 個別メッセージ書体{QString()};
+  QString 前回確定メッセージ;
+  float ドラッグ開始X = 0, ドラッグ開始Y = 0;
+  // The list position whose invoice is being printed (-1: the shown one's).
+  int 印刷中位置 = -1;
+  // The edit view's rows and period.
+  std::unique_ptr<請求書編集::行表> 編集行;
+  int 編集行数 = 0;
+  QDateTime 編集開始日, 編集終了日;
+  QString 編集前文字列;
   int16_t 明細表示FLAG = 1, 税差異計算区分 = 0, 表示頁 = 1, 最終頁 = 0, 現在行 = 0, 頁番号 = 0;
   float 文字サイズ = 9, 倍率 = 1, 頁最大行数 = 77, 客名欄TOP = 0, 客名欄LEFT = 0, 枠太さ比 = 3, 表示全体量 = 0;
   QString 項目フォント名;
@@ -113,6 +150,10 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   QLabel *Lbl番号, *Lbl日付, *Lbl入金額, *Lbl残高;
   QLineEdit *Txt摘要文, *Txt数量, *Txtお買上額;
   QLabel *Label2, *Label19, *Label20, *Label21, *Lbl前月残額, *Lblお買上額, *Lbl消費税額, *Lbl入金額計;
+  QLabel *Lbl顧客氏名, *Lbl住所, *Lbl顧客ID, *Lbl請求額, *Label16;
+  // The grid rows 0 to 60, element 0 first.
+  std::vector<QLabel*> 行Lbl番号, 行Lbl日付, 行Lbl入金額, 行Lbl残高, 行Lbl仕訳番号, 行Lbl商品ID;
+  std::vector<QLineEdit*> 行Txt摘要文, 行Txt数量, 行Txtお買上額;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -121,6 +162,9 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
 
  private:
   void 現在表示で再描画();
+  bool 編集欄イベント(QObject* o, QEvent* e);
+  void ヘッター表示H(const 請求書編集::帯見出し& h);
+  bool 拒否中 = false;
   void 顧客表示(int 位置, const QString& 顧客ID);
   void 列端設定(int 位置);
   void 一覧表示(const 売掛残一覧::一覧& r);

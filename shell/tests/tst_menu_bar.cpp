@@ -234,7 +234,6 @@ class TestMenuBar : public QObject {
     QTest::newRow("当座出金") << "mnuその他当座出金" << "会計_他現金当座入出金" << e
                           << "";
     QTest::newRow("振替") << "mnuその他の振替" << "会計_振替入力" << e << "";
-    QTest::newRow("簡単仕訳") << "mnu簡単仕訳入力" << "補_仕訳簡単入力" << b << "入力()";
     // The window itself shows the wait window while it first draws its sheet.
     QTest::newRow("棚卸し") << "mnu棚卸し作業" << "会計_在庫調整" << bw << "";
     // The built quote screen shows itself modally inside its entry point.
@@ -281,7 +280,6 @@ class TestMenuBar : public QObject {
     QTest::newRow("レシート設定") << "MNUレシート発行設定" << "設定_レシート発行" << p << "";
     QTest::newRow("納品書設定") << "MNU納品書発行設定" << "設定_納品書発行" << p << "";
     QTest::newRow("マスター") << "mnu各マスターの登録変更" << "補_各マスター登録変更" << p << "";
-    QTest::newRow("簡単入力編集") << "mnu簡単入力編集" << "補_仕訳簡単入力" << b << "編集()";
     QTest::newRow("金利表") << "mnuクレジット金利表編集" << "会計_割賦金利表" << p << "";
     QTest::newRow("商品変更") << "mnu登録済み商品変更" << "商品_マスター登録" << p << "";
     QTest::newRow("バーコード") << "MNUバーコードラベル印刷" << "バーコードラベル作成_印刷" << p << "";
@@ -987,7 +985,9 @@ class TestMenuBar : public QObject {
     TempBooks books;
     MainWindow w;
     項目(w, "SUBmnuメニュー画面表示")->setText("メニュー画面を表示する");
-    項目(w, "SUBmnuメニュー画面表示")->trigger();
+    QAction* toggle = 項目(w, "SUBmnuメニュー画面表示");
+    toggle->setText("メニュー画面を表示する");
+    toggle->trigger();
     QWidget* menu = screen_registry::表示中("メニューFORM");
     QVERIFY(menu);
     設定値書込み("バーコード利用有無", barcode);
@@ -1001,6 +1001,43 @@ class TestMenuBar : public QObject {
       QVERIFY2(c && c->testAttribute(Qt::WA_ForceDisabled) != on, n);  // pages not shown are off as a whole
     }
     QCOMPARE(項目(w, "mnu領収書発行")->isEnabled(), receipt.startsWith("1"));
+  }
+
+  // The template list from the menu bar and the menu screen, in its two
+  // modes: editing hides the way back to entry until the list closes.
+  void easyJournalListFromMenus() {
+    TempBooks books;
+    MsgResponder answers;
+    MainWindow w;
+    db::exec(共通接続, "INSERT INTO 簡単入力用仕訳データ (登録番号, 摘要文) VALUES (1001, '雛形')");
+    項目(w, "mnu簡単仕訳入力")->trigger();
+    QWidget* list = screen_registry::表示中("補_仕訳簡単入力");
+    QVERIFY(list);
+    QVERIFY(!list->findChild<QWidget*>("Frm入力")->isHidden());
+    QVERIFY(!項目(w, "mnu毎日のデーター入力")->isEnabled());
+    項目(w, "mnu簡単入力編集")->trigger();
+    QCOMPARE(screen_registry::表示中("補_仕訳簡単入力"), list);
+    QVERIFY(list->findChild<QWidget*>("Frm編集")->isHidden() == false);
+    QVERIFY(list->findChild<QWidget*>("Com切替え")->isHidden());
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(項目(w, "mnu毎日のデーター入力")->isEnabled());
+    QAction* toggle = 項目(w, "SUBmnuメニュー画面表示");
+    toggle->setText("メニュー画面を表示する");
+    toggle->trigger();
+    QWidget* menu = screen_registry::表示中("メニューFORM");
+    QVERIFY(menu);
+    menu->findChild<QPushButton*>("Com簡単入力編集")->click();
+    list = screen_registry::表示中("補_仕訳簡単入力");
+    QVERIFY(list && list->findChild<QWidget*>("Frm編集")->isHidden() == false);
+    list->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menu->findChild<QPushButton*>("Com簡単仕訳入力")->click();
+    list = screen_registry::表示中("補_仕訳簡単入力");
+    QVERIFY(list && list->findChild<QWidget*>("Frm入力")->isHidden() == false);
+    QCOMPARE(list->findChild<QLabel*>("Lbl_0")->text(), QString("1001"));
+    list->close();
+    QCOMPARE(answers.件数(), 0);
   }
 
   void initialSetupBringsTheMenuScreenBack_data() {
@@ -1028,7 +1065,10 @@ class TestMenuBar : public QObject {
     QCOMPARE(bool(screen_registry::表示中("メニューFORM")), menuOpen);
     QCOMPARE(toggle->text(), menuOpen ? QString("メニュー画面を表示しない") : QString("メニュー画面を表示する"));
     QVERIFY(項目(w, "mnu毎日のデーター入力")->isEnabled());
-    QCOMPARE(answers.件数(), 0);
+    // The list beside it may reread on an activation and find the setup's book empty.
+    QStringList others = answers.本文一覧();
+    others.removeAll("簡単入力用仕訳データには　まだ 何も記録されてません。");
+    QCOMPARE(others, QStringList());
   }
 
   void initialSetupWhileAnEntryRunsKeepsTheMenuScreen() {

@@ -57,7 +57,7 @@ QStringList 応答::新着() {
   return out;
 }
 
-店::店() {
+店::店(const std::function<void()>& 起動前) {
   // Backups and every other file of the home folder stay in the test's folder.
   前ホーム_ = qgetenv("HOME");
   qputenv("HOME", books_.root().toUtf8());
@@ -70,6 +70,7 @@ QStringList 応答::新着() {
   前終了_ = program_end::設定([](int) {});
   dialogs::設定([](const dialogs::要求&) { return std::optional<QString>(); });
 
+  if (起動前) 起動前();
   主_ = new MainWindow;
   主_->setAttribute(Qt::WA_DeleteOnClose, false);
   主_->show();

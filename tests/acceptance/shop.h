@@ -62,7 +62,8 @@ inline const QString レシートプリンター = QStringLiteral("レシート�
 
 class 店 {
  public:
-  店();
+  // 起動前 runs on the data folder's book (not open) before the program starts.
+  explicit 店(const std::function<void()>& 起動前 = {});
   ~店();
   店(const 店&) = delete;
   店& operator=(const 店&) = delete;

@@ -3,11 +3,14 @@
 // listed customers walked with PageDown, the balance list printed, and a
 // receipt started for the shown customer.
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "common/globals.h"
 #include "common/printer_file.h"
+#include "common/settings.h"
+#include "platform/db.h"
 #include "platform/printing.h"
 #include "tests/support/pdf_pages.h"
 #include "platform/ui/grid.h"
@@ -126,6 +129,87 @@ class TestInvoiceRun : public QObject {
     QVERIFY(testsupport::ほぼ同じ(寸法.first(), QSizeF(595, 842)));
     // Nothing was printed on the main printer.
     QVERIFY(shop.印刷(通常プリンター)->文字一覧().isEmpty());
+  }
+
+  // A message for one customer, then every listed customer's invoice on the
+  // invoice printer: only that customer's invoice carries it.
+  void printAllWithAMessage() {
+    店 shop;
+    売掛帳();
+    shop.メニュー("mnu請求書売掛一覧");
+    QWidget* s = 店::画面("各_請求書");
+    QVERIFY2(s, qPrintable(状況()));
+    キー(Qt::Key_PageDown);
+    QCOMPARE(部品<QLineEdit>(s, "Txt顧客ID")->text(), QString("100002"));
+    {
+      待ち受け w("各_請求書個別メッセージ作成", [](QWidget* d) {
+        部品<QPlainTextEdit>(d, "Txtメッセージ")->setFocus();
+        打つ("佐藤様 いつもありがとうございます");
+        押す(部品<QAbstractButton>(d, "Com完了"));
+      });
+      押す(部品<QAbstractButton>(s, "Com個別メッセージ編集"));
+      QVERIFY(w.済み());
+    }
+    QVERIFY(部品<QLabel>(s, "Picture個別MSG")->isVisible());
+    shop.答え.新着();
+    押す(部品<QAbstractButton>(s, "Com全員分印刷"));
+    QCOMPARE(shop.答え.新着().value(0), QString("全員の　請求書を印刷します "));
+    QList<QStringList> 文書;
+    for (const auto& k : shop.印刷(通常プリンター)->一覧) {
+      if (k.種類 == printing::記録::文書開始) 文書 << QStringList{};
+      else if (k.種類 == printing::記録::文書破棄 && !文書.isEmpty()) 文書.removeLast();
+      else if (k.種類 == printing::記録::文字 && !文書.isEmpty()) 文書.last() << k.文字列.trimmed();
+    }
+    QCOMPARE(文書.size(), 3);
+    for (const QStringList& d : 文書)
+      QCOMPARE(d.contains("佐藤様 いつもありがとうございます"), d.join('|').contains("佐藤"));
+  }
+
+  // The edit view from the invoice view: the receivable memo reworded in its cell.
+  void editViewRewordsAMemo() {
+    店 shop;
+    売掛帳();
+    // A sale on the first day of the month after the working one, which the
+    // automatic period of the starter book's month areas shows.
+    const QString 番号 = "00009100";
+    値("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, '2026/05/01', '202605')", {番号});
+    値("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, '100002', '', '202605')", {番号});
+    値("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES "
+      "(?, ?, ?, 1, 500, '202605'), (?, ?, ?, -1, 500, '202605')",
+      {番号, 売掛金科目ID, 掛売上科目ID, 番号, 掛売上科目ID, 売掛金科目ID});
+    shop.メニュー("mnu請求書売掛一覧");
+    QWidget* s = 店::画面("各_請求書");
+    QVERIFY2(s, qPrintable(状況()));
+    キー(Qt::Key_PageDown);
+    押す(部品<QAbstractButton>(s, "Comプレビュー"));
+    QCOMPARE(部品<QAbstractButton>(s, "Comプレビュー")->text(), QString("通常画面へ"));
+    QLineEdit* 欄 = nullptr;
+    for (QLineEdit* e : s->findChildren<QLineEdit*>("Txt摘要文"))
+      if (e->property("Index").toInt() == 1) 欄 = e;
+    QVERIFY(欄);
+    QTest::mouseClick(欄, Qt::LeftButton);
+    QVERIFY2(QApplication::focusWidget() == 欄, qPrintable(状況()));
+    欄->selectAll();
+    打つ("四月分 お買上げ");
+    押す(部品<QAbstractButton>(s, "Comプレビュー"));
+    QCOMPARE(db::scalar(共通接続, "SELECT 摘要文 FROM 売掛元帳 WHERE 仕訳番号 = '00009100'").toString(),
+             QString("四月分 お買上げ"));
+  }
+
+  // The design screen from the menu bar: a preset, saved.
+  void designFromTheMenu() {
+    店 shop;
+    {
+      待ち受け w("設定_請求書デザイン", [](QWidget* d) {
+        押す(部品<QAbstractButton>(d, "Comカラー標準"));
+        押す(部品<QAbstractButton>(d, "Com保存"));
+      });
+      shop.メニュー("mnu請求書デザイン変更");
+      QVERIFY(w.済み());
+    }
+    QCOMPARE(shop.答え.新着(), QStringList{"設定値を保存します"});
+    QCOMPARE(FUN設定値読込み("請求書枠色"), QString("8041728"));
+    QVERIFY(!店::画面("設定_請求書デザイン") || !店::画面("設定_請求書デザイン")->isVisible());
   }
 };
 

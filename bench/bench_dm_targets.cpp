@@ -1,0 +1,96 @@
+// The DM screen's print targets and page total of a saved list of 20,000
+// rows (20,000 customers, each row marked), in the DM view (a target per
+// marked row) and the address view (a target per marked customer), against
+// a bare scan of the list's marked rows in the same run. The aim: at most
+// 3 times the bare scan, shown as the ratios at the end.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "bench/big_book.h"
+#include "common/globals.h"
+#include "customers/dm_targets.h"
+#include "customers/saved_lists.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 行数 = 20000;
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  db::Transaction t(共通接続);
+  QSqlQuery 客(共通接続.database());
+  客.prepare(
+      "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 新住所, 郵便番号, 訪問順) "
+      "VALUES (?, 'ｺｷｬｸ', ?, '東京都千代田区', '1000001', ?)");
+  const auto 実行 = 束ねて実行;
+  for (int c = 0; c < 行数; ++c) 実行(客, {QString::number(100001 + c), "顧客 " + QString::number(c), 行数 - c});
+  db::exec(共通接続,
+           "CREATE TABLE 案内 AS SELECT 顧客ID, 顧客かな名, 氏名, 新住所 AS 住所, 1 AS 抽出個人, 1 AS 抽出個別, "
+           "ROW_NUMBER() OVER (ORDER BY 訪問順) AS ID2 FROM MT_顧客台帳 WHERE 顧客ID > '100000'");
+  抽出済み題名登録("MT_顧客台帳", "氏名", "", "案内");
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+}
+
+void 素の走査() {
+  db::Query q(共通接続, "SELECT 顧客ID, ID2, 抽出個別 FROM 案内 WHERE 抽出個別 = 1");
+  qint64 n = 0;
+  while (q.next()) n += q.text(0).size() + q.text(1).size();
+  benchmark::DoNotOptimize(n);
+}
+
+void 対象と頁(bool 宛名専用) {
+  const auto t = 印刷対象者算出("案内", 宛名専用, DM並び::訪問順);
+  benchmark::DoNotOptimize(DM総頁数(int64_t(t.size()), 21));
+}
+
+void BM_素の走査(benchmark::State& state) {
+  for (auto _ : state) 素の走査();
+}
+BENCHMARK(BM_素の走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_DM用リスト対象(benchmark::State& state) {
+  for (auto _ : state) 対象と頁(false);
+}
+BENCHMARK(BM_DM用リスト対象)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_宛名専用リスト対象(benchmark::State& state) {
+  for (auto _ : state) 対象と頁(true);
+}
+BENCHMARK(BM_宛名専用リスト対象)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+double 最短(const std::function<void()>& f) {
+  qint64 best = -1;
+  for (int i = 0; i < 5; ++i) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    const qint64 ns = t.nsecsElapsed();
+    if (best < 0 || ns < best) best = ns;
+  }
+  return double(best);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  準備();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  const double 素 = 最短(素の走査);
+  const double DM = 最短([] { 対象と頁(false); }) / 素;
+  const double 宛名 = 最短([] { 対象と頁(true); }) / 素;
+  std::printf("DM用リスト対象 / 素の走査: %.2f (aim 3)\n宛名専用リスト対象 / 素の走査: %.2f (aim 3)\n", DM, 宛名);
+  帳簿.reset();
+  return 0;
+}

@@ -1,0 +1,154 @@
+// Printing every listed customer's invoice (200 customers of five credit
+// sales with three goods lines each) to the recording target, and the edit
+// view of one of them, on a book of 1,000,000 journal lines; quoted against
+// the bare indexed read of one customer's journal and goods lines.
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QSqlQuery>
+#include <memory>
+
+#include "bench/bench_main.h"
+#include "bench/big_book.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "platform/printing.h"
+#include "print_forms/invoice_drawing.h"
+#include "print_forms/invoice_edit.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 仕訳数 = 500000;  // two lines each
+constexpr int 顧客数 = 200;
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+QString 顧客(int i) { return QString::number(120000 + i); }
+
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  年号表読込み();
+  大きな帳簿作成(仕訳数);
+  最新処理年月 = "202604";
+  現在処理年月 = "202604";
+  売掛金科目ID = "1121";
+  消費税科目ID = "2115";
+  掛売上科目ID = "4112";
+  const auto 実行 = 束ねて実行;
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('01', 'ﾌﾞﾝ', '文具')");
+  for (int g = 0; g <= 3; ++g)
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES (?, ?, '01')",
+             {QStringLiteral("P%1").arg(g), QStringLiteral("ノート %1 号").arg(g)});
+  QSqlQuery 客(共通接続.database()), 主(共通接続.database()), 行(共通接続.database()), 売(共通接続.database()),
+      品(共通接続.database());
+  客.prepare("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 締日, 新住所, 訪問順) VALUES (?, ?, '31', '住所', ?)");
+  主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '', ' ', ?)");
+  行.prepare("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)");
+  売.prepare("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, ?, '', ?)");
+  品.prepare("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 貸借区分, 処理年月, 並順) "
+             "VALUES (?, ?, -1, 100, 110, -1, ?, ?)");
+  // Other customers: every fifth journal of the book on one of 2,000 accounts.
+  db::Query q(共通接続, "SELECT 仕訳番号, 処理年月 FROM 主仕訳 WHERE 仕訳番号 >= '10000000'");
+  int k = 0;
+  while (q.next()) {
+    if (k++ % 5) continue;
+    const QString n = q.text(0), m = q.text(1);
+    実行(売, {n, QString::number(110000 + k % 2000), m});
+    実行(品, {n, "P0", m, 1});
+  }
+  for (int c = 0; c < 顧客数; ++c) {
+    実行(客, {顧客(c), QStringLiteral("請求 %1").arg(c), c + 1});
+    for (int i = 0; i < 5; ++i) {
+      const QString n = QString::number(20000000 + c * 10 + i), 日 = QStringLiteral("2026/04/%1").arg(1 + i * 5, 2, 10, QChar('0'));
+      実行(主, {n, 日, "202604"});
+      実行(行, {n, "1121", "4112", 1, 330, "202604"});
+      実行(行, {n, "4112", "1121", -1, 300, "202604"});
+      実行(行, {n, "2115", "1121", -1, 30, "202604"});
+      実行(売, {n, 顧客(c), "202604"});
+      for (int g = 1; g <= 3; ++g) 実行(品, {n, QStringLiteral("P%1").arg(g), "202604", g});
+    }
+  }
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+}
+
+// The floor: one customer's journal lines and goods lines of the month, read
+// through the same indexes and nothing drawn.
+void BM_一顧客の行の索引読取り(benchmark::State& state) {
+  int c = 0;
+  for (auto _ : state) {
+    double s = 0;
+    db::Query j(共通接続,
+                "SELECT j.金額, j.貸借区分, u.仕訳番号 FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
+                "JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 WHERE u.顧客ID = ? AND h.日付 >= ? AND h.日付 < ?",
+                {顧客(c), "2026/04/01", "2026/05/01"});
+    QStringList 番号;
+    while (j.next()) {
+      s += j.number(0);
+      if (!番号.contains(j.text(2))) 番号 << j.text(2);
+    }
+    for (const QString& x : 番号) {
+      db::Query g(共通接続, "SELECT 販売金額 FROM 商品出納帳 WHERE 仕訳番号 = ?", {x});
+      while (g.next()) s += g.number(0);
+    }
+    if (番号.size() != 5) state.SkipWithError("the journals are not all read");
+    benchmark::DoNotOptimize(s);
+    c = (c + 1) % 顧客数;
+  }
+}
+BENCHMARK(BM_一顧客の行の索引読取り)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Every customer's invoice, one print document each, as the print-all run
+// draws them; "per_invoice_ms" stands beside the floor above (aim: 5 ×).
+void BM_全員分印刷(benchmark::State& state) {
+  double 一件 = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    auto r = std::make_shared<printing::記録出力先>();
+    struct 先 : 請求書描画::頁先 {
+      printing::キャンバス c;
+      explicit 先(std::shared_ptr<printing::記録出力先> r) : c(std::move(r)) {}
+      printing::キャンバス& 面() override { return c; }
+      void 次頁(int) override { c.NewPage(); }
+    } p(r);
+    for (int i = 0; i < 顧客数; ++i) {
+      請求書描画::入力 v;
+      v.顧客番号 = 顧客(i);
+      v.開始日 = QDate(2026, 4, 1);
+      v.終了日 = QDate(2026, 4, 30);
+      v.メッセージ.文 = i % 2 ? QStringLiteral("いつもありがとうございます") : QString();
+      請求書描画::請求書描画 d(請求書描画::対象::印刷, p, v);
+      if (d.実行().残高 != 1650) state.SkipWithError("wrong closing balance");
+      p.c.EndDoc();
+    }
+    一件 = double(t.nsecsElapsed()) / 1e6 / 顧客数;
+    benchmark::DoNotOptimize(r->一覧.size());
+  }
+  state.counters["per_invoice_ms"] = 一件;
+}
+BENCHMARK(BM_全員分印刷)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The edit view's rows of one customer's month (aim: 3 × the floor).
+void BM_編集画面一顧客(benchmark::State& state) {
+  int c = 0;
+  請求書編集::行表 t(16777184);
+  for (auto _ : state) {
+    請求書編集::条件 k;
+    k.顧客ID = 顧客(c);
+    k.開始日 = QDate(2026, 4, 1);
+    k.終了日 = QDate(2026, 4, 30);
+    請求書編集::帯見出し h;
+    if (請求書編集::行作成(k, t, h) != 1 + 5 * 5) state.SkipWithError("wrong rows");
+    c = (c + 1) % 顧客数;
+  }
+}
+BENCHMARK(BM_編集画面一顧客)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return ベンチ実行<QGuiApplication>(argc, argv, 準備, [] { 帳簿.reset(); });
+}

@@ -1,0 +1,408 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "books/easy_journal.h"
+#include "books/ui/easy_journal_editor_screen.h"
+#include "books/ui/easy_journal_exchange_screens.h"
+#include "books/ui/easy_journal_list_screen.h"
+#include "books/ui/screens.h"
+#include "books_fixture.h"
+#include "common/globals.h"
+#include "common/lookups.h"
+#include "common/ui/screen_registry.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "posting_support.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using 帳簿試験::行一覧;
+using msgbox::vbNo;
+using msgbox::vbYes;
+
+namespace {
+
+QStringList 雛形行一覧() {
+  return 行一覧(
+      "SELECT 登録番号, 処理項目, 摘要文, 借方科目, 借方金額, 貸方科目, 貸方金額, 相手先コード, 掛摘要文 "
+      "FROM 簡単入力用仕訳データ ORDER BY 登録番号, rowid");
+}
+
+// Runs f once the modal editor is up (the entry shows it and waits).
+void 開いたら(std::function<void(EasyJournalEditor*)> f) {
+  QTimer::singleShot(0, [f] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = qobject_cast<EasyJournalEditor*>(w); e && e->isVisible()) {
+        QApplication::setActiveWindow(e);
+        f(e);
+        if (e->isVisible()) e->reject();
+        return;
+      }
+  });
+}
+
+void 区分を選ぶ(EasyJournalEditor* e, int i) {
+  e->Comb処理項目->setFocus();
+  e->Comb処理項目->setCurrentIndex(i);
+  emit e->Comb処理項目->activated(i);
+}
+
+void 打つ(QLineEdit* 欄, const QString& 文) {
+  欄->setFocus();
+  欄->setText(文);
+  QTest::keyClick(欄, Qt::Key_Return);
+}
+
+void 雛形(int 番号, const QString& 摘要, const QString& 借, const QString& 貸, const QString& 区分 = "その他振替") {
+  db::exec(共通接続,
+           "INSERT INTO 簡単入力用仕訳データ (登録番号, 処理項目, 摘要文, 説明項目, 借方科目, 貸方科目, 借方金額, "
+           "貸方金額, 相手先コード, 掛摘要文) VALUES (?, ?, ?, '説明', ?, ?, '1000', '1000', ' ', ' ')",
+           {番号, 区分, 摘要, 借, 貸});
+}
+
+}  // namespace
+
+class TestEasyJournalScreens : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TempBooks> books_;
+
+ private slots:
+  void init() {
+    books_ = std::make_unique<testsupport::TempBooks>();
+    帳簿試験::月度作成("202602", "202604");
+    処理日付 = "2026/04/15";
+    現在処理年月 = "202604";
+    記帳試験::顧客登録("100001", "山田");
+  }
+  void cleanup() { books_.reset(); }
+
+  // A new receivable receipt: the party step first, then the rows with the
+  // receivable account frozen on the credit side, the credit total copied.
+  void newReceivableReceiptSaved() {
+    testsupport::MsgResponder 応答;
+    応答.答え({vbYes});
+    EasyJournalEditor 画面;
+    bool 見た = false;
+    開いたら([&](EasyJournalEditor* e) {
+      QCOMPARE(e->Lbl番号->text(), QString("1"));
+      QVERIFY(e->Frmその他の振替->isHidden());
+      区分を選ぶ(e, 0);
+      QVERIFY(e->Frmその他の振替->isHidden());
+      QVERIFY(e->Frm相手先->isVisible());
+      QVERIFY(e->Txt_MSG->toPlainText().contains("得意先"));
+      QTest::keyClick(e->Txtかな名, Qt::Key_Return);
+      QVERIFY(e->Frmその他の振替->isVisible());
+      QCOMPARE(QApplication::focusWidget(), e->Txt振替借方科目[0]);
+      for (QLineEdit* c : e->Txt振替貸方科目) {
+        QVERIFY(!c->isEnabled());
+        QCOMPARE(c->text(), FUN科目名取得(売掛金科目ID).trimmed());
+      }
+      打つ(e->Txt振替借方科目[0], "1111");
+      QCOMPARE(QApplication::focusWidget(), e->Txt振替借方金額[0]);
+      打つ(e->Txt振替借方金額[0], "1000");
+      打つ(e->Txt振替借方科目[1], "1113");
+      打つ(e->Txt振替借方金額[1], "500");
+      e->Txt摘要文->setFocus();
+      QCOMPARE(e->Txt振替貸方金額[0]->text(), QString("1,500"));
+      QCOMPARE(e->Lbl振替借方合計->text(), QString("1,500"));
+      QCOMPARE(e->Lbl振替貸方合計->text(), QString("1,500"));
+      e->Txt摘要文->setText("月末入金");
+      e->Com保存->click();
+      見た = true;
+    });
+    画面.登録編集_新規();
+    QVERIFY(見た);
+    QCOMPARE(画面.完了区分(), QString("完了"));
+    QCOMPARE(雛形行一覧(), QStringList({"1001|売掛入金|月末入金|1111|1000|1121|1500| | ",
+                                       "1001|売掛入金|月末入金|1113|500| |0| | "}));
+  }
+
+  void saveChecks_data() {
+    QTest::addColumn<QString>("区分");
+    QTest::addColumn<QStringList>("借方");
+    QTest::addColumn<QStringList>("貸方");
+    QTest::addColumn<QString>("摘要");
+    QTest::addColumn<QString>("説明");
+    QTest::addColumn<QString>("相手");
+    QTest::addColumn<int>("コード");
+    QTest::addColumn<QString>("文");
+    const QString 現 = "現    金", 普 = "普通預金", 定 = "定期預金", 前 = "前払金";
+    QTest::newRow("no account") << "その他振替" << QStringList{} << QStringList{} << "A" << "" << "" << 1
+                                << "勘定科目が 設定されてません";
+    QTest::newRow("two and two") << "その他振替" << QStringList{普, 定} << QStringList{前, 現} << "A" << "" << ""
+                                 << 1 << "借方か 貸方の どちらかの科目は１つでなければなりません";
+    QTest::newRow("two and one") << "その他振替" << QStringList{普, 定} << QStringList{前} << "A" << "" << "" << 0
+                                 << "";
+    QTest::newRow("the same debit twice") << "その他振替" << QStringList{普, "", 普} << QStringList{前} << "A" << ""
+                                          << "" << 1 << "借方に 同じ科目名が ２回以上 使われています";
+    QTest::newRow("an unknown name") << "その他振替" << QStringList{"架空"} << QStringList{前} << "A" << "" << ""
+                                     << 1 << "借方科目名で [ 架空 ] の 科目名は 登録されていない科目です";
+    QTest::newRow("both sides") << "その他振替" << QStringList{普} << QStringList{普} << "A" << "" << "" << 1
+                                << "借方と貸方で同じ科目が有ります";
+    QTest::newRow("cash typed against the frozen cash") << "他出金" << QStringList{現} << QStringList{} << "A"
+                                                         << "" << "" << 1 << "借方と貸方で同じ科目が有ります";
+    QTest::newRow("description of 72 bytes") << "その他振替" << QStringList{普} << QStringList{前} << "A"
+                                             << QString(36, u'説') << "" << 0 << "";
+    QTest::newRow("description of 73 bytes") << "その他振替" << QStringList{普} << QStringList{前} << "A"
+                                             << QString(36, u'説') + "a" << "" << 2 << "説明文の 文字数が 多すぎます";
+    QTest::newRow("no memo") << "その他振替" << QStringList{普} << QStringList{前} << " " << "" << "" << 2
+                             << "摘要文の欄が未入力です";
+    QTest::newRow("another template's memo") << "その他振替" << QStringList{普} << QStringList{前} << "既存" << ""
+                                             << "" << 2
+                                             << "同じ摘要文が既に登録されています\r既に有るリストと同じ摘要文は登録できません";
+    QTest::newRow("the walk-in customer") << "売掛入金" << QStringList{現} << QStringList{} << "A" << "" << "100000"
+                                          << 3 << "相手先に 一般客 の 指定は出来ません";
+  }
+  void saveChecks() {
+    QFETCH(QString, 区分);
+    QFETCH(QStringList, 借方);
+    QFETCH(QStringList, 貸方);
+    QFETCH(QString, 摘要);
+    QFETCH(QString, 説明);
+    QFETCH(QString, 相手);
+    QFETCH(int, コード);
+    QFETCH(QString, 文);
+    雛形(1001, "既存", "1111", "1113");
+    EasyJournalEditor e;
+    e.Lbl番号->setText("1002");
+    e.入力凍結設定(区分);
+    for (int i = 0; i < 借方.size(); ++i) e.Txt振替借方科目[size_t(i)]->setText(借方[i]);
+    for (int i = 0; i < 貸方.size(); ++i) e.Txt振替貸方科目[size_t(i)]->setText(貸方[i]);
+    e.Txt摘要文->setText(摘要);
+    e.Txt説明->setText(説明);
+    if (!相手.isEmpty()) {
+      e.Lbl相手先コード->setText(相手);
+      e.Lbl相手先名->setText("一般客");
+    }
+    QString 結果文;
+    QCOMPARE(e.FUN保存前点検(結果文), コード);
+    QCOMPARE(結果文, 文);
+  }
+
+  void amountLimits_data() {
+    QTest::addColumn<QString>("金額");
+    QTest::addColumn<QString>("文");
+    QTest::addColumn<QString>("残り");
+    QTest::newRow("9,999,999,999") << "9,999,999,999" << "" << "9,999,999,999";
+    QTest::newRow("eleven digits") << "10000000000" << "金額が多すぎます" << "10000000000";
+    QTest::newRow("fourteen characters") << "10,000,000,000" << "文字数が多すぎます" << "10,000,000,000";
+    QTest::newRow("no account") << "-" << "勘定科目を 設定してから\r金額を入力して下さい" << "";
+  }
+  void amountLimits() {
+    QFETCH(QString, 金額);
+    QFETCH(QString, 文);
+    QFETCH(QString, 残り);
+    testsupport::MsgResponder 応答;
+    EasyJournalEditor e;
+    e.show();
+    QApplication::setActiveWindow(&e);
+    e.入力凍結設定("その他振替");
+    if (金額 != "-") e.Txt振替借方科目[0]->setText("普通預金");
+    e.Txt振替借方金額[0]->setFocus();
+    e.Txt振替借方金額[0]->setText(金額 == "-" ? "300" : 金額);
+    e.Txt摘要文->setFocus();
+    QCOMPARE(応答.本文一覧().join("/"), 文);
+    QCOMPARE(e.Txt振替借方金額[0]->text(), 残り);
+    QCOMPARE(QApplication::focusWidget(),
+             文.isEmpty() ? static_cast<QWidget*>(e.Txt摘要文)
+                          : (金額 == "-" ? e.Txt振替借方科目[0] : e.Txt振替借方金額[0]));
+  }
+
+  // A template without kind whose fixed account is cash on the debit side.
+  void reeditInfersTheKind() {
+    雛形(1005, "昔の", "1111", "5350", " ");
+    db::exec(共通接続,
+             "INSERT INTO 簡単入力用仕訳データ (登録番号, 処理項目, 摘要文, 説明項目, 借方科目, 貸方科目, 借方金額, "
+             "貸方金額, 相手先コード, 掛摘要文) VALUES (1005, ' ', '昔の', ' ', '1113', ' ', '200', '0', ' ', ' ')");
+    testsupport::MsgResponder 応答;
+    EasyJournalEditor 画面;
+    開いたら([&](EasyJournalEditor* e) {
+      QCOMPARE(e->Comb処理項目->currentText(), QString("その他の現金入金処理"));
+      QVERIFY(!e->Txt振替借方科目[0]->isEnabled());
+      QCOMPARE(e->Txt振替貸方科目[0]->text(), FUN科目名取得("5350").trimmed());
+      QCOMPARE(e->Lbl新規編集->text(), QString("再編集"));
+    });
+    画面.登録編集_修正(1005);
+  }
+
+  void fullBookRefusesNewTemplate() {
+    db::Transaction t(共通接続);
+    for (int i = 1; i <= 1000; ++i) 雛形(i, QString("T%1").arg(i), "1111", "1113");
+    t.commit();
+    testsupport::MsgResponder 応答;
+    EasyJournalEditor e;
+    e.登録編集_新規();
+    QCOMPARE(応答.本文一覧(), QStringList{"登録件数が一杯です\r\r登録出来ません"});
+    QVERIFY(!e.isVisible());
+  }
+
+  // A stored journal taken over: a receivable receipt and a two-line
+  // transfer; the calling voucher's button goes after the save.
+  void takeOverStoredJournal_data() {
+    QTest::addColumn<bool>("入金");
+    QTest::newRow("receivable receipt") << true;
+    QTest::newRow("two-line transfer") << false;
+  }
+  void takeOverStoredJournal() {
+    QFETCH(bool, 入金);
+    if (入金) {
+      帳簿試験::仕訳("00000007", "202604", "1111", "1121", 3000);
+      db::exec(共通接続, "UPDATE 主仕訳 SET 摘要文 = '四月分' WHERE 仕訳番号 = '00000007'");
+      db::exec(共通接続,
+               "INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES ('00000007', '100001', '請求分', '202604')");
+    } else {
+      帳簿試験::仕訳("00000007", "202604", "1113", "2111", 1000);
+      db::exec(共通接続,
+               "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月, 税対応科目ID) "
+               "VALUES ('00000007', '1114', '2111', 1, 500, 1, 1, 0, '202604', ' ')");
+      db::exec(共通接続, "UPDATE 仕訳帳 SET 金額 = 1500 WHERE 仕訳番号 = '00000007' AND 貸借区分 = -1");
+    }
+    QWidget 伝票;
+    伝票.setObjectName("会計_売掛買掛処理");
+    auto* 釦 = new QPushButton(&伝票);
+    釦->setObjectName("Com簡単仕訳登録");
+    伝票.show();
+    testsupport::MsgResponder 応答;
+    応答.答え({vbYes});
+    EasyJournalEditor 画面;
+    開いたら([&](EasyJournalEditor* e) {
+      QCOMPARE(e->Lbl新規編集->text(), QString("新規登録"));
+      if (入金) {
+        QCOMPARE(e->Comb処理項目->currentText(), QString("売掛金の入金処理"));
+        QVERIFY(!e->Txt振替貸方科目[0]->isEnabled());
+        QCOMPARE(e->Txt振替借方科目[0]->text(), FUN科目名取得("1111").trimmed());
+        QCOMPARE(e->Txt振替借方金額[0]->text(), QString("3,000"));
+        QCOMPARE(e->Txt摘要文->text(), QString("四月分"));
+        QCOMPARE(e->Lbl相手先コード->text(), QString("100001"));
+        QCOMPARE(e->Lbl相手先名->text(), QString("山田"));
+        QCOMPARE(e->Txt掛摘要文->text(), QString("請求分"));
+      } else {
+        QCOMPARE(e->Comb処理項目->currentText(), QString("その他の振替処理"));
+        QCOMPARE(e->Txt振替借方科目[1]->text(), FUN科目名取得("1114").trimmed());
+        QCOMPARE(e->Txt振替借方金額[1]->text(), QString("500"));
+        QCOMPARE(e->Txt振替貸方金額[0]->text(), QString("1,500"));
+        e->Txt摘要文->setText("振替の雛形");
+      }
+      QVERIFY(e->Txt_MSG->isHidden());
+      e->Com保存->click();
+    });
+    画面.登録編集_既存データ("会計_売掛買掛処理", "00000007");
+    QCOMPARE(画面.完了区分(), QString("完了"));
+    QVERIFY(応答.本文一覧().contains("表示中の 仕訳を 簡単仕訳用リストに 追加しました"));
+    QVERIFY(釦->isHidden());
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 簡単入力用仕訳データ").toInt(), 入金 ? 1 : 2);
+  }
+
+  // The list: select by a press, start a voucher filled from the template.
+  void listStartsVoucherFromTemplate() {
+    帳簿画面登録();
+    雛形(1001, "家賃の振替", "5350", "1113");
+    testsupport::MsgResponder 応答;
+    auto* 一覧 = new EasyJournalListScreen;
+    一覧->setAttribute(Qt::WA_DeleteOnClose);
+    一覧->入力();
+    QCOMPARE(一覧->Lbl_[0][0]->text(), QString("1001"));
+    QCOMPARE(一覧->Lbl_[1][0]->text(), QString("家賃の振替"));
+    QTest::mousePress(一覧->Lbl_[2][0], Qt::LeftButton);
+    QCOMPARE(一覧->Lbl番号->text(), QString("1001"));
+    QCOMPARE(一覧->Lbl解説->text(), QString("説明"));
+    一覧->Com入力開始->click();
+    QWidget* 伝票 = screen_registry::表示中("会計_振替入力");
+    QVERIFY(伝票);
+    auto* 借 = 伝票->findChild<QLineEdit*>("Txt振替借方科目");
+    QVERIFY(借);
+    QCOMPARE(借->text().trimmed(), FUN科目名取得("5350").trimmed());
+    伝票->close();
+    一覧->close();
+  }
+
+  // Editing mode: delete, move by a right press, renumber with its panel,
+  // and the kind filter that finds nothing.
+  void listEditsTemplates() {
+    雛形(1001, "A", "1111", "1113");
+    雛形(1002, "B", "1111", "1113");
+    雛形(1003, "C", "5350", "1113");
+    雛形(1004, "D", "1111", "1113");
+    testsupport::MsgResponder 応答;
+    EasyJournalListScreen 一覧;
+    一覧.編集();
+    QVERIFY(!一覧.Frm編集->isHidden());
+    QVERIFY(一覧.Frm入力->isHidden());
+    const auto 番号 = [] {
+      return 行一覧("SELECT DISTINCT 登録番号 || ':' || 摘要文 FROM 簡単入力用仕訳データ ORDER BY 登録番号").join(',');
+    };
+    // A onto C: B and C move down one place.
+    QTest::mousePress(一覧.Lbl_[1][0], Qt::LeftButton);
+    QTest::mousePress(一覧.Lbl_[1][2], Qt::RightButton);
+    QCOMPARE(番号(), QString("1001:B,1002:C,1003:A,1004:D"));
+    QVERIFY(一覧.Lbl番号->text().isEmpty());
+    // Delete 1002 (C): the others keep their numbers.
+    QTest::mousePress(一覧.Lbl_[0][1], Qt::LeftButton);
+    応答.答え({vbYes});
+    一覧.Com削除->click();
+    QCOMPARE(番号(), QString("1001:B,1003:A,1004:D"));
+    QVERIFY(応答.本文一覧().contains("登録番号 = 1002\r\r の　データーを削除しました。"));
+    QCOMPARE(一覧.Lbl_[0][1]->text(), QString("1003"));
+    // Renumber.
+    応答.消去();
+    応答.答え({vbYes});
+    一覧.Com登録番号整理->click();
+    QCOMPARE(番号(), QString("1001:B,1002:A,1003:D"));
+    QCOMPARE(応答.本文一覧(), QStringList({"登録番号を整理します", "登録番号の整理　終了"}));
+    QVERIFY(一覧.Frm登録番号整理->isHidden());
+    QCOMPARE(一覧.ProgressBar1->value(), 1000);
+    // Nothing of the kind: the message, the page empty.
+    応答.消去();
+    一覧.表示選択[3]->click();
+    QCOMPARE(応答.本文一覧(), QStringList{"簡単入力用仕訳データには　まだ 何も記録されてません。"});
+    QVERIFY(一覧.Lbl_[0][0]->text().isEmpty());
+    // Without a selection, re-edit and delete say so.
+    応答.消去();
+    一覧.表示選択[0]->click();
+    一覧.Com再編集->click();
+    一覧.Com削除->click();
+    QCOMPARE(応答.本文一覧(), QStringList({"先に 編集するデータを 指定してください", "削除する処理番号が 指定されてません"}));
+  }
+
+  // No to the import's question leaves the last backup as it was.
+  void importNoKeepsBackup() {
+    QTemporaryDir 家;
+    qputenv("HOME", 家.path().toLocal8Bit());
+    雛形(1001, "A", "1111", "1113");
+    簡単仕訳::簡単仕訳用データの控え作成();
+    QFile 控え(QDir(簡単仕訳::控えフォルダー()).filePath(簡単仕訳::交換ファイル名));
+    QVERIFY(控え.open(QIODevice::ReadOnly));
+    const QByteArray 前 = 控え.readAll();
+    控え.close();
+    雛形(1002, "B", "1111", "1113");
+    QDir().mkpath(簡単仕訳::交換フォルダー());
+    簡単仕訳::交換ファイル書出し(簡単仕訳::交換フォルダー());
+    testsupport::MsgResponder 応答;
+    応答.答え({vbNo});
+    EasyJournalImportScreen 受信;
+    QCOMPARE(受信.Lbl現在フォルダー->text(), QDir(簡単仕訳::交換フォルダー()).absolutePath());
+    受信.ファイル選択(簡単仕訳::交換ファイル名);
+    受信.Com入換え->click();
+    QVERIFY(控え.open(QIODevice::ReadOnly));
+    QCOMPARE(控え.readAll(), 前);
+    控え.close();
+    // A wrong name never reaches the book; a restore puts back the backup.
+    受信.ファイル選択("簡単仕訳用データ.MDB");
+    受信.Com追加->click();
+    QVERIFY(応答.本文一覧().last().startsWith("ファイル名が違います。"));
+    応答.答え({vbYes});
+    受信.Com元に戻す->click();
+    QCOMPARE(db::scalar(共通接続, "SELECT group_concat(摘要文) FROM 簡単入力用仕訳データ").toString(), QString("A"));
+    QVERIFY(応答.本文一覧().contains("簡単仕訳用データを 元に 戻しました"));
+  }
+};
+
+TRELMONT_TEST_MAIN(TestEasyJournalScreens)
+#include "tst_easy_journal_screens.moc"

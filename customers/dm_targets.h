@@ -1,0 +1,60 @@
+#pragma once
+// 顧客_DM印刷's engine: who a saved list prints for (the print targets), in
+// which order, how many pages each mode makes, and the rows its grid shows.
+// Everything runs on 共通接続; a list that cannot be read reaches the caller
+// as db::DbError. A list name reaches SQL only resolved to its table and
+// quoted.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// One target: the trimmed fields of the screen's target table.
+struct 印刷対象者 {
+  QString 連番;
+  QString 抽出値;
+  QString ID2;
+  QString 顧客ID;
+  QString 氏名;  // "無し" where the printers take the customer's own name
+};
+
+enum class DM並び { 無し, 訪問順, アイウエオ順, 購入額順 };
+
+// The table of a saved list (全顧客 included); throws db::DbError when the
+// name is no catalogued list with a table.
+QString DMリスト表(const QString& リスト名);
+
+// The targets of the list in print order: every marked row (抽出個別 = 1),
+// or with 宛名専用 every marked customer (抽出個人 = 1) once. On a client
+// workstation only the customers of 本機担当ID. Held in a growing list: a
+// list of any length is counted in full.
+std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, bool 宛名専用, DM並び 並び);
+
+// Pages of n targets at 頁当たり a page: "1" for none.
+int32_t DM総頁数(int64_t n, int64_t 頁当たり);
+// Targets before page 頁 (0-based) of L a sheet: N + 1 past the last.
+int32_t FUN次開始値算出(int32_t 頁, int32_t N, int32_t L);
+
+// One grid load: header texts, column widths (twips, column 0 first),
+// alignments (column → flex-grid alignment) and the rows' texts (without
+// column 0, which the screen numbers).
+struct DM格子 {
+  QStringList 見出し;
+  std::vector<double> 幅;
+  std::vector<std::pair<int, int>> 揃え;
+  std::vector<QStringList> 行;
+  bool 購入額順可 = false;
+};
+
+enum class DM読込み { 宛名印刷用, 保有記録, 購入記録, お買上額, クレジット, 家族名, 基本抽出 };
+// The loader for the view and the list's kind; false for a kind of none.
+bool DM読込み選択(bool 宛名専用, const QString& 区分, DM読込み& 読込み);
+
+// Runs the loader's statement. A list-view loader that cannot run its
+// statement sets 不具合 to 1 and gives an empty grid; the address loader
+// lets the error through. Dates are shown in era form.
+DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合);
+
+// 宛名印刷用住所氏名取得: the register's name, address and postal code
+// ("123-4567"); empty texts for a customer the register does not have.
+void 宛名印刷用住所氏名取得(const QString& 顧客ID, QString& 氏名, QString& 住所, QString& 郵便番号);

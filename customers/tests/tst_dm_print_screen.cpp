@@ -1,0 +1,318 @@
+// 顧客_DM印刷 offscreen: opened from a hand-off, its five modes, printing
+// labels sheet by sheet, the rename and the close.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/ui/screen_registry.h"
+#include "customers/tests/dm_fixture.h"
+#include "customers/ui/dm_print_screen.h"
+#include "customers/ui/label_sheet_screen.h"
+#include "customers/ui/screens.h"
+#include "tests/support/modal.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "platform/printing.h"
+#include "platform/ui/grid.h"
+#include "tests/support/fixture.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace printing;
+using namespace DM試験;
+
+namespace {
+
+// A stand-in for the saved-list viewer: it keeps the procedures called on it.
+class FakeViewer : public QWidget {
+ public:
+  FakeViewer() : QWidget(nullptr, Qt::Window) {
+    setObjectName("顧客_抽出済みデータ表示印刷");
+    auto* c = new QComboBox(this);
+    c->setObjectName("Comb抽出済2");
+  }
+  static QStringList& 記録() {
+    static QStringList r;
+    return r;
+  }
+};
+
+void 押す(QRadioButton* b) { QTest::mousePress(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
+
+}  // namespace
+
+class TestDmPrintScreen : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TempBooks> books_;
+  std::shared_ptr<記録プリンター一覧> 一覧_;
+  記録出力先& 紙() { return *一覧_->記録先("記録"); }
+  int 文書数() {
+    int n = 0;
+    for (const 記録& r : 紙().一覧) n += r.種類 == 記録::文書終了;
+    return n;
+  }
+  QPointer<DmPrintScreen> s_;
+
+  DmPrintScreen* 開く(const QString& リスト) {
+    QWidget* w = screen_registry::作成("顧客_DM印刷");
+    screen_registry::呼出し(w, "DM印刷入口", {リスト});
+    w->show();
+    QCoreApplication::processEvents();
+    s_ = qobject_cast<DmPrintScreen*>(w);
+    return s_;
+  }
+
+ private slots:
+  void initTestCase() { 顧客画面登録(); }
+  void init() {
+    books_ = std::make_unique<testsupport::TempBooks>();
+    一覧_ = std::make_shared<記録プリンター一覧>(QStringList{"記録"}, "記録");
+    システムプリンター設定(一覧_);
+    年号表読込み();
+    店();
+  }
+  void cleanup() {
+    if (s_) delete s_.data();
+    システムプリンター設定(nullptr);
+    books_.reset();
+  }
+
+  void handOffReadsTheList() {
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("購入");
+    QVERIFY(s);
+    QCOMPARE(s->呼出し状態, int16_t(1));
+    QCOMPARE(s->Lbl表示用ファイル名->text(), QString("購入"));
+    QCOMPARE(s->MSHFlexGrid1->Rows(), 4);
+    QCOMPARE(s->MSHFlexGrid1->TextMatrix(1, 0), QString("1"));
+    QCOMPARE(s->MSHFlexGrid1->TextMatrix(1, 5), QString("冷蔵庫"));
+    QCOMPARE(s->Lbl対象者総数->text(), QString("2 "));
+    QVERIFY(s->Option購入額順->isEnabled());
+    QVERIFY(r.本文一覧().isEmpty());
+    // The "葉書値" row of the printer in use.
+    QCOMPARE(db::scalar(共通接続, "SELECT NO FROM 各種設定値 WHERE 設定項目 = '葉書値記録'").toString(), QString("83"));
+    // A second hand-off re-targets the open screen.
+    screen_registry::呼出し(s, "DM印刷入口", {"家族"});
+    QCOMPARE(s->呼出し状態, int16_t(2));
+    s->活性化();
+    QCOMPARE(s->Optリスト[0]->text(), QString("家族名のリスト"));
+    QCOMPARE(s->MSHFlexGrid1->Rows(), 4);
+    QVERIFY(!s->Option購入額順->isEnabled());
+  }
+
+  void modes_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    const QStringList 頁{"Txt現在頁", "Lbl総頁数", "Comアップ", "Comダウン", "Com表示頁印刷", "Com全印刷"};
+    QTest::newRow("labels") << "Optラベル" << (頁 + QStringList{"FrmラベルOPT", "Picture2", "VScroll1"})
+                            << QStringList{"MSHFlexGrid1", "COM対象者反転", "Frm葉書宛名OPT", "HScroll2"};
+    QTest::newRow("postcards") << "Opt葉書" << (頁 + QStringList{"Frm葉書宛名OPT", "Frm自社名フォント", "Picture葉書"})
+                               << QStringList{"MSHFlexGrid1", "FrmラベルOPT", "VScroll1", "Picture2"};
+    QTest::newRow("names") << "OPT氏名のみ" << (頁 + QStringList{"Picture2"})
+                           << QStringList{"MSHFlexGrid1", "FrmラベルOPT", "Frm文面印刷OPT"};
+    QTest::newRow("ledger cards") << "Opt顧客台帳" << (頁 + QStringList{"HScroll2", "Picture2"})
+                                  << QStringList{"MSHFlexGrid1", "FrmラベルOPT"};
+    QTest::newRow("letters") << "Opt文面印刷" << (頁 + QStringList{"Frm文面印刷OPT", "Picture文面外側"})
+                             << QStringList{"MSHFlexGrid1", "Frm自社名フォント", "Frm葉書宛名OPT", "FrmラベルOPT"};
+  }
+  void modes() {
+    QFETCH(QString, mode);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く(mode == "OPT氏名のみ" || mode == "Opt顧客台帳" ? "家族" : "基本");
+    if (mode == "Opt顧客台帳") 押す(s->Optリスト[1]);
+    auto* b = s->findChild<QRadioButton*>(mode);
+    QVERIFY(b && b->isEnabled());
+    押す(b);
+    QVERIFY(b->isChecked());
+    for (const QString& n : shown) QVERIFY2(s->findChild<QWidget*>(n)->isVisibleTo(s), qPrintable(n));
+    for (const QString& n : hidden) QVERIFY2(!s->findChild<QWidget*>(n)->isVisibleTo(s), qPrintable(n));
+  }
+
+  void labelsPrintSheetBySheet() {
+    testsupport::MsgResponder r;
+    実行("CREATE TABLE 多 (顧客ID TEXT, ID2 INTEGER, 抽出個人 INTEGER, 抽出個別 INTEGER)");
+    for (int i = 1; i <= 22; ++i) 実行("INSERT INTO 多 VALUES ('100001', ?, 1, 1)", {i});
+    抽出済み題名登録("MT_顧客台帳", "氏名", "", "多");
+    DmPrintScreen* s = 開く("多");
+    s->宛名ラベル番号 = "3";
+    押す(s->Optラベル);
+    QCOMPARE(s->Lbl総頁数->text(), QString("2"));
+    QVERIFY(!s->プレビュー画像().isNull());
+    // Page Down turns the preview to page 2 and stops there.
+    QTest::keyClick(s->Combo1, Qt::Key_PageDown);
+    QTest::keyClick(s->Combo1, Qt::Key_PageDown);
+    QCOMPARE(s->Txt現在頁->text(), QString("2"));
+    QTest::keyClick(s, Qt::Key_PageUp);
+    QCOMPARE(s->Txt現在頁->text(), QString("1"));
+    r.答え({msgbox::vbYes});
+    s->Com全印刷->click();
+    QCOMPARE(r.本文一覧().last(), QString("[ 1 ]番目から\r\r抽出者全部の 宛名ラベルの 印刷をします "));
+    QCOMPARE(文書数(), 2);
+    QCOMPARE(s->印刷範囲, QString("全部"));
+    // The displayed page alone.
+    紙().一覧.clear();
+    r.答え({msgbox::vbYes});
+    s->Com表示頁印刷->click();
+    QCOMPARE(文書数(), 1);
+    // Marks all cleared: nothing to print.
+    実行("UPDATE 多 SET 抽出個別 = 0");
+    紙().一覧.clear();
+    s->Com全印刷->click();
+    QCOMPARE(r.本文一覧().last(), QString("[ 多 ] の名簿には 印刷する データーが有りません"));
+    QCOMPARE(文書数(), 0);
+  }
+
+  // The sheet editor: another layout applied, its number kept; a cancel keeps the old.
+  void sheetEditor() {
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("基本");
+    押す(s->Optラベル);
+    QCOMPARE(s->宛名ラベル番号, QString("0"));
+    testsupport::開いたら残りは棄却<LabelSheetScreen>([](LabelSheetScreen* d) {
+      QCOMPARE(d->Txt登録番号->text(), QString("00"));
+      d->Combo1->setCurrentIndex(3);
+      emit d->Combo1->activated(3);
+      QCOMPARE(d->Txt登録番号->text(), QString("03"));
+      d->COM設定OK->click();
+    });
+    s->COMラベル用紙設定->click();
+    QCOMPARE(s->宛名ラベル番号, QString("03"));
+    QCOMPARE(s->用紙.段数, int16_t(7));
+    testsupport::開いたら残りは棄却<LabelSheetScreen>([](LabelSheetScreen* d) { d->Comキャンセル->click(); });
+    s->COMラベル用紙設定->click();
+    QCOMPARE(s->宛名ラベル番号, QString("03"));
+  }
+
+  // A stop confirmed while the list is numbered closes the screen.
+  void stopDuringTheReadingCloses() {
+    testsupport::MsgResponder r;
+    r.答え({msgbox::vbYes});
+    QWidget* w = screen_registry::作成("顧客_DM印刷");
+    s_ = qobject_cast<DmPrintScreen*>(w);
+    screen_registry::呼出し(w, "DM印刷入口", {"基本"});
+    s_->終了予約 = 1;
+    w->show();
+    QTRY_VERIFY(!s_ || !s_->isVisible());
+    QCOMPARE(r.本文一覧(), QStringList{"中止しますと このフォームは 閉じられます。\r\r中止しますか?"});
+  }
+
+  void editorLimits_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("width 30 kept") << "Text幅" << "30" << "" << "30";
+    QTest::newRow("width 29.9") << "Text幅" << "29.9" << "30 以下の設定は入力できません" << "30";
+    QTest::newRow("height 19") << "Text高さ" << "19" << "20mm以下の設定はできません" << "20";
+    QTest::newRow("margin 0 kept") << "TextLEFT" << "0" << "" << "0";
+    QTest::newRow("margin -1") << "TextLEFT" << "-1" << "0 以下の設定はできません" << "0";
+    QTest::newRow("7 columns") << "Text最大列数" << "7" << "6以上の設定はできません" << "3";
+    QTest::newRow("1.5 columns") << "Text最大列数" << "1.5" << "整数で入力して下さい" << "3";
+    QTest::newRow("number 00") << "Txt登録番号" << "00" << "番号が範囲外です (登録番号の 有効範囲は1～99までです)" << "03";
+    QTest::newRow("margin 0.5 too wide") << "TextLEFT" << "0.5" << "幅合計が 210.5 で 数字が大き過ぎます" << "0";
+    QTest::newRow("top 1 too tall") << "TextTOP" << "1" << "縦合計が 297.1 で 数字が大き過ぎます" << "0";
+  }
+  void editorLimits() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, left);
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("基本");
+    LabelSheetScreen d(s);
+    d.対象顧客ID表 = QStringList{"100001"};
+    d.対象件数 = 1;
+    d.呼出し元画面 = s;
+    d.ディスクからデーター読込み表示("3");
+    auto* e = d.findChild<QLineEdit*>(box);
+    QVERIFY(e);
+    d.入力前値 = float(e->text().toDouble());
+    e->setText(typed);
+    d.箱離脱(e);
+    QCOMPARE(r.本文一覧().value(0), message);
+    QCOMPARE(e->text(), left);
+    // Only a value taken that differs from the one on entry counts as a change.
+    QCOMPARE(d.変更有無, int16_t(box == "Text幅" && typed == "30" ? -1 : 0));
+  }
+
+  void fonts() {
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("基本");
+    for (int i = 0; i < s->Combo1->count(); ++i) {
+      const QString f = s->Combo1->itemText(i);
+      QVERIFY2(!f.startsWith('@') && DmPrintScreen::FUN日本語フォントチェック(f) == 1, qPrintable(f));
+    }
+    QCOMPARE(s->宛名書体, QString("MS P明朝"));
+    QCOMPARE(s->Combo1->currentText(), QString("MS P明朝"));
+    s->Combo1->setEditText("Arial");
+    s->Combo1_Click();
+    QCOMPARE(r.本文一覧().last(), QString("日本語を指定して下さい"));
+    QCOMPARE(s->宛名書体, QString("MS P明朝"));
+  }
+
+  // The rename runs on the open connection: an inquiry's TEMP table stays.
+  void renameKeepsTheWorkTable() {
+    testsupport::MsgResponder r;
+    実行("CREATE TEMP TABLE TEMP_抽出済みデータ (顧客ID TEXT)");
+    実行("INSERT INTO TEMP_抽出済みデータ VALUES ('100001')");
+    screen_registry::登録("顧客_抽出済み名簿名の変更", [](QWidget* p) { return new QWidget(p); });
+    screen_registry::手続き登録("顧客_抽出済み名簿名の変更", "funファイル名変更", [](QWidget*, const QStringList& a) {
+      実行("ALTER TABLE " + db::識別子(a.value(0)) + " RENAME TO 新名簿");
+      実行("UPDATE 抽出済み題名 SET フアイル名 = '新名簿' WHERE フアイル名 = ?", {a.value(0)});
+      return QVariant(QStringLiteral("新名簿"));
+    });
+    DmPrintScreen* s = 開く("基本");
+    s->抽出済みファイル名変更();
+    QCOMPARE(s->Lbl表示用ファイル名->text(), QString("新名簿"));
+    QCOMPARE(s->表示中リスト名, QString("新名簿"));
+    QCOMPARE(db::scalar(共通接続, "SELECT 顧客ID FROM TEMP_抽出済みデータ").toString(), QString("100001"));
+    QCOMPARE(s->MSHFlexGrid1->Rows(), 4);
+  }
+
+  void closingReloadsTheViewer() {
+    testsupport::MsgResponder r;
+    FakeViewer::記録().clear();
+    screen_registry::登録("顧客_抽出済みデータ表示印刷", [](QWidget*) { return new FakeViewer; });
+    screen_registry::手続き登録("顧客_抽出済みデータ表示印刷", "Comb抽出済2_Click", [](QWidget*, const QStringList&) {
+      FakeViewer::記録() << "Comb抽出済2_Click";
+      return QVariant();
+    });
+    QWidget* v = screen_registry::作成("顧客_抽出済みデータ表示印刷");
+    v->show();
+    DmPrintScreen* s = 開く("基本");
+    Printer().FontName = "ＭＳ ゴシック";
+    Printer().ScaleLeft = 0;
+    s->Comキャンセル2->click();
+    QCOMPARE(FakeViewer::記録(), QStringList{"Comb抽出済2_Click"});
+    QCOMPARE(Printer().FontName, QString("ＭＳ 明朝"));
+    QCOMPARE(Printer().ScaleLeft, -1000.0);
+    QCOMPARE(s->呼出し状態, int16_t(0));
+    delete v;
+  }
+
+  // From the menu: 全顧客 is built and the newest list shown.
+  void menuOpeningBuildsTheAllCustomersList() {
+    testsupport::MsgResponder r;
+    QWidget* w = screen_registry::作成("顧客_DM印刷");
+    w->show();
+    QCoreApplication::processEvents();
+    s_ = qobject_cast<DmPrintScreen*>(w);
+    QCOMPARE(FUNテーブル有無点検("全顧客"), int16_t(0));
+    QVERIFY(s_->Comb抽出済1->findText("全顧客") >= 0);
+    QCOMPARE(s_->表示中リスト名, s_->Comb抽出済1->itemText(0));
+    QVERIFY(s_->表示中リスト名 != "全顧客");
+  }
+};
+
+TRELMONT_TEST_MAIN(TestDmPrintScreen)
+#include "tst_dm_print_screen.moc"

@@ -1,0 +1,275 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/ui/screen_registry.h"
+#include "common/settings.h"
+#include "platform/dialogs.h"
+#include "platform/printing.h"
+#include "print_forms/ui/invoice_design_screen.h"
+#include "print_forms/ui/name_block_designer.h"
+#include "print_forms/ui/name_block_widgets.h"
+#include "print_forms/ui/screens.h"
+#include "tests/support/fixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+namespace {
+
+void マウス(QWidget* w, QEvent::Type t, QPointF 点, Qt::MouseButton b, Qt::MouseButtons 押下) {
+  QMouseEvent e(t, 点, w->mapToGlobal(点), b, 押下, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &e);
+}
+
+// Drags from a point of the box by so many twips (the move is whole pixels).
+void 引く(QWidget* w, QPointF 差, bool 離す = true) {
+  const QPointF a(3, 3), b = a + 差 / 15.0;
+  マウス(w, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+  マウス(w, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+  if (離す) マウス(w, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+}
+
+void 離れる(InvoiceDesignScreen& s, QWidget* w) {
+  w->setFocus();
+  QApplication::processEvents();
+  s.Com保存->setFocus();
+  QApplication::processEvents();
+}
+
+QString 設定(const char* k) { return FUN設定値読込み(QString::fromUtf8(k)); }
+
+}  // namespace
+
+class TestInvoiceDesignScreen : public QObject {
+  Q_OBJECT
+  std::unique_ptr<testsupport::TempBooks> books;
+
+ private slots:
+  void initTestCase() { 帳票画面登録(); }
+  void init() {
+    books = std::make_unique<testsupport::TempBooks>();
+    年号表読込み();
+  }
+  void cleanup() { books.reset(); }
+
+  void opensOnTheDefaults() {
+    InvoiceDesignScreen s;
+    QCOMPARE(s.windowTitle(), QString("請求書の枠線カラー_社名欄の設定"));
+    QVERIFY(s.Option枠カラー編集->isChecked());
+    QVERIFY(!s.Frameカラー設定->isHidden() && s.Frame下段コメント->isHidden() && s.Frame宛名表示位置->isHidden());
+    QCOMPARE(s.Combo1->currentText(), QString("標準"));
+    QCOMPARE(s.Picture枠->色(), 0);
+    QCOMPARE(s.Picture項目枠内->色(), 14737632);
+    QCOMPARE(s.Txt宛名位置_Y->text(), QString("13.0"));
+    QCOMPARE(s.Txt宛名位置_X->text(), QString("4.9"));
+    QCOMPARE(s.宛名上(), 611.0);
+    QCOMPARE(s.宛名左(), 4.9 * 55.9);
+    // A stored comment of one blank is no empty comment: its strip shows.
+    QCOMPARE(s.Text下段コメント[1]->text(), QString(" "));
+    QVERIFY(!s.Picture下段コメント[1]->isHidden());
+    for (int i = 0; i < s.Combo項目フォント名->count(); ++i) QVERIFY(!s.Combo項目フォント名->itemText(i).startsWith('@'));
+    QStringList 太さ;
+    for (int i = 0; i < s.Combo1->count(); ++i) 太さ << s.Combo1->itemText(i);
+    QCOMPARE(太さ, (QStringList{"細い", "やや細い", "標準", "やや太い", "太い", "極太"}));
+  }
+
+  void typedMargins_data() {
+    QTest::addColumn<bool>("縦");
+    QTest::addColumn<QString>("入力");
+    QTest::addColumn<QString>("表示");
+    QTest::addColumn<double>("位置");
+    QTest::newRow("top above 23") << true << "30" << "23" << 23 * 47.0;
+    QTest::newRow("top below -5") << true << "-9" << "-5" << -5 * 47.0;
+    QTest::newRow("top not a number") << true << "x" << "0" << 0.0;
+    QTest::newRow("left above 50") << false << "60" << "50" << 50 * 55.9;
+  }
+  void typedMargins() {
+    QFETCH(bool, 縦);
+    QFETCH(QString, 入力);
+    QFETCH(QString, 表示);
+    QFETCH(double, 位置);
+    InvoiceDesignScreen s;
+    s.show();
+    QLineEdit* e = 縦 ? s.Txt宛名位置_Y : s.Txt宛名位置_X;
+    s.Option宛名表示位置->click();
+    e->setFocus();
+    e->setText(入力);
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(e->text(), 表示);
+    QCOMPARE(縦 ? s.宛名上() : s.宛名左(), 位置);
+  }
+
+  void draggedAddressee() {
+    InvoiceDesignScreen s;
+    s.show();
+    引く(s.Picture顧客名欄, QPointF(5000 - s.宛名左(), 0), false);
+    QCOMPARE(s.Txt宛名位置_X->text(), QString("88.2"));
+    QVERIFY(s.Option宛名表示位置->isChecked());
+    マウス(s.Picture顧客名欄, QEvent::MouseButtonRelease, QPointF(3, 3), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(s.宛名左(), 4536.0);
+    QCOMPARE(s.Txt宛名位置_X->text(), QString("80.0"));
+  }
+
+  // The addressee is written only when it was moved, and then exactly.
+  void addresseeSaved_data() {
+    QTest::addColumn<bool>("動かす");
+    QTest::newRow("untouched") << false;
+    QTest::newRow("moved") << true;
+  }
+  void addresseeSaved() {
+    QFETCH(bool, 動かす);
+    testsupport::MsgResponder msg;
+    InvoiceDesignScreen s;
+    s.show();
+    if (動かす) 引く(s.Picture顧客名欄, QPointF(150, 300));
+    const double 上 = s.宛名上(), 左 = s.宛名左();
+    msg.答え({msgbox::vbYes});
+    s.Com保存->click();
+    QCOMPARE(msg.本文一覧(), QStringList{"設定値を保存します"});
+    QCOMPARE(msg.記録().value(0).形式, msgbox::vbYesNo);
+    QCOMPARE(s.result(), int(QDialog::Accepted));
+    if (動かす) {
+      QCOMPARE(設定("請求書客名欄TOP"), QString::number(上 / 151.6, 'g', 17));
+      QCOMPARE(設定("請求書客名欄LEFT"), QString::number(左 / 90.5, 'g', 17));
+      QVERIFY(上 != 611.0);
+    } else {
+      QCOMPARE(設定("請求書客名欄TOP"), QString("4"));
+      QCOMPARE(設定("請求書客名欄LEFT"), QString("3"));
+    }
+  }
+
+  // Colours, width, comments and their positions through a save and a reopening.
+  void saveRoundTrip() {
+    testsupport::MsgResponder msg;
+    const auto 元 = dialogs::設定([](const dialogs::要求& r) -> std::optional<QString> {
+      if (r.種類 == dialogs::要求::色) return QString::number(255);
+      return std::nullopt;
+    });
+    {
+      InvoiceDesignScreen s;
+      s.show();
+      s.Picture枠->clicked();
+      QCOMPARE(s.Picture枠->色(), 255);
+      s.Combo1->setCurrentIndex(5);
+      emit s.Combo1->activated(5);
+      QCOMPARE(s.focusWidget(), s.Com保存);
+      s.Option下段コメント編集->click();
+      s.Text下段コメント[0]->setFocus();
+      s.Text下段コメント[0]->setText("振込先 見本銀行");
+      s.Text下段_X[0]->setText("200");
+      離れる(s, s.Text下段_X[0]);
+      const double 幅 = s.帯文字幅("振込先 見本銀行");
+      QCOMPARE(s.Text下段_X[0]->text(), vb_一桁((9885 - 幅) / 56.7));
+      // The strip stands where its position text says: within a tenth of a millimetre.
+      QVERIFY(std::abs(s.帯左(0) - (9885 - 幅)) < 5.67 / 2 + 1e-9);
+      s.Text下段コメント[2]->setFocus();
+      QTest::keyClick(s.Text下段コメント[2], Qt::Key_Return);
+      QCOMPARE(s.focusWidget(), s.Com保存);
+      msg.答え({msgbox::vbNo});
+      s.Com保存->click();
+      QVERIFY(s.isVisible());
+      QCOMPARE(設定("請求書枠色"), QString("0"));
+      msg.答え({msgbox::vbYes});
+      s.Com保存->click();
+    }
+    dialogs::設定(元);
+    QCOMPARE(設定("請求書枠色"), QString("255"));
+    QCOMPARE(設定("請求書枠太さ比"), QString("6"));
+    QCOMPARE(設定("請求書コメント1"), QString("振込先 見本銀行"));
+    InvoiceDesignScreen s;
+    QCOMPARE(s.Combo1->currentText(), QString("極太"));
+    QCOMPARE(s.Text下段コメント[0]->text(), QString("振込先 見本銀行"));
+  }
+
+  void pressZones_data() {
+    QTest::addColumn<QPointF>("点");
+    QTest::addColumn<QString>("結果");
+    QTest::newRow("name block") << QPointF(6000, 1000) << "designer";
+    QTest::newRow("edge of the block") << QPointF(5600, 1000) << "colour";
+    QTest::newRow("foot") << QPointF(1000, 5500) << "comment";
+    QTest::newRow("above the foot") << QPointF(1000, 5499) << "colour";
+  }
+  void pressZones() {
+    QFETCH(QPointF, 点);
+    QFETCH(QString, 結果);
+    testsupport::BeepCounter beeps;
+    InvoiceDesignScreen s;
+    s.show();
+    s.下段コメント編集();
+    bool 開いた = false;
+    testsupport::開いたら残りは棄却<QDialog>([&](QDialog* d) { 開いた = d->objectName() == "設定_自社名欄デザイン"; });
+    s.見本押下(点.x(), 点.y());
+    QCOMPARE(開いた, 結果 == "designer");
+    QCOMPARE(beeps.count, 結果 == "designer" ? 1 : 0);
+    if (結果 == "comment") QVERIFY(s.Option下段コメント編集->isChecked());
+    if (結果 == "colour") QVERIFY(s.Option枠カラー編集->isChecked());
+  }
+
+  void monochromeAndColourPresets() {
+    InvoiceDesignScreen s;
+    s.show();
+    s.Picture下段コメント色[0]->色設定(123);
+    s.Comカラー標準->click();
+    QCOMPARE(s.Picture枠->色(), 8041728);
+    QCOMPARE(s.Picture項目枠内->色(), 15531723);
+    s.Comモノクロ標準->click();
+    QCOMPARE((QList<int>{s.Picture枠->色(), s.Picture項目枠内->色(), s.Picture項目文字色->色(), s.Picture固定文字色->色()}),
+             (QList<int>{0, 14737632, 0, 0}));
+    QCOMPARE(s.Picture下段コメント色[0]->色(), 123);
+    QCOMPARE(s.Combo1->currentText(), QString("標準"));
+  }
+
+  // A strip dragged far right comes back to the room's right end.
+  void stripDraggedPastTheRoom() {
+    設定値書込み("請求書コメント1", "口座番号 1234567");
+    InvoiceDesignScreen s;
+    s.show();
+    引く(s.Picture下段コメント[0], QPointF(20000, 0));
+    QVERIFY(s.Option下段コメント編集->isChecked());
+    const double 幅 = s.帯文字幅("口座番号 1234567");
+    QVERIFY(std::abs(s.帯左(0) - (9885 - 幅)) < 5.67 / 2 + 1e-9);
+    QCOMPARE(s.Text下段_X[0]->text(), vb_一桁((9885 - 幅) / 56.7));
+  }
+
+  // The menu's road opens the registered screen modally.
+  void registeredModal() {
+    QWidget* w = screen_registry::作成("設定_請求書デザイン", nullptr);
+    QVERIFY(qobject_cast<InvoiceDesignScreen*>(w));
+    QVERIFY(!screen_registry::未構築画面().contains("設定_請求書デザイン"));
+    delete w;
+  }
+
+  // The sample to PDF, to be looked at (kept when INVOICE_DESIGN_PDF names a file).
+  void sampleToPdf() {
+    QTemporaryDir d;
+    InvoiceDesignScreen s;
+    s.Comカラー標準->click();
+    auto pdf = std::make_shared<printing::PDF出力先>("PDF", d.path() + "/");
+    {
+      printing::キャンバス p(pdf);
+      s.見本描画(p, 120, 180);
+      p.EndDoc();
+    }
+    QCOMPARE(testsupport::PDF頁寸法(pdf->最終ファイル()).size(), 1);
+    if (const QString keep = qEnvironmentVariable("INVOICE_DESIGN_PDF"); !keep.isEmpty()) {
+      QFile::remove(keep);
+      QFile::copy(pdf->最終ファイル(), keep);
+    }
+  }
+
+ private:
+  static QString vb_一桁(double v) { return QString::number(v, 'f', 1); }
+};
+
+TRELMONT_TEST_MAIN(TestInvoiceDesignScreen)
+#include "tst_invoice_design_screen.moc"

@@ -1,0 +1,137 @@
+// Address labels and a name list through the real main window: the DM
+// screen from the menu on the newest saved list, vertical labels paged
+// through and printed sheet by sheet, then the list of names; the label
+// sheet editor chooses another sheet.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "common/ui/screen_registry.h"
+#include "customers/saved_lists.h"
+#include "tests/acceptance/shop.h"
+
+using namespace acceptance;
+
+namespace {
+
+// 25 customers in one saved list, the newest.
+void 名簿() {
+  for (int i = 1; i <= 25; ++i)
+    値("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 新住所, 郵便番号, 訪問順) VALUES (?, ?, ?, ?, ?, ?)",
+      {QString::number(200000 + i), "ｶﾅ", "顧客 " + QString::number(i), "東京都千代田区一丁目ー" + QString::number(i),
+       "1000001", i});
+  値("CREATE TABLE 案内先 AS SELECT 顧客ID, 顧客かな名, 氏名, 新住所 AS 住所, 1 AS 抽出個人, 1 AS 抽出個別, 訪問順 AS ID2, "
+    "地区ID AS 地区コード, 客層, 電話番号2 AS 電話番号, 郵便番号, 家族数, 訪問順 FROM MT_顧客台帳 WHERE 顧客ID > '200000'");
+  抽出済み題名登録("MT_顧客台帳", "氏名", "", "案内先");
+}
+
+void 印(QAbstractButton* b) {
+  QVERIFY(b && b->isVisible());
+  QTest::mousePress(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+  QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+int 文書数(printing::記録出力先& p) {
+  int n = 0;
+  for (const printing::記録& r : p.一覧) n += r.種類 == printing::記録::文書終了;
+  return n;
+}
+
+}  // namespace
+
+class TestDmLabels : public QObject {
+  Q_OBJECT
+ private slots:
+  void verticalLabelsAndNames() {
+    店 shop;
+    名簿();
+    shop.メニュー("mnu宛名_名簿_台帳印刷");
+    QWidget* s = 店::画面("顧客_DM印刷");
+    QVERIFY2(s && s->isVisible(), qPrintable(状況()));
+    QTRY_COMPARE(部品<QLabel>(s, "Lbl表示用ファイル名")->text(), QString("案内先"));
+    QTRY_VERIFY(店::画面("顧客_DM印刷"));
+
+    // Vertical labels on the starting sheet (3 × 6): 25 make 2 pages.
+    印(部品<QRadioButton>(s, "Optラベル"));
+    QCOMPARE(部品<QLabel>(s, "Lbl総頁数")->text(), QString("2"));
+    押す(部品<QCheckBox>(s, "Checkラベル縦書印字"));
+    QTest::keyClick(s, Qt::Key_PageDown);
+    QCOMPARE(部品<QLineEdit>(s, "Txt現在頁")->text(), QString("2"));
+    QTest::keyClick(s, Qt::Key_PageUp);
+    QCOMPARE(部品<QLineEdit>(s, "Txt現在頁")->text(), QString("1"));
+    auto p = shop.印刷(通常プリンター);
+    p->一覧.clear();
+    押す(部品<QAbstractButton>(s, "Com全印刷"));
+    QVERIFY(shop.答え.新着().contains("[ 1 ]番目から\r\r抽出者全部の 宛名ラベルの 印刷をします "));
+    QCOMPARE(文書数(*p), 2);
+    int 名 = 0;
+    bool 縦 = false;
+    for (const printing::記録& r : p->文字一覧()) {
+      名 += r.文字列.startsWith("顧客 ");
+      縦 = 縦 || (r.文字列.startsWith("顧客 ") && r.書式.縦書き面());
+    }
+    QCOMPARE(名, 25);
+    QVERIFY(縦);
+
+    // The sheet editor: the 3 × 7 sheet applied, 25 labels now on 2 pages still.
+    待ち受け 編集("ラベル用紙設定", [](QWidget* d) {
+      auto* c = 部品<QComboBox>(d, "Combo1");
+      c->setCurrentIndex(3);
+      emit c->activated(3);
+      押す(部品<QAbstractButton>(d, "COM設定OK"));
+    });
+    押す(部品<QAbstractButton>(s, "COMラベル用紙設定"));
+    QVERIFY(編集.済み());
+    QCOMPARE(部品<QLabel>(s, "Lbl総頁数")->text(), QString("2"));
+
+    // The list of names on one page.
+    印(部品<QRadioButton>(s, "OPT氏名のみ"));
+    QVERIFY(!部品<QRadioButton>(s, "OPT氏名のみ")->isChecked());  // the DM view offers no name list
+    QRadioButton* 宛名 = nullptr;
+    for (QRadioButton* b : s->findChildren<QRadioButton*>("Optリスト"))
+      if (b->property("index").toInt() == 1) 宛名 = b;
+    印(宛名);
+    印(部品<QRadioButton>(s, "OPT氏名のみ"));
+    QCOMPARE(部品<QLabel>(s, "Lbl総頁数")->text(), QString("1"));
+    p->一覧.clear();
+    押す(部品<QAbstractButton>(s, "Com表示頁印刷"));
+    QCOMPARE(文書数(*p), 1);
+    QStringList 見出し;
+    for (const printing::記録& r : p->文字一覧())
+      if (r.文字列.startsWith("顧客リスト")) 見出し << r.文字列;
+    QCOMPARE(見出し, QStringList{"顧客リスト [ 案内先 ]"});
+
+    押す(部品<QAbstractButton>(s, "Comキャンセル2"));
+    QTRY_VERIFY(!店::画面("顧客_DM印刷"));
+  }
+
+  // The viewer hands its list to the DM screen; labels of two sheets.
+  void fromTheViewer() {
+    店 shop;
+    名簿();
+    shop.メニュー("MNU顧客抽出済みデータ表示");
+    QWidget* v = 店::画面("顧客_抽出済みデータ表示印刷");
+    QVERIFY2(v && v->isVisible(), qPrintable(状況()));
+    auto* combo = 部品<QComboBox>(v, "Comb抽出済2");
+    combo->setFocus();
+    // The list is read when it is chosen: down to it, from the blank or the one after it.
+    if (combo->currentText() == "案内先") キー(Qt::Key_Down), キー(Qt::Key_Up);
+    while (combo->currentText() != "案内先" && combo->currentIndex() + 1 < combo->count()) キー(Qt::Key_Down);
+    QCOMPARE(combo->currentText(), QString("案内先"));
+    押す(部品<QAbstractButton>(v, "ComDM印刷"));
+    QWidget* s = 店::画面("顧客_DM印刷");
+    QVERIFY2(s && s->isVisible(), qPrintable(状況()));
+    QTRY_COMPARE(部品<QLabel>(s, "Lbl対象者総数")->text(), QString("25 "));
+    QCOMPARE(部品<QLabel>(s, "Lbl表示用ファイル名")->text(), QString("案内先"));
+    印(部品<QRadioButton>(s, "Optラベル"));
+    auto p = shop.印刷(通常プリンター);
+    p->一覧.clear();
+    押す(部品<QAbstractButton>(s, "Com全印刷"));
+    QCOMPARE(文書数(*p), 2);
+  }
+};
+
+ACCEPTANCE_MAIN(TestDmLabels)
+#include "tst_dm_labels.moc"

@@ -1,0 +1,58 @@
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include "common/globals.h"
+#include "maintenance/ui/upgrade_window.h"
+#include "platform/db.h"
+#include "reports/ui/trial_balance_screen.h"
+#include "tests/acceptance/shop.h"
+#include "tests/support/old_books.h"
+
+using namespace acceptance;
+
+namespace {
+
+// The data folder's book turned into the oldest layout, old files beside it.
+void 最古の帳簿() {
+  共通接続.open(データ領域パス + "財務.MDB");
+  testsupport::旧帳簿::最古形();
+  共通接続.close();
+}
+
+}  // namespace
+
+class TestUpgradeScenario : public QObject {
+  Q_OBJECT
+ private slots:
+  // A book of an older version at start: the window tells both versions;
+  // the start button upgrades it to "完了" and the menu opens on the
+  // upgraded book, whose trial balance opens from the menu bar.
+  void olderBookIsUpgradedAtStart() {
+    QStringList 文;
+    bool 完了 = false;
+    待ち受け 窓("Formデータバージョンアップ", [&](QWidget* w) {
+      auto* f = qobject_cast<UpgradeWindow*>(w);
+      QVERIFY(f);
+      文 << f->Label1->text() << f->Label2->text();
+      押す(f->Com開始);
+      完了 = f->Comキャンセル->text() == "完了" && f->Label1->text() == "データのバージョンアップを完了しました";
+      押す(f->Comキャンセル);
+    });
+    // The shop's fresh data folder is データ領域パス when the book is changed.
+    auto shop = std::make_unique<店>(最古の帳簿);
+    QVERIFY(窓.済み());
+    QVERIFY(完了);
+    QCOMPARE(文, (QStringList{"現在のデータは　旧バージョン用の データです",
+                              "現在のSorvane　バージョン [ 13.5.0 ] 用に データを変換します。"}));
+    QCOMPARE(値("SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = 'バージョンNO'").toString(), QString("13.5.00"));
+    QCOMPARE(共通接続.file(), shop->データフォルダ() + "財務.MDB");
+    QVERIFY(!QDir(shop->データフォルダ() + "TEMPFOLDER").exists());
+    QVERIFY(!QFile::exists(shop->データフォルダ() + "最大数.dat"));
+    shop->メニュー("mnu試算表");
+    QVERIFY2(qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表")), qPrintable(状況()));
+  }
+};
+
+ACCEPTANCE_MAIN(TestUpgradeScenario)
+#include "tst_upgrade.moc"
