@@ -478,6 +478,9 @@ DmFolderPicker::DmFolderPicker(QWidget* parent) : QWidget(parent) {
   Dir1->setHeaderHidden(true);
   Dir1->setRootIndex(model_->index(QStringLiteral("/")));
   v->addWidget(Dir1, 1);
+  connect(model_, &QFileSystemModel::directoryLoaded, this, [this] {
+    if (!選択待ち_.isEmpty()) 選択表示();
+  });
   connect(Drive1, &QComboBox::activated, this, [this] {
     Dir1->setRootIndex(model_->index(Drive1->currentText()));
     フォルダ設定(Drive1->currentText());
@@ -492,14 +495,21 @@ DmFolderPicker::DmFolderPicker(QWidget* parent) : QWidget(parent) {
 
 void DmFolderPicker::フォルダ設定(const QString& パス) {
   const QString p = QDir::cleanPath(パス);
-  const QModelIndex i = model_->index(p);
   現在_ = p;
-  if (i.isValid()) {
-    QSignalBlocker b(Dir1->selectionModel());
-    Dir1->setCurrentIndex(i);
-    Dir1->scrollTo(i);
-  }
+  選択待ち_ = p;
+  選択表示();
   if (変更時) 変更時(p);
+}
+
+void DmFolderPicker::選択表示() {
+  // The model reads folders in the background: the path is shown once its
+  // parents are read.
+  const QModelIndex i = model_->index(選択待ち_);
+  if (!i.isValid()) return;
+  for (QModelIndex a = i.parent(); a.isValid(); a = a.parent()) Dir1->expand(a);
+  QSignalBlocker b(Dir1->selectionModel());
+  Dir1->setCurrentIndex(i);
+  Dir1->scrollTo(i);
 }
 
 // ---- export ----
@@ -546,7 +556,7 @@ DmLayoutExport::DmLayoutExport(QWidget* parent) : QDialog(parent) {
   フォルダ->変更時 = [this](const QString& p) { フォルダ変更(p); };
   connect(Com持出開始, &QPushButton::clicked, this, [this] { 交換エラー表示(this, [this] { Com持出開始_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { Comキャンセル_Click(); });
-  resize(screen::twipsToPixelsX(10500), screen::twipsToPixelsY(7000));
+  resize(screen::twipsToPixelsX(12500), screen::twipsToPixelsY(7500));
   if (QWidget* m = parentWidget() ? parentWidget()->window() : nullptr)
     move(m->x() + (m->width() - width()) / 2, m->y() + (m->height() - height()) / 2 + screen::twipsToPixelsY(200));
   データ領域_ = データ領域パス;
@@ -679,7 +689,7 @@ DmLayoutImport::DmLayoutImport(QWidget* parent) : QDialog(parent) {
   Com取込み->installEventFilter(this);
   フォルダ->変更時 = [this](const QString& p) { フォルダ変更(p); };
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { reject(); });
-  resize(screen::twipsToPixelsX(11500), screen::twipsToPixelsY(7000));
+  resize(screen::twipsToPixelsX(12500), screen::twipsToPixelsY(7500));
   障害表示(this, [this] { フォーム位置復元(this, 11500, 0); });
   データ領域_ = データ領域パス;
   交換表を埋める(MSHFlexGrid1, {});

@@ -104,8 +104,9 @@ class DmFolderPicker : public QWidget {
   std::function<void(const QString&)> 変更時;
 
  private:
+  void 選択表示();
   QFileSystemModel* model_;
-  QString 現在_;
+  QString 現在_, 選択待ち_;
 };
 
 class DmLayoutExport : public QDialog {
