@@ -347,6 +347,35 @@ class TestDmLayoutScreens : public QObject {
     QVERIFY(c.Com文面データ取込み->isEnabled());
   }
 
+  void exportRefusesBookFolders_data() {
+    QTest::addColumn<QString>("folder");  // relative to the test root; "/" the file system's root
+    QTest::addColumn<QString>("message");  // start of the message; empty = accepted
+    QTest::newRow("no layout picked") << "" << "ファイルを選択して下さい";
+    QTest::newRow("root") << "/" << "/ドライブに直接データを作成できません";
+    QTest::newRow("data folder") << "DB_DATA13" << "DB_DATA13/ フォルダーは 既存の帳簿データが";
+    QTest::newRow("inside it, by another path") << "DB_DATA13/../DB_DATA13/ZUG" << "DB_DATA13/ フォルダーは";
+    QTest::newRow("same letters, outside") << "DB_DATA13x" << "文面データ [ 甲 ] を 持出し";
+  }
+  void exportRefusesBookFolders() {
+    QFETCH(QString, folder);
+    QFETCH(QString, message);
+    testsupport::TempBooks b;
+    文面作成("甲", "顧客基本");
+    QDir().mkpath(b.dataFolder() + "ZUG");
+    QDir().mkpath(b.root() + "/DB_DATA13x");
+    MsgResponder m;
+    m.答え({7});  // No to the question: nothing is copied
+    DmLayoutExport x;
+    if (!folder.isEmpty()) x.行押下(0);
+    x.フォルダ変更(folder == "/" ? "/" : folder.isEmpty() ? QString() : b.root() + "/" + folder);
+    x.Com持出開始_Click();
+    const QString 文 = m.本文一覧().value(0);
+    QVERIFY2(文.startsWith(message) || 文.contains(message), qPrintable(文));
+    const bool 受付 = message.startsWith("文面データ");
+    QCOMPARE(QFile::exists(b.root() + "/DB_DATA13x/文面用データ.mdb"), 受付);
+    QVERIFY(!QFile::exists(b.dataFolder() + "文面用データ.mdb"));
+  }
+
   void listDeletesAndClearsTheDmScreen_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("cleared");
