@@ -10,6 +10,8 @@
 #include "customers/ui/label_sheet_screen.h"
 #include "customers/ui/list_rename_screen.h"
 #include "customers/ui/owned_goods_inquiry_screen.h"
+#include "customers/ui/purchase_record_inquiry_screen.h"
+#include "customers/ui/customer_sales_totals_screen.h"
 #include "customers/ui/saved_list_viewer.h"
 #include "customers/ui/schedule_calendar.h"
 #include "customers/ui/schedule_notice.h"
@@ -85,9 +87,15 @@ void 顧客画面登録() {
   });
   screen_registry::型登録<顧客クレジット>(QStringLiteral("顧客クレジット"));
   screen_registry::型登録<顧客_保有調べ>(QStringLiteral("顧客_保有調べ"));
+  screen_registry::型登録<顧客_購入記録調べ>(QStringLiteral("顧客_購入記録調べ"));
+  screen_registry::型登録<顧客_お買上集計表>(QStringLiteral("顧客_お買上集計表"));
   static const bool 登録済み = [] {
     screen_registry::型手続き登録<顧客クレジット>(QStringLiteral("顧客クレジット"), QStringLiteral("割賦表示"),
                                                   [](顧客クレジット& s, const QStringList& a) { s.割賦表示(a.value(0)); });
+    screen_registry::型手続き登録<顧客_購入記録調べ>(QStringLiteral("顧客_購入記録調べ"), QStringLiteral("一名出力"),
+                                                   [](顧客_購入記録調べ& s, const QStringList& a) {
+                                                     s.一名出力(a.value(0), a.value(1));
+                                                   });
     return true;
   }();
   (void)登録済み;
