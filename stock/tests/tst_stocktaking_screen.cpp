@@ -86,6 +86,47 @@ class TestStocktakingScreen : public QObject {
     StocktakingScreen::保存確認 = nullptr;
   }
 
+  // A window narrower or taller than its design: the command frame keeps to
+  // the right edge at the full height, the rows area takes the height less
+  // the heading, and the scroll range follows it.
+  void resizeKeepsTheCommandsAtTheRightEdge_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("first opening, minimum width") << 12200 << 9000;
+    QTest::newRow("wide and short") << 16000 << 4000;
+  }
+  void resizeKeepsTheCommandsAtTheRightEdge() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    testsupport::TempBooks books;
+    testsupport::月度設定("202603", "202604");
+    最新処理年月 = 現在処理年月 = "202604";
+    {
+      db::Transaction t(共通接続);
+      分類("0001", "酒");
+      for (int i = 0; i < 40; ++i) 商品(QString::number(100001 + i), "0001", QString("品%1").arg(i), 100);
+      for (int i = 0; i < 40; ++i) 記帳({QString::number(100001 + i), "202604", 1, "2026/04/10"});
+      t.commit();
+    }
+    testsupport::MsgResponder msgs;
+    会計_在庫調整 w;
+    w.棚卸手続き("202604");
+    control_array::配置(&w, {0, 0, double(width), double(height)});
+    QCoreApplication::sendPostedEvents();
+    QResizeEvent e(w.size(), w.size());
+    QCoreApplication::sendEvent(&w, &e);
+    const QRectF 枠 = control_array::配置値(w.Frm操作枠);
+    // within a pixel: the window's size is held in pixels
+    QVERIFY(qAbs(枠.left() + 枠.width() - width) <= 15);
+    QVERIFY(qAbs(枠.height() - height) <= 15);
+    QVERIFY(w.Frm操作枠->geometry().right() < w.width());
+    QVERIFY(w.Com保存->mapTo(&w, QPoint(0, 0)).x() < w.width());
+    const double 行域 = control_array::配置値(w.Picture2).height();
+    QVERIFY(qAbs(行域 - (height - 1800)) <= 15);
+    const int 期待 = std::max(0, int(std::nearbyint(w.表().表行数 - 行域 / 240)));
+    QCOMPARE(w.VScroll1->maximum(), 期待);
+  }
+
   // A count sheet of three classes over several pages through the "PDF"
   // printer, asked from the stocktaking window.
   void countSheetPrintsToPdf() {

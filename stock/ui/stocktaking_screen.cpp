@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <cmath>
 
@@ -32,6 +33,7 @@
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "common/ui/fault_notice.h"
 #include "stock/ui/product_ledger_screen.h"
@@ -236,6 +238,27 @@ void StocktakingScreen::showEvent(QShowEvent* e) {
     return;
   }
   初回表示済FLAG = 1;
+}
+
+void StocktakingScreen::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  // The rows area follows the window's height; the command frame and the
+  // add panel keep to its right edge, so a window opened narrower than its
+  // design still shows its buttons.
+  const double 幅 = screen::pixelsToTwipsX(width()), 高 = screen::pixelsToTwipsY(height());
+  if (高 > 1800) {
+    for (QWidget* w : {Picture2, static_cast<QWidget*>(VScroll1)}) {
+      QRectF r = control_array::配置値(w);
+      r.setHeight(高 - 1800);
+      配置(w, r);
+    }
+    最大値設定();
+  }
+  QRectF 枠 = control_array::配置値(Frm操作枠);
+  配置(Frm操作枠, {幅 - 枠.width(), 枠.top(), 枠.width(), 高});
+  QRectF 追加 = control_array::配置値(Picture4);
+  追加.moveLeft(幅 - 追加.width() - 250);
+  配置(Picture4, 追加);
 }
 
 void StocktakingScreen::closeEvent(QCloseEvent* e) {
