@@ -261,7 +261,15 @@ class TestUpgradeRun : public QObject {
     画面捕捉 画面;
     QCOMPARE(データバージョンアップ(), QString("表示"));
     更新実行(画面.文->設定値テーブル有無);
-    QCOMPARE(旧::全内容(), 前);
+    // A new book has no workstation rows: the steps give workstation 0 its
+    // print defaults, and nothing else changes.
+    auto 端末行除く = [](const QString& t) {
+      QStringList l = t.split('\n');
+      l.removeIf([](const QString& x) { return x.startsWith(QStringLiteral("各種設定値: A0|")); });
+      return l.join('\n');
+    };
+    QCOMPARE(端末行除く(旧::全内容()), 端末行除く(前));
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 各種設定値 WHERE NO = 'A0'").toInt(), 7);
     QCOMPARE(共通接続.file(), books.bookFile());
     QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());
   }
