@@ -267,7 +267,7 @@ void 社名枠太さ比点検() {
   if (設定行有無("請求書社名枠線太さ比")) return;
   // The leading number of the old ratio, written as the older program
   // wrote numbers: a blank before a value of zero or more.
-  const QString 旧 = FUN設定値読込み("請求書枠太さ比").trimmed();
+  const QString 旧 = 設定行有無("請求書枠太さ比") ? FUN設定値読込み("請求書枠太さ比").trimmed() : QString();
   int i = 0;
   if (i < 旧.size() && (旧[i] == '-' || 旧[i] == '+')) ++i;
   while (i < 旧.size() && (旧[i].isDigit() || 旧[i] == '.')) ++i;
