@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "common/lookups.h"
 #include "common/settings.h"
 #include "maintenance/upgrade.h"
 #include "maintenance/upgrade_steps.h"
@@ -389,8 +390,11 @@ void 新自動設定科目テーブル点検() {
              {値[k].isNull() ? QVariant(QStringLiteral(" ")) : QVariant(値[k].toString()), QString::number(k)});
     }
   }
+  // The fixed accounts of the work copy, looked up by name as the reload of
+  // the fixed-account IDs does.
+  auto 科目 = [](const char* n) { return FUN科目ID取得(QString::fromUtf8(n)); };
   実行("UPDATE 自動設定用_科目 SET 売上相手科目 = CASE 売上 WHEN ? THEN ? WHEN ? THEN ? WHEN ? THEN ? ELSE ' ' END",
-       {現金売上科目ID, 現金科目ID, 掛売上科目ID, 売掛金科目ID, 割賦売上科目ID, 割賦売掛金科目ID});
+       {科目("現金売上"), 科目("現    金"), 科目("掛 売 上"), 科目("売 掛 金"), 科目("割賦売上"), 科目("割賦売掛金")});
 }
 
 void 主仕訳テーブルに見積書ID_仮納品書IDの追加点検() {
