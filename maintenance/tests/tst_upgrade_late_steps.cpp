@@ -499,9 +499,10 @@ class TestUpgradeLateSteps : public QObject {
     更新実行("無し");
     const 形 今 = 形読み(共通接続);
     // What the old program's steps leave beyond a new book: markers of
-    // done conversions and the old tables they read.
+    // done conversions and the old tables they read (step 3 makes 商品外売上
+    // for the conversion that reads it).
     const QSet<QString> 余分列 = {"購入記録.入出庫数仮"};
-    const QSet<QString> 余分表 = {"自動設定用科目"};
+    const QSet<QString> 余分表 = {"自動設定用科目", "商品外売上"};
     QStringList 差;
     for (auto it = 新.表.begin(); it != 新.表.end(); ++it) {
       if (it.key() == "商品内訳メモ仮") continue;
@@ -519,22 +520,24 @@ class TestUpgradeLateSteps : public QObject {
       if (!新.表.contains(it.key()) && !余分表.contains(it.key())) 差 << "余分表 " + it.key();
     for (auto it = 新.付属.begin(); it != 新.付属.end(); ++it)
       if (!今.付属.contains(it.key())) 差 << "なし " + it.key();
-    // Until the steps before 59 are all built, the oldest layout keeps what
-    // they bring; nothing else may differ.
-    bool 前半未完 = false;
-    for (const 更新::段階& st : 更新::段階一覧())
-      if (st.番号 < 59 && !st.実行) 前半未完 = true;
-    if (前半未完) {
-      static const QStringList 前半の差 = {"抽出済み題名.担当ID  / TEXT(5)",   "活動使用部品等.商品ID  / TEXT(10)",
-                                           "活動情報.品名  / TEXT(25)",        "活動情報.品名K  / INTEGER",
-                                           "余分 活動情報.型式",               "余分 活動情報.型式K",
-                                           "販売主力商品リスト.分類1ID  / TEXT(5)", "余分 販売主力商品リスト.品種ID",
-                                           "余分表 商品外売上"};
-      QStringList 残り;
-      for (const QString& d : 差)
-        if (!前半の差.contains(d)) 残り << d;
-      if (残り.size() != 差.size()) qWarning("steps before 59 not built yet: their changes are not compared");
-      差 = 残り;
+    // The oldest fixture holds the before-states of the steps 対応段階 and
+    // 後期対応段階 name; until it holds another step's, what that step would
+    // have changed stays in the fixture's starter-book form.
+    struct 未再現 {
+      int 段階;
+      QStringList 差;
+    };
+    static const std::vector<未再現> 前状態無し = {
+        {13, {"活動情報.品名  / TEXT(25)", "活動情報.品名K  / INTEGER", "余分 活動情報.型式", "余分 活動情報.型式K",
+              "販売主力商品リスト.分類1ID  / TEXT(5)", "余分 販売主力商品リスト.品種ID"}},
+        {15, {"抽出済み題名.担当ID  / TEXT(5)"}},
+        {53, {"活動使用部品等.商品ID  / TEXT(10)"}}};
+    std::vector<int> 再現;
+    for (int n : 旧::対応段階()) 再現.push_back(n);
+    for (int n : 旧::後期対応段階()) 再現.push_back(n);
+    for (const 未再現& u : 前状態無し) {
+      if (std::find(再現.begin(), 再現.end(), u.段階) != 再現.end()) continue;
+      for (const QString& d : u.差) 差.removeAll(d);
     }
     QVERIFY2(差.isEmpty(), qPrintable(差.join('\n')));
     QVERIFY(!更新::表有無("商品内訳メモ仮"));
