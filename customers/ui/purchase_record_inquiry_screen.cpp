@@ -27,6 +27,7 @@
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "customers/saved_lists.h"
+#include "customers/ui/inquiry_common.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
@@ -43,6 +44,7 @@ using 部品作り::部品;
 using 部品作り::ボタン;
 using 部品作り::ラベル;
 using namespace msgbox;
+using 問合せ画面::背景;
 
 namespace {
 
@@ -59,18 +61,6 @@ QComboBox* 選択(QWidget* 親, const char* 名, int i, const QRect& r) {
   c->setGeometry(r);
   c->setToolTip(QStringLiteral("条件1 から 条件3までの どれかに 合致すると 抽出します"));
   return c;
-}
-
-void 背景(QWidget* w, int vb) {
-  w->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour::fromVb(vb).name()));
-}
-
-// The number a text begins with, as a plain numeric reading takes it: a
-// thousands comma ends it.
-double 先頭数値(const QString& t) {
-  static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-  const auto m = re.match(t);
-  return m.hasMatch() ? m.captured(1).toDouble() : 0;
 }
 
 }  // namespace
@@ -512,17 +502,7 @@ void PurchaseRecordInquiryScreen::Lbl商品メモ_Click() {
 
 void PurchaseRecordInquiryScreen::Com印刷_Click() {
   頁番号 = 0;
-  const QString S = Lbl客ID->text().trimmed();
-  QString 問;
-  if (問合せ::一名(S)) {
-    問 = FUN顧客名取得(S) + QStringLiteral("の　購入記録を印刷します");
-  } else if (S == 全顧客) {
-    問 = QStringLiteral("全員分を印刷します\r\r頁数 ") + Lbl総頁数->text() + QStringLiteral(" 頁です");
-  } else {
-    MsgBox(QStringLiteral("先に 印刷対象者を画面表示して下さい"), vbOKOnly);
-    return;
-  }
-  if (MsgBox(問, vbYesNo + vbExclamation) == vbNo) return;
+  if (!問合せ画面::印刷確認(Lbl客ID->text().trimmed(), 全顧客, QStringLiteral("購入記録"), Lbl総頁数->text())) return;
   自分の結果へ();
   // The pages are laid out for portrait paper; another list may have left
   // the printer on landscape, which would cut their lower lines off.
@@ -533,48 +513,16 @@ void PurchaseRecordInquiryScreen::Com印刷_Click() {
 }
 
 void PurchaseRecordInquiryScreen::ComDM印刷_Click() {
-  const QString S = Lbl客ID->text().trimmed();
-  if (問合せ::一名(S)) {
-    MsgBox(QStringLiteral("一名だけの宛名印刷は出来ません"), vbOKOnly);
-    return;
-  }
-  if (S != 全顧客) {
-    MsgBox(QStringLiteral("先に 宛名印刷の 対象者を 画面表示して下さい"), vbOKOnly);
-    return;
-  }
-  QString 名 = Txt題名->text();
-  if (FUN保存先名点検(名) == 1) return;
-  自分の結果へ();
-  抽出済みリスト保存(QStringLiteral("購入記録"), QString(), 抽出作業表, 名);
-  QPointer<QWidget> w = screen_registry::表示中(QStringLiteral("顧客_DM印刷"));
-  if (!w) w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
-  screen_registry::呼出し(w, QStringLiteral("DM印刷入口"), {名});
-  if (w && !screen_registry::未構築(w)) 前面表示(w);
-  else if (w) w->deleteLater();
+  if (!問合せ画面::宛名対象点検(Lbl客ID->text().trimmed(), 全顧客)) return;
+  QString 名;
+  if (!問合せ画面::結果保存(Txt題名, QStringLiteral("購入記録"), QString(), [this] { 自分の結果へ(); }, &名)) return;
+  問合せ画面::DM印刷へ渡す(名);
   未保存結果FLAG = 0;
 }
 
 void PurchaseRecordInquiryScreen::Comエクスポート_Click() {
-  const QString S = Lbl客ID->text().trimmed();
-  QString 問, 対象文;
-  if (問合せ::一名(S)) {
-    const QString 名 = FUN顧客名取得(S);
-    問 = 名 + QStringLiteral("の　購入記録をEXCELへエクスポートいたします");
-    対象文 = 名 + QStringLiteral("の　購入記録");
-  } else if (S == 全顧客) {
-    問 = QStringLiteral("全員分をEXCELへエクスポートいたします \"");
-    対象文 = QStringLiteral("全員分");
-  } else {
-    MsgBox(QStringLiteral("先に エクスポート対象者を画面表示して下さい"), vbOKOnly);
-    return;
-  }
-  if (MsgBox(問, vbYesNo + vbExclamation) == vbNo) return;
-  const QString フォルダー = FUN保存先フォルダー選択();
-  if (フォルダー == QStringLiteral("キャンセル")) return;
-  if (MsgBox(対象文 + QStringLiteral(" データを Excel へ エクスポートします。\r\r保存先フォルダー [  ") + フォルダー +
-                 QStringLiteral("  ]"),
-             vbYesNo) == vbNo)
-    return;
+  const QString フォルダー = 問合せ画面::一覧エクスポート確認(Lbl客ID->text().trimmed(), 全顧客, QStringLiteral("購入記録"));
+  if (フォルダー.isEmpty()) return;
   自分の結果へ();
   const int n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt();
   if (n == 0) {
@@ -589,14 +537,9 @@ void PurchaseRecordInquiryScreen::Comエクスポート_Click() {
 void PurchaseRecordInquiryScreen::Comキャンセル_Click() {
   bool 数値 = false;
   Lbl客ID->text().trimmed().toDouble(&数値);
-  if (!数値 && 未保存結果FLAG == 1 && Com印刷->isEnabled()) {
-    if (MsgBox(QStringLiteral("抽出済みデータを保存しますか?"), vbYesNo + vbExclamation) == vbYes) {
-      QString 名 = Txt題名->text();
-      if (FUN保存先名点検(名) == 1) return;
-      自分の結果へ();
-      抽出済みリスト保存(QStringLiteral("購入記録"), QString(), 抽出作業表, 名);
-    }
-  }
+  if (!問合せ画面::閉じる前の保存(!数値 && 未保存結果FLAG == 1 && Com印刷->isEnabled(), Txt題名, QStringLiteral("購入記録"),
+                               QString(), [this] { 自分の結果へ(); }))
+    return;
   close();
   if (QWidget* card = screen_registry::表示中(QStringLiteral("顧客入力問合"))) 前面表示(card);
 }
@@ -604,37 +547,7 @@ void PurchaseRecordInquiryScreen::Comキャンセル_Click() {
 // --- Conditions panel ------------------------------------------------------------
 
 void PurchaseRecordInquiryScreen::条件選択肢作成() {
-  QStringList 客層, 地区, 品種, 分類2;
-  {
-    db::Query q(共通接続, QStringLiteral("SELECT DISTINCT 客層 FROM MT_顧客台帳 WHERE 客層 IS NOT NULL ORDER BY 客層"));
-    while (q.next()) 客層 << q.text(0);
-  }
-  {
-    db::Query q(共通接続, QStringLiteral("SELECT 地区ID, 地区名 FROM 地区TBL ORDER BY CAST(地区ID AS INTEGER)"));
-    while (q.next()) {
-      const QString 名 = q.text(1);
-      const int b = 名.indexOf(u' ');
-      const QString 後 = 名.isEmpty() ? QString() : b < 0 ? 名 : 名.mid(b);
-      地区 << q.text(0).left(4) + QStringLiteral("    ") + 後;
-    }
-  }
-  {
-    db::Query q(共通接続, QStringLiteral("SELECT 分類1ID, 分類1名 FROM MT_分類1 ORDER BY 分類1ID"));
-    while (q.next()) 品種 << q.text(0) + QStringLiteral(" ") + q.text(1);
-  }
-  {
-    db::Query q(共通接続, QStringLiteral("SELECT 分類2ID, 分類2名 FROM MT_分類2 ORDER BY 分類2ID"));
-    while (q.next()) 分類2 << q.text(0) + QStringLiteral(" ") + q.text(1);
-  }
-  for (int i = 0; i < 3; ++i) {
-    for (auto [c, l] : {std::pair{Comb客層[i], &客層}, std::pair{Comb地区[i], &地区}, std::pair{Comb品種[i], &品種},
-                        std::pair{Combメーカー名[i], &分類2}}) {
-      c->clear();
-      c->addItems(*l);
-      c->setCurrentIndex(-1);
-      c->setEditText({});
-    }
-  }
+  問合せ画面::条件選択肢作成(Comb客層, Comb地区, Comb品種, Combメーカー名);
 }
 
 void PurchaseRecordInquiryScreen::Com条件設定_Click() {
@@ -679,17 +592,7 @@ void PurchaseRecordInquiryScreen::Com条件設定完了_Click() {
 }
 
 void PurchaseRecordInquiryScreen::日付Enter(int i) {
-  QLineEdit* e = Txt年月日[i];
-  const QString t = e->text().trimmed();
-  if (!t.isEmpty()) {
-    const QString r = FUN日付変換(t, QStringLiteral("g ee mm dd"), 日付エラー文);
-    if (r == QStringLiteral("ER")) {
-      MsgBox(日付エラー文, vbOKOnly);
-      e->setFocus();
-      return;
-    }
-    e->setText(r);
-  }
+  if (!問合せ画面::日付確定(Txt年月日[i], 日付エラー文)) return;
   (i == 0 ? static_cast<QWidget*>(Txt年月日[1]) : Com条件設定完了)->setFocus();
 }
 
@@ -708,23 +611,7 @@ void PurchaseRecordInquiryScreen::日付入力(int マウスボタン) {
 }
 
 bool PurchaseRecordInquiryScreen::金額点検(int i) {
-  QLineEdit* e = Txt金額[i];
-  const QString t = e->text().trimmed();
-  if (t.isEmpty()) return true;
-  QString 文;
-  if (!vb::IsNumeric(t)) {
-    文 = QStringLiteral("数字で入力して下さい。");
-  } else {
-    const double v = 先頭数値(t);
-    if (v < 0 || v > 100000000) 文 = QStringLiteral("設定金額が違う (設定金額が大きすぎる 又は ﾏｲﾅｽになっている)");
-  }
-  if (文.isEmpty()) return true;
-  点検中_ = true;
-  MsgBox(文, vbOKOnly);
-  e->clear();
-  e->setFocus();
-  点検中_ = false;
-  return false;
+  return 問合せ画面::金額点検(Txt金額[i], 点検中_);
 }
 
 bool PurchaseRecordInquiryScreen::eventFilter(QObject* o, QEvent* e) {
@@ -804,19 +691,7 @@ void PurchaseRecordInquiryScreen::showEvent(QShowEvent* e) {
 
 void PurchaseRecordInquiryScreen::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const int h = height() - screen::twipsToPixelsY(1250);
-  // The list takes the width left of the operations panel and its scroll bar.
-  const int w = width() - Frm操作枠->width() - screen::twipsToPixelsX(250) - Pict外側->x();
-  if (w > 0) {
-    Pict外側->resize(w, Pict外側->height());
-    Pictトップ->resize(w, Pictトップ->height());
-  }
-  if (h > 1) {
-    Pict外側->resize(Pict外側->width(), h);
-    VScroll1->setGeometry(Pict外側->x() + Pict外側->width(), Pict外側->y(), screen::twipsToPixelsX(250), h);
-    スクロール範囲();
-  }
-  Frm操作枠->setGeometry(width() - Frm操作枠->width(), 0, Frm操作枠->width(), height());
+  if (問合せ画面::一覧配置(this, Pict外側, Pictトップ, VScroll1, Frm操作枠)) スクロール範囲();
 }
 
 void PurchaseRecordInquiryScreen::closeEvent(QCloseEvent* e) {

@@ -1,0 +1,206 @@
+#include "customers/ui/inquiry_common.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStringList>
+#include <QWidget>
+#include <utility>
+
+#include "common/dates.h"
+#include "common/globals.h"
+#include "common/lookups.h"
+#include "common/ui/screen_place.h"
+#include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
+#include "customers/inquiries.h"
+#include "customers/saved_lists.h"
+#include "platform/colour.h"
+#include "platform/db.h"
+#include "platform/format.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
+#include "reports/ui/export_folder_dialog.h"
+
+using namespace msgbox;
+
+namespace 問合せ画面 {
+
+namespace {
+
+// The number a text begins with, as a plain numeric reading takes it: a
+// thousands comma ends it.
+double 先頭数値(const QString& t) {
+  static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+  const auto m = re.match(t);
+  return m.hasMatch() ? m.captured(1).toDouble() : 0;
+}
+
+}  // namespace
+
+void 条件選択肢作成(const std::array<QComboBox*, 3>& 客層箱, const std::array<QComboBox*, 3>& 地区箱,
+                 const std::array<QComboBox*, 3>& 品種箱, const std::array<QComboBox*, 3>& メーカー箱) {
+  QStringList 客層, 地区, 品種, 分類2;
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT DISTINCT 客層 FROM MT_顧客台帳 WHERE 客層 IS NOT NULL ORDER BY 客層"));
+    while (q.next()) 客層 << q.text(0);
+  }
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT 地区ID, 地区名 FROM 地区TBL ORDER BY CAST(地区ID AS INTEGER)"));
+    while (q.next()) {
+      const QString 名 = q.text(1);
+      const int b = 名.indexOf(u' ');
+      const QString 後 = 名.isEmpty() ? QString() : b < 0 ? 名 : 名.mid(b);
+      地区 << q.text(0).left(4) + QStringLiteral("    ") + 後;
+    }
+  }
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT 分類1ID, 分類1名 FROM MT_分類1 ORDER BY 分類1ID"));
+    while (q.next()) 品種 << q.text(0) + QStringLiteral(" ") + q.text(1);
+  }
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT 分類2ID, 分類2名 FROM MT_分類2 ORDER BY 分類2ID"));
+    while (q.next()) 分類2 << q.text(0) + QStringLiteral(" ") + q.text(1);
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (auto [c, l] : {std::pair{客層箱[i], &客層}, std::pair{地区箱[i], &地区}, std::pair{品種箱[i], &品種},
+                        std::pair{メーカー箱[i], &分類2}}) {
+      c->clear();
+      c->addItems(*l);
+      c->setCurrentIndex(-1);
+      c->setEditText({});
+    }
+  }
+}
+
+bool 印刷確認(const QString& 対象, const QString& 全員印, const QString& 品名, const QString& 頁数) {
+  QString 問;
+  if (問合せ::一名(対象)) {
+    問 = FUN顧客名取得(対象) + QStringLiteral("の　") + 品名 + QStringLiteral("を印刷します");
+  } else if (対象 == 全員印) {
+    問 = QStringLiteral("全員分を印刷します\r\r頁数 ") + 頁数 + QStringLiteral(" 頁です");
+  } else {
+    MsgBox(QStringLiteral("先に 印刷対象者を画面表示して下さい"), vbOKOnly);
+    return false;
+  }
+  return MsgBox(問, vbYesNo + vbExclamation) != vbNo;
+}
+
+QString 一覧エクスポート確認(const QString& 対象, const QString& 全員印, const QString& 品名) {
+  QString 問, 対象文;
+  if (問合せ::一名(対象)) {
+    const QString 名 = FUN顧客名取得(対象);
+    問 = 名 + QStringLiteral("の　") + 品名 + QStringLiteral("をEXCELへエクスポートいたします");
+    対象文 = 名 + QStringLiteral("の　") + 品名;
+  } else if (対象 == 全員印) {
+    問 = QStringLiteral("全員分をEXCELへエクスポートいたします \"");
+    対象文 = QStringLiteral("全員分");
+  } else {
+    MsgBox(QStringLiteral("先に エクスポート対象者を画面表示して下さい"), vbOKOnly);
+    return {};
+  }
+  if (MsgBox(問, vbYesNo + vbExclamation) == vbNo) return {};
+  return エクスポート先確認(対象文 + QStringLiteral(" データ"));
+}
+
+QString エクスポート先確認(const QString& 前文) {
+  const QString フォルダー = FUN保存先フォルダー選択();
+  if (フォルダー == QStringLiteral("キャンセル")) return {};
+  if (MsgBox(前文 + QStringLiteral("を Excel へ エクスポートします。\r\r保存先フォルダー [  ") + フォルダー +
+                 QStringLiteral("  ]"),
+             vbYesNo) == vbNo)
+    return {};
+  return フォルダー;
+}
+
+bool 宛名対象点検(const QString& 対象, const QString& 全員印) {
+  if (問合せ::一名(対象)) {
+    MsgBox(QStringLiteral("一名だけの宛名印刷は出来ません"), vbOKOnly);
+    return false;
+  }
+  if (対象 != 全員印) {
+    MsgBox(QStringLiteral("先に 宛名印刷の 対象者を 画面表示して下さい"), vbOKOnly);
+    return false;
+  }
+  return true;
+}
+
+bool 結果保存(QLineEdit* 題名欄, const QString& 抽出元, const QString& 項目, const std::function<void()>& 結果へ,
+           QString* 保存名) {
+  QString 名 = 題名欄->text();
+  if (FUN保存先名点検(名) == 1) return false;
+  結果へ();
+  抽出済みリスト保存(抽出元, 項目, 抽出作業表, 名);
+  if (保存名) *保存名 = 名;
+  return true;
+}
+
+bool 閉じる前の保存(bool 問う, QLineEdit* 題名欄, const QString& 抽出元, const QString& 項目,
+                  const std::function<void()>& 結果へ) {
+  if (!問う || MsgBox(QStringLiteral("抽出済みデータを保存しますか?"), vbYesNo + vbExclamation) != vbYes) return true;
+  return 結果保存(題名欄, 抽出元, 項目, 結果へ);
+}
+
+void DM印刷へ渡す(const QString& 名) {
+  QPointer<QWidget> w = screen_registry::表示中(QStringLiteral("顧客_DM印刷"));
+  if (!w) w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
+  screen_registry::呼出し(w, QStringLiteral("DM印刷入口"), {名});
+  if (w && !screen_registry::未構築(w)) 前面表示(w);
+  else if (w) w->deleteLater();
+}
+
+bool 日付確定(QLineEdit* 欄, QString& エラー文) {
+  const QString t = 欄->text().trimmed();
+  if (t.isEmpty()) return true;
+  const QString r = FUN日付変換(t, QStringLiteral("g ee mm dd"), エラー文);
+  if (r == QStringLiteral("ER")) {
+    MsgBox(エラー文, vbOKOnly);
+    欄->setFocus();
+    return false;
+  }
+  欄->setText(r);
+  return true;
+}
+
+bool 金額点検(QLineEdit* e, bool& 点検中) {
+  const QString t = e->text().trimmed();
+  if (t.isEmpty()) return true;
+  QString 文;
+  if (!vb::IsNumeric(t)) {
+    文 = QStringLiteral("数字で入力して下さい。");
+  } else {
+    const double v = 先頭数値(t);
+    if (v < 0 || v > 100000000) 文 = QStringLiteral("設定金額が違う (設定金額が大きすぎる 又は ﾏｲﾅｽになっている)");
+  }
+  if (文.isEmpty()) return true;
+  点検中 = true;
+  MsgBox(文, vbOKOnly);
+  e->clear();
+  e->setFocus();
+  点検中 = false;
+  return false;
+}
+
+bool 一覧配置(QWidget* 画面, QWidget* 外側, QWidget* トップ, QScrollBar* 縦, QWidget* 操作枠) {
+  const int h = 画面->height() - screen::twipsToPixelsY(1250);
+  // The list takes the width left of the operations panel and its scroll bar.
+  const int w = 画面->width() - 操作枠->width() - screen::twipsToPixelsX(250) - 外側->x();
+  if (w > 0) {
+    外側->resize(w, 外側->height());
+    トップ->resize(w, トップ->height());
+  }
+  if (h > 1) {
+    外側->resize(外側->width(), h);
+    縦->setGeometry(外側->x() + 外側->width(), 外側->y(), screen::twipsToPixelsX(250), h);
+  }
+  操作枠->setGeometry(画面->width() - 操作枠->width(), 0, 操作枠->width(), 画面->height());
+  return h > 1;
+}
+
+void 背景(QWidget* w, int vb) {
+  w->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour::fromVb(vb).name()));
+}
+
+}  // namespace 問合せ画面
