@@ -1,6 +1,8 @@
 #include "customers/ui/inquiry_common.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -9,7 +11,10 @@
 #include <QWidget>
 #include <utility>
 
+#include "common/byte_width.h"
 #include "common/dates.h"
+#include "common/text_helpers.h"
+#include "common/ui/date_entry_dialog.h"
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/ui/screen_place.h"
@@ -149,6 +154,71 @@ void DM印刷へ渡す(const QString& 名) {
   screen_registry::呼出し(w, QStringLiteral("DM印刷入口"), {名});
   if (w && !screen_registry::未構築(w)) 前面表示(w);
   else if (w) w->deleteLater();
+}
+
+void 条件欄を開く(QLabel* 客ID, const QString& 全員印, const std::array<QComboBox*, 3>& 客層,
+               const std::array<QComboBox*, 3>& 地区, QCheckBox* 未登録, QWidget* 枠) {
+  if (客ID->text().isEmpty()) 客ID->setText(全員印);
+  const bool 全 = 客ID->text() == 全員印;
+  for (const auto* a : {&客層, &地区})
+    for (QComboBox* c : *a) {
+      c->setEnabled(全);
+      背景(c, 全 ? 16777215 : 14737632);
+    }
+  未登録->setVisible(全);
+  枠->show();
+  枠->raise();
+}
+
+void 条件消去(const std::array<const std::array<QComboBox*, 3>*, 4>& 選択, std::initializer_list<QLineEdit*> 欄,
+           QCheckBox* 未登録) {
+  for (const auto* a : 選択)
+    for (QComboBox* c : *a) c->setEditText({});
+  for (QLineEdit* e : 欄) {
+    const QSignalBlocker b(e);
+    e->clear();
+  }
+  未登録->setChecked(false);
+}
+
+bool 日付範囲点検(const std::array<QLineEdit*, 2>& 欄) {
+  for (QLineEdit* e : 欄) {
+    const QString t = e->text().trimmed();
+    if (t.isEmpty()) continue;
+    QString 誤り;
+    if (FUN日付変換(t, QStringLiteral("yyyy/mm/dd"), 誤り) == QStringLiteral("ER")) {
+      MsgBox(QStringLiteral("日付の設定間違い"), vbOKOnly);
+      e->setFocus();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool 日付選択(QLineEdit* e, int マウスボタン) {
+  const QPoint g = e->mapToGlobal(QPoint(0, e->height()));
+  const QString r = DateEntryDialog::fun入力(QStringLiteral("日"), e->text(), screen::pixelsToTwipsX(g.x()),
+                                           screen::pixelsToTwipsY(g.y()), マウスボタン);
+  if (r == QStringLiteral("キャンセル")) {
+    e->setFocus();
+    return false;
+  }
+  e->setText(r);
+  return true;
+}
+
+void 分類名を収める(QLabel* l) {
+  QFont f = l->font();
+  if (FUNバイト長(l->text()) > 12) {
+    f.setPointSizeF(7.2);
+    int16_t 幅 = 14;
+    QString 前, 後;
+    バイト幅分割(l->text(), 幅, 前, 後);
+    l->setText(前);
+  } else {
+    f.setPointSizeF(9);
+  }
+  l->setFont(f);
 }
 
 bool 日付確定(QLineEdit* 欄, QString& エラー文) {

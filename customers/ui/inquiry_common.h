@@ -5,8 +5,11 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QScrollBar;
 class QWidget;
@@ -47,6 +50,29 @@ bool 閉じる前の保存(bool 問う, QLineEdit* 題名欄, const QString& 抽
 
 // Opens (or brings up) direct-mail printing on the saved list 名.
 void DM印刷へ渡す(const QString& 名);
+
+// Opens the conditions panel 枠; the customer-layer and district choices
+// and the unregistered-customers box only count for everyone (全員印 in
+// 客ID, set when 客ID is empty).
+void 条件欄を開く(QLabel* 客ID, const QString& 全員印, const std::array<QComboBox*, 3>& 客層,
+               const std::array<QComboBox*, 3>& 地区, QCheckBox* 未登録, QWidget* 枠);
+
+// Empties the conditions: the four choice rows, 欄 (without their
+// signals) and the unregistered-customers box.
+void 条件消去(const std::array<const std::array<QComboBox*, 3>*, 4>& 選択, std::initializer_list<QLineEdit*> 欄,
+           QCheckBox* 未登録);
+
+// True when each of the two date bounds is empty or a date; otherwise says
+// so and puts the focus on the wrong one.
+bool 日付範囲点検(const std::array<QLineEdit*, 2>& 欄);
+
+// Picks a date for 欄 from the calendar under it; false (the focus back on
+// 欄) when the user cancels.
+bool 日付選択(QLineEdit* 欄, int マウスボタン);
+
+// Fits a long class name into its column: past 12 bytes in a smaller font,
+// cut to 14 bytes.
+void 分類名を収める(QLabel* l);
 
 // Converts the date typed in 欄 to the shown form; false (with the message
 // shown and the focus kept) when it is no date.

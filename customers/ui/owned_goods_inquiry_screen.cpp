@@ -376,20 +376,7 @@ void OwnedGoodsInquiryScreen::表示(int 値) {
     for (int k = 0; k < 8; ++k) Lbl[k][i]->setText(x.セル[k].trimmed());
     if (x.区分 != QStringLiteral("商品")) continue;
     // Long class names shrink and are cut to fit.
-    for (int k : {0, 6}) {
-      QLabel* l = Lbl[k][i];
-      QFont f = l->font();
-      if (FUNバイト長(l->text()) > 12) {
-        f.setPointSizeF(7.2);
-        int16_t 幅 = 14;
-        QString 前, 後;
-        バイト幅分割(l->text(), 幅, 前, 後);
-        l->setText(前);
-      } else {
-        f.setPointSizeF(9);
-      }
-      l->setFont(f);
-    }
+    for (int k : {0, 6}) 問合せ画面::分類名を収める(Lbl[k][i]);
   }
 }
 
@@ -473,40 +460,17 @@ void OwnedGoodsInquiryScreen::条件選択肢作成() {
 }
 
 void OwnedGoodsInquiryScreen::Com条件設定_Click() {
-  if (Lbl客ID->text().isEmpty()) Lbl客ID->setText(全顧客);
-  const bool 全 = Lbl客ID->text() == 全顧客;
-  for (const auto* a : {&Comb客層, &Comb地区})
-    for (QComboBox* c : *a) {
-      c->setEnabled(全);
-      背景(c, 全 ? 白 : 灰);
-    }
-  Check未登録出力->setVisible(全);
-  Frm条件設定ワク->show();
-  Frm条件設定ワク->raise();
+  問合せ画面::条件欄を開く(Lbl客ID, 全顧客, Comb客層, Comb地区, Check未登録出力, Frm条件設定ワク);
 }
 
 void OwnedGoodsInquiryScreen::Com条件クリアー_Click() {
-  for (const auto* a : {&Comb客層, &Comb地区, &Comb品種, &Combメーカー名})
-    for (QComboBox* c : *a) c->setEditText({});
-  for (QLineEdit* e : {Txt金額[0], Txt金額[1], Txt年月日[0], Txt年月日[1], Txt型式}) {
-    const QSignalBlocker b(e);
-    e->clear();
-  }
-  Check未登録出力->setChecked(false);
+  問合せ画面::条件消去({&Comb客層, &Comb地区, &Comb品種, &Combメーカー名},
+                     {Txt金額[0], Txt金額[1], Txt年月日[0], Txt年月日[1], Txt型式}, Check未登録出力);
   Txt題名->clear();
 }
 
 void OwnedGoodsInquiryScreen::Com条件設定完了_Click() {
-  for (QLineEdit* e : Txt年月日) {
-    const QString t = e->text().trimmed();
-    if (t.isEmpty()) continue;
-    QString 誤り;
-    if (FUN日付変換(t, QStringLiteral("yyyy/mm/dd"), 誤り) == QStringLiteral("ER")) {
-      MsgBox(QStringLiteral("日付の設定間違い"), vbOKOnly);
-      e->setFocus();
-      return;
-    }
-  }
+  if (!問合せ画面::日付範囲点検(Txt年月日)) return;
   出力_準備(Lbl客ID->text());
   出力実行(QStringLiteral("画面"));
   Frm条件設定ワク->hide();
@@ -519,15 +483,7 @@ void OwnedGoodsInquiryScreen::日付Enter(int i) {
 }
 
 void OwnedGoodsInquiryScreen::日付入力(int マウスボタン) {
-  QLineEdit* e = Txt年月日[日付入力先番号];
-  const QPoint g = e->mapToGlobal(QPoint(0, e->height()));
-  const QString r = DateEntryDialog::fun入力(QStringLiteral("日"), e->text(), screen::pixelsToTwipsX(g.x()),
-                                           screen::pixelsToTwipsY(g.y()), マウスボタン);
-  if (r == QStringLiteral("キャンセル")) {
-    e->setFocus();
-    return;
-  }
-  e->setText(r);
+  if (!問合せ画面::日付選択(Txt年月日[日付入力先番号], マウスボタン)) return;
   Com日付入力->hide();
   (日付入力先番号 == 0 ? static_cast<QWidget*>(Txt年月日[1]) : Com条件設定完了)->setFocus();
 }
