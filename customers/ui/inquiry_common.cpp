@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,6 +20,7 @@
 #include "common/ui/date_entry_dialog.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
@@ -219,6 +223,60 @@ void 分類名を収める(QLabel* l) {
     f.setPointSizeF(9);
   }
   l->setFont(f);
+}
+
+bool 条件欄の入力(QWidget* 画面, QObject* o, QEvent* e, const 条件欄& 欄, int16_t& 入力先, bool 点検中) {
+  auto* 箱 = qobject_cast<QLineEdit*>(o);
+  const int 日 = 箱 == 欄.年月日[0] ? 0 : 箱 == 欄.年月日[1] ? 1 : -1;
+  const int 金 = 箱 == 欄.金額[0] ? 0 : 箱 == 欄.金額[1] ? 1 : -1;
+  QPushButton* 暦 = 欄.日付入力;
+  if (o == 暦 && e->type() == QEvent::MouseButtonPress) {
+    const int b = static_cast<QMouseEvent*>(e)->button() == Qt::RightButton ? 2 : 1;
+    障害表示(画面, [&] { 欄.日付を選ぶ(b); });
+    return true;
+  }
+  if (日 >= 0 && e->type() == QEvent::FocusIn) {
+    入力先 = int16_t(日);
+    暦->setGeometry(箱->x() + 箱->width() - 暦->width(), 箱->y(), 暦->width(), 箱->height());
+    暦->show();
+    暦->raise();
+  } else if (日 >= 0 && e->type() == QEvent::FocusOut) {
+    暦->hide();
+  } else if (金 >= 0 && e->type() == QEvent::FocusOut && !点検中 && 画面->isVisible()) {
+    障害表示(画面, [&] { 欄.金額点検(金); });
+  }
+  if (e->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  const bool Enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+  if (o == 欄.かな名) {
+    if (k->key() == Qt::Key_F9) {
+      欄.参照->click();
+      return true;
+    }
+    if (Enter) {
+      障害表示(画面, [&] { 欄.かな名Enter(); });
+      return true;
+    }
+    return false;
+  }
+  if (日 >= 0 && k->key() == Qt::Key_F9) {
+    障害表示(画面, [&] { 欄.日付を選ぶ(0); });
+    return true;
+  }
+  if (!Enter) return false;
+  if (日 >= 0) {
+    障害表示(画面, [&] { 欄.日付Enter(日); });
+    return true;
+  }
+  if (金 >= 0) {
+    (金 == 0 ? static_cast<QWidget*>(欄.金額[1]) : 欄.完了)->setFocus();
+    return true;
+  }
+  if (箱 == 欄.型式) {
+    欄.完了->setFocus();
+    return true;
+  }
+  return false;
 }
 
 bool 日付確定(QLineEdit* 欄, QString& エラー文) {

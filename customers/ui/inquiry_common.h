@@ -4,11 +4,15 @@
 // direct-mail printing, and the conditions panel's date and amount boxes.
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
+class QEvent;
+class QObject;
+class QPushButton;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
@@ -73,6 +77,25 @@ bool 日付選択(QLineEdit* 欄, int マウスボタン);
 // Fits a long class name into its column: past 12 bytes in a smaller font,
 // cut to 14 bytes.
 void 分類名を収める(QLabel* l);
+
+// The conditions panel's boxes and what its keys and clicks call.
+struct 条件欄 {
+  QLineEdit* かな名;
+  QPushButton* 参照;
+  std::array<QLineEdit*, 2> 年月日, 金額;
+  QLineEdit* 型式;
+  QPushButton* 日付入力;  // the calendar button shown beside the date box in use
+  QWidget* 完了;
+  std::function<void(int マウスボタン)> 日付を選ぶ;
+  std::function<void()> かな名Enter;
+  std::function<void(int)> 日付Enter, 金額点検;
+};
+
+// The panel's event filter over 画面: F9 and Enter move through the boxes,
+// the calendar button follows the date box in use (its number in 入力先),
+// an amount is checked on leaving its box unless 点検中. True when the event
+// was spent.
+bool 条件欄の入力(QWidget* 画面, QObject* o, QEvent* e, const 条件欄& 欄, int16_t& 入力先, bool 点検中);
 
 // Converts the date typed in 欄 to the shown form; false (with the message
 // shown and the focus kept) when it is no date.

@@ -493,56 +493,18 @@ bool OwnedGoodsInquiryScreen::金額点検(int i) {
 }
 
 bool OwnedGoodsInquiryScreen::eventFilter(QObject* o, QEvent* e) {
-  auto* 箱 = qobject_cast<QLineEdit*>(o);
-  const int 日 = 箱 == Txt年月日[0] ? 0 : 箱 == Txt年月日[1] ? 1 : -1;
-  const int 金 = 箱 == Txt金額[0] ? 0 : 箱 == Txt金額[1] ? 1 : -1;
-  if (o == Com日付入力 && e->type() == QEvent::MouseButtonPress) {
-    const int b = static_cast<QMouseEvent*>(e)->button() == Qt::RightButton ? 2 : 1;
-    障害表示(this, [&] { 日付入力(b); });
-    return true;
-  }
-  if (日 >= 0 && e->type() == QEvent::FocusIn) {
-    日付入力先番号 = int16_t(日);
-    Com日付入力->setGeometry(箱->x() + 箱->width() - Com日付入力->width(), 箱->y(), Com日付入力->width(), 箱->height());
-    Com日付入力->show();
-    Com日付入力->raise();
-  } else if (日 >= 0 && e->type() == QEvent::FocusOut) {
-    Com日付入力->hide();
-  } else if (金 >= 0 && e->type() == QEvent::FocusOut && !点検中_ && isVisible()) {
-    障害表示(this, [&] { 金額点検(金); });
-  }
-  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
-  auto* k = static_cast<QKeyEvent*>(e);
-  const bool Enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-  if (o == Txtかな名) {
-    if (k->key() == Qt::Key_F9) {
-      Com参照->click();
-      return true;
-    }
-    if (Enter) {
-      障害表示(this, [&] { Txtかな名_Enter(); });
-      return true;
-    }
-    return false;
-  }
-  if (日 >= 0 && k->key() == Qt::Key_F9) {
-    障害表示(this, [&] { 日付入力(0); });
-    return true;
-  }
-  if (!Enter) return QWidget::eventFilter(o, e);
-  if (日 >= 0) {
-    障害表示(this, [&] { 日付Enter(日); });
-    return true;
-  }
-  if (金 >= 0) {
-    (金 == 0 ? static_cast<QWidget*>(Txt金額[1]) : Com条件設定完了)->setFocus();
-    return true;
-  }
-  if (箱 == Txt型式) {
-    Com条件設定完了->setFocus();
-    return true;
-  }
-  return QWidget::eventFilter(o, e);
+  const 問合せ画面::条件欄 欄{Txtかな名,
+                            Com参照,
+                            Txt年月日,
+                            Txt金額,
+                            Txt型式,
+                            Com日付入力,
+                            Com条件設定完了,
+                            [this](int b) { 日付入力(b); },
+                            [this] { Txtかな名_Enter(); },
+                            [this](int i) { 日付Enter(i); },
+                            [this](int i) { 金額点検(i); }};
+  return 問合せ画面::条件欄の入力(this, o, e, 欄, 日付入力先番号, 点検中_) || QWidget::eventFilter(o, e);
 }
 
 // --- Window ---------------------------------------------------------------------
