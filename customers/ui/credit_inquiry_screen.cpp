@@ -42,6 +42,8 @@ using 部品作り::ボタン;
 using 部品作り::ラベル;
 using namespace msgbox;
 
+using 問合せ画面::条件選択箱;
+
 namespace {
 
 const QString 全員 = QStringLiteral("全員");
@@ -57,15 +59,6 @@ QLineEdit* 箱(QWidget* 親, const char* 名, int i, const QRect& r, const char*
   e->setGeometry(r);
   if (説明) e->setToolTip(QString::fromUtf8(説明));
   return e;
-}
-
-QComboBox* 選択(QWidget* 親, const char* 名, int i, const QRect& r) {
-  auto* c = 部品(親, 名, new QComboBox);
-  c->setProperty("index", i);
-  c->setEditable(true);
-  c->setGeometry(r);
-  c->setToolTip(QStringLiteral("条件1 から 条件3までの どれかに 合致すると 抽出します"));
-  return c;
 }
 
 }  // namespace
@@ -154,8 +147,8 @@ CreditInquiryScreen::CreditInquiryScreen(QWidget* parent) : QWidget(parent, Qt::
   ラベル(F, "Lbl開始年月", "開始年月", twips(120, 3350, 1300, 300));
   ラベル(F, "Lbl終了年月", "終了年月", twips(120, 3750, 1300, 300));
   for (int i = 0; i < 3; ++i) {
-    Comb品種[i] = 選択(F, "Comb品種", i, twips(1500 + i * 2200, 520, 2100, 330));
-    Combo支払方式[i] = 選択(F, "Combo支払方式", i, twips(1500 + i * 2200, 1320, 2100, 330));
+    Comb品種[i] = 条件選択箱(F, "Comb品種", i, twips(1500 + i * 2200, 520, 2100, 330));
+    Combo支払方式[i] = 条件選択箱(F, "Combo支払方式", i, twips(1500 + i * 2200, 1320, 2100, 330));
   }
   Txt型式 = 箱(F, "Txt型式", 0, twips(1500, 920, 2100, 330), "* + 品名の 場合は 含まれる文字が 有れば 抽出されます");
   const char* 間 = "条件１ と 条件２の 間に 当てはまると 抽出されます";

@@ -22,6 +22,7 @@
 #include "common/lookups.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/widget_parts.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "customers/inquiries.h"
@@ -48,6 +49,15 @@ double 先頭数値(const QString& t) {
 }
 
 }  // namespace
+
+QComboBox* 条件選択箱(QWidget* 親, const char* 名, int i, const QRect& r) {
+  auto* c = 部品作り::部品(親, 名, new QComboBox);
+  c->setProperty("index", i);
+  c->setEditable(true);
+  c->setGeometry(r);
+  c->setToolTip(QStringLiteral("条件1 から 条件3までの どれかに 合致すると 抽出します"));
+  return c;
+}
 
 void 条件選択肢作成(const std::array<QComboBox*, 3>& 客層箱, const std::array<QComboBox*, 3>& 地区箱,
                  const std::array<QComboBox*, 3>& 品種箱, const std::array<QComboBox*, 3>& メーカー箱) {

@@ -13,12 +13,17 @@ class QComboBox;
 class QEvent;
 class QObject;
 class QPushButton;
+class QRect;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
 class QWidget;
 
 namespace 問合せ画面 {
+
+// One of the three editable choice boxes of a condition, number i, named
+// 名 under 親; any of the three matching is enough.
+QComboBox* 条件選択箱(QWidget* 親, const char* 名, int i, const QRect& r);
 
 // Fills the three rows of customer-layer, district, goods-class and maker
 // choices from the masters, each box left blank.

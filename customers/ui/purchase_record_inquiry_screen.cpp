@@ -46,6 +46,8 @@ using 部品作り::ラベル;
 using namespace msgbox;
 using 問合せ画面::背景;
 
+using 問合せ画面::条件選択箱;
+
 namespace {
 
 const QString 全顧客 = QStringLiteral("全顧客");
@@ -53,15 +55,6 @@ constexpr double 行高 = 216;
 constexpr double 文字幅 = 120;
 constexpr int 灰 = 14737632;
 constexpr int 白 = 16777215;
-
-QComboBox* 選択(QWidget* 親, const char* 名, int i, const QRect& r) {
-  auto* c = 部品(親, 名, new QComboBox);
-  c->setProperty("index", i);
-  c->setEditable(true);
-  c->setGeometry(r);
-  c->setToolTip(QStringLiteral("条件1 から 条件3までの どれかに 合致すると 抽出します"));
-  return c;
-}
 
 }  // namespace
 
@@ -175,10 +168,10 @@ PurchaseRecordInquiryScreen::PurchaseRecordInquiryScreen(QWidget* parent) : QWid
   Lblメーカー名 = ラベル(F, "Lblメーカー名", {}, twips(120, 1750, 1200, 300));
   for (int i = 0; i < 3; ++i) {
     const int x = 1400 + i * 2200;
-    Comb客層[i] = 選択(F, "Comb客層", i, twips(x, 520, 2100, 330));
-    Comb地区[i] = 選択(F, "Comb地区", i, twips(x, 920, 2100, 330));
-    Comb品種[i] = 選択(F, "Comb品種", i, twips(x, 1320, 2100, 330));
-    Combメーカー名[i] = 選択(F, "Combメーカー名", i, twips(x, 1720, 2100, 330));
+    Comb客層[i] = 条件選択箱(F, "Comb客層", i, twips(x, 520, 2100, 330));
+    Comb地区[i] = 条件選択箱(F, "Comb地区", i, twips(x, 920, 2100, 330));
+    Comb品種[i] = 条件選択箱(F, "Comb品種", i, twips(x, 1320, 2100, 330));
+    Combメーカー名[i] = 条件選択箱(F, "Combメーカー名", i, twips(x, 1720, 2100, 330));
   }
   ラベル(F, "Lbl型式", "品  名", twips(120, 2150, 1200, 300));
   Txt型式 = 部品(F, "Txt型式", new QLineEdit);
