@@ -378,15 +378,7 @@ void CreditInquiryScreen::印刷(bool 印刷機) {
   const QStringList ids = 割賦ID一覧();
   if (印刷機) {
     printing::キャンバス& p = printing::Printer();
-    try {
-      問合せ::クレジット一覧描画(p, true, ids, Txt題名->text());
-    } catch (...) {
-      try {
-        p.KillDoc();
-      } catch (const std::exception&) {
-      }
-      throw;
-    }
+    問合せ画面::印刷機へ(p, [&] { 問合せ::クレジット一覧描画(p, true, ids, Txt題名->text()); });
     return;
   }
   問合せ::クレジット一覧描画(*画面_, false, ids, Txt題名->text());

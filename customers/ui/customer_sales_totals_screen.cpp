@@ -571,15 +571,7 @@ void CustomerSalesTotalsScreen::印刷プレビュー(const QString& 出力先) 
     p.Orientation = 向き == QStringLiteral("縦") ? printing::縦向き : printing::横向き;
     p.FontName = QStringLiteral("ＭＳ 明朝");
     p.FontSize = 10;
-    try {
-      描画(p, true);
-    } catch (...) {
-      try {
-        p.KillDoc();
-      } catch (const std::exception&) {
-      }
-      throw;
-    }
+    問合せ画面::印刷機へ(p, [&] { 描画(p, true); });
     return;
   }
   Picture外->raise();

@@ -31,6 +31,7 @@
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
 #include "reports/ui/export_folder_dialog.h"
 
@@ -335,6 +336,18 @@ bool 一覧配置(QWidget* 画面, QWidget* 外側, QWidget* トップ, QScrollB
   }
   操作枠->setGeometry(画面->width() - 操作枠->width(), 0, 操作枠->width(), 画面->height());
   return h > 1;
+}
+
+void 印刷機へ(printing::キャンバス& p, const std::function<void()>& 描く) {
+  try {
+    描く();
+  } catch (...) {
+    try {
+      p.KillDoc();
+    } catch (const std::exception&) {
+    }
+    throw;
+  }
 }
 
 void 背景(QWidget* w, int vb) {

@@ -19,6 +19,10 @@ class QLineEdit;
 class QScrollBar;
 class QWidget;
 
+namespace printing {
+class キャンバス;
+}
+
 namespace 問合せ画面 {
 
 // One of the three editable choice boxes of a condition, number i, named
@@ -114,6 +118,10 @@ bool 金額点検(QLineEdit* 欄, bool& 点検中);
 // Lays the label list, its heading, scroll bar and the right-hand panel out
 // over 画面; true when the list has height (the scroll range wants setting).
 bool 一覧配置(QWidget* 画面, QWidget* 外側, QWidget* トップ, QScrollBar* 縦, QWidget* 操作枠);
+
+// Runs 描く on the printer p; when it fails the job begun is dropped and
+// the failure goes on to the caller.
+void 印刷機へ(printing::キャンバス& p, const std::function<void()>& 描く);
 
 // Paints 部品's background with a colour given as a VB colour number.
 void 背景(QWidget* 部品, int vb色);

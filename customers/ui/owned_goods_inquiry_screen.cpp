@@ -286,15 +286,7 @@ void OwnedGoodsInquiryScreen::出力実行(const QString& 出力先) {
   const bool かな = Checkあいうえお順->isChecked();
   if (!画面) {
     printing::キャンバス& p = printing::Printer();
-    try {
-      問合せ::保有一覧印刷(p, かな, 題名(), 頁番号, 進捗);
-    } catch (...) {
-      try {
-        p.KillDoc();
-      } catch (const std::exception&) {
-      }
-      throw;
-    }
+    問合せ画面::印刷機へ(p, [&] { 問合せ::保有一覧印刷(p, かな, 題名(), 頁番号, 進捗); });
     return;
   }
   // The heading strip and the title of the list.

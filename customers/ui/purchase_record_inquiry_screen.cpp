@@ -333,15 +333,7 @@ void PurchaseRecordInquiryScreen::出力実行(const QString& 出力先) {
   const 問合せ::購入表示 方 = 表示方法();
   if (!画面) {
     printing::キャンバス& p = printing::Printer();
-    try {
-      問合せ::購入一覧印刷(p, 方, 題名(), 頁番号, 進捗);
-    } catch (...) {
-      try {
-        p.KillDoc();
-      } catch (const std::exception&) {
-      }
-      throw;
-    }
+    問合せ画面::印刷機へ(p, [&] { 問合せ::購入一覧印刷(p, 方, 題名(), 頁番号, 進捗); });
     return;
   }
   // The heading strip and the title of the list.
