@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -36,6 +37,10 @@
 #include "reports/ui/export_folder_dialog.h"
 
 using namespace msgbox;
+using screen_place::twips;
+using 部品作り::部品;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
 
 namespace 問合せ画面 {
 
@@ -58,6 +63,58 @@ QComboBox* 条件選択箱(QWidget* 親, const char* 名, int i, const QRect& r)
   c->setGeometry(r);
   c->setToolTip(QStringLiteral("条件1 から 条件3までの どれかに 合致すると 抽出します"));
   return c;
+}
+
+条件欄部品 条件欄作成(QWidget* 画面, const QString& 未登録説明) {
+  条件欄部品 k;
+  k.枠 = 部品(画面, "Frm条件設定ワク", new QGroupBox(QStringLiteral("抽出条件設定枠")));
+  k.枠->setGeometry(twips(500, 1000, 9000, 5200));
+  k.枠->setAutoFillBackground(true);
+  QWidget* F = k.枠;
+  ラベル(F, "Lbl条件1名", "条件１", twips(1400, 250, 2000, 250));
+  ラベル(F, "Lbl条件2名", "条件２", twips(3600, 250, 2000, 250));
+  ラベル(F, "Lbl条件3名", "条件３", twips(5800, 250, 2000, 250));
+  ラベル(F, "Lbl客層", "客  層", twips(120, 550, 1200, 300));
+  ラベル(F, "Lbl住所名", "地  区", twips(120, 950, 1200, 300));
+  k.品種名 = ラベル(F, "Lbl品種", {}, twips(120, 1350, 1200, 300));
+  k.メーカー名 = ラベル(F, "Lblメーカー名", {}, twips(120, 1750, 1200, 300));
+  for (int i = 0; i < 3; ++i) {
+    const int x = 1400 + i * 2200;
+    k.客層[i] = 条件選択箱(F, "Comb客層", i, twips(x, 520, 2100, 330));
+    k.地区[i] = 条件選択箱(F, "Comb地区", i, twips(x, 920, 2100, 330));
+    k.品種[i] = 条件選択箱(F, "Comb品種", i, twips(x, 1320, 2100, 330));
+    k.メーカー[i] = 条件選択箱(F, "Combメーカー名", i, twips(x, 1720, 2100, 330));
+  }
+  ラベル(F, "Lbl型式", "品  名", twips(120, 2150, 1200, 300));
+  k.型式 = 部品(F, "Txt型式", new QLineEdit);
+  k.型式->setGeometry(twips(1400, 2120, 2100, 330));
+  k.型式->setToolTip(QStringLiteral("* + 品名の 場合は 含まれる文字が 有れば 抽出されます"));
+  ラベル(F, "Lbl年月日", "年月日", twips(120, 2550, 1200, 300));
+  ラベル(F, "Label1", "条件１  から   条件2 間", twips(5900, 2550, 2600, 300));
+  ラベル(F, "Lbl金額", "金  額", twips(120, 2950, 1200, 300));
+  ラベル(F, "Label2", "条件１  から    条件2 間", twips(5900, 2950, 2600, 300));
+  for (int i = 0; i < 2; ++i) {
+    k.年月日[i] = 部品(F, "Txt年月日", new QLineEdit);
+    k.年月日[i]->setProperty("index", i);
+    k.年月日[i]->setGeometry(twips(1400 + i * 2200, 2520, 2100, 330));
+    k.年月日[i]->setToolTip(QStringLiteral("条件１ と 条件２の 間に 当てはまると 抽出されます"));
+    k.金額[i] = 部品(F, "Txt金額", new QLineEdit);
+    k.金額[i]->setProperty("index", i);
+    k.金額[i]->setGeometry(twips(1400 + i * 2200, 2920, 2100, 330));
+    k.金額[i]->setToolTip(QStringLiteral("条件１ と 条件２の 間に 当てはまると 抽出されます"));
+  }
+  k.日付入力 = ボタン(F, "Com日付入力", "日付入力", twips(0, 0, 800, 330));
+  k.日付入力->setFocusPolicy(Qt::NoFocus);
+  k.日付入力->hide();
+  k.未登録 = 部品(F, "Check未登録出力", new QCheckBox(QStringLiteral("未登録者は出力しない")));
+  k.未登録->setGeometry(twips(1400, 3400, 3000, 300));
+  k.未登録->setToolTip(未登録説明);
+  k.クリアー = ボタン(F, "Com条件クリアー", "条件ｸﾘｱｰ", twips(1400, 4200, 1500, 450), "全ての条件データを無くします");
+  k.完了 = ボタン(F, "Com条件設定完了", "設定完了", twips(4800, 4200, 1500, 450),
+            "条件設定完了後 押下で 条件に 応じたデータが 抽出されます");
+  k.取消 = ボタン(F, "Com条件設定キャンセル", "キャンセル", twips(6500, 4200, 1500, 450));
+  k.枠->hide();
+  return k;
 }
 
 void 条件選択肢作成(const std::array<QComboBox*, 3>& 客層箱, const std::array<QComboBox*, 3>& 地区箱,

@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QEvent;
+class QGroupBox;
 class QObject;
 class QPushButton;
 class QRect;
@@ -28,6 +29,22 @@ namespace 問合せ画面 {
 // One of the three editable choice boxes of a condition, number i, named
 // 名 under 親; any of the three matching is enough.
 QComboBox* 条件選択箱(QWidget* 親, const char* 名, int i, const QRect& r);
+
+// The conditions panel of the owned-goods and purchase-record lists.
+struct 条件欄部品 {
+  QGroupBox* 枠;
+  QLabel *品種名, *メーカー名;  // their captions are the class headings
+  std::array<QComboBox*, 3> 客層, 地区, 品種, メーカー;
+  QLineEdit* 型式;
+  std::array<QLineEdit*, 2> 年月日, 金額;
+  QPushButton* 日付入力;
+  QCheckBox* 未登録;
+  QPushButton *クリアー, *完了, *取消;
+};
+
+// Builds the conditions panel, hidden, on 画面; 未登録説明 explains the
+// unregistered-customers box.
+条件欄部品 条件欄作成(QWidget* 画面, const QString& 未登録説明);
 
 // Fills the three rows of customer-layer, district, goods-class and maker
 // choices from the masters, each box left blank.

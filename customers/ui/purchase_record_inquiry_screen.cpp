@@ -155,53 +155,25 @@ PurchaseRecordInquiryScreen::PurchaseRecordInquiryScreen(QWidget* parent) : QWid
   Lbl商品メモ->installEventFilter(this);
 
   // The conditions panel.
-  Frm条件設定ワク = 部品(this, "Frm条件設定ワク", new QGroupBox(QStringLiteral("抽出条件設定枠")));
-  Frm条件設定ワク->setGeometry(twips(500, 1000, 9000, 5200));
-  Frm条件設定ワク->setAutoFillBackground(true);
+  {
+    const 問合せ画面::条件欄部品 k = 問合せ画面::条件欄作成(this, QStringLiteral("チェックで　購入記録の無い人は 抽出されません"));
+    Frm条件設定ワク = k.枠;
+    Lbl品種 = k.品種名;
+    Lblメーカー名 = k.メーカー名;
+    Comb客層 = k.客層;
+    Comb地区 = k.地区;
+    Comb品種 = k.品種;
+    Combメーカー名 = k.メーカー;
+    Txt型式 = k.型式;
+    Txt年月日 = k.年月日;
+    Txt金額 = k.金額;
+    Com日付入力 = k.日付入力;
+    Check未登録出力 = k.未登録;
+    Com条件クリアー = k.クリアー;
+    Com条件設定完了 = k.完了;
+    Com条件設定キャンセル = k.取消;
+  }
   QWidget* F = Frm条件設定ワク;
-  ラベル(F, "Lbl条件1名", "条件１", twips(1400, 250, 2000, 250));
-  ラベル(F, "Lbl条件2名", "条件２", twips(3600, 250, 2000, 250));
-  ラベル(F, "Lbl条件3名", "条件３", twips(5800, 250, 2000, 250));
-  ラベル(F, "Lbl客層", "客  層", twips(120, 550, 1200, 300));
-  ラベル(F, "Lbl住所名", "地  区", twips(120, 950, 1200, 300));
-  Lbl品種 = ラベル(F, "Lbl品種", {}, twips(120, 1350, 1200, 300));
-  Lblメーカー名 = ラベル(F, "Lblメーカー名", {}, twips(120, 1750, 1200, 300));
-  for (int i = 0; i < 3; ++i) {
-    const int x = 1400 + i * 2200;
-    Comb客層[i] = 条件選択箱(F, "Comb客層", i, twips(x, 520, 2100, 330));
-    Comb地区[i] = 条件選択箱(F, "Comb地区", i, twips(x, 920, 2100, 330));
-    Comb品種[i] = 条件選択箱(F, "Comb品種", i, twips(x, 1320, 2100, 330));
-    Combメーカー名[i] = 条件選択箱(F, "Combメーカー名", i, twips(x, 1720, 2100, 330));
-  }
-  ラベル(F, "Lbl型式", "品  名", twips(120, 2150, 1200, 300));
-  Txt型式 = 部品(F, "Txt型式", new QLineEdit);
-  Txt型式->setGeometry(twips(1400, 2120, 2100, 330));
-  Txt型式->setToolTip(QStringLiteral("* + 品名の 場合は 含まれる文字が 有れば 抽出されます"));
-  ラベル(F, "Lbl年月日", "年月日", twips(120, 2550, 1200, 300));
-  ラベル(F, "Label1", "条件１  から   条件2 間", twips(5900, 2550, 2600, 300));
-  ラベル(F, "Lbl金額", "金  額", twips(120, 2950, 1200, 300));
-  ラベル(F, "Label2", "条件１  から    条件2 間", twips(5900, 2950, 2600, 300));
-  for (int i = 0; i < 2; ++i) {
-    Txt年月日[i] = 部品(F, "Txt年月日", new QLineEdit);
-    Txt年月日[i]->setProperty("index", i);
-    Txt年月日[i]->setGeometry(twips(1400 + i * 2200, 2520, 2100, 330));
-    Txt年月日[i]->setToolTip(QStringLiteral("条件１ と 条件２の 間に 当てはまると 抽出されます"));
-    Txt金額[i] = 部品(F, "Txt金額", new QLineEdit);
-    Txt金額[i]->setProperty("index", i);
-    Txt金額[i]->setGeometry(twips(1400 + i * 2200, 2920, 2100, 330));
-    Txt金額[i]->setToolTip(QStringLiteral("条件１ と 条件２の 間に 当てはまると 抽出されます"));
-  }
-  Com日付入力 = ボタン(F, "Com日付入力", "日付入力", twips(0, 0, 800, 330));
-  Com日付入力->setFocusPolicy(Qt::NoFocus);
-  Com日付入力->hide();
-  Check未登録出力 = 部品(F, "Check未登録出力", new QCheckBox(QStringLiteral("未登録者は出力しない")));
-  Check未登録出力->setGeometry(twips(1400, 3400, 3000, 300));
-  Check未登録出力->setToolTip(QStringLiteral("チェックで　購入記録の無い人は 抽出されません"));
-  Com条件クリアー = ボタン(F, "Com条件クリアー", "条件ｸﾘｱｰ", twips(1400, 4200, 1500, 450), "全ての条件データを無くします");
-  Com条件設定完了 = ボタン(F, "Com条件設定完了", "設定完了", twips(4800, 4200, 1500, 450),
-                     "条件設定完了後 押下で 条件に 応じたデータが 抽出されます");
-  Com条件設定キャンセル = ボタン(F, "Com条件設定キャンセル", "キャンセル", twips(6500, 4200, 1500, 450));
-  Frm条件設定ワク->hide();
 
   for (QWidget* w : F->findChildren<QWidget*>()) w->installEventFilter(this);
   Txtかな名->installEventFilter(this);
