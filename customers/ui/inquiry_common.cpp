@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
+#include <cmath>
 #include <utility>
 
 #include "common/byte_width.h"
@@ -277,6 +278,44 @@ bool 日付選択(QLineEdit* e, int マウスボタン) {
   }
   e->setText(r);
   return true;
+}
+
+void 行の配置(const 一覧ラベル& Lbl, int i, const double (&幅)[8], bool 品行, const QColor& 字, const QColor& 地) {
+  constexpr double 行高 = 216, 文字幅 = 120;
+  double x = 0;
+  for (int k = 0; k < 8; ++k) {
+    const double w = 幅[k];
+    QLabel* l = Lbl[k][i];
+    l->setGeometry(QRect(screen::twipsToPixelsX(x * 文字幅), screen::twipsToPixelsY((i - 1) * 行高),
+                         screen::twipsToPixelsX(w * 文字幅), screen::twipsToPixelsY(行高)));
+    x += w;
+    l->setAlignment((品行 && (k == 3 || k == 4) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    l->clear();
+    QPalette p = l->palette();
+    if (k < 3) p.setColor(QPalette::WindowText, 字);
+    p.setColor(QPalette::Window, 地);
+    l->setPalette(p);
+  }
+}
+
+void 一覧の表示(const 一覧ラベル& Lbl, const std::vector<問合せ::保有行>& 行, int 差,
+             const std::function<void(const 問合せ::保有行&, int)>& 配置) {
+  if (差 < 0) return;
+  static const 問合せ::保有行 空;
+  for (int i = 1; i <= 60; ++i) {
+    const int r = i + 差;
+    const 問合せ::保有行& x = r - 1 < int(行.size()) ? 行[r - 1] : 空;
+    配置(x, i);
+    for (int k = 0; k < 8; ++k) Lbl[k][i]->setText(x.セル[k].trimmed());
+    if (x.区分 != QStringLiteral("商品")) continue;
+    // Long class names shrink and are cut to fit.
+    for (int k : {0, 6}) 分類名を収める(Lbl[k][i]);
+  }
+}
+
+int 一覧スクロール最大(int 行数, int 高さ, int 刻み) {
+  const double v = (行数 - screen::pixelsToTwipsY(高さ) / 216.0) / 刻み;
+  return std::max(0, int(std::nearbyint(v)));
 }
 
 void 分類名を収める(QLabel* l) {

@@ -6,9 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "customers/inquiries.h"
 #include <initializer_list>
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QEvent;
 class QGroupBox;
@@ -99,6 +103,24 @@ bool 日付範囲点検(const std::array<QLineEdit*, 2>& 欄);
 // Picks a date for 欄 from the calendar under it; false (the focus back on
 // 欄) when the user cancels.
 bool 日付選択(QLineEdit* 欄, int マウスボタン);
+
+// The list's labels: [column 0-7][shown row 1-60], 216 twips a row, 120
+// twips a character.
+using 一覧ラベル = std::array<std::array<QLabel*, 61>, 8>;
+
+// Lays shown row i out: the columns' widths in characters (0 for a blank
+// row), amounts (columns 3 and 4) right-aligned on goods rows, the first
+// three columns in 字 and every one on 地, the texts cleared.
+void 行の配置(const 一覧ラベル& Lbl, int i, const double (&幅)[8], bool 品行, const QColor& 字, const QColor& 地);
+
+// Shows the rows from 差 on in the sixty shown rows, each laid out by 配置
+// first; long class names on goods rows are fitted.
+void 一覧の表示(const 一覧ラベル& Lbl, const std::vector<問合せ::保有行>& 行, int 差,
+             const std::function<void(const 問合せ::保有行&, int)>& 配置);
+
+// The scroll bar's end for 行数 rows in a list 高さ pixels high, 刻み rows a
+// step.
+int 一覧スクロール最大(int 行数, int 高さ, int 刻み);
 
 // Fits a long class name into its column: past 12 bytes in a smaller font,
 // cut to 14 bytes.

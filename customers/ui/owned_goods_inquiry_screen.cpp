@@ -296,8 +296,7 @@ void OwnedGoodsInquiryScreen::出力実行(const QString& 出力先) {
 }
 
 void OwnedGoodsInquiryScreen::スクロール範囲() {
-  const double v = (表示行数 - screen::pixelsToTwipsY(Pict外側->height()) / 行高) / スクロール刻み;
-  VScroll1->setMaximum(std::max(0, int(std::nearbyint(v))));
+  VScroll1->setMaximum(問合せ画面::一覧スクロール最大(表示行数, Pict外側->height(), スクロール刻み));
 }
 
 void OwnedGoodsInquiryScreen::行配置(const QString& 区分, int 色, int i) {
@@ -306,35 +305,12 @@ void OwnedGoodsInquiryScreen::行配置(const QString& 区分, int 色, int i) {
   const bool 客行 = 区分 == QStringLiteral("客名"), 品行 = 区分 == QStringLiteral("商品");
   const QColor 字 = colour::fromVb(色);
   const QColor 地 = colour::fromVb(色 == 問合せ::保有客色 ? 15790320 : 白);
-  double x = 0;
-  for (int k = 0; k < 8; ++k) {
-    const double w = 客行 ? 客[k] : 品行 ? 品[k] : 0;
-    QLabel* l = Lbl[k][i];
-    l->setGeometry(QRect(screen::twipsToPixelsX(x * 文字幅), screen::twipsToPixelsY((i - 1) * 行高),
-                         screen::twipsToPixelsX(w * 文字幅), screen::twipsToPixelsY(行高)));
-    x += w;
-    l->setAlignment((品行 && (k == 3 || k == 4) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    l->clear();
-    QPalette p = l->palette();
-    if (k < 3) p.setColor(QPalette::WindowText, 字);
-    p.setColor(QPalette::Window, 地);
-    l->setPalette(p);
-  }
+  static const double 空[8] = {};
+  問合せ画面::行の配置(Lbl, i, 客行 ? 客 : 品行 ? 品 : 空, 品行, 字, 地);
 }
 
 void OwnedGoodsInquiryScreen::表示(int 値) {
-  const int 差 = 値 * スクロール刻み;
-  if (差 < 0) return;
-  static const 問合せ::保有行 空;
-  for (int i = 1; i <= 60; ++i) {
-    const int r = i + 差;
-    const 問合せ::保有行& x = r - 1 < int(行_.size()) ? 行_[r - 1] : 空;
-    行配置(x.区分, x.色, i);
-    for (int k = 0; k < 8; ++k) Lbl[k][i]->setText(x.セル[k].trimmed());
-    if (x.区分 != QStringLiteral("商品")) continue;
-    // Long class names shrink and are cut to fit.
-    for (int k : {0, 6}) 問合せ画面::分類名を収める(Lbl[k][i]);
-  }
+  問合せ画面::一覧の表示(Lbl, 行_, 値 * スクロール刻み, [this](const 問合せ::保有行& x, int i) { 行配置(x.区分, x.色, i); });
 }
 
 // --- Handlers -----------------------------------------------------------------
