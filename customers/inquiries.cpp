@@ -375,36 +375,15 @@ int 保有進捗最大(int 件数, int 顧客数) {
   std::vector<保有元行> 組;
   auto 出す = [&] {
     if (組.empty() || 結果.打切り) return;
-    const int 商品数 = 商品行数(組, 0);
-    int 残り = 商品数;
-    for (std::size_t i = 0; i < 組.size(); ++i) {
-      const 保有元行& x = 組[i];
-      if (i == 0) {
-        結果.行.push_back(客名行(x.顧客ID, x.氏名, x.客層));
-      }
-      if (商品数 == 0) {
-        保有行 k;
-        k.セル[1] = QStringLiteral("保有商品無し");
-        k.区分 = QStringLiteral("商品");
-        結果.行.push_back(std::move(k));
-      } else {
-        --残り;
-        if (進捗) 進捗(int(結果.行.size()));
-        保有行 k;
-        k.セル[0] = 切る(x.分類1名, 25);
-        k.セル[1] = 切る(x.品名, 25);
-        k.セル[2] = x.日付;
-        k.セル[4] = 金額文字(x.価格);
-        k.セル[6] = 切る(x.分類2名, 25);
-        k.区分 = QStringLiteral("商品");
-        結果.行.push_back(std::move(k));
-        if (残り == 0) 結果.行.push_back(保有行{});
-      }
-      if (int(結果.行.size()) > 保有行上限) {
-        結果.打切り = true;
-        return;
-      }
-    }
+    顧客の行を出す(結果, 組, 商品行数(組, 0), QStringLiteral("保有商品無し"),
+                 [](const 保有元行& x, 保有行& k) {
+                   k.セル[0] = 切る(x.分類1名, 25);
+                   k.セル[1] = 切る(x.品名, 25);
+                   k.セル[2] = x.日付;
+                   k.セル[4] = 金額文字(x.価格);
+                   k.セル[6] = 切る(x.分類2名, 25);
+                 },
+                 進捗);
   };
   while (読.次()) {
     ++結果.件数;

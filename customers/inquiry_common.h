@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "customers/inquiries.h"
 
@@ -32,6 +34,39 @@ QString 名前欄(const QString& 氏名);
 
 // A customer's heading row in the shown list.
 保有行 客名行(const QString& 顧客ID, const QString& 氏名, const QString& 客層);
+
+// Adds one customer's rows (組, its source rows) to 結果: the heading row,
+// then with 件数 goods a row of each (商品行 fills its cells) and a blank row
+// after the last, or without goods one row saying 無し文. Past 保有行上限
+// rows 結果 is marked cut off and the rest left out.
+template <class 元行, class 商品行F>
+void 顧客の行を出す(保有一覧& 結果, const std::vector<元行>& 組, int 件数, const QString& 無し文, 商品行F&& 商品行,
+                const std::function<void(int)>& 進捗) {
+  if (組.empty() || 結果.打切り) return;
+  int 残り = 件数;
+  for (std::size_t i = 0; i < 組.size(); ++i) {
+    const 元行& x = 組[i];
+    if (i == 0) 結果.行.push_back(客名行(x.顧客ID, x.氏名, x.客層));
+    if (件数 == 0) {
+      保有行 k;
+      k.セル[1] = 無し文;
+      k.区分 = QStringLiteral("商品");
+      結果.行.push_back(std::move(k));
+    } else {
+      --残り;
+      if (進捗) 進捗(int(結果.行.size()));
+      保有行 k;
+      商品行(x, k);
+      k.区分 = QStringLiteral("商品");
+      結果.行.push_back(std::move(k));
+      if (残り == 0) 結果.行.push_back(保有行{});
+    }
+    if (int(結果.行.size()) > 保有行上限) {
+      結果.打切り = true;
+      return;
+    }
+  }
+}
 
 // The printed line a printout is on.
 int 行位置(const printing::キャンバス& p);

@@ -137,36 +137,16 @@ QString 購入価格文字(const QString& 購入価格, const QString& 税込価
     if (組.empty() || 結果.打切り) return;
     int 記録数 = 0;
     for (const 購入元行& x : 組) 記録数 += x.記録 ? 1 : 0;
-    int 残り = 記録数;
-    for (std::size_t i = 0; i < 組.size(); ++i) {
-      const 購入元行& x = 組[i];
-      if (i == 0) {
-        結果.行.push_back(客名行(x.顧客ID, x.氏名, x.客層));
-      }
-      if (記録数 == 0) {
-        保有行 k;
-        k.セル[1] = QStringLiteral("購入記録無し");
-        k.区分 = QStringLiteral("商品");
-        結果.行.push_back(std::move(k));
-      } else {
-        --残り;
-        if (進捗) 進捗(int(結果.行.size()));
-        保有行 k;
-        k.セル[0] = x.分類1名.left(25);
-        k.セル[1] = x.品名.left(25);
-        k.セル[2] = x.日付.left(25);
-        k.セル[3] = QString::number(x.数量).left(45);
-        k.セル[4] = x.価格.left(25);
-        k.セル[6] = (表示.メモ表示 ? x.メモ : x.分類2名).left(25);
-        k.区分 = QStringLiteral("商品");
-        結果.行.push_back(std::move(k));
-        if (残り == 0) 結果.行.push_back(保有行{});
-      }
-      if (int(結果.行.size()) > 保有行上限) {
-        結果.打切り = true;
-        return;
-      }
-    }
+    顧客の行を出す(結果, 組, 記録数, QStringLiteral("購入記録無し"),
+                 [&](const 購入元行& x, 保有行& k) {
+                   k.セル[0] = x.分類1名.left(25);
+                   k.セル[1] = x.品名.left(25);
+                   k.セル[2] = x.日付.left(25);
+                   k.セル[3] = QString::number(x.数量).left(45);
+                   k.セル[4] = x.価格.left(25);
+                   k.セル[6] = (表示.メモ表示 ? x.メモ : x.分類2名).left(25);
+                 },
+                 進捗);
   };
   // Past the store's limit nothing more is shown: reading stops there.
   while (!結果.打切り && 読.次()) {
