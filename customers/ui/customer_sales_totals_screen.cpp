@@ -24,6 +24,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/grid_number_format.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
@@ -309,19 +310,9 @@ int CustomerSalesTotalsScreen::FUN抽出前点検() {
   return 0;
 }
 
-void CustomerSalesTotalsScreen::桁区切りフォーマット(int 列, int 最終行) {
-  for (int r = 1; r <= 最終行; ++r) {
-    QString t = MSHFlexGrid1->TextMatrix(r, 列);
-    MSHFlexGrid1->setTextMatrix(r, 列, vb::Format(FUNコンマ除去数値(t), QStringLiteral("#,###")));
-  }
-}
+void CustomerSalesTotalsScreen::桁区切りフォーマット(int 列, int 最終行) { 列を桁区切り(MSHFlexGrid1, 列, 最終行); }
 
-void CustomerSalesTotalsScreen::桁区切りフォーマット解除(int 列, int 最終行) {
-  for (int r = 1; r <= 最終行; ++r) {
-    QString t = MSHFlexGrid1->TextMatrix(r, 列);
-    MSHFlexGrid1->setTextMatrix(r, 列, QString::number(FUNコンマ除去数値(t), 'g', 15));
-  }
-}
+void CustomerSalesTotalsScreen::桁区切りフォーマット解除(int 列, int 最終行) { 列の桁区切り解除(MSHFlexGrid1, 列, 最終行); }
 
 void CustomerSalesTotalsScreen::並べ替え() {
   FlexGrid* g = MSHFlexGrid1;
