@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/bench_main.h"
 #include "bench/big_book.h"
 #include "common/globals.h"
 #include "customers/activities.h"
@@ -79,28 +80,12 @@ void BM_活動情報走査(benchmark::State& state) {
 }
 BENCHMARK(BM_活動情報走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-double 最短(const std::function<void()>& f) {
-  qint64 best = -1;
-  for (int i = 0; i < 5; ++i) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    const qint64 ns = t.nsecsElapsed();
-    if (best < 0 || ns < best) best = ns;
-  }
-  return double(best);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  準備();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  const double 比 = 最短([] { 一覧(語句条件()); }) / 最短(素の走査);
-  std::printf("全顧客語句一覧 / 活動情報走査: %.2f (aim 3)\n", 比);
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] {
+    const double 比 = 最短([] { 一覧(語句条件()); }) / 最短(素の走査);
+    std::printf("全顧客語句一覧 / 活動情報走査: %.2f (aim 3)\n", 比);
+    帳簿.reset();
+  });
 }

@@ -28,18 +28,14 @@ std::unique_ptr<testsupport::TempBooks> 帳簿;
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
   db::Transaction t(共通接続);
-  db::exec(共通接続, "INSERT INTO MT_分類1 VALUES ('0001', 'ﾃﾞﾝｶ', '家電'), ('0002', 'ｵﾝｷｮｳ', '音響')");
-  db::exec(共通接続, "INSERT OR IGNORE INTO MT_分類2 VALUES ('0001', 'ｵｵｶﾞﾀ', '大型')");
-  QSqlQuery 客(共通接続.database()), 主(共通接続.database()), 行(共通接続.database()), 記(共通接続.database());
-  客.prepare("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層, 新住所, 地区ID, 訪問順) "
-             "VALUES (?, 'ｺｷｬｸ', ?, 'A', '東京都千代田区', '1', ?)");
+  顧客と分類作成(顧客数);
+  QSqlQuery 主(共通接続.database()), 行(共通接続.database()), 記(共通接続.database());
   主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, ?, ?)");
   行.prepare("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月, ポイント数) "
              "VALUES (?, ?, 1, ?, ?, ?, ?, ?)");
   記.prepare("INSERT INTO 購入記録 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 入出庫数, 購入価格, 税込価格) "
              "VALUES (?, ?, '0001', ?, ?, 1, ?, ?)");
   const auto 実行 = 束ねて実行;
-  for (int c = 0; c < 顧客数; ++c) 実行(客, {QString::number(100001 + c), "顧客" + QString::number(c), 顧客数 - c});
   const QDate 初日(2025, 1, 1);
   for (int i = 0; i < 伝票数; ++i) {
     const QDate 日 = 初日.addDays(i * 365 / 伝票数);
@@ -114,30 +110,18 @@ void BM_購入記録走査(benchmark::State& state) {
 }
 BENCHMARK(BM_購入記録走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-double 最短(const std::function<void()>& f) {
-  qint64 best = -1;
-  for (int i = 0; i < 3; ++i) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    const qint64 ns = t.nsecsElapsed();
-    if (best < 0 || ns < best) best = ns;
-  }
-  return double(best);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   return ベンチ実行(argc, argv, 準備, [] {
-    const double 集計比 = 最短(集計) / 最短(明細走査);
-    const double 記録比 = 最短(記録一覧) / 最短(記録走査);
+    const double 集計比 = 最短(集計, 3) / 最短(明細走査, 3);
+    const double 記録比 = 最短(記録一覧, 3) / 最短(記録走査, 3);
     std::printf("お買上集計 / 商品明細走査: %.2f (aim 3)\n", 集計比);
     std::printf("購入記録一覧 / 購入記録走査: %.2f (aim 4)\n", 記録比);
     // Where the listing's time goes: the work table, then the rows.
     std::printf("  抽出 %.0f ms, 行 %.0f ms\n",
-                最短([] { 問合せ::購入記録抽出(QStringLiteral("全顧客"), {}); }) / 1e6,
-                最短([] { benchmark::DoNotOptimize(問合せ::購入一覧作成({}).行.size()); }) / 1e6);
+                最短([] { 問合せ::購入記録抽出(QStringLiteral("全顧客"), {}); }, 3) / 1e6,
+                最短([] { benchmark::DoNotOptimize(問合せ::購入一覧作成({}).行.size()); }, 3) / 1e6);
     帳簿.reset();
   });
 }

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/bench_main.h"
 #include "bench/big_book.h"
 #include "common/globals.h"
 #include "customers/extraction.h"
@@ -80,30 +81,13 @@ void BM_顧客台帳走査(benchmark::State& state) {
 }
 BENCHMARK(BM_顧客台帳走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// The best of five of each, so the ratios compare like with like.
-double 最短(const std::function<void()>& f) {
-  qint64 best = -1;
-  for (int i = 0; i < 5; ++i) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    const qint64 ns = t.nsecsElapsed();
-    if (best < 0 || ns < best) best = ns;
-  }
-  return double(best);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  準備();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  const double 累計 = 最短([] { 抽出::抽出実行(累計条件()); }) / 最短(売上走査);
-  const double 基本 = 最短([] { 抽出::抽出実行(基本条件()); }) / 最短(台帳走査);
-  std::printf("お買上累計抽出 / 売上行走査: %.2f (aim 4)\n顧客基本抽出 / 顧客台帳走査: %.2f (aim 5)\n", 累計, 基本);
-  帳簿.reset();
-  return 0;
+  return ベンチ実行(argc, argv, 準備, [] {
+    const double 累計 = 最短([] { 抽出::抽出実行(累計条件()); }) / 最短(売上走査);
+    const double 基本 = 最短([] { 抽出::抽出実行(基本条件()); }) / 最短(台帳走査);
+    std::printf("お買上累計抽出 / 売上行走査: %.2f (aim 4)\n顧客基本抽出 / 顧客台帳走査: %.2f (aim 5)\n", 累計, 基本);
+    帳簿.reset();
+  });
 }

@@ -11,8 +11,7 @@
 #include <memory>
 
 #include "bench/bench_main.h"
-#include "bench/big_book.h"
-#include "common/eras.h"
+#include "bench/invoice_book.h"
 #include "common/globals.h"
 #include "platform/printing.h"
 #include "print_forms/invoice_drawing.h"
@@ -26,54 +25,25 @@ std::unique_ptr<testsupport::TempBooks> 帳簿;
 
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
-  年号表読込み();
-  大きな帳簿作成(仕訳数);
-  最新処理年月 = "202604";
-  現在処理年月 = "202604";
-  売掛金科目ID = "1121";
-  消費税科目ID = "2115";
-  掛売上科目ID = "4112";
-  const auto 実行 = 束ねて実行;
+  請求帳簿準備(仕訳数);
   db::Transaction t(共通接続);
-  db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('01', 'ﾌﾞﾝ', '文具')");
-  for (int g = 0; g <= 10; ++g)
-    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES (?, ?, '01')",
-             {QStringLiteral("P%1").arg(g), QStringLiteral("ノート %1 号").arg(g)});
+  請求の行::商品作成(10);
   db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 締日, 新住所, 訪問順) VALUES (?, '請求 太郎', '31', '住所', 1)",
            {顧客});
-  QSqlQuery 主(共通接続.database()), 行(共通接続.database()), 売(共通接続.database()), 品(共通接続.database()),
-      訳(共通接続.database());
-  主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '', ' ', ?)");
-  行.prepare("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)");
-  売.prepare("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, ?, '', ?)");
-  品.prepare("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 貸借区分, 処理年月, 並順) "
-             "VALUES (?, ?, -1, 100, 110, -1, ?, ?)");
+  請求の行 w;
+  QSqlQuery 訳(共通接続.database());
   訳.prepare("INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格) "
              "VALUES (?, ?, 110, '内訳', 1, 100, 110)");
-  // Other customers: every fifth journal of the book on one of 2,000
-  // accounts, with two goods lines.
-  db::Query q(共通接続, "SELECT 仕訳番号, 処理年月 FROM 主仕訳 WHERE 仕訳番号 >= '10000000'");
-  int k = 0;
-  while (q.next()) {
-    if (k++ % 5) continue;
-    const QString n = q.text(0), m = q.text(1);
-    実行(売, {n, QString::number(110000 + k % 2000), m});
-    実行(品, {n, "P0", m, 1});
-    実行(品, {n, "P0", m, 2});
-  }
+  w.他の客(2);
   // The customer's month: 30 sales of ten goods lines of 110 with tax, each
   // of its own product and with its own comment.
   for (int i = 0; i < 30; ++i) {
     const QString n = QString::number(20000000 + i), 日 = QStringLiteral("2026/04/%1").arg(1 + i % 28, 2, 10, QChar('0'));
-    実行(主, {n, 日, "202604"});
-    実行(行, {n, "1121", "4112", 1, 1100, "202604"});
-    実行(行, {n, "4112", "1121", -1, 1000, "202604"});
-    実行(行, {n, "2115", "1121", -1, 100, "202604"});
-    実行(売, {n, 顧客, "202604"});
+    w.掛売上(n, 日, 顧客, 1000, 100);
     for (int g = 1; g <= 10; ++g) {
       const QString 品ID = QStringLiteral("P%1").arg(g);
-      実行(品, {n, 品ID, "202604", g});
-      実行(訳, {n, 品ID});
+      束ねて実行(w.品, {n, 品ID, "202604", g});
+      束ねて実行(訳, {n, 品ID});
     }
   }
   t.commit();

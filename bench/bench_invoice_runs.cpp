@@ -10,8 +10,7 @@
 #include <memory>
 
 #include "bench/bench_main.h"
-#include "bench/big_book.h"
-#include "common/eras.h"
+#include "bench/invoice_book.h"
 #include "common/globals.h"
 #include "platform/printing.h"
 #include "print_forms/invoice_drawing.h"
@@ -28,46 +27,19 @@ QString 顧客(int i) { return QString::number(120000 + i); }
 
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
-  年号表読込み();
-  大きな帳簿作成(仕訳数);
-  最新処理年月 = "202604";
-  現在処理年月 = "202604";
-  売掛金科目ID = "1121";
-  消費税科目ID = "2115";
-  掛売上科目ID = "4112";
-  const auto 実行 = 束ねて実行;
+  請求帳簿準備(仕訳数);
   db::Transaction t(共通接続);
-  db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('01', 'ﾌﾞﾝ', '文具')");
-  for (int g = 0; g <= 3; ++g)
-    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES (?, ?, '01')",
-             {QStringLiteral("P%1").arg(g), QStringLiteral("ノート %1 号").arg(g)});
-  QSqlQuery 客(共通接続.database()), 主(共通接続.database()), 行(共通接続.database()), 売(共通接続.database()),
-      品(共通接続.database());
+  請求の行::商品作成(3);
+  請求の行 w;
+  w.他の客(1);
+  QSqlQuery 客(共通接続.database());
   客.prepare("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 締日, 新住所, 訪問順) VALUES (?, ?, '31', '住所', ?)");
-  主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '', ' ', ?)");
-  行.prepare("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)");
-  売.prepare("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, ?, '', ?)");
-  品.prepare("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 貸借区分, 処理年月, 並順) "
-             "VALUES (?, ?, -1, 100, 110, -1, ?, ?)");
-  // Other customers: every fifth journal of the book on one of 2,000 accounts.
-  db::Query q(共通接続, "SELECT 仕訳番号, 処理年月 FROM 主仕訳 WHERE 仕訳番号 >= '10000000'");
-  int k = 0;
-  while (q.next()) {
-    if (k++ % 5) continue;
-    const QString n = q.text(0), m = q.text(1);
-    実行(売, {n, QString::number(110000 + k % 2000), m});
-    実行(品, {n, "P0", m, 1});
-  }
   for (int c = 0; c < 顧客数; ++c) {
-    実行(客, {顧客(c), QStringLiteral("請求 %1").arg(c), c + 1});
+    束ねて実行(客, {顧客(c), QStringLiteral("請求 %1").arg(c), c + 1});
     for (int i = 0; i < 5; ++i) {
       const QString n = QString::number(20000000 + c * 10 + i), 日 = QStringLiteral("2026/04/%1").arg(1 + i * 5, 2, 10, QChar('0'));
-      実行(主, {n, 日, "202604"});
-      実行(行, {n, "1121", "4112", 1, 330, "202604"});
-      実行(行, {n, "4112", "1121", -1, 300, "202604"});
-      実行(行, {n, "2115", "1121", -1, 30, "202604"});
-      実行(売, {n, 顧客(c), "202604"});
-      for (int g = 1; g <= 3; ++g) 実行(品, {n, QStringLiteral("P%1").arg(g), "202604", g});
+      w.掛売上(n, 日, 顧客(c), 300, 30);
+      for (int g = 1; g <= 3; ++g) 束ねて実行(w.品, {n, QStringLiteral("P%1").arg(g), "202604", g});
     }
   }
   t.commit();

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <functional>
 #include <type_traits>
@@ -29,4 +30,18 @@ int ベンチ実行(int argc, char** argv, const std::function<void()>& 準備, 
   benchmark::Shutdown();
   後始末();
   return 0;
+}
+
+// The best of 回数 runs of f in nanoseconds, so that the ratios the benches
+// print compare like with like.
+inline double 最短(const std::function<void()>& f, int 回数 = 5) {
+  qint64 best = -1;
+  for (int i = 0; i < 回数; ++i) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    const qint64 ns = t.nsecsElapsed();
+    if (best < 0 || ns < best) best = ns;
+  }
+  return double(best);
 }

@@ -27,14 +27,10 @@ std::unique_ptr<testsupport::TempBooks> 帳簿;
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
   db::Transaction t(共通接続);
-  db::exec(共通接続, "INSERT INTO MT_分類1 VALUES ('0001', 'ﾃﾞﾝｶ', '家電'), ('0002', 'ｵﾝｷｮｳ', '音響')");
-  db::exec(共通接続, "INSERT OR IGNORE INTO MT_分類2 VALUES ('0001', 'ｵｵｶﾞﾀ', '大型')");
-  QSqlQuery 客(共通接続.database()), 品(共通接続.database());
-  客.prepare("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層, 新住所, 地区ID, 訪問順) "
-             "VALUES (?, 'ｺｷｬｸ', ?, 'A', '東京都千代田区', '1', ?)");
+  顧客と分類作成(顧客数);
+  QSqlQuery 品(共通接続.database());
   品.prepare("INSERT INTO 保有商品 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 購入価格) VALUES (?, ?, '0001', ?, ?, ?)");
   const auto 実行 = 束ねて実行;
-  for (int c = 0; c < 顧客数; ++c) 実行(客, {QString::number(100001 + c), "顧客" + QString::number(c), 顧客数 - c});
   for (int i = 0; i < 保有数; ++i)
     実行(品, {QString::number(100001 + (i * 7) % 顧客数), i % 2 ? "0001" : "0002", "品名" + QString::number(i),
              QStringLiteral("20%1/%2/15").arg(10 + i % 15).arg(1 + i % 12, 2, 10, QChar(u'0')), 1000 + i});
@@ -65,18 +61,6 @@ void BM_保有商品走査(benchmark::State& state) {
   for (auto _ : state) 保有走査();
 }
 BENCHMARK(BM_保有商品走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-
-double 最短(const std::function<void()>& f) {
-  qint64 best = -1;
-  for (int i = 0; i < 5; ++i) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    const qint64 ns = t.nsecsElapsed();
-    if (best < 0 || ns < best) best = ns;
-  }
-  return double(best);
-}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "bench/bench_main.h"
 #include "bench/big_book.h"
 #include "common/globals.h"
 #include "customers/saved_list_view.h"
@@ -73,31 +74,14 @@ void BM_名簿走査(benchmark::State& state) {
 }
 BENCHMARK(BM_名簿走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-double 最短(const std::function<void()>& f) {
-  qint64 best = -1;
-  for (int i = 0; i < 5; ++i) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    const qint64 ns = t.nsecsElapsed();
-    if (best < 0 || ns < best) best = ns;
-  }
-  return double(best);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  準備();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  const double 読 = 最短(読込み) / 最短(走査);
-  const double 切 = 最短(切替) / 最短(走査);
-  std::printf("グリッド読込み / 名簿走査: %.2f (aim 3)\n切替と再読込み / 名簿走査: %.2f (aim 3)\n", 読, 切);
-  画面.reset();
-  帳簿.reset();
-  return 0;
+  return ベンチ実行<QApplication>(argc, argv, 準備, [] {
+    const double 読 = 最短(読込み) / 最短(走査);
+    const double 切 = 最短(切替) / 最短(走査);
+    std::printf("グリッド読込み / 名簿走査: %.2f (aim 3)\n切替と再読込み / 名簿走査: %.2f (aim 3)\n", 読, 切);
+    画面.reset();
+    帳簿.reset();
+  });
 }

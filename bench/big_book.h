@@ -40,3 +40,14 @@ inline void 大きな帳簿作成(int 件数) {
   }
   t.commit();
 }
+
+// 顧客数 customers from 100001 of layer A in district 1, visited last to
+// first, with two goods classes and one maker; in the caller's transaction.
+inline void 顧客と分類作成(int 顧客数) {
+  db::exec(共通接続, "INSERT INTO MT_分類1 VALUES ('0001', 'ﾃﾞﾝｶ', '家電'), ('0002', 'ｵﾝｷｮｳ', '音響')");
+  db::exec(共通接続, "INSERT OR IGNORE INTO MT_分類2 VALUES ('0001', 'ｵｵｶﾞﾀ', '大型')");
+  QSqlQuery 客(共通接続.database());
+  客.prepare("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層, 新住所, 地区ID, 訪問順) "
+             "VALUES (?, 'ｺｷｬｸ', ?, 'A', '東京都千代田区', '1', ?)");
+  for (int c = 0; c < 顧客数; ++c) 束ねて実行(客, {QString::number(100001 + c), "顧客" + QString::number(c), 顧客数 - c});
+}

@@ -10,6 +10,7 @@
 #include "common/lookups.h"
 #include "common/print_routines.h"
 #include "common/text_helpers.h"
+#include "customers/inquiry_common.h"
 #include "customers/saved_lists.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -20,20 +21,7 @@ namespace 問合せ {
 
 namespace {
 
-const QString 客側 = QStringLiteral("クライアント");
-
-bool クライアント() { return 運用形態 == 客側; }
-
-// "col IN (?, ?)" over the non-empty codes, or nothing.
-void 群条件(QStringList& 条件, QVariantList& 値, const QString& 列, const std::array<QString, 3>& 群) {
-  QStringList 印;
-  for (const QString& c : 群) {
-    if (c.isEmpty()) continue;
-    印 << QStringLiteral("?");
-    値 << c;
-  }
-  if (!印.isEmpty()) 条件 << 列 + QStringLiteral(" IN (") + 印.join(", ") + QStringLiteral(")");
-}
+bool クライアント() { return クライアント運用(); }
 
 // A range whose bounds count when above 0 (numbers) or not empty (texts);
 // one bound alone limits its own side.
@@ -279,25 +267,7 @@ void 保有抽出(const QString& 対象, const 保有条件& c) {
                          .arg(結合);
   QStringList 条件;
   QVariantList 値;
-  if (全) {
-    条件 << QStringLiteral("K.顧客ID <> '100000'");
-  } else {
-    条件 << QStringLiteral("K.顧客ID = ?");
-    値 << 対象;
-  }
-  if (クライアント()) {
-    条件 << QStringLiteral("K.担当ID = ?");
-    値 << QString::number(本機担当ID);
-  }
-  群条件(条件, 値, QStringLiteral("K.客層"), c.客層);
-  群条件(条件, 値, QStringLiteral("K.地区ID"), c.地区);
-  群条件(条件, 値, QStringLiteral("H.分類1ID"), c.分類1);
-  群条件(条件, 値, QStringLiteral("H.分類2ID"), c.分類2);
-  const QString 型 = 品名パターン(c.品名);
-  if (!型.isEmpty()) {
-    条件 << QStringLiteral("H.品名 LIKE ? ESCAPE '\\'");
-    値 << 型;
-  }
+  顧客商品条件(条件, 値, 対象, QStringLiteral("H"), c.客層, c.地区, c.分類1, c.分類2, c.品名);
   if (!c.年月日[0].isEmpty() || !c.年月日[1].isEmpty()) {
     条件 << QStringLiteral("H.購入年月日 BETWEEN ? AND ?");
     値 << (c.年月日[0].isEmpty() ? QStringLiteral("0000/00/00") : c.年月日[0])
@@ -384,7 +354,6 @@ int 商品行数(const std::vector<保有元行>& r, std::size_t i) {
 
 QString 切る(const QString& s, int 幅) { return s.left(幅); }
 
-QString 名前欄(const QString& 氏名) { return FUNバイト長(氏名) > 40 ? 氏名.left(20) : 氏名; }
 
 }  // namespace
 
@@ -406,42 +375,15 @@ int 保有進捗最大(int 件数, int 顧客数) {
   std::vector<保有元行> 組;
   auto 出す = [&] {
     if (組.empty() || 結果.打切り) return;
-    const int 商品数 = 商品行数(組, 0);
-    int 残り = 商品数;
-    for (std::size_t i = 0; i < 組.size(); ++i) {
-      const 保有元行& x = 組[i];
-      if (i == 0) {
-        保有行 k;
-        k.セル[0] = 切る(x.顧客ID, 25);
-        k.セル[1] = 切る(名前欄(x.氏名), 25);
-        k.セル[2] = 切る(x.客層, 25);
-        k.色 = 保有客色;
-        k.区分 = QStringLiteral("客名");
-        結果.行.push_back(std::move(k));
-      }
-      if (商品数 == 0) {
-        保有行 k;
-        k.セル[1] = QStringLiteral("保有商品無し");
-        k.区分 = QStringLiteral("商品");
-        結果.行.push_back(std::move(k));
-      } else {
-        --残り;
-        if (進捗) 進捗(int(結果.行.size()));
-        保有行 k;
-        k.セル[0] = 切る(x.分類1名, 25);
-        k.セル[1] = 切る(x.品名, 25);
-        k.セル[2] = x.日付;
-        k.セル[4] = 金額文字(x.価格);
-        k.セル[6] = 切る(x.分類2名, 25);
-        k.区分 = QStringLiteral("商品");
-        結果.行.push_back(std::move(k));
-        if (残り == 0) 結果.行.push_back(保有行{});
-      }
-      if (int(結果.行.size()) > 保有行上限) {
-        結果.打切り = true;
-        return;
-      }
-    }
+    顧客の行を出す(結果, 組, 商品行数(組, 0), QStringLiteral("保有商品無し"),
+                 [](const 保有元行& x, 保有行& k) {
+                   k.セル[0] = 切る(x.分類1名, 25);
+                   k.セル[1] = 切る(x.品名, 25);
+                   k.セル[2] = x.日付;
+                   k.セル[4] = 金額文字(x.価格);
+                   k.セル[6] = 切る(x.分類2名, 25);
+                 },
+                 進捗);
   };
   while (読.次()) {
     ++結果.件数;
@@ -467,8 +409,6 @@ int 保有進捗最大(int 件数, int 顧客数) {
 
 namespace {
 
-int 行位置(const printing::キャンバス& p) { return int(p.CurrentY / 202); }
-
 void 頁見出し出力(printing::キャンバス& p, const QString& 題名, int& 頁番号, int& 頁内行数) {
   ++頁番号;
   using printing::行末;
@@ -491,36 +431,6 @@ void 頁見出し出力(printing::キャンバス& p, const QString& 題名, int
   p.Print(分類2見出し);
   p.Print(QString(100, u'-'));
   頁内行数 += 3;
-}
-
-void 客名行出力(printing::キャンバス& p, const 保有元行& x, bool 継続) {
-  using printing::行末;
-  p.Print(継続 ? QStringLiteral("←←←") : x.顧客ID, 行末::継続);
-  p.Tab(8);
-  QString 名 = x.氏名;
-  double 戻X, 戻Y;
-  if (FUNバイト長(名) <= 12) {
-    p.Print(名, 行末::継続);
-    戻X = p.CurrentX;
-    戻Y = p.CurrentY;
-  } else {
-    if (FUNバイト長(名) > 16) 名 = 名.left(16);
-    戻X = p.CurrentX;
-    戻Y = p.CurrentY;
-    const double 元 = p.FontSize;
-    p.FontSize = 元 * 0.8;
-    int16_t 幅 = 16;
-    QString 前, 後;
-    バイト幅分割(名, 幅, 前, 後);
-    p.Print(前);
-    p.CurrentX = 戻X;
-    p.Print(後, 行末::継続);
-    p.FontSize = 元;
-  }
-  p.CurrentX = 9979.2;
-  p.Print(x.客層, 行末::継続);
-  p.CurrentX = 戻X;
-  p.CurrentY = 戻Y;
 }
 
 }  // namespace
@@ -549,7 +459,7 @@ void 保有一覧印刷(printing::キャンバス& p, bool かな順, const QStr
       商品数 = 商品行数(r, i);
       残り = 商品数;
       if (行位置(p) > 72) 改頁();
-      客名行出力(p, x, false);
+      客名行出力(p, x.顧客ID, x.氏名, x.客層, false);
     }
     if (商品数 == 0) {
       p.Tab(35);
@@ -581,7 +491,7 @@ void 保有一覧印刷(printing::キャンバス& p, bool かな順, const QStr
     if (進捗) 進捗(印刷商品数);
     if (行位置(p) >= 75) {
       改頁();
-      if (残り > 0) 客名行出力(p, x, true);
+      if (残り > 0) 客名行出力(p, x.顧客ID, x.氏名, x.客層, true);
     }
   }
   if (頁内行数 > 0) p.EndDoc();

@@ -9,6 +9,7 @@
 #include "common/globals.h"
 #include "common/print_routines.h"
 #include "common/text_helpers.h"
+#include "customers/inquiry_common.h"
 #include "customers/saved_lists.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -19,17 +20,7 @@ namespace 問合せ {
 
 namespace {
 
-bool クライアント() { return 運用形態 == QStringLiteral("クライアント"); }
-
-void 群条件(QStringList& 条件, QVariantList& 値, const QString& 列, const std::array<QString, 3>& 群) {
-  QStringList 印;
-  for (const QString& c : 群) {
-    if (c.isEmpty()) continue;
-    印 << QStringLiteral("?");
-    値 << c;
-  }
-  if (!印.isEmpty()) 条件 << 列 + QStringLiteral(" IN (") + 印.join(", ") + QStringLiteral(")");
-}
+bool クライアント() { return クライアント運用(); }
 
 void 範囲(QStringList& 条件, QVariantList& 値, const QString& 式, const QVariant& 下, const QVariant& 上, bool 下有り,
         bool 上有り) {
@@ -44,8 +35,6 @@ void 範囲(QStringList& 条件, QVariantList& 値, const QString& 式, const QV
 }
 
 QString 金額文字(double v) { return vb::Format(v, QStringLiteral("#,###")); }
-
-QString 名前欄(const QString& 氏名) { return FUNバイト長(氏名) > 40 ? 氏名.left(20) : 氏名; }
 
 struct 購入元行 {
   QString 顧客ID, 氏名, 客層, 分類1名, 品名, 日付, 分類2名, メモ, 価格;
@@ -110,25 +99,7 @@ void 購入記録抽出(const QString& 対象, const 購入条件& c) {
                "B1.分類1ID = R.分類1ID LEFT JOIN MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID");
   QStringList 条件;
   QVariantList 値;
-  if (全) {
-    条件 << QStringLiteral("K.顧客ID <> '100000'");
-  } else {
-    条件 << QStringLiteral("K.顧客ID = ?");
-    値 << 対象;
-  }
-  if (クライアント()) {
-    条件 << QStringLiteral("K.担当ID = ?");
-    値 << QString::number(本機担当ID);
-  }
-  群条件(条件, 値, QStringLiteral("K.客層"), c.客層);
-  群条件(条件, 値, QStringLiteral("K.地区ID"), c.地区);
-  群条件(条件, 値, QStringLiteral("R.分類1ID"), c.分類1);
-  群条件(条件, 値, QStringLiteral("R.分類2ID"), c.分類2);
-  const QString 型 = 品名パターン(c.品名);
-  if (!型.isEmpty()) {
-    条件 << QStringLiteral("R.品名 LIKE ? ESCAPE '\\'");
-    値 << 型;
-  }
+  顧客商品条件(条件, 値, 対象, QStringLiteral("R"), c.客層, c.地区, c.分類1, c.分類2, c.品名);
   範囲(条件, 値, QStringLiteral("R.購入年月日"), c.年月日[0], c.年月日[1], !c.年月日[0].isEmpty(),
        !c.年月日[1].isEmpty());
   範囲(条件, 値, QStringLiteral("CAST(TRIM(R.購入価格) AS REAL)"), c.金額[0], c.金額[1], c.金額[0] > 0, c.金額[1] > 0);
@@ -166,42 +137,16 @@ QString 購入価格文字(const QString& 購入価格, const QString& 税込価
     if (組.empty() || 結果.打切り) return;
     int 記録数 = 0;
     for (const 購入元行& x : 組) 記録数 += x.記録 ? 1 : 0;
-    int 残り = 記録数;
-    for (std::size_t i = 0; i < 組.size(); ++i) {
-      const 購入元行& x = 組[i];
-      if (i == 0) {
-        保有行 k;
-        k.セル[0] = x.顧客ID.left(25);
-        k.セル[1] = 名前欄(x.氏名).left(25);
-        k.セル[2] = x.客層.left(25);
-        k.色 = 保有客色;
-        k.区分 = QStringLiteral("客名");
-        結果.行.push_back(std::move(k));
-      }
-      if (記録数 == 0) {
-        保有行 k;
-        k.セル[1] = QStringLiteral("購入記録無し");
-        k.区分 = QStringLiteral("商品");
-        結果.行.push_back(std::move(k));
-      } else {
-        --残り;
-        if (進捗) 進捗(int(結果.行.size()));
-        保有行 k;
-        k.セル[0] = x.分類1名.left(25);
-        k.セル[1] = x.品名.left(25);
-        k.セル[2] = x.日付.left(25);
-        k.セル[3] = QString::number(x.数量).left(45);
-        k.セル[4] = x.価格.left(25);
-        k.セル[6] = (表示.メモ表示 ? x.メモ : x.分類2名).left(25);
-        k.区分 = QStringLiteral("商品");
-        結果.行.push_back(std::move(k));
-        if (残り == 0) 結果.行.push_back(保有行{});
-      }
-      if (int(結果.行.size()) > 保有行上限) {
-        結果.打切り = true;
-        return;
-      }
-    }
+    顧客の行を出す(結果, 組, 記録数, QStringLiteral("購入記録無し"),
+                 [&](const 購入元行& x, 保有行& k) {
+                   k.セル[0] = x.分類1名.left(25);
+                   k.セル[1] = x.品名.left(25);
+                   k.セル[2] = x.日付.left(25);
+                   k.セル[3] = QString::number(x.数量).left(45);
+                   k.セル[4] = x.価格.left(25);
+                   k.セル[6] = (表示.メモ表示 ? x.メモ : x.分類2名).left(25);
+                 },
+                 進捗);
   };
   // Past the store's limit nothing more is shown: reading stops there.
   while (!結果.打切り && 読.次()) {
@@ -223,8 +168,6 @@ QString 購入価格文字(const QString& 購入価格, const QString& 税込価
 
 namespace {
 
-int 行位置(const printing::キャンバス& p) { return int(p.CurrentY / 202); }
-
 void 頁見出し(printing::キャンバス& p, const QString& 題名, bool メモ表示, int& 頁番号) {
   ++頁番号;
   using printing::行末;
@@ -241,36 +184,6 @@ void 頁見出し(printing::キャンバス& p, const QString& 題名, bool メ�
     p.Print(文, 列 == 88 ? 行末::改行 : 行末::継続);
   }
   p.Print(QString(100, u'-'));
-}
-
-void 客名行(printing::キャンバス& p, const 購入元行& x, bool 継続) {
-  using printing::行末;
-  p.Print(継続 ? QStringLiteral("←←←") : x.顧客ID, 行末::継続);
-  p.Tab(8);
-  QString 名 = x.氏名;
-  double 戻X, 戻Y;
-  if (FUNバイト長(名) <= 12) {
-    p.Print(名, 行末::継続);
-    戻X = p.CurrentX;
-    戻Y = p.CurrentY;
-  } else {
-    if (FUNバイト長(名) > 16) 名 = 名.left(16);
-    戻X = p.CurrentX;
-    戻Y = p.CurrentY;
-    const double 元 = p.FontSize;
-    p.FontSize = 元 * 0.8;
-    int16_t 幅 = 16;
-    QString 前, 後;
-    バイト幅分割(名, 幅, 前, 後);
-    p.Print(前);
-    p.CurrentX = 戻X;
-    p.Print(後, 行末::継続);
-    p.FontSize = 元;
-  }
-  p.CurrentX = 9979.2;
-  p.Print(x.客層, 行末::継続);
-  p.CurrentX = 戻X;
-  p.CurrentY = 戻Y;
 }
 
 }  // namespace
@@ -301,7 +214,7 @@ void 購入一覧印刷(printing::キャンバス& p, const 購入表示& 表示
       for (std::size_t k = i; k < r.size() && r[k].顧客ID == x.顧客ID; ++k) 記録数 += r[k].記録 ? 1 : 0;
       残り = 記録数;
       if (行位置(p) > 72) 改頁();
-      客名行(p, x, false);
+      客名行出力(p, x.顧客ID, x.氏名, x.客層, false);
     }
     if (記録数 == 0) {
       p.Tab(35);
@@ -330,7 +243,7 @@ void 購入一覧印刷(printing::キャンバス& p, const 購入表示& 表示
     if (進捗) 進捗(印刷数);
     if (行位置(p) >= 75 && i + 1 < r.size()) {
       改頁();
-      if (残り > 0) 客名行(p, x, true);
+      if (残り > 0) 客名行出力(p, x.顧客ID, x.氏名, x.客層, true);
     }
   }
   p.EndDoc();

@@ -510,26 +510,12 @@ void 請求書描画::請求書商品行(const QString& 仕訳番号, double& �
 
 void 請求書描画::商品内訳コメントの挿入(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量,
                                         double 残高, float X単位, float Y単位) {
-  if (std::abs(数量) < 0.01) return;
-  const double k = std::floor(-double(税込金額) / 数量);
-  // The journal's comments are read once, in the order the table holds them.
-  if (内訳仕訳_ != 仕訳番号) {
-    内訳_.clear();
-    db::Query q(共通接続,
-                QStringLiteral("SELECT 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格 FROM 商品内訳メモ "
-                               "WHERE 仕訳番号 = ? ORDER BY rowid"),
-                {仕訳番号});
-    while (q.next()) 内訳_.push_back({q.text(0), q.number(1), q.text(2), q.number(3), q.number(4), q.number(5)});
-    内訳仕訳_ = 仕訳番号;
-  }
-  QList<const 内訳行*> 行一覧;
-  for (const 内訳行& r : 内訳_)
-    if (r.商品ID == 商品ID && (r.単価 == k - 1 || r.単価 == k || r.単価 == k + 1)) 行一覧 << &r;
+  const QList<const 請求内訳::行*> 行一覧 = 内訳_.該当(仕訳番号, 商品ID, 税込金額, 数量);
   if (行一覧.isEmpty()) return;
   const double 元サイズ = 面().FontSize;
   面().FontSize = 0.8 * 元サイズ;
-  for (const 内訳行* x : 行一覧) {
-    const 内訳行& r = *x;
+  for (const 請求内訳::行* x : 行一覧) {
+    const 請求内訳::行& r = *x;
     printing::キャンバス& p = 面();
     p.FontName = 明朝;
     p.CurrentX = 16 * X単位;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/printing.h"
+#include "print_forms/goods_breakdown.h"
 #include "print_forms/invoice_amounts.h"
 
 namespace 自社名欄 {
@@ -128,14 +129,7 @@ class 請求書描画 {
   対象 先_;
   頁先& 頁_;
   入力 値_;
-  struct 内訳行 {
-    QString 商品ID;
-    double 単価;
-    QString 文;
-    double 数量, 税抜, 税込;
-  };
-  QString 内訳仕訳_;
-  std::vector<内訳行> 内訳_;
+  請求内訳::読み手 内訳_;
   QString 小計摘要_;
 };
 

@@ -49,19 +49,8 @@ class 作成 {
   }
 
   void 商品内訳コメントの挿入H(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量) {
-    if (std::abs(数量) < 0.01) return;
-    const double k = std::floor(-double(税込金額) / 数量);
-    if (内訳仕訳_ != 仕訳番号) {
-      内訳_.clear();
-      db::Query q(共通接続,
-                  QStringLiteral("SELECT 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格 FROM 商品内訳メモ "
-                                 "WHERE 仕訳番号 = ? ORDER BY rowid"),
-                  {仕訳番号});
-      while (q.next()) 内訳_.push_back({q.text(0), q.number(1), q.text(2), q.number(3), q.number(4), q.number(5)});
-      内訳仕訳_ = 仕訳番号;
-    }
-    for (const 内訳& m : 内訳_) {
-      if (m.商品ID != 商品ID || !(m.単価 == k - 1 || m.単価 == k || m.単価 == k + 1)) continue;
+    for (const 請求内訳::行* x : 内訳_.該当(仕訳番号, 商品ID, 税込金額, 数量)) {
+      const 請求内訳::行& m = *x;
       編集行データ& r = 新行();
       r.番号文字色 = 緑;
       r.摘要文 = m.文;
@@ -137,16 +126,9 @@ class 作成 {
   }
 
  private:
-  struct 内訳 {
-    QString 商品ID;
-    double 単価;
-    QString 文;
-    double 数量, 税抜, 税込;
-  };
   行表& t_;
   const 条件& c_;
-  QString 内訳仕訳_;
-  std::vector<内訳> 内訳_;
+  請求内訳::読み手 内訳_;
 };
 
 }  // namespace

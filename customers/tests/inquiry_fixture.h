@@ -2,8 +2,18 @@
 // A shop for the inquiry tests: the walk-in customer and four customers, two
 // of them sharing the reading ﾔﾏﾀﾞ; seven instalment contracts and five
 // owned goods.
+#include <QList>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "common/eras.h"
 #include "common/globals.h"
 #include "platform/db.h"
+#include "platform/printing.h"
+#include "platform/ui/grid.h"
+#include "reports/ui/export_folder_dialog.h"
+#include "tests/support/modal.h"
 
 namespace 問合せ試験 {
 
@@ -96,6 +106,55 @@ inline QStringList 作業表(const QString& 列) {
     r << c.join(":");
   }
   return r;
+}
+
+// The settings every inquiry test starts from: a server terminal, the two
+// class headings, the era table and the shop.
+inline void 始める(const QString& 分類1, const QString& 分類2) {
+  運用形態 = QStringLiteral("サーバー");
+  本機担当ID = 0;
+  分類1見出し = 分類1;
+  分類2見出し = 分類2;
+  年号表読込み();
+  店を作る();
+}
+
+// A recording printer "記録" put in as the system's printer.
+inline std::shared_ptr<printing::記録プリンター一覧> 記録機() {
+  auto 機 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+  printing::システムプリンター設定(機);
+  return 機;
+}
+
+// The text records of each printed document.
+inline QList<QList<printing::記録>> 文書一覧(const printing::記録出力先& r) {
+  QList<QList<printing::記録>> docs;
+  for (const printing::記録& k : r.一覧) {
+    if (k.種類 == printing::記録::文書開始) docs.append(QList<printing::記録>{});
+    else if (k.種類 == printing::記録::文字 && !docs.isEmpty()) docs.back().append(k);
+  }
+  return docs;
+}
+
+inline QStringList 文字(const QList<printing::記録>& d) {
+  QStringList r;
+  for (const printing::記録& k : d) r << k.文字列;
+  return r;
+}
+
+// Column c of a grid below its heading row.
+inline QStringList 列(FlexGrid* g, int c) {
+  QStringList r;
+  for (int i = 1; i < g->Rows(); ++i) r << g->TextMatrix(i, c);
+  return r;
+}
+
+// Chooses the folder 名 under the data folder in the export-folder dialog.
+inline void 出力先を選ぶ(const QString& 名) {
+  testsupport::開いたら残りは棄却<ExportFolderDialog>([名](ExportFolderDialog* d) {
+    d->Txt追加フォルダー->setText(名);
+    QTest::mouseClick(d->Com設定完了, Qt::LeftButton);
+  });
 }
 
 }  // namespace 問合せ試験

@@ -30,25 +30,14 @@ using namespace testsupport;
 
 namespace {
 
-QStringList 列(FlexGrid* g, int c) {
-  QStringList r;
-  for (int i = 1; i < g->Rows(); ++i) r << g->TextMatrix(i, c);
-  return r;
-}
+using 問合せ試験::列;
+using 問合せ試験::出力先を選ぶ;
 
 QStringList 表の列(const QString& 表, const QString& 列) {
   QStringList r;
   db::Query q(共通接続, "SELECT " + 列 + " FROM " + db::識別子(表) + " ORDER BY rowid");
   while (q.next()) r << q.text(0);
   return r;
-}
-
-// Chooses the folder 名 under the data folder in the export-folder dialog.
-void 出力先を選ぶ(const QString& 名) {
-  開いたら残りは棄却<ExportFolderDialog>([名](ExportFolderDialog* d) {
-    d->Txt追加フォルダー->setText(名);
-    QTest::mouseClick(d->Com設定完了, Qt::LeftButton);
-  });
 }
 
 }  // namespace
@@ -62,11 +51,7 @@ class TestInquiryScreens : public QObject {
   void initTestCase() { 顧客画面登録(); }
   void init() {
     books_ = std::make_unique<TempBooks>();
-    運用形態 = QStringLiteral("サーバー");
-    分類1見出し = QStringLiteral("メーカー");
-    分類2見出し = QStringLiteral("色");
-    年号表読込み();
-    問合せ試験::店を作る();
+    問合せ試験::始める("メーカー", "色");
     PlaceholderScreen::全記録().clear();
   }
   void cleanup() { books_.reset(); }
@@ -293,8 +278,7 @@ class TestInquiryScreens : public QObject {
 
   // The credit list prints its sorted rows on landscape sheets.
   void creditPrint() {
-    auto 機 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
-    printing::システムプリンター設定(機);
+    auto 機 = 問合せ試験::記録機();
     MsgResponder r;
     r.答え({msgbox::vbYes});
     顧客クレジット w;
@@ -316,8 +300,7 @@ class TestInquiryScreens : public QObject {
 
   // Printing all customers asks with the estimate, then prints.
   void ownedPrintQuestion() {
-    auto 機 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
-    printing::システムプリンター設定(機);
+    auto 機 = 問合せ試験::記録機();
     MsgResponder r;
     r.答え({msgbox::vbYes});
     顧客_保有調べ o;

@@ -12,20 +12,8 @@ using namespace printing;
 
 namespace {
 
-QList<QList<記録>> 文書一覧(const 記録出力先& r) {
-  QList<QList<記録>> docs;
-  for (const 記録& k : r.一覧) {
-    if (k.種類 == 記録::文書開始) docs.append(QList<記録>{});
-    else if (k.種類 == 記録::文字 && !docs.isEmpty()) docs.back().append(k);
-  }
-  return docs;
-}
-
-QStringList 文字(const QList<記録>& d) {
-  QStringList r;
-  for (const 記録& k : d) r << k.文字列;
-  return r;
-}
+using 問合せ試験::文字;
+using 問合せ試験::文書一覧;
 
 using 条件表 = QList<QPair<QString, QString>>;
 
@@ -42,15 +30,9 @@ class TestPurchaseInquiries : public QObject {
   void initTestCase() { フォント置換(); }
   void init() {
     books_ = std::make_unique<testsupport::TempBooks>();
-    運用形態 = QStringLiteral("サーバー");
-    本機担当ID = 0;
-    分類1見出し = QStringLiteral("品種");
-    分類2見出し = QStringLiteral("メーカー");
-    年号表読込み();
-    問合せ試験::店を作る();
+    問合せ試験::始める("品種", "メーカー");
     問合せ試験::購入を作る();
-    機_ = std::make_shared<記録プリンター一覧>(QStringList{"記録"}, "記録");
-    システムプリンター設定(機_);
+    機_ = 問合せ試験::記録機();
     Printer().ScaleLeft = -1000;
   }
   void cleanup() {

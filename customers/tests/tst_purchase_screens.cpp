@@ -30,24 +30,14 @@ using namespace testsupport;
 
 namespace {
 
-QStringList 列(FlexGrid* g, int c) {
-  QStringList r;
-  for (int i = 1; i < g->Rows(); ++i) r << g->TextMatrix(i, c);
-  return r;
-}
+using 問合せ試験::列;
+using 問合せ試験::出力先を選ぶ;
 
 QStringList 表の列(const QString& 表, const QString& 列) {
   QStringList r;
   db::Query q(共通接続, "SELECT " + 列 + " FROM " + db::識別子(表) + " ORDER BY ID2");
   while (q.next()) r << q.text(0);
   return r;
-}
-
-void 出力先を選ぶ(const QString& 名) {
-  開いたら残りは棄却<ExportFolderDialog>([名](ExportFolderDialog* d) {
-    d->Txt追加フォルダー->setText(名);
-    QTest::mouseClick(d->Com設定完了, Qt::LeftButton);
-  });
 }
 
 // January 2025 confirmed in the totals panel.
@@ -69,11 +59,7 @@ class TestPurchaseScreens : public QObject {
   void initTestCase() { 顧客画面登録(); }
   void init() {
     books_ = std::make_unique<TempBooks>();
-    運用形態 = QStringLiteral("サーバー");
-    分類1見出し = QStringLiteral("品種");
-    分類2見出し = QStringLiteral("メーカー");
-    年号表読込み();
-    問合せ試験::店を作る();
+    問合せ試験::始める("品種", "メーカー");
     問合せ試験::購入を作る();
     最新処理年月 = testsupport::試験月度;
     PlaceholderScreen::全記録().clear();
@@ -263,8 +249,7 @@ class TestPurchaseScreens : public QObject {
   // Printing: the question with the estimate, then one portrait document;
   // the standard widths take landscape paper.
   void totalsPrintAndPreview() {
-    auto 機 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
-    printing::システムプリンター設定(機);
+    auto 機 = 問合せ試験::記録機();
     MsgResponder r;
     r.答え({msgbox::vbYes});
     顧客_お買上集計表 w;

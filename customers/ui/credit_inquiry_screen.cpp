@@ -25,6 +25,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "customers/inquiries.h"
 #include "customers/saved_lists.h"
+#include "customers/ui/inquiry_common.h"
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -41,6 +42,8 @@ using 部品作り::ボタン;
 using 部品作り::ラベル;
 using namespace msgbox;
 
+using 問合せ画面::条件選択箱;
+
 namespace {
 
 const QString 全員 = QStringLiteral("全員");
@@ -56,15 +59,6 @@ QLineEdit* 箱(QWidget* 親, const char* 名, int i, const QRect& r, const char*
   e->setGeometry(r);
   if (説明) e->setToolTip(QString::fromUtf8(説明));
   return e;
-}
-
-QComboBox* 選択(QWidget* 親, const char* 名, int i, const QRect& r) {
-  auto* c = 部品(親, 名, new QComboBox);
-  c->setProperty("index", i);
-  c->setEditable(true);
-  c->setGeometry(r);
-  c->setToolTip(QStringLiteral("条件1 から 条件3までの どれかに 合致すると 抽出します"));
-  return c;
 }
 
 }  // namespace
@@ -153,8 +147,8 @@ CreditInquiryScreen::CreditInquiryScreen(QWidget* parent) : QWidget(parent, Qt::
   ラベル(F, "Lbl開始年月", "開始年月", twips(120, 3350, 1300, 300));
   ラベル(F, "Lbl終了年月", "終了年月", twips(120, 3750, 1300, 300));
   for (int i = 0; i < 3; ++i) {
-    Comb品種[i] = 選択(F, "Comb品種", i, twips(1500 + i * 2200, 520, 2100, 330));
-    Combo支払方式[i] = 選択(F, "Combo支払方式", i, twips(1500 + i * 2200, 1320, 2100, 330));
+    Comb品種[i] = 条件選択箱(F, "Comb品種", i, twips(1500 + i * 2200, 520, 2100, 330));
+    Combo支払方式[i] = 条件選択箱(F, "Combo支払方式", i, twips(1500 + i * 2200, 1320, 2100, 330));
   }
   Txt型式 = 箱(F, "Txt型式", 0, twips(1500, 920, 2100, 330), "* + 品名の 場合は 含まれる文字が 有れば 抽出されます");
   const char* 間 = "条件１ と 条件２の 間に 当てはまると 抽出されます";
@@ -331,24 +325,10 @@ void CreditInquiryScreen::ComDM印刷_Click() {
     MsgBox(QStringLiteral("データは 有りません"), vbOKOnly);
     return;
   }
-  const QString S = Lbl顧客コード->text().trimmed();
-  if (問合せ::一名(S)) {
-    MsgBox(QStringLiteral("一名だけの宛名印刷は出来ません"), vbOKOnly);
-    return;
-  }
-  if (S != 全員) {
-    MsgBox(QStringLiteral("先に 宛名印刷の 対象者を 画面表示して下さい"), vbOKOnly);
-    return;
-  }
-  QString 名 = Txt題名->text();
-  if (FUN保存先名点検(名) == 1) return;
-  自分の結果へ();
-  抽出済みリスト保存(QStringLiteral("クレジット欄"), QString(), 抽出作業表, 名);
-  QPointer<QWidget> w = screen_registry::表示中(QStringLiteral("顧客_DM印刷"));
-  if (!w) w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
-  screen_registry::呼出し(w, QStringLiteral("DM印刷入口"), {名});
-  if (w && !screen_registry::未構築(w)) 前面表示(w);
-  else if (w) w->deleteLater();
+  if (!問合せ画面::宛名対象点検(Lbl顧客コード->text().trimmed(), 全員)) return;
+  QString 名;
+  if (!問合せ画面::結果保存(Txt題名, QStringLiteral("クレジット欄"), QString(), [this] { 自分の結果へ(); }, &名)) return;
+  問合せ画面::DM印刷へ渡す(名);
   抽出実行FLAG = 0;
 }
 
@@ -357,12 +337,8 @@ void CreditInquiryScreen::Comエクスポート_Click() {
     MsgBox(QStringLiteral("データは 有りません"), vbOKOnly);
     return;
   }
-  const QString フォルダー = FUN保存先フォルダー選択();
-  if (フォルダー == QStringLiteral("キャンセル")) return;
-  if (MsgBox(QStringLiteral("商品一覧表データを Excel へ エクスポートします。\r\r保存先フォルダー [  ") + フォルダー +
-                 QStringLiteral("  ]"),
-             vbYesNo) == vbNo)
-    return;
+  const QString フォルダー = 問合せ画面::エクスポート先確認(QStringLiteral("商品一覧表データ"));
+  if (フォルダー.isEmpty()) return;
   if (MSHFlexGrid1->width() < ProgressBar1->width()) ProgressBar1->resize(MSHFlexGrid1->width(), ProgressBar1->height());
   ProgressBar1->move((width() - ProgressBar1->width()) / 2, ProgressBar1->y());
   ProgressBar1->show();
@@ -383,14 +359,9 @@ void CreditInquiryScreen::Com戻る_Click() {
   const int n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt();
   bool 数値 = false;
   Lbl顧客コード->text().trimmed().toDouble(&数値);
-  if (!数値 && 抽出実行FLAG == 1 && n > 0) {
-    if (MsgBox(QStringLiteral("抽出済みデータを保存しますか?"), vbYesNo + vbExclamation) == vbYes) {
-      QString 名 = Txt題名->text();
-      if (FUN保存先名点検(名) == 1) return;
-      自分の結果へ();
-      抽出済みリスト保存(QStringLiteral("クレジット欄"), QString(), 抽出作業表, 名);
-    }
-  }
+  if (!問合せ画面::閉じる前の保存(!数値 && 抽出実行FLAG == 1 && n > 0, Txt題名, QStringLiteral("クレジット欄"), QString(),
+                               [this] { 自分の結果へ(); }))
+    return;
   close();
 }
 
@@ -407,15 +378,7 @@ void CreditInquiryScreen::印刷(bool 印刷機) {
   const QStringList ids = 割賦ID一覧();
   if (印刷機) {
     printing::キャンバス& p = printing::Printer();
-    try {
-      問合せ::クレジット一覧描画(p, true, ids, Txt題名->text());
-    } catch (...) {
-      try {
-        p.KillDoc();
-      } catch (const std::exception&) {
-      }
-      throw;
-    }
+    問合せ画面::印刷機へ(p, [&] { 問合せ::クレジット一覧描画(p, true, ids, Txt題名->text()); });
     return;
   }
   問合せ::クレジット一覧描画(*画面_, false, ids, Txt題名->text());

@@ -24,6 +24,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/grid_number_format.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
@@ -31,6 +32,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "customers/purchase_inquiries.h"
 #include "customers/saved_lists.h"
+#include "customers/ui/inquiry_common.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
 #include "platform/db.h"
@@ -308,19 +310,9 @@ int CustomerSalesTotalsScreen::FUN抽出前点検() {
   return 0;
 }
 
-void CustomerSalesTotalsScreen::桁区切りフォーマット(int 列, int 最終行) {
-  for (int r = 1; r <= 最終行; ++r) {
-    QString t = MSHFlexGrid1->TextMatrix(r, 列);
-    MSHFlexGrid1->setTextMatrix(r, 列, vb::Format(FUNコンマ除去数値(t), QStringLiteral("#,###")));
-  }
-}
+void CustomerSalesTotalsScreen::桁区切りフォーマット(int 列, int 最終行) { 列を桁区切り(MSHFlexGrid1, 列, 最終行); }
 
-void CustomerSalesTotalsScreen::桁区切りフォーマット解除(int 列, int 最終行) {
-  for (int r = 1; r <= 最終行; ++r) {
-    QString t = MSHFlexGrid1->TextMatrix(r, 列);
-    MSHFlexGrid1->setTextMatrix(r, 列, QString::number(FUNコンマ除去数値(t), 'g', 15));
-  }
-}
+void CustomerSalesTotalsScreen::桁区切りフォーマット解除(int 列, int 最終行) { 列の桁区切り解除(MSHFlexGrid1, 列, 最終行); }
 
 void CustomerSalesTotalsScreen::並べ替え() {
   FlexGrid* g = MSHFlexGrid1;
@@ -396,17 +388,9 @@ void CustomerSalesTotalsScreen::範囲確定(int i) {
 
 void CustomerSalesTotalsScreen::日付Enter(int i) {
   QLineEdit* e = Txt年月日[i];
-  const QString t = e->text().trimmed();
-  if (!t.isEmpty()) {
-    const QString r = FUN日付変換(t, QStringLiteral("g ee mm dd"), 日付エラー文);
-    if (r == QStringLiteral("ER")) {
-      MsgBox(日付エラー文, vbOKOnly);
-      e->setFocus();
-      return;
-    }
-    e->setText(r);
-    Lbl年月日[i]->setText(r);
-  }
+  const bool 空 = e->text().trimmed().isEmpty();
+  if (!問合せ画面::日付確定(e, 日付エラー文)) return;
+  if (!空) Lbl年月日[i]->setText(e->text());
   (i == 0 ? static_cast<QWidget*>(Txt年月日[1]) : Com条件設定完了)->setFocus();
 }
 
@@ -578,15 +562,7 @@ void CustomerSalesTotalsScreen::印刷プレビュー(const QString& 出力先) 
     p.Orientation = 向き == QStringLiteral("縦") ? printing::縦向き : printing::横向き;
     p.FontName = QStringLiteral("ＭＳ 明朝");
     p.FontSize = 10;
-    try {
-      描画(p, true);
-    } catch (...) {
-      try {
-        p.KillDoc();
-      } catch (const std::exception&) {
-      }
-      throw;
-    }
+    問合せ画面::印刷機へ(p, [&] { 描画(p, true); });
     return;
   }
   Picture外->raise();
@@ -653,26 +629,18 @@ void CustomerSalesTotalsScreen::Com印刷_Click() {
 
 void CustomerSalesTotalsScreen::ComDM印刷_Click() {
   if (FUNデータの有無確認() == 1) return;
-  QString 名 = Txt題名->text();
-  if (FUN保存先名点検(名) == 1) return;
-  自分の結果へ();
-  抽出済みリスト保存(QStringLiteral("MT_顧客台帳"), QStringLiteral("お買上累計"), 抽出作業表, 名);
-  QPointer<QWidget> w = screen_registry::表示中(QStringLiteral("顧客_DM印刷"));
-  if (!w) w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
-  screen_registry::呼出し(w, QStringLiteral("DM印刷入口"), {名});
-  if (w && !screen_registry::未構築(w)) 前面表示(w);
-  else if (w) w->deleteLater();
+  QString 名;
+  if (!問合せ画面::結果保存(Txt題名, QStringLiteral("MT_顧客台帳"), QStringLiteral("お買上累計"), [this] { 自分の結果へ(); },
+                         &名))
+    return;
+  問合せ画面::DM印刷へ渡す(名);
   未保存結果FLAG = false;
 }
 
 void CustomerSalesTotalsScreen::Comエクスポート_Click() {
   if (FUNデータの有無確認() == 1) return;
-  const QString フォルダー = FUN保存先フォルダー選択();
-  if (フォルダー == QStringLiteral("キャンセル")) return;
-  if (MsgBox(QStringLiteral("商品一覧表データを Excel へ エクスポートします。\r\r保存先フォルダー [  ") + フォルダー +
-                 QStringLiteral("  ]"),
-             vbYesNo) == vbNo)
-    return;
+  const QString フォルダー = 問合せ画面::エクスポート先確認(QStringLiteral("商品一覧表データ"));
+  if (フォルダー.isEmpty()) return;
   const int 幅 = std::min(ProgressBar1->width(), MSHFlexGrid1->width());
   ProgressBar1->setGeometry((width() - 幅) / 2, height() / 2, 幅, ProgressBar1->height());
   ProgressBar1->show();
@@ -692,13 +660,9 @@ void CustomerSalesTotalsScreen::Comエクスポート_Click() {
 
 void CustomerSalesTotalsScreen::Comキャンセル_Click() {
   const int n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt();
-  if (未保存結果FLAG && n > 0 &&
-      MsgBox(QStringLiteral("抽出済みデータを保存しますか?"), vbYesNo + vbExclamation) == vbYes) {
-    QString 名 = Txt題名->text();
-    if (FUN保存先名点検(名) == 1) return;
-    自分の結果へ();
-    抽出済みリスト保存(QStringLiteral("MT_顧客台帳"), QStringLiteral("お買上累計"), 抽出作業表, 名);
-  }
+  if (!問合せ画面::閉じる前の保存(未保存結果FLAG && n > 0, Txt題名, QStringLiteral("MT_顧客台帳"),
+                               QStringLiteral("お買上累計"), [this] { 自分の結果へ(); }))
+    return;
   close();
 }
 

@@ -27,6 +27,7 @@
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "customers/saved_lists.h"
+#include "customers/ui/inquiry_common.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
@@ -43,6 +44,9 @@ using 部品作り::部品;
 using 部品作り::ボタン;
 using 部品作り::ラベル;
 using namespace msgbox;
+using 問合せ画面::背景;
+
+using 問合せ画面::条件選択箱;
 
 namespace {
 
@@ -51,27 +55,6 @@ constexpr double 行高 = 216;
 constexpr double 文字幅 = 120;
 constexpr int 灰 = 14737632;
 constexpr int 白 = 16777215;
-
-QComboBox* 選択(QWidget* 親, const char* 名, int i, const QRect& r) {
-  auto* c = 部品(親, 名, new QComboBox);
-  c->setProperty("index", i);
-  c->setEditable(true);
-  c->setGeometry(r);
-  c->setToolTip(QStringLiteral("条件1 から 条件3までの どれかに 合致すると 抽出します"));
-  return c;
-}
-
-void 背景(QWidget* w, int vb) {
-  w->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour::fromVb(vb).name()));
-}
-
-// The number a text begins with, as a plain numeric reading takes it: a
-// thousands comma ends it.
-double 先頭数値(const QString& t) {
-  static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-  const auto m = re.match(t);
-  return m.hasMatch() ? m.captured(1).toDouble() : 0;
-}
 
 }  // namespace
 
@@ -172,53 +155,25 @@ PurchaseRecordInquiryScreen::PurchaseRecordInquiryScreen(QWidget* parent) : QWid
   Lbl商品メモ->installEventFilter(this);
 
   // The conditions panel.
-  Frm条件設定ワク = 部品(this, "Frm条件設定ワク", new QGroupBox(QStringLiteral("抽出条件設定枠")));
-  Frm条件設定ワク->setGeometry(twips(500, 1000, 9000, 5200));
-  Frm条件設定ワク->setAutoFillBackground(true);
+  {
+    const 問合せ画面::条件欄部品 k = 問合せ画面::条件欄作成(this, QStringLiteral("チェックで　購入記録の無い人は 抽出されません"));
+    Frm条件設定ワク = k.枠;
+    Lbl品種 = k.品種名;
+    Lblメーカー名 = k.メーカー名;
+    Comb客層 = k.客層;
+    Comb地区 = k.地区;
+    Comb品種 = k.品種;
+    Combメーカー名 = k.メーカー;
+    Txt型式 = k.型式;
+    Txt年月日 = k.年月日;
+    Txt金額 = k.金額;
+    Com日付入力 = k.日付入力;
+    Check未登録出力 = k.未登録;
+    Com条件クリアー = k.クリアー;
+    Com条件設定完了 = k.完了;
+    Com条件設定キャンセル = k.取消;
+  }
   QWidget* F = Frm条件設定ワク;
-  ラベル(F, "Lbl条件1名", "条件１", twips(1400, 250, 2000, 250));
-  ラベル(F, "Lbl条件2名", "条件２", twips(3600, 250, 2000, 250));
-  ラベル(F, "Lbl条件3名", "条件３", twips(5800, 250, 2000, 250));
-  ラベル(F, "Lbl客層", "客  層", twips(120, 550, 1200, 300));
-  ラベル(F, "Lbl住所名", "地  区", twips(120, 950, 1200, 300));
-  Lbl品種 = ラベル(F, "Lbl品種", {}, twips(120, 1350, 1200, 300));
-  Lblメーカー名 = ラベル(F, "Lblメーカー名", {}, twips(120, 1750, 1200, 300));
-  for (int i = 0; i < 3; ++i) {
-    const int x = 1400 + i * 2200;
-    Comb客層[i] = 選択(F, "Comb客層", i, twips(x, 520, 2100, 330));
-    Comb地区[i] = 選択(F, "Comb地区", i, twips(x, 920, 2100, 330));
-    Comb品種[i] = 選択(F, "Comb品種", i, twips(x, 1320, 2100, 330));
-    Combメーカー名[i] = 選択(F, "Combメーカー名", i, twips(x, 1720, 2100, 330));
-  }
-  ラベル(F, "Lbl型式", "品  名", twips(120, 2150, 1200, 300));
-  Txt型式 = 部品(F, "Txt型式", new QLineEdit);
-  Txt型式->setGeometry(twips(1400, 2120, 2100, 330));
-  Txt型式->setToolTip(QStringLiteral("* + 品名の 場合は 含まれる文字が 有れば 抽出されます"));
-  ラベル(F, "Lbl年月日", "年月日", twips(120, 2550, 1200, 300));
-  ラベル(F, "Label1", "条件１  から   条件2 間", twips(5900, 2550, 2600, 300));
-  ラベル(F, "Lbl金額", "金  額", twips(120, 2950, 1200, 300));
-  ラベル(F, "Label2", "条件１  から    条件2 間", twips(5900, 2950, 2600, 300));
-  for (int i = 0; i < 2; ++i) {
-    Txt年月日[i] = 部品(F, "Txt年月日", new QLineEdit);
-    Txt年月日[i]->setProperty("index", i);
-    Txt年月日[i]->setGeometry(twips(1400 + i * 2200, 2520, 2100, 330));
-    Txt年月日[i]->setToolTip(QStringLiteral("条件１ と 条件２の 間に 当てはまると 抽出されます"));
-    Txt金額[i] = 部品(F, "Txt金額", new QLineEdit);
-    Txt金額[i]->setProperty("index", i);
-    Txt金額[i]->setGeometry(twips(1400 + i * 2200, 2920, 2100, 330));
-    Txt金額[i]->setToolTip(QStringLiteral("条件１ と 条件２の 間に 当てはまると 抽出されます"));
-  }
-  Com日付入力 = ボタン(F, "Com日付入力", "日付入力", twips(0, 0, 800, 330));
-  Com日付入力->setFocusPolicy(Qt::NoFocus);
-  Com日付入力->hide();
-  Check未登録出力 = 部品(F, "Check未登録出力", new QCheckBox(QStringLiteral("未登録者は出力しない")));
-  Check未登録出力->setGeometry(twips(1400, 3400, 3000, 300));
-  Check未登録出力->setToolTip(QStringLiteral("チェックで　購入記録の無い人は 抽出されません"));
-  Com条件クリアー = ボタン(F, "Com条件クリアー", "条件ｸﾘｱｰ", twips(1400, 4200, 1500, 450), "全ての条件データを無くします");
-  Com条件設定完了 = ボタン(F, "Com条件設定完了", "設定完了", twips(4800, 4200, 1500, 450),
-                     "条件設定完了後 押下で 条件に 応じたデータが 抽出されます");
-  Com条件設定キャンセル = ボタン(F, "Com条件設定キャンセル", "キャンセル", twips(6500, 4200, 1500, 450));
-  Frm条件設定ワク->hide();
 
   for (QWidget* w : F->findChildren<QWidget*>()) w->installEventFilter(this);
   Txtかな名->installEventFilter(this);
@@ -350,15 +305,7 @@ void PurchaseRecordInquiryScreen::出力実行(const QString& 出力先) {
   const 問合せ::購入表示 方 = 表示方法();
   if (!画面) {
     printing::キャンバス& p = printing::Printer();
-    try {
-      問合せ::購入一覧印刷(p, 方, 題名(), 頁番号, 進捗);
-    } catch (...) {
-      try {
-        p.KillDoc();
-      } catch (const std::exception&) {
-      }
-      throw;
-    }
+    問合せ画面::印刷機へ(p, [&] { 問合せ::購入一覧印刷(p, 方, 題名(), 頁番号, 進捗); });
     return;
   }
   // The heading strip and the title of the list.
@@ -397,8 +344,7 @@ void PurchaseRecordInquiryScreen::出力実行(const QString& 出力先) {
 }
 
 void PurchaseRecordInquiryScreen::スクロール範囲() {
-  const double v = (出力行数 - screen::pixelsToTwipsY(Pict外側->height()) / 行高) / スクロール倍率;
-  VScroll1->setMaximum(std::max(0, int(std::nearbyint(v))));
+  VScroll1->setMaximum(問合せ画面::一覧スクロール最大(出力行数, Pict外側->height(), スクロール倍率));
 }
 
 void PurchaseRecordInquiryScreen::行配置(const QString& 区分, int 色, int i) {
@@ -417,48 +363,12 @@ void PurchaseRecordInquiryScreen::行配置(const QString& 区分, int 色, int 
     地色 = 縞表示FLAG == -1 ? 白 : 14745568;
   }
   const QColor 地 = colour::fromVb(地色);
-  double x = 0;
-  for (int k = 0; k < 8; ++k) {
-    const double w = 客行 ? 客[k] : 品行 ? 品[k] : 0;
-    QLabel* l = Lbl[k][i];
-    l->setGeometry(QRect(screen::twipsToPixelsX(x * 文字幅), screen::twipsToPixelsY((i - 1) * 行高),
-                         screen::twipsToPixelsX(w * 文字幅), screen::twipsToPixelsY(行高)));
-    x += w;
-    l->setAlignment((品行 && (k == 3 || k == 4) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-    l->clear();
-    QPalette p = l->palette();
-    if (k < 3) p.setColor(QPalette::WindowText, 字);
-    p.setColor(QPalette::Window, 地);
-    l->setPalette(p);
-  }
+  static const double 空[8] = {};
+  問合せ画面::行の配置(Lbl, i, 客行 ? 客 : 品行 ? 品 : 空, 品行, 字, 地);
 }
 
 void PurchaseRecordInquiryScreen::表示(int 値) {
-  const int 差 = 値 * スクロール倍率;
-  if (差 < 0) return;
-  static const 問合せ::保有行 空;
-  for (int i = 1; i <= 60; ++i) {
-    const int r = i + 差;
-    const 問合せ::保有行& x = r - 1 < int(行_.size()) ? 行_[r - 1] : 空;
-    行配置(x.区分, x.色, i);
-    for (int k = 0; k < 8; ++k) Lbl[k][i]->setText(x.セル[k].trimmed());
-    if (x.区分 != QStringLiteral("商品")) continue;
-    // Long class names shrink and are cut to fit.
-    for (int k : {0, 6}) {
-      QLabel* l = Lbl[k][i];
-      QFont f = l->font();
-      if (FUNバイト長(l->text()) > 12) {
-        f.setPointSizeF(7.2);
-        int16_t 幅 = 14;
-        QString 前, 後;
-        バイト幅分割(l->text(), 幅, 前, 後);
-        l->setText(前);
-      } else {
-        f.setPointSizeF(9);
-      }
-      l->setFont(f);
-    }
-  }
+  問合せ画面::一覧の表示(Lbl, 行_, 値 * スクロール倍率, [this](const 問合せ::保有行& x, int i) { 行配置(x.区分, x.色, i); });
 }
 
 // --- Handlers -----------------------------------------------------------------
@@ -512,17 +422,7 @@ void PurchaseRecordInquiryScreen::Lbl商品メモ_Click() {
 
 void PurchaseRecordInquiryScreen::Com印刷_Click() {
   頁番号 = 0;
-  const QString S = Lbl客ID->text().trimmed();
-  QString 問;
-  if (問合せ::一名(S)) {
-    問 = FUN顧客名取得(S) + QStringLiteral("の　購入記録を印刷します");
-  } else if (S == 全顧客) {
-    問 = QStringLiteral("全員分を印刷します\r\r頁数 ") + Lbl総頁数->text() + QStringLiteral(" 頁です");
-  } else {
-    MsgBox(QStringLiteral("先に 印刷対象者を画面表示して下さい"), vbOKOnly);
-    return;
-  }
-  if (MsgBox(問, vbYesNo + vbExclamation) == vbNo) return;
+  if (!問合せ画面::印刷確認(Lbl客ID->text().trimmed(), 全顧客, QStringLiteral("購入記録"), Lbl総頁数->text())) return;
   自分の結果へ();
   // The pages are laid out for portrait paper; another list may have left
   // the printer on landscape, which would cut their lower lines off.
@@ -533,48 +433,16 @@ void PurchaseRecordInquiryScreen::Com印刷_Click() {
 }
 
 void PurchaseRecordInquiryScreen::ComDM印刷_Click() {
-  const QString S = Lbl客ID->text().trimmed();
-  if (問合せ::一名(S)) {
-    MsgBox(QStringLiteral("一名だけの宛名印刷は出来ません"), vbOKOnly);
-    return;
-  }
-  if (S != 全顧客) {
-    MsgBox(QStringLiteral("先に 宛名印刷の 対象者を 画面表示して下さい"), vbOKOnly);
-    return;
-  }
-  QString 名 = Txt題名->text();
-  if (FUN保存先名点検(名) == 1) return;
-  自分の結果へ();
-  抽出済みリスト保存(QStringLiteral("購入記録"), QString(), 抽出作業表, 名);
-  QPointer<QWidget> w = screen_registry::表示中(QStringLiteral("顧客_DM印刷"));
-  if (!w) w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
-  screen_registry::呼出し(w, QStringLiteral("DM印刷入口"), {名});
-  if (w && !screen_registry::未構築(w)) 前面表示(w);
-  else if (w) w->deleteLater();
+  if (!問合せ画面::宛名対象点検(Lbl客ID->text().trimmed(), 全顧客)) return;
+  QString 名;
+  if (!問合せ画面::結果保存(Txt題名, QStringLiteral("購入記録"), QString(), [this] { 自分の結果へ(); }, &名)) return;
+  問合せ画面::DM印刷へ渡す(名);
   未保存結果FLAG = 0;
 }
 
 void PurchaseRecordInquiryScreen::Comエクスポート_Click() {
-  const QString S = Lbl客ID->text().trimmed();
-  QString 問, 対象文;
-  if (問合せ::一名(S)) {
-    const QString 名 = FUN顧客名取得(S);
-    問 = 名 + QStringLiteral("の　購入記録をEXCELへエクスポートいたします");
-    対象文 = 名 + QStringLiteral("の　購入記録");
-  } else if (S == 全顧客) {
-    問 = QStringLiteral("全員分をEXCELへエクスポートいたします \"");
-    対象文 = QStringLiteral("全員分");
-  } else {
-    MsgBox(QStringLiteral("先に エクスポート対象者を画面表示して下さい"), vbOKOnly);
-    return;
-  }
-  if (MsgBox(問, vbYesNo + vbExclamation) == vbNo) return;
-  const QString フォルダー = FUN保存先フォルダー選択();
-  if (フォルダー == QStringLiteral("キャンセル")) return;
-  if (MsgBox(対象文 + QStringLiteral(" データを Excel へ エクスポートします。\r\r保存先フォルダー [  ") + フォルダー +
-                 QStringLiteral("  ]"),
-             vbYesNo) == vbNo)
-    return;
+  const QString フォルダー = 問合せ画面::一覧エクスポート確認(Lbl客ID->text().trimmed(), 全顧客, QStringLiteral("購入記録"));
+  if (フォルダー.isEmpty()) return;
   自分の結果へ();
   const int n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt();
   if (n == 0) {
@@ -589,14 +457,9 @@ void PurchaseRecordInquiryScreen::Comエクスポート_Click() {
 void PurchaseRecordInquiryScreen::Comキャンセル_Click() {
   bool 数値 = false;
   Lbl客ID->text().trimmed().toDouble(&数値);
-  if (!数値 && 未保存結果FLAG == 1 && Com印刷->isEnabled()) {
-    if (MsgBox(QStringLiteral("抽出済みデータを保存しますか?"), vbYesNo + vbExclamation) == vbYes) {
-      QString 名 = Txt題名->text();
-      if (FUN保存先名点検(名) == 1) return;
-      自分の結果へ();
-      抽出済みリスト保存(QStringLiteral("購入記録"), QString(), 抽出作業表, 名);
-    }
-  }
+  if (!問合せ画面::閉じる前の保存(!数値 && 未保存結果FLAG == 1 && Com印刷->isEnabled(), Txt題名, QStringLiteral("購入記録"),
+                               QString(), [this] { 自分の結果へ(); }))
+    return;
   close();
   if (QWidget* card = screen_registry::表示中(QStringLiteral("顧客入力問合"))) 前面表示(card);
 }
@@ -604,74 +467,21 @@ void PurchaseRecordInquiryScreen::Comキャンセル_Click() {
 // --- Conditions panel ------------------------------------------------------------
 
 void PurchaseRecordInquiryScreen::条件選択肢作成() {
-  QStringList 客層, 地区, 品種, 分類2;
-  {
-    db::Query q(共通接続, QStringLiteral("SELECT DISTINCT 客層 FROM MT_顧客台帳 WHERE 客層 IS NOT NULL ORDER BY 客層"));
-    while (q.next()) 客層 << q.text(0);
-  }
-  {
-    db::Query q(共通接続, QStringLiteral("SELECT 地区ID, 地区名 FROM 地区TBL ORDER BY CAST(地区ID AS INTEGER)"));
-    while (q.next()) {
-      const QString 名 = q.text(1);
-      const int b = 名.indexOf(u' ');
-      const QString 後 = 名.isEmpty() ? QString() : b < 0 ? 名 : 名.mid(b);
-      地区 << q.text(0).left(4) + QStringLiteral("    ") + 後;
-    }
-  }
-  {
-    db::Query q(共通接続, QStringLiteral("SELECT 分類1ID, 分類1名 FROM MT_分類1 ORDER BY 分類1ID"));
-    while (q.next()) 品種 << q.text(0) + QStringLiteral(" ") + q.text(1);
-  }
-  {
-    db::Query q(共通接続, QStringLiteral("SELECT 分類2ID, 分類2名 FROM MT_分類2 ORDER BY 分類2ID"));
-    while (q.next()) 分類2 << q.text(0) + QStringLiteral(" ") + q.text(1);
-  }
-  for (int i = 0; i < 3; ++i) {
-    for (auto [c, l] : {std::pair{Comb客層[i], &客層}, std::pair{Comb地区[i], &地区}, std::pair{Comb品種[i], &品種},
-                        std::pair{Combメーカー名[i], &分類2}}) {
-      c->clear();
-      c->addItems(*l);
-      c->setCurrentIndex(-1);
-      c->setEditText({});
-    }
-  }
+  問合せ画面::条件選択肢作成(Comb客層, Comb地区, Comb品種, Combメーカー名);
 }
 
 void PurchaseRecordInquiryScreen::Com条件設定_Click() {
-  if (Lbl客ID->text().isEmpty()) Lbl客ID->setText(全顧客);
-  const bool 全 = Lbl客ID->text() == 全顧客;
-  for (const auto* a : {&Comb客層, &Comb地区})
-    for (QComboBox* c : *a) {
-      c->setEnabled(全);
-      背景(c, 全 ? 白 : 灰);
-    }
-  Check未登録出力->setVisible(全);
-  Frm条件設定ワク->show();
-  Frm条件設定ワク->raise();
+  問合せ画面::条件欄を開く(Lbl客ID, 全顧客, Comb客層, Comb地区, Check未登録出力, Frm条件設定ワク);
 }
 
 void PurchaseRecordInquiryScreen::Com条件クリアー_Click() {
-  for (const auto* a : {&Comb客層, &Comb地区, &Comb品種, &Combメーカー名})
-    for (QComboBox* c : *a) c->setEditText({});
-  for (QLineEdit* e : {Txt金額[0], Txt金額[1], Txt年月日[0], Txt年月日[1], Txt型式}) {
-    const QSignalBlocker b(e);
-    e->clear();
-  }
-  Check未登録出力->setChecked(false);
+  問合せ画面::条件消去({&Comb客層, &Comb地区, &Comb品種, &Combメーカー名},
+                     {Txt金額[0], Txt金額[1], Txt年月日[0], Txt年月日[1], Txt型式}, Check未登録出力);
   if (Lbl客ID->text() == 全顧客) Txt題名->clear();
 }
 
 void PurchaseRecordInquiryScreen::Com条件設定完了_Click() {
-  for (QLineEdit* e : Txt年月日) {
-    const QString t = e->text().trimmed();
-    if (t.isEmpty()) continue;
-    QString 誤り;
-    if (FUN日付変換(t, QStringLiteral("yyyy/mm/dd"), 誤り) == QStringLiteral("ER")) {
-      MsgBox(QStringLiteral("日付の設定間違い"), vbOKOnly);
-      e->setFocus();
-      return;
-    }
-  }
+  if (!問合せ画面::日付範囲点検(Txt年月日)) return;
   if (!出力_準備(Lbl客ID->text())) return;
   出力実行(QStringLiteral("画面"));
   Frm条件設定ワク->hide();
@@ -679,109 +489,37 @@ void PurchaseRecordInquiryScreen::Com条件設定完了_Click() {
 }
 
 void PurchaseRecordInquiryScreen::日付Enter(int i) {
-  QLineEdit* e = Txt年月日[i];
-  const QString t = e->text().trimmed();
-  if (!t.isEmpty()) {
-    const QString r = FUN日付変換(t, QStringLiteral("g ee mm dd"), 日付エラー文);
-    if (r == QStringLiteral("ER")) {
-      MsgBox(日付エラー文, vbOKOnly);
-      e->setFocus();
-      return;
-    }
-    e->setText(r);
-  }
+  if (!問合せ画面::日付確定(Txt年月日[i], 日付エラー文)) return;
   (i == 0 ? static_cast<QWidget*>(Txt年月日[1]) : Com条件設定完了)->setFocus();
 }
 
 void PurchaseRecordInquiryScreen::日付入力(int マウスボタン) {
-  QLineEdit* e = Txt年月日[日付入力先番号];
-  const QPoint g = e->mapToGlobal(QPoint(0, e->height()));
-  const QString r = DateEntryDialog::fun入力(QStringLiteral("日"), e->text(), screen::pixelsToTwipsX(g.x()),
-                                           screen::pixelsToTwipsY(g.y()), マウスボタン);
-  if (r == QStringLiteral("キャンセル")) {
-    e->setFocus();
-    return;
-  }
-  e->setText(r);
+  if (!問合せ画面::日付選択(Txt年月日[日付入力先番号], マウスボタン)) return;
   Com日付入力->hide();
   (日付入力先番号 == 0 ? static_cast<QWidget*>(Txt年月日[1]) : Com条件設定完了)->setFocus();
 }
 
 bool PurchaseRecordInquiryScreen::金額点検(int i) {
-  QLineEdit* e = Txt金額[i];
-  const QString t = e->text().trimmed();
-  if (t.isEmpty()) return true;
-  QString 文;
-  if (!vb::IsNumeric(t)) {
-    文 = QStringLiteral("数字で入力して下さい。");
-  } else {
-    const double v = 先頭数値(t);
-    if (v < 0 || v > 100000000) 文 = QStringLiteral("設定金額が違う (設定金額が大きすぎる 又は ﾏｲﾅｽになっている)");
-  }
-  if (文.isEmpty()) return true;
-  点検中_ = true;
-  MsgBox(文, vbOKOnly);
-  e->clear();
-  e->setFocus();
-  点検中_ = false;
-  return false;
+  return 問合せ画面::金額点検(Txt金額[i], 点検中_);
 }
 
 bool PurchaseRecordInquiryScreen::eventFilter(QObject* o, QEvent* e) {
-  auto* 箱 = qobject_cast<QLineEdit*>(o);
-  const int 日 = 箱 == Txt年月日[0] ? 0 : 箱 == Txt年月日[1] ? 1 : -1;
-  const int 金 = 箱 == Txt金額[0] ? 0 : 箱 == Txt金額[1] ? 1 : -1;
   if (o == Lbl商品メモ && e->type() == QEvent::MouseButtonPress) {
     障害表示(this, [&] { Lbl商品メモ_Click(); });
     return true;
   }
-  if (o == Com日付入力 && e->type() == QEvent::MouseButtonPress) {
-    const int b = static_cast<QMouseEvent*>(e)->button() == Qt::RightButton ? 2 : 1;
-    障害表示(this, [&] { 日付入力(b); });
-    return true;
-  }
-  if (日 >= 0 && e->type() == QEvent::FocusIn) {
-    日付入力先番号 = int16_t(日);
-    Com日付入力->setGeometry(箱->x() + 箱->width() - Com日付入力->width(), 箱->y(), Com日付入力->width(), 箱->height());
-    Com日付入力->show();
-    Com日付入力->raise();
-  } else if (日 >= 0 && e->type() == QEvent::FocusOut) {
-    Com日付入力->hide();
-  } else if (金 >= 0 && e->type() == QEvent::FocusOut && !点検中_ && isVisible()) {
-    障害表示(this, [&] { 金額点検(金); });
-  }
-  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
-  auto* k = static_cast<QKeyEvent*>(e);
-  const bool Enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-  if (o == Txtかな名) {
-    if (k->key() == Qt::Key_F9) {
-      Com参照->click();
-      return true;
-    }
-    if (Enter) {
-      障害表示(this, [&] { Txtかな名_Enter(); });
-      return true;
-    }
-    return false;
-  }
-  if (日 >= 0 && k->key() == Qt::Key_F9) {
-    障害表示(this, [&] { 日付入力(0); });
-    return true;
-  }
-  if (!Enter) return QWidget::eventFilter(o, e);
-  if (日 >= 0) {
-    障害表示(this, [&] { 日付Enter(日); });
-    return true;
-  }
-  if (金 >= 0) {
-    (金 == 0 ? static_cast<QWidget*>(Txt金額[1]) : Com条件設定完了)->setFocus();
-    return true;
-  }
-  if (箱 == Txt型式) {
-    Com条件設定完了->setFocus();
-    return true;
-  }
-  return QWidget::eventFilter(o, e);
+  const 問合せ画面::条件欄 欄{Txtかな名,
+                            Com参照,
+                            Txt年月日,
+                            Txt金額,
+                            Txt型式,
+                            Com日付入力,
+                            Com条件設定完了,
+                            [this](int b) { 日付入力(b); },
+                            [this] { Txtかな名_Enter(); },
+                            [this](int i) { 日付Enter(i); },
+                            [this](int i) { 金額点検(i); }};
+  return 問合せ画面::条件欄の入力(this, o, e, 欄, 日付入力先番号, 点検中_) || QWidget::eventFilter(o, e);
 }
 
 // --- Window ---------------------------------------------------------------------
@@ -804,19 +542,7 @@ void PurchaseRecordInquiryScreen::showEvent(QShowEvent* e) {
 
 void PurchaseRecordInquiryScreen::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const int h = height() - screen::twipsToPixelsY(1250);
-  // The list takes the width left of the operations panel and its scroll bar.
-  const int w = width() - Frm操作枠->width() - screen::twipsToPixelsX(250) - Pict外側->x();
-  if (w > 0) {
-    Pict外側->resize(w, Pict外側->height());
-    Pictトップ->resize(w, Pictトップ->height());
-  }
-  if (h > 1) {
-    Pict外側->resize(Pict外側->width(), h);
-    VScroll1->setGeometry(Pict外側->x() + Pict外側->width(), Pict外側->y(), screen::twipsToPixelsX(250), h);
-    スクロール範囲();
-  }
-  Frm操作枠->setGeometry(width() - Frm操作枠->width(), 0, Frm操作枠->width(), height());
+  if (問合せ画面::一覧配置(this, Pict外側, Pictトップ, VScroll1, Frm操作枠)) スクロール範囲();
 }
 
 void PurchaseRecordInquiryScreen::closeEvent(QCloseEvent* e) {

@@ -18,6 +18,7 @@
 #include "common/shell_hooks.h"
 #include "common/text_helpers.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/grid_number_format.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/purchase_book.h"
@@ -266,19 +267,9 @@ int PurchaseTotalsScreen::列番号(const QString& 見出し) const {
   return -1;
 }
 
-void PurchaseTotalsScreen::桁区切りフォーマット(int 列, int 最終行) {
-  for (int r = 1; r <= 最終行; ++r) {
-    QString t = MSHFlexGrid1->TextMatrix(r, 列);
-    MSHFlexGrid1->setTextMatrix(r, 列, vb::Format(FUNコンマ除去数値(t), QStringLiteral("#,###")));
-  }
-}
+void PurchaseTotalsScreen::桁区切りフォーマット(int 列, int 最終行) { 列を桁区切り(MSHFlexGrid1, 列, 最終行); }
 
-void PurchaseTotalsScreen::桁区切りフォーマット解除(int 列, int 最終行) {
-  for (int r = 1; r <= 最終行; ++r) {
-    QString t = MSHFlexGrid1->TextMatrix(r, 列);
-    MSHFlexGrid1->setTextMatrix(r, 列, QString::number(FUNコンマ除去数値(t), 'g', 15));
-  }
-}
+void PurchaseTotalsScreen::桁区切りフォーマット解除(int 列, int 最終行) { 列の桁区切り解除(MSHFlexGrid1, 列, 最終行); }
 
 void PurchaseTotalsScreen::並べ替え() {
   FlexGrid* g = MSHFlexGrid1;

@@ -1194,28 +1194,11 @@ void InvoiceScreen::画面頁印刷() {
     if (msgbox::MsgBox(FUN顧客名取得(id) + " の請求書を印刷します ", msgbox::vbYesNo | msgbox::vbExclamation) !=
         msgbox::vbYes)
       return;
-    if (const int r = 請求書プリンター準備(); r != 0) {
-      if (r == 2) close();
-      return;
-    }
-    struct 戻す {
-      InvoiceScreen* s;
-      ~戻す() {
-        try {
-          主プリンター設定();
-        } catch (...) {
-          // the main printer is the start-up's; a failure here leaves the current one
-        }
-        s->Com画面頁印刷->setEnabled(true);
-        s->Com全員分印刷->setEnabled(true);
-      }
-    } 戻し{this};
-    Com画面頁印刷->setEnabled(false);
-    Com全員分印刷->setEnabled(false);
-    QApplication::processEvents();
-    請求書出力実行(id, "印刷", 0);
-    if (Check請求書控え発行->isChecked()) 請求書出力実行(id, "印刷", 1);
-    if (Frame多頁->isVisible()) 現在表示で再描画();
+    請求書印刷([&] {
+      請求書出力実行(id, "印刷", 0);
+      if (Check請求書控え発行->isChecked()) 請求書出力実行(id, "印刷", 1);
+      if (Frame多頁->isVisible()) 現在表示で再描画();
+    });
     return;
   }
   const QString t = Combo締め日指定->currentText();

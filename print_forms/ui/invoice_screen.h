@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,10 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   // Chooses and probes the invoice printer: 0 print, 1 stop, 2 stop and
   // close the screen (the printer failed).
   int 請求書プリンター準備();
+  // Runs 本体 on the invoice printer with the print buttons off; after it
+  // the main printer comes back and the buttons with it. False when the
+  // printer was not ready (nothing printed).
+  bool 請求書印刷(const std::function<void()>& 本体);
 
   // Per-customer messages.
   void 個別メッセージ編集();

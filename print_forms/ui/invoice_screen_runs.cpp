@@ -68,11 +68,10 @@ int InvoiceScreen::請求書プリンター準備() {
   }
 }
 
-void InvoiceScreen::全員分印刷() {
-  if (msgbox::MsgBox("全員の　請求書を印刷します ", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
+bool InvoiceScreen::請求書印刷(const std::function<void()>& 本体) {
   if (const int r = 請求書プリンター準備(); r != 0) {
     if (r == 2) close();
-    return;
+    return false;
   }
   struct 戻す {
     InvoiceScreen* s;
@@ -86,12 +85,20 @@ void InvoiceScreen::全員分印刷() {
   Com画面頁印刷->setEnabled(false);
   Com全員分印刷->setEnabled(false);
   QApplication::processEvents();
-  for (int i = 1; i <= 売掛残有者数; ++i) {
-    印刷中位置 = i;
-    請求書出力実行(売掛残有者ID.value(i), "印刷", 0);
-    if (Check請求書控え発行->isChecked()) 請求書出力実行(売掛残有者ID.value(i), "印刷", 1);
-  }
-  beep::鳴らす();
+  本体();
+  return true;
+}
+
+void InvoiceScreen::全員分印刷() {
+  if (msgbox::MsgBox("全員の　請求書を印刷します ", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
+  請求書印刷([this] {
+    for (int i = 1; i <= 売掛残有者数; ++i) {
+      印刷中位置 = i;
+      請求書出力実行(売掛残有者ID.value(i), "印刷", 0);
+      if (Check請求書控え発行->isChecked()) 請求書出力実行(売掛残有者ID.value(i), "印刷", 1);
+    }
+    beep::鳴らす();
+  });
 }
 
 void InvoiceScreen::プレビュー押下() {

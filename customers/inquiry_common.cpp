@@ -1,0 +1,91 @@
+#include "customers/inquiry_common.h"
+
+#include "common/byte_width.h"
+#include "common/globals.h"
+#include "common/print_routines.h"
+#include "common/text_helpers.h"
+#include "platform/printing.h"
+
+namespace 問合せ {
+
+bool クライアント運用() { return 運用形態 == QStringLiteral("クライアント"); }
+
+void 群条件(QStringList& 条件, QVariantList& 値, const QString& 列, const std::array<QString, 3>& 群) {
+  QStringList 印;
+  for (const QString& c : 群) {
+    if (c.isEmpty()) continue;
+    印 << QStringLiteral("?");
+    値 << c;
+  }
+  if (!印.isEmpty()) 条件 << 列 + QStringLiteral(" IN (") + 印.join(", ") + QStringLiteral(")");
+}
+
+void 顧客商品条件(QStringList& 条件, QVariantList& 値, const QString& 対象, const QString& 別名,
+               const std::array<QString, 3>& 客層, const std::array<QString, 3>& 地区,
+               const std::array<QString, 3>& 分類1, const std::array<QString, 3>& 分類2, const QString& 品名) {
+  if (対象 == QStringLiteral("全顧客")) {
+    条件 << QStringLiteral("K.顧客ID <> '100000'");
+  } else {
+    条件 << QStringLiteral("K.顧客ID = ?");
+    値 << 対象;
+  }
+  if (クライアント運用()) {
+    条件 << QStringLiteral("K.担当ID = ?");
+    値 << QString::number(本機担当ID);
+  }
+  群条件(条件, 値, QStringLiteral("K.客層"), 客層);
+  群条件(条件, 値, QStringLiteral("K.地区ID"), 地区);
+  群条件(条件, 値, 別名 + QStringLiteral(".分類1ID"), 分類1);
+  群条件(条件, 値, 別名 + QStringLiteral(".分類2ID"), 分類2);
+  const QString 型 = 品名パターン(品名);
+  if (!型.isEmpty()) {
+    条件 << 別名 + QStringLiteral(".品名 LIKE ? ESCAPE '\\'");
+    値 << 型;
+  }
+}
+
+QString 名前欄(const QString& 氏名) { return FUNバイト長(氏名) > 40 ? 氏名.left(20) : 氏名; }
+
+保有行 客名行(const QString& 顧客ID, const QString& 氏名, const QString& 客層) {
+  保有行 k;
+  k.セル[0] = 顧客ID.left(25);
+  k.セル[1] = 名前欄(氏名).left(25);
+  k.セル[2] = 客層.left(25);
+  k.色 = 保有客色;
+  k.区分 = QStringLiteral("客名");
+  return k;
+}
+
+int 行位置(const printing::キャンバス& p) { return int(p.CurrentY / 202); }
+
+void 客名行出力(printing::キャンバス& p, const QString& 顧客ID, const QString& 氏名, const QString& 客層, bool 継続) {
+  using printing::行末;
+  p.Print(継続 ? QStringLiteral("←←←") : 顧客ID, 行末::継続);
+  p.Tab(8);
+  QString 名 = 氏名;
+  double 戻X, 戻Y;
+  if (FUNバイト長(名) <= 12) {
+    p.Print(名, 行末::継続);
+    戻X = p.CurrentX;
+    戻Y = p.CurrentY;
+  } else {
+    if (FUNバイト長(名) > 16) 名 = 名.left(16);
+    戻X = p.CurrentX;
+    戻Y = p.CurrentY;
+    const double 元 = p.FontSize;
+    p.FontSize = 元 * 0.8;
+    int16_t 幅 = 16;
+    QString 前, 後;
+    バイト幅分割(名, 幅, 前, 後);
+    p.Print(前);
+    p.CurrentX = 戻X;
+    p.Print(後, 行末::継続);
+    p.FontSize = 元;
+  }
+  p.CurrentX = 9979.2;
+  p.Print(客層, 行末::継続);
+  p.CurrentX = 戻X;
+  p.CurrentY = 戻Y;
+}
+
+}  // namespace 問合せ

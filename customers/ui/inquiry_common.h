@@ -1,0 +1,168 @@
+#pragma once
+// Steps the customer inquiry screens share: the questions before printing and
+// exporting, saving the shown result as a named list, handing it to
+// direct-mail printing, and the conditions panel's date and amount boxes.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "customers/inquiries.h"
+#include <initializer_list>
+
+class QCheckBox;
+class QColor;
+class QComboBox;
+class QEvent;
+class QGroupBox;
+class QObject;
+class QPushButton;
+class QRect;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QWidget;
+
+namespace printing {
+class キャンバス;
+}
+
+namespace 問合せ画面 {
+
+// One of the three editable choice boxes of a condition, number i, named
+// 名 under 親; any of the three matching is enough.
+QComboBox* 条件選択箱(QWidget* 親, const char* 名, int i, const QRect& r);
+
+// The conditions panel of the owned-goods and purchase-record lists.
+struct 条件欄部品 {
+  QGroupBox* 枠;
+  QLabel *品種名, *メーカー名;  // their captions are the class headings
+  std::array<QComboBox*, 3> 客層, 地区, 品種, メーカー;
+  QLineEdit* 型式;
+  std::array<QLineEdit*, 2> 年月日, 金額;
+  QPushButton* 日付入力;
+  QCheckBox* 未登録;
+  QPushButton *クリアー, *完了, *取消;
+};
+
+// Builds the conditions panel, hidden, on 画面; 未登録説明 explains the
+// unregistered-customers box.
+条件欄部品 条件欄作成(QWidget* 画面, const QString& 未登録説明);
+
+// Fills the three rows of customer-layer, district, goods-class and maker
+// choices from the masters, each box left blank.
+void 条件選択肢作成(const std::array<QComboBox*, 3>& 客層, const std::array<QComboBox*, 3>& 地区,
+                 const std::array<QComboBox*, 3>& 品種, const std::array<QComboBox*, 3>& メーカー);
+
+// Asks before printing 対象's 品名 (one customer's, or everyone's of 頁数
+// pages); false when nothing printable is shown or the user declines.
+bool 印刷確認(const QString& 対象, const QString& 全員印, const QString& 品名, const QString& 頁数);
+
+// Asks before exporting 対象's 品名 and for the folder; the folder, or an
+// empty text when nothing is shown or the user stops.
+QString 一覧エクスポート確認(const QString& 対象, const QString& 全員印, const QString& 品名);
+
+// Picks the export folder and confirms it, naming what goes ("<前文>を Excel
+// へ..."); the folder, or an empty text when the user stops.
+QString エクスポート先確認(const QString& 前文);
+
+// True when the shown result may go to direct-mail printing: everyone's, not
+// one customer's; says why not otherwise.
+bool 宛名対象点検(const QString& 対象, const QString& 全員印);
+
+// Saves the shown result under the title box's name, after 結果へ has made
+// it the working table; false when the name was refused. 保存名, if given,
+// receives the name as saved.
+bool 結果保存(QLineEdit* 題名欄, const QString& 抽出元, const QString& 項目, const std::function<void()>& 結果へ,
+           QString* 保存名 = nullptr);
+
+// On closing: offers to save an unsaved result when 問う; false when the user
+// said yes but the name was refused (the screen then stays open).
+bool 閉じる前の保存(bool 問う, QLineEdit* 題名欄, const QString& 抽出元, const QString& 項目,
+                  const std::function<void()>& 結果へ);
+
+// Opens (or brings up) direct-mail printing on the saved list 名.
+void DM印刷へ渡す(const QString& 名);
+
+// Opens the conditions panel 枠; the customer-layer and district choices
+// and the unregistered-customers box only count for everyone (全員印 in
+// 客ID, set when 客ID is empty).
+void 条件欄を開く(QLabel* 客ID, const QString& 全員印, const std::array<QComboBox*, 3>& 客層,
+               const std::array<QComboBox*, 3>& 地区, QCheckBox* 未登録, QWidget* 枠);
+
+// Empties the conditions: the four choice rows, 欄 (without their
+// signals) and the unregistered-customers box.
+void 条件消去(const std::array<const std::array<QComboBox*, 3>*, 4>& 選択, std::initializer_list<QLineEdit*> 欄,
+           QCheckBox* 未登録);
+
+// True when each of the two date bounds is empty or a date; otherwise says
+// so and puts the focus on the wrong one.
+bool 日付範囲点検(const std::array<QLineEdit*, 2>& 欄);
+
+// Picks a date for 欄 from the calendar under it; false (the focus back on
+// 欄) when the user cancels.
+bool 日付選択(QLineEdit* 欄, int マウスボタン);
+
+// The list's labels: [column 0-7][shown row 1-60], 216 twips a row, 120
+// twips a character.
+using 一覧ラベル = std::array<std::array<QLabel*, 61>, 8>;
+
+// Lays shown row i out: the columns' widths in characters (0 for a blank
+// row), amounts (columns 3 and 4) right-aligned on goods rows, the first
+// three columns in 字 and every one on 地, the texts cleared.
+void 行の配置(const 一覧ラベル& Lbl, int i, const double (&幅)[8], bool 品行, const QColor& 字, const QColor& 地);
+
+// Shows the rows from 差 on in the sixty shown rows, each laid out by 配置
+// first; long class names on goods rows are fitted.
+void 一覧の表示(const 一覧ラベル& Lbl, const std::vector<問合せ::保有行>& 行, int 差,
+             const std::function<void(const 問合せ::保有行&, int)>& 配置);
+
+// The scroll bar's end for 行数 rows in a list 高さ pixels high, 刻み rows a
+// step.
+int 一覧スクロール最大(int 行数, int 高さ, int 刻み);
+
+// Fits a long class name into its column: past 12 bytes in a smaller font,
+// cut to 14 bytes.
+void 分類名を収める(QLabel* l);
+
+// The conditions panel's boxes and what its keys and clicks call.
+struct 条件欄 {
+  QLineEdit* かな名;
+  QPushButton* 参照;
+  std::array<QLineEdit*, 2> 年月日, 金額;
+  QLineEdit* 型式;
+  QPushButton* 日付入力;  // the calendar button shown beside the date box in use
+  QWidget* 完了;
+  std::function<void(int マウスボタン)> 日付を選ぶ;
+  std::function<void()> かな名Enter;
+  std::function<void(int)> 日付Enter, 金額点検;
+};
+
+// The panel's event filter over 画面: F9 and Enter move through the boxes,
+// the calendar button follows the date box in use (its number in 入力先),
+// an amount is checked on leaving its box unless 点検中. True when the event
+// was spent.
+bool 条件欄の入力(QWidget* 画面, QObject* o, QEvent* e, const 条件欄& 欄, int16_t& 入力先, bool 点検中);
+
+// Converts the date typed in 欄 to the shown form; false (with the message
+// shown and the focus kept) when it is no date.
+bool 日付確定(QLineEdit* 欄, QString& エラー文);
+
+// Checks an amount box: empty or 0..100,000,000; otherwise says so, clears
+// it and keeps the focus. 点検中 is set while the message stands so the
+// focus loss it causes is not checked again.
+bool 金額点検(QLineEdit* 欄, bool& 点検中);
+
+// Lays the label list, its heading, scroll bar and the right-hand panel out
+// over 画面; true when the list has height (the scroll range wants setting).
+bool 一覧配置(QWidget* 画面, QWidget* 外側, QWidget* トップ, QScrollBar* 縦, QWidget* 操作枠);
+
+// Runs 描く on the printer p; when it fails the job begun is dropped and
+// the failure goes on to the caller.
+void 印刷機へ(printing::キャンバス& p, const std::function<void()>& 描く);
+
+// Paints 部品's background with a colour given as a VB colour number.
+void 背景(QWidget* 部品, int vb色);
+
+}  // namespace 問合せ画面
