@@ -115,7 +115,7 @@ const QStringList& 未構築画面() {
       // customer inquiries, activity records, extraction, direct mail
       "顧客_DM文面データ編集リスト",
       // schedule, barcode labels
-      "バーコードラベル作成_印刷",
+      "バーコードラベル用紙設定",
   };
   return 一覧;
 }
