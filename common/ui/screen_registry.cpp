@@ -114,8 +114,6 @@ const QStringList& 未構築画面() {
   static const QStringList 一覧{
       // customer inquiries, activity records, extraction, direct mail
       "顧客_DM文面データ編集リスト",
-      // schedule, barcode labels
-      "バーコードラベル用紙設定",
   };
   return 一覧;
 }

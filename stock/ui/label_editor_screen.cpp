@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "common/printer_select.h"
 #include "common/product_search.h"
 #include "common/settings.h"
 #include "common/tax.h"
@@ -76,11 +77,6 @@ std::function<QString(QPoint)> LabelEditor::単位選択 = [](QPoint p) {
 std::function<QString()> LabelEditor::摘要文選択 = [] { return MasterPicker::fun_MT選択(QStringLiteral("BC摘要文"), {}); };
 std::function<QString(LabelEditor*, const QString&)> LabelEditor::用紙設定 = [](LabelEditor* e, const QString& 番号) {
   QWidget* w = screen_registry::作成(QStringLiteral("バーコードラベル用紙設定"), e);
-  if (screen_registry::未構築(w)) {
-    screen_registry::開く(w, QStringLiteral("Funラベル番号設定"), {番号}, true);
-    w->deleteLater();
-    return QStringLiteral("キャンセル");
-  }
   const QString r = screen_registry::呼出し(w, QStringLiteral("Funラベル番号設定"), {番号}).toString();
   if (w) w->deleteLater();
   return r;
@@ -699,6 +695,7 @@ void LabelEditor::設定用連続印刷(const QString& 出力先, const ラベ�
     } catch (const printing::印刷エラー&) {
       if (先.文書中()) 先.KillDoc();
       msgbox::MsgBox(プリンターエラー文);
+      主プリンター設定();
     }
   }
 }

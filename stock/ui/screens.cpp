@@ -4,6 +4,7 @@
 #include "common/ui/screen_registry.h"
 #include "stock/ui/issued_label_list_screen.h"
 #include "stock/ui/label_editor_screen.h"
+#include "stock/ui/label_layout_screen.h"
 #include "stock/ui/product_ledger_screen.h"
 #include "stock/ui/remark_text_screen.h"
 #include "stock/ui/stock_books_screen.h"
@@ -24,5 +25,6 @@ void 在庫画面登録() {
   摘要文登録画面登録();
   作成済リスト画面登録();
   ラベル作成画面登録();
+  ラベル用紙設定画面登録();
   for (const char* 名 : {"商品帳簿", "商品出納帳", "会計_在庫調整"}) 再表示手続き登録(QString::fromUtf8(名));
 }
