@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -25,6 +26,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
+#include "masters/ui/product_picker_screen.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/db.h"
@@ -63,10 +65,7 @@ QString LabelEditor::基準日付;
 
 std::function<QString(const QString&, const QString&)> LabelEditor::商品選択 = [](const QString& 区分,
                                                                                    const QString& 検索) {
-  QWidget* w = screen_registry::作成(QStringLiteral("商品選択_全"), QApplication::activeWindow());
-  const QString r = screen_registry::呼出し(w, QStringLiteral("fun選択"), {区分, 検索, {}, {}}).toString();
-  if (w) w->deleteLater();
-  return r;
+  return ProductPicker::選択(区分, 検索, {}, {});
 };
 std::function<int(QPoint)> LabelEditor::税率選択 = [](QPoint p) { return int(TaxRatePicker::Fun税率のID取得(p)); };
 std::function<QString(QPoint)> LabelEditor::単位選択 = [](QPoint p) {
@@ -76,7 +75,7 @@ std::function<QString(QPoint)> LabelEditor::単位選択 = [](QPoint p) {
 };
 std::function<QString()> LabelEditor::摘要文選択 = [] { return MasterPicker::fun_MT選択(QStringLiteral("BC摘要文"), {}); };
 std::function<QString(LabelEditor*, const QString&)> LabelEditor::用紙設定 = [](LabelEditor* e, const QString& 番号) {
-  QWidget* w = screen_registry::作成(QStringLiteral("バーコードラベル用紙設定"), e);
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("バーコードラベル用紙設定"), e);
   const QString r = screen_registry::呼出し(w, QStringLiteral("Funラベル番号設定"), {番号}).toString();
   if (w) w->deleteLater();
   return r;
