@@ -17,10 +17,14 @@
 #include "common/settings.h"
 #include "platform/db.h"
 #include "platform/printing.h"
+#include "platform/sql_functions.h"
 #include "stock/label_layouts.h"
 #include "stock/label_records.h"
 #include "stock/label_runs.h"
 #include "stock/ui/label_editor_screen.h"
+#include "stock/ui/label_layout_screen.h"
+#include <QCheckBox>
+#include <QTimer>
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -455,6 +459,260 @@ class LabelRunsTest : public QObject {
     QCOMPARE(e.使用ラベル番号, "02");
     QCOMPARE(int(e.配置.最大列数), 2);
     LabelEditor::用紙設定 = 前;
+  }
+
+  // ---------------------------------------------------------------- designer
+
+  void designerScale_data() {
+    QTest::addColumn<float>("w");
+    QTest::addColumn<float>("h");
+    QTest::addColumn<int>("zoom");  // ten-thousandths
+    QTest::addColumn<int>("twips");  // thousandths
+    QTest::newRow("fits") << 100.f << 80.f << 10000 << 56700;
+    QTest::newRow("too wide") << 120.f << 50.f << 9193 << 52125;
+    QTest::newRow("too wide and tall") << 120.f << 100.f << 8545 << 48450;
+  }
+  void designerScale() {
+    QFETCH(float, w);
+    QFETCH(float, h);
+    QFETCH(int, zoom);
+    QFETCH(int, twips);
+    testsupport::TempBooks books;
+    LabelLayoutScreen d;
+    d.配置.ラベル幅 = w;
+    d.配置.ラベル高さ = h;
+    d.縮小率設定();
+    QCOMPARE(qRound(d.表示倍率 * 10000), zoom);
+    QCOMPARE(qRound(d.位置倍率 * 1000), twips);
+    QCOMPARE(qRound(d.mm換算率 * 1000), twips);  // the other name of the same scale
+  }
+
+  void sheetTotals_data() {
+    QTest::addColumn<QStringList>("boxes");  // left, width, gap, columns / top, height, gap, rows
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("210 exactly") << QStringList{"0", "70", "0", "3"} << true << "";
+    QTest::newRow("220") << QStringList{"5", "50", "5", "4"} << true
+                         << "幅合計が 220 で 数字が大き過ぎます\r\r\r左余白　+　ラベルの幅 × 4　+　横の間隔 × 3　=　220 で\r\r"
+                            "用紙の 幅を 超えています";
+    QTest::newRow("one column ignores the gap") << QStringList{"10", "200", "99", "1"} << true << "";
+    QTest::newRow("296.1") << QStringList{"0", "42.3", "0", "7"} << false << "";
+    QTest::newRow("297.5") << QStringList{"0", "42.5", "0", "7"} << false
+                           << "高さ合計が 297.5 で 数字が大き過ぎます\r\r\r上余白　+　ラベルの高さ × 7　+　上下の間隔 × 6　=　"
+                              "297.5 に なり\r\r用紙の 高さを 超えています";
+  }
+  void sheetTotals() {
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, across);
+    QFETCH(QString, message);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    LabelLayoutScreen d;
+    d.初期化設定();
+    d.ラベルデーター読込み表示(1);
+    QLineEdit* 欄[] = {d.TextLEFT, d.Text幅, d.Text横間隔, d.Text最大列数, d.TextTOP, d.Text高さ, d.Text縦間隔, d.Text最大段数};
+    for (int i = 0; i < 4; ++i) 欄[(across ? 0 : 4) + i]->setText(boxes[i]);
+    QCOMPARE(across ? d.FUN横サイズ点検() : d.FUN縦サイズ点検(), message.isEmpty());
+    QCOMPARE(msg.本文一覧().value(0), message);
+  }
+
+  void geometryLimits_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("width 30") << "Text幅" << "30" << "30" << "";
+    QTest::newRow("width 29.9") << "Text幅" << "29.9" << "30" << "30 以下の設定は入力できません";
+    QTest::newRow("height 19") << "Text高さ" << "19" << "20" << "20mm以下の設定はできません";
+    QTest::newRow("left -5") << "TextLEFT" << "-5" << "0" << "0 以下の設定はできません";
+    QTest::newRow("columns 7") << "Text最大列数" << "7" << "3" << "6以上の設定はできません";
+    QTest::newRow("columns 2.5") << "Text最大列数" << "2.5" << "3" << "整数で入力して下さい";
+    QTest::newRow("rows 0") << "Text最大段数" << "0" << "1" << "１以下の設定はできません";
+  }
+  void geometryLimits() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    LabelLayoutScreen d;
+    d.初期化設定();
+    d.ラベルデーター読込み表示(1);  // 3 × 6 of 60 × 45
+    auto* e = d.findChild<QLineEdit*>(box);
+    d.編集前値 = sql_functions::Val(e->text());
+    e->setText(typed);
+    d.寸法欄確認(e);
+    QCOMPARE(e->text(), shown);
+    QCOMPARE(msg.本文一覧().value(0), message);
+  }
+
+  void saveChecks_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no width") << "Text幅" << "0" << "ラベルの幅が設定されてません";
+    QTest::newRow("number 100") << "Txt登録番号" << "100" << "登録番号が範囲外です。";
+    QTest::newRow("number 0") << "Txt登録番号" << "0" << "登録番号が範囲外です。";
+    QTest::newRow("new number") << "Txt登録番号" << "45" << "";
+  }
+  void saveChecks() {
+    QFETCH(QString, box);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    testsupport::TempBooks books;
+    LabelLayoutScreen d;
+    d.初期化設定();
+    d.ラベルデーター読込み表示(1);
+    d.データ変更FLAG = false;
+    d.findChild<QLineEdit*>(box)->setText(value);
+    d.データ変更FLAG = false;
+    QString 文;
+    QCOMPARE(d.FUN保存前点検(文), message.isEmpty() ? 0 : 1);
+    QCOMPARE(文, message);
+    QCOMPARE(d.データ変更FLAG, message.isEmpty());
+  }
+
+  void numberBoxAndFormats() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    ラベル配置値 p = 配置(3, 7);
+    p.項目[品名項目].X = 0;
+    p.項目[売価項目].X = 4;
+    p.項目[容量項目].X = 1234.5f;
+    ラベル配置保存(共通接続, 7, p);
+    LabelLayoutScreen d;
+    d.初期化設定();
+    d.ラベルデーター読込み表示(7);
+    QCOMPARE(d.Txt登録番号->text(), "07");
+    QVERIFY(d.Labelタイプ名->text().startsWith("07"));
+    QCOMPARE(d.TxtX[品名項目]->text(), ".0");
+    QCOMPARE(d.TxtX[売価項目]->text(), "4.0");
+    QCOMPARE(d.TxtX[容量項目]->text(), "1,234.5");
+    QCOMPARE(d.G_画面上のデータ読込み().項目[容量項目].X, 1234.5f);
+    d.Txt登録番号->setText("123");
+    QTest::keyClick(d.Txt登録番号, Qt::Key_Return);
+    QCOMPARE(d.Txt登録番号->text(), "23");
+    d.編集前値 = 7;
+    d.Txt登録番号->setText("0");
+    d.番号欄確認();
+    QCOMPARE(msg.本文一覧().value(0), "番号が範囲外です (登録番号の 有効範囲は1～99までです)");
+    QCOMPARE(d.Txt登録番号->text(), "07");
+  }
+
+  void fontListsAndSavedName() {
+    testsupport::TempBooks books;
+    QCOMPARE(LabelLayoutScreen::FUN日本語フォントチェック("ＭＳ 明朝"), 0);
+    QCOMPARE(LabelLayoutScreen::FUN日本語フォントチェック("ＭＳ ゴシック"), 1);
+    QCOMPARE(LabelLayoutScreen::FUN日本語フォントチェック("ｺﾞｼｯｸ"), 1);
+    const QStringList 一覧 = LabelLayoutScreen::日本語フォント一覧();
+    QCOMPARE(一覧.mid(0, 2), QStringList({"ＭＳ ゴシック", "ＭＳ Ｐゴシック"}));
+    for (const QString& f : 一覧) QVERIFY(!f.startsWith(u'@'));
+    LabelLayoutScreen d;
+    d.新規作成();
+    QCOMPARE(d.ComboFN[品名項目]->currentText(), "ＭＳ ゴシック");
+    QCOMPARE(d.Txt登録番号->text(), "04");
+    d.レイアウト保存();
+    QCOMPARE(db::scalar(共通接続, "SELECT 品名FN FROM バーコードラベル設定値 WHERE NO = 4").toString(), "ＭＳ ゴシック");
+  }
+
+  void itemDrags() {
+    testsupport::TempBooks books;
+    LabelLayoutScreen d;
+    d.初期化設定();
+    d.ラベルデーター読込み表示(1);  // 60 × 45, fits: 56.7 twips a mm
+    d.モニター再表示();
+    // 10 mm right: 37.8 pixels of 15 twips.
+    d.TxtX[品名項目]->setText("0");
+    d.位置欄確認(d.TxtX[品名項目]);
+    d.項目移動(品名項目, 38, 0);
+    QCOMPARE(d.TxtX[品名項目]->text(), "10.1");
+    // Far edge: pulled back so that the right edge meets the label's.
+    d.項目移動(品名項目, 2000, 0);
+    d.項目位置補正(品名項目);
+    const double 幅mm = d.Picture[品名項目]->width() * 15 / 56.7;
+    QVERIFY(qAbs(d.Picture[品名項目]->x() * 15 / 56.7 - (60 - 幅mm)) < 0.5);
+    // Left of the label: to 0, shown as .0 on leaving the box.
+    d.TxtX[売価項目]->setText("-3");
+    d.位置欄確認(d.TxtX[売価項目]);
+    QCOMPARE(d.TxtX[売価項目]->text(), ".0");
+    d.TxtY[容量項目]->setText("abc");
+    d.位置欄確認(d.TxtY[容量項目]);
+    QCOMPARE(d.TxtY[容量項目]->text(), ".0");
+  }
+
+  void sizeLists_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("barcode 1.5") << int(BCord項目) << "1.5" << "0.8 又は 1 又は 1.2 又は 1.6 又は 2 の数字で入力して下さい" << 0;
+    QTest::newRow("barcode 1.6") << int(BCord項目) << "1.6" << "" << 0;
+    QTest::newRow("barcode 0") << int(BCord項目) << "0" << "0.8 又は 1 又は 1.2 又は 1.6 又は 2 の数字で入力して下さい" << 0;
+    QTest::newRow("name 0") << int(品名項目) << "0" << "０以上の数字で入力して下さい" << 1;
+    QTest::newRow("name letter") << int(品名項目) << "x" << "数字で入力して下さい" << 1;
+    QTest::newRow("remark 12") << int(摘要3項目) << "12" << "" << 0;
+  }
+  void sizeLists() {
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(int, beeps);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    testsupport::BeepCounter beep;
+    LabelLayoutScreen d;
+    d.初期化設定();
+    d.ComboFS[item]->setEditText(typed);
+    QCOMPARE(d.FUN数字の確認(d.ComboFS[item]), message.isEmpty() ? 0 : 1);
+    QCOMPARE(msg.本文一覧().value(0), message);
+    QCOMPARE(beep.count, beeps);
+  }
+
+  void colourCancelKeepsTheFlag() {
+    testsupport::TempBooks books;
+    LabelLayoutScreen d;
+    d.初期化設定();
+    auto 前 = LabelLayoutScreen::色選択窓;
+    int 答 = -1;
+    LabelLayoutScreen::色選択窓 = [&](int) { return 答; };
+    d.色選択(摘要1項目);
+    QVERIFY(!d.データ変更FLAG);
+    QCOMPARE(d.G_画面上のデータ読込み().項目[摘要1項目].FC, 0.0);
+    答 = 0x0000FF;
+    d.色選択(摘要1項目);
+    QVERIFY(d.データ変更FLAG);
+    QCOMPARE(d.G_画面上のデータ読込み().項目[摘要1項目].FC, double(0x0000FF));
+    LabelLayoutScreen::色選択窓 = 前;
+  }
+
+  void designerAnswers_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("cancel") << "Comキャンセル" << "キャンセル";
+    QTest::newRow("apply") << "COM設定OK" << "02";
+  }
+  void designerAnswers() {
+    QFETCH(QString, button);
+    QFETCH(QString, answer);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    LabelLayoutScreen d;
+    QTimer::singleShot(0, &d, [&] { d.findChild<QPushButton*>(button)->click(); });
+    QCOMPARE(d.Funラベル番号設定("02"), answer);
+    QCOMPARE(msg.件数(), 0);  // nothing changed: no question
+  }
+
+  void deletingTheDefaultIsRefused() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    LabelLayoutScreen d;
+    d.初期化設定();
+    d.ラベルデーター読込み表示(1);
+    d.モニター再表示();
+    d.削除();
+    QCOMPARE(msg.本文一覧(), QStringList{"NO [ 1 ] の　データーは既定値です 削除出来ません"});
+    QCOMPARE(ラベル番号行数(共通接続, 1), 1);
   }
 };
 

@@ -120,6 +120,7 @@ LabelEditor::LabelEditor(QWidget* parent) : QDialog(parent) {
   g->setVerticalSpacing(3);
   int 行 = 0;
   const auto 欄 = [&](const QString& 見出し, QWidget* w, QWidget* 脇 = nullptr) {
+    if (qobject_cast<QLineEdit*>(w)) w->setMinimumWidth(140);
     g->addWidget(new QLabel(見出し, Frame1), 行, 0);
     g->addWidget(w, 行, 1);
     if (脇) g->addWidget(脇, 行, 2);
@@ -141,7 +142,7 @@ LabelEditor::LabelEditor(QWidget* parent) : QDialog(parent) {
   欄(QStringLiteral("仕入単価"), Lbl単価);
   TXT売単価 = static_cast<QLineEdit*>(名(new QLineEdit(Frame1), "TXT売単価"));
   TXT売単価->setToolTip(QStringLiteral("販売する税抜き価格を入力します。(印字されません)"));
-  欄(QStringLiteral("売り単価(税抜)"), TXT売単価);
+  欄(QStringLiteral("売り単価\n(税抜)"), TXT売単価);
   Txt税込売価 = static_cast<QLineEdit*>(名(new QLineEdit(Frame1), "Txt税込売価"));
   Txt税込売価->setToolTip(QStringLiteral("販売する税込み価格を入力します。(この価格が印字されます)"));
   Txt税率 = static_cast<QLineEdit*>(名(new QLineEdit(Frame1), "Txt税率"));
@@ -155,7 +156,7 @@ LabelEditor::LabelEditor(QWidget* parent) : QDialog(parent) {
   税h->addWidget(Txt税率);
   税h->addWidget(new QLabel(QStringLiteral("%"), 税));
   税h->addWidget(Com税率変更);
-  欄(QStringLiteral("表示価格(税込)"), Txt税込売価, 税);
+  欄(QStringLiteral("表示価格\n(税込)"), Txt税込売価, 税);
   Txt容量 = static_cast<QLineEdit*>(名(new QLineEdit(Frame1), "Txt容量"));
   Txt容量->setToolTip(QStringLiteral("商品の容量や大きさなど適宜入力できます"));
   Com単位参照 = static_cast<QPushButton*>(名(new QPushButton(QStringLiteral("参照"), Frame1), "Com単位参照"));

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <cmath>
 
 #include "common/globals.h"
@@ -449,10 +450,11 @@ int LabelLayoutScreen::FUN保存前点検(QString& 文) {
 }
 
 void LabelLayoutScreen::FORM位置調整() {
+  adjustSize();
   QWidget* 主 = 主画面();
   LabelEditor* e = 編集画面();
   const QRect 画面 = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 1024);
-  const QSize 大 = frameGeometry().size();
+  const QSize 大 = isVisible() ? frameGeometry().size() : size() + QSize(0, 30);
   int top = 0, left = 0;
   if (主) {
     const QRect m = 主->frameGeometry();
@@ -618,6 +620,17 @@ void LabelLayoutScreen::テスト印刷() {
 }
 
 bool LabelLayoutScreen::寸法欄確認(QLineEdit* 欄) {
+  // The messages move the focus; the boxes they touch are not checked
+  // again meanwhile, and the value noted on entry stays the box's own.
+  const double 前 = 編集前値;
+  点検中 = true;
+  const bool r = 寸法欄点検(欄, 前);
+  編集前値 = 先頭数(欄->text());
+  点検中 = false;
+  return r;
+}
+
+bool LabelLayoutScreen::寸法欄点検(QLineEdit* 欄, double 編集前値) {
   const double x = 先頭数(欄->text());
   const auto 戻す = [&](const QString& 文, const QString& 値, bool 焦点) {
     msgbox::MsgBox(文);
@@ -639,7 +652,6 @@ bool LabelLayoutScreen::寸法欄確認(QLineEdit* 欄) {
     if (欄 == Text高さ) 下限 = 20, 文 = QStringLiteral("20mm以下の設定はできません");
     if (x < 下限) {
       戻す(文, 短(下限), true);
-      編集前値 = 下限;
       return false;
     }
   }
@@ -654,11 +666,11 @@ bool LabelLayoutScreen::寸法欄確認(QLineEdit* 欄) {
     モニター再表示();
     データ変更FLAG = true;
   }
-  編集前値 = 今;
   return true;
 }
 
 void LabelLayoutScreen::番号欄確認() {
+  const QScopedValueRollback<bool> 中(点検中, true);
   const double v = std::nearbyint(先頭数(Txt登録番号->text()));
   if (v > 99 || v < 1) {
     msgbox::MsgBox(QStringLiteral("番号が範囲外です (登録番号の 有効範囲は1～99までです)"));
@@ -753,6 +765,7 @@ void LabelLayoutScreen::色選択(int i) {
 bool LabelLayoutScreen::eventFilter(QObject* o, QEvent* e) {
   const auto t = e->type();
   QLineEdit* 寸法[] = {TextLEFT, Text幅, Text横間隔, Text最大列数, TextTOP, Text高さ, Text縦間隔, Text最大段数};
+  if (点検中 && (t == QEvent::FocusIn || t == QEvent::FocusOut)) return QDialog::eventFilter(o, e);
   for (int k = 0; k < 8; ++k) {
     if (o != 寸法[k]) continue;
     if (t == QEvent::FocusIn) 編集前値 = 先頭数(寸法[k]->text());

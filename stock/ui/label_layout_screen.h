@@ -97,6 +97,8 @@ class LabelLayoutScreen : public QDialog {
   int 色値(int 項目) const;
   void 色設定(int 項目, int 色);
   QPoint 押下位置;
+  bool 点検中 = false;
+  bool 寸法欄点検(QLineEdit* 欄, double 編集前値);  // a leave check is showing its message
   QWidget* 移動中 = nullptr;
 };
 using バーコードラベル用紙設定 = LabelLayoutScreen;
