@@ -112,8 +112,6 @@ namespace screen_registry {
 
 const QStringList& 未構築画面() {
   static const QStringList 一覧{
-      // customer inquiries, activity records, extraction, direct mail
-      "顧客_DM文面データ編集リスト",
   };
   return 一覧;
 }

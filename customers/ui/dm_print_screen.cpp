@@ -881,3 +881,15 @@ void DmPrintScreen::画面レイアウト() {
   Frm自社名フォント->move(Picture葉書->geometry().right() + screen::twipsToPixelsX(100),
                           std::max(0, Picture葉書->geometry().bottom() - Frm自社名フォント->height()));
 }
+
+QString DmPrintScreen::表示中文面名() const { return TXT文面名 ? TXT文面名->text() : QString(); }
+
+void DmPrintScreen::文面表示クリアー() {
+  if (TXT文面名) TXT文面名->clear();
+  // The page pictures of the letter mode, where it shows them.
+  for (const char* 名 : {"Picture文面内側", "Picture共通文", "Picture個別文", "Picture画像", "Picture挨拶文"})
+    for (QWidget* w : findChildren<QWidget*>(QString::fromUtf8(名))) {
+      if (QString::fromUtf8(名) != QStringLiteral("Picture文面内側")) w->hide();
+      w->update();
+    }
+}

@@ -4,6 +4,7 @@
 #include "customers/ui/activity_screen.h"
 #include "customers/ui/credit_inquiry_screen.h"
 #include "customers/ui/dm_layout_editor.h"
+#include "customers/ui/dm_layout_lists.h"
 #include "customers/ui/dm_print_screen.h"
 #include "customers/ui/extraction_screen.h"
 #include "customers/ui/label_sheet_screen.h"
@@ -42,6 +43,21 @@ void 顧客画面登録() {
                                  s.文面編集入口(編集, 区分, 名, 用紙);
                                  return QStringList{編集, 区分, 名, 用紙};
                                });
+  // Modal: the menu's list of layouts, returning when it closes.
+  screen_registry::型登録<顧客_DM文面データ編集リスト>(QStringLiteral("顧客_DM文面データ編集リスト"));
+  型手続き登録<顧客_DM文面データ編集リスト>(QStringLiteral("顧客_DM文面データ編集リスト"), "文面選択",
+                                         [](顧客_DM文面データ編集リスト& s, const QStringList&) { s.文面選択(); });
+  // Modal: arguments (list name, layout shown, paper); gives back the chosen
+  // name or "キャンセル" and the paper size.
+  screen_registry::型登録<顧客_DM文面データ選択>(QStringLiteral("顧客_DM文面データ選択"), false);
+  型手続き登録<顧客_DM文面データ選択>(QStringLiteral("顧客_DM文面データ選択"), "FUN文面選択",
+                                    [](顧客_DM文面データ選択& s, const QStringList& a) {
+                                      QString 用紙 = a.value(2);
+                                      const QString 名 = s.FUN文面選択(a.value(0), a.value(1), 用紙);
+                                      return QStringList{名, 用紙};
+                                    });
+  screen_registry::型登録<顧客_DM文面データ持出し>(QStringLiteral("顧客_DM文面データ持出し"));
+  screen_registry::型登録<顧客_DM文面データ取込み>(QStringLiteral("顧客_DM文面データ取込み"));
   // Modal: each entry shows the screen and returns when it closes.
   screen_registry::型登録<顧客_活動情報>(QStringLiteral("顧客_活動情報"));
   型手続き登録<顧客_活動情報>(QStringLiteral("顧客_活動情報"), "活動情報表示",

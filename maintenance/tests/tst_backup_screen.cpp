@@ -19,6 +19,7 @@
 #include "platform/keyboard.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/sample_pictures.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -87,8 +88,26 @@ class BackupScreenTest : public QObject {
   void refusedBackupDoesNotEnd();
   void restoreAndChoiceOpenInTheirMode_data();
   void restoreAndChoiceOpenInTheirMode();
+  void metafilePicturesShow();
   void restoreFromTheScreen();
 };
+
+// The stock pictures are metafiles: the book and drive pictures show.
+void BackupScreenTest::metafilePicturesShow() {
+  TempBooks books;
+  for (const char* n : {"帳簿.WMF", "ハードディスク.WMF"})
+    QVERIFY(testsupport::書出し(books.programFolder() + QString::fromUtf8(n), testsupport::試験メタファイル()));
+  試験キー caps(false);
+  MsgResponder r;
+  EndCatcher end;
+  QString kind = "キャンセル";
+  bool 帳簿 = false;
+  画面操作("バックアップ", kind, [&](BackupScreen* w) {
+    帳簿 = !部品<QLabel>(w, "Image0")->pixmap().isNull();
+    部品<QPushButton>(w, "Com戻る")->click();
+  });
+  QVERIFY(帳簿);
+}
 
 void BackupScreenTest::leavingExitMode_data() {
   QTest::addColumn<QString>("action");

@@ -1,4 +1,5 @@
 #include "maintenance/ui/backup_screen.h"
+#include "platform/picture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -310,7 +311,7 @@ void BackupScreen::復元モード() {
 void BackupScreen::画像設定(QLabel* image, const QString& ファイル名) {
   image->clear();
   if (ファイル名.isEmpty()) return;
-  const QPixmap pm(paths::プログラムフォルダ() + ファイル名);
+  const QPixmap pm = QPixmap::fromImage(picture::読込み(paths::プログラムフォルダ() + ファイル名));
   if (pm.isNull()) return;  // a picture that cannot be loaded stays empty
   image->setPixmap(pm.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
