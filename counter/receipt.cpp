@@ -6,6 +6,7 @@
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/globals.h"
+#include "common/receipt_control.h"
 #include "common/settings.h"
 #include "counter/cash_drawer.h"
 #include "counter/slip_state.h"
@@ -23,7 +24,6 @@ namespace レシート {
 namespace {
 
 const QString ゴシック = QStringLiteral("ＭＳ ゴシック");
-const QString 制御書体 = QStringLiteral("CONTROL");
 
 // The printer's device fonts do not exist off the printer; paper and
 // previews draw them in the gothic face.
@@ -50,23 +50,6 @@ double 合計額(const 売上内容& s) {
   for (int i = 0; i < 行数; ++i)
     if (要素(s.数量, i) != 0) t += 行金額(s, i);
   return t;
-}
-
-// A control character: printed in the driver's "CONTROL" font, where the
-// driver turns it into a command; in white, because off the device the
-// character would otherwise come out as a letter. On paper its command
-// also goes to the printer's device, when it has one.
-void 制御文字印字(キャンバス& 先, QChar c) {
-  先.FontName = 制御書体;
-  const int 色 = 先.ForeColor;
-  先.ForeColor = 0xFFFFFF;
-  先.Print(QString(c));
-  先.ForeColor = 色;
-}
-
-void 制御文字送信(キャンバス& 先, QChar c) {
-  if (receipt_device::送り先取得(先.DeviceName()).有り())
-    receipt_device::送信(先.DeviceName(), receipt_device::制御文字(c));
 }
 
 // The start character on paper, or the clearing of the picture; then the

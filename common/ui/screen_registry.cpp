@@ -112,8 +112,6 @@ namespace screen_registry {
 
 const QStringList& 未構築画面() {
   static const QStringList 一覧{
-      // schedule, barcode labels
-      "バーコードラベル作成_印刷",
   };
   return 一覧;
 }

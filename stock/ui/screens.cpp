@@ -3,6 +3,8 @@
 #include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_registry.h"
 #include "stock/ui/issued_label_list_screen.h"
+#include "stock/ui/label_editor_screen.h"
+#include "stock/ui/label_layout_screen.h"
 #include "stock/ui/product_ledger_screen.h"
 #include "stock/ui/remark_text_screen.h"
 #include "stock/ui/stock_books_screen.h"
@@ -22,5 +24,7 @@ void 在庫画面登録() {
   単位選択登録();
   摘要文登録画面登録();
   作成済リスト画面登録();
+  ラベル作成画面登録();
+  ラベル用紙設定画面登録();
   for (const char* 名 : {"商品帳簿", "商品出納帳", "会計_在庫調整"}) 再表示手続き登録(QString::fromUtf8(名));
 }
