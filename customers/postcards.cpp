@@ -118,7 +118,7 @@ void 縦書き印字(キャンバス& c, double x, double y, const QString& 文�
     const qsizetype n = ch.isHighSurrogate() && i + 1 < 文字列.size() ? 2 : 1;
     const QString 字 = ch == u'\uFF0D' || ch == u'-' ? QStringLiteral("-") : n == 2 ? 文字列.mid(i, 2) : 全角一字(ch);
     c.縦書き(左, c.ScaleTop + (y + 180 + a) * 縮尺, 字);
-    a += (長さ[i] == 1 ? 12 : 20) * サイズ;
+    a += (cp932::バイト長(字) == 1 ? 12 : 20) * サイズ;
   }
   c.FontName = 元;
 }

@@ -27,6 +27,7 @@
 #include "common/ui/wait_window.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
+#include "customers/ledger_cards.h"
 #include "customers/postcards.h"
 #include "customers/saved_lists.h"
 #include "customers/ui/saved_list_boxes.h"
@@ -597,8 +598,7 @@ void DmPrintScreen::モード押下(QRadioButton* 釦) {
     HScroll2->raise();
     各ボタン表示非表示();
     最終頁表示();
-    画面_->Cls();
-    プレビュー反映();
+    台帳連続出力(QStringLiteral("画面"));
   } else if (釦 == Opt文面印刷) {
     MSHFlexGrid1->hide();
     プレビュー表示(Picture文面外側);
@@ -662,6 +662,7 @@ void DmPrintScreen::宛名ラベル連続印刷(bool 印刷) {
   FUN対象者算出(表示中リスト名);
   const auto 種類 = ラベル種類選択(Checkバーコード付->isChecked(), Check住所無し->isChecked(), Checkラベル縦書印字->isChecked());
   const int 頁 = std::max(1, int(sql_functions::Val(Txt現在頁->text())));
+  if (!印刷) 見本標準寸法();
   printing::キャンバス& c = 印刷 ? printing::Printer() : *画面_;
   ::宛名ラベル連続印刷(c, 対象_, 用紙, 種類, 書式(印刷), 頁, 印刷範囲 == QStringLiteral("全部"));
   if (!印刷) プレビュー反映();
@@ -670,6 +671,7 @@ void DmPrintScreen::宛名ラベル連続印刷(bool 印刷) {
 void DmPrintScreen::氏名のみ一覧印刷(bool 印刷) {
   FUN対象者算出(表示中リスト名);
   const int 頁 = std::max(1, int(sql_functions::Val(Txt現在頁->text())));
+  if (!印刷) 見本標準寸法();
   printing::キャンバス& c = 印刷 ? printing::Printer() : *画面_;
   if (!印刷) c.Cls();
   ::氏名のみ一覧印刷(c, 対象_, 印刷, 頁, 印刷範囲 == QStringLiteral("全部"), FUN年月和暦表示(最新処理年月),
@@ -707,6 +709,12 @@ void DmPrintScreen::ラベル見本出力(const ラベル設定& 設定, const Q
   if (!印刷) プレビュー反映();
 }
 
+void DmPrintScreen::見本標準寸法() {
+  // The ledger card sizes the canvas to its card; labels and names use the sheet.
+  if (画面先_->ページ(1).size() != QSize(int(頁幅 / 15), int(頁高さ / 15))) 画面先_->大きさ変更(QSizeF(頁幅, 頁高さ));
+  画面_->ScaleLeft = 0;
+}
+
 void DmPrintScreen::プレビュー反映() {
   Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1)));
 }
@@ -730,7 +738,7 @@ void DmPrintScreen::見本再描画(bool 全モード) {
   else if (Opt文面印刷->isChecked()) return;
   else if (!全モード) return;
   else if (OPT氏名のみ->isChecked()) 氏名のみ一覧印刷(false);
-  else if (Opt顧客台帳->isChecked()) 台帳一名分出力({}, QStringLiteral("画面"));
+  else if (Opt顧客台帳->isChecked()) 台帳連続出力(QStringLiteral("画面"));
 }
 
 void DmPrintScreen::Comアップ_Click() { 頁移動(-1); }
@@ -893,7 +901,10 @@ void DmPrintScreen::Com表示頁印刷_Click() {
   if (見本) {
     if (Optラベル->isChecked()) 宛名ラベル連続印刷(true);
     else if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("印刷"));
-    else if (OPT氏名のみ->isChecked()) {
+    else if (Opt顧客台帳->isChecked()) {
+      p.ScaleLeft = -1000;
+      台帳連続出力(QStringLiteral("印刷"));
+    } else if (OPT氏名のみ->isChecked()) {
       p.ScaleLeft = -1000;
       氏名のみ一覧印刷(true);
     } else if (Opt文面印刷->isChecked() && TXT文面名->text().trimmed().isEmpty()) {
@@ -936,6 +947,7 @@ void DmPrintScreen::Com全印刷_Click() {
     氏名のみ一覧印刷(true);
   } else if (Opt顧客台帳->isChecked()) {
     p.ScaleLeft = -1000;
+    台帳連続出力(QStringLiteral("印刷"));
   }
   p.FontSize = サイズ;
 }
@@ -1089,6 +1101,41 @@ void DmPrintScreen::画面レイアウト() {
 // ---- ledger cards -------------------------------------------------------------
 
 void DmPrintScreen::台帳一名分出力(const QString& 顧客ID, const QString& 出力) {
-  (void)顧客ID;
-  (void)出力;
+  (void)出力;  // the card is printed whatever the caller names
+  printing::キャンバス& p = printing::Printer();
+  ::台帳一枚出力(p, 顧客ID, true);
+}
+
+void DmPrintScreen::台帳連続出力(const QString& 出力) {
+  const bool 印刷 = 出力 == QStringLiteral("印刷");
+  const int 頁 = int(sql_functions::Val(Txt現在頁->text()));
+  const int32_t n = FUN対象者算出(表示中リスト名);
+  printing::キャンバス& c = 印刷 ? printing::Printer() : *画面_;
+  c.FontName = QStringLiteral("ＭＳ ゴシック");
+  c.FontSize = 印刷 ? 11 : 9;
+  if (!印刷) {
+    c.ScaleLeft = 0;
+    c.Cls();
+    プレビュー反映();
+  }
+  for (int32_t i = std::max(1, 頁); i <= n; ++i) {
+    const QString id = 対象_[size_t(i - 1)].顧客ID.trimmed();
+    if (!印刷) {
+      const double 高さ = FUN_Picture1の高さ設定(id);
+      画面先_->大きさ変更(QSizeF(11720, 高さ));
+      Picture1->setGeometry(0, 0, screen::twipsToPixelsX(11720), screen::twipsToPixelsY(高さ));
+      c.ScaleLeft = -200;
+      c.Cls();
+      VScroll1->setRange(0, std::max(0, int(高さ - screen::pixelsToTwipsY(Picture2->height()) + 100)));
+      HScroll2->setRange(0, std::max(0, int(11720 - screen::pixelsToTwipsX(Picture2->width()))));
+    }
+    ::台帳一枚出力(c, id, 印刷);
+    if (!印刷 || 印刷範囲 == QStringLiteral("一部")) break;
+  }
+  if (印刷) {
+    c.用紙指定(printing::用紙A4);
+  } else {
+    c.ScaleLeft = 0;
+    プレビュー反映();
+  }
 }

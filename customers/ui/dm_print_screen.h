@@ -175,6 +175,8 @@ class DmPrintScreen : public QWidget {
   void プレビュー表示(QWidget* 見せる);
   void 頁移動(int 差);
   void 見本再描画(bool 全モード);
+  void 見本標準寸法();
+  void 台帳連続出力(const QString& 出力);
   DM並び 並び() const;
   bool 宛名専用() const;
   QRadioButton* 選択モード() const;
