@@ -88,7 +88,19 @@ void BM_最近月_品名前方一致(benchmark::State& s) { 読む(最近月検�
 void BM_最近月_分類1(benchmark::State& s) { 読む(最近月検索文(条件文作成("分類1ID", "0003"), 1, 選択月), s); }
 void BM_全期間_在庫数範囲(benchmark::State& s) { 読む(全期間検索文(条件文作成("数量", "10/20"), 1), s); }
 
+// The floor of the two full lists: the same products and columns read as
+// they stand, without the stock sums, the rounding or the order.
+void BM_素の商品一覧(benchmark::State& s) {
+  読む({QStringLiteral("SELECT P.分類1ID, A.分類1名, P.品名, P.仕入単価, P.売り価格, NULL, P.かな名, B.分類2名, C.分類3名, "
+                       "P.備考, P.登録年月, P.商品ID, P.Bコード, P.管理 FROM MT_商品 AS P "
+                       "JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID "
+                       "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID WHERE P.管理 = 1"),
+        {}},
+       s);
+}
+
 #define PICKER_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
+PICKER_BENCH(BM_素の商品一覧);
 PICKER_BENCH(BM_最近月_条件なし);
 PICKER_BENCH(BM_全期間_条件なし);
 PICKER_BENCH(BM_拡大1_最近月品名);

@@ -58,6 +58,24 @@ void BM_一月の索引走査(benchmark::State& state) {
         db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 処理年月 = ?", {選択月}).toDouble());
 }
 
+// The floor of the two lists: the stock-managed products' columns they
+// show, read as they stand.
+void BM_素の商品行読取り(benchmark::State& state) {
+  size_t n = 0;
+  for (auto _ : state) {
+    db::Query q(共通接続, "SELECT 商品ID, 分類1ID, 品名, 仕入単価 FROM MT_商品 WHERE 管理 = 1");
+    n = 0;
+    while (q.next()) {
+      benchmark::DoNotOptimize(q.text(0));
+      benchmark::DoNotOptimize(q.text(1));
+      benchmark::DoNotOptimize(q.text(2));
+      benchmark::DoNotOptimize(q.number(3));
+      ++n;
+    }
+  }
+  state.counters["rows"] = double(n);
+}
+
 void BM_在庫集計表(benchmark::State& state) {
   size_t n = 0;
   for (auto _ : state) n = stock_books::在庫集計表読込み(選択月, stock_books::並び::アイウエオ順).size();
@@ -79,6 +97,7 @@ void BM_在庫集計額(benchmark::State& state) {
 
 #define STOCK_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
 STOCK_BENCH(BM_一月の索引走査);
+STOCK_BENCH(BM_素の商品行読取り);
 STOCK_BENCH(BM_在庫集計表);
 STOCK_BENCH(BM_滞留品集計表);
 STOCK_BENCH(BM_在庫集計額);

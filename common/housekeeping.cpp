@@ -16,14 +16,30 @@ void データベース最適化() {
   db::exec(共通接続, "VACUUM");
 }
 
+namespace {
+
+// A product with no goods movement, quote line or provisional delivery
+// slip line (a line without a quantity counts as none).
+QString 未使用商品条件() {
+  return QStringLiteral(
+      "NOT EXISTS (SELECT 1 FROM 商品出納帳 s WHERE s.商品ID = MT_商品.商品ID AND s.数量 IS NOT NULL) AND "
+      "NOT EXISTS (SELECT 1 FROM 見積書商品TBL m WHERE m.商品ID = MT_商品.商品ID AND m.数量 IS NOT NULL) AND "
+      "NOT EXISTS (SELECT 1 FROM 仮納品書商品TBL k WHERE k.商品ID = MT_商品.商品ID AND k.数量 IS NOT NULL)");
+}
+
+}  // namespace
+
+QStringList 未使用商品一覧() {
+  QStringList r;
+  db::Query q(共通接続, "SELECT trim(商品ID) FROM MT_商品 WHERE " + 未使用商品条件() + " ORDER BY rowid");
+  while (q.next()) r << q.text(0);
+  return r;
+}
+
 void 未使用商品削除() {
   db::Transaction t(共通接続);
   db::exec(共通接続, "UPDATE MT_商品 SET 分類3ID = '0000' WHERE 分類3ID IS NULL OR trim(分類3ID) = ''");
-  db::exec(共通接続,
-           "DELETE FROM MT_商品 WHERE "
-           "NOT EXISTS (SELECT 1 FROM 商品出納帳 s WHERE s.商品ID = MT_商品.商品ID AND s.数量 IS NOT NULL) AND "
-           "NOT EXISTS (SELECT 1 FROM 見積書商品TBL m WHERE m.商品ID = MT_商品.商品ID AND m.数量 IS NOT NULL) AND "
-           "NOT EXISTS (SELECT 1 FROM 仮納品書商品TBL k WHERE k.商品ID = MT_商品.商品ID AND k.数量 IS NOT NULL)");
+  db::exec(共通接続, "DELETE FROM MT_商品 WHERE " + 未使用商品条件());
   t.commit();
   beep::鳴らす();
 }

@@ -2,6 +2,7 @@
 // Whole-file chores on the book file: compaction, the unused-product purge,
 // folder attributes, version comparison and stored queries.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace db {
@@ -12,6 +13,9 @@ class Connection;
 // failure (busy, disk full) reaches the caller with the books untouched.
 void データベース最適化();
 void 未使用商品削除();
+// The products 未使用商品削除 deletes: no goods movement, no quote line, no
+// provisional delivery slip line; IDs trimmed, in the register's order.
+QStringList 未使用商品一覧();
 // Makes every file directly in the folder writable; creates a missing folder.
 void フォルダー属性解除(const QString& フォルダー);
 // 0 same version, 1 the program is older than the data, 2 the data is older.

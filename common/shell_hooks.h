@@ -41,6 +41,9 @@ struct 窓口 {
   std::function<void()> 売掛振替処理開始;
   // The schedule calendar, as the menu item opens it (the reminder's button).
   std::function<void()> 予定表編集;
+  // After a restore: every window but the main window closed, the menu
+  // screen shown.
+  std::function<void()> 復元後画面;
 };
 
 // Installs the hooks; returns the previous ones.
@@ -56,6 +59,7 @@ void 売上処理開始();
 void 売掛入金処理開始();
 void 売掛振替処理開始();
 void 予定表編集();
+void 復元後画面();
 
 // The export folder's path ending with "/", or "キャンセル" (also when unset).
 QString FUN保存先フォルダー選択();

@@ -1,6 +1,9 @@
 #include "customers/dm_layouts.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "common/globals.h"
 #include "customers/saved_lists.h"
@@ -91,16 +94,75 @@ QVector<画像行> 画像読込み(const QString& 名) {
               {名});
   QVector<画像行> r;
   while (q.next())
-    r << 画像行{int(q.integer(0)), q.text(1), q.number(2), q.number(3), q.number(4), q.number(5), int(q.integer(6))};
+    r << 画像行{int(q.integer(0)), q.text(1), q.number(2), q.number(3), q.number(4), q.number(5), int(q.integer(6)), QString()};
   return r;
 }
 
+QString 画像フォルダ() {
+  QString d = データ領域パス;
+  if (!d.isEmpty() && !d.endsWith(u'/')) d += u'/';
+  return d + QStringLiteral("ZUG/");
+}
+
+QString 空き画像名(const QString& 名, const QStringList& 使用中) {
+  const QString f = 画像フォルダ();
+  auto 空き = [&](const QString& n) { return !使用中.contains(n) && !QFileInfo::exists(f + n); };
+  if (空き(名)) return 名;
+  const qsizetype dot = 名.lastIndexOf(u'.');
+  const QString 幹 = dot > 0 ? 名.left(dot) : 名, 拡張 = dot > 0 ? 名.mid(dot) : QString();
+  for (int n = 2;; ++n) {
+    const QString c = 幹 + QStringLiteral("(%1)").arg(n) + 拡張;
+    if (空き(c)) return c;
+  }
+}
+
+namespace {
+
+// The files a save copied into ZUG; removed again unless it committed.
+struct 取込み控え {
+  QStringList 作成;
+  bool 確定 = false;
+  ~取込み控え() {
+    if (!確定)
+      for (const QString& f : 作成) QFile::remove(f);
+  }
+};
+
+bool ZUG内(const QString& パス) {
+  const QFileInfo fi(パス);
+  const QString zug = QFileInfo(画像フォルダ()).canonicalFilePath();
+  return !zug.isEmpty() && fi.absoluteDir().canonicalPath() == zug;
+}
+
+}  // namespace
+
 void 文面保存(const QString& 名, const 文面& d) {
   QStringList 旧画像;
+  取込み控え 控え;
   {
     db::Transaction t(共通接続);
     旧画像 = DM文面行削除(名);
-    for (const 画像行& p : d.画像)
+    // Under the write lock and before the rows: no other workstation's
+    // clean-up sees a copied file before its row is committed.
+    QVector<画像行> 画像 = d.画像;
+    QStringList 使用中;
+    for (画像行& p : 画像) {
+      if (p.取得先.isEmpty() || ZUG内(p.取得先)) {
+        if (!p.取得先.isEmpty()) p.画像ファイル名 = QFileInfo(p.取得先).fileName();
+        continue;
+      }
+      if (!QDir().mkpath(画像フォルダ()))
+        throw 画像保存エラー(QStringLiteral("画像フォルダーを 作成できません\r\r保存は 中止しました").toStdString());
+      const QString 新 = 空き画像名(QFileInfo(p.取得先).fileName(), 使用中);
+      if (!QFileInfo(p.取得先).isFile() || !QFile::copy(p.取得先, 画像フォルダ() + 新))
+        throw 画像保存エラー((QStringLiteral("画像ファイル [ ") + p.取得先 +
+                              QStringLiteral(" ] を 複写できません\r\r保存は 中止しました"))
+                                 .toStdString());
+      控え.作成 << 画像フォルダ() + 新;
+      使用中 << 新;
+      p.画像ファイル名 = 新;
+    }
+    for (const 画像行& p : 画像)
       db::exec(共通接続,
                "INSERT INTO DM画像データ (F_NAME, NO, 画像ファイル名, POSX, POSY, サイズX, サイズY, 表示有無) "
                "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
@@ -114,6 +176,7 @@ void 文面保存(const QString& 名, const 文面& d) {
               QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")), 格納文字(d.用紙サイズ)});
     t.commit();
   }
+  控え.確定 = true;
   // After the commit, so the clean-up sees the rows just written.
   未使用画像ファイル削除(旧画像);
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 #include <optional>
+#include <stdexcept>
 
 namespace dm_layout {
 
@@ -34,6 +35,9 @@ struct 画像行 {
   QString 画像ファイル名;
   double POSX = 0, POSY = 0, サイズX = 0, サイズY = 0;
   int 表示有無 = 0;
+  // Where the picture comes from when it is not a file of ZUG yet (taken in
+  // from outside): the save copies it in. Empty for a file of ZUG.
+  QString 取得先 = {};
 };
 
 struct 見出し {
@@ -63,7 +67,20 @@ QVector<画像行> 画像読込み(const QString& 名);
 // A failure rolls back and leaves the previous layout and ZUG as they were.
 // After the commit the picture files the old rows named and nothing names
 // now are removed.
+// Pictures taken in from outside ZUG are copied into ZUG inside the
+// transaction, under a free name when theirs is taken, and removed again
+// when it rolls back; a file that cannot be copied stops the save
+// (画像保存エラー). Their rows name the file written.
 void 文面保存(const QString& 名, const 文面& d);
+
+struct 画像保存エラー : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+// ZUG of the data folder, ending in "/".
+QString 画像フォルダ();
+// A name ZUG does not hold and the save has not given yet: the name
+// itself, else "名前(2).ext", "名前(3).ext", ...
+QString 空き画像名(const QString& 名, const QStringList& 使用中);
 
 // Texts stored: one blank for an empty text.
 inline QString 格納文字(const QString& s) { return s.isEmpty() ? QStringLiteral(" ") : s; }

@@ -30,6 +30,7 @@ struct 実行文脈 {
   // Progress on the window; unset, nothing is shown.
   std::function<void(const QString&)> 状態表示;
   std::function<void(const QString&)> 件数表示;
+  // 最大 below 0 leaves the bar's maximum as it is.
   std::function<void(int 最大, int 値)> 進捗表示;
   // Called before each step with its number (tests inject failures here).
   std::function<void(int 番号)> 段階前;

@@ -1,4 +1,5 @@
 #include "print_forms/name_block_drawing.h"
+#include "platform/picture.h"
 
 #include <QFileInfo>
 #include <cmath>
@@ -30,8 +31,8 @@ void ロゴ描画(const ロゴ行& r, int k, printing::キャンバス& 先, 印
     return;
   }
   const QString パス = 画像フォルダ() + r.ファイル名;
-  QImage 画像;
-  if (!QFileInfo(パス).isFile() || !画像.load(パス)) {
+  const QImage 画像 = QFileInfo(パス).isFile() ? picture::読込み(パス) : QImage();
+  if (画像.isNull()) {
     if (部品) 部品->ロゴ非表示(k);
     return;
   }

@@ -1,4 +1,5 @@
 #include "reports/cheque.h"
+#include "platform/picture.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -216,9 +217,7 @@ QImage 社名図形読込み(const QString& ファイル名) {
   if (ファイル名.trimmed().isEmpty()) return {};
   const QString パス = 自社名欄::画像フォルダ() + ファイル名;
   if (!QFileInfo(パス).isFile()) return {};
-  QImage img;
-  img.load(パス);
-  return img;
+  return picture::読込み(パス);
 }
 
 QStringList 振出日部分(const QDate& 日付) {

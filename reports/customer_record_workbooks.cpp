@@ -20,6 +20,14 @@ bool 保有商品有り(const QString& 分類1名, const QString& 品名, const 
   return ok && v != 0;
 }
 
+bool 購入記録有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, const QString& 分類2名,
+              const QVariant& 数量, const QVariant& 購入価格) {
+  if (!分類1名.isEmpty() || !品名.isEmpty() || !購入年月日.isEmpty() || !分類2名.isEmpty()) return true;
+  bool ok = false;
+  const double v = 購入価格.toString().trimmed().toDouble(&ok);
+  return (ok && v != 0) || 数量.toDouble() != 0;
+}
+
 namespace {
 
 enum class 記録 { 購入, 保有 };
@@ -54,6 +62,7 @@ enum class 記録 { 購入, 保有 };
         if (購入) {
           r.数量 = q.value(8).toDouble();
           r.メモ = q.text(9);
+          r.商品 = 購入記録有り(q.text(3), q.text(4), q.text(5), q.text(7), q.value(8), q.value(6));
         } else {
           r.商品 = 保有商品有り(q.text(3), q.text(4), q.text(5), q.value(6));
         }
@@ -80,7 +89,7 @@ enum class 記録 { 購入, 保有 };
           s.文字列(i, 2, r.顧客ID);
           s.文字列(i, 3, r.氏名);
           s.文字列(i, 4, r.客層);
-          s.文字列(i, 6, QStringLiteral("保有記録無し"));
+          s.文字列(i, 6, 購入 ? QStringLiteral("購入記録無し") : QStringLiteral("保有記録無し"));
         }
         ++j;
         if (進捗.値) 進捗.値(j);

@@ -30,7 +30,14 @@ QString 顧客記録並び句(int16_t 並び順);
 // has one left-joined row with none of them).
 bool 保有商品有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, const QVariant& 購入価格);
 
-// 並び順 as 顧客記録並び句.
+// Whether a row of the purchase-record work table carries a record: a class
+// name, a goods name, a date or a second class, or a quantity or price other
+// than 0.
+bool 購入記録有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, const QString& 分類2名,
+              const QVariant& 数量, const QVariant& 購入価格);
+
+// 並び順 as 顧客記録並び句. A customer without records gets one
+// "購入記録無し" line.
 // A ファイル名 that cannot name a file is refused with the save-place message
 // before anything is written. No end message.
 書込み結果 EXCEL_購入記録_書込み(const QString& 保存先フォルダー, int16_t 並び順, const QString& ファイル名,

@@ -1,90 +1,139 @@
 #include "stock/jan_barcode.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/printing.h"
 #include "stock/check_digit.h"
 
 namespace {
 
-constexpr double 一ミリ = 56.7;
+// Sets A (0-9), B (10-19) and C (20-29) of ISO/IEC 15420, "1" a dark module.
+constexpr const char* 符号[30] = {
+    "0001101", "0011001", "0010011", "0111101", "0100011", "0110001", "0101111", "0111011", "0110111", "0001011",
+    "0100111", "0110011", "0011011", "0100001", "0011101", "0111001", "0000101", "0010001", "0001001", "0010111",
+    "1110010", "1100110", "1101100", "1000010", "1011100", "1001110", "1010000", "1000100", "1001000", "1110100"};
+constexpr const char* パリティ[10] = {"OOOOOO", "OOEOEE", "OOEEOE", "OOEEEO", "OEOOEE",
+                                       "OEEOOE", "OEEEOO", "OEOEOE", "OEOEEO", "OEEOEO"};
 
-// The seven modules of each digit in the left half's odd (L) set; the even
-// (G) set is the right (R) set reversed, and R is L inverted.
-constexpr const char* L符号[10] = {"0001101", "0011001", "0010011", "0111101", "0100011",
-                                   "0110001", "0101111", "0111011", "0110111", "0001011"};
-// Parities of digits 2 to 7 chosen by the first digit.
-constexpr const char* 偶奇[10] = {"LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG",
-                                  "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"};
+// The module width of the symbol being drawn.
+float 単位幅 = 0;
 
-QString R符号(int d) {
-  QString s = QString::fromLatin1(L符号[d]);
-  for (QChar& c : s) c = c == u'0' ? u'1' : u'0';
-  return s;
-}
-
-QString G符号(int d) {
-  QString r = R符号(d);
-  std::reverse(r.begin(), r.end());
-  return r;
-}
-
-int 桁(const QString& s, int i) {
+int 数値(const QString& s, int i) {
   const QChar c = i < s.size() ? s[i] : QChar(u'0');
   return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : 0;
 }
 
-double 数字サイズ(float 倍率) {
-  if (倍率 <= 0.8f) return 6;
-  if (倍率 <= 1.0f) return 7;
-  if (倍率 <= 1.2f) return 10;
-  if (倍率 <= 1.6f) return 13;
-  return 16;
+void 模様描画(printing::キャンバス& 先, int 番号, float& x, double 上, double 下) {
+  for (const char* p = 符号[番号]; *p; ++p) (*p == '1' ? 黒バー描画 : 白バー描画)(先, x, 上, 下);
+}
+
+void バーコード数字印字(printing::キャンバス& 先, double 上, float 守開始, float 左開始, float 左終了, float 右開始,
+                    const QString& 桁, double 大きさ, const QString& 書体, int 色) {
+  先.FontSize = 大きさ;
+  if (!書体.isEmpty()) 先.FontName = 書体;
+  先.ForeColor = 色;
+  const auto 印字 = [&](double x, const QString& s) {
+    先.CurrentX = x;
+    先.CurrentY = 上;
+    先.Print(s);
+  };
+  印字(守開始 - 先.TextWidth(QStringLiteral("A")), 桁.left(1));
+  const double p = (double(左終了) - double(左開始)) / 6.5;
+  // Each digit as the printer object prints a number: a blank for its sign.
+  const auto 組 = [&](double x, int 最初) {
+    for (int i = 最初; i < 最初 + 6; ++i) {
+      x += p;
+      印字(x, QStringLiteral(" ") + 桁.mid(i, 1));
+    }
+  };
+  組(double(左開始) - 1.9 * p, 1);
+  組(double(右開始) - 1.9 * p, 7);
 }
 
 }  // namespace
 
+QString FUNパリティ表(const QString& コード) {
+  const QChar c = コード.isEmpty() ? QChar() : コード[0];
+  if (c < u'0' || c > u'9') return {};
+  return QString::fromLatin1(パリティ[c.unicode() - u'0']);
+}
+
+double バーコード数字サイズ(float 倍率) {
+  if (倍率 == 0.8f) return 6;
+  if (倍率 == 1.0f) return 7;
+  if (倍率 == 1.2f) return 10;
+  if (倍率 == 1.6f) return 13;
+  if (倍率 == 2.0f) return 16;
+  return 0;
+}
+
+void 黒バー描画(printing::キャンバス& 先, float& x, double 上, double 下) {
+  先.Line(x, 上, double(x) + double(単位幅), 下, 0, printing::線種::塗り箱);
+  x = float(double(x) + double(単位幅));
+}
+
+void 白バー描画(printing::キャンバス& 先, float& x, double 上, double 下) {
+  先.Line(x, 上, double(x) + double(単位幅), 下, 0xFFFFFF, printing::線種::塗り箱);
+  x = float(double(x) + double(単位幅));
+}
+
+void ガードバー描画(printing::キャンバス& 先, float& x, double 上, double 下) {
+  const double 守下 = 下 + 0.1 * (下 - 上);
+  黒バー描画(先, x, 上, 守下);
+  白バー描画(先, x, 上, 守下);
+  黒バー描画(先, x, 上, 守下);
+  先.Line(x, 上, x, 守下, 0xFFFFFF, printing::線種::塗り箱);
+}
+
+void センターバー描画(printing::キャンバス& 先, float& x, double 上, double 下) {
+  const double 守下 = 下 + 0.1 * (下 - 上);
+  白バー描画(先, x, 上, 守下);
+  黒バー描画(先, x, 上, 守下);
+  白バー描画(先, x, 上, 守下);
+  黒バー描画(先, x, 上, 守下);
+  白バー描画(先, x, 上, 守下);
+}
+
 void JANバーコード描画(printing::キャンバス& 先, const QString& コード, const float& x, double y, const float& 倍率,
                     const QString& 数字書体, int 数字色, const float& 縮尺) {
-  const QString 全桁 = コード.left(12) + FUNチェックデジット(コード);
-  const double 単位 = 0.6 * 0.33 * 一ミリ * 倍率 * 縮尺;
-  const double 高さ = 0.25 * 22.86 * 一ミリ * 倍率 * 縮尺;
-  const double 守高さ = 高さ * 1.1;
-  // The module pattern with the guards marked, so they reach lower.
-  QString 模様, 守;
-  const auto 加 = [&](const QString& m, bool guard) {
-    模様 += m;
-    守 += QString(m.size(), guard ? u'1' : u'0');
-  };
-  加(QStringLiteral("101"), true);
-  const QString p = QString::fromLatin1(偶奇[桁(全桁, 0)]);
-  for (int i = 1; i <= 6; ++i) 加(p[i - 1] == u'L' ? QString::fromLatin1(L符号[桁(全桁, i)]) : G符号(桁(全桁, i)), false);
-  加(QStringLiteral("01010"), true);
-  for (int i = 7; i <= 12; ++i) 加(R符号(桁(全桁, i)), false);
-  加(QStringLiteral("101"), true);
+  const double 大きさ = バーコード数字サイズ(倍率);
+  const QString 桁 = (コード + FUNチェックデジット(コード)).left(13);
+  const QString 偶奇 = FUNパリティ表(コード);
+  単位幅 = float(0.6 * 0.033 * 567 * double(倍率) * double(縮尺));
+  const float 高さ = float(0.25 * 2.286 * 567 * double(倍率) * double(縮尺));
+  const double 下 = y + double(高さ);
 
-  const double 左 = x + 10 * 単位;
-  for (qsizetype i = 0; i < 模様.size(); ++i) {
-    const double a = 左 + double(i) * 単位;
-    const bool 黒 = 模様[i] == u'1';
-    const double h = 守[i] == u'1' ? 守高さ : 高さ;
-    先.Line(a, y, a + 単位, y + h, 黒 ? 0 : 0xFFFFFF, printing::線種::塗り箱);
+  float 現在X = float(double(x) + 10 * double(単位幅));
+  const float 守開始 = 現在X;
+  ガードバー描画(先, 現在X, y, 下);
+  const float 左開始 = 現在X;
+  int 選択 = 0;  // set A of 0 until a parity letter chooses
+  for (int i = 1; i <= 6; ++i) {
+    const int d = 数値(桁, i);
+    if (!偶奇.isEmpty()) 選択 = 偶奇[i - 1] == u'O' ? d : 10 + d;
+    模様描画(先, 選択, 現在X, y, 下);
   }
+  const float 左終了 = 現在X;
+  センターバー描画(先, 現在X, y, 下);
+  const float 右開始 = 現在X;
+  for (int i = 7; i <= 12; ++i) 模様描画(先, 20 + 数値(桁, i), 現在X, y, 下);
+  ガードバー描画(先, 現在X, y, 下);
 
-  // Digits: the first left of the start guard, six under each half.
-  先.FontName = 数字書体;
-  先.FontSize = 数字サイズ(倍率) * 縮尺;
-  先.ForeColor = 数字色;
-  const double 上 = y + 高さ;
-  const auto 数字 = [&](int i, double 中心) {
-    const QString d = 全桁.mid(i, 1);
-    先.CurrentX = 中心 - 先.TextWidth(d) / 2;
-    先.CurrentY = 上;
-    先.Print(d);
-  };
-  数字(0, 左 - 4 * 単位);
-  for (int i = 1; i <= 6; ++i) 数字(i, 左 + (3 + 7 * (i - 1) + 3.5) * 単位);
-  for (int i = 7; i <= 12; ++i) 数字(i, 左 + (3 + 42 + 5 + 7 * (i - 7) + 3.5) * 単位);
-  先.ForeColor = 0;
+  先.CurrentY = 下 + double(高さ) / 100;
+  const double 数字上 = 先.CurrentY;
+  // A magnification outside the table has no digit size: no digits then.
+  if (大きさ <= 0) return;
+  バーコード数字印字(先, 数字上, 守開始, 左開始, 左終了, 右開始, 桁, 大きさ * double(縮尺), 数字書体, 数字色);
+}
+
+void ラベル文字印字(printing::キャンバス& 先, const QString& 文字列, double x, double y, double 大きさ,
+                   const QString& 書体, int 色, float 縮尺) {
+  bool 空白のみ = true;
+  for (QChar c : 文字列)
+    if (c != u' ') 空白のみ = false;
+  if (空白のみ) return;
+  先.FontSize = 大きさ * double(縮尺);
+  if (!書体.isEmpty()) 先.FontName = 書体;
+  先.ForeColor = 色;
+  先.CurrentX = x;
+  先.CurrentY = y;
+  先.Print(文字列);
 }

@@ -67,18 +67,19 @@ double 数量丸め(double 値) {
 std::vector<在庫行> 在庫集計表読込み(const QString& 処理年月, 並び 並) {
   const QString 前月 = FUN前月(処理年月);
   // Driven from the products: each one's month totals up to the month are a
-  // range of the totals' key.
+  // range of the totals' key. Grouped by the key alone, the other columns
+  // following from it, so the groups come in key order without a sort.
   db::Query q(共通接続,
               "SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, SUM(s.数量) AS 集計数 "
               "FROM MT_商品 p JOIN 商品月計 s ON s.商品ID = p.商品ID "
               "WHERE p.管理 = 1 AND s.処理年月 <= ? "
-              "GROUP BY p.商品ID, p.分類1ID, p.品名, p.仕入単価 "
+              "GROUP BY p.商品ID "
               "HAVING SUM(s.数量) <> 0 OR MAX(s.処理年月) = ? OR MAX(s.処理年月) = ? "
               "ORDER BY " + 並び句(並),
               {処理年月, 前月, 処理年月});
   std::vector<在庫行> 結果;
   while (q.next())
-    結果.push_back({q.text(0), q.text(1), q.text(2), q.value(3).toDouble(), q.value(4).toDouble(), 0});
+    結果.push_back({q.text(0), q.text(1), q.text(2), q.number(3), q.number(4), 0});
   return 結果;
 }
 
@@ -92,7 +93,7 @@ void 滞留月算出実行(const QString& 処理年月) {
            "? - (CAST(substr(MAX(s.処理年月), 1, 4) AS INTEGER) * 12 + CAST(substr(MAX(s.処理年月), 5, 2) AS INTEGER)) "
            "AS 滞留月数 "
            "FROM MT_商品 p JOIN 商品月計 s ON s.商品ID = p.商品ID "
-           "WHERE s.処理年月 <= ? GROUP BY p.商品ID, p.品名",
+           "WHERE s.処理年月 <= ? GROUP BY p.商品ID",
            {月番号(処理年月), 処理年月});
   db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_滞留月数算出表 ON TEMP_滞留月数算出表 (商品ID)");
 }
@@ -107,8 +108,7 @@ std::vector<在庫行> 滞留品読込み([[maybe_unused]] const QString& 処理
               "ORDER BY " + 並び句(並));
   std::vector<在庫行> 結果;
   while (q.next())
-    結果.push_back({q.text(0), q.text(1), q.text(2), q.value(3).toDouble(), q.value(5).toDouble(),
-                    q.value(4).toDouble()});
+    結果.push_back({q.text(0), q.text(1), q.text(2), q.number(3), q.number(5), q.number(4)});
   return 結果;
 }
 

@@ -112,13 +112,8 @@ namespace screen_registry {
 
 const QStringList& 未構築画面() {
   static const QStringList 一覧{
-      // customer inquiries, activity records, extraction, direct mail
-      "顧客_購入記録調べ", "顧客_お買上集計表",
-      "顧客_DM文面データ編集リスト",
       // schedule, barcode labels
-      "バーコードラベル作成_印刷", "バーコード摘要文登録",
-      // deletion and initialisation
-      "補_古いデーター削除", "補_購入履歴削除", "初期_データー初期化",
+      "バーコードラベル作成_印刷",
   };
   return 一覧;
 }

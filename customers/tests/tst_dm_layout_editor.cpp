@@ -23,6 +23,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/sample_pictures.h"
 #include "tests/support/test_main.h"
 
 using testsupport::MsgResponder;
@@ -644,10 +645,7 @@ class TestDmLayoutEditor : public QObject {
              "INSERT INTO DM画像データ (F_NAME, NO, 画像ファイル名, POSX, POSY, サイズX, サイズY, 表示有無) "
              "VALUES ('A', 0, 'p0.jpg', 1, 2, 300, 400, 1), ('A', 5, 'p5.jpg', 3, 4, 500, 600, 0)");
     QDir().mkpath(データ領域パス + "ZUG");
-    for (const char* f : {"p0.jpg", "p5.jpg"}) {
-      QFile x(データ領域パス + "ZUG/" + f);
-      QVERIFY(x.open(QIODevice::WriteOnly));
-    }
+    for (const char* f : {"p0.jpg", "p5.jpg"}) QVERIFY(testsupport::試験画像(データ領域パス + "ZUG/" + f, "JPG"));
     const QStringList 前 = 行一覧("SELECT * FROM DM画像データ ORDER BY NO");
     MsgResponder m;
     m.答え({6});

@@ -359,12 +359,13 @@ class TestDmPrint : public QObject {
     宛名ラベル一名分(ラベル種類::バーコード, "100001", Printer(), 0, 0, 31, 26, f, "無し");
     Printer().EndDoc();
     QString 数字;
+    // The leading digit alone, the others each after a blank for its sign.
     for (const 記録& r : 紙().文字一覧())
-      if (r.文字列.size() == 1) 数字 += r.文字列;
+      if (r.文字列.size() == 1 || (r.文字列.size() == 2 && r.文字列[0] == u' ')) 数字 += r.文字列.back();
     QCOMPARE(数字, QString("0000001000016"));
     int 模様 = 0;
     for (const 記録& r : 紙().一覧) 模様 += r.種類 == 記録::塗り箱;
-    QCOMPARE(模様, 95);  // the EAN-13 modules, dark and light
+    QCOMPARE(模様, 97);  // the EAN-13 modules, dark and light, and a white line after each side guard
     QCOMPARE(紙().文字一覧().last().書式.フォント名, QString("@ＭＳ 明朝"));
   }
 

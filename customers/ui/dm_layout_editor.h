@@ -11,6 +11,8 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <QImage>
 
 #include "customers/dm_layouts.h"
 
@@ -24,6 +26,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QSlider;
 class ColourSwatch;
 
 // A block on the page: its text drawn at its top-left corner.
@@ -35,6 +38,8 @@ class DmBlock : public QWidget {
   QColor 文字色 = Qt::black;
   QColor 背景色;
   QColor 通常色;
+  QImage 画像;     // drawn stretched into 画像枠, or the whole block
+  QRectF 画像枠;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -71,6 +76,21 @@ class DmLayoutEditor : public QDialog {
     DmBlock* 塊 = nullptr;
   };
 
+  // One picture slot (0 front .. 9 back) and its controls.
+  struct 画像枠 {
+    QRadioButton* Option画像SUB = nullptr;
+    QFrame* Frame画像内枠 = nullptr;
+    QLabel* Lbl取得先フォルダ = nullptr;  // full path of the picture; empty = slot empty
+    QLineEdit *Txtロゴ横幅 = nullptr, *Txtロゴ高さ = nullptr, *Txtロゴ_X = nullptr, *Txtロゴ_Y = nullptr;
+    QCheckBox *Checkロゴ表示有無 = nullptr, *Check縦横比維持 = nullptr;
+    QSlider *Slider横幅 = nullptr, *Slider高さ = nullptr;
+    DmBlock* Picture_SMN = nullptr;
+    QImage Image1;
+  };
+
+  // The three-button question (6 front, 7 back, 2 cancel) the shell sets.
+  static std::function<int(const QString&)> 前後確認;
+
   // Entry: mode "新規" or "修正", list kind, name and paper, each handed
   // back as the editor leaves them (the name "キャンセル" when nothing was saved).
   void 文面編集入口(QString& 編集, QString& 抽出区分, QString& 文面名, QString& 用紙);
@@ -96,6 +116,40 @@ class DmLayoutEditor : public QDialog {
   double 画像縦位置を用紙内に修正(QWidget* 塊);
   void スクロール位置の表示範囲外を修正(int i);
   void 組文字セット(int 共通文番号);
+
+  // Pictures.
+  void 画像用データ読込み(const QString& 文面名);
+  QVector<dm_layout::画像行> 画像用データ保存実行() const;
+  static QString FUNイラスト文字ファイル名取得(const QString& パス);
+  void 画像並べ替え(int from, int to);
+  void 画像サムネール表示(int i);
+  QString FUN画像ファイル取得設定();  // "-1" when cancelled
+  void Com画像取込み_Click();
+  void 画像SUB_Click(int i);
+  void 画像SUB押下(int i, Qt::KeyboardModifiers m);
+  void 画像ダブルクリック(int i);
+  void 画像タブ_Click();
+  void Txtロゴ横幅_LostFocus(int i);
+  void Txtロゴ高さ_LostFocus(int i);
+  void Txtロゴ横幅_KeyPress(int i, int key);
+  void Txtロゴ高さ_KeyPress(int i, int key);
+  void サイズ入力開始(int i, bool 高さ);
+  double FUN拡幅縮小比率(const QString& 何, int i) const;
+  void スライダー押下(int i, bool 高さ);
+  void スライダー移動(int i, bool 高さ);
+  void 画像位置確定(int i, bool 縦);
+  void 画像押下(int i, Qt::MouseButton b, Qt::KeyboardModifiers m, QPointF twips);
+  void 画像移動(int i, Qt::MouseButtons b, Qt::KeyboardModifiers m, QPointF twips);
+  void 画像離し(int i);
+  void 画像表示_Click(int i);
+  void 画像表示離脱(int i);
+  std::array<画像枠, dm_layout::画像数> 画像;
+  QPushButton* Com画像取込み = nullptr;
+  int 選択画像番号 = 0;
+  QString 取込み前取得先;
+  QString 縦横比基準;
+  double 縦横比率 = 1, 縦横比停止値 = 0;
+  int 入力前サイズ = 0;
 
   // Page view.
   void モニター表示();
@@ -196,6 +250,9 @@ class DmLayoutEditor : public QDialog {
   void フォントコンボボックス設定();
   void 文面データ読込み(const QString& 文面名);
   void 初回活性化();
+  void 画像頁作成();
+  void 画像塊配置(int i);
+  bool 画像イベント(QObject* o, QEvent* e);
   void 描画(行& r, double 率, bool 個別系);
   void 寸法合わせ(行& r, double 率, bool 個別系);
   QVector<dm_layout::文行> 行収集(種類 k) const;
@@ -205,7 +262,6 @@ class DmLayoutEditor : public QDialog {
   double 画素twips() const;
   int 数(種類 k) const;
   種類 種類of(const QObject* o, int* i) const;
-  QVector<dm_layout::画像行> 画像行_;  // carried through a save unchanged
   bool 保存済み_ = false;
 };
 using 顧客_DM文面編集 = DmLayoutEditor;

@@ -1139,3 +1139,15 @@ void DmPrintScreen::台帳連続出力(const QString& 出力) {
     プレビュー反映();
   }
 }
+
+QString DmPrintScreen::表示中文面名() const { return TXT文面名 ? TXT文面名->text() : QString(); }
+
+void DmPrintScreen::文面表示クリアー() {
+  if (TXT文面名) TXT文面名->clear();
+  // The page pictures of the letter mode, where it shows them.
+  for (const char* 名 : {"Picture文面内側", "Picture共通文", "Picture個別文", "Picture画像", "Picture挨拶文"})
+    for (QWidget* w : findChildren<QWidget*>(QString::fromUtf8(名))) {
+      if (QString::fromUtf8(名) != QStringLiteral("Picture文面内側")) w->hide();
+      w->update();
+    }
+}

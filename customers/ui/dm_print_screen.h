@@ -14,6 +14,7 @@
 
 #include "customers/address_labels.h"
 #include "customers/dm_targets.h"
+#include "customers/ui/dm_print_link.h"
 
 class FlexGrid;
 class QCheckBox;
@@ -31,9 +32,12 @@ class キャンバス;
 class プレビュー出力先;
 }  // namespace printing
 
-class DmPrintScreen : public QWidget {
+class DmPrintScreen : public QWidget, public DmPrintLink {
   Q_OBJECT
  public:
+  // The layout list's delete clears the layout shown here.
+  QString 表示中文面名() const override;
+  void 文面表示クリアー() override;
   explicit DmPrintScreen(QWidget* parent = nullptr);
   ~DmPrintScreen() override;
 

@@ -4,11 +4,14 @@
 #include "customers/ui/activity_screen.h"
 #include "customers/ui/credit_inquiry_screen.h"
 #include "customers/ui/dm_layout_editor.h"
+#include "customers/ui/dm_layout_lists.h"
 #include "customers/ui/dm_print_screen.h"
 #include "customers/ui/extraction_screen.h"
 #include "customers/ui/label_sheet_screen.h"
 #include "customers/ui/list_rename_screen.h"
 #include "customers/ui/owned_goods_inquiry_screen.h"
+#include "customers/ui/purchase_record_inquiry_screen.h"
+#include "customers/ui/customer_sales_totals_screen.h"
 #include "customers/ui/saved_list_viewer.h"
 #include "customers/ui/schedule_calendar.h"
 #include "customers/ui/schedule_notice.h"
@@ -45,6 +48,21 @@ void 顧客画面登録() {
                                  s.文面編集入口(編集, 区分, 名, 用紙);
                                  return QStringList{編集, 区分, 名, 用紙};
                                });
+  // Modal: the menu's list of layouts, returning when it closes.
+  screen_registry::型登録<顧客_DM文面データ編集リスト>(QStringLiteral("顧客_DM文面データ編集リスト"));
+  型手続き登録<顧客_DM文面データ編集リスト>(QStringLiteral("顧客_DM文面データ編集リスト"), "文面選択",
+                                         [](顧客_DM文面データ編集リスト& s, const QStringList&) { s.文面選択(); });
+  // Modal: arguments (list name, layout shown, paper); gives back the chosen
+  // name or "キャンセル" and the paper size.
+  screen_registry::型登録<顧客_DM文面データ選択>(QStringLiteral("顧客_DM文面データ選択"), false);
+  型手続き登録<顧客_DM文面データ選択>(QStringLiteral("顧客_DM文面データ選択"), "FUN文面選択",
+                                    [](顧客_DM文面データ選択& s, const QStringList& a) {
+                                      QString 用紙 = a.value(2);
+                                      const QString 名 = s.FUN文面選択(a.value(0), a.value(1), 用紙);
+                                      return QStringList{名, 用紙};
+                                    });
+  screen_registry::型登録<顧客_DM文面データ持出し>(QStringLiteral("顧客_DM文面データ持出し"));
+  screen_registry::型登録<顧客_DM文面データ取込み>(QStringLiteral("顧客_DM文面データ取込み"));
   // Modal: each entry shows the screen and returns when it closes.
   screen_registry::型登録<顧客_活動情報>(QStringLiteral("顧客_活動情報"));
   型手続き登録<顧客_活動情報>(QStringLiteral("顧客_活動情報"), "活動情報表示",
@@ -74,9 +92,15 @@ void 顧客画面登録() {
   });
   screen_registry::型登録<顧客クレジット>(QStringLiteral("顧客クレジット"));
   screen_registry::型登録<顧客_保有調べ>(QStringLiteral("顧客_保有調べ"));
+  screen_registry::型登録<顧客_購入記録調べ>(QStringLiteral("顧客_購入記録調べ"));
+  screen_registry::型登録<顧客_お買上集計表>(QStringLiteral("顧客_お買上集計表"));
   static const bool 登録済み = [] {
     screen_registry::型手続き登録<顧客クレジット>(QStringLiteral("顧客クレジット"), QStringLiteral("割賦表示"),
                                                   [](顧客クレジット& s, const QStringList& a) { s.割賦表示(a.value(0)); });
+    screen_registry::型手続き登録<顧客_購入記録調べ>(QStringLiteral("顧客_購入記録調べ"), QStringLiteral("一名出力"),
+                                                   [](顧客_購入記録調べ& s, const QStringList& a) {
+                                                     s.一名出力(a.value(0), a.value(1));
+                                                   });
     return true;
   }();
   (void)登録済み;

@@ -10,12 +10,16 @@
 #include <functional>
 
 #include "common/globals.h"
+#include "common/shell_hooks.h"
+#include "platform/paths.h"
+#include <QDir>
 #include "maintenance/backup.h"
 #include "maintenance/ui/backup_screen.h"
 #include "platform/db.h"
 #include "platform/keyboard.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/sample_pictures.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -46,7 +50,7 @@ bool 取り残し = false;
 
 // Runs the action on the screen once it is up, then calls バックアップor復元.
 // True when the program ended.
-bool 画面操作(QString 区分, QString& 終了区分, std::function<void(BackupScreen*)> action) {
+bool 画面操作(QString 区分, QString& 終了区分, std::function<void(BackupScreen*)> action, bool 起動中 = false) {
   取り残し = false;
   QTimer::singleShot(0, [action] {
     auto* w = qobject_cast<BackupScreen*>(QApplication::activeModalWidget());
@@ -58,7 +62,7 @@ bool 画面操作(QString 区分, QString& 終了区分, std::function<void(Back
     });
   });
   try {
-    バックアップor復元(区分, 終了区分);
+    バックアップor復元(区分, 終了区分, nullptr, 起動中);
   } catch (const program_end::終了&) {
     return true;
   }
@@ -84,7 +88,26 @@ class BackupScreenTest : public QObject {
   void refusedBackupDoesNotEnd();
   void restoreAndChoiceOpenInTheirMode_data();
   void restoreAndChoiceOpenInTheirMode();
+  void metafilePicturesShow();
+  void restoreFromTheScreen();
 };
+
+// The stock pictures are metafiles: the book and drive pictures show.
+void BackupScreenTest::metafilePicturesShow() {
+  TempBooks books;
+  for (const char* n : {"帳簿.WMF", "ハードディスク.WMF"})
+    QVERIFY(testsupport::書出し(books.programFolder() + QString::fromUtf8(n), testsupport::試験メタファイル()));
+  試験キー caps(false);
+  MsgResponder r;
+  EndCatcher end;
+  QString kind = "キャンセル";
+  bool 帳簿 = false;
+  画面操作("バックアップ", kind, [&](BackupScreen* w) {
+    帳簿 = !部品<QLabel>(w, "Image0")->pixmap().isNull();
+    部品<QPushButton>(w, "Com戻る")->click();
+  });
+  QVERIFY(帳簿);
+}
 
 void BackupScreenTest::leavingExitMode_data() {
   QTest::addColumn<QString>("action");
@@ -194,40 +217,101 @@ void BackupScreenTest::refusedBackupDoesNotEnd() {
 
 void BackupScreenTest::restoreAndChoiceOpenInTheirMode_data() {
   QTest::addColumn<QString>("mode");
+  QTest::addColumn<bool>("network");
   QTest::addColumn<QString>("checked");
   QTest::addColumn<QString>("title");
-  QTest::newRow("復元") << "復元" << "Option_R" << "データの復元";
-  QTest::newRow("選択") << "選択" << "Option_B" << "データのバックアップ";
+  QTest::addColumn<bool>("bEnabled");
+  QTest::addColumn<bool>("rEnabled");
+  QTest::addColumn<QString>("afterKeyR");  // Frm主枠 after the R key
+  QTest::addColumn<QString>("afterKeyB");  // and then after B
+  QTest::newRow("復元") << "復元" << false << "Option_R" << "データの復元" << false << true << "データの復元"
+                       << "データの復元";
+  QTest::newRow("選択") << "選択" << false << "Option_B" << "データのバックアップ" << true << true << "データの復元"
+                       << "データのバックアップ";
+  QTest::newRow("復元, network folder") << "復元" << true << "" << "データのバックアップ" << false << false
+                                        << "データのバックアップ" << "データのバックアップ";
+  QTest::newRow("選択, network folder") << "選択" << true << "Option_B" << "データのバックアップ" << true << false
+                                        << "データのバックアップ" << "データのバックアップ";
 }
 
 void BackupScreenTest::restoreAndChoiceOpenInTheirMode() {
   QFETCH(QString, mode);
+  QFETCH(bool, network);
   QFETCH(QString, checked);
   QFETCH(QString, title);
+  QFETCH(bool, bEnabled);
+  QFETCH(bool, rEnabled);
+  QFETCH(QString, afterKeyR);
+  QFETCH(QString, afterKeyB);
   TempBooks books;
   EndCatcher end;
-  bool shown = false, optionSet = false, bothOffered = false;
-  QString seenTitle;
-  QTimer guard;
-  QObject::connect(&guard, &QTimer::timeout, [&] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      shown = true;
-      optionSet = w->findChild<QRadioButton*>(checked)->isChecked();
-      bothOffered = w->findChild<QRadioButton*>("Option_B")->isEnabled() &&
-                    w->findChild<QRadioButton*>("Option_R")->isEnabled();
-      seenTitle = w->findChild<QGroupBox*>("Frm主枠")->title();
-      w->close();
-    }
-  });
-  guard.start(10);
+  if (network) paths::ネットワーク領域判定設定([](const QString&) { return true; });
   QString kind = "通常";
-  バックアップor復元(mode, kind);
-  QVERIFY(shown);
+  QString seenTitle, seenR, seenB;
+  bool optionSet = false, b = false, r = false, lblB = false;
+  const bool ended = 画面操作(mode, kind, [&](BackupScreen* w) {
+    optionSet = checked.isEmpty() || 部品<QRadioButton>(w, checked.toUtf8().constData())->isChecked();
+    b = 部品<QRadioButton>(w, "Option_B")->isEnabled();
+    r = 部品<QRadioButton>(w, "Option_R")->isEnabled();
+    lblB = !部品<QLabel>(w, "Lbl_B")->isHidden();
+    seenTitle = 部品<QGroupBox>(w, "Frm主枠")->title();
+    QTest::keyClick(部品<QPushButton>(w, "Com戻る"), Qt::Key_R);
+    seenR = 部品<QGroupBox>(w, "Frm主枠")->title();
+    QTest::keyClick(部品<QPushButton>(w, "Com戻る"), Qt::Key_B);
+    seenB = 部品<QGroupBox>(w, "Frm主枠")->title();
+    部品<QPushButton>(w, "Com戻る")->click();
+  });
+  paths::ネットワーク領域判定設定(nullptr);
+  QVERIFY(!取り残し);
+  QVERIFY(!ended);
   QVERIFY(optionSet);
-  QVERIFY(bothOffered);
+  QCOMPARE(b, bEnabled);
+  QCOMPARE(r, rEnabled);
+  QCOMPARE(lblB, bEnabled);
   QCOMPARE(seenTitle, title);
-  QCOMPARE(kind, QString("通常"));
-  QCOMPARE(end.回数(), 0);
+  QCOMPARE(seenR, afterKeyR);
+  QCOMPARE(seenB, afterKeyB);
+  QCOMPARE(kind, QString("キャンセル"));
+}
+
+// A restore from the screen brings the backup back, closes the screen and
+// makes a fresh start: start-up again with "初回", then the menu screen.
+void BackupScreenTest::restoreFromTheScreen() {
+  TempBooks books;
+  EndCatcher end;
+  const QString F = books.root() + "/BK/";
+  QDir().mkpath(F);
+  db::オンライン複写(共通接続, books.bookFile(), F + 帳簿ファイル名, "quick_check");
+  db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 処理年月) VALUES ('10000001', '202604')");
+  QStringList calls;
+  shell_hooks::窓口 h;
+  h.起動時処理 = [&](const QString& k) { calls << "起動時処理 " + k; };
+  h.復元後画面 = [&] { calls << "復元後画面"; };
+  const shell_hooks::窓口 before = shell_hooks::設定(h);
+  MsgResponder r;
+  r.答え({msgbox::vbYes});
+  QString kind = "通常";
+  画面操作("復元", kind, [&](BackupScreen* w) {
+    部品<QComboBox>(w, "Comboバックアップ先")->setEditText(F + 帳簿ファイル名);
+    部品<QPushButton>(w, "Com実行")->click();
+  });
+  shell_hooks::設定(before);
+  QVERIFY(!取り残し);
+  QVERIFY2(r.本文一覧().contains("復元 完了です"), qPrintable(r.本文一覧().join("\n")));
+  QCOMPARE(calls, (QStringList{"起動時処理 初回", "復元後画面"}));
+  QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 主仕訳 WHERE 仕訳番号 = '10000001'").toInt(), 0);
+
+  // On the start-up road start-up reruns itself: no second run from here.
+  calls.clear();
+  shell_hooks::設定(h);
+  r.答え({msgbox::vbYes});
+  画面操作("復元", kind, [&](BackupScreen* w) {
+    部品<QComboBox>(w, "Comboバックアップ先")->setEditText(F + 帳簿ファイル名);
+    部品<QPushButton>(w, "Com実行")->click();
+  }, true);
+  shell_hooks::設定(before);
+  QVERIFY(!取り残し);
+  QCOMPARE(calls, QStringList{});
 }
 
 TRELMONT_TEST_MAIN(BackupScreenTest)

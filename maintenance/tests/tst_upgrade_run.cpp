@@ -251,7 +251,8 @@ class TestUpgradeRun : public QObject {
   }
 
   // The menu's hidden reset: the starter book passes every step unchanged
-  // but the stamp, and the run leaves 共通接続 on the data folder's book.
+  // but the stamp and workstation 0's device rows a new book does not carry,
+  // and the run leaves 共通接続 on the data folder's book.
   void resetStarterBookChangesOnlyTheStamp() {
     testsupport::TempBooks books;
     const QString 前 = 旧::全内容();
@@ -261,6 +262,9 @@ class TestUpgradeRun : public QObject {
     画面捕捉 画面;
     QCOMPARE(データバージョンアップ(), QString("表示"));
     更新実行(画面.文->設定値テーブル有無);
+    QCOMPARE(行一覧("SELECT NO, 設定項目, 設定値 FROM 各種設定値 WHERE NO LIKE 'A%' ORDER BY rowid"),
+             (QStringList{"A0|レシート初回印刷FLAG|0", "A0|COMポート設定値|1", "A0|カスタマディスプレィ利用|1"}));
+    db::exec(共通接続, "DELETE FROM 各種設定値 WHERE NO = 'A0'");
     QCOMPARE(旧::全内容(), 前);
     QCOMPARE(共通接続.file(), books.bookFile());
     QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());

@@ -1,4 +1,5 @@
 #include "maintenance/ui/backup_screen.h"
+#include "platform/picture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,9 @@
 #include <memory>
 
 #include "common/globals.h"
+#include "common/shell_hooks.h"
+#include "maintenance/restore.h"
+#include "maintenance/upgrade.h"
 #include "common/startup_loads.h"
 #include "common/ui/fault_notice.h"
 #include "maintenance/backup.h"
@@ -238,13 +242,32 @@ void BackupScreen::保護(F&& f) {
 }
 
 void BackupScreen::区分設定(const QString& 区分) {
+  const bool 網 = paths::ネットワーク領域(データ領域パス);
   if (区分 == "バックアップ") {
     Option_B->setChecked(true);
     Option_R->setEnabled(false);
     Lbl_R->hide();
-  } else if (区分 == "復元" && Option_R->isEnabled()) {
-    Option_R->setChecked(true);
-    復元モード();
+  } else if (区分 == "復元") {
+    if (網) {
+      Option_R->setEnabled(false);
+      Option_R->setChecked(false);
+    } else {
+      Option_R->setEnabled(true);
+      Option_R->setChecked(true);
+      復元モード();
+    }
+    Option_B->setEnabled(false);
+    Lbl_B->hide();
+  } else if (区分 == "選択") {
+    Option_B->setChecked(true);
+    Lbl_B->show();
+    if (網) {
+      Option_R->setEnabled(false);
+      Option_R->setChecked(false);
+    } else {
+      Option_R->setEnabled(true);
+      Lbl_R->show();
+    }
   }
 }
 
@@ -288,7 +311,7 @@ void BackupScreen::復元モード() {
 void BackupScreen::画像設定(QLabel* image, const QString& ファイル名) {
   image->clear();
   if (ファイル名.isEmpty()) return;
-  const QPixmap pm(paths::プログラムフォルダ() + ファイル名);
+  const QPixmap pm = QPixmap::fromImage(picture::読込み(paths::プログラムフォルダ() + ファイル名));
   if (pm.isNull()) return;  // a picture that cannot be loaded stays empty
   image->setPixmap(pm.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
@@ -417,9 +440,39 @@ void BackupScreen::Com実行_Click() {
     beep::鳴らす();
     return;
   }
-  // Restore is not offered on this screen yet.
+  if (処理区分 == "復元") {
+    const int16_t 結果 = restore::FUN復元_もと点検(先);
+    待ち.戻す();
+    repaint();
+    if (結果 == 1) return;
+    if (復元実行(先) != 0) return;  // the previous data is back; the screen stays
+    データバージョンアップ();
+    done(QDialog::Accepted);
+    beep::鳴らす();
+    return;
+  }
   待ち.戻す();
   beep::鳴らす();
+}
+
+int BackupScreen::復元実行(const QString& 先) {
+  Lbl実行中->setText(QStringLiteral("復元 実行中"));
+  Lbl実行中->show();
+  int16_t r = 1;
+  {
+    待ち表示 待ち;
+    for (QPushButton* b : {Com実行, Com戻る}) b->setEnabled(false);
+    for (QLabel* l : {Lbl_A, Lbl_ESC}) l->hide();
+    repaint();
+    r = restore::復元実行(先);
+    if (r == 0) 処理結果 = QStringLiteral("完了");
+    Lbl実行中->hide();
+  }
+  Com実行->setEnabled(true);
+  Com戻る->setEnabled(true);
+  Lbl_A->show();
+  Lbl_ESC->show();
+  return r;
 }
 
 int BackupScreen::バックアップ実行(const QString& 先) {
@@ -505,7 +558,7 @@ void BackupScreen::Com変更_Press() {
   Com実行->setFocus();
 }
 
-void バックアップor復元(QString& 区分, QString& 終了区分, QWidget* 親) {
+void バックアップor復元(QString& 区分, QString& 終了区分, QWidget* 親, bool 起動中) {
   auto 画面 = std::make_unique<BackupScreen>(親);
   画面->区分設定(区分);
   画面->終了区分設定(終了区分);
@@ -513,9 +566,16 @@ void バックアップor復元(QString& 区分, QString& 終了区分, QWidget*
   終了区分 = 画面->終了区分;
   const std::exception_ptr 要求 = 画面->終了要求();
   const bool 即 = 画面->即終了();
+  const bool 復元済み = 画面->処理結果 == "完了";
   画面.reset();
   if (要求) std::rethrow_exception(要求);
   if (即) program_end::endProgram();
+  if (復元済み && !起動中) {
+    // A fresh start on the restored data. On the start-up road start-up
+    // reruns itself and shows the screens.
+    shell_hooks::起動時処理(QStringLiteral("初回"));
+    shell_hooks::復元後画面();
+  }
   if (終了区分 != 終了モード) return;
 
   // The exit road: placement, Caps Lock as found at start, and the end.

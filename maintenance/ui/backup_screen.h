@@ -32,6 +32,8 @@ class BackupScreen : public QDialog {
   void Commboboxバックアップ先保存へバックアップ先リストセット();
   // The copy with its busy state on the screen; 0 complete, 1 failed.
   int バックアップ実行(const QString& 先);
+  // The restore with its busy state; 0 complete (処理結果 "完了"), 1 not.
+  int 復元実行(const QString& 先);
   QString FUNファイル設定(const QString& パス);
 
   // Set when the user ended the program with the End key.
@@ -96,10 +98,11 @@ class BackupScreen : public QDialog {
 };
 using 補_バックアップ = BackupScreen;
 
-// Shows the screen modal. 区分 "バックアップ" (the modes "復元" and "選択"
-// show nothing yet and return); 終了区分 "Sorvane終了" for the exit road,
-// else "通常". Returns with 終了区分 as the screen left it ("キャンセル" when
-// the user went back); in exit mode it returns only then: otherwise it saves
-// the main window's placement, puts Caps Lock back as it was at start and
-// ends the program.
-void バックアップor復元(QString& 区分, QString& 終了区分, QWidget* 親 = nullptr);
+// Shows the screen modal. 区分 "バックアップ", "復元" or "選択" (both
+// options); 終了区分 "Sorvane終了" for the exit road, else "通常". Returns
+// with 終了区分 as the screen left it ("キャンセル" when the user went back);
+// in exit mode it returns only then: otherwise it saves the main window's
+// placement, puts Caps Lock back as it was at start and ends the program.
+// After a restore the start-up sequence runs again and the menu screen
+// comes up, except on the start-up road (起動中), which reruns itself.
+void バックアップor復元(QString& 区分, QString& 終了区分, QWidget* 親 = nullptr, bool 起動中 = false);

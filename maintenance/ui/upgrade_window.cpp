@@ -108,7 +108,7 @@ void UpgradeWindow::開始() {
   c.状態表示 = [this](const QString& s) { Lbl実行状態->setText(s); };
   c.件数表示 = [this](const QString& s) { Text1->setText(s); };
   c.進捗表示 = [this](int 最大, int 値) {
-    ProgressBar1->setMaximum(最大);
+    if (最大 >= 0) ProgressBar1->setMaximum(最大);
     ProgressBar1->setValue(値);
   };
   更新::待機();

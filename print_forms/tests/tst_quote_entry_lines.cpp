@@ -186,9 +186,9 @@ class TestQuoteEntryLines : public QObject {
     s->Txt単位[1]->setFocus();
     QVERIFY(s->Com単位参照->isVisible());
     testsupport::開いたら<UnitPicker>([](UnitPicker* p) {
-      QCOMPARE(p->List単位->item(0)->text(), " g");
-      QCOMPARE(p->List単位->item(5)->text(), " 個");
-      emit p->List単位->itemClicked(p->List単位->item(5));
+      QCOMPARE(p->Lbl名[0]->text(), " g");
+      QCOMPARE(p->Lbl名[5]->text(), " 個");
+      QTest::mouseClick(p->Lbl名[5], Qt::LeftButton);
     });
     QTest::keyClick(s->Txt単位[1], Qt::Key_F9);
     QCOMPARE(s->Txt単位[1]->text(), " 個");

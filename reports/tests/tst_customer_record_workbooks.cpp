@@ -43,7 +43,7 @@ const QMap<QString, QStringList> 行の値{
     {"太郎0310", {"000010", "山田太郎", "A", "レンズ", "品2", "2004/01/10", "2", "1502", "白", ""}},
     {"太郎0201", {"000010", "山田太郎", "A", "カメラ", "品3", "2004/02/01", "0.5", "980", "", "青"}},
     {"太郎0305", {"000010", "山田太郎", "A", "カメラ", "品1", "2004/03/05", "1", "1500", "黒", "赤"}},
-    {"花子", {"000020", "阿部花子", "B", "", "", "1000/01/01", "0", "0", "", ""}},
+    {"花子", {"000020", "阿部花子", "B", "", "購入記録無し", "", "", "", "", ""}},
     {"次郎", {"000030", "山田次郎", "C", "額縁", "品4", "2004/02/15", "3", "12000", "金", ""}},
 };
 
@@ -123,7 +123,7 @@ class CustomerRecordWorkbooksTest : public QObject {
       const QStringList e = purchases ? 行の値[lines[i]] : 保有の値(行の値[lines[i]]);
       for (int k = 0; k < e.size(); ++k)
         QVERIFY2(c.value(位置(4 + i, 2 + k)).値 == e[k], qPrintable(lines[i] + " " + 見出し[k]));
-      if (!purchases && lines[i] == "花子") continue;
+      if (lines[i] == "花子") continue;
       // quantity and price are numbers, the date a text
       QCOMPARE(c.value(位置(4 + i, 7)).型, QStringLiteral("s"));
       QCOMPARE(c.value(位置(4 + i, purchases ? 9 : 8)).型, QStringLiteral("n"));

@@ -21,6 +21,7 @@
 #include "common/shell_hooks.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/screens.h"
+#include "maintenance/ui/data_init_screen.h"
 #include "maintenance/ui/screens.h"
 #include "masters/ui/screens.h"
 #include "platform/db.h"
@@ -231,9 +232,13 @@ class InitialSetupHubTest : public QObject {
     InitialSetupHub* hub = 開く();
     const QString 締日 = FUN月度締日付("202604");
     PlaceholderScreen::全記録().clear();
-    testsupport::開いたら残りは棄却<QDialog>([](QDialog*) { testsupport::月度設定("202510", "202604"); });
+    QString 受けた;
+    testsupport::開いたら残りは棄却<QDialog>([&受けた](QDialog* d) {
+      if (auto* s = qobject_cast<DataInitScreen*>(d)) 受けた = s->開始前月 + ", " + s->開始前月日付;
+      testsupport::月度設定("202510", "202604");
+    });
     押す(hub, "Comデーター初期化");
-    QVERIFY(記録有り("初期_データー初期化.立上時データの初期化(202604, " + 締日 + ")"));
+    QCOMPARE(受けた, "202604, " + 締日);
     QCOMPARE(hub->Lbl年->text(), "R07");
     QCOMPARE(hub->Lbl月->text(), "10");
     QCOMPARE(hub->最初処理年月(), "202510");

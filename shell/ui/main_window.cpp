@@ -154,12 +154,14 @@ void MainWindow::起動時画面接続() {
   g.メニュー日付表示 = [](const QString& d) { メニュー日付表示(d); };
   g.復元 = [] {
     QString mode = "復元", kind = "通常";
-    バックアップor復元(mode, kind, 主ウィンドウ());
+    バックアップor復元(mode, kind, 主ウィンドウ(), true);
   };
   g.カスタマディスプレイ初期化 = [this] { カスタマディスプレイ初期化(splash_ ? splash_->MSComm1 : nullptr); };
   g.待機処理 = [] { QApplication::processEvents(); };
   起動時画面設定(std::move(g));
 }
+
+SplashScreen* MainWindow::スプラッシュ() const { return splash_.data(); }
 
 void MainWindow::起動時のみの処理() {
   splash_ = new SplashScreen();

@@ -2,6 +2,7 @@
 // MDI親: the program's frame from start to exit. Its first activation runs
 // the start-up; every close request takes the exit road.
 #include <QMainWindow>
+#include <QPointer>
 
 class QMdiArea;
 class SplashScreen;
@@ -21,7 +22,7 @@ class MainWindow : public QMainWindow {
   void メニュー画面中央配置();
 
   QMdiArea* 作業域() const { return mdi_; }
-  SplashScreen* スプラッシュ() const { return splash_; }
+  SplashScreen* スプラッシュ() const;
   // The start-up ran (tests wait for it).
   bool 起動済み() const { return started_ != 0; }
 
@@ -35,7 +36,8 @@ class MainWindow : public QMainWindow {
   void 起動時画面接続();
   void 初回起動();
   QMdiArea* mdi_;
-  SplashScreen* splash_ = nullptr;
+  // Deletes itself when closed; a rerun of the start-up finds it gone.
+  QPointer<SplashScreen> splash_;
   int16_t started_ = 0;
 };
 using MDI親 = MainWindow;

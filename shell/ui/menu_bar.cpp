@@ -493,6 +493,17 @@ void 買掛支払処理開始() { 入力開始("買掛金支払相殺", "買掛�
 void 買掛振替処理開始() { 入力開始("買掛金へ振替", "買掛振替", "会計_売掛買掛処理"); }
 void 販売主力商品設定表示() { ダイアログ("補_販売主力商品設定"); }
 
+void 復元後画面表示() {
+  MainWindow* m = 主ウィンドウ();
+  if (!m) return;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != m && w->isVisible() && !w->inherits("QMenu")) w->close();
+  m->作業域()->closeAllSubWindows();
+  QWidget* w = screen_registry::作成("メニューFORM", nullptr);
+  作業域へ(m, w)->show();
+  if (QAction* toggle = 項目("SUBmnuメニュー画面表示")) toggle->setText("メニュー画面を表示しない");
+}
+
 void 予定表編集表示() {
   // The system's date text is "yyyy/MM/dd" whatever the desktop's locale.
   bool ok = false;

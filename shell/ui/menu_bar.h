@@ -25,6 +25,8 @@ void 買掛支払処理開始();
 void 買掛振替処理開始();
 void 販売主力商品設定表示();
 void 予定表編集表示();
+// A fresh start after a restore: the other windows closed, the menu screen up.
+void 復元後画面表示();
 
 // Menu states.
 void 初期設定中メニュー無効();

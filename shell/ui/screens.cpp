@@ -8,6 +8,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/screens.h"
 #include "counter/ui/screens.h"
+#include "customers/ui/dm_layout_editor.h"
 #include "customers/ui/screens.h"
 #include "maintenance/ui/screens.h"
 #include "masters/ui/screens.h"
@@ -44,6 +45,7 @@ void 画面一覧登録() {
   ProductLedgerScreen::処理実行中点検 = [](QString& 処理名) { return FUN処理実行中点検(処理名); };
   // The stocktaking save asks through the program's own question box.
   StocktakingScreen::保存確認 = [](const QString& 本文) { return int(QuestionBox::FUNMSGBOX_0(本文)); };
+  DmLayoutEditor::前後確認 = [](const QString& 本文) { return int(QuestionBox::FUNMSGBOX_3(本文)); };
   screen_registry::型登録<メール送信>(QStringLiteral("メール送信"));
   screen_registry::型登録<パスワード設定>(QStringLiteral("パスワード設定"));
   screen_registry::型登録<メニューFORM>(QStringLiteral("メニューFORM"));
@@ -77,5 +79,6 @@ shell_hooks::窓口 シェル窓口() {
   窓口.売掛入金処理開始 = [] { ::売掛入金処理開始(); };
   窓口.売掛振替処理開始 = [] { ::売掛振替処理開始(); };
   窓口.予定表編集 = [] { ::予定表編集表示(); };
+  窓口.復元後画面 = [] { ::復元後画面表示(); };
   return 窓口;
 }

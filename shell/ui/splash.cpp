@@ -1,4 +1,5 @@
 #include "shell/ui/splash.h"
+#include "platform/picture.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -54,7 +55,7 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
 
 void SplashScreen::コンピューターイメージ読込み() {
   // A missing or unreadable picture keeps the design picture.
-  QPixmap pic(paths::プログラムフォルダ() + "コンピューター本体.WMF");
+  const QPixmap pic = QPixmap::fromImage(picture::読込み(paths::プログラムフォルダ() + "コンピューター本体.WMF"));
   if (!pic.isNull()) {
     Image0->setPixmap(pic);
     Image0->adjustSize();

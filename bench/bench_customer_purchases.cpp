@@ -1,0 +1,143 @@
+// The customer purchase inquiries on a book of 20,000 customers:
+// - the purchase totals of twelve months over 1,000,000 goods lines against
+//   a bare indexed scan of those lines (aim: at most 3 times);
+// - the purchase records of all customers, 200,000 records, into the screen's
+//   row store against a bare indexed scan of the records (aim: at most 4).
+// The ratios are printed at the end beside their aims.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <cstdio>
+#include <memory>
+
+#include "bench/bench_main.h"
+#include "bench/big_book.h"
+#include "common/globals.h"
+#include "customers/purchase_inquiries.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 顧客数 = 20000;
+constexpr int 伝票数 = 250000;  // four goods lines each
+constexpr int 記録数 = 200000;
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "INSERT INTO MT_分類1 VALUES ('0001', 'ﾃﾞﾝｶ', '家電'), ('0002', 'ｵﾝｷｮｳ', '音響')");
+  db::exec(共通接続, "INSERT OR IGNORE INTO MT_分類2 VALUES ('0001', 'ｵｵｶﾞﾀ', '大型')");
+  QSqlQuery 客(共通接続.database()), 主(共通接続.database()), 行(共通接続.database()), 記(共通接続.database());
+  客.prepare("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層, 新住所, 地区ID, 訪問順) "
+             "VALUES (?, 'ｺｷｬｸ', ?, 'A', '東京都千代田区', '1', ?)");
+  主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, ?, ?)");
+  行.prepare("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月, ポイント数) "
+             "VALUES (?, ?, 1, ?, ?, ?, ?, ?)");
+  記.prepare("INSERT INTO 購入記録 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 入出庫数, 購入価格, 税込価格) "
+             "VALUES (?, ?, '0001', ?, ?, 1, ?, ?)");
+  const auto 実行 = 束ねて実行;
+  for (int c = 0; c < 顧客数; ++c) 実行(客, {QString::number(100001 + c), "顧客" + QString::number(c), 顧客数 - c});
+  const QDate 初日(2025, 1, 1);
+  for (int i = 0; i < 伝票数; ++i) {
+    const QDate 日 = 初日.addDays(i * 365 / 伝票数);
+    const QString 番号 = QString::number(10000000 + i), 月 = 日.toString("yyyyMM");
+    実行(主, {番号, 日.toString("yyyy/MM/dd") + " 10:00:00", 月});
+    const QString 客ID = QString::number(100001 + (i * 7) % 顧客数);
+    for (int k = 0; k < 4; ++k)
+      実行(行, {番号, QString::number(k + 1), 100 + (i + k) % 9000, i % 20 == 0 ? 1 : -1, 客ID, 月,
+               QString::number(k)});
+  }
+  for (int i = 0; i < 記録数; ++i)
+    実行(記, {QString::number(100001 + (i * 13) % 顧客数), i % 2 ? "0001" : "0002", "品名" + QString::number(i),
+             QStringLiteral("20%1/%2/15").arg(10 + i % 15).arg(1 + i % 12, 2, 10, QChar(u'0')),
+             QString::number(1000 + i), QString::number(1100 + i)});
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+}
+
+void 集計() {
+  問合せ::集計条件 c;
+  c.開始日 = "2025/01/01";
+  c.終了日 = "2025/12/31";
+  問合せ::お買上集計(c);
+  // What the grid then reads.
+  db::Query q(共通接続, "SELECT 顧客ID, 氏名, お買上累計, ポイント数, 住所, 顧客かな名, 客層, 電話番号, 訪問順 "
+                        "FROM TEMP_抽出済みデータ ORDER BY ID2");
+  qint64 n = 0;
+  while (q.next()) n += q.text(1).size();
+  benchmark::DoNotOptimize(n);
+}
+
+// The twelve months' goods lines through the date and journal indexes.
+void 明細走査() {
+  db::Query q(共通接続, "SELECT S.仕客ID, S.販売金額, S.貸借区分, S.ポイント数 FROM 主仕訳 AS J INDEXED BY "
+                        "IDX_主仕訳_日付 INNER JOIN 商品出納帳 AS S ON S.仕訳番号 = J.仕訳番号 "
+                        "WHERE J.日付 >= '2025/01/01' AND J.日付 < '2026/01/01'");
+  double n = 0;
+  while (q.next()) n += q.value(1).toDouble() + q.text(0).size() + q.text(3).size();
+  benchmark::DoNotOptimize(n);
+}
+
+void 記録一覧() {
+  問合せ::購入記録抽出(QStringLiteral("全顧客"), {});
+  benchmark::DoNotOptimize(問合せ::購入一覧作成({}).行.size());
+}
+
+void 記録走査() {
+  db::Query q(共通接続, "SELECT 顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 入出庫数, 購入価格, 税込価格, 商品メモ "
+                        "FROM 購入記録 INDEXED BY IDX_購入記録_顧客ID WHERE 顧客ID >= ''");
+  qint64 n = 0;
+  while (q.next()) n += q.text(3).size() + q.text(4).size() + q.text(6).size();
+  benchmark::DoNotOptimize(n);
+}
+
+void BM_お買上集計(benchmark::State& state) {
+  for (auto _ : state) 集計();
+}
+BENCHMARK(BM_お買上集計)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_商品明細走査(benchmark::State& state) {
+  for (auto _ : state) 明細走査();
+}
+BENCHMARK(BM_商品明細走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_購入記録一覧(benchmark::State& state) {
+  for (auto _ : state) 記録一覧();
+}
+BENCHMARK(BM_購入記録一覧)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_購入記録走査(benchmark::State& state) {
+  for (auto _ : state) 記録走査();
+}
+BENCHMARK(BM_購入記録走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+double 最短(const std::function<void()>& f) {
+  qint64 best = -1;
+  for (int i = 0; i < 3; ++i) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    const qint64 ns = t.nsecsElapsed();
+    if (best < 0 || ns < best) best = ns;
+  }
+  return double(best);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return ベンチ実行(argc, argv, 準備, [] {
+    const double 集計比 = 最短(集計) / 最短(明細走査);
+    const double 記録比 = 最短(記録一覧) / 最短(記録走査);
+    std::printf("お買上集計 / 商品明細走査: %.2f (aim 3)\n", 集計比);
+    std::printf("購入記録一覧 / 購入記録走査: %.2f (aim 4)\n", 記録比);
+    // Where the listing's time goes: the work table, then the rows.
+    std::printf("  抽出 %.0f ms, 行 %.0f ms\n",
+                最短([] { 問合せ::購入記録抽出(QStringLiteral("全顧客"), {}); }) / 1e6,
+                最短([] { benchmark::DoNotOptimize(問合せ::購入一覧作成({}).行.size()); }) / 1e6);
+    帳簿.reset();
+  });
+}

@@ -1,0 +1,139 @@
+// Deleting the first two years of a book of 1,000,000 journal lines over
+// three years, with the carry-forward and the product purge. The floor is a
+// bare indexed scan of the deleted months' journal lines; the compaction
+// that follows the deletion is measured apart.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <chrono>
+#include <memory>
+
+#include "bench_main.h"
+#include "big_book.h"
+#include "books/fixed_accounts.h"
+#include "common/globals.h"
+#include "common/housekeeping.h"
+#include "common/startup_loads.h"
+#include "maintenance/old_data.h"
+#include "tests/support/fixture.h"
+
+namespace {
+
+constexpr int 仕訳数 = 500000;  // two lines each
+constexpr int 商品数 = 3000;
+const QString 削除月 = QStringLiteral("202503");
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+QString 原本;
+double 床秒 = 0;
+
+// 36 month areas 202304..202603 (business years closing in March), sales
+// spread over them, every fourth moving a product, every tenth on credit.
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  固定科目ID設定();
+  最大数読込み();
+  {
+    db::Transaction t(共通接続);
+    db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
+    db::exec(共通接続, "DELETE FROM 主仕訳");
+    const QDate 初月(2023, 4, 1);
+    for (int m = 0; m < 36; ++m) {
+      const QDate d = 初月.addMonths(m);
+      db::exec(共通接続,
+               "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, '0331', 0)",
+               {d.toString("yyyyMM"), QString::number(d.month() > 3 ? d.year() + 1 : d.year())});
+    }
+    for (int c = 0; c < 200; ++c)
+      db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 氏名) VALUES (?, ?)",
+               {QStringLiteral("%1").arg(c, 6, 10, QChar('0')), "客"});
+    QSqlQuery 主(共通接続.database()), 行(共通接続.database()), 品(共通接続.database()), 出(共通接続.database()),
+        売(共通接続.database());
+    主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '売上', ?, ?)");
+    行.prepare(
+        "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月, 税対応科目ID) "
+        "VALUES (?, ?, ?, ?, ?, 1, 1, 0, ?, ' ')");
+    品.prepare("INSERT INTO MT_商品 (商品ID, 品名, 分類1ID, 仕入単価, 管理) VALUES (?, '品', '0001', 100, 1)");
+    出.prepare("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 処理年月) VALUES (?, ?, ?, ?, ?)");
+    売.prepare("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, ?, '', ?)");
+    for (int p = 0; p < 商品数; ++p) 束ねて実行(品, {QStringLiteral("%1").arg(p, 6, 10, QChar('0'))});
+    const QDate 初日(2023, 4, 1);
+    const int 日数 = 初日.daysTo(QDate(2026, 3, 31)) + 1;
+    for (int i = 0; i < 仕訳数; ++i) {
+      const QDate 日 = 初日.addDays(qint64(i) * 日数 / 仕訳数);
+      const QString 番号 = QString::number(10000000 + i), 月 = 日.toString("yyyyMM");
+      const int 金額 = 100 + i % 9000;
+      const bool 掛 = i % 10 == 0;
+      束ねて実行(主, {番号, 日.toString("yyyy/MM/dd"), QString::number(i), 月});
+      束ねて実行(行, {番号, 掛 ? 売掛金科目ID : 現金科目ID, "4111", 1, 金額, 月});
+      束ねて実行(行, {番号, "4111", 掛 ? 売掛金科目ID : 現金科目ID, -1, 金額, 月});
+      if (掛) 束ねて実行(売, {番号, QStringLiteral("%1").arg(i % 200, 6, 10, QChar('0')), 月});
+      if (i % 4 == 0)
+        束ねて実行(出, {番号, QStringLiteral("%1").arg(i % (商品数 - 500), 6, 10, QChar('0')), i % 8 == 0 ? 3 : -1,
+                        i % 8 == 0 ? 1 : -1, 月});
+    }
+    t.commit();
+  }
+  原本 = 帳簿->root() + "/原本.MDB";
+  db::オンライン複写(共通接続, 共通接続.file(), 原本, "quick_check");
+}
+
+void 原本に戻す() {
+  共通接続.close();
+  QFile::remove(帳簿->bookFile());
+  QFile::copy(原本, 帳簿->bookFile());
+  共通接続.open(帳簿->bookFile());
+}
+
+void BM_削除月の仕訳行走査(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(
+        db::scalar(共通接続, "SELECT count(*), sum(金額) FROM 仕訳帳 WHERE 処理年月 <= ?", {削除月}));
+    床秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  state.counters["lines"] = db::scalar(共通接続, "SELECT count(*) FROM 仕訳帳 WHERE 処理年月 <= ?", {削除月}).toDouble();
+}
+BENCHMARK(BM_削除月の仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the month-total triggers cost: the journal lines and goods movements
+// of the deleted months deleted alone, then rolled back.
+void BM_削除月の行削除(benchmark::State& state) {
+  for (auto _ : state) {
+    db::Transaction t(共通接続);
+    db::exec(共通接続, "DELETE FROM 仕訳帳 WHERE 処理年月 <= ?", {削除月});
+    db::exec(共通接続, "DELETE FROM 商品出納帳 WHERE 処理年月 <= ?", {削除月});
+  }
+  state.counters["floor_ms"] = 床秒 * 1000;
+}
+BENCHMARK(BM_削除月の行削除)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The deletion, carry-forward and purge (holding copy included), without
+// the compaction; then the compaction of what it left.
+void BM_古いデーター削除(benchmark::State& state) {
+  double 秒 = 0, 最適化秒 = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    原本に戻す();
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    old_data::古いデーター削除実行(削除月, {}, false);
+    秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.PauseTiming();
+    const auto t1 = std::chrono::steady_clock::now();
+    データベース最適化();
+    最適化秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    state.ResumeTiming();
+  }
+  state.counters["floor_ms"] = 床秒 * 1000;
+  state.counters["x_floor"] = 床秒 > 0 ? 秒 / 床秒 : 0;
+  state.counters["aim_x"] = 40;
+  state.counters["compaction_ms"] = 最適化秒 * 1000;
+}
+BENCHMARK(BM_古いデーター削除)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) { return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); }); }

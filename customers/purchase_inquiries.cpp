@@ -1,0 +1,413 @@
+#include "customers/purchase_inquiries.h"
+
+#include <QDate>
+#include <QHash>
+#include <cmath>
+
+#include "common/byte_width.h"
+#include "common/dates.h"
+#include "common/globals.h"
+#include "common/print_routines.h"
+#include "common/text_helpers.h"
+#include "customers/saved_lists.h"
+#include "platform/db.h"
+#include "platform/format.h"
+#include "platform/printing.h"
+#include "reports/customer_record_workbooks.h"
+
+namespace 問合せ {
+
+namespace {
+
+bool クライアント() { return 運用形態 == QStringLiteral("クライアント"); }
+
+void 群条件(QStringList& 条件, QVariantList& 値, const QString& 列, const std::array<QString, 3>& 群) {
+  QStringList 印;
+  for (const QString& c : 群) {
+    if (c.isEmpty()) continue;
+    印 << QStringLiteral("?");
+    値 << c;
+  }
+  if (!印.isEmpty()) 条件 << 列 + QStringLiteral(" IN (") + 印.join(", ") + QStringLiteral(")");
+}
+
+void 範囲(QStringList& 条件, QVariantList& 値, const QString& 式, const QVariant& 下, const QVariant& 上, bool 下有り,
+        bool 上有り) {
+  if (下有り) {
+    条件 << 式 + QStringLiteral(" >= ?");
+    値 << 下;
+  }
+  if (上有り) {
+    条件 << 式 + QStringLiteral(" <= ?");
+    値 << 上;
+  }
+}
+
+QString 金額文字(double v) { return vb::Format(v, QStringLiteral("#,###")); }
+
+QString 名前欄(const QString& 氏名) { return FUNバイト長(氏名) > 40 ? 氏名.left(20) : 氏名; }
+
+struct 購入元行 {
+  QString 顧客ID, 氏名, 客層, 分類1名, 品名, 日付, 分類2名, メモ, 価格;
+  double 数量 = 0;
+  bool 記録 = false;
+};
+
+class 購入読み手 {
+ public:
+  // The table was built in visit order, so that order is its row order.
+  explicit 購入読み手(const 購入表示& 表示)
+      : 表示_(表示),
+        q_(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 入出庫数, 購入価格, 税込価格, "
+                                  "分類2名, メモ FROM TEMP_抽出済みデータ ORDER BY ") +
+                         (表示.かな順 ? 顧客記録並び句(1) : QStringLiteral("rowid"))) {}
+  bool 次() { return q_.next(); }
+  QString 顧客ID() const { return q_.text(0); }
+  購入元行 行() {
+    購入元行 x;
+    x.顧客ID = q_.text(0);
+    x.氏名 = q_.text(1);
+    x.客層 = q_.text(2).trimmed();
+    x.分類1名 = q_.text(3);
+    x.品名 = q_.text(4);
+    x.分類2名 = q_.text(9);
+    x.メモ = q_.text(10);
+    x.数量 = q_.value(6).toDouble();
+    const QString 元日 = q_.text(5);
+    if (!元日.isEmpty()) {
+      auto it = 和暦_.constFind(元日);
+      if (it == 和暦_.cend()) {
+        QString d = 元日;
+        const QString e = FUN日付入力変換(d, QStringLiteral("g ee mm dd"));
+        it = 和暦_.insert(元日, e == QStringLiteral("エラー") ? QString() : e);
+      }
+      x.日付 = *it;
+    }
+    x.価格 = 購入価格文字(q_.text(7), q_.text(8), 表示_.税込);
+    x.記録 = 購入記録有り(x.分類1名, x.品名, 元日, x.分類2名, q_.value(6), q_.value(7));
+    return x;
+  }
+
+ private:
+  購入表示 表示_;
+  db::Query q_;
+  QHash<QString, QString> 和暦_;
+};
+
+}  // namespace
+
+// --- Purchase records ----------------------------------------------------------
+
+void 購入記録抽出(const QString& 対象, const 購入条件& c) {
+  const bool 全 = 対象 == QStringLiteral("全顧客");
+  const bool 内 = !全 || c.未登録除外;
+  const QString 元 =
+      内 ? QStringLiteral(
+               "FROM MT_顧客台帳 AS K INNER JOIN 購入記録 AS R ON R.顧客ID = K.顧客ID INNER JOIN MT_分類1 AS B1 ON "
+               "B1.分類1ID = R.分類1ID INNER JOIN MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID")
+         : QStringLiteral(
+               "FROM MT_顧客台帳 AS K LEFT JOIN 購入記録 AS R ON R.顧客ID = K.顧客ID LEFT JOIN MT_分類1 AS B1 ON "
+               "B1.分類1ID = R.分類1ID LEFT JOIN MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID");
+  QStringList 条件;
+  QVariantList 値;
+  if (全) {
+    条件 << QStringLiteral("K.顧客ID <> '100000'");
+  } else {
+    条件 << QStringLiteral("K.顧客ID = ?");
+    値 << 対象;
+  }
+  if (クライアント()) {
+    条件 << QStringLiteral("K.担当ID = ?");
+    値 << QString::number(本機担当ID);
+  }
+  群条件(条件, 値, QStringLiteral("K.客層"), c.客層);
+  群条件(条件, 値, QStringLiteral("K.地区ID"), c.地区);
+  群条件(条件, 値, QStringLiteral("R.分類1ID"), c.分類1);
+  群条件(条件, 値, QStringLiteral("R.分類2ID"), c.分類2);
+  const QString 型 = 品名パターン(c.品名);
+  if (!型.isEmpty()) {
+    条件 << QStringLiteral("R.品名 LIKE ? ESCAPE '\\'");
+    値 << 型;
+  }
+  範囲(条件, 値, QStringLiteral("R.購入年月日"), c.年月日[0], c.年月日[1], !c.年月日[0].isEmpty(),
+       !c.年月日[1].isEmpty());
+  範囲(条件, 値, QStringLiteral("CAST(TRIM(R.購入価格) AS REAL)"), c.金額[0], c.金額[1], c.金額[0] > 0, c.金額[1] > 0);
+  QString where = 条件.join(QStringLiteral(" AND "));
+  const QString 選択 = QStringLiteral(
+      "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, K.客層, "
+      "R.分類1ID AS 分類1ID, B1.分類1名, R.分類2ID, B2.分類2名, R.購入年月日 AS 購入年月日, R.品名, R.購入価格, "
+      "R.税込価格, R.入出庫数, R.商品メモ AS メモ, R.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別");
+  抽出テーブル作成(QStringLiteral("購入記録"), 抽出作業表, 選択,
+                 元 + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ") + 顧客記録並び句(0), 値);
+}
+
+QString 購入価格文字(const QString& 購入価格, const QString& 税込価格, bool 税込) {
+  QString t = 購入価格.trimmed();
+  if (税込) {
+    if (税込価格.trimmed() == QStringLiteral("*")) {
+      t = QStringLiteral("*") + t;
+      if (t == QStringLiteral("*0") || t == QStringLiteral("*")) t = QStringLiteral("0");
+    } else {
+      t = 税込価格.trimmed();
+    }
+  }
+  if (t.startsWith(u'*')) return t;
+  double v = 0;
+  if (!vb::IsNumeric(t, &v)) return t;
+  return 金額文字(v);
+}
+
+保有一覧 購入一覧作成(const 購入表示& 表示, const std::function<void(int)>& 進捗) {
+  保有一覧 結果;
+  結果.行.reserve(保有行上限 + 8);
+  購入読み手 読(表示);
+  std::vector<購入元行> 組;
+  auto 出す = [&] {
+    if (組.empty() || 結果.打切り) return;
+    int 記録数 = 0;
+    for (const 購入元行& x : 組) 記録数 += x.記録 ? 1 : 0;
+    int 残り = 記録数;
+    for (std::size_t i = 0; i < 組.size(); ++i) {
+      const 購入元行& x = 組[i];
+      if (i == 0) {
+        保有行 k;
+        k.セル[0] = x.顧客ID.left(25);
+        k.セル[1] = 名前欄(x.氏名).left(25);
+        k.セル[2] = x.客層.left(25);
+        k.色 = 保有客色;
+        k.区分 = QStringLiteral("客名");
+        結果.行.push_back(std::move(k));
+      }
+      if (記録数 == 0) {
+        保有行 k;
+        k.セル[1] = QStringLiteral("購入記録無し");
+        k.区分 = QStringLiteral("商品");
+        結果.行.push_back(std::move(k));
+      } else {
+        --残り;
+        if (進捗) 進捗(int(結果.行.size()));
+        保有行 k;
+        k.セル[0] = x.分類1名.left(25);
+        k.セル[1] = x.品名.left(25);
+        k.セル[2] = x.日付.left(25);
+        k.セル[3] = QString::number(x.数量).left(45);
+        k.セル[4] = x.価格.left(25);
+        k.セル[6] = (表示.メモ表示 ? x.メモ : x.分類2名).left(25);
+        k.区分 = QStringLiteral("商品");
+        結果.行.push_back(std::move(k));
+        if (残り == 0) 結果.行.push_back(保有行{});
+      }
+      if (int(結果.行.size()) > 保有行上限) {
+        結果.打切り = true;
+        return;
+      }
+    }
+  };
+  // Past the store's limit nothing more is shown: reading stops there.
+  while (!結果.打切り && 読.次()) {
+    ++結果.件数;
+    const QString id = 読.顧客ID();
+    if (組.empty() || id != 組[0].顧客ID) {
+      出す();
+      組.clear();
+      if (結果.打切り) break;
+      ++結果.顧客数;
+    }
+    組.push_back(読.行());
+  }
+  出す();
+  return 結果;
+}
+
+// --- Purchase record printout ----------------------------------------------------
+
+namespace {
+
+int 行位置(const printing::キャンバス& p) { return int(p.CurrentY / 202); }
+
+void 頁見出し(printing::キャンバス& p, const QString& 題名, bool メモ表示, int& 頁番号) {
+  ++頁番号;
+  using printing::行末;
+  p.Print(QStringLiteral("購入記録一覧  [ ") + 題名 + QStringLiteral(" ]"), 行末::継続);
+  p.Tab(90);
+  p.Print(QStringLiteral("P [ ") + vb::Format(vb::Format(double(頁番号), QStringLiteral("#,#")), QStringLiteral("@@@")) +
+          QStringLiteral(" ]"));
+  const std::pair<int, QString> 見出し[] = {
+      {1, QStringLiteral("ｺｰﾄﾞ")},       {8, QStringLiteral("氏　名")},    {22, 分類1見出し},
+      {35, QStringLiteral("品     名")}, {57, QStringLiteral("年 月 日")}, {73, QStringLiteral("数")},
+      {78, QStringLiteral("売 価 格")},  {88, メモ表示 ? QStringLiteral("商品メモ") : 分類2見出し}};
+  for (const auto& [列, 文] : 見出し) {
+    p.Tab(列);
+    p.Print(文, 列 == 88 ? 行末::改行 : 行末::継続);
+  }
+  p.Print(QString(100, u'-'));
+}
+
+void 客名行(printing::キャンバス& p, const 購入元行& x, bool 継続) {
+  using printing::行末;
+  p.Print(継続 ? QStringLiteral("←←←") : x.顧客ID, 行末::継続);
+  p.Tab(8);
+  QString 名 = x.氏名;
+  double 戻X, 戻Y;
+  if (FUNバイト長(名) <= 12) {
+    p.Print(名, 行末::継続);
+    戻X = p.CurrentX;
+    戻Y = p.CurrentY;
+  } else {
+    if (FUNバイト長(名) > 16) 名 = 名.left(16);
+    戻X = p.CurrentX;
+    戻Y = p.CurrentY;
+    const double 元 = p.FontSize;
+    p.FontSize = 元 * 0.8;
+    int16_t 幅 = 16;
+    QString 前, 後;
+    バイト幅分割(名, 幅, 前, 後);
+    p.Print(前);
+    p.CurrentX = 戻X;
+    p.Print(後, 行末::継続);
+    p.FontSize = 元;
+  }
+  p.CurrentX = 9979.2;
+  p.Print(x.客層, 行末::継続);
+  p.CurrentX = 戻X;
+  p.CurrentY = 戻Y;
+}
+
+}  // namespace
+
+void 購入一覧印刷(printing::キャンバス& p, const 購入表示& 表示, const QString& 題名, int& 頁番号,
+              const std::function<void(int)>& 進捗) {
+  std::vector<購入元行> r;
+  {
+    購入読み手 読(表示);
+    while (読.次()) r.push_back(読.行());
+  }
+  if (r.empty()) return;
+  using printing::行末;
+  int 印刷数 = 0, 残り = 0, 記録数 = 0;
+  auto 改頁 = [&] {
+    p.EndDoc();
+    頁見出し(p, 題名, 表示.メモ表示, 頁番号);
+  };
+  if (!p.文書中()) {
+    p.CurrentX = p.ScaleLeft;
+    p.CurrentY = p.ScaleTop;
+  }
+  頁見出し(p, 題名, 表示.メモ表示, 頁番号);
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const 購入元行& x = r[i];
+    if (i == 0 || x.顧客ID != r[i - 1].顧客ID) {
+      記録数 = 0;
+      for (std::size_t k = i; k < r.size() && r[k].顧客ID == x.顧客ID; ++k) 記録数 += r[k].記録 ? 1 : 0;
+      残り = 記録数;
+      if (行位置(p) > 72) 改頁();
+      客名行(p, x, false);
+    }
+    if (記録数 == 0) {
+      p.Tab(35);
+      p.Print(QStringLiteral("購入記録無し"));
+      continue;
+    }
+    --残り;
+    int16_t 区分1 = 0, 区分2 = 0, 区分3 = 0;
+    int16_t 幅1 = 14, 幅2 = 24, 幅3 = 16;
+    p.Tab(22);
+    枠内印字(x.分類1名, p.CurrentX, p.CurrentY, 区分1, 幅1, 12, p);
+    p.Tab(35);
+    枠内印字(x.品名, p.CurrentX, p.CurrentY, 区分2, 幅2, 20, p);
+    p.Tab(57);
+    p.Print(vb::Format(x.日付, QStringLiteral("@@@@@@@@@@")), 行末::継続);
+    p.Tab(71);
+    p.Print(vb::Format(QString::number(x.数量), QStringLiteral("@@@@")), 行末::継続);
+    p.Tab(76);
+    p.Print(vb::Format(x.価格, QStringLiteral("@@@@@@@@@@")), 行末::継続);
+    p.Tab(88);
+    枠内印字(表示.メモ表示 ? x.メモ : x.分類2名, p.CurrentX, p.CurrentY, 区分3, 幅3, 12, p);
+    p.Print();
+    if (区分1 == 2 || 区分2 == 2 || 区分3 == 2) p.Print();
+    if (残り == 0) p.Print();
+    ++印刷数;
+    if (進捗) 進捗(印刷数);
+    if (行位置(p) >= 75 && i + 1 < r.size()) {
+      改頁();
+      if (残り > 0) 客名行(p, x, true);
+    }
+  }
+  p.EndDoc();
+}
+
+// --- Purchase totals ----------------------------------------------------------------
+
+void お買上集計(const 集計条件& c) {
+  auto 境界 = [](const QString& t, double 既定) {
+    double v = 0;
+    QString s = t.trimmed();
+    if (s.isEmpty() || !vb::IsNumeric(s)) return 既定;
+    v = FUNコンマ除去数値(s);
+    return std::isfinite(v) ? std::nearbyint(v) : 既定;
+  };
+  const double 下 = 境界(c.開始値, -100000000), 上 = 境界(c.終了値, 100000000);
+  // 日付 carries a time of day: the end day runs to the start of the next.
+  const QDate 終 = QDate::fromString(c.終了日, QStringLiteral("yyyy/MM/dd"));
+  const QString 翌日 = 終.isValid() ? 終.addDays(1).toString(QStringLiteral("yyyy/MM/dd")) : c.終了日;
+  // Summed per customer first, so the grouping runs over the goods lines'
+  // customer alone; the register's columns join to each total afterwards.
+  QVariantList 値{c.開始日, 翌日};
+  const QString 額 = QStringLiteral("SUM(S.販売金額 * S.貸借区分 * -1)");
+  const QString 点 = QStringLiteral("SUM(CAST(TRIM(S.ポイント数) AS REAL))");
+  const QString 絞り = c.ポイント ? 点 + QStringLiteral(" > ? AND ") + 点 + QStringLiteral(" <= ?")
+                                : 額 + QStringLiteral(" >= ? AND ") + 額 + QStringLiteral(" <= ?");
+  値 << 下 << 上;
+  QStringList 条件;
+  std::array<QString, 3> 層;
+  for (int i = 0; i < 3; ++i) 層[i] = c.客層[i].left(4).trimmed();
+  群条件(条件, 値, QStringLiteral("K.客層"), 層);
+  if (クライアント()) {
+    条件 << QStringLiteral("K.担当ID = ?");
+    値 << QString::number(本機担当ID);
+  }
+  // Cut toward minus infinity without the math functions.
+  const QString 累計 = QStringLiteral("(CAST(T.額 AS INTEGER) - (T.額 < CAST(T.額 AS INTEGER)))");
+  const QString 選択 = QStringLiteral(
+                         "SELECT K.顧客ID AS 顧客ID, K.氏名 AS 氏名, %1 AS お買上累計, T.点 AS ポイント数, K.新住所 AS 住所, "
+                         "K.顧客かな名 AS 顧客かな名, K.客層 AS 客層, K.電話番号 AS 電話番号, K.訪問順 AS 訪問順, "
+                         "1 AS 抽出個人, 1 AS 抽出個別")
+                         .arg(累計);
+  const QString 残り = QStringLiteral(
+                         "FROM (SELECT S.仕客ID AS 客, %1 AS 額, %2 AS 点 FROM 主仕訳 AS J "
+                         "INNER JOIN 商品出納帳 AS S ON S.仕訳番号 = J.仕訳番号 WHERE J.日付 >= ? AND J.日付 < ? "
+                         "GROUP BY S.仕客ID HAVING %3) AS T INNER JOIN MT_顧客台帳 AS K ON K.顧客ID = T.客%4 "
+                         "ORDER BY K.訪問順, K.顧客ID")
+                         .arg(額, 点, 絞り, 条件.isEmpty() ? QString() : QStringLiteral(" WHERE ") + 条件.join(QStringLiteral(" AND ")));
+  抽出テーブル作成(QStringLiteral("MT_顧客台帳"), 抽出作業表, 選択, 残り, 値);
+}
+
+QString 印刷向き(double w) {
+  if (w <= 9500) return QStringLiteral("縦");
+  if (w < 14400) return QStringLiteral("横");
+  return QStringLiteral("不可");
+}
+
+double ページ数見込み(const QString& 向き, int n) {
+  if (向き == QStringLiteral("縦")) return n / 52.0 + 1;
+  if (向き == QStringLiteral("横")) return n / 36.0 + 1;
+  return 0;
+}
+
+int ページ数表示(double v) { return int(std::nearbyint(v)); }
+
+QString FUNデータ成型(const QString& 値, const QString& 見出し) {
+  const QString v = 値.trimmed();
+  if (見出し == QStringLiteral("お買上累計")) {
+    QString t = v;
+    const QString s = vb::IsNumeric(t) ? vb::Format(FUNコンマ除去数値(t), QStringLiteral("#,###")) : v;
+    return vb::Format(s, QStringLiteral("@@@@@@@@@@"));
+  }
+  if (見出し == QStringLiteral("ポイント数")) return vb::Format(v, QStringLiteral("@@@@@@@@@"));
+  if (見出し == QStringLiteral("郵便番号")) return vb::Format(v, QStringLiteral("@@@-@@@@"));
+  if (見出し == QStringLiteral("並び順")) return vb::Format(v, QStringLiteral("@@@@"));
+  if (見出し == QStringLiteral("訪問順")) return vb::Format(v, QStringLiteral("@@@@@@"));
+  return v;
+}
+
+}  // namespace 問合せ

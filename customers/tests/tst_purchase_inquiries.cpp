@@ -1,0 +1,263 @@
+#include <QtTest>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "customers/purchase_inquiries.h"
+#include "customers/tests/inquiry_fixture.h"
+#include "platform/printing.h"
+#include "tests/support/fixture.h"
+#include "tests/support/test_main.h"
+
+using namespace printing;
+
+namespace {
+
+QList<QList<記録>> 文書一覧(const 記録出力先& r) {
+  QList<QList<記録>> docs;
+  for (const 記録& k : r.一覧) {
+    if (k.種類 == 記録::文書開始) docs.append(QList<記録>{});
+    else if (k.種類 == 記録::文字 && !docs.isEmpty()) docs.back().append(k);
+  }
+  return docs;
+}
+
+QStringList 文字(const QList<記録>& d) {
+  QStringList r;
+  for (const 記録& k : d) r << k.文字列;
+  return r;
+}
+
+using 条件表 = QList<QPair<QString, QString>>;
+
+}  // namespace
+
+class TestPurchaseInquiries : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<testsupport::TempBooks> books_;
+  std::shared_ptr<記録プリンター一覧> 機_;
+  記録出力先& 紙() { return *機_->記録先("記録"); }
+
+ private slots:
+  void initTestCase() { フォント置換(); }
+  void init() {
+    books_ = std::make_unique<testsupport::TempBooks>();
+    運用形態 = QStringLiteral("サーバー");
+    本機担当ID = 0;
+    分類1見出し = QStringLiteral("品種");
+    分類2見出し = QStringLiteral("メーカー");
+    年号表読込み();
+    問合せ試験::店を作る();
+    問合せ試験::購入を作る();
+    機_ = std::make_shared<記録プリンター一覧>(QStringList{"記録"}, "記録");
+    システムプリンター設定(機_);
+    Printer().ScaleLeft = -1000;
+  }
+  void cleanup() {
+    システムプリンター設定(nullptr);
+    運用形態 = QStringLiteral("サーバー");
+    本機担当ID = 0;
+    books_.reset();
+  }
+
+  void recordConditions_data() {
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QStringList>("set");  // field=value
+    QTest::addColumn<QStringList>("rows");  // 顧客ID:品名
+    const QStringList 全{"100002:", "100001:テレビ", "100001:ラジオ", "100003:冷蔵庫", "100003:謎の品", "100004:"};
+    QTest::newRow("none: the walk-in customer left out, customers without records kept") << "全顧客" << QStringList{} << 全;
+    QTest::newRow("without unrecorded: missing class left out")
+        << "全顧客" << QStringList{"未登録"} << QStringList{"100001:テレビ", "100001:ラジオ", "100003:冷蔵庫"};
+    QTest::newRow("amount from alone") << "全顧客" << QStringList{"金額0=50000"}
+                                       << QStringList{"100001:テレビ", "100003:冷蔵庫"};
+    QTest::newRow("amount to alone") << "全顧客" << QStringList{"金額1=3000"}
+                                     << QStringList{"100001:ラジオ", "100003:謎の品"};
+    QTest::newRow("date to alone") << "全顧客" << QStringList{"日1=2025/02/01"}
+                                   << QStringList{"100001:テレビ", "100003:冷蔵庫"};
+    QTest::newRow("date range") << "全顧客" << QStringList{"日0=2025/02/01", "日1=2025/02/28"}
+                                << QStringList{"100003:冷蔵庫", "100003:謎の品"};
+    QTest::newRow("tier A") << "全顧客" << QStringList{"客層=A"}
+                            << QStringList{"100001:テレビ", "100001:ラジオ", "100003:冷蔵庫", "100003:謎の品"};
+    QTest::newRow("goods begins") << "全顧客" << QStringList{"品名=ラ"} << QStringList{"100001:ラジオ"};
+    QTest::newRow("goods contains") << "全顧客" << QStringList{"品名=*ビ"} << QStringList{"100001:テレビ"};
+    QTest::newRow("one customer joins inner") << "100003" << QStringList{} << QStringList{"100003:冷蔵庫"};
+    QTest::newRow("the walk-in customer by ID") << "100000" << QStringList{} << QStringList{"100000:店頭品"};
+    QTest::newRow("client: own staff's customers") << "全顧客" << QStringList{"担当=1"}
+                                                   << QStringList{"100001:テレビ", "100001:ラジオ", "100003:冷蔵庫",
+                                                                  "100003:謎の品"};
+    QTest::newRow("client: another staff's customer by ID") << "100001" << QStringList{"担当=2"} << QStringList{};
+  }
+  void recordConditions() {
+    QFETCH(QString, subject);
+    QFETCH(QStringList, set);
+    QFETCH(QStringList, rows);
+    問合せ::購入条件 c;
+    for (const QString& s : set) {
+      const QString k = s.section('=', 0, 0), v = s.section('=', 1);
+      if (k == "未登録") c.未登録除外 = true;
+      else if (k == "金額0") c.金額[0] = v.toLongLong();
+      else if (k == "金額1") c.金額[1] = v.toLongLong();
+      else if (k == "日0") c.年月日[0] = v;
+      else if (k == "日1") c.年月日[1] = v;
+      else if (k == "客層") c.客層[0] = v;
+      else if (k == "品名") c.品名 = v;
+      else if (k == "担当") {
+        運用形態 = "クライアント";
+        本機担当ID = v.toInt();
+      }
+    }
+    問合せ::購入記録抽出(subject, c);
+    QCOMPARE(問合せ試験::作業表("顧客ID || ':' || IFNULL(品名, '')"), rows);
+  }
+
+  // The screen rows: a customer row, the records and a blank row, or
+  // "購入記録無し"; customers of one reading come in a block each.
+  void screenRows() {
+    問合せ::購入記録抽出("全顧客", {});
+    問合せ::購入表示 方;
+    方.かな順 = true;
+    const 問合せ::保有一覧 r = 問合せ::購入一覧作成(方);
+    QStringList 行;
+    for (const auto& x : r.行) 行 << x.区分 + ":" + x.セル[0] + ":" + x.セル[1] + ":" + x.セル[4] + ":" + x.セル[6];
+    QCOMPARE(行, (QStringList{
+                    "客名:100004:佐藤一::", "商品::購入記録無し::",  // ｻﾄｳ
+                    "客名:100002:鈴木花子::", "商品::購入記録無し::",  // ｽｽﾞｷ
+                    "客名:100001:山田太郎::", "商品:家電:テレビ:50,000:大型", "商品:音響:ラジオ:3,000:大型", "::::",
+                    "客名:100003:山田次郎::", "商品:家電:冷蔵庫:120,000:大型", "商品::謎の品:100:大型", "::::"}));
+    QCOMPARE(r.件数, 6);
+    QCOMPARE(r.顧客数, 4);
+    QCOMPARE(r.行[5].セル[3], "1");
+    QCOMPARE(r.行[5].色, 0);
+    QCOMPARE(r.行[0].色, 問合せ::保有客色);
+    // Tax-included prices and the memo column.
+    方.税込 = true;
+    方.メモ表示 = true;
+    const 問合せ::保有一覧 t = 問合せ::購入一覧作成(方);
+    QCOMPARE(t.行[5].セル[4], "55,000");
+    QCOMPARE(t.行[5].セル[6], "壁掛け");
+    QCOMPARE(t.行[6].セル[4], "*3000");
+  }
+
+  void priceText_data() {
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("taxed");
+    QTest::addColumn<bool>("withTax");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "1200" << "*" << false << "1,200";
+    QTest::newRow("zero is blank") << "0" << "" << false << "";
+    QTest::newRow("no tax amount known") << "1200" << "*" << true << "*1200";
+    QTest::newRow("no tax amount, zero") << "0" << "*" << true << "";
+    QTest::newRow("tax included") << "1000" << "1100" << true << "1,100";
+  }
+  void priceText() {
+    QFETCH(QString, price);
+    QFETCH(QString, taxed);
+    QFETCH(bool, withTax);
+    QFETCH(QString, text);
+    QCOMPARE(問合せ::購入価格文字(price, taxed, withTax), text);
+  }
+
+  // A long list of one customer runs over pages, each a job, continued by
+  // "←←←"; a customer without records prints "購入記録無し" on its line.
+  void printedPages() {
+    {
+      db::Transaction t(共通接続);
+      for (int i = 0; i < 150; ++i)
+        問合せ試験::実行("INSERT INTO 購入記録 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 入出庫数, 購入価格) "
+                       "VALUES ('100001', '0001', '0001', ?, '2024/05/01', 1, '10')",
+                       {QStringLiteral("品%1").arg(i, 3, 10, QChar(u'0'))});
+      t.commit();
+    }
+    問合せ::購入記録抽出("全顧客", {});
+    Printer().FontSize = 10;
+    int 頁 = 0;
+    問合せ::購入一覧印刷(Printer(), {}, QStringLiteral("購入記録一覧"), 頁);
+    const auto docs = 文書一覧(紙());
+    QCOMPARE(docs.size(), 頁);
+    QVERIFY(頁 >= 3);
+    QCOMPARE(文字(docs[0]).value(0), "購入記録一覧  [ 購入記録一覧 ]");
+    QCOMPARE(文字(docs[1]).value(1), "P [   2 ]");
+    QVERIFY(文字(docs[1]).contains("←←←"));
+    QVERIFY(文字(docs[2]).contains("←←←"));
+    int 無し = 0;
+    for (const auto& d : docs) {
+      無し += int(文字(d).count("購入記録無し"));
+      for (const 記録& k : d) QVERIFY2(k.位置.y() / 202 < 78, qPrintable(k.文字列));
+    }
+    QCOMPARE(無し, 2);
+    QVERIFY(文字(docs[0]).contains("数"));
+  }
+
+  void totals_data() {
+    QTest::addColumn<QStringList>("set");
+    QTest::addColumn<QStringList>("rows");  // 顧客ID:お買上累計:ポイント数
+    const QStringList 全{"100000:3000:30", "100002:-2001:0", "100001:15000:150", "100003:0:0"};
+    QTest::newRow("January, no bounds; the end day whole, a return cut down") << QStringList{} << 全;
+    QTest::newRow("amount from 0 keeps a total of 0")
+        << QStringList{"下=0"} << QStringList{"100000:3000:30", "100001:15000:150", "100003:0:0"};
+    QTest::newRow("amount range") << QStringList{"下=1,000", "上=3000"} << QStringList{"100000:3000:30"};
+    QTest::newRow("points above 0") << QStringList{"点", "下=0"} << QStringList{"100000:3000:30", "100001:15000:150"};
+    QTest::newRow("points to 30") << QStringList{"点", "上=30"}
+                                  << QStringList{"100000:3000:30", "100002:-2001:0", "100003:0:0"};
+    QTest::newRow("a bound that is no number") << QStringList{"下=abc"} << 全;
+    QTest::newRow("tier cut to four") << QStringList{"層=ABCDE"} << QStringList{"100003:0:0"};
+    QTest::newRow("client") << QStringList{"担当=1"} << QStringList{"100001:15000:150", "100003:0:0"};
+    QTest::newRow("February") << QStringList{"二月"} << QStringList{"100002:7000:70"};
+  }
+  void totals() {
+    QFETCH(QStringList, set);
+    QFETCH(QStringList, rows);
+    問合せ試験::実行("UPDATE MT_顧客台帳 SET 客層 = 'ABCD' WHERE 顧客ID = '100003'");
+    問合せ::集計条件 c;
+    c.開始日 = "2025/01/01";
+    c.終了日 = "2025/01/31";
+    for (const QString& s : set) {
+      const QString k = s.section('=', 0, 0), v = s.section('=', 1);
+      if (k == "点") c.ポイント = true;
+      else if (k == "下") c.開始値 = v;
+      else if (k == "上") c.終了値 = v;
+      else if (k == "層") c.客層[1] = v;
+      else if (k == "二月") {
+        c.開始日 = "2025/02/01";
+        c.終了日 = "2025/02/28";
+      } else if (k == "担当") {
+        運用形態 = "クライアント";
+        本機担当ID = v.toInt();
+      }
+    }
+    問合せ::お買上集計(c);
+    QCOMPARE(問合せ試験::作業表("顧客ID || ':' || お買上累計 || ':' || CAST(ポイント数 AS INTEGER)"), rows);
+    QCOMPARE(問合せ試験::作業表("抽出個人 || 抽出個別").value(0, "11"), "11");
+  }
+
+  void pageEstimates_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("orientation");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("100 rows portrait") << 9500.0 << 100 << "縦" << 3;
+    QTest::newRow("26 rows portrait, half to even") << 9000.0 << 26 << "縦" << 2;
+    QTest::newRow("landscape") << 9501.0 << 36 << "横" << 2;
+    QTest::newRow("too wide") << 14400.0 << 100 << "不可" << 0;
+  }
+  void pageEstimates() {
+    QFETCH(double, width);
+    QFETCH(int, rows);
+    QFETCH(QString, orientation);
+    QFETCH(int, shown);
+    QCOMPARE(問合せ::印刷向き(width), orientation);
+    QCOMPARE(問合せ::ページ数表示(問合せ::ページ数見込み(orientation, rows)), shown);
+  }
+
+  void cellTexts() {
+    QCOMPARE(問合せ::FUNデータ成型("1,234", "お買上累計"), "     1,234");
+    QCOMPARE(問合せ::FUNデータ成型("0", "お買上累計"), "          ");
+    QCOMPARE(問合せ::FUNデータ成型("", "お買上累計"), "          ");
+    QCOMPARE(問合せ::FUNデータ成型("15", "ポイント数"), "       15");
+    QCOMPARE(問合せ::FUNデータ成型("7", "訪問順"), "     7");
+    QCOMPARE(問合せ::FUNデータ成型(" 東京 ", "住所"), "東京");
+  }
+};
+
+TRELMONT_TEST_MAIN(TestPurchaseInquiries)
+#include "tst_purchase_inquiries.moc"

@@ -1,0 +1,301 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/ui/screen_registry.h"
+#include "customers/saved_lists.h"
+#include "customers/tests/inquiry_fixture.h"
+#include "customers/ui/customer_sales_totals_screen.h"
+#include "customers/ui/dm_print_screen.h"
+#include "customers/ui/purchase_record_inquiry_screen.h"
+#include "customers/ui/screens.h"
+#include "platform/db.h"
+#include "platform/printing.h"
+#include "platform/ui/grid.h"
+#include "reports/ui/export_folder_dialog.h"
+#include "tests/support/fixture.h"
+#include "tests/support/modal.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace testsupport;
+
+namespace {
+
+QStringList 列(FlexGrid* g, int c) {
+  QStringList r;
+  for (int i = 1; i < g->Rows(); ++i) r << g->TextMatrix(i, c);
+  return r;
+}
+
+QStringList 表の列(const QString& 表, const QString& 列) {
+  QStringList r;
+  db::Query q(共通接続, "SELECT " + 列 + " FROM " + db::識別子(表) + " ORDER BY ID2");
+  while (q.next()) r << q.text(0);
+  return r;
+}
+
+void 出力先を選ぶ(const QString& 名) {
+  開いたら残りは棄却<ExportFolderDialog>([名](ExportFolderDialog* d) {
+    d->Txt追加フォルダー->setText(名);
+    QTest::mouseClick(d->Com設定完了, Qt::LeftButton);
+  });
+}
+
+// January 2025 confirmed in the totals panel.
+void 一月(顧客_お買上集計表& w) {
+  w.Com条件設定_Click();
+  w.Txt年月日[0]->setText("2025/01/01");
+  w.Txt年月日[1]->setText("2025/01/31");
+  w.Com条件設定完了_Click();
+}
+
+}  // namespace
+
+class TestPurchaseScreens : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TempBooks> books_;
+
+ private slots:
+  void initTestCase() { 顧客画面登録(); }
+  void init() {
+    books_ = std::make_unique<TempBooks>();
+    運用形態 = QStringLiteral("サーバー");
+    分類1見出し = QStringLiteral("品種");
+    分類2見出し = QStringLiteral("メーカー");
+    年号表読込み();
+    問合せ試験::店を作る();
+    問合せ試験::購入を作る();
+    最新処理年月 = testsupport::試験月度;
+    PlaceholderScreen::全記録().clear();
+  }
+  void cleanup() { books_.reset(); }
+
+  void registered() {
+    for (const char* n : {"顧客_購入記録調べ", "顧客_お買上集計表"}) {
+      QVERIFY(!screen_registry::未構築画面().contains(n));
+      QVERIFY(screen_registry::登録済み(n));
+    }
+    QVERIFY(screen_registry::手続き登録済み("顧客_購入記録調べ", "一名出力"));
+  }
+
+  // The first activation lists everyone but the walk-in customer; the memo
+  // label swaps the last column without a new query.
+  void recordsFirstList() {
+    MsgResponder r;
+    顧客_購入記録調べ w;
+    w.show();
+    QCOMPARE(w.Lbl客ID->text(), "全顧客");
+    QCOMPARE(w.Txt題名->text(), "購入記録一覧");
+    QCOMPARE(w.Lbl対象者総数->text(), "4");
+    QCOMPARE(w.Lbl[1][1]->text(), "鈴木花子");
+    QCOMPARE(w.Lbl[1][2]->text(), "購入記録無し");
+    QCOMPARE(w.Lbl[1][3]->text(), "山田太郎");
+    QCOMPARE(w.Lbl[1][4]->text(), "テレビ");
+    QCOMPARE(w.Lbl[6][4]->text(), "大型");
+    QVERIFY(w.Frameメッセージ枠->isHidden());
+    const auto 版 = 抽出テーブル版();
+    w.Lbl商品メモ_Click();
+    QCOMPARE(w.Lbl商品メモ->text(), "メーカー");
+    QCOMPARE(w.Lbl[6][4]->text(), "壁掛け");
+    QCOMPARE(抽出テーブル版(), 版);
+    w.Lbl商品メモ_Click();
+    QCOMPARE(w.Lbl商品メモ->text(), "商品メモ");
+    QCOMPARE(w.Lbl[6][4]->text(), "大型");
+    w.Check税込価格表示->click();
+    QCOMPARE(w.Lbl[4][5]->text(), "*3000");
+    // Closing right after opening asks nothing.
+    w.Comキャンセル_Click();
+    QCOMPARE(r.件数(), 0);
+  }
+
+  // A date that does not convert stops every query, not only the panel's.
+  void badDateStopsEveryQuery() {
+    MsgResponder r;
+    顧客_購入記録調べ w;
+    w.show();
+    const auto 版 = 抽出テーブル版();
+    w.Txt年月日[0]->setText("2025/13/45");
+    w.Check税込価格表示->click();
+    w.Com条件設定完了_Click();
+    QCOMPARE(r.本文一覧(), (QStringList{"日付の設定間違い", "日付の設定間違い"}));
+    QCOMPARE(抽出テーブル版(), 版);
+    QCOMPARE(w.未保存結果FLAG, 0);
+  }
+
+  // The card's road: one customer, tiers and areas greyed, no way back to
+  // everyone, no save question.
+  void oneCustomerFromTheCard() {
+    MsgResponder r;
+    QWidget* w = screen_registry::作成("顧客_購入記録調べ");
+    screen_registry::開く(w, "一名出力", {"100001", "画面"}, false);
+    auto* s = qobject_cast<顧客_購入記録調べ*>(w);
+    QVERIFY(s);
+    QVERIFY(s->isVisible());
+    QCOMPARE(s->Lbl客ID->text(), "100001");
+    QCOMPARE(s->Txt題名->text(), "山田太郎");
+    QVERIFY(s->ComDM印刷->isHidden());
+    QVERIFY(s->Checkあいうえお順->isHidden());
+    QVERIFY(!s->Comb客層[0]->isEnabled());
+    QCOMPARE(問合せ試験::作業表("品名"), (QStringList{"テレビ", "ラジオ"}));
+    s->Com条件設定_Click();
+    QVERIFY(s->Check未登録出力->isHidden());
+    s->Com条件設定完了_Click();
+    QCOMPARE(s->未保存結果FLAG, 1);
+    s->Comキャンセル_Click();
+    QCOMPARE(r.件数(), 0);
+  }
+
+  void refusedRecordExports_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("blocked");
+    QTest::newRow("title with a slash") << "冬/一覧" << false;
+    QTest::newRow("place taken by a folder") << "冬の一覧" << true;
+    QTest::newRow("written") << "冬の一覧" << false;
+  }
+  void refusedRecordExports() {
+    QFETCH(QString, title);
+    QFETCH(bool, blocked);
+    const QString 先 = データ領域パス + "出力/";
+    if (blocked) QVERIFY(QDir().mkpath(先 + title + ".xlsx"));
+    MsgResponder r;
+    r.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbOK});
+    出力先を選ぶ("出力");
+    顧客_購入記録調べ w;
+    w.show();
+    w.Txt題名->setText(title);
+    w.Comエクスポート_Click();
+    const bool 書けた = !blocked && !title.contains('/');
+    QCOMPARE(r.本文一覧().value(0), "全員分をEXCELへエクスポートいたします \"");
+    QCOMPARE(r.本文一覧().contains("エクスポート終了"), 書けた);
+    QCOMPARE(QFileInfo(先 + title + ".xlsx").isFile(), 書けた);
+  }
+
+  // The totals: the period's list, stale buttons while the panel changes,
+  // sorting by the total and a 氏名 press opening the records of the period.
+  void totalsListSortAndRecords() {
+    MsgResponder r;
+    顧客_お買上集計表 w;
+    w.show();
+    一月(w);
+    QVERIFY(w.未保存結果FLAG);
+    QCOMPARE(w.Txt題名->text(), "お買上額集計");
+    QCOMPARE(列(w.MSHFlexGrid1, 1), (QStringList{"100000", "100002", "100001", "100003"}));
+    QCOMPARE(列(w.MSHFlexGrid1, 3), (QStringList{"3,000", "-2,001", "15,000", ""}));
+    QCOMPARE(w.MSHFlexGrid1->CellForeColor(1, 2), 16711680);
+    // Typing a bound disables sorting and output until the panel is left.
+    w.Com条件設定_Click();
+    QTest::keyClicks(w.Txt開始値, "1");
+    for (QWidget* b : std::initializer_list<QWidget*>{w.Option昇順, w.Comプレビュー, w.Com印刷, w.ComDM印刷, w.Comエクスポート})
+      QVERIFY(!b->isEnabled());
+    w.Com条件設定キャンセル_Click();
+    QVERIFY(w.Com印刷->isEnabled());
+    // Header press picks the column and turns it green; descending sorts.
+    w.表_MouseDown(Qt::LeftButton, 0, 3);
+    QCOMPARE(w.MSHFlexGrid1->CellBackColor(0, 3), 65280);
+    w.並順_MouseDown(false);
+    QCOMPARE(列(w.MSHFlexGrid1, 1), (QStringList{"100001", "100000", "100003", "100002"}));
+    QCOMPARE(列(w.MSHFlexGrid1, 3), (QStringList{"15,000", "3,000", "", "-2,001"}));
+    QCOMPARE(列(w.MSHFlexGrid1, 0), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(w.MSHFlexGrid1->CellBackColor(0, 3), w.見出し地色);
+    // A right press only beeps.
+    BeepCounter b;
+    w.表_MouseDown(Qt::RightButton, 1, 2);
+    QCOMPARE(b.count, 1);
+    w.表_MouseDown(Qt::LeftButton, 1, 2);
+    auto* s = qobject_cast<顧客_購入記録調べ*>(screen_registry::表示中("顧客_購入記録調べ"));
+    QVERIFY(s);
+    QCOMPARE(s->Lbl客ID->text(), "100001");
+    QCOMPARE(s->Txt年月日[1]->text(), w.Txt年月日[1]->text());
+    QCOMPARE(問合せ試験::作業表("品名"), QStringList{"テレビ"});
+    QCOMPARE(r.件数(), 0);
+    s->close();
+  }
+
+  // The hand-off saves the list the window shows, even after another
+  // inquiry replaced the work table, and closing then asks nothing.
+  void totalsHandOff() {
+    MsgResponder r;
+    顧客_お買上集計表 w;
+    w.show();
+    一月(w);
+    顧客_購入記録調べ o;
+    o.show();  // replaces the work table
+    w.ComDM印刷_Click();
+    QCOMPARE(表の列("お買上額集計", "顧客ID"), (QStringList{"100000", "100002", "100001", "100003"}));
+    QCOMPARE(表の列("お買上額集計", "お買上累計"), (QStringList{"3000", "-2001", "15000", "0"}));
+    QPointer<DmPrintScreen> dm = qobject_cast<DmPrintScreen*>(screen_registry::表示中("顧客_DM印刷"));
+    QVERIFY(dm);
+    QCOMPARE(dm->表示中リスト名, QString("お買上額集計"));
+    delete dm.data();
+    QVERIFY(!w.未保存結果FLAG);
+    r.消去();
+    w.Comキャンセル_Click();
+    QCOMPARE(r.件数(), 0);
+  }
+
+  void totalsEmptyAndClose() {
+    MsgResponder r;
+    顧客_お買上集計表 w;
+    w.show();
+    w.Com条件設定_Click();
+    w.Txt年月日[0]->setText("2030/01/01");
+    w.Txt年月日[1]->setText("");
+    w.Com条件設定完了_Click();
+    QCOMPARE(r.本文一覧(), QStringList{"期間の日付設定が間違っています"});
+    w.Txt年月日[1]->setText("2030/01/31");
+    w.Com条件設定完了_Click();
+    QCOMPARE(w.MSHFlexGrid1->Rows(), 1);
+    r.消去();
+    w.Com印刷_Click();
+    QCOMPARE(r.本文一覧(), QStringList{"データは 有りません"});
+  }
+
+  // Printing: the question with the estimate, then one portrait document;
+  // the standard widths take landscape paper.
+  void totalsPrintAndPreview() {
+    auto 機 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+    printing::システムプリンター設定(機);
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    顧客_お買上集計表 w;
+    w.show();
+    一月(w);
+    w.Com印刷_Click();
+    QCOMPARE(r.本文一覧(), QStringList{"印刷を 開始します\r\r用紙向きは 横置き です\r\r頁数は 約　1 頁 です"});
+    QCOMPARE(w.Lbl頁数->text(), "約 1 頁");
+    int 開始 = 0;
+    QStringList 文;
+    for (const auto& k : 機->記録先("記録")->一覧) {
+      if (k.種類 == printing::記録::文書開始) {
+        ++開始;
+        QCOMPARE(k.用紙.Orientation, int(printing::横向き));
+      }
+      if (k.種類 == printing::記録::文字) 文 << k.文字列;
+    }
+    QCOMPARE(開始, 1);
+    QCOMPARE(文.value(0), "[ お買上額集計 ]");
+    QVERIFY(文.contains("P. 1"));
+    QVERIFY(文.contains("    15,000"));
+    w.Comプレビュー_Click();
+    QCOMPARE(w.Comプレビュー->text(), "プレビュー解除");
+    QCOMPARE(w.Lbl向き->text(), "横置き");
+    QVERIFY(!w.Option昇順->isEnabled());
+    w.Comプレビュー_Click();
+    QCOMPARE(w.Comプレビュー->text(), "プレビュー");
+    QVERIFY(w.Option昇順->isEnabled());
+    printing::システムプリンター設定(nullptr);
+  }
+};
+
+TRELMONT_TEST_MAIN(TestPurchaseScreens)
+#include "tst_purchase_screens.moc"

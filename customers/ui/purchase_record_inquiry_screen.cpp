@@ -1,0 +1,827 @@
+#include "customers/ui/purchase_record_inquiry_screen.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <cmath>
+
+#include "common/byte_width.h"
+#include "common/dates.h"
+#include "common/globals.h"
+#include "common/lookups.h"
+#include "common/text_helpers.h"
+#include "common/ui/date_entry_dialog.h"
+#include "common/ui/fault_notice.h"
+#include "common/ui/screen_place.h"
+#include "common/ui/screen_registry.h"
+#include "common/ui/widget_parts.h"
+#include "common/ui/window_placement_ui.h"
+#include "customers/saved_lists.h"
+#include "masters/ui/master_picker.h"
+#include "platform/beep.h"
+#include "platform/colour.h"
+#include "platform/db.h"
+#include "platform/format.h"
+#include "platform/msgbox.h"
+#include "platform/printing.h"
+#include "platform/screen.h"
+#include "reports/ui/customer_record_workbooks.h"
+#include "reports/ui/export_folder_dialog.h"
+
+using screen_place::twips;
+using 部品作り::部品;
+using 部品作り::ボタン;
+using 部品作り::ラベル;
+using namespace msgbox;
+
+namespace {
+
+const QString 全顧客 = QStringLiteral("全顧客");
+constexpr double 行高 = 216;
+constexpr double 文字幅 = 120;
+constexpr int 灰 = 14737632;
+constexpr int 白 = 16777215;
+
+QComboBox* 選択(QWidget* 親, const char* 名, int i, const QRect& r) {
+  auto* c = 部品(親, 名, new QComboBox);
+  c->setProperty("index", i);
+  c->setEditable(true);
+  c->setGeometry(r);
+  c->setToolTip(QStringLiteral("条件1 から 条件3までの どれかに 合致すると 抽出します"));
+  return c;
+}
+
+void 背景(QWidget* w, int vb) {
+  w->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour::fromVb(vb).name()));
+}
+
+// The number a text begins with, as a plain numeric reading takes it: a
+// thousands comma ends it.
+double 先頭数値(const QString& t) {
+  static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
+  const auto m = re.match(t);
+  return m.hasMatch() ? m.captured(1).toDouble() : 0;
+}
+
+}  // namespace
+
+PurchaseRecordInquiryScreen::PurchaseRecordInquiryScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("顧客_購入記録調べ"));
+  setWindowTitle(QStringLiteral("購入記録調べ"));
+  setProperty("HelpContextID", 50);
+  resize(twips(0, 0, 13500, 14000).size());
+
+  // The list: a heading strip and 60 rows of eight labels.
+  Pict外側 = 部品(this, "Pict外側", new QWidget);
+  Pict外側->setGeometry(twips(120, 400, 11000, int(行高 * 60)));
+  Pict外側->setAutoFillBackground(true);
+  {
+    // A palette, not a style sheet: a sheet would reach the row labels and
+    // hide their own colours.
+    QPalette p = Pict外側->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    Pict外側->setPalette(p);
+  }
+  Pictトップ = ラベル(this, "Pictトップ", {}, twips(120, 100, 11000, 280));
+  Pictトップ->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+  Pictトップ->setTextFormat(Qt::PlainText);
+  const double 設計幅[8] = {9, 16, 8, 5, 9, 3, 10, 26};
+  for (int k = 0; k < 8; ++k) {
+    const QString 名 = QStringLiteral("Lbl_%1").arg(k);
+    Lbl[k][0] = nullptr;
+    double x = 0;
+    for (int j = 0; j < k; ++j) x += 設計幅[j];
+    for (int i = 1; i <= 60; ++i) {
+      auto* l = new QLabel(Pict外側);
+      l->setObjectName(名);
+      l->setProperty("index", i);
+      l->setGeometry(QRect(screen::twipsToPixelsX(x * 文字幅), screen::twipsToPixelsY((i - 1) * 行高),
+                           screen::twipsToPixelsX(設計幅[k] * 文字幅), screen::twipsToPixelsY(行高)));
+      l->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+      l->setTextFormat(Qt::PlainText);
+      l->setAutoFillBackground(true);
+      Lbl[k][i] = l;
+    }
+  }
+  Frameメッセージ枠 = 部品(this, "Frameメッセージ枠", new QWidget);
+  Frameメッセージ枠->resize(screen::twipsToPixelsX(3495), screen::twipsToPixelsY(705));
+  Frameメッセージ枠->setAutoFillBackground(true);
+  背景(Frameメッセージ枠, 12648447);
+  {
+    QLabel* l = ラベル(Frameメッセージ枠, "Label6", "データは有りません", QRect(QPoint(0, 0), Frameメッセージ枠->size()));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 18));
+    l->setStyleSheet(QStringLiteral("color: red;"));
+  }
+  Frameメッセージ枠->hide();
+  VScroll1 = 部品(this, "VScroll1", new QScrollBar(Qt::Vertical));
+  VScroll1->setMinimum(0);
+  VScroll1->setValue(0);
+  VScroll1->setPageStep(10);
+  VScroll1->setSingleStep(1);
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
+
+  // The operations panel at the right.
+  Frm操作枠 = 部品(this, "Frm操作枠", new QWidget);
+  Frm操作枠->setGeometry(twips(11500, 0, 1900, 14000));
+  QWidget* P = Frm操作枠;
+  ラベル(P, "Label7", "ファイル名", twips(60, 60, 1700, 250));
+  Txt題名 = 部品(P, "Txt題名", new QLineEdit);
+  Txt題名->setGeometry(twips(60, 320, 1800, 330));
+  ラベル(P, nullptr, "顧客", twips(60, 750, 700, 250));
+  Lbl客ID = ラベル(P, "Lbl客ID", {}, twips(760, 750, 1000, 250));
+  Txtかな名 = 部品(P, "Txtかな名", new QLineEdit);
+  Txtかな名->setGeometry(twips(60, 1050, 1200, 330));
+  Txtかな名->setToolTip(QStringLiteral("特定の一名分だけ 見たい時に 顧客を 指定します"));
+  Com参照 = ボタン(P, "Com参照", "参照", twips(1300, 1050, 560, 330));
+  Checkあいうえお順 = 部品(P, "Checkあいうえお順", new QCheckBox(QStringLiteral("あいうえお順")));
+  Checkあいうえお順->setGeometry(twips(60, 1420, 1800, 250));
+  Checkあいうえお順->setToolTip(QStringLiteral("チェックで　五十音順に　並べ替えます"));
+  Check税込価格表示 = 部品(P, "Check税込価格表示", new QCheckBox(QStringLiteral("税込価格表示")));
+  Check税込価格表示->setGeometry(twips(60, 1680, 1800, 240));
+  Checkライン表示 = 部品(P, "Checkライン表示", new QCheckBox(QStringLiteral("ライン表示")));
+  Checkライン表示->setGeometry(twips(60, 5950, 1800, 250));
+  Com次頁 = ボタン(P, "Com次頁", "▼  次頁", twips(60, 6300, 1800, 400));
+  Com次頁->hide();
+  Com条件設定 = ボタン(P, "Com条件設定", "抽出条件設定", twips(60, 1950, 1800, 450), "抽出する 条件を 設定出来ます");
+  Com印刷 = ボタン(P, "Com印刷", "印　　刷", twips(60, 2500, 1800, 450));
+  ComDM印刷 = ボタン(P, "ComDM印刷", "宛名印刷", twips(60, 3050, 1800, 450),
+                  "表示中のリスト客へのダイレクトメールを作成印刷します");
+  Comエクスポート = ボタン(P, "Comエクスポート", "EXCELへ", twips(60, 3600, 1800, 450),
+                     "表示中のデータをエクセルのデータで保存できます");
+  ラベル(P, "Label4", "印刷頁数", twips(60, 4200, 900, 250));
+  Lbl総頁数 = ラベル(P, "Lbl総頁数", {}, twips(960, 4200, 900, 250));
+  ラベル(P, "Label3", "抽出者数", twips(60, 4500, 900, 250));
+  Lbl対象者総数 = ラベル(P, "Lbl対象者総数", {}, twips(960, 4500, 900, 250));
+  Comキャンセル = ボタン(P, "Comキャンセル", "閉じる", twips(60, 5000, 1800, 450));
+  ProgressBar1 = 部品(P, "ProgressBar1", new QProgressBar);
+  ProgressBar1->setGeometry(twips(60, 5600, 1800, 250));
+  Lbl商品メモ = ラベル(Frm操作枠, "Lbl商品メモ", "商品メモ", twips(60, 6750, 1800, 280));
+  Lbl商品メモ->setCursor(Qt::PointingHandCursor);
+  Lbl商品メモ->setStyleSheet(QStringLiteral("color: blue; text-decoration: underline;"));
+  Lbl商品メモ->installEventFilter(this);
+
+  // The conditions panel.
+  Frm条件設定ワク = 部品(this, "Frm条件設定ワク", new QGroupBox(QStringLiteral("抽出条件設定枠")));
+  Frm条件設定ワク->setGeometry(twips(500, 1000, 9000, 5200));
+  Frm条件設定ワク->setAutoFillBackground(true);
+  QWidget* F = Frm条件設定ワク;
+  ラベル(F, "Lbl条件1名", "条件１", twips(1400, 250, 2000, 250));
+  ラベル(F, "Lbl条件2名", "条件２", twips(3600, 250, 2000, 250));
+  ラベル(F, "Lbl条件3名", "条件３", twips(5800, 250, 2000, 250));
+  ラベル(F, "Lbl客層", "客  層", twips(120, 550, 1200, 300));
+  ラベル(F, "Lbl住所名", "地  区", twips(120, 950, 1200, 300));
+  Lbl品種 = ラベル(F, "Lbl品種", {}, twips(120, 1350, 1200, 300));
+  Lblメーカー名 = ラベル(F, "Lblメーカー名", {}, twips(120, 1750, 1200, 300));
+  for (int i = 0; i < 3; ++i) {
+    const int x = 1400 + i * 2200;
+    Comb客層[i] = 選択(F, "Comb客層", i, twips(x, 520, 2100, 330));
+    Comb地区[i] = 選択(F, "Comb地区", i, twips(x, 920, 2100, 330));
+    Comb品種[i] = 選択(F, "Comb品種", i, twips(x, 1320, 2100, 330));
+    Combメーカー名[i] = 選択(F, "Combメーカー名", i, twips(x, 1720, 2100, 330));
+  }
+  ラベル(F, "Lbl型式", "品  名", twips(120, 2150, 1200, 300));
+  Txt型式 = 部品(F, "Txt型式", new QLineEdit);
+  Txt型式->setGeometry(twips(1400, 2120, 2100, 330));
+  Txt型式->setToolTip(QStringLiteral("* + 品名の 場合は 含まれる文字が 有れば 抽出されます"));
+  ラベル(F, "Lbl年月日", "年月日", twips(120, 2550, 1200, 300));
+  ラベル(F, "Label1", "条件１  から   条件2 間", twips(5900, 2550, 2600, 300));
+  ラベル(F, "Lbl金額", "金  額", twips(120, 2950, 1200, 300));
+  ラベル(F, "Label2", "条件１  から    条件2 間", twips(5900, 2950, 2600, 300));
+  for (int i = 0; i < 2; ++i) {
+    Txt年月日[i] = 部品(F, "Txt年月日", new QLineEdit);
+    Txt年月日[i]->setProperty("index", i);
+    Txt年月日[i]->setGeometry(twips(1400 + i * 2200, 2520, 2100, 330));
+    Txt年月日[i]->setToolTip(QStringLiteral("条件１ と 条件２の 間に 当てはまると 抽出されます"));
+    Txt金額[i] = 部品(F, "Txt金額", new QLineEdit);
+    Txt金額[i]->setProperty("index", i);
+    Txt金額[i]->setGeometry(twips(1400 + i * 2200, 2920, 2100, 330));
+    Txt金額[i]->setToolTip(QStringLiteral("条件１ と 条件２の 間に 当てはまると 抽出されます"));
+  }
+  Com日付入力 = ボタン(F, "Com日付入力", "日付入力", twips(0, 0, 800, 330));
+  Com日付入力->setFocusPolicy(Qt::NoFocus);
+  Com日付入力->hide();
+  Check未登録出力 = 部品(F, "Check未登録出力", new QCheckBox(QStringLiteral("未登録者は出力しない")));
+  Check未登録出力->setGeometry(twips(1400, 3400, 3000, 300));
+  Check未登録出力->setToolTip(QStringLiteral("チェックで　購入記録の無い人は 抽出されません"));
+  Com条件クリアー = ボタン(F, "Com条件クリアー", "条件ｸﾘｱｰ", twips(1400, 4200, 1500, 450), "全ての条件データを無くします");
+  Com条件設定完了 = ボタン(F, "Com条件設定完了", "設定完了", twips(4800, 4200, 1500, 450),
+                     "条件設定完了後 押下で 条件に 応じたデータが 抽出されます");
+  Com条件設定キャンセル = ボタン(F, "Com条件設定キャンセル", "キャンセル", twips(6500, 4200, 1500, 450));
+  Frm条件設定ワク->hide();
+
+  for (QWidget* w : F->findChildren<QWidget*>()) w->installEventFilter(this);
+  Txtかな名->installEventFilter(this);
+
+  auto 押す = [this](QAbstractButton* b, void (PurchaseRecordInquiryScreen::*f)()) {
+    connect(b, &QAbstractButton::clicked, this, [this, f] { 障害表示(this, [&] { (this->*f)(); }); });
+  };
+  押す(Com参照, &PurchaseRecordInquiryScreen::Com参照_Click);
+  押す(Checkあいうえお順, &PurchaseRecordInquiryScreen::Checkあいうえお順_Click);
+  押す(Check税込価格表示, &PurchaseRecordInquiryScreen::Check税込価格表示_Click);
+  connect(Checkライン表示, &QAbstractButton::clicked, this, [this] { 表示(VScroll1->value()); });
+  押す(Com印刷, &PurchaseRecordInquiryScreen::Com印刷_Click);
+  押す(ComDM印刷, &PurchaseRecordInquiryScreen::ComDM印刷_Click);
+  押す(Comエクスポート, &PurchaseRecordInquiryScreen::Comエクスポート_Click);
+  押す(Comキャンセル, &PurchaseRecordInquiryScreen::Comキャンセル_Click);
+  押す(Com条件設定, &PurchaseRecordInquiryScreen::Com条件設定_Click);
+  押す(Com条件クリアー, &PurchaseRecordInquiryScreen::Com条件クリアー_Click);
+  押す(Com条件設定完了, &PurchaseRecordInquiryScreen::Com条件設定完了_Click);
+  connect(Com条件設定キャンセル, &QPushButton::clicked, Frm条件設定ワク, &QWidget::hide);
+
+  障害表示(this, [this] {
+    Com条件クリアー_Click();
+    条件選択肢作成();
+  });
+  Lbl品種->setText(分類1見出し);
+  Lblメーカー名->setText(分類2見出し);
+  Lbl商品メモ->setText(QStringLiteral("商品メモ"));
+}
+
+問合せ::購入表示 PurchaseRecordInquiryScreen::表示方法() const {
+  return {Checkあいうえお順->isChecked(), Check税込価格表示->isChecked(), 商品メモ表示FLAG != 0};
+}
+
+// --- Procedures -----------------------------------------------------------------
+
+void PurchaseRecordInquiryScreen::自分の結果へ() {
+  // Another inquiry window has replaced the shared table since: build ours again.
+  if (最後の問合せ_ && 版_ != 抽出テーブル版()) {
+    最後の問合せ_();
+    版_ = 抽出テーブル版();
+  }
+}
+
+QString PurchaseRecordInquiryScreen::題名() const {
+  const QString S = Lbl客ID->text().trimmed();
+  return S == 全顧客 ? Txt題名->text() : FUN顧客名取得(S);
+}
+
+void PurchaseRecordInquiryScreen::一名出力(const QString& 顧客ID, const QString&) {
+  初回表示済FLAG = 1;
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Com参照, Txtかな名, Com次頁, Checkあいうえお順, Check未登録出力, ComDM印刷})
+    w->hide();
+  for (const auto* a : {&Comb客層, &Comb地区})
+    for (QComboBox* c : *a) {
+      c->setEnabled(false);
+      背景(c, 灰);
+    }
+  QCoreApplication::processEvents();
+  Lbl客ID->setText(顧客ID);
+  Txt題名->setText(FUN顧客名取得(顧客ID));
+  if (出力_準備(顧客ID)) 出力実行(QStringLiteral("画面"));
+  show();
+}
+
+bool PurchaseRecordInquiryScreen::出力_準備(const QString& 対象) {
+  const QString s = 対象.trimmed();
+  if (s >= QStringLiteral("100001") && s < QStringLiteral("200000"))
+    for (const auto* a : {&Comb客層, &Comb地区})
+      for (QComboBox* c : *a) c->setEditText({});
+  問合せ::購入条件 c;
+  auto 符号 = [](QComboBox* b) { return b->currentText().left(4).trimmed(); };
+  for (int i = 0; i < 3; ++i) {
+    c.客層[i] = 符号(Comb客層[i]);
+    c.地区[i] = 符号(Comb地区[i]);
+    c.分類1[i] = 符号(Comb品種[i]);
+    c.分類2[i] = 符号(Combメーカー名[i]);
+  }
+  c.品名 = Txt型式->text();
+  for (int i = 0; i < 2; ++i) {
+    const QString t = Txt年月日[i]->text().trimmed();
+    if (!t.isEmpty()) {
+      // A date that does not convert would bound the records by a marker.
+      QString 誤り;
+      const QString d = FUN日付変換(t, QStringLiteral("yyyy/mm/dd"), 誤り);
+      if (d == QStringLiteral("ER")) {
+        MsgBox(QStringLiteral("日付の設定間違い"), vbOKOnly);
+        if (Txt年月日[i]->isVisible()) Txt年月日[i]->setFocus();
+        return false;
+      }
+      c.年月日[i] = d;
+    }
+    c.金額[i] = 問合せ::金額境界(Txt金額[i]->text());
+  }
+  c.未登録除外 = Check未登録出力->isChecked();
+  頁番号 = 0;
+  const bool 全 = 対象 == 全顧客;
+  Checkあいうえお順->setVisible(全);
+  ComDM印刷->setVisible(全);
+  最後の問合せ_ = [対象, c] { 問合せ::購入記録抽出(対象, c); };
+  最後の問合せ_();
+  版_ = 抽出テーブル版();
+  return true;
+}
+
+void PurchaseRecordInquiryScreen::コントロール配列データ消去() {
+  for (auto& col : Lbl)
+    for (int i = 1; i <= 60; ++i) col[i]->clear();
+  行_.clear();
+}
+
+void PurchaseRecordInquiryScreen::出力実行(const QString& 出力先) {
+  const bool 画面 = 出力先 == QStringLiteral("画面");
+  Frameメッセージ枠->hide();
+  Frameメッセージ枠->move(Pict外側->x() + Pict外側->width() / 2 - Frameメッセージ枠->width() / 2,
+                      Pict外側->y() + Pict外側->height() / 2 - Frameメッセージ枠->height() / 2);
+  if (画面) コントロール配列データ消去();
+  const int n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt();
+  if (n == 0) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Com印刷, ComDM印刷, Comエクスポート}) w->setEnabled(false);
+    Frameメッセージ枠->show();
+    Frameメッセージ枠->raise();
+    return;
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{Com印刷, ComDM印刷, Comエクスポート}) w->setEnabled(true);
+  const int c = db::scalar(共通接続, QStringLiteral("SELECT COUNT(DISTINCT 顧客ID) FROM TEMP_抽出済みデータ")).toInt();
+  ProgressBar1->setMaximum(問合せ::保有進捗最大(n, c));
+  auto 進捗 = [this](int v) { ProgressBar1->setValue(std::min(v, ProgressBar1->maximum())); };
+  const 問合せ::購入表示 方 = 表示方法();
+  if (!画面) {
+    printing::キャンバス& p = printing::Printer();
+    try {
+      問合せ::購入一覧印刷(p, 方, 題名(), 頁番号, 進捗);
+    } catch (...) {
+      try {
+        p.KillDoc();
+      } catch (const std::exception&) {
+      }
+      throw;
+    }
+    return;
+  }
+  // The heading strip and the title of the list.
+  ++頁番号;
+  Txt題名->setText(題名());
+  auto 列 = [](QString& s, int c, const QString& t) {
+    while (s.size() < c - 1) s += u' ';
+    s += t;
+  };
+  QString h;
+  列(h, 2, 分類1見出し);
+  列(h, 13, QStringLiteral("品     名"));
+  列(h, 36, QStringLiteral("年 月 日"));
+  列(h, 49, QStringLiteral("数"));
+  列(h, 56, QStringLiteral("売 価 格"));
+  列(h, 68, 商品メモ表示FLAG ? QStringLiteral("商品メモ") : 分類2見出し);
+  Pictトップ->setText(h);
+  問合せ::保有一覧 r = 問合せ::購入一覧作成(方, 進捗);
+  行_ = std::move(r.行);
+  if (r.打切り)
+    MsgBox(QStringLiteral("抽出するデータが 多過ぎて 全部抽出する事が 出来ません。\r\r抽出されたデータは不完全です。\r\r"
+                          "抽出する条件にて データを絞って 抽出して下さい。"),
+           vbOKOnly);
+  else
+    beep::鳴らす();
+  {
+    const QSignalBlocker b(VScroll1);
+    VScroll1->setValue(0);
+  }
+  出力行数 = int(行_.size()) + 1;
+  スクロール倍率 = 出力行数 > 32000 ? 2 : 1;
+  スクロール範囲();
+  表示(VScroll1->value());
+  Lbl総頁数->setText(問合せ::保有頁見込み(n, c));
+  Lbl対象者総数->setText(QString::number(c));
+}
+
+void PurchaseRecordInquiryScreen::スクロール範囲() {
+  const double v = (出力行数 - screen::pixelsToTwipsY(Pict外側->height()) / 行高) / スクロール倍率;
+  VScroll1->setMaximum(std::max(0, int(std::nearbyint(v))));
+}
+
+void PurchaseRecordInquiryScreen::行配置(const QString& 区分, int 色, int i) {
+  static const double 客[8] = {6, 30, 2, 1, 1, 1, 1, 26};
+  static const double 品[8] = {9, 16, 8, 5, 9, 3, 10, 8};
+  const bool 客行 = 区分 == QStringLiteral("客名"), 品行 = 区分 == QStringLiteral("商品");
+  const QColor 字 = colour::fromVb(色);
+  // Customer rows are grey; the rows under them white, or alternating with
+  // light green when shading is on.
+  int 地色;
+  if (色 == 問合せ::保有客色) {
+    地色 = 15790320;
+    縞表示FLAG = 0;
+  } else {
+    縞表示FLAG = Checkライン表示->isChecked() ? int16_t(~縞表示FLAG) : int16_t(-1);
+    地色 = 縞表示FLAG == -1 ? 白 : 14745568;
+  }
+  const QColor 地 = colour::fromVb(地色);
+  double x = 0;
+  for (int k = 0; k < 8; ++k) {
+    const double w = 客行 ? 客[k] : 品行 ? 品[k] : 0;
+    QLabel* l = Lbl[k][i];
+    l->setGeometry(QRect(screen::twipsToPixelsX(x * 文字幅), screen::twipsToPixelsY((i - 1) * 行高),
+                         screen::twipsToPixelsX(w * 文字幅), screen::twipsToPixelsY(行高)));
+    x += w;
+    l->setAlignment((品行 && (k == 3 || k == 4) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    l->clear();
+    QPalette p = l->palette();
+    if (k < 3) p.setColor(QPalette::WindowText, 字);
+    p.setColor(QPalette::Window, 地);
+    l->setPalette(p);
+  }
+}
+
+void PurchaseRecordInquiryScreen::表示(int 値) {
+  const int 差 = 値 * スクロール倍率;
+  if (差 < 0) return;
+  static const 問合せ::保有行 空;
+  for (int i = 1; i <= 60; ++i) {
+    const int r = i + 差;
+    const 問合せ::保有行& x = r - 1 < int(行_.size()) ? 行_[r - 1] : 空;
+    行配置(x.区分, x.色, i);
+    for (int k = 0; k < 8; ++k) Lbl[k][i]->setText(x.セル[k].trimmed());
+    if (x.区分 != QStringLiteral("商品")) continue;
+    // Long class names shrink and are cut to fit.
+    for (int k : {0, 6}) {
+      QLabel* l = Lbl[k][i];
+      QFont f = l->font();
+      if (FUNバイト長(l->text()) > 12) {
+        f.setPointSizeF(7.2);
+        int16_t 幅 = 14;
+        QString 前, 後;
+        バイト幅分割(l->text(), 幅, 前, 後);
+        l->setText(前);
+      } else {
+        f.setPointSizeF(9);
+      }
+      l->setFont(f);
+    }
+  }
+}
+
+// --- Handlers -----------------------------------------------------------------
+
+void PurchaseRecordInquiryScreen::一名選択(const QString& 顧客ID) {
+  if (顧客ID.isEmpty() || 顧客ID == QStringLiteral("キャンセル")) return;
+  Lbl客ID->setText(顧客ID);
+  Txt題名->setText(FUN顧客名取得(顧客ID));
+  Txtかな名->setText(顧客ID);
+  if (出力_準備(顧客ID)) 出力実行(QStringLiteral("画面"));
+}
+
+void PurchaseRecordInquiryScreen::Com参照_Click() {
+  Frm条件設定ワク->hide();
+  ProgressBar1->setValue(0);
+  一名選択(MasterPicker::fun_MT選択(QStringLiteral("MT_顧客台帳"), QString()));
+}
+
+void PurchaseRecordInquiryScreen::Txtかな名_Enter() {
+  const QString t = Txtかな名->text().trimmed();
+  if (t.isEmpty()) {
+    beep::鳴らす();
+    return;
+  }
+  一名選択(MasterPicker::fun_MT選択(QStringLiteral("MT_顧客台帳"), t));
+}
+
+void PurchaseRecordInquiryScreen::Checkあいうえお順_Click() {
+  Lbl客ID->setText(全顧客);
+  if (出力_準備(全顧客)) 出力実行(QStringLiteral("画面"));
+}
+
+void PurchaseRecordInquiryScreen::Check税込価格表示_Click() {
+  const QString S = Lbl客ID->text().trimmed();
+  if (S.isEmpty()) return;
+  if (出力_準備(S)) 出力実行(QStringLiteral("画面"));
+}
+
+void PurchaseRecordInquiryScreen::Lbl商品メモ_Click() {
+  if (商品メモ表示FLAG) {
+    Lbl商品メモ->setText(QStringLiteral("商品メモ"));
+    商品メモ表示FLAG = 0;
+  } else {
+    Lbl商品メモ->setText(分類2見出し);
+    商品メモ表示FLAG = 1;
+  }
+  // The rows come from the table as it stands; no new query.
+  自分の結果へ();
+  出力実行(QStringLiteral("画面"));
+}
+
+void PurchaseRecordInquiryScreen::Com印刷_Click() {
+  頁番号 = 0;
+  const QString S = Lbl客ID->text().trimmed();
+  QString 問;
+  if (問合せ::一名(S)) {
+    問 = FUN顧客名取得(S) + QStringLiteral("の　購入記録を印刷します");
+  } else if (S == 全顧客) {
+    問 = QStringLiteral("全員分を印刷します\r\r頁数 ") + Lbl総頁数->text() + QStringLiteral(" 頁です");
+  } else {
+    MsgBox(QStringLiteral("先に 印刷対象者を画面表示して下さい"), vbOKOnly);
+    return;
+  }
+  if (MsgBox(問, vbYesNo + vbExclamation) == vbNo) return;
+  自分の結果へ();
+  // The pages are laid out for portrait paper; another list may have left
+  // the printer on landscape, which would cut their lower lines off.
+  printing::Printer().Orientation = printing::縦向き;
+  printing::Printer().FontSize = 10;
+  VScroll1->setValue(0);
+  出力実行(QStringLiteral("印刷"));
+}
+
+void PurchaseRecordInquiryScreen::ComDM印刷_Click() {
+  const QString S = Lbl客ID->text().trimmed();
+  if (問合せ::一名(S)) {
+    MsgBox(QStringLiteral("一名だけの宛名印刷は出来ません"), vbOKOnly);
+    return;
+  }
+  if (S != 全顧客) {
+    MsgBox(QStringLiteral("先に 宛名印刷の 対象者を 画面表示して下さい"), vbOKOnly);
+    return;
+  }
+  QString 名 = Txt題名->text();
+  if (FUN保存先名点検(名) == 1) return;
+  自分の結果へ();
+  抽出済みリスト保存(QStringLiteral("購入記録"), QString(), 抽出作業表, 名);
+  QPointer<QWidget> w = screen_registry::表示中(QStringLiteral("顧客_DM印刷"));
+  if (!w) w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
+  screen_registry::呼出し(w, QStringLiteral("DM印刷入口"), {名});
+  if (w && !screen_registry::未構築(w)) 前面表示(w);
+  else if (w) w->deleteLater();
+  未保存結果FLAG = 0;
+}
+
+void PurchaseRecordInquiryScreen::Comエクスポート_Click() {
+  const QString S = Lbl客ID->text().trimmed();
+  QString 問, 対象文;
+  if (問合せ::一名(S)) {
+    const QString 名 = FUN顧客名取得(S);
+    問 = 名 + QStringLiteral("の　購入記録をEXCELへエクスポートいたします");
+    対象文 = 名 + QStringLiteral("の　購入記録");
+  } else if (S == 全顧客) {
+    問 = QStringLiteral("全員分をEXCELへエクスポートいたします \"");
+    対象文 = QStringLiteral("全員分");
+  } else {
+    MsgBox(QStringLiteral("先に エクスポート対象者を画面表示して下さい"), vbOKOnly);
+    return;
+  }
+  if (MsgBox(問, vbYesNo + vbExclamation) == vbNo) return;
+  const QString フォルダー = FUN保存先フォルダー選択();
+  if (フォルダー == QStringLiteral("キャンセル")) return;
+  if (MsgBox(対象文 + QStringLiteral(" データを Excel へ エクスポートします。\r\r保存先フォルダー [  ") + フォルダー +
+                 QStringLiteral("  ]"),
+             vbYesNo) == vbNo)
+    return;
+  自分の結果へ();
+  const int n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt();
+  if (n == 0) {
+    MsgBox(QStringLiteral("データは 有りません"), vbOKOnly);
+    return;
+  }
+  if (EXCEL_購入記録_書込み(this, フォルダー, Checkあいうえお順->isChecked() ? 1 : 0, Txt題名->text()) ==
+      書込み結果::書込み済み)
+    MsgBox(QStringLiteral("エクスポート終了"), vbOKOnly);
+}
+
+void PurchaseRecordInquiryScreen::Comキャンセル_Click() {
+  bool 数値 = false;
+  Lbl客ID->text().trimmed().toDouble(&数値);
+  if (!数値 && 未保存結果FLAG == 1 && Com印刷->isEnabled()) {
+    if (MsgBox(QStringLiteral("抽出済みデータを保存しますか?"), vbYesNo + vbExclamation) == vbYes) {
+      QString 名 = Txt題名->text();
+      if (FUN保存先名点検(名) == 1) return;
+      自分の結果へ();
+      抽出済みリスト保存(QStringLiteral("購入記録"), QString(), 抽出作業表, 名);
+    }
+  }
+  close();
+  if (QWidget* card = screen_registry::表示中(QStringLiteral("顧客入力問合"))) 前面表示(card);
+}
+
+// --- Conditions panel ------------------------------------------------------------
+
+void PurchaseRecordInquiryScreen::条件選択肢作成() {
+  QStringList 客層, 地区, 品種, 分類2;
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT DISTINCT 客層 FROM MT_顧客台帳 WHERE 客層 IS NOT NULL ORDER BY 客層"));
+    while (q.next()) 客層 << q.text(0);
+  }
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT 地区ID, 地区名 FROM 地区TBL ORDER BY CAST(地区ID AS INTEGER)"));
+    while (q.next()) {
+      const QString 名 = q.text(1);
+      const int b = 名.indexOf(u' ');
+      const QString 後 = 名.isEmpty() ? QString() : b < 0 ? 名 : 名.mid(b);
+      地区 << q.text(0).left(4) + QStringLiteral("    ") + 後;
+    }
+  }
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT 分類1ID, 分類1名 FROM MT_分類1 ORDER BY 分類1ID"));
+    while (q.next()) 品種 << q.text(0) + QStringLiteral(" ") + q.text(1);
+  }
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT 分類2ID, 分類2名 FROM MT_分類2 ORDER BY 分類2ID"));
+    while (q.next()) 分類2 << q.text(0) + QStringLiteral(" ") + q.text(1);
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (auto [c, l] : {std::pair{Comb客層[i], &客層}, std::pair{Comb地区[i], &地区}, std::pair{Comb品種[i], &品種},
+                        std::pair{Combメーカー名[i], &分類2}}) {
+      c->clear();
+      c->addItems(*l);
+      c->setCurrentIndex(-1);
+      c->setEditText({});
+    }
+  }
+}
+
+void PurchaseRecordInquiryScreen::Com条件設定_Click() {
+  if (Lbl客ID->text().isEmpty()) Lbl客ID->setText(全顧客);
+  const bool 全 = Lbl客ID->text() == 全顧客;
+  for (const auto* a : {&Comb客層, &Comb地区})
+    for (QComboBox* c : *a) {
+      c->setEnabled(全);
+      背景(c, 全 ? 白 : 灰);
+    }
+  Check未登録出力->setVisible(全);
+  Frm条件設定ワク->show();
+  Frm条件設定ワク->raise();
+}
+
+void PurchaseRecordInquiryScreen::Com条件クリアー_Click() {
+  for (const auto* a : {&Comb客層, &Comb地区, &Comb品種, &Combメーカー名})
+    for (QComboBox* c : *a) c->setEditText({});
+  for (QLineEdit* e : {Txt金額[0], Txt金額[1], Txt年月日[0], Txt年月日[1], Txt型式}) {
+    const QSignalBlocker b(e);
+    e->clear();
+  }
+  Check未登録出力->setChecked(false);
+  if (Lbl客ID->text() == 全顧客) Txt題名->clear();
+}
+
+void PurchaseRecordInquiryScreen::Com条件設定完了_Click() {
+  for (QLineEdit* e : Txt年月日) {
+    const QString t = e->text().trimmed();
+    if (t.isEmpty()) continue;
+    QString 誤り;
+    if (FUN日付変換(t, QStringLiteral("yyyy/mm/dd"), 誤り) == QStringLiteral("ER")) {
+      MsgBox(QStringLiteral("日付の設定間違い"), vbOKOnly);
+      e->setFocus();
+      return;
+    }
+  }
+  if (!出力_準備(Lbl客ID->text())) return;
+  出力実行(QStringLiteral("画面"));
+  Frm条件設定ワク->hide();
+  未保存結果FLAG = 1;
+}
+
+void PurchaseRecordInquiryScreen::日付Enter(int i) {
+  QLineEdit* e = Txt年月日[i];
+  const QString t = e->text().trimmed();
+  if (!t.isEmpty()) {
+    const QString r = FUN日付変換(t, QStringLiteral("g ee mm dd"), 日付エラー文);
+    if (r == QStringLiteral("ER")) {
+      MsgBox(日付エラー文, vbOKOnly);
+      e->setFocus();
+      return;
+    }
+    e->setText(r);
+  }
+  (i == 0 ? static_cast<QWidget*>(Txt年月日[1]) : Com条件設定完了)->setFocus();
+}
+
+void PurchaseRecordInquiryScreen::日付入力(int マウスボタン) {
+  QLineEdit* e = Txt年月日[日付入力先番号];
+  const QPoint g = e->mapToGlobal(QPoint(0, e->height()));
+  const QString r = DateEntryDialog::fun入力(QStringLiteral("日"), e->text(), screen::pixelsToTwipsX(g.x()),
+                                           screen::pixelsToTwipsY(g.y()), マウスボタン);
+  if (r == QStringLiteral("キャンセル")) {
+    e->setFocus();
+    return;
+  }
+  e->setText(r);
+  Com日付入力->hide();
+  (日付入力先番号 == 0 ? static_cast<QWidget*>(Txt年月日[1]) : Com条件設定完了)->setFocus();
+}
+
+bool PurchaseRecordInquiryScreen::金額点検(int i) {
+  QLineEdit* e = Txt金額[i];
+  const QString t = e->text().trimmed();
+  if (t.isEmpty()) return true;
+  QString 文;
+  if (!vb::IsNumeric(t)) {
+    文 = QStringLiteral("数字で入力して下さい。");
+  } else {
+    const double v = 先頭数値(t);
+    if (v < 0 || v > 100000000) 文 = QStringLiteral("設定金額が違う (設定金額が大きすぎる 又は ﾏｲﾅｽになっている)");
+  }
+  if (文.isEmpty()) return true;
+  点検中_ = true;
+  MsgBox(文, vbOKOnly);
+  e->clear();
+  e->setFocus();
+  点検中_ = false;
+  return false;
+}
+
+bool PurchaseRecordInquiryScreen::eventFilter(QObject* o, QEvent* e) {
+  auto* 箱 = qobject_cast<QLineEdit*>(o);
+  const int 日 = 箱 == Txt年月日[0] ? 0 : 箱 == Txt年月日[1] ? 1 : -1;
+  const int 金 = 箱 == Txt金額[0] ? 0 : 箱 == Txt金額[1] ? 1 : -1;
+  if (o == Lbl商品メモ && e->type() == QEvent::MouseButtonPress) {
+    障害表示(this, [&] { Lbl商品メモ_Click(); });
+    return true;
+  }
+  if (o == Com日付入力 && e->type() == QEvent::MouseButtonPress) {
+    const int b = static_cast<QMouseEvent*>(e)->button() == Qt::RightButton ? 2 : 1;
+    障害表示(this, [&] { 日付入力(b); });
+    return true;
+  }
+  if (日 >= 0 && e->type() == QEvent::FocusIn) {
+    日付入力先番号 = int16_t(日);
+    Com日付入力->setGeometry(箱->x() + 箱->width() - Com日付入力->width(), 箱->y(), Com日付入力->width(), 箱->height());
+    Com日付入力->show();
+    Com日付入力->raise();
+  } else if (日 >= 0 && e->type() == QEvent::FocusOut) {
+    Com日付入力->hide();
+  } else if (金 >= 0 && e->type() == QEvent::FocusOut && !点検中_ && isVisible()) {
+    障害表示(this, [&] { 金額点検(金); });
+  }
+  if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
+  auto* k = static_cast<QKeyEvent*>(e);
+  const bool Enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+  if (o == Txtかな名) {
+    if (k->key() == Qt::Key_F9) {
+      Com参照->click();
+      return true;
+    }
+    if (Enter) {
+      障害表示(this, [&] { Txtかな名_Enter(); });
+      return true;
+    }
+    return false;
+  }
+  if (日 >= 0 && k->key() == Qt::Key_F9) {
+    障害表示(this, [&] { 日付入力(0); });
+    return true;
+  }
+  if (!Enter) return QWidget::eventFilter(o, e);
+  if (日 >= 0) {
+    障害表示(this, [&] { 日付Enter(日); });
+    return true;
+  }
+  if (金 >= 0) {
+    (金 == 0 ? static_cast<QWidget*>(Txt金額[1]) : Com条件設定完了)->setFocus();
+    return true;
+  }
+  if (箱 == Txt型式) {
+    Com条件設定完了->setFocus();
+    return true;
+  }
+  return QWidget::eventFilter(o, e);
+}
+
+// --- Window ---------------------------------------------------------------------
+
+void PurchaseRecordInquiryScreen::showEvent(QShowEvent* e) {
+  if (!復元済み_) {
+    復元済み_ = true;
+    障害表示(this, [this] { フォーム位置復元(this, 11600, 8200); });
+  }
+  QWidget::showEvent(e);
+  if (初回表示済FLAG == 0) {
+    初回表示済FLAG = 1;
+    障害表示(this, [this] {
+      Lbl客ID->setText(全顧客);
+      if (Txt題名->text().trimmed().isEmpty()) Txt題名->setText(QStringLiteral("購入記録一覧"));
+      if (出力_準備(全顧客)) 出力実行(QStringLiteral("画面"));
+    });
+  }
+}
+
+void PurchaseRecordInquiryScreen::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const int h = height() - screen::twipsToPixelsY(1250);
+  // The list takes the width left of the operations panel and its scroll bar.
+  const int w = width() - Frm操作枠->width() - screen::twipsToPixelsX(250) - Pict外側->x();
+  if (w > 0) {
+    Pict外側->resize(w, Pict外側->height());
+    Pictトップ->resize(w, Pictトップ->height());
+  }
+  if (h > 1) {
+    Pict外側->resize(Pict外側->width(), h);
+    VScroll1->setGeometry(Pict外側->x() + Pict外側->width(), Pict外側->y(), screen::twipsToPixelsX(250), h);
+    スクロール範囲();
+  }
+  Frm操作枠->setGeometry(width() - Frm操作枠->width(), 0, Frm操作枠->width(), height());
+}
+
+void PurchaseRecordInquiryScreen::closeEvent(QCloseEvent* e) {
+  障害表示(this, [this] { フォーム位置保存(this); });
+  初回表示済FLAG = 0;
+  未保存結果FLAG = 0;
+  QWidget::closeEvent(e);
+}

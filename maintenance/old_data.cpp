@@ -1,0 +1,259 @@
+#include "maintenance/old_data.h"
+
+#include <QHash>
+#include <cmath>
+#include <vector>
+
+#include "books/month_area_add.h"
+#include "common/eras.h"
+#include "common/globals.h"
+#include "common/housekeeping.h"
+#include "common/lookups.h"
+#include "common/month_areas.h"
+#include "common/startup_loads.h"
+#include "maintenance/restore.h"
+#include "platform/db.h"
+
+namespace old_data {
+
+std::function<void(const QString&)> 障害点;
+
+namespace {
+
+const QString 繰越摘要 = QStringLiteral("繰越し額");
+const QString 伝票 = QStringLiteral("--------");
+
+void 点(const QString& n) {
+  if (障害点) 障害点(n);
+}
+
+void 段階表示(const 経過表示& 表示, int v, const QString& 見出し) {
+  if (表示.段階) 表示.段階(v, 見出し);
+}
+
+void 主仕訳追加(const QString& 番号, const QString& 日付, const QString& 摘要, const QString& M) {
+  db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)",
+           {番号, 日付, 摘要, 伝票, M});
+}
+
+// A carry-forward line: the account row and its counter row on 残高.
+void 対追加(const QString& 番号, const QString& 科目, int 貸借, double 金額, const QString& M) {
+  const QString sql =
+      "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 原価, 処理年月) "
+      "VALUES (?, ?, ?, ?, ?, 0, 0, ?)";
+  db::exec(共通接続, sql, {番号, 科目, 残高科目ID, 貸借, 金額, M});
+  db::exec(共通接続, sql, {番号, 残高科目ID, 科目, -貸借, 金額, M});
+}
+
+QString 年度(db::Connection& 作業, const QString& M) {
+  const QVariant v = db::scalar(作業, "SELECT min(処理年度) FROM 各月度の締日税率年度 WHERE 処理年月 = ?", {M});
+  return v.isNull() ? QStringLiteral("0000") : v.toString();
+}
+
+QString 年度開始月(db::Connection& 作業, const QString& M) {
+  const QVariant v = db::scalar(作業, "SELECT min(処理年月) FROM 各月度の締日税率年度 WHERE 処理年度 = ?", {年度(作業, M)});
+  return v.isNull() ? QStringLiteral("000000") : v.toString();
+}
+
+double 年首棚卸額(db::Connection& 作業, const QString& M) {
+  const QString S = 年度開始月(作業, M);
+  const QVariant v = db::scalar(作業,
+                                "SELECT sum(p.仕入単価 * s.数量) FROM 商品出納帳 s JOIN MT_商品 p ON p.商品ID = s.商品ID "
+                                "WHERE s.処理年月 < ? AND p.管理 = 1",
+                                {S});
+  if (!v.isNull()) return v.toDouble();
+  db::Query q(作業,
+              "SELECT 金額 * 貸借区分 FROM 仕訳帳 WHERE 処理年月 <= ? AND 科目ID = ? AND 仕訳番号 = '09999999' "
+              "ORDER BY rowid LIMIT 1",
+              {M, 商品科目ID});
+  if (!q.next() || q.isNull(0)) return 0;
+  return q.number(0);
+}
+
+void 元帳繰越(db::Connection& 作業, const QString& M, const QString& 番号) {
+  int 件数 = 0;
+  QStringList ids, names;
+  勘定科目配列作成(件数, ids, names);
+  const int 長さ = int(ids.size());
+  std::vector<double> 借(長さ, 0), 貸(長さ, 0);
+  // the position of each account in the chart, as FUN配列内位置 gives it
+  QHash<QString, int> 位置;
+  for (int i = 件数 + 1; i >= 1; --i)
+    if (i < 長さ && !ids.at(i).trimmed().isEmpty()) 位置.insert(ids.at(i), i);
+  auto 集計 = [&](const QString& sql, const QVariantList& p) {
+    db::Query q(作業, sql, p);
+    while (q.next()) {
+      const int pos = 位置.value(q.text(0), -1);
+      // a line without an account of the chart has no place to go
+      if (pos < 0 || pos >= 長さ) continue;
+      (q.integer(1) == 1 ? 借 : 貸)[pos] += q.number(2);
+    }
+  };
+  集計("SELECT 科目ID, 貸借区分, sum(金額) FROM 仕訳帳 WHERE 処理年月 <= ? AND 科目ID <= ? "
+       "GROUP BY 科目ID, 貸借区分 ORDER BY 科目ID",
+       {M, 当期利益科目ID});
+  集計("SELECT 科目ID, 貸借区分, sum(金額) FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? AND 科目ID > ? "
+       "GROUP BY 科目ID, 貸借区分 ORDER BY 科目ID",
+       {年度開始月(作業, M), M, 当期利益科目ID});
+  for (int p = 1; p <= 件数 && p < 長さ; ++p) {
+    const double d = 借[p] - 貸[p];
+    const QString id = ids.value(p);
+    if (d == 0 || id == 売掛金科目ID || id == 商品科目ID || id == 買掛金科目ID) continue;
+    対追加(番号, id, d > 0 ? 1 : -1, std::abs(d), M);
+  }
+  対追加(番号, 商品科目ID, 1, 年首棚卸額(作業, M), M);
+}
+
+void 在庫繰越(db::Connection& 作業, const QString& M, const QString& 番号) {
+  db::Query q(作業, "SELECT 商品ID, sum(数量) FROM 商品出納帳 WHERE 処理年月 <= ? GROUP BY 商品ID", {M});
+  while (q.next()) {
+    if (q.isNull(1) || q.number(1) == 0) continue;
+    db::exec(共通接続,
+             "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 摘要文, 販売金額, 貸借区分, 処理年月, 仕客ID) "
+             "VALUES (?, ?, ?, ?, 0, 1, ?, '200000')",
+             {番号, q.value(0), q.number(1), 繰越摘要, M});
+  }
+}
+
+// One journal per party with an open balance. A party missing from its
+// register keeps its balance under its ID with an empty name.
+void 相手繰越(db::Connection& 作業, const QString& M, const QString& 日付, bool 顧客) {
+  const QString 元帳 = 顧客 ? "売掛元帳" : "買掛元帳";
+  const QString 列 = 顧客 ? "顧客ID" : "仕先ID";
+  const QString 台帳 = 顧客 ? "MT_顧客台帳" : "MT_仕入先台帳";
+  const QString 名 = 顧客 ? "氏名" : "会社名";
+  const QString 符号 = 顧客 ? "" : " * -1";
+  const QString 科目 = 顧客 ? 売掛金科目ID : 買掛金科目ID;
+  struct 行 {
+    QString id, name;
+    double 残;
+  };
+  std::vector<行> 行一覧;
+  {
+    db::Query q(作業,
+                "SELECT k." + 列 + ", ifnull(r." + 名 + ", ''), sum(j.金額 * j.貸借区分" + 符号 + ") FROM 仕訳帳 j JOIN " +
+                    元帳 + " k ON k.仕訳番号 = j.仕訳番号 LEFT JOIN " + 台帳 + " r ON r." + 列 + " = k." + 列 +
+                    " WHERE j.処理年月 <= ? AND j.科目ID = ? GROUP BY k." + 列 + " ORDER BY k." + 列,
+                {M, 科目});
+    while (q.next()) 行一覧.push_back({q.text(0), q.text(1).trimmed(), q.number(2)});
+  }
+  for (const 行& r : 行一覧) {
+    if (r.残 == 0) continue;
+    const QString 番号 = FUN最小仕訳番号();
+    主仕訳追加(番号, 日付, r.name, M);
+    対追加(番号, 科目, 顧客 ? 1 : -1, r.残, M);
+    db::exec(共通接続, "INSERT INTO " + 元帳 + " (仕訳番号, " + 列 + ", 摘要文, 処理年月) VALUES (?, ?, ?, ?)",
+             {番号, r.id, 繰越摘要, M});
+  }
+}
+
+void 商品削除(const 経過表示& 表示) {
+  const QStringList ids = 未使用商品一覧();
+  const int n = int(ids.size());
+  if (表示.件数) 表示.件数(n, 0);
+  if (n == 0) return;
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp.不要商品");
+  db::exec(共通接続, "CREATE TEMP TABLE 不要商品 (商品ID TEXT PRIMARY KEY)");
+  for (const QString& id : ids) db::exec(共通接続, "INSERT OR IGNORE INTO temp.不要商品 VALUES (?)", {id});
+  // Nothing may name a product that goes: "000000" is no product.
+  for (const char* t : {"保有商品", "クレジット欄", "購入記録"})
+    db::exec(共通接続, "UPDATE " + QString::fromUtf8(t) +
+                           " SET 商品ID = '000000' WHERE 商品ID IN (SELECT 商品ID FROM temp.不要商品)");
+  db::exec(共通接続, "DELETE FROM MT_商品 WHERE trim(商品ID) IN (SELECT 商品ID FROM temp.不要商品)");
+  db::exec(共通接続, "DROP TABLE temp.不要商品");
+  if (表示.件数) 表示.件数(n, n);
+}
+
+}  // namespace
+
+QStringList 削除候補月() {
+  QStringList r;
+  db::Query q(共通接続,
+              "SELECT DISTINCT 処理年月 FROM 主仕訳 WHERE 処理年月 > (SELECT ifnull(min(処理年月), '0000') FROM 主仕訳) "
+              "ORDER BY 処理年月");
+  while (q.next()) r << q.text(0);
+  return r;
+}
+
+QString FUN繰越し時の日付設定(const QString& M) {
+  const int y = M.left(4).toInt(), m = M.right(2).toInt();
+  int d = FUN締日(M);
+  if (d >= 26) {
+    static const int 末日[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    d = 末日[(m - 1 + 12) % 12];
+  }
+  return QStringLiteral("%1/%2/%3").arg(y, 4, 10, QChar('0')).arg(m, 2, 10, QChar('0')).arg(d, 2, 10, QChar('0'));
+}
+
+QString FUN最小仕訳番号() {
+  const QVariant v = db::scalar(共通接続, "SELECT min(仕訳番号) FROM 主仕訳");
+  qlonglong n = v.isNull() ? 10000000 : v.toString().toLongLong();
+  if (n > 10000000) n = 10000000;
+  return QStringLiteral("%1").arg(n - 1, 8, 10, QChar('0'));
+}
+
+void 古いデーター削除実行(const QString& M, const 経過表示& 表示) { 古いデーター削除実行(M, 表示, true); }
+
+void 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化) {
+  const QString 退避 = restore::データ領域退避();
+  try {
+    const QString 日付 = FUN繰越し時の日付設定(M);
+    db::Connection 作業;
+    作業.open(退避 + 帳簿ファイル名, db::OpenMode::ReadOnly);
+    {
+      db::Transaction t(共通接続);
+      段階表示(表示, 2, FUN年月和暦表示(M) + " 以前の データーを 削除中");
+      点("削除");
+      for (const char* tab : {"商品出納帳", "買掛元帳", "売掛元帳", "仕訳帳", "主仕訳", "日報メモ"})
+        db::exec(共通接続, "DELETE FROM " + QString::fromUtf8(tab) + " WHERE 処理年月 <= ?", {M});
+      db::exec(共通接続, "DELETE FROM 各月度の締日税率年度 WHERE 処理年月 < ?", {M});
+
+      段階表示(表示, 3, "主仕訳データー整理中");
+      点("主仕訳");
+      const QString 番号 = FUN最小仕訳番号();
+      主仕訳追加(番号, 日付, 繰越摘要, M);
+      段階表示(表示, 4, "元帳データー整理中");
+      点("元帳");
+      元帳繰越(作業, M, 番号);
+      段階表示(表示, 5, "商品出納帳データー整理中");
+      点("商品出納帳");
+      在庫繰越(作業, M, 番号);
+      段階表示(表示, 6, "買掛元帳データー整理中");
+      点("買掛元帳");
+      相手繰越(作業, M, 日付, false);
+      段階表示(表示, 7, "売掛元帳データー整理中");
+      点("売掛元帳");
+      相手繰越(作業, M, 日付, true);
+      作業.close();
+
+      段階表示(表示, 8, "不要マスター商品の削除整理中");
+      点("商品削除");
+      商品削除(表示);
+
+      // Only the carry-forward month left with journals: the month after it.
+      点("月度");
+      const QVariant lo = db::scalar(共通接続, "SELECT min(処理年月) FROM 主仕訳");
+      const QVariant hi = db::scalar(共通接続, "SELECT max(処理年月) FROM 主仕訳");
+      if (lo.toString() == hi.toString()) 自動月度追加(FUN翌月(hi.toString()));
+      t.commit();
+    }
+    if (最適化) {
+      段階表示(表示, 9, "データ－ベース最適化中");
+      データベース最適化();
+    }
+  } catch (...) {
+    restore::退避フォルダー削除(退避);
+    // the month areas may have moved inside the rolled-back transaction
+    最新処理年月 = FUN最新処理年月();
+    throw;
+  }
+  restore::退避フォルダー削除(退避);
+  段階表示(表示, 10, "　終　了");
+
+  最新処理年月 = FUN最新処理年月();
+  処理日付 = FUN月度最終日付(最新処理年月);
+  最大数読込み();
+  現在処理年月 = 最新処理年月;
+}
+
+}  // namespace old_data

@@ -1,0 +1,39 @@
+#pragma once
+// Bringing a backup back into the data folder. The previous data is held in
+// a fresh folder beside the data folder first; the backup's book is staged,
+// checked and then written into the live book file through 共通接続 (never
+// renamed over it, so every other open connection sees the new content).
+// Any failure puts the previous data back.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+namespace restore {
+
+// The program's own pictures, never restored into ZUG.
+const QStringList& プログラム画像();
+
+// 1 for a backup of the current layout, 0 for a copy of an older version's
+// data folder (a readable 社名ﾃﾞｰﾀ.dat with six comma-separated values).
+int16_t FUN新旧データの確認点検(const QString& フォルダ);
+
+// Every check of a restore source and the question: 0 go on, 1 not.
+int16_t FUN復元_もと点検(const QString& 元);
+
+// Replaces the data folder's data by the backup's. 0 after "復元 完了です";
+// 1 after a failure message, the previous data in place.
+int16_t 復元実行(const QString& 元);
+
+// The holding copy of the data folder (the book and the files of the kinds
+// a backup writes) in a new folder beside the data folder; its path, ending
+// with "/". Throws std::runtime_error when it cannot be made complete.
+QString データ領域退避();
+// Removes a holding copy; every failure is ignored.
+void 退避フォルダー削除(const QString& フォルダ);
+
+// Tests stop a run at a named stage ("退避", "準備", "書戻し", "配置") by
+// throwing from here.
+extern std::function<void(const QString& 段階)> 障害点;
+
+}  // namespace restore

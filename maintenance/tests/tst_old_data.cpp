@@ -1,0 +1,226 @@
+#include <QDir>
+#include <QtTest>
+
+#include "books/fixed_accounts.h"
+#include "common/globals.h"
+#include "common/month_totals.h"
+#include "maintenance/old_data.h"
+#include "platform/db.h"
+#include "tests/support/fixture.h"
+#include "tests/support/old_books.h"
+#include "tests/support/test_main.h"
+
+using namespace testsupport;
+
+namespace {
+
+// Six months 202510..202603; the business year is the calendar year, so
+// deleting up to 202601 carries the profit and loss of January only.
+struct 六か月 {
+  TempBooks books;
+  int 次 = 10000001;
+
+  六か月() {
+    db::exec(共通接続, "DELETE FROM 主仕訳");
+    月度設定("202510", "202603", "1231");
+    固定科目ID設定();
+    for (const auto& [id, name] : {std::pair{"C1", "客一"}, {"C2", "客二"}})
+      db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 氏名) VALUES (?, ?)", {id, name});
+    db::exec(共通接続, "INSERT INTO MT_仕入先台帳 (仕先ID, 会社名) VALUES ('S1', '問屋一')");
+    // P1 stock-managed at 100; P2 not managed; P3 never moved; P4 only quoted;
+    // P5 moved to a stock of 0.
+    for (const auto& [id, price, managed] : {std::tuple{"P1", 100, 1}, {"P2", 50, 0}, {"P3", 10, 1}, {"P4", 10, 1},
+                                             {"P5", 10, 1}})
+      db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 分類1ID, 仕入単価, 管理) VALUES (?, ?, '0001', ?, ?)",
+               {id, QString("品") + id, price, managed});
+    db::exec(共通接続, "INSERT INTO 見積書商品TBL (見積ID, 商品ID, 数量) VALUES ('Q1', 'P4', 1)");
+    for (const char* t : {"保有商品", "購入記録"})
+      db::exec(共通接続, "INSERT INTO " + QString::fromUtf8(t) + " (顧客ID, 商品ID, 品名) VALUES ('C1', 'P3', '品P3')");
+    db::exec(共通接続, "INSERT INTO クレジット欄 (顧客ID, 商品ID) VALUES ('C1', 'P3')");
+
+    仕訳("202510", 売掛金科目ID, "4112", 10000, "C1");
+    仕訳("202510", "5211", 買掛金科目ID, 5000, "S1");
+    在庫("202510", "P1", 10);
+    在庫("202510", "P2", 4);
+    仕訳("202511", 売掛金科目ID, "4112", 2000, "C9");  // a customer later deleted
+    在庫("202511", "P5", 2);
+    仕訳("202512", 現金科目ID, 売掛金科目ID, 3000, "C1");
+    仕訳("202512", 買掛金科目ID, 現金科目ID, 6000, "S1");  // overpaid by 1000
+    仕訳("202512", 現金科目ID, "4111", 7000);
+    在庫("202512", "P1", -3);
+    在庫("202512", "P5", -2);
+    仕訳("202601", 現金科目ID, "4111", 800);
+    仕訳("202601", "5511", 現金科目ID, 300);
+    在庫("202601", "P2", -5);
+    仕訳("202601", 売掛金科目ID, "4112", 400, "C2");
+    仕訳("202602", 現金科目ID, "4111", 50);
+    仕訳("202603", 現金科目ID, "4111", 60);
+    db::exec(共通接続, "INSERT INTO 日報メモ (処理年月, 前日, 前前日) VALUES ('202512', 1, 2)");
+  }
+
+  void 仕訳(const QString& 月, const QString& 借, const QString& 貸, double 金額, const QString& 相手 = {}) {
+    const QString no = QString::number(次++);
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '', '', ?)",
+             {no, 月.left(4) + "/" + 月.right(2) + "/10", 月});
+    const QString sql = "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)";
+    db::exec(共通接続, sql, {no, 借, 貸, 1, 金額, 月});
+    db::exec(共通接続, sql, {no, 貸, 借, -1, 金額, 月});
+    if (相手.isEmpty()) return;
+    const bool 客 = 相手.startsWith('C');
+    db::exec(共通接続,
+             QString("INSERT INTO %1 (仕訳番号, %2, 摘要文, 処理年月) VALUES (?, ?, '', ?)")
+                 .arg(客 ? "売掛元帳" : "買掛元帳", 客 ? "顧客ID" : "仕先ID"),
+             {no, 相手, 月});
+  }
+  void 在庫(const QString& 月, const QString& 商品, double 数量) {
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 処理年月) VALUES (?, ?, ?, ?, ?)",
+             {QString::number(次 - 1), 商品, 数量, 数量 > 0 ? 1 : -1, 月});
+  }
+};
+
+// Balance of an account: up to M, from 開始 on.
+double 残(const QString& 科目, const QString& M, const QString& 開始 = "000000") {
+  return db::scalar(共通接続,
+                    "SELECT ifnull(sum(金額 * 貸借区分), 0) FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 <= ? AND 処理年月 >= ?",
+                    {科目, M, 開始})
+      .toDouble();
+}
+
+QStringList 繰越対(const QString& 番号) {
+  return 行一覧("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? ORDER BY 科目ID, 相手科目ID", {番号});
+}
+
+}  // namespace
+
+class OldDataTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void months_offered() {
+    {
+      六か月 b;
+      QCOMPARE(old_data::削除候補月(), (QStringList{"202511", "202512", "202601", "202602", "202603"}));
+    }
+    TempBooks one;  // the opening journal's month alone
+    QVERIFY(old_data::削除候補月().isEmpty());
+  }
+
+  void carry_date_data() {
+    QTest::addColumn<QString>("決算月日");
+    QTest::addColumn<QString>("M");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("month end") << "1231" << "202601" << "2026/01/31";
+    QTest::newRow("february, leap year") << "1231" << "202802" << "2028/02/28";
+    QTest::newRow("day 20") << "0320" << "202602" << "2026/02/20";
+    QTest::newRow("day 26 is the month end") << "0326" << "202604" << "2026/04/30";
+  }
+  void carry_date() {
+    QFETCH(QString, 決算月日);
+    QFETCH(QString, M);
+    QFETCH(QString, date);
+    TempBooks b;
+    月度設定(M, M, 決算月日);
+    QCOMPARE(old_data::FUN繰越し時の日付設定(M), date);
+  }
+
+  void deletion_carries_forward() {
+    六か月 b;
+    QStringList 科目;
+    for (const QString& r : 行一覧("SELECT DISTINCT 科目ID FROM 仕訳帳 ORDER BY 1")) 科目 << r;
+    QHash<QString, double> 前;
+    for (const QString& k : 科目)
+      前[k] = k <= 当期利益科目ID ? 残(k, "202601") : 残(k, "202601", "202601");
+    const double 後の月 = 残(現金科目ID, "202603");
+
+    old_data::古いデーター削除実行("202601");
+
+    // Every month up to M is gone but M's carry-forward; month areas from M.
+    QCOMPARE(行一覧("SELECT DISTINCT 処理年月 FROM 主仕訳 ORDER BY 1"), (QStringList{"202601", "202602", "202603"}));
+    QCOMPARE(行一覧("SELECT 処理年月 FROM 各月度の締日税率年度 ORDER BY 1"),
+             (QStringList{"202601", "202602", "202603"}));
+    QCOMPARE(行一覧("SELECT count(*) FROM 日報メモ"), QStringList{"0"});
+    QCOMPARE(行一覧("SELECT 仕訳番号, 日付, 摘要文, 伝票番号 FROM 主仕訳 WHERE 処理年月 = '202601' ORDER BY 仕訳番号 DESC"),
+             (QStringList{"09999999|2026/01/31|繰越し額|--------", "09999998|2026/01/31|問屋一|--------",
+                          "09999997|2026/01/31|客一|--------", "09999996|2026/01/31|客二|--------",
+                          "09999995|2026/01/31||--------"}));
+
+    // Balance-sheet accounts at M, P&L from the year's start, each against 残高.
+    const QStringList main = 繰越対("09999999");
+    QVERIFY(main.contains(現金科目ID + "|" + 残高科目ID + "|1|" + QString::number(前[現金科目ID])));
+    QVERIFY(main.contains("4111|" + 残高科目ID + "|-1|800"));
+    QVERIFY(main.contains("5511|" + 残高科目ID + "|1|300"));
+    QVERIFY(main.contains("4112|" + 残高科目ID + "|-1|400"));
+    // 商品 at the opening inventory: P1's 7 at 100; P2 is not stock-managed.
+    QVERIFY(main.contains(商品科目ID + "|" + 残高科目ID + "|1|700"));
+    for (const QString& r : main) {
+      QVERIFY2(!r.startsWith(売掛金科目ID + "|") && !r.startsWith(買掛金科目ID + "|"), qPrintable(r));
+    }
+    // Parties: the overpaid supplier negative, the deleted customer on its ID.
+    QCOMPARE(繰越対("09999998"), (QStringList{買掛金科目ID + "|" + 残高科目ID + "|-1|-1000",
+                                             残高科目ID + "|" + 買掛金科目ID + "|1|-1000"}));
+    QCOMPARE(行一覧("SELECT 顧客ID, 摘要文 FROM 売掛元帳 WHERE 仕訳番号 = '09999995'"), QStringList{"C9|繰越し額"});
+    QCOMPARE(繰越対("09999997").first(), 売掛金科目ID + "|" + 残高科目ID + "|1|7000");
+    QCOMPARE(繰越対("09999996").first(), 売掛金科目ID + "|" + 残高科目ID + "|1|400");
+    QCOMPARE(繰越対("09999995").first(), 売掛金科目ID + "|" + 残高科目ID + "|1|2000");
+
+    // The books balance as before: every account at M, and later months.
+    for (const QString& k : 科目) {
+      if (k == 商品科目ID || k == 残高科目ID) continue;
+      const double now = k <= 当期利益科目ID ? 残(k, "202601") : 残(k, "202601", "202601");
+      QVERIFY2(qFuzzyCompare(1 + now, 1 + 前[k]), qPrintable(k));
+    }
+    QCOMPARE(残(現金科目ID, "202603"), 後の月);
+
+    // Stock per product: P1 7, P2 -1; P5 summed to 0 and goes.
+    QCOMPARE(行一覧("SELECT 商品ID, 数量, 仕客ID, 摘要文 FROM 商品出納帳 WHERE 仕訳番号 = '09999999' ORDER BY 1"),
+             (QStringList{"P1|7|200000|繰越し額", "P2|-1|200000|繰越し額"}));
+    // The purge: P3 and P5 go, with "000000" where P3 was named; P4 stays.
+    QCOMPARE(行一覧("SELECT 商品ID FROM MT_商品 ORDER BY 1"), (QStringList{"P1", "P2", "P4"}));
+    for (const char* t : {"保有商品", "購入記録", "クレジット欄"})
+      QCOMPARE(行一覧("SELECT 商品ID FROM " + QString::fromUtf8(t)), QStringList{"000000"});
+
+    QVERIFY(科目月計照合(共通接続).isEmpty());
+    QVERIFY(商品月計照合(共通接続).isEmpty());
+    QCOMPARE(最新処理年月, QString("202603"));
+    QCOMPARE(現在処理年月, QString("202603"));
+    // The holding copy is gone.
+    QDir parent(b.books.root());
+    QVERIFY(parent.entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+  }
+
+  void newest_month_adds_the_next() {
+    六か月 b;
+    old_data::古いデーター削除実行("202603");
+    QCOMPARE(行一覧("SELECT DISTINCT 処理年月 FROM 主仕訳"), QStringList{"202603"});
+    QCOMPARE(行一覧("SELECT 処理年月 FROM 各月度の締日税率年度 ORDER BY 1"), (QStringList{"202603", "202604"}));
+    QVERIFY(科目月計照合(共通接続).isEmpty());
+  }
+
+  void failure_leaves_books_data() {
+    QTest::addColumn<QString>("step");
+    for (const char* s : {"削除", "主仕訳", "元帳", "商品出納帳", "買掛元帳", "売掛元帳", "商品削除", "月度"})
+      QTest::newRow(s) << QString::fromUtf8(s);
+  }
+  void failure_leaves_books() {
+    QFETCH(QString, step);
+    六か月 b;
+    const QString before = 旧帳簿::全内容();
+    old_data::障害点 = [step](const QString& s) {
+      if (s == step) throw db::DbError(db::ErrorKind::Other, 1, "injected");
+    };
+    bool thrown = false;
+    try {
+      old_data::古いデーター削除実行("202601");
+    } catch (const db::DbError&) {
+      thrown = true;
+    }
+    old_data::障害点 = nullptr;
+    QVERIFY(thrown);
+    QCOMPARE(旧帳簿::全内容(), before);
+    QCOMPARE(共通接続.transactionDepth(), 0);
+    QVERIFY(QDir(b.books.root()).entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+  }
+};
+
+TRELMONT_TEST_MAIN(OldDataTest)
+#include "tst_old_data.moc"

@@ -1,0 +1,264 @@
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "common/globals.h"
+#include "common/housekeeping.h"
+#include "common/settings.h"
+#include "maintenance/backup.h"
+#include "maintenance/restore.h"
+#include "maintenance/upgrade.h"
+#include "platform/db.h"
+#include "platform/msgbox.h"
+#include "tests/support/fixture.h"
+#include "tests/support/old_books.h"
+#include "tests/support/responder.h"
+#include "tests/support/test_main.h"
+
+using namespace testsupport;
+
+namespace {
+
+void 仕訳追加(db::Connection& c, const QString& no) {
+  db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, '2026/04/01', '', '202604')", {no});
+}
+
+QStringList 番号一覧(db::Connection& c) {
+  QStringList r;
+  db::Query q(c, "SELECT 仕訳番号 FROM 主仕訳 WHERE 仕訳番号 >= '10000000' ORDER BY 1");
+  while (q.next()) r << q.text(0);
+  return r;
+}
+
+// A backup folder beside the data folder holding a copy of the live book.
+QString 控え作成(const TempBooks& b, const QString& name = "BK") {
+  const QString F = b.root() + "/" + name + "/";
+  QDir().mkpath(F + "ZUG");
+  db::オンライン複写(共通接続, b.bookFile(), F + 帳簿ファイル名, "integrity_check");
+  return F;
+}
+
+void 版設定(const QString& file, const QString& 版) {
+  db::Connection c;
+  c.open(file);
+  db::exec(c, "UPDATE 各種設定値 SET 設定値 = ? WHERE 設定項目 = 'バージョンNO'", {版});
+  c.close();
+}
+
+bool 本文に(const MsgResponder& r, const QString& part) {
+  for (const QString& t : r.本文一覧())
+    if (t.contains(part)) return true;
+  return false;
+}
+
+bool 保留フォルダ無し(const TempBooks& b) {
+  return QDir(b.root()).entryList({".trelmont-*"}, QDir::Dirs | QDir::Hidden).isEmpty();
+}
+
+}  // namespace
+
+class RestoreTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A backup taken while another workstation holds a write transaction has
+  // every committed row and none of the open one's; the restore brings it
+  // back into the live file, which another connection then reads.
+  void restores_committed_rows_only() {
+    TempBooks b;
+    仕訳追加(共通接続, "10000001");
+    db::Connection other;
+    other.open(b.bookFile());
+    db::exec(other, "BEGIN IMMEDIATE");
+    仕訳追加(other, "10000002");
+    const QString F = b.root() + "/BK/";
+    {
+      MsgResponder r;
+      QVERIFY(QDir().mkpath(F));
+      QCOMPARE(backup::バックアップ実行(F + 帳簿ファイル名), int16_t(0));
+    }
+    db::exec(other, "ROLLBACK");
+    仕訳追加(共通接続, "10000003");
+
+    db::Connection reader;
+    reader.open(b.bookFile(), db::OpenMode::ReadOnly);
+    QCOMPARE(番号一覧(reader).size(), 2);
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    QCOMPARE(restore::FUN復元_もと点検(F + 帳簿ファイル名), int16_t(0));
+    QCOMPARE(restore::復元実行(F + 帳簿ファイル名), int16_t(0));
+    QVERIFY(本文に(r, "復元 完了です"));
+    QCOMPARE(番号一覧(共通接続), QStringList{"10000001"});
+    QCOMPARE(番号一覧(reader), QStringList{"10000001"});
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+    QVERIFY(保留フォルダ無し(b));
+  }
+
+  void source_checks_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("newer") << "newer" << "データの バージョンNO   99.0.00";
+    QTest::newRow("damaged") << "damaged" << "開けません";
+    QTest::newRow("alias") << "alias" << "復元もと と 復元先が 同じです";
+    QTest::newRow("no book") << "nobook" << "データーは 記録されてません";
+  }
+  void source_checks() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    TempBooks b;
+    QString T;
+    if (kind == "newer") {
+      T = 控え作成(b) + 帳簿ファイル名;
+      版設定(T, "99.0.00");
+    } else if (kind == "damaged") {
+      T = 控え作成(b) + 帳簿ファイル名;
+      QFile f(T);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(QByteArray(8192, 'x'));
+    } else if (kind == "alias") {
+      QVERIFY(QFile::link(b.dataFolder(), b.root() + "/alias"));
+      T = b.root() + "/alias/" + 帳簿ファイル名;
+    } else {
+      QDir().mkpath(b.root() + "/EMPTY");
+      T = b.root() + "/EMPTY/" + 帳簿ファイル名;
+    }
+    MsgResponder r;
+    QCOMPARE(restore::FUN復元_もと点検(T), int16_t(1));
+    QVERIFY2(本文に(r, message), qPrintable(r.本文一覧().join("\n")));
+    if (kind == "newer") QVERIFY(本文に(r, "Sorvaneの バージョンNO   " + プログラムバージョン()));
+  }
+
+  // A book that is not a book is refused by the run itself, nothing changed.
+  void bad_book_refused_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("damaged") << QByteArray(8192, 'x');
+  }
+  void bad_book_refused() {
+    QFETCH(QByteArray, content);
+    TempBooks b;
+    仕訳追加(共通接続, "10000001");
+    const QString F = 控え作成(b);
+    QFile f(F + 帳簿ファイル名);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+    f.close();
+    const QString before = 旧帳簿::全内容();
+    MsgResponder r;
+    QCOMPARE(restore::復元実行(F + 帳簿ファイル名), int16_t(1));
+    QVERIFY(!本文に(r, "復元 完了です"));
+    QVERIFY(本文に(r, "データは 変更していません"));
+    QCOMPARE(旧帳簿::全内容(), before);
+    QVERIFY(保留フォルダ無し(b));
+  }
+
+  void failure_puts_previous_data_back_data() {
+    QTest::addColumn<QString>("step");
+    QTest::newRow("holding") << "退避";
+    QTest::newRow("staging") << "準備";
+    QTest::newRow("write") << "書戻し";
+    QTest::newRow("files") << "配置";
+  }
+  void failure_puts_previous_data_back() {
+    QFETCH(QString, step);
+    TempBooks b;
+    const QString F = 控え作成(b);
+    QFile(F + "写真.jpg").open(QIODevice::WriteOnly);
+    仕訳追加(共通接続, "10000009");
+    QFile pic(b.dataFolder() + "ZUG/自分.jpg");
+    QDir().mkpath(b.dataFolder() + "ZUG");
+    QVERIFY(pic.open(QIODevice::WriteOnly));
+    pic.write("me");
+    pic.close();
+    const QString before = 旧帳簿::全内容();
+    restore::障害点 = [step](const QString& s) {
+      if (s == step) throw std::runtime_error("injected");
+    };
+    MsgResponder r;
+    const int16_t rc = restore::復元実行(F + 帳簿ファイル名);
+    restore::障害点 = nullptr;
+    QCOMPARE(rc, int16_t(1));
+    QVERIFY(!本文に(r, "復元 完了です"));
+    QCOMPARE(旧帳簿::全内容(), before);
+    QVERIFY(QFile::exists(b.dataFolder() + "ZUG/自分.jpg"));
+    QVERIFY(!QFile::exists(b.dataFolder() + "ZUG/写真.jpg"));
+    QVERIFY(保留フォルダ無し(b));
+  }
+
+  // Only what a backup writes is replaced; other files stay where they are.
+  void files_of_the_layouts() {
+    TempBooks b;
+    const QString F = 控え作成(b);
+    QDir().mkpath(b.dataFolder() + "ZUG");
+    QDir().mkpath(b.dataFolder() + "TEMP画像");
+    for (const QString& n : {F + "写真.jpg", F + "帳簿.WMF", F + "ZUG/店.bmp", F + "メモ.txt", F + "文面用データ.mdb",
+                             b.dataFolder() + "手帳.txt", b.dataFolder() + "古い.dat", b.dataFolder() + "ZUG/前.jpg"})
+      QVERIFY(QFile(n).open(QIODevice::WriteOnly));
+    db::exec(共通接続, "CREATE TABLE 全顧客 (ID INTEGER)");
+    db::Connection c;
+    c.open(F + 帳簿ファイル名);
+    db::exec(c, "CREATE TABLE 全顧客 (ID INTEGER)");
+    c.close();
+    MsgResponder r;
+    QCOMPARE(restore::復元実行(F + 帳簿ファイル名), int16_t(0));
+    const QString D = b.dataFolder();
+    QVERIFY(QFile::exists(D + "ZUG/写真.jpg"));
+    QVERIFY(QFile::exists(D + "ZUG/店.bmp"));
+    QVERIFY(QFile::exists(D + "ZUG/文面用データ.mdb"));
+    QVERIFY(!QFile::exists(D + "ZUG/帳簿.WMF"));
+    QVERIFY(!QFile::exists(D + "ZUG/前.jpg"));
+    QVERIFY(!QFile::exists(D + "古い.dat"));
+    QVERIFY(!QFile::exists(D + "メモ.txt"));
+    QVERIFY(QFile::exists(D + "手帳.txt"));
+    QVERIFY(QFile::exists(F + "メモ.txt"));
+    QVERIFY(!QFileInfo::exists(D + "TEMP画像"));
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM sqlite_master WHERE name = '全顧客'").toInt(), 0);
+  }
+
+  // An older version's data folder comes back whole, and the upgrade driver
+  // then brings its book to the current layout.
+  void old_layout_is_upgraded() {
+    TempBooks b;
+    const QString F = b.root() + "/OLD/";
+    QDir().mkpath(F);
+    // The old folder: the live book turned into the oldest layout with its
+    // files, copied away, then the live folder put back as it was.
+    const QString 原本 = b.root() + "/原本.MDB";
+    db::オンライン複写(共通接続, b.bookFile(), 原本, "quick_check");
+    const QStringList 元の = QDir(b.dataFolder()).entryList(QDir::Files);
+    旧帳簿::最古形();
+    共通接続.close();
+    for (const QFileInfo& fi : QDir(b.dataFolder()).entryInfoList(QDir::Files)) {
+      QVERIFY(QFile::copy(fi.absoluteFilePath(), F + fi.fileName()));
+      if (!元の.contains(fi.fileName())) QFile::remove(fi.absoluteFilePath());
+    }
+    QFile::remove(b.bookFile());
+    QVERIFY(QFile::copy(原本, b.bookFile()));
+    共通接続.open(b.bookFile());
+    QVERIFY(restore::FUN新旧データの確認点検(F.chopped(1)) == 0);
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    QCOMPARE(restore::FUN復元_もと点検(F + 帳簿ファイル名), int16_t(0));
+    QCOMPARE(restore::復元実行(F + 帳簿ファイル名), int16_t(0));
+    QVERIFY(QFile::exists(b.dataFolder() + QStringLiteral("社名ﾃﾞｰﾀ.dat")));
+    QCOMPARE(FUNバージョンNO記録場所点検(), QString("無し"));
+    データバージョンアップ();
+    QCOMPARE(FUN設定値読込み("バージョンNO"), 帳簿バージョン());
+  }
+
+  void older_version_is_upgraded() {
+    TempBooks b;
+    const QString T = 控え作成(b) + 帳簿ファイル名;
+    版設定(T, "12.0.00");
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    QCOMPARE(restore::FUN復元_もと点検(T), int16_t(0));
+    QCOMPARE(restore::復元実行(T), int16_t(0));
+    QCOMPARE(FUN設定値読込み("バージョンNO"), QString("12.0.00"));
+    データバージョンアップ();
+    QCOMPARE(FUN設定値読込み("バージョンNO"), 帳簿バージョン());
+  }
+};
+
+TRELMONT_TEST_GUILESS_MAIN(RestoreTest)
+#include "tst_restore.moc"

@@ -1,0 +1,143 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "books/fixed_accounts.h"
+#include "common/globals.h"
+#include "common/month_totals.h"
+#include "platform/db.h"
+#include "tests/acceptance/shop.h"
+
+using namespace acceptance;
+
+namespace {
+
+void 仕訳(const QString& no, const QString& 月, const QString& 借, const QString& 貸, double 金額) {
+  db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '', '', ?)",
+           {no, 月.left(4) + "/" + 月.right(2) + "/05", 月});
+  const QString sql = "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)";
+  db::exec(共通接続, sql, {no, 借, 貸, 1, 金額, 月});
+  db::exec(共通接続, sql, {no, 貸, 借, -1, 金額, 月});
+}
+
+// The balances of the trial balance at a month: every account's signed
+// total up to it (the month totals the trial balance reads).
+QStringList 残高一覧(const QString& M) {
+  return 行("SELECT 科目ID, sum(金額 * 貸借区分) FROM 科目月計 WHERE 処理年月 <= ? AND 科目ID <= ? AND 科目ID <> ? "
+           "GROUP BY 科目ID HAVING sum(金額 * 貸借区分) <> 0 ORDER BY 1",
+           {M, 当期利益科目ID, 商品科目ID});
+}
+
+}  // namespace
+
+class TestMaintenanceScenario : public QObject {
+  Q_OBJECT
+ private slots:
+  // Back up from the menu screen's button, post, restore from the menu bar:
+  // the posting is gone and the menu screen comes up fresh.
+  void backupPostRestore() {
+    店 shop;
+    応答 answers;
+    const QString F = QDir::cleanPath(shop.データフォルダ() + "../BK") + "/";
+    QDir().mkpath(F);
+    QString 選択時;
+    待ち受け 控え("補_バックアップ", [&](QWidget* w) {
+      選択時 = QString("%1%2").arg(部品<QRadioButton>(w, "Option_B")->isEnabled()).arg(
+          部品<QRadioButton>(w, "Option_R")->isEnabled());
+      部品<QComboBox>(w, "Comboバックアップ先")->setEditText(F + "財務.MDB");
+      押す(部品<QPushButton>(w, "Com実行"));
+      押す(部品<QPushButton>(w, "Com戻る"));
+    });
+    押す(部品<QPushButton>(shop.メニュー画面(), "Comデータバックアップ"));
+    QVERIFY(控え.済み());
+    QCOMPARE(選択時, QString("11"));
+    QVERIFY2(answers.本文一覧().contains("バックアップ 完了です"), qPrintable(answers.本文一覧().join("\n")));
+    QVERIFY(QFile::exists(F + "財務.MDB"));
+
+    仕訳("10000001", 現在処理年月, 現金科目ID, "4111", 1500);
+    待ち受け 戻し("補_バックアップ", [&](QWidget* w) {
+      QVERIFY(!部品<QRadioButton>(w, "Option_B")->isEnabled());
+      QVERIFY(部品<QRadioButton>(w, "Option_R")->isChecked());
+      部品<QComboBox>(w, "Comboバックアップ先")->setEditText(F + "財務.MDB");
+      押す(部品<QPushButton>(w, "Com実行"));
+    });
+    shop.メニュー("mnuデーターの復元");
+    QVERIFY(戻し.済み());
+    QVERIFY2(answers.本文一覧().contains("復元 完了です"), qPrintable(answers.本文一覧().join("\n")));
+    QCOMPARE(値("SELECT count(*) FROM 主仕訳 WHERE 仕訳番号 = '10000001'").toInt(), 0);
+    QVERIFY(店::画面("補_バックアップ") == nullptr);
+    QWidget* menu = shop.メニュー画面();
+    QVERIFY2(menu && menu->isVisible(), qPrintable(状況()));
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
+  // Delete the oldest months from the menu: the trial balance at the month
+  // picked and every later one stays as it was.
+  void oldMonthsDeleted() {
+    店 shop;
+    応答 answers;
+    db::exec(共通接続, "DELETE FROM 主仕訳");
+    db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
+    for (const QString m : {"202601", "202602", "202603", "202604"})
+      db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, '2026', '1231', 0)",
+               {m});
+    仕訳("10000001", "202601", 現金科目ID, "3111", 100000);
+    仕訳("10000002", "202601", "5211", 現金科目ID, 3000);
+    仕訳("10000003", "202602", 現金科目ID, "4111", 8000);
+    仕訳("10000004", "202603", "1113", 現金科目ID, 20000);
+    仕訳("10000005", "202604", 現金科目ID, "4111", 500);
+    const QStringList 前 = 残高一覧("202603");
+    const QStringList 前4 = 残高一覧("202604");
+    QStringList 月;
+    待ち受け 整理("補_古いデーター削除", [&](QWidget* w) {
+      auto* list = 部品<QListWidget>(w, "List1");
+      for (int i = 0; i < list->count(); ++i) 月 << list->item(i)->text();
+      list->setCurrentRow(1);
+      emit list->itemClicked(list->item(1));
+      押す(部品<QPushButton>(w, "Com実行"));
+    });
+    shop.メニュー("mnu古いデーター削除");
+    QVERIFY(整理.済み());
+    QCOMPARE(月.size(), 3);
+    const QStringList 文 = answers.本文一覧();
+    QVERIFY2(文.size() >= 3 && 文.at(0).startsWith("2026 年 03月") && 文.at(1) == "本当に削除してよろしいですか ?" &&
+                 文.last().contains("データーを 削除完了しました"),
+             qPrintable(文.join("\n")));
+    QCOMPARE(行("SELECT DISTINCT 処理年月 FROM 主仕訳 ORDER BY 1"), (QStringList{"202603", "202604"}));
+    QCOMPARE(残高一覧("202603"), 前);
+    QCOMPARE(残高一覧("202604"), 前4);
+    QVERIFY(科目月計照合(共通接続).isEmpty());
+    QVERIFY(商品月計照合(共通接続).isEmpty());
+    QCOMPARE(現在処理年月, QString("202604"));
+  }
+
+  void purchaseHistoryDeleted() {
+    店 shop;
+    応答 answers;
+    for (const QString d : {"2024/01/01", "2024/05/01", "2025/01/01"})
+      db::exec(共通接続, "INSERT INTO 購入記録 (顧客ID, 購入年月日, 購入価格, 分類1ID) VALUES ('000001', ?, '100', '0001')",
+               {d});
+    QString 件数;
+    待ち受け 削除("補_購入履歴削除", [&](QWidget* w) {
+      auto* date = 部品<QLineEdit>(w, "Txt年月日");
+      date->setFocus();
+      入力(date, "2024/05/01");
+      件数 = 部品<QLabel>(w, "Lbl削除対象件数")->text();
+      押す(部品<QPushButton>(w, "Com実行"));
+    });
+    shop.メニュー("mnu購入履歴削除");
+    QVERIFY(削除.済み());
+    QCOMPARE(件数, QString("2 "));
+    QVERIFY2(answers.本文一覧().size() == 3 && answers.本文一覧().at(0).startsWith("削除対象件数 [ 2 ] 件分"),
+             qPrintable(answers.本文一覧().join("\n")));
+    QCOMPARE(行("SELECT 購入年月日 FROM 購入記録"), QStringList{"2025/01/01"});
+  }
+};
+
+ACCEPTANCE_MAIN(TestMaintenanceScenario)
+#include "tst_maintenance.moc"
