@@ -582,6 +582,7 @@ void DmPrintScreen::モード押下(QRadioButton* 釦) {
     Lbl自社名フォント->setText(自社.社名.trimmed());
     Lbl自社名フォント->setFont(QFont(自社名書体));
     画面レイアウト();
+    const bool 前 = Check自社名印刷->isChecked();
     {
       // The settings set the boxes; their handlers then draw once below.
       const QSignalBlocker b1(Check自社名印刷), b2(Option年賀葉書), b3(Option普通葉書);
@@ -592,7 +593,16 @@ void DmPrintScreen::モード押下(QRadioButton* 釦) {
     }
     各ボタン表示非表示();
     最終頁表示();
-    Check自社名印刷_Click();
+    // The box's handler runs only when the setting changed it; it draws.
+    if (Check自社名印刷->isChecked() != 前) {
+      Check自社名印刷_Click();
+    } else {
+      const bool on = Check自社名印刷->isChecked() && Check自社名印刷->isEnabled();
+      Option年賀葉書->setEnabled(on);
+      Option普通葉書->setEnabled(on);
+      Frm自社名フォント->setVisible(on);
+      葉書連続印刷(QStringLiteral("画面"));
+    }
   } else if (釦 == Opt顧客台帳) {
     プレビュー表示(Picture2);
     HScroll2->raise();
