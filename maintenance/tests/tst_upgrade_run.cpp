@@ -262,8 +262,13 @@ class TestUpgradeRun : public QObject {
     画面捕捉 画面;
     QCOMPARE(データバージョンアップ(), QString("表示"));
     更新実行(画面.文->設定値テーブル有無);
+    // A new book has no workstation rows: the steps give workstation 0 its
+    // device and print defaults, and nothing else changes.
     QCOMPARE(行一覧("SELECT NO, 設定項目, 設定値 FROM 各種設定値 WHERE NO LIKE 'A%' ORDER BY rowid"),
-             (QStringList{"A0|レシート初回印刷FLAG|0", "A0|COMポート設定値|1", "A0|カスタマディスプレィ利用|1"}));
+             (QStringList{"A0|レシート初回印刷FLAG|0", "A0|COMポート設定値|1", "A0|カスタマディスプレィ利用|1",
+                          "A0|納品書の発行有無|1", "A0|納品書の用紙種類|A4", "A0|納品書の用紙向き|縦",
+                          "A0|納品書の控え印刷有無|0", "A0|納品書の発行既定値|0", "A0|レシートの発行既定値|0",
+                          "A0|納品書の税込表示|0"}));
     db::exec(共通接続, "DELETE FROM 各種設定値 WHERE NO = 'A0'");
     QCOMPARE(旧::全内容(), 前);
     QCOMPARE(共通接続.file(), books.bookFile());

@@ -49,6 +49,15 @@ class TestUpgradeScenario : public QObject {
     QCOMPARE(共通接続.file(), shop->データフォルダ() + "財務.MDB");
     QVERIFY(!QDir(shop->データフォルダ() + "TEMPFOLDER").exists());
     QVERIFY(!QFile::exists(shop->データフォルダ() + "最大数.dat"));
+    // The later steps' changes: pictures moved into ZUG, the eras of a new
+    // book, sales' counter accounts of the new automatic-account table.
+    QVERIFY(QFile::exists(shop->データフォルダ() + "ZUG/写真.Bmp"));
+    QVERIFY(!QFile::exists(shop->データフォルダ() + "写真.Bmp"));
+    QCOMPARE(値("SELECT 年号名3 FROM 年号表 WHERE 終了西暦年月日 = '9000/12/31'").toString(), QString("令和"));
+    QCOMPARE(値("SELECT 売上相手科目 FROM 自動設定用_科目 WHERE 売上 = (SELECT 科目ID FROM MT_勘定科目 WHERE 科目名 = '現金売上')")
+                 .toString(),
+             値("SELECT 科目ID FROM MT_勘定科目 WHERE 科目名 = '現    金'").toString());
+    QCOMPARE(値("PRAGMA integrity_check").toString(), QString("ok"));
     shop->メニュー("mnu試算表");
     QVERIFY2(qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表")), qPrintable(状況()));
   }

@@ -8,6 +8,7 @@
 #include "platform/db.h"
 #include "platform/records.h"
 #include "platform/text.h"
+#include "tests/support/old_books_late.h"
 
 namespace testsupport::旧帳簿 {
 
@@ -107,6 +108,8 @@ void 段階前(int 番号) {
 
 void 最古形() {
   for (int n : {10, 9, 8, 7, 6}) 段階前(n);
+  const auto& 後期 = 後期対応段階();
+  for (auto it = 後期.rbegin(); it != 後期.rend(); ++it) 後期段階前(*it);
   段階前(2);
 }
 

@@ -1,0 +1,188 @@
+#include "tests/support/old_books_late.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "common/globals.h"
+#include "maintenance/upgrade_steps.h"
+#include "platform/db.h"
+#include "platform/paths.h"
+#include "platform/records.h"
+#include "tests/support/old_books.h"
+
+namespace testsupport::旧帳簿 {
+
+namespace {
+
+void 実行(const QString& sql) { db::exec(共通接続, sql); }
+void 設定削除(const QStringList& 項目) {
+  for (const QString& k : 項目) db::exec(共通接続, "DELETE FROM 各種設定値 WHERE 設定項目 = ?", {k});
+}
+void 列落とし(const QString& 表, const QString& 列) {
+  if (更新::列有無(表, 列)) 更新::列削除(表, 列);
+}
+
+}  // namespace
+
+const std::vector<int>& 後期対応段階() {
+  static const std::vector<int> v = {59, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93,
+                                     94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113};
+  return v;
+}
+
+bool 後期段階前(int 番号) {
+  switch (番号) {
+    case 59:
+      for (const char* t : {"商品出納帳", "活動使用部品等", "商品内訳メモ"})
+        if (更新::列有無(QString::fromUtf8(t), "数量")) 更新::列再定義(QString::fromUtf8(t), "数量", "INTEGER", "数量");
+      更新::列再定義("購入記録", "入出庫数", "INTEGER", "入出庫数");
+      break;
+    case 76:
+      実行("DROP TABLE 売価掛率TBL");
+      break;
+    case 77:
+      列落とし("MT_商品", "ポイント値");
+      列落とし("購入記録", "ポイント数");
+      設定削除({"ポイント利用有無"});
+      break;
+    case 78:
+      列落とし("商品出納帳", "ポイント数");
+      break;
+    case 79:
+      for (const char* t : {"DM用紙向きデータ", "DM共通文データ", "DM個別文データ", "DM画像データ", "DM挨拶文データ"})
+        実行("DROP TABLE " + QString::fromUtf8(t));
+      break;
+    case 80:
+    case 81:
+    case 90:
+    case 91:
+      // a new book holds no workstation rows: nothing to take away
+      break;
+    case 82:
+      列落とし("商品出納帳", "商品メモ");
+      列落とし("購入記録", "商品メモ");
+      設定削除({"仕入売上処理新旧FLAG"});
+      break;
+    case 83:
+      設定削除({"売上の消費税計上既定値", "仕入の消費税計上既定値"});
+      break;
+    case 84: {
+      QByteArray r(700, ' ');
+      records::整数16書き(r, 0, 1);
+      records::文字書き(r, 2, 100, "/media/usb/BACKUP_DB_DATA/   ");
+      records::文字書き(r, 102, 100, "");
+      records::文字書き(r, 202, 100, "/srv/backup");
+      records::文字書き(r, 302, 100, "ハードディスク.WMF");
+      records::文字書き(r, 602, 10, "設定済み");
+      QFile f(paths::プログラムフォルダ() + "backup_Path_2.dat");
+      if (f.open(QIODevice::WriteOnly)) f.write(r);
+      QFile::remove(paths::プログラムフォルダ() + "backup_Path_3.dat");
+      break;
+    }
+    case 85:
+      領域ファイル書込み("写真.Bmp", "bmp");
+      領域ファイル書込み("店.JPG", "jpg");
+      QDir().mkpath(データ領域パス + "ZUG");
+      領域ファイル書込み("ZUG/cd.WMF", "old");
+      領域ファイル書込み("ZUG/残す.wmf", "keep");
+      break;
+    case 86:
+      列落とし("購入記録", "税込価格");
+      break;
+    case 87:
+      設定削除({"請求書商品税込み表示"});
+      break;
+    case 88:
+      設定削除({"保有商品登録最大数"});
+      break;
+    case 89:
+      実行("DELETE FROM 請求書ロゴデータ");
+      実行("INSERT INTO 請求書ロゴデータ (ID, ファイル名) VALUES (1, 'a.bmp'), (2, 'o''b.bmp'), (7, 'c.bmp')");
+      break;
+    case 92:
+      列落とし("商品出納帳", "請求書用品名");
+      break;
+    case 93:
+      for (const char* t : {"見積書TBL", "見積書商品TBL", "見積商品内訳メモ"}) 実行("DROP TABLE " + QString::fromUtf8(t));
+      設定削除({"請求書社名枠線太さ比"});
+      break;
+    case 94:
+      設定削除({"見積書の用紙種類", "見積書の用紙向き", "見積書の控え印刷有無", "見積書の税込表示"});
+      break;
+    case 95:
+      for (const char* t : {"仮納品書TBL", "仮納品書商品TBL", "仮納品商品内訳メモ"}) 実行("DROP TABLE " + QString::fromUtf8(t));
+      設定削除({"請求書社名枠線太さ比"});
+      break;
+    case 96:
+      設定削除({"仮納品書の用紙種類", "仮納品書の用紙向き", "仮納品書の控え印刷有無", "仮納品書の税込表示"});
+      break;
+    case 97:
+      更新::列再定義("商品内訳メモ", "税込単価", "TEXT(10)", "税込単価");
+      if (更新::表有無("見積商品内訳メモ")) 更新::列再定義("見積商品内訳メモ", "税込単価", "TEXT(10)", "税込単価");
+      実行("CREATE TABLE main.商品内訳メモ仮 (仕訳番号 TEXT(8), 税込単価 TEXT(10), 数量 INTEGER)");
+      break;
+    case 98:
+      設定削除({"宛名印刷葉書自社名有無", "DM印刷葉書自社名有無", "DM印刷葉書年賀普通区分", "DM印刷文面用紙サイズ"});
+      break;
+    case 99:
+      列落とし("仮納品書TBL", "売上完了済");
+      列落とし("見積書TBL", "売上完了済");
+      break;
+    case 101:
+      実行("DROP TABLE 年号表");
+      break;
+    case 102:
+      更新::列再定義("MT_勘定科目", "科目名", "TEXT(12)", "科目名");
+      break;
+    case 103:
+      設定削除({"起動時の日付選択"});
+      break;
+    case 104:
+      実行("DROP TABLE 自動設定用_科目");
+      実行("CREATE TABLE 自動設定用科目 (処理 TEXT(20), 科目ID_0 TEXT(10), 科目ID_1 TEXT(10), 科目ID_2 TEXT(10), "
+           "科目ID_3 TEXT(10), 科目ID_4 TEXT(10), 科目ID_5 TEXT(10))");
+      実行("INSERT INTO 自動設定用科目 VALUES ('売上', '4111', '4112', '4113', NULL, NULL, NULL), "
+           "('仕入', '5111', NULL, NULL, NULL, NULL, NULL), ('在庫調整', NULL, NULL, NULL, NULL, NULL, NULL), "
+           "('無い処理', '1', '1', '1', '1', '1', '1')");
+      break;
+    case 105:
+      更新::列再定義("売掛元帳", "摘要文", "TEXT(40)", "摘要文");
+      break;
+    case 106:
+      更新::列再定義("買掛元帳", "摘要文", "TEXT(40)", "摘要文");
+      break;
+    case 107:
+      列落とし("主仕訳", "見積書ID");
+      列落とし("主仕訳", "仮納品書ID");
+      break;
+    case 108:
+      設定削除({"年度設定方式"});
+      break;
+    case 109:
+      列落とし("DM用紙向きデータ", "登録日時");
+      実行("CREATE TABLE 旧リスト1 (顧客ID TEXT(10))");
+      実行("INSERT INTO 旧リスト1 VALUES ('A'), ('B'), ('C')");
+      実行("INSERT INTO 抽出済み題名 (NO, フアイル名) VALUES (1, '全顧客'), (2, '旧リスト1'), (3, '消えた表')");
+      実行("INSERT INTO DM用紙向きデータ (区分TBL, F_NAME) VALUES ('TEMP_通常の抽出済みデータ', '年賀'), "
+           "('TEMP_抽出済み購入記録', '礼状'), ('他', '他')");
+      break;
+    case 110:
+      実行("DROP TABLE 在庫合せ用TBL");
+      break;
+    case 111:
+      列落とし("DM個別文データ", "共通文組番号");
+      break;
+    case 112:
+      for (const char* t : {"DM共通文データ", "DM挨拶文データ", "DM個別文データ"})
+        実行("ALTER TABLE " + QString::fromUtf8(t) + " ADD COLUMN 区分TBL TEXT(100)");
+      break;
+    case 113:
+      列落とし("DM用紙向きデータ", "用紙サイズ");
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+}  // namespace testsupport::旧帳簿
