@@ -2,7 +2,9 @@
 // rows (20,000 customers, each row marked), in the DM view (a target per
 // marked row) and the address view (a target per marked customer), against
 // a bare scan of the list's marked rows in the same run. The aim: at most
-// 3 times the bare scan, shown as the ratios at the end.
+// 3 times the bare scan, shown as the ratios at the end. One mark click of
+// the grid (the update, the read back, and the rebuild of the targets and
+// the page total) has the same aim.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -52,6 +54,14 @@ void 対象と頁(bool 宛名専用) {
   benchmark::DoNotOptimize(DM総頁数(int64_t(t.size()), 21));
 }
 
+// A click on one row's mark, which toggles it: every other click restores it.
+void 印の押下() {
+  static int 回 = 0;
+  const QString 行 = QString::number(1 + (回++ / 2) % 行数);
+  benchmark::DoNotOptimize(DM抽出切替("案内", false, {}, 行));
+  対象と頁(false);
+}
+
 void BM_素の走査(benchmark::State& state) {
   for (auto _ : state) 素の走査();
 }
@@ -66,6 +76,11 @@ void BM_宛名専用リスト対象(benchmark::State& state) {
   for (auto _ : state) 対象と頁(true);
 }
 BENCHMARK(BM_宛名専用リスト対象)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_印の押下(benchmark::State& state) {
+  for (auto _ : state) 印の押下();
+}
+BENCHMARK(BM_印の押下)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 double 最短(const std::function<void()>& f) {
   qint64 best = -1;
@@ -90,7 +105,9 @@ int main(int argc, char** argv) {
   const double 素 = 最短(素の走査);
   const double DM = 最短([] { 対象と頁(false); }) / 素;
   const double 宛名 = 最短([] { 対象と頁(true); }) / 素;
+  const double 押下 = 最短(印の押下) / 素;
   std::printf("DM用リスト対象 / 素の走査: %.2f (aim 3)\n宛名専用リスト対象 / 素の走査: %.2f (aim 3)\n", DM, 宛名);
+  std::printf("印の押下 / 素の走査: %.2f (aim 3)\n", 押下);
   帳簿.reset();
   return 0;
 }

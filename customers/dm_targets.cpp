@@ -252,3 +252,35 @@ void 宛名印刷用住所氏名取得(const QString& 顧客ID, QString& 氏名,
   }
   郵便番号 = 番号.left(3) + "-" + (番号.size() >= 4 ? 番号.right(4) : 番号.mid(3));
 }
+
+int DM抽出切替(const QString& リスト名, bool 宛名専用, const QString& 顧客ID, const QString& 行キー) {
+  const QString L = 引用(DMリスト表(リスト名));
+  if (宛名専用)
+    db::exec(共通接続,
+             "UPDATE " + L + " SET 抽出個人 = CASE WHEN 抽出個人 = 1 THEN 0 ELSE 1 END WHERE 顧客ID = ?", {顧客ID});
+  else
+    db::exec(共通接続, "UPDATE " + L + " SET 抽出個別 = CASE WHEN 抽出個別 = 1 THEN 0 ELSE 1 END WHERE ID2 = ?",
+             {行キー.trimmed().toLongLong()});
+  return FUN抽出値(リスト名, 宛名専用, 顧客ID, 行キー);
+}
+
+int FUN抽出値(const QString& リスト名, bool 宛名専用, const QString& 顧客ID, const QString& 行キー) {
+  const QString L = 引用(DMリスト表(リスト名));
+  const QVariant v = 宛名専用
+                         ? db::scalar(共通接続, "SELECT DISTINCT 抽出個人 FROM " + L + " WHERE 顧客ID = ?", {顧客ID})
+                         : db::scalar(共通接続, "SELECT DISTINCT 抽出個別 FROM " + L + " WHERE ID2 = ?",
+                                      {行キー.trimmed().toLongLong()});
+  return v.isNull() ? 0 : v.toInt();
+}
+
+void DM対象者反転(const QString& リスト名, bool 宛名専用) {
+  const QString L = 引用(DMリスト表(リスト名));
+  const QString 列 = 宛名専用 ? QStringLiteral("抽出個人") : QStringLiteral("抽出個別");
+  QString sql = "UPDATE " + L + " SET " + 列 + " = CASE WHEN " + 列 + " = 0 THEN 1 ELSE 0 END";
+  QVariantList 値;
+  if (クライアント()) {
+    sql += QStringLiteral(" WHERE 顧客ID IN (SELECT 顧客ID FROM MT_顧客台帳 WHERE 担当ID = ?)");
+    値 << QString::number(本機担当ID);
+  }
+  db::exec(共通接続, sql, 値);
+}

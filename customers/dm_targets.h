@@ -58,3 +58,13 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
 // 宛名印刷用住所氏名取得: the register's name, address and postal code
 // ("123-4567"); empty texts for a customer the register does not have.
 void 宛名印刷用住所氏名取得(const QString& 顧客ID, QString& 氏名, QString& 住所, QString& 郵便番号);
+
+// The mark a click toggles: the row's 抽出個別 (key ID2) in the list view,
+// every row's 抽出個人 of the customer in the address view. 1 becomes 0,
+// anything else 1. Gives the mark now stored (FUN抽出値).
+int DM抽出切替(const QString& リスト名, bool 宛名専用, const QString& 顧客ID, const QString& 行キー);
+// The mark stored for the row (list view) or the customer; 0 when none.
+int FUN抽出値(const QString& リスト名, bool 宛名専用, const QString& 顧客ID, const QString& 行キー);
+// Inverts the marks: 0 becomes 1, anything else 0. On a client only the
+// rows of the customers it shows (those of 本機担当ID).
+void DM対象者反転(const QString& リスト名, bool 宛名専用);

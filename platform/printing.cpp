@@ -26,13 +26,7 @@ namespace {
 
 constexpr double 一ミリ = 1440.0 / 25.4;
 
-QPageSize::PageSizeId 用紙番号(int PaperSize) {
-  switch (PaperSize) {
-    case 用紙A5: return QPageSize::A5;
-    case 用紙B5: return QPageSize::JisB5;
-    default: return QPageSize::A4;
-  }
-}
+QPageSize 用紙番号(const 用紙設定& 設定) { return QPageSize(用紙の大きさ(設定), QPageSize::Millimeter); }
 
 QPageLayout::Orientation 向き(int Orientation) {
   return Orientation == 横向き ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -99,9 +93,34 @@ void 縦組み(QPainter& p, QPointF 起点, const QString& s, const QFont& f) {
 
 }  // namespace
 
+bool 用紙番号有り(const 用紙設定& 設定) {
+  switch (設定.PaperSize) {
+    case 用紙A4:
+    case 用紙A5:
+    case 用紙B4:
+    case 用紙B5:
+    case 用紙葉書: return true;
+    case 用紙ユーザー: return 設定.幅 > 0 && 設定.高さ > 0;
+    default: return false;
+  }
+}
+
+QSizeF 用紙の大きさ(const 用紙設定& 設定) {
+  QSizeF mm;
+  switch (設定.PaperSize) {
+    case 用紙A5: mm = QPageSize(QPageSize::A5).size(QPageSize::Millimeter); break;
+    case 用紙B4: mm = QPageSize(QPageSize::JisB4).size(QPageSize::Millimeter); break;
+    case 用紙B5: mm = QPageSize(QPageSize::JisB5).size(QPageSize::Millimeter); break;
+    case 用紙葉書: mm = QSizeF(100, 148); break;
+    default: mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter); break;
+  }
+  if (設定.幅 > 0) mm.setWidth(設定.幅 / 一ミリ);
+  if (設定.高さ > 0) mm.setHeight(設定.高さ / 一ミリ);
+  return mm;
+}
+
 用紙寸法 標準用紙(const 用紙設定& 設定, double 余白) {
-  QSizeF mm = 設定.ロール幅 > 0 ? QSizeF(設定.ロール幅, ロール公称長)
-                                : QPageSize(用紙番号(設定.PaperSize)).size(QPageSize::Millimeter);
+  QSizeF mm = 設定.ロール幅 > 0 ? QSizeF(設定.ロール幅, ロール公称長) : 用紙の大きさ(設定);
   if (設定.Orientation == 横向き) mm.transpose();
   const QSizeF 用紙 = mm * 一ミリ;
   return {用紙, QRectF(余白, 余白, 用紙.width() - 2 * 余白, 用紙.height() - 2 * 余白)};
@@ -252,7 +271,7 @@ namespace {
 const QMarginsF PDF余白(12, 12, 12, 12);
 
 QPageLayout PDF版面(const 用紙設定& 設定) {
-  return QPageLayout(QPageSize(用紙番号(設定.PaperSize)), 向き(設定.Orientation), PDF余白, QPageLayout::Point);
+  return QPageLayout(用紙番号(設定), 向き(設定.Orientation), PDF余白, QPageLayout::Point);
 }
 }  // namespace
 
@@ -420,6 +439,11 @@ void プレビュー出力先::描画終了() const { 描画器_.reset(); }
 
 用紙寸法 記録出力先::寸法(const 用紙設定& 設定) const { return 標準用紙(設定, 240); }
 
+bool 記録出力先::用紙可(const 用紙設定& 設定) const {
+  if (受付用紙.isEmpty()) return 用紙番号有り(設定);
+  return 受付用紙.contains(設定.PaperSize) && (設定.PaperSize != 用紙ユーザー || 用紙番号有り(設定));
+}
+
 void 記録出力先::追加(記録::記録種類 種類, QPointF 位置, QPointF 終点, const QString& 文字列,
                       const 描画書式& 書式) {
   一覧.append({種類, 位置 + 書式.原点, 終点 + 書式.原点, 文字列, 書式, {}});
@@ -494,6 +518,17 @@ QString 数値印字文字(long long 値) {
   f.原点 = QPointF(ScaleLeft, ScaleTop);
   f.頁 = 頁_;
   return f;
+}
+
+void キャンバス::用紙指定(int 番号, double 幅, double 高さ) {
+  用紙設定 s = 用紙();
+  s.PaperSize = 番号;
+  s.幅 = 番号 == 用紙ユーザー ? 幅 : 0;
+  s.高さ = 番号 == 用紙ユーザー ? 高さ : 0;
+  if (!先_->用紙可(s)) throw 印刷エラー(不正値エラー番号, QStringLiteral("プロパティの値が不正です"));
+  PaperSize = 番号;
+  用紙幅 = s.幅;
+  用紙高さ = s.高さ;
 }
 
 double キャンバス::Width() const { return 先_->寸法(用紙()).用紙.width(); }

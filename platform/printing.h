@@ -42,7 +42,10 @@ class 印刷エラー : public std::runtime_error {
 };
 
 // Paper codes and orientations as the printer object numbers them.
-enum : int { 用紙A4 = 9, 用紙A5 = 11, 用紙B5 = 13 };
+enum : int { 用紙A4 = 9, 用紙A5 = 11, 用紙B4 = 12, 用紙B5 = 13, 用紙葉書 = 43, 用紙ユーザー = 256 };
+// The printer object's error for a value a property cannot take (a paper
+// code the printer refuses).
+inline constexpr int 不正値エラー番号 = 380;
 enum : int { 縦向き = 1, 横向き = 2 };
 
 struct 用紙設定 {
@@ -51,7 +54,17 @@ struct 用紙設定 {
   // Above 0: roll paper of that width in millimetres instead of the sheet.
   // A roll's page is the roll's width and as long as what is drawn on it.
   double ロール幅 = 0;
+  // Twips; above 0 they replace the code's width or height (a user size
+  // takes both).
+  double 幅 = 0;
+  double 高さ = 0;
 };
+
+// Whether the code is one the paper table knows: A4, A5, B4, B5, the
+// postcard and the user size (which needs its width and height).
+bool 用紙番号有り(const 用紙設定& 設定);
+// The sheet of the code in the orientation's portrait form, in millimetres.
+QSizeF 用紙の大きさ(const 用紙設定& 設定);
 
 // The length a roll reports before its page is drawn: the 297 mm receipt
 // printer drivers give a roll page by default.
@@ -64,9 +77,9 @@ struct 用紙寸法 {
   QRectF 印字域;
 };
 
-// A4, A5 or B5 (JIS) in the orientation, printable area inset by 余白 twips
-// on every side. Another code counts as A4. A roll is its width by its
-// nominal length.
+// The code's sheet in the orientation, printable area inset by 余白 twips
+// on every side. A code outside the table counts as A4. A roll is its width
+// by its nominal length.
 用紙寸法 標準用紙(const 用紙設定& 設定, double 余白);
 
 // The page of a roll cut after the drawing: 範囲 is what was drawn, in twips
@@ -99,6 +112,9 @@ class 出力先 {
   virtual ~出力先() = default;
   virtual QString 名前() const = 0;
   virtual 用紙寸法 寸法(const 用紙設定& 設定) const = 0;
+  // Whether the target takes the paper (the printer object's error 380
+  // when not).
+  virtual bool 用紙可(const 用紙設定& 設定) const { return 用紙番号有り(設定); }
   // Twips of one device pixel (the unit of DrawWidth).
   virtual double 画素() const = 0;
 
@@ -234,6 +250,7 @@ class 記録出力先 : public 出力先 {
   explicit 記録出力先(QString 名前 = QStringLiteral("記録"));
   QString 名前() const override { return 名前_; }
   用紙寸法 寸法(const 用紙設定& 設定) const override;
+  bool 用紙可(const 用紙設定& 設定) const override;
   double 画素() const override { return 2.4; }
   void 文書開始(const 用紙設定& 設定) override;
   void 改頁(const 用紙設定& 設定) override;
@@ -247,6 +264,8 @@ class 記録出力先 : public 出力先 {
   void 画像(QRectF 枠, const QImage& 画像, const 描画書式& 書式) override;
 
   QList<記録> 一覧;
+  // The paper codes this printer takes; empty: those of the paper table.
+  QList<int> 受付用紙;
   // Runs when a document begins: a test throws here to play a failing
   // printer, or moves its clock to play a slow one.
   std::function<void()> 開始時;
@@ -289,6 +308,13 @@ class キャンバス {
   int Orientation = 縦向き;
   int PaperSize = 用紙A4;
   double ロール紙幅 = 0;  // millimetres; above 0 the paper is a roll (用紙設定::ロール幅)
+  double 用紙幅 = 0;      // twips; above 0 they replace the sheet's (用紙設定::幅, 高さ)
+  double 用紙高さ = 0;
+
+  // Sets PaperSize (with the user size's width and height in twips) as the
+  // printer object's property does: a code the printer refuses throws
+  // 印刷エラー 380 and leaves the paper as it was.
+  void 用紙指定(int 番号, double 幅 = 0, double 高さ = 0);
 
   QString DeviceName() const { return 先_->名前(); }
   int Page() const { return 頁_; }
@@ -340,7 +366,7 @@ class キャンバス {
  private:
   void 文書確認();
   void 位置初期化();
-  用紙設定 用紙() const { return {PaperSize, Orientation, ロール紙幅}; }
+  用紙設定 用紙() const { return {PaperSize, Orientation, ロール紙幅, 用紙幅, 用紙高さ}; }
   QPointF 頁位置(double x, double y) const { return {x - ScaleLeft, y - ScaleTop}; }
 
   std::shared_ptr<出力先> 先_;

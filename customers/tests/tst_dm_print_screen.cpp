@@ -11,6 +11,8 @@
 
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/settings.h"
+#include <QTableWidget>
 #include "common/ui/screen_registry.h"
 #include "customers/tests/dm_fixture.h"
 #include "customers/ui/dm_print_screen.h"
@@ -43,6 +45,20 @@ class FakeViewer : public QWidget {
     return r;
   }
 };
+
+void 格子押下(FlexGrid* g, int 行, int 列) {
+  QTableWidget* t = g->table();
+  const QRect r = t->visualRect(t->model()->index(行 - 1, 列));
+  // The fixed column is shown by the view laid over the table.
+  QWidget* v = 列 < 1 && g->frozenTable()->isVisible() ? g->frozenTable()->viewport() : t->viewport();
+  QTest::mouseClick(v, Qt::LeftButton, {}, r.center());
+}
+int 行of(FlexGrid* g, int 列, const QString& 値) {
+  for (int r = 1; r < g->Rows(); ++r)
+    if (g->TextMatrix(r, 列) == 値) return r;
+  return -1;
+}
+
 
 void 押す(QRadioButton* b) { QTest::mousePress(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 
@@ -114,7 +130,7 @@ class TestDmPrintScreen : public QObject {
     const QStringList 頁{"Txt現在頁", "Lbl総頁数", "Comアップ", "Comダウン", "Com表示頁印刷", "Com全印刷"};
     QTest::newRow("labels") << "Optラベル" << (頁 + QStringList{"FrmラベルOPT", "Picture2", "VScroll1"})
                             << QStringList{"MSHFlexGrid1", "COM対象者反転", "Frm葉書宛名OPT", "HScroll2"};
-    QTest::newRow("postcards") << "Opt葉書" << (頁 + QStringList{"Frm葉書宛名OPT", "Frm自社名フォント", "Picture葉書"})
+    QTest::newRow("postcards") << "Opt葉書" << (頁 + QStringList{"Frm葉書宛名OPT", "Picture葉書"})
                                << QStringList{"MSHFlexGrid1", "FrmラベルOPT", "VScroll1", "Picture2"};
     QTest::newRow("names") << "OPT氏名のみ" << (頁 + QStringList{"Picture2"})
                            << QStringList{"MSHFlexGrid1", "FrmラベルOPT", "Frm文面印刷OPT"};
@@ -311,6 +327,143 @@ class TestDmPrintScreen : public QObject {
     QVERIFY(s_->Comb抽出済1->findText("全顧客") >= 0);
     QCOMPARE(s_->表示中リスト名, s_->Comb抽出済1->itemText(0));
     QVERIFY(s_->表示中リスト名 != "全顧客");
+  }
+
+  // ---- marks, inversion, pages, postcards, cards ----
+
+  void marksInBothViews() {
+    testsupport::MsgResponder r;
+    testsupport::BeepCounter beeps;
+    DmPrintScreen* s = 開く("購入");
+    FlexGrid* g = s->MSHFlexGrid1;
+    const int 行 = 行of(g, 1, "1");
+    QVERIFY(行 > 0);
+    QCOMPARE(s->Lbl対象者総数->text(), QString("2 "));
+    格子押下(g, 行, 3);
+    QCOMPARE(db::scalar(共通接続, "SELECT 抽出個別 FROM 購入 WHERE ID2 = 1").toInt(), 0);
+    QCOMPARE(db::scalar(共通接続, "SELECT 抽出個別 FROM 購入 WHERE ID2 = 2").toInt(), 1);  // the other row of the customer
+    QCOMPARE(g->CellBackColor(行, 3), 0xFFFFFF);
+    QCOMPARE(s->Lbl対象者総数->text(), QString("1 "));
+    QCOMPARE(beeps.count, 1);
+    格子押下(g, 行, 3);
+    QCOMPARE(g->CellBackColor(行, 3), 0xFFFFC0);
+    QCOMPARE(s->Lbl対象者総数->text(), QString("2 "));
+    // The header row and the hidden columns change nothing.
+    格子押下(g, 行, 1);
+    QCOMPARE(beeps.count, 2);
+    // Address view: every row of the customer at once.
+    押す(s->Optリスト[1]);
+    const int 客 = 行of(g, 3, "100001");
+    QVERIFY(客 > 0);
+    格子押下(g, 客, 3);
+    QCOMPARE(db::scalar(共通接続, "SELECT sum(抽出個人) FROM 購入 WHERE 顧客ID = '100001'").toInt(), 0);
+    QCOMPARE(g->CellBackColor(客, 3), 0xFFFFFF);
+    QCOMPARE(s->Lbl対象者総数->text(), QString("1 "));
+    // The number column of an excluded customer: nothing, no beep.
+    const int n = beeps.count;
+    格子押下(g, 客, 0);
+    QCOMPARE(beeps.count, n);
+  }
+
+  void inversionReloads() {
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("基本");
+    QCOMPARE(s->Lbl対象者総数->text(), QString("2 "));
+    QVERIFY(s->COM対象者反転->isVisibleTo(s));
+    s->COM対象者反転->click();
+    QCOMPARE(db::scalar(共通接続, "SELECT group_concat(抽出個別) FROM (SELECT 抽出個別 FROM 基本 ORDER BY ID2)").toString(),
+             QString("0,0,1"));
+    QCOMPARE(s->Lbl対象者総数->text(), QString("1 "));
+    const int 行 = 行of(s->MSHFlexGrid1, 3, "100003");
+    QCOMPARE(s->MSHFlexGrid1->CellBackColor(行, 3), 0xFFFFC0);
+  }
+
+  void pageBoxAndButtons() {
+    testsupport::MsgResponder r;
+    設定値書込み("DM印刷葉書自社名有無", "0");
+    DmPrintScreen* s = 開く("累計");
+    // The number column jumps the page box to the customer's card.
+    // (visiting order: 100002, 100003, 100001)
+    const int 行 = 行of(s->MSHFlexGrid1, 3, "100001");
+    格子押下(s->MSHFlexGrid1, 行, 0);
+    QCOMPARE(s->Txt現在頁->text(), QString("3"));
+    s->Txt現在頁->setText("1");
+    押す(s->Opt葉書);
+    QCOMPARE(s->Lbl総頁数->text(), QString("3"));
+    QVERIFY(!s->Comアップ->isEnabled());
+    QVERIFY(s->Comダウン->isEnabled());
+    QTest::keyClick(s, Qt::Key_PageUp);
+    QCOMPARE(s->Txt現在頁->text(), QString("1"));
+    const QImage 一枚目 = s->葉書見本画像();
+    s->Comダウン->click();
+    QCOMPARE(s->Txt現在頁->text(), QString("2"));
+    QVERIFY(s->葉書見本画像() != 一枚目);  // the next card is drawn
+    QTest::keyClick(s, Qt::Key_PageDown);
+    QCOMPARE(s->Txt現在頁->text(), QString("3"));
+    QVERIFY(!s->Comダウン->isEnabled());
+    QTest::keyClick(s, Qt::Key_PageDown);
+    QCOMPARE(s->Txt現在頁->text(), QString("3"));
+    // Enter brings the box into range; typing alone only re-evaluates.
+    s->Txt現在頁->setText("abc");
+    QVERIFY(!s->Comアップ->isEnabled());
+    QTest::keyClick(s->Txt現在頁, Qt::Key_Return);
+    QCOMPARE(s->Txt現在頁->text(), QString("1"));
+    s->Txt現在頁->setText("9");
+    QTest::keyClick(s->Txt現在頁, Qt::Key_Return);
+    QCOMPARE(s->Txt現在頁->text(), QString("3"));
+  }
+
+  void postcardsPrintAJobEach() {
+    testsupport::MsgResponder r;
+    設定値書込み("葉書社名", "トレル電器");
+    設定値書込み("DM印刷葉書自社名有無", "1");
+    設定値書込み("DM印刷葉書年賀普通区分", "普通");
+    DmPrintScreen* s = 開く("累計");
+    押す(s->Opt葉書);
+    QVERIFY(s->Check自社名印刷->isChecked());
+    QVERIFY(s->Option普通葉書->isChecked());
+    QCOMPARE(s->Label5->text(), QString("郵　便　は　が　き"));
+    s->Option年賀葉書->click();
+    QCOMPARE(FUN設定値読込み("DM印刷葉書年賀普通区分"), QString("年賀"));
+    QCOMPARE(s->Label5->text(), QString("年　賀　は　が　き"));
+    QVERIFY(s->Image1[0]->isVisibleTo(s));
+    s->Check自社名印刷->click();
+    QCOMPARE(FUN設定値読込み("DM印刷葉書自社名有無"), QString("0"));
+    QVERIFY(!s->Option年賀葉書->isEnabled());
+    r.答え({msgbox::vbYes});
+    s->Com全印刷->click();
+    QCOMPARE(文書数(), 3);
+    QCOMPARE(Printer().PaperSize, int(用紙A4));
+  }
+
+  void shopBlockWithoutAShopName() {
+    testsupport::MsgResponder r;
+    設定値書込み("DM印刷葉書自社名有無", "1");
+    DmPrintScreen* s = 開く("基本");
+    押す(s->Opt葉書);
+    QCOMPARE(r.本文一覧(), QStringList{"葉書用 自社名が 登録されてません\r\r\r自社名印刷は\r\r葉書用 自社名が 登録されてないと 機能しません"});
+    QVERIFY(!s->Check自社名印刷->isEnabled());
+    QVERIFY(!s->Check自社名印刷->isChecked());
+  }
+
+  void ledgerCardsFromTheScreenAndWithoutIt() {
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("家族");
+    押す(s->Optリスト[1]);
+    押す(s->Opt顧客台帳);
+    QVERIFY(!s->プレビュー画像().isNull());
+    QCOMPARE(s->プレビュー画像().height(), 8520 / 15);
+    r.答え({msgbox::vbYes});
+    s->Com全印刷->click();
+    QCOMPARE(文書数(), 2);
+    QCOMPARE(Printer().PaperSize, int(用紙A4));
+    // The procedure serves an instance that is never shown.
+    紙().一覧.clear();
+    QPointer<QWidget> w = screen_registry::作成("顧客_DM印刷");
+    screen_registry::呼出し(w, "台帳一名分出力", {"100001", "印刷"});
+    QVERIFY(!w->isVisible());
+    QCOMPARE(文書数(), 1);
+    delete w.data();
   }
 };
 

@@ -27,6 +27,8 @@
 #include "common/ui/wait_window.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
+#include "customers/ledger_cards.h"
+#include "customers/postcards.h"
 #include "customers/saved_lists.h"
 #include "customers/ui/saved_list_boxes.h"
 #include "masters/class_list_print.h"
@@ -105,6 +107,16 @@ DmPrintScreen::DmPrintScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   HScroll2 = 部品(this, "HScroll2", new QScrollBar(Qt::Horizontal));
   Picture葉書 = 部品(this, "Picture葉書", new QWidget);
   Picture葉書->setStyleSheet(QStringLiteral("#Picture葉書 { background: white; }"));
+  Picture葉書画 = 部品(Picture葉書, "Picture葉書画", new QLabel);
+  Picture葉書画->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label5 = 部品(Picture葉書, "Label5", new QLabel(QStringLiteral("郵　便　は　が　き")));
+  Label5->setAlignment(Qt::AlignCenter);
+  for (size_t k = 0; k < Image1.size(); ++k) {
+    Image1[k] = 部品(Picture葉書, "Image1", new QLabel);
+    Image1[k]->setProperty("index", int(k));
+    Image1[k]->setStyleSheet(QStringLiteral("border: 1px solid #d04040; background: transparent;"));
+    Image1[k]->hide();
+  }
   Picture文面外側 = 部品(this, "Picture文面外側", new QWidget);
   Picture文面外側->setStyleSheet(QStringLiteral("#Picture文面外側 { background: white; }"));
   for (QWidget* w : {Picture2, Picture葉書, Picture文面外側, static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(HScroll2)})
@@ -165,6 +177,16 @@ DmPrintScreen::DmPrintScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(c, &QCheckBox::clicked, this, [this] { 障害表示(this, [this] { ディスプレー再表示(); }); });
   Frm葉書宛名OPT = 部品(P, "Frm葉書宛名OPT", new QWidget);
   Frm葉書宛名OPT->setGeometry(twips(50, 3400, 2000, 1500));
+  Check自社名印刷 = 確認箱(Frm葉書宛名OPT, "Check自社名印刷", "自社名印刷", twips(60, 0, 1900, 260));
+  Option年賀葉書 = 選択肢(Frm葉書宛名OPT, "Option年賀葉書", "年賀葉書", twips(160, 300, 1700, 260));
+  Option普通葉書 = 選択肢(Frm葉書宛名OPT, "Option普通葉書", "普通葉書", twips(160, 580, 1700, 260));
+  connect(Check自社名印刷, &QCheckBox::toggled, this, [this] { 障害表示(this, [this] { Check自社名印刷_Click(); }); });
+  connect(Option年賀葉書, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) 障害表示(this, [this] { Option年賀葉書_Click(); });
+  });
+  connect(Option普通葉書, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) 障害表示(this, [this] { Option普通葉書_Click(); });
+  });
   Frm文面印刷OPT = 部品(P, "Frm文面印刷OPT", new QWidget);
   Frm文面印刷OPT->setGeometry(twips(50, 3400, 2000, 1500));
   TXT文面名 = 部品(Frm文面印刷OPT, "TXT文面名", new QLineEdit);
@@ -217,6 +239,10 @@ DmPrintScreen::DmPrintScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   Com読込中止 = ボタン(Frameカウント表示, "Com読込中止", "読込み中止", twips(2700, 900, 1300, 400));
   Com読込中止->installEventFilter(this);
   Frameカウント表示->hide();
+  Txtカウンター = 部品(this, "Txtカウンター", new QLineEdit);
+  Txtカウンター->setGeometry(twips(4000, 3000, 1200, 360));
+  Txtカウンター->setReadOnly(true);
+  Txtカウンター->hide();
 
   const auto 押下 = [this](QPushButton* b, void (DmPrintScreen::*f)()) {
     connect(b, &QPushButton::clicked, this, [this, f] { 障害表示(this, [this, f] { (this->*f)(); }); });
@@ -228,13 +254,18 @@ DmPrintScreen::DmPrintScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   押下(Comアップ, &DmPrintScreen::Comアップ_Click);
   押下(Comダウン, &DmPrintScreen::Comダウン_Click);
   connect(Comb抽出済1, &QComboBox::activated, this, [this] { 障害表示(this, [this] { Comb抽出済1_Click(); }); });
-  connect(Txt現在頁, &QLineEdit::returnPressed, this, [this] { 障害表示(this, [this] { 頁移動(0); }); });
+  connect(Txt現在頁, &QLineEdit::returnPressed, this, [this] { 障害表示(this, [this] { Txt現在頁_Enter(); }); });
+  connect(Txt現在頁, &QLineEdit::textChanged, this, [this] { 頁釦点検(); });
+  押下(COM対象者反転, &DmPrintScreen::COM対象者反転_Click);
+  connect(MSHFlexGrid1, &FlexGrid::clicked, this, [this] { 障害表示(this, [this] { MSHFlexGrid1_Click(); }); });
 
   // The screen sees the page keys before the control that has the focus.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
 
   画面先_ = std::make_shared<printing::プレビュー出力先>(QSizeF(頁幅, 頁高さ), 15);
   画面_ = std::make_unique<printing::キャンバス>(画面先_);
+  葉書先_ = std::make_shared<printing::プレビュー出力先>(QSizeF(5670, 8392), 15);
+  葉書画面_ = std::make_unique<printing::キャンバス>(葉書先_);
 }
 
 DmPrintScreen::~DmPrintScreen() {
@@ -467,6 +498,7 @@ void DmPrintScreen::最終頁表示() {
   Lbl総頁数->setText(総);
   const int 現在 = int(sql_functions::Val(Txt現在頁->text()));
   if (現在 > 総.toInt()) Txt現在頁->setText(総);
+  頁釦点検();
 }
 
 void DmPrintScreen::Comb抽出済1_Click() {
@@ -535,20 +567,48 @@ void DmPrintScreen::モード押下(QRadioButton* 釦) {
     最終頁表示();
     氏名のみ一覧印刷(false);
   } else if (釦 == Opt葉書) {
-    // Postcards draw in the next stage; their page count stands already.
     プレビュー表示(Picture葉書);
-    Picture葉書->setGeometry(Lbl表示用ファイル名->mapTo(this, QPoint(0, 0)).x(), Picture2->y(),
-                             int((height() - screen::twipsToPixelsY(1200)) / 1.48),
-                             height() - screen::twipsToPixelsY(1200));
+    const int 高 = height() - screen::twipsToPixelsY(1200);
+    Picture葉書->setGeometry(Lbl表示用ファイル名->mapTo(this, QPoint(0, 0)).x(), Picture2->y(), int(高 / 1.48), 高);
+    葉書縮小率 = FUN縮小率_葉書();
+    const double s = 葉書縮小率;
+    QFont f5 = Label5->font();
+    f5.setPointSizeF(std::max(1.0, 12 * s));
+    Label5->setFont(f5);
+    Label5->setGeometry((Picture葉書->width() - screen::twipsToPixelsX(2190 * s)) / 2, screen::twipsToPixelsY(60 * s),
+                        screen::twipsToPixelsX(2190 * s), screen::twipsToPixelsY(255 * s));
+    const 葉書自社データ 自社 = 葉書用自社データー読込み();
+    if (自社名書体.trimmed().isEmpty()) 自社名書体 = 宛名書体;
+    Lbl自社名フォント->setText(自社.社名.trimmed());
+    Lbl自社名フォント->setFont(QFont(自社名書体));
+    画面レイアウト();
+    const bool 前 = Check自社名印刷->isChecked();
+    {
+      // The settings set the boxes; their handlers then draw once below.
+      const QSignalBlocker b1(Check自社名印刷), b2(Option年賀葉書), b3(Option普通葉書);
+      Check自社名印刷->setChecked(FUN設定値読込み(QStringLiteral("DM印刷葉書自社名有無")).trimmed() == QStringLiteral("1"));
+      const bool 年賀 = FUN設定値読込み(QStringLiteral("DM印刷葉書年賀普通区分")).trimmed() == QStringLiteral("年賀");
+      (年賀 ? Option年賀葉書 : Option普通葉書)->setChecked(true);
+      Label5->setText(年賀 ? QStringLiteral("年　賀　は　が　き") : QStringLiteral("郵　便　は　が　き"));
+    }
     各ボタン表示非表示();
     最終頁表示();
+    // The box's handler runs only when the setting changed it; it draws.
+    if (Check自社名印刷->isChecked() != 前) {
+      Check自社名印刷_Click();
+    } else {
+      const bool on = Check自社名印刷->isChecked() && Check自社名印刷->isEnabled();
+      Option年賀葉書->setEnabled(on);
+      Option普通葉書->setEnabled(on);
+      Frm自社名フォント->setVisible(on);
+      葉書連続印刷(QStringLiteral("画面"));
+    }
   } else if (釦 == Opt顧客台帳) {
     プレビュー表示(Picture2);
     HScroll2->raise();
     各ボタン表示非表示();
     最終頁表示();
-    画面_->Cls();
-    プレビュー反映();
+    台帳連続出力(QStringLiteral("画面"));
   } else if (釦 == Opt文面印刷) {
     MSHFlexGrid1->hide();
     プレビュー表示(Picture文面外側);
@@ -612,6 +672,7 @@ void DmPrintScreen::宛名ラベル連続印刷(bool 印刷) {
   FUN対象者算出(表示中リスト名);
   const auto 種類 = ラベル種類選択(Checkバーコード付->isChecked(), Check住所無し->isChecked(), Checkラベル縦書印字->isChecked());
   const int 頁 = std::max(1, int(sql_functions::Val(Txt現在頁->text())));
+  if (!印刷) 見本標準寸法();
   printing::キャンバス& c = 印刷 ? printing::Printer() : *画面_;
   ::宛名ラベル連続印刷(c, 対象_, 用紙, 種類, 書式(印刷), 頁, 印刷範囲 == QStringLiteral("全部"));
   if (!印刷) プレビュー反映();
@@ -620,6 +681,7 @@ void DmPrintScreen::宛名ラベル連続印刷(bool 印刷) {
 void DmPrintScreen::氏名のみ一覧印刷(bool 印刷) {
   FUN対象者算出(表示中リスト名);
   const int 頁 = std::max(1, int(sql_functions::Val(Txt現在頁->text())));
+  if (!印刷) 見本標準寸法();
   printing::キャンバス& c = 印刷 ? printing::Printer() : *画面_;
   if (!印刷) c.Cls();
   ::氏名のみ一覧印刷(c, 対象_, 印刷, 頁, 印刷範囲 == QStringLiteral("全部"), FUN年月和暦表示(最新処理年月),
@@ -657,6 +719,12 @@ void DmPrintScreen::ラベル見本出力(const ラベル設定& 設定, const Q
   if (!印刷) プレビュー反映();
 }
 
+void DmPrintScreen::見本標準寸法() {
+  // The ledger card sizes the canvas to its card; labels and names use the sheet.
+  if (画面先_->ページ(1).size() != QSize(int(頁幅 / 15), int(頁高さ / 15))) 画面先_->大きさ変更(QSizeF(頁幅, 頁高さ));
+  画面_->ScaleLeft = 0;
+}
+
 void DmPrintScreen::プレビュー反映() {
   Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1)));
 }
@@ -666,15 +734,167 @@ QImage DmPrintScreen::プレビュー画像() const { return 画面先_->ペー�
 // ---- pages and printing -----------------------------------------------------
 
 void DmPrintScreen::頁移動(int 差) {
-  int p = int(sql_functions::Val(Txt現在頁->text())) + 差;
-  const int 総 = std::max(1, Lbl総頁数->text().toInt());
-  p = std::clamp(p, 1, 総);
-  Txt現在頁->setText(QString::number(p));
-  ディスプレー再表示();
+  const int p = int(sql_functions::Val(Txt現在頁->text()));
+  const int 総 = int(sql_functions::Val(Lbl総頁数->text()));
+  if ((差 < 0 && p <= 1) || (差 > 0 && p >= 総)) return;
+  Txt現在頁->setText(QString::number(p + 差));
+  見本再描画(true);
+  beep::鳴らす();
+}
+
+void DmPrintScreen::見本再描画(bool 全モード) {
+  if (Optラベル->isChecked()) 宛名ラベル連続印刷(false);
+  else if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("画面"));
+  else if (Opt文面印刷->isChecked()) return;
+  else if (!全モード) return;
+  else if (OPT氏名のみ->isChecked()) 氏名のみ一覧印刷(false);
+  else if (Opt顧客台帳->isChecked()) 台帳連続出力(QStringLiteral("画面"));
 }
 
 void DmPrintScreen::Comアップ_Click() { 頁移動(-1); }
 void DmPrintScreen::Comダウン_Click() { 頁移動(1); }
+
+void DmPrintScreen::頁釦点検() {
+  const double p = sql_functions::Val(Txt現在頁->text()), 総 = sql_functions::Val(Lbl総頁数->text());
+  Comアップ->setEnabled(p > 1);
+  Comダウン->setEnabled(p < 総);
+}
+
+void DmPrintScreen::Txt現在頁_Enter() {
+  if (sql_functions::Val(Txt現在頁->text()) >= sql_functions::Val(Lbl総頁数->text())) Txt現在頁->setText(Lbl総頁数->text());
+  if (sql_functions::Val(Txt現在頁->text()) <= 1) Txt現在頁->setText(QStringLiteral("1"));
+  見本再描画(false);
+}
+
+// ---- marks ------------------------------------------------------------------
+
+void DmPrintScreen::手動抽出チェック(const QString& 顧客ID, const QString& 行キー) {
+  ::DM抽出切替(表示中リスト名, 宛名専用(), 顧客ID, 行キー);
+}
+
+QVariant DmPrintScreen::FUN抽出値(const QString& リスト名, const QString& 顧客ID, const QString& 行キー) {
+  return ::FUN抽出値(リスト名, 宛名専用(), 顧客ID, 行キー);
+}
+
+void DmPrintScreen::MSHFlexGrid1_Click() {
+  const int r = MSHFlexGrid1->MouseRow(), c = MSHFlexGrid1->MouseCol();
+  if (r <= 0 || r >= MSHFlexGrid1->Rows() || MSHFlexGrid1->Cols() <= 3) return;
+  const QString 顧客ID = MSHFlexGrid1->TextMatrix(r, 3).trimmed();
+  if (c == 0) {
+    const size_t 上限 = std::min(対象_.size(), size_t(MSHFlexGrid1->Rows()));
+    for (size_t i = 0; i < 上限; ++i)
+      if (対象_[i].顧客ID.trimmed() == 顧客ID) {
+        Txt現在頁->setText(QString::number(i + 1));
+        beep::鳴らす();
+        return;
+      }
+    return;
+  }
+  if (c < 3) return;
+  const QString 行キー = MSHFlexGrid1->TextMatrix(r, 1).trimmed();
+  // The blank row of an empty list has no key to toggle.
+  if (顧客ID.isEmpty() || (!宛名専用() && 行キー.isEmpty())) return;
+  beep::鳴らす();
+  手動抽出チェック(顧客ID, 行キー);
+  const int 値 = FUN抽出値(表示中リスト名, 顧客ID, 行キー).toInt();
+  MSHFlexGrid1->setCellBackColor(r, 3, 値 == 1 ? 0xFFFFC0 : 0xFFFFFF);
+  最終頁表示();
+}
+
+void DmPrintScreen::COM対象者反転_Click() {
+  ::DM対象者反転(表示中リスト名, 宛名専用());
+  印刷対象者コード読込み(表示中リスト名);
+  if (終了予約 == 1) {
+    終了予約 = 0;
+    閉じる();
+    return;
+  }
+  ディスプレー再表示();
+}
+
+// ---- postcards ----------------------------------------------------------------
+
+double DmPrintScreen::FUN縮小率_葉書() const {
+  return 2.3 * std::min(screen::pixelsToTwipsY(Picture葉書->height()) / 16839.9,
+                        screen::pixelsToTwipsX(Picture葉書->width()) / 11907);
+}
+
+void DmPrintScreen::葉書連続印刷(const QString& 出力) {
+  const bool 印刷 = 出力 == QStringLiteral("印刷");
+  if (Check自社名印刷->isChecked() && 葉書用自社データー読込み().空()) Check自社名印刷->setChecked(false);
+  葉書書式 f;
+  f.宛名書体 = 宛名書体;
+  f.自社名書体 = 自社名書体;
+  f.自社名 = Check自社名印刷->isChecked();
+  f.年賀 = Option年賀葉書->isChecked();
+  f.印刷 = 印刷;
+  f.縮小率 = 葉書縮小率;
+  const int 頁 = int(std::lround(sql_functions::Val(Txt現在頁->text())));
+  FUN対象者算出(表示中リスト名);
+  if (印刷) {
+    const auto 残り = [this](int n) {
+      Txtカウンター->show();
+      Txtカウンター->raise();
+      Txtカウンター->setText(QString::number(n));
+    };
+    ::葉書連続印刷(printing::Printer(), 対象_, 頁, 印刷範囲 == QStringLiteral("全部"), f, nullptr, 残り);
+    Txtカウンター->hide();
+    return;
+  }
+  葉書先_->大きさ変更(QSizeF(screen::pixelsToTwipsX(Picture葉書->width()), screen::pixelsToTwipsY(Picture葉書->height())));
+  QList<QRectF> 枠;
+  ::葉書連続印刷(*葉書画面_, 対象_, 頁, false, f, &枠);
+  Picture葉書画->setGeometry(0, 0, Picture葉書->width(), Picture葉書->height());
+  Picture葉書画->setPixmap(QPixmap::fromImage(葉書先_->ページ(1)));
+  Picture葉書画->lower();
+  for (size_t k = 0; k < Image1.size(); ++k) {
+    if (qsizetype(k) < 枠.size() && !対象_.empty()) {
+      const QRectF& r = 枠[qsizetype(k)];
+      Image1[k]->setGeometry(screen::twipsToPixelsX(r.x()), screen::twipsToPixelsY(r.y()), screen::twipsToPixelsX(r.width()),
+                             screen::twipsToPixelsY(r.height()));
+      Image1[k]->show();
+    } else {
+      Image1[k]->hide();
+    }
+  }
+}
+
+QImage DmPrintScreen::葉書見本画像() const { return 葉書先_->ページ(1); }
+
+void DmPrintScreen::Check自社名印刷_Click() {
+  if (!Lbl自社名フォント->text().trimmed().isEmpty()) {
+    if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("画面"));
+    const bool on = Check自社名印刷->isChecked();
+    Option年賀葉書->setEnabled(on);
+    Option普通葉書->setEnabled(on);
+    Frm自社名フォント->setVisible(on && Opt葉書->isChecked());
+    設定値書込み(QStringLiteral("DM印刷葉書自社名有無"), on ? QStringLiteral("1") : QStringLiteral("0"));
+  } else if (Check自社名印刷->isEnabled()) {
+    MsgBox(QStringLiteral("葉書用 自社名が 登録されてません\r\r\r自社名印刷は\r\r葉書用 自社名が 登録されてないと 機能しません"),
+           vbOKOnly);
+    Check自社名印刷->setEnabled(false);
+    const QSignalBlocker b(Check自社名印刷);
+    Check自社名印刷->setChecked(false);
+    Option年賀葉書->setEnabled(false);
+    Option普通葉書->setEnabled(false);
+    Frm自社名フォント->hide();
+    if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("画面"));
+  } else if (Opt葉書->isChecked()) {
+    葉書連続印刷(QStringLiteral("画面"));
+  }
+}
+
+void DmPrintScreen::Option年賀葉書_Click() {
+  Label5->setText(QStringLiteral("年　賀　は　が　き"));
+  if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("画面"));
+  設定値書込み(QStringLiteral("DM印刷葉書年賀普通区分"), QStringLiteral("年賀"));
+}
+
+void DmPrintScreen::Option普通葉書_Click() {
+  Label5->setText(QStringLiteral("郵　便　は　が　き"));
+  if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("画面"));
+  設定値書込み(QStringLiteral("DM印刷葉書年賀普通区分"), QStringLiteral("普通"));
+}
 
 void DmPrintScreen::Com表示頁印刷_Click() {
   if (FUN対象者算出(表示中リスト名) == 0) {
@@ -690,7 +910,11 @@ void DmPrintScreen::Com表示頁印刷_Click() {
   const bool 見本 = !Picture2->isHidden() || !Picture葉書->isHidden() || !Picture文面外側->isHidden();
   if (見本) {
     if (Optラベル->isChecked()) 宛名ラベル連続印刷(true);
-    else if (OPT氏名のみ->isChecked()) {
+    else if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("印刷"));
+    else if (Opt顧客台帳->isChecked()) {
+      p.ScaleLeft = -1000;
+      台帳連続出力(QStringLiteral("印刷"));
+    } else if (OPT氏名のみ->isChecked()) {
       p.ScaleLeft = -1000;
       氏名のみ一覧印刷(true);
     } else if (Opt文面印刷->isChecked() && TXT文面名->text().trimmed().isEmpty()) {
@@ -725,6 +949,7 @@ void DmPrintScreen::Com全印刷_Click() {
   printing::キャンバス& p = printing::Printer();
   const double サイズ = p.FontSize;
   if (Optラベル->isChecked()) 宛名ラベル連続印刷(true);
+  else if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("印刷"));
   else if (Opt文面印刷->isChecked() && TXT文面名->text().trimmed().isEmpty())
     MsgBox(QStringLiteral("文面ファイルが 指定されてません"), vbOKOnly);
   else if (OPT氏名のみ->isChecked()) {
@@ -732,6 +957,7 @@ void DmPrintScreen::Com全印刷_Click() {
     氏名のみ一覧印刷(true);
   } else if (Opt顧客台帳->isChecked()) {
     p.ScaleLeft = -1000;
+    台帳連続出力(QStringLiteral("印刷"));
   }
   p.FontSize = サイズ;
 }
@@ -880,6 +1106,48 @@ void DmPrintScreen::画面レイアウト() {
   Frm操作枠->setGeometry(width() - screen::twipsToPixelsX(操作幅), 0, screen::twipsToPixelsX(操作幅), height());
   Frm自社名フォント->move(Picture葉書->geometry().right() + screen::twipsToPixelsX(100),
                           std::max(0, Picture葉書->geometry().bottom() - Frm自社名フォント->height()));
+}
+
+// ---- ledger cards -------------------------------------------------------------
+
+void DmPrintScreen::台帳一名分出力(const QString& 顧客ID, const QString& 出力) {
+  (void)出力;  // the card is printed whatever the caller names
+  printing::キャンバス& p = printing::Printer();
+  ::台帳一枚出力(p, 顧客ID, true);
+}
+
+void DmPrintScreen::台帳連続出力(const QString& 出力) {
+  const bool 印刷 = 出力 == QStringLiteral("印刷");
+  const int 頁 = int(sql_functions::Val(Txt現在頁->text()));
+  const int32_t n = FUN対象者算出(表示中リスト名);
+  printing::キャンバス& c = 印刷 ? printing::Printer() : *画面_;
+  c.FontName = QStringLiteral("ＭＳ ゴシック");
+  c.FontSize = 印刷 ? 11 : 9;
+  if (!印刷) {
+    c.ScaleLeft = 0;
+    c.Cls();
+    プレビュー反映();
+  }
+  for (int32_t i = std::max(1, 頁); i <= n; ++i) {
+    const QString id = 対象_[size_t(i - 1)].顧客ID.trimmed();
+    if (!印刷) {
+      const double 高さ = FUN_Picture1の高さ設定(id);
+      画面先_->大きさ変更(QSizeF(11720, 高さ));
+      Picture1->setGeometry(0, 0, screen::twipsToPixelsX(11720), screen::twipsToPixelsY(高さ));
+      c.ScaleLeft = -200;
+      c.Cls();
+      VScroll1->setRange(0, std::max(0, int(高さ - screen::pixelsToTwipsY(Picture2->height()) + 100)));
+      HScroll2->setRange(0, std::max(0, int(11720 - screen::pixelsToTwipsX(Picture2->width()))));
+    }
+    ::台帳一枚出力(c, id, 印刷);
+    if (!印刷 || 印刷範囲 == QStringLiteral("一部")) break;
+  }
+  if (印刷) {
+    c.用紙指定(printing::用紙A4);
+  } else {
+    c.ScaleLeft = 0;
+    プレビュー反映();
+  }
 }
 
 QString DmPrintScreen::表示中文面名() const { return TXT文面名 ? TXT文面名->text() : QString(); }

@@ -5,6 +5,7 @@
 // menus (the newest list) or through DM印刷入口 with a list.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -71,9 +72,25 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   void 並び_Click();
   void Comアップ_Click();
   void Comダウン_Click();
+  void MSHFlexGrid1_Click();
+  void COM対象者反転_Click();
+  void 頁釦点検();
+  void Txt現在頁_Enter();
+  void Check自社名印刷_Click();
+  void Option年賀葉書_Click();
+  void Option普通葉書_Click();
+  void 手動抽出チェック(const QString& 顧客ID, const QString& 行キー);
+  QVariant FUN抽出値(const QString& リスト名, const QString& 顧客ID, const QString& 行キー);
+  // The postcards: "画面" draws the displayed one on the preview, "印刷"
+  // prints by 印刷範囲.
+  void 葉書連続印刷(const QString& 出力);
+  double FUN縮小率_葉書() const;
+  // Ledger card of one customer, usable while the screen is closed.
+  void 台帳一名分出力(const QString& 顧客ID, const QString& 出力);
 
   // The preview page as drawn last.
   QImage プレビュー画像() const;
+  QImage 葉書見本画像() const;
   const std::vector<印刷対象者>& 印刷対象者表() const { return 対象_; }
 
   // Screen state.
@@ -136,6 +153,14 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   QWidget* Picture文面外側 = nullptr;
   QScrollBar* VScroll1 = nullptr;
   QScrollBar* HScroll2 = nullptr;
+  QCheckBox* Check自社名印刷 = nullptr;
+  QRadioButton* Option年賀葉書 = nullptr;
+  QRadioButton* Option普通葉書 = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* Picture葉書画 = nullptr;
+  QLineEdit* Txtカウンター = nullptr;
+  std::array<QLabel*, 7> Image1{};
+  double 葉書縮小率 = 1;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -153,6 +178,9 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   void プレビュー反映();
   void プレビュー表示(QWidget* 見せる);
   void 頁移動(int 差);
+  void 見本再描画(bool 全モード);
+  void 見本標準寸法();
+  void 台帳連続出力(const QString& 出力);
   DM並び 並び() const;
   bool 宛名専用() const;
   QRadioButton* 選択モード() const;
@@ -165,5 +193,7 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   std::vector<印刷対象者> 対象_;
   std::shared_ptr<printing::プレビュー出力先> 画面先_;
   std::unique_ptr<printing::キャンバス> 画面_;
+  std::shared_ptr<printing::プレビュー出力先> 葉書先_;
+  std::unique_ptr<printing::キャンバス> 葉書画面_;
 };
 using 顧客_DM印刷 = DmPrintScreen;

@@ -23,6 +23,11 @@ void 顧客画面登録() {
   screen_registry::型登録<顧客_DM印刷>(QStringLiteral("顧客_DM印刷"));
   screen_registry::型手続き登録<顧客_DM印刷>(QStringLiteral("顧客_DM印刷"), QStringLiteral("DM印刷入口"),
                                           [](顧客_DM印刷& s, const QStringList& a) { s.DM印刷入口(a.value(0)); });
+  // Needs nothing of the screen's state: the customer card calls it on an
+  // instance it never shows.
+  screen_registry::型手続き登録<顧客_DM印刷>(
+      QStringLiteral("顧客_DM印刷"), QStringLiteral("台帳一名分出力"),
+      [](顧客_DM印刷& s, const QStringList& a) { s.台帳一名分出力(a.value(0), a.value(1)); });
   // Modal: the sheet editor opens itself inside its procedure. Its first
   // argument is the number in use, the rest the targets' customer IDs; the
   // DM screen it draws on is the open one.

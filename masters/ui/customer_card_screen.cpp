@@ -844,8 +844,8 @@ void CustomerCardScreen::Com印刷_Click() {
     return;
   }
   if (MsgBox(名 + " の 顧客台帳を印刷します", msgbox::vbYesNo + msgbox::vbExclamation) == msgbox::vbNo) return;
-  // Prints the card; the printing screen itself is not shown.
+  // Prints the card on an instance of the printing screen that is never shown.
   QPointer<QWidget> w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
   screen_registry::呼出し(w, QStringLiteral("台帳一名分出力"), {ID, QStringLiteral("印刷")});
-  if (w && !w->isVisible()) w->deleteLater();
+  if (w) w->deleteLater();
 }

@@ -10,12 +10,8 @@ namespace printing_ui {
 
 namespace {
 
-QPageSize 用紙(int PaperSize) {
-  switch (PaperSize) {
-    case printing::用紙A5: return QPageSize(QPageSize::A5);
-    case printing::用紙B5: return QPageSize(QPageSize::JisB5);
-    default: return QPageSize(QPageSize::A4);
-  }
+QPageSize 用紙(const printing::用紙設定& 設定) {
+  return QPageSize(printing::用紙の大きさ(設定), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
 }
 
 QPageLayout::Orientation 向き(int Orientation) {
@@ -50,7 +46,7 @@ void QPrinter出力先::用紙適用(const printing::用紙設定& 設定) const
     機_->setPageSize(QPageSize(QSizeF(設定.ロール幅, printing::ロール公称長), QPageSize::Millimeter, QString(),
                                QPageSize::ExactMatch));
   else
-    機_->setPageSize(用紙(設定.PaperSize));
+    機_->setPageSize(用紙(設定));
   機_->setPageOrientation(向き(設定.Orientation));
 }
 
@@ -60,6 +56,13 @@ printing::用紙寸法 QPrinter出力先::寸法(const printing::用紙設定& �
   const QRectF full = l.fullRect(QPageLayout::Point);
   const QRectF paint = l.paintRect(QPageLayout::Point);
   return {full.size() * 20, QRectF(paint.topLeft() * 20, paint.size() * 20)};
+}
+
+bool QPrinter出力先::用紙可(const printing::用紙設定& 設定) const {
+  if (!printing::用紙番号有り(設定)) return false;
+  // A page being drawn keeps its paper; the next page asks the driver.
+  if (描画_) return true;
+  return 機_->setPageSize(用紙(設定));
 }
 
 double QPrinter出力先::画素() const { return 1440.0 / 機_->resolution(); }

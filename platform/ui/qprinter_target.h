@@ -16,6 +16,7 @@ class QPrinter出力先 : public printing::描画出力先 {
   ~QPrinter出力先() override;
   QString 名前() const override { return 名前_; }
   printing::用紙寸法 寸法(const printing::用紙設定& 設定) const override;
+  bool 用紙可(const printing::用紙設定& 設定) const override;
   double 画素() const override;
   void 文書開始(const printing::用紙設定& 設定) override;
   void 改頁(const printing::用紙設定& 設定) override;
