@@ -465,6 +465,40 @@ class TestDmPrintScreen : public QObject {
     QCOMPARE(文書数(), 1);
     delete w.data();
   }
+
+  // The letter mode takes the newest layout of the list's kind, previews the
+  // displayed page and prints one letter a job.
+  void lettersPreviewAndPrint() {
+    testsupport::MsgResponder r;
+    for (const char* 名 : {"古い案内", "案内"})
+      db::exec(共通接続, "INSERT INTO DM用紙向きデータ VALUES ('顧客基本', ?, '縦置き', ?, 'B5')",
+               {QString::fromUtf8(名), QString::fromUtf8(名) == QString("案内") ? "2026/02/01" : "2026/01/01"});
+    for (int i = 0; i < 10; ++i)
+      db::exec(共通接続, "INSERT INTO DM個別文データ VALUES ('案内', ?, ' ', 20, 40, 14, 'ＭＳ 明朝', 0, ?, ' ')",
+               {i, i == 0 ? 1 : 0});
+    DmPrintScreen* s = 開く("基本");
+    押す(s->Opt文面印刷);
+    QCOMPARE(s->TXT文面名->text(), QString("案内"));
+    QCOMPARE(s->Combo用紙サイズ->currentText(), QString("B5"));
+    QVERIFY(s->Picture文面外側->isVisibleTo(s));
+    const QImage 見本 = s->文面見本画像();
+    QVERIFY(!見本.isNull());
+    bool 墨 = false;
+    for (int y = 0; y < 見本.height() && !墨; ++y)
+      for (int x = 0; x < 見本.width() && !墨; ++x) 墨 = qGray(見本.pixel(x, y)) < 128;
+    QVERIFY(墨);
+    r.答え({msgbox::vbYes});
+    s->Com全印刷->click();
+    QCOMPARE(文書数(), 2);
+    QStringList 文字;
+    for (const 記録& k : 紙().文字一覧()) 文字 << k.文字列;
+    QCOMPARE(文字, (QStringList{"100002", "100001"}));  // in visit order
+    QCOMPARE(Printer().PaperSize, int(用紙A4));
+    紙().一覧.clear();
+    r.答え({msgbox::vbYes});
+    s->Com表示頁印刷->click();
+    QCOMPARE(文書数(), 1);
+  }
 };
 
 TRELMONT_TEST_MAIN(TestDmPrintScreen)

@@ -27,6 +27,8 @@
 #include "common/ui/wait_window.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
+#include "customers/dm_layouts.h"
+#include "customers/dm_letters.h"
 #include "customers/ledger_cards.h"
 #include "customers/postcards.h"
 #include "customers/saved_lists.h"
@@ -118,7 +120,11 @@ DmPrintScreen::DmPrintScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
     Image1[k]->hide();
   }
   Picture文面外側 = 部品(this, "Picture文面外側", new QWidget);
-  Picture文面外側->setStyleSheet(QStringLiteral("#Picture文面外側 { background: white; }"));
+  Picture文面外側->setStyleSheet(QStringLiteral("#Picture文面外側 { background: #e8e8e8; }"));
+  Picture文面内側 = 部品(Picture文面外側, "Picture文面内側", new QLabel);
+  Picture文面内側->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Picture文面内側->setStyleSheet(QStringLiteral("background: white;"));
+  Picture文面内側->setToolTip(QStringLiteral("文面を ダブルクリックで 編集画面になります"));
   for (QWidget* w : {Picture2, Picture葉書, Picture文面外側, static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(HScroll2)})
     w->hide();
   connect(VScroll1, &QScrollBar::valueChanged, this,
@@ -195,6 +201,15 @@ DmPrintScreen::DmPrintScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   Combo用紙サイズ = 部品(Frm文面印刷OPT, "Combo用紙サイズ", new QComboBox);
   Combo用紙サイズ->setGeometry(twips(60, 400, 1880, 330));
   Combo用紙サイズ->addItems({"葉書", "A4", "B5", "A5"});
+  Com文面選択 = ボタン(Frm文面印刷OPT, "Com文面選択", "文面変更", twips(60, 800, 1880, 400),
+                      "文面を新規に作成したり、作成済みの文面で入替えたり出来ます");
+  connect(Com文面選択, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com文面選択_Click(); }); });
+  connect(Combo用紙サイズ, &QComboBox::activated, this, [this] {
+    障害表示(this, [this] {
+      文面の連続印刷(QStringLiteral("画面"));
+      Com表示頁印刷->setFocus();
+    });
+  });
 
   ラベル(P, nullptr, QStringLiteral("宛名書体"), twips(60, 4950, 1900, 240));
   Combo1 = 部品(P, "Combo1", new QComboBox);
@@ -266,6 +281,8 @@ DmPrintScreen::DmPrintScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   画面_ = std::make_unique<printing::キャンバス>(画面先_);
   葉書先_ = std::make_shared<printing::プレビュー出力先>(QSizeF(5670, 8392), 15);
   葉書画面_ = std::make_unique<printing::キャンバス>(葉書先_);
+  文面先_ = std::make_shared<printing::プレビュー出力先>(QSizeF(11907, 16840), 15);
+  文面画面_ = std::make_unique<printing::キャンバス>(文面先_);
 }
 
 DmPrintScreen::~DmPrintScreen() {
@@ -615,6 +632,9 @@ void DmPrintScreen::モード押下(QRadioButton* 釦) {
     Picture文面外側->setGeometry(Picture2->geometry());
     各ボタン表示非表示();
     最終頁表示();
+    TXT文面名->setText(dm_letter::FUN最新の文面ファイル抽出(表示中リスト名));
+    Combo用紙サイズ->setCurrentText(FUN用紙サイズ(TXT文面名->text()));
+    文面の連続印刷(QStringLiteral("画面"));
   }
   MSHFlexGrid1->hide();
 }
@@ -745,7 +765,7 @@ void DmPrintScreen::頁移動(int 差) {
 void DmPrintScreen::見本再描画(bool 全モード) {
   if (Optラベル->isChecked()) 宛名ラベル連続印刷(false);
   else if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("画面"));
-  else if (Opt文面印刷->isChecked()) return;
+  else if (Opt文面印刷->isChecked()) 文面の連続印刷(QStringLiteral("画面"));
   else if (!全モード) return;
   else if (OPT氏名のみ->isChecked()) 氏名のみ一覧印刷(false);
   else if (Opt顧客台帳->isChecked()) 台帳連続出力(QStringLiteral("画面"));
@@ -861,6 +881,99 @@ void DmPrintScreen::葉書連続印刷(const QString& 出力) {
 
 QImage DmPrintScreen::葉書見本画像() const { return 葉書先_->ページ(1); }
 
+void DmPrintScreen::文面の連続印刷(const QString& 出力) {
+  const QString 名 = TXT文面名->text().trimmed();
+  const QString 紙 = Combo用紙サイズ->currentText();
+  const int 頁 = int(std::lround(sql_functions::Val(Txt現在頁->text())));
+  FUN対象者算出(表示中リスト名);
+  if (出力 == QStringLiteral("印刷")) {
+    if (名.isEmpty()) return;
+    const auto 残り = [this](int n) {
+      Txtカウンター->show();
+      Txtカウンター->raise();
+      Txtカウンター->setText(QString::number(n));
+    };
+    dm_letter::文面の連続印刷(printing::Printer(), 対象_, 頁, 印刷範囲 == QStringLiteral("全部"), 表示中リスト名, 名, 紙, 残り);
+    Txtカウンター->hide();
+    return;
+  }
+  // The sheet takes the paper's proportion; the page box lies inside it.
+  const auto 見 = dm_layout::見出し読込み(名);
+  const bool 縦 = !見 || 見->用紙向き == QStringLiteral("縦置き");
+  const double r = 紙 == QStringLiteral("葉書") ? 1.48 : 1.414;
+  const QRect 枠 = Picture2->geometry();
+  double w, h;
+  if (縦) {
+    h = 枠.height() - screen::twipsToPixelsY(400);
+    w = h / r;
+  } else {
+    w = 枠.width() - screen::twipsToPixelsX(400);
+    h = w / r;
+  }
+  Picture文面外側->setGeometry(枠.x(), 枠.y(), int(w), int(h));
+  const double 内高 = h * (紙 == QStringLiteral("葉書") && !縦 ? 0.91 : 0.965), 内幅 = w * 0.94;
+  Picture文面内側->setGeometry(int((w - 内幅) / 2), int((h - h * 0.965) / 2), int(内幅), int(内高));
+  Picture文面内側->clear();
+  if (名.isEmpty()) return;
+  double s = screen::pixelsToTwipsX(int(縦 ? w : h)) / 11907;
+  if (紙.isEmpty()) s = s * 1.41 / 1.48;
+  文面先_->大きさ変更(QSizeF(screen::pixelsToTwipsX(Picture文面内側->width()), screen::pixelsToTwipsY(Picture文面内側->height())));
+  文面画面_->Cls();
+  文面画面_->ScaleTop = 0;
+  文面画面_->ScaleLeft = 0;
+  const size_t k = size_t(std::max(1, 頁) - 1);
+  if (k < 対象_.size()) {
+    dm_letter::描画 d;
+    d.印刷 = false;
+    d.縮小率 = s;
+    dm_letter::文面の一名分印字(*文面画面_, 表示中リスト名, 名, 対象_[k].ID2.trimmed(), d);
+  }
+  Picture文面内側->setPixmap(QPixmap::fromImage(文面先_->ページ(1)));
+}
+
+QImage DmPrintScreen::文面見本画像() const { return 文面先_->ページ(1); }
+
+void DmPrintScreen::Com文面選択_Click() {
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("顧客_DM文面データ選択"), this);
+  const QStringList r = screen_registry::呼出し(w, QStringLiteral("FUN文面選択"),
+                                                QStringList{表示中リスト名, TXT文面名->text(), Combo用紙サイズ->currentText()})
+                            .toStringList();
+  if (w) w->deleteLater();
+  if (r.value(0) == QStringLiteral("キャンセル") || r.isEmpty()) return;
+  TXT文面名->setText(r.value(0));
+  if (r.size() > 1) Combo用紙サイズ->setCurrentText(r.value(1));
+  文面の連続印刷(QStringLiteral("画面"));
+  Com表示頁印刷->setFocus();
+}
+
+void DmPrintScreen::文面編集画面呼出し() {
+  beep::鳴らす();
+  QString 編集, 区分;
+  const QString 名 = TXT文面名->text().trimmed();
+  if (名.isEmpty()) {
+    編集 = QStringLiteral("新規");
+    区分 = FUN抽出区分取得(Comb抽出済1->currentText());
+  } else {
+    編集 = QStringLiteral("修正");
+    const auto 見 = dm_layout::見出し読込み(名);
+    区分 = 見 ? 見->区分TBL : QString();
+  }
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("顧客_DM文面編集"), this);
+  const QStringList r = screen_registry::呼出し(w, QStringLiteral("文面編集入口"),
+                                                QStringList{編集, 区分, 名, Combo用紙サイズ->currentText()})
+                            .toStringList();
+  if (w) w->deleteLater();
+  if (r.size() < 4 || r.value(2) == QStringLiteral("キャンセル")) return;
+  if (r.value(1) != 区分) {
+    // A layout of another kind is no letter for this list: back to the grid.
+    Optリスト_MouseDown(0);
+    return;
+  }
+  TXT文面名->setText(r.value(2));
+  Combo用紙サイズ->setCurrentText(r.value(3));
+  文面の連続印刷(QStringLiteral("画面"));
+}
+
 void DmPrintScreen::Check自社名印刷_Click() {
   if (!Lbl自社名フォント->text().trimmed().isEmpty()) {
     if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("画面"));
@@ -919,6 +1032,8 @@ void DmPrintScreen::Com表示頁印刷_Click() {
       氏名のみ一覧印刷(true);
     } else if (Opt文面印刷->isChecked() && TXT文面名->text().trimmed().isEmpty()) {
       MsgBox(QStringLiteral("文面ファイルが 指定されてません"), vbOKOnly);
+    } else if (Opt文面印刷->isChecked()) {
+      文面の連続印刷(QStringLiteral("印刷"));
     }
   }
   p.FontSize = サイズ;
@@ -952,6 +1067,8 @@ void DmPrintScreen::Com全印刷_Click() {
   else if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("印刷"));
   else if (Opt文面印刷->isChecked() && TXT文面名->text().trimmed().isEmpty())
     MsgBox(QStringLiteral("文面ファイルが 指定されてません"), vbOKOnly);
+  else if (Opt文面印刷->isChecked())
+    文面の連続印刷(QStringLiteral("印刷"));
   else if (OPT氏名のみ->isChecked()) {
     p.ScaleLeft = -1000;
     氏名のみ一覧印刷(true);
@@ -1052,6 +1169,10 @@ void DmPrintScreen::keyPressEvent(QKeyEvent* e) {
 }
 
 bool DmPrintScreen::eventFilter(QObject* o, QEvent* e) {
+  if (o == Picture文面内側 && e->type() == QEvent::MouseButtonDblClick) {
+    障害表示(this, [this] { 文面編集画面呼出し(); });
+    return true;
+  }
   // The screen sees the page keys before the control that has the focus.
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);

@@ -84,6 +84,12 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   // The postcards: "画面" draws the displayed one on the preview, "印刷"
   // prints by 印刷範囲.
   void 葉書連続印刷(const QString& 出力);
+  // The letters: "画面" draws the displayed one on the sheet, "印刷" prints
+  // by 印刷範囲.
+  void 文面の連続印刷(const QString& 出力);
+  void Com文面選択_Click();
+  void 文面編集画面呼出し();
+  QImage 文面見本画像() const;
   double FUN縮小率_葉書() const;
   // Ledger card of one customer, usable while the screen is closed.
   void 台帳一名分出力(const QString& 顧客ID, const QString& 出力);
@@ -151,6 +157,8 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   QLabel* Picture1 = nullptr;
   QWidget* Picture葉書 = nullptr;
   QWidget* Picture文面外側 = nullptr;
+  QLabel* Picture文面内側 = nullptr;
+  QPushButton* Com文面選択 = nullptr;
   QScrollBar* VScroll1 = nullptr;
   QScrollBar* HScroll2 = nullptr;
   QCheckBox* Check自社名印刷 = nullptr;
@@ -195,5 +203,7 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   std::unique_ptr<printing::キャンバス> 画面_;
   std::shared_ptr<printing::プレビュー出力先> 葉書先_;
   std::unique_ptr<printing::キャンバス> 葉書画面_;
+  std::shared_ptr<printing::プレビュー出力先> 文面先_;
+  std::unique_ptr<printing::キャンバス> 文面画面_;
 };
 using 顧客_DM印刷 = DmPrintScreen;
