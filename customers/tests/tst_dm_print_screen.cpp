@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include "common/ui/screen_registry.h"
 #include "customers/tests/dm_fixture.h"
+#include "customers/ui/dm_layout_editor.h"
+#include "customers/ui/dm_layout_lists.h"
 #include "customers/ui/dm_print_screen.h"
 #include "customers/ui/label_sheet_screen.h"
 #include "customers/ui/screens.h"
@@ -498,6 +500,36 @@ class TestDmPrintScreen : public QObject {
     r.答え({msgbox::vbYes});
     s->Com表示頁印刷->click();
     QCOMPARE(文書数(), 1);
+
+    // A double click on the page opens the editor on the layout in use; a
+    // cancelled editor changes nothing.
+    // The wait window runs the event loop before the editor is up, so the
+    // editor is looked for until it is the modal window.
+    bool 開いた = false;
+    QTimer 探し;
+    探し.setInterval(1);
+    connect(&探し, &QTimer::timeout, this, [&] {
+      if (auto* e = qobject_cast<DmLayoutEditor*>(QApplication::activeModalWidget())) {
+        探し.stop();
+        開いた = true;
+        e->Comキャンセル_Click();
+      }
+    });
+    探し.start();
+    QTest::mouseDClick(s->Picture文面内側, Qt::LeftButton, {}, QPoint(20, 20));
+    探し.stop();
+    QVERIFY(開いた);
+    QCOMPARE(s->TXT文面名->text(), QString("案内"));
+
+    // The chooser hands back another layout and its paper.
+    testsupport::開いたら残りは棄却<DmLayoutChooser>([&](DmLayoutChooser* c) {
+      for (int i = 0; i < c->MSHFlexGrid2->rowCount(); ++i)
+        if (c->MSHFlexGrid2->item(i, 1) && c->MSHFlexGrid2->item(i, 1)->text() == "古い案内") c->行押下(i);
+      c->Com文面決定->click();
+    });
+    s->Com文面選択->click();
+    QCOMPARE(s->TXT文面名->text(), QString("古い案内"));
+    QCOMPARE(s->Combo用紙サイズ->currentText(), QString("B5"));
   }
 };
 

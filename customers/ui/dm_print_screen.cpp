@@ -521,6 +521,7 @@ void DmPrintScreen::最終頁表示() {
 void DmPrintScreen::Comb抽出済1_Click() {
   表示中リスト名 = Comb抽出済1->currentText();
   Lbl表示用ファイル名->setText(表示中リスト名);
+  TXT文面名->setText(dm_letter::FUN最新の文面ファイル抽出(表示中リスト名));
   Optリスト_MouseDown(Optリスト[0]->isChecked() ? 0 : 1);
 }
 
@@ -958,10 +959,18 @@ void DmPrintScreen::文面編集画面呼出し() {
     const auto 見 = dm_layout::見出し読込み(名);
     区分 = 見 ? 見->区分TBL : QString();
   }
+  待機中表示(30, QStringLiteral(" \r\n  編集 準備中  \r\n  少しお待ち下さい  \r\n"));
   QPointer<QWidget> w = screen_registry::作成(QStringLiteral("顧客_DM文面編集"), this);
-  const QStringList r = screen_registry::呼出し(w, QStringLiteral("文面編集入口"),
-                                                QStringList{編集, 区分, 名, Combo用紙サイズ->currentText()})
-                            .toStringList();
+  QStringList r;
+  try {
+    r = screen_registry::呼出し(w, QStringLiteral("文面編集入口"), QStringList{編集, 区分, 名, Combo用紙サイズ->currentText()})
+            .toStringList();
+  } catch (...) {
+    待機終了();
+    if (w) w->deleteLater();
+    throw;
+  }
+  待機終了();
   if (w) w->deleteLater();
   if (r.size() < 4 || r.value(2) == QStringLiteral("キャンセル")) return;
   if (r.value(1) != 区分) {
