@@ -32,7 +32,9 @@ bool 月末寄せ(const QString& 日) {
   return d >= 28 && d <= 30;
 }
 
-QPushButton* ボタン(QWidget* p, const char* 名, const QString& 題) {
+}  // namespace
+
+QPushButton* 予定ボタン(QWidget* p, const char* 名, const QString& 題) {
   auto* b = new QPushButton(題, p);
   b->setObjectName(QString::fromUtf8(名));
   b->setAutoDefault(false);
@@ -40,7 +42,23 @@ QPushButton* ボタン(QWidget* p, const char* 名, const QString& 題) {
   return b;
 }
 
-}  // namespace
+予定操作ボタン 予定操作枠(QWidget* 枠, QVBoxLayout* 右) {
+  auto* 内枠 = new QWidget(枠);
+  内枠->setObjectName(QStringLiteral("Frm操作内枠"));
+  auto* 内 = new QVBoxLayout(内枠);
+  予定操作ボタン b{予定ボタン(内枠, "Com予定編集", QStringLiteral("予定編集")),
+                   予定ボタン(内枠, "Com行追加", QStringLiteral("予定行 追加")),
+                   予定ボタン(内枠, "Comキャンセル", QStringLiteral("閉じる"))};
+  for (QPushButton* r : {b.予定編集, b.行追加}) {
+    r->setFocusPolicy(Qt::NoFocus);
+    r->hide();
+    内->addWidget(r);
+  }
+  内->addWidget(b.閉じる);
+  右->addWidget(内枠);
+  右->addSpacing(py(600));
+  return b;
+}
 
 MonthlyGridScreen::MonthlyGridScreen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("予定カレンダー定期"));
@@ -94,20 +112,10 @@ MonthlyGridScreen::MonthlyGridScreen(QWidget* parent) : QDialog(parent) {
   注->setWordWrap(true);
   右->addWidget(注);
   右->addStretch();
-  auto* 内枠 = new QWidget(枠);
-  内枠->setObjectName(QStringLiteral("Frm操作内枠"));
-  auto* 内 = new QVBoxLayout(内枠);
-  Com予定編集 = ボタン(内枠, "Com予定編集", QStringLiteral("予定編集"));
-  Com行追加 = ボタン(内枠, "Com行追加", QStringLiteral("予定行 追加"));
-  auto* 閉じる = ボタン(内枠, "Comキャンセル", QStringLiteral("閉じる"));
-  for (QPushButton* b : {Com予定編集, Com行追加}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->hide();
-    内->addWidget(b);
-  }
-  内->addWidget(閉じる);
-  右->addWidget(内枠);
-  右->addSpacing(py(600));
+  const 予定操作ボタン 操作 = 予定操作枠(枠, 右);
+  Com予定編集 = 操作.予定編集;
+  Com行追加 = 操作.行追加;
+  auto* 閉じる = 操作.閉じる;
   connect(Com予定編集, &QPushButton::pressed, this, [this] { Com予定編集_Press(); });
   connect(Com行追加, &QPushButton::pressed, this, [this] { Com行追加_Press(); });
   connect(閉じる, &QPushButton::clicked, this, &QDialog::reject);
