@@ -349,18 +349,8 @@ void ScheduleCalendarScreen::行を出た(QLineEdit* box, int 行) {
   Com予定編集->hide();
   Com行追加->hide();
   if (box->objectName() == "Txt開始時刻") {
-    const QString s = box->text().trimmed();
-    if (s.isEmpty()) return;
-    const QString t = FUN時刻点検(s);
-    if (t.isEmpty()) {
-      beep::鳴らす();
-      msgbox::MsgBox(QStringLiteral("時刻入力間違い"));
-      box->selectAll();
-      QTimer::singleShot(0, box, [box] { box->setFocus(); });
-      return;
-    }
-    box->setText(t);
-    if (t != 編集前の値) 変更取込み(box, 行);
+    const QString t = 開始時刻確定(box, QStringLiteral("時刻入力間違い"));
+    if (!t.isEmpty() && t != 編集前の値) 変更取込み(box, 行);
     return;
   }
   if (box->text().trimmed() != 編集前の値) 変更取込み(box, 行);

@@ -20,6 +20,7 @@
 #include "customers/ui/schedule_dialogs.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 
 namespace {
@@ -58,6 +59,21 @@ QPushButton* 予定ボタン(QWidget* p, const char* 名, const QString& 題) {
   右->addWidget(内枠);
   右->addSpacing(py(600));
   return b;
+}
+
+QString 開始時刻確定(QLineEdit* box, const QString& 知らせ) {
+  const QString s = box->text().trimmed();
+  if (s.isEmpty()) return {};
+  const QString t = FUN時刻点検(s);
+  if (t.isEmpty()) {
+    beep::鳴らす();
+    if (!知らせ.isEmpty()) msgbox::MsgBox(知らせ);
+    box->selectAll();
+    QTimer::singleShot(0, box, [box] { box->setFocus(); });
+    return {};
+  }
+  box->setText(t);
+  return t;
 }
 
 MonthlyGridScreen::MonthlyGridScreen(QWidget* parent) : QDialog(parent) {
@@ -268,17 +284,8 @@ void MonthlyGridScreen::行を出た(QLineEdit* box, int r) {
   Com予定編集->hide();
   Com行追加->hide();
   if (box->objectName() == "Txt開始時刻") {
-    const QString s = box->text().trimmed();
-    if (s.isEmpty()) return;
-    const QString t = FUN時刻点検(s);
-    if (t.isEmpty()) {
-      beep::鳴らす();
-      box->selectAll();
-      QTimer::singleShot(0, box, [box] { box->setFocus(); });
-      return;
-    }
-    box->setText(t);
-    if (t != 変更前時刻) 予定データ書換え(r);
+    const QString t = 開始時刻確定(box);
+    if (!t.isEmpty() && t != 変更前時刻) 予定データ書換え(r);
     return;
   }
   if (box->text().trimmed() != 変更前文字) 予定データ書換え(r);

@@ -24,6 +24,11 @@ struct 予定操作ボタン {
   QPushButton* 閉じる;
 };
 予定操作ボタン 予定操作枠(QWidget* 枠, QVBoxLayout* 右);
+// Settles the time typed into a row's start box as the box is left: a time
+// that does not read beeps, shows 知らせ when one is given, and takes the
+// focus back. Returns the time put into the box; empty for a blank box or
+// a refused time.
+QString 開始時刻確定(QLineEdit* box, const QString& 知らせ = {});
 
 class MonthlyGridScreen : public QDialog {
   Q_OBJECT
