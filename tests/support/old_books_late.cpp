@@ -15,6 +15,15 @@ namespace testsupport::旧帳簿 {
 
 using namespace 更新試験;
 
+namespace {
+
+// The paper, direction, copy and tax-display keys a form gained in one step.
+void 帳票設定削除(const QString& 帳票) {
+  鍵削除({帳票 + "の用紙種類", 帳票 + "の用紙向き", 帳票 + "の控え印刷有無", 帳票 + "の税込表示"});
+}
+
+}  // namespace
+
 const std::vector<int>& 後期対応段階() {
   static const std::vector<int> v = {59, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93,
                                      94, 95, 96, 97, 98, 99, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113};
@@ -98,14 +107,14 @@ bool 後期段階前(int 番号) {
       鍵削除({"請求書社名枠線太さ比"});
       break;
     case 94:
-      鍵削除({"見積書の用紙種類", "見積書の用紙向き", "見積書の控え印刷有無", "見積書の税込表示"});
+      帳票設定削除(QStringLiteral("見積書"));
       break;
     case 95:
       for (const char* t : {"仮納品書TBL", "仮納品書商品TBL", "仮納品商品内訳メモ"}) 表削除(QString::fromUtf8(t));
       鍵削除({"請求書社名枠線太さ比"});
       break;
     case 96:
-      鍵削除({"仮納品書の用紙種類", "仮納品書の用紙向き", "仮納品書の控え印刷有無", "仮納品書の税込表示"});
+      帳票設定削除(QStringLiteral("仮納品書"));
       break;
     case 97:
       更新::列再定義("商品内訳メモ", "税込単価", "TEXT(10)", "税込単価");
