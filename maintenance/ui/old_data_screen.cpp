@@ -120,11 +120,8 @@ OldDataScreen::OldDataScreen(QWidget* 親) : QDialog(親) {
 
 template <class F>
 void OldDataScreen::保護(F&& f) {
-  try {
-    f();
-  } catch (...) {
-    MsgBox(画面障害文(std::current_exception(), this), vbCritical);
-  }
+  // The end of the program is no failure of this screen: it goes on to the guard.
+  障害表示(this, std::forward<F>(f));
 }
 
 void OldDataScreen::リストBOXへ処理月一覧表示() {

@@ -120,11 +120,8 @@ PurchaseHistoryScreen::PurchaseHistoryScreen(QWidget* 親) : QDialog(親) {
 
 template <class F>
 void PurchaseHistoryScreen::保護(F&& f) {
-  try {
-    f();
-  } catch (...) {
-    MsgBox(画面障害文(std::current_exception(), this), vbCritical);
-  }
+  // The end of the program is no failure of this screen: it goes on to the guard.
+  障害表示(this, std::forward<F>(f));
 }
 
 QString PurchaseHistoryScreen::日付(const QString& 書式) const {
