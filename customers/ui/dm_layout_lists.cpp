@@ -60,6 +60,15 @@ QLabel* 札(const QString& 名, QWidget* 親, const QString& 字 = {}) {
   return l;
 }
 
+// The large title line of the export and import dialogs.
+QLabel* 題札(QWidget* 親, const QString& 字) {
+  auto* l = 札({}, 親, 字);
+  QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+  f.setPointSize(16);
+  l->setFont(f);
+  return l;
+}
+
 QTableWidget* 表作成(const QString& 名, QWidget* 親) {
   auto* t = new QTableWidget(親);
   t->setObjectName(名);
@@ -521,11 +530,7 @@ DmLayoutExport::DmLayoutExport(QWidget* parent) : QDialog(parent) {
   setModal(true);
   背景(this, 薄緑);
   auto* g = new QGridLayout(this);
-  QFont tf(QStringLiteral("ＭＳ Ｐゴシック"));
-  tf.setPointSize(16);
-  auto* 題 = 札({}, this, QStringLiteral("文面用データの 持出し"));
-  題->setFont(tf);
-  g->addWidget(題, 0, 0, 1, 2);
+  g->addWidget(題札(this, QStringLiteral("文面用データの 持出し")), 0, 0, 1, 2);
   g->addWidget(札({}, this, QStringLiteral("既存の 文面ファイルを 持出し用フォルダーに コピーします")), 1, 0, 1, 2);
   g->addWidget(札({}, this, QStringLiteral("1　保存先フォルダ枠に フォルダーを 指定しておきます。( 持出し可能な USBメモリーなど )")), 2, 0, 1, 2);
   g->addWidget(札({}, this, QStringLiteral("2　既存の 文面ファイル枠で　持出すファイルを クリックして指定します。")), 3, 0, 1, 2);
@@ -645,11 +650,7 @@ DmLayoutImport::DmLayoutImport(QWidget* parent) : QDialog(parent) {
   setModal(true);
   背景(this, 薄緑);
   auto* g = new QGridLayout(this);
-  QFont tf(QStringLiteral("ＭＳ Ｐゴシック"));
-  tf.setPointSize(16);
-  auto* 題 = 札({}, this, QStringLiteral("文面用データの 取込み"));
-  題->setFont(tf);
-  g->addWidget(題, 0, 0, 1, 2);
+  g->addWidget(題札(this, QStringLiteral("文面用データの 取込み")), 0, 0, 1, 2);
   auto* 値 = new QGridLayout;
   値->addWidget(札({}, this, QStringLiteral("取込み先")), 0, 0);
   値->addWidget(Lblパス名 = 札(QStringLiteral("Lblパス名"), this), 0, 1);

@@ -32,6 +32,7 @@
 #include "platform/colour.h"
 #include "platform/db.h"
 #include "platform/format.h"
+#include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -316,6 +317,21 @@ void 一覧の表示(const 一覧ラベル& Lbl, const std::vector<問合せ::�
 int 一覧スクロール最大(int 行数, int 高さ, int 刻み) {
   const double v = (行数 - screen::pixelsToTwipsY(高さ) / 216.0) / 刻み;
   return std::max(0, int(std::nearbyint(v)));
+}
+
+void 抽出終了知らせ(bool 打切り) {
+  if (打切り)
+    MsgBox(QStringLiteral("抽出するデータが 多過ぎて 全部抽出する事が 出来ません。\r\r抽出されたデータは不完全です。\r\r"
+                          "抽出する条件にて データを絞って 抽出して下さい。"),
+           vbOKOnly);
+  else
+    beep::鳴らす();
+}
+
+bool 出力行有り() {
+  if (db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt() > 0) return true;
+  MsgBox(QStringLiteral("データは 有りません"), vbOKOnly);
+  return false;
 }
 
 void 分類名を収める(QLabel* l) {

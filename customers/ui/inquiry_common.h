@@ -121,6 +121,11 @@ void 一覧の表示(const 一覧ラベル& Lbl, const std::vector<問合せ::�
 // The scroll bar's end for 行数 rows in a list 高さ pixels high, 刻み rows a
 // step.
 int 一覧スクロール最大(int 行数, int 高さ, int 刻み);
+// Tells how the list's extraction ended: a warning when it was cut short
+// at the row limit, a beep when it is complete.
+void 抽出終了知らせ(bool 打切り);
+// Whether the shown result holds any row to export; says so when not.
+bool 出力行有り();
 
 // Fits a long class name into its column: past 12 bytes in a smaller font,
 // cut to 14 bytes.

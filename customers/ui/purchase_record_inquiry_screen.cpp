@@ -325,12 +325,7 @@ void PurchaseRecordInquiryScreen::出力実行(const QString& 出力先) {
   Pictトップ->setText(h);
   問合せ::保有一覧 r = 問合せ::購入一覧作成(方, 進捗);
   行_ = std::move(r.行);
-  if (r.打切り)
-    MsgBox(QStringLiteral("抽出するデータが 多過ぎて 全部抽出する事が 出来ません。\r\r抽出されたデータは不完全です。\r\r"
-                          "抽出する条件にて データを絞って 抽出して下さい。"),
-           vbOKOnly);
-  else
-    beep::鳴らす();
+  問合せ画面::抽出終了知らせ(r.打切り);
   {
     const QSignalBlocker b(VScroll1);
     VScroll1->setValue(0);
@@ -444,11 +439,7 @@ void PurchaseRecordInquiryScreen::Comエクスポート_Click() {
   const QString フォルダー = 問合せ画面::一覧エクスポート確認(Lbl客ID->text().trimmed(), 全顧客, QStringLiteral("購入記録"));
   if (フォルダー.isEmpty()) return;
   自分の結果へ();
-  const int n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt();
-  if (n == 0) {
-    MsgBox(QStringLiteral("データは 有りません"), vbOKOnly);
-    return;
-  }
+  if (!問合せ画面::出力行有り()) return;
   if (EXCEL_購入記録_書込み(this, フォルダー, Checkあいうえお順->isChecked() ? 1 : 0, Txt題名->text()) ==
       書込み結果::書込み済み)
     MsgBox(QStringLiteral("エクスポート終了"), vbOKOnly);

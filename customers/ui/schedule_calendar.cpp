@@ -49,14 +49,6 @@ void 色(QLineEdit* e, const char* 背景, const char* 文字色) {
                        .arg(QString::fromLatin1(背景), QString::fromLatin1(文字色)));
 }
 
-QPushButton* ボタン(QWidget* p, const char* 名, const QString& 題) {
-  auto* b = new QPushButton(題, p);
-  b->setObjectName(QString::fromUtf8(名));
-  b->setAutoDefault(false);
-  b->setStyleSheet(QStringLiteral("background: rgb(255,192,128);"));
-  return b;
-}
-
 }  // namespace
 
 ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent) {
@@ -134,7 +126,7 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   auto* 下段 = new QHBoxLayout;
   Check予定表示 = new QCheckBox(QStringLiteral("起動時に予定メッセージを表示する"), this);
   Check予定表示->setObjectName(QStringLiteral("Check予定表示"));
-  auto* 定期 = ボタン(this, "Com予定月定期設定", QStringLiteral("定期予定の編集"));
+  auto* 定期 = 予定ボタン(this, "Com予定月定期設定", QStringLiteral("定期予定の編集"));
   下段->addWidget(Check予定表示);
   下段->addWidget(定期);
   下段->addStretch();
@@ -155,10 +147,10 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   for (QLineEdit* e : {Txt年度入力, Txt月入力}) e->installEventFilter(this);
   Txt年度入力->setMinimumWidth(px(750));
   Txt月入力->setMinimumWidth(px(450));
-  auto* 前年 = ボタン(Frame3, "Com前年", QStringLiteral("▲"));
-  auto* 次年 = ボタン(Frame3, "Com次年", QStringLiteral("▼"));
-  auto* 前月 = ボタン(Frame3, "Com前月", QStringLiteral("▲"));
-  Com次月 = ボタン(Frame3, "Com次月", QStringLiteral("▼"));
+  auto* 前年 = 予定ボタン(Frame3, "Com前年", QStringLiteral("▲"));
+  auto* 次年 = 予定ボタン(Frame3, "Com次年", QStringLiteral("▼"));
+  auto* 前月 = 予定ボタン(Frame3, "Com前月", QStringLiteral("▲"));
+  Com次月 = 予定ボタン(Frame3, "Com次月", QStringLiteral("▼"));
   auto* 年月 = new QGridLayout;
   年月->addWidget(前年, 0, 0);
   年月->addWidget(次年, 1, 0);
@@ -198,22 +190,10 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   g->addWidget(Picture4, 2, 0, 1, 7);
   右->addWidget(Frame3);
   右->addStretch();
-  auto* 内枠 = new QWidget(枠);
-  内枠->setObjectName(QStringLiteral("Frm操作内枠"));
-  auto* 内 = new QVBoxLayout(内枠);
-  Com予定編集 = ボタン(内枠, "Com予定編集", QStringLiteral("予定編集"));
-  Com行追加 = ボタン(内枠, "Com行追加", QStringLiteral("予定行 追加"));
-  auto* 閉じる = ボタン(内枠, "Comキャンセル", QStringLiteral("閉じる"));
-  // The row buttons act on the press and take no focus, so they run while
-  // the row's box still holds it.
-  for (QPushButton* b : {Com予定編集, Com行追加}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->hide();
-    内->addWidget(b);
-  }
-  内->addWidget(閉じる);
-  右->addWidget(内枠);
-  右->addSpacing(py(600));
+  const 予定操作ボタン 操作 = 予定操作枠(枠, 右);
+  Com予定編集 = 操作.予定編集;
+  Com行追加 = 操作.行追加;
+  auto* 閉じる = 操作.閉じる;
 
   connect(前年, &QPushButton::clicked, this, [this] { Com前年_Click(); });
   connect(次年, &QPushButton::clicked, this, [this] { Com次年_Click(); });
@@ -369,18 +349,8 @@ void ScheduleCalendarScreen::行を出た(QLineEdit* box, int 行) {
   Com予定編集->hide();
   Com行追加->hide();
   if (box->objectName() == "Txt開始時刻") {
-    const QString s = box->text().trimmed();
-    if (s.isEmpty()) return;
-    const QString t = FUN時刻点検(s);
-    if (t.isEmpty()) {
-      beep::鳴らす();
-      msgbox::MsgBox(QStringLiteral("時刻入力間違い"));
-      box->selectAll();
-      QTimer::singleShot(0, box, [box] { box->setFocus(); });
-      return;
-    }
-    box->setText(t);
-    if (t != 編集前の値) 変更取込み(box, 行);
+    const QString t = 開始時刻確定(box, QStringLiteral("時刻入力間違い"));
+    if (!t.isEmpty() && t != 編集前の値) 変更取込み(box, 行);
     return;
   }
   if (box->text().trimmed() != 編集前の値) 変更取込み(box, 行);

@@ -20,6 +20,7 @@
 #include "customers/ui/schedule_dialogs.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 
 namespace {
@@ -32,7 +33,9 @@ bool 月末寄せ(const QString& 日) {
   return d >= 28 && d <= 30;
 }
 
-QPushButton* ボタン(QWidget* p, const char* 名, const QString& 題) {
+}  // namespace
+
+QPushButton* 予定ボタン(QWidget* p, const char* 名, const QString& 題) {
   auto* b = new QPushButton(題, p);
   b->setObjectName(QString::fromUtf8(名));
   b->setAutoDefault(false);
@@ -40,7 +43,38 @@ QPushButton* ボタン(QWidget* p, const char* 名, const QString& 題) {
   return b;
 }
 
-}  // namespace
+予定操作ボタン 予定操作枠(QWidget* 枠, QVBoxLayout* 右) {
+  auto* 内枠 = new QWidget(枠);
+  内枠->setObjectName(QStringLiteral("Frm操作内枠"));
+  auto* 内 = new QVBoxLayout(内枠);
+  予定操作ボタン b{予定ボタン(内枠, "Com予定編集", QStringLiteral("予定編集")),
+                   予定ボタン(内枠, "Com行追加", QStringLiteral("予定行 追加")),
+                   予定ボタン(内枠, "Comキャンセル", QStringLiteral("閉じる"))};
+  for (QPushButton* r : {b.予定編集, b.行追加}) {
+    r->setFocusPolicy(Qt::NoFocus);
+    r->hide();
+    内->addWidget(r);
+  }
+  内->addWidget(b.閉じる);
+  右->addWidget(内枠);
+  右->addSpacing(py(600));
+  return b;
+}
+
+QString 開始時刻確定(QLineEdit* box, const QString& 知らせ) {
+  const QString s = box->text().trimmed();
+  if (s.isEmpty()) return {};
+  const QString t = FUN時刻点検(s);
+  if (t.isEmpty()) {
+    beep::鳴らす();
+    if (!知らせ.isEmpty()) msgbox::MsgBox(知らせ);
+    box->selectAll();
+    QTimer::singleShot(0, box, [box] { box->setFocus(); });
+    return {};
+  }
+  box->setText(t);
+  return t;
+}
 
 MonthlyGridScreen::MonthlyGridScreen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("予定カレンダー定期"));
@@ -94,20 +128,10 @@ MonthlyGridScreen::MonthlyGridScreen(QWidget* parent) : QDialog(parent) {
   注->setWordWrap(true);
   右->addWidget(注);
   右->addStretch();
-  auto* 内枠 = new QWidget(枠);
-  内枠->setObjectName(QStringLiteral("Frm操作内枠"));
-  auto* 内 = new QVBoxLayout(内枠);
-  Com予定編集 = ボタン(内枠, "Com予定編集", QStringLiteral("予定編集"));
-  Com行追加 = ボタン(内枠, "Com行追加", QStringLiteral("予定行 追加"));
-  auto* 閉じる = ボタン(内枠, "Comキャンセル", QStringLiteral("閉じる"));
-  for (QPushButton* b : {Com予定編集, Com行追加}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->hide();
-    内->addWidget(b);
-  }
-  内->addWidget(閉じる);
-  右->addWidget(内枠);
-  右->addSpacing(py(600));
+  const 予定操作ボタン 操作 = 予定操作枠(枠, 右);
+  Com予定編集 = 操作.予定編集;
+  Com行追加 = 操作.行追加;
+  auto* 閉じる = 操作.閉じる;
   connect(Com予定編集, &QPushButton::pressed, this, [this] { Com予定編集_Press(); });
   connect(Com行追加, &QPushButton::pressed, this, [this] { Com行追加_Press(); });
   connect(閉じる, &QPushButton::clicked, this, &QDialog::reject);
@@ -260,17 +284,8 @@ void MonthlyGridScreen::行を出た(QLineEdit* box, int r) {
   Com予定編集->hide();
   Com行追加->hide();
   if (box->objectName() == "Txt開始時刻") {
-    const QString s = box->text().trimmed();
-    if (s.isEmpty()) return;
-    const QString t = FUN時刻点検(s);
-    if (t.isEmpty()) {
-      beep::鳴らす();
-      box->selectAll();
-      QTimer::singleShot(0, box, [box] { box->setFocus(); });
-      return;
-    }
-    box->setText(t);
-    if (t != 変更前時刻) 予定データ書換え(r);
+    const QString t = 開始時刻確定(box);
+    if (!t.isEmpty() && t != 変更前時刻) 予定データ書換え(r);
     return;
   }
   if (box->text().trimmed() != 変更前文字) 予定データ書換え(r);

@@ -9,7 +9,26 @@
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 class QWidget;
+
+// The orange buttons of the schedule screens.
+QPushButton* 予定ボタン(QWidget* p, const char* 名, const QString& 題);
+// The edit, add-row and close buttons both schedule screens keep at the
+// foot of their side frame. The row buttons stay hidden until a row is
+// entered, act on the press and take no focus, so they run while the
+// row's box still holds it.
+struct 予定操作ボタン {
+  QPushButton* 予定編集;
+  QPushButton* 行追加;
+  QPushButton* 閉じる;
+};
+予定操作ボタン 予定操作枠(QWidget* 枠, QVBoxLayout* 右);
+// Settles the time typed into a row's start box as the box is left: a time
+// that does not read beeps, shows 知らせ when one is given, and takes the
+// focus back. Returns the time put into the box; empty for a blank box or
+// a refused time.
+QString 開始時刻確定(QLineEdit* box, const QString& 知らせ = {});
 
 class MonthlyGridScreen : public QDialog {
   Q_OBJECT

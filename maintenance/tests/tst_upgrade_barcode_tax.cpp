@@ -14,37 +14,13 @@
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+#include "tests/support/upgrade_test_helpers.h"
 
 namespace 旧 = testsupport::旧帳簿;
 using testsupport::行一覧;
+using namespace testsupport::更新試験;
 
 namespace {
-
-void 実行(const QString& sql, const QVariantList& p = {}) { db::exec(共通接続, sql, p); }
-int 件数(const QString& sql, const QVariantList& p = {}) { return db::scalar(共通接続, sql, p).toInt(); }
-void 落とす(const QString& 表, const QString& 列) {
-  if (更新::列有無(表, 列)) 更新::列削除(表, 列);
-}
-void 表削除(const QString& 表) { 実行("DROP TABLE IF EXISTS " + db::識別子(表)); }
-void 鍵削除(const QStringList& 鍵) {
-  for (const QString& k : 鍵) 実行("DELETE FROM 各種設定値 WHERE 設定項目 = ?", {k});
-}
-QString 設定(const QString& 鍵) {
-  return db::scalar(共通接続, "SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = ? ORDER BY rowid", {鍵}).toString();
-}
-QStringList 設定行(const QString& 鍵) {
-  return 行一覧("SELECT NO, 設定項目, 設定値, 初期値 FROM 各種設定値 WHERE 設定項目 = ? ORDER BY rowid", {鍵});
-}
-QStringList 列名(const QString& 表) { return 行一覧("SELECT name FROM pragma_table_info(?) ORDER BY cid", {表}); }
-
-void 段階実行(int 番号) {
-  for (const 更新::段階& s : 更新::段階一覧())
-    if (s.番号 == 番号 && s.実行) {
-      db::Transaction t(共通接続);
-      s.実行();
-      t.commit();
-    }
-}
 
 const QStringList 請求書枠鍵 = {"請求書枠太さ比",      "請求書項目フォント名", "請求書社名枠色",       "請求書社名枠内色",
                                 "請求書枠色",          "請求書項目枠内色",     "請求書項目文字色",     "請求書固定文字色",

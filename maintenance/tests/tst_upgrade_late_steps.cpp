@@ -14,40 +14,20 @@
 #include "tests/support/old_books.h"
 #include "tests/support/old_books_late.h"
 #include "tests/support/test_main.h"
+#include "tests/support/upgrade_test_helpers.h"
 
 namespace 旧 = testsupport::旧帳簿;
 using testsupport::行一覧;
+using namespace testsupport::更新試験;
 
 namespace {
 
-void 実行(const QString& sql, const QVariantList& p = {}) { db::exec(共通接続, sql, p); }
-QVariant 値(const QString& sql, const QVariantList& p = {}) { return db::scalar(共通接続, sql, p); }
-
-void 段階実行(int 番号) {
-  for (const 更新::段階& s : 更新::段階一覧())
-    if (s.番号 == 番号 && s.実行) {
-      db::Transaction t(共通接続);
-      s.実行();
-      t.commit();
-    }
-  for (const auto& f : 更新::文脈().後処理) f();
-  更新::文脈().後処理.clear();
-}
-
-QStringList 設定行(const QString& 項目) {
+QStringList 設定値行(const QString& 項目) {
   return 行一覧("SELECT NO, 設定値 FROM 各種設定値 WHERE 設定項目 = ? ORDER BY rowid", {項目});
 }
 
 QString 最終列(const QString& 表, int 後ろから = 0) {
   return 値("SELECT name FROM pragma_table_info(?) ORDER BY cid DESC LIMIT 1 OFFSET ?", {表, 後ろから}).toString();
-}
-
-QStringList 列名(const QString& 表) { return 行一覧("SELECT name FROM pragma_table_info(?) ORDER BY cid", {表}); }
-
-QByteArray 中身(const QString& file) {
-  QFile f(file);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
 }
 
 // What the comparison with a new book looks at: per table, each column's
@@ -138,7 +118,7 @@ class TestUpgradeLateSteps : public QObject {
       default:
         break;
     }
-    段階実行(step);
+    段階と後処理実行(step);
     switch (step) {
       case 59:
         for (const char* t : {"商品出納帳", "活動使用部品等", "商品内訳メモ"}) {
@@ -157,7 +137,7 @@ class TestUpgradeLateSteps : public QObject {
         break;
       case 77:
         QCOMPARE(行一覧("SELECT ポイント数 FROM 購入記録"), QStringList{"0"});
-        QCOMPARE(設定行("ポイント利用有無"), QStringList{"972|無"});
+        QCOMPARE(設定値行("ポイント利用有無"), QStringList{"972|無"});
         QVERIFY(更新::列有無("MT_商品", "ポイント値"));
         break;
       case 78:
@@ -183,7 +163,7 @@ class TestUpgradeLateSteps : public QObject {
       case 82:
         QCOMPARE(行一覧("SELECT 商品メモ FROM 商品出納帳 ORDER BY 仕訳番号"), (QStringList{"S-1", ""}));
         QCOMPARE(行一覧("SELECT 商品メモ FROM 購入記録"), QStringList{"S-9"});
-        QCOMPARE(設定行("仕入売上処理新旧FLAG"), QStringList{"062|旧"});
+        QCOMPARE(設定値行("仕入売上処理新旧FLAG"), QStringList{"062|旧"});
         break;
       case 83:
         QCOMPARE(行一覧("SELECT NO, 設定項目, 設定値 FROM 各種設定値 WHERE 設定項目 LIKE '%消費税計上既定値' ORDER BY rowid"),
@@ -214,10 +194,10 @@ class TestUpgradeLateSteps : public QObject {
         QCOMPARE(行一覧("SELECT 税込価格 FROM 購入記録 ORDER BY 顧客ID"), (QStringList{"1050", "1052", "", "*"}));
         break;
       case 87:
-        QCOMPARE(設定行("請求書商品税込み表示"), QStringList{"17|0"});
+        QCOMPARE(設定値行("請求書商品税込み表示"), QStringList{"17|0"});
         break;
       case 88:
-        QCOMPARE(設定行("保有商品登録最大数"), QStringList{"896|20"});
+        QCOMPARE(設定値行("保有商品登録最大数"), QStringList{"896|20"});
         break;
       case 89:
         QCOMPARE(行一覧("SELECT ID, ファイル名 FROM 請求書ロゴデータ ORDER BY rowid"),
@@ -238,8 +218,8 @@ class TestUpgradeLateSteps : public QObject {
         QCOMPARE(列名(頭 + "書TBL").size(), 15);
         QCOMPARE(列名(頭 + "書商品TBL").size(), 12);
         QCOMPARE(列名(頭 + "商品内訳メモ").size(), 10);
-        QCOMPARE(設定行("請求書社名枠線太さ比").size(), 1);
-        QCOMPARE(設定行("請求書社名枠線太さ比").front().left(4), QString("96| "));
+        QCOMPARE(設定値行("請求書社名枠線太さ比").size(), 1);
+        QCOMPARE(設定値行("請求書社名枠線太さ比").front().left(4), QString("96| "));
         break;
       }
       case 94:
@@ -283,7 +263,7 @@ class TestUpgradeLateSteps : public QObject {
         QCOMPARE(値("SELECT count(*) FROM MT_勘定科目 WHERE 科目名 = '現    金'").toInt(), 1);
         break;
       case 103:
-        QCOMPARE(設定行("起動時の日付選択"), QStringList{"71|0"});
+        QCOMPARE(設定値行("起動時の日付選択"), QStringList{"71|0"});
         break;
       case 104:
         QCOMPARE(行一覧("SELECT 並順, 売上, 仕入, 在庫調整, 買掛振替 FROM 自動設定用_科目 ORDER BY rowid"),
@@ -306,7 +286,7 @@ class TestUpgradeLateSteps : public QObject {
         QCOMPARE(値("SELECT count(*) FROM 主仕訳 WHERE 見積書ID IS NOT NULL OR 仮納品書ID IS NOT NULL").toInt(), 0);
         break;
       case 108:
-        QCOMPARE(設定行("年度設定方式"), QStringList{"061|開始月の年"});
+        QCOMPARE(設定値行("年度設定方式"), QStringList{"061|開始月の年"});
         break;
       case 109:
         QCOMPARE(行一覧("SELECT 顧客ID, ID2 FROM 旧リスト1 ORDER BY rowid"), (QStringList{"A|1", "B|2", "C|3"}));
@@ -329,7 +309,7 @@ class TestUpgradeLateSteps : public QObject {
         break;
     }
     const QString 一回目 = 旧::全内容();
-    段階実行(step);
+    段階と後処理実行(step);
     QCOMPARE(旧::全内容(), 一回目);
   }
 
@@ -366,7 +346,7 @@ class TestUpgradeLateSteps : public QObject {
     { QFile f(p + "backup_Path_2.dat"); f.open(QIODevice::WriteOnly); f.write(r); }
     QFile::remove(p + "backup_Path_3.dat");
     if (current != "-") { QFile f(p + "backup_Path_3.dat"); f.open(QIODevice::WriteOnly); f.write(current); }
-    段階実行(84);
+    段階と後処理実行(84);
     QVERIFY(!QFile::exists(p + "backup_Path_2.dat"));
     const QByteArray now = 中身(p + "backup_Path_3.dat");
     if (records.isEmpty()) {
@@ -406,11 +386,11 @@ class TestUpgradeLateSteps : public QObject {
     const QString 既定 = FUN設定値読込み("年度設定方式");
     実行("DELETE FROM 各月度の締日税率年度");
     実行("DELETE FROM 各種設定値 WHERE 設定項目 = '年度設定方式'");
-    段階実行(108);
-    QCOMPARE(設定行("年度設定方式"), QStringList{"061|" + 既定});
+    段階と後処理実行(108);
+    QCOMPARE(設定値行("年度設定方式"), QStringList{"061|" + 既定});
     実行("UPDATE 各種設定値 SET 設定値 = '' WHERE 設定項目 = '年度設定方式'");
-    段階実行(108);
-    QCOMPARE(設定行("年度設定方式"), QStringList{"061|"});
+    段階と後処理実行(108);
+    QCOMPARE(設定値行("年度設定方式"), QStringList{"061|"});
   }
 
   void accountWidths_data() {
@@ -428,7 +408,7 @@ class TestUpgradeLateSteps : public QObject {
     testsupport::TempBooks books;
     更新::列再定義("MT_勘定科目", "科目名", type, "科目名");
     実行("INSERT INTO MT_勘定科目 (科目ID, 科目名) VALUES ('Z991', ' 現  金 '), ('Z992', NULL)");
-    段階実行(102);
+    段階と後処理実行(102);
     QCOMPARE(更新::列型("MT_勘定科目", "科目名"), after);
     QCOMPARE(行一覧("SELECT ifnull(科目名, 'NULL') FROM MT_勘定科目 WHERE 科目ID IN ('Z991', 'Z992') ORDER BY 科目ID"),
              (QStringList{trimmed ? "現  金" : " 現  金 ", "NULL"}));
@@ -443,12 +423,12 @@ class TestUpgradeLateSteps : public QObject {
     実行("DELETE FROM 自動設定用科目");
     実行("INSERT INTO 自動設定用科目 VALUES ('売上', ?, ?, ?, '9999', ' ', NULL)",
          {現金売上科目ID, 掛売上科目ID, 割賦売上科目ID});
-    段階実行(104);
+    段階と後処理実行(104);
     QCOMPARE(行一覧("SELECT 売上相手科目 FROM 自動設定用_科目 ORDER BY 並順"),
              (QStringList{現金科目ID, 売掛金科目ID, 割賦売掛金科目ID, " ", " ", " "}));
     // an existing table is left whatever the old one holds
     実行("UPDATE 自動設定用科目 SET 科目ID_0 = '0000'");
-    段階実行(104);
+    段階と後処理実行(104);
     QCOMPARE(値("SELECT 売上 FROM 自動設定用_科目 WHERE 並順 = '0'").toString(), 現金売上科目ID);
   }
 
@@ -458,7 +438,7 @@ class TestUpgradeLateSteps : public QObject {
     実行("INSERT INTO 有り VALUES ('A', 7)");
     実行("CREATE TABLE 全顧客 (顧客ID TEXT(10))");
     実行("INSERT INTO 抽出済み題名 (NO, フアイル名) VALUES (1, '全顧客'), (2, '有り'), (3, 'MT_顧客台帳')");
-    段階実行(109);
+    段階と後処理実行(109);
     QCOMPARE(行一覧("SELECT * FROM 有り"), QStringList{"A|7"});
     QVERIFY(!更新::列有無("全顧客", "ID2"));
     QVERIFY(!更新::列有無("MT_顧客台帳", "ID2"));
@@ -479,7 +459,7 @@ class TestUpgradeLateSteps : public QObject {
     testsupport::TempBooks books;
     旧::後期段階前(93);
     設定値書込み("請求書枠太さ比", old);
-    段階実行(93);
+    段階と後処理実行(93);
     QCOMPARE(値("SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = '請求書社名枠線太さ比'").toString(), ratio);
   }
 

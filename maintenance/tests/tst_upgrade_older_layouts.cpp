@@ -14,31 +14,13 @@
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+#include "tests/support/upgrade_test_helpers.h"
 
 namespace 旧 = testsupport::旧帳簿;
 using testsupport::行一覧;
+using namespace testsupport::更新試験;
 
 namespace {
-
-void 実行(const QString& sql, const QVariantList& p = {}) { db::exec(共通接続, sql, p); }
-int 件数(const QString& sql, const QVariantList& p = {}) { return db::scalar(共通接続, sql, p).toInt(); }
-void 落とす(const QString& 表, const QString& 列) { 更新::列削除(表, 列); }
-void 鍵削除(const QStringList& 鍵) {
-  for (const QString& k : 鍵) 実行("DELETE FROM 各種設定値 WHERE 設定項目 = ?", {k});
-}
-
-void 段階実行(int 番号) {
-  for (const 更新::段階& s : 更新::段階一覧())
-    if (s.番号 == 番号 && s.実行) {
-      db::Transaction t(共通接続);
-      s.実行();
-      t.commit();
-    }
-}
-
-QStringList 設定行(const QString& 鍵) {
-  return 行一覧("SELECT NO, 設定項目, 設定値, 初期値 FROM 各種設定値 WHERE 設定項目 = ? ORDER BY rowid", {鍵});
-}
 
 // The before-states of the steps on a starter book: what a book of the
 // generation before each step lacked, with a few rows that show the change.

@@ -17,30 +17,13 @@
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+#include "tests/support/upgrade_test_helpers.h"
 
 namespace 旧 = testsupport::旧帳簿;
 using testsupport::行一覧;
+using namespace testsupport::更新試験;
 
 namespace {
-
-QByteArray 中身(const QString& file) {
-  QFile f(file);
-  f.open(QIODevice::ReadOnly);
-  return f.readAll();
-}
-
-QString 設定(const QString& 項目) {
-  return db::scalar(共通接続, "SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = ? ORDER BY rowid", {項目}).toString();
-}
-
-void 段階実行(int 番号) {
-  for (const 更新::段階& s : 更新::段階一覧())
-    if (s.番号 == 番号 && s.実行) {
-      db::Transaction t(共通接続);
-      s.実行();
-      t.commit();
-    }
-}
 
 // Captures what the driver would show, in place of the window.
 struct 画面捕捉 {

@@ -8,9 +8,9 @@
 #include <QPointer>
 
 #include "common/globals.h"
-#include "maintenance/ui/upgrade_window.h"
 #include "platform/db.h"
 #include "tests/acceptance/shop.h"
+#include "tests/acceptance/upgrade_answer.h"
 
 using namespace acceptance;
 
@@ -58,14 +58,7 @@ class TestUpgradeBarcodeLabelsScenario : public QObject {
  private slots:
   void olderLabelsThenSaleByScan() {
     bool 完了 = false;
-    待ち受け 窓("Formデータバージョンアップ", [&](QWidget* w) {
-      auto* f = qobject_cast<UpgradeWindow*>(w);
-      QVERIFY(f);
-      QCOMPARE(f->Label1->text(), QString("現在のデータは　バージョン [ 13.4.00 ] 用のデータです"));
-      押す(f->Com開始);
-      完了 = f->Label1->text() == "データのバージョンアップを完了しました";
-      押す(f->Comキャンセル);
-    });
+    待ち受け 窓("Formデータバージョンアップ", 更新窓を進める("13.4.00", 完了));
     auto shop = std::make_unique<店>(旧い帳簿);
     QVERIFY(窓.済み());
     QVERIFY(完了);

@@ -7,10 +7,10 @@
 #include <QLineEdit>
 
 #include "common/globals.h"
-#include "maintenance/ui/upgrade_window.h"
 #include "platform/db.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "tests/acceptance/shop.h"
+#include "tests/acceptance/upgrade_answer.h"
 
 using namespace acceptance;
 
@@ -70,14 +70,7 @@ class TestUpgradeOlderLayoutsScenario : public QObject {
  private slots:
   void olderBookThenCardScheduleAndClosedYear() {
     bool 完了 = false;
-    待ち受け 窓("Formデータバージョンアップ", [&](QWidget* w) {
-      auto* f = qobject_cast<UpgradeWindow*>(w);
-      QVERIFY(f);
-      QCOMPARE(f->Label1->text(), QString("現在のデータは　バージョン [ 9.10.00 ] 用のデータです"));
-      押す(f->Com開始);
-      完了 = f->Label1->text() == "データのバージョンアップを完了しました";
-      押す(f->Comキャンセル);
-    });
+    待ち受け 窓("Formデータバージョンアップ", 更新窓を進める("9.10.00", 完了));
     // The reminder at start, switched on by the upgrade, tells today's entry.
     QString 今日の予定;
     待ち受け 知らせ("予定お知らせ", [&](QWidget* w) {

@@ -9,17 +9,17 @@
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "tests/support/old_books.h"
+#include "tests/support/upgrade_test_helpers.h"
 
 namespace testsupport::旧帳簿 {
 
+using namespace 更新試験;
+
 namespace {
 
-void 実行(const QString& sql) { db::exec(共通接続, sql); }
-void 設定削除(const QStringList& 項目) {
-  for (const QString& k : 項目) db::exec(共通接続, "DELETE FROM 各種設定値 WHERE 設定項目 = ?", {k});
-}
-void 列落とし(const QString& 表, const QString& 列) {
-  if (更新::列有無(表, 列)) 更新::列削除(表, 列);
+// The paper, direction, copy and tax-display keys a form gained in one step.
+void 帳票設定削除(const QString& 帳票) {
+  鍵削除({帳票 + "の用紙種類", 帳票 + "の用紙向き", 帳票 + "の控え印刷有無", 帳票 + "の税込表示"});
 }
 
 }  // namespace
@@ -41,16 +41,16 @@ bool 後期段階前(int 番号) {
       実行("DROP TABLE 売価掛率TBL");
       break;
     case 77:
-      列落とし("MT_商品", "ポイント値");
-      列落とし("購入記録", "ポイント数");
-      設定削除({"ポイント利用有無"});
+      落とす("MT_商品", "ポイント値");
+      落とす("購入記録", "ポイント数");
+      鍵削除({"ポイント利用有無"});
       break;
     case 78:
-      列落とし("商品出納帳", "ポイント数");
+      落とす("商品出納帳", "ポイント数");
       break;
     case 79:
       for (const char* t : {"DM用紙向きデータ", "DM共通文データ", "DM個別文データ", "DM画像データ", "DM挨拶文データ"})
-        実行("DROP TABLE " + QString::fromUtf8(t));
+        表削除(QString::fromUtf8(t));
       break;
     case 80:
     case 81:
@@ -59,12 +59,12 @@ bool 後期段階前(int 番号) {
       // a new book holds no workstation rows: nothing to take away
       break;
     case 82:
-      列落とし("商品出納帳", "商品メモ");
-      列落とし("購入記録", "商品メモ");
-      設定削除({"仕入売上処理新旧FLAG"});
+      落とす("商品出納帳", "商品メモ");
+      落とす("購入記録", "商品メモ");
+      鍵削除({"仕入売上処理新旧FLAG"});
       break;
     case 83:
-      設定削除({"売上の消費税計上既定値", "仕入の消費税計上既定値"});
+      鍵削除({"売上の消費税計上既定値", "仕入の消費税計上既定値"});
       break;
     case 84: {
       QByteArray r(700, ' ');
@@ -87,34 +87,34 @@ bool 後期段階前(int 番号) {
       領域ファイル書込み("ZUG/残す.wmf", "keep");
       break;
     case 86:
-      列落とし("購入記録", "税込価格");
+      落とす("購入記録", "税込価格");
       break;
     case 87:
-      設定削除({"請求書商品税込み表示"});
+      鍵削除({"請求書商品税込み表示"});
       break;
     case 88:
-      設定削除({"保有商品登録最大数"});
+      鍵削除({"保有商品登録最大数"});
       break;
     case 89:
       実行("DELETE FROM 請求書ロゴデータ");
       実行("INSERT INTO 請求書ロゴデータ (ID, ファイル名) VALUES (1, 'a.bmp'), (2, 'o''b.bmp'), (7, 'c.bmp')");
       break;
     case 92:
-      列落とし("商品出納帳", "請求書用品名");
+      落とす("商品出納帳", "請求書用品名");
       break;
     case 93:
-      for (const char* t : {"見積書TBL", "見積書商品TBL", "見積商品内訳メモ"}) 実行("DROP TABLE " + QString::fromUtf8(t));
-      設定削除({"請求書社名枠線太さ比"});
+      for (const char* t : {"見積書TBL", "見積書商品TBL", "見積商品内訳メモ"}) 表削除(QString::fromUtf8(t));
+      鍵削除({"請求書社名枠線太さ比"});
       break;
     case 94:
-      設定削除({"見積書の用紙種類", "見積書の用紙向き", "見積書の控え印刷有無", "見積書の税込表示"});
+      帳票設定削除(QStringLiteral("見積書"));
       break;
     case 95:
-      for (const char* t : {"仮納品書TBL", "仮納品書商品TBL", "仮納品商品内訳メモ"}) 実行("DROP TABLE " + QString::fromUtf8(t));
-      設定削除({"請求書社名枠線太さ比"});
+      for (const char* t : {"仮納品書TBL", "仮納品書商品TBL", "仮納品商品内訳メモ"}) 表削除(QString::fromUtf8(t));
+      鍵削除({"請求書社名枠線太さ比"});
       break;
     case 96:
-      設定削除({"仮納品書の用紙種類", "仮納品書の用紙向き", "仮納品書の控え印刷有無", "仮納品書の税込表示"});
+      帳票設定削除(QStringLiteral("仮納品書"));
       break;
     case 97:
       更新::列再定義("商品内訳メモ", "税込単価", "TEXT(10)", "税込単価");
@@ -122,11 +122,11 @@ bool 後期段階前(int 番号) {
       実行("CREATE TABLE main.商品内訳メモ仮 (仕訳番号 TEXT(8), 税込単価 TEXT(10), 数量 INTEGER)");
       break;
     case 98:
-      設定削除({"宛名印刷葉書自社名有無", "DM印刷葉書自社名有無", "DM印刷葉書年賀普通区分", "DM印刷文面用紙サイズ"});
+      鍵削除({"宛名印刷葉書自社名有無", "DM印刷葉書自社名有無", "DM印刷葉書年賀普通区分", "DM印刷文面用紙サイズ"});
       break;
     case 99:
-      列落とし("仮納品書TBL", "売上完了済");
-      列落とし("見積書TBL", "売上完了済");
+      落とす("仮納品書TBL", "売上完了済");
+      落とす("見積書TBL", "売上完了済");
       break;
     case 101:
       実行("DROP TABLE 年号表");
@@ -135,7 +135,7 @@ bool 後期段階前(int 番号) {
       更新::列再定義("MT_勘定科目", "科目名", "TEXT(12)", "科目名");
       break;
     case 103:
-      設定削除({"起動時の日付選択"});
+      鍵削除({"起動時の日付選択"});
       break;
     case 104:
       実行("DROP TABLE 自動設定用_科目");
@@ -152,14 +152,14 @@ bool 後期段階前(int 番号) {
       更新::列再定義("買掛元帳", "摘要文", "TEXT(40)", "摘要文");
       break;
     case 107:
-      列落とし("主仕訳", "見積書ID");
-      列落とし("主仕訳", "仮納品書ID");
+      落とす("主仕訳", "見積書ID");
+      落とす("主仕訳", "仮納品書ID");
       break;
     case 108:
-      設定削除({"年度設定方式"});
+      鍵削除({"年度設定方式"});
       break;
     case 109:
-      列落とし("DM用紙向きデータ", "登録日時");
+      落とす("DM用紙向きデータ", "登録日時");
       実行("CREATE TABLE 旧リスト1 (顧客ID TEXT(10))");
       実行("INSERT INTO 旧リスト1 VALUES ('A'), ('B'), ('C')");
       実行("INSERT INTO 抽出済み題名 (NO, フアイル名) VALUES (1, '全顧客'), (2, '旧リスト1'), (3, '消えた表')");
@@ -170,14 +170,14 @@ bool 後期段階前(int 番号) {
       実行("DROP TABLE 在庫合せ用TBL");
       break;
     case 111:
-      列落とし("DM個別文データ", "共通文組番号");
+      落とす("DM個別文データ", "共通文組番号");
       break;
     case 112:
       for (const char* t : {"DM共通文データ", "DM挨拶文データ", "DM個別文データ"})
         実行("ALTER TABLE " + QString::fromUtf8(t) + " ADD COLUMN 区分TBL TEXT(100)");
       break;
     case 113:
-      列落とし("DM用紙向きデータ", "用紙サイズ");
+      落とす("DM用紙向きデータ", "用紙サイズ");
       break;
     default:
       return false;
