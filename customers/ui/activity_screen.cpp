@@ -32,7 +32,6 @@
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
-#include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
@@ -730,16 +729,9 @@ void ActivityScreen::Com保存_Click() {
     return;
   }
   if (MsgBox(QStringLiteral("データを保存します。"), msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
-  try {
-    活動情報保存(r);
-  } catch (const program_end::終了&) {
-    throw;
-  } catch (...) {
-    MsgBox(QStringLiteral("活動情報を 保存出来ませんでした。保存済みの データは 変わっていません。\r\r") +
-               画面障害文(std::current_exception(), this),
-           msgbox::vbOKOnly | msgbox::vbCritical);
+  if (!障害表示(this, [&] { 活動情報保存(r); },
+                QStringLiteral("活動情報を 保存出来ませんでした。保存済みの データは 変わっていません。")))
     return;
-  }
   Lbl番号->setText(r.登録番号);
   一覧表表示(Lbl顧客ID2->text());
   Lbl新規モード->setText(修正モード文);

@@ -121,16 +121,15 @@ QString 正規(const QString& p) {
   return dm_exchange::末尾付き(c.isEmpty() ? QDir::cleanPath(p) : c);
 }
 
+// An exchange refusal is the user's message; anything else is a failure of the screen.
 void 交換エラー表示(const QObject* 画面, const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const dm_exchange::交換エラー& e) {
-    msgbox::MsgBox(e.内容, msgbox::vbOKOnly | msgbox::vbExclamation);
-  } catch (const program_end::終了&) {
-    throw;
-  } catch (...) {
-    msgbox::MsgBox(画面障害文(std::current_exception(), 画面), msgbox::vbOKOnly | msgbox::vbCritical);
-  }
+  障害表示(画面, [&] {
+    try {
+      f();
+    } catch (const dm_exchange::交換エラー& e) {
+      msgbox::MsgBox(e.内容, msgbox::vbOKOnly | msgbox::vbExclamation);
+    }
+  });
 }
 
 }  // namespace
