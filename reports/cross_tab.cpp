@@ -179,9 +179,24 @@ void 商品統計用基本クエリー作成() {
 
   // A group of either table lies within one journal, and nearly every
   // journal holds each product once and one sales line: its lines are rows
-  // as they stand. Only the journals listed in 重複, where the grouping could
-  // fold lines together, go through it; grouping every line would sort the
-  // whole books. Both branches are driven from the lines, each read once.
+  // as they stand. Only the journals listed in TEMP_統計用重複仕訳, where the
+  // grouping could fold lines together, go through it; grouping every line
+  // would sort the whole books. The list is made once per table into its own
+  // table (a CTE named in both branches would be made twice over), and every
+  // line is read once.
+  struct 重複一覧 {
+    重複一覧() {
+      db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_統計用重複仕訳"));
+      db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_統計用重複仕訳 (仕訳番号 TEXT)"));
+    }
+    ~重複一覧() {
+      try {
+        db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_統計用重複仕訳"));
+      } catch (...) {
+      }
+    }
+  } 重複;
+
   db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_商品統計用"));
   db::exec(共通接続, QStringLiteral(
                         "CREATE TEMP TABLE TEMP_商品統計用 (仕訳番号 TEXT, 商品ID TEXT, 品名 TEXT, 販売金額 REAL, "
@@ -190,27 +205,28 @@ void 商品統計用基本クエリー作成() {
   // Goods lines fold together when a journal holds a product twice, or when
   // the class master holds the product's class code twice (the join meets
   // the line once per row of the code, and equal names fold).
+  db::exec(共通接続, QStringLiteral(
+                        "INSERT INTO temp.TEMP_統計用重複仕訳 "
+                        "SELECT 仕訳番号 FROM 商品出納帳 WHERE 仕客ID < '200000' AND 仕訳番号 IS NOT NULL "
+                        "GROUP BY 仕訳番号, 商品ID HAVING COUNT(*) > 1 "
+                        "UNION SELECT s.仕訳番号 FROM (SELECT 分類1ID FROM MT_分類1 GROUP BY 分類1ID HAVING COUNT(*) > 1) x "
+                        "CROSS JOIN MT_商品 g ON g.分類1ID = x.分類1ID CROSS JOIN 商品出納帳 s ON s.商品ID = g.商品ID "
+                        "WHERE s.仕客ID < '200000' AND s.仕訳番号 IS NOT NULL"));
   db::exec(共通接続,
            QStringLiteral(
                "INSERT INTO temp.TEMP_商品統計用 "
                "WITH 商品 AS MATERIALIZED (SELECT g.商品ID, g.品名, g.仕入単価, g.分類1ID, c.分類1名 "
-               "FROM MT_商品 g CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID), "
-               "重複 AS MATERIALIZED ("
-               "SELECT 仕訳番号 FROM 商品出納帳 WHERE 仕客ID < '200000' AND 仕訳番号 IS NOT NULL "
-               "GROUP BY 仕訳番号, 商品ID HAVING COUNT(*) > 1 "
-               "UNION SELECT s.仕訳番号 FROM (SELECT 分類1ID FROM MT_分類1 GROUP BY 分類1ID HAVING COUNT(*) > 1) x "
-               "CROSS JOIN MT_商品 g ON g.分類1ID = x.分類1ID CROSS JOIN 商品出納帳 s ON s.商品ID = g.商品ID "
-               "WHERE s.仕客ID < '200000' AND s.仕訳番号 IS NOT NULL) "
+               "FROM MT_商品 g CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID) "
                "SELECT s.仕訳番号, s.商品ID, g.品名, s.販売金額, s.数量 * -1, g.仕入単価 * s.数量 * -1, h.日付, "
                "m.処理年度, m.処理年月, %1, g.分類1ID, g.分類1名 "
                "FROM 商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
                "CROSS JOIN 商品 g ON g.商品ID = s.商品ID "
                "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
-               "WHERE s.仕客ID < '200000' AND s.仕訳番号 NOT IN (SELECT 仕訳番号 FROM 重複) "
+               "WHERE s.仕客ID < '200000' AND s.仕訳番号 NOT IN (SELECT 仕訳番号 FROM temp.TEMP_統計用重複仕訳) "
                "UNION ALL "
                "SELECT s.仕訳番号, s.商品ID, g.品名, SUM(s.販売金額), SUM(s.数量 * -1), SUM(g.仕入単価 * s.数量 * -1), "
                "h.日付, m.処理年度, m.処理年月, %1, g.分類1ID, c.分類1名 "
-               "FROM 重複 d CROSS JOIN 商品出納帳 s ON s.仕訳番号 = d.仕訳番号 "
+               "FROM temp.TEMP_統計用重複仕訳 d CROSS JOIN 商品出納帳 s ON s.仕訳番号 = d.仕訳番号 "
                "CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
                "CROSS JOIN MT_商品 g ON g.商品ID = s.商品ID "
                "CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID "
@@ -218,6 +234,7 @@ void 商品統計用基本クエリー作成() {
                "WHERE s.仕客ID < '200000' "
                "GROUP BY s.仕訳番号, s.商品ID, g.品名, h.日付, m.処理年度, m.処理年月, g.分類1ID, c.分類1名")
                .arg(日時));
+  db::exec(共通接続, QStringLiteral("DELETE FROM temp.TEMP_統計用重複仕訳"));
 
   db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_販売額統計用"));
   db::exec(共通接続, QStringLiteral(
@@ -226,12 +243,18 @@ void 商品統計用基本クエリー作成() {
                         "担当者名 TEXT, 部門ID INTEGER, 部門名2 TEXT, 科目ID TEXT, 科目名 TEXT, 原価額 REAL)"));
   if (!科目.isEmpty()) {
     const QString marks = QStringList(科目.size(), QStringLiteral("?")).join(u',');
+    const QVariantList 科目値(科目.begin(), 科目.end());
     QVariantList 値;
-    for (int i = 0; i < 3; ++i) 値 << QVariantList(科目.begin(), 科目.end());
+    for (int i = 0; i < 2; ++i) 値 << 科目値;
     // Amounts with the line's side, so a return lowers the sales; the cost
     // of months up to 199911 was stored with the opposite sign. Lines fold
     // together only in a journal with two sales lines; the cost is a grouping
     // value, so equal lines count their cost once.
+    db::exec(共通接続,
+             QStringLiteral("INSERT INTO temp.TEMP_統計用重複仕訳 SELECT 仕訳番号 FROM 仕訳帳 "
+                            "WHERE 科目ID IN (%1) AND 仕訳番号 IS NOT NULL GROUP BY 仕訳番号 HAVING COUNT(*) > 1")
+                 .arg(marks),
+             科目値);
     const QString 列 = QStringLiteral(
         "h.日付, %1, p.担当ID, p.担当者名, b.部門ID, ifnull(b.部門名, '登録外'), a.科目ID, a.科目名, "
         "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1)")
@@ -243,14 +266,13 @@ void 商品統計用基本クエリー作成() {
         "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 ");
     db::exec(共通接続,
              QStringLiteral("INSERT INTO temp.TEMP_販売額統計用 "
-                            "WITH 重複 AS MATERIALIZED (SELECT 仕訳番号 FROM 仕訳帳 "
-                            "WHERE 科目ID IN (%1) AND 仕訳番号 IS NOT NULL GROUP BY 仕訳番号 HAVING COUNT(*) > 1) "
                             "SELECT h.仕訳番号, m.処理年度, h.処理年月, j.金額 * j.貸借区分 * -1, %2 "
                             "FROM MT_勘定科目 a CROSS JOIN 仕訳帳 j ON j.科目ID = a.科目ID %3"
-                            "WHERE a.科目ID IN (%1) AND j.仕訳番号 NOT IN (SELECT 仕訳番号 FROM 重複) "
+                            "WHERE a.科目ID IN (%1) "
+                            "AND j.仕訳番号 NOT IN (SELECT 仕訳番号 FROM temp.TEMP_統計用重複仕訳) "
                             "UNION ALL "
                             "SELECT h.仕訳番号, m.処理年度, h.処理年月, SUM(j.金額 * j.貸借区分 * -1), %2 AS 原価値 "
-                            "FROM 重複 d CROSS JOIN 仕訳帳 j ON j.仕訳番号 = d.仕訳番号 "
+                            "FROM temp.TEMP_統計用重複仕訳 d CROSS JOIN 仕訳帳 j ON j.仕訳番号 = d.仕訳番号 "
                             "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID %3"
                             "WHERE j.科目ID IN (%1) "
                             "GROUP BY h.仕訳番号, m.処理年度, h.処理年月, h.日付, p.担当ID, p.担当者名, b.部門ID, "

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "common/globals.h"
@@ -81,6 +82,7 @@ void 大表(CrossTabScreen& s) {
 class CrossTabScreenTest : public QObject {
   Q_OBJECT
  private slots:
+  void buildsOnceOnTheDisplay();
   void departmentOnlyWhenInUse_data();
   void departmentOnlyWhenInUse();
   void refusals_data();
@@ -354,6 +356,25 @@ void CrossTabScreenTest::exportNeedsAResult() {
   CrossTabScreen s;
   s.エクスポート();
   QCOMPARE(m.本文一覧(), QStringList{"まだ 集計されたデータが 有りません"});
+}
+
+// Opening builds the work tables once the window is on the display, so the
+// wait notice shows over it for as long as a large book takes; showing it
+// again builds nothing.
+void CrossTabScreenTest::buildsOnceOnTheDisplay() {
+  場 b;
+  CrossTabScreen s;
+  s.show();
+  QVERIFY(!s.準備済み());
+  QTRY_VERIFY(s.準備済み());
+  QVERIFY(s.windowHandle()->isExposed());
+  QVERIFY(!s.PictureMSG->isVisible());
+  QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM temp.TEMP_商品統計用").toInt(), 5);
+  db::exec(共通接続, "DELETE FROM temp.TEMP_商品統計用");
+  s.hide();
+  s.show();
+  QCoreApplication::processEvents();
+  QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM temp.TEMP_商品統計用").toInt(), 0);
 }
 
 TRELMONT_TEST_MAIN(CrossTabScreenTest)

@@ -13,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 
 #include "common/dates.h"
@@ -411,11 +413,31 @@ void CrossTabScreen::待ち表示(bool 表示) {
 
 void CrossTabScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (開けた_ && !準備済み_) 準備();
+  if (!開けた_ || 準備済み_ || 露出待ち_ >= 0) return;
+  // The window is mapped after this returns: the work tables are built once
+  // it is on the display, so the wait notice is seen for the seconds a
+  // large book takes (up to half a second's wait for a slow display).
+  露出待ち_ = 50;
+  QTimer::singleShot(0, this, [this] { 露出後準備(); });
+}
+
+void CrossTabScreen::露出後準備() {
+  if (!開けた_ || 準備済み_ || !isVisible()) {
+    露出待ち_ = -1;
+    return;
+  }
+  if (露出待ち_ > 0 && !(windowHandle() && windowHandle()->isExposed())) {
+    --露出待ち_;
+    QTimer::singleShot(10, this, [this] { 露出後準備(); });
+    return;
+  }
+  露出待ち_ = -1;
+  準備();
 }
 
 void CrossTabScreen::準備() {
   待ち表示(true);
+  repaint();
   QApplication::processEvents();
   // The base query not made: nothing can be summed, the window says so and closes.
   const bool 出来た = 障害表示(this, [] { 商品統計用基本クエリー作成(); });

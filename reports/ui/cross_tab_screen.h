@@ -86,6 +86,7 @@ class CrossTabScreen : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void 露出後準備();
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -100,6 +101,7 @@ class CrossTabScreen : public QDialog {
 
   QString 当初処理年月_;
   bool 準備済み_ = false;
+  int 露出待ち_ = -1;  // tries left waiting for the window on the display; -1 none
   bool 開けた_ = true;  // its books were read while opening
   bool 整形中_ = false;
   bool プレビュー中_ = false;
