@@ -121,13 +121,13 @@ class TestUpgrade : public QObject {
     QVERIFY2(plan.contains("COVERING INDEX IDX_商品出納帳_仕訳番号"), qPrintable(plan));
   }
 
-  // A book with the account index of before the sales lines' staff,
-  // section and cost rode along gets it made again, and an account's sales
-  // lines with those are then read from the index alone.
+  // A book with the account index of before the sales lines' staff and
+  // section rode along gets it made again, and an account's sales lines
+  // with those are then read from the index alone.
   void accountIndexGainsTheSalesColumns() {
     testsupport::TempBooks books;
     db::exec(共通接続, "DROP INDEX IDX_仕訳帳_科目ID");
-    db::exec(共通接続, "CREATE INDEX IDX_仕訳帳_科目ID ON 仕訳帳 (科目ID, 処理年月, 貸借区分, 金額, 仕訳番号, 相手科目ID)");
+    db::exec(共通接続, "CREATE INDEX IDX_仕訳帳_科目ID ON 仕訳帳 (科目ID, 処理年月, 貸借区分, 金額, 仕訳番号, 相手科目ID, 原価)");
     データバージョンアップ();
     const QString plan =
         計画("SELECT 仕訳番号, 金額 * 貸借区分, 担当者, 部門1, 原価, 処理年月 FROM 仕訳帳 WHERE 科目ID = ?", {"4111"});
