@@ -359,13 +359,16 @@ void CrossTabScreenTest::exportNeedsAResult() {
 }
 
 // Opening builds the work tables once the window is on the display, so the
-// wait notice shows over it for as long as a large book takes; showing it
-// again builds nothing.
+// wait notice shows over it for as long as a large book takes; a click of
+// 集計 before that does nothing, and showing it again builds nothing.
 void CrossTabScreenTest::buildsOnceOnTheDisplay() {
   場 b;
   CrossTabScreen s;
+  MsgResponder m;
   s.show();
   QVERIFY(!s.準備済み());
+  s.Com集計->click();  // before the tables: nothing happens
+  QCOMPARE(m.件数(), 0);
   QTRY_VERIFY(s.準備済み());
   QVERIFY(s.windowHandle()->isExposed());
   QVERIFY(!s.PictureMSG->isVisible());

@@ -505,7 +505,9 @@ void CrossTabScreen::設定可否(bool 可) {
 }
 
 void CrossTabScreen::集計() {
-  if (整形中_) return;
+  // Nothing to sum before the work tables are built (the moment between
+  // showing the window and building them).
+  if (整形中_ || !準備済み_) return;
   if (FUN集計期間の点検() == 1) {
     msgbox::MsgBox(期間誤り, msgbox::vbOKOnly);
     return;
