@@ -91,11 +91,14 @@ std::vector<在庫行> 在庫集計表読込み(const QString& 処理年月, 並
 void 滞留月算出実行(const QString& 処理年月) {
   // A table of this connection only: another workstation's build cannot
   // drop it between the computation and the reading. Two seeks of the
-  // totals' key per product, in product order; the inner select is kept
-  // apart (LIMIT) so that the filter on the stock does not run its read again.
+  // totals' key per product, in product order, so that the rows go into the
+  // table's key one after the other; the inner select is kept apart (LIMIT)
+  // so that the filter on the stock does not run its read again.
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_滞留月数算出表");
   db::exec(共通接続,
-           "CREATE TEMP TABLE TEMP_滞留月数算出表 AS "
+           "CREATE TEMP TABLE TEMP_滞留月数算出表 (商品ID TEXT PRIMARY KEY, 型式2 TEXT, 在庫数, 滞留月数) WITHOUT ROWID");
+  db::exec(共通接続,
+           "INSERT INTO temp.TEMP_滞留月数算出表 (商品ID, 型式2, 在庫数, 滞留月数) "
            "SELECT 商品ID, 型式2, 在庫数, 滞留月数 FROM (SELECT p.商品ID AS 商品ID, p.品名 AS 型式2, "
            "(SELECT SUM(s.数量) FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?2) AS 在庫数, "
            "(SELECT ?1 - (CAST(substr(MAX(s.処理年月), 1, 4) AS INTEGER) * 12 + "
@@ -103,13 +106,12 @@ void 滞留月算出実行(const QString& 処理年月) {
            "FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?2) AS 滞留月数 "
            "FROM MT_商品 p ORDER BY p.商品ID LIMIT -1) WHERE 在庫数 IS NOT NULL",
            {月番号(処理年月), 処理年月});
-  db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_滞留月数算出表 ON TEMP_滞留月数算出表 (商品ID)");
 }
 
 std::vector<在庫行> 滞留品読込み([[maybe_unused]] const QString& 処理年月, 並び 並) {
   // The work table holds each product's stock and its months since the last
   // movement up to the month: 0 months is a movement in the month itself.
-  // Driven from the work table, which is in product order, so that the
+  // Driven from the work table, kept in product order, so that the
   // products are sought along their key.
   db::Query q(共通接続,
               "SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, t.滞留月数, t.在庫数 AS 集計数 "
