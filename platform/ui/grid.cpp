@@ -44,6 +44,30 @@ QString cellText(const db::Query& q, int i) {
   return q.value(i).toString();
 }
 
+// A cell a query filled: it holds its text beside the item's other roles
+// until something sets the text, which spares a copy of the column's roles
+// and a QVariant per cell.
+class FilledItem : public QTableWidgetItem {
+ public:
+  FilledItem(const QTableWidgetItem& look, const QString& text) : QTableWidgetItem(look), text_(text) {}
+  QTableWidgetItem* clone() const override { return new FilledItem(*this); }
+  QVariant data(int role) const override {
+    if (!set_ && (role == Qt::DisplayRole || role == Qt::EditRole)) return text_;
+    return QTableWidgetItem::data(role);
+  }
+  void setData(int role, const QVariant& value) override {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+      set_ = true;
+      text_ = QString();
+    }
+    QTableWidgetItem::setData(role, value);
+  }
+
+ private:
+  QString text_;
+  bool set_ = false;
+};
+
 }  // namespace
 
 // The table itself: the mouse and the keyboard as the flex grid has them.
@@ -666,17 +690,18 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
   const int shown = fetched == 0 ? (blankRowWhenEmpty ? 1 : 0) : fetched;
   quiet_ = true;
   table_->setRowCount(shown);
-  // Each cell is a copy of its column's first item, and the model tells the
-  // views once for all of them instead of once a cell.
-  std::vector<std::unique_ptr<QTableWidgetItem>> first;
-  for (int c = 0; c < cols; ++c) first.emplace_back(makeItem(c));
+  // Each cell takes the look of its column's first item, and the model tells
+  // the views once for all of them instead of once a cell.
+  std::vector<std::unique_ptr<QTableWidgetItem>> look;
+  for (int c = 0; c < cols; ++c) look.emplace_back(makeItem(c));
   QAbstractItemModel* model = table_->model();
   const bool blocked = model->blockSignals(true);
   for (int r = 0; r < shown; ++r)
     for (int c = 0; c < cols; ++c) {
-      QTableWidgetItem* it = first[size_t(c)]->clone();
       const int f = c - fixedCols_;
-      if (f >= 0 && r < fetched) it->setText(texts[size_t(r) * size_t(fields) + size_t(f)]);
+      QTableWidgetItem* it = f >= 0 && r < fetched
+                                 ? new FilledItem(*look[size_t(c)], texts[size_t(r) * size_t(fields) + size_t(f)])
+                                 : look[size_t(c)]->clone();
       table_->setItem(r, c, it);
     }
   model->blockSignals(blocked);
