@@ -83,6 +83,19 @@ void BM_年度別表_全期間(benchmark::State& state) {
 }
 BENCHMARK(BM_年度別表_全期間)->Unit(benchmark::kMillisecond);
 
+// The floor of the year table: one indexed pass summing the amounts and
+// costs of every sales form line of the period.
+void BM_売上形態行の索引走査(benchmark::State& state) {
+  準備();
+  QStringList ids;
+  int n = -1;
+  sales_analysis::売上形態取得(ids, n);
+  const QString sql = "SELECT TOTAL(金額 * 貸借区分), TOTAL(原価 * 貸借区分) FROM 仕訳帳 WHERE 科目ID IN ('" +
+                      ids.join("','") + "') AND 処理年月 >= ? AND 処理年月 <= ?";
+  for (auto _ : state) benchmark::DoNotOptimize(db::scalar(共通接続, sql, {"202501", "203412"}).toDouble());
+}
+BENCHMARK(BM_売上形態行の索引走査)->Unit(benchmark::kMillisecond);
+
 void BM_商品別集計_一か月(benchmark::State& state) {
   準備();
   QStringList 主力{QString(), "0001"};

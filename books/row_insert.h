@@ -13,9 +13,10 @@ namespace 記帳内部 {
 
 // 表と列 is "表 (列, 列, ...)"; every row holds one value per column.
 inline void 複数行追加(const QString& 表と列, const QList<QVariantList>& 行一覧) {
-  // A few rows a statement: the driver looks each bound value up by name,
-  // so one statement with hundreds of them costs more than it saves.
-  constexpr qsizetype 一度に = 8;
+  // As many rows a statement as keep it within the 999 bound values every
+  // SQLite build takes; the statement is prepared once per row count.
+  const qsizetype 列数 = 行一覧.isEmpty() ? 1 : std::max<qsizetype>(1, 行一覧.front().size());
+  const qsizetype 一度に = std::max<qsizetype>(1, 999 / 列数);
   for (qsizetype 始 = 0; 始 < 行一覧.size(); 始 += 一度に) {
     const qsizetype 数 = std::min(一度に, 行一覧.size() - 始);
     const QString 一行 = "(" + QStringList(QList<QString>(行一覧[始].size(), QStringLiteral("?"))).join(", ") + ")";

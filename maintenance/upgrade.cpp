@@ -46,6 +46,10 @@ QList<必要索引> 必要索引一覧() {
       // their months from this index alone.
       {"IDX_商品出納帳_仕訳番号",
        "CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月)"},
+      // The sales forms' sums and costs per month read the lines from this
+      // index alone.
+      {"IDX_仕訳帳_科目ID",
+       "CREATE INDEX IDX_仕訳帳_科目ID ON 仕訳帳 (科目ID, 処理年月, 貸借区分, 金額, 仕訳番号, 相手科目ID, 原価)"},
       // Quote and slip numbers are drawn as the greatest plus one: the
       // unique keys refuse a number or a line taken twice.
       {"IDX_見積書TBL_見積ID", "CREATE UNIQUE INDEX IDX_見積書TBL_見積ID ON 見積書TBL (見積ID)"},

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
+#include <numeric>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -50,7 +52,24 @@ void シート::置く(int 行, int 列, セル c) {
       ブック_.最初の誤り_ = QStringLiteral("セル位置が不正です (%1, %2)").arg(行).arg(列);
     return;
   }
-  セル_[{行, 列}] = std::move(c);
+  セル_.push_back({行, 列, std::move(c)});
+}
+
+void シート::整列() {
+  auto 前 = [](const 置いたセル& a, const 置いたセル& b) { return a.行 != b.行 ? a.行 < b.行 : a.列 < b.列; };
+  auto 順でない = [&](const 置いたセル& a, const 置いたセル& b) { return !前(a, b); };
+  if (std::adjacent_find(セル_.begin(), セル_.end(), 順でない) == セル_.end()) return;
+  std::vector<size_t> 順(セル_.size());
+  std::iota(順.begin(), 順.end(), size_t(0));
+  std::stable_sort(順.begin(), 順.end(), [&](size_t a, size_t b) { return 前(セル_[a], セル_[b]); });
+  // Of the writes of one cell the last stays.
+  std::vector<置いたセル> 並べた;
+  並べた.reserve(セル_.size());
+  for (size_t i : 順) {
+    if (!並べた.empty() && !前(並べた.back(), セル_[i])) 並べた.back().c = std::move(セル_[i].c);
+    else 並べた.push_back(std::move(セル_[i]));
+  }
+  セル_ = std::move(並べた);
 }
 
 void シート::文字列(int 行, int 列, const QString& 値, const 書式& f) {
@@ -151,7 +170,10 @@ int ブック::書式番号(const 書式& f) {
   }
 
   std::int64_t 全体 = 0;
-  for (const auto& s : シート_) 全体 += static_cast<std::int64_t>(s->セル_.size());
+  for (const auto& s : シート_) {
+    s->整列();
+    全体 += static_cast<std::int64_t>(s->セル_.size());
+  }
   std::int64_t 済み = 0;
 
   for (const auto& s : シート_) {
@@ -168,9 +190,9 @@ int ブック::書式番号(const 書式& f) {
       if (e != LXW_NO_ERROR) return 破棄({結果::書込み失敗, QStringLiteral("列幅: ") + 誤り文(e)});
     }
 
-    for (const auto& [位置, c] : s->セル_) {
-      const auto 行 = static_cast<lxw_row_t>(位置.first - 1);
-      const auto 列 = static_cast<lxw_col_t>(位置.second - 1);
+    for (const auto& [行番号, 列番号, c] : s->セル_) {
+      const auto 行 = static_cast<lxw_row_t>(行番号 - 1);
+      const auto 列 = static_cast<lxw_col_t>(列番号 - 1);
       lxw_format* f = c.書式番号 < 0 ? nullptr : 書式[static_cast<size_t>(c.書式番号)];
       lxw_error e = LXW_NO_ERROR;
       if (const auto* t = std::get_if<QString>(&c.値)) {
@@ -183,7 +205,7 @@ int ブック::書式番号(const 書式& f) {
         e = worksheet_write_datetime(ws, 行, 列, &dt, f);
       }
       if (e != LXW_NO_ERROR)
-        return 破棄({結果::書込み失敗, QStringLiteral("セル (%1, %2): ").arg(位置.first).arg(位置.second) + 誤り文(e)});
+        return 破棄({結果::書込み失敗, QStringLiteral("セル (%1, %2): ").arg(行番号).arg(列番号) + 誤り文(e)});
       ++済み;
       if (通知 && 済み % 通知間隔 == 0 && !通知(済み, 全体))
         return 破棄({結果::中止, QStringLiteral("中止されました")});

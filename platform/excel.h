@@ -8,7 +8,6 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -61,12 +60,19 @@ class シート {
     int 最初, 最後;
     double 幅;
   };
+  struct 置いたセル {
+    int 行, 列;
+    セル c;
+  };
   シート(ブック& b, const QString& 名前) : ブック_(b), 名前_(シート名(名前)) {}
   void 置く(int 行, int 列, セル c);
+  void 整列();
 
   ブック& ブック_;
   QString 名前_;
-  std::map<std::pair<int, int>, セル> セル_;
+  // In the order written; 整列 puts them in row and column order, the last
+  // write of a cell kept. Sheets are mostly filled in that order already.
+  std::vector<置いたセル> セル_;
   std::vector<幅指定> 幅_;
 };
 

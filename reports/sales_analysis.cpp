@@ -45,20 +45,25 @@ void 基本_集計用クエリー作成(const QStringList& 科目ID, int n) {
   for (int k = 0; k <= n; ++k) {
     const QString& id = 科目ID.at(k);
     if (!科目コード(id)) throw std::invalid_argument("sales form account is no 4-digit code");
-    列 << QStringLiteral("TOTAL(iif(j.科目ID = '%1', j.金額 * j.貸借区分 * -1, 0)) AS 売り%2").arg(id).arg(k);
+    列 << QStringLiteral("iif(g.科目ID = '%1', g.計, 0.0) AS 売り%2").arg(id).arg(k);
     対象 << u'\'' + id + u'\'';
   }
   if (対象.isEmpty()) 対象 << QStringLiteral("''");
   // A month lies in one fiscal year, so the groups by account and month are
-  // those by year, month and account, read in the order of the account index.
+  // those by year, month and account. Each group holds one account, so a
+  // form's column is the group's sum or 0, and the costs' sign is the
+  // month's: the lines are summed once per group, straight from
+  // IDX_仕訳帳_科目ID, and the month's year is joined to the groups, not to
+  // every line.
   QString sql = QStringLiteral("CREATE TEMP VIEW ") + 引用(基本集計名) +
-                QStringLiteral(" AS SELECT m.処理年度 AS 処理年度, j.処理年月 AS 処理年月, ");
+                QStringLiteral(" AS SELECT m.処理年度 AS 処理年度, g.処理年月 AS 処理年月, ");
   for (const QString& c : 列) sql += c + QStringLiteral(", ");
   sql += QStringLiteral(
-             "TOTAL(j.金額 * j.貸借区分 * -1) AS 計, "
-             "TOTAL(iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1)) AS 原価0 "
-             "FROM 仕訳帳 j JOIN 各月度の締日税率年度 m ON m.処理年月 = j.処理年月 WHERE j.科目ID IN (") +
-         対象.join(u',') + QStringLiteral(") GROUP BY j.科目ID, j.処理年月");
+             "g.計 AS 計, iif(g.処理年月 <= '199911', g.原価, 0.0 - g.原価) AS 原価0 "
+             "FROM (SELECT j.科目ID AS 科目ID, j.処理年月 AS 処理年月, TOTAL(j.金額 * j.貸借区分 * -1) AS 計, "
+             "TOTAL(j.原価 * j.貸借区分) AS 原価 FROM 仕訳帳 j WHERE j.科目ID IN (") +
+         対象.join(u',') +
+         QStringLiteral(") GROUP BY j.科目ID, j.処理年月) g JOIN 各月度の締日税率年度 m ON m.処理年月 = g.処理年月");
   db::exec(共通接続, QStringLiteral("DROP VIEW IF EXISTS temp.") + 引用(基本集計名));
   db::exec(共通接続, sql);
 }

@@ -79,55 +79,76 @@ struct 仕訳原価 {
 
 std::vector<売上行> 月度売上行一覧(const QString& 処理年月) {
   // The goods cost and the party of every journal of the month, in one pass
-  // over its goods lines; a journal without goods lines costs nothing.
-  QHash<QString, 仕訳原価> 仕訳;
+  // over its goods lines, keyed by the header's rowid; a journal without
+  // goods lines costs nothing.
+  QHash<qint64, 仕訳原価> 仕訳;
   {
     db::Query q(共通接続,
-                "SELECT s.仕訳番号, s.rowid, s.仕客ID, p.管理, p.仕入単価 * s.数量 * s.貸借区分 "
+                "SELECT h.rowid, s.rowid, s.仕客ID, p.管理, p.仕入単価 * s.数量 * s.貸借区分 "
                 "FROM 主仕訳 h CROSS JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 "
                 "LEFT JOIN MT_商品 p ON p.商品ID = s.商品ID WHERE h.処理年月 = ?",
                 {処理年月});
     while (q.next()) {
-      仕訳原価& j = 仕訳[q.text(0)];
-      const qint64 id = q.value(1).toLongLong();
+      仕訳原価& j = 仕訳[q.integer(0)];
+      const qint64 id = q.integer(1);
       if (j.最初の行 < 0 || id < j.最初の行) {
         j.最初の行 = id;
         j.売上先ID = q.text(2);
       }
-      if (q.value(3).toInt() == 1 && !q.value(4).isNull()) j.商品原価 += q.value(4).toDouble();
+      if (q.integer(3) == 1 && !q.isNull(4)) j.商品原価 += q.number(4);
     }
   }
 
   // CROSS JOIN keeps the month's headers as the outer loop: with statistics
   // the planner would rather skip-scan every month's sales lines. Both
   // indexes cover the query and the headers' index gives its order, so no
-  // sort runs; a journal's lines are put in rowid order below.
+  // sort runs; a journal's lines are put in rowid order below. A journal's
+  // texts are read once and shared by its lines, the few account IDs once
+  // each.
   std::vector<売上行> 行;
-  std::vector<qint64> 行番号;
+  std::vector<qint64> 行番号, 仕訳行;
   {
+    std::vector<std::pair<QByteArray, QString>> 科目;
+    auto 科目ID = [&](QByteArrayView b) -> QString {
+      for (const auto& [k, v] : 科目)
+        if (k == b) return v;
+      科目.emplace_back(b.toByteArray(), QString::fromUtf8(b));
+      return 科目.back().second;
+    };
     db::Query q(共通接続,
-                "SELECT h.仕訳番号, h.日付, h.摘要文, l.科目ID, l.貸借区分, l.金額, l.担当者, l.部門1, l.rowid "
+                "SELECT h.仕訳番号, h.日付, h.摘要文, l.科目ID, l.貸借区分, l.金額, l.担当者, l.部門1, l.rowid, h.rowid "
                 "FROM 主仕訳 h CROSS JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
                 "WHERE h.処理年月 = ? AND l.科目ID >= '41' AND l.科目ID < '42' "
                 "ORDER BY h.日付, h.仕訳番号",
                 {処理年月});
+    qint64 前の仕訳 = -1;
+    売上行 頭;
     while (q.next()) {
+      const qint64 h = q.integer(9);
+      if (h != 前の仕訳 || 行.empty()) {
+        前の仕訳 = h;
+        頭.仕訳番号 = q.text(0);
+        頭.日付 = q.text(1);
+        頭.日 = 日付部(q.utf8(1));
+        頭.摘要文 = q.text(2);
+      }
       売上行 r;
-      r.仕訳番号 = q.text(0);
-      r.日付 = q.text(1);
-      r.日 = 日付部(r.日付);
-      r.摘要文 = q.text(2);
-      r.科目ID = q.text(3);
-      r.金額 = q.value(4).toDouble() * q.value(5).toDouble() * -1;
+      r.仕訳番号 = 頭.仕訳番号;
+      r.日付 = 頭.日付;
+      r.日 = 頭.日;
+      r.摘要文 = 頭.摘要文;
+      r.科目ID = q.isNull(3) ? QString() : 科目ID(q.utf8(3));
+      r.金額 = q.number(4) * q.number(5) * -1;
       r.担当者 = q.value(6);
       r.部門1 = q.value(7);
       行.push_back(std::move(r));
-      行番号.push_back(q.value(8).toLongLong());
+      行番号.push_back(q.integer(8));
+      仕訳行.push_back(h);
     }
   }
   for (size_t i = 0; i < 行.size();) {
     size_t e = i + 1;
-    while (e < 行.size() && 行[e].仕訳番号 == 行[i].仕訳番号) ++e;
+    while (e < 行.size() && 仕訳行[e] == 仕訳行[i]) ++e;
     if (e - i >= 2 && !std::is_sorted(行番号.begin() + i, 行番号.begin() + e)) {
       std::vector<size_t> 順(e - i);
       std::iota(順.begin(), 順.end(), i);
@@ -142,8 +163,8 @@ std::vector<売上行> 月度売上行一覧(const QString& 処理年月) {
   // The lines of one journal lie together.
   for (size_t i = 0; i < 行.size();) {
     size_t e = i;
-    while (e < 行.size() && 行[e].仕訳番号 == 行[i].仕訳番号) ++e;
-    const auto it = 仕訳.constFind(行[i].仕訳番号);
+    while (e < 行.size() && 仕訳行[e] == 仕訳行[i]) ++e;
+    const auto it = 仕訳.constFind(仕訳行[i]);
     原価按分(行.data() + i, 行.data() + e, it == 仕訳.cend() ? 0 : it->商品原価);
     if (it != 仕訳.cend())
       for (size_t k = i; k < e; ++k) 行[k].売上先ID = it->売上先ID;
@@ -342,13 +363,22 @@ const QString 原価見出し = QStringLiteral("原　　価");
   const int n = 形態.最終位置;
   const std::vector<売上行> 行一覧 = 月度売上行一覧(処理年月);
   QHash<QString, QString> 顧客名;  // one lookup per customer
+  // Memos repeat from line to line ("現金売上"): the previous one's cut is
+  // kept.
+  QString 前の摘要文, 前の摘要;
+  bool 摘要あり = false;
   auto 売上先 = [&](const 売上行& r) {
     if (r.売上先ID > QStringLiteral("100000")) {
       auto it = 顧客名.find(r.売上先ID);
       if (it == 顧客名.end()) it = 顧客名.insert(r.売上先ID, FUN顧客名取得(r.売上先ID));
       return *it;
     }
-    return 幅で切る(半角空白除去(r.摘要文), 18);
+    if (!摘要あり || r.摘要文 != 前の摘要文) {
+      前の摘要文 = r.摘要文;
+      前の摘要 = 幅で切る(半角空白除去(r.摘要文), 18);
+      摘要あり = true;
+    }
+    return 前の摘要;
   };
 
   QCoreApplication::processEvents();
@@ -362,8 +392,10 @@ const QString 原価見出し = QStringLiteral("原　　価");
     s.文字列(2, 6 + n, QStringLiteral("差  益"));
     s.文字列(2, 7 + n, QStringLiteral("差益率"));
     int 行 = 3;
+    QString 日;  // one text per day, shared by its lines
     for (const 売上行& r : 行一覧) {
-      s.文字列(行, 2, r.日付.left(10));
+      if (const QStringView d = QStringView(r.日付).left(10); 行 == 3 || d != 日) 日 = d.toString();
+      s.文字列(行, 2, 日);
       s.文字列(行, 3, 売上先(r));
       if (const int i = 形態.位置(r.科目ID); i >= 0) {
         s.数値(行, 4 + i, r.金額);
@@ -372,8 +404,9 @@ const QString 原価見出し = QStringLiteral("原　　価");
       s.数値(行, 5 + n, r.原価);
       s.数値(行, 6 + n, r.金額 - r.原価);
       s.数値(行, 7 + n, 差益率(r.金額, r.原価));
-      ++行;
-      QCoreApplication::processEvents();
+      // Events are served every few hundred lines: often enough for the
+      // window, without a round trip per line.
+      if (++行 % 256 == 0) QCoreApplication::processEvents();
     }
     ++行;
     s.文字列(行, 3, 原価見出し);

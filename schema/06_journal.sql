@@ -36,8 +36,9 @@ CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, �
 CREATE INDEX IDX_仕訳帳_処理年月 ON 仕訳帳 (処理年月, 科目ID);
 -- An account's lines of a month range (the general ledger) and its sums
 -- over a few months, from the index alone; balances up to a month read the
--- month totals (07_journal_totals.sql).
-CREATE INDEX IDX_仕訳帳_科目ID ON 仕訳帳 (科目ID, 処理年月, 貸借区分, 金額, 仕訳番号, 相手科目ID);
+-- month totals (07_journal_totals.sql). 原価 rides along for the sales
+-- forms' sums and costs per month.
+CREATE INDEX IDX_仕訳帳_科目ID ON 仕訳帳 (科目ID, 処理年月, 貸借区分, 金額, 仕訳番号, 相手科目ID, 原価);
 
 CREATE TABLE 商品出納帳 (
   仕訳番号 TEXT(8),

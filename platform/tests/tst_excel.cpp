@@ -108,6 +108,34 @@ class ExcelTest : public QObject {
     QCOMPARE(シート[1].セル["A2"].値, QStringLiteral("7"));
   }
 
+  // Cells go into the file in row and column order whatever order they were
+  // written in; a cell written again keeps its last value, kind and format.
+  void laterWritesReplaceAndOrderIsFree() {
+    QTemporaryDir dir;
+    ブック b(dir.filePath("順.xls"));
+    シート& s = b.シート追加("順");
+    s.数値(3, 2, 1);
+    s.文字列(1, 3, "上");
+    s.数値(3, 1, 2, {.表示形式 = "#,##0"});
+    s.文字列(3, 2, "置換");
+    s.数値(1, 1, 5);
+    s.数値(1, 1, 6, {.表示形式 = "0.0"});
+    s.日付(2, 2, QDate(2004, 3, 21));
+    s.数値(3, 1, 3);
+    const 結果 r = b.保存();
+    QVERIFY2(r.成功(), qPrintable(r.内訳));
+    const auto c = testsupport::xlsx読込み(dir.filePath("順.xlsx")).value(0).セル;
+    QCOMPARE(c.size(), 5);
+    QCOMPARE(c["A1"].値, QStringLiteral("6"));
+    QCOMPARE(c["A1"].表示形式, QStringLiteral("0.0"));
+    QCOMPARE(c["C1"].値, QStringLiteral("上"));
+    QCOMPARE(c["B2"].値, QStringLiteral("38067"));
+    QCOMPARE(c["A3"].値, QStringLiteral("3"));
+    QVERIFY(c["A3"].表示形式.isEmpty());
+    QCOMPARE(c["B3"].型, QStringLiteral("s"));
+    QCOMPARE(c["B3"].値, QStringLiteral("置換"));
+  }
+
   // Whatever goes wrong, the older workbook stays byte for byte and no
   // temporary file is left beside it.
   void failureKeepsPreviousWorkbook_data() {
