@@ -1,9 +1,10 @@
 // The product picker's searches on a shop of 20,000 products with 500,000
 // goods movements over twelve months: each widening step on its own, as
-// the picker runs it, rows read to the end as the grid takes them.
+// the picker runs it, rows read to the end as the grid takes them; and the
+// recent list shown in the picker's grid beside the bare read of its rows.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "common/globals.h"
 #include "masters/product_picker.h"
 #include "platform/db.h"
+#include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
 #include "bench_main.h"
 
@@ -99,10 +101,26 @@ void BM_素の商品一覧(benchmark::State& s) {
        s);
 }
 
+// The recent list into the grid as the picker shows it: a fixed column and
+// the list's fourteen; its floor is BM_最近月_条件なし, the same rows read.
+void BM_升目表示_最近月(benchmark::State& state) {
+  FlexGrid g;
+  g.setFixedCols(1);
+  g.setCols(列数 + 1);
+  const 検索文 s = 最近月検索文(条件なし(), 1, 選択月);
+  int rows = 0;
+  for (auto _ : state) {
+    db::Query q(共通接続, s.SQL, s.引数);
+    rows = g.fill(q, 見出し一覧(), true);
+  }
+  state.counters["rows"] = rows;
+}
+
 #define PICKER_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
 PICKER_BENCH(BM_素の商品一覧);
 PICKER_BENCH(BM_最近月_条件なし);
 PICKER_BENCH(BM_全期間_条件なし);
+PICKER_BENCH(BM_升目表示_最近月);
 PICKER_BENCH(BM_拡大1_最近月品名);
 PICKER_BENCH(BM_拡大2_全期間品名);
 PICKER_BENCH(BM_拡大3_全期間かな名);
@@ -115,5 +133,5 @@ PICKER_BENCH(BM_全期間_在庫数範囲);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
+  return ベンチ実行<QApplication>(argc, argv, 準備, [] { 帳簿.reset(); });
 }

@@ -14,10 +14,16 @@ namespace {
 const QString 月指定 = QStringLiteral("月指定");
 
 // The stock, rounded to two places, as text of at most 8 characters: a
-// whole number without its ".0", as the list always showed it.
-const QString 在庫文字式 = QStringLiteral(
-    "substr(CASE WHEN 在庫丸め = CAST(在庫丸め AS INTEGER) THEN CAST(CAST(在庫丸め AS INTEGER) AS TEXT) "
-    "ELSE CAST(在庫丸め AS TEXT) END, 1, 8)");
+// whole number without its ".0", as the list always showed it. "%.15g"
+// writes it so below 1e14 with one rounding (round() formats and reads the
+// number back, the dearest step of the list); the long form serves the rest.
+QString 在庫文字式(const QString& 合計) {
+  return QStringLiteral(
+             "substr(CASE WHEN abs(%1) < 1e14 THEN printf('%.15g', round(%1, 2)) "
+             "WHEN round(%1, 2) = CAST(round(%1, 2) AS INTEGER) THEN CAST(CAST(round(%1, 2) AS INTEGER) AS TEXT) "
+             "ELSE CAST(round(%1, 2) AS TEXT) END, 1, 8)")
+      .arg(合計);
+}
 
 抽出条件 等しい(const QString& 種類, const QString& 式, const QString& 値, const QString& 表示) {
   return {種類, 式 + QStringLiteral(" = ?"), {値}, false, 表示, 値};
@@ -106,7 +112,8 @@ void 基本検索::条件追加(const 抽出条件& c) {
   b.区分 = 区分;
   b.管理 = 管理;
   b.選択月 = 選択月;
-  if (区分 == 月指定) b.集計条件 << QStringLiteral("最終月 IS NOT NULL");
+  // Only movements up to the month are summed: a product without one has no sum.
+  if (区分 == 月指定) b.集計条件 << QStringLiteral("在庫合計 IS NOT NULL");
   return b;
 }
 
@@ -114,44 +121,64 @@ void 基本検索::条件追加(const 抽出条件& c) {
   const bool 月限り = 区分 == 月指定;
   const QString 月条件 = 月限り ? QStringLiteral(" AND S.処理年月 <= ?") : QString();
   QVariantList 引数;
-  // The sums come first in the text, so their month binds first.
-  if (月限り) 引数 << 選択月 << 選択月;
+  // The sum comes first in the text, so its month binds first.
+  if (月限り) 引数 << 選択月;
   引数 << 管理;
   引数 << 商品引数;
-  引数 << 集計引数;
   QString 商品 = QStringLiteral("P.管理 = ?");
   for (const QString& c : 商品条件) 商品 += QStringLiteral(" AND (") + c + u')';
+  const QString 表 = QStringLiteral(
+      "FROM MT_商品 AS P JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID "
+      "JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID "
+      "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID WHERE ");
+  const QString 合計 = QStringLiteral("FROM 商品月計 AS S WHERE S.商品ID = P.商品ID") + 月条件;
+  if (集計条件.isEmpty()) {
+    // Nothing compares the sum: one subquery per product sums and shows it.
+    // The products are read in the table's order, so the seeks into the
+    // month totals go forward; the "+" keeps the classification index from
+    // being walked for the sort, which would seek them at random.
+    const QString sql = QStringLiteral(
+                            "SELECT P.分類1ID AS c1, A.分類1名 AS c2, P.品名 AS c3, P.仕入単価 AS c4, "
+                            "P.売り価格 AS c5, (SELECT %1 %2) AS c6, P.かな名 AS c7, B.分類2名 AS c8, "
+                            "C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, P.商品ID AS c12, P.Bコード AS c13, "
+                            "P.管理 AS c14 "
+                            "%3%4 ORDER BY +P.分類1ID, P.品名, P.商品ID")
+                            .arg(在庫文字式(QStringLiteral("sum(S.数量)")), 合計, 表, 商品);
+    return {sql, 引数};
+  }
+  引数 << 集計引数;
   QString 集計;
   for (const QString& c : 集計条件) 集計 += (集計.isEmpty() ? QStringLiteral(" WHERE (") : QStringLiteral(" AND (")) + c + u')';
-  // The sums run once per product that passes the product conditions:
-  // the materialized step keeps them from being repeated in the outer
-  // expressions.
+  // The sum runs once per product that passes the product conditions: the
+  // materialized step keeps it from being repeated in the conditions and
+  // the outer expressions.
   const QString sql = QStringLiteral(
                           "WITH 一覧 AS MATERIALIZED (SELECT P.分類1ID AS c1, A.分類1名 AS c2, P.品名 AS c3, "
-                          "P.仕入単価 AS c4, P.売り価格 AS c5, "
-                          "(SELECT sum(S.数量) FROM 商品月計 AS S WHERE S.商品ID = P.商品ID%1) AS 在庫合計, "
-                          "(SELECT S.処理年月 FROM 商品月計 AS S WHERE S.商品ID = P.商品ID%1 "
-                          "ORDER BY S.処理年月 DESC LIMIT 1) AS 最終月, "
+                          "P.仕入単価 AS c4, P.売り価格 AS c5, (SELECT sum(S.数量) %1) AS 在庫合計, "
                           "P.かな名 AS c7, B.分類2名 AS c8, C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, "
-                          "P.商品ID AS c12, P.Bコード AS c13, P.管理 AS c14 "
-                          "FROM MT_商品 AS P JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID "
-                          "JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID "
-                          "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID WHERE %2), "
-                          "丸め AS (SELECT *, round(在庫合計, 2) AS 在庫丸め FROM 一覧%3) "
-                          "SELECT c1, c2, c3, c4, c5, %4 AS c6, c7, c8, c9, c10, c11, c12, c13, c14 FROM 丸め "
+                          "P.商品ID AS c12, P.Bコード AS c13, P.管理 AS c14 %2%3) "
+                          "SELECT c1, c2, c3, c4, c5, %4 AS c6, c7, c8, c9, c10, c11, c12, c13, c14 FROM 一覧%5 "
                           "ORDER BY c1, c3, c12")
-                          .arg(月条件, 商品, 集計, 在庫文字式);
+                          .arg(合計, 表, 商品, 在庫文字式(QStringLiteral("在庫合計")), 集計);
   return {sql, 引数};
 }
 
 検索文 最近月検索文(const 抽出条件& c, int 管理, const QString& 選択月) {
   基本検索 b = FUN基本SQL文設定(月指定, 管理, 選択月);
   b.条件追加(c);
-  // Only movements up to the month are counted, so the latest one is the
-  // month or the one before when it is not older than the month before.
-  if (管理 == 1) b.集計条件 << QStringLiteral("ifnull(在庫合計, 0) <> 0 OR 最終月 >= ?");
-  else b.集計条件 << QStringLiteral("最終月 >= ?");
-  b.集計引数 << FUN前月(選択月);
+  // A movement in the month or the one before.
+  const QString 動き = QStringLiteral(
+      "EXISTS (SELECT 1 FROM 商品月計 AS S WHERE S.商品ID = %1 AND S.処理年月 BETWEEN ? AND ?)");
+  if (管理 == 1) {
+    // Asked only where the stock alone does not decide.
+    b.集計条件 << QStringLiteral("在庫合計 <> 0 OR ") + 動き.arg(QStringLiteral("c12"));
+    b.集計引数 << FUN前月(選択月) << 選択月;
+  } else {
+    // The movement alone decides, on the product row; it implies a sum.
+    b.集計条件.removeOne(QStringLiteral("在庫合計 IS NOT NULL"));
+    b.商品条件 << 動き.arg(QStringLiteral("P.商品ID"));
+    b.商品引数 << FUN前月(選択月) << 選択月;
+  }
   return b.文();
 }
 

@@ -74,7 +74,7 @@ struct 基本検索 {
   QString 選択月;
   QStringList 商品条件;  // on the product row
   QVariantList 商品引数;
-  QStringList 集計条件;  // on 在庫合計 / 最終月
+  QStringList 集計条件;  // on 在庫合計, the unrounded sum, and c12, the product ID
   QVariantList 集計引数;
 
   void 条件追加(const 抽出条件& c);

@@ -65,45 +65,57 @@ double 数量丸め(double 値) {
 }
 
 std::vector<在庫行> 在庫集計表読込み(const QString& 処理年月, 並び 並) {
-  const QString 前月 = FUN前月(処理年月);
-  // Driven from the products: each one's month totals up to the month are a
-  // range of the totals' key. Grouped by the key alone, the other columns
-  // following from it, so the groups come in key order without a sort.
+  // Each product's sum and newest month up to the month are two seeks of
+  // the totals' key: cheaper than a grouped join, which steps every total
+  // through the grouping. Taken in product order, so that the seeks go along
+  // the key, then sorted (the inner select kept apart by its LIMIT). The keep
+  // rule is applied here: written in SQL it would run both reads again.
   db::Query q(共通接続,
-              "SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, SUM(s.数量) AS 集計数 "
-              "FROM MT_商品 p JOIN 商品月計 s ON s.商品ID = p.商品ID "
-              "WHERE p.管理 = 1 AND s.処理年月 <= ? "
-              "GROUP BY p.商品ID "
-              "HAVING SUM(s.数量) <> 0 OR MAX(s.処理年月) = ? OR MAX(s.処理年月) = ? "
-              "ORDER BY " + 並び句(並),
-              {処理年月, 前月, 処理年月});
+              "SELECT * FROM (SELECT p.商品ID AS 商品ID, p.分類1ID AS 分類1ID, p.品名 AS 品名, p.仕入単価 AS 仕入単価, "
+              "(SELECT SUM(s.数量) FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?1), "
+              "(SELECT MAX(s.処理年月) FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?1) "
+              "FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID LIMIT -1) p ORDER BY " + 並び句(並),
+              {処理年月});
+  const QByteArray 今月 = 処理年月.toUtf8(), 前月 = FUN前月(処理年月).toUtf8();
   std::vector<在庫行> 結果;
-  while (q.next())
-    結果.push_back({q.text(0), q.text(1), q.text(2), q.number(3), q.number(4), 0});
+  while (q.next()) {
+    if (q.isNull(5)) continue;  // no movement up to the month
+    const double 数 = q.number(4);
+    const QByteArrayView 最終 = q.utf8(5);
+    if (数 == 0 && 最終 != 今月 && 最終 != 前月) continue;
+    結果.push_back({q.text(0), q.text(1), q.text(2), q.number(3), 数, 0});
+  }
   return 結果;
 }
 
 void 滞留月算出実行(const QString& 処理年月) {
   // A table of this connection only: another workstation's build cannot
-  // drop it between the computation and the reading.
+  // drop it between the computation and the reading. Two seeks of the
+  // totals' key per product, in product order, so that the rows go into the
+  // table's key one after the other; the inner select is kept apart (LIMIT)
+  // so that the filter on the stock does not run its read again.
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_滞留月数算出表");
   db::exec(共通接続,
-           "CREATE TEMP TABLE TEMP_滞留月数算出表 AS "
-           "SELECT p.商品ID AS 商品ID, p.品名 AS 型式2, SUM(s.数量) AS 在庫数, "
-           "? - (CAST(substr(MAX(s.処理年月), 1, 4) AS INTEGER) * 12 + CAST(substr(MAX(s.処理年月), 5, 2) AS INTEGER)) "
-           "AS 滞留月数 "
-           "FROM MT_商品 p JOIN 商品月計 s ON s.商品ID = p.商品ID "
-           "WHERE s.処理年月 <= ? GROUP BY p.商品ID",
+           "CREATE TEMP TABLE TEMP_滞留月数算出表 (商品ID TEXT PRIMARY KEY, 型式2 TEXT, 在庫数, 滞留月数) WITHOUT ROWID");
+  db::exec(共通接続,
+           "INSERT INTO temp.TEMP_滞留月数算出表 (商品ID, 型式2, 在庫数, 滞留月数) "
+           "SELECT 商品ID, 型式2, 在庫数, 滞留月数 FROM (SELECT p.商品ID AS 商品ID, p.品名 AS 型式2, "
+           "(SELECT SUM(s.数量) FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?2) AS 在庫数, "
+           "(SELECT ?1 - (CAST(substr(MAX(s.処理年月), 1, 4) AS INTEGER) * 12 + "
+           "CAST(substr(MAX(s.処理年月), 5, 2) AS INTEGER)) "
+           "FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?2) AS 滞留月数 "
+           "FROM MT_商品 p ORDER BY p.商品ID LIMIT -1) WHERE 在庫数 IS NOT NULL",
            {月番号(処理年月), 処理年月});
-  db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_滞留月数算出表 ON TEMP_滞留月数算出表 (商品ID)");
 }
 
 std::vector<在庫行> 滞留品読込み([[maybe_unused]] const QString& 処理年月, 並び 並) {
   // The work table holds each product's stock and its months since the last
   // movement up to the month: 0 months is a movement in the month itself.
+  // Driven from the work table, kept in product order, so that the
+  // products are sought along their key.
   db::Query q(共通接続,
               "SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, t.滞留月数, t.在庫数 AS 集計数 "
-              "FROM MT_商品 p JOIN temp.TEMP_滞留月数算出表 t ON t.商品ID = p.商品ID "
+              "FROM temp.TEMP_滞留月数算出表 t CROSS JOIN MT_商品 p ON p.商品ID = t.商品ID "
               "WHERE p.管理 = 1 AND (t.在庫数 <> 0 OR t.滞留月数 = 0) "
               "ORDER BY " + 並び句(並));
   std::vector<在庫行> 結果;

@@ -71,31 +71,28 @@ QString 偶数丸めSQL(const QString& x) {
 // whatever their month; false, and no table, when there are none.
 bool 遅れ行読込み(const QString& 期限) {
   // The journals, month area by month area through (処理年月, 日付): one
-  // seek each. Kept in number order, so that their lines are sought along
-  // the index rather than all over it.
-  db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ仕訳");
-  db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ仕訳 (仕訳番号 TEXT PRIMARY KEY) WITHOUT ROWID");
+  // seek each. Sorted by number (the "+" keeps SQLite from building an index
+  // of every journal for that order), so that their lines are sought along
+  // the index rather than all over it. No condition on the lines here: one
+  // would have SQLite build a Bloom filter over every line of the book
+  // first. The readers take the months up to the sheet's and never meet an
+  // empty product. The totals count an empty quantity as 0, and so does the
+  // part taken off. Journals without goods lines change nothing.
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ行");
+  db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ行 (商品ID TEXT, 処理年月 TEXT, 数量 REAL)");
   const bool 有り =
       db::exec(共通接続,
-               "INSERT INTO temp.TEMP_棚卸遅れ仕訳 (仕訳番号) "
+               "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) "
                "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
                "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL) "
-               "SELECT m.仕訳番号 FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ?",
+               "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM (SELECT m.仕訳番号 AS 仕訳番号 FROM 月々 "
+               "CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ? ORDER BY +m.仕訳番号 LIMIT -1) j "
+               "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = j.仕訳番号",
                {期限}) > 0;
-  if (有り) {
-    // No condition on the lines here: one would have SQLite build a Bloom
-    // filter over every line of the book first. The readers take the months
-    // up to the sheet's and never meet an empty product. The totals count an
-    // empty quantity as 0, and so does the part taken off.
-    db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ行");
-    db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ行 (商品ID TEXT, 処理年月 TEXT, 数量 REAL)");
-    db::exec(共通接続,
-             "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) "
-             "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM temp.TEMP_棚卸遅れ仕訳 j "
-             "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = j.仕訳番号");
+  if (有り)
     db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_棚卸遅れ行 ON TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量)");
-  }
-  db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ仕訳");
+  else
+    db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
   return 有り;
 }
 
@@ -104,31 +101,34 @@ bool 遅れ行読込み(const QString& 期限) {
 // every stock-managed product kept, its quantity from the month totals of
 // the months up to the month. With 遅れ the lines of temp.TEMP_棚卸遅れ行
 // are taken off, and a product's last month is the newest one with a line
-// left. Scalar reads per product rather than a grouped join: the newest
-// month is one seek of the totals' key. Materialized, so that the rounding
-// and the keep rule do not run the sums again for each mention.
+// left. Scalar reads per product rather than a grouped join: each is a seek
+// of the totals' key, taken in product order so that the seeks go along it.
+// The last month is read only where the keep rule needs it: a product with
+// a quantity and no late line is kept whatever its last month. Each level
+// is kept apart (LIMIT) so that the levels above do not run its reads again.
 QString 帳簿数句(bool 遅れ) {
-  const QString 帳簿 =
-      遅れ ? QStringLiteral(
-                 "SELECT p.商品ID, p.品名, p.仕入単価, p.分類1ID, "
-                 "(SELECT SUM(g.数量) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) AS 総数, "
-                 "(SELECT SUM(d.数量) FROM temp.TEMP_棚卸遅れ行 d WHERE d.商品ID = p.商品ID AND d.処理年月 <= ?1) "
-                 "AS 遅れ, "
-                 "(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1 "
-                 "AND g.件数 > (SELECT COUNT(*) FROM temp.TEMP_棚卸遅れ行 d "
-                 "WHERE d.商品ID = g.商品ID AND d.処理年月 = g.処理年月)) AS 最終 "
-                 "FROM MT_商品 p WHERE p.管理 = 1")
-           : QStringLiteral(
-                 "SELECT p.商品ID, p.品名, p.仕入単価, p.分類1ID, "
-                 "(SELECT SUM(g.数量) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) AS 総数, "
-                 "NULL AS 遅れ, "
-                 "(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) AS 最終 "
-                 "FROM MT_商品 p WHERE p.管理 = 1");
-  const QString 数量 = QStringLiteral("(CASE WHEN 遅れ IS NULL THEN 総数 ELSE round(総数 - 遅れ, 6) END)");
-  return "WITH 帳簿 AS MATERIALIZED (" + 帳簿 + "), 帳簿数 AS (SELECT 商品ID, 品名, " +
-         "CASE WHEN 仕入単価 IS NULL THEN NULL ELSE " + 偶数丸めSQL("仕入単価") + " END AS 仕入単価, 分類1ID, " +
-         偶数丸めSQL(数量) + " AS 帳簿数 FROM 帳簿 WHERE 最終 IS NOT NULL AND (" + 数量 +
-         " <> 0 OR 最終 = ?1 OR 最終 = ?2)) ";
+  const QString 総数 = QStringLiteral(
+      "(SELECT SUM(g.数量) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) AS 総数, ");
+  const QString 各数 =
+      遅れ ? 総数 + "(SELECT SUM(d.数量) FROM temp.TEMP_棚卸遅れ行 d WHERE d.商品ID = p.商品ID AND d.処理年月 <= ?1) "
+                   "AS 遅れ "
+           : 総数 + "NULL AS 遅れ ";
+  const QString 最終 =
+      遅れ ? QStringLiteral("(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = a.商品ID AND g.処理年月 <= ?1 "
+                            "AND g.件数 > (SELECT COUNT(*) FROM temp.TEMP_棚卸遅れ行 d "
+                            "WHERE d.商品ID = g.商品ID AND d.処理年月 = g.処理年月))")
+           : QStringLiteral("(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = a.商品ID AND g.処理年月 <= ?1)");
+  // The quantity is made once, at the level of the last month: the rounding
+  // to six places goes through a printed text and would cost as much as the
+  // reads if every mention ran it.
+  const QString 帳簿 = "SELECT a.*, CASE WHEN a.遅れ IS NULL AND a.総数 <> 0 THEN ?1 ELSE " + 最終 +
+                       " END AS 最終, CASE WHEN a.遅れ IS NULL THEN a.総数 ELSE round(a.総数 - a.遅れ, 6) END AS 数量 "
+                       "FROM (SELECT p.商品ID AS 商品ID, p.品名 AS 品名, p.仕入単価 AS 仕入単価, "
+                       "p.分類1ID AS 分類1ID, " + 各数 +
+                       "FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID LIMIT -1) a LIMIT -1";
+  return "WITH 帳簿数 AS (SELECT 商品ID, 品名, " + QString("CASE WHEN 仕入単価 IS NULL THEN NULL ELSE ") +
+         偶数丸めSQL("仕入単価") + " END AS 仕入単価, 分類1ID, " + 偶数丸めSQL("数量") + " AS 帳簿数 FROM (" + 帳簿 +
+         ") WHERE 最終 IS NOT NULL AND (数量 <> 0 OR 最終 = ?1 OR 最終 = ?2)) ";
 }
 
 void 行追加(const QString& 月, const QString& 商品ID, const QString& 品名, const QVariant& 仕入単価, const QString& 分類1ID,
@@ -198,14 +198,14 @@ void 在庫調整テーブル再作成(const QString& 処理年月) {
   db::exec(共通接続, "DELETE FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
   const bool 遅れ = 遅れ行読込み(棚卸日);
   // The book quantities up to the end of the count day, with the kept count
-  // of a product still on the sheet, 0 for a new one.
+  // of a product still on the sheet (one seek), 0 for a new one. The rows
+  // come in product order.
   db::exec(共通接続,
            帳簿数句(遅れ) +
                "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "
                "SELECT b.商品ID, b.品名, b.仕入単価, b.分類1ID, ?1, b.帳簿数, "
-               "CASE WHEN b.商品ID IN (SELECT 商品ID FROM temp.TEMP_在庫調整控え) THEN "
-               "(SELECT c.実在数量 FROM temp.TEMP_在庫調整控え c WHERE c.商品ID = b.商品ID) ELSE 0 END, ?3, ?4 "
-               "FROM 帳簿数 b ORDER BY b.商品ID",
+               "(SELECT c.実在数量 FROM temp.TEMP_在庫調整控え c WHERE c.商品ID = b.商品ID UNION ALL SELECT 0 LIMIT 1), "
+               "?3, ?4 FROM 帳簿数 b",
            {処理年月, FUN前月(処理年月), 棚卸日, 作成});
   if (遅れ) db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
   待ち();

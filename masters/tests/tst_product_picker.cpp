@@ -70,6 +70,37 @@ class TestProductPicker : public QObject {
     QVERIFY(一覧(全期間検索文(none, 1)).contains("100001:0"));
   }
 
+  // The stock text of a product whose movements are the given quantities,
+  // the first in 202601, the others in the next months; whether the recent
+  // list of 202606 keeps it (its stock is not exactly 0, or it moved in
+  // 202605 or 202606).
+  void stockTextAndRecentListOfOddQuantities_data() {
+    QTest::addColumn<QVariantList>("moves");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<bool>("recent");
+    QTest::newRow("a remainder of sums") << QVariantList{0.1, 0.2, -0.3} << "0" << true;
+    QTest::newRow("sold out long ago") << QVariantList{2, -2} << "0" << false;
+    QTest::newRow("sold out lately") << QVariantList{2, 0, 0, 0, -2} << "0" << true;
+    QTest::newRow("a little below 0") << QVariantList{-0.004} << "0" << true;
+    QTest::newRow("rounded up") << QVariantList{1.125} << "1.13" << true;
+    QTest::newRow("negative") << QVariantList{-2.5} << "-2.5" << true;
+    QTest::newRow("whole after rounding") << QVariantList{2.999} << "3" << true;
+    QTest::newRow("cut to eight") << QVariantList{-1234567.891} << "-1234567" << true;
+    QTest::newRow("very large") << QVariantList{1e15} << "10000000" << true;
+    QTest::newRow("no quantity") << QVariantList{QVariant()} << "0" << false;
+  }
+  void stockTextAndRecentListOfOddQuantities() {
+    QFETCH(QVariantList, moves);
+    QFETCH(QString, stock);
+    QFETCH(bool, recent);
+    for (int i = 0; i < moves.size(); ++i)
+      db::exec(共通接続, "INSERT INTO 商品出納帳 (商品ID, 処理年月, 数量) VALUES ('100002', ?, ?)",
+               {QString::number(202601 + i), moves[i]});
+    const 抽出条件 none = 条件文作成(QString(), QString());
+    QVERIFY(一覧(全期間検索文(none, 1)).contains("100002:" + stock));
+    QCOMPARE(一覧(最近月検索文(none, 1, "202606")).contains("100002:" + stock), recent);
+  }
+
   void conditionsNarrowByTheirColumn_data() {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("value");

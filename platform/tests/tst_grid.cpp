@@ -260,6 +260,36 @@ class TestGrid : public QObject {
     QCOMPARE(g.Row(), 0);
   }
 
+  // Each stored type as the grid writes it: doubles with 15 digits, whole
+  // ones without a point, integers and texts as they are.
+  void fillWritesEachValue_data() {
+    QTest::addColumn<QString>("expr");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole double") << "1200.0" << "1200";
+    QTest::newRow("negative whole") << "-35.0" << "-35";
+    QTest::newRow("zero") << "0.0" << "0";
+    QTest::newRow("negative zero") << "-0.0" << "0";
+    QTest::newRow("fraction") << "0.1 + 0.2" << "0.3";
+    QTest::newRow("many digits") << "2.0 / 3" << "0.666666666666667";
+    QTest::newRow("fifteen digits whole") << "123456789012345.0" << "123456789012345";
+    QTest::newRow("large") << "1e15" << "1e+15";
+    QTest::newRow("small") << "1e-7" << "1e-07";
+    QTest::newRow("integer") << "9007199254740993" << "9007199254740993";
+    QTest::newRow("text") << "'0012'" << "0012";
+    QTest::newRow("null") << "NULL" << "";
+    QTest::newRow("blob") << "CAST('ab' AS BLOB)" << "ab";
+  }
+  void fillWritesEachValue() {
+    QFETCH(QString, expr);
+    QFETCH(QString, text);
+    db::Connection c;
+    c.create(QStringLiteral(":memory:"));
+    FlexGrid g;
+    db::Query q(c, QStringLiteral("SELECT ") + expr);
+    QCOMPARE(g.fill(q), 1);
+    QCOMPARE(g.TextMatrix(1, 1), text);
+  }
+
   void currentCellColours() {
     // The lists' pattern: the cell left turns white, the cell entered red.
     FlexGrid g;

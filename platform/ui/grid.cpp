@@ -8,8 +8,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/colour.h"
 #include "platform/db.h"
@@ -21,13 +24,49 @@ namespace {
 const QColor 白(255, 255, 255);
 const QColor 黒(0, 0, 0);
 
-// A value of a result as the grid shows it; doubles with the 15 digits VB
-// writes them with.
-QString cellText(const QVariant& v) {
-  if (v.isNull()) return QString();
-  if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
-  return v.toString();
+// A value of a result as the grid shows it, read by its stored type without
+// a QVariant on the way; doubles with the 15 digits VB writes them with.
+QString cellText(const db::Query& q, int i) {
+  switch (q.type(i)) {
+    case db::Query::Type::Null: return QString();
+    case db::Query::Type::Integer: return QString::number(q.integer(i));
+    case db::Query::Type::Real: {
+      // A whole number (prices, counts) reads as the integer it is, which is
+      // what 15 digits write, and much faster.
+      const double d = q.number(i);
+      if (d == std::trunc(d) && std::abs(d) < 1e15 && !(d == 0 && std::signbit(d)))
+        return QString::number(qint64(d));
+      return QString::number(d, 'g', 15);
+    }
+    case db::Query::Type::Text: return q.text(i);
+    case db::Query::Type::Blob: break;
+  }
+  return q.value(i).toString();
 }
+
+// A cell a query filled: it holds its text beside the item's other roles
+// until something sets the text, which spares a copy of the column's roles
+// and a QVariant per cell.
+class FilledItem : public QTableWidgetItem {
+ public:
+  FilledItem(const QTableWidgetItem& look, const QString& text) : QTableWidgetItem(look), text_(text) {}
+  QTableWidgetItem* clone() const override { return new FilledItem(*this); }
+  QVariant data(int role) const override {
+    if (!set_ && (role == Qt::DisplayRole || role == Qt::EditRole)) return text_;
+    return QTableWidgetItem::data(role);
+  }
+  void setData(int role, const QVariant& value) override {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+      set_ = true;
+      text_ = QString();
+    }
+    QTableWidgetItem::setData(role, value);
+  }
+
+ private:
+  QString text_;
+  bool set_ = false;
+};
 
 }  // namespace
 
@@ -630,12 +669,11 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
 
 int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowWhenEmpty) {
   const int fields = query.columnCount();
-  QList<QStringList> rows;
+  std::vector<QString> texts;  // row after row, fields each
+  int fetched = 0;
   while (query.next()) {
-    QStringList r;
-    r.reserve(fields);
-    for (int i = 0; i < fields; ++i) r << cellText(query.value(i));
-    rows << r;
+    for (int i = 0; i < fields; ++i) texts.push_back(cellText(query, i));
+    ++fetched;
   }
 
   const bool redraw = Redraw();
@@ -644,25 +682,35 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
   table_->setRowCount(0);
   quiet_ = false;
   setCols(fixedCols_ + fields);
-  for (int c = 0; c < Cols(); ++c) {
+  const int cols = Cols();
+  for (int c = 0; c < cols; ++c) {
     const int f = c - fixedCols_;
     cell(0, c)->setText(f < 0 ? QString() : f < headings.size() ? headings[f] : query.columnName(f));
   }
-  const int shown = rows.isEmpty() ? (blankRowWhenEmpty ? 1 : 0) : int(rows.size());
+  const int shown = fetched == 0 ? (blankRowWhenEmpty ? 1 : 0) : fetched;
   quiet_ = true;
   table_->setRowCount(shown);
+  // Each cell takes the look of its column's first item, and the model tells
+  // the views once for all of them instead of once a cell.
+  std::vector<std::unique_ptr<QTableWidgetItem>> look;
+  for (int c = 0; c < cols; ++c) look.emplace_back(makeItem(c));
+  QAbstractItemModel* model = table_->model();
+  const bool blocked = model->blockSignals(true);
   for (int r = 0; r < shown; ++r)
-    for (int c = 0; c < Cols(); ++c) {
-      QTableWidgetItem* it = makeItem(c);
+    for (int c = 0; c < cols; ++c) {
       const int f = c - fixedCols_;
-      if (f >= 0 && r < rows.size()) it->setText(rows[r][f]);
+      QTableWidgetItem* it = f >= 0 && r < fetched
+                                 ? new FilledItem(*look[size_t(c)], texts[size_t(r) * size_t(fields) + size_t(f)])
+                                 : look[size_t(c)]->clone();
       table_->setItem(r, c, it);
     }
+  model->blockSignals(blocked);
+  if (shown > 0 && cols > 0) emit model->dataChanged(model->index(0, 0), model->index(shown - 1, cols - 1));
   if (shown > 0) table_->setCurrentCell(0, firstFree());
   quiet_ = false;
   resync();
   setRedraw(redraw);
-  return int(rows.size());
+  return fetched;
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -190,6 +190,7 @@ class TestStocktaking : public QObject {
     QTest::newRow("後の動きだけの月は最終月でない") << "202602:4,202602:-4" << 3.0 << "2026/04/20" << "無し";
     QTest::newRow("前月の動きで残る") << "202603:2,202603:-2" << 3.0 << "2026/04/20" << "0|0";
     QTest::newRow("当日までの端数は偶数へ") << "202601:3.5" << -1.0 << "2026/04/15" << "2|4";
+    QTest::newRow("後の動きだけの品は載らない") << "" << 3.0 << "2026/04/20" << "無し";
   }
   void remakeLeavesOutLinesAfterTheCountDay() {
     QFETCH(QString, 動き);
