@@ -239,6 +239,9 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
   try {
     // The first statement reads the header: a file that is not a database fails here.
     scalar(*this, "SELECT count(*) FROM sqlite_master");
+    // A ten-year book's lists read more pages than the default 2 MB holds;
+    // pages are taken only as they are read.
+    exec(*this, "PRAGMA cache_size=-32768");
     if (mode == OpenMode::ReadWrite) {
       // Rollback journal, never WAL: a data folder on a share must still lock.
       scalar(*this, "PRAGMA journal_mode=DELETE");
