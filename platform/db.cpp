@@ -11,6 +11,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <exception>
+#include <thread>
 #include <optional>
 #include <set>
 #include <cmath>
@@ -142,6 +144,110 @@ void raise(const QSqlError& e, const QString& context, const QString& file) {
   throw DbError(kind, code, text);
 }
 
+struct 並行読出し::中身 {
+  Connection& c;
+  QString 名前;
+  QString uri;
+  sqlite3* h = nullptr;
+  std::thread 糸;
+  std::exception_ptr 失敗;
+  bool 付けた = false;
+  explicit 中身(Connection& c0) : c(c0) {}
+  void 閉じる() {
+    if (h) sqlite3_close_v2(h);
+    h = nullptr;
+  }
+};
+
+namespace {
+
+void 並行実行(sqlite3* h, const QString& sql, const QVariantList& 値) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &s, nullptr);
+  if (rc != SQLITE_OK) fail(rc, QString::fromUtf8(sqlite3_errmsg(h)), sql);
+  for (int i = 0; i < 値.size() && rc == SQLITE_OK; ++i) rc = bind(s, i + 1, 値.at(i));
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  }
+  const QString message = QString::fromUtf8(sqlite3_errmsg(h));
+  sqlite3_finalize(s);
+  if (rc != SQLITE_OK) fail(rc, message, sql);
+}
+
+}  // namespace
+
+並行読出し::並行読出し(Connection& c, const QString& 名前, 文一覧 文々) : d_(std::make_unique<中身>(c)) {
+  static std::atomic<int> 番号{0};
+  d_->名前 = 名前;
+  // A memdb database named with a leading "/" is one database for every
+  // handle of the process that opens the name, and goes with the last one.
+  d_->uri = QStringLiteral("file:/trelmont-%1-%2?vfs=memdb").arg(QCoreApplication::applicationPid()).arg(++番号);
+  // An attached file takes the VFS of the handle's main unless told.
+  const sqlite3_vfs* 既定 = sqlite3_vfs_find(nullptr);
+  const QString 帳簿 = uriFor(c.file(), QStringLiteral("ro")) + QStringLiteral("&vfs=") +
+                       QString::fromUtf8(既定 ? 既定->zName : "unix");
+  const QByteArray uri = d_->uri.toUtf8();
+  int rc = sqlite3_open_v2(uri.constData(), &d_->h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString message = d_->h ? QString::fromUtf8(sqlite3_errmsg(d_->h)) : QStringLiteral("out of memory");
+    d_->閉じる();
+    fail(rc, message, QStringLiteral("open"));
+  }
+  try {
+    sqlite3_busy_timeout(d_->h, 5000);
+    sql_functions::登録(d_->h);
+    並行実行(d_->h, QStringLiteral("ATTACH ? AS 帳簿"), {帳簿});
+    // As much of the book in pages as the calling connection keeps.
+    int ページ = -32768;
+    {
+      Query q(c, QStringLiteral("PRAGMA main.cache_size"));
+      if (q.next()) ページ = int(q.integer(0));
+    }
+    並行実行(d_->h, QStringLiteral("PRAGMA 帳簿.cache_size = %1").arg(ページ), {});
+  } catch (...) {
+    d_->閉じる();
+    throw;
+  }
+  中身* d = d_.get();
+  d_->糸 = std::thread([d, 文々 = std::move(文々)] {
+    try {
+      for (const auto& [sql, 値] : 文々) 並行実行(d->h, sql, 値);
+    } catch (...) {
+      d->失敗 = std::current_exception();
+    }
+  });
+}
+
+void 並行読出し::待つ() {
+  if (d_->糸.joinable()) d_->糸.join();
+  if (d_->失敗) {
+    d_->閉じる();
+    std::rethrow_exception(std::exchange(d_->失敗, nullptr));
+  }
+  if (!d_->付けた && d_->h) {
+    exec(d_->c, QStringLiteral("ATTACH ? AS ") + 識別子(d_->名前), {d_->uri});
+    d_->付けた = true;
+  }
+  d_->閉じる();
+}
+
+並行読出し::~並行読出し() {
+  // Not waited for: the caller failed, and the rows are not wanted.
+  if (d_->糸.joinable()) {
+    sqlite3_interrupt(d_->h);
+    d_->糸.join();
+  }
+  d_->閉じる();
+  if (d_->付けた) {
+    try {
+      exec(d_->c, QStringLiteral("DETACH ") + 識別子(d_->名前));
+    } catch (...) {
+    }
+  }
+}
+
 QString 識別子(const QString& name) {
   return '"' + QString(name).replace('"', "\"\"") + '"';
 }
@@ -212,6 +318,14 @@ void Connection::open(const QString& file, OpenMode mode, int busyTimeoutMs) {
 void Connection::create(const QString& file) { openWith(file, "rwc", OpenMode::ReadWrite, 5000); }
 
 void Connection::openWith(const QString& file, const QString& uriMode, OpenMode mode, int busyTimeoutMs) {
+  // SQLite's count of the memory it holds takes one lock of the process at
+  // every allocation: two threads that read at once would queue on it. The
+  // program reads no such count; set before SQLite starts, so once here.
+  static const bool 計数なし = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)計数なし;
   close();
   {
     // The handle lives only in this block: the close() of a failed first

@@ -177,6 +177,26 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
 // content, and a break midway leaves the old one through the journal.
 void 書戻し(Connection& 元, Connection& 先);
 
+// Statements run on a thread of their own, through a handle of their own
+// that reads c's book file (attached read-only as "帳簿") and writes to a
+// private in-memory database (its main): a long read that fills a table
+// while c works on something else. 待つ waits for them, rethrows their
+// failure and attaches the in-memory database to c as 名前, for c to copy
+// from; it goes with the object. c stays on the calling thread throughout.
+class 並行読出し {
+ public:
+  using 文一覧 = std::vector<std::pair<QString, QVariantList>>;
+  並行読出し(Connection& c, const QString& 名前, 文一覧 文々);
+  ~並行読出し();
+  並行読出し(const 並行読出し&) = delete;
+  並行読出し& operator=(const 並行読出し&) = delete;
+  void 待つ();
+
+ private:
+  struct 中身;
+  std::unique_ptr<中身> d_;
+};
+
 // Turns a failed Qt SQL call into the error type.
 [[noreturn]] void raise(const QSqlError& e, const QString& context, const QString& file = {});
 

@@ -148,6 +148,68 @@ QStringList 時間軸一覧() { return {"時間", "日間", "月度", "年度", 
 
 bool 販売額集計(const QString& 項目) { return 項目 == 販売形態 || 項目 == 担当者 || 項目 == 部門; }
 
+namespace {
+
+using 並行読出し文 = db::並行読出し::文一覧;
+
+// The day, weekday and hour of a journal's "yyyy/mm/dd hh:nn:ss" date.
+const QString& 日時列() {
+  static const QString s = QStringLiteral(
+      "substr(h.日付, 9, 2), substr('日月火水木金土', Weekday(h.日付), 1), Weekday(h.日付), "
+      "iif(length(h.日付) >= 13, substr(h.日付, 12, 2), '00')");
+  return s;
+}
+
+const QString 販売表列 = QStringLiteral(
+    "(仕訳番号 TEXT, 処理年度 TEXT, 処理年月 TEXT, 販売金額 REAL, 日付 TEXT, 日 TEXT, 曜日 TEXT, 曜数 TEXT, "
+    "時間 TEXT, 担当ID INTEGER, 担当者名 TEXT, 部門ID INTEGER, 部門名2 TEXT, 科目ID TEXT, 科目名 TEXT, 原価額 REAL)");
+
+// The statements that fill the sales table 先 (with its month index 索引)
+// from the sales lines of the accounts 科目, through the fold list 重複 (a
+// temp table that exists and is empty).
+並行読出し文 販売表の文(const QString& 先, const QString& 索引, const QString& 重複, const QStringList& 科目) {
+  const QString marks = QStringList(科目.size(), QStringLiteral("?")).join(u',');
+  const QVariantList 科目値(科目.begin(), 科目.end());
+  QVariantList 値;
+  for (int i = 0; i < 2; ++i) 値 << 科目値;
+  // Amounts with the line's side, so a return lowers the sales; the cost
+  // of months up to 199911 was stored with the opposite sign. Lines fold
+  // together only in a journal with two sales lines; the cost is a grouping
+  // value, so equal lines count their cost once.
+  const QString 列 = QStringLiteral(
+      "h.日付, %1, p.担当ID, p.担当者名, b.部門ID, ifnull(b.部門名, '登録外'), a.科目ID, a.科目名, "
+      "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1)")
+                        .arg(日時列());
+  const QString 結合 = QStringLiteral(
+      "CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 "
+      "LEFT JOIN 部門A b ON b.部門ID = j.部門1 "
+      "CROSS JOIN 担当者 p ON p.担当ID = j.担当者 "
+      "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 ");
+  return {
+      {QStringLiteral("INSERT INTO %2 SELECT 仕訳番号 FROM 仕訳帳 "
+                      "WHERE 科目ID IN (%1) AND 仕訳番号 IS NOT NULL GROUP BY 仕訳番号 HAVING COUNT(*) > 1")
+           .arg(marks, 重複),
+       科目値},
+      {QStringLiteral("INSERT INTO %4 "
+                      "SELECT h.仕訳番号, m.処理年度, h.処理年月, j.金額 * j.貸借区分 * -1, %2 "
+                      "FROM MT_勘定科目 a CROSS JOIN 仕訳帳 j ON j.科目ID = a.科目ID %3"
+                      "WHERE a.科目ID IN (%1) "
+                      "AND j.仕訳番号 NOT IN (SELECT 仕訳番号 FROM %5) "
+                      "UNION ALL "
+                      "SELECT h.仕訳番号, m.処理年度, h.処理年月, SUM(j.金額 * j.貸借区分 * -1), %2 AS 原価値 "
+                      "FROM %5 d CROSS JOIN 仕訳帳 j ON j.仕訳番号 = d.仕訳番号 "
+                      "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID %3"
+                      "WHERE j.科目ID IN (%1) "
+                      "GROUP BY h.仕訳番号, m.処理年度, h.処理年月, h.日付, p.担当ID, p.担当者名, b.部門ID, "
+                      "b.部門名, a.科目ID, a.科目名, 原価値")
+           .arg(marks, 列, 結合, 先, 重複),
+       値},
+      {QStringLiteral("CREATE INDEX %1 ON %2 (処理年月)").arg(索引, QString(先).section(u'.', 1)), {}},
+  };
+}
+
+}  // namespace
+
 void 商品統計用基本クエリー作成() {
   QStringList 一覧;
   int 最終 = -1;
@@ -172,11 +234,6 @@ void 商品統計用基本クエリー作成() {
     }
   } 主キャッシュ戻し;
 
-  // The day, weekday and hour of a journal's "yyyy/mm/dd hh:nn:ss" date.
-  const QString 日時 = QStringLiteral(
-      "substr(h.日付, 9, 2), substr('日月火水木金土', Weekday(h.日付), 1), Weekday(h.日付), "
-      "iif(length(h.日付) >= 13, substr(h.日付, 12, 2), '00')");
-
   // A group of either table lies within one journal, and nearly every
   // journal holds each product once and one sales line: its lines are rows
   // as they stand. Only the journals listed in TEMP_統計用重複仕訳, where the
@@ -198,6 +255,24 @@ void 商品統計用基本クエリー作成() {
   } 重複;
 
   db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_商品統計用"));
+  db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_販売額統計用"));
+
+  // The sales table is read on a thread of its own, through a handle of its
+  // own on the book file, while this connection fills the goods one; its
+  // rows come over whole at the end. A book inside a transaction here (its
+  // writes not seen by another handle) or in memory fills both in turn.
+  std::unique_ptr<db::並行読出し> 販売;
+  if (!科目.isEmpty() && 共通接続.transactionDepth() == 0 && 共通接続.file() != u":memory:") {
+    並行読出し文 文{
+        {QStringLiteral("CREATE TABLE main.TEMP_販売額統計用 ") + 販売表列, {}},
+        {QStringLiteral("CREATE TEMP TABLE TEMP_統計用重複仕訳 (仕訳番号 TEXT)"), {}},
+    };
+    for (auto& s : 販売表の文(QStringLiteral("main.TEMP_販売額統計用"), QStringLiteral("main.IDX_TEMP_販売額統計用"),
+                              QStringLiteral("temp.TEMP_統計用重複仕訳"), 科目))
+      文.push_back(std::move(s));
+    販売 = std::make_unique<db::並行読出し>(共通接続, QStringLiteral("統計用並行"), std::move(文));
+  }
+
   db::exec(共通接続, QStringLiteral(
                         "CREATE TEMP TABLE TEMP_商品統計用 (仕訳番号 TEXT, 商品ID TEXT, 品名 TEXT, 販売金額 REAL, "
                         "数 REAL, 原価額 REAL, 日付 TEXT, 処理年度 TEXT, 処理年月 TEXT, 日 TEXT, 曜日 TEXT, "
@@ -233,57 +308,28 @@ void 商品統計用基本クエリー作成() {
                "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
                "WHERE s.仕客ID < '200000' "
                "GROUP BY s.仕訳番号, s.商品ID, g.品名, h.日付, m.処理年度, m.処理年月, g.分類1ID, c.分類1名")
-               .arg(日時));
+               .arg(日時列()));
   db::exec(共通接続, QStringLiteral("DELETE FROM temp.TEMP_統計用重複仕訳"));
-
-  db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_販売額統計用"));
-  db::exec(共通接続, QStringLiteral(
-                        "CREATE TEMP TABLE TEMP_販売額統計用 (仕訳番号 TEXT, 処理年度 TEXT, 処理年月 TEXT, "
-                        "販売金額 REAL, 日付 TEXT, 日 TEXT, 曜日 TEXT, 曜数 TEXT, 時間 TEXT, 担当ID INTEGER, "
-                        "担当者名 TEXT, 部門ID INTEGER, 部門名2 TEXT, 科目ID TEXT, 科目名 TEXT, 原価額 REAL)"));
-  if (!科目.isEmpty()) {
-    const QString marks = QStringList(科目.size(), QStringLiteral("?")).join(u',');
-    const QVariantList 科目値(科目.begin(), 科目.end());
-    QVariantList 値;
-    for (int i = 0; i < 2; ++i) 値 << 科目値;
-    // Amounts with the line's side, so a return lowers the sales; the cost
-    // of months up to 199911 was stored with the opposite sign. Lines fold
-    // together only in a journal with two sales lines; the cost is a grouping
-    // value, so equal lines count their cost once.
-    db::exec(共通接続,
-             QStringLiteral("INSERT INTO temp.TEMP_統計用重複仕訳 SELECT 仕訳番号 FROM 仕訳帳 "
-                            "WHERE 科目ID IN (%1) AND 仕訳番号 IS NOT NULL GROUP BY 仕訳番号 HAVING COUNT(*) > 1")
-                 .arg(marks),
-             科目値);
-    const QString 列 = QStringLiteral(
-        "h.日付, %1, p.担当ID, p.担当者名, b.部門ID, ifnull(b.部門名, '登録外'), a.科目ID, a.科目名, "
-        "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1)")
-                          .arg(日時);
-    const QString 結合 = QStringLiteral(
-        "CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 "
-        "LEFT JOIN 部門A b ON b.部門ID = j.部門1 "
-        "CROSS JOIN 担当者 p ON p.担当ID = j.担当者 "
-        "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 ");
-    db::exec(共通接続,
-             QStringLiteral("INSERT INTO temp.TEMP_販売額統計用 "
-                            "SELECT h.仕訳番号, m.処理年度, h.処理年月, j.金額 * j.貸借区分 * -1, %2 "
-                            "FROM MT_勘定科目 a CROSS JOIN 仕訳帳 j ON j.科目ID = a.科目ID %3"
-                            "WHERE a.科目ID IN (%1) "
-                            "AND j.仕訳番号 NOT IN (SELECT 仕訳番号 FROM temp.TEMP_統計用重複仕訳) "
-                            "UNION ALL "
-                            "SELECT h.仕訳番号, m.処理年度, h.処理年月, SUM(j.金額 * j.貸借区分 * -1), %2 AS 原価値 "
-                            "FROM temp.TEMP_統計用重複仕訳 d CROSS JOIN 仕訳帳 j ON j.仕訳番号 = d.仕訳番号 "
-                            "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID %3"
-                            "WHERE j.科目ID IN (%1) "
-                            "GROUP BY h.仕訳番号, m.処理年度, h.処理年月, h.日付, p.担当ID, p.担当者名, b.部門ID, "
-                            "b.部門名, a.科目ID, a.科目名, 原価値")
-                 .arg(marks, 列, 結合),
-             値);
-  }
   // The tabulations by month and by weekday read month slices of these
   // tables; the others read them whole.
   db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_商品統計用 ON TEMP_商品統計用 (処理年月)"));
-  db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月)"));
+
+  db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_販売額統計用 ") + 販売表列);
+  if (販売) {
+    // Into the empty table with its index, SQLite copies the rows and the
+    // index entries as they stand.
+    db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月)"));
+    販売->待つ();
+    db::exec(共通接続, QStringLiteral("INSERT INTO temp.TEMP_販売額統計用 SELECT * FROM 統計用並行.TEMP_販売額統計用"));
+    販売.reset();
+  } else if (!科目.isEmpty()) {
+    for (const auto& [sql, 値] : 販売表の文(QStringLiteral("temp.TEMP_販売額統計用"),
+                                          QStringLiteral("temp.IDX_TEMP_販売額統計用"),
+                                          QStringLiteral("temp.TEMP_統計用重複仕訳"), 科目))
+      db::exec(共通接続, sql, 値);
+  } else {
+    db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月)"));
+  }
 }
 
 集計結果 集計実行(const 集計条件& c) {

@@ -69,6 +69,8 @@ class CrossTabEngineTest : public QObject {
   void workTablesGroupWithinJournals();
   void goodsDownIsByClass();
   void emptyPeriodGivesNoRows();
+  void buildInsideATransactionSeesItsLines();
+  void failedSalesReadReachesTheCaller();
   void numberText_data();
   void numberText();
   void totalsRate_data();
@@ -219,6 +221,42 @@ void CrossTabEngineTest::emptyPeriodGivesNoRows() {
   QVERIFY(集計(販売金額, "担当者", "月度", false, "200002", "200012").行.isEmpty());
   商品統計用基本クエリー作成();
   QCOMPARE(集計(販売金額, "担当者", "月度", false, "200002", "200012").行.size(), 1);
+}
+
+// Every column of both work tables with its stored type, rows in order.
+QString 作業表の全行() {
+  return 行文字("SELECT *, typeof(販売金額), typeof(数), typeof(曜数), typeof(日) FROM temp.TEMP_商品統計用 "
+                "ORDER BY 仕訳番号, 商品ID, 販売金額") +
+         u'\n' +
+         行文字("SELECT *, typeof(担当ID), typeof(部門ID), typeof(原価額), typeof(曜数) FROM temp.TEMP_販売額統計用 "
+                "ORDER BY 仕訳番号, 科目ID, 販売金額, 部門ID");
+}
+
+void CrossTabEngineTest::buildInsideATransactionSeesItsLines() {
+  // Inside a transaction the sales table is read on this connection, which
+  // alone sees the lines not yet committed; it holds what the other way does.
+  testsupport::TempBooks books;
+  行の重なる仕訳();
+  商品統計用基本クエリー作成();
+  const QString 既定 = 作業表の全行();
+  db::Transaction t(共通接続);
+  商品統計用基本クエリー作成();
+  QCOMPARE(作業表の全行(), 既定);
+  cross_tab_books::仕訳("00000012", "2000/03/08 10:00:00", "200003", "4111", -1, 900, 1, 1, 300);
+  cross_tab_books::出納("00000012", "200003", "P1", -1, 900);
+  商品統計用基本クエリー作成();
+  QCOMPARE(行文字("SELECT count(*) FROM temp.TEMP_販売額統計用 WHERE 仕訳番号 = '00000012' UNION ALL "
+                  "SELECT count(*) FROM temp.TEMP_商品統計用 WHERE 仕訳番号 = '00000012'"),
+           QStringLiteral("1\n1"));
+}
+
+void CrossTabEngineTest::failedSalesReadReachesTheCaller() {
+  testsupport::TempBooks books;
+  cross_tab_books::作成();
+  db::exec(共通接続, "DROP TABLE 担当者");
+  QVERIFY_THROWS_EXCEPTION(db::DbError, 商品統計用基本クエリー作成());
+  // Nothing of the failed build stays attached.
+  QCOMPARE(行文字("SELECT name FROM pragma_database_list ORDER BY seq"), QStringLiteral("main\ntemp"));
 }
 
 void CrossTabEngineTest::numberText_data() {
