@@ -88,7 +88,8 @@ void BM_作業表作成(benchmark::State& state) {
   準備();
   for (auto _ : state) cross_tab::商品統計用基本クエリー作成();
 }
-BENCHMARK(BM_作業表作成)->Unit(benchmark::kMillisecond);
+// The sales table fills on a thread of its own: CPU time counts both.
+BENCHMARK(BM_作業表作成)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 void BM_集計_全品種_十二か月(benchmark::State& state) {
   準備();
