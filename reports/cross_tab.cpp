@@ -287,28 +287,32 @@ void 商品統計用基本クエリー作成() {
                         "UNION SELECT s.仕訳番号 FROM (SELECT 分類1ID FROM MT_分類1 GROUP BY 分類1ID HAVING COUNT(*) > 1) x "
                         "CROSS JOIN MT_商品 g ON g.分類1ID = x.分類1ID CROSS JOIN 商品出納帳 s ON s.商品ID = g.商品ID "
                         "WHERE s.仕客ID < '200000' AND s.仕訳番号 IS NOT NULL"));
-  db::exec(共通接続,
-           QStringLiteral(
-               "INSERT INTO temp.TEMP_商品統計用 "
-               "WITH 商品 AS MATERIALIZED (SELECT g.商品ID, g.品名, g.仕入単価, g.分類1ID, c.分類1名 "
-               "FROM MT_商品 g CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID) "
-               "SELECT s.仕訳番号, s.商品ID, g.品名, s.販売金額, s.数量 * -1, g.仕入単価 * s.数量 * -1, h.日付, "
-               "m.処理年度, m.処理年月, %1, g.分類1ID, g.分類1名 "
-               "FROM 商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
-               "CROSS JOIN 商品 g ON g.商品ID = s.商品ID "
-               "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
-               "WHERE s.仕客ID < '200000' AND s.仕訳番号 NOT IN (SELECT 仕訳番号 FROM temp.TEMP_統計用重複仕訳) "
-               "UNION ALL "
-               "SELECT s.仕訳番号, s.商品ID, g.品名, SUM(s.販売金額), SUM(s.数量 * -1), SUM(g.仕入単価 * s.数量 * -1), "
-               "h.日付, m.処理年度, m.処理年月, %1, g.分類1ID, c.分類1名 "
-               "FROM temp.TEMP_統計用重複仕訳 d CROSS JOIN 商品出納帳 s ON s.仕訳番号 = d.仕訳番号 "
-               "CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
-               "CROSS JOIN MT_商品 g ON g.商品ID = s.商品ID "
-               "CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID "
-               "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
-               "WHERE s.仕客ID < '200000' "
-               "GROUP BY s.仕訳番号, s.商品ID, g.品名, h.日付, m.処理年度, m.処理年月, g.分類1ID, c.分類1名")
-               .arg(日時列()));
+  // Most books fold nothing: then every line is a row as it stands, with no
+  // look into the list per line.
+  const bool 重複あり = db::scalar(共通接続, QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp.TEMP_統計用重複仕訳)")).toBool();
+  const QString 商品行 = QStringLiteral(
+      "INSERT INTO temp.TEMP_商品統計用 "
+      "WITH 商品 AS MATERIALIZED (SELECT g.商品ID, g.品名, g.仕入単価, g.分類1ID, c.分類1名 "
+      "FROM MT_商品 g CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID) "
+      "SELECT s.仕訳番号, s.商品ID, g.品名, s.販売金額, s.数量 * -1, g.仕入単価 * s.数量 * -1, h.日付, "
+      "m.処理年度, m.処理年月, %1, g.分類1ID, g.分類1名 "
+      "FROM 商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
+      "CROSS JOIN 商品 g ON g.商品ID = s.商品ID "
+      "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+      "WHERE s.仕客ID < '200000'");
+  const QString 折畳み = QStringLiteral(
+      " AND s.仕訳番号 NOT IN (SELECT 仕訳番号 FROM temp.TEMP_統計用重複仕訳) "
+      "UNION ALL "
+      "SELECT s.仕訳番号, s.商品ID, g.品名, SUM(s.販売金額), SUM(s.数量 * -1), SUM(g.仕入単価 * s.数量 * -1), "
+      "h.日付, m.処理年度, m.処理年月, %1, g.分類1ID, c.分類1名 "
+      "FROM temp.TEMP_統計用重複仕訳 d CROSS JOIN 商品出納帳 s ON s.仕訳番号 = d.仕訳番号 "
+      "CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
+      "CROSS JOIN MT_商品 g ON g.商品ID = s.商品ID "
+      "CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID "
+      "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+      "WHERE s.仕客ID < '200000' "
+      "GROUP BY s.仕訳番号, s.商品ID, g.品名, h.日付, m.処理年度, m.処理年月, g.分類1ID, c.分類1名");
+  db::exec(共通接続, (重複あり ? 商品行 + 折畳み : 商品行).arg(日時列()));
   db::exec(共通接続, QStringLiteral("DELETE FROM temp.TEMP_統計用重複仕訳"));
   // The tabulations by month and by weekday read month slices of these
   // tables; the others read them whole.
