@@ -211,13 +211,18 @@ void 並行実行(sqlite3* h, const QString& sql, const QVariantList& 値) {
     throw;
   }
   中身* d = d_.get();
-  d_->糸 = std::thread([d, 文々 = std::move(文々)] {
-    try {
-      for (const auto& [sql, 値] : 文々) 並行実行(d->h, sql, 値);
-    } catch (...) {
-      d->失敗 = std::current_exception();
-    }
-  });
+  try {
+    d_->糸 = std::thread([d, 文々 = std::move(文々)] {
+      try {
+        for (const auto& [sql, 値] : 文々) 並行実行(d->h, sql, 値);
+      } catch (...) {
+        d->失敗 = std::current_exception();
+      }
+    });
+  } catch (...) {
+    d_->閉じる();
+    throw;
+  }
 }
 
 void 並行読出し::待つ() {
