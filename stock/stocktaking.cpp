@@ -86,14 +86,29 @@ QByteArray JSON配列(const std::vector<QByteArray>& 値) {
   return r;
 }
 
-// A number JSON carries unchanged: a text of valid UTF-8 without control
-// characters.
-bool JSON可(const db::Query& q, int i) {
-  if (q.type(i) != db::Query::Type::Text) return false;
-  const QByteArrayView v = q.utf8(i);
-  for (const char c : v)
-    if (static_cast<unsigned char>(c) < 0x20) return false;
-  return v.isValidUtf8();
+// The texts of a JSON array of texts as json_group_array writes it; false
+// for anything else (a null, a number, an escape other than \" and \\).
+bool JSON配列読み(QByteArrayView j, std::vector<QByteArray>& 値) {
+  qsizetype i = 0;
+  if (j.isEmpty() || j[i++] != '[') return false;
+  while (i < j.size() && j[i] != ']') {
+    if (!値.empty() && j[i++] != ',') return false;
+    if (i >= j.size() || j[i++] != '"') return false;
+    QByteArray v;
+    for (;;) {
+      if (i >= j.size()) return false;
+      const char c = j[i++];
+      if (c == '"') break;
+      if (c == '\\') {
+        if (i >= j.size() || (j[i] != '"' && j[i] != '\\')) return false;
+        v += j[i++];
+      } else {
+        v += c;
+      }
+    }
+    値.push_back(std::move(v));
+  }
+  return i + 1 == j.size();
 }
 
 // temp.TEMP_棚卸遅れ行 gets the goods lines of the journals dated after 期限,
@@ -111,13 +126,20 @@ bool 遅れ行読込み(const QString& 期限) {
   const QString 後の仕訳 = QStringLiteral(
       "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
       "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL)");
+  // The numbers come as one JSON text; a number that is no text becomes a
+  // null there.
   std::vector<QByteArray> 番号;
-  bool 全部JSON可 = true;
+  bool 全部JSON可 = false;
   {
-    db::Query q(共通接続, 後の仕訳 + " SELECT m.仕訳番号 FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ?",
+    db::Query q(共通接続,
+                後の仕訳 + " SELECT json_group_array(CASE WHEN typeof(m.仕訳番号) = 'text' THEN m.仕訳番号 END) "
+                           "FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ?",
                 {期限});
-    while (q.next() && 全部JSON可)
-      if ((全部JSON可 = JSON可(q, 0))) 番号.push_back(q.utf8(0).toByteArray());
+    if (q.next()) {
+      const QByteArrayView j = q.utf8(0);
+      全部JSON可 = j.isValidUtf8() && JSON配列読み(j, 番号);
+    }
+    if (!全部JSON可) 番号.clear();
   }
   std::sort(番号.begin(), 番号.end());
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ行");
