@@ -1,7 +1,6 @@
 #include "stock/stock_books.h"
 
 #include <QHash>
-#include <algorithm>
 #include <cfenv>
 #include <cmath>
 
@@ -24,67 +23,12 @@ const QString 右11 = QStringLiteral("@@@@@@@@@@@");
 
 QString 金額11(double v) { return vb::Format(vb::Format(v, 金額書式), 右11); }
 
+QString 並び句(並び 並) {
+  return 並 == 並び::アイウエオ順 ? QStringLiteral("p.分類1ID, p.品名, p.商品ID")
+                                   : QStringLiteral("p.分類1ID, p.仕入単価, p.商品ID");
+}
+
 int 月番号(const QString& 年月) { return 年月.left(4).toInt() * 12 + 年月.mid(4, 2).toInt(); }
-
-// The lists are sorted here rather than by SQLite, whose sorter copies every
-// row; the order is the one SQLite gives: NULL first, then numbers, then
-// texts in the order of their UTF-8 bytes (code point order).
-struct 並び鍵 {
-  int8_t 分類類 = 0, 第二類 = 0;  // 0 NULL, 1 number, 2 text or blob
-};
-
-int8_t 値の類(const db::Query& q, int i) {
-  switch (q.type(i)) {
-    case db::Query::Type::Null: return 0;
-    case db::Query::Type::Integer:
-    case db::Query::Type::Real: return 1;
-    default: return 2;
-  }
-}
-
-// Code point order of two UTF-16 texts: code unit order except that the
-// surrogates come after U+E000..U+FFFF.
-int 符号点順(const QString& a, const QString& b) {
-  const qsizetype n = std::min(a.size(), b.size());
-  for (qsizetype i = 0; i < n; ++i) {
-    char16_t x = a[i].unicode(), y = b[i].unicode();
-    if (x == y) continue;
-    if (x >= 0xD800 && y >= 0xD800) {
-      x = x >= 0xE000 ? char16_t(x - 0x800) : char16_t(x + 0x2000);
-      y = y >= 0xE000 ? char16_t(y - 0x800) : char16_t(y + 0x2000);
-    }
-    return x < y ? -1 : 1;
-  }
-  return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
-// Sorts by class, then name or price, then ID (unique, so the order is whole).
-void 並べる(std::vector<在庫行>& 行, std::vector<並び鍵>& 鍵, 並び 並) {
-  std::vector<uint32_t> 順(行.size());
-  for (uint32_t i = 0; i < 順.size(); ++i) 順[i] = i;
-  std::sort(順.begin(), 順.end(), [&](uint32_t i, uint32_t j) {
-    const 在庫行 &x = 行[i], &y = 行[j];
-    const 並び鍵 &a = 鍵[i], &b = 鍵[j];
-    if (a.分類類 != b.分類類) return a.分類類 < b.分類類;
-    if (int c = 符号点順(x.分類1ID, y.分類1ID)) return c < 0;
-    if (a.第二類 != b.第二類) return a.第二類 < b.第二類;
-    if (並 == 並び::アイウエオ順) {
-      if (int c = 符号点順(x.品名, y.品名)) return c < 0;
-    } else if (a.第二類 == 1 && x.仕入単価 != y.仕入単価) {
-      return x.仕入単価 < y.仕入単価;
-    }
-    return 符号点順(x.商品ID, y.商品ID) < 0;
-  });
-  std::vector<在庫行> 並んだ;
-  並んだ.reserve(行.size());
-  for (uint32_t i : 順) 並んだ.push_back(std::move(行[i]));
-  行 = std::move(並んだ);
-}
-
-// The key of a row read with 商品ID, 分類1ID, 品名, 仕入単価 in columns 0 to 3.
-並び鍵 鍵読取り(const db::Query& q, 並び 並) {
-  return {値の類(q, 1), 値の類(q, 並 == 並び::アイウエオ順 ? 2 : 3)};
-}
 
 // Kind of the next item line: 3 after a kind-2 line, else 2.
 int16_t 次の種類(const 行記憶& 記憶) { return 記憶.back().種類 == 2 ? 3 : 2; }
@@ -123,29 +67,26 @@ double 数量丸め(double 値) {
 std::vector<在庫行> 在庫集計表読込み(const QString& 処理年月, 並び 並) {
   // Each product's sum and newest month up to the month are two seeks of
   // the totals' key: cheaper than a grouped join, which steps every total
-  // through the grouping. The newest month is the last key before the
-  // month's end, read backwards (an aggregate max would step the months
-  // again). Taken in product order, so that the seeks go along the key; the
-  // keep rule and the order are applied here.
+  // through the grouping. The newest month is the last key up to the
+  // month, read backwards, which costs less than an aggregate max. Taken in product order, so that the seeks go along the key, then
+  // sorted (the inner select kept apart by its LIMIT). The keep rule is
+  // applied here: written in SQL it would run both reads again.
   db::Query q(共通接続,
-              "SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, "
+              "SELECT * FROM (SELECT p.商品ID AS 商品ID, p.分類1ID AS 分類1ID, p.品名 AS 品名, p.仕入単価 AS 仕入単価, "
               "(SELECT SUM(s.数量) FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?1), "
               "(SELECT s.処理年月 FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?1 "
               "ORDER BY s.商品ID DESC, s.処理年月 DESC LIMIT 1) "
-              "FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID",
+              "FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID LIMIT -1) p ORDER BY " + 並び句(並),
               {処理年月});
   const QByteArray 今月 = 処理年月.toUtf8(), 前月 = FUN前月(処理年月).toUtf8();
   std::vector<在庫行> 結果;
-  std::vector<並び鍵> 鍵;
   while (q.next()) {
     if (q.isNull(5)) continue;  // no movement up to the month
     const double 数 = q.number(4);
     const QByteArrayView 最終 = q.utf8(5);
     if (数 == 0 && 最終 != 今月 && 最終 != 前月) continue;
     結果.push_back({q.text(0), q.text(1), q.text(2), q.number(3), 数, 0});
-    鍵.push_back(鍵読取り(q, 並));
   }
-  並べる(結果, 鍵, 並);
   return 結果;
 }
 
@@ -177,18 +118,14 @@ std::vector<在庫行> 滞留品読込み([[maybe_unused]] const QString& 処理
   // The work table holds each product's stock and its months since the last
   // movement up to the month: 0 months is a movement in the month itself.
   // Driven from the work table, kept in product order, so that the
-  // products are sought along their key; sorted here.
+  // products are sought along their key.
   db::Query q(共通接続,
               "SELECT p.商品ID, p.分類1ID, p.品名, p.仕入単価, t.滞留月数, t.在庫数 AS 集計数 "
               "FROM temp.TEMP_滞留月数算出表 t CROSS JOIN MT_商品 p ON p.商品ID = t.商品ID "
-              "WHERE p.管理 = 1 AND (t.在庫数 <> 0 OR t.滞留月数 = 0)");
+              "WHERE p.管理 = 1 AND (t.在庫数 <> 0 OR t.滞留月数 = 0) ORDER BY " + 並び句(並));
   std::vector<在庫行> 結果;
-  std::vector<並び鍵> 鍵;
-  while (q.next()) {
+  while (q.next())
     結果.push_back({q.text(0), q.text(1), q.text(2), q.number(3), q.number(5), q.number(4)});
-    鍵.push_back(鍵読取り(q, 並));
-  }
-  並べる(結果, 鍵, 並);
   return 結果;
 }
 
