@@ -7,6 +7,15 @@
 
 int FUNバイト長(const QString& 文字列) { return cp932::バイト長(文字列); }
 
+QString 桁揃え(std::initializer_list<std::pair<int, QString>> 欄) {
+  QString t;
+  for (const auto& [列, 文字] : 欄) {
+    while (FUNバイト長(t) < 列 - 1) t += u' ';
+    t += 文字;
+  }
+  return t;
+}
+
 void バイト幅分割(const QString& 文字列, int16_t& バイト幅, QString& 前半, QString& 後半) {
   if (バイト幅 == INT16_MIN) throw std::overflow_error("オーバーフローしました。");
   const int w = --バイト幅;

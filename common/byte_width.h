@@ -3,9 +3,15 @@
 // (half-width 1, full-width 2), and the text form of quantities.
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 // Byte length in CP932; a character CP932 cannot hold counts 1.
 int FUNバイト長(const QString& 文字列);
+
+// Texts set at character columns (1-based) of a fixed-pitch strip: a
+// full-width character takes two columns, as it does on the screen.
+QString 桁揃え(std::initializer_list<std::pair<int, QString>> 欄);
 
 // Splits the text near a width of バイト幅 bytes without cutting a two-byte
 // character. バイト幅 comes back one less (w); when the text is longer than

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "books/fixed_accounts.h"
+#include "common/byte_width.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
@@ -32,6 +33,19 @@ void 離れる(QLineEdit* e) {
 }
 
 int 件数(const QString& sql) { return db::scalar(共通接続, sql).toInt(); }
+
+// The character column (1-based, a full-width character taking two) at which
+// a heading stands in a strip's text; 0 when it is missing.
+int 見出し桁(const QLabel* strip, const QString& 見出し) {
+  const qsizetype i = strip->text().indexOf(見出し);
+  return i < 0 ? 0 : FUNバイト長(strip->text().left(i)) + 1;
+}
+
+// Whether cell a is drawn in front of cell b (siblings: the later child is on top).
+bool 手前(QWidget* a, QWidget* b) {
+  const QObjectList& c = a->parentWidget()->children();
+  return c.indexOf(a) > c.indexOf(b);
+}
 
 }  // namespace
 
@@ -125,6 +139,39 @@ class TestStocktakingScreen : public QObject {
     QVERIFY(qAbs(行域 - (height - 1800)) <= 15);
     const int 期待 = std::max(0, int(std::nearbyint(w.表().表行数 - 行域 / 240)));
     QCOMPARE(w.VScroll1->maximum(), 期待);
+  }
+
+  // The headings stand at their character columns over the cells below them,
+  // though each is made of full-width characters; the overlapping cells lie
+  // lower column and lower row in front, so a book quantity keeps its last
+  // digit beside the amount.
+  void headingsStandOverTheirColumns() {
+    testsupport::TempBooks books;
+    testsupport::月度設定("202603", "202604");
+    最新処理年月 = 現在処理年月 = "202604";
+    年号表読込み();
+    {
+      db::Transaction t(共通接続);
+      分類("0001", "酒");
+      商品("100001", "0001", "純米酒", 1000);
+      記帳({"100001", "202604", 7, "2026/04/10"});
+      t.commit();
+    }
+    testsupport::MsgResponder msgs;
+    会計_在庫調整 w;
+    w.棚卸手続き("202604");
+    const std::pair<int, QString> 調整表[] = {{17, "品  名"}, {42, "単  価"}, {54, "帳簿数"}, {67, "金  額"},
+                                              {78, "違算数"}, {87, "実在数"}, {97, "違算金額"}};
+    for (const auto& [桁, 見出し] : 調整表) QCOMPARE(見出し桁(w.Picture3, 見出し), 桁);
+    for (int k = 0; k < 7; ++k) {
+      auto* 左 = control_array::要素(&w, QString("Lbl_%1").arg(k), 2);
+      QVERIFY(手前(左, control_array::要素(&w, QString("Lbl_%1").arg(k + 1), 2)));
+      QVERIFY(手前(左, control_array::要素(&w, QString("Lbl_%1").arg(k), 1)));
+    }
+    CountSheetScreen 棚卸表;
+    棚卸表.棚卸表("202604", "五十音順");
+    const std::pair<int, QString> 棚卸[] = {{21, "品  名"}, {60, "単  価"}, {69, "帳簿数"}, {80, "実在数"}, {96, "違算数"}};
+    for (const auto& [桁, 見出し] : 棚卸) QCOMPARE(見出し桁(棚卸表.Picture3, 見出し), 桁);
   }
 
   // A count sheet of three classes over several pages through the "PDF"

@@ -53,16 +53,6 @@ QPushButton* ボタン(QWidget* 親, const char* 名, const QString& 文字, con
   return b;
 }
 
-// Texts set at character columns (1-based) of a fixed-pitch strip.
-QString 桁揃え(std::initializer_list<std::pair<int, QString>> 欄) {
-  QString t;
-  for (const auto& [列, 文字] : 欄) {
-    while (FUNバイト長(t) < 列 - 1) t += u' ';
-    t += 文字;
-  }
-  return t;
-}
-
 }  // namespace
 
 ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {

@@ -49,15 +49,6 @@ QPushButton* ボタン(QWidget* 親, const char* 名, const QString& 文字, con
   return b;
 }
 
-QString 桁揃え(std::initializer_list<std::pair<int, QString>> 欄) {
-  QString t;
-  for (const auto& [列, 文字] : 欄) {
-    while (FUNバイト長(t) < 列 - 1) t += u' ';
-    t += 文字;
-  }
-  return t;
-}
-
 // A dialog whose right edge stands at X and top at Y (twips of the display).
 void 右上に置く(QDialog* d, double X, double Y) {
   d->adjustSize();

@@ -16,6 +16,7 @@
 #include "books/journal_writer.h"
 #include "books/retained_earnings.h"
 #include "books/ui/old_month_guard_dialog.h"
+#include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
@@ -149,6 +150,11 @@ StocktakingScreen::StocktakingScreen(QWidget* parent) : QWidget(parent, Qt::Wind
       if (k == 7) w->hide();
       Lbl_[size_t(k)][size_t(i)] = w;
     }
+  // Neighbouring cells overlap by 0.2 of a cell. A lower column lies in front
+  // of the next one and a lower row in front of the row above it, so the
+  // last digit of a right-aligned number is not covered by the next cell.
+  for (int i = 行数; i >= 1; --i)
+    for (int k = 0; k < 8; ++k) Lbl_[size_t(k)][size_t(i)]->lower();
 
   Frm操作枠 = new QWidget(this);
   Frm操作枠->setObjectName("Frm操作枠");
@@ -307,11 +313,8 @@ void StocktakingScreen::調整表作成() {
   if (FUN調整用データの有無(月_) == 0) 在庫調整テーブル新規作成(月_);
   else 在庫調整テーブル再作成(月_);
   ProgressBar1->setValue(0);
-  QString 見出し(100, u' ');
-  const std::pair<int, QString> 列[] = {{17, "品  名"}, {42, "単  価"}, {54, "帳簿数"}, {67, "金  額"},
-                                        {78, "違算数"}, {87, "実在数"}, {97, "違算金額"}};
-  for (const auto& [c, t] : 列) 見出し.replace(c - 1, t.size(), t);
-  Picture3->setText(見出し);
+  Picture3->setText(桁揃え({{17, "品  名"}, {42, "単  価"}, {54, "帳簿数"}, {67, "金  額"},
+                            {78, "違算数"}, {87, "実在数"}, {97, "違算金額"}}));
   const bool 有り = 調整表読込み(月_, Optionアイウエオ順->isChecked(), 表_, [this](int v, int m) {
     ProgressBar1->setMaximum(m);
     ProgressBar1->setValue(v);
@@ -643,10 +646,7 @@ CountSheetScreen::CountSheetScreen(QWidget* parent) : QWidget(parent, Qt::Window
   f.setPointSizeF(9);
   Picture3 = 表示欄(this, "Picture3", {0, 700, 9700, 260});
   Picture3->setFont(f);
-  QString 見出し(100, u' ');
-  const std::pair<int, QString> 列[] = {{21, "品  名"}, {60, "単  価"}, {69, "帳簿数"}, {80, "実在数"}, {96, "違算数"}};
-  for (const auto& [c, t] : 列) 見出し.replace(c - 1, t.size(), t);
-  Picture3->setText(見出し);
+  Picture3->setText(桁揃え({{21, "品  名"}, {60, "単  価"}, {69, "帳簿数"}, {80, "実在数"}, {96, "違算数"}}));
   Picture2 = new QWidget(this);
   Picture2->setObjectName("Picture2");
   配置(Picture2, {0, 1000, 9600, 7500});
