@@ -131,7 +131,7 @@ void 基本検索::条件追加(const 抽出条件& c) {
   QString 商品 = QStringLiteral("P.管理 = ?");
   for (const QString& c : 商品条件) 商品 += QStringLiteral(" AND (") + c + u')';
   const QString 表 = QStringLiteral(
-      "FROM MT_商品 AS P JOIN MT_分類1 AS A ON A.分類1ID = +P.分類1ID "
+      "FROM MT_商品 AS P JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID "
       "JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID "
       "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID WHERE ");
   const QString 合計 = QStringLiteral("FROM 商品月計 AS S WHERE S.商品ID = P.商品ID") + 月条件;
