@@ -67,28 +67,97 @@ QString 偶数丸めSQL(const QString& x) {
       .arg(x);
 }
 
+// A JSON array of texts, for json_each; the texts are valid UTF-8 without
+// control characters.
+QByteArray JSON配列(const std::vector<QByteArray>& 値) {
+  QByteArray r;
+  r.reserve(qsizetype(値.size()) * 12 + 2);
+  r += '[';
+  for (const QByteArray& v : 値) {
+    if (r.size() > 1) r += ',';
+    r += '"';
+    for (const char c : v) {
+      if (c == '"' || c == '\\') r += '\\';
+      r += c;
+    }
+    r += '"';
+  }
+  r += ']';
+  return r;
+}
+
+// The texts of a JSON array of texts as json_group_array writes it; false
+// for anything else (a null, a number, an escape other than \" and \\).
+bool JSON配列読み(QByteArrayView j, std::vector<QByteArray>& 値) {
+  qsizetype i = 0;
+  if (j.isEmpty() || j[i++] != '[') return false;
+  while (i < j.size() && j[i] != ']') {
+    if (!値.empty() && j[i++] != ',') return false;
+    if (i >= j.size() || j[i++] != '"') return false;
+    QByteArray v;
+    for (;;) {
+      if (i >= j.size()) return false;
+      const char c = j[i++];
+      if (c == '"') break;
+      if (c == '\\') {
+        if (i >= j.size() || (j[i] != '"' && j[i] != '\\')) return false;
+        v += j[i++];
+      } else {
+        v += c;
+      }
+    }
+    値.push_back(std::move(v));
+  }
+  return i + 1 == j.size();
+}
+
 // temp.TEMP_棚卸遅れ行 gets the goods lines of the journals dated after 期限,
 // whatever their month; false, and no table, when there are none.
 bool 遅れ行読込み(const QString& 期限) {
   // The journals, month area by month area through (処理年月, 日付): one
-  // seek each. Sorted by number (the "+" keeps SQLite from building an index
-  // of every journal for that order), so that their lines are sought along
-  // the index rather than all over it. No condition on the lines here: one
-  // would have SQLite build a Bloom filter over every line of the book
-  // first. The readers take the months up to the sheet's and never meet an
-  // empty product. The totals count an empty quantity as 0, and so does the
-  // part taken off. Journals without goods lines change nothing.
+  // seek each. Their lines are then sought in number order, so along the
+  // index rather than all over it: the numbers are sorted here and handed
+  // back as one JSON array, cheaper than SQLite's sorter. No condition on
+  // the lines here: one would have SQLite build a Bloom filter over every
+  // line of the book first. The readers take the months up to the sheet's
+  // and never meet an empty product. The totals count an empty quantity as
+  // 0, and so does the part taken off. Journals without goods lines change
+  // nothing.
+  const QString 後の仕訳 = QStringLiteral(
+      "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
+      "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL)");
+  // The numbers come as one JSON text; a number that is no text becomes a
+  // null there.
+  std::vector<QByteArray> 番号;
+  bool 全部JSON可 = false;
+  {
+    db::Query q(共通接続,
+                後の仕訳 + " SELECT json_group_array(CASE WHEN typeof(m.仕訳番号) = 'text' THEN m.仕訳番号 END) "
+                           "FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ?",
+                {期限});
+    if (q.next()) {
+      const QByteArrayView j = q.utf8(0);
+      全部JSON可 = j.isValidUtf8() && JSON配列読み(j, 番号);
+    }
+    if (!全部JSON可) 番号.clear();
+  }
+  std::sort(番号.begin(), 番号.end());
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ行");
   db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ行 (商品ID TEXT, 処理年月 TEXT, 数量 REAL)");
+  // A number JSON cannot carry (never written by this program) leaves the
+  // sorting to SQLite.
   const bool 有り =
-      db::exec(共通接続,
-               "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) "
-               "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
-               "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL) "
-               "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM (SELECT m.仕訳番号 AS 仕訳番号 FROM 月々 "
-               "CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ? ORDER BY +m.仕訳番号 LIMIT -1) j "
-               "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = j.仕訳番号",
-               {期限}) > 0;
+      全部JSON可 ? !番号.empty() && db::exec(共通接続,
+                                             "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) "
+                                             "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM json_each(?) j "
+                                             "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = j.value",
+                                             {QString::fromUtf8(JSON配列(番号))}) > 0
+                 : db::exec(共通接続,
+                            "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) " + 後の仕訳 +
+                                " SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM (SELECT m.仕訳番号 AS 仕訳番号 "
+                                "FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ? "
+                                "ORDER BY +m.仕訳番号 LIMIT -1) j CROSS JOIN 商品出納帳 s ON s.仕訳番号 = j.仕訳番号",
+                            {期限}) > 0;
   if (有り)
     db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_棚卸遅れ行 ON TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量)");
   else
@@ -114,9 +183,9 @@ QString 帳簿数句(bool 遅れ) {
                    "AS 遅れ "
            : 総数 + "NULL AS 遅れ ";
   const QString 最終 =
-      遅れ ? QStringLiteral("(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = a.商品ID AND g.処理年月 <= ?1 "
+      遅れ ? QStringLiteral("(SELECT g.処理年月 FROM 商品月計 g WHERE g.商品ID = a.商品ID AND g.処理年月 <= ?1 "
                             "AND g.件数 > (SELECT COUNT(*) FROM temp.TEMP_棚卸遅れ行 d "
-                            "WHERE d.商品ID = g.商品ID AND d.処理年月 = g.処理年月))")
+                            "WHERE d.商品ID = g.商品ID AND d.処理年月 = g.処理年月) ORDER BY g.処理年月 DESC LIMIT 1)")
            : QStringLiteral("(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = a.商品ID AND g.処理年月 <= ?1)");
   // The quantity is made once, at the level of the last month: the rounding
   // to six places goes through a printed text and would cost as much as the
@@ -190,31 +259,69 @@ void 在庫調整テーブル再作成(const QString& 処理年月) {
   const QString 日時 = FUN棚卸日時(処理年月);
   const QString 棚卸日 = 日時.left(10) + " 23:59:59";
   const QString 作成 = FUN作成日時(処理年月);
+  const QString 列 = QStringLiteral("商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時");
   db::Transaction t(共通接続);
-  db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_在庫調整控え");
-  db::exec(共通接続, "CREATE TEMP TABLE TEMP_在庫調整控え AS SELECT * FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
-  db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_在庫調整控え ON TEMP_在庫調整控え (商品ID)");
-  待ち();
-  db::exec(共通接続, "DELETE FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
   const bool 遅れ = 遅れ行読込み(棚卸日);
-  // The book quantities up to the end of the count day, with the kept count
-  // of a product still on the sheet (one seek), 0 for a new one. The rows
-  // come in product order.
+  待ち();
+  // The new sheet is made aside, the old one read where it stands. A work
+  // table of the sheet's own columns, so its values are stored as the
+  // sheet's would be.
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_在庫調整新");
+  db::exec(共通接続, "CREATE TEMP TABLE TEMP_在庫調整新 AS SELECT * FROM 在庫合せ用TBL WHERE 0");
+  // The book quantities up to the end of the count day, in product order,
+  // with the count of the product's first row on the sheet (one seek of the
+  // sheet's key), 0 for a new one.
   db::exec(共通接続,
-           帳簿数句(遅れ) +
-               "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "
-               "SELECT b.商品ID, b.品名, b.仕入単価, b.分類1ID, ?1, b.帳簿数, "
-               "(SELECT c.実在数量 FROM temp.TEMP_在庫調整控え c WHERE c.商品ID = b.商品ID UNION ALL SELECT 0 LIMIT 1), "
-               "?3, ?4 FROM 帳簿数 b",
+           帳簿数句(遅れ) + "INSERT INTO temp.TEMP_在庫調整新 (" + 列 +
+               ") SELECT b.商品ID, b.品名, b.仕入単価, b.分類1ID, ?1, b.帳簿数, "
+               "(SELECT x FROM (SELECT c.実在数量 AS x FROM 在庫合せ用TBL c WHERE c.処理年月 = ?1 AND c.商品ID = b.商品ID "
+               "ORDER BY c.rowid LIMIT 1) UNION ALL SELECT 0 LIMIT 1), ?3, ?4 FROM 帳簿数 b",
            {処理年月, FUN前月(処理年月), 棚卸日, 作成});
   if (遅れ) db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
   待ち();
+  // Counted goods that dropped out stay, with book quantity 0, in the order
+  // the month's rows are read.
+  db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_在庫調整新 ON TEMP_在庫調整新 (商品ID)");
   db::exec(共通接続,
-           "INSERT INTO 在庫合せ用TBL (商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時) "
-           "SELECT c.商品ID, c.品名, c.仕入単価, c.分類1ID, ?, 0, c.実在数量, ?, ? FROM temp.TEMP_在庫調整控え c "
-           "WHERE c.実在数量 <> 0 AND NOT EXISTS (SELECT 1 FROM 在庫合せ用TBL t "
-           "WHERE t.処理年月 = ? AND t.商品ID = c.商品ID)",
-           {処理年月, 棚卸日, 作成, 処理年月});
+           "INSERT INTO temp.TEMP_在庫調整新 (" + 列 +
+               ") SELECT c.商品ID, c.品名, c.仕入単価, c.分類1ID, ?1, 0, c.実在数量, ?2, ?3 FROM 在庫合せ用TBL c "
+               "WHERE c.処理年月 = ?1 AND c.実在数量 <> 0 AND NOT EXISTS (SELECT 1 FROM temp.TEMP_在庫調整新 n "
+               "WHERE n.商品ID = c.商品ID)",
+           {処理年月, 棚卸日, 作成});
+  // Deleting the month's rows and adding the new ones gives them the rowids
+  // after the last row left. Where the month's rows are already the last
+  // ones, one after the other, and as many as the new ones, those are the
+  // very rowids they hold: the rows are rewritten where they differ and
+  // nothing else is written.
+  qint64 件数 = 0, 先頭 = 0, 末尾 = 0;
+  {
+    db::Query 旧(共通接続, "SELECT COUNT(*), MIN(rowid), MAX(rowid) FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
+    if (旧.next()) {
+      件数 = 旧.integer(0);
+      先頭 = 旧.integer(1);
+      末尾 = 旧.integer(2);
+    }
+  }
+  bool その場 = 件数 > 0 && 末尾 - 先頭 + 1 == 件数 &&
+               db::scalar(共通接続, "SELECT COUNT(*) FROM temp.TEMP_在庫調整新").toLongLong() == 件数;
+  その場 = その場 && db::scalar(共通接続, "SELECT MAX(rowid) FROM 在庫合せ用TBL").toLongLong() == 末尾 &&
+           db::scalar(共通接続, "SELECT ifnull(MAX(rowid), 0) FROM 在庫合せ用TBL WHERE rowid < ?", {先頭}).toLongLong() ==
+               先頭 - 1;
+  if (その場) {
+    QStringList 設定, 相違;
+    for (const QString& c : 列.split(", ")) {
+      設定 << c + " = n." + c;
+      相違 << "t." + c + " IS NOT n." + c;
+    }
+    db::exec(共通接続,
+             "UPDATE 在庫合せ用TBL AS t SET " + 設定.join(", ") +
+                 " FROM temp.TEMP_在庫調整新 AS n WHERE t.rowid = n.rowid + ? AND (" + 相違.join(" OR ") + ")",
+             {先頭 - 1});
+  } else {
+    db::exec(共通接続, "DELETE FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
+    db::exec(共通接続, "INSERT INTO 在庫合せ用TBL (" + 列 + ") SELECT " + 列 + " FROM temp.TEMP_在庫調整新 ORDER BY rowid");
+  }
+  db::exec(共通接続, "DROP TABLE temp.TEMP_在庫調整新");
   t.commit();
   待ち();
 }

@@ -228,6 +228,73 @@ class TestStocktaking : public QObject {
     QCOMPARE(行("202603", "100001"), QString("6|6"));
   }
 
+  // The late journals are found whatever text their numbers hold.
+  void remakeLeavesOutLateJournalsOfAnyNumber_data() {
+    QTest::addColumn<QString>("番号");
+    QTest::newRow("数字") << "20000001";
+    QTest::newRow("引用符と円記号") << "J\"\\1";
+    QTest::newRow("改行") << "J\n1";
+  }
+  void remakeLeavesOutLateJournalsOfAnyNumber() {
+    QFETCH(QString, 番号);
+    testsupport::TempBooks books;
+    準備();
+    商品("100001", "0001", "純米酒", 1200);
+    動き一式("100001", "202601:5");
+    在庫調整テーブル新規作成("202604");
+    記帳({"100001", "202604", -5, "2026/04/20", "100000", "店頭", 番号});
+    記帳({"100001", "202604", -1, "2026/04/15"});
+    在庫調整テーブル再作成("202604");
+    QCOMPARE(行("202604", "100001"), QString("4|5"));
+  }
+
+  // A remake gives the month's rows the rowids after the last row left, the
+  // goods in product order and then the counted goods that dropped out,
+  // whether the month's rows are the last ones of the table or not.
+  void remakeRowOrder_data() {
+    QTest::addColumn<QString>("前後");
+    QTest::newRow("最後の月") << "";
+    QTest::newRow("後に別の月") << "後";
+    QTest::newRow("前に隙間") << "隙間";
+  }
+  void remakeRowOrder() {
+    QFETCH(QString, 前後);
+    testsupport::TempBooks books;
+    準備();
+    商品("100003", "0001", "純米酒", 1200);
+    商品("100001", "0002", "徳利", 80);
+    商品("100002", "0001", "猪口", 50);
+    商品("100004", "0001", "盃", 90);
+    動き一式("100003", "202601:10");
+    動き一式("100001", "202601:3");
+    動き一式("100002", "202601:4");
+    在庫調整テーブル新規作成("202603");
+    在庫調整テーブル新規作成("202604");
+    棚卸表に記録("202604", "100004", 6);  // a found product, off the books
+    if (前後 == "後") 在庫調整テーブル新規作成("202602");
+    if (前後 == "隙間") db::exec(共通接続, "DELETE FROM 在庫合せ用TBL WHERE 処理年月 = '202603'");
+    const auto 並び = [] {
+      return testsupport::行一覧("SELECT rowid, 商品ID, 帳簿数, 実在数量 FROM 在庫合せ用TBL WHERE 処理年月 = '202604' "
+                                 "ORDER BY rowid");
+    };
+    const qint64 下 =
+        db::scalar(共通接続, "SELECT ifnull(MAX(rowid), 0) FROM 在庫合せ用TBL WHERE 処理年月 <> '202604'").toLongLong();
+    QStringList 期待;
+    const QStringList 行々 = {"100001|3|3", "100002|4|4", "100003|10|10", "100004|0|6"};
+    for (int i = 0; i < 行々.size(); ++i) 期待 << QString::number(下 + 1 + i) + "|" + 行々[i];
+    在庫調整テーブル再作成("202604");
+    QCOMPARE(並び(), 期待);
+    // Made again unchanged, and after one more count.
+    const QStringList 一回目 = 並び();
+    在庫調整テーブル再作成("202604");
+    QCOMPARE(並び(), 一回目);
+    棚卸表に記録("202604", "100002", 1);
+    在庫調整テーブル再作成("202604");
+    QStringList 二回目 = 一回目;
+    二回目[1] = 二回目[1].section(u'|', 0, 2) + "|1";
+    QCOMPARE(並び(), 二回目);
+  }
+
   void remakeFailureKeepsTheCounts() {
     testsupport::TempBooks books;
     準備();
