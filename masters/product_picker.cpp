@@ -14,12 +14,15 @@ namespace {
 const QString 月指定 = QStringLiteral("月指定");
 
 // The stock, rounded to two places, as text of at most 8 characters: a
-// whole number without its ".0", as the list always showed it. "%.15g"
-// writes it so below 1e14 with one rounding (round() formats and reads the
-// number back, the dearest step of the list); the long form serves the rest.
+// whole number without its ".0", as the list always showed it. A whole sum
+// below 1e14 (the usual count of goods) is its integer's digits, which is
+// what the rounding writes for it, without the rounding's round trip
+// through text. "%.15g" writes the others below 1e14 with one rounding; the
+// long form serves the rest.
 QString 在庫文字式(const QString& 合計) {
   return QStringLiteral(
-             "substr(CASE WHEN abs(%1) < 1e14 THEN printf('%.15g', round(%1, 2)) "
+             "substr(CASE WHEN %1 = CAST(%1 AS INTEGER) AND abs(%1) < 1e14 THEN CAST(CAST(%1 AS INTEGER) AS TEXT) "
+             "WHEN abs(%1) < 1e14 THEN printf('%.15g', round(%1, 2)) "
              "WHEN round(%1, 2) = CAST(round(%1, 2) AS INTEGER) THEN CAST(CAST(round(%1, 2) AS INTEGER) AS TEXT) "
              "ELSE CAST(round(%1, 2) AS TEXT) END, 1, 8)")
       .arg(合計);

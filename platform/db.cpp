@@ -88,9 +88,11 @@ int bind(sqlite3_stmt* s, int i, const QVariant& v) {
   }
 }
 
+// Decoded from the UTF-8 the book holds: cheaper than SQLite's conversion
+// to UTF-16, which allocates a second copy of the text in the statement.
 QString text16(sqlite3_stmt* s, int i) {
-  const void* p = sqlite3_column_text16(s, i);
-  return QString(static_cast<const QChar*>(p), sqlite3_column_bytes16(s, i) / qsizetype(sizeof(QChar)));
+  const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
+  return QString::fromUtf8(p, sqlite3_column_bytes(s, i));
 }
 
 // Result names as callers know them: without the double quotes.

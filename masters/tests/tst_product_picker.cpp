@@ -86,6 +86,9 @@ class TestProductPicker : public QObject {
     QTest::newRow("negative") << QVariantList{-2.5} << "-2.5" << true;
     QTest::newRow("whole after rounding") << QVariantList{2.999} << "3" << true;
     QTest::newRow("cut to eight") << QVariantList{-1234567.891} << "-1234567" << true;
+    QTest::newRow("whole from halves") << QVariantList{0.5, 0.5} << "1" << true;
+    QTest::newRow("whole, cut to eight") << QVariantList{12345678901.0} << "12345678" << true;
+    QTest::newRow("whole below 1e14") << QVariantList{-99999999999999.0} << "-9999999" << true;
     QTest::newRow("very large") << QVariantList{1e15} << "10000000" << true;
     QTest::newRow("no quantity") << QVariantList{QVariant()} << "0" << false;
   }
