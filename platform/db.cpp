@@ -90,7 +90,7 @@ int bind(sqlite3_stmt* s, int i, const QVariant& v) {
 
 // Decoded from the UTF-8 the book holds: cheaper than SQLite's conversion
 // to UTF-16, which allocates a second copy of the text in the statement.
-QString text16(sqlite3_stmt* s, int i) {
+QString columnText(sqlite3_stmt* s, int i) {
   const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
   return QString::fromUtf8(p, sqlite3_column_bytes(s, i));
 }
@@ -553,7 +553,7 @@ QVariant Query::value(int index) const {
     case SQLITE_BLOB:
       return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, index)), sqlite3_column_bytes(s, index)));
     case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
-    default: return QVariant(text16(s, index));
+    default: return QVariant(columnText(s, index));
   }
 }
 
@@ -571,7 +571,7 @@ QVariant Query::value(const QString& column) const {
 QString Query::text(int index) const {
   if (state_ == State::OnRow && index >= 0 && index < sqlite3_column_count(st_->stmt) &&
       sqlite3_column_type(st_->stmt, index) == SQLITE_TEXT)
-    return text16(st_->stmt, index);
+    return columnText(st_->stmt, index);
   QVariant v = value(index);
   return v.isNull() ? QString() : v.toString();
 }

@@ -52,6 +52,20 @@ QString 今日文字(const QDate& d) { return d.toString(QStringLiteral("MM-dd-y
 
 void 文書終了(printing::キャンバス& 先) { 先.EndDoc(); }
 
+// A product p's stock up to the month bound as 月, and its newest month with
+// totals up to it: two seeks of the totals' key. The newest month is the
+// last key up to the month, read backwards, which costs less than an
+// aggregate max.
+QString 在庫合計句(const char* 月) {
+  return QStringLiteral("(SELECT SUM(s.数量) FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= %1)").arg(月);
+}
+QString 最終月句(const char* 月) {
+  return QStringLiteral(
+             "(SELECT s.処理年月 FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= %1 "
+             "ORDER BY s.商品ID DESC, s.処理年月 DESC LIMIT 1)")
+      .arg(月);
+}
+
 }  // namespace
 
 void 列設定(帳簿行& 行, int 列, const QString& 文字) { 行.列[列] = 文字.left(列 == 3 ? 45 : 25); }
@@ -65,18 +79,15 @@ double 数量丸め(double 値) {
 }
 
 std::vector<在庫行> 在庫集計表読込み(const QString& 処理年月, 並び 並) {
-  // Each product's sum and newest month up to the month are two seeks of
-  // the totals' key: cheaper than a grouped join, which steps every total
-  // through the grouping. The newest month is the last key up to the
-  // month, read backwards, which costs less than an aggregate max. Taken in product order, so that the seeks go along the key, then
-  // sorted (the inner select kept apart by its LIMIT). The keep rule is
-  // applied here: written in SQL it would run both reads again.
+  // Each product's sum and newest month up to the month (cheaper than a
+  // grouped join, which steps every total through the grouping), taken in
+  // product order, so that the seeks go along the key, then sorted (the
+  // inner select kept apart by its LIMIT). The keep rule is applied here:
+  // written in SQL it would run both reads again.
   db::Query q(共通接続,
-              "SELECT * FROM (SELECT p.商品ID AS 商品ID, p.分類1ID AS 分類1ID, p.品名 AS 品名, p.仕入単価 AS 仕入単価, "
-              "(SELECT SUM(s.数量) FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?1), "
-              "(SELECT s.処理年月 FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?1 "
-              "ORDER BY s.商品ID DESC, s.処理年月 DESC LIMIT 1) "
-              "FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID LIMIT -1) p ORDER BY " + 並び句(並),
+              "SELECT * FROM (SELECT p.商品ID AS 商品ID, p.分類1ID AS 分類1ID, p.品名 AS 品名, p.仕入単価 AS 仕入単価, " +
+                  在庫合計句("?1") + ", " + 最終月句("?1") +
+                  " FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID LIMIT -1) p ORDER BY " + 並び句(並),
               {処理年月});
   const QByteArray 今月 = 処理年月.toUtf8(), 前月 = FUN前月(処理年月).toUtf8();
   std::vector<在庫行> 結果;
@@ -94,11 +105,10 @@ void 滞留月算出実行(const QString& 処理年月) {
   // A table of this connection only: another workstation's build cannot
   // drop it between the computation and the reading. Two seeks of the
   // totals' key per product, in product order, so that the rows go into the
-  // table's key one after the other; the newest month is read as the last
-  // key (see 在庫集計表読込み) and turned into months outside, and the inner
-  // select is kept apart (LIMIT) so that neither read runs again. Only the
-  // list reads the table, and only its stock-managed products: the others
-  // are left out.
+  // table's key one after the other; the newest month is turned into months
+  // outside, and the inner select is kept apart (LIMIT) so that neither read
+  // runs again. Only the list reads the table, and only its stock-managed
+  // products: the others are left out.
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_滞留月数算出表");
   db::exec(共通接続,
            "CREATE TEMP TABLE TEMP_滞留月数算出表 (商品ID TEXT PRIMARY KEY, 型式2 TEXT, 在庫数, 滞留月数) WITHOUT ROWID");
@@ -106,11 +116,9 @@ void 滞留月算出実行(const QString& 処理年月) {
            "INSERT INTO temp.TEMP_滞留月数算出表 (商品ID, 型式2, 在庫数, 滞留月数) "
            "SELECT 商品ID, 型式2, 在庫数, "
            "?1 - (CAST(substr(最終, 1, 4) AS INTEGER) * 12 + CAST(substr(最終, 5, 2) AS INTEGER)) "
-           "FROM (SELECT p.商品ID AS 商品ID, p.品名 AS 型式2, "
-           "(SELECT SUM(s.数量) FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?2) AS 在庫数, "
-           "(SELECT s.処理年月 FROM 商品月計 s WHERE s.商品ID = p.商品ID AND s.処理年月 <= ?2 "
-           "ORDER BY s.商品ID DESC, s.処理年月 DESC LIMIT 1) AS 最終 "
-           "FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID LIMIT -1) WHERE 在庫数 IS NOT NULL",
+           "FROM (SELECT p.商品ID AS 商品ID, p.品名 AS 型式2, " +
+               在庫合計句("?2") + " AS 在庫数, " + 最終月句("?2") +
+               " AS 最終 FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID LIMIT -1) WHERE 在庫数 IS NOT NULL",
            {月番号(処理年月), 処理年月});
 }
 

@@ -1,6 +1,8 @@
 #include "stock/stocktaking.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -67,50 +69,6 @@ QString 偶数丸めSQL(const QString& x) {
       .arg(x);
 }
 
-// A JSON array of texts, for json_each; the texts are valid UTF-8 without
-// control characters.
-QByteArray JSON配列(const std::vector<QByteArray>& 値) {
-  QByteArray r;
-  r.reserve(qsizetype(値.size()) * 12 + 2);
-  r += '[';
-  for (const QByteArray& v : 値) {
-    if (r.size() > 1) r += ',';
-    r += '"';
-    for (const char c : v) {
-      if (c == '"' || c == '\\') r += '\\';
-      r += c;
-    }
-    r += '"';
-  }
-  r += ']';
-  return r;
-}
-
-// The texts of a JSON array of texts as json_group_array writes it; false
-// for anything else (a null, a number, an escape other than \" and \\).
-bool JSON配列読み(QByteArrayView j, std::vector<QByteArray>& 値) {
-  qsizetype i = 0;
-  if (j.isEmpty() || j[i++] != '[') return false;
-  while (i < j.size() && j[i] != ']') {
-    if (!値.empty() && j[i++] != ',') return false;
-    if (i >= j.size() || j[i++] != '"') return false;
-    QByteArray v;
-    for (;;) {
-      if (i >= j.size()) return false;
-      const char c = j[i++];
-      if (c == '"') break;
-      if (c == '\\') {
-        if (i >= j.size() || (j[i] != '"' && j[i] != '\\')) return false;
-        v += j[i++];
-      } else {
-        v += c;
-      }
-    }
-    値.push_back(std::move(v));
-  }
-  return i + 1 == j.size();
-}
-
 // temp.TEMP_棚卸遅れ行 gets the goods lines of the journals dated after 期限,
 // whatever their month; false, and no table, when there are none.
 bool 遅れ行読込み(const QString& 期限) {
@@ -128,30 +86,32 @@ bool 遅れ行読込み(const QString& 期限) {
       "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL)");
   // The numbers come as one JSON text; a number that is no text becomes a
   // null there.
-  std::vector<QByteArray> 番号;
-  bool 全部JSON可 = false;
+  QStringList 番号;
+  bool 全部文字 = false;
   {
     db::Query q(共通接続,
                 後の仕訳 + " SELECT json_group_array(CASE WHEN typeof(m.仕訳番号) = 'text' THEN m.仕訳番号 END) "
                            "FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ?",
                 {期限});
     if (q.next()) {
-      const QByteArrayView j = q.utf8(0);
-      全部JSON可 = j.isValidUtf8() && JSON配列読み(j, 番号);
+      const QJsonArray a = QJsonDocument::fromJson(q.utf8(0).toByteArray()).array();
+      全部文字 = std::all_of(a.begin(), a.end(), [](const QJsonValue& v) { return v.isString(); });
+      if (全部文字)
+        for (const QJsonValue& v : a) 番号 << v.toString();
     }
-    if (!全部JSON可) 番号.clear();
   }
-  std::sort(番号.begin(), 番号.end());
+  番号.sort();
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ行");
   db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ行 (商品ID TEXT, 処理年月 TEXT, 数量 REAL)");
-  // A number JSON cannot carry (never written by this program) leaves the
+  // A number stored as no text (never written by this program) leaves the
   // sorting to SQLite.
   const bool 有り =
-      全部JSON可 ? !番号.empty() && db::exec(共通接続,
-                                             "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) "
-                                             "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM json_each(?) j "
-                                             "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = j.value",
-                                             {QString::fromUtf8(JSON配列(番号))}) > 0
+      全部文字 ? !番号.empty() && db::exec(共通接続,
+                                           "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) "
+                                           "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM json_each(?) j "
+                                           "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = j.value",
+                                           {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(番号))
+                                                                  .toJson(QJsonDocument::Compact))}) > 0
                  : db::exec(共通接続,
                             "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) " + 後の仕訳 +
                                 " SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM (SELECT m.仕訳番号 AS 仕訳番号 "
