@@ -181,6 +181,15 @@ void クリック(QWidget* w, QPoint pos) {
                  __FILE__, __LINE__);
 }
 
+bool 鍵盤が届く(QWidget* 窓) {
+  Display* d = 画面();
+  if (!d || !窓 || !窓->windowHandle()) return false;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(d, &focus, &revert);
+  return focus == Window(窓->windowHandle()->winId());
+}
+
 void 題名棒で閉じる(QWidget* w) {
   Display* d = 画面();
   QPointer<QWidget> 窓 = w;

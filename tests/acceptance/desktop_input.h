@@ -18,6 +18,10 @@ void キー(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 void 文字(char c);
 // A left click at pos of w (its centre when pos is null).
 void クリック(QWidget* w, QPoint pos = {});
+// Whether the X server sends keys to the window now: after a window closes,
+// the program may count another window active a moment before the window
+// manager has given it the keyboard.
+bool 鍵盤が届く(QWidget* 窓);
 // Closes the window as the title bar's close box does: the window manager
 // is asked to close it and sends the program its close request.
 void 題名棒で閉じる(QWidget* 窓);

@@ -294,7 +294,7 @@ void 落ち着く() {
       QTest::qSleep(2);
       continue;
     }
-    if (活性窓() || t.elapsed() > 1000) break;
+    if (QWidget* a = 活性窓(); (a && desktop_input::鍵盤が届く(a)) || t.elapsed() > 1000) break;
     QTest::qSleep(2);
   }
   QCoreApplication::processEvents();
