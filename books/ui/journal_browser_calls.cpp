@@ -11,9 +11,10 @@ std::function<void(const QString&, const QString&)> 仕訳修正画面呼出し;
 std::function<int16_t(QString&)> 処理実行中点検;
 std::function<bool()> 入力画面有無;
 
-void 修正画面呼出し(const QString& 番号, const QString& モード, QWidget* parent) {
+// The entry screen is the main window's, not the caller's.
+void 修正画面呼出し(const QString& 番号, const QString& モード, QWidget*) {
   if (仕訳修正画面呼出し) return 仕訳修正画面呼出し(番号, モード);
-  仕訳入力画面で開く(番号, 仕訳の処理項目(番号), モード, parent);
+  仕訳入力画面で開く(番号, 仕訳の処理項目(番号), モード);
 }
 
 void 画面表示(const QString& 番号, QWidget* parent) {

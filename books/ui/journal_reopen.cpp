@@ -32,7 +32,7 @@ void 仕訳修正画面呼出し(const QString& 仕訳番号, const QString& 入
 
 std::function<void(const QString&, const QString&, QWidget*)> 伝票画面修正呼出し;
 
-void 仕訳入力画面で開く(const QString& 番号, const QString& 区分, const QString& 入力モード, QWidget* parent) {
+void 仕訳入力画面で開く(const QString& 番号, const QString& 区分, const QString& 入力モード) {
   static const QStringList 既知{"売上", "仕入", "在庫調整", "売掛入金", "売掛振替", "買掛支払", "買掛振替",
                                 "他入金", "他出金", "口座の入金", "口座の出金", "その他振替"};
   if (!既知.contains(区分)) {
@@ -45,7 +45,7 @@ void 仕訳入力画面で開く(const QString& 番号, const QString& 区分, c
   const QString 画面名 = 処理項目の入力画面(区分);
   QWidget* w = screen_registry::表示中(画面名);
   // An entry screen is the main window's, never inside its caller's frame.
-  if (!w) w = screen_registry::作成(画面名, parent ? screen_place::親画面() : nullptr);
+  if (!w) w = screen_registry::作成(画面名, screen_place::親画面());
   現在処理項目 = 区分;
   QString モード = 入力モード, 修正番号 = 番号;
   // The entry screen shows itself in SUB修正, or goes when it refuses.

@@ -17,6 +17,6 @@ class QWidget;
 void 仕訳修正画面呼出し(const QString& 仕訳番号, const QString& 入力モード);
 
 // The same for a caller that has worked out the kind itself (the journal
-// browser's own rules): 現在処理項目 becomes 区分.
-void 仕訳入力画面で開く(const QString& 仕訳番号, const QString& 区分, const QString& 入力モード,
-                       QWidget* parent = nullptr);
+// browser's own rules): 現在処理項目 becomes 区分. The entry screen is a
+// window of the main window, whoever asks.
+void 仕訳入力画面で開く(const QString& 仕訳番号, const QString& 区分, const QString& 入力モード);

@@ -100,7 +100,7 @@ void MonthChoiceDialog::開始(const QString& 現在月, double 左, double 上)
 }
 
 QString MonthChoiceDialog::FUN年度と年月の変更(const QString& 現在月, double 左, double 上) {
-  MonthChoiceDialog d(screen_place::親画面());
+  MonthChoiceDialog d(screen_place::開く窓());
   d.開始(現在月, 左, 上);
   d.exec();
   return d.選択月();

@@ -40,7 +40,7 @@ QString 月表示(const QString& m) { return FUN年月和暦表示(m); }
 }  // namespace
 
 int32_t MonthEndInventoryDialog::FUN棚卸し額設定(const QString& 処理年月) {
-  MonthEndInventoryDialog d(QApplication::activeWindow());
+  MonthEndInventoryDialog d(screen_place::開く窓());
   d.準備(処理年月);
   d.exec();
   return d.結果();

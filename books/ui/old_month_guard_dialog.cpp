@@ -82,19 +82,19 @@ bool MonthGuardDialog::判定表示(const 月度監視判定& 判定) {
 
 bool MonthGuardDialog::FUN変更可否確認(const QString& 処理年月, int32_t& 編集可能月数, const QString& 仕訳番号,
                                        const QString& 目的, double 左, double 上) {
-  MonthGuardDialog d(screen_place::親画面());
+  MonthGuardDialog d(screen_place::開く窓());
   d.位置設定(左, 上);
   return d.判定表示(変更可否判定(処理年月, 編集可能月数, 仕訳番号, 目的));
 }
 
 bool MonthGuardDialog::FUN以前の月度のデータ変更か点検(const QString& 処理年月, const QString& 仕訳番号, double 左, double 上) {
-  MonthGuardDialog d(screen_place::親画面());
+  MonthGuardDialog d(screen_place::開く窓());
   d.位置設定(左, 上);
   return d.判定表示(以前の月度変更判定(処理年月, 仕訳番号));
 }
 
 bool MonthGuardDialog::FUN以前の月度のデータ削除前の点検(const QString& 仕訳番号, double 左, double 上) {
-  MonthGuardDialog d(screen_place::親画面());
+  MonthGuardDialog d(screen_place::開く窓());
   d.位置設定(左, 上);
   return d.判定表示(以前の月度削除判定(仕訳番号));
 }

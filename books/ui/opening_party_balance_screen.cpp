@@ -14,6 +14,7 @@
 #include "books/opening_party_balance.h"
 #include "books/ui/opening_balance_screen.h"
 #include "common/text_helpers.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
@@ -46,7 +47,7 @@ double 数(const QString& s) {
 }  // namespace
 
 void PartyBalanceScreen::掛残登録(const QString& モード, const QString& 処理年月, const QString& 締日付) {
-  PartyBalanceScreen s(QApplication::activeWindow());
+  PartyBalanceScreen s(screen_place::開く窓());
   s.準備(モード, 処理年月, 締日付);
   s.exec();
   if (auto* w = OpeningBalanceScreen::表示中()) w->Form_Activate();

@@ -42,7 +42,7 @@ void RetainedEarningsWindow::進捗設定(int 値) {
 namespace {
 
 struct 窓表示 : 繰越利益処理表示 {
-  std::unique_ptr<RetainedEarningsWindow> 窓 = std::make_unique<RetainedEarningsWindow>(screen_place::親画面());
+  std::unique_ptr<RetainedEarningsWindow> 窓 = std::make_unique<RetainedEarningsWindow>(screen_place::開く窓());
   void 最大値設定(int v) override { 窓->最大値設定(v); }
   void 進捗設定(int v) override { 窓->進捗設定(v); }
 };

@@ -617,7 +617,7 @@ int ReceivableVoucherScreen::FUN保存前点検() {
 void ReceivableVoucherScreen::保存後処理(const 伝票保存結果& 結果) {
   if (!顧客側() || 設定値数値(FUN設定値読込み("顧客活動情報登録利用有無")) != 1) return;
   if (MsgBox("活動情報をメモしますか?", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
-  QPointer<QWidget> s = screen_registry::作成("顧客_活動情報", nullptr);
+  QPointer<QWidget> s = screen_registry::作成("顧客_活動情報", window());
   screen_registry::呼出し(s, "新規活動情報登録", {結果.仕訳番号, 処理年月(), 結果.日付});
   if (s && !s->isVisible()) s->deleteLater();
 }

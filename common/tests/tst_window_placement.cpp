@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +13,7 @@
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "tests/support/fixture.h"
+#include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -487,6 +489,109 @@ class TestWindowPlacement : public QObject {
     QCOMPARE_TWIPS(g.width(), 12990);
     QCOMPARE_TWIPS(g.left(), 0);
     QCOMPARE_TWIPS(g.top(), 0);
+  }
+
+  // ---- the window a dialog belongs to -----------------------------------------
+
+  // The main window with an MDI screen, a window of its own (as the slip is)
+  // and the wait window; 開く窓 names the one whose dialog opens now.
+  void dialogBelongsToTheWindowTheUserWorksIn_data() {
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing shown yet: the main window") << "" << "MDI親";
+    QTest::newRow("the main window") << "MDI親" << "MDI親";
+    QTest::newRow("an MDI screen: its main window") << "子" << "MDI親";
+    QTest::newRow("a window of its own") << "伝票" << "伝票";
+    QTest::newRow("the wait window is passed over: the main window") << "待機" << "MDI親";
+  }
+  void dialogBelongsToTheWindowTheUserWorksIn() {
+    QFETCH(QString, active);
+    主窓 m;
+    QWidget* 子 = m.子("子");
+    auto* 入力 = new QLineEdit(子);
+    QWidget 伝票(&m.w, Qt::Window);
+    伝票.setObjectName("伝票");
+    auto* 欄 = new QLineEdit(&伝票);
+    QWidget 待機(nullptr, Qt::Tool);
+    待機.setObjectName("待機");
+    if (!active.isEmpty()) {
+      m.w.show();
+      伝票.show();
+    }
+    if (active.isEmpty()) {
+      QCOMPARE(QApplication::activeWindow(), nullptr);
+    } else if (active == "MDI親" || active == "子") {
+      m.w.activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), &m.w);
+      if (active == "子") 入力->setFocus();
+    } else {
+      // A window counts as active while its parent is; wait for it itself.
+      伝票.activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), &伝票);
+      欄->setFocus();
+      if (active == "待機") {
+        // Shown while the slip works, it takes the focus with it.
+        待機.show();
+        待機.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &待機);
+      }
+    }
+    QWidget* w = screen_place::開く窓();
+    QVERIFY(w);
+    QTEST(w->objectName(), "expected");
+    // What the dialog is parented to, for the window manager as for Qt.
+    QDialog d(w);
+    QCOMPARE(d.parentWidget()->window()->objectName(), w->objectName());
+  }
+
+  // While a modal dialog is up, what it opens belongs to it, even when
+  // another window is the active one for a moment.
+  void aModalDialogOwnsWhatItOpens() {
+    主窓 m;
+    m.w.show();
+    QWidget 伝票(&m.w, Qt::Window);
+    伝票.show();
+    伝票.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &伝票);
+    QDialog 選択(screen_place::開く窓());
+    QCOMPARE(選択.parentWidget(), &伝票);
+    QWidget* 中で = nullptr;
+    開いたら<QDialog>([&](QDialog* d) {
+      中で = screen_place::開く窓();
+      d->reject();
+    });
+    選択.exec();
+    QCOMPARE(中で, &選択);
+  }
+
+  // A dialog kept for the run belongs to its opener while it is shown and
+  // goes back to its former parent afterwards, so it outlives that opener
+  // and keeps the place it was given.
+  void keptDialogBelongsToItsOpenerOnlyWhileShown() {
+    主窓 m;
+    m.w.show();
+    QPointer<QDialog> 常駐 = new QDialog(&m.w);
+    常駐->move(120, 90);
+    QWidget* 表示中の親 = nullptr;
+    {
+      QWidget 伝票(&m.w, Qt::Window);
+      伝票.show();
+      伝票.activateWindow();
+      QTRY_COMPARE(QApplication::activeWindow(), &伝票);
+      開いたら<QDialog>([&](QDialog* d) {
+        表示中の親 = d->parentWidget();
+        d->reject();
+      });
+      {
+        const screen_place::開く間の親 親(常駐);
+        常駐->exec();
+      }
+      QCOMPARE(表示中の親, &伝票);
+      QCOMPARE(常駐->parentWidget(), &m.w);
+      QCOMPARE(常駐->pos(), QPoint(120, 90));
+    }
+    QVERIFY(常駐);
+    QVERIFY(常駐->isWindow());
   }
 };
 

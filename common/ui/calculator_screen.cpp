@@ -24,7 +24,7 @@ constexpr int 計算不可ms = 2000;
 int CalculatorScreen::FUN水平位置設定(int n) { return 165 + n * (釦幅 + 40) + (n >= 4 ? 80 : 0); }
 int CalculatorScreen::FUN垂直位置設定(int n) { return 1920 - n * (釦高 + 40); }
 
-CalculatorScreen::CalculatorScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+CalculatorScreen::CalculatorScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("電卓"));
   setWindowTitle(QStringLiteral("電卓"));
   setFixedSize(screen_place::twips(0, 0, 2925, 2430).size());

@@ -83,7 +83,7 @@ QLabel* 見出し(QWidget* parent, const char* name, const char* caption, int le
 
 }  // namespace
 
-CalendarScreen::CalendarScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+CalendarScreen::CalendarScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("カレンダー表示"));
   setWindowTitle(QStringLiteral("カレンダー表示"));
   setFixedSize(twips(0, 0, 9080, 6030).size());

@@ -18,7 +18,7 @@ void 登録(const QString& 表名, QWidget* 親) {
     登録手続き()(表名, 親);
     return;
   }
-  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("設定_担当部門地区単位課税区分"), 親 ? 親 : screen_place::親画面());
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("設定_担当部門地区単位課税区分"), 親 ? 親 : screen_place::開く窓());
   screen_registry::開く(w, QStringLiteral("登録"), {表名}, true);
   if (w && !w->isVisible()) w->deleteLater();
 }

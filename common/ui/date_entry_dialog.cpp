@@ -25,7 +25,7 @@ double 値(const QString& s) {
 }
 }  // namespace
 
-DateEntryDialog::DateEntryDialog(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+DateEntryDialog::DateEntryDialog(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("年月日入力"));
   setWindowTitle(QStringLiteral("年月日入力"));
   setFixedSize(screen_place::twips(0, 0, 3915, 1005).size());

@@ -150,7 +150,7 @@ EraScreen::EraScreen(QWidget* parent) : QDialog(parent) {
 
 void EraScreen::表示(QWidget* 親) {
   {
-    EraScreen screen(親 ? 親 : screen_place::親画面());
+    EraScreen screen(親 ? 親 : screen_place::開く窓());
     screen.exec();
   }
   年号表読込み();
@@ -158,7 +158,8 @@ void EraScreen::表示(QWidget* 親) {
 
 void EraScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (!e->spontaneous()) screen_place::中央配置(this, parentWidget(), 200);
+  // On the main window, whichever window opened it.
+  if (!e->spontaneous()) screen_place::中央配置(this, nullptr, 200);
 }
 
 区分 EraScreen::モード() const { return Option訂正->isChecked() ? 区分::訂正 : 区分::新規; }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/screen.h"
+#include "platform/ui/opening_window.h"
 
 namespace screen_place {
 
@@ -40,6 +41,15 @@ struct 表示時の番 : QObject {
   }
 };
 
+// A window placed by its caller stays where it was put; one never placed is
+// still centred on its new parent when shown.
+void 親替え(QWidget* dialog, QWidget* 親) {
+  const bool 置いた = dialog->testAttribute(Qt::WA_Moved);
+  const QPoint 位置 = dialog->pos();
+  dialog->setParent(親, dialog->windowFlags());
+  if (置いた) dialog->move(位置);
+}
+
 }  // namespace
 
 QRect twips(int left, int top, int width, int height) {
@@ -58,6 +68,24 @@ QWidget* 親画面() {
     if (!hidden) hidden = w;
   }
   return hidden;
+}
+
+QWidget* 開く窓() {
+  if (QWidget* w = opening_window::作業中の窓()) return w;
+  return 親画面();
+}
+
+開く間の親::開く間の親(QWidget* dialog) : dialog_(dialog) {
+  QWidget* p = 開く窓();
+  if (!dialog || !p || dialog->isVisible() || p == dialog->parentWidget() || dialog == p || dialog->isAncestorOf(p))
+    return;
+  元_ = dialog->parentWidget();
+  替えた_ = true;
+  親替え(dialog, p);
+}
+
+開く間の親::~開く間の親() {
+  if (替えた_ && dialog_ && !dialog_->isVisible()) 親替え(dialog_, 元_);
 }
 
 QAction* 主画面項目(const QString& 名前, QWidget* 親) {

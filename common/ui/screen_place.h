@@ -1,6 +1,8 @@
 #pragma once
-// Placing dialogs: control rectangles given in twips, and
-// centring a dialog on the main window as the screens do when they load.
+// Placing dialogs: control rectangles given in twips, the window a dialog
+// belongs to, and centring a dialog on the main window as the screens do
+// when they load.
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -14,6 +16,29 @@ QRect twips(int left, int top, int width, int height);
 
 // The main window `MDI親`, or nullptr while there is none.
 QWidget* 親画面();
+
+// The window a dialog or picker opened now belongs to, as its parent: the
+// window the user works in (the active modal window, else the active window,
+// else the focus widget's window), the main window when there is none. So the
+// window that opened it is active again when it closes.
+QWidget* 開く窓();
+
+// For a dialog kept between showings (one instance for the run): while this
+// lives, the dialog's parent is 開く窓(), so it belongs to the window that
+// opens it this time; afterwards it goes back to its former parent and so
+// outlives the window that opened it. Made before the dialog is shown and
+// ended after it has closed.
+class 開く間の親 {
+ public:
+  explicit 開く間の親(QWidget* dialog);
+  ~開く間の親();
+  開く間の親(const 開く間の親&) = delete;
+  開く間の親& operator=(const 開く間の親&) = delete;
+
+ private:
+  QPointer<QWidget> dialog_, 元_;
+  bool 替えた_ = false;
+};
 
 // The item of that name of 親 (the main window when null) itself, never one
 // of a screen in its work area (those carry items of the same names): its

@@ -51,9 +51,9 @@ struct 伝票環境 {
   ~伝票環境() { 伝票時計設定(nullptr); }
 };
 
-std::unique_ptr<SlipScreen> 開く(const QString& 処理項目) {
+std::unique_ptr<SlipScreen> 開く(const QString& 処理項目, QWidget* 親 = nullptr) {
   現在処理項目 = 処理項目;
-  auto s = std::make_unique<SlipScreen>();
+  auto s = std::make_unique<SlipScreen>(親);
   QString mode = "通常入力";
   s->新規入力(処理項目, mode);
   // focus moves and leaving a box need the window active
@@ -411,6 +411,48 @@ class TestSlipScreen : public QObject {
     s->Txtかな名->setText("ﾜﾜﾜﾜﾜﾜ1234567");
     QCOMPARE(env.answers.本文一覧(), QStringList{"バーコード入力の場合は\r\r日本語入力モードを OFFにして下さい"});
     QCOMPARE(s->Txtかな名->text(), "");
+  }
+
+  // The slip is a window of its own over the main window; what it opens
+  // belongs to the slip, so the slip is active again when that closes
+  // rather than the main window behind it.
+  void dialogsOpenedFromTheSlipBelongToIt_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("staff picker") << "売上" << "Txt担当者" << int(Qt::Key_F9) << "選択_担当者";
+    QTest::newRow("customer list") << "売上" << "Txtかな名" << int(Qt::Key_F9) << "選択_マスター";
+    QTest::newRow("new supplier") << "仕入" << "Txtかな名" << int(Qt::Key_F8) << "仕先入力問合";
+    QTest::newRow("new product") << "仕入" << "Txt型式" << int(Qt::Key_F8) << "商品_マスター登録";
+  }
+  void dialogsOpenedFromTheSlipBelongToIt() {
+    QFETCH(QString, kind);
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    伝票環境 env;
+    db::exec(共通接続, "INSERT INTO 担当者 VALUES (3, '鈴木', 3, '1')");
+    QWidget main;
+    main.setObjectName("MDI親");
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    auto s = 開く(kind, &main);
+    QVERIFY(s->isWindow());
+    QCOMPARE(s->parentWidget(), &main);
+    // A window counts as active while its parent is; wait for the slip itself.
+    QTRY_COMPARE(QApplication::activeWindow(), s.get());
+    QLineEdit* b = box == "Txt型式" ? s->Txt型式[0] : s->findChild<QLineEdit*>(box);
+    QVERIFY(b);
+    b->setFocus();
+    QString name;
+    QWidget* owner = nullptr;
+    testsupport::開いたら残りは棄却<QDialog>([&](QDialog* d) {
+      name = d->objectName();
+      owner = d->parentWidget() ? d->parentWidget()->window() : nullptr;
+    });
+    QTest::keyClick(b, Qt::Key(key));
+    QTEST(name, "dialog");
+    QCOMPARE(owner, s.get());
   }
 
   void continuousSalesStartWithTheWalkInCustomer() {

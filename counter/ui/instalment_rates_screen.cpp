@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "common/ui/fault_notice.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "counter/instalment_rates.h"
 #include "platform/beep.h"
@@ -204,7 +205,7 @@ float RateTableScreen::FUN金利利率(QString& 回数) {
 }
 
 float RateTableScreen::利率選択(QString& 回数) {
-  RateTableScreen s(QApplication::activeWindow());
+  RateTableScreen s(screen_place::開く窓());
   return s.FUN金利利率(回数);
 }
 

@@ -11,6 +11,7 @@
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "common/settings.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/wait_window.h"
 #include "platform/beep.h"
 #include "platform/db.h"
@@ -132,6 +133,7 @@ void ReceiptForm::画面表示(const レシート::売上内容& 売上, int 紙
   else レシート::レシート印刷通常(c, レシート::出力::画面, 売上, 紙幅);
   Picture1->setPixmap(QPixmap::fromImage(先->ページ(1)));
   VScroll1->setValue(0);
+  const screen_place::開く間の親 親(this);
   exec();
 }
 

@@ -25,6 +25,7 @@
 #include "common/ui/calculator_screen.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/product_search_keys.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "counter/customer_display.h"
 #include "counter/slip_goods.h"
@@ -102,7 +103,7 @@ SlipScreen::商品窓口 既定窓口() {
   };
   窓口.内訳表示 = [](const QStringList& 引数) {
     QWidget* 行欄 = QApplication::focusWidget();
-    QWidget* w = screen_registry::作成(QStringLiteral("商品内訳コメント"), QApplication::activeWindow());
+    QWidget* w = screen_registry::作成(QStringLiteral("商品内訳コメント"), screen_place::開く窓());
     if (auto* d = qobject_cast<BreakdownDialog*>(w)) {
       if (現在処理項目 != "売上") d->仕入用見出し();
       d->Lbl仕訳NO->setText(引数.value(10));

@@ -24,6 +24,7 @@
 #include "common/settings.h"
 #include "common/text_helpers.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "counter/customer_display.h"
 #include "counter/slip_payments.h"
@@ -95,7 +96,7 @@ void SlipScreen::支払窓口初期化() {
                  const std::vector<QString>& 商品ID, const std::vector<double>& 数量, const std::vector<double>& 税抜額,
                  const std::vector<int16_t>& 貸借区分, const QString& 処理年月, const QString& 日付) {
     割賦入力引数 x{相手ID, 仕訳番号, c, 利率, 処理年月, 日付, {商品ID, 数量, 税抜額, 貸借区分}};
-    QPointer<QWidget> w = screen_registry::作成("会計_割賦入力");
+    QPointer<QWidget> w = screen_registry::作成("会計_割賦入力", screen_place::開く窓());
     const QVariant r = screen_registry::呼出し(w, "SUB入力", x.書く());
     // The window hands back its terms; a placeholder hands back nothing.
     const QStringList 戻り = r.toStringList();
@@ -103,7 +104,7 @@ void SlipScreen::支払窓口初期化() {
     delete w.data();
   };
   支払.活動情報登録 = [](const QString& 仕訳番号, const QString& 処理年月, const QString& 日付) {
-    QPointer<QWidget> w = screen_registry::作成("顧客_活動情報");
+    QPointer<QWidget> w = screen_registry::作成("顧客_活動情報", screen_place::開く窓());
     screen_registry::呼出し(w, "新規活動情報登録", {仕訳番号, 処理年月, 日付});
     delete w.data();
   };

@@ -37,7 +37,7 @@ std::function<qint64()> ReminderDialog::経過時計 = [] {
 
 void 予定確認(const QString& モード) {
   if (予定::先頭数値(FUN設定値読込み(QStringLiteral("起動時予定表示"))) == 0) return;
-  ReminderDialog w(screen_place::親画面());
+  ReminderDialog w(screen_place::開く窓());
   bool 本日 = false, 先日 = false, 未処理 = false;
   w.予定確_SUB(本日, 先日, 未処理);
   const bool 表示 = モード.isEmpty() ? (本日 || 先日 || 未処理) : モード == QStringLiteral("強制");

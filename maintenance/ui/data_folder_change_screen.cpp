@@ -20,7 +20,7 @@
 
 using screen_place::twips;
 
-DataFolderChangeScreen::DataFolderChangeScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+DataFolderChangeScreen::DataFolderChangeScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("補_データ領域変更"));
   setWindowTitle(QStringLiteral("データ領域変更"));
   setFixedSize(twips(0, 0, 9000, 5700).size());
@@ -108,7 +108,8 @@ int DataFolderChangeScreen::exec() {
 void DataFolderChangeScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
-  screen_place::中央配置(this, parentWidget());
+  // On the main window, whichever window opened it.
+  screen_place::中央配置(this);
   保護([this] { 起動時表示(); });
 }
 

@@ -71,7 +71,7 @@ QString 和暦(const QString& 日付, const QString& 書式) {
 
 }  // namespace
 
-DataInitScreen::DataInitScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+DataInitScreen::DataInitScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("初期_データー初期化"));
   setWindowTitle(QStringLiteral("データーの初期化"));
   setFixedSize(twips(0, 0, 11400, 8400).size());

@@ -26,7 +26,7 @@ const QString 確認題名 = QStringLiteral("分類名の登録");
 
 }  // namespace
 
-CaptionsDialog::CaptionsDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+CaptionsDialog::CaptionsDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   using screen_place::twips;
   setObjectName(QStringLiteral("補_各マスター分類目的名設定"));
   setWindowTitle(QStringLiteral("商品の分類名目設定"));

@@ -823,7 +823,8 @@ void CustomerCardScreen::関連画面(QPushButton* b) {
     QStringList 引数{ID};
     if (b == Com購入記録出力) 引数 << QStringLiteral("画面");
     QWidget* w = screen_registry::表示中(QString::fromUtf8(s.画面));
-    if (!w) w = screen_registry::作成(QString::fromUtf8(s.画面), screen_place::親画面());
+    // A modal one belongs to the card; the others stay the main window's.
+    if (!w) w = screen_registry::作成(QString::fromUtf8(s.画面), s.模態 ? window() : screen_place::親画面());
     // The family and owned-goods windows sit at this card's foot.
     if (!screen_registry::未構築(w)) {
       if (b == Com顧客家族) 下端を揃える(w, this);

@@ -22,7 +22,7 @@ const QString 戻る = QStringLiteral("戻る");
 }
 
 DuplicateProductDialog::DuplicateProductDialog(QWidget* parent)
-    : QDialog(parent ? parent : screen_place::親画面()) {
+    : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("商品の同名で登録済を点検"));
   setWindowTitle(QStringLiteral("登録済同名商品確認"));
   setFixedSize(screen_place::twips(0, 0, 8115, 5055).size());

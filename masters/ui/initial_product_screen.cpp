@@ -82,7 +82,7 @@ bool 一字(const QKeyEvent* k) {
 
 }  // namespace
 
-InitialProductScreen::InitialProductScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+InitialProductScreen::InitialProductScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("初期_商品新規登録"));
   setWindowTitle(QStringLiteral("商品新規登録"));
   setFont(screen_font::字体(10));

@@ -28,7 +28,7 @@ const QColor 釦色 = colour::fromVb(0x0080C0FF);
 
 }  // namespace
 
-MainClassesScreen::MainClassesScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+MainClassesScreen::MainClassesScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   using screen_place::twips;
   setObjectName(QStringLiteral("補_販売主力商品設定"));
   setWindowTitle(QStringLiteral("販売主力商品設定"));

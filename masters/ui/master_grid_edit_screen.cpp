@@ -39,7 +39,7 @@ void MasterGridEditScreen::SUB熟語グリッドで修正(const QString& マス�
 }
 
 MasterGridEditScreen::MasterGridEditScreen(const QString& マスター表名, QWidget* parent)
-    : QDialog(parent ? parent : screen_place::親画面()), 表名_(マスター表名) {
+    : QDialog(parent ? parent : screen_place::開く窓()), 表名_(マスター表名) {
   setObjectName(QStringLiteral("補_各マスター一覧表で修正"));
   setWindowTitle(QStringLiteral("各マスター登録修正"));
   setFont(字体(9));

@@ -87,7 +87,7 @@ bool Enterキー(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->k
 }  // namespace
 
 MasterMaintenanceScreen::MasterMaintenanceScreen(QWidget* parent)
-    : QDialog(parent ? parent : screen_place::親画面()) {
+    : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("補_各マスター登録変更"));
   setWindowTitle(QStringLiteral("各マスターﾃﾞｰﾀ 登録 変更"));
   setProperty("HelpContextID", ヘルプ番号);

@@ -48,7 +48,7 @@ void MasterMergeScreen::マスターコード統合(const QString& 種類名, co
   w.exec();
 }
 
-MasterMergeScreen::MasterMergeScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+MasterMergeScreen::MasterMergeScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("補_各マスター統合"));
   setWindowTitle(QStringLiteral("マスターの併合"));
   setFont(字体(9));

@@ -50,7 +50,7 @@ QString MasterPicker::fun_MT選択(const QString& マスター表名, const QStr
   return w.選択結果();
 }
 
-MasterPicker::MasterPicker(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+MasterPicker::MasterPicker(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("選択_マスター"));
   setFont(字体(9));
   setMinimumWidth(pxX(画面幅));

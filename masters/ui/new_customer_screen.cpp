@@ -188,7 +188,7 @@ QString NewCustomerScreen::Fun顧客新規登録() {
 }
 
 QString NewCustomerScreen::新規登録() {
-  NewCustomerScreen w(screen_place::親画面());
+  NewCustomerScreen w(screen_place::開く窓());
   return w.Fun顧客新規登録();
 }
 
@@ -281,7 +281,7 @@ void NewCustomerScreen::関連画面(QPushButton* b) {
   if (FUN表示対象客有無点検(ID, Txt読み仮名->text(), Txt氏名->text(), b) != 0) return;
   const bool 家族 = b == Com顧客家族;
   const QString 名 = 家族 ? QStringLiteral("顧客家族") : QStringLiteral("顧客保有商品");
-  QWidget* w = screen_registry::作成(名, screen_place::親画面());
+  QWidget* w = screen_registry::作成(名, this);
   // At this screen's foot, then shown by its own procedure.
   if (!screen_registry::未構築(w)) {
     if (家族) 下端を揃える(w, this);

@@ -46,7 +46,7 @@ PhrasePicker& PhrasePicker::実体() {
   return *w;
 }
 
-PhrasePicker::PhrasePicker(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+PhrasePicker::PhrasePicker(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   using screen_place::twips;
   setObjectName(QStringLiteral("選択_前使用語句"));
   setWindowTitle(QStringLiteral("前使用語句選択"));
@@ -184,7 +184,10 @@ QString PhrasePicker::fun語句選択(const QString& 区分, const QString& 対�
   レコードセット作成(源_->区分, 源_->対象, 抽出条件_);
   グリッドへ番号設定();
 
-  保留_.実行(this);
+  {
+    const screen_place::開く間の親 親(this);
+    保留_.実行(this);
+  }
   抽出条件 = 選択分類名_;
   return 選択語句_;
 }

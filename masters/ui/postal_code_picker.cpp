@@ -32,7 +32,7 @@ constexpr double 番号幅 = 720, 郵番幅 = 1500, 地名幅 = 3660, 行高さ 
 }  // namespace
 
 PostalCodePicker::PostalCodePicker(const QString& 区分, QWidget* parent)
-    : QDialog(parent ? parent : screen_place::親画面()), 検索区分(区分) {
+    : QDialog(parent ? parent : screen_place::開く窓()), 検索区分(区分) {
   setObjectName(QStringLiteral("既使用_郵便番号"));
   setWindowTitle(QStringLiteral("既使用_郵便番号リスト"));
   setProperty("HelpContextID", 139);

@@ -22,7 +22,7 @@
 using namespace control_array;
 using msgbox::MsgBox;
 
-PostalInstallDialog::PostalInstallDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+PostalInstallDialog::PostalInstallDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("郵便番号辞書取込"));
   setWindowTitle(QStringLiteral("郵便番号辞書のインストール"));
   resize(screen::twipsToPixelsX(5400), screen::twipsToPixelsY(2400));
@@ -78,7 +78,7 @@ const QString 説明 = QStringLiteral(
     "郵便番号 [ 数字 ]　 　読み仮名 [ 半角カナ文字 ]　 　地区名 [ 全角文字 ]　の　どれかを入力して　検索します");
 }
 
-PostalDictionaryDialog::PostalDictionaryDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+PostalDictionaryDialog::PostalDictionaryDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("郵便番号辞書"));
   setWindowTitle(QStringLiteral("郵便番号辞書"));
   setProperty("HelpContextID", 123);

@@ -26,7 +26,7 @@ const QString キャンセル = QStringLiteral("キャンセル");
 const QString 記号 = QStringLiteral("*?\\^$#&!");
 }  // namespace
 
-ProductConditionDialog::ProductConditionDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+ProductConditionDialog::ProductConditionDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("商品選択全の条件設定"));
   setWindowTitle(QStringLiteral("商品選択の抽出条件設定"));
   setProperty("HelpContextID", 95);

@@ -81,7 +81,7 @@ bool 一字(const QKeyEvent* k) {
 
 }  // namespace
 
-ProductMasterScreen::ProductMasterScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+ProductMasterScreen::ProductMasterScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("商品_マスター登録"));
   setFont(screen_font::字体(10));
   組立て();

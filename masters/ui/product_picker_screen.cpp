@@ -75,12 +75,12 @@ double 画素寸法() { return 1440.0 / screen::twipsToPixelsX(1440); }
 
 QString ProductPicker::選択(const QString& 区分, const QString& 検索条件, const QString& 処理年月,
                           const QString& 処理日付) {
-  ProductPicker w(screen_place::親画面());
+  ProductPicker w(screen_place::開く窓());
   return w.fun選択(区分, 検索条件, 処理年月, 処理日付);
 }
 
 ProductPicker::ProductPicker(QWidget* parent)
-    : QDialog(parent ? parent : screen_place::親画面()),
+    : QDialog(parent ? parent : screen_place::開く窓()),
       画面先_(std::make_shared<printing::プレビュー出力先>(QSizeF(画面頁幅, 画面頁高さ), 画素寸法())),
       画面_(std::make_unique<printing::キャンバス>(画面先_)) {
   setObjectName(QStringLiteral("商品選択_全"));

@@ -135,7 +135,7 @@ QString 空白除去(const QString& s) {
 }  // namespace
 
 ScrollPicker::ScrollPicker(種類 k, QWidget* parent)
-    : QDialog(parent ? parent : screen_place::親画面()), kind_(k) {
+    : QDialog(parent ? parent : screen_place::開く窓()), kind_(k) {
   const 設計& d = 設計of(k);
   setObjectName(QString::fromUtf8(d.画面名));
   setWindowTitle(QString::fromUtf8(d.表題));

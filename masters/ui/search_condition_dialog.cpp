@@ -24,7 +24,7 @@ SearchConditionDialog& SearchConditionDialog::実体() {
   return *w;
 }
 
-SearchConditionDialog::SearchConditionDialog(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+SearchConditionDialog::SearchConditionDialog(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("選択_マスターの条件設定"));
   setWindowTitle(QStringLiteral("選択条件設定"));
   setFixedSize(screen_place::twips(0, 0, 5415, 3420).size());
@@ -109,7 +109,10 @@ QString SearchConditionDialog::fun_MSG(const QString& マスター表名, int& �
     if (選択肢.見出し[i]) 列[i]->setText(*選択肢.見出し[i]);
     列[i]->setVisible(選択肢.表示[i]);
   }
-  exec();
+  {
+    const screen_place::開く間の親 親(this);
+    exec();
+  }
   列番号 = 列番号_;
   const QString 結果 = 設定結果_;
   設計状態へ();

@@ -147,13 +147,13 @@ SupplierCardScreen::SupplierCardScreen(QWidget* parent) : QDialog(parent) {
 }
 
 void SupplierCardScreen::仕入先登録(const QString& 区分, const QString& 呼出し区分) {
-  SupplierCardScreen w(screen_place::親画面());
+  SupplierCardScreen w(screen_place::開く窓());
   w.仕入先登録準備(区分, 呼出し区分);
   w.exec();
 }
 
 QString SupplierCardScreen::Fun仕先新規登録(const QString& 区分, const QString& 呼出し区分) {
-  SupplierCardScreen w(screen_place::親画面());
+  SupplierCardScreen w(screen_place::開く窓());
   w.新規登録準備(区分, 呼出し区分);
   w.exec();
   return w.保存ID();

@@ -40,7 +40,7 @@ QLabel* 見出し(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-TierPicker::TierPicker(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+TierPicker::TierPicker(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("選択_仕客層"));
   通常色 = colour::fromVb(0x00FFFFFF);
   ポイント色 = colour::fromVb(0x00FFFF00);

@@ -49,7 +49,7 @@ void ExplanationBox::paintEvent(QPaintEvent*) {
     p.drawText(QPointF(screen::twipsToPixelsX(at.x()), screen::twipsToPixelsY(at.y()) + ascent), text);
 }
 
-TierRatesScreen::TierRatesScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+TierRatesScreen::TierRatesScreen(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   setObjectName(QStringLiteral("設定_売価掛率設定"));
   setWindowTitle(QStringLiteral("売価の掛率設定"));
   setFont(字体(9));

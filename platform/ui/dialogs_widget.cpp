@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -7,12 +6,13 @@
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
+#include "platform/ui/opening_window.h"
 
 namespace dialogs {
 
 void 導入Widgets() {
   設定([](const 要求& r) -> std::optional<QString> {
-    QWidget* parent = QApplication::activeWindow();
+    QWidget* parent = opening_window::作業中の窓();
     QString got;
     switch (r.種類) {
       case 要求::ファイルを開く: got = QFileDialog::getOpenFileName(parent, r.題名, r.初期値, r.フィルタ); break;

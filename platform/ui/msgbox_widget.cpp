@@ -6,12 +6,13 @@
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
+#include "platform/ui/opening_window.h"
 #include "platform/ui/widgets_layers.h"
 
 namespace {
 
 int 表示(const msgbox::Request& r) {
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(opening_window::作業中の窓());
   box.setWindowTitle(r.題名.isEmpty() ? QApplication::applicationName() : r.題名);
   box.setTextFormat(Qt::PlainText);
   box.setText(msgbox::表示用本文(r.本文));

@@ -684,7 +684,7 @@ void InvoiceDesignScreen::見本押下(double x, double y) {
 }
 
 void InvoiceDesignScreen::自社名欄の編集() {
-  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("設定_自社名欄デザイン"), nullptr);
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("設定_自社名欄デザイン"), window());
   if (!w) return;
   w->move(w->x(), y() + height() - w->frameGeometry().height());
   if (auto* d = qobject_cast<QDialog*>(w.data())) d->exec();

@@ -29,6 +29,7 @@
 #include "common/ui/code_table_entry.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/reading_filter.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
@@ -52,7 +53,7 @@ namespace {
 QuoteEntryScreen::窓口群 既定窓口() {
   QuoteEntryScreen::窓口群 w;
   w.担当者選択 = [](const QString& 名, QPoint 左上) { return StaffPicker::Fun担当者選択(名, 左上); };
-  w.区分登録 = [](const QString& 表名) { code_table_entry::登録(表名, QApplication::activeWindow()); };
+  w.区分登録 = [](const QString& 表名) { code_table_entry::登録(表名, screen_place::開く窓()); };
   w.マスター選択 = [](const QString& 表, const QString& 値) { return MasterPicker::fun_MT選択(表, 値); };
   w.住所取得 = [](QString& 番号, QString& 住所) { PostalDictionaryDialog::住所取得_2(番号, 住所); };
   w.既使用郵便番号 = [](const QString& 区分, QString& 住所) { return PostalCodePicker::Fun郵便番号_選択(区分, 住所); };
@@ -71,7 +72,7 @@ QuoteEntryScreen::窓口群 既定窓口() {
   w.税率選択 = [](QPoint 左上) { return int(TaxRatePicker::Fun税率のID取得(左上)); };
   w.内訳表示 = [](const QString& id, double 単価, const QString& 品種, const QString& 品名, const QString& 抜,
                   const QString& 込, const QString& 番号, QPoint 左上) {
-    QWidget* w = screen_registry::作成(QStringLiteral("商品内訳コメント"), QApplication::activeWindow());
+    QWidget* w = screen_registry::作成(QStringLiteral("商品内訳コメント"), screen_place::開く窓());
     QString 結果;
     if (auto* d = qobject_cast<BreakdownDialog*>(w)) {
       d->setWindowTitle("見積書用コメント挿入");

@@ -75,7 +75,7 @@ bool FolderList::setPath(const QString& path) {
   return true;
 }
 
-ExportFolderDialog::ExportFolderDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::親画面()) {
+ExportFolderDialog::ExportFolderDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
   using screen_place::twips;
   setObjectName(QStringLiteral("補_エクスポート先変更"));
   setWindowTitle(QStringLiteral("補_エクスポート先変更"));

@@ -59,7 +59,7 @@ bool 数値(const QString& s, double* v = nullptr) { return vb::IsNumeric(s, v);
 
 }  // namespace
 
-bool 買掛入力開始(int 種類, const QString& 仕先ID, QWidget* parent, bool 買掛行のみ) {
+bool 買掛入力開始(int 種類, const QString& 仕先ID, bool 買掛行のみ) {
   static const char* 点検名[] = {"仕入の入力", "買掛の支払・相殺", "買掛金へ振替"};
   QString 名 = QString::fromUtf8(点検名[種類]);
   if (仕訳閲覧呼出し::処理実行中点検 && 仕訳閲覧呼出し::処理実行中点検(名) == 1) return false;
@@ -67,7 +67,7 @@ bool 買掛入力開始(int 種類, const QString& 仕先ID, QWidget* parent, bo
   const QString 画面名 = 種類 == 0 ? "会計_仕入売上処理" : "会計_売掛買掛処理";
   QWidget* w = screen_registry::表示中(画面名);
   // An entry screen is the main window's, never inside its caller's frame.
-  if (!w) w = screen_registry::作成(画面名, parent ? screen_place::親画面() : nullptr);
+  if (!w) w = screen_registry::作成(画面名, screen_place::親画面());
   QString mode = "通常入力", id = 仕先ID;
   if (auto* slip = qobject_cast<SlipScreen*>(w)) {
     slip->新規入力(現在処理項目, mode);
@@ -580,7 +580,7 @@ void PayablesLedgerScreen::入力(int 種類) {
     msgbox::MsgBox(Txtかな名->text() + QString::fromUtf8(文[種類]));
     return;
   }
-  買掛入力開始(種類, id, parentWidget());
+  買掛入力開始(種類, id);
 }
 
 void PayablesLedgerScreen::日付押下(int 行) {

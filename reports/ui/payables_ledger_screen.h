@@ -82,8 +82,9 @@ using 各_買掛金帳 = PayablesLedgerScreen;
 // Hands the shown supplier to a new purchase slip (only the payables row
 // open) or a payables voucher (種類 1 payment, 2 transfer); the busy check
 // runs first. false when nothing opened. 買掛行のみ false leaves the slip's
-// rows open (the purchase book) and only closes its reading box.
-bool 買掛入力開始(int 種類, const QString& 仕先ID, QWidget* parent, bool 買掛行のみ = true);
+// rows open (the purchase book) and only closes its reading box. The entry
+// screen is a window of the main window.
+bool 買掛入力開始(int 種類, const QString& 仕先ID, bool 買掛行のみ = true);
 // A line's date: the journal reopened for correction after the busy check
 // of the entry screens.
 void 仕訳修正呼出し(const QString& 仕訳番号, QWidget* parent);

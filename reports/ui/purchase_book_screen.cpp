@@ -596,7 +596,7 @@ void PurchaseBookScreen::全社印刷() {
   beep::鳴らす();
 }
 
-void PurchaseBookScreen::仕入入力() { 買掛入力開始(0, Lbl仕先ID->text(), parentWidget(), false); }
+void PurchaseBookScreen::仕入入力() { 買掛入力開始(0, Lbl仕先ID->text(), false); }
 
 void PurchaseBookScreen::日付押下(int 行) {
   const QString 番号 = Lbl[8][行 - 1]->text().trimmed();

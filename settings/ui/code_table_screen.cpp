@@ -103,7 +103,7 @@ void CodeTableScreen::表設定(const QString& 表名) {
 }
 
 void CodeTableScreen::登録(const QString& 表名, QWidget* parent) {
-  CodeTableScreen w(parent ? parent : screen_place::親画面());
+  CodeTableScreen w(parent ? parent : screen_place::開く窓());
   w.表設定(表名);
   w.exec();
 }

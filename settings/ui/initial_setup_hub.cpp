@@ -50,7 +50,7 @@ QAction* 主項目(const QString& 名前) { return screen_place::主画面項目
 
 // Opens a screen by name modally; a screen that is no dialog is only shown.
 void モーダル(const QString& 名前, QWidget* 親, const QString& 手続き = {}, const QStringList& 引数 = {}) {
-  QPointer<QWidget> w = screen_registry::作成(名前, 親 ? 親 : screen_place::親画面());
+  QPointer<QWidget> w = screen_registry::作成(名前, 親 ? 親 : screen_place::開く窓());
   screen_registry::開く(w, 手続き, 引数, true);
   if (w && !w->isVisible()) w->deleteLater();
 }

@@ -38,7 +38,7 @@ QPushButton* 釦(QWidget* parent, const char* name, const char* caption, const Q
 
 }  // namespace
 
-InquiryMailScreen::InquiryMailScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+InquiryMailScreen::InquiryMailScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("メール送信"));
   setWindowTitle(QStringLiteral("メール送信"));
   setFont(字体(10.5));

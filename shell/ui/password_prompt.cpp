@@ -16,7 +16,7 @@
 #include "shell/ui/password_setting.h"
 #include "shell/workstation.h"
 
-PasswordPromptScreen::PasswordPromptScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+PasswordPromptScreen::PasswordPromptScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("パスワード入力"));
   setWindowTitle(QStringLiteral("パスワード入力"));
   setFixedSize(screen_place::twips(0, 0, 4800, 2280).size());
@@ -86,7 +86,8 @@ void PasswordPromptScreen::パスワード入力() {
 
 void PasswordPromptScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (!e->spontaneous()) screen_place::中央配置(this, parentWidget());
+  // On the main window, whichever window opened it.
+  if (!e->spontaneous()) screen_place::中央配置(this);
 }
 
 void PasswordPromptScreen::閉じる要求() {

@@ -34,7 +34,7 @@ bool 回数読取り(const QString& 文字列, int16_t& 回数) {
 
 const QString PasswordSettingScreen::伏せ字 = QStringLiteral("********");
 
-PasswordSettingScreen::PasswordSettingScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+PasswordSettingScreen::PasswordSettingScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("パスワード設定"));
   setWindowTitle(QStringLiteral("パスワード設定"));
   setFixedSize(screen_place::twips(0, 0, 5640, 2880).size());
@@ -82,7 +82,8 @@ void PasswordSettingScreen::保護(F f) {
 
 void PasswordSettingScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (!e->spontaneous()) screen_place::中央配置(this, parentWidget());
+  // On the main window, whichever window opened it.
+  if (!e->spontaneous()) screen_place::中央配置(this);
 }
 
 int PasswordSettingScreen::exec() {

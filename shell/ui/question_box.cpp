@@ -78,7 +78,8 @@ QuestionBox::QuestionBox(QWidget* 親) : QDialog(親, Qt::Dialog | Qt::Customize
 // Placed when shown, so that the frame the window gets is part of its size.
 void QuestionBox::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (!e->spontaneous()) screen_place::中央配置(this, parentWidget(), 200);
+  // On the main window, whichever window opened it.
+  if (!e->spontaneous()) screen_place::中央配置(this, nullptr, 200);
 }
 
 void QuestionBox::選択(int16_t 結果) {
@@ -125,16 +126,16 @@ int16_t QuestionBox::質問(const QString& 本文, const QString& 一, const QSt
 }
 
 int16_t QuestionBox::FUNMSGBOX_0(const QString& 本文, QWidget* 親) {
-  QuestionBox box(親 ? 親 : screen_place::親画面());
+  QuestionBox box(親 ? 親 : screen_place::開く窓());
   return box.質問(本文, QString(), QString(), QString());
 }
 
 int16_t QuestionBox::FUNMSGBOX_2(const QString& 本文, QWidget* 親) {
-  QuestionBox box(親 ? 親 : screen_place::親画面());
+  QuestionBox box(親 ? 親 : screen_place::開く窓());
   return box.質問(本文, QStringLiteral("再編集"), QStringLiteral("新規作成"), QStringLiteral("キャンセル"));
 }
 
 int16_t QuestionBox::FUNMSGBOX_3(const QString& 本文, QWidget* 親) {
-  QuestionBox box(親 ? 親 : screen_place::親画面());
+  QuestionBox box(親 ? 親 : screen_place::開く窓());
   return box.質問(本文, QStringLiteral("最前面へ"), QStringLiteral("最背面へ"), QStringLiteral("キャンセル"));
 }

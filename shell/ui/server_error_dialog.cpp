@@ -26,7 +26,7 @@ bool バックアップ有り() {
 
 }  // namespace
 
-ServerErrorDialog::ServerErrorDialog(QWidget* 親) : QDialog(親 ? 親 : screen_place::親画面()) {
+ServerErrorDialog::ServerErrorDialog(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("補_サーバーエラー"));
   setWindowTitle(QStringLiteral("サーバーエラー"));
   setFixedSize(screen_place::twips(0, 0, 7200, 5100).size());
@@ -98,7 +98,8 @@ QString ServerErrorDialog::FUN_MRROR_MSG(const QString& データ領域パス, i
 
 void ServerErrorDialog::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
-  if (!e->spontaneous()) screen_place::中央配置(this, parentWidget());
+  // On the main window, whichever window opened it.
+  if (!e->spontaneous()) screen_place::中央配置(this);
 }
 
 void ServerErrorDialog::選択(const QString& 結果) {

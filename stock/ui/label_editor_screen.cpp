@@ -23,6 +23,7 @@
 #include "common/tax.h"
 #include "common/text_helpers.h"
 #include "common/ui/product_search_keys.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
@@ -69,7 +70,7 @@ std::function<QString(const QString&, const QString&)> LabelEditor::商品選択
 };
 std::function<int(QPoint)> LabelEditor::税率選択 = [](QPoint p) { return int(TaxRatePicker::Fun税率のID取得(p)); };
 std::function<QString(QPoint)> LabelEditor::単位選択 = [](QPoint p) {
-  UnitPicker u(QApplication::activeWindow());
+  UnitPicker u(screen_place::開く窓());
   u.move(p);
   return u.Fun単位名();
 };

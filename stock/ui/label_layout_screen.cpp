@@ -22,6 +22,7 @@
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "common/settings.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
@@ -58,7 +59,7 @@ const QString 範囲外 = QStringLiteral("番号が範囲外、登録できま�
 
 std::function<int(int)> LabelLayoutScreen::色選択窓 = [](int c) { return FUN色選択(c); };
 std::function<int()> LabelLayoutScreen::タイプ選択 = [] {
-  LayoutPicker p(QApplication::activeWindow());
+  LayoutPicker p(screen_place::開く窓());
   return p.Funタイプ番号();
 };
 
