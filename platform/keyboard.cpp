@@ -72,7 +72,7 @@ void 合わせる(bool on) {
 
 bool 入力どおりの印(const QObject* o) {
   const QVariant h = o->property("inputMethodHints");
-  return h.isValid() && (h.value<Qt::InputMethodHints>() & 入力どおり);
+  return h.isValid() && h.value<Qt::InputMethodHints>().testFlag(入力どおり);
 }
 
 void 渡す(bool プログラムへ) {
