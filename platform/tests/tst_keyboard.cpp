@@ -74,8 +74,6 @@ struct 窓 {
 class TestKeyboard : public QObject {
   Q_OBJECT
  private slots:
-  void cleanup() { 活性(true); }
-
   // The program's state while its windows are active, the desktop's while
   // another program's window is, and the desktop's for good at exit.
   void lockFollowsActivation_data() {
