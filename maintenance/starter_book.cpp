@@ -81,4 +81,6 @@ void 作成(const QString& file, const QString& 月度) {
     throw db::DbError(db::ErrorKind::Other, 0, "cannot move the starter book into place: " + file);
 }
 
+QString 既定月度(const QDate& 今日) { return 今日.addMonths(-1).toString("yyyyMM"); }
+
 }  // namespace 立上ブック

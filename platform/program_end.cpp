@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/db_exit.h"
+#include "platform/keyboard.h"
 
 namespace program_end {
 namespace {
@@ -15,6 +16,8 @@ std::function<void(int)>& hook() {
 }  // namespace
 
 void endProgram(int code) {
+  // The desktop has its own Caps Lock back on every road out.
+  keyboard::机上へ返す();
   if (hook()) {
     hook()(code);
     throw 終了(code);

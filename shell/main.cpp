@@ -7,6 +7,7 @@
 
 #include "common/globals.h"
 #include "platform/db_exit.h"
+#include "platform/keyboard.h"
 #include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_start.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
     MainWindow main;
     main.show();
     rc = app.exec();
+    // Before the windows go, so their last focus changes move no lock.
+    keyboard::机上へ返す();
   }
   db::全接続を閉じる();
   return rc;

@@ -249,8 +249,16 @@ void プリンター点検(const QString& 呼出し区分) {
 
 // Steps 10 to 17: what the start-up reads once the book is open and checked.
 void 読込み段階(const QString& 呼出し区分) {
-  起動時CapsLock状態 = keyboard::CapsLock().状態() != 0 ? QStringLiteral("ON") : QStringLiteral("OFF");
-  CapsLock入れる();
+  // The desktop's own state is remembered once, when the program first takes
+  // the lock (a rerun after a restore finds the program's state in force);
+  // from then on it follows the desktop's state as the lock reads it back, so
+  // the exit road gives back the desktop's latest.
+  if (!keyboard::保持中()) {
+    起動時CapsLock状態 = keyboard::CapsLock().状態() != 0 ? QStringLiteral("ON") : QStringLiteral("OFF");
+    CapsLock入れる();
+    keyboard::保持開始(起動時CapsLock状態 != "OFF",
+                       [](bool on) { 起動時CapsLock状態 = on ? QStringLiteral("ON") : QStringLiteral("OFF"); });
+  }
 
   年号点検();
 

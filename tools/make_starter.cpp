@@ -1,5 +1,5 @@
 // Writes the starter book file: make_starter <file> [yyyymm or -] [postal-list]
-// The month area defaults to the month of the build; the postal-code list
+// The month area defaults to the month before the build's; the postal-code list
 // (UTF-8, one "code /address/" a line) fills the postal-code dictionary.
 #include <QCoreApplication>
 #include <QDate>
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_starter <file> [yyyymm]\n");
     return 2;
   }
-  const QString month = args.size() > 2 && args[2] != "-" ? args[2] : QDate::currentDate().toString("yyyyMM");
+  const QString month = args.size() > 2 && args[2] != "-" ? args[2] : 立上ブック::既定月度(QDate::currentDate());
   try {
     QDir().mkpath(QFileInfo(args[1]).absolutePath());
     立上ブック::作成(args[1], month);

@@ -35,6 +35,7 @@
 #include "platform/colour.h"
 #include "platform/msgbox.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "platform/ui/control_array.h"
 #include "print_forms/invoice_design.h"
@@ -385,6 +386,7 @@ void DmLayoutEditor::画面作成() {
   Label61 = 見出し(Picture操作外枠, QStringLiteral("文面の       ファイル名"), QRectF(2850, 360, 2300, 280));
   TXT_FNAME = 名付(new QLineEdit(Picture操作外枠), QStringLiteral("TXT_FNAME"));
   配置(TXT_FNAME, QRectF(5200, 330, 4000, 320));
+  keyboard::入力どおり指定(TXT_FNAME);
   TXT_FNAME->installEventFilter(this);
   for (QLabel* l : {Label24, Label61}) {
     l->setAutoFillBackground(true);

@@ -30,6 +30,7 @@
 #include "masters/ui/postal_code_picker.h"
 #include "platform/db.h"
 #include "platform/format.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -166,6 +167,7 @@ ExtractionScreen::ExtractionScreen(QWidget* parent) : QWidget(parent, Qt::Window
   ラベル(Frm保存先ファイル名, nullptr, "保存先ファイル名", twips(120, 250, 1500, 300));
   TXT保存先 = 部品(Frm保存先ファイル名, "TXT保存先", new QLineEdit);
   TXT保存先->setGeometry(twips(1650, 250, 3000, 300));
+  keyboard::入力どおり指定(TXT保存先);
   TXT保存先->installEventFilter(this);
   Label11 = ラベル(Frm保存先ファイル名, "Label11", {}, twips(4700, 250, 1000, 300));
   Label1 = ラベル(Frm保存先ファイル名, "Label1", "ここには 抽出するデータの 名簿名( ファイル名 )を 書いて下さい",

@@ -11,6 +11,7 @@
 #include "customers/saved_list_view.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 
 using screen_place::twips;
@@ -32,6 +33,7 @@ ListRenameDialog::ListRenameDialog(QWidget* parent) : QDialog(parent) {
   ラベル(this, nullptr, "新名簿名", twips(300, 1150, 1300, 300));
   Txt新ファイル名 = 部品(this, "Txt新ファイル名", new QLineEdit);
   Txt新ファイル名->setGeometry(twips(1700, 1120, 3900, 330));
+  keyboard::入力どおり指定(Txt新ファイル名);
   Txt新ファイル名->installEventFilter(this);
   Com完了 = ボタン(this, "Com完了", "完了", twips(1700, 1800, 1500, 450));
   Comキャンセル = ボタン(this, "Comキャンセル", "キャンセル", twips(3400, 1800, 1500, 450));

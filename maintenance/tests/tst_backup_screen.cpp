@@ -90,6 +90,7 @@ class BackupScreenTest : public QObject {
   void restoreAndChoiceOpenInTheirMode();
   void metafilePicturesShow();
   void restoreFromTheScreen();
+  void destinationTakesTextAsTyped();
 };
 
 // The stock pictures are metafiles: the book and drive pictures show.
@@ -312,6 +313,34 @@ void BackupScreenTest::restoreFromTheScreen() {
   shell_hooks::設定(before);
   QVERIFY(!取り残し);
   QCOMPARE(calls, QStringList{});
+}
+
+// A path typed into the destination box names the folder the user means:
+// the desktop's own Caps Lock holds there, the program's on the buttons.
+void BackupScreenTest::destinationTakesTextAsTyped() {
+  TempBooks books;
+  試験キー caps(false);
+  caps.on_ = true;
+  keyboard::保持開始(false);
+  MsgResponder r;
+  EndCatcher end;
+  QString kind = "通常";
+  bool 箱で = true, ボタンで = false;
+  画面操作("バックアップ", kind, [&](BackupScreen* w) {
+    auto* 箱 = 部品<QComboBox>(w, "Comboバックアップ先");
+    auto* 戻る = 部品<QPushButton>(w, "Com戻る");
+    箱->setFocus();
+    QTRY_VERIFY(箱->hasFocus());
+    箱で = caps.on_;
+    戻る->setFocus();
+    QTRY_VERIFY(戻る->hasFocus());
+    ボタンで = caps.on_;
+    戻る->click();
+  });
+  keyboard::机上へ返す();
+  QVERIFY(!箱で);
+  QVERIFY(ボタンで);
+  QVERIFY(!caps.on_);
 }
 
 TRELMONT_TEST_MAIN(BackupScreenTest)

@@ -90,6 +90,7 @@ struct 機械 {
     paths::ネットワーク領域判定設定(nullptr);
     printing::システムプリンター設定(printers);
     shell_hooks::設定(previous);
+    keyboard::机上へ返す();
     keyboard::CapsLock設定(nullptr);
     待機終了();
   }

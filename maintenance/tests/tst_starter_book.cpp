@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <stdexcept>
@@ -121,6 +122,22 @@ class TestStarterBook : public QObject {
     b.open(built, db::OpenMode::ReadOnly);
     QCOMPARE(文字(b, "SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = 'バージョンNO'"), QString("13.5.00"));
     QCOMPARE(件数(b, "SELECT count(*) FROM 各月度の締日税率年度"), 1);
+    // written on the build's day, for the month before it
+    QCOMPARE(文字(b, "SELECT 処理年月 FROM 各月度の締日税率年度"),
+             QFileInfo(built).lastModified().date().addMonths(-1).toString("yyyyMM"));
+  }
+
+  void defaultMonthIsTheMonthBefore_data() {
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("month");
+    QTest::newRow("december") << QDate(2026, 12, 18) << "202611";
+    QTest::newRow("january: last year's december") << QDate(2027, 1, 1) << "202612";
+    QTest::newRow("end of march") << QDate(2026, 3, 31) << "202602";
+  }
+  void defaultMonthIsTheMonthBefore() {
+    QFETCH(QDate, day);
+    QFETCH(QString, month);
+    QCOMPARE(立上ブック::既定月度(day), month);
   }
 
   void fixedAccountFoundOnce_data() {

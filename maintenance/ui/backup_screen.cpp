@@ -26,6 +26,7 @@
 #include "maintenance/backup.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
@@ -142,6 +143,7 @@ BackupScreen::BackupScreen(QWidget* parent) : QDialog(parent) {
   Comboバックアップ先->setEditable(true);
   Comboバックアップ先->setInsertPolicy(QComboBox::NoInsert);
   Comboバックアップ先->setMinimumWidth(360);
+  keyboard::入力どおり指定(Comboバックアップ先);
   Image1 = 画像枠("Image1", Frame2);
   Com追加保存 = ボタン(QStringLiteral("追加保存"), "Com追加保存", Frame2);
   Com削除 = ボタン(QStringLiteral("削   除"), "Com削除", Frame2);

@@ -15,6 +15,7 @@
 #include "common/ui/wait_window.h"
 #include "maintenance/data_folder_change.h"
 #include "platform/dialogs.h"
+#include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/ui/fonts.h"
 
@@ -45,6 +46,7 @@ DataFolderChangeScreen::DataFolderChangeScreen(QWidget* 親) : QDialog(親 ? 親
   Txt追加フォルダー = new QLineEdit(this);
   Txt追加フォルダー->setObjectName(QStringLiteral("Txt追加フォルダー"));
   Txt追加フォルダー->setGeometry(twips(1260, 1290, 6000, 420));
+  keyboard::入力どおり指定(Txt追加フォルダー);
   Com変更開始 = new QPushButton(QStringLiteral("変更先設定"), this);
   Com変更開始->setObjectName(QStringLiteral("Com変更開始"));
   Com変更開始->setGeometry(twips(7380, 1260, 1380, 480));

@@ -28,6 +28,7 @@
 #include "masters/purchase_totals.h"
 #include "platform/colour.h"
 #include "platform/format.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -128,6 +129,7 @@ PurchaseTotalsScreen::PurchaseTotalsScreen(QWidget* parent) : QWidget(parent) {
   ラベル(f, nullptr, QStringLiteral("ファイル名"), twips(300, 600, 1100, 300));
   Txtファイル名 = 部品(f, "Txtファイル名", new QLineEdit);
   Txtファイル名->setGeometry(twips(1455, 600, 3495, 330));
+  keyboard::入力どおり指定(Txtファイル名);
   Txtファイル名->setToolTip(QStringLiteral("印刷した時の 題名に なります"));
   ラベル(f, nullptr, QStringLiteral("条件１"), twips(1455, 1095, 1800, 300));
   ラベル(f, nullptr, QStringLiteral("条件２"), twips(3660, 1095, 1800, 300));

@@ -14,6 +14,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/widget_parts.h"
 #include "platform/colour.h"
+#include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
@@ -105,6 +106,7 @@ ExportFolderDialog::ExportFolderDialog(QWidget* parent) : QDialog(parent ? paren
   Txt追加フォルダー = new QLineEdit(Frm追加枠);
   Txt追加フォルダー->setObjectName(QStringLiteral("Txt追加フォルダー"));
   Txt追加フォルダー->setGeometry(twips(120, 450, 5820, 330));
+  keyboard::入力どおり指定(Txt追加フォルダー);
   Com設定完了 = new QPushButton(QStringLiteral("完  了"), this);
   Com設定完了->setObjectName(QStringLiteral("Com設定完了"));
   Com設定完了->setGeometry(twips(2400, 5520, 1800, 450));

@@ -107,6 +107,7 @@ struct 機械 {
   ~機械() {
     printing::システムプリンター設定(printers);
     起動時画面設定(previous);
+    keyboard::机上へ返す();
     keyboard::CapsLock設定(nullptr);
     共通接続.close();
   }

@@ -67,6 +67,7 @@ struct 新しい機械 {
   ~新しい機械() {
     printing::システムプリンター設定(printers);
     起動時画面設定(previous);
+    keyboard::机上へ返す();
     keyboard::CapsLock設定(nullptr);
     paths::ネットワーク領域判定設定(nullptr);
     共通接続.close();
@@ -128,6 +129,24 @@ class TestStartup : public QObject {
     QVERIFY(共通接続.isOpen());
     QVERIFY(!m.screen.記録.contains("点検中:1"));
     QVERIFY(!m.screen.記録.contains("ディスプレイ"));
+  }
+
+  // The desktop's own state is remembered when the program first takes the
+  // lock: the run that follows a restore finds the program's state in force
+  // and must not take it for the desktop's.
+  void rerunKeepsTheDesktopsCapsLock() {
+    新しい機械 m;
+    QDir().mkpath(m.data());
+    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    testsupport::MsgResponder r;
+    起動時処理("初回");
+    QCOMPARE(起動時CapsLock状態, QString("OFF"));
+    QVERIFY(m.caps.on);
+    起動時処理("初回");
+    QCOMPARE(起動時CapsLock状態, QString("OFF"));
+    QVERIFY(m.caps.on);
+    keyboard::机上へ返す();
+    QVERIFY(!m.caps.on);
   }
 
   void newerDataShowsMessageA() {
