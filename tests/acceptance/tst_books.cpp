@@ -108,9 +108,17 @@ void 月の記帳(店& shop) {
   担当と部門();
   相手("ﾌﾘｰ");
   商品({りんご});
-  キー(Qt::Key_End);  // the walk-in's cash row is filled; on to the memo
-  打つ("店頭");
-  キー(Qt::Key_Return);
+  // The walk-in's cash row is filled, and leaving it wrote the party into
+  // the memo: End goes on to 保存. The memo is typed over with a click.
+  キー(Qt::Key_End);
+  {
+    QWidget* slip = 店::画面("会計_仕入売上処理");
+    auto* 摘要 = 部品<QLineEdit>(slip, "Txt摘要文");
+    QVERIFY(摘要);
+    QCOMPARE(摘要->text(), QString("フリー客"));
+    QCOMPARE(QApplication::focusWidget(), 部品<QWidget>(slip, "Com保存"));
+    入力(摘要, "店頭");
+  }
   保存();
 
   伝票を開く(shop, Qt::Key_2);
