@@ -150,6 +150,13 @@ QVariant 値(const QString& sql, const QVariantList& 値 = {});
 // Every journal balances: debit and credit sums equal per journal.
 QStringList 不一致仕訳();
 
+// Closes the window through its title bar's box, as a person does: the
+// window manager is asked to close it (_NET_CLOSE_WINDOW), so the window
+// gets the window system's own close request; an MDI child is closed by its
+// frame. Returns once the close event has reached the window (false when
+// none came).
+bool 閉じ箱(QWidget* w);
+
 }  // namespace acceptance
 
 #define ACCEPTANCE_MAIN(Class) TRELMONT_TEST_REGISTER_(Class, ::acceptance::プログラム)
