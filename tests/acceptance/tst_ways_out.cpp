@@ -131,6 +131,27 @@ const QList<画面>& 一覧() {
        {"項目:mnu勘定科目の追加訂正"},
        {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
        true},
+      // The supplier card: "閉じる" and Esc close it, unloading saves the
+      // placement; what was typed goes without a question.
+      {"仕先入力問合",
+       {"項目:mnu仕入先新登録"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       true},
+      // New customer: its cancel button and any other close write nothing
+      // and hand back an empty ID, without a question; closing saves the
+      // placement.
+      {"顧客_新規登録",
+       {"項目:mnu顧客_新規登録"},
+       {{"釦:Comキャンセル", true, "", true}, {"箱", true, "", true}},
+       true,
+       {},
+       {},
+       {},
+       "Fun顧客新規登録"},
+      // The calculator and the month calendar: the cancel button answers
+      // Esc; nothing is saved, the placement neither.
+      {"電卓", {"項目:MNU電卓"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"カレンダー表示", {"項目:mnuカレンダー"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
   };
   return t;
 }
@@ -192,7 +213,8 @@ void 開く(店& shop, const 画面& s, const std::function<void(QWidget*)>& 操
 
 void 出る(QWidget* w, const QString& 道) {
   if (道 == "箱") {
-    QVERIFY2(閉じ箱(w), qPrintable(w->objectName() + " got no close event"));
+    const QString 名 = w->objectName();
+    QVERIFY2(閉じ箱(w), qPrintable(名 + " got no close event"));
   } else if (道.startsWith("釦:")) {
     押す(部品<QAbstractButton>(w, 道.mid(2)));
   } else if (道 == "Esc") {
