@@ -148,6 +148,11 @@ const QList<画面>& 一覧() {
        {},
        {},
        "Fun顧客新規登録"},
+      // The books in the work area: "閉じる" answers Esc, closing saves the
+      // placement. The daily report asks about its update only after a print.
+      {"各_営業日報", {"項目:mnu営業日報"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"各_買掛金帳", {"項目:mnu買掛帳買掛一覧"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"各_決算書", {"項目:mnu決算書"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       // The calculator and the month calendar: the cancel button answers
       // Esc; nothing is saved, the placement neither.
       {"電卓", {"項目:MNU電卓"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
