@@ -51,6 +51,8 @@ struct 画面 {
   QString 手続き = {};
   QStringList 引数 = {};
   int 返却位置 = -1;  // the value's place in a list result; -1: the result itself
+  // What the book holds before the screen opens, where it needs something.
+  QString 仕込み = {};
 };
 
 const QString 見積の問い = QStringLiteral("入力中のデータは 保存されません。\r\rよろしいですか");
@@ -153,6 +155,20 @@ const QList<画面>& 一覧() {
       {"各_営業日報", {"項目:mnu営業日報"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       {"各_買掛金帳", {"項目:mnu買掛帳買掛一覧"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       {"各_決算書", {"項目:mnu決算書"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // The product picker: cancel, Esc and the close box hand back no
+      // product; closing saves the placement.
+      {"商品選択_全",
+       {"項目:mnu商品確認"},
+       {{"Esc", true, ""}, {"釦:Comキャンセル", true, ""}, {"箱", true, ""}},
+       true,
+       {},
+       {},
+       {},
+       "fun選択",
+       {"全品", "", "", ""},
+       -1,
+       "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, 管理) "
+       "VALUES ('100001', '0000', '0000', '0000', 'りんご', 1)"},
       // The calculator and the month calendar: the cancel button answers
       // Esc; nothing is saved, the placement neither.
       {"電卓", {"項目:MNU電卓"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
@@ -205,6 +221,7 @@ void 辿る(店& shop, QWidget* 窓, QStringList 道, const QString& 目標, con
 }
 
 void 開く(店& shop, const 画面& s, const std::function<void(QWidget*)>& 操作) {
+  if (!s.仕込み.isEmpty()) 値(s.仕込み);
   bool 済 = false;
   辿る(shop, shop.メニュー画面(), s.道, s.名前, [&](QWidget* w) {
     済 = true;
@@ -291,10 +308,12 @@ class TestWaysOut : public QObject {
     bool 閉 = false;
     待ち受け 待(s.名前, [&](QWidget* w) {
       QPointer<QWidget> p(w);
+      QTRY_VERIFY2_WITH_TIMEOUT(w->isActiveWindow(), qPrintable(状況()), 5000);
       出る(w, o.道);
       閉 = 閉じた(p);
       片付け(p);
     });
+    if (!s.仕込み.isEmpty()) 値(s.仕込み);
     QPointer<QWidget> w = screen_registry::作成(s.名前, shop.メニュー画面());
     const QVariant r = screen_registry::呼出し(w, s.手続き, s.引数);
     QVERIFY2(待.済み(), qPrintable(状況()));
