@@ -169,6 +169,12 @@ const QList<画面>& 一覧() {
        -1,
        "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, 管理) "
        "VALUES ('100001', '0000', '0000', '0000', 'りんご', 1)"},
+      // The customer register grid in the work area: "閉じる" answers Esc,
+      // unloading saves the placement.
+      {"顧客編集", {"項目:mnu顧客一覧表で編集"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // Environment settings write each control as it changes; "閉じる"
+      // answers Esc; the screen centres itself, no placement of its own.
+      {"設定_環境", {"項目:MNU環境設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
       // The calculator and the month calendar: the cancel button answers
       // Esc; nothing is saved, the placement neither.
       {"電卓", {"項目:MNU電卓"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
