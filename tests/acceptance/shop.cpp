@@ -1,11 +1,17 @@
 #include "tests/acceptance/shop.h"
 
+#include "tests/acceptance/desktop_input.h"
+
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "common/data_folder_file.h"
@@ -27,20 +33,84 @@ std::unique_ptr<QCoreApplication> プログラム(int& argc, char** argv) {
   return app;
 }
 
-応答::応答() {
-  前_ = msgbox::設定([this](const msgbox::Request& r) {
-    記録_ << r;
-    for (int i = 0; i < 規則_一覧.size(); ++i)
-      if (r.本文.contains(規則_一覧[i].文)) {
-        const int a = 規則_一覧[i].答え;
-        if (!規則_一覧[i].保持) 規則_一覧.removeAt(i);
-        return a;
-      }
-    return testsupport::既定の答え(r);
-  });
+namespace {
+
+// The caption of the button that gives that answer.
+QString 釦名(int 答え) {
+  switch (答え) {
+    case msgbox::vbOK: return QStringLiteral("OK");
+    case msgbox::vbCancel: return QStringLiteral("キャンセル");
+    case msgbox::vbAbort: return QStringLiteral("中止");
+    case msgbox::vbRetry: return QStringLiteral("再試行");
+    case msgbox::vbIgnore: return QStringLiteral("無視");
+    case msgbox::vbYes: return QStringLiteral("はい");
+    case msgbox::vbNo: return QStringLiteral("いいえ");
+  }
+  return {};
 }
 
-応答::~応答() { msgbox::設定(前_); }
+// A box still waiting for the window system after this many looks (5 ms
+// apart) is answered all the same, and the test fails: a person sees a box
+// that never comes to the front as a hung program.
+constexpr int 活性待ち上限 = 2000;
+
+}  // namespace
+
+応答::応答() {
+  // The real box shows it; this only keeps what it asked and what it will
+  // be answered, for the look that presses the button.
+  前_ = msgbox::設定([this](const msgbox::Request& r) {
+    記録_ << r;
+    int a = testsupport::既定の答え(r);
+    for (int i = 0; i < 規則_一覧.size(); ++i)
+      if (r.本文.contains(規則_一覧[i].文)) {
+        a = 規則_一覧[i].答え;
+        if (!規則_一覧[i].保持) 規則_一覧.removeAt(i);
+        break;
+      }
+    待ち_ << a;
+    const int 答え = 前_ ? 前_(r) : a;
+    // A box closed some other way (its program closed it) leaves its answer.
+    if (!待ち_.isEmpty()) 待ち_.removeLast();
+    return 答え;
+  });
+  auto* t = new QTimer;
+  時計_ = t;
+  t->setInterval(5);
+  QObject::connect(t, &QTimer::timeout, t, [this] { 見回り(); });
+  t->start();
+}
+
+応答::~応答() {
+  if (時計_) delete 時計_.data();
+  msgbox::設定(前_);
+}
+
+void 応答::見回り() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || !box->isVisible() || 待ち_.isEmpty() || box->property("応答済み").toBool()) {
+    待ち時間_ = 0;
+    return;
+  }
+  if (!box->isActiveWindow() && ++待ち時間_ < 活性待ち上限) return;
+  if (!box->isActiveWindow())
+    QTest::qFail(qPrintable("the box \"" + box->text() + "\" never became the active window; " + 状況()), __FILE__,
+                 __LINE__);
+  待ち時間_ = 0;
+  const QString 名 = 釦名(待ち_.last());
+  QAbstractButton* 釦 = nullptr;
+  for (QAbstractButton* b : box->buttons())
+    if (b->text() == 名) 釦 = b;
+  if (!釦) {
+    QTest::qFail(qPrintable("the box \"" + box->text() + "\" has no button " + 名), __FILE__, __LINE__);
+    釦 = box->buttons().value(0);
+  }
+  box->setProperty("応答済み", true);
+  // The keys a person uses where they answer; a click elsewhere.
+  if (釦 == box->defaultButton() && box->focusWidget() == 釦) desktop_input::キー(Qt::Key_Return);
+  else if (釦 == box->escapeButton()) desktop_input::キー(Qt::Key_Escape);
+  else desktop_input::クリック(釦);
+}
 
 void 応答::規則(const QString& 含む文, int 答え, bool 保持) { 規則_一覧 << 規則_{含む文, 答え, 保持}; }
 
@@ -103,77 +173,175 @@ QAction* 店::項目(const QString& 項目名) const {
   return nullptr;
 }
 
+namespace {
+
+// The menu that holds the action, from the menu bar down: its title in the
+// bar, then each submenu's item, then the action itself.
+QList<QAction*> 道筋(QMenuBar* bar, QAction* a) {
+  QList<QAction*> path{a};
+  for (QAction* cur = a;;) {
+    QMenu* holder = nullptr;
+    for (QObject* o : cur->associatedObjects())
+      if (auto* m = qobject_cast<QMenu*>(o)) holder = m;
+    if (!holder) return {};
+    QAction* up = holder->menuAction();
+    path.prepend(up);
+    for (QObject* o : up->associatedObjects())
+      if (o == bar) return path;
+    cur = up;
+  }
+}
+
+}  // namespace
+
 void 店::メニュー(const QString& 項目名) {
   QAction* a = 項目(項目名);
   QVERIFY2(a, qPrintable(項目名));
   QVERIFY2(a->isEnabled(), qPrintable(項目名 + " is disabled"));
-  a->trigger();
-  QCoreApplication::processEvents();
+  // As a person chooses it: the menu's title in the bar, then the items.
+  QMenuBar* bar = 主_->menuBar();
+  const QList<QAction*> path = 道筋(bar, a);
+  QVERIFY2(!path.isEmpty(), qPrintable(項目名 + " is in no menu of the menu bar"));
+  落ち着く();
+  desktop_input::クリック(bar, bar->actionGeometry(path[0]).center());
+  for (int i = 1; i < path.size(); ++i) {
+    QMenu* m = path[i - 1]->menu();
+    QTRY_VERIFY2_WITH_TIMEOUT(m && m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(),
+                              qPrintable(path[i - 1]->text() + " did not open"), 5000);
+    QVERIFY2(path[i]->isVisible() && path[i]->isEnabled(), qPrintable(path[i]->text() + " cannot be chosen"));
+    desktop_input::クリック(m, m->actionGeometry(path[i]).center());
+  }
+  落ち着く();
+}
+
+void 店::メニュー画面の釦(const QString& 名前) {
+  QWidget* m = メニュー画面();
+  auto* b = 部品<QAbstractButton>(m, 名前);
+  QVERIFY(b);
+  if (!b->isVisible()) {
+    // The start page's button of the page the button stands on.
+    static const QHash<QString, QString> 入口{{"Frm_毎日データ入力", "Com毎日のデーター入力"},
+                                              {"Frm_顧客管理", "Com顧客管理"},
+                                              {"Frm_仕入先管理", "Com仕入先管理"},
+                                              {"Frm_各種帳簿", "Com各種帳簿作成"},
+                                              {"Frm_各種設定", "Com補助処理"}};
+    QWidget* page = b->parentWidget();
+    while (page && page != m && !入口.contains(page->objectName())) page = page->parentWidget();
+    QVERIFY2(page && page != m, qPrintable(名前 + " is on no page of the menu screen"));
+    auto* 入 = 部品<QAbstractButton>(m, 入口.value(page->objectName()));
+    QVERIFY(入);
+    // Esc goes back to the start page from any other.
+    for (int i = 0; i < 3 && !入->isVisible(); ++i) キー(Qt::Key_Escape);
+    押す(入);
+  }
+  押す(b);
 }
 
 std::shared_ptr<printing::記録出力先> 店::印刷(const QString& プリンター) const { return printers_->記録先(プリンター); }
+
+QWidget* 活性窓() {
+  if (QWidget* m = QApplication::activeModalWidget(); m && m->isActiveWindow()) return m;
+  return QApplication::activeWindow();
+}
+
+namespace {
+
+// The windows the last settling saw on the screen.
+QList<QPointer<QWidget>> 既知窓;
+
+QList<QWidget*> 表示窓() {
+  QList<QWidget*> out;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)) out << w;
+  return out;
+}
+
+bool 既知(QWidget* w) {
+  for (const auto& p : 既知窓)
+    if (p == w) return true;
+  return false;
+}
+
+}  // namespace
 
 void 落ち着く() {
   QCoreApplication::processEvents();
   // The program's event loop deletes a closed screen at once; a test step
   // runs outside it, where only an explicit send does.
   if (!QApplication::activeModalWidget()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QWidget* 窓 = QApplication::activeModalWidget();
-  if (!窓 && !QApplication::activeWindow()) {
-    for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->isVisible() && t->objectName() != "MDI親" && !t->inherits("QMenu")) 窓 = t;
-    if (!窓) 窓 = 主ウィンドウ();
-  }
-  if (窓 && QApplication::activeWindow() != 窓) {
-    窓->activateWindow();
-    if (!QTest::qWaitForWindowActive(窓, 5000)) qWarning("%s not active", qPrintable(窓->objectName()));
+  // A window shown since the last look is mapped by the window manager,
+  // which then gives it the keyboard or not; a window closed hands the
+  // keyboard on. Wait for both, without choosing a window.
+  QElapsedTimer t;
+  t.start();
+  qint64 露出時 = -1;
+  while (t.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QList<QWidget*> 新 = 表示窓();
+    新.removeIf([](QWidget* w) { return 既知(w); });
+    bool 露出 = true;
+    for (QWidget* w : 新)
+      if (!w->windowHandle() || !w->windowHandle()->isExposed()) 露出 = false;
+    if (!露出) {
+      QTest::qSleep(2);
+      continue;
+    }
+    if (!新.isEmpty() && 露出時 < 0) 露出時 = t.elapsed();
+    // A new window that takes the keyboard takes it a moment after it is
+    // mapped; one the window manager keeps in the background never does.
+    const bool 新が活性 = std::any_of(新.begin(), 新.end(), [](QWidget* w) { return w->isActiveWindow(); });
+    if (!新.isEmpty() && !新が活性 && t.elapsed() - 露出時 < 300) {
+      QTest::qSleep(2);
+      continue;
+    }
+    if (QWidget* a = 活性窓(); (a && desktop_input::鍵盤が届く(a)) || t.elapsed() > 1000) break;
+    QTest::qSleep(2);
   }
   QCoreApplication::processEvents();
+  既知窓.clear();
+  for (QWidget* w : 表示窓()) 既知窓 << w;
 }
 
 namespace {
 QWidget* 入力先() {
   落ち着く();
+  // Keys go where the window system sends them: the active window's focus.
   QWidget* w = QApplication::focusWidget();
-  if (!w) w = QApplication::activeModalWidget();
-  if (!w) w = QApplication::activeWindow();
+  if (!w) w = 活性窓();
   return w;
 }
 }  // namespace
 
 void 打つ(const QString& 文) {
+  落ち着く();
   for (QChar c : 文) {
+    if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+      desktop_input::文字(char(c.unicode()));
+      continue;
+    }
     QWidget* w = 入力先();
     if (!w) {
       QTest::qFail(qPrintable("no focus to type " + 文 + " into"), __FILE__, __LINE__);
       return;
     }
-    if (c.unicode() < 0x80) {
-      QTest::keyClicks(w, QString(c));
-    } else {
-      // What is not on the keys comes as the input method's committed text.
-      QInputMethodEvent e;
-      e.setCommitString(QString(c));
-      QCoreApplication::sendEvent(w, &e);
-    }
+    // What is not on the keys comes as the input method's committed text.
+    QInputMethodEvent e;
+    e.setCommitString(QString(c));
+    QCoreApplication::sendEvent(w, &e);
   }
-  QCoreApplication::processEvents();
+  落ち着く();
 }
 
 void キー(Qt::Key k, Qt::KeyboardModifiers m) {
-  QWidget* w = 入力先();
-  if (!w) {
-    QTest::qFail("no widget for a key", __FILE__, __LINE__);
-    return;
-  }
-  QTest::keyClick(w, k, m);
-  QCoreApplication::processEvents();
+  落ち着く();
+  desktop_input::キー(k, m);
+  落ち着く();
 }
 
 void 入力(QLineEdit* e, const QString& 文, Qt::Key 終わり) {
   if (!e) return;
-  QTest::mouseClick(e, Qt::LeftButton);
-  e->setFocus();
+  落ち着く();
+  desktop_input::クリック(e);
   e->selectAll();
   打つ(文);
   if (終わり != Qt::Key_unknown) キー(終わり);
@@ -182,7 +350,16 @@ void 入力(QLineEdit* e, const QString& 文, Qt::Key 終わり) {
 void 押す(QAbstractButton* b) {
   if (!b) return;
   QVERIFY2(b->isEnabled(), qPrintable(b->objectName() + " is disabled"));
-  QTest::mouseClick(b, Qt::LeftButton);
+  QVERIFY2(b->isVisible(), qPrintable(b->objectName() + " is not on the screen"));
+  落ち着く();
+  desktop_input::クリック(b);
+  落ち着く();
+}
+
+void 題名棒で閉じる(QWidget* 窓) {
+  落ち着く();
+  desktop_input::題名棒で閉じる(窓);
+  落ち着く();
 }
 
 待ち受け::待ち受け(const QString& 名前, std::function<void(QWidget*)> 操作) : 済み_(std::make_shared<bool>(false)) {
@@ -192,7 +369,7 @@ void 押す(QAbstractButton* b) {
   auto 済み = 済み_;
   QObject::connect(t, &QTimer::timeout, t, [t, 名前, 操作, 済み] {
     QWidget* w = QApplication::activeModalWidget();
-    if (!w || w->objectName() != 名前 || !w->isVisible()) return;
+    if (!w || w->objectName() != 名前 || !w->isVisible() || !w->isActiveWindow()) return;
     t->stop();
     *済み = true;
     QPointer<QWidget> 窓 = w;

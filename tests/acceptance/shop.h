@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -27,9 +28,12 @@ namespace acceptance {
 // The application object as main() makes it.
 std::unique_ptr<QCoreApplication> プログラム(int& argc, char** argv);
 
-// The message boxes of a scenario: each box is recorded and answered by the
-// first rule whose text it holds (a rule answers once unless kept), else
-// affirmatively (OK, Yes, Retry).
+// The message boxes of a scenario. Each box is the real one: it opens over
+// its window, takes the focus and is answered as a person answers it, once
+// it is the active window: Enter for its default button, Esc for its cancel
+// button, a click for any other. The answer is the first rule whose text the
+// box holds (a rule answers once unless kept), else affirmatively (OK, Yes,
+// Retry, or the first button).
 class 応答 {
  public:
   応答();
@@ -48,10 +52,15 @@ class 応答 {
     int 答え;
     bool 保持;
   };
+  void 見回り();
   QList<規則_> 規則_一覧;
   QList<msgbox::Request> 記録_;
+  // The answers of the boxes open now, the newest last.
+  QList<int> 待ち_;
   int 既読_ = 0;
+  int 待ち時間_ = 0;
   msgbox::Handler 前_;
+  QPointer<QTimer> 時計_;
   testsupport::書込み中表示点検 点検_;
 };
 
@@ -72,8 +81,12 @@ class 店 {
   QWidget* メニュー画面() const;
   // A screen open under its name, or null.
   static QWidget* 画面(const QString& 名前);
-  // Triggers the menu bar's item of that object name, as a click on it does.
+  // Chooses the menu bar's item of that object name with the mouse: its
+  // menu's title, the submenus, the item.
   void メニュー(const QString& 項目名);
+  // Clicks the menu screen's button of that name, going first to its page
+  // from the start page as a person does.
+  void メニュー画面の釦(const QString& 名前);
   QAction* 項目(const QString& 項目名) const;
 
   std::shared_ptr<printing::記録出力先> 印刷(const QString& プリンター) const;
@@ -111,10 +124,14 @@ W* 要素(QWidget* w, const QString& 名前, int i) {
   return nullptr;
 }
 
-// What a window system does after a dialog closes: the window it stood
-// over is active again (the offscreen platform leaves none active), and
-// the boxes' own queued focus handling (a select-all) has run.
+// Lets the window system finish what the last step started: a closed
+// dialog's window active again, the boxes' own queued focus handling (a
+// select-all) run, closed screens deleted. It activates nothing itself: a
+// window that falls behind stays behind, as a person would see it.
 void 落ち着く();
+
+// The window that has the keyboard now, or null.
+QWidget* 活性窓();
 
 // Keys typed into the focused widget, one by one.
 void 打つ(const QString& 文);
@@ -122,9 +139,12 @@ void キー(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 // Clicks the box, selects its text, types, and Enter.
 void 入力(QLineEdit* e, const QString& 文, Qt::Key 終わり = Qt::Key_Return);
 void 押す(QAbstractButton* b);
+// The title bar's close box of the window.
+void 題名棒で閉じる(QWidget* 窓);
 
 // Runs 操作 on the first modal window named 名前 that comes up within the
-// next blocking step (polled, so nested dialogs work); records that it ran.
+// next blocking step, once the window system has made it the active window
+// (polled, so nested dialogs work); records that it ran.
 // When a check inside 操作 failed, the dialogs still open are closed, so the
 // scenario ends instead of waiting on a dialog nobody answers.
 class 待ち受け {

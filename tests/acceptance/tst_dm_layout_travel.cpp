@@ -68,7 +68,7 @@ class TestDmLayoutTravel : public QObject {
       QCOMPARE(部品<QTableWidget>(l, "MSHFlexGrid2")->item(0, 1)->text(), QStringLiteral("夏の案内"));
       押す(部品<QAbstractButton>(l, "Com文面閉じる"));
     });
-    押す(部品<QAbstractButton>(shop.メニュー画面(), "Com文面選択"));
+    shop.メニュー画面の釦("Com文面選択");
     QVERIFY2(一覧.済み(), qPrintable(状況()));
     const QStringList 画像行 = 行("SELECT NO, 画像ファイル名, 表示有無 FROM DM画像データ ORDER BY NO");
     QCOMPARE(画像行, QStringList({"0|看板.WMF|1", "1|店内.jpg|1"}));
@@ -102,7 +102,7 @@ class TestDmLayoutTravel : public QObject {
       押す(部品<QAbstractButton>(l, "Com削除"));
       押す(部品<QAbstractButton>(l, "Com文面閉じる"));
     });
-    押す(部品<QAbstractButton>(shop.メニュー画面(), "Com文面選択"));
+    shop.メニュー画面の釦("Com文面選択");
     QVERIFY(削除.済み());
     QCOMPARE(値("SELECT count(*) FROM DM画像データ").toInt(), 0);
     QVERIFY(!QFile::exists(shop.データフォルダ() + "ZUG/看板.WMF"));

@@ -56,8 +56,13 @@ class TestEasyJournalRoads : public QObject {
     QCOMPARE(雛形(), QStringList{"1001|その他振替|定期の積立|1113|20000|1114|20000"});
     QCOMPARE(要素<QLabel>(一覧, "Lbl_0", 1)->text(), QString("1001"));
 
-    // Entry mode from the menu: the press selects, the start opens the voucher filled.
+    // Entry mode from the menu, which the open list keeps off until it is
+    // closed: the press selects, the start opens the voucher filled.
+    押す(部品<QAbstractButton>(一覧, "ComOK"));
+    落ち着く();
     shop.メニュー("mnu簡単仕訳入力");
+    一覧 = 店::画面("補_仕訳簡単入力");
+    QVERIFY2(一覧, qPrintable(状況()));
     QVERIFY(部品(一覧, "Frm入力")->isVisible());
     QTest::mousePress(要素<QLabel>(一覧, "Lbl_1", 1), Qt::LeftButton);
     QCOMPARE(部品<QLabel>(一覧, "Lbl番号")->text(), QString("1001"));
@@ -72,6 +77,8 @@ class TestEasyJournalRoads : public QObject {
 
     // Sent to ~/A_KANTAN, the book emptied, taken back by a replace.
     shop.メニュー("mnu簡単入力編集");
+    一覧 = 店::画面("補_仕訳簡単入力");
+    QVERIFY2(一覧, qPrintable(状況()));
     待ち受け 送信("補_仕訳簡単データ送信", [](QWidget* w) {
       押す(部品<QAbstractButton>(w, "Com送信科目作成開始"));
       押す(部品<QAbstractButton>(w, "Com科目作成開始キャンセル"));

@@ -53,7 +53,7 @@ class TestMaintenanceScenario : public QObject {
       押す(部品<QPushButton>(w, "Com実行"));
       押す(部品<QPushButton>(w, "Com戻る"));
     });
-    押す(部品<QPushButton>(shop.メニュー画面(), "Comデータバックアップ"));
+    shop.メニュー画面の釦("Comデータバックアップ");
     QVERIFY(控え.済み());
     QCOMPARE(選択時, QString("11"));
     QVERIFY2(answers.本文一覧().contains("バックアップ 完了です"), qPrintable(answers.本文一覧().join("\n")));

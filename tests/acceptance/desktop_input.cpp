@@ -1,0 +1,210 @@
+#include "tests/acceptance/desktop_input.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPointer>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+// Xlib's macros clash with Qt's names: included last, and only here.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+// The event names Qt uses as well.
+#undef KeyPress
+#undef KeyRelease
+#undef ButtonPress
+#undef ButtonRelease
+#undef FocusIn
+#undef FocusOut
+
+namespace desktop_input {
+namespace {
+
+Display* 画面() {
+  auto* x = qApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x ? x->display() : nullptr;
+}
+
+// Sees the program receive the input it waits for: the press, which the
+// program acts on, and the release, which may go to another window (the
+// press closed the one that had the keyboard) or none.
+struct 受信 : QObject {
+  QEvent::Type 押し;
+  QEvent::Type 離し;
+  quint32 走査符号;
+  bool 届いた = false;
+  bool 離れた = false;
+  受信(QEvent::Type p, QEvent::Type r, quint32 code) : 押し(p), 離し(r), 走査符号(code) {
+    qApp->installEventFilter(this);
+  }
+  ~受信() override { qApp->removeEventFilter(this); }
+  bool 該当(QEvent* e) const {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+      return static_cast<QKeyEvent*>(e)->nativeScanCode() == 走査符号;
+    return true;
+  }
+  QPointer<QObject> 受け手;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == 押し && 該当(e) && !届いた) {
+      届いた = true;
+      受け手 = o;
+    }
+    if (e->type() == 離し && 該当(e)) 離れた = true;
+    return false;
+  }
+};
+
+// The program handles its events until the input has come, or fails the
+// test after a while: a key or click that goes to no window of the program
+// is one a person would see go nowhere.
+void 届くまで(受信& r, const char* 何) {
+  QElapsedTimer t;
+  t.start();
+  while (!r.届いた && t.elapsed() < 3000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!r.届いた) QTest::qSleep(1);
+  }
+  QElapsedTimer 後;
+  後.start();
+  while (r.届いた && !r.離れた && 後.elapsed() < 50) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  QCoreApplication::processEvents();
+  if (!r.届いた) {
+    QWidget* f = QApplication::focusWidget();
+    QTest::qFail(qPrintable(QStringLiteral("%1 reached no window of the program (active %2, focus %3)")
+                                .arg(QString::fromUtf8(何),
+                                     QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "-",
+                                     f ? f->objectName() : "-")),
+                 __FILE__, __LINE__);
+  }
+}
+
+KeySym 記号(Qt::Key k) {
+  if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return XK_F1 + (k - Qt::Key_F1);
+  if (k >= Qt::Key_A && k <= Qt::Key_Z) return XK_a + (k - Qt::Key_A);
+  if (k >= 0x20 && k < 0x7f) return KeySym(k);
+  switch (k) {
+    case Qt::Key_Return: return XK_Return;
+    case Qt::Key_Enter: return XK_KP_Enter;
+    case Qt::Key_Escape: return XK_Escape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return XK_Tab;
+    case Qt::Key_Backspace: return XK_BackSpace;
+    case Qt::Key_Delete: return XK_Delete;
+    case Qt::Key_Insert: return XK_Insert;
+    case Qt::Key_Home: return XK_Home;
+    case Qt::Key_End: return XK_End;
+    case Qt::Key_PageUp: return XK_Prior;
+    case Qt::Key_PageDown: return XK_Next;
+    case Qt::Key_Left: return XK_Left;
+    case Qt::Key_Right: return XK_Right;
+    case Qt::Key_Up: return XK_Up;
+    case Qt::Key_Down: return XK_Down;
+    default: return NoSymbol;
+  }
+}
+
+bool 大文字固定(Display* d) {
+  XkbStateRec s;
+  return XkbGetState(d, XkbUseCoreKbd, &s) == Success && (s.locked_mods & LockMask);
+}
+
+void 押して離す(KeyCode code, bool shift, bool ctrl, bool alt, const char* 何) {
+  Display* d = 画面();
+  auto 修飾 = [d](KeySym s, bool down) { XTestFakeKeyEvent(d, XKeysymToKeycode(d, s), down, CurrentTime); };
+  受信 r(QEvent::KeyPress, QEvent::KeyRelease, code);
+  if (shift) 修飾(XK_Shift_L, true);
+  if (ctrl) 修飾(XK_Control_L, true);
+  if (alt) 修飾(XK_Alt_L, true);
+  XTestFakeKeyEvent(d, code, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, False, CurrentTime);
+  if (alt) 修飾(XK_Alt_L, false);
+  if (ctrl) 修飾(XK_Control_L, false);
+  if (shift) 修飾(XK_Shift_L, false);
+  XFlush(d);
+  届くまで(r, 何);
+}
+
+}  // namespace
+
+void キー(Qt::Key k, Qt::KeyboardModifiers m) {
+  Display* d = 画面();
+  const KeySym s = 記号(k);
+  const KeyCode code = d && s != NoSymbol ? XKeysymToKeycode(d, s) : 0;
+  if (!code) {
+    QTest::qFail(qPrintable(QStringLiteral("no key for %1 on this keyboard").arg(int(k), 0, 16)), __FILE__, __LINE__);
+    return;
+  }
+  const QByteArray 名 = "the key " + QKeySequence(k | m).toString().toUtf8();
+  押して離す(code, m.testFlag(Qt::ShiftModifier) || k == Qt::Key_Backtab, m.testFlag(Qt::ControlModifier),
+             m.testFlag(Qt::AltModifier), 名.constData());
+}
+
+void 文字(char c) {
+  Display* d = 画面();
+  const bool 英字 = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  const KeySym s = 英字 ? KeySym(XK_a + (QChar::toLower(uint(c)) - 'a')) : KeySym(uchar(c));
+  const KeyCode code = d ? XKeysymToKeycode(d, s) : 0;
+  if (!code) {
+    QTest::qFail(qPrintable(QStringLiteral("no key for \"%1\" on this keyboard").arg(QChar(c))), __FILE__, __LINE__);
+    return;
+  }
+  bool shift;
+  if (英字) shift = (c >= 'A' && c <= 'Z') != 大文字固定(d);
+  else shift = XkbKeycodeToKeysym(d, code, 0, 0) != s;
+  const QByteArray 名 = QByteArray("the typed character ") + c;
+  押して離す(code, shift, false, false, 名.constData());
+}
+
+void クリック(QWidget* w, QPoint pos) {
+  Display* d = 画面();
+  if (!d || !w) return;
+  const QPoint p = w->mapToGlobal(pos.isNull() ? w->rect().center() : pos);
+  受信 r(QEvent::MouseButtonPress, QEvent::MouseButtonRelease, 0u);
+  XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XFlush(d);
+  QPointer<QWidget> 的 = w;
+  const QString 名 = w->objectName();
+  届くまで(r, "a click");
+  // A click on a window that stands behind another lands on that other.
+  auto* 受 = qobject_cast<QWidget*>(r.受け手.data());
+  if (r.届いた && 的 && 受 && 受 != 的 && !的->isAncestorOf(受))
+    QTest::qFail(qPrintable(QStringLiteral("the click on %1 landed on %2 in %3")
+                                .arg(名, 受->objectName(), 受->window()->objectName())),
+                 __FILE__, __LINE__);
+}
+
+bool 鍵盤が届く(QWidget* 窓) {
+  Display* d = 画面();
+  if (!d || !窓 || !窓->windowHandle()) return false;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(d, &focus, &revert);
+  return focus == Window(窓->windowHandle()->winId());
+}
+
+void 題名棒で閉じる(QWidget* w) {
+  Display* d = 画面();
+  QPointer<QWidget> 窓 = w;
+  if (!d || !窓 || !窓->windowHandle()) return;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = Window(窓->windowHandle()->winId());
+  e.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = CurrentTime;
+  e.xclient.data.l[1] = 2;  // from a pager or the user's own action
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(d);
+  // The window manager answers with the close request the program handles.
+  for (int i = 0; i < 50 && 窓->isVisible(); ++i) QTest::qWait(10);
+}
+
+}  // namespace desktop_input

@@ -1,0 +1,29 @@
+#pragma once
+// Keys and clicks as a person gives them: through the X server (its XTEST
+// extension), so the window manager sees real input, the window that has the
+// keyboard gets the key, and a window that opens afterwards is activated as
+// on a shop's desktop. Each call returns once the program has handled the
+// input; input that no window of the program received fails the test.
+#include <Qt>
+#include <QPoint>
+
+class QWidget;
+
+namespace desktop_input {
+
+// Presses and releases the key with the modifiers held.
+void キー(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
+// Types one character of the keyboard (printable ASCII) as it is, whatever
+// the Caps Lock state.
+void 文字(char c);
+// A left click at pos of w (its centre when pos is null).
+void クリック(QWidget* w, QPoint pos = {});
+// Whether the X server sends keys to the window now: after a window closes,
+// the program may count another window active a moment before the window
+// manager has given it the keyboard.
+bool 鍵盤が届く(QWidget* 窓);
+// Closes the window as the title bar's close box does: the window manager
+// is asked to close it and sends the program its close request.
+void 題名棒で閉じる(QWidget* 窓);
+
+}  // namespace desktop_input

@@ -1,0 +1,63 @@
+#!/bin/sh
+# Runs the command on an X display of its own: Xvfb at 1280 x 1024 and 96 dpi
+# with the openbox window manager, which activates, stacks and focuses the
+# windows as a shop's desktop does. Xvfb takes the first free display number,
+# so tests run side by side. Exits with the command's own code.
+set -u
+dir=$(mktemp -d)
+xpid=""
+wmpid=""
+finish() {
+  [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 143' TERM INT
+
+# Starts the server and the window manager; 0 when both are up.
+start() {
+  : >"$dir/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  xpid=$!
+  i=0
+  until [ -s "$dir/display" ]; do
+    i=$((i + 1))
+    if [ "$i" -gt 400 ] || ! kill -0 "$xpid" 2>/dev/null; then return 1; fi
+    sleep 0.05
+  done
+  DISPLAY=":$(head -n 1 "$dir/display")"
+  export DISPLAY
+  # The window manager keeps its files in a home of its own.
+  mkdir -p "$dir/home"
+  HOME="$dir/home" openbox --sm-disable >"$dir/wm.log" 2>&1 &
+  wmpid=$!
+  i=0
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    i=$((i + 1))
+    if [ "$i" -gt 400 ] || ! kill -0 "$wmpid" 2>/dev/null; then return 1; fi
+    sleep 0.05
+  done
+  return 0
+}
+
+# A display number freed a moment ago can still be half taken down: try again.
+tries=0
+until start; do
+  tries=$((tries + 1))
+  [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  wait 2>/dev/null
+  wmpid=""
+  xpid=""
+  if [ "$tries" -ge 3 ]; then
+    echo "on_display: no display with a window manager" >&2
+    cat "$dir/xvfb.log" "$dir/wm.log" >&2 2>/dev/null
+    exit 1
+  fi
+done
+
+"$@"
+rc=$?
+exit "$rc"
