@@ -433,13 +433,8 @@ QStringList 不一致仕訳() {
 
 }  // namespace acceptance
 
-// ---- the title bar's box ----
-// Xlib's macros (None, Bool, KeyPress…) would clash with Qt's headers above.
-#include <QGuiApplication>
+// ---- the title bar's box, waited for ----
 #include <QMdiSubWindow>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <X11/Xlib.h>
 
 namespace acceptance {
 
@@ -456,27 +451,14 @@ class 閉じ要求見張り : public QObject {
 
 bool 閉じ箱(QWidget* w) {
   if (!w) return false;
-  QWidget* 窓 = w->window();
   QPointer<QWidget> 見る = w;
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) 窓 = frame;
   閉じ要求見張り 見張り;
   w->installEventFilter(&見張り);
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (qobject_cast<QMdiSubWindow*>(窓) || !x11) {
-    // The frame's box inside the main window is drawn by Qt itself; without
-    // a window system there is no box to press.
-    窓->close();
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+    // The frame's box inside the main window is drawn by Qt itself.
+    frame->close();
   } else {
-    Display* d = x11->display();
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = 窓->winId();
-    ev.xclient.message_type = XInternAtom(d, "_NET_CLOSE_WINDOW", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = CurrentTime;
-    ev.xclient.data.l[1] = 2;  // a request of the user, through a pager or title bar
-    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &ev);
-    XFlush(d);
+    題名棒で閉じる(w->window());
     (void)QTest::qWaitFor([&] { return 見張り.来た || !見る; }, 5000);
   }
   QCoreApplication::processEvents();

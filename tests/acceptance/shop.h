@@ -170,11 +170,9 @@ QVariant 値(const QString& sql, const QVariantList& 値 = {});
 // Every journal balances: debit and credit sums equal per journal.
 QStringList 不一致仕訳();
 
-// Closes the window through its title bar's box, as a person does: the
-// window manager is asked to close it (_NET_CLOSE_WINDOW), so the window
-// gets the window system's own close request; an MDI child is closed by its
-// frame. Returns once the close event has reached the window (false when
-// none came).
+// The title bar's box of the screen w (題名棒で閉じる; an MDI child's by its
+// frame), returning once the close request has reached w: true when it
+// came, whether w then closed or ignored it.
 bool 閉じ箱(QWidget* w);
 
 }  // namespace acceptance

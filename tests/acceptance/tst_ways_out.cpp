@@ -186,6 +186,7 @@ const QList<画面>& 一覧() {
 void 段を踏む(店& shop, QWidget* 窓, const QString& 段) {
   const QString 種 = 段.section(':', 0, 0), 名 = 段.section(':', 1);
   if (種 == "項目") shop.メニュー(名);
+  else if (種 == "釦" && 窓 == shop.メニュー画面()) shop.メニュー画面の釦(名);
   else if (種 == "釦") 押す(部品<QAbstractButton>(窓, 名));
   else if (種 == "鍵") キー(Qt::Key(QKeySequence::fromString(名)[0].key()));
   else QFAIL(qPrintable("unknown step " + 段));
