@@ -701,6 +701,16 @@ void DmLayoutEditor::Comキャンセル_Click() {
   QDialog::reject();
 }
 
+// The cancel button is no Esc button here: a stray Esc must not throw the
+// whole layout away.
+void DmLayoutEditor::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
 void DmLayoutEditor::reject() {
   if (!保存済み_) 返却文面名 = QStringLiteral("キャンセル");
   QDialog::reject();

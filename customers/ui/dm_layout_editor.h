@@ -241,6 +241,7 @@ class DmLayoutEditor : public QDialog {
   void resizeEvent(QResizeEvent*) override;
   void showEvent(QShowEvent*) override;
   void closeEvent(QCloseEvent*) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void reject() override;
   void done(int r) override;
 

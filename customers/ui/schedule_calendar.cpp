@@ -220,9 +220,17 @@ void ScheduleCalendarScreen::showEvent(QShowEvent* e) {
   Com次月->setFocus();
 }
 
-void ScheduleCalendarScreen::closeEvent(QCloseEvent* e) {
+// Esc, the close button and the title bar's box all end here. A row's text
+// still in its box is taken as when the box is left: closing the window
+// moves no focus, so its leaving would not come.
+void ScheduleCalendarScreen::done(int r) {
+  if (auto* box = qobject_cast<QLineEdit*>(focusWidget()); box && !抑止_) {
+    const QString 名 = box->objectName();
+    const int i = 行番号(box);
+    if (i >= 0 && (名 == "Txt開始時刻" || 名 == "Txt用件" || 名 == "Txt相手場所")) 行を出た(box, i);
+  }
   フォーム位置保存(this);
-  QDialog::closeEvent(e);
+  QDialog::done(r);
 }
 
 void ScheduleCalendarScreen::起動時予定表表示(const QDate& 今日) {

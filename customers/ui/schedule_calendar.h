@@ -48,7 +48,7 @@ class ScheduleCalendarScreen : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void done(int r) override;
   void showEvent(QShowEvent* e) override;
 
  private:

@@ -142,9 +142,15 @@ MonthlyGridScreen::MonthlyGridScreen(QWidget* parent) : QDialog(parent) {
   定期予定一覧表示();
 }
 
-void MonthlyGridScreen::closeEvent(QCloseEvent* e) {
+// Esc, the close button and the title bar's box all end here; a row's text
+// still in its box is taken as when the box is left.
+void MonthlyGridScreen::done(int r) {
+  if (auto* box = qobject_cast<QLineEdit*>(focusWidget()); box && !抑止_ && box->property("index").isValid()) {
+    const QString 名 = box->objectName();
+    if (名 == "Txt開始時刻" || 名 == "Txt用件" || 名 == "Txt相手場所") 行を出た(box, box->property("index").toInt());
+  }
   フォーム位置保存(this);
-  QDialog::closeEvent(e);
+  QDialog::done(r);
 }
 
 void MonthlyGridScreen::コントロール配列追加(int k) {

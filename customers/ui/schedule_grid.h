@@ -51,7 +51,7 @@ class MonthlyGridScreen : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
+  void done(int r) override;
 
  private:
   void コントロール配列追加(int k);

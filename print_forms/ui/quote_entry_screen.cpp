@@ -544,12 +544,20 @@ void QuoteEntryScreen::売上編入_Click() {
   仕訳修正画面呼出し(QString::number(数(Lbl見積書ID), 'f', 0), 見積 ? "見積入力" : "仮納品書入力");
 }
 
+// Closing moves no focus: what was typed into the box still in use counts
+// as a change before the question is decided.
+bool QuoteEntryScreen::閉じてよい() {
+  if (auto* e = qobject_cast<QLineEdit*>(focusWidget()); e && !e->isReadOnly()) {
+    const QString& 前 = e == Txt年 || e == Txt月 || e == Txt日 ? 日付入力前値 : 入力前文字;
+    if (e->text() != 前) 変更中表示();
+  }
+  return Lbl変更確認->text() != "変更" ||
+         MsgBox("入力中のデータは 保存されません。\r\rよろしいですか", msgbox::vbYesNo + msgbox::vbExclamation) ==
+             msgbox::vbYes;
+}
+
 void QuoteEntryScreen::閉じる() {
-  if (Lbl変更確認->text() == "変更" &&
-      MsgBox("入力中のデータは 保存されません。\r\rよろしいですか", msgbox::vbYesNo + msgbox::vbExclamation) !=
-          msgbox::vbYes)
-    return;
-  close();
+  if (閉じてよい()) close();
 }
 
 void QuoteEntryScreen::電卓実行() {
@@ -664,6 +672,13 @@ void QuoteEntryScreen::画面再配置() {
 }
 
 void QuoteEntryScreen::closeEvent(QCloseEvent* e) {
+  // The title bar's box asks as the close button does.
+  bool 閉じる = true;
+  if (e->spontaneous()) 障害表示(this, [&] { 閉じる = 閉じてよい(); });
+  if (!閉じる) {
+    e->ignore();
+    return;
+  }
   フォーム位置保存(this);
   QDialog::closeEvent(e);
 }

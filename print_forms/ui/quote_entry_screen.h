@@ -190,6 +190,7 @@ class QuoteEntryScreen : public QDialog {
   void 削除_Click();
   void 売上編入_Click();
   void 閉じる();
+  bool 閉じてよい();
   void 電卓実行();
   void 行数変更();
   bool 印刷前点検();

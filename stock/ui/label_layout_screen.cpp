@@ -239,6 +239,16 @@ void LabelLayoutScreen::色設定(int i, int c) {
   Pictカラー[i]->setPalette(p);
 }
 
+// No button answers Esc: the key leaves the layout on screen instead of
+// handing the number back as the title bar's box does.
+void LabelLayoutScreen::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
 QString LabelLayoutScreen::Funラベル番号設定(const QString& 番号) {
   選択ラベル番号 = 番号;
   初期化設定();

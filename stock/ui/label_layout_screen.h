@@ -91,6 +91,7 @@ class LabelLayoutScreen : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   LabelEditor* 編集画面() const;

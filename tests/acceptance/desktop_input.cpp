@@ -204,7 +204,7 @@ void 題名棒で閉じる(QWidget* w) {
   XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   XFlush(d);
   // The window manager answers with the close request the program handles.
-  for (int i = 0; i < 50 && 窓->isVisible(); ++i) QTest::qWait(10);
+  for (int i = 0; i < 50 && 窓 && 窓->isVisible(); ++i) QTest::qWait(10);
 }
 
 }  // namespace desktop_input

@@ -432,3 +432,38 @@ QStringList 不一致仕訳() {
 }
 
 }  // namespace acceptance
+
+// ---- the title bar's box, waited for ----
+#include <QMdiSubWindow>
+
+namespace acceptance {
+
+namespace {
+class 閉じ要求見張り : public QObject {
+ public:
+  bool 来た = false;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Close) 来た = true;
+    return false;
+  }
+};
+}  // namespace
+
+bool 閉じ箱(QWidget* w) {
+  if (!w) return false;
+  QPointer<QWidget> 見る = w;
+  閉じ要求見張り 見張り;
+  w->installEventFilter(&見張り);
+  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+    // The frame's box inside the main window is drawn by Qt itself.
+    frame->close();
+  } else {
+    題名棒で閉じる(w->window());
+    (void)QTest::qWaitFor([&] { return 見張り.来た || !見る; }, 5000);
+  }
+  QCoreApplication::processEvents();
+  if (見る) 見る->removeEventFilter(&見張り);
+  return 見張り.来た || !見る;
+}
+
+}  // namespace acceptance

@@ -170,6 +170,11 @@ QVariant 値(const QString& sql, const QVariantList& 値 = {});
 // Every journal balances: debit and credit sums equal per journal.
 QStringList 不一致仕訳();
 
+// The title bar's box of the screen w (題名棒で閉じる; an MDI child's by its
+// frame), returning once the close request has reached w: true when it
+// came, whether w then closed or ignored it.
+bool 閉じ箱(QWidget* w);
+
 }  // namespace acceptance
 
 #define ACCEPTANCE_MAIN(Class) TRELMONT_TEST_REGISTER_(Class, ::acceptance::プログラム)
