@@ -260,6 +260,46 @@ QWidget* 訂正を開く(QWidget* 閲覧, const QString& 番号) {
 class TestCounterDay : public QObject {
   Q_OBJECT
  private slots:
+  // Each picker and card opened from the slip gives it back (a product
+  // registered with F8 in a goods line: tst_first_use): when it closes,
+  // the slip is the active window with the keyboard, not the main window
+  // behind it with its menus off.
+  void pickersGiveTheSlipBack_data() {
+    QTest::addColumn<int>("処理");
+    QTest::addColumn<QString>("欄");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("画面");
+    QTest::newRow("staff picker") << int(Qt::Key_2) << "Txt担当者" << int(Qt::Key_F9) << "選択_担当者";
+    QTest::newRow("customer list") << int(Qt::Key_2) << "Txtかな名" << int(Qt::Key_F9) << "選択_マスター";
+    QTest::newRow("new supplier") << int(Qt::Key_1) << "Txtかな名" << int(Qt::Key_F8) << "仕先入力問合";
+  }
+  void pickersGiveTheSlipBack() {
+    QFETCH(int, 処理);
+    QFETCH(QString, 欄);
+    QFETCH(int, key);
+    QFETCH(QString, 画面);
+    店 shop;
+    仕込み();
+    毎日の入力(shop, Qt::Key(処理));
+    QWidget* slip = 店::画面(伝票画面);
+    QVERIFY2(slip, qPrintable(状況()));
+    auto* box = 部品<QLineEdit>(slip, 欄);
+    QVERIFY(box);
+    入力(box, "", Qt::Key_unknown);
+    bool 開いた = false;
+    待ち受け w(画面, [&](QWidget* d) {
+      開いた = true;
+      キー(Qt::Key_Escape);
+      if (d->isVisible()) 題名棒で閉じる(d);
+    });
+    キー(Qt::Key(key));
+    QVERIFY2(開いた, qPrintable(状況()));
+    落ち着く();
+    QCOMPARE(活性窓(), slip);
+    QVERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->window() == slip, qPrintable(状況()));
+    押して閉じる(slip, "Comキャンセル");
+  }
+
   // A purchase paid in cash, then a cash sale of three lines to the walk-in
   // customer with the change counted in the change dialog.
   void cashPurchaseThenCashSaleWithChange() {
