@@ -539,10 +539,8 @@ QString 保存確認文(const QString& 違算点数, const QString& 違算額, c
     結果.金額.push_back(金額);
   }
   if (月度を追加) 新月度の片付け(処理年月);
-  // Read under the write lock: nothing that can fail follows the commit.
-  const QString 新最新 = 月度を追加 ? FUN最新処理年月() : QString();
   t.commit();
-  if (月度を追加) 最新処理年月 = 新最新;
+  if (月度を追加) 最新処理年月 = FUN最新処理年月();
   return 結果;
 }
 
