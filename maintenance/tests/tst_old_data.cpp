@@ -137,7 +137,7 @@ class OldDataTest : public QObject {
       前[k] = k <= 当期利益科目ID ? 残(k, "202601") : 残(k, "202601", "202601");
     const double 後の月 = 残(現金科目ID, "202603");
 
-    old_data::古いデーター削除実行("202601");
+    QVERIFY(!old_data::古いデーター削除実行("202601"));
 
     // Every month up to M is gone but M's carry-forward; month areas from M.
     QCOMPARE(行一覧("SELECT DISTINCT 処理年月 FROM 主仕訳 ORDER BY 1"), (QStringList{"202601", "202602", "202603"}));
@@ -195,7 +195,7 @@ class OldDataTest : public QObject {
 
   void newest_month_adds_the_next() {
     六か月 b;
-    old_data::古いデーター削除実行("202603");
+    QVERIFY(!old_data::古いデーター削除実行("202603"));
     QCOMPARE(行一覧("SELECT DISTINCT 処理年月 FROM 主仕訳"), QStringList{"202603"});
     QCOMPARE(行一覧("SELECT 処理年月 FROM 各月度の締日税率年度 ORDER BY 1"), (QStringList{"202603", "202604"}));
     QVERIFY(科目月計照合(共通接続).isEmpty());
@@ -215,7 +215,7 @@ class OldDataTest : public QObject {
     };
     bool thrown = false;
     try {
-      old_data::古いデーター削除実行("202601");
+      (void)old_data::古いデーター削除実行("202601");
     } catch (const db::DbError&) {
       thrown = true;
     }
