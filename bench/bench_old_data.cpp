@@ -119,7 +119,7 @@ void BM_古いデーター削除(benchmark::State& state) {
     原本に戻す();
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
-    old_data::古いデーター削除実行(削除月, {}, false);
+    if (const 確定後失敗 f = old_data::古いデーター削除実行(削除月, {}, false)) std::rethrow_exception(f.例外);
     秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.PauseTiming();
     const auto t1 = std::chrono::steady_clock::now();

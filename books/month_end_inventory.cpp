@@ -18,7 +18,7 @@ int32_t FUN今月度手動棚卸し額(const QString& 処理年月) {
   return FUN在庫集計額(処理年月);
 }
 
-void 手動棚卸し額保存(const QString& 処理年月, int32_t 金額) {
+確定後失敗 手動棚卸し額保存(const QString& 処理年月, int32_t 金額) {
   {
     db::Transaction t(共通接続);
     db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = ? WHERE 処理年月 = ?", {金額, 処理年月});
@@ -26,7 +26,9 @@ void 手動棚卸し額保存(const QString& 処理年月, int32_t 金額) {
   }
   // The inventory of a closing month is part of that year's profit: a year
   // already transferred gets its transfer rewritten.
-  繰越利益へ振替処理(処理年月, QString(), QStringLiteral("表示"));
+  確定後失敗 後;
+  確定後手順(後, 振替手順, [&] { 繰越利益へ振替処理(処理年月, QString(), QStringLiteral("表示")); });
+  return 後;
 }
 
 std::optional<int32_t> 棚卸し額読取り(const QString& 文字列) {

@@ -187,9 +187,12 @@ void 本体(const 伝票記帳入力& 入力, 伝票記帳結果& 結果, 工程
       段("月度追加中");
       新月度の片付け(入力.月度);
     }
+    // Read under the write lock: nothing that can fail follows the commit,
+    // so a committed posting is never reported as rolled back.
+    const QString 新最新 = 月度を追加 ? FUN最新処理年月() : QString();
     段("確定中");
     t.commit();
-    if (月度を追加) 最新処理年月 = FUN最新処理年月();
+    if (月度を追加) 最新処理年月 = 新最新;
   } catch (const 記帳エラー&) {
     throw;
   } catch (const db::DbError& e) {

@@ -30,3 +30,5 @@ extern std::function<std::unique_ptr<繰越利益処理表示>()> 繰越利益�
 // months (処理年月2 may be blank) and of every later closed year. 表示 =
 // "表示" shows the window.
 void 繰越利益へ振替処理(const QString& 処理年月, const QString& 処理年月2, const QString& 表示);
+// The transfers as a step after another save's commit, in the user's words.
+inline const QString 振替手順 = QStringLiteral("先期繰越金への 振替処理");

@@ -11,6 +11,7 @@
 
 #include "books/journal_lines.h"
 #include "books/journal_writer.h"
+#include "common/after_commit.h"
 
 // ---------------------------------------------------------------- reading back
 
@@ -111,18 +112,22 @@ struct 伝票保存入力 {
 };
 struct 伝票保存結果 {
   QString 仕訳番号, 日付;
+  確定後失敗 後続;  // the transfers after the posting's commit, when they failed
 };
 
 // The month area added when missing, the journal posted (a correction under
 // its own number, the old rows replaced in the same transaction), the
 // retained-earnings transfers brought up to date from the earlier of the
 // new and the former month. False after the failure was reported; the books
-// then hold the old journal.
+// then hold the old journal. The transfers follow the commit: their failure
+// leaves the journal posted and is given back in 結果.後続.
 bool 伝票保存(const 伝票保存入力& 入力, 伝票保存結果& 結果);
 
 // The journal's rows everywhere and its activity records, in one
 // transaction. Throws 記帳エラー; nothing is deleted then.
 void 伝票仕訳削除(const QString& 仕訳番号);
 // 伝票仕訳削除 with a failure reported; then the transfers from the earlier
-// of 月度 and the journal's former month. False when nothing was deleted.
-bool 伝票削除実行(const QString& 仕訳番号, const QString& 月度, const QString& 旧月度);
+// of 月度 and the journal's former month. False when nothing was deleted;
+// a failure of the transfers leaves the deletion standing and is given
+// back in 後続.
+bool 伝票削除実行(const QString& 仕訳番号, const QString& 月度, const QString& 旧月度, 確定後失敗& 後続);

@@ -136,7 +136,7 @@ bool ZUG内(const QString& パス) {
 
 }  // namespace
 
-void 文面保存(const QString& 名, const 文面& d) {
+確定後失敗 文面保存(const QString& 名, const 文面& d) {
   QStringList 旧画像;
   取込み控え 控え;
   {
@@ -178,7 +178,9 @@ void 文面保存(const QString& 名, const 文面& d) {
   }
   控え.確定 = true;
   // After the commit, so the clean-up sees the rows just written.
-  未使用画像ファイル削除(旧画像);
+  確定後失敗 後;
+  確定後手順(後, 画像整理手順, [&] { 未使用画像ファイル削除(旧画像); });
+  return 後;
 }
 
 }  // namespace dm_layout

@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/after_commit.h"
+
 namespace dm_layout {
 
 inline constexpr int 共通文数 = 50;
@@ -66,12 +68,13 @@ QVector<画像行> 画像読込み(const QString& 名);
 // deletion and every append, the header last with the time of the save.
 // A failure rolls back and leaves the previous layout and ZUG as they were.
 // After the commit the picture files the old rows named and nothing names
-// now are removed.
+// now are removed; that clean-up's failure leaves the saved layout standing
+// and is given back for the caller to tell.
 // Pictures taken in from outside ZUG are copied into ZUG inside the
 // transaction, under a free name when theirs is taken, and removed again
 // when it rolls back; a file that cannot be copied stops the save
 // (画像保存エラー). Their rows name the file written.
-void 文面保存(const QString& 名, const 文面& d);
+[[nodiscard]] 確定後失敗 文面保存(const QString& 名, const 文面& d);
 
 struct 画像保存エラー : std::runtime_error {
   using std::runtime_error::runtime_error;

@@ -210,15 +210,17 @@ QStringList DM文面行削除(const QString& 文面名) {
   return 画像;
 }
 
-void DM文面削除(const QString& 文面名) {
+確定後失敗 DM文面削除(const QString& 文面名) {
   QStringList 画像;
   {
     db::Transaction t(共通接続);
     画像 = DM文面行削除(文面名);
     t.commit();
   }
-  未使用画像ファイル削除(画像);
+  確定後失敗 後;
+  確定後手順(後, 画像整理手順, [&] { 未使用画像ファイル削除(画像); });
   beep::鳴らす();
+  return 後;
 }
 
 void 未使用画像ファイル削除(const QStringList& 候補) {

@@ -10,6 +10,8 @@
 #include <QVariantList>
 #include <cstdint>
 
+#include "common/after_commit.h"
+
 // The inquiries' work table, a TEMP table of the connection.
 inline const QString 抽出作業表 = QStringLiteral("TEMP_抽出済みデータ");
 
@@ -65,8 +67,11 @@ QString FUN抽出区分取得(const QString& リスト名);
 
 // Deletes a direct-mail layout's rows in the five layout tables in one
 // transaction; afterwards, under a write lock of its own, the layout's
-// picture files that nothing names now. Beeps.
-void DM文面削除(const QString& 文面名);
+// picture files that nothing names now. Beeps. The clean-up's failure
+// leaves the deletion standing and is given back for the caller to tell.
+[[nodiscard]] 確定後失敗 DM文面削除(const QString& 文面名);
+// The step of the clean-up after a layout's commit, in the user's words.
+inline const QString 画像整理手順 = QStringLiteral("使われなくなった 画像ファイルの 整理");
 // The five deletes alone, inside the caller's transaction; gives the picture
 // files the layout named, for the clean-up after the commit.
 QStringList DM文面行削除(const QString& 文面名);

@@ -456,17 +456,20 @@ bool 画像フォルダー消去(const QString& 画像フォルダー) {
     最新処理年月 = 旧最新;
     throw;
   }
-  // The book is the new one: the files and the program-wide values follow it.
+  // The book is the new one: the files and the program-wide values follow
+  // it, each even when one before it failed.
   if (後.画像消去) 画像フォルダー消去(データ領域パス + "ZUG/");
-  プリンターデータ初期化();
+  確定後手順(r.後続, QStringLiteral("プリンター設定の 初期化"), [] { プリンターデータ初期化(); });
   QString* 見出し[3] = {&分類1見出し, &分類2見出し, &分類3見出し};
   for (int i = 0; i < 3; ++i)
     if (後.見出し既定[i]) *見出し[i] = "分類" + QString::number(i + 1);
-  最新処理年月 = FUN最新処理年月();
-  // 復元処理月の再読込み
-  r.開始前月 = FUN最初処理年月();
-  r.開始前月日付 = FUN月度最終日付(r.開始前月);
-  最大数読込み();
+  確定後手順(r.後続, QStringLiteral("処理月の 読込み"), [&r] {
+    最新処理年月 = FUN最新処理年月();
+    // 復元処理月の再読込み
+    r.開始前月 = FUN最初処理年月();
+    r.開始前月日付 = FUN月度最終日付(r.開始前月);
+    最大数読込み();
+  });
   return r;
 }
 

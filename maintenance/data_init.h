@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/after_commit.h"
+
 namespace data_init {
 
 // ---- fiscal-period inputs ----
@@ -60,6 +62,9 @@ struct 実行入力 {
 
 struct 実行結果 {
   QString 開始前月, 開始前月日付;
+  // A step after the commit that failed (the role printers' file, the
+  // reload of the months): the book is initialised all the same.
+  確定後失敗 後続;
 };
 
 // Called with the name of each step as it begins; tests raise failures here.
@@ -68,6 +73,7 @@ extern std::function<void(const QString& 段階)> 段階通知;
 // The whole run from the month table to the year numbering. A failure rolls
 // every write back, leaves the program-wide values as they were and reaches
 // the caller; nothing is asked or shown meanwhile and user input waits.
+// Once it is committed, the steps after it report through 後続 instead.
 実行結果 初期化実行(const 実行入力& in);
 
 // The steps, each on 共通接続 inside the caller's transaction.

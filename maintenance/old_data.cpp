@@ -192,9 +192,9 @@ QString FUN最小仕訳番号() {
   return QStringLiteral("%1").arg(n - 1, 8, 10, QChar('0'));
 }
 
-void 古いデーター削除実行(const QString& M, const 経過表示& 表示) { 古いデーター削除実行(M, 表示, true); }
+確定後失敗 古いデーター削除実行(const QString& M, const 経過表示& 表示) { return 古いデーター削除実行(M, 表示, true); }
 
-void 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化) {
+確定後失敗 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化) {
   const QString 退避 = restore::データ領域退避();
   try {
     const QString 日付 = FUN繰越し時の日付設定(M);
@@ -237,23 +237,30 @@ void 古いデーター削除実行(const QString& M, const 経過表示& 表示
       if (lo.toString() == hi.toString()) 自動月度追加(FUN翌月(hi.toString()));
       t.commit();
     }
-    if (最適化) {
-      段階表示(表示, 9, "データ－ベース最適化中");
-      データベース最適化();
-    }
   } catch (...) {
     restore::退避フォルダー削除(退避);
     // the month areas may have moved inside the rolled-back transaction
     最新処理年月 = FUN最新処理年月();
     throw;
   }
+  // The deletion is committed: the steps after it cannot undo it.
+  確定後失敗 後;
+  if (最適化)
+    確定後手順(後, QStringLiteral("データーベースの 最適化"), [&] {
+      段階表示(表示, 9, "データ－ベース最適化中");
+      点("最適化");
+      データベース最適化();
+    });
   restore::退避フォルダー削除(退避);
   段階表示(表示, 10, "　終　了");
 
-  最新処理年月 = FUN最新処理年月();
-  処理日付 = FUN月度最終日付(最新処理年月);
-  最大数読込み();
-  現在処理年月 = 最新処理年月;
+  確定後手順(後, QStringLiteral("処理月と 処理日付の 読込み"), [] {
+    最新処理年月 = FUN最新処理年月();
+    処理日付 = FUN月度最終日付(最新処理年月);
+    最大数読込み();
+    現在処理年月 = 最新処理年月;
+  });
+  return 後;
 }
 
 }  // namespace old_data

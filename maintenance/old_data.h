@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "common/after_commit.h"
+
 namespace old_data {
 
 // The months that can be picked: those holding journals after the oldest.
@@ -28,14 +30,18 @@ struct 経過表示 {
   std::function<void(int 件数, int 位置)> 件数;
 };
 
-// The whole run for M (after the questions). Throws on failure with the
-// books as they were; the holding copy is removed either way.
-void 古いデーター削除実行(const QString& M, const 経過表示& 表示 = {});
+// The whole run for M (after the questions). Throws on a failure before
+// the commit with the books as they were; the holding copy is removed
+// either way. After the commit the compaction and the reload of the
+// program-wide months follow; their failure leaves the deletion standing
+// and is given back for the screen to tell.
+[[nodiscard]] 確定後失敗 古いデーター削除実行(const QString& M, const 経過表示& 表示 = {});
 // The same, the compaction after the commit left out when 最適化 is false.
-void 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化);
+[[nodiscard]] 確定後失敗 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化);
 
 // Tests stop a run at a named step ("削除", "主仕訳", "元帳", "商品出納帳",
-// "買掛元帳", "売掛元帳", "商品削除", "月度") by throwing from here.
+// "買掛元帳", "売掛元帳", "商品削除", "月度"; after the commit "最適化") by
+// throwing from here.
 extern std::function<void(const QString& 段階)> 障害点;
 
 }  // namespace old_data

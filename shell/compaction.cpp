@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "common/after_commit.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "platform/beep.h"
@@ -28,8 +29,10 @@ void データーの最適化(const std::function<void(bool)>& 待機) {
   if (MsgBox(question, vbYesNo + vbInformation) == vbNo) return;
   if (待機) 待機(true);
   QString failure;
+  bool 削除済み = false;
   try {
     未使用商品削除();
+    削除済み = true;
     データベース最適化();
   } catch (const db::DbError& e) {
     failure = e.kind() == db::ErrorKind::Busy
@@ -38,8 +41,15 @@ void データーの最適化(const std::function<void(bool)>& 待機) {
   }
   if (待機) 待機(false);
   if (!failure.isEmpty()) {
-    // The books are untouched: VACUUM either completes or leaves them as they were.
-    MsgBox("最適化が 出来ませんでした\r\r" + failure + "\r\r帳簿は 元のままです", vbOKOnly + vbCritical);
+    // VACUUM either completes or leaves the file as it was; the purge before
+    // it is committed by then and stays.
+    if (削除済み)
+      MsgBox(確定後前置き(QStringLiteral("使われていない 商品の 削除は 済みました"),
+                          QStringLiteral("データーベースの 最適化")) +
+                 "\r\r" + failure,
+             vbOKOnly + vbCritical);
+    else
+      MsgBox("最適化が 出来ませんでした\r\r" + failure + "\r\r帳簿は 元のままです", vbOKOnly + vbCritical);
     return;
   }
   const qint64 after = ファイルサイズKB(file);

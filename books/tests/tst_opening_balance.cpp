@@ -307,7 +307,7 @@ class TestOpeningBalance : public QObject {
     db::exec(共通接続,
              "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月) "
              "VALUES ('10000000', 1, '000001', 4, 1, '200000', '202603')");
-    if (stored.isValid()) 手動棚卸し額保存("202603", stored.toInt());
+    if (stored.isValid()) QVERIFY(!手動棚卸し額保存("202603", stored.toInt()));
     QCOMPARE(FUN在庫集計額("202603"), 1000);
     QCOMPARE(FUN今月度手動棚卸し額("202603"), expected < 0 ? 1000 : expected);
     QCOMPARE(FUN今月度手動棚卸し額("202609"), FUN在庫集計額("202609"));  // no month area

@@ -250,6 +250,29 @@ class TestOpeningBalanceScreen : public QObject {
     f.Comキャンセル->click();
     QCOMPARE(f.結果(), -1);
   }
+
+  // The amount is stored before the transfers follow: when they fail the
+  // dialog says so and gives the amount back as after a save.
+  void inventoryStoredWhenTheTransferFails() {
+    testsupport::TempBooks books;
+    // 202603 closes a year that 202604 follows: its transfer is rewritten.
+    開く(3);
+    db::exec(共通接続, "CREATE TEMP TRIGGER 止め BEFORE INSERT ON main.主仕訳 WHEN NEW.摘要文 = '前期の当期利益を先期繰越金に振替' "
+                       "BEGIN SELECT RAISE(ABORT, '振替不可'); END");
+    MonthEndInventoryDialog d;
+    d.準備("202603");
+    d.Txt変更棚卸し額->setText("1,000");
+    MsgResponder r;
+    r.答え({msgbox::vbYes, msgbox::vbOK});
+    d.Com保存->click();
+    QCOMPARE(d.結果(), 1000);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(r.件数(), 2);
+    QVERIFY2(r.本文一覧()[1].startsWith("棚卸金額は 保存しました\r\r先期繰越金への 振替処理が 出来ませんでした\r\r"),
+             qPrintable(r.本文一覧()[1]));
+    QCOMPARE(行一覧("SELECT 在庫額 FROM 各月度の締日税率年度 WHERE 処理年月 = '202603'"), QStringList{"1000"});
+    QCOMPARE(共通接続.transactionDepth(), 0);
+  }
 };
 
 TRELMONT_TEST_MAIN(TestOpeningBalanceScreen)

@@ -259,6 +259,29 @@ class TestPosting : public QObject {
     QVERIFY(!一覧->記録先("試験機")->文字一覧().isEmpty());
   }
 
+  // A posting that opens a new month: once it commits nothing that can fail
+  // follows, so it is never reported as rolled back. The newest month is
+  // made unreadable as the commit begins.
+  void postingInANewMonthStandsOnceCommitted() {
+    伝票記帳入力 入力 = 掛売り();
+    入力.月度 = "202605";
+    入力.画面.月 = "5";
+    入力.月度追加 = true;
+    記帳工程通知 = [](const QString& 場所) {
+      if (場所 == "確定中") db::exec(共通接続, "CREATE TEMP VIEW 各月度の締日税率年度 AS SELECT 1 AS 壊れ");
+    };
+    testsupport::MsgResponder 応答;
+    伝票記帳結果 r;
+    const bool 記帳済み = 伝票記帳実行(入力, r);
+    記帳工程通知 = nullptr;
+    db::exec(共通接続, "DROP VIEW temp.各月度の締日税率年度");
+    QVERIFY2(記帳済み, qPrintable(応答.本文一覧().join(" / ")));
+    QCOMPARE(応答.件数(), 0);
+    QCOMPARE(最新処理年月, QString("202605"));
+    QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳 WHERE 仕訳番号 = ? AND 処理年月 = '202605'", {r.仕訳番号}), 1);
+    QCOMPARE(共通接続.transactionDepth(), 0);
+  }
+
   // A failure raised by the database itself in the middle of a new posting.
   void databaseRefusalRollsBack() {
     const QStringList 前 = 帳簿内容();

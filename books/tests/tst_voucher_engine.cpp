@@ -360,8 +360,10 @@ class TestVoucherEngine : public QObject {
     auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"試験機"}, "試験機");
     auto 旧 = printing::システムプリンター設定(一覧);
     testsupport::MsgResponder 応答;
-    const bool ok = 伝票削除実行(番号, "202604", "202604");
+    確定後失敗 後続;
+    const bool ok = 伝票削除実行(番号, "202604", "202604", 後続);
     printing::システムプリンター設定(旧);
+    QVERIFY(!後続);
     QCOMPARE(ok, step.isEmpty());
     if (!ok) {
       QCOMPARE(帳簿内容(), 前);

@@ -321,6 +321,47 @@ class TestVoucherScreens : public QObject {
     QCOMPARE(応答.記録().at(2).本文, "仕訳番号 = " + 番号 + "\r\r の　データーを全て削除しました。");
   }
 
+  // The transfers to retained earnings follow the posting's commit: when
+  // they fail, the save and the deletion say what was done and the screen
+  // closes as after a success, so the slip is not posted twice.
+  void transferFailureAfterTheCommit() {
+    // 202604 closes a business year that 202605 follows: a slip of 202604
+    // brings the transfer into 202605 up to date.
+    帳簿試験::月度作成("202602", "202605", 4);
+    db::exec(共通接続, "CREATE TEMP TRIGGER 止め BEFORE INSERT ON main.主仕訳 WHEN NEW.摘要文 = '前期の当期利益を先期繰越金に振替' "
+                       "BEGIN SELECT RAISE(ABORT, '振替不可'); END");
+    QPointer<会計_振替入力> s = 新規<会計_振替入力>("");
+    s->Txt振替借方科目[0]->setText("給料手当");
+    s->Txt振替借方金額[0]->setText("30,000");
+    s->Txt振替貸方科目[0]->setText("未払金");
+    s->Txt振替貸方金額[0]->setText("30,000");
+    s->Txt摘要文->setText("給与");
+    testsupport::MsgResponder 応答;
+    応答.答え({msgbox::vbYes, msgbox::vbOK});
+    押す(s->Com保存);
+    QTRY_VERIFY(s.isNull());
+    const QString 番号 = FUN設定値読込み("最新記録仕訳番号");
+    QCOMPARE(明細(番号), (QStringList{"5511|2113|1|30000", "2113|5511|-1|30000"}));
+    QCOMPARE(応答.件数(), 2);
+    QVERIFY2(応答.本文一覧()[1].startsWith("仕訳番号 = " + 番号 + " の 伝票は 保存しました\r\r先期繰越金への 振替処理が 出来ませんでした\r\r"),
+             qPrintable(応答.本文一覧()[1]));
+    QCOMPARE(共通接続.transactionDepth(), 0);
+
+    QPointer<会計_振替入力> d = new 会計_振替入力;
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    QString mode = "修正入力1", n = 番号;
+    d->SUB修正(mode, n);
+    応答.消去();
+    応答.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbOK, msgbox::vbOK});
+    押す(d->Com伝票削除);
+    QTRY_VERIFY(d.isNull());
+    QCOMPARE(明細(番号), QStringList{});
+    QCOMPARE(応答.件数(), 4);
+    QVERIFY2(応答.本文一覧()[2].startsWith("仕訳番号 = " + 番号 + " の データーは 削除しました\r\r先期繰越金への 振替処理が 出来ませんでした\r\r"),
+             qPrintable(応答.本文一覧()[2]));
+    QCOMPARE(応答.本文一覧()[3], "仕訳番号 = " + 番号 + "\r\r の　データーを全て削除しました。");
+  }
+
   // A memo over 70 bytes is offered a cut to 69 or 70; one of 70 enters
   // the recent list.
   void memoLength() {

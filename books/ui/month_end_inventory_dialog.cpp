@@ -132,7 +132,9 @@ void MonthEndInventoryDialog::保存() {
                      月 + "度 ]の 棚卸金額になり\r\r今後 " + 月 + "度で 商品の入出庫が有っても\r\r[ " + 月 +
                      "度 ]の 棚卸金額は 自動計算されなくなります";
   if (msgbox::MsgBox(文, msgbox::vbYesNo) != msgbox::vbYes) return;
-  手動棚卸し額保存(月_, *v);
+  // Stored: a transfer after it that failed is told, and the dialog gives
+  // the amount back all the same.
+  確定後障害表示(this, QStringLiteral("棚卸金額は 保存しました"), 手動棚卸し額保存(月_, *v));
   beep::鳴らす();
   結果_ = *v;
   done(QDialog::Accepted);

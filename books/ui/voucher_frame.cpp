@@ -662,6 +662,9 @@ void VoucherFrame::保存_Click() {
     戻す();
     return;
   }
+  // Posted: transfers after it that failed are told as such, and the
+  // screen goes on as after a save (another save would post it twice).
+  確定後障害表示(this, "仕訳番号 = " + 結果.仕訳番号 + " の 伝票は 保存しました", 結果.後続);
   保存後処理(結果);
   if (入力モード != "修正入力1") {
     処理日付 = 結果.日付;
@@ -707,7 +710,9 @@ void VoucherFrame::伝票削除_Click() {
   if (MsgBox("削除したデータは 復帰する事は 出来ません。 よろしいですね?", msgbox::vbYesNo | msgbox::vbQuestion) !=
       msgbox::vbYes)
     return;
-  if (!伝票削除実行(番号, m, 旧月度)) return;
+  確定後失敗 後続;
+  if (!伝票削除実行(番号, m, 旧月度, 後続)) return;
+  確定後障害表示(this, "仕訳番号 = " + 番号 + " の データーは 削除しました", 後続);
   削除後クリアー();
   MsgBox("仕訳番号 = " + 番号 + CR + CR + " の　データーを全て削除しました。", msgbox::vbInformation | msgbox::vbOKOnly);
   削除後初期化();

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <exception>
 
+#include "common/after_commit.h"
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 
@@ -20,6 +21,13 @@ QString 画面障害文(const std::exception_ptr& 例外, const QObject* receive
 // is returned. The end of the program is not a failure and goes on.
 // 前置き, when given, opens the message: what is already done, so a failure
 // after a commit never reads as if the work were lost.
+//
+// After a commit the steps that follow (clean-ups, settings files,
+// compaction, reloads, printing) are reported as what they are: the
+// message opens with what was saved and the step that did not follow
+// (確定後前置き), never that the book is unchanged, and the screen then
+// goes on as after a success: it hands back, reloads and closes as it
+// would. The "unchanged" wording belongs only to failures before the commit.
 template <class F>
 bool 障害表示(const QObject* 画面, F&& f, const QString& 前置き = {}) {
   try {
@@ -33,6 +41,15 @@ bool 障害表示(const QObject* 画面, F&& f, const QString& 前置き = {}) {
     msgbox::MsgBox(文, msgbox::vbOKOnly | msgbox::vbCritical);
     return false;
   }
+}
+
+// The failure of a step after a commit (see above), opened by what was
+// saved; true when there was one and it was shown. The caller goes on as
+// after a success either way.
+inline bool 確定後障害表示(const QObject* 画面, const QString& 保存済み, const 確定後失敗& 失敗) {
+  if (!失敗) return false;
+  障害表示(画面, [&] { std::rethrow_exception(失敗.例外); }, 確定後前置き(保存済み, 失敗.手順));
+  return true;
 }
 
 // An input (a key, a click caught by an event filter) whose work failed is

@@ -50,7 +50,7 @@ void 保存(const QString& 名, const QList<QPair<int, QString>>& 画像, const 
     r.表示有無 = 1;
     d.画像 << r;
   }
-  dm_layout::文面保存(名, d);
+  QVERIFY(!dm_layout::文面保存(名, d));
 }
 
 QStringList ZUG一覧(const QString& フォルダ) {
@@ -103,7 +103,7 @@ class TestDmExchange : public QObject {
     d.区分TBL = "顧客基本";
     for (auto& r : p) r.取得先 = b.dataFolder() + "ZUG/" + r.画像ファイル名;
     d.画像 = p;
-    dm_layout::文面保存("案内", d);
+    QVERIFY(!dm_layout::文面保存("案内", d));
     QCOMPARE(ZUG一覧(b.dataFolder()), QStringList({"logo.WMF", "map(2).jpg", "map.jpg"}));
   }
 

@@ -53,7 +53,7 @@ void 文面作成(const QString& 名, const QString& 共通文 = QStringLiteral(
   for (int i = 0; i < 50; ++i) d.共通文 << dm_layout::文行{.NO = i, .コメント = i == 0 ? 共通文 : QString()};
   for (int i = 0; i < 3; ++i) d.挨拶文 << dm_layout::文行{.NO = i, .サイズ = 12};
   for (int i = 0; i < 10; ++i) d.個別文 << dm_layout::文行{.NO = i};
-  dm_layout::文面保存(名, d);
+  QVERIFY(!dm_layout::文面保存(名, d));
 }
 
 QString 共通文0(const QString& 名) {
@@ -672,6 +672,51 @@ class TestDmLayoutEditor : public QObject {
     QVERIFY(m.本文一覧().value(1).contains("書けません"));
     QCOMPARE(r.value(2), QStringLiteral("キャンセル"));
     QCOMPARE(共通文0("A"), QStringLiteral("Aの文"));
+  }
+
+  // Once the layout is committed it is saved: a step after it that fails
+  // says so after what was saved, and the editor hands the layout back and
+  // closes as after a success.
+  void failureAfterTheCommitHandsTheLayoutBack_data() {
+    QTest::addColumn<QString>("編集");
+    QTest::addColumn<QString>("名");
+    QTest::addColumn<QString>("障害");
+    QTest::addColumn<QString>("手順");
+    // The old rows name a picture whose file is gone: the clean-up looks it
+    // up, and the lookup is made to fail.
+    QTest::newRow("picture clean-up")
+        << "修正" << "A" << "CREATE TEMP VIEW 請求書ロゴデータ AS SELECT 1 AS ID"
+        << "使われなくなった 画像ファイルの 整理";
+    QTest::newRow("paper size of the next new layout")
+        << "新規" << "B"
+        << "CREATE TEMP TRIGGER 失敗 BEFORE UPDATE ON main.各種設定値 WHEN NEW.設定項目 = 'DM印刷文面用紙サイズ' "
+           "BEGIN SELECT RAISE(ABORT, '書けません'); END"
+        << "次の 新しい文面の 用紙サイズの 記憶";
+  }
+  void failureAfterTheCommitHandsTheLayoutBack() {
+    QFETCH(QString, 編集);
+    QFETCH(QString, 名);
+    QFETCH(QString, 障害);
+    QFETCH(QString, 手順);
+    文面作成("A", "Aの文");
+    db::exec(共通接続, "INSERT INTO DM画像データ (F_NAME, NO, 画像ファイル名, POSX, POSY, サイズX, サイズY, 表示有無) "
+                       "VALUES ('A', 0, 'gone.jpg', 0, 0, 500, 500, 1)");
+    db::exec(共通接続, 障害);
+    MsgResponder m;
+    m.答え({6});
+    bool 閉じた = false;
+    const QStringList r = 開く({編集, "顧客基本", 編集 == "修正" ? "A" : "", "A4"}, [&](DmLayoutEditor* e) {
+      e->TXT_FNAME->setText(名);
+      static_cast<QLineEdit*>(e->共通[0].文)->setText("新しい文");
+      e->Com保存->click();
+      閉じた = !e->isVisible();
+    });
+    QVERIFY(閉じた);
+    QCOMPARE(r.value(2), 名);
+    QVERIFY2(m.本文一覧().last().startsWith("文面 [ " + 名 + " ] は 保存しました\r\r" + 手順 + "が 出来ませんでした\r\r"),
+             qPrintable(m.本文一覧().last()));
+    QCOMPARE(共通文0(名), QStringLiteral("新しい文"));
+    QCOMPARE(共通接続.transactionDepth(), 0);
   }
 
   void missingLayoutOpensReset() {

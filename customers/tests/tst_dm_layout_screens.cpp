@@ -48,7 +48,7 @@ void 文面作成(const QString& 名, const QString& 区分, const QString& 用�
   d.用紙サイズ = 用紙;
   for (int i = 0; i < 3; ++i) d.挨拶文 << dm_layout::文行{.NO = i};
   for (int i = 0; i < 10; ++i) d.個別文 << dm_layout::文行{.NO = i};
-  dm_layout::文面保存(名, d);
+  QVERIFY(!dm_layout::文面保存(名, d));
 }
 
 // Runs 手順 on the editor opened through its entry, cancelling what is left.
@@ -418,6 +418,37 @@ class TestDmLayoutScreens : public QObject {
     auto* w = screen_registry::作成(QStringLiteral("顧客_DM文面データ編集リスト"));
     screen_registry::開く(w, "文面選択", {}, true);
     QCOMPARE(行一覧("SELECT count(*) FROM DM用紙向きデータ"), QStringList({"0"}));
+  }
+
+  // The rows are gone once the deletion commits: a clean-up after it that
+  // fails says so after the deletion, and the list goes on as after one.
+  void listDeletionStandsWhenTheCleanUpFails() {
+    testsupport::TempBooks b;
+    文面作成("甲", "顧客基本");
+    文面作成("乙", "顧客基本");
+    db::exec(共通接続, "INSERT INTO DM画像データ (F_NAME, NO, 画像ファイル名, POSX, POSY, サイズX, サイズY, 表示有無) "
+                       "VALUES ('甲', 0, 'gone.jpg', 0, 0, 500, 500, 1)");
+    db::exec(共通接続, "CREATE TEMP VIEW 請求書ロゴデータ AS SELECT 1 AS ID");
+    DmPrintStandIn dm;
+    dm.setObjectName("顧客_DM印刷");
+    dm.名 = "甲";
+    dm.show();
+    MsgResponder m;
+    testsupport::開いたら残りは棄却<DmLayoutListScreen>([&](DmLayoutListScreen* s) {
+      s->行押下(行of(s->MSHFlexGrid2, "甲"));
+      m.答え({6});
+      s->Com削除->click();
+      QCOMPARE(m.件数(), 2);
+      QVERIFY2(m.本文一覧()[1].startsWith("文面 [ 甲 ] は 削除しました\r\r使われなくなった 画像ファイルの 整理が 出来ませんでした\r\r"),
+               qPrintable(m.本文一覧()[1]));
+      QCOMPARE(s->MSHFlexGrid2->rowCount(), 1);
+      QVERIFY(s->Lbl文面ファイル名->text().isEmpty());
+      QVERIFY(dm.消去);
+    });
+    auto* w = screen_registry::作成(QStringLiteral("顧客_DM文面データ編集リスト"));
+    screen_registry::開く(w, "文面選択", {}, true);
+    QCOMPARE(行一覧("SELECT F_NAME FROM DM用紙向きデータ UNION ALL SELECT F_NAME FROM DM画像データ"), QStringList({"乙"}));
+    QCOMPARE(共通接続.transactionDepth(), 0);
   }
 };
 

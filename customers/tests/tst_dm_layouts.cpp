@@ -69,7 +69,7 @@ class TestDmLayouts : public QObject {
   void cleanup() { books_.reset(); }
 
   void untouchedLayoutWritesItsDefaults() {
-    dm_layout::文面保存(QStringLiteral("案内"), 新しい文面());
+    QVERIFY(!dm_layout::文面保存(QStringLiteral("案内"), 新しい文面()));
     QCOMPARE(行数("DM用紙向きデータ", "案内"), 1);
     QCOMPARE(行数("DM共通文データ", "案内"), 50);
     QCOMPARE(行数("DM挨拶文データ", "案内"), 3);
@@ -109,7 +109,7 @@ class TestDmLayouts : public QObject {
     d.画像 = {{0, "a.jpg", 10, 20, 1000, 800, 1}, {5, "b.jpg", 30, 40, 500, 500, 0}};
     画像を置く("a.jpg");
     画像を置く("b.jpg");
-    dm_layout::文面保存(QStringLiteral("案内"), d);
+    QVERIFY(!dm_layout::文面保存(QStringLiteral("案内"), d));
     const QStringList 前 = 行一覧("SELECT * FROM DM共通文データ ORDER BY NO") + 行一覧("SELECT * FROM DM画像データ ORDER BY NO") +
                            行一覧("SELECT * FROM DM用紙向きデータ");
     // Refuse one append of the next save.
@@ -118,7 +118,7 @@ class TestDmLayouts : public QObject {
                          " BEGIN SELECT RAISE(ABORT, '書けません'); END");
     auto e = 新しい文面(QStringLiteral("購入記録"));
     e.画像 = {{5, "b.jpg", 1, 1, 300, 300, 1}};
-    QVERIFY_THROWS_EXCEPTION(db::DbError, dm_layout::文面保存(QStringLiteral("案内"), e));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, (void)dm_layout::文面保存(QStringLiteral("案内"), e));
     QCOMPARE(行一覧("SELECT * FROM DM共通文データ ORDER BY NO") + 行一覧("SELECT * FROM DM画像データ ORDER BY NO") +
                  行一覧("SELECT * FROM DM用紙向きデータ"),
              前);
@@ -134,20 +134,20 @@ class TestDmLayouts : public QObject {
     画像を置く("dropped.jpg");
     auto 他 = 新しい文面();
     他.画像 = {{0, "other.jpg", 0, 0, 500, 500, 1}};
-    dm_layout::文面保存(QStringLiteral("他"), 他);
+    QVERIFY(!dm_layout::文面保存(QStringLiteral("他"), 他));
     db::exec(共通接続, "INSERT INTO 請求書ロゴデータ (ID, ファイル名) VALUES (1, 'logo.jpg')");
     設定値書込み(QStringLiteral("小切手社名図形"), QStringLiteral("cheque.bmp"));
     auto d = 新しい文面();
     d.画像 = {{0, "own.jpg", 0, 0, 500, 500, 1}, {1, "other.jpg", 0, 0, 500, 500, 1}, {2, "logo.jpg", 0, 0, 1, 1, 1},
               {3, "cheque.bmp", 0, 0, 1, 1, 1}, {4, "dropped.jpg", 0, 0, 1, 1, 1}};
-    dm_layout::文面保存(QStringLiteral("案内"), d);
+    QVERIFY(!dm_layout::文面保存(QStringLiteral("案内"), d));
     // Saved again with its pictures carried through, and once more without
     // the one picture it alone named.
-    dm_layout::文面保存(QStringLiteral("案内"), d);
+    QVERIFY(!dm_layout::文面保存(QStringLiteral("案内"), d));
     for (const char* f : {"own.jpg", "other.jpg", "logo.jpg", "cheque.bmp", "dropped.jpg"}) QVERIFY2(画像有り(f), f);
     d.画像.removeLast();
     d.画像.removeFirst();
-    dm_layout::文面保存(QStringLiteral("案内"), d);
+    QVERIFY(!dm_layout::文面保存(QStringLiteral("案内"), d));
     QVERIFY(!画像有り("dropped.jpg"));
     QVERIFY(!画像有り("own.jpg"));
     for (const char* f : {"other.jpg", "logo.jpg", "cheque.bmp"}) QVERIFY2(画像有り(f), f);
@@ -159,14 +159,14 @@ class TestDmLayouts : public QObject {
     画像を置く("a.jpg");
     auto d = 新しい文面();
     d.画像 = {{0, "a.jpg", 0, 0, 500, 500, 1}};
-    dm_layout::文面保存(QStringLiteral("案内"), d);
+    QVERIFY(!dm_layout::文面保存(QStringLiteral("案内"), d));
     db::exec(共通接続, "CREATE TEMP TRIGGER 失敗 BEFORE DELETE ON main.DM個別文データ BEGIN SELECT RAISE(ABORT, 'x'); END");
-    QVERIFY_THROWS_EXCEPTION(db::DbError, DM文面削除(QStringLiteral("案内")));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, (void)DM文面削除(QStringLiteral("案内")));
     QCOMPARE(行数("DM用紙向きデータ", "案内"), 1);
     QCOMPARE(行数("DM画像データ", "案内"), 1);
     QVERIFY(画像有り("a.jpg"));
     db::exec(共通接続, "DROP TRIGGER temp.失敗");
-    DM文面削除(QStringLiteral("案内"));
+    QVERIFY(!DM文面削除(QStringLiteral("案内")));
     QCOMPARE(行数("DM共通文データ", "案内"), 0);
     QVERIFY(!画像有り("a.jpg"));
   }

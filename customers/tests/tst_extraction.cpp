@@ -455,7 +455,7 @@ class TestExtraction : public QObject {
     for (const char* t : {"DM用紙向きデータ", "DM共通文データ", "DM挨拶文データ", "DM個別文データ"})
       実行(QStringLiteral("INSERT INTO %1 (F_NAME) VALUES ('案内'), ('年賀')").arg(QString::fromUtf8(t)));
     testsupport::BeepCounter beeps;
-    DM文面削除("案内");
+    QVERIFY(!DM文面削除("案内"));
     QCOMPARE(beeps.count, 1);
     for (const char* t : {"DM用紙向きデータ", "DM画像データ", "DM共通文データ", "DM挨拶文データ", "DM個別文データ"})
       QCOMPARE(testsupport::行一覧(QStringLiteral("SELECT F_NAME FROM %1").arg(QString::fromUtf8(t))),

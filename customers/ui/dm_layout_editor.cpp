@@ -589,7 +589,7 @@ void DmLayoutEditor::用紙向きデータ読込み(const QString& 文面名) {
   各スライダーバーのMAX設定();
 }
 
-void DmLayoutEditor::用紙向きデータ保存実行(const QString& 抽出区分, const QString& 文面名, const QString& 用紙) {
+確定後失敗 DmLayoutEditor::用紙向きデータ保存実行(const QString& 抽出区分, const QString& 文面名, const QString& 用紙) {
   dm_layout::文面 d;
   d.区分TBL = 抽出区分;
   d.用紙向き = Combo用紙向き->currentText().trimmed();
@@ -598,7 +598,7 @@ void DmLayoutEditor::用紙向きデータ保存実行(const QString& 抽出区�
   d.共通文 = 行収集(種類::共通文);
   d.挨拶文 = 行収集(種類::挨拶文);
   d.個別文 = 行収集(種類::個別文);
-  dm_layout::文面保存(文面名, d);
+  return dm_layout::文面保存(文面名, d);
 }
 
 QVector<dm_layout::文行> DmLayoutEditor::行収集(種類 k) const {
@@ -686,13 +686,17 @@ void DmLayoutEditor::TXT_FNAME_Enter() {
 
 void DmLayoutEditor::文面データ保存実行(const QString& 抽出区分, const QString& 文面名, const QString& 用紙) {
   // One transaction: a failure leaves the earlier layout whole and the
-  // editor open as it was.
-  用紙向きデータ保存実行(抽出区分, 文面名, 用紙);
+  // editor open as it was. Once it is committed the layout is saved, and
+  // the editor hands it back and closes whatever the steps after it do.
+  確定後失敗 後 = 用紙向きデータ保存実行(抽出区分, 文面名, 用紙);
   返却文面名 = 文面名;
   返却用紙サイズ = 用紙;
   返却抽出区分 = Combo抽出区分->currentText();
-  if (元文面名.trimmed().isEmpty()) 設定値書込み(QStringLiteral("DM印刷文面用紙サイズ"), 用紙);
   保存済み_ = true;
+  if (元文面名.trimmed().isEmpty())
+    確定後手順(後, QStringLiteral("次の 新しい文面の 用紙サイズの 記憶"),
+               [&] { 設定値書込み(QStringLiteral("DM印刷文面用紙サイズ"), 用紙); });
+  確定後障害表示(this, QStringLiteral("文面 [ ") + 文面名 + QStringLiteral(" ] は 保存しました"), 後);
   accept();
 }
 

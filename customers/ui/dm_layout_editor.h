@@ -102,7 +102,7 @@ class DmLayoutEditor : public QDialog {
   void 各スライダーバーのMAX設定();
   static int16_t FUN日本語フォントチェック(const QString& フォント名);
   void 用紙向きデータ読込み(const QString& 文面名);
-  void 用紙向きデータ保存実行(const QString& 抽出区分, const QString& 文面名, const QString& 用紙);
+  [[nodiscard]] 確定後失敗 用紙向きデータ保存実行(const QString& 抽出区分, const QString& 文面名, const QString& 用紙);
 
   // Blocks.
   void 共通文用データ読込み(const QString& 文面名);

@@ -336,7 +336,9 @@ void DmLayoutListScreen::Com削除_Click() {
   if (msgbox::MsgBox(名 + QStringLiteral("の データを削除します"), msgbox::vbYesNo | msgbox::vbInformation) ==
       msgbox::vbNo)
     return;
-  DM文面削除(名);
+  // Once the rows are gone the list goes on as after a deletion, whatever
+  // the clean-up after them does.
+  確定後障害表示(this, QStringLiteral("文面 [ ") + 名 + QStringLiteral(" ] は 削除しました"), DM文面削除(名));
   文面リスト表示();
   Lbl文面ファイル名->clear();
   if (auto* dm = dynamic_cast<DM印刷連携*>(screen_registry::表示中(QStringLiteral("顧客_DM印刷"))))

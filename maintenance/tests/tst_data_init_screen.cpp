@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "maintenance/ui/data_init_screen.h"
 #include "maintenance/ui/screens.h"
 #include "platform/db.h"
+#include "platform/paths.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -358,6 +361,37 @@ class DataInitScreenTest : public QObject {
       db::exec(共通接続, "DROP TRIGGER temp.止め");
     }));
     QCOMPARE(全体(), 前);
+  }
+
+  // The book is initialised once the run commits: a step after it that
+  // fails (the role printers' file cannot be written: a folder stands in
+  // its place) says so after what was done, and the screen closes as after
+  // a success.
+  void failureAfterTheCommitSaysWhatWasDone() {
+    TempBooks books;
+    月度設定("202003", "202005", "0331", 0);
+    const QString 印刷 = paths::プログラムフォルダ() + "各プリンター.dat";
+    QFile::remove(印刷);
+    QVERIFY(QDir().mkpath(印刷));
+    MsgResponder r;
+    QVERIFY(開いて([&](DataInitScreen* s) {
+      入力(s, "2021", "4", "3", "31", "25");
+      s->Option締切法[0]->setChecked(true);
+      s->Option年度[1]->setChecked(true);
+      r.消去();
+      r.答え({vbYes, vbYes, vbOK});
+      s->Com初期化実行->click();
+      QVERIFY(!s->isVisible());
+    }));
+    QCOMPARE(r.件数(), 3);
+    QVERIFY2(r.本文一覧()[2].startsWith("データーの初期化は 完了しました\r\rプリンター設定の 初期化が 出来ませんでした\r\r"),
+             qPrintable(r.本文一覧()[2]));
+    QVERIFY(!r.本文一覧()[2].contains("初期化前のまま"));
+    QCOMPARE(最新処理年月, "202104");
+    QCOMPARE(FUN最初処理年月(), "202103");
+    QCOMPARE(FUN設定値読込み("年度設定方式"), "開始月の年");
+    QCOMPARE(共通接続.transactionDepth(), 0);
+    QVERIFY(!screen_registry::表示中("初期_データー初期化"));
   }
 };
 

@@ -1,13 +1,18 @@
 #include <QDir>
+#include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 #include "books/fixed_accounts.h"
+#include "common/eras.h"
 #include "common/globals.h"
 #include "common/month_totals.h"
 #include "maintenance/old_data.h"
+#include "maintenance/ui/old_data_screen.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
+#include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -132,7 +137,7 @@ class OldDataTest : public QObject {
       前[k] = k <= 当期利益科目ID ? 残(k, "202601") : 残(k, "202601", "202601");
     const double 後の月 = 残(現金科目ID, "202603");
 
-    old_data::古いデーター削除実行("202601");
+    QVERIFY(!old_data::古いデーター削除実行("202601"));
 
     // Every month up to M is gone but M's carry-forward; month areas from M.
     QCOMPARE(行一覧("SELECT DISTINCT 処理年月 FROM 主仕訳 ORDER BY 1"), (QStringList{"202601", "202602", "202603"}));
@@ -190,7 +195,7 @@ class OldDataTest : public QObject {
 
   void newest_month_adds_the_next() {
     六か月 b;
-    old_data::古いデーター削除実行("202603");
+    QVERIFY(!old_data::古いデーター削除実行("202603"));
     QCOMPARE(行一覧("SELECT DISTINCT 処理年月 FROM 主仕訳"), QStringList{"202603"});
     QCOMPARE(行一覧("SELECT 処理年月 FROM 各月度の締日税率年度 ORDER BY 1"), (QStringList{"202603", "202604"}));
     QVERIFY(科目月計照合(共通接続).isEmpty());
@@ -210,13 +215,44 @@ class OldDataTest : public QObject {
     };
     bool thrown = false;
     try {
-      old_data::古いデーター削除実行("202601");
+      (void)old_data::古いデーター削除実行("202601");
     } catch (const db::DbError&) {
       thrown = true;
     }
     old_data::障害点 = nullptr;
     QVERIFY(thrown);
     QCOMPARE(旧帳簿::全内容(), before);
+    QCOMPARE(共通接続.transactionDepth(), 0);
+    QVERIFY(QDir(b.books.root()).entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+  }
+
+  // The deletion is committed before the compaction: a compaction that
+  // fails (a statement still open on the connection) says so after the
+  // deletion, and the screen reloads the months and closes as after a
+  // success.
+  void compaction_failure_after_the_commit() {
+    六か月 b;
+    std::unique_ptr<db::Query> 開いたまま;
+    old_data::障害点 = [&](const QString& s) {
+      if (s == "最適化") 開いたまま = std::make_unique<db::Query>(共通接続, "SELECT 設定項目 FROM 各種設定値");
+    };
+    MsgResponder r;
+    r.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbOK});
+    OldDataScreen s;
+    s.削除対象年月 = "202601";
+    s.Com実行->click();
+    old_data::障害点 = nullptr;
+    開いたまま.reset();
+    QCOMPARE(r.件数(), 3);
+    QVERIFY2(r.本文一覧()[2].startsWith(FUN年月和暦表示("202601") +
+                                       " 以前の\rデーターを 削除完了しました \r\r"
+                                       "データーベースの 最適化が 出来ませんでした\r\r"),
+             qPrintable(r.本文一覧()[2]));
+    QVERIFY(!r.本文一覧()[2].contains("元のまま"));
+    QCOMPARE(s.result(), int(QDialog::Accepted));
+    QCOMPARE(行一覧("SELECT DISTINCT 処理年月 FROM 主仕訳 ORDER BY 1"), (QStringList{"202601", "202602", "202603"}));
+    QCOMPARE(最新処理年月, QString("202603"));
+    QCOMPARE(現在処理年月, QString("202603"));
     QCOMPARE(共通接続.transactionDepth(), 0);
     QVERIFY(QDir(b.books.root()).entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
   }

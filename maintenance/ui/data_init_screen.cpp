@@ -15,6 +15,7 @@
 #include "common/globals.h"
 #include "common/month_areas.h"
 #include "common/settings.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "maintenance/data_init.h"
 #include "platform/db.h"
@@ -505,10 +506,12 @@ void DataInitScreen::Com初期化実行_Click() {
   in.年度方式 = 年度方式();
   in.請求書締日 = Txt請求書締日->text();
   in.処理年度 = 年度;
+  確定後失敗 後;
   try {
     const di::実行結果 r = di::初期化実行(in);
     開始前月 = r.開始前月;
     開始前月日付 = r.開始前月日付;
+    後 = r.後続;
   } catch (const program_end::終了&) {
     throw;
   } catch (const std::exception& e) {
@@ -519,6 +522,8 @@ void DataInitScreen::Com初期化実行_Click() {
            vbCritical);
     return;
   }
-  MsgBox("データーの初期化完了", vbOKOnly + vbExclamation);
+  // Committed: a step after it that failed is told as such, and the screen
+  // closes as after a success.
+  if (!確定後障害表示(this, "データーの初期化は 完了しました", 後)) MsgBox("データーの初期化完了", vbOKOnly + vbExclamation);
   accept();
 }

@@ -185,10 +185,11 @@ void OldDataScreen::Com実行_Click() {
     LblCOUNT->setText(QString::number(i));
     描画();
   };
+  確定後失敗 後;
   try {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     実行中_ = true;
-    old_data::古いデーター削除実行(M, 表示);
+    後 = old_data::古いデーター削除実行(M, 表示);
     実行中_ = false;
     QApplication::restoreOverrideCursor();
   } catch (...) {
@@ -204,8 +205,11 @@ void OldDataScreen::Com実行_Click() {
            vbCritical);
     return;
   }
+  // Committed: a step after it that failed is told after the deletion, and
+  // the screen goes on as after a success.
+  const QString 完了 = 和暦 + " 以前の" + "\r" + "データーを 削除完了しました ";
   beep::鳴らす();
-  MsgBox(和暦 + " 以前の" + "\r" + "データーを 削除完了しました ");
+  if (!確定後障害表示(this, 完了, 後)) MsgBox(完了);
   メニュー日付表示(処理日付);
   Frm実行中->hide();
   Frm_COMAND->show();

@@ -83,6 +83,24 @@ class TestCompaction : public QObject {
     QCOMPARE(r.記録()[1].アイコン(), int(vbCritical));
     QVERIFY(共通接続.isOpen());
   }
+
+  // The purge of unused products is committed before the compaction: a
+  // compaction that fails (a statement still open on the connection) says
+  // the purge is done, never that the books are as they were.
+  void compactionFailureAfterThePurge() {
+    testsupport::TempBooks books;
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名) VALUES ('P1', '未使用')");
+    db::Query 開いたまま(共通接続, "SELECT 設定項目 FROM 各種設定値");
+    testsupport::MsgResponder r;
+    データーの最適化();
+    QCOMPARE(r.件数(), 2);
+    QVERIFY2(r.本文一覧()[1].startsWith("使われていない 商品の 削除は 済みました\r\rデーターベースの 最適化が 出来ませんでした\r\r"),
+             qPrintable(r.本文一覧()[1]));
+    QVERIFY(!r.本文一覧()[1].contains("元のまま"));
+    QCOMPARE(r.記録()[1].アイコン(), int(vbCritical));
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM MT_商品 WHERE 商品ID = 'P1'").toInt(), 0);
+    QCOMPARE(共通接続.transactionDepth(), 0);
+  }
 };
 
 TRELMONT_TEST_GUILESS_MAIN(TestCompaction)
