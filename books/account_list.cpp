@@ -171,6 +171,7 @@ QList<QList<一覧行>> 部門別_頁(double 行数上限) {
 }
 
 std::optional<int> 一覧印刷(printing::キャンバス& 機, const QList<QList<一覧行>>& 頁) {
+  printing::印刷一括 一括;  // a page a job
   for (const auto& 行 : 頁) {
     for (;;) {
       try {
@@ -188,10 +189,13 @@ std::optional<int> 一覧印刷(printing::キャンバス& 機, const QList<QLis
       } catch (const printing::印刷エラー& e) {
         if (機.文書中()) 機.KillDoc();
         if (msgbox::MsgBox(QStringLiteral("ﾌﾟﾘﾝﾀｰが セットされてません"), msgbox::vbCritical | msgbox::vbOKCancel,
-                           QStringLiteral("ｾｯﾄしたなら CRｷｨｰを 押して下さい")) != msgbox::vbOK)
+                           QStringLiteral("ｾｯﾄしたなら CRｷｨｰを 押して下さい")) != msgbox::vbOK) {
+          一括.中断();
           return e.number();
+        }
       } catch (const std::exception&) {
         if (機.文書中()) 機.KillDoc();
+        一括.中断();
         return printing::印刷エラー番号;
       }
     }

@@ -181,6 +181,9 @@ bool レシート印刷通常(キャンバス& 先, 出力 種類, const 売上�
   const double r = 広 ? 1.4 : 1.1;
   const int c = 広 ? 2 : 0;
   const ロール紙 ロール(先, 紙幅);
+  // The built-in printer's file is told without a box: the cashier goes on
+  // with the next sale without a key for it.
+  const printing::印刷一括 一括(printing::印刷一括::案内::箱なし);
   if (!開始(先, 種類, ゴシック)) return false;
   自社名欄印刷_通常(先, 種類, 紙幅, 売上.仕訳番号);
   先.ScaleLeft = 0;
@@ -256,6 +259,7 @@ bool レシート印刷エプソン_高速(キャンバス& 先, 出力 種類, 
                 J22 = QStringLiteral("Japanese22");
   先.ScaleLeft = 0;
   const ロール紙 ロール(先, 紙幅);
+  const printing::印刷一括 一括(printing::印刷一括::案内::箱なし);
   if (!開始(先, 種類, J11)) return false;
   先.ScaleLeft = 0;
   if (簡易MD == 1) {

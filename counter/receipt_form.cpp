@@ -101,6 +101,8 @@ void 領収書印刷(const QString& 仕訳番号, const QString& 日付文字列
   const double 税 = FUN領収消費税額(仕訳番号);
   const double s = 用紙倍率();
 
+  // The empty first job and the form: one run.
+  const printing::印刷一括 一括;
   if (紙) {
     // The receipt printer's first job of a run goes out empty.
     if (設定値数値(FUN端末設定値読込み("レシート初回印刷FLAG")) == 0) {

@@ -75,6 +75,7 @@ void 部品見出し(キャンバス& P, int 行) {
 }  // namespace
 
 void 活動一覧表印刷(キャンバス& P, const QStringList& 登録番号一覧) {
+  printing::印刷一括 一括;  // a page a job
   const double 元の大きさ = P.FontSize;
   P.FontSize = 9;
   P.Orientation = printing::横向き;
@@ -151,6 +152,7 @@ void 活動詳細印刷(キャンバス& P, const QString& 登録番号) {
 }
 
 void 活動使用部品印刷(キャンバス& P, const QString& 登録番号) {
+  printing::印刷一括 一括;  // a page a job
   const double 元の大きさ = P.FontSize;
   P.FontSize = 12;
   int 行 = 34;

@@ -297,6 +297,7 @@ int 宛名ラベル連続印刷(キャンバス& c, const std::vector<印刷対�
   const int32_t L = int32_t(設定.段数) * 設定.列数;
   int32_t i = FUN次開始値算出(現在頁 - 1, N, L);
   int 列 = 0, 段 = 0, 枚 = 0;
+  printing::印刷一括 一括;  // a sheet a job
   while (i < N) {
     ++i;
     const 印刷対象者& t = 対象[size_t(i - 1)];
@@ -347,6 +348,7 @@ int 氏名のみ一覧印刷(キャンバス& c, const std::vector<印刷対象�
   const int64_t N = int64_t(対象.size());
   if (N == 0) return 0;
   int 頁数 = 0;
+  printing::印刷一括 一括;  // a page a job
   氏名のみヘッター(P, c, a, b, 見出し月, リスト名);
   for (;;) {
     for (int j = 0; j < 100; ++j) {

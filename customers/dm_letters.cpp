@@ -321,6 +321,7 @@ int 文面の連続印刷(キャンバス& c, const std::vector<印刷対象者>
     c.ScaleLeft = -sql_functions::Val(左右) * 粍;
   }
   int 枚数 = 0;
+  printing::印刷一括 一括;  // a letter a job
   for (size_t k = size_t(std::max(1, 現在頁) - 1); k < 対象.size(); ++k) {
     c.用紙幅 = 0;
     c.用紙高さ = 0;

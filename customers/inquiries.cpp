@@ -240,6 +240,7 @@ void 一名印刷(printing::キャンバス& p, bool 印刷機, const QString& �
 }  // namespace
 
 int クレジット一覧描画(printing::キャンバス& p, bool 印刷機, const QStringList& 割賦ID, const QString& 題名) {
+  printing::印刷一括 一括;  // a sheet a job
   int 頁内件数 = 0, 頁番号 = 0;
   ヘッダー(p, 題名, 頁内件数, 頁番号);
   for (int i = 0; i < 割賦ID.size(); ++i) {
@@ -441,6 +442,7 @@ void 保有一覧印刷(printing::キャンバス& p, bool かな順, const QStr
   const std::vector<保有元行> r = 保有読込み(かな順, 顧客数);
   if (r.empty()) return;
   using printing::行末;
+  printing::印刷一括 一括;  // a page a job
   int 頁内行数 = 0, 印刷商品数 = 0, 残り = 0, 商品数 = 0;
   auto 改頁 = [&] {
     頁内行数 = 0;

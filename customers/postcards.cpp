@@ -181,6 +181,8 @@ int 葉書連続印刷(キャンバス& c, const std::vector<印刷対象者>& �
   }
   int 枚数 = 0;
   int 検出数 = 0;
+  // A postcard a job: the run says once where they went.
+  printing::印刷一括 一括;
   for (size_t i = size_t(std::max(1, 現在頁) - 1); i < 対象.size(); ++i) {
     if (書式.印刷 && !葉書用紙設定(c, 検出数, 2, 残り)) return 枚数;
     葉書一名分印字(c, 対象[i].顧客ID.trimmed(), 対象[i].氏名.trimmed(), 書式, 葉書用自社データー読込み(), 枠);

@@ -197,6 +197,7 @@ void 購入一覧印刷(printing::キャンバス& p, const 購入表示& 表示
   }
   if (r.empty()) return;
   using printing::行末;
+  printing::印刷一括 一括;  // a page a job
   int 印刷数 = 0, 残り = 0, 記録数 = 0;
   auto 改頁 = [&] {
     p.EndDoc();

@@ -537,6 +537,7 @@ struct 報告書 {
 }  // namespace
 
 void 営業活動報告書印刷(printing::キャンバス& P, const QDate& 今日) {
+  printing::印刷一括 一括;  // a page a job
   const double 元の大きさ = P.FontSize;
   報告書 r{P, 今日};
   r.題目印刷();

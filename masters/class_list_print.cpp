@@ -63,6 +63,7 @@ void MT_データー印刷(const QString& 見出し, const QString& 表名, cons
   const QList<行> rows = 全行読込み(*m, 順列);
 
   printing::キャンバス& p = printing::Printer();
+  printing::印刷一括 一括;  // a page a job
   int16_t 頁 = 1;
   ヘッター印刷(p, 頁, 見出し);
   int 番号 = 0, 列行数 = 0, 頁行数 = 0;

@@ -149,6 +149,7 @@ void 一覧印刷(printing::キャンバス& 先, const 一覧表& 表, bool 画
     上限 = 向き == 縦 ? 縦頁行数 : 横頁行数;
   }
   const QList<印刷列> 列 = 印刷列一覧(表);
+  printing::印刷一括 一括;  // a page a job
   int 頁 = 0, 行 = 1;
   ヘッター(先, 頁, 行, 行高, 向き, 列);
   for (const QStringList& r : 表.行) {

@@ -10,8 +10,11 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <utility>
+#include <vector>
 
 #include "platform/colour.h"
 #include "platform/msgbox.h"
@@ -684,13 +687,98 @@ struct 全体 {
 
 bool システムにある(const QString& 名前) { return g().一覧 && g().一覧->名前一覧().contains(名前); }
 
+// --- runs of jobs ---
+
+struct 一括状態 {
+  struct 保存 {
+    QString ファイル;
+    印刷一括::案内 方法;
+  };
+  std::vector<印刷一括::案内> 段;  // the open runs, outermost first
+  QList<保存> 保存済み;
+  bool 途中 = false;
+  案内先 箱なし先;
+};
+
+一括状態& 一括() {
+  static 一括状態* p = new 一括状態;
+  return *p;
+}
+
+// A run that tells without a box keeps the jobs of the runs inside it out
+// of boxes too (a receipt form's own run within the counter's).
+bool 箱なし段有り() {
+  const auto& 段 = 一括().段;
+  return std::find(段.begin(), 段.end(), 印刷一括::案内::箱なし) != 段.end();
+}
+
+// Few files are named one by one; more as their folder and their number.
+constexpr int 列挙上限 = 5;
+
+QString 本文(const QStringList& ファイル, bool 途中, const QString& 段落, const QString& 行) {
+  QStringList 表示;
+  for (const QString& f : ファイル) 表示 << QDir::toNativeSeparators(f);
+  QString フォルダ = QFileInfo(ファイル.first()).absolutePath();
+  for (const QString& f : ファイル)
+    if (QFileInfo(f).absolutePath() != フォルダ) フォルダ.clear();
+  if (ファイル.size() <= 列挙上限 || フォルダ.isEmpty()) {
+    return (途中 ? QStringLiteral("印刷は途中で止まりました。次のファイルは保存してあります。")
+                 : QStringLiteral("印刷内容を次のファイルに保存しました。")) +
+           段落 + 表示.join(行);
+  }
+  const QString 件数 = QString::number(ファイル.size());
+  return (途中 ? "印刷は途中で止まりました。次のフォルダに " + 件数 + " 件のファイルを保存してあります。"
+               : "印刷内容を次のフォルダに " + 件数 + " 件のファイルで保存しました。") +
+         段落 + QDir::toNativeSeparators(paths::末尾区切り付き(フォルダ)) + 行 + "(" + QFileInfo(ファイル.first()).fileName() +
+         " ～ " + QFileInfo(ファイル.last()).fileName() + ")";
+}
+
+void 箱なしで案内(const QString& 文) {
+  if (一括().箱なし先) 一括().箱なし先(文);
+  else qInfo("%s", qPrintable(文));
+}
+
+void 保存先案内(const QList<一括状態::保存>& 保存済み, bool 途中) {
+  QStringList 箱, 箱なし;
+  for (const auto& s : 保存済み) (s.方法 == 印刷一括::案内::箱 ? 箱 : 箱なし) << s.ファイル;
+  if (!箱なし.isEmpty()) 箱なしで案内(本文(箱なし, 途中, QStringLiteral(" "), QStringLiteral(" ")));
+  if (!箱.isEmpty())
+    msgbox::MsgBox(本文(箱, 途中, QStringLiteral("\r\r"), QStringLiteral("\r")),
+                   msgbox::vbOKOnly + (途中 ? msgbox::vbExclamation : msgbox::vbInformation));
+}
+
+// The built-in printer: its files land in a folder the user did not choose,
+// so it says where, at once or when the open run closes.
+class 内蔵PDF出力先 : public PDF出力先 {
+ public:
+  内蔵PDF出力先() : PDF出力先(内蔵PDF名, QString()) {}
+  void 文書開始(const 用紙設定& 設定) override { 失敗なら途中([&] { PDF出力先::文書開始(設定); }); }
+  void 改頁(const 用紙設定& 設定) override { 失敗なら途中([&] { PDF出力先::改頁(設定); }); }
+  void 文書終了() override {
+    const QString 前 = 最終ファイル();
+    失敗なら途中([&] { PDF出力先::文書終了(); });
+    const QString ファイル = 最終ファイル();
+    if (ファイル == 前) return;  // no job was open
+    一括状態& r = 一括();
+    if (r.段.empty()) 保存先案内({{ファイル, 印刷一括::案内::箱}}, false);
+    else r.保存済み.append({ファイル, 箱なし段有り() ? 印刷一括::案内::箱なし : 印刷一括::案内::箱});
+  }
+
+ private:
+  template <class F>
+  static void 失敗なら途中(F&& f) {
+    try {
+      f();
+    } catch (...) {
+      if (!一括().段.empty()) 一括().途中 = true;
+      throw;
+    }
+  }
+};
+
 std::shared_ptr<出力先> 作成(const QString& 名前) {
   if (システムにある(名前)) return g().一覧->作成(名前);
-  // Its files land in a folder the user did not choose: say where.
-  return std::make_shared<PDF出力先>(内蔵PDF名, QString(), [](const QString& ファイル) {
-    msgbox::MsgBox(QStringLiteral("印刷内容を次のファイルに保存しました。\r\r") + QDir::toNativeSeparators(ファイル),
-                   msgbox::vbOKOnly + msgbox::vbInformation);
-  });
+  return std::make_shared<内蔵PDF出力先>();
 }
 
 std::shared_ptr<出力先> 既定の出力先() {
@@ -738,6 +826,29 @@ bool プリンター切替(const QString& 名前) {
   p.出力先変更(作成(名前));
   return true;
 }
+
+印刷一括::印刷一括(案内 方法) : 例外数_(std::uncaught_exceptions()) { 一括().段.push_back(方法); }
+
+印刷一括::~印刷一括() {
+  一括状態& r = 一括();
+  if (std::uncaught_exceptions() > 例外数_) r.途中 = true;
+  r.段.pop_back();
+  if (!r.段.empty()) return;
+  const QList<一括状態::保存> 保存済み = std::exchange(r.保存済み, {});
+  const bool 途中 = std::exchange(r.途中, false);
+  if (保存済み.isEmpty()) return;
+  // Closing while an exception unwinds the command: nothing may escape.
+  try {
+    保存先案内(保存済み, 途中);
+  } catch (...) {
+  }
+}
+
+void 印刷一括::中断() { 一括().途中 = true; }
+
+bool 一括中() { return !一括().段.empty(); }
+
+案内先 箱なし案内設定(案内先 先) { return std::exchange(一括().箱なし先, std::move(先)); }
 
 void フォント置換() {
   const struct {

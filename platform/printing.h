@@ -401,10 +401,46 @@ class 記録プリンター一覧 : public システムプリンター {
 };
 
 // The built-in printer that writes each job to a PDF file, so a machine
-// without printers still prints. It tells the user where each file went.
+// without printers still prints. It tells the user where each file went:
+// a job of its own at once, the jobs of an open run (印刷一括) together.
 inline const QString 内蔵PDF名 = QStringLiteral("PDF");
 // Where its files go: the program folder's "PDF/".
 QString PDFフォルダ();
+
+// A run of jobs that one command sends (postcards, every customer's
+// invoice, a list a job a page). While a run is open the built-in printer's
+// files are kept back, and the run says once, when it closes, where they
+// went: the files when few, else the folder and their number. A run left by
+// an exception, marked 中断, or whose built-in printer failed a job, says
+// which files were written before. Runs nest: an inner one joins the
+// outermost, which speaks for all; inside a run without a box every file is
+// told without one. Other printers print as without a run.
+class 印刷一括 {
+ public:
+  enum class 案内 {
+    箱,    // a message box
+    箱なし  // through the note (箱なし案内設定): a receipt at the counter
+  };
+  explicit 印刷一括(案内 方法 = 案内::箱);
+  ~印刷一括();
+  印刷一括(const 印刷一括&) = delete;
+  印刷一括& operator=(const 印刷一括&) = delete;
+  // The run stopped part-way though no exception leaves it (a caller that
+  // catches the failure itself).
+  void 中断();
+
+ private:
+  int 例外数_;
+};
+
+// Whether a run is open.
+bool 一括中();
+
+// Where a file the run tells without a box is said: the shell puts it on the
+// main window's status bar; by default it goes to the log. Returns the
+// previous one.
+using 案内先 = std::function<void(const QString&)>;
+案内先 箱なし案内設定(案内先 先);
 
 // Installs the system's printers (nullptr: none) and makes the system's
 // default the current printer; returns the previous list.

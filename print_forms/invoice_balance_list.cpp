@@ -219,6 +219,7 @@ void 印刷終了(printing::キャンバス& p) { p.EndDoc(); }
 
 void 一覧表印刷(printing::キャンバス& p, const QList<残高行>& 行, const 印刷設定& s,
                const std::function<void()>& 事象処理) {
+  printing::印刷一括 一括;  // a page a job
   try {
     p.ScaleLeft = -s.左余白;
     p.CurrentX = p.ScaleLeft;

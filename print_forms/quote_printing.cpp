@@ -146,11 +146,13 @@ int 見積書印刷処理::FUNプリンターのセットと点検(const QString
 void 見積書印刷処理::見積書印刷メイン(const QString& 見積ID, const QString& 区分) {
   印刷見積ID = 見積ID;
   帳票区分 = 区分;
+  printing::印刷一括 一括;  // the document and its copy
   try {
     見積書出力実行_印刷(見積ID, 0);
     if (設定値数値(FUN設定値読込み(区分名(帳票区分) + "の控え印刷有無")) == 1) 見積書出力実行_印刷(見積ID, 1);
   } catch (const printing::印刷エラー&) {
     // The job is thrown away whole; the document stays stored.
+    一括.中断();
     try {
       printing::Printer().KillDoc();
     } catch (const printing::印刷エラー&) {

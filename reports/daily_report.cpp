@@ -920,6 +920,7 @@ std::vector<印字頁> 振替伝票出力(const 日報状態& s, bool 印刷, co
 }
 
 void 日報印刷(const 日報状態& s, printing::キャンバス& p) {
+  printing::印刷一括 一括;  // a page a job
   auto 頁印字 = [&](const std::vector<印字頁>& 頁) {
     for (const 印字頁& x : 頁) {
       行印字(p, x);

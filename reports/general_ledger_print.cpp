@@ -105,6 +105,7 @@ void 元帳印刷::フッター(double 残高, double 借方累計, double 貸�
 }
 
 void 元帳印刷::科目元帳印刷(const QString& 科目ID, const QString& 開始年月, const QString& 終了年月, int16_t& 頁) {
+  printing::印刷一括 一括;  // a page a job
   正常側_ = FUN貸借区分調べ(科目ID);
   int16_t 行数 = 0;
   残高状態 s;
@@ -159,6 +160,7 @@ void 元帳印刷::科目元帳印刷(const QString& 科目ID, const QString& �
 
 void 全科目印刷(printing::キャンバス& 先, const QStringList& 科目コード, const QString& 開始年月,
                const QString& 終了年月, 全科目印刷経過& 経過) {
+  printing::印刷一括 一括;  // every account, a page a job
   元帳印刷 印(先);
   int16_t 頁 = 0;
   const int 数 = int(科目コード.size()) - 1;

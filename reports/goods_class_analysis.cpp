@@ -281,6 +281,7 @@ void 主力商品別集計表印刷(const 主力集計& 集計, const QString& �
 }
 
 void 集計商品明細印刷(const 明細一覧& 一覧, const QString& 作業月, const QString& 今日, printing::キャンバス& c) {
+  printing::印刷一括 一括;  // a page a job
   const double 大きさ = c.FontSize;
   const QString 線 = QString(90, u'-');
   int 頁 = 0;

@@ -580,6 +580,7 @@ void 一覧見出し印刷(printing::キャンバス& p, const QString& 処理�
 
 void 買掛残一覧印刷(printing::キャンバス& p, const QString& 処理年月, const QString& 横線,
                     const std::function<void()>& 事象処理) {
+  printing::印刷一括 一括;  // a page a job
   // A failed query or printer call leaves no half list queued for the next job.
   try {
     int 行数 = 0, 頁 = 0;

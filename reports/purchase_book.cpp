@@ -325,6 +325,7 @@ void 商品内訳コメントの挿入_印刷(仕入帳印刷状態& s, const �
 
 void 仕入帳印刷(printing::キャンバス& p, const QString& 仕先ID, const QString& 開始年月, const QString& 終了年月,
                 const QString& 一覧表処理年月) {
+  printing::印刷一括 一括;  // a page a job
   const double 元サイズ = p.FontSize;
   p.FontSize = 11;
   仕入帳印刷状態 s{p, 仕先ID, 一覧表処理年月};
@@ -404,6 +405,7 @@ double 偶数丸め(double v) { return std::nearbyint(v); }
 }  // namespace
 
 void 仕入一覧印刷(printing::キャンバス& p, const QString& 一覧表処理年月, const std::function<void()>& 事象処理) {
+  printing::印刷一括 一括;  // a page a job
   // A failed query or printer call leaves no half list queued for the next job.
   try {
     int 行数 = 0, 頁 = 0;

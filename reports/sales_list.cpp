@@ -299,6 +299,7 @@ void 売上日計表描画(printing::キャンバス& c, const 売上一覧状�
 }
 
 void 売上日計表_印刷(const 売上一覧状態& s, 日計種別 種別, const std::vector<int>& 一覧, printing::キャンバス& p) {
+  printing::印刷一括 一括;  // a page a job
   int 頁 = 0;
   for (int a = 0; a < int(一覧.size()); a += 5) {
     ++頁;
@@ -438,6 +439,7 @@ std::vector<印字頁> 形態別売上一覧表頁(const 売上一覧状態& s, 
 }
 
 void 形態別売上一覧表_印刷(const 売上一覧状態& s, printing::キャンバス& p) {
+  printing::印刷一括 一括;  // a page a job
   const double 元 = p.FontSize;
   const 売上一覧表 t = 形態別売上一覧表作成(s);
   p.Orientation = s.売上形態数 > 3 ? printing::横向き : printing::縦向き;

@@ -45,6 +45,7 @@ int ラベル頁先頭(const ラベル配置値& p, int 頁) { return (qMax(頁,
 
 void バーコードラベル_連続印刷_通常(db::Connection& c, printing::キャンバス& 先, bool 印刷, bool 枠有,
                                  const ラベル配置値& p, ラベル描画状態 s, int 頁) {
+  printing::印刷一括 一括;  // a sheet a job
   s.印刷 = 印刷;
   if (印刷) 先.ScaleLeft = 0;
   else 先.Cls();

@@ -283,6 +283,7 @@ struct 印刷状態 {
 
 void 出納帳印刷(printing::キャンバス& 先, const 出納帳選択& 選択, const QString& 開始年月, const QString& 終了年月,
                最終列 列, const 印刷見出し& 見出し) {
+  printing::印刷一括 一括;  // a page a job
   印刷状態 s{先, 選択, 見出し, 列};
   s.ヘッター(開始年月);
   const QString 右9 = QStringLiteral("@@@@@@@@@");

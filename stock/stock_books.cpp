@@ -507,6 +507,7 @@ void 行末処理(printing::キャンバス& 先, const 印刷条件& c, const s
 }  // namespace
 
 void 在庫集計表印刷(printing::キャンバス& 先, const 印刷条件& c, const std::vector<在庫行>& 行) {
+  printing::印刷一括 一括;  // a page a job
   double 小計 = 0, 累計 = 0, 正 = 0, 負 = 0;
   int 行数 = 0, 頁 = 0;
   auto 見出し = [&] { 在庫ヘッター(先, c, 頁, 行数); };
@@ -557,6 +558,7 @@ void 在庫集計表印刷(printing::キャンバス& 先, const 印刷条件& c
 }
 
 void 滞留品一覧表印刷(printing::キャンバス& 先, const 印刷条件& c, const std::vector<在庫行>& 行, int 月数) {
+  printing::印刷一括 一括;  // a page a job
   double 小計 = 0, 累計 = 0;
   int 行数 = 0, 頁 = 0;
   auto 見出し = [&] { 滞留ヘッター(先, c, 月数, 頁, 行数); };
@@ -601,6 +603,7 @@ void 滞留品一覧表印刷(printing::キャンバス& 先, const 印刷条件
 
 void 入出庫記録帳印刷(printing::キャンバス& 先, const 印刷条件& c, const std::vector<入出庫行>& 行,
                      const QString& 開始日) {
+  printing::印刷一括 一括;  // a page a job
   int 行数 = 0, 頁 = 0;
   auto 見出し = [&] {
     行数 = 0;

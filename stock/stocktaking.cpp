@@ -634,6 +634,7 @@ void ヘッター(printing::キャンバス& 先, const QString& 月, int& 頁, 
 
 void 棚卸表用紙印刷(printing::キャンバス& 先, const QString& 処理年月, const QString& 表示順, bool ライン有無,
                     const 進捗通知& 進捗) {
+  printing::印刷一括 一括;  // a page a job
   const std::vector<棚卸表行データ> データ = 棚卸表読込み(処理年月, 表示順);
   // No rows: no count date and nothing to count; no job is begun.
   if (データ.empty()) return;

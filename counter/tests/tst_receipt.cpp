@@ -478,7 +478,8 @@ class TestReceipt : public QObject {
   }
 
   // The built-in printer as the receipt printer: one file whose page is the
-  // roll's width and as long as the receipt, and one word of where it is.
+  // roll's width and as long as the receipt, and one word of where it is,
+  // without a box to answer.
   void receiptOnThePdfPrinter_data() {
     QTest::addColumn<QString>("紙幅");
     QTest::newRow("58") << "58";
@@ -493,11 +494,16 @@ class TestReceipt : public QObject {
     QVERIFY(端.y() > 2000);
     printing::内蔵PDF設定(true);
     プリンター名保存("主", "", "", "", "", printing::内蔵PDF名);
-    QCOMPARE(e.印刷(), int16_t(0));
+    QStringList 案内;
+    const printing::案内先 元案内 = printing::箱なし案内設定([&](const QString& s) { 案内 << s; });
+    const int16_t 未発行 = e.印刷();
+    printing::箱なし案内設定(元案内);
+    QCOMPARE(未発行, int16_t(0));
     const QStringList files = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files);
     QCOMPARE(files.size(), qsizetype(1));
     const QString path = printing::PDFフォルダ() + files[0];
-    QCOMPARE(e.msg.本文一覧(), QStringList{"印刷内容を次のファイルに保存しました。\r\r" + path});
+    QCOMPARE(e.msg.件数(), 0);
+    QCOMPARE(案内, QStringList{"印刷内容を次のファイルに保存しました。 " + path});
     const QList<QSizeF> 頁 = testsupport::PDF頁寸法(path);
     QCOMPARE(頁.size(), qsizetype(1));
     const QSizeF 期待(紙幅.toDouble() * 72 / 25.4, (240 + 端.y() + 240) / 20);

@@ -308,24 +308,32 @@ void SlipScreen::保存_Click() {
     }
   };
   if (売上) {
-    if (Check納品書発行->isChecked()) 後工程("納品書の 印刷", [&] { 納品書発行画面().納品書印刷(番号); });
-    int16_t 印刷失敗 = 0;
-    if (Checkレシート発行->isVisible() && Checkレシート発行->isChecked()) {
-      後工程("レシートの 印刷", [&] {
-        double 税額合計 = 0;
-        for (QLineEdit* e : Txt税金額欄) 税額合計 += 数(e->text());
-        std::vector<QString> id(s_.商品行商品ID配列.begin(), s_.商品行商品ID配列.begin() + 商品行数);
-        std::vector<double> 数量(s_.商品行数量配列.begin(), s_.商品行数量配列.begin() + 商品行数);
-        std::vector<double> 抜(s_.商品行販売金額配列.begin(), s_.商品行販売金額配列.begin() + 商品行数);
-        std::vector<double> 込(s_.商品行税込金額配列.begin(), s_.商品行税込金額配列.begin() + 商品行数);
-        std::vector<int16_t> 区分(s_.商品行貸借区分配列.begin(), s_.商品行貸借区分配列.begin() + 商品行数);
-        レシート印刷画面().レシート印刷実行(番号, id, 数量, 抜, 込, 区分, Fun掛処理仕訳_有無() != 0,
-                                            Fun割賦仕訳_有無() != 0, 税額合計, 印刷失敗, s_.預り金額);
-      });
+    {
+      // The sale's papers are one run: the built-in printer says once where
+      // they went, the receipt and the receipt form without a box.
+      printing::印刷一括 一括;
+      if (Check納品書発行->isChecked()) 後工程("納品書の 印刷", [&] { 納品書発行画面().納品書印刷(番号); });
+      int16_t 印刷失敗 = 0;
+      if (Checkレシート発行->isVisible() && Checkレシート発行->isChecked()) {
+        後工程("レシートの 印刷", [&] {
+          double 税額合計 = 0;
+          for (QLineEdit* e : Txt税金額欄) 税額合計 += 数(e->text());
+          std::vector<QString> id(s_.商品行商品ID配列.begin(), s_.商品行商品ID配列.begin() + 商品行数);
+          std::vector<double> 数量(s_.商品行数量配列.begin(), s_.商品行数量配列.begin() + 商品行数);
+          std::vector<double> 抜(s_.商品行販売金額配列.begin(), s_.商品行販売金額配列.begin() + 商品行数);
+          std::vector<double> 込(s_.商品行税込金額配列.begin(), s_.商品行税込金額配列.begin() + 商品行数);
+          std::vector<int16_t> 区分(s_.商品行貸借区分配列.begin(), s_.商品行貸借区分配列.begin() + 商品行数);
+          レシート印刷画面().レシート印刷実行(番号, id, 数量, 抜, 込, 区分, Fun掛処理仕訳_有無() != 0,
+                                              Fun割賦仕訳_有無() != 0, 税額合計, 印刷失敗, s_.預り金額);
+        });
+      }
+      後工程("カスタマディスプレイの 表示", [&] { カスタマディスプレイ御礼表示(MSComm1); });
+      if (Check領収書発行->isChecked() && 印刷失敗 == 0)
+        後工程("領収書の 印刷", [&] {
+          const printing::印刷一括 カウンター(printing::印刷一括::案内::箱なし);
+          ReceiptFormScreen::印刷のみ(番号, "印刷");
+        });
     }
-    後工程("カスタマディスプレイの 表示", [&] { カスタマディスプレイ御礼表示(MSComm1); });
-    if (Check領収書発行->isChecked() && 印刷失敗 == 0)
-      後工程("領収書の 印刷", [&] { ReceiptFormScreen::印刷のみ(番号, "印刷"); });
 
     const QString 相手ID = Lbl社氏名コード->text().trimmed();
     QString e;

@@ -1,5 +1,6 @@
 // Postcards, the postcard paper per printer, the grid marks and the ledger
 // cards of the DM screen's engine, on recording printers.
+#include <QDir>
 #include <QtTest>
 
 #include "common/eras.h"
@@ -261,6 +262,25 @@ class TestDmPostcards : public QObject {
     QCOMPARE(葉書連続印刷(Printer(), t, 3, false, f), 1);
     QCOMPARE(葉書連続印刷(Printer(), t, 4, true, f), 0);
     QCOMPARE(Printer().PaperSize, int(用紙A4));
+  }
+
+  // Through the built-in PDF printer each postcard is a file of its own; the
+  // run says once, at its end, where they went.
+  void pdfPostcardsAreToldOnce() {
+    システムプリンター設定(nullptr);
+    QCOMPARE(Printer().DeviceName(), 内蔵PDF名);
+    設定値追加("83", 葉書値キー(Printer()), "43");
+    QDir(PDFフォルダ()).removeRecursively();
+    std::vector<印刷対象者> t{{"1", "1", "1", "100001", "無し"}, {"2", "1", "2", "100002", "無し"},
+                              {"3", "1", "3", "100003", "無し"}};
+    葉書書式 f;
+    f.自社名 = false;
+    QCOMPARE(葉書連続印刷(Printer(), t, 1, true, f), 3);
+    const QStringList files = QDir(PDFフォルダ()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), qsizetype(3));
+    QStringList 場所;
+    for (const QString& n : files) 場所 << PDFフォルダ() + n;
+    QCOMPARE(通知_, QStringList{"印刷内容を次のファイルに保存しました。\r\r" + 場所.join("\r")});
   }
 
   void paperDetection_data() {

@@ -787,6 +787,7 @@ void ActivityScreen::Com印刷_Click() {
   if (MsgBox(問い, msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
   printing::キャンバス& P = printing::Printer();
   const double 元の大きさ = P.FontSize;
+  printing::印刷一括 一括;
   try {
     if (Option履歴一覧印刷->isChecked()) {
       活動一覧表印刷(P, 番号);
@@ -800,6 +801,7 @@ void ActivityScreen::Com印刷_Click() {
     }
   } catch (const printing::印刷エラー& e) {
     // The job goes, the printer keeps its settings.
+    一括.中断();
     if (P.文書中()) P.KillDoc();
     P.FontSize = 元の大きさ;
     P.Orientation = printing::縦向き;

@@ -1026,6 +1026,7 @@ void DmPrintScreen::Com表示頁印刷_Click() {
   const QString 問 = Opt文面印刷->isChecked() ? "[ " + Combo用紙サイズ->currentText() + " ] サイズの用紙へ\r\r表示画面頁を印刷します。"
                                                : QStringLiteral("表示画面頁を印刷します。");
   if (MsgBox(問, vbYesNo) != vbYes) return;
+  printing::印刷一括 一括;
   printing::キャンバス& p = printing::Printer();
   const double サイズ = p.FontSize;
   印刷範囲 = QStringLiteral("一部");
@@ -1070,6 +1071,8 @@ void DmPrintScreen::Com全印刷_Click() {
   QApplication::processEvents();
   用紙 = 宛名ラベル設定データー読込み(宛名ラベル番号);
   印刷範囲 = QStringLiteral("全部");
+  // Every target a job of its own: the run says once where they went.
+  printing::印刷一括 一括;
   printing::キャンバス& p = printing::Printer();
   const double サイズ = p.FontSize;
   if (Optラベル->isChecked()) 宛名ラベル連続印刷(true);

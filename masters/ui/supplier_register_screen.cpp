@@ -182,6 +182,7 @@ void SupplierRegisterScreen::Com印刷_Click() {
   const double 元サイズ = p.FontSize;
   p.FontSize = 11;
   障害表示(this, [&] {
+    printing::印刷一括 一括;  // a page a job
     try {
       if (名 == 全名簿) 名簿_.全仕入先名簿(&p);
       else if (名 == 氏名一覧) 名簿_.全仕入先氏名(&p);

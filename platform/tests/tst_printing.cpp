@@ -443,6 +443,123 @@ class TestPrinting : public QObject {
     QCOMPARE(msg.件数(), 1);
   }
 
+  // A run of jobs to the built-in printer says once, when it closes, where
+  // its files went: the files when few, their folder and number when more.
+  // A run that stops part-way, however it stops, says what was written.
+  void runTellsOnceWhereItsFilesWent_data() {
+    QTest::addColumn<int>("件数");        // jobs begun
+    QTest::addColumn<QString>("止め方");  // how the last one stops; "": it ends
+    QTest::addColumn<QString>("見出し");
+    QTest::addColumn<bool>("列挙");  // the files one by one
+    QTest::addColumn<int>("アイコン");
+    const QString 済 = "印刷内容を次のファイルに保存しました。";
+    const QString 途中 = "印刷は途中で止まりました。次のファイルは保存してあります。";
+    QTest::newRow("three jobs") << 3 << "" << 済 << true << int(msgbox::vbInformation);
+    QTest::newRow("seven jobs") << 7 << "" << "印刷内容を次のフォルダに 7 件のファイルで保存しました。" << false
+                                << int(msgbox::vbInformation);
+    QTest::newRow("the book fails in job 2") << 2 << "例外" << 途中 << true << int(msgbox::vbExclamation);
+    QTest::newRow("the printer fails job 2") << 2 << "プリンター" << 途中 << true << int(msgbox::vbExclamation);
+    QTest::newRow("the command stops at job 2") << 2 << "中断" << 途中 << true << int(msgbox::vbExclamation);
+    QTest::newRow("the book fails in job 8")
+        << 8 << "例外" << "印刷は途中で止まりました。次のフォルダに 7 件のファイルを保存してあります。" << false
+        << int(msgbox::vbExclamation);
+  }
+  void runTellsOnceWhereItsFilesWent() {
+    QFETCH(int, 件数);
+    QFETCH(QString, 止め方);
+    QFETCH(QString, 見出し);
+    QFETCH(bool, 列挙);
+    QFETCH(int, アイコン);
+    QTemporaryDir home, 壊れ;
+    qputenv("TRELMONT_HOME", home.path().toUtf8());
+    const QString folder = PDFフォルダ();
+    システムプリンター設定(nullptr);
+    testsupport::MsgResponder msg;
+    キャンバス& p = Printer();
+    try {
+      印刷一括 run;
+      for (int i = 1; i <= 件数; ++i) {
+        const bool 止める = !止め方.isEmpty() && i == 件数;
+        if (止める && 止め方 == "プリンター") {
+          // A file where the folder should be: the job cannot begin.
+          QFile blocker(壊れ.path() + "/PDF");
+          QVERIFY(blocker.open(QIODevice::WriteOnly));
+          blocker.close();
+          qputenv("TRELMONT_HOME", 壊れ.path().toUtf8());
+          QVERIFY_THROWS_EXCEPTION(印刷エラー, p.Print("頁"));
+          break;
+        }
+        p.Print("頁 " + QString::number(i));
+        if (止める && 止め方 == "例外") throw std::runtime_error("the book cannot be read");
+        if (止める && 止め方 == "中断") {
+          p.KillDoc();
+          run.中断();
+          break;
+        }
+        p.EndDoc();
+        QCOMPARE(msg.件数(), 0);
+      }
+    } catch (const std::runtime_error&) {
+      p.KillDoc();
+    }
+    const QStringList files = PDF一覧(folder);
+    QCOMPARE(files.size(), qsizetype(止め方.isEmpty() ? 件数 : 件数 - 1));
+    QString 場所;
+    if (列挙) {
+      QStringList l;
+      for (const QString& f : files) l << folder + f;
+      場所 = l.join("\r");
+    } else {
+      場所 = folder + "\r(" + files.first() + " ～ " + files.last() + ")";
+    }
+    QCOMPARE(msg.本文一覧(), QStringList{見出し + "\r\r" + 場所});
+    QCOMPARE(msg.記録()[0].形式, int(msgbox::vbOKOnly) + アイコン);
+  }
+
+  // The receipt's run tells without a box; a run opened inside another joins
+  // it, and the outer one speaks for both.
+  void quietRunTellsWithoutABox() {
+    QTemporaryDir home;
+    qputenv("TRELMONT_HOME", home.path().toUtf8());
+    const QString folder = PDFフォルダ();
+    システムプリンター設定(nullptr);
+    testsupport::MsgResponder msg;
+    QStringList 案内;
+    const 案内先 元 = 箱なし案内設定([&](const QString& s) { 案内 << s; });
+    キャンバス& p = Printer();
+    {
+      印刷一括 保存;
+      p.Print("納品書");
+      p.EndDoc();
+      {
+        印刷一括 レシート(印刷一括::案内::箱なし);
+        p.Print("レシート");
+        p.EndDoc();
+        印刷一括 領収書;  // its own run, inside the counter's
+        p.Print("領収書");
+        p.EndDoc();
+      }
+      QVERIFY(一括中());
+      QCOMPARE(msg.件数(), 0);
+      QVERIFY(案内.isEmpty());
+    }
+    QVERIFY(!一括中());
+    QStringList files = PDF一覧(folder);
+    QCOMPARE(files.size(), qsizetype(3));
+    QCOMPARE(msg.本文一覧(), QStringList{"印刷内容を次のファイルに保存しました。\r\r" + folder + files[0]});
+    QCOMPARE(案内, QStringList{"印刷内容を次のファイルに保存しました。 " + folder + files[1] + " " + folder + files[2]});
+
+    {
+      印刷一括 レシート(印刷一括::案内::箱なし);
+      p.Print("レシート");
+      p.EndDoc();
+    }
+    files = PDF一覧(folder);
+    QCOMPARE(msg.件数(), 1);
+    QCOMPARE(案内.value(1), "印刷内容を次のファイルに保存しました。 " + folder + files[3]);
+    箱なし案内設定(元);
+  }
+
   void recordingKeepsThePaperOfEachPage() {
     auto rec = std::make_shared<記録出力先>();
     キャンバス c(rec);

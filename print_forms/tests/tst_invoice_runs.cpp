@@ -123,8 +123,9 @@ class TestInvoiceRuns : public QObject {
     QCOMPARE(beeps.count, 1);
   }
 
-  // Every listed customer's invoice through the built-in PDF printer; the
-  // files are kept in INVOICE_ALL_PDF (a folder) when it is set.
+  // Every listed customer's invoice through the built-in PDF printer, told
+  // in one message at the end of the run; the files are kept in
+  // INVOICE_ALL_PDF (a folder) when it is set.
   void printAllToPdf() {
     testsupport::MsgResponder msg;
     const auto 元 = printing::システムプリンター設定(nullptr);
@@ -143,6 +144,10 @@ class TestInvoiceRuns : public QObject {
     }
     const QStringList 出力 = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
     QCOMPARE(出力.size(), 3);
+    QStringList 場所;
+    for (const QString& f : 出力) 場所 << printing::PDFフォルダ() + f;
+    QCOMPARE(msg.本文一覧(),
+             (QStringList{"全員の　請求書を印刷します ", "印刷内容を次のファイルに保存しました。\r\r" + 場所.join("\r")}));
     if (const QString keep = qEnvironmentVariable("INVOICE_ALL_PDF"); !keep.isEmpty()) {
       QDir().mkpath(keep);
       for (const QString& f : 出力) QFile::copy(printing::PDFフォルダ() + f, keep + "/" + f);

@@ -223,7 +223,8 @@ class TestQuotePrintScreen : public QObject {
   }
 
   // Through the built-in "PDF" printer: a three-page quote on A4 portrait
-  // and its copy as two files, a slip on A5 landscape (39 rows) on two pages.
+  // and its copy as two files named in one message, a slip on A5 landscape
+  // (39 rows) on two pages.
   void pdf_data() {
     QTest::addColumn<QString>("区分");
     QTest::addColumn<QString>("用紙");
@@ -252,9 +253,11 @@ class TestQuotePrintScreen : public QObject {
     QCOMPARE(呼ぶ("FUNプリンターのセットと点検", {区分}).toInt(), 0);
     呼ぶ("見積書印刷メイン", {番号, 区分});
     const QStringList 文 = 答.本文一覧();
-    QCOMPARE(文.size(), 控え == "1" ? 2 : 1);
-    for (const QString& m : 文) {
-      const QString ファイル = m.section('\r', -1);
+    QCOMPARE(文.size(), 1);
+    QVERIFY2(文[0].startsWith("印刷内容を次のファイルに保存しました。\r\r"), qPrintable(文[0]));
+    const QStringList ファイル一覧 = 文[0].section("\r\r", 1).split('\r');
+    QCOMPARE(ファイル一覧.size(), 控え == "1" ? 2 : 1);
+    for (const QString& ファイル : ファイル一覧) {
       const QList<QSizeF> 頁 = testsupport::PDF頁寸法(ファイル);
       QCOMPARE(頁.size(), 頁数);
       for (const QSizeF& x : 頁) QVERIFY2(testsupport::ほぼ同じ(x, 寸法), qPrintable(ファイル));

@@ -85,6 +85,8 @@ bool InvoiceScreen::請求書印刷(const std::function<void()>& 本体) {
   Com画面頁印刷->setEnabled(false);
   Com全員分印刷->setEnabled(false);
   QApplication::processEvents();
+  // Every invoice and copy a job: the run says once where they went.
+  printing::印刷一括 一括;
   本体();
   return true;
 }

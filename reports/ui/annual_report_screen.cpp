@@ -271,6 +271,7 @@ void AnnualReportScreen::Com全て印刷_Click() {
   if (msgbox::MsgBox(文, msgbox::vbYesNo + msgbox::vbInformation) == msgbox::vbNo) return;
   Lbl帳票名->clear();
   画面消去();
+  printing::印刷一括 一括;  // the four statements
   printing::キャンバス& p = printing::Printer();
   p.FontName = QStringLiteral("ＭＳ ゴシック");
   p.FontSize = 12;

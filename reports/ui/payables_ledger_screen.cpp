@@ -558,6 +558,7 @@ void PayablesLedgerScreen::全社分印刷() {
   if (出力.出力中()) return;
   if (msgbox::MsgBox("全社 の買掛帳を印刷します ", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
   出力.出力先プリンター = &printing::Printer();
+  printing::印刷一括 一括;  // every supplier's book
   for (int i = 1; i <= 出力.残高有り仕入先数; ++i) {
     const QString id = 出力.残高有り仕入先ID配列.value(i);
     Lbl仕先ID->setText(id);

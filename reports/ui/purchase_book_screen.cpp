@@ -591,6 +591,7 @@ void PurchaseBookScreen::全社印刷() {
   if (Com全社印刷->isHidden()) return;
   if (msgbox::MsgBox("全社の 仕入帳を印刷します", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
   Com印刷->hide();
+  printing::印刷一括 一括;  // every supplier's book, a page a job
   for (int i = 1; i <= 仕入有り仕入先数; ++i)
     仕入帳印刷(printing::Printer(), 仕入有り仕入先ID配列.value(i), 月(Combo開始年月), 月(Combo終了年月), 一覧表処理年月);
   beep::鳴らす();

@@ -334,6 +334,7 @@ void StatementsScreen::Com全て印刷_Click() {
   Lbl帳票名->clear();
   コントロール配列消去();
   画面_->Cls();
+  printing::印刷一括 一括;  // the three statements
   auto 進行 = [this](double y, const QString& s) {
     画面_->CurrentX = 30;
     画面_->CurrentY = y;

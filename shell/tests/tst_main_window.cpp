@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QtTest>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/paths.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
 #include "shell/form_size_file.h"
 #include "shell/ui/main_window.h"
@@ -260,6 +262,31 @@ class TestMainWindow : public QObject {
   }
 
   // ---- hidden functions ------------------------------------------------------
+
+  // A receipt's file at the counter is said on the status bar, not in a
+  // box; the bar shows only while it says something.
+  void quietRunTellsOnTheStatusBar() {
+    TempBooks books(false);
+    MsgResponder msg;
+    MainWindow w;
+    auto* bar = w.findChild<QStatusBar*>("保存案内");
+    QVERIFY(bar);
+    QVERIFY(bar->isHidden());
+    const auto 元 = printing::システムプリンター設定(nullptr);
+    {
+      printing::印刷一括 レシート(printing::印刷一括::案内::箱なし);
+      printing::Printer().Print("レシート");
+      printing::Printer().EndDoc();
+    }
+    printing::システムプリンター設定(元);
+    QCOMPARE(msg.件数(), 0);
+    const QStringList files = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files);
+    QCOMPARE(files.size(), qsizetype(1));
+    QCOMPARE(bar->currentMessage(), "印刷内容を次のファイルに保存しました。 " + printing::PDFフォルダ() + files[0]);
+    QVERIFY(!bar->isHidden());
+    bar->clearMessage();
+    QVERIFY(bar->isHidden());
+  }
 
   void hiddenFunctionsText() {
     QString expected;

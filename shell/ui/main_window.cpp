@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 
 #include "common/eras.h"
@@ -26,6 +27,7 @@
 #include "maintenance/backup.h"
 #include "maintenance/ui/backup_screen.h"
 #include "platform/msgbox.h"
+#include "platform/printing.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
 #include "shell/form_size_file.h"
@@ -67,6 +69,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
   menu_bar::作成(this);
 
+  // Where a receipt's file went is said on the status bar, without a key
+  // to press; the bar shows only while it says something.
+  statusBar()->setObjectName("保存案内");
+  statusBar()->hide();
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& 文) {
+    statusBar()->setVisible(!文.isEmpty());
+  });
+  printing::箱なし案内設定([this](const QString& 文) { statusBar()->showMessage(文, 案内表示ミリ秒); });
+
   編集可能月数 = 12;
   backup::主画面位置保存 = [this] { FORM状態保存(); };
   親画面位置設定();
@@ -74,6 +85,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 MainWindow::~MainWindow() {
   backup::主画面位置保存 = nullptr;
+  printing::箱なし案内設定(nullptr);
   // Screens closing with the window find no menus to switch.
   主() = nullptr;
 }

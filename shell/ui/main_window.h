@@ -22,6 +22,8 @@ class MainWindow : public QMainWindow {
   void メニュー画面中央配置();
 
   QMdiArea* 作業域() const { return mdi_; }
+  // How long the status bar says where a file without a box went.
+  static constexpr int 案内表示ミリ秒 = 60000;
   SplashScreen* スプラッシュ() const;
   // The start-up ran (tests wait for it).
   bool 起動済み() const { return started_ != 0; }
