@@ -83,6 +83,30 @@ class TestScreenServices : public QObject {
     QVERIFY2(箱.詳細.contains("UPDATE 各種設定値"), qPrintable(箱.詳細));
   }
 
+  // A failure again while the notice is up (a box losing its focus to the
+  // notice and saving, the book still busy) is not a second box over the
+  // first, which would take the click meant for the window; once the notice
+  // is closed the next failure is told.
+  void aFailureWhileTheNoticeIsUpIsToldOnce() {
+    QWidget 画面;
+    画面.setObjectName("会計_仕入売上処理");
+    const auto 使用中 = [] { throw db::DbError(db::ErrorKind::Busy, 5, "database is locked [BEGIN IMMEDIATE]"); };
+    int 件数 = 0;
+    bool 二度目 = true;
+    const msgbox::Handler 前 = msgbox::設定([&](const msgbox::Request&) {
+      if (++件数 == 1) 二度目 = 障害表示(&画面, 使用中);  // run by the notice's own loop
+      return int(msgbox::vbOK);
+    });
+    const bool 一度目 = 障害表示(&画面, 使用中);
+    msgbox::設定(前);
+    QVERIFY(!一度目);
+    QVERIFY(!二度目);
+    QCOMPARE(件数, 1);
+    testsupport::MsgResponder r;
+    QVERIFY(!障害表示(&画面, 使用中));
+    QCOMPARE(r.件数(), 1);
+  }
+
   void monthListsFillBoxes() {
     testsupport::TempBooks books;
     年号表読込み();
