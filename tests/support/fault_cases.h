@@ -172,7 +172,7 @@ inline void 障害事例を試す(const 障害事例& c) {
   } else {
     const QList<msgbox::Request>& 失敗 = c.重大 ? 重大文 : 該当文;
     QVERIFY2(失敗.size() == 1, qPrintable(r.本文一覧().join(" / ")));
-    if (!c.重大) QVERIFY2(重大文.isEmpty(), qPrintable(重大文[0].本文));
+    if (!c.重大) QVERIFY2(重大文.isEmpty(), qPrintable(r.本文一覧().join(" / ")));
     QVERIFY2(失敗[0].本文.contains(何), qPrintable(失敗[0].本文));
     // The window's name is there for whoever looks into the failure: in the
     // box's own words or behind its detail button.
