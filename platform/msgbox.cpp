@@ -28,8 +28,8 @@ int 最初のボタン(int buttons) {
 
 }  // namespace
 
-int MsgBox(const QString& 本文, int 形式, const QString& 題名) {
-  Request r{本文, 形式, 題名};
+int MsgBox(const QString& 本文, int 形式, const QString& 題名, const QString& 詳細) {
+  Request r{本文, 形式, 題名, 詳細};
   表示前点検(r);
   if (handler()) return handler()(r);
   return 最初のボタン(r.ボタン());

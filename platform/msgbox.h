@@ -29,6 +29,10 @@ struct Request {
   QString 本文;
   int 形式 = vbOKOnly;  // buttons + icon + default button, as given
   QString 題名;
+  // What a programmer needs and a shop does not (the database's own text,
+  // the statement, a window's internal name): behind the box's detail
+  // button, never in 本文.
+  QString 詳細 = {};
 
   int ボタン() const { return 形式 & 0x0F; }
   int アイコン() const { return 形式 & 0x70; }
@@ -38,7 +42,7 @@ struct Request {
 using Handler = std::function<int(const Request&)>;
 
 // Shows the box and returns the button chosen.
-int MsgBox(const QString& 本文, int 形式 = vbOKOnly, const QString& 題名 = {});
+int MsgBox(const QString& 本文, int 形式 = vbOKOnly, const QString& 題名 = {}, const QString& 詳細 = {});
 
 // Installs the handler (the screens library at start, tests); returns the
 // previous one. Without a handler every box answers its first button.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sqlite3.h>
 
 #include "books/fixed_accounts.h"
 #include "common/dates.h"
@@ -40,6 +41,43 @@ void 呼ぶ(const F& f, A&&... a) {
 }
 
 [[noreturn]] void 終了() { program_end::endProgram(0); }
+
+起動時使用中待ち& 待ち() {
+  static 起動時使用中待ち w;
+  return w;
+}
+
+// Another workstation holds the book past every wait: try again or end.
+void 使用中確認() {
+  if (MsgBox(帳簿使用中メッセージ(), vbRetryCancel + vbExclamation) != vbRetry) 終了();
+}
+
+// One try at a book another workstation holds has failed: the windows paint
+// (no input is taken) while the wait goes on, then the user is asked.
+void 使用中(int& 試行) {
+  if (++試行 < 待ち().回数) {
+    呼ぶ(画面().使用中待機);
+    return;
+  }
+  試行 = 0;
+  使用中確認();
+}
+
+// The wait db::Connection::open gives a book: the books' work waits this
+// long for another workstation's lock.
+constexpr int 通常待ちms = 5000;
+
+void 待ち時間(int ms) {
+  if (共通接続.isOpen() && 共通接続.handle()) sqlite3_busy_timeout(共通接続.handle(), ms);
+}
+
+// The short wait of the start-up's tries while it lives, then the ordinary one.
+struct 短い待ち {
+  短い待ち() { 待ち時間(待ち().間隔ms); }
+  ~短い待ち() { 待ち時間(通常待ちms); }
+  短い待ち(const 短い待ち&) = delete;
+  短い待ち& operator=(const 短い待ち&) = delete;
+};
 
 bool ネットワーク() { return paths::ネットワーク領域(データ領域パス); }
 
@@ -105,18 +143,27 @@ bool 破損帳簿の扱い(const db::DbError& e) {
 // installed on the way.
 bool 帳簿を開く() {
   bool installed = false;
+  int 使用中試行 = 0;
   for (;;) {
-    呼ぶ(画面().待機処理);
+    if (使用中試行 == 0) 呼ぶ(画面().待機処理);
     const QString file = 帳簿ファイルパス();
     try {
-      共通接続.open(file);
+      共通接続.open(file, db::OpenMode::ReadWrite, 待ち().間隔ms);
       帳簿点検(file);
+      待ち時間(通常待ちms);
       return installed;
     } catch (const db::DbError& e) {
       if (e.number() == 3705) {  // already open: close and open again
         共通接続.close();
         continue;
       }
+      // A book in use is no server fault: its own words, and another try.
+      if (e.kind() == db::ErrorKind::Busy) {
+        共通接続.close();
+        使用中(使用中試行);
+        continue;
+      }
+      使用中試行 = 0;
       if (帳簿の損傷(e)) {
         共通接続.close();
         if (破損帳簿の扱い(e)) return installed;
@@ -139,8 +186,8 @@ bool 帳簿を開く() {
         continue;
       }
       // A book file that exists but will not open (damaged, held by another
-      // program, busy past the timeout) and every failure on a network
-      // folder: retry, change the folder or end.
+      // program) and every other failure on a network folder: retry, change
+      // the folder or end.
       const QString answer =
           画面().サーバーエラー ? 画面().サーバーエラー(データ領域パス, 旧番号(e), 旧内容(e, file)) : QString("終了");
       if (answer == "終了") 終了();
@@ -186,7 +233,11 @@ void 版点検(const QString& 呼出し区分, bool& 再開) {
 }
 
 void 書込み点検() {
-  const int16_t r = FUN書込み可否点検();
+  int16_t r;
+  {
+    短い待ち w;
+    for (int 試行 = 0; (r = FUN書込み可否点検()) == 書込み使用中;) 使用中(試行);
+  }
   if (r == 書込み可) return;
   if (r == 書込み不可 && フォルダー書込み不可(データ領域パス)) {
     // The folder refuses, not the file: the mend is the folder's.
@@ -278,6 +329,8 @@ void 読込み段階(const QString& 呼出し区分) {
 
 起動時画面 起動時画面設定(起動時画面 g) { return std::exchange(画面(), std::move(g)); }
 
+起動時使用中待ち 起動時使用中待ち設定(起動時使用中待ち w) { return std::exchange(待ち(), w); }
+
 QString 起動時処理日付(const QString& 日付選択, const QString& 最新月, const QDate& 今日) {
   if (日付選択 == "0") return FUN最終仕訳日付();
   const QString m = 今日.toString("yyyyMM");
@@ -308,6 +361,13 @@ void 起動時処理(const QString& 呼出し区分) {
       書込み点検();
       読込み段階(呼出し区分);
     } catch (const db::DbError& e) {
+      // A read of the start-up that waited the ordinary time for another
+      // workstation: the same question as at the open, then from the start.
+      if (e.kind() == db::ErrorKind::Busy) {
+        共通接続.close();
+        使用中確認();
+        continue;
+      }
       // Damage the open did not see, found by a read of the start-up: the
       // same word as at the open, never an abort.
       if (!帳簿の損傷(e) && e.kind() != db::ErrorKind::Other && e.kind() != db::ErrorKind::NoCurrentRow) throw;

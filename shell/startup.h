@@ -19,10 +19,23 @@ struct 起動時画面 {
   std::function<void()> 復元;              // the backup screen in restore mode
   std::function<void()> カスタマディスプレイ初期化;
   std::function<void()> 待機処理;          // lets pending window events run
+  // While the book is busy: the windows paint, user input waits.
+  std::function<void()> 使用中待機;
 };
 
 // Installs the hooks; returns the previous ones.
 起動時画面 起動時画面設定(起動時画面 画面);
+
+// How the start-up waits for a book another workstation holds: tries of
+// 間隔ms each (SQLite's busy wait), with 使用中待機 between them, then
+// 帳簿使用中メッセージ asks whether to try again. The open book gets the
+// ordinary wait back.
+struct 起動時使用中待ち {
+  int 間隔ms = 100;
+  int 回数 = 50;
+};
+// Sets it; returns the previous one.
+起動時使用中待ち 起動時使用中待ち設定(起動時使用中待ち 待ち);
 
 // 呼出し区分 "初回" (first start, after a restore) or "再回" (after a
 // data-folder change or the initial setup, which skips the printer probe and

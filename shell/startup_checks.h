@@ -23,8 +23,13 @@ enum : int16_t {
 int16_t FUN書込み可否点検();
 
 // The message the start-up shows for a result other than 書込み可: with
-// 書込み不可 it asks OK (clear the read-only marks) or Cancel (end).
+// 書込み不可 it asks OK (clear the read-only marks) or Cancel (end); with
+// 書込み使用中 it is 帳簿使用中メッセージ.
 QString 書込み可否点検メッセージ(int16_t 結果);
+
+// The start-up's message for a book another workstation holds past the
+// wait: Retry (open again) or Cancel (end).
+QString 帳簿使用中メッセージ();
 
 // When the book cannot be written, whether the data folder is what refuses:
 // a folder without write access cannot take the journal file, and clearing

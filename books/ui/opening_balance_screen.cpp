@@ -273,7 +273,7 @@ void OpeningBalanceScreen::書込みを守る(const std::function<void()>& 書�
     // Not stored: said so, and the boxes show again what the book holds.
     const std::exception_ptr 失敗 = std::current_exception();
     点検中_ = true;
-    msgbox::MsgBox(画面障害文(失敗, this), msgbox::vbOKOnly | msgbox::vbCritical);
+    障害通知(画面障害文(失敗, this));
     障害表示(this, [this] { 金額の記入と合計表示(); });
     点検中_ = false;
   }

@@ -11,8 +11,11 @@
 #include "common/globals.h"
 #include "common/ui/ledger_refresh.h"
 #include "common/ui/month_list_boxes.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_registry.h"
+#include "tests/support/book_lock.h"
 #include "tests/support/fixture.h"
+#include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
 namespace {
@@ -48,6 +51,62 @@ class 試験帳簿 : public QWidget, public 再表示可能 {
 class TestScreenServices : public QObject {
   Q_OBJECT
  private slots:
+  // A failed action's message is the shop's words (and what is already
+  // done, when the screen says so); the screen's name, SQLite's text and the
+  // statement are its detail.
+  void faultNoticeSpeaksToTheShop_data() {
+    QTest::addColumn<QString>("preface");
+    QTest::newRow("alone") << QString();
+    QTest::newRow("after a commit") << QString("売上は 保存しました");
+  }
+  void faultNoticeSpeaksToTheShop() {
+    QFETCH(QString, preface);
+    testsupport::TempBooks books;
+    QWidget 画面;
+    画面.setObjectName("会計_仕入売上処理");
+    auto* 欄 = new QLineEdit(&画面);
+    testsupport::MsgResponder r;
+    bool 成功 = true;
+    {
+      testsupport::他端末の占有 占有(testsupport::他端末の占有::書込み);
+      成功 = 障害表示(
+          欄, [] { db::exec(共通接続, "UPDATE 各種設定値 SET 設定値 = 設定値 WHERE 設定項目 = 'RND'"); }, preface);
+    }
+    QVERIFY(!成功);
+    QCOMPARE(r.件数(), 1);
+    const msgbox::Request& 箱 = r.記録()[0];
+    const QString 何 = "他の端末が 帳簿データを 使用中です\r\rしばらく待ってから もう一度 操作して下さい";
+    QCOMPARE(箱.本文, preface.isEmpty() ? 何 : preface + "\r\r" + 何);
+    QCOMPARE(箱.形式, msgbox::vbOKOnly | msgbox::vbCritical);
+    QVERIFY2(箱.詳細.startsWith("画面 [ 会計_仕入売上処理 ]\r\r"), qPrintable(箱.詳細));
+    QVERIFY2(箱.詳細.contains("database is locked"), qPrintable(箱.詳細));
+    QVERIFY2(箱.詳細.contains("UPDATE 各種設定値"), qPrintable(箱.詳細));
+  }
+
+  // A failure again while the notice is up (a box losing its focus to the
+  // notice and saving, the book still busy) is not a second box over the
+  // first, which would take the click meant for the window; once the notice
+  // is closed the next failure is told.
+  void aFailureWhileTheNoticeIsUpIsToldOnce() {
+    QWidget 画面;
+    画面.setObjectName("会計_仕入売上処理");
+    const auto 使用中 = [] { throw db::DbError(db::ErrorKind::Busy, 5, "database is locked [BEGIN IMMEDIATE]"); };
+    int 件数 = 0;
+    bool 二度目 = true;
+    const msgbox::Handler 前 = msgbox::設定([&](const msgbox::Request&) {
+      if (++件数 == 1) 二度目 = 障害表示(&画面, 使用中);  // run by the notice's own loop
+      return int(msgbox::vbOK);
+    });
+    const bool 一度目 = 障害表示(&画面, 使用中);
+    msgbox::設定(前);
+    QVERIFY(!一度目);
+    QVERIFY(!二度目);
+    QCOMPARE(件数, 1);
+    testsupport::MsgResponder r;
+    QVERIFY(!障害表示(&画面, 使用中));
+    QCOMPARE(r.件数(), 1);
+  }
+
   void monthListsFillBoxes() {
     testsupport::TempBooks books;
     年号表読込み();

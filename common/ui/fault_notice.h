@@ -14,8 +14,18 @@
 // The screen (window) name a receiver belongs to, for a message.
 QString 障害画面名(const QObject* receiver);
 
-// What failed in the user's words, the screen's name and the error's text.
-QString 画面障害文(const std::exception_ptr& 例外, const QObject* receiver);
+// A failure as a message: 本文 in the shop's words for the box; 詳細, the
+// screen's name and the error's own text (the database's English, the
+// statement), behind the box's detail button and in the log.
+struct 障害文面 {
+  QString 本文;
+  QString 詳細;
+};
+障害文面 画面障害文(const std::exception_ptr& 例外, const QObject* receiver);
+
+// Shows 文面 as a critical box, 前置き (when given) opening its text, and
+// writes it to the log.
+void 障害通知(const 障害文面& 文面, const QString& 前置き = {});
 
 // Runs f; when it fails, the failure is shown naming the screen and false
 // is returned. The end of the program is not a failure and goes on.
@@ -36,9 +46,7 @@ bool 障害表示(const QObject* 画面, F&& f, const QString& 前置き = {}) {
   } catch (const program_end::終了&) {
     throw;
   } catch (...) {
-    QString 文 = 画面障害文(std::current_exception(), 画面);
-    if (!前置き.isEmpty()) 文 = 前置き + QStringLiteral("\r\r") + 文;
-    msgbox::MsgBox(文, msgbox::vbOKOnly | msgbox::vbCritical);
+    障害通知(画面障害文(std::current_exception(), 画面), 前置き);
     return false;
   }
 }

@@ -239,7 +239,7 @@ void BackupScreen::保護(F&& f) {
     終了要求_ = std::current_exception();
     done(QDialog::Rejected);
   } catch (...) {
-    MsgBox(画面障害文(std::current_exception(), this), vbCritical);
+    障害通知(画面障害文(std::current_exception(), this));
   }
 }
 

@@ -200,9 +200,8 @@ void OldDataScreen::Com実行_Click() {
     Frm_COMAND->show();
     List1->setEnabled(true);
     LblMSG->setText(QStringLiteral("上記以前のデーターを削除します"));
-    MsgBox("古いデーターの削除が 出来ませんでした" + QStringLiteral("\r\r") + d.何 +
-               (d.内容.isEmpty() ? QString() : "\r\r" + d.内容) + "\r\r帳簿は 元のままです",
-           vbCritical);
+    MsgBox("古いデーターの削除が 出来ませんでした" + QStringLiteral("\r\r") + d.何 + "\r\r帳簿は 元のままです",
+           vbCritical, {}, d.内容);
     return;
   }
   // Committed: a step after it that failed is told after the deletion, and

@@ -598,12 +598,14 @@ class TestSupplierRegister : public QObject {
     MsgResponder answers;
     answers.答え({msgbox::vbYes});
     w.Com印刷_Click();
-    // the screen's own failure notice: what failed, the window, the printer's words
+    // the screen's own failure notice: what failed; the window and the
+    // printer's words behind its detail button
     const QStringList 本文 = answers.本文一覧();
     QCOMPARE(本文.size(), 2);
     QCOMPARE(本文[0], QString("全仕入先名簿を　印刷します"));
-    QVERIFY2(本文[1].contains("プリンターを 確認して下さい") && 本文[1].contains("仕先_名簿") && 本文[1].endsWith("紙切れ"),
-             qPrintable(本文[1]));
+    QVERIFY2(本文[1].contains("プリンターを 確認して下さい"), qPrintable(本文[1]));
+    const QString 詳細 = answers.記録()[1].詳細;
+    QVERIFY2(詳細.contains("仕先_名簿") && 詳細.endsWith("紙切れ"), qPrintable(詳細));
     QVERIFY(!Printer().文書中());
     QCOMPARE(Printer().FontSize, 12.0);
   }

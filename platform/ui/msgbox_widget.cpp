@@ -16,6 +16,7 @@ int 表示(const msgbox::Request& r) {
   box.setWindowTitle(r.題名.isEmpty() ? QApplication::applicationName() : r.題名);
   box.setTextFormat(Qt::PlainText);
   box.setText(msgbox::表示用本文(r.本文));
+  if (!r.詳細.isEmpty()) box.setDetailedText(msgbox::表示用本文(r.詳細));
   switch (r.アイコン()) {
     case msgbox::vbCritical: box.setIcon(QMessageBox::Critical); break;
     case msgbox::vbQuestion: box.setIcon(QMessageBox::Question); break;

@@ -1,7 +1,6 @@
 #include "settings/ui/action_fault.h"
 
 #include "common/failure_text.h"
-#include "platform/msgbox.h"
 #include "platform/program_end.h"
 
 namespace {
@@ -10,9 +9,9 @@ const QString 変更なし = QStringLiteral("\r\r設定は 変更されていま
 
 namespace 設定操作 {
 
-QString 失敗文(const std::exception_ptr& 例外) {
+障害文面 失敗文(const std::exception_ptr& 例外) {
   const 失敗説明::説明 d = 失敗説明::説明を作る(例外);
-  return d.何 + (d.書込み失敗 ? 変更なし : QString()) + QStringLiteral("\r\r") + d.内容;
+  return {d.何 + (d.書込み失敗 ? 変更なし : QString()), d.内容};
 }
 
 bool 実行(const std::function<void()>& 処理, const std::function<void()>& 後始末) {
@@ -31,7 +30,7 @@ bool 実行(const std::function<void()>& 処理, const std::function<void()>& �
       throw;
     } catch (...) {
     }
-  msgbox::MsgBox(失敗文(例外), msgbox::vbOKOnly | msgbox::vbCritical);
+  障害通知(失敗文(例外));
   return false;
 }
 

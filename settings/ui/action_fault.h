@@ -8,14 +8,17 @@
 #include <exception>
 #include <functional>
 
+#include "common/ui/fault_notice.h"
+
 namespace 設定操作 {
 
-// What failed in the user's words, then the error's own text.
-QString 失敗文(const std::exception_ptr& 例外);
+// What failed in the user's words; the error's own text is the detail.
+障害文面 失敗文(const std::exception_ptr& 例外);
 
 // Runs 処理; true when it ran through. A failure runs 後始末 (a printer's
-// job thrown away; its own failure is ignored), shows 失敗文 (OK button)
-// and gives false. The program's end (a test intercepting it) passes.
+// job thrown away; its own failure is ignored), shows 失敗文 as a fault
+// notice (OK button) and gives false. The program's end (a test
+// intercepting it) passes.
 bool 実行(const std::function<void()>& 処理, const std::function<void()>& 後始末 = {});
 
 }  // namespace 設定操作

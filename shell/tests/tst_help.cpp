@@ -119,8 +119,9 @@ class TestHelp : public QObject {
     QCOMPARE(clicks, inDialog && autoDefault ? 1 : 0);
   }
 
-  // What a handler lets through is a message naming the failure, the
-  // screen and the error; the window goes on taking keys.
+  // What a handler lets through is a message naming the failure in the
+  // shop's words; the screen and the error's own text are its detail. The
+  // window goes on taking keys.
   void aFailingHandlerIsAMessage_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("what");
@@ -161,9 +162,11 @@ class TestHelp : public QObject {
     QTest::keyClick(box, Qt::Key_F5);
     QCOMPARE(answers.件数(), 1);
     const QString 文 = answers.記録().first().本文;
+    const QString 詳細 = answers.記録().first().詳細;
     QVERIFY2(文.startsWith(what), qPrintable(文));
-    QVERIFY2(文.contains("画面 [ 会計_仕入売上処理 ]"), qPrintable(文));
-    QVERIFY2(文.endsWith(detail), qPrintable(文));
+    QVERIFY2(!文.contains("会計_仕入売上処理") && !文.contains(detail), qPrintable(文));
+    QVERIFY2(詳細.startsWith("画面 [ 会計_仕入売上処理 ]"), qPrintable(詳細));
+    QVERIFY2(詳細.endsWith(detail), qPrintable(詳細));
     QCOMPARE(answers.記録().first().形式, msgbox::vbOKOnly | msgbox::vbCritical);
     // The event loop goes on: the next keys reach the box.
     QTest::keyClicks(box, "ab");
@@ -186,7 +189,7 @@ class TestHelp : public QObject {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_F5);
     QCOMPARE(answers.件数(), 1);
-    QVERIFY2(answers.記録().first().本文.contains("画面 [ 各_仕入帳 ]"), qPrintable(answers.記録().first().本文));
+    QVERIFY2(answers.記録().first().詳細.contains("画面 [ 各_仕入帳 ]"), qPrintable(answers.記録().first().詳細));
   }
 
   // A handler that fails again while the guard's message is up (its box

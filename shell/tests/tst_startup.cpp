@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/printing.h"
 #include "shell/startup.h"
+#include "shell/startup_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -28,6 +29,7 @@ struct 記録画面 {
   QStringList 記録;
   QStringList サーバー答え;
   std::function<void()> 変更;
+  std::function<void()> 使用中;  // at each wait for a busy book
   起動時画面 hooks() {
     起動時画面 g;
     g.題名設定 = [this](const QString& t) { 記録 << "題名:" + t; };
@@ -46,6 +48,10 @@ struct 記録画面 {
     g.メニュー日付表示 = [this](const QString& d) { 記録 << "日付:" + d; };
     g.復元 = [this] { 記録 << "復元"; };
     g.カスタマディスプレイ初期化 = [this] { 記録 << "ディスプレイ"; };
+    g.使用中待機 = [this] {
+      記録 << "使用中待機";
+      if (使用中) 使用中();
+    };
     return g;
   }
 };
@@ -235,6 +241,64 @@ class TestStartup : public QObject {
     paths::ネットワーク領域判定設定([](const QString&) { return true; });
     testsupport::EndCatcher end;
     QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));  // "終了"
+  }
+
+  // Another workstation holds the book as the program starts (committing,
+  // which stops the open's first read; writing, which stops the write test):
+  // the windows paint while the start waits, then the busy words ask to try
+  // again or end. Never the server dialog, on a network folder neither.
+  void busyBookAsksToRetry_data() {
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("network");
+    QTest::addColumn<bool>("retry");
+    QTest::newRow("open, retried") << "BEGIN EXCLUSIVE" << false << true;
+    QTest::newRow("open on a network folder, retried") << "BEGIN EXCLUSIVE" << true << true;
+    QTest::newRow("write test, retried") << "BEGIN IMMEDIATE" << false << true;
+    QTest::newRow("open, ended") << "BEGIN EXCLUSIVE" << false << false;
+    QTest::newRow("write test, ended") << "BEGIN IMMEDIATE" << false << false;
+  }
+  void busyBookAsksToRetry() {
+    QFETCH(QString, lock);
+    QFETCH(bool, network);
+    QFETCH(bool, retry);
+    新しい機械 m;
+    QDir().mkpath(m.data());
+    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    if (network) paths::ネットワーク領域判定設定([](const QString&) { return true; });
+    // Three tries a wait, counted, not timed.
+    const 起動時使用中待ち 前 = 起動時使用中待ち設定({1, 3});
+    db::Connection 他;
+    他.open(m.data() + "財務.MDB");
+    db::exec(他, lock);
+    // The other workstation lets go during the second wait: after the first
+    // question, answered 再試行.
+    int 待機数 = 0;
+    m.screen.使用中 = [&] {
+      if (++待機数 == 3) db::exec(他, "ROLLBACK");
+    };
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    r.答え({retry ? vbRetry : vbCancel});
+    bool 終了した = false;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+      終了した = true;
+    }
+    起動時使用中待ち設定(前);
+    if (!retry) db::exec(他, "ROLLBACK");
+    QVERIFY2(m.screen.記録.filter("サーバーエラー:").isEmpty(), qPrintable(m.screen.記録.join(" / ")));
+    QCOMPARE(r.件数(), 1);
+    データ領域パス = m.data();
+    QCOMPARE(r.記録()[0].本文, 帳簿使用中メッセージ());
+    QCOMPARE(r.記録()[0].形式, vbRetryCancel + vbExclamation);
+    QVERIFY(r.記録()[0].本文.startsWith(m.data() + "\r\r上記の フォルダーに有る 帳簿は 他の端末で 使用中です"));
+    QCOMPARE(m.screen.記録.count("使用中待機"), retry ? 3 : 2);
+    QCOMPARE(終了した, !retry);
+    if (retry) {
+      QVERIFY(共通接続.isOpen());
+      QCOMPARE(m.screen.記録.last(), QString("ディスプレイ"));
+    }
   }
 
   void noPrinterEnds() {

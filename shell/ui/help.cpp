@@ -40,10 +40,10 @@ bool TrelmontApplication::notify(QObject* receiver, QEvent* e) {
     // timer) has the same cause: one failure, one message.
     static bool 案内中 = false;
     if (案内中) return true;
-    const QString 文 = 障害文(std::current_exception(), receiver);
+    const 障害文面 文 = 障害文(std::current_exception(), receiver);
     案内中 = true;
     try {
-      msgbox::MsgBox(文, msgbox::vbOKOnly | msgbox::vbCritical);
+      障害通知(文);
     } catch (...) {
     }
     案内中 = false;

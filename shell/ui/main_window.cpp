@@ -170,6 +170,9 @@ void MainWindow::起動時画面接続() {
   };
   g.カスタマディスプレイ初期化 = [this] { カスタマディスプレイ初期化(splash_ ? splash_->MSComm1 : nullptr); };
   g.待機処理 = [] { QApplication::processEvents(); };
+  // The splash and the window paint while the book is busy; what the user
+  // does meanwhile waits for the books to be open.
+  g.使用中待機 = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
   起動時画面設定(std::move(g));
 }
 

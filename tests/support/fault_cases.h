@@ -74,6 +74,15 @@ inline int 文書終了数(const printing::記録出力先& r) {
   return n;
 }
 
+// What a message box's own text never holds: the database's English and
+// statements, which a shop cannot read.
+inline const QRegularExpression& 技術文() {
+  static const QRegularExpression re(
+      QStringLiteral("\\b(database|locked|readonly|constraint|disk|SELECT|INSERT|UPDATE|DELETE|BEGIN|COMMIT)\\b"),
+      QRegularExpression::CaseInsensitiveOption);
+  return re;
+}
+
 // Runs one case on the book 共通接続 has open. Message boxes answer their
 // first button (yes, OK) unless the case's steps say otherwise.
 // The book 共通接続 has open, opened read-only while it lives.
@@ -148,24 +157,29 @@ inline void 障害事例を試す(const 障害事例& c) {
     QCOMPARE(共通接続.transactionDepth(), 0);
   }
   for (const QString& n : 一覧->名前一覧()) 一覧->記録先(n)->開始時 = nullptr;
-  QStringList 重大文, 該当文;
+  QList<msgbox::Request> 重大文, 該当文;
   const QString 何 = !c.期待文.isEmpty()               ? c.期待文
                     : c.種類 == 障害::印刷不可 || c.種類 == 障害::PDF保存先不可
                         ? QStringLiteral("プリンターを 確認して下さい")
                     : c.種類 == 障害::読取専用 ? QStringLiteral("帳簿データに 書き込めません (読み取り専用です)")
                                                : QStringLiteral("他の端末が 帳簿データを 使用中です");
   for (const msgbox::Request& q : r.記録()) {
-    if (q.アイコン() == msgbox::vbCritical) 重大文 << q.本文;
-    if (q.本文.contains(何)) 該当文 << q.本文;
+    if (q.アイコン() == msgbox::vbCritical) 重大文 << q;
+    if (q.本文.contains(何)) 該当文 << q;
   }
   if (c.失敗なし) {
     QVERIFY2(r.件数() == 0, qPrintable(r.本文一覧().join(" / ")));
   } else {
-    const QStringList& 失敗 = c.重大 ? 重大文 : 該当文;
+    const QList<msgbox::Request>& 失敗 = c.重大 ? 重大文 : 該当文;
     QVERIFY2(失敗.size() == 1, qPrintable(r.本文一覧().join(" / ")));
-    if (!c.重大) QVERIFY2(重大文.isEmpty(), qPrintable(重大文.join(" / ")));
-    QVERIFY2(失敗[0].contains(何), qPrintable(失敗[0]));
-    if (c.画面名入り) QVERIFY2(失敗[0].contains(c.画面名), qPrintable(失敗[0]));
+    if (!c.重大) QVERIFY2(重大文.isEmpty(), qPrintable(r.本文一覧().join(" / ")));
+    QVERIFY2(失敗[0].本文.contains(何), qPrintable(失敗[0].本文));
+    // The window's name is there for whoever looks into the failure: in the
+    // box's own words or behind its detail button.
+    if (c.画面名入り)
+      QVERIFY2((失敗[0].本文 + 失敗[0].詳細).contains(c.画面名), qPrintable(失敗[0].本文 + " / " + 失敗[0].詳細));
+    // A fault notice keeps the technical text behind its detail button.
+    if (!失敗[0].詳細.isEmpty()) QVERIFY2(!失敗[0].本文.contains(技術文()), qPrintable(失敗[0].本文));
   }
   if (c.帳簿確認) {
     c.帳簿確認(s, 前, 帳簿の全行());
