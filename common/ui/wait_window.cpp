@@ -10,6 +10,10 @@
 WaitWindow::WaitWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName("待機");
   setWindowTitle("待機");
+  // It only tells the user to wait: shown and hidden, it must not take the
+  // keyboard from the window being worked in, which would then fall behind.
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setWindowFlag(Qt::WindowDoesNotAcceptFocus);
   font_ = QFont("ＭＳ ゴシック");
 }
 

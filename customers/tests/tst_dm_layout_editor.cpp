@@ -669,7 +669,8 @@ class TestDmLayoutEditor : public QObject {
       QCOMPARE(e->Txt(0), QStringLiteral("新しい文"));
     });
     QCOMPARE(m.件数(), 2);
-    QVERIFY(m.本文一覧().value(1).contains("書けません"));
+    // The database's own words are behind the box's detail button.
+    QVERIFY(m.記録().value(1).詳細.contains("書けません"));
     QCOMPARE(r.value(2), QStringLiteral("キャンセル"));
     QCOMPARE(共通文0("A"), QStringLiteral("Aの文"));
   }
