@@ -264,6 +264,14 @@ bool 既知(QWidget* w) {
 
 }  // namespace
 
+void 手前へ(QWidget* 窓) {
+  if (!窓 || QApplication::activeWindow() == 窓) return;
+  qWarning("%s fell behind: %s", qPrintable(窓->objectName()), qPrintable(状況()));
+  窓->activateWindow();
+  QTRY_COMPARE(QApplication::activeWindow(), 窓);
+  落ち着く();
+}
+
 void 落ち着く() {
   QCoreApplication::processEvents();
   // The program's event loop deletes a closed screen at once; a test step
