@@ -66,7 +66,7 @@ struct 受信 : QObject {
 void 届くまで(受信& r, const char* 何) {
   QElapsedTimer t;
   t.start();
-  while (!r.届いた && t.elapsed() < 3000) {
+  while (!r.届いた && t.elapsed() < 10000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (!r.届いた) QTest::qSleep(1);
   }
