@@ -190,9 +190,8 @@ bool 鍵盤が届く(QWidget* 窓) {
   return focus == Window(窓->windowHandle()->winId());
 }
 
-void 題名棒で閉じる(QWidget* w) {
+void 題名棒で閉じる(QWidget* 窓) {
   Display* d = 画面();
-  QPointer<QWidget> 窓 = w;
   if (!d || !窓 || !窓->windowHandle()) return;
   XEvent e{};
   e.xclient.type = ClientMessage;
@@ -203,8 +202,6 @@ void 題名棒で閉じる(QWidget* w) {
   e.xclient.data.l[1] = 2;  // from a pager or the user's own action
   XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   XFlush(d);
-  // The window manager answers with the close request the program handles.
-  for (int i = 0; i < 50 && 窓 && 窓->isVisible(); ++i) QTest::qWait(10);
 }
 
 }  // namespace desktop_input

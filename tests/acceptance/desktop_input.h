@@ -22,8 +22,8 @@ void クリック(QWidget* w, QPoint pos = {});
 // the program may count another window active a moment before the window
 // manager has given it the keyboard.
 bool 鍵盤が届く(QWidget* 窓);
-// Closes the window as the title bar's close box does: the window manager
-// is asked to close it and sends the program its close request.
+// Asks the window manager to close the window, as the title bar's close box
+// does; the window manager then sends the program its close request.
 void 題名棒で閉じる(QWidget* 窓);
 
 }  // namespace desktop_input

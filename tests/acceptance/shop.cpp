@@ -364,10 +364,28 @@ void 押す(QAbstractButton* b) {
   落ち着く();
 }
 
-void 題名棒で閉じる(QWidget* 窓) {
+namespace {
+class 閉じ要求見張り : public QObject {
+ public:
+  bool 来た = false;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Close) 来た = true;
+    return false;
+  }
+};
+}  // namespace
+
+bool 題名棒で閉じる(QWidget* 窓) {
+  if (!窓) return false;
   落ち着く();
+  QPointer<QWidget> 見る = 窓;
+  閉じ要求見張り 見張り;
+  窓->installEventFilter(&見張り);
   desktop_input::題名棒で閉じる(窓);
+  (void)QTest::qWaitFor([&] { return 見張り.来た || !見る; }, 5000);
+  if (見る) 見る->removeEventFilter(&見張り);
   落ち着く();
+  return 見張り.来た || !見る;
 }
 
 待ち受け::待ち受け(const QString& 名前, std::function<void(QWidget*)> 操作) : 済み_(std::make_shared<bool>(false)) {
@@ -446,29 +464,15 @@ QStringList 不一致仕訳() {
 
 namespace acceptance {
 
-namespace {
-class 閉じ要求見張り : public QObject {
- public:
-  bool 来た = false;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Close) 来た = true;
-    return false;
-  }
-};
-}  // namespace
-
 bool 閉じ箱(QWidget* w) {
   if (!w) return false;
+  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  if (!frame) return 題名棒で閉じる(w->window());
+  // The frame's box inside the main window is drawn by Qt itself.
   QPointer<QWidget> 見る = w;
   閉じ要求見張り 見張り;
   w->installEventFilter(&見張り);
-  if (auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-    // The frame's box inside the main window is drawn by Qt itself.
-    frame->close();
-  } else {
-    題名棒で閉じる(w->window());
-    (void)QTest::qWaitFor([&] { return 見張り.来た || !見る; }, 5000);
-  }
+  frame->close();
   QCoreApplication::processEvents();
   if (見る) 見る->removeEventFilter(&見張り);
   return 見張り.来た || !見る;

@@ -145,8 +145,9 @@ void キー(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 // Clicks the box, selects its text, types, and Enter.
 void 入力(QLineEdit* e, const QString& 文, Qt::Key 終わり = Qt::Key_Return);
 void 押す(QAbstractButton* b);
-// The title bar's close box of the window.
-void 題名棒で閉じる(QWidget* 窓);
+// The title bar's close box of the window; returns once the close request
+// has reached it (true), whether it then closed or ignored it.
+bool 題名棒で閉じる(QWidget* 窓);
 
 // Runs 操作 on the first modal window named 名前 that comes up within the
 // next blocking step, once the window system has made it the active window
@@ -176,9 +177,8 @@ QVariant 値(const QString& sql, const QVariantList& 値 = {});
 // Every journal balances: debit and credit sums equal per journal.
 QStringList 不一致仕訳();
 
-// The title bar's box of the screen w (題名棒で閉じる; an MDI child's by its
-// frame), returning once the close request has reached w: true when it
-// came, whether w then closed or ignored it.
+// The title bar's box of the screen w: 題名棒で閉じる on its window, or an
+// MDI child's frame box.
 bool 閉じ箱(QWidget* w);
 
 }  // namespace acceptance
