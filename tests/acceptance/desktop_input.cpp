@@ -62,11 +62,13 @@ struct 受信 : QObject {
 
 // The program handles its events until the input has come, or fails the
 // test after a while: a key or click that goes to no window of the program
-// is one a person would see go nowhere.
+// is one a person would see go nowhere. The wait is long: on a desktop
+// loaded by parallel builds the X server and the program may each stall
+// for seconds.
 void 届くまで(受信& r, const char* 何) {
   QElapsedTimer t;
   t.start();
-  while (!r.届いた && t.elapsed() < 10000) {
+  while (!r.届いた && t.elapsed() < 30000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (!r.届いた) QTest::qSleep(1);
   }

@@ -179,6 +179,52 @@ const QList<画面>& 一覧() {
       // Esc; nothing is saved, the placement neither.
       {"電卓", {"項目:MNU電卓"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
       {"カレンダー表示", {"項目:mnuカレンダー"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      // The slip: its keys hold no Esc and "閉じる" is no Esc button; an
+      // untouched slip closes by "閉じる" or the box at once; unloading
+      // saves the placement.
+      {"会計_仕入売上処理", {"項目:mnu売上処理"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // The journal browser closes by "戻る" and the box, not by Esc;
+      // unloading saves the placement.
+      {"補_仕訳データー修正", {"項目:mnu仕訳データーの確認"}, {{"Esc", false}, {"釦:Com戻る", true}, {"箱", true}}, true},
+      // The trial balance and the general ledger: "閉じる" is no Esc button;
+      // closing saves the placement.
+      {"各_試算表", {"項目:mnu試算表"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"各_総勘定元帳", {"項目:mnu総勘定元帳"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // Books and lists whose "閉じる" answers Esc; closing saves the
+      // placement.
+      {"各_仕入帳", {"項目:mnu仕入帳"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"各_請求書", {"項目:mnu請求書売掛一覧"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"補_摘要文登録", {"項目:mnu摘要文登録"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"補_各マスター登録変更", {"項目:mnu各マスターの登録変更"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"顧客_活動情報", {"項目:mnu顧客活動情報"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"顧客_お買上集計表", {"項目:mnuお買上集計表"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"バーコード摘要文登録", {"項目:MNUバーコード用コメント文登録"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // The easy-journal list closes by "閉じる" and the box, not by Esc;
+      // closing saves the placement.
+      {"補_仕訳簡単入力", {"項目:mnu簡単仕訳入力"}, {{"Esc", false}, {"釦:ComOK", true}, {"箱", true}}, true},
+      // The purchase-record inquiry and the extraction: "閉じる" is no Esc
+      // button; unloading saves the placement.
+      {"顧客_購入記録調べ", {"項目:mnu購入記録調べ"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"顧客_抽出", {"項目:mnu顧客抽出"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // Modal tools that keep no placement: the cancel button answers Esc
+      // and closes without a change.
+      {"補_古いデーター削除", {"項目:mnu古いデーター削除"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"月度領域の追加", {"項目:mnu月度追加"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"設定_印刷設定", {"項目:MNU印刷設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"補_購入履歴削除", {"項目:mnu購入履歴削除"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"設定_請求書デザイン", {"項目:mnu請求書デザイン変更"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      // The interest-rate table: キャンセル answers Esc and hands back -1,
+      // the close box 0; every way keeps the placement it restores.
+      {"会計_割賦金利表",
+       {"項目:mnuクレジット金利表編集"},
+       {{"Esc", true, "-1"}, {"釦:Comキャンセル", true, "-1"}, {"箱", true, "0"}},
+       true,
+       {},
+       {},
+       {},
+       "FUN金利利率",
+       {},
+       0},
   };
   return t;
 }
