@@ -141,6 +141,34 @@ class TestPurchaseScreens : public QObject {
     QCOMPARE(r.件数(), 0);
   }
 
+  // The amount boxes read the whole number, separators and all, as the
+  // query does: 120,000,000 is refused, not taken as 120.
+  void recordPriceChecks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString 違う = "設定金額が違う (設定金額が大きすぎる 又は ﾏｲﾅｽになっている)";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letters") << "abc" << "数字で入力して下さい。";
+    QTest::newRow("negative") << "-5" << 違う;
+    QTest::newRow("separators, too big") << "120,000,000" << 違う;
+    QTest::newRow("separators, the limit") << "100,000,000" << "";
+    QTest::newRow("just past the limit") << "100,000,000.5" << 違う;
+    QTest::newRow("separators, small") << "1,500" << "";
+  }
+  void recordPriceChecks() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    MsgResponder r;
+    顧客_購入記録調べ w;
+    for (int i = 0; i < 2; ++i) {
+      r.消去();
+      w.Txt金額[i]->setText(typed);
+      w.金額点検(i);
+      QCOMPARE(r.本文一覧().value(0), message);
+      QCOMPARE(w.Txt金額[i]->text().isEmpty(), !message.isEmpty() || typed.isEmpty());
+    }
+  }
+
   void refusedRecordExports_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("blocked");

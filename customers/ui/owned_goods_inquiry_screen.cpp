@@ -413,7 +413,7 @@ void OwnedGoodsInquiryScreen::日付入力(int マウスボタン) {
 }
 
 bool OwnedGoodsInquiryScreen::金額点検(int i) {
-  return 問合せ画面::金額点検(Txt金額[i], 点検中_);
+  return 問合せ画面::金額点検(Txt金額[i], 点検中_, 問合せ画面::金額読み::先頭数値);
 }
 
 bool OwnedGoodsInquiryScreen::eventFilter(QObject* o, QEvent* e) {

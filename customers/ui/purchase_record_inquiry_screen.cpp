@@ -491,7 +491,7 @@ void PurchaseRecordInquiryScreen::日付入力(int マウスボタン) {
 }
 
 bool PurchaseRecordInquiryScreen::金額点検(int i) {
-  return 問合せ画面::金額点検(Txt金額[i], 点検中_);
+  return 問合せ画面::金額点検(Txt金額[i], 点検中_, 問合せ画面::金額読み::区切り除去);
 }
 
 bool PurchaseRecordInquiryScreen::eventFilter(QObject* o, QEvent* e) {
