@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -102,6 +103,22 @@ class TestPurchaseScreens : public QObject {
     // Closing right after opening asks nothing.
     w.Comキャンセル_Click();
     QCOMPARE(r.件数(), 0);
+  }
+
+  // A finished list, on screen or on paper, leaves the bar full.
+  void recordProgressEndsFull() {
+    MsgResponder r;
+    auto 機 = 問合せ試験::記録機();
+    顧客_購入記録調べ w;
+    w.show();
+    QVERIFY(w.ProgressBar1->maximum() > 1);
+    QCOMPARE(w.ProgressBar1->value(), w.ProgressBar1->maximum());
+    w.ProgressBar1->setValue(0);
+    r.答え({msgbox::vbYes});
+    w.Com印刷_Click();
+    QVERIFY(!機->記録先("記録")->一覧.isEmpty());
+    QCOMPARE(w.ProgressBar1->value(), w.ProgressBar1->maximum());
+    printing::システムプリンター設定(nullptr);
   }
 
   // A date that does not convert stops every query, not only the panel's.
