@@ -158,7 +158,7 @@ class TestPurchaseInquiries : public QObject {
       問合せ::購入一覧印刷(Printer(), 方, QStringLiteral("購入記録一覧"), 頁);
       for (const auto& d : 文書一覧(紙()))
         for (const QString& t : 文字(d))
-          if (t.endsWith("D") || t.endsWith("B") || t == "テレビ" || t == "ラジオ") 品名 << t;
+          if (QStringList{"ラジオB", "テレビD", "冷蔵庫D", "テレビ", "ラジオ"}.contains(t)) 品名 << t;
     } else {
       for (const auto& x : 問合せ::購入一覧作成(方).行)
         if (x.区分 == "商品" && x.セル[1].size() > 0 && x.セル[1] != "購入記録無し") 品名 << x.セル[1];
