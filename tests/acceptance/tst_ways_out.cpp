@@ -76,6 +76,10 @@ const QList<画面>& 一覧() {
        "Txt用件#0",
        "出口の確認",
        "SELECT count(*) FROM 予定_毎月 WHERE 用件内訳 = ?"},
+      // The reminder has no cancel button: Esc is ignored, so marks set are
+      // written by 確認OK; the title bar's box closes it writing nothing. It
+      // centres itself, no placement of its own.
+      {"予定お知らせ", {"項目:mnu予定表"}, {{"Esc", false}, {"釦:ComOK", true}, {"箱", true}}, false},
       // Its cancel button is no Esc button: Esc keeps the edit. Cancel hands
       // back "キャンセル" and writes nothing; so does the frame's box.
       {"顧客_DM文面編集",
