@@ -389,6 +389,80 @@ class TestUpgradeOlderLayouts : public QObject {
     QCOMPARE(旧::全内容(), 前);
   }
 
+  // A partly upgraded book: the column a step probes is missing, but a
+  // column the step would add and fill is already there with the shop's
+  // data. The step adds what is missing and leaves that data alone.
+  void partlyUpgradedColumnsKeepTheirData_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("11: supplier phones") << 11 << "MT_顧客台帳.電話番号2"
+                                        << QStringList{"INSERT INTO MT_仕入先台帳 (仕先ID, 会社名, 電話番号, 電話番号2) VALUES "
+                                                       "('200001', '甲', '090-1234-5678', '090-1234-5678')"}
+                                        << "SELECT 電話番号, 電話番号2 FROM MT_仕入先台帳 WHERE 仕先ID = '200001'"
+                                        << QStringList{"090-1234-5678|090-1234-5678"};
+    QTest::newRow("26: product IDs of purchases and instalments")
+        << 26 << "保有商品.商品ID"
+        << QStringList{"INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES ('000101', 'TV', '0001')",
+                       "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 製造番号) VALUES ('00000002', '000101', -1, -1, 'SN-9')",
+                       "INSERT INTO 保有商品 (顧客ID, 品名, 分類1ID) VALUES ('1', 'TV', '0001')",
+                       "INSERT INTO 購入記録 (顧客ID, 品名, 分類1ID, 商品ID, 製造番号) VALUES ('1', 'TV', '0001', '000555', 'SN-1')",
+                       "INSERT INTO クレジット欄 (顧客ID, 品名, 分類1ID, 商品ID) VALUES ('1', 'TV', '0001', '000556')"}
+        << "SELECT '保有' || 商品ID FROM 保有商品 UNION ALL SELECT '購入' || 商品ID || 製造番号 FROM 購入記録 UNION ALL "
+           "SELECT '割賦' || 商品ID FROM クレジット欄 UNION ALL SELECT '出納' || 製造番号 FROM 商品出納帳"
+        << QStringList{"保有000101", "購入000555SN-1", "割賦000556", "出納SN-9"};
+    QTest::newRow("42: addresses already on the registers")
+        << 42 << "MT_顧客台帳.郵便番号"
+        << QStringList{"ALTER TABLE MT_顧客台帳 ADD COLUMN 住所ID TEXT(8)", "ALTER TABLE MT_仕入先台帳 ADD COLUMN 住所ID TEXT(8)",
+                       "CREATE TABLE MT_住所A (住所ID TEXT(8), 郵便番号 TEXT(8), 住所 TEXT(50), 住所B TEXT(50), 住所かな名 TEXT(50))",
+                       "INSERT INTO MT_住所A VALUES ('1', '100-0001', '東京都', '1-1', 'ﾄｳｷｮｳ')",
+                       "INSERT INTO MT_顧客台帳 (顧客ID, 住所ID, 新住所, 住所かな) VALUES ('000001', '1', '今の住所', 'ｲﾏ')",
+                       "INSERT INTO MT_仕入先台帳 (仕先ID, 住所ID, 郵便番号, 新住所, 住所かな) VALUES "
+                       "('200001', '1', '999-9999', '今の仕入先', 'ｼｲﾚ')"}
+        << "SELECT 郵便番号, 新住所, 住所かな FROM MT_顧客台帳 WHERE 顧客ID = '000001' UNION ALL "
+           "SELECT 郵便番号, 新住所, 住所かな FROM MT_仕入先台帳 WHERE 仕先ID = '200001'"
+        << QStringList{"100-0001|今の住所|ｲﾏ", "999-9999|今の仕入先|ｼｲﾚ"};
+    QTest::newRow("77: customers' points") << 77 << "MT_商品.ポイント値"
+                                          << QStringList{"INSERT INTO 購入記録 (顧客ID, ポイント数) VALUES ('1', '120')",
+                                                         "DELETE FROM 各種設定値 WHERE 設定項目 = 'ポイント利用有無'",
+                                                         "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES "
+                                                         "('972', 'ポイント利用有無', '有', '無')"}
+                                          << "SELECT ポイント数 FROM 購入記録 UNION ALL SELECT 設定値 FROM 各種設定値 "
+                                             "WHERE 設定項目 = 'ポイント利用有無'"
+                                          << QStringList{"120", "有"};
+    QTest::newRow("82: purchase-record memos")
+        << 82 << "商品出納帳.商品メモ"
+        << QStringList{"INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 製造番号) VALUES ('10000001', 'P1', 'S-1')",
+                       "INSERT INTO 購入記録 (顧客ID, 商品ID, 製造番号, 商品メモ) VALUES ('1', 'P1', 'S-9', '箱なし')"}
+        << "SELECT '出納' || 商品メモ FROM 商品出納帳 UNION ALL SELECT '購入' || 商品メモ FROM 購入記録"
+        << QStringList{"出納S-1", "購入箱なし"};
+  }
+  void partlyUpgradedColumnsKeepTheirData() {
+    QFETCH(int, step);
+    QFETCH(QString, drop);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, query);
+    QFETCH(QStringList, after);
+    testsupport::TempBooks books;
+    落とす(drop.section('.', 0, 0), drop.section('.', 1));
+    for (const QString& sql : setup) 実行(sql);
+    段階実行(step);
+    QVERIFY(更新::列有無(drop.section('.', 0, 0), drop.section('.', 1)));
+    QCOMPARE(行一覧(query), after);
+  }
+
+  // Step 26 on a book that has its product IDs: every run, the owned goods
+  // marked with the ID 9999999 go, and nothing else changes.
+  void markedOwnedGoodsGoEveryRun() {
+    testsupport::TempBooks books;
+    実行("INSERT INTO 保有商品 (顧客ID, 品名, 商品ID) VALUES ('1', '消す', '9999999'), ('2', '残す', '000101'), "
+         "('3', '残す2', '99999990')");
+    段階実行(26);
+    QCOMPARE(行一覧("SELECT 顧客ID FROM 保有商品 ORDER BY 顧客ID"), (QStringList{"2", "3"}));
+  }
+
   void phoneSplit_data() {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("plain");
