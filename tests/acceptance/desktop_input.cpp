@@ -163,10 +163,24 @@ void 文字(char c) {
   押して離す(code, shift, false, false, 名.constData());
 }
 
+// Where a point of w stands on the screen, as the X server has it: the
+// window manager may have moved the window since the program last heard.
+static QPoint 画面上の点(Display* d, QWidget* w, QPoint pos) {
+  QWidget* 窓 = w->window();
+  if (!窓->windowHandle()) return w->mapToGlobal(pos);
+  const QPoint 内 = w->mapTo(窓, pos);
+  int x = 0, y = 0;
+  Window 子 = 0;
+  if (!XTranslateCoordinates(d, Window(窓->windowHandle()->winId()), DefaultRootWindow(d), 内.x(), 内.y(), &x, &y,
+                             &子))
+    return w->mapToGlobal(pos);
+  return {x, y};
+}
+
 void クリック(QWidget* w, QPoint pos) {
   Display* d = 画面();
   if (!d || !w) return;
-  const QPoint p = w->mapToGlobal(pos.isNull() ? w->rect().center() : pos);
+  const QPoint p = 画面上の点(d, w, pos.isNull() ? w->rect().center() : pos);
   受信 r(QEvent::MouseButtonPress, QEvent::MouseButtonRelease, 0u);
   XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
   XTestFakeButtonEvent(d, 1, True, CurrentTime);

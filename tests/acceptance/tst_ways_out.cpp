@@ -229,6 +229,30 @@ const QList<画面>& 一覧() {
        "FUN金利利率",
        {},
        0},
+      // Screens whose close button answers Esc; closing saves the placement.
+      {"商品帳簿", {"項目:mnu商品関係帳簿"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"仕入先表示順並替え", {"項目:MNU仕入先の並替え"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"仕入累計表示", {"項目:mnu仕入累計表示"}, {{"Esc", true}, {"釦:Com閉じる", true}, {"箱", true}}, true},
+      {"設定_葉書_決算書_自社名設定", {"項目:MNU葉書_決算書_自社名設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"補_勘定科目一覧", {"項目:mnu科目一覧"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"バーコードラベル作成_印刷", {"項目:MNUバーコードラベル印刷"}, {{"Esc", true}, {"釦:Commキャンセル", true}, {"箱", true}}, true},
+      // The supplier register: its Esc (the Part's cancel key) reaches no
+      // window on the real display yet, so it has its other ways here.
+      {"仕先_名簿", {"項目:mnu仕入先名簿"}, {{"釦:Comキャンセル2", true}, {"箱", true}}, true},
+      // Lists and print screens whose close button is no Esc button; closing
+      // saves the placement.
+      {"顧客_DM印刷", {"項目:mnu宛名_名簿_台帳印刷"}, {{"Esc", false}, {"釦:Comキャンセル2", true}, {"箱", true}}, true},
+      {"顧客_抽出済みデータ表示印刷", {"項目:MNU顧客抽出済みデータ表示"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"顧客クレジット", {"項目:MNUクレジット販売一覧表"}, {{"Esc", false}, {"釦:Com戻る", true}, {"箱", true}}, true},
+      // Small modal screens that keep no placement: the close button answers
+      // Esc.
+      {"各_売上分析メニュー", {"項目:mnu売上分析"}, {{"Esc", true}, {"釦:Com閉じる", true}, {"箱", true}}, false},
+      {"補_固定科目登録", {"項目:mnu多頻度使用科目登録"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"設定_機器使用用途設定", {"項目:mnu機器使用用途の設定"}, {{"Esc", true}, {"釦:Com閉じる", true}, {"箱", true}}, false},
+      {"設定_消費税率の変更", {"項目:mnu消費税率の変更"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"商品_仮登録分の修正", {"項目:mnu仮登商品_の修正"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"設定_売価掛率設定", {"項目:MNU顧客別売価率設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"メール送信", {"項目:mnu問合せ先"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
   };
   return t;
 }
