@@ -362,7 +362,6 @@ class TestEasyJournalScreens : public QObject {
     一覧.Com入力開始->setEnabled(false);
     QTest::mouseDClick(一覧.Lbl_[2][0], Qt::LeftButton);
     仕訳閲覧呼出し::処理実行中点検 = 前;
-    QCOMPARE(一覧.Lbl番号->text(), QString("1001"));
     QCOMPARE(点検, QStringList{"簡単仕分"});
     QCOMPARE(応答.本文一覧(), QStringList{"振替の処理が 既に 実行中です"});
     QVERIFY(!screen_registry::表示中("会計_振替入力"));

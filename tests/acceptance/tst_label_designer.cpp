@@ -8,6 +8,7 @@
 
 #include "common/globals.h"
 #include "stock/ui/label_editor_screen.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
