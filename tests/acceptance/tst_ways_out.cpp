@@ -94,12 +94,13 @@ const QList<画面>& 一覧() {
        "文面編集入口",
        {"新規", "顧客基本", "", "葉書"},
        2},
-      // No Esc button and no close handling of its own: the box hands back
-      // the number as it stands; the placement is set by the label editor's
-      // place, never saved.
+      // Esc presses キャンセル: both hand back "キャンセル" and save nothing.
+      // No close handling of its own: the box hands back the number as it
+      // stands; the placement is set by the label editor's place, never
+      // saved.
       {"バーコードラベル用紙設定",
        {"項目:MNUバーコードラベル印刷", "バーコードラベル作成_印刷", "釦:COMラベル用紙設定"},
-       {{"Esc", false},
+       {{"Esc", true, "キャンセル", true},
         {"釦:Comキャンセル", true, "キャンセル", true},
         {"箱", true, "01", true}},
        false,
