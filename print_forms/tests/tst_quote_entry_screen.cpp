@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
@@ -460,6 +461,27 @@ class TestQuoteEntryScreen : public QObject {
     s->Txt年->setFocus();
     Enter(s->Txt年);
     QCOMPARE(焦点(), s->Txt月);
+  }
+
+  // A year that does not convert shows the reason of that conversion, not a
+  // message an earlier conversion elsewhere left behind.
+  void wrongYearShowsItsOwnMessage_data() {
+    QTest::addColumn<QString>("year");
+    QTest::newRow("X") << "X";
+    QTest::newRow("/5") << "/5";
+    QTest::newRow("R99") << "R99x";
+  }
+  void wrongYearShowsItsOwnMessage() {
+    QFETCH(QString, year);
+    見積環境 env;
+    auto s = 開く();
+    QString 理由;
+    QCOMPARE(FUN日付変換(year + "/1/1", "gee", 理由), "ER");
+    日付エラー文 = "開始年月と 終了年月で 年月の設定が 逆転してます";
+    入力(s->Txt年, year);
+    s->Txt見積件名->setFocus();
+    QCOMPARE(env.answers.本文一覧(), QStringList{理由});
+    QCOMPARE(焦点(), s->Txt年);
   }
 
   // The postal lookup: the dictionary by the left button (and Enter on a
