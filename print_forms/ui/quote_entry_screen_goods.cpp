@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTime>
@@ -76,7 +77,20 @@ bool QuoteEntryScreen::eventFilter(QObject* o, QEvent* e) {
       // entered now, as the window comes back.
       const auto r = static_cast<QFocusEvent*>(e)->reason();
       if ((r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) && w == 入り欄_) break;
-      障害表示(this, [&] { 欄入り(w); });
+      障害表示(this, [&] {
+        // The box the focus left behind the pick list was never left:
+        // its leave steps run first, so its change counts.
+        if (入り欄_ && 入り欄_ != w && !出処理中_) {
+          QPointer<QWidget> 元 = 入り欄_;
+          出処理中_ = true;
+          頭部出(元);
+          if (!明細欄出(元)) 商品欄出(元);
+          出処理中_ = false;
+          if (入り欄_ == 元 && focusWidget() != 元) 入り欄_ = nullptr;
+          if (focusWidget() != w) return;
+        }
+        欄入り(w);
+      });
       break;
     }
     case QEvent::FocusOut: {

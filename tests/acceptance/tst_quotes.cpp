@@ -292,6 +292,8 @@ class TestQuotes : public QObject {
       }
       落ち着く();
       顧客 = 文字(w, "Lbl顧客コード") + "|" + 文字(w, "Txt氏名") + "|" + 文字(w, "Txt住所");
+      // the focus has gone on, and the name box's lookup button with it
+      QVERIFY(!部品(w, "Com仕客参照")->isVisible());
       押す(部品<QAbstractButton>(w, "Com印刷"));
       押す(部品<QAbstractButton>(w, "Comキャンセル"));
       答え = shop.答え.新着();
