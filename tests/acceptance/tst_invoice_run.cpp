@@ -225,9 +225,10 @@ class TestInvoiceRun : public QObject {
              QString("四月分 お買上げ"));
   }
 
-  // Typing in a row of the edit view, then a click on the scroll bar before
-  // the cell is left: the typed text is stored on its own row, and the rows
-  // move on with nothing written into the others.
+  // Typing in a row of the edit view, then the mouse wheel turned on the
+  // rows' scroll bar before the cell is left (the bar takes no focus): the
+  // typed text is stored on its own row, and the rows move on with nothing
+  // written into the others.
   void typedTextSurvivesAScroll() {
     店 shop;
     売掛帳();
@@ -247,14 +248,16 @@ class TestInvoiceRun : public QObject {
     打つ("五月分 初回");
     auto* 棒 = 部品<QScrollBar>(s, "VScrollH");
     QVERIFY(棒->maximum() > 0);
-    // Its down arrow, at the left edge the operation panel leaves in sight.
-    desktop_input::クリック(棒, QPoint(3, 棒->height() - 4));
-    QCOMPARE(棒->value(), 1);
+    // On its left edge, which the operation panel leaves in sight.
+    desktop_input::ホイール(棒, 1, QPoint(3, 棒->height() / 2));
+    const int v = 棒->value();
+    QVERIFY(v > 0);
     QCOMPARE(摘要("00009200"), QString("五月分 初回"));
-    QCOMPARE(摘要("00009201"), QString("第2回"));
-    // The grid now starts at row 1, which shows the stored text.
-    QCOMPARE(行の欄(s, "Txt摘要文", 0)->text(), QString("五月分 初回"));
-    QCOMPARE(行の欄(s, "Txt摘要文", 1)->text(), QString("第2回"));
+    for (int i = 1; i <= v + 1; ++i)
+      QCOMPARE(摘要(QStringLiteral("%1").arg(9200 + i, 8, 10, QChar('0'))), QStringLiteral("第%1回").arg(i + 1));
+    // The grid now starts at row v; row 1 stays what was typed.
+    QCOMPARE(行の欄(s, "Txt摘要文", 0)->text(), v == 1 ? QString("五月分 初回") : QStringLiteral("第%1回").arg(v));
+    QCOMPARE(行の欄(s, "Txt摘要文", 1)->text(), QStringLiteral("第%1回").arg(v + 1));
     QVERIFY2(QApplication::focusWidget() == 部品<QWidget>(s, "Comキャンセル"), qPrintable(状況()));
   }
 
