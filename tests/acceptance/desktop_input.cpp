@@ -1,5 +1,7 @@
 #include "tests/acceptance/desktop_input.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -195,6 +197,22 @@ void クリック(QWidget* w, QPoint pos) {
     QTest::qFail(qPrintable(QStringLiteral("the click on %1 landed on %2 in %3")
                                 .arg(名, 受->objectName(), 受->window()->objectName())),
                  __FILE__, __LINE__);
+}
+
+void ホイール(QWidget* w, int 段, QPoint pos) {
+  Display* d = 画面();
+  if (!d || !w) return;
+  const QPoint p = w->mapToGlobal(pos.isNull() ? w->rect().center() : pos);
+  // X reports the wheel as buttons 4 (up) and 5 (down), one press a notch.
+  const unsigned 釦 = 段 > 0 ? 5 : 4;
+  for (int i = 0; i < std::abs(段); ++i) {
+    受信 r(QEvent::Wheel, QEvent::Wheel, 0u);
+    XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
+    XTestFakeButtonEvent(d, 釦, True, CurrentTime);
+    XTestFakeButtonEvent(d, 釦, False, CurrentTime);
+    XFlush(d);
+    届くまで(r, "a turn of the wheel");
+  }
 }
 
 bool 鍵盤が届く(QWidget* 窓) {
