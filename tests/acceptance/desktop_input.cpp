@@ -165,18 +165,34 @@ void 文字(char c) {
   押して離す(code, shift, false, false, 名.constData());
 }
 
-// Where a point of w stands on the screen, as the X server has it: the
-// window manager may have moved the window since the program last heard.
-static QPoint 画面上の点(Display* d, QWidget* w, QPoint pos) {
+// Where a point of w stands on the screen, as the X server has it. A window
+// the window manager has just placed, or one the program has just moved,
+// stands where the program thinks only once the X server has done it: a
+// press and release on a window still moving land on two places. So the
+// point is taken once both agree, or as the X server has it after a while.
+static QPoint X上の点(Display* d, QWidget* w, QPoint pos) {
   QWidget* 窓 = w->window();
-  if (!窓->windowHandle()) return w->mapToGlobal(pos);
   const QPoint 内 = w->mapTo(窓, pos);
   int x = 0, y = 0;
   Window 子 = 0;
-  if (!XTranslateCoordinates(d, Window(窓->windowHandle()->winId()), DefaultRootWindow(d), 内.x(), 内.y(), &x, &y,
-                             &子))
+  if (!窓->windowHandle() || !XTranslateCoordinates(d, Window(窓->windowHandle()->winId()), DefaultRootWindow(d),
+                                                    内.x(), 内.y(), &x, &y, &子))
     return w->mapToGlobal(pos);
   return {x, y};
+}
+
+static QPoint 画面上の点(Display* d, QWidget* w, QPoint pos) {
+  QElapsedTimer t;
+  t.start();
+  QPointer<QWidget> 的(w);
+  QPoint p = X上の点(d, w, pos);
+  while (p != w->mapToGlobal(pos) && t.elapsed() < 3000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::qSleep(2);
+    if (!的) return p;
+    p = X上の点(d, w, pos);
+  }
+  return p;
 }
 
 void クリック(QWidget* w, QPoint pos) {
@@ -202,7 +218,7 @@ void クリック(QWidget* w, QPoint pos) {
 void ホイール(QWidget* w, int 段, QPoint pos) {
   Display* d = 画面();
   if (!d || !w) return;
-  const QPoint p = w->mapToGlobal(pos.isNull() ? w->rect().center() : pos);
+  const QPoint p = 画面上の点(d, w, pos.isNull() ? w->rect().center() : pos);
   // X reports the wheel as buttons 4 (up) and 5 (down), one press a notch.
   const unsigned 釦 = 段 > 0 ? 5 : 4;
   for (int i = 0; i < std::abs(段); ++i) {
