@@ -375,7 +375,7 @@ class TestDmLayoutEditor : public QObject {
       QVERIFY(左 < -100);
       if (道 == "resize") e->resize(720, 900);
       else if (道 == "paper") e->用紙サイズ_Click();
-      else if (道 == "zoom") 選ぶ(e->Combo縮小率, "用紙幅基準");
+      else if (道 == "zoom") 選ぶ(e->Combo縮小率, "50");
       else e->Check拡大表示->click();
       QCOMPARE(e->HScroll1->maximum(), 1000);
       QCOMPARE(e->HScroll1->value(), 600);

@@ -245,7 +245,8 @@ class TestDmPrintScreen : public QObject {
     QCOMPARE(r.本文一覧(), QStringList{破損});
     QCOMPARE(s->Lbl総頁数->text(), QString("1"));
     s->Txt現在頁->setText("2");
-    s->宛名ラベル連続印刷(false);
+    s->Txt現在頁_Enter();
+    s->Txt現在頁->setText("2");
     r.答え({msgbox::vbYes});
     s->Com全印刷->click();
     QCOMPARE(r.本文一覧().last(), 破損);
@@ -538,7 +539,7 @@ class TestDmPrintScreen : public QObject {
     s->Com全印刷->click();
     bool 社名 = false;
     for (const 記録& k : 紙().一覧)
-      if (k.文字列.contains("トレル") && k.書式.フォント名.contains("ＭＳ ゴシック")) 社名 = true;
+      if (k.文字列 == "ト" && k.書式.フォント名.contains("ＭＳ ゴシック")) 社名 = true;  // a character at a time
     QVERIFY(社名);
   }
 

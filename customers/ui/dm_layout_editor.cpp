@@ -1914,6 +1914,9 @@ void DmLayoutEditor::スライダー移動(int i, bool 高さ) {
       他->setValue(他->maximum() - 1);
     }
     if (縦横比停止値 != 0 && v > 縦横比停止値) {
+      // Put back quietly: a pressed slider reports the set value as a move
+      // of its own, which would stop and beep once more.
+      const QSignalBlocker 静か(自);
       自->setValue(偶数丸め(縦横比停止値));
       return;
     }
