@@ -183,6 +183,18 @@ class TestDmPrintScreen : public QObject {
     QCOMPARE(g.width(), int(g.height() / 1.414));
   }
 
+  // From the letters to the labels: the letter panel goes, the label panel
+  // takes its place.
+  void lettersThenLabelsShowOnePanel() {
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("基本");
+    押す(s->Opt文面印刷);
+    QVERIFY(s->Frm文面印刷OPT->isVisibleTo(s));
+    押す(s->Optラベル);
+    QVERIFY(s->FrmラベルOPT->isVisibleTo(s));
+    QVERIFY(!s->Frm文面印刷OPT->isVisibleTo(s));
+  }
+
   void labelsPrintSheetBySheet() {
     testsupport::MsgResponder r;
     実行("CREATE TABLE 多 (顧客ID TEXT, ID2 INTEGER, 抽出個人 INTEGER, 抽出個別 INTEGER)");

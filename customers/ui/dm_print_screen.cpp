@@ -658,8 +658,9 @@ void DmPrintScreen::各ボタン表示非表示() {
     COM対象者反転->hide();
     for (QWidget* w : 頁部品) w->show();
     VScroll1->show();
+    // The label panel shares its place with the letter panel: one at a time.
     FrmラベルOPT->setVisible(Optラベル->isChecked());
-    if (!Optラベル->isChecked()) Frm文面印刷OPT->hide();
+    if (Optラベル->isChecked()) Frm文面印刷OPT->hide();
     if (!Picture葉書->isHidden() || !Picture文面外側->isHidden()) {
       Frm葉書宛名OPT->show();
       Frm自社名フォント->show();
