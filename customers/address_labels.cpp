@@ -66,6 +66,8 @@ QString 印字名(const QString& 格納名, const QString& 台帳名) {
   return r;
 }
 
+bool ラベル枚数正常(const ラベル設定& 設定) { return 設定.列数 >= 1 && 設定.列数 <= 6 && 設定.段数 >= 1; }
+
 void ラベルに対応フォント設定(double 幅, double 高さ, double& a, double& n) {
   static const double 幅表[][3] = {{170, 34, 44}, {150, 30, 38}, {120, 28, 34}, {100, 24, 30}, {80, 16, 25},
                                    {70, 14, 20},  {60, 12, 18},  {50, 11, 14},  {40, 10, 14},  {35, 9, 12}};
@@ -260,9 +262,11 @@ void 宛名ラベル一名分(ラベル種類 種類, const QString& 顧客ID, �
       文字列横サイズ調整(0.8 * 高さ, 番号, 番号サイズ);
       c.FontSize = 番号サイズ;
       縦書き用郵便番号(番号, m.tx, m.Y0, c, m.s);
+      // The columns stand one and a half characters of size a in, on the
+      // preview as on paper (its scale s is the preview's own).
       c.FontName = "@" + 書式.宛名書体;
-      c.FontSize = 画面 ? a * 0.65 : a;
-      const double o = 1.5 * m.s * c.FontSize / 2.83;
+      c.FontSize = a;
+      const double o = 1.5 * m.s * a / 2.83;
       double 測定 = a;
       QString l1, l2, l3;
       住所の編集(宛先, l1, l2, l3, 0.9 * 幅, 測定);
@@ -292,6 +296,7 @@ int 宛名ラベル連続印刷(キャンバス& c, const std::vector<印刷対�
   ラベル書式 書式 = 書式0;
   書式.枠 = !書式.印刷;
   if (!書式.印刷) c.Cls();
+  if (!ラベル枚数正常(設定)) return 0;
   c.ScaleLeft = 0;
   const int32_t N = int32_t(std::min<size_t>(対象.size(), size_t(INT32_MAX - 1)));
   const int32_t L = int32_t(設定.段数) * 設定.列数;

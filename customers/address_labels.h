@@ -28,6 +28,9 @@ struct ラベル設定 {
 
 // The layout of that NO, or the 3 × 7 sheet of 70 × 42.3 mm when none.
 ラベル設定 宛名ラベル設定データー読込み(const QString& NO);
+// The sheet editor's checks on the counts: 1 to 6 columns, one row or more.
+// A stored layout that fails them comes from a damaged or foreign book.
+bool ラベル枚数正常(const ラベル設定& 設定);
 
 // Starting sizes (points) for a cell of that size (mm).
 void ラベルに対応フォント設定(double 幅, double 高さ, double& 住所サイズ, double& 氏名サイズ);
@@ -64,7 +67,8 @@ void 宛名ラベル一名分(ラベル種類 種類, const QString& 顧客ID, p
                  float 高さ, const ラベル書式& 書式, const QString& 格納名);
 
 // The labels of page 現在頁 (1-based), or with 全部 from it to the last, each
-// sheet ended by PLホーム. Gives the sheets drawn.
+// sheet ended by PLホーム. Gives the sheets drawn; none from a sheet whose
+// counts fail ラベル枚数正常.
 int 宛名ラベル連続印刷(printing::キャンバス& 先, const std::vector<印刷対象者>& 対象, const ラベル設定& 設定,
                    ラベル種類 種類, const ラベル書式& 書式, int32_t 現在頁, bool 全部);
 

@@ -167,9 +167,10 @@ QString FUNファイル名の変更(const QString& 名, const QString& フォル
 bool 画像名妥当(const QString& 名) {
   if (名.trimmed().isEmpty()) return false;
   if (名.contains(u'/') || 名.contains(u'\\') || 名.contains(u'\0')) return false;
-  if (名.contains(QStringLiteral(".."))) return false;
   if (名.size() >= 2 && 名[1] == u':') return false;  // a drive part
-  return 名 != QStringLiteral(".");
+  // With no separator the name is one path part: only "." and ".." leave
+  // the folder; dots inside a name ("logo..bmp") are a name's own.
+  return 名 != QStringLiteral(".") && 名 != QStringLiteral("..");
 }
 
 void 交換ファイル準備(const QString& フォルダ) {

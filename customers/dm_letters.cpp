@@ -290,7 +290,9 @@ bool 印刷縮小率(const QString& 紙名, double& s) {
 }
 
 bool 画像名可(const QString& 名) {
-  return !名.trimmed().isEmpty() && !名.contains(u'/') && !名.contains(u'\\') && !名.contains(QStringLiteral(".."));
+  // One path part within ZUG: no separator, and not "." or ".." themselves.
+  return !名.trimmed().isEmpty() && !名.contains(u'/') && !名.contains(u'\\') && 名 != QStringLiteral(".") &&
+         名 != QStringLiteral("..");
 }
 
 void 文面の一名分印字(キャンバス& c, const QString& リスト名, const QString& 文面名, const QString& ID2, const 描画& d) {
@@ -325,12 +327,9 @@ int 文面の連続印刷(キャンバス& c, const std::vector<印刷対象者>
   for (size_t k = size_t(std::max(1, 現在頁) - 1); k < 対象.size(); ++k) {
     c.用紙幅 = 0;
     c.用紙高さ = 0;
+    // The page is the paper chosen: a postcard letter's page is the card,
+    // 148 mm tall, never stretched past it.
     if (!用紙サイズ設定(c, 紙名, 残り)) break;
-    if (紙名 == QStringLiteral("葉書") && c.Orientation == printing::縦向き) {
-      const double w = c.Width(), h = c.Height();
-      c.用紙幅 = w;
-      c.用紙高さ = h + 240;
-    }
     文面の一名分印字(c, リスト名, 文面名, 対象[k].ID2.trimmed(), d);
     PLホーム(c);
     ++枚数;

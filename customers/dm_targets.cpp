@@ -250,7 +250,8 @@ void 宛名印刷用住所氏名取得(const QString& 顧客ID, QString& 氏名,
     住所 = q.text(1);
     番号 = q.text(2);
   }
-  郵便番号 = 番号.left(3) + "-" + (番号.size() >= 4 ? 番号.right(4) : 番号.mid(3));
+  // The last four characters, also where they reach into the first three.
+  郵便番号 = 番号.left(3) + "-" + 番号.right(4);
 }
 
 int DM抽出切替(const QString& リスト名, bool 宛名専用, const QString& 顧客ID, const QString& 行キー) {

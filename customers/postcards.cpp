@@ -35,7 +35,9 @@ void 番号印字(キャンバス& c, const QString& 番号, const 郵便番号�
   c.FontName = ゴシック;
   c.FontSize = m.サイズ;
   double x = m.始め;
-  for (int i = 0; i < 8; ++i) {
+  // Eight positions at least, so the boxes stand; a longer code prints whole.
+  const qsizetype 桁 = std::max<qsizetype>(8, 番号.size());
+  for (qsizetype i = 0; i < 桁; ++i) {
     const QChar ch = i < 番号.size() ? 番号[i] : QChar();
     c.CurrentY = m.上 * f;
     if (ch == u'-') {
@@ -159,9 +161,9 @@ void 葉書一名分印字(キャンバス& c, const QString& 顧客ID, const QS
     c.FontName = ゴシック;
     縦書き印字(c, 400, 3660 + s, 自社.電話, 8, f);
     if (書式.印刷) {
-      if (FUN葉書文字印刷位置点検(c, 6800 + s, 9) == 0) 番号印字(c, 自社.郵便番号, {6800 + s, 0, 218, 80, 100, 9}, 1, nullptr);
+      if (FUN葉書文字印刷位置点検(c, 6800 + s, 9) == 0) 番号印字(c, 自社.郵便番号.trimmed(), {6800 + s, 0, 218, 80, 100, 9}, 1, nullptr);
     } else {
-      番号印字(c, 自社.郵便番号, {6200 + s, 0, 218, 80, 0, 9 * f}, f, nullptr);
+      番号印字(c, 自社.郵便番号.trimmed(), {6200 + s, 0, 218, 80, 0, 9 * f}, f, nullptr);
     }
     c.FontName = 書式.宛名書体;
   }

@@ -219,9 +219,30 @@ class TestDmExchange : public QObject {
     QCOMPARE(交換全行(f, "甲").size(), 帳簿全行("甲").size());
   }
 
+  // Two dots inside a file's name make no path part: "logo..bmp" goes out
+  // and comes in with its layout.
+  void dotsInsideANameTravel() {
+    TempBooks 元(false), 先(false);
+    QTemporaryDir 外, 持出先;
+    切替(元);
+    QVERIFY(testsupport::試験画像(外.filePath("logo..bmp"), "BMP"));
+    保存("点の案内", {{0, 外.filePath("logo..bmp")}});
+    QVERIFY(ex::画像名妥当("logo..bmp"));
+    const QString f = 持出先.path() + "/";
+    ex::交換ファイル準備(f);
+    ex::持出し("点の案内", f, false);
+    QCOMPARE(中身(f + "ZUG/logo..bmp"), 中身(外.filePath("logo..bmp")));
+    切替(先);
+    ex::取込み("点の案内", f);
+    QCOMPARE(中身(先.dataFolder() + "ZUG/logo..bmp"), 中身(外.filePath("logo..bmp")));
+    QCOMPARE(帳簿全行("点の案内").filter("DM画像データ").size(), 1);
+  }
+
   void unsafePictureNamesAreRefused_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("parent") << "../x.bmp";
+    QTest::newRow("the parent itself") << "..";
+    QTest::newRow("the folder itself") << ".";
     QTest::newRow("absolute") << "/tmp/x.bmp";
     QTest::newRow("folder") << "a/b.bmp";
     QTest::newRow("backslash") << "a\\b.bmp";

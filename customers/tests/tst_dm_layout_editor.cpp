@@ -352,6 +352,37 @@ class TestDmLayoutEditor : public QObject {
     });
   }
 
+  // A landscape postcard under the whole-page fit is wider than the view and
+  // no taller: scrolled sideways, it stays where the scroll bar put it
+  // through a resize, a paper click, a zoom and the view switch.
+  void sidewaysPlaceKept_data() {
+    QTest::addColumn<QString>("道");
+    QTest::newRow("resize") << "resize";
+    QTest::newRow("paper click") << "paper";
+    QTest::newRow("zoom") << "zoom";
+    QTest::newRow("enlarged view") << "enlarged";
+  }
+  void sidewaysPlaceKept() {
+    QFETCH(QString, 道);
+    開く({"新規", "顧客基本", "", "葉書"}, [&](DmLayoutEditor* e) {
+      using control_array::配置値;
+      e->resize(700, 900);
+      選ぶ(e->Combo用紙向き, "横置き");
+      QCOMPARE(e->VScroll1->maximum(), 0);
+      QCOMPARE(e->HScroll1->maximum(), 1000);
+      e->HScroll1->setValue(600);
+      const double 左 = 配置値(e->Picture1).left();
+      QVERIFY(左 < -100);
+      if (道 == "resize") e->resize(720, 900);
+      else if (道 == "paper") e->用紙サイズ_Click();
+      else if (道 == "zoom") 選ぶ(e->Combo縮小率, "50");
+      else e->Check拡大表示->click();
+      QCOMPARE(e->HScroll1->maximum(), 1000);
+      QCOMPARE(e->HScroll1->value(), 600);
+      QCOMPARE(配置値(e->Picture1).left(), 左);
+    });
+  }
+
   void sizeBox_data() {
     QTest::addColumn<QString>("入力");
     QTest::addColumn<bool>("Enter");

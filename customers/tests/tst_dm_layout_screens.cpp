@@ -236,6 +236,51 @@ class TestDmLayoutScreens : public QObject {
     });
   }
 
+  // Keep-aspect ticked, ratio 2 on a portrait page: the width slider
+  // dragged up carries the height to its maximum; the move after that beeps
+  // once and fixes the stop, the moves past it snap back without a sound, a
+  // move below it couples again. By mouse and by the bar's page steps.
+  void keepAspectStopBeepsOnce_data() {
+    QTest::addColumn<bool>("引き");
+    QTest::newRow("dragged") << true;
+    QTest::newRow("page steps") << false;
+  }
+  void keepAspectStopBeepsOnce() {
+    QFETCH(bool, 引き);
+    testsupport::TempBooks b;
+    testsupport::BeepCounter beeps;
+    編集({"新規", "顧客基本", "", "A4"}, [&](DmLayoutEditor* e) {
+      e->Option画像タブ->click();
+      auto& g = e->画像[3];
+      g.Option画像SUB->click();
+      g.Slider横幅->setValue(5000);
+      g.Slider高さ->setValue(10000);
+      g.Check縦横比維持->setChecked(true);
+      QSlider* s = g.Slider横幅;
+      const int 前 = beeps.count;
+      if (引き) {
+        s->setSliderDown(true);
+        for (int x = 5000; x <= 13000; x += 100) s->setSliderPosition(x);
+      } else {
+        for (int k = 0; k < 40; ++k) {
+          s->triggerAction(QAbstractSlider::SliderPageStepAdd);
+          QCoreApplication::processEvents();
+        }
+      }
+      QCOMPARE(beeps.count, 前 + 1);
+      QCOMPARE(g.Slider高さ->value(), g.Slider高さ->maximum());
+      const int 止 = s->value();
+      // A click on the bar takes the proportions after its first step.
+      QVERIFY2(止 > 9600 && 止 < 10600, qPrintable(QString::number(止)));
+      if (引き) {
+        s->setSliderPosition(止 - 600);
+        QCOMPARE(g.Slider高さ->value(), 2 * (止 - 600));
+        s->setSliderDown(false);
+      }
+      QCOMPARE(beeps.count, 前 + 1);
+    });
+  }
+
   void keepOnPage_data() {
     QTest::addColumn<double>("width");  // mm
     QTest::addColumn<double>("left");

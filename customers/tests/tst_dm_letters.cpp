@@ -257,7 +257,9 @@ class TestDmLetters : public QObject {
     QCOMPARE(音_, 2);
   }
 
-  // A portrait postcard letter: every page 240 twips taller than its paper.
+  // A portrait postcard letter prints on the postcard chosen: every page the
+  // card's own size, no taller, at the scale that brings the 210 mm layout
+  // sheet onto the card's 100 mm.
   void postcardHeight() {
     名簿2();
     個別十行("案内");
@@ -270,7 +272,8 @@ class TestDmLetters : public QObject {
     dm_letter::文面の連続印刷(Printer(), 対象, 1, true, "文面名簿", "案内", "葉書");
     const 記録& 始 = 紙().一覧.first();
     QCOMPARE(始.種類, 記録::文書開始);
-    QCOMPARE(始.用紙.高さ, 高さ + 240);
+    QCOMPARE(紙().寸法(始.用紙).用紙.height(), 高さ);
+    QCOMPARE(紙().文字一覧().first().書式.フォントサイズ, 12 * 0.445 * 1.05);
     QCOMPARE(Printer().PaperSize, int(用紙A4));
   }
 

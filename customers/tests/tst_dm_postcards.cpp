@@ -234,6 +234,40 @@ class TestDmPostcards : public QObject {
     QVERIFY(!列at(縦列(紙().一覧), 1.125 * 700));
   }
 
+  // The shop's code prints every character it holds, blanks around it
+  // dropped, 218 twips apart and 80 for the hyphen.
+  void shopCodeEveryDigit_data() {
+    QTest::addColumn<QString>("番号");
+    QTest::addColumn<QString>("字");
+    QTest::addColumn<QList<double>>("x");
+    const QList<double> 八{118, 336, 554, 852, 1070, 1288, 1506};
+    QTest::newRow("as typed") << "604-8001" << "6048001" << 八;
+    QTest::newRow("a leading blank") << " 604-8001" << "6048001" << 八;
+    QTest::newRow("a trailing blank") << "604-8001 " << "6048001" << 八;
+    QTest::newRow("no hyphen") << "6048001" << "6048001" << QList<double>{118, 336, 554, 772, 990, 1208, 1426};
+    QTest::newRow("with the sign") << "〒604-8001" << "〒6048001"
+                                   << QList<double>{118, 336, 554, 772, 1070, 1288, 1506, 1724};
+  }
+  void shopCodeEveryDigit() {
+    QFETCH(QString, 番号);
+    QFETCH(QString, 字);
+    QFETCH(QList<double>, x);
+    自社(true);
+    設定値書込み("葉書郵便番号", 番号);
+    葉書書式 f;
+    f.年賀 = true;
+    葉書連続印刷(Printer(), 一名(), 1, false, f);
+    QString 印字;
+    QList<double> 位置;
+    for (const 記録& k : 紙().文字一覧())
+      if (k.位置.x() < 2000 && !k.文字列.trimmed().isEmpty()) {
+        印字 += k.文字列;
+        位置 << k.位置.x();
+      }
+    QCOMPARE(印字, 字);
+    QCOMPARE(位置, x);
+  }
+
   void shopCodeLeftOutPastThePrintableHeight() {
     自社(true);
     // A5's printable height (about 11426 twips) holds 6800; a tall origin shift does not matter.

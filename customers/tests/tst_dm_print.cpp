@@ -6,6 +6,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "customers/address_labels.h"
+#include "customers/dm_letters.h"
 #include "customers/dm_targets.h"
 #include "customers/label_sheets.h"
 #include "customers/saved_lists.h"
@@ -335,6 +336,27 @@ class TestDmPrint : public QObject {
     Printer().EndDoc();
   }
 
+  // The code on a label: its first three characters, "-", its last four,
+  // as the letters print it.
+  void labelPostalCode_data() {
+    QTest::addColumn<QString>("番号");
+    QTest::addColumn<QString>("印字");
+    QTest::newRow("seven digits") << "1234567" << "123-4567";
+    QTest::newRow("with a hyphen") << "123-4567" << "123-4567";
+    QTest::newRow("three digits") << "123" << "123-123";
+    QTest::newRow("five digits") << "12345" << "123-2345";
+    QTest::newRow("empty") << "" << "-";
+  }
+  void labelPostalCode() {
+    QFETCH(QString, 番号);
+    QFETCH(QString, 印字);
+    実行("UPDATE MT_顧客台帳 SET 郵便番号 = ? WHERE 顧客ID = '100001'", {番号});
+    QString 氏名, 住所, 郵便番号;
+    宛名印刷用住所氏名取得("100001", 氏名, 住所, 郵便番号);
+    QCOMPARE(郵便番号, 印字);
+    QCOMPARE(dm_letter::FUN郵便番号("100001"), 印字);
+  }
+
   void verticalLabel() {
     ラベル書式 f{"ＭＳ 明朝", false, true, false};
     宛名ラベル一名分(ラベル種類::縦書き, "100002", Printer(), 0, 0, 70, 42.3f, f, "無し");
@@ -352,6 +374,22 @@ class TestDmPrint : public QObject {
     QVERIFY(qAbs(文[8].位置.y() - (-282 + 0.13 * H)) < 0.5);
     QCOMPARE(文.last().文字列, QString("青木花子 様"));
     QVERIFY(qAbs(文.last().位置.y() - (-282 + 0.55 * H)) < 0.5);
+  }
+
+  // On the preview the columns stand one and a half characters of the
+  // starting size in, at the preview's 39.4 twips a millimetre.
+  void verticalLabelPreviewOffset() {
+    auto 先 = std::make_shared<記録出力先>();
+    キャンバス c(先);
+    ラベル書式 f{"ＭＳ 明朝", false, false, false};
+    宛名ラベル一名分(ラベル種類::縦書き, "100002", c, 0, 0, 70, 42.3f, f, "無し");
+    double a = 0, n = 0;
+    ラベルに対応フォント設定(70, 42.3, a, n);
+    const QList<記録> 文 = 先->文字一覧();
+    QCOMPARE(文[8].文字列, QString("大阪府"));
+    const double tx = 0.1 * 70 * 39.4, o = 1.5 * 39.4 * a / 2.83;
+    QVERIFY2(qAbs(文[8].位置.x() - (tx + o)) < 0.01, qPrintable(QString::number(文[8].位置.x())));
+    QVERIFY(qAbs(文.last().位置.x() - (tx + o)) < 0.01);
   }
 
   void barcodeLabel() {

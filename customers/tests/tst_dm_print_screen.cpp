@@ -24,6 +24,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "platform/screen.h"
 #include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -95,6 +96,7 @@ class TestDmPrintScreen : public QObject {
     システムプリンター設定(一覧_);
     年号表読込み();
     店();
+    DmPrintScreen::自社名書体.clear();
   }
   void cleanup() {
     if (s_) delete s_.data();
@@ -156,6 +158,43 @@ class TestDmPrintScreen : public QObject {
     for (const QString& n : hidden) QVERIFY2(!s->findChild<QWidget*>(n)->isVisibleTo(s), qPrintable(n));
   }
 
+  // Where the previews stand: the labels' page 400 twips in, the names'
+  // page at the left with its origin 200 twips in, the letter's sheet under
+  // the list's name, as tall as the window less 1200 twips.
+  void previewPlaces() {
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("家族");
+    押す(s->Optラベル);
+    QCOMPARE(s->Picture1->x(), screen::twipsToPixelsX(400));
+    押す(s->OPT氏名のみ);
+    QCOMPARE(s->Picture1->x(), 0);
+    const QImage p = s->プレビュー画像();
+    int 左 = p.width();
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < std::min(左, p.width()); ++x)
+        if (qGray(p.pixel(x, y)) < 128) 左 = x;
+    QVERIFY2(左 >= 200 / 15 - 1 && 左 < 200 / 15 + 4, qPrintable(QString::number(左)));
+    delete s;
+    s = 開く("基本");
+    押す(s->Opt文面印刷);
+    const QRect g = s->Picture文面外側->geometry();
+    QCOMPARE(g.x(), s->Lbl表示用ファイル名->mapTo(s, QPoint(0, 0)).x());
+    QCOMPARE(g.height(), s->height() - screen::twipsToPixelsY(1200));
+    QCOMPARE(g.width(), int(g.height() / 1.414));
+  }
+
+  // From the letters to the labels: the letter panel goes, the label panel
+  // takes its place.
+  void lettersThenLabelsShowOnePanel() {
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("基本");
+    押す(s->Opt文面印刷);
+    QVERIFY(s->Frm文面印刷OPT->isVisibleTo(s));
+    押す(s->Optラベル);
+    QVERIFY(s->FrmラベルOPT->isVisibleTo(s));
+    QVERIFY(!s->Frm文面印刷OPT->isVisibleTo(s));
+  }
+
   void labelsPrintSheetBySheet() {
     testsupport::MsgResponder r;
     実行("CREATE TABLE 多 (顧客ID TEXT, ID2 INTEGER, 抽出個人 INTEGER, 抽出個別 INTEGER)");
@@ -188,6 +227,55 @@ class TestDmPrintScreen : public QObject {
     s->Com全印刷->click();
     QCOMPARE(r.本文一覧().last(), QString("[ 多 ] の名簿には 印刷する データーが有りません"));
     QCOMPARE(文書数(), 0);
+  }
+
+  // A stored layout whose counts the sheet editor would refuse (a damaged or
+  // foreign book) is told as damaged; nothing is drawn or printed from it,
+  // from whatever page.
+  void damagedSheetIsRefused_data() {
+    QTest::addColumn<int>("列数");
+    QTest::addColumn<int>("段数");
+    QTest::newRow("negative columns") << -3 << 7;
+    QTest::newRow("negative rows") << 3 << -2;
+    QTest::newRow("both negative") << -3 << -2;
+    QTest::newRow("no columns") << 0 << 7;
+    QTest::newRow("seven columns") << 7 << 7;
+  }
+  void damagedSheetIsRefused() {
+    QFETCH(int, 列数);
+    QFETCH(int, 段数);
+    testsupport::MsgResponder r;
+    実行("CREATE TABLE 多 (顧客ID TEXT, ID2 INTEGER, 抽出個人 INTEGER, 抽出個別 INTEGER)");
+    for (int i = 1; i <= 40; ++i) 実行("INSERT INTO 多 VALUES ('100001', ?, 1, 1)", {i});
+    抽出済み題名登録("MT_顧客台帳", "氏名", "", "多");
+    実行("UPDATE ラベル設定値 SET 最大列数 = ?, 最大段数 = ? WHERE NO = 3", {列数, 段数});
+    const QString 破損 = "ラベル用紙の設定 [ 3 ] は 壊れています\r\r列数か 段数が 正しくありません\r\r"
+                         "[ ラベル用紙設定 ]で 設定し直して下さい";
+    DmPrintScreen* s = 開く("多");
+    s->宛名ラベル番号 = "3";
+    押す(s->Optラベル);
+    QCOMPARE(r.本文一覧(), QStringList{破損});
+    QCOMPARE(s->Lbl総頁数->text(), QString("1"));
+    s->Txt現在頁->setText("2");
+    s->Txt現在頁_Enter();
+    s->Txt現在頁->setText("2");
+    r.答え({msgbox::vbYes});
+    s->Com全印刷->click();
+    QCOMPARE(r.本文一覧().last(), 破損);
+    r.答え({msgbox::vbYes});
+    s->Com表示頁印刷->click();
+    QCOMPARE(r.本文一覧().last(), 破損);
+    QCOMPARE(文書数(), 0);
+    // The drawing itself draws nothing from such a sheet.
+    ラベル設定 壊れ;
+    壊れ.列数 = int16_t(列数);
+    壊れ.段数 = int16_t(段数);
+    auto 先 = std::make_shared<記録出力先>();
+    キャンバス c(先);
+    ラベル書式 f;
+    f.印刷 = true;
+    QCOMPARE(::宛名ラベル連続印刷(c, s->印刷対象者表(), 壊れ, ラベル種類::横書き, f, 2, true), 0);
+    QVERIFY(先->一覧.isEmpty() || std::none_of(先->一覧.begin(), 先->一覧.end(), [](const 記録& k) { return k.種類 == 記録::文字; }));
   }
 
   // The sheet editor: another layout applied, its number kept; a cancel keeps the old.
@@ -436,6 +524,35 @@ class TestDmPrintScreen : public QObject {
     s->Com全印刷->click();
     QCOMPARE(文書数(), 3);
     QCOMPARE(Printer().PaperSize, int(用紙A4));
+  }
+
+  // The shop-block face chosen in Combo2 is the screen's, not the window's:
+  // closed and opened again, the postcards print the shop name in it.
+  void shopFaceSurvivesAClose() {
+    testsupport::MsgResponder r;
+    設定値書込み("葉書社名", "トレル電器");
+    設定値書込み("DM印刷葉書自社名有無", "1");
+    DmPrintScreen* s = 開く("累計");
+    押す(s->Opt葉書);
+    const int i = s->Combo2->findText("ＭＳ ゴシック");
+    QVERIFY(i >= 0);
+    s->Combo2->setCurrentIndex(i);
+    s->Combo2_Click();
+    QCOMPARE(s->自社名書体, QString("ＭＳ ゴシック"));
+    s->Comキャンセル2->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!s_);
+    s = 開く("累計");
+    押す(s->Opt葉書);
+    QCOMPARE(s->自社名書体, QString("ＭＳ ゴシック"));
+    QCOMPARE(s->Combo2->currentText(), QString("ＭＳ ゴシック"));
+    QCOMPARE(s->Lbl自社名フォント->font().family(), QString("ＭＳ ゴシック"));
+    r.答え({msgbox::vbYes});
+    s->Com全印刷->click();
+    bool 社名 = false;
+    for (const 記録& k : 紙().一覧)
+      if (k.文字列 == "ト" && k.書式.フォント名.contains("ＭＳ ゴシック")) 社名 = true;  // a character at a time
+    QVERIFY(社名);
   }
 
   void shopBlockWithoutAShopName() {

@@ -1017,10 +1017,10 @@ void DmLayoutEditor::画面配置() {
     HScroll1->setRange(0, 0);
     横送り量 = 1;
   }
+  // Each axis keeps the page where its own scroll bar put it, back at 0 only
+  // when that bar's range has gone.
   const QRectF 頁 = 配置値(Picture1);
-  配置(Picture1, QRectF(VScroll1->maximum() == 0 ? 0 : 頁.left(), HScroll1->maximum() == 0 && VScroll1->maximum() == 0 ? 0 : 頁.top(), 頁幅, 頁高));
-  if (VScroll1->maximum() == 0) 上端設定(Picture1, 0);
-  if (HScroll1->maximum() == 0) 左上設定(Picture1, 0, 配置値(Picture1).top());
+  配置(Picture1, QRectF(HScroll1->maximum() == 0 ? 0 : 頁.left(), VScroll1->maximum() == 0 ? 0 : 頁.top(), 頁幅, 頁高));
   double 内h = 頁高 * 0.965;
   const double 内w = 頁幅 * 0.94;
   const double 上 = (頁高 - 内h) / 2, 左 = (頁幅 - 内w) / 2;
@@ -1914,6 +1914,9 @@ void DmLayoutEditor::スライダー移動(int i, bool 高さ) {
       他->setValue(他->maximum() - 1);
     }
     if (縦横比停止値 != 0 && v > 縦横比停止値) {
+      // Put back quietly: a pressed slider reports the set value as a move
+      // of its own, which would stop and beep once more.
+      const QSignalBlocker 静か(自);
       自->setValue(偶数丸め(縦横比停止値));
       return;
     }

@@ -401,7 +401,9 @@ void DmPrintScreen::書体コンボボックス設定() {
   Combo2->setEditable(true);
   宛名書体 = FUNフォント設定();
   Combo1->setEditText(宛名書体);
-  Combo2->setEditText(宛名書体);
+  // The shop block prints in the face kept from an earlier opening: the box
+  // shows that one.
+  Combo2->setEditText(自社名書体.trimmed().isEmpty() ? 宛名書体 : 自社名書体);
 }
 
 QString DmPrintScreen::FUN用紙サイズ(const QString& 文面名) {
@@ -508,7 +510,7 @@ void DmPrintScreen::最終頁表示() {
   if (n == 0) 総 = QStringLiteral("1");
   else if (Optラベル->isChecked()) {
     用紙 = 宛名ラベル設定データー読込み(宛名ラベル番号);
-    総 = QString::number(DM総頁数(n, int64_t(用紙.段数) * 用紙.列数));
+    総 = ラベル枚数正常(用紙) ? QString::number(DM総頁数(n, int64_t(用紙.段数) * 用紙.列数)) : QStringLiteral("1");
   } else if (OPT氏名のみ->isChecked()) 総 = QString::number(DM総頁数(n, 100));
   else if (Opt葉書->isChecked() || Opt文面印刷->isChecked() || Opt顧客台帳->isChecked())
     総 = QString::number(std::max<int32_t>(1, n));
@@ -572,14 +574,16 @@ void DmPrintScreen::モード押下(QRadioButton* 釦) {
   for (QRadioButton* b : {Optラベル, Opt葉書, OPT氏名のみ, Opt顧客台帳, Opt文面印刷}) b->setChecked(b == 釦);
   if (釦 == Optラベル) {
     用紙 = 宛名ラベル設定データー読込み(宛名ラベル番号);
+    ラベル用紙点検();
     プレビュー表示(Picture2);
-    Picture1->resize(screen::twipsToPixelsX(8320), screen::twipsToPixelsY(頁高さ));
+    Picture1->setGeometry(screen::twipsToPixelsX(400), Picture1->y(), screen::twipsToPixelsX(8320),
+                          screen::twipsToPixelsY(頁高さ));
     各ボタン表示非表示();
     最終頁表示();
     宛名ラベル連続印刷(false);
   } else if (釦 == OPT氏名のみ) {
     プレビュー表示(Picture2);
-    Picture1->resize(screen::twipsToPixelsX(8520), screen::twipsToPixelsY(頁高さ));
+    Picture1->setGeometry(0, Picture1->y(), screen::twipsToPixelsX(8520), screen::twipsToPixelsY(頁高さ));
     画面レイアウト();
     各ボタン表示非表示();
     最終頁表示();
@@ -630,7 +634,7 @@ void DmPrintScreen::モード押下(QRadioButton* 釦) {
   } else if (釦 == Opt文面印刷) {
     MSHFlexGrid1->hide();
     プレビュー表示(Picture文面外側);
-    Picture文面外側->setGeometry(Picture2->geometry());
+    Picture文面外側->move(Lbl表示用ファイル名->mapTo(this, QPoint(0, 0)).x(), Picture2->y());
     各ボタン表示非表示();
     最終頁表示();
     TXT文面名->setText(dm_letter::FUN最新の文面ファイル抽出(表示中リスト名));
@@ -654,8 +658,9 @@ void DmPrintScreen::各ボタン表示非表示() {
     COM対象者反転->hide();
     for (QWidget* w : 頁部品) w->show();
     VScroll1->show();
+    // The label panel shares its place with the letter panel: one at a time.
     FrmラベルOPT->setVisible(Optラベル->isChecked());
-    if (!Optラベル->isChecked()) Frm文面印刷OPT->hide();
+    if (Optラベル->isChecked()) Frm文面印刷OPT->hide();
     if (!Picture葉書->isHidden() || !Picture文面外側->isHidden()) {
       Frm葉書宛名OPT->show();
       Frm自社名フォント->show();
@@ -681,6 +686,14 @@ void DmPrintScreen::各ボタン表示非表示() {
   if (Frm自社名フォント->isVisible()) Frm自社名フォント->raise();
 }
 
+bool DmPrintScreen::ラベル用紙点検() {
+  if (ラベル枚数正常(用紙)) return true;
+  MsgBox("ラベル用紙の設定 [ " + 宛名ラベル番号.trimmed() +
+             " ] は 壊れています\r\r列数か 段数が 正しくありません\r\r[ ラベル用紙設定 ]で 設定し直して下さい",
+         vbOKOnly | vbExclamation);
+  return false;
+}
+
 ラベル書式 DmPrintScreen::書式(bool 印刷) const {
   ラベル書式 f;
   f.宛名書体 = 宛名書体;
@@ -702,7 +715,11 @@ void DmPrintScreen::宛名ラベル連続印刷(bool 印刷) {
 void DmPrintScreen::氏名のみ一覧印刷(bool 印刷) {
   FUN対象者算出(表示中リスト名);
   const int 頁 = std::max(1, int(sql_functions::Val(Txt現在頁->text())));
-  if (!印刷) 見本標準寸法();
+  if (!印刷) {
+    見本標準寸法();
+    // The preview's origin lies 200 twips in, as the printer's lies 1000.
+    画面_->ScaleLeft = -200;
+  }
   printing::キャンバス& c = 印刷 ? printing::Printer() : *画面_;
   if (!印刷) c.Cls();
   ::氏名のみ一覧印刷(c, 対象_, 印刷, 頁, 印刷範囲 == QStringLiteral("全部"), FUN年月和暦表示(最新処理年月),
@@ -902,16 +919,17 @@ void DmPrintScreen::文面の連続印刷(const QString& 出力) {
   const auto 見 = dm_layout::見出し読込み(名);
   const bool 縦 = !見 || 見->用紙向き == QStringLiteral("縦置き");
   const double r = 紙 == QStringLiteral("葉書") ? 1.48 : 1.414;
-  const QRect 枠 = Picture2->geometry();
+  // Upright, as tall as the window less 1200 twips; lying, as wide as the
+  // window less the panel and 1000 twips; under the list's name, at its left.
   double w, h;
   if (縦) {
-    h = 枠.height() - screen::twipsToPixelsY(400);
+    h = height() - screen::twipsToPixelsY(1200);
     w = h / r;
   } else {
-    w = 枠.width() - screen::twipsToPixelsX(400);
+    w = width() - Frm操作枠->width() - screen::twipsToPixelsX(1000);
     h = w / r;
   }
-  Picture文面外側->setGeometry(枠.x(), 枠.y(), int(w), int(h));
+  Picture文面外側->setGeometry(Lbl表示用ファイル名->mapTo(this, QPoint(0, 0)).x(), Picture2->y(), int(w), int(h));
   const double 内高 = h * (紙 == QStringLiteral("葉書") && !縦 ? 0.91 : 0.965), 内幅 = w * 0.94;
   Picture文面内側->setGeometry(int((w - 内幅) / 2), int((h - h * 0.965) / 2), int(内幅), int(内高));
   Picture文面内側->clear();
@@ -1032,8 +1050,9 @@ void DmPrintScreen::Com表示頁印刷_Click() {
   印刷範囲 = QStringLiteral("一部");
   const bool 見本 = !Picture2->isHidden() || !Picture葉書->isHidden() || !Picture文面外側->isHidden();
   if (見本) {
-    if (Optラベル->isChecked()) 宛名ラベル連続印刷(true);
-    else if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("印刷"));
+    if (Optラベル->isChecked()) {
+      if (ラベル用紙点検()) 宛名ラベル連続印刷(true);
+    } else if (Opt葉書->isChecked()) 葉書連続印刷(QStringLiteral("印刷"));
     else if (Opt顧客台帳->isChecked()) {
       p.ScaleLeft = -1000;
       台帳連続出力(QStringLiteral("印刷"));
@@ -1070,6 +1089,7 @@ void DmPrintScreen::Com全印刷_Click() {
     return;
   QApplication::processEvents();
   用紙 = 宛名ラベル設定データー読込み(宛名ラベル番号);
+  if (Optラベル->isChecked() && !ラベル用紙点検()) return;
   印刷範囲 = QStringLiteral("全部");
   // Every target a job of its own: the run says once where they went.
   printing::印刷一括 一括;

@@ -105,7 +105,9 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   QString 表示中リスト名;
   QString 印刷範囲;
   QString 宛名書体;
-  QString 自社名書体;
+  // The screen is one for the whole run: what Load does not set afresh
+  // outlives the window, as the shop-block face chosen in Combo2 does.
+  static inline QString 自社名書体;
   QString 宛名ラベル番号;
   ラベル設定 用紙;
 
@@ -181,6 +183,9 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
  private:
   void 印刷項目選択可否設定(const QString& リスト名);
   void 書体コンボボックス設定();
+  // The label sheet in use passes the sheet editor's checks; else says it
+  // is damaged.
+  bool ラベル用紙点検();
   void 宛名ラベル連続印刷(bool 印刷);
   void 氏名のみ一覧印刷(bool 印刷);
   void プレビュー反映();

@@ -120,6 +120,10 @@ void LabelSheetScreen::画面位置調整() {
   if (left < 0) left = 0;
   else if (left + width() > 画面.width()) left = 画面.width() - width();
   move(left, top);
+  // The main window's frame may reach past the desktop's edge: the whole
+  // dialog, frame included, stays on the screen.
+  screen_place::作業領域内へ(this);
+  screen_place::表示時に作業領域内へ(this);
 }
 
 void LabelSheetScreen::値表示(int 番号, const ラベル設定& s) {

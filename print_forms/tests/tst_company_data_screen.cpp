@@ -40,6 +40,22 @@ class TestCompanyDataScreen : public QObject {
     QVERIFY(箱(s, "Txt自社社名")->isEnabled());
   }
 
+  // The postcard's code is typed behind the blank an empty field shows: it
+  // is stored as typed, without the blank, so every digit reaches the card.
+  void postcardCodeStoredWithoutTheBlank() {
+    testsupport::TempBooks books;
+    CompanyDataScreen s;
+    QLineEdit* e = 箱(s, "Txt葉書郵便番号");
+    QCOMPARE(e->text(), QStringLiteral(" "));
+    e->setFocus();
+    QTest::keyClicks(e, "604-8001");
+    QCOMPARE(e->text(), QStringLiteral(" 604-8001"));
+    testsupport::MsgResponder r;
+    r.答え({msgbox::vbYes, msgbox::vbOK});
+    s.Com保存->click();
+    QCOMPARE(FUN設定値読込み("葉書郵便番号"), QStringLiteral("604-8001"));
+  }
+
   void optionsShowTheirPanel_data() {
     QTest::addColumn<int>("選択");
     QTest::addColumn<int>("組");

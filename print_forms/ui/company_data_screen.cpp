@@ -188,6 +188,9 @@ void CompanyDataScreen::読込み(組 g) {
 五項目 CompanyDataScreen::欄値(組 g) const {
   五項目 v;
   for (int k = 0; k < 項目数; ++k) v[size_t(k)] = boxes_[size_t(g)][size_t(k)]->text();
+  // The postcard's code is printed digit by digit at set places: the blank
+  // an empty field shows, typed behind, must not take the first of them.
+  if (g == 葉書) v[0] = v[0].trimmed();
   return v;
 }
 

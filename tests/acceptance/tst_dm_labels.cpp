@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "common/ui/screen_registry.h"
 #include "customers/saved_lists.h"
+#include "shell/ui/main_window.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
@@ -76,7 +78,18 @@ class TestDmLabels : public QObject {
     QVERIFY(縦);
 
     // The sheet editor: the 3 × 7 sheet applied, 25 labels now on 2 pages still.
+    // Its corner goes on the main window's, whose frame here reaches past
+    // the screen's bottom edge.
+    shop.主画面().setGeometry(0, 40, 1280, 1010);
+    QTRY_VERIFY(shop.主画面().frameGeometry().bottom() > 1024);
     待ち受け 編集("ラベル用紙設定", [](QWidget* d) {
+      // Its corner on the main window's, and the whole of it on the screen.
+      QTRY_VERIFY2(d->screen()->availableGeometry().contains(d->frameGeometry()),
+                   qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                                  .arg(d->frameGeometry().x())
+                                  .arg(d->frameGeometry().y())
+                                  .arg(d->frameGeometry().width())
+                                  .arg(d->frameGeometry().height())));
       auto* c = 部品<QComboBox>(d, "Combo1");
       c->setCurrentIndex(3);
       emit c->activated(3);
