@@ -195,10 +195,32 @@ static QPoint 画面上の点(Display* d, QWidget* w, QPoint pos) {
   return p;
 }
 
+// The window manager holds the pointer for a moment while it maps, moves or
+// focuses a window; a press sent then goes to it, not to the program, as a
+// person's click in that moment would. The program's own popups hold it too,
+// for their clicks: those are not waited for.
+static void 指が空くまで(Display* d) {
+  if (QApplication::activePopupWidget()) return;
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < 5000) {
+    const int r = XGrabPointer(d, DefaultRootWindow(d), False, 0, GrabModeAsync, GrabModeAsync, None, None,
+                               CurrentTime);
+    if (r == GrabSuccess) {
+      XUngrabPointer(d, CurrentTime);
+      XFlush(d);
+      return;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::qSleep(5);
+  }
+}
+
 void クリック(QWidget* w, QPoint pos) {
   Display* d = 画面();
   if (!d || !w) return;
   const QPoint p = 画面上の点(d, w, pos.isNull() ? w->rect().center() : pos);
+  指が空くまで(d);
   受信 r(QEvent::MouseButtonPress, QEvent::MouseButtonRelease, 0u);
   XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
   XTestFakeButtonEvent(d, 1, True, CurrentTime);
