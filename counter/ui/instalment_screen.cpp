@@ -247,6 +247,8 @@ void InstalmentScreen::画面作成() {
   for (QWidget* o : findChildren<QWidget*>())
     if (o != Comb品名->lineEdit()) o->installEventFilter(this);
   Frm割賦ワク->installEventFilter(this);
+  // Only for the lock: a locked name box's line edit must not step through the list either.
+  Comb品名->lineEdit()->installEventFilter(this);
 
   押下で動作(Com顧客参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 顧客参照(); }); });
   押下で動作(Com参照品種, [this](Qt::MouseButton) { 障害表示(this, [&] { 品種参照(); }); });
@@ -255,6 +257,8 @@ void InstalmentScreen::画面作成() {
   押下で動作(Com利率参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 利率参照(); }); });
   押下で動作(Com電卓, [this](Qt::MouseButton) { 障害表示(this, [&] { 電卓実行(); }); });
   押下で動作(Com入力完了, [this](Qt::MouseButton) { 障害表示(this, [&] { 完了(); }); }, false);
+  // The press filter eats a mouse press, so this serves Space, Enter and a click from code.
+  connect(Com入力完了, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 完了(); }); });
   connect(Option外税, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 税法クリック(false); }); });
   connect(Option内税, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 税法クリック(true); }); });
   connect(Com計算, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 計算(); }); });
@@ -430,6 +434,7 @@ void InstalmentScreen::入力時のロック() {
   Txt顧客名->setReadOnly(true);
   Txt分類1->setReadOnly(true);
   Comb品名->lineEdit()->setReadOnly(true);
+  品名固定_ = true;
   Txt商品価格->setReadOnly(true);
 }
 
@@ -440,6 +445,7 @@ void InstalmentScreen::詳細時のロック() {
   Txt利率->setReadOnly(true);
   Com利率参照->setEnabled(false);
   Comb品名->lineEdit()->setReadOnly(true);
+  品名固定_ = true;
   Combo支払方式->setEnabled(false);
   for (QLineEdit* e : {Txt顧客名, Txt商品価格, Txt消費税, Txt頭金, Txt差引残高, Txt金利額, Txt金利消費税, Txt支払い総額,
                        Txt支払回数, Txt初回金, Txt月々支払額, Txtボーナス額, Txt開始年, Txt開始月, Txt終了年, Txt終了月,
@@ -477,6 +483,12 @@ std::vector<QStringList> InstalmentScreen::商品表() const {
 }
 
 void InstalmentScreen::品名リスト選択(int 番号) {
+  if (品名固定_) {
+    // Locked: the list is there to look at; the sale's name and category stay.
+    Comb品名->setEditText(固定品名_);
+    Txt分類1->setText(固定分類_);
+    return;
+  }
   const QString item = Comb品名->itemText(番号);
   QString code = item.left(6);
   Txt分類1->setText(FUN分類1名取得(FUN空白除去(code)));
@@ -505,6 +517,8 @@ void InstalmentScreen::商品表示(const QString& 商品ID) {
 
 void InstalmentScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  固定品名_ = Comb品名->currentText();
+  固定分類_ = Txt分類1->text();
   switch (表示開始区分_) {
     case 1: Combo支払方式->setFocus(); break;
     case 2: Com印刷->setFocus(); break;
@@ -536,6 +550,16 @@ void InstalmentScreen::reject() {
 // ---------------------------------------------------------------- keys and focus
 
 bool InstalmentScreen::eventFilter(QObject* o, QEvent* e) {
+  if (品名固定_ && (o == Comb品名 || o == Comb品名->lineEdit())) {
+    if (e->type() == QEvent::Wheel) return true;
+    if (e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      const bool 開く = static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier;
+      if (!開く && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_Home))
+        return true;
+    }
+  }
+  if (o == Comb品名->lineEdit()) return false;
   auto* w = qobject_cast<QWidget*>(o);
   if (!w || 閉じ済み_) return false;
   switch (e->type()) {
@@ -615,6 +639,11 @@ bool InstalmentScreen::欄キー(QWidget* w, QKeyEvent* k) {
     return true;
   }
   if (!Enterキー(k)) return false;
+  // A focused button acts on Enter, as on a click.
+  if (auto* b = qobject_cast<QPushButton*>(w)) {
+    b->click();
+    return true;
+  }
   if (w == Comb品名) {
     商品参照(false);
     return true;

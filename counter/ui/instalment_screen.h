@@ -124,6 +124,9 @@ class InstalmentScreen : public QDialog {
   int 表示開始区分_ = 0;
   QString 売上日付_;
   QString 前回分類1名_;
+  // The name box locked by the mode, and the name and category it holds.
+  bool 品名固定_ = false;
+  QString 固定品名_, 固定分類_;
   QString 前回税率_;
   bool 内税_ = false;
   bool 処理中_ = false;

@@ -274,7 +274,8 @@ void SlipScreen::バーコードで入力した時の処理(const QString& 処�
       return;
     }
   }
-  // A labelled piece sells once: a label already marked sold is refused.
+  // A labelled piece sells once: a label already sold in a journal is refused
+  // (a re-edited label is not sold and passes).
   if (インストアラベル読込み(バーコード).販売済み) {
     一時表示(Txt型式[i], "バーコード 販売済み商品です");
     return;

@@ -756,7 +756,16 @@ void SlipScreen::Comクレジット欄入力_Click() {
   findChild<QLabel*>("Lbl割賦終了月")->setText(月文字(s_.割賦.終了年月));
   findChild<QLabel*>("Lbl割賦月々支払額")->setText(書式(s_.割賦.月々払い額, "#,###"));
   findChild<QLabel*>("Lbl割賦ボーナス額")->setText(書式(s_.割賦.ボーナス額, "#,###"));
-  if (!空(s_.割賦.開始年月) && s_.割賦.支払総額 > 0) s_.割賦入力済み = 1;
+  // Terms count when they were computed on the amount handed over: a cancel
+  // after the amount changed hands back the old balance with the new price.
+  const auto& c = s_.割賦;
+  if (!空(c.開始年月) && c.支払総額 > 0 && int64_t(c.差引残高) == int64_t(c.商品価格) + c.消費税 - c.頭金) {
+    s_.割賦入力済み = 1;
+    s_.割賦条件価格 = c.商品価格;
+    s_.割賦条件消費税 = c.消費税;
+  } else {
+    s_.割賦入力済み = 0;
+  }
   Frm割賦ワク->show();
   Txt摘要文->setFocus();
 }

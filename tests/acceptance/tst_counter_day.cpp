@@ -26,6 +26,7 @@ namespace {
 const QString 伝票画面 = QStringLiteral("会計_仕入売上処理");
 const QString 掛画面 = QStringLiteral("会計_売掛買掛処理");
 const QString 閲覧画面 = QStringLiteral("補_仕訳データー修正");
+const QString 振替画面 = QStringLiteral("会計_振替入力");
 
 // Barcodes of the three products; tax-inclusive 550 + 330 + 165 = 1,045.
 const QString りんご = QStringLiteral("4901234567894");
@@ -569,6 +570,14 @@ class TestCounterDay : public QObject {
     for (QLabel* l : b->findChildren<QLabel*>("Lbl_7"))
       if (!l->text().isEmpty()) 一覧 << l->text();
     QCOMPARE(一覧, QStringList{売上番号});
+    // The deleted journal is no longer chosen: 修正 asks for a row and opens
+    // no window.
+    QCOMPARE(文字(b, "Lbl仕訳ID"), QString());
+    押す(部品<QAbstractButton>(b, "Com開始"));
+    落ち着く();
+    QCOMPARE(shop.答え.新着(), QStringList{"先に修正する 伝票(行)を指定して下さい"});
+    QVERIFY(!店::画面(伝票画面));
+    QVERIFY(!店::画面(振替画面));
 
     // and the next entry opens from the menu bar
     shop.メニュー("mnu売上処理");
