@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -146,6 +147,11 @@ class TestInstalmentScreen : public QObject {
       QCOMPARE(w->Com計算->isVisible(), !詳細);
       QCOMPARE(w->Check商品確認->isVisible(), !模擬);
       QCOMPARE(w->Com利率参照->isEnabled(), !詳細);
+      // The memo takes several lines, wrapped, locked in the stored view.
+      auto* メモ = w->findChild<QPlainTextEdit*>("Txtメモ");
+      QVERIFY(メモ);
+      QCOMPARE(メモ->isReadOnly(), 詳細);
+      QVERIFY(メモ->height() >= 2 * メモ->fontMetrics().lineSpacing());
       if (入力) QCOMPARE(w->Txt商品価格->text(), QString("100,000"));
       // The category, customer and product look-ups only in the simulation.
       if (!詳細) {
@@ -187,6 +193,7 @@ class TestInstalmentScreen : public QObject {
     開いて<InstalmentScreen>([&](InstalmentScreen* w) {
       打つ(w->Txt頭金, "10,000");
       打つ(w->Txt支払回数, "10");
+      w->Txtメモ->setPlainText(QString(85, QChar(u'あ')));
       if (閉じ方 == "F12") {
         QTest::keyClick(w->Txt支払回数, Qt::Key_F7);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
@@ -217,6 +224,7 @@ class TestInstalmentScreen : public QObject {
       return;
     }
     QCOMPARE(c.頭金, 10000);
+    QCOMPARE(c.メモ, QString(80, QChar(u'あ')));
     QCOMPARE(c.差引残高, 100000);
     QCOMPARE(c.支払方式, QString("分割払い"));
     QCOMPARE(c.支払回数, 10);
@@ -230,6 +238,27 @@ class TestInstalmentScreen : public QObject {
     QCOMPARE(c.終了年月, QString("2027/03"));
     QCOMPARE(c.分類1ID, QString("0101"));
     QCOMPARE(c.商品ID, QString("T01"));
+  }
+
+  // A monthly amount below 3,000 let through after F7 is not asked about
+  // again when OK recomputes the same schedule.
+  void smallMonthlyAmountAskedOnce() {
+    環境 env;
+    InstalmentScreen s;
+    開いて<InstalmentScreen>([&](InstalmentScreen* w) {
+      打つ(w->Txt支払回数, "60");
+      env.answers.答え({msgbox::vbYes});
+      QTest::keyClick(w->Txt支払回数, Qt::Key_F7);
+      QVERIFY(w->Com入力完了->hasFocus());
+      QTest::keyClick(w->Com入力完了, Qt::Key_F12);
+      QVERIFY(!w->isVisible());
+    });
+    float 利率 = 0;
+    割賦条件 c = 元の条件();
+    s.SUB入力("100001", "", c, 利率, 商品(1), "202604", "2026/04/15");
+    QCOMPARE(env.answers.本文一覧(), QStringList{"月々の支払額は 3,000円以下になりました。\r\rこのままでよろしいですか"});
+    QCOMPARE(c.支払回数, 60);
+    QCOMPARE(c.月々払い額, 1800.0);
   }
 
   // The name box is locked in 入力: no key, wheel or pick from its list

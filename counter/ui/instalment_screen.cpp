@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +78,7 @@ bool Enterキー(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->k
 QString 文字(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
   return {};
 }
 
@@ -205,8 +207,18 @@ void InstalmentScreen::画面作成() {
   Txtボーナス月B = 箱作成(f, "Txtボーナス月B", {2250, 行(17), 500, H}, "ボーナス支払月を 入力します", true);
   札(f, nullptr, "月", {2800, 行(17), 250, H});
   札(f, nullptr, "メモ", {L, 行(18), 1200, H});
-  Txtメモ = 箱作成(f, "Txtメモ", {X, 行(18), 5500, H});
-  Txtメモ->setMaxLength(80);
+  Txtメモ = new QPlainTextEdit(f);
+  Txtメモ->setObjectName("Txtメモ");
+  配置(Txtメモ, {X, 行(18), 5500, 2 * H});
+  Txtメモ->setTabChangesFocus(true);
+  Txtメモ->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  connect(Txtメモ, &QPlainTextEdit::textChanged, this, [this] {
+    // At most 80 characters, as the stored memo holds.
+    const QString t = Txtメモ->toPlainText();
+    if (t.size() <= 80) return;
+    Txtメモ->setPlainText(t.left(80));
+    Txtメモ->moveCursor(QTextCursor::End);
+  });
 
   Check商品確認 = new QCheckBox("商品確認", this);
   Check商品確認->setObjectName("Check商品確認");
@@ -301,6 +313,8 @@ void InstalmentScreen::画面へ() {
     QWidget* w = findChild<QWidget*>(n);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
       if (e->text() != v_.*(k.値)) e->setText(v_.*(k.値));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+      if (m->toPlainText() != v_.*(k.値)) m->setPlainText(v_.*(k.値));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       if (c->currentText() != v_.*(k.値)) {
         if (c->isEditable()) c->setEditText(v_.*(k.値));
@@ -449,8 +463,9 @@ void InstalmentScreen::詳細時のロック() {
   Combo支払方式->setEnabled(false);
   for (QLineEdit* e : {Txt顧客名, Txt商品価格, Txt消費税, Txt頭金, Txt差引残高, Txt金利額, Txt金利消費税, Txt支払い総額,
                        Txt支払回数, Txt初回金, Txt月々支払額, Txtボーナス額, Txt開始年, Txt開始月, Txt終了年, Txt終了月,
-                       Txtボーナス月A, Txtボーナス月B, Txtメモ})
+                       Txtボーナス月A, Txtボーナス月B})
     e->setReadOnly(true);
+  Txtメモ->setReadOnly(true);
 }
 
 // ---------------------------------------------------------------- goods
@@ -994,7 +1009,7 @@ void InstalmentScreen::計算() {
   } 戻{処理中_};
   画面から();
   const bool 完了表示 = !Com入力完了->isHidden();
-  const bool 受理 = 割賦計算実行(v_, 完了表示);
+  const bool 受理 = 割賦計算実行(v_, 完了表示, &少額承認_);
   if (受理 && 完了表示) Com入力完了->setEnabled(true);
   処理中_ = false;
   画面へ();

@@ -160,7 +160,10 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
     残高月 = FUN日付の処理年月(処理日付.left(10));
   }
 
-  修正入出庫(番号);
+  // Only a stored journal being corrected has its own movement in the stock
+  // book to take out again; a quote's number or a copied journal's would add
+  // back the quantities of whatever journal carries that number.
+  修正入出庫(修正 ? 番号 : QString());
   商品内訳メモ仮作成(番号, モード);
   for (int i = 0; i < 商品行数; ++i) {
     const size_t k = size_t(i);
