@@ -2,6 +2,7 @@
 #include "platform/picture.h"
 
 #include <QFileInfo>
+#include <array>
 #include <cmath>
 
 #include "common/settings.h"
@@ -67,8 +68,9 @@ QList<社名行> 名前の代わり(bool レシート) {
   const QStringList 葉書 = 読む({"葉書社名", "葉書郵便番号", "葉書住所1", "葉書住所2", "葉書電話"});
   const QStringList 自社 = 読む({"自社社名"});
   QStringList 文;
-  for (const QStringList* 組 : レシート ? std::initializer_list<const QStringList*>{&簡易, &葉書, &自社}
-                                        : std::initializer_list<const QStringList*>{&葉書, &自社, &簡易})
+  const std::array<const QStringList*, 3> 順 =
+      レシート ? std::array<const QStringList*, 3>{&簡易, &葉書, &自社} : std::array<const QStringList*, 3>{&葉書, &自社, &簡易};
+  for (const QStringList* 組 : 順)
     if (!組->first().isEmpty()) {
       文 = *組;
       break;

@@ -43,6 +43,14 @@ using namespace control_array;
 using msgbox::MsgBox;
 
 namespace {
+// The slip whose instalment button is at work, to own the instalment window.
+QPointer<QWidget>& 割賦入力の親() {
+  static QPointer<QWidget> p;
+  return p;
+}
+}  // namespace
+
+namespace {
 
 const QColor 白(255, 255, 255);
 
@@ -96,7 +104,8 @@ void SlipScreen::支払窓口初期化() {
                  const std::vector<QString>& 商品ID, const std::vector<double>& 数量, const std::vector<double>& 税抜額,
                  const std::vector<int16_t>& 貸借区分, const QString& 処理年月, const QString& 日付) {
     割賦入力引数 x{相手ID, 仕訳番号, c, 利率, 処理年月, 日付, {商品ID, 数量, 税抜額, 貸借区分}};
-    QPointer<QWidget> w = screen_registry::作成("会計_割賦入力", screen_place::開く窓());
+    QWidget* 親 = 割賦入力の親() ? 割賦入力の親().data() : screen_place::開く窓();
+    QPointer<QWidget> w = screen_registry::作成("会計_割賦入力", 親);
     const QVariant r = screen_registry::呼出し(w, "SUB入力", x.書く());
     // The window hands back its terms; a placeholder hands back nothing.
     const QStringList 戻り = r.toStringList();
@@ -747,6 +756,12 @@ void SlipScreen::Comクレジット欄入力_Click() {
     s_.割賦.品名.clear();
   }
   Fun割賦仕訳_有無();
+  // The window belongs to this slip, also when a message box just closed and
+  // the window system has not yet made the slip active again.
+  割賦入力の親() = this;
+  struct 戻す {
+    ~戻す() { 割賦入力の親() = nullptr; }
+  } 戻し;
   支払.割賦入力(Lbl社氏名コード->text().trimmed(), s_.修正仕訳番号, s_.割賦, s_.割賦利率, id, 数量, 抜, 区分, 月, 日付);
   auto 月文字 = [](const QString& ym) {
     QString e;
