@@ -444,7 +444,9 @@ void SlipScreen::型式Enter(int i) {
 void SlipScreen::商品入力枠で入力終了した時の処理(const QString& 処理項目) {
   if (処理項目 == "売上" && Lbl社氏名コード->text() == "100000") {
     if (Check売上連続処理->isChecked()) つり銭計算();
-    (空(Txt摘要文->text()) ? static_cast<QWidget*>(Txt摘要文) : Com保存)->setFocus();
+    // Moved by a key: the save button shows its focus mark as after a Tab.
+    if (空(Txt摘要文->text())) Txt摘要文->setFocus();
+    else Com保存->setFocus(Qt::TabFocusReason);
   } else if (処理項目 == "売上" || 処理項目 == "仕入") {
     for (QLineEdit* e : Txt金額欄) {
       if (e->isEnabled()) {
@@ -454,7 +456,7 @@ void SlipScreen::商品入力枠で入力終了した時の処理(const QString&
     }
   } else {
     摘要文自動挿入();
-    Com保存->setFocus();
+    Com保存->setFocus(Qt::TabFocusReason);
   }
 }
 

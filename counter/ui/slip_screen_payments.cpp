@@ -665,7 +665,7 @@ bool SlipScreen::摘要欄キー(QWidget* w, QKeyEvent* k) {
     if (欄 == Txt摘要文 && Fun掛処理仕訳_有無() != 0)
       末尾へ(Txt摘要文2);
     else
-      Com保存->setFocus();
+      Com保存->setFocus(Qt::TabFocusReason);
     return true;
   }
   return キー == 0;
@@ -726,7 +726,7 @@ void SlipScreen::つり銭計算() {
   else if (空(Txt摘要文->text()))
     Txt摘要文->setFocus();
   else
-    Com保存->setFocus();
+    Com保存->setFocus(Qt::TabFocusReason);  // marked, as a Tab marks it
 }
 
 // ---------------------------------------------------------------- instalment terms

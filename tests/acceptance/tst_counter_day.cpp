@@ -318,7 +318,11 @@ class TestCounterDay : public QObject {
     打つ("1");
     キー(Qt::Key_Return);
     QCOMPARE(焦点(), "Txtかな名");
-    待ち受け 一覧("選択_マスター", [](QWidget* w) { 押す(部品<QAbstractButton>(w, "Com決定")); });
+    // 山田 stands first in the list, the walk-in customer below.
+    待ち受け 一覧("選択_マスター", [](QWidget* w) {
+      キー(Qt::Key_Down);
+      押す(部品<QAbstractButton>(w, "Com決定"));
+    });
     キー(Qt::Key_F9);
     QVERIFY(一覧.済み());
     落ち着く();
