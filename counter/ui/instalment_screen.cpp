@@ -332,8 +332,10 @@ void InstalmentScreen::画面へ() {
 void InstalmentScreen::焦点へ(const QString& 名前) {
   // A button reached by the window's own steps (OK after F7) shows its focus
   // mark, as after a Tab; boxes keep their text as it is.
-  if (auto* w = findChild<QWidget*>(名前))
-    w->setFocus(qobject_cast<QAbstractButton*>(w) ? Qt::TabFocusReason : Qt::OtherFocusReason);
+  if (auto* w = findChild<QWidget*>(名前)) {
+    if (qobject_cast<QAbstractButton*>(w)) setAttribute(Qt::WA_KeyboardFocusChange);
+    w->setFocus();
+  }
 }
 
 // ---------------------------------------------------------------- entry points

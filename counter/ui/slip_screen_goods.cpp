@@ -46,6 +46,15 @@ using namespace control_array;
 using msgbox::MsgBox;
 
 namespace {
+// Focus moved by a key (End, the change dialog's End): the window shows the
+// focus mark as after a Tab, which Qt draws only after keyboard navigation.
+void 焦点印付き(QWidget* w) {
+  w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  w->setFocus();
+}
+}  // namespace
+
+namespace {
 
 const QColor 行地色(221, 255, 255);
 const QColor 内訳有り色(187, 255, 255);
@@ -446,7 +455,7 @@ void SlipScreen::商品入力枠で入力終了した時の処理(const QString&
     if (Check売上連続処理->isChecked()) つり銭計算();
     // Moved by a key: the save button shows its focus mark as after a Tab.
     if (空(Txt摘要文->text())) Txt摘要文->setFocus();
-    else Com保存->setFocus(Qt::TabFocusReason);
+    else 焦点印付き(Com保存);
   } else if (処理項目 == "売上" || 処理項目 == "仕入") {
     for (QLineEdit* e : Txt金額欄) {
       if (e->isEnabled()) {
@@ -456,7 +465,7 @@ void SlipScreen::商品入力枠で入力終了した時の処理(const QString&
     }
   } else {
     摘要文自動挿入();
-    Com保存->setFocus(Qt::TabFocusReason);
+    焦点印付き(Com保存);
   }
 }
 

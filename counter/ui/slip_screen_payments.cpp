@@ -43,6 +43,15 @@ using namespace control_array;
 using msgbox::MsgBox;
 
 namespace {
+// Focus moved by a key (End, the change dialog's End): the window shows the
+// focus mark as after a Tab, which Qt draws only after keyboard navigation.
+void 焦点印付き(QWidget* w) {
+  w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  w->setFocus();
+}
+}  // namespace
+
+namespace {
 // The slip whose instalment button is at work, to own the instalment window.
 QPointer<QWidget>& 割賦入力の親() {
   static QPointer<QWidget> p;
@@ -665,7 +674,7 @@ bool SlipScreen::摘要欄キー(QWidget* w, QKeyEvent* k) {
     if (欄 == Txt摘要文 && Fun掛処理仕訳_有無() != 0)
       末尾へ(Txt摘要文2);
     else
-      Com保存->setFocus(Qt::TabFocusReason);
+      焦点印付き(Com保存);
     return true;
   }
   return キー == 0;
@@ -726,7 +735,7 @@ void SlipScreen::つり銭計算() {
   else if (空(Txt摘要文->text()))
     Txt摘要文->setFocus();
   else
-    Com保存->setFocus(Qt::TabFocusReason);  // marked, as a Tab marks it
+    焦点印付き(Com保存);
 }
 
 // ---------------------------------------------------------------- instalment terms
