@@ -468,8 +468,10 @@ void JournalBrowserScreen::再表示(const QString& モード) {
   Combo開始年月->setCurrentText(a);
   Combo終了年月->setCurrentText(b);
   処理に応じたクエリー作成(FUN処理MODE(Combo1->currentText(), 主力口座名()));
-  // The list is read afresh: what was chosen may be gone (a deleted slip).
-  Lbl仕訳ID->clear();
+  // The choice stays, unless the refresh follows its deletion.
+  if (const QString n = 選択番号();
+      !n.isEmpty() && !db::scalar(共通接続, "SELECT 1 FROM 主仕訳 WHERE 仕訳番号 = ?", {n}).isValid())
+    Lbl仕訳ID->clear();
   表示データ消去();
   double n = 0;
   データ読込み(n);
