@@ -52,9 +52,6 @@ void 焦点印付き(QWidget* w) {
   w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   w->setFocus();
 }
-}  // namespace
-
-namespace {
 
 const QColor 行地色(221, 255, 255);
 const QColor 内訳有り色(187, 255, 255);

@@ -49,17 +49,12 @@ void 焦点印付き(QWidget* w) {
   w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   w->setFocus();
 }
-}  // namespace
 
-namespace {
 // The slip whose instalment button is at work, to own the instalment window.
 QPointer<QWidget>& 割賦入力の親() {
   static QPointer<QWidget> p;
   return p;
 }
-}  // namespace
-
-namespace {
 
 const QColor 白(255, 255, 255);
 
