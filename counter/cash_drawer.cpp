@@ -27,6 +27,32 @@ QString& 指定プログラム() {
 
 void 警告(const QString& 本文) { MsgBox(本文, vbOKOnly | vbExclamation); }
 
+constexpr int 未起動 = -1, 未終了 = -2;
+
+// Runs the drawer program and gives its exit code, 未起動 or 未終了. A
+// program still running after the wait goes on by itself; its process
+// object goes when it ends.
+int 実行して待つ(const QString& p, const QStringList& 引数) {
+  auto* pr = new QProcess;
+  pr->setProgram(p);
+  pr->setArguments(引数);
+  pr->setStandardOutputFile(QProcess::nullDevice());
+  pr->setStandardErrorFile(QProcess::nullDevice());
+  pr->start();
+  if (!pr->waitForStarted(待ち時間ms)) {
+    delete pr;
+    return 未起動;
+  }
+  if (!pr->waitForFinished(待ち時間ms)) {
+    QObject::connect(pr, &QProcess::finished, pr, &QObject::deleteLater);
+    return 未終了;
+  }
+  // A crash opened nothing either.
+  const int code = pr->exitStatus() == QProcess::NormalExit ? pr->exitCode() : 1;
+  delete pr;
+  return code;
+}
+
 }  // namespace
 
 起動関数 起動設定(起動関数 新, const QString& プログラム) {
@@ -80,9 +106,12 @@ void USBドロワーを開く() {
     return;
   }
   const QStringList 引数{QStringLiteral("OPEN")};
-  const bool ok = 起動() ? 起動()(p, 引数) : QProcess::startDetached(p, 引数);
-  if (!ok)
+  const int 結果 = 起動() ? (起動()(p, 引数) ? 0 : 未起動) : 実行して待つ(p, 引数);
+  if (結果 == 未起動)
     警告(QStringLiteral("ドロワーを開けません\r\rドロワーの制御プログラム[ ") + p + QStringLiteral(" ]を 起動できません"));
+  else if (結果 != 0 && 結果 != 未終了)
+    // Ulmaro ends with the drawer library's result: anything but 0 did not open it.
+    警告(QStringLiteral("ドロアのオープンに失敗しました。"));
 }
 
 }  // namespace ドロワーOPEN

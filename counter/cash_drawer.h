@@ -11,17 +11,23 @@ namespace ドロワーOPEN {
 
 void ドロワーを開く();
 void プリンタードロワーを開く();
-// Starts Ulmaro and returns at once; a missing program is reported.
+// Starts Ulmaro and waits a short time for its exit code: a missing program,
+// one that cannot start and an exit code other than 0 are reported; one that
+// has not ended by then is left to finish on its own.
 void USBドロワーを開く();
+// How long USBドロワーを開く waits for the drawer program, in milliseconds.
+inline constexpr int 待ち時間ms = 3000;
 
 // Ulmaro beside the program's own executable.
 QString FUNドロワー制御プログラム();
 
 // How the drawer program is started: program and argument list, never a
-// shell line; false when it could not be started. Tests record the calls.
+// shell line; false when it could not be started. Tests record the calls;
+// a program started this way counts as having opened the drawer.
 using 起動関数 = std::function<bool(const QString& プログラム, const QStringList& 引数)>;
-// Installs a starter (an empty one restores QProcess::startDetached) and a
-// program path (empty: the default); returns the previous starter.
+// Installs a starter (an empty one restores the real start, which waits for
+// the exit code) and a program path (empty: the default); returns the
+// previous starter.
 起動関数 起動設定(起動関数 新, const QString& プログラム = {});
 
 }  // namespace ドロワーOPEN

@@ -162,6 +162,9 @@ void 納品書発行::納品書印刷(const QString& 仕訳番号) {
       return;
     }
   }
+  // Printed at the counter like the receipt: the built-in printer's files
+  // (the note and its copy) are told once, without a box to press.
+  printing::印刷一括 一括(printing::印刷一括::案内::箱なし);
   try {
     納品書出力実行(仕訳番号, 0);
     if (設定値数値(FUN端末設定値読込み("納品書の控え印刷有無")) == 1) 納品書出力実行(仕訳番号, 1);
@@ -171,6 +174,7 @@ void 納品書発行::納品書印刷(const QString& 仕訳番号) {
       P().KillDoc();
     } catch (const printing::印刷エラー&) {
     }
+    一括.中断();
     msgbox::MsgBox(QStringLiteral("プリンターのエラー\r\r納品書用のプリンターを点検した下さい"), msgbox::vbOKOnly);
     主プリンター設定();
     納品書発行解放();  // this object is gone from here on

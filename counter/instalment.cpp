@@ -481,7 +481,7 @@ void 賞与回数算出(割賦画面値& v) {
 
 // ---------------------------------------------------------------- the steps of the buttons
 
-bool 割賦計算実行(割賦画面値& v, bool 完了ボタン表示) {
+bool 割賦計算実行(割賦画面値& v, bool 完了ボタン表示, QString* 少額承認済み) {
   計算前初期化(v);
   差引残高と支払総額の計算算出(v);
   if (Fun計算前点検(v) == 1) return false;
@@ -498,10 +498,16 @@ bool 割賦計算実行(割賦画面値& v, bool 完了ボタン表示) {
     return false;
   }
   if ((方式 == QStringLiteral("分割払い") || 方式 == QStringLiteral("リボ払い")) && 月々 < 3000) {
-    v.色["Txt月々支払額"] = 割賦赤;
-    if (MsgBox("月々の支払額は 3,000円以下になりました。\r\rこのままでよろしいですか",
-               msgbox::vbYesNo | msgbox::vbQuestion) != msgbox::vbYes)
-      return false;
+    const QString 予定 = QStringList{方式,       v.支払総額, v.支払回数, v.初回金, v.月々支払額, v.ボーナス額,
+                                   v.開始年, v.開始月, v.終了年, v.終了月, v.ボーナス月A, v.ボーナス月B}
+                             .join(QChar('|'));
+    if (!少額承認済み || *少額承認済み != 予定) {
+      v.色["Txt月々支払額"] = 割賦赤;
+      if (MsgBox("月々の支払額は 3,000円以下になりました。\r\rこのままでよろしいですか",
+                 msgbox::vbYesNo | msgbox::vbQuestion) != msgbox::vbYes)
+        return false;
+      if (少額承認済み) *少額承認済み = 予定;
+    }
   }
   v.焦点 = 完了ボタン表示 ? "Com入力完了" : "Com印刷";
   着色解除(v);

@@ -73,7 +73,10 @@ void 賞与回数算出(割賦画面値& v);
 // The computation step (F7): checks, schedule, the 48-payment limit and the
 // question below 3,000 a month. True when the terms were accepted; the focus
 // then goes to the finish button when it is shown, else to the print button.
-bool 割賦計算実行(割賦画面値& v, bool 完了ボタン表示);
+// 少額承認済み, when given, holds the schedule last let through below 3,000 a
+// month: the same schedule is not asked about again (the completion
+// recomputes right after F7), and a Yes stores it.
+bool 割賦計算実行(割賦画面値& v, bool 完了ボタン表示, QString* 少額承認済み = nullptr);
 // The checks of the finish step before it computes: 0 passed, 1 refused.
 int16_t 割賦完了点検(割賦画面値& v);
 

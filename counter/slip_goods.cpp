@@ -57,7 +57,10 @@ void 商品の型式単価残数読み出し(const QString& 処理年月, QStrin
   r.商品コード = q.text("商品コード");
   r.売単価 = q.value("売単価").toDouble();
   r.税込単価 = q.value("税込単価").toDouble();
-  r.販売済み = !空白か(q.text("販売時仕訳ID"));
+  // "再編集" is a label issued again under a new code; its old code still
+  // sells (and the sale writes its journal number over the mark).
+  const QString 印 = q.text("販売時仕訳ID").trimmed();
+  r.販売済み = !空白か(印) && 印 != "再編集";
   return r;
 }
 

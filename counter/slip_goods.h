@@ -30,7 +30,7 @@ struct インストアラベル {
   bool 有り = false;
   QString 商品コード;
   double 売単価 = 0, 税込単価 = 0;
-  bool 販売済み = false;  // 販売時仕訳ID holds something other than a blank
+  bool 販売済み = false;  // 販売時仕訳ID holds a journal number (not a blank, not "再編集")
 };
 インストアラベル インストアラベル読込み(const QString& バーコード);
 

@@ -60,6 +60,8 @@ struct 伝票作業状態 {
   割賦条件 割賦 = 割賦条件初期値();
   float 割賦利率 = 0;
   int16_t 割賦入力済み = 0;
+  // The instalment row's amount and tax the entered terms were computed on.
+  int32_t 割賦条件価格 = 0, 割賦条件消費税 = 0;
 
   // In-store label codes read into the slip, elements 1..件数.
   int16_t インストアコード件数 = 0;

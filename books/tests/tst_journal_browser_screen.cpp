@@ -6,12 +6,14 @@
 #include <QScrollBar>
 
 #include "books/tests/books_fixture.h"
+#include "books/ui/journal_browser_calls.h"
 #include "books/ui/journal_browser_screen.h"
 #include "books/ui/voucher_frame.h"
 #include "books/ui/journal_view_screen.h"
 #include "books/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
+#include "platform/db.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -186,6 +188,35 @@ class TestJournalBrowserScreen : public QObject {
     QCOMPARE(s.Lbl仕訳ID->text(), QString("10000001"));
     QCOMPARE(s.Lbl[7][7]->text(), QString("10000004"));
     QCOMPARE(背景(s.Lbl[0][5]), QColor(0xFF, 0xEF, 0xEF));  // the correction colour from now on
+  }
+
+  // The chosen journal deleted elsewhere: the refresh after the deletion
+  // forgets it, and an action on a choice whose journal is gone opens
+  // nothing and asks for a row.
+  void deletedChoiceIsForgotten() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder answers;
+    三仕訳();
+    QStringList 開いた;
+    const auto 元 = 仕訳閲覧呼出し::仕訳修正画面呼出し;
+    仕訳閲覧呼出し::仕訳修正画面呼出し = [&](const QString& 番号, const QString& モード) { 開いた << 番号 + " " + モード; };
+    JournalBrowserScreen s;
+    s.修正("修正");
+    QTest::mouseClick(s.Lbl[0][1], Qt::LeftButton);
+    QCOMPARE(s.Lbl仕訳ID->text(), QString("10000001"));
+    db::exec(共通接続, "DELETE FROM 主仕訳 WHERE 仕訳番号 = '10000001'");
+    s.修正開始();
+    QCOMPARE(s.Lbl仕訳ID->text(), QString());
+    QTest::mouseClick(s.Lbl[0][1], Qt::LeftButton);
+    const QString 次 = s.Lbl仕訳ID->text();
+    QVERIFY(!次.isEmpty());
+    db::exec(共通接続, "DELETE FROM 主仕訳 WHERE 仕訳番号 = ?", {次});
+    s.再表示("修正");
+    QCOMPARE(s.Lbl仕訳ID->text(), QString());
+    s.修正開始();
+    仕訳閲覧呼出し::仕訳修正画面呼出し = 元;
+    QCOMPARE(開いた, QStringList{});
+    QCOMPARE(answers.本文一覧(), QStringList(2, "先に修正する 伝票(行)を指定して下さい"));
   }
 };
 

@@ -182,6 +182,15 @@ QString JournalBrowserScreen::主力口座名() const { return FUN科目名取�
 
 QString JournalBrowserScreen::選択番号() const { return Lbl仕訳ID->text().trimmed(); }
 
+QString JournalBrowserScreen::現存選択番号() {
+  const QString n = 選択番号();
+  if (n.isEmpty() || db::scalar(共通接続, "SELECT 1 FROM 主仕訳 WHERE 仕訳番号 = ?", {n}).isValid()) return n;
+  // Deleted since it was chosen: nothing is chosen any more.
+  Lbl仕訳ID->clear();
+  一覧読直し();
+  return {};
+}
+
 void JournalBrowserScreen::月リスト作成() {
   処理年月リスト作成(最新処理年月, Combo開始年月);
   処理年月リスト作成(最新処理年月, Combo終了年月);
@@ -410,7 +419,7 @@ void JournalBrowserScreen::一覧読直し() {
 }
 
 void JournalBrowserScreen::修正開始() {
-  const QString 番号 = 選択番号();
+  const QString 番号 = 現存選択番号();
   if (番号.isEmpty()) {
     msgbox::MsgBox("先に修正する 伝票(行)を指定して下さい", msgbox::vbOKOnly + msgbox::vbCritical);
     return;
@@ -427,7 +436,7 @@ void JournalBrowserScreen::修正開始() {
 }
 
 void JournalBrowserScreen::複写入力開始() {
-  const QString 番号 = 選択番号();
+  const QString 番号 = 現存選択番号();
   QString 名 = "複写入力の";
   if (仕訳閲覧呼出し::処理実行中点検 && 仕訳閲覧呼出し::処理実行中点検(名) == 1) return;
   if (番号.isEmpty()) {
@@ -441,7 +450,7 @@ void JournalBrowserScreen::複写入力開始() {
 }
 
 void JournalBrowserScreen::確認開始() {
-  const QString 番号 = 選択番号();
+  const QString 番号 = 現存選択番号();
   if (番号.isEmpty()) {
     msgbox::MsgBox("先に確認する 伝票(行)を指定して下さい", msgbox::vbOKOnly + msgbox::vbCritical);
     return;
@@ -459,6 +468,10 @@ void JournalBrowserScreen::再表示(const QString& モード) {
   Combo開始年月->setCurrentText(a);
   Combo終了年月->setCurrentText(b);
   処理に応じたクエリー作成(FUN処理MODE(Combo1->currentText(), 主力口座名()));
+  // The choice stays, unless the refresh follows its deletion.
+  if (const QString n = 選択番号();
+      !n.isEmpty() && !db::scalar(共通接続, "SELECT 1 FROM 主仕訳 WHERE 仕訳番号 = ?", {n}).isValid())
+    Lbl仕訳ID->clear();
   表示データ消去();
   double n = 0;
   データ読込み(n);

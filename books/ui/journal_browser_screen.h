@@ -71,6 +71,8 @@ class JournalBrowserScreen : public QWidget, public RefreshableBook {
   void 月選択(QComboBox* c);
   一覧並び 並び() const;
   QString 選択番号() const;
+  // The chosen journal when it still exists; else the choice is cleared.
+  QString 現存選択番号();
   void 行配置(bool 帯, int n);
   void スクロール範囲();
   QString 処理モード_;

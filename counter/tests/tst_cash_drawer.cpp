@@ -81,6 +81,35 @@ class TestCashDrawer : public QObject {
     if (起動) QCOMPARE(起動記録.first(), ulmaro + " OPEN");
   }
 
+  // The USB drawer program's exit code is read: Ulmaro ends with the drawer
+  // library's result, and anything but 0 (2: no drawer) did not open it.
+  void usbDrawerProgramResult_data() {
+    QTest::addColumn<QString>("終了");
+    QTest::addColumn<QStringList>("本文");
+    QTest::newRow("opened") << "exit 0" << QStringList{};
+    QTest::newRow("no drawer") << "exit 2" << QStringList{"ドロアのオープンに失敗しました。"};
+    QTest::newRow("library error") << "exit 7" << QStringList{"ドロアのオープンに失敗しました。"};
+    QTest::newRow("crashed") << "kill -9 $$" << QStringList{"ドロアのオープンに失敗しました。"};
+  }
+  void usbDrawerProgramResult() {
+    QFETCH(QString, 終了);
+    QFETCH(QStringList, 本文);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    端末設定値書込み("ドロワー種", "USB");
+    const QString ulmaro = books.root() + "/ulmaro";
+    QFile f(ulmaro);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\n[ \"$1\" = OPEN ] || exit 9\n" + 終了 + "\n").toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    auto 前起動 = ドロワーOPEN::起動設定({}, ulmaro);
+    ドロワーOPEN::ドロワーを開く();
+    ドロワーOPEN::起動設定(前起動);
+    QCOMPARE(msg.本文一覧(), 本文);
+    for (const msgbox::Request& r : msg.記録()) QCOMPARE(r.形式, int(msgbox::vbExclamation));
+  }
+
   // The status calls keep their result codes.
   void statusCalls() {
     testsupport::TempBooks books;

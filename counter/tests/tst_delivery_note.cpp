@@ -217,15 +217,23 @@ class TestDeliveryNote : public QObject {
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主機"));
   }
 
-  // The built-in PDF printer writes the note and its copy as two files.
+  // The built-in PDF printer writes the note and its copy as two files,
+  // told once without a box, as the receipt at the counter is.
   void printsToThePdfPrinter() {
     端末設定値書込み("納品書の控え印刷有無", "1");
     プリンター名保存("主機", "", printing::内蔵PDF名, "", "", "");
     売上作成(40);
     db::exec(共通接続, "INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格) VALUES (?, 'P03', 110, '付属のリモコン', 1, 100, 110)", {番号});
+    testsupport::MsgResponder r;
+    QStringList 案内;
+    const printing::案内先 元案内 = printing::箱なし案内設定([&](const QString& t) { 案内 << t; });
     納品書発行画面().納品書印刷(番号);
+    printing::箱なし案内設定(元案内);
+    QCOMPARE(r.本文一覧(), QStringList{});
     const QStringList files = QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
     QCOMPARE(files.size(), qsizetype(2));
+    QCOMPARE(案内.size(), qsizetype(1));
+    for (const QString& f : files) QVERIFY2(案内[0].contains(f), qPrintable(案内[0]));
     for (const QString& f : files) QVERIFY(QFileInfo(printing::PDFフォルダ() + f).size() > 1000);
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主機"));
   }

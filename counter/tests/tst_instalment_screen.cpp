@@ -1,13 +1,16 @@
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include "common/dates.h"
 #include "common/eras.h"
@@ -146,6 +149,11 @@ class TestInstalmentScreen : public QObject {
       QCOMPARE(w->Com計算->isVisible(), !詳細);
       QCOMPARE(w->Check商品確認->isVisible(), !模擬);
       QCOMPARE(w->Com利率参照->isEnabled(), !詳細);
+      // The memo takes several lines, wrapped, locked in the stored view.
+      auto* メモ = w->findChild<QPlainTextEdit*>("Txtメモ");
+      QVERIFY(メモ);
+      QCOMPARE(メモ->isReadOnly(), 詳細);
+      QVERIFY(メモ->height() >= 2 * メモ->fontMetrics().lineSpacing());
       if (入力) QCOMPARE(w->Txt商品価格->text(), QString("100,000"));
       // The category, customer and product look-ups only in the simulation.
       if (!詳細) {
@@ -170,6 +178,10 @@ class TestInstalmentScreen : public QObject {
     QTest::addColumn<QString>("閉じ方");
     QTest::addColumn<bool>("新しい条件");
     QTest::newRow("F12") << "F12" << true;
+    // After F7 the focus sits on the enabled OK: it acts as a focused button does.
+    QTest::newRow("OKでEnter") << "Enter" << true;
+    QTest::newRow("OKでSpace") << "Space" << true;
+    QTest::newRow("OKのclick") << "click" << true;
     QTest::newRow("Esc") << "Esc" << false;
     QTest::newRow("キャンセル") << "キャンセル" << false;
     QTest::newRow("閉じる箱") << "閉じる" << false;
@@ -183,9 +195,18 @@ class TestInstalmentScreen : public QObject {
     開いて<InstalmentScreen>([&](InstalmentScreen* w) {
       打つ(w->Txt頭金, "10,000");
       打つ(w->Txt支払回数, "10");
+      w->Txtメモ->setPlainText(QString(85, QChar(u'あ')));
       if (閉じ方 == "F12") {
         QTest::keyClick(w->Txt支払回数, Qt::Key_F7);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F12);
+        return;
+      }
+      if (閉じ方 == "Enter" || 閉じ方 == "Space" || 閉じ方 == "click") {
+        QTest::keyClick(w->Txt支払回数, Qt::Key_F7);
+        QVERIFY(w->Com入力完了->hasFocus());
+        if (閉じ方 == "click") w->Com入力完了->click();
+        else QTest::keyClick(w->Com入力完了, 閉じ方 == "Enter" ? Qt::Key_Return : Qt::Key_Space);
+        QVERIFY(!w->isVisible());
         return;
       }
       if (閉じ方 == "計算Esc") QTest::keyClick(w->Txt支払回数, Qt::Key_F7);
@@ -205,6 +226,7 @@ class TestInstalmentScreen : public QObject {
       return;
     }
     QCOMPARE(c.頭金, 10000);
+    QCOMPARE(c.メモ, QString(80, QChar(u'あ')));
     QCOMPARE(c.差引残高, 100000);
     QCOMPARE(c.支払方式, QString("分割払い"));
     QCOMPARE(c.支払回数, 10);
@@ -216,6 +238,70 @@ class TestInstalmentScreen : public QObject {
     QCOMPARE(利率, 2.5f);
     QCOMPARE(c.開始年月, QString("2026/06"));
     QCOMPARE(c.終了年月, QString("2027/03"));
+    QCOMPARE(c.分類1ID, QString("0101"));
+    QCOMPARE(c.商品ID, QString("T01"));
+  }
+
+  // A monthly amount below 3,000 let through after F7 is not asked about
+  // again when OK recomputes the same schedule.
+  void smallMonthlyAmountAskedOnce() {
+    環境 env;
+    InstalmentScreen s;
+    開いて<InstalmentScreen>([&](InstalmentScreen* w) {
+      打つ(w->Txt支払回数, "60");
+      env.answers.答え({msgbox::vbYes});
+      QTest::keyClick(w->Txt支払回数, Qt::Key_F7);
+      QVERIFY(w->Com入力完了->hasFocus());
+      QTest::keyClick(w->Com入力完了, Qt::Key_F12);
+      QVERIFY(!w->isVisible());
+    });
+    float 利率 = 0;
+    割賦条件 c = 元の条件();
+    s.SUB入力("100001", "", c, 利率, 商品(1), "202604", "2026/04/15");
+    QCOMPARE(env.answers.本文一覧(), QStringList{"月々の支払額は 3,000円以下になりました。\r\rこのままでよろしいですか"});
+    QCOMPARE(c.支払回数, 60);
+    QCOMPARE(c.月々払い額, 1800.0);
+  }
+
+  // The name box is locked in 入力: no key, wheel or pick from its list
+  // changes the sale's name or category, nor what goes back to the slip.
+  void lockedNameBoxKeepsTheSale_data() {
+    QTest::addColumn<QString>("手");
+    QTest::newRow("下矢印") << "下";
+    QTest::newRow("上矢印") << "上";
+    QTest::newRow("ホイール") << "ホイール";
+    QTest::newRow("一覧から") << "一覧";
+  }
+  void lockedNameBoxKeepsTheSale() {
+    QFETCH(QString, 手);
+    環境 env;
+    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0202', 'ｵｰﾃﾞｨｵ', 'オーディオ')");
+    db::exec(共通接続, "UPDATE MT_商品 SET 分類1ID = '0202' WHERE 商品ID = 'T02'");
+    InstalmentScreen s;
+    開いて<InstalmentScreen>([&](InstalmentScreen* w) {
+      QCOMPARE(w->Comb品名->count(), 2);
+      w->Comb品名->setFocus();
+      if (手 == "下" || 手 == "上") {
+        QTest::keyClick(w->Comb品名, 手 == "下" ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(w->Comb品名, Qt::Key_Down);
+        QTest::keyClick(w->Comb品名->lineEdit(), Qt::Key_Down);
+      } else if (手 == "ホイール") {
+        QWheelEvent we(QPointF(5, 5), w->Comb品名->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->Comb品名, &we);
+      } else {
+        w->Comb品名->showPopup();
+        QTest::keyClick(w->Comb品名->view(), Qt::Key_Down);
+        QTest::keyClick(w->Comb品名->view(), Qt::Key_Return);
+      }
+      QCOMPARE(w->Comb品名->currentText(), QString("液晶テレビ"));
+      QCOMPARE(w->Txt分類1->text(), QString("テレビ"));
+      w->close();
+    });
+    float 利率 = 0;
+    割賦条件 c = 元の条件();
+    s.SUB入力("100001", "", c, 利率, 商品(2), "202604", "2026/04/15");
+    QCOMPARE(c.品名, QString("液晶テレビ"));
     QCOMPARE(c.分類1ID, QString("0101"));
     QCOMPARE(c.商品ID, QString("T01"));
   }
@@ -375,6 +461,12 @@ class TestInstalmentScreen : public QObject {
       QTest::mouseClick(w->Frm割賦ワク, Qt::LeftButton, {}, QPoint(5, 5));
       QVERIFY(!w->Check商品確認->isChecked());
       QVERIFY(!w->Framei商品確認->isVisible());
+      // The print button has the focus: Enter asks to print, as a click does.
+      w->Com印刷->setFocus();
+      env.answers.答え({msgbox::vbNo});
+      QTest::keyClick(w->Com印刷, Qt::Key_Return);
+      QCOMPARE(env.answers.本文一覧().value(0), QString("印刷しますか?"));
+      QVERIFY(w->isVisible());
       w->close();
     });
     s.クレジット詳細表示("5", "100001", "");

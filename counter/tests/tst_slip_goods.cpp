@@ -520,19 +520,25 @@ class TestSlipGoods : public QObject {
     商品環境 env;
     ラベル追加("22000001", "100001", 1000, 1100);
     ラベル追加("22000003", "100003", 2000, 2200);
+    // Returned to the editor and issued anew: the old code still sells.
+    ラベル追加("22000004", "100002", 500, 550, "再編集");
     auto s = 開く("売上");
     s->Txt型式[0]->setFocus();
     入力("22000001");
     入力("22000003");
     QCOMPARE(s->Lbl商品ID[1]->text(), "100003");
+    入力("22000004");
+    QCOMPARE(s->Lbl商品ID[2]->text(), "100002");
+    QCOMPARE(s->状態().インストアコード件数, int16_t(3));
     s->インストアコードラベル販売済み処理("00000042");
     auto 印 = [](const QString& c) {
       return db::scalar(共通接続, "SELECT 販売時仕訳ID FROM バーコードラベル通常TBL WHERE バーコード = ?", {c}).toString();
     };
     QCOMPARE(印("22000001"), "00000042");
     QCOMPARE(印("22000003"), "00000042");
+    QCOMPARE(印("22000004"), "00000042");
     s->インストアコード復元("00000042");
-    QCOMPARE(s->状態().インストアコード件数, int16_t(2));
+    QCOMPARE(s->状態().インストアコード件数, int16_t(3));
     QCOMPARE(印("22000001"), "00000042");
   }
 

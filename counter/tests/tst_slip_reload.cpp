@@ -227,6 +227,10 @@ class TestSlipReload : public QObject {
                             "VALUES ('00000009', '999999', 500, 550, 10, -1, -1, 0), "
                             "('00000009', '100001', 2000, 2200, 10, -2, -1, 1)")
                  .arg(goods));
+    // A purchase of ten whose journal number happens to equal the quote's
+    // number: the stock shown is those ten, nothing added back for the quote.
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 処理年月, 並順) "
+                       "VALUES ('00000009', '100001', 10, 5000, 1, '200001', 0)");
     現在処理項目 = "仕入";
     QPointer<SlipScreen> s = 再度開く(mode, "00000009");
     QVERIFY(s);
@@ -235,6 +239,7 @@ class TestSlipReload : public QObject {
     QCOMPARE(s->状態().商品行商品ID配列[1], "");
     QCOMPARE(s->Txt入出庫数[0]->text(), "2");
     QCOMPARE(s->Txt税込額[0]->text(), "2,200");
+    QCOMPARE(s->Lbl前残[0]->text(), "10");
     QCOMPARE(s->Txt入出庫数[1]->text(), "");
     QCOMPARE(s->Lbl社氏名コード->text(), "100001");
     QVERIFY(!s->Com伝票削除->isVisibleTo(s));

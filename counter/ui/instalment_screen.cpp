@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +78,7 @@ bool Enterキー(const QKeyEvent* k) { return k->key() == Qt::Key_Return || k->k
 QString 文字(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
   if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
   return {};
 }
 
@@ -205,8 +207,18 @@ void InstalmentScreen::画面作成() {
   Txtボーナス月B = 箱作成(f, "Txtボーナス月B", {2250, 行(17), 500, H}, "ボーナス支払月を 入力します", true);
   札(f, nullptr, "月", {2800, 行(17), 250, H});
   札(f, nullptr, "メモ", {L, 行(18), 1200, H});
-  Txtメモ = 箱作成(f, "Txtメモ", {X, 行(18), 5500, H});
-  Txtメモ->setMaxLength(80);
+  Txtメモ = new QPlainTextEdit(f);
+  Txtメモ->setObjectName("Txtメモ");
+  配置(Txtメモ, {X, 行(18), 5500, 2 * H});
+  Txtメモ->setTabChangesFocus(true);
+  Txtメモ->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  connect(Txtメモ, &QPlainTextEdit::textChanged, this, [this] {
+    // At most 80 characters, as the stored memo holds.
+    const QString t = Txtメモ->toPlainText();
+    if (t.size() <= 80) return;
+    Txtメモ->setPlainText(t.left(80));
+    Txtメモ->moveCursor(QTextCursor::End);
+  });
 
   Check商品確認 = new QCheckBox("商品確認", this);
   Check商品確認->setObjectName("Check商品確認");
@@ -247,6 +259,8 @@ void InstalmentScreen::画面作成() {
   for (QWidget* o : findChildren<QWidget*>())
     if (o != Comb品名->lineEdit()) o->installEventFilter(this);
   Frm割賦ワク->installEventFilter(this);
+  // Only for the lock: a locked name box's line edit must not step through the list either.
+  Comb品名->lineEdit()->installEventFilter(this);
 
   押下で動作(Com顧客参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 顧客参照(); }); });
   押下で動作(Com参照品種, [this](Qt::MouseButton) { 障害表示(this, [&] { 品種参照(); }); });
@@ -255,6 +269,8 @@ void InstalmentScreen::画面作成() {
   押下で動作(Com利率参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 利率参照(); }); });
   押下で動作(Com電卓, [this](Qt::MouseButton) { 障害表示(this, [&] { 電卓実行(); }); });
   押下で動作(Com入力完了, [this](Qt::MouseButton) { 障害表示(this, [&] { 完了(); }); }, false);
+  // The press filter eats a mouse press, so this serves Space, Enter and a click from code.
+  connect(Com入力完了, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 完了(); }); });
   connect(Option外税, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 税法クリック(false); }); });
   connect(Option内税, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 税法クリック(true); }); });
   connect(Com計算, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 計算(); }); });
@@ -297,6 +313,8 @@ void InstalmentScreen::画面へ() {
     QWidget* w = findChild<QWidget*>(n);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
       if (e->text() != v_.*(k.値)) e->setText(v_.*(k.値));
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+      if (m->toPlainText() != v_.*(k.値)) m->setPlainText(v_.*(k.値));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       if (c->currentText() != v_.*(k.値)) {
         if (c->isEditable()) c->setEditText(v_.*(k.値));
@@ -312,7 +330,12 @@ void InstalmentScreen::画面へ() {
 }
 
 void InstalmentScreen::焦点へ(const QString& 名前) {
-  if (auto* w = findChild<QWidget*>(名前)) w->setFocus();
+  // A button reached by the window's own steps (OK after F7) shows its focus
+  // mark, as after a Tab; boxes keep their text as it is.
+  if (auto* w = findChild<QWidget*>(名前)) {
+    if (qobject_cast<QAbstractButton*>(w)) setAttribute(Qt::WA_KeyboardFocusChange);
+    w->setFocus();
+  }
 }
 
 // ---------------------------------------------------------------- entry points
@@ -430,6 +453,7 @@ void InstalmentScreen::入力時のロック() {
   Txt顧客名->setReadOnly(true);
   Txt分類1->setReadOnly(true);
   Comb品名->lineEdit()->setReadOnly(true);
+  品名固定_ = true;
   Txt商品価格->setReadOnly(true);
 }
 
@@ -440,11 +464,13 @@ void InstalmentScreen::詳細時のロック() {
   Txt利率->setReadOnly(true);
   Com利率参照->setEnabled(false);
   Comb品名->lineEdit()->setReadOnly(true);
+  品名固定_ = true;
   Combo支払方式->setEnabled(false);
   for (QLineEdit* e : {Txt顧客名, Txt商品価格, Txt消費税, Txt頭金, Txt差引残高, Txt金利額, Txt金利消費税, Txt支払い総額,
                        Txt支払回数, Txt初回金, Txt月々支払額, Txtボーナス額, Txt開始年, Txt開始月, Txt終了年, Txt終了月,
-                       Txtボーナス月A, Txtボーナス月B, Txtメモ})
+                       Txtボーナス月A, Txtボーナス月B})
     e->setReadOnly(true);
+  Txtメモ->setReadOnly(true);
 }
 
 // ---------------------------------------------------------------- goods
@@ -477,6 +503,12 @@ std::vector<QStringList> InstalmentScreen::商品表() const {
 }
 
 void InstalmentScreen::品名リスト選択(int 番号) {
+  if (品名固定_) {
+    // Locked: the list is there to look at; the sale's name and category stay.
+    Comb品名->setEditText(固定品名_);
+    Txt分類1->setText(固定分類_);
+    return;
+  }
   const QString item = Comb品名->itemText(番号);
   QString code = item.left(6);
   Txt分類1->setText(FUN分類1名取得(FUN空白除去(code)));
@@ -505,6 +537,8 @@ void InstalmentScreen::商品表示(const QString& 商品ID) {
 
 void InstalmentScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  固定品名_ = Comb品名->currentText();
+  固定分類_ = Txt分類1->text();
   switch (表示開始区分_) {
     case 1: Combo支払方式->setFocus(); break;
     case 2: Com印刷->setFocus(); break;
@@ -536,6 +570,16 @@ void InstalmentScreen::reject() {
 // ---------------------------------------------------------------- keys and focus
 
 bool InstalmentScreen::eventFilter(QObject* o, QEvent* e) {
+  if (品名固定_ && (o == Comb品名 || o == Comb品名->lineEdit())) {
+    if (e->type() == QEvent::Wheel) return true;
+    if (e->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(e)->key();
+      const bool 開く = static_cast<QKeyEvent*>(e)->modifiers() & Qt::AltModifier;
+      if (!開く && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_Home))
+        return true;
+    }
+  }
+  if (o == Comb品名->lineEdit()) return false;
   auto* w = qobject_cast<QWidget*>(o);
   if (!w || 閉じ済み_) return false;
   switch (e->type()) {
@@ -615,6 +659,11 @@ bool InstalmentScreen::欄キー(QWidget* w, QKeyEvent* k) {
     return true;
   }
   if (!Enterキー(k)) return false;
+  // A focused button acts on Enter, as on a click.
+  if (auto* b = qobject_cast<QPushButton*>(w)) {
+    b->click();
+    return true;
+  }
   if (w == Comb品名) {
     商品参照(false);
     return true;
@@ -965,7 +1014,7 @@ void InstalmentScreen::計算() {
   } 戻{処理中_};
   画面から();
   const bool 完了表示 = !Com入力完了->isHidden();
-  const bool 受理 = 割賦計算実行(v_, 完了表示);
+  const bool 受理 = 割賦計算実行(v_, 完了表示, &少額承認_);
   if (受理 && 完了表示) Com入力完了->setEnabled(true);
   処理中_ = false;
   画面へ();

@@ -17,6 +17,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -59,7 +60,9 @@ class InstalmentScreen : public QDialog {
   QComboBox *Comb品名, *Combo支払方式;
   QLineEdit *Txt商品価格, *Txt消費税, *Txt税率, *Txt頭金, *Txt利率, *Txt差引残高, *Txt金利額, *Txt金利消費税,
       *Txt支払い総額, *Txt支払回数, *Txt初回金, *Txt月々支払額, *Txtボーナス額, *Txt賞与回数, *Txt開始年,
-      *Txt開始月, *Txt終了年, *Txt終了月, *Txtボーナス月A, *Txtボーナス月B, *Txtメモ;
+      *Txt開始月, *Txt終了年, *Txt終了月, *Txtボーナス月A, *Txtボーナス月B;
+  // Several lines, wrapped; Enter moves on as in the other boxes.
+  QPlainTextEdit* Txtメモ;
   QLabel *Lbl分類1名, *Label17;
   QRadioButton *Option外税, *Option内税;
   QPushButton *Com顧客参照, *Com参照品種, *Com参照商品, *Com税率変更, *Com利率参照, *Com電卓;
@@ -124,6 +127,11 @@ class InstalmentScreen : public QDialog {
   int 表示開始区分_ = 0;
   QString 売上日付_;
   QString 前回分類1名_;
+  // The name box locked by the mode, and the name and category it holds.
+  bool 品名固定_ = false;
+  // The schedule below 3,000 a month the user last let through.
+  QString 少額承認_;
+  QString 固定品名_, 固定分類_;
   QString 前回税率_;
   bool 内税_ = false;
   bool 処理中_ = false;

@@ -1147,6 +1147,13 @@ bool SlipScreen::窓キー(QKeyEvent* k) {
 
 bool SlipScreen::欄キー(QWidget* w, QKeyEvent* k) {
   const int key = k->key();
+  // Where the end of the goods leaves a walk-in sale (the memo or the save
+  // button), F11 still computes the change.
+  if (key == Qt::Key_F11 && 現在処理項目 == "売上" && (w == Com保存 || w == Txt摘要文) &&
+      !(k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+    つり銭計算();
+    return true;
+  }
   const bool Enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   const bool 上 = key == Qt::Key_Up || key == Qt::Key_PageUp, 下 = key == Qt::Key_Down || key == Qt::Key_PageDown;
   if (w == Txt年 || w == Txt月 || w == Txt日) {
@@ -1481,10 +1488,15 @@ void SlipScreen::仕客呼出し(QString& 入力値) {
   const QString 月 = 処理年月();
   社氏名読込み表示_売上仕入(s_.伝票仕客ID);
   掛前残高算出表示(s_.伝票仕客ID, 月);
-  if (Txtかな名->text().trimmed().isEmpty())
+  if (Txtかな名->text().trimmed().isEmpty()) {
     Txtかな名->setFocus();
-  else
+  } else {
     商品行先頭へ();
+    // The kana box is left for the goods: its memo from the party is due now.
+    // After a pick list the slip may get the keyboard back only later, and
+    // then the box never sees itself left.
+    if (売上) 顧客と摘要文の1自動挿入();
+  }
   レシート_領収書_納品書_発行可否判断();
 }
 

@@ -46,6 +46,12 @@ using namespace control_array;
 using msgbox::MsgBox;
 
 namespace {
+// Focus moved by a key (End, the change dialog's End): the window shows the
+// focus mark as after a Tab, which Qt draws only after keyboard navigation.
+void 焦点印付き(QWidget* w) {
+  w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  w->setFocus();
+}
 
 const QColor 行地色(221, 255, 255);
 const QColor 内訳有り色(187, 255, 255);
@@ -274,7 +280,8 @@ void SlipScreen::バーコードで入力した時の処理(const QString& 処�
       return;
     }
   }
-  // A labelled piece sells once: a label already marked sold is refused.
+  // A labelled piece sells once: a label already sold in a journal is refused
+  // (a re-edited label is not sold and passes).
   if (インストアラベル読込み(バーコード).販売済み) {
     一時表示(Txt型式[i], "バーコード 販売済み商品です");
     return;
@@ -443,7 +450,9 @@ void SlipScreen::型式Enter(int i) {
 void SlipScreen::商品入力枠で入力終了した時の処理(const QString& 処理項目) {
   if (処理項目 == "売上" && Lbl社氏名コード->text() == "100000") {
     if (Check売上連続処理->isChecked()) つり銭計算();
-    (空(Txt摘要文->text()) ? static_cast<QWidget*>(Txt摘要文) : Com保存)->setFocus();
+    // Moved by a key: the save button shows its focus mark as after a Tab.
+    if (空(Txt摘要文->text())) Txt摘要文->setFocus();
+    else 焦点印付き(Com保存);
   } else if (処理項目 == "売上" || 処理項目 == "仕入") {
     for (QLineEdit* e : Txt金額欄) {
       if (e->isEnabled()) {
@@ -453,7 +462,7 @@ void SlipScreen::商品入力枠で入力終了した時の処理(const QString&
     }
   } else {
     摘要文自動挿入();
-    Com保存->setFocus();
+    焦点印付き(Com保存);
   }
 }
 

@@ -43,6 +43,18 @@ using namespace control_array;
 using msgbox::MsgBox;
 
 namespace {
+// Focus moved by a key (End, the change dialog's End): the window shows the
+// focus mark as after a Tab, which Qt draws only after keyboard navigation.
+void 焦点印付き(QWidget* w) {
+  w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  w->setFocus();
+}
+
+// The slip whose instalment button is at work, to own the instalment window.
+QPointer<QWidget>& 割賦入力の親() {
+  static QPointer<QWidget> p;
+  return p;
+}
 
 const QColor 白(255, 255, 255);
 
@@ -96,7 +108,8 @@ void SlipScreen::支払窓口初期化() {
                  const std::vector<QString>& 商品ID, const std::vector<double>& 数量, const std::vector<double>& 税抜額,
                  const std::vector<int16_t>& 貸借区分, const QString& 処理年月, const QString& 日付) {
     割賦入力引数 x{相手ID, 仕訳番号, c, 利率, 処理年月, 日付, {商品ID, 数量, 税抜額, 貸借区分}};
-    QPointer<QWidget> w = screen_registry::作成("会計_割賦入力", screen_place::開く窓());
+    QWidget* 親 = 割賦入力の親() ? 割賦入力の親().data() : screen_place::開く窓();
+    QPointer<QWidget> w = screen_registry::作成("会計_割賦入力", 親);
     const QVariant r = screen_registry::呼出し(w, "SUB入力", x.書く());
     // The window hands back its terms; a placeholder hands back nothing.
     const QStringList 戻り = r.toStringList();
@@ -656,7 +669,7 @@ bool SlipScreen::摘要欄キー(QWidget* w, QKeyEvent* k) {
     if (欄 == Txt摘要文 && Fun掛処理仕訳_有無() != 0)
       末尾へ(Txt摘要文2);
     else
-      Com保存->setFocus();
+      焦点印付き(Com保存);
     return true;
   }
   return キー == 0;
@@ -717,7 +730,7 @@ void SlipScreen::つり銭計算() {
   else if (空(Txt摘要文->text()))
     Txt摘要文->setFocus();
   else
-    Com保存->setFocus();
+    焦点印付き(Com保存);
 }
 
 // ---------------------------------------------------------------- instalment terms
@@ -747,6 +760,12 @@ void SlipScreen::Comクレジット欄入力_Click() {
     s_.割賦.品名.clear();
   }
   Fun割賦仕訳_有無();
+  // The window belongs to this slip, also when a message box just closed and
+  // the window system has not yet made the slip active again.
+  割賦入力の親() = this;
+  struct 戻す {
+    ~戻す() { 割賦入力の親() = nullptr; }
+  } 戻し;
   支払.割賦入力(Lbl社氏名コード->text().trimmed(), s_.修正仕訳番号, s_.割賦, s_.割賦利率, id, 数量, 抜, 区分, 月, 日付);
   auto 月文字 = [](const QString& ym) {
     QString e;
@@ -756,7 +775,16 @@ void SlipScreen::Comクレジット欄入力_Click() {
   findChild<QLabel*>("Lbl割賦終了月")->setText(月文字(s_.割賦.終了年月));
   findChild<QLabel*>("Lbl割賦月々支払額")->setText(書式(s_.割賦.月々払い額, "#,###"));
   findChild<QLabel*>("Lbl割賦ボーナス額")->setText(書式(s_.割賦.ボーナス額, "#,###"));
-  if (!空(s_.割賦.開始年月) && s_.割賦.支払総額 > 0) s_.割賦入力済み = 1;
+  // Terms count when they were computed on the amount handed over: a cancel
+  // after the amount changed hands back the old balance with the new price.
+  const auto& c = s_.割賦;
+  if (!空(c.開始年月) && c.支払総額 > 0 && int64_t(c.差引残高) == int64_t(c.商品価格) + c.消費税 - c.頭金) {
+    s_.割賦入力済み = 1;
+    s_.割賦条件価格 = c.商品価格;
+    s_.割賦条件消費税 = c.消費税;
+  } else {
+    s_.割賦入力済み = 0;
+  }
   Frm割賦ワク->show();
   Txt摘要文->setFocus();
 }

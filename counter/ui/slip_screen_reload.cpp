@@ -134,7 +134,11 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
   } else if (!簡単) {
     商品出納帳読込み(番号, 現在処理項目, s_, s_.伝票仕客ID);
     掛相手読込み(番号, 現在処理項目, s_.伝票仕客ID, s_.請求摘要文);
-    if (クレジット欄読込み(番号, s_.割賦)) s_.割賦入力済み = 1;
+    if (クレジット欄読込み(番号, s_.割賦)) {
+      s_.割賦入力済み = 1;
+      s_.割賦条件価格 = s_.割賦.商品価格;
+      s_.割賦条件消費税 = s_.割賦.消費税;
+    }
   }
   if (修正) {
     s_.修正仕訳番号 = 番号;
@@ -156,7 +160,10 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
     残高月 = FUN日付の処理年月(処理日付.left(10));
   }
 
-  修正入出庫(番号);
+  // Only a stored journal being corrected has its own movement in the stock
+  // book to take out again; a quote's number or a copied journal's would add
+  // back the quantities of whatever journal carries that number.
+  修正入出庫(修正 ? 番号 : QString());
   商品内訳メモ仮作成(番号, モード);
   for (int i = 0; i < 商品行数; ++i) {
     const size_t k = size_t(i);

@@ -119,6 +119,10 @@ int16_t SlipScreen::FUN保存前点検() {
     if (s_.画面摘要文2.isEmpty() || s_.画面摘要文.isEmpty())
       return 拒否("摘要文の欄が未入力です", msgbox::vbCritical, Txt摘要文2);
   }
+  // Terms computed on another instalment amount are terms not yet entered.
+  if (Fun割賦仕訳_有無() != 0 &&
+      (s_.割賦.商品価格 != s_.割賦条件価格 || s_.割賦.消費税 != s_.割賦条件消費税))
+    s_.割賦入力済み = 0;
   if (Fun割賦仕訳_有無() != 0 && s_.割賦入力済み == 0) {
     MsgBox("クレジットの欄が未入力です", msgbox::vbOKOnly + msgbox::vbCritical);
     return 3;

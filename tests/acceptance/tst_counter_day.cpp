@@ -26,6 +26,7 @@ namespace {
 const QString 伝票画面 = QStringLiteral("会計_仕入売上処理");
 const QString 掛画面 = QStringLiteral("会計_売掛買掛処理");
 const QString 閲覧画面 = QStringLiteral("補_仕訳データー修正");
+const QString 振替画面 = QStringLiteral("会計_振替入力");
 
 // Barcodes of the three products; tax-inclusive 550 + 330 + 165 = 1,045.
 const QString りんご = QStringLiteral("4901234567894");
@@ -300,6 +301,52 @@ class TestCounterDay : public QObject {
     押して閉じる(slip, "Comキャンセル");
   }
 
+  // The walk-in customer picked from the customer list (F9, 決定) gets its
+  // memo as when its code is typed; End after the goods leaves the focus on
+  // 保存, where F11 still opens the change dialog; the sale saves.
+  void walkInPickedFromTheList() {
+    店 shop;
+    仕込み();
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_2);
+    QWidget* slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    QCOMPARE(焦点(), "Txt日");
+    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+    打つ("1");
+    キー(Qt::Key_Return);
+    打つ("1");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Txtかな名");
+    // 山田 stands first in the list, the walk-in customer below.
+    待ち受け 一覧("選択_マスター", [](QWidget* w) {
+      キー(Qt::Key_Down);
+      押す(部品<QAbstractButton>(w, "Com決定"));
+    });
+    キー(Qt::Key_F9);
+    QVERIFY(一覧.済み());
+    落ち着く();
+    QCOMPARE(文字(slip, "Lbl社氏名コード"), "100000");
+    QVERIFY2(文字(slip, "Txt摘要文").startsWith("フリー客"), qPrintable(文字(slip, "Txt摘要文")));
+    QVERIFY2(焦点().startsWith("Txt型式"), qPrintable(焦点()));
+    for (const QString& b : {りんご, みかん}) 読む(b);
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Com保存");
+    待ち受け change("会計_つり銭計算", [&](QWidget*) {
+      打つ("1000");
+      キー(Qt::Key_Return);
+      キー(Qt::Key_End);
+    });
+    キー(Qt::Key_F11);
+    QVERIFY(change.済み());
+    落ち着く();
+    QCOMPARE(要素(slip, "Txt金額欄", 0)->text(), "800");
+    const QStringList 前 = 仕訳番号一覧();
+    押して閉じる(slip, "Com保存");
+    QCOMPARE(仕訳番号一覧().size(), 前.size() + 1);
+    QVERIFY2(!shop.答え.本文一覧().contains("摘要文の欄が未入力です"), qPrintable(shop.答え.本文一覧().join('\n')));
+  }
+
   // A purchase paid in cash, then a cash sale of three lines to the walk-in
   // customer with the change counted in the change dialog.
   void cashPurchaseThenCashSaleWithChange() {
@@ -569,6 +616,14 @@ class TestCounterDay : public QObject {
     for (QLabel* l : b->findChildren<QLabel*>("Lbl_7"))
       if (!l->text().isEmpty()) 一覧 << l->text();
     QCOMPARE(一覧, QStringList{売上番号});
+    // The deleted journal is no longer chosen: 修正 asks for a row and opens
+    // no window.
+    QCOMPARE(文字(b, "Lbl仕訳ID"), QString());
+    押す(部品<QAbstractButton>(b, "Com開始"));
+    落ち着く();
+    QCOMPARE(shop.答え.新着(), QStringList{"先に修正する 伝票(行)を指定して下さい"});
+    QVERIFY(!店::画面(伝票画面));
+    QVERIFY(!店::画面(振替画面));
 
     // and the next entry opens from the menu bar
     shop.メニュー("mnu売上処理");

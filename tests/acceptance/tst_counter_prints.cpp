@@ -258,6 +258,20 @@ class TestCounterPrints : public QObject {
     // The test cleared the display and put "*" at the home position.
     QCOMPARE(機.新着表示(), QByteArray("\x0c\x0b*"));
 
+    // The shop's name, as a new owner enters it: the company data screen,
+    // the receipt's simple name and the postcard set. The name block's
+    // design stays as the new book has it, without text.
+    待ち受け 自社("設定_葉書_決算書_自社名設定", 操作([](QWidget* w) {
+      入力(部品<QLineEdit>(w, "Txt葉書社名"), "青果の森田", Qt::Key_unknown);
+      箱を押す(要素<QRadioButton>(w, "Option1", 2));
+      入力(部品<QLineEdit>(w, "Txtレシート社名"), "森田商店", Qt::Key_unknown);
+      入力(部品<QLineEdit>(w, "Txtレシート郵便番号"), "TEL 03-1234-5678", Qt::Key_unknown);
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    }));
+    shop.メニュー("MNU葉書_決算書_自社名設定");
+    QVERIFY(自社.済み());
+    QCOMPARE(shop.答え.新着(), (QStringList{"自社情報を 保存します", "登録終了です     "}));
+
     機.機器ファイル = shop.データフォルダ() + "receipt_printer.dev";
     機.機器 = std::make_unique<受信機器>(機.機器ファイル);
   }
@@ -375,7 +389,8 @@ class TestCounterPrints : public QObject {
     const QList<QStringList> 文書 = 文書一覧(*レ);
     QVERIFY2(文書.size() == 2, qPrintable(一覧文(文書)));
     const QStringList& 受 = 文書[0];
-    for (const QString& 行 : {番号 + "00", QString("領 収 書"), QString("食品 1 1,100"), QString("りんご"),
+    for (const QString& 行 : {QString("森田商店"), QString("TEL 03-1234-5678"), 番号 + "00", QString("領 収 書"),
+                             QString("食品 1 1,100"), QString("りんご"),
                              QString("飲料 2 440"), QString("緑茶ペットボトル"), QString("合 計 1,540"),
                              QString("内税計 140"), QString("お預り 2,000"), QString("お釣り 460"),
                              QString("お買い上げ有難う御座います。")})
@@ -438,7 +453,7 @@ class TestCounterPrints : public QObject {
     const auto A4 = shop.印刷(通常プリンター);
     const QList<QStringList> 納 = 文書一覧(*A4);
     QVERIFY2(納.size() == 1, qPrintable(一覧文(納)));
-    for (const QString& 文 : {QString("納 品 書"), QString("山田 様"), QString("食品 ： りんご 3 1,000 3,000"),
+    for (const QString& 文 : {QString("青果の森田"), QString("納 品 書"), QString("山田 様"), QString("食品 ： りんご 3 1,000 3,000"),
                              QString("食品 ： みかん 1 500 500"), QString("消費税 350"), QString("合 計 3,850")})
       QVERIFY2(行有り(納[0], 文), qPrintable(文 + " not on\n" + 納[0].join('\n')));
 
@@ -446,7 +461,7 @@ class TestCounterPrints : public QObject {
     const QList<QStringList> 文書 = 文書一覧(*レ);
     QVERIFY2(文書.size() == 1, qPrintable(一覧文(文書)));
     const QStringList& 受 = 文書[0];
-    for (const QString& 行 : {番号 + "00", QString("納 品 書"), QString("食品 3 3,300"), QString("りんご"),
+    for (const QString& 行 : {QString("森田商店"), 番号 + "00", QString("納 品 書"), QString("食品 3 3,300"), QString("りんご"),
                              QString("食品 1 550"), QString("みかん"), QString("合 計 3,850"), QString("内税計 350")})
       QVERIFY2(受.contains(行), qPrintable(行 + " not on\n" + 受.join('\n')));
     QVERIFY2(!行有り(受, "お預り") && !行有り(受, "お釣り"), qPrintable(受.join('\n')));
