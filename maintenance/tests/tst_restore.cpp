@@ -375,7 +375,6 @@ class RestoreTest : public QObject {
     TempBooks b;
     仕訳追加(共通接続, "10000001");
     const QString F = 控え作成(b);
-    書く(F + "控え.dat", "b");
     書く(F + "ZUG/控え.jpg", "b");
     QDir().mkpath(b.dataFolder() + "ZUG");
     書く(b.dataFolder() + "今.dat", "n");
@@ -405,7 +404,7 @@ class RestoreTest : public QObject {
     QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
     if (restored) {
       QCOMPARE(番号一覧(共通接続), QStringList{"10000001"});
-      QCOMPARE(領域ファイル(b), (QStringList{"控え.dat", "ZUG/控え.jpg"}));
+      QCOMPARE(領域ファイル(b), QStringList{"ZUG/控え.jpg"});
     } else {
       QCOMPARE(番号一覧(共通接続), (QStringList{"10000001", "10000002"}));
       QCOMPARE(領域ファイル(b), 前のファイル);

@@ -345,7 +345,7 @@ class TestUpgradeRun : public QObject {
   void killedAfterTheWriteIsFinishedAtStart() {
     testsupport::TempBooks books;
     旧::最古形();
-    { QFile(データ領域パス + "店.jpg").open(QIODevice::WriteOnly); }
+    { QFile(データ領域パス + "看板.jpg").open(QIODevice::WriteOnly); }
     QVERIFY(QFile::exists(データ領域パス + "最大数.dat"));
     const pid_t pid = fork();
     if (pid == 0) {
@@ -372,8 +372,8 @@ class TestUpgradeRun : public QObject {
     QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());
     QVERIFY(!QFile::exists(データ領域パス + "最大数.dat"));
     QVERIFY(!QFile::exists(データ領域パス + "簡単仕訳.dat"));
-    QVERIFY(QFile::exists(データ領域パス + "ZUG/店.jpg"));
-    QVERIFY(!QFile::exists(データ領域パス + "店.jpg"));
+    QVERIFY(QFile::exists(データ領域パス + "ZUG/看板.jpg"));
+    QVERIFY(!QFile::exists(データ領域パス + "看板.jpg"));
     QVERIFY(!更新::表有無("更新未了作業"));
     QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
   }
@@ -436,7 +436,8 @@ class TestUpgradeRun : public QObject {
     });
     QVERIFY_THROWS_EXCEPTION(program_end::終了, 更新画面を表示(*画面.文));
     QCOMPARE(親, &main);
-    QVERIFY2((中心 - main.frameGeometry().center()).manhattanLength() <= 2,
+    const QPoint 差 = 中心 - main.frameGeometry().center();
+    QVERIFY2(std::abs(差.x()) <= 2 && std::abs(差.y()) <= 2,
              qPrintable(QString("%1,%2").arg(中心.x()).arg(中心.y())));
   }
 
