@@ -194,8 +194,11 @@ void 配置(const QString& 準備, const QStringList& 置く) {
   QDir(データ領域パス + "TEMP画像").removeRecursively();
   フォルダ作成(データ領域パス + "ZUG");
   段階("配置");
-  for (const QString& f : 置く)
-    if (QFileInfo::exists(準備 + f)) 改名(準備 + f, データ領域パス + f);
+  for (const QString& f : 置く) {
+    if (!QFileInfo::exists(準備 + f)) continue;
+    改名(準備 + f, データ領域パス + f);
+    段階("配置中");
+  }
 }
 
 void 未了消去() {

@@ -51,7 +51,7 @@ QString データ領域退避();
 void 退避フォルダー削除(const QString& フォルダ);
 
 // Tests stop a run at a named stage ("退避", "準備", "書戻し", "書戻し後",
-// "配置") by throwing from here.
+// "配置", "配置中" after each file moved in) by throwing from here.
 extern std::function<void(const QString& 段階)> 障害点;
 
 }  // namespace restore

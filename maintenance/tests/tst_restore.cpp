@@ -241,7 +241,13 @@ class RestoreTest : public QObject {
 
   // An older version's data folder comes back whole, and the upgrade driver
   // then brings its book to the current layout.
+  void old_layout_is_upgraded_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow(".dat") << QStringLiteral("社名ﾃﾞｰﾀ.dat");
+    QTest::newRow(".DAT") << QStringLiteral("社名ﾃﾞｰﾀ.DAT");
+  }
   void old_layout_is_upgraded() {
+    QFETCH(QString, name);
     TempBooks b;
     const QString F = b.root() + "/OLD/";
     QDir().mkpath(F);
@@ -259,15 +265,20 @@ class RestoreTest : public QObject {
     QFile::remove(b.bookFile());
     QVERIFY(QFile::copy(原本, b.bookFile()));
     共通接続.open(b.bookFile());
+    if (name != QStringLiteral("社名ﾃﾞｰﾀ.dat")) QVERIFY(QFile::rename(F + QStringLiteral("社名ﾃﾞｰﾀ.dat"), F + name));
     QVERIFY(restore::FUN新旧データの確認点検(F.chopped(1)) == 0);
     MsgResponder r;
     r.答え({msgbox::vbYes});
     QCOMPARE(restore::FUN復元_もと点検(F + 帳簿ファイル名), int16_t(0));
     QCOMPARE(restore::復元実行(F + 帳簿ファイル名), int16_t(0));
-    QVERIFY(QFile::exists(b.dataFolder() + QStringLiteral("社名ﾃﾞｰﾀ.dat")));
+    QVERIFY(QFile::exists(b.dataFolder() + name));
     QCOMPARE(FUNバージョンNO記録場所点検(), QString("無し"));
     データバージョンアップ();
     QCOMPARE(FUN設定値読込み("バージョンNO"), 帳簿バージョン());
+    // what the older version kept in its files
+    QCOMPARE(FUN設定値読込み("請求書社名0"), QString("山田商店"));
+    QCOMPARE(FUN設定値読込み("仕入先最大数"), QString("150"));
+    QVERIFY(!QFile::exists(restore::大小無視ファイル(b.dataFolder(), QStringLiteral("社名ﾃﾞｰﾀ.dat"))));
   }
 
   // A book the start-up found damaged (or missing) is closed: the restore
@@ -368,6 +379,7 @@ class RestoreTest : public QObject {
     QTest::newRow("before the write") << "書戻し" << false;
     QTest::newRow("after the write") << "書戻し後" << true;
     QTest::newRow("moving the files") << "配置" << true;
+    QTest::newRow("one file moved in") << "配置中" << true;
   }
   void killed_restore_is_whole_after_the_next_start() {
     QFETCH(QString, stage);
