@@ -383,28 +383,26 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
     for (const QString& v : p.値) 長さ += int(v.length()) + 2;
     r.長さ = 長さ;
   }
-  // The marks and ID2 follow 住所; the rows go in as the window numbers
-  // them, in 訪問順. Rows made distinct are numbered after DISTINCT, over
-  // the composed rows; the register's rows are one per customer already.
-  const auto 印付き = [](const QStringList& 列, const QStringList& 名, const QString& 順) {
+  // The marks and ID2 follow 住所; ID2 is numbered afterwards, row by row
+  // in 訪問順 (抽出実行). Rows made distinct are numbered over the composed
+  // rows; the register's rows are one per customer already.
+  const auto 印付き = [](const QStringList& 列, const QStringList& 名) {
     QStringList 外;
     for (int i = 0; i < 列.size(); ++i) {
       外 << 列[i];
       if (名[i] == QStringLiteral("住所"))
         外 << "CAST(1 AS INTEGER) AS 抽出個人"
            << "CAST(1 AS INTEGER) AS 抽出個別"
-           << "CAST(ROW_NUMBER() OVER (ORDER BY " + 順 + ") AS INTEGER) AS ID2";
+           << "CAST(NULL AS INTEGER) AS ID2";
     }
     return 外.join(", ");
   };
   if (f.重複除去) {
     QStringList 名;
     for (const QString& n : f.名) 名 << 引用(n);
-    r.sql = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " + 印付き(名, f.名, 引用("訪問順")) + " FROM (" +
-            核(f.表) + ")";
+    r.sql = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " + 印付き(名, f.名) + " FROM (" + 核(f.表) + ")";
   } else {
-    QString s = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " +
-                印付き(f.列, f.名, 引用(台帳) + "." + 引用("訪問順")) + " FROM " + f.表;
+    QString s = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " + 印付き(f.列, f.名) + " FROM " + f.表;
     if (!項.isEmpty()) s += " WHERE " + 項.join(" AND ");
     r.sql = s;
   }
@@ -412,7 +410,7 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
   return r;
 }
 
-int 抽出実行(const 条件& c) {
+int 抽出実行(const 条件& c, const std::function<void(int, int)>& 進捗) {
   if (c.保存先.trimmed().isEmpty() || リスト名::システム表(c.保存先))
     throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("保存先の名前は 使用できません"));
   const 文 s = 抽出文作成(c);
@@ -424,7 +422,20 @@ int 抽出実行(const 条件& c) {
     throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("保存先は 抽出済みリストでは 有りません"));
   if (!旧表.isEmpty()) db::exec(共通接続, "DROP TABLE main." + 引用(旧表));
   db::exec(共通接続, s.sql, s.値);
-  const int 行数 = db::scalar(共通接続, "SELECT count(*) FROM main." + 引用(c.保存先)).toInt();
+  // Numbered a row at a time, so that the caller can show how far it got.
+  // Rows of one visit order keep the order they were made in.
+  std::vector<qint64> 行;
+  {
+    db::Query q(共通接続, "SELECT rowid FROM main." + 引用(c.保存先) + " ORDER BY 訪問順, rowid");
+    while (q.next()) 行.push_back(q.value(0).toLongLong());
+  }
+  const int 行数 = int(行.size());
+  if (進捗) 進捗(0, 行数);
+  const QString 番号 = "UPDATE main." + 引用(c.保存先) + " SET ID2 = ? WHERE rowid = ?";
+  for (int i = 0; i < 行数; ++i) {
+    db::exec(共通接続, 番号, {i + 1, 行[std::size_t(i)]});
+    if (進捗) 進捗(i + 1, 行数);
+  }
   抽出済み題名登録(c.抽出元, c.項目, c.重ね元, c.保存先);
   t.commit();
   return 行数;

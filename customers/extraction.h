@@ -5,6 +5,7 @@
 // needs no window.
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
@@ -66,11 +67,13 @@ inline constexpr int 文字数上限 = 1000;
 void 買上累計作成(const QString& 開始年月, const QString& 終了年月);
 
 // Makes the list: drops the earlier list of that name, creates the table
-// from the statement (ID2 1 … n in 訪問順) and catalogues it, in one
-// transaction; a failure (db::DbError) keeps the earlier list and its row.
-// Returns the number of rows. The caller has made its checks; a name that
-// folds to a system table or to a table that is no list is refused.
-int 抽出実行(const 条件& c);
+// from the statement, numbers its rows (ID2 1 … n in 訪問順) one by one and
+// catalogues it, in one transaction; a failure (db::DbError) keeps the
+// earlier list and its row. 進捗 hears (0, n) before the numbering and
+// (i, n) after row i. Returns the number of rows. The caller has made its
+// checks; a name that folds to a system table or to a table that is no list
+// is refused.
+int 抽出実行(const 条件& c, const std::function<void(int 済み, int 全体)>& 進捗 = {});
 
 // The proposed name for a new list on 日付: "抽出データyyyy年mm月dd日" and the
 // lowest free number after it.

@@ -81,6 +81,13 @@ QString 品名パターン(const QString& 入力) {
   return LIKE文字(t) + QStringLiteral("%");
 }
 
+QString 購入品名パターン(const QString& 入力) {
+  QString t = 入力.trimmed();
+  if (t.isEmpty()) return {};
+  if (t.startsWith(u'*')) t.replace(0, 1, u'%');
+  return t + QStringLiteral("%");
+}
+
 qint64 金額境界(const QString& 文字) {
   QString t = 文字;
   const double v = FUNコンマ除去数値(t);
@@ -268,7 +275,7 @@ void 保有抽出(const QString& 対象, const 保有条件& c) {
                          .arg(結合);
   QStringList 条件;
   QVariantList 値;
-  顧客商品条件(条件, 値, 対象, QStringLiteral("H"), c.客層, c.地区, c.分類1, c.分類2, c.品名);
+  顧客商品条件(条件, 値, 対象, QStringLiteral("H"), c.客層, c.地区, c.分類1, c.分類2, 品名パターン(c.品名), true);
   if (!c.年月日[0].isEmpty() || !c.年月日[1].isEmpty()) {
     条件 << QStringLiteral("H.購入年月日 BETWEEN ? AND ?");
     値 << (c.年月日[0].isEmpty() ? QStringLiteral("0000/00/00") : c.年月日[0])

@@ -48,6 +48,9 @@ int クレジット頁数(int 件数);
 
 // The LIKE pattern of a typed goods name: "*abc" contains, "abc" begins with.
 QString 品名パターン(const QString& 入力);
+// The purchase records' pattern keeps what the user typed as wildcards: a
+// leading "*" becomes "%", and "%" follows.
+QString 購入品名パターン(const QString& 入力);
 
 // Draws the contracts (their 割賦ID in the order given) under 題名, six a
 // page. 印刷機 true: printer steps, each page a job of its own; false: the

@@ -22,7 +22,8 @@ void 群条件(QStringList& 条件, QVariantList& 値, const QString& 列, const
 
 void 顧客商品条件(QStringList& 条件, QVariantList& 値, const QString& 対象, const QString& 別名,
                const std::array<QString, 3>& 客層, const std::array<QString, 3>& 地区,
-               const std::array<QString, 3>& 分類1, const std::array<QString, 3>& 分類2, const QString& 品名) {
+               const std::array<QString, 3>& 分類1, const std::array<QString, 3>& 分類2, const QString& 品名型,
+               bool 逃がし有り) {
   if (対象 == QStringLiteral("全顧客")) {
     条件 << QStringLiteral("K.顧客ID <> '100000'");
   } else {
@@ -37,10 +38,9 @@ void 顧客商品条件(QStringList& 条件, QVariantList& 値, const QString& �
   群条件(条件, 値, QStringLiteral("K.地区ID"), 地区);
   群条件(条件, 値, 別名 + QStringLiteral(".分類1ID"), 分類1);
   群条件(条件, 値, 別名 + QStringLiteral(".分類2ID"), 分類2);
-  const QString 型 = 品名パターン(品名);
-  if (!型.isEmpty()) {
-    条件 << 別名 + QStringLiteral(".品名 LIKE ? ESCAPE '\\'");
-    値 << 型;
+  if (!品名型.isEmpty()) {
+    条件 << 別名 + (逃がし有り ? QStringLiteral(".品名 LIKE ? ESCAPE '\\'") : QStringLiteral(".品名 LIKE ?"));
+    値 << 品名型;
   }
 }
 

@@ -24,10 +24,12 @@ void 群条件(QStringList& 条件, QVariantList& 値, const QString& 列, const
 
 // The customer and goods conditions over 別名's goods columns: one customer,
 // or all but the walk-in customer; on a client only its staff's customers;
-// the layer, district, class and maker groups; the goods name as typed.
+// the layer, district, class and maker groups; the goods name LIKE 品名型
+// (none when empty), whose "\\" escapes a wildcard where 逃がし有り.
 void 顧客商品条件(QStringList& 条件, QVariantList& 値, const QString& 対象, const QString& 別名,
                const std::array<QString, 3>& 客層, const std::array<QString, 3>& 地区,
-               const std::array<QString, 3>& 分類1, const std::array<QString, 3>& 分類2, const QString& 品名);
+               const std::array<QString, 3>& 分類1, const std::array<QString, 3>& 分類2, const QString& 品名型,
+               bool 逃がし有り);
 
 // The name column: a name past 40 bytes is cut to 20 characters.
 QString 名前欄(const QString& 氏名);

@@ -44,12 +44,12 @@ struct 購入元行 {
 
 class 購入読み手 {
  public:
-  // The table was built in visit order, so that order is its row order.
+  // The table is filled by class within a customer; its history reads by date.
   explicit 購入読み手(const 購入表示& 表示)
       : 表示_(表示),
         q_(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 入出庫数, 購入価格, 税込価格, "
                                   "分類2名, メモ FROM TEMP_抽出済みデータ ORDER BY ") +
-                         (表示.かな順 ? 顧客記録並び句(1) : QStringLiteral("rowid"))) {}
+                         購入記録並び句(表示.かな順 ? 1 : 0)) {}
   bool 次() { return q_.next(); }
   QString 顧客ID() const { return q_.text(0); }
   購入元行 行() {
@@ -99,7 +99,7 @@ void 購入記録抽出(const QString& 対象, const 購入条件& c) {
                "B1.分類1ID = R.分類1ID LEFT JOIN MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID");
   QStringList 条件;
   QVariantList 値;
-  顧客商品条件(条件, 値, 対象, QStringLiteral("R"), c.客層, c.地区, c.分類1, c.分類2, c.品名);
+  顧客商品条件(条件, 値, 対象, QStringLiteral("R"), c.客層, c.地区, c.分類1, c.分類2, 購入品名パターン(c.品名), false);
   範囲(条件, 値, QStringLiteral("R.購入年月日"), c.年月日[0], c.年月日[1], !c.年月日[0].isEmpty(),
        !c.年月日[1].isEmpty());
   範囲(条件, 値, QStringLiteral("CAST(TRIM(R.購入価格) AS REAL)"), c.金額[0], c.金額[1], c.金額[0] > 0, c.金額[1] > 0);

@@ -22,7 +22,7 @@ namespace 問合せ {
 
 struct 購入条件 {
   std::array<QString, 3> 客層, 地区, 分類1, 分類2;
-  QString 品名;                   // as typed: a leading "*" means "contains"
+  QString 品名;                   // as typed: a leading "*" means "contains"; "%" and "_" are wildcards
   std::array<QString, 2> 年月日;  // "yyyy/mm/dd" or ""
   std::array<qint64, 2> 金額{0, 0};
   bool 未登録除外 = false;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -288,21 +289,24 @@ void 決算日_書込み(int 処理年度, const QString& 開始前月, const QS
 }
 
 void 商品台帳再作成(const QString& 旧最初処理年月, const QString& 開始前月) {
-  db::exec(共通接続, "DELETE FROM 商品出納帳 WHERE 処理年月 > ?", {旧最初処理年月});
-  db::exec(共通接続, "UPDATE 商品出納帳 SET 処理年月 = ? WHERE ifnull(処理年月, '') <> ?", {開始前月, 開始前月});
-  db::exec(共通接続, "DROP TABLE IF EXISTS temp.MT_商品_仮");
+  // A kept register keeps every product, each with its stock at the new
+  // start as its opening stock in the new first month area; the movements
+  // that made it go with the journals. A start before the old first month
+  // carries the old opening stock. Every product gets its opening row, a
+  // zero one too, as the product registration writes it.
+  const QString 境 = std::max(開始前月, 旧最初処理年月);
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp.開始在庫");
   db::exec(共通接続,
-           "CREATE TEMP TABLE MT_商品_仮 AS SELECT m.* FROM 商品出納帳 AS g LEFT JOIN MT_商品 AS m "
-           "ON m.商品ID = g.商品ID ORDER BY g.rowid");
-  db::exec(共通接続, "DELETE FROM MT_商品");
-  const QString 列 =
-      "商品ID, 品名, 仕入単価, 売り価格, 税込売価, 記録要不要, 備考, 登録年月, 仮登録印, 分類1ID, 分類2ID, 分類3ID, "
-      "かな名, 管理, 備考2, Bコード, 表示, 課税区分, ポイント値";
-  // Each product once, from its first kept movement.
-  db::exec(共通接続, "INSERT INTO MT_商品 (" + 列 + ") SELECT " + 列 +
-                         " FROM temp.MT_商品_仮 WHERE rowid IN (SELECT min(rowid) FROM temp.MT_商品_仮 "
-                         "WHERE trim(ifnull(商品ID, '')) <> '' GROUP BY 商品ID)");
-  db::exec(共通接続, "DROP TABLE temp.MT_商品_仮");
+           "CREATE TEMP TABLE 開始在庫 AS SELECT m.商品ID AS 商品ID, "
+           "ifnull((SELECT sum(g.数量) FROM 商品出納帳 AS g WHERE g.商品ID = m.商品ID AND g.処理年月 <= ?), 0) AS 数量 "
+           "FROM MT_商品 AS m WHERE trim(ifnull(m.商品ID, '')) <> '' GROUP BY m.商品ID ORDER BY min(m.rowid)",
+           {境});
+  集計ごと空にする({"商品出納帳"}, {"商品月計"});
+  db::exec(共通接続,
+           "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 販売金額, 摘要文, 仕客ID, 処理年月) "
+           "SELECT '09999999', 商品ID, 数量, 1, 0, '繰越し額', '100000', ? FROM temp.開始在庫 ORDER BY rowid",
+           {開始前月});
+  db::exec(共通接続, "DROP TABLE temp.開始在庫");
 }
 
 void 自社名情報初期化() {
@@ -439,6 +443,10 @@ bool 画像フォルダー消去(const QString& 画像フォルダー) {
   try {
     入力遮断 遮断;
     db::Transaction t(共通接続);
+    // The year numbering first: every month area added from here on takes
+    // its business year from it.
+    段階("年度設定");
+    設定値書込み("年度設定方式", in.年度方式 == 0 ? QStringLiteral("終了月の年") : QStringLiteral("開始月の年"));
     段階("月度");
     決算日_書込み(in.処理年度, r.開始前月, in.決算月, in.決算日, in.締切法);
     最新処理年月 = FUN最新処理年月();
@@ -448,8 +456,6 @@ bool 画像フォルダー消去(const QString& 画像フォルダー) {
     後 = データーの初期化(in.残す, r.開始前月, r.開始前月日付, in.旧最初処理年月);
     段階("月度追加");
     自動月度追加(FUN翌月(r.開始前月));
-    段階("年度設定");
-    設定値書込み("年度設定方式", in.年度方式 == 0 ? QStringLiteral("終了月の年") : QStringLiteral("開始月の年"));
     段階("確定");
     t.commit();
   } catch (...) {

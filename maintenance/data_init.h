@@ -70,9 +70,10 @@ struct 実行結果 {
 // Called with the name of each step as it begins; tests raise failures here.
 extern std::function<void(const QString& 段階)> 段階通知;
 
-// The whole run from the month table to the year numbering. A failure rolls
-// every write back, leaves the program-wide values as they were and reaches
-// the caller; nothing is asked or shown meanwhile and user input waits.
+// The whole run, from the year numbering and the month table to the start
+// month's area. A failure rolls every write back, leaves the program-wide
+// values as they were and reaches the caller; nothing is asked or shown
+// meanwhile and user input waits.
 // Once it is committed, the steps after it report through 後続 instead.
 実行結果 初期化実行(const 実行入力& in);
 
@@ -84,6 +85,8 @@ struct 初期化後作業 {
 };
 初期化後作業 データーの初期化(const 保持項目& 残す, const QString& 開始前月, const QString& 開始前月日付,
                          const QString& 旧最初処理年月);
+// A kept product register: every product stays, its stock at the new start
+// becomes its only movement, the opening stock of 開始前月.
 void 商品台帳再作成(const QString& 旧最初処理年月, const QString& 開始前月);
 void 自社名情報初期化();
 void 請求書自社名欄の見本書込み();

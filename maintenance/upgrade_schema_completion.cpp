@@ -159,14 +159,11 @@ void 鍵と索引の補完() {
       if (m.hasMatch() && !m.captured(1).contains(','))
         if (const QString k = m.captured(1).trimmed(); 列有無(o.表, k)) 重複点検(o.表, k);
     }
-    try {
-      db::Transaction t(共通接続);
-      db::exec(共通接続, o.sql);
-      t.commit();
-    } catch (const db::DbError&) {
-      // A column that the book lacks: the step that brings it is not built.
-      if (o.sql.contains("UNIQUE", Qt::CaseInsensitive)) throw;
-    }
+    // Every step is in place: an index, view or trigger that cannot be
+    // made names a column the book lacks, and the run stops on it.
+    db::Transaction t(共通接続);
+    db::exec(共通接続, o.sql);
+    t.commit();
   }
   // Our books keep the scratch memo table per connection.
   db::exec(共通接続, "DROP TABLE IF EXISTS main.商品内訳メモ仮");

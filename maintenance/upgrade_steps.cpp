@@ -517,8 +517,8 @@ void 活動情報_テーブル点検() {
 // --- after step 113, and step 114 ---
 
 void 月計と索引の補完() {
-  // Until every step's own keys are in place, a key the program reads and
-  // the book lacks comes with the starter book's default.
+  // A key the program reads that no step brings (one the older program
+  // wrote only on first use) comes with the starter book's default.
   QSet<QString> 既存;
   {
     db::Query q(共通接続, "SELECT DISTINCT 設定項目 FROM 各種設定値 WHERE NO IS NULL OR NO NOT LIKE 'A%'");
@@ -534,7 +534,6 @@ void バージョン記入() { 設定値書込み("バージョンNO", 帳簿バ
 // --- the list ---
 
 const std::vector<段階>& 段階一覧() {
-  // Steps built by later work are listed with no procedure yet.
   static const std::vector<段階> v = {
       {1, "フォルダー属性解除", フォルダー属性解除段階},
       {2, "各種設定値テーブル作成", 設定値テーブル作成段階},

@@ -9,8 +9,7 @@
 
 namespace 更新 {
 
-// One entry of the step list. A step not built yet has no 実行: it is
-// listed in its place and does nothing.
+// One entry of the step list: its number, its name and its procedure.
 struct 段階 {
   int 番号;
   const char* 名前;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cmath>
 
 #include "common/globals.h"
@@ -25,8 +26,12 @@ namespace {
 QString 名(const QString& s) { return db::識別子(s); }
 void 実行(const QString& sql, const QVariantList& p = {}) { db::exec(共通接続, sql, p); }
 
-void 列不足追加(const QString& 表, const 列定義& 列) {
-  if (表有無(表) && !列有無(表, 列.名前)) 列追加(表, 列);
+// True when the column was added now: only a column a step adds gets the
+// step's fill; one a partly upgraded book already has keeps its data.
+bool 列不足追加(const QString& 表, const 列定義& 列) {
+  if (!表有無(表) || 列有無(表, 列.名前)) return false;
+  列追加(表, 列);
+  return true;
 }
 
 }  // namespace
@@ -62,9 +67,8 @@ void 売価掛率_テーブル点検() {
 void ポイントフィールド有無点検() {
   if (列有無("MT_商品", "ポイント値")) return;
   列追加("MT_商品", {"ポイント値", "TEXT(10)"});
-  列不足追加("購入記録", {"ポイント数", "TEXT(10)"});
-  実行("UPDATE 購入記録 SET ポイント数 = '0'");
-  設定値追加("972", "ポイント利用有無", "無");
+  if (列不足追加("購入記録", {"ポイント数", "TEXT(10)"})) 実行("UPDATE 購入記録 SET ポイント数 = '0'");
+  設定行点検({{"972", "ポイント利用有無", "無"}});
 }
 
 void 商品出納帳ポイントフィールド有無点検() {
@@ -114,9 +118,9 @@ void 商品出納帳_商品メモフィールド有無点検() {
   設定行点検({{"062", "仕入売上処理新旧FLAG", "旧"}});
   if (列有無("商品出納帳", "商品メモ")) return;
   列追加("商品出納帳", {"商品メモ", "TEXT(100)"});
-  列不足追加("購入記録", {"商品メモ", "TEXT(100)"});
+  const bool 購入 = 列不足追加("購入記録", {"商品メモ", "TEXT(100)"});
   if (列有無("商品出納帳", "製造番号")) 実行("UPDATE 商品出納帳 SET 商品メモ = 製造番号");
-  if (列有無("購入記録", "製造番号")) 実行("UPDATE 購入記録 SET 商品メモ = 製造番号");
+  if (購入 && 列有無("購入記録", "製造番号")) 実行("UPDATE 購入記録 SET 商品メモ = 製造番号");
 }
 
 void 消費税計上既定値_有無点検() {
@@ -135,6 +139,13 @@ QString 帳簿先(const QString& フォルダ) {
   QString f = フォルダ;
   if (!f.endsWith('/') && !f.endsWith('\\')) f += f.contains('\\') && !f.contains('/') ? '\\' : '/';
   return f + 帳簿ファイル名;
+}
+
+// Replaces the file with 中身 whole, or throws and leaves it as it was.
+void 全部書込み(const QString& ファイル, const QByteArray& 中身) {
+  QSaveFile f(ファイル);
+  if (!f.open(QIODevice::WriteOnly) || f.write(中身) != 中身.size() || !f.commit())
+    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(ファイル, f.errorString()));
 }
 
 void 旧バックアップ先書換え() {
@@ -164,19 +175,24 @@ void 旧バックアップ先書換え() {
           ++空き;
       }
       if (空き == 10) {
+        // The default names the destination as its record holds it: a
+        // path longer than the record is cut there, the same in both.
         QByteArray 新(300, ' ');
+        QString 記録先[3];
         for (int i = 0; i < 3; ++i) {
           QByteArray rec(100, ' ');
           records::文字書き(rec, 0, 100, 帳簿先(先[i]));
+          記録先[i] = records::文字読み(rec, 0, 100);
           新.replace(i * 100, 100, rec);
         }
         if (現.size() > 300) 新 += 現.mid(300);
-        QFile f(一覧);
-        if (f.open(QIODevice::WriteOnly)) f.write(新);
-        QString 既定先 = 選択 >= 0 && 選択 < 3 ? 先[選択] : QString();
-        for (int i = 0; i < 3 && 既定先.isEmpty(); ++i) 既定先 = 先[i];
-        QFile d(既定);
-        if (d.open(QIODevice::WriteOnly)) d.write(cp932::符号化(帳簿先(既定先)) + "\r\n");
+        int 既定番号 = 選択 >= 0 && 選択 < 3 && !先[選択].isEmpty() ? 選択 : -1;
+        for (int i = 0; i < 3 && 既定番号 < 0; ++i)
+          if (!先[i].isEmpty()) 既定番号 = i;
+        // The older file goes only once both files are written whole; the
+        // list last, so a run that stops short converts again next time.
+        全部書込み(既定, cp932::符号化(記録先[既定番号]) + "\r\n");
+        全部書込み(一覧, 新);
       }
     }
   }

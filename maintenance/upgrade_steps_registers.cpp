@@ -17,8 +17,12 @@ namespace {
 QString 名(const QString& s) { return db::識別子(s); }
 void 実行(const QString& sql, const QVariantList& p = {}) { db::exec(共通接続, sql, p); }
 
-void 無ければ列追加(const QString& 表, const 列定義& c) {
-  if (表有無(表) && !列有無(表, c.名前)) 列追加(表, c);
+// True when the column was added now: only a column a step adds gets the
+// step's fill; one a partly upgraded book already has keeps its data.
+bool 無ければ列追加(const QString& 表, const 列定義& c) {
+  if (!表有無(表) || 列有無(表, c.名前)) return false;
+  列追加(表, c);
+  return true;
 }
 
 // Re-declares a column with the trimmed values, moved last.
@@ -126,9 +130,9 @@ void 新電話フィールドへ書き込み(const QString& 表) {
 void 顧客マスター電話番号2点検() {
   if (列有無("MT_顧客台帳", "電話番号2")) return;
   列追加("MT_顧客台帳", {"電話番号2", "TEXT(50)"});
-  無ければ列追加("MT_仕入先台帳", {"電話番号2", "TEXT(50)"});
+  const bool 仕入先 = 無ければ列追加("MT_仕入先台帳", {"電話番号2", "TEXT(50)"});
   新電話フィールドへ書き込み("MT_顧客台帳");
-  if (表有無("MT_仕入先台帳")) 新電話フィールドへ書き込み("MT_仕入先台帳");
+  if (仕入先) 新電話フィールドへ書き込み("MT_仕入先台帳");
 }
 
 // --- step 12 ---
@@ -474,16 +478,22 @@ void 顧客台帳締め日欄フィールド点検() {
 // --- step 26 ---
 
 void 保有商品欄_購入記録欄_クレジット欄_商品ID用フィールド点検() {
-  if (列有無("保有商品", "商品ID")) return;
+  // Every run: owned goods marked with the product ID 9999999 go.
+  if (列有無("保有商品", "商品ID")) {
+    実行("DELETE FROM 保有商品 WHERE 商品ID = '9999999'");
+    return;
+  }
   状態("保有商品欄、購入記録欄、クレジット欄に商品ID設定");
   無ければ列追加("商品出納帳", {"製造番号", "TEXT(30)"});
-  無ければ列追加("保有商品", {"商品ID", "TEXT(10)"});
-  無ければ列追加("購入記録", {"商品ID", "TEXT(10)"});
+  const bool 保有 = 無ければ列追加("保有商品", {"商品ID", "TEXT(10)"});
+  const bool 購入 = 無ければ列追加("購入記録", {"商品ID", "TEXT(10)"});
   無ければ列追加("購入記録", {"製造番号", "TEXT(30)"});
-  無ければ列追加("クレジット欄", {"商品ID", "TEXT(10)"});
-  const QStringList 表 = {"保有商品", "クレジット欄", "購入記録"};
-  for (const QString& t : 表)
-    if (表有無(t)) 実行("UPDATE " + 名(t) + " SET 商品ID = '000000'");
+  const bool 割賦 = 無ければ列追加("クレジット欄", {"商品ID", "TEXT(10)"});
+  QStringList 表;
+  if (保有) 表 << "保有商品";
+  if (割賦) 表 << "クレジット欄";
+  if (購入) 表 << "購入記録";
+  for (const QString& t : 表) 実行("UPDATE " + 名(t) + " SET 商品ID = '000000'");
 
   // The products the journal shows as sold, by name and first class, one
   // sales line after another in journal order, each shown: a later line
@@ -511,7 +521,7 @@ void 保有商品欄_購入記録欄_クレジット欄_商品ID用フィール�
          {行[i].品名, 行[i].分類1ID, 行[i].商品ID});
   }
   for (const QString& t : 表) {
-    if (!表有無(t)) continue;
+    待機();
     実行("UPDATE " + 名(t) + " SET 商品ID = (SELECT m.商品ID FROM temp.販売商品照合 m WHERE m.品名 = " + 名(t) +
          ".品名 AND m.分類1ID = " + 名(t) + ".分類1ID) WHERE EXISTS (SELECT 1 FROM temp.販売商品照合 m WHERE m.品名 = " +
          名(t) + ".品名 AND m.分類1ID = " + 名(t) + ".分類1ID)");
@@ -578,21 +588,25 @@ void 手動在庫入力フィールド有無点検() { 無ければ列追加("�
 
 void 郵便番号フィールド有無点検() {
   if (列有無("MT_顧客台帳", "郵便番号")) return;
+  // The address columns each register gets now, and only those, are
+  // filled from the legacy address table.
+  QStringList 顧客 = {"郵便番号"}, 仕入先;
   列追加("MT_顧客台帳", {"郵便番号", "TEXT(10)"});
-  無ければ列追加("MT_顧客台帳", {"住所かな", "TEXT(100)"});
-  無ければ列追加("MT_顧客台帳", {"新住所", "TEXT(100)"});
+  if (無ければ列追加("MT_顧客台帳", {"住所かな", "TEXT(100)"})) 顧客 << "住所かな";
+  if (無ければ列追加("MT_顧客台帳", {"新住所", "TEXT(100)"})) 顧客 << "新住所";
   無ければ列追加("MT_顧客台帳", {"地区ID", "TEXT(5)"});
-  無ければ列追加("MT_仕入先台帳", {"郵便番号", "TEXT(10)"});
-  無ければ列追加("MT_仕入先台帳", {"住所かな", "TEXT(100)"});
-  無ければ列追加("MT_仕入先台帳", {"新住所", "TEXT(100)"});
+  if (無ければ列追加("MT_仕入先台帳", {"郵便番号", "TEXT(10)"})) 仕入先 << "郵便番号";
+  if (無ければ列追加("MT_仕入先台帳", {"住所かな", "TEXT(100)"})) 仕入先 << "住所かな";
+  if (無ければ列追加("MT_仕入先台帳", {"新住所", "TEXT(100)"})) 仕入先 << "新住所";
   if (!表有無("MT_住所A")) return;
-  for (const char* t : {"MT_顧客台帳", "MT_仕入先台帳"}) {
+  for (const auto& [t, 列] : {std::pair{"MT_顧客台帳", 顧客}, std::pair{"MT_仕入先台帳", 仕入先}}) {
     const QString 表 = 名(QString::fromUtf8(t));
-    if (!列有無(t, "住所ID")) continue;
-    実行("UPDATE " + 表 +
-         " SET 郵便番号 = a.郵便番号, 新住所 = TRIM(COALESCE(a.住所, '')) || ' ' || TRIM(COALESCE(a.住所B, '')), "
-         "住所かな = COALESCE(a.住所かな名, '') FROM MT_住所A a WHERE " +
-         表 + ".住所ID = a.住所ID");
+    if (列.isEmpty() || !列有無(t, "住所ID")) continue;
+    QStringList 代入;
+    if (列.contains("郵便番号")) 代入 << "郵便番号 = a.郵便番号";
+    if (列.contains("新住所")) 代入 << "新住所 = TRIM(COALESCE(a.住所, '')) || ' ' || TRIM(COALESCE(a.住所B, ''))";
+    if (列.contains("住所かな")) 代入 << "住所かな = COALESCE(a.住所かな名, '')";
+    実行("UPDATE " + 表 + " SET " + 代入.join(", ") + " FROM MT_住所A a WHERE " + 表 + ".住所ID = a.住所ID");
   }
 }
 

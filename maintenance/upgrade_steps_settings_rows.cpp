@@ -73,7 +73,7 @@ QByteArray 旧先記録(const QString& パス1, const QString& 絵) {
   return r;
 }
 
-void 旧バックアップ先変換() {
+void 旧バックアップ先ディレクトリーパス移設() {
   const QString 二 = paths::プログラムフォルダ() + "backup_Path_2.dat";
   const QString 一 = paths::プログラムフォルダ() + "backup_Path.dat";
   {
@@ -106,7 +106,7 @@ void 旧バックアップ先変換() {
 void バックアップ先点検() {
   // The files lie outside the book: they change only once the upgraded
   // book has been written.
-  文脈().後処理.push_back(旧バックアップ先変換);
+  文脈().後処理.push_back(旧バックアップ先ディレクトリーパス移設);
 }
 
 // --- steps 32 and 72 ---

@@ -41,7 +41,17 @@ void 商品マスター_商品出納帳_課税区分フィールド点検() {
 
 // --- steps 61 and 63 ---
 
-void 商品出納帳_並順_フィールド点検() { 列確保("商品出納帳", {"並順", "INTEGER"}); }
+void 商品出納帳_並順_フィールド点検() {
+  if (!表有無("商品出納帳")) 欠落("商品出納帳");
+  if (列有無("商品出納帳", "並順")) return;
+  列追加("商品出納帳", {"並順", "INTEGER"});
+  // The lines already written get their order: a journal's lines are read
+  // and rewritten by their order, and an empty one finds no line. Numbered
+  // from 0 in the order they were written, as a posting numbers them.
+  実行("UPDATE 商品出納帳 SET 並順 = n.順 FROM (SELECT rowid AS 行, "
+       "row_number() OVER (PARTITION BY 仕訳番号 ORDER BY rowid) - 1 AS 順 FROM 商品出納帳) n "
+       "WHERE 商品出納帳.rowid = n.行");
+}
 
 void 仕訳帳_消費税対応科目ID_フィールド点検() { 列確保("仕訳帳", {"税対応科目ID", "TEXT(10)"}); }
 

@@ -7,21 +7,35 @@
 
 namespace 請求内訳 {
 
-QList<const 行*> 読み手::該当(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量) {
+double 単価鍵(double 税込金額, double 数量) { return std::floor(-税込金額 / 数量); }
+
+QVariant 同一行順の印(int 順) { return 順 > 1 ? QVariant(QString::number(順)) : QVariant(); }
+
+int 同一行順の読み(const QString& メモ) {
+  // Anything but a place of 2 or more stands under the first line.
+  bool 数 = false;
+  const int 順 = メモ.trimmed().toInt(&数);
+  return 数 && 順 > 1 ? 順 : 1;
+}
+
+int 同一行数え::次(const QString& 商品ID, double 鍵) { return ++数_[商品ID + QChar(u'|') + QString::number(鍵, 'f', 0)]; }
+
+QList<const 行*> 読み手::該当(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量, int 同一行順) {
   QList<const 行*> r;
   if (std::abs(数量) < 0.01) return r;
-  const double k = std::floor(-double(税込金額) / 数量);
+  const double k = 単価鍵(double(税込金額), 数量);
   if (仕訳_ != 仕訳番号) {
     行_.clear();
     db::Query q(共通接続,
-                QStringLiteral("SELECT 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格 FROM 商品内訳メモ "
+                QStringLiteral("SELECT 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格, メモ FROM 商品内訳メモ "
                                "WHERE 仕訳番号 = ? ORDER BY rowid"),
                 {仕訳番号});
-    while (q.next()) 行_.push_back({q.text(0), q.number(1), q.text(2), q.number(3), q.number(4), q.number(5)});
+    while (q.next())
+      行_.push_back({q.text(0), q.number(1), q.text(2), q.number(3), q.number(4), q.number(5), 同一行順の読み(q.text(6))});
     仕訳_ = 仕訳番号;
   }
   for (const 行& m : 行_)
-    if (m.商品ID == 商品ID && (m.単価 == k - 1 || m.単価 == k || m.単価 == k + 1)) r << &m;
+    if (m.商品ID == 商品ID && m.同一行順 == 同一行順 && (m.単価 == k - 1 || m.単価 == k || m.単価 == k + 1)) r << &m;
   return r;
 }
 

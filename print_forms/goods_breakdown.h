@@ -1,7 +1,9 @@
 #pragma once
 // The breakdown comments under an invoice's goods line, which the drawing and
 // the edit view both show.
+#include <QHash>
 #include <QList>
+#include <QVariant>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -13,6 +15,29 @@ struct 行 {
   double 単価;
   QString 文;
   double 数量, 税抜, 税込;
+  int 同一行順;  // which of the journal's equal lines it stands under
+};
+
+// The unit-price key of a goods line: the whole tax-included unit price.
+double 単価鍵(double 税込金額, double 数量);
+
+// Two goods lines of one journal with the same product and unit-price key
+// share the key of their comments; the comments of the second and later
+// ones carry the line's place among them in メモ ("2", "3", ...), so each
+// line keeps its own. The slip writes them unmarked: they stand under the
+// first line.
+QVariant 同一行順の印(int 順);
+int 同一行順の読み(const QString& メモ);
+
+// Counts a journal's goods lines as they come, in the journal's order.
+class 同一行数え {
+ public:
+  // The place (from 1) of this line among the lines before it with the
+  // same product and key.
+  int 次(const QString& 商品ID, double 鍵);
+
+ private:
+  QHash<QString, int> 数_;
 };
 
 // A journal's comments are read once, in the order the table holds them, and
@@ -20,8 +45,9 @@ struct 行 {
 class 読み手 {
  public:
   // The comments of 仕訳番号's line of 商品ID whose unit price with tax is
-  // within 1 of the line's own; none when the quantity is about 0.
-  QList<const 行*> 該当(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量);
+  // within 1 of the line's own; none when the quantity is about 0. 同一行順
+  // is the line's place among the journal's equal lines (同一行数え).
+  QList<const 行*> 該当(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量, int 同一行順 = 1);
 
  private:
   QString 仕訳_;

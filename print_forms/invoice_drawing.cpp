@@ -465,7 +465,7 @@ void 請求書描画::請求書商品行(const QString& 仕訳番号, double& �
                 QStringLiteral("SELECT h.日付, c.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID "
                                "FROM 商品出納帳 s JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
                                "JOIN MT_商品 m ON m.商品ID = s.商品ID JOIN MT_分類1 c ON c.分類1ID = m.分類1ID "
-                               "WHERE s.仕訳番号 = ? ORDER BY s.並順"),
+                               "WHERE s.仕訳番号 = ? ORDER BY s.並順, s.rowid"),
                 {仕訳番号});
     while (q.next()) {
       QString 名 = q.text(3);
@@ -477,6 +477,7 @@ void 請求書描画::請求書商品行(const QString& 仕訳番号, double& �
     if (面().CurrentY / Y単位 > 頁最大行数) 改頁(残高, X単位, Y単位);
     return;
   }
+  請求内訳::同一行数え 同一行;
   for (行& r : 行一覧) {
     ++商品行数;
     if (値_.税差異計算区分 == 1 && 違算額 != 0) {
@@ -503,14 +504,15 @@ void 請求書描画::請求書商品行(const QString& 仕訳番号, double& �
     p.Print(金額文字(値_.税込表示 ? r.税込金額 : r.販売金額, 値_.金額書式));
     if (二行) p.Print();
     if (p.CurrentY / Y単位 - 1 > 頁最大行数) 改頁(残高, X単位, Y単位);
-    商品内訳コメントの挿入(仕訳番号, r.商品ID, int32_t(r.税込金額), r.数量, 残高, X単位, Y単位);
+    const int 順 = std::abs(r.数量) < 0.01 ? 1 : 同一行.次(r.商品ID, 請求内訳::単価鍵(r.税込金額, r.数量));
+    商品内訳コメントの挿入(仕訳番号, r.商品ID, int32_t(r.税込金額), r.数量, 順, 残高, X単位, Y単位);
     面().CurrentY += 50 * 倍率;
   }
 }
 
 void 請求書描画::商品内訳コメントの挿入(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量,
-                                        double 残高, float X単位, float Y単位) {
-  const QList<const 請求内訳::行*> 行一覧 = 内訳_.該当(仕訳番号, 商品ID, 税込金額, 数量);
+                                        int 同一行順, double 残高, float X単位, float Y単位) {
+  const QList<const 請求内訳::行*> 行一覧 = 内訳_.該当(仕訳番号, 商品ID, 税込金額, 数量, 同一行順);
   if (行一覧.isEmpty()) return;
   const double 元サイズ = 面().FontSize;
   面().FontSize = 0.8 * 元サイズ;

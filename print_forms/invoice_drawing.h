@@ -106,8 +106,8 @@ class 請求書描画 {
   void 改頁(double 残高, float X単位, float Y単位);
   void 区切り線(float X単位, float Y単位);
   void 請求書商品行(const QString& 仕訳番号, double& 違算額, double 残高, float X単位, float Y単位, int16_t& 商品行数);
-  void 商品内訳コメントの挿入(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量, double 残高,
-                             float X単位, float Y単位);
+  void 商品内訳コメントの挿入(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量, int 同一行順,
+                             double 残高, float X単位, float Y単位);
   void 金額表示(const QString& 見出し, double 金額, double 残高, float X単位, float Y単位);
   void 請求書仕訳行(const QString& 日付文字列, double 金額, const QString& 摘要文, int16_t 貸借区分, double 残高,
                    float X単位, float Y単位, int16_t 明細表示区分, int16_t 商品行数);

@@ -48,8 +48,9 @@ class 作成 {
     r.お買上額 = vb::Format(金額, QStringLiteral("#,###"));
   }
 
-  void 商品内訳コメントの挿入H(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量) {
-    for (const 請求内訳::行* x : 内訳_.該当(仕訳番号, 商品ID, 税込金額, 数量)) {
+  void 商品内訳コメントの挿入H(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量,
+                                int 同一行順) {
+    for (const 請求内訳::行* x : 内訳_.該当(仕訳番号, 商品ID, 税込金額, 数量, 同一行順)) {
       const 請求内訳::行& m = *x;
       編集行データ& r = 新行();
       r.番号文字色 = 緑;
@@ -68,23 +69,24 @@ class 作成 {
     struct 行 {
       QString 日付, 名, 商品ID;
       double 数量, 販売, 税込;
-      int 並順;
+      qint64 行ID;
     };
     std::vector<行> 行一覧;
     {
       db::Query q(共通接続,
                   QStringLiteral("SELECT h.日付, c.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, "
-                                 "s.商品ID, s.並順 FROM 商品出納帳 s JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
+                                 "s.商品ID, s.rowid FROM 商品出納帳 s JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
                                  "JOIN MT_商品 m ON m.商品ID = s.商品ID JOIN MT_分類1 c ON c.分類1ID = m.分類1ID "
-                                 "WHERE s.仕訳番号 = ? ORDER BY s.並順"),
+                                 "WHERE s.仕訳番号 = ? ORDER BY s.並順, s.rowid"),
                   {仕訳番号});
       while (q.next()) {
         QString 名 = q.text(3);
         if (名.trimmed().isEmpty()) 名 = q.text(1) + QStringLiteral(" : ") + q.text(2);
         行一覧.push_back({q.text(0), 名, q.text(7), q.number(4), 整数化(q.number(5)), 整数化(q.number(6)),
-                          int(q.number(8))});
+                          q.value(8).toLongLong()});
       }
     }
+    請求内訳::同一行数え 同一行;
     for (行& x : 行一覧) {
       ++商品行数;
       if (c_.税差異計算法 == 1 && 違算額 != 0) {
@@ -104,8 +106,9 @@ class 作成 {
       r.お買上額 = vb::Format(c_.税込表示 ? x.税込 : x.販売, QStringLiteral("#,#"));
       r.仕訳番号 = 仕訳番号;
       r.商品ID = x.商品ID;
-      r.並順 = x.並順;
-      商品内訳コメントの挿入H(仕訳番号, x.商品ID, int32_t(x.税込), x.数量);
+      r.行ID = x.行ID;
+      r.同一行順 = std::abs(x.数量) < 0.01 ? 1 : 同一行.次(x.商品ID, 請求内訳::単価鍵(x.税込, x.数量));
+      商品内訳コメントの挿入H(仕訳番号, x.商品ID, int32_t(x.税込), x.数量, r.同一行順);
     }
   }
 
@@ -237,18 +240,21 @@ double Fun括弧抜き数字文字列(const QString& s) {
 
 namespace {
 
-void 請求書商品名書込み(const QString& 仕訳番号, const QString& 商品ID, const QString& 文字列, int 並順) {
+void 請求書商品名書込み(const QString& 仕訳番号, const QString& 商品ID, const QString& 文字列, qint64 行ID) {
   const QString 文 = 七十バイト(文字列);
+  int 件数 = 0;
   if (!商品ID.isEmpty()) {
-    db::exec(共通接続,
-             QStringLiteral("UPDATE 商品出納帳 SET 請求書用品名 = ? WHERE 仕訳番号 = ? AND 商品ID = ? AND 並順 = ?"),
-             {文, 仕訳番号, 商品ID, 並順});
+    件数 = db::exec(共通接続,
+                    QStringLiteral("UPDATE 商品出納帳 SET 請求書用品名 = ? WHERE rowid = ? AND 仕訳番号 = ? AND 商品ID = ?"),
+                    {文, 行ID, 仕訳番号, 商品ID});
   } else {
-    db::exec(共通接続,
-             QStringLiteral("UPDATE 売掛元帳 SET 摘要文 = ? WHERE rowid = "
-                            "(SELECT rowid FROM 売掛元帳 WHERE 仕訳番号 = ? ORDER BY rowid LIMIT 1)"),
-             {文, 仕訳番号});
+    件数 = db::exec(共通接続,
+                    QStringLiteral("UPDATE 売掛元帳 SET 摘要文 = ? WHERE rowid = "
+                                   "(SELECT rowid FROM 売掛元帳 WHERE 仕訳番号 = ? ORDER BY rowid LIMIT 1)"),
+                    {文, 仕訳番号});
   }
+  // A text that went nowhere is no saved edit.
+  if (件数 != 1) throw 保存先なし(QStringLiteral("仕訳番号 %1 商品ID %2 行 %3").arg(仕訳番号, 商品ID).arg(行ID).toStdString());
 }
 
 void 商品内訳メモ書き込み(const 行表& t, int 使用数, bool 税込表示, int r) {
@@ -262,15 +268,15 @@ void 商品内訳メモ書き込み(const 行表& t, int 使用数, bool 税込�
     db::Query q(共通接続,
                 QStringLiteral("SELECT s.数量, s.税込金額, h.日付 FROM 商品出納帳 s "
                                "JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
-                               "WHERE s.仕訳番号 = ? AND s.商品ID = ? AND s.並順 = ?"),
-                {j, p, g.並順});
-    if (!q.next()) return;
+                               "WHERE s.rowid = ? AND s.仕訳番号 = ? AND s.商品ID = ?"),
+                {g.行ID, j, p});
+    if (!q.next()) throw 保存先なし(QStringLiteral("仕訳番号 %1 商品ID %2 行 %3").arg(j, p).arg(g.行ID).toStdString());
     数量 = q.number(0);
     税込 = 整数化(q.number(1));
     日付 = q.text(2).left(10);
   }
   if (std::abs(数量) < 0.01) return;
-  const double 鍵 = std::floor(-税込 / 数量);
+  const double 鍵 = 請求内訳::単価鍵(税込, 数量);
   const double 率 = 100 * FUN適用税率(日付, QStringLiteral("課税一般"));
   struct コメント {
     QString 文;
@@ -295,14 +301,22 @@ void 商品内訳メモ書き込み(const 行表& t, int 使用数, bool 税込�
     一覧.push_back(m);
     if (一覧.size() > size_t(最大コメント行数)) break;
   }
-  db::exec(共通接続,
-           QStringLiteral("DELETE FROM 商品内訳メモ WHERE 仕訳番号 = ? AND 商品ID = ? AND 税込単価 IN (?, ?, ?)"),
-           {j, p, 鍵 - 1, 鍵, 鍵 + 1});
+  // Only this line's own comments go: an equal line of the journal keeps its.
+  const QVariant 印 = 請求内訳::同一行順の印(g.同一行順);
+  std::vector<qint64> 旧;
+  {
+    db::Query q(共通接続,
+                QStringLiteral("SELECT rowid, メモ FROM 商品内訳メモ WHERE 仕訳番号 = ? AND 商品ID = ? AND 税込単価 IN (?, ?, ?)"),
+                {j, p, 鍵 - 1, 鍵, 鍵 + 1});
+    while (q.next())
+      if (請求内訳::同一行順の読み(q.text(1)) == g.同一行順) 旧.push_back(q.value(0).toLongLong());
+  }
+  for (const qint64 id : 旧) db::exec(共通接続, QStringLiteral("DELETE FROM 商品内訳メモ WHERE rowid = ?"), {id});
   for (const コメント& m : 一覧)
     db::exec(共通接続,
              QStringLiteral("INSERT INTO 商品内訳メモ (仕訳番号, 品種ID, 商品ID, 税込単価, コメント, 数量, 税抜価格, "
-                            "税込価格, 記憶) VALUES (?, '0000', ?, ?, ?, ?, ?, ?, 1)"),
-             {j, p, 鍵, m.文, m.数量, m.税抜, m.税込});
+                            "税込価格, 記憶, メモ) VALUES (?, '0000', ?, ?, ?, ?, ?, ?, 1, ?)"),
+             {j, p, 鍵, m.文, m.数量, m.税抜, m.税込, 印});
 }
 
 }  // namespace
@@ -315,7 +329,7 @@ void 編集データ保存(const 行表& t, int 使用数, bool 税込表示) {
     const QString j = x.仕訳番号.trimmed(), p = x.商品ID.trimmed();
     if (!(x.摘要文背景色 == 白 || vb::IsNumeric(j))) continue;
     if (j.isEmpty()) continue;
-    請求書商品名書込み(j, p, x.摘要文.trimmed(), x.並順);
+    請求書商品名書込み(j, p, x.摘要文.trimmed(), x.行ID);
     if (!p.isEmpty()) 商品内訳メモ書き込み(t, 使用数, 税込表示, r);
   }
   tx.commit();

@@ -20,9 +20,13 @@ struct 編集行データ {
   QString 番号, 日付, 摘要文, 数量, お買上額, 入金額, 残高, 仕訳番号, 商品ID;
   int 番号文字色 = 0;
   int 摘要文背景色 = 0, 数量背景色 = 0, お買上額背景色 = 0;
-  // The goods line's own 並順 (goods rows only; -1 elsewhere), so that two
-  // equal lines of one journal each write their own line.
-  int 並順 = -1;
+  // The goods line's own row of 商品出納帳 (goods rows only; -1 elsewhere):
+  // every line has one, also a line whose 並順 is empty, and two equal lines
+  // of one journal each write their own.
+  qint64 行ID = -1;
+  // The goods row's place among the journal's lines of the same product and
+  // unit price, whose comments share one key.
+  int 同一行順 = 1;
   bool コメント行() const { return 番号文字色 != 0; }
 };
 
@@ -79,9 +83,18 @@ int 同一商品行数(const 行表& t, int 使用数, const QString& 仕訳番�
 // when what remains is no number.
 double Fun括弧抜き数字文字列(const QString& s);
 
+// A row whose line or receivable row is no longer in the book: nothing of
+// the save is kept.
+struct 保存先なし : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+inline const QString 保存先なし文 = QStringLiteral(
+    "修正した行の 伝票が 見つかりません\r\r修正は 記録されませんでした\r\r"
+    "伝票が 訂正か 削除された 可能性があります。 画面を 読み直します");
+
 // Rewrites every goods and journal row's text and every goods row's comment
 // set from the rows, in one transaction: a failure leaves the book as it was
-// and is thrown to the caller.
+// and is thrown to the caller (保存先なし when a row's line is gone).
 void 編集データ保存(const 行表& t, int 使用数, bool 税込表示);
 
 }  // namespace 請求書編集

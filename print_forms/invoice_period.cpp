@@ -5,6 +5,7 @@
 #include "common/month_areas.h"
 #include "common/settings.h"
 #include "platform/db.h"
+#include "platform/format.h"
 #include "platform/msgbox.h"
 
 namespace 請求期間 {
@@ -57,7 +58,11 @@ int FUN顧客の締め日(const QString& 顧客ID) {
   return v.isValid() && !v.isNull() ? 締日数値(v.toString()) : 0;
 }
 
-int16_t FUN自店の請求締日() { return int16_t(締日数値(FUN設定値読込み(QStringLiteral("請求書締め日")))); }
+int16_t FUN自店の請求締日() {
+  // An older book's 0 or blank is no day: the month end, one rule for the
+  // list of customers without a closing day and for their periods.
+  return int16_t(有効締日(締日数値(FUN設定値読込み(QStringLiteral("請求書締め日")))));
+}
 
 QDate 帳簿開始日() {
   const QDate c = 立上締日();
@@ -147,6 +152,9 @@ QStringList 処理月一覧(const QString& 最終月) {
 }
 
 QStringList 日付一覧(const QString& 処理年月, bool 自動付き) {
+  const int y = 処理年月.left(4).toInt(), m = 処理年月.mid(4).toInt();
+  if (処理年月.size() != 6 || !vb::IsNumeric(処理年月) || y < 100 || m < 1 || m > 12)
+    throw 年月誤り(QStringLiteral("日付一覧: 「%1」は 年月(yyyymm)では ありません").arg(処理年月).toStdString());
   QStringList r;
   if (自動付き) r << QStringLiteral("自動");
   const int n = FUN月末日(処理年月);

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <stdexcept>
 
 namespace 請求期間 {
 
@@ -53,7 +54,12 @@ QString 月表示(const QString& 処理年月);
 // The month lists: the month areas after the first journal's month up to
 // 最終月, in "gee mm"; the last month alone when there is none.
 QStringList 処理月一覧(const QString& 最終月);
-// The day list of a month "yyyymm": "01" to its last day, "自動" first when asked.
+// A month text that is no month "yyyymm".
+struct 年月誤り : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+// The day list of a month "yyyymm": "01" to its last day, "自動" first when
+// asked; 年月誤り for a text that is no month.
 QStringList 日付一覧(const QString& 処理年月, bool 自動付き);
 // "自動", "自由", each closing day of the register once in day order ("05"),
 // "無設定者"; without customers "自動", "自由".

@@ -124,10 +124,14 @@ void 見積保存(const QString& 帳票区分, QString& 番号, bool 上書き, 
   try {
     db::Transaction t(共通接続);
     double v = 0;
-    if (vb::IsNumeric(番号, &v) && 上書き) {
+    const bool 上書き保存 = vb::IsNumeric(番号, &v) && 上書き;
+    if (上書き保存) {
       段("旧データ削除中");
       見積データ削除実行(帳票区分, 番号);
-    } else {
+    }
+    // A document an older road stored under a number of another form ("-1",
+    // " 10000003") is replaced under a number of the series.
+    if (!上書き保存 || !見積番号形式か(番号)) {
       段("番号採番中");
       新番号 = FUN最大新見積番号設定(帳票区分);
     }

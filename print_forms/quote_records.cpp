@@ -1,5 +1,6 @@
 #include "print_forms/quote_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -35,13 +36,28 @@ qint64 番号値(const QString& s) {
           QStringLiteral("仮納品書ID")};
 }
 
+namespace {
+const QString 番号型 = QStringLiteral("[1-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]");
+}
+
+bool 見積番号形式か(const QString& 番号) {
+  if (番号.size() != 8 || 番号[0] < u'1' || 番号[0] > u'9') return false;
+  return std::all_of(番号.begin(), 番号.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 QString FUN最大新見積番号設定(const QString& 帳票区分) {
   const 見積表組 表 = 見積表組選択(帳票区分);
-  // Both maxima compare as text: every number has eight digits. The sales
-  // journals count too, so a deleted document that was sold keeps its number.
-  // One statement, two index seeks.
-  db::Query q(共通接続, QStringLiteral("SELECT (SELECT MAX(見積ID) FROM %1), (SELECT MAX(%2) FROM 主仕訳)")
-                            .arg(表.見積表名, 表.仕訳連結列));
+  // Both maxima compare as text among the numbers of the series' form, so
+  // an odd stored number ("9" sorts above "10000005") neither hides the
+  // greatest nor brings back one in use. The sales journals count too, so a
+  // deleted document that was sold keeps its number. Each reads its index
+  // from the top down and passes only the odd numbers above the greatest.
+  db::Query q(共通接続,
+              QStringLiteral("SELECT (SELECT 見積ID FROM %1 WHERE 見積ID <= '99999999' AND 見積ID GLOB ? "
+                             "ORDER BY 見積ID DESC LIMIT 1), "
+                             "(SELECT %2 FROM 主仕訳 WHERE %2 <= '99999999' AND %2 GLOB ? ORDER BY %2 DESC LIMIT 1)")
+                  .arg(表.見積表名, 表.仕訳連結列),
+              {番号型, 番号型});
   q.next();
   const qint64 a = q.isNull(0) ? 10000000 : 番号値(q.text(0));
   const qint64 b = q.isNull(1) ? 0 : 番号値(q.text(1));

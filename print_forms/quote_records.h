@@ -55,8 +55,12 @@ struct 見積見出し {
 
 // The next free number of the kind: above every stored document and every
 // sales journal made from one. Call it inside the save's transaction; a
-// unique index on 見積ID guards the number.
+// unique index on 見積ID guards the number. Numbers of another form than
+// the series' (older roads stored "9" or " 10000003") do not count.
 QString FUN最大新見積番号設定(const QString& 帳票区分);
+
+// A number as the series writes it: eight ASCII digits from 10000000 on.
+bool 見積番号形式か(const QString& 番号);
 
 // Deletes header, goods lines and comments of one document, in one
 // transaction (it joins the caller's when one is open).

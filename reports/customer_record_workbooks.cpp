@@ -13,6 +13,11 @@ QString 顧客記録並び句(int16_t 並び順) {
          QStringLiteral(", 顧客ID, 分類1ID, 購入年月日");
 }
 
+QString 購入記録並び句(int16_t 並び順) {
+  return (並び順 == 1 ? QStringLiteral("顧客かな名") : QStringLiteral("訪問順")) +
+         QStringLiteral(", 顧客ID, 購入年月日, rowid");
+}
+
 bool 保有商品有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, const QVariant& 購入価格) {
   if (!分類1名.isEmpty() || !品名.isEmpty() || !購入年月日.isEmpty()) return true;
   bool ok = false;
@@ -46,7 +51,7 @@ enum class 記録 { 購入, 保有 };
     const QString sql =
         QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 購入価格, 分類2名%1 "
                        "FROM TEMP_抽出済みデータ ORDER BY %2")
-            .arg(購入 ? QStringLiteral(", 入出庫数, メモ") : QString(), 顧客記録並び句(並び順));
+            .arg(購入 ? QStringLiteral(", 入出庫数, メモ") : QString(), 購入 ? 購入記録並び句(並び順) : 顧客記録並び句(並び順));
     struct 行 {
       QString 顧客ID, 氏名, 客層, 分類1名, 品名, 日付, 分類2名, メモ;
       double 数量 = 0, 価格 = 0;

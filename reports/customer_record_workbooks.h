@@ -24,6 +24,9 @@ struct 進捗表示 {
 // customers of one reading or visit order come out in a block each; within a
 // customer by class and date. An ORDER BY list over the work table.
 QString 顧客記録並び句(int16_t 並び順);
+// The purchase records read a customer's history by date alone: kana or
+// visit order, 顧客ID, then 購入年月日; rows of one day keep their fill order.
+QString 購入記録並び句(int16_t 並び順);
 
 // Whether a row of the owned-goods work table carries goods: a class name,
 // a goods name or a date, or a price other than 0 (a customer without goods
@@ -36,7 +39,7 @@ bool 保有商品有り(const QString& 分類1名, const QString& 品名, const 
 bool 購入記録有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, const QString& 分類2名,
               const QVariant& 数量, const QVariant& 購入価格);
 
-// 並び順 as 顧客記録並び句. A customer without records gets one
+// 並び順 as 購入記録並び句. A customer without records gets one
 // "購入記録無し" line.
 // A ファイル名 that cannot name a file is refused with the save-place message
 // before anything is written. No end message.

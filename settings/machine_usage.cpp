@@ -4,6 +4,7 @@
 #include "common/password_hash.h"
 #include "common/settings.h"
 #include "common/workstation_file.h"
+#include "platform/db.h"
 #include "platform/paths.h"
 
 namespace {
@@ -24,7 +25,15 @@ bool 使用用途パスワード照合(const QString& 入力) {
   const QString stored = FUN設定値読込み(鍵名).trimmed();
   if (stored.isEmpty()) return false;
   if (password_hash::有効(stored)) return password_hash::照合(stored, 入力.trimmed());
-  return stored == 入力.trimmed();
+  if (stored != 入力.trimmed()) return false;
+  // An older book kept the password in clear: its hash replaces it at the
+  // first right answer. A book that cannot be written now keeps it until
+  // the next one; the answer stands either way.
+  try {
+    使用用途パスワード保存(stored);
+  } catch (const db::DbError&) {
+  }
+  return true;
 }
 
 void 使用用途パスワード保存(const QString& パスワード) {

@@ -118,17 +118,20 @@ int FUN印刷前点検(const QString& 機器名, const ラベル配置値& p) {
   return 0;
 }
 
+bool レシートプリンター選択(const QString& 機器名) {
+  const QString 装置 = receipt_device::送り先取得(機器名).デバイスファイル;
+  if (printing::プリンター切替(機器名) && (装置.isEmpty() || QFileInfo(装置).dir().exists())) return true;
+  msgbox::MsgBox(プリンターエラー文);
+  主プリンター設定();
+  return false;
+}
+
 bool ラベル印刷実行(db::Connection& c, bool レシート, const ラベル配置値& p, const ラベル描画状態& 状態) {
   QString 問い;
   if (レシート) {
     const QString 名 = FUNプリンター名取得(QStringLiteral("レシート"));
     if (FUN印刷前点検(名, p) == 1) return false;
-    const QString 装置 = receipt_device::送り先取得(名).デバイスファイル;
-    if (!printing::プリンター切替(名) || (!装置.isEmpty() && !QFileInfo(装置).dir().exists())) {
-      msgbox::MsgBox(プリンターエラー文);
-      主プリンター設定();
-      return false;
-    }
+    if (!レシートプリンター選択(名)) return false;
     問い = QStringLiteral("印刷をします") + CR2 + QStringLiteral("印刷プリンター [ ラベル プリンター ]");
   } else {
     問い = QStringLiteral("印刷をします") + CR2 + QStringLiteral("印刷プリンター [ ") + printing::Printer().DeviceName() +

@@ -43,6 +43,12 @@ int FUN印刷前点検(const QString& 機器名, const ラベル配置値& 配�
 
 inline const QString プリンターエラー文 = QStringLiteral("プリンターエラー 印刷できません");
 
+// Makes the receipt printer of that name current once it answers: installed
+// and its device there. Otherwise shows プリンターエラー文, makes the main
+// printer current again and gives false. The print button and the layout
+// designer's test print both go through it.
+bool レシートプリンター選択(const QString& 機器名);
+
 // The print button: the question, the whole work list printed from its
 // first label at print scale, and after a run that ended its documents
 // without error the work list handed over to the issued labels dated today.

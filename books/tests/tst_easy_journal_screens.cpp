@@ -12,6 +12,7 @@
 #include "books/ui/easy_journal_editor_screen.h"
 #include "books/ui/easy_journal_exchange_screens.h"
 #include "books/ui/easy_journal_list_screen.h"
+#include "books/ui/journal_browser_calls.h"
 #include "books/ui/screens.h"
 #include "books_fixture.h"
 #include "common/globals.h"
@@ -298,6 +299,94 @@ class TestEasyJournalScreens : public QObject {
     QVERIFY(応答.本文一覧().contains("表示中の 仕訳を 簡単仕訳用リストに 追加しました"));
     QVERIFY(釦->isHidden());
     QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 簡単入力用仕訳データ").toInt(), 入金 ? 1 : 2);
+  }
+
+  // Left and Right in an account box cross to the other side's box of the
+  // row while it is free; against a frozen side they move the caret.
+  void arrowsInAccountBoxes_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("fromDebit");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("crosses");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("credit frozen, Left moves the caret") << 5 << true << int(Qt::Key_Left) << false << 1;
+    QTest::newRow("credit frozen, Right moves the caret") << 5 << true << int(Qt::Key_Right) << false << 3;
+    QTest::newRow("debit frozen, Left moves the caret") << 4 << false << int(Qt::Key_Left) << false << 1;
+    QTest::newRow("both free, Right crosses") << 8 << true << int(Qt::Key_Right) << true << 0;
+    QTest::newRow("both free, Left crosses back") << 8 << false << int(Qt::Key_Left) << true << 0;
+  }
+  void arrowsInAccountBoxes() {
+    QFETCH(int, kind);
+    QFETCH(bool, fromDebit);
+    QFETCH(int, key);
+    QFETCH(bool, crosses);
+    QFETCH(int, caret);
+    testsupport::MsgResponder 応答;
+    EasyJournalEditor 画面;
+    bool 見た = false;
+    開いたら([&](EasyJournalEditor* e) {
+      区分を選ぶ(e, kind);
+      QVERIFY(e->Frmその他の振替->isVisible());
+      QLineEdit* 元 = (fromDebit ? e->Txt振替借方科目 : e->Txt振替貸方科目)[1];
+      QLineEdit* 他 = (fromDebit ? e->Txt振替貸方科目 : e->Txt振替借方科目)[1];
+      QVERIFY(元->isEnabled());
+      QCOMPARE(他->isEnabled(), crosses);
+      元->setFocus();
+      元->setText(FUN科目名取得("1113").trimmed());
+      元->setCursorPosition(2);
+      QTest::keyClick(元, Qt::Key(key));
+      QCOMPARE(QApplication::focusWidget(), crosses ? 他 : 元);
+      if (!crosses) QCOMPARE(元->cursorPosition(), caret);
+      見た = true;
+    });
+    画面.登録編集_新規();
+    QVERIFY(見た);
+  }
+
+  // A double click on a template acts as the start button, also while the
+  // button is disabled because an entry screen was open: the busy check
+  // runs and names it.
+  void doubleClickRunsTheStartWhileItIsDisabled() {
+    帳簿画面登録();
+    雛形(1001, "家賃の振替", "5350", "1113");
+    testsupport::MsgResponder 応答;
+    QStringList 点検;
+    const auto 前 = 仕訳閲覧呼出し::処理実行中点検;
+    仕訳閲覧呼出し::処理実行中点検 = [&](QString& 名) -> int16_t {
+      点検 << 名;
+      msgbox::MsgBox("振替の処理が 既に 実行中です");
+      return 1;
+    };
+    EasyJournalListScreen 一覧;
+    一覧.入力();
+    一覧.Com入力開始->setEnabled(false);
+    QTest::mouseDClick(一覧.Lbl_[2][0], Qt::LeftButton);
+    仕訳閲覧呼出し::処理実行中点検 = 前;
+    QCOMPARE(点検, QStringList{"簡単仕分"});
+    QCOMPARE(応答.本文一覧(), QStringList{"振替の処理が 既に 実行中です"});
+    QVERIFY(!screen_registry::表示中("会計_振替入力"));
+  }
+
+  // The import's drive list: a drive that is missing asks for the disk; one
+  // that is there but is no folder to list says "エラー発生"; the lists stay.
+  void importDriveFailures() {
+    QTemporaryDir 家;
+    qputenv("HOME", 家.path().toLocal8Bit());
+    QFile 札(家.filePath("札"));
+    QVERIFY(札.open(QIODevice::WriteOnly));
+    札.close();
+    testsupport::MsgResponder 応答;
+    応答.答え({msgbox::vbCancel, msgbox::vbCancel});
+    EasyJournalImportScreen 受信;
+    const QString 元 = 受信.Lbl現在フォルダー->text();
+    for (const QString& 先 : {家.filePath("無い"), 札.fileName()}) {
+      受信.Drive1->addItem(先);
+      受信.Drive1->setCurrentIndex(受信.Drive1->count() - 1);
+      emit 受信.Drive1->activated(受信.Drive1->currentIndex());
+    }
+    QCOMPARE(応答.本文一覧(), QStringList({"ディスクがセットされてません セットして下さい", "エラー発生"}));
+    QCOMPARE(応答.記録().value(1).アイコン(), int(msgbox::vbCritical));
+    QCOMPARE(受信.Lbl現在フォルダー->text(), 元);
   }
 
   // The list: select by a press, start a voucher filled from the template.

@@ -916,9 +916,12 @@ bool EasyJournalEditor::eventFilter(QObject* o, QEvent* e) {
           科目参照();
           return true;
         }
+        // Across to the other side's box while it is free; against a
+        // frozen side the arrows move the caret as in any box.
         if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right) {
           QLineEdit* 先 = (借科 ? Txt振替貸方科目 : Txt振替借方科目)[i];
-          if (先->isEnabled()) 先->setFocus();
+          if (!先->isEnabled()) return false;
+          先->setFocus();
           return true;
         }
         if (終了キー(k)) {

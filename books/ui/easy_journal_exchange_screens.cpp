@@ -148,9 +148,15 @@ EasyJournalImportScreen::EasyJournalImportScreen(QWidget* parent) : QDialog(pare
     if (s.isValid() && s.isReady() && Drive1->findText(s.rootPath()) < 0) Drive1->addItem(s.rootPath());
   connect(Drive1, qOverload<int>(&QComboBox::activated), this, [this](int) {
     const QString 先 = Drive1->currentText();
-    while (!QFileInfo(先).isDir()) {
+    // A drive that is not there may be set and tried again; one that is
+    // there but cannot be listed is another failure.
+    while (!QFileInfo::exists(先)) {
       if (MsgBox("ディスクがセットされてません セットして下さい", msgbox::vbOKCancel | msgbox::vbCritical) != msgbox::vbOK)
         return;
+    }
+    if (!QFileInfo(先).isDir() || !QDir(先).isReadable()) {
+      MsgBox("エラー発生", msgbox::vbOKOnly | msgbox::vbCritical);
+      return;
     }
     フォルダー設定(先);
   });

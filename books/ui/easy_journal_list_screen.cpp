@@ -458,8 +458,10 @@ bool EasyJournalListScreen::eventFilter(QObject* o, QEvent* e) {
     障害表示(this, [&] { 仕訳番号検索(r, m->button()); });
   } else if (m->button() == Qt::LeftButton) {
     障害表示(this, [&] {
+      // The start button's action itself, also while the button is
+      // disabled: its busy check names the entry screen that is running.
       if (Frm入力->isVisible())
-        Com入力開始->click();
+        入力開始();
       else
         再編集();
     });

@@ -93,9 +93,8 @@ void JournalMonthMoveDialog::移転開始() {
     return;
   try {
     処理月移転実行(仕訳番号_, 元, 先);
-  } catch (const std::exception& e) {
-    msgbox::MsgBox("仕訳データの 処理月移転が 出来ませんでした\r\r" + QString::fromUtf8(e.what()),
-                   msgbox::vbOKOnly + msgbox::vbCritical);
+  } catch (const std::exception&) {
+    障害通知(画面障害文(std::current_exception(), this), QStringLiteral("仕訳データの 処理月移転が 出来ませんでした"));
     return;
   }
   beep::鳴らす();

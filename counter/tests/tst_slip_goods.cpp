@@ -15,6 +15,7 @@
 #include "counter/ui/slip_screen.h"
 #include "platform/db.h"
 #include "platform/pause.h"
+#include "platform/screen.h"
 #include "platform/serial.h"
 #include "tests/support/fixture.h"
 #include "tests/support/pty_pair.h"
@@ -317,6 +318,31 @@ class TestSlipGoods : public QObject {
     QCOMPARE(s->Txt課税率[0]->text(), "");
     s->Check消費税計上->setChecked(true);
     QCOMPARE(s->Txt課税率[0]->text(), "10");
+  }
+
+  // F9 in a line's rate box opens the rate list with its top at the bottom
+  // of the line and its left 1500 twips left of the box, given in twips as
+  // the list takes its place.
+  void rateListOpensBelowTheLine() {
+    商品環境 env;
+    auto s = 開く("売上");
+    s->move(40, 30);
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    QString id = "100001";
+    s->商品欄に商品データ表示(id, 1, "");
+    QPoint 左上(-1, -1);
+    SlipScreen::窓口.税率選択 = [&](const QPoint& p) {
+      左上 = p;
+      return int16_t(0);
+    };
+    s->Txt課税率[1]->setFocus();
+    QTest::keyClick(s->Txt課税率[1], Qt::Key_F9);
+    const QPoint 画素(screen::twipsToPixelsX(左上.x()), screen::twipsToPixelsY(左上.y()));
+    const QPoint 行下 = s->Picture一商品分[1]->mapToGlobal(QPoint(0, s->Picture一商品分[1]->height()));
+    const QPoint 率欄 = s->Txt課税率[1]->mapToGlobal(QPoint(0, 0));
+    QVERIFY2(std::abs(画素.y() - 行下.y()) <= 1, qPrintable(QString("%1 / %2").arg(画素.y()).arg(行下.y())));
+    QVERIFY2(std::abs(画素.x() - (率欄.x() - screen::twipsToPixelsX(1500))) <= 1,
+             qPrintable(QString("%1 / %2").arg(画素.x()).arg(率欄.x())));
   }
 
   void signCheckRefusesWithItsTitle_data() {

@@ -635,8 +635,13 @@ void RateTableScreen::showEvent(QShowEvent* e) {
   }
 }
 
-void RateTableScreen::closeEvent(QCloseEvent* e) {
+// Every way out keeps the placement: OK, キャンセル, Esc and the close box.
+void RateTableScreen::done(int r) {
   フォーム位置保存(this);
+  QDialog::done(r);
+}
+
+void RateTableScreen::closeEvent(QCloseEvent* e) {
   閉じる箱_ = true;
   QDialog::closeEvent(e);
   閉じる箱_ = false;

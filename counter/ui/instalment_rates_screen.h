@@ -44,6 +44,7 @@ class RateTableScreen : public QDialog {
 
  public:
   void reject() override;
+  void done(int r) override;
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;

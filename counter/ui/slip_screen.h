@@ -261,7 +261,7 @@ class SlipScreen : public QWidget {
 
  private:
   // The books' failure in the user's words, then the error's own text.
-  static QString 帳簿失敗文(const std::exception& e);
+  static void 保存後の失敗(const QString& 前置き, const std::exception_ptr& 例外);
   // The retained-earnings transfer after a stored save or deletion: a
   // failure is told beside what is already stored, and the caller goes on.
   static void 保存後の振替(const QString& 月度, const QString& 旧月度, const QString& 済み文);

@@ -606,9 +606,7 @@ void SlipScreen::税込額キー(int i, int キー) {
 void SlipScreen::税率一覧(int i) {
   if (空(Lbl商品ID[i]->text())) return;
   s_.課税率入力前値 = Txt課税率[i]->text();
-  const QPoint 下 = Picture一商品分[i]->mapToGlobal(QPoint(0, Picture一商品分[i]->height()));
-  const QPoint 左 = Txt課税率[i]->mapToGlobal(QPoint(0, 0));
-  const int16_t id = 窓口.税率選択(QPoint(左.x() - screen::twipsToPixelsX(1500), 下.y()));
+  const int16_t id = 窓口.税率選択(税率一覧位置(Picture一商品分[i], Txt課税率[i]));
   if (id != 0)
     Txt課税率[i]->setText(率文字(FUN税率取得(int(id))));
   else

@@ -18,6 +18,7 @@
 #include "common/ui/button_hold.h"
 #include "common/byte_width.h"
 #include "common/date_boxes.h"
+#include "common/failure_text.h"
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
@@ -33,6 +34,8 @@
 #include "counter/ui/receipt_form.h"
 #include "counter/ui/receipt_form_screen.h"
 #include "counter/ui/slip_screen.h"
+
+#include "common/failure_text.h"
 #include "masters/ui/owned_goods_screen.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -178,29 +181,30 @@ QString SlipScreen::FUN保存の時のメッセージ(const QString& 入力モ�
   return ::FUN保存の時のメッセージ(c);
 }
 
-QString SlipScreen::帳簿失敗文(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const db::DbError*>(&e)) {
-    const QString 内容 = "\r\r" + d->text();
-    switch (d->kind()) {
-      case db::ErrorKind::Busy:
-        return "他の端末が 帳簿データを 使用中です" + 内容;
-      case db::ErrorKind::ReadOnly:
-        return "帳簿データに 書き込めません (読み取り専用です)" + 内容;
-      default:
-        return "帳簿データの 読み書きで エラーが 発生しました" + 内容;
-    }
+// A step after the save that failed: what was saved and what did not follow
+// open the box, in the shop's words, with no advice to try again (another
+// save would store the sale twice); the database's own text stays behind
+// the detail button.
+void SlipScreen::保存後の失敗(const QString& 前置き, const std::exception_ptr& 例外) {
+  QString 何 = QStringLiteral("処理中に エラーが 発生しました");
+  try {
+    std::rethrow_exception(例外);
+  } catch (const db::DbError& e) {
+    何 = e.kind() == db::ErrorKind::Busy       ? QStringLiteral("他の端末が 帳簿データを 使用中です")
+         : e.kind() == db::ErrorKind::ReadOnly ? QStringLiteral("帳簿データに 書き込めません (読み取り専用です)")
+                                               : QStringLiteral("帳簿データの 読み書きで エラーが 発生しました");
+  } catch (const printing::印刷エラー& e) {
+    何 = "プリンターを 確認して下さい\r\r" + e.text();
+  } catch (...) {
   }
-  if (const auto* p = dynamic_cast<const printing::印刷エラー*>(&e))
-    return "プリンターを 確認して下さい\r\r" + p->text();
-  return "処理中に エラーが 発生しました\r\r" + QString::fromUtf8(e.what());
+  MsgBox(前置き + "\r\r" + 何, msgbox::vbOKOnly + msgbox::vbExclamation, {}, 失敗説明::説明を作る(例外).内容);
 }
 
 void SlipScreen::保存後の振替(const QString& 月度, const QString& 旧月度, const QString& 済み文) {
   try {
     繰越利益へ振替処理(月度, 旧月度, "表示");
-  } catch (const std::exception& e) {
-    MsgBox(済み文 + "\r\r先期繰越金への 振替処理が 出来ませんでした\r\r" + 帳簿失敗文(e),
-           msgbox::vbOKOnly + msgbox::vbExclamation);
+  } catch (const std::exception&) {
+    保存後の失敗(済み文 + "\r\r先期繰越金への 振替処理が 出来ませんでした", std::current_exception());
   }
 }
 
@@ -303,8 +307,8 @@ void SlipScreen::保存_Click() {
   const auto 後工程 = [&](const QString& 何, const std::function<void()>& 工程) {
     try {
       工程();
-    } catch (const std::exception& e) {
-      MsgBox(済み文 + "\r\r" + 何 + "が 出来ませんでした\r\r" + 帳簿失敗文(e), msgbox::vbOKOnly + msgbox::vbExclamation);
+    } catch (const std::exception&) {
+      保存後の失敗(済み文 + "\r\r" + 何 + "が 出来ませんでした", std::current_exception());
     }
   };
   if (売上) {

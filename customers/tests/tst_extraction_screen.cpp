@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -366,6 +367,30 @@ class TestExtractionScreen : public QObject {
     s.Com抽出開始_Click();
     QCOMPARE(r.件数(), 1);
     QCOMPARE(抽出済みリスト一覧(), QStringList{"名簿"});
+  }
+
+  // The bar moves with each numbered row, and the window's events are
+  // served meanwhile: a call queued at the first row runs before the second.
+  void progressMovesAsRowsAreNumbered() {
+    ExtractionScreen s;
+    s.show();
+    選ぶ(s, "顧客基本", "氏名");
+    s.Text_0[0]->setText("山");
+    s.TXT保存先->setText("名簿");
+    QList<int> 値;
+    int 途中 = -1;
+    connect(s.ProgressBar1, &QProgressBar::valueChanged, &s, [&](int v) {
+      値 << v;
+      if (v == 1) QMetaObject::invokeMethod(&s, [&] { 途中 = s.ProgressBar1->value(); }, Qt::QueuedConnection);
+    });
+    MsgResponder r;
+    s.Com抽出開始_Click();
+    QCOMPARE(r.件数(), 0);
+    QCOMPARE(s.ProgressBar1->maximum(), 2);
+    QCOMPARE(値, (QList<int>{0, 1, 2}));
+    QCOMPARE(途中, 1);
+    QCOMPARE(testsupport::行一覧("SELECT 顧客ID || ':' || ID2 FROM 名簿 ORDER BY ID2"),
+             (QStringList{"100001:1", "100003:2"}));
   }
 
   void runMakesTheListAndCallsTheViewer() {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -86,6 +87,30 @@ class TestInquiryScreens : public QObject {
     w.割賦表示("全員");
     QCOMPARE(w.Txt題名->text(), "冬の一覧");
     QCOMPARE(r.件数(), 0);
+  }
+
+  // Amounts in the list carry thousands separators; a zero shows nothing.
+  void creditAmountsWithSeparators() {
+    MsgResponder r;
+    顧客クレジット w;
+    w.割賦表示("100001");
+    FlexGrid* g = w.MSHFlexGrid1;
+    QCOMPARE(g->TextMatrix(0, 7), "支払総額");
+    // ラジオ (仕訳番号 00000001), then テレビA.
+    QCOMPARE(列(g, 6), (QStringList{"300,000", "100,000"}));
+    QCOMPARE(列(g, 7), (QStringList{"300,000", "100,000"}));
+    QCOMPARE(列(g, 8), (QStringList{"24", "10"}));
+    QCOMPARE(列(g, 10), (QStringList{"12,500", "10,000"}));
+    QCOMPARE(列(g, 11), (QStringList{"50,000", ""}));
+  }
+
+  // A finished list leaves the bar full.
+  void ownedProgressEndsFull() {
+    MsgResponder r;
+    顧客_保有調べ o;
+    o.show();
+    QVERIFY(o.ProgressBar1->maximum() > 1);
+    QCOMPARE(o.ProgressBar1->value(), o.ProgressBar1->maximum());
   }
 
   void sortRules_data() {

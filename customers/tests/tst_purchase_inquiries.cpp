@@ -62,6 +62,11 @@ class TestPurchaseInquiries : public QObject {
                             << QStringList{"100001:テレビ", "100001:ラジオ", "100003:冷蔵庫", "100003:謎の品"};
     QTest::newRow("goods begins") << "全顧客" << QStringList{"品名=ラ"} << QStringList{"100001:ラジオ"};
     QTest::newRow("goods contains") << "全顧客" << QStringList{"品名=*ビ"} << QStringList{"100001:テレビ"};
+    QTest::newRow("goods: a typed % is any text") << "全顧客" << QStringList{"品名=%ジ"} << QStringList{"100001:ラジオ"};
+    QTest::newRow("goods: a typed _ is one character") << "全顧客" << QStringList{"品名=テ_ビ"}
+                                                         << QStringList{"100001:テレビ"};
+    QTest::newRow("goods: contains with a typed _") << "全顧客" << QStringList{"品名=*_蔵"}
+                                                       << QStringList{"100003:冷蔵庫"};
     QTest::newRow("one customer joins inner") << "100003" << QStringList{} << QStringList{"100003:冷蔵庫"};
     QTest::newRow("the walk-in customer by ID") << "100000" << QStringList{} << QStringList{"100000:店頭品"};
     QTest::newRow("client: own staff's customers") << "全顧客" << QStringList{"担当=1"}
@@ -118,6 +123,48 @@ class TestPurchaseInquiries : public QObject {
     QCOMPARE(t.行[5].セル[4], "55,000");
     QCOMPARE(t.行[5].セル[6], "壁掛け");
     QCOMPARE(t.行[6].セル[4], "*3000");
+  }
+
+  // A customer's history reads by date on screen and on paper, whatever
+  // the classes: a January record of the second class comes before March
+  // records of the first, though the table is filled class by class.
+  void historyInDateOrder_data() {
+    QTest::addColumn<bool>("kana");
+    QTest::addColumn<bool>("paper");
+    QTest::newRow("screen, visit order") << false << false;
+    QTest::newRow("screen, kana order") << true << false;
+    QTest::newRow("paper, visit order") << false << true;
+    QTest::newRow("paper, kana order") << true << true;
+  }
+  void historyInDateOrder() {
+    QFETCH(bool, kana);
+    QFETCH(bool, paper);
+    const QVariantList 記録[] = {
+        {"100002", "0001", "0001", "冷蔵庫D", "2025/03/15"},
+        {"100002", "0001", "0001", "テレビD", "2025/03/02"},
+        {"100002", "0002", "0001", "ラジオB", "2025/01/20"},
+    };
+    for (const auto& r : 記録)
+      問合せ試験::実行("INSERT INTO 購入記録 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 入出庫数, 購入価格) "
+                     "VALUES (?,?,?,?,?,1,'100')",
+                     r);
+    問合せ::購入記録抽出("全顧客", {});
+    問合せ::購入表示 方;
+    方.かな順 = kana;
+    QStringList 品名;
+    if (paper) {
+      Printer().FontSize = 10;
+      int 頁 = 0;
+      問合せ::購入一覧印刷(Printer(), 方, QStringLiteral("購入記録一覧"), 頁);
+      for (const auto& d : 文書一覧(紙()))
+        for (const QString& t : 文字(d))
+          if (QStringList{"ラジオB", "テレビD", "冷蔵庫D", "テレビ", "ラジオ"}.contains(t)) 品名 << t;
+    } else {
+      for (const auto& x : 問合せ::購入一覧作成(方).行)
+        if (x.区分 == "商品" && x.セル[1].size() > 0 && x.セル[1] != "購入記録無し") 品名 << x.セル[1];
+    }
+    // 花子 (ｽｽﾞｷ, visit 2) before 太郎 (ﾔﾏﾀﾞ, visit 3) in both orders.
+    QCOMPARE(品名.mid(0, 5), (QStringList{"ラジオB", "テレビD", "冷蔵庫D", "テレビ", "ラジオ"}));
   }
 
   void priceText_data() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -104,6 +105,22 @@ class TestPurchaseScreens : public QObject {
     QCOMPARE(r.件数(), 0);
   }
 
+  // A finished list, on screen or on paper, leaves the bar full.
+  void recordProgressEndsFull() {
+    MsgResponder r;
+    auto 機 = 問合せ試験::記録機();
+    顧客_購入記録調べ w;
+    w.show();
+    QVERIFY(w.ProgressBar1->maximum() > 1);
+    QCOMPARE(w.ProgressBar1->value(), w.ProgressBar1->maximum());
+    w.ProgressBar1->setValue(0);
+    r.答え({msgbox::vbYes});
+    w.Com印刷_Click();
+    QVERIFY(!機->記録先("記録")->一覧.isEmpty());
+    QCOMPARE(w.ProgressBar1->value(), w.ProgressBar1->maximum());
+    printing::システムプリンター設定(nullptr);
+  }
+
   // A date that does not convert stops every query, not only the panel's.
   void badDateStopsEveryQuery() {
     MsgResponder r;
@@ -139,6 +156,34 @@ class TestPurchaseScreens : public QObject {
     QCOMPARE(s->未保存結果FLAG, 1);
     s->Comキャンセル_Click();
     QCOMPARE(r.件数(), 0);
+  }
+
+  // The amount boxes read the whole number, separators and all, as the
+  // query does: 120,000,000 is refused, not taken as 120.
+  void recordPriceChecks_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString 違う = "設定金額が違う (設定金額が大きすぎる 又は ﾏｲﾅｽになっている)";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letters") << "abc" << "数字で入力して下さい。";
+    QTest::newRow("negative") << "-5" << 違う;
+    QTest::newRow("separators, too big") << "120,000,000" << 違う;
+    QTest::newRow("separators, the limit") << "100,000,000" << "";
+    QTest::newRow("just past the limit") << "100,000,000.5" << 違う;
+    QTest::newRow("separators, small") << "1,500" << "";
+  }
+  void recordPriceChecks() {
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    MsgResponder r;
+    顧客_購入記録調べ w;
+    for (int i = 0; i < 2; ++i) {
+      r.消去();
+      w.Txt金額[i]->setText(typed);
+      w.金額点検(i);
+      QCOMPARE(r.本文一覧().value(0), message);
+      QCOMPARE(w.Txt金額[i]->text().isEmpty(), !message.isEmpty() || typed.isEmpty());
+    }
   }
 
   void refusedRecordExports_data() {

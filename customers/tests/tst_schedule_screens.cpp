@@ -436,6 +436,30 @@ class TestScheduleScreens : public QObject {
              QStringList({"00000001|", "00000002|2024/05/14"}));
   }
 
+  // The reminder has no cancel button: Esc leaves it open with its marks,
+  // which 確認OK then writes.
+  void reminderIgnoresEsc() {
+    TempBooks books;
+    今日固定 today(QDate(2024, 5, 14));
+    時計 clock(qint64(9 * 3600 * 1000));
+    日常("00000001", "2024/05/10", "09:00", "09:00", "古い一");
+    日常("00000002", "2024/05/11", "09:00", "09:00", "古い二");
+    bool 開いたまま = false, 閉じた = false;
+    開いたら<ReminderDialog>([&](ReminderDialog* d) {
+      d->findChild<QListWidget*>("List3")->item(0)->setSelected(true);
+      QTest::keyClick(d, Qt::Key_Escape);
+      QCoreApplication::processEvents();
+      開いたまま = d->isVisible();
+      if (開いたまま) d->ComOK_Click();
+      閉じた = !d->isVisible();
+    });
+    予定確認("");
+    QVERIFY(開いたまま);
+    QVERIFY(閉じた);
+    QCOMPARE(行一覧("SELECT 予定ID, 完了日時 FROM 予定_日常 ORDER BY 予定ID"),
+             QStringList({"00000001|2024/05/14", "00000002|"}));
+  }
+
   void reminderShowsOnlyWhenDueOrAsked_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("mode");

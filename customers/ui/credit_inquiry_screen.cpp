@@ -259,6 +259,17 @@ void CreditInquiryScreen::表示実行(const QString&) {
   for (const auto& w : 幅)
     if (int(w[0]) < g->Cols()) g->setColWidth(int(w[0]), w[1]);
   if (g->Cols() > 3 && g->TextMatrix(0, 3) == QStringLiteral("品種")) g->setTextMatrix(0, 3, 分類1見出し);
+  // Amounts on screen carry thousands separators, a zero shows as nothing;
+  // the generic sort still reads them as numbers.
+  static const QStringList 金額列{QStringLiteral("商品価格"), QStringLiteral("支払総額"), QStringLiteral("初回金"),
+                                  QStringLiteral("月々払い額"), QStringLiteral("ボーナス額")};
+  for (int c = 1; c < g->Cols(); ++c) {
+    if (!金額列.contains(g->TextMatrix(0, c))) continue;
+    for (int r = 1; r <= n; ++r) {
+      double v = 0;
+      if (vb::IsNumeric(g->TextMatrix(r, c), &v)) g->setTextMatrix(r, c, vb::Format(v, QStringLiteral("#,###")));
+    }
+  }
   Lbl総数->setText(QString::number(n));
   Lbl頁数->setText(QString::number(問合せ::クレジット頁数(n)));
   for (int r = 1; r <= n && g->Cols() > 4; ++r) g->setCellForeColor(r, 4, 16711680);

@@ -1,6 +1,7 @@
 #include "customers/ui/extraction_screen.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -792,16 +793,20 @@ bool ExtractionScreen::実行(QString& 保存先) {
   // 10-14. Drop, make, number and catalogue in one transaction.
   ProgressBar1->setValue(0);
   ProgressBar1->show();
-  int 行数 = 0;
+  // The bar moves as the rows are numbered; the window repaints meanwhile,
+  // but takes no input while the list is half made.
+  const auto 進捗 = [this](int 済み, int 全体) {
+    if (済み == 0 && 全体 > 0) ProgressBar1->setMaximum(全体);
+    ProgressBar1->setValue(std::min(済み, ProgressBar1->maximum()));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
   try {
-    行数 = 抽出::抽出実行(c);
+    抽出::抽出実行(c, 進捗);
   } catch (const db::DbError&) {
     ProgressBar1->hide();
     MsgBox(QStringLiteral("抽出元データに 不具合が 有り 抽出できません"), vbOKOnly + vbCritical);
     return false;
   }
-  if (行数 > 0) ProgressBar1->setMaximum(行数);
-  ProgressBar1->setValue(ProgressBar1->maximum());
   // 15. The new list can be narrowed next.
   const QString 表示 = Comb抽出済1->currentText();
   Comb抽出済へ抽出済みリスト設定();

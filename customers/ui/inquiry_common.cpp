@@ -415,14 +415,15 @@ bool 日付確定(QLineEdit* 欄, QString& エラー文) {
   return true;
 }
 
-bool 金額点検(QLineEdit* e, bool& 点検中) {
+bool 金額点検(QLineEdit* e, bool& 点検中, 金額読み 読み) {
   const QString t = e->text().trimmed();
   if (t.isEmpty()) return true;
   QString 文;
   if (!vb::IsNumeric(t)) {
     文 = QStringLiteral("数字で入力して下さい。");
   } else {
-    const double v = 先頭数値(t);
+    QString 無区切り = t;
+    const double v = 読み == 金額読み::先頭数値 ? 先頭数値(t) : FUNコンマ除去数値(無区切り);
     if (v < 0 || v > 100000000) 文 = QStringLiteral("設定金額が違う (設定金額が大きすぎる 又は ﾏｲﾅｽになっている)");
   }
   if (文.isEmpty()) return true;

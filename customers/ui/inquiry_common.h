@@ -154,10 +154,15 @@ bool 条件欄の入力(QWidget* 画面, QObject* o, QEvent* e, const 条件欄&
 // shown and the focus kept) when it is no date.
 bool 日付確定(QLineEdit* 欄, QString& エラー文);
 
+// How an amount box's number is read for its range check: up to the first
+// thousands comma (the owned goods), or whole without its separators, as the
+// purchase-record query reads it.
+enum class 金額読み { 先頭数値, 区切り除去 };
+
 // Checks an amount box: empty or 0..100,000,000; otherwise says so, clears
 // it and keeps the focus. 点検中 is set while the message stands so the
 // focus loss it causes is not checked again.
-bool 金額点検(QLineEdit* 欄, bool& 点検中);
+bool 金額点検(QLineEdit* 欄, bool& 点検中, 金額読み 読み);
 
 // Lays the label list, its heading, scroll bar and the right-hand panel out
 // over 画面; true when the list has height (the scroll range wants setting).

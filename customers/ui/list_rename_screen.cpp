@@ -103,8 +103,8 @@ void ListRenameDialog::Com完了_Click() {
   if (MsgBox("[ " + 旧 + " ]の ファイル名を \r\r[ " + 新 + " ]に 変更します", vbYesNo) != vbYes) return;
   try {
     抽出済み::名簿名変更(旧, 新);
-  } catch (const db::DbError& e) {
-    MsgBox("[ " + 旧 + " ]の ファイル名を 変更できませんでした\r\r" + e.text(), vbOKOnly + vbCritical);
+  } catch (const db::DbError&) {
+    障害通知(画面障害文(std::current_exception(), this), "[ " + 旧 + " ]の ファイル名を 変更できませんでした");
     return;
   }
   結果_ = 新;

@@ -259,6 +259,8 @@ void OwnedGoodsInquiryScreen::出力実行(const QString& 出力先) {
   if (!画面) {
     printing::キャンバス& p = printing::Printer();
     問合せ画面::印刷機へ(p, [&] { 問合せ::保有一覧印刷(p, かな, 題名(), 頁番号, 進捗); });
+    // The bar moves with the goods lines only; a finished run fills it.
+    ProgressBar1->setValue(ProgressBar1->maximum());
     return;
   }
   // The heading strip and the title of the list.
@@ -276,6 +278,7 @@ void OwnedGoodsInquiryScreen::出力実行(const QString& 出力先) {
   列(h, 68, 分類2見出し);
   Pictトップ->setText(h);
   問合せ::保有一覧 r = 問合せ::保有一覧作成(かな, 進捗);
+  ProgressBar1->setValue(ProgressBar1->maximum());
   行_ = std::move(r.行);
   問合せ画面::抽出終了知らせ(r.打切り);
   {
@@ -413,7 +416,7 @@ void OwnedGoodsInquiryScreen::日付入力(int マウスボタン) {
 }
 
 bool OwnedGoodsInquiryScreen::金額点検(int i) {
-  return 問合せ画面::金額点検(Txt金額[i], 点検中_);
+  return 問合せ画面::金額点検(Txt金額[i], 点検中_, 問合せ画面::金額読み::先頭数値);
 }
 
 bool OwnedGoodsInquiryScreen::eventFilter(QObject* o, QEvent* e) {

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -145,6 +146,14 @@ void ReminderDialog::ComOK_Click() {
   予定完了記録(ids, 予定::今日());
   List3->clearSelection();
   if (!close()) 閉鎖時刻 = 経過時計() + 猶予ms;
+}
+
+void ReminderDialog::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void ReminderDialog::Timer1_Timer() {

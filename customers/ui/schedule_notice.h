@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,6 +30,11 @@ class ReminderDialog : public QDialog {
   void Com印刷_Click();
   // The countdown's tick, run by Timer1 once a second.
   void Timer1_Timer();
+
+ protected:
+  // The reminder has no cancel button: Esc does nothing, so the marks set
+  // are written only by 確認OK or the countdown.
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QLabel* Lbl日付本日 = nullptr;

@@ -301,6 +301,50 @@ class DataInitTest : public QObject {
     月計一致();
   }
 
+  // The start month is numbered by the year option the run writes, never
+  // by the one the book had: the option is written before the month is
+  // added, so the first business year starts in the start month.
+  void startMonthTakesTheNewYearNumbering_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("closingMonth");
+    QTest::addColumn<int>("startMonth");
+    QTest::addColumn<int>("yearBefore");
+    QTest::addColumn<QStringList>("areas");
+    QTest::newRow("March, to the start month's year") << "終了月の年" << 1 << "3" << 4 << 2020
+                                                     << QStringList{"202103|2020", "202104|2021"};
+    QTest::newRow("March, to the closing month's year") << "開始月の年" << 0 << "3" << 4 << 2021
+                                                       << QStringList{"202103|2021", "202104|2022"};
+    QTest::newRow("December, to the closing month's year") << "開始月の年" << 0 << "12" << 1 << 2020
+                                                          << QStringList{"202012|2020", "202101|2021"};
+  }
+  void startMonthTakesTheNewYearNumbering() {
+    QFETCH(QString, before);
+    QFETCH(int, option);
+    QFETCH(QString, closingMonth);
+    QFETCH(int, startMonth);
+    QFETCH(int, yearBefore);
+    QFETCH(QStringList, areas);
+    TempBooks books;
+    使用中の帳簿();
+    設定値書込み("年度設定方式", before);
+    di::実行入力 in = 標準入力();
+    in.年度方式 = option;
+    in.決算月 = closingMonth;
+    in.開始月 = startMonth;
+    in.処理年度 = yearBefore;
+    MsgResponder answers;
+    di::初期化実行(in);
+    QCOMPARE(行一覧("SELECT 処理年月, 処理年度 FROM 各月度の締日税率年度 ORDER BY 処理年月"), areas);
+    const QString 開始 = areas.at(1).left(6);
+    QCOMPARE(FUN年度開始年月(開始), 開始);
+    // The months the shop adds later stay in that year up to its closing.
+    QString 月 = 開始;
+    for (int i = 0; i < 11; ++i) 月 = FUN翌月(月);
+    QCOMPARE(FUN処理年度(月), areas.at(1).mid(7));
+    QCOMPARE(FUN処理年度(FUN翌月(月)), QString::number(areas.at(1).mid(7).toInt() + 1));
+  }
+
   void keptRegisters() {
     TempBooks books;
     使用中の帳簿();
@@ -308,8 +352,10 @@ class DataInitTest : public QObject {
     di::実行入力 in = 標準入力();
     in.残す.顧客台帳 = in.残す.仕入先台帳 = in.残す.商品台帳 = in.残す.自社名 = true;
     in.残す.分類1 = in.残す.分類2 = true;
+    // A product registered after the first month that never moved.
+    実行("INSERT INTO MT_商品 (商品ID, 品名, 登録年月) VALUES ('D', '品D', '202005')");
     MsgResponder answers;
-    const QStringList 商品前 = 行一覧("SELECT * FROM MT_商品 WHERE 商品ID IN ('A', 'B') ORDER BY 商品ID");
+    const QStringList 商品前 = 行一覧("SELECT * FROM MT_商品 ORDER BY 商品ID");
     const QStringList 顧客前 = 行一覧("SELECT * FROM MT_顧客台帳 ORDER BY 顧客ID");
     const QStringList 仕入先前 = 行一覧("SELECT * FROM MT_仕入先台帳 ORDER BY 仕先ID");
     const QStringList 自社名前 = 行一覧("SELECT * FROM 請求書自社名データ ORDER BY rowid");
@@ -319,8 +365,11 @@ class DataInitTest : public QObject {
                     "FROM 購入記録"),
              QStringList({"1", "1", "0"}));
     QCOMPARE(行一覧("SELECT * FROM MT_仕入先台帳 ORDER BY 仕先ID"), 仕入先前);
-    QCOMPARE(行一覧("SELECT 商品ID, 数量, 処理年月 FROM 商品出納帳 ORDER BY 商品ID"),
-             QStringList({"A|5|202103", "B|7|202103"}));
+    // Every product stays, each with its stock at the new start as its
+    // opening stock, C too, which came after the old first month.
+    QCOMPARE(行一覧("SELECT 仕訳番号, 商品ID, 数量, 貸借区分, 摘要文, 処理年月 FROM 商品出納帳 ORDER BY 商品ID"),
+             QStringList({"09999999|A|4|1|繰越し額|202103", "09999999|B|5|1|繰越し額|202103",
+                          "09999999|C|3|1|繰越し額|202103", "09999999|D|0|1|繰越し額|202103"}));
     QCOMPARE(行一覧("SELECT * FROM MT_商品 ORDER BY 商品ID"), 商品前);
     // A kept master with its own "0000" keeps it; one without gets it.
     QCOMPARE(行一覧("SELECT * FROM MT_分類1 ORDER BY 分類1ID"), QStringList({"0000|-----|     ", "0001|ｸﾀﾞﾓﾉ|果物"}));
@@ -336,23 +385,40 @@ class DataInitTest : public QObject {
     月計一致();
   }
 
+  // The opening stock is the stock at the new start: the movements up to
+  // the month before it (a start before the old first month carries the
+  // old opening stock); a movement naming no product adds nothing.
+  void productRebuildCases_data() {
+    QTest::addColumn<int>("startYear");
+    QTest::addColumn<int>("startMonth");
+    QTest::addColumn<QStringList>("stock");
+    QTest::newRow("after the old book") << 2021 << 4 << QStringList{"A|5|202103", "B|5|202103", "C|3|202103"};
+    QTest::newRow("inside the old book") << 2020 << 5 << QStringList{"A|6|202004", "B|5|202004", "C|3|202004"};
+    QTest::newRow("before the old book") << 2020 << 1 << QStringList{"A|7|201912", "B|7|201912", "C|0|201912"};
+  }
   void productRebuildCases() {
+    QFETCH(int, startYear);
+    QFETCH(int, startMonth);
+    QFETCH(QStringList, stock);
     TempBooks books;
     使用中の帳簿();
-    // A second opening movement of A and one that names no product.
+    // A second opening movement of A, one that names no product, a sale in May.
     実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 処理年月) VALUES ('09999999', 'A', 2, 1, '202003')");
     実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 処理年月) VALUES ('09999999', '', 1, 1, '202003')");
+    実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 処理年月) VALUES ('10000001', 'A', -1, -1, '202005')");
     di::実行入力 in = 標準入力();
     in.残す.商品台帳 = true;
+    in.開始年 = startYear;
+    in.開始月 = startMonth;
     MsgResponder answers;
     di::初期化実行(in);
-    QCOMPARE(行一覧("SELECT 商品ID FROM MT_商品 ORDER BY 商品ID"), QStringList({"A", "B"}));
-    QCOMPARE(行一覧("SELECT count(*) FROM 商品出納帳 WHERE 商品ID = 'A'"), QStringList{"2"});
-    QCOMPARE(行一覧("SELECT count(*) FROM sqlite_temp_master WHERE name = 'MT_商品_仮'"), QStringList{"0"});
+    QCOMPARE(行一覧("SELECT 商品ID FROM MT_商品 ORDER BY 商品ID"), QStringList({"A", "B", "C"}));
+    QCOMPARE(行一覧("SELECT 商品ID, 数量, 処理年月 FROM 商品出納帳 ORDER BY 商品ID"), stock);
+    QCOMPARE(行一覧("SELECT count(*) FROM sqlite_temp_master WHERE name IN ('MT_商品_仮', '開始在庫')"), QStringList{"0"});
     月計一致();
   }
 
-  void emptyFirstMonthEmptiesTheProducts() {
+  void emptyFirstMonthKeepsTheProducts() {
     TempBooks books;
     使用中の帳簿();
     実行("DELETE FROM 商品出納帳 WHERE 処理年月 = '202003'");
@@ -360,7 +426,8 @@ class DataInitTest : public QObject {
     in.残す.商品台帳 = true;
     MsgResponder answers;
     di::初期化実行(in);
-    QCOMPARE(行一覧("SELECT count(*) FROM MT_商品 UNION ALL SELECT count(*) FROM 商品出納帳"), QStringList({"0", "0"}));
+    QCOMPARE(行一覧("SELECT 商品ID, 数量 FROM 商品出納帳 ORDER BY 商品ID"), QStringList({"A|-1", "B|-2", "C|3"}));
+    QCOMPARE(行一覧("SELECT 商品ID FROM MT_商品 ORDER BY 商品ID"), QStringList({"A", "B", "C"}));
     月計一致();
   }
 

@@ -338,6 +338,12 @@ class DataInitScreenTest : public QObject {
     QCOMPARE(FUN最初処理年月(), "202103");
     QCOMPARE(FUN設定値読込み("請求書締め日"), "25");
     QCOMPARE(FUN設定値読込み("年度設定方式"), "開始月の年");
+    // The start month opens the business year 2021 (April 2021 to March
+    // 2022), the month before it closes 2020: the screen turned the year
+    // option for a March closing, and the start month is numbered by it.
+    QCOMPARE(行一覧("SELECT 処理年月, 処理年度 FROM 各月度の締日税率年度 ORDER BY 処理年月"),
+             QStringList({"202103|2020", "202104|2021"}));
+    QCOMPARE(FUN年度開始年月("202104"), "202104");
     QCOMPARE(現在処理年月, 現在);
     QCOMPARE(処理日付, 日付);
     QVERIFY(!screen_registry::表示中("初期_データー初期化"));
@@ -373,6 +379,9 @@ class DataInitScreenTest : public QObject {
     const QString 印刷 = paths::プログラムフォルダ() + "各プリンター.dat";
     QFile::remove(印刷);
     QVERIFY(QDir().mkpath(印刷));
+    設定値書込み("分類1", "品種");
+    分類1見出し = "品種";
+    顧客最大登録数 = -1;
     MsgResponder r;
     QVERIFY(開いて([&](DataInitScreen* s) {
       入力(s, "2021", "4", "3", "31", "25");
@@ -390,6 +399,10 @@ class DataInitScreenTest : public QObject {
     QCOMPARE(最新処理年月, "202104");
     QCOMPARE(FUN最初処理年月(), "202103");
     QCOMPARE(FUN設定値読込み("年度設定方式"), "開始月の年");
+    // what the done part changed is reloaded: the cleared classification's
+    // caption and the capacity limits
+    QCOMPARE(分類1見出し, "分類1");
+    QCOMPARE(int(顧客最大登録数), FUN設定値読込み("顧客先最大数").trimmed().toInt());
     QCOMPARE(共通接続.transactionDepth(), 0);
     QVERIFY(!screen_registry::表示中("初期_データー初期化"));
   }

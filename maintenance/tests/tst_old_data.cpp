@@ -6,7 +6,9 @@
 #include "books/fixed_accounts.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/month_totals.h"
+#include "common/settings.h"
 #include "maintenance/old_data.h"
 #include "maintenance/ui/old_data_screen.h"
 #include "platform/db.h"
@@ -238,6 +240,9 @@ class OldDataTest : public QObject {
     };
     MsgResponder r;
     r.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbOK});
+    処理日付 = "2000/01/01";
+    現在処理年月 = "200001";
+    顧客最大登録数 = -1;
     OldDataScreen s;
     s.削除対象年月 = "202601";
     s.Com実行->click();
@@ -253,6 +258,9 @@ class OldDataTest : public QObject {
     QCOMPARE(行一覧("SELECT DISTINCT 処理年月 FROM 主仕訳 ORDER BY 1"), (QStringList{"202601", "202602", "202603"}));
     QCOMPARE(最新処理年月, QString("202603"));
     QCOMPARE(現在処理年月, QString("202603"));
+    // the working date and the limits are those of the thinned book
+    QCOMPARE(処理日付, FUN月度最終日付("202603"));
+    QCOMPARE(int(顧客最大登録数), FUN設定値読込み("顧客先最大数").trimmed().toInt());
     QCOMPARE(共通接続.transactionDepth(), 0);
     QVERIFY(QDir(b.books.root()).entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
   }

@@ -3,6 +3,7 @@
 #include "common/globals.h"
 #include "common/month_totals.h"
 #include "maintenance/upgrade.h"
+#include "maintenance/upgrade_steps.h"
 #include "print_forms/invoice_balance_list.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
@@ -56,6 +57,17 @@ class TestUpgrade : public QObject {
     データバージョンアップ();
     QCOMPARE(索引あり(index), !readOnly);
     QVERIFY(索引あり("IDX_各種設定値_項目"));
+  }
+
+  // An ordinary index the upgrade cannot make (the book lacks its column)
+  // stops the run with the database's words, as a unique one does.
+  void indexThatCannotBeMadeStopsTheRun() {
+    testsupport::TempBooks books;
+    db::exec(共通接続, "DROP INDEX IDX_活動情報_仕訳番号");
+    db::exec(共通接続, "ALTER TABLE 活動情報 DROP COLUMN 仕訳番号");
+    QVERIFY_THROWS_EXCEPTION(db::DbError, 更新::月計と索引の補完());
+    QVERIFY(!索引あり("IDX_活動情報_仕訳番号"));
+    QCOMPARE(共通接続.transactionDepth(), 0);
   }
 
   // A book whose appointments hold one key twice (two workstations drew it

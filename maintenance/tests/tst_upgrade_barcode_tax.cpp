@@ -142,7 +142,9 @@ void 段階前(int n) {
       break;
     case 61:
       落とす("商品出納帳", "並順");
-      実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量) VALUES ('10000001', '100001', 1)");
+      // Two journals' lines written in turns, one of them on a journal of no number.
+      実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量) VALUES ('10000001', '100001', 1), ('10000002', '100001', 1), "
+           "('10000001', '100002', 1), (NULL, '100003', 1), ('10000001', '100001', 1), (NULL, '100004', 1)");
       break;
     case 63:
       落とす("仕訳帳", "税対応科目ID");
@@ -302,7 +304,11 @@ class TestUpgradeBarcodeTax : public QObject {
         break;
       case 61:
         QCOMPARE(更新::列型("商品出納帳", "並順"), QString("INTEGER"));
-        QCOMPARE(行一覧("SELECT quote(並順) FROM 商品出納帳"), QStringList{"NULL"});
+        // Each journal's lines are numbered from 0 in the order they were
+        // written, as a posting numbers its lines.
+        QCOMPARE(行一覧("SELECT ifnull(仕訳番号, '-'), 商品ID, quote(並順) FROM 商品出納帳 ORDER BY rowid"),
+                 (QStringList{"10000001|100001|0", "10000002|100001|0", "10000001|100002|1", "-|100003|0",
+                              "10000001|100001|2", "-|100004|1"}));
         break;
       case 63:
         QCOMPARE(更新::列型("仕訳帳", "税対応科目ID"), QString("TEXT(10)"));

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 #include "books/fixed_accounts.h"
@@ -67,6 +69,7 @@ QString 類縁(QString t) {
   }
   return f;
 }
+
 
 }  // namespace
 
@@ -331,6 +334,41 @@ class TestUpgradeLateSteps : public QObject {
                                   << QStringList{"/a/財務.MDB", "", "/c/財務.MDB"} << "/a/財務.MDB";
     QTest::newRow("with the name") << QStringList{"/d/財務.mdb", "", ""} << 2 << 無 << QStringList{"/d/財務.mdb", "", ""}
                                    << "/d/財務.mdb";
+    // A folder of 95 bytes: with the book file's name the record cuts it,
+    // and the default names it as the record holds it.
+    const QString 長 = "/" + QString(94, 'a');
+    QTest::newRow("long folder") << QStringList{"/a", 長, ""} << 1 << 無 << QStringList{"/a/財務.MDB", 長 + "/財務", ""}
+                                 << 長 + "/財務";
+  }
+
+  // Step 84 deletes the older file only once the list and the default are
+  // written whole: where one cannot be written (a folder stands in its
+  // place), the older file stays with its destinations.
+  void backupDestinationsKeptWhenNotWritten_data() {
+    QTest::addColumn<QString>("blocked");
+    QTest::newRow("list") << "backup_Path_3.dat";
+    QTest::newRow("default") << "backup_既定値.dat";
+  }
+  void backupDestinationsKeptWhenNotWritten() {
+    QFETCH(QString, blocked);
+    testsupport::TempBooks books;
+    const QString p = books.programFolder();
+    QByteArray r(700, ' ');
+    records::整数16書き(r, 0, 0);
+    records::文字書き(r, 2, 100, "/a/");
+    { QFile f(p + "backup_Path_2.dat"); f.open(QIODevice::WriteOnly); f.write(r); }
+    QFile::remove(p + "backup_Path_3.dat");
+    QFile::remove(p + "backup_既定値.dat");
+    QVERIFY(QDir().mkpath(p + blocked));
+    bool 失敗 = false;
+    try {
+      段階と後処理実行(84);
+    } catch (const std::exception&) {
+      失敗 = true;
+    }
+    更新::文脈() = {};
+    QVERIFY(失敗);
+    QCOMPARE(中身(p + "backup_Path_2.dat"), r);
   }
   void backupDestinations() {
     QFETCH(QStringList, old);

@@ -2,14 +2,18 @@
 
 #include "books/fixed_accounts.h"
 #include "common/globals.h"
+#include "common/month_totals.h"
 #include "common/settings.h"
+#include "common/startup_loads.h"
 #include "maintenance/upgrade.h"
 #include "maintenance/upgrade_steps.h"
 #include "maintenance/upgrade_steps_older_layouts.h"
+#include "masters/customer_card.h"
 #include "platform/db.h"
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "platform/text.h"
+#include "reports/trial_balance.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
@@ -196,6 +200,69 @@ void 段階前(int n) {
   }
 }
 
+// Half a year of a shop's books on the starter book: the opening balances
+// of March 2003 with ten of product P1 at 600, then three months of credit
+// and cash sales, credit purchases and the customer's payments.
+void 半年の帳簿() {
+  for (const char* t : {"主仕訳", "仕訳帳", "商品出納帳", "売掛元帳", "買掛元帳", "各月度の締日税率年度"})
+    実行("DELETE FROM " + QString::fromUtf8(t));
+  for (const auto& [月, 年度] : {std::pair{"200303", "2003"}, {"200304", "2004"}, {"200305", "2004"}, {"200306", "2004"}})
+    実行("INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, '0331', 0)", {月, 年度});
+  実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名) VALUES ('100001', '山田')");
+  実行("INSERT INTO MT_仕入先台帳 (仕先ID, 会社名) VALUES ('200009', '問屋')");
+  実行("INSERT INTO MT_商品 (商品ID, 品名, 分類1ID, 仕入単価, 売り価格, 管理) VALUES ('000201', '電球', '0000', 600, 800, 1)");
+  int 番号 = 10000001;
+  auto 仕訳 = [&](const QString& 月, int 日, const QString& 借, const QString& 貸, double 金額) {
+    const QString n = QString::number(番号++).rightJustified(8, '0');
+    実行("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '取引', '1', ?)",
+         {n, 月.left(4) + "/" + 月.mid(4) + "/" + QString::number(日).rightJustified(2, '0'), 月});
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, 1, ?, ?)", {n, 借, 貸, 金額, 月});
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, -1, ?, ?)", {n, 貸, 借, 金額, 月});
+    return n;
+  };
+  auto 出納 = [](const QString& n, double 数, int 区分, const QString& 相手, const QString& 月) {
+    実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月) VALUES (?, '000201', ?, ?, ?, ?, ?)",
+         {n, 数, std::abs(数) * (区分 < 0 ? 800 : 600), 区分, 相手, 月});
+  };
+  実行("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES ('09999999', '2003/03/31', '繰越し額', '--------', '200303')");
+  for (const auto& [科目, 区分, 金額] : {std::tuple{"1111", 1, 100000}, {"1399", 1, 6000}, {"3297", -1, 106000}})
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES ('09999999', ?, '9999', ?, ?, '200303')",
+         {科目, 区分, 金額});
+  出納("09999999", 10, 1, "100000", "200303");
+  for (const char* m : {"200304", "200305", "200306"}) {
+    const QString 月 = QString::fromUtf8(m);
+    const QString 掛 = 仕訳(月, 5, "1121", "4112", 1600);
+    実行("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, '100001', '掛売', ?)", {掛, 月});
+    出納(掛, -2, -1, "100001", 月);
+    出納(仕訳(月, 10, "1111", "4111", 800), -1, -1, "100000", 月);
+    const QString 仕 = 仕訳(月, 15, "5211", "2112", 1800);
+    実行("INSERT INTO 買掛元帳 (仕訳番号, 仕先ID, 摘要文, 処理年月) VALUES (?, '200009', '仕入', ?)", {仕, 月});
+    出納(仕, 3, 1, "200009", 月);
+    const QString 入 = 仕訳(月, 25, "1111", "1121", 1000);
+    実行("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, '100001', '入金', ?)", {入, 月});
+  }
+}
+
+// The figures a shop reads off its books for June 2003: every row of the
+// trial balance ("account|debit total|credit total|balance"), the
+// customer's receivable and the product's stock.
+QStringList 帳簿の数字() {
+  固定科目ID設定();
+  最大数読込み();
+  QStringList r;
+  試算表データ t;
+  t.月設定("200306");
+  t.科目読込み();
+  t.棚卸額と利益の算出();
+  (void)t.試算表出力("06-30-2003");
+  for (const auto& v : t.行値一覧)
+    if (v.借方合計 != 0 || v.貸方合計 != 0 || v.残高 != 0)
+      r << QStringLiteral("%1|%2|%3|%4").arg(v.科目ID).arg(v.借方合計, 0, 'f', 0).arg(v.貸方合計, 0, 'f', 0).arg(v.残高, 0, 'f', 0);
+  int16_t 取引 = 0;
+  r << "売掛|" + QString::number(FUN売掛残高取得("100001", 取引), 'f', 0);
+  r << "在庫|" + 値("SELECT sum(数量) FROM 商品出納帳 WHERE 商品ID = '000201'").toString();
+  return r;
+}
 }  // namespace
 
 class TestUpgradeOlderLayouts : public QObject {
@@ -403,6 +470,80 @@ class TestUpgradeOlderLayouts : public QObject {
     const QString 前 = 旧::全内容();
     段階実行(step);
     QCOMPARE(旧::全内容(), 前);
+  }
+
+  // A partly upgraded book: the column a step probes is missing, but a
+  // column the step would add and fill is already there with the shop's
+  // data. The step adds what is missing and leaves that data alone.
+  void partlyUpgradedColumnsKeepTheirData_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("11: supplier phones") << 11 << "MT_顧客台帳.電話番号2"
+                                        << QStringList{"INSERT INTO MT_仕入先台帳 (仕先ID, 会社名, 電話番号, 電話番号2) VALUES "
+                                                       "('200001', '甲', '090-1234-5678', '090-1234-5678')"}
+                                        << "SELECT 電話番号, 電話番号2 FROM MT_仕入先台帳 WHERE 仕先ID = '200001'"
+                                        << QStringList{"090-1234-5678|090-1234-5678"};
+    QTest::newRow("26: product IDs of purchases and instalments")
+        << 26 << "保有商品.商品ID"
+        << QStringList{"INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES ('000101', 'TV', '0001')",
+                       "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 製造番号) VALUES ('00000002', '000101', -1, -1, 'SN-9')",
+                       "INSERT INTO 保有商品 (顧客ID, 品名, 分類1ID) VALUES ('1', 'TV', '0001')",
+                       "INSERT INTO 購入記録 (顧客ID, 品名, 分類1ID, 商品ID, 製造番号) VALUES ('1', 'TV', '0001', '000555', 'SN-1')",
+                       "INSERT INTO クレジット欄 (顧客ID, 品名, 分類1ID, 商品ID) VALUES ('1', 'TV', '0001', '000556')"}
+        << "SELECT '保有' || 商品ID FROM 保有商品 UNION ALL SELECT '購入' || 商品ID || 製造番号 FROM 購入記録 UNION ALL "
+           "SELECT '割賦' || 商品ID FROM クレジット欄 UNION ALL SELECT '出納' || 製造番号 FROM 商品出納帳"
+        << QStringList{"保有000101", "購入000555SN-1", "割賦000556", "出納SN-9"};
+    QTest::newRow("42: addresses already on the registers")
+        << 42 << "MT_顧客台帳.郵便番号"
+        << QStringList{"ALTER TABLE MT_顧客台帳 ADD COLUMN 住所ID TEXT(8)", "ALTER TABLE MT_仕入先台帳 ADD COLUMN 住所ID TEXT(8)",
+                       "CREATE TABLE MT_住所A (住所ID TEXT(8), 郵便番号 TEXT(8), 住所 TEXT(50), 住所B TEXT(50), 住所かな名 TEXT(50))",
+                       "INSERT INTO MT_住所A VALUES ('1', '100-0001', '東京都', '1-1', 'ﾄｳｷｮｳ')",
+                       "INSERT INTO MT_顧客台帳 (顧客ID, 住所ID, 新住所, 住所かな) VALUES ('000001', '1', '今の住所', 'ｲﾏ')",
+                       "INSERT INTO MT_仕入先台帳 (仕先ID, 住所ID, 郵便番号, 新住所, 住所かな) VALUES "
+                       "('200001', '1', '999-9999', '今の仕入先', 'ｼｲﾚ')"}
+        << "SELECT 郵便番号, 新住所, 住所かな FROM MT_顧客台帳 WHERE 顧客ID = '000001' UNION ALL "
+           "SELECT 郵便番号, 新住所, 住所かな FROM MT_仕入先台帳 WHERE 仕先ID = '200001'"
+        << QStringList{"100-0001|今の住所|ｲﾏ", "999-9999|今の仕入先|ｼｲﾚ"};
+    QTest::newRow("77: customers' points") << 77 << "MT_商品.ポイント値"
+                                          << QStringList{"INSERT INTO 購入記録 (顧客ID, ポイント数) VALUES ('1', '120')",
+                                                         "DELETE FROM 各種設定値 WHERE 設定項目 = 'ポイント利用有無'",
+                                                         "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES "
+                                                         "('972', 'ポイント利用有無', '有', '無')"}
+                                          << "SELECT ポイント数 FROM 購入記録 UNION ALL SELECT 設定値 FROM 各種設定値 "
+                                             "WHERE 設定項目 = 'ポイント利用有無'"
+                                          << QStringList{"120", "有"};
+    QTest::newRow("82: purchase-record memos")
+        << 82 << "商品出納帳.商品メモ"
+        << QStringList{"INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 製造番号) VALUES ('10000001', 'P1', 'S-1')",
+                       "INSERT INTO 購入記録 (顧客ID, 商品ID, 製造番号, 商品メモ) VALUES ('1', 'P1', 'S-9', '箱なし')"}
+        << "SELECT '出納' || 商品メモ FROM 商品出納帳 UNION ALL SELECT '購入' || 商品メモ FROM 購入記録"
+        << QStringList{"出納S-1", "購入箱なし"};
+  }
+  void partlyUpgradedColumnsKeepTheirData() {
+    QFETCH(int, step);
+    QFETCH(QString, drop);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, query);
+    QFETCH(QStringList, after);
+    testsupport::TempBooks books;
+    落とす(drop.section('.', 0, 0), drop.section('.', 1));
+    for (const QString& sql : setup) 実行(sql);
+    段階実行(step);
+    QVERIFY(更新::列有無(drop.section('.', 0, 0), drop.section('.', 1)));
+    QCOMPARE(行一覧(query), after);
+  }
+
+  // Step 26 on a book that has its product IDs: every run, the owned goods
+  // marked with the ID 9999999 go, and nothing else changes.
+  void markedOwnedGoodsGoEveryRun() {
+    testsupport::TempBooks books;
+    実行("INSERT INTO 保有商品 (顧客ID, 品名, 商品ID) VALUES ('1', '消す', '9999999'), ('2', '残す', '000101'), "
+         "('3', '残す2', '99999990')");
+    段階実行(26);
+    QCOMPARE(行一覧("SELECT 顧客ID FROM 保有商品 ORDER BY 顧客ID"), (QStringList{"2", "3"}));
   }
 
   void phoneSplit_data() {
@@ -799,6 +940,40 @@ class TestUpgradeOlderLayouts : public QObject {
   }
 
   // An older book of these steps' generation through the whole run.
+  // The whole run on a book of the oldest layout that holds half a year of
+  // sales, purchases, payments and stock: the trial balance, the
+  // customer's receivable and the product's stock read the same before and
+  // after it.
+  void wholeRunKeepsTheMoney() {
+    testsupport::TempBooks books;
+    半年の帳簿();
+    const QStringList 前 = 帳簿の数字();
+    // opening cash 100,000 and three months of 800 cash sales and 1,000
+    // paid in; 1,600 sold on credit a month, 1,000 of it paid
+    QVERIFY2(前.contains("1111|105400|0|105400") && 前.contains("1121|4800|3000|1800"), qPrintable(前.join('\n')));
+    QVERIFY2(前.contains("売掛|1800") && 前.contains("在庫|10"), qPrintable(前.join('\n')));
+    // the oldest layout, with the before-states of the earlier steps that
+    // sit together with it, newest first (those of 13, 14, 23, 42, 68, 73
+    // and 74 write rows, months or accounts of their own that clash)
+    for (int n : {44, 43, 41, 40, 37, 29, 26, 22, 21, 18, 17, 16, 15, 12, 11}) 段階前(n);
+    旧::最古形();
+    // the oldest books kept no month totals
+    QStringList 付属;
+    {
+      db::Query q(共通接続, "SELECT name FROM sqlite_master WHERE type = 'trigger'");
+      while (q.next()) 付属 << q.text(0);
+    }
+    for (const QString& t : 付属) 実行("DROP TRIGGER " + db::識別子(t));
+    for (const char* sql : {"DROP VIEW 売掛顧客計増減", "DROP TABLE 科目月計", "DROP TABLE 商品月計", "DROP TABLE 売掛顧客計",
+                            "DROP TABLE 売掛顧客日計"})
+      実行(sql);
+    更新実行("無し");
+    QCOMPARE(設定("バージョンNO"), QString("13.5.00"));
+    QCOMPARE(帳簿の数字(), 前);
+    QCOMPARE(科目月計照合(共通接続), QStringList{});
+    QCOMPARE(商品月計照合(共通接続), QStringList{});
+  }
+
   void wholeRunOnAnOlderBook() {
     testsupport::TempBooks books;
     for (int n : {74, 40, 37, 26, 22, 18, 17, 15, 11}) 段階前(n);

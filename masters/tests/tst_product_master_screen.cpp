@@ -311,6 +311,31 @@ class TestProductMasterScreen : public QObject {
     QCOMPARE(transfers, QStringList{"202604,,非表示"});
   }
 
+  // The change is stored before the transfer runs: a transfer that fails
+  // says so after what was saved, and the screen hands back as after a
+  // success, its wait note gone.
+  void aTransferFailingAfterTheChangeSaysWhatWasSaved() {
+    準備 p;
+    商品追加("100001", "0001", "甲", 100, 1);
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (商品ID, 処理年月) VALUES ('100001', '202604')");
+    繰越利益へ振替処理フック = [](const QString&, const QString&, const QString&) {
+      throw db::DbError(db::ErrorKind::Busy, 5, "database is locked");
+    };
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbOK});
+    開いたら操作([&](Screen* w) {
+      w->Combo在庫管理有無->setEditText("在庫管理しない");
+      押す(w->Com保存);
+    });
+    const QString 返却 = Screen::fun商品変更("100001", "");
+    繰越利益へ振替処理フック = nullptr;
+    QCOMPARE(返却, QString("100001"));
+    QCOMPARE(一つ("SELECT 管理 FROM MT_商品"), QString("0"));
+    QCOMPARE(answers.件数(), 3);
+    const QString m = answers.本文一覧().at(2);
+    QVERIFY2(m.startsWith("商品 [ 甲 ] の 変更は 保存しました\r\r先期繰越金への 振替処理が 出来ませんでした"), qPrintable(m));
+  }
+
   void deleteRefusesAProductInUse_data() {
     QTest::addColumn<QString>("use");
     QTest::addColumn<QString>("result");

@@ -931,10 +931,16 @@ void ProductMasterScreen::保存実行_商品変更時() {
     Txt_MSG->raise();
     Txt_MSG->show();
     repaint();
-    const QString 月 = FUN最小処理月度(r.商品ID);
-    // A product without movements leaves no closed year to transfer again.
-    if (!月.isEmpty() && 繰越利益へ振替処理フック) 繰越利益へ振替処理フック(月, {}, QStringLiteral("非表示"));
+    // The change is stored: a transfer that fails is told after it, and the
+    // screen hands back as after a success.
+    確定後失敗 後;
+    確定後手順(後, QStringLiteral("先期繰越金への 振替処理"), [&] {
+      const QString 月 = FUN最小処理月度(r.商品ID);
+      // A product without movements leaves no closed year to transfer again.
+      if (!月.isEmpty() && 繰越利益へ振替処理フック) 繰越利益へ振替処理フック(月, {}, QStringLiteral("非表示"));
+    });
     Txt_MSG->hide();
+    確定後障害表示(this, "商品 [ " + v.品名 + " ] の 変更は 保存しました", 後);
   }
   変数.返却値 = r.商品ID;
   if (検索枠表示_) {

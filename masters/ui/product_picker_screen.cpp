@@ -333,9 +333,9 @@ void ProductPicker::活性化() {
   }
   try {
     最近月から全期間を自動検索(条件_);
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     // A failing query leaves the caller with nothing chosen.
-    MsgBox(QString::fromUtf8(e.what()), vbOKOnly + vbCritical);
+    障害通知(画面障害文(std::current_exception(), this));
     結果_.clear();
     done(Rejected);
   }
@@ -621,8 +621,8 @@ void ProductPicker::全商品表示() {
   MSHFlexGrid1->show();
   try {
     最近月から全期間を自動検索(pp::抽出条件{});
-  } catch (const std::exception& e) {
-    MsgBox(QString::fromUtf8(e.what()), vbOKOnly + vbCritical);
+  } catch (const std::exception&) {
+    障害通知(画面障害文(std::current_exception(), this));
     結果_.clear();
     done(Rejected);
   }

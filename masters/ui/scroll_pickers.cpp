@@ -410,6 +410,13 @@ bool ScrollPicker::event(QEvent* e) {
       [this, e] { return QDialog::event(e); });
 }
 
+QPoint 税率一覧位置(const QWidget* 行帯, const QWidget* 率欄) {
+  const QPoint 下 = 行帯->mapToGlobal(QPoint(0, 行帯->height()));
+  const QPoint 左 = 率欄->mapToGlobal(QPoint(0, 0));
+  return QPoint(int(std::lround(screen::pixelsToTwipsX(左.x()))) - 1500,
+                int(std::lround(screen::pixelsToTwipsY(下.y()))));
+}
+
 void 画面内へ戻す(QWidget* w) {
   const QRect f = w->frameGeometry();
   const QRect tw(int(std::lround(screen::pixelsToTwipsX(f.x()))), int(std::lround(screen::pixelsToTwipsY(f.y()))),

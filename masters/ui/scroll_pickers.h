@@ -131,6 +131,11 @@ class TaxRatePicker : public ScrollPicker {
 };
 using 選択_消費税率 = TaxRatePicker;
 
+// Where a goods line's rate list opens, in screen twips as 左上 takes it:
+// its top at the bottom of the line's strip 行帯, its left 1500 twips left
+// of the rate box 率欄.
+QPoint 税率一覧位置(const QWidget* 行帯, const QWidget* 率欄);
+
 // Moves a picker back onto the display where its caller placed it partly off.
 void 画面内へ戻す(QWidget* 画面);
 

@@ -241,6 +241,24 @@ class TestInvoiceDrawing : public QObject {
     }
   }
 
+  // Two equal lines of one journal: each prints its own comments once, the
+  // slip's unmarked one under the first.
+  void equalLinesPrintTheirOwnComments() {
+    商品("00000008", "P1", -1, 150, 165, 1);
+    商品("00000008", "P1", -1, 150, 165, 2);
+    内訳("00000008", "P1", 165, "伝票の注", 0, 0, 0);
+    実行("INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格, メモ) "
+         "VALUES ('00000008', 'P1', 165, '二つ目の注', 0, 0, 0, '2')");
+    紙先 p;
+    請求書描画::請求書描画 d(対象::印刷, p, 標準入力());
+    d.実行();
+    QStringList 順;
+    for (const 文字& x : 文字列(p))
+      if (x.文 == "伝票の注" || x.文 == "二つ目の注" || x.文 == "文具 : ノート") 順 << x.文;
+    // The first two notebooks are of 00000002 and 00000021.
+    QCOMPARE(順.mid(2), (QStringList{"文具 : ノート", "伝票の注", "文具 : ノート", "二つ目の注"}));
+  }
+
   void spreadingOverGoodsRows_data() {
     QTest::addColumn<int>("計算法");
     QTest::addColumn<QStringList>("額");

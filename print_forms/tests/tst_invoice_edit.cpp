@@ -243,6 +243,72 @@ class TestInvoiceEdit : public QObject {
     QCOMPARE(値("SELECT 請求書用品名 FROM 商品出納帳 WHERE 仕訳番号 = '00000008' AND 並順 = 2"), QString("二つ目"));
   }
 
+  // Two equal lines of one journal, a comment typed under each: each stays
+  // under its own line, at the save and when the invoice is opened again; a
+  // comment the slip wrote for them stands under the first only.
+  void equalLinesKeepTheirOwnComments() {
+    商品("00000008", "P1", -1, 150, 165, 1);
+    商品("00000008", "P1", -1, 150, 165, 2);
+    内訳("00000008", "P1", 165, "伝票の注", 0, 0, 0);
+    行表 t(背景);
+    帯見出し h;
+    int n = 行作成(二十日(), t, h);
+    const int a = 行番号(t, n, "文具 : ノート", 2);
+    QCOMPARE(t.行(a).仕訳番号, QString("00000008"));
+    QCOMPARE(t.行(a + 1).摘要文, QString("伝票の注"));
+    QCOMPARE(t.行(a + 2).摘要文, QString("文具 : ノート"));
+    QVERIFY(!t.行(a + 3).コメント行());
+    auto コメント追加 = [&](int g, const QString& 文) {
+      QVERIFY(t.挿入(g + 1, n));
+      ++n;
+      編集行データ& c = t.編集(g + 1);
+      c.仕訳番号 = t.行(g).仕訳番号;
+      c.商品ID = t.行(g).商品ID;
+      c.番号文字色 = 緑;
+      c.摘要文背景色 = c.数量背景色 = c.お買上額背景色 = 白;
+      c.摘要文 = 文;
+    };
+    コメント追加(a + 1, "一つ目の注");
+    コメント追加(a + 3, "二つ目の注");
+    編集データ保存(t, n, false);
+    n = 行作成(二十日(), t, h);
+    QCOMPARE(行一覧(t, n).mid(a, 5), (QStringList{"文具 : ノート|1|150|||00000008|P1|w", "伝票の注|||||00000008|P1|c",
+                                                  "一つ目の注|||||00000008|P1|c", "文具 : ノート|1|150|||00000008|P1|w",
+                                                  "二つ目の注|||||00000008|P1|c"}));
+    QVERIFY(!t.行(a + 5).コメント行());
+  }
+
+  // Lines of an upgraded book or of the remarks conversion have no 並順: a
+  // renamed line and its edited comment are stored all the same, and the
+  // lines keep the order they were written in.
+  void linesWithoutOrderAreStored() {
+    実行("UPDATE 商品出納帳 SET 並順 = NULL WHERE 仕訳番号 = '00000002'");
+    行表 t(背景);
+    帯見出し h;
+    int n = 行作成(二十日(), t, h);
+    t.編集(行番号(t, n, "文具 : ノート")).摘要文 = "特注ノート";
+    t.編集(行番号(t, n, "表紙 赤")).摘要文 = "表紙 青";
+    編集データ保存(t, n, false);
+    n = 行作成(二十日(), t, h);
+    const int g = 行番号(t, n, "特注ノート");
+    QVERIFY(g > 0);
+    QCOMPARE(t.行(g + 1).摘要文, QString("表紙 青"));
+    QCOMPARE(t.行(g + 2).摘要文, QString("文具 : ボールペン"));
+  }
+
+  // A line gone from the book between the view and the save: the save says
+  // so and keeps nothing of itself, never a silent success.
+  void saveOfAVanishedLineSaysSo() {
+    行表 t(背景);
+    帯見出し h;
+    const int n = 行作成(二十日(), t, h);
+    t.編集(行番号(t, n, "お支払いありがとうございました銀行振込分")).摘要文 = "振込分";
+    実行("DELETE FROM 商品出納帳 WHERE 仕訳番号 = '00000005'");
+    QVERIFY_THROWS_EXCEPTION(保存先なし, 編集データ保存(t, n, false));
+    QCOMPARE(値("SELECT 摘要文 FROM 売掛元帳 WHERE 仕訳番号 = '00000003'"),
+             QString("お支払いありがとうございました銀行振込分"));
+  }
+
   // A comment is priced at the rate of its journal's day, whatever the working date.
   void commentPricedAtTheJournalsRate() {
     実行("INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) VALUES (9, 0.2, '2026/05/01', 1)");

@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/db.h"
+#include "print_forms/invoice_balance_list.h"
 #include "print_forms/invoice_period.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -92,6 +93,35 @@ class TestInvoicePeriod : public QObject {
     現在処理年月 = "202302";
     QCOMPARE(int(FUN自店の請求締日()), 31);
     QCOMPARE(FUN顧客の締め日("999999"), 0);  // no such customer: none
+  }
+
+  // An older book's shop closing day of 0 or blank: the list of customers
+  // without a closing day runs to the day their periods end, the month end.
+  void shopDayOfNone_data() {
+    QTest::addColumn<QString>("自店");
+    QTest::newRow("0") << "0";
+    QTest::newRow("blank") << " ";
+  }
+  void shopDayOfNone() {
+    QFETCH(QString, 自店);
+    顧客("100001", "00");
+    設定値書込み("請求書締め日", 自店);
+    QCOMPARE(終了("100001", "202403"), QString("2024/03/31"));
+    const 売掛残一覧::一覧 l = 売掛残一覧::無設定者(FUN自店の請求締日(), "2024/03");
+    QCOMPARE(l.終了日.toString("yyyy/MM/dd"), 終了("100001", "202403"));
+    QCOMPARE(開始("100001", "202403"), QString("2024/03/01"));
+  }
+
+  // A month text that is no month gets a clear error from the day list.
+  void dayListOfNoMonth_data() {
+    QTest::addColumn<QString>("月");
+    QTest::newRow("ER") << "ER";
+    QTest::newRow("empty") << "";
+    QTest::newRow("month 13") << "202413";
+  }
+  void dayListOfNoMonth() {
+    QFETCH(QString, 月);
+    QVERIFY_THROWS_EXCEPTION(年月誤り, 日付一覧(月, true));
   }
 
   // Twelve consecutive periods cover every day of the year once.

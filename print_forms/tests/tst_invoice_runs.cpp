@@ -313,6 +313,26 @@ class TestInvoiceRuns : public QObject {
     QCOMPARE(s.Comプレビュー->text(), QString("修正画面へ"));
   }
 
+  // A reworded line whose goods line went from the book meanwhile: the
+  // screen says the edit was not stored and shows the book again.
+  void rewordOfAVanishedLineIsTold() {
+    testsupport::MsgResponder msg;
+    InvoiceScreen s;
+    s.show();
+    顧客を開く(s, "100020");
+    s.Comプレビュー->click();
+    QCOMPARE(s.行Txt摘要文[1]->text(), QString("文具 : ノート"));
+    実行("DELETE FROM 商品出納帳 WHERE 仕訳番号 = '00000002'");
+    s.行Txt摘要文[1]->setFocus();
+    QApplication::processEvents();
+    s.行Txt摘要文[1]->setText("特注ノート");
+    s.Comキャンセル->setFocus();
+    QApplication::processEvents();
+    QCOMPARE(msg.本文一覧().value(0), 請求書編集::保存先なし文);
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 商品出納帳 WHERE 請求書用品名 = '特注ノート'").toInt(), 0);
+    for (QLineEdit* e : s.行Txt摘要文) QVERIFY(e->text() != "特注ノート");
+  }
+
   // A date opens its journal for correction after the busy check; a blank
   // date only beeps.
   void dateOpensTheJournal() {

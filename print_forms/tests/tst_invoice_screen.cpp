@@ -146,16 +146,20 @@ class TestInvoiceScreen : public QObject {
     QCOMPARE(beeps.count, 1);
     s.Txt氏名->setText("100028");
     QTest::keyClick(s.Txt氏名, Qt::Key_Return);
-    QCOMPARE(s.出力記録.last(), QString("請求書表示H(100028)"));
+    QCOMPARE(s.Lbl顧客ID->text(), QString("100028"));
+    QVERIFY(s.PictureH0->isVisible());
     QCOMPARE(s.Lbl_NO->text(), QString("0"));
     QCOMPARE(s.Txt氏名->text(), QString("二十八日"));
     QVERIFY(!s.Comアップ->isEnabled() && s.Comダウン->isEnabled());
     QCOMPARE(s.Comプレビュー->text(), QString("通常画面へ"));
     QTest::keyClick(&s, Qt::Key_PageDown);  // the first listed customer, still in the edit view
-    QCOMPARE(s.出力記録.last(), QString("請求書表示H(100031)"));
+    QCOMPARE(s.Lbl顧客ID->text(), QString("100031"));
+    QVERIFY(s.PictureH0->isVisible());
     QTest::keyClick(&s, Qt::Key_Home);
+    QVERIFY(!s.MSHFlexGrid1->isHidden());
     QTest::keyClick(&s, Qt::Key_PageDown);
-    QCOMPARE(s.出力記録.last(), QString("請求書表示H(100031)"));
+    QCOMPARE(s.Lbl顧客ID->text(), QString("100031"));
+    QVERIFY(s.PictureH0->isVisible());
     // A customer listed twice is found at its first place.
     s.売掛残有者ID = QStringList{"", "100005", "100020", "100005"};
     s.売掛残有者数 = 3;
@@ -178,7 +182,7 @@ class TestInvoiceScreen : public QObject {
     QTest::keyClick(s.Txt氏名, Qt::Key_F9);
     QCOMPARE(開いた, QString("選択_マスター"));
     QCOMPARE(s.Lbl_NO->text(), QString("0"));
-    QVERIFY(s.出力記録.isEmpty());
+    QVERIFY(s.PictureH0->isHidden() && s.Picture2->isVisible());
     QVERIFY(!s.MSHFlexGrid1->isHidden());
   }
 

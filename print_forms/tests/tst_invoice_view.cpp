@@ -3,13 +3,16 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
 #include "common/printer_file.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
+#include "print_forms/ui/invoice_message_dialog.h"
 #include "print_forms/ui/invoice_screen.h"
+#include "tests/support/modal.h"
 #include "tests/support/invoice_fixture.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
@@ -102,6 +105,47 @@ class TestInvoiceView : public QObject {
     QCOMPARE(s.明細表示FLAG, int16_t(0));
     QVERIFY(s.Frame多頁->isHidden());
     QCOMPARE(beeps.count, 0);
+  }
+
+  // The message of a two-page invoice, dragged down its last page, keeps
+  // that place on the page through a walk of the pages, a scroll of the
+  // page and the message dialog again.
+  void messageKeepsItsPlaceOnThePage() {
+    InvoiceScreen s;
+    s.show();
+    emit s.MSHFlexGrid1->mouseDown(Qt::LeftButton, 3, 1);
+    QCOMPARE(s.最終頁, int16_t(1));
+    auto 書く = [&] {
+      testsupport::開いたら<InvoiceMessageDialog>([](InvoiceMessageDialog* d) {
+        d->Txtメッセージ->setPlainText("いつもありがとうございます");
+        d->Com完了->click();
+      });
+      s.Com個別メッセージ編集->click();
+    };
+    書く();
+    QLabel* m = s.Picture個別MSG;
+    QWidget* 頁 = s.Picture1[1];
+    QVERIFY(m->isVisible());
+    QCOMPARE(前面頁(s), 頁);
+    const int n = s.Lbl_NO->text().toInt();
+    const int 元 = m->y() - 頁->y();
+    QTest::mousePress(m, Qt::LeftButton, {}, QPoint(2, 2));
+    QMouseEvent mv(QEvent::MouseMove, QPointF(2, 62), m->mapToGlobal(QPointF(2, 62)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(m, &mv);
+    QTest::mouseRelease(m, Qt::LeftButton, {}, QPoint(2, 62));
+    const int Y = 元 + 60;
+    QCOMPARE(s.個別メッセージY[n], float(Y * 15.0));
+    QCOMPARE(m->y(), 頁->y() + Y);
+    s.Com前頁->click();
+    s.Com次頁->click();
+    QCOMPARE(m->y(), 頁->y() + Y);
+    s.VScroll1->setValue(300);
+    QCOMPARE(頁->y(), -20);
+    QCOMPARE(m->y(), 頁->y() + Y);
+    書く();
+    QCOMPARE(s.個別メッセージY[n], float(Y * 15.0));
+    QCOMPARE(m->y(), 頁->y() + Y);
   }
 
   // The shown customer's invoice and its file copy through the built-in PDF

@@ -247,6 +247,30 @@ class TestQuoteEntryEngine : public QObject {
     QCOMPARE(表の中身(), 前);
   }
 
+  // Overwriting a document that an older road stored under a number of
+  // another form replaces it under a drawn number: no save stores one.
+  void overwriteOfAnOddNumberDrawsOne_data() {
+    QTest::addColumn<QString>("odd");
+    for (const char* n : {"-1", "0", "9", "12345678901234567890", " 10000003", "10000003 "}) QTest::newRow(n) << n;
+  }
+  void overwriteOfAnOddNumberDrawsOne() {
+    QFETCH(QString, odd);
+    帳簿 b;
+    QString 既存;
+    見積保存("見積書", 既存, true, 見出し例(), 三行());
+    QCOMPARE(既存, "10000001");
+    db::exec(共通接続, "INSERT INTO 見積書TBL (見積ID, 見積件名) VALUES (?, '古い')", {odd});
+    db::exec(共通接続, "INSERT INTO 見積書商品TBL (見積ID, 商品ID, 数量, 並順) VALUES (?, 'P1', -1, 0)", {odd});
+    QString 番号 = odd;
+    見積保存("見積書", 番号, true, 見出し例(), 三行());
+    QCOMPARE(番号, "10000002");
+    QCOMPARE(db::scalar(共通接続, "SELECT group_concat(見積ID, ',') FROM (SELECT 見積ID FROM 見積書TBL ORDER BY 1)")
+                 .toString(),
+             "10000001,10000002");
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 見積書商品TBL WHERE 見積ID = ?", {odd}).toInt(), 0);
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 見積書商品TBL WHERE 見積ID = '10000002'").toInt(), 3);
+  }
+
   // The number is drawn above the sales made from deleted quotes.
   void numberAboveSoldAndDeleted() {
     帳簿 b;

@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "common/ui/screen_registry.h"
 #include "platform/db.h"
+#include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "print_forms/quote_entry.h"
 #include "print_forms/quote_picker.h"
@@ -117,6 +118,29 @@ class TestQuoteEntryLines : public QObject {
     QCOMPARE(s->Lbl仕入総額->text(), "1,800");
     QCOMPARE(s->Lbl差益->text(), "1,200");
     QCOMPARE(s->Lbl変更確認->text(), "変更");
+  }
+
+  // A click in a line's rate box opens the rate list with its top at the
+  // bottom of the line and its left 1500 twips left of the box, given in
+  // twips as the list takes its place.
+  void rateListOpensBelowTheLine() {
+    環境 env;
+    auto s = 開く();
+    s->move(40, 30);
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    商品行(s.get(), 1, "りん", "1");
+    QPoint 左上(-1, -1);
+    QuoteEntryScreen::窓口.税率選択 = [&](QPoint p) {
+      左上 = p;
+      return 0;
+    };
+    QTest::mouseClick(s->Txt課税率[1], Qt::LeftButton);
+    const QPoint 画素(screen::twipsToPixelsX(左上.x()), screen::twipsToPixelsY(左上.y()));
+    const QPoint 行下 = s->Picture一商品分[1]->mapToGlobal(QPoint(0, s->Picture一商品分[1]->height()));
+    const QPoint 率欄 = s->Txt課税率[1]->mapToGlobal(QPoint(0, 0));
+    QVERIFY2(std::abs(画素.y() - 行下.y()) <= 1, qPrintable(QString("%1 / %2").arg(画素.y()).arg(行下.y())));
+    QVERIFY2(std::abs(画素.x() - (率欄.x() - screen::twipsToPixelsX(1500))) <= 1,
+             qPrintable(QString("%1 / %2").arg(画素.x()).arg(率欄.x())));
   }
 
   // The quantity box's limits.

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
@@ -460,6 +461,66 @@ class TestQuoteEntryScreen : public QObject {
     s->Txt年->setFocus();
     Enter(s->Txt年);
     QCOMPARE(焦点(), s->Txt月);
+  }
+
+  // The focus moved while the window stands behind a pick list sends no
+  // focus events; when the window comes back, the box that has the focus
+  // now is entered, and the box it left runs its leave steps then.
+  void focusMovedBehindAPickList_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("month entered, unchanged") << "Txt見積件名" << "" << "Txt月" << "";
+    QTest::newRow("name changed, left") << "Txt氏名" << "佐藤花子" << "Txt住所" << "変更";
+    QTest::newRow("subject unchanged, left") << "Txt見積件名" << "" << "Txt住所" << "";
+  }
+  void focusMovedBehindAPickList() {
+    QFETCH(QString, left);
+    QFETCH(QString, typed);
+    QFETCH(QString, entered);
+    QFETCH(QString, mark);
+    見積環境 env;
+    auto s = 開く();
+    auto* 元 = s->findChild<QLineEdit*>(left);
+    auto* 先 = s->findChild<QLineEdit*>(entered);
+    元->setFocus();
+    QCOMPARE(焦点(), 元);
+    QWidget 一覧;
+    一覧.show();
+    一覧.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&一覧));
+    if (!typed.isEmpty()) 元->setText(typed);
+    先->setFocus();
+    一覧.close();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.get()));
+    QCOMPARE(焦点(), 先);
+    QCOMPARE(s->Com仕客参照->isVisible(), false);
+    s->Txt電話番号->setFocus();
+    QCOMPARE(s->Lbl変更確認->text(), mark);
+    if (left == "Txt氏名") QCOMPARE(s->Lbl顧客コード->text(), "000103");
+  }
+
+  // A year that does not convert shows the reason of that conversion, not a
+  // message an earlier conversion elsewhere left behind.
+  void wrongYearShowsItsOwnMessage_data() {
+    QTest::addColumn<QString>("year");
+    QTest::newRow("X") << "X";
+    QTest::newRow("/5") << "/5";
+    QTest::newRow("R99") << "R99x";
+  }
+  void wrongYearShowsItsOwnMessage() {
+    QFETCH(QString, year);
+    見積環境 env;
+    auto s = 開く();
+    QString 理由;
+    QCOMPARE(FUN日付変換(year + "/1/1", "gee", 理由), "ER");
+    日付エラー文 = "開始年月と 終了年月で 年月の設定が 逆転してます";
+    入力(s->Txt年, year);
+    s->Txt見積件名->setFocus();
+    QCOMPARE(env.answers.本文一覧(), QStringList{理由});
+    QCOMPARE(焦点(), s->Txt年);
   }
 
   // The postal lookup: the dictionary by the left button (and Enter on a

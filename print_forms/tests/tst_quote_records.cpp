@@ -113,6 +113,19 @@ class TestQuoteRecords : public QObject {
         << "仮納品書" << 五件 << QStringList{"10000007"} << QStringList{""} << "10000001";
     QTest::newRow("仮納品書: 売上の連結") << "仮納品書" << QStringList{} << QStringList{} << QStringList{"10000004"}
                                      << "10000005";
+    // Numbers that are no eight digits from 10000000 on, stored by older
+    // roads, neither count nor hide the well-formed ones.
+    QTest::newRow("見積: 9") << "見積書" << QStringList{"10000001", "10000002", "9"} << QStringList{} << QStringList{}
+                           << "10000003";
+    QTest::newRow("見積: ABC") << "見積書" << QStringList{"ABC", "10000004"} << QStringList{} << QStringList{}
+                             << "10000005";
+    QTest::newRow("見積: 奇妙な番号だけ")
+        << "見積書" << QStringList{"-1", "0", "99999999999999999999", " 10000008", "10000009 ", "1234567", "00000007"}
+        << QStringList{} << QStringList{} << "10000001";
+    QTest::newRow("見積: 売上の連結の 999") << "見積書" << QStringList{"10000002"} << QStringList{"999", "X"}
+                                      << QStringList{} << "10000003";
+    QTest::newRow("仮納品書: 99 と 10000003") << "仮納品書" << QStringList{} << QStringList{}
+                                          << QStringList{"99", "10000003"} << "10000004";
   }
   void nextNumber() {
     QFETCH(QString, kind);

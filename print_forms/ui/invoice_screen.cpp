@@ -577,35 +577,41 @@ QImage InvoiceScreen::頁画像(int i) const {
 
 void InvoiceScreen::請求書出力実行(const QString& 顧客番号, const QString& 出力先, int 区分) {
   const bool 紙 = 出力先 == "印刷";
-  Comプレビュー->setText("修正画面へ");
-  Comプレビュー->setToolTip("修正出来る画面にします。( 編集や 修正入力が 出来るようになります )");
-  Picture2->show();
-  PictureH5->hide();
-  PictureH0->hide();
-  Comアップ->setEnabled(true);
-  Comダウン->setEnabled(true);
-  if (売掛残有者数 > 0 && 顧客番号 == 売掛残有者ID.value(売掛残有者数)) {
-    Comダウン->setEnabled(false);
-    Comアップ->setFocus();
-  } else if (売掛残有者数 > 0 && 顧客番号 == 売掛残有者ID.value(1)) {
-    Comアップ->setEnabled(false);
-    Comダウン->setFocus();
+  // Printing leaves the screen as it is: a run for every listed customer
+  // from the balance list ends on the list as it was.
+  if (!紙) {
+    Comプレビュー->setText("修正画面へ");
+    Comプレビュー->setToolTip("修正出来る画面にします。( 編集や 修正入力が 出来るようになります )");
+    Picture2->show();
+    PictureH5->hide();
+    PictureH0->hide();
+    Comアップ->setEnabled(true);
+    Comダウン->setEnabled(true);
+    if (売掛残有者数 > 0 && 顧客番号 == 売掛残有者ID.value(売掛残有者数)) {
+      Comダウン->setEnabled(false);
+      Comアップ->setFocus();
+    } else if (売掛残有者数 > 0 && 顧客番号 == 売掛残有者ID.value(1)) {
+      Comアップ->setEnabled(false);
+      Comダウン->setFocus();
+    }
   }
   if (顧客番号.trimmed().isEmpty() || !数値(顧客番号)) return;
-  一覧表ボタンを表示する();
+  if (!紙) 一覧表ボタンを表示する();
 
   const QDate 開始 = 請求期間::FUN開始年月日(顧客番号, Combo開始年月->currentText(), Combo開始日->currentText());
   QString 月 = Combo終了年月->currentText();
   const QDate 終了 =
       QDate::fromString(請求期間::FUN終了年月日(顧客番号, 月, Combo終了日->currentText()), QStringLiteral("yyyy/MM/dd"));
-  Label開始年月日->setText(開始.toString(QStringLiteral("yyyy/MM/dd")));
-  Label終了年月日->setText(終了.toString(QStringLiteral("yyyy/MM/dd")));
-  Lbl表示区間名->show();
-  Frame表示区間->show();
-  Frame4->show();
-  Com個別メッセージ編集->show();
-  if (Combo用紙向き->currentText() != "縦") Com個別メッセージ編集->setEnabled(false);
-  else if (!MSHFlexGrid1->isVisible()) Com個別メッセージ編集->setEnabled(true);
+  if (!紙) {
+    Label開始年月日->setText(開始.toString(QStringLiteral("yyyy/MM/dd")));
+    Label終了年月日->setText(終了.toString(QStringLiteral("yyyy/MM/dd")));
+    Lbl表示区間名->show();
+    Frame表示区間->show();
+    Frame4->show();
+    Com個別メッセージ編集->show();
+    if (Combo用紙向き->currentText() != "縦") Com個別メッセージ編集->setEnabled(false);
+    else if (!MSHFlexGrid1->isVisible()) Com個別メッセージ編集->setEnabled(true);
+  }
   // A period end that is no day draws nothing.
   if (!開始.isValid() || !終了.isValid()) {
     beep::鳴らす();
@@ -655,7 +661,7 @@ void InvoiceScreen::請求書出力実行(const QString& 顧客番号, const QSt
     v.メッセージ.高さ = tw(int(std::ceil(m.lineSpacing() * 行.size())) + 2);
   }
   v.表示幅 = tw(Picture2->width());
-  Txt顧客ID->setText(顧客番号);
+  if (!紙) Txt顧客ID->setText(顧客番号);
 
   請求書描画::結果 z;
   if (紙) {
@@ -718,7 +724,7 @@ void InvoiceScreen::請求書出力実行(const QString& 顧客番号, const QSt
     }
   }
   頁番号 = z.頁番号;
-  Txt氏名->setText(z.氏名);
+  if (!紙) Txt氏名->setText(z.氏名);
 }
 
 void InvoiceScreen::頁表示更新() {
@@ -729,7 +735,8 @@ void InvoiceScreen::頁スクロール() {
   if (表示頁 < 0 || size_t(表示頁) >= Picture1.size()) return;
   QLabel* p = Picture1[size_t(表示頁)];
   p->move(p->x(), -px(VScroll1->value()));
-  Picture個別MSG->move(Picture個別MSG->x(), p->y());
+  // The message keeps its place on the page as the page moves.
+  Picture個別MSG->move(Picture個別MSG->x(), p->y() + px(個別メッセージY.value(Lbl_NO->text().toInt())));
 }
 
 void InvoiceScreen::請求書次頁表示() {
@@ -772,6 +779,9 @@ void InvoiceScreen::列端設定(int 位置) {
 }
 
 void InvoiceScreen::現在表示で再描画() {
+  // The balance list view has no invoice to draw, whichever view the button
+  // names for the next customer: the list stays in front.
+  if (Txt顧客ID->text().trimmed().isEmpty() && !Com売掛残一覧->isVisibleTo(this)) return;
   if (Comプレビュー->text() != "通常画面へ") 請求書出力実行(Txt顧客ID->text(), "画面", 0);
   else 請求書表示H(Txt顧客ID->text());
 }
@@ -1065,8 +1075,27 @@ bool InvoiceScreen::期間の入力を通す(QComboBox* 年月欄, QComboBox* �
 
 void InvoiceScreen::開始年月Click() {
   COMBOBOXへ日付一覧セット(Combo開始日, 年月(Combo開始年月));
-  if (!期間の入力を通す(Combo開始年月, Combo開始日, Combo開始年月, false)) return;
-  現在表示で再描画();
+  // A free period's end month follows a start month chosen after it, so a
+  // later period is reached from the start; a locked end stays and refuses.
+  const QString 前の終了月 = Combo終了年月->currentText(), 前の終了日 = Combo終了日->currentText();
+  const bool 終了も動く =
+      Combo終了年月->isEnabled() && 年月(Combo開始年月).toInt() > 年月(Combo終了年月).toInt();
+  if (終了も動く) {
+    Combo終了年月->setEditText(Combo開始年月->currentText());
+    COMBOBOXへ日付一覧セット(Combo終了日, 年月(Combo終了年月));
+  }
+  if (!期間の入力を通す(Combo開始年月, Combo開始日, Combo開始年月, false)) {
+    if (終了も動く) {
+      Combo終了年月->setEditText(前の終了月);
+      COMBOBOXへ日付一覧セット(Combo終了日, 年月(Combo終了年月));
+      Combo終了日->setEditText(前の終了日);
+    }
+    return;
+  }
+  const bool 終了も動いた = 終了も動く;
+  if (終了も動いた && Txt顧客ID->text().isEmpty()) 指定終了日 = Combo終了日->currentText();
+  if (終了も動いた && Txt顧客ID->text().isEmpty()) 売掛残一覧();
+  else 現在表示で再描画();
   beep::鳴らす();
   if (Comダウン->isEnabled()) Comダウン->setFocus();
 }

@@ -109,9 +109,10 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   bool 編集欄LostFocus(QLineEdit* 欄, int 行, int 列);
   void 編集欄Enter(int 行, int 列);
   void 編集スクロール範囲設定();
+  // Runs the leave step of the edit cell that has the focus, so its text is
+  // stored before the cells are refilled.
+  void 編集中の欄を確定();
 
-  // Calls of 請求書表示H, "請求書表示H(300001)".
-  QStringList 出力記録;
   // The page picture i as last drawn.
   QImage 頁画像(int i) const;
 
@@ -170,6 +171,8 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
   bool 編集欄イベント(QObject* o, QEvent* e);
   void ヘッター表示H(const 請求書編集::帯見出し& h);
   bool 拒否中 = false;
+  // The row the grid's first line shows.
+  int 表示先頭行 = 0;
   void 顧客表示(int 位置, const QString& 顧客ID);
   void 列端設定(int 位置);
   void 一覧表示(const 売掛残一覧::一覧& r);

@@ -158,7 +158,8 @@ void InvoiceScreen::ヘッター表示H(const 帯見出し& h) {
 }
 
 void InvoiceScreen::請求書表示H(const QString& 顧客番号) {
-  出力記録 << QStringLiteral("請求書表示H(%1)").arg(顧客番号);
+  // A cell being typed in is stored before the rows are read again.
+  編集中の欄を確定();
   メッセージ表示("少しお待ち下さい");
   struct 消す {
     InvoiceScreen* s;
@@ -237,8 +238,29 @@ void InvoiceScreen::編集スクロール範囲設定() {
   VScrollH->setRange(0, m > 0 ? int(m) : 0);
 }
 
+void InvoiceScreen::編集中の欄を確定() {
+  auto* 欄 = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (!欄 || !PictureH0->isAncestorOf(欄) || !欄->property("Index").isValid() || !編集行) return;
+  const QString n = 欄->objectName();
+  const int 列 = n == "Txt摘要文" ? 摘要列 : n == "Txt数量" ? 数量列 : 金額列;
+  // The cell leaves now, while it still shows its own row; the focus then
+  // rests on the close button as after a scroll.
+  拒否中 = true;
+  Comキャンセル->setFocus();
+  拒否中 = false;
+  if (!編集欄LostFocus(欄, 欄->property("Index").toInt(), 列)) {
+    // A refused number was emptied; the cells show other rows next.
+    拒否中 = true;
+    Comキャンセル->setFocus();
+    拒否中 = false;
+  }
+}
+
 void InvoiceScreen::表示(long 先頭行) {
   if (!編集行) return;
+  // What is typed in a cell is stored before the cells show other rows.
+  編集中の欄を確定();
+  表示先頭行 = int(先頭行);
   for (int i = 0; i < 表示行数; ++i) {
     const 編集行データ r = 編集行->行(int(先頭行) + i);
     行Lbl番号[i]->setText(r.番号.trimmed() + " ");
@@ -263,7 +285,7 @@ void InvoiceScreen::表示(long 先頭行) {
 }
 
 void InvoiceScreen::行追加(int& 行) {
-  const int k = VScrollH->value() + 行;
+  const int k = 表示先頭行 + 行;
   const 編集行データ r = 編集行->行(k);
   if (r.商品ID.trimmed().isEmpty()) return beep::鳴らす();
   if (同一商品行数(*編集行, 編集行数, r.仕訳番号.trimmed(), r.商品ID.trimmed()) >= 最大コメント行数 + 1) {
@@ -285,7 +307,7 @@ void InvoiceScreen::行追加(int& 行) {
 }
 
 void InvoiceScreen::行削除(int& 行) {
-  const int k = VScrollH->value() + 行;
+  const int k = 表示先頭行 + 行;
   const 編集行データ r = 編集行->行(k);
   if (!r.コメント行()) return beep::鳴らす();
   if (!r.摘要文.trimmed().isEmpty() || !r.数量.trimmed().isEmpty() || !r.お買上額.trimmed().isEmpty()) {
@@ -301,7 +323,7 @@ void InvoiceScreen::行削除(int& 行) {
 }
 
 void InvoiceScreen::日付押下(int 行) {
-  const 編集行データ r = 編集行->行(VScrollH->value() + 行);
+  const 編集行データ r = 編集行->行(表示先頭行 + 行);
   const QString 番号 = r.仕訳番号.trimmed();
   if (r.日付.trimmed().isEmpty() || !vb::IsNumeric(番号)) return beep::鳴らす();
   QString 名 = "商品の入出庫訂正";
@@ -312,6 +334,10 @@ void InvoiceScreen::日付押下(int 行) {
 void InvoiceScreen::編集データ保存() {
   try {
     請求書編集::編集データ保存(*編集行, 編集行数, Check商品税込表示->isChecked());
+  } catch (const 保存先なし&) {
+    // Rolled back: the view shows what the book holds, not the lost edit.
+    msgbox::MsgBox(保存先なし文, msgbox::vbOKOnly | msgbox::vbExclamation);
+    請求書表示H(Txt顧客ID->text());
   } catch (...) {
     // Nothing of this save was kept: the view shows the book again.
     const QString id = Txt顧客ID->text();
@@ -321,7 +347,7 @@ void InvoiceScreen::編集データ保存() {
 }
 
 void InvoiceScreen::編集欄GotFocus(QLineEdit* 欄, int 行, int 列) {
-  const 編集行データ r = 編集行->行(VScrollH->value() + 行);
+  const 編集行データ r = 編集行->行(表示先頭行 + 行);
   編集前文字列 = 列 == 摘要列 ? 欄->text() : 欄->text().trimmed();
   const int 背景色 = 列 == 摘要列 ? r.摘要文背景色 : 列 == 数量列 ? r.数量背景色 : r.お買上額背景色;
   if (背景色 != 白) {
@@ -340,7 +366,7 @@ void InvoiceScreen::編集欄GotFocus(QLineEdit* 欄, int 行, int 列) {
 }
 
 bool InvoiceScreen::編集欄LostFocus(QLineEdit* 欄, int 行, int 列) {
-  const int k = VScrollH->value() + 行;
+  const int k = 表示先頭行 + 行;
   if (k >= 最大行数) return true;
   編集行データ& r = 編集行->編集(k);
   if (列 == 摘要列) {
@@ -389,7 +415,7 @@ bool InvoiceScreen::編集欄LostFocus(QLineEdit* 欄, int 行, int 列) {
 }
 
 void InvoiceScreen::編集欄Enter(int 行, int 列) {
-  const 編集行データ r = 編集行->行(VScrollH->value() + 行);
+  const 編集行データ r = 編集行->行(表示先頭行 + 行);
   QLineEdit* 先 = nullptr;
   int 背景色 = 0;
   if (列 == 摘要列) 先 = 行Txt数量[size_t(行)], 背景色 = r.数量背景色;
@@ -408,6 +434,8 @@ bool InvoiceScreen::編集欄イベント(QObject* o, QEvent* e) {
     if (n == "Lbl番号") {
       int i = 行;
       障害表示(this, [&] {
+        // A cell being typed in is stored while the rows stand where it shows them.
+        編集中の欄を確定();
         if (m->button() == Qt::LeftButton) 行追加(i);
         else if (m->button() == Qt::RightButton) 行削除(i);
         表示(VScrollH->value());
@@ -415,7 +443,10 @@ bool InvoiceScreen::編集欄イベント(QObject* o, QEvent* e) {
       return true;
     }
     if (n == "Lbl日付") {
-      障害表示(this, [&] { 日付押下(行); });
+      障害表示(this, [&] {
+        編集中の欄を確定();
+        日付押下(行);
+      });
       return true;
     }
     return false;

@@ -6,6 +6,7 @@
 // entry points show it and return when it has closed.
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -239,9 +240,15 @@ class QuoteEntryScreen : public QDialog {
   void 枠共通前(bool 二行);
   void 枠共通後(bool 二行);
 
+  // The entry steps of a box: they record what it holds as it is entered.
+  void 欄入り(QWidget* w);
+
   bool 入力停止_ = false;
   bool 読込み済み_ = false;
   bool 出処理中_ = false;
+  // The box whose entry steps ran last and that has not been left since;
+  // while the window is inactive it keeps the focus it had.
+  QPointer<QWidget> 入り欄_;
 };
 using 見積書作成 = QuoteEntryScreen;
 

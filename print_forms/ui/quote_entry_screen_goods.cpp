@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTime>
@@ -70,13 +71,26 @@ bool QuoteEntryScreen::eventFilter(QObject* o, QEvent* e) {
         return 明細欄押下(w, static_cast<QMouseEvent*>(e)) || 商品欄押下(w);
       });
     case QEvent::FocusIn: {
-      // Coming back from a message or a pick list is no new entry into the box.
+      // Coming back from a message or a pick list to the box that had the
+      // focus is no new entry. A box the focus was moved to while the window
+      // stood behind a pick list (a reload's step, a pick's next box) is
+      // entered now, as the window comes back.
       const auto r = static_cast<QFocusEvent*>(e)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
-        障害表示(this, [&] {
-          頭部入り(w);
-          if (!明細欄入り(w)) 商品欄入り(w);
-        });
+      if ((r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) && w == 入り欄_) break;
+      障害表示(this, [&] {
+        // The box the focus left behind the pick list was never left:
+        // its leave steps run first, so its change counts.
+        if (入り欄_ && 入り欄_ != w && !出処理中_) {
+          QPointer<QWidget> 元 = 入り欄_;
+          出処理中_ = true;
+          頭部出(元);
+          if (!明細欄出(元)) 商品欄出(元);
+          出処理中_ = false;
+          if (入り欄_ == 元 && focusWidget() != 元) 入り欄_ = nullptr;
+          if (focusWidget() != w) return;
+        }
+        欄入り(w);
+      });
       break;
     }
     case QEvent::FocusOut: {
@@ -88,6 +102,8 @@ bool QuoteEntryScreen::eventFilter(QObject* o, QEvent* e) {
           if (!明細欄出(w)) 商品欄出(w);
         });
         出処理中_ = false;
+        // A leave step that kept the focus in its box leaves it entered.
+        if (入り欄_ == w && focusWidget() != w) 入り欄_ = nullptr;
       }
       break;
     }
@@ -95,6 +111,13 @@ bool QuoteEntryScreen::eventFilter(QObject* o, QEvent* e) {
       break;
   }
   return false;
+}
+
+void QuoteEntryScreen::欄入り(QWidget* w) {
+  入り欄_ = w;
+  if (!w) return;
+  頭部入り(w);
+  if (!明細欄入り(w)) 商品欄入り(w);
 }
 
 // ---------------------------------------------------------------- product box

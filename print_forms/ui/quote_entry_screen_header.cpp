@@ -142,10 +142,11 @@ void QuoteEntryScreen::頭部入り(QWidget* w) {
 
 void QuoteEntryScreen::頭部出(QWidget* w) {
   if (w == Txt年) {
-    QString err;
-    const QString r = FUN日付変換(Txt年->text() + "/1/1", "gee", err);
+    // The held reason is this conversion's, not one an earlier one left.
+    日付エラー文.clear();
+    const QString r = FUN日付変換(Txt年->text() + "/1/1", "gee", 日付エラー文);
     if (r == "ER") {
-      MsgBox(日付エラー文.isEmpty() ? err : 日付エラー文, msgbox::vbOKOnly);
+      MsgBox(日付エラー文, msgbox::vbOKOnly);
       Txt年->setFocus();
       return;
     }
@@ -267,6 +268,11 @@ void QuoteEntryScreen::既存客読込み表示(const QString& 顧客ID) {
 }
 
 void QuoteEntryScreen::顧客参照呼出し() {
+  const auto 顧客欄 = [this] {
+    return QStringList{Lbl顧客コード->text(), Txt氏名->text(),   Txt読み仮名->text(),
+                       Txt郵便番号->text(),   Txt電話番号->text(), Txt住所->text()};
+  };
+  const QStringList 前 = 顧客欄();
   const QString 予備 = FUN顧客ID取得(Txt読み仮名->text());
   選択顧客ID = 窓口.マスター選択("MT_顧客台帳", "");
   if (選択顧客ID == "キャンセル") {
@@ -278,6 +284,9 @@ void QuoteEntryScreen::顧客参照呼出し() {
     return;
   }
   既存客読込み表示(選択顧客ID);
+  // The focus goes on while the window is still behind the list, so the
+  // name box's leave step may never compare: the pick marks its change.
+  if (顧客欄() != 前) 変更中表示();
   if (空(Txt担当者->text()))
     Txt担当者->setFocus();
   else if (空(Txt読み仮名->text()))

@@ -436,9 +436,7 @@ bool QuoteEntryScreen::明細欄押下(QWidget* w, QMouseEvent* m) {
     return true;
   }
   課税率選択前文字 = Txt課税率[i]->text();
-  const QPoint 下 = Picture一商品分[i]->mapToGlobal(QPoint(0, Picture一商品分[i]->height()));
-  const QPoint 左 = Txt課税率[i]->mapToGlobal(QPoint(0, 0));
-  const QPoint 位置(左.x() - screen::twipsToPixelsX(1500), 下.y());
+  const QPoint 位置 = 税率一覧位置(Picture一商品分[i], Txt課税率[i]);
   Txt課税率[i]->setFocus();
   入力前文字 = 課税率選択前文字;
   const int id = 窓口.税率選択(位置);
@@ -580,6 +578,7 @@ int QuoteEntryScreen::FUN商品登録数確認() const {
 // ---------------------------------------------------------------- saving
 
 int QuoteEntryScreen::FUN保存前点検() {
+  日付エラー文.clear();
   if (FUN日付変換(Txt年->text() + "/" + Txt月->text() + "/" + Txt日->text(), "yyyy/mm/dd", 日付エラー文) == "ER") {
     MsgBox(日付エラー文, msgbox::vbOKOnly);
     Txt年->setFocus();
@@ -735,6 +734,8 @@ bool QuoteEntryScreen::SUB修正(const QString& 番号) {
   Txt取引方法->setText(h.取引方法);
   Txt有効期限->setText(h.有効期限);
   Lbl変更確認->clear();
+  // The box in use compares with the stored text from now on.
+  欄入り(focusWidget());
   if (!空(Txt読み仮名->text())) Txt月->setFocus();
   raise();
   return true;

@@ -76,11 +76,12 @@ class CustomerRecordWorkbooksTest : public QObject {
     QTest::addColumn<bool>("purchases");
     QTest::addColumn<int>("order");
     QTest::addColumn<QStringList>("lines");
-    // One block per customer, by class and date within it.
+    // One block per customer: the purchases by date within it, the owned
+    // goods by class and date.
     const QStringList 訪問順{"太郎0201", "太郎0305", "太郎0310", "花子", "次郎"};
     const QStringList かな順{"花子", "太郎0201", "太郎0305", "太郎0310", "次郎"};
-    QTest::newRow("purchases by visit") << true << 0 << 訪問順;
-    QTest::newRow("purchases by kana") << true << 1 << かな順;
+    QTest::newRow("purchases by visit") << true << 0 << QStringList{"太郎0310", "太郎0201", "太郎0305", "花子", "次郎"};
+    QTest::newRow("purchases by kana") << true << 1 << QStringList{"花子", "太郎0310", "太郎0201", "太郎0305", "次郎"};
     QTest::newRow("owned goods by visit") << false << 0 << 訪問順;
     QTest::newRow("owned goods by kana") << false << 1 << かな順;
   }

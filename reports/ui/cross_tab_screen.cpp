@@ -539,9 +539,9 @@ void CrossTabScreen::集計() {
   集計期間用の日付設定(c.時間軸, c.開始, c.終了);
   try {
     結果表示(集計実行(c));
-  } catch (const db::DbError& e) {
+  } catch (const db::DbError&) {
     不要ボタンの停止();
-    msgbox::MsgBox(QStringLiteral("集計が出来ませんでした\r\r") + e.text(), msgbox::vbOKOnly + msgbox::vbExclamation);
+    障害通知(画面障害文(std::current_exception(), this), QStringLiteral("集計が出来ませんでした"));
   }
   MSHFlexGrid1->show();
   待ち表示(false);

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <sqlite3.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,6 +32,25 @@ void 入力して離れる(CodeTableScreen& w, int line, const QString& text) {
   w.Comキャンセル->setFocus();
   QCoreApplication::processEvents();
 }
+
+// Once a write is committed the book refuses every read: the work is stored, and
+// what runs after it to show the lines again fails.
+class 書いた後は読めない {
+ public:
+  書いた後は読めない() { sqlite3_set_authorizer(共通接続.handle(), &判定, this); }
+  ~書いた後は読めない() { sqlite3_set_authorizer(共通接続.handle(), nullptr, nullptr); }
+
+ private:
+  static int 判定(void* p, int code, const char* a, const char*, const char*, const char*) {
+    auto* self = static_cast<書いた後は読めない*>(p);
+    const bool 書込み = code == SQLITE_INSERT || code == SQLITE_UPDATE || code == SQLITE_DELETE;
+    if ((書込み && sqlite3_get_autocommit(共通接続.handle())) ||
+        (code == SQLITE_TRANSACTION && a && qstrcmp(a, "COMMIT") == 0))
+      self->書いた_ = true;
+    return self->書いた_ && code == SQLITE_SELECT ? SQLITE_DENY : SQLITE_OK;
+  }
+  bool 書いた_ = false;
+};
 
 }  // namespace
 
@@ -123,6 +143,49 @@ class CodeTableScreenTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(名前(w), QStringList({"部門1", "部門3", ""}));
     QCOMPARE(w.行(2).並順->text(), "2");
+  }
+
+  // What is stored stays told as stored: a redraw of the lines that fails
+  // after a name, a delete or a move says what was saved and what did not
+  // follow, never that the setting is unchanged.
+  void aRedrawFailingAfterTheWriteSaysWhatWasSaved_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("name") << "name" << "[ 新しい ] は 保存しました" << "部門1,部門2,部門3,新しい";
+    QTest::newRow("delete") << "delete" << "[ 部門2 ] は 削除しました" << "部門1,部門3";
+    QTest::newRow("move") << "move" << "[ 部門3 ] は 並べ替えました" << "部門3,部門1,部門2";
+  }
+  void aRedrawFailingAfterTheWriteSaysWhatWasSaved() {
+    QFETCH(QString, action);
+    QFETCH(QString, saved);
+    QFETCH(QString, stored);
+    testsupport::TempBooks books;
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes, msgbox::vbOK});
+    CodeTableScreen w;
+    w.表設定("部門A");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    {
+      書いた後は読めない f;
+      if (action == "name") {
+        入力して離れる(w, w.行数(), "新しい");
+      } else if (action == "delete") {
+        QTest::mouseClick(w.行(2).ID, Qt::LeftButton);
+        w.Com削除->click();
+      } else {
+        QTest::mouseClick(w.行(3).並順, Qt::LeftButton);
+        QTest::mouseClick(w.行(1).並順, Qt::LeftButton);
+      }
+      QCoreApplication::processEvents();
+    }
+    QCOMPARE(db::scalar(共通接続, "SELECT group_concat(部門名, ',') FROM (SELECT 部門名 FROM 部門A ORDER BY 並順)")
+                 .toString(),
+             stored);
+    const QString m = answers.本文一覧().last();
+    QVERIFY2(m.startsWith(saved + "\r\r一覧の 再表示が 出来ませんでした"), qPrintable(m));
+    QVERIFY2(!m.contains("変更されていません"), qPrintable(m));
   }
 
   void printedListRightAlignsIDs() {

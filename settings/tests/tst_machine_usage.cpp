@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/globals.h"
+#include "common/password_hash.h"
 #include "common/settings.h"
 #include "common/workstation_file.h"
 #include "platform/paths.h"
@@ -40,6 +41,21 @@ class MachineUsageTest : public QObject {
     QCOMPARE(FUN設定値読込み("営業マン設定用PSW"), " ");
     QVERIFY(!使用用途パスワード有り());
     QVERIFY(!使用用途パスワード照合(""));
+  }
+
+  // A password an older book kept in clear is still accepted, and its hash
+  // takes its place at the first right answer; a wrong one changes nothing.
+  void clearPasswordIsHashedAtItsFirstCheck() {
+    testsupport::TempBooks books;
+    設定値書込み("営業マン設定用PSW", "abc123");
+    QVERIFY(!使用用途パスワード照合("abc124"));
+    QCOMPARE(FUN設定値読込み("営業マン設定用PSW"), "abc123");
+    QVERIFY(使用用途パスワード照合(" abc123 "));
+    const QString stored = FUN設定値読込み("営業マン設定用PSW");
+    QVERIFY2(password_hash::有効(stored), qPrintable(stored));
+    QVERIFY(!stored.contains("abc"));
+    QVERIFY(使用用途パスワード照合("abc123"));
+    QVERIFY(!使用用途パスワード照合("abc124"));
   }
 
   void askedOnlyOnANetworkFolderWithAPassword_data() {

@@ -1,5 +1,6 @@
 #include "settings/ui/code_table_screen.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "common/ui/fault_notice.h"
 #include "settings/ui/action_fault.h"
 
 using namespace msgbox;
@@ -78,9 +80,14 @@ CodeTableScreen::CodeTableScreen(QWidget* parent) : QDialog(parent) {
   v->addLayout(buttons);
   connect(Com削除, &QPushButton::clicked, this, [this] {
     const int id = 選択行_ > 0 ? 行(選択行_).ID->text().trimmed().toInt() : 0;
-    設定操作::実行([this, id] { 表_->削除実行(id); });
+    const QString 名 = 選択行_ > 0 ? 行(選択行_).名前->text().trimmed() : QString();
+    bool 削除した = false;
+    設定操作::実行([&] { 削除した = 表_->削除実行(id); });
     // The lines show the table as stored, also after a failed delete.
-    設定操作::実行([this] { 作り直し(0); });
+    if (削除した)
+      保存後の再表示("[ " + 名 + " ] は 削除しました", [this] { 作り直し(0); });
+    else
+      設定操作::実行([this] { 作り直し(0); });
     選択行_ = 0;
   });
   connect(Com一覧印刷, &QPushButton::clicked, this, [this] { 一覧印刷(); });
@@ -224,10 +231,20 @@ void CodeTableScreen::ID又は並び順ラベル押した時(int i) {
     return;
   }
   const int from = 移動元_;
-  if (MsgBox(行(from).名前->text() + " を  " + QString::number(i) + " 番目に 並べ替えます", vbYesNo) == vbYes)
+  const QString 名 = 行(from).名前->text();
+  if (MsgBox(名 + " を  " + QString::number(i) + " 番目に 並べ替えます", vbYesNo) == vbYes) {
     表_->並べ買え(from, i, 行(from).ID->text().trimmed().toInt());
-  リスト表示();
+    保存後の再表示("[ " + 名.trimmed() + " ] は 並べ替えました", [this] { リスト表示(); });
+  } else {
+    リスト表示();
+  }
   選択行_ = 移動元_ = 0;
+}
+
+void CodeTableScreen::保存後の再表示(const QString& 済み, const std::function<void()>& 再表示) {
+  確定後失敗 後;
+  確定後手順(後, QStringLiteral("一覧の 再表示"), 再表示);
+  確定後障害表示(this, 済み, 後);
 }
 
 void CodeTableScreen::作り直し(int 次行) {
@@ -251,12 +268,18 @@ void CodeTableScreen::名前離れた(int i) {
   }
   if (t == 編集前_) return;
   int16_t pos = static_cast<int16_t>(i);
-  表_->保存(pos, s.toDouble(), t, v, 編集前_, 新規);
+  const bool 保存した = 表_->保存(pos, s.toDouble(), t, v, 編集前_, 新規);
   編集前_ = t;
-  int next = pos + 1;
-  作り直し(0);
-  if (next > 行数()) next = 行数();
-  if (next >= 1) 行(next).名前->setFocus();
+  const int next = pos + 1;
+  const auto 再表示 = [this, next] {
+    作り直し(0);
+    const int n = std::min(next, 行数());
+    if (n >= 1) 行(n).名前->setFocus();
+  };
+  if (保存した)
+    保存後の再表示("[ " + t + " ] は 保存しました", 再表示);
+  else
+    再表示();
   beep::鳴らす();
 }
 

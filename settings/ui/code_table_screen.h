@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // 設定_担当部門地区単位課税区分: the editor of one small code table. Every
 // row is a line of a position label, an ID label, a name box and (staff and
 // departments) a show box, with one blank line for a new entry. A name is
@@ -63,6 +64,8 @@ class CodeTableScreen : public QDialog {
   void 名前離れた(int 行);
   void 着色(int 行, const QString& 色並順, const QString& 色ID, const QString& 色名前);
   void 作り直し(int 次行);
+  // A redraw after a stored change whose failure is told after what was stored.
+  void 保存後の再表示(const QString& 済み, const std::function<void()>& 再表示);
 
   std::optional<小区分表> 表_;
   QList<行部品> lines_;

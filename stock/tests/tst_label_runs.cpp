@@ -223,6 +223,42 @@ class LabelRunsTest : public QObject {
     QCOMPARE(件数("バーコードラベル編集用TBL"), 2);
   }
 
+  // A receipt printer whose device is not there: the print button and the
+  // designer's test print both say "プリンターエラー 印刷できません", print
+  // nothing and leave the main printer current.
+  void missingReceiptDevice_data() {
+    QTest::addColumn<bool>("designer");
+    QTest::newRow("print button") << false;
+    QTest::newRow("designer test print") << true;
+  }
+  void missingReceiptDevice() {
+    QFETCH(bool, designer);
+    testsupport::TempBooks books;
+    機械 m;
+    作業ラベル(2);
+    const auto 前 = receipt_device::送り先設定([](const QString& 名) {
+      return 名 == "TM" ? receipt_device::送り先{QDir::tempPath() + "/i84-no-such-port/lp0", {}} : receipt_device::送り先{};
+    });
+    testsupport::MsgResponder msg;
+    msg.答え({msgbox::vbYes});
+    if (designer) {
+      LabelEditor e;
+      e.Optionレシート->click();
+      LabelLayoutScreen d(&e);
+      d.初期化設定();
+      d.ラベルデーター読込み表示(1);
+      d.モニター再表示();
+      d.テスト印刷();
+    } else {
+      QVERIFY(!ラベル印刷実行(共通接続, true, 配置(1, 1), {}));
+    }
+    receipt_device::送り先設定(前);
+    QCOMPARE(msg.本文一覧(), QStringList{"プリンターエラー 印刷できません"});
+    QVERIFY(m.TM().一覧.isEmpty());
+    QCOMPARE(printing::Printer().DeviceName(), "主");
+    QCOMPARE(件数("バーコードラベル編集用TBL"), 2);
+  }
+
   // ---------------------------------------------------------------- editor
 
   void designerTestPrint_data() {
@@ -409,11 +445,14 @@ class LabelRunsTest : public QObject {
     auto 前単位 = LabelEditor::単位選択;
     auto 前摘要 = LabelEditor::摘要文選択;
     QString 単位 = "ml";
-    LabelEditor::単位選択 = [&](QPoint) { return 単位; };
+    QPoint 右上;
+    LabelEditor::単位選択 = [&](QPoint p) { return 右上 = p, 単位; };
     LabelEditor::摘要文選択 = [] { return QStringLiteral("7"); };
     e.Txt容量->setText("500");
     e.単位参照();
     QCOMPARE(e.Txt容量->text(), "500ml");
+    // The picker's right edge meets the button's.
+    QCOMPARE(右上.x(), e.Com単位参照->mapToGlobal(e.Com単位参照->rect().topRight()).x());
     単位 = "キャンセル";
     e.単位参照();
     QCOMPARE(e.Txt容量->text(), "500ml");
@@ -485,6 +524,41 @@ class LabelRunsTest : public QObject {
     QCOMPARE(qRound(d.表示倍率 * 10000), zoom);
     QCOMPARE(qRound(d.位置倍率 * 1000), twips);
     QCOMPARE(qRound(d.mm換算率 * 1000), twips);  // the other name of the same scale
+  }
+
+  // The monitor: a light cyan canvas with the label white on it, the items
+  // in white boxes, the sample symbol drawn from the layout's X and Y
+  // inside its box.
+  void monitorColoursAndSymbolOrigin() {
+    testsupport::TempBooks books;
+    LabelLayoutScreen d;
+    d.初期化設定();
+    d.ラベルデーター読込み表示(1);
+    d.モニター再表示();
+    const QImage 面 = d.Picture一枚分->grab().toImage();
+    QCOMPARE(QColor(面.pixel(面.width() - 2, 面.height() - 2)), QColor(192, 255, 255));
+    const QImage 品名 = d.Picture[品名項目]->grab().toImage();
+    QCOMPARE(QColor(品名.pixel(品名.width() - 1, 0)), QColor(Qt::white));
+    // The first dark column and row of the symbol, at the origin 0, 0 and
+    // at X 60, Y 45 (box units: 60 and 45 twips, 4 and 3 pixels).
+    const auto 最初の黒 = [&](const QString& x, const QString& y) {
+      d.TxtX[BCord項目]->setText(x);
+      d.TxtY[BCord項目]->setText(y);
+      d.モニター再表示();
+      const QImage img = d.Picture[BCord項目]->pixmap().toImage();
+      const auto 黒 = [&](int px, int py) { return qGray(img.pixel(px, py)) < 100; };
+      int 上 = img.height();
+      for (int py = img.height() - 1; py >= 0; --py)
+        for (int px = 0; px < img.width(); ++px)
+          if (黒(px, py)) 上 = py;
+      // The left guard, a few rows down the bars.
+      int 左 = 0;
+      while (左 < img.width() && !黒(左, 上 + 5)) ++左;
+      return QPoint(左, 上);
+    };
+    const QPoint 原点 = 最初の黒("0", "0");
+    const QPoint 移動 = 最初の黒("60", "45");
+    QCOMPARE(移動 - 原点, QPoint(4, 3));
   }
 
   void sheetTotals_data() {

@@ -1,11 +1,15 @@
 // The stocktaking window when another workstation holds the book while it
 // opens: it says so and closes, and opens once the book is free.
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 #include "books/fixed_accounts.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "platform/ui/control_array.h"
 #include "tests/support/stock_rows.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stocktaking_screen.h"
@@ -33,6 +37,27 @@ QMap<QString, 事例> 事例表() {
       QVERIFY(s.画面->isVisible());
       QCOMPARE(s.as<StocktakingScreen>()->Lbl商品数->text().trimmed(), QString("2"));
     }};
+  // A count typed while another workstation holds the book: the count is
+  // not recorded, said in the shop's words, and records once it is free.
+  const auto 棚卸 = [](場面& s) {
+    auto* w = new StocktakingScreen;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->棚卸手続き("202603");
+    s.画面 = w;
+  };
+  const auto 数を打つ = [](場面& s, const QString& 数) {
+    auto* e = qobject_cast<QLineEdit*>(control_array::要素(s.画面, QStringLiteral("Lbl_5"), 2));
+    e->setText(数);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &out);
+  };
+  t["stocktaking count"] = {障害::帳簿書けず, "会計_在庫調整", 棚卸,
+    [=](場面& s) { 数を打つ(s, "7"); },
+    [=](場面& s) {
+      数を打つ(s, "8");
+      QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 在庫合せ用TBL WHERE 実在数量 = 8").toInt(), 1);
+    },
+    "実在数を 記録できませんでした"};
   return t;
 }
 

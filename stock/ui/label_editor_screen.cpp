@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
@@ -69,9 +70,14 @@ std::function<QString(const QString&, const QString&)> LabelEditor::商品選択
   return ProductPicker::選択(区分, 検索, {}, {});
 };
 std::function<int(QPoint)> LabelEditor::税率選択 = [](QPoint p) { return int(TaxRatePicker::Fun税率のID取得(p)); };
-std::function<QString(QPoint)> LabelEditor::単位選択 = [](QPoint p) {
-  UnitPicker u(screen_place::開く窓());
-  u.move(p);
+std::function<QString(QPoint)> LabelEditor::単位選択 = [](QPoint 右上) {
+  QWidget* 開 = screen_place::開く窓();
+  UnitPicker u(開);
+  u.layout()->activate();
+  // Not yet shown, the picker has no frame: it will wear one like the
+  // editor's that opens it.
+  const int 枠 = 開 && 開->isVisible() ? 開->frameGeometry().width() - 開->geometry().width() : 0;
+  u.move(右上.x() + 1 - u.width() - 枠, 右上.y());
   return u.Fun単位名();
 };
 std::function<QString()> LabelEditor::摘要文選択 = [] { return MasterPicker::fun_MT選択(QStringLiteral("BC摘要文"), {}); };
@@ -600,7 +606,8 @@ void LabelEditor::税率変更() {
 }
 
 void LabelEditor::単位参照() {
-  const QString 名 = 単位選択(Com単位参照->mapToGlobal(QPoint(0, Com単位参照->height() + 400 / 15)));
+  // The picker's right edge meets the button's.
+  const QString 名 = 単位選択(Com単位参照->mapToGlobal(QPoint(Com単位参照->width() - 1, Com単位参照->height() + 400 / 15)));
   if (名 != QStringLiteral("キャンセル")) Txt容量->setText(Txt容量->text() + 名);
   Txt摘要[0]->setFocus();
 }

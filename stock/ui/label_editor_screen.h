@@ -32,7 +32,8 @@ class LabelEditor : public QDialog {
   // Pickers and the layout designer; tests answer them.
   static std::function<QString(const QString& 区分, const QString& 検索)> 商品選択;
   static std::function<int(QPoint 左上)> 税率選択;
-  static std::function<QString(QPoint 左上)> 単位選択;
+  // The unit picker is given the point its top-right corner goes to.
+  static std::function<QString(QPoint 右上)> 単位選択;
   static std::function<QString()> 摘要文選択;
   static std::function<QString(LabelEditor*, const QString& 番号)> 用紙設定;
 

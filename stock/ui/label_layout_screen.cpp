@@ -22,6 +22,7 @@
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "common/settings.h"
+#include "common/ui/box_events.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
@@ -108,7 +109,7 @@ LabelLayoutScreen::LabelLayoutScreen(QWidget* parent) : QDialog(parent) {
   Picture一枚分->setFixedSize(int(監視幅 / 画素), int(監視高 / 画素));
   Picture一枚分->setAutoFillBackground(true);
   QPalette pal = Picture一枚分->palette();
-  pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+  pal.setColor(QPalette::Window, QColor(192, 255, 255));
   Picture一枚分->setPalette(pal);
   auto* 白 = new QLabel(Picture一枚分);
   白->setObjectName(QStringLiteral("ラベル面"));
@@ -239,11 +240,12 @@ void LabelLayoutScreen::色設定(int i, int c) {
   Pictカラー[i]->setPalette(p);
 }
 
-// No button answers Esc: the key leaves the layout on screen instead of
-// handing the number back as the title bar's box does.
+// Esc presses キャンセル, which hands back "キャンセル"; only the title bar's
+// box hands back the number as it stands.
 void LabelLayoutScreen::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
     e->accept();
+    キャンセル();
     return;
   }
   QDialog::keyPressEvent(e);
@@ -393,7 +395,10 @@ void LabelLayoutScreen::モニター表示() {
       const QSizeF 大(倍 * 567 * 2.5 * 表示倍率, 倍 * 567 * 表示倍率);
       auto 先 = std::make_shared<printing::プレビュー出力先>(大, 画素);
       printing::キャンバス c(先);
-      JANバーコード描画(c, 見本コード, 0.0f, 0, float(倍), ComboFN[i]->currentText(), 色値(i), 表示倍率);
+      // The layout's own X and Y, as numbers in the box's units, are the
+      // symbol's origin inside the box.
+      JANバーコード描画(c, 見本コード, 配置.項目[BCord項目].X, 配置.項目[BCord項目].Y, float(倍), ComboFN[i]->currentText(),
+                       色値(i), 表示倍率);
       const QImage img = 先->ページ(1);
       p->setPixmap(QPixmap::fromImage(img));
       p->resize(img.size());
@@ -406,7 +411,7 @@ void LabelLayoutScreen::モニター表示() {
     QFont ft(i == 容量項目 ? ComboFN[i]->currentText().trimmed() : ComboFN[i]->currentText());
     ft.setPointSizeF(qMax(1.0, 数として(ComboFS[i]->currentText()) * 表示倍率));
     p->setFont(ft);
-    p->setStyleSheet(QStringLiteral("color: %1; background: transparent").arg(色(色値(i)).name()));
+    p->setStyleSheet(QStringLiteral("color: %1; background: white").arg(色(色値(i)).name()));
     p->setText(QString::fromUtf8(見本[i]));
     p->adjustSize();
     p->show();
@@ -465,7 +470,11 @@ void LabelLayoutScreen::FORM位置調整() {
   QWidget* 主 = 主画面();
   LabelEditor* e = 編集画面();
   const QRect 画面 = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 1024);
-  const QSize 大 = isVisible() ? frameGeometry().size() : size() + QSize(0, 30);
+  // Not yet shown, the window has no frame: it will wear one like the
+  // editor's, a dialog as it is (the main window may be maximised, unframed).
+  QSize 大 = frameGeometry().size();
+  if (QWidget* 似 = e && e->isVisible() ? e : 主; !isVisible() && 似 && 似->isVisible())
+    大 += 似->frameGeometry().size() - 似->geometry().size();
   int top = 0, left = 0;
   if (主) {
     const QRect m = 主->frameGeometry();
@@ -477,6 +486,8 @@ void LabelLayoutScreen::FORM位置調整() {
     left = 画面.width() - 大.width();
   }
   move(qMax(left, 0), qMax(top, 0));
+  // Whatever frame it gets, the window stands on the screen.
+  screen_place::表示時に作業領域内へ(this);
 }
 
 void LabelLayoutScreen::新規作成() {
@@ -598,11 +609,7 @@ void LabelLayoutScreen::テスト印刷() {
   if (レシート) {
     const QString 名 = FUNプリンター名取得(QStringLiteral("レシート"));
     if (FUN印刷前点検(名, 配置) == 1) return;
-    if (!printing::プリンター切替(名)) {
-      msgbox::MsgBox(プリンターエラー文);
-      主プリンター設定();
-      return;
-    }
+    if (!レシートプリンター選択(名)) return;
     問い = QStringLiteral(" 印刷をします \r\r印刷プリンター [ ラベル プリンター ]");
   } else {
     問い = QStringLiteral(" 印刷をします \r\r印刷プリンター [ ") + printing::Printer().DeviceName() + QStringLiteral(" ]");
@@ -776,7 +783,10 @@ void LabelLayoutScreen::色選択(int i) {
 bool LabelLayoutScreen::eventFilter(QObject* o, QEvent* e) {
   const auto t = e->type();
   QLineEdit* 寸法[] = {TextLEFT, Text幅, Text横間隔, Text最大列数, TextTOP, Text高さ, Text縦間隔, Text最大段数};
-  if (点検中 && (t == QEvent::FocusIn || t == QEvent::FocusOut)) return QDialog::eventFilter(o, e);
+  // A box is entered and left within the window: a message box coming up
+  // over a check (or another window) neither leaves nor enters it again.
+  if (box_events::窓切替(e) || (点検中 && (t == QEvent::FocusIn || t == QEvent::FocusOut)))
+    return QDialog::eventFilter(o, e);
   for (int k = 0; k < 8; ++k) {
     if (o != 寸法[k]) continue;
     if (t == QEvent::FocusIn) 編集前値 = 先頭数(寸法[k]->text());

@@ -453,8 +453,8 @@ void StocktakingScreen::離脱(int 列, int i) {
   Lbl違算点数->setText(表_.違算点数);
   try {
     棚卸表に記録(月_, r.商品ID, r.実在数量);
-  } catch (const db::DbError& e) {
-    msgbox::MsgBox("実在数を 記録できませんでした\r\r" + e.text(), msgbox::vbCritical);
+  } catch (const db::DbError&) {
+    障害通知(画面障害文(std::current_exception(), this), QStringLiteral("実在数を 記録できませんでした"));
   }
   表示(VScroll1->value());
 }

@@ -1,5 +1,7 @@
 #include "tests/acceptance/desktop_input.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -62,11 +64,13 @@ struct 受信 : QObject {
 
 // The program handles its events until the input has come, or fails the
 // test after a while: a key or click that goes to no window of the program
-// is one a person would see go nowhere.
+// is one a person would see go nowhere. The wait is long: on a desktop
+// loaded by parallel builds the X server and the program may each stall
+// for seconds.
 void 届くまで(受信& r, const char* 何) {
   QElapsedTimer t;
   t.start();
-  while (!r.届いた && t.elapsed() < 10000) {
+  while (!r.届いた && t.elapsed() < 30000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (!r.届いた) QTest::qSleep(1);
   }
@@ -161,10 +165,24 @@ void 文字(char c) {
   押して離す(code, shift, false, false, 名.constData());
 }
 
+// Where a point of w stands on the screen, as the X server has it: the
+// window manager may have moved the window since the program last heard.
+static QPoint 画面上の点(Display* d, QWidget* w, QPoint pos) {
+  QWidget* 窓 = w->window();
+  if (!窓->windowHandle()) return w->mapToGlobal(pos);
+  const QPoint 内 = w->mapTo(窓, pos);
+  int x = 0, y = 0;
+  Window 子 = 0;
+  if (!XTranslateCoordinates(d, Window(窓->windowHandle()->winId()), DefaultRootWindow(d), 内.x(), 内.y(), &x, &y,
+                             &子))
+    return w->mapToGlobal(pos);
+  return {x, y};
+}
+
 void クリック(QWidget* w, QPoint pos) {
   Display* d = 画面();
   if (!d || !w) return;
-  const QPoint p = w->mapToGlobal(pos.isNull() ? w->rect().center() : pos);
+  const QPoint p = 画面上の点(d, w, pos.isNull() ? w->rect().center() : pos);
   受信 r(QEvent::MouseButtonPress, QEvent::MouseButtonRelease, 0u);
   XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
   XTestFakeButtonEvent(d, 1, True, CurrentTime);
@@ -179,6 +197,22 @@ void クリック(QWidget* w, QPoint pos) {
     QTest::qFail(qPrintable(QStringLiteral("the click on %1 landed on %2 in %3")
                                 .arg(名, 受->objectName(), 受->window()->objectName())),
                  __FILE__, __LINE__);
+}
+
+void ホイール(QWidget* w, int 段, QPoint pos) {
+  Display* d = 画面();
+  if (!d || !w) return;
+  const QPoint p = w->mapToGlobal(pos.isNull() ? w->rect().center() : pos);
+  // X reports the wheel as buttons 4 (up) and 5 (down), one press a notch.
+  const unsigned 釦 = 段 > 0 ? 5 : 4;
+  for (int i = 0; i < std::abs(段); ++i) {
+    受信 r(QEvent::Wheel, QEvent::Wheel, 0u);
+    XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
+    XTestFakeButtonEvent(d, 釦, True, CurrentTime);
+    XTestFakeButtonEvent(d, 釦, False, CurrentTime);
+    XFlush(d);
+    届くまで(r, "a turn of the wheel");
+  }
 }
 
 bool 鍵盤が届く(QWidget* 窓) {

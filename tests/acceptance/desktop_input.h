@@ -18,6 +18,9 @@ void キー(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 void 文字(char c);
 // A left click at pos of w (its centre when pos is null).
 void クリック(QWidget* w, QPoint pos = {});
+// The mouse wheel turned 段 notches at pos of w (its centre when pos is
+// null): down for a positive 段, up for a negative one.
+void ホイール(QWidget* w, int 段, QPoint pos = {});
 // Whether the X server sends keys to the window now: after a window closes,
 // the program may count another window active a moment before the window
 // manager has given it the keyboard.

@@ -1,6 +1,8 @@
 // A shop starts its books afresh: the initial setup's data initialisation
-// with the customer register kept, then back to the menu screen.
+// with the customer register kept, back to the menu screen, and the first
+// year's trial balance.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -10,6 +12,7 @@
 #include "common/month_totals.h"
 #include "common/settings.h"
 #include "platform/db.h"
+#include "reports/ui/trial_balance_screen.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
@@ -55,6 +58,12 @@ class DataInitAcceptance : public QObject {
     QCOMPARE(部品<QLabel>(hub, "Lbl月")->text(), QString("03"));
     QCOMPARE(FUN最初処理年月(), QString("202703"));
     QCOMPARE(最新処理年月, QString("202704"));
+    // A March closing: the screen took the start month's year, and the
+    // start month opens the business year 2027.
+    QCOMPARE(FUN設定値読込み("年度設定方式"), QString("開始月の年"));
+    QCOMPARE(行("SELECT 処理年月, 処理年度 FROM 各月度の締日税率年度 ORDER BY 処理年月"),
+             QStringList({"202703|2026", "202704|2027"}));
+    QCOMPARE(FUN年度開始年月("202704"), QString("202704"));
     QCOMPARE(行("SELECT 顧客ID FROM MT_顧客台帳 ORDER BY 顧客ID"), QStringList({"100000", "100001"}));
     QCOMPARE(行("SELECT count(*) FROM 仕訳帳 WHERE 仕訳番号 = '10000000' AND 金額 <> 0"), QStringList{"0"});
     QCOMPARE(行("SELECT 仕訳番号, 摘要文 FROM 主仕訳 WHERE 仕訳番号 = '09999999'"), QStringList{"09999999|繰越し額"});
@@ -66,6 +75,19 @@ class DataInitAcceptance : public QObject {
     落ち着く();
     QVERIFY(shop.メニュー画面());
     QVERIFY(shop.メニュー画面()->isVisible());
+
+    // The first year's trial balance: the start month, nothing posted yet.
+    shop.メニュー("mnu試算表");
+    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    QVERIFY2(tb, qPrintable(状況()));
+    QCOMPARE(shop.答え.新着(), QStringList());
+    QCOMPARE(部品<QComboBox>(tb, "Combo1")->currentText(), QString("R 09年 04月"));
+    QStringList 総合計;
+    for (const 試算表行& r : tb->画面行())
+      if (r.文字列.contains("総 合 計")) 総合計 << r.文字列.simplified();
+    QCOMPARE(総合計.size(), 1);
+    押す(部品<QAbstractButton>(tb, "Comキャンセル"));
+    落ち着く();
   }
 };
 

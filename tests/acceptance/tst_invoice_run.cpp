@@ -2,8 +2,10 @@
 // menu bar on the balance list, a closing day typed into its choice, the
 // listed customers walked with PageDown, the balance list printed, and a
 // receipt started for the shown customer.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,6 +16,7 @@
 #include "platform/printing.h"
 #include "tests/support/pdf_pages.h"
 #include "platform/ui/grid.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
@@ -34,6 +37,32 @@ void 売掛帳() {
       "(?, ?, ?, 1, ?, '202604'), (?, ?, ?, -1, ?, '202604')",
       {番号, 売掛金科目ID, 掛売上科目ID, 額, 番号, 掛売上科目ID, 売掛金科目ID, 額});
   }
+}
+
+// 件数 credit sales of 佐藤 (100002) on the first day of the month after the
+// working one, which the automatic period of the starter book shows; memo
+// "第n回", numbers from 00009200.
+void 五月の売上(int 件数) {
+  for (int i = 0; i < 件数; ++i) {
+    const QString 番号 = QStringLiteral("%1").arg(9200 + i, 8, 10, QChar('0'));
+    値("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, '2026/05/01', '202605')", {番号});
+    値("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, '100002', ?, '202605')",
+      {番号, QStringLiteral("第%1回").arg(i + 1)});
+    値("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES "
+      "(?, ?, ?, 1, 100, '202605'), (?, ?, ?, -1, 100, '202605')",
+      {番号, 売掛金科目ID, 掛売上科目ID, 番号, 掛売上科目ID, 売掛金科目ID});
+  }
+}
+
+QString 摘要(const QString& 番号) {
+  return 値("SELECT 摘要文 FROM 売掛元帳 WHERE 仕訳番号 = ?", {番号}).toString();
+}
+
+// The edit view's cell of the grid row i (0 to 60).
+QLineEdit* 行の欄(QWidget* s, const char* 名, int i) {
+  for (QLineEdit* e : s->findChildren<QLineEdit*>(QString::fromUtf8(名)))
+    if (e->property("Index").toInt() == i) return e;
+  return nullptr;
 }
 
 QStringList 一覧(QWidget* s) {
@@ -194,6 +223,134 @@ class TestInvoiceRun : public QObject {
     押す(部品<QAbstractButton>(s, "Comプレビュー"));
     QCOMPARE(db::scalar(共通接続, "SELECT 摘要文 FROM 売掛元帳 WHERE 仕訳番号 = '00009100'").toString(),
              QString("四月分 お買上げ"));
+  }
+
+  // Typing in a row of the edit view, then the mouse wheel turned on the
+  // rows' scroll bar before the cell is left (the bar takes no focus): the
+  // typed text is stored on its own row, and the rows move on with nothing
+  // written into the others.
+  void typedTextSurvivesAScroll() {
+    店 shop;
+    売掛帳();
+    五月の売上(40);
+    shop.メニュー("mnu請求書売掛一覧");
+    QWidget* s = 店::画面("各_請求書");
+    QVERIFY2(s, qPrintable(状況()));
+    キー(Qt::Key_PageDown);
+    QCOMPARE(部品<QLineEdit>(s, "Txt顧客ID")->text(), QString("100002"));
+    押す(部品<QAbstractButton>(s, "Comプレビュー"));
+    QLineEdit* 欄 = 行の欄(s, "Txt摘要文", 1);
+    QVERIFY(欄);
+    QCOMPARE(欄->text(), QString("第1回"));
+    desktop_input::クリック(欄);
+    QVERIFY2(QApplication::focusWidget() == 欄, qPrintable(状況()));
+    キー(Qt::Key_A, Qt::ControlModifier);
+    打つ("五月分 初回");
+    auto* 棒 = 部品<QScrollBar>(s, "VScrollH");
+    QVERIFY(棒->maximum() > 0);
+    // On its left edge, which the operation panel leaves in sight.
+    desktop_input::ホイール(棒, 1, QPoint(3, 棒->height() / 2));
+    const int v = 棒->value();
+    QVERIFY(v > 0);
+    QCOMPARE(摘要("00009200"), QString("五月分 初回"));
+    for (int i = 1; i <= v + 1; ++i)
+      QCOMPARE(摘要(QStringLiteral("%1").arg(9200 + i, 8, 10, QChar('0'))), QStringLiteral("第%1回").arg(i + 1));
+    // The grid now starts at row v; row 1 stays what was typed.
+    QCOMPARE(行の欄(s, "Txt摘要文", 0)->text(), v == 1 ? QString("五月分 初回") : QStringLiteral("第%1回").arg(v));
+    QCOMPARE(行の欄(s, "Txt摘要文", 1)->text(), QStringLiteral("第%1回").arg(v + 1));
+    QVERIFY2(QApplication::focusWidget() == 部品<QWidget>(s, "Comキャンセル"), qPrintable(状況()));
+  }
+
+  // Home from the edit view back to the balance list, then the tax box
+  // ticked there: the list stays in front, with no empty edit pane over it;
+  // the next customer opens in the edit view again.
+  void listAfterTheEditView() {
+    店 shop;
+    売掛帳();
+    shop.メニュー("mnu請求書売掛一覧");
+    QWidget* s = 店::画面("各_請求書");
+    QVERIFY2(s, qPrintable(状況()));
+    キー(Qt::Key_PageDown);
+    押す(部品<QAbstractButton>(s, "Comプレビュー"));
+    auto* 行欄 = 部品<QWidget>(s, "PictureH0");
+    auto* 格子 = 部品<FlexGrid>(s, "MSHFlexGrid1");
+    QVERIFY(行欄->isVisible());
+    // The list in front: what lies at the middle of its place is the grid.
+    auto 一覧が前 = [&] {
+      QWidget* w = s->childAt(格子->geometry().center());
+      return 格子->isVisible() && w && (w == 格子 || 格子->isAncestorOf(w));
+    };
+    キー(Qt::Key_Home);
+    QCOMPARE(部品<QLabel>(s, "Lblタイトル")->text(), QString("売掛金残高一覧"));
+    QVERIFY(一覧が前());
+    desktop_input::クリック(部品<QCheckBox>(s, "Check商品税込表示"));
+    QVERIFY(部品<QCheckBox>(s, "Check商品税込表示")->isChecked());
+    QVERIFY2(一覧が前(), qPrintable(状況()));
+    QCOMPARE(部品<QLabel>(s, "Lblタイトル")->text(), QString("売掛金残高一覧"));
+    QCOMPARE(一覧(s), (QStringList{"100002 2,200", "100001 1,100", "100003 3,300"}));
+    キー(Qt::Key_PageDown);
+    QCOMPARE(部品<QLineEdit>(s, "Txt顧客ID")->text(), QString("100002"));
+    QVERIFY(行欄->isVisible() && !格子->isVisible());
+    QCOMPARE(部品<QAbstractButton>(s, "Comプレビュー")->text(), QString("通常画面へ"));
+  }
+
+  // The next billing period from the screen: a free period, the start month
+  // chosen as the month after the working one, and
+  // the end follows it; the list and the invoice then run to that month.
+  // Every listed customer's invoice printed from there leaves the list as
+  // it was.
+  void nextPeriodFromTheScreen() {
+    店 shop;
+    売掛帳();
+    値("INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) "
+      "SELECT '202605', 処理年度, 決算月日, 締切法 FROM 各月度の締日税率年度 WHERE 処理年月 = '202604'");
+    最新処理年月 = "202605";
+    const QString 番号 = "00009300";
+    値("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, '2026/05/15', '202605')", {番号});
+    値("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, '100002', '', '202605')", {番号});
+    値("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES "
+      "(?, ?, ?, 1, 700, '202605'), (?, ?, ?, -1, 700, '202605')",
+      {番号, 売掛金科目ID, 掛売上科目ID, 番号, 掛売上科目ID, 売掛金科目ID});
+    shop.メニュー("mnu請求書売掛一覧");
+    QWidget* s = 店::画面("各_請求書");
+    QVERIFY2(s, qPrintable(状況()));
+    auto* 締日 = 部品<QComboBox>(s, "Combo締め日指定");
+    desktop_input::クリック(締日->lineEdit());
+    キー(Qt::Key_A, Qt::ControlModifier);
+    打つ("自由");
+    キー(Qt::Key_Return);
+    auto* 終了月 = 部品<QComboBox>(s, "Combo終了年月");
+    QVERIFY(終了月->isEnabled());
+    const QString 四月 = 終了月->currentText();
+    auto* 開始月 = 部品<QComboBox>(s, "Combo開始年月");
+    QCOMPARE(開始月->currentText(), 四月);
+    shop.答え.新着();
+    // The start month's list (the months after the first journal's) opened
+    // from the keyboard, its entry taken with Enter.
+    desktop_input::クリック(開始月->lineEdit());
+    キー(Qt::Key_Down, Qt::AltModifier);
+    キー(Qt::Key_Return);
+    QCOMPARE(開始月->currentText(), QString("R08 05"));
+    QCOMPARE(shop.答え.新着(), QStringList{});
+    QCOMPARE(終了月->currentText(), QString("R08 05"));
+    // The list runs to the end of May: 佐藤 owes the May sale too.
+    QCOMPARE(一覧(s), (QStringList{"100002 2,900", "100001 1,100", "100003 3,300"}));
+    QCOMPARE(部品<QLabel>(s, "Lbl集計額")->text(), QString("7,300"));
+
+    // Every listed customer printed from the list: the list stays.
+    押す(部品<QAbstractButton>(s, "Com全員分印刷"));
+    QCOMPARE(shop.答え.新着().value(0), QString("全員の　請求書を印刷します "));
+    QCOMPARE(部品<QLabel>(s, "Lblタイトル")->text(), QString("売掛金残高一覧"));
+    QCOMPARE(部品<QLineEdit>(s, "Txt顧客ID")->text(), QString());
+    QCOMPARE(部品<QLabel>(s, "Lbl_NO")->text(), QString("0"));
+    QVERIFY(部品<FlexGrid>(s, "MSHFlexGrid1")->isVisible());
+    QVERIFY(部品<QLabel>(s, "Lbl集計額")->isVisible());
+    QCOMPARE(一覧(s), (QStringList{"100002 2,900", "100001 1,100", "100003 3,300"}));
+
+    // 佐藤's invoice of the period that ends in May carries the May sale.
+    キー(Qt::Key_PageDown);
+    QCOMPARE(部品<QLineEdit>(s, "Txt顧客ID")->text(), QString("100002"));
+    QVERIFY2(部品<QLabel>(s, "Label終了年月日")->text().startsWith("2026/05/"), qPrintable(状況()));
   }
 
   // The design screen from the menu bar: a preset, saved.

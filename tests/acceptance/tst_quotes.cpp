@@ -2,7 +2,9 @@
 // keys alone, a product put on the first line by its barcode and one on the
 // second through the product search, and the screen closed with the
 // question about the unsaved quote answered. A quote of three lines saved,
-// found again in the picker, reopened and handed over to a sale.
+// found again in the picker, reopened and handed over to a sale. A stored
+// document with a customer reopened from the picker prints and goes on to
+// a sale at once; a customer picked with F9 into it is an unsaved change.
 #include <QAbstractButton>
 #include <QTableWidget>
 #include <QLabel>
@@ -11,6 +13,7 @@
 
 #include "common/globals.h"
 #include "platform/db.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
@@ -41,6 +44,38 @@ QString 文字(QWidget* w, const QString& 名前, int i = -1) {
   if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
   if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
   return {};
+}
+
+// A document of the kind stored as the save writes it: customer 100001 山田
+// with the reading given (one blank for none), two apples.
+void 保存済み(const QString& 区分, const QString& 読み = QStringLiteral("ﾔﾏﾀﾞ")) {
+  const bool 見積 = 区分 == "見積書";
+  書く(QStringLiteral("INSERT INTO %1 (見積ID, 見積件名, 日付, 担当者ID, 顧客ID, 顧客名, かな名, 郵便番号, 電話番号, 住所, "
+                      "受渡期日, 受渡場所, 取引方法, 有効期限, 処理年月) VALUES ('10000001', '春の見積', ?, 1, '100001', "
+                      "'山田', ?, '  ', ' ', ' ', ' ', ' ', ' ', ' ', ?)")
+           .arg(見積 ? "見積書TBL" : "仮納品書TBL"),
+       {処理日付, 読み, 最新処理年月});
+  書く(QStringLiteral("INSERT INTO %1 (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 商品メモ, 請求書用品名, "
+                      "単位, 並順, 処理年月) VALUES ('10000001', '100001', 1000, 1100, 10, -2, -1, ' ', '食品： りんご', "
+                      "' ', 0, ?)")
+           .arg(見積 ? "見積書商品TBL" : "仮納品書商品TBL"),
+       {最新処理年月});
+}
+
+// The stored document 10000001 brought back through the reopen button and
+// the picker's first row.
+void 再表示(QWidget* w) {
+  待ち受け 選択("選択_見積書", [](QWidget*) { キー(Qt::Key_Return); });
+  押す(部品<QAbstractButton>(w, "Com見積書参照"));
+  QVERIFY(選択.済み());
+  落ち着く();
+  QCOMPARE(文字(w, "Lbl見積書ID"), "10000001");
+}
+
+QStringList 印字(店& shop) {
+  QStringList out;
+  for (const auto& r : shop.印刷(通常プリンター)->文字一覧()) out << r.文字列;
+  return out;
 }
 
 }  // namespace
@@ -178,6 +213,104 @@ class TestQuotes : public QObject {
     QCOMPARE(値("SELECT TOTAL(金額) FROM 仕訳帳 WHERE 貸借区分 = 1 AND 仕訳番号 = "
                "(SELECT 仕訳番号 FROM 主仕訳 WHERE 見積書ID = '10000001')").toDouble(), 2255.0);
     QVERIFY(不一致仕訳().isEmpty());
+  }
+
+  // Reopened, a document whose customer has a reading moves the focus to
+  // the month box, one without keeps it in the subject box; leaving either
+  // unchanged for a command is no change, so the command goes on.
+  void reopenedDocumentGoesOnAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("見積書 印刷") << "見積書" << "mnu見積書の作成" << "ﾔﾏﾀﾞ" << "Com印刷" << "見積書を印刷します"
+                              << "Txt月";
+    QTest::newRow("仮納品書 印刷") << "仮納品書" << "mnu仮納品積書の作成" << "ﾔﾏﾀﾞ" << "Com印刷"
+                                << "納品書を印刷します" << "Txt月";
+    QTest::newRow("見積書 売上処理へ") << "見積書" << "mnu見積書の作成" << "ﾔﾏﾀﾞ" << "Com売上編入"
+                                   << "件名 [  春の見積  ] を\r\r売上処理に進めます。\r\r確認よろしいですか" << "Txt月";
+    QTest::newRow("見積書 読み無し 印刷") << "見積書" << "mnu見積書の作成" << " " << "Com印刷" << "見積書を印刷します"
+                                      << "Txt見積件名";
+  }
+  void reopenedDocumentGoesOnAtOnce() {
+    QFETCH(QString, kind);
+    QFETCH(QString, menu);
+    QFETCH(QString, reading);
+    QFETCH(QString, button);
+    QFETCH(QString, question);
+    QFETCH(QString, focus);
+    店 shop;
+    仕込み();
+    保存済み(kind, reading);
+    // the hand-over is not followed further here
+    shop.答え.規則("売上処理に進めます", msgbox::vbNo);
+    QString 焦点先, 変更;
+    待ち受け 見積("見積書作成", [&](QWidget* w) {
+      落ち着く();
+      再表示(w);
+      焦点先 = 焦点();
+      押す(部品<QAbstractButton>(w, button));
+      変更 = 文字(w, "Lbl変更確認");
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    shop.メニュー(menu);
+    QVERIFY(見積.済み());
+    QCOMPARE(焦点先, focus);
+    QCOMPARE(shop.答え.新着(), QStringList{question});
+    QCOMPARE(変更, "");
+    if (button == "Com印刷") {
+      const QStringList 紙 = 印字(shop);
+      QVERIFY2(紙.contains("春の見積") && 紙.join("").contains("山田  様"), qPrintable(紙.join(" / ")));
+    }
+  }
+
+  // Another customer picked with F9 into a saved quote is a change, also
+  // when the name reads the same: print waits for the save, closing asks,
+  // and the save and the print then carry the customer picked.
+  void customerPickedWithF9IsAChange() {
+    店 shop;
+    仕込み();
+    書く("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 新住所) VALUES ('000099', 'ﾔﾏﾀﾞｲﾁﾛｳ', '山田', '東京都千代田区1-1')");
+    保存済み("見積書");
+    shop.答え.規則("入力中のデータは 保存されません", msgbox::vbNo);
+    QStringList 答え;
+    QString 顧客;
+    待ち受け 見積("見積書作成", [&](QWidget* w) {
+      落ち着く();
+      再表示(w);
+      押す(部品<QAbstractButton>(w, "Com保存"));
+      QCOMPARE(文字(w, "Lbl変更確認"), "");
+      shop.答え.新着();
+      desktop_input::クリック(部品(w, "Txt氏名"));
+      {
+        // the first row of the list, the other 山田
+        待ち受け 一覧("選択_マスター", [](QWidget* p) { 押す(部品<QAbstractButton>(p, "Com決定")); });
+        キー(Qt::Key_F9);
+        QVERIFY(一覧.済み());
+      }
+      落ち着く();
+      顧客 = 文字(w, "Lbl顧客コード") + "|" + 文字(w, "Txt氏名") + "|" + 文字(w, "Txt住所");
+      // the focus has gone on, and the name box's lookup button with it
+      QVERIFY(!部品(w, "Com仕客参照")->isVisible());
+      押す(部品<QAbstractButton>(w, "Com印刷"));
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+      答え = shop.答え.新着();
+      QVERIFY(店::画面("見積書作成"));
+      押す(部品<QAbstractButton>(w, "Com保存"));
+      押す(部品<QAbstractButton>(w, "Com印刷"));
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    shop.メニュー("mnu見積書の作成");
+    QVERIFY(見積.済み());
+    QCOMPARE(顧客, "000099|山田|東京都千代田区1-1");
+    QCOMPARE(答え, (QStringList{"先に保存して下さい", "入力中のデータは 保存されません。\r\rよろしいですか"}));
+    QCOMPARE(値("SELECT 顧客ID || '|' || 住所 FROM 見積書TBL WHERE 見積ID = '10000001'").toString(),
+             "000099|東京都千代田区1-1");
+    QCOMPARE(shop.答え.新着().last(), "見積書を印刷します");
+    const QString 紙 = 印字(shop).join("");
+    QVERIFY2(紙.contains("東京都千代田区1-1"), qPrintable(紙));
   }
 };
 

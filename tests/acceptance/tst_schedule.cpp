@@ -3,6 +3,7 @@
 // calendar opened from the reminder, an appointment typed in place and one
 // in the dialog, the day's report printed.
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include "tests/acceptance/shop.h"
@@ -94,6 +95,65 @@ class TestSchedule : public QObject {
     QVERIFY(印字.contains("定例会議"));
     QVERIFY(印字.contains("現在 未処理の予定"));
     QVERIFY(印字.contains("見積の返事"));
+  }
+
+  // The calendar and its monthly grid reopen where they were left, by
+  // whichever way out they were closed.
+  void reopenInTheirPlace_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("way");
+    for (const char* s : {"予定カレンダー日々", "予定カレンダー定期"})
+      for (const char* w : {"閉じる", "Esc", "箱"}) QTest::newRow(qPrintable(QString(s) + "/" + w)) << s << w;
+  }
+  void reopenInTheirPlace() {
+    QFETCH(QString, screen);
+    QFETCH(QString, way);
+    店 shop;
+    const QString 暦 = QStringLiteral("予定カレンダー日々");
+    const auto 開く = [&](const std::function<void(QWidget*)>& 操作) {
+      const auto 着 = [&](QWidget* w) {
+        QTRY_VERIFY2_WITH_TIMEOUT(w->isActiveWindow(), qPrintable(状況()), 5000);
+        操作(w);
+      };
+      bool 済 = false;
+      if (screen == 暦) {
+        待ち受け 待(暦, [&](QWidget* w) {
+          済 = true;
+          着(w);
+        });
+        shop.メニュー("mnu予定表編集");
+      } else {
+        待ち受け 待(暦, [&](QWidget* c) {
+          待ち受け 格子(screen, [&](QWidget* w) {
+            済 = true;
+            着(w);
+          });
+          押す(部品<QAbstractButton>(c, "Com予定月定期設定"));
+          落ち着く();
+          押す(部品<QAbstractButton>(c, "Comキャンセル"));
+        });
+        shop.メニュー("mnu予定表編集");
+      }
+      QVERIFY2(済, qPrintable(screen + " did not open: " + 状況()));
+    };
+    QRect 置いた, 開いた;
+    開く([&](QWidget* w) {
+      // Moved as the window manager moves it when the title bar is dragged.
+      const QPoint 先 = w->pos() + QPoint(60, 40);
+      w->move(先);
+      QTRY_COMPARE_WITH_TIMEOUT(w->pos(), 先, 5000);
+      置いた = w->geometry();
+      QPointer<QWidget> p(w);
+      if (way == "閉じる") 押す(部品<QAbstractButton>(w, "Comキャンセル"));
+      else if (way == "Esc") キー(Qt::Key_Escape);
+      else QVERIFY(閉じ箱(w));
+      QTRY_VERIFY_WITH_TIMEOUT(!p || !p->isVisible(), 5000);
+    });
+    開く([&](QWidget* w) {
+      開いた = w->geometry();
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    QCOMPARE(開いた, 置いた);
   }
 
   void menuScreenOpensTheCalendar() {

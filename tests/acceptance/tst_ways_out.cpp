@@ -76,6 +76,10 @@ const QList<画面>& 一覧() {
        "Txt用件#0",
        "出口の確認",
        "SELECT count(*) FROM 予定_毎月 WHERE 用件内訳 = ?"},
+      // The reminder has no cancel button: Esc is ignored, so marks set are
+      // written by 確認OK; the title bar's box closes it writing nothing. It
+      // centres itself, no placement of its own.
+      {"予定お知らせ", {"項目:mnu予定表"}, {{"Esc", false}, {"釦:ComOK", true}, {"箱", true}}, false},
       // Its cancel button is no Esc button: Esc keeps the edit. Cancel hands
       // back "キャンセル" and writes nothing; so does the frame's box.
       {"顧客_DM文面編集",
@@ -90,12 +94,13 @@ const QList<画面>& 一覧() {
        "文面編集入口",
        {"新規", "顧客基本", "", "葉書"},
        2},
-      // No Esc button and no close handling of its own: the box hands back
-      // the number as it stands; the placement is set by the label editor's
-      // place, never saved.
+      // Esc presses キャンセル: both hand back "キャンセル" and save nothing.
+      // No close handling of its own: the box hands back the number as it
+      // stands; the placement is set by the label editor's place, never
+      // saved.
       {"バーコードラベル用紙設定",
        {"項目:MNUバーコードラベル印刷", "バーコードラベル作成_印刷", "釦:COMラベル用紙設定"},
-       {{"Esc", false},
+       {{"Esc", true, "キャンセル", true},
         {"釦:Comキャンセル", true, "キャンセル", true},
         {"箱", true, "01", true}},
        false,
@@ -179,6 +184,76 @@ const QList<画面>& 一覧() {
       // Esc; nothing is saved, the placement neither.
       {"電卓", {"項目:MNU電卓"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
       {"カレンダー表示", {"項目:mnuカレンダー"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      // The slip: its keys hold no Esc and "閉じる" is no Esc button; an
+      // untouched slip closes by "閉じる" or the box at once; unloading
+      // saves the placement.
+      {"会計_仕入売上処理", {"項目:mnu売上処理"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // The journal browser closes by "戻る" and the box, not by Esc;
+      // unloading saves the placement.
+      {"補_仕訳データー修正", {"項目:mnu仕訳データーの確認"}, {{"Esc", false}, {"釦:Com戻る", true}, {"箱", true}}, true},
+      // The trial balance and the general ledger: "閉じる" is no Esc button;
+      // closing saves the placement.
+      {"各_試算表", {"項目:mnu試算表"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"各_総勘定元帳", {"項目:mnu総勘定元帳"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // Books and lists whose "閉じる" answers Esc; closing saves the
+      // placement.
+      {"各_仕入帳", {"項目:mnu仕入帳"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"各_請求書", {"項目:mnu請求書売掛一覧"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"補_摘要文登録", {"項目:mnu摘要文登録"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"補_各マスター登録変更", {"項目:mnu各マスターの登録変更"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"顧客_活動情報", {"項目:mnu顧客活動情報"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"顧客_お買上集計表", {"項目:mnuお買上集計表"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"バーコード摘要文登録", {"項目:MNUバーコード用コメント文登録"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // The easy-journal list closes by "閉じる" and the box, not by Esc;
+      // closing saves the placement.
+      {"補_仕訳簡単入力", {"項目:mnu簡単仕訳入力"}, {{"Esc", false}, {"釦:ComOK", true}, {"箱", true}}, true},
+      // The purchase-record inquiry and the extraction: "閉じる" is no Esc
+      // button; unloading saves the placement.
+      {"顧客_購入記録調べ", {"項目:mnu購入記録調べ"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"顧客_抽出", {"項目:mnu顧客抽出"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // Modal tools that keep no placement: the cancel button answers Esc
+      // and closes without a change.
+      {"補_古いデーター削除", {"項目:mnu古いデーター削除"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"月度領域の追加", {"項目:mnu月度追加"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"設定_印刷設定", {"項目:MNU印刷設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"補_購入履歴削除", {"項目:mnu購入履歴削除"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"設定_請求書デザイン", {"項目:mnu請求書デザイン変更"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      // The interest-rate table: キャンセル answers Esc and hands back -1,
+      // the close box 0; every way keeps the placement it restores.
+      {"会計_割賦金利表",
+       {"項目:mnuクレジット金利表編集"},
+       {{"Esc", true, "-1"}, {"釦:Comキャンセル", true, "-1"}, {"箱", true, "0"}},
+       true,
+       {},
+       {},
+       {},
+       "FUN金利利率",
+       {},
+       0},
+      // Screens whose close button answers Esc; closing saves the placement.
+      {"商品帳簿", {"項目:mnu商品関係帳簿"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"仕入先表示順並替え", {"項目:MNU仕入先の並替え"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"仕入累計表示", {"項目:mnu仕入累計表示"}, {{"Esc", true}, {"釦:Com閉じる", true}, {"箱", true}}, true},
+      {"設定_葉書_決算書_自社名設定", {"項目:MNU葉書_決算書_自社名設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"補_勘定科目一覧", {"項目:mnu科目一覧"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"バーコードラベル作成_印刷", {"項目:MNUバーコードラベル印刷"}, {{"Esc", true}, {"釦:Commキャンセル", true}, {"箱", true}}, true},
+      // The supplier register: its Esc (the Part's cancel key) reaches no
+      // window on the real display yet, so it has its other ways here.
+      {"仕先_名簿", {"項目:mnu仕入先名簿"}, {{"釦:Comキャンセル2", true}, {"箱", true}}, true},
+      // Lists and print screens whose close button is no Esc button; closing
+      // saves the placement.
+      {"顧客_DM印刷", {"項目:mnu宛名_名簿_台帳印刷"}, {{"Esc", false}, {"釦:Comキャンセル2", true}, {"箱", true}}, true},
+      {"顧客_抽出済みデータ表示印刷", {"項目:MNU顧客抽出済みデータ表示"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"顧客クレジット", {"項目:MNUクレジット販売一覧表"}, {{"Esc", false}, {"釦:Com戻る", true}, {"箱", true}}, true},
+      // Small modal screens that keep no placement: the close button answers
+      // Esc.
+      {"各_売上分析メニュー", {"項目:mnu売上分析"}, {{"Esc", true}, {"釦:Com閉じる", true}, {"箱", true}}, false},
+      {"補_固定科目登録", {"項目:mnu多頻度使用科目登録"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"設定_機器使用用途設定", {"項目:mnu機器使用用途の設定"}, {{"Esc", true}, {"釦:Com閉じる", true}, {"箱", true}}, false},
+      {"設定_消費税率の変更", {"項目:mnu消費税率の変更"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"商品_仮登録分の修正", {"項目:mnu仮登商品_の修正"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"設定_売価掛率設定", {"項目:MNU顧客別売価率設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      {"メール送信", {"項目:mnu問合せ先"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
   };
   return t;
 }

@@ -178,8 +178,9 @@ inline void 障害事例を試す(const 障害事例& c) {
     // box's own words or behind its detail button.
     if (c.画面名入り)
       QVERIFY2((失敗[0].本文 + 失敗[0].詳細).contains(c.画面名), qPrintable(失敗[0].本文 + " / " + 失敗[0].詳細));
-    // A fault notice keeps the technical text behind its detail button.
-    if (!失敗[0].詳細.isEmpty()) QVERIFY2(!失敗[0].本文.contains(技術文()), qPrintable(失敗[0].本文));
+    // The box speaks to a shop: the technical text, where there is one,
+    // stays behind its detail button and in the log.
+    QVERIFY2(!失敗[0].本文.contains(技術文()), qPrintable(失敗[0].本文));
   }
   if (c.帳簿確認) {
     c.帳簿確認(s, 前, 帳簿の全行());
