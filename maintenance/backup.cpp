@@ -571,7 +571,19 @@ void 置換え(const QString& 元, const QString& 先) {
 
 }  // namespace
 
-int16_t バックアップ実行(const QString& 先) {
+namespace {
+
+QString 前回先ファイルパス() { return paths::プログラムフォルダ() + QStringLiteral("backup_前回先.dat"); }
+
+}  // namespace
+
+QString 前回バックアップ先() {
+  QFile f(前回先ファイルパス());
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return cp932::復号(f.readLine()).trimmed();
+}
+
+int16_t バックアップ実行(const QString& 先, const std::function<void()>& 終了時) {
   const QString F = paths::末尾区切り付き(FUNディレクトリー取得(先));
   const QString 作業 = F + 作業フォルダ名 + "/";
   std::optional<QString> 理由;
@@ -626,9 +638,16 @@ int16_t バックアップ実行(const QString& 先) {
   }
   if (理由) {
     if (!F.isEmpty() && QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();
+    if (終了時) 終了時();
     MsgBox("バックアップ 出来ませんでした" + 改行2 + *理由, vbCritical);
     return 1;
   }
+  {
+    // Where the restore screen looks first; the backup stands without it.
+    QFile f(前回先ファイルパス());
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(cp932::符号化(先) + "\r\n");
+  }
+  if (終了時) 終了時();
   MsgBox("バックアップ 完了です", vbExclamation);
   return 0;
 }

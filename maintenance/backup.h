@@ -87,8 +87,13 @@ int16_t バックアップ先の点検(const QString& 先);
 // checked) and its picture folder ZUG into the destination's folder. The new
 // copy is made beside the old one and replaces it only when complete, so a
 // failure leaves the previous backup as it was. 0 after "バックアップ 完了です";
-// 1 after a failure message.
-int16_t バックアップ実行(const QString& 先);
+// 1 after a failure message. 終了時 runs once the copy has ended, before
+// either message (the screen takes its busy state down there).
+int16_t バックアップ実行(const QString& 先, const std::function<void()>& 終了時 = {});
+
+// The destination the last completed backup went to (the program folder's
+// backup_前回先.dat), empty when none is known: a restore starts from it.
+QString 前回バックアップ先();
 
 // Name of the folder inside the destination that holds a copy being made.
 inline constexpr const char* 作業フォルダ名 = ".trelmont-backup-work";

@@ -2,13 +2,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -50,6 +57,8 @@ const QStringList 上位の種類 = {"*.mdb", "*.dat"};
 const QStringList 絵の種類 = {"*.wmf", "*.jpg", "*.jpeg", "*.bmp", "*.png", "*.gif"};
 const QStringList 上位の絵 = {"*.wmf", "*.bmp", "*.jpg", "*.gif"};
 
+bool 同名(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
+
 QStringList 一覧(const QString& フォルダ, const QStringList& 種類) {
   return QDir(フォルダ).entryList(種類, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
@@ -84,14 +93,41 @@ void 帳簿写し(const QString& 元, const QString& 先, const char* 点検 = "
   }
 }
 
-// A new folder beside the data folder, on its file system.
-QString 新フォルダ(const QString& 接頭) {
+// The folders of this program's runs beside the data folder, and the lock
+// each live run holds on its folder: a folder whose lock no live process
+// holds belongs to a run that ended or was killed.
+const QStringList 作業フォルダの形 = {".trelmont-hold-*", ".trelmont-restore-*"};
+
+std::map<QString, std::unique_ptr<QLockFile>>& 使用中の鍵() {
+  static std::map<QString, std::unique_ptr<QLockFile>> m;
+  return m;
+}
+
+QString 鍵の名(const QString& フォルダ) { return 区切り除去(フォルダ) + ".lock"; }
+QString 保存印の名(const QString& フォルダ) { return 区切り除去(フォルダ) + ".keep"; }
+
+QString 領域の親() {
   QDir 親(区切り除去(データ領域パス));
   親.cdUp();
-  QTemporaryDir t(親.absolutePath() + "/." + 接頭 + "-XXXXXX");
-  if (!t.isValid()) throw 失敗(親.absolutePath() + " : " + t.errorString());
+  return 親.absolutePath();
+}
+
+// A new folder beside the data folder, on its file system, locked while
+// this run lives.
+QString 新フォルダ(const QString& 接頭) {
+  const QString 親 = 領域の親();
+  QTemporaryDir t(親 + "/." + 接頭 + "-XXXXXX");
+  if (!t.isValid()) throw 失敗(親 + " : " + t.errorString());
   t.setAutoRemove(false);
-  return paths::末尾区切り付き(t.path());
+  auto 鍵 = std::make_unique<QLockFile>(鍵の名(t.path()));
+  鍵->setStaleLockTime(0);
+  if (!鍵->tryLock(0)) {
+    QDir(t.path()).removeRecursively();
+    throw 失敗(鍵の名(t.path()) + " : 作業フォルダーを 確保出来ません");
+  }
+  const QString p = paths::末尾区切り付き(t.path());
+  使用中の鍵()[区切り除去(p)] = std::move(鍵);
+  return p;
 }
 
 // The files of the kinds a backup writes, relative to the data folder
@@ -128,17 +164,102 @@ void 帳簿点検(const QString& 写し) {
   c.close();
 }
 
+// What a restore has still to do once the restored book is in place,
+// recorded in the book itself so it is written with it: the staged files
+// to move in (the names the data folder keeps) and the two folders to
+// remove. A start that finds the record finishes the run.
+const QString 未了表 = QStringLiteral("復元未了作業");
+
+void 未了記録(const QString& 写し, const QString& 準備, const QString& 退避, const QStringList& 置く) {
+  db::Connection c;
+  c.open(写し);
+  db::Transaction t(c);
+  db::exec(c, "DROP TABLE IF EXISTS " + 未了表);
+  db::exec(c, "CREATE TABLE " + 未了表 + " (区分 TEXT, 値 TEXT)");
+  db::exec(c, "INSERT INTO " + 未了表 + " VALUES ('準備', ?)", {準備});
+  db::exec(c, "INSERT INTO " + 未了表 + " VALUES ('退避', ?)", {退避});
+  for (const QString& f : 置く) db::exec(c, "INSERT INTO " + 未了表 + " VALUES ('置く', ?)", {f});
+  t.commit();
+  c.close();
+}
+
+// The staged files moved into the data folder, the files of the kinds a
+// backup writes that the backup does not have removed. Each step can run
+// again after a break: what was moved is not in the staging folder any
+// more, and the names kept are never removed.
+void 配置(const QString& 準備, const QStringList& 置く) {
+  const QSet<QString> 残す(置く.begin(), 置く.end());
+  for (const QString& f : 領域の対象())
+    if (!残す.contains(f)) QFile::remove(データ領域パス + f);
+  QDir(データ領域パス + "TEMP画像").removeRecursively();
+  フォルダ作成(データ領域パス + "ZUG");
+  段階("配置");
+  for (const QString& f : 置く) {
+    if (!QFileInfo::exists(準備 + f)) continue;
+    改名(準備 + f, データ領域パス + f);
+    段階("配置中");
+  }
+}
+
+void 未了消去() {
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "DROP TABLE IF EXISTS " + 未了表);
+  t.commit();
+}
+
+// The staged files, relative to the staging folder (the book apart).
+QStringList 準備の対象(const QString& 準備) {
+  QStringList r;
+  for (const QString& n : 一覧(準備, {"*"}))
+    if (!同名(n, 帳簿ファイル名)) r << n;
+  for (const QString& n : 一覧(準備 + "ZUG", {"*"})) r << "ZUG/" + n;
+  return r;
+}
+
+// A book file set aside under a name that says it is damaged, with its
+// journal: the journal of a damaged book must never meet the restored one.
+QString 破損の名() {
+  return 帳簿ファイルパス() + QStringLiteral(".破損-") + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss");
+}
+
+const QStringList 付随の種類 = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// The damaged book is kept under 破損 by a second name (the same file), its
+// journal moved to go with it; the book's own name still holds it, so a
+// break here leaves the start-up as it found it. True when 破損 was made.
+bool 破損を残す(const QString& 破損) {
+  const QString 帳簿 = 帳簿ファイルパス();
+  if (!QFileInfo::exists(帳簿)) return false;
+  if (::link(QFile::encodeName(帳簿).constData(), QFile::encodeName(破損).constData()) != 0 && !QFile::copy(帳簿, 破損))
+    throw 失敗(破損 + " : 壊れた帳簿を 残せません");
+  for (const QString& s : 付随の種類)
+    if (QFileInfo::exists(帳簿 + s)) 改名(帳簿 + s, 破損 + s);
+  return true;
+}
+
+// Back as the start-up found it: the damaged book under its own name.
+void 破損を戻す(const QString& 破損, bool 残した, bool 置いた) {
+  const QString 帳簿 = 帳簿ファイルパス();
+  if (置いた) {
+    if (残した) 改名(破損, 帳簿);
+    else QFile::remove(帳簿);
+  } else if (残した) {
+    QFile::remove(破損);
+  }
+  if (残した)
+    for (const QString& s : 付随の種類)
+      if (QFileInfo::exists(破損 + s)) 改名(破損 + s, 帳簿 + s);
+}
+
 // The previous data back from the holding copy.
-void 元に戻す(const QString& 退避) {
-  帳簿書込み(退避 + 帳簿ファイル名);
+void 元に戻す(const QString& 退避, bool 帳簿も = true) {
+  if (帳簿も) 帳簿書込み(退避 + 帳簿ファイル名);
   領域の対象を削除();
   QDir().mkpath(データ領域パス + "ZUG");
   for (const QString& n : 一覧(退避, 上位の種類))
     if (QString::compare(n, 帳簿ファイル名, Qt::CaseInsensitive) != 0) 複写(退避 + n, データ領域パス + n);
   for (const QString& n : 一覧(退避 + "ZUG", 絵の種類)) 複写(退避 + "ZUG/" + n, データ領域パス + "ZUG/" + n);
 }
-
-bool 同名(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) == 0; }
 
 bool プログラムの絵(const QString& name) {
   for (const QString& p : プログラム画像())
@@ -156,20 +277,32 @@ const QStringList& プログラム画像() {
   return r;
 }
 
+QString 大小無視ファイル(const QString& フォルダ, const QString& 名) {
+  const QString f = paths::末尾区切り付き(フォルダ);
+  for (const QString& n : QDir(f).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (n.compare(名, Qt::CaseInsensitive) == 0) return f + n;
+  return f + 名;
+}
+
 int16_t FUN新旧データの確認点検(const QString& フォルダ) {
-  QFile f(paths::末尾区切り付き(フォルダ) + QStringLiteral("社名ﾃﾞｰﾀ.dat"));
+  // "社名ﾃﾞｰﾀ.DAT" and "社名ﾃﾞｰﾀ.dat" alike: the upgrade reads it by the same rule.
+  QFile f(大小無視ファイル(フォルダ, QStringLiteral("社名ﾃﾞｰﾀ.dat")));
   if (!f.open(QIODevice::ReadOnly)) return 1;
   // values part at commas and at line ends, as the old reader took them
   const QString all = cp932::復号(f.readAll()).trimmed();
   return all.split(QRegularExpression(QStringLiteral("\\r?\\n|,"))).size() >= 6 ? 0 : 1;
 }
 
-QString データ領域退避() {
+namespace {
+
+// The holding copy; without the book when 帳簿も is false (no sound book is
+// open: the book file is set aside whole instead).
+QString 退避作成(bool 帳簿も) {
   const QString P = 新フォルダ("trelmont-hold");
   try {
     フォルダ作成(P + "ZUG");
     // the live book, checked as the backup checks its copy
-    帳簿写し(帳簿ファイルパス(), P + 帳簿ファイル名, "quick_check");
+    if (帳簿も) 帳簿写し(帳簿ファイルパス(), P + 帳簿ファイル名, "quick_check");
     for (const QString& f : 領域の対象()) 複写(データ領域パス + f, P + f);
   } catch (...) {
     退避フォルダー削除(P);
@@ -178,9 +311,20 @@ QString データ領域退避() {
   return P;
 }
 
+}  // namespace
+
+QString データ領域退避() { return 退避作成(true); }
+
 void 退避フォルダー削除(const QString& フォルダ) {
   if (フォルダ.isEmpty()) return;
-  QDir(区切り除去(フォルダ)).removeRecursively();
+  const QString p = 区切り除去(フォルダ);
+  QDir(p).removeRecursively();
+  auto& 鍵 = 使用中の鍵();
+  if (auto it = 鍵.find(p); it != 鍵.end()) {
+    it->second->unlock();
+    鍵.erase(it);
+  }
+  QFile::remove(鍵の名(p));
 }
 
 int16_t FUN復元_もと点検(const QString& T) {
@@ -199,8 +343,9 @@ int16_t FUN復元_もと点検(const QString& T) {
     return 1;
   }
   // The folder Path_NAME.dat names must be the one whose book is open here,
-  // or the restore would empty another folder.
-  if (!共通接続.isOpen() || 正規(帳簿ファイルパス()) != QFileInfo(共通接続.file()).canonicalFilePath()) {
+  // or the restore would empty another folder. With no book open (the
+  // start-up found it damaged or missing) the folder is the one it read.
+  if (共通接続.isOpen() && 正規(帳簿ファイルパス()) != QFileInfo(共通接続.file()).canonicalFilePath()) {
     MsgBox("データ領域 [ " + データ領域パス + " ] は" + 改行2 + "開いている帳簿の 場所と 違います" + 改行2 +
                "復元は 出来ません",
            vbCritical);
@@ -240,29 +385,37 @@ int16_t FUN復元_もと点検(const QString& T) {
   return 0;
 }
 
-int16_t 復元実行(const QString& T) {
+int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
   const QString S = paths::末尾区切り付き(backup::FUNディレクトリー取得(T));
   const bool 新形式 = FUN新旧データの確認点検(区切り除去(S)) == 1;
-  QString 退避, 準備;
+  // No book open: the start-up found the book damaged or missing. Its file
+  // is set aside and the checked backup put in its place.
+  const bool 帳簿開 = 共通接続.isOpen();
+  QString 退避, 準備, 破損;
   std::optional<QString> 理由;
-  bool 書換え開始 = false;
+  bool 書換え開始 = false, 残した = false, 置いた = false;
 
   // 1. The holding copy; a failure stops before anything changes.
   try {
     段階("退避");
-    退避 = データ領域退避();
+    退避 = 退避作成(帳簿開);
   } catch (const 失敗& e) {
     理由 = e.文;
   } catch (const std::exception& e) {
     理由 = QString::fromUtf8(e.what());
   }
+  auto 終わり = [&] {
+    if (終了時) 終了時();
+  };
   if (理由) {
+    終わり();
     MsgBox("復元 出来ませんでした" + 改行2 + "現在のデータの 控えが 作れません" + 改行2 + *理由 + 改行2 +
                "データは 変更していません",
            vbCritical);
     return 1;
   }
 
+  QStringList 置く;
   try {
     // 2. The backup staged beside the data folder and checked as a book.
     準備 = 新フォルダ("trelmont-restore");
@@ -286,17 +439,28 @@ int16_t 復元実行(const QString& T) {
         if (!同名(n, 帳簿ファイル名) && !付随ファイル(n)) 複写(S + n, 準備 + n);
       for (const QString& n : 一覧(S + "ZUG", 絵の種類)) 複写(S + "ZUG/" + n, 準備 + "ZUG/" + n);
     }
+    // What is left to do goes into the book that is written, so a break
+    // after the write is finished at the next start.
+    置く = 準備の対象(準備);
+    未了記録(準備 + 帳簿ファイル名, 準備, 退避, 置く);
 
-    // 3. The book written into the live file, the other files moved in.
+    // 3. The book written into the live file (or put in place of the
+    // damaged one), then the other files moved in.
     書換え開始 = true;
     段階("書戻し");
-    帳簿書込み(準備 + 帳簿ファイル名);
-    領域の対象を削除();
-    フォルダ作成(データ領域パス + "ZUG");
-    段階("配置");
-    for (const QString& n : 一覧(準備, {"*"}))
-      if (!同名(n, 帳簿ファイル名)) 改名(準備 + n, データ領域パス + n);
-    for (const QString& n : 一覧(準備 + "ZUG", {"*"})) 改名(準備 + "ZUG/" + n, データ領域パス + "ZUG/" + n);
+    if (帳簿開) {
+      帳簿書込み(準備 + 帳簿ファイル名);
+    } else {
+      破損 = 破損の名();
+      残した = 破損を残す(破損);
+      // one step from the damaged book to the restored one
+      改名(準備 + 帳簿ファイル名, 帳簿ファイルパス());
+      置いた = true;
+      共通接続.open(帳簿ファイルパス());
+    }
+    段階("書戻し後");
+    配置(準備, 置く);
+    未了消去();
   } catch (const 失敗& e) {
     理由 = e.文;
   } catch (const db::DbError& e) {
@@ -309,24 +473,36 @@ int16_t 復元実行(const QString& T) {
   if (理由) {
     if (!書換え開始) {
       退避フォルダー削除(退避);
+      終わり();
       MsgBox("復元 出来ませんでした" + 改行2 + *理由 + 改行2 + "データは 変更していません", vbCritical);
       return 1;
     }
     try {
-      元に戻す(退避);
+      if (帳簿開) {
+        元に戻す(退避);
+      } else {
+        共通接続.close();
+        破損を戻す(破損, 残した, 置いた);
+        元に戻す(退避, false);
+      }
     } catch (const std::exception& e) {
+      QFile(保存印の名(退避)).open(QIODevice::WriteOnly);
+      終わり();
       MsgBox("復元 出来ませんでした" + 改行2 + *理由 + 改行2 + "元のデータに 戻す事も 出来ませんでした" + 改行2 +
                  "元のデータの控えは [ " + 退避 + " ] に 有ります",
              vbCritical);
       return 1;
     }
     退避フォルダー削除(退避);
+    終わり();
     MsgBox("復元 出来ませんでした" + 改行2 + *理由 + 改行2 + "元のデータに 戻しました", vbCritical);
     return 1;
   }
 
   フォルダー属性解除(区切り除去(データ領域パス));
-  MsgBox("復元 完了です", vbExclamation);
+  終わり();
+  MsgBox("復元 完了です" + (!残した ? QString() : 改行2 + "壊れていた帳簿は [ " + 破損 + " ] に 残しました"),
+         vbExclamation);
   退避フォルダー削除(退避);
   try {
     db::exec(共通接続, "DROP TABLE IF EXISTS 全顧客");
@@ -334,6 +510,57 @@ int16_t 復元実行(const QString& T) {
     // a table that cannot be dropped is left
   }
   return 0;
+}
+
+void 未了復元完了() {
+  if (!共通接続.isOpen()) return;
+  if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {未了表}).isValid()) return;
+  QString 準備, 退避;
+  QStringList 置く;
+  {
+    db::Query q(共通接続, "SELECT 区分, 値 FROM " + 未了表 + " ORDER BY rowid");
+    while (q.next()) {
+      if (q.text(0) == "準備") 準備 = q.text(1);
+      else if (q.text(0) == "退避") 退避 = q.text(1);
+      else if (q.text(0) == "置く") 置く << q.text(1);
+    }
+  }
+  try {
+    if (!準備.isEmpty()) 配置(paths::末尾区切り付き(準備), 置く);
+    フォルダー属性解除(区切り除去(データ領域パス));
+    未了消去();
+  } catch (const std::exception& e) {
+    // left recorded: the next start tries again
+    MsgBox("前回の 復元の 残りの作業が 出来ませんでした" + 改行2 + QString::fromUtf8(e.what()), vbExclamation);
+    return;
+  }
+  退避フォルダー削除(準備);
+  退避フォルダー削除(退避);
+  try {
+    db::exec(共通接続, "DROP TABLE IF EXISTS 全顧客");
+  } catch (const db::DbError&) {
+  }
+}
+
+void 放置フォルダー削除() {
+  const QString 親 = 領域の親();
+  for (const QString& n : QDir(親).entryList(作業フォルダの形, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    const QString p = 親 + "/" + n;
+    if (使用中の鍵().count(p) || QFileInfo::exists(保存印の名(p))) continue;
+    QLockFile 鍵(鍵の名(p));
+    鍵.setStaleLockTime(0);
+    if (!鍵.tryLock(0)) continue;  // a run of a program still running
+    QDir(p).removeRecursively();
+    鍵.unlock();
+  }
+  // A lock left by a run killed after its folder went: a live run makes its
+  // folder before the lock and removes it only at its end.
+  QStringList 鍵の形;
+  for (const QString& f : 作業フォルダの形) 鍵の形 << f + ".lock";
+  for (const QString& n : QDir(親).entryList(鍵の形, QDir::Files | QDir::Hidden)) {
+    const QString p = 親 + "/" + n.chopped(5);
+    if (!QFileInfo::exists(p) && !使用中の鍵().count(p)) QFile::remove(親 + "/" + n);
+  }
 }
 
 }  // namespace restore

@@ -3,6 +3,8 @@
 // a fresh folder beside the data folder first; the backup's book is staged,
 // checked and then written into the live book file through 共通接続 (never
 // renamed over it, so every other open connection sees the new content).
+// With no book open (the start-up found it damaged or missing) the checked
+// copy takes the book file's place and the damaged file is kept beside it.
 // Any failure puts the previous data back.
 #include <QString>
 #include <QStringList>
@@ -10,6 +12,11 @@
 #include <functional>
 
 namespace restore {
+
+// The file of that name in the folder, its letter case ignored as the old
+// platform's file names ignored it (the restore's layout check and the
+// upgrade's reader go by this one rule); the plain path when there is none.
+QString 大小無視ファイル(const QString& フォルダ, const QString& 名);
 
 // The program's own pictures, never restored into ZUG.
 const QStringList& プログラム画像();
@@ -21,9 +28,20 @@ int16_t FUN新旧データの確認点検(const QString& フォルダ);
 // Every check of a restore source and the question: 0 go on, 1 not.
 int16_t FUN復元_もと点検(const QString& 元);
 
-// Replaces the data folder's data by the backup's. 0 after "復元 完了です";
-// 1 after a failure message, the previous data in place.
-int16_t 復元実行(const QString& 元);
+// Replaces the data folder's data by the backup's. 0 after "復元 完了です",
+// 共通接続 open on the restored book; 1 after a failure message, the
+// previous data in place.
+// 終了時 runs once the run has ended, before its last message.
+int16_t 復元実行(const QString& 元, const std::function<void()>& 終了時 = {});
+
+// At start, on 共通接続: a restore broken off after its book was written
+// (the book records what was left) gets its files moved in and its
+// folders removed.
+void 未了復元完了();
+// The holding and staging folders of runs that ended or were killed
+// (no live program holds their lock) are removed; one kept after a failed
+// put-back, which the user was told of, stays.
+void 放置フォルダー削除();
 
 // The holding copy of the data folder (the book and the files of the kinds
 // a backup writes) in a new folder beside the data folder; its path, ending
@@ -32,8 +50,8 @@ QString データ領域退避();
 // Removes a holding copy; every failure is ignored.
 void 退避フォルダー削除(const QString& フォルダ);
 
-// Tests stop a run at a named stage ("退避", "準備", "書戻し", "配置") by
-// throwing from here.
+// Tests stop a run at a named stage ("退避", "準備", "書戻し", "書戻し後",
+// "配置", "配置中" after each file moved in) by throwing from here.
 extern std::function<void(const QString& 段階)> 障害点;
 
 }  // namespace restore

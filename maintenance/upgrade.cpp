@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 #include "common/globals.h"
 #include "common/housekeeping.h"
@@ -229,6 +230,7 @@ QString データバージョンアップ() {
   if (場所 == "有り") {
     data = FUN設定値読込み("バージョンNO");
     if (FUNバージョン数値化(data).toDouble() >= FUNバージョン数値化(帳簿バージョン()).toDouble()) {
+      未了更新完了();
       月計補完();
       索引補完();
       return QStringLiteral("不要");
@@ -251,6 +253,78 @@ QString データバージョンアップ() {
   return QStringLiteral("表示");
 }
 
+namespace {
+
+// What a run has still to do once the upgraded book is written, recorded in
+// the work copy so it is written with the book: the steps whose work on
+// files outside the book follows the write. A start that finds the record
+// (a run broken off after the write) finishes that work.
+const QString 未了表 = QStringLiteral("更新未了作業");
+
+bool 未了有り() {
+  return db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {未了表}).isValid();
+}
+
+void 未了記録(const std::vector<int>& 段階) {
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "DROP TABLE IF EXISTS " + 未了表);
+  db::exec(共通接続, "CREATE TABLE " + 未了表 + " (段階 INTEGER)");
+  for (int n : 段階) db::exec(共通接続, "INSERT INTO " + 未了表 + " VALUES (?)", {n});
+  t.commit();
+}
+
+// The files outside the book, after the write: each step's work in step
+// order, the obsolete files of older versions, the work folder. Every part
+// can run again after a break.
+void ファイル作業(更新::実行文脈& c) {
+  for (const auto& f : c.後処理) {
+    try {
+      f();
+    } catch (const std::exception&) {
+    }
+  }
+  c.後処理.clear();
+  for (const QString& f : 旧版ファイル一覧()) QFile::remove(更新::領域ファイル(f));
+  QDir(c.作業フォルダー).removeRecursively();
+}
+
+void 未了消去() {
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "DROP TABLE IF EXISTS " + 未了表);
+  t.commit();
+}
+
+}  // namespace
+
+std::function<void(const QString& 段階)> 更新障害点;
+
+void 未了更新完了() {
+  if (!共通接続.isOpen() || !未了有り()) return;
+  std::vector<int> 段階;
+  {
+    db::Query q(共通接続, "SELECT 段階 FROM " + 未了表 + " ORDER BY rowid");
+    while (q.next()) 段階.push_back(int(q.integer(0)));
+  }
+  auto& c = 更新::文脈();
+  c.作業フォルダー = データ領域パス + "TEMPFOLDER/";
+  c.後処理.clear();
+  {
+    // The steps schedule their file work again; what they would change in
+    // the book (already upgraded) is rolled back.
+    db::Transaction t(共通接続);
+    for (const 更新::段階& s : 更新::段階一覧()) {
+      if (!s.実行 || std::find(段階.begin(), 段階.end(), s.番号) == 段階.end()) continue;
+      try {
+        s.実行();
+      } catch (const db::DbError&) {
+        // its change to the book was made in the written run
+      }
+    }
+  }
+  ファイル作業(c);
+  未了消去();
+}
+
 void 更新実行(const QString& 設定値テーブル有無) {
   auto& c = 更新::文脈();
   c.作業フォルダー = データ領域パス + "TEMPFOLDER/";
@@ -258,9 +332,17 @@ void 更新実行(const QString& 設定値テーブル有無) {
   c.後処理.clear();
   const QString 帳簿 = データ領域パス + 帳簿ファイル名;
   const QString 写し = c.作業フォルダー + 帳簿ファイル名;
-  auto 帳簿へ戻す = [&] {
-    共通接続.close();
-    共通接続.open(帳簿);
+  // Back on the untouched book; a failure to reopen it is told with the
+  // run's own failure.
+  auto 中止 = [&](int 番号, const QString& 名前, const QString& 内容) -> 更新失敗 {
+    QString 文 = 内容;
+    try {
+      共通接続.close();
+      共通接続.open(帳簿);
+    } catch (const db::DbError& e) {
+      文 += "\r\r帳簿を 開き直せません : " + e.text();
+    }
+    return 更新失敗(番号, 名前, 文);
   };
 
   // A folder left by an interrupted run starts empty.
@@ -268,27 +350,31 @@ void 更新実行(const QString& 設定値テーブル有無) {
   if (!QDir().mkpath(c.作業フォルダー)) throw 更新失敗(0, "作業フォルダー", c.作業フォルダー + " を 作成出来ません");
   try {
     db::オンライン複写(共通接続, 帳簿, 写し, "quick_check");
+    共通接続.close();
+    共通接続.open(写し);
+    if (更新障害点) 更新障害点(QStringLiteral("作業写し"));
   } catch (const db::複写エラー& e) {
-    throw 更新失敗(0, "作業用フォルダーとデータ作成", e.対象 + " : " + e.内容);
+    throw 中止(0, "作業用フォルダーとデータ作成", e.対象 + " : " + e.内容);
+  } catch (const db::DbError& e) {
+    throw 中止(0, "作業用フォルダーとデータ作成", QString::number(e.number()) + " = " + e.text());
   }
-  共通接続.close();
-  共通接続.open(写し);
 
+  std::vector<int> ファイル作業段階;
   auto 一段 = [&](int 番号, const char* 名前, void (*実行)()) {
     try {
       if (c.段階前) c.段階前(番号);
       if (!実行 || c.段階省略) return;
+      const size_t 前 = c.後処理.size();
       db::Transaction t(共通接続);
       実行();
       t.commit();
+      if (c.後処理.size() > 前) ファイル作業段階.push_back(番号);
     } catch (const program_end::終了&) {
       throw;
     } catch (const db::DbError& e) {
-      帳簿へ戻す();
-      throw 更新失敗(番号, QString::fromUtf8(名前), QString::number(e.number()) + " = " + e.text());
+      throw 中止(番号, QString::fromUtf8(名前), QString::number(e.number()) + " = " + e.text());
     } catch (const std::exception& e) {
-      帳簿へ戻す();
-      throw 更新失敗(番号, QString::fromUtf8(名前), QString::fromUtf8(e.what()));
+      throw 中止(番号, QString::fromUtf8(名前), QString::fromUtf8(e.what()));
     }
   };
   for (const 更新::段階& s : 更新::段階一覧()) {
@@ -296,10 +382,13 @@ void 更新実行(const QString& 設定値テーブル有無) {
     if (s.番号 == 113) 一段(113, "月計補完", 更新::月計と索引の補完);
   }
 
-  const QString 点検 = db::scalar(共通接続, "PRAGMA integrity_check").toString();
-  if (点検 != "ok") {
-    帳簿へ戻す();
-    throw 更新失敗(114, "integrity_check", 点検);
+  try {
+    未了記録(ファイル作業段階);
+    if (更新障害点) 更新障害点(QStringLiteral("点検"));
+    const QString 点検 = db::scalar(共通接続, "PRAGMA integrity_check").toString();
+    if (点検 != "ok") throw 中止(114, "integrity_check", 点検);
+  } catch (const db::DbError& e) {
+    throw 中止(114, "integrity_check", QString::number(e.number()) + " = " + e.text());
   }
   // Written into the book through its own connection in one backup step:
   // every other connection to the file sees the new book, and a break
@@ -310,18 +399,18 @@ void 更新実行(const QString& 設定値テーブル有無) {
     db::書戻し(共通接続, 先);
     先.close();
   } catch (const std::exception& e) {
-    帳簿へ戻す();
-    throw 更新失敗(114, "作業済みデータと入れ替え", QString::fromUtf8(e.what()));
+    throw 中止(114, "作業済みデータと入れ替え", QString::fromUtf8(e.what()));
   }
-  共通接続.close();
-  for (const auto& f : c.後処理) {
-    try {
-      f();
-    } catch (const std::exception&) {
-    }
+  if (更新障害点) 更新障害点(QStringLiteral("書戻し後"));
+  // From here the book is the upgraded one: a failure says so.
+  try {
+    共通接続.close();
+    ファイル作業(c);
+    共通接続.open(帳簿);
+    未了消去();
+  } catch (const db::DbError& e) {
+    更新失敗 f(114, "不要ファイル削除", QString::number(e.number()) + " = " + e.text());
+    f.書込み済み = true;
+    throw f;
   }
-  c.後処理.clear();
-  for (const QString& f : 旧版ファイル一覧()) QFile::remove(更新::領域ファイル(f));
-  QDir(c.作業フォルダー).removeRecursively();
-  共通接続.open(帳簿);
 }

@@ -58,10 +58,12 @@ using 更新画面表示 = std::function<void(const 更新画面文&)>;
 QString データバージョンアップ();
 
 // A run that stopped at a step: the book file is as it was, the work
-// folder is kept.
+// folder is kept; or, 書込み済み, a failure after the upgraded book was
+// written (what was left is finished at the next start).
 struct 更新失敗 : std::runtime_error {
   int 段階;
   QString 名前, 内容;
+  bool 書込み済み = false;
   更新失敗(int n, const QString& name, const QString& text);
 };
 
@@ -71,6 +73,16 @@ struct 更新失敗 : std::runtime_error {
 // folder removed, 共通接続 on the book again. 設定値テーブル有無 as the
 // driver found it. Throws 更新失敗 with 共通接続 back on the untouched book.
 void 更新実行(const QString& 設定値テーブル有無);
+
+// A run broken off after it wrote the book (the book records it): its work
+// on files outside the book is done now. The driver calls it on a current
+// book.
+void 未了更新完了();
+
+// Tests stop a run at a named point ("作業写し" once 共通接続 is on the work
+// copy, "点検" before its integrity check, "書戻し後" once the book is
+// written) by throwing or killing here.
+extern std::function<void(const QString& 段階)> 更新障害点;
 
 // The files of older versions removed from the data folder after a run.
 const QStringList& 旧版ファイル一覧();

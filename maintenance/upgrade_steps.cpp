@@ -12,6 +12,7 @@
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "common/settings.h"
+#include "maintenance/restore.h"
 #include "maintenance/upgrade.h"
 #include "maintenance/upgrade_steps_late.h"
 #include "maintenance/upgrade_steps_older_layouts.h"
@@ -108,12 +109,7 @@ void 再構築(const QString& 表, const QString& 除く, const 列定義& 追�
 
 }  // namespace
 
-QString 領域ファイル(const QString& 名) {
-  const QStringList 全部 = QDir(データ領域パス).entryList(QDir::Files | QDir::Hidden | QDir::System);
-  for (const QString& f : 全部)
-    if (f.compare(名, Qt::CaseInsensitive) == 0) return データ領域パス + f;
-  return データ領域パス + 名;
-}
+QString 領域ファイル(const QString& 名) { return restore::大小無視ファイル(データ領域パス, 名); }
 
 実行文脈& 文脈() {
   static 実行文脈 c;

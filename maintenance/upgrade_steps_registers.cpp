@@ -6,6 +6,7 @@
 #include "maintenance/upgrade_steps.h"
 #include "maintenance/upgrade_steps_older_layouts.h"
 #include "masters/list_table_names.h"
+#include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/paths.h"
 
@@ -494,16 +495,31 @@ void 保有商品欄_購入記録欄_クレジット欄_商品ID用フィール�
   if (購入) 表 << "購入記録";
   for (const QString& t : 表) 実行("UPDATE " + 名(t) + " SET 商品ID = '000000'");
 
-  // The products the journal shows as sold, by name and first class: of
-  // several, the line with the greater journal number (then the later line)
-  // wins, as it would writing them in journal order.
+  // The products the journal shows as sold, by name and first class, one
+  // sales line after another in journal order, each shown: a later line
+  // takes the place of an earlier one of the same name and class, as
+  // writing each line into the three tables would leave them.
+  struct 販売行 {
+    QString 仕訳番号;
+    QVariant 商品ID, 品名, 分類1ID;
+  };
+  std::vector<販売行> 行;
+  {
+    db::Query q(共通接続, "SELECT g.仕訳番号, g.商品ID, p.品名, p.分類1ID FROM 商品出納帳 g JOIN MT_商品 p ON p.商品ID = "
+                          "g.商品ID WHERE g.貸借区分 < 0 ORDER BY g.仕訳番号, g.rowid");
+    while (q.next()) 行.push_back({q.text(0), q.value(1), q.value(2), q.value(3)});
+  }
   実行("DROP TABLE IF EXISTS temp.販売商品照合");
-  実行("CREATE TEMP TABLE 販売商品照合 AS SELECT p.品名 AS 品名, p.分類1ID AS 分類1ID, g.商品ID AS 商品ID, "
-       "ROW_NUMBER() OVER (PARTITION BY p.品名, p.分類1ID ORDER BY g.仕訳番号 DESC, g.rowid DESC) AS 順 "
-       "FROM 商品出納帳 g JOIN MT_商品 p ON p.商品ID = g.商品ID WHERE g.貸借区分 < 0");
-  実行("DELETE FROM temp.販売商品照合 WHERE 順 > 1");
-  実行("CREATE INDEX temp.IDX_販売商品照合 ON 販売商品照合 (品名, 分類1ID)");
-  if (文脈().進捗表示) 文脈().進捗表示(1, 0);
+  実行("CREATE TEMP TABLE 販売商品照合 (品名 TEXT, 分類1ID TEXT, 商品ID TEXT, PRIMARY KEY (品名, 分類1ID))");
+  // the bar's value is left where it stands (a value below 0), as it always was
+  if (文脈().進捗表示) 文脈().進捗表示(int(行.size()) + 1, -1);
+  for (size_t i = 0; i < 行.size(); ++i) {
+    if (文脈().件数表示) 文脈().件数表示(行[i].仕訳番号);
+    if (文脈().進捗表示) 文脈().進捗表示(-1, int(i) + 1);
+    待機();
+    実行("INSERT OR REPLACE INTO temp.販売商品照合 (品名, 分類1ID, 商品ID) VALUES (?, ?, ?)",
+         {行[i].品名, 行[i].分類1ID, 行[i].商品ID});
+  }
   for (const QString& t : 表) {
     待機();
     実行("UPDATE " + 名(t) + " SET 商品ID = (SELECT m.商品ID FROM temp.販売商品照合 m WHERE m.品名 = " + 名(t) +
@@ -511,6 +527,7 @@ void 保有商品欄_購入記録欄_クレジット欄_商品ID用フィール�
          名(t) + ".品名 AND m.分類1ID = " + 名(t) + ".分類1ID)");
   }
   実行("DROP TABLE temp.販売商品照合");
+  beep::鳴らす();
 }
 
 // --- step 29 ---

@@ -15,6 +15,7 @@
 #include "common/printer_select.h"
 #include "common/settings.h"
 #include "common/startup_loads.h"
+#include "maintenance/restore.h"
 #include "maintenance/upgrade.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
@@ -347,6 +348,10 @@ void 起動時処理(const QString& 呼出し区分) {
 
     const bool installed = 帳簿を開く();
     try {
+      // A restore broken off after its book was written is finished before
+      // anything reads the data folder; runs that ended leave no folders.
+      restore::未了復元完了();
+      restore::放置フォルダー削除();
       端末情報読込み();
       if (installed) db::exec(共通接続, "DELETE FROM フォーム初期値");
 

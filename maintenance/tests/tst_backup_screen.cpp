@@ -91,7 +91,79 @@ class BackupScreenTest : public QObject {
   void metafilePicturesShow();
   void restoreFromTheScreen();
   void destinationTakesTextAsTyped();
+  void runningLabelGoesBeforeTheMessage_data();
+  void runningLabelGoesBeforeTheMessage();
+  void restoreOffersTheLastBackup();
 };
+
+// The run's label says the run is going on; once the message that says it
+// ended is up, the label is gone.
+void BackupScreenTest::runningLabelGoesBeforeTheMessage_data() {
+  QTest::addColumn<QString>("mode");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("backup") << "バックアップ" << "バックアップ 完了です";
+  QTest::newRow("restore") << "復元" << "復元 完了です";
+}
+
+void BackupScreenTest::runningLabelGoesBeforeTheMessage() {
+  QFETCH(QString, mode);
+  QFETCH(QString, message);
+  TempBooks books;
+  EndCatcher end;
+  const QString 先 = books.root() + "/BK/財務.MDB";
+  QDir().mkpath(books.root() + "/BK");
+  if (mode == "復元") db::オンライン複写(共通接続, books.bookFile(), 先, "quick_check");
+  shell_hooks::窓口 h;
+  h.起動時処理 = [](const QString&) {};
+  h.復元後画面 = [] {};
+  const shell_hooks::窓口 before = shell_hooks::設定(h);
+  BackupScreen* screen = nullptr;
+  QStringList 見た;
+  const msgbox::Handler 前 = msgbox::設定([&](const msgbox::Request& r) {
+    if (r.本文.startsWith(message))
+      見た << QString(screen && 部品<QLabel>(screen, "Lbl実行中")->isVisible() ? "表示中" : "消えた");
+    return r.形式 & msgbox::vbYesNo ? msgbox::vbYes : msgbox::vbOK;
+  });
+  QString kind = "通常";
+  画面操作(mode, kind, [&](BackupScreen* w) {
+    screen = w;
+    部品<QComboBox>(w, "Comboバックアップ先")->setEditText(先);
+    部品<QPushButton>(w, "Com実行")->click();
+    if (w->isVisible()) 部品<QPushButton>(w, "Com戻る")->click();
+  });
+  msgbox::設定(前);
+  shell_hooks::設定(before);
+  QVERIFY(!取り残し);
+  QCOMPARE(見た, QStringList{"消えた"});
+}
+
+// The restore box starts from the folder the last backup went to, also
+// when that was not the default destination.
+void BackupScreenTest::restoreOffersTheLastBackup() {
+  TempBooks books;
+  EndCatcher end;
+  const QString 既定 = books.root() + "/既定/財務.MDB";
+  const QString 前回 = books.root() + "/前回/財務.MDB";
+  backup::登録先書込み(1, 既定);
+  backup::既定値書込み(既定);
+  QDir().mkpath(books.root() + "/前回");
+  {
+    MsgResponder r;
+    QCOMPARE(backup::バックアップ実行(前回), int16_t(0));
+  }
+  QString kind = "通常";
+  QString 復元時, バックアップ時;
+  画面操作("復元", kind, [&](BackupScreen* w) {
+    復元時 = 部品<QComboBox>(w, "Comboバックアップ先")->currentText();
+    部品<QPushButton>(w, "Com戻る")->click();
+  });
+  画面操作("バックアップ", kind, [&](BackupScreen* w) {
+    バックアップ時 = 部品<QComboBox>(w, "Comboバックアップ先")->currentText();
+    部品<QPushButton>(w, "Com戻る")->click();
+  });
+  QCOMPARE(復元時, 前回);
+  QCOMPARE(バックアップ時, 既定);
+}
 
 // The stock pictures are metafiles: the book and drive pictures show.
 void BackupScreenTest::metafilePicturesShow() {

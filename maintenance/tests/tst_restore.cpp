@@ -1,6 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QtTest>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "common/globals.h"
 #include "common/housekeeping.h"
@@ -10,6 +15,7 @@
 #include "maintenance/upgrade.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/text.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
@@ -53,6 +59,24 @@ bool 本文に(const MsgResponder& r, const QString& part) {
 
 bool 保留フォルダ無し(const TempBooks& b) {
   return QDir(b.root()).entryList({".trelmont-*"}, QDir::Dirs | QDir::Hidden).isEmpty();
+}
+
+QByteArray 中身(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void 書く(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+// The files of the data folder a backup and a restore deal in, sorted.
+QStringList 領域ファイル(const TempBooks& b) {
+  QStringList r = QDir(b.dataFolder()).entryList({"*.dat", "*.jpg"}, QDir::Files);
+  for (const QString& n : QDir(b.dataFolder() + "ZUG").entryList(QDir::Files)) r << "ZUG/" + n;
+  return r;
 }
 
 }  // namespace
@@ -217,7 +241,13 @@ class RestoreTest : public QObject {
 
   // An older version's data folder comes back whole, and the upgrade driver
   // then brings its book to the current layout.
+  void old_layout_is_upgraded_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow(".dat") << QStringLiteral("社名ﾃﾞｰﾀ.dat");
+    QTest::newRow(".DAT") << QStringLiteral("社名ﾃﾞｰﾀ.DAT");
+  }
   void old_layout_is_upgraded() {
+    QFETCH(QString, name);
     TempBooks b;
     const QString F = b.root() + "/OLD/";
     QDir().mkpath(F);
@@ -235,15 +265,183 @@ class RestoreTest : public QObject {
     QFile::remove(b.bookFile());
     QVERIFY(QFile::copy(原本, b.bookFile()));
     共通接続.open(b.bookFile());
+    if (name != QStringLiteral("社名ﾃﾞｰﾀ.dat")) QVERIFY(QFile::rename(F + QStringLiteral("社名ﾃﾞｰﾀ.dat"), F + name));
     QVERIFY(restore::FUN新旧データの確認点検(F.chopped(1)) == 0);
     MsgResponder r;
     r.答え({msgbox::vbYes});
     QCOMPARE(restore::FUN復元_もと点検(F + 帳簿ファイル名), int16_t(0));
     QCOMPARE(restore::復元実行(F + 帳簿ファイル名), int16_t(0));
-    QVERIFY(QFile::exists(b.dataFolder() + QStringLiteral("社名ﾃﾞｰﾀ.dat")));
+    QVERIFY(QFile::exists(b.dataFolder() + name));
     QCOMPARE(FUNバージョンNO記録場所点検(), QString("無し"));
     データバージョンアップ();
     QCOMPARE(FUN設定値読込み("バージョンNO"), 帳簿バージョン());
+    // what the older version kept in its files
+    QCOMPARE(FUN設定値読込み("請求書社名0"), QString("山田商店"));
+    QCOMPARE(FUN設定値読込み("仕入先最大数"), QString("150"));
+    QVERIFY(!QFile::exists(restore::大小無視ファイル(b.dataFolder(), QStringLiteral("社名ﾃﾞｰﾀ.dat"))));
+  }
+
+  // A book the start-up found damaged (or missing) is closed: the restore
+  // puts the checked backup in its place, keeps the damaged file beside it
+  // under a name that says so, and leaves the restored book open.
+  void damaged_book_is_restored_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("damaged") << "damaged";
+    QTest::newRow("damaged, with its journal") << "journal";
+    QTest::newRow("missing") << "missing";
+  }
+  void damaged_book_is_restored() {
+    QFETCH(QString, state);
+    TempBooks b;
+    仕訳追加(共通接続, "10000001");
+    const QString F = 控え作成(b);
+    共通接続.close();
+    const QByteArray 壊れ(3 * 4096, 'x');
+    if (state == "missing") QVERIFY(QFile::remove(b.bookFile()));
+    else 書く(b.bookFile(), 壊れ);
+    if (state == "journal") 書く(b.bookFile() + "-journal", QByteArray(512, 'j'));
+
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    QCOMPARE(restore::FUN復元_もと点検(F + 帳簿ファイル名), int16_t(0));
+    QCOMPARE(restore::復元実行(F + 帳簿ファイル名), int16_t(0));
+    QVERIFY2(本文に(r, "復元 完了です"), qPrintable(r.本文一覧().join("\n")));
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(共通接続.file(), b.bookFile());
+    QCOMPARE(番号一覧(共通接続), QStringList{"10000001"});
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+    QVERIFY(!QFile::exists(b.bookFile() + "-journal"));
+    const QStringList 残り = QDir(b.dataFolder()).entryList({"財務.MDB.破損-*"}, QDir::Files);
+    if (state == "missing") {
+      QCOMPARE(残り, QStringList{});
+    } else {
+      QCOMPARE(残り.size(), state == "journal" ? 2 : 1);
+      const QString 破損 = b.dataFolder() + 残り.front();
+      QCOMPARE(中身(破損), 壊れ);
+      if (state == "journal") QCOMPARE(中身(破損 + "-journal"), QByteArray(512, 'j'));
+      QVERIFY(本文に(r, 残り.front()));
+    }
+    QVERIFY(保留フォルダ無し(b));
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM sqlite_master WHERE name = '復元未了作業'").toInt(), 0);
+  }
+
+  // A restore onto a damaged book that fails after the book was put in
+  // place leaves the damaged book as the start-up found it.
+  void damaged_book_back_after_a_failure() {
+    TempBooks b;
+    const QString F = 控え作成(b);
+    共通接続.close();
+    const QByteArray 壊れ(3 * 4096, 'x');
+    書く(b.bookFile(), 壊れ);
+    書く(b.bookFile() + "-journal", "jj");
+    restore::障害点 = [](const QString& s) {
+      if (s == "書戻し後") throw std::runtime_error("injected");
+    };
+    MsgResponder r;
+    const int16_t rc = restore::復元実行(F + 帳簿ファイル名);
+    restore::障害点 = nullptr;
+    QCOMPARE(rc, int16_t(1));
+    QVERIFY(本文に(r, "元のデータに 戻しました"));
+    QCOMPARE(中身(b.bookFile()), 壊れ);
+    QCOMPARE(中身(b.bookFile() + "-journal"), QByteArray("jj"));
+    QCOMPARE(QDir(b.dataFolder()).entryList({"財務.MDB.破損-*"}, QDir::Files), QStringList{});
+    QVERIFY(!共通接続.isOpen());
+    QVERIFY(保留フォルダ無し(b));
+  }
+
+  // A backup of an older version is one whatever the letter case of its
+  // name file: the old platform's file names ignored it.
+  void old_layout_in_any_letter_case_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow(".dat") << QStringLiteral("社名ﾃﾞｰﾀ.dat");
+    QTest::newRow(".DAT") << QStringLiteral("社名ﾃﾞｰﾀ.DAT");
+    QTest::newRow(".Dat") << QStringLiteral("社名ﾃﾞｰﾀ.Dat");
+  }
+  void old_layout_in_any_letter_case() {
+    QFETCH(QString, name);
+    TempBooks b;
+    const QString F = b.root() + "/OLD/";
+    QDir().mkpath(F);
+    書く(F + name, cp932::符号化("\"山田商店\",\"東京都\"\r\n\"03-1234\",\"\",\"末行\",\"六\"\r\n"));
+    QCOMPARE(restore::FUN新旧データの確認点検(F.chopped(1)), int16_t(0));
+    書く(F + name, "one,two");
+    QCOMPARE(restore::FUN新旧データの確認点検(F.chopped(1)), int16_t(1));
+  }
+
+  // Killed at any moment, a restore leaves either the previous data or the
+  // backup's, book and files alike, once the next start has finished what
+  // was left; no holding or staging folder stays behind.
+  void killed_restore_is_whole_after_the_next_start_data() {
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("holding") << "退避" << false;
+    QTest::newRow("staging") << "準備" << false;
+    QTest::newRow("before the write") << "書戻し" << false;
+    QTest::newRow("after the write") << "書戻し後" << true;
+    QTest::newRow("moving the files") << "配置" << true;
+    QTest::newRow("one file moved in") << "配置中" << true;
+  }
+  void killed_restore_is_whole_after_the_next_start() {
+    QFETCH(QString, stage);
+    QFETCH(bool, restored);
+    TempBooks b;
+    仕訳追加(共通接続, "10000001");
+    const QString F = 控え作成(b);
+    書く(F + "ZUG/控え.jpg", "b");
+    QDir().mkpath(b.dataFolder() + "ZUG");
+    書く(b.dataFolder() + "今.dat", "n");
+    書く(b.dataFolder() + "ZUG/今.jpg", "n");
+    仕訳追加(共通接続, "10000002");
+    const QStringList 前のファイル = 領域ファイル(b);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      restore::障害点 = [stage](const QString& s) {
+        if (s == stage) ::raise(SIGKILL);
+      };
+      MsgResponder r;
+      restore::復元実行(F + 帳簿ファイル名);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    QVERIFY(WIFSIGNALED(status));
+    共通接続.close();
+
+    // the next start
+    共通接続.open(b.bookFile());
+    MsgResponder r;
+    restore::未了復元完了();
+    restore::放置フォルダー削除();
+    QCOMPARE(r.件数(), 0);
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+    if (restored) {
+      QCOMPARE(番号一覧(共通接続), QStringList{"10000001"});
+      QCOMPARE(領域ファイル(b), QStringList{"ZUG/控え.jpg"});
+    } else {
+      QCOMPARE(番号一覧(共通接続), (QStringList{"10000001", "10000002"}));
+      QCOMPARE(領域ファイル(b), 前のファイル);
+    }
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM sqlite_master WHERE name = '復元未了作業'").toInt(), 0);
+    QCOMPARE(QDir(b.root()).entryList({".trelmont-*"}, QDir::Dirs | QDir::Files | QDir::Hidden), QStringList{});
+  }
+
+  // Folders of runs that ended go at start; one a live program holds and
+  // one kept after a failed put-back stay.
+  void abandoned_folders_are_removed() {
+    TempBooks b;
+    const QString 親 = b.root() + "/";
+    for (const char* n : {".trelmont-hold-aaaaaa", ".trelmont-restore-bbbbbb", ".trelmont-hold-live", ".trelmont-hold-kept"}) {
+      QVERIFY(QDir().mkpath(親 + n + "/ZUG"));
+      書く(親 + n + "/財務.MDB", "x");
+    }
+    QLockFile 生きている(親 + ".trelmont-hold-live.lock");
+    QVERIFY(生きている.lock());
+    書く(親 + ".trelmont-hold-kept.keep", "");
+    書く(親 + ".trelmont-restore-gone.lock", "");
+    restore::放置フォルダー削除();
+    QCOMPARE(QDir(親).entryList({".trelmont-*"}, QDir::Dirs | QDir::Files | QDir::Hidden),
+             (QStringList{".trelmont-hold-kept", ".trelmont-hold-kept.keep", ".trelmont-hold-live",
+                          ".trelmont-hold-live.lock"}));
   }
 
   void older_version_is_upgraded() {

@@ -446,6 +446,22 @@ class TestUpgradeOlderLayouts : public QObject {
     QTest::newRow("42: customer has postcode") << 42 << "ALTER TABLE MT_仕入先台帳 DROP COLUMN 新住所";
     QTest::newRow("74: column there, no marks") << 74 << "UPDATE MT_勘定科目 SET 固定科目 = NULL";
   }
+  // Step 26 shows each sales line it matches, by its journal number and on
+  // the bar, and ends with a beep.
+  void productIdStepShowsEachSalesLine() {
+    testsupport::TempBooks books;
+    段階前(26);
+    QStringList 件数表示;
+    QList<std::pair<int, int>> 進捗;
+    更新::文脈().件数表示 = [&](const QString& t) { 件数表示 << t; };
+    更新::文脈().進捗表示 = [&](int m, int v) { 進捗 << std::pair{m, v}; };
+    testsupport::BeepCounter beeps;
+    段階実行(26);
+    QCOMPARE(件数表示, (QStringList{"00000002", "00000005"}));
+    QCOMPARE(進捗, (QList<std::pair<int, int>>{{3, -1}, {-1, 1}, {-1, 2}}));
+    QCOMPARE(beeps.count, 1);
+  }
+
   void currentShapeIsLeftAlone() {
     QFETCH(int, step);
     QFETCH(QString, setup);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QtTest>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -336,6 +337,108 @@ class TestUpgradeRun : public QObject {
     共通接続.close();
     QCOMPARE(中身(books.bookFile()), 前);
     共通接続.open(books.bookFile());
+  }
+
+  // A run killed once it has written the book leaves the upgraded book,
+  // and the next start does the work on files it had left: the pictures go
+  // into ZUG, the files of the older version and the work folder go.
+  void killedAfterTheWriteIsFinishedAtStart() {
+    testsupport::TempBooks books;
+    旧::最古形();
+    { QFile(データ領域パス + "看板.jpg").open(QIODevice::WriteOnly); }
+    QVERIFY(QFile::exists(データ領域パス + "最大数.dat"));
+    const pid_t pid = fork();
+    if (pid == 0) {
+      更新障害点 = [](const QString& s) {
+        if (s == "書戻し後") ::raise(SIGKILL);
+      };
+      try {
+        更新実行("無し");
+      } catch (...) {
+      }
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    QVERIFY(WIFSIGNALED(status));
+    共通接続.close();
+    共通接続.open(books.bookFile());
+    QCOMPARE(設定("バージョンNO"), 帳簿バージョン());
+    QVERIFY(QDir(データ領域パス + "TEMPFOLDER").exists());
+
+    画面捕捉 画面;
+    QCOMPARE(データバージョンアップ(), QString("不要"));
+    QVERIFY(!画面.文);
+    QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());
+    QVERIFY(!QFile::exists(データ領域パス + "最大数.dat"));
+    QVERIFY(!QFile::exists(データ領域パス + "簡単仕訳.dat"));
+    QVERIFY(QFile::exists(データ領域パス + "ZUG/看板.jpg"));
+    QVERIFY(!QFile::exists(データ領域パス + "看板.jpg"));
+    QVERIFY(!更新::表有無("更新未了作業"));
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+  }
+
+  // A database failure outside the steps (the work copy, the integrity
+  // check) ends the run state: the window says what happened and can be
+  // left; the book is as it was.
+  void windowSurvivesAFailureOutsideTheSteps_data() {
+    QTest::addColumn<QString>("point");
+    QTest::newRow("work copy") << "作業写し";
+    QTest::newRow("integrity check") << "点検";
+  }
+  void windowSurvivesAFailureOutsideTheSteps() {
+    QFETCH(QString, point);
+    testsupport::TempBooks books;
+    設定値書込み("バージョンNO", "13.4.00");
+    testsupport::MsgResponder msgs;
+    testsupport::EndCatcher end;
+    画面捕捉 画面;
+    データバージョンアップ();
+    UpgradeWindow w;
+    w.文設定(*画面.文);
+    更新障害点 = [point](const QString& s) {
+      if (s == point) throw db::DbError(db::ErrorKind::Other, 11, "disk I/O error");
+    };
+    w.show();
+    QTest::mouseClick(w.Com開始, Qt::LeftButton);
+    更新障害点 = nullptr;
+    QVERIFY(!w.実行中());
+    QVERIFY(w.終了要求());
+    QCOMPARE(msgs.件数(), 1);
+    QVERIFY2(msgs.本文一覧().front().contains("中止しました") && msgs.本文一覧().front().contains("disk I/O error") &&
+                 msgs.本文一覧().front().contains("帳簿データは 変更していません"),
+             qPrintable(msgs.本文一覧().front()));
+    QCOMPARE(共通接続.file(), books.bookFile());
+    QCOMPARE(設定("バージョンNO"), QString("13.4.00"));
+  }
+
+  // The window stands centred over the main window.
+  void windowStandsOverTheMainWindow() {
+    testsupport::TempBooks books;
+    設定値書込み("バージョンNO", "13.4.00");
+    testsupport::MsgResponder msgs;
+    testsupport::EndCatcher end;
+    QWidget main;
+    main.setObjectName("MDI親");
+    main.setGeometry(20, 20, 760, 560);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    画面捕捉 画面;
+    データバージョンアップ();
+    QPoint 中心;
+    QWidget* 親 = nullptr;
+    QTimer::singleShot(0, [&] {
+      auto* w = qobject_cast<UpgradeWindow*>(QApplication::activeModalWidget());
+      QVERIFY(w);
+      中心 = w->frameGeometry().center();
+      親 = w->parentWidget();
+      QTest::mouseClick(w->Comキャンセル, Qt::LeftButton);
+    });
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 更新画面を表示(*画面.文));
+    QCOMPARE(親, &main);
+    const QPoint 差 = 中心 - main.frameGeometry().center();
+    QVERIFY2(std::abs(差.x()) <= 2 && std::abs(差.y()) <= 2,
+             qPrintable(QString("%1,%2").arg(中心.x()).arg(中心.y())));
   }
 
   // Another connection open on the book through the run reads the

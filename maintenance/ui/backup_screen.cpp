@@ -307,6 +307,14 @@ void BackupScreen::復元モード() {
   Com実行->setText(QStringLiteral("復元　開始"));
   Frame2->setTitle(QStringLiteral("復元もと"));
   Com実行->setToolTip(QStringLiteral("復元元枠に 表示されているドライブから データの 復元します"));
+  // A restore most often brings back the last backup: the box offers it
+  // while it still shows what the list put there.
+  const QString 前回 = backup::前回バックアップ先();
+  if (!前回.isEmpty() && Comboバックアップ先->currentText() == 一覧の表示_ &&
+      backup::funデーターの有無点検(backup::FUNディレクトリー取得(前回)) == 0) {
+    Comboバックアップ先->setEditText(前回);
+    画像設定(Image1, backup::Funドライブイメージ(前回));
+  }
   if (Com実行->isVisible()) Com実行->setFocus();
 }
 
@@ -323,6 +331,7 @@ void BackupScreen::Commboboxバックアップ先保存へバックアップ先�
   const backup::一覧表示 r = backup::バックアップ先リスト作成();
   Comboバックアップ先->addItems(r.項目);
   Comboバックアップ先->setEditText(r.表示);
+  一覧の表示_ = r.表示;
   画像設定(Image1, backup::Funドライブイメージ(r.表示));
 }
 
@@ -466,7 +475,10 @@ int BackupScreen::復元実行(const QString& 先) {
     for (QPushButton* b : {Com実行, Com戻る}) b->setEnabled(false);
     for (QLabel* l : {Lbl_A, Lbl_ESC}) l->hide();
     repaint();
-    r = restore::復元実行(先);
+    r = restore::復元実行(先, [this] {
+      Lbl実行中->hide();
+      repaint();
+    });
     if (r == 0) 処理結果 = QStringLiteral("完了");
     Lbl実行中->hide();
   }
@@ -488,7 +500,11 @@ int BackupScreen::バックアップ実行(const QString& 先) {
     for (QPushButton* b : {Com実行, Com戻る, Com終了}) b->setEnabled(false);
     for (QLabel* l : {Lbl_A, Lbl_ESC, Lbl_END}) l->hide();
     repaint();
-    r = backup::バックアップ実行(先);
+    // the run over, its label goes before the message that says so
+    r = backup::バックアップ実行(先, [this] {
+      Lbl実行中->hide();
+      repaint();
+    });
     repaint();
     Lbl実行中->hide();
   }

@@ -93,6 +93,8 @@ class BackupScreen : public QDialog {
   template <class F>
   void 保護(F&& f);
 
+  // What the list put into the destination box.
+  QString 一覧の表示_;
   bool 即終了_ = false;
   std::exception_ptr 終了要求_;
 };

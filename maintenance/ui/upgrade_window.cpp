@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/globals.h"
+#include "common/ui/screen_place.h"
 #include "maintenance/upgrade_steps.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
@@ -109,21 +110,36 @@ void UpgradeWindow::開始() {
   c.件数表示 = [this](const QString& s) { Text1->setText(s); };
   c.進捗表示 = [this](int 最大, int 値) {
     if (最大 >= 0) ProgressBar1->setMaximum(最大);
-    ProgressBar1->setValue(値);
+    if (値 >= 0) ProgressBar1->setValue(値);
   };
   更新::待機();
-  try {
-    更新実行(設定値テーブル有無);
-  } catch (const 更新失敗& e) {
+  // Every failure ends the run state first, so the window can be left.
+  auto 失敗終了 = [&](const QString& 文) {
     c.状態表示 = nullptr;
     c.件数表示 = nullptr;
     c.進捗表示 = nullptr;
     実行中_ = false;
-    MsgBox("データのバージョンアップを 中止しました\r\r段階 " + QString::number(e.段階) + "  " + e.名前 + "\r\r" +
-               e.内容 + "\r\r帳簿データは 変更していません\r作業フォルダー [ " + 作業フォルダー +
-               " ]\r\rSorvaneを 終了します",
-           vbOKOnly + vbCritical);
+    Comキャンセル->setEnabled(true);
+    MsgBox(文 + "\r\rSorvaneを 終了します", vbOKOnly + vbCritical);
     program_end::endProgram(1);
+  };
+  try {
+    更新実行(設定値テーブル有無);
+  } catch (const program_end::終了&) {
+    実行中_ = false;
+    throw;
+  } catch (const 更新失敗& e) {
+    if (e.書込み済み)
+      失敗終了("データのバージョンアップは 完了しましたが 後の作業が 出来ませんでした\r\r" + e.名前 + "\r\r" + e.内容 +
+               "\r\r帳簿データは バージョンアップ済みです\r残りの作業は 次回の起動時に 行います");
+    else
+      失敗終了("データのバージョンアップを 中止しました\r\r段階 " + QString::number(e.段階) + "  " + e.名前 + "\r\r" +
+               e.内容 + "\r\r帳簿データは 変更していません\r作業フォルダー [ " + 作業フォルダー + " ]");
+    return;
+  } catch (const std::exception& e) {
+    失敗終了("データのバージョンアップを 中止しました\r\r" + QString::fromUtf8(e.what()) + "\r\r作業フォルダー [ " +
+             作業フォルダー + " ]");
+    return;
   }
   c.状態表示 = nullptr;
   c.件数表示 = nullptr;
@@ -181,8 +197,10 @@ void UpgradeWindow::done(int r) {
 }
 
 void 更新画面を表示(const 更新画面文& t) {
-  UpgradeWindow w;
+  // over the main window, whichever window the driver was called from
+  UpgradeWindow w(screen_place::開く窓());
   w.文設定(t);
+  screen_place::中央配置(&w, screen_place::親画面());
   w.exec();
   if (w.終了要求()) std::rethrow_exception(w.終了要求());
 }

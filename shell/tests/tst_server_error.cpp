@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -6,7 +8,10 @@
 #include <QtTest>
 #include <functional>
 
+#include "maintenance/backup.h"
+#include "shell/server_error.h"
 #include "shell/ui/server_error_dialog.h"
+#include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -117,6 +122,38 @@ class TestServerError : public QObject {
     QVERIFY(!visibleAfter);
     QCOMPARE(r.本文一覧(), messages);
     if (!messages.isEmpty()) QCOMPARE(r.記録()[0].形式, vbOKOnly + vbExclamation);
+  }
+
+  // A damaged book is offered the restore when a backup is there: in a
+  // registered destination, or where the last backup went.
+  void damagedBookOffersTheRestore_data() {
+    QTest::addColumn<QString>("backup");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("none") << "none" << false;
+    QTest::newRow("registered") << "registered" << true;
+    QTest::newRow("last backup, not registered") << "last" << true;
+  }
+  void damagedBookOffersTheRestore() {
+    QFETCH(QString, backup);
+    QFETCH(bool, offered);
+    testsupport::TempBooks books;
+    const QString 先 = books.root() + "/BK/財務.MDB";
+    QDir().mkpath(books.root() + "/BK");
+    backup::登録先書込み(1, books.root() + "/無い/財務.MDB");
+    if (backup == "registered") {
+      QFile(先).open(QIODevice::WriteOnly);
+      backup::登録先書込み(2, 先);
+    } else if (backup == "last") {
+      testsupport::MsgResponder r;
+      QCOMPARE(backup::バックアップ実行(先), int16_t(0));
+    }
+    ServerErrorDialog d;
+    bool shown = !offered;
+    表示(d, 帳簿破損番号, "ファイルの 一部が 壊れています", [&](ServerErrorDialog* w) {
+      shown = w->findChild<QPushButton*>("Com再度")->isVisible();
+      QTest::mouseClick(w->findChild<QPushButton*>("Com終了"), Qt::LeftButton);
+    });
+    QCOMPARE(shown, offered);
   }
 };
 

@@ -18,7 +18,7 @@ namespace {
 // A backup copy of the book in one of the remembered destinations.
 bool バックアップ有り() {
   QStringList places = backup::登録先一覧();
-  places << backup::組込み既定バックアップ先();
+  places << backup::組込み既定バックアップ先() << backup::前回バックアップ先();
   for (const QString& p : places)
     if (!p.trimmed().isEmpty() && QFileInfo(p.trimmed()).isFile()) return true;
   return false;

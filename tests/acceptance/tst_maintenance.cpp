@@ -10,6 +10,7 @@
 #include "books/fixed_accounts.h"
 #include "common/globals.h"
 #include "common/month_totals.h"
+#include "maintenance/backup.h"
 #include "platform/db.h"
 #include "tests/acceptance/shop.h"
 
@@ -74,6 +75,61 @@ class TestMaintenanceScenario : public QObject {
     QWidget* menu = shop.メニュー画面();
     QVERIFY2(menu && menu->isVisible(), qPrintable(状況()));
     QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
+  // The book is damaged when the shop starts the program: the damaged-book
+  // dialog offers the restore, the restore screen brings the backup back
+  // from its folder, and the program goes on to the menu on the backup's
+  // data; the damaged file is kept beside the book.
+  void damagedBookRestoredAtStart() {
+    QString F;
+    auto 壊す = [&] {
+      const QString book = データ領域パス + "財務.MDB";
+      {
+        db::Connection c;
+        c.open(book);
+        const QString 月 = db::scalar(c, "SELECT max(処理年月) FROM 各月度の締日税率年度").toString();
+        db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES ('10000077', ?, '控え', '', ?)",
+                 {月.left(4) + "/" + 月.right(2) + "/05", 月});
+        c.close();
+        F = QDir::cleanPath(データ領域パス + "../BK") + "/";
+        QDir().mkpath(F);
+        db::オンライン複写(c, book, F + "財務.MDB", "integrity_check");
+      }
+      backup::登録先書込み(1, F + "財務.MDB");
+      backup::既定値書込み(F + "財務.MDB");
+      QFile f(book);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      const qint64 size = f.size();
+      f.seek(0);
+      f.write(QByteArray(int(size), 'x'));
+    };
+    応答 answers;
+    QString 釦, 箱;
+    待ち受け 破損("補_サーバーエラー", [&](QWidget* w) {
+      auto* b = 部品<QPushButton>(w, "Com再度");
+      釦 = b->text();
+      押す(b);
+    });
+    待ち受け 戻し("補_バックアップ", [&](QWidget* w) {
+      QVERIFY(部品<QRadioButton>(w, "Option_R")->isChecked());
+      箱 = 部品<QComboBox>(w, "Comboバックアップ先")->currentText();
+      押す(部品<QPushButton>(w, "Com実行"));
+    });
+    店 shop(壊す);
+    QVERIFY(破損.済み());
+    QVERIFY(戻し.済み());
+    QCOMPARE(釦, QString("バックアップから復元"));
+    QCOMPARE(箱, F + "財務.MDB");
+    bool 完了 = false;
+    for (const QString& t : answers.本文一覧()) 完了 |= t.startsWith("復元 完了です");
+    QVERIFY2(完了, qPrintable(answers.本文一覧().join("\n")));
+    QWidget* menu = shop.メニュー画面();
+    QVERIFY2(menu && menu->isVisible(), qPrintable(状況()));
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+    QCOMPARE(値("SELECT 摘要文 FROM 主仕訳 WHERE 仕訳番号 = '10000077'").toString(), QString("控え"));
+    QCOMPARE(値("PRAGMA integrity_check").toString(), QString("ok"));
+    QCOMPARE(QDir(shop.データフォルダ()).entryList({"財務.MDB.破損-*"}, QDir::Files).size(), 1);
   }
 
   // Delete the oldest months from the menu: the trial balance at the month
