@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstdlib>
+
 #include "books/posting.h"
 #include "books/ui/voucher_account_screens.h"
 #include "books/ui/voucher_transfer_screen.h"
@@ -19,6 +21,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "platform/screen.h"
 #include "posting_support.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -230,7 +233,10 @@ class TestVoucherScreens : public QObject {
     s->Txt税率->setText("12");
     QTest::mousePress(s->Com税率変更, Qt::LeftButton);
     QCOMPARE(s->Txt税率->text(), QString("12"));
-    QCOMPARE(位置, s->Txt税率->mapToGlobal(QPoint(0, s->Txt税率->height())));
+    // the list takes twips
+    const QPoint 下 = s->Txt税率->mapToGlobal(QPoint(0, s->Txt税率->height()));
+    QVERIFY2(std::abs(screen::twipsToPixelsX(位置.x()) - 下.x()) <= 1 && std::abs(screen::twipsToPixelsY(位置.y()) - 下.y()) <= 1,
+             qPrintable(QString("%1,%2 / %3,%4").arg(位置.x()).arg(位置.y()).arg(下.x()).arg(下.y())));
     答え = int16_t(id.toInt());
     QTest::mousePress(s->Com税率変更, Qt::LeftButton);
     QCOMPARE(s->Txt税率->text(), QString::number(100 * FUN税率取得(id)));

@@ -857,7 +857,7 @@ void CashVoucherScreen::金額合計表示() {
 
 void CashVoucherScreen::税率変更() {
   // The pick list opens just below the rate box, at its left edge.
-  const int16_t id = 税率選択(Txt税率->mapToGlobal(QPoint(0, Txt税率->height())));
+  const int16_t id = 税率選択(欄の左下(Txt税率));
   if (id != 0) {
     Txt税率->setText(QString::number(100 * FUN税率取得(id)));
     各行の消費税額変更(Txt税率->text());

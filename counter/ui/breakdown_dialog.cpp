@@ -420,7 +420,7 @@ void BreakdownDialog::税率確定() {
 }
 
 void BreakdownDialog::税率ピッカー() {
-  const int id = 税率選択(Txt税率->mapToGlobal(QPoint(0, Txt税率->height())));
+  const int id = 税率選択(欄の左下(Txt税率));
   if (id != 0) {
     Txt税率->setText(QString::number(FUN税率取得(id) * 100, 'g', 12));
     税率入り前_ = Txt税率->text();

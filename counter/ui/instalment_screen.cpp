@@ -925,7 +925,7 @@ void InstalmentScreen::税率出(bool& 正常) {
 }
 
 void InstalmentScreen::税率一覧() {
-  const QPoint 左下 = Txt税率->mapToGlobal(QPoint(0, Txt税率->height()));
+  const QPoint 左下 = 欄の左下(Txt税率);
   const int16_t id = 外部.税率選択(左下);
   if (id != 0) {
     Txt税率->setText(QString::number(FUN税率取得(id) * 100, 'g', 10));

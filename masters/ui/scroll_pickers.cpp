@@ -417,6 +417,11 @@ QPoint 税率一覧位置(const QWidget* 行帯, const QWidget* 率欄) {
                 int(std::lround(screen::pixelsToTwipsY(下.y()))));
 }
 
+QPoint 欄の左下(const QWidget* 欄) {
+  const QPoint p = 欄->mapToGlobal(QPoint(0, 欄->height()));
+  return QPoint(int(std::lround(screen::pixelsToTwipsX(p.x()))), int(std::lround(screen::pixelsToTwipsY(p.y()))));
+}
+
 void 画面内へ戻す(QWidget* w) {
   const QRect f = w->frameGeometry();
   const QRect tw(int(std::lround(screen::pixelsToTwipsX(f.x()))), int(std::lround(screen::pixelsToTwipsY(f.y()))),

@@ -135,6 +135,9 @@ using 選択_消費税率 = TaxRatePicker;
 // its top at the bottom of the line's strip 行帯, its left 1500 twips left
 // of the rate box 率欄.
 QPoint 税率一覧位置(const QWidget* 行帯, const QWidget* 率欄);
+// The place, in twips as the rate list takes it, just below a box at its
+// left edge.
+QPoint 欄の左下(const QWidget* 欄);
 
 // Moves a picker back onto the display where its caller placed it partly off.
 void 画面内へ戻す(QWidget* 画面);

@@ -59,8 +59,6 @@ double 抜(QString s) { return FUNコンマ除去数値(s); }
 QString 三桁(double v) { return vb::Format(v, QStringLiteral("#,###")); }
 QString 数字文(double v) { return QString::number(v, 'g', 12); }
 
-QPoint 画面左下(QWidget* w) { return w->mapToGlobal(QPoint(0, w->height())); }
-
 }  // namespace
 
 QString LabelEditor::基準日付;
@@ -596,7 +594,7 @@ bool LabelEditor::税率確認() {
 }
 
 void LabelEditor::税率変更() {
-  const int id = 税率選択(画面左下(Txt税率));
+  const int id = 税率選択(欄の左下(Txt税率));
   if (id != 0) {
     Txt税率->setText(数字文(100 * FUN税率取得(id)));
     QString 金額 = QString::number(抜(TXT売単価->text()), 'g', 15);
