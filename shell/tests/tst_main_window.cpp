@@ -1,9 +1,11 @@
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <limits>
 
@@ -15,6 +17,7 @@
 #include "platform/screen.h"
 #include "shell/form_size_file.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/program_start.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -81,6 +84,26 @@ Q_DECLARE_METATYPE(フォーム位置記録)
 class TestMainWindow : public QObject {
   Q_OBJECT
  private slots:
+  // A new user's home has no program folder yet: the start makes it, so the
+  // main window keeps its place there instead of ending the program.
+  void aNewHomeGetsItsProgramFolder() {
+    QTemporaryDir d;
+    const QString 先 = d.path() + "/.local/share/trelmont/";
+    const QByteArray 元 = qgetenv("TRELMONT_HOME");
+    qputenv("TRELMONT_HOME", 先.toUtf8());
+    起動準備(*qApp);
+    const bool できた = QDir(先).exists();
+    bool 記録 = false;
+    try {
+      form_size::書込み(form_size::読込み());  // what the main window does on its way out
+      記録 = QFile::exists(先 + "FORM_SIZE.dat");
+    } catch (const std::exception&) {
+    }
+    if (元.isEmpty()) qunsetenv("TRELMONT_HOME");
+    else qputenv("TRELMONT_HOME", 元);
+    QVERIFY(できた);
+    QVERIFY(記録);
+  }
   void creationSetsTheEditableMonths() {
     TempBooks books(false);
     編集可能月数 = 0;

@@ -1,10 +1,12 @@
 #include "shell/ui/program_start.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/ui/qprinter_target.h"
 #include "platform/ui/widgets_layers.h"
@@ -21,6 +23,9 @@ void 起動準備(QApplication& app) {
   if (qt訳->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(qt訳);
   app.setApplicationName("Trelmont");
+  // The program keeps its workstation files in its folder from the first
+  // window on; a new user's home has no such folder yet.
+  QDir().mkpath(paths::プログラムフォルダ());
   app.setApplicationVersion(TRELMONT_VERSION_TEXT);
   printing::フォント置換();
   printing_ui::導入();
