@@ -47,13 +47,16 @@ struct 受信 : QObject {
   }
   ~受信() override { qApp->removeEventFilter(this); }
   bool 該当(QEvent* e) const {
-    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease || e->type() == QEvent::ShortcutOverride)
       return static_cast<QKeyEvent*>(e)->nativeScanCode() == 走査符号;
     return true;
   }
   QPointer<QObject> 受け手;
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == 押し && 該当(e) && !届いた) {
+    // A key taken by a shortcut (a close action's Esc) comes as a shortcut
+    // override and never as a press.
+    const bool 押された = e->type() == 押し || (押し == QEvent::KeyPress && e->type() == QEvent::ShortcutOverride);
+    if (押された && 該当(e) && !届いた) {
       届いた = true;
       受け手 = o;
     }
@@ -222,12 +225,33 @@ void クリック(QWidget* w, QPoint pos) {
   const QPoint p = 画面上の点(d, w, pos.isNull() ? w->rect().center() : pos);
   指が空くまで(d);
   受信 r(QEvent::MouseButtonPress, QEvent::MouseButtonRelease, 0u);
-  XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
-  XTestFakeButtonEvent(d, 1, True, CurrentTime);
-  XTestFakeButtonEvent(d, 1, False, CurrentTime);
-  XFlush(d);
+  const auto 押す = [&] {
+    XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XFlush(d);
+  };
+  押す();
   QPointer<QWidget> 的 = w;
   const QString 名 = w->objectName();
+  // Now and then, on a loaded desktop, a press over the program's window
+  // reaches no client at all. It is sent once more, said in the log with
+  // what the X server has under the pointer; a second loss fails the test.
+  QElapsedTimer t;
+  t.start();
+  while (!r.届いた && t.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!r.届いた) QTest::qSleep(1);
+  }
+  if (!r.届いた) {
+    Window 根 = 0, 子 = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned 状態 = 0;
+    XQueryPointer(d, DefaultRootWindow(d), &根, &子, &rx, &ry, &wx, &wy, &状態);
+    qWarning("a click on %s at %d,%d was lost (pointer at %d,%d over X window 0x%lx, buttons 0x%x); sent again",
+             qPrintable(名), p.x(), p.y(), rx, ry, 子, 状態);
+    押す();
+  }
   届くまで(r, "a click");
   // A click on a window that stands behind another lands on that other.
   auto* 受 = qobject_cast<QWidget*>(r.受け手.data());

@@ -231,15 +231,13 @@ const QList<画面>& 一覧() {
        {},
        0},
       // Screens whose close button answers Esc; closing saves the placement.
+      {"仕先_名簿", {"項目:mnu仕入先名簿"}, {{"Esc", true}, {"釦:Comキャンセル2", true}, {"箱", true}}, true},
       {"商品帳簿", {"項目:mnu商品関係帳簿"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       {"仕入先表示順並替え", {"項目:MNU仕入先の並替え"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       {"仕入累計表示", {"項目:mnu仕入累計表示"}, {{"Esc", true}, {"釦:Com閉じる", true}, {"箱", true}}, true},
       {"設定_葉書_決算書_自社名設定", {"項目:MNU葉書_決算書_自社名設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       {"補_勘定科目一覧", {"項目:mnu科目一覧"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       {"バーコードラベル作成_印刷", {"項目:MNUバーコードラベル印刷"}, {{"Esc", true}, {"釦:Commキャンセル", true}, {"箱", true}}, true},
-      // The supplier register: its Esc (the Part's cancel key) reaches no
-      // window on the real display yet, so it has its other ways here.
-      {"仕先_名簿", {"項目:mnu仕入先名簿"}, {{"釦:Comキャンセル2", true}, {"箱", true}}, true},
       // Lists and print screens whose close button is no Esc button; closing
       // saves the placement.
       {"顧客_DM印刷", {"項目:mnu宛名_名簿_台帳印刷"}, {{"Esc", false}, {"釦:Comキャンセル2", true}, {"箱", true}}, true},
