@@ -230,6 +230,11 @@ const QList<画面>& 一覧() {
        "FUN金利利率",
        {},
        0},
+      // The vouchers: "閉じる" answers Esc and closes a fresh voucher at once;
+      // unloading saves the placement.
+      {"会計_他現金当座入出金", {"項目:mnuその他現金出金"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"会計_振替入力", {"項目:mnuその他の振替"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"会計_売掛買掛処理", {"項目:mnu売掛入金処理"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       // Screens whose close button answers Esc; closing saves the placement.
       {"仕先_名簿", {"項目:mnu仕入先名簿"}, {{"Esc", true}, {"釦:Comキャンセル2", true}, {"箱", true}}, true},
       {"商品帳簿", {"項目:mnu商品関係帳簿"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
