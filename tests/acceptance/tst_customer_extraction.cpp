@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "common/ui/screen_registry.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
@@ -24,7 +25,8 @@ void 選ぶ(QComboBox* c, const QString& 文) {
   const int i = c->findText(文, Qt::MatchStartsWith);
   QVERIFY2(i >= 0, qPrintable(文));
   if (c->currentIndex() < 0) キー(Qt::Key_Down);
-  while (c->currentIndex() < i) キー(Qt::Key_Down);
+  // A key that goes nowhere fails the test; the presses stop there.
+  while (c->currentIndex() < i && !QTest::currentTestFailed()) キー(Qt::Key_Down);
   QCOMPARE(c->currentIndex(), i);
 }
 
@@ -72,6 +74,8 @@ class TestCustomerExtraction : public QObject {
 
     // Narrowed by 客層.
     s->activateWindow();
+    // back in front once the window manager has given it the keyboard
+    QTRY_VERIFY2_WITH_TIMEOUT(desktop_input::鍵盤が届く(s), qPrintable(状況()), 10000);
     押す(部品<QAbstractButton>(s, "Com重ね抽出"));
     選ぶ(部品<QComboBox>(s, "Comb抽出済1"), "山の人");
     印(部品<QAbstractButton>(s, "Option顧客台帳"));

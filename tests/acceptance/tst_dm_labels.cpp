@@ -131,7 +131,7 @@ class TestDmLabels : public QObject {
     combo->setFocus();
     // The list is read when it is chosen: down to it, from the blank or the one after it.
     if (combo->currentText() == "案内先") キー(Qt::Key_Down), キー(Qt::Key_Up);
-    while (combo->currentText() != "案内先" && combo->currentIndex() + 1 < combo->count()) キー(Qt::Key_Down);
+    while (combo->currentText() != "案内先" && combo->currentIndex() + 1 < combo->count() && !QTest::currentTestFailed()) キー(Qt::Key_Down);
     QCOMPARE(combo->currentText(), QString("案内先"));
     押す(部品<QAbstractButton>(v, "ComDM印刷"));
     QWidget* s = 店::画面("顧客_DM印刷");

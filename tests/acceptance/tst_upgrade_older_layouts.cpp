@@ -105,7 +105,8 @@ class TestUpgradeOlderLayoutsScenario : public QObject {
     QVERIFY2(行の末尾(tb, "先期繰越金").endsWith("80,000 80,000 I"), qPrintable(画面文(tb)));
     // The closing month itself still shows the year's profit as such.
     tb->Combo1->setFocus();
-    while (tb->Combo1->currentIndex() > 0 && !tb->Combo1->currentText().contains("03月")) キー(Qt::Key_Up);
+    while (tb->Combo1->currentIndex() > 0 && !tb->Combo1->currentText().contains("03月") && !QTest::currentTestFailed())
+      キー(Qt::Key_Up);
     落ち着く();
     QVERIFY2(tb->Combo1->currentText().contains("03月"), qPrintable(tb->Combo1->currentText()));
     QVERIFY2(行の末尾(tb, "当期利益").endsWith("80,000 80,000 I"), qPrintable(画面文(tb)));
