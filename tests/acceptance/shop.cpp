@@ -88,12 +88,24 @@ constexpr int 活性待ち上限 = 2000;
 
 void 応答::見回り() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (!box || !box->isVisible() || 待ち_.isEmpty() || box->property("応答済み").toBool()) {
+  if (box && box->isVisible() && box->property("応答済み").toBool()) {
+    // An answer that reached no button has failed the test by now (a lost
+    // key or click): the box goes, so that the test ends.
+    if (++待ち時間_ >= 2 * 活性待ち上限) {
+      QTest::qFail(qPrintable("the box \"" + box->text() + "\" stayed after its answer; " + 状況()), __FILE__,
+                   __LINE__);
+      待ち時間_ = 0;
+      box->reject();
+    }
+    return;
+  }
+  if (!box || !box->isVisible() || 待ち_.isEmpty()) {
     待ち時間_ = 0;
     return;
   }
   if (!box->isActiveWindow() && ++待ち時間_ < 活性待ち上限) return;
-  if (!box->isActiveWindow())
+  const bool 活性 = box->isActiveWindow();
+  if (!活性)
     QTest::qFail(qPrintable("the box \"" + box->text() + "\" never became the active window; " + 状況()), __FILE__,
                  __LINE__);
   待ち時間_ = 0;
@@ -106,6 +118,12 @@ void 応答::見回り() {
     釦 = box->buttons().value(0);
   }
   box->setProperty("応答済み", true);
+  // A box without the keyboard has failed the test already: it is answered
+  // straight away, so that its loop ends and the test with it.
+  if (!活性) {
+    if (釦) 釦->click();
+    return;
+  }
   // The keys a person uses where they answer; a click elsewhere.
   if (釦 == box->defaultButton() && box->focusWidget() == 釦) desktop_input::キー(Qt::Key_Return);
   else if (釦 == box->escapeButton()) desktop_input::キー(Qt::Key_Escape);
