@@ -413,13 +413,11 @@ bool ScrollPicker::event(QEvent* e) {
 QPoint 税率一覧位置(const QWidget* 行帯, const QWidget* 率欄) {
   const QPoint 下 = 行帯->mapToGlobal(QPoint(0, 行帯->height()));
   const QPoint 左 = 率欄->mapToGlobal(QPoint(0, 0));
-  return QPoint(int(std::lround(screen::pixelsToTwipsX(左.x()))) - 1500,
-                int(std::lround(screen::pixelsToTwipsY(下.y()))));
+  return screen::pixelsToTwips(QPoint(左.x(), 下.y())) - QPoint(1500, 0);
 }
 
 QPoint 欄の左下(const QWidget* 欄) {
-  const QPoint p = 欄->mapToGlobal(QPoint(0, 欄->height()));
-  return QPoint(int(std::lround(screen::pixelsToTwipsX(p.x()))), int(std::lround(screen::pixelsToTwipsY(p.y()))));
+  return screen::pixelsToTwips(欄->mapToGlobal(QPoint(0, 欄->height())));
 }
 
 void 画面内へ戻す(QWidget* w) {
