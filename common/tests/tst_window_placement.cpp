@@ -12,6 +12,7 @@
 #include "common/window_placement.h"
 #include "platform/db.h"
 #include "platform/screen.h"
+#include "platform/ui/opening_window.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -542,6 +543,49 @@ class TestWindowPlacement : public QObject {
     // What the dialog is parented to, for the window manager as for Qt.
     QDialog d(w);
     QCOMPARE(d.parentWidget()->window()->objectName(), w->objectName());
+  }
+
+  // A card closed from a window of its own (as the slip is). Until the
+  // window manager gives the keyboard to the next window, what opens belongs
+  // to the window the card belonged to, not to the main window. When the
+  // window manager hands the keyboard to the main window instead, it goes
+  // back to that window; a person choosing the main window keeps it.
+  void aClosedCardLeavesTheKeyboardToItsWindow_data() {
+    QTest::addColumn<bool>("cardClosed");
+    QTest::newRow("the card closed: back to the slip") << true;
+    QTest::newRow("the main window chosen: it keeps the keyboard") << false;
+  }
+  void aClosedCardLeavesTheKeyboardToItsWindow() {
+    QFETCH(bool, cardClosed);
+    opening_window::見張り開始();
+    主窓 m;
+    m.w.show();
+    QWidget 伝票(&m.w, Qt::Window);
+    伝票.setObjectName("伝票");
+    伝票.show();
+    伝票.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &伝票);
+    if (cardClosed) {
+      {
+        QDialog カード(&伝票);
+        カード.show();
+        カード.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &カード);
+        カード.hide();
+      }
+      QCOMPARE(QApplication::activeWindow(), nullptr);
+      QWidget* w = screen_place::開く窓();
+      QVERIFY(w);
+      QCOMPARE(w->objectName(), QString("伝票"));
+    }
+    m.w.activateWindow();
+    if (cardClosed) {
+      QTRY_COMPARE(QApplication::activeWindow(), &伝票);
+    } else {
+      QTRY_COMPARE(QApplication::activeWindow(), &m.w);
+      QCoreApplication::processEvents();
+      QCOMPARE(QApplication::activeWindow(), &m.w);
+    }
   }
 
   // While a modal dialog is up, what it opens belongs to it, even when

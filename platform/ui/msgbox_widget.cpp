@@ -77,6 +77,7 @@ int 表示(const msgbox::Request& r) {
 
 namespace widgets_layers {
 void 導入() {
+  opening_window::見張り開始();
   msgbox::設定(表示);
   beep::音設定([] { QApplication::beep(); });
   dialogs::導入Widgets();

@@ -282,11 +282,10 @@ bool 既知(QWidget* w) {
 
 }  // namespace
 
-void 手前へ(QWidget* 窓) {
-  if (!窓 || QApplication::activeWindow() == 窓) return;
-  qWarning("%s fell behind: %s", qPrintable(窓->objectName()), qPrintable(状況()));
-  窓->activateWindow();
-  QTRY_COMPARE(QApplication::activeWindow(), 窓);
+void 手前にある(QWidget* 窓) {
+  QVERIFY(窓);
+  QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == 窓,
+                            qPrintable(窓->objectName() + " fell behind: " + 状況()), 5000);
   落ち着く();
 }
 

@@ -133,11 +133,9 @@ void 落ち着く();
 // The window that has the keyboard now, or null.
 QWidget* 活性窓();
 
-// Under a heavily loaded desktop the window manager now and then hands the
-// keyboard to the main window when a card opened from 窓 closes, though the
-// card belongs to 窓. Where a road meets that, 窓 is brought back as a person
-// would click it, with a warning, and the rest of the road still counts.
-void 手前へ(QWidget* 窓);
+// 窓 has the keyboard again after a card or box it opened closed, once the
+// window manager has handed it on.
+void 手前にある(QWidget* 窓);
 
 // Keys typed into the focused widget, one by one.
 void 打つ(const QString& 文);

@@ -112,7 +112,7 @@ class TestFirstUse : public QObject {
     const QString 仕先ID = 部品<QLabel>(slip, "Lbl社氏名コード")->text();
     QCOMPARE(行("SELECT 仕先かな名, 会社名 FROM MT_仕入先台帳 WHERE 仕先ID = ?", {仕先ID}), QStringList{"ｾｲｶ|青果商店"});
     落ち着く();
-    手前へ(slip);
+    手前にある(slip);
     QCOMPARE(焦点名(), QString("Txt型式"));
 
     // Three goods, each registered by F8 in its goods line.
@@ -153,7 +153,7 @@ class TestFirstUse : public QObject {
       QCOMPARE(要素<QLabel>(slip, "Lbl品種", i)->text(), i == 2 ? QString("野菜") : QString("果物"));
       QCOMPARE(要素(slip, "TXT単価", i)->text(), p.仕入);
       落ち着く();
-      手前へ(slip);
+      手前にある(slip);
       QCOMPARE(焦点名(), QString("Txt入出庫数"));
       打つ(p.数);
       キー(Qt::Key_Return);  // to the line's memo
