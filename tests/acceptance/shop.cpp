@@ -234,7 +234,8 @@ void 店::メニュー(const QString& 項目名) {
 
 void 店::メニュー画面の釦(const QString& 名前) {
   QWidget* m = メニュー画面();
-  auto* b = 部品<QAbstractButton>(m, 名前);
+  // A label of a page opens its screen on a press as well.
+  auto* b = 部品<QWidget>(m, 名前);
   QVERIFY(b);
   if (!b->isVisible()) {
     // The start page's button of the page the button stands on.
@@ -252,7 +253,10 @@ void 店::メニュー画面の釦(const QString& 名前) {
     for (int i = 0; i < 3 && !入->isVisible(); ++i) キー(Qt::Key_Escape);
     押す(入);
   }
-  押す(b);
+  if (auto* k = qobject_cast<QAbstractButton*>(b)) return 押す(k);
+  落ち着く();
+  desktop_input::クリック(b);
+  落ち着く();
 }
 
 std::shared_ptr<printing::記録出力先> 店::印刷(const QString& プリンター) const { return printers_->記録先(プリンター); }

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "common/ui/screen_registry.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
@@ -35,8 +36,9 @@ struct 出口 {
 
 struct 画面 {
   QString 名前;
-  // From the menu screen: "項目:<menu item>", "釦:<button>", "鍵:<key>" on
-  // the window at hand, or the name of a screen the road passes through.
+  // From the menu screen: "項目:<menu item>", "釦:<button>", "鍵:<key>",
+  // "入:<box>=<text>" (typed and Enter) on the window at hand, or the name of
+  // a screen the road passes through.
   QStringList 道;
   QList<出口> 出口一覧;
   // Closing saves the window's placement under the screen's name.
@@ -257,6 +259,109 @@ const QList<画面>& 一覧() {
       {"商品_仮登録分の修正", {"項目:mnu仮登商品_の修正"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
       {"設定_売価掛率設定", {"項目:MNU顧客別売価率設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
       {"メール送信", {"項目:mnu問合せ先"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      // The customer card: "閉じる" and the box close it without a question,
+      // what was typed going with it; it has no Esc button, so Esc keeps what
+      // was typed. Unloading saves the placement.
+      {"顧客入力問合",
+       {"項目:MNU顧客問合せ"},
+       {{"Esc", false}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       true,
+       "Txt氏名"},
+      // Family and owned goods of the customer on the card: "閉じる" and the
+      // box close without saving or asking; Esc is no way out, so typed rows
+      // stay. Unloading saves the placement.
+      {"顧客家族",
+       {"項目:MNU顧客問合せ", "顧客入力問合", "入:Txtかな名=100000", "釦:Com顧客家族"},
+       {{"Esc", false}, {"釦:Com戻る", true, {}, true}, {"箱", true, {}, true}},
+       true,
+       "Txt名前#1"},
+      {"顧客保有商品",
+       {"項目:MNU顧客問合せ", "顧客入力問合", "入:Txtかな名=100000", "釦:Com顧客保有商品"},
+       {{"Esc", false}, {"釦:Com戻る", true, {}, true}, {"箱", true, {}, true}},
+       true,
+       "Txt型式_2#1"},
+      // Older purchases, from the card of the initial setup: "閉じる" answers
+      // Esc; every way closes without a question, edits dropped. Unloading
+      // saves the placement.
+      {"顧客_購入記録登録",
+       {"項目:mnu初期登録", "初期設定メイン", "釦:Com顧客登録", "顧客入力問合", "入:Txtかな名=100000",
+        "釦:Com購入履歴登録"},
+       {{"Esc", true, {}, true}, {"釦:Com戻る", true, {}, true}, {"箱", true, {}, true}},
+       true},
+      // The visit calendar from the menu screen's label and the owned-goods
+      // inquiry: "閉じる" is no Esc button (the inquiry asks only after a
+      // conditions query); unloading saves the placement.
+      {"顧客_訪問カレンダー",
+       {"釦:Lbl顧客_訪問カレンダー"},
+       {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true},
+      {"顧客_保有調べ", {"釦:Com顧客保有調べ"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // The visit order: "閉じる" answers Esc; every move is written at once,
+      // nothing to ask; unloading saves the placement.
+      {"顧客_訪問順並替",
+       {"項目:mnu顧客訪問順の並べ替え"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true},
+      // The activity list's column picker: キャンセル, Esc and the box choose
+      // nothing and hand back no column; the list places it.
+      {"顧客_活動情報_表示項目指定",
+       {"項目:mnu顧客活動情報", "顧客_活動情報", "釦:Com表示項目指定"},
+       {{"Esc", true, ""}, {"釦:Comキャンセル", true, ""}, {"箱", true, ""}},
+       false,
+       {},
+       {},
+       {},
+       "Fun項目選択"},
+      // The DM layout list: "キャンセル" answers Esc; unloading saves the
+      // placement.
+      {"顧客_DM文面データ編集リスト",
+       {"釦:Com文面選択"},
+       {{"Esc", true}, {"釦:Com文面閉じる", true}, {"箱", true}},
+       true},
+      // The layout chooser of DM printing: "キャンセル", Esc and the box hand
+      // back "キャンセル"; closing saves the placement.
+      {"顧客_DM文面データ選択",
+       {"項目:mnu宛名_名簿_台帳印刷", "顧客_DM印刷", "釦:Opt文面印刷", "釦:Com文面選択"},
+       {{"Esc", true, "キャンセル"}, {"釦:Com文面閉じる", true, "キャンセル"}, {"箱", true, "キャンセル"}},
+       true,
+       {},
+       {},
+       {},
+       "FUN文面選択",
+       {"全顧客", "", "A4"},
+       0},
+      // Export and import of layouts from the chooser: "キャンセル" answers
+      // Esc. The export centres itself and keeps no placement; the import's
+      // unload saves it.
+      {"顧客_DM文面データ持出し",
+       {"項目:mnu宛名_名簿_台帳印刷", "顧客_DM印刷", "釦:Opt文面印刷", "釦:Com文面選択", "顧客_DM文面データ選択",
+        "釦:Com文面データ持出し"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       false,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       "INSERT INTO DM用紙向きデータ VALUES ('顧客基本', '春の案内', '縦置き', '2026/03/01 10:00:00', 'A4')"},
+      {"顧客_DM文面データ取込み",
+       {"項目:mnu宛名_名簿_台帳印刷", "顧客_DM印刷", "釦:Opt文面印刷", "釦:Com文面選択", "顧客_DM文面データ選択",
+        "釦:Com文面データ取込み"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true},
+      // Renaming a saved list, from the list name of DM printing: キャンセル,
+      // Esc and the box rename nothing, drop the typed name and hand back no
+      // name; it centres itself, no placement of its own.
+      {"顧客_抽出済み名簿名の変更",
+       {"項目:mnu宛名_名簿_台帳印刷", "顧客_DM印刷", "釦:Lbl表示用ファイル名"},
+       {{"Esc", true, "", true}, {"釦:Comキャンセル", true, "", true}, {"箱", true, "", true}},
+       false,
+       {},
+       {},
+       {},
+       "funファイル名変更",
+       {"全顧客", "顧客_DM印刷"}},
   };
   return t;
 }
@@ -265,8 +370,18 @@ void 段を踏む(店& shop, QWidget* 窓, const QString& 段) {
   const QString 種 = 段.section(':', 0, 0), 名 = 段.section(':', 1);
   if (種 == "項目") shop.メニュー(名);
   else if (種 == "釦" && 窓 == shop.メニュー画面()) shop.メニュー画面の釦(名);
-  else if (種 == "釦") 押す(部品<QAbstractButton>(窓, 名));
+  else if (種 == "釦") {
+    // A label that opens a screen on a press is pressed as a button is.
+    QWidget* c = 部品(窓, 名);
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) 押す(b);
+    else if (c) {
+      落ち着く();
+      desktop_input::クリック(c);
+      落ち着く();
+    }
+  }
   else if (種 == "鍵") キー(Qt::Key(QKeySequence::fromString(名)[0].key()));
+  else if (種 == "入") 入力(部品<QLineEdit>(窓, 名.section('=', 0, 0)), 名.section('=', 1));
   else QFAIL(qPrintable("unknown step " + 段));
 }
 
