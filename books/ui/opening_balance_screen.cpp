@@ -587,6 +587,9 @@ bool OpeningBalanceScreen::閉じる確認() {
 }
 
 void OpeningBalanceScreen::done(int r) {
+  // Esc and the title bar's box leave the amount box as the press of
+  // "閉じる" does, so its amount is written before the check.
+  if (QWidget* f = focusWidget(); f && f != Com閉じる) Com閉じる->setFocus(Qt::OtherFocusReason);
   // Balances never read need no check; a check the book refuses now keeps
   // the window, to close again.
   if (開けた_) {

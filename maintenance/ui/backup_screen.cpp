@@ -23,6 +23,7 @@
 #include "maintenance/upgrade.h"
 #include "common/startup_loads.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/window_placement_ui.h"
 #include "maintenance/backup.h"
 #include "platform/beep.h"
 #include "platform/dialogs.h"
@@ -216,6 +217,7 @@ BackupScreen::BackupScreen(QWidget* parent) : QDialog(parent) {
 
   // Load
   処理結果.clear();
+  保護([this] { フォーム位置復元(this, 12000, 7500); });
   保護([this] { Commboboxバックアップ先保存へバックアップ先リストセット(); });
   if (paths::ネットワーク領域(データ領域パス)) {
     // no restore over a network data folder
@@ -423,6 +425,11 @@ bool BackupScreen::キー(int key) {
 }
 
 void BackupScreen::reject() { done(QDialog::Rejected); }
+
+void BackupScreen::done(int r) {
+  フォーム位置保存(this);
+  QDialog::done(r);
+}
 
 void BackupScreen::Com戻る_Click() {
   終了区分 = QStringLiteral("キャンセル");

@@ -67,6 +67,9 @@ class BackupScreen : public QDialog {
   QLabel* Lbl_END;
   QLabel* Lbl実行中;
 
+  // Every way out keeps the window's place for the next opening.
+  void done(int r) override;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

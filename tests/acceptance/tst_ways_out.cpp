@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPointer>
+#include <optional>
 
 #include "common/ui/screen_registry.h"
 #include "tests/acceptance/desktop_input.h"
@@ -32,13 +33,18 @@ struct 出口 {
   QString 入力時の問い = {};
   // The question asked on the way out of an untouched screen, or none.
   QString 問い = {};
+  // A modal screen this way opens before the screen's own outcome shows,
+  // left by Esc as a person goes back from it; or none.
+  QString 経由 = {};
 };
 
 struct 画面 {
   QString 名前;
   // From the menu screen: "項目:<menu item>", "釦:<button>", "鍵:<key>",
   // "入:<box>=<text>" (typed and Enter) on the window at hand, or the name of
-  // a screen the road passes through.
+  // a screen the road passes through. Empty: a screen open from the start,
+  // or one only the start-up opens, which is then opened through 手続き as
+  // the start-up calls it.
   QStringList 道;
   QList<出口> 出口一覧;
   // Closing saves the window's placement under the screen's name.
@@ -58,6 +64,9 @@ struct 画面 {
 };
 
 const QString 見積の問い = QStringLiteral("入力中のデータは 保存されません。\r\rよろしいですか");
+const QString 残高の問い = QStringLiteral(
+    "貸借対照表の純利益と 損益計算書の純利益が 一致してません\r\r通常\r互いの純利益は 同じになるようにします。\r\r"
+    "このままで よろしいですか?");
 
 // The expectations per screen, as each screen's rules give them.
 const QList<画面>& 一覧() {
@@ -362,6 +371,112 @@ const QList<画面>& 一覧() {
        {},
        "funファイル名変更",
        {"全顧客", "顧客_DM印刷"}},
+      // The initial setup, reached through its hub. The hub is a work
+      // window like the menu screen: Esc is not its key; "スタート画面へ" and
+      // the box close it, which reruns the start-up and brings the menu
+      // screen back. It places itself, no placement of its own.
+      {"初期設定メイン", {"項目:mnu初期登録"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      // Data initialisation: "閉じる" leaves at once without changes, as do
+      // Esc and the box; only 初期化開始 runs it. It centres itself.
+      {"初期_データー初期化",
+       {"項目:mnu初期登録", "初期設定メイン", "釦:Comデーター初期化"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       false},
+      // Opening balances: "閉じる" answers Esc; each amount is written as its
+      // box is left, by any way out, before the closing check: a debit typed
+      // alone makes the two net profits differ, and closing asks first.
+      // Unloading saves the placement.
+      {"初期_財務残高入力",
+       {"項目:mnu初期登録", "初期設定メイン", "釦:Com財務残高登録"},
+       {{"Esc", true, {}, false, 残高の問い},
+        {"釦:Com閉じる", true, {}, false, 残高の問い},
+        {"箱", true, {}, false, 残高の問い}},
+       true,
+       "Txt振替借方金額#1",
+       "1234"},
+      // The opening stock and the opening balances per party: "閉じる", Esc
+      // and the box close without writing what was typed and without a
+      // question; closing saves the placement.
+      {"初期_商品新規登録",
+       {"項目:mnu初期登録", "初期設定メイン", "釦:Com財務残高登録", "初期_財務残高入力", "釦:Com商品登録"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       true},
+      {"初期_掛金残高登録",
+       {"項目:mnu初期登録", "初期設定メイン", "釦:Com財務残高登録", "初期_財務残高入力", "釦:Com売掛残高登録"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       true},
+      // The era table: キャンセル is its Esc button; it centres itself.
+      {"年号の変更", {"項目:mnu年号の変更"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      // The export folder chooser closes by its two buttons; キャンセル hands
+      // back "キャンセル", the box the start folder. Esc is no way out.
+      {"補_エクスポート先変更",
+       {"項目:mnu商品確認", "商品選択_全", "釦:Comエクスポート"},
+       {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}},
+       false,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, 管理) "
+       "VALUES ('100001', '0000', '0000', '0000', 'りんご', 1)"},
+      // The server-error dialog, which only the start-up opens: each button
+      // hands back its answer, 再度 after its notice; the box and Esc hand
+      // back nothing, which the start-up takes as a retry.
+      {"補_サーバーエラー",
+       {},
+       {{"Esc", true, ""},
+        {"釦:Com再度", true, "再度", false, {}, "サーバーの点検確認後 OKボタンを押して下さい"},
+        {"釦:Com領域変更", true, "変更"},
+        {"釦:Com終了", true, "終了"},
+        {"箱", true, ""}},
+       false,
+       {},
+       {},
+       {},
+       "FUN_MRROR_MSG",
+       {"//SV01/DB_DATA13/", "-2147467259", "ファイル名が正しくありません。"}},
+      // The data-folder change: キャンセル, Esc and the box leave the folder
+      // as it is; only 完了 changes it and restarts. It centres itself.
+      {"補_データ領域変更", {"項目:mnuデータ領域変更"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      // The backup from the menu: Esc presses キャンセル; End is the exit
+      // mode's key only. Unloading saves the placement.
+      {"補_バックアップ",
+       {"項目:mnuデーターのバックアップ"},
+       {{"Esc", true}, {"釦:Com戻る", true}, {"箱", true}, {"鍵:End", false}},
+       true},
+      // Small settings dialogs that centre themselves: the cancel or close
+      // button answers Esc and closes without writing or asking.
+      {"パスワード設定",
+       {"項目:mnuパスワード設定"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false},
+      {"設定_保有登録低限金額",
+       {"項目:MNU環境設定", "設定_環境", "釦:Check保有商品画面自動起動"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false},
+      {"設定_機器使用用途変更用パスワード設定",
+       {"項目:mnu機器使用用途パスワード設定"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false},
+      {"補_各マスター分類目的名設定",
+       {"項目:mnu各マスターの登録変更", "補_各マスター登録変更", "釦:Com分類名変更"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false},
+      {"補_販売主力商品設定", {"項目:mnu販売主力商品設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      // The menu screen itself: Esc on its start page has no row there and
+      // is ignored; End and "終了" go through the backup in exit mode, and
+      // going back from it (Esc) leaves the program and the menu screen as
+      // they were (the backup's other ways end the program, so they are no
+      // rows). The box unloads it; it keeps no placement.
+      {"メニューFORM",
+       {},
+       {{"Esc", false},
+        {"鍵:End", false, {}, false, {}, {}, "補_バックアップ"},
+        {"釦:Com終了", false, {}, false, {}, {}, "補_バックアップ"},
+        {"箱", true}},
+       false},
   };
   return t;
 }
@@ -423,17 +538,27 @@ void 辿る(店& shop, QWidget* 窓, QStringList 道, const QString& 目標, con
 void 開く(店& shop, const 画面& s, const std::function<void(QWidget*)>& 操作) {
   if (!s.仕込み.isEmpty()) 値(s.仕込み);
   bool 済 = false;
-  辿る(shop, shop.メニュー画面(), s.道, s.名前, [&](QWidget* w) {
+  const auto 着 = [&](QWidget* w) {
     済 = true;
     // A person acts on the screen once the window system has made it the
     // active window.
     QTRY_VERIFY2_WITH_TIMEOUT(w->isActiveWindow(), qPrintable(状況()), 5000);
     操作(w);
-  });
+  };
+  if (s.道.isEmpty() && !s.手続き.isEmpty()) {
+    待ち受け 待(s.名前, 着);
+    QPointer<QWidget> w = screen_registry::作成(s.名前, shop.メニュー画面());
+    screen_registry::呼出し(w, s.手続き, s.引数);
+    delete w;
+  } else {
+    辿る(shop, shop.メニュー画面(), s.道, s.名前, 着);
+  }
   QVERIFY2(済, qPrintable(s.名前 + " not reached"));
 }
 
-void 出る(QWidget* w, const QString& 道) {
+void 出る(QWidget* w, const QString& 道, const QString& 経由 = {}) {
+  std::optional<待ち受け> 戻り;
+  if (!経由.isEmpty()) 戻り.emplace(経由, [](QWidget*) { キー(Qt::Key_Escape); });
   if (道 == "箱") {
     const QString 名 = w->objectName();
     QVERIFY2(閉じ箱(w), qPrintable(名 + " got no close event"));
@@ -445,6 +570,7 @@ void 出る(QWidget* w, const QString& 道) {
     キー(Qt::Key(QKeySequence::fromString(道.mid(2))[0].key()));
   }
   QCoreApplication::processEvents();
+  if (戻り) QVERIFY2(戻り->済み(), qPrintable(経由 + " did not open: " + 状況()));
 }
 
 QLineEdit* 入力欄(QWidget* w, const QString& 名) {
@@ -486,7 +612,7 @@ class TestWaysOut : public QObject {
     開く(shop, s, [&](QWidget* w) {
       QPointer<QWidget> p(w);
       shop.答え.新着();
-      出る(w, o.道);
+      出る(w, o.道, o.経由);
       閉 = 閉じた(p);
       問い = shop.答え.新着();
       片付け(p);
