@@ -424,8 +424,8 @@ const QList<画面>& 一覧() {
        {"項目:mnu宛名_名簿_台帳印刷", "顧客_DM印刷", "釦:Optラベル", "釦:COMラベル用紙設定"},
        {{"Esc", false}, {"釦:Comキャンセル", true, "キャンセル", true}, {"箱", true, "0", true}},
        false,
-       {},
-       {},
+       "TextLEFT",
+       "1",
        {},
        "Funラベル番号設定",
        {"0"}},
@@ -441,11 +441,14 @@ const QList<画面>& 一覧() {
       {"Form小切手印刷",
        {"項目:mnu買掛帳買掛一覧", "各_買掛金帳", "Shift右:Comキャンセル"},
        {{"Esc", false}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
-       true},
+       true,
+       "Txt金額",
+       "123"},
       {"Form小切手デザイン設定",
        {"項目:mnu買掛帳買掛一覧", "各_買掛金帳", "Shift右:Comキャンセル", "Form小切手印刷", "釦:Comデザイン設定"},
        {{"Esc", false}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
-       true},
+       true,
+       "Txt会社名"},
   };
   return t;
 }
