@@ -341,6 +341,7 @@ const QList<画面>& 一覧() {
        true},
       // The hand-set stock: キャンセル answers Esc; every way but its two
       // setting buttons hands back -1 and stores nothing; it centres itself.
+      // Called for a month the book does not hold, it shows no stock.
       {"各_決算書_棚卸し額設定",
        {"項目:mnu決算書", "各_決算書", "釦:Com在庫額設定"},
        {{"Esc", true, "-1", true}, {"釦:Comキャンセル", true, "-1", true}, {"箱", true, "-1", true}},
