@@ -99,7 +99,10 @@ bool MonthEndInventoryDialog::eventFilter(QObject* o, QEvent* e) {
       }
     } else if (e->type() == QEvent::FocusOut && !点検中_) {
       const auto r = static_cast<QFocusEvent*>(e)->reason();
-      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+      // Leaving the box for キャンセル checks nothing: the amount is dropped
+      // anyway, and a refusal there would swallow the click.
+      const bool 取消へ = QApplication::focusWidget() == Comキャンセル;
+      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && !取消へ) {
         if (const auto v = 棚卸し額読取り(Txt変更棚卸し額->text())) {
           Txt変更棚卸し額->setText(vb::Format(double(*v), QStringLiteral("#,###")));
         } else {

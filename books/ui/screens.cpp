@@ -51,6 +51,13 @@ void 帳簿画面登録() {
   screen_registry::型登録<初期_財務残高入力>(QStringLiteral("初期_財務残高入力"));
   screen_registry::型登録<初期_掛金残高登録>(QStringLiteral("初期_掛金残高登録"));
   screen_registry::型登録<各_決算書_棚卸し額設定>(QStringLiteral("各_決算書_棚卸し額設定"), false);
+  // Modal: opens itself for the month and hands back the amount, or -1.
+  screen_registry::型手続き登録<各_決算書_棚卸し額設定>(
+      QStringLiteral("各_決算書_棚卸し額設定"), "FUN棚卸し額設定", [](各_決算書_棚卸し額設定& d, const QStringList& a) {
+        d.準備(a.value(0));
+        d.exec();
+        return d.結果();
+      });
   screen_registry::型登録<補_仕訳簡単入力>(QStringLiteral("補_仕訳簡単入力"));
   screen_registry::型登録<補_仕訳簡単設定登録>(QStringLiteral("補_仕訳簡単設定登録"));
   screen_registry::型登録<補_仕訳簡単データ送信>(QStringLiteral("補_仕訳簡単データ送信"));

@@ -409,3 +409,12 @@ bool LabelSheetScreen::eventFilter(QObject* o, QEvent* ev) {
   }
   return QDialog::eventFilter(o, ev);
 }
+
+// Its キャンセル is no Esc button: Esc keeps the layout being edited.
+void LabelSheetScreen::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}

@@ -68,6 +68,7 @@ class LabelSheetScreen : public QDialog {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void 配置見本表示();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -290,4 +291,13 @@ void QuotePrintScreen::done(int r) {
 void QuotePrintScreen::closeEvent(QCloseEvent* e) {
   閉じる処理();
   QDialog::closeEvent(e);
+}
+
+// Its キャンセル is no Esc button: Esc leaves the preview open.
+void QuotePrintScreen::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }

@@ -60,6 +60,7 @@ class QuotePrintScreen : public QDialog {
   void resizeEvent(QResizeEvent* e) override;
   void done(int r) override;
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QuotePagePicture* 頁作成(int i);

@@ -599,3 +599,12 @@ void ChequeDesigner::done(int r) {
   フォーム位置保存(this);
   QDialog::done(r);
 }
+
+// Its "閉じる" is no Esc button: Esc keeps the layout being edited.
+void ChequeDesigner::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}

@@ -97,6 +97,7 @@ class ChequeDesigner : public QDialog {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void done(int r) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   QWidget* 移動項目(QObject* 押された) const;

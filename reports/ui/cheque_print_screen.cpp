@@ -329,3 +329,12 @@ void ChequePrintScreen::done(int r) {
   フォーム位置保存(this);
   QDialog::done(r);
 }
+
+// Its "閉じる" is no Esc button: Esc keeps the cheque being filled in.
+void ChequePrintScreen::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}

@@ -94,6 +94,7 @@ class ChequePrintScreen : public QDialog {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void done(int r) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void 支払先一覧作成();

@@ -894,3 +894,12 @@ void CrossTabScreen::エクスポート() {
   Lblカウンター->hide();
   Comエクスポート中止->hide();
 }
+
+// Its "閉じる" is no Esc button: Esc leaves the tabulation open.
+void CrossTabScreen::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}

@@ -88,6 +88,7 @@ class CrossTabScreen : public QDialog {
   void showEvent(QShowEvent* e) override;
   void 露出後準備();
   void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

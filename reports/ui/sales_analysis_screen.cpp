@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -233,4 +234,13 @@ void SalesAnalysisScreen::Comエクスポート_Click() {
     r = sales_analysis::EXCEL_年度別集計_書込み(フォルダー, 開始年月(), 終了年月());
   Txt_MSG->hide();
   if (r == 書込み結果::書込み済み) msgbox::MsgBox(workbook::エクスポート終了);
+}
+
+// Its "閉じる" is no Esc button: Esc leaves the table open.
+void SalesAnalysisScreen::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }

@@ -56,6 +56,7 @@ class SalesAnalysisScreen : public QDialog {
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void done(int r) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void 表作成(bool 月別);

@@ -219,16 +219,23 @@ static void 指が空くまで(Display* d) {
   }
 }
 
-void クリック(QWidget* w, QPoint pos) {
+void クリック(QWidget* w, QPoint pos, Qt::MouseButton 釦, Qt::KeyboardModifiers m) {
   Display* d = 画面();
   if (!d || !w) return;
   const QPoint p = 画面上の点(d, w, pos.isNull() ? w->rect().center() : pos);
   指が空くまで(d);
   受信 r(QEvent::MouseButtonPress, QEvent::MouseButtonRelease, 0u);
+  const unsigned 番号 = 釦 == Qt::RightButton ? 3 : 釦 == Qt::MiddleButton ? 2 : 1;
+  const auto 修飾 = [&](bool down) {
+    if (m.testFlag(Qt::ShiftModifier)) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Shift_L), down, CurrentTime);
+    if (m.testFlag(Qt::ControlModifier)) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Control_L), down, CurrentTime);
+  };
   const auto 押す = [&] {
     XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    修飾(true);
+    XTestFakeButtonEvent(d, 番号, True, CurrentTime);
+    XTestFakeButtonEvent(d, 番号, False, CurrentTime);
+    修飾(false);
     XFlush(d);
   };
   押す();

@@ -487,7 +487,9 @@ namespace acceptance {
 
 bool 閉じ箱(QWidget* w) {
   if (!w) return false;
-  auto* frame = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+  // A dialog opened from an MDI child may have that child's frame as its
+  // parent: it is a window of its own all the same.
+  auto* frame = w->isWindow() ? nullptr : qobject_cast<QMdiSubWindow*>(w->parentWidget());
   if (!frame) return 題名棒で閉じる(w->window());
   // The frame's box inside the main window is drawn by Qt itself.
   QPointer<QWidget> 見る = w;

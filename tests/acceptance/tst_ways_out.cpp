@@ -41,10 +41,12 @@ struct 出口 {
 struct 画面 {
   QString 名前;
   // From the menu screen: "項目:<menu item>", "釦:<button>", "鍵:<key>",
-  // "入:<box>=<text>" (typed and Enter) on the window at hand, or the name of
-  // a screen the road passes through. Empty: a screen open from the start,
-  // or one only the start-up opens, which is then opened through 手続き as
-  // the start-up calls it.
+  // "入:<box>=<text>" (typed and Enter), "欄:<box>" (a click into it),
+  // "Shift右:<control>" (a right click with Shift held) on the window at
+  // hand, "答:<screen>=<step>" (the modal screen the next step opens is left
+  // by that step), or the name of a screen the road passes through. Empty: a
+  // screen open from the start, or one only the start-up opens, which is
+  // then opened through 手続き as the start-up calls it.
   QStringList 道;
   QList<出口> 出口一覧;
   // Closing saves the window's placement under the screen's name.
@@ -59,7 +61,8 @@ struct 画面 {
   QString 手続き = {};
   QStringList 引数 = {};
   int 返却位置 = -1;  // the value's place in a list result; -1: the result itself
-  // What the book holds before the screen opens, where it needs something.
+  // What the book holds before the screen opens, where it needs something
+  // (statements parted by ";").
   QString 仕込み = {};
 };
 
@@ -67,6 +70,28 @@ const QString 見積の問い = QStringLiteral("入力中のデータは 保存�
 const QString 残高の問い = QStringLiteral(
     "貸借対照表の純利益と 損益計算書の純利益が 一致してません\r\r通常\r互いの純利益は 同じになるようにします。\r\r"
     "このままで よろしいですか?");
+
+// One cash sale of 500 yen in the newest month.
+const QString 売上一件 = QStringLiteral(
+    "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) SELECT '10000001', "
+    "substr(max(処理年月), 1, 4) || '/' || substr(max(処理年月), 5, 2) || '/10', max(処理年月) FROM 各月度の締日税率年度;"
+    "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) "
+    "SELECT '10000001', '1111', 1, 500, max(処理年月) FROM 各月度の締日税率年度;"
+    "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) "
+    "SELECT '10000001', '4111', -1, 500, max(処理年月) FROM 各月度の締日税率年度");
+
+// One stored quote of two apples.
+const QString 見積一件 = QStringLiteral(
+    "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品');"
+    "INSERT INTO MT_商品 (商品ID, 品名, かな名, 仕入単価, 売り価格, 税込売価, 分類1ID, 分類2ID, 分類3ID, 管理) "
+    "VALUES ('100001', 'りんご', 'りんご', 300, 500, 550, '0001', '0000', '0000', 1);"
+    "INSERT INTO 見積書TBL (見積ID, 見積件名, 日付, 担当者ID, 顧客ID, 顧客名, かな名, 郵便番号, 電話番号, 住所, 受渡期日, "
+    "受渡場所, 取引方法, 有効期限, 処理年月) SELECT '10000001', '春の見積', "
+    "substr(max(処理年月), 1, 4) || '/' || substr(max(処理年月), 5, 2) || '/10', 1, '', '山田', 'ﾔﾏﾀﾞ', ' ', ' ', ' ', "
+    "' ', ' ', ' ', ' ', max(処理年月) FROM 各月度の締日税率年度;"
+    "INSERT INTO 見積書商品TBL (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 商品メモ, 請求書用品名, 単位, "
+    "並順, 処理年月) SELECT '10000001', '100001', 1000, 1100, 10, -2, -1, ' ', '食品： りんご', ' ', 0, max(処理年月) "
+    "FROM 各月度の締日税率年度");
 
 // The expectations per screen, as each screen's rules give them.
 const QList<画面>& 一覧() {
@@ -477,6 +502,172 @@ const QList<画面>& 一覧() {
         {"釦:Com終了", false, {}, false, {}, {}, "補_バックアップ"},
         {"箱", true}},
        false},
+      // The sales analyses, through their menu, on a book with one sale. The
+      // month's list and the goods-class table: "閉じる" answers Esc; the
+      // month and year table and the cross tabulation: their "閉じる" is no
+      // Esc button. Closing saves the placement.
+      {"各_売上一覧_当月分",
+       {"項目:mnu売上分析", "各_売上分析メニュー", "釦:Com当月分売上集計"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       売上一件},
+      {"各_売上分析年月別集計",
+       {"項目:mnu売上分析", "各_売上分析メニュー", "釦:Com月別集計"},
+       {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       売上一件},
+      {"各_売上分析クロス集計",
+       {"項目:mnu売上分析", "各_売上分析メニュー", "釦:Comクロス集計"},
+       {{"Esc", false}, {"釦:Com閉じる", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       売上一件},
+      // With a main class set, so that no registration comes first.
+      {"各_売上商品別集計",
+       {"項目:mnu売上分析", "各_売上分析メニュー", "釦:Com商品別集計"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       売上一件 + ";INSERT INTO 販売主力商品リスト (分類1ID, A) VALUES ('0000', '')"},
+      // The report set from the statements: "閉じる" answers Esc; unloading
+      // saves the placement.
+      {"各_決算書_報告用",
+       {"項目:mnu決算書", "各_決算書", "釦:Com報告用決算書"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true},
+      // The hand-set stock: キャンセル answers Esc; every way but its two
+      // setting buttons hands back -1 and stores nothing; it centres itself.
+      // Called for a month the book does not hold, it shows no stock.
+      {"各_決算書_棚卸し額設定",
+       {"項目:mnu決算書", "各_決算書", "釦:Com在庫額設定"},
+       {{"Esc", true, "-1", true}, {"釦:Comキャンセル", true, "-1", true}, {"箱", true, "-1", true}},
+       false,
+       {},
+       {},
+       {},
+       "FUN棚卸し額設定",
+       {"209901"}},
+      // The product card for changes from the menu: "閉じる" answers Esc,
+      // nothing typed is asked about; closed with its search frame it saves
+      // the placement.
+      {"商品_マスター登録",
+       {"項目:mnu登録済み商品変更"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       true},
+      // The quote picker: キャンセル answers Esc; every way out but a choice
+      // hands back "キャンセル"; closing saves the placement.
+      {"選択_見積書",
+       {"項目:mnu見積書の作成", "見積書作成", "釦:Com見積書参照"},
+       {{"Esc", true, "キャンセル"}, {"釦:Comキャンセル", true, "キャンセル"}, {"箱", true, "キャンセル"}},
+       true,
+       {},
+       {},
+       {},
+       "fun_MT選択",
+       {"見積書TBL"},
+       -1,
+       見積一件},
+      // The quote's preview, for a stored quote reopened: its キャンセル is no
+      // Esc button; closing saves the placement.
+      {"見積書印刷",
+       {"項目:mnu見積書の作成", "見積書作成", "答:選択_見積書=鍵:Return", "釦:Com見積書参照", "釦:Comプレビュー"},
+       {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       見積一件},
+      // The two pick lists of the labels: Esc presses キャンセル; it and the
+      // box hand back no choice ("キャンセル", 0); they centre themselves, no
+      // placement of their own.
+      {"選択_バーコード単位",
+       {"項目:MNUバーコードラベル印刷", "バーコードラベル作成_印刷", "欄:Txt容量", "釦:Com単位参照"},
+       {{"Esc", true, "キャンセル"}, {"釦:Comキャンセル", true, "キャンセル"}, {"箱", true, "キャンセル"}},
+       false,
+       {},
+       {},
+       {},
+       "Fun単位名"},
+      {"選択_バーコードタイプ",
+       {"項目:MNUバーコードラベル印刷", "バーコードラベル作成_印刷", "釦:COMラベル用紙設定", "バーコードラベル用紙設定",
+        "釦:Comタイプ参照"},
+       {{"Esc", true, "0"}, {"釦:Comキャンセル", true, "0"}, {"箱", true, "0"}},
+       false,
+       {},
+       {},
+       {},
+       "Funタイプ番号"},
+      // The issued labels, with one in stock: キャンセル answers Esc;
+      // unloading saves the placement.
+      {"バーコードラベル_リスト",
+       {"項目:MNUバーコードラベル印刷", "バーコードラベル作成_印刷", "釦:Com作成済リスト選択"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       "INSERT INTO バーコードラベル通常TBL (商品コード, 型式, 仕入単価, 売単価, 税込単価, バーコード, 管理, 登録日付) "
+       "VALUES ('100001', 'りんご', 80, 100, 110, '2000000000015', 1, '2026/12/01')"},
+      // The address-label sheets: キャンセル is no Esc button and hands back
+      // "キャンセル"; the box hands back the number handed in; edits go
+      // without a question; placed by the DM screen, no placement saved.
+      {"ラベル用紙設定",
+       {"項目:mnu宛名_名簿_台帳印刷", "顧客_DM印刷", "釦:Optラベル", "釦:COMラベル用紙設定"},
+       {{"Esc", false}, {"釦:Comキャンセル", true, "キャンセル", true}, {"箱", true, "0", true}},
+       false,
+       "TextLEFT",
+       "1",
+       {},
+       "Funラベル番号設定",
+       {"0"}},
+      // The name block designer: キャンセル answers Esc; nothing is written
+      // nor asked; it centres itself.
+      {"設定_自社名欄デザイン",
+       {"項目:mnu請求書デザイン変更", "設定_請求書デザイン", "釦:Com自社名欄の編集"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false},
+      // The cheque, from the payables ledger's "閉じる" pressed with the right
+      // button and Shift, and its layout designer: "閉じる" is no Esc button;
+      // what was typed goes without a question; closing saves the placement.
+      {"Form小切手印刷",
+       {"項目:mnu買掛帳買掛一覧", "各_買掛金帳", "Shift右:Comキャンセル"},
+       {{"Esc", false}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       true,
+       "Txt金額",
+       "123"},
+      {"Form小切手デザイン設定",
+       {"項目:mnu買掛帳買掛一覧", "各_買掛金帳", "Shift右:Comキャンセル", "Form小切手印刷", "釦:Comデザイン設定"},
+       {{"Esc", false}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       true,
+       "Txt会社名"},
   };
   return t;
 }
@@ -497,7 +688,32 @@ void 段を踏む(店& shop, QWidget* 窓, const QString& 段) {
   }
   else if (種 == "鍵") キー(Qt::Key(QKeySequence::fromString(名)[0].key()));
   else if (種 == "入") 入力(部品<QLineEdit>(窓, 名.section('=', 0, 0)), 名.section('=', 1));
-  else QFAIL(qPrintable("unknown step " + 段));
+  else if (種 == "欄" || 種 == "Shift右") {
+    落ち着く();
+    if (種 == "欄") desktop_input::クリック(部品(窓, 名));
+    else desktop_input::クリック(部品(窓, 名), {}, Qt::RightButton, Qt::ShiftModifier);
+    落ち着く();
+  } else QFAIL(qPrintable("unknown step " + 段));
+}
+
+// The steps on the window at hand; an answer step leaves the modal screen
+// that the step after it opens.
+void 段々を踏む(店& shop, QWidget* 窓, const QStringList& 段) {
+  for (int i = 0; i < 段.size(); ++i) {
+    if (!段[i].startsWith("答:")) {
+      段を踏む(shop, 窓, 段[i]);
+      continue;
+    }
+    const QString 答 = 段[i].mid(2), 画面名 = 答.section('=', 0, 0), 出方 = 答.section('=', 1);
+    QVERIFY2(i + 1 < 段.size(), qPrintable(段[i] + " answers no step"));
+    待ち受け 待(画面名, [&](QWidget* w) { 段を踏む(shop, w, 出方); });
+    段を踏む(shop, 窓, 段[++i]);
+    QVERIFY2(待.済み(), qPrintable(画面名 + " did not open: " + 状況()));
+  }
+}
+
+void 仕込む(const QString& 仕込み) {
+  for (const QString& q : 仕込み.split(';', Qt::SkipEmptyParts)) 値(q.trimmed());
 }
 
 // A screen passed on the road, or one whose way out was ignored, is closed
@@ -528,7 +744,7 @@ void 辿る(店& shop, QWidget* 窓, QStringList 道, const QString& 目標, con
   };
   {
     待ち受け 待(次, 着);
-    for (const QString& s : 段) 段を踏む(shop, 窓, s);
+    段々を踏む(shop, 窓, 段);
   }
   if (!着いた)
     if (QWidget* w = 店::画面(次)) 着(w);
@@ -536,7 +752,7 @@ void 辿る(店& shop, QWidget* 窓, QStringList 道, const QString& 目標, con
 }
 
 void 開く(店& shop, const 画面& s, const std::function<void(QWidget*)>& 操作) {
-  if (!s.仕込み.isEmpty()) 値(s.仕込み);
+  仕込む(s.仕込み);
   bool 済 = false;
   const auto 着 = [&](QWidget* w) {
     済 = true;
@@ -639,7 +855,7 @@ class TestWaysOut : public QObject {
       閉 = 閉じた(p);
       片付け(p);
     });
-    if (!s.仕込み.isEmpty()) 値(s.仕込み);
+    仕込む(s.仕込み);
     QPointer<QWidget> w = screen_registry::作成(s.名前, shop.メニュー画面());
     const QVariant r = screen_registry::呼出し(w, s.手続き, s.引数);
     QVERIFY2(待.済み(), qPrintable(状況()));
