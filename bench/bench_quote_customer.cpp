@@ -6,11 +6,11 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "common/globals.h"
-#include "platform/db.h"
-#include "print_forms/quote_records.h"
-#include "tests/support/fixture.h"
 #include "bench_main.h"
+#include "common/globals.h"
+#include "counter/quote_records.h"
+#include "platform/db.h"
+#include "tests/support/fixture.h"
 
 namespace {
 

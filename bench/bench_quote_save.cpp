@@ -11,14 +11,14 @@
 #include <memory>
 #include <stdexcept>
 
-#include "bench/big_book.h"
 #include "bench/bench_main.h"
+#include "bench/big_book.h"
 #include "books/breakdown_scratch.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "counter/quote_records.h"
 #include "platform/db.h"
 #include "print_forms/quote_entry.h"
-#include "print_forms/quote_records.h"
 #include "tests/support/fixture.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "common/settings.h"
+#include "name_block/name_block_drawing.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
-#include "print_forms/name_block_drawing.h"
 
 namespace 納品書 {
 

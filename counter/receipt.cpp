@@ -10,11 +10,11 @@
 #include "common/settings.h"
 #include "counter/cash_drawer.h"
 #include "counter/slip_state.h"
+#include "name_block/name_block_drawing.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/receipt_device.h"
-#include "print_forms/name_block_drawing.h"
 
 using printing::キャンバス;
 using printing::行末;

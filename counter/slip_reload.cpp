@@ -8,9 +8,9 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/text_helpers.h"
+#include "counter/quote_records.h"
 #include "platform/db.h"
 #include "platform/format.h"
-#include "print_forms/quote_records.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
+#include "common/schema_scripts.h"
 #include "platform/db.h"
 
 namespace 立上ブック {
@@ -32,18 +33,6 @@ QString 処理年度(db::Connection& c, const QString& 月度) {
 
 }  // namespace
 
-QStringList スクリプト一覧() {
-  QStringList names = QDir(":/schema").entryList({"*.sql"}, QDir::Files, QDir::Name);
-  return names;
-}
-
-QString スクリプト(const QString& name) {
-  QFile f(":/schema/" + name);
-  if (!f.open(QIODevice::ReadOnly))
-    throw db::DbError(db::ErrorKind::MissingFile, 0, "schema script missing: " + name);
-  return QString::fromUtf8(f.readAll());
-}
-
 void 作成(const QString& file, const QString& 月度) {
   static const QRegularExpression form(QStringLiteral("^[0-9]{4}(0[1-9]|1[0-2])$"));
   if (!form.match(月度).hasMatch() || 月度.left(4).toInt() < 1)
@@ -56,7 +45,7 @@ void 作成(const QString& file, const QString& 月度) {
     c.create(work);
     {
       db::Transaction t(c);
-      for (const QString& name : スクリプト一覧()) db::execScript(c, スクリプト(name));
+      for (const QString& name : 帳簿スキーマ::スクリプト一覧()) db::execScript(c, 帳簿スキーマ::スクリプト(name));
 
       // The one month area, which is the books' opening month: it holds the
       // opening journal, and daily entry begins in the month after it.

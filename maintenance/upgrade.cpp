@@ -8,9 +8,9 @@
 
 #include "common/globals.h"
 #include "common/housekeeping.h"
+#include "common/schema_scripts.h"
 #include "common/settings.h"
 #include "customers/activities.h"
-#include "maintenance/starter_book.h"
 #include "maintenance/upgrade_steps.h"
 #include "platform/db.h"
 #include "platform/program_end.h"
@@ -28,7 +28,7 @@ QList<設定既定値> 全体設定既定値() {
   // The defaults are the rows a new book file gets: build one in memory.
   db::Connection c;
   c.create(":memory:");
-  for (const QString& name : 立上ブック::スクリプト一覧()) db::execScript(c, 立上ブック::スクリプト(name));
+  for (const QString& name : 帳簿スキーマ::スクリプト一覧()) db::execScript(c, 帳簿スキーマ::スクリプト(name));
   QList<設定既定値> out;
   db::Query q(c, "SELECT NO, 設定項目, 設定値 FROM 各種設定値 WHERE NO NOT LIKE 'A%' ORDER BY rowid");
   while (q.next()) out.append({q.text(0), q.text(1), q.text(2)});
@@ -176,7 +176,7 @@ void 月計補完() {
   try {
     db::Transaction t(共通接続);
     for (const 月計* m : 不足) {
-      const QString script = 立上ブック::スクリプト(QString::fromUtf8(m->スクリプト));
+      const QString script = 帳簿スキーマ::スクリプト(QString::fromUtf8(m->スクリプト));
       // Triggers, views and sibling tables left without the table would
       // refuse to be made again; the scripts hold derived totals only.
       static const QRegularExpression 名(QStringLiteral("CREATE (TRIGGER|VIEW|TABLE) (\\S+)"));

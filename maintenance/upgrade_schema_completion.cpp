@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "common/globals.h"
-#include "maintenance/starter_book.h"
+#include "common/schema_scripts.h"
 #include "maintenance/upgrade.h"
 #include "maintenance/upgrade_steps.h"
 #include "maintenance/upgrade_steps_late.h"
@@ -113,7 +113,7 @@ bool 在る(const QString& 種類, const QString& n) {
 void 鍵と索引の補完() {
   db::Connection 新帳簿;
   新帳簿.create(":memory:");
-  for (const QString& s : 立上ブック::スクリプト一覧()) db::execScript(新帳簿, 立上ブック::スクリプト(s));
+  for (const QString& s : 帳簿スキーマ::スクリプト一覧()) db::execScript(新帳簿, 帳簿スキーマ::スクリプト(s));
 
   struct 物 {
     QString 種類, 名前, 表, sql;

@@ -4,7 +4,7 @@
 #include <QSet>
 
 #include "common/globals.h"
-#include "maintenance/starter_book.h"
+#include "common/schema_scripts.h"
 #include "platform/db.h"
 
 namespace リスト名 {
@@ -22,8 +22,8 @@ const QSet<QString>& 照合済みシステム表() {
     static const QRegularExpression create(
         QStringLiteral(R"re(CREATE\s+(?:TEMP\s+|TEMPORARY\s+)?(?:TABLE|VIEW)\s+(?:IF\s+NOT\s+EXISTS\s+)?(?:"([^"]+)"|([^\s(]+)))re"),
         QRegularExpression::CaseInsensitiveOption);
-    for (const QString& name : 立上ブック::スクリプト一覧()) {
-      auto it = create.globalMatch(立上ブック::スクリプト(name));
+    for (const QString& name : 帳簿スキーマ::スクリプト一覧()) {
+      auto it = create.globalMatch(帳簿スキーマ::スクリプト(name));
       while (it.hasNext()) {
         const auto m = it.next();
         s.insert(照合形(m.hasCaptured(1) ? m.captured(1) : m.captured(2)));

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "common/check_digit.h"
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/month_areas.h"
 #include "common/text_helpers.h"
 #include "platform/db.h"
 #include "platform/format.h"
-#include "stock/check_digit.h"
 
 std::function<void(const QString&, const QString&, const QString&)> 繰越利益へ振替処理フック;
 

@@ -4,9 +4,9 @@
 
 #include "common/settings.h"
 #include "counter/delivery_note.h"
+#include "name_block/name_block.h"
 #include "platform/format.h"
 #include "platform/text.h"
-#include "print_forms/name_block.h"
 
 namespace 請求書デザイン {
 
@@ -16,28 +16,6 @@ double 数(const QString& t) { return 設定値数値(t); }
 int 整数(const QString& t) { return int(std::llround(数(t))); }
 QString 一桁(double v) { return vb::Format(v, QStringLiteral("#,##0.0")); }
 QString 文(double v) { return QString::number(v, 'g', 17); }
-
-// Full-width katakana and their half-width forms, in the same order.
-const QString 全角カナ = QStringLiteral(
-    "。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜");
-const QString 半角カナ = QStringLiteral(
-    "｡｢｣､･ｦｧｨｩｪｫｬｭｮｯｰｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾍﾎﾏﾐﾑﾒﾓﾔﾕﾖﾗﾘﾙﾚﾛﾜﾝﾞﾟ");
-
-QString 半角化(const QString& s) {
-  QString r;
-  for (QChar c : s) {
-    const char16_t u = c.unicode();
-    if (u >= 0xFF01 && u <= 0xFF5E) r += QChar(char16_t(u - 0xFEE0));
-    else if (u == 0x3000) r += u' ';
-    else if (const qsizetype i = 全角カナ.indexOf(c); i >= 0) r += 半角カナ[i];
-    else if (const QString d = c.decomposition(); d.size() == 2 && 全角カナ.contains(d[0]) &&
-                                                   (d[1] == QChar(0x3099) || d[1] == QChar(0x309A))) {
-      r += 半角カナ[全角カナ.indexOf(d[0])];
-      r += d[1] == QChar(0x3099) ? u'ﾞ' : u'ﾟ';
-    } else r += c;
-  }
-  return r;
-}
 
 }  // namespace
 
@@ -49,21 +27,6 @@ float FUN_LINE線太さ調整(出力面 先, double 太さ, double 比率) {
   double w = 太さ * 比率;
   if (先 == 出力面::画面) w *= 0.2;
   return float(w < 1 ? 1 : w);
-}
-
-int16_t FUN日本語フォントチェック(const QString& フォント名) {
-  const QString 変換 = 半角化(フォント名);
-  // Whole strings go through the code page; per character, so a pair stays whole.
-  const qsizetype n = std::min(フォント名.size(), 変換.size());
-  for (qsizetype i = 0; i < n; ++i) {
-    QString ch(変換[i]);
-    if (変換[i].isHighSurrogate() && i + 1 < 変換.size()) ch += 変換[++i];
-    const QByteArray b = cp932::符号化(ch);
-    unsigned code = 0;
-    for (char c : b) code = code * 256 + static_cast<unsigned char>(c);
-    if (code > 0xA0) return 1;
-  }
-  return 0;
 }
 
 void フォントの有無点検(QString& フォント名) { 納品書::フォントの有無点検(フォント名); }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "name_block/name_block.h"
+
 namespace 請求書デザイン {
 
 struct 設定キー {
@@ -37,9 +39,8 @@ enum class 出力面 { 印刷, 画面 };
 // the printer, a fifth of it on a picture; never below 1.
 float FUN_LINE線太さ調整(出力面 先, double 太さ, double 比率);
 
-// 1 when the name has a double-byte or half-width katakana character once
-// full-width letters, digits, signs and katakana are narrowed; else 0.
-int16_t FUN日本語フォントチェック(const QString& フォント名);
+// The name block designer's test of a Japanese font name.
+using 自社名欄::FUN日本語フォントチェック;
 // Leaves a face that can be drawn, or "ＭＳ 明朝".
 void フォントの有無点検(QString& フォント名);
 

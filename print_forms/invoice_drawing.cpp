@@ -9,12 +9,12 @@
 #include "common/lookups.h"
 #include "common/print_routines.h"
 #include "common/settings.h"
+#include "name_block/name_block_drawing.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "print_forms/invoice_balance_list.h"
 #include "print_forms/invoice_design.h"
 #include "print_forms/invoice_paper.h"
-#include "print_forms/name_block_drawing.h"
 
 namespace 請求書描画 {
 

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "print_forms/quote_records.h"
+#include "counter/quote_records.h"
 
 // A staff box text that reads as a number: its value to a whole number
 // (halves to even) when that fits a staff ID (16-bit); false otherwise, also

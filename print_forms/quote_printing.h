@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "counter/quote_records.h"
+#include "name_block/name_block_drawing.h"
 #include "platform/printing.h"
-#include "print_forms/name_block_drawing.h"
-#include "print_forms/quote_records.h"
 
 namespace 見積印刷 {
 

@@ -10,11 +10,11 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/text_helpers.h"
+#include "name_block/name_block.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/printing.h"
 #include "platform/sql_functions.h"
-#include "print_forms/name_block.h"
 
 namespace 小切手 {
 

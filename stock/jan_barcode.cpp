@@ -1,7 +1,7 @@
 #include "stock/jan_barcode.h"
 
+#include "common/check_digit.h"
 #include "platform/printing.h"
-#include "stock/check_digit.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QDate>
 #include <cmath>
 
+#include "common/check_digit.h"
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/sql_functions.h"
-#include "stock/check_digit.h"
 #include "stock/label_layouts.h"
 
 namespace {

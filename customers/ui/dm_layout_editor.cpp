@@ -31,15 +31,15 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "customers/dm_layouts.h"
+#include "name_block/ui/name_block_widgets.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
-#include "platform/msgbox.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
+#include "platform/msgbox.h"
 #include "platform/picture.h"
 #include "platform/ui/control_array.h"
 #include "print_forms/invoice_design.h"
-#include "print_forms/ui/name_block_widgets.h"
 
 using namespace control_array;
 using dm_layout::共通文数;

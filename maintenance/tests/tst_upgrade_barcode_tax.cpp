@@ -2,8 +2,8 @@
 
 #include "books/fixed_accounts.h"
 #include "common/globals.h"
+#include "common/schema_scripts.h"
 #include "common/settings.h"
-#include "maintenance/starter_book.h"
 #include "maintenance/upgrade.h"
 #include "maintenance/upgrade_steps.h"
 #include "maintenance/upgrade_steps_barcode_tax.h"
@@ -683,7 +683,7 @@ class TestUpgradeBarcodeTax : public QObject {
     {
       db::Connection 新;
       新.create(":memory:");
-      for (const QString& name : 立上ブック::スクリプト一覧()) db::execScript(新, 立上ブック::スクリプト(name));
+      for (const QString& name : 帳簿スキーマ::スクリプト一覧()) db::execScript(新, 帳簿スキーマ::スクリプト(name));
       auto 行 = [&](const QString& sql) {
         QStringList out;
         db::Query q(新, sql);

@@ -1,9 +1,9 @@
 #include <QtTest>
 
+#include "common/check_digit.h"
 #include "common/globals.h"
 #include "masters/products.h"
 #include "platform/db.h"
-#include "stock/check_digit.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 

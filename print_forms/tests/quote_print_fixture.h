@@ -10,9 +10,9 @@
 #include "common/globals.h"
 #include "common/printer_file.h"
 #include "common/settings.h"
+#include "counter/quote_records.h"
 #include "platform/db.h"
 #include "platform/printing.h"
-#include "print_forms/quote_records.h"
 #include "tests/support/fixture.h"
 
 namespace quote_print_test {

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "print_forms/ui/company_data_screen.h"
-#include "print_forms/ui/name_block_designer.h"
+#include "name_block/ui/company_data_screen.h"
+#include "name_block/ui/name_block_designer.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"

@@ -21,14 +21,14 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "name_block/name_block_drawing.h"
+#include "name_block/ui/name_block_widgets.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
-#include "print_forms/name_block_drawing.h"
-#include "print_forms/ui/name_block_widgets.h"
 
 using namespace 請求書デザイン;
 using printing::行末;

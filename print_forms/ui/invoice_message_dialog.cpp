@@ -11,9 +11,9 @@
 #include <QScreen>
 
 #include "common/month_lists.h"
+#include "name_block/ui/name_block_widgets.h"
 #include "platform/printing.h"
 #include "print_forms/invoice_design.h"
-#include "print_forms/ui/name_block_widgets.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "print_forms/quote_records.h"
+#include "counter/quote_records.h"
 
 class QCheckBox;
 class QComboBox;

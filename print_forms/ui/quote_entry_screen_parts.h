@@ -11,9 +11,9 @@
 #include <QString>
 
 #include "common/text_helpers.h"
+#include "counter/quote_records.h"
 #include "platform/format.h"
 #include "platform/ui/control_array.h"
-#include "print_forms/quote_records.h"
 
 namespace quote_entry_parts {
 

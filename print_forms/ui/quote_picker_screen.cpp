@@ -13,6 +13,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "counter/quote_records.h"
 #include "masters/ui/search_condition_dialog.h"
 #include "platform/beep.h"
 #include "platform/format.h"
@@ -20,7 +21,6 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "print_forms/quote_picker.h"
-#include "print_forms/quote_records.h"
 #include "print_forms/ui/quote_entry_screen_parts.h"
 
 using namespace control_array;

@@ -2,19 +2,15 @@
 
 #include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_registry.h"
-#include "print_forms/ui/company_data_screen.h"
 #include "print_forms/ui/invoice_design_screen.h"
 #include "print_forms/ui/invoice_message_dialog.h"
 #include "print_forms/ui/invoice_screen.h"
-#include "print_forms/ui/name_block_designer.h"
 #include "print_forms/ui/quote_entry_screen.h"
-#include "print_forms/ui/quote_print_screen.h"
 #include "print_forms/ui/quote_picker_screen.h"
+#include "print_forms/ui/quote_print_screen.h"
 
 void 帳票画面登録() {
   using screen_registry::型登録;
-  型登録<設定_葉書_決算書_自社名設定>(QStringLiteral("設定_葉書_決算書_自社名設定"));
-  型登録<設定_自社名欄デザイン>(QStringLiteral("設定_自社名欄デザイン"));
   型登録<各_請求書>(QStringLiteral("各_請求書"));
   再表示手続き登録(QStringLiteral("各_請求書"));
   型登録<設定_請求書デザイン>(QStringLiteral("設定_請求書デザイン"));

@@ -20,6 +20,8 @@
 #include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
+#include "name_block/name_block.h"
+#include "name_block/ui/name_block_designer.h"
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -29,8 +31,6 @@
 #include "platform/sql_functions.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
-#include "print_forms/name_block.h"
-#include "print_forms/ui/name_block_designer.h"
 #include "reports/ui/cheque_print_screen.h"
 
 using control_array::左上設定;

@@ -12,6 +12,7 @@
 #include "customers/ui/screens.h"
 #include "maintenance/ui/screens.h"
 #include "masters/ui/screens.h"
+#include "name_block/ui/screens.h"
 #include "reports/ui/export_folder_dialog.h"
 #include "reports/ui/screens.h"
 #include "reports/ui/workbook_writers.h"
@@ -36,6 +37,7 @@ void 画面一覧登録() {
   帳簿画面登録();
   保守画面登録();
   レポート画面登録();
+  自社名欄画面登録();
   窓口画面登録();
   帳票画面登録();
   設定画面登録();

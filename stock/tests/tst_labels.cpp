@@ -5,11 +5,11 @@
 #include <thread>
 
 #include "books/journal_delete.h"
+#include "common/check_digit.h"
 #include "common/globals.h"
 #include "counter/slip_goods.h"
 #include "platform/db.h"
 #include "platform/printing.h"
-#include "stock/check_digit.h"
 #include "stock/jan_barcode.h"
 #include "stock/label_drawing.h"
 #include "stock/label_layouts.h"

@@ -6,10 +6,10 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "name_block/name_block.h"
+#include "name_block/name_block_drawing.h"
 #include "platform/db.h"
 #include "platform/printing.h"
-#include "print_forms/name_block.h"
-#include "print_forms/name_block_drawing.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 

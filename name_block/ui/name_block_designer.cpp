@@ -1,6 +1,4 @@
-#include "print_forms/ui/name_block_designer.h"
-
-#include "print_forms/invoice_design.h"
+#include "name_block/ui/name_block_designer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +19,7 @@
 #include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
+#include "name_block/ui/name_block_widgets.h"
 #include "platform/colour.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -30,7 +29,6 @@
 #include "platform/sql_functions.h"
 #include "platform/text.h"
 #include "platform/ui/control_array.h"
-#include "print_forms/ui/name_block_widgets.h"
 
 using namespace 自社名欄;
 using control_array::配置;
@@ -340,7 +338,7 @@ void NameBlockDesigner::選択肢作成() {
   // The Windows faces the layouts name are drawn in substitutes; they lead the list.
   QStringList 書体{"ＭＳ 明朝", "ＭＳ Ｐ明朝", "ＭＳ ゴシック", "ＭＳ Ｐゴシック"};
   for (const QString& f : QFontDatabase::families())
-    if (!f.startsWith(u'@') && 請求書デザイン::FUN日本語フォントチェック(f) == 1 && !書体.contains(f)) 書体 << f;
+    if (!f.startsWith(u'@') && FUN日本語フォントチェック(f) == 1 && !書体.contains(f)) 書体 << f;
   QString 既定;
   for (const QString& f : 書体)
     if (f.contains(QStringLiteral("ＭＳ ゴシック"))) 既定 = f;

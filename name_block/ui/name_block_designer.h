@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <array>
 
-#include "print_forms/name_block.h"
+#include "name_block/name_block.h"
 
 class QCheckBox;
 class QComboBox;

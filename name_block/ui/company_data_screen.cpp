@@ -1,4 +1,4 @@
-#include "print_forms/ui/company_data_screen.h"
+#include "name_block/ui/company_data_screen.h"
 
 #include <QFrame>
 #include <QGroupBox>

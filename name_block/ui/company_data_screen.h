@@ -7,7 +7,7 @@
 #include <QList>
 #include <array>
 
-#include "print_forms/company_data.h"
+#include "name_block/company_data.h"
 
 class QFrame;
 class QLineEdit;

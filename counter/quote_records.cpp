@@ -1,4 +1,4 @@
-#include "print_forms/quote_records.h"
+#include "counter/quote_records.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "print_forms/ui/name_block_widgets.h"
+#include "name_block/ui/name_block_widgets.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "print_forms/company_data.h"
+#include "name_block/company_data.h"
 
 #include "common/globals.h"
 #include "common/settings.h"

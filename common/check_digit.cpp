@@ -1,4 +1,4 @@
-#include "stock/check_digit.h"
+#include "common/check_digit.h"
 
 QString FUNチェックデジット(const QString& 十二桁コード) {
   int 合計 = 0;

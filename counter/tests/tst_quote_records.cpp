@@ -6,9 +6,9 @@
 #include "books/journal_delete.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "counter/quote_records.h"
 #include "maintenance/upgrade.h"
 #include "platform/db.h"
-#include "print_forms/quote_records.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 

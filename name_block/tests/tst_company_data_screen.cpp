@@ -6,7 +6,7 @@
 
 #include "common/settings.h"
 #include "common/ui/screen_registry.h"
-#include "print_forms/ui/company_data_screen.h"
+#include "name_block/ui/company_data_screen.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"

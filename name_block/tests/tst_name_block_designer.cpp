@@ -10,15 +10,14 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "name_block/name_block.h"
+#include "name_block/ui/name_block_designer.h"
+#include "name_block/ui/name_block_widgets.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
-#include "print_forms/name_block.h"
-#include "print_forms/invoice_design.h"
-#include "print_forms/ui/name_block_designer.h"
-#include "print_forms/ui/name_block_widgets.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -345,7 +344,7 @@ class TestNameBlockDesigner : public QObject {
   void japaneseFontNames() {
     QFETCH(QString, 名前);
     QFETCH(int, 結果);
-    QCOMPARE(int(請求書デザイン::FUN日本語フォントチェック(名前)), 結果);
+    QCOMPARE(int(自社名欄::FUN日本語フォントチェック(名前)), 結果);
   }
 
   void logoSizeBoxes_data() {

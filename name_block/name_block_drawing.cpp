@@ -1,4 +1,4 @@
-#include "print_forms/name_block_drawing.h"
+#include "name_block/name_block_drawing.h"
 #include "platform/picture.h"
 
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/settings.h"
-#include "print_forms/name_block.h"
+#include "name_block/name_block.h"
 
 namespace 自社名欄 {
 

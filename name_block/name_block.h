@@ -85,4 +85,8 @@ struct 取込結果 {
 };
 取込結果 画像取込み(const QString& 元パス);
 
+// 1 when the name has a double-byte or half-width katakana character once
+// full-width letters, digits, signs and katakana are narrowed; else 0.
+int16_t FUN日本語フォントチェック(const QString& フォント名);
+
 }  // namespace 自社名欄
