@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -219,16 +221,26 @@ static void 指が空くまで(Display* d) {
   }
 }
 
-void クリック(QWidget* w, QPoint pos) {
+void クリック(QWidget* w, QPoint pos, Qt::MouseButton 釦) {
   Display* d = 画面();
   if (!d || !w) return;
   const QPoint p = 画面上の点(d, w, pos.isNull() ? w->rect().center() : pos);
   指が空くまで(d);
+  // Two clicks on one spot within the double-click time make a double click,
+  // also across two scenarios; a person's single clicks are further apart.
+  static QElapsedTimer 前回;
+  static QPoint 前点;
+  const int 間 = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50;
+  if (前回.isValid() && 前点 == p && 前回.elapsed() < 間) QTest::qWait(int(間 - 前回.elapsed()));
+  前回.start();
+  前点 = p;
   受信 r(QEvent::MouseButtonPress, QEvent::MouseButtonRelease, 0u);
+  // X numbers the buttons left 1, middle 2, right 3.
+  const unsigned 番 = 釦 == Qt::RightButton ? 3 : 釦 == Qt::MiddleButton ? 2 : 1;
   const auto 押す = [&] {
     XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    XTestFakeButtonEvent(d, 番, True, CurrentTime);
+    XTestFakeButtonEvent(d, 番, False, CurrentTime);
     XFlush(d);
   };
   押す();

@@ -16,8 +16,9 @@ void キー(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 // Types one character of the keyboard (printable ASCII) as it is, whatever
 // the Caps Lock state.
 void 文字(char c);
-// A left click at pos of w (its centre when pos is null).
-void クリック(QWidget* w, QPoint pos = {});
+// A click of the mouse button (the left one unless told) at pos of w (its
+// centre when pos is null).
+void クリック(QWidget* w, QPoint pos = {}, Qt::MouseButton 釦 = Qt::LeftButton);
 // The mouse wheel turned 段 notches at pos of w (its centre when pos is
 // null): down for a positive 段, up for a negative one.
 void ホイール(QWidget* w, int 段, QPoint pos = {});

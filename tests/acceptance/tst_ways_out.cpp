@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "common/ui/screen_registry.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
@@ -35,8 +36,11 @@ struct 出口 {
 
 struct 画面 {
   QString 名前;
-  // From the menu screen: "項目:<menu item>", "釦:<button>", "鍵:<key>" on
-  // the window at hand, or the name of a screen the road passes through.
+  // From the menu screen: "項目:<menu item>", "釦:<button>", "右釦:<button>"
+  // (the right mouse button), "札:<widget>" or "札:<name>#<index>" (a click),
+  // "打:<text>", "鍵:<key>" on the window at hand, "閉:<screen>" after a step
+  // that opens that modal screen and Esc closes it again, or the name of a
+  // screen the road passes through.
   QStringList 道;
   QList<出口> 出口一覧;
   // Closing saves the window's placement under the screen's name.
@@ -51,11 +55,29 @@ struct 画面 {
   QString 手続き = {};
   QStringList 引数 = {};
   int 返却位置 = -1;  // the value's place in a list result; -1: the result itself
-  // What the book holds before the screen opens, where it needs something.
+  // What the book holds before the screen opens, where it needs something
+  // (statements apart by ";").
   QString 仕込み = {};
 };
 
 const QString 見積の問い = QStringLiteral("入力中のデータは 保存されません。\r\rよろしいですか");
+
+// The completion's first check on an untouched instalment window.
+const QString 割賦の点検 = QStringLiteral("品種名が間違っています");
+
+// A cash sale of 1,000 in the newest month.
+const QString 現金売上の仕込み = QStringLiteral(
+    "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) SELECT '10000001', "
+    "substr(MAX(処理年月), 1, 4) || '/' || substr(MAX(処理年月), 5, 2) || '/01', '出口の確認', '1', MAX(処理年月) "
+    "FROM 各月度の締日税率年度;"
+    "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) SELECT '10000001', '1111', '4111', 1, "
+    "1000, MAX(処理年月) FROM 各月度の締日税率年度;"
+    "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) SELECT '10000001', '4111', '1111', -1, "
+    "1000, MAX(処理年月) FROM 各月度の締日税率年度");
+// This workstation issues receipts, and a cash sale is in the book.
+const QString 領収書の仕込み = "DELETE FROM 各種設定値 WHERE NO = 'A0' AND 設定項目 = 'レシート印刷有無';"
+                               "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES ('A0', 'レシート印刷有無', '1', '1');" +
+                               現金売上の仕込み;
 
 // The expectations per screen, as each screen's rules give them.
 const QList<画面>& 一覧() {
@@ -257,6 +279,127 @@ const QList<画面>& 一覧() {
       {"商品_仮登録分の修正", {"項目:mnu仮登商品_の修正"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
       {"設定_売価掛率設定", {"項目:MNU顧客別売価率設定"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
       {"メール送信", {"項目:mnu問合せ先"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
+      // The instalment simulation: キャンセル answers Esc; F12 and End run the
+      // completion, which checks and computes but leaves the window open as
+      // its OK button is hidden; nothing typed is kept or handed back. Every
+      // close saves the placement.
+      {"会計_割賦入力",
+       {"項目:MNUクレジットシミュレーション"},
+       {{"Esc", true, {}, true},
+        {"釦:Comキャンセル", true, {}, true},
+        {"箱", true, {}, true},
+        {"鍵:F12", false, {}, false, {}, 割賦の点検},
+        {"鍵:End", false, {}, false, {}, 割賦の点検}},
+       true,
+       "Txt顧客名"},
+      // Stocktaking and its count sheet (a right click on 棚卸表印刷 shows
+      // it): "閉じる" answers Esc; unloading saves the placement.
+      {"会計_在庫調整", {"項目:mnu棚卸し作業"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      {"会計_在庫棚卸表",
+       {"項目:mnu棚卸し作業", "会計_在庫調整", "右釦:Com棚卸表"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true},
+      {"商品出納帳", {"項目:mnu商品出納帳"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // F5 in the receipt voucher's party box: cancel, Esc and the close box
+      // hand back no party; it is centred, no placement of its own.
+      {"伝票番号抽出",
+       {"項目:mnu売掛入金処理", "会計_売掛買掛処理", "鍵:Return", "鍵:Return", "鍵:Return", "鍵:F5"},
+       {{"Esc", true, ""}, {"釦:Comキャンセル", true, ""}, {"箱", true, ""}},
+       false,
+       {},
+       {},
+       {},
+       "Fun伝票番号選択",
+       {"202611"}},
+      // The receipt form, offered once the workstation issues receipts and a
+      // cash receipt is in the book, and its journal chooser: the cancel
+      // button answers Esc; closing saves the placement.
+      {"レシート領収書",
+       {"項目:MNU環境設定", "閉:設定_環境", "項目:mnu領収書発行"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       領収書の仕込み},
+      {"レシート領収書発行データ選択",
+       {"項目:MNU環境設定", "閉:設定_環境", "項目:mnu領収書発行", "レシート領収書", "釦:Com発行先選択"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       領収書の仕込み},
+      // A goods line's breakdown comments (a click on the line's category):
+      // cancel, Esc and the close box leave the scratch rows as they were,
+      // without a question; the opener places it.
+      {"商品内訳コメント",
+       {"鍵:F11", "会計_仕入売上処理", "打:4901234567894", "鍵:Return", "札:Lbl品種#0"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品');"
+       "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
+       "VALUES ('100001', 'りんご', 300, 500, 550, '0001', 1, '4901234567894')"},
+      // The read-only journal view from the browser: "戻  る" answers Esc;
+      // closing saves the placement.
+      {"補_仕訳データ画面表示",
+       {"項目:mnu仕訳データーの確認", "補_仕訳データー修正", "札:Lbl_0#1", "釦:Com開始"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       現金売上の仕込み},
+      // The template editor and the exchange screens of the template list:
+      // centred, no placement; "閉じる" writes nothing and asks nothing, and
+      // Esc and the box do the same; the exchange screens' cancel buttons
+      // answer Esc.
+      {"補_仕訳簡単設定登録",
+       {"項目:mnu簡単入力編集", "補_仕訳簡単入力", "釦:Com新規登録"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false},
+      {"補_仕訳簡単データ送信",
+       {"項目:mnu簡単入力編集", "補_仕訳簡単入力", "釦:Comデータ作成"},
+       {{"Esc", true}, {"釦:Com科目作成開始キャンセル", true}, {"箱", true}},
+       false},
+      {"補_仕訳簡単データ受信",
+       {"項目:mnu簡単入力編集", "補_仕訳簡単入力", "釦:Com取込み"},
+       {{"Esc", true}, {"釦:Com取込みキャンセル", true}, {"箱", true}},
+       false},
+      // The new account from the account editor's add button: キャンセル
+      // writes nothing without a question, Esc and the box the same; it is
+      // placed by the editor. Its class table (科目区分参照 while the code
+      // box has the focus): キャンセル answers Esc and picks nothing, the box
+      // neither; closing saves its placement.
+      {"補_勘定科目新規登録",
+       {"項目:mnu勘定科目の追加訂正", "補_勘定科目編集", "釦:Com追加"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false},
+      {"補_勘定科目区分表",
+       {"項目:mnu勘定科目の追加訂正", "補_勘定科目編集", "釦:Com追加", "補_勘定科目新規登録", "釦:Com科目区分表参照"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true},
+      // The working month, from the menu screen's book month: キャンセル
+      // answers Esc; closing saves the placement.
+      {"月度の変更",
+       {"釦:Com各種帳簿作成", "札:Frame帳簿1"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true},
   };
   return t;
 }
@@ -267,8 +410,20 @@ void 段を踏む(店& shop, QWidget* 窓, const QString& 段) {
   else if (種 == "釦" && 窓 == shop.メニュー画面()) shop.メニュー画面の釦(名);
   else if (種 == "釦") 押す(部品<QAbstractButton>(窓, 名));
   else if (種 == "鍵") キー(Qt::Key(QKeySequence::fromString(名)[0].key()));
-  else QFAIL(qPrintable("unknown step " + 段));
+  else if (種 == "打") 打つ(名);
+  else if (種 == "右釦" || 種 == "札") {
+    QWidget* c = 名.contains('#') ? 要素<QWidget>(窓, 名.section('#', 0, 0), 名.section('#', 1).toInt())
+                                  : 部品(窓, 名);
+    QVERIFY2(c, qPrintable(段));
+    落ち着く();
+    desktop_input::クリック(c, {}, 種 == "右釦" ? Qt::RightButton : Qt::LeftButton);
+    落ち着く();
+  } else QFAIL(qPrintable("unknown step " + 段));
 }
+
+// The window the screen under test was opened from: the menu screen's window
+// or that of the screen passed last on the road.
+QPointer<QWidget> 開いた窓;
 
 // A screen passed on the road, or one whose way out was ignored, is closed
 // as a program would, its own questions answered.
@@ -289,6 +444,7 @@ void 辿る(店& shop, QWidget* 窓, QStringList 道, const QString& 目標, con
   const auto 着 = [&](QWidget* w) {
     着いた = true;
     if (次 == 目標) {
+      開いた窓 = 窓->window();
       操作(w);
       return;
     }
@@ -298,15 +454,26 @@ void 辿る(店& shop, QWidget* 窓, QStringList 道, const QString& 目標, con
   };
   {
     待ち受け 待(次, 着);
-    for (const QString& s : 段) 段を踏む(shop, 窓, s);
+    for (int i = 0; i < 段.size(); ++i) {
+      if (段[i].startsWith("閉:")) continue;
+      std::unique_ptr<待ち受け> 閉;
+      if (i + 1 < 段.size() && 段[i + 1].startsWith("閉:"))
+        閉 = std::make_unique<待ち受け>(段[i + 1].mid(2), [](QWidget*) { キー(Qt::Key_Escape); });
+      段を踏む(shop, 窓, 段[i]);
+      if (閉) QVERIFY2(閉->済み(), qPrintable(段[i + 1] + " did not open: " + 状況()));
+    }
   }
   if (!着いた)
     if (QWidget* w = 店::画面(次)) 着(w);
   QVERIFY2(着いた, qPrintable(次 + " did not open: " + 状況()));
 }
 
+void 仕込む(const 画面& s) {
+  for (const QString& q : s.仕込み.split(';', Qt::SkipEmptyParts)) 値(q);
+}
+
 void 開く(店& shop, const 画面& s, const std::function<void(QWidget*)>& 操作) {
-  if (!s.仕込み.isEmpty()) 値(s.仕込み);
+  仕込む(s);
   bool 済 = false;
   辿る(shop, shop.メニュー画面(), s.道, s.名前, [&](QWidget* w) {
     済 = true;
@@ -319,6 +486,7 @@ void 開く(店& shop, const 画面& s, const std::function<void(QWidget*)>& 操
 }
 
 void 出る(QWidget* w, const QString& 道) {
+  QPointer<QWidget> 見る = w;
   if (道 == "箱") {
     const QString 名 = w->objectName();
     QVERIFY2(閉じ箱(w), qPrintable(名 + " got no close event"));
@@ -329,6 +497,16 @@ void 出る(QWidget* w, const QString& 道) {
   } else {
     キー(Qt::Key(QKeySequence::fromString(道.mid(2))[0].key()));
   }
+  QCoreApplication::processEvents();
+  // A button pressed by its shortcut shows down a moment before it clicks;
+  // a person waits for that.
+  (void)QTest::qWaitFor(
+      [&] {
+        if (!見る) return true;
+        const auto 釦 = 見る->findChildren<QAbstractButton*>();
+        return std::none_of(釦.begin(), 釦.end(), [](QAbstractButton* b) { return b->isDown(); });
+      },
+      2000);
   QCoreApplication::processEvents();
 }
 
@@ -368,16 +546,22 @@ class TestWaysOut : public QObject {
     店 shop;
     bool 閉 = false;
     QStringList 問い;
+    QString 戻り先;
     開く(shop, s, [&](QWidget* w) {
       QPointer<QWidget> p(w);
       shop.答え.新着();
       出る(w, o.道);
       閉 = 閉じた(p);
       問い = shop.答え.新着();
+      // The window it was opened from has the keyboard again, as a person
+      // waits for it.
+      if (閉 && 開いた窓 && !QTest::qWaitFor([] { return 活性窓() == 開いた窓; }, 5000))
+        戻り先 = 開いた窓->objectName() + " is not active again: " + 状況();
       片付け(p);
     });
     QCOMPARE(閉, o.閉じる);
     QCOMPARE(問い, 問い一覧(o));
+    QVERIFY2(戻り先.isEmpty(), qPrintable(戻り先));
   }
 
   // The value the caller reads after the screen closed.
@@ -398,7 +582,7 @@ class TestWaysOut : public QObject {
       閉 = 閉じた(p);
       片付け(p);
     });
-    if (!s.仕込み.isEmpty()) 値(s.仕込み);
+    仕込む(s);
     QPointer<QWidget> w = screen_registry::作成(s.名前, shop.メニュー画面());
     const QVariant r = screen_registry::呼出し(w, s.手続き, s.引数);
     QVERIFY2(待.済み(), qPrintable(状況()));
