@@ -74,6 +74,8 @@ const QString 現金売上の仕込み = QStringLiteral(
     "1000, MAX(処理年月) FROM 各月度の締日税率年度;"
     "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) SELECT '10000001', '4111', '1111', -1, "
     "1000, MAX(処理年月) FROM 各月度の締日税率年度");
+// A transfer of 1,000 from an expense to an open payable in the newest month.
+const QString 振替の仕込み = QString(現金売上の仕込み).replace("'1111'", "'5714'").replace("'4111'", "'2113'");
 // This workstation issues receipts, and a cash sale is in the book.
 const QString 領収書の仕込み = "DELETE FROM 各種設定値 WHERE NO = 'A0' AND 設定項目 = 'レシート印刷有無';"
                                "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES ('A0', 'レシート印刷有無', '1', '1');" +
@@ -394,6 +396,22 @@ const QList<画面>& 一覧() {
        {"項目:mnu勘定科目の追加訂正", "補_勘定科目編集", "釦:Com追加", "補_勘定科目新規登録", "釦:Com科目区分表参照"},
        {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
        true},
+      // The old-month guard, refusing to delete a journal of the opening
+      // month: its OK (ComNO) answers "go back"; Esc and the frame's box do
+      // the same, as the caller goes on only on "go on". The caller places
+      // it.
+      {"補_月度外のデータ変更監視",
+       {"項目:mnu入力済データー修正", "補_仕訳データー修正", "札:Lbl_0#1", "釦:Com開始", "会計_振替入力",
+        "釦:Com伝票削除"},
+       {{"Esc", true}, {"釦:ComNO", true}, {"箱", true}},
+       false,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       QString(振替の仕込み).replace("10000001", "10000002")},
       // The working month, from the menu screen's book month: キャンセル
       // answers Esc; closing saves the placement.
       {"月度の変更",
