@@ -283,17 +283,25 @@ const QList<画面>& 一覧() {
       {"メール送信", {"項目:mnu問合せ先"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},
       // The instalment simulation: キャンセル answers Esc; F12 and End run the
       // completion, which checks and computes but leaves the window open as
-      // its OK button is hidden; nothing typed is kept or handed back. Every
-      // close saves the placement.
+      // its OK button is hidden; nothing typed is kept. Every close saves the
+      // placement. Opened from the slip (SUB入力), every close hands back the
+      // terms as shown, so an untouched window gives the slip's down payment
+      // back.
       {"会計_割賦入力",
        {"項目:MNUクレジットシミュレーション"},
-       {{"Esc", true, {}, true},
-        {"釦:Comキャンセル", true, {}, true},
-        {"箱", true, {}, true},
+       {{"Esc", true, "1000", true},
+        {"釦:Comキャンセル", true, "1000", true},
+        {"箱", true, "1000", true},
         {"鍵:F12", false, {}, false, {}, 割賦の点検},
         {"鍵:End", false, {}, false, {}, 割賦の点検}},
        true,
-       "Txt顧客名"},
+       "Txt顧客名",
+       "出口の確認",
+       {},
+       "SUB入力",
+       {"", "", "0000", "", "分割払い", "0", "0", "1000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "", "", "", "",
+        "", "", "2026/04/01"},
+       5},
       // Stocktaking and its count sheet (a right click on 棚卸表印刷 shows
       // it): "閉じる" answers Esc; unloading saves the placement.
       {"会計_在庫調整", {"項目:mnu棚卸し作業"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
