@@ -76,6 +76,11 @@ const QString 現金売上の仕込み = QStringLiteral(
     "1000, MAX(処理年月) FROM 各月度の締日税率年度");
 // A transfer of 1,000 from an expense to an open payable in the newest month.
 const QString 振替の仕込み = QString(現金売上の仕込み).replace("'1111'", "'5714'").replace("'4111'", "'2113'");
+// A stock-managed product with its class.
+const QString 管理商品の仕込み = QStringLiteral(
+    "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品');"
+    "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
+    "VALUES ('100001', 'りんご', 300, 500, 550, '0001', 1, '4901234567894')");
 // This workstation issues receipts, and a cash sale is in the book.
 const QString 領収書の仕込み = "DELETE FROM 各種設定値 WHERE NO = 'A0' AND 設定項目 = 'レシート印刷有無';"
                                "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES ('A0', 'レシート印刷有無', '1', '1');" +
@@ -303,8 +308,21 @@ const QList<画面>& 一覧() {
         "", "", "2026/04/01"},
        5},
       // Stocktaking and its count sheet (a right click on 棚卸表印刷 shows
-      // it): "閉じる" answers Esc; unloading saves the placement.
-      {"会計_在庫調整", {"項目:mnu棚卸し作業"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // it): "閉じる" answers Esc; unloading saves the placement. A counted
+      // quantity is stored as its box is left.
+      {"会計_在庫調整",
+       {"項目:mnu棚卸し作業"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       "Lbl_5#2",
+       "7",
+       "SELECT count(*) FROM 在庫合せ用TBL WHERE 商品ID = '100001' AND 実在数量 = ?",
+       {},
+       {},
+       -1,
+       管理商品の仕込み +
+           ";INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 処理年月) SELECT '10000003', '100001', 0, 1, "
+           "MAX(処理年月) FROM 各月度の締日税率年度"},
       {"会計_在庫棚卸表",
        {"項目:mnu棚卸し作業", "会計_在庫調整", "右釦:Com棚卸表"},
        {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
@@ -359,9 +377,7 @@ const QList<画面>& 一覧() {
        {},
        {},
        -1,
-       "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品');"
-       "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
-       "VALUES ('100001', 'りんご', 300, 500, 550, '0001', 1, '4901234567894')"},
+       管理商品の仕込み},
       // The read-only journal view from the browser: "戻  る" answers Esc;
       // closing saves the placement.
       {"補_仕訳データ画面表示",
