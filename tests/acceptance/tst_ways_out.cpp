@@ -4,6 +4,9 @@
 // is ignored. The value its caller reads, its saved placement and what was
 // typed into it come out of each way as the screen's own rules say. A new
 // screen joins with one row of 一覧().
+#include <algorithm>
+#include <memory>
+
 #include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -65,7 +68,7 @@ const QString 見積の問い = QStringLiteral("入力中のデータは 保存�
 // The completion's first check on an untouched instalment window.
 const QString 割賦の点検 = QStringLiteral("品種名が間違っています");
 
-// A cash sale of 1,000 in the newest month.
+// A cash sale of 1,000 in the newest month area.
 const QString 現金売上の仕込み = QStringLiteral(
     "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) SELECT '10000001', "
     "substr(MAX(処理年月), 1, 4) || '/' || substr(MAX(処理年月), 5, 2) || '/01', '出口の確認', '1', MAX(処理年月) "
@@ -74,17 +77,19 @@ const QString 現金売上の仕込み = QStringLiteral(
     "1000, MAX(処理年月) FROM 各月度の締日税率年度;"
     "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) SELECT '10000001', '4111', '1111', -1, "
     "1000, MAX(処理年月) FROM 各月度の締日税率年度");
-// A transfer of 1,000 from an expense to an open payable in the newest month.
+// A transfer of 1,000 from an expense to an open payable, likewise.
 const QString 振替の仕込み = QString(現金売上の仕込み).replace("'1111'", "'5714'").replace("'4111'", "'2113'");
 // A stock-managed product with its class.
 const QString 管理商品の仕込み = QStringLiteral(
     "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品');"
     "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
     "VALUES ('100001', 'りんご', 300, 500, 550, '0001', 1, '4901234567894')");
-// This workstation issues receipts, and a cash sale is in the book.
-const QString 領収書の仕込み = "DELETE FROM 各種設定値 WHERE NO = 'A0' AND 設定項目 = 'レシート印刷有無';"
-                               "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES ('A0', 'レシート印刷有無', '1', '1');" +
-                               現金売上の仕込み;
+// This workstation (number 0, "A0") issues receipts, and a cash sale is in
+// the book.
+const QString 領収書の仕込み =
+    "DELETE FROM 各種設定値 WHERE NO = 'A0' AND 設定項目 = 'レシート印刷有無';"
+    "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES ('A0', 'レシート印刷有無', '1', '1');" +
+    現金売上の仕込み;
 
 // The expectations per screen, as each screen's rules give them.
 const QList<画面>& 一覧() {
@@ -338,7 +343,7 @@ const QList<画面>& 一覧() {
        {},
        {},
        "Fun伝票番号選択",
-       {"202611"}},
+       {testsupport::試験月度}},
       // The receipt form, offered once the workstation issues receipts and a
       // cash receipt is in the book, and its journal chooser: the cancel
       // button answers Esc; closing saves the placement.
