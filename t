@@ -4,6 +4,9 @@
 // is ignored. The value its caller reads, its saved placement and what was
 // typed into it come out of each way as the screen's own rules say. A new
 // screen joins with one row of 一覧().
+#include <algorithm>
+#include <memory>
+
 #include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -36,11 +39,11 @@ struct 出口 {
 
 struct 画面 {
   QString 名前;
-  // From the menu screen: "項目:<menu item>", "釦:<button>", "鍵:<key>",
-  // "欄:<box>" (a click into it), "Shift右:<control>" (a right click with
-  // Shift held) on the window at hand, "答:<screen>=<step>" (the modal screen
-  // the next step opens is left by that step), or the name of a screen the
-  // road passes through.
+  // From the menu screen: "項目:<menu item>", "釦:<button>", "右釦:<button>"
+  // (the right mouse button), "札:<widget>" or "札:<name>#<index>" (a click),
+  // "打:<text>", "鍵:<key>" on the window at hand, "閉:<screen>" after a step
+  // that opens that modal screen and Esc closes it again, or the name of a
+  // screen the road passes through.
   QStringList 道;
   QList<出口> 出口一覧;
   // Closing saves the window's placement under the screen's name.
@@ -56,33 +59,37 @@ struct 画面 {
   QStringList 引数 = {};
   int 返却位置 = -1;  // the value's place in a list result; -1: the result itself
   // What the book holds before the screen opens, where it needs something
-  // (statements parted by ";").
+  // (statements apart by ";").
   QString 仕込み = {};
 };
 
 const QString 見積の問い = QStringLiteral("入力中のデータは 保存されません。\r\rよろしいですか");
 
-// One cash sale of 500 yen in the newest month.
-const QString 売上一件 = QStringLiteral(
-    "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) SELECT '10000001', "
-    "substr(max(処理年月), 1, 4) || '/' || substr(max(処理年月), 5, 2) || '/10', max(処理年月) FROM 各月度の締日税率年度;"
-    "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) "
-    "SELECT '10000001', '1111', 1, 500, max(処理年月) FROM 各月度の締日税率年度;"
-    "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) "
-    "SELECT '10000001', '4111', -1, 500, max(処理年月) FROM 各月度の締日税率年度");
+// The completion's first check on an untouched instalment window.
+const QString 割賦の点検 = QStringLiteral("品種名が間違っています");
 
-// One stored quote of two apples.
-const QString 見積一件 = QStringLiteral(
+// A cash sale of 1,000 in the newest month area.
+const QString 現金売上の仕込み = QStringLiteral(
+    "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) SELECT '10000001', "
+    "substr(MAX(処理年月), 1, 4) || '/' || substr(MAX(処理年月), 5, 2) || '/01', '出口の確認', '1', MAX(処理年月) "
+    "FROM 各月度の締日税率年度;"
+    "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) SELECT '10000001', '1111', '4111', 1, "
+    "1000, MAX(処理年月) FROM 各月度の締日税率年度;"
+    "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) SELECT '10000001', '4111', '1111', -1, "
+    "1000, MAX(処理年月) FROM 各月度の締日税率年度");
+// A transfer of 1,000 from an expense to an open payable, likewise.
+const QString 振替の仕込み = QString(現金売上の仕込み).replace("'1111'", "'5714'").replace("'4111'", "'2113'");
+// A stock-managed product with its class.
+const QString 管理商品の仕込み = QStringLiteral(
     "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品');"
-    "INSERT INTO MT_商品 (商品ID, 品名, かな名, 仕入単価, 売り価格, 税込売価, 分類1ID, 分類2ID, 分類3ID, 管理) "
-    "VALUES ('100001', 'りんご', 'りんご', 300, 500, 550, '0001', '0000', '0000', 1);"
-    "INSERT INTO 見積書TBL (見積ID, 見積件名, 日付, 担当者ID, 顧客ID, 顧客名, かな名, 郵便番号, 電話番号, 住所, 受渡期日, "
-    "受渡場所, 取引方法, 有効期限, 処理年月) SELECT '10000001', '春の見積', "
-    "substr(max(処理年月), 1, 4) || '/' || substr(max(処理年月), 5, 2) || '/10', 1, '', '山田', 'ﾔﾏﾀﾞ', ' ', ' ', ' ', "
-    "' ', ' ', ' ', ' ', max(処理年月) FROM 各月度の締日税率年度;"
-    "INSERT INTO 見積書商品TBL (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 商品メモ, 請求書用品名, 単位, "
-    "並順, 処理年月) SELECT '10000001', '100001', 1000, 1100, 10, -2, -1, ' ', '食品： りんご', ' ', 0, max(処理年月) "
-    "FROM 各月度の締日税率年度");
+    "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
+    "VALUES ('100001', 'りんご', 300, 500, 550, '0001', 1, '4901234567894')");
+// This workstation (number 0, "A0") issues receipts, and a cash sale is in
+// the book.
+const QString 領収書の仕込み =
+    "DELETE FROM 各種設定値 WHERE NO = 'A0' AND 設定項目 = 'レシート印刷有無';"
+    "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES ('A0', 'レシート印刷有無', '1', '1');" +
+    現金売上の仕込み;
 
 // The expectations per screen, as each screen's rules give them.
 const QList<画面>& 一覧() {
@@ -98,33 +105,20 @@ void 段を踏む(店& shop, QWidget* 窓, const QString& 段) {
   else if (種 == "釦" && 窓 == shop.メニュー画面()) shop.メニュー画面の釦(名);
   else if (種 == "釦") 押す(部品<QAbstractButton>(窓, 名));
   else if (種 == "鍵") キー(Qt::Key(QKeySequence::fromString(名)[0].key()));
-  else if (種 == "欄" || 種 == "Shift右") {
+  else if (種 == "打") 打つ(名);
+  else if (種 == "右釦" || 種 == "札") {
+    QWidget* c = 名.contains('#') ? 要素<QWidget>(窓, 名.section('#', 0, 0), 名.section('#', 1).toInt())
+                                  : 部品(窓, 名);
+    QVERIFY2(c, qPrintable(段));
     落ち着く();
-    if (種 == "欄") desktop_input::クリック(部品(窓, 名));
-    else desktop_input::クリック(部品(窓, 名), {}, Qt::RightButton, Qt::ShiftModifier);
+    desktop_input::クリック(c, {}, 種 == "右釦" ? Qt::RightButton : Qt::LeftButton);
     落ち着く();
   } else QFAIL(qPrintable("unknown step " + 段));
 }
 
-// The steps on the window at hand; an answer step leaves the modal screen
-// that the step after it opens.
-void 段々を踏む(店& shop, QWidget* 窓, const QStringList& 段) {
-  for (int i = 0; i < 段.size(); ++i) {
-    if (!段[i].startsWith("答:")) {
-      段を踏む(shop, 窓, 段[i]);
-      continue;
-    }
-    const QString 答 = 段[i].mid(2), 画面名 = 答.section('=', 0, 0), 出方 = 答.section('=', 1);
-    QVERIFY2(i + 1 < 段.size(), qPrintable(段[i] + " answers no step"));
-    待ち受け 待(画面名, [&](QWidget* w) { 段を踏む(shop, w, 出方); });
-    段を踏む(shop, 窓, 段[++i]);
-    QVERIFY2(待.済み(), qPrintable(画面名 + " did not open: " + 状況()));
-  }
-}
-
-void 仕込む(const QString& 仕込み) {
-  for (const QString& q : 仕込み.split(';', Qt::SkipEmptyParts)) 値(q.trimmed());
-}
+// The window the screen under test was opened from: the menu screen's window
+// or that of the screen passed last on the road.
+QPointer<QWidget> 開いた窓;
 
 // A screen passed on the road, or one whose way out was ignored, is closed
 // as a program would, its own questions answered.
@@ -145,6 +139,7 @@ void 辿る(店& shop, QWidget* 窓, QStringList 道, const QString& 目標, con
   const auto 着 = [&](QWidget* w) {
     着いた = true;
     if (次 == 目標) {
+      開いた窓 = 窓->window();
       操作(w);
       return;
     }
@@ -154,15 +149,26 @@ void 辿る(店& shop, QWidget* 窓, QStringList 道, const QString& 目標, con
   };
   {
     待ち受け 待(次, 着);
-    段々を踏む(shop, 窓, 段);
+    for (int i = 0; i < 段.size(); ++i) {
+      if (段[i].startsWith("閉:")) continue;
+      std::unique_ptr<待ち受け> 閉;
+      if (i + 1 < 段.size() && 段[i + 1].startsWith("閉:"))
+        閉 = std::make_unique<待ち受け>(段[i + 1].mid(2), [](QWidget*) { キー(Qt::Key_Escape); });
+      段を踏む(shop, 窓, 段[i]);
+      if (閉) QVERIFY2(閉->済み(), qPrintable(段[i + 1] + " did not open: " + 状況()));
+    }
   }
   if (!着いた)
     if (QWidget* w = 店::画面(次)) 着(w);
   QVERIFY2(着いた, qPrintable(次 + " did not open: " + 状況()));
 }
 
+void 仕込む(const 画面& s) {
+  for (const QString& q : s.仕込み.split(';', Qt::SkipEmptyParts)) 値(q);
+}
+
 void 開く(店& shop, const 画面& s, const std::function<void(QWidget*)>& 操作) {
-  仕込む(s.仕込み);
+  仕込む(s);
   bool 済 = false;
   辿る(shop, shop.メニュー画面(), s.道, s.名前, [&](QWidget* w) {
     済 = true;
@@ -175,6 +181,7 @@ void 開く(店& shop, const 画面& s, const std::function<void(QWidget*)>& 操
 }
 
 void 出る(QWidget* w, const QString& 道) {
+  QPointer<QWidget> 見る = w;
   if (道 == "箱") {
     const QString 名 = w->objectName();
     QVERIFY2(閉じ箱(w), qPrintable(名 + " got no close event"));
@@ -185,6 +192,16 @@ void 出る(QWidget* w, const QString& 道) {
   } else {
     キー(Qt::Key(QKeySequence::fromString(道.mid(2))[0].key()));
   }
+  QCoreApplication::processEvents();
+  // A button pressed by its shortcut shows down a moment before it clicks;
+  // a person waits for that.
+  (void)QTest::qWaitFor(
+      [&] {
+        if (!見る) return true;
+        const auto 釦 = 見る->findChildren<QAbstractButton*>();
+        return std::none_of(釦.begin(), 釦.end(), [](QAbstractButton* b) { return b->isDown(); });
+      },
+      2000);
   QCoreApplication::processEvents();
 }
 
@@ -224,16 +241,22 @@ class TestWaysOut : public QObject {
     店 shop;
     bool 閉 = false;
     QStringList 問い;
+    QString 戻り先;
     開く(shop, s, [&](QWidget* w) {
       QPointer<QWidget> p(w);
       shop.答え.新着();
       出る(w, o.道);
       閉 = 閉じた(p);
       問い = shop.答え.新着();
+      // The window it was opened from has the keyboard again, as a person
+      // waits for it.
+      if (閉 && 開いた窓 && !QTest::qWaitFor([] { return 活性窓() == 開いた窓; }, 5000))
+        戻り先 = 開いた窓->objectName() + " is not active again: " + 状況();
       片付け(p);
     });
     QCOMPARE(閉, o.閉じる);
     QCOMPARE(問い, 問い一覧(o));
+    QVERIFY2(戻り先.isEmpty(), qPrintable(戻り先));
   }
 
   // The value the caller reads after the screen closed.
@@ -254,7 +277,7 @@ class TestWaysOut : public QObject {
       閉 = 閉じた(p);
       片付け(p);
     });
-    仕込む(s.仕込み);
+    仕込む(s);
     QPointer<QWidget> w = screen_registry::作成(s.名前, shop.メニュー画面());
     const QVariant r = screen_registry::呼出し(w, s.手続き, s.引数);
     QVERIFY2(待.済み(), qPrintable(状況()));

@@ -687,6 +687,12 @@ CountSheetScreen::CountSheetScreen(QWidget* parent) : QWidget(parent, Qt::Window
   フォーム位置復元(this, 12200, 0);
 }
 
+// However it closes, the next showing comes up where this one stood.
+void CountSheetScreen::closeEvent(QCloseEvent* e) {
+  フォーム位置保存(this);
+  QWidget::closeEvent(e);
+}
+
 void CountSheetScreen::棚卸表(const QString& 月度, const QString& 表示順) {
   棚卸表月度 = 月度;
   棚卸表表示順 = 表示順;

@@ -105,6 +105,9 @@ class CountSheetScreen : public QWidget {
   QProgressBar* ProgressBar1;
   std::array<std::array<QLabel*, 61>, 8> Lbl_{};
 
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
  private:
   void 棚卸表画面作成();
   std::vector<棚卸し::棚卸表行> 行_;

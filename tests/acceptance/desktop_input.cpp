@@ -3,11 +3,13 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QStyleHints>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -224,6 +226,14 @@ void クリック(QWidget* w, QPoint pos, Qt::MouseButton 釦, Qt::KeyboardModif
   if (!d || !w) return;
   const QPoint p = 画面上の点(d, w, pos.isNull() ? w->rect().center() : pos);
   指が空くまで(d);
+  // Two clicks on one spot within the double-click time make a double click,
+  // also across two scenarios; a person's single clicks are further apart.
+  static QElapsedTimer 前回;
+  static QPoint 前点;
+  const int 間 = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50;
+  if (前回.isValid() && 前点 == p && 前回.elapsed() < 間) QTest::qWait(int(間 - 前回.elapsed()));
+  前回.start();
+  前点 = p;
   受信 r(QEvent::MouseButtonPress, QEvent::MouseButtonRelease, 0u);
   const unsigned 番号 = 釦 == Qt::RightButton ? 3 : 釦 == Qt::MiddleButton ? 2 : 1;
   const auto 修飾 = [&](bool down) {

@@ -4,6 +4,9 @@
 // is ignored. The value its caller reads, its saved placement and what was
 // typed into it come out of each way as the screen's own rules say. A new
 // screen joins with one row of 一覧().
+#include <algorithm>
+#include <memory>
+
 #include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -41,8 +44,9 @@ struct 出口 {
 struct 画面 {
   QString 名前;
   // From the menu screen: "項目:<menu item>", "釦:<button>", "鍵:<key>",
-  // "入:<box>=<text>" (typed and Enter), "欄:<box>" (a click into it),
-  // "Shift右:<control>" (a right click with Shift held) on the window at
+  // "入:<box>=<text>" (typed and Enter), "打:<text>" (typed), "札:<widget>"
+  // or "札:<name>#<index>" (a click), "右釦:<widget>" (a right click),
+  // "Shift右:<widget>" (a right click with Shift held) on the window at
   // hand, "答:<screen>=<step>" (the modal screen the next step opens is left
   // by that step), or the name of a screen the road passes through. Empty: a
   // screen open from the start, or one only the start-up opens, which is
@@ -92,6 +96,32 @@ const QString 見積一件 = QStringLiteral(
     "INSERT INTO 見積書商品TBL (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 商品メモ, 請求書用品名, 単位, "
     "並順, 処理年月) SELECT '10000001', '100001', 1000, 1100, 10, -2, -1, ' ', '食品： りんご', ' ', 0, max(処理年月) "
     "FROM 各月度の締日税率年度");
+
+// The completion's first check on an untouched instalment window.
+const QString 割賦の点検 = QStringLiteral("品種名が間違っています");
+
+// A cash sale of 1,000 in the newest month area.
+const QString 現金売上の仕込み = QStringLiteral(
+    "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) SELECT '10000001', "
+    "substr(MAX(処理年月), 1, 4) || '/' || substr(MAX(処理年月), 5, 2) || '/01', '出口の確認', '1', MAX(処理年月) "
+    "FROM 各月度の締日税率年度;"
+    "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) SELECT '10000001', '1111', '4111', 1, "
+    "1000, MAX(処理年月) FROM 各月度の締日税率年度;"
+    "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) SELECT '10000001', '4111', '1111', -1, "
+    "1000, MAX(処理年月) FROM 各月度の締日税率年度");
+// A transfer of 1,000 from an expense to an open payable, likewise.
+const QString 振替の仕込み = QString(現金売上の仕込み).replace("'1111'", "'5714'").replace("'4111'", "'2113'");
+// A stock-managed product with its class.
+const QString 管理商品の仕込み = QStringLiteral(
+    "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品');"
+    "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
+    "VALUES ('100001', 'りんご', 300, 500, 550, '0001', 1, '4901234567894')");
+// This workstation (number 0, "A0") issues receipts, and a cash sale is in
+// the book.
+const QString 領収書の仕込み =
+    "DELETE FROM 各種設定値 WHERE NO = 'A0' AND 設定項目 = 'レシート印刷有無';"
+    "INSERT INTO 各種設定値 (NO, 設定項目, 設定値, 初期値) VALUES ('A0', 'レシート印刷有無', '1', '1');" +
+    現金売上の仕込み;
 
 // The expectations per screen, as each screen's rules give them.
 const QList<画面>& 一覧() {
@@ -606,7 +636,7 @@ const QList<画面>& 一覧() {
       // box hand back no choice ("キャンセル", 0); they centre themselves, no
       // placement of their own.
       {"選択_バーコード単位",
-       {"項目:MNUバーコードラベル印刷", "バーコードラベル作成_印刷", "欄:Txt容量", "釦:Com単位参照"},
+       {"項目:MNUバーコードラベル印刷", "バーコードラベル作成_印刷", "札:Txt容量", "釦:Com単位参照"},
        {{"Esc", true, "キャンセル"}, {"釦:Comキャンセル", true, "キャンセル"}, {"箱", true, "キャンセル"}},
        false,
        {},
@@ -668,6 +698,162 @@ const QList<画面>& 一覧() {
        {{"Esc", false}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
        true,
        "Txt会社名"},
+      // The instalment simulation: キャンセル answers Esc; F12 and End run the
+      // completion, which checks and computes but leaves the window open as
+      // its OK button is hidden; nothing typed is kept. Every close saves the
+      // placement. Opened from the slip (SUB入力), every close hands back the
+      // terms as shown, so an untouched window gives the slip's down payment
+      // back.
+      {"会計_割賦入力",
+       {"項目:MNUクレジットシミュレーション"},
+       {{"Esc", true, "1000", true},
+        {"釦:Comキャンセル", true, "1000", true},
+        {"箱", true, "1000", true},
+        {"鍵:F12", false, {}, false, {}, 割賦の点検},
+        {"鍵:End", false, {}, false, {}, 割賦の点検}},
+       true,
+       "Txt顧客名",
+       "出口の確認",
+       {},
+       "SUB入力",
+       {"", "", "0000", "", "分割払い", "0", "0", "1000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "", "", "", "",
+        "", "", "2026/04/01"},
+       5},
+      // Stocktaking and its count sheet (a right click on 棚卸表印刷 shows
+      // it): "閉じる" answers Esc; unloading saves the placement. A counted
+      // quantity is stored as its box is left.
+      {"会計_在庫調整",
+       {"項目:mnu棚卸し作業"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       "Lbl_5#2",
+       "7",
+       "SELECT count(*) FROM 在庫合せ用TBL WHERE 商品ID = '100001' AND 実在数量 = ?",
+       {},
+       {},
+       -1,
+       管理商品の仕込み +
+           ";INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 処理年月) SELECT '10000003', '100001', 0, 1, "
+           "MAX(処理年月) FROM 各月度の締日税率年度"},
+      {"会計_在庫棚卸表",
+       {"項目:mnu棚卸し作業", "会計_在庫調整", "右釦:Com棚卸表"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true},
+      {"商品出納帳", {"項目:mnu商品出納帳"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // F5 in the receipt voucher's party box: cancel, Esc and the close box
+      // hand back no party; it is centred, no placement of its own.
+      {"伝票番号抽出",
+       {"項目:mnu売掛入金処理", "会計_売掛買掛処理", "鍵:Return", "鍵:Return", "鍵:Return", "鍵:F5"},
+       {{"Esc", true, ""}, {"釦:Comキャンセル", true, ""}, {"箱", true, ""}},
+       false,
+       {},
+       {},
+       {},
+       "Fun伝票番号選択",
+       {testsupport::試験月度}},
+      // The receipt form, offered once the workstation issues receipts and a
+      // cash receipt is in the book, and its journal chooser: the cancel
+      // button answers Esc; closing saves the placement.
+      {"レシート領収書",
+       {"答:設定_環境=鍵:Esc", "項目:MNU環境設定", "項目:mnu領収書発行"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       領収書の仕込み},
+      {"レシート領収書発行データ選択",
+       {"答:設定_環境=鍵:Esc", "項目:MNU環境設定", "項目:mnu領収書発行", "レシート領収書", "釦:Com発行先選択"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       領収書の仕込み},
+      // A goods line's breakdown comments (a click on the line's category):
+      // cancel, Esc and the close box leave the scratch rows as they were,
+      // without a question; the opener places it.
+      {"商品内訳コメント",
+       {"鍵:F11", "会計_仕入売上処理", "打:4901234567894", "鍵:Return", "札:Lbl品種#0"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       管理商品の仕込み},
+      // The read-only journal view from the browser: "戻  る" answers Esc;
+      // closing saves the placement.
+      {"補_仕訳データ画面表示",
+       {"項目:mnu仕訳データーの確認", "補_仕訳データー修正", "札:Lbl_0#1", "釦:Com開始"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       現金売上の仕込み},
+      // The template editor and the exchange screens of the template list:
+      // centred, no placement; "閉じる" writes nothing and asks nothing, and
+      // Esc and the box do the same; the exchange screens' cancel buttons
+      // answer Esc.
+      {"補_仕訳簡単設定登録",
+       {"項目:mnu簡単入力編集", "補_仕訳簡単入力", "釦:Com新規登録"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false},
+      {"補_仕訳簡単データ送信",
+       {"項目:mnu簡単入力編集", "補_仕訳簡単入力", "釦:Comデータ作成"},
+       {{"Esc", true}, {"釦:Com科目作成開始キャンセル", true}, {"箱", true}},
+       false},
+      {"補_仕訳簡単データ受信",
+       {"項目:mnu簡単入力編集", "補_仕訳簡単入力", "釦:Com取込み"},
+       {{"Esc", true}, {"釦:Com取込みキャンセル", true}, {"箱", true}},
+       false},
+      // The new account from the account editor's add button: キャンセル
+      // writes nothing without a question, Esc and the box the same; it is
+      // placed by the editor. Its class table (科目区分参照 while the code
+      // box has the focus): キャンセル answers Esc and picks nothing, the box
+      // neither; closing saves its placement.
+      {"補_勘定科目新規登録",
+       {"項目:mnu勘定科目の追加訂正", "補_勘定科目編集", "釦:Com追加"},
+       {{"Esc", true, {}, true}, {"釦:Comキャンセル", true, {}, true}, {"箱", true, {}, true}},
+       false},
+      {"補_勘定科目区分表",
+       {"項目:mnu勘定科目の追加訂正", "補_勘定科目編集", "釦:Com追加", "補_勘定科目新規登録", "釦:Com科目区分表参照"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true},
+      // The old-month guard, refusing to delete a journal of the opening
+      // month: its OK (ComNO) answers "go back"; Esc and the frame's box do
+      // the same, as the caller goes on only on "go on". The caller places
+      // it.
+      {"補_月度外のデータ変更監視",
+       {"項目:mnu入力済データー修正", "補_仕訳データー修正", "札:Lbl_0#1", "釦:Com開始", "会計_振替入力",
+        "釦:Com伝票削除"},
+       {{"Esc", true}, {"釦:ComNO", true}, {"箱", true}},
+       false,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       QString(振替の仕込み).replace("10000001", "10000002")},
+      // The working month, from the menu screen's book month: キャンセル
+      // answers Esc; closing saves the placement.
+      {"月度の変更",
+       {"釦:Com各種帳簿作成", "札:Frame帳簿1"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true},
   };
   return t;
 }
@@ -688,10 +874,14 @@ void 段を踏む(店& shop, QWidget* 窓, const QString& 段) {
   }
   else if (種 == "鍵") キー(Qt::Key(QKeySequence::fromString(名)[0].key()));
   else if (種 == "入") 入力(部品<QLineEdit>(窓, 名.section('=', 0, 0)), 名.section('=', 1));
-  else if (種 == "欄" || 種 == "Shift右") {
+  else if (種 == "打") 打つ(名);
+  else if (種 == "札" || 種 == "右釦" || 種 == "Shift右") {
+    QWidget* c = 名.contains('#') ? 要素<QWidget>(窓, 名.section('#', 0, 0), 名.section('#', 1).toInt())
+                                  : 部品(窓, 名);
+    QVERIFY2(c, qPrintable(段));
     落ち着く();
-    if (種 == "欄") desktop_input::クリック(部品(窓, 名));
-    else desktop_input::クリック(部品(窓, 名), {}, Qt::RightButton, Qt::ShiftModifier);
+    if (種 == "札") desktop_input::クリック(c);
+    else desktop_input::クリック(c, {}, Qt::RightButton, 種 == "Shift右" ? Qt::ShiftModifier : Qt::NoModifier);
     落ち着く();
   } else QFAIL(qPrintable("unknown step " + 段));
 }
@@ -716,6 +906,10 @@ void 仕込む(const QString& 仕込み) {
   for (const QString& q : 仕込み.split(';', Qt::SkipEmptyParts)) 値(q.trimmed());
 }
 
+// The window the screen under test was opened from: the menu screen's window
+// or that of the screen passed last on the road.
+QPointer<QWidget> 開いた窓;
+
 // A screen passed on the road, or one whose way out was ignored, is closed
 // as a program would, its own questions answered.
 void 片付け(QWidget* w) {
@@ -731,10 +925,14 @@ void 辿る(店& shop, QWidget* 窓, QStringList 道, const QString& 目標, con
   QStringList 段;
   while (!道.isEmpty() && 道.first().contains(':')) 段 << 道.takeFirst();
   const QString 次 = 道.isEmpty() ? 目標 : 道.takeFirst();
+  // Taken now: a step may close the screen at hand (the initial setup takes
+  // the menu screen's place), not its window.
+  const QPointer<QWidget> 元 = 窓->window();
   bool 着いた = false;
   const auto 着 = [&](QWidget* w) {
     着いた = true;
     if (次 == 目標) {
+      開いた窓 = 元;
       操作(w);
       return;
     }
@@ -775,6 +973,7 @@ void 開く(店& shop, const 画面& s, const std::function<void(QWidget*)>& 操
 void 出る(QWidget* w, const QString& 道, const QString& 経由 = {}) {
   std::optional<待ち受け> 戻り;
   if (!経由.isEmpty()) 戻り.emplace(経由, [](QWidget*) { キー(Qt::Key_Escape); });
+  QPointer<QWidget> 見る = w;
   if (道 == "箱") {
     const QString 名 = w->objectName();
     QVERIFY2(閉じ箱(w), qPrintable(名 + " got no close event"));
@@ -787,6 +986,16 @@ void 出る(QWidget* w, const QString& 道, const QString& 経由 = {}) {
   }
   QCoreApplication::processEvents();
   if (戻り) QVERIFY2(戻り->済み(), qPrintable(経由 + " did not open: " + 状況()));
+  // A button pressed by its shortcut shows down a moment before it clicks;
+  // a person waits for that.
+  (void)QTest::qWaitFor(
+      [&] {
+        if (!見る) return true;
+        const auto 釦 = 見る->findChildren<QAbstractButton*>();
+        return std::none_of(釦.begin(), 釦.end(), [](QAbstractButton* b) { return b->isDown(); });
+      },
+      2000);
+  QCoreApplication::processEvents();
 }
 
 QLineEdit* 入力欄(QWidget* w, const QString& 名) {
@@ -825,16 +1034,22 @@ class TestWaysOut : public QObject {
     店 shop;
     bool 閉 = false;
     QStringList 問い;
+    QString 戻り先;
     開く(shop, s, [&](QWidget* w) {
       QPointer<QWidget> p(w);
       shop.答え.新着();
       出る(w, o.道, o.経由);
       閉 = 閉じた(p);
       問い = shop.答え.新着();
+      // The window it was opened from has the keyboard again, as a person
+      // waits for it.
+      if (閉 && 開いた窓 && !QTest::qWaitFor([] { return 活性窓() == 開いた窓; }, 5000))
+        戻り先 = 開いた窓->objectName() + " is not active again: " + 状況();
       片付け(p);
     });
     QCOMPARE(閉, o.閉じる);
     QCOMPARE(問い, 問い一覧(o));
+    QVERIFY2(戻り先.isEmpty(), qPrintable(戻り先));
   }
 
   // The value the caller reads after the screen closed.
