@@ -548,15 +548,19 @@ class TestWindowPlacement : public QObject {
   // A card closed from a window of its own (as the slip is). Until the
   // window manager gives the keyboard to the next window, what opens belongs
   // to the window the card belonged to, not to the main window. When the
-  // window manager hands the keyboard to the main window instead, it goes
-  // back to that window; a person choosing the main window keeps it.
+  // window manager hands the keyboard to the main window instead, or to no
+  // window, it goes back to that window; a person choosing the main window
+  // keeps it.
   void aClosedCardLeavesTheKeyboardToItsWindow_data() {
     QTest::addColumn<bool>("cardClosed");
-    QTest::newRow("the card closed: back to the slip") << true;
-    QTest::newRow("the main window chosen: it keeps the keyboard") << false;
+    QTest::addColumn<bool>("toTheMainWindow");
+    QTest::newRow("the card closed, the keyboard to the main window: back to the slip") << true << true;
+    QTest::newRow("the card closed, the keyboard to no window: back to the slip") << true << false;
+    QTest::newRow("the main window chosen: it keeps the keyboard") << false << true;
   }
   void aClosedCardLeavesTheKeyboardToItsWindow() {
     QFETCH(bool, cardClosed);
+    QFETCH(bool, toTheMainWindow);
     opening_window::見張り開始();
     主窓 m;
     m.w.show();
@@ -578,7 +582,10 @@ class TestWindowPlacement : public QObject {
       QVERIFY(w);
       QCOMPARE(w->objectName(), QString("伝票"));
     }
-    m.w.activateWindow();
+    // The window system reports where the keyboard went; here no window
+    // manager moves it, so its report is given.
+    if (toTheMainWindow) m.w.activateWindow();
+    else if (cardClosed) emit qApp->focusWindowChanged(nullptr);
     if (cardClosed) {
       QTRY_COMPARE(QApplication::activeWindow(), &伝票);
     } else {

@@ -50,22 +50,22 @@ bool 下に属する(const QWidget* 窓, const QWidget* 元) {
 }
 
 void 窓が替わった(QWindow* 窓) {
-  if (!窓) return;
   QWidget* 新 = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowHandle() == 窓 && 持ち主になれる(w)) 新 = w;
-  if (!新) return;
-  // The window that had the keyboard has closed, and the window manager
-  // handed the keyboard past the window it belonged to, down to one that
-  // window belongs to (a box and its card closing together: the slip behind
-  // the main window). The keyboard goes back to the window the user was in.
+    if (窓 && w->windowHandle() == 窓 && 持ち主になれる(w)) 新 = w;
+  if (窓 && !新) return;
+  // The window that had the keyboard has closed, and the window manager gave
+  // the keyboard to no window, or past the window it belonged to down to one
+  // that window belongs to (a box and its card closing together: the slip
+  // behind the main window). The keyboard goes back to the window the user
+  // was in.
   const bool 閉じた = !最後の窓.isEmpty() && !持ち主になれる(最後の窓.first());
   QWidget* 戻り先 = 閉じた ? 最後の持ち主() : nullptr;
-  if (戻り先 && 戻り先 != 新 && !QApplication::activeModalWidget() && 下に属する(戻り先, 新)) {
+  if (戻り先 && 戻り先 != 新 && !QApplication::activeModalWidget() && (!新 || 下に属する(戻り先, 新))) {
     戻り先->activateWindow();
     return;
   }
-  覚える(新);
+  if (新) 覚える(新);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ namespace opening_window {
 QWidget* 作業中の窓();
 
 // Starts following which window has the keyboard, for 作業中の窓's last
-// resort; and when a closing window leaves the keyboard to a window below
-// the one it belonged to, gives it back to that one. Called once the
-// application object exists.
+// resort; and when a closing window leaves the keyboard to no window or to
+// a window below the one it belonged to, gives it back to that one. Called
+// once the application object exists.
 void 見張り開始();
 
 }  // namespace opening_window

@@ -182,7 +182,8 @@ class TestLabelPrint : public QObject {
         QVERIFY2(設計.済み(), qPrintable(状況()));
       }
       適用後 = e->使用ラベル番号 + "/" + QString::number(e->配置.最大段数);
-      落ち着く();  // the designer gone, the editor has the keyboard again
+      // The designer gone, the editor has the keyboard again.
+      手前にある(s->window());
       キー(Qt::Key_Escape);
     });
     shop.メニュー("MNUバーコードラベル印刷");
