@@ -24,6 +24,16 @@ QList<印字> 印字一覧(const 記録出力先& r) {
   return out;
 }
 
+// The recorded lines are `lines`, one 12-point row (240 twips) below the other from (x, y).
+void 行照合(const 記録出力先& r, const QStringList& lines, double x, double y) {
+  const QList<印字> got = 印字一覧(r);
+  QCOMPARE(got.size(), lines.size());
+  for (int i = 0; i < got.size(); ++i) {
+    QCOMPARE(got[i].文字列, lines[i]);
+    QCOMPARE(got[i].位置, QPointF(x, y + 240 * i));
+  }
+}
+
 }  // namespace
 
 class TestPrintRoutines : public QObject {
@@ -138,13 +148,7 @@ class TestPrintRoutines : public QObject {
     QCOMPARE(int(幅), 9);
     QCOMPARE(c.FontSize, 12.0);
     QCOMPARE(c.CurrentY, 1200.0 + 2 * 240);
-    if (!t.記録) return;
-    const QList<印字> got = 印字一覧(*t.記録);
-    QCOMPARE(got.size(), lines.size());
-    for (int i = 0; i < got.size(); ++i) {
-      QCOMPARE(got[i].文字列, lines[i]);
-      QCOMPARE(got[i].位置, QPointF(400, 1200 + 240 * i));
-    }
+    if (t.記録) 行照合(*t.記録, lines, 400, 1200);
   }
 
   // The boundary is the width itself: at it the text stays on the row, one
@@ -173,13 +177,7 @@ class TestPrintRoutines : public QObject {
     c.CurrentY = 1200;
     QCOMPARE(折返し印字(text, 10, c), split);
     QCOMPARE(c.CurrentY, 1200.0);
-    if (!t.記録) return;
-    const QList<印字> got = 印字一覧(*t.記録);
-    QCOMPARE(got.size(), lines.size());
-    for (int i = 0; i < got.size(); ++i) {
-      QCOMPARE(got[i].文字列, lines[i]);
-      QCOMPARE(got[i].位置, QPointF(400, 1200 + 240 * i));
-    }
+    if (t.記録) 行照合(*t.記録, lines, 400, 1200);
   }
 
   void printPosition_data() {

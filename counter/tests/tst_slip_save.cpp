@@ -48,6 +48,14 @@ QString 含む文(const MsgResponder& r, const QStringList& 片) {
   return {};
 }
 
+// A slip with its staff, department and trading partner, and one apple on it.
+void 担当付きでりんご一つ(SlipScreen* s, const QString& 相手) {
+  s->Txt担当者->setText("担当");
+  if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+  s->社氏名読込み表示_売上仕入(相手);
+  りんご一つ(s);
+}
+
 int 振替仕訳数() { return db::scalar(共通接続, "SELECT count(*) FROM 主仕訳 WHERE 伝票番号 = '********'").toInt(); }
 
 }  // namespace
@@ -217,10 +225,7 @@ class TestSlipSave : public QObject {
   void creditPurchaseWritesThePayable() {
     保存環境 env;
     QPointer<SlipScreen> s = 開く("仕入");
-    s->Txt担当者->setText("担当");
-    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
-    s->社氏名読込み表示_売上仕入("300001");
-    りんご一つ(s);
+    担当付きでりんご一つ(s, "300001");
     QCOMPARE(s->Txt種別名[0]->text(), "買 掛 金");
     入力(s->Txt金額欄[0], "600");
     QCOMPARE(s->Txt摘要文2->text(), "食品 りんご");
@@ -260,10 +265,7 @@ class TestSlipSave : public QObject {
       利率 = 6;
     };
     QPointer<SlipScreen> s = 開く("売上");
-    s->Txt担当者->setText("担当");
-    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
-    s->社氏名読込み表示_売上仕入("100001");
-    りんご一つ(s);
+    担当付きでりんご一つ(s, "100001");
     QCOMPARE(s->Txt種別名[2]->text(), "割賦売上");
     入力(s->Txt金額欄[2], "1000");
     env.answers.消去();
@@ -330,10 +332,7 @@ class TestSlipSave : public QObject {
     QFETCH(int, key);
     保存環境 env;
     QPointer<SlipScreen> s = 開く("売上");
-    s->Txt担当者->setText("担当");
-    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
-    s->社氏名読込み表示_売上仕入("100001");
-    りんご一つ(s);
+    担当付きでりんご一つ(s, "100001");
     入力(s->Txt入出庫数[0], "10");
     QCOMPARE(s->Lbl税込合計->text(), "11,000");
     入力(s->Txt金額欄[0], "/5500");

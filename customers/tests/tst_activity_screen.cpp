@@ -29,6 +29,15 @@ using testsupport::行一覧;
 
 namespace {
 
+// A fresh book, worked on 15 April 2026.
+struct 四月の帳簿 {
+  testsupport::TempBooks books;
+  四月の帳簿() {
+    年号表読込み();
+    処理日付 = "2026/04/15";
+  }
+};
+
 void 顧客追加(const QString& ID, const QString& 氏名, const QString& 担当 = "1") {
   db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 顧客かな名, 担当ID, 新住所) VALUES (?, ?, 'ｶﾅ', ?, '東京')",
            {ID, 氏名, 担当});
@@ -92,9 +101,7 @@ class TestActivityScreen : public QObject {
   }
 
   void opensForAllCustomersOrOne() {
-    testsupport::TempBooks books;
-    年号表読込み();
-    処理日付 = "2026/04/15";
+    四月の帳簿 b;
     顧客追加("100001", "山田");
     顧客追加("100002", "あいうえおかきくけこ");
     保存("100001", "修理", "2026/04/01");
@@ -124,9 +131,7 @@ class TestActivityScreen : public QObject {
   // The list filter through the screen's own controls; a client lists its
   // staff's customers only, while the value list offers every record's.
   void listFiltersOnTheScreen() {
-    testsupport::TempBooks books;
-    年号表読込み();
-    処理日付 = "2026/04/15";
+    四月の帳簿 b;
     顧客追加("100001", "山田", "1");
     顧客追加("100002", "佐藤", "2");
     保存("100001", "修理", "2026/04/01", {"電池"});
@@ -171,9 +176,7 @@ class TestActivityScreen : public QObject {
   }
 
   void detailShowsARecordOnAPress() {
-    testsupport::TempBooks books;
-    年号表読込み();
-    処理日付 = "2026/04/15";
+    四月の帳簿 b;
     顧客追加("100001", "山田");
     活動記録 r;
     r.顧客ID = "100001";
@@ -210,9 +213,7 @@ class TestActivityScreen : public QObject {
   }
 
   void entryKeysAndChecks() {
-    testsupport::TempBooks books;
-    年号表読込み();
-    処理日付 = "2026/04/15";
+    四月の帳簿 b;
     顧客追加("100001", "山田");
     ActivityScreen s;
     s.活動情報表示準備("100001");
@@ -312,9 +313,7 @@ class TestActivityScreen : public QObject {
 
   // A failing save says so and keeps what was stored.
   void failedSaveKeepsTheRecord() {
-    testsupport::TempBooks books;
-    年号表読込み();
-    処理日付 = "2026/04/15";
+    四月の帳簿 b;
     顧客追加("100001", "山田");
     保存("100001", "修理", "2026/04/01", {"a"});
     ActivityScreen s;
@@ -346,9 +345,7 @@ class TestActivityScreen : public QObject {
   void openingPreparesANewRecordForCustomersOnly() {
     QFETCH(QString, id);
     QFETCH(bool, prepared);
-    testsupport::TempBooks books;
-    年号表読込み();
-    処理日付 = "2026/04/15";
+    四月の帳簿 b;
     ActivityScreen s;
     s.活動情報表示準備(id);
     QCOMPARE(s.Lbl新規モード->text().isEmpty(), !prepared);

@@ -65,6 +65,13 @@ class TestDmPostcards : public QObject {
     実行("UPDATE MT_顧客台帳 SET 新住所 = ?, 氏名 = ? WHERE 顧客ID = '100001'", {住所, 氏名});
   }
   std::vector<印刷対象者> 一名() { return {{"1", "1", "1", "100001", "無し"}}; }
+  // The one addressee's card without the shop's name; its format for a rerun.
+  葉書書式 社名無しで一名印刷() {
+    葉書書式 f;
+    f.自社名 = false;
+    葉書連続印刷(Printer(), 一名(), 1, false, f);
+    return f;
+  }
 
  private slots:
   void init() {
@@ -101,9 +108,7 @@ class TestDmPostcards : public QObject {
     QFETCH(int, 長さ);
     QFETCH(QList<int>, 列長);
     顧客(QString(長さ, u'町'), "山田");
-    葉書書式 f;
-    f.自社名 = false;
-    葉書連続印刷(Printer(), 一名(), 1, false, f);
+    社名無しで一名印刷();
     const QList<列> r = 縦列(紙().一覧);
     for (qsizetype i = 0; i < 列長.size(); ++i) {
       const 列* c = 列at(r, 1.125 * (4400 - 400 * double(i)));
@@ -130,9 +135,7 @@ class TestDmPostcards : public QObject {
     QFETCH(double, サイズ);
     QFETCH(double, 上);
     顧客("京都府", QString(長さ, u'あ'));
-    葉書書式 f;
-    f.自社名 = false;
-    葉書連続印刷(Printer(), 一名(), 1, false, f);
+    社名無しで一名印刷();
     const QList<::列> r = 縦列(紙().一覧);
     for (qsizetype i = 0; i < 列.size(); ++i) {
       const ::列* c = 列at(r, 1.125 * (2900 - 400 * double(i)));
@@ -146,9 +149,7 @@ class TestDmPostcards : public QObject {
 
   void blanksHyphensAndHalfWidth() {
     顧客("A1 －-ー", "山田");
-    葉書書式 f;
-    f.自社名 = false;
-    葉書連続印刷(Printer(), 一名(), 1, false, f);
+    社名無しで一名印刷();
     QList<記録> 字;
     for (const 記録& k : 紙().一覧)
       if (k.種類 == 記録::縦文字 && qAbs(k.位置.x() - 1.125 * 4400) < 0.01) 字 << k;
@@ -168,9 +169,7 @@ class TestDmPostcards : public QObject {
   }
 
   void codeDigits() {
-    葉書書式 f;
-    f.自社名 = false;
-    葉書連続印刷(Printer(), 一名(), 1, false, f);
+    葉書書式 f = 社名無しで一名印刷();
     QList<double> x;
     QString 字;
     for (const 記録& k : 紙().文字一覧()) {

@@ -111,6 +111,14 @@ int 数(const QList<文字>& l, const QString& s) {
   return v;
 }
 
+// The invoice printed on paper: the texts it drew.
+QList<文字> 印刷した文字(const 入力& v = 標準入力()) {
+  紙先 p;
+  請求書描画::請求書描画 d(対象::印刷, p, v);
+  d.実行();
+  return 文字列(p);
+}
+
 }  // namespace
 
 class TestInvoiceDrawing : public QObject {
@@ -249,11 +257,8 @@ class TestInvoiceDrawing : public QObject {
     内訳("00000008", "P1", 165, "伝票の注", 0, 0, 0);
     実行("INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格, メモ) "
          "VALUES ('00000008', 'P1', 165, '二つ目の注', 0, 0, 0, '2')");
-    紙先 p;
-    請求書描画::請求書描画 d(対象::印刷, p, 標準入力());
-    d.実行();
     QStringList 順;
-    for (const 文字& x : 文字列(p))
+    for (const 文字& x : 印刷した文字())
       if (x.文 == "伝票の注" || x.文 == "二つ目の注" || x.文 == "文具 : ノート") 順 << x.文;
     // The first two notebooks are of 00000002 and 00000021.
     QCOMPARE(順.mid(2), (QStringList{"文具 : ノート", "伝票の注", "文具 : ノート", "二つ目の注"}));
@@ -272,10 +277,7 @@ class TestInvoiceDrawing : public QObject {
     v.税差異計算区分 = int16_t(計算法);
     // The subtotal with its memo and "小計" in the quantity column.
     if (計算法 == 0) 設定値書込み("請求書小計の摘要文表示有無", "0");
-    紙先 p;
-    請求書描画::請求書描画 d(対象::印刷, p, v);
-    d.実行();
-    const QList<文字> t = 文字列(p);
+    const QList<文字> t = 印刷した文字(v);
     if (計算法 == 0) {
       QCOMPARE(探す(t, "小計")->文, QString("   小計"));
       QCOMPARE(探す(t, "小計")->位置.x(), 54 * 90.0);
@@ -470,10 +472,7 @@ class TestInvoiceDrawing : public QObject {
     QFETCH(int, 住所行);
     QFETCH(double, 氏名サイズ);
     実行("UPDATE MT_顧客台帳 SET 新住所 = ?, 氏名 = ? WHERE 顧客ID = '100020'", {住所, 氏名});
-    紙先 p;
-    請求書描画::請求書描画 d(対象::印刷, p, 標準入力());
-    d.実行();
-    const QList<文字> t = 文字列(p);
+    const QList<文字> t = 印刷した文字();
     const double U = 90, H = 180, L = 3 * U;
     int n = 0;
     QString 全部;
@@ -511,10 +510,7 @@ class TestInvoiceDrawing : public QObject {
     v.開始日 = QDate(2026, 3, 6);
     v.終了日 = QDate(2026, 4, 5);
     v.税差異計算区分 = 1;
-    紙先 p;
-    請求書描画::請求書描画 d(対象::印刷, p, v);
-    d.実行();
-    const QList<文字> t = 文字列(p);
+    const QList<文字> t = 印刷した文字(v);
     QStringList 行額;
     for (qsizetype k = 0; k + 2 < t.size(); ++k)
       if (t[k].文.startsWith("文具 : ")) 行額 << t[k + 2].文.trimmed();
@@ -541,10 +537,7 @@ class TestInvoiceDrawing : public QObject {
     QFETCH(int, 摘要の行);
     実行("UPDATE 商品出納帳 SET 請求書用品名 = ? WHERE 仕訳番号 = '00000021'", {用品名});
     実行("UPDATE 売掛元帳 SET 摘要文 = ? WHERE 仕訳番号 = '00000006'", {摘要});
-    紙先 p;
-    請求書描画::請求書描画 d(対象::印刷, p, 標準入力());
-    d.実行();
-    const QList<文字> t = 文字列(p);
+    const QList<文字> t = 印刷した文字();
     // The name's lines at column 13 from the row of journal 21's date.
     const qsizetype i = std::find_if(t.begin(), t.end(), [](const 文字& x) { return x.文 == "R08 04 16"; }) - t.begin();
     QVERIFY(i < t.size());

@@ -38,6 +38,13 @@ void 期間(買掛帳出力& o, const QString& 開始, const QString& 終了, bo
   o.明細チェック = 明細;
 }
 
+// n payments of 1 yen to 川野物産 on 10 April, journals numbered from 頭 followed by 0000000.
+void 一円の支払い(int n, const QString& 頭) {
+  db::Transaction t(共通接続);
+  for (int i = 0; i < n; ++i) 仕訳(頭 + QString("%1").arg(i, 7, 10, QChar('0')), "2026/04/10", "300002", 1, 1, "支払");
+  t.commit();
+}
+
 QStringList 印字(const printing::記録出力先& r) {
   QStringList s;
   for (const auto& k : r.一覧) {
@@ -148,12 +155,7 @@ class PayablesLedgerTest : public QObject {
 
   void longFillPausesAndContinues() {
     帳簿 b;
-    {
-      db::Transaction t(共通接続);
-      for (int i = 0; i < 30002; ++i)
-        仕訳(QString("2%1").arg(i, 7, 10, QChar('0')), "2026/04/10", "300002", 1, 1, "支払");
-      t.commit();
-    }
+    一円の支払い(30002, "2");
     買掛帳出力 o;
     期間(o, "202604", "202604", false);
     QList<bool> 続き;
@@ -205,12 +207,7 @@ class PayablesLedgerTest : public QObject {
 
   void printedLedgerChangesPages() {
     帳簿 b;
-    {
-      db::Transaction t(共通接続);
-      for (int i = 0; i < 70; ++i)
-        仕訳(QString("3%1").arg(i, 7, 10, QChar('0')), "2026/04/10", "300002", 1, 1, "支払");
-      t.commit();
-    }
+    一円の支払い(70, "3");
     auto 先 = std::make_shared<printing::記録出力先>();
     printing::キャンバス P(先);
     買掛帳出力 o;

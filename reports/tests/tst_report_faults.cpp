@@ -51,6 +51,13 @@ QMap<QString, 事例> 事例表() {
     s.画面 = 開く<DailyReportScreen>();
   };
 
+  // P prints the screen's book: one job once the printer answers.
+  const auto P印刷 = [](場面& s) { QTest::keyClicks(s.画面, "P"); };
+  const auto P印刷で一部 = [](場面& s) {
+    QTest::keyClicks(s.画面, "P");
+    QCOMPARE(終了数(*s.紙), 1);
+  };
+
   t["payables ledger opens"] = {障害::帳簿読めず, "各_買掛金帳", {},
     [=](場面& s) {
       買掛帳(s);
@@ -75,17 +82,8 @@ QMap<QString, 事例> 事例表() {
       買掛帳(s);
       QTest::keyClick(s.画面, Qt::Key_PageDown);
     },
-    [](場面& s) { QTest::keyClicks(s.画面, "P"); },
-    [](場面& s) {
-      QTest::keyClicks(s.画面, "P");
-      QCOMPARE(終了数(*s.紙), 1);
-    }};
-  t["payables list print"] = {障害::印刷不可, "各_買掛金帳", 買掛帳,
-    [](場面& s) { QTest::keyClicks(s.画面, "P"); },
-    [](場面& s) {
-      QTest::keyClicks(s.画面, "P");
-      QCOMPARE(終了数(*s.紙), 1);
-    }};
+    P印刷, P印刷で一部};
+  t["payables list print"] = {障害::印刷不可, "各_買掛金帳", 買掛帳, P印刷, P印刷で一部};
   t["purchase book opens"] = {障害::帳簿読めず, "各_仕入帳", {},
     [=](場面& s) {
       仕入帳(s);
@@ -102,18 +100,13 @@ QMap<QString, 事例> 事例表() {
       仕入帳(s);
       QTest::keyClick(s.画面, Qt::Key_PageDown);
     },
-    [](場面& s) { QTest::keyClicks(s.画面, "P"); },
+    P印刷,
     [](場面& s) {
       QTest::keyClicks(s.画面, "P");
       QVERIFY(終了数(*s.紙) >= 1);
       QVERIFY(s.as<PurchaseBookScreen>()->Com印刷->isHidden());
     }};
-  t["purchase list print"] = {障害::印刷不可, "各_仕入帳", 仕入帳,
-    [](場面& s) { QTest::keyClicks(s.画面, "P"); },
-    [](場面& s) {
-      QTest::keyClicks(s.画面, "P");
-      QCOMPARE(終了数(*s.紙), 1);
-    }};
+  t["purchase list print"] = {障害::印刷不可, "各_仕入帳", 仕入帳, P印刷, P印刷で一部};
   t["daily report view"] = {障害::帳簿読めず, "各_営業日報", 日報,
     [](場面& s) {
       QTest::keyClick(s.画面, Qt::Key_2);
@@ -174,11 +167,7 @@ QMap<QString, 事例> 事例表() {
     }};
   t["statements print"] = {障害::印刷不可, "各_決算書",
     [](場面& s) { s.画面 = 開く<StatementsScreen>(); },
-    [](場面& s) { QTest::keyClicks(s.画面, "P"); },
-    [](場面& s) {
-      QTest::keyClicks(s.画面, "P");
-      QCOMPARE(終了数(*s.紙), 1);
-    }};
+    P印刷, P印刷で一部};
   // Windows that read the books while opening say so and close.
   const auto 開いて閉じる = [](std::function<QWidget*()> 作る) {
     return [作る](場面& s) {

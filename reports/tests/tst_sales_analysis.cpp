@@ -48,6 +48,14 @@ QString 行文字(const 集計表& t, int r) {
   return s.join(u'|');
 }
 
+// The sales forms as the screens read them.
+struct 形態 {
+  QStringList ids;
+  int n = 0;
+  形態() { 読む(); }
+  void 読む() { 売上形態取得(ids, n); }
+};
+
 workbook::表源 源(const 集計表& t) { return {t.行数(), t.列数(), [&t](int r, int c) { return t.文字(r, c); }}; }
 
 // Lines of the recording (text, page, line).
@@ -77,11 +85,9 @@ class SalesAnalysisTest : public QObject {
     年号表読込み();
     二年度();
     形態設定({"4111", "4112"});
-    QStringList ids;
-    int n = 0;
-    売上形態取得(ids, n);
+    形態 f;
     集計表 t;
-    QVERIFY(月度別表作成(ids, n, "199901", "200012", t));
+    QVERIFY(月度別表作成(f.ids, f.n, "199901", "200012", t));
     const QStringList 期待{
         "月  度|現金売上|掛 売 上|合　　計|差　　益|差益率",
         "H 11年 11月|10,000||10,000|4,000|40.00",
@@ -105,11 +111,9 @@ class SalesAnalysisTest : public QObject {
     年号表読込み();
     二年度();
     形態設定({"4111", "4112"});
-    QStringList ids;
-    int n = 0;
-    売上形態取得(ids, n);
+    形態 f;
     集計表 t;
-    QVERIFY(年度別表作成(ids, n, "199901", "200012", t));
+    QVERIFY(年度別表作成(f.ids, f.n, "199901", "200012", t));
     QCOMPARE(t.行数(), 4);
     QCOMPARE(t.行[1][0], QStringLiteral("    H11年"));
     QCOMPARE(行文字(t, 2), QStringLiteral("H12年|18,000|200|18,200|7,201|39.57"));
@@ -132,12 +136,10 @@ class SalesAnalysisTest : public QObject {
     年号表読込み();
     二年度();
     形態設定(forms);
-    QStringList ids;
-    int n = 0;
-    売上形態取得(ids, n);
-    QCOMPARE(ids, forms);
+    形態 f;
+    QCOMPARE(f.ids, forms);
     集計表 t;
-    QVERIFY(月度別表作成(ids, n, "199901", "200012", t));
+    QVERIFY(月度別表作成(f.ids, f.n, "199901", "200012", t));
     QCOMPARE(t.列数(), int(forms.size()) + 4);
     QCOMPARE(行文字(t, t.行数() - 1), total);
   }
@@ -158,11 +160,9 @@ class SalesAnalysisTest : public QObject {
     TempBooks books;
     年号表読込み();
     二年度();
-    QStringList ids;
-    int n = 0;
-    売上形態取得(ids, n);
+    形態 f;
     集計表 t;
-    QCOMPARE(月度別表作成(ids, n, from, to, t), !labels.isEmpty());
+    QCOMPARE(月度別表作成(f.ids, f.n, from, to, t), !labels.isEmpty());
     QStringList got;
     for (int r = 1; r < t.行数(); ++r) got << t.行[r][0].trimmed();
     QCOMPARE(got, labels);
@@ -174,15 +174,13 @@ class SalesAnalysisTest : public QObject {
     年号表読込み();
     二年度();
     形態設定({});
-    QStringList ids;
-    int n = 0;
-    売上形態取得(ids, n);
-    QCOMPARE(n, -1);
+    形態 f;
+    QCOMPARE(f.n, -1);
     集計表 t;
-    QVERIFY(!月度別表作成(ids, n, "199901", "200012", t));
+    QVERIFY(!月度別表作成(f.ids, f.n, "199901", "200012", t));
     形態設定({"4112"});
-    売上形態取得(ids, n);
-    QVERIFY(年度別表作成(ids, n, "199901", "200012", t));
+    f.読む();
+    QVERIFY(年度別表作成(f.ids, f.n, "199901", "200012", t));
     QCOMPARE(行文字(t, 3), QStringLiteral("合  計|5,200|5,200|2,001|38.48"));
   }
 
@@ -191,10 +189,8 @@ class SalesAnalysisTest : public QObject {
     年号表読込み();
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, 基本_集計用クエリー作成({"41' OR 1=1 --"}, 0));
     形態設定({"41111", "4111"});
-    QStringList ids;
-    int n = 0;
-    売上形態取得(ids, n);
-    QCOMPARE(ids, QStringList{"4111"});
+    形態 f;
+    QCOMPARE(f.ids, QStringList{"4111"});
   }
 
   void rateRounding_data() {
@@ -225,11 +221,9 @@ class SalesAnalysisTest : public QObject {
         行(QStringLiteral("%1").arg(番号++, 8, 10, QChar(u'0')), QStringLiteral("%1%2").arg(y).arg(m, 2, 10, QChar(u'0')),
            "4111", 1000 * m, -1, 600 * m);
     形態設定({"4111", "4112"});
-    QStringList ids;
-    int n = 0;
-    売上形態取得(ids, n);
+    形態 f;
     集計表 t;
-    QVERIFY(月度別表作成(ids, n, "200101", "200312", t));
+    QVERIFY(月度別表作成(f.ids, f.n, "200101", "200312", t));
     auto 先 = std::make_shared<printing::記録出力先>();
     printing::キャンバス c(先);
     月度別集計印刷(源(t), c);
@@ -273,11 +267,9 @@ class SalesAnalysisTest : public QObject {
       行(QStringLiteral("%1").arg(y, 8, 10, QChar(u'0')), QStringLiteral("%1%2").arg(y).arg(6, 2, 10, QChar(u'0')), "4111",
          1000, -1, 600);
     形態設定({"4111", "4112", "4113", "4114", "4115", "4116"});
-    QStringList ids;
-    int n = 0;
-    売上形態取得(ids, n);
+    形態 f;
     集計表 t;
-    QVERIFY(年度別表作成(ids, n, "197101", "200012", t));
+    QVERIFY(年度別表作成(f.ids, f.n, "197101", "200012", t));
     QCOMPARE(t.行数(), 32);  // header, 30 years, total
     auto 先 = std::make_shared<printing::記録出力先>();
     printing::キャンバス c(先);
@@ -308,11 +300,9 @@ class SalesAnalysisTest : public QObject {
     年号表読込み();
     二年度();
     形態設定({"4111", "4112"});
-    QStringList ids;
-    int n = 0;
-    売上形態取得(ids, n);
+    形態 f;
     集計表 t;
-    QVERIFY(月度別表作成(ids, n, "199901", "200012", t));
+    QVERIFY(月度別表作成(f.ids, f.n, "199901", "200012", t));
     QTemporaryDir dir;
     QCOMPARE(EXCEL_月度別集計_書込み(dir.path() + "/", "199912", "200002"), 書込み結果::書込み済み);
     QCOMPARE(EXCEL_年度別集計_書込み(dir.path() + "/", "199901", "200012"), 書込み結果::書込み済み);

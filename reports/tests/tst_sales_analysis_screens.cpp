@@ -49,6 +49,16 @@ struct 帳簿 {
   }
 };
 
+// A main class カメラ with one product sold in 200202.
+void 主力商品一つ() {
+  db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, 分類1名) VALUES ('0001', 'カメラ')");
+  db::exec(共通接続, "INSERT INTO 販売主力商品リスト (分類1ID) VALUES ('0001')");
+  db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 分類1ID, 管理) VALUES ('A', '品A', 10, '0001', 1)");
+  db::exec(共通接続,
+           "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 摘要文, 処理年月) "
+           "VALUES ('00000005', 'A', -2, 4000, -1, '100000', '店頭', '200202')");
+}
+
 QString 年月表示(const QString& m) { return FUN年月和暦表示(m); }
 
 // Answers the folder choice with a folder.
@@ -184,12 +194,7 @@ class SalesAnalysisScreensTest : public QObject {
 
   void goodsScreenOpensOnTheWorkingMonth() {
     帳簿 b;
-    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, 分類1名) VALUES ('0001', 'カメラ')");
-    db::exec(共通接続, "INSERT INTO 販売主力商品リスト (分類1ID) VALUES ('0001')");
-    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 分類1ID, 管理) VALUES ('A', '品A', 10, '0001', 1)");
-    db::exec(共通接続,
-             "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 摘要文, 処理年月) "
-             "VALUES ('00000005', 'A', -2, 4000, -1, '100000', '店頭', '200202')");
+    主力商品一つ();
     MsgResponder r;
     GoodsClassAnalysisScreen s;
     s.show();
@@ -233,12 +238,7 @@ class SalesAnalysisScreensTest : public QObject {
 
   void goodsExport() {
     帳簿 b;
-    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, 分類1名) VALUES ('0001', 'カメラ')");
-    db::exec(共通接続, "INSERT INTO 販売主力商品リスト (分類1ID) VALUES ('0001')");
-    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 分類1ID, 管理) VALUES ('A', '品A', 10, '0001', 1)");
-    db::exec(共通接続,
-             "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 摘要文, 処理年月) "
-             "VALUES ('00000005', 'A', -2, 4000, -1, '100000', '店頭', '200202')");
+    主力商品一つ();
     QTemporaryDir dir;
     const QString f = dir.path() + "/";
     保存先 h(f);

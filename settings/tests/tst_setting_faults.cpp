@@ -134,6 +134,15 @@ struct 経路 {
   QString 失敗後 = {};
 };
 
+// Opens the code table screen on one table.
+std::function<QWidget*()> 登録画面(const QString& 表) {
+  return [表] {
+    auto* w = new CodeTableScreen;
+    w->表設定(表);
+    return w;
+  };
+}
+
 template <class W>
 W* 画面(QWidget* w) {
   return static_cast<W*>(w);
@@ -185,11 +194,7 @@ const QMap<QString, 経路>& 経路一覧() {
         },
         [](QWidget* w) { return QString::number(画面<EnvironmentScreen>(w)->Option差異加算->isChecked()); }}},
       {"登録 名前",
-       {[] {
-          auto* w = new CodeTableScreen;
-          w->表設定("部門A");
-          return w;
-        },
+       {登録画面("部門A"),
         [](QWidget* w) {
           auto* s = 画面<CodeTableScreen>(w);
           QLineEdit* t = s->行(s->行数()).名前;
@@ -204,11 +209,7 @@ const QMap<QString, 経路>& 経路一覧() {
           return names.join(",");
         }}},
       {"登録 削除",
-       {[] {
-          auto* w = new CodeTableScreen;
-          w->表設定("部門A");
-          return w;
-        },
+       {登録画面("部門A"),
         [](QWidget* w) {
           auto* s = 画面<CodeTableScreen>(w);
           QTest::mouseClick(s->行(1).ID, Qt::LeftButton);
@@ -216,11 +217,7 @@ const QMap<QString, 経路>& 経路一覧() {
         },
         [](QWidget* w) { return QString::number(画面<CodeTableScreen>(w)->行数()); }}},
       {"登録 並べ替え",
-       {[] {
-          auto* w = new CodeTableScreen;
-          w->表設定("部門A");
-          return w;
-        },
+       {登録画面("部門A"),
         [](QWidget* w) {
           auto* s = 画面<CodeTableScreen>(w);
           QTest::mouseClick(s->行(3).並順, Qt::LeftButton);
@@ -231,19 +228,11 @@ const QMap<QString, 経路>& 経路一覧() {
           return s->行(1).名前->text() + "," + QString::number(s->移動元());
         }}},
       {"登録 表示印",
-       {[] {
-          auto* w = new CodeTableScreen;
-          w->表設定("部門A");
-          return w;
-        },
+       {登録画面("部門A"),
         [](QWidget* w) { QTest::mouseClick(画面<CodeTableScreen>(w)->行(2).表示, Qt::LeftButton); },
         [](QWidget* w) { return QString::number(画面<CodeTableScreen>(w)->行(2).表示->isChecked()); }}},
       {"登録 一覧印刷",
-       {[] {
-          auto* w = new CodeTableScreen;
-          w->表設定("単位TBL");
-          return w;
-        },
+       {登録画面("単位TBL"),
         [](QWidget* w) { 画面<CodeTableScreen>(w)->Com一覧印刷->click(); }}},
       {"税率 保存",
        {[] { return new TaxRateScreen; },

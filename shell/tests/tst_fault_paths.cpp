@@ -445,6 +445,12 @@ QMap<QString, 経路> 経路表() {
   // The payables ledger and the purchase book: read and print.
   const auto 買掛帳 = [](場面& s) { s.画面 = 開く<PayablesLedgerScreen>(); };
   const auto 仕入帳 = [](場面& s) { s.画面 = 開く<PurchaseBookScreen>(); };
+  // P prints the screen's book: one job once the printer answers.
+  const auto P印刷 = [](場面& s) { QTest::keyClicks(s.画面, "P"); };
+  const auto P印刷で一部 = [](場面& s) {
+    QTest::keyClicks(s.画面, "P");
+    QCOMPARE(testsupport::文書終了数(*s.紙), 1);
+  };
   t["payables ledger opens"] = {帳票の帳簿, {障害::帳簿読めず, "各_買掛金帳", {},
     [=](場面& s) {
       買掛帳(s);
@@ -460,11 +466,7 @@ QMap<QString, 経路> 経路表() {
       買掛帳(s);
       QTest::keyClick(s.画面, Qt::Key_PageDown);
     },
-    [](場面& s) { QTest::keyClicks(s.画面, "P"); },
-    [](場面& s) {
-      QTest::keyClicks(s.画面, "P");
-      QCOMPARE(testsupport::文書終了数(*s.紙), 1);
-    }}};
+    P印刷, P印刷で一部}};
   t["purchase book opens"] = {帳票の帳簿, {障害::帳簿読めず, "各_仕入帳", {},
     [=](場面& s) {
       仕入帳(s);
@@ -475,12 +477,7 @@ QMap<QString, 経路> 経路表() {
       QTest::keyClick(s.画面, Qt::Key_PageDown);
       QCOMPARE(s.as<PurchaseBookScreen>()->Lbl社名->text(), QString("青井商店"));
     }}};
-  t["purchase book print"] = {帳票の帳簿, {障害::印刷不可, "各_仕入帳", 仕入帳,
-    [](場面& s) { QTest::keyClicks(s.画面, "P"); },
-    [](場面& s) {
-      QTest::keyClicks(s.画面, "P");
-      QCOMPARE(testsupport::文書終了数(*s.紙), 1);
-    }}};
+  t["purchase book print"] = {帳票の帳簿, {障害::印刷不可, "各_仕入帳", 仕入帳, P印刷, P印刷で一部}};
 
   // The daily business report: its views, and the memo update that closes it.
   const auto 日報 = [](場面& s) { s.画面 = 開く<DailyReportScreen>(); };

@@ -152,6 +152,13 @@ class 起動した主画面 {
   std::unique_ptr<MainWindow> m_;
 };
 
+// The books stand at April 2026, worked on the 15th.
+void 四月十五日() {
+  現在処理年月 = "202604";
+  最新処理年月 = "202604";
+  処理日付 = "2026/04/15";
+}
+
 // A rectangle given in twips as 画面矩形設定 turns it into pixels.
 QRect 画素(double l, double t, double w, double h) {
   return {screen::twipsToPixelsX(l), screen::twipsToPixelsY(t), screen::twipsToPixelsX(w), screen::twipsToPixelsY(h)};
@@ -308,9 +315,7 @@ class TestMenuBar : public QObject {
     QFETCH(QString, call);
     TempBooks books;
     MsgResponder answers;
-    現在処理年月 = "202604";
-    最新処理年月 = "202604";
-    処理日付 = "2026/04/15";
+    四月十五日();
     現在処理項目 = "前の項目";
     仕入先最大登録数 = 5000;
     // The credit list has a contract to show.
@@ -353,9 +358,7 @@ class TestMenuBar : public QObject {
     QFETCH(QStringList, 本文);
     TempBooks books;
     MsgResponder answers;
-    現在処理年月 = "202604";
-    最新処理年月 = "202604";
-    処理日付 = "2026/04/15";
+    四月十五日();
     MainWindow w;
     固定科目ID設定();
     if (現金有り) {
@@ -373,9 +376,7 @@ class TestMenuBar : public QObject {
   void productCheckOpensTheBrowseOnlyPicker() {
     TempBooks books;
     MsgResponder answers;
-    現在処理年月 = "202604";
-    最新処理年月 = "202604";
-    処理日付 = "2026/04/15";
+    四月十五日();
     現在処理項目 = "前の項目";
     db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, 管理) "
                    "VALUES ('100001', '0000', '0000', '0000', '甲', 1)");
@@ -546,8 +547,7 @@ class TestMenuBar : public QObject {
     TempBooks books;
     年号表読込み();
     固定科目ID設定();
-    最新処理年月 = 現在処理年月 = "202604";
-    処理日付 = "2026/04/15";
+    四月十五日();
     MsgResponder answers;
     MainWindow m;
     QVERIFY(menu_bar::実行(item));
@@ -591,9 +591,7 @@ class TestMenuBar : public QObject {
     QFETCH(QString, screen);
     TempBooks books;
     MsgResponder answers;
-    現在処理年月 = "202604";
-    最新処理年月 = "202604";
-    処理日付 = "2026/04/15";
+    四月十五日();
     MainWindow w;
     項目(w, item)->trigger();
     QWidget* s = screen_registry::表示中(screen);

@@ -79,6 +79,15 @@ struct 新しい機械 {
     共通接続.close();
   }
   QString data() const { return books.dataFolder() + "新/"; }
+  // The starter book in the data folder, at the version given.
+  void 帳簿を置く(const QString& 版 = {}) const {
+    QDir().mkpath(data());
+    QFile::copy(testsupport::試験用立上ブック(), data() + "財務.MDB");
+    if (版.isEmpty()) return;
+    db::Connection c;
+    c.open(data() + "財務.MDB");
+    db::exec(c, "UPDATE 各種設定値 SET 設定値 = ? WHERE 設定項目 = 'バージョンNO'", {版});
+  }
 };
 
 }  // namespace
@@ -126,8 +135,7 @@ class TestStartup : public QObject {
 
   void alreadyOpenConnectionIsReopenedSilently() {
     新しい機械 m;
-    QDir().mkpath(m.data());
-    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    m.帳簿を置く();
     共通接続.open(m.data() + "財務.MDB");
     testsupport::MsgResponder r;
     起動時処理("再回");
@@ -142,8 +150,7 @@ class TestStartup : public QObject {
   // and must not take it for the desktop's.
   void rerunKeepsTheDesktopsCapsLock() {
     新しい機械 m;
-    QDir().mkpath(m.data());
-    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    m.帳簿を置く();
     testsupport::MsgResponder r;
     起動時処理("初回");
     QCOMPARE(起動時CapsLock状態, QString("OFF"));
@@ -157,13 +164,7 @@ class TestStartup : public QObject {
 
   void newerDataShowsMessageA() {
     新しい機械 m;
-    QDir().mkpath(m.data());
-    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
-    {
-      db::Connection c;
-      c.open(m.data() + "財務.MDB");
-      db::exec(c, "UPDATE 各種設定値 SET 設定値 = '14.0.0' WHERE 設定項目 = 'バージョンNO'");
-    }
+    m.帳簿を置く("14.0.0");
     testsupport::MsgResponder r;
     testsupport::EndCatcher end;
     r.答え({vbYes, vbOK});
@@ -176,13 +177,7 @@ class TestStartup : public QObject {
 
   void olderDataOnAClientShowsMessageB() {
     新しい機械 m;
-    QDir().mkpath(m.data());
-    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
-    {
-      db::Connection c;
-      c.open(m.data() + "財務.MDB");
-      db::exec(c, "UPDATE 各種設定値 SET 設定値 = '12.0.0' WHERE 設定項目 = 'バージョンNO'");
-    }
+    m.帳簿を置く("12.0.0");
     paths::ネットワーク領域判定設定([](const QString&) { return true; });
     testsupport::MsgResponder r;
     testsupport::EndCatcher end;
@@ -202,12 +197,10 @@ class TestStartup : public QObject {
 
   void olderLocalDataIsUpgraded() {
     新しい機械 m;
-    QDir().mkpath(m.data());
-    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    m.帳簿を置く("12.0.0");
     {
       db::Connection c;
       c.open(m.data() + "財務.MDB");
-      db::exec(c, "UPDATE 各種設定値 SET 設定値 = '12.0.0' WHERE 設定項目 = 'バージョンNO'");
       db::exec(c, "DELETE FROM 各種設定値 WHERE 設定項目 = '起動時予定表示'");
     }
     testsupport::MsgResponder r;
@@ -262,8 +255,7 @@ class TestStartup : public QObject {
     QFETCH(bool, network);
     QFETCH(bool, retry);
     新しい機械 m;
-    QDir().mkpath(m.data());
-    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    m.帳簿を置く();
     if (network) paths::ネットワーク領域判定設定([](const QString&) { return true; });
     // Three tries a wait, counted, not timed.
     const 起動時使用中待ち 前 = 起動時使用中待ち設定({1, 3});
@@ -304,8 +296,7 @@ class TestStartup : public QObject {
   void noPrinterEnds() {
     新しい機械 m(QStringList{});
     printing::内蔵PDF設定(false);
-    QDir().mkpath(m.data());
-    QFile::copy(testsupport::試験用立上ブック(), m.data() + "財務.MDB");
+    m.帳簿を置く();
     testsupport::MsgResponder r;
     testsupport::EndCatcher end;
     QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
