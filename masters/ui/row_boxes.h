@@ -3,6 +3,7 @@
 // purchase records, family): element 0 of each column is the design's
 // hidden template, rows 1.. are copies of it made at load. Elements share
 // the template's objectName and carry their row in the property "index".
+#include <QPoint>
 #include <QRectF>
 #include <QVector>
 #include <functional>
@@ -55,6 +56,20 @@ void 浮きボタン(QObject* 監視, std::initializer_list<QPushButton*> ボタ
 // the class picker narrows by the text, and the name chosen is put in and
 // the focus goes on. Cancelled, the box gets 入力前の値 back.
 void 分類確定(QWidget* 画面, QLineEdit* w, QLineEdit* 次, bool 分類1, const QString& 入力前の値);
+
+// The class picker of the reference button, for the class box 欄 of the row
+// being edited: the class chosen goes into 品種 (MT_分類1) or メーカー
+// (MT_分類2), whichever 欄 is, and the focus on to the box after it;
+// cancelled, the focus goes back to 欄.
+void 分類参照(QLineEdit* 欄, const QString& 表, QLineEdit* 品種, QLineEdit* 品種の次, QLineEdit* メーカー,
+              QLineEdit* メーカーの次);
+// The date button of a date box: the date entry box at 位置 (within e);
+// true when a date was put into e, false when cancelled (e keeps the focus).
+bool 日付選択(QLineEdit* e, const QPoint& 位置);
+// Enter in a date box: nothing typed goes on to 次 (the box emptied when
+// 空は消す); a date is shown as the rows show it and goes on to 次; anything
+// else is refused with 誤り (in the message form 形式).
+void 日付確定(QLineEdit* w, QLineEdit* 次, const QString& 誤り, int 形式, bool 空は消す);
 
 // The event filter of a row screen: a row box's focus in and out (not those
 // another window causes) and its key presses go to the screen's 入った(box,
