@@ -28,6 +28,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "masters/customer_card.h"
 #include "masters/taken_code.h"
+#include "masters/ui/card_events.h"
 #include "masters/ui/entry_helpers.h"
 #include "masters/ui/family_screen.h"
 #include "masters/ui/master_picker.h"
@@ -453,30 +454,16 @@ bool CustomerCardScreen::キー(QLineEdit* w, QKeyEvent* k) {
 }
 
 bool CustomerCardScreen::eventFilter(QObject* o, QEvent* e) {
-  bool used = false;
-  障害表示(this, [&] {
-    if (auto* b = qobject_cast<QPushButton*>(o); b && e->type() == QEvent::MouseButtonPress) {
-      const Qt::MouseButton m = static_cast<QMouseEvent*>(e)->button();
-      if (b == Comキャンセル) {
-        閉じる中_ = true;
-        close();
-        閉じる中_ = false;
-        used = true;
-      } else {
-        used = 参照ボタン押下(b, m);
-      }
-      return;
-    }
-    if (auto* l = qobject_cast<QLabel*>(o); l && e->type() == QEvent::MouseButtonRelease) {
-      used = 札押下(l);
-      return;
-    }
-    auto* w = qobject_cast<QLineEdit*>(o);
-    if (!w) return;
-    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b); }, [&](QLineEdit* b) { return 出た(b); },
-                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
-  });
-  return used;
+  auto 押下 = [&](QPushButton* b, Qt::MouseButton m) {
+    if (b != Comキャンセル) return 参照ボタン押下(b, m);
+    閉じる中_ = true;
+    close();
+    閉じる中_ = false;
+    return true;
+  };
+  return card_events::振分け(
+      this, o, e, 押下, [&](QLabel* l) { return 札押下(l); }, [&](QLineEdit* b) { 入った(b); },
+      [&](QLineEdit* b) { return 出た(b); }, [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
 }
 
 void CustomerCardScreen::changeEvent(QEvent* e) {

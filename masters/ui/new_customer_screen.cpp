@@ -24,6 +24,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "masters/new_customer.h"
 #include "masters/taken_code.h"
+#include "masters/ui/card_events.h"
 #include "masters/ui/entry_helpers.h"
 #include "masters/ui/family_screen.h"
 #include "platform/beep.h"
@@ -252,28 +253,14 @@ bool NewCustomerScreen::キー(QLineEdit* w, QKeyEvent* k) {
 }
 
 bool NewCustomerScreen::eventFilter(QObject* o, QEvent* e) {
-  bool used = false;
-  障害表示(this, [&] {
-    if (auto* b = qobject_cast<QPushButton*>(o); b && e->type() == QEvent::MouseButtonPress) {
-      const Qt::MouseButton m = static_cast<QMouseEvent*>(e)->button();
-      if (b == Comキャンセル) {
-        if (m == Qt::LeftButton) 取消();
-        used = true;
-      } else {
-        used = 参照ボタン押下(b, m);
-      }
-      return;
-    }
-    if (auto* l = qobject_cast<QLabel*>(o); l && e->type() == QEvent::MouseButtonRelease) {
-      used = 札押下(l);
-      return;
-    }
-    auto* w = qobject_cast<QLineEdit*>(o);
-    if (!w) return;
-    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b); }, [&](QLineEdit* b) { return 出た(b); },
-                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
-  });
-  return used;
+  auto 押下 = [&](QPushButton* b, Qt::MouseButton m) {
+    if (b != Comキャンセル) return 参照ボタン押下(b, m);
+    if (m == Qt::LeftButton) 取消();
+    return true;
+  };
+  return card_events::振分け(
+      this, o, e, 押下, [&](QLabel* l) { return 札押下(l); }, [&](QLineEdit* b) { 入った(b); },
+      [&](QLineEdit* b) { return 出た(b); }, [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
 }
 
 void NewCustomerScreen::resizeEvent(QResizeEvent* e) {

@@ -363,17 +363,7 @@ void PurchaseRecordsScreen::見える所へ(int n) {
 }
 
 bool PurchaseRecordsScreen::eventFilter(QObject* o, QEvent* e) {
-  bool used = false;
-  障害表示(this, [&] {
-    if (e->type() == QEvent::MouseButtonPress && (o == Com熟語選択 || o == Com日付入力)) {
-      if (o == Com熟語選択) 参照ボタン();
-      else 日付ボタン();
-      used = true;
-      return;
-    }
-    used = row_boxes::振分け(this, o, e, &PurchaseRecordsScreen::入った, &PurchaseRecordsScreen::出た, &PurchaseRecordsScreen::キー);
-  });
-  return used;
+  return row_boxes::画面振分け(this, o, e, &PurchaseRecordsScreen::入った, &PurchaseRecordsScreen::出た, &PurchaseRecordsScreen::キー);
 }
 
 void PurchaseRecordsScreen::resizeEvent(QResizeEvent* e) {

@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "masters/ui/entry_helpers.h"
 
 class QKeyEvent;
@@ -83,6 +84,24 @@ bool 振分け(Screen* 画面, QObject* o, QEvent* e, In 入った, Out 出た, 
       w, e, [&](QLineEdit* b) { return std::invoke(入った, 画面, b, n); },
       [&](QLineEdit* b) { return std::invoke(出た, 画面, b, n); },
       [&](QLineEdit* b, QKeyEvent* k) { return std::invoke(キー, 画面, b, n, k); });
+}
+
+// The whole event filter of a row screen, its faults shown on it: a press on
+// the reference or date button beside the box being edited runs the
+// screen's 参照ボタン or 日付ボタン; anything else goes through 振分け.
+template <class Screen, class In, class Out, class Key>
+bool 画面振分け(Screen* 画面, QObject* o, QEvent* e, In 入った, Out 出た, Key キー) {
+  bool used = false;
+  障害表示(画面, [&] {
+    if (e->type() == QEvent::MouseButtonPress && (o == 画面->Com熟語選択 || o == 画面->Com日付入力)) {
+      if (o == 画面->Com熟語選択) 画面->参照ボタン();
+      else 画面->日付ボタン();
+      used = true;
+      return;
+    }
+    used = 振分け(画面, o, e, 入った, 出た, キー);
+  });
+  return used;
 }
 
 }  // namespace row_boxes

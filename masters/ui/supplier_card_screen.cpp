@@ -20,6 +20,7 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/taken_code.h"
+#include "masters/ui/card_events.h"
 #include "masters/ui/entry_helpers.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
@@ -399,24 +400,15 @@ bool SupplierCardScreen::キー(QLineEdit* w, QKeyEvent* k) {
 }
 
 bool SupplierCardScreen::eventFilter(QObject* o, QEvent* e) {
-  bool used = false;
-  障害表示(this, [&] {
-    if (auto* b = qobject_cast<QPushButton*>(o); b && e->type() == QEvent::MouseButtonPress) {
-      if (b == Comキャンセル) {
-        reject();
-        used = true;
-      } else if (b == Com郵便番号検索) {
-        郵便番号検索(static_cast<QMouseEvent*>(e)->button());
-        used = true;
-      }
-      return;
-    }
-    auto* w = qobject_cast<QLineEdit*>(o);
-    if (!w) return;
-    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b); }, [&](QLineEdit* b) { return 出た(b); },
-                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
-  });
-  return used;
+  auto 押下 = [&](QPushButton* b, Qt::MouseButton m) {
+    if (b == Comキャンセル) reject();
+    else if (b == Com郵便番号検索) 郵便番号検索(m);
+    else return false;
+    return true;
+  };
+  return card_events::振分け(
+      this, o, e, 押下, [](QLabel*) { return false; }, [&](QLineEdit* b) { 入った(b); },
+      [&](QLineEdit* b) { return 出た(b); }, [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
 }
 
 void SupplierCardScreen::changeEvent(QEvent* e) {
