@@ -440,17 +440,7 @@ bool CustomerCardScreen::キー(QLineEdit* w, QKeyEvent* k) {
     else return false;
     return true;
   }
-  if (w == Txt電子メール && enter) {
-    if (Txt担当者->isEnabled()) {
-      Txt担当者->setFocus();
-    } else {
-      Txt担当者->setText(QString::number(本機担当ID));
-      Lbl担当者->setText(FUN担当者名取得(本機担当ID));
-      Txt客層->setFocus();
-    }
-    return true;
-  }
-  return 欄キー(w, k, Com保存);
+  return 欄キー(w, k, Com保存, Txt担当者->isEnabled());
 }
 
 bool CustomerCardScreen::eventFilter(QObject* o, QEvent* e) {

@@ -176,7 +176,7 @@ bool CustomerFields::欄を出た(QLineEdit* w) {
   return false;
 }
 
-bool CustomerFields::欄キー(QLineEdit* w, QKeyEvent* k, QWidget* 保存) {
+bool CustomerFields::欄キー(QLineEdit* w, QKeyEvent* k, QWidget* 保存, bool 担当者を入れる) {
   const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
   auto 移動 = [](QWidget* to) {
     to->setFocus();
@@ -228,6 +228,12 @@ bool CustomerFields::欄キー(QLineEdit* w, QKeyEvent* k, QWidget* 保存) {
       return true;
     }
     return 移動(Txt電話番号);
+  }
+  if (w == Txt電子メール) {
+    if (担当者を入れる) return 移動(Txt担当者);
+    Txt担当者->setText(QString::number(本機担当ID));
+    Lbl担当者->setText(FUN担当者名取得(本機担当ID));
+    return 移動(Txt客層);
   }
   if (w == Txt担当者) return 担当者欄点検(Txt担当者, 違い_.空白名は不在) ? 移動(Txt客層) : true;
   if (w == Txt客層) return 客層欄点検(Txt客層) ? 移動(Txt家族数) : true;

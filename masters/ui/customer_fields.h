@@ -4,8 +4,8 @@
 // left, walked by Enter, and their district, staff and postal lookups. Each
 // screen derives from CustomerFields (顧客基本欄) beside its Qt base, builds
 // the boxes in its own frame and says where it behaves otherwise in
-// 顧客欄の違い; the search box, the closing day, the memo and the mail
-// box's Enter stay its own.
+// 顧客欄の違い, and says in the mail box's Enter whether the staff is
+// entered; the search box, the closing day and the memo stay its own.
 #include <QString>
 
 #include "masters/customer_card.h"
@@ -92,8 +92,10 @@ class CustomerFields {
   // The checks of the shared boxes when left; true when the focus went back.
   bool 欄を出た(QLineEdit* w);
   // The shared boxes' keys (the phone boxes, the name's reading, F9 and the
-  // Enter road ending on 保存); true when the key was used.
-  bool 欄キー(QLineEdit* w, QKeyEvent* k, QWidget* 保存);
+  // Enter road ending on 保存); true when the key was used. Enter in the mail
+  // box goes on to the staff box when 担当者を入れる, else sets the
+  // workstation's staff again and goes on to the tier.
+  bool 欄キー(QLineEdit* w, QKeyEvent* k, QWidget* 保存, bool 担当者を入れる);
   // A press on a lookup button or a click on a strip; true when used.
   bool 参照ボタン押下(QPushButton* b, Qt::MouseButton m);
   bool 札押下(QLabel* l);

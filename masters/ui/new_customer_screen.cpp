@@ -238,19 +238,7 @@ bool NewCustomerScreen::出た(QLineEdit* w) {
   return false;
 }
 
-bool NewCustomerScreen::キー(QLineEdit* w, QKeyEvent* k) {
-  if (w == Txt電子メール && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-    if (運用形態 != "クライアント") {
-      Txt担当者->setFocus();
-    } else {
-      Txt担当者->setText(QString::number(本機担当ID));
-      Lbl担当者->setText(FUN担当者名取得(本機担当ID));
-      Txt客層->setFocus();
-    }
-    return true;
-  }
-  return 欄キー(w, k, Com保存);
-}
+bool NewCustomerScreen::キー(QLineEdit* w, QKeyEvent* k) { return 欄キー(w, k, Com保存, 運用形態 != "クライアント"); }
 
 bool NewCustomerScreen::eventFilter(QObject* o, QEvent* e) {
   auto 押下 = [&](QPushButton* b, Qt::MouseButton m) {
