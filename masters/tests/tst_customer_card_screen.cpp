@@ -9,6 +9,7 @@
 #include "common/shell_hooks.h"
 #include "masters/ui/customer_card_screen.h"
 #include "masters/ui/family_screen.h"
+#include "masters/ui/new_customer_screen.h"
 #include "masters/ui/owned_goods_screen.h"
 #include "masters/ui/purchase_records_screen.h"
 #include "masters/ui/screens.h"
@@ -381,6 +382,38 @@ class TestCustomerCardScreen : public QObject {
     QCOMPARE(f.left(), (外幅 - f.width()) / 2 - 100);
     QCOMPARE(f.top(), (外高 - f.height()) / 2 - 200);
     QVERIFY(f.left() > 1000);
+  }
+
+  // The card and the new-customer screen walk the same boxes, but only the
+  // card counts a district or staff member named with blanks as no one.
+  void blankNamesOnEachScreen_data() {
+    QTest::addColumn<bool>("カード");
+    QTest::addColumn<QString>("欄");
+    QTest::addColumn<QString>("次");
+    QTest::addColumn<QString>("本文");
+    QTest::newRow("カード地区") << true << "Txt地区" << "Txt地区" << "7 の コードに 該当する 地区は 存在しません。";
+    QTest::newRow("新規地区") << false << "Txt地区" << "Txt電話番号" << "";
+    QTest::newRow("カード担当") << true << "Txt担当者" << "Txt担当者" << "7 の コードに 該当する 担当者は 存在しません。";
+    QTest::newRow("新規担当") << false << "Txt担当者" << "Txt客層" << "";
+  }
+  void blankNamesOnEachScreen() {
+    QFETCH(bool, カード);
+    QFETCH(QString, 欄);
+    QFETCH(QString, 次);
+    QFETCH(QString, 本文);
+    準備 p;
+    db::exec(共通接続, "INSERT INTO 地区TBL VALUES (7, '  ', 7, '1')");
+    db::exec(共通接続, "INSERT INTO 担当者 VALUES (7, '  ', 7, '1')");
+    std::unique_ptr<QWidget> w;
+    if (カード) w = std::make_unique<CustomerCardScreen>();
+    else w = std::make_unique<NewCustomerScreen>();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto* e = w->findChild<QLineEdit*>(欄);
+    打込み(e, "7");
+    押す(e);
+    QCOMPARE(QApplication::focusWidget()->objectName(), 次);
+    QCOMPARE(p.msg.本文一覧(), 本文.isEmpty() ? QStringList{} : QStringList{本文});
   }
 };
 

@@ -24,18 +24,15 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
-#include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/customer_card.h"
 #include "masters/taken_code.h"
+#include "masters/ui/card_events.h"
 #include "masters/ui/entry_helpers.h"
 #include "masters/ui/family_screen.h"
 #include "masters/ui/master_picker.h"
-#include "masters/ui/postal_code_picker.h"
-#include "masters/ui/postal_dictionary_dialogs.h"
 #include "masters/ui/purchase_records_screen.h"
-#include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -46,14 +43,7 @@
 
 using namespace control_array;
 using msgbox::MsgBox;
-using entry_helpers::入力方式;
-using entry_helpers::郵便番号表示;
-using entry_helpers::下端を揃える;
-using entry_helpers::保有画面配置;
-using entry_helpers::整数;
-using entry_helpers::範囲内整数;
-using entry_helpers::担当者欄点検;
-using entry_helpers::客層欄点検;
+using namespace entry_helpers;
 
 namespace {
 
@@ -66,7 +56,9 @@ QPointer<CustomerCardScreen>& 唯一() {
 
 }  // namespace
 
-CustomerCardScreen::CustomerCardScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
+CustomerCardScreen::CustomerCardScreen(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      CustomerFields({.空白名は不在 = true, .Ctrl付きは通す = true, .担当者は0以外 = true, .改行 = QStringLiteral("\n")}) {
   setObjectName(QStringLiteral("顧客入力問合"));
   setWindowTitle(QStringLiteral("顧客入力問合"));
   setProperty("HelpContextID", 44);
@@ -75,99 +67,21 @@ CustomerCardScreen::CustomerCardScreen(QWidget* parent) : QWidget(parent, Qt::Wi
   Frame_A = new QGroupBox(this);
   Frame_A->setObjectName(QStringLiteral("Frame_A"));
   配置(Frame_A, {120, 60, 11400, 6900});
-  auto ラベル = [this](const char* name, const QString& text, QRectF r) {
-    auto* l = new QLabel(text, Frame_A);
-    l->setObjectName(QString::fromUtf8(name));
-    配置(l, r);
-    return l;
-  };
-  auto 欄作成 = [this](const char* name, QRectF r, const QString& hint = {}) {
-    auto* e = new QLineEdit(Frame_A);
-    e->setObjectName(QString::fromUtf8(name));
-    e->setToolTip(hint);
-    配置(e, r);
-    e->installEventFilter(this);
-    return e;
-  };
-  auto ボタン = [](QWidget* p, const char* name, const QString& text, QRectF r, const QString& hint = {}) {
-    auto* b = new QPushButton(text, p);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setToolTip(hint);
-    b->setAutoDefault(false);
-    配置(b, r);
-    return b;
-  };
-
+  auto ラベル = [this](const char* name, const QString& text, QRectF r) { return ラベル作成(Frame_A, name, text, r); };
   Lbl問合 = ラベル("Lbl問合", QStringLiteral("顧客問合せ"), {240, 240, 1300, 300});
   Lbl新規登録中 = ラベル("Lbl新規登録中", QStringLiteral("新規登録中"), {240, 240, 1300, 300});
   Lbl新規登録中->setStyleSheet(QStringLiteral("color: red"));
   Lbl新規登録中->hide();
-  Txtかな名 = 欄作成("Txtかな名", {1560, 200, 3000, 360},
-                  QStringLiteral("カナ名　又は　顧客番号　又は　/+電話番号で　入力検索できます"));
-  Com顧客参照 = ボタン(Frame_A, "Com顧客参照", QStringLiteral("参照"), {4620, 200, 800, 360},
+  Txtかな名 = entry_helpers::欄作成(Frame_A, "Txtかな名", {1560, 200, 3000, 360},
+                                 QStringLiteral("カナ名　又は　顧客番号　又は　/+電話番号で　入力検索できます"), this);
+  Com顧客参照 = ボタン作成(Frame_A, "Com顧客参照", QStringLiteral("参照"), {4620, 200, 800, 360},
                   QStringLiteral("顧客参照リストが 表示され 顧客を 選択できます"));
-  Com新規登録 = ボタン(Frame_A, "Com新規登録", QStringLiteral("新規_登録開始"), {5600, 200, 1700, 360},
+  Com新規登録 = ボタン作成(Frame_A, "Com新規登録", QStringLiteral("新規_登録開始"), {5600, 200, 1700, 360},
                   QStringLiteral("画面を　新規登録状態にして　顧客を追加登録できます"));
   ラベル("Lbl顧客コード名", QStringLiteral("顧客コード"), {7500, 240, 1100, 300});
   Lbl顧客コード表示 = ラベル("Lbl顧客コード表示", QString(), {8600, 220, 1100, 340});
   Lbl顧客コード表示->setFrameShape(QFrame::Box);
-
-  struct 行 {
-    const char* 名;
-    const char* 見出し;
-    double 上, 幅;
-    const char* 説明;
-  };
-  const 行 行一覧[] = {
-      {"Txt氏名", "氏　　名", 780, 3600, "顧客名を入力します ( 姓と名の間は 一文字分 間隔を 空けてください )"},
-      {"Txt読み仮名", "読み仮名", 1200, 2600,
-       "氏名を入力すると自動的に入力されます (カナ名が 合わない時は ここで修正出来ます)"},
-      {"Txt郵便番号", "郵便番号", 1620, 1300, "ここには　郵便番号を入力します"},
-      {"Txt番地", "住　　所", 2040, 5400, "ここには　住所を　入力します"},
-      {"Txt地区", "地　　区", 2460, 800, "地区コードは数字で入力します"},
-      {"Txt電話番号", "電話番号", 2880, 2200, "電話番号は　数字と　- (ハイフン)で　入力します"},
-      {"Txt_会社電話", "会社電話", 3300, 2200, "勤務先などの電話番号が登録できます"},
-      {"Txt携帯電話", "携帯電話", 3720, 2200, "携帯電話番号などが登録できます"},
-      {"Txt電子メール", "電子メール", 4140, 4400, ""},
-      {"Txt担当者", "担 当 者", 4560, 800, "この顧客の 担当者を 担当者リストより 選択し登録します"},
-      {"Txt客層", "客　　層", 4980, 800, "A～Zまでの　アルファベットで　登録できます"},
-      {"Txt家族数", "家 族 数", 5400, 800, ""},
-      {"Txt請求締日", "請求書締日", 5820, 800, "この　顧客の　請求書締め日を　登録します"},
-      {"Txtメモ", "メ　　モ", 6240, 5400, "自由にメモを書いて置けます"},
-  };
-  QLineEdit** 先[] = {&Txt氏名, &Txt読み仮名, &Txt郵便番号, &Txt番地, &Txt地区, &Txt電話番号, &Txt_会社電話,
-                      &Txt携帯電話, &Txt電子メール, &Txt担当者, &Txt客層, &Txt家族数, &Txt請求締日, &Txtメモ};
-  for (int i = 0; i < 14; ++i) {
-    const 行& r = 行一覧[i];
-    ラベル(QString("Lbl見出し%1").arg(i).toUtf8().constData(), QString::fromUtf8(r.見出し), {240, r.上 + 30, 1300, 300});
-    *先[i] = 欄作成(r.名, {1560, r.上, r.幅, 360}, QString::fromUtf8(r.説明));
-  }
-  for (QLineEdit* e : {Txt地区, Txt担当者, Txt客層, Txt家族数, Txt請求締日}) e->setAlignment(Qt::AlignCenter);
-  Txt読み仮名->setMaxLength(16);
-  Txtメモ->setMaxLength(40);
-  for (QLineEdit* e : {Txt電話番号, Txt客層, Txt家族数}) 入力方式(e, false);
-  フリガナ取得設定(Txt氏名);
-  // The six captionless labels put the focus into their fields.
-  const struct {
-    double 上;
-    QLineEdit* 欄;
-  } 札[] = {{1200, Txt読み仮名}, {780, Txt氏名}, {2880, Txt電話番号}, {4560, Txt担当者}, {4980, Txt客層}, {5400, Txt家族数}};
-  Label[0] = nullptr;
-  for (int i = 1; i <= 6; ++i) {
-    Label[i] = ラベル(QString("Label%1").arg(i).toUtf8().constData(), QString(), {240, 札[i - 1].上, 1300, 360});
-    Label[i]->installEventFilter(this);
-  }
-  Com郵便番号検索 = ボタン(Frame_A, "Com郵便番号検索", QStringLiteral("〒"), {2920, 1620, 500, 360},
-                    QStringLiteral("郵便番号辞書から 住所を 選択できます"));
-  Com地区参照 = ボタン(Frame_A, "Com地区参照", QStringLiteral("参照"), {2420, 2460, 700, 360});
-  Com担当者参照 = ボタン(Frame_A, "Com担当者参照", QStringLiteral("参照"), {2420, 4560, 700, 360});
-  for (QPushButton* b : {Com郵便番号検索, Com地区参照, Com担当者参照}) {
-    b->hide();
-    b->setFocusPolicy(Qt::NoFocus);
-    b->installEventFilter(this);
-  }
-  Lbl地区 = ラベル("Lbl地区", QString(), {3200, 2490, 3000, 300});
-  Lbl担当者 = ラベル("Lbl担当者", QString(), {3200, 4590, 3000, 300});
+  CustomerFields::欄作成(this, Frame_A, {780, 420, 5400, "顧客名を入力します ( 姓と名の間は 一文字分 間隔を 空けてください )"});
 
   Frameポイント表示枠 = new QGroupBox(QStringLiteral("現在のポイント"), Frame_A);
   Frameポイント表示枠->setObjectName(QStringLiteral("Frameポイント表示枠"));
@@ -180,25 +94,25 @@ CustomerCardScreen::CustomerCardScreen(QWidget* parent) : QWidget(parent, Qt::Wi
   Frm基本外ボタン枠 = new QGroupBox(Frame_A);
   Frm基本外ボタン枠->setObjectName(QStringLiteral("Frm基本外ボタン枠"));
   配置(Frm基本外ボタン枠, {7600, 700, 3600, 3500});
-  Com顧客家族 = ボタン(Frm基本外ボタン枠, "Com顧客家族", QStringLiteral("家族欄"), {150, 200, 3300, 420},
+  Com顧客家族 = ボタン作成(Frm基本外ボタン枠, "Com顧客家族", QStringLiteral("家族欄"), {150, 200, 3300, 420},
                   QStringLiteral("家族欄を　表示・編集できます"));
-  Com顧客保有商品 = ボタン(Frm基本外ボタン枠, "Com顧客保有商品", QStringLiteral("保有商品欄"), {150, 650, 3300, 420},
+  Com顧客保有商品 = ボタン作成(Frm基本外ボタン枠, "Com顧客保有商品", QStringLiteral("保有商品欄"), {150, 650, 3300, 420},
                     QStringLiteral("保有商品欄を 表示・編集できます"));
-  Com顧客クレジット = ボタン(Frm基本外ボタン枠, "Com顧客クレジット", QStringLiteral("クレジット欄"), {150, 1100, 3300, 420},
+  Com顧客クレジット = ボタン作成(Frm基本外ボタン枠, "Com顧客クレジット", QStringLiteral("クレジット欄"), {150, 1100, 3300, 420},
                      QStringLiteral("クレジットでの 購入記録状況を　表示します"));
-  Com購入履歴登録 = ボタン(Frm基本外ボタン枠, "Com購入履歴登録", QStringLiteral("購入履歴欄"), {150, 1550, 3300, 420},
+  Com購入履歴登録 = ボタン作成(Frm基本外ボタン枠, "Com購入履歴登録", QStringLiteral("購入履歴欄"), {150, 1550, 3300, 420},
                     QStringLiteral("Sorvane 導入以前の 購入記録を 登録します"));
-  Com購入記録出力 = ボタン(Frm基本外ボタン枠, "Com購入記録出力", QStringLiteral("購入履歴"), {150, 2000, 3300, 420},
+  Com購入記録出力 = ボタン作成(Frm基本外ボタン枠, "Com購入記録出力", QStringLiteral("購入履歴"), {150, 2000, 3300, 420},
                     QStringLiteral("購入記録欄を 表示します"));
-  Com活動情報 = ボタン(Frm基本外ボタン枠, "Com活動情報", QStringLiteral("顧客活動情報"), {150, 2450, 3300, 420},
+  Com活動情報 = ボタン作成(Frm基本外ボタン枠, "Com活動情報", QStringLiteral("顧客活動情報"), {150, 2450, 3300, 420},
                   QStringLiteral("顧客に対しての 活動状況を 表示し編集できます"));
-  Com印刷 = ボタン(Frame_A, "Com印刷", QStringLiteral("印　刷"), {7750, 4500, 1600, 460},
+  Com印刷 = ボタン作成(Frame_A, "Com印刷", QStringLiteral("印　刷"), {7750, 4500, 1600, 460},
                 QStringLiteral("表示中の 顧客の台帳を 印刷します"));
-  Com削除 = ボタン(Frame_A, "Com削除", QStringLiteral("削　除"), {9500, 4500, 1600, 460},
+  Com削除 = ボタン作成(Frame_A, "Com削除", QStringLiteral("削　除"), {9500, 4500, 1600, 460},
                 QStringLiteral("表示中の 顧客を 削除します"));
-  Com保存 = ボタン(Frame_A, "Com保存", QStringLiteral("保　存"), {7750, 5300, 1600, 460},
+  Com保存 = ボタン作成(Frame_A, "Com保存", QStringLiteral("保　存"), {7750, 5300, 1600, 460},
                 QStringLiteral("入力終了後　このボタンで保存します"));
-  Comキャンセル = ボタン(Frame_A, "Comキャンセル", QStringLiteral("閉じる"), {9500, 5300, 1600, 460});
+  Comキャンセル = ボタン作成(Frame_A, "Comキャンセル", QStringLiteral("閉じる"), {9500, 5300, 1600, 460});
   Comキャンセル->installEventFilter(this);
 
   connect(Com顧客参照, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com顧客参照_Click(); }); });
@@ -219,11 +133,7 @@ CustomerCardScreen::CustomerCardScreen(QWidget* parent) : QWidget(parent, Qt::Wi
 
   // Load.
   フォーム位置復元(this, 12000, 7600);
-  if (運用形態 == "クライアント") {
-    Txt担当者->setEnabled(false);
-    Txt担当者->setText(QString::number(本機担当ID));
-    Lbl担当者->setText(FUN担当者名取得(本機担当ID));
-  }
+  本機担当者設定();
   起動時設定();
   顧客基本データー消去();
 }
@@ -270,15 +180,6 @@ void CustomerCardScreen::起動時設定() {
     for (QWidget* w : std::initializer_list<QWidget*>{Com顧客クレジット, Com活動情報, Com印刷, Com購入記録出力}) w->hide();
     Com購入履歴登録->show();
   }
-}
-
-int CustomerCardScreen::FUN数字キーのみ許可(int キー) {
-  if (キー == 13 || キー == 8 || キー == 3 || キー == 22) return キー;
-  if (キー == '.' || キー == '/' || キー < '-' || キー > '9') {
-    beep::鳴らす();
-    return 0;
-  }
-  return キー;
 }
 
 QLineEdit* CustomerCardScreen::欄(const QString& 名前) const { return findChild<QLineEdit*>(名前); }
@@ -368,9 +269,7 @@ void CustomerCardScreen::画面上データー変数に取込み() {
 }
 
 int16_t CustomerCardScreen::FUN保存前点検(const QString& 顧客ID) {
-  顧客入力欄 欄値{Txt氏名->text(),   Txt読み仮名->text(), Txt電話番号->text(), Txt_会社電話->text(),
-                 Txt携帯電話->text(), Txt地区->text(),     Txt担当者->text(),   Lbl担当者->text(),
-                 Txt客層->text(),     Txt請求締日->text()};
+  顧客入力欄 欄値 = 入力欄値();
   QString 焦点;
   const int16_t r = ::FUN保存前点検(顧客ID, 欄値, 焦点);
   Txt読み仮名->setText(欄値.読み仮名);
@@ -497,68 +396,12 @@ void CustomerCardScreen::Com顧客参照_Click() {
 void CustomerCardScreen::氏名変更() {
   QString r = FUNフリガナ取得(Txt氏名);
   if (r.startsWith(QStringLiteral("ﾜﾜﾜﾜﾜﾜ")) || r == Txtかな名->text().trimmed()) r.clear();
-  if (r != 前回読み) Txt読み仮名->setText(Txt読み仮名->text() + r);
-  前回読み = r;
-  if (Txt氏名->text().isEmpty()) Txt読み仮名->clear();
-}
-
-void CustomerCardScreen::郵便番号検索(Qt::MouseButton ボタン) {
-  QString 番号 = FUNハイフン除去(Txt郵便番号->text()), 住所;
-  if (ボタン == Qt::RightButton) {
-    beep::鳴らす();
-    番号 = PostalCodePicker::Fun郵便番号_選択(QStringLiteral("顧客"), 住所).trimmed();
-  } else {
-    PostalDictionaryDialog::住所取得_2(番号, 住所);
-  }
-  if (番号.trimmed().isEmpty()) return;
-  Txt番地->setText(住所);
-  Txt郵便番号->setText(郵便番号表示(番号.trimmed()));
-  入力前郵便番号 = FUNハイフン除去(Txt郵便番号->text());
-  Txt番地->setFocus();
-}
-
-void CustomerCardScreen::地区参照() {
-  const QPoint 左下 = screen::pixelsToTwips(Txt地区->mapToGlobal(QPoint(0, Txt地区->height())));
-  const int16_t id = DistrictPicker::Fun地区のID取得(左下);
-  if (id != 0) {
-    Txt地区->setText(vb::Format(double(id), "####"));
-    Lbl地区->setText(FUN地区名取得(id));
-    Txt電話番号->setFocus();
-  } else {
-    Txt地区->setFocus();
-  }
-}
-
-void CustomerCardScreen::担当者参照() {
-  const QPoint 左下 = screen::pixelsToTwips(Txt担当者->mapToGlobal(QPoint(0, Txt担当者->height())));
-  int16_t r = StaffPicker::Fun担当者選択(Txt担当者->text(), 左下);
-  if (r == -1) {
-    if (MsgBox("担当者が登録されてません。\n\n登録・変更フォームにて\n\n担当者を 登録して下さい。\n\n登録をしますか",
-               msgbox::vbYesNo) == msgbox::vbYes) {
-      code_table_entry::登録(QStringLiteral("担当者"), this);
-      r = StaffPicker::Fun担当者選択(Txt担当者->text(), 左下);
-      if (r == -1) r = 0;
-    } else {
-      r = 0;
-    }
-  }
-  if (r != 0) {
-    Txt担当者->setText(QString::number(r));
-    Lbl担当者->setText(FUN担当者名取得(r));
-    Txt客層->setFocus();
-  } else {
-    Txt担当者->setFocus();
-  }
+  読み追記(r, 前回読み);
 }
 
 void CustomerCardScreen::入った(QLineEdit* w) {
   if (w == Txtかな名) 入力方式(w, FUN設定値読込み("顧客呼出方式") == "通常");
-  else if (w == Txt氏名 || w == Txt番地) 入力方式(w, true);
-  else if (w == Txt郵便番号) {
-    入力前郵便番号 = FUNハイフン除去(w->text());
-    Com郵便番号検索->show();
-  } else if (w == Txt地区) Com地区参照->show();
-  else if (w == Txt担当者) Com担当者参照->show();
+  else 欄に入った(w);
 }
 
 bool CustomerCardScreen::出た(QLineEdit* w) {
@@ -569,18 +412,7 @@ bool CustomerCardScreen::出た(QLineEdit* w) {
     w->setFocus();
     return true;
   };
-  if (w == Txt郵便番号) Com郵便番号検索->hide();
-  else if (w == Txt地区) {
-    if (vb::IsNumeric(w->text()) && 範囲内整数(w->text())) Lbl地区->setText(FUN地区名取得(整数(w->text())));
-    Com地区参照->hide();
-  } else if (w == Txt担当者) {
-    if (vb::IsNumeric(w->text())) Lbl担当者->setText(FUN担当者名取得(w->text().trimmed()));
-    Com担当者参照->hide();
-  } else if (w == Txt氏名 && w->text().trimmed().size() > 30) {
-    return 戻す("氏名の 文字数が多過ぎます 30文字以内にして下さい");
-  } else if (w == Txt番地 && w->text().trimmed().size() > 45) {
-    return 戻す("住所番地の 文字数が多過ぎます 45文字以内にして下さい");
-  } else if (w == Txt請求締日) {
+  if (w == Txt請求締日) {
     if (w->text().isEmpty()) w->setText("00");
     double v = 0;
     if (!vb::IsNumeric(w->text(), &v)) return 戻す("数字で入力して下さい");
@@ -593,121 +425,35 @@ bool CustomerCardScreen::出た(QLineEdit* w) {
   } else if (w == Txtメモ) {
     if (w->text().isEmpty()) w->setText("  ");
     if (FUNバイト長(w->text()) > 60) return 戻す("全角30文字以内で入力して下さい");
+  } else {
+    return 欄を出た(w);
   }
   return false;
 }
 
 bool CustomerCardScreen::キー(QLineEdit* w, QKeyEvent* k) {
   const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-  auto 移動 = [](QWidget* to) {
-    to->setFocus();
-    return true;
-  };
-  if (w == Txt電話番号 || w == Txt_会社電話 || w == Txt携帯電話) {
-    if (!enter && !k->text().isEmpty() && !(k->modifiers() & Qt::ControlModifier) && k->text()[0].unicode() >= 32) {
-      if (FUN数字キーのみ許可(k->text()[0].unicode()) == 0) return true;
-    }
-    if (enter) return 移動(w == Txt電話番号 ? Txt_会社電話 : w == Txt_会社電話 ? Txt携帯電話 : Txt電子メール);
-    return false;
-  }
-  if (w == Txt氏名 && !enter && k->text().size() == 1) {
-    const ushort c = k->text()[0].unicode();
-    if (c >= 34 && c <= 125) Txt読み仮名->setText(Txt読み仮名->text() + k->text());
-    return false;
-  }
-  if (k->key() == Qt::Key_F9) {
-    if (w == Txtかな名) Com顧客参照_Click();
-    else if (w == Txt郵便番号) 郵便番号検索(Qt::LeftButton);
-    else if (w == Txt地区) 地区参照();
-    else if (w == Txt担当者) 担当者参照();
+  if (w == Txtかな名) {
+    if (k->key() == Qt::Key_F9) Com顧客参照_Click();
+    else if (k->key() == Qt::Key_F8) Com新規登録_Click();
+    else if (enter) 顧客検索();
     else return false;
     return true;
   }
-  if (k->key() == Qt::Key_F8 && w == Txtかな名) {
-    Com新規登録_Click();
-    return true;
-  }
-  if (!enter) return false;
-  if (w == Txtかな名) {
-    顧客検索();
-    return true;
-  }
-  if (w == Txt氏名) {
-    Txt読み仮名->setFocus();
-    Txt読み仮名->end(false);
-    return true;
-  }
-  if (w == Txt読み仮名) return 移動(Txt郵便番号);
-  if (w == Txt郵便番号) {
-    if (FUNハイフン除去(w->text()) != 入力前郵便番号) 郵便番号検索(Qt::LeftButton);
-    else Txt番地->setFocus();
-    return true;
-  }
-  if (w == Txt番地) return 移動(Txt地区);
-  if (w == Txt地区) {
-    const QString t = w->text().trimmed();
-    if (t.isEmpty()) return 移動(Txt電話番号);
-    if (!vb::IsNumeric(t)) {
-      MsgBox("地区コードで入力して下さい");
-      return true;
-    }
-    if (!範囲内整数(t) || FUN地区名取得(整数(t)).trimmed().isEmpty()) {
-      MsgBox(w->text() + " の コードに 該当する 地区は 存在しません。");
-      return true;
-    }
-    return 移動(Txt電話番号);
-  }
-  if (w == Txt電子メール) {
-    if (Txt担当者->isEnabled()) return 移動(Txt担当者);
-    Txt担当者->setText(QString::number(本機担当ID));
-    Lbl担当者->setText(FUN担当者名取得(本機担当ID));
-    return 移動(Txt客層);
-  }
-  if (w == Txt担当者) return 担当者欄点検(Txt担当者, true) ? 移動(Txt客層) : true;
-  if (w == Txt客層) return 客層欄点検(Txt客層) ? 移動(Txt家族数) : true;
-  if (w == Txt家族数) return 移動(Txt請求締日);
-  if (w == Txt請求締日) return 移動(Txtメモ);
-  if (w == Txtメモ) return 移動(Com保存);
-  return false;
+  return 欄キー(w, k, Com保存, Txt担当者->isEnabled());
 }
 
 bool CustomerCardScreen::eventFilter(QObject* o, QEvent* e) {
-  bool used = false;
-  障害表示(this, [&] {
-    if (auto* b = qobject_cast<QPushButton*>(o); b && e->type() == QEvent::MouseButtonPress) {
-      const Qt::MouseButton m = static_cast<QMouseEvent*>(e)->button();
-      if (b == Comキャンセル) {
-        閉じる中_ = true;
-        close();
-        閉じる中_ = false;
-        used = true;
-      } else if (b == Com郵便番号検索) {
-        郵便番号検索(m);
-        used = true;
-      } else if (b == Com地区参照) {
-        地区参照();
-        used = true;
-      } else if (b == Com担当者参照) {
-        if (m == Qt::LeftButton || m == Qt::RightButton) 担当者参照();
-        used = true;
-      }
-      return;
-    }
-    if (auto* l = qobject_cast<QLabel*>(o); l && e->type() == QEvent::MouseButtonRelease) {
-      for (int i = 1; i <= 6; ++i)
-        if (l == Label[i]) {
-          QLineEdit* 先[] = {Txt読み仮名, Txt氏名, Txt電話番号, Txt担当者, Txt客層, Txt家族数};
-          先[i - 1]->setFocus();
-          used = true;
-        }
-      return;
-    }
-    auto* w = qobject_cast<QLineEdit*>(o);
-    if (!w) return;
-    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b); }, [&](QLineEdit* b) { return 出た(b); },
-                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
-  });
-  return used;
+  auto 押下 = [&](QPushButton* b, Qt::MouseButton m) {
+    if (b != Comキャンセル) return 参照ボタン押下(b, m);
+    閉じる中_ = true;
+    close();
+    閉じる中_ = false;
+    return true;
+  };
+  return card_events::振分け(
+      this, o, e, 押下, [&](QLabel* l) { return 札押下(l); }, [&](QLineEdit* b) { 入った(b); },
+      [&](QLineEdit* b) { return 出た(b); }, [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
 }
 
 void CustomerCardScreen::changeEvent(QEvent* e) {
@@ -737,10 +483,7 @@ void CustomerCardScreen::changeEvent(QEvent* e) {
 
 void CustomerCardScreen::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const double 幅 = screen::pixelsToTwipsX(frameGeometry().width());
-  const double 高 = screen::pixelsToTwipsY(frameGeometry().height());
-  const QRectF f = 配置値(Frame_A);
-  配置(Frame_A, {std::max(0.0, (幅 - f.width()) / 2 - 100), std::max(0.0, (高 - f.height()) / 2 - 200), f.width(), f.height()});
+  枠を中央に(this, Frame_A);
 }
 
 void CustomerCardScreen::closeEvent(QCloseEvent* e) {

@@ -6,13 +6,14 @@
 #include <QWidget>
 
 #include "masters/customer_register.h"
+#include "masters/ui/customer_fields.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class CustomerCardScreen : public QWidget {
+class CustomerCardScreen : public QWidget, public CustomerFields {
   Q_OBJECT
  public:
   explicit CustomerCardScreen(QWidget* parent = nullptr);
@@ -23,7 +24,6 @@ class CustomerCardScreen : public QWidget {
   void 開始(const QString& 呼出し区分, const QString& 登録年月);
 
   void 起動時設定();
-  static int FUN数字キーのみ許可(int キー);
 
   void 顧客基本データー消去() { 顧客基本データー変数消去(顧客基本記録); }
   void 顧客基本データー読込み(const QString& 顧客ID);
@@ -39,45 +39,21 @@ class CustomerCardScreen : public QWidget {
   void Com削除_Click();
   void Com顧客参照_Click();
   void 顧客検索();
-  void 郵便番号検索(Qt::MouseButton ボタン);
-  void 地区参照();
-  void 担当者参照();
   void 関連画面(QPushButton* ボタン);
   void Com印刷_Click();
 
   QString 呼出し区分, 登録年月;
-  顧客基本データー 顧客基本記録;
-  QString 前回読み, 入力前郵便番号;
+  QString 前回読み;
 
   QGroupBox* Frame_A;
   QLabel* Lbl顧客コード表示;
   QLabel* Lbl新規登録中;
   QLabel* Lbl問合;
   QLineEdit* Txtかな名;
-  QLineEdit* Txt氏名;
-  QLineEdit* Txt読み仮名;
-  QLineEdit* Txt郵便番号;
-  QLineEdit* Txt番地;
-  QLineEdit* Txt地区;
-  QLineEdit* Txt電話番号;
-  QLineEdit* Txt_会社電話;
-  QLineEdit* Txt携帯電話;
-  QLineEdit* Txt電子メール;
-  QLineEdit* Txt担当者;
-  QLineEdit* Txt客層;
-  QLineEdit* Txt家族数;
-  QLineEdit* Txt請求締日;
-  QLineEdit* Txtメモ;
-  QLabel* Lbl地区;
-  QLabel* Lbl担当者;
   QGroupBox* Frameポイント表示枠;
   QLabel* Lblポイント数;
-  QLabel* Label[7];
   QPushButton* Com顧客参照;
   QPushButton* Com新規登録;
-  QPushButton* Com郵便番号検索;
-  QPushButton* Com地区参照;
-  QPushButton* Com担当者参照;
   QGroupBox* Frm基本外ボタン枠;
   QPushButton* Com購入記録出力;
   QPushButton* Com顧客クレジット;

@@ -2,15 +2,22 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "common/lookups.h"
 #include "common/ui/screen_place.h"
+#include "masters/ui/postal_code_picker.h"
+#include "masters/ui/postal_dictionary_dialogs.h"
+#include "platform/beep.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 
 namespace entry_helpers {
 
@@ -23,6 +30,50 @@ void 入力方式(QWidget* w, bool 有効) {
 }
 
 QString 郵便番号表示(const QString& 番号) { return 番号.size() == 7 ? 番号.left(3) + "-" + 番号.right(4) : 番号; }
+
+QString 郵便番号選択(const QString& 種別, Qt::MouseButton ボタン, QString 番号, QString& 住所, bool 辞書) {
+  if (ボタン == Qt::RightButton) {
+    beep::鳴らす();
+    return PostalCodePicker::Fun郵便番号_選択(種別, 住所).trimmed();
+  }
+  if (!辞書) return {};
+  PostalDictionaryDialog::住所取得_2(番号, 住所);
+  return 番号;
+}
+
+QLabel* ラベル作成(QWidget* 親, const QString& 名前, const QString& 表示, const QRectF& r) {
+  auto* l = new QLabel(表示, 親);
+  l->setObjectName(名前);
+  control_array::配置(l, r);
+  return l;
+}
+
+QLineEdit* 欄作成(QWidget* 親, const QString& 名前, const QRectF& r, const QString& 説明, QObject* 監視) {
+  auto* e = new QLineEdit(親);
+  e->setObjectName(名前);
+  e->setToolTip(説明);
+  control_array::配置(e, r);
+  e->installEventFilter(監視);
+  return e;
+}
+
+QPushButton* ボタン作成(QWidget* 親, const QString& 名前, const QString& 表示, const QRectF& r, const QString& 説明,
+                        bool Enterで押す) {
+  auto* b = new QPushButton(表示, 親);
+  b->setObjectName(名前);
+  b->setToolTip(説明);
+  b->setAutoDefault(Enterで押す);
+  control_array::配置(b, r);
+  return b;
+}
+
+void 枠を中央に(QWidget* 窓, QWidget* 枠) {
+  const double 幅 = screen::pixelsToTwipsX(窓->frameGeometry().width());
+  const double 高 = screen::pixelsToTwipsY(窓->frameGeometry().height());
+  const QRectF f = control_array::配置値(枠);
+  control_array::配置(枠, {std::max(0.0, (幅 - f.width()) / 2 - 100), std::max(0.0, (高 - f.height()) / 2 - 200),
+                           f.width(), f.height()});
+}
 
 int16_t 整数(const QString& s) {
   double v = 0;

@@ -1,11 +1,16 @@
 #pragma once
 // Small helpers the masters' entry screens share: the input method of a
-// box, the postal code as shown, whole numbers typed into a box, and where
-// the customer's linked windows stand beside the card.
+// box, the postal code as shown and looked up, whole numbers typed into a
+// box, the cards' captions, boxes and buttons, and where the customer's
+// linked windows stand beside the card.
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 
+class QLabel;
 class QLineEdit;
+class QObject;
+class QPushButton;
 class QWidget;
 
 namespace entry_helpers {
@@ -15,6 +20,21 @@ void 入力方式(QWidget* w, bool 有効);
 
 // A seven-digit postal code as "123-4567"; anything else as it is.
 QString 郵便番号表示(const QString& 番号);
+
+// The lookup behind a card's postal button: the right button opens the code
+// picker of 種別 (customers or suppliers), any other the postal dictionary
+// on 番号 when 辞書. Gives the code chosen, its address in 住所; blank when
+// none was chosen.
+QString 郵便番号選択(const QString& 種別, Qt::MouseButton ボタン, QString 番号, QString& 住所, bool 辞書);
+
+// A card's caption, box (watched by 監視) and button at r (twips) in 親.
+// Enter presses the button only when Enterで押す.
+QLabel* ラベル作成(QWidget* 親, const QString& 名前, const QString& 表示, const QRectF& r);
+QLineEdit* 欄作成(QWidget* 親, const QString& 名前, const QRectF& r, const QString& 説明, QObject* 監視);
+QPushButton* ボタン作成(QWidget* 親, const QString& 名前, const QString& 表示, const QRectF& r,
+                        const QString& 説明 = {}, bool Enterで押す = false);
+// A card's frame kept in the middle of its window as the window is resized.
+void 枠を中央に(QWidget* 窓, QWidget* 枠);
 
 // The text as a 16-bit whole number (rounded); 0 when it is no number or
 // out of range.

@@ -46,6 +46,7 @@
 
 using namespace msgbox;
 using 商品欄::バイト切詰め;
+using 商品欄::偶数丸め;
 using 商品欄::値;
 using 商品欄::管理しない;
 using 商品欄::管理する;
@@ -67,8 +68,6 @@ constexpr double 上限 = 99999999;
 constexpr int 赤 = 255;
 constexpr int 白 = 0xFFFFFF;
 constexpr int 列幅[] = {0, 600, 1800, 3200, 1000, 1000, 700, 1800, 1800, 1800, 2200, 800, -1, 1600, 500};
-
-double 偶数丸め(double v) { return std::nearbyint(v); }
 
 void 入力方式(QWidget* w, bool 有効) {
   w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
@@ -370,24 +369,15 @@ void InitialProductScreen::商品登録枠クリアー() {
   }
 }
 
+商品欄::欄組 InitialProductScreen::欄組() const {
+  return {Lblコード,     Combo在庫管理有無, Txt商品種,     Txt型式, Txtかな名,   Txt課税区分,  Txt仕入価格, Txt売り価格,
+          Txt税込価格,   Txtメーカー名,     Combo記録要不要, Txt分類製品種, Txt備考, Txtバーコード, Txtポイント};
+}
+
 void InitialProductScreen::登録枠へデーター表示(const QString& 商品ID) {
   db::Query q(共通接続, QStringLiteral("SELECT * FROM MT_商品 WHERE 商品ID = ?"), {商品ID});
   if (!q.next()) return;
-  Lblコード->setText(商品ID);
-  Txt商品種->setText(FUN分類1名取得(q.text("分類1ID")));
-  Txt型式->setText(q.text("品名").trimmed());
-  Txtかな名->setText(q.text("かな名").trimmed());
-  Txt仕入価格->setText(vb::Format(q.value("仕入単価").toDouble(), QStringLiteral("#,##0")));
-  Combo記録要不要->setEditText(q.value("記録要不要").toInt() == 1 ? QStringLiteral("要") : QStringLiteral("不要"));
-  Txt備考->setText(q.text("備考").trimmed());
-  Txtバーコード->setText(q.text("Bコード"));
-  Txtポイント->setText(vb::Format(q.value("ポイント値").isNull() ? 0.0 : 値(q.text("ポイント値")), QStringLiteral("#,#")));
-  Combo在庫管理有無->setEditText(q.value("管理").toInt() != 0 ? 管理する : 管理しない);
-  Txt売り価格->setText(vb::Format(q.value("売り価格").toDouble(), QStringLiteral("#,##0")));
-  Txt税込価格->setText(vb::Format(q.value("税込売価").toDouble(), QStringLiteral("#,###0")));
-  Txt課税区分->setText(q.value("課税区分").isNull() ? QStringLiteral("課税一般") : q.text("課税区分"));
-  Txtメーカー名->setText(FUN分類2名取得(q.text("分類2ID")));
-  Txt分類製品種->setText(FUN分類3名取得(q.text("分類3ID")));
+  商品欄::表示(欄組(), 商品ID, q);
   Txt数量->setText(QString::number(導入時在庫数量(商品ID, 導入年月_), 'g', 15));
   元仕入単価_ = q.value("仕入単価").toDouble();
   元管理_ = q.value("管理").toInt();
@@ -404,9 +394,7 @@ void InitialProductScreen::修正表示(const QString& 商品ID) {
 
 double InitialProductScreen::税率() const { return FUN適用税率(導入月締日_, Txt課税区分->text()) * 100; }
 
-void InitialProductScreen::税込価格の変更() {
-  Txt税込価格->setText(vb::Format(偶数丸め(FUN税込額(値(Txt売り価格->text()), 税率())), QStringLiteral("#,##0")));
-}
+void InitialProductScreen::税込価格の変更() { 商品欄::税込価格の変更(欄組(), 税率()); }
 
 void InitialProductScreen::売り価格Enter() {
   const QString t = Txt売り価格->text().trimmed();
@@ -426,9 +414,7 @@ void InitialProductScreen::売り価格Enter() {
 }
 
 void InitialProductScreen::税込価格Enter() {
-  const QString 売り = Txt売り価格->text().trimmed();
-  if (売り.isEmpty() || 売り == QStringLiteral("0"))
-    Txt売り価格->setText(vb::Format(FUN税抜額(値(Txt税込価格->text()), 税率()), QStringLiteral("#,##0")));
+  商品欄::売り価格補完(欄組(), 税率());
   次へ(Txtメーカー名);
 }
 
@@ -507,9 +493,7 @@ bool InitialProductScreen::入った(QWidget* w) {
     if (w == Txtメーカー名) 入力方式(w, true);
   } else if (w == Txt課税区分) {
     Com課税区分参照->show();
-    if (Txt課税区分->text().trimmed().isEmpty())
-      Txt課税区分->setText(
-          db::scalar(共通接続, QStringLiteral("SELECT 区分名 FROM 課税区分TBL WHERE 並順 = 1")).toString());
+    商品欄::課税区分既定(Txt課税区分);
   } else if (w == Txt仕入価格 || w == Txt売り価格 || w == Txt税込価格) {
     電卓対象欄_ = w->objectName();
     Com電卓->show();
@@ -758,27 +742,10 @@ void InitialProductScreen::数量の記録(const QString& 商品ID, double 数�
 
 void InitialProductScreen::保存() {
   if (FUN保存前点検() == 1) return;
-  商品値 v;
-  v.商品ID = Lblコード->text().trimmed();
-  v.管理 = Combo在庫管理有無->currentText() == 管理する ? 1 : 0;
-  v.分類1ID = FUN分類1ID取得(Txt商品種->text());
+  商品値 v = 商品欄::画面値(欄組());
   v.品名 = Txt型式->text().trimmed();
   v.かな名 = Txtかな名->text().trimmed();
-  v.仕入単価 = 値(Txt仕入価格->text());
-  v.税込売価 = qint64(std::llround(値(Txt税込価格->text())));
-  v.売り価格 = 値(Txt売り価格->text());
-  v.課税区分 = Txt課税区分->text();
-  v.分類2ID = FUN分類2ID取得(Txtメーカー名->text());
-  if (v.分類2ID.isEmpty()) v.分類2ID = QStringLiteral("0000");
-  v.記録要不要 = Combo記録要不要->currentText() == QStringLiteral("不要") ? 0 : 1;
   v.登録年月 = 導入年月_;
-  const QString 備考 = 幅で切る(Txt備考->text().trimmed(), 25);
-  v.備考 = 備考.isEmpty() ? QStringLiteral("  ") : 備考;
-  v.分類3ID = FUN分類3ID取得(Txt分類製品種->text());
-  if (v.分類3ID.isEmpty()) v.分類3ID = QStringLiteral("0000");
-  const QString code = Txtバーコード->text().trimmed();
-  v.Bコード = code.isEmpty() ? QStringLiteral(" ") : code;
-  v.ポイント値 = QString::number(qint64(偶数丸め(値(Txtポイント->text()))));
   v.仮登録印 = QStringLiteral(" ");
   // Typed with separators ("1,000") the quantity is still the whole number.
   const double 数量 = 値(Txt数量->text());

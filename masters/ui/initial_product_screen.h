@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "masters/initial_products.h"
+#include "masters/ui/product_entry.h"
 
 class FlexGrid;
 class QCheckBox;
@@ -43,6 +44,8 @@ class InitialProductScreen : public QDialog {
   void 新規登録準備();
   QString fun新規の商品IDを設定_2();
   void 商品登録枠クリアー();
+  // The boxes as the code both product screens share reads them.
+  商品欄::欄組 欄組() const;
   void 登録枠へデーター表示(const QString& 商品ID);
   // Shows a product for correction (a list click or the product list button).
   void 修正表示(const QString& 商品ID);

@@ -5,13 +5,14 @@
 #include <QDialog>
 
 #include "masters/customer_register.h"
+#include "masters/ui/customer_fields.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class NewCustomerScreen : public QDialog {
+class NewCustomerScreen : public QDialog, public CustomerFields {
   Q_OBJECT
  public:
   explicit NewCustomerScreen(QWidget* parent = nullptr);
@@ -25,7 +26,6 @@ class NewCustomerScreen : public QDialog {
   // A new instance, shown through Fun顧客新規登録.
   static QString 新規登録();
 
-  static int FUN数字キーのみ許可(int キー);
   int16_t FUN保存前点検(const QString& 顧客ID);
   void 画面上データー変数に取込み();
   void 顧客基本データー保存(const QString& 顧客ID);
@@ -35,38 +35,14 @@ class NewCustomerScreen : public QDialog {
 
   void Com保存_Click();
   void 関連画面(QPushButton* ボタン);
-  void 郵便番号検索(Qt::MouseButton ボタン);
-  void 地区参照();
-  void 担当者参照();
 
   QString 登録顧客ID;
-  顧客基本データー 顧客基本記録;
-  QString 直前フリガナ, 入力前郵便番号;
+  QString 直前フリガナ;
 
   QGroupBox* Frame1;
   QLabel* Lbl顧客コード表示;
   QLabel* Lbl新規登録中;
-  QLineEdit* Txt氏名;
-  QLineEdit* Txt読み仮名;
-  QLineEdit* Txt郵便番号;
-  QLineEdit* Txt番地;
-  QLineEdit* Txt地区;
-  QLineEdit* Txt電話番号;
-  QLineEdit* Txt_会社電話;
-  QLineEdit* Txt携帯電話;
-  QLineEdit* Txt電子メール;
-  QLineEdit* Txt担当者;
-  QLineEdit* Txt客層;
-  QLineEdit* Txt家族数;
-  QLineEdit* Txt請求締日;
-  QLineEdit* Txtメモ;
-  QLabel* Lbl地区;
-  QLabel* Lbl担当者;
   QGroupBox* Frameポイント表示枠;
-  QLabel* Label[7];
-  QPushButton* Com郵便番号検索;
-  QPushButton* Com地区参照;
-  QPushButton* Com担当者参照;
   QPushButton* Com顧客家族;
   QPushButton* Com顧客保有商品;
   QPushButton* Com保存;

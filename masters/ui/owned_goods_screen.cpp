@@ -19,10 +19,8 @@
 #include "common/settings.h"
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
-#include "common/ui/date_entry_dialog.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
-#include "masters/ui/master_picker.h"
 #include "masters/ui/row_boxes.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -319,34 +317,16 @@ void OwnedGoodsScreen::Combo品ID_Click(int n) {
 }
 
 void OwnedGoodsScreen::参照ボタン() {
-  if (!参照中の欄) return;
-  const QString r = MasterPicker::fun_MT選択(参照マスター名, QString());
-  if (r == "キャンセル") {
-    参照中の欄->setFocus();
-    return;
-  }
   const int n = 入力中行;
-  if (参照中の欄 == Txt保有品種.value(n)) {
-    Txt保有品種[n]->setText(r.isEmpty() ? QString() : FUN分類1名取得(r).trimmed());
-    Txt型式_2[n]->setFocus();
-  } else if (参照中の欄 == Txtメーカー名.value(n)) {
-    Txtメーカー名[n]->setText(r.isEmpty() ? QString() : FUN分類2名取得(r).trimmed());
-    Txt購入店[n]->setFocus();
-  }
+  row_boxes::分類参照(参照中の欄, 参照マスター名, Txt保有品種.value(n), Txt型式_2.value(n), Txtメーカー名.value(n),
+                      Txt購入店.value(n));
 }
 
 void OwnedGoodsScreen::日付ボタン() {
   const int n = 入力中行;
   if (n < 1 || n > 保有欄行数) return;
   QLineEdit* e = Txt購入年月日[n];
-  const QPoint p = e->mapToGlobal(QPoint(e->width(), 0));
-  const QString r = DateEntryDialog::fun入力(QStringLiteral("日"), e->text(), screen::pixelsToTwipsX(p.x()),
-                                             screen::pixelsToTwipsY(p.y()), 1);
-  if (r == "キャンセル") {
-    e->setFocus();
-    return;
-  }
-  e->setText(r);
+  if (!row_boxes::日付選択(e, QPoint(e->width(), 0))) return;
   Com日付入力->hide();
   Txtメーカー名[n]->setFocus();
 }
@@ -376,25 +356,9 @@ bool OwnedGoodsScreen::キー(QLineEdit* w, int n, QKeyEvent* k) {
     return F9 || 改行;
   }
   if (w == Txt購入年月日[n]) {
-    if (F9) {
-      日付ボタン();
-      return true;
-    }
-    if (!改行) return false;
-    QString t = w->text().trimmed();
-    if (t.isEmpty()) {
-      w->clear();
-      Txtメーカー名[n]->setFocus();
-      return true;
-    }
-    const QString r = FUN日付入力変換(t, QStringLiteral("g ee mm dd"));
-    if (r == "エラー") {
-      MsgBox(QStringLiteral("購入年月日の入力間違い"));
-      return true;
-    }
-    w->setText(r);
-    Txtメーカー名[n]->setFocus();
-    return true;
+    if (F9) 日付ボタン();
+    else if (改行) row_boxes::日付確定(w, Txtメーカー名[n], QStringLiteral("購入年月日の入力間違い"), msgbox::vbOKOnly, true);
+    return F9 || 改行;
   }
   if (!改行) return false;
   if (w == Txt型式_2[n]) Txt購入年月日[n]->setFocus();
@@ -442,17 +406,7 @@ void OwnedGoodsScreen::見える所へ(int n) {
 }
 
 bool OwnedGoodsScreen::eventFilter(QObject* o, QEvent* e) {
-  bool used = false;
-  障害表示(this, [&] {
-    if (e->type() == QEvent::MouseButtonPress && (o == Com熟語選択 || o == Com日付入力)) {
-      if (o == Com熟語選択) 参照ボタン();
-      else 日付ボタン();
-      used = true;
-      return;
-    }
-    used = row_boxes::振分け(this, o, e, &OwnedGoodsScreen::入った, &OwnedGoodsScreen::出た, &OwnedGoodsScreen::キー);
-  });
-  return used;
+  return row_boxes::画面振分け(this, o, e, &OwnedGoodsScreen::入った, &OwnedGoodsScreen::出た, &OwnedGoodsScreen::キー);
 }
 
 void OwnedGoodsScreen::keyPressEvent(QKeyEvent* e) {

@@ -50,6 +50,7 @@
 using namespace msgbox;
 using entry_helpers::入力方式;
 using 商品欄::バイト切詰め;
+using 商品欄::偶数丸め;
 using 商品欄::値;
 using 商品欄::管理しない;
 using 商品欄::管理する;
@@ -70,9 +71,6 @@ const QString キャンセル = QStringLiteral("キャンセル");
 const QString 施錠色 = QStringLiteral("background-color: #FEFEDE;");  // &H00DEFEFE&
 
 constexpr double 上限 = 99999999;
-
-// Halves to the even neighbour, as the screen rounds computed prices.
-double 偶数丸め(double v) { return std::nearbyint(v); }
 
 bool 一字(const QKeyEvent* k) {
   const QString t = k->text();
@@ -405,25 +403,16 @@ void ProductMasterScreen::施錠(QWidget* w, bool on) {
 
 bool ProductMasterScreen::施錠中(QWidget* w) const { return w->property("施錠").toBool(); }
 
+商品欄::欄組 ProductMasterScreen::欄組() const {
+  return {Lblコード,     Combo在庫管理有無, Txt商品種,     Txt型式, Txtかな名,   Txt課税区分,  Txt仕入価格, Txt売り価格,
+          Txt税込価格,   Txtメーカー名,     Combo記録要不要, Txt分類製品種, Txt備考, Txtバーコード, Txtポイント};
+}
+
 void ProductMasterScreen::データー表示(const QString& 商品ID) {
   db::Query q(共通接続, QStringLiteral("SELECT * FROM MT_商品 WHERE 商品ID = ?"), {商品ID});
   if (!q.next()) return;
-  Lblコード->setText(商品ID);
-  Txt商品種->setText(FUN分類1名取得(q.text("分類1ID")));
-  Txt型式->setText(q.text("品名").trimmed());
-  Txtかな名->setText(q.text("かな名").trimmed());
-  Txt仕入価格->setText(vb::Format(q.value("仕入単価").toDouble(), QStringLiteral("#,###0")));
-  Txt売り価格->setText(vb::Format(q.value("売り価格").toDouble(), QStringLiteral("#,###0")));
-  Txt税込価格->setText(vb::Format(q.value("税込売価").toDouble(), QStringLiteral("#,###0")));
-  Txt課税区分->setText(q.value("課税区分").isNull() ? QStringLiteral("課税一般") : q.text("課税区分"));
-  Txtメーカー名->setText(FUN分類2名取得(q.text("分類2ID")));
-  Combo記録要不要->setEditText(q.value("記録要不要").toInt() == 1 ? QStringLiteral("要") : QStringLiteral("不要"));
-  Txt備考->setText(q.text("備考").trimmed());
-  Txtバーコード->setText(q.text("Bコード"));
-  Combo在庫管理有無->setEditText(q.value("管理").toInt() == 0 ? 管理しない : 管理する);
-  Txt分類製品種->setText(FUN分類3名取得(q.text("分類3ID")));
+  商品欄::表示(欄組(), 商品ID, q);
   Lbl仮登録表示->setVisible(q.text("仮登録印").trimmed() == QStringLiteral("仮"));
-  Txtポイント->setText(vb::Format(q.value("ポイント値").isNull() ? 0.0 : 値(q.text("ポイント値")), QStringLiteral("#,#")));
   変数.元分類1ID = q.text("分類1ID");
   変数.元品名 = q.text("品名").trimmed();
   変数.元仕入単価 = q.value("仕入単価").toDouble();
@@ -455,10 +444,7 @@ void ProductMasterScreen::位置設定() {
 
 double ProductMasterScreen::税率() const { return FUN適用税率(変数.基準日付, Txt課税区分->text()) * 100; }
 
-void ProductMasterScreen::税込価格の変更() {
-  const double v = FUN税込額(値(Txt売り価格->text()), 税率());
-  Txt税込価格->setText(vb::Format(偶数丸め(v), QStringLiteral("#,##0")));
-}
+void ProductMasterScreen::税込価格の変更() { 商品欄::税込価格の変更(欄組(), 税率()); }
 
 // ---- events ----
 
@@ -543,9 +529,7 @@ bool ProductMasterScreen::入った(QWidget* w) {
     入力方式(w, Check通常時日本語->isChecked());
   } else if (w == Txt課税区分) {
     Com課税区分参照->show();
-    if (Txt課税区分->text().trimmed().isEmpty())
-      Txt課税区分->setText(
-          db::scalar(共通接続, QStringLiteral("SELECT 区分名 FROM 課税区分TBL WHERE 並順 = 1")).toString());
+    商品欄::課税区分既定(Txt課税区分);
   } else if (w == Txt仕入価格 || w == Txt売り価格 || w == Txt税込価格) {
     if (w == Txt仕入価格 && 施錠中(w)) {
       Txt売り価格->setFocus();
@@ -783,9 +767,7 @@ void ProductMasterScreen::売り価格Enter() {
 }
 
 void ProductMasterScreen::税込価格Enter() {
-  const QString 売り = Txt売り価格->text().trimmed();
-  if (売り.isEmpty() || 売り == QStringLiteral("0"))
-    Txt売り価格->setText(vb::Format(FUN税抜額(値(Txt税込価格->text()), 税率()), QStringLiteral("#,##0")));
+  商品欄::売り価格補完(欄組(), 税率());
   次へ(Txtメーカー名);
 }
 
@@ -857,28 +839,11 @@ int16_t ProductMasterScreen::FUN保存前点検() {
 
 namespace {
 商品値 画面値(ProductMasterScreen* s) {
-  商品値 v;
-  v.商品ID = s->Lblコード->text().trimmed();
-  v.分類1ID = FUN分類1ID取得(s->Txt商品種->text());
-  v.分類2ID = FUN分類2ID取得(s->Txtメーカー名->text());
-  if (v.分類2ID.isEmpty()) v.分類2ID = QStringLiteral("0000");
-  v.分類3ID = FUN分類3ID取得(s->Txt分類製品種->text());
-  if (v.分類3ID.isEmpty()) v.分類3ID = QStringLiteral("0000");
+  商品値 v = 商品欄::画面値(s->欄組());
   QString t = s->Txt型式->text();
   v.品名 = FUN制御文字除去(t);
   t = s->Txtかな名->text();
   v.かな名 = FUN制御文字除去(t);
-  v.仕入単価 = 値(s->Txt仕入価格->text());
-  v.売り価格 = 値(s->Txt売り価格->text());
-  v.税込売価 = qint64(std::llround(値(s->Txt税込価格->text())));
-  v.課税区分 = s->Txt課税区分->text();
-  v.管理 = s->Combo在庫管理有無->currentText() == 管理する ? 1 : 0;
-  v.記録要不要 = s->Combo記録要不要->currentText() == QStringLiteral("不要") ? 0 : 1;
-  const QString 備考 = 幅で切る(s->Txt備考->text().trimmed(), 25);
-  v.備考 = 備考.isEmpty() ? QStringLiteral("  ") : 備考;
-  const QString code = s->Txtバーコード->text().trimmed();
-  v.Bコード = code.isEmpty() ? QStringLiteral(" ") : code;
-  v.ポイント値 = QString::number(qint64(偶数丸め(値(s->Txtポイント->text()))));
   v.登録年月 = ProductMasterScreen::変数.画面登録年月;
   return v;
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+#include "masters/ui/product_entry.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -51,6 +53,8 @@ class ProductMasterScreen : public QDialog {
 
   void データー表示(const QString& 商品ID);
   void 画面_データ_クリアー();
+  // The boxes as the code both product screens share reads them.
+  商品欄::欄組 欄組() const;
   void 税込価格の変更();
   void 位置設定();
   int16_t FUN保存前点検();

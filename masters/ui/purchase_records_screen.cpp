@@ -15,10 +15,8 @@
 #include "common/lookups.h"
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
-#include "common/ui/date_entry_dialog.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
-#include "masters/ui/master_picker.h"
 #include "masters/ui/row_boxes.h"
 #include "platform/beep.h"
 #include "platform/format.h"
@@ -250,35 +248,16 @@ void PurchaseRecordsScreen::Com保存_Click() {
 }
 
 void PurchaseRecordsScreen::参照ボタン() {
-  if (!参照中の欄_) return;
-  const QString r = MasterPicker::fun_MT選択(参照マスター名_, QString());
-  if (r == "キャンセル") {
-    参照中の欄_->setFocus();
-    return;
-  }
   const int n = 入力中行_;
-  if (参照中の欄_ == Txt保有品種.value(n)) {
-    Txt保有品種[n]->setText(r.isEmpty() ? QString() : FUN分類1名取得(r).trimmed());
-    Txt型式[n]->setFocus();
-  } else if (参照中の欄_ == Txtメーカー名.value(n)) {
-    Txtメーカー名[n]->setText(r.isEmpty() ? QString() : FUN分類2名取得(r).trimmed());
-    Txt数量[n]->setFocus();
-  }
+  row_boxes::分類参照(参照中の欄_, 参照マスター名_, Txt保有品種.value(n), Txt型式.value(n), Txtメーカー名.value(n),
+                      Txt数量.value(n));
 }
 
 void PurchaseRecordsScreen::日付ボタン() {
   const int n = 入力中行_;
   if (n < 1 || n >= Txt購入年月日.size()) return;
   QLineEdit* e = Txt購入年月日[n];
-  const QPoint p = e->mapToGlobal(QPoint(e->width(), e->height() / 4));
-  const QString r = DateEntryDialog::fun入力(QStringLiteral("日"), e->text(), screen::pixelsToTwipsX(p.x()),
-                                             screen::pixelsToTwipsY(p.y()), 1);
-  if (r == "キャンセル") {
-    e->setFocus();
-    return;
-  }
-  e->setText(r);
-  Txtメーカー名[n]->setFocus();
+  if (row_boxes::日付選択(e, QPoint(e->width(), e->height() / 4))) Txtメーカー名[n]->setFocus();
 }
 
 // ---- keys and focus ----
@@ -340,24 +319,9 @@ bool PurchaseRecordsScreen::キー(QLineEdit* w, int n, QKeyEvent* k) {
     return F9 || 改行;
   }
   if (w == Txt購入年月日[n]) {
-    if (F9) {
-      日付ボタン();
-      return true;
-    }
-    if (!改行) return false;
-    QString t = w->text().trimmed();
-    if (t.isEmpty()) {
-      Txtメーカー名[n]->setFocus();
-      return true;
-    }
-    const QString r = FUN日付入力変換(t, QStringLiteral("g ee mm dd"));
-    if (r == "エラー") {
-      MsgBox(QStringLiteral("入力間違い"), msgbox::vbCritical);
-      return true;
-    }
-    w->setText(r);
-    Txtメーカー名[n]->setFocus();
-    return true;
+    if (F9) 日付ボタン();
+    else if (改行) row_boxes::日付確定(w, Txtメーカー名[n], QStringLiteral("入力間違い"), msgbox::vbCritical, false);
+    return F9 || 改行;
   }
   if (w == Txt数量[n] && 数量キー(w, k)) return true;
   if (!改行) return false;
@@ -399,17 +363,7 @@ void PurchaseRecordsScreen::見える所へ(int n) {
 }
 
 bool PurchaseRecordsScreen::eventFilter(QObject* o, QEvent* e) {
-  bool used = false;
-  障害表示(this, [&] {
-    if (e->type() == QEvent::MouseButtonPress && (o == Com熟語選択 || o == Com日付入力)) {
-      if (o == Com熟語選択) 参照ボタン();
-      else 日付ボタン();
-      used = true;
-      return;
-    }
-    used = row_boxes::振分け(this, o, e, &PurchaseRecordsScreen::入った, &PurchaseRecordsScreen::出た, &PurchaseRecordsScreen::キー);
-  });
-  return used;
+  return row_boxes::画面振分け(this, o, e, &PurchaseRecordsScreen::入った, &PurchaseRecordsScreen::出た, &PurchaseRecordsScreen::キー);
 }
 
 void PurchaseRecordsScreen::resizeEvent(QResizeEvent* e) {

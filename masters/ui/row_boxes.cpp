@@ -7,7 +7,10 @@
 
 #include "common/dates.h"
 #include "common/lookups.h"
+#include "common/ui/date_entry_dialog.h"
 #include "masters/ui/master_picker.h"
+#include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "platform/ui/control_array.h"
 
 namespace row_boxes {
@@ -103,6 +106,51 @@ void 分類確定(QWidget* 画面, QLineEdit* w, QLineEdit* 次, bool 分類1, c
   }
   if (r.isEmpty()) return;
   w->setText((分類1 ? FUN分類1名取得(r) : FUN分類2名取得(r)).trimmed());
+  次->setFocus();
+}
+
+void 分類参照(QLineEdit* 欄, const QString& 表, QLineEdit* 品種, QLineEdit* 品種の次, QLineEdit* メーカー,
+              QLineEdit* メーカーの次) {
+  if (!欄) return;
+  const QString r = MasterPicker::fun_MT選択(表, QString());
+  if (r == "キャンセル") {
+    欄->setFocus();
+    return;
+  }
+  if (欄 == 品種) {
+    品種->setText(r.isEmpty() ? QString() : FUN分類1名取得(r).trimmed());
+    品種の次->setFocus();
+  } else if (欄 == メーカー) {
+    メーカー->setText(r.isEmpty() ? QString() : FUN分類2名取得(r).trimmed());
+    メーカーの次->setFocus();
+  }
+}
+
+bool 日付選択(QLineEdit* e, const QPoint& 位置) {
+  const QPoint p = e->mapToGlobal(位置);
+  const QString r = DateEntryDialog::fun入力(QStringLiteral("日"), e->text(), screen::pixelsToTwipsX(p.x()),
+                                             screen::pixelsToTwipsY(p.y()), 1);
+  if (r == "キャンセル") {
+    e->setFocus();
+    return false;
+  }
+  e->setText(r);
+  return true;
+}
+
+void 日付確定(QLineEdit* w, QLineEdit* 次, const QString& 誤り, int 形式, bool 空は消す) {
+  QString t = w->text().trimmed();
+  if (t.isEmpty()) {
+    if (空は消す) w->clear();
+    次->setFocus();
+    return;
+  }
+  const QString r = FUN日付入力変換(t, QStringLiteral("g ee mm dd"));
+  if (r == "エラー") {
+    msgbox::MsgBox(誤り, 形式);
+    return;
+  }
+  w->setText(r);
   次->setFocus();
 }
 

@@ -20,10 +20,9 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/taken_code.h"
+#include "masters/ui/card_events.h"
 #include "masters/ui/entry_helpers.h"
 #include "masters/ui/master_picker.h"
-#include "masters/ui/postal_code_picker.h"
-#include "masters/ui/postal_dictionary_dialogs.h"
 #include "platform/beep.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -33,8 +32,7 @@
 
 using namespace control_array;
 using msgbox::MsgBox;
-using entry_helpers::入力方式;
-using entry_helpers::郵便番号表示;
+using namespace entry_helpers;
 
 SupplierCardScreen::SupplierCardScreen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("仕先入力問合"));
@@ -46,31 +44,16 @@ SupplierCardScreen::SupplierCardScreen(QWidget* parent) : QDialog(parent) {
   Frame_A = new QGroupBox(this);
   Frame_A->setObjectName(QStringLiteral("Frame_A"));
   配置(Frame_A, {150, 100, 7400, 4900});
-  auto ラベル = [this](const char* name, const QString& text, QRectF r) {
-    auto* l = new QLabel(text, Frame_A);
-    l->setObjectName(QString::fromUtf8(name));
-    配置(l, r);
-    return l;
-  };
-  auto 欄作成 = [this](const char* name, QRectF r, const QString& hint) {
-    auto* e = new QLineEdit(Frame_A);
-    e->setObjectName(QString::fromUtf8(name));
-    e->setToolTip(hint);
-    配置(e, r);
-    e->installEventFilter(this);
-    return e;
+  auto ラベル = [this](const QString& name, const QString& text, QRectF r) { return ラベル作成(Frame_A, name, text, r); };
+  auto 欄 = [this](const char* name, QRectF r, const QString& hint) {
+    return entry_helpers::欄作成(Frame_A, name, r, hint, this);
   };
   // Enter on a focused button presses it.
   auto ボタン = [this](const char* name, const QString& text, QRectF r, const QString& hint = {}) {
-    auto* b = new QPushButton(text, Frame_A);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setToolTip(hint);
-    b->setAutoDefault(true);
-    配置(b, r);
-    return b;
+    return ボタン作成(Frame_A, name, text, r, hint, true);
   };
 
-  Txtかな名 = 欄作成("Txtかな名", {300, 200, 2800, 360},
+  Txtかな名 = 欄("Txtかな名", {300, 200, 2800, 360},
                   QStringLiteral("カナ名　又は　仕入先番号　又は　/+電話番号で　入力検索できます"));
   Com仕先参照 = ボタン("Com仕先参照", QStringLiteral("参照"), {3150, 200, 700, 360},
                   QStringLiteral("仕入先参照リストが 表示され 仕入先を 選択できます"));
@@ -105,8 +88,8 @@ SupplierCardScreen::SupplierCardScreen(QWidget* parent) : QDialog(parent) {
   for (int i = 0; i < 7; ++i) {
     const 行& r = 行一覧[i];
     const double 上 = 1150 + i * 420;
-    ラベル(QString("Lbl見出し%1").arg(i).toUtf8().constData(), QString::fromUtf8(r.見出し), {300, 上 + 30, 1100, 300});
-    *先[i] = 欄作成(r.名, {1450, 上, r.幅, 360}, QString::fromUtf8(r.説明));
+    ラベル(QString("Lbl見出し%1").arg(i), QString::fromUtf8(r.見出し), {300, 上 + 30, 1100, 300});
+    *先[i] = 欄(r.名, {1450, 上, r.幅, 360}, QString::fromUtf8(r.説明));
   }
   Txt読み仮名->setMaxLength(仕入先幅::かな名);
   for (QLineEdit* e : {Txt客層, Txt社員数}) e->setAlignment(Qt::AlignCenter);
@@ -313,13 +296,8 @@ void SupplierCardScreen::社名変更() {
 }
 
 void SupplierCardScreen::郵便番号検索(Qt::MouseButton ボタン) {
-  QString 番号 = FUNハイフン除去(Txt郵便番号->text()), 住所;
-  if (ボタン == Qt::RightButton) {
-    beep::鳴らす();
-    番号 = PostalCodePicker::Fun郵便番号_選択(QStringLiteral("仕入先"), 住所).trimmed();
-  } else {
-    PostalDictionaryDialog::住所取得_2(番号, 住所);
-  }
+  QString 住所;
+  const QString 番号 = 郵便番号選択(QStringLiteral("仕入先"), ボタン, FUNハイフン除去(Txt郵便番号->text()), 住所, true);
   if (番号.trimmed().isEmpty()) return;
   Txt番地->setText(住所);
   Txt郵便番号->setText(郵便番号表示(番号));
@@ -422,24 +400,15 @@ bool SupplierCardScreen::キー(QLineEdit* w, QKeyEvent* k) {
 }
 
 bool SupplierCardScreen::eventFilter(QObject* o, QEvent* e) {
-  bool used = false;
-  障害表示(this, [&] {
-    if (auto* b = qobject_cast<QPushButton*>(o); b && e->type() == QEvent::MouseButtonPress) {
-      if (b == Comキャンセル) {
-        reject();
-        used = true;
-      } else if (b == Com郵便番号検索) {
-        郵便番号検索(static_cast<QMouseEvent*>(e)->button());
-        used = true;
-      }
-      return;
-    }
-    auto* w = qobject_cast<QLineEdit*>(o);
-    if (!w) return;
-    used = box_events::振分け(w, e, [&](QLineEdit* b) { 入った(b); }, [&](QLineEdit* b) { return 出た(b); },
-                              [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
-  });
-  return used;
+  auto 押下 = [&](QPushButton* b, Qt::MouseButton m) {
+    if (b == Comキャンセル) reject();
+    else if (b == Com郵便番号検索) 郵便番号検索(m);
+    else return false;
+    return true;
+  };
+  return card_events::振分け(
+      this, o, e, 押下, [](QLabel*) { return false; }, [&](QLineEdit* b) { 入った(b); },
+      [&](QLineEdit* b) { return 出た(b); }, [&](QLineEdit* b, QKeyEvent* k) { return キー(b, k); });
 }
 
 void SupplierCardScreen::changeEvent(QEvent* e) {
@@ -450,10 +419,7 @@ void SupplierCardScreen::changeEvent(QEvent* e) {
 
 void SupplierCardScreen::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
-  const double 幅 = screen::pixelsToTwipsX(frameGeometry().width());
-  const double 高 = screen::pixelsToTwipsY(frameGeometry().height());
-  const QRectF f = 配置値(Frame_A);
-  配置(Frame_A, {std::max(0.0, (幅 - f.width()) / 2 - 100), std::max(0.0, (高 - f.height()) / 2 - 200), f.width(), f.height()});
+  枠を中央に(this, Frame_A);
 }
 
 void SupplierCardScreen::done(int r) {
