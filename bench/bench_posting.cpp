@@ -53,35 +53,6 @@ int 書いた頁数(const std::function<void()>& f) {
   return n;
 }
 
-void 準備() {
-  帳簿 = std::make_unique<testsupport::TempBooks>();
-  大きな帳簿作成(仕訳数);
-  const auto 実行 = 束ねて実行;
-  db::Transaction t(共通接続);
-  db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名) VALUES ('100001', 'ﾍﾞﾝﾁ', 'ベンチ')");
-  QSqlQuery 品(共通接続.database()), 出納(共通接続.database());
-  品.prepare("INSERT INTO MT_商品 (商品ID, 品名, 分類1ID, 分類2ID, 記録要不要, ポイント値, 仕入単価, 管理) "
-             "VALUES (?, ?, '0001', '0001', 0, '1', ?, 1)");
-  for (int i = 0; i < 商品数; ++i) 実行(品, {商品ID(i), QStringLiteral("品%1").arg(i), 500 + i % 500});
-  // A year of movements, each product's months interleaved with the others'.
-  出納.prepare("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月, 並順) VALUES (?, ?, ?, ?, '100000', ?, 1)");
-  for (int i = 0; i < 出納行数; ++i) {
-    const bool 仕入 = i % 4 == 0;
-    実行(出納, {QString::number(10000000 + i / 3), 商品ID(int((qint64(i) * 7919) % 商品数)), 仕入 ? 4 : -1,
-                仕入 ? 1 : -1, QDate(2025, 5, 1).addMonths(i * 12 / 出納行数).toString("yyyyMM")});
-  }
-  db::exec(共通接続, "CREATE TABLE ベンチ用 (値 INTEGER)");
-  // One row a page: the floor rewrites as many pages as it updates rows.
-  db::exec(共通接続, "CREATE TABLE ベンチ用頁 (id INTEGER PRIMARY KEY, n INTEGER, 埋め BLOB)");
-  db::exec(共通接続,
-           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 500) "
-           "INSERT INTO ベンチ用頁 SELECT i, 0, zeroblob(3000) FROM k");
-  t.commit();
-  db::exec(共通接続, "ANALYZE");
-  年号表読込み();
-  固定科目ID設定();
-}
-
 伝票記帳入力 三十行の売上() {
   伝票記帳入力 入力;
   入力.処理区分 = "売上";
@@ -110,6 +81,38 @@ void 準備() {
   return 入力;
 }
 
+void 準備() {
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  大きな帳簿作成(仕訳数);
+  const auto 実行 = 束ねて実行;
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名) VALUES ('100001', 'ﾍﾞﾝﾁ', 'ベンチ')");
+  QSqlQuery 品(共通接続.database()), 出納(共通接続.database());
+  品.prepare("INSERT INTO MT_商品 (商品ID, 品名, 分類1ID, 分類2ID, 記録要不要, ポイント値, 仕入単価, 管理) "
+             "VALUES (?, ?, '0001', '0001', 0, '1', ?, 1)");
+  for (int i = 0; i < 商品数; ++i) 実行(品, {商品ID(i), QStringLiteral("品%1").arg(i), 500 + i % 500});
+  // A year of movements, each product's months interleaved with the others'.
+  出納.prepare("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月, 並順) VALUES (?, ?, ?, ?, '100000', ?, 1)");
+  for (int i = 0; i < 出納行数; ++i) {
+    const bool 仕入 = i % 4 == 0;
+    実行(出納, {QString::number(10000000 + i / 3), 商品ID(int((qint64(i) * 7919) % 商品数)), 仕入 ? 4 : -1,
+                仕入 ? 1 : -1, QDate(2025, 5, 1).addMonths(i * 12 / 出納行数).toString("yyyyMM")});
+  }
+  db::exec(共通接続, "CREATE TABLE ベンチ用 (値 INTEGER)");
+  // One row a page: the floor rewrites as many pages as it updates rows.
+  db::exec(共通接続, "CREATE TABLE ベンチ用頁 (id INTEGER PRIMARY KEY, n INTEGER, 埋め BLOB)");
+  db::exec(共通接続,
+           "WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k WHERE i < 500) "
+           "INSERT INTO ベンチ用頁 SELECT i, 0, zeroblob(3000) FROM k");
+  t.commit();
+  db::exec(共通接続, "ANALYZE");
+  年号表読込み();
+  固定科目ID設定();
+  // The first sale of a month writes more than the ones after it.
+  伝票記帳(三十行の売上());
+  売上の頁数 = 書いた頁数([] { 伝票記帳(三十行の売上()); });
+}
+
 void BM_素のトランザクション(benchmark::State& state) {
   for (auto _ : state) {
     db::Transaction t(共通接続);
@@ -128,7 +131,6 @@ void 同じ頁数の書込み() {
 }
 
 void BM_同じ頁数の素の書込み(benchmark::State& state) {
-  if (売上の頁数 == 0) 売上の頁数 = 書いた頁数([] { 伝票記帳(三十行の売上()); });
   for (auto _ : state) 同じ頁数の書込み();
   state.counters["頁"] = 売上の頁数;
 }
@@ -154,6 +156,7 @@ int main(int argc, char** argv) {
   return ベンチ実行<QGuiApplication>(argc, argv, 準備, [] {
     const 伝票記帳入力 入力 = 三十行の売上();
     const int 頁 = 書いた頁数([&] { 伝票記帳(入力); });
+    売上の頁数 = 頁;
     const int 床頁 = 書いた頁数(同じ頁数の書込み);
     std::printf("三十行の売上記帳 %d 頁 / 同じ頁数の素の書込み %d 頁: %.2f (aim 2)\n", 頁, 床頁,
                 最短([&] { 伝票記帳(入力); }, 9) / 最短(同じ頁数の書込み, 9));
