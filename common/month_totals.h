@@ -17,3 +17,9 @@ QStringList 科目月計照合(db::Connection& c);
 // The same for 商品月計 against 商品出納帳 ("商品出納帳" or "商品月計" first),
 // quantities compared at six places as the triggers keep them.
 QStringList 商品月計照合(db::Connection& c);
+
+// The months where 在庫額月計 and a plain GROUP BY of 商品月計 with the
+// stock-managed products disagree ("商品月計" or "在庫額月計" first, then the
+// month, the value and the count); values compared to a ten-thousandth of a
+// yen, the float noise of years of additions allowed for.
+QStringList 在庫額月計照合(db::Connection& c);
