@@ -2,7 +2,9 @@
 // 科目月計 holds, per account, month and side, the sum and number of the
 // journal lines; triggers on 仕訳帳 keep it inside every writer's own
 // transaction. Balances that only sum amounts read it instead of the lines.
-// 商品月計 does the same for the quantities of 商品出納帳 per product and month.
+// 商品月計 does the same for the quantities of 商品出納帳 per product and month,
+// and 在庫額月計 for the stock value of 商品月計 per month (triggers on
+// 商品月計 and MT_商品).
 #include <QStringList>
 
 namespace db {
