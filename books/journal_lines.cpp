@@ -1,5 +1,7 @@
 #include "books/journal_lines.h"
 
+#include <QHash>
+
 #include "books/journal_numbers.h"
 #include "common/dates.h"
 #include "common/globals.h"
@@ -25,11 +27,12 @@ double 金額値(const QString& 欄) {
   return FUNコンマ除去数値(t);
 }
 
-// The debit and credit accounts of a row's main pair.
-void 主対(const QString& 区分, const QString& 行科目, const QString& 種別名, QString& 借, QString& 貸) {
+// The debit and credit accounts of a row's main pair; 売上相手 is the
+// sales counter account preset for the row's account.
+void 主対(const QString& 区分, const QString& 行科目, const QString& 売上相手, QString& 借, QString& 貸) {
   借.clear();
   貸.clear();
-  if (区分 == "売上") { 借 = FUN売上相手科目取得(種別名); 貸 = 行科目; }
+  if (区分 == "売上") { 借 = 売上相手; 貸 = 行科目; }
   else if (区分 == "仕入") { 借 = 仕入科目ID; 貸 = 行科目; }
   else if (区分 == "在庫調整") { 借 = 商品科目ID; 貸 = 行科目; }
   else if (区分 == "売掛入金") { 借 = 行科目; 貸 = 売掛金科目ID; }
@@ -60,8 +63,29 @@ void 税対(const QString& 区分, const QString& 行科目, QString& 借, QStri
 
 }  // namespace
 
+行の科目 行の科目取得(const 画面仕訳入力& 画面, const QString& 処理区分) {
+  行の科目 k;
+  const bool 売上 = 処理区分 == "売上";
+  QList<QPair<QString, QString>> 表;
+  if (売上) 表 = 売上相手科目表();
+  QHash<QString, QString> 既知;
+  for (int r = 0; r < 科目行数; ++r) {
+    if (画面.金額欄[r].trimmed().isEmpty()) continue;
+    auto it = 既知.constFind(画面.種別名[r]);
+    if (it == 既知.constEnd()) it = 既知.insert(画面.種別名[r], FUN科目ID取得(画面.種別名[r]));
+    k.科目ID[r] = *it;
+    if (売上) k.売上相手[r] = 売上相手科目(表, *it);
+  }
+  return k;
+}
+
 void 画面仕訳配列作成(const QString& 仕訳番号, const 画面仕訳入力& 画面, const QString& 処理区分, QString& 日付,
                       QString& 伝票番号, QString& 摘要文, 仕訳行配列& 行) {
+  画面仕訳配列作成(仕訳番号, 画面, 処理区分, 行の科目取得(画面, 処理区分), 日付, 伝票番号, 摘要文, 行);
+}
+
+void 画面仕訳配列作成(const QString& 仕訳番号, const 画面仕訳入力& 画面, const QString& 処理区分, const 行の科目& 科目,
+                      QString& 日付, QString& 伝票番号, QString& 摘要文, 仕訳行配列& 行) {
   行 = 仕訳行配列{};
   const QString 月 = (QStringLiteral("00") + 画面.月.trimmed()).right(2);
   const QString 日 = (QStringLiteral("00") + 画面.日.trimmed()).right(2);
@@ -75,8 +99,8 @@ void 画面仕訳配列作成(const QString& 仕訳番号, const 画面仕訳入
     if (画面.金額欄[r].trimmed().isEmpty()) continue;
     const int L1 = j + 1, L2 = j + 2;
     j += 2;
-    const QString 行科目 = FUN科目ID取得(画面.種別名[r]);
-    主対(処理区分, 行科目, 画面.種別名[r], 行.科目ID[L1], 行.科目ID[L2]);
+    const QString& 行科目 = 科目.科目ID[r];
+    主対(処理区分, 行科目, 科目.売上相手[r], 行.科目ID[L1], 行.科目ID[L2]);
     行.相手科目ID[L1] = 行.科目ID[L2];
     行.相手科目ID[L2] = 行.科目ID[L1];
     行.貸借区分[L1] = 1;

@@ -44,3 +44,16 @@ QString FUN仕訳時刻取得(const QString& 仕訳番号);
 // "ER" before the time, with the reason in 日付エラー文.
 void 画面仕訳配列作成(const QString& 仕訳番号, const 画面仕訳入力& 画面, const QString& 処理区分, QString& 日付,
                       QString& 伝票番号, QString& 摘要文, 仕訳行配列& 行);
+
+// The account of each row with an amount (FUN科目ID取得 of its name) and,
+// for a sale, the counter account preset for it (FUN売上相手科目取得): each
+// name looked up once, so that a posting reads them once for its lines and
+// its checks.
+struct 行の科目 {
+  std::array<QString, 科目行数> 科目ID, 売上相手;
+};
+行の科目 行の科目取得(const 画面仕訳入力& 画面, const QString& 処理区分);
+
+// 画面仕訳配列作成 with the rows' accounts looked up before.
+void 画面仕訳配列作成(const QString& 仕訳番号, const 画面仕訳入力& 画面, const QString& 処理区分, const 行の科目& 科目,
+                      QString& 日付, QString& 伝票番号, QString& 摘要文, 仕訳行配列& 行);

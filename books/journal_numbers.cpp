@@ -32,10 +32,17 @@ void 売上科目一覧取得(QStringList& 一覧, int& 最終位置) {
   最終位置 = int(一覧.size()) - 1;
 }
 
-QString FUN売上相手科目取得(const QString& 科目名) {
-  const QString 科目ID = FUN科目ID取得(科目名);
+QString FUN売上相手科目取得(const QString& 科目名) { return 売上相手科目(売上相手科目表(), FUN科目ID取得(科目名)); }
+
+QList<QPair<QString, QString>> 売上相手科目表() {
+  QList<QPair<QString, QString>> 表;
   db::Query q(共通接続, "SELECT 売上, 売上相手科目 FROM 自動設定用_科目 ORDER BY 並順");
-  while (q.next())
-    if (q.text(0) == 科目ID) return q.text(1);
+  while (q.next()) 表.append({q.text(0), q.text(1)});
+  return 表;
+}
+
+QString 売上相手科目(const QList<QPair<QString, QString>>& 表, const QString& 科目ID) {
+  for (const auto& [売上, 相手] : 表)
+    if (売上 == 科目ID) return 相手;
   return {};
 }

@@ -46,7 +46,7 @@ void 売上原価配分(std::array<double, 仕訳行数>& 原価, double 原価�
 
 void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要文, QString& 伝票番号, const QString& 処理年月,
                       const QString& 日付, const 仕訳行配列& 行, int16_t 担当者, int16_t 部門1, double 原価合計,
-                      const QString& 処理区分, 書込み表示先* 表示先) {
+                      const QString& 処理区分, 書込み表示先* 表示先, const QList<主仕訳追加列>& 追加列) {
   if (表示先) {
     表示先->表示();
     printing::キャンバス& 面 = 表示先->面();
@@ -64,8 +64,14 @@ void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要
     }
   } 後始末{表示先};
   if (伝票番号.isEmpty()) 伝票番号 = "*" + 仕訳番号.right(5);
-  db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)",
-           {仕訳番号, 日付, 摘要文, 伝票番号, 処理年月});
+  QString 列 = QStringLiteral("仕訳番号, 日付, 摘要文, 伝票番号, 処理年月"), 値 = QStringLiteral("?, ?, ?, ?, ?");
+  QVariantList 束 = {仕訳番号, 日付, 摘要文, 伝票番号, 処理年月};
+  for (const 主仕訳追加列& c : 追加列) {
+    列 += ", " + c.列;
+    値 += c.空で補う ? QStringLiteral(", ifnull(?, '')") : QStringLiteral(", ?");
+    束 << c.値;
+  }
+  db::exec(共通接続, "INSERT INTO 主仕訳 (" + 列 + ") VALUES (" + 値 + ")", 束);
   std::array<double, 仕訳行数> 原価;
   売上原価配分(原価, 原価合計, 行, 処理区分);
   QList<QVariantList> 行一覧;

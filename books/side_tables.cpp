@@ -25,18 +25,13 @@ QString 空白補充(const QString& 値) { return 値.isEmpty() ? QStringLiteral
 
 QString 整数文字(double 値) { return QString::number(qlonglong(値)); }
 
-struct 商品行情報 {
-  QVariant 分類1ID, 分類2ID, 品名;
-  int 記録要不要 = 0;
-  QVariant ポイント値;
-};
+}  // namespace
 
-// The products of the goods lines with a quantity, read in one query.
-QHash<QString, 商品行情報> 商品読込(const 商品行配列& 商品) {
+商品情報表 商品情報読込(const 商品行配列& 商品) {
   QVariantList ID;
   for (int i = 0; i < 商品行数; ++i)
     if (商品.数量[i] != 0 && !ID.contains(商品.商品ID[i])) ID << 商品.商品ID[i];
-  QHash<QString, 商品行情報> 結果;
+  商品情報表 結果;
   if (ID.isEmpty()) return 結果;
   db::Query q(共通接続,
               "SELECT 商品ID, 分類1ID, 分類2ID, 品名, 記録要不要, ポイント値 FROM MT_商品 WHERE 商品ID IN (" +
@@ -46,8 +41,6 @@ QHash<QString, 商品行情報> 商品読込(const 商品行配列& 商品) {
     結果.insert(q.text(0), {q.value(1), q.value(2), q.value(3), q.value(4).toInt(), q.value(5)});
   return 結果;
 }
-
-}  // namespace
 
 void 売掛元帳書込み(const QString& 顧客ID, const QString& 仕訳番号, const QString& 摘要文, const QString& 処理年月,
                     const QString& 商品ID) {
@@ -76,7 +69,8 @@ double FUN商品ポイント値(const QString& 商品ID) {
 }
 
 void 商品出納帳書込み(const QString& 仕客ID, const QString& 仕訳番号, const std::array<double, 仕訳行数>& 金額,
-                      const QString& 摘要文, const 商品行配列& 商品, const QString& 処理年月, const QString& 処理区分) {
+                      const QString& 摘要文, const 商品行配列& 商品, const QString& 処理年月, const QString& 処理区分,
+                      const 商品情報表* 読込済み) {
   if (処理区分 == "売上") {
     double P = 0, N = 0;
     for (int k : {0, 2, 4}) {
@@ -85,7 +79,7 @@ void 商品出納帳書込み(const QString& 仕客ID, const QString& 仕訳番�
     }
     if (P != 0 && -N == P) return;
   }
-  const QHash<QString, 商品行情報> 品 = 商品読込(商品);
+  const 商品情報表 品 = 読込済み ? *読込済み : 商品情報読込(商品);
   QList<QVariantList> 行;
   for (int i = 0; i < 商品行数; ++i) {
     if (商品.数量[i] == 0) continue;
@@ -133,9 +127,9 @@ void 商品内訳メモ書込み(const QString& 仕訳番号, const std::array<Q
 }
 
 void 購入記録書込み(const QString& 顧客ID, const QString& 仕訳番号, const 商品行配列& 商品, const QString& 日付,
-                    double 伝票合計) {
+                    double 伝票合計, const 商品情報表* 読込済み) {
   const QString 購入年月日 = 日付.left(10);
-  const QHash<QString, 商品行情報> 品 = 商品読込(商品);
+  const 商品情報表 品 = 読込済み ? *読込済み : 商品情報読込(商品);
   QList<QVariantList> 行;
   for (int i = 0; i < 商品行数; ++i) {
     if (商品.数量[i] == 0) continue;

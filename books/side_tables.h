@@ -3,7 +3,9 @@
 // payable link, goods movements, breakdown comments, purchase records and
 // the instalment contract. Each writer runs inside the caller's transaction
 // and lets a database error through.
+#include <QHash>
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <cstdint>
 
@@ -46,10 +48,23 @@ double 偶数丸め(double 値);
 // in it is missing.
 double FUN商品ポイント値(const QString& 商品ID);
 
+// What the goods writers read of the products of a slip's lines.
+struct 商品行情報 {
+  QVariant 分類1ID, 分類2ID, 品名;
+  int 記録要不要 = 0;
+  QVariant ポイント値;
+};
+using 商品情報表 = QHash<QString, 商品行情報>;
+// The products of the lines with a quantity, by 商品ID, in one query; a
+// posting reads them once for its goods lines and purchase records.
+商品情報表 商品情報読込(const 商品行配列& 商品);
+
 // One row per goods line; none at all for a sale whose payment rows (the
-// debit slots 0, 2, 4 of 金額) cancel out.
+// debit slots 0, 2, 4 of 金額) cancel out. 品, when given, is
+// 商品情報読込(商品).
 void 商品出納帳書込み(const QString& 仕客ID, const QString& 仕訳番号, const std::array<double, 仕訳行数>& 金額,
-                      const QString& 摘要文, const 商品行配列& 商品, const QString& 処理年月, const QString& 処理区分);
+                      const QString& 摘要文, const 商品行配列& 商品, const QString& 処理年月, const QString& 処理区分,
+                      const 商品情報表* 品 = nullptr);
 
 // Copies the scratch breakdown comments of each goods line, found by product
 // and unit price (a sale's price within one yen either way). 金額 is the
@@ -63,7 +78,7 @@ void 商品内訳メモ書込み(const QString& 仕訳番号, const std::array<Q
 // 5000 itself, or of a slip above 15000. A product missing from the master
 // gives no record.
 void 購入記録書込み(const QString& 顧客ID, const QString& 仕訳番号, const 商品行配列& 商品, const QString& 日付,
-                    double 伝票合計);
+                    double 伝票合計, const 商品情報表* 品 = nullptr);
 
 // Appends the contract, or overwrites the customer's slot whose contract
 // ended first when all 20 are taken; false when no slot is free (nothing

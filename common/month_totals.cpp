@@ -39,3 +39,21 @@ QStringList 商品月計照合(db::Connection& c) {
   static const QString 月計 = QStringLiteral("SELECT 商品ID, 処理年月, round(数量, 6), 件数 FROM 商品月計");
   return 差分(c, QStringLiteral("商品出納帳"), 集計, QStringLiteral("商品月計"), 月計, 4);
 }
+
+QStringList 在庫額月計照合(db::Connection& c) {
+  static const QString sql = QStringLiteral(
+      "WITH a AS (SELECT s.処理年月 AS 月, TOTAL(ifnull(p.仕入単価 * s.数量, 0)) AS 金額, COUNT(*) AS 件数 "
+      "FROM 商品月計 s JOIN MT_商品 p ON p.商品ID = s.商品ID WHERE p.管理 = 1 GROUP BY s.処理年月), "
+      "k AS (SELECT 処理年月 AS 月, 金額, 件数 FROM 在庫額月計) "
+      "SELECT '商品月計', a.月, a.金額, a.件数 FROM a LEFT JOIN k ON k.月 = a.月 "
+      "WHERE k.月 IS NULL OR k.件数 <> a.件数 OR abs(k.金額 - a.金額) > max(0.0001, abs(a.金額) * 1e-12) "
+      "UNION ALL "
+      "SELECT '在庫額月計', k.月, k.金額, k.件数 FROM k LEFT JOIN a ON a.月 = k.月 "
+      "WHERE a.月 IS NULL OR k.件数 <> a.件数 OR abs(k.金額 - a.金額) > max(0.0001, abs(a.金額) * 1e-12) "
+      "ORDER BY 2, 1");
+  db::Query q(c, sql);
+  QStringList out;
+  while (q.next())
+    out << QStringList{q.text(0), q.text(1), QString::number(q.value(2).toDouble(), 'g', 15), q.value(3).toString()}.join(u' ');
+  return out;
+}

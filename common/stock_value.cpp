@@ -53,9 +53,7 @@ int32_t FUN期首設定在庫額(const QString& 処理年月) {
 }
 
 int32_t FUN在庫集計額(const QString& 処理年月) {
-  return 長整数(合計("SELECT SUM(p.仕入単価 * s.数量) FROM 商品月計 s JOIN MT_商品 p ON p.商品ID = s.商品ID "
-                    "WHERE p.管理 = 1 AND s.処理年月 <= ?",
-                    {処理年月}));
+  return 長整数(合計("SELECT SUM(金額) FROM 在庫額月計 WHERE 処理年月 <= ?", {処理年月}));
 }
 
 int32_t FUN商品勘定残高(const QString& 処理年月) {
@@ -70,12 +68,10 @@ int32_t FUN前月末棚卸し額(const QString& 処理年月) { return 設定額
 int32_t FUN期首棚卸額(const QString& 処理年月) {
   const int32_t a = FUN期首設定在庫額(処理年月);
   if (a != 在庫額未設定) return a;
-  db::Query q(共通接続,
-              "SELECT count(*), SUM(p.仕入単価 * s.数量) FROM 商品月計 s JOIN MT_商品 p ON p.商品ID = s.商品ID "
-              "WHERE p.管理 = 1 AND s.処理年月 < ?",
-              {FUN年度開始年月(処理年月)});
+  db::Query q(共通接続, "SELECT TOTAL(件数), SUM(金額) FROM 在庫額月計 WHERE 処理年月 < ?", {FUN年度開始年月(処理年月)});
   q.next();
-  if (q.value(0).toLongLong() == 0) return FUN商品勘定残高(処理年月);
+  // no stock-managed product moved before the year
+  if (q.value(0).toDouble() <= 0) return FUN商品勘定残高(処理年月);
   return 長整数(q.value(1).toDouble());
 }
 

@@ -3,7 +3,8 @@
 // statements and the year-end transfer. Only products whose 管理 is 1 enter
 // stock values and costs. Inventory figures are 32-bit whole yen, every sum
 // rounded to the nearest (halves to even); a figure beyond 32 bits raises
-// std::overflow_error. Nothing is cached.
+// std::overflow_error. The stock value of the movements is read from the
+// month totals its triggers keep (在庫額月計), so it costs one row a month.
 #include <QString>
 #include <cstdint>
 
@@ -28,7 +29,8 @@ int32_t FUN月末棚卸額(const QString& 処理年月);
 // account balance when the month area does not exist.
 int32_t FUN設定在庫額(const QString& 処理年月);
 
-// 仕入単価 x 数量 of every goods movement up to and including the month.
+// 仕入単価 x 数量 of every goods movement up to and including the month,
+// summed from the month rows of 在庫額月計.
 int32_t FUN在庫集計額(const QString& 処理年月);
 
 // The goods account (商品科目ID) as booked up to and including the first

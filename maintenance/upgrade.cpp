@@ -142,22 +142,52 @@ void 索引補完() {
   }
 }
 
+namespace {
+
+// Tables and triggers a totals script makes.
+QStringList 作る物(const QString& script, const QString& 種類) {
+  static const QRegularExpression 名(QStringLiteral("CREATE (TRIGGER|VIEW|TABLE) (\\S+)"));
+  QStringList out;
+  for (auto it = 名.globalMatch(script); it.hasNext();) {
+    const auto g = it.next();
+    if (種類.isEmpty() || g.captured(1) == 種類) out << g.captured(2);
+  }
+  return out;
+}
+
+// A totals table stands with every trigger that keeps it: one without them
+// (a step that rebuilt the table they watch drops them) has gone stale.
+bool 月計揃い(const QString& script) {
+  for (const char* 種類 : {"TABLE", "TRIGGER"})
+    for (const QString& n : 作る物(script, QString::fromUtf8(種類)))
+      if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = ? AND name = ?", {QString::fromUtf8(種類).toLower(), n})
+               .isValid())
+        return false;
+  return true;
+}
+
+}  // namespace
+
 void 月計補完() {
   struct 月計 {
-    const char* 表;
     const char* スクリプト;
     const char* 充填;
   };
+  // In this order: the stock value totals are filled from the goods totals.
   static const 月計 一覧[] = {
-      {"科目月計", "07_journal_totals.sql",
+      {"07_journal_totals.sql",
        "INSERT INTO 科目月計 (科目ID, 処理年月, 貸借区分, 金額, 件数) "
        "SELECT 科目ID, 処理年月, ifnull(貸借区分, 0), SUM(ifnull(金額, 0)), COUNT(*) FROM 仕訳帳 "
        "WHERE 科目ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2, 3"},
-      {"商品月計", "08_goods_totals.sql",
+      {"08_goods_totals.sql",
        "INSERT INTO 商品月計 (商品ID, 処理年月, 数量, 件数) "
        "SELECT 商品ID, 処理年月, round(SUM(ifnull(数量, 0)), 6), COUNT(*) FROM 商品出納帳 "
        "WHERE 商品ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2"},
-      {"売掛顧客計", "07_receivable_totals.sql",
+      {"08_stock_value_totals.sql",
+       "INSERT INTO 在庫額月計 (処理年月, 金額, 件数) "
+       "SELECT s.処理年月, TOTAL(ifnull(p.仕入単価 * s.数量, 0)), COUNT(*) FROM 商品月計 s "
+       "JOIN MT_商品 p ON p.商品ID = s.商品ID WHERE p.管理 = 1 GROUP BY 1"},
+      {"07_receivable_totals.sql",
        "INSERT INTO 売掛顧客計 (科目ID, 顧客ID, 金額, 件数) "
        "SELECT j.科目ID, u.顧客ID, SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) "
        "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
@@ -167,16 +197,16 @@ void 月計補完() {
        "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
        "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL GROUP BY 1, 2, 3;"},
   };
-  QList<const 月計*> 不足;
-  for (const 月計& m : 一覧)
-    if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {QString::fromUtf8(m.表)})
-             .isValid())
-      不足 << &m;
-  if (不足.isEmpty()) return;
+  bool 全部揃い = true;
+  for (const 月計& m : 一覧) 全部揃い = 全部揃い && 月計揃い(帳簿スキーマ::スクリプト(QString::fromUtf8(m.スクリプト)));
+  if (全部揃い) return;
   try {
     db::Transaction t(共通接続);
-    for (const 月計* m : 不足) {
-      const QString script = 帳簿スキーマ::スクリプト(QString::fromUtf8(m->スクリプト));
+    // Looked at again one by one: remaking the goods totals drops the
+    // triggers of the stock value totals with the table they watch.
+    for (const 月計& m : 一覧) {
+      const QString script = 帳簿スキーマ::スクリプト(QString::fromUtf8(m.スクリプト));
+      if (月計揃い(script)) continue;
       // Triggers, views and sibling tables left without the table would
       // refuse to be made again; the scripts hold derived totals only.
       static const QRegularExpression 名(QStringLiteral("CREATE (TRIGGER|VIEW|TABLE) (\\S+)"));
@@ -185,7 +215,7 @@ void 月計補完() {
         db::exec(共通接続, "DROP " + g.captured(1) + " IF EXISTS " + g.captured(2));
       }
       db::execScript(共通接続, script);
-      db::execScript(共通接続, QString::fromUtf8(m->充填));
+      db::execScript(共通接続, QString::fromUtf8(m.充填));
     }
     t.commit();
   } catch (const db::DbError& e) {

@@ -4,12 +4,16 @@
 #include "books/journal_month_move.h"
 #include "books/posting.h"
 #include "books/tests/books_fixture.h"
+#include "common/month_areas.h"
 #include "common/month_totals.h"
+#include "common/stock_value.h"
 #include "masters/opening_stock.h"
 #include "masters/products.h"
 #include "posting_support.h"
 #include "stock/stocktaking.h"
 #include "tests/support/test_main.h"
+
+#include <cmath>
 
 using namespace 記帳試験;
 using namespace 帳簿試験;
@@ -29,6 +33,10 @@ void 準備() {
   顧客登録("100001", "山田");
   商品登録("P1", "冷蔵庫");
   商品登録("P2", "洗濯機");
+  商品登録("P3", "電池");
+  // a price with a fraction, and one product outside stock management
+  db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = CASE 商品ID WHEN 'P1' THEN 1200 WHEN 'P2' THEN 333.3 ELSE 7 END");
+  db::exec(共通接続, "UPDATE MT_商品 SET 管理 = 0 WHERE 商品ID = 'P3'");
   仕訳時計 = [] { return QDateTime(QDate(2026, 4, 15), QTime(10, 0, 0)); };
   棚卸し::時計 = [] { return QDateTime(QDate(2026, 4, 15), QTime(10, 0, 0)); };
   仕訳("10000001", "202604", "1121", "4112", 5000);
@@ -39,6 +47,34 @@ void 準備() {
   出納("10000002", "202602", "P2", 2.5, 2);
   仕訳("10000003", "202604", "5111", "1111", 300);
   出納("10000003", "202604", "P1", 1);
+  出納("10000003", "202604", "P3", 9, 2);
+}
+
+// The stock values as the plain sums over every product and month give
+// them, against the functions, for every month area; the months that differ.
+QStringList 在庫額の食違い() {
+  QStringList out;
+  const QStringList 月一覧 = 行一覧("SELECT 処理年月 FROM 各月度の締日税率年度 ORDER BY 1");
+  for (const QString& 月 : 月一覧) {
+    const QString 結合 = "FROM 商品月計 s JOIN MT_商品 p ON p.商品ID = s.商品ID WHERE p.管理 = 1 AND s.処理年月 ";
+    const double 累計 = db::scalar(共通接続, "SELECT SUM(p.仕入単価 * s.数量) " + 結合 + "<= ?", {月}).toDouble();
+    if (FUN在庫集計額(月) != int32_t(std::nearbyint(累計)))
+      out << 月 + " 在庫集計額 " + QString::number(FUN在庫集計額(月)) + " / " + QString::number(累計);
+    db::Query q(共通接続, "SELECT count(*), SUM(p.仕入単価 * s.数量) " + 結合 + "< ?", {FUN年度開始年月(月)});
+    q.next();
+    const int32_t 期首 = FUN期首設定在庫額(月) != 在庫額未設定 ? FUN期首設定在庫額(月)
+                         : q.value(0).toInt() == 0     ? FUN商品勘定残高(月)
+                                                       : int32_t(std::nearbyint(q.value(1).toDouble()));
+    if (FUN期首棚卸額(月) != 期首) out << 月 + " 期首棚卸額 " + QString::number(FUN期首棚卸額(月)) + " / " + QString::number(期首);
+  }
+  return out;
+}
+
+// The kept stock values against the plain GROUP BY, and the values read
+// from them against the plain sums.
+void 在庫額点検() {
+  QVERIFY2(在庫額月計照合(共通接続).isEmpty(), qPrintable(在庫額月計照合(共通接続).join('\n')));
+  QVERIFY2(在庫額の食違い().isEmpty(), qPrintable(在庫額の食違い().join('\n')));
 }
 
 伝票記帳入力 掛売り(const QString& 金額, double 数量 = 1) {
@@ -71,12 +107,15 @@ class TestGoodsTotals : public QObject {
     QTest::addColumn<QString>("change");
     for (const char* s : {"記帳", "修正", "削除", "月移転", "商品ID合算", "導入時在庫", "導入時在庫の書換え",
                           "導入時在庫削除", "棚卸し違算保存", "空の数量と商品", "数量の反転", "他の列だけ", "端数",
-                          "全行削除"})
+                          "全行削除", "仕入単価の変更", "管理の切替え", "単価を空に", "商品の削除", "出納の後の商品登録",
+                          "商品IDの変更", "変わらない保存", "記帳と修正と削除と月移転"})
       QTest::newRow(s) << QString::fromUtf8(s);
   }
   void totalsFollowEveryWriter() {
     QFETCH(QString, change);
     QVERIFY2(商品月計照合(共通接続).isEmpty(), qPrintable(商品月計照合(共通接続).join('\n')));
+    在庫額点検();
+    const QStringList 在庫額前 = 行一覧("SELECT * FROM 在庫額月計 ORDER BY 1");
     if (change == "記帳") {
       伝票記帳(掛売り("1000"));
     } else if (change == "修正") {
@@ -126,8 +165,46 @@ class TestGoodsTotals : public QObject {
     } else if (change == "全行削除") {
       db::exec(共通接続, "DELETE FROM 商品出納帳");
       QVERIFY(行一覧("SELECT * FROM 商品月計").isEmpty());
+      QVERIFY(行一覧("SELECT * FROM 在庫額月計").isEmpty());
+    } else if (change == "仕入単価の変更") {
+      db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = 1500.5 WHERE 商品ID = 'P1'");
+      QCOMPARE(行一覧("SELECT 金額 || '' FROM 在庫額月計 WHERE 処理年月 = '202602'"), QStringList{"9836.25"});
+    } else if (change == "管理の切替え") {
+      db::exec(共通接続, "UPDATE MT_商品 SET 管理 = 1 - 管理");
+      QCOMPARE(行一覧("SELECT 金額 || '/' || 件数 FROM 在庫額月計"), QStringList{"63.0/1"});  // P3 only
+    } else if (change == "単価を空に") {
+      db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = NULL WHERE 商品ID = 'P2'");
+    } else if (change == "商品の削除") {
+      db::exec(共通接続, "DELETE FROM MT_商品 WHERE 商品ID = 'P1'");
+      QCOMPARE(行一覧("SELECT 処理年月 FROM 在庫額月計 ORDER BY 1"), (QStringList{"202602", "202604"}));  // P2 stays
+      db::exec(共通接続, "DELETE FROM MT_商品");
+      QVERIFY(行一覧("SELECT * FROM 在庫額月計").isEmpty());
+    } else if (change == "出納の後の商品登録") {
+      出納("10000003", "202603", "P9", 2, 3);
+      商品登録("P9", "新品");
+      db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = 50 WHERE 商品ID = 'P9'");
+      QCOMPARE(行一覧("SELECT 金額 || '' FROM 在庫額月計 WHERE 処理年月 = '202603'"), QStringList{"100.0"});
+    } else if (change == "商品IDの変更") {
+      db::exec(共通接続, "UPDATE MT_商品 SET 商品ID = 'P7' WHERE 商品ID = 'P1'");
+      在庫額点検();
+      db::exec(共通接続, "UPDATE 商品出納帳 SET 商品ID = 'P7' WHERE 商品ID = 'P1'");
+    } else if (change == "変わらない保存") {
+      db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = 仕入単価, 管理 = 管理, 品名 = 品名 || '改'");
+      QCOMPARE(行一覧("SELECT * FROM 在庫額月計 ORDER BY 1"), 在庫額前);
+    } else if (change == "記帳と修正と削除と月移転") {
+      const 伝票記帳結果 r = 伝票記帳(掛売り("1000", 2));
+      伝票記帳入力 修正 = 掛売り("2500", 3);
+      修正.入力モード = "修正入力1";
+      修正.仕訳番号 = r.仕訳番号;
+      伝票記帳(修正);
+      処理月移転実行(r.仕訳番号, "202604", "202501");
+      db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = 999.9 WHERE 商品ID = 'P1'");
+      仕訳全削除("10000002");
+      処理月移転実行("10000001", "202604", "202603");
+      伝票記帳(掛売り("700", 0.5));
     }
     QVERIFY2(商品月計照合(共通接続).isEmpty(), qPrintable(商品月計照合(共通接続).join('\n')));
+    在庫額点検();
   }
 
   // Two lines of one product and month are one row; the row goes with its
@@ -149,6 +226,7 @@ class TestGoodsTotals : public QObject {
     QVERIFY_THROWS_EXCEPTION(std::exception, 伝票記帳(掛売り("1000")));
     記帳工程通知 = nullptr;
     QCOMPARE(行一覧("SELECT * FROM 商品月計 ORDER BY 1, 2"), 前);
+    在庫額点検();
   }
 
   // The check tells a total that went astray.
@@ -162,12 +240,17 @@ class TestGoodsTotals : public QObject {
     QTest::newRow("missing row") << "DELETE FROM 商品月計 WHERE 商品ID = 'P2' AND 処理年月 = '202604'"
                                  << "商品出納帳 P2 202604 -1 1";
     QTest::newRow("extra row") << "INSERT INTO 商品月計 VALUES ('P9', '202604', 0, 1)" << "商品月計 P9 202604 0 1";
+    QTest::newRow("stock value") << "UPDATE 在庫額月計 SET 金額 = 金額 + 0.01 WHERE 処理年月 = '202602'"
+                                 << "在庫額月計 202602 8033.26 2";
+    QTest::newRow("stock count") << "UPDATE 在庫額月計 SET 件数 = 1 WHERE 処理年月 = '202602'" << "商品月計 202602 8033.25 2";
+    QTest::newRow("stock month missing") << "DELETE FROM 在庫額月計 WHERE 処理年月 = '202604'"
+                                         << "商品月計 202604 -1533.3 2";
   }
   void checkFindsADifference() {
     QFETCH(QString, sql);
     QFETCH(QString, found);
     db::exec(共通接続, sql);
-    const QStringList d = 商品月計照合(共通接続);
+    const QStringList d = 商品月計照合(共通接続) + 在庫額月計照合(共通接続);
     QVERIFY2(d.join('\n').contains(found), qPrintable(d.join('\n')));
   }
 };

@@ -151,6 +151,9 @@ class TestPosting : public QObject {
     QVERIFY(db::scalar(共通接続, QStringLiteral("SELECT 売上完了済 FROM %1").arg(other)).toString().isEmpty());
     QCOMPARE(db::scalar(共通接続, QStringLiteral("SELECT %1 FROM 主仕訳 WHERE 仕訳番号 = '10000000'").arg(link)).toString(),
              QString("10000001"));
+    const QString 他の結び付き = link == "見積書ID" ? "仮納品書ID" : "見積書ID";
+    QVERIFY(db::scalar(共通接続, QStringLiteral("SELECT %1 IS NULL FROM 主仕訳 WHERE 仕訳番号 = '10000000'").arg(他の結び付き))
+                .toBool());
     // The whole cost rides on the credit row's pair, spread by amount.
     QCOMPARE(件数("SELECT TOTAL(原価) FROM 仕訳帳 WHERE 仕訳番号 = '10000000' AND 貸借区分 = 1"), 3000);
   }
@@ -232,7 +235,7 @@ class TestPosting : public QObject {
   void failureAtEachStepChangesNothing_data() {
     QTest::addColumn<QString>("step");
     for (const char* s : {"仕訳番号取得中", "旧仕訳削除中", "仕訳データ書込中", "売掛帳へ書込中", "商品出納帳へ書込中",
-                          "商品内訳メモへ書込中", "購入記録へ書込中", "見積書ID戻し書込中", "クレジット欄記録中",
+                          "商品内訳メモへ書込中", "購入記録へ書込中", "クレジット欄記録中",
                           "設定値書込中", "ラベル販売済み記録中", "仕訳点検中", "確定中"})
       QTest::newRow(s) << QString::fromUtf8(s);
   }

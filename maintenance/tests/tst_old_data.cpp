@@ -188,6 +188,7 @@ class OldDataTest : public QObject {
 
     QVERIFY(科目月計照合(共通接続).isEmpty());
     QVERIFY(商品月計照合(共通接続).isEmpty());
+    QVERIFY2(在庫額月計照合(共通接続).isEmpty(), qPrintable(在庫額月計照合(共通接続).join('\n')));
     QCOMPARE(最新処理年月, QString("202603"));
     QCOMPARE(現在処理年月, QString("202603"));
     // The holding copy is gone.

@@ -152,6 +152,7 @@ class TestUpgrade : public QObject {
     db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
                        "VALUES ('10000001', '1111', '4111', 1, 1200, '202604'), "
                        "('10000001', '4111', '1111', -1, 1200, '202604')");
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 管理) VALUES ('100001', '電球', 80, 1)");
     db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 処理年月) "
                        "VALUES ('10000001', 1, '100001', -2.5, -1, '202604')");
     // a credit sale and a receipt of a customer, on two days
@@ -167,25 +168,54 @@ class TestUpgrade : public QObject {
     while (q.next()) 旧 << q.text(0);
     QVERIFY(!旧.isEmpty());
     for (const QString& t : 旧) db::exec(共通接続, "DROP TRIGGER " + t);
-    for (const char* sql : {"DROP TABLE 科目月計", "DROP TABLE 商品月計", "DROP VIEW 売掛顧客計増減", "DROP TABLE 売掛顧客計"})
+    for (const char* sql : {"DROP TABLE 科目月計", "DROP TABLE 商品月計", "DROP TABLE 在庫額月計", "DROP VIEW 売掛顧客計増減",
+                            "DROP TABLE 売掛顧客計"})
       db::exec(共通接続, sql);
     // a day table left behind is made again with the others
     db::exec(共通接続, "DELETE FROM 売掛顧客日計");
     データバージョンアップ();
     QVERIFY(科目月計照合(共通接続).isEmpty());
     QVERIFY(商品月計照合(共通接続).isEmpty());
+    QVERIFY2(在庫額月計照合(共通接続).isEmpty(), qPrintable(在庫額月計照合(共通接続).join('\n')));
     QVERIFY2(売掛残一覧::顧客計照合(共通接続).isEmpty(), qPrintable(売掛残一覧::顧客計照合(共通接続).join('\n')));
     QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 売掛顧客計 WHERE 科目ID = '1121' AND 顧客ID = '100001'").toDouble(), 500.0);
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 売掛顧客日計 WHERE 科目ID = '1121'").toInt(), 2);
     QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 科目月計 WHERE 科目ID = '1111'").toDouble(), 1200.0);
+    QCOMPARE(testsupport::行一覧("SELECT 処理年月, 金額, 件数 FROM 在庫額月計"), QStringList{"202604|-200|1"});
     // the triggers and the index came back with the tables
     QVERIFY(索引あり("IDX_商品月計_商品ID"));
     db::exec(共通接続, "DELETE FROM 商品出納帳");
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 商品月計").toInt(), 0);
+    QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 在庫額月計").toInt(), 0);
     db::exec(共通接続, "DELETE FROM 売掛元帳 WHERE 仕訳番号 = '10000003'");
     QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 売掛顧客計 WHERE 科目ID = '1121' AND 顧客ID = '100001'").toDouble(), 800.0);
     QVERIFY(売掛残一覧::顧客計照合(共通接続).isEmpty());
   }
+  // A current book without the stock value totals (made before them) gets
+  // them at start; totals whose triggers went (a rebuilt product register)
+  // are made again from the goods totals, and the goods totals' own remake
+  // takes the stock value totals with it.
+  void stockValueTotalsAreMadeWhereMissingOrStale_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("no table") << "DROP TABLE 在庫額月計";
+    QTest::newRow("product triggers gone") << "DROP TRIGGER TRG_MT_商品_在庫額_更新";
+    QTest::newRow("goods totals gone") << "DROP TABLE 商品月計";
+  }
+  void stockValueTotalsAreMadeWhereMissingOrStale() {
+    QFETCH(QString, change);
+    testsupport::TempBooks books;
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 管理) VALUES ('100001', 'a', 80, 1), ('100002', 'b', 5, 1)");
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 処理年月) "
+                       "VALUES ('10000001', 1, '100001', 3, 1, '202603'), ('10000001', 2, '100002', 4, 1, '202604')");
+    db::exec(共通接続, "UPDATE 在庫額月計 SET 金額 = 0");  // stale
+    db::exec(共通接続, change);
+    データバージョンアップ();
+    QCOMPARE(testsupport::行一覧("SELECT 処理年月, 金額, 件数 FROM 在庫額月計 ORDER BY 1"), (QStringList{"202603|240|1", "202604|20|1"}));
+    db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = 100 WHERE 商品ID = '100001'");
+    QCOMPARE(在庫額月計照合(共通接続), QStringList{});
+    QCOMPARE(商品月計照合(共通接続), QStringList{});
+  }
+
 };
 
 TRELMONT_TEST_GUILESS_MAIN(TestUpgrade)

@@ -39,6 +39,7 @@ void 商品外売上作成(const QList<QVariantList>& 行) {
 // A book of the generation before the barcode labels: what step 38 brings
 // taken away, the old per-month rate and the old automatic accounts added.
 void バーコード前() {
+  在庫額月計削除();
   for (const char* t : {"バーコードラベル設定値", "バーコードラベル保存TBL", "BC摘要文", "単位TBL"}) 表削除(t);
   for (const char* c : {"税込売価", "管理", "備考2", "Bコード", "表示"}) 落とす("MT_商品", c);
   実行("ALTER TABLE MT_商品 ADD COLUMN 滞留月数 INTEGER");

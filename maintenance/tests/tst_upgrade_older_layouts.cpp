@@ -964,7 +964,7 @@ class TestUpgradeOlderLayouts : public QObject {
       while (q.next()) 付属 << q.text(0);
     }
     for (const QString& t : 付属) 実行("DROP TRIGGER " + db::識別子(t));
-    for (const char* sql : {"DROP VIEW 売掛顧客計増減", "DROP TABLE 科目月計", "DROP TABLE 商品月計", "DROP TABLE 売掛顧客計",
+    for (const char* sql : {"DROP VIEW 売掛顧客計増減", "DROP TABLE 科目月計", "DROP TABLE 商品月計", "DROP TABLE 在庫額月計", "DROP TABLE 売掛顧客計",
                             "DROP TABLE 売掛顧客日計"})
       実行(sql);
     更新実行("無し");
@@ -972,6 +972,7 @@ class TestUpgradeOlderLayouts : public QObject {
     QCOMPARE(帳簿の数字(), 前);
     QCOMPARE(科目月計照合(共通接続), QStringList{});
     QCOMPARE(商品月計照合(共通接続), QStringList{});
+    QCOMPARE(在庫額月計照合(共通接続), QStringList{});
   }
 
   void wholeRunOnAnOlderBook() {

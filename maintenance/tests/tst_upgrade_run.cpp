@@ -469,7 +469,7 @@ class TestUpgradeRun : public QObject {
       while (q.next()) 付属 << q.text(0) + " IF EXISTS " + db::識別子(q.text(1));
     }
     for (const QString& a : 付属) db::exec(共通接続, "DROP " + a);
-    for (const char* t : {"科目月計", "商品月計", "売掛顧客計", "売掛顧客日計"}) db::exec(共通接続, QString("DROP TABLE IF EXISTS ") + t);
+    for (const char* t : {"科目月計", "商品月計", "在庫額月計", "売掛顧客計", "売掛顧客日計"}) db::exec(共通接続, QString("DROP TABLE IF EXISTS ") + t);
     db::exec(共通接続, "DROP INDEX IDX_仕訳帳_仕訳番号");
     db::exec(共通接続, "DROP INDEX IF EXISTS IDX_仕訳帳_処理年月_仕訳番号");
     更新::列削除("仕訳帳", "部門1");

@@ -18,6 +18,15 @@ void 落とす(const QString& 表, const QString& 列) {
   if (更新::列有無(表, 列)) 更新::列削除(表, 列);
 }
 void 表削除(const QString& 表) { 実行("DROP TABLE IF EXISTS " + db::識別子(表)); }
+void 在庫額月計削除() {
+  QStringList 名;
+  {
+    db::Query q(共通接続, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE '%\\_在庫額\\_%' ESCAPE '\\'");
+    while (q.next()) 名 << q.text(0);
+  }
+  for (const QString& n : 名) 実行("DROP TRIGGER " + db::識別子(n));
+  表削除("在庫額月計");
+}
 void 鍵削除(const QStringList& 鍵) {
   for (const QString& k : 鍵) 実行("DELETE FROM 各種設定値 WHERE 設定項目 = ?", {k});
 }

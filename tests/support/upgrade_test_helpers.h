@@ -17,6 +17,9 @@ int 件数(const QString& sql, const QVariantList& p = {});
 void 落とす(const QString& 表, const QString& 列);
 void 表削除(const QString& 表);
 void 鍵削除(const QStringList& 鍵);
+// Takes away the stock value totals and their triggers, which books older
+// than this program never had (their triggers name columns such books lack).
+void 在庫額月計削除();
 
 // The first value of a settings key, and every row of it as
 // "NO|設定項目|設定値|初期値".
