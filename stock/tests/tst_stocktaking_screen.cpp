@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 
 #include "books/fixed_accounts.h"
 #include "common/byte_width.h"
@@ -14,6 +16,7 @@
 #include "tests/support/stock_rows.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stocktaking_screen.h"
+#include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -98,6 +101,65 @@ class TestStocktakingScreen : public QObject {
     QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳 WHERE 伝票番号 = 'T-9' AND 処理年月 = '202604'"), 1);
     QCOMPARE(w.Lbl違算点数->text(), QString("0"));
     StocktakingScreen::保存確認 = nullptr;
+  }
+
+  // A change stored once committed (the sheet initialised, goods added): a
+  // redraw that fails after the commit says what was stored and which step
+  // did not follow, the add panel goes as after a success, and the sheet
+  // closes, its rows still showing the book from before.
+  void redrawAfterTheCommitFails_data() {
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("initialise") << false << "棚卸し調整表は 初期化しました"
+                                << "SELECT COUNT(*) FROM 在庫合せ用TBL WHERE 商品ID = '100001' AND 実在数量 = 帳簿数";
+    QTest::newRow("add goods") << true << "商品 [ 盃 ] は 表に 追加しました"
+                               << "SELECT COUNT(*) FROM 在庫合せ用TBL WHERE 商品ID = '100003' AND 実在数量 = 2";
+  }
+  void redrawAfterTheCommitFails() {
+    QFETCH(bool, add);
+    QFETCH(QString, done);
+    QFETCH(QString, stored);
+    testsupport::TempBooks books;
+    testsupport::月度設定("202603", "202604");
+    最新処理年月 = 現在処理年月 = "202604";
+    年号表読込み();
+    固定科目ID設定();
+    {
+      db::Transaction t(共通接続);
+      分類("0001", "酒");
+      商品("100001", "0001", "純米酒", 100);
+      商品("100003", "0001", "盃", 30);
+      記帳({"100001", "202604", 10, "2026/04/10"});
+      t.commit();
+    }
+    testsupport::MsgResponder msgs;
+    testsupport::BeepCounter beeps;
+    QPointer<会計_在庫調整> w = new 会計_在庫調整;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->棚卸手続き("202604");
+    箱(w, 5, 2)->setText("7");
+    離れる(箱(w, 5, 2));
+    QCOMPARE(件数("SELECT COUNT(*) FROM 在庫合せ用TBL WHERE 商品ID = '100001' AND 実在数量 = 7"), 1);
+    if (add) {
+      w->Com実在商品追加->click();
+      w->Lbl追加商品ID->setText("100003");
+      w->Lbl品名->setText("盃");
+      w->Txt追加数->setText("2");
+    }
+    msgs.消去();
+    {
+      testsupport::確定後は失敗 f;
+      (add ? w->Com追加商品確定 : w->Com初期化)->click();
+      QVERIFY(f.確定済み());
+    }
+    QCOMPARE(件数(stored), 1);
+    const QList<msgbox::Request> 箱一覧 = msgs.記録();
+    QVERIFY(!箱一覧.isEmpty());
+    const msgbox::Request m = 箱一覧.last();
+    QVERIFY2(m.本文.startsWith(done + "\r\r調整表の 再表示が 出来ませんでした\r\r"), qPrintable(msgs.本文一覧().join(" / ")));
+    QCOMPARE(m.アイコン(), int(msgbox::vbCritical));
+    QTRY_VERIFY(!w);
   }
 
   // A window narrower or taller than its design: the command frame keeps to

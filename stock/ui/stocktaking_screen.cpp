@@ -50,6 +50,8 @@ std::function<int(const QString& 本文)> StocktakingScreen::保存確認 = [](c
 namespace {
 
 constexpr int 行数 = 60;
+// The step after a stored change that redraws the sheet, as a message names it.
+const QString 再表示手順 = QStringLiteral("調整表の 再表示");
 constexpr double 桁 = 120, 行高 = 237;
 
 QPushButton* ボタン(QWidget* p, const QString& 名, const QString& 題, const QString& 説明, QRectF r) {
@@ -479,11 +481,14 @@ void StocktakingScreen::初期化() {
                      msgbox::vbYesNo | msgbox::vbInformation) == msgbox::vbNo)
     return;
   待機中表示(0, "");
-  障害表示(this, [&] {
-    在庫調整テーブル新規作成(月_);
-    調整表作成();
-  });
+  // The sheet is new once committed: a redraw that fails now is told after
+  // it, and the window closes, its rows still holding the counts just
+  // cleared.
+  bool 描けた = true;
+  if (障害表示(this, [&] { 在庫調整テーブル新規作成(月_); }))
+    描けた = 障害表示(this, [&] { 調整表作成(); }, 確定後前置き("棚卸し調整表は 初期化しました", 再表示手順));
   待機終了();
+  if (!描けた) 開けずに閉じる(this);
 }
 
 bool StocktakingScreen::FUN保存前点検() {
@@ -616,9 +621,13 @@ void StocktakingScreen::Com追加商品確定_Click() {
     return;
   }
   追加(月_, ID, *数);
-  調整表作成();
+  // Added once committed: the panel goes as after a success, so the same
+  // goods are not added twice, and a sheet that cannot be redrawn closes.
   Picture4->hide();
   Com実在商品追加->setFocus();
+  if (!障害表示(this, [&] { 調整表作成(); },
+                確定後前置き("商品 [ " + Lbl品名->text().trimmed() + " ] は 表に 追加しました", 再表示手順)))
+    開けずに閉じる(this);
 }
 
 void StocktakingScreen::Com追加キャンセル_Click() {
