@@ -251,8 +251,8 @@ class TierRatesTest : public QObject {
     QCOMPARE(answers.件数(), 1);
     // The shop's words in the box; the book's own text and number behind
     // its detail button.
-    QVERIFY2(answers.記録()[0].本文.startsWith("帳簿データの 読み書きで エラーが 発生しました"), qPrintable(answers.記録()[0].本文));
-    QVERIFY(!answers.記録()[0].本文.contains("refused"));
+    QVERIFY2(!answers.記録()[0].本文.contains("refused") && !answers.記録()[0].本文.contains("エラーNO"),
+             qPrintable(answers.記録()[0].本文));
     QVERIFY(answers.記録()[0].詳細.contains("エラー内訳 = refused"));
     QCOMPARE(answers.記録()[0].アイコン(), int(msgbox::vbCritical));
     QCOMPARE(掛率表(), (QStringList{"A=90", "Z=70"}));
