@@ -62,7 +62,7 @@ QString 番号と内訳(const 説明& d) {
   return QStringLiteral("エラーNO = ") + QString::number(d.番号) + QStringLiteral(" : エラー内訳 = ") + d.内容;
 }
 
-void 通知(const QString& 本文, const QString& 詳細, const QString& 前置き) {
+void 通知(const QString& 本文, const QString& 詳細, const QString& 前置き, const QString& 題名) {
   const QString 全文 = 前置き.isEmpty() ? 本文 : 前置き + QStringLiteral("\r\r") + 本文;
   qWarning().noquote() << msgbox::表示用本文(全文).replace(u'\n', u' ') << "/"
                        << msgbox::表示用本文(詳細).replace(u'\n', u' ');
@@ -76,7 +76,7 @@ void 通知(const QString& 本文, const QString& 詳細, const QString& 前置�
     表示() { 表示中 = true; }
     ~表示() { 表示中 = false; }
   } 間;
-  msgbox::MsgBox(全文, msgbox::vbOKOnly | msgbox::vbCritical, {}, 詳細);
+  msgbox::MsgBox(全文, msgbox::vbOKOnly | msgbox::vbCritical, 題名, 詳細);
 }
 
 void 通知(const std::exception_ptr& 例外, const QString& 前置き, const QString& 場所) {

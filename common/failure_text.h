@@ -23,7 +23,7 @@ QString 番号と内訳(const 説明& d);
 // Shows 本文 as a critical box, 前置き (when given) opening it and 詳細
 // behind its detail button, and writes both to the log. One notice at a
 // time: what fails again while one is up is logged only.
-void 通知(const QString& 本文, const QString& 詳細, const QString& 前置き = {});
+void 通知(const QString& 本文, const QString& 詳細, const QString& 前置き = {}, const QString& 題名 = {});
 
 // The failure in the shop's words (前置き first), 場所 and the error's own
 // number and text behind the detail button: for the work that has no
