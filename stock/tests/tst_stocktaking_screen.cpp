@@ -162,6 +162,47 @@ class TestStocktakingScreen : public QObject {
     QTRY_VERIFY(!w);
   }
 
+  // A count saved into a month without area adds the area; the reading of
+  // it after the commit fails: the message says the differences are saved,
+  // never that the book is as before, and the sheet closes.
+  void saveIntoANewMonthWhoseReadingFails() {
+    testsupport::TempBooks books;
+    testsupport::月度設定("202603", "202604");
+    最新処理年月 = 現在処理年月 = "202604";
+    年号表読込み();
+    固定科目ID設定();
+    編集可能月数 = 12;
+    {
+      db::Transaction t(共通接続);
+      分類("0001", "酒");
+      商品("100001", "0001", "純米酒", 100);
+      記帳({"100001", "202604", 10, "2026/04/10"});
+      t.commit();
+    }
+    testsupport::MsgResponder msgs;
+    testsupport::BeepCounter beeps;
+    StocktakingScreen::保存確認 = [&](const QString&) { return 6; };
+    QPointer<会計_在庫調整> w = new 会計_在庫調整;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->棚卸手続き("202605");
+    箱(w, 5, 2)->setText("7");
+    離れる(箱(w, 5, 2));
+    msgs.消去();
+    {
+      testsupport::確定後は失敗 f;
+      w->Com保存_Click();
+      QVERIFY(f.確定済み());
+    }
+    StocktakingScreen::保存確認 = nullptr;
+    QCOMPARE(件数("SELECT COUNT(*) FROM 各月度の締日税率年度 WHERE 処理年月 = '202605'"), 1);
+    QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳 WHERE 処理年月 = '202605'"), 1);
+    QCOMPARE(msgs.件数(), 1);
+    const msgbox::Request m = msgs.記録()[0];
+    QVERIFY2(m.本文.startsWith("棚卸しの 違算は 保存しました\r\r処理月の 読込みが 出来ませんでした\r\r"), qPrintable(m.本文));
+    QVERIFY2(!m.本文.contains("記録前の状態"), qPrintable(m.本文));
+    QTRY_VERIFY(!w);
+  }
+
   // A window narrower or taller than its design: the command frame keeps to
   // the right edge at the full height, the rows area takes the height less
   // the heading, and the scroll range follows it.

@@ -516,8 +516,9 @@ void StocktakingScreen::Com保存_Click() {
 void StocktakingScreen::保存実行() {
   待機中表示(0, "");
   const QString 日付 = FUN棚卸日時(月_);
+  確定後失敗 後;
   try {
-    違算保存(表_, 月_, 日付, Txt伝票番号->text());
+    後 = 違算保存(表_, 月_, 日付, Txt伝票番号->text()).後続;
   } catch (const db::DbError& e) {
     待機終了();
     記録異常報告({}, e.number(), "棚卸し違算保存中", e.text());
@@ -534,11 +535,12 @@ void StocktakingScreen::保存実行() {
   // store the same differences again on the next one.
   const QString 済み = QStringLiteral("棚卸しの 違算は 保存しました");
   bool 描けた = false;
-  if (障害表示(this, [&] { 繰越利益へ振替処理(月_, "", "表示"); }, 済み)) {
+  if (!確定後障害表示(this, 済み, 後) && 障害表示(this, [&] { 繰越利益へ振替処理(月_, "", "表示"); }, 済み)) {
     描けた = 障害表示(this, [&] { 調整表作成(); }, 済み);
   } else {
-    // the book's failure is told already; the redraw meets the same one
+    // the book's failure is told already; what follows meets the same one
     try {
+      if (後) 繰越利益へ振替処理(月_, "", "表示");
       調整表作成();
       描けた = true;
     } catch (const std::exception&) {
