@@ -415,13 +415,20 @@ class TestReceipt : public QObject {
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
   }
 
-  // The first receipt's flag cannot be written while another workstation
-  // holds the book: no receipt, and the box says so in the shop's words.
-  void bookHeldAtTheFirstReceipt() {
+  // Another workstation holding the book: the receipt printer's settings
+  // cannot be read, or the first receipt's flag cannot be written. No
+  // receipt, and the box says so in the shop's words.
+  void bookHeldAtTheReceipt_data() {
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("settings read") << true;
+    QTest::newRow("first receipt's flag") << false;
+  }
+  void bookHeldAtTheReceipt() {
+    QFETCH(bool, reads);
     環境 e;
     端末設定値書込み("レシート初回印刷FLAG", "0");
     {
-      testsupport::他端末の占有 占有(testsupport::他端末の占有::書込み);
+      testsupport::他端末の占有 占有(reads ? testsupport::他端末の占有::排他 : testsupport::他端末の占有::書込み);
       QCOMPARE(e.印刷(), int16_t(1));
     }
     QCOMPARE(e.msg.件数(), 1);
