@@ -162,13 +162,23 @@ class TestStocktakingScreen : public QObject {
     QTRY_VERIFY(!w);
   }
 
-  // A count saved into a month without area adds the area; the reading of
-  // it after the commit fails: the message says the differences are saved,
-  // never that the book is as before, and the sheet closes.
-  void saveIntoANewMonthWhoseReadingFails() {
+  // The differences saved, what follows the commit fails: the reading of a
+  // month area the save added, else the year-end transfer. The message says
+  // the differences are saved and which step did not follow, never that the
+  // book is as before, and the sheet closes.
+  void stepAfterTheSaveFails_data() {
+    QTest::addColumn<QString>("newest");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("new month") << "202604" << "処理月の 読込み";
+    QTest::newRow("month there") << "202605" << "先期繰越金への 振替処理";
+  }
+  void stepAfterTheSaveFails() {
+    QFETCH(QString, newest);
+    QFETCH(QString, step);
+    const QString month = "202605";
     testsupport::TempBooks books;
-    testsupport::月度設定("202603", "202604");
-    最新処理年月 = 現在処理年月 = "202604";
+    testsupport::月度設定("202603", newest);
+    最新処理年月 = 現在処理年月 = newest;
     年号表読込み();
     固定科目ID設定();
     編集可能月数 = 12;
@@ -184,7 +194,7 @@ class TestStocktakingScreen : public QObject {
     StocktakingScreen::保存確認 = [&](const QString&) { return 6; };
     QPointer<会計_在庫調整> w = new 会計_在庫調整;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    w->棚卸手続き("202605");
+    w->棚卸手続き(month);
     箱(w, 5, 2)->setText("7");
     離れる(箱(w, 5, 2));
     msgs.消去();
@@ -194,11 +204,11 @@ class TestStocktakingScreen : public QObject {
       QVERIFY(f.確定済み());
     }
     StocktakingScreen::保存確認 = nullptr;
-    QCOMPARE(件数("SELECT COUNT(*) FROM 各月度の締日税率年度 WHERE 処理年月 = '202605'"), 1);
-    QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳 WHERE 処理年月 = '202605'"), 1);
+    QCOMPARE(件数("SELECT COUNT(*) FROM 各月度の締日税率年度 WHERE 処理年月 = '" + month + "'"), 1);
+    QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳 WHERE 処理年月 = '" + month + "'"), 1);
     QCOMPARE(msgs.件数(), 1);
     const msgbox::Request m = msgs.記録()[0];
-    QVERIFY2(m.本文.startsWith("棚卸しの 違算は 保存しました\r\r処理月の 読込みが 出来ませんでした\r\r"), qPrintable(m.本文));
+    QVERIFY2(m.本文.startsWith("棚卸しの 違算は 保存しました\r\r" + step + "が 出来ませんでした\r\r"), qPrintable(m.本文));
     QVERIFY2(!m.本文.contains("記録前の状態"), qPrintable(m.本文));
     QTRY_VERIFY(!w);
   }

@@ -528,24 +528,18 @@ void StocktakingScreen::保存実行() {
     記録異常報告({}, 0, "棚卸し違算保存中", QString::fromLocal8Bit(e.what()));
     return;
   }
-  // The differences are stored: a transfer or a redraw that fails now is
-  // told as such, and the wait message goes all the same. The sheet is
-  // redrawn even when the transfer failed, and a sheet that cannot be
-  // redrawn closes: still showing the book from before the save, it would
-  // store the same differences again on the next one.
-  const QString 済み = QStringLiteral("棚卸しの 違算は 保存しました");
+  // The differences are stored: a reading, a transfer or a redraw that
+  // fails now is told after them, the steps after it still run, and the wait
+  // message goes all the same. A sheet that cannot be redrawn closes: still
+  // showing the book from before the save, it would store the same
+  // differences again on the next one.
+  確定後手順(後, QStringLiteral("先期繰越金への 振替処理"), [&] { 繰越利益へ振替処理(月_, "", "表示"); });
   bool 描けた = false;
-  if (!確定後障害表示(this, 済み, 後) && 障害表示(this, [&] { 繰越利益へ振替処理(月_, "", "表示"); }, 済み)) {
-    描けた = 障害表示(this, [&] { 調整表作成(); }, 済み);
-  } else {
-    // the book's failure is told already; what follows meets the same one
-    try {
-      if (後) 繰越利益へ振替処理(月_, "", "表示");
-      調整表作成();
-      描けた = true;
-    } catch (const std::exception&) {
-    }
-  }
+  確定後手順(後, 再表示手順, [&] {
+    調整表作成();
+    描けた = true;
+  });
+  確定後障害表示(this, QStringLiteral("棚卸しの 違算は 保存しました"), 後);
   待機終了();
   if (!描けた) 開けずに閉じる(this);
 }
