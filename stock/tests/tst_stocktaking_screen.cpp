@@ -44,6 +44,30 @@ int 見出し桁(const QLabel* strip, const QString& 見出し) {
   return i < 0 ? 0 : FUNバイト長(strip->text().left(i)) + 1;
 }
 
+// Month areas from 202603 to 最新, 純米酒 (10 bought in 202604) and 盃 (none);
+// the sheet of 月 opened, 純米酒 counted 7.
+QPointer<会計_在庫調整> 数えた棚卸表(const QString& 最新, const QString& 月) {
+  testsupport::月度設定("202603", 最新);
+  最新処理年月 = 現在処理年月 = 最新;
+  年号表読込み();
+  固定科目ID設定();
+  編集可能月数 = 12;
+  {
+    db::Transaction t(共通接続);
+    分類("0001", "酒");
+    商品("100001", "0001", "純米酒", 100);
+    商品("100003", "0001", "盃", 30);
+    記帳({"100001", "202604", 10, "2026/04/10"});
+    t.commit();
+  }
+  QPointer<会計_在庫調整> w = new 会計_在庫調整;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->棚卸手続き(月);
+  箱(w, 5, 2)->setText("7");
+  離れる(箱(w, 5, 2));
+  return w;
+}
+
 // Whether cell a is drawn in front of cell b (siblings: the later child is on top).
 bool 手前(QWidget* a, QWidget* b) {
   const QObjectList& c = a->parentWidget()->children();
@@ -121,25 +145,9 @@ class TestStocktakingScreen : public QObject {
     QFETCH(QString, done);
     QFETCH(QString, stored);
     testsupport::TempBooks books;
-    testsupport::月度設定("202603", "202604");
-    最新処理年月 = 現在処理年月 = "202604";
-    年号表読込み();
-    固定科目ID設定();
-    {
-      db::Transaction t(共通接続);
-      分類("0001", "酒");
-      商品("100001", "0001", "純米酒", 100);
-      商品("100003", "0001", "盃", 30);
-      記帳({"100001", "202604", 10, "2026/04/10"});
-      t.commit();
-    }
     testsupport::MsgResponder msgs;
     testsupport::BeepCounter beeps;
-    QPointer<会計_在庫調整> w = new 会計_在庫調整;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->棚卸手続き("202604");
-    箱(w, 5, 2)->setText("7");
-    離れる(箱(w, 5, 2));
+    QPointer<会計_在庫調整> w = 数えた棚卸表("202604", "202604");
     QCOMPARE(件数("SELECT COUNT(*) FROM 在庫合せ用TBL WHERE 商品ID = '100001' AND 実在数量 = 7"), 1);
     if (add) {
       w->Com実在商品追加->click();
@@ -177,26 +185,10 @@ class TestStocktakingScreen : public QObject {
     QFETCH(QString, step);
     const QString month = "202605";
     testsupport::TempBooks books;
-    testsupport::月度設定("202603", newest);
-    最新処理年月 = 現在処理年月 = newest;
-    年号表読込み();
-    固定科目ID設定();
-    編集可能月数 = 12;
-    {
-      db::Transaction t(共通接続);
-      分類("0001", "酒");
-      商品("100001", "0001", "純米酒", 100);
-      記帳({"100001", "202604", 10, "2026/04/10"});
-      t.commit();
-    }
     testsupport::MsgResponder msgs;
     testsupport::BeepCounter beeps;
     StocktakingScreen::保存確認 = [&](const QString&) { return 6; };
-    QPointer<会計_在庫調整> w = new 会計_在庫調整;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->棚卸手続き(month);
-    箱(w, 5, 2)->setText("7");
-    離れる(箱(w, 5, 2));
+    QPointer<会計_在庫調整> w = 数えた棚卸表(newest, month);
     msgs.消去();
     {
       testsupport::確定後は失敗 f;
