@@ -53,7 +53,7 @@ bool 科目コード変更確認(const QString& 科目名, const QString& 旧コ
   return msgbox::MsgBox(文, msgbox::vbYesNo) == msgbox::vbYes;
 }
 
-void 科目コード変更登録(const QString& 旧コード, const QString& 新コード) {
+確定後失敗 科目コード変更登録(const QString& 旧コード, const QString& 新コード) {
   {
     db::Transaction t(共通接続);
     const QVariantList 値 = {新コード, 旧コード};
@@ -68,5 +68,7 @@ void 科目コード変更登録(const QString& 旧コード, const QString& 新
     }
     t.commit();
   }
-  固定科目ID設定();
+  確定後失敗 後;
+  確定後手順(後, QStringLiteral("固定科目の 読込み"), [] { 固定科目ID設定(); });
+  return 後;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "books/row_insert.h"
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "platform/format.h"
@@ -117,12 +118,19 @@ void 記録異常報告(const QString& 仕訳番号, int エラー番号, const 
     return;
   }
   const QString 改行 = QStringLiteral("\r\n");
-  msgbox::MsgBox(QStringLiteral("帳簿データは 記録前の状態に 戻しました。") + 改行 +
-                     QStringLiteral("入力内容を 確かめて もう一度 保存して下さい。") + 改行.repeated(5) +
-                     QStringLiteral("******  ｴﾗｰ内訳  ******") + 改行 + 改行 + QStringLiteral("エラー発生個所 = ") +
-                     場所 + 改行 + QStringLiteral("エラー番号     = ") + QString::number(エラー番号) + 改行 +
-                     QStringLiteral("エラー内容     = ") + エラー内容,
-                 msgbox::vbOKOnly | msgbox::vbCritical, QStringLiteral("記録中に 異常が発生 しました｡"));
+  const QString 本文 = QStringLiteral("帳簿データは 記録前の状態に 戻しました。") + 改行 +
+                       QStringLiteral("入力内容を 確かめて もう一度 保存して下さい。");
+  const QString 内訳 = QStringLiteral("******  ｴﾗｰ内訳  ******") + 改行 + 改行 + QStringLiteral("エラー発生個所 = ") +
+                       場所 + 改行 + QStringLiteral("エラー番号     = ") + QString::number(エラー番号) + 改行 +
+                       QStringLiteral("エラー内容     = ") + エラー内容;
+  // A failure the book reported (it has a number) is the database's own
+  // text: behind the detail button and on the printed report. A refusal of
+  // our own checks says in the box what is wrong with the journal.
+  if (エラー番号 != 0)
+    失敗説明::通知(本文, 内訳, {}, QStringLiteral("記録中に 異常が発生 しました｡"));
+  else
+    msgbox::MsgBox(本文 + 改行.repeated(5) + 内訳, msgbox::vbOKOnly | msgbox::vbCritical,
+                   QStringLiteral("記録中に 異常が発生 しました｡"));
   try {
     printing::キャンバス& p = printing::Printer();
     for (const QString& 行 : QStringList{QStringLiteral("[ エラー報告書 ]"), QStringLiteral("仕訳番号　　　　= ") + 仕訳番号,

@@ -113,7 +113,7 @@ void 新月度の片付け(const QString& 処理年月) {
   バーコードラベルの最適化実行();
 }
 
-void 月度追加実行(const QString& 処理年月) {
+確定後失敗 月度追加実行(const QString& 処理年月) {
   {
     db::Transaction t(共通接続);
     月度領域確保(処理年月);
@@ -121,13 +121,16 @@ void 月度追加実行(const QString& 処理年月) {
     t.commit();
   }
   QCoreApplication::processEvents();
-  最新処理年月 = FUN最新処理年月();
+  確定後失敗 後;
+  確定後手順(後, QStringLiteral("処理月の 読込み"), [] { 最新処理年月 = FUN最新処理年月(); });
+  return 後;
 }
 
 void 自動月度追加(const QString& 処理年月) {
   if (月度有り(処理年月)) return;
   QCoreApplication::processEvents();
-  月度追加実行(処理年月);
+  // Its callers take any failure as their own, as before.
+  if (const 確定後失敗 後 = 月度追加実行(処理年月)) std::rethrow_exception(後.例外);
 }
 
 bool 最新月度領域削除() {

@@ -18,6 +18,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/after_commit.h"
+
 // The clock of the housekeeping; tests set it.
 extern std::function<QDateTime()> 月度追加時計;
 
@@ -35,7 +37,8 @@ void バーコードラベルの最適化実行();
 
 // Adds the month area (and any missing month before it back to the newest)
 // with the new-month steps; sets 最新処理年月. Leaves 現在処理年月 and 処理日付.
-void 月度追加実行(const QString& 処理年月);
+// The area stands once committed: a failure of what follows is handed back.
+確定後失敗 月度追加実行(const QString& 処理年月);
 // Adds the month area when it is missing; nothing otherwise.
 void 自動月度追加(const QString& 処理年月);
 

@@ -1,6 +1,9 @@
 #include "common/failure_text.h"
 
+#include <QDebug>
+
 #include "platform/db.h"
+#include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
 #include "platform/records.h"
@@ -40,9 +43,9 @@ QString 帳簿の失敗(const db::DbError& e) {
   try {
     std::rethrow_exception(例外);
   } catch (const db::DbError& e) {
-    r = {帳簿の失敗(e), e.text(), true};
+    r = {帳簿の失敗(e), e.text(), true, e.number()};
   } catch (const printing::印刷エラー& e) {
-    r = {QStringLiteral("印刷できませんでした\r\rプリンターを 確認して下さい"), e.text(), false};
+    r = {QStringLiteral("印刷できませんでした\r\rプリンターを 確認して下さい"), e.text(), false, e.number()};
   } catch (const receipt_device::機器エラー& e) {
     r = {QStringLiteral("レシートプリンター・ドロワーに 送れませんでした"), e.text(), false};
   } catch (const records::FileError& e) {
@@ -53,6 +56,32 @@ QString 帳簿の失敗(const db::DbError& e) {
     r = {QStringLiteral("処理中に エラーが 発生しました"), QStringLiteral("不明なエラー"), false};
   }
   return r;
+}
+
+QString 番号と内訳(const 説明& d) {
+  return QStringLiteral("エラーNO = ") + QString::number(d.番号) + QStringLiteral(" : エラー内訳 = ") + d.内容;
+}
+
+void 通知(const QString& 本文, const QString& 詳細, const QString& 前置き, const QString& 題名) {
+  const QString 全文 = 前置き.isEmpty() ? 本文 : 前置き + QStringLiteral("\r\r") + 本文;
+  qWarning().noquote() << msgbox::表示用本文(全文).replace(u'\n', u' ') << "/"
+                       << msgbox::表示用本文(詳細).replace(u'\n', u' ');
+  // What fails again while a notice is up (a box losing its focus to the
+  // notice and saving, a timer, both run by the notice's own loop while the
+  // book is still busy) has the same cause: one failure, one notice. A second
+  // box over the first would take the click meant for the window.
+  static bool 表示中 = false;
+  if (表示中) return;
+  struct 表示 {
+    表示() { 表示中 = true; }
+    ~表示() { 表示中 = false; }
+  } 間;
+  msgbox::MsgBox(全文, msgbox::vbOKOnly | msgbox::vbCritical, 題名, 詳細);
+}
+
+void 通知(const std::exception_ptr& 例外, const QString& 前置き, const QString& 場所) {
+  const 説明 d = 説明を作る(例外);
+  通知(d.何, 場所.isEmpty() ? 番号と内訳(d) : 場所 + QStringLiteral("\r\r") + 番号と内訳(d), 前置き);
 }
 
 }  // namespace 失敗説明

@@ -5,6 +5,7 @@
 
 #include "common/byte_width.h"
 #include "common/dates.h"
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/receipt_control.h"
 #include "common/settings.h"
@@ -73,8 +74,8 @@ bool 開始(キャンバス& 先, 出力 種類, const QString& 書体) {
     msgbox::MsgBox(e.text());
   } catch (const receipt_device::機器エラー& e) {
     msgbox::MsgBox(e.text());
-  } catch (const db::DbError& e) {
-    msgbox::MsgBox(e.text());
+  } catch (const db::DbError&) {
+    失敗説明::通知(std::current_exception(), {}, {});
   }
   if (先.文書中()) 先.KillDoc();
   return false;

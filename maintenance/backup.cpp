@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "platform/db.h"
@@ -587,6 +588,7 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
   const QString F = paths::末尾区切り付き(FUNディレクトリー取得(先));
   const QString 作業 = F + 作業フォルダ名 + "/";
   std::optional<QString> 理由;
+  QString 詳細;
   try {
     if (FUNディレクトリー取得(先).isEmpty()) throw 失敗(先 + " : " + 誤り内訳(ENOENT));
     const bool 前回有り = funデーターの有無点検(F) == 0;
@@ -633,13 +635,16 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
     }
   } catch (const 失敗& e) {
     理由 = e.文;
-  } catch (const db::DbError& e) {
-    理由 = e.text();
+  } catch (const db::DbError&) {
+    // the book's own text behind the box's detail button
+    const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+    理由 = d.何;
+    詳細 = 失敗説明::番号と内訳(d);
   }
   if (理由) {
     if (!F.isEmpty() && QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();
     if (終了時) 終了時();
-    MsgBox("バックアップ 出来ませんでした" + 改行2 + *理由, vbCritical);
+    失敗説明::通知("バックアップ 出来ませんでした" + 改行2 + *理由, 詳細);
     return 1;
   }
   {

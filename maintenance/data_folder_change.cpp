@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "common/data_folder_file.h"
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "common/shell_hooks.h"
@@ -80,7 +81,8 @@ bool 同じフォルダー(const QString& a, const QString& b) {
 }
 
 struct 移設失敗 : std::runtime_error {
-  explicit 移設失敗(const QString& s) : std::runtime_error(s.toStdString()) {}
+  explicit 移設失敗(const QString& s, const QString& d = {}) : std::runtime_error(s.toStdString()), 内容(d) {}
+  QString 内容;  // the book copy's own text, for behind the detail button
 };
 
 QString 理由(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
@@ -104,7 +106,7 @@ void 帳簿複写(const QString& 元, const QString& 先) {
   try {
     db::オンライン複写(共通接続, 元, 先, "quick_check");
   } catch (const db::複写エラー& e) {
-    throw 移設失敗(e.対象 + " : " + e.内容);
+    throw 移設失敗(e.対象, e.内容);
   }
 }
 
@@ -300,9 +302,18 @@ int16_t データ移設(const QString& 元, const QString& 先) {
   } catch (const std::exception& e) {
     QFile::remove(仮帳簿);
     QFile::remove(仮帳簿 + "-journal");
-    const QString 内訳 = dynamic_cast<const db::DbError*>(&e) ? static_cast<const db::DbError&>(e).text()
-                                                              : QString::fromUtf8(e.what());
-    MsgBox("データを [ " + to + " ] に コピー出来ませんでした" + 改行2 + 内訳 + 改行2 + "データ領域は 変更しません", vbCritical);
+    // Our own reason (a rename refused) is the shop's to read; the book's
+    // or another error's own text goes behind the detail button.
+    QString 内訳, 詳細;
+    if (const auto* m = dynamic_cast<const 移設失敗*>(&e)) {
+      内訳 = QString::fromUtf8(m->what());
+      詳細 = m->内容;
+    } else {
+      const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+      内訳 = d.何;
+      詳細 = 失敗説明::番号と内訳(d);
+    }
+    失敗説明::通知("データを [ " + to + " ] に コピー出来ませんでした" + 改行2 + 内訳 + 改行2 + "データ領域は 変更しません", 詳細);
     return 1;
   }
   共通接続.close();

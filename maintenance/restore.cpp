@@ -19,6 +19,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "common/os_version.h"
@@ -42,6 +43,14 @@ struct 失敗 : std::runtime_error {
   QString 文;
   explicit 失敗(const QString& s) : std::runtime_error(s.toStdString()), 文(s) {}
 };
+
+// Another failure in the shop's words; its own number and text go to 詳細,
+// behind the box's detail button.
+QString 理由文(const std::exception_ptr& e, QString& 詳細) {
+  const 失敗説明::説明 d = 失敗説明::説明を作る(e);
+  詳細 = 失敗説明::番号と内訳(d);
+  return d.何;
+}
 
 void 段階(const QString& name) {
   if (障害点) 障害点(name);
@@ -361,8 +370,10 @@ int16_t FUN復元_もと点検(const QString& T) {
     int16_t r = 0;
     try {
       r = FUNバージョン比較(T, P, V);
-    } catch (const db::DbError& e) {
-      MsgBox("復元もと [ " + T + " ] の 帳簿は 開けません" + 改行2 + e.text() + 改行2 + "復元は 出来ません", vbCritical);
+    } catch (const db::DbError&) {
+      QString 詳細;
+      const QString 理由 = 理由文(std::current_exception(), 詳細);
+      失敗説明::通知("復元もと [ " + T + " ] の 帳簿は 開けません" + 改行2 + 理由 + 改行2 + "復元は 出来ません", 詳細);
       return 1;
     }
     if (r == 1) {
@@ -393,6 +404,7 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
   const bool 帳簿開 = 共通接続.isOpen();
   QString 退避, 準備, 破損;
   std::optional<QString> 理由;
+  QString 詳細;
   bool 書換え開始 = false, 残した = false, 置いた = false;
 
   // 1. The holding copy; a failure stops before anything changes.
@@ -401,17 +413,17 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
     退避 = 退避作成(帳簿開);
   } catch (const 失敗& e) {
     理由 = e.文;
-  } catch (const std::exception& e) {
-    理由 = QString::fromUtf8(e.what());
+  } catch (const std::exception&) {
+    理由 = 理由文(std::current_exception(), 詳細);
   }
   auto 終わり = [&] {
     if (終了時) 終了時();
   };
   if (理由) {
     終わり();
-    MsgBox("復元 出来ませんでした" + 改行2 + "現在のデータの 控えが 作れません" + 改行2 + *理由 + 改行2 +
-               "データは 変更していません",
-           vbCritical);
+    失敗説明::通知("復元 出来ませんでした" + 改行2 + "現在のデータの 控えが 作れません" + 改行2 + *理由 + 改行2 +
+                       "データは 変更していません",
+                   詳細);
     return 1;
   }
 
@@ -463,10 +475,8 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
     未了消去();
   } catch (const 失敗& e) {
     理由 = e.文;
-  } catch (const db::DbError& e) {
-    理由 = e.text();
-  } catch (const std::exception& e) {
-    理由 = QString::fromUtf8(e.what());
+  } catch (const std::exception&) {
+    理由 = 理由文(std::current_exception(), 詳細);
   }
   退避フォルダー削除(準備);
 
@@ -474,7 +484,7 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
     if (!書換え開始) {
       退避フォルダー削除(退避);
       終わり();
-      MsgBox("復元 出来ませんでした" + 改行2 + *理由 + 改行2 + "データは 変更していません", vbCritical);
+      失敗説明::通知("復元 出来ませんでした" + 改行2 + *理由 + 改行2 + "データは 変更していません", 詳細);
       return 1;
     }
     try {
@@ -488,14 +498,14 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
     } catch (const std::exception& e) {
       QFile(保存印の名(退避)).open(QIODevice::WriteOnly);
       終わり();
-      MsgBox("復元 出来ませんでした" + 改行2 + *理由 + 改行2 + "元のデータに 戻す事も 出来ませんでした" + 改行2 +
-                 "元のデータの控えは [ " + 退避 + " ] に 有ります",
-             vbCritical);
+      失敗説明::通知("復元 出来ませんでした" + 改行2 + *理由 + 改行2 + "元のデータに 戻す事も 出来ませんでした" + 改行2 +
+                         "元のデータの控えは [ " + 退避 + " ] に 有ります",
+                     詳細);
       return 1;
     }
     退避フォルダー削除(退避);
     終わり();
-    MsgBox("復元 出来ませんでした" + 改行2 + *理由 + 改行2 + "元のデータに 戻しました", vbCritical);
+    失敗説明::通知("復元 出来ませんでした" + 改行2 + *理由 + 改行2 + "元のデータに 戻しました", 詳細);
     return 1;
   }
 
@@ -529,9 +539,11 @@ void 未了復元完了() {
     if (!準備.isEmpty()) 配置(paths::末尾区切り付き(準備), 置く);
     フォルダー属性解除(区切り除去(データ領域パス));
     未了消去();
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     // left recorded: the next start tries again
-    MsgBox("前回の 復元の 残りの作業が 出来ませんでした" + 改行2 + QString::fromUtf8(e.what()), vbExclamation);
+    QString 詳細;
+    const QString 理由 = 理由文(std::current_exception(), 詳細);
+    MsgBox("前回の 復元の 残りの作業が 出来ませんでした" + 改行2 + 理由, vbExclamation, {}, 詳細);
     return;
   }
   退避フォルダー削除(準備);

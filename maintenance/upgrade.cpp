@@ -6,6 +6,7 @@
 #include <QSet>
 #include <algorithm>
 
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "common/schema_scripts.h"
@@ -234,8 +235,8 @@ namespace {
 
 更新画面表示 更新画面設定(更新画面表示 f) { return std::exchange(画面(), std::move(f)); }
 
-更新失敗::更新失敗(int n, const QString& name, const QString& text)
-    : std::runtime_error(text.toStdString()), 段階(n), 名前(name), 内容(text) {}
+更新失敗::更新失敗(int n, const QString& name, const QString& text, const QString& detail)
+    : std::runtime_error(text.toStdString()), 段階(n), 名前(name), 内容(text), 詳細(detail) {}
 
 const QStringList& 旧版ファイル一覧() {
   static const QStringList v = {"科目数.dat", "最大数.dat", "社名ﾃﾞｰﾀ.DAT", "担当者名.dat", "用紙長.dat",
@@ -364,15 +365,22 @@ void 更新実行(const QString& 設定値テーブル有無) {
   const QString 写し = c.作業フォルダー + 帳簿ファイル名;
   // Back on the untouched book; a failure to reopen it is told with the
   // run's own failure.
-  auto 中止 = [&](int 番号, const QString& 名前, const QString& 内容) -> 更新失敗 {
-    QString 文 = 内容;
+  auto 中止 = [&](int 番号, const QString& 名前, const QString& 内容, const QString& 詳細 = {}) -> 更新失敗 {
+    QString 文 = 内容, 内訳 = 詳細;
     try {
       共通接続.close();
       共通接続.open(帳簿);
-    } catch (const db::DbError& e) {
-      文 += "\r\r帳簿を 開き直せません : " + e.text();
+    } catch (const db::DbError&) {
+      文 += "\r\r帳簿を 開き直せません";
+      内訳 += "\r\r" + 失敗説明::番号と内訳(失敗説明::説明を作る(std::current_exception()));
     }
-    return 更新失敗(番号, 名前, 文);
+    return 更新失敗(番号, 名前, 文, 内訳);
+  };
+  // The failure being handled, a database's: the shop's words and, behind
+  // the detail button, its own number and text.
+  auto 帳簿の中止 = [&](int 番号, const QString& 名前) -> 更新失敗 {
+    const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+    return 中止(番号, 名前, d.何, 失敗説明::番号と内訳(d));
   };
 
   // A folder left by an interrupted run starts empty.
@@ -384,9 +392,9 @@ void 更新実行(const QString& 設定値テーブル有無) {
     共通接続.open(写し);
     if (更新障害点) 更新障害点(QStringLiteral("作業写し"));
   } catch (const db::複写エラー& e) {
-    throw 中止(0, "作業用フォルダーとデータ作成", e.対象 + " : " + e.内容);
-  } catch (const db::DbError& e) {
-    throw 中止(0, "作業用フォルダーとデータ作成", QString::number(e.number()) + " = " + e.text());
+    throw 中止(0, "作業用フォルダーとデータ作成", "[ " + e.対象 + " ] を 複写出来ません", e.内容);
+  } catch (const db::DbError&) {
+    throw 帳簿の中止(0, "作業用フォルダーとデータ作成");
   }
 
   std::vector<int> ファイル作業段階;
@@ -401,8 +409,8 @@ void 更新実行(const QString& 設定値テーブル有無) {
       if (c.後処理.size() > 前) ファイル作業段階.push_back(番号);
     } catch (const program_end::終了&) {
       throw;
-    } catch (const db::DbError& e) {
-      throw 中止(番号, QString::fromUtf8(名前), QString::number(e.number()) + " = " + e.text());
+    } catch (const db::DbError&) {
+      throw 帳簿の中止(番号, QString::fromUtf8(名前));
     } catch (const std::exception& e) {
       throw 中止(番号, QString::fromUtf8(名前), QString::fromUtf8(e.what()));
     }
@@ -417,8 +425,8 @@ void 更新実行(const QString& 設定値テーブル有無) {
     if (更新障害点) 更新障害点(QStringLiteral("点検"));
     const QString 点検 = db::scalar(共通接続, "PRAGMA integrity_check").toString();
     if (点検 != "ok") throw 中止(114, "integrity_check", 点検);
-  } catch (const db::DbError& e) {
-    throw 中止(114, "integrity_check", QString::number(e.number()) + " = " + e.text());
+  } catch (const db::DbError&) {
+    throw 帳簿の中止(114, "integrity_check");
   }
   // Written into the book through its own connection in one backup step:
   // every other connection to the file sees the new book, and a break
@@ -428,8 +436,10 @@ void 更新実行(const QString& 設定値テーブル有無) {
     先.open(帳簿);
     db::書戻し(共通接続, 先);
     先.close();
-  } catch (const std::exception& e) {
-    throw 中止(114, "作業済みデータと入れ替え", QString::fromUtf8(e.what()));
+  } catch (const db::複写エラー& e) {
+    throw 中止(114, "作業済みデータと入れ替え", "[ " + e.対象 + " ] に 書き戻せません", e.内容);
+  } catch (const std::exception&) {
+    throw 帳簿の中止(114, "作業済みデータと入れ替え");
   }
   if (更新障害点) 更新障害点(QStringLiteral("書戻し後"));
   // From here the book is the upgraded one: a failure says so.
@@ -438,8 +448,9 @@ void 更新実行(const QString& 設定値テーブル有無) {
     ファイル作業(c);
     共通接続.open(帳簿);
     未了消去();
-  } catch (const db::DbError& e) {
-    更新失敗 f(114, "不要ファイル削除", QString::number(e.number()) + " = " + e.text());
+  } catch (const db::DbError&) {
+    const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+    更新失敗 f(114, "不要ファイル削除", d.何, 失敗説明::番号と内訳(d));
     f.書込み済み = true;
     throw f;
   }

@@ -64,7 +64,8 @@ struct 更新失敗 : std::runtime_error {
   int 段階;
   QString 名前, 内容;
   bool 書込み済み = false;
-  更新失敗(int n, const QString& name, const QString& text);
+  QString 詳細;  // the book's own number and text, for behind the detail button
+  更新失敗(int n, const QString& name, const QString& text, const QString& detail = {});
 };
 
 // The run of the start button: a work copy in TEMPFOLDER/, every step on

@@ -84,7 +84,7 @@ int 取込み(const QString& 元ファイル, const QString& 区分, const std::
     while (q.next())
       行一覧.append({q.value(0).toString(), q.text(1), q.text(2), q.text(3), q.text(4), q.text(5)});
   } catch (const db::DbError& e) {
-    throw 取込エラー{e.text()};
+    throw 取込エラー{e.text(), std::current_exception()};
   }
   try {
     db::Transaction t(共通接続);
@@ -100,7 +100,7 @@ int 取込み(const QString& 元ファイル, const QString& 区分, const std::
     t.commit();
     return 件数;
   } catch (const db::DbError& e) {
-    throw 取込エラー{e.text()};
+    throw 取込エラー{e.text(), std::current_exception()};
   }
 }
 

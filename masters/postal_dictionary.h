@@ -4,6 +4,7 @@
 // postal-code list the starter is filled from at build time.
 #include <QList>
 #include <QString>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -32,6 +33,7 @@ QString 取込元ファイル();
 
 struct 取込エラー {
   QString 内容;
+  std::exception_ptr 原因 = {};  // the book's own failure, where it was one
 };
 
 // The whole install in one transaction on 共通接続: the table (区分 other

@@ -109,8 +109,8 @@ QString 同価格商品ID(const QString& 分類1ID, const QString& 品名, doubl
   return q.next() ? q.text(0) : QString();
 }
 
-見積保存エラー::見積保存エラー(const QString& s, const QString& t)
-    : std::runtime_error((s + ": " + t).toStdString()), 段階(s), 内容(t) {}
+見積保存エラー::見積保存エラー(const QString& s, const QString& t, std::exception_ptr e)
+    : std::runtime_error((s + ": " + t).toStdString()), 段階(s), 内容(t), 原因(std::move(e)) {}
 
 std::function<void(const QString& 段階)> 見積保存点検口;
 
@@ -144,13 +144,11 @@ void 見積保存(const QString& 帳票区分, QString& 番号, bool 上書き, 
     段("確定中");
     t.commit();
   } catch (const db::DbError& e) {
-    throw 見積保存エラー(段階, e.kind() == db::ErrorKind::Busy
-                                  ? QStringLiteral("他の端末が帳簿を使用中です。(%1)").arg(e.text())
-                                  : e.text());
+    throw 見積保存エラー(段階, e.text(), std::current_exception());
   } catch (const 見積保存エラー&) {
     throw;
   } catch (const std::exception& e) {
-    throw 見積保存エラー(段階, QString::fromStdString(e.what()));
+    throw 見積保存エラー(段階, QString::fromStdString(e.what()), std::current_exception());
   }
   番号 = 新番号;
 }

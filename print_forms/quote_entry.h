@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -70,7 +71,8 @@ QString 同価格商品ID(const QString& 分類1ID, const QString& 品名, doubl
 // A save that did not come about: nothing of it was written.
 struct 見積保存エラー : std::runtime_error {
   QString 段階, 内容;
-  見積保存エラー(const QString& s, const QString& t);
+  std::exception_ptr 原因;  // the failure itself, for the shop's words
+  見積保存エラー(const QString& s, const QString& t, std::exception_ptr e = {});
 };
 // Called at the start of each step of the save with its name; tests make a
 // step fail through it.

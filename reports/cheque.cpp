@@ -395,6 +395,7 @@ QString 位置文字(double 値) { return QString::number(double(float(値)), 'g
     t.commit();
   } catch (const db::DbError& e) {
     r.内容 = e.text();
+    r.原因 = std::current_exception();
     return r;
   }
   r.成功 = true;

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QPointF>
+#include <exception>
 #include <QRectF>
 #include <QString>
 #include <QList>
@@ -128,6 +129,7 @@ struct 保存結果 {
   bool 成功 = false;
   QString ファイル名;  // the picture's name in ZUG, when one was saved
   QString 内容;        // why it failed
+  std::exception_ptr 原因;  // the book's failure, where it was one
 };
 // Brings the picture into ZUG first (never replacing a different file of
 // that name), then writes every key in one transaction; on a failure

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/after_commit.h"
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "platform/beep.h"
@@ -28,28 +29,26 @@ void データーの最適化(const std::function<void(bool)>& 待機) {
                            QString::number(before) + "KB です";
   if (MsgBox(question, vbYesNo + vbInformation) == vbNo) return;
   if (待機) 待機(true);
-  QString failure;
+  std::exception_ptr 失敗;
   bool 削除済み = false;
   try {
     未使用商品削除();
     削除済み = true;
     データベース最適化();
-  } catch (const db::DbError& e) {
-    failure = e.kind() == db::ErrorKind::Busy
-                  ? QStringLiteral("他のコンピュータで 帳簿が 使用中です")
-                  : QStringLiteral("エラーNO = %1 : エラー内訳 = %2").arg(e.number()).arg(e.text());
+  } catch (const db::DbError&) {
+    失敗 = std::current_exception();
   }
   if (待機) 待機(false);
-  if (!failure.isEmpty()) {
+  if (失敗) {
     // VACUUM either completes or leaves the file as it was; the purge before
     // it is committed by then and stays.
+    const 失敗説明::説明 d = 失敗説明::説明を作る(失敗);
     if (削除済み)
-      MsgBox(確定後前置き(QStringLiteral("使われていない 商品の 削除は 済みました"),
-                          QStringLiteral("データーベースの 最適化")) +
-                 "\r\r" + failure,
-             vbOKOnly + vbCritical);
+      失敗説明::通知(d.何, 失敗説明::番号と内訳(d),
+                     確定後前置き(QStringLiteral("使われていない 商品の 削除は 済みました"),
+                                  QStringLiteral("データーベースの 最適化")));
     else
-      MsgBox("最適化が 出来ませんでした\r\r" + failure + "\r\r帳簿は 元のままです", vbOKOnly + vbCritical);
+      失敗説明::通知(d.何 + "\r\r帳簿は 元のままです", 失敗説明::番号と内訳(d), QStringLiteral("最適化が 出来ませんでした"));
     return;
   }
   const qint64 after = ファイルサイズKB(file);

@@ -540,7 +540,7 @@ QString 保存確認文(const QString& 違算点数, const QString& 違算額, c
   }
   if (月度を追加) 新月度の片付け(処理年月);
   t.commit();
-  if (月度を追加) 最新処理年月 = FUN最新処理年月();
+  if (月度を追加) 確定後手順(結果.後続, QStringLiteral("処理月の 読込み"), [] { 最新処理年月 = FUN最新処理年月(); });
   return 結果;
 }
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "common/after_commit.h"
+
 struct 書込み表示先;
 
 namespace 棚卸し {
@@ -92,6 +94,7 @@ struct 保存結果 {
   QStringList 仕訳番号;
   QString 伝票番号;
   std::vector<double> 金額;
+  確定後失敗 後続;  // the reading of a month area it added, after the commit
 };
 constexpr int 伝票行数 = 30;
 extern std::function<void(int 伝票)> 保存工程通知;  // before each voucher; tests fail there

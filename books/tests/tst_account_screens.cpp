@@ -14,6 +14,7 @@
 #include "books/ui/new_account_screen.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -131,6 +132,30 @@ class TestAccountScreens : public QObject {
     QCOMPARE(s.Txt科目名[n]->text(), QString("雑費"));
     QCOMPARE(s.Txt科目コード[n + 1]->text(), QString("5711"));
     QCOMPARE(s.Txt科目コード[k]->text(), QString("5723"));
+  }
+
+  // Renumbered once committed: a loading that fails after the commit says
+  // the code was changed and which step did not follow.
+  void codeChangeWhoseReloadFails() {
+    testsupport::TempBooks books;
+    開く();
+    AccountEditorScreen s;
+    前面(&s);
+    const int k = 見える行(s, "5799");
+    s.Txt科目コード[k]->setFocus();
+    s.Txt科目コード[k]->setText("5700");
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    {
+      testsupport::確定後は失敗 f;
+      s.Txt科目カナ名[k]->setFocus();
+      QVERIFY(f.確定済み());
+    }
+    QCOMPARE(r.件数(), 2);
+    QVERIFY2(r.本文一覧()[1].startsWith("科目コード [ 5799 ] は [ 5700 ] に 変更しました\r\r固定科目の 読込みが 出来ませんでした\r\r"),
+             qPrintable(r.本文一覧()[1]));
+    QCOMPARE(r.記録()[1].アイコン(), int(msgbox::vbCritical));
+    QCOMPARE(科目("5700"), QString("5700|ｻﾞｯﾋﾟ|雑費"));
   }
 
   void codeChangeRefusals_data() {

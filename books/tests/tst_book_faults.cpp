@@ -11,6 +11,7 @@
 #include "books/ui/account_list_screen.h"
 #include "books/ui/closing_settings_screen.h"
 #include "books/ui/journal_browser_screen.h"
+#include "books/ui/memo_phrase_screen.h"
 #include "books/ui/month_area_screen.h"
 #include "books/ui/opening_balance_screen.h"
 #include "common/month_areas.h"
@@ -91,6 +92,15 @@ QMap<QString, 事例> 事例表() {
       QTest::keyClick(s.画面, Qt::Key_1);
       QTRY_VERIFY(!s.画面);
       QCOMPARE(FUN最新処理年月(), QString("202606"));
+    }};
+  // The phrases kept while another workstation holds the book: not stored,
+  // said in the shop's words, stored once it is free.
+  t["memo phrases save"] = {障害::帳簿書けず, "補_摘要文登録",
+    [](場面& s) { s.画面 = 開く<MemoPhraseScreen>(); },
+    [](場面& s) { s.画面->findChild<QPushButton*>("Com登録")->click(); },
+    [](場面& s) {
+      s.画面->findChild<QPushButton*>("Com登録")->click();
+      QVERIFY(s.画面 && s.画面->isVisible());
     }};
   t["opening balances open"] = {障害::帳簿読めず, "初期_財務残高入力", {},
     [](場面& s) {

@@ -122,7 +122,10 @@ class TestJournalWriter : public QObject {
     const msgbox::Request& r = 応答.記録()[0];
     QCOMPARE(r.題名, QString("記録中に 異常が発生 しました｡"));
     QCOMPARE(r.アイコン(), int(msgbox::vbCritical));
-    QVERIFY(r.本文.contains("エラー発生個所 = 売掛帳へ書込中\r\nエラー番号     = 19\r\nエラー内容     = disk I/O error"));
+    // The shop reads what became of the book; the breakdown, the
+    // database's own text, is behind the detail button.
+    QCOMPARE(r.本文, QString("帳簿データは 記録前の状態に 戻しました。\r\n入力内容を 確かめて もう一度 保存して下さい。"));
+    QVERIFY(r.詳細.contains("エラー発生個所 = 売掛帳へ書込中\r\nエラー番号     = 19\r\nエラー内容     = disk I/O error"));
     QStringList 印字;
     for (const auto& x : 一覧->記録先("試験機")->文字一覧()) 印字 << x.文字列;
     印字.removeAll(QString());

@@ -14,6 +14,7 @@
 #include "books/ui/month_choice_dialog.h"
 #include "books/ui/old_month_guard_dialog.h"
 #include "common/month_areas.h"
+#include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -97,6 +98,45 @@ class TestMonthScreens : public QObject {
     QCOMPARE(最新処理年月, QString("202604"));
     QCOMPARE(現在処理年月, QString("202604"));
     QCOMPARE(処理日付, QString("2026/04/01"));
+    QVERIFY(!s.isVisible());
+  }
+
+  // The area is added or removed once committed: a reading that fails
+  // after it says what was done and which step did not follow, and the
+  // window closes as after a success.
+  void readingAfterTheCommitFails_data() {
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("newest");
+    QTest::newRow("add") << false << "R 08年 04月切りの 月度領域は 作成しました" << "処理月の 読込み" << "202604";
+    QTest::newRow("remove") << true << "R08年 03月度の 月度領域を 削除しました" << "処理月と 処理日付の 読込み"
+                            << "202602";
+  }
+  void readingAfterTheCommitFails() {
+    QFETCH(bool, remove);
+    QFETCH(QString, done);
+    QFETCH(QString, step);
+    QFETCH(QString, newest);
+    testsupport::TempBooks books;
+    testsupport::BeepCounter beeps;
+    testsupport::MsgResponder r;
+    月度作成("202601", "202603");
+    if (!remove) 仕訳("10000000", "202603", "1111", "4111", 1);
+    MonthAreaScreen s;
+    s.show();
+    r.答え({msgbox::vbYes});
+    {
+      testsupport::確定後は失敗 f;
+      QTest::mouseClick(s.Com帳簿領域追加開始, Qt::LeftButton, remove ? Qt::ShiftModifier : Qt::NoModifier);
+      QVERIFY(f.確定済み());
+    }
+    QCOMPARE(r.件数(), 2);
+    const msgbox::Request m = r.記録()[1];
+    QVERIFY2(m.本文.startsWith(done + "\r\r" + step + "が 出来ませんでした\r\r"), qPrintable(m.本文));
+    QCOMPARE(m.アイコン(), int(msgbox::vbCritical));
+    QVERIFY2(!m.本文.contains("変わっていません") && !m.本文.contains("元のまま"), qPrintable(m.本文));
+    QCOMPARE(FUN最新処理年月(), newest);
     QVERIFY(!s.isVisible());
   }
 

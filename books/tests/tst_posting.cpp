@@ -258,7 +258,9 @@ class TestPosting : public QObject {
     QCOMPARE(帳簿内容(), 前);
     QCOMPARE(共通接続.transactionDepth(), 0);
     QCOMPARE(応答.件数(), 1);
-    QVERIFY(応答.記録()[0].本文.contains("エラー発生個所 = " + step + "\r\nエラー番号     = 10"));
+    // The book's own failure: its breakdown behind the detail button.
+    QVERIFY(!応答.記録()[0].本文.contains("試験の故障"));
+    QVERIFY(応答.記録()[0].詳細.contains("エラー発生個所 = " + step + "\r\nエラー番号     = 10"));
     QVERIFY(!一覧->記録先("試験機")->文字一覧().isEmpty());
   }
 
@@ -294,7 +296,8 @@ class TestPosting : public QObject {
     伝票記帳結果 r;
     QVERIFY(!伝票記帳実行(掛売り(), r));
     QCOMPARE(帳簿内容(), 前);
-    QVERIFY(応答.記録()[0].本文.contains("購入記録へ書込中"));
+    QVERIFY(応答.記録()[0].詳細.contains("購入記録へ書込中"));
+    QVERIFY2(!応答.記録()[0].本文.contains("書けない"), qPrintable(応答.記録()[0].本文));
     db::exec(共通接続, "DROP TRIGGER temp.故障");
     QVERIFY(伝票記帳実行(掛売り(), r));
     QCOMPARE(r.仕訳番号, QString("10000000"));

@@ -315,7 +315,8 @@ class TestVoucherEngine : public QObject {
     printing::システムプリンター設定(旧);
     QCOMPARE(帳簿内容(), 前);
     QCOMPARE(共通接続.transactionDepth(), 0);
-    QVERIFY(応答.記録().at(0).本文.contains(step));
+    QVERIFY(応答.記録().at(0).詳細.contains(step));
+    QVERIFY(!応答.記録().at(0).本文.contains("試験の故障"));
   }
 
   // A voucher into a month without area adds it inside its own posting: a

@@ -343,9 +343,11 @@ void AccountEditorScreen::離脱(QLineEdit* e, int 行, 列 c) {
     if (新 == 旧) return;
     if (FUN科目コード変更前点検(旧, 新) != 0) return 戻す(旧);
     if (!科目コード変更確認(Txt科目名[行]->text(), 旧, 新)) return 戻す(旧);
-    科目コード変更登録(旧, 新);
+    // Renumbered once committed: what follows that fails is told after it.
+    確定後失敗 後 = 科目コード変更登録(旧, 新);
     控えコード_ = 新;
-    科目一覧セット();
+    確定後手順(後, QStringLiteral("科目一覧の 再表示"), [this] { 科目一覧セット(); });
+    確定後障害表示(this, QStringLiteral("科目コード [ ") + 旧 + QStringLiteral(" ] は [ ") + 新 + QStringLiteral(" ] に 変更しました"), 後);
     return;
   }
   if (c == かな列) {

@@ -13,6 +13,7 @@
 #include "books/memo_phrases.h"
 #include "books/ui/account_ui_parts.h"
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
@@ -108,8 +109,8 @@ MemoPhraseScreen::MemoPhraseScreen(QWidget* parent) : QDialog(parent) {
   フォーム位置復元(this, 11400, 0);
   try {
     摘要文行数 = FUNデータ数();
-  } catch (const db::DbError& e) {
-    誤り表示(e, e.number());
+  } catch (const db::DbError&) {
+    誤り表示();
   }
   入替元コード.clear();
   入力行作成(摘要文行数);
@@ -166,8 +167,8 @@ void MemoPhraseScreen::データ読込と表示(int n) {
   QList<摘要文マスター::摘要文行> 行;
   try {
     行 = 摘要文マスター::一覧();
-  } catch (const db::DbError& e) {
-    誤り表示(e, e.number());
+  } catch (const db::DbError&) {
+    誤り表示();
     return;
   }
   読込中_ = true;
@@ -193,8 +194,8 @@ void MemoPhraseScreen::一行保存(int i) {
   if (i < 1 || i > 行数()) return;
   try {
     摘要文マスター::一行保存({Lbl_ID[i]->text(), Txtコード[i]->text(), Txt摘要文[i]->text(), Txt摘要文かな[i]->text()});
-  } catch (const db::DbError& e) {
-    誤り表示(e, e.number());
+  } catch (const db::DbError&) {
+    誤り表示();
   }
 }
 
@@ -211,8 +212,8 @@ int16_t MemoPhraseScreen::FUNコード点検(int i) {
 void MemoPhraseScreen::摘要文の入替(const QString& a, const QString& b) {
   try {
     摘要文マスター::摘要文の入替(a, b);
-  } catch (const db::DbError& e) {
-    誤り表示(e, e.number());
+  } catch (const db::DbError&) {
+    誤り表示();
   }
 }
 
@@ -241,8 +242,8 @@ void MemoPhraseScreen::登録() {
     return;
   try {
     全データ保存();
-  } catch (const db::DbError& e) {
-    誤り表示(e, e.number());
+  } catch (const db::DbError&) {
+    誤り表示();
   }
   データ読込と表示(摘要文行数);
   VScroll1->setValue(0);
@@ -254,19 +255,17 @@ void MemoPhraseScreen::一覧印刷() {
   printing::キャンバス& 機 = printing::Printer();
   try {
     摘要文マスター::一覧印刷(機);
-  } catch (const printing::印刷エラー& e) {
+  } catch (const printing::印刷エラー&) {
     機.KillDoc();
-    誤り表示(e, e.number());
-  } catch (const db::DbError& e) {
+    誤り表示();
+  } catch (const db::DbError&) {
     機.KillDoc();
-    誤り表示(e, e.number());
+    誤り表示();
   }
 }
 
-void MemoPhraseScreen::誤り表示(const std::exception& e, int 番号) const {
-  msgbox::MsgBox("エラーNO = " + QString::number(番号) + " : エラー内訳 = " + QString::fromUtf8(e.what()),
-                 msgbox::vbCritical);
-}
+// Called inside a catch: the failure being handled.
+void MemoPhraseScreen::誤り表示() const { 障害通知(番号付き障害文(std::current_exception(), this)); }
 
 QLineEdit* MemoPhraseScreen::枠(int 行, 列 c) const {
   if (行 < 0 || 行 > 行数()) return nullptr;

@@ -69,7 +69,7 @@ class MemoPhraseScreen : public QDialog {
   void 摘要文変更(int 行);
   bool 位置(QObject* o, int& 行, 列& c) const;
   QLineEdit* 枠(int 行, 列 c) const;
-  void 誤り表示(const std::exception& e, int 番号) const;
+  void 誤り表示() const;
 
   bool 点検中_ = false;
   bool 読込中_ = false;

@@ -86,6 +86,10 @@ MonthAreaScreen::MonthAreaScreen(QWidget* parent) : QDialog(parent) {
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+namespace {
+const QString 読込み手順 = QStringLiteral("処理月と 処理日付の 読込み");
+}  // namespace
+
 void MonthAreaScreen::次月表示() {
   const QString x = FUN翌月(最新処理年月);
   Lbl年2->setText(FUN年月和暦表示(x).left(4));
@@ -113,31 +117,46 @@ void MonthAreaScreen::帳簿領域の削除() {
   const QString t = FUN日付変換(最新.left(4) + "/" + 最新.right(2), QStringLiteral("gee年 mm月度"), エラー);
   if (msgbox::MsgBox(t + QStringLiteral("の　帳簿の月度領域を 削除します。"), msgbox::vbYesNo) != msgbox::vbYes) return;
   const bool 削除 = 最新月度領域削除();
-  後処理();
-  次月表示();
+  if (!削除) {
+    後処理();
+    次月表示();
+    beep::鳴らす();
+    msgbox::MsgBox(t + QStringLiteral("の 月度領域は データが有ります、削除出来ません"));
+    return;
+  }
+  // Removed: a reading that fails now is told after it.
+  確定後失敗 後;
+  確定後手順(後, 読込み手順, [this] {
+    後処理();
+    次月表示();
+  });
   beep::鳴らす();
-  msgbox::MsgBox(t + (削除 ? QStringLiteral("の 月度領域を 削除しました")
-                           : QStringLiteral("の 月度領域は データが有ります、削除出来ません")));
+  const QString 済み = t + QStringLiteral("の 月度領域を 削除しました");
+  if (!確定後障害表示(this, 済み, 後)) msgbox::MsgBox(済み);
 }
 
 void MonthAreaScreen::開始(bool shift) {
   if (shift) {
     帳簿領域の削除();
-  } else {
-    const QString n = FUN最新処理年月(), x = FUN翌月(n);
-    if (fun今月分仕訳数(n) == 0) {
-      msgbox::MsgBox(FUN年月和暦表示(n) + QStringLiteral(" の 月には　データが 入力されてませんので\r\r") +
-                         FUN年月和暦表示(x) + QStringLiteral(" の 月度領域の 追加作成は 出来ません"),
-                     msgbox::vbCritical);
-      return;
-    }
-    if (msgbox::MsgBox(FUN年月和暦表示(x) + QStringLiteral("切りの\r\r月度領域を 新規作成します \r\r確認よろしいですか ?"),
-                       msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes)
-      return;
-    QCoreApplication::processEvents();
-    月度追加実行(x);
+    accept();
+    return;
   }
-  後処理();
+  const QString n = FUN最新処理年月(), x = FUN翌月(n);
+  if (fun今月分仕訳数(n) == 0) {
+    msgbox::MsgBox(FUN年月和暦表示(n) + QStringLiteral(" の 月には　データが 入力されてませんので\r\r") +
+                       FUN年月和暦表示(x) + QStringLiteral(" の 月度領域の 追加作成は 出来ません"),
+                   msgbox::vbCritical);
+    return;
+  }
+  if (msgbox::MsgBox(FUN年月和暦表示(x) + QStringLiteral("切りの\r\r月度領域を 新規作成します \r\r確認よろしいですか ?"),
+                     msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes)
+    return;
+  QCoreApplication::processEvents();
+  // Added: a reading that fails now is told after it, and the window
+  // closes as after a success.
+  確定後失敗 後 = 月度追加実行(x);
+  確定後手順(後, 読込み手順, [this] { 後処理(); });
+  確定後障害表示(this, FUN年月和暦表示(x) + QStringLiteral("切りの 月度領域は 作成しました"), 後);
   accept();
 }
 

@@ -1,6 +1,5 @@
 #include "common/ui/fault_notice.h"
 
-#include <QDebug>
 #include <QMdiSubWindow>
 
 #include "common/failure_text.h"
@@ -21,19 +20,9 @@ QString 障害画面名(const QObject* receiver) {
   return {d.何, QStringLiteral("画面 [ ") + 障害画面名(receiver) + QStringLiteral(" ]\r\r") + d.内容};
 }
 
-void 障害通知(const 障害文面& 文面, const QString& 前置き) {
-  const QString 本文 = 前置き.isEmpty() ? 文面.本文 : 前置き + QStringLiteral("\r\r") + 文面.本文;
-  qWarning().noquote() << msgbox::表示用本文(本文).replace(u'\n', u' ') << "/"
-                       << msgbox::表示用本文(文面.詳細).replace(u'\n', u' ');
-  // What fails again while a notice is up (a box losing its focus to the
-  // notice and saving, a timer, both run by the notice's own loop while the
-  // book is still busy) has the same cause: one failure, one notice. A second
-  // box over the first would take the click meant for the window.
-  static bool 表示中 = false;
-  if (表示中) return;
-  struct 表示 {
-    表示() { 表示中 = true; }
-    ~表示() { 表示中 = false; }
-  } 間;
-  msgbox::MsgBox(本文, msgbox::vbOKOnly | msgbox::vbCritical, {}, 文面.詳細);
+障害文面 番号付き障害文(const std::exception_ptr& 例外, const QObject* receiver) {
+  const 失敗説明::説明 d = 失敗説明::説明を作る(例外);
+  return {d.何, QStringLiteral("画面 [ ") + 障害画面名(receiver) + QStringLiteral(" ]\r\r") + 失敗説明::番号と内訳(d)};
 }
+
+void 障害通知(const 障害文面& 文面, const QString& 前置き) { 失敗説明::通知(文面.本文, 文面.詳細, 前置き); }

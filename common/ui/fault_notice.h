@@ -22,9 +22,14 @@ struct 障害文面 {
   QString 詳細;
 };
 障害文面 画面障害文(const std::exception_ptr& 例外, const QObject* receiver);
+// The same, with the error's number and text behind the detail button in
+// the form the screens once showed in the box ("エラーNO = n : エラー内訳 = ...").
+障害文面 番号付き障害文(const std::exception_ptr& 例外, const QObject* receiver);
 
 // Shows 文面 as a critical box, 前置き (when given) opening its text, and
-// writes it to the log.
+// writes it to the log. A box's own words never carry the error's text:
+// code without a screen tells its failures through 失敗説明::通知
+// (common/failure_text.h), which this uses.
 void 障害通知(const 障害文面& 文面, const QString& 前置き = {});
 
 // Runs f; when it fails, the failure is shown naming the screen and false

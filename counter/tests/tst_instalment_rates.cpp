@@ -1,9 +1,18 @@
 #include <QtTest>
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "common/globals.h"
 #include "counter/instalment_rates.h"
+#include "counter/ui/instalment_rates_screen.h"
 #include "platform/db.h"
+#include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
+#include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
 using testsupport::TempBooks;
@@ -19,6 +28,11 @@ void 表作成() {
   db::exec(共通接続, "INSERT INTO 金利表 VALUES ('10006', '特別', 1, ' ', '8', ''), ('10007', '特別', 2, ' ', '9', '')");
 }
 
+void 焦点(QWidget* w, QEvent::Type t) {
+  QFocusEvent e(t, Qt::TabFocusReason);
+  QApplication::sendEvent(w, &e);
+}
+
 QStringList 並び(const QString& 区分) {
   return 行一覧("SELECT ID番号, 並順 FROM 金利表 WHERE 区分 = ? ORDER BY 並順, ID番号", {区分});
 }
@@ -29,6 +43,7 @@ class TestInstalmentRates : public QObject {
   Q_OBJECT
 
  private slots:
+  void addedRowWhoseRedrawFails();
   void changes_data() {
     QTest::addColumn<QString>("操作");
     QTest::addColumn<QString>("区分");
@@ -111,6 +126,41 @@ class TestInstalmentRates : public QObject {
     QCOMPARE(金利並順表示文字(3), QString("   3 "));
   }
 };
+
+// A rate row added on the table screen is stored once committed: a redraw
+// that fails after it says so, and the row keeps its new ID, so leaving it
+// again rewrites it instead of adding it twice.
+void TestInstalmentRates::addedRowWhoseRedrawFails() {
+  TempBooks b;
+  表作成();
+  testsupport::MsgResponder r;
+  RateTableScreen s;
+  s.show();
+  s.Com登録モード->click();
+  QVERIFY(s.編集モード());
+  int 標準 = -1;
+  for (int i = 0; i < RateTableScreen::区分数; ++i)
+    if (s.Txt金利区分配列[size_t(i)]->text().trimmed() == "標準") 標準 = i;
+  QVERIFY(標準 >= 0);
+  焦点(s.Txt金利区分配列[size_t(標準)], QEvent::FocusIn);
+  焦点(s.Txt利率[6], QEvent::FocusIn);
+  s.Txt回数[6]->setText("36");
+  s.Txt利率[6]->setText("12.5");
+  {
+    testsupport::確定後は失敗 f;
+    焦点(s.Txt利率[6], QEvent::FocusOut);
+    QVERIFY(f.確定済み());
+  }
+  QCOMPARE(行一覧("SELECT 回数, 利率 FROM 金利表 WHERE 区分 = '標準' AND 利率 = '12.5'"), QStringList{"36|12.5"});
+  QCOMPARE(r.件数(), 1);
+  QVERIFY2(r.本文一覧()[0].startsWith("金利表の 行は 保存しました\r\r金利表の 再表示が 出来ませんでした\r\r"),
+           qPrintable(r.本文一覧()[0]));
+  QVERIFY(!s.LblID[6]->text().trimmed().isEmpty());
+  焦点(s.Txt利率[6], QEvent::FocusIn);
+  s.Txt利率[6]->setText("13");
+  焦点(s.Txt利率[6], QEvent::FocusOut);
+  QCOMPARE(行一覧("SELECT ID番号, 回数, 利率 FROM 金利表 WHERE 区分 = '標準' AND 並順 >= 6"), QStringList{"10008|36|13"});
+}
 
 TRELMONT_TEST_MAIN(TestInstalmentRates)
 #include "tst_instalment_rates.moc"

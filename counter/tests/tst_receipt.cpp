@@ -16,6 +16,7 @@
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
+#include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
@@ -411,6 +412,30 @@ class TestReceipt : public QObject {
     QCOMPARE(beeps.count, 音);
     if (場合 == "開始文字") QCOMPARE(e.紙()->一覧.last().種類, 記録::文書破棄);
     // The main printer is the current one again.
+    QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
+  }
+
+  // Another workstation holding the book: the receipt printer's settings
+  // cannot be read, or the first receipt's flag cannot be written. No
+  // receipt, and the box says so in the shop's words.
+  void bookHeldAtTheReceipt_data() {
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("settings read") << true;
+    QTest::newRow("first receipt's flag") << false;
+  }
+  void bookHeldAtTheReceipt() {
+    QFETCH(bool, reads);
+    環境 e;
+    端末設定値書込み("レシート初回印刷FLAG", "0");
+    {
+      testsupport::他端末の占有 占有(reads ? testsupport::他端末の占有::排他 : testsupport::他端末の占有::書込み);
+      QCOMPARE(e.印刷(), int16_t(1));
+    }
+    QCOMPARE(e.msg.件数(), 1);
+    const msgbox::Request m = e.msg.記録().first();
+    QVERIFY2(m.本文.startsWith("他の端末が 帳簿データを 使用中です"), qPrintable(m.本文));
+    QVERIFY2(!m.本文.contains(testsupport::技術文()), qPrintable(m.本文));
+    QVERIFY(m.詳細.contains("locked"));
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
   }
 

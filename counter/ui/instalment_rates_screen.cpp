@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
+#include <functional>
 
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
@@ -354,10 +355,19 @@ void RateTableScreen::利率保存(const QString& 区分, int i) {
   const QString id = 整(LblID[k]->text()), 回 = 整(Txt回数[k]->text()), 率 = 整(Txt利率[k]->text()),
                 メ = 整(Txtメモ[k]->text());
   if (id.isEmpty() && 整(Lbl並順[k]->text()).isEmpty() && 回.isEmpty() && 率.isEmpty() && メ.isEmpty()) return;
+  // Stored once committed: a redraw that fails now is told after it.
+  auto 再表示 = [this](const QString& 済み, const std::function<void()>& f) {
+    確定後失敗 後;
+    確定後手順(後, QStringLiteral("金利表の 再表示"), f);
+    確定後障害表示(this, 済み, 後);
+  };
   if (!id.isEmpty() && 回.isEmpty() && 率.isEmpty() && メ.isEmpty()) {
     金利一行削除(id, 区分);
-    金利リスト行準備(区分);
-    金利リスト表示(区分);
+    LblID[k]->clear();
+    再表示(QStringLiteral("金利表の 行は 削除しました"), [&] {
+      金利リスト行準備(区分);
+      金利リスト表示(区分);
+    });
     return;
   }
   if (FUN保存前点検(i) == 1) return;
@@ -369,14 +379,20 @@ void RateTableScreen::利率保存(const QString& 区分, int i) {
                            : 金利利率保存文字(率値);
   double 並 = 0;
   数字(Lbl並順[k]->text(), &並);
+  const QString 済み = QStringLiteral("金利表の 行は 保存しました");
   if (id.isEmpty() || id.toLongLong() == 0) {
-    金利追加保存(区分, int(並), メ, 利率, Txt回数[k]->text());
-    金利リスト行準備(区分);
-    if (!FUN区分リスト有無検索(区分)) 金利種区分リスト読込み表示();
+    // The row holds its new ID at once: left again after a redraw that
+    // failed, it is rewritten, not added twice.
+    LblID[k]->setText(金利追加保存(区分, int(並), メ, 利率, Txt回数[k]->text()));
+    再表示(済み, [&] {
+      金利リスト行準備(区分);
+      if (!FUN区分リスト有無検索(区分)) 金利種区分リスト読込み表示();
+      金利リスト表示(区分);
+    });
   } else {
     金利書換保存(id, int(並), メ, 利率, Txt回数[k]->text());
+    再表示(済み, [&] { 金利リスト表示(区分); });
   }
-  金利リスト表示(区分);
 }
 
 // ---------------------------------------------------------------- moving a row

@@ -11,6 +11,7 @@
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "common/settings.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/wait_window.h"
 #include "platform/beep.h"
@@ -80,8 +81,10 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
     速度 = int(設定値数値(FUN端末設定値読込み(QStringLiteral("レシート速度"))));
     簡易MD = int(設定値数値(FUN端末設定値読込み(QStringLiteral("レシート簡易MD"))));
     紙幅 = レシート::紙幅読込み();
-  } catch (const db::DbError& e) {
-    失敗(e.text(), false);
+  } catch (const db::DbError&) {
+    待機終了();
+    障害通知(画面障害文(std::current_exception(), this));
+    未発行FLAG = 1;
     return;
   }
   if (名前.trimmed().isEmpty()) {
@@ -113,8 +116,9 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
     内容 = e.text();
   } catch (const receipt_device::機器エラー& e) {
     内容 = e.text();
-  } catch (const db::DbError& e) {
-    内容 = e.text();
+  } catch (const db::DbError&) {
+    if (p.文書中()) p.KillDoc();
+    障害通知(画面障害文(std::current_exception(), this));
   }
   if (!内容.isEmpty()) {
     // A job left half drawn is thrown away rather than printed.

@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/text.h"
+#include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -165,6 +166,7 @@ void BackupTest::failureLeavesPreviousBackup() {
   QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(1));
   QCOMPARE(r.件数(), 1);
   QVERIFY2(r.記録()[0].本文.startsWith("バックアップ 出来ませんでした"), qPrintable(r.記録()[0].本文));
+  QVERIFY2(!r.記録()[0].本文.contains(testsupport::技術文()), qPrintable(r.記録()[0].本文));
   QCOMPARE(r.記録()[0].アイコン(), int(msgbox::vbCritical));
   if (case_ == "file") {
     QCOMPARE(読む(books.root() + "/afile"), QByteArray("a plain file"));

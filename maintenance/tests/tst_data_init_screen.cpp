@@ -364,6 +364,10 @@ class DataInitScreenTest : public QObject {
       QVERIFY(s->isVisible());
       QCOMPARE(r.件数(), 3);
       QVERIFY2(r.本文一覧()[2].startsWith("データーの初期化が 出来ませんでした"), qPrintable(r.本文一覧()[2]));
+      // The shop's words in the box, the database's behind its detail button.
+      QVERIFY2(r.本文一覧()[2].endsWith("帳簿は 初期化前のままです") && !r.本文一覧()[2].contains("止め"),
+               qPrintable(r.本文一覧()[2]));
+      QVERIFY2(r.記録()[2].詳細.contains("止め"), qPrintable(r.記録()[2].詳細));
       db::exec(共通接続, "DROP TRIGGER temp.止め");
     }));
     QCOMPARE(全体(), 前);

@@ -16,6 +16,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
@@ -149,6 +150,8 @@ class RestoreTest : public QObject {
     MsgResponder r;
     QCOMPARE(restore::FUN復元_もと点検(T), int16_t(1));
     QVERIFY2(本文に(r, message), qPrintable(r.本文一覧().join("\n")));
+    // The box speaks to the shop: the book's own text is behind its detail button.
+    for (const msgbox::Request& q : r.記録()) QVERIFY2(!q.本文.contains(testsupport::技術文()), qPrintable(q.本文));
     if (kind == "newer") QVERIFY(本文に(r, "Sorvaneの バージョンNO   " + プログラムバージョン()));
   }
 

@@ -557,7 +557,7 @@ class TestUpgradeBarcodeTax : public QObject {
       db::Connection 写し;
       写し.open(データ領域パス + "TEMPFOLDER/財務.MDB");
       表示時の表 = db::scalar(写し, "SELECT count(*) FROM sqlite_master WHERE name IN ('バーコードラベル設定値', '単位TBL', 'BC摘要文')").toString();
-      QVERIFY(e.内容.contains("自動設定用科目"));
+      QVERIFY(e.詳細.contains("自動設定用科目"));
     }
     QCOMPARE(*表示時の表, QString("0"));
     更新::文脈().段階前 = nullptr;

@@ -405,9 +405,11 @@ class TestUpgradeRun : public QObject {
     QVERIFY(!w.実行中());
     QVERIFY(w.終了要求());
     QCOMPARE(msgs.件数(), 1);
-    QVERIFY2(msgs.本文一覧().front().contains("中止しました") && msgs.本文一覧().front().contains("disk I/O error") &&
+    QVERIFY2(msgs.本文一覧().front().contains("中止しました") && !msgs.本文一覧().front().contains("disk I/O error") &&
                  msgs.本文一覧().front().contains("帳簿データは 変更していません"),
              qPrintable(msgs.本文一覧().front()));
+    // the book's own text behind the detail button
+    QVERIFY2(msgs.記録().front().詳細.contains("disk I/O error"), qPrintable(msgs.記録().front().詳細));
     QCOMPARE(共通接続.file(), books.bookFile());
     QCOMPARE(設定("バージョンNO"), QString("13.4.00"));
   }

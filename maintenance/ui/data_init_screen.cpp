@@ -514,12 +514,12 @@ void DataInitScreen::Com初期化実行_Click() {
     後 = r.後続;
   } catch (const program_end::終了&) {
     throw;
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     // The transaction has rolled back: the book is as it was.
     Label_MSG->clear();
-    MsgBox("データーの初期化が 出来ませんでした" + CR + CR + "帳簿は 初期化前のままです" + CR + CR +
-               QString::fromUtf8(e.what()),
-           vbCritical);
+    障害文面 文面 = 画面障害文(std::current_exception(), this);
+    文面.本文 += CR + CR + "帳簿は 初期化前のままです";
+    障害通知(文面, "データーの初期化が 出来ませんでした");
     return;
   }
   // Committed: a step after it that failed is told as such, and the screen

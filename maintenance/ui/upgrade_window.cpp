@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/globals.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "maintenance/upgrade_steps.h"
 #include "platform/beep.h"
@@ -114,13 +115,14 @@ void UpgradeWindow::開始() {
   };
   更新::待機();
   // Every failure ends the run state first, so the window can be left.
-  auto 失敗終了 = [&](const QString& 文) {
+  // The book's own text, where there is one, is behind the detail button.
+  auto 失敗終了 = [&](const QString& 文, const QString& 詳細) {
     c.状態表示 = nullptr;
     c.件数表示 = nullptr;
     c.進捗表示 = nullptr;
     実行中_ = false;
     Comキャンセル->setEnabled(true);
-    MsgBox(文 + "\r\rSorvaneを 終了します", vbOKOnly + vbCritical);
+    障害通知({文 + "\r\rSorvaneを 終了します", 詳細});
     program_end::endProgram(1);
   };
   try {
@@ -131,14 +133,17 @@ void UpgradeWindow::開始() {
   } catch (const 更新失敗& e) {
     if (e.書込み済み)
       失敗終了("データのバージョンアップは 完了しましたが 後の作業が 出来ませんでした\r\r" + e.名前 + "\r\r" + e.内容 +
-               "\r\r帳簿データは バージョンアップ済みです\r残りの作業は 次回の起動時に 行います");
+                   "\r\r帳簿データは バージョンアップ済みです\r残りの作業は 次回の起動時に 行います",
+               e.詳細);
     else
       失敗終了("データのバージョンアップを 中止しました\r\r段階 " + QString::number(e.段階) + "  " + e.名前 + "\r\r" +
-               e.内容 + "\r\r帳簿データは 変更していません\r作業フォルダー [ " + 作業フォルダー + " ]");
+                   e.内容 + "\r\r帳簿データは 変更していません\r作業フォルダー [ " + 作業フォルダー + " ]",
+               e.詳細);
     return;
-  } catch (const std::exception& e) {
-    失敗終了("データのバージョンアップを 中止しました\r\r" + QString::fromUtf8(e.what()) + "\r\r作業フォルダー [ " +
-             作業フォルダー + " ]");
+  } catch (const std::exception&) {
+    const 障害文面 文面 = 画面障害文(std::current_exception(), this);
+    失敗終了("データのバージョンアップを 中止しました\r\r" + 文面.本文 + "\r\r作業フォルダー [ " + 作業フォルダー + " ]",
+             文面.詳細);
     return;
   }
   c.状態表示 = nullptr;

@@ -229,7 +229,10 @@ class CustomerGridTest : public QObject {
     db::exec(共通接続, "DROP TRIGGER temp.拒否");
     QCOMPARE(列値("100001", "電話番号"), QString("0311112222"));
     QCOMPARE(answers.件数(), 1);
-    QVERIFY(answers.記録()[0].本文.contains("refused"));
+    // The shop's words in the box; the book's own text behind its detail button.
+    QVERIFY2(!answers.記録()[0].本文.contains("refused"), qPrintable(answers.記録()[0].本文));
+    QVERIFY(answers.記録()[0].詳細.contains("refused"));
+    QCOMPARE(answers.記録()[0].アイコン(), int(msgbox::vbCritical));
     QCOMPARE(共通接続.transactionDepth(), 0);
   }
 

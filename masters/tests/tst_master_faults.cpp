@@ -1,7 +1,10 @@
 // The master windows when another workstation holds the book or the printer
 // refuses: one message naming the failure and the window, the book unchanged,
 // and the same action succeeding once the fault is gone.
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -9,6 +12,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "masters/ui/purchase_totals_screen.h"
+#include "masters/ui/tier_rates_screen.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
 #include "tests/support/fault_cases.h"
@@ -42,6 +46,24 @@ QMap<QString, 事例> 事例表() {
     [](場面& s) {
       s.画面->findChild<QPushButton*>("Com印刷")->click();
       QCOMPARE(testsupport::文書終了数(*s.紙), 1);
+    }};
+  // A rate typed while another workstation holds the book: not stored, said
+  // in the shop's words, stored once the book is free.
+  const auto 掛率を打つ = [](場面& s, const QString& 率) {
+    QLineEdit* e = s.as<TierRatesScreen>()->掛率欄(1);
+    e->setText(率);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &out);
+  };
+  t["tier rate save"] = {障害::帳簿書けず, "設定_売価掛率設定",
+    [](場面& s) {
+      実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 客層) VALUES ('100001', '顧客', 'A')");
+      s.画面 = 開く<TierRatesScreen>();
+    },
+    [=](場面& s) { 掛率を打つ(s, "80"); },
+    [=](場面& s) {
+      掛率を打つ(s, "85");
+      QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 売価掛率TBL WHERE 掛率 = 85").toInt(), 1);
     }};
   return t;
 }

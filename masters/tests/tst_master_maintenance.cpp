@@ -29,6 +29,7 @@
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
+#include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
@@ -235,6 +236,26 @@ class TestMasterMaintenance : public QObject {
     QCOMPARE(w.Label登録済み数->text(), "5");
     QCOMPARE(行番号(w.MSFlexGrid1, "0006"), 5);
     QTRY_COMPARE(QApplication::focusWidget(), w.TXT漢字名);
+  }
+
+  // Stored once committed: a redraw that fails after the commit says the
+  // entry is saved, and the boxes are emptied all the same, so another
+  // press does not save it twice.
+  void aFailedRedrawAfterTheSave() {
+    MsgResponder answers;
+    MasterMaintenanceScreen& w = 画面();
+    入力(w, "0006", "茶", "ﾁｬ");
+    {
+      testsupport::確定後は失敗 f;
+      w.Comディスクへ登録->click();
+      QVERIFY(f.確定済み());
+    }
+    QCOMPARE(answers.件数(), 2);
+    QVERIFY2(answers.本文一覧()[1].startsWith("[ 茶 ] は 保存しました\r\r一覧の 再表示が 出来ませんでした\r\r"),
+             qPrintable(answers.本文一覧()[1]));
+    QCOMPARE(answers.記録()[1].アイコン(), int(msgbox::vbCritical));
+    QVERIFY(分類1().contains("0006|ﾁｬ|茶"));
+    QVERIFY(w.TXT漢字名->text().isEmpty());
   }
 
   void noWritesNothing() {

@@ -7,6 +7,7 @@
 #include "masters/ui/postal_dictionary_dialogs.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
+#include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
@@ -128,6 +129,28 @@ class TestPostalDictionary : public QObject {
     QVERIFY_THROWS_EXCEPTION(住所辞書::取込エラー, 住所辞書::取込み(住所辞書::取込元ファイル(), "新規"));
     QCOMPARE(住所辞書::辞書状態(), 住所辞書::状態::無し);
     QCOMPARE(列型("MT_分類1", "分類1名"), QString("TEXT(12)"));
+  }
+
+  // The dialog tells a failed install in the shop's words; the book's own
+  // text stays behind the detail button.
+  void dialogTellsAFailedInstall() {
+    testsupport::TempBooks books;
+    元辞書(books);
+    db::exec(共通接続, "DROP TABLE MT_住所_ALL");
+    db::exec(共通接続, "ALTER TABLE MT_分類2 ADD COLUMN 仮FLD TEXT");  // the widening of 分類2 fails
+    testsupport::MsgResponder msg;
+    msg.答え({msgbox::vbYes});
+    testsupport::開いたら<PostalInstallDialog>([](PostalInstallDialog* d) {
+      d->Com開始->click();
+      QVERIFY(d->Comキャンセル->isEnabled());
+      d->Comキャンセル->click();
+    });
+    PostalInstallDialog::辞書インストール("新規");
+    const msgbox::Request m = msg.記録().last();
+    QVERIFY2(m.本文.startsWith("住所辞書データをインストール出来ませんでした。\r\r"), qPrintable(m.本文));
+    QVERIFY2(!m.本文.contains(testsupport::技術文()) && !m.本文.contains("MT_分類2"), qPrintable(m.本文));
+    QVERIFY(m.詳細.contains("MT_分類2"));
+    QCOMPARE(m.アイコン(), int(msgbox::vbCritical));
   }
 
   void searchByCodeReadingOrAddress_data() {

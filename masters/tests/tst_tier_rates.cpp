@@ -249,7 +249,12 @@ class TierRatesTest : public QObject {
     }
     db::exec(共通接続, "DROP TRIGGER temp.拒否");
     QCOMPARE(answers.件数(), 1);
-    QVERIFY(answers.記録()[0].本文.contains("refused"));
+    // The shop's words in the box; the book's own text and number behind
+    // its detail button.
+    QVERIFY2(!answers.記録()[0].本文.contains("refused") && !answers.記録()[0].本文.contains("エラーNO"),
+             qPrintable(answers.記録()[0].本文));
+    QVERIFY(answers.記録()[0].詳細.contains("エラー内訳 = refused"));
+    QCOMPARE(answers.記録()[0].アイコン(), int(msgbox::vbCritical));
     QCOMPARE(掛率表(), (QStringList{"A=90", "Z=70"}));
     QCOMPARE(共通接続.transactionDepth(), 0);
   }

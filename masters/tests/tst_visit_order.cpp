@@ -477,7 +477,10 @@ class VisitOrderTest : public QObject {
     行クリック(w.MSFlexGrid1, 5);
     db::exec(共通接続, "DROP TRIGGER temp.拒否");
     QCOMPARE(r.件数(), 2);
-    QVERIFY(r.記録()[1].本文.startsWith("エラーNO = "));
+    // The shop's words in the box; the number and the book's own text
+    // behind its detail button.
+    QVERIFY2(!r.記録()[1].本文.contains("エラーNO"), qPrintable(r.記録()[1].本文));
+    QVERIFY(r.記録()[1].詳細.contains("エラーNO = "));
     QCOMPARE(r.記録()[1].アイコン(), int(msgbox::vbCritical));
     QCOMPARE(表示順(w.MSFlexGrid1), 連番(10));
     QVERIFY(w.Txt_待ち下さい->isHidden());

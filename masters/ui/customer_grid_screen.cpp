@@ -93,14 +93,7 @@ CustomerGridScreen::CustomerGridScreen(QWidget* parent) : QWidget(parent) {
     if (col == 電話列) 電話番号2書込み(DataGrid1->行集合()->値(row, 顧客ID列).toString(), 入力電話番号);
   };
   connect(m, &DataGridModel::failed, this, [this] {
-    try {
-      if (std::exception_ptr e = DataGrid1->行集合()->保留エラー()) std::rethrow_exception(e);
-    } catch (const db::DbError& e) {
-      msgbox::MsgBox("エラーNO = " + QString::number(e.number()) + " : エラー内訳 = " + e.text(),
-                     msgbox::vbOKOnly + msgbox::vbCritical);
-    } catch (const std::exception& e) {
-      msgbox::MsgBox(QString::fromUtf8(e.what()), msgbox::vbOKOnly + msgbox::vbCritical);
-    }
+    if (std::exception_ptr e = DataGrid1->行集合()->保留エラー()) 障害通知(番号付き障害文(e, this));
   });
 
   connect(DataGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {

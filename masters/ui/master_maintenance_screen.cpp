@@ -558,8 +558,16 @@ void MasterMaintenanceScreen::保存() {
       return;
     }
   }
-  全件表示();
-  新規入力初期設定(表名_);
+  // Stored once committed: a redraw that fails now is told after it, and
+  // the boxes are made ready for the next entry all the same, so the entry
+  // is not saved twice.
+  確定後失敗 後;
+  確定後手順(後, QStringLiteral("一覧の 再表示"), [this] { 全件表示(); });
+  確定後手順(後, QStringLiteral("次の 入力の 準備"), [this] { 新規入力初期設定(表名_); });
+  if (確定後障害表示(this, "[ " + 名 + QStringLiteral(" ] は 保存しました"), 後)) {
+    TXT漢字名->setFocus();
+    return;
+  }
   const int 件数 = Label登録済み数->text().toInt();
   if (新規 && 登録数案内対象(件数))
     msgbox::MsgBox(登録数案内文(見出し, 件数), msgbox::vbOKOnly + msgbox::vbInformation);

@@ -64,7 +64,9 @@ void PostalInstallDialog::Com開始_Click() {
       ProgressBar1->setValue(i);
     });
   } catch (const 住所辞書::取込エラー& e) {
-    MsgBox("住所辞書データをインストール出来ませんでした。\r\r" + e.内容, msgbox::vbCritical);
+    const QString 文 = QStringLiteral("住所辞書データをインストール出来ませんでした。");
+    if (e.原因) 障害通知(画面障害文(e.原因, this), 文);
+    else MsgBox(文 + "\r\r" + e.内容, msgbox::vbCritical);
     Comキャンセル->setEnabled(true);
     return;
   }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
@@ -140,14 +141,11 @@ void ReorderScreen::resizeEvent(QResizeEvent* e) {
 void ReorderScreen::行押下() {
   try {
     移動(MSFlexGrid1->Row());
-  } catch (const db::DbError& e) {
+  } catch (const program_end::終了&) {
+    throw;
+  } catch (const std::exception&) {
     Txt_待ち下さい->hide();
-    msgbox::MsgBox("エラーNO = " + QString::number(e.number()) + " : エラー内訳 = " + e.text(), msgbox::vbCritical);
-    顧客リスト表示();
-    最初から();
-  } catch (const std::exception& e) {
-    Txt_待ち下さい->hide();
-    msgbox::MsgBox(QString::fromUtf8(e.what()), msgbox::vbCritical);
+    障害通知(番号付き障害文(std::current_exception(), this));
     顧客リスト表示();
     最初から();
   }

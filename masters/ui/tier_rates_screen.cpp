@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "common/ui/box_events.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "masters/tier_rates.h"
 #include "platform/db.h"
@@ -165,8 +166,8 @@ void TierRatesScreen::客層表示() {
   QStringList 層;
   try {
     層 = 売価掛率::客層一覧();
-  } catch (const db::DbError& e) {
-    msgbox::MsgBox("エラーNO = " + QString::number(e.number()) + " : エラー内訳 = " + e.text(), msgbox::vbCritical);
+  } catch (const db::DbError&) {
+    障害通知(番号付き障害文(std::current_exception(), this));
     return;
   }
   // The rows were made for the tiers at opening; tiers added since have none.
@@ -181,9 +182,9 @@ void TierRatesScreen::掛率表示(int 行, const QString& 客層) {
   if (!e) return;
   try {
     e->setText(売価掛率::掛率表示文(客層));
-  } catch (const db::DbError& err) {
+  } catch (const db::DbError&) {
     e->clear();
-    msgbox::MsgBox("エラーNO = " + QString::number(err.number()) + " : エラー内訳 = " + err.text(), msgbox::vbCritical);
+    障害通知(番号付き障害文(std::current_exception(), this));
   }
 }
 
@@ -192,8 +193,8 @@ void TierRatesScreen::保存実行(int 行) {
   if (!e) return;
   try {
     売価掛率::保存実行((*Lbl客層)[行]->text().trimmed(), e->text());
-  } catch (const db::DbError& err) {
-    msgbox::MsgBox("エラーNO = " + QString::number(err.number()) + " : エラー内訳 = " + err.text(), msgbox::vbCritical);
+  } catch (const db::DbError&) {
+    障害通知(番号付き障害文(std::current_exception(), this));
   }
 }
 

@@ -23,6 +23,7 @@
 #include "stock/ui/screens.h"
 #include "stock/ui/unit_picker_screen.h"
 #include "print_forms/tests/quote_entry_fixture.h"
+#include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -459,7 +460,13 @@ class TestQuoteEntryLines : public QObject {
     QCOMPARE(s->Txt入出庫数[0]->text(), "4");
     QCOMPARE(s->Lbl変更確認->text(), "変更");
     QCOMPARE(s->Lbl見積書ID->text(), "10000001");
-    QVERIFY(env.answers.本文一覧().value(1).contains(step));
+    // The box speaks to the shop; the step and the database's text stay
+    // behind its detail button.
+    const msgbox::Request 失敗 = env.answers.記録().value(1);
+    QVERIFY2(失敗.本文.startsWith("保存できませんでした。何も書き込まれていません。"), qPrintable(失敗.本文));
+    QVERIFY2(失敗.本文.contains("他の端末が 帳簿データを 使用中です"), qPrintable(失敗.本文));
+    QVERIFY2(!失敗.本文.contains(testsupport::技術文()) && !失敗.本文.contains(step), qPrintable(失敗.本文));
+    QVERIFY(失敗.詳細.contains(step) && 失敗.詳細.contains("database is locked"));
     QVERIFY(s->Comキャンセル->isEnabled());
   }
 

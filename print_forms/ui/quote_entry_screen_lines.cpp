@@ -657,8 +657,9 @@ void QuoteEntryScreen::保存_Click() {
     保存実行(番号);
   } catch (const 見積保存エラー& e) {
     Comキャンセル->setEnabled(true);
-    MsgBox("保存できませんでした。何も書き込まれていません。\r\r" + e.段階 + "\r" + e.内容,
-           msgbox::vbOKOnly + msgbox::vbCritical);
+    障害文面 文面 = 画面障害文(e.原因 ? e.原因 : std::current_exception(), this);
+    文面.詳細 += "\r\r" + e.段階;
+    障害通知(文面, QStringLiteral("保存できませんでした。何も書き込まれていません。"));
     return;
   }
   Lbl見積書ID->setText(番号);

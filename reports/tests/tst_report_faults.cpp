@@ -12,10 +12,12 @@
 #include <memory>
 
 #include "common/globals.h"
+#include "common/settings.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/daily_report.h"
 #include "tests/support/payables_fixture.h"
+#include "reports/ui/cheque_designer.h"
 #include "reports/ui/cross_tab_screen.h"
 #include "reports/ui/daily_report_screen.h"
 #include "reports/ui/general_ledger_window.h"
@@ -200,6 +202,19 @@ QMap<QString, 事例> 事例表() {
     [](場面& s) {
       s.as<GeneralLedgerWindow>()->findChild<QPushButton*>("Com印刷")->click();
       QCOMPARE(終了数(*s.紙), 1);
+    }};
+  // The cheque's drawer block saved while another workstation holds the
+  // book: not saved, said in the shop's words, saved once it is free.
+  const auto 振出人欄を保存 = [](場面& s, const QString& 住所) {
+    s.as<ChequeDesigner>()->Txt住所->setText(住所);
+    s.as<ChequeDesigner>()->Com保存->click();
+  };
+  t["cheque designer save"] = {障害::帳簿書けず, "Form小切手デザイン設定",
+    [](場面& s) { s.画面 = 開く<ChequeDesigner>(); },
+    [=](場面& s) { 振出人欄を保存(s, "本町1-2"); },
+    [=](場面& s) {
+      振出人欄を保存(s, "本町3-4");
+      QCOMPARE(FUN設定値読込み("小切手住所"), QString("本町3-4"));
     }};
   return t;
 }

@@ -540,8 +540,10 @@ void ChequeDesigner::保存() {
   v.図形パス = Lblフォルダ->text();
   const 小切手::保存結果 r = 小切手::設計保存(v);
   if (!r.成功) {
-    msgbox::MsgBox(QStringLiteral("振出人欄のデーターを保存出来ませんでした") + QStringLiteral("\r\r") + r.内容,
-                   msgbox::vbOKOnly | msgbox::vbExclamation);
+    const QString 文 = QStringLiteral("振出人欄のデーターを保存出来ませんでした");
+    // the book's own text behind the detail button
+    if (r.原因) 障害通知(画面障害文(r.原因, this), 文);
+    else msgbox::MsgBox(文 + QStringLiteral("\r\r") + r.内容, msgbox::vbOKOnly | msgbox::vbExclamation);
     return;
   }
   msgbox::MsgBox(QStringLiteral("振出人欄のデーターを保存完了しました。"), msgbox::vbOKOnly);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <optional>
 
 #include "books/ui/opening_balance_screen.h"
 #include "books/ui/screens.h"
@@ -32,6 +33,7 @@
 #include "print_forms/ui/screens.h"
 #include "settings/ui/initial_setup_hub.h"
 #include "settings/ui/screens.h"
+#include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -243,6 +245,28 @@ class InitialSetupHubTest : public QObject {
     QCOMPARE(hub->Lbl月->text(), "10");
     QCOMPARE(hub->最初処理年月(), "202510");
     QCOMPARE(answers.件数(), 0);
+    hub->close();
+  }
+
+  // The initialisation has told its outcome; reading the first month
+  // after it fails: the box says which reading did not follow, never that
+  // the settings are unchanged.
+  void readingAfterTheInitialisationFails() {
+    testsupport::TempBooks books;
+    MsgResponder answers;
+    主画面 m;
+    InitialSetupHub* hub = 開く();
+    std::optional<testsupport::確定後は失敗> 故障;
+    testsupport::開いたら残りは棄却<QDialog>([&故障](QDialog*) {
+      故障.emplace();
+      testsupport::月度設定("202510", "202604");  // committed: what follows fails
+    });
+    押す(hub, "Comデーター初期化");
+    QVERIFY(故障 && 故障->確定済み());
+    故障.reset();
+    QCOMPARE(answers.件数(), 1);
+    QVERIFY2(answers.本文一覧()[0].startsWith("最初の 処理月の 読込みが 出来ませんでした\r\r"), qPrintable(answers.本文一覧()[0]));
+    QVERIFY2(!answers.本文一覧()[0].contains("変更されていません"), qPrintable(answers.本文一覧()[0]));
     hub->close();
   }
 

@@ -24,6 +24,7 @@
 #include "common/shell_hooks.h"
 #include "common/startup_loads.h"
 #include "common/ui/code_table_entry.h"
+#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "maintenance/ui/backup_screen.h"
@@ -336,12 +337,15 @@ void InitialSetupHub::財務残高登録() { OpeningBalanceScreen::財務残高�
 
 void InitialSetupHub::データー初期化() {
   if (FUN財務残高登録Formの有無確認() == 1) return;
-  設定操作::実行([this] {
-    モーダル("初期_データー初期化", this, "立上時データの初期化", {最初年月_, 最初締日_});
+  if (!設定操作::実行([this] { モーダル("初期_データー初期化", this, "立上時データの初期化", {最初年月_, 最初締日_}); }))
+    return;
+  // The initialisation has told what it did: a reading after it that fails
+  // says so, never that the settings are unchanged.
+  障害表示(this, [this] {
     年月読込み();
     最大数読込み();
     活性化();
-  });
+  }, QStringLiteral("最初の 処理月の 読込みが 出来ませんでした"));
 }
 
 void InitialSetupHub::データーバックアップ() {

@@ -4,6 +4,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "shell/compaction.h"
+#include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -80,7 +81,12 @@ class TestCompaction : public QObject {
     QCOMPARE(r.件数(), 2);
     QVERIFY(!r.本文一覧()[1].startsWith("最適化を終了しました"));
     QVERIFY(r.本文一覧()[1].startsWith("最適化が 出来ませんでした"));
+    QVERIFY(r.本文一覧()[1].endsWith("帳簿は 元のままです"));
     QCOMPARE(r.記録()[1].アイコン(), int(vbCritical));
+    // The shop's words in the box; the database's own behind its detail button.
+    QVERIFY2(r.本文一覧()[1].contains("他の端末が 帳簿データを 使用中です"), qPrintable(r.本文一覧()[1]));
+    QVERIFY2(!r.本文一覧()[1].contains(testsupport::技術文()), qPrintable(r.本文一覧()[1]));
+    QVERIFY(r.記録()[1].詳細.contains("database is locked"));
     QVERIFY(共通接続.isOpen());
   }
 
@@ -98,6 +104,9 @@ class TestCompaction : public QObject {
              qPrintable(r.本文一覧()[1]));
     QVERIFY(!r.本文一覧()[1].contains("元のまま"));
     QCOMPARE(r.記録()[1].アイコン(), int(vbCritical));
+    QVERIFY2(!r.本文一覧()[1].contains("VACUUM", Qt::CaseInsensitive) && !r.本文一覧()[1].contains("エラーNO"),
+             qPrintable(r.本文一覧()[1]));
+    QVERIFY(r.記録()[1].詳細.contains("VACUUM", Qt::CaseInsensitive));
     QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM MT_商品 WHERE 商品ID = 'P1'").toInt(), 0);
     QCOMPARE(共通接続.transactionDepth(), 0);
   }

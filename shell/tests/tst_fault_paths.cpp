@@ -49,6 +49,7 @@
 #include "reports/ui/trial_balance_screen.h"
 #include "settings/ui/environment_screen.h"
 #include "settings/ui/printer_screen.h"
+#include "shell/compaction.h"
 #include "shell/ui/help.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stocktaking_screen.h"
@@ -561,6 +562,12 @@ QMap<QString, 経路> 経路表() {
         QTRY_VERIFY(!s.画面);
         QCOMPARE(FUN最新処理年月(), QString("202606"));
       }}};
+
+  // The compaction from the menu: the unused products are not purged and the
+  // box says so in the shop's words; it has no window of its own to name.
+  t["compaction"] = {[] { return 月度の帳簿(); }, {障害::帳簿書けず, QString(), {},
+    [](場面&) { データーの最適化(); },
+    [](場面&) { データーの最適化(); }, {}, {}, false}};
 
   // The opening balances: opening, and the transfer as the window closes on
   // the first month of a fiscal year.

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 
 #include "books/fixed_accounts.h"
 #include "common/byte_width.h"
@@ -14,6 +16,7 @@
 #include "tests/support/stock_rows.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stocktaking_screen.h"
+#include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -39,6 +42,30 @@ int 件数(const QString& sql) { return db::scalar(共通接続, sql).toInt(); }
 int 見出し桁(const QLabel* strip, const QString& 見出し) {
   const qsizetype i = strip->text().indexOf(見出し);
   return i < 0 ? 0 : FUNバイト長(strip->text().left(i)) + 1;
+}
+
+// Month areas from 202603 to 最新, 純米酒 (10 bought in 202604) and 盃 (none);
+// the sheet of 月 opened, 純米酒 counted 7.
+QPointer<会計_在庫調整> 数えた棚卸表(const QString& 最新, const QString& 月) {
+  testsupport::月度設定("202603", 最新);
+  最新処理年月 = 現在処理年月 = 最新;
+  年号表読込み();
+  固定科目ID設定();
+  編集可能月数 = 12;
+  {
+    db::Transaction t(共通接続);
+    分類("0001", "酒");
+    商品("100001", "0001", "純米酒", 100);
+    商品("100003", "0001", "盃", 30);
+    記帳({"100001", "202604", 10, "2026/04/10"});
+    t.commit();
+  }
+  QPointer<会計_在庫調整> w = new 会計_在庫調整;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->棚卸手続き(月);
+  箱(w, 5, 2)->setText("7");
+  離れる(箱(w, 5, 2));
+  return w;
 }
 
 // Whether cell a is drawn in front of cell b (siblings: the later child is on top).
@@ -98,6 +125,84 @@ class TestStocktakingScreen : public QObject {
     QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳 WHERE 伝票番号 = 'T-9' AND 処理年月 = '202604'"), 1);
     QCOMPARE(w.Lbl違算点数->text(), QString("0"));
     StocktakingScreen::保存確認 = nullptr;
+  }
+
+  // A change stored once committed (the sheet initialised, goods added): a
+  // redraw that fails after the commit says what was stored and which step
+  // did not follow, the add panel goes as after a success, and the sheet
+  // closes, its rows still showing the book from before.
+  void redrawAfterTheCommitFails_data() {
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<QString>("done");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("initialise") << false << "棚卸し調整表は 初期化しました"
+                                << "SELECT COUNT(*) FROM 在庫合せ用TBL WHERE 商品ID = '100001' AND 実在数量 = 帳簿数";
+    QTest::newRow("add goods") << true << "商品 [ 盃 ] は 表に 追加しました"
+                               << "SELECT COUNT(*) FROM 在庫合せ用TBL WHERE 商品ID = '100003' AND 実在数量 = 2";
+  }
+  void redrawAfterTheCommitFails() {
+    QFETCH(bool, add);
+    QFETCH(QString, done);
+    QFETCH(QString, stored);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msgs;
+    testsupport::BeepCounter beeps;
+    QPointer<会計_在庫調整> w = 数えた棚卸表("202604", "202604");
+    QCOMPARE(件数("SELECT COUNT(*) FROM 在庫合せ用TBL WHERE 商品ID = '100001' AND 実在数量 = 7"), 1);
+    if (add) {
+      w->Com実在商品追加->click();
+      w->Lbl追加商品ID->setText("100003");
+      w->Lbl品名->setText("盃");
+      w->Txt追加数->setText("2");
+    }
+    msgs.消去();
+    {
+      testsupport::確定後は失敗 f;
+      (add ? w->Com追加商品確定 : w->Com初期化)->click();
+      QVERIFY(f.確定済み());
+    }
+    QCOMPARE(件数(stored), 1);
+    const QList<msgbox::Request> 箱一覧 = msgs.記録();
+    QVERIFY(!箱一覧.isEmpty());
+    const msgbox::Request m = 箱一覧.last();
+    QVERIFY2(m.本文.startsWith(done + "\r\r調整表の 再表示が 出来ませんでした\r\r"), qPrintable(msgs.本文一覧().join(" / ")));
+    QCOMPARE(m.アイコン(), int(msgbox::vbCritical));
+    QTRY_VERIFY(!w);
+  }
+
+  // The differences saved, what follows the commit fails: the reading of a
+  // month area the save added, else the year-end transfer. The message says
+  // the differences are saved and which step did not follow, never that the
+  // book is as before, and the sheet closes.
+  void stepAfterTheSaveFails_data() {
+    QTest::addColumn<QString>("newest");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("new month") << "202604" << "処理月の 読込み";
+    QTest::newRow("month there") << "202605" << "先期繰越金への 振替処理";
+  }
+  void stepAfterTheSaveFails() {
+    QFETCH(QString, newest);
+    QFETCH(QString, step);
+    const QString month = "202605";
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msgs;
+    testsupport::BeepCounter beeps;
+    StocktakingScreen::保存確認 = [&](const QString&) { return 6; };
+    QPointer<会計_在庫調整> w = 数えた棚卸表(newest, month);
+    msgs.消去();
+    {
+      testsupport::確定後は失敗 f;
+      w->Com保存_Click();
+      QVERIFY(f.確定済み());
+    }
+    StocktakingScreen::保存確認 = nullptr;
+    QCOMPARE(件数("SELECT COUNT(*) FROM 各月度の締日税率年度 WHERE 処理年月 = '" + month + "'"), 1);
+    QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳 WHERE 処理年月 = '" + month + "'"), 1);
+    QCOMPARE(msgs.件数(), 1);
+    const msgbox::Request m = msgs.記録()[0];
+    QVERIFY2(m.本文.startsWith("棚卸しの 違算は 保存しました\r\r" + step + "が 出来ませんでした\r\r"), qPrintable(m.本文));
+    QVERIFY2(!m.本文.contains("記録前の状態"), qPrintable(m.本文));
+    QTRY_VERIFY(!w);
   }
 
   // A window narrower or taller than its design: the command frame keeps to

@@ -50,6 +50,8 @@ std::function<int(const QString& 本文)> StocktakingScreen::保存確認 = [](c
 namespace {
 
 constexpr int 行数 = 60;
+// The step after a stored change that redraws the sheet, as a message names it.
+const QString 再表示手順 = QStringLiteral("調整表の 再表示");
 constexpr double 桁 = 120, 行高 = 237;
 
 QPushButton* ボタン(QWidget* p, const QString& 名, const QString& 題, const QString& 説明, QRectF r) {
@@ -479,11 +481,14 @@ void StocktakingScreen::初期化() {
                      msgbox::vbYesNo | msgbox::vbInformation) == msgbox::vbNo)
     return;
   待機中表示(0, "");
-  障害表示(this, [&] {
-    在庫調整テーブル新規作成(月_);
-    調整表作成();
-  });
+  // The sheet is new once committed: a redraw that fails now is told after
+  // it, and the window closes, its rows still holding the counts just
+  // cleared.
+  bool 描けた = true;
+  if (障害表示(this, [&] { 在庫調整テーブル新規作成(月_); }))
+    描けた = 障害表示(this, [&] { 調整表作成(); }, 確定後前置き("棚卸し調整表は 初期化しました", 再表示手順));
   待機終了();
+  if (!描けた) 開けずに閉じる(this);
 }
 
 bool StocktakingScreen::FUN保存前点検() {
@@ -511,8 +516,9 @@ void StocktakingScreen::Com保存_Click() {
 void StocktakingScreen::保存実行() {
   待機中表示(0, "");
   const QString 日付 = FUN棚卸日時(月_);
+  確定後失敗 後;
   try {
-    違算保存(表_, 月_, 日付, Txt伝票番号->text());
+    後 = 違算保存(表_, 月_, 日付, Txt伝票番号->text()).後続;
   } catch (const db::DbError& e) {
     待機終了();
     記録異常報告({}, e.number(), "棚卸し違算保存中", e.text());
@@ -522,23 +528,18 @@ void StocktakingScreen::保存実行() {
     記録異常報告({}, 0, "棚卸し違算保存中", QString::fromLocal8Bit(e.what()));
     return;
   }
-  // The differences are stored: a transfer or a redraw that fails now is
-  // told as such, and the wait message goes all the same. The sheet is
-  // redrawn even when the transfer failed, and a sheet that cannot be
-  // redrawn closes: still showing the book from before the save, it would
-  // store the same differences again on the next one.
-  const QString 済み = QStringLiteral("棚卸しの 違算は 保存しました");
+  // The differences are stored: a reading, a transfer or a redraw that
+  // fails now is told after them, the steps after it still run, and the wait
+  // message goes all the same. A sheet that cannot be redrawn closes: still
+  // showing the book from before the save, it would store the same
+  // differences again on the next one.
+  確定後手順(後, QStringLiteral("先期繰越金への 振替処理"), [&] { 繰越利益へ振替処理(月_, "", "表示"); });
   bool 描けた = false;
-  if (障害表示(this, [&] { 繰越利益へ振替処理(月_, "", "表示"); }, 済み)) {
-    描けた = 障害表示(this, [&] { 調整表作成(); }, 済み);
-  } else {
-    // the book's failure is told already; the redraw meets the same one
-    try {
-      調整表作成();
-      描けた = true;
-    } catch (const std::exception&) {
-    }
-  }
+  確定後手順(後, 再表示手順, [&] {
+    調整表作成();
+    描けた = true;
+  });
+  確定後障害表示(this, QStringLiteral("棚卸しの 違算は 保存しました"), 後);
   待機終了();
   if (!描けた) 開けずに閉じる(this);
 }
@@ -616,9 +617,13 @@ void StocktakingScreen::Com追加商品確定_Click() {
     return;
   }
   追加(月_, ID, *数);
-  調整表作成();
+  // Added once committed: the panel goes as after a success, so the same
+  // goods are not added twice, and a sheet that cannot be redrawn closes.
   Picture4->hide();
   Com実在商品追加->setFocus();
+  if (!障害表示(this, [&] { 調整表作成(); },
+                確定後前置き("商品 [ " + Lbl品名->text().trimmed() + " ] は 表に 追加しました", 再表示手順)))
+    開けずに閉じる(this);
 }
 
 void StocktakingScreen::Com追加キャンセル_Click() {

@@ -78,7 +78,8 @@ inline int 文書終了数(const printing::記録出力先& r) {
 // statements, which a shop cannot read.
 inline const QRegularExpression& 技術文() {
   static const QRegularExpression re(
-      QStringLiteral("\\b(database|locked|readonly|constraint|disk|SELECT|INSERT|UPDATE|DELETE|BEGIN|COMMIT)\\b"),
+      QStringLiteral("\\b(database|locked|readonly|constraint|disk|interrupted|authorized|SELECT|INSERT|UPDATE|DELETE|"
+                     "BEGIN|COMMIT|VACUUM|PRAGMA|SAVEPOINT|RELEASE)\\b"),
       QRegularExpression::CaseInsensitiveOption);
   return re;
 }
