@@ -86,6 +86,26 @@ class TestFormat : public QObject {
                                                              : vb::Format(value.toDouble(), pattern);
     QCOMPARE(got, expected);
   }
+
+  // Whole numbers under placeholder-only patterns take a short road; the
+  // same pattern with a character after it takes the general one, whose
+  // text less that character must be the same.
+  void wholeNumbersAsTheGeneralRoad_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    const double 値[] = {0, -0.0, 1, -1, 7, 999, 1000, -1000, 123456789, -987654321, 999999999999999, -999999999999999,
+                         1e15, 12.5, -0.4, 1234.9999};
+    for (const char* p : {"#,##0", "#,###", "0", "#", "000", "#,#", "##0,0", "#,##,#00"})
+      for (double v : 値) QTest::addRow("%s %.4f", p, v) << v << QString::fromUtf8(p);
+  }
+  void wholeNumbersAsTheGeneralRoad() {
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QString general = vb::Format(value, pattern + u'|');
+    QVERIFY(general.endsWith(u'|'));
+    general.chop(1);
+    QCOMPARE(vb::Format(value, pattern), general);
+  }
 };
 
 TRELMONT_TEST_GUILESS_MAIN(TestFormat)
