@@ -71,6 +71,12 @@ void 一月の索引走査() {
   while (q.next()) sum += q.value(0).toDouble();
   benchmark::DoNotOptimize(sum);
 }
+// The page's own read: the month's lines of the account joined to their
+// journals and put in date order, every column read, no rows built.
+void 元帳の問合せ() {
+  const QVector<general_ledger::元帳明細> v = general_ledger::元帳明細読込み("1111", "202606", "202606", true, {}, -1);
+  benchmark::DoNotOptimize(v.size());
+}
 void BM_一月の索引走査(benchmark::State& s) {
   準備();
   for (auto _ : s) 一月の索引走査();
@@ -86,7 +92,8 @@ int main(int argc, char** argv) {
   return ベンチ実行(argc, argv, [] {}, [] {
     準備();
     const double 床 = 最短(一月の索引走査);
-    std::printf("元帳一月_現金 / 一月の索引走査: %.1f\n", 最短(現金一月) / 床);
+    std::printf("元帳一月_現金 / 一月の索引走査: %.1f\n元帳の問合せ / 一月の索引走査: %.1f\n", 最短(現金一月) / 床,
+                最短(元帳の問合せ) / 床);
     帳簿.reset();
   });
 }
