@@ -177,6 +177,24 @@ QString Format(const QString& text, const QString& pattern) {
   return text;
 }
 
+double 数値読取(const QString& text, bool* ok) {
+  qsizetype b = 0, e = text.size();
+  while (b < e && text[b].isSpace()) ++b;
+  while (e > b && text[e - 1].isSpace()) --e;
+  const bool 負 = b < e && text[b] == u'-';
+  const qsizetype d = 負 ? b + 1 : b;
+  if (e > d && e - d <= 15) {
+    qint64 n = 0;
+    qsizetype i = d;
+    for (; i < e && text[i] >= u'0' && text[i] <= u'9'; ++i) n = n * 10 + (text[i].unicode() - u'0');
+    if (i == e) {
+      if (ok) *ok = true;
+      return 負 ? -double(n) : double(n);
+    }
+  }
+  return text.trimmed().toDouble(ok);
+}
+
 bool IsNumeric(const QString& text, double* value) {
   static const QRegularExpression form(QStringLiteral("^[+-]?(\\d[\\d,]*)?(\\.\\d*)?$"));
   const QString t = text.trimmed();

@@ -90,6 +90,24 @@ class TestFormat : public QObject {
   // Whole numbers under placeholder-only patterns take a short road; the
   // same pattern with a character after it takes the general one, whose
   // text less that character must be the same.
+  // The direct reading of whole numbers gives what QString::toDouble gives.
+  void numberReadingAsToDouble_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* t : {"0", "-0", "7", "007", " 1200 ", "-45", "999999999999999", "1000000000000000",
+                          "-999999999999999", "12.5", "1e3", "+5", "", " ", "-", "1,000", "１２", "abc", "12a",
+                          "\t42\n", "--1", "0x10", "inf", ".5"})
+      QTest::newRow(t) << QString::fromUtf8(t);
+  }
+  void numberReadingAsToDouble() {
+    QFETCH(QString, text);
+    bool ok1 = false, ok2 = false;
+    const double a = vb::数値読取(text, &ok1), b = text.trimmed().toDouble(&ok2);
+    QCOMPARE(ok1, ok2);
+    QCOMPARE(std::signbit(a), std::signbit(b));
+    if (std::isnan(b)) QVERIFY(std::isnan(a));
+    else QCOMPARE(a, b);
+  }
+
   void wholeNumbersAsTheGeneralRoad_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
