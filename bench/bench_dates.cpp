@@ -1,7 +1,12 @@
-// Date conversion: lists and books convert every date they show.
+// Date conversion: lists and books convert every date they show. Each case
+// beside its floor in the same run: the platform calendar reading the same
+// text and writing the same format, with none of the checks and messages
+// around it. The aim: at most 2 µs a conversion, shown at the end.
 #include "bench/bench_main.h"
 
 #include <QCoreApplication>
+#include <cstdio>
+#include <memory>
 
 #include "common/dates.h"
 #include "common/eras.h"
@@ -11,37 +16,88 @@
 
 namespace {
 
-void 変換(benchmark::State& state, const QString& 日付, const QString& 書式) {
-  testsupport::TempBooks books;
-  年号表読込み();
+std::unique_ptr<testsupport::TempBooks> 帳簿;
+
+struct 例 {
+  const char* 名;
+  QString 日付, 書式;
+  bool 表経由;  // 令和 written from the era table, as on a platform that does not know it yet
+};
+
+const 例 例一覧[] = {
+    {"western_to_western", QStringLiteral("2010/12/10"), QStringLiteral("yyyy/mm/dd"), false},
+    {"western_to_era", QStringLiteral("2010/12/10"), QStringLiteral("gee mm dd"), false},
+    {"era_to_western", QStringLiteral("H22/12/10"), QStringLiteral("yyyy/mm/dd"), false},
+    {"era_name_to_era_name", QStringLiteral("平成22年12月10日"), QStringLiteral("gggee年mm月dd日"), false},
+    {"table_era_to_western", QStringLiteral("R02/05/01"), QStringLiteral("yyyy/mm/dd"), true},
+    {"table_western_to_era", QStringLiteral("2020/05/01"), QStringLiteral("gggee年mm月dd日"), true},
+};
+
+QString 変換一回(const 例& e) {
   QString 理由;
-  for (auto _ : state) benchmark::DoNotOptimize(FUN日付変換(日付, 書式, 理由));
-  if (FUN日付変換(日付, 書式, 理由) == "ER") state.SkipWithError("conversion failed");
+  return FUN日付変換(e.日付, e.書式, 理由);
 }
 
-// 令和 written from the era table, as on a platform that does not know it yet.
-void 表経由変換(benchmark::State& state, const QString& 日付, const QString& 書式) {
-  era_calendar::差替え 平成まで(era_calendar::現行の暦().先頭(4));
-  変換(state, 日付, 書式);
+// The floor: read and write, nothing else.
+QString 素の読み書き(const 例& e) {
+  const auto& 暦 = era_calendar::現在();
+  const auto d = 暦.読取(e.日付);
+  return d ? 暦.書式化(*d, e.書式).value_or(QString()) : QString();
 }
 
-void 入力変換(benchmark::State& state) {
-  testsupport::TempBooks books;
+struct 暦の用意 {
+  std::unique_ptr<era_calendar::差替え> 平成まで;
+  explicit 暦の用意(const 例& e) {
+    if (e.表経由) 平成まで = std::make_unique<era_calendar::差替え>(era_calendar::現行の暦().先頭(4));
+    年号表読込み();
+  }
+};
+
+void 変換(benchmark::State& state, const 例* e) {
+  const 暦の用意 g(*e);
+  for (auto _ : state) benchmark::DoNotOptimize(変換一回(*e));
+  if (変換一回(*e) == "ER") state.SkipWithError("conversion failed");
+}
+
+void 素(benchmark::State& state, const 例* e) {
+  const 暦の用意 g(*e);
+  for (auto _ : state) benchmark::DoNotOptimize(素の読み書き(*e));
+}
+
+void BM_入力変換(benchmark::State& state) {
   年号表読込み();
   for (auto _ : state) {
     QString s = QStringLiteral("S45 3 00");
     benchmark::DoNotOptimize(FUN日付入力変換(s, QStringLiteral("g ee mm dd")));
   }
 }
+BENCHMARK(BM_入力変換);
+
+void 登録() {
+  for (const 例& e : 例一覧) {
+    benchmark::RegisterBenchmark((std::string("変換/") + e.名).c_str(), 変換, &e);
+    benchmark::RegisterBenchmark((std::string("素/") + e.名).c_str(), 素, &e);
+  }
+}
 
 }  // namespace
 
-BENCHMARK_CAPTURE(変換, western_to_western, QStringLiteral("2010/12/10"), QStringLiteral("yyyy/mm/dd"));
-BENCHMARK_CAPTURE(変換, western_to_era, QStringLiteral("2010/12/10"), QStringLiteral("gee mm dd"));
-BENCHMARK_CAPTURE(変換, era_to_western, QStringLiteral("H22/12/10"), QStringLiteral("yyyy/mm/dd"));
-BENCHMARK_CAPTURE(変換, era_name_to_era_name, QStringLiteral("平成22年12月10日"), QStringLiteral("gggee年mm月dd日"));
-BENCHMARK_CAPTURE(表経由変換, table_era_to_western, QStringLiteral("R02/05/01"), QStringLiteral("yyyy/mm/dd"));
-BENCHMARK_CAPTURE(表経由変換, table_western_to_era, QStringLiteral("2020/05/01"), QStringLiteral("gggee年mm月dd日"));
-BENCHMARK(入力変換);
-
-TRELMONT_BENCH_MAIN()
+int main(int argc, char** argv) {
+  登録();
+  return ベンチ実行(
+      argc, argv, [] { 帳簿 = std::make_unique<testsupport::TempBooks>(); },
+      [] {
+        constexpr int 回 = 20000;
+        for (const 例& e : 例一覧) {
+          const 暦の用意 g(e);
+          const double 変 = 最短([&] {
+                              for (int i = 0; i < 回; ++i) benchmark::DoNotOptimize(変換一回(e));
+                            }) / 回;
+          const double 床 = 最短([&] {
+                              for (int i = 0; i < 回; ++i) benchmark::DoNotOptimize(素の読み書き(e));
+                            }) / 回;
+          std::printf("%-22s %6.0f ns, floor %5.0f ns: %.2f (aim 2000 ns)\n", e.名, 変, 床, 変 / 床);
+        }
+        帳簿.reset();
+      });
+}

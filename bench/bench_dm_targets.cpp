@@ -49,6 +49,18 @@ void 素の走査() {
   benchmark::DoNotOptimize(n);
 }
 
+// The targets' queries alone, their columns read: the join to the register
+// and the sort by visit order, with no targets built.
+void 対象の問合せ(bool 宛名専用) {
+  db::Query q(共通接続, 宛名専用 ? "SELECT T.顧客ID, T.氏名 FROM MT_顧客台帳 AS T WHERE T.顧客ID IN (SELECT 顧客ID FROM 案内 "
+                                   "WHERE 抽出個人 = 1) ORDER BY T.訪問順"
+                                 : "SELECT T.顧客ID, NULL, L.ID2 FROM 案内 AS L, MT_顧客台帳 AS T WHERE L.抽出個別 = 1 AND "
+                                   "T.顧客ID = L.顧客ID ORDER BY T.訪問順");
+  qint64 n = 0;
+  while (q.next()) n += q.text(0).size() + q.text(宛名専用 ? 1 : 2).size();
+  benchmark::DoNotOptimize(n);
+}
+
 void 対象と頁(bool 宛名専用) {
   const auto t = 印刷対象者算出("案内", 宛名専用, DM並び::訪問順);
   benchmark::DoNotOptimize(DM総頁数(int64_t(t.size()), 21));
@@ -108,6 +120,8 @@ int main(int argc, char** argv) {
   const double 押下 = 最短(印の押下) / 素;
   std::printf("DM用リスト対象 / 素の走査: %.2f (aim 3)\n宛名専用リスト対象 / 素の走査: %.2f (aim 3)\n", DM, 宛名);
   std::printf("印の押下 / 素の走査: %.2f (aim 3)\n", 押下);
+  std::printf("DM用の問合せ / 素の走査: %.2f\n宛名専用の問合せ / 素の走査: %.2f\n", 最短([] { 対象の問合せ(false); }) / 素,
+              最短([] { 対象の問合せ(true); }) / 素);
   帳簿.reset();
   return 0;
 }

@@ -4,6 +4,7 @@
 // scan of one month's lines of the account.
 #include <QSqlError>
 #include <QSqlQuery>
+#include <cstdio>
 #include <memory>
 
 #include "bench/big_book.h"
@@ -54,23 +55,31 @@ void BM_元帳一月_損益科目(benchmark::State& s) {
     benchmark::DoNotOptimize(g.行().size());
   }
 }
+void 現金一月() {
+  general_ledger::画面元帳 g;
+  g.開始("1111", "202606", "202606");
+  benchmark::DoNotOptimize(g.行().size());
+}
 void BM_元帳一月_現金(benchmark::State& s) {
   準備();
-  for (auto _ : s) {
-    general_ledger::画面元帳 g;
-    g.開始("1111", "202606", "202606");
-    benchmark::DoNotOptimize(g.行().size());
-  }
+  for (auto _ : s) 現金一月();
 }
 // The yardstick: the account's lines of the month straight off the index.
+void 一月の索引走査() {
+  double sum = 0;
+  db::Query q(共通接続, "SELECT 金額 FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 = ?", {"1111", "202606"});
+  while (q.next()) sum += q.value(0).toDouble();
+  benchmark::DoNotOptimize(sum);
+}
+// The page's own read: the month's lines of the account joined to their
+// journals and put in date order, every column read, no rows built.
+void 元帳の問合せ() {
+  const QVector<general_ledger::元帳明細> v = general_ledger::元帳明細読込み("1111", "202606", "202606", true, {}, -1);
+  benchmark::DoNotOptimize(v.size());
+}
 void BM_一月の索引走査(benchmark::State& s) {
   準備();
-  for (auto _ : s) {
-    double sum = 0;
-    db::Query q(共通接続, "SELECT 金額 FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 = ?", {"1111", "202606"});
-    while (q.next()) sum += q.value(0).toDouble();
-    benchmark::DoNotOptimize(sum);
-  }
+  for (auto _ : s) 一月の索引走査();
 }
 
 }  // namespace
@@ -79,4 +88,12 @@ BENCHMARK(BM_元帳一月_損益科目)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_元帳一月_現金)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_一月の索引走査)->Unit(benchmark::kMillisecond);
 
-TRELMONT_BENCH_MAIN()
+int main(int argc, char** argv) {
+  return ベンチ実行(argc, argv, [] {}, [] {
+    準備();
+    const double 床 = 最短(一月の索引走査);
+    std::printf("元帳一月_現金 / 一月の索引走査: %.1f\n元帳の問合せ / 一月の索引走査: %.1f\n", 最短(現金一月) / 床,
+                最短(元帳の問合せ) / 床);
+    帳簿.reset();
+  });
+}

@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <cstdio>
 #include <memory>
 
 #include "bench/big_book.h"
@@ -99,5 +100,20 @@ LABEL_BENCH(BM_作成済リストを開く);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行<QApplication>(argc, argv, 準備, [] { 帳簿.reset(); });
+  return ベンチ実行<QApplication>(argc, argv, 準備, [] {
+    const double 床 = 最短([] {
+      db::Query q(共通接続,
+                  "SELECT 型式, 税込単価, 売単価, 仕入単価, 容量, 摘要1, 摘要2, 摘要3, バーコード, 商品コード, 管理, 登録日付 "
+                  "FROM バーコードラベル通常TBL WHERE 販売時仕訳ID IS NULL OR 販売時仕訳ID < '!'");
+      int n = 0;
+      while (q.next()) ++n;
+      benchmark::DoNotOptimize(n);
+    });
+    const double 開く = 最短([] {
+      IssuedLabelList l;
+      benchmark::DoNotOptimize(l.MSFlexGrid1->rowCount());
+    });
+    std::printf("作成済リストを開く / 在庫ラベルの索引走査: %.2f (aim 20)\n", 開く / 床);
+    帳簿.reset();
+  });
 }

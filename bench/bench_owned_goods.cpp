@@ -52,10 +52,29 @@ void 保有走査() {
   benchmark::DoNotOptimize(n);
 }
 
+// The listing's query alone, every row and column read: its join and its
+// sort, with no work table and no rows built.
+void 問合せ走査() {
+  db::Query q(共通接続,
+              "SELECT K.顧客ID, K.顧客かな名, K.氏名, K.新住所, K.地区ID, K.客層, H.分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, "
+              "H.購入年月日, H.品名, H.購入価格, H.メモ, H.備考, K.訪問順 FROM MT_顧客台帳 AS K LEFT JOIN 保有商品 AS H ON "
+              "H.顧客ID = K.顧客ID LEFT JOIN MT_分類1 AS B1 ON B1.分類1ID = H.分類1ID LEFT JOIN MT_分類2 AS B2 ON B2.分類2ID = "
+              "H.分類2ID WHERE K.顧客ID <> '100000' ORDER BY K.訪問順, K.顧客ID, H.分類1ID, H.購入年月日");
+  qint64 n = 0;
+  while (q.next())
+    for (int c = 0; c < 16; ++c) n += q.text(c).size();
+  benchmark::DoNotOptimize(n);
+}
+
 void BM_保有一覧作成(benchmark::State& state) {
   for (auto _ : state) 一覧作成();
 }
 BENCHMARK(BM_保有一覧作成)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_一覧の問合せ(benchmark::State& state) {
+  for (auto _ : state) 問合せ走査();
+}
+BENCHMARK(BM_一覧の問合せ)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_保有商品走査(benchmark::State& state) {
   for (auto _ : state) 保有走査();
@@ -66,8 +85,9 @@ BENCHMARK(BM_保有商品走査)->Unit(benchmark::kMillisecond)->Repetitions(3)-
 
 int main(int argc, char** argv) {
   return ベンチ実行(argc, argv, 準備, [] {
-    const double 比 = 最短(一覧作成) / 最短(保有走査);
-    std::printf("保有一覧作成 / 保有商品走査: %.2f (aim 3)\n", 比);
+    const double 床 = 最短(保有走査);
+    std::printf("保有一覧作成 / 保有商品走査: %.2f (aim 3)\n", 最短(一覧作成) / 床);
+    std::printf("一覧の問合せ / 保有商品走査: %.2f\n", 最短(問合せ走査) / 床);
     帳簿.reset();
   });
 }

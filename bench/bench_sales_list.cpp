@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <cstdio>
 #include <memory>
 
 #include "bench/big_book.h"
@@ -41,28 +42,46 @@ void 準備() {
   db::exec(共通接続, "ANALYZE");
 }
 
+// The floor: the month's journal lines through the month index, the columns
+// both books read from every line.
+void 一月の走査() {
+  db::Query q(共通接続, "SELECT 仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 処理年月 = ?", {月});
+  qint64 n = 0;
+  while (q.next()) n += q.text(0).size() + q.text(1).size() + q.value(4).toLongLong();
+  benchmark::DoNotOptimize(n);
+}
+
+void BM_一月の走査(benchmark::State& state) {
+  for (auto _ : state) 一月の走査();
+}
+BENCHMARK(BM_一月の走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void 形態別売上日計表() {
+  売上一覧状態 s;
+  s.月度設定(月);
+  集計形態別日計(s);
+  benchmark::DoNotOptimize(形態別売上日計表行(s));
+}
+
 void BM_形態別売上日計表(benchmark::State& state) {
-  for (auto _ : state) {
-    売上一覧状態 s;
-    s.月度設定(月);
-    集計形態別日計(s);
-    benchmark::DoNotOptimize(形態別売上日計表行(s));
-  }
+  for (auto _ : state) 形態別売上日計表();
 }
 BENCHMARK(BM_形態別売上日計表)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The three books from one read of the month's journals, as the print
 // makes them; with no update yet every journal of the month is today's.
+void 営業日報一回() {
+  日報状態 s;
+  s.日報月度 = 月;
+  s.売上科目読込み();
+  const 日報仕訳 仕訳(s);
+  benchmark::DoNotOptimize(売上日報出力(s, false, &仕訳));
+  benchmark::DoNotOptimize(現金日計表出力(s, false, &仕訳));
+  benchmark::DoNotOptimize(振替伝票出力(s, false, &仕訳));
+}
+
 void 営業日報(benchmark::State& state) {
-  for (auto _ : state) {
-    日報状態 s;
-    s.日報月度 = 月;
-    s.売上科目読込み();
-    const 日報仕訳 仕訳(s);
-    benchmark::DoNotOptimize(売上日報出力(s, false, &仕訳));
-    benchmark::DoNotOptimize(現金日計表出力(s, false, &仕訳));
-    benchmark::DoNotOptimize(振替伝票出力(s, false, &仕訳));
-  }
+  for (auto _ : state) 営業日報一回();
 }
 void BM_営業日報(benchmark::State& state) { 営業日報(state); }
 BENCHMARK(BM_営業日報)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -82,5 +101,11 @@ BENCHMARK(BM_営業日報_更新翌日)->Unit(benchmark::kMillisecond)->Repetiti
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
+  return ベンチ実行(argc, argv, 準備, [] {
+    const double 床 = 最短(一月の走査);
+    const double 表 = 最短(形態別売上日計表), 日報 = 最短(営業日報一回);
+    std::printf("一月の走査 %.1f ms\n形態別売上日計表 %.1f ms: %.2f × the floor\n営業日報 %.1f ms: %.2f × the floor (aim 100 ms)\n",
+                床 / 1e6, 表 / 1e6, 表 / 床, 日報 / 1e6, 日報 / 床);
+    帳簿.reset();
+  });
 }

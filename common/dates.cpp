@@ -31,12 +31,6 @@ QString 空白除去(const QString& s) {
 
 QChar 先頭字(const QString& s) { return s.isEmpty() ? QChar() : s[0]; }
 
-int 先頭数字位置(const QString& s) {
-  for (int i = 0; i < int(s.size()); ++i)
-    if (数字(s[i])) return i;
-  return int(s.size());
-}
-
 // The value of a text of digits, -1 for anything else. Saturates far above
 // every range checked here, so a long run of digits never overflows.
 long long 数値(QStringView s) {
@@ -49,24 +43,34 @@ long long 数値(QStringView s) {
   return v;
 }
 
+// Blanks trimmed off a view, as 空白除去 does.
+QStringView 空白除去(QStringView s) {
+  qsizetype 先 = 0, 末 = s.size();
+  while (先 < 末 && s[先] == u' ') ++先;
+  while (末 > 先 && s[末 - 1] == u' ') --末;
+  return s.mid(先, 末 - 先);
+}
+
+// Views into the text they were cut from; no copies.
 struct 部品 {
-  QString 接頭, 年, 月, 日;
+  QStringView 接頭, 年, 月, 日;
 };
 
 // Prefix: before the first digit, trimmed; year: from there to the first
 // "/"; month: to the second "/"; day: the rest.
-部品 分解(const QString& s) {
+部品 分解(QStringView s) {
   部品 r;
-  const int p = 先頭数字位置(s);
-  const int s1 = int(s.indexOf(u'/'));
-  const int 接頭末 = (s1 >= 0 && s1 < p) ? s1 : p;
+  qsizetype p = 0;
+  while (p < s.size() && !数字(s[p])) ++p;
+  const qsizetype s1 = s.indexOf(u'/');
+  const qsizetype 接頭末 = (s1 >= 0 && s1 < p) ? s1 : p;
   r.接頭 = 空白除去(s.left(接頭末));
   if (s1 < 0) {
     r.年 = s.mid(接頭末);
     return r;
   }
   r.年 = s.mid(接頭末, s1 - 接頭末);
-  const int s2 = int(s.indexOf(u'/', s1 + 1));
+  const qsizetype s2 = s.indexOf(u'/', s1 + 1);
   if (s2 < 0) {
     r.月 = s.mid(s1 + 1);
     return r;
@@ -100,7 +104,7 @@ QString 二桁(int v) { return v < 10 ? QString(u'0') + QString::number(v) : QSt
 std::optional<QDate> 和暦読取(const QString& 文字列) {
   const auto& 暦 = era_calendar::現在();
   const 部品 p = 分解(文字列);
-  if (p.接頭.isEmpty() || 暦.日付か(p.接頭 + QStringLiteral("01/01/01"))) return 暦.読取(文字列);
+  if (p.接頭.isEmpty() || 暦.年号名か(p.接頭)) return 暦.読取(文字列);
 
   std::size_t i = 1;
   while (i < 年号名配列.size() && (年号名配列[i][1].isEmpty() || 年号名配列[i][1] != p.接頭)) ++i;
@@ -223,6 +227,17 @@ QString FUN年月日区切り置換(const QString& 日付文字列) {
 }
 
 QString FUN区切り正規化(const QString& 日付文字列) {
+  {
+    // Nothing to do for a text with no blank, no "/" before its first digit
+    // and no "//": the text itself.
+    bool 数字前 = true, 済 = true;
+    for (qsizetype i = 0; i < 日付文字列.size() && 済; ++i) {
+      const QChar c = 日付文字列[i];
+      if (数字(c)) 数字前 = false;
+      else if (c == u' ' || (c == u'/' && (数字前 || 日付文字列[i - 1] == u'/'))) 済 = false;
+    }
+    if (済) return 日付文字列;
+  }
   QString t = 空白除去(日付文字列);
   if (!t.isEmpty() && !数字(t[0])) {
     QString r;
@@ -246,17 +261,33 @@ QString FUN年月日補完(const QString& 日付文字列) {
   const auto 区切り数 = t.count(u'/');
   if (区切り数 == 0) t += QStringLiteral("/01/01");
   else if (区切り数 == 1) t += QStringLiteral("/01");
-  部品 p = 分解(t);
-  if (!p.接頭.isEmpty() && p.接頭[0].unicode() >= 256) {
+  const 部品 p = 分解(t);
+  QStringView 接頭 = p.接頭;
+  if (!接頭.isEmpty() && 接頭[0].unicode() >= 256) {
     for (std::size_t i = 1; i < 年号名配列.size(); ++i)
-      if (年号名配列[i][2].size() == 1 && 年号名配列[i][2][0] == p.接頭[0]) {
-        p.接頭 = 年号名配列[i][1];
+      if (年号名配列[i][2].size() == 1 && 年号名配列[i][2][0] == 接頭[0]) {
+        接頭 = 年号名配列[i][1];
         break;
       }
   }
-  for (QString* x : {&p.年, &p.月, &p.日})
-    if (x->size() == 1) x->prepend(u'0');
-  return p.接頭 + p.年 + u'/' + p.月 + u'/' + p.日;
+  // Parts of two digits or more, each in its place, an unchanged prefix: the
+  // text itself.
+  if (接頭.data() == p.接頭.data() && p.年.size() != 1 && p.月.size() != 1 && p.日.size() != 1 &&
+      t.size() == p.接頭.size() + p.年.size() + p.月.size() + p.日.size() + 2)
+    return t;
+  const auto 二桁化 = [](QString& out, QStringView x) {
+    if (x.size() == 1) out += u'0';
+    out += x;
+  };
+  QString r;
+  r.reserve(接頭.size() + p.年.size() + p.月.size() + p.日.size() + 5);
+  r += 接頭;
+  二桁化(r, p.年);
+  r += u'/';
+  二桁化(r, p.月);
+  r += u'/';
+  二桁化(r, p.日);
+  return r;
 }
 
 int FUN日付点検(const QString& 日付文字列, const QString& モード, QString& 理由) {
@@ -268,7 +299,7 @@ int FUN日付点検(const QString& 日付文字列, const QString& モード, QS
   const 部品 p = 分解(日付文字列);
   const long long 年 = 数値(p.年);
   if (!p.接頭.isEmpty()) {
-    if (FUN年号対応(p.接頭, QStringLiteral("Sorvane")) != QStringLiteral("有対応")) {
+    if (!年号対応有り(p.接頭)) {
       理由 = QStringLiteral("認識されない年号です");
       return 1;
     }
@@ -324,11 +355,11 @@ QDate FUN前年号終了日(const QDate& 日付) {
 }
 
 void 年月日分解(const QString& 日付文字列, QString& 年号, QString& 年, QString& 月, QString& 日) {
-  部品 p = 分解(日付文字列);
-  年号 = std::move(p.接頭);
-  年 = std::move(p.年);
-  月 = std::move(p.月);
-  日 = std::move(p.日);
+  const 部品 p = 分解(日付文字列);
+  年号 = p.接頭.toString();
+  年 = p.年.toString();
+  月 = p.月.toString();
+  日 = p.日.toString();
 }
 
 QString FUN日付変換(QString 日付文字列, const QString& 書式, QString& エラー文) {

@@ -56,14 +56,19 @@ void 年号表読込み() {
 QString FUN年号対応(const QString& 年号名, const QString& 対象) {
   Q_UNUSED(対象);  // "Sorvane", every era of the table: the only scope there is
   if (年号名.isEmpty()) throw std::invalid_argument("FUN年号対応: 年号名が空です");
+  return 年号対応有り(年号名) ? QStringLiteral("有対応") : QStringLiteral("未対応");
+}
+
+bool 年号対応有り(QStringView 年号名) {
+  if (年号名.isEmpty()) return false;
   const char16_t c = 年号名[0].unicode();
   const int 列 = 年号名.size() >= 2 ? 3 : c < 255 ? 1 : c > 255 ? 2 : 0;
   if (列 != 0)
     for (std::size_t i = 1; i < 年号名配列.size(); ++i) {
       const QString& 名 = 年号名配列[i][std::size_t(列)];
-      if (!名.isEmpty() && 名 == 年号名) return QStringLiteral("有対応");
+      if (!名.isEmpty() && 名 == 年号名) return true;
     }
-  return QStringLiteral("未対応");
+  return false;
 }
 
 QString FUN年月和暦年(const QString& 処理年月) {

@@ -18,6 +18,8 @@ void 年号表読込み();
 // scope; its one value "Sorvane" means every era of the table. An empty
 // 年号名 raises std::invalid_argument.
 QString FUN年号対応(const QString& 年号名, const QString& 対象);
+// FUN年号対応(年号名, "Sorvane") == "有対応", on a view of a non-empty name.
+bool 年号対応有り(QStringView 年号名);
 
 // The era year of the month's first day as "gee" (200905 -> "H21"), or "ER"
 // with the reason in 日付エラー文.

@@ -34,8 +34,9 @@ void 設定値追加(const QString& NO, const QString& 設定項目, const QStri
 
 QString FUN端末設定値読込み(const QString& 設定項目) {
   const QString no = FUN端末NO();
-  db::Query q(共通接続, "SELECT 設定値 FROM 各種設定値 WHERE NO = ? AND 設定項目 = ? ORDER BY rowid LIMIT 1",
-              {no, 設定項目});
+  static const QString 文 =
+      QStringLiteral("SELECT 設定値 FROM 各種設定値 WHERE NO = ? AND 設定項目 = ? ORDER BY rowid LIMIT 1");
+  db::Query q(共通接続, 文, {no, 設定項目});
   if (!q.next()) return QStringLiteral(" ");
   return q.text(0);
 }
@@ -55,6 +56,15 @@ void 端末設定値書込み(const QString& 設定項目, const QString& 設定
   t.commit();
 }
 
-QString FUN端末NO() { return QStringLiteral("A%1").arg(dbps::読込み(3).数値欄); }
+QString FUN端末NO() {
+  static int 前回 = -1;
+  static QString 名;
+  const int16_t n = dbps::端末番号();
+  if (n != 前回) {
+    名 = QStringLiteral("A%1").arg(n);
+    前回 = n;
+  }
+  return 名;
+}
 
 double 設定値数値(const QString& 値) { return sql_functions::Val(値); }

@@ -1,11 +1,61 @@
 #include "common/workstation_file.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
+#include <ctime>
+#include <utility>
+
 #include "platform/paths.h"
 #include "platform/records.h"
 
 namespace dbps {
 
-QString ファイルパス() { return paths::プログラムフォルダ() + "DBPS.dat"; }
+namespace {
+
+struct 番号控え {
+  QString パス;
+  QByteArray 名;  // the path as the file system takes it
+  struct stat 状態 {};
+  int16_t 番号 = 0;
+  bool 有効 = false;
+};
+
+番号控え& 控え() {
+  static 番号控え c;
+  return c;
+}
+
+bool 同時刻(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool 同じ版(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && 同時刻(a.st_mtim, b.st_mtim) &&
+         同時刻(a.st_ctim, b.st_ctim);
+}
+
+std::function<qint64()>& 時計() {
+  static std::function<qint64()> f;
+  return f;
+}
+
+qint64 今() {
+  if (時計()) return 時計()();
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return qint64(t.tv_sec);
+}
+
+// File times move in coarse ticks: a file changed in the last seconds may
+// change again under the same times, so such a state is never kept.
+bool 落ち着いた(const struct stat& s) {
+  constexpr qint64 余裕 = 3;
+  const qint64 t = 今();
+  return qint64(s.st_mtim.tv_sec) + 余裕 < t && qint64(s.st_ctim.tv_sec) + 余裕 < t;
+}
+
+}  // namespace
+
+QString ファイルパス() { return paths::プログラムフォルダ() + QStringLiteral("DBPS.dat"); }
 
 DBPS記録 読込み(int n) {
   records::RecordFile f(ファイルパス(), 記録長);
@@ -18,7 +68,33 @@ void 書込み(int n, const DBPS記録& r) {
   QByteArray rec(記録長, '\0');
   records::文字書き(rec, 0, 32, r.文字欄);
   records::整数16書き(rec, 32, r.数値欄);
+  控え().有効 = false;
   f.書込み(n, rec);
 }
+
+int16_t 端末番号() {
+  番号控え& c = 控え();
+  const QString パス = ファイルパス();
+  if (パス != c.パス) {
+    c.有効 = false;
+    c.パス = パス;
+    c.名 = QFile::encodeName(パス);
+  }
+  struct stat s {};
+  // The times are taken before the read: a change between the two is read
+  // again at the next call.
+  const bool 見えた = ::stat(c.名.constData(), &s) == 0;
+  if (見えた && c.有効 && 同じ版(c.状態, s)) return c.番号;
+  c.有効 = false;
+  const int16_t n = 読込み(3).数値欄;
+  if (見えた && 落ち着いた(s)) {
+    c.状態 = s;
+    c.番号 = n;
+    c.有効 = true;
+  }
+  return n;
+}
+
+std::function<qint64()> 時計設定(std::function<qint64()> f) { return std::exchange(時計(), std::move(f)); }
 
 }  // namespace dbps

@@ -332,7 +332,7 @@ class 保有読み手 {
       x.商品 = 保有商品有り(x.分類1名, x.品名, QString(), 価格);
     }
     bool ok = false;
-    const double v = 価格.toString().trimmed().toDouble(&ok);
+    const double v = vb::数値読取(価格.toString(), &ok);
     x.価格 = ok && std::isfinite(v) ? std::nearbyint(v) : 0;
     return x;
   }

@@ -48,6 +48,38 @@ void 抽出テーブル作成(const QString& 区分, const QString& 表名, cons
   const QString 表 = "temp." + 引用(表名);
   ++版_;
   db::exec(共通接続, "DROP TABLE IF EXISTS " + 表);
+  const QString 問合せ = 選択句 + " " + 残り;
+  if (区分 != QStringLiteral("クレジット欄")) {
+    // The columns and declared types the query gives a table, without
+    // running it.
+    db::exec(共通接続, "CREATE TEMP TABLE " + 引用(表名) + " AS SELECT * FROM (" + 問合せ + ") LIMIT 0", 値);
+    QStringList 名, 型;
+    {
+      db::Query q(共通接続, "SELECT name, type FROM pragma_table_info(?, 'temp') ORDER BY cid", {表名});
+      while (q.next()) {
+        名 << q.text(0);
+        型 << q.text(1);
+      }
+    }
+    const bool 個人 = 列有り(名, "抽出個人"), 個別 = 列有り(名, "抽出個別");
+    if (個人 == 個別 && !列有り(名, "ID2")) {
+      // One pass: ID2 is the rowid, numbered as the rows go in in the
+      // query's order, and the marks are written with the rows.
+      QStringList 定義;
+      for (int i = 0; i < 名.size(); ++i) 定義 << (型[i].isEmpty() ? 引用(名[i]) : 引用(名[i]) + " " + 型[i]);
+      QString 追加;
+      if (!個人) {
+        定義 << QStringLiteral("抽出個人 INTEGER") << QStringLiteral("抽出個別 INTEGER");
+        追加 = QStringLiteral(", 1, 1");
+      }
+      定義 << QStringLiteral("ID2 INTEGER PRIMARY KEY");
+      db::exec(共通接続, "DROP TABLE " + 表);
+      db::exec(共通接続, "CREATE TEMP TABLE " + 引用(表名) + " (" + 定義.join(", ") + ")");
+      db::exec(共通接続, "INSERT INTO " + 表 + " SELECT 元.*" + 追加 + ", NULL FROM (" + 問合せ + ") AS 元", 値);
+      return;
+    }
+    db::exec(共通接続, "DROP TABLE " + 表);
+  }
   // Rows go in as the query delivers them, so rowid is the query's order.
   db::exec(共通接続, "CREATE TEMP TABLE " + 引用(表名) + " AS " + 選択句 + " " + 残り, 値);
   QStringList 列 = 列一覧("temp", 表名);

@@ -39,25 +39,48 @@ std::shared_ptr<const 暦>& 使用中() {
   return 暦(std::vector<元号>(元号_.begin(), 元号_.begin() + std::ptrdiff_t(n)));
 }
 
-const 元号* 暦::接頭年号(const QString& s, int& 位置) const {
-  const QStringView rest = QStringView(s).mid(位置);
+namespace {
+
+// startsWith, with the first character compared before the call.
+bool 始まる(QStringView rest, const QString& 語) {
+  return !語.isEmpty() && !rest.isEmpty() && rest[0] == 語[0] && rest.startsWith(語);
+}
+
+}  // namespace
+
+const 元号* 暦::接頭年号(QStringView s, int& 位置) const {
+  const QStringView rest = s.mid(位置);
   // The name first: its first character is the abbreviation.
   for (const auto& e : 元号_)
-    if (!e.名称.isEmpty() && rest.startsWith(e.名称)) {
+    if (始まる(rest, e.名称)) {
       位置 += int(e.名称.size());
       return &e;
     }
   for (const auto& e : 元号_)
-    if (!e.略称.isEmpty() && rest.startsWith(e.略称)) {
+    if (始まる(rest, e.略称)) {
       位置 += int(e.略称.size());
       return &e;
     }
   for (const auto& e : 元号_)
-    if (!e.記号.isEmpty() && rest.startsWith(e.記号)) {
+    if (始まる(rest, e.記号)) {
       位置 += int(e.記号.size());
       return &e;
     }
   return nullptr;
+}
+
+bool 暦::年号名か(QStringView 接頭) const {
+  // As 読取 takes the prefix: leading blanks, the first era the text begins
+  // with, then nothing but blanks before the date.
+  qsizetype 先 = 0;
+  while (先 < 接頭.size() && 接頭[先] == u' ') ++先;
+  const QStringView s = 接頭.mid(先);
+  if (s.isEmpty()) return false;
+  int pos = 0;
+  if (!接頭年号(s, pos)) return false;
+  for (qsizetype i = pos; i < s.size(); ++i)
+    if (s[i] != u' ') return false;
+  return true;
 }
 
 QString 時刻除去(const QString& 文字列) {
@@ -95,7 +118,7 @@ std::optional<QDate> 暦::読取(const QString& 全文) const {
   while (先 < 末 && 文字列[先] == u' ') ++先;
   while (末 > 先 && 文字列[末 - 1] == u' ') --末;
   if (先 == 末) return std::nullopt;
-  const QString s = (先 == 0 && 末 == int(文字列.size())) ? 文字列 : 文字列.mid(先, 末 - 先);
+  const QStringView s = QStringView(文字列).mid(先, 末 - 先);
   const int n = int(s.size());
 
   int pos = 0;

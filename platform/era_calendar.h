@@ -48,6 +48,9 @@ class 暦 {
   // "R09/01/01 9:24"): the date is read and the time is let go.
   std::optional<QDate> 読取(const QString& 文字列) const;
   bool 日付か(const QString& 文字列) const { return 読取(文字列).has_value(); }
+  // Whether a text without digits, blanks after it allowed, is an era prefix
+  // the reader takes: 日付か(接頭 + "01/01/01") without building that text.
+  bool 年号名か(QStringView 接頭) const;
 
   // The era that holds the date; none before the first era.
   std::optional<和暦> 和暦変換(const QDate& 日付) const;
@@ -60,7 +63,7 @@ class 暦 {
   std::optional<QString> 書式化(const QDate& 日付, const QString& 書式) const;
 
  private:
-  const 元号* 接頭年号(const QString& s, int& 位置) const;
+  const 元号* 接頭年号(QStringView s, int& 位置) const;
   std::vector<元号> 元号_;
 };
 

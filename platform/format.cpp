@@ -88,10 +88,39 @@ QString formatText(const QString& text, const QString& pattern) {
   return out;
 }
 
+// A whole number under a pattern of placeholders and separators alone (the
+// lists' "#,##0" and "#,###"): the text the general road below writes,
+// without its decimal round trip. False where that road is needed.
+bool wholeNumber(double value, const QString& pattern, QString& out) {
+  const qsizetype n = pattern.size();
+  if (n == 0 || !isPlaceholder(pattern[0]) || !isPlaceholder(pattern[n - 1])) return false;
+  if (!(std::fabs(value) < 1e15) || value != std::trunc(value)) return false;
+  int places = 0, zeroAt = -1;
+  bool grouping = false;
+  for (QChar c : pattern) {
+    if (c == u',') {
+      grouping = true;
+    } else if (isPlaceholder(c)) {
+      if (c == u'0' && zeroAt < 0) zeroAt = places;
+      ++places;
+    } else {
+      return false;
+    }
+  }
+  const int minInt = zeroAt < 0 ? 0 : places - zeroAt;
+  const qint64 a = qint64(std::fabs(value));
+  QString digits = a == 0 ? QString() : QString::number(a);
+  if (digits.size() < minInt) digits.prepend(QString(minInt - digits.size(), u'0'));
+  out = grouping ? groupThousands(digits) : digits;
+  if (value < 0) out.prepend(u'-');
+  return true;
+}
+
 }  // namespace
 
 QString Format(double value, const QString& pattern) {
   if (!std::isfinite(value)) return QString::number(value);
+  if (QString out; wholeNumber(value, pattern, out)) return out;
   // A text pattern takes the number as VB writes it.
   if (pattern.contains(u'@')) return formatText(QString::number(value, 'g', 15), pattern);
 
@@ -146,6 +175,24 @@ QString Format(const QString& text, const QString& pattern) {
   double v = 0;
   if (IsNumeric(text, &v)) return Format(v, pattern);
   return text;
+}
+
+double 数値読取(const QString& text, bool* ok) {
+  qsizetype b = 0, e = text.size();
+  while (b < e && text[b].isSpace()) ++b;
+  while (e > b && text[e - 1].isSpace()) --e;
+  const bool 負 = b < e && text[b] == u'-';
+  const qsizetype d = 負 ? b + 1 : b;
+  if (e > d && e - d <= 15) {
+    qint64 n = 0;
+    qsizetype i = d;
+    for (; i < e && text[i] >= u'0' && text[i] <= u'9'; ++i) n = n * 10 + (text[i].unicode() - u'0');
+    if (i == e) {
+      if (ok) *ok = true;
+      return 負 ? -double(n) : double(n);
+    }
+  }
+  return text.trimmed().toDouble(ok);
 }
 
 bool IsNumeric(const QString& text, double* value) {

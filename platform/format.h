@@ -32,4 +32,8 @@ QString Format(const QString& text, const QString& pattern);
 // with digits. The number goes to *value when given.
 bool IsNumeric(const QString& text, double* value = nullptr);
 
+// QString::toDouble of the text trimmed, with a plain whole number (an
+// optional "-" and up to 15 digits) read directly: the same value.
+double 数値読取(const QString& text, bool* ok);
+
 }  // namespace vb

@@ -205,8 +205,9 @@ void 画面元帳::開始(const QString& 科目ID, const QString& 開始年月, 
     return;
   }
   月首残高読込み(開始年月, 科目_, s_.借方累計, s_.貸方累計);
-  件数_ = 元帳明細件数(科目_, 開始年月, 終了年月);
   中間();
+  // A first read that held every line of the range has counted them.
+  件数_ = 直前読込数_ < 画面頁行数 + 2 ? 直前読込数_ : 元帳明細件数(科目_, 開始年月, 終了年月);
 }
 
 bool 画面元帳::続き() {
@@ -231,19 +232,29 @@ void 画面元帳::中間() {
   前残表示();
   // One line more than a page can take, to see what follows the last.
   const QVector<元帳明細> v = 元帳明細読込み(科目_, 開始_, 終了_, true, 続き_, 画面頁行数 + 2);
+  直前読込数_ = int(v.size());
   続き_.reset();
-  QHash<QString, QString> 名前;
+  // A month's lines share their days, texts and counter accounts: each is
+  // written once.
+  QHash<QString, QString> 名前, 日付;
+  QHash<QString, QStringList> 摘要文;
+  static const QString 日付書式 = QStringLiteral("gee mm dd");
   for (int i = 0; i < v.size(); ++i) {
     const 元帳明細& m = v[i];
     ++読込_;
     明細加算(s_, m);
     元帳表示行 r;
     r.仕訳番号 = QString::number(m.仕訳番号.toLongLong());
-    r.日付 = FUN日付変換(m.日付.left(10), "gee mm dd", 日付エラー文);
+    const QString 日 = m.日付.left(10);
+    auto d = 日付.constFind(日);
+    if (d == 日付.cend()) d = 日付.insert(日, FUN日付変換(日, 日付書式, 日付エラー文));
+    r.日付 = *d;
     行色切替_ = int16_t(行色切替_ == -1 ? 0 : -1);
     r.行色区分 = 行色切替_;
     r.日付色区分 = 0;
-    const QStringList 摘要 = 摘要行(m.摘要文);
+    auto t = 摘要文.constFind(m.摘要文);
+    if (t == 摘要文.cend()) t = 摘要文.insert(m.摘要文, 摘要行(m.摘要文));
+    const QStringList& 摘要 = *t;
     r.摘要 = 摘要[0];
     auto it = 名前.find(m.相手科目ID);
     if (it == 名前.end()) it = 名前.insert(m.相手科目ID, FUN科目名取得(m.相手科目ID).trimmed());

@@ -306,6 +306,36 @@ class TestDates : public QObject {
     QCOMPARE(日付エラー文, reason);
   }
 
+  // Texts that need no change come back as they are, the others as before.
+  void separatorsAndPadding_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("normalised");  // FUN区切り正規化
+    QTest::addColumn<QString>("completed");   // FUN年月日補完 of that
+    QTest::newRow("canonical era") << "H22/12/10" << "H22/12/10" << "H22/12/10";
+    QTest::newRow("canonical western") << "2010/12/10" << "2010/12/10" << "2010/12/10";
+    QTest::newRow("blanks") << " H 22 12 10 " << "H22/12/10" << "H22/12/10";
+    QTest::newRow("slash after the era") << "H/22/5/1" << "H22/5/1" << "H22/05/01";
+    QTest::newRow("double slash") << "2010//12/10" << "2010/12/10" << "2010/12/10";
+    QTest::newRow("leading slash") << "/12/10" << "12/10" << "12/10/01";
+    QTest::newRow("one digit parts") << "H1/2/3" << "H1/2/3" << "H01/02/03";
+    QTest::newRow("abbreviation") << "平22/12/10" << "平22/12/10" << "H22/12/10";
+    QTest::newRow("name") << "平成22/12/10" << "平成22/12/10" << "H22/12/10";
+    QTest::newRow("year and month") << "H22/12" << "H22/12" << "H22/12/01";
+    QTest::newRow("year alone") << "H22" << "H22" << "H22/01/01";
+    QTest::newRow("four parts") << "H22/12/10/9" << "H22/12/10/9" << "H22/12/10/9";
+    QTest::newRow("empty day") << "H22/12/" << "H22/12/" << "H22/12/";
+    QTest::newRow("letters only") << "HH" << "HH" << "HH/01/01";
+    QTest::newRow("trailing slash doubled") << "H22/12//" << "H22/12/" << "H22/12/";
+  }
+  void separatorsAndPadding() {
+    QFETCH(QString, text);
+    QFETCH(QString, normalised);
+    QFETCH(QString, completed);
+    年号表設定("標準");
+    QCOMPARE(FUN区切り正規化(text), normalised);
+    QCOMPARE(FUN年月日補完(normalised), completed);
+  }
+
   void hintTextIsThreeLinesJoinedByDoubleCarriageReturns() {
     const QStringList lines = 日付入力例文().split("\r\r");
     QCOMPARE(lines, QStringList({"邦暦 又は 西暦で 入力してください", "例 [  H10/12/10 ] OR [  H10 12 10 ]",

@@ -65,6 +65,56 @@ class TestSettings : public QObject {
     QCOMPARE(FUN端末NO(), QString("A12"));
     QCOMPARE(FUN端末設定値読込み("売上処理繰返し試験"), QString(" "));
   }
+
+  // The number is kept between calls, and every change of the record file
+  // is still seen: another program's write of the same size, a removed file,
+  // another program folder, our own write, and a change that leaves the
+  // file's times as they were while they are too recent to trust.
+  void workstationNumberFollowsItsFile() {
+    testsupport::TempBooks books;
+    const qint64 今 = QDateTime::currentSecsSinceEpoch();
+    const QString パス = dbps::ファイルパス();
+    // Another program's write of record 3, the file's modification time set.
+    const auto 他で書く = [&](const QString& path, int16_t 番号, qint64 時刻) {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      if (f.size() < 3 * dbps::記録長) QVERIFY(f.resize(3 * dbps::記録長));
+      QVERIFY(f.seek(2 * dbps::記録長 + 32));
+      const char b[2] = {char(番号 & 0xff), char((番号 >> 8) & 0xff)};
+      QCOMPARE(f.write(b, 2), qint64(2));
+      f.close();
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.setFileTime(QDateTime::fromSecsSinceEpoch(時刻), QFileDevice::FileModificationTime));
+    };
+    {
+      // A clock that has every file time in the past by more than a tick.
+      const auto 前 = dbps::時計設定([&] { return 今 + 100; });
+      他で書く(パス, 5, 今 - 1000);
+      QCOMPARE(FUN端末NO(), QString("A5"));
+      QCOMPARE(FUN端末NO(), QString("A5"));
+      他で書く(パス, 7, 今 - 900);
+      QCOMPARE(FUN端末NO(), QString("A7"));
+      QVERIFY(QFile::remove(パス));
+      QCOMPARE(FUN端末NO(), QString("A0"));
+      dbps::書込み(3, {" ", 9});
+      QCOMPARE(FUN端末NO(), QString("A9"));
+      QCOMPARE(FUN端末NO(), QString("A9"));
+      QTemporaryDir 別;
+      QVERIFY(別.isValid());
+      他で書く(別.path() + "/DBPS.dat", 4, 今 - 1000);
+      qputenv("TRELMONT_HOME", 別.path().toUtf8());
+      QCOMPARE(FUN端末NO(), QString("A4"));
+      qputenv("TRELMONT_HOME", books.programFolder().toUtf8());
+      QCOMPARE(FUN端末NO(), QString("A9"));
+      dbps::時計設定(前);
+    }
+    // With the real clock the file was just changed: two writes under the
+    // same modification time are both seen.
+    他で書く(パス, 3, 今 - 1000);
+    QCOMPARE(FUN端末NO(), QString("A3"));
+    他で書く(パス, 6, 今 - 1000);
+    QCOMPARE(FUN端末NO(), QString("A6"));
+  }
 };
 
 TRELMONT_TEST_GUILESS_MAIN(TestSettings)

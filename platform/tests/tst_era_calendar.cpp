@@ -53,6 +53,22 @@ class TestEraCalendar : public QObject {
     QCOMPARE(got.value_or(QDate()), date);
   }
 
+  // The prefix check answers as the reader does for the prefix and a date.
+  void eraPrefixAsTheReaderTakesIt_data() {
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("eras");
+    for (int eras : {5, 4})
+      for (const char* p : {"H", "平", "平成", "H ", " H", "平成  ", "R", "令", "令和", "M", "X", "h", "", "  ", "年",
+                            "HH", "平成X", "平X", "H年", "平成年", "S 昭"})
+        QTest::addRow("%s of %d", p, eras) << QString::fromUtf8(p) << eras;
+  }
+  void eraPrefixAsTheReaderTakesIt() {
+    QFETCH(QString, prefix);
+    QFETCH(int, eras);
+    const 暦 c = era_calendar::現行の暦().先頭(eras);
+    QCOMPARE(c.年号名か(prefix), c.日付か(prefix + "01/01/01"));
+  }
+
   void formatsAtEraBoundaries_data() {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("format");

@@ -86,6 +86,44 @@ class TestFormat : public QObject {
                                                              : vb::Format(value.toDouble(), pattern);
     QCOMPARE(got, expected);
   }
+
+  // Whole numbers under placeholder-only patterns take a short road; the
+  // same pattern with a character after it takes the general one, whose
+  // text less that character must be the same.
+  // The direct reading of whole numbers gives what QString::toDouble gives.
+  void numberReadingAsToDouble_data() {
+    QTest::addColumn<QString>("text");
+    for (const char* t : {"0", "-0", "7", "007", " 1200 ", "-45", "999999999999999", "1000000000000000",
+                          "-999999999999999", "12.5", "1e3", "+5", "", " ", "-", "1,000", "１２", "abc", "12a",
+                          "\t42\n", "--1", "0x10", "inf", ".5"})
+      QTest::newRow(t) << QString::fromUtf8(t);
+  }
+  void numberReadingAsToDouble() {
+    QFETCH(QString, text);
+    bool ok1 = false, ok2 = false;
+    const double a = vb::数値読取(text, &ok1), b = text.trimmed().toDouble(&ok2);
+    QCOMPARE(ok1, ok2);
+    QCOMPARE(std::signbit(a), std::signbit(b));
+    if (std::isnan(b)) QVERIFY(std::isnan(a));
+    else QCOMPARE(a, b);
+  }
+
+  void wholeNumbersAsTheGeneralRoad_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    const double 値[] = {0, -0.0, 1, -1, 7, 999, 1000, -1000, 123456789, -987654321, 999999999999999, -999999999999999,
+                         1e15, 12.5, -0.4, 1234.9999};
+    for (const char* p : {"#,##0", "#,###", "0", "#", "000", "#,#", "##0,0", "#,##,#00"})
+      for (double v : 値) QTest::addRow("%s %.4f", p, v) << v << QString::fromUtf8(p);
+  }
+  void wholeNumbersAsTheGeneralRoad() {
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QString general = vb::Format(value, pattern + u'|');
+    QVERIFY(general.endsWith(u'|'));
+    general.chop(1);
+    QCOMPARE(vb::Format(value, pattern), general);
+  }
 };
 
 TRELMONT_TEST_GUILESS_MAIN(TestFormat)

@@ -376,8 +376,13 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
   check(0, col);
   alignments_[col] = alignment;
   if (col < fixedCols_) return;
+  // The views hear of the column once, not once a cell.
+  QAbstractItemModel* model = table_->model();
+  const bool blocked = model->blockSignals(true);
   for (int r = 0; r < table_->rowCount(); ++r)
     if (QTableWidgetItem* it = table_->item(r, col)) it->setTextAlignment(alignment);
+  model->blockSignals(blocked);
+  if (table_->rowCount() > 0) emit model->dataChanged(model->index(0, col), model->index(table_->rowCount() - 1, col));
 }
 
 void FlexGrid::setRow(int row) { setCurrent(row, col_); }

@@ -152,6 +152,8 @@ class GeneralLedgerTest : public QObject {
     g.開始(科目, 開始, 終了);
     QCOMPARE(行一覧(g), 行);
     QVERIFY(!g.続きあり());
+    // The progress count is the plain count of the range's lines.
+    QCOMPARE(g.件数(), 科目 == "1399" ? 0 : 元帳明細件数(科目, 開始, 終了));
   }
 
   void bandsAndDates() {

@@ -107,6 +107,9 @@ void IssuedLabelList::レコードセット作成() {
   MSFlexGrid1->setRowCount(int(行.size()));
   MSFlexGrid1->setHorizontalHeaderLabels(見出し);
   for (int c = 0; c < 13; ++c) MSFlexGrid1->setColumnWidth(c, 幅[c] / 15);
+  // The views hear of the cells once, after the last one.
+  QAbstractItemModel* m = MSFlexGrid1->model();
+  const bool 止め = m->blockSignals(true);
   for (int r = 0; r < 行.size(); ++r)
     for (int c = 1; c < 13; ++c) {
       auto* it = new QTableWidgetItem(行[r][c - 1]);
@@ -114,15 +117,21 @@ void IssuedLabelList::レコードセット作成() {
       if (c >= 2 && c <= 4) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       MSFlexGrid1->setItem(r, c, it);
     }
+  m->blockSignals(止め);
+  if (!行.isEmpty()) emit m->dataChanged(m->index(0, 1), m->index(int(行.size()) - 1, 12));
   Lbl商品総数->setText(QString::number(行.size()));
 }
 
 void IssuedLabelList::グリッドへ番号設定() {
+  QAbstractItemModel* m = MSFlexGrid1->model();
+  const bool 止め = m->blockSignals(true);
   for (int r = 0; r < MSFlexGrid1->rowCount(); ++r) {
     auto* it = new QTableWidgetItem(QString::number(r + 1));
     it->setBackground(QColor(224, 224, 224));
     MSFlexGrid1->setItem(r, 0, it);
   }
+  m->blockSignals(止め);
+  if (MSFlexGrid1->rowCount() > 0) emit m->dataChanged(m->index(0, 0), m->index(MSFlexGrid1->rowCount() - 1, 0));
 }
 
 int IssuedLabelList::行色(int 行) const {
