@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "books/account_rules.h"
 #include "books/ui/old_month_guard_dialog.h"
 #include "books/ui/write_echo.h"
 #include "books/voucher_memo.h"
@@ -423,11 +424,11 @@ bool VoucherFrame::月度監視(const QString& m, QWidget* 戻り先) {
   return true;
 }
 
-bool VoucherFrame::日付点検() {
+bool VoucherFrame::日付点検(QWidget* 月度の戻り先) {
   QString err;
   if (FUN日付変換(Txt月度->text(), "yyyymm", err) == "ER") {
     MsgBox(日付エラー(err), msgbox::vbOKOnly);
-    Txt年->setFocus();
+    (月度の戻り先 ? 月度の戻り先 : Txt年)->setFocus();
     return false;
   }
   if (FUN年月日合成(Txt年->text(), Txt月->text(), Txt日->text(), 日付エラー文) == "ER") {
@@ -438,7 +439,48 @@ bool VoucherFrame::日付点検() {
   return true;
 }
 
-// ---------------------------------------------------------------- calculator, memo
+void VoucherFrame::修正見出し設定(const QString& モード, const QString& 番号, 仕訳見出し& 見出し) {
+  if (モード == "再使用入力") {
+    Lbl仕訳番号メモ->setText(番号);
+    Com簡単仕訳登録->show();
+  }
+  読込み確認();
+  if (モード == "修正入力1") {
+    Com伝票削除->show();
+    修正中仕訳番号 = 番号;
+    日付欄設定(見出し.日付);
+    修正月度設定(見出し.日付, 見出し.処理年月);
+  } else {
+    修正中仕訳番号.clear();
+    見出し.伝票番号.clear();
+    日付欄設定(処理日付);
+    月度選択設定(月度::当月);
+  }
+}
+
+// ---------------------------------------------------------------- accounts, calculator, memo
+
+void VoucherFrame::科目一覧選択(QLineEdit* 科目欄, QLineEdit* 金額欄) {
+  const QString 元 = 科目欄->text();
+  const QString id = MasterPicker::fun_MT選択("MT_勘定科目", "");
+  if (id == "キャンセル") {
+    科目欄->setText(元);
+    科目欄->setFocus();
+  } else if (FUN科目選択可否点検(id, 現在処理項目) == -1) {
+    科目欄->setText(FUN科目名取得(id));
+    金額欄->setFocus();
+  } else {
+    科目欄->clear();
+    科目欄->setFocus();
+  }
+}
+
+void VoucherFrame::電卓欄入り(const char* 欄名, int 番号) {
+  電卓対象欄名 = QString::fromUtf8(欄名);
+  電卓対象欄番号 = int16_t(番号);
+  Com電卓->show();
+  Com伝票削除->hide();
+}
 
 void VoucherFrame::電卓() {
   QString err;

@@ -90,7 +90,18 @@ class VoucherFrame : public QWidget {
   QString 処理年月() const;
   void 監視位置(double& 左, double& 上) const;
   bool 月度監視(const QString& 月度, QWidget* 戻り先);
-  bool 日付点検();  // the month box and the date boxes; false after the message
+  // The month box and the date boxes; false after the message. A month box
+  // that reads no month sends the focus to 月度の戻り先 (the year box when
+  // none is given).
+  bool 日付点検(QWidget* 月度の戻り先 = nullptr);
+  // SUB修正's header: a re-used journal's number and template button, the
+  // load, then a correction's stored date and month or today's for a copy.
+  void 修正見出し設定(const QString& モード, const QString& 番号, 仕訳見出し& 見出し);
+  // An amount box taking the focus: the calculator button reaches it.
+  void 電卓欄入り(const char* 欄名, int 番号);
+  // F9 on an account box: the account list; an account the kind allows goes
+  // into 科目欄 and the focus to 金額欄.
+  void 科目一覧選択(QLineEdit* 科目欄, QLineEdit* 金額欄);
   void 電卓();
   void 摘要文欄を作る(QGroupBox* 枠, QLineEdit* 欄, QComboBox* 一覧, QPushButton* 参照);
   void 摘要文一覧(QLineEdit* 欄);

@@ -150,19 +150,7 @@ void TransferVoucherScreen::合計集計表示() {
 }
 
 void TransferVoucherScreen::科目一覧() {
-  QLineEdit* 欄 = (現在借_ ? Txt振替借方科目 : Txt振替貸方科目)[現在行_];
-  const QString 元 = 欄->text();
-  const QString id = MasterPicker::fun_MT選択("MT_勘定科目", "");
-  if (id == "キャンセル") {
-    欄->setText(元);
-    欄->setFocus();
-  } else if (FUN科目選択可否点検(id, 現在処理項目) == -1) {
-    欄->setText(FUN科目名取得(id));
-    (現在借_ ? Txt振替借方金額 : Txt振替貸方金額)[現在行_]->setFocus();
-  } else {
-    欄->clear();
-    欄->setFocus();
-  }
+  科目一覧選択((現在借_ ? Txt振替借方科目 : Txt振替貸方科目)[現在行_], (現在借_ ? Txt振替借方金額 : Txt振替貸方金額)[現在行_]);
   Com科目参照->hide();
 }
 
@@ -260,10 +248,7 @@ void TransferVoucherScreen::欄入り(QWidget* w) {
       科目->setFocus();
       return;
     }
-    Com伝票削除->hide();
-    電卓対象欄名 = 借 ? "Txt振替借方金額" : "Txt振替貸方金額";
-    電卓対象欄番号 = int16_t(r);
-    Com電卓->show();
+    電卓欄入り(借 ? "Txt振替借方金額" : "Txt振替貸方金額", r);
     return;
   }
   VoucherFrame::欄入り(w);
@@ -435,10 +420,6 @@ void TransferVoucherScreen::SUB修正(QString& モード, QString& 番号) {
   仕訳行配列 行;
   仕訳見出し 見出し;
   int 行数 = 0;
-  if (モード == "再使用入力") {
-    Com簡単仕訳登録->show();
-    Lbl仕訳番号メモ->setText(番号);
-  }
   if (モード == "簡単入力") {
     簡単仕訳雛形 雛形;
     簡単仕訳雛形読込み(番号, 雛形, 行);
@@ -448,19 +429,8 @@ void TransferVoucherScreen::SUB修正(QString& モード, QString& 番号) {
     仕訳見出し読込み(番号, 見出し);
     仕訳明細読込み(番号, 行, 担当, 部門, &行数);
   }
-  読込み確認();
+  修正見出し設定(モード, 番号, 見出し);
   現在処理項目 = "その他振替";
-  if (モード == "修正入力1") {
-    修正中仕訳番号 = 番号;
-    Com伝票削除->show();
-    日付欄設定(見出し.日付);
-    修正月度設定(見出し.日付, 見出し.処理年月);
-  } else {
-    修正中仕訳番号.clear();
-    見出し.伝票番号.clear();
-    日付欄設定(処理日付);
-    月度選択設定(月度::当月);
-  }
   Txt伝票番号->setText(見出し.伝票番号);
   Txt摘要文->setText(見出し.摘要文);
   振替行 v;

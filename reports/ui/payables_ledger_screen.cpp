@@ -19,41 +19,26 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/lookups.h"
-#include "common/month_lists.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
-#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/cheque_print_screen.h"
+#include "reports/ui/supplier_book_parts.h"
 #include "common/ui/fault_notice.h"
 #include "stock/ui/product_ledger_screen.h"
 
+using namespace 仕入先帳部品;
+
 namespace {
 
-constexpr int 行高 = 16;  // 240 twips
-int px(double twips) { return int(twips / 15.0 + 0.5); }
-
 QString 年月(const QString& 和暦) { return FUN日付変換(和暦, "yyyymm", 日付エラー文); }
-
-void 月一覧(QComboBox* c) {
-  const QString t = c->currentText();
-  c->clear();
-  c->addItems(処理年月リスト項目(最新処理年月));
-  if (!t.isEmpty()) c->setCurrentText(t);
-}
-
-void 色(QLabel* l, int 文字, int 背景) {
-  l->setStyleSheet(QString("color:#%1;background:#%2;")
-                       .arg(QString::number((文字 & 0xFF) << 16 | (文字 & 0xFF00) | (文字 >> 16 & 0xFF), 16), 6, u'0')
-                       .arg(QString::number((背景 & 0xFF) << 16 | (背景 & 0xFF00) | (背景 >> 16 & 0xFF), 16), 6, u'0'));
-}
 
 bool 数値(const QString& s, double* v = nullptr) { return vb::IsNumeric(s, v); }
 
@@ -122,11 +107,6 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   setStyleSheet("PayablesLedgerScreen{background:#C0FFC0;}");
   setAttribute(Qt::WA_StyledBackground);
   resize(px(12300), px(8160));
-  auto 名 = [](auto* w, const char* n) {
-    w->setObjectName(QString::fromUtf8(n));
-    return w;
-  };
-  auto 置 = [](QWidget* w, double l, double t, double wd, double h) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
   Lbl題名 = 名(new QLabel("買掛金 元帳", this), "Lbl題名");
   Lbl題名->setAlignment(Qt::AlignCenter);
   Lbl題名->setFont(QFont("ＭＳ Ｐゴシック", 18, QFont::Bold));
@@ -612,12 +592,7 @@ void PayablesLedgerScreen::閉じる押下(Qt::MouseButton ボタン, Qt::Keyboa
 }
 
 void PayablesLedgerScreen::住所読込み(const QString& 仕先ID, QString& 会社名, QString& 住所, QString& 郵便番号) {
-  db::Query q(共通接続, "SELECT 会社名, 新住所, 郵便番号 FROM MT_仕入先台帳 WHERE 仕先ID = ?", {仕先ID});
-  if (!q.next()) return;
-  会社名 = q.text(0).trimmed();
-  住所 = q.text(1);
-  const QString z = q.text(2);
-  郵便番号 = z.left(3) + "-" + z.right(4);
+  仕入先帳部品::住所読込み(仕先ID, 会社名, 住所, 郵便番号);
 }
 
 void PayablesLedgerScreen::再表示(const QString&) {

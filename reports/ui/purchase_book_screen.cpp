@@ -18,38 +18,21 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/lookups.h"
-#include "common/month_lists.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
-#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/payables_ledger_screen.h"
+#include "reports/ui/supplier_book_parts.h"
 #include "common/ui/fault_notice.h"
 
+using namespace 仕入先帳部品;
+
 namespace {
-
-constexpr int 行高 = 16;  // 240.02 twips
-int px(double twips) { return int(twips / 15.0 + 0.5); }
-
-void 月一覧(QComboBox* c) {
-  const QString t = c->currentText();
-  c->clear();
-  c->addItems(処理年月リスト項目(最新処理年月));
-  if (!t.isEmpty()) c->setCurrentText(t);
-}
-
-QString 色名(int bgr) {
-  return QString("#%1").arg(QString::number((bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF), 16), 6, u'0');
-}
-
-void 色(QLabel* l, int 文字, int 背景) {
-  l->setStyleSheet(QString("color:%1;background:%2;").arg(色名(文字), 色名(背景)));
-}
 
 bool 数値(const QString& s) { return vb::IsNumeric(s); }
 
@@ -85,11 +68,6 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   setStyleSheet("PurchaseBookScreen{background:#C0FFC0;}");
   setAttribute(Qt::WA_StyledBackground);
   resize(px(11835), px(8460));
-  auto 名 = [](auto* w, const char* n) {
-    w->setObjectName(QString::fromUtf8(n));
-    return w;
-  };
-  auto 置 = [](QWidget* w, double l, double t, double wd, double h) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
   auto 札 = [&](const char* n, const QString& 題, QWidget* p, double l, double t, double w, double h) {
     auto* b = 名(new QLabel(題, p), n);
     置(b, l, t, w, h);
@@ -368,12 +346,7 @@ void PurchaseBookScreen::表示(int 開始) {
 }
 
 void PurchaseBookScreen::住所読込み(const QString& 仕先ID, QString& 会社名, QString& 住所, QString& 郵便番号) {
-  db::Query q(共通接続, "SELECT 会社名, 新住所, 郵便番号 FROM MT_仕入先台帳 WHERE 仕先ID = ?", {仕先ID});
-  if (!q.next()) return;
-  会社名 = q.text(0).trimmed();
-  住所 = q.text(1);
-  const QString z = q.text(2);
-  郵便番号 = z.left(3) + "-" + z.right(4);
+  仕入先帳部品::住所読込み(仕先ID, 会社名, 住所, 郵便番号);
 }
 
 void PurchaseBookScreen::帳簿表示枠() {
