@@ -99,18 +99,15 @@ void AccountVoucher::画面行設定(const 伝票行& v) {
   }
 }
 
-画面仕訳入力 AccountVoucher::画面入力() const {
-  画面仕訳入力 g;
-  g.年 = Txt年->text();
-  g.月 = Txt月->text();
-  g.日 = Txt日->text();
-  g.伝票番号 = Txt伝票番号->text();
-  g.摘要文 = Txt摘要文->text();
+伝票保存入力 AccountVoucher::行保存入力() const {
+  伝票保存入力 in = 保存入力見出し(現在処理項目);
   const 伝票行 v = 画面行();
-  g.種別名 = v.種別名;
-  g.金額欄 = v.金額欄;
-  g.税金額欄 = v.税金額欄;
-  return g;
+  in.画面.種別名 = v.種別名;
+  in.画面.金額欄 = v.金額欄;
+  in.画面.税金額欄 = v.税金額欄;
+  in.担当者 = 担当者;
+  in.部門1 = 部門1;
+  return in;
 }
 
 bool AccountVoucher::元読込み(const QString& モード, const QString& 番号, 仕訳見出し& 見出し, 簡単仕訳雛形& 雛形,
@@ -600,14 +597,7 @@ int ReceivableVoucherScreen::FUN保存前点検() {
 }
 
 伝票保存入力 ReceivableVoucherScreen::保存入力作成() {
-  伝票保存入力 in;
-  in.処理区分 = 現在処理項目;
-  in.入力モード = 入力モード;
-  in.修正中仕訳番号 = 入力モード == "修正入力1" ? 修正中仕訳番号 : QString();
-  in.月度 = 処理年月();
-  in.画面 = 画面入力();
-  in.担当者 = 担当者;
-  in.部門1 = 部門1;
+  伝票保存入力 in = 行保存入力();
   in.相手ID = 相手ID;
   in.摘要文2 = Txt摘要文2->text().trimmed();
   return in;
@@ -989,14 +979,7 @@ int CashVoucherScreen::FUN保存前点検() {
 }
 
 伝票保存入力 CashVoucherScreen::保存入力作成() {
-  伝票保存入力 in;
-  in.処理区分 = 現在処理項目;
-  in.入力モード = 入力モード;
-  in.修正中仕訳番号 = 入力モード == "修正入力1" ? 修正中仕訳番号 : QString();
-  in.月度 = 処理年月();
-  in.画面 = 画面入力();
-  in.担当者 = 担当者;
-  in.部門1 = 部門1;
+  伝票保存入力 in = 行保存入力();
   in.税率 = Txt税率->text();
   return in;
 }

@@ -677,6 +677,20 @@ void VoucherFrame::欄出(QWidget* w) {
 
 // ---------------------------------------------------------------- save and delete
 
+伝票保存入力 VoucherFrame::保存入力見出し(const QString& 処理区分) const {
+  伝票保存入力 in;
+  in.処理区分 = 処理区分;
+  in.入力モード = 入力モード;
+  in.修正中仕訳番号 = 入力モード == "修正入力1" ? 修正中仕訳番号 : QString();
+  in.月度 = 処理年月();
+  in.画面.年 = Txt年->text();
+  in.画面.月 = Txt月->text();
+  in.画面.日 = Txt日->text();
+  in.画面.伝票番号 = Txt伝票番号->text();
+  in.画面.摘要文 = Txt摘要文->text();
+  return in;
+}
+
 void VoucherFrame::保存_Click() {
   Com保存->setEnabled(false);
   Comキャンセル->setEnabled(false);

@@ -75,6 +75,9 @@ class VoucherFrame : public QWidget {
   virtual int 閉じる質問アイコン() const;
   virtual int FUN保存前点検() = 0;                    // 1 after a refusal
   virtual 伝票保存入力 保存入力作成() = 0;
+  // What every voucher hands the posting: kind, mode, the journal under
+  // correction, month, date, slip number and memo.
+  伝票保存入力 保存入力見出し(const QString& 処理区分) const;
   virtual QString 保存確認文() const;
   virtual void 保存後処理(const 伝票保存結果&) {}     // before the working date moves
   virtual void 削除後クリアー() = 0;

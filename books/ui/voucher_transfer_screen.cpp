@@ -400,16 +400,7 @@ int TransferVoucherScreen::FUN保存前点検() {
 }
 
 伝票保存入力 TransferVoucherScreen::保存入力作成() {
-  伝票保存入力 in;
-  in.処理区分 = "その他振替";
-  in.入力モード = 入力モード;
-  in.修正中仕訳番号 = 入力モード == "修正入力1" ? 修正中仕訳番号 : QString();
-  in.月度 = 処理年月();
-  in.画面.年 = Txt年->text();
-  in.画面.月 = Txt月->text();
-  in.画面.日 = Txt日->text();
-  in.画面.伝票番号 = Txt伝票番号->text();
-  in.画面.摘要文 = Txt摘要文->text();
+  伝票保存入力 in = 保存入力見出し("その他振替");
   // Built afresh: slots 12 to 23 hold nothing, whatever was reloaded.
   in.行指定 = 振替仕訳配列作成(画面行());
   return in;
