@@ -161,22 +161,15 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   Com日付DOWN->setToolTip("日付の変更 = PageDownｷｰ");
   Com日付UP->hide();
   Com日付DOWN->hide();
-  押下で動作(Com日付UP, [this](Qt::MouseButton) {
-    障害表示(this, [&] {
-      日付増減("日", -1);
-      Txt日->setFocus();
-    });
-  });
-  押下で動作(Com日付DOWN, [this](Qt::MouseButton) {
-    障害表示(this, [&] {
-      日付増減("日", 1);
-      Txt日->setFocus();
-    });
-  });
 
   Lbl伝票番号 = ラベル(p, "Lbl伝票番号", "伝票番号", {9000, 60, 1200, 240});
   Txt伝票番号 = 欄(p, "Txt伝票番号", {9000, 300, 1400, 315});
   Txt伝票番号->setToolTip("伝票の番号などを入力します。省いても差しつかえ有りません");
+  日付欄_ = {this, Txt年, Txt月, Txt日, Txt月度, Txt伝票番号, Com日付UP, Com日付DOWN,
+             Option月度前月, Option月度当月, Option月度次月, &検証中_, &年前値_, &月前値_, &日前値_,
+             [this](const QString& 日付) { return FUN該当月度算出(日付); },
+             [this](int 選択) { 月度選択設定(月度(選択)); }};
+  日付欄_.日付ボタン接続();
 
   Frm摘要文 = 枠(p, "Frm摘要文", "摘要文", {360, 5505, 9750, 735});
   Lbl摘要文名 = ラベル(Frm摘要文, "Lbl摘要文名", "  摘要文", {80, 300, 900, 285});
@@ -305,23 +298,14 @@ bool VoucherFrame::修正可能(bool 可能, const QString& 番号) {
 
 // ---------------------------------------------------------------- date and month area
 
-QString VoucherFrame::画面日付() const { return Txt年->text() + "/" + Txt月->text() + "/" + Txt日->text(); }
+QString VoucherFrame::画面日付() const { return 日付欄_.画面日付(); }
 
-QString VoucherFrame::処理年月() const {
-  QString err;
-  return FUN日付変換(Txt月度->text(), "yyyymm", err);
-}
-
-VoucherFrame::月度 VoucherFrame::現月度() const {
-  if (Option月度前月->isChecked()) return 月度::前月;
-  if (Option月度次月->isChecked()) return 月度::次月;
-  return 月度::当月;
-}
+QString VoucherFrame::処理年月() const { return 日付欄_.処理年月(); }
 
 QString VoucherFrame::FUN該当月度算出(const QString& 日付) const {
   const QString ym = FUN日付の処理年月(日付);
   QDate d(ym.left(4).toInt(), ym.right(2).toInt(), 1);
-  d = d.addMonths(int(現月度()));
+  d = d.addMonths(日付欄_.現月度());
   QString err;
   return FUN日付変換(d.toString("yyyy/MM/dd"), "gee mm", err);
 }
@@ -343,23 +327,6 @@ void VoucherFrame::修正月度設定(const QString& 日付, const QString& 保�
 
 QString VoucherFrame::日付エラー(const QString& 既定) const { return 日付エラー文.isEmpty() ? 既定 : 日付エラー文; }
 
-bool VoucherFrame::日付確認(QLineEdit* 欄, const QString& 前値) {
-  QString err;
-  if (FUN日付変換(画面日付(), "yyyy/mm/dd", err) != "ER") return true;
-  検証中_ = true;
-  MsgBox(日付エラー(err), msgbox::vbOKOnly);
-  検証中_ = false;
-  欄->setText(前値);
-  return false;
-}
-
-void VoucherFrame::年欄終了() {
-  if (!日付確認(Txt年, 年前値_)) return;
-  QString err;
-  Txt年->setText(FUN日付変換(FUN日付変換(画面日付(), "yyyy/mm/dd", err), "gee", err));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
-}
-
 void VoucherFrame::月欄終了() {
   if (vb::IsNumeric(Txt月->text()) && vb::IsNumeric(Txt日->text())) {
     QString err;
@@ -379,7 +346,7 @@ void VoucherFrame::月欄終了() {
     Txt月->setText(月前値_);
     return;
   }
-  if (!日付確認(Txt月, 月前値_)) return;
+  if (!日付欄_.日付確認(Txt月, 月前値_)) return;
   Txt月->setText(QStringLiteral("%1").arg(Txt月->text().trimmed().toInt(), 2, 10, QChar('0')));
   Txt月度->setText(FUN該当月度算出(画面日付()));
 }
@@ -393,18 +360,11 @@ void VoucherFrame::日欄終了() {
     Txt日->setText(日前値_);
     return;
   }
-  if (!日付確認(Txt日, 日前値_)) return;
+  if (!日付欄_.日付確認(Txt日, 日前値_)) return;
   Com日付UP->hide();
   Com日付DOWN->hide();
   if (日欄二桁()) Txt日->setText(QStringLiteral("%1").arg(Txt日->text().trimmed().toInt(), 2, 10, QChar('0')));
   Txt月度->setText(FUN該当月度算出(画面日付()));
-}
-
-void VoucherFrame::日付増減(const QString& 単位, int 増減) {
-  QString 月 = Txt月->text(), 日 = Txt日->text();
-  検証中_ = true;
-  入力日付増減(this, Txt年->text(), 月, 日, 単位, 増減);
-  検証中_ = false;
 }
 
 void VoucherFrame::監視位置(double& 左, double& 上) const {
@@ -548,36 +508,9 @@ bool VoucherFrame::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool VoucherFrame::欄キー(QWidget* w, QKeyEvent* k) {
+  if (const std::optional<bool> 使用 = 日付欄_.キー(w, k)) return *使用;
   const int key = k->key();
   const bool Enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  const bool 上 = key == Qt::Key_Up || key == Qt::Key_PageUp, 下 = key == Qt::Key_Down || key == Qt::Key_PageDown;
-  if (w == Txt年 || w == Txt月 || w == Txt日) {
-    if (上 || 下) {
-      日付増減(w == Txt年 ? "年" : w == Txt月 ? "月" : "日", 上 ? -1 : 1);
-      return true;
-    }
-    if (Enter) {
-      (w == Txt年 ? Txt月 : w == Txt月 ? Txt日 : Txt月度)->setFocus();
-      return true;
-    }
-    return false;
-  }
-  if (w == Txt月度) {
-    const 月度 now = 現月度();
-    if (上) {
-      if (now != 月度::前月) 月度選択設定(月度(int(now) - 1));
-      return true;
-    }
-    if (下) {
-      if (now != 月度::次月) 月度選択設定(月度(int(now) + 1));
-      return true;
-    }
-    if (Enter) {
-      Txt伝票番号->setFocus();
-      return true;
-    }
-    return false;
-  }
   if (w == Txt伝票番号) {
     if (Enter) {
       伝票番号Enter();
@@ -622,17 +555,8 @@ bool VoucherFrame::欄キー(QWidget* w, QKeyEvent* k) {
 }
 
 void VoucherFrame::欄入り(QWidget* w) {
-  if (w == Txt年 || w == Txt月 || w == Txt日) {
-    auto* e = static_cast<QLineEdit*>(w);
-    (w == Txt年 ? 年前値_ : w == Txt月 ? 月前値_ : 日前値_) = e->text();
-    QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
-    if (w == Txt日) {
-      Com日付UP->show();
-      Com日付DOWN->show();
-    }
-  } else if (w == Txt月度) {
-    for (QRadioButton* o : {Option月度前月, Option月度当月, Option月度次月}) o->show();
-  } else if (w == Txt摘要文 || w->objectName() == "Txt摘要文2") {
+  if (日付欄_.入り(w)) return;
+  if (w == Txt摘要文 || w->objectName() == "Txt摘要文2") {
     Com伝票削除->hide();
     Com摘要文一覧_1->setEnabled(true);
     if (auto* b = findChild<QPushButton*>("Com摘要文一覧_2")) b->setEnabled(true);
@@ -640,14 +564,13 @@ void VoucherFrame::欄入り(QWidget* w) {
 }
 
 void VoucherFrame::欄出(QWidget* w) {
+  if (日付欄_.月度欄出(w)) return;
   if (w == Txt年) {
-    年欄終了();
+    日付欄_.年欄終了();
   } else if (w == Txt月) {
     月欄終了();
   } else if (w == Txt日) {
     日欄終了();
-  } else if (w == Txt月度) {
-    for (QRadioButton* o : {Option月度前月, Option月度当月, Option月度次月}) o->hide();
   } else if (w == Txt摘要文 || w->objectName() == "Txt摘要文2") {
     auto* 欄 = static_cast<QLineEdit*>(w);
     const QString t = 欄->text().trimmed();

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "books/ui/entry_date_head.h"
 #include "books/voucher.h"
 
 class QComboBox;
@@ -120,14 +121,11 @@ class VoucherFrame : public QWidget {
   bool 記帳に入った_ = false;  // the save has reached the posting: a failure from here on may follow a commit
   bool 検証中_ = false;
   QString 年前値_, 月前値_, 日前値_;
+  帳簿日付欄 日付欄_;
 
  private:
-  void 年欄終了();
   void 月欄終了();
   void 日欄終了();
-  bool 日付確認(QLineEdit* 欄, const QString& 前値);
-  void 日付増減(const QString& 単位, int 増減);
-  月度 現月度() const;
 };
 
 // The widget helpers of the voucher screens.
