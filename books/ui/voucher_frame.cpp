@@ -168,7 +168,7 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   日付欄_ = {this, Txt年, Txt月, Txt日, Txt月度, Txt伝票番号, Com日付UP, Com日付DOWN,
              Option月度前月, Option月度当月, Option月度次月, &検証中_, &年前値_, &月前値_, &日前値_,
              [this](const QString& 日付) { return FUN該当月度算出(日付); },
-             [this](int 選択) { 月度選択設定(月度(選択)); }};
+             [this](int 選択) { 月度選択設定(月度(選択)); }, true, true};
   日付欄_.日付ボタン接続();
 
   Frm摘要文 = 枠(p, "Frm摘要文", "摘要文", {360, 5505, 9750, 735});
@@ -326,46 +326,6 @@ void VoucherFrame::修正月度設定(const QString& 日付, const QString& 保�
 }
 
 QString VoucherFrame::日付エラー(const QString& 既定) const { return 日付エラー文.isEmpty() ? 既定 : 日付エラー文; }
-
-void VoucherFrame::月欄終了() {
-  if (vb::IsNumeric(Txt月->text()) && vb::IsNumeric(Txt日->text())) {
-    QString err;
-    const QString ym = FUN日付変換(Txt年->text() + "/" + Txt月->text(), "yyyy/mm", err);
-    if (ym == "ER") {
-      検証中_ = true;
-      MsgBox(日付エラー(err), msgbox::vbOKOnly);
-      検証中_ = false;
-      Txt月->setText(月前値_);
-      return;
-    }
-    const int 末日 = FUN月末日(ym.left(4) + ym.right(2));
-    if (Txt日->text().trimmed().toInt() > 末日) Txt日->setText(QString::number(末日));
-  }
-  // An emptied month box is refused rather than read as another date.
-  if (Txt月->text().trimmed().isEmpty()) {
-    Txt月->setText(月前値_);
-    return;
-  }
-  if (!日付欄_.日付確認(Txt月, 月前値_)) return;
-  Txt月->setText(QStringLiteral("%1").arg(Txt月->text().trimmed().toInt(), 2, 10, QChar('0')));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
-}
-
-void VoucherFrame::日欄終了() {
-  if (!日欄二桁()) {
-    Com日付UP->hide();
-    Com日付DOWN->hide();
-  }
-  if (Txt日->text().trimmed().isEmpty()) {
-    Txt日->setText(日前値_);
-    return;
-  }
-  if (!日付欄_.日付確認(Txt日, 日前値_)) return;
-  Com日付UP->hide();
-  Com日付DOWN->hide();
-  if (日欄二桁()) Txt日->setText(QStringLiteral("%1").arg(Txt日->text().trimmed().toInt(), 2, 10, QChar('0')));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
-}
 
 void VoucherFrame::監視位置(double& 左, double& 上) const {
   const QPoint g = Txt月度->mapToGlobal(QPoint(0, Txt月度->height()));
@@ -564,14 +524,8 @@ void VoucherFrame::欄入り(QWidget* w) {
 }
 
 void VoucherFrame::欄出(QWidget* w) {
-  if (日付欄_.月度欄出(w)) return;
-  if (w == Txt年) {
-    日付欄_.年欄終了();
-  } else if (w == Txt月) {
-    月欄終了();
-  } else if (w == Txt日) {
-    日欄終了();
-  } else if (w == Txt摘要文 || w->objectName() == "Txt摘要文2") {
+  if (日付欄_.出(w)) return;
+  if (w == Txt摘要文 || w->objectName() == "Txt摘要文2") {
     auto* 欄 = static_cast<QLineEdit*>(w);
     const QString t = 欄->text().trimmed();
     if (FUNバイト長(t) > 70) {

@@ -72,7 +72,6 @@ class VoucherFrame : public QWidget {
   virtual bool 欄キー(QWidget* w, QKeyEvent* k);      // true when consumed
   virtual void 欄入り(QWidget* w);
   virtual void 欄出(QWidget* w);
-  virtual bool 日欄二桁() const { return true; }
   virtual int 閉じる質問アイコン() const;
   virtual int FUN保存前点検() = 0;                    // 1 after a refusal
   virtual 伝票保存入力 保存入力作成() = 0;
@@ -122,10 +121,6 @@ class VoucherFrame : public QWidget {
   bool 検証中_ = false;
   QString 年前値_, 月前値_, 日前値_;
   帳簿日付欄 日付欄_;
-
- private:
-  void 月欄終了();
-  void 日欄終了();
 };
 
 // The widget helpers of the voucher screens.

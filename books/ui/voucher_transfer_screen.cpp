@@ -39,6 +39,7 @@ bool 仮名か(QChar c) {
 
 TransferVoucherScreen::TransferVoucherScreen(QWidget* parent) : VoucherFrame(QStringLiteral("会計_振替入力"), parent) {
   setWindowTitle("振替入力");
+  日付欄_.日を二桁に = false;
   Frmその他の振替 = 枠(Frame_A, "Frmその他の振替", "その他の振替", {360, 1425, 9750, 3975});
   Frmその他の振替->hide();
   QWidget* f = Frmその他の振替;

@@ -19,7 +19,6 @@
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
-#include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
 #include "common/ui/fault_notice.h"
@@ -1214,14 +1213,8 @@ void SlipScreen::欄出(QWidget* w) {
   if (検証中_) return;
   if (種別欄出(w)) return;
   if (商品欄出(w)) return;
-  if (日付欄_.月度欄出(w)) return;
-  if (w == Txt年) {
-    日付欄_.年欄終了();
-  } else if (w == Txt月) {
-    月欄終了();
-  } else if (w == Txt日) {
-    日欄終了();
-  } else if (w == Txt担当者) {
+  if (日付欄_.出(w)) return;
+  if (w == Txt担当者) {
     Com担当者参照->hide();
   } else if (w == Txt部門) {
     Com部門参照->hide();
@@ -1245,33 +1238,6 @@ void SlipScreen::月度選択設定(月度選択 選択) {
   (選択 == 月度選択::前月 ? Option月度前月 : 選択 == 月度選択::次月 ? Option月度次月 : Option月度当月)->setChecked(true);
   Txt月度->setText(FUN該当月度算出(画面日付()));
   Txt月度->setFocus();
-}
-
-void SlipScreen::月欄終了() {
-  if (数字か(Txt月->text()) && 数字か(Txt日->text())) {
-    QString err;
-    const QString ym = FUN日付変換(Txt年->text() + "/" + Txt月->text(), "yyyy/mm", err);
-    if (ym == "ER") {
-      検証中_ = true;
-      MsgBox(日付エラー文.isEmpty() ? err : 日付エラー文, msgbox::vbOKOnly);
-      検証中_ = false;
-      Txt月->setText(s_.月入力前値);
-      return;
-    }
-    const int 末日 = FUN月末日(ym);
-    if (Txt日->text().trimmed().toInt() > 末日) Txt日->setText(QString::number(末日));
-  }
-  if (!日付欄_.日付確認(Txt月, s_.月入力前値)) return;
-  Txt月->setText(QStringLiteral("%1").arg(Txt月->text().trimmed().toInt(), 2, 10, QChar('0')));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
-}
-
-void SlipScreen::日欄終了() {
-  if (!日付欄_.日付確認(Txt日, s_.日入力前値)) return;
-  Com日付UP->hide();
-  Com日付DOWN->hide();
-  Txt日->setText(QStringLiteral("%1").arg(Txt日->text().trimmed().toInt(), 2, 10, QChar('0')));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
 }
 
 QString SlipScreen::処理年月() const { return 日付欄_.処理年月(); }

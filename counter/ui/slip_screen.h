@@ -288,8 +288,6 @@ class SlipScreen : public QWidget {
   void 月度選択設定(月度選択 選択);
   月度選択 現月度選択() const;
   QString 画面日付() const;
-  void 月欄終了();
-  void 日欄終了();
 
   // Staff, department, party.
   void 伝票番号Enter();
