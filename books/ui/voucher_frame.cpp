@@ -327,22 +327,7 @@ void VoucherFrame::修正月度設定(const QString& 日付, const QString& 保�
 
 QString VoucherFrame::日付エラー(const QString& 既定) const { return 日付エラー文.isEmpty() ? 既定 : 日付エラー文; }
 
-void VoucherFrame::監視位置(double& 左, double& 上) const {
-  const QPoint g = Txt月度->mapToGlobal(QPoint(0, Txt月度->height()));
-  左 = screen::pixelsToTwipsX(g.x());
-  上 = screen::pixelsToTwipsY(g.y());
-}
-
-bool VoucherFrame::月度監視(const QString& m, QWidget* 戻り先) {
-  double 左, 上;
-  監視位置(左, 上);
-  if (!MonthGuardDialog::FUN変更可否確認(m, 編集可能月数, 修正中仕訳番号, "保存", 左, 上) ||
-      !MonthGuardDialog::FUN以前の月度のデータ変更か点検(m, 修正中仕訳番号, 左, 上)) {
-    戻り先->setFocus();
-    return false;
-  }
-  return true;
-}
+bool VoucherFrame::月度監視(const QString& m, QWidget* 戻り先) { return 保存月度監視(m, 修正中仕訳番号, Txt月度, 戻り先); }
 
 bool VoucherFrame::日付点検(QWidget* 月度の戻り先) {
   QString err;
@@ -613,8 +598,6 @@ void VoucherFrame::保存_Click() {
 void VoucherFrame::伝票削除_Click() {
   if (修正中仕訳番号.isEmpty()) return;
   const QString 番号 = 修正中仕訳番号;
-  double 左, 上;
-  監視位置(左, 上);
   QString 旧月度;
   try {
     旧月度 = FUN仕訳処理年月(番号);
@@ -623,26 +606,7 @@ void VoucherFrame::伝票削除_Click() {
     return;
   }
   const QString m = 処理年月();
-  if (!MonthGuardDialog::FUN変更可否確認(m, 編集可能月数, 番号, "削除", 左, 上)) {
-    Com保存->setFocus();
-    return;
-  }
-  if (!MonthGuardDialog::FUN以前の月度のデータ削除前の点検(番号, 左, 上)) {
-    Comキャンセル->setFocus();
-    return;
-  }
-  if (FUN削除可能確認(番号) == "不可" &&
-      MsgBox("仕訳番号 [ " + 番号 + " ]番の 仕訳は " + CR + CR + "当期利益の 振替処理を　自動処理したものです" + CR + CR +
-                 "削除すると 決算データが 不正確になります" + CR + CR + CR + "通常は 削除してはなりません" + CR + CR +
-                 CR + "削除しますか",
-             msgbox::vbYesNo | msgbox::vbCritical | msgbox::vbDefaultButton2) != msgbox::vbYes)
-    return;
-  if (MsgBox("表示中のデーターを 削除します。 よろしいですか", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes)
-    return;
-  beep::鳴らす();
-  if (MsgBox("削除したデータは 復帰する事は 出来ません。 よろしいですね?", msgbox::vbYesNo | msgbox::vbQuestion) !=
-      msgbox::vbYes)
-    return;
+  if (!削除前確認(番号, m, Txt月度, Com保存, Comキャンセル)) return;
   確定後失敗 後続;
   if (!伝票削除実行(番号, m, 旧月度, 後続)) return;
   確定後障害表示(this, "仕訳番号 = " + 番号 + " の データーは 削除しました", 後続);

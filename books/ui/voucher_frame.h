@@ -91,7 +91,6 @@ class VoucherFrame : public QWidget {
   void 修正月度設定(const QString& 日付, const QString& 処理年月);
   QString 画面日付() const;
   QString 処理年月() const;
-  void 監視位置(double& 左, double& 上) const;
   bool 月度監視(const QString& 月度, QWidget* 戻り先);
   // The month box and the date boxes; false after the message. A month box
   // that reads no month sends the focus to 月度の戻り先 (the year box when
