@@ -231,12 +231,7 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   // Load.
   フォーム位置復元(this, 12100, 0);
   一覧表処理年月 = 現在処理年月;
-  const bool 月が読めた = 障害表示(this, [&] {
-    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表月度}) {
-      月一覧(c);
-      c->setCurrentText(FUN年月和暦表示(一覧表処理年月));
-    }
-  });
+  const bool 月が読めた = 障害表示(this, [&] { 月一覧({Combo開始年月, Combo終了年月, Combo一覧表月度}, 一覧表処理年月); });
   printing::Printer().FontSize = 10;
   MSHFlexGrid1->setCols(9);
   const double 幅[] = {0, 800, 2200, 1400, 5000, 0, 0, 0, 0};
@@ -600,7 +595,7 @@ void PayablesLedgerScreen::再表示(const QString&) {
   // Called by another screen after its own work is stored: a redraw that
   // fails is this screen's message, not the caller's failure.
   障害表示(this, [&] {
-    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表月度}) 月一覧(c);
+    月一覧({Combo開始年月, Combo終了年月, Combo一覧表月度});
     if (Lbl仕先ID->text().trimmed().isEmpty()) return;
     VScroll1->setValue(0);
     if (!Com買掛残一覧->isHidden()) 出力開始(Lbl仕先ID->text());
@@ -609,17 +604,7 @@ void PayablesLedgerScreen::再表示(const QString&) {
 }
 
 bool PayablesLedgerScreen::キー(QKeyEvent* e) {
-  const int k = e->key();
-  if (k == Qt::Key_PageDown) return ダウン(), true;
-  if (k == Qt::Key_PageUp) return アップ(), true;
-  if (k == Qt::Key_End || k == Qt::Key_Home) return 一覧表に戻る(), true;
-  if (k == Qt::Key_Escape) return close(), true;
-  const bool かな = Txtかな名->hasFocus();
-  if (かな && k == Qt::Key_F9) return 参照(), true;
-  if (かな && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
-    かな名検索();
-    return true;
-  }
+  if (共通キー(*this, e)) return true;
   const QString t = e->text();
   if (t == "A") return 参照(), true;
   if (t == "M") {

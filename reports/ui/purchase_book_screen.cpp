@@ -200,12 +200,7 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   // Load.
   フォーム位置復元(this, 11500, 0);
   一覧表処理年月 = 現在処理年月;
-  const bool 月が読めた = 障害表示(this, [&] {
-    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表用}) {
-      月一覧(c);
-      c->setCurrentText(FUN年月和暦表示(一覧表処理年月));
-    }
-  });
+  const bool 月が読めた = 障害表示(this, [&] { 月一覧({Combo開始年月, Combo終了年月, Combo一覧表用}, 一覧表処理年月); });
   Frame残高一覧用->setStyleSheet(Frame年月指定枠->styleSheet());
   Label11->setText("先月支払い残額");
   Label12->setText("現在支払い残額");
@@ -596,7 +591,7 @@ void PurchaseBookScreen::再表示(const QString&) {
   // Called by another screen after its own work is stored: a redraw that
   // fails is this screen's message, not the caller's failure.
   障害表示(this, [&] {
-    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表用}) 月一覧(c);
+    月一覧({Combo開始年月, Combo終了年月, Combo一覧表用});
     if (Lbl仕先ID->text().trimmed().isEmpty()) return;
     VScroll1->setValue(0);
     if (!Com一覧表->isHidden()) 仕入帳画面(Lbl仕先ID->text());
@@ -605,14 +600,7 @@ void PurchaseBookScreen::再表示(const QString&) {
 }
 
 bool PurchaseBookScreen::キー(QKeyEvent* e) {
-  const int k = e->key();
-  if (k == Qt::Key_PageDown) return ダウン(), true;
-  if (k == Qt::Key_PageUp) return アップ(), true;
-  if (k == Qt::Key_End || k == Qt::Key_Home) return 一覧表に戻る(), true;
-  if (k == Qt::Key_Escape) return close(), true;
-  const bool かな = Txtかな名->hasFocus();
-  if (かな && k == Qt::Key_F9) return 参照(), true;
-  if (かな && (k == Qt::Key_Return || k == Qt::Key_Enter)) return かな名検索(), true;
+  if (共通キー(*this, e)) return true;
   const QString t = e->text();
   if (t == "P") return 印刷(), true;
   if (t == "Z") return 全社印刷(), true;

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "common/eras.h"
 #include "common/globals.h"
 #include "common/month_lists.h"
 #include "platform/db.h"
@@ -17,11 +18,14 @@ QString 色名(int bgr) {
 
 void 置(QWidget* w, double 左, double 上, double 幅, double 高) { w->setGeometry(px(左), px(上), px(幅), px(高)); }
 
-void 月一覧(QComboBox* c) {
-  const QString t = c->currentText();
-  c->clear();
-  c->addItems(処理年月リスト項目(最新処理年月));
-  if (!t.isEmpty()) c->setCurrentText(t);
+void 月一覧(std::initializer_list<QComboBox*> 欄, const QString& 選ぶ年月) {
+  for (QComboBox* c : 欄) {
+    const QString t = c->currentText();
+    c->clear();
+    c->addItems(処理年月リスト項目(最新処理年月));
+    if (!t.isEmpty()) c->setCurrentText(t);
+    if (!選ぶ年月.isEmpty()) c->setCurrentText(FUN年月和暦表示(選ぶ年月));
+  }
 }
 
 void 色(QLabel* l, int 文字, int 背景) {
