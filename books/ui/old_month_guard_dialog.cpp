@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "books/voucher.h"
+#include "common/globals.h"
 #include "common/ui/screen_place.h"
 #include "platform/beep.h"
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
@@ -97,4 +100,45 @@ bool MonthGuardDialog::FUN以前の月度のデータ削除前の点検(const QS
   MonthGuardDialog d(screen_place::開く窓());
   d.位置設定(左, 上);
   return d.判定表示(以前の月度削除判定(仕訳番号));
+}
+
+namespace {
+// Just below the month box, in screen twips.
+QPointF 欄の下(const QWidget* 欄) {
+  const QPoint g = 欄->mapToGlobal(QPoint(0, 欄->height()));
+  return {screen::pixelsToTwipsX(g.x()), screen::pixelsToTwipsY(g.y())};
+}
+}  // namespace
+
+bool 保存月度監視(const QString& 処理年月, const QString& 仕訳番号, QWidget* 月度欄, QWidget* 戻り先) {
+  const QPointF p = 欄の下(月度欄);
+  if (!MonthGuardDialog::FUN変更可否確認(処理年月, 編集可能月数, 仕訳番号, "保存", p.x(), p.y()) ||
+      !MonthGuardDialog::FUN以前の月度のデータ変更か点検(処理年月, 仕訳番号, p.x(), p.y())) {
+    戻り先->setFocus();
+    return false;
+  }
+  return true;
+}
+
+bool 削除前確認(const QString& 番号, const QString& 処理年月, QWidget* 月度欄, QWidget* 保存, QWidget* 閉じる) {
+  using msgbox::MsgBox;
+  const QPointF p = 欄の下(月度欄);
+  if (!MonthGuardDialog::FUN変更可否確認(処理年月, 編集可能月数, 番号, "削除", p.x(), p.y())) {
+    保存->setFocus();
+    return false;
+  }
+  if (!MonthGuardDialog::FUN以前の月度のデータ削除前の点検(番号, p.x(), p.y())) {
+    閉じる->setFocus();
+    return false;
+  }
+  if (FUN削除可能確認(番号) == "不可" &&
+      MsgBox("仕訳番号 [ " + 番号 + " ]番の 仕訳は \r\r当期利益の 振替処理を　自動処理したものです\r\r削除すると 決算データが "
+             "不正確になります\r\r\r通常は 削除してはなりません\r\r\r削除しますか",
+             msgbox::vbYesNo | msgbox::vbCritical | msgbox::vbDefaultButton2) != msgbox::vbYes)
+    return false;
+  if (MsgBox("表示中のデーターを 削除します。 よろしいですか", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes)
+    return false;
+  beep::鳴らす();
+  return MsgBox("削除したデータは 復帰する事は 出来ません。 よろしいですね?", msgbox::vbYesNo | msgbox::vbQuestion) ==
+         msgbox::vbYes;
 }

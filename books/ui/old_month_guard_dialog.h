@@ -41,3 +41,11 @@ class MonthGuardDialog : public QDialog {
   bool answer_ = false;
 };
 using 補_月度外のデータ変更監視 = MonthGuardDialog;
+
+// The guard on an entry screen's road, its dialog just below the month box
+// 月度欄; true when the work may go on. A save into 処理年月: refused, the
+// focus goes to 戻り先. The deletion of the journal 番号: the guard's two
+// checks (refused, the focus goes to 保存 or 閉じる), the warning on an
+// automatic transfer of the year's profit and the two confirmations.
+bool 保存月度監視(const QString& 処理年月, const QString& 仕訳番号, QWidget* 月度欄, QWidget* 戻り先);
+bool 削除前確認(const QString& 番号, const QString& 処理年月, QWidget* 月度欄, QWidget* 保存, QWidget* 閉じる);

@@ -99,18 +99,15 @@ void AccountVoucher::画面行設定(const 伝票行& v) {
   }
 }
 
-画面仕訳入力 AccountVoucher::画面入力() const {
-  画面仕訳入力 g;
-  g.年 = Txt年->text();
-  g.月 = Txt月->text();
-  g.日 = Txt日->text();
-  g.伝票番号 = Txt伝票番号->text();
-  g.摘要文 = Txt摘要文->text();
+伝票保存入力 AccountVoucher::行保存入力() const {
+  伝票保存入力 in = 保存入力見出し(現在処理項目);
   const 伝票行 v = 画面行();
-  g.種別名 = v.種別名;
-  g.金額欄 = v.金額欄;
-  g.税金額欄 = v.税金額欄;
-  return g;
+  in.画面.種別名 = v.種別名;
+  in.画面.金額欄 = v.金額欄;
+  in.画面.税金額欄 = v.税金額欄;
+  in.担当者 = 担当者;
+  in.部門1 = 部門1;
+  return in;
 }
 
 bool AccountVoucher::元読込み(const QString& モード, const QString& 番号, 仕訳見出し& 見出し, 簡単仕訳雛形& 雛形,
@@ -147,20 +144,57 @@ void AccountVoucher::科目Enter(int i) {
 }
 
 void AccountVoucher::科目一覧() {
-  const int r = 現在行;
-  const QString 元 = Txt種別名[r]->text();
-  const QString id = MasterPicker::fun_MT選択("MT_勘定科目", "");
-  if (id == "キャンセル") {
-    Txt種別名[r]->setText(元);
-    Txt種別名[r]->setFocus();
-  } else if (FUN科目選択可否点検(id, 現在処理項目) == -1) {
-    Txt種別名[r]->setText(FUN科目名取得(id));
-    Txt金額欄[r]->setFocus();
-  } else {
-    Txt種別名[r]->clear();
-    Txt種別名[r]->setFocus();
-  }
+  科目一覧選択(Txt種別名[現在行], Txt金額欄[現在行]);
   Com選択科目一覧->hide();
+}
+
+bool AccountVoucher::金額欄移動キー(int i, QKeyEvent* k) {
+  const auto 行へ = [this](int r) { Txt金額欄[(r + 科目行数) % 科目行数]->setFocus(); };
+  if (Enterか(k)) {
+    if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) 行へ(i + 1);
+    else if (k->modifiers() == Qt::ShiftModifier) 行へ(i - 1);
+    return true;
+  }
+  if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
+    行へ(k->key() == Qt::Key_Up ? i - 1 : i + 1);
+    return true;
+  }
+  return false;
+}
+
+int AccountVoucher::金額欄点検() {
+  std::array<QString, 科目行数> 金額;
+  for (int i = 0; i < 科目行数; ++i) 金額[i] = Txt金額欄[i]->text();
+  if (FUN金額設定点検(金額) == 1) {
+    Txt金額欄[0]->setFocus();
+    return 1;
+  }
+  return 0;
+}
+
+int AccountVoucher::科目行点検(const char* 行の語, const char* 未登録の前置き) {
+  for (int i = 0; i < 科目行数; ++i) {
+    const QString 名 = Txt種別名[i]->text();
+    if (名.trimmed().isEmpty()) {
+      if (数値(Txt金額欄[i]->text()) != 0) {
+        MsgBox("種別名での [ " + QString::number(i + 1) + " ] " + QString::fromUtf8(行の語) + "は 勘定科目が設定されてません",
+               msgbox::vbOKOnly);
+        Txt種別名[i]->setFocus();
+        return 1;
+      }
+    } else if (FUN科目名登録数(名) == 1) {
+      MsgBox(QString::fromUtf8(未登録の前置き) + " [ " + 名 + " ] の 科目名は 登録されていない科目です", msgbox::vbOKOnly);
+      Txt種別名[i]->setFocus();
+      return 1;
+    }
+  }
+  for (int j = 0; j < 科目行数; ++j)
+    for (int k = j + 1; k < 科目行数 && !Txt種別名[j]->text().trimmed().isEmpty(); ++k)
+      if (Txt種別名[j]->text() == Txt種別名[k]->text()) {
+        MsgBox("同じ科目名が ２回以上 使われています", msgbox::vbOKOnly);
+        return 1;
+      }
+  return 0;
 }
 
 bool AccountVoucher::欄キー(QWidget* w, QKeyEvent* k) {
@@ -494,30 +528,16 @@ void ReceivableVoucherScreen::金額欄入り(int i) {
     Txt種別名[i]->setFocus();
     return;
   }
-  電卓対象欄名 = "Txt金額欄";
-  電卓対象欄番号 = int16_t(i);
-  Com電卓->show();
-  Com伝票削除->hide();
+  電卓欄入り("Txt金額欄", i);
 }
 
 bool ReceivableVoucherScreen::金額欄キー(int i, QKeyEvent* k) {
-  const auto 行へ = [this](int r) { Txt金額欄[(r + 科目行数) % 科目行数]->setFocus(); };
   if (終了キー(k)) {
     金額欄入力終了();
     return true;
   }
-  if (Enterか(k)) {
-    if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) 行へ(i + 1);
-    else if (k->modifiers() == Qt::ShiftModifier) 行へ(i - 1);
-    return true;
-  }
+  if (金額欄移動キー(i, k)) return true;
   switch (k->key()) {
-    case Qt::Key_Up:
-      行へ(i - 1);
-      return true;
-    case Qt::Key_Down:
-      行へ(i + 1);
-      return true;
     case Qt::Key_Left:
       if (科目枠色(Txt種別名[i]) == 科目枠_白) Txt種別名[i]->setFocus();
       return true;
@@ -555,12 +575,7 @@ int ReceivableVoucherScreen::FUN保存前点検() {
     MsgBox(Lbl社氏名->text() + "　は 指定出来ません", msgbox::vbOKOnly);
     return 1;
   }
-  std::array<QString, 科目行数> 金額;
-  for (int i = 0; i < 科目行数; ++i) 金額[i] = Txt金額欄[i]->text();
-  if (FUN金額設定点検(金額) == 1) {
-    Txt金額欄[0]->setFocus();
-    return 1;
-  }
+  if (金額欄点検() == 1) return 1;
   if (Txt摘要文->text().trimmed().isEmpty()) {
     MsgBox("摘要文の欄が未入力です", msgbox::vbOKOnly | msgbox::vbCritical);
     Txt摘要文->setFocus();
@@ -573,26 +588,7 @@ int ReceivableVoucherScreen::FUN保存前点検() {
     Txt摘要文2->setFocus();
     return 1;
   }
-  for (int i = 0; i < 科目行数; ++i) {
-    const QString 名 = Txt種別名[i]->text();
-    if (名.trimmed().isEmpty()) {
-      if (数値(Txt金額欄[i]->text()) != 0) {
-        MsgBox("種別名での [ " + QString::number(i + 1) + " ] 番目は 勘定科目が設定されてません", msgbox::vbOKOnly);
-        Txt種別名[i]->setFocus();
-        return 1;
-      }
-    } else if (FUN科目名登録数(名) == 1) {
-      MsgBox("種別名での [ " + 名 + " ] の 科目名は 登録されていない科目です", msgbox::vbOKOnly);
-      Txt種別名[i]->setFocus();
-      return 1;
-    }
-  }
-  for (int j = 0; j < 科目行数; ++j)
-    for (int k = j + 1; k < 科目行数 && !Txt種別名[j]->text().trimmed().isEmpty(); ++k)
-      if (Txt種別名[j]->text() == Txt種別名[k]->text()) {
-        MsgBox("同じ科目名が ２回以上 使われています", msgbox::vbOKOnly);
-        return 1;
-      }
+  if (科目行点検("番目", "種別名での") == 1) return 1;
   if ((顧客 ? FUN顧客ID件数(相手ID) : FUN仕入先登録数(相手ID)) == 0) {
     MsgBox("[ " + Lbl社氏名->text() + " ] が 削除されています", msgbox::vbOKOnly | msgbox::vbCritical);
     return 1;
@@ -601,14 +597,7 @@ int ReceivableVoucherScreen::FUN保存前点検() {
 }
 
 伝票保存入力 ReceivableVoucherScreen::保存入力作成() {
-  伝票保存入力 in;
-  in.処理区分 = 現在処理項目;
-  in.入力モード = 入力モード;
-  in.修正中仕訳番号 = 入力モード == "修正入力1" ? 修正中仕訳番号 : QString();
-  in.月度 = 処理年月();
-  in.画面 = 画面入力();
-  in.担当者 = 担当者;
-  in.部門1 = 部門1;
+  伝票保存入力 in = 行保存入力();
   in.相手ID = 相手ID;
   in.摘要文2 = Txt摘要文2->text().trimmed();
   return in;
@@ -637,27 +626,8 @@ void ReceivableVoucherScreen::SUB修正(QString& モード, QString& 番号) {
     見出し.摘要文 = 雛形.摘要文;
   }
   QString 掛メモ = モード == "簡単入力" ? 雛形.掛摘要文 : QString();
-  if (モード == "再使用入力") {
-    Lbl仕訳番号メモ->setText(番号);
-    Com簡単仕訳登録->show();
-  }
-  読込み確認();
-  QString 日付;
-  if (モード == "修正入力1") {
-    Com伝票削除->show();
-    修正中仕訳番号 = 番号;
-    日付 = 見出し.日付;
-    日付欄設定(日付);
-    修正月度設定(日付, 見出し.処理年月);
-    残高月度_ = 見出し.処理年月;
-  } else {
-    修正中仕訳番号.clear();
-    見出し.伝票番号.clear();
-    日付 = 処理日付;
-    日付欄設定(日付);
-    月度選択設定(月度::当月);
-    残高月度_ = FUN日付の処理年月(処理日付);
-  }
+  修正見出し設定(モード, 番号, 見出し);
+  残高月度_ = モード == "修正入力1" ? 見出し.処理年月 : FUN日付の処理年月(処理日付);
   掛相手読込み(番号, 現在処理項目, 相手ID, 掛メモ);
   社氏名読込み表示_売買掛(相手ID);
   掛前残高算出表示(相手ID, 残高月度_);
@@ -917,10 +887,7 @@ void CashVoucherScreen::欄入り(QWidget* w) {
   if (i >= 0 && i < 科目行数 && w == Txt税金額欄[i]) {
     if (Txt種別名[i]->text().trimmed().isEmpty()) Txt種別名[i]->setFocus();
     else if (Txt金額欄[i]->text().trimmed().isEmpty()) Txt金額欄[i]->setFocus();
-    電卓対象欄名 = "Txt税金額欄";
-    電卓対象欄番号 = int16_t(i);
-    Com電卓->show();
-    Com伝票削除->hide();
+    電卓欄入り("Txt税金額欄", i);
     return;
   }
   if (w == Txt税率) {
@@ -960,32 +927,16 @@ void CashVoucherScreen::金額欄入り(int i) {
       return;
     }
   }
-  電卓対象欄名 = "Txt金額欄";
-  電卓対象欄番号 = int16_t(i);
-  Com電卓->show();
-  Com伝票削除->hide();
+  電卓欄入り("Txt金額欄", i);
   電卓戻りFLAG = 0;
 }
 
 bool CashVoucherScreen::金額欄キー(int i, QKeyEvent* k) {
-  const auto 行へ = [this](int r) { Txt金額欄[(r + 科目行数) % 科目行数]->setFocus(); };
   if (終了キー(k)) {
     金額入力終了();
     return true;
   }
-  if (Enterか(k)) {
-    if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) 行へ(i + 1);
-    else if (k->modifiers() == Qt::ShiftModifier) 行へ(i - 1);
-    return true;
-  }
-  if (k->key() == Qt::Key_Up) {
-    行へ(i - 1);
-    return true;
-  }
-  if (k->key() == Qt::Key_Down) {
-    行へ(i + 1);
-    return true;
-  }
+  if (金額欄移動キー(i, k)) return true;
   if (k->key() == Qt::Key_F9) {
     電卓戻りFLAG = 1;
     電卓();
@@ -1016,60 +967,19 @@ void CashVoucherScreen::金額欄出(int i) {
 }
 
 int CashVoucherScreen::FUN保存前点検() {
-  QString err;
-  if (FUN日付変換(Txt月度->text(), "yyyymm", err) == "ER") {
-    MsgBox(日付エラー(err), msgbox::vbOKOnly);
-    Com保存->setFocus();
-    return 1;
-  }
-  if (FUN年月日合成(Txt年->text(), Txt月->text(), Txt日->text(), 日付エラー文) == "ER") {
-    MsgBox(日付エラー文, msgbox::vbOKOnly);
-    Txt年->setFocus();
-    return 1;
-  }
-  std::array<QString, 科目行数> 金額;
-  for (int i = 0; i < 科目行数; ++i) 金額[i] = Txt金額欄[i]->text();
-  if (FUN金額設定点検(金額) == 1) {
-    Txt金額欄[0]->setFocus();
-    return 1;
-  }
+  if (!日付点検(Com保存)) return 1;
+  if (金額欄点検() == 1) return 1;
   if (Txt摘要文->text().trimmed().isEmpty()) {
     MsgBox("摘要文の欄が未入力です", msgbox::vbOKOnly | msgbox::vbCritical);
     if (摘要文メンバー.isEmpty()) Txt摘要文->setFocus();
     return 1;
   }
-  for (int i = 0; i < 科目行数; ++i) {
-    const QString 名 = Txt種別名[i]->text();
-    if (名.trimmed().isEmpty()) {
-      if (数値(Txt金額欄[i]->text()) != 0) {
-        MsgBox("種別名での [ " + QString::number(i + 1) + " ] 行目は 勘定科目が設定されてません", msgbox::vbOKOnly);
-        Txt種別名[i]->setFocus();
-        return 1;
-      }
-    } else if (FUN科目名登録数(名) == 1) {
-      MsgBox("種別名で [ " + 名 + " ] の 科目名は 登録されていない科目です", msgbox::vbOKOnly);
-      Txt種別名[i]->setFocus();
-      return 1;
-    }
-  }
-  for (int j = 0; j < 科目行数; ++j)
-    for (int k = j + 1; k < 科目行数 && !Txt種別名[j]->text().trimmed().isEmpty(); ++k)
-      if (Txt種別名[j]->text() == Txt種別名[k]->text()) {
-        MsgBox("同じ科目名が ２回以上 使われています", msgbox::vbOKOnly);
-        return 1;
-      }
+  if (科目行点検("行目", "種別名で") == 1) return 1;
   return 月度監視(処理年月(), Txt月) ? 0 : 1;
 }
 
 伝票保存入力 CashVoucherScreen::保存入力作成() {
-  伝票保存入力 in;
-  in.処理区分 = 現在処理項目;
-  in.入力モード = 入力モード;
-  in.修正中仕訳番号 = 入力モード == "修正入力1" ? 修正中仕訳番号 : QString();
-  in.月度 = 処理年月();
-  in.画面 = 画面入力();
-  in.担当者 = 担当者;
-  in.部門1 = 部門1;
+  伝票保存入力 in = 行保存入力();
   in.税率 = Txt税率->text();
   return in;
 }
@@ -1083,22 +993,7 @@ void CashVoucherScreen::SUB修正(QString& モード, QString& 番号) {
   元読込み(モード, 番号, 見出し, 雛形, 行数);
   if (モード == "簡単入力") 見出し.摘要文 = 雛形.摘要文;
   摘要文メンバー = 見出し.摘要文;
-  if (モード == "再使用入力") {
-    Lbl仕訳番号メモ->setText(番号);
-    Com簡単仕訳登録->show();
-  }
-  読込み確認();
-  if (モード == "修正入力1") {
-    Com伝票削除->show();
-    修正中仕訳番号 = 番号;
-    日付欄設定(見出し.日付);
-    修正月度設定(見出し.日付, 見出し.処理年月);
-  } else {
-    修正中仕訳番号.clear();
-    見出し.伝票番号.clear();
-    日付欄設定(処理日付);
-    月度選択設定(月度::当月);
-  }
+  修正見出し設定(モード, 番号, 見出し);
   Txt伝票番号->setText(見出し.伝票番号);
   Txt摘要文->setText(見出し.摘要文);
   QString err;

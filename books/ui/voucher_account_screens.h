@@ -37,9 +37,18 @@ class AccountVoucher : public VoucherFrame {
   virtual void 金額欄入り(int i) = 0;
   void 科目Enter(int i);
   void 科目一覧();
+  // Enter, Shift+Enter, Up and Down between the amount boxes, round the six.
+  bool 金額欄移動キー(int i, QKeyEvent* k);
+  // The save's checks of the rows, 1 after a refusal: the amounts, then the
+  // accounts (an amount needs one, each on file, none twice). The two
+  // screens word the row and the missing account apart.
+  int 金額欄点検();
+  int 科目行点検(const char* 行の語, const char* 未登録の前置き);
   伝票行 画面行() const;
   void 画面行設定(const 伝票行& v);
-  画面仕訳入力 画面入力() const;
+  // The save's input of the kind in 現在処理項目: the header, the rows, the
+  // staff and the department.
+  伝票保存入力 行保存入力() const;
   科目枠群 枠() const;
   // The stored journal or template of SUB修正 into 行 and the header texts;
   // false when the correction cannot be held by the rows.

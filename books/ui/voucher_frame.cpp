@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "books/account_rules.h"
 #include "books/ui/old_month_guard_dialog.h"
 #include "books/ui/write_echo.h"
 #include "books/voucher_memo.h"
@@ -160,22 +161,15 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   Com日付DOWN->setToolTip("日付の変更 = PageDownｷｰ");
   Com日付UP->hide();
   Com日付DOWN->hide();
-  押下で動作(Com日付UP, [this](Qt::MouseButton) {
-    障害表示(this, [&] {
-      日付増減("日", -1);
-      Txt日->setFocus();
-    });
-  });
-  押下で動作(Com日付DOWN, [this](Qt::MouseButton) {
-    障害表示(this, [&] {
-      日付増減("日", 1);
-      Txt日->setFocus();
-    });
-  });
 
   Lbl伝票番号 = ラベル(p, "Lbl伝票番号", "伝票番号", {9000, 60, 1200, 240});
   Txt伝票番号 = 欄(p, "Txt伝票番号", {9000, 300, 1400, 315});
   Txt伝票番号->setToolTip("伝票の番号などを入力します。省いても差しつかえ有りません");
+  日付欄_ = {this, Txt年, Txt月, Txt日, Txt月度, Txt伝票番号, Com日付UP, Com日付DOWN,
+             Option月度前月, Option月度当月, Option月度次月, &検証中_, &年前値_, &月前値_, &日前値_,
+             [this](const QString& 日付) { return FUN該当月度算出(日付); },
+             [this](int 選択) { 月度選択設定(月度(選択)); }, true, true};
+  日付欄_.日付ボタン接続();
 
   Frm摘要文 = 枠(p, "Frm摘要文", "摘要文", {360, 5505, 9750, 735});
   Lbl摘要文名 = ラベル(Frm摘要文, "Lbl摘要文名", "  摘要文", {80, 300, 900, 285});
@@ -304,23 +298,14 @@ bool VoucherFrame::修正可能(bool 可能, const QString& 番号) {
 
 // ---------------------------------------------------------------- date and month area
 
-QString VoucherFrame::画面日付() const { return Txt年->text() + "/" + Txt月->text() + "/" + Txt日->text(); }
+QString VoucherFrame::画面日付() const { return 日付欄_.画面日付(); }
 
-QString VoucherFrame::処理年月() const {
-  QString err;
-  return FUN日付変換(Txt月度->text(), "yyyymm", err);
-}
-
-VoucherFrame::月度 VoucherFrame::現月度() const {
-  if (Option月度前月->isChecked()) return 月度::前月;
-  if (Option月度次月->isChecked()) return 月度::次月;
-  return 月度::当月;
-}
+QString VoucherFrame::処理年月() const { return 日付欄_.処理年月(); }
 
 QString VoucherFrame::FUN該当月度算出(const QString& 日付) const {
   const QString ym = FUN日付の処理年月(日付);
   QDate d(ym.left(4).toInt(), ym.right(2).toInt(), 1);
-  d = d.addMonths(int(現月度()));
+  d = d.addMonths(日付欄_.現月度());
   QString err;
   return FUN日付変換(d.toString("yyyy/MM/dd"), "gee mm", err);
 }
@@ -342,92 +327,13 @@ void VoucherFrame::修正月度設定(const QString& 日付, const QString& 保�
 
 QString VoucherFrame::日付エラー(const QString& 既定) const { return 日付エラー文.isEmpty() ? 既定 : 日付エラー文; }
 
-bool VoucherFrame::日付確認(QLineEdit* 欄, const QString& 前値) {
-  QString err;
-  if (FUN日付変換(画面日付(), "yyyy/mm/dd", err) != "ER") return true;
-  検証中_ = true;
-  MsgBox(日付エラー(err), msgbox::vbOKOnly);
-  検証中_ = false;
-  欄->setText(前値);
-  return false;
-}
+bool VoucherFrame::月度監視(const QString& m, QWidget* 戻り先) { return 保存月度監視(m, 修正中仕訳番号, Txt月度, 戻り先); }
 
-void VoucherFrame::年欄終了() {
-  if (!日付確認(Txt年, 年前値_)) return;
-  QString err;
-  Txt年->setText(FUN日付変換(FUN日付変換(画面日付(), "yyyy/mm/dd", err), "gee", err));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
-}
-
-void VoucherFrame::月欄終了() {
-  if (vb::IsNumeric(Txt月->text()) && vb::IsNumeric(Txt日->text())) {
-    QString err;
-    const QString ym = FUN日付変換(Txt年->text() + "/" + Txt月->text(), "yyyy/mm", err);
-    if (ym == "ER") {
-      検証中_ = true;
-      MsgBox(日付エラー(err), msgbox::vbOKOnly);
-      検証中_ = false;
-      Txt月->setText(月前値_);
-      return;
-    }
-    const int 末日 = FUN月末日(ym.left(4) + ym.right(2));
-    if (Txt日->text().trimmed().toInt() > 末日) Txt日->setText(QString::number(末日));
-  }
-  // An emptied month box is refused rather than read as another date.
-  if (Txt月->text().trimmed().isEmpty()) {
-    Txt月->setText(月前値_);
-    return;
-  }
-  if (!日付確認(Txt月, 月前値_)) return;
-  Txt月->setText(QStringLiteral("%1").arg(Txt月->text().trimmed().toInt(), 2, 10, QChar('0')));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
-}
-
-void VoucherFrame::日欄終了() {
-  if (!日欄二桁()) {
-    Com日付UP->hide();
-    Com日付DOWN->hide();
-  }
-  if (Txt日->text().trimmed().isEmpty()) {
-    Txt日->setText(日前値_);
-    return;
-  }
-  if (!日付確認(Txt日, 日前値_)) return;
-  Com日付UP->hide();
-  Com日付DOWN->hide();
-  if (日欄二桁()) Txt日->setText(QStringLiteral("%1").arg(Txt日->text().trimmed().toInt(), 2, 10, QChar('0')));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
-}
-
-void VoucherFrame::日付増減(const QString& 単位, int 増減) {
-  QString 月 = Txt月->text(), 日 = Txt日->text();
-  検証中_ = true;
-  入力日付増減(this, Txt年->text(), 月, 日, 単位, 増減);
-  検証中_ = false;
-}
-
-void VoucherFrame::監視位置(double& 左, double& 上) const {
-  const QPoint g = Txt月度->mapToGlobal(QPoint(0, Txt月度->height()));
-  左 = screen::pixelsToTwipsX(g.x());
-  上 = screen::pixelsToTwipsY(g.y());
-}
-
-bool VoucherFrame::月度監視(const QString& m, QWidget* 戻り先) {
-  double 左, 上;
-  監視位置(左, 上);
-  if (!MonthGuardDialog::FUN変更可否確認(m, 編集可能月数, 修正中仕訳番号, "保存", 左, 上) ||
-      !MonthGuardDialog::FUN以前の月度のデータ変更か点検(m, 修正中仕訳番号, 左, 上)) {
-    戻り先->setFocus();
-    return false;
-  }
-  return true;
-}
-
-bool VoucherFrame::日付点検() {
+bool VoucherFrame::日付点検(QWidget* 月度の戻り先) {
   QString err;
   if (FUN日付変換(Txt月度->text(), "yyyymm", err) == "ER") {
     MsgBox(日付エラー(err), msgbox::vbOKOnly);
-    Txt年->setFocus();
+    (月度の戻り先 ? 月度の戻り先 : Txt年)->setFocus();
     return false;
   }
   if (FUN年月日合成(Txt年->text(), Txt月->text(), Txt日->text(), 日付エラー文) == "ER") {
@@ -438,7 +344,48 @@ bool VoucherFrame::日付点検() {
   return true;
 }
 
-// ---------------------------------------------------------------- calculator, memo
+void VoucherFrame::修正見出し設定(const QString& モード, const QString& 番号, 仕訳見出し& 見出し) {
+  if (モード == "再使用入力") {
+    Lbl仕訳番号メモ->setText(番号);
+    Com簡単仕訳登録->show();
+  }
+  読込み確認();
+  if (モード == "修正入力1") {
+    Com伝票削除->show();
+    修正中仕訳番号 = 番号;
+    日付欄設定(見出し.日付);
+    修正月度設定(見出し.日付, 見出し.処理年月);
+  } else {
+    修正中仕訳番号.clear();
+    見出し.伝票番号.clear();
+    日付欄設定(処理日付);
+    月度選択設定(月度::当月);
+  }
+}
+
+// ---------------------------------------------------------------- accounts, calculator, memo
+
+void VoucherFrame::科目一覧選択(QLineEdit* 科目欄, QLineEdit* 金額欄) {
+  const QString 元 = 科目欄->text();
+  const QString id = MasterPicker::fun_MT選択("MT_勘定科目", "");
+  if (id == "キャンセル") {
+    科目欄->setText(元);
+    科目欄->setFocus();
+  } else if (FUN科目選択可否点検(id, 現在処理項目) == -1) {
+    科目欄->setText(FUN科目名取得(id));
+    金額欄->setFocus();
+  } else {
+    科目欄->clear();
+    科目欄->setFocus();
+  }
+}
+
+void VoucherFrame::電卓欄入り(const char* 欄名, int 番号) {
+  電卓対象欄名 = QString::fromUtf8(欄名);
+  電卓対象欄番号 = int16_t(番号);
+  Com電卓->show();
+  Com伝票削除->hide();
+}
 
 void VoucherFrame::電卓() {
   QString err;
@@ -506,36 +453,9 @@ bool VoucherFrame::eventFilter(QObject* o, QEvent* e) {
 }
 
 bool VoucherFrame::欄キー(QWidget* w, QKeyEvent* k) {
+  if (const std::optional<bool> 使用 = 日付欄_.キー(w, k)) return *使用;
   const int key = k->key();
   const bool Enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  const bool 上 = key == Qt::Key_Up || key == Qt::Key_PageUp, 下 = key == Qt::Key_Down || key == Qt::Key_PageDown;
-  if (w == Txt年 || w == Txt月 || w == Txt日) {
-    if (上 || 下) {
-      日付増減(w == Txt年 ? "年" : w == Txt月 ? "月" : "日", 上 ? -1 : 1);
-      return true;
-    }
-    if (Enter) {
-      (w == Txt年 ? Txt月 : w == Txt月 ? Txt日 : Txt月度)->setFocus();
-      return true;
-    }
-    return false;
-  }
-  if (w == Txt月度) {
-    const 月度 now = 現月度();
-    if (上) {
-      if (now != 月度::前月) 月度選択設定(月度(int(now) - 1));
-      return true;
-    }
-    if (下) {
-      if (now != 月度::次月) 月度選択設定(月度(int(now) + 1));
-      return true;
-    }
-    if (Enter) {
-      Txt伝票番号->setFocus();
-      return true;
-    }
-    return false;
-  }
   if (w == Txt伝票番号) {
     if (Enter) {
       伝票番号Enter();
@@ -580,17 +500,8 @@ bool VoucherFrame::欄キー(QWidget* w, QKeyEvent* k) {
 }
 
 void VoucherFrame::欄入り(QWidget* w) {
-  if (w == Txt年 || w == Txt月 || w == Txt日) {
-    auto* e = static_cast<QLineEdit*>(w);
-    (w == Txt年 ? 年前値_ : w == Txt月 ? 月前値_ : 日前値_) = e->text();
-    QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
-    if (w == Txt日) {
-      Com日付UP->show();
-      Com日付DOWN->show();
-    }
-  } else if (w == Txt月度) {
-    for (QRadioButton* o : {Option月度前月, Option月度当月, Option月度次月}) o->show();
-  } else if (w == Txt摘要文 || w->objectName() == "Txt摘要文2") {
+  if (日付欄_.入り(w)) return;
+  if (w == Txt摘要文 || w->objectName() == "Txt摘要文2") {
     Com伝票削除->hide();
     Com摘要文一覧_1->setEnabled(true);
     if (auto* b = findChild<QPushButton*>("Com摘要文一覧_2")) b->setEnabled(true);
@@ -598,15 +509,8 @@ void VoucherFrame::欄入り(QWidget* w) {
 }
 
 void VoucherFrame::欄出(QWidget* w) {
-  if (w == Txt年) {
-    年欄終了();
-  } else if (w == Txt月) {
-    月欄終了();
-  } else if (w == Txt日) {
-    日欄終了();
-  } else if (w == Txt月度) {
-    for (QRadioButton* o : {Option月度前月, Option月度当月, Option月度次月}) o->hide();
-  } else if (w == Txt摘要文 || w->objectName() == "Txt摘要文2") {
+  if (日付欄_.出(w)) return;
+  if (w == Txt摘要文 || w->objectName() == "Txt摘要文2") {
     auto* 欄 = static_cast<QLineEdit*>(w);
     const QString t = 欄->text().trimmed();
     if (FUNバイト長(t) > 70) {
@@ -634,6 +538,20 @@ void VoucherFrame::欄出(QWidget* w) {
 }
 
 // ---------------------------------------------------------------- save and delete
+
+伝票保存入力 VoucherFrame::保存入力見出し(const QString& 処理区分) const {
+  伝票保存入力 in;
+  in.処理区分 = 処理区分;
+  in.入力モード = 入力モード;
+  in.修正中仕訳番号 = 入力モード == "修正入力1" ? 修正中仕訳番号 : QString();
+  in.月度 = 処理年月();
+  in.画面.年 = Txt年->text();
+  in.画面.月 = Txt月->text();
+  in.画面.日 = Txt日->text();
+  in.画面.伝票番号 = Txt伝票番号->text();
+  in.画面.摘要文 = Txt摘要文->text();
+  return in;
+}
 
 void VoucherFrame::保存_Click() {
   Com保存->setEnabled(false);
@@ -680,8 +598,6 @@ void VoucherFrame::保存_Click() {
 void VoucherFrame::伝票削除_Click() {
   if (修正中仕訳番号.isEmpty()) return;
   const QString 番号 = 修正中仕訳番号;
-  double 左, 上;
-  監視位置(左, 上);
   QString 旧月度;
   try {
     旧月度 = FUN仕訳処理年月(番号);
@@ -690,26 +606,7 @@ void VoucherFrame::伝票削除_Click() {
     return;
   }
   const QString m = 処理年月();
-  if (!MonthGuardDialog::FUN変更可否確認(m, 編集可能月数, 番号, "削除", 左, 上)) {
-    Com保存->setFocus();
-    return;
-  }
-  if (!MonthGuardDialog::FUN以前の月度のデータ削除前の点検(番号, 左, 上)) {
-    Comキャンセル->setFocus();
-    return;
-  }
-  if (FUN削除可能確認(番号) == "不可" &&
-      MsgBox("仕訳番号 [ " + 番号 + " ]番の 仕訳は " + CR + CR + "当期利益の 振替処理を　自動処理したものです" + CR + CR +
-                 "削除すると 決算データが 不正確になります" + CR + CR + CR + "通常は 削除してはなりません" + CR + CR +
-                 CR + "削除しますか",
-             msgbox::vbYesNo | msgbox::vbCritical | msgbox::vbDefaultButton2) != msgbox::vbYes)
-    return;
-  if (MsgBox("表示中のデーターを 削除します。 よろしいですか", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes)
-    return;
-  beep::鳴らす();
-  if (MsgBox("削除したデータは 復帰する事は 出来ません。 よろしいですね?", msgbox::vbYesNo | msgbox::vbQuestion) !=
-      msgbox::vbYes)
-    return;
+  if (!削除前確認(番号, m, Txt月度, Com保存, Comキャンセル)) return;
   確定後失敗 後続;
   if (!伝票削除実行(番号, m, 旧月度, 後続)) return;
   確定後障害表示(this, "仕訳番号 = " + 番号 + " の データーは 削除しました", 後続);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "books/ui/entry_date_head.h"
 #include "books/voucher.h"
 
 class QComboBox;
@@ -71,10 +72,12 @@ class VoucherFrame : public QWidget {
   virtual bool 欄キー(QWidget* w, QKeyEvent* k);      // true when consumed
   virtual void 欄入り(QWidget* w);
   virtual void 欄出(QWidget* w);
-  virtual bool 日欄二桁() const { return true; }
   virtual int 閉じる質問アイコン() const;
   virtual int FUN保存前点検() = 0;                    // 1 after a refusal
   virtual 伝票保存入力 保存入力作成() = 0;
+  // What every voucher hands the posting: kind, mode, the journal under
+  // correction, month, date, slip number and memo.
+  伝票保存入力 保存入力見出し(const QString& 処理区分) const;
   virtual QString 保存確認文() const;
   virtual void 保存後処理(const 伝票保存結果&) {}     // before the working date moves
   virtual void 削除後クリアー() = 0;
@@ -88,9 +91,19 @@ class VoucherFrame : public QWidget {
   void 修正月度設定(const QString& 日付, const QString& 処理年月);
   QString 画面日付() const;
   QString 処理年月() const;
-  void 監視位置(double& 左, double& 上) const;
   bool 月度監視(const QString& 月度, QWidget* 戻り先);
-  bool 日付点検();  // the month box and the date boxes; false after the message
+  // The month box and the date boxes; false after the message. A month box
+  // that reads no month sends the focus to 月度の戻り先 (the year box when
+  // none is given).
+  bool 日付点検(QWidget* 月度の戻り先 = nullptr);
+  // SUB修正's header: a re-used journal's number and template button, the
+  // load, then a correction's stored date and month or today's for a copy.
+  void 修正見出し設定(const QString& モード, const QString& 番号, 仕訳見出し& 見出し);
+  // An amount box taking the focus: the calculator button reaches it.
+  void 電卓欄入り(const char* 欄名, int 番号);
+  // F9 on an account box: the account list; an account the kind allows goes
+  // into 科目欄 and the focus to 金額欄.
+  void 科目一覧選択(QLineEdit* 科目欄, QLineEdit* 金額欄);
   void 電卓();
   void 摘要文欄を作る(QGroupBox* 枠, QLineEdit* 欄, QComboBox* 一覧, QPushButton* 参照);
   void 摘要文一覧(QLineEdit* 欄);
@@ -106,14 +119,7 @@ class VoucherFrame : public QWidget {
   bool 記帳に入った_ = false;  // the save has reached the posting: a failure from here on may follow a commit
   bool 検証中_ = false;
   QString 年前値_, 月前値_, 日前値_;
-
- private:
-  void 年欄終了();
-  void 月欄終了();
-  void 日欄終了();
-  bool 日付確認(QLineEdit* 欄, const QString& 前値);
-  void 日付増減(const QString& 単位, int 増減);
-  月度 現月度() const;
+  帳簿日付欄 日付欄_;
 };
 
 // The widget helpers of the voucher screens.

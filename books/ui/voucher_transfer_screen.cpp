@@ -39,6 +39,7 @@ bool 仮名か(QChar c) {
 
 TransferVoucherScreen::TransferVoucherScreen(QWidget* parent) : VoucherFrame(QStringLiteral("会計_振替入力"), parent) {
   setWindowTitle("振替入力");
+  日付欄_.日を二桁に = false;
   Frmその他の振替 = 枠(Frame_A, "Frmその他の振替", "その他の振替", {360, 1425, 9750, 3975});
   Frmその他の振替->hide();
   QWidget* f = Frmその他の振替;
@@ -150,19 +151,7 @@ void TransferVoucherScreen::合計集計表示() {
 }
 
 void TransferVoucherScreen::科目一覧() {
-  QLineEdit* 欄 = (現在借_ ? Txt振替借方科目 : Txt振替貸方科目)[現在行_];
-  const QString 元 = 欄->text();
-  const QString id = MasterPicker::fun_MT選択("MT_勘定科目", "");
-  if (id == "キャンセル") {
-    欄->setText(元);
-    欄->setFocus();
-  } else if (FUN科目選択可否点検(id, 現在処理項目) == -1) {
-    欄->setText(FUN科目名取得(id));
-    (現在借_ ? Txt振替借方金額 : Txt振替貸方金額)[現在行_]->setFocus();
-  } else {
-    欄->clear();
-    欄->setFocus();
-  }
+  科目一覧選択((現在借_ ? Txt振替借方科目 : Txt振替貸方科目)[現在行_], (現在借_ ? Txt振替借方金額 : Txt振替貸方金額)[現在行_]);
   Com科目参照->hide();
 }
 
@@ -260,10 +249,7 @@ void TransferVoucherScreen::欄入り(QWidget* w) {
       科目->setFocus();
       return;
     }
-    Com伝票削除->hide();
-    電卓対象欄名 = 借 ? "Txt振替借方金額" : "Txt振替貸方金額";
-    電卓対象欄番号 = int16_t(r);
-    Com電卓->show();
+    電卓欄入り(借 ? "Txt振替借方金額" : "Txt振替貸方金額", r);
     return;
   }
   VoucherFrame::欄入り(w);
@@ -415,16 +401,7 @@ int TransferVoucherScreen::FUN保存前点検() {
 }
 
 伝票保存入力 TransferVoucherScreen::保存入力作成() {
-  伝票保存入力 in;
-  in.処理区分 = "その他振替";
-  in.入力モード = 入力モード;
-  in.修正中仕訳番号 = 入力モード == "修正入力1" ? 修正中仕訳番号 : QString();
-  in.月度 = 処理年月();
-  in.画面.年 = Txt年->text();
-  in.画面.月 = Txt月->text();
-  in.画面.日 = Txt日->text();
-  in.画面.伝票番号 = Txt伝票番号->text();
-  in.画面.摘要文 = Txt摘要文->text();
+  伝票保存入力 in = 保存入力見出し("その他振替");
   // Built afresh: slots 12 to 23 hold nothing, whatever was reloaded.
   in.行指定 = 振替仕訳配列作成(画面行());
   return in;
@@ -435,10 +412,6 @@ void TransferVoucherScreen::SUB修正(QString& モード, QString& 番号) {
   仕訳行配列 行;
   仕訳見出し 見出し;
   int 行数 = 0;
-  if (モード == "再使用入力") {
-    Com簡単仕訳登録->show();
-    Lbl仕訳番号メモ->setText(番号);
-  }
   if (モード == "簡単入力") {
     簡単仕訳雛形 雛形;
     簡単仕訳雛形読込み(番号, 雛形, 行);
@@ -448,19 +421,8 @@ void TransferVoucherScreen::SUB修正(QString& モード, QString& 番号) {
     仕訳見出し読込み(番号, 見出し);
     仕訳明細読込み(番号, 行, 担当, 部門, &行数);
   }
-  読込み確認();
+  修正見出し設定(モード, 番号, 見出し);
   現在処理項目 = "その他振替";
-  if (モード == "修正入力1") {
-    修正中仕訳番号 = 番号;
-    Com伝票削除->show();
-    日付欄設定(見出し.日付);
-    修正月度設定(見出し.日付, 見出し.処理年月);
-  } else {
-    修正中仕訳番号.clear();
-    見出し.伝票番号.clear();
-    日付欄設定(処理日付);
-    月度選択設定(月度::当月);
-  }
   Txt伝票番号->setText(見出し.伝票番号);
   Txt摘要文->setText(見出し.摘要文);
   振替行 v;

@@ -30,7 +30,6 @@ class TransferVoucherScreen : public VoucherFrame {
   bool 欄キー(QWidget* w, QKeyEvent* k) override;
   void 欄入り(QWidget* w) override;
   void 欄出(QWidget* w) override;
-  bool 日欄二桁() const override { return false; }
   int 閉じる質問アイコン() const override;
   int FUN保存前点検() override;
   QString 保存確認文() const override;

@@ -19,10 +19,8 @@
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
-#include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
-#include "common/ui/date_boxes_ui.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/code_table_entry.h"
@@ -195,18 +193,11 @@ void SlipScreen::頭部作成() {
   Check売上連続処理->setToolTip("チェックを外すと 現金客入力の繰返しを 停止させる事が 出来ます");
   Check売上連続処理->hide();
 
-  押下で動作(Com日付UP, [this](Qt::MouseButton) {
-    障害表示(this, [&] {
-      日付増減("日", -1);
-      Txt日->setFocus();
-    });
-  });
-  押下で動作(Com日付DOWN, [this](Qt::MouseButton) {
-    障害表示(this, [&] {
-      日付増減("日", 1);
-      Txt日->setFocus();
-    });
-  });
+  日付欄_ = {this, Txt年, Txt月, Txt日, Txt月度, Txt伝票番号, Com日付UP, Com日付DOWN,
+             Option月度前月, Option月度当月, Option月度次月, &検証中_, &s_.年入力前値, &s_.月入力前値, &s_.日入力前値,
+             [this](const QString& 日付) { return FUN該当月度算出(日付); },
+             [this](int 選択) { 月度選択設定(月度選択(選択)); }};
+  日付欄_.日付ボタン接続();
   押下で動作(Com担当者参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 担当者参照(); }); });
   押下で動作(Com部門参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 部門参照(); }); });
   押下で動作(Com仕客参照, [this](Qt::MouseButton) {
@@ -1154,38 +1145,8 @@ bool SlipScreen::欄キー(QWidget* w, QKeyEvent* k) {
     つり銭計算();
     return true;
   }
+  if (const std::optional<bool> 使用 = 日付欄_.キー(w, k)) return *使用;
   const bool Enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  const bool 上 = key == Qt::Key_Up || key == Qt::Key_PageUp, 下 = key == Qt::Key_Down || key == Qt::Key_PageDown;
-  if (w == Txt年 || w == Txt月 || w == Txt日) {
-    const QString 単位 = w == Txt年 ? "年" : w == Txt月 ? "月" : "日";
-    if (上 || 下) {
-      日付増減(単位, 上 ? -1 : 1);
-      return true;
-    }
-    if (Enter) {
-      (w == Txt年 ? Txt月 : w == Txt月 ? Txt日 : Txt月度)->setFocus();
-      return true;
-    }
-    return false;
-  }
-  if (w == Txt月度) {
-    const 月度選択 now = 現月度選択();
-    if (上) {
-      if (now == 月度選択::次月) 月度選択設定(月度選択::当月);
-      else if (now == 月度選択::当月) 月度選択設定(月度選択::前月);
-      return true;
-    }
-    if (下) {
-      if (now == 月度選択::前月) 月度選択設定(月度選択::当月);
-      else if (now == 月度選択::当月) 月度選択設定(月度選択::次月);
-      return true;
-    }
-    if (Enter) {
-      Txt伝票番号->setFocus();
-      return true;
-    }
-    return false;
-  }
   if (w == Txt伝票番号) {
     if (Enter) {
       伝票番号Enter();
@@ -1234,17 +1195,8 @@ bool SlipScreen::欄キー(QWidget* w, QKeyEvent* k) {
 void SlipScreen::欄入り(QWidget* w) {
   if (種別欄入り(w)) return;
   if (商品欄入り(w)) return;
-  if (w == Txt年 || w == Txt月 || w == Txt日) {
-    auto* e = static_cast<QLineEdit*>(w);
-    (w == Txt年 ? s_.年入力前値 : w == Txt月 ? s_.月入力前値 : s_.日入力前値) = e->text();
-    QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
-    if (w == Txt日) {
-      Com日付UP->show();
-      Com日付DOWN->show();
-    }
-  } else if (w == Txt月度) {
-    for (QRadioButton* o : {Option月度前月, Option月度当月, Option月度次月}) o->show();
-  } else if (w == Txt担当者) {
+  if (日付欄_.入り(w)) return;
+  if (w == Txt担当者) {
     Com担当者参照->show();
   } else if (w == Txt部門) {
     Com部門参照->show();
@@ -1261,15 +1213,8 @@ void SlipScreen::欄出(QWidget* w) {
   if (検証中_) return;
   if (種別欄出(w)) return;
   if (商品欄出(w)) return;
-  if (w == Txt年) {
-    年欄終了();
-  } else if (w == Txt月) {
-    月欄終了();
-  } else if (w == Txt日) {
-    日欄終了();
-  } else if (w == Txt月度) {
-    for (QRadioButton* o : {Option月度前月, Option月度当月, Option月度次月}) o->hide();
-  } else if (w == Txt担当者) {
+  if (日付欄_.出(w)) return;
+  if (w == Txt担当者) {
     Com担当者参照->hide();
   } else if (w == Txt部門) {
     Com部門参照->hide();
@@ -1283,13 +1228,9 @@ void SlipScreen::欄出(QWidget* w) {
 
 // ---------------------------------------------------------------- date and month
 
-QString SlipScreen::画面日付() const { return Txt年->text() + "/" + Txt月->text() + "/" + Txt日->text(); }
+QString SlipScreen::画面日付() const { return 日付欄_.画面日付(); }
 
-月度選択 SlipScreen::現月度選択() const {
-  if (Option月度前月->isChecked()) return 月度選択::前月;
-  if (Option月度次月->isChecked()) return 月度選択::次月;
-  return 月度選択::当月;
-}
+月度選択 SlipScreen::現月度選択() const { return 月度選択(日付欄_.現月度()); }
 
 QString SlipScreen::FUN該当月度算出(const QString& 日付) const { return ::FUN該当月度算出(日付, 現月度選択()); }
 
@@ -1299,62 +1240,7 @@ void SlipScreen::月度選択設定(月度選択 選択) {
   Txt月度->setFocus();
 }
 
-void SlipScreen::日付増減(const QString& 単位, int 増減) {
-  QString 月 = Txt月->text(), 日 = Txt日->text();
-  検証中_ = true;
-  入力日付増減(this, Txt年->text(), 月, 日, 単位, 増減);
-  検証中_ = false;
-}
-
-bool SlipScreen::日付確認(QLineEdit* 欄, const QString& 前値) {
-  QString err;
-  const QString d = FUN日付変換(画面日付(), "yyyy/mm/dd", err);
-  if (d != "ER") return true;
-  検証中_ = true;
-  MsgBox(日付エラー文.isEmpty() ? err : 日付エラー文, msgbox::vbOKOnly);
-  検証中_ = false;
-  欄->setText(前値);
-  return false;
-}
-
-void SlipScreen::年欄終了() {
-  if (!日付確認(Txt年, s_.年入力前値)) return;
-  QString err;
-  Txt年->setText(FUN日付変換(FUN日付変換(画面日付(), "yyyy/mm/dd", err), "gee", err));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
-}
-
-void SlipScreen::月欄終了() {
-  if (数字か(Txt月->text()) && 数字か(Txt日->text())) {
-    QString err;
-    const QString ym = FUN日付変換(Txt年->text() + "/" + Txt月->text(), "yyyy/mm", err);
-    if (ym == "ER") {
-      検証中_ = true;
-      MsgBox(日付エラー文.isEmpty() ? err : 日付エラー文, msgbox::vbOKOnly);
-      検証中_ = false;
-      Txt月->setText(s_.月入力前値);
-      return;
-    }
-    const int 末日 = FUN月末日(ym);
-    if (Txt日->text().trimmed().toInt() > 末日) Txt日->setText(QString::number(末日));
-  }
-  if (!日付確認(Txt月, s_.月入力前値)) return;
-  Txt月->setText(QStringLiteral("%1").arg(Txt月->text().trimmed().toInt(), 2, 10, QChar('0')));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
-}
-
-void SlipScreen::日欄終了() {
-  if (!日付確認(Txt日, s_.日入力前値)) return;
-  Com日付UP->hide();
-  Com日付DOWN->hide();
-  Txt日->setText(QStringLiteral("%1").arg(Txt日->text().trimmed().toInt(), 2, 10, QChar('0')));
-  Txt月度->setText(FUN該当月度算出(画面日付()));
-}
-
-QString SlipScreen::処理年月() const {
-  QString err;
-  return FUN日付変換(Txt月度->text(), "yyyymm", err);
-}
+QString SlipScreen::処理年月() const { return 日付欄_.処理年月(); }
 
 // ---------------------------------------------------------------- slip number, staff, department
 

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "books/ui/entry_date_head.h"
 #include "counter/slip_header.h"
 #include "counter/slip_state.h"
 
@@ -287,11 +288,6 @@ class SlipScreen : public QWidget {
   void 月度選択設定(月度選択 選択);
   月度選択 現月度選択() const;
   QString 画面日付() const;
-  void 日付増減(const QString& 単位, int 増減);
-  void 年欄終了();
-  void 月欄終了();
-  void 日欄終了();
-  bool 日付確認(QLineEdit* 欄, const QString& 前値);
 
   // Staff, department, party.
   void 伝票番号Enter();
@@ -354,6 +350,7 @@ class SlipScreen : public QWidget {
   伝票作業状態 s_;
   bool 読込み済み_ = false;
   bool 検証中_ = false;
+  帳簿日付欄 日付欄_;
   // The text a payment box's leave step left in it; the step does not run
   // again for it (a key that ends the entry runs it, then the focus leaves).
   std::array<std::optional<QString>, 支払行数> 金額欄出済み_;

@@ -279,30 +279,10 @@ void SlipScreen::一覧表初期表示_商品欄() {
 void SlipScreen::伝票削除_Click() {
   const QString 番号 = s_.修正仕訳番号;
   if (番号.isEmpty()) return;
-  const QPoint 下 = Txt月度->mapToGlobal(QPoint(0, Txt月度->height()));
-  const double x = screen::pixelsToTwipsX(下.x()), y = screen::pixelsToTwipsY(下.y());
   const QString 仕訳年月 = FUN仕訳処理年月(番号);
   QString err;
   const QString 画面年月 = FUN日付変換(Txt月度->text(), "yyyymm", err);
-  if (!MonthGuardDialog::FUN変更可否確認(画面年月, 編集可能月数, 番号, "削除", x, y)) {
-    Com保存->setFocus();
-    return;
-  }
-  if (!MonthGuardDialog::FUN以前の月度のデータ削除前の点検(番号, x, y)) {
-    Comキャンセル->setFocus();
-    return;
-  }
-  if (FUN削除可能確認(番号) == "不可" &&
-      MsgBox("仕訳番号 [ " + 番号 + " ]番の 仕訳は \r\r当期利益の 振替処理を　自動処理したものです\r\r削除すると 決算データが "
-             "不正確になります\r\r\r通常は 削除してはなりません\r\r\r削除しますか",
-             msgbox::vbYesNo + msgbox::vbCritical + msgbox::vbDefaultButton2) != msgbox::vbYes)
-    return;
-  if (MsgBox("表示中のデーターを 削除します。 よろしいですか", msgbox::vbYesNo + msgbox::vbExclamation) != msgbox::vbYes)
-    return;
-  beep::鳴らす();
-  if (MsgBox("削除したデータは 復帰する事は 出来ません。 よろしいですね?", msgbox::vbYesNo + msgbox::vbQuestion) !=
-      msgbox::vbYes)
-    return;
+  if (!削除前確認(番号, 画面年月, Txt月度, Com保存, Comキャンセル)) return;
   try {
     伝票全削除(番号);
   } catch (const 記帳エラー& e) {

@@ -160,14 +160,7 @@ int16_t SlipScreen::FUN保存前点検() {
     if (!空(Lbl商品ID[i]->text()) && FUN商品登録数(Lbl商品ID[i]->text().trimmed()) == 0)
       return 拒否("[ " + Txt型式[i]->text() + " ] の 商品が有りません", 0, Txt型式[i]);
 
-  // just below the month box, in screen twips
-  const QPoint 下 = Txt月度->mapToGlobal(QPoint(0, Txt月度->height()));
-  const double x = screen::pixelsToTwipsX(下.x()), y = screen::pixelsToTwipsY(下.y());
-  if (!MonthGuardDialog::FUN変更可否確認(月度, 編集可能月数, s_.修正仕訳番号, "保存", x, y) ||
-      !MonthGuardDialog::FUN以前の月度のデータ変更か点検(月度, s_.修正仕訳番号, x, y)) {
-    Txt月->setFocus();
-    return 1;
-  }
+  if (!保存月度監視(月度, s_.修正仕訳番号, Txt月度, Txt月)) return 1;
   s_.伝票仕客ID = 相手ID;
   return 結果;
 }

@@ -19,41 +19,26 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/lookups.h"
-#include "common/month_lists.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
-#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/cheque_print_screen.h"
+#include "reports/ui/supplier_book_parts.h"
 #include "common/ui/fault_notice.h"
 #include "stock/ui/product_ledger_screen.h"
 
+using namespace 仕入先帳部品;
+
 namespace {
 
-constexpr int 行高 = 16;  // 240 twips
-int px(double twips) { return int(twips / 15.0 + 0.5); }
-
 QString 年月(const QString& 和暦) { return FUN日付変換(和暦, "yyyymm", 日付エラー文); }
-
-void 月一覧(QComboBox* c) {
-  const QString t = c->currentText();
-  c->clear();
-  c->addItems(処理年月リスト項目(最新処理年月));
-  if (!t.isEmpty()) c->setCurrentText(t);
-}
-
-void 色(QLabel* l, int 文字, int 背景) {
-  l->setStyleSheet(QString("color:#%1;background:#%2;")
-                       .arg(QString::number((文字 & 0xFF) << 16 | (文字 & 0xFF00) | (文字 >> 16 & 0xFF), 16), 6, u'0')
-                       .arg(QString::number((背景 & 0xFF) << 16 | (背景 & 0xFF00) | (背景 >> 16 & 0xFF), 16), 6, u'0'));
-}
 
 bool 数値(const QString& s, double* v = nullptr) { return vb::IsNumeric(s, v); }
 
@@ -122,11 +107,6 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   setStyleSheet("PayablesLedgerScreen{background:#C0FFC0;}");
   setAttribute(Qt::WA_StyledBackground);
   resize(px(12300), px(8160));
-  auto 名 = [](auto* w, const char* n) {
-    w->setObjectName(QString::fromUtf8(n));
-    return w;
-  };
-  auto 置 = [](QWidget* w, double l, double t, double wd, double h) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
   Lbl題名 = 名(new QLabel("買掛金 元帳", this), "Lbl題名");
   Lbl題名->setAlignment(Qt::AlignCenter);
   Lbl題名->setFont(QFont("ＭＳ Ｐゴシック", 18, QFont::Bold));
@@ -251,12 +231,7 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   // Load.
   フォーム位置復元(this, 12100, 0);
   一覧表処理年月 = 現在処理年月;
-  const bool 月が読めた = 障害表示(this, [&] {
-    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表月度}) {
-      月一覧(c);
-      c->setCurrentText(FUN年月和暦表示(一覧表処理年月));
-    }
-  });
+  const bool 月が読めた = 障害表示(this, [&] { 月一覧({Combo開始年月, Combo終了年月, Combo一覧表月度}, 一覧表処理年月); });
   printing::Printer().FontSize = 10;
   MSHFlexGrid1->setCols(9);
   const double 幅[] = {0, 800, 2200, 1400, 5000, 0, 0, 0, 0};
@@ -612,12 +587,7 @@ void PayablesLedgerScreen::閉じる押下(Qt::MouseButton ボタン, Qt::Keyboa
 }
 
 void PayablesLedgerScreen::住所読込み(const QString& 仕先ID, QString& 会社名, QString& 住所, QString& 郵便番号) {
-  db::Query q(共通接続, "SELECT 会社名, 新住所, 郵便番号 FROM MT_仕入先台帳 WHERE 仕先ID = ?", {仕先ID});
-  if (!q.next()) return;
-  会社名 = q.text(0).trimmed();
-  住所 = q.text(1);
-  const QString z = q.text(2);
-  郵便番号 = z.left(3) + "-" + z.right(4);
+  仕入先帳部品::住所読込み(仕先ID, 会社名, 住所, 郵便番号);
 }
 
 void PayablesLedgerScreen::再表示(const QString&) {
@@ -625,7 +595,7 @@ void PayablesLedgerScreen::再表示(const QString&) {
   // Called by another screen after its own work is stored: a redraw that
   // fails is this screen's message, not the caller's failure.
   障害表示(this, [&] {
-    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表月度}) 月一覧(c);
+    月一覧({Combo開始年月, Combo終了年月, Combo一覧表月度});
     if (Lbl仕先ID->text().trimmed().isEmpty()) return;
     VScroll1->setValue(0);
     if (!Com買掛残一覧->isHidden()) 出力開始(Lbl仕先ID->text());
@@ -634,17 +604,7 @@ void PayablesLedgerScreen::再表示(const QString&) {
 }
 
 bool PayablesLedgerScreen::キー(QKeyEvent* e) {
-  const int k = e->key();
-  if (k == Qt::Key_PageDown) return ダウン(), true;
-  if (k == Qt::Key_PageUp) return アップ(), true;
-  if (k == Qt::Key_End || k == Qt::Key_Home) return 一覧表に戻る(), true;
-  if (k == Qt::Key_Escape) return close(), true;
-  const bool かな = Txtかな名->hasFocus();
-  if (かな && k == Qt::Key_F9) return 参照(), true;
-  if (かな && (k == Qt::Key_Return || k == Qt::Key_Enter)) {
-    かな名検索();
-    return true;
-  }
+  if (共通キー(*this, e)) return true;
   const QString t = e->text();
   if (t == "A") return 参照(), true;
   if (t == "M") {

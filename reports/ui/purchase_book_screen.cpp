@@ -18,38 +18,21 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/lookups.h"
-#include "common/month_lists.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
-#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/payables_ledger_screen.h"
+#include "reports/ui/supplier_book_parts.h"
 #include "common/ui/fault_notice.h"
 
+using namespace 仕入先帳部品;
+
 namespace {
-
-constexpr int 行高 = 16;  // 240.02 twips
-int px(double twips) { return int(twips / 15.0 + 0.5); }
-
-void 月一覧(QComboBox* c) {
-  const QString t = c->currentText();
-  c->clear();
-  c->addItems(処理年月リスト項目(最新処理年月));
-  if (!t.isEmpty()) c->setCurrentText(t);
-}
-
-QString 色名(int bgr) {
-  return QString("#%1").arg(QString::number((bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF), 16), 6, u'0');
-}
-
-void 色(QLabel* l, int 文字, int 背景) {
-  l->setStyleSheet(QString("color:%1;background:%2;").arg(色名(文字), 色名(背景)));
-}
 
 bool 数値(const QString& s) { return vb::IsNumeric(s); }
 
@@ -85,11 +68,6 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   setStyleSheet("PurchaseBookScreen{background:#C0FFC0;}");
   setAttribute(Qt::WA_StyledBackground);
   resize(px(11835), px(8460));
-  auto 名 = [](auto* w, const char* n) {
-    w->setObjectName(QString::fromUtf8(n));
-    return w;
-  };
-  auto 置 = [](QWidget* w, double l, double t, double wd, double h) { w->setGeometry(px(l), px(t), px(wd), px(h)); };
   auto 札 = [&](const char* n, const QString& 題, QWidget* p, double l, double t, double w, double h) {
     auto* b = 名(new QLabel(題, p), n);
     置(b, l, t, w, h);
@@ -222,12 +200,7 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   // Load.
   フォーム位置復元(this, 11500, 0);
   一覧表処理年月 = 現在処理年月;
-  const bool 月が読めた = 障害表示(this, [&] {
-    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表用}) {
-      月一覧(c);
-      c->setCurrentText(FUN年月和暦表示(一覧表処理年月));
-    }
-  });
+  const bool 月が読めた = 障害表示(this, [&] { 月一覧({Combo開始年月, Combo終了年月, Combo一覧表用}, 一覧表処理年月); });
   Frame残高一覧用->setStyleSheet(Frame年月指定枠->styleSheet());
   Label11->setText("先月支払い残額");
   Label12->setText("現在支払い残額");
@@ -368,12 +341,7 @@ void PurchaseBookScreen::表示(int 開始) {
 }
 
 void PurchaseBookScreen::住所読込み(const QString& 仕先ID, QString& 会社名, QString& 住所, QString& 郵便番号) {
-  db::Query q(共通接続, "SELECT 会社名, 新住所, 郵便番号 FROM MT_仕入先台帳 WHERE 仕先ID = ?", {仕先ID});
-  if (!q.next()) return;
-  会社名 = q.text(0).trimmed();
-  住所 = q.text(1);
-  const QString z = q.text(2);
-  郵便番号 = z.left(3) + "-" + z.right(4);
+  仕入先帳部品::住所読込み(仕先ID, 会社名, 住所, 郵便番号);
 }
 
 void PurchaseBookScreen::帳簿表示枠() {
@@ -623,7 +591,7 @@ void PurchaseBookScreen::再表示(const QString&) {
   // Called by another screen after its own work is stored: a redraw that
   // fails is this screen's message, not the caller's failure.
   障害表示(this, [&] {
-    for (QComboBox* c : {Combo開始年月, Combo終了年月, Combo一覧表用}) 月一覧(c);
+    月一覧({Combo開始年月, Combo終了年月, Combo一覧表用});
     if (Lbl仕先ID->text().trimmed().isEmpty()) return;
     VScroll1->setValue(0);
     if (!Com一覧表->isHidden()) 仕入帳画面(Lbl仕先ID->text());
@@ -632,14 +600,7 @@ void PurchaseBookScreen::再表示(const QString&) {
 }
 
 bool PurchaseBookScreen::キー(QKeyEvent* e) {
-  const int k = e->key();
-  if (k == Qt::Key_PageDown) return ダウン(), true;
-  if (k == Qt::Key_PageUp) return アップ(), true;
-  if (k == Qt::Key_End || k == Qt::Key_Home) return 一覧表に戻る(), true;
-  if (k == Qt::Key_Escape) return close(), true;
-  const bool かな = Txtかな名->hasFocus();
-  if (かな && k == Qt::Key_F9) return 参照(), true;
-  if (かな && (k == Qt::Key_Return || k == Qt::Key_Enter)) return かな名検索(), true;
+  if (共通キー(*this, e)) return true;
   const QString t = e->text();
   if (t == "P") return 印刷(), true;
   if (t == "Z") return 全社印刷(), true;
