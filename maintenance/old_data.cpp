@@ -156,14 +156,15 @@ const QStringList 売掛計引金 = {QStringLiteral("TRG_売掛元帳_売掛計_
 
 // Takes off the receivable totals what every customer link, journal and
 // line of the months up to M brings, as the triggers would one row at a
-// time: a combination goes when any of its three rows goes.
+// time: a combination goes when any of its three rows goes. The links lead
+// (CROSS JOIN keeps the order): they are few beside the lines.
 void 売掛計から除く(const QString& M) {
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.削除売掛計");
   db::exec(共通接続, "CREATE TEMP TABLE 削除売掛計 (科目ID, 顧客ID, 日付, 金額, 件数)");
   db::exec(共通接続,
            "INSERT INTO temp.削除売掛計 "
            "SELECT j.科目ID, u.顧客ID, substr(h.日付, 1, 10), SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) "
-           "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+           "FROM 売掛元帳 u CROSS JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 CROSS JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
            "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL "
            "AND (u.処理年月 <= ? OR h.処理年月 <= ? OR j.処理年月 <= ?) GROUP BY 1, 2, 3",
            {M, M, M});
@@ -213,6 +214,19 @@ void 月ごと削除(const QString& M) {
       名.removeAt(i);
       作成SQL.removeAt(i);
     }
+  // The deletion changes most pages of the months' tables: a cache that
+  // holds them spares writing them out again and again before the commit.
+  struct 大きな頁キャッシュ {
+    const qlonglong 前 = db::scalar(共通接続, "PRAGMA cache_size").toLongLong();
+    大きな頁キャッシュ() { db::exec(共通接続, "PRAGMA cache_size=-262144"); }
+    ~大きな頁キャッシュ() {
+      try {
+        db::exec(共通接続, "PRAGMA cache_size=" + QString::number(前));
+      } catch (...) {
+        // the connection keeps the larger cache until it is opened again
+      }
+    }
+  } キャッシュ;
   if (売掛) 売掛計から除く(M);
   for (const QString& n : 名) db::exec(共通接続, "DROP TRIGGER main." + db::識別子(n));
   if (名.contains(科目月計引金)) db::exec(共通接続, "DELETE FROM 科目月計 WHERE 処理年月 <= ?", {M});
