@@ -95,11 +95,12 @@ void BM_削除月の仕訳行走査(benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(
         db::scalar(共通接続, "SELECT count(*), sum(金額) FROM 仕訳帳 WHERE 処理年月 <= ?", {削除月}));
-    床秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double 秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (床秒 == 0 || 秒 < 床秒) 床秒 = 秒;  // the best run: the machine is shared
   }
   state.counters["lines"] = db::scalar(共通接続, "SELECT count(*) FROM 仕訳帳 WHERE 処理年月 <= ?", {削除月}).toDouble();
 }
-BENCHMARK(BM_削除月の仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_削除月の仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // What the month-total triggers cost: the journal lines and goods movements
 // of the deleted months deleted alone, then rolled back.
