@@ -13,6 +13,7 @@
 #include "common/month_areas.h"
 #include "common/startup_loads.h"
 #include "maintenance/restore.h"
+#include "maintenance/set_aside_triggers.h"
 #include "platform/db.h"
 
 namespace old_data {
@@ -189,31 +190,13 @@ void 売掛計から除く(const QString& M) {
 // the month totals of those months go whole, the receivable totals lose
 // what went in one pass.
 void 月ごと削除(const QString& M) {
-  QStringList 名, 作成SQL;
-  {
-    QStringList 対象 = 売掛計引金;
-    対象 << 科目月計引金 << 商品月計引金;
-    QString 条件;
-    QVariantList 値;
-    for (const QString& n : 対象) {
-      条件 += 条件.isEmpty() ? "?" : ", ?";
-      値 << n;
-    }
-    db::Query q(共通接続,
-                "SELECT name, sql FROM main.sqlite_master WHERE type = 'trigger' AND name IN (" + 条件 + ") ORDER BY rowid",
-                値);
-    while (q.next()) {
-      名 << q.text(0);
-      作成SQL << q.text(1);
-    }
-  }
+  QStringList 対象 = 売掛計引金;
+  対象 << 科目月計引金 << 商品月計引金;
+  退避引金 引金 = 退避引金::名で(対象);
   // The receivable triggers act together: set aside only as the three.
-  const bool 売掛 = std::all_of(売掛計引金.begin(), 売掛計引金.end(), [&](const QString& n) { return 名.contains(n); });
-  for (qsizetype i = 名.size() - 1; i >= 0; --i)
-    if (!売掛 && 売掛計引金.contains(名[i])) {
-      名.removeAt(i);
-      作成SQL.removeAt(i);
-    }
+  const bool 売掛 = std::all_of(売掛計引金.begin(), 売掛計引金.end(), [&](const QString& n) { return 引金.有る(n); });
+  if (!売掛)
+    for (const QString& n : 売掛計引金) 引金.除く(n);
   // The deletion changes most pages of the months' tables: a cache that
   // holds them spares writing them out again and again before the commit.
   struct 大きな頁キャッシュ {
@@ -228,12 +211,12 @@ void 月ごと削除(const QString& M) {
     }
   } キャッシュ;
   if (売掛) 売掛計から除く(M);
-  for (const QString& n : 名) db::exec(共通接続, "DROP TRIGGER main." + db::識別子(n));
-  if (名.contains(科目月計引金)) db::exec(共通接続, "DELETE FROM 科目月計 WHERE 処理年月 <= ?", {M});
-  if (名.contains(商品月計引金)) db::exec(共通接続, "DELETE FROM 商品月計 WHERE 処理年月 <= ?", {M});
+  引金.外す();
+  if (引金.有る(科目月計引金)) db::exec(共通接続, "DELETE FROM 科目月計 WHERE 処理年月 <= ?", {M});
+  if (引金.有る(商品月計引金)) db::exec(共通接続, "DELETE FROM 商品月計 WHERE 処理年月 <= ?", {M});
   for (const char* tab : {"商品出納帳", "買掛元帳", "売掛元帳", "仕訳帳", "主仕訳", "日報メモ"})
     db::exec(共通接続, "DELETE FROM " + QString::fromUtf8(tab) + " WHERE 処理年月 <= ?", {M});
-  for (const QString& sql : 作成SQL) db::exec(共通接続, sql);
+  引金.戻す();
 }
 
 void 商品削除(const 経過表示& 表示) {
