@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <chrono>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "bench_main.h"
 #include "big_book.h"
@@ -28,6 +30,7 @@ const QString 削除月 = QStringLiteral("202503");
 std::unique_ptr<testsupport::TempBooks> 帳簿;
 QString 原本;
 double 床秒 = 0;
+std::vector<std::pair<QString, double>> 段階秒;
 
 // 36 month areas 202304..202603 (business years closing in March), sales
 // spread over them, every fourth moving a product, every tenth on credit.
@@ -92,11 +95,12 @@ void BM_削除月の仕訳行走査(benchmark::State& state) {
     const auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(
         db::scalar(共通接続, "SELECT count(*), sum(金額) FROM 仕訳帳 WHERE 処理年月 <= ?", {削除月}));
-    床秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double 秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (床秒 == 0 || 秒 < 床秒) 床秒 = 秒;  // the best run: the machine is shared
   }
   state.counters["lines"] = db::scalar(共通接続, "SELECT count(*) FROM 仕訳帳 WHERE 処理年月 <= ?", {削除月}).toDouble();
 }
-BENCHMARK(BM_削除月の仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_削除月の仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // What the month-total triggers cost: the journal lines and goods movements
 // of the deleted months deleted alone, then rolled back.
@@ -110,6 +114,28 @@ void BM_削除月の行削除(benchmark::State& state) {
 }
 BENCHMARK(BM_削除月の行削除)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same rows deleted with every trigger of their tables set aside: what
+// the rows and their indexes cost alone, then rolled back.
+void BM_削除月の行削除_引金なし(benchmark::State& state) {
+  double 秒 = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    db::Transaction t(共通接続);
+    QStringList 名;
+    {
+      db::Query q(共通接続, "SELECT name FROM sqlite_master WHERE type = 'trigger'");
+      while (q.next()) 名 << q.text(0);
+    }
+    for (const QString& n : 名) db::exec(共通接続, "DROP TRIGGER " + db::識別子(n));
+    for (const char* tab : {"商品出納帳", "売掛元帳", "仕訳帳", "主仕訳"})
+      db::exec(共通接続, "DELETE FROM " + QString::fromUtf8(tab) + " WHERE 処理年月 <= ?", {削除月});
+    秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  }
+  state.counters["floor_ms"] = 床秒 * 1000;
+  state.counters["x_floor"] = 床秒 > 0 ? 秒 / 床秒 : 0;
+}
+BENCHMARK(BM_削除月の行削除_引金なし)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // The deletion, carry-forward and purge (holding copy included), without
 // the compaction; then the compaction of what it left.
 void BM_古いデーター削除(benchmark::State& state) {
@@ -119,8 +145,20 @@ void BM_古いデーター削除(benchmark::State& state) {
     原本に戻す();
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
+    // each step's share, from the run's own step marks
+    段階秒.clear();
+    auto 前 = t0;
+    QString 前の段階 = QStringLiteral("退避");
+    old_data::障害点 = [&](const QString& 段階) {
+      const auto now = std::chrono::steady_clock::now();
+      段階秒.push_back({前の段階, std::chrono::duration<double>(now - 前).count()});
+      前 = now;
+      前の段階 = 段階;
+    };
     if (const 確定後失敗 f = old_data::古いデーター削除実行(削除月, {}, false)) std::rethrow_exception(f.例外);
+    old_data::障害点 = nullptr;
     秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    段階秒.push_back({前の段階, std::chrono::duration<double>(std::chrono::steady_clock::now() - 前).count()});
     state.PauseTiming();
     const auto t1 = std::chrono::steady_clock::now();
     データベース最適化();
@@ -131,6 +169,7 @@ void BM_古いデーター削除(benchmark::State& state) {
   state.counters["x_floor"] = 床秒 > 0 ? 秒 / 床秒 : 0;
   state.counters["aim_x"] = 40;
   state.counters["compaction_ms"] = 最適化秒 * 1000;
+  for (const auto& [段階, 段秒] : 段階秒) state.counters[(段階 + "_ms").toStdString()] = 段秒 * 1000;
 }
 BENCHMARK(BM_古いデーター削除)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <chrono>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "common/globals.h"
 #include "common/settings.h"
@@ -23,6 +25,7 @@ constexpr int 仕訳数 = 500000;  // two lines each
 
 std::unique_ptr<testsupport::TempBooks> 帳簿;
 double 床秒 = 0;
+std::vector<std::pair<QString, double>> 段階秒;
 
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
@@ -37,11 +40,12 @@ void BM_仕訳行走査(benchmark::State& state) {
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(走査());
-    床秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double 秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    if (床秒 == 0 || 秒 < 床秒) 床秒 = 秒;  // the best run: the machine is shared
   }
   state.counters["lines"] = 2.0 * 仕訳数;
 }
-BENCHMARK(BM_仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Its parts, to tell where the time goes.
 void BM_作業複写(benchmark::State& state) {
@@ -66,9 +70,22 @@ void BM_更新手順(benchmark::State& state) {
   for (auto _ : state) {
     設定値書込み("バージョンNO", "12.0.0");
     const auto t0 = std::chrono::steady_clock::now();
+    // each part's share, from the run's own marks: the copy, the steps, the
+    // check, the write back and the reopening
+    段階秒.clear();
+    auto 前 = t0;
+    更新障害点 = [&](const QString& 段階) {
+      const auto now = std::chrono::steady_clock::now();
+      段階秒.push_back({段階, std::chrono::duration<double>(now - 前).count()});
+      前 = now;
+    };
     更新実行("有り");
-    秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    更新障害点 = nullptr;
+    const auto t1 = std::chrono::steady_clock::now();
+    秒 = std::chrono::duration<double>(t1 - t0).count();
+    段階秒.push_back({QStringLiteral("後"), std::chrono::duration<double>(t1 - 前).count()});
   }
+  for (const auto& [段階, 段秒] : 段階秒) state.counters[("until_" + 段階 + "_ms").toStdString()] = 段秒 * 1000;
   更新::文脈().段階省略 = false;
   state.counters["floor_ms"] = 床秒 * 1000;
   state.counters["x_floor"] = 床秒 > 0 ? 秒 / 床秒 : 0;

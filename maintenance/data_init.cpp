@@ -16,6 +16,7 @@
 #include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/startup_loads.h"
+#include "maintenance/set_aside_triggers.h"
 #include "masters/customer_card.h"
 #include "masters/list_table_names.h"
 #include "platform/db.h"
@@ -59,26 +60,11 @@ void 空にする(std::initializer_list<const char*> 表一覧) {
 // times the delete itself on a full book, so they are set aside meanwhile,
 // inside the caller's transaction.
 void 集計ごと空にする(const QStringList& 表一覧, const QStringList& 集計表) {
-  QStringList 置換SQL, 名;
-  {
-    QString 条件;
-    QVariantList 値;
-    for (const QString& t : 表一覧) {
-      条件 += 条件.isEmpty() ? "?" : ", ?";
-      値 << t;
-    }
-    db::Query q(共通接続,
-                "SELECT name, sql FROM main.sqlite_master WHERE type = 'trigger' AND tbl_name IN (" + 条件 + ") ORDER BY rowid",
-                値);
-    while (q.next()) {
-      名 << q.text(0);
-      置換SQL << q.text(1);
-    }
-  }
-  for (const QString& n : 名) db::exec(共通接続, "DROP TRIGGER main." + db::識別子(n));
+  const 退避引金 引金 = 退避引金::表で(表一覧);
+  引金.外す();
   for (const QString& t : 表一覧) 空にする(t);
   for (const QString& t : 集計表) 空にする(t);
-  for (const QString& sql : 置換SQL) db::exec(共通接続, sql);
+  引金.戻す();
 }
 
 // User input waits while the run's transaction is open: the month addition

@@ -1,6 +1,7 @@
 #include "maintenance/old_data.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "common/month_areas.h"
 #include "common/startup_loads.h"
 #include "maintenance/restore.h"
+#include "maintenance/set_aside_triggers.h"
 #include "platform/db.h"
 
 namespace old_data {
@@ -147,6 +149,76 @@ void 相手繰越(db::Connection& 作業, const QString& M, const QString& 日�
   }
 }
 
+// The triggers that take a deleted line off the totals one row at a time.
+const QString 科目月計引金 = QStringLiteral("TRG_仕訳帳_月計_削除");
+const QString 商品月計引金 = QStringLiteral("TRG_商品出納帳_月計_削除");
+const QStringList 売掛計引金 = {QStringLiteral("TRG_売掛元帳_売掛計_削除"), QStringLiteral("TRG_仕訳帳_売掛計_削除"),
+                               QStringLiteral("TRG_主仕訳_売掛計_削除")};
+
+// Takes off the receivable totals what every customer link, journal and
+// line of the months up to M brings, as the triggers would one row at a
+// time: a combination goes when any of its three rows goes. The links lead
+// (CROSS JOIN keeps the order): they are few beside the lines.
+void 売掛計から除く(const QString& M) {
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp.削除売掛計");
+  db::exec(共通接続, "CREATE TEMP TABLE 削除売掛計 (科目ID, 顧客ID, 日付, 金額, 件数)");
+  db::exec(共通接続,
+           "INSERT INTO temp.削除売掛計 "
+           "SELECT j.科目ID, u.顧客ID, substr(h.日付, 1, 10), SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) "
+           "FROM 売掛元帳 u CROSS JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 CROSS JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+           "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL "
+           "AND (u.処理年月 <= ? OR h.処理年月 <= ? OR j.処理年月 <= ?) GROUP BY 1, 2, 3",
+           {M, M, M});
+  db::exec(共通接続,
+           "UPDATE 売掛顧客日計 AS t SET 金額 = t.金額 - d.金額, 件数 = t.件数 - d.件数 FROM temp.削除売掛計 d "
+           "WHERE t.科目ID = d.科目ID AND t.顧客ID = d.顧客ID AND t.日付 = d.日付");
+  db::exec(共通接続,
+           "DELETE FROM 売掛顧客日計 WHERE 件数 <= 0 AND (科目ID, 顧客ID, 日付) IN "
+           "(SELECT 科目ID, 顧客ID, 日付 FROM temp.削除売掛計)");
+  db::exec(共通接続,
+           "UPDATE 売掛顧客計 AS t SET 金額 = t.金額 - d.金額, 件数 = t.件数 - d.件数 "
+           "FROM (SELECT 科目ID, 顧客ID, SUM(金額) AS 金額, SUM(件数) AS 件数 FROM temp.削除売掛計 GROUP BY 1, 2) d "
+           "WHERE t.科目ID = d.科目ID AND t.顧客ID = d.顧客ID");
+  db::exec(共通接続,
+           "DELETE FROM 売掛顧客計 WHERE 件数 <= 0 AND (科目ID, 顧客ID) IN (SELECT 科目ID, 顧客ID FROM temp.削除売掛計)");
+  db::exec(共通接続, "DROP TABLE temp.削除売掛計");
+}
+
+// Deletes every row of the months up to M. Row by row the totals' triggers
+// would cost many times the deletion itself, so those present are set aside
+// meanwhile, inside the caller's transaction, and their work is done once:
+// the month totals of those months go whole, the receivable totals lose
+// what went in one pass.
+void 月ごと削除(const QString& M) {
+  QStringList 対象 = 売掛計引金;
+  対象 << 科目月計引金 << 商品月計引金;
+  退避引金 引金 = 退避引金::名で(対象);
+  // The receivable triggers act together: set aside only as the three.
+  const bool 売掛 = std::all_of(売掛計引金.begin(), 売掛計引金.end(), [&](const QString& n) { return 引金.有る(n); });
+  if (!売掛)
+    for (const QString& n : 売掛計引金) 引金.除く(n);
+  // The deletion changes most pages of the months' tables: a cache that
+  // holds them spares writing them out again and again before the commit.
+  struct 大きな頁キャッシュ {
+    const qlonglong 前 = db::scalar(共通接続, "PRAGMA cache_size").toLongLong();
+    大きな頁キャッシュ() { db::exec(共通接続, "PRAGMA cache_size=-262144"); }
+    ~大きな頁キャッシュ() {
+      try {
+        db::exec(共通接続, "PRAGMA cache_size=" + QString::number(前));
+      } catch (...) {
+        // the connection keeps the larger cache until it is opened again
+      }
+    }
+  } キャッシュ;
+  if (売掛) 売掛計から除く(M);
+  引金.外す();
+  if (引金.有る(科目月計引金)) db::exec(共通接続, "DELETE FROM 科目月計 WHERE 処理年月 <= ?", {M});
+  if (引金.有る(商品月計引金)) db::exec(共通接続, "DELETE FROM 商品月計 WHERE 処理年月 <= ?", {M});
+  for (const char* tab : {"商品出納帳", "買掛元帳", "売掛元帳", "仕訳帳", "主仕訳", "日報メモ"})
+    db::exec(共通接続, "DELETE FROM " + QString::fromUtf8(tab) + " WHERE 処理年月 <= ?", {M});
+  引金.戻す();
+}
+
 void 商品削除(const 経過表示& 表示) {
   const QStringList ids = 未使用商品一覧();
   const int n = int(ids.size());
@@ -204,8 +276,7 @@ QString FUN最小仕訳番号() {
       db::Transaction t(共通接続);
       段階表示(表示, 2, FUN年月和暦表示(M) + " 以前の データーを 削除中");
       点("削除");
-      for (const char* tab : {"商品出納帳", "買掛元帳", "売掛元帳", "仕訳帳", "主仕訳", "日報メモ"})
-        db::exec(共通接続, "DELETE FROM " + QString::fromUtf8(tab) + " WHERE 処理年月 <= ?", {M});
+      月ごと削除(M);
       db::exec(共通接続, "DELETE FROM 各月度の締日税率年度 WHERE 処理年月 < ?", {M});
 
       段階表示(表示, 3, "主仕訳データー整理中");

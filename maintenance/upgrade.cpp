@@ -387,7 +387,9 @@ void 更新実行(const QString& 設定値テーブル有無) {
   QDir(c.作業フォルダー).removeRecursively();
   if (!QDir().mkpath(c.作業フォルダー)) throw 更新失敗(0, "作業フォルダー", c.作業フォルダー + " を 作成出来ません");
   try {
-    db::オンライン複写(共通接続, 帳簿, 写し, "quick_check");
+    // The copy is checked once, whole, after the steps: damage it brought
+    // from the book is found there, before anything is written back.
+    db::オンライン複写(共通接続, 帳簿, 写し, QString());
     共通接続.close();
     共通接続.open(写し);
     if (更新障害点) 更新障害点(QStringLiteral("作業写し"));

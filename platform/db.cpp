@@ -718,8 +718,10 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   const int fin = sqlite3_backup_finish(bk);
   if (rc != SQLITE_DONE) throw 複写エラー(元, QString::fromUtf8(sqlite3_errstr(rc)));
   if (fin != SQLITE_OK) throw 複写エラー(先, QString::fromUtf8(sqlite3_errstr(fin)));
-  const QString result = scalar(dst, "PRAGMA " + 点検).toString();
-  if (result != QStringLiteral("ok")) throw 複写エラー(先, result);
+  if (!点検.isEmpty()) {
+    const QString result = scalar(dst, "PRAGMA " + 点検).toString();
+    if (result != QStringLiteral("ok")) throw 複写エラー(先, result);
+  }
   dst.close();
 }
 

@@ -169,7 +169,8 @@ struct 複写エラー : std::runtime_error {
 // so a copy taken while the file is open here or elsewhere is consistent.
 // 開いている接続 is used as the source when it is open on that same file;
 // otherwise the file is opened read-only for the copy. The copy is checked
-// with PRAGMA 点検 ("integrity_check" or "quick_check").
+// with PRAGMA 点検 ("integrity_check" or "quick_check"); an empty 点検 leaves
+// the check to the caller.
 void オンライン複写(Connection& 開いている接続, const QString& 元, const QString& 先, const QString& 点検);
 
 // Writes the whole database of 元 into 先 with SQLite's backup API in one

@@ -97,14 +97,45 @@ QString 旧内容(const db::DbError& e, const QString& file) {
 const QStringList 起動時の表 = {"各種設定値", "年号表", "フォーム初期値", "担当者",
                                  "主仕訳",     "仕訳帳", "各月度の締日税率年度"};
 
+// The tables the start-up reads whose size does not grow with the trade:
+// checked page by page at every start.
+const QStringList 点検する表 = {"各種設定値", "年号表", "フォーム初期値", "担当者", "各月度の締日税率年度",
+                                 "MT_勘定科目"};
+
 // Refuses an open file that is no sound book: the open itself reads no more
 // than the header, which an empty file or one with a damaged page passes.
+// Checking every page would read the whole file at every start, so the
+// check is bounded by the schema: the schema itself (a file that is no
+// database or is cut short fails there), the root and first leaf of every
+// table and index, and every page of the start-up's own small tables.
+// Damage deeper in the trade's tables is named where a read meets it, with
+// SQLite's own error.
 void 帳簿点検(const QString& file) {
   if (QFileInfo(file).size() == 0)
     throw db::DbError(db::ErrorKind::NotADatabase, 帳簿空番号, QStringLiteral("空のファイル: ") + file);
-  const QString result = db::scalar(共通接続, "PRAGMA quick_check(1)").toString();
-  if (result != QLatin1String("ok"))
-    throw db::DbError(db::ErrorKind::NotADatabase, 帳簿損傷番号, QStringLiteral("quick_check: ") + result);
+  QStringList 表一覧, 読み;
+  {
+    db::Query q(共通接続, "SELECT name FROM main.sqlite_master WHERE type = 'table' AND sql NOT LIKE 'CREATE VIRTUAL%'");
+    while (q.next()) {
+      表一覧 << q.text(0);
+      読み << "SELECT 1 FROM main." + db::識別子(q.text(0)) + " NOT INDEXED LIMIT 1";
+    }
+  }
+  {
+    // a partial index cannot serve a read without its condition
+    db::Query q(共通接続,
+                "SELECT m.name, i.name FROM main.sqlite_master m, pragma_index_list(m.name, 'main') i "
+                "WHERE m.type = 'table' AND m.sql NOT LIKE 'CREATE VIRTUAL%' AND i.partial = 0");
+    while (q.next())
+      読み << "SELECT 1 FROM main." + db::識別子(q.text(0)) + " INDEXED BY " + db::識別子(q.text(1)) + " LIMIT 1";
+  }
+  for (const QString& sql : 読み) db::scalar(共通接続, sql);
+  for (const QString& t : 点検する表) {
+    if (!表一覧.contains(t)) continue;
+    const QString result = db::scalar(共通接続, "PRAGMA main.quick_check(" + db::識別子(t) + ")").toString();
+    if (result != QLatin1String("ok"))
+      throw db::DbError(db::ErrorKind::NotADatabase, 帳簿損傷番号, "quick_check(" + t + "): " + result);
+  }
   // A book of an older version may lack what its upgrade brings: only the
   // journal and the month areas are in every layout.
   static const QStringList 全版の表 = {"主仕訳", "仕訳帳", "各月度の締日税率年度"};
@@ -112,8 +143,7 @@ void 帳簿点検(const QString& file) {
   const bool 旧版 = FUNバージョン数値化(版).toDouble() < FUNバージョン数値化(帳簿バージョン()).toDouble();
   QStringList missing;
   for (const QString& t : 旧版 ? 全版の表 : 起動時の表)
-    if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {t}).isValid())
-      missing << t;
+    if (!表一覧.contains(t)) missing << t;
   if (!missing.isEmpty()) throw db::DbError(db::ErrorKind::NotADatabase, 帳簿表欠落番号, missing.join("、"));
 }
 

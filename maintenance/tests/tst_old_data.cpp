@@ -12,6 +12,7 @@
 #include "maintenance/old_data.h"
 #include "maintenance/ui/old_data_screen.h"
 #include "platform/db.h"
+#include "print_forms/invoice_balance_list.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
@@ -194,6 +195,48 @@ class OldDataTest : public QObject {
     // The holding copy is gone.
     QDir parent(b.books.root());
     QVERIFY(parent.entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+  }
+
+  // The totals kept beside the lines agree with a plain sum of what is
+  // left, for customers and products with movements on both sides of the
+  // month and for a journal whose rows lie on both sides; the totals'
+  // triggers are in place again and keep later postings.
+  void deletion_keeps_the_totals_data() {
+    QTest::addColumn<QString>("split");
+    QTest::newRow("whole journals") << "";
+    QTest::newRow("link after the month, lines before") << "link later";
+    QTest::newRow("link before the month, lines after") << "link earlier";
+  }
+  void deletion_keeps_the_totals() {
+    QFETCH(QString, split);
+    六か月 b;
+    b.仕訳("202602", 売掛金科目ID, "4112", 900, "C1");
+    b.在庫("202602", "P1", -1);
+    b.仕訳("202603", 現金科目ID, 売掛金科目ID, 500, "C1");
+    b.仕訳("202603", "5211", 買掛金科目ID, 250, "S1");
+    if (!split.isEmpty()) {
+      b.仕訳(split == "link later" ? "202601" : "202602", 売掛金科目ID, "4112", 70, "C2");
+      db::exec(共通接続, "UPDATE 売掛元帳 SET 処理年月 = ? WHERE 仕訳番号 = ?",
+               {split == "link later" ? "202602" : "202601", QString::number(b.次 - 1)});
+    }
+    const QString 引金 = "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' ORDER BY name";
+    const QStringList 前の引金 = 行一覧(引金);
+    QCOMPARE(売掛残一覧::顧客計照合(共通接続), QStringList{});
+
+    QVERIFY(!old_data::古いデーター削除実行("202601"));
+
+    QCOMPARE(科目月計照合(共通接続), QStringList{});
+    QCOMPARE(商品月計照合(共通接続), QStringList{});
+    QCOMPARE(売掛残一覧::顧客計照合(共通接続), QStringList{});
+    QVERIFY(!行一覧("SELECT 1 FROM 科目月計 WHERE 処理年月 = '202602'").isEmpty());
+    QCOMPARE(行一覧("SELECT count(*) FROM 科目月計 WHERE 処理年月 < '202601'"), QStringList{"0"});
+    QCOMPARE(行一覧(引金), 前の引金);
+    b.仕訳("202603", 売掛金科目ID, "4112", 30, "C1");
+    b.在庫("202603", "P1", -1);
+    db::exec(共通接続, "DELETE FROM 仕訳帳 WHERE 仕訳番号 = ? AND 貸借区分 = -1", {QString::number(b.次 - 1)});
+    QCOMPARE(科目月計照合(共通接続), QStringList{});
+    QCOMPARE(商品月計照合(共通接続), QStringList{});
+    QCOMPARE(売掛残一覧::顧客計照合(共通接続), QStringList{});
   }
 
   void newest_month_adds_the_next() {

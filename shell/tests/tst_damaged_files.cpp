@@ -168,6 +168,41 @@ class TestDamagedFiles : public QObject {
     QCOMPARE(一覧(QDir::currentPath()), here);
   }
 
+  // Damage the start-up's check does not reach (a leaf deep in the journal)
+  // is named by the start-up's own read that meets it, with the same dialog;
+  // the file is left as it was found.
+  void damageMetByAStartUpReadIsNamed() {
+    機械 m;
+    const QString book = m.books.bookFile();
+    qint64 頁 = 0, 頁長 = 0;
+    {
+      db::Connection c;
+      c.open(book);
+      db::Transaction t(c);
+      for (int i = 0; i < 3000; ++i)
+        db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, '2026/04/10', ?, '1', ?)",
+                 {QString::number(10000000 + i), QString(20, u'摘'), testsupport::試験月度});
+      t.commit();
+      // the leaf that holds the newest journal, which the working date is read from
+      頁 = db::scalar(c, "SELECT pageno FROM dbstat WHERE name = '主仕訳' AND pagetype = 'leaf' ORDER BY path DESC LIMIT 1")
+               .toLongLong();
+      頁長 = db::scalar(c, "PRAGMA page_size").toLongLong();
+      QVERIFY(db::scalar(c, "SELECT count(*) FROM dbstat WHERE name = '主仕訳' AND pagetype = 'leaf'").toInt() > 2);
+      c.close();
+    }
+    QVERIFY(頁 > 1);
+    QByteArray bytes = 中身(book);
+    for (int i = 0; i < 16; ++i) bytes[(頁 - 1) * 頁長 + i] = char(0xff);
+    書く(book, bytes);
+
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QCOMPARE(m.記録, QStringList{QString("%1:%2").arg(帳簿破損番号).arg("ファイルの 一部が 壊れています")});
+    QVERIFY(!共通接続.isOpen());
+    QVERIFY(中身(book).mid((頁 - 1) * 頁長, 頁長) == bytes.mid((頁 - 1) * 頁長, 頁長));
+  }
+
   // A book file or a data folder that cannot be written: named for which it
   // is, and the offered mend makes the next start succeed; the book's bytes
   // stay as they were.
