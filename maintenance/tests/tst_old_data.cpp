@@ -227,6 +227,7 @@ class OldDataTest : public QObject {
 
     QCOMPARE(科目月計照合(共通接続), QStringList{});
     QCOMPARE(商品月計照合(共通接続), QStringList{});
+    QCOMPARE(在庫額月計照合(共通接続), QStringList{});
     QCOMPARE(売掛残一覧::顧客計照合(共通接続), QStringList{});
     QVERIFY(!行一覧("SELECT 1 FROM 科目月計 WHERE 処理年月 = '202602'").isEmpty());
     QCOMPARE(行一覧("SELECT count(*) FROM 科目月計 WHERE 処理年月 < '202601'"), QStringList{"0"});
@@ -236,6 +237,7 @@ class OldDataTest : public QObject {
     db::exec(共通接続, "DELETE FROM 仕訳帳 WHERE 仕訳番号 = ? AND 貸借区分 = -1", {QString::number(b.次 - 1)});
     QCOMPARE(科目月計照合(共通接続), QStringList{});
     QCOMPARE(商品月計照合(共通接続), QStringList{});
+    QCOMPARE(在庫額月計照合(共通接続), QStringList{});
     QCOMPARE(売掛残一覧::顧客計照合(共通接続), QStringList{});
   }
 
