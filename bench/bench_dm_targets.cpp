@@ -16,8 +16,8 @@
 
 #include "bench/big_book.h"
 #include "common/globals.h"
-#include "customers/dm_targets.h"
 #include "customers/saved_lists.h"
+#include "direct_mail/dm_targets.h"
 #include "tests/support/fixture.h"
 
 namespace {

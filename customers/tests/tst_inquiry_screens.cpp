@@ -1,7 +1,5 @@
 #include <QtTest>
 
-#include "customers/ui/dm_print_screen.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +20,7 @@
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/export_folder_dialog.h"
+#include "tests/support/direct_mail_access.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -49,7 +48,10 @@ class TestInquiryScreens : public QObject {
   std::unique_ptr<TempBooks> books_;
 
  private slots:
-  void initTestCase() { 顧客画面登録(); }
+  void initTestCase() {
+    顧客画面登録();
+    testsupport::DM画面登録();
+  }
   void init() {
     books_ = std::make_unique<TempBooks>();
     問合せ試験::始める("メーカー", "色");
@@ -177,9 +179,9 @@ class TestInquiryScreens : public QObject {
     o.ComDM印刷_Click();
     QCOMPARE(表の列("保有商品一覧", "顧客ID").size(), 6);
     // Both hand-offs reached the one DM screen; the second re-targeted it.
-    QPointer<DmPrintScreen> dm = qobject_cast<DmPrintScreen*>(screen_registry::表示中("顧客_DM印刷"));
+    QPointer<QWidget> dm = testsupport::DM印刷画面(screen_registry::表示中("顧客_DM印刷"));
     QVERIFY(dm);
-    QCOMPARE(dm->表示中リスト名, QString("保有商品一覧"));
+    QCOMPARE(testsupport::DM表示中リスト名(dm), QString("保有商品一覧"));
     delete dm.data();
     QCOMPARE(c.抽出実行FLAG, 0);
   }

@@ -15,13 +15,13 @@
 #include "customers/saved_lists.h"
 #include "customers/tests/inquiry_fixture.h"
 #include "customers/ui/customer_sales_totals_screen.h"
-#include "customers/ui/dm_print_screen.h"
 #include "customers/ui/purchase_record_inquiry_screen.h"
 #include "customers/ui/screens.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/export_folder_dialog.h"
+#include "tests/support/direct_mail_access.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -57,7 +57,10 @@ class TestPurchaseScreens : public QObject {
   std::unique_ptr<TempBooks> books_;
 
  private slots:
-  void initTestCase() { 顧客画面登録(); }
+  void initTestCase() {
+    顧客画面登録();
+    testsupport::DM画面登録();
+  }
   void init() {
     books_ = std::make_unique<TempBooks>();
     問合せ試験::始める("品種", "メーカー");
@@ -264,9 +267,9 @@ class TestPurchaseScreens : public QObject {
     w.ComDM印刷_Click();
     QCOMPARE(表の列("お買上額集計", "顧客ID"), (QStringList{"100000", "100002", "100001", "100003"}));
     QCOMPARE(表の列("お買上額集計", "お買上累計"), (QStringList{"3000", "-2001", "15000", "0"}));
-    QPointer<DmPrintScreen> dm = qobject_cast<DmPrintScreen*>(screen_registry::表示中("顧客_DM印刷"));
+    QPointer<QWidget> dm = testsupport::DM印刷画面(screen_registry::表示中("顧客_DM印刷"));
     QVERIFY(dm);
-    QCOMPARE(dm->表示中リスト名, QString("お買上額集計"));
+    QCOMPARE(testsupport::DM表示中リスト名(dm), QString("お買上額集計"));
     delete dm.data();
     QVERIFY(!w.未保存結果FLAG);
     r.消去();

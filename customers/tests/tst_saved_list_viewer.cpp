@@ -1,7 +1,5 @@
 #include <QtTest>
 
-#include "customers/ui/dm_print_screen.h"
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +18,7 @@
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
+#include "tests/support/direct_mail_access.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -74,7 +73,10 @@ class TestSavedListViewer : public QObject {
   std::unique_ptr<testsupport::TempBooks> books_;
 
  private slots:
-  void initTestCase() { 顧客画面登録(); }
+  void initTestCase() {
+    顧客画面登録();
+    testsupport::DM画面登録();
+  }
   void init() {
     books_ = std::make_unique<testsupport::TempBooks>();
     分類1見出し = "品種";
@@ -283,11 +285,11 @@ class TestSavedListViewer : public QObject {
     SavedListViewer s;
     開く(s, "基本");
     s.ComDM印刷->click();
-    QPointer<DmPrintScreen> dm = s.findChild<DmPrintScreen*>();
-    if (!dm) dm = qobject_cast<DmPrintScreen*>(screen_registry::表示中("顧客_DM印刷"));
+    QPointer<QWidget> dm = testsupport::DM印刷子画面(&s);
+    if (!dm) dm = testsupport::DM印刷画面(screen_registry::表示中("顧客_DM印刷"));
     QVERIFY(dm);
-    QCOMPARE(dm->表示中リスト名, QString("基本"));
-    QCOMPARE(dm->Lbl表示用ファイル名->text(), QString("基本"));
+    QCOMPARE(testsupport::DM表示中リスト名(dm), QString("基本"));
+    QCOMPARE(testsupport::DM表示用ファイル名(dm), QString("基本"));
     delete dm.data();
   }
 };

@@ -1,22 +1,23 @@
 #include "shell/ui/screens.h"
 
-#include "books/ui/month_choice_dialog.h"
 #include "books/ui/journal_browser_calls.h"
+#include "books/ui/month_choice_dialog.h"
 #include "books/ui/screens.h"
 #include "common/shell_hooks.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/screens.h"
 #include "counter/ui/screens.h"
-#include "customers/ui/dm_layout_editor.h"
 #include "customers/ui/screens.h"
+#include "direct_mail/ui/dm_layout_editor.h"
+#include "direct_mail/ui/screens.h"
 #include "maintenance/ui/screens.h"
 #include "masters/ui/screens.h"
 #include "name_block/ui/screens.h"
+#include "print_forms/ui/screens.h"
 #include "reports/ui/export_folder_dialog.h"
 #include "reports/ui/screens.h"
 #include "reports/ui/workbook_writers.h"
-#include "print_forms/ui/screens.h"
 #include "settings/ui/screens.h"
 #include "shell/data_folder.h"
 #include "shell/startup.h"
@@ -24,11 +25,11 @@
 #include "shell/ui/menu_bar.h"
 #include "shell/ui/menu_screen.h"
 #include "shell/ui/password_setting.h"
+#include "shell/ui/question_box.h"
 #include "shell/ui/server_error_dialog.h"
 #include "stock/ui/product_ledger_screen.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stocktaking_screen.h"
-#include "shell/ui/question_box.h"
 
 void 画面一覧登録() {
   // Each area registers the screens it has built; the rest open as placeholders.
@@ -43,6 +44,7 @@ void 画面一覧登録() {
   設定画面登録();
   在庫画面登録();
   顧客画面登録();
+  DM画面登録();
   // The ledger reopens a journal only while no entry is running.
   ProductLedgerScreen::処理実行中点検 = [](QString& 処理名) { return FUN処理実行中点検(処理名); };
   // The stocktaking save asks through the program's own question box.

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "common/ui/screen_registry.h"
-#include "customers/ui/dm_layout_lists.h"
+#include "direct_mail/ui/dm_layout_lists.h"
 #include "platform/dialogs.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/sample_pictures.h"

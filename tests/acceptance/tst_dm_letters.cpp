@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "customers/dm_layouts.h"
 #include "customers/saved_lists.h"
+#include "direct_mail/dm_layouts.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
