@@ -12,6 +12,7 @@
 #include "books/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "platform/printing.h"
+#include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -163,6 +164,43 @@ class TestMemoPhraseScreen : public QObject {
     QCOMPARE(s.Lbl_ID[7]->text(), QString("3"));
     // the row number that had the focus goes back to its colour
     QCOMPARE(色(s.LBL_順[3]), 0x80FFFF);
+  }
+
+  // What was stored stands when the list cannot be read again afterwards:
+  // the message says so, and nothing escapes the screen.
+  void savedWorkWhoseRedrawFails_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("row3");
+    QTest::newRow("a code changed") << "code" << "摘要文の コードは 変更しました" << "0500|商品仕入|ｼｮｳﾋﾝｼｲﾚ";
+    QTest::newRow("two codes exchanged") << "exchange" << "摘要文の 番号は 入れ替えました" << "0007|商品仕入|ｼｮｳﾋﾝｼｲﾚ";
+    QTest::newRow("all stored") << "all" << "摘要文は 登録しました" << "0003|商品仕入|ｼｮｳﾋﾝｼｲﾚ";
+  }
+  void savedWorkWhoseRedrawFails() {
+    QFETCH(QString, road);
+    testsupport::TempBooks books;
+    MemoPhraseScreen s;
+    前面(&s);
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    if (road == "code") {
+      s.Txtコード[3]->setFocus();
+      s.Txtコード[3]->setText("0500");
+    } else if (road == "exchange") {
+      番号押下(s, 3);
+    }
+    {
+      testsupport::確定後は失敗 f;
+      if (road == "code") s.Txt摘要文[3]->setFocus();
+      else if (road == "exchange") 番号押下(s, 7);
+      else s.findChild<QPushButton*>("Com登録")->click();
+      QVERIFY(f.確定済み());
+    }
+    const QStringList 文 = r.本文一覧();
+    QVERIFY(!文.isEmpty());
+    QFETCH(QString, saved);
+    QVERIFY2(文.last().startsWith(saved + "\r\r摘要文の 再表示が 出来ませんでした"), qPrintable(文.join("\n")));
+    QTEST(行("3"), "row3");
   }
 
   void samePhrasePickedTwiceStays() {

@@ -12,6 +12,7 @@
 
 #include "books/memo_phrases.h"
 #include "books/ui/account_ui_parts.h"
+#include "common/after_commit.h"
 #include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/reading_filter.h"
@@ -164,13 +165,15 @@ void MemoPhraseScreen::入力行作成(int n) {
 }
 
 void MemoPhraseScreen::データ読込と表示(int n) {
-  QList<摘要文マスター::摘要文行> 行;
   try {
-    行 = 摘要文マスター::一覧();
+    一覧の表示(n);
   } catch (const db::DbError&) {
     誤り表示();
-    return;
   }
+}
+
+void MemoPhraseScreen::一覧の表示(int n) {
+  const QList<摘要文マスター::摘要文行> 行 = 摘要文マスター::一覧();
   読込中_ = true;
   for (int i = 1; i <= n && i <= 行数() && i <= 行.size(); ++i) {
     const auto& r = 行[i - 1];
@@ -190,13 +193,21 @@ void MemoPhraseScreen::全データ保存() {
   msgbox::MsgBox(QStringLiteral("登録完了"), msgbox::vbOKOnly);
 }
 
-void MemoPhraseScreen::一行保存(int i) {
-  if (i < 1 || i > 行数()) return;
+bool MemoPhraseScreen::一行保存(int i) {
+  if (i < 1 || i > 行数()) return false;
   try {
     摘要文マスター::一行保存({Lbl_ID[i]->text(), Txtコード[i]->text(), Txt摘要文[i]->text(), Txt摘要文かな[i]->text()});
+    return true;
   } catch (const db::DbError&) {
     誤り表示();
+    return false;
   }
+}
+
+void MemoPhraseScreen::保存後の再表示(const QString& 保存済み) {
+  確定後失敗 後;
+  確定後手順(後, QStringLiteral("摘要文の 再表示"), [this] { 一覧の表示(摘要文行数); });
+  確定後障害表示(this, 保存済み, 後);
 }
 
 int16_t MemoPhraseScreen::FUNコード点検(int i) {
@@ -209,11 +220,13 @@ int16_t MemoPhraseScreen::FUNコード点検(int i) {
   return 1;
 }
 
-void MemoPhraseScreen::摘要文の入替(const QString& a, const QString& b) {
+bool MemoPhraseScreen::摘要文の入替(const QString& a, const QString& b) {
   try {
     摘要文マスター::摘要文の入替(a, b);
+    return true;
   } catch (const db::DbError&) {
     誤り表示();
+    return false;
   }
 }
 
@@ -244,8 +257,11 @@ void MemoPhraseScreen::登録() {
     全データ保存();
   } catch (const db::DbError&) {
     誤り表示();
+    データ読込と表示(摘要文行数);
+    VScroll1->setValue(0);
+    return;
   }
-  データ読込と表示(摘要文行数);
+  保存後の再表示(QStringLiteral("摘要文は 登録しました"));
   VScroll1->setValue(0);
 }
 
@@ -310,8 +326,8 @@ void MemoPhraseScreen::離脱(int 行, 列 c) {
       return;
     }
     if (e->text().trimmed() != 編集前値) {
-      一行保存(行);
-      データ読込と表示(摘要文行数);
+      if (一行保存(行)) 保存後の再表示(QStringLiteral("摘要文の コードは 変更しました"));
+      else データ読込と表示(摘要文行数);
     }
     return;
   }
@@ -339,8 +355,10 @@ void MemoPhraseScreen::番号押下(int 行) {
     return;
   }
   if (!入替元コード.isEmpty()) {
-    摘要文の入替(入替元コード, Txtコード[行]->text());
-    データ読込と表示(摘要文行数);
+    if (摘要文の入替(入替元コード, Txtコード[行]->text()))
+      保存後の再表示(QStringLiteral("摘要文の 番号は 入れ替えました"));
+    else
+      データ読込と表示(摘要文行数);
   }
   入替元コード.clear();
   入替選択中 = 0;

@@ -19,11 +19,15 @@ class MemoPhraseScreen : public QDialog {
 
   int16_t FUNデータ数() const;
   void データ読込と表示(int n);
+  // The same, a failed reading left to the caller.
+  void 一覧の表示(int n);
   void 全データ保存();
-  void 一行保存(int i);
+  // true when the row was written.
+  bool 一行保存(int i);
   // 0 when the code of row i is acceptable; 1 after the refusal was shown.
   int16_t FUNコード点検(int i);
-  void 摘要文の入替(const QString& a, const QString& b);
+  // true when the two codes were exchanged.
+  bool 摘要文の入替(const QString& a, const QString& b);
   // The row the key moves to from row r, scrolling the area when needed.
   int FUN位置設定(int r, int キー);
 
@@ -70,6 +74,9 @@ class MemoPhraseScreen : public QDialog {
   bool 位置(QObject* o, int& 行, 列& c) const;
   QLineEdit* 枠(int 行, 列 c) const;
   void 誤り表示() const;
+  // The list read again after 保存済み was stored: a failed reading says
+  // what was saved and that the list did not follow.
+  void 保存後の再表示(const QString& 保存済み);
 
   bool 点検中_ = false;
   bool 読込中_ = false;
