@@ -517,15 +517,14 @@ bool 条件読み(PerCustomerList& s, const QString& 対象, 条件型& c, bool 
 
 }  // namespace
 
-PerCustomerList::PerCustomerList(QWidget* 画面, 違い 違い) : 画面_(画面), 違い_(std::move(違い)) {}
+PerCustomerList::PerCustomerList(QWidget* parent, 違い 違い) : QWidget(parent, Qt::Window), 違い_(std::move(違い)) {}
 
 void PerCustomerList::部品を作る(const 作り足し& 足し) {
-  QWidget* const W = 画面_;
   // The list: a heading strip and 60 rows of eight labels.
-  Pict外側 = 部品(W, "Pict外側", new QWidget);
+  Pict外側 = 部品(this, "Pict外側", new QWidget);
   Pict外側->setGeometry(twips(120, 400, 11000, int(行高 * 60)));
   Pict外側->setAutoFillBackground(true);
-  Pictトップ = ラベル(W, "Pictトップ", {}, twips(120, 100, 11000, 280));
+  Pictトップ = ラベル(this, "Pictトップ", {}, twips(120, 100, 11000, 280));
   Pictトップ->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
   Pictトップ->setTextFormat(Qt::PlainText);
   const double 設計幅[8] = {9, 16, 8, 5, 9, 3, 10, 26};
@@ -547,15 +546,15 @@ void PerCustomerList::部品を作る(const 作り足し& 足し) {
     }
   }
   if (足し.一覧の後) 足し.一覧の後();
-  VScroll1 = 部品(W, "VScroll1", new QScrollBar(Qt::Vertical));
+  VScroll1 = 部品(this, "VScroll1", new QScrollBar(Qt::Vertical));
   VScroll1->setMinimum(0);
   VScroll1->setValue(0);
   VScroll1->setPageStep(10);
   VScroll1->setSingleStep(1);
-  QObject::connect(VScroll1, &QScrollBar::valueChanged, W, [this](int v) { 表示(v); });
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
 
   // The operations panel at the right.
-  Frm操作枠 = 部品(W, "Frm操作枠", new QWidget);
+  Frm操作枠 = 部品(this, "Frm操作枠", new QWidget);
   Frm操作枠->setGeometry(twips(11500, 0, 1900, 14000));
   QWidget* P = Frm操作枠;
   ラベル(P, "Label7", "ファイル名", twips(60, 60, 1700, 250));
@@ -588,7 +587,7 @@ void PerCustomerList::部品を作る(const 作り足し& 足し) {
 
   // The conditions panel.
   {
-    const 条件欄部品 k = 条件欄作成(W, 違い_.未登録説明);
+    const 条件欄部品 k = 条件欄作成(this, 違い_.未登録説明);
     Frm条件設定ワク = k.枠;
     Lbl品種 = k.品種名;
     Lblメーカー名 = k.メーカー名;
@@ -605,14 +604,13 @@ void PerCustomerList::部品を作る(const 作り足し& 足し) {
     Com条件設定完了 = k.完了;
     Com条件設定キャンセル = k.取消;
   }
-  for (QWidget* w : Frm条件設定ワク->findChildren<QWidget*>()) w->installEventFilter(W);
-  Txtかな名->installEventFilter(W);
+  for (QWidget* w : Frm条件設定ワク->findChildren<QWidget*>()) w->installEventFilter(this);
+  Txtかな名->installEventFilter(this);
 }
 
 void PerCustomerList::つなぐ() {
-  QWidget* const W = 画面_;
-  auto 押す = [this, W](QAbstractButton* b, void (PerCustomerList::*f)()) {
-    QObject::connect(b, &QAbstractButton::clicked, W, [this, f] { 障害表示(画面_, [&] { (this->*f)(); }); });
+  auto 押す = [this](QAbstractButton* b, void (PerCustomerList::*f)()) {
+    connect(b, &QAbstractButton::clicked, this, [this, f] { 障害表示(this, [&] { (this->*f)(); }); });
   };
   押す(Com参照, &PerCustomerList::Com参照_Click);
   押す(Checkあいうえお順, &PerCustomerList::Checkあいうえお順_Click);
@@ -623,9 +621,9 @@ void PerCustomerList::つなぐ() {
   押す(Com条件設定, &PerCustomerList::Com条件設定_Click);
   押す(Com条件クリアー, &PerCustomerList::Com条件クリアー_Click);
   押す(Com条件設定完了, &PerCustomerList::Com条件設定完了_Click);
-  QObject::connect(Com条件設定キャンセル, &QPushButton::clicked, Frm条件設定ワク, &QWidget::hide);
+  connect(Com条件設定キャンセル, &QPushButton::clicked, Frm条件設定ワク, &QWidget::hide);
 
-  障害表示(W, [this] {
+  障害表示(this, [this] {
     Com条件クリアー_Click();
     条件選択肢作成(Comb客層, Comb地区, Comb品種, Combメーカー名);
   });
@@ -679,7 +677,7 @@ void PerCustomerList::一名を出す(const QString& 顧客ID) {
   Lbl客ID->setText(顧客ID);
   Txt題名->setText(FUN顧客名取得(顧客ID));
   if (準備(顧客ID)) 出力実行(QStringLiteral("画面"));
-  画面_->show();
+  show();
 }
 
 void PerCustomerList::コントロール配列データ消去() {
@@ -816,7 +814,7 @@ void PerCustomerList::Comキャンセル_Click() {
   if (!閉じる前の保存(!数値 && 未保存_ == 1 && Com印刷->isEnabled(), Txt題名, 違い_.品名, QString(),
                      [this] { 自分の結果へ(); }))
     return;
-  画面_->close();
+  close();
   if (QWidget* card = screen_registry::表示中(QStringLiteral("顧客入力問合"))) 前面表示(card);
 }
 
@@ -851,7 +849,7 @@ void PerCustomerList::日付入力(int マウスボタン) {
 
 bool PerCustomerList::金額点検(int i) { return 問合せ画面::金額点検(Txt金額[i], 点検中_, 違い_.読み); }
 
-bool PerCustomerList::条件欄で(QObject* o, QEvent* e) {
+bool PerCustomerList::eventFilter(QObject* o, QEvent* e) {
   const 条件欄 欄{Txtかな名,
                 Com参照,
                 Txt年月日,
@@ -863,32 +861,32 @@ bool PerCustomerList::条件欄で(QObject* o, QEvent* e) {
                 [this] { Txtかな名_Enter(); },
                 [this](int i) { 日付Enter(i); },
                 [this](int i) { 金額点検(i); }};
-  return 条件欄の入力(画面_, o, e, 欄, 日付入力先番号, 点検中_);
+  return 条件欄の入力(this, o, e, 欄, 日付入力先番号, 点検中_) || QWidget::eventFilter(o, e);
 }
 
-void PerCustomerList::表示前() {
+void PerCustomerList::showEvent(QShowEvent* e) {
   if (!復元済み_) {
     復元済み_ = true;
-    障害表示(画面_, [this] { フォーム位置復元(画面_, 11600, 違い_.最小高さ); });
+    障害表示(this, [this] { フォーム位置復元(this, 11600, 違い_.最小高さ); });
   }
-}
-
-void PerCustomerList::表示後() {
+  QWidget::showEvent(e);
   if (初回表示_ != 0) return;
   初回表示_ = 1;
-  障害表示(画面_, [this] {
+  障害表示(this, [this] {
     Lbl客ID->setText(全顧客);
     if (Txt題名->text().trimmed().isEmpty()) Txt題名->setText(違い_.既定題名);
     if (準備(全顧客)) 出力実行(QStringLiteral("画面"));
   });
 }
 
-void PerCustomerList::大きさ変更() {
-  if (一覧配置(画面_, Pict外側, Pictトップ, VScroll1, Frm操作枠)) スクロール範囲();
+void PerCustomerList::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (一覧配置(this, Pict外側, Pictトップ, VScroll1, Frm操作枠)) スクロール範囲();
 }
 
-void PerCustomerList::閉じた() {
-  障害表示(画面_, [this] { フォーム位置保存(画面_); });
+void PerCustomerList::closeEvent(QCloseEvent* e) {
+  障害表示(this, [this] { フォーム位置保存(this); });
   初回表示_ = 0;
   未保存_ = 0;
+  QWidget::closeEvent(e);
 }

@@ -3,6 +3,7 @@
 // exporting, saving the shown result as a named list, handing it to
 // direct-mail printing, and the conditions panel's date and amount boxes.
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -185,9 +186,9 @@ void 背景(QWidget* 部品, int vb色);
 
 // The road the owned-goods and purchase-record screens share: the label
 // list over its row store, the right-hand panel, the conditions panel, and
-// what their buttons, keys and window events do. A screen inherits it beside
-// QWidget; its own query, list, printout and workbook come through the hooks.
-class PerCustomerList {
+// what their buttons, keys and window events do. A screen inherits it; its
+// own query, list, printout and workbook come through the hooks.
+class PerCustomerList : public QWidget {
  public:
   // Public procedures.
   void 出力実行(const QString& 出力先);
@@ -251,8 +252,7 @@ class PerCustomerList {
     std::function<void(QWidget* 操作枠)> 順の後;  // after Checkあいうえお順
     std::function<void()> 操作枠の後;             // before the conditions panel
   };
-  PerCustomerList(QWidget* 画面, 違い 違い);
-  virtual ~PerCustomerList() = default;
+  PerCustomerList(QWidget* parent, 違い 違い);
   // Builds every shared part over the screen, in the order of the screen's
   // controls; つなぐ then ties the shared buttons to their handlers and fills
   // the choices.
@@ -268,9 +268,9 @@ class PerCustomerList {
   virtual void 印刷(printing::キャンバス& p, const std::function<void(int)>& 進捗) = 0;
   virtual bool 書き出す(const QString& フォルダー) = 0;  // true when the workbook was written
   virtual int 地色(int 色) = 0;                          // a row's background by its text colour
-  virtual void 出力前() {}
-  virtual void 空の時() = 0;
-  virtual void 印刷前() {}
+  virtual void 出力前() {}     // before each run, on screen or on paper
+  virtual void 空の時() = 0;   // the result has no row: says so
+  virtual void 印刷前() {}     // the printer, once printing was agreed
 
   // Reads the conditions panel into 条件; one customer clears the layer and
   // district choices first. A bad date is ignored unless 日付で止める, which
@@ -284,11 +284,10 @@ class PerCustomerList {
   void 一名の形(QWidget* 他にも隠す = nullptr);
   void 一名を出す(const QString& 顧客ID);
 
-  bool 条件欄で(QObject* o, QEvent* e);
-  void 表示前();
-  void 表示後();
-  void 閉じた();
-  void 大きさ変更();
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
   int16_t 未保存_ = 0;    // a narrowed result not saved yet
   int16_t 初回表示_ = 0;  // the first list was shown
@@ -305,7 +304,6 @@ class PerCustomerList {
   void スクロール範囲();
   void 行配置(const QString& 区分, int 色, int i);
 
-  QWidget* 画面_;
   違い 違い_;
   std::vector<問合せ::保有行> 行_;
   std::uint64_t 版_ = 0;

@@ -1,10 +1,8 @@
 #include "customers/ui/owned_goods_inquiry_screen.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 
 #include "common/globals.h"
-#include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "customers/ui/inquiry_common.h"
 #include "platform/msgbox.h"
@@ -14,14 +12,19 @@
 using namespace msgbox;
 
 OwnedGoodsInquiryScreen::OwnedGoodsInquiryScreen(QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      PerCustomerList(this, {QStringLiteral("保有商品"), QStringLiteral("保有商品一覧"),
-                  QStringLiteral("チェックで　保有登録の無い人は 抽出されません"), 7500,
-                  問合せ画面::金額読み::先頭数値, false, 1500, 300, 1}) {
+    : PerCustomerList(parent, {.品名 = QStringLiteral("保有商品"),
+                               .既定題名 = QStringLiteral("保有商品一覧"),
+                               .未登録説明 = QStringLiteral("チェックで　保有登録の無い人は 抽出されません"),
+                               .最小高さ = 7500,
+                               .読み = 問合せ画面::金額読み::先頭数値,
+                               .一名の題名を残す = false,
+                               .順位置上 = 1500,
+                               .順位置高 = 300,
+                               .品末幅 = 1}) {
   setObjectName(QStringLiteral("顧客_保有調べ"));
   setWindowTitle(QStringLiteral("保有商品の調べ"));
   resize(screen_place::twips(0, 0, 13500, 14000).size());
-  部品を作る({[this] { 問合せ画面::背景(Pict外側, 16777215); }, {}, {}});
+  部品を作る({.一覧の後 = [this] { 問合せ画面::背景(Pict外側, 16777215); }, .順の後 = {}, .操作枠の後 = {}});
   つなぐ();
 }
 
@@ -65,21 +68,3 @@ bool OwnedGoodsInquiryScreen::書き出す(const QString& フォルダー) {
 int OwnedGoodsInquiryScreen::地色(int 色) { return 色 == 問合せ::保有客色 ? 15790320 : 16777215; }
 
 void OwnedGoodsInquiryScreen::空の時() { MsgBox(QStringLiteral("データは 有りません"), vbOKOnly); }
-
-bool OwnedGoodsInquiryScreen::eventFilter(QObject* o, QEvent* e) { return 条件欄で(o, e) || QWidget::eventFilter(o, e); }
-
-void OwnedGoodsInquiryScreen::showEvent(QShowEvent* e) {
-  表示前();
-  QWidget::showEvent(e);
-  表示後();
-}
-
-void OwnedGoodsInquiryScreen::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  大きさ変更();
-}
-
-void OwnedGoodsInquiryScreen::closeEvent(QCloseEvent* e) {
-  閉じた();
-  QWidget::closeEvent(e);
-}

@@ -10,25 +10,20 @@
 #include "customers/inquiries.h"
 #include "customers/ui/inquiry_common.h"
 
-class OwnedGoodsInquiryScreen : public QWidget, public PerCustomerList {
+class OwnedGoodsInquiryScreen : public PerCustomerList {
   Q_OBJECT
  public:
   explicit OwnedGoodsInquiryScreen(QWidget* parent = nullptr);
 
-  // Public procedures; the list's own are shared (問合せ画面::客別一覧).
+  // Public procedures; the list's own come from PerCustomerList.
   void 一名出力(const QString& 顧客ID);
   void 出力_準備(const QString& 対象);
 
+  // The shared counters under this screen's names.
   int16_t& 抽出実行FLAG = 未保存_;
   int16_t& 初回表示済み = 初回表示_;
   int& 表示行数 = 行数_;
   int& スクロール刻み = 刻み_;
-
- protected:
-  bool eventFilter(QObject* o, QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   bool 準備(const QString& 対象) override;

@@ -1,7 +1,6 @@
 #include "customers/ui/purchase_record_inquiry_screen.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -28,10 +27,15 @@ constexpr int 白 = 16777215;
 }  // namespace
 
 PurchaseRecordInquiryScreen::PurchaseRecordInquiryScreen(QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      PerCustomerList(this, {QStringLiteral("購入記録"), QStringLiteral("購入記録一覧"),
-                  QStringLiteral("チェックで　購入記録の無い人は 抽出されません"), 8200,
-                  問合せ画面::金額読み::区切り除去, true, 1420, 250, 8}) {
+    : PerCustomerList(parent, {.品名 = QStringLiteral("購入記録"),
+                               .既定題名 = QStringLiteral("購入記録一覧"),
+                               .未登録説明 = QStringLiteral("チェックで　購入記録の無い人は 抽出されません"),
+                               .最小高さ = 8200,
+                               .読み = 問合せ画面::金額読み::区切り除去,
+                               .一名の題名を残す = true,
+                               .順位置上 = 1420,
+                               .順位置高 = 250,
+                               .品末幅 = 8}) {
   setObjectName(QStringLiteral("顧客_購入記録調べ"));
   setWindowTitle(QStringLiteral("購入記録調べ"));
   setProperty("HelpContextID", 50);
@@ -170,21 +174,5 @@ bool PurchaseRecordInquiryScreen::eventFilter(QObject* o, QEvent* e) {
     障害表示(this, [&] { Lbl商品メモ_Click(); });
     return true;
   }
-  return 条件欄で(o, e) || QWidget::eventFilter(o, e);
-}
-
-void PurchaseRecordInquiryScreen::showEvent(QShowEvent* e) {
-  表示前();
-  QWidget::showEvent(e);
-  表示後();
-}
-
-void PurchaseRecordInquiryScreen::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  大きさ変更();
-}
-
-void PurchaseRecordInquiryScreen::closeEvent(QCloseEvent* e) {
-  閉じた();
-  QWidget::closeEvent(e);
+  return PerCustomerList::eventFilter(o, e);
 }

@@ -10,12 +10,12 @@
 #include "customers/purchase_inquiries.h"
 #include "customers/ui/inquiry_common.h"
 
-class PurchaseRecordInquiryScreen : public QWidget, public PerCustomerList {
+class PurchaseRecordInquiryScreen : public PerCustomerList {
   Q_OBJECT
  public:
   explicit PurchaseRecordInquiryScreen(QWidget* parent = nullptr);
 
-  // Public procedures; the list's own are shared (問合せ画面::客別一覧).
+  // Public procedures; the list's own come from PerCustomerList.
   void 一名出力(const QString& 顧客ID, const QString& 出力先 = QStringLiteral("画面"));
   // False when a date field does not convert: "日付の設定間違い" was shown
   // and nothing ran.
@@ -25,10 +25,11 @@ class PurchaseRecordInquiryScreen : public QWidget, public PerCustomerList {
   void Check税込価格表示_Click();
   void Lbl商品メモ_Click();
 
-  int16_t& 未保存結果FLAG = 未保存_;
-  int16_t& 初回表示済FLAG = 初回表示_;
   int16_t 商品メモ表示FLAG = 0;
   int16_t 縞表示FLAG = 0;
+  // The shared counters under this screen's names.
+  int16_t& 未保存結果FLAG = 未保存_;
+  int16_t& 初回表示済FLAG = 初回表示_;
   int& 出力行数 = 行数_;
   int& スクロール倍率 = 刻み_;
 
@@ -39,9 +40,6 @@ class PurchaseRecordInquiryScreen : public QWidget, public PerCustomerList {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  void resizeEvent(QResizeEvent* e) override;
 
  private:
   問合せ::購入表示 表示方法() const;
