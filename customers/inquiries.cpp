@@ -413,12 +413,8 @@ namespace {
 
 void 頁見出し出力(printing::キャンバス& p, const QString& 題名, int& 頁番号, int& 頁内行数) {
   一覧頁見出し(p, QStringLiteral("保有商品一覧"), 題名, 頁番号,
-            {{1, QStringLiteral("ｺｰﾄﾞ")},
-             {8, QStringLiteral("氏　名")},
-             {22, 分類1見出し},
-             {35, QStringLiteral("品     名")},
-             {57, QStringLiteral("年 月 日")},
-             {78, QStringLiteral("売 価 格")},
+            {{1, QStringLiteral("ｺｰﾄﾞ")}, {8, QStringLiteral("氏　名")}, {22, 分類1見出し},
+             {35, QStringLiteral("品     名")}, {57, QStringLiteral("年 月 日")}, {78, QStringLiteral("売 価 格")},
              {88, 分類2見出し}});
   頁内行数 += 3;
 }

@@ -162,14 +162,9 @@ namespace {
 
 void 頁見出し(printing::キャンバス& p, const QString& 題名, bool メモ表示, int& 頁番号) {
   一覧頁見出し(p, QStringLiteral("購入記録一覧"), 題名, 頁番号,
-            {{1, QStringLiteral("ｺｰﾄﾞ")},
-             {8, QStringLiteral("氏　名")},
-             {22, 分類1見出し},
-             {35, QStringLiteral("品     名")},
-             {57, QStringLiteral("年 月 日")},
-             {73, QStringLiteral("数")},
-             {78, QStringLiteral("売 価 格")},
-             {88, メモ表示 ? QStringLiteral("商品メモ") : 分類2見出し}});
+            {{1, QStringLiteral("ｺｰﾄﾞ")}, {8, QStringLiteral("氏　名")}, {22, 分類1見出し},
+             {35, QStringLiteral("品     名")}, {57, QStringLiteral("年 月 日")}, {73, QStringLiteral("数")},
+             {78, QStringLiteral("売 価 格")}, {88, メモ表示 ? QStringLiteral("商品メモ") : 分類2見出し}});
 }
 
 }  // namespace
