@@ -320,13 +320,7 @@ class 保有読み手 {
     if (!q_.isNull(5)) {
       // Goods bought on one day share the converted date.
       const QString 元 = q_.text(5);
-      auto it = 和暦日付_.constFind(元);
-      if (it == 和暦日付_.cend()) {
-        QString d = 元;
-        const QString e = FUN日付入力変換(d, QStringLiteral("g ee mm dd"));
-        it = 和暦日付_.insert(元, e == QStringLiteral("エラー") ? QString() : e);
-      }
-      x.日付 = *it;
+      x.日付 = 和暦日付_(元);
       x.商品 = 保有商品有り(x.分類1名, x.品名, 元, 価格);
     } else {
       x.商品 = 保有商品有り(x.分類1名, x.品名, QString(), 価格);
@@ -339,7 +333,7 @@ class 保有読み手 {
 
  private:
   db::Query q_;
-  QHash<QString, QString> 和暦日付_;
+  和暦日付表 和暦日付_;
 };
 
 std::vector<保有元行> 保有読込み(bool かな順, int& 顧客数) {
@@ -418,26 +412,10 @@ int 保有進捗最大(int 件数, int 顧客数) {
 namespace {
 
 void 頁見出し出力(printing::キャンバス& p, const QString& 題名, int& 頁番号, int& 頁内行数) {
-  ++頁番号;
-  using printing::行末;
-  p.Print(QStringLiteral("保有商品一覧  [ ") + 題名 + QStringLiteral(" ]"), 行末::継続);
-  p.Tab(90);
-  p.Print(QStringLiteral("P [ ") + vb::Format(vb::Format(double(頁番号), QStringLiteral("#,#")), QStringLiteral("@@@")) +
-          QStringLiteral(" ]"));
-  p.Print(QStringLiteral("ｺｰﾄﾞ"), 行末::継続);
-  p.Tab(8);
-  p.Print(QStringLiteral("氏　名"), 行末::継続);
-  p.Tab(22);
-  p.Print(分類1見出し, 行末::継続);
-  p.Tab(35);
-  p.Print(QStringLiteral("品     名"), 行末::継続);
-  p.Tab(57);
-  p.Print(QStringLiteral("年 月 日"), 行末::継続);
-  p.Tab(78);
-  p.Print(QStringLiteral("売 価 格"), 行末::継続);
-  p.Tab(88);
-  p.Print(分類2見出し);
-  p.Print(QString(100, u'-'));
+  一覧頁見出し(p, QStringLiteral("保有商品一覧"), 題名, 頁番号,
+            {{1, QStringLiteral("ｺｰﾄﾞ")}, {8, QStringLiteral("氏　名")}, {22, 分類1見出し},
+             {35, QStringLiteral("品     名")}, {57, QStringLiteral("年 月 日")}, {78, QStringLiteral("売 価 格")},
+             {88, 分類2見出し}});
   頁内行数 += 3;
 }
 
@@ -477,23 +455,7 @@ void 保有一覧印刷(printing::キャンバス& p, bool かな順, const QStr
       continue;
     }
     --残り;
-    int16_t 区分1 = 0, 区分2 = 0, 区分3 = 0;
-    int16_t 幅1 = 14, 幅2 = 24, 幅3 = 14;
-    p.Tab(22);
-    枠内印字(x.分類1名, p.CurrentX, p.CurrentY, 区分1, 幅1, 12, p);
-    p.Tab(35);
-    枠内印字(x.品名, p.CurrentX, p.CurrentY, 区分2, 幅2, 20, p);
-    p.Tab(57);
-    p.Print(vb::Format(x.日付, QStringLiteral("@@@@@@@@@@")), 行末::継続);
-    p.Tab(76);
-    p.Print(vb::Format(金額文字(x.価格), QStringLiteral("@@@@@@@@@@")), 行末::継続);
-    p.Tab(88);
-    枠内印字(x.分類2名, p.CurrentX, p.CurrentY, 区分3, 幅3, 12, p);
-    p.Print();
-    if (区分1 == 2 || 区分2 == 2 || 区分3 == 2) {
-      p.Print();
-      ++頁内行数;
-    }
+    if (商品行印字(p, x.分類1名, x.品名, x.日付, std::nullopt, 金額文字(x.価格), x.分類2名, 14)) ++頁内行数;
     ++頁内行数;
     if (残り == 0) p.Print();
     ++印刷商品数;

@@ -1,9 +1,11 @@
 #include "customers/inquiry_common.h"
 
 #include "common/byte_width.h"
+#include "common/dates.h"
 #include "common/globals.h"
 #include "common/print_routines.h"
 #include "common/text_helpers.h"
+#include "platform/format.h"
 #include "platform/printing.h"
 
 namespace 問合せ {
@@ -54,6 +56,56 @@ QString 名前欄(const QString& 氏名) { return FUNバイト長(氏名) > 40 ?
   k.色 = 保有客色;
   k.区分 = QStringLiteral("客名");
   return k;
+}
+
+QString 和暦日付表::operator()(const QString& 元) {
+  auto it = 済み_.constFind(元);
+  if (it == 済み_.cend()) {
+    QString d = 元;
+    const QString e = FUN日付入力変換(d, QStringLiteral("g ee mm dd"));
+    it = 済み_.insert(元, e == QStringLiteral("エラー") ? QString() : e);
+  }
+  return *it;
+}
+
+void 一覧頁見出し(printing::キャンバス& p, const QString& 表題, const QString& 題名, int& 頁番号,
+              std::initializer_list<std::pair<int, QString>> 列) {
+  ++頁番号;
+  using printing::行末;
+  p.Print(表題 + QStringLiteral("  [ ") + 題名 + QStringLiteral(" ]"), 行末::継続);
+  p.Tab(90);
+  p.Print(QStringLiteral("P [ ") + vb::Format(vb::Format(double(頁番号), QStringLiteral("#,#")), QStringLiteral("@@@")) +
+          QStringLiteral(" ]"));
+  for (auto it = 列.begin(); it != 列.end(); ++it) {
+    p.Tab(it->first);
+    p.Print(it->second, it + 1 == 列.end() ? 行末::改行 : 行末::継続);
+  }
+  p.Print(QString(100, u'-'));
+}
+
+bool 商品行印字(printing::キャンバス& p, const QString& 分類1名, const QString& 品名, const QString& 日付,
+             const std::optional<QString>& 数, const QString& 価格, const QString& 末欄, int16_t 末幅) {
+  using printing::行末;
+  int16_t 区分1 = 0, 区分2 = 0, 区分3 = 0;
+  int16_t 幅1 = 14, 幅2 = 24;
+  p.Tab(22);
+  枠内印字(分類1名, p.CurrentX, p.CurrentY, 区分1, 幅1, 12, p);
+  p.Tab(35);
+  枠内印字(品名, p.CurrentX, p.CurrentY, 区分2, 幅2, 20, p);
+  p.Tab(57);
+  p.Print(vb::Format(日付, QStringLiteral("@@@@@@@@@@")), 行末::継続);
+  if (数) {
+    p.Tab(71);
+    p.Print(vb::Format(*数, QStringLiteral("@@@@")), 行末::継続);
+  }
+  p.Tab(76);
+  p.Print(vb::Format(価格, QStringLiteral("@@@@@@@@@@")), 行末::継続);
+  p.Tab(88);
+  枠内印字(末欄, p.CurrentX, p.CurrentY, 区分3, 末幅, 12, p);
+  p.Print();
+  const bool 二行 = 区分1 == 2 || 区分2 == 2 || 区分3 == 2;
+  if (二行) p.Print();
+  return 二行;
 }
 
 int 行位置(const printing::キャンバス& p) { return int(p.CurrentY / 202); }

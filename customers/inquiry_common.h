@@ -1,11 +1,15 @@
 #pragma once
 // What the owned-goods and purchase-record inquiries share: the customer side
 // of their extraction, the customer row of their lists and printouts.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "customers/inquiries.h"
@@ -69,6 +73,27 @@ void 顧客の行を出す(保有一覧& 結果, const std::vector<元行>& 組,
     }
   }
 }
+
+// The list's era dates: a stored "yyyy/mm/dd" in the era form ("" when it is
+// no date), each day converted once.
+class 和暦日付表 {
+ public:
+  QString operator()(const QString& 元);
+
+ private:
+  QHash<QString, QString> 済み_;
+};
+
+// A printout's page heading: "<表題>  [ 題名 ]" and the page number (頁番号
+// counted on), each caption at its column, then a rule.
+void 一覧頁見出し(printing::キャンバス& p, const QString& 表題, const QString& 題名, int& 頁番号,
+              std::initializer_list<std::pair<int, QString>> 列);
+
+// A printed goods line: class, name and date, the count when there is one,
+// the price text and the last column, fitted in 末幅 bytes. True when a long
+// text took a second line.
+bool 商品行印字(printing::キャンバス& p, const QString& 分類1名, const QString& 品名, const QString& 日付,
+             const std::optional<QString>& 数, const QString& 価格, const QString& 末欄, int16_t 末幅);
 
 // The printed line a printout is on.
 int 行位置(const printing::キャンバス& p);

@@ -63,15 +63,7 @@ class 購入読み手 {
     x.メモ = q_.text(10);
     x.数量 = q_.value(6).toDouble();
     const QString 元日 = q_.text(5);
-    if (!元日.isEmpty()) {
-      auto it = 和暦_.constFind(元日);
-      if (it == 和暦_.cend()) {
-        QString d = 元日;
-        const QString e = FUN日付入力変換(d, QStringLiteral("g ee mm dd"));
-        it = 和暦_.insert(元日, e == QStringLiteral("エラー") ? QString() : e);
-      }
-      x.日付 = *it;
-    }
+    if (!元日.isEmpty()) x.日付 = 和暦_(元日);
     x.価格 = 購入価格文字(q_.text(7), q_.text(8), 表示_.税込);
     x.記録 = 購入記録有り(x.分類1名, x.品名, 元日, x.分類2名, q_.value(6), q_.value(7));
     return x;
@@ -80,7 +72,7 @@ class 購入読み手 {
  private:
   購入表示 表示_;
   db::Query q_;
-  QHash<QString, QString> 和暦_;
+  和暦日付表 和暦_;
 };
 
 }  // namespace
@@ -169,21 +161,10 @@ QString 購入価格文字(const QString& 購入価格, const QString& 税込価
 namespace {
 
 void 頁見出し(printing::キャンバス& p, const QString& 題名, bool メモ表示, int& 頁番号) {
-  ++頁番号;
-  using printing::行末;
-  p.Print(QStringLiteral("購入記録一覧  [ ") + 題名 + QStringLiteral(" ]"), 行末::継続);
-  p.Tab(90);
-  p.Print(QStringLiteral("P [ ") + vb::Format(vb::Format(double(頁番号), QStringLiteral("#,#")), QStringLiteral("@@@")) +
-          QStringLiteral(" ]"));
-  const std::pair<int, QString> 見出し[] = {
-      {1, QStringLiteral("ｺｰﾄﾞ")},       {8, QStringLiteral("氏　名")},    {22, 分類1見出し},
-      {35, QStringLiteral("品     名")}, {57, QStringLiteral("年 月 日")}, {73, QStringLiteral("数")},
-      {78, QStringLiteral("売 価 格")},  {88, メモ表示 ? QStringLiteral("商品メモ") : 分類2見出し}};
-  for (const auto& [列, 文] : 見出し) {
-    p.Tab(列);
-    p.Print(文, 列 == 88 ? 行末::改行 : 行末::継続);
-  }
-  p.Print(QString(100, u'-'));
+  一覧頁見出し(p, QStringLiteral("購入記録一覧"), 題名, 頁番号,
+            {{1, QStringLiteral("ｺｰﾄﾞ")}, {8, QStringLiteral("氏　名")}, {22, 分類1見出し},
+             {35, QStringLiteral("品     名")}, {57, QStringLiteral("年 月 日")}, {73, QStringLiteral("数")},
+             {78, QStringLiteral("売 価 格")}, {88, メモ表示 ? QStringLiteral("商品メモ") : 分類2見出し}});
 }
 
 }  // namespace
@@ -223,22 +204,7 @@ void 購入一覧印刷(printing::キャンバス& p, const 購入表示& 表示
       continue;
     }
     --残り;
-    int16_t 区分1 = 0, 区分2 = 0, 区分3 = 0;
-    int16_t 幅1 = 14, 幅2 = 24, 幅3 = 16;
-    p.Tab(22);
-    枠内印字(x.分類1名, p.CurrentX, p.CurrentY, 区分1, 幅1, 12, p);
-    p.Tab(35);
-    枠内印字(x.品名, p.CurrentX, p.CurrentY, 区分2, 幅2, 20, p);
-    p.Tab(57);
-    p.Print(vb::Format(x.日付, QStringLiteral("@@@@@@@@@@")), 行末::継続);
-    p.Tab(71);
-    p.Print(vb::Format(QString::number(x.数量), QStringLiteral("@@@@")), 行末::継続);
-    p.Tab(76);
-    p.Print(vb::Format(x.価格, QStringLiteral("@@@@@@@@@@")), 行末::継続);
-    p.Tab(88);
-    枠内印字(表示.メモ表示 ? x.メモ : x.分類2名, p.CurrentX, p.CurrentY, 区分3, 幅3, 12, p);
-    p.Print();
-    if (区分1 == 2 || 区分2 == 2 || 区分3 == 2) p.Print();
+    商品行印字(p, x.分類1名, x.品名, x.日付, QString::number(x.数量), x.価格, 表示.メモ表示 ? x.メモ : x.分類2名, 16);
     if (残り == 0) p.Print();
     ++印刷数;
     if (進捗) 進捗(印刷数);

@@ -13,6 +13,7 @@
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/export_folder_dialog.h"
+#include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 
 namespace 問合せ試験 {
@@ -141,6 +142,35 @@ inline QStringList 文字(const QList<printing::記録>& d) {
   for (const printing::記録& k : d) r << k.文字列;
   return r;
 }
+
+// The column 列 of the table 表, in the order of 並び.
+inline QStringList 表の列(const QString& 表, const QString& 列, const QString& 並び = QStringLiteral("rowid")) {
+  QStringList r;
+  db::Query q(共通接続, "SELECT " + 列 + " FROM " + db::識別子(表) + " ORDER BY " + 並び);
+  while (q.next()) r << q.text(0);
+  return r;
+}
+
+// The printout tests' ground: fresh books with the shop and a recording
+// printer for each test, put away after it.
+struct 印刷台 {
+  std::unique_ptr<testsupport::TempBooks> 帳簿;
+  std::shared_ptr<printing::記録プリンター一覧> 機;
+  printing::記録出力先& 紙() { return *機->記録先("記録"); }
+  void 用意(bool 購入も) {
+    帳簿 = std::make_unique<testsupport::TempBooks>();
+    始める("品種", "メーカー");
+    if (購入も) 購入を作る();
+    機 = 記録機();
+    printing::Printer().ScaleLeft = -1000;
+  }
+  void 片付け() {
+    printing::システムプリンター設定(nullptr);
+    運用形態 = QStringLiteral("サーバー");
+    本機担当ID = 0;
+    帳簿.reset();
+  }
+};
 
 // Column c of a grid below its heading row.
 inline QStringList 列(FlexGrid* g, int c) {

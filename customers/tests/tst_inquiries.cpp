@@ -23,23 +23,13 @@ using 問合せ試験::文書一覧;
 class TestInquiries : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<testsupport::TempBooks> books_;
-  std::shared_ptr<記録プリンター一覧> 機_;
-  記録出力先& 紙() { return *機_->記録先("記録"); }
+  問合せ試験::印刷台 台_;
+  記録出力先& 紙() { return 台_.紙(); }
 
  private slots:
   void initTestCase() { フォント置換(); }
-  void init() {
-    books_ = std::make_unique<testsupport::TempBooks>();
-    問合せ試験::始める("品種", "メーカー");
-    機_ = 問合せ試験::記録機();
-    Printer().ScaleLeft = -1000;
-  }
-  void cleanup() {
-    システムプリンター設定(nullptr);
-    運用形態 = QStringLiteral("サーバー");
-    books_.reset();
-  }
+  void init() { 台_.用意(false); }
+  void cleanup() { 台_.片付け(); }
 
   // One customer by journal number with 仕訳番号; all customers by visit
   // order, the walk-in customer included; a client lists its staff's.

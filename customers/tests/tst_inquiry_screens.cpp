@@ -32,13 +32,7 @@ namespace {
 
 using 問合せ試験::列;
 using 問合せ試験::出力先を選ぶ;
-
-QStringList 表の列(const QString& 表, const QString& 列) {
-  QStringList r;
-  db::Query q(共通接続, "SELECT " + 列 + " FROM " + db::識別子(表) + " ORDER BY rowid");
-  while (q.next()) r << q.text(0);
-  return r;
-}
+using 問合せ試験::表の列;
 
 }  // namespace
 

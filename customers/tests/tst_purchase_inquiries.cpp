@@ -22,25 +22,13 @@ using 条件表 = QList<QPair<QString, QString>>;
 class TestPurchaseInquiries : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<testsupport::TempBooks> books_;
-  std::shared_ptr<記録プリンター一覧> 機_;
-  記録出力先& 紙() { return *機_->記録先("記録"); }
+  問合せ試験::印刷台 台_;
+  記録出力先& 紙() { return 台_.紙(); }
 
  private slots:
   void initTestCase() { フォント置換(); }
-  void init() {
-    books_ = std::make_unique<testsupport::TempBooks>();
-    問合せ試験::始める("品種", "メーカー");
-    問合せ試験::購入を作る();
-    機_ = 問合せ試験::記録機();
-    Printer().ScaleLeft = -1000;
-  }
-  void cleanup() {
-    システムプリンター設定(nullptr);
-    運用形態 = QStringLiteral("サーバー");
-    本機担当ID = 0;
-    books_.reset();
-  }
+  void init() { 台_.用意(true); }
+  void cleanup() { 台_.片付け(); }
 
   void recordConditions_data() {
     QTest::addColumn<QString>("subject");

@@ -33,13 +33,7 @@ namespace {
 
 using 問合せ試験::列;
 using 問合せ試験::出力先を選ぶ;
-
-QStringList 表の列(const QString& 表, const QString& 列) {
-  QStringList r;
-  db::Query q(共通接続, "SELECT " + 列 + " FROM " + db::識別子(表) + " ORDER BY ID2");
-  while (q.next()) r << q.text(0);
-  return r;
-}
+using 問合せ試験::表の列;
 
 // January 2025 confirmed in the totals panel.
 void 一月(顧客_お買上集計表& w) {
@@ -265,8 +259,8 @@ class TestPurchaseScreens : public QObject {
     顧客_購入記録調べ o;
     o.show();  // replaces the work table
     w.ComDM印刷_Click();
-    QCOMPARE(表の列("お買上額集計", "顧客ID"), (QStringList{"100000", "100002", "100001", "100003"}));
-    QCOMPARE(表の列("お買上額集計", "お買上累計"), (QStringList{"3000", "-2001", "15000", "0"}));
+    QCOMPARE(表の列("お買上額集計", "顧客ID", "ID2"), (QStringList{"100000", "100002", "100001", "100003"}));
+    QCOMPARE(表の列("お買上額集計", "お買上累計", "ID2"), (QStringList{"3000", "-2001", "15000", "0"}));
     QPointer<QWidget> dm = testsupport::DM印刷画面(screen_registry::表示中("顧客_DM印刷"));
     QVERIFY(dm);
     QCOMPARE(testsupport::DM表示中リスト名(dm), QString("お買上額集計"));

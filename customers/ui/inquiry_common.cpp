@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
@@ -28,7 +29,9 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "customers/inquiries.h"
+#include "customers/purchase_inquiries.h"
 #include "customers/saved_lists.h"
+#include "masters/ui/master_picker.h"
 #include "platform/colour.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -468,3 +471,422 @@ void 背景(QWidget* w, int vb) {
 }
 
 }  // namespace 問合せ画面
+
+// --- The owned-goods and purchase-record screens -----------------------------
+
+using namespace 問合せ画面;
+
+namespace {
+
+const QString 全顧客 = QStringLiteral("全顧客");
+constexpr double 行高 = 216;
+constexpr double 文字幅 = 120;
+constexpr int 灰 = 14737632;
+
+template <class 条件型>
+bool 条件読み(PerCustomerList& s, const QString& 対象, 条件型& c, bool 日付で止める) {
+  const QString t0 = 対象.trimmed();
+  if (t0 >= QStringLiteral("100001") && t0 < QStringLiteral("200000"))
+    for (const auto* a : {&s.Comb客層, &s.Comb地区})
+      for (QComboBox* b : *a) b->setEditText({});
+  auto 符号 = [](QComboBox* b) { return b->currentText().left(4).trimmed(); };
+  for (int i = 0; i < 3; ++i) {
+    c.客層[i] = 符号(s.Comb客層[i]);
+    c.地区[i] = 符号(s.Comb地区[i]);
+    c.分類1[i] = 符号(s.Comb品種[i]);
+    c.分類2[i] = 符号(s.Combメーカー名[i]);
+  }
+  c.品名 = s.Txt型式->text();
+  for (int i = 0; i < 2; ++i) {
+    const QString t = s.Txt年月日[i]->text().trimmed();
+    if (!t.isEmpty()) {
+      QString 誤り;
+      const QString d = FUN日付変換(t, QStringLiteral("yyyy/mm/dd"), 誤り);
+      if (d != QStringLiteral("ER")) c.年月日[i] = d;
+      else if (日付で止める) {
+        MsgBox(QStringLiteral("日付の設定間違い"), vbOKOnly);
+        if (s.Txt年月日[i]->isVisible()) s.Txt年月日[i]->setFocus();
+        return false;
+      }
+    }
+    c.金額[i] = 問合せ::金額境界(s.Txt金額[i]->text());
+  }
+  c.未登録除外 = s.Check未登録出力->isChecked();
+  return true;
+}
+
+}  // namespace
+
+PerCustomerList::PerCustomerList(QWidget* parent, 違い 違い) : QWidget(parent, Qt::Window), 違い_(std::move(違い)) {}
+
+void PerCustomerList::部品を作る(const 作り足し& 足し) {
+  // The list: a heading strip and 60 rows of eight labels.
+  Pict外側 = 部品(this, "Pict外側", new QWidget);
+  Pict外側->setGeometry(twips(120, 400, 11000, int(行高 * 60)));
+  Pict外側->setAutoFillBackground(true);
+  Pictトップ = ラベル(this, "Pictトップ", {}, twips(120, 100, 11000, 280));
+  Pictトップ->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+  Pictトップ->setTextFormat(Qt::PlainText);
+  const double 設計幅[8] = {9, 16, 8, 5, 9, 3, 10, 26};
+  for (int k = 0; k < 8; ++k) {
+    const QString 名 = QStringLiteral("Lbl_%1").arg(k);
+    Lbl[k][0] = nullptr;
+    double x = 0;
+    for (int j = 0; j < k; ++j) x += 設計幅[j];
+    for (int i = 1; i <= 60; ++i) {
+      auto* l = new QLabel(Pict外側);
+      l->setObjectName(名);
+      l->setProperty("index", i);
+      l->setGeometry(QRect(screen::twipsToPixelsX(x * 文字幅), screen::twipsToPixelsY((i - 1) * 行高),
+                           screen::twipsToPixelsX(設計幅[k] * 文字幅), screen::twipsToPixelsY(行高)));
+      l->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+      l->setTextFormat(Qt::PlainText);
+      l->setAutoFillBackground(true);
+      Lbl[k][i] = l;
+    }
+  }
+  if (足し.一覧の後) 足し.一覧の後();
+  VScroll1 = 部品(this, "VScroll1", new QScrollBar(Qt::Vertical));
+  VScroll1->setMinimum(0);
+  VScroll1->setValue(0);
+  VScroll1->setPageStep(10);
+  VScroll1->setSingleStep(1);
+  connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
+
+  // The operations panel at the right.
+  Frm操作枠 = 部品(this, "Frm操作枠", new QWidget);
+  Frm操作枠->setGeometry(twips(11500, 0, 1900, 14000));
+  QWidget* P = Frm操作枠;
+  ラベル(P, "Label7", "ファイル名", twips(60, 60, 1700, 250));
+  Txt題名 = 部品(P, "Txt題名", new QLineEdit);
+  Txt題名->setGeometry(twips(60, 320, 1800, 330));
+  ラベル(P, nullptr, "顧客", twips(60, 750, 700, 250));
+  Lbl客ID = ラベル(P, "Lbl客ID", {}, twips(760, 750, 1000, 250));
+  Txtかな名 = 部品(P, "Txtかな名", new QLineEdit);
+  Txtかな名->setGeometry(twips(60, 1050, 1200, 330));
+  Txtかな名->setToolTip(QStringLiteral("特定の一名分だけ 見たい時に 顧客を 指定します"));
+  Com参照 = ボタン(P, "Com参照", "参照", twips(1300, 1050, 560, 330));
+  Checkあいうえお順 = 部品(P, "Checkあいうえお順", new QCheckBox(QStringLiteral("あいうえお順")));
+  Checkあいうえお順->setGeometry(twips(60, 違い_.順位置上, 1800, 違い_.順位置高));
+  Checkあいうえお順->setToolTip(QStringLiteral("チェックで　五十音順に　並べ替えます"));
+  if (足し.順の後) 足し.順の後(P);
+  Com条件設定 = ボタン(P, "Com条件設定", "抽出条件設定", twips(60, 1950, 1800, 450), "抽出する 条件を 設定出来ます");
+  Com印刷 = ボタン(P, "Com印刷", "印　　刷", twips(60, 2500, 1800, 450));
+  ComDM印刷 = ボタン(P, "ComDM印刷", "宛名印刷", twips(60, 3050, 1800, 450),
+                  "表示中のリスト客へのダイレクトメールを作成印刷します");
+  Comエクスポート = ボタン(P, "Comエクスポート", "EXCELへ", twips(60, 3600, 1800, 450),
+                     "表示中のデータをエクセルのデータで保存できます");
+  ラベル(P, "Label4", "印刷頁数", twips(60, 4200, 900, 250));
+  Lbl総頁数 = ラベル(P, "Lbl総頁数", {}, twips(960, 4200, 900, 250));
+  ラベル(P, "Label3", "抽出者数", twips(60, 4500, 900, 250));
+  Lbl対象者総数 = ラベル(P, "Lbl対象者総数", {}, twips(960, 4500, 900, 250));
+  Comキャンセル = ボタン(P, "Comキャンセル", "閉じる", twips(60, 5000, 1800, 450));
+  ProgressBar1 = 部品(P, "ProgressBar1", new QProgressBar);
+  ProgressBar1->setGeometry(twips(60, 5600, 1800, 250));
+  if (足し.操作枠の後) 足し.操作枠の後();
+
+  // The conditions panel.
+  {
+    const 条件欄部品 k = 条件欄作成(this, 違い_.未登録説明);
+    Frm条件設定ワク = k.枠;
+    Lbl品種 = k.品種名;
+    Lblメーカー名 = k.メーカー名;
+    Comb客層 = k.客層;
+    Comb地区 = k.地区;
+    Comb品種 = k.品種;
+    Combメーカー名 = k.メーカー;
+    Txt型式 = k.型式;
+    Txt年月日 = k.年月日;
+    Txt金額 = k.金額;
+    Com日付入力 = k.日付入力;
+    Check未登録出力 = k.未登録;
+    Com条件クリアー = k.クリアー;
+    Com条件設定完了 = k.完了;
+    Com条件設定キャンセル = k.取消;
+  }
+  for (QWidget* w : Frm条件設定ワク->findChildren<QWidget*>()) w->installEventFilter(this);
+  Txtかな名->installEventFilter(this);
+}
+
+void PerCustomerList::つなぐ() {
+  auto 押す = [this](QAbstractButton* b, void (PerCustomerList::*f)()) {
+    connect(b, &QAbstractButton::clicked, this, [this, f] { 障害表示(this, [&] { (this->*f)(); }); });
+  };
+  押す(Com参照, &PerCustomerList::Com参照_Click);
+  押す(Checkあいうえお順, &PerCustomerList::Checkあいうえお順_Click);
+  押す(Com印刷, &PerCustomerList::Com印刷_Click);
+  押す(ComDM印刷, &PerCustomerList::ComDM印刷_Click);
+  押す(Comエクスポート, &PerCustomerList::Comエクスポート_Click);
+  押す(Comキャンセル, &PerCustomerList::Comキャンセル_Click);
+  押す(Com条件設定, &PerCustomerList::Com条件設定_Click);
+  押す(Com条件クリアー, &PerCustomerList::Com条件クリアー_Click);
+  押す(Com条件設定完了, &PerCustomerList::Com条件設定完了_Click);
+  connect(Com条件設定キャンセル, &QPushButton::clicked, Frm条件設定ワク, &QWidget::hide);
+
+  障害表示(this, [this] {
+    Com条件クリアー_Click();
+    条件選択肢作成(Comb客層, Comb地区, Comb品種, Combメーカー名);
+  });
+  Lbl品種->setText(分類1見出し);
+  Lblメーカー名->setText(分類2見出し);
+}
+
+bool PerCustomerList::条件を読む(const QString& 対象, 問合せ::保有条件& 条件, bool 日付で止める) {
+  return 条件読み(*this, 対象, 条件, 日付で止める);
+}
+
+bool PerCustomerList::条件を読む(const QString& 対象, 問合せ::購入条件& 条件, bool 日付で止める) {
+  return 条件読み(*this, 対象, 条件, 日付で止める);
+}
+
+void PerCustomerList::抽出(const QString& 対象, std::function<void()> 問合せ) {
+  頁番号 = 0;
+  const bool 全 = 対象 == 全顧客;
+  Checkあいうえお順->setVisible(全);
+  ComDM印刷->setVisible(全);
+  最後の問合せ_ = std::move(問合せ);
+  最後の問合せ_();
+  版_ = 抽出テーブル版();
+}
+
+void PerCustomerList::自分の結果へ() {
+  // Another inquiry window has replaced the shared table since: build ours again.
+  if (最後の問合せ_ && 版_ != 抽出テーブル版()) {
+    最後の問合せ_();
+    版_ = 抽出テーブル版();
+  }
+}
+
+QString PerCustomerList::題名() const {
+  const QString S = Lbl客ID->text().trimmed();
+  return S == 全顧客 ? Txt題名->text() : FUN顧客名取得(S);
+}
+
+void PerCustomerList::一名の形(QWidget* 他にも隠す) {
+  初回表示_ = 1;
+  for (QWidget* w : std::initializer_list<QWidget*>{Com参照, Txtかな名, 他にも隠す, Checkあいうえお順, Check未登録出力, ComDM印刷})
+    if (w) w->hide();
+  for (const auto* a : {&Comb客層, &Comb地区})
+    for (QComboBox* c : *a) {
+      c->setEnabled(false);
+      背景(c, 灰);
+    }
+}
+
+void PerCustomerList::一名を出す(const QString& 顧客ID) {
+  Lbl客ID->setText(顧客ID);
+  Txt題名->setText(FUN顧客名取得(顧客ID));
+  if (準備(顧客ID)) 出力実行(QStringLiteral("画面"));
+  show();
+}
+
+void PerCustomerList::コントロール配列データ消去() {
+  for (auto& col : Lbl)
+    for (int i = 1; i <= 60; ++i) col[i]->clear();
+  行_.clear();
+}
+
+void PerCustomerList::出力実行(const QString& 出力先) {
+  const bool 画面 = 出力先 == QStringLiteral("画面");
+  出力前();
+  if (画面) コントロール配列データ消去();
+  const int n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt();
+  if (n == 0) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Com印刷, ComDM印刷, Comエクスポート}) w->setEnabled(false);
+    空の時();
+    return;
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{Com印刷, ComDM印刷, Comエクスポート}) w->setEnabled(true);
+  const int c = db::scalar(共通接続, QStringLiteral("SELECT COUNT(DISTINCT 顧客ID) FROM TEMP_抽出済みデータ")).toInt();
+  ProgressBar1->setMaximum(問合せ::保有進捗最大(n, c));
+  auto 進捗 = [this](int v) { ProgressBar1->setValue(std::min(v, ProgressBar1->maximum())); };
+  if (!画面) {
+    printing::キャンバス& p = printing::Printer();
+    印刷機へ(p, [&] { 印刷(p, 進捗); });
+    // The bar moves with the goods lines only; a finished run fills it.
+    ProgressBar1->setValue(ProgressBar1->maximum());
+    return;
+  }
+  // The heading strip and the title of the list.
+  ++頁番号;
+  Txt題名->setText(題名());
+  Pictトップ->setText(見出し());
+  問合せ::保有一覧 r = 一覧作成(進捗);
+  ProgressBar1->setValue(ProgressBar1->maximum());
+  行_ = std::move(r.行);
+  抽出終了知らせ(r.打切り);
+  {
+    const QSignalBlocker b(VScroll1);
+    VScroll1->setValue(0);
+  }
+  行数_ = int(行_.size()) + 1;
+  刻み_ = 行数_ > 32000 ? 2 : 1;
+  スクロール範囲();
+  表示(VScroll1->value());
+  Lbl総頁数->setText(問合せ::保有頁見込み(n, c));
+  Lbl対象者総数->setText(QString::number(c));
+}
+
+QString PerCustomerList::見出し文(std::initializer_list<std::pair<int, QString>> 列) {
+  QString s;
+  for (const auto& [c, t] : 列) {
+    while (s.size() < c - 1) s += u' ';
+    s += t;
+  }
+  return s;
+}
+
+void PerCustomerList::スクロール範囲() {
+  VScroll1->setMaximum(一覧スクロール最大(行数_, Pict外側->height(), 刻み_));
+}
+
+void PerCustomerList::行配置(const QString& 区分, int 色, int i) {
+  static const double 客[8] = {6, 30, 2, 1, 1, 1, 1, 26};
+  const double 品[8] = {9, 16, 8, 5, 9, 3, 10, 違い_.品末幅};
+  const bool 客行 = 区分 == QStringLiteral("客名"), 品行 = 区分 == QStringLiteral("商品");
+  const QColor 字 = colour::fromVb(色);
+  const QColor 地 = colour::fromVb(地色(色));
+  static const double 空[8] = {};
+  行の配置(Lbl, i, 客行 ? 客 : 品行 ? 品 : 空, 品行, 字, 地);
+}
+
+void PerCustomerList::表示(int 値) {
+  一覧の表示(Lbl, 行_, 値 * 刻み_, [this](const 問合せ::保有行& x, int i) { 行配置(x.区分, x.色, i); });
+}
+
+void PerCustomerList::一名選択(const QString& 顧客ID) {
+  if (顧客ID.isEmpty() || 顧客ID == QStringLiteral("キャンセル")) return;
+  Lbl客ID->setText(顧客ID);
+  Txt題名->setText(FUN顧客名取得(顧客ID));
+  Txtかな名->setText(顧客ID);
+  if (準備(顧客ID)) 出力実行(QStringLiteral("画面"));
+}
+
+void PerCustomerList::Com参照_Click() {
+  Frm条件設定ワク->hide();
+  ProgressBar1->setValue(0);
+  一名選択(MasterPicker::fun_MT選択(QStringLiteral("MT_顧客台帳"), QString()));
+}
+
+void PerCustomerList::Txtかな名_Enter() {
+  const QString t = Txtかな名->text().trimmed();
+  if (t.isEmpty()) {
+    beep::鳴らす();
+    return;
+  }
+  一名選択(MasterPicker::fun_MT選択(QStringLiteral("MT_顧客台帳"), t));
+}
+
+void PerCustomerList::Checkあいうえお順_Click() {
+  Lbl客ID->setText(全顧客);
+  if (準備(全顧客)) 出力実行(QStringLiteral("画面"));
+}
+
+void PerCustomerList::Com印刷_Click() {
+  頁番号 = 0;
+  if (!印刷確認(Lbl客ID->text().trimmed(), 全顧客, 違い_.品名, Lbl総頁数->text())) return;
+  自分の結果へ();
+  印刷前();
+  printing::Printer().FontSize = 10;
+  VScroll1->setValue(0);
+  出力実行(QStringLiteral("印刷"));
+}
+
+void PerCustomerList::ComDM印刷_Click() {
+  if (!宛名対象点検(Lbl客ID->text().trimmed(), 全顧客)) return;
+  QString 名;
+  if (!結果保存(Txt題名, 違い_.品名, QString(), [this] { 自分の結果へ(); }, &名)) return;
+  DM印刷へ渡す(名);
+  未保存_ = 0;
+}
+
+void PerCustomerList::Comエクスポート_Click() {
+  const QString フォルダー = 一覧エクスポート確認(Lbl客ID->text().trimmed(), 全顧客, 違い_.品名);
+  if (フォルダー.isEmpty()) return;
+  自分の結果へ();
+  if (!出力行有り()) return;
+  if (書き出す(フォルダー)) MsgBox(QStringLiteral("エクスポート終了"), vbOKOnly);
+}
+
+void PerCustomerList::Comキャンセル_Click() {
+  bool 数値 = false;
+  Lbl客ID->text().trimmed().toDouble(&数値);
+  if (!閉じる前の保存(!数値 && 未保存_ == 1 && Com印刷->isEnabled(), Txt題名, 違い_.品名, QString(),
+                     [this] { 自分の結果へ(); }))
+    return;
+  close();
+  if (QWidget* card = screen_registry::表示中(QStringLiteral("顧客入力問合"))) 前面表示(card);
+}
+
+void PerCustomerList::Com条件設定_Click() {
+  条件欄を開く(Lbl客ID, 全顧客, Comb客層, Comb地区, Check未登録出力, Frm条件設定ワク);
+}
+
+void PerCustomerList::Com条件クリアー_Click() {
+  条件消去({&Comb客層, &Comb地区, &Comb品種, &Combメーカー名}, {Txt金額[0], Txt金額[1], Txt年月日[0], Txt年月日[1], Txt型式},
+           Check未登録出力);
+  if (!違い_.一名の題名を残す || Lbl客ID->text() == 全顧客) Txt題名->clear();
+}
+
+void PerCustomerList::Com条件設定完了_Click() {
+  if (!日付範囲点検(Txt年月日)) return;
+  if (!準備(Lbl客ID->text())) return;
+  出力実行(QStringLiteral("画面"));
+  Frm条件設定ワク->hide();
+  未保存_ = 1;
+}
+
+void PerCustomerList::日付Enter(int i) {
+  if (!日付確定(Txt年月日[i], 日付エラー文)) return;
+  (i == 0 ? static_cast<QWidget*>(Txt年月日[1]) : Com条件設定完了)->setFocus();
+}
+
+void PerCustomerList::日付入力(int マウスボタン) {
+  if (!日付選択(Txt年月日[日付入力先番号], マウスボタン)) return;
+  Com日付入力->hide();
+  (日付入力先番号 == 0 ? static_cast<QWidget*>(Txt年月日[1]) : Com条件設定完了)->setFocus();
+}
+
+bool PerCustomerList::金額点検(int i) { return 問合せ画面::金額点検(Txt金額[i], 点検中_, 違い_.読み); }
+
+bool PerCustomerList::eventFilter(QObject* o, QEvent* e) {
+  const 条件欄 欄{Txtかな名,
+                Com参照,
+                Txt年月日,
+                Txt金額,
+                Txt型式,
+                Com日付入力,
+                Com条件設定完了,
+                [this](int b) { 日付入力(b); },
+                [this] { Txtかな名_Enter(); },
+                [this](int i) { 日付Enter(i); },
+                [this](int i) { 金額点検(i); }};
+  return 条件欄の入力(this, o, e, 欄, 日付入力先番号, 点検中_) || QWidget::eventFilter(o, e);
+}
+
+void PerCustomerList::showEvent(QShowEvent* e) {
+  if (!復元済み_) {
+    復元済み_ = true;
+    障害表示(this, [this] { フォーム位置復元(this, 11600, 違い_.最小高さ); });
+  }
+  QWidget::showEvent(e);
+  if (初回表示_ != 0) return;
+  初回表示_ = 1;
+  障害表示(this, [this] {
+    Lbl客ID->setText(全顧客);
+    if (Txt題名->text().trimmed().isEmpty()) Txt題名->setText(違い_.既定題名);
+    if (準備(全顧客)) 出力実行(QStringLiteral("画面"));
+  });
+}
+
+void PerCustomerList::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (一覧配置(this, Pict外側, Pictトップ, VScroll1, Frm操作枠)) スクロール範囲();
+}
+
+void PerCustomerList::closeEvent(QCloseEvent* e) {
+  障害表示(this, [this] { フォーム位置保存(this); });
+  初回表示_ = 0;
+  未保存_ = 0;
+  QWidget::closeEvent(e);
+}

@@ -3,6 +3,7 @@
 // exporting, saving the shown result as a named list, handing it to
 // direct-mail printing, and the conditions panel's date and amount boxes.
 #include <QString>
+#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include "customers/inquiries.h"
 #include <initializer_list>
+#include <utility>
 
 class QCheckBox;
 class QColor;
@@ -17,6 +19,7 @@ class QComboBox;
 class QEvent;
 class QGroupBox;
 class QObject;
+class QProgressBar;
 class QPushButton;
 class QRect;
 class QLabel;
@@ -26,6 +29,10 @@ class QWidget;
 
 namespace printing {
 class キャンバス;
+}
+
+namespace 問合せ {
+struct 購入条件;
 }
 
 namespace 問合せ画面 {
@@ -175,4 +182,136 @@ void 印刷機へ(printing::キャンバス& p, const std::function<void()>& 描
 // Paints 部品's background with a colour given as a VB colour number.
 void 背景(QWidget* 部品, int vb色);
 
+}  // namespace 問合せ画面
+
+// The road the owned-goods and purchase-record screens share: the label
+// list over its row store, the right-hand panel, the conditions panel, and
+// what their buttons, keys and window events do. A screen inherits it; its
+// own query, list, printout and workbook come through the hooks.
+class PerCustomerList : public QWidget {
+ public:
+  // Public procedures.
+  void 出力実行(const QString& 出力先);
+  void 表示(int 値);
+  void コントロール配列データ消去();
+
+  // Handlers.
+  void Com参照_Click();
+  void Txtかな名_Enter();
+  void Checkあいうえお順_Click();
+  void Com印刷_Click();
+  void ComDM印刷_Click();
+  void Comエクスポート_Click();
+  void Comキャンセル_Click();
+  void Com条件設定_Click();
+  void Com条件クリアー_Click();
+  void Com条件設定完了_Click();
+  void 日付Enter(int i);
+  void 日付入力(int マウスボタン);
+  bool 金額点検(int i);
+
+  int16_t 日付入力先番号 = 0;
+  int 頁番号 = 0;
+  // The row store behind the label grid, row 1 first.
+  const std::vector<問合せ::保有行>& 行データ() const { return 行_; }
+
+  QLabel *Lbl客ID, *Lbl総頁数, *Lbl対象者総数;
+  QLineEdit *Txt題名, *Txtかな名;
+  QPushButton *Com参照, *Com条件設定, *Com印刷, *ComDM印刷, *Comエクスポート, *Comキャンセル;
+  QCheckBox* Checkあいうえお順;
+  QWidget* Frm操作枠;
+  QProgressBar* ProgressBar1;
+  QWidget* Pict外側;
+  QLabel* Pictトップ;
+  QScrollBar* VScroll1;
+  問合せ画面::一覧ラベル Lbl;  // [column][visible row 1-60]
+
+  QGroupBox* Frm条件設定ワク;
+  std::array<QComboBox*, 3> Comb客層, Comb地区, Comb品種, Combメーカー名;
+  QLabel *Lbl品種, *Lblメーカー名;
+  QLineEdit* Txt型式;
+  std::array<QLineEdit*, 2> Txt年月日, Txt金額;
+  QCheckBox* Check未登録出力;
+  QPushButton *Com日付入力, *Com条件クリアー, *Com条件設定完了, *Com条件設定キャンセル;
+
+ protected:
+  // What sets one screen apart as data.
+  struct 違い {
+    QString 品名;      // the questions' and the saved list's name: "保有商品"
+    QString 既定題名;  // the title of the first all-customers list
+    QString 未登録説明;
+    double 最小高さ;   // the smallest restored height, in twips
+    問合せ画面::金額読み 読み;
+    bool 一名の題名を残す;  // clearing the conditions keeps one customer's title
+    int 順位置上, 順位置高;  // Checkあいうえお順, in twips
+    double 品末幅;           // the last column on goods rows, in characters
+  };
+  // The screen's own parts, made in their place among the shared ones.
+  struct 作り足し {
+    std::function<void()> 一覧の後;               // after the label list, before the scroll bar
+    std::function<void(QWidget* 操作枠)> 順の後;  // after Checkあいうえお順
+    std::function<void()> 操作枠の後;             // before the conditions panel
+  };
+  PerCustomerList(QWidget* parent, 違い 違い);
+  // Builds every shared part over the screen, in the order of the screen's
+  // controls; つなぐ then ties the shared buttons to their handlers and fills
+  // the choices.
+  void 部品を作る(const 作り足し& 足し);
+  void つなぐ();
+  // The heading strip's text: each caption from its column on (1 the first).
+  static QString 見出し文(std::initializer_list<std::pair<int, QString>> 列);
+
+  // The hooks.
+  virtual bool 準備(const QString& 対象) = 0;  // the screen's 出力_準備; false when it stopped
+  virtual QString 見出し() const = 0;          // the heading strip
+  virtual 問合せ::保有一覧 一覧作成(const std::function<void(int)>& 進捗) = 0;
+  virtual void 印刷(printing::キャンバス& p, const std::function<void(int)>& 進捗) = 0;
+  virtual bool 書き出す(const QString& フォルダー) = 0;  // true when the workbook was written
+  virtual int 地色(int 色) = 0;                          // a row's background by its text colour
+  virtual void 出力前() {}     // before each run, on screen or on paper
+  virtual void 空の時() = 0;   // the result has no row: says so
+  virtual void 印刷前() {}     // the printer, once printing was agreed
+
+  // Reads the conditions panel into 条件; one customer clears the layer and
+  // district choices first. A bad date is ignored unless 日付で止める, which
+  // says so, puts the focus on it and gives false.
+  bool 条件を読む(const QString& 対象, 問合せ::保有条件& 条件, bool 日付で止める);
+  bool 条件を読む(const QString& 対象, 問合せ::購入条件& 条件, bool 日付で止める);
+  // Runs 問合せ for 対象 now, and again whenever another window has replaced
+  // the shared table before this one's result is used.
+  void 抽出(const QString& 対象, std::function<void()> 問合せ);
+  // One customer from the card: no way back to everyone, no hand-off.
+  void 一名の形(QWidget* 他にも隠す = nullptr);
+  void 一名を出す(const QString& 顧客ID);
+
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+  int16_t 未保存_ = 0;    // a narrowed result not saved yet
+  int16_t 初回表示_ = 0;  // the first list was shown
+  int 行数_ = 0;           // the rows stored, plus one
+  int 刻み_ = 1;           // rows a scroll step
+
+  // The list's title: the title box for everyone, else the customer's name.
+  QString 題名() const;
+  // Builds the shown result again when another window replaced it since.
+  void 自分の結果へ();
+
+ private:
+  void 一名選択(const QString& 顧客ID);
+  void スクロール範囲();
+  void 行配置(const QString& 区分, int 色, int i);
+
+  違い 違い_;
+  std::vector<問合せ::保有行> 行_;
+  std::uint64_t 版_ = 0;
+  std::function<void()> 最後の問合せ_;
+  bool 点検中_ = false;
+  bool 復元済み_ = false;
+};
+
+namespace 問合せ画面 {
+using 客別一覧 = PerCustomerList;
 }  // namespace 問合せ画面
