@@ -4,85 +4,25 @@
 #include "books/journal_month_move.h"
 #include "books/posting.h"
 #include "books/tests/books_fixture.h"
+#include "books/tests/goods_totals_fixture.h"
 #include "common/month_areas.h"
 #include "common/month_totals.h"
 #include "common/stock_value.h"
 #include "masters/opening_stock.h"
 #include "masters/products.h"
 #include "posting_support.h"
-#include "stock/stocktaking.h"
 #include "tests/support/test_main.h"
 
 #include <cmath>
 
 using namespace 記帳試験;
 using namespace 帳簿試験;
+using namespace 商品月計試験;
 
 namespace {
 
-// A goods line of journal 番号 (written by 仕訳 before).
-void 出納(const QString& 番号, const QString& 月, const QVariant& 商品, const QVariant& 数量, int 並順 = 1) {
-  db::exec(共通接続,
-           "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月) VALUES (?, ?, ?, ?, 1, "
-           "'100001', ?)",
-           {番号, 並順, 商品, 数量, 月});
-}
-
-void 準備() {
-  月度作成("202501", "202604");
-  顧客登録("100001", "山田");
-  商品登録("P1", "冷蔵庫");
-  商品登録("P2", "洗濯機");
-  商品登録("P3", "電池");
-  // a price with a fraction, and one product outside stock management
-  db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = CASE 商品ID WHEN 'P1' THEN 1200 WHEN 'P2' THEN 333.3 ELSE 7 END");
-  db::exec(共通接続, "UPDATE MT_商品 SET 管理 = 0 WHERE 商品ID = 'P3'");
-  仕訳時計 = [] { return QDateTime(QDate(2026, 4, 15), QTime(10, 0, 0)); };
-  棚卸し::時計 = [] { return QDateTime(QDate(2026, 4, 15), QTime(10, 0, 0)); };
-  仕訳("10000001", "202604", "1121", "4112", 5000);
-  出納("10000001", "202604", "P1", -2);
-  出納("10000001", "202604", "P2", -1, 2);
-  仕訳("10000002", "202602", "5111", "1111", 900);
-  出納("10000002", "202602", "P1", 6);
-  出納("10000002", "202602", "P2", 2.5, 2);
-  仕訳("10000003", "202604", "5111", "1111", 300);
-  出納("10000003", "202604", "P1", 1);
-  出納("10000003", "202604", "P3", 9, 2);
-}
-
-// The stock values as the plain sums over every product and month give
-// them, against the functions, for every month area; the months that differ.
-QStringList 在庫額の食違い() {
-  QStringList out;
-  const QStringList 月一覧 = 行一覧("SELECT 処理年月 FROM 各月度の締日税率年度 ORDER BY 1");
-  for (const QString& 月 : 月一覧) {
-    const QString 結合 = "FROM 商品月計 s JOIN MT_商品 p ON p.商品ID = s.商品ID WHERE p.管理 = 1 AND s.処理年月 ";
-    const double 累計 = db::scalar(共通接続, "SELECT SUM(p.仕入単価 * s.数量) " + 結合 + "<= ?", {月}).toDouble();
-    if (FUN在庫集計額(月) != int32_t(std::nearbyint(累計)))
-      out << 月 + " 在庫集計額 " + QString::number(FUN在庫集計額(月)) + " / " + QString::number(累計);
-    db::Query q(共通接続, "SELECT count(*), SUM(p.仕入単価 * s.数量) " + 結合 + "< ?", {FUN年度開始年月(月)});
-    q.next();
-    const int32_t 期首 = FUN期首設定在庫額(月) != 在庫額未設定 ? FUN期首設定在庫額(月)
-                         : q.value(0).toInt() == 0     ? FUN商品勘定残高(月)
-                                                       : int32_t(std::nearbyint(q.value(1).toDouble()));
-    if (FUN期首棚卸額(月) != 期首) out << 月 + " 期首棚卸額 " + QString::number(FUN期首棚卸額(月)) + " / " + QString::number(期首);
-  }
-  return out;
-}
-
-// The kept stock values against the plain GROUP BY, and the values read
-// from them against the plain sums.
-void 在庫額点検() {
-  QVERIFY2(在庫額月計照合(共通接続).isEmpty(), qPrintable(在庫額月計照合(共通接続).join('\n')));
-  QVERIFY2(在庫額の食違い().isEmpty(), qPrintable(在庫額の食違い().join('\n')));
-}
-
 伝票記帳入力 掛売り(const QString& 金額, double 数量 = 1) {
   return 伝票("売上", "100001", {{"掛 売 上", 金額, "100"}}, {{"P1", 数量, 1000, 1100}});
-}
-
-QString 月計(const QString& 商品, const QString& 月) {
-  return 行一覧("SELECT 数量 || '/' || 件数 FROM 商品月計 WHERE 商品ID = ? AND 処理年月 = ?", {商品, 月}).join(',');
 }
 
 }  // namespace
@@ -99,14 +39,13 @@ class TestGoodsTotals : public QObject {
   void cleanup() {
     books.reset();
     仕訳時計 = nullptr;
-    棚卸し::時計 = [] { return QDateTime::currentDateTime(); };
   }
 
   // Whatever writes the goods lines, the totals follow inside its transaction.
   void totalsFollowEveryWriter_data() {
     QTest::addColumn<QString>("change");
     for (const char* s : {"記帳", "修正", "削除", "月移転", "商品ID合算", "導入時在庫", "導入時在庫の書換え",
-                          "導入時在庫削除", "棚卸し違算保存", "空の数量と商品", "数量の反転", "他の列だけ", "端数",
+                          "導入時在庫削除", "空の数量と商品", "数量の反転", "他の列だけ", "端数",
                           "全行削除", "仕入単価の変更", "管理の切替え", "単価を空に", "商品の削除", "出納の後の商品登録",
                           "商品IDの変更", "変わらない保存", "記帳と修正と削除と月移転"})
       QTest::newRow(s) << QString::fromUtf8(s);
@@ -142,13 +81,6 @@ class TestGoodsTotals : public QObject {
     } else if (change == "導入時在庫削除") {
       数量の記録("P2", 4, "202501");
       導入時在庫削除("P2", "202604");
-    } else if (change == "棚卸し違算保存") {
-      棚卸し::在庫調整テーブル新規作成("202604");
-      棚卸し::棚卸表に記録("202604", "P1", 1);
-      棚卸し::調整表 表;
-      QVERIFY(棚卸し::調整表読込み("202604", true, 表));
-      棚卸し::違算保存(表, "202604", "2026/04/15 10:00:00", "");
-      QCOMPARE(月計("P1", "202604"), QString("-5.0/3"));  // book 5, counted 1
     } else if (change == "空の数量と商品") {
       db::exec(共通接続, "UPDATE 商品出納帳 SET 数量 = NULL WHERE 仕訳番号 = '10000003'");
       出納("10000003", "202604", QVariant(), 4, 2);

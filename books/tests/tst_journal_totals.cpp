@@ -5,28 +5,16 @@
 #include "books/journal_month_move.h"
 #include "books/posting.h"
 #include "books/tests/books_fixture.h"
+#include "books/tests/journal_totals_fixture.h"
 #include "common/month_totals.h"
 #include "posting_support.h"
-#include "reports/general_ledger.h"
 #include "tests/support/test_main.h"
 
 using namespace 記帳試験;
 using namespace 帳簿試験;
+using 科目月計試験::準備;
 
 namespace {
-
-void 準備() {
-  月度作成("202501", "202604");
-  勘定科目最大登録数 = 300;
-  顧客登録("100001", "山田");
-  商品登録("P1", "冷蔵庫");
-  仕訳時計 = [] { return QDateTime(QDate(2026, 4, 15), QTime(10, 0, 0)); };
-  // lines in the months around the changes, on the accounts they touch
-  仕訳("10000001", "202604", "1121", "4112", 5000);
-  仕訳("10000002", "202602", "1111", "4111", 100);
-  仕訳("10000003", "202604", "5711", "1111", 700);
-  仕訳("10000004", "202604", "5711", "1111", 300);
-}
 
 伝票記帳入力 掛売り(const QString& 金額) {
   return 伝票("売上", "100001", {{"掛 売 上", 金額, "100"}}, {{"P1", 1, 1000, 1100}});
@@ -103,18 +91,6 @@ class TestJournalTotals : public QObject {
     QCOMPARE(月計("5711", "202604", 1), QString("300.0/1"));
     仕訳全削除("10000004");
     QCOMPARE(月計("5711", "202604", 1), QString());
-  }
-
-  // The balances read off the totals see a journal moved into an earlier month.
-  void openingSumsFollowAMonthMove() {
-    double 借 = 0, 貸 = 0;
-    general_ledger::月首残高読込み("202603", "1111", 借, 貸);
-    QCOMPARE(借, 100.0);
-    QCOMPARE(貸, 0.0);
-    処理月移転実行("10000003", "202604", "202602");
-    general_ledger::月首残高読込み("202603", "1111", 借, 貸);
-    QCOMPARE(借, 100.0);
-    QCOMPARE(貸, 700.0);
   }
 
   // A posting that fails leaves the totals as they were.

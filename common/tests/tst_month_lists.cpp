@@ -1,6 +1,5 @@
 #include <QtTest>
 
-#include "books/fixed_accounts.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/month_areas.h"
@@ -8,6 +7,7 @@
 #include "common/settings.h"
 #include "platform/dialogs.h"
 #include "tests/support/fixture.h"
+#include "tests/support/hint_accounts.h"
 #include "tests/support/test_main.h"
 
 namespace {
@@ -150,7 +150,7 @@ class TestMonthLists : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     testsupport::TempBooks books;
-    固定科目ID設定();
+    testsupport::入力欄説明科目設定();
     QCOMPARE(FUN入力欄説明(kind, text).value_or(QString()), expected);
   }
 

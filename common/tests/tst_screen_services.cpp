@@ -6,7 +6,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "books/fixed_accounts.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/ledger_refresh.h"
@@ -15,6 +14,7 @@
 #include "common/ui/screen_registry.h"
 #include "tests/support/book_lock.h"
 #include "tests/support/fixture.h"
+#include "tests/support/hint_accounts.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -143,7 +143,7 @@ class TestScreenServices : public QObject {
 
   void inputHintsOnBoxes() {
     testsupport::TempBooks books;
-    固定科目ID設定();
+    testsupport::入力欄説明科目設定();
     QLineEdit edit("掛 売 上");
     edit.setToolTip("前の説明");
     入力欄説明設定(QStringLiteral("在庫調整"), &edit);

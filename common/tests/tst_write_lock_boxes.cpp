@@ -1,7 +1,7 @@
 // Nothing waits on the user while the book's write lock is held: the test
 // support hears of a box, a choice, an input box or a modal window shown
-// inside a write transaction, and of none once it has ended.
-#include <QApplication>
+// inside a write transaction, and of none once it has ended (the shell's
+// question box in its own tests).
 #include <QDialog>
 #include <QTimer>
 #include <QtTest>
@@ -11,7 +11,6 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
-#include "shell/ui/question_box.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -31,12 +30,6 @@ QMap<QString, 表示> 表示表() {
     d.setObjectName("試験窓");
     QTimer::singleShot(0, &d, &QDialog::reject);
     d.exec();
-  };
-  t["question box"] = [] {
-    QTimer::singleShot(0, [] {
-      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
-    });
-    QuestionBox::FUNMSGBOX_0("保存しますか");
   };
   return t;
 }

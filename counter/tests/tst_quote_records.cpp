@@ -7,63 +7,15 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "counter/quote_records.h"
-#include "maintenance/upgrade.h"
+#include "counter/tests/quote_records_fixture.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 
 using testsupport::行一覧;
+using namespace quote_records_test;
 
 namespace {
-
-// A book with two products (P2 unmanaged) and staff member 3 "佐藤".
-struct 見積帳簿 {
-  testsupport::TempBooks books;
-  見積帳簿() {
-    年号表読込み();
-    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 分類1ID, 管理) VALUES ('P1', 'りんご', '0000', 1), "
-                       "('P2', 'みかん', '0000', 0)");
-    db::exec(共通接続, "INSERT INTO 担当者 (担当ID, 担当者名) VALUES (3, '佐藤')");
-    商品内訳コメント仮の初期化();
-  }
-};
-
-見積見出し入力 見出し例() {
-  見積見出し入力 h;
-  h.年 = "R8";
-  h.月 = "4";
-  h.日 = "15";
-  h.見積件名 = "店舗改装";
-  h.担当者名 = "佐藤";
-  h.顧客コード = "100001";
-  h.氏名 = "山田";
-  h.読み仮名 = "ﾔﾏﾀﾞ";
-  h.郵便番号 = "123-4567";
-  h.電話番号 = "0123-45-6789";
-  h.住所 = "東京都";
-  h.受渡期日 = "受注後一週間";
-  h.受渡場所 = "貴社";
-  h.取引方法 = "現金";
-  h.有効期限 = "一か月";
-  h.処理年月 = "202604";
-  return h;
-}
-
-// "並順:商品ID:数量:税込金額" per line onto the screen lines.
-見積商品行 行作成(const QStringList& 行) {
-  見積商品行 r;
-  for (const QString& t : 行) {
-    const QStringList f = t.split(':');
-    const size_t i = size_t(f[0].toInt());
-    r.商品ID[i] = f[1];
-    r.数量[i] = f[2].toDouble();
-    r.税込金額[i] = f.value(3).toDouble();
-    r.販売金額[i] = r.税込金額[i] / 1.1;
-    r.課税率[i] = 10;
-    r.貸借区分[i] = -1;
-  }
-  return r;
-}
 
 int 件数(const QString& 表, const QString& 番号) {
   return db::scalar(共通接続, QStringLiteral("SELECT count(*) FROM %1 WHERE 見積ID = ?").arg(表), {番号}).toInt();
@@ -170,23 +122,6 @@ class TestQuoteRecords : public QObject {
     // the refused write leaves none of its lines behind
     QCOMPARE(行一覧(QStringLiteral("SELECT 並順, 商品ID FROM %1").arg(表.見積商品表名)), QStringList{"0|P1"});
     QCOMPARE(件数(表.見積表名, "10000001"), 1);
-  }
-
-  // A book made with the plain indexes gets the unique keys at start.
-  void olderBookGetsTheUniqueKeys() {
-    見積帳簿 b;
-    for (const char* 表 : {"見積書TBL", "仮納品書TBL", "見積書商品TBL", "仮納品書商品TBL"}) {
-      const QString 名 = QStringLiteral("IDX_%1_見積ID").arg(表);
-      db::exec(共通接続, "DROP INDEX " + 名);
-      db::exec(共通接続, QStringLiteral("CREATE INDEX %1 ON %2 (見積ID)").arg(名, 表));
-    }
-    索引補完();
-    for (const QString kind : {"見積書", "仮納品書"}) {
-      商品以外の画面データを書込み(kind, "10000001", 見出し例());
-      QVERIFY_THROWS_EXCEPTION(db::DbError, 商品以外の画面データを書込み(kind, "10000001", 見出し例()));
-      見積り商品帳へ書込み(kind, "10000001", 行作成({"0:P1:-1:110"}), "202604");
-      QVERIFY_THROWS_EXCEPTION(db::DbError, 見積り商品帳へ書込み(kind, "10000001", 行作成({"0:P1:-1:110"}), "202604"));
-    }
   }
 
   // Each header text as typed, as stored and as read back.

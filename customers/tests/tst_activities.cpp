@@ -4,7 +4,6 @@
 #include "common/globals.h"
 #include "customers/activities.h"
 #include "customers/activity_print.h"
-#include "maintenance/upgrade.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
@@ -95,26 +94,6 @@ class TestActivities : public QObject {
       QCOMPARE(e.kind(), db::ErrorKind::Constraint);
     }
     別.close();
-  }
-
-  void olderBookWithDoubledNumbersGetsUniqueOnes() {
-    TempBooks books;
-    db::exec(共通接続, "DROP INDEX IDX_活動情報_登録番号");
-    db::exec(共通接続,
-             "INSERT INTO 活動情報 (登録番号, 顧客ID, 仕訳番号, 区分) VALUES "
-             "('10000005', '100001', '20000001', 'a'), ('10000005', '100002', '20000002', 'b'), "
-             "('10000007', '100001', ' ', 'c'), ('10000007', '100001', ' ', 'd'), ('10000006', '100003', ' ', 'e')");
-    db::exec(共通接続,
-             "INSERT INTO 活動使用部品等 (登録番号, 仕訳番号, 使用部品技術料等) VALUES "
-             "('10000005', '20000001', 'pa'), ('10000005', '20000002', 'pb'), ('10000007', ' ', 'pc')");
-    索引補完();
-    QCOMPARE(行一覧("SELECT 区分, 登録番号 FROM 活動情報 ORDER BY rowid"),
-             QStringList({"a|10000005", "b|10000008", "c|10000007", "d|10000009", "e|10000006"}));
-    // Parts rows told apart by their journal follow their record; the others
-    // stay with the record that kept the number.
-    QCOMPARE(行一覧("SELECT 使用部品技術料等, 登録番号 FROM 活動使用部品等 ORDER BY rowid"),
-             QStringList({"pa|10000005", "pb|10000008", "pc|10000007"}));
-    QVERIFY(db::scalar(共通接続, "SELECT sql FROM sqlite_master WHERE name = 'IDX_活動情報_登録番号'").isValid());
   }
 
   void resaveReplacesItsPartsRows() {

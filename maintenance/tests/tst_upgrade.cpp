@@ -2,6 +2,8 @@
 
 #include "common/globals.h"
 #include "common/month_totals.h"
+#include "counter/quote_records.h"
+#include "counter/tests/quote_records_fixture.h"
 #include "maintenance/upgrade.h"
 #include "maintenance/upgrade_steps.h"
 #include "print_forms/invoice_balance_list.h"
@@ -216,6 +218,47 @@ class TestUpgrade : public QObject {
     QCOMPARE(商品月計照合(共通接続), QStringList{});
   }
 
+  // An older book whose quote tables have the plain indexes gets the unique
+  // keys at start.
+  void olderBookGetsTheUniqueKeys() {
+    quote_records_test::見積帳簿 b;
+    for (const char* 表 : {"見積書TBL", "仮納品書TBL", "見積書商品TBL", "仮納品書商品TBL"}) {
+      const QString 名 = QStringLiteral("IDX_%1_見積ID").arg(表);
+      db::exec(共通接続, "DROP INDEX " + 名);
+      db::exec(共通接続, QStringLiteral("CREATE INDEX %1 ON %2 (見積ID)").arg(名, 表));
+    }
+    索引補完();
+    for (const QString kind : {"見積書", "仮納品書"}) {
+      商品以外の画面データを書込み(kind, "10000001", quote_records_test::見出し例());
+      QVERIFY_THROWS_EXCEPTION(db::DbError,
+                               商品以外の画面データを書込み(kind, "10000001", quote_records_test::見出し例()));
+      見積り商品帳へ書込み(kind, "10000001", quote_records_test::行作成({"0:P1:-1:110"}), "202604");
+      QVERIFY_THROWS_EXCEPTION(
+          db::DbError, 見積り商品帳へ書込み(kind, "10000001", quote_records_test::行作成({"0:P1:-1:110"}), "202604"));
+    }
+  }
+
+  // An older activity book with doubled record numbers: the doubles are
+  // numbered anew before the unique key is made.
+  void olderBookWithDoubledNumbersGetsUniqueOnes() {
+    testsupport::TempBooks books;
+    db::exec(共通接続, "DROP INDEX IDX_活動情報_登録番号");
+    db::exec(共通接続,
+             "INSERT INTO 活動情報 (登録番号, 顧客ID, 仕訳番号, 区分) VALUES "
+             "('10000005', '100001', '20000001', 'a'), ('10000005', '100002', '20000002', 'b'), "
+             "('10000007', '100001', ' ', 'c'), ('10000007', '100001', ' ', 'd'), ('10000006', '100003', ' ', 'e')");
+    db::exec(共通接続,
+             "INSERT INTO 活動使用部品等 (登録番号, 仕訳番号, 使用部品技術料等) VALUES "
+             "('10000005', '20000001', 'pa'), ('10000005', '20000002', 'pb'), ('10000007', ' ', 'pc')");
+    索引補完();
+    QCOMPARE(testsupport::行一覧("SELECT 区分, 登録番号 FROM 活動情報 ORDER BY rowid"),
+             QStringList({"a|10000005", "b|10000008", "c|10000007", "d|10000009", "e|10000006"}));
+    // Parts rows told apart by their journal follow their record; the others
+    // stay with the record that kept the number.
+    QCOMPARE(testsupport::行一覧("SELECT 使用部品技術料等, 登録番号 FROM 活動使用部品等 ORDER BY rowid"),
+             QStringList({"pa|10000005", "pb|10000008", "pc|10000007"}));
+    QVERIFY(db::scalar(共通接続, "SELECT sql FROM sqlite_master WHERE name = 'IDX_活動情報_登録番号'").isValid());
+  }
 };
 
 TRELMONT_TEST_GUILESS_MAIN(TestUpgrade)

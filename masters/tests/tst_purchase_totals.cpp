@@ -12,66 +12,24 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
-#include "common/shell_hooks.h"
 #include "common/ui/screen_registry.h"
 #include "masters/purchase_totals.h"
 #include "masters/purchase_totals_print.h"
+#include "masters/tests/purchase_totals_fixture.h"
 #include "masters/tests/screen_input.h"
 #include "masters/ui/purchase_totals_screen.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
-#include "reports/ui/workbook_writers.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
-#include "tests/support/xlsx_read.h"
 
 using namespace testsupport;
 using namespace printing;
 
 using masters_test::列;
-
-namespace {
-
-void 実行(const QString& sql, const QVariantList& p = {}) { db::exec(共通接続, sql, p); }
-
-// Four month areas with journals, three suppliers, two products and their
-// movement lines; a customer's sales line that must not count.
-struct 帳簿 {
-  TempBooks books;
-  帳簿() {
-    // Calendar fiscal years labelled by their closing month's year.
-    年号表読込み();
-    設定値書込み("年度設定方式", "終了月の年");
-    月度設定("202601", "202604", "1231");
-    最新処理年月 = "202604";
-    for (const char* m : {"202601", "202602", "202603", "202604"})
-      実行("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, ?, ?)", {QString("J") + m, QString(m) + "15", m});
-    const QVariantList 仕入先[] = {{"S1", "ｱｵｲ", "青井商店", "東京都", 2},
-                                  {"S2", "ｶﾜﾉ", "川野物産", "大阪府", 1},
-                                  {"S3", "ｻｻｷ", "佐々木", "京都府", 3}};
-    for (const auto& s : 仕入先)
-      実行("INSERT INTO MT_仕入先台帳 (仕先ID, 仕先かな名, 会社名, 新住所, 訪問順) VALUES (?, ?, ?, ?, ?)", s);
-    実行("INSERT INTO MT_商品 (商品ID, 品名, 仕入単価) VALUES ('P1', '茶', 100), ('P2', '酒', 1000)");
-    const QVariantList 行[] = {{"S1", "P1", 3, "202602"},  {"S1", "P2", 9, "202603"}, {"S2", "P2", 10, "202603"},
-                              {"S3", "P1", 2, "202602"},  {"S3", "P1", -2, "202603"}, {"S2", "P2", 50, "202601"},
-                              {"C000001", "P2", 5, "202603"}};
-    for (const auto& l : 行)
-      実行("INSERT INTO 商品出納帳 (仕客ID, 商品ID, 数量, 処理年月, 貸借区分) VALUES (?, ?, ?, ?, 1)", l);
-  }
-};
-
-// The screen over 202602..202603.
-std::unique_ptr<PurchaseTotalsScreen> 画面作成() {
-  auto s = std::make_unique<PurchaseTotalsScreen>();
-  s->Combo開始年月->setCurrentText(FUN年月和暦表示("202602"));
-  s->Combo終了年月->setCurrentText(FUN年月和暦表示("202603"));
-  s->表示();
-  return s;
-}
-
-}  // namespace
+using namespace purchase_totals_test;
 
 class PurchaseTotalsTest : public QObject {
   Q_OBJECT
@@ -235,34 +193,6 @@ class PurchaseTotalsTest : public QObject {
     仕入累計描画(c, true, t, "仕入累計額");
     QVERIFY(QFileInfo(pdf->最終ファイル()).size() > 1000);
     if (qEnvironmentVariableIsSet("PURCHASE_TOTALS_PDF")) QFile::copy(pdf->最終ファイル(), qgetenv("PURCHASE_TOTALS_PDF"));
-  }
-
-  void exportWritesTheGrid() {
-    帳簿 b;
-    QTemporaryDir dir;
-    const QString フォルダー = dir.path() + "/";
-    shell_hooks::窓口 w;
-    w.保存先フォルダー選択 = [&] { return フォルダー; };
-    w.グリッド書込み = [](FlexGrid* g, QProgressBar* p, const QString& f, const QString& n) {
-      return EXCEL_グリッド_書込み(g, p, f, n) == 書込み結果::書込み済み;
-    };
-    const auto 前 = shell_hooks::設定(w);
-    MsgResponder r;
-    auto s = 画面作成();
-    s->Comエクスポート->click();
-    shell_hooks::設定(前);
-    QCOMPARE(r.本文一覧(), (QStringList{"商品一覧表データを Excel へ エクスポートします。\r\r保存先フォルダー [  " +
-                                            フォルダー + "  ]",
-                                        "エクスポート終了\r\r保存先  " + フォルダー}));
-    const auto シート = xlsx読込み(フォルダー + "仕入額集計.xlsx");
-    QCOMPARE(シート.value(0).名前, QStringLiteral("仕入額集計"));
-    const auto& c = シート.value(0).セル;
-    QCOMPARE(c.value("A1").値, QStringLiteral("仕先ID"));
-    QCOMPARE(c.value("A4").値, QStringLiteral("S2"));
-    QCOMPARE(c.value("C4").値, QStringLiteral("10,000"));
-    QCOMPARE(c.value("E6").値, QStringLiteral("ｻｻｷ"));
-    QVERIFY(s->MSHFlexGrid1->isVisibleTo(s.get()));
-    QVERIFY(!s->ProgressBar1->isVisibleTo(s.get()));
   }
 
   void emptyListRefusesPrintAndExport() {

@@ -5,9 +5,6 @@
 
 #include <stdexcept>
 
-#include "common/globals.h"
-#include "common/housekeeping.h"
-#include "common/settings.h"
 #include "platform/db.h"
 #include "platform/sql_functions.h"
 #include "tests/support/fixture.h"
@@ -25,20 +22,7 @@ int activeStatements(Connection& c) {
   return n;
 }
 
-// The settings reads the program repeats, run until their statements are kept.
-void readSettings() {
-  for (int i = 0; i < 3; ++i) {
-    QCOMPARE(FUN設定値読込み("消費税端数処理"), QString("四捨五入"));
-    Query q(共通接続, "SELECT 設定項目, 設定値 FROM 各種設定値 ORDER BY rowid");
-    QVERIFY(q.next());  // left on a row: reset when it goes
-  }
-}
-
-enum class Chore { Compaction, Backup, StoredQuery, OtherWorkstationWrites };
-
 }  // namespace
-
-Q_DECLARE_METATYPE(Chore)
 
 class TestDb : public QObject {
   Q_OBJECT
@@ -82,7 +66,9 @@ class TestDb : public QObject {
   }
 
   void readOnlyAndBusy() {
-    testsupport::TempBooks books;
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
     {
       Connection ro;
       ro.open(books.bookFile(), OpenMode::ReadOnly);
@@ -95,8 +81,8 @@ class TestDb : public QObject {
     }
     Connection other;
     other.open(books.bookFile(), OpenMode::ReadWrite, 50);
-    Transaction holding(共通接続);
-    exec(共通接続, "UPDATE 各種設定値 SET 設定値 = '1' WHERE 設定項目 = 'RND'");
+    Transaction holding(接続);
+    exec(接続, "UPDATE 各種設定値 SET 設定値 = '1' WHERE 設定項目 = 'RND'");
     try {
       exec(other, "UPDATE 各種設定値 SET 設定値 = '2' WHERE 設定項目 = 'RND'");
       QFAIL("wrote past another connection's lock");
@@ -106,32 +92,36 @@ class TestDb : public QObject {
   }
 
   void transactionRollsBackUnlessCommitted() {
-    testsupport::TempBooks books;
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
     const QString sql = "SELECT count(*) FROM 各種設定値 WHERE 設定項目 = 'X'";
     {
-      Transaction t(共通接続);
-      exec(共通接続, "INSERT INTO 各種設定値 (NO, 設定項目) VALUES ('1', 'X')");
+      Transaction t(接続);
+      exec(接続, "INSERT INTO 各種設定値 (NO, 設定項目) VALUES ('1', 'X')");
       {
-        Transaction inner(共通接続);
-        exec(共通接続, "INSERT INTO 各種設定値 (NO, 設定項目) VALUES ('2', 'X')");
+        Transaction inner(接続);
+        exec(接続, "INSERT INTO 各種設定値 (NO, 設定項目) VALUES ('2', 'X')");
       }  // inner rolled back alone
-      QCOMPARE(scalar(共通接続, sql).toInt(), 1);
+      QCOMPARE(scalar(接続, sql).toInt(), 1);
     }
-    QCOMPARE(scalar(共通接続, sql).toInt(), 0);
+    QCOMPARE(scalar(接続, sql).toInt(), 0);
     {
-      Transaction t(共通接続);
-      exec(共通接続, "INSERT INTO 各種設定値 (NO, 設定項目) VALUES ('1', 'X')");
+      Transaction t(接続);
+      exec(接続, "INSERT INTO 各種設定値 (NO, 設定項目) VALUES ('1', 'X')");
       t.commit();
     }
-    QCOMPARE(scalar(共通接続, sql).toInt(), 1);
-    QCOMPARE(scalar(共通接続, "PRAGMA journal_mode").toString(), QString("delete"));
+    QCOMPARE(scalar(接続, sql).toInt(), 1);
+    QCOMPARE(scalar(接続, "PRAGMA journal_mode").toString(), QString("delete"));
   }
 
   void boundValuesStayValues() {
-    testsupport::TempBooks books;
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
     const QString evil = "x'); DROP TABLE 各種設定値; --";
-    exec(共通接続, "INSERT INTO 各種設定値 (NO, 設定項目) VALUES (?, ?)", {"1", evil});
-    QCOMPARE(scalar(共通接続, "SELECT 設定項目 FROM 各種設定値 WHERE 設定項目 = ?", {evil}).toString(), evil);
+    exec(接続, "INSERT INTO 各種設定値 (NO, 設定項目) VALUES (?, ?)", {"1", evil});
+    QCOMPARE(scalar(接続, "SELECT 設定項目 FROM 各種設定値 WHERE 設定項目 = ?", {evil}).toString(), evil);
   }
 
   void val_data() {
@@ -168,13 +158,15 @@ class TestDb : public QObject {
     QFETCH(QString, expression);
     QFETCH(QString, type);
     QFETCH(bool, null);
-    testsupport::TempBooks books;
-    const QVariant v = scalar(共通接続, "SELECT " + expression);
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    const QVariant v = scalar(接続, "SELECT " + expression);
     QVERIFY(v.isValid());
     QCOMPARE(QString(v.typeName()), type);
     QCOMPARE(v.isNull(), null);
     // no row at all is told apart from a NULL
-    QVERIFY(!scalar(共通接続, "SELECT " + expression + " WHERE 0").isValid());
+    QVERIFY(!scalar(接続, "SELECT " + expression + " WHERE 0").isValid());
   }
 
   // The typed reads give what value() would give converted.
@@ -188,8 +180,10 @@ class TestDb : public QObject {
   }
   void typedReadsAgreeWithValue() {
     QFETCH(QString, expression);
-    testsupport::TempBooks books;
-    Query q(共通接続, "SELECT " + expression);
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    Query q(接続, "SELECT " + expression);
     QVERIFY(q.next());
     const QVariant v = q.value(0);
     QCOMPARE(q.integer(0), v.toLongLong());
@@ -220,8 +214,10 @@ class TestDb : public QObject {
     QFETCH(int, type);
     QFETCH(double, number);
     QFETCH(QString, text);
-    testsupport::TempBooks books;
-    Query q(共通接続, "SELECT " + expression + ", " + expression);
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    Query q(接続, "SELECT " + expression + ", " + expression);
     QVERIFY(q.next());
     QCOMPARE(int(q.type(0)), type);
     QCOMPARE(q.number(0), number);
@@ -250,14 +246,18 @@ class TestDb : public QObject {
   void boundValuesKeepTheirTypes() {
     QFETCH(QVariant, value);
     QFETCH(QString, stored);
-    testsupport::TempBooks books;
-    QCOMPARE(scalar(共通接続, "SELECT quote(?)", {value}).toString(), stored);
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    QCOMPARE(scalar(接続, "SELECT quote(?)", {value}).toString(), stored);
   }
 
   void columnsByName() {
-    testsupport::TempBooks books;
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
     for (int i = 0; i < 2; ++i) {  // resolved once, then reused with the statement
-      Query q(共通接続, "SELECT s.設定値, s.NO AS \"端末\" FROM 各種設定値 AS s WHERE s.設定項目 = ? ORDER BY rowid",
+      Query q(接続, "SELECT s.設定値, s.NO AS \"端末\" FROM 各種設定値 AS s WHERE s.設定項目 = ? ORDER BY rowid",
               {"消費税端数処理"});
       QVERIFY(q.next());
       QCOMPARE(q.columnCount(), 2);
@@ -268,161 +268,86 @@ class TestDb : public QObject {
       QVERIFY(!q.value("無い列").isValid());
     }
     // case does not matter, as in the column names of SQL
-    Query q(共通接続, "SELECT 7 AS Abc");
+    Query q(接続, "SELECT 7 AS Abc");
     QVERIFY(q.next());
     QCOMPARE(q.value("aBC").toInt(), 7);
   }
 
-  void readsSeeOtherConnectionsCommits() {
-    testsupport::TempBooks books;
-    readSettings();
-    Connection other;
-    other.open(books.bookFile());
-    exec(other, "UPDATE 各種設定値 SET 設定値 = '切捨て' WHERE 設定項目 = '消費税端数処理'");
-    QCOMPARE(FUN設定値読込み("消費税端数処理"), QString("切捨て"));
-    {
-      Transaction t(other);
-      exec(other, "UPDATE 各種設定値 SET 設定値 = '切上げ' WHERE 設定項目 = '消費税端数処理'");
-      QCOMPARE(FUN設定値読込み("消費税端数処理"), QString("切捨て"));  // not committed yet
-      t.commit();
-    }
-    QCOMPARE(FUN設定値読込み("消費税端数処理"), QString("切上げ"));
-  }
-
-  void wholeFileWorkWhileStatementsAreKept_data() {
-    QTest::addColumn<Chore>("chore");
-    QTest::newRow("compaction") << Chore::Compaction;
-    QTest::newRow("online backup") << Chore::Backup;
-    QTest::newRow("stored query rebuilt") << Chore::StoredQuery;
-    QTest::newRow("another workstation writes") << Chore::OtherWorkstationWrites;
-  }
-  void wholeFileWorkWhileStatementsAreKept() {
-    QFETCH(Chore, chore);
-    testsupport::TempBooks books;
-    保存クエリ作成("Q_確認", "SELECT 設定値 AS 値 FROM 各種設定値 WHERE 設定項目 = '消費税端数処理'");
-    const QString fromView = "SELECT * FROM Q_確認";
-    QCOMPARE(scalar(共通接続, fromView).toString(), QString("四捨五入"));
-    readSettings();
-    QCOMPARE(activeStatements(共通接続), 0);
-    switch (chore) {
-      case Chore::Compaction: データベース最適化(); break;
-      case Chore::Backup: {
-        const QString copy = books.root() + "/写し.MDB";
-        オンライン複写(共通接続, books.bookFile(), copy, "integrity_check");
-        Connection c;
-        c.open(copy, OpenMode::ReadOnly);
-        QCOMPARE(scalar(c, fromView).toString(), QString("四捨五入"));
-        break;
-      }
-      case Chore::StoredQuery:
-        // the kept statement is prepared again: its columns are the new ones
-        保存クエリ作成("Q_確認", "SELECT 設定項目, 設定値 AS 値 FROM 各種設定値 WHERE 設定項目 = 'RND'");
-        break;
-      case Chore::OtherWorkstationWrites: {
-        Connection other;
-        other.open(books.bookFile(), OpenMode::ReadWrite, 50);
-        Transaction t(other);
-        exec(other, "UPDATE 各種設定値 SET 設定値 = '切捨て' WHERE 設定項目 = '消費税端数処理'");
-        t.commit();
-        QCOMPARE(FUN設定値読込み("消費税端数処理"), QString("切捨て"));
-        return;
-      }
-    }
-    readSettings();
-    Query q(共通接続, fromView);
-    QVERIFY(q.next());
-    if (chore == Chore::StoredQuery) {
-      QCOMPARE(q.columnCount(), 2);
-      QCOMPARE(q.text("設定項目"), QString("RND"));
-      QCOMPARE(q.value("値"), q.value(1));
-    } else {
-      QCOMPARE(q.text("値"), QString("四捨五入"));
-    }
-  }
-
-  void reopenedOnAnotherFileReadsIt() {
-    testsupport::TempBooks books;
-    const QString second = books.root() + "/二冊目.MDB";
-    QVERIFY(QFile::copy(books.bookFile(), second));
-    {
-      Connection c;
-      c.open(second);
-      exec(c, "UPDATE 各種設定値 SET 設定値 = '切上げ' WHERE 設定項目 = '消費税端数処理'");
-    }
-    readSettings();
-    共通接続.close();
-    共通接続.open(second);
-    QCOMPARE(FUN設定値読込み("消費税端数処理"), QString("切上げ"));
-    // the same file opened again by create(): the statements start afresh too
-    共通接続.create(books.bookFile());
-    QCOMPARE(FUN設定値読込み("消費税端数処理"), QString("四捨五入"));
-  }
-
   void readerThatThrewIsReset() {
-    testsupport::TempBooks books;
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
     const QString sql = "SELECT 設定項目 FROM 各種設定値 ORDER BY rowid";
-    const QString first = scalar(共通接続, sql).toString();
+    const QString first = scalar(接続, sql).toString();
     try {
-      Query q(共通接続, sql);
+      Query q(接続, sql);
       while (q.next())
         if (q.text(0) != first) throw std::runtime_error("reader gave up");
       QFAIL("the reader did not stop");
     } catch (const std::runtime_error&) {
     }
-    QCOMPARE(activeStatements(共通接続), 0);
-    exec(共通接続, "VACUUM");  // refused while any statement is still stepping
-    QCOMPARE(scalar(共通接続, sql).toString(), first);
+    QCOMPARE(activeStatements(接続), 0);
+    exec(接続, "VACUUM");  // refused while any statement is still stepping
+    QCOMPARE(scalar(接続, sql).toString(), first);
   }
 
   void failedStatementIsResetAndKept() {
-    testsupport::TempBooks books;
-    exec(共通接続, "CREATE TABLE 一意 (k INTEGER PRIMARY KEY)");
-    exec(共通接続, "INSERT INTO 一意 VALUES (?)", {1});
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    exec(接続, "CREATE TABLE 一意 (k INTEGER PRIMARY KEY)");
+    exec(接続, "INSERT INTO 一意 VALUES (?)", {1});
     try {
-      exec(共通接続, "INSERT INTO 一意 VALUES (?)", {1});
+      exec(接続, "INSERT INTO 一意 VALUES (?)", {1});
       QFAIL("a duplicate key went in");
     } catch (const DbError& e) {
       QCOMPARE(e.kind(), ErrorKind::Constraint);
     }
-    QCOMPARE(activeStatements(共通接続), 0);
-    Query q(共通接続, "INSERT INTO 一意 VALUES (?)", {2});
+    QCOMPARE(activeStatements(接続), 0);
+    Query q(接続, "INSERT INTO 一意 VALUES (?)", {2});
     QCOMPARE(q.numRowsAffected(), 1);
     QCOMPARE(q.lastInsertId().toLongLong(), 2);
   }
 
   void sameTextNested() {
-    testsupport::TempBooks books;
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
     const QString sql = "SELECT NO FROM 年号表 ORDER BY NO";
     QStringList pairs;
-    Query outer(共通接続, sql);
+    Query outer(接続, sql);
     while (outer.next()) {
-      Query inner(共通接続, sql);
+      Query inner(接続, sql);
       while (inner.next())
         if (inner.text(0) == outer.text(0)) pairs << inner.text(0);
     }
-    QCOMPARE(pairs.size(), scalar(共通接続, "SELECT count(*) FROM 年号表").toInt());
-    QCOMPARE(activeStatements(共通接続), 0);
+    QCOMPARE(pairs.size(), scalar(接続, "SELECT count(*) FROM 年号表").toInt());
+    QCOMPARE(activeStatements(接続), 0);
   }
 
   void manyTextsKeepTheirLiveReader() {
-    testsupport::TempBooks books;
-    const int eras = scalar(共通接続, "SELECT count(*) FROM 年号表").toInt();
-    Query live(共通接続, "SELECT NO FROM 年号表 ORDER BY NO");
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    const int eras = scalar(接続, "SELECT count(*) FROM 年号表").toInt();
+    Query live(接続, "SELECT NO FROM 年号表 ORDER BY NO");
     QVERIFY(live.next());
-    for (int i = 0; i < 1200; ++i) QCOMPARE(scalar(共通接続, QStringLiteral("SELECT %1").arg(i)).toInt(), i);
+    for (int i = 0; i < 1200; ++i) QCOMPARE(scalar(接続, QStringLiteral("SELECT %1").arg(i)).toInt(), i);
     int rows = 1;
     while (live.next()) ++rows;
     QCOMPARE(rows, eras);
     int kept = 0;
-    for (sqlite3_stmt* s = sqlite3_next_stmt(共通接続.handle(), nullptr); s; s = sqlite3_next_stmt(共通接続.handle(), s))
+    for (sqlite3_stmt* s = sqlite3_next_stmt(接続.handle(), nullptr); s; s = sqlite3_next_stmt(接続.handle(), s))
       ++kept;
     QVERIFY2(kept < 1200, "statements are kept without bound");
   }
 
   void valInSql() {
-    testsupport::TempBooks books;
-    QCOMPARE(scalar(共通接続, "SELECT Val(?)", {"0042円"}).toInt(), 42);
-    QVERIFY(scalar(共通接続, "SELECT Val(NULL)").isNull());
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    QCOMPARE(scalar(接続, "SELECT Val(?)", {"0042円"}).toInt(), 42);
+    QVERIFY(scalar(接続, "SELECT Val(NULL)").isNull());
   }
 
   // 0 stands for NULL.
@@ -445,8 +370,10 @@ class TestDb : public QObject {
   void weekdayInSql() {
     QFETCH(QVariant, date);
     QFETCH(int, weekday);
-    testsupport::TempBooks books;
-    const QVariant v = scalar(共通接続, "SELECT Weekday(?)", {date});
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    const QVariant v = scalar(接続, "SELECT Weekday(?)", {date});
     if (weekday == 0) QVERIFY(v.isNull());
     else QCOMPARE(v.toInt(), weekday);
   }

@@ -1,6 +1,10 @@
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "books/fixed_accounts.h"
+#include "books/journal_lines.h"
+#include "books/journal_month_move.h"
+#include "books/tests/journal_totals_fixture.h"
 #include "common/globals.h"
 #include "common/eras.h"
 #include "platform/db.h"
@@ -265,6 +269,21 @@ class GeneralLedgerTest : public QObject {
     QVERIFY(QFileInfo(printing::PDFフォルダ() + files[0]).size() > 1000);
     if (!qEnvironmentVariableIsEmpty("LEDGER_PDF_KEEP"))
       QFile::copy(printing::PDFフォルダ() + files[0], qEnvironmentVariable("LEDGER_PDF_KEEP") + "/one.pdf");
+  }
+
+  // The balances read off the totals see a journal moved into an earlier month.
+  void openingSumsFollowAMonthMove() {
+    TempBooks books;
+    科目月計試験::準備();
+    const auto 時計戻し = qScopeGuard([] { 仕訳時計 = nullptr; });
+    double 借 = 0, 貸 = 0;
+    月首残高読込み("202603", "1111", 借, 貸);
+    QCOMPARE(借, 100.0);
+    QCOMPARE(貸, 0.0);
+    処理月移転実行("10000003", "202604", "202602");
+    月首残高読込み("202603", "1111", 借, 貸);
+    QCOMPARE(借, 100.0);
+    QCOMPARE(貸, 700.0);
   }
 };
 

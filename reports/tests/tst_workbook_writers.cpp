@@ -2,9 +2,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/shell_hooks.h"
+#include "masters/tests/purchase_totals_fixture.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/workbook_writers.h"
 #include "platform/excel.h"
@@ -221,6 +224,36 @@ class WorkbookWritersTest : public QObject {
     QCOMPARE(中身(先), 前);
     const QStringList 残り = QDir(fault == "folder" ? 先.section('/', 0, -2) : dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(残り, QStringList{先.section('/', -1)});
+  }
+
+  // The purchase totals screen's export through the generic writer, as the
+  // shell hands it to the screen.
+  void exportWritesTheGrid() {
+    purchase_totals_test::帳簿 b;
+    QTemporaryDir dir;
+    const QString フォルダー = dir.path() + "/";
+    shell_hooks::窓口 w;
+    w.保存先フォルダー選択 = [&] { return フォルダー; };
+    w.グリッド書込み = [](FlexGrid* g, QProgressBar* p, const QString& f, const QString& n) {
+      return EXCEL_グリッド_書込み(g, p, f, n) == 書込み結果::書込み済み;
+    };
+    const auto 前 = shell_hooks::設定(w);
+    MsgResponder r;
+    auto s = purchase_totals_test::画面作成();
+    s->Comエクスポート->click();
+    shell_hooks::設定(前);
+    QCOMPARE(r.本文一覧(), (QStringList{"商品一覧表データを Excel へ エクスポートします。\r\r保存先フォルダー [  " +
+                                            フォルダー + "  ]",
+                                        "エクスポート終了\r\r保存先  " + フォルダー}));
+    const auto シート = xlsx読込み(フォルダー + "仕入額集計.xlsx");
+    QCOMPARE(シート.value(0).名前, QStringLiteral("仕入額集計"));
+    const auto& c = シート.value(0).セル;
+    QCOMPARE(c.value("A1").値, QStringLiteral("仕先ID"));
+    QCOMPARE(c.value("A4").値, QStringLiteral("S2"));
+    QCOMPARE(c.value("C4").値, QStringLiteral("10,000"));
+    QCOMPARE(c.value("E6").値, QStringLiteral("ｻｻｷ"));
+    QVERIFY(s->MSHFlexGrid1->isVisibleTo(s.get()));
+    QVERIFY(!s->ProgressBar1->isVisibleTo(s.get()));
   }
 };
 

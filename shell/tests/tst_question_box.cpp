@@ -1,15 +1,20 @@
 #include <QApplication>
+#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
 
+#include "common/globals.h"
 #include "common/ui/screen_place.h"
 #include "platform/beep.h"
+#include "platform/db.h"
 #include "platform/screen.h"
 #include "shell/ui/question_box.h"
+#include "tests/support/fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
 using testsupport::開いたら残りは棄却;
@@ -62,6 +67,18 @@ struct 配置 {
 }
 
 int 左(int twips) { return screen_place::twips(twips, 0, 1, 1).x(); }
+
+// The boxes of the shell shown while the write lock may be held.
+QMap<QString, std::function<void()>> 書込み中の表示() {
+  QMap<QString, std::function<void()>> t;
+  t["question box"] = [] {
+    QTimer::singleShot(0, [] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+    });
+    QuestionBox::FUNMSGBOX_0("保存しますか");
+  };
+  return t;
+}
 
 }  // namespace
 
@@ -159,6 +176,30 @@ class TestQuestionBox : public QObject {
     メッセージボックス::FUNMSGBOX_0("位置");
     QCOMPARE(box.x(), m.x() + (m.width() - box.width()) / 2);
     QCOMPARE(box.y(), m.y() + (m.height() - box.height()) / 2 - screen::twipsToPixelsY(200));
+  }
+
+  // Nothing waits on the user while the book's write lock is held: the test
+  // support hears of the question box shown inside a write transaction, as
+  // of the other boxes, and of none once it has ended.
+  void heardOnlyWhileTheLockIsHeld_data() {
+    QTest::addColumn<QString>("what");
+    for (const QString& k : 書込み中の表示().keys()) QTest::newRow(qPrintable(k)) << k;
+  }
+  void heardOnlyWhileTheLockIsHeld() {
+    QFETCH(QString, what);
+    testsupport::TempBooks books;
+    QStringList 聞いた;
+    testsupport::書込み中表示点検 点検([&](const QString& 文) { 聞いた << 文; });
+    const auto 見せる = 書込み中の表示().value(what);
+    {
+      db::Transaction t(共通接続);
+      見せる();
+    }
+    QCOMPARE(聞いた.size(), 1);
+    QVERIFY2(聞いた[0].contains("write lock"), qPrintable(聞いた[0]));
+    // rolled back: the same is no longer heard of
+    見せる();
+    QCOMPARE(聞いた.size(), 1);
   }
 };
 

@@ -7,13 +7,13 @@
 #include "books/journal_delete.h"
 #include "common/check_digit.h"
 #include "common/globals.h"
-#include "counter/slip_goods.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "stock/jan_barcode.h"
 #include "stock/label_drawing.h"
 #include "stock/label_layouts.h"
 #include "stock/label_records.h"
+#include "stock/tests/label_fixture.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/stock_rows.h"
@@ -31,17 +31,6 @@ void 設定する(const QString& キー, const QString& 値) {
   db::exec(共通接続, "UPDATE 各種設定値 SET 設定値 = ? WHERE 設定項目 = ?", {値, キー});
 }
 int 件数(const char* 表) { return db::scalar(共通接続, QStringLiteral("SELECT count(*) FROM %1").arg(QString::fromUtf8(表))).toInt(); }
-
-ラベル内容 りんご() {
-  ラベル内容 v;
-  v.商品ID = "1001";
-  v.型式 = "りんご";
-  v.仕入単価 = 80;
-  v.売単価 = 100;
-  v.税込単価 = 108;
-  v.摘要1 = "青森";
-  return v;
-}
 
 // Reads the 95 modules back from a picture of the symbol, along a line
 // through the data bars, and decodes them as EAN-13.
@@ -319,23 +308,6 @@ class LabelsTest : public QObject {
              QStringList({" | |2026/04/10", " | |2026/04/10"}));
     ラベル範囲削除(共通接続, インストアコード(1), インストアコード(9));
     QCOMPARE(件数("バーコードラベル通常TBL"), 2);  // issued labels are never deleted here
-  }
-
-  // A label issued here, scanned on a slip, sold and its sale deleted.
-  void soldAndDeletedReadsInStock() {
-    testsupport::TempBooks books;
-    分類("0001", "果物");
-    商品("1001", "0001", "りんご", 80);
-    ラベル新規保存(共通接続, りんご(), 1);
-    通常用バーコードラベルのテーブルへ移動(共通接続);
-    QCOMPARE(在庫ラベル数(共通接続), 1);
-    int16_t n = 0;
-    std::vector<QString> 配列(10);
-    QCOMPARE(FUNバーコード_商品ID変換(インストアコード(1), n, 配列), "1001");
-    インストアコードラベル販売済み処理("12345", n, 配列);
-    QCOMPARE(在庫ラベル数(共通接続), 0);
-    仕訳全削除("12345");
-    QCOMPARE(在庫ラベル数(共通接続), 1);
   }
 
   void inStockTest_data() {

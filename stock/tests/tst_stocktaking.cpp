@@ -1,9 +1,13 @@
 #include <QtTest>
 #include <QDir>
+#include <QScopeGuard>
 
 #include "books/fixed_accounts.h"
+#include "books/journal_lines.h"
+#include "books/tests/goods_totals_fixture.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_totals.h"
 #include "common/settings.h"
 #include "platform/format.h"
 #include "platform/printing.h"
@@ -589,6 +593,33 @@ class TestStocktaking : public QObject {
     QCOMPARE(行[3].セル[3].trimmed(), QString());
     QCOMPARE(行[2].セル[4].trimmed(), QString("0"));
     QCOMPARE(行[2].セル[5], 実在数枠);
+  }
+
+  // The difference save writes the goods lines of the count: the goods and
+  // stock value totals follow inside its transaction, as for every writer
+  // in the books' goods totals tests.
+  void totalsFollowEveryWriter_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("棚卸し違算保存") << QString("棚卸し違算保存");
+  }
+  void totalsFollowEveryWriter() {
+    QFETCH(QString, change);
+    testsupport::TempBooks books;
+    商品月計試験::準備();
+    const auto 時計戻し = qScopeGuard([] { 仕訳時計 = nullptr; });
+    時計 = [] { return QDateTime(QDate(2026, 4, 15), QTime(10, 0, 0)); };
+    QVERIFY2(商品月計照合(共通接続).isEmpty(), qPrintable(商品月計照合(共通接続).join('\n')));
+    商品月計試験::在庫額点検();
+    if (change == "棚卸し違算保存") {
+      棚卸し::在庫調整テーブル新規作成("202604");
+      棚卸し::棚卸表に記録("202604", "P1", 1);
+      棚卸し::調整表 表;
+      QVERIFY(棚卸し::調整表読込み("202604", true, 表));
+      棚卸し::違算保存(表, "202604", "2026/04/15 10:00:00", "");
+      QCOMPARE(商品月計試験::月計("P1", "202604"), QString("-5.0/3"));  // book 5, counted 1
+    }
+    QVERIFY2(商品月計照合(共通接続).isEmpty(), qPrintable(商品月計照合(共通接続).join('\n')));
+    商品月計試験::在庫額点検();
   }
 };
 
