@@ -44,6 +44,8 @@ class TestInstalmentRates : public QObject {
 
  private slots:
   void addedRowWhoseRedrawFails();
+  void categoryChangeWhoseRedrawFails_data();
+  void categoryChangeWhoseRedrawFails();
   void changes_data() {
     QTest::addColumn<QString>("操作");
     QTest::addColumn<QString>("区分");
@@ -160,6 +162,47 @@ void TestInstalmentRates::addedRowWhoseRedrawFails() {
   s.Txt利率[6]->setText("13");
   焦点(s.Txt利率[6], QEvent::FocusOut);
   QCOMPARE(行一覧("SELECT ID番号, 回数, 利率 FROM 金利表 WHERE 区分 = '標準' AND 並順 >= 6"), QStringList{"10008|36|13"});
+}
+
+// A category renamed or deleted stands when the table cannot be drawn again
+// afterwards: the message says so, and nothing escapes the screen.
+void TestInstalmentRates::categoryChangeWhoseRedrawFails_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("told");
+  QTest::addColumn<QStringList>("categories");
+  QTest::newRow("renamed") << "Com区分変更" << "金利表の 名前は [ 通常 ] に 変更しました"
+                           << QStringList{"通常", "特別"};
+  QTest::newRow("deleted") << "Com区分削除" << "[ 標準 ] の 金利表は 削除しました" << QStringList{"特別"};
+}
+void TestInstalmentRates::categoryChangeWhoseRedrawFails() {
+  QFETCH(QString, button);
+  TempBooks b;
+  表作成();
+  testsupport::MsgResponder r;
+  r.答え({msgbox::vbYes});
+  RateTableScreen s;
+  s.show();
+  s.Com登録モード->click();
+  int 標準 = -1;
+  for (int i = 0; i < RateTableScreen::区分数; ++i)
+    if (s.Txt金利区分配列[size_t(i)]->text().trimmed() == "標準") 標準 = i;
+  QVERIFY(標準 >= 0);
+  焦点(s.Txt金利区分配列[size_t(標準)], QEvent::FocusIn);
+  QTest::mouseClick(s.Txt金利区分配列[size_t(標準)], Qt::LeftButton);
+  if (button == "Com区分変更") s.Txt金利区分名->setText("通常");
+  auto* 釦 = s.findChild<QPushButton*>(button);
+  QVERIFY(釦 && 釦->isEnabled());
+  {
+    testsupport::確定後は失敗 f;
+    QTest::mousePress(釦, Qt::LeftButton);
+    QTest::mouseRelease(釦, Qt::LeftButton);
+    QVERIFY(f.確定済み());
+  }
+  QVERIFY(!r.本文一覧().isEmpty());
+  QFETCH(QString, told);
+  QVERIFY2(r.本文一覧().last().startsWith(told + "\r\r金利表の 再表示が 出来ませんでした\r\r"),
+           qPrintable(r.本文一覧().join("\n")));
+  QTEST(金利区分一覧(), "categories");
 }
 
 TRELMONT_TEST_MAIN(TestInstalmentRates)

@@ -350,21 +350,22 @@ int16_t RateTableScreen::FUN保存前点検(int i) {
   return 0;
 }
 
+// Stored once committed: a redraw that fails now is told after it.
+void RateTableScreen::保存後の再表示(const QString& 済み, const std::function<void()>& f) {
+  確定後失敗 後;
+  確定後手順(後, QStringLiteral("金利表の 再表示"), f);
+  確定後障害表示(this, 済み, 後);
+}
+
 void RateTableScreen::利率保存(const QString& 区分, int i) {
   const size_t k = size_t(i);
   const QString id = 整(LblID[k]->text()), 回 = 整(Txt回数[k]->text()), 率 = 整(Txt利率[k]->text()),
                 メ = 整(Txtメモ[k]->text());
   if (id.isEmpty() && 整(Lbl並順[k]->text()).isEmpty() && 回.isEmpty() && 率.isEmpty() && メ.isEmpty()) return;
-  // Stored once committed: a redraw that fails now is told after it.
-  auto 再表示 = [this](const QString& 済み, const std::function<void()>& f) {
-    確定後失敗 後;
-    確定後手順(後, QStringLiteral("金利表の 再表示"), f);
-    確定後障害表示(this, 済み, 後);
-  };
   if (!id.isEmpty() && 回.isEmpty() && 率.isEmpty() && メ.isEmpty()) {
     金利一行削除(id, 区分);
     LblID[k]->clear();
-    再表示(QStringLiteral("金利表の 行は 削除しました"), [&] {
+    保存後の再表示(QStringLiteral("金利表の 行は 削除しました"), [&] {
       金利リスト行準備(区分);
       金利リスト表示(区分);
     });
@@ -384,14 +385,14 @@ void RateTableScreen::利率保存(const QString& 区分, int i) {
     // The row holds its new ID at once: left again after a redraw that
     // failed, it is rewritten, not added twice.
     LblID[k]->setText(金利追加保存(区分, int(並), メ, 利率, Txt回数[k]->text()));
-    再表示(済み, [&] {
+    保存後の再表示(済み, [&] {
       金利リスト行準備(区分);
       if (!FUN区分リスト有無検索(区分)) 金利種区分リスト読込み表示();
       金利リスト表示(区分);
     });
   } else {
     金利書換保存(id, int(並), メ, 利率, Txt回数[k]->text());
-    再表示(済み, [&] { 金利リスト表示(区分); });
+    保存後の再表示(済み, [&] { 金利リスト表示(区分); });
   }
 }
 
@@ -492,11 +493,13 @@ void RateTableScreen::区分変更() {
   }
   if (MsgBox("[ " + 選択区分名_ + " ] を \r\r[ " + 新 + " ] に　変更します", msgbox::vbYesNo) != msgbox::vbYes) return;
   金利区分名変更(選択区分名_, 新);
-  金利種区分リスト読込み表示();
-  for (int i = 0; i < 区分数; ++i)
-    if (整(Txt金利区分配列[size_t(i)]->text()) == 新) 選択区分番号_ = i;
-  Txt金利区分配列[size_t(選択区分番号_)]->setFocus();
-  区分選択(選択区分番号_);
+  保存後の再表示("金利表の 名前は [ " + 新 + " ] に 変更しました", [&] {
+    金利種区分リスト読込み表示();
+    for (int i = 0; i < 区分数; ++i)
+      if (整(Txt金利区分配列[size_t(i)]->text()) == 新) 選択区分番号_ = i;
+    Txt金利区分配列[size_t(選択区分番号_)]->setFocus();
+    区分選択(選択区分番号_);
+  });
 }
 
 void RateTableScreen::区分削除() {
@@ -504,10 +507,12 @@ void RateTableScreen::区分削除() {
   const QString 名 = 区分名();
   if (MsgBox(名 + " の 金利表データを削除します", msgbox::vbYesNo) != msgbox::vbYes) return;
   金利区分削除(名);
-  金利種区分リスト読込み表示();
-  選択区分番号_ = 0;
-  Txt金利区分配列[0]->setFocus();
-  区分選択(0);
+  保存後の再表示("[ " + 名 + " ] の 金利表は 削除しました", [&] {
+    金利種区分リスト読込み表示();
+    選択区分番号_ = 0;
+    Txt金利区分配列[0]->setFocus();
+    区分選択(0);
+  });
 }
 
 // ---------------------------------------------------------------- row boxes

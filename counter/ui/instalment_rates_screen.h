@@ -5,6 +5,7 @@
 // once through counter/instalment_rates.h.
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,9 @@ class RateTableScreen : public QDialog {
   void 金利リストバックカラー着色(int 行);
   void 行白(int 行);
   void 利率保存(const QString& 区分, int 行);
+  // Runs f, the redraw after 済み was stored; a failure says what was stored
+  // and that the table did not follow.
+  void 保存後の再表示(const QString& 済み, const std::function<void()>& f);
   int16_t FUN保存前点検(int 行);
   void 並び順ラベル押した時(int 行);
   void 区分選択(int i);
