@@ -1,5 +1,7 @@
 #include "shell/server_error.h"
 
+#include <QDebug>
+
 #include "common/globals.h"
 #include "platform/db.h"
 
@@ -18,7 +20,9 @@ QString 帳簿破損理由(const db::DbError& e) {
   }
   if ((e.number() & 0xff) == 非データベース) return QStringLiteral("帳簿の ファイルではありません");
   if (e.kind() == db::ErrorKind::NotADatabase) return QStringLiteral("ファイルの 一部が 壊れています");
-  return QStringLiteral("帳簿を 読めません (") + e.text() + ")";
+  // The database's own words go to the log, not to the shop's dialog.
+  qWarning().noquote() << "帳簿を 読めません:" << e.text();
+  return QStringLiteral("帳簿を 読めません");
 }
 
 サーバーエラー文面 FUNサーバーエラー文面(const QString& データ領域パス, int 番号, const QString& 内容) {

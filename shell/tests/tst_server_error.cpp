@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "maintenance/backup.h"
+#include "platform/db.h"
 #include "shell/server_error.h"
 #include "shell/ui/server_error_dialog.h"
 #include "tests/support/fixture.h"
@@ -122,6 +123,27 @@ class TestServerError : public QObject {
     QVERIFY(!visibleAfter);
     QCOMPARE(r.本文一覧(), messages);
     if (!messages.isEmpty()) QCOMPARE(r.記録()[0].形式, vbOKOnly + vbExclamation);
+  }
+
+  // The damaged-book dialog names what is wrong in the shop's words; the
+  // database's own text goes to the log only.
+  void damagedBookReasons_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    const int 破損 = int(db::ErrorKind::NotADatabase), 他 = int(db::ErrorKind::Other);
+    QTest::newRow("empty file") << 破損 << 帳簿空番号 << "" << "ファイルが 空です (0 バイト)";
+    QTest::newRow("tables missing") << 破損 << 帳簿表欠落番号 << "主仕訳、仕訳帳" << "帳簿の 表が 有りません (主仕訳、仕訳帳)";
+    QTest::newRow("not a database") << 破損 << 26 << "file is not a database" << "帳簿の ファイルではありません";
+    QTest::newRow("damaged") << 破損 << 11 << "database disk image is malformed" << "ファイルの 一部が 壊れています";
+    QTest::newRow("read failed") << 他 << 10 << "disk I/O error" << "帳簿を 読めません";
+  }
+  void damagedBookReasons() {
+    QFETCH(int, kind);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QTEST(帳簿破損理由(db::DbError(db::ErrorKind(kind), number, text)), "reason");
   }
 
   // A damaged book is offered the restore when a backup is there: in a
