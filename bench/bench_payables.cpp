@@ -1,7 +1,8 @@
 // One supplier's payables ledger over twelve months and the payables balance
 // list of a month on a book of 1,000,000 journal lines (500,000 journals,
 // two in five on account with one of 200 suppliers), quoted against a bare
-// indexed scan of one month's lines.
+// indexed scan of one month's lines; the balance list also beside the bare
+// sum of the same lines in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
