@@ -8,6 +8,24 @@
 #include <functional>
 #include <type_traits>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TRELMONT_CALLGRIND 1
+#endif
+
+// Under `valgrind --tool=callgrind --instr-atstart=no` only the benchmarks are
+// counted, not the making of their books; elsewhere these do nothing.
+inline void 計数再開() {
+#ifdef TRELMONT_CALLGRIND
+  CALLGRIND_START_INSTRUMENTATION;
+#endif
+}
+inline void 計数停止() {
+#ifdef TRELMONT_CALLGRIND
+  CALLGRIND_STOP_INSTRUMENTATION;
+#endif
+}
+
 #define TRELMONT_BENCH_MAIN()                 \
   int main(int argc, char** argv) {           \
     QCoreApplication app(argc, argv);         \
@@ -26,7 +44,9 @@ int ベンチ実行(int argc, char** argv, const std::function<void()>& 準備, 
   App app(argc, argv);
   benchmark::Initialize(&argc, argv);
   準備();
+  計数再開();
   benchmark::RunSpecifiedBenchmarks();
+  計数停止();
   benchmark::Shutdown();
   後始末();
   return 0;

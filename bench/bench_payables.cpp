@@ -1,7 +1,8 @@
 // One supplier's payables ledger over twelve months and the payables balance
 // list of a month on a book of 1,000,000 journal lines (500,000 journals,
 // two in five on account with one of 200 suppliers), quoted against a bare
-// indexed scan of one month's lines.
+// indexed scan of one month's lines; the balance list also beside the bare
+// sum of the same lines in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -92,11 +93,28 @@ void BM_買掛金帳_十二か月(benchmark::State& state) {
 }
 BENCHMARK(BM_買掛金帳_十二か月)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+// The list's floor: the same account lines up to the month joined to their
+// suppliers and summed, without the grouping, the names or the order.
+void 買掛行の素の合計() {
+  benchmark::DoNotOptimize(db::scalar(共通接続,
+                                      "SELECT SUM(j.金額 * j.貸借区分) FROM 仕訳帳 j JOIN 買掛元帳 k ON k.仕訳番号 = "
+                                      "j.仕訳番号 WHERE j.処理年月 <= ? AND j.科目ID = ?",
+                                      {月, 買掛金科目ID})
+                               .toDouble());
+}
+
 void BM_買掛残一覧(benchmark::State& state) {
+  const double 床 = 最短(買掛行の素の合計);
+  state.counters["floor_ms"] = 床 / 1e6;
+  QElapsedTimer 計;
+  qint64 ns = 0;
   for (auto _ : state) {
+    計.start();
     benchmark::DoNotOptimize(買掛残一覧取得(月, true));
     benchmark::DoNotOptimize(買掛残総額(月));
+    ns += 計.nsecsElapsed();
   }
+  state.counters["x_floor"] = double(ns) / double(state.iterations()) / 床;
 }
 BENCHMARK(BM_買掛残一覧)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -1,12 +1,14 @@
 // The product picker's searches on a shop of 20,000 products with 500,000
 // goods movements over twelve months: each widening step on its own, as
 // the picker runs it, rows read to the end as the grid takes them; and the
-// recent list shown in the picker's grid beside the bare read of its rows.
+// recent list shown in the picker's grid; each beside the bare read of the
+// products' rows in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <memory>
 #include <stdexcept>
 
@@ -63,17 +65,45 @@ void 準備() {
   t.commit();
 }
 
-void 読む(const 検索文& s, benchmark::State& state) {
+// The rows read to the end, every column as text, as the grid takes them.
+int 読み切る(const 検索文& s) {
+  db::Query q(共通接続, s.SQL, s.引数);
+  int rows = 0;
+  while (q.next()) {
+    for (int c = 0; c < q.columnCount(); ++c) benchmark::DoNotOptimize(q.text(c));
+    ++rows;
+  }
+  return rows;
+}
+
+// The floor of the two full lists: the same products and columns read as
+// they stand, without the stock sums, the rounding or the order.
+const 検索文 素の商品一覧{QStringLiteral("SELECT P.分類1ID, A.分類1名, P.品名, P.仕入単価, P.売り価格, NULL, P.かな名, B.分類2名, "
+                                         "C.分類3名, P.備考, P.登録年月, P.商品ID, P.Bコード, P.管理 FROM MT_商品 AS P "
+                                         "JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID JOIN MT_分類2 AS B ON B.分類2ID = "
+                                         "P.分類2ID LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID WHERE P.管理 = 1"),
+                          {}};
+
+// Runs f as the benchmark's body; the bare read's best time in the same run
+// and the ratio to it go beside the figure.
+template <typename F>
+void 床と共に(benchmark::State& state, F f) {
+  const double 床 = 最短([] { 読み切る(素の商品一覧); });
+  QElapsedTimer 計;
+  qint64 ns = 0;
   int rows = 0;
   for (auto _ : state) {
-    db::Query q(共通接続, s.SQL, s.引数);
-    rows = 0;
-    while (q.next()) {
-      for (int c = 0; c < q.columnCount(); ++c) benchmark::DoNotOptimize(q.text(c));
-      ++rows;
-    }
+    計.start();
+    rows = f();
+    ns += 計.nsecsElapsed();
   }
   state.counters["rows"] = rows;
+  state.counters["floor_ms"] = 床 / 1e6;
+  state.counters["x_floor"] = double(ns) / double(state.iterations()) / 床;
+}
+
+void 読む(const 検索文& s, benchmark::State& state) {
+  床と共に(state, [&] { return 読み切る(s); });
 }
 
 抽出条件 条件なし() { return 条件文作成({}, {}); }
@@ -90,30 +120,49 @@ void BM_最近月_品名前方一致(benchmark::State& s) { 読む(最近月検�
 void BM_最近月_分類1(benchmark::State& s) { 読む(最近月検索文(条件文作成("分類1ID", "0003"), 1, 選択月), s); }
 void BM_全期間_在庫数範囲(benchmark::State& s) { 読む(全期間検索文(条件文作成("数量", "10/20"), 1), s); }
 
-// The floor of the two full lists: the same products and columns read as
-// they stand, without the stock sums, the rounding or the order.
-void BM_素の商品一覧(benchmark::State& s) {
-  読む({QStringLiteral("SELECT P.分類1ID, A.分類1名, P.品名, P.仕入単価, P.売り価格, NULL, P.かな名, B.分類2名, C.分類3名, "
-                       "P.備考, P.登録年月, P.商品ID, P.Bコード, P.管理 FROM MT_商品 AS P "
-                       "JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID "
-                       "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID WHERE P.管理 = 1"),
-        {}},
-       s);
-}
+void BM_素の商品一覧(benchmark::State& s) { 読む(素の商品一覧, s); }
 
 // The recent list into the grid as the picker shows it: a fixed column and
-// the list's fourteen; its floor is BM_最近月_条件なし, the same rows read.
+// the list's fourteen; beside it the bare read, the list's own read
+// (BM_最近月_条件なし) as list_ms and the cells alone as cells_ms.
 void BM_升目表示_最近月(benchmark::State& state) {
   FlexGrid g;
   g.setFixedCols(1);
   g.setCols(列数 + 1);
   const 検索文 s = 最近月検索文(条件なし(), 1, 選択月);
-  int rows = 0;
-  for (auto _ : state) {
+  state.counters["list_ms"] = 最短([&] { 読み切る(s); }) / 1e6;
+  // The cells' own floor: the same texts, read beforehand and copied anew
+  // each time, put into a bare table widget one plain item a cell, the last
+  // fill's items dropped first as the grid's refill drops them.
+  std::vector<QString> 文字;
+  int 行数 = 0, 列 = 0;
+  {
     db::Query q(共通接続, s.SQL, s.引数);
-    rows = g.fill(q, 見出し一覧(), true);
+    列 = q.columnCount();
+    for (; q.next(); ++行数)
+      for (int c = 0; c < 列; ++c) 文字.push_back(q.text(c));
   }
-  state.counters["rows"] = rows;
+  QTableWidget 表;
+  表.setColumnCount(列 + 1);
+  state.counters["cells_ms"] = 最短([&] {
+                                 表.setRowCount(0);
+                                 表.setRowCount(行数 + 1);
+                                 const bool b = 表.model()->blockSignals(true);
+                                 for (int r = 0; r < 行数; ++r)
+                                   for (int c = 0; c <= 列; ++c)
+                                     if (c == 0) {
+                                       表.setItem(r + 1, c, new QTableWidgetItem());
+                                     } else {
+                                       const QString& t = 文字[size_t(r * 列 + c - 1)];
+                                       表.setItem(r + 1, c, new QTableWidgetItem(QString(t.constData(), t.size())));
+                                     }
+                                 表.model()->blockSignals(b);
+                               }) /
+                               1e6;
+  床と共に(state, [&] {
+    db::Query q(共通接続, s.SQL, s.引数);
+    return g.fill(q, 見出し一覧(), true);
+  });
 }
 
 #define PICKER_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)

@@ -3,7 +3,9 @@
 // new sheet, remaking it at the month's end, and remaking it with a count
 // day in the middle of the month (the products that moved after it summed
 // again), each beside a bare indexed scan of one month's lines in the same
-// book.
+// book. The two remakes again on a ten-year book (500,000 journals of two
+// lines over 120 month areas, every fourth moving one of 16,000 products),
+// each with the scan in the same run beside it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -25,17 +27,20 @@ constexpr int 商品数 = 20000;
 constexpr int 出納行数 = 1000000;
 const QString 選択月 = QStringLiteral("202604");
 std::unique_ptr<testsupport::TempBooks> 帳簿;
+enum class 帳簿種類 { 無し, 一年, 十年 };
+帳簿種類 今の帳簿 = 帳簿種類::無し;
 
-void 準備() {
-  帳簿 = std::make_unique<testsupport::TempBooks>();
-  testsupport::月度設定("202505", "202604");
-  棚卸し::時計 = [] { return QDateTime(QDate(2026, 5, 10), QTime(9, 0)); };
-  棚卸し::処理待ち = [] {};
-  const auto 実行 = 束ねて実行;
-  db::Transaction t(共通接続);
+void 分類作成() {
   for (int c = 1; c <= 20; ++c)
     db::exec(共通接続, "INSERT INTO MT_分類1 VALUES (?, ?, ?)",
              {QStringLiteral("%1").arg(c, 4, 10, QChar(u'0')), QStringLiteral("ｶﾅ%1").arg(c), QStringLiteral("分類%1").arg(c)});
+}
+
+void 一年帳簿作成() {
+  testsupport::月度設定("202505", "202604");
+  const auto 実行 = 束ねて実行;
+  db::Transaction t(共通接続);
+  分類作成();
   QSqlQuery 商品(共通接続.database()), 出納(共通接続.database()), 主(共通接続.database());
   商品.prepare("INSERT INTO MT_商品 (商品ID, 分類1ID, 品名, 仕入単価, 管理, 登録年月) VALUES (?, ?, ?, ?, ?, '202505')");
   出納.prepare("INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月) VALUES (?, 1, ?, ?, ?, '100000', ?)");
@@ -60,46 +65,125 @@ void 準備() {
     実行(出納, {番号, QString::number(100001 + p), 数, 数 > 0 ? 1 : -1, 月文字});
   }
   t.commit();
+}
+
+constexpr int 十年商品数 = 16000;
+constexpr int 十年仕訳数 = 500000;  // two lines each
+constexpr int 十年月数 = 120;
+
+// Month areas 201605..202604; each product bought and sold over the years,
+// so that some end at nothing and drop off the sheet.
+void 十年帳簿作成() {
+  testsupport::月度設定("201605", "202604");
+  const auto 実行 = 束ねて実行;
+  db::Transaction t(共通接続);
+  分類作成();
+  QSqlQuery 商品(共通接続.database()), 出納(共通接続.database()), 主(共通接続.database()), 行(共通接続.database());
+  商品.prepare("INSERT INTO MT_商品 (商品ID, 分類1ID, 品名, 仕入単価, 管理, 登録年月) VALUES (?, ?, ?, ?, ?, '201605')");
+  出納.prepare("INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月) VALUES (?, 1, ?, ?, ?, '100000', ?)");
+  主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '売上', ' ', ?)");
+  行.prepare(
+      "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月, 税対応科目ID) "
+      "VALUES (?, ?, ?, ?, ?, 1, 1, 0, ?, ' ')");
+  for (int i = 0; i < 十年商品数; ++i)
+    実行(商品, {QString::number(100001 + i), QStringLiteral("%1").arg(i % 20 + 1, 4, 10, QChar(u'0')),
+               QStringLiteral("商品名%1").arg(i, 5, 10, QChar(u'0')), 100 + i % 900, i % 5 == 0 ? 0 : 1});
+  const QDate 初日(2016, 5, 1);
+  const int 日数 = int(初日.daysTo(初日.addMonths(十年月数)));
+  for (int i = 0; i < 十年仕訳数; ++i) {
+    const QDate 日 = 初日.addDays(qint64(i) * 日数 / 十年仕訳数);
+    const QString 番号 = QString::number(10000000 + i), 月 = 日.toString("yyyyMM");
+    const int 金額 = 100 + i % 9000;
+    実行(主, {番号, 日.toString("yyyy/MM/dd") + " 10:00:00", 月});
+    実行(行, {番号, "1111", "4111", 1, 金額, 月});
+    実行(行, {番号, "4111", "1111", -1, 金額, 月});
+    if (i % 4 == 0) {
+      const int g = i / 4, p = g % 十年商品数;
+      const double 数 = (g / 十年商品数) % 2 == 0 ? 3 : (p % 3 == 0 ? -3 : -2);
+      実行(出納, {番号, QString::number(100001 + p), 数, 数 > 0 ? 1 : -1, 月});
+    }
+  }
+  t.commit();
+}
+
+// The book the next benchmark reads, made when it is not the one in place;
+// its making is not counted.
+void 帳簿用意(帳簿種類 種類) {
+  if (今の帳簿 == 種類) return;
+  計数停止();
+  帳簿.reset();
+  帳簿 = std::make_unique<testsupport::TempBooks>();
+  棚卸し::時計 = [] { return QDateTime(QDate(2026, 5, 10), QTime(9, 0)); };
+  棚卸し::処理待ち = [] {};
+  種類 == 帳簿種類::一年 ? 一年帳簿作成() : 十年帳簿作成();
   db::exec(共通接続, "ANALYZE");
   棚卸し::在庫調整テーブル新規作成(選択月);
+  今の帳簿 = 種類;
+  計数再開();
 }
 
 void 棚卸日設定(const QString& 日時) {
   db::exec(共通接続, "UPDATE 在庫合せ用TBL SET 棚卸日時 = ? WHERE 処理年月 = ?", {日時, 選択月});
 }
 
+void 一月の索引走査() {
+  benchmark::DoNotOptimize(
+      db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 処理年月 = ?", {選択月}).toDouble());
+}
+
+// What any sheet reads at least: every product-month total up to the month.
+void 月計の素の合計() {
+  benchmark::DoNotOptimize(
+      db::scalar(共通接続, "SELECT SUM(数量) FROM 商品月計 WHERE 処理年月 <= ?", {選択月}).toDouble());
+}
+
+// A remake with the count day 日時, beside the month scan of the same book
+// and the bare sum of its month totals.
+void 再作成(benchmark::State& state, 帳簿種類 種類, const QString& 日時) {
+  帳簿用意(種類);
+  棚卸日設定(日時);
+  const double 床 = 最短(一月の索引走査), 月計床 = 最短(月計の素の合計);
+  QElapsedTimer 計;
+  qint64 ns = 0;
+  for (auto _ : state) {
+    計.start();
+    棚卸し::在庫調整テーブル再作成(選択月);
+    ns += 計.nsecsElapsed();
+  }
+  state.counters["rows"] = double(棚卸し::FUN調整用データの有無(選択月));
+  state.counters["scan_ms"] = 床 / 1e6;
+  state.counters["x_scan"] = double(ns) / double(state.iterations()) / 床;
+  state.counters["totals_ms"] = 月計床 / 1e6;
+  state.counters["x_totals"] = double(ns) / double(state.iterations()) / 月計床;
+  棚卸日設定("2026/04/30 23:59:59");
+}
+
 void BM_一月の索引走査(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(
-        db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 処理年月 = ?", {選択月}).toDouble());
+  帳簿用意(帳簿種類::一年);
+  for (auto _ : state) 一月の索引走査();
 }
 
 void BM_棚卸表新規作成(benchmark::State& state) {
+  帳簿用意(帳簿種類::一年);
   for (auto _ : state) 棚卸し::在庫調整テーブル新規作成(選択月);
   state.counters["rows"] = double(棚卸し::FUN調整用データの有無(選択月));
 }
 
-void BM_棚卸表再作成_月末(benchmark::State& state) {
-  棚卸日設定("2026/04/30 23:59:59");
-  for (auto _ : state) 棚卸し::在庫調整テーブル再作成(選択月);
-  state.counters["rows"] = double(棚卸し::FUN調整用データの有無(選択月));
-}
-
-void BM_棚卸表再作成_月半ば(benchmark::State& state) {
-  棚卸日設定("2026/04/15 23:59:59");
-  for (auto _ : state) 棚卸し::在庫調整テーブル再作成(選択月);
-  state.counters["rows"] = double(棚卸し::FUN調整用データの有無(選択月));
-  棚卸日設定("2026/04/30 23:59:59");
-}
+void BM_棚卸表再作成_月末(benchmark::State& state) { 再作成(state, 帳簿種類::一年, "2026/04/30 23:59:59"); }
+void BM_棚卸表再作成_月半ば(benchmark::State& state) { 再作成(state, 帳簿種類::一年, "2026/04/15 23:59:59"); }
+void BM_十年_棚卸表再作成_月末(benchmark::State& state) { 再作成(state, 帳簿種類::十年, "2026/04/30 23:59:59"); }
+void BM_十年_棚卸表再作成_月半ば(benchmark::State& state) { 再作成(state, 帳簿種類::十年, "2026/04/15 23:59:59"); }
 
 #define STOCKTAKING_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
 STOCKTAKING_BENCH(BM_一月の索引走査);
 STOCKTAKING_BENCH(BM_棚卸表新規作成);
 STOCKTAKING_BENCH(BM_棚卸表再作成_月末);
 STOCKTAKING_BENCH(BM_棚卸表再作成_月半ば);
+STOCKTAKING_BENCH(BM_十年_棚卸表再作成_月末);
+STOCKTAKING_BENCH(BM_十年_棚卸表再作成_月半ば);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
+  return ベンチ実行(argc, argv, [] {}, [] { 帳簿.reset(); });
 }

@@ -260,6 +260,37 @@ class TestGrid : public QObject {
     QCOMPARE(g.Row(), 0);
   }
 
+  // A refill that fails after some rows: the grid is left as one that found
+  // nothing, drawing again, and the error reaches the caller; the next fill
+  // works as ever.
+  void fillThatFailsMidway() {
+    db::Connection c;
+    c.create(QStringLiteral(":memory:"));
+    db::execScript(c, QStringLiteral("CREATE TABLE t (n INTEGER);"
+                                     "INSERT INTO t VALUES (1), (2), (3);"));
+    FlexGrid g;
+    {
+      db::Query q(c, QStringLiteral("SELECT n FROM t ORDER BY n"));
+      QCOMPARE(g.fill(q), 3);
+    }
+    QCOMPARE(g.Rows(), 4);
+    {
+      // json() refuses the third row's text only when that row is stepped to.
+      db::Query q(c, QStringLiteral("SELECT CASE WHEN n < 3 THEN n ELSE json('{' || n) END AS n FROM t"));
+      QVERIFY_THROWS_EXCEPTION(db::DbError, g.fill(q));
+    }
+    QCOMPARE(g.Rows(), 2);
+    QCOMPARE(g.Cols(), 2);
+    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("n"));
+    QCOMPARE(g.TextMatrix(1, 1), QString());
+    QVERIFY(g.Redraw());
+    {
+      db::Query q(c, QStringLiteral("SELECT n FROM t ORDER BY n"));
+      QCOMPARE(g.fill(q), 3);
+    }
+    QCOMPARE(g.TextMatrix(3, 1), QStringLiteral("3"));
+  }
+
   // Each stored type as the grid writes it: doubles with 15 digits, whole
   // ones without a point, integers and texts as they are.
   void fillWritesEachValue_data() {

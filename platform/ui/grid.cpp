@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
@@ -674,18 +675,29 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
 
 int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowWhenEmpty) {
   const int fields = query.columnCount();
-  std::vector<QString> texts;  // row after row, fields each
-  int fetched = 0;
-  while (query.next()) {
-    for (int i = 0; i < fields; ++i) texts.push_back(cellText(query, i));
-    ++fetched;
-  }
-
+  // The last rows go before the new ones are read: their memory then serves
+  // the new texts and items, which makes a refill of a long list as cheap as
+  // a first fill. A read that fails leaves the grid as one that found
+  // nothing, and the error goes on to the caller.
   const bool redraw = Redraw();
   setRedraw(false);
   quiet_ = true;
   table_->setRowCount(0);
   quiet_ = false;
+  std::vector<QString> texts;  // row after row, fields each
+  int fetched = 0;
+  std::exception_ptr failed;
+  try {
+    while (query.next()) {
+      for (int i = 0; i < fields; ++i) texts.push_back(cellText(query, i));
+      ++fetched;
+    }
+  } catch (...) {
+    failed = std::current_exception();
+    texts.clear();
+    fetched = 0;
+  }
+
   setCols(fixedCols_ + fields);
   const int cols = Cols();
   for (int c = 0; c < cols; ++c) {
@@ -715,6 +727,7 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
   quiet_ = false;
   resync();
   setRedraw(redraw);
+  if (failed) std::rethrow_exception(failed);
   return fetched;
 }
 
