@@ -1063,18 +1063,20 @@ class TestWaysOut : public QObject {
     const 出口& o = s.出口一覧[出口番号];
     店 shop;
     bool 閉 = false;
+    QString 残り;
     待ち受け 待(s.名前, [&](QWidget* w) {
       QPointer<QWidget> p(w);
       QTRY_VERIFY2_WITH_TIMEOUT(w->isActiveWindow(), qPrintable(状況()), 5000);
       出る(w, o.道);
       閉 = 閉じた(p);
+      if (!閉) 残り = 状況();
       片付け(p);
     });
     仕込む(s.仕込み);
     QPointer<QWidget> w = screen_registry::作成(s.名前, shop.メニュー画面());
     const QVariant r = screen_registry::呼出し(w, s.手続き, s.引数);
     QVERIFY2(待.済み(), qPrintable(状況()));
-    QVERIFY(閉);
+    QVERIFY2(閉, qPrintable("still open: " + 残り));
     QCOMPARE(s.返却位置 < 0 ? r.toString() : r.toStringList().value(s.返却位置), o.返却);
     delete w;
   }
@@ -1092,13 +1094,15 @@ class TestWaysOut : public QObject {
     店 shop;
     値("DELETE FROM フォーム初期値 WHERE FormName = ?", {s.名前});
     bool 閉 = false;
+    QString 残り;
     開く(shop, s, [&](QWidget* w) {
       QPointer<QWidget> p(w);
       出る(w, o.道);
       閉 = 閉じた(p);
+      if (!閉) 残り = 状況();
       片付け(p);
     });
-    QVERIFY(閉);
+    QVERIFY2(閉, qPrintable("still open: " + 残り));
     QCOMPARE(値("SELECT count(*) FROM フォーム初期値 WHERE FormName = ?", {s.名前}).toInt(), s.位置保存 ? 1 : 0);
   }
 
