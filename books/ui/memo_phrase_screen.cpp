@@ -12,7 +12,6 @@
 
 #include "books/memo_phrases.h"
 #include "books/ui/account_ui_parts.h"
-#include "common/after_commit.h"
 #include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/reading_filter.h"
@@ -205,9 +204,7 @@ bool MemoPhraseScreen::一行保存(int i) {
 }
 
 void MemoPhraseScreen::保存後の再表示(const QString& 保存済み) {
-  確定後失敗 後;
-  確定後手順(後, QStringLiteral("摘要文の 再表示"), [this] { 一覧の表示(摘要文行数); });
-  確定後障害表示(this, 保存済み, 後);
+  確定後の一手順(this, 保存済み, QStringLiteral("摘要文の 再表示"), [this] { 一覧の表示(摘要文行数); });
 }
 
 int16_t MemoPhraseScreen::FUNコード点検(int i) {

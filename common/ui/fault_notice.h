@@ -6,6 +6,7 @@
 #include <QMetaObject>
 #include <QWidget>
 #include <exception>
+#include <utility>
 
 #include "common/after_commit.h"
 #include "platform/msgbox.h"
@@ -63,6 +64,15 @@ inline bool 確定後障害表示(const QObject* 画面, const QString& 保存�
   if (!失敗) return false;
   障害表示(画面, [&] { std::rethrow_exception(失敗.例外); }, 確定後前置き(保存済み, 失敗.手順));
   return true;
+}
+
+// The common case: one step 手順 (f) after 保存済み was committed, its
+// failure told as above; true when it failed.
+template <class F>
+bool 確定後の一手順(const QObject* 画面, const QString& 保存済み, const QString& 手順, F&& f) {
+  確定後失敗 後;
+  確定後手順(後, 手順, std::forward<F>(f));
+  return 確定後障害表示(画面, 保存済み, 後);
 }
 
 // An input (a key, a click caught by an event filter) whose work failed is

@@ -352,9 +352,7 @@ int16_t RateTableScreen::FUN保存前点検(int i) {
 
 // Stored once committed: a redraw that fails now is told after it.
 void RateTableScreen::保存後の再表示(const QString& 済み, const std::function<void()>& f) {
-  確定後失敗 後;
-  確定後手順(後, QStringLiteral("金利表の 再表示"), f);
-  確定後障害表示(this, 済み, 後);
+  確定後の一手順(this, 済み, QStringLiteral("金利表の 再表示"), f);
 }
 
 void RateTableScreen::利率保存(const QString& 区分, int i) {

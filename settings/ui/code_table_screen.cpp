@@ -242,9 +242,7 @@ void CodeTableScreen::ID又は並び順ラベル押した時(int i) {
 }
 
 void CodeTableScreen::保存後の再表示(const QString& 済み, const std::function<void()>& 再表示) {
-  確定後失敗 後;
-  確定後手順(後, QStringLiteral("一覧の 再表示"), 再表示);
-  確定後障害表示(this, 済み, 後);
+  確定後の一手順(this, 済み, QStringLiteral("一覧の 再表示"), 再表示);
 }
 
 void CodeTableScreen::作り直し(int 次行) {
