@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <memory>
 #include <stdexcept>
 
@@ -124,45 +124,37 @@ void BM_素の商品一覧(benchmark::State& s) { 読む(素の商品一覧, s);
 
 // The recent list into the grid as the picker shows it: a fixed column and
 // the list's fourteen; beside it the bare read, the list's own read
-// (BM_最近月_条件なし) as list_ms and the cells alone as cells_ms.
+// (BM_最近月_条件なし) as list_ms, and the grid's own floor as strings_ms:
+// the same rows read into plain strings kept to the next read, the last
+// read's strings dropped first as the grid's refill drops its texts;
+// x_strings is the grid's time over it.
 void BM_升目表示_最近月(benchmark::State& state) {
   FlexGrid g;
   g.setFixedCols(1);
   g.setCols(列数 + 1);
   const 検索文 s = 最近月検索文(条件なし(), 1, 選択月);
   state.counters["list_ms"] = 最短([&] { 読み切る(s); }) / 1e6;
-  // The cells' own floor: the same texts, read beforehand and copied anew
-  // each time, put into a bare table widget one plain item a cell, the last
-  // fill's items dropped first as the grid's refill drops them.
   std::vector<QString> 文字;
-  int 行数 = 0, 列 = 0;
-  {
+  const double 文字床 = 最短([&] {
+    std::vector<QString>().swap(文字);
     db::Query q(共通接続, s.SQL, s.引数);
-    列 = q.columnCount();
-    for (; q.next(); ++行数)
+    const int 列 = q.columnCount();
+    while (q.next())
       for (int c = 0; c < 列; ++c) 文字.push_back(q.text(c));
-  }
-  QTableWidget 表;
-  表.setColumnCount(列 + 1);
-  state.counters["cells_ms"] = 最短([&] {
-                                 表.setRowCount(0);
-                                 表.setRowCount(行数 + 1);
-                                 const bool b = 表.model()->blockSignals(true);
-                                 for (int r = 0; r < 行数; ++r)
-                                   for (int c = 0; c <= 列; ++c)
-                                     if (c == 0) {
-                                       表.setItem(r + 1, c, new QTableWidgetItem());
-                                     } else {
-                                       const QString& t = 文字[size_t(r * 列 + c - 1)];
-                                       表.setItem(r + 1, c, new QTableWidgetItem(QString(t.constData(), t.size())));
-                                     }
-                                 表.model()->blockSignals(b);
-                               }) /
-                               1e6;
-  床と共に(state, [&] {
-    db::Query q(共通接続, s.SQL, s.引数);
-    return g.fill(q, 見出し一覧(), true);
   });
+  benchmark::DoNotOptimize(文字.data());
+  std::vector<QString>().swap(文字);
+  state.counters["strings_ms"] = 文字床 / 1e6;
+  QElapsedTimer 計;
+  qint64 ns = 0;
+  床と共に(state, [&] {
+    計.start();
+    db::Query q(共通接続, s.SQL, s.引数);
+    const int n = g.fill(q, 見出し一覧(), true);
+    ns += 計.nsecsElapsed();
+    return n;
+  });
+  state.counters["x_strings"] = double(ns) / double(state.iterations()) / 文字床;
 }
 
 #define PICKER_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)

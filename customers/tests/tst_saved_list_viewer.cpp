@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "common/eras.h"
 #include "common/globals.h"
@@ -54,7 +54,7 @@ QList<bool> 色(FlexGrid* g) {
 }
 
 void クリック(FlexGrid* g, int row, int col) {
-  QTableWidget* t = g->table();
+  QTableView* t = g->table();
   const QRect rc = row == 0 ? QRect(t->horizontalHeader()->sectionViewportPosition(col) + 2, 2, 4, 4)
                             : t->visualRect(t->model()->index(row - 1, col));
   QWidget* w = row == 0 ? t->horizontalHeader()->viewport() : t->viewport();

@@ -12,7 +12,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
-#include <QTableWidget>
+#include <QTableView>
 #include "common/ui/screen_registry.h"
 #include "customers/ui/screens.h"
 #include "direct_mail/tests/dm_fixture.h"
@@ -51,7 +51,7 @@ class FakeViewer : public QWidget {
 };
 
 void 格子押下(FlexGrid* g, int 行, int 列) {
-  QTableWidget* t = g->table();
+  QTableView* t = g->table();
   const QRect r = t->visualRect(t->model()->index(行 - 1, 列));
   // The fixed column is shown by the view laid over the table.
   QWidget* v = 列 < 1 && g->frozenTable()->isVisible() ? g->frozenTable()->viewport() : t->viewport();

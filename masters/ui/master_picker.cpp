@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "common/globals.h"
 #include "common/ui/fault_notice.h"

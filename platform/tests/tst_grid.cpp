@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QHeaderView>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "platform/db.h"
 #include "platform/screen.h"
@@ -291,6 +291,73 @@ class TestGrid : public QObject {
     QCOMPARE(g.TextMatrix(3, 1), QStringLiteral("3"));
   }
 
+  // A long filled list: the colours a screen sets stay with their rows
+  // through sorts (of a part of the rows too), the table draws what the
+  // grid answers, and rows and columns that go take their texts and colours
+  // with them.
+  void coloursOfALongFilledList() {
+    db::Connection c;
+    c.create(QStringLiteral(":memory:"));
+    FlexGrid g;
+    {
+      db::Query q(c, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                                    "SELECT i, printf('k%03d', i % 7) AS k FROM n"));
+      QCOMPARE(g.fill(q), 500);
+    }
+    g.setColAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    g.setCellBackColor(500, 1, 255);
+    g.setCellForeColor(250, 2, 0xFF0000);
+    g.setCellBackColor(3, 0, 0x00FF00);  // a fixed cell
+    g.setCellBackColor(0, 2, 0xC0FFFF);  // a heading
+    g.Sort(FlexGrid::GenericDescending, 1);  // row r holds 501 - r
+    QCOMPARE(g.TextMatrix(1, 1), QStringLiteral("500"));
+    QCOMPARE(g.TextMatrix(498, 1), QStringLiteral("3"));
+    QCOMPARE(g.CellBackColor(1, 1), 255);
+    QCOMPARE(g.CellForeColor(251, 2), 0xFF0000);
+    QCOMPARE(g.CellBackColor(498, 0), 0x00FF00);
+    QCOMPARE(g.CellBackColor(0, 2), 0xC0FFFF);
+    QCOMPARE(g.CellBackColor(500, 1), 0xFFFFFF);
+    QCOMPARE(g.CellForeColor(250, 2), 0);
+
+    const QAbstractItemModel* m = g.table()->model();
+    const QColor button = g.palette().color(QPalette::Button);
+    QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("500"));
+    QCOMPARE(m->index(0, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    QCOMPARE(m->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(m->index(0, 2).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(m->index(250, 2).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 255));
+    QCOMPARE(m->index(497, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0, 255, 0));
+    QCOMPARE(m->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), button);
+    QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("k"));
+    QCOMPARE(m->headerData(2, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 192));
+
+    // Rows 2 to 4 hold 499, 498, 497, keyed k002, k001, k000.
+    g.setCellBackColor(2, 2, 255);
+    g.setCurrent(2, 2);
+    g.setRowSel(4);
+    g.SortSelection(FlexGrid::StringAscending);
+    QCOMPARE(g.TextMatrix(2, 1), QStringLiteral("497"));
+    QCOMPARE(g.TextMatrix(4, 1), QStringLiteral("499"));
+    QCOMPARE(g.CellBackColor(4, 2), 255);
+    QCOMPARE(g.CellBackColor(2, 2), 0xFFFFFF);
+    QCOMPARE(g.CellBackColor(1, 1), 255);
+    QCOMPARE(g.CellForeColor(251, 2), 0xFF0000);
+
+    g.setRows(100);
+    g.setRows(501);
+    QCOMPARE(g.TextMatrix(498, 1), QString());
+    QCOMPARE(g.cellBackground(498, 0), button);
+    QCOMPARE(g.CellForeColor(251, 2), 0);
+    QCOMPARE(g.TextMatrix(99, 1), QStringLiteral("402"));
+    g.setCols(2);
+    g.setCols(3);
+    QCOMPARE(g.TextMatrix(0, 2), QString());
+    QCOMPARE(g.cellBackground(0, 2), button);
+    QCOMPARE(g.TextMatrix(4, 2), QString());
+    QCOMPARE(g.CellBackColor(4, 2), 0xFFFFFF);
+    QCOMPARE(g.CellBackColor(1, 1), 255);
+  }
+
   // Each stored type as the grid writes it: doubles with 15 digits, whole
   // ones without a point, integers and texts as they are.
   void fillWritesEachValue_data() {
@@ -539,7 +606,7 @@ class TestGrid : public QObject {
     g.table()->horizontalScrollBar()->setValue(0);
     g.setCurrent(1, fixed);
     g.setFocus();
-    const QTableWidget* t = g.table();
+    const QTableView* t = g.table();
     const int covered = fixed == 0 ? 0 : g.frozenTable()->width();
     auto beside = [&] {
       const int left = t->columnViewportPosition(g.Col());

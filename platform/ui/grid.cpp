@@ -5,12 +5,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <memory>
+#include <functional>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -45,36 +47,236 @@ QString cellText(const db::Query& q, int i) {
   return q.value(i).toString();
 }
 
-// A cell a query filled: it holds its text beside the item's other roles
-// until something sets the text, which spares a copy of the column's roles
-// and a QVariant per cell.
-class FilledItem : public QTableWidgetItem {
- public:
-  FilledItem(const QTableWidgetItem& look, const QString& text) : QTableWidgetItem(look), text_(text) {}
-  QTableWidgetItem* clone() const override { return new FilledItem(*this); }
-  QVariant data(int role) const override {
-    if (!set_ && (role == Qt::DisplayRole || role == Qt::EditRole)) return text_;
-    return QTableWidgetItem::data(role);
-  }
-  void setData(int role, const QVariant& value) override {
-    if (role == Qt::DisplayRole || role == Qt::EditRole) {
-      set_ = true;
-      text_ = QString();
-    }
-    QTableWidgetItem::setData(role, value);
-  }
-
- private:
-  QString text_;
-  bool set_ = false;
-};
-
 }  // namespace
 
-// The table itself: the mouse and the keyboard as the flex grid has them.
-class FlexGrid::Table : public QTableWidget {
+// The cells. A column's texts are either none (every cell blank) or one a
+// data row, as fill() reads them; colours are kept only for the cells a
+// screen has coloured, by cell. What the grid draws by itself (the fixed
+// columns' look, the columns' alignments) is worked out as it is asked for.
+class FlexGrid::Model : public QAbstractTableModel {
  public:
-  explicit Table(FlexGrid* grid) : QTableWidget(grid), grid_(grid) {}
+  struct Look {
+    QColor back, fore;  // invalid: the grid's own
+    bool empty() const { return !back.isValid() && !fore.isValid(); }
+  };
+  struct Column {
+    std::vector<QString> texts;  // empty, or rows_ of them
+    QString heading;
+    Look headingLook;
+  };
+
+  explicit Model(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(cols_.size()); }
+  Qt::ItemFlags flags(const QModelIndex& i) const override {
+    return i.isValid() ? Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+  }
+  QVariant data(const QModelIndex& i, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  int rows() const { return rows_; }
+  int cols() const { return int(cols_.size()); }
+
+  const QString& text(int r, int c) const {
+    static const QString blank;
+    const std::vector<QString>& t = cols_[size_t(c)].texts;
+    return t.empty() ? blank : t[size_t(r)];
+  }
+  void setText(int r, int c, const QString& s) {
+    std::vector<QString>& t = cols_[size_t(c)].texts;
+    if (t.empty()) t.resize(size_t(rows_));
+    t[size_t(r)] = s;
+    const QModelIndex i = index(r, c);
+    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+  }
+  Look look(int r, int c) const { return looks_.value(key(r, c)); }
+  void setLook(int r, int c, const Look& l) {
+    if (l.empty())
+      looks_.remove(key(r, c));
+    else
+      looks_.insert(key(r, c), l);
+    const QModelIndex i = index(r, c);
+    emit dataChanged(i, i, {Qt::BackgroundRole, Qt::ForegroundRole});
+  }
+
+  const Column& column(int c) const { return cols_[size_t(c)]; }
+  void setHeading(int c, const QString& s) {
+    cols_[size_t(c)].heading = s;
+    emit headerDataChanged(Qt::Horizontal, c, c);
+  }
+  void setHeadingLook(int c, const Look& l) {
+    cols_[size_t(c)].headingLook = l;
+    emit headerDataChanged(Qt::Horizontal, c, c);
+  }
+  // Every heading at once, the views told once.
+  void setHeadings(const std::function<QString(int)>& heading) {
+    for (int c = 0; c < cols(); ++c) cols_[size_t(c)].heading = heading(c);
+    if (cols() > 0) emit headerDataChanged(Qt::Horizontal, 0, cols() - 1);
+  }
+
+  void setRowCount(int n);
+  void setColumnCount(int n);
+  // The looks of the columns from c1 to c2 have changed, every row of them.
+  void columnsChanged(int c1, int c2) {
+    if (rows_ > 0 && c1 <= c2) emit dataChanged(index(0, c1), index(rows_ - 1, c2));
+  }
+  // Calls f on every coloured cell of the columns from c1 to c2; a look f
+  // leaves empty goes.
+  template <typename F>
+  void editLooks(int c1, int c2, F f) {
+    looks_.removeIf([&](QHash<quint64, Look>::iterator it) {
+      const int c = colOf(it.key());
+      if (c < c1 || c > c2) return false;
+      f(c, it.value());
+      return it.value().empty();
+    });
+  }
+  // No data rows, every text and colour of the cells gone; the headings stay.
+  void clearRows();
+  // The rows of a fill into a grid without data rows: texts[f] holds the
+  // column firstCol + f, empty or `rows` long.
+  void takeRows(int rows, std::vector<std::vector<QString>>& texts, int firstCol);
+  // The rows from base on take the order `order` gives (new position to
+  // old), their texts and colours with them.
+  void reorder(int base, const std::vector<int>& order);
+
+ private:
+  static quint64 key(int r, int c) { return quint64(quint32(r)) << 32 | quint32(c); }
+  static int rowOf(quint64 k) { return int(k >> 32); }
+  static int colOf(quint64 k) { return int(quint32(k)); }
+
+  FlexGrid* grid_;
+  int rows_ = 0;
+  std::vector<Column> cols_;
+  QHash<quint64, Look> looks_;
+};
+
+QVariant FlexGrid::Model::data(const QModelIndex& i, int role) const {
+  if (!i.isValid()) return {};
+  const int r = i.row(), c = i.column();
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      return text(r, c);
+    case Qt::BackgroundRole: {
+      const auto it = looks_.constFind(key(r, c));
+      if (it != looks_.cend() && it->back.isValid()) return QBrush(it->back);
+      if (c < grid_->fixedCols_) return grid_->palette().brush(QPalette::Button);
+      return {};
+    }
+    case Qt::ForegroundRole: {
+      const auto it = looks_.constFind(key(r, c));
+      if (it != looks_.cend() && it->fore.isValid()) return QBrush(it->fore);
+      return {};
+    }
+    case Qt::TextAlignmentRole:
+      return int(c < grid_->fixedCols_ ? Qt::AlignLeft | Qt::AlignVCenter : grid_->alignments_[c]);
+    default:
+      return {};
+  }
+}
+
+QVariant FlexGrid::Model::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= cols()) return {};
+  const Column& col = cols_[size_t(section)];
+  switch (role) {
+    case Qt::DisplayRole:
+      return col.heading;
+    case Qt::BackgroundRole:
+      return col.headingLook.back.isValid() ? QVariant(QBrush(col.headingLook.back)) : QVariant();
+    case Qt::ForegroundRole:
+      return col.headingLook.fore.isValid() ? QVariant(QBrush(col.headingLook.fore)) : QVariant();
+    default:
+      return {};
+  }
+}
+
+void FlexGrid::Model::setRowCount(int n) {
+  if (n == rows_) return;
+  const auto fit = [n](std::vector<QString>& t) {
+    if (t.empty()) return;
+    if (n == 0)
+      std::vector<QString>().swap(t);
+    else
+      t.resize(size_t(n));
+  };
+  if (n < rows_) {
+    beginRemoveRows({}, n, rows_ - 1);
+    for (Column& c : cols_) fit(c.texts);
+    looks_.removeIf([n](QHash<quint64, Look>::iterator it) { return rowOf(it.key()) >= n; });
+    rows_ = n;
+    endRemoveRows();
+  } else {
+    beginInsertRows({}, rows_, n - 1);
+    for (Column& c : cols_) fit(c.texts);
+    rows_ = n;
+    endInsertRows();
+  }
+}
+
+void FlexGrid::Model::setColumnCount(int n) {
+  if (n == cols()) return;
+  if (n < cols()) {
+    beginRemoveColumns({}, n, cols() - 1);
+    cols_.resize(size_t(n));
+    looks_.removeIf([n](QHash<quint64, Look>::iterator it) { return colOf(it.key()) >= n; });
+    endRemoveColumns();
+  } else {
+    beginInsertColumns({}, cols(), n - 1);
+    cols_.resize(size_t(n));
+    endInsertColumns();
+  }
+}
+
+void FlexGrid::Model::clearRows() {
+  beginResetModel();
+  rows_ = 0;
+  for (Column& c : cols_) std::vector<QString>().swap(c.texts);
+  looks_.clear();
+  endResetModel();
+}
+
+void FlexGrid::Model::takeRows(int rows, std::vector<std::vector<QString>>& texts, int firstCol) {
+  if (rows <= 0) return;
+  beginInsertRows({}, 0, rows - 1);
+  rows_ = rows;
+  for (size_t f = 0; f < texts.size(); ++f) {
+    std::vector<QString>& t = cols_[size_t(firstCol) + f].texts;
+    if (texts[f].size() == size_t(rows)) t.swap(texts[f]);
+    else t.clear();
+  }
+  endInsertRows();
+}
+
+void FlexGrid::Model::reorder(int base, const std::vector<int>& order) {
+  const size_t n = order.size();
+  std::vector<QString> moved(n);
+  for (Column& c : cols_) {
+    if (c.texts.empty()) continue;
+    for (size_t i = 0; i < n; ++i) moved[i] = std::move(c.texts[size_t(base + order[i])]);
+    for (size_t i = 0; i < n; ++i) c.texts[size_t(base) + i] = std::move(moved[i]);
+  }
+  if (!looks_.isEmpty()) {
+    std::vector<int> to(n);  // old position to new
+    for (size_t i = 0; i < n; ++i) to[size_t(order[i])] = int(i);
+    QHash<quint64, Look> looks;
+    looks.reserve(looks_.size());
+    for (auto it = looks_.cbegin(); it != looks_.cend(); ++it) {
+      const int r = rowOf(it.key());
+      const bool moves = r >= base && r < base + int(n);
+      looks.insert(key(moves ? base + to[size_t(r - base)] : r, colOf(it.key())), it.value());
+    }
+    looks_.swap(looks);
+  }
+  if (cols() > 0) emit dataChanged(index(base, 0), index(base + int(n) - 1, cols() - 1));
+}
+
+
+// The table itself: the mouse and the keyboard as the flex grid has them.
+class FlexGrid::Table : public QTableView {
+ public:
+  explicit Table(FlexGrid* grid) : QTableView(grid), grid_(grid) {}
 
   // A current cell in a free column is brought into view beside the fixed
   // columns, not under them; one in a fixed column scrolls only up or down.
@@ -83,9 +285,9 @@ class FlexGrid::Table : public QTableWidget {
  protected:
   // The keyboard never enters the fixed column.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
-    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    const QModelIndex to = QTableView::moveCursor(action, modifiers);
     if (!to.isValid() || to.column() >= grid_->fixedCols_) return to;
-    for (int c = grid_->fixedCols_; c < columnCount(); ++c)
+    for (int c = grid_->fixedCols_; c < model()->columnCount(); ++c)
       if (!isColumnHidden(c)) return model()->index(to.row(), c);
     return currentIndex();
   }
@@ -93,11 +295,11 @@ class FlexGrid::Table : public QTableWidget {
   void keyboardSearch(const QString&) override {}
 
   void updateGeometries() override {
-    QTableWidget::updateGeometries();
+    QTableView::updateGeometries();
     grid_->placeFrozen();
   }
   void resizeEvent(QResizeEvent* e) override {
-    QTableWidget::resizeEvent(e);
+    QTableView::resizeEvent(e);
     grid_->placeFrozen();
   }
 
@@ -154,7 +356,7 @@ class FlexGrid::Frozen : public QTableView {
 void FlexGrid::Table::scrollTo(const QModelIndex& index, ScrollHint hint) {
   QScrollBar* bar = horizontalScrollBar();
   const int before = bar->value();
-  QTableWidget::scrollTo(index, hint);
+  QTableView::scrollTo(index, hint);
   if (!index.isValid() || isColumnHidden(index.column())) return;
   if (index.column() < grid_->fixedCols_) {
     bar->setValue(before);
@@ -165,7 +367,8 @@ void FlexGrid::Table::scrollTo(const QModelIndex& index, ScrollHint hint) {
   if (left < covered) bar->setValue(bar->value() + left - covered);
 }
 
-FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), table_(new Table(this)) {
+FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), model_(new Model(this)), table_(new Table(this)) {
+  table_->setModel(model_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(table_);
@@ -198,13 +401,13 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), table_(new Table(this)) {
   table_->installEventFilter(this);
   // Sideways by pixels: the fixed columns' view covers the left of the table.
   table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-  connect(table_, &QTableWidget::currentCellChanged, this,
-          [this](int r, int c, int, int) { onCurrentChanged(r, c); });
+  connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& i, const QModelIndex&) { onCurrentChanged(i.row(), i.column()); });
 
   frozen_ = new Frozen(this, table_);
   frozen_->setObjectName(QStringLiteral("固定列"));
   frozen_->setHorizontalHeader(new FrozenHeader(head, frozen_));
-  frozen_->setModel(table_->model());
+  frozen_->setModel(model_);
   frozen_->setSelectionModel(table_->selectionModel());
   frozen_->setFocusPolicy(Qt::NoFocus);
   frozen_->setFrameShape(QFrame::NoFrame);
@@ -244,8 +447,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), table_(new Table(this)) {
   });
   connect(table_->verticalHeader(), &QHeaderView::sectionResized, this,
           [this](int r, int, int size) { frozen_->setRowHeight(r, size); });
-  connect(table_->model(), &QAbstractItemModel::columnsInserted, this, [this] { syncFrozenColumns(); });
-  connect(table_->model(), &QAbstractItemModel::columnsRemoved, this, [this] { syncFrozenColumns(); });
+  connect(model_, &QAbstractItemModel::columnsInserted, this, [this] { syncFrozenColumns(); });
+  connect(model_, &QAbstractItemModel::columnsRemoved, this, [this] { syncFrozenColumns(); });
 
   // The flex grid starts with one heading row, one data row, one fixed
   // column and one free column.
@@ -255,12 +458,12 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), table_(new Table(this)) {
   applyRowHeight();
 }
 
-QTableWidget* FlexGrid::table() const { return table_; }
+QTableView* FlexGrid::table() const { return table_; }
 QTableView* FlexGrid::frozenTable() const { return frozen_; }
 
 int FlexGrid::frozenWidth() const {
   int w = 0;
-  for (int c = 0; c < fixedCols_ && c < table_->columnCount(); ++c)
+  for (int c = 0; c < fixedCols_ && c < model_->cols(); ++c)
     if (!table_->isColumnHidden(c)) w += table_->columnWidth(c);
   return w;
 }
@@ -273,7 +476,7 @@ void FlexGrid::syncFrozenColumn(int col) {
 
 void FlexGrid::syncFrozenColumns() {
   if (!frozen_) return;
-  for (int c = 0; c < table_->columnCount(); ++c) syncFrozenColumn(c);
+  for (int c = 0; c < model_->cols(); ++c) syncFrozenColumn(c);
   placeFrozen();
 }
 
@@ -293,25 +496,25 @@ void FlexGrid::placeFrozen() {
   frozen_->raise();
 }
 
-int FlexGrid::Rows() const { return table_->rowCount() + 1; }
+int FlexGrid::Rows() const { return model_->rows() + 1; }
 
 void FlexGrid::setRows(int rows) {
   quiet_ = true;
-  table_->setRowCount(std::max(rows, 1) - 1);
+  model_->setRowCount(std::max(rows, 1) - 1);
   quiet_ = false;
   resync();
 }
 
-int FlexGrid::Cols() const { return table_->columnCount(); }
+int FlexGrid::Cols() const { return model_->cols(); }
 
 void FlexGrid::setCols(int cols) {
   cols = std::max(cols, fixedCols_);
-  const int before = table_->columnCount();
-  quiet_ = true;
-  table_->setColumnCount(cols);
-  quiet_ = false;
+  const int before = model_->cols();
   while (widths_.size() < cols) widths_.append(-1);
   while (alignments_.size() < cols) alignments_.append(Qt::AlignLeft | Qt::AlignVCenter);
+  quiet_ = true;
+  model_->setColumnCount(cols);
+  quiet_ = false;
   for (int c = before; c < cols; ++c) applyWidth(c);
   resync();
 }
@@ -321,25 +524,21 @@ void FlexGrid::setFixedCols(int cols) {
   if (cols == fixedCols_) return;
   const int before = fixedCols_;
   fixedCols_ = cols;
-  if (table_->columnCount() < cols) setCols(cols);
+  if (model_->cols() < cols) setCols(cols);
   // The columns that change sides change their look; their texts stay.
+  // Column 0 takes its side's own colour; a cell that leaves the fixed
+  // columns in the button colour turns white; others keep theirs.
+  const int c1 = std::min(before, cols), c2 = std::min(std::max(before, cols), model_->cols()) - 1;
   const QColor button = palette().color(QPalette::Button);
-  for (int c = std::min(before, cols); c < std::max(before, cols) && c < table_->columnCount(); ++c) {
-    const bool fixed = c < cols;
-    for (int r = 0; r < table_->rowCount(); ++r) {
-      QTableWidgetItem* it = table_->item(r, c);
-      if (!it) continue;
-      const QBrush b = it->background();
-      if (c == 0 || (fixed ? b.style() == Qt::NoBrush : b.color() == button))
-        it->setData(Qt::BackgroundRole, fixed ? QVariant(palette().brush(QPalette::Button)) : QVariant());
-      it->setTextAlignment(fixed ? Qt::AlignLeft | Qt::AlignVCenter : alignments_[c]);
-    }
-  }
+  model_->editLooks(c1, c2, [&](int c, Model::Look& l) {
+    if (c == 0 || (c >= cols && l.back == button)) l.back = QColor();
+  });
+  model_->columnsChanged(c1, c2);
   syncFrozenColumns();
   // The current cell leaves the fixed columns.
-  if (table_->rowCount() > 0 && col_ < fixedCols_ && firstFree() != col_) {
+  if (model_->rows() > 0 && col_ < fixedCols_ && firstFree() != col_) {
     quiet_ = true;
-    table_->setCurrentCell(std::max(row_ - 1, 0), firstFree());
+    moveTo(std::max(row_ - 1, 0), firstFree());
     quiet_ = false;
     resync();
   }
@@ -377,13 +576,7 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
   check(0, col);
   alignments_[col] = alignment;
   if (col < fixedCols_) return;
-  // The views hear of the column once, not once a cell.
-  QAbstractItemModel* model = table_->model();
-  const bool blocked = model->blockSignals(true);
-  for (int r = 0; r < table_->rowCount(); ++r)
-    if (QTableWidgetItem* it = table_->item(r, col)) it->setTextAlignment(alignment);
-  model->blockSignals(blocked);
-  if (table_->rowCount() > 0) emit model->dataChanged(model->index(0, col), model->index(table_->rowCount() - 1, col));
+  model_->columnsChanged(col, col);
 }
 
 void FlexGrid::setRow(int row) { setCurrent(row, col_); }
@@ -392,8 +585,10 @@ void FlexGrid::setCol(int col) { setCurrent(row_, col); }
 void FlexGrid::setCurrent(int row, int col) {
   check(row, col);
   if (row < 1) throw std::out_of_range("FlexGrid: the current cell is a data cell");
-  table_->setCurrentCell(row - 1, col);
+  moveTo(row - 1, col);
 }
+
+void FlexGrid::moveTo(int tableRow, int col) { table_->setCurrentIndex(model_->index(tableRow, col)); }
 
 void FlexGrid::onCurrentChanged(int tableRow, int col) {
   if (quiet_) return;
@@ -410,12 +605,12 @@ void FlexGrid::onCurrentChanged(int tableRow, int col) {
   emit enterCell(row_, col_);
 }
 
-int FlexGrid::firstFree() const { return std::min(fixedCols_, std::max(table_->columnCount() - 1, 0)); }
+int FlexGrid::firstFree() const { return std::min(fixedCols_, std::max(model_->cols() - 1, 0)); }
 
 void FlexGrid::resync() {
   quiet_ = true;
-  if (table_->rowCount() > 0 && table_->columnCount() > 0 && !table_->currentIndex().isValid())
-    table_->setCurrentCell(0, firstFree());
+  if (model_->rows() > 0 && model_->cols() > 0 && !table_->currentIndex().isValid())
+    moveTo(0, firstFree());
   quiet_ = false;
   const QModelIndex i = table_->currentIndex();
   row_ = i.isValid() ? i.row() + 1 : 0;
@@ -435,61 +630,51 @@ void FlexGrid::check(int row, int col) const {
                                 .toStdString());
 }
 
-QTableWidgetItem* FlexGrid::makeItem(int col) const {
-  auto* it = new QTableWidgetItem();
-  it->setFlags(Qt::ItemIsEnabled);
-  if (col < fixedCols_) {
-    it->setBackground(palette().brush(QPalette::Button));
-    it->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  } else {
-    it->setTextAlignment(alignments_[col]);
-  }
-  return it;
-}
-
-QTableWidgetItem* FlexGrid::cell(int row, int col) const {
-  check(row, col);
-  if (row == 0) {
-    QTableWidgetItem* it = table_->horizontalHeaderItem(col);
-    if (!it) {
-      it = new QTableWidgetItem();
-      table_->setHorizontalHeaderItem(col, it);
-    }
-    return it;
-  }
-  QTableWidgetItem* it = table_->item(row - 1, col);
-  if (!it) {
-    it = makeItem(col);
-    table_->setItem(row - 1, col, it);
-  }
-  return it;
-}
-
 QString FlexGrid::TextMatrix(int row, int col) const {
   check(row, col);
-  const QTableWidgetItem* it = row == 0 ? table_->horizontalHeaderItem(col) : table_->item(row - 1, col);
-  return it ? it->text() : QString();
+  return row == 0 ? model_->column(col).heading : model_->text(row - 1, col);
 }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString& text) { cell(row, col)->setText(text); }
+void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
+  check(row, col);
+  if (row == 0)
+    model_->setHeading(col, text);
+  else
+    model_->setText(row - 1, col, text);
+}
 
 QColor FlexGrid::cellBackground(int row, int col) const {
   check(row, col);
-  const QTableWidgetItem* it = row == 0 ? table_->horizontalHeaderItem(col) : table_->item(row - 1, col);
-  if (it && it->background().style() != Qt::NoBrush) return it->background().color();
+  const QColor c = row == 0 ? model_->column(col).headingLook.back : model_->look(row - 1, col).back;
+  if (c.isValid()) return c;
   return row == 0 || col < fixedCols_ ? palette().color(QPalette::Button) : 白;
 }
 
-void FlexGrid::setCellBackground(int row, int col, const QColor& c) { cell(row, col)->setBackground(c); }
+void FlexGrid::setCellBackground(int row, int col, const QColor& c) {
+  check(row, col);
+  Model::Look l = row == 0 ? model_->column(col).headingLook : model_->look(row - 1, col);
+  l.back = c;
+  if (row == 0)
+    model_->setHeadingLook(col, l);
+  else
+    model_->setLook(row - 1, col, l);
+}
 
 QColor FlexGrid::cellForeground(int row, int col) const {
   check(row, col);
-  const QTableWidgetItem* it = row == 0 ? table_->horizontalHeaderItem(col) : table_->item(row - 1, col);
-  if (it && it->foreground().style() != Qt::NoBrush) return it->foreground().color();
-  return 黒;
+  const QColor c = row == 0 ? model_->column(col).headingLook.fore : model_->look(row - 1, col).fore;
+  return c.isValid() ? c : 黒;
 }
 
-void FlexGrid::setCellForeground(int row, int col, const QColor& c) { cell(row, col)->setForeground(c); }
+void FlexGrid::setCellForeground(int row, int col, const QColor& c) {
+  check(row, col);
+  Model::Look l = row == 0 ? model_->column(col).headingLook : model_->look(row - 1, col);
+  l.fore = c;
+  if (row == 0)
+    model_->setHeadingLook(col, l);
+  else
+    model_->setLook(row - 1, col, l);
+}
 
 int FlexGrid::CellBackColor(int row, int col) const { return colour::toVb(cellBackground(row, col)); }
 void FlexGrid::setCellBackColor(int row, int col, long long vbColour) {
@@ -508,7 +693,7 @@ void FlexGrid::setMouse(int row, int col) {
 int FlexGrid::fixedColumnAt(int x) const {
   if (!frozenOn_ || x < 0) return -1;
   const QHeaderView* head = table_->horizontalHeader();
-  for (int c = 0; c < fixedCols_ && c < table_->columnCount(); ++c) {
+  for (int c = 0; c < fixedCols_ && c < model_->cols(); ++c) {
     if (table_->isColumnHidden(c)) continue;
     const int left = head->sectionPosition(c);
     if (x >= left && x < left + head->sectionSize(c)) return c;
@@ -539,7 +724,7 @@ void FlexGrid::mousePress(QMouseEvent* e, QPoint p) {
         rowSel_ = row;
         colSel_ = c;
       } else {
-        table_->setCurrentCell(at.tableRow, c);
+        moveTo(at.tableRow, c);
       }
     }
   }
@@ -612,22 +797,21 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
   check(lastRow, 0);
   const int base = firstRow - 1;  // table row of the first row sorted
   const int rows = lastRow - firstRow + 1;
-  const int cols = table_->columnCount();
   if (rows < 2) return;
 
   struct Key {
-    QString text;
+    const QString* text = nullptr;
     bool numeric = false;
     double number = 0;
   };
   const bool generic = mode == GenericAscending || mode == GenericDescending;
-  std::vector<std::vector<Key>> keys(static_cast<size_t>(rows));
+  const size_t width = size_t(toCol - fromCol + 1);
+  std::vector<Key> keys(size_t(rows) * width);  // row after row
   for (int r = 0; r < rows; ++r)
     for (int c = fromCol; c <= toCol; ++c) {
-      Key k;
-      if (const QTableWidgetItem* it = table_->item(base + r, c)) k.text = it->text();
-      if (generic) k.numeric = vb::IsNumeric(k.text, &k.number);
-      keys[size_t(r)].push_back(k);
+      Key& k = keys[size_t(r) * width + size_t(c - fromCol)];
+      k.text = &model_->text(base + r, c);
+      if (generic) k.numeric = vb::IsNumeric(*k.text, &k.number);
     }
 
   auto compare = [&](const Key& a, const Key& b) -> int {
@@ -636,13 +820,13 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
       case GenericDescending:
         if (a.numeric && b.numeric) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
         if (a.numeric != b.numeric) return a.numeric ? -1 : 1;  // a number before a text
-        return a.text.compare(b.text, Qt::CaseSensitive);
+        return a.text->compare(*b.text, Qt::CaseSensitive);
       case StringNoCaseAscending:
       case StringNoCaseDescending:
-        return a.text.compare(b.text, Qt::CaseInsensitive);
+        return a.text->compare(*b.text, Qt::CaseInsensitive);
       case StringAscending:
       case StringDescending:
-        return a.text.compare(b.text, Qt::CaseSensitive);
+        return a.text->compare(*b.text, Qt::CaseSensitive);
     }
     return 0;
   };
@@ -651,79 +835,55 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
   std::vector<int> order(static_cast<size_t>(rows));
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-    const auto& kx = keys[size_t(x)];
-    const auto& ky = keys[size_t(y)];
-    for (size_t i = 0; i < kx.size(); ++i) {
+    const Key* kx = &keys[size_t(x) * width];
+    const Key* ky = &keys[size_t(y) * width];
+    for (size_t i = 0; i < width; ++i) {
       const int d = compare(kx[i], ky[i]);
       if (d != 0) return descending ? d > 0 : d < 0;
     }
     return false;
   });
 
-  // Whole rows move, colours and the fixed column included; the current
-  // cell stays where it is.
-  const bool redraw = Redraw();
-  setRedraw(false);
-  std::vector<std::vector<QTableWidgetItem*>> taken(static_cast<size_t>(rows));
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) taken[size_t(r)].push_back(table_->takeItem(base + r, c));
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      if (QTableWidgetItem* it = taken[size_t(order[size_t(r)])][size_t(c)]) table_->setItem(base + r, c, it);
-  setRedraw(redraw);
+  // Whole rows move, colours and the fixed columns included; the current
+  // cell stays where it is. The keys point into the texts: they go first.
+  keys.clear();
+  model_->reorder(base, order);
 }
 
 int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowWhenEmpty) {
   const int fields = query.columnCount();
   // The last rows go before the new ones are read: their memory then serves
-  // the new texts and items, which makes a refill of a long list as cheap as
-  // a first fill. A read that fails leaves the grid as one that found
-  // nothing, and the error goes on to the caller.
+  // the new texts, which makes a refill of a long list as cheap as a first
+  // fill. A read that fails leaves the grid as one that found nothing, and
+  // the error goes on to the caller.
   const bool redraw = Redraw();
   setRedraw(false);
   quiet_ = true;
-  table_->setRowCount(0);
+  model_->clearRows();
   quiet_ = false;
-  std::vector<QString> texts;  // row after row, fields each
+  std::vector<std::vector<QString>> texts(size_t(std::max(fields, 0)));  // a column each
   int fetched = 0;
   std::exception_ptr failed;
   try {
     while (query.next()) {
-      for (int i = 0; i < fields; ++i) texts.push_back(cellText(query, i));
+      for (int i = 0; i < fields; ++i) texts[size_t(i)].push_back(cellText(query, i));
       ++fetched;
     }
   } catch (...) {
     failed = std::current_exception();
-    texts.clear();
+    for (std::vector<QString>& t : texts) std::vector<QString>().swap(t);
     fetched = 0;
   }
 
   setCols(fixedCols_ + fields);
-  const int cols = Cols();
-  for (int c = 0; c < cols; ++c) {
+  model_->setHeadings([&](int c) {
     const int f = c - fixedCols_;
-    cell(0, c)->setText(f < 0 ? QString() : f < headings.size() ? headings[f] : query.columnName(f));
-  }
+    return f < 0 ? QString() : f < headings.size() ? headings[f] : query.columnName(f);
+  });
   const int shown = fetched == 0 ? (blankRowWhenEmpty ? 1 : 0) : fetched;
   quiet_ = true;
-  table_->setRowCount(shown);
-  // Each cell takes the look of its column's first item, and the model tells
-  // the views once for all of them instead of once a cell.
-  std::vector<std::unique_ptr<QTableWidgetItem>> look;
-  for (int c = 0; c < cols; ++c) look.emplace_back(makeItem(c));
-  QAbstractItemModel* model = table_->model();
-  const bool blocked = model->blockSignals(true);
-  for (int r = 0; r < shown; ++r)
-    for (int c = 0; c < cols; ++c) {
-      const int f = c - fixedCols_;
-      QTableWidgetItem* it = f >= 0 && r < fetched
-                                 ? new FilledItem(*look[size_t(c)], texts[size_t(r) * size_t(fields) + size_t(f)])
-                                 : look[size_t(c)]->clone();
-      table_->setItem(r, c, it);
-    }
-  model->blockSignals(blocked);
-  if (shown > 0 && cols > 0) emit model->dataChanged(model->index(0, 0), model->index(shown - 1, cols - 1));
-  if (shown > 0) table_->setCurrentCell(0, firstFree());
+  model_->takeRows(shown, texts, fixedCols_);
+  if (shown > 0) moveTo(0, firstFree());
   quiet_ = false;
   resync();
   setRedraw(redraw);

@@ -1,5 +1,8 @@
 #pragma once
-// The read-only flex grid of the lists and pickers, over a QTableWidget.
+// The read-only flex grid of the lists and pickers: a table view over the
+// grid's own model, which keeps the texts column by column and only the
+// colours a screen has set, so that a long list costs little more than its
+// texts.
 //
 // Indexing is the flex grid's: row 0 is the heading (fixed, drawn as the
 // table's header), data rows are 1 .. Rows() - 1; columns are 0 .. Cols() - 1,
@@ -28,8 +31,6 @@
 
 class QMouseEvent;
 class QTableView;
-class QTableWidget;
-class QTableWidgetItem;
 
 namespace db {
 class Query;
@@ -121,7 +122,7 @@ class FlexGrid : public QWidget {
 
   // The table inside, for its look and for tests; its rows count from 0
   // without the heading.
-  QTableWidget* table() const;
+  QTableView* table() const;
   // The view that shows the fixed columns over the left of table(); hidden
   // while there are none or they are all of width 0.
   QTableView* frozenTable() const;
@@ -148,17 +149,18 @@ class FlexGrid : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  class Model;
   class Table;
   class Frozen;
   class FrozenHeader;
+  friend class Model;
   friend class Table;
   friend class Frozen;
 
   void check(int row, int col) const;
   int firstFree() const;  // the column a click on the fixed column enters
   void resync();          // Row()/Col() after a change of shape, without signals
-  QTableWidgetItem* cell(int row, int col) const;  // created on demand
-  QTableWidgetItem* makeItem(int col) const;
+  void moveTo(int tableRow, int col);  // the table's current index
   void applyWidth(int col);
   void applyRowHeight();
   void onCurrentChanged(int tableRow, int col);
@@ -181,6 +183,7 @@ class FlexGrid : public QWidget {
   void placeFrozen();
   void sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int lastRow);
 
+  Model* model_;
   Table* table_;
   Frozen* frozen_ = nullptr;
   bool frozenOn_ = false;

@@ -4,7 +4,7 @@
 // customers from the menu screen, exported to a workbook.
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"

@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "common/settings.h"
 #include "common/ui/screen_registry.h"
@@ -40,7 +40,7 @@ void 印(QAbstractButton* b) {
 }
 
 void 格子押下(FlexGrid* g, const QString& 顧客ID) {
-  QTableWidget* t = g->table();
+  QTableView* t = g->table();
   for (int r = 1; r < g->Rows(); ++r)
     if (g->TextMatrix(r, 3) == 顧客ID) {
       const QRect rc = t->visualRect(t->model()->index(r - 1, 3));

@@ -3,7 +3,7 @@
 // with a postal-code lookup.
 #include <QDialog>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "common/globals.h"
 #include "platform/db.h"
@@ -227,10 +227,10 @@ class TestFirstUse : public QObject {
         待ち受け 辞書 = 待ち受け("郵便番号辞書", [&提示](QWidget* d) {
           auto* g = 部品<FlexGrid>(d, "MSHFlexGrid1");
           QVERIFY(g);
-          QTableWidget* t = g->table();
-          QTRY_VERIFY(t->rowCount() >= 1);
-          QCOMPARE(t->item(0, 1)->text(), QString("1000001"));
-          提示 = t->item(0, 3)->text();
+          QTableView* t = g->table();
+          QTRY_VERIFY(t->model()->rowCount() >= 1);
+          QCOMPARE(t->model()->index(0, 1).data().toString(), QString("1000001"));
+          提示 = t->model()->index(0, 3).data().toString();
           const QRect r = t->visualRect(t->model()->index(0, 3));
           QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
         });

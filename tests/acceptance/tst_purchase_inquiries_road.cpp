@@ -4,7 +4,7 @@
 // and read back.
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "common/globals.h"
 #include "platform/ui/grid.h"
@@ -50,7 +50,7 @@ void 店の記録() {
 }
 
 void 押下(FlexGrid* g, int row, int col) {
-  QTableWidget* t = g->table();
+  QTableView* t = g->table();
   if (row == 0) {
     QTest::mouseClick(t->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(t->horizontalHeader()->sectionViewportPosition(col) + 4, 4));

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "platform/ui/grid.h"
 #include "tests/acceptance/shop.h"
@@ -19,7 +19,7 @@ int 列番号(FlexGrid* g, const QString& h) {
 }
 
 void 押下(FlexGrid* g, int row, int col) {
-  QTableWidget* t = g->table();
+  QTableView* t = g->table();
   if (row == 0) {
     QTest::mouseClick(t->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(t->horizontalHeader()->sectionViewportPosition(col) + 4, 4));

@@ -1,7 +1,7 @@
 #pragma once
 // Where a flex grid's data cell lies on the table's viewport, so that tests
 // press it as the user does (rows count from 1, as the grid's do).
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "platform/ui/grid.h"
@@ -9,7 +9,7 @@
 namespace testsupport {
 
 inline QPoint 升目位置(const FlexGrid* g, int row, int col) {
-  QTableWidget* t = g->table();
+  QTableView* t = g->table();
   return t->visualRect(t->model()->index(row - 1, col)).center();
 }
 
