@@ -224,13 +224,12 @@ struct 接続設定 {
   接続設定& operator=(const 接続設定&) = delete;
 };
 
-// Deletes a table's rows of the months up to M. Taking a row out of every
-// index one at a time costs more than making the indexes again from the
-// rows that stay once more rows go than stay; then the table's indexes are
-// dropped first and made again from their own SQL afterwards, inside the
-// caller's transaction, so a failure rolls the drop back too. The rows that
-// stay are counted no further than those that go: the count costs no more
-// than the rows going.
+// Deletes a table's rows of the months up to M. When more rows go than
+// stay, taking each out of every index costs more than making the indexes
+// again from the rows that stay: the table's indexes are dropped first and
+// made again from their own SQL after, inside the caller's transaction, so
+// a failure rolls the drop back as well. The rows that stay are counted no
+// further than the number going, so the count costs no more than they do.
 void 月の行削除(const QString& 表, const QString& M) {
   const QString t = db::識別子(表);
   const qlonglong 去る = db::scalar(共通接続, "SELECT count(*) FROM " + t + " WHERE 処理年月 <= ?", {M}).toLongLong();
