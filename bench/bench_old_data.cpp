@@ -169,7 +169,8 @@ void BM_古いデーター削除(benchmark::State& state) {
   state.counters["x_floor"] = 床秒 > 0 ? 秒 / 床秒 : 0;
   state.counters["aim_x"] = 40;
   state.counters["compaction_ms"] = 最適化秒 * 1000;
-  for (const auto& [段階, 段秒] : 段階秒) state.counters[(段階 + "_ms").toStdString()] = 段秒 * 1000;
+  // a step marked more than once (once per table) sums its shares
+  for (const auto& [段階, 段秒] : 段階秒) state.counters[(段階 + "_ms").toStdString()] += 段秒 * 1000;
 }
 BENCHMARK(BM_古いデーター削除)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -33,6 +33,12 @@ void 段階表示(const 経過表示& 表示, int v, const QString& 見出し) {
   if (表示.段階) 表示.段階(v, 見出し);
 }
 
+// The triggers that take a deleted line off the totals one row at a time.
+const QString 科目月計引金 = QStringLiteral("TRG_仕訳帳_月計_削除");
+const QString 商品月計引金 = QStringLiteral("TRG_商品出納帳_月計_削除");
+const QStringList 売掛計引金 = {QStringLiteral("TRG_売掛元帳_売掛計_削除"), QStringLiteral("TRG_仕訳帳_売掛計_削除"),
+                               QStringLiteral("TRG_主仕訳_売掛計_削除")};
+
 void 主仕訳追加(const QString& 番号, const QString& 日付, const QString& 摘要, const QString& M) {
   db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)",
            {番号, 日付, 摘要, 伝票, M});
@@ -72,6 +78,15 @@ double 年首棚卸額(db::Connection& 作業, const QString& M) {
   return q.number(0);
 }
 
+// Whether the book keeps the month totals of its lines: their triggers are there.
+bool 科目月計有り(db::Connection& c) {
+  return db::scalar(c,
+                    "SELECT count(*) FROM main.sqlite_master WHERE type = 'trigger' AND name IN "
+                    "('TRG_仕訳帳_月計_追加', ?, 'TRG_仕訳帳_月計_更新')",
+                    {科目月計引金})
+             .toInt() == 3;
+}
+
 void 元帳繰越(db::Connection& 作業, const QString& M, const QString& 番号) {
   int 件数 = 0;
   QStringList ids, names;
@@ -91,11 +106,15 @@ void 元帳繰越(db::Connection& 作業, const QString& M, const QString& 番�
       (q.integer(1) == 1 ? 借 : 貸)[pos] += q.number(2);
     }
   };
-  集計("SELECT 科目ID, 貸借区分, sum(金額) FROM 仕訳帳 WHERE 処理年月 <= ? AND 科目ID <= ? "
-       "GROUP BY 科目ID, 貸借区分 ORDER BY 科目ID",
+  // The month totals, where the book keeps them, give the same sums from a
+  // few rows per account and month instead of every line: a line without
+  // account or month is in neither, an empty side counts as credit in both.
+  const QString 元 = 科目月計有り(作業) ? QStringLiteral("科目月計") : QStringLiteral("仕訳帳");
+  集計("SELECT 科目ID, 貸借区分, sum(金額) FROM " + 元 +
+           " WHERE 処理年月 <= ? AND 科目ID <= ? GROUP BY 科目ID, 貸借区分 ORDER BY 科目ID",
        {M, 当期利益科目ID});
-  集計("SELECT 科目ID, 貸借区分, sum(金額) FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? AND 科目ID > ? "
-       "GROUP BY 科目ID, 貸借区分 ORDER BY 科目ID",
+  集計("SELECT 科目ID, 貸借区分, sum(金額) FROM " + 元 +
+           " WHERE 処理年月 >= ? AND 処理年月 <= ? AND 科目ID > ? GROUP BY 科目ID, 貸借区分 ORDER BY 科目ID",
        {年度開始月(作業, M), M, 当期利益科目ID});
   for (int p = 1; p <= 件数 && p < 長さ; ++p) {
     const double d = 借[p] - 貸[p];
@@ -149,16 +168,13 @@ void 相手繰越(db::Connection& 作業, const QString& M, const QString& 日�
   }
 }
 
-// The triggers that take a deleted line off the totals one row at a time.
-const QString 科目月計引金 = QStringLiteral("TRG_仕訳帳_月計_削除");
-const QString 商品月計引金 = QStringLiteral("TRG_商品出納帳_月計_削除");
-const QStringList 売掛計引金 = {QStringLiteral("TRG_売掛元帳_売掛計_削除"), QStringLiteral("TRG_仕訳帳_売掛計_削除"),
-                               QStringLiteral("TRG_主仕訳_売掛計_削除")};
-
 // Takes off the receivable totals what every customer link, journal and
 // line of the months up to M brings, as the triggers would one row at a
 // time: a combination goes when any of its three rows goes. The links lead
-// (CROSS JOIN keeps the order): they are few beside the lines.
+// (CROSS JOIN keeps the order): they are few beside the lines. They are read
+// in the order they were written, which is the journals' order, so their
+// journals and lines come page after page; the + keeps the customer index
+// out, in whose order they would jump all over the book.
 void 売掛計から除く(const QString& M) {
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.削除売掛計");
   db::exec(共通接続, "CREATE TEMP TABLE 削除売掛計 (科目ID, 顧客ID, 日付, 金額, 件数)");
@@ -166,15 +182,17 @@ void 売掛計から除く(const QString& M) {
            "INSERT INTO temp.削除売掛計 "
            "SELECT j.科目ID, u.顧客ID, substr(h.日付, 1, 10), SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) "
            "FROM 売掛元帳 u CROSS JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 CROSS JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
-           "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL "
+           "WHERE +u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL "
            "AND (u.処理年月 <= ? OR h.処理年月 <= ? OR j.処理年月 <= ?) GROUP BY 1, 2, 3",
            {M, M, M});
+  // A day whose every line goes is deleted at once rather than brought to 0
+  // first: most days of the old months go. The rest lose what went.
+  db::exec(共通接続,
+           "DELETE FROM 売掛顧客日計 WHERE rowid IN (SELECT t.rowid FROM temp.削除売掛計 d CROSS JOIN 売掛顧客日計 t "
+           "ON t.科目ID = d.科目ID AND t.日付 = d.日付 AND t.顧客ID = d.顧客ID WHERE t.件数 - d.件数 <= 0)");
   db::exec(共通接続,
            "UPDATE 売掛顧客日計 AS t SET 金額 = t.金額 - d.金額, 件数 = t.件数 - d.件数 FROM temp.削除売掛計 d "
            "WHERE t.科目ID = d.科目ID AND t.顧客ID = d.顧客ID AND t.日付 = d.日付");
-  db::exec(共通接続,
-           "DELETE FROM 売掛顧客日計 WHERE 件数 <= 0 AND (科目ID, 顧客ID, 日付) IN "
-           "(SELECT 科目ID, 顧客ID, 日付 FROM temp.削除売掛計)");
   db::exec(共通接続,
            "UPDATE 売掛顧客計 AS t SET 金額 = t.金額 - d.金額, 件数 = t.件数 - d.件数 "
            "FROM (SELECT 科目ID, 顧客ID, SUM(金額) AS 金額, SUM(件数) AS 件数 FROM temp.削除売掛計 GROUP BY 1, 2) d "
@@ -182,6 +200,60 @@ void 売掛計から除く(const QString& M) {
   db::exec(共通接続,
            "DELETE FROM 売掛顧客計 WHERE 件数 <= 0 AND (科目ID, 顧客ID) IN (SELECT 科目ID, 顧客ID FROM temp.削除売掛計)");
   db::exec(共通接続, "DROP TABLE temp.削除売掛計");
+}
+
+// A setting of the shared connection for the run's transaction, as it was
+// again afterwards, after a rollback too.
+struct 接続設定 {
+  const QString 名;
+  QString 前;
+  接続設定(const QString& 名_, const QString& 値) : 名(名_) {
+    前 = db::scalar(共通接続, "PRAGMA " + 名).toString();
+    // secure_delete reads FAST back as 2, which it would take as on
+    if (名 == "secure_delete" && 前 == "2") 前 = QStringLiteral("FAST");
+    db::exec(共通接続, "PRAGMA " + 名 + "=" + 値);
+  }
+  ~接続設定() {
+    try {
+      db::exec(共通接続, "PRAGMA " + 名 + "=" + 前);
+    } catch (...) {
+      // the connection keeps the run's setting until it is opened again
+    }
+  }
+  接続設定(const 接続設定&) = delete;
+  接続設定& operator=(const 接続設定&) = delete;
+};
+
+// Deletes a table's rows of the months up to M. When more rows go than
+// stay, taking each out of every index costs more than making the indexes
+// again from the rows that stay: the table's indexes are dropped first and
+// made again from their own SQL after, inside the caller's transaction, so
+// a failure rolls the drop back as well. The rows that stay are counted no
+// further than the number going, so the count costs no more than they do.
+void 月の行削除(const QString& 表, const QString& M) {
+  const QString t = db::識別子(表);
+  const qlonglong 去る = db::scalar(共通接続, "SELECT count(*) FROM " + t + " WHERE 処理年月 <= ?", {M}).toLongLong();
+  if (去る == 0) return;
+  const qlonglong 残る =
+      db::scalar(共通接続, "SELECT count(*) FROM (SELECT 1 FROM " + t + " WHERE 処理年月 > ? LIMIT ?)", {M, 去る})
+          .toLongLong();
+  QStringList 名, 作成SQL;
+  if (残る < 去る) {
+    // the key's own index has no SQL and stays
+    db::Query q(共通接続,
+                "SELECT name, sql FROM main.sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL "
+                "ORDER BY rowid",
+                {表});
+    while (q.next()) {
+      名 << q.text(0);
+      作成SQL << q.text(1);
+    }
+  }
+  for (const QString& n : 名) db::exec(共通接続, "DROP INDEX main." + db::識別子(n));
+  db::exec(共通接続, "DELETE FROM " + t + " WHERE 処理年月 <= ?", {M});
+  if (名.isEmpty()) return;
+  点("索引");
+  for (const QString& sql : 作成SQL) db::exec(共通接続, sql);
 }
 
 // Deletes every row of the months up to M. Row by row the totals' triggers
@@ -197,25 +269,12 @@ void 月ごと削除(const QString& M) {
   const bool 売掛 = std::all_of(売掛計引金.begin(), 売掛計引金.end(), [&](const QString& n) { return 引金.有る(n); });
   if (!売掛)
     for (const QString& n : 売掛計引金) 引金.除く(n);
-  // The deletion changes most pages of the months' tables: a cache that
-  // holds them spares writing them out again and again before the commit.
-  struct 大きな頁キャッシュ {
-    const qlonglong 前 = db::scalar(共通接続, "PRAGMA cache_size").toLongLong();
-    大きな頁キャッシュ() { db::exec(共通接続, "PRAGMA cache_size=-262144"); }
-    ~大きな頁キャッシュ() {
-      try {
-        db::exec(共通接続, "PRAGMA cache_size=" + QString::number(前));
-      } catch (...) {
-        // the connection keeps the larger cache until it is opened again
-      }
-    }
-  } キャッシュ;
   if (売掛) 売掛計から除く(M);
   引金.外す();
   if (引金.有る(科目月計引金)) db::exec(共通接続, "DELETE FROM 科目月計 WHERE 処理年月 <= ?", {M});
   if (引金.有る(商品月計引金)) db::exec(共通接続, "DELETE FROM 商品月計 WHERE 処理年月 <= ?", {M});
   for (const char* tab : {"商品出納帳", "買掛元帳", "売掛元帳", "仕訳帳", "主仕訳", "日報メモ"})
-    db::exec(共通接続, "DELETE FROM " + QString::fromUtf8(tab) + " WHERE 処理年月 <= ?", {M});
+    月の行削除(QString::fromUtf8(tab), M);
   引金.戻す();
 }
 
@@ -273,6 +332,13 @@ QString FUN最小仕訳番号() {
     db::Connection 作業;
     作業.open(退避 + 帳簿ファイル名, db::OpenMode::ReadOnly);
     {
+      // The deletion changes most pages of the months' tables: a cache that
+      // holds them until the commit spares writing them out again and again.
+      const 接続設定 キャッシュ("cache_size", "-262144");
+      // Freed pages are not overwritten: the dropped indexes and the emptied
+      // pages would be written out once more as zeros, and the compaction
+      // that follows the run rewrites the file anyway.
+      const 接続設定 上書き("secure_delete", "FAST");
       db::Transaction t(共通接続);
       段階表示(表示, 2, FUN年月和暦表示(M) + " 以前の データーを 削除中");
       点("削除");

@@ -39,9 +39,10 @@ struct 経過表示 {
 // The same, the compaction after the commit left out when 最適化 is false.
 [[nodiscard]] 確定後失敗 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化);
 
-// Tests stop a run at a named step ("削除", "主仕訳", "元帳", "商品出納帳",
-// "買掛元帳", "売掛元帳", "商品削除", "月度"; after the commit "最適化") by
-// throwing from here.
+// Tests stop a run at a named step ("削除"; "索引" with a table's indexes
+// dropped and its rows deleted; "主仕訳", "元帳", "商品出納帳", "買掛元帳",
+// "売掛元帳", "商品削除", "月度"; after the commit "最適化") by throwing from
+// here.
 extern std::function<void(const QString& 段階)> 障害点;
 
 }  // namespace old_data

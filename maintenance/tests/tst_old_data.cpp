@@ -94,6 +94,12 @@ double 残(const QString& 科目, const QString& M, const QString& 開始 = "000
       .toDouble();
 }
 
+// The indexes as the book defines them: after a deletion, successful or
+// not, the same ones with the same SQL.
+QStringList 索引一覧() {
+  return 行一覧("SELECT name, tbl_name, ifnull(sql, '') FROM sqlite_master WHERE type = 'index' ORDER BY name");
+}
+
 QStringList 繰越対(const QString& 番号) {
   return 行一覧("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? ORDER BY 科目ID, 相手科目ID", {番号});
 }
@@ -197,17 +203,39 @@ class OldDataTest : public QObject {
     QVERIFY(parent.entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
   }
 
+  // A book that keeps no month totals of its lines carries its balances
+  // forward from the lines themselves.
+  void carry_forward_without_month_totals() {
+    六か月 b;
+    const double 現金 = 残(現金科目ID, "202601");
+    for (const char* n : {"TRG_仕訳帳_月計_追加", "TRG_仕訳帳_月計_削除", "TRG_仕訳帳_月計_更新"})
+      db::exec(共通接続, "DROP TRIGGER " + QString::fromUtf8(n));
+    db::exec(共通接続, "DELETE FROM 科目月計");
+
+    QVERIFY(!old_data::古いデーター削除実行("202601"));
+
+    const QStringList main = 繰越対("09999999");
+    QVERIFY(main.contains(現金科目ID + "|" + 残高科目ID + "|1|" + QString::number(現金)));
+    QVERIFY(main.contains("4111|" + 残高科目ID + "|-1|800"));
+    QVERIFY(main.contains("5511|" + 残高科目ID + "|1|300"));
+    QVERIFY(main.contains(商品科目ID + "|" + 残高科目ID + "|1|700"));
+  }
+
   // The totals kept beside the lines agree with a plain sum of what is
   // left, for customers and products with movements on both sides of the
   // month and for a journal whose rows lie on both sides; the totals'
-  // triggers are in place again and keep later postings.
+  // triggers and the indexes are in place again and keep later postings.
+  // Up to 202601 most rows go, up to 202510 most stay.
   void deletion_keeps_the_totals_data() {
+    QTest::addColumn<QString>("M");
     QTest::addColumn<QString>("split");
-    QTest::newRow("whole journals") << "";
-    QTest::newRow("link after the month, lines before") << "link later";
-    QTest::newRow("link before the month, lines after") << "link earlier";
+    QTest::newRow("whole journals") << "202601" << "";
+    QTest::newRow("link after the month, lines before") << "202601" << "link later";
+    QTest::newRow("link before the month, lines after") << "202601" << "link earlier";
+    QTest::newRow("most rows stay") << "202510" << "";
   }
   void deletion_keeps_the_totals() {
+    QFETCH(QString, M);
     QFETCH(QString, split);
     六か月 b;
     b.仕訳("202602", 売掛金科目ID, "4112", 900, "C1");
@@ -221,17 +249,20 @@ class OldDataTest : public QObject {
     }
     const QString 引金 = "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' ORDER BY name";
     const QStringList 前の引金 = 行一覧(引金);
+    const QStringList 前の索引 = 索引一覧();
     QCOMPARE(売掛残一覧::顧客計照合(共通接続), QStringList{});
 
-    QVERIFY(!old_data::古いデーター削除実行("202601"));
+    QVERIFY(!old_data::古いデーター削除実行(M));
 
     QCOMPARE(科目月計照合(共通接続), QStringList{});
     QCOMPARE(商品月計照合(共通接続), QStringList{});
     QCOMPARE(在庫額月計照合(共通接続), QStringList{});
     QCOMPARE(売掛残一覧::顧客計照合(共通接続), QStringList{});
     QVERIFY(!行一覧("SELECT 1 FROM 科目月計 WHERE 処理年月 = '202602'").isEmpty());
-    QCOMPARE(行一覧("SELECT count(*) FROM 科目月計 WHERE 処理年月 < '202601'"), QStringList{"0"});
+    QCOMPARE(行一覧("SELECT count(*) FROM 科目月計 WHERE 処理年月 < ?", {M}), QStringList{"0"});
+    QCOMPARE(行一覧("SELECT min(処理年月) FROM 主仕訳"), QStringList{M});
     QCOMPARE(行一覧(引金), 前の引金);
+    QCOMPARE(索引一覧(), 前の索引);
     b.仕訳("202603", 売掛金科目ID, "4112", 30, "C1");
     b.在庫("202603", "P1", -1);
     db::exec(共通接続, "DELETE FROM 仕訳帳 WHERE 仕訳番号 = ? AND 貸借区分 = -1", {QString::number(b.次 - 1)});
@@ -251,13 +282,14 @@ class OldDataTest : public QObject {
 
   void failure_leaves_books_data() {
     QTest::addColumn<QString>("step");
-    for (const char* s : {"削除", "主仕訳", "元帳", "商品出納帳", "買掛元帳", "売掛元帳", "商品削除", "月度"})
+    for (const char* s : {"削除", "索引", "主仕訳", "元帳", "商品出納帳", "買掛元帳", "売掛元帳", "商品削除", "月度"})
       QTest::newRow(s) << QString::fromUtf8(s);
   }
   void failure_leaves_books() {
     QFETCH(QString, step);
     六か月 b;
     const QString before = 旧帳簿::全内容();
+    const QStringList 前の索引 = 索引一覧();
     old_data::障害点 = [step](const QString& s) {
       if (s == step) throw db::DbError(db::ErrorKind::Other, 1, "injected");
     };
@@ -269,6 +301,7 @@ class OldDataTest : public QObject {
     }
     old_data::障害点 = nullptr;
     QVERIFY(thrown);
+    QCOMPARE(索引一覧(), 前の索引);
     QCOMPARE(旧帳簿::全内容(), before);
     QCOMPARE(共通接続.transactionDepth(), 0);
     QVERIFY(QDir(b.books.root()).entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
