@@ -1,12 +1,20 @@
 // The upgrade's own work around its steps on a book of 1,000,000 journal
 // lines: the work copy, the integrity check and the write back into the
-// book. The floor is one indexed scan of every journal line.
+// book. The floor is one indexed scan of every journal line; beside it, in
+// the same run, the floor of the run's own file work: the bare copy of the
+// book file into the work folder, the bare write of the whole file back
+// over the book with its sync, and the integrity check alone.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <chrono>
+#include <fcntl.h>
 #include <memory>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -22,10 +30,13 @@
 namespace {
 
 constexpr int 仕訳数 = 500000;  // two lines each
+constexpr int 回数 = 3;         // runs of each; the best counts (the machine is shared)
 
 std::unique_ptr<testsupport::TempBooks> 帳簿;
 double 床秒 = 0;
-std::vector<std::pair<QString, double>> 段階秒;
+
+using 時計 = std::chrono::steady_clock;
+double 秒(時計::time_point t0) { return std::chrono::duration<double>(時計::now() - t0).count(); }
 
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
@@ -38,60 +49,140 @@ double 走査() {
 
 void BM_仕訳行走査(benchmark::State& state) {
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const auto t0 = 時計::now();
     benchmark::DoNotOptimize(走査());
-    const double 秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (床秒 == 0 || 秒 < 床秒) 床秒 = 秒;  // the best run: the machine is shared
+    const double s = 秒(t0);
+    if (床秒 == 0 || s < 床秒) 床秒 = s;
   }
   state.counters["lines"] = 2.0 * 仕訳数;
 }
 BENCHMARK(BM_仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Its parts, to tell where the time goes.
-void BM_作業複写(benchmark::State& state) {
-  const QString 先 = データ領域パス + "写し.MDB";
-  for (auto _ : state) {
-    QFile::remove(先);
-    db::オンライン複写(共通接続, 共通接続.file(), 先, "quick_check");
+// The bytes of 元 into 先 from offset 0 by the kernel's own copy; 先 is
+// created when missing and not truncated.
+void 素の複写(const QString& 元, const QString& 先, bool 同期) {
+  const int in = ::open(QFile::encodeName(元).constData(), O_RDONLY | O_CLOEXEC);
+  const int out = ::open(QFile::encodeName(先).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (in < 0 || out < 0) throw std::runtime_error("open");
+  struct stat st {};
+  ::fstat(in, &st);
+  loff_t a = 0, b = 0;
+  while (a < st.st_size) {
+    const ssize_t n = ::copy_file_range(in, &a, out, &b, size_t(st.st_size - a), 0);
+    if (n <= 0) throw std::runtime_error("copy_file_range");
   }
-  QFile::remove(先);
+  if (同期 && ::fdatasync(out) != 0) throw std::runtime_error("fdatasync");
+  ::close(in);
+  ::close(out);
 }
-BENCHMARK(BM_作業複写)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_整合点検(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(db::scalar(共通接続, "PRAGMA integrity_check"));
+void 同期(const QString& f) {
+  const int fd = ::open(QFile::encodeName(f).constData(), O_RDWR | O_CLOEXEC);
+  ::fdatasync(fd);
+  ::close(fd);
 }
-BENCHMARK(BM_整合点検)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+struct 床 {
+  double 複写 = 0, 書戻し = 0, 点検 = 0;
+  double 計() const { return 複写 + 書戻し + 点検; }
+};
+
+void 最短へ(double& 最, double s) {
+  if (最 == 0 || s < 最) 最 = s;
+}
+
+// Measured afresh beside each run. The work copy is scratch (a break
+// leaves the book untouched and the next run copies again) and needs no
+// sync; the write back needs its sync before the book counts as written.
+void 床測定(床& f) {
+  const QString 帳簿ファイル = 共通接続.file();
+  const QString 作業 = データ領域パス + "床/";
+  QDir().mkpath(作業);
+  const QString a = 作業 + "写し.MDB", b = 作業 + "先.MDB";
+  QFile::remove(a);
+  auto t0 = 時計::now();
+  素の複写(帳簿ファイル, a, false);
+  最短へ(f.複写, 秒(t0));
+  // The file written back over stands as the book does: whole and synced.
+  QFile::remove(b);
+  素の複写(帳簿ファイル, b, false);
+  同期(b);
+  t0 = 時計::now();
+  素の複写(a, b, true);
+  最短へ(f.書戻し, 秒(t0));
+  QDir(作業).removeRecursively();
+  t0 = 時計::now();
+  benchmark::DoNotOptimize(db::scalar(共通接続, "PRAGMA integrity_check"));
+  最短へ(f.点検, 秒(t0));
+}
+
+// One run of the upgrade with the time up to each of its marks.
+struct 記録 {
+  double 全 = 0;
+  std::vector<std::pair<QString, double>> 段階;
+};
+
+記録 一回() {
+  記録 r;
+  設定値書込み("バージョンNO", "12.0.0");
+  const auto t0 = 時計::now();
+  auto 前 = t0;
+  auto& c = 更新::文脈();
+  // The steps as one stage: from the first to the last.
+  c.段階前 = [&](int n) {
+    if (n != 1) return;
+    r.段階.push_back({QStringLiteral("作業写し後"), std::chrono::duration<double>(時計::now() - 前).count()});
+    前 = 時計::now();
+  };
+  更新障害点 = [&](const QString& 段階) {
+    if (段階 == QStringLiteral("作業写し")) return;  // the copy ends at the first step
+    const auto now = 時計::now();
+    r.段階.push_back({段階, std::chrono::duration<double>(now - 前).count()});
+    前 = now;
+  };
+  更新実行("有り");
+  更新障害点 = nullptr;
+  c.段階前 = nullptr;
+  r.全 = 秒(t0);
+  r.段階.push_back({QStringLiteral("後"), std::chrono::duration<double>(時計::now() - 前).count()});
+  return r;
+}
+
+void 報告(benchmark::State& state, const 記録& 最良, const 床& f) {
+  for (const auto& [段階, s] : 最良.段階) state.counters[("until_" + 段階 + "_ms").toStdString()] = s * 1000;
+  state.counters["run_ms"] = 最良.全 * 1000;
+  state.counters["floor_ms"] = 床秒 * 1000;
+  state.counters["x_floor"] = 床秒 > 0 ? 最良.全 / 床秒 : 0;
+  state.counters["aim_x"] = 15;
+  state.counters["copy_floor_ms"] = f.複写 * 1000;
+  state.counters["writeback_floor_ms"] = f.書戻し * 1000;
+  state.counters["check_floor_ms"] = f.点検 * 1000;
+  state.counters["file_floor_ms"] = f.計() * 1000;
+  state.counters["x_file_floor"] = f.計() > 0 ? 最良.全 / f.計() : 0;
+  state.counters["file_floor_x"] = 床秒 > 0 ? f.計() / 床秒 : 0;
+}
+
+void 測る(benchmark::State& state, bool 段階省略) {
+  床 f;
+  記録 最良;
+  for (auto _ : state) {
+    床測定(f);
+    更新::文脈().段階省略 = 段階省略;
+    const 記録 r = 一回();
+    更新::文脈().段階省略 = false;
+    if (最良.全 == 0 || r.全 < 最良.全) 最良 = r;
+  }
+  報告(state, 最良, f);
+}
 
 // The workflow with every step left out: copy, check, write back, reopen.
-void BM_更新手順(benchmark::State& state) {
-  更新::文脈().段階省略 = true;
-  double 秒 = 0;
-  for (auto _ : state) {
-    設定値書込み("バージョンNO", "12.0.0");
-    const auto t0 = std::chrono::steady_clock::now();
-    // each part's share, from the run's own marks: the copy, the steps, the
-    // check, the write back and the reopening
-    段階秒.clear();
-    auto 前 = t0;
-    更新障害点 = [&](const QString& 段階) {
-      const auto now = std::chrono::steady_clock::now();
-      段階秒.push_back({段階, std::chrono::duration<double>(now - 前).count()});
-      前 = now;
-    };
-    更新実行("有り");
-    更新障害点 = nullptr;
-    const auto t1 = std::chrono::steady_clock::now();
-    秒 = std::chrono::duration<double>(t1 - t0).count();
-    段階秒.push_back({QStringLiteral("後"), std::chrono::duration<double>(t1 - 前).count()});
-  }
-  for (const auto& [段階, 段秒] : 段階秒) state.counters[("until_" + 段階 + "_ms").toStdString()] = 段秒 * 1000;
-  更新::文脈().段階省略 = false;
-  state.counters["floor_ms"] = 床秒 * 1000;
-  state.counters["x_floor"] = 床秒 > 0 ? 秒 / 床秒 : 0;
-  state.counters["aim_x"] = 15;
-}
-BENCHMARK(BM_更新手順)->Unit(benchmark::kMillisecond)->Iterations(2);
+void BM_更新手順(benchmark::State& state) { 測る(state, true); }
+BENCHMARK(BM_更新手順)->Unit(benchmark::kMillisecond)->Iterations(回数);
+
+// Every step as well, on a book of the current layout stamped with an
+// older version: the steps find next to nothing to do.
+void BM_更新全段階(benchmark::State& state) { 測る(state, false); }
+BENCHMARK(BM_更新全段階)->Unit(benchmark::kMillisecond)->Iterations(回数);
 
 }  // namespace
 

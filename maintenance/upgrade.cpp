@@ -430,6 +430,7 @@ void 更新実行(const QString& 設定値テーブル有無) {
   } catch (const db::DbError&) {
     throw 帳簿の中止(114, "integrity_check");
   }
+  if (更新障害点) 更新障害点(QStringLiteral("書戻し"));
   // Written into the book through its own connection in one backup step:
   // every other connection to the file sees the new book, and a break
   // leaves the old one through the rollback journal.

@@ -81,8 +81,8 @@ void 更新実行(const QString& 設定値テーブル有無);
 void 未了更新完了();
 
 // Tests stop a run at a named point ("作業写し" once 共通接続 is on the work
-// copy, "点検" before its integrity check, "書戻し後" once the book is
-// written) by throwing or killing here.
+// copy, "点検" before its integrity check, "書戻し" before the book is
+// written, "書戻し後" once it is) by throwing or killing here.
 extern std::function<void(const QString& 段階)> 更新障害点;
 
 // The files of older versions removed from the data folder after a run.
