@@ -88,8 +88,10 @@ void 準備() {
 
 // The same rows in one committed transaction, without checks or the number.
 void 素の書込み30行() {
-  static qint64 n = 90000000;  // every run writes new numbers
-  const QString 番号 = QString::number(++n);
+  // Every run a new number, downwards: the saves draw theirs above the
+  // highest, so the two never meet.
+  static qint64 n = 90000000;
+  const QString 番号 = QString::number(--n);
   db::Transaction t(共通接続);
   db::exec(共通接続,
            "INSERT INTO 見積書TBL (見積ID, 見積件名, 日付, 担当者ID, 顧客ID, 顧客名, かな名, 郵便番号, 電話番号, 住所, "

@@ -82,8 +82,13 @@ QList<行> 結果の行(const QString& ファイル) {
   QString 台 = QFileInfo(ファイル).completeBaseName();
   QFile f(ファイル);
   if (!f.open(QIODevice::ReadOnly)) return {{台, {}, {}, {}, {}, {}, QStringLiteral("no results")}};
+  // The runner writes a counter it cannot work out (the spread of one that
+  // is always 0) as a bare NaN, which JSON has no word for.
+  static const QRegularExpression 非数(QStringLiteral("(:\\s*)-?(nan|inf(inity)?)\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  const QString 文 = QString::fromUtf8(f.readAll()).replace(非数, QStringLiteral("\\1null"));
   QJsonParseError e;
-  const QJsonDocument d = QJsonDocument::fromJson(f.readAll(), &e);
+  const QJsonDocument d = QJsonDocument::fromJson(文.toUtf8(), &e);
   if (d.isNull() || !d.isObject())
     return {{台, {}, {}, {}, {}, {}, QStringLiteral("unreadable results: ") + e.errorString()}};
   const QString 実行ファイル = d.object().value("context").toObject().value("executable").toString();
@@ -155,7 +160,8 @@ int main(int argc, char** argv) {
   const QStringList 見出し{"bench", "benchmark", "time ms", "floor ms", "x floor", "aim", "note"};
   QList<QStringList> 升;
   for (const 行& r : 表)
-    升 << QStringList{r.台, r.名, 数(r.時間), 数(r.床), r.倍 ? QString::number(*r.倍, 'f', 2) : QString(), r.目標, r.注};
+    升 << QStringList{r.台, r.名, 数(r.時間), 数(r.床), r.倍 && *r.倍 >= 1 ? QString::number(*r.倍, 'f', 2) : 数(r.倍),
+                      r.目標, r.注};
   QList<int> 幅;
   for (int c = 0; c < 見出し.size(); ++c) {
     int w = 表示幅(見出し[c]);
