@@ -1,13 +1,12 @@
 // The activity list of every customer filtered by a word over 50,000
 // records with 150,000 parts rows (5,000 customers), against a bare indexed
-// scan of the records. The aim: at most 3 times the bare scan, shown as the
-// ratio at the end.
+// scan of the records in the same run. The aim: at most 3 times the bare
+// scan.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
-#include <cstdio>
 #include <memory>
 
 #include "bench/bench_main.h"
@@ -71,7 +70,8 @@ void 素の走査() {
 }
 
 void BM_全顧客語句一覧(benchmark::State& state) {
-  for (auto _ : state) 一覧(語句条件());
+  床と比べる(state, 最短(素の走査), [] { 一覧(語句条件()); });
+  目標倍率を記す(state, 3);
 }
 BENCHMARK(BM_全顧客語句一覧)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -83,9 +83,5 @@ BENCHMARK(BM_活動情報走査)->Unit(benchmark::kMillisecond)->Repetitions(3)-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, 準備, [] {
-    const double 比 = 最短([] { 一覧(語句条件()); }) / 最短(素の走査);
-    std::printf("全顧客語句一覧 / 活動情報走査: %.2f (aim 3)\n", 比);
-    帳簿.reset();
-  });
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

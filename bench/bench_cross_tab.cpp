@@ -1,6 +1,7 @@
 // The cross tabulation on a book of 1,000,000 journal lines over ten years
 // (120 month areas): building its two work tables, and one crosstab of a
-// year read from each, against a bare indexed scan of one month's lines.
+// year read from each, each against a bare indexed scan of one month's
+// lines in the same run.
 // The classes, products and staff are many enough for realistic plans.
 // TRELMONT_BENCH_KEEP=<file> keeps a copy of the book for EXPLAIN QUERY PLAN.
 #include <benchmark/benchmark.h>
@@ -84,9 +85,16 @@ cross_tab::集計条件 一年(const QString& 項目) {
   return c;
 }
 
+// The yardstick: every line of one month through the month index.
+void 一か月の行() {
+  db::Query q(共通接続, "SELECT SUM(金額) FROM 仕訳帳 WHERE 処理年月 = '203412'");
+  q.next();
+  benchmark::DoNotOptimize(q.value(0).toDouble());
+}
+
 void BM_作業表作成(benchmark::State& state) {
   準備();
-  for (auto _ : state) cross_tab::商品統計用基本クエリー作成();
+  床と比べる(state, 最短(一か月の行), [] { cross_tab::商品統計用基本クエリー作成(); });
 }
 // The sales table fills on a thread of its own: CPU time counts both.
 BENCHMARK(BM_作業表作成)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
@@ -95,7 +103,7 @@ void BM_集計_全品種_十二か月(benchmark::State& state) {
   準備();
   cross_tab::商品統計用基本クエリー作成();
   const auto c = 一年("全品種");
-  for (auto _ : state) benchmark::DoNotOptimize(cross_tab::集計実行(c).行.size());
+  床と比べる(state, 最短(一か月の行), [&] { benchmark::DoNotOptimize(cross_tab::集計実行(c).行.size()); });
 }
 BENCHMARK(BM_集計_全品種_十二か月)->Unit(benchmark::kMillisecond);
 
@@ -103,21 +111,18 @@ void BM_集計_担当者_十二か月(benchmark::State& state) {
   準備();
   cross_tab::商品統計用基本クエリー作成();
   const auto c = 一年("担当者");
-  for (auto _ : state) benchmark::DoNotOptimize(cross_tab::集計実行(c).行.size());
+  床と比べる(state, 最短(一か月の行), [&] { benchmark::DoNotOptimize(cross_tab::集計実行(c).行.size()); });
 }
 BENCHMARK(BM_集計_担当者_十二か月)->Unit(benchmark::kMillisecond);
 
-// The yardstick: every line of one month through the month index.
 void BM_索引走査_一か月の行(benchmark::State& state) {
   準備();
-  for (auto _ : state) {
-    db::Query q(共通接続, "SELECT SUM(金額) FROM 仕訳帳 WHERE 処理年月 = '203412'");
-    q.next();
-    benchmark::DoNotOptimize(q.value(0).toDouble());
-  }
+  for (auto _ : state) 一か月の行();
 }
 BENCHMARK(BM_索引走査_一か月の行)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-TRELMONT_BENCH_MAIN()
+int main(int argc, char** argv) {
+  return ベンチ実行(argc, argv, [] {}, [] { 帳簿.reset(); });
+}

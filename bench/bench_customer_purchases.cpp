@@ -2,14 +2,14 @@
 // - the purchase totals of twelve months over 1,000,000 goods lines against
 //   a bare indexed scan of those lines (aim: at most 3 times);
 // - the purchase records of all customers, 200,000 records, into the screen's
-//   row store against a bare indexed scan of the records (aim: at most 4).
-// The ratios are printed at the end beside their aims.
+//   row store against a bare indexed scan of the records (aim: at most 4),
+//   and apart its two parts, the work table and the rows.
+// Each floor is measured in the same run as its figure.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 #include <QElapsedTimer>
 #include <QSqlQuery>
-#include <cstdio>
 #include <memory>
 
 #include "bench/bench_main.h"
@@ -91,7 +91,8 @@ void 記録走査() {
 }
 
 void BM_お買上集計(benchmark::State& state) {
-  for (auto _ : state) 集計();
+  床と比べる(state, 最短(明細走査, 3), 集計);
+  目標倍率を記す(state, 3);
 }
 BENCHMARK(BM_お買上集計)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -101,9 +102,22 @@ void BM_商品明細走査(benchmark::State& state) {
 BENCHMARK(BM_商品明細走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_購入記録一覧(benchmark::State& state) {
-  for (auto _ : state) 記録一覧();
+  床と比べる(state, 最短(記録走査, 3), 記録一覧);
+  目標倍率を記す(state, 4);
 }
 BENCHMARK(BM_購入記録一覧)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// Where the listing's time goes: the work table, then the rows.
+void BM_購入記録一覧_抽出(benchmark::State& state) {
+  for (auto _ : state) 問合せ::購入記録抽出(QStringLiteral("全顧客"), {});
+}
+BENCHMARK(BM_購入記録一覧_抽出)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_購入記録一覧_行(benchmark::State& state) {
+  問合せ::購入記録抽出(QStringLiteral("全顧客"), {});
+  for (auto _ : state) benchmark::DoNotOptimize(問合せ::購入一覧作成({}).行.size());
+}
+BENCHMARK(BM_購入記録一覧_行)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_購入記録走査(benchmark::State& state) {
   for (auto _ : state) 記録走査();
@@ -113,15 +127,5 @@ BENCHMARK(BM_購入記録走査)->Unit(benchmark::kMillisecond)->Repetitions(3)-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, 準備, [] {
-    const double 集計比 = 最短(集計, 3) / 最短(明細走査, 3);
-    const double 記録比 = 最短(記録一覧, 3) / 最短(記録走査, 3);
-    std::printf("お買上集計 / 商品明細走査: %.2f (aim 3)\n", 集計比);
-    std::printf("購入記録一覧 / 購入記録走査: %.2f (aim 4)\n", 記録比);
-    // Where the listing's time goes: the work table, then the rows.
-    std::printf("  抽出 %.0f ms, 行 %.0f ms\n",
-                最短([] { 問合せ::購入記録抽出(QStringLiteral("全顧客"), {}); }, 3) / 1e6,
-                最短([] { benchmark::DoNotOptimize(問合せ::購入一覧作成({}).行.size()); }, 3) / 1e6);
-    帳簿.reset();
-  });
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

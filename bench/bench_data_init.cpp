@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <cstdio>
 #include <memory>
 
 #include "common/eras.h"
@@ -86,8 +85,6 @@ void 準備() {
   共通接続.close();
   QFile::copy(帳簿->bookFile(), 原本);
   共通接続.open(帳簿->bookFile());
-  std::printf("floor: bare indexed scan of %d journal lines %.3f s; aim: initialisation within %.0f x = %.3f s\n",
-              仕訳数 * 2, 走査秒, 目標倍率, 走査秒 * 目標倍率);
 }
 
 void 初期化(benchmark::State& s, bool 商品台帳を残す) {
@@ -113,9 +110,8 @@ void 初期化(benchmark::State& s, bool 商品台帳を残す) {
     s.ResumeTiming();
     t.start();
     data_init::初期化実行(in);
-    const double 秒 = t.nsecsElapsed() / 1e9;
-    s.counters["倍率"] = 秒 / 走査秒;
-    s.counters["目標倍率"] = 目標倍率;
+    床を記す(s, double(t.nsecsElapsed()), 走査秒 * 1e9);
+    目標倍率を記す(s, 目標倍率);
   }
 }
 

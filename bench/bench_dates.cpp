@@ -1,11 +1,10 @@
 // Date conversion: lists and books convert every date they show. Each case
 // beside its floor in the same run: the platform calendar reading the same
 // text and writing the same format, with none of the checks and messages
-// around it. The aim: at most 2 µs a conversion, shown at the end.
+// around it. The aim: at most 2 µs a conversion.
 #include "bench/bench_main.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 #include <memory>
 
 #include "common/dates.h"
@@ -55,7 +54,9 @@ struct 暦の用意 {
 
 void 変換(benchmark::State& state, const 例* e) {
   const 暦の用意 g(*e);
-  for (auto _ : state) benchmark::DoNotOptimize(変換一回(*e));
+  const double 床 = 最短一回([&] { benchmark::DoNotOptimize(素の読み書き(*e)); }, 20000);
+  床と比べる(state, 床, [&] { benchmark::DoNotOptimize(変換一回(*e)); });
+  目標時間を記す(state, 0.002);
   if (変換一回(*e) == "ER") state.SkipWithError("conversion failed");
 }
 
@@ -85,19 +86,5 @@ void 登録() {
 int main(int argc, char** argv) {
   登録();
   return ベンチ実行(
-      argc, argv, [] { 帳簿 = std::make_unique<testsupport::TempBooks>(); },
-      [] {
-        constexpr int 回 = 20000;
-        for (const 例& e : 例一覧) {
-          const 暦の用意 g(e);
-          const double 変 = 最短([&] {
-                              for (int i = 0; i < 回; ++i) benchmark::DoNotOptimize(変換一回(e));
-                            }) / 回;
-          const double 床 = 最短([&] {
-                              for (int i = 0; i < 回; ++i) benchmark::DoNotOptimize(素の読み書き(e));
-                            }) / 回;
-          std::printf("%-22s %6.0f ns, floor %5.0f ns: %.2f (aim 2000 ns)\n", e.名, 変, 床, 変 / 床);
-        }
-        帳簿.reset();
-      });
+      argc, argv, [] { 帳簿 = std::make_unique<testsupport::TempBooks>(); }, [] { 帳簿.reset(); });
 }

@@ -1,5 +1,7 @@
 // One-row reads through the db layer next to the same reads on a prepared
-// SQLite statement: the layer's own cost per call is the difference.
+// SQLite statement: the layer's own cost per call is the difference. Each
+// read through the layer also carries the bare read, measured in the same
+// run, as its floor.
 #include "bench/bench_main.h"
 
 #include <QVariant>
@@ -39,9 +41,16 @@ const char* const 設定SQL = "SELECT 設定値 FROM 各種設定値 WHERE 設�
 const char* const 端末設定SQL = "SELECT 設定値 FROM 各種設定値 WHERE NO = ? AND 設定項目 = ? ORDER BY rowid LIMIT 1";
 const char* const 科目名SQL = "SELECT 科目名 FROM MT_勘定科目 WHERE 科目ID = ? LIMIT 1";
 
+// The bare read of 鍵 by sql per call, best of several runs of many.
+double 素の床(const char* sql, const QStringList& 鍵) {
+  素の文 q(sql);
+  return 最短一回([&] { benchmark::DoNotOptimize(q.読む(鍵)); });
+}
+
 void BM_設定値読込み(benchmark::State& state) {
   testsupport::TempBooks books;
-  for (auto _ : state) benchmark::DoNotOptimize(FUN設定値読込み("バージョンNO"));
+  床と比べる(state, 素の床(設定SQL, {QStringLiteral("バージョンNO")}),
+             [] { benchmark::DoNotOptimize(FUN設定値読込み("バージョンNO")); });
 }
 BENCHMARK(BM_設定値読込み);
 
@@ -72,14 +81,16 @@ void BM_設定値読込み_読取り中(benchmark::State& state) {
   testsupport::TempBooks books;
   db::exec(共通接続, "BEGIN");
   db::scalar(共通接続, "SELECT count(*) FROM 各種設定値");
-  for (auto _ : state) benchmark::DoNotOptimize(FUN設定値読込み("バージョンNO"));
+  床と比べる(state, 素の床(設定SQL, {QStringLiteral("バージョンNO")}),
+             [] { benchmark::DoNotOptimize(FUN設定値読込み("バージョンNO")); });
   db::exec(共通接続, "COMMIT");
 }
 BENCHMARK(BM_設定値読込み_読取り中);
 
 void BM_端末設定値読込み(benchmark::State& state) {
   testsupport::TempBooks books;
-  for (auto _ : state) benchmark::DoNotOptimize(FUN端末設定値読込み("売上処理繰返し"));
+  床と比べる(state, 素の床(端末設定SQL, {FUN端末NO(), QStringLiteral("売上処理繰返し")}),
+             [] { benchmark::DoNotOptimize(FUN端末設定値読込み("売上処理繰返し")); });
 }
 BENCHMARK(BM_端末設定値読込み);
 
@@ -100,7 +111,7 @@ BENCHMARK(BM_端末NO);
 
 void BM_科目名取得(benchmark::State& state) {
   testsupport::TempBooks books;
-  for (auto _ : state) benchmark::DoNotOptimize(FUN科目名取得("1111"));
+  床と比べる(state, 素の床(科目名SQL, {QStringLiteral("1111")}), [] { benchmark::DoNotOptimize(FUN科目名取得("1111")); });
 }
 BENCHMARK(BM_科目名取得);
 
@@ -116,7 +127,8 @@ BENCHMARK(BM_素_科目名);
 void BM_消費税額(benchmark::State& state) {
   testsupport::TempBooks books;
   const QVariant 金額(12345), 税率(10);
-  for (auto _ : state) benchmark::DoNotOptimize(FUN消費税額(金額, 税率));
+  床と比べる(state, 素の床(設定SQL, {QStringLiteral("消費税端数処理")}),
+             [&] { benchmark::DoNotOptimize(FUN消費税額(金額, 税率)); });
 }
 BENCHMARK(BM_消費税額);
 

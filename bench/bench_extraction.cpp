@@ -2,15 +2,14 @@
 // journals over twelve months, each with one goods line of one of 20,000
 // customers): the purchase totals of the twelve months against a bare
 // indexed scan of those months' sales lines, and a register extraction of
-// every customer against a bare scan of the register. The aims: at most 4
-// and 5 times the bare scans, shown as the ratios at the end.
+// every customer against a bare scan of the register, each scan in the same
+// run. The aims: at most 4 and 5 times the bare scans.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <cstdio>
 #include <memory>
 
 #include "bench/bench_main.h"
@@ -62,7 +61,8 @@ void 台帳走査() {
 }
 
 void BM_お買上累計抽出(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(抽出::抽出実行(累計条件()));
+  床と比べる(state, 最短(売上走査), [] { benchmark::DoNotOptimize(抽出::抽出実行(累計条件())); });
+  目標倍率を記す(state, 4);
 }
 BENCHMARK(BM_お買上累計抽出)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -72,7 +72,8 @@ void BM_売上行走査(benchmark::State& state) {
 BENCHMARK(BM_売上行走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_顧客基本抽出(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(抽出::抽出実行(基本条件()));
+  床と比べる(state, 最短(台帳走査), [] { benchmark::DoNotOptimize(抽出::抽出実行(基本条件())); });
+  目標倍率を記す(state, 5);
 }
 BENCHMARK(BM_顧客基本抽出)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -84,10 +85,5 @@ BENCHMARK(BM_顧客台帳走査)->Unit(benchmark::kMillisecond)->Repetitions(3)-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, 準備, [] {
-    const double 累計 = 最短([] { 抽出::抽出実行(累計条件()); }) / 最短(売上走査);
-    const double 基本 = 最短([] { 抽出::抽出実行(基本条件()); }) / 最短(台帳走査);
-    std::printf("お買上累計抽出 / 売上行走査: %.2f (aim 4)\n顧客基本抽出 / 顧客台帳走査: %.2f (aim 5)\n", 累計, 基本);
-    帳簿.reset();
-  });
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

@@ -1,10 +1,9 @@
 // One account's month of the general ledger to its first screen page, on a
 // book of 1,000,000 journal lines over ten years (500,000 two-line journals
 // against cash, spread over ten counter accounts), beside a bare indexed
-// scan of one month's lines of the account.
+// scan of one month's lines of the account in the same run.
 #include <QSqlError>
 #include <QSqlQuery>
-#include <cstdio>
 #include <memory>
 
 #include "bench/big_book.h"
@@ -47,35 +46,35 @@ void 準備() {
   db::exec(共通接続, "ANALYZE");
 }
 
+// The yardstick: the account's lines of the month straight off the index.
+void 一月の索引走査(const QString& 科目 = QStringLiteral("1111")) {
+  double sum = 0;
+  db::Query q(共通接続, "SELECT 金額 FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 = ?", {科目, "202606"});
+  while (q.next()) sum += q.value(0).toDouble();
+  benchmark::DoNotOptimize(sum);
+}
+void 元帳一月(const QString& 科目) {
+  general_ledger::画面元帳 g;
+  g.開始(科目, "202606", "202606");
+  benchmark::DoNotOptimize(g.行().size());
+}
 void BM_元帳一月_損益科目(benchmark::State& s) {
   準備();
-  for (auto _ : s) {
-    general_ledger::画面元帳 g;
-    g.開始("5714", "202606", "202606");
-    benchmark::DoNotOptimize(g.行().size());
-  }
-}
-void 現金一月() {
-  general_ledger::画面元帳 g;
-  g.開始("1111", "202606", "202606");
-  benchmark::DoNotOptimize(g.行().size());
+  床と比べる(s, 最短([] { 一月の索引走査("5714"); }), [] { 元帳一月("5714"); });
 }
 void BM_元帳一月_現金(benchmark::State& s) {
   準備();
-  for (auto _ : s) 現金一月();
-}
-// The yardstick: the account's lines of the month straight off the index.
-void 一月の索引走査() {
-  double sum = 0;
-  db::Query q(共通接続, "SELECT 金額 FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 = ?", {"1111", "202606"});
-  while (q.next()) sum += q.value(0).toDouble();
-  benchmark::DoNotOptimize(sum);
+  床と比べる(s, 最短([] { 一月の索引走査(); }), [] { 元帳一月("1111"); });
 }
 // The page's own read: the month's lines of the account joined to their
 // journals and put in date order, every column read, no rows built.
 void 元帳の問合せ() {
   const QVector<general_ledger::元帳明細> v = general_ledger::元帳明細読込み("1111", "202606", "202606", true, {}, -1);
   benchmark::DoNotOptimize(v.size());
+}
+void BM_元帳の問合せ(benchmark::State& s) {
+  準備();
+  床と比べる(s, 最短([] { 一月の索引走査(); }), 元帳の問合せ);
 }
 void BM_一月の索引走査(benchmark::State& s) {
   準備();
@@ -86,14 +85,9 @@ void BM_一月の索引走査(benchmark::State& s) {
 
 BENCHMARK(BM_元帳一月_損益科目)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_元帳一月_現金)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_元帳の問合せ)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_一月の索引走査)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, [] {}, [] {
-    準備();
-    const double 床 = 最短(一月の索引走査);
-    std::printf("元帳一月_現金 / 一月の索引走査: %.1f\n元帳の問合せ / 一月の索引走査: %.1f\n", 最短(現金一月) / 床,
-                最短(元帳の問合せ) / 床);
-    帳簿.reset();
-  });
+  return ベンチ実行(argc, argv, [] {}, [] { 帳簿.reset(); });
 }

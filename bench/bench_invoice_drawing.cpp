@@ -2,7 +2,7 @@
 // with a breakdown comment) drawn to the recording target on a book of
 // 1,000,000 journal lines, other customers' receivables and goods lines
 // among them; quoted against the bare indexed read of that customer's
-// journal lines, goods lines and comments.
+// journal lines, goods lines and comments in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -60,35 +60,42 @@ void 準備() {
 }
 
 // The customer's journal lines, goods lines and comments of the month, read
-// through the same indexes and nothing drawn.
-void BM_顧客の行の索引読取り(benchmark::State& state) {
-  for (auto _ : state) {
-    double s = 0;
-    int n = 0;
-    db::Query j(共通接続,
-                "SELECT j.金額, j.貸借区分, u.仕訳番号 FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
-                "JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 WHERE u.顧客ID = ? AND h.日付 >= ? AND h.日付 < ?",
-                {顧客, "2026/04/01", "2026/05/01"});
-    QStringList 番号;
-    while (j.next()) {
-      s += j.number(0);
-      if (!番号.contains(j.text(2))) 番号 << j.text(2);
-    }
-    for (const QString& x : 番号) {
-      db::Query g(共通接続, "SELECT 販売金額 FROM 商品出納帳 WHERE 仕訳番号 = ?", {x});
-      while (g.next()) s += g.number(0);
-      db::Query c(共通接続, "SELECT コメント FROM 商品内訳メモ WHERE 仕訳番号 = ?", {x});
-      while (c.next()) ++n;
-    }
-    if (n != 300) state.SkipWithError("the comments are not all read");
-    benchmark::DoNotOptimize(s);
+// through the same indexes and nothing drawn; the count of comments read.
+int 顧客の行の索引読取り() {
+  double s = 0;
+  int n = 0;
+  db::Query j(共通接続,
+              "SELECT j.金額, j.貸借区分, u.仕訳番号 FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
+              "JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 WHERE u.顧客ID = ? AND h.日付 >= ? AND h.日付 < ?",
+              {顧客, "2026/04/01", "2026/05/01"});
+  QStringList 番号;
+  while (j.next()) {
+    s += j.number(0);
+    if (!番号.contains(j.text(2))) 番号 << j.text(2);
   }
+  for (const QString& x : 番号) {
+    db::Query g(共通接続, "SELECT 販売金額 FROM 商品出納帳 WHERE 仕訳番号 = ?", {x});
+    while (g.next()) s += g.number(0);
+    db::Query c(共通接続, "SELECT コメント FROM 商品内訳メモ WHERE 仕訳番号 = ?", {x});
+    while (c.next()) ++n;
+  }
+  benchmark::DoNotOptimize(s);
+  return n;
+}
+
+double 床() {
+  return 最短([] { benchmark::DoNotOptimize(顧客の行の索引読取り()); });
+}
+
+void BM_顧客の行の索引読取り(benchmark::State& state) {
+  for (auto _ : state)
+    if (顧客の行の索引読取り() != 300) state.SkipWithError("the comments are not all read");
 }
 BENCHMARK(BM_顧客の行の索引読取り)->Unit(benchmark::kMillisecond);
 
 void BM_一顧客の請求書描画(benchmark::State& state) {
   qsizetype 記録数 = 0, 頁数 = 0;
-  for (auto _ : state) {
+  床と比べる(state, 床(), [&] {
     struct 先 : 請求書描画::頁先 {
       std::shared_ptr<printing::記録出力先> r = std::make_shared<printing::記録出力先>();
       printing::キャンバス c{r};
@@ -100,7 +107,7 @@ void BM_一顧客の請求書描画(benchmark::State& state) {
     if (z.残高 != 33000) state.SkipWithError("wrong closing balance");
     記録数 = p.r->一覧.size();
     頁数 = z.頁番号;
-  }
+  });
   // What was drawn: the calls the target kept, and the pages.
   state.counters["calls"] = double(記録数);
   state.counters["pages"] = double(頁数);
@@ -126,7 +133,7 @@ struct 捨てる先 : printing::出力先 {
 };
 
 void BM_一顧客の請求書描画_記録なし(benchmark::State& state) {
-  for (auto _ : state) {
+  床と比べる(state, 床(), [] {
     struct 先 : 請求書描画::頁先 {
       printing::キャンバス c{std::make_shared<捨てる先>()};
       printing::キャンバス& 面() override { return c; }
@@ -134,7 +141,7 @@ void BM_一顧客の請求書描画_記録なし(benchmark::State& state) {
     } p;
     請求書描画::請求書描画 d(請求書描画::対象::印刷, p, 入力値());
     benchmark::DoNotOptimize(d.実行().頁番号);
-  }
+  });
 }
 BENCHMARK(BM_一顧客の請求書描画_記録なし)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -4,7 +4,8 @@
 // indexed scans of the receivable lines: those of the working month, and
 // all of them through its last journal date. The book is written through the
 // triggers, so the lists read the customer and day totals as postings leave
-// them; a list through one day ("自由") is measured beside it.
+// them; a list through one day ("自由") is measured beside it. Each list
+// carries both scans, measured in the same run: the month's as its floor.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -82,37 +83,50 @@ void 準備() {
   db::exec(共通接続, "ANALYZE");
 }
 
+void 当月の売掛行() {
+  benchmark::DoNotOptimize(
+      db::scalar(共通接続, "SELECT SUM(金額 * 貸借区分) FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 = ?", {売掛金科目ID, 月})
+          .toDouble());
+}
+
+void 全期間の売掛行() {
+  benchmark::DoNotOptimize(
+      db::scalar(共通接続, "SELECT SUM(金額 * 貸借区分) FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 <= ?", {売掛金科目ID, 月})
+          .toDouble());
+}
+
 void BM_売掛行の索引走査_当月(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(db::scalar(共通接続, "SELECT SUM(金額 * 貸借区分) FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 = ?",
-                                        {売掛金科目ID, 月})
-                                 .toDouble());
+  for (auto _ : state) 当月の売掛行();
 }
 BENCHMARK(BM_売掛行の索引走査_当月)->Unit(benchmark::kMillisecond);
 
 void BM_売掛行の索引走査_全期間(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(db::scalar(共通接続, "SELECT SUM(金額 * 貸借区分) FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 <= ?",
-                                        {売掛金科目ID, 月})
-                                 .toDouble());
+  for (auto _ : state) 全期間の売掛行();
 }
 BENCHMARK(BM_売掛行の索引走査_全期間)->Unit(benchmark::kMillisecond);
 
+// A list beside the month's scan and, as "whole", the scan through the month.
+template <typename F>
+void 両方の床と比べる(benchmark::State& state, F&& f) {
+  const double 全期間 = 最短(全期間の売掛行);
+  別の床を記す(state, "whole", 床と比べる(state, 最短(当月の売掛行), std::forward<F>(f)), 全期間);
+}
+
 void BM_自動締め残高一覧(benchmark::State& state) {
-  for (auto _ : state) {
+  両方の床と比べる(state, [&] {
     const 売掛残一覧::一覧 l = 売掛残一覧::自動(月);
     if (l.行.size() < 顧客数 / 2) state.SkipWithError("too few customers listed");
     benchmark::DoNotOptimize(l.合計);
-  }
+  });
 }
 BENCHMARK(BM_自動締め残高一覧)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_自由締め残高一覧(benchmark::State& state) {
-  for (auto _ : state) {
+  両方の床と比べる(state, [&] {
     const 売掛残一覧::一覧 l = 売掛残一覧::自由(10, "2026/04");
     if (l.行.size() < 顧客数 / 2) state.SkipWithError("too few customers listed");
     benchmark::DoNotOptimize(l.合計);
-  }
+  });
 }
 BENCHMARK(BM_自由締め残高一覧)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -1,7 +1,8 @@
 // Printing every listed customer's invoice (200 customers of five credit
 // sales with three goods lines each) to the recording target, and the edit
 // view of one of them, on a book of 1,000,000 journal lines; quoted against
-// the bare indexed read of one customer's journal and goods lines.
+// the bare indexed read of one customer's journal and goods lines in the
+// same run.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -47,34 +48,49 @@ void 準備() {
 }
 
 // The floor: one customer's journal lines and goods lines of the month, read
-// through the same indexes and nothing drawn.
+// through the same indexes and nothing drawn; the count of journals read.
+qsizetype 一顧客の行の索引読取り(int c) {
+  double s = 0;
+  db::Query j(共通接続,
+              "SELECT j.金額, j.貸借区分, u.仕訳番号 FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
+              "JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 WHERE u.顧客ID = ? AND h.日付 >= ? AND h.日付 < ?",
+              {顧客(c), "2026/04/01", "2026/05/01"});
+  QStringList 番号;
+  while (j.next()) {
+    s += j.number(0);
+    if (!番号.contains(j.text(2))) 番号 << j.text(2);
+  }
+  for (const QString& x : 番号) {
+    db::Query g(共通接続, "SELECT 販売金額 FROM 商品出納帳 WHERE 仕訳番号 = ?", {x});
+    while (g.next()) s += g.number(0);
+  }
+  benchmark::DoNotOptimize(s);
+  return 番号.size();
+}
+
+// The floor per customer: every customer read once, best of three runs.
+double 一顧客の床() {
+  return 最短(
+             [] {
+               for (int c = 0; c < 顧客数; ++c) 一顧客の行の索引読取り(c);
+             },
+             3) /
+         顧客数;
+}
+
 void BM_一顧客の行の索引読取り(benchmark::State& state) {
   int c = 0;
   for (auto _ : state) {
-    double s = 0;
-    db::Query j(共通接続,
-                "SELECT j.金額, j.貸借区分, u.仕訳番号 FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
-                "JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 WHERE u.顧客ID = ? AND h.日付 >= ? AND h.日付 < ?",
-                {顧客(c), "2026/04/01", "2026/05/01"});
-    QStringList 番号;
-    while (j.next()) {
-      s += j.number(0);
-      if (!番号.contains(j.text(2))) 番号 << j.text(2);
-    }
-    for (const QString& x : 番号) {
-      db::Query g(共通接続, "SELECT 販売金額 FROM 商品出納帳 WHERE 仕訳番号 = ?", {x});
-      while (g.next()) s += g.number(0);
-    }
-    if (番号.size() != 5) state.SkipWithError("the journals are not all read");
-    benchmark::DoNotOptimize(s);
+    if (一顧客の行の索引読取り(c) != 5) state.SkipWithError("the journals are not all read");
     c = (c + 1) % 顧客数;
   }
 }
 BENCHMARK(BM_一顧客の行の索引読取り)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // Every customer's invoice, one print document each, as the print-all run
-// draws them; "per_invoice_ms" stands beside the floor above (aim: 5 ×).
+// draws them; the time per invoice stands beside the floor above (aim: 5 ×).
 void BM_全員分印刷(benchmark::State& state) {
+  const double 床 = 一顧客の床();
   double 一件 = 0;
   for (auto _ : state) {
     QElapsedTimer t;
@@ -96,10 +112,12 @@ void BM_全員分印刷(benchmark::State& state) {
       if (d.実行().残高 != 1650) state.SkipWithError("wrong closing balance");
       p.c.EndDoc();
     }
-    一件 = double(t.nsecsElapsed()) / 1e6 / 顧客数;
+    一件 = double(t.nsecsElapsed()) / 顧客数;
     benchmark::DoNotOptimize(r->一覧.size());
   }
-  state.counters["per_invoice_ms"] = 一件;
+  state.counters["time_ms"] = 一件 / 1e6;  // per invoice
+  床を記す(state, 一件, 床);
+  目標倍率を記す(state, 5);
 }
 BENCHMARK(BM_全員分印刷)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -107,7 +125,7 @@ BENCHMARK(BM_全員分印刷)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 void BM_編集画面一顧客(benchmark::State& state) {
   int c = 0;
   請求書編集::行表 t(16777184);
-  for (auto _ : state) {
+  床と比べる(state, 一顧客の床(), [&] {
     請求書編集::条件 k;
     k.顧客ID = 顧客(c);
     k.開始日 = QDate(2026, 4, 1);
@@ -115,7 +133,8 @@ void BM_編集画面一顧客(benchmark::State& state) {
     請求書編集::帯見出し h;
     if (請求書編集::行作成(k, t, h) != 1 + 5 * 5) state.SkipWithError("wrong rows");
     c = (c + 1) % 顧客数;
-  }
+  });
+  目標倍率を記す(state, 3);
 }
 BENCHMARK(BM_編集画面一顧客)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

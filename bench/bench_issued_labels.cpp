@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <cstdio>
 #include <memory>
 
 #include "bench/big_book.h"
@@ -51,15 +51,22 @@ void 準備() {
 }
 
 // The floor: the in-stock labels' columns through the mark's index.
+int 在庫ラベルの索引走査() {
+  int n = 0;
+  db::Query q(共通接続,
+              "SELECT 型式, 税込単価, 売単価, 仕入単価, 容量, 摘要1, 摘要2, 摘要3, バーコード, 商品コード, 管理, 登録日付 "
+              "FROM バーコードラベル通常TBL WHERE 販売時仕訳ID IS NULL OR 販売時仕訳ID < '!'");
+  while (q.next()) ++n;
+  return n;
+}
+
+double 床() {
+  return 最短([] { benchmark::DoNotOptimize(在庫ラベルの索引走査()); });
+}
+
 void BM_在庫ラベルの索引走査(benchmark::State& state) {
   int n = 0;
-  for (auto _ : state) {
-    n = 0;
-    db::Query q(共通接続,
-                "SELECT 型式, 税込単価, 売単価, 仕入単価, 容量, 摘要1, 摘要2, 摘要3, バーコード, 商品コード, 管理, 登録日付 "
-                "FROM バーコードラベル通常TBL WHERE 販売時仕訳ID IS NULL OR 販売時仕訳ID < '!'");
-    while (q.next()) ++n;
-  }
+  for (auto _ : state) n = 在庫ラベルの索引走査();
   state.counters["rows"] = n;
 }
 
@@ -74,22 +81,30 @@ void BM_在庫ラベルの索引走査(benchmark::State& state) {
 
 // 100 copies in one save (aim: 20 × the floor).
 void BM_ラベル100枚保存(benchmark::State& state) {
+  const double 床ns = 床();
+  QElapsedTimer 計;
+  qint64 ns = 0;
   for (auto _ : state) {
+    計.start();
     benchmark::DoNotOptimize(ラベル新規保存(共通接続, りんご(), 100).作成数);
+    ns += 計.nsecsElapsed();
     state.PauseTiming();
     db::exec(共通接続, "DELETE FROM バーコードラベル編集用TBL");
     state.ResumeTiming();
   }
+  床を記す(state, double(ns) / double(state.iterations()), 床ns);
+  目標倍率を記す(state, 20);
 }
 
 // The list screen built and filled (aim: 20 × the floor).
 void BM_作成済リストを開く(benchmark::State& state) {
   int n = 0;
-  for (auto _ : state) {
+  床と比べる(state, 床(), [&] {
     IssuedLabelList l;
     n = l.MSFlexGrid1->rowCount();
-  }
+  });
   state.counters["rows"] = n;
+  目標倍率を記す(state, 20);
 }
 
 #define LABEL_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
@@ -100,20 +115,5 @@ LABEL_BENCH(BM_作成済リストを開く);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行<QApplication>(argc, argv, 準備, [] {
-    const double 床 = 最短([] {
-      db::Query q(共通接続,
-                  "SELECT 型式, 税込単価, 売単価, 仕入単価, 容量, 摘要1, 摘要2, 摘要3, バーコード, 商品コード, 管理, 登録日付 "
-                  "FROM バーコードラベル通常TBL WHERE 販売時仕訳ID IS NULL OR 販売時仕訳ID < '!'");
-      int n = 0;
-      while (q.next()) ++n;
-      benchmark::DoNotOptimize(n);
-    });
-    const double 開く = 最短([] {
-      IssuedLabelList l;
-      benchmark::DoNotOptimize(l.MSFlexGrid1->rowCount());
-    });
-    std::printf("作成済リストを開く / 在庫ラベルの索引走査: %.2f (aim 20)\n", 開く / 床);
-    帳簿.reset();
-  });
+  return ベンチ実行<QApplication>(argc, argv, 準備, [] { 帳簿.reset(); });
 }

@@ -1,11 +1,13 @@
 #pragma once
-// The main of a benchmark program.
+// The main of a benchmark program, and what the benchmarks put beside
+// their figures.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <functional>
+#include <string>
 #include <type_traits>
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -26,17 +28,9 @@ inline void 計数停止() {
 #endif
 }
 
-#define TRELMONT_BENCH_MAIN()                 \
-  int main(int argc, char** argv) {           \
-    QCoreApplication app(argc, argv);         \
-    benchmark::Initialize(&argc, argv);       \
-    benchmark::RunSpecifiedBenchmarks();      \
-    benchmark::Shutdown();                    \
-    return 0;                                 \
-  }
-
 // Runs the benchmarks on what 準備 builds; 後始末 drops it while the
-// application (and with it Qt SQL) still exists.
+// application (and with it Qt SQL) still exists. A book left to the
+// program's end is closed after the application and ends it with a crash.
 template <typename App = QCoreApplication>
 int ベンチ実行(int argc, char** argv, const std::function<void()>& 準備, const std::function<void()>& 後始末) {
   if constexpr (std::is_base_of_v<QGuiApplication, App>)
@@ -52,8 +46,12 @@ int ベンチ実行(int argc, char** argv, const std::function<void()>& 準備, 
   return 0;
 }
 
-// The best of 回数 runs of f in nanoseconds, so that the ratios the benches
-// print compare like with like.
+// For benches that keep no book of their own beyond a benchmark.
+#define TRELMONT_BENCH_MAIN() \
+  int main(int argc, char** argv) { return ベンチ実行(argc, argv, [] {}, [] {}); }
+
+// The best of 回数 runs of f in nanoseconds: the machine is shared, and a
+// floor taken at its best keeps a figure from looking better than it is.
 inline double 最短(const std::function<void()>& f, int 回数 = 5) {
   qint64 best = -1;
   for (int i = 0; i < 回数; ++i) {
@@ -64,4 +62,52 @@ inline double 最短(const std::function<void()>& f, int 回数 = 5) {
     if (best < 0 || ns < best) best = ns;
   }
   return double(best);
+}
+
+// The same for a floor of a few microseconds: the best of 回数 runs of 回
+// calls in a row, per call.
+inline double 最短一回(const std::function<void()>& f, int 回 = 10000, int 回数 = 5) {
+  return 最短(
+             [&] {
+               for (int i = 0; i < 回; ++i) f();
+             },
+             回数) /
+         回;
+}
+
+// The counters a figure's row carries; scripts/bench prints them as one
+// table at the end:
+//   floor_ms             the figure's floor, a bare run of what it reads or
+//                        writes, measured in the same run
+//   x_floor              the figure over its floor
+//   aim_x or aim_ms      its aim, in floors or in milliseconds
+//   time_ms              the figure, where it is not the row's own time per
+//                        iteration
+//   <name>_ms, x_<name>  a further floor and the figure over it
+inline void 床を記す(benchmark::State& s, double 図ns, double 床ns) {
+  s.counters["floor_ms"] = 床ns / 1e6;
+  s.counters["x_floor"] = 床ns > 0 ? 図ns / 床ns : 0;
+}
+inline void 別の床を記す(benchmark::State& s, const std::string& 名, double 図ns, double 床ns) {
+  s.counters[名 + "_ms"] = 床ns / 1e6;
+  s.counters["x_" + 名] = 床ns > 0 ? 図ns / 床ns : 0;
+}
+inline void 目標倍率を記す(benchmark::State& s, double 倍) { s.counters["aim_x"] = 倍; }
+inline void 目標時間を記す(benchmark::State& s, double ms) { s.counters["aim_ms"] = ms; }
+
+// Runs f as the benchmark's loop; its time per iteration in nanoseconds.
+template <typename F>
+double 測る(benchmark::State& s, F&& f) {
+  QElapsedTimer t;
+  t.start();
+  for (auto _ : s) f();
+  return s.iterations() > 0 ? double(t.nsecsElapsed()) / double(s.iterations()) : 0;
+}
+
+// Runs f as the benchmark's loop with its floor of 床ns beside it.
+template <typename F>
+double 床と比べる(benchmark::State& s, double 床ns, F&& f) {
+  const double ns = 測る(s, std::forward<F>(f));
+  床を記す(s, ns, 床ns);
+  return ns;
 }

@@ -68,11 +68,14 @@ void 問合せ走査() {
 
 void BM_保有一覧作成(benchmark::State& state) {
   for (auto _ : state) 一覧作成();
+  state.counters["floor_ms"] = 最短(保有走査) / 1e6;
+  state.counters["aim_x"] = 3;
 }
 BENCHMARK(BM_保有一覧作成)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_一覧の問合せ(benchmark::State& state) {
   for (auto _ : state) 問合せ走査();
+  state.counters["floor_ms"] = 最短(保有走査) / 1e6;
 }
 BENCHMARK(BM_一覧の問合せ)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -1,8 +1,9 @@
 // One supplier's payables ledger over twelve months and the payables balance
 // list of a month on a book of 1,000,000 journal lines (500,000 journals,
 // two in five on account with one of 200 suppliers), quoted against a bare
-// indexed scan of one month's lines; the balance list also beside the bare
-// sum of the same lines in the same run.
+// indexed scan of one month's lines; the balance list also (as its floor)
+// beside the bare sum of the same lines. Each floor is measured in the same
+// run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -71,11 +72,12 @@ void 準備() {
   db::exec(共通接続, "ANALYZE");
 }
 
+void 一月の索引走査() {
+  benchmark::DoNotOptimize(db::scalar(共通接続, "SELECT SUM(金額 * 貸借区分) FROM 仕訳帳 WHERE 処理年月 = ?", {月}).toDouble());
+}
+
 void BM_一月の索引走査(benchmark::State& state) {
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        db::scalar(共通接続, "SELECT SUM(金額 * 貸借区分) FROM 仕訳帳 WHERE 処理年月 = ?", {月}).toDouble());
-  }
+  for (auto _ : state) 一月の索引走査();
 }
 BENCHMARK(BM_一月の索引走査)->Unit(benchmark::kMillisecond);
 
@@ -84,12 +86,12 @@ void BM_買掛金帳_十二か月(benchmark::State& state) {
   o.開始年月 = "202505";
   o.終了年月 = "202604";
   o.終了年月表示 = "202604";
-  for (auto _ : state) {
+  床と比べる(state, 最短(一月の索引走査), [&] {
     o.行配列消去();
     o.出力行数 = 0;
     o.買掛帳出力開始("300007", "画面");
     benchmark::DoNotOptimize(o.出力行数);
-  }
+  });
 }
 BENCHMARK(BM_買掛金帳_十二か月)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -115,6 +117,7 @@ void BM_買掛残一覧(benchmark::State& state) {
     ns += 計.nsecsElapsed();
   }
   state.counters["x_floor"] = double(ns) / double(state.iterations()) / 床;
+  別の床を記す(state, "month", double(ns) / double(state.iterations()), 最短(一月の索引走査));
 }
 BENCHMARK(BM_買掛残一覧)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

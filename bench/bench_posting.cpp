@@ -3,13 +3,13 @@
 // the same-pages floor: a bare committed transaction that writes as many
 // pages as the sale does. The sale's products are stock-managed and, like
 // the 2,000 products of the book, have a year of goods movements, so the
-// sale changes the pages a sale on a shop's book changes.
+// sale changes the pages a sale on a shop's book changes. The sale stands
+// beside the same-pages floor measured in the same run (aim: 2 ×).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QSqlQuery>
-#include <cstdio>
 #include <memory>
 
 #include "big_book.h"
@@ -132,13 +132,17 @@ void 同じ頁数の書込み() {
 
 void BM_同じ頁数の素の書込み(benchmark::State& state) {
   for (auto _ : state) 同じ頁数の書込み();
-  state.counters["頁"] = 売上の頁数;
+  state.counters["pages"] = 売上の頁数;
 }
 BENCHMARK(BM_同じ頁数の素の書込み)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_三十行の売上記帳(benchmark::State& state) {
   const 伝票記帳入力 入力 = 三十行の売上();
-  for (auto _ : state) benchmark::DoNotOptimize(伝票記帳(入力));
+  床と比べる(state, 最短(同じ頁数の書込み, 9), [&] { benchmark::DoNotOptimize(伝票記帳(入力)); });
+  目標倍率を記す(state, 2);
+  // The pages one more such sale writes now, and those the floor writes.
+  state.counters["pages"] = 書いた頁数([&] { 伝票記帳(入力); });
+  state.counters["floor_pages"] = 書いた頁数(同じ頁数の書込み);
 }
 BENCHMARK(BM_三十行の売上記帳)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -153,13 +157,5 @@ BENCHMARK(BM_三十行の売上修正)->Unit(benchmark::kMillisecond)->Repetitio
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行<QGuiApplication>(argc, argv, 準備, [] {
-    const 伝票記帳入力 入力 = 三十行の売上();
-    const int 頁 = 書いた頁数([&] { 伝票記帳(入力); });
-    売上の頁数 = 頁;
-    const int 床頁 = 書いた頁数(同じ頁数の書込み);
-    std::printf("三十行の売上記帳 %d 頁 / 同じ頁数の素の書込み %d 頁: %.2f (aim 2)\n", 頁, 床頁,
-                最短([&] { 伝票記帳(入力); }, 9) / 最短(同じ頁数の書込み, 9));
-    帳簿.reset();
-  });
+  return ベンチ実行<QGuiApplication>(argc, argv, 準備, [] { 帳簿.reset(); });
 }

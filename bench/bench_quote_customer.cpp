@@ -1,6 +1,7 @@
 // The quote's name box on a register of 50,000 customers: the link of a
 // typed name to the first customer of that name, beside a bare lookup of one
-// customer by its key, and the same name lookup without the name index.
+// customer by its key in the same run, and the same name lookup without the
+// name index.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -32,21 +33,36 @@ void 準備() {
   t.commit();
 }
 
-void BM_氏名から顧客ID(benchmark::State& state) {
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FUN顧客ID(氏名(i)));
-    i = (i + 7919) % 顧客数;
-  }
+// The floor: one customer by its primary key, through the same layer.
+void 顧客ID索引検索(int i) {
+  const QString 名 = 氏名(i);  // the same text work as the name lookup
+  db::Query q(共通接続, "SELECT 顧客ID FROM MT_顧客台帳 WHERE 顧客ID = ?", {顧客ID(i)});
+  benchmark::DoNotOptimize(q.next() ? q.text(0) : 名);
 }
 
-// The floor: one customer by its primary key, through the same layer.
+// The floor per lookup, over the same customers as the lookups.
+double 床() {
+  int i = 0;
+  return 最短一回([&] {
+    顧客ID索引検索(i);
+    i = (i + 7919) % 顧客数;
+  }, 2000);
+}
+
+void 氏名から顧客ID(benchmark::State& state) {
+  int i = 0;
+  床と比べる(state, 床(), [&] {
+    benchmark::DoNotOptimize(FUN顧客ID(氏名(i)));
+    i = (i + 7919) % 顧客数;
+  });
+}
+
+void BM_氏名から顧客ID(benchmark::State& state) { 氏名から顧客ID(state); }
+
 void BM_顧客ID索引検索(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
-    const QString 名 = 氏名(i);  // the same text work as the name lookup
-    db::Query q(共通接続, "SELECT 顧客ID FROM MT_顧客台帳 WHERE 顧客ID = ?", {顧客ID(i)});
-    benchmark::DoNotOptimize(q.next() ? q.text(0) : 名);
+    顧客ID索引検索(i);
     i = (i + 7919) % 顧客数;
   }
 }
@@ -54,11 +70,7 @@ void BM_顧客ID索引検索(benchmark::State& state) {
 // What the name index saves: the lookup as a scan of the register.
 void BM_氏名から顧客ID_索引なし(benchmark::State& state) {
   db::exec(共通接続, "DROP INDEX IDX_MT_顧客台帳_氏名");
-  int i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(FUN顧客ID(氏名(i)));
-    i = (i + 7919) % 顧客数;
-  }
+  氏名から顧客ID(state);
   db::exec(共通接続, "CREATE INDEX IDX_MT_顧客台帳_氏名 ON MT_顧客台帳 (氏名, 顧客ID)");
 }
 

@@ -1,7 +1,7 @@
 // The quote entry screen's goods lines on a large book: a product with its
 // stock figure for each of 30 lines, on 1,000,000 goods movements of 2,000
 // products over 24 months, against the bare indexed sums of the same
-// products' movements.
+// products' movements in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -49,10 +49,21 @@ void 準備() {
   db::exec(共通接続, "ANALYZE");
 }
 
+// The same products' movements as two bare indexed sums each.
+void 素の索引合計_30行() {
+  double 計 = 0;
+  for (int 行 = 0; 行 < 30; ++行) {
+    const QString id = 行の商品(行);
+    計 += db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 < ?", {id, 見積月}).toDouble();
+    計 += db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 = ?", {id, 見積月}).toDouble();
+  }
+  benchmark::DoNotOptimize(計);
+}
+
 // 商品行表示's read for every line: master, class and the two stock sums.
 void BM_商品行表示_30行(benchmark::State& state) {
   double 計 = 0;
-  for (auto _ : state) {
+  床と比べる(state, 最短一回(素の索引合計_30行, 20), [&] {
     for (int 行 = 0; 行 < 30; ++行) {
       QString id = 行の商品(行);
       商品読出し d;
@@ -60,22 +71,11 @@ void BM_商品行表示_30行(benchmark::State& state) {
       計 += d.月首数 + d.当月数;
     }
     benchmark::DoNotOptimize(計);
-  }
+  });
 }
 
-// The same products' movements as two bare indexed sums each.
 void BM_素の索引合計_30行(benchmark::State& state) {
-  double 計 = 0;
-  for (auto _ : state) {
-    for (int 行 = 0; 行 < 30; ++行) {
-      const QString id = 行の商品(行);
-      計 += db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 < ?", {id, 見積月})
-                .toDouble();
-      計 += db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 = ?", {id, 見積月})
-                .toDouble();
-    }
-    benchmark::DoNotOptimize(計);
-  }
+  for (auto _ : state) 素の索引合計_30行();
 }
 
 #define QUOTE_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true)

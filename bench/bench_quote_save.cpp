@@ -2,7 +2,7 @@
 // quotes) as new and as overwrite, against a bare committed transaction
 // writing the same rows; drawing the number against a bare indexed MAX; and
 // one list recalculation's 30 stock figures against the bare indexed sums of
-// the same products' movements.
+// the same products' movements; each floor measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -86,14 +86,46 @@ void 準備() {
   商品内訳コメント仮の初期化();
 }
 
+// The same rows in one committed transaction, without checks or the number.
+void 素の書込み30行() {
+  // Every run a new number, downwards: the saves draw theirs above the
+  // highest, so the two never meet.
+  static qint64 n = 90000000;
+  const QString 番号 = QString::number(--n);
+  db::Transaction t(共通接続);
+  db::exec(共通接続,
+           "INSERT INTO 見積書TBL (見積ID, 見積件名, 日付, 担当者ID, 顧客ID, 顧客名, かな名, 郵便番号, 電話番号, 住所, "
+           "受渡期日, 受渡場所, 取引方法, 有効期限, 処理年月) VALUES (?, '改装工事', '2026/04/15', 1, '000000', '山田', "
+           "' ', '  ', ' ', ' ', ' ', ' ', ' ', ' ', '202604')",
+           {番号});
+  for (int i = 0; i < 30; ++i)
+    db::exec(共通接続,
+             "INSERT INTO 見積書商品TBL (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 商品メモ, "
+             "請求書用品名, 単位, 並順, 処理年月) VALUES (?, ?, 400, 440, 10, -2, -1, ' ', ' ', ' ', ?, '202604')",
+             {番号, 行の商品(i), i});
+  t.commit();
+}
+
+void 素のMAX() { benchmark::DoNotOptimize(db::scalar(共通接続, "SELECT MAX(見積ID) FROM 見積書TBL")); }
+
+void 素の索引合計30行() {
+  double 計 = 0;
+  for (int 行 = 0; 行 < 30; ++行) {
+    const QString id = 行の商品(行);
+    計 += db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 < ?", {id, "202604"}).toDouble();
+    計 += db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 = ?", {id, "202604"}).toDouble();
+  }
+  benchmark::DoNotOptimize(計);
+}
+
 void BM_見積保存_新規30行(benchmark::State& state) {
   const 見積見出し入力 h = 見出し();
   const 見積商品行 r = 三十行();
-  for (auto _ : state) {
+  床と比べる(state, 最短一回(素の書込み30行, 20), [&] {
     QString 番号;
     見積保存("見積書", 番号, true, h, r);
     benchmark::DoNotOptimize(番号);
-  }
+  });
 }
 
 void BM_見積保存_上書30行(benchmark::State& state) {
@@ -101,59 +133,33 @@ void BM_見積保存_上書30行(benchmark::State& state) {
   const 見積商品行 r = 三十行();
   QString 番号;
   見積保存("見積書", 番号, true, h, r);
-  for (auto _ : state) {
+  床と比べる(state, 最短一回(素の書込み30行, 20), [&] {
     見積保存("見積書", 番号, true, h, r);
     benchmark::DoNotOptimize(番号);
-  }
+  });
 }
 
-// The same rows in one committed transaction, without checks or the number.
 void BM_素の書込み30行(benchmark::State& state) {
-  static qint64 n = 90000000;  // every repetition writes new numbers
-  for (auto _ : state) {
-    const QString 番号 = QString::number(++n);
-    db::Transaction t(共通接続);
-    db::exec(共通接続,
-             "INSERT INTO 見積書TBL (見積ID, 見積件名, 日付, 担当者ID, 顧客ID, 顧客名, かな名, 郵便番号, 電話番号, 住所, "
-             "受渡期日, 受渡場所, 取引方法, 有効期限, 処理年月) VALUES (?, '改装工事', '2026/04/15', 1, '000000', '山田', "
-             "' ', '  ', ' ', ' ', ' ', ' ', ' ', ' ', '202604')",
-             {番号});
-    for (int i = 0; i < 30; ++i)
-      db::exec(共通接続,
-               "INSERT INTO 見積書商品TBL (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 商品メモ, "
-               "請求書用品名, 単位, 並順, 処理年月) VALUES (?, ?, 400, 440, 10, -2, -1, ' ', ' ', ' ', ?, '202604')",
-               {番号, 行の商品(i), i});
-    t.commit();
-  }
+  for (auto _ : state) 素の書込み30行();
 }
 
 void BM_番号採番(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(FUN最大新見積番号設定("見積書"));
+  床と比べる(state, 最短一回(素のMAX, 2000), [] { benchmark::DoNotOptimize(FUN最大新見積番号設定("見積書")); });
 }
 
 void BM_素のMAX(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(db::scalar(共通接続, "SELECT MAX(見積ID) FROM 見積書TBL"));
+  for (auto _ : state) 素のMAX();
 }
 
 void BM_再計算の前残30行(benchmark::State& state) {
   std::vector<QString> id;
   std::vector<double> q(30, 1);
   for (int i = 0; i < 30; ++i) id.push_back(行の商品(i));
-  for (auto _ : state) benchmark::DoNotOptimize(前残数一覧(id, q, "202604"));
+  床と比べる(state, 最短一回(素の索引合計30行, 20), [&] { benchmark::DoNotOptimize(前残数一覧(id, q, "202604")); });
 }
 
 void BM_素の索引合計30行(benchmark::State& state) {
-  double 計 = 0;
-  for (auto _ : state) {
-    for (int 行 = 0; 行 < 30; ++行) {
-      const QString id = 行の商品(行);
-      計 += db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 < ?", {id, "202604"})
-                .toDouble();
-      計 += db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 = ?", {id, "202604"})
-                .toDouble();
-    }
-    benchmark::DoNotOptimize(計);
-  }
+  for (auto _ : state) 素の索引合計30行();
 }
 
 #define SAVE_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true)

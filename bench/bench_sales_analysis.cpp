@@ -1,6 +1,7 @@
 // The month table of sales by sales form over twelve months, and the
 // goods-class selection of one month, on a book of 1,000,000 journal lines
-// over ten years (120 month areas, calendar fiscal years).
+// over ten years (120 month areas, calendar fiscal years); the year table
+// beside its floor measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QSqlError>
@@ -70,29 +71,33 @@ void BM_月度別表_十二か月(benchmark::State& state) {
 }
 BENCHMARK(BM_月度別表_十二か月)->Unit(benchmark::kMillisecond);
 
+// The floor of the year table: one indexed pass summing the amounts and
+// costs of every sales form line of the period.
+void 売上形態行の索引走査(const QStringList& ids) {
+  const QString sql = "SELECT TOTAL(金額 * 貸借区分), TOTAL(原価 * 貸借区分) FROM 仕訳帳 WHERE 科目ID IN ('" +
+                      ids.join("','") + "') AND 処理年月 >= ? AND 処理年月 <= ?";
+  benchmark::DoNotOptimize(db::scalar(共通接続, sql, {"202501", "203412"}).toDouble());
+}
+
 void BM_年度別表_全期間(benchmark::State& state) {
   準備();
   QStringList ids;
   int n = -1;
   sales_analysis::売上形態取得(ids, n);
-  for (auto _ : state) {
+  床と比べる(state, 最短([&] { 売上形態行の索引走査(ids); }), [&] {
     sales_analysis::集計表 t;
     sales_analysis::年度別表作成(ids, n, "202501", "203412", t);
     benchmark::DoNotOptimize(t.行数());
-  }
+  });
 }
 BENCHMARK(BM_年度別表_全期間)->Unit(benchmark::kMillisecond);
 
-// The floor of the year table: one indexed pass summing the amounts and
-// costs of every sales form line of the period.
 void BM_売上形態行の索引走査(benchmark::State& state) {
   準備();
   QStringList ids;
   int n = -1;
   sales_analysis::売上形態取得(ids, n);
-  const QString sql = "SELECT TOTAL(金額 * 貸借区分), TOTAL(原価 * 貸借区分) FROM 仕訳帳 WHERE 科目ID IN ('" +
-                      ids.join("','") + "') AND 処理年月 >= ? AND 処理年月 <= ?";
-  for (auto _ : state) benchmark::DoNotOptimize(db::scalar(共通接続, sql, {"202501", "203412"}).toDouble());
+  for (auto _ : state) 売上形態行の索引走査(ids);
 }
 BENCHMARK(BM_売上形態行の索引走査)->Unit(benchmark::kMillisecond);
 
@@ -109,4 +114,6 @@ BENCHMARK(BM_商品別集計_一か月)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-TRELMONT_BENCH_MAIN()
+int main(int argc, char** argv) {
+  return ベンチ実行(argc, argv, [] {}, [] { 帳簿.reset(); });
+}

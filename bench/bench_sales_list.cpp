@@ -3,13 +3,13 @@
 // journals over twelve months, a quarter of them with goods going out):
 // the table reads the month's sales lines and their costs; the report reads
 // the journals of its month once and composes its three day books, before
-// any update and on the day after one.
+// any update and on the day after one. Each beside the floor, a scan of
+// the month's lines, in the same run; the report's aim is 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <cstdio>
 #include <memory>
 
 #include "bench/big_book.h"
@@ -64,7 +64,7 @@ void 形態別売上日計表() {
 }
 
 void BM_形態別売上日計表(benchmark::State& state) {
-  for (auto _ : state) 形態別売上日計表();
+  床と比べる(state, 最短(一月の走査), 形態別売上日計表);
 }
 BENCHMARK(BM_形態別売上日計表)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -81,7 +81,8 @@ void 営業日報一回() {
 }
 
 void 営業日報(benchmark::State& state) {
-  for (auto _ : state) 営業日報一回();
+  床と比べる(state, 最短(一月の走査), 営業日報一回);
+  目標時間を記す(state, 100);
 }
 void BM_営業日報(benchmark::State& state) { 営業日報(state); }
 BENCHMARK(BM_営業日報)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -101,11 +102,5 @@ BENCHMARK(BM_営業日報_更新翌日)->Unit(benchmark::kMillisecond)->Repetiti
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, 準備, [] {
-    const double 床 = 最短(一月の走査);
-    const double 表 = 最短(形態別売上日計表), 日報 = 最短(営業日報一回);
-    std::printf("一月の走査 %.1f ms\n形態別売上日計表 %.1f ms: %.2f × the floor\n営業日報 %.1f ms: %.2f × the floor (aim 100 ms)\n",
-                床 / 1e6, 表 / 1e6, 表 / 床, 日報 / 1e6, 日報 / 床);
-    帳簿.reset();
-  });
+  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
 }

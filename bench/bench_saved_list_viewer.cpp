@@ -61,11 +61,15 @@ void 走査() {
 
 void BM_グリッド読込み(benchmark::State& state) {
   for (auto _ : state) 読込み();
+  state.counters["floor_ms"] = 最短(走査) / 1e6;
+  state.counters["aim_x"] = 3;
 }
 BENCHMARK(BM_グリッド読込み)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_切替と再読込み(benchmark::State& state) {
   for (auto _ : state) 切替();
+  state.counters["floor_ms"] = 最短(走査) / 1e6;
+  state.counters["aim_x"] = 3;
 }
 BENCHMARK(BM_切替と再読込み)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -1,12 +1,11 @@
 // Settings reads: every screen reads several settings as it opens. The
 // workstation setting against the same lookup on a prepared SQLite statement
 // with the workstation number known, in the same run; the aim: at most 1.5
-// times, shown as the ratio at the end.
+// times.
 #include "bench/bench_main.h"
 
 #include <QCoreApplication>
 #include <QThread>
-#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 
@@ -51,7 +50,9 @@ void BM_設定値読込み(benchmark::State& state) {
 BENCHMARK(BM_設定値読込み);
 
 void BM_端末設定値読込み(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(FUN端末設定値読込み(項目));
+  床と比べる(state, 最短一回([] { benchmark::DoNotOptimize(素の端末設定値(項目)); }, 20000),
+             [] { benchmark::DoNotOptimize(FUN端末設定値読込み(項目)); });
+  目標倍率を記す(state, 1.5);
 }
 BENCHMARK(BM_端末設定値読込み);
 
@@ -64,14 +65,6 @@ BENCHMARK(BM_素_端末設定値);
 
 int main(int argc, char** argv) {
   return ベンチ実行(argc, argv, 準備, [] {
-    constexpr int 回 = 20000;
-    const double 比 = 最短([] {
-                        for (int i = 0; i < 回; ++i) benchmark::DoNotOptimize(FUN端末設定値読込み(項目));
-                      }) /
-                      最短([] {
-                        for (int i = 0; i < 回; ++i) benchmark::DoNotOptimize(素の端末設定値(項目));
-                      });
-    std::printf("端末設定値読込み / 素_端末設定値: %.2f (aim 1.5)\n", 比);
     sqlite3_finalize(素の文);
     帳簿.reset();
   });

@@ -1,6 +1,7 @@
 // What the start-up reads from the books before the menu opens, on a
 // ten-year book (1,000,000 journal lines over 120 month areas, a quarter of
-// the journals with a goods line) against the same start on a starter book.
+// the journals with a goods line) against the same start on a starter book
+// in the same run; the best runs of the two compared.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -125,7 +126,7 @@ BENCHMARK(BM_起動時読込み一式)->Unit(benchmark::kMillisecond);
 
 // The whole start-up sequence on the book of a data folder, from no open
 // connection to the checked books with the working date and the main
-// printer; the best of the runs in seconds.
+// printer; the best of the runs in seconds, the row's time_ms.
 double 起動(const QString& データ領域, benchmark::State& state) {
   path_name::書込み(帳簿->programFolder(), データ領域);
   auto printers = printing::システムプリンター設定(
@@ -144,16 +145,15 @@ double 起動(const QString& データ領域, benchmark::State& state) {
 
 void BM_起動時処理_立上帳簿(benchmark::State& state) {
   立上秒 = 起動(立上フォルダー, state);
-  state.counters["best_ms"] = 立上秒 * 1000;
+  state.counters["time_ms"] = 立上秒 * 1000;
 }
 BENCHMARK(BM_起動時処理_立上帳簿)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_起動時処理_十年帳簿(benchmark::State& state) {
   const double 秒 = 起動(帳簿->dataFolder(), state);
-  state.counters["best_ms"] = 秒 * 1000;
-  state.counters["starter_ms"] = 立上秒 * 1000;
-  state.counters["x_starter"] = 立上秒 > 0 ? 秒 / 立上秒 : 0;
-  state.counters["aim_x"] = 1.5;
+  state.counters["time_ms"] = 秒 * 1000;
+  床を記す(state, 秒 * 1e9, 立上秒 * 1e9);
+  目標倍率を記す(state, 1.5);
 }
 BENCHMARK(BM_起動時処理_十年帳簿)->Unit(benchmark::kMillisecond)->Iterations(5);
 

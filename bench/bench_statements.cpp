@@ -3,15 +3,15 @@
 // month (1,000,000 lines in ten years, calendar fiscal years), a quarter of
 // them with a goods line, over 2,000 products of which four in five are
 // stock-managed. Each is quoted against a bare indexed scan of the month's
-// lines in the same book. The month areas carry no hand-set inventory, so
-// every stock value is worked out from the goods movements.
+// lines in the same book and run (the trial balance's aim: 2 ×). The month
+// areas carry no hand-set inventory, so every stock value is worked out from
+// the goods movements.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <cstdio>
 #include <memory>
 
 #include "bench/bench_main.h"
@@ -54,16 +54,8 @@ void 決算() {
   benchmark::DoNotOptimize(d.累計額配列.data());
 }
 
-void 比を表示() {
-  if (!帳簿) return;
-  const double 走査 = 最短(一月の索引走査, 20);
-  std::printf("%d か月の帳簿: 試算表 / 一月の索引走査 %.2f (aim 2), 決算データ作成 / 一月の索引走査 %.2f\n", 帳簿の月数,
-              最短(試算表) / 走査, 最短(決算) / 走査);
-}
-
 void 帳簿作成(int 月数) {
   if (帳簿 && 帳簿の月数 == 月数) return;
-  比を表示();
   帳簿.reset();
   帳簿 = std::make_unique<testsupport::TempBooks>();
   帳簿の月数 = 月数;
@@ -105,12 +97,13 @@ void BM_一月の索引走査(benchmark::State& state) {
 
 void BM_試算表(benchmark::State& state) {
   帳簿作成(int(state.range(0)));
-  for (auto _ : state) 試算表();
+  床と比べる(state, 最短(一月の索引走査, 20), 試算表);
+  目標倍率を記す(state, 2);
 }
 
 void BM_決算データ作成(benchmark::State& state) {
   帳簿作成(int(state.range(0)));
-  for (auto _ : state) 決算();
+  床と比べる(state, 最短(一月の索引走査, 20), 決算);
 }
 
 // The month's stock value and the year's opening inventory alone.
@@ -133,8 +126,5 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_決算データ作成", BM_決算データ作成)->Arg(月数)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_在庫額二つ", BM_在庫額二つ)->Arg(月数)->Unit(benchmark::kMillisecond);
   }
-  return ベンチ実行(argc, argv, [] {}, [] {
-    比を表示();
-    帳簿.reset();
-  });
+  return ベンチ実行(argc, argv, [] {}, [] { 帳簿.reset(); });
 }

@@ -1,7 +1,9 @@
 // The stock lists of the newest month on a shop of 20,000 products with
 // 1,000,000 goods lines over twelve months: the stock summary, the
-// slow-moving list (work table and selection) and the stock value, each
-// beside a bare indexed scan of one month's lines in the same book.
+// slow-moving list (work table and selection) and the stock value: the
+// lists beside a bare read of the products' rows they show, the value
+// beside a bare indexed scan of one month's lines, in the same book and
+// run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -52,47 +54,56 @@ void 準備() {
   t.commit();
 }
 
-void BM_一月の索引走査(benchmark::State& state) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(
-        db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 処理年月 = ?", {選択月}).toDouble());
+void 一月の索引走査() {
+  benchmark::DoNotOptimize(db::scalar(共通接続, "SELECT SUM(数量) FROM 商品出納帳 WHERE 処理年月 = ?", {選択月}).toDouble());
 }
 
 // The floor of the two lists: the stock-managed products' columns they
-// show, read as they stand.
+// show, read as they stand; the rows read.
+size_t 素の商品行読取り() {
+  db::Query q(共通接続, "SELECT 商品ID, 分類1ID, 品名, 仕入単価 FROM MT_商品 WHERE 管理 = 1");
+  size_t n = 0;
+  while (q.next()) {
+    benchmark::DoNotOptimize(q.text(0));
+    benchmark::DoNotOptimize(q.text(1));
+    benchmark::DoNotOptimize(q.text(2));
+    benchmark::DoNotOptimize(q.number(3));
+    ++n;
+  }
+  return n;
+}
+
+double 商品行の床() {
+  return 最短([] { benchmark::DoNotOptimize(素の商品行読取り()); });
+}
+
+void BM_一月の索引走査(benchmark::State& state) {
+  for (auto _ : state) 一月の索引走査();
+}
+
 void BM_素の商品行読取り(benchmark::State& state) {
   size_t n = 0;
-  for (auto _ : state) {
-    db::Query q(共通接続, "SELECT 商品ID, 分類1ID, 品名, 仕入単価 FROM MT_商品 WHERE 管理 = 1");
-    n = 0;
-    while (q.next()) {
-      benchmark::DoNotOptimize(q.text(0));
-      benchmark::DoNotOptimize(q.text(1));
-      benchmark::DoNotOptimize(q.text(2));
-      benchmark::DoNotOptimize(q.number(3));
-      ++n;
-    }
-  }
+  for (auto _ : state) n = 素の商品行読取り();
   state.counters["rows"] = double(n);
 }
 
 void BM_在庫集計表(benchmark::State& state) {
   size_t n = 0;
-  for (auto _ : state) n = stock_books::在庫集計表読込み(選択月, stock_books::並び::アイウエオ順).size();
+  床と比べる(state, 商品行の床(), [&] { n = stock_books::在庫集計表読込み(選択月, stock_books::並び::アイウエオ順).size(); });
   state.counters["rows"] = double(n);
 }
 
 void BM_滞留品集計表(benchmark::State& state) {
   size_t n = 0;
-  for (auto _ : state) {
+  床と比べる(state, 商品行の床(), [&] {
     stock_books::滞留月算出実行(選択月);
     n = stock_books::滞留品読込み(選択月, stock_books::並び::アイウエオ順).size();
-  }
+  });
   state.counters["rows"] = double(n);
 }
 
 void BM_在庫集計額(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(FUN在庫集計額(選択月));
+  床と比べる(state, 最短(一月の索引走査), [] { benchmark::DoNotOptimize(FUN在庫集計額(選択月)); });
 }
 
 #define STOCK_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)

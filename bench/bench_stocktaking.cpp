@@ -151,8 +151,8 @@ void 再作成(benchmark::State& state, 帳簿種類 種類, const QString& 日�
     ns += 計.nsecsElapsed();
   }
   state.counters["rows"] = double(棚卸し::FUN調整用データの有無(選択月));
-  state.counters["scan_ms"] = 床 / 1e6;
-  state.counters["x_scan"] = double(ns) / double(state.iterations()) / 床;
+  state.counters["floor_ms"] = 床 / 1e6;
+  state.counters["x_floor"] = double(ns) / double(state.iterations()) / 床;
   state.counters["totals_ms"] = 月計床 / 1e6;
   state.counters["x_totals"] = double(ns) / double(state.iterations()) / 月計床;
   棚卸日設定("2026/04/30 23:59:59");
@@ -167,6 +167,7 @@ void BM_棚卸表新規作成(benchmark::State& state) {
   帳簿用意(帳簿種類::一年);
   for (auto _ : state) 棚卸し::在庫調整テーブル新規作成(選択月);
   state.counters["rows"] = double(棚卸し::FUN調整用データの有無(選択月));
+  state.counters["floor_ms"] = 最短(一月の索引走査) / 1e6;
 }
 
 void BM_棚卸表再作成_月末(benchmark::State& state) { 再作成(state, 帳簿種類::一年, "2026/04/30 23:59:59"); }

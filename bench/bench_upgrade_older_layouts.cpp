@@ -120,7 +120,7 @@ BENCHMARK(BM_旧日付変換)->Unit(benchmark::kMillisecond)->Iterations(1);
 // The three together against the aim of 80 floors.
 void BM_三段階合計(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(合計秒);
-  state.counters["total_ms"] = 合計秒 * 1000;
+  state.counters["time_ms"] = 合計秒 * 1000;
   state.counters["floor_ms"] = 床秒 * 1000;
   state.counters["x_floor"] = 床秒 > 0 ? 合計秒 / 床秒 : 0;
   state.counters["aim_x"] = 80;

@@ -1,7 +1,8 @@
 // The monthly sales list's workbooks for one month of a book of 1,000,000
 // journal lines (500,000 journals over twelve months, a quarter of them with
 // goods going out): the sales line list and the staff and department daily
-// tables, each reading the month's sales lines and their costs.
+// tables, each reading the month's sales lines and their costs; the line
+// list beside its floor measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -44,37 +45,49 @@ void 準備() {
   出力先 = std::make_unique<QTemporaryDir>();
 }
 
-void BM_形態別売上一覧表(benchmark::State& state) {
-  for (auto _ : state)
-    if (EXCEL_形態別売上一覧表_書込み(月, 出力先->path() + "/") != 書込み結果::書込み済み) state.SkipWithError("failed");
-}
-BENCHMARK(BM_形態別売上一覧表)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-
 // The floor of the line list: a workbook of as many rows of the same six
 // cells (a day, a memo, four amounts) written through the same writer,
 // with nothing read from the book.
-void BM_同じ大きさのブック書込み(benchmark::State& state) {
-  const int 行数 = db::scalar(共通接続,
-                              "SELECT count(*) FROM 主仕訳 h JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
-                              "WHERE h.処理年月 = ? AND l.科目ID >= '41' AND l.科目ID < '42'",
-                              {月})
-                       .toInt();
-  QStringList 日;
-  for (int d = 1; d <= 31; ++d) 日 << QStringLiteral("2025/10/%1").arg(d, 2, 10, QChar('0'));
-  for (auto _ : state) {
-    excel::ブック b(出力先->path() + "/同じ大きさ.xls");
-    excel::シート& s = b.シート追加("同じ大きさ");
-    for (int i = 0; i < 行数; ++i) {
-      const double 金額 = 100 + i % 9000, 原価 = (i % 7) * 37;
-      s.文字列(3 + i, 2, 日[i * 31 / 行数]);
-      s.文字列(3 + i, 3, QStringLiteral("現金売上"));
-      s.数値(3 + i, 4, 金額);
-      s.数値(3 + i, 5, 原価);
-      s.数値(3 + i, 6, 金額 - 原価);
-      s.数値(3 + i, 7, 1 - 原価 / 金額);
-    }
-    if (!b.保存().成功()) state.SkipWithError("failed");
+int 同じ大きさの行数() {
+  return db::scalar(共通接続,
+                    "SELECT count(*) FROM 主仕訳 h JOIN 仕訳帳 l ON l.仕訳番号 = h.仕訳番号 "
+                    "WHERE h.処理年月 = ? AND l.科目ID >= '41' AND l.科目ID < '42'",
+                    {月})
+      .toInt();
+}
+
+bool 同じ大きさのブック書込み(int 行数) {
+  static const QStringList 日 = [] {
+    QStringList l;
+    for (int d = 1; d <= 31; ++d) l << QStringLiteral("2025/10/%1").arg(d, 2, 10, QChar('0'));
+    return l;
+  }();
+  excel::ブック b(出力先->path() + "/同じ大きさ.xls");
+  excel::シート& s = b.シート追加("同じ大きさ");
+  for (int i = 0; i < 行数; ++i) {
+    const double 金額 = 100 + i % 9000, 原価 = (i % 7) * 37;
+    s.文字列(3 + i, 2, 日[i * 31 / 行数]);
+    s.文字列(3 + i, 3, QStringLiteral("現金売上"));
+    s.数値(3 + i, 4, 金額);
+    s.数値(3 + i, 5, 原価);
+    s.数値(3 + i, 6, 金額 - 原価);
+    s.数値(3 + i, 7, 1 - 原価 / 金額);
   }
+  return b.保存().成功();
+}
+
+void BM_形態別売上一覧表(benchmark::State& state) {
+  const int 行数 = 同じ大きさの行数();
+  床と比べる(state, 最短([&] { 同じ大きさのブック書込み(行数); }, 3), [&] {
+    if (EXCEL_形態別売上一覧表_書込み(月, 出力先->path() + "/") != 書込み結果::書込み済み) state.SkipWithError("failed");
+  });
+}
+BENCHMARK(BM_形態別売上一覧表)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_同じ大きさのブック書込み(benchmark::State& state) {
+  const int 行数 = 同じ大きさの行数();
+  for (auto _ : state)
+    if (!同じ大きさのブック書込み(行数)) state.SkipWithError("failed");
   state.counters["rows"] = 行数;
 }
 BENCHMARK(BM_同じ大きさのブック書込み)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
