@@ -1,11 +1,14 @@
 // The stocktaking sheet of the newest month on a shop of 20,000 products
 // with 1,000,000 goods lines over twelve months, one journal each: making a
 // new sheet, remaking it at the month's end, and remaking it with a count
-// day in the middle of the month (the products that moved after it summed
-// again), each beside a bare indexed scan of one month's lines in the same
+// day in the middle of the month (the lines of the journals after it taken
+// off), each beside a bare indexed scan of one month's lines in the same
 // book. The two remakes again on a ten-year book (500,000 journals of two
 // lines over 120 month areas, every fourth moving one of 16,000 products),
-// each with the scan in the same run beside it.
+// each with the scan in the same run beside it. A remake's floor (x_floor)
+// is what it cannot help reading, measured bare in the same run: every
+// product's month totals up to the month, and the lines of the journals
+// dated after the count day.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -137,12 +140,24 @@ void 月計の素の合計() {
       db::scalar(共通接続, "SELECT SUM(数量) FROM 商品月計 WHERE 処理年月 <= ?", {選択月}).toDouble());
 }
 
-// A remake with the count day 日時, beside the month scan of the same book
-// and the bare sum of its month totals.
+// What a remake with a count day inside the month reads besides: the goods
+// lines of the journals dated after that day, sought by journal number.
+void 後の行の素の合計(const QString& 日時) {
+  benchmark::DoNotOptimize(db::scalar(共通接続,
+                                      "SELECT SUM(s.数量) FROM 商品出納帳 s WHERE s.仕訳番号 IN "
+                                      "(SELECT 仕訳番号 FROM 主仕訳 WHERE 処理年月 = ? AND 日付 > ?)",
+                                      {選択月, 日時})
+                               .toDouble());
+}
+
+// A remake with the count day 日時, beside the month scan of the same book,
+// the bare sum of its month totals and the bare sum of the lines dated after
+// the count day; the floor is those two sums together.
 void 再作成(benchmark::State& state, 帳簿種類 種類, const QString& 日時) {
   帳簿用意(種類);
   棚卸日設定(日時);
-  const double 床 = 最短(一月の索引走査), 月計床 = 最短(月計の素の合計);
+  const double 床 = 最短(一月の索引走査), 月計床 = 最短(月計の素の合計),
+               後床 = 最短([&] { 後の行の素の合計(日時); });
   QElapsedTimer 計;
   qint64 ns = 0;
   for (auto _ : state) {
@@ -155,6 +170,8 @@ void 再作成(benchmark::State& state, 帳簿種類 種類, const QString& 日�
   state.counters["x_floor"] = double(ns) / double(state.iterations()) / 床;
   state.counters["totals_ms"] = 月計床 / 1e6;
   state.counters["x_totals"] = double(ns) / double(state.iterations()) / 月計床;
+  state.counters["late_ms"] = 後床 / 1e6;
+  state.counters["x_floor"] = double(ns) / double(state.iterations()) / (月計床 + 後床);
   棚卸日設定("2026/04/30 23:59:59");
 }
 

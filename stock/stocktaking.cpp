@@ -1,10 +1,7 @@
 #include "stock/stocktaking.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRegularExpression>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -69,59 +66,33 @@ QString 偶数丸めSQL(const QString& x) {
       .arg(x);
 }
 
-// temp.TEMP_棚卸遅れ行 gets the goods lines of the journals dated after 期限,
-// whatever their month; false, and no table, when there are none.
-bool 遅れ行読込み(const QString& 期限) {
-  // The journals, month area by month area through (処理年月, 日付): one
-  // seek each. Their lines are then sought in number order, so along the
-  // index rather than all over it: the numbers are sorted here and handed
-  // back as one JSON array, cheaper than SQLite's sorter. No condition on
-  // the lines here: one would have SQLite build a Bloom filter over every
-  // line of the book first. The readers take the months up to the sheet's
-  // and never meet an empty product. The totals count an empty quantity as
-  // 0, and so does the part taken off. Journals without goods lines change
-  // nothing.
-  const QString 後の仕訳 = QStringLiteral(
-      "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
-      "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL)");
-  // The numbers come as one JSON text; a number that is no text becomes a
-  // null there.
-  QStringList 番号;
-  bool 全部文字 = false;
-  {
-    db::Query q(共通接続,
-                後の仕訳 + " SELECT json_group_array(CASE WHEN typeof(m.仕訳番号) = 'text' THEN m.仕訳番号 END) "
-                           "FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ?",
-                {期限});
-    if (q.next()) {
-      const QJsonArray a = QJsonDocument::fromJson(q.utf8(0).toByteArray()).array();
-      全部文字 = std::all_of(a.begin(), a.end(), [](const QJsonValue& v) { return v.isString(); });
-      if (全部文字)
-        for (const QJsonValue& v : a) 番号 << v.toString();
-    }
-  }
-  番号.sort();
+// temp.TEMP_棚卸遅れ行 gets the goods lines, of the months up to 月, of the
+// journals dated after 期限, whatever the journal's month; false, and no
+// table, when there are none.
+bool 遅れ行読込み(const QString& 期限, const QString& 月) {
+  // The journals month area by month area through (処理年月, 日付): one seek
+  // each. Their numbers are the list of an IN, which SQLite keeps sorted, so
+  // their lines are sought in number order, along the index rather than all
+  // over it. The table is kept in the order the readers sum in (product,
+  // month, quantity; the line's rowid only tells equal lines apart), so it
+  // needs no index of its own. A line without product or month is read by
+  // no reader, nor is one of a later month. The totals count an empty
+  // quantity as 0, and so does the part taken off. Journals without goods
+  // lines change nothing.
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ行");
-  db::exec(共通接続, "CREATE TEMP TABLE TEMP_棚卸遅れ行 (商品ID TEXT, 処理年月 TEXT, 数量 REAL)");
-  // A number stored as no text (never written by this program) leaves the
-  // sorting to SQLite.
+  db::exec(共通接続,
+           "CREATE TEMP TABLE TEMP_棚卸遅れ行 (商品ID TEXT NOT NULL, 処理年月 TEXT NOT NULL, 数量 REAL NOT NULL, "
+           "行 INTEGER NOT NULL, PRIMARY KEY (商品ID, 処理年月, 数量, 行)) WITHOUT ROWID");
   const bool 有り =
-      全部文字 ? !番号.empty() && db::exec(共通接続,
-                                           "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) "
-                                           "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM json_each(?) j "
-                                           "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = j.value",
-                                           {QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(番号))
-                                                                  .toJson(QJsonDocument::Compact))}) > 0
-                 : db::exec(共通接続,
-                            "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) " + 後の仕訳 +
-                                " SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM (SELECT m.仕訳番号 AS 仕訳番号 "
-                                "FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ? "
-                                "ORDER BY +m.仕訳番号 LIMIT -1) j CROSS JOIN 商品出納帳 s ON s.仕訳番号 = j.仕訳番号",
-                            {期限}) > 0;
-  if (有り)
-    db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_棚卸遅れ行 ON TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量)");
-  else
-    db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
+      db::exec(共通接続,
+               "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量, 行) "
+               "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
+               "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL) "
+               "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0), s.rowid FROM 商品出納帳 s "
+               "WHERE s.仕訳番号 IN (SELECT m.仕訳番号 FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ?1) "
+               "AND s.商品ID IS NOT NULL AND s.処理年月 <= ?2",
+               {期限, 月}) > 0;
+  if (!有り) db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
   return 有り;
 }
 
@@ -133,8 +104,10 @@ bool 遅れ行読込み(const QString& 期限) {
 // left. Scalar reads per product rather than a grouped join: each is a seek
 // of the totals' key, taken in product order so that the seeks go along it.
 // The last month is read only where the keep rule needs it: a product with
-// a quantity and no late line is kept whatever its last month. Each level
-// is kept apart (LIMIT) so that the levels above do not run its reads again.
+// a quantity is kept whatever its last month, when it has no late line, or
+// when its totals and its late lines are whole numbers: those subtract
+// exactly, so a quantity left means a line left. Each level is kept apart
+// (LIMIT) so that the levels above do not run its reads again.
 QString 帳簿数句(bool 遅れ) {
   const QString 総数 = QStringLiteral(
       "(SELECT SUM(g.数量) FROM 商品月計 g WHERE g.商品ID = p.商品ID AND g.処理年月 <= ?1) AS 総数, ");
@@ -149,9 +122,16 @@ QString 帳簿数句(bool 遅れ) {
            : QStringLiteral("(SELECT MAX(g.処理年月) FROM 商品月計 g WHERE g.商品ID = a.商品ID AND g.処理年月 <= ?1)");
   // The quantity is made once, at the level of the last month: the rounding
   // to six places goes through a printed text and would cost as much as the
-  // reads if every mention ran it.
-  const QString 帳簿 = "SELECT a.*, CASE WHEN a.遅れ IS NULL AND a.総数 <> 0 THEN ?1 ELSE " + 最終 +
-                       " END AS 最終, CASE WHEN a.遅れ IS NULL THEN a.総数 ELSE round(a.総数 - a.遅れ, 6) END AS 数量 "
+  // reads if every mention ran it. Whole numbers of up to nine digits come
+  // out of it unchanged (it prints too few digits only from about 2^44 on),
+  // so they skip it.
+  const QString 整数 = QStringLiteral(
+      "abs(a.総数) < 1e9 AND abs(a.遅れ) < 1e9 AND a.総数 = CAST(a.総数 AS INTEGER) "
+      "AND a.遅れ = CAST(a.遅れ AS INTEGER)");
+  const QString 残り = 遅れ ? " WHEN " + 整数 + " AND a.総数 - a.遅れ <> 0 THEN ?1" : QString();
+  const QString 差 = 遅れ ? " WHEN " + 整数 + " THEN a.総数 - a.遅れ ELSE round(a.総数 - a.遅れ, 6)" : QString();
+  const QString 帳簿 = "SELECT a.*, CASE WHEN a.遅れ IS NULL AND a.総数 <> 0 THEN ?1" + 残り + " ELSE " + 最終 +
+                       " END AS 最終, CASE WHEN a.遅れ IS NULL THEN a.総数" + 差 + " END AS 数量 "
                        "FROM (SELECT p.商品ID AS 商品ID, p.品名 AS 品名, p.仕入単価 AS 仕入単価, "
                        "p.分類1ID AS 分類1ID, " + 各数 +
                        "FROM MT_商品 p WHERE p.管理 = 1 ORDER BY p.商品ID LIMIT -1) a LIMIT -1";
@@ -220,40 +200,32 @@ void 在庫調整テーブル再作成(const QString& 処理年月) {
   const QString 棚卸日 = 日時.left(10) + " 23:59:59";
   const QString 作成 = FUN作成日時(処理年月);
   const QString 列 = QStringLiteral("商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, 作成日時");
+  // The columns that differ from row to row; the month and the two dates
+  // are the same on every row.
+  const QStringList 行の列 = {"商品ID", "品名", "仕入単価", "分類1ID", "帳簿数", "実在数量"};
   db::Transaction t(共通接続);
-  const bool 遅れ = 遅れ行読込み(棚卸日);
+  const bool 遅れ = 遅れ行読込み(棚卸日, 処理年月);
   待ち();
   // The new sheet is made aside, the old one read where it stands. A work
   // table of the sheet's own columns, so its values are stored as the
-  // sheet's would be.
+  // sheet's would be, and the rowid of the old row each new one took its
+  // count from.
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_在庫調整新");
-  db::exec(共通接続, "CREATE TEMP TABLE TEMP_在庫調整新 AS SELECT * FROM 在庫合せ用TBL WHERE 0");
+  db::exec(共通接続, "CREATE TEMP TABLE TEMP_在庫調整新 AS SELECT " + 行の列.join(", ") +
+                         ", NULL AS 旧行 FROM 在庫合せ用TBL WHERE 0");
   // The book quantities up to the end of the count day, in product order,
   // with the count of the product's first row on the sheet (one seek of the
   // sheet's key), 0 for a new one.
   db::exec(共通接続,
-           帳簿数句(遅れ) + "INSERT INTO temp.TEMP_在庫調整新 (" + 列 +
-               ") SELECT b.商品ID, b.品名, b.仕入単価, b.分類1ID, ?1, b.帳簿数, "
-               "(SELECT x FROM (SELECT c.実在数量 AS x FROM 在庫合せ用TBL c WHERE c.処理年月 = ?1 AND c.商品ID = b.商品ID "
-               "ORDER BY c.rowid LIMIT 1) UNION ALL SELECT 0 LIMIT 1), ?3, ?4 FROM 帳簿数 b",
-           {処理年月, FUN前月(処理年月), 棚卸日, 作成});
+           帳簿数句(遅れ) + "INSERT INTO temp.TEMP_在庫調整新 (" + 行の列.join(", ") +
+               ", 旧行) SELECT b.商品ID, b.品名, b.仕入単価, b.分類1ID, b.帳簿数, "
+               "CASE WHEN o.rowid IS NULL THEN 0 ELSE o.実在数量 END, o.rowid FROM 帳簿数 b "
+               "LEFT JOIN 在庫合せ用TBL o ON o.rowid = (SELECT c.rowid FROM 在庫合せ用TBL c "
+               "WHERE c.処理年月 = ?1 AND c.商品ID = b.商品ID ORDER BY c.rowid LIMIT 1)",
+           {処理年月, FUN前月(処理年月)});
   if (遅れ) db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
   待ち();
-  // Counted goods that dropped out stay, with book quantity 0, in the order
-  // the month's rows are read.
-  db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_在庫調整新 ON TEMP_在庫調整新 (商品ID)");
-  db::exec(共通接続,
-           "INSERT INTO temp.TEMP_在庫調整新 (" + 列 +
-               ") SELECT c.商品ID, c.品名, c.仕入単価, c.分類1ID, ?1, 0, c.実在数量, ?2, ?3 FROM 在庫合せ用TBL c "
-               "WHERE c.処理年月 = ?1 AND c.実在数量 <> 0 AND NOT EXISTS (SELECT 1 FROM temp.TEMP_在庫調整新 n "
-               "WHERE n.商品ID = c.商品ID)",
-           {処理年月, 棚卸日, 作成});
-  // Deleting the month's rows and adding the new ones gives them the rowids
-  // after the last row left. Where the month's rows are already the last
-  // ones, one after the other, and as many as the new ones, those are the
-  // very rowids they hold: the rows are rewritten where they differ and
-  // nothing else is written.
-  qint64 件数 = 0, 先頭 = 0, 末尾 = 0;
+  qint64 件数 = 0, 先頭 = 0, 末尾 = 0, 新件数 = 0, 引継ぎ = 0;
   {
     db::Query 旧(共通接続, "SELECT COUNT(*), MIN(rowid), MAX(rowid) FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
     if (旧.next()) {
@@ -261,25 +233,50 @@ void 在庫調整テーブル再作成(const QString& 処理年月) {
       先頭 = 旧.integer(1);
       末尾 = 旧.integer(2);
     }
+    db::Query 新(共通接続, "SELECT COUNT(*), COUNT(旧行) FROM temp.TEMP_在庫調整新");
+    if (新.next()) {
+      新件数 = 新.integer(0);
+      引継ぎ = 新.integer(1);
+    }
   }
-  bool その場 = 件数 > 0 && 末尾 - 先頭 + 1 == 件数 &&
-               db::scalar(共通接続, "SELECT COUNT(*) FROM temp.TEMP_在庫調整新").toLongLong() == 件数;
+  // Counted goods that dropped out stay, with book quantity 0, in the order
+  // the month's rows are read. There are none where every row of the month
+  // handed its count on: each new row took it from a product's first row.
+  if (件数 > 引継ぎ) {
+    db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_在庫調整新 ON TEMP_在庫調整新 (商品ID)");
+    新件数 += db::exec(共通接続,
+                       "INSERT INTO temp.TEMP_在庫調整新 (" + 行の列.join(", ") +
+                           ") SELECT c.商品ID, c.品名, c.仕入単価, c.分類1ID, 0, c.実在数量 FROM 在庫合せ用TBL c "
+                           "WHERE c.処理年月 = ? AND c.実在数量 <> 0 AND NOT EXISTS (SELECT 1 FROM temp.TEMP_在庫調整新 n "
+                           "WHERE n.商品ID = c.商品ID)",
+                       {処理年月});
+  }
+  // Deleting the month's rows and adding the new ones gives them the rowids
+  // after the last row left. Where the month's rows are already the last
+  // ones, one after the other, and as many as the new ones, those are the
+  // very rowids they hold: the rows are rewritten where they differ and
+  // nothing else is written.
+  bool その場 = 件数 > 0 && 末尾 - 先頭 + 1 == 件数 && 新件数 == 件数;
   その場 = その場 && db::scalar(共通接続, "SELECT MAX(rowid) FROM 在庫合せ用TBL").toLongLong() == 末尾 &&
            db::scalar(共通接続, "SELECT ifnull(MAX(rowid), 0) FROM 在庫合せ用TBL WHERE rowid < ?", {先頭}).toLongLong() ==
                先頭 - 1;
   if (その場) {
-    QStringList 設定, 相違;
-    for (const QString& c : 列.split(", ")) {
+    QStringList 設定{"処理年月 = ?2", "棚卸日時 = ?3", "作成日時 = ?4"},
+        相違{"t.処理年月 IS NOT ?2", "t.棚卸日時 IS NOT ?3", "t.作成日時 IS NOT ?4"};
+    for (const QString& c : 行の列) {
       設定 << c + " = n." + c;
       相違 << "t." + c + " IS NOT n." + c;
     }
     db::exec(共通接続,
              "UPDATE 在庫合せ用TBL AS t SET " + 設定.join(", ") +
-                 " FROM temp.TEMP_在庫調整新 AS n WHERE t.rowid = n.rowid + ? AND (" + 相違.join(" OR ") + ")",
-             {先頭 - 1});
+                 " FROM temp.TEMP_在庫調整新 AS n WHERE t.rowid = n.rowid + ?1 AND (" + 相違.join(" OR ") + ")",
+             {先頭 - 1, 処理年月, 棚卸日, 作成});
   } else {
     db::exec(共通接続, "DELETE FROM 在庫合せ用TBL WHERE 処理年月 = ?", {処理年月});
-    db::exec(共通接続, "INSERT INTO 在庫合せ用TBL (" + 列 + ") SELECT " + 列 + " FROM temp.TEMP_在庫調整新 ORDER BY rowid");
+    db::exec(共通接続,
+             "INSERT INTO 在庫合せ用TBL (" + 列 +
+                 ") SELECT 商品ID, 品名, 仕入単価, 分類1ID, ?, 帳簿数, 実在数量, ?, ? FROM temp.TEMP_在庫調整新 ORDER BY rowid",
+             {処理年月, 棚卸日, 作成});
   }
   db::exec(共通接続, "DROP TABLE temp.TEMP_在庫調整新");
   t.commit();

@@ -1,6 +1,7 @@
 #include <QtTest>
 #include <QDir>
 #include <QScopeGuard>
+#include <cmath>
 
 #include "books/fixed_accounts.h"
 #include "books/journal_lines.h"
@@ -299,6 +300,100 @@ class TestStocktaking : public QObject {
     QStringList 二回目 = 一回目;
     二回目[1] = 二回目[1].section(u'|', 0, 2) + "|1";
     QCOMPARE(並び(), 二回目);
+  }
+
+  // A sheet made on its count day and remade after the month's journals,
+  // dated before, on and after that day, against the plain sums of the lines
+  // up to the end of the day: the grouped query over every line, its keep
+  // rule and its rounding, with no month totals in between.
+  void remakeFollowsThePlainSums_data() {
+    QTest::addColumn<QString>("棚卸日");
+    QTest::addColumn<bool>("重複");
+    QTest::addColumn<QString>("載る行");  // one row the sums give, as a check of the book itself
+    QTest::addColumn<QString>("載らない品");
+    QTest::newRow("月初") << "2026/04/01" << false << "100006|1" << "100005";
+    QTest::newRow("月半ば") << "2026/04/15" << false << "100006|2" << "100007";
+    QTest::newRow("月末") << "2026/04/30" << false << "100007|0" << "100004";
+    QTest::newRow("月半ば_同じ品の行が二つ") << "2026/04/15" << true << "100012|0" << "100005";
+  }
+  void remakeFollowsThePlainSums() {
+    QFETCH(QString, 棚卸日);
+    QFETCH(bool, 重複);
+    QFETCH(QString, 載る行);
+    QFETCH(QString, 載らない品);
+    testsupport::TempBooks books;
+    準備();
+    const QDateTime 当日 = QDateTime::fromString(棚卸日 + " 10:00:00", "yyyy/MM/dd HH:mm:ss");
+    時計 = [当日] { return 当日; };
+    {
+      db::Transaction t(共通接続);
+      for (int i = 1; i <= 13; ++i)
+        商品(QString::number(100000 + i), i % 2 ? "0001" : "0002", QString("品%1").arg(i), 10 * i, i == 9 ? 0 : 1);
+      動き一式("100001", "202601:10");
+      動き一式("100002", "202602:4,202603:-1");  // nothing this month
+      動き一式("100003", "202601:5");  // stock, last moved long ago
+      動き一式("100004", "202601:2,202602:-2");  // sold out two months back
+      動き一式("100005", "202602:1,202602:-1");
+      動き一式("100006", "202601:1.25");
+      動き一式("100008", "202601:1");
+      動き一式("100009", "202601:3");  // not stock-managed
+      動き一式("100011", "202603:-3");  // minus stock
+      動き一式("100012", "202601:2");
+      t.commit();
+    }
+    在庫調整テーブル新規作成("202604");
+    QCOMPARE(日時("202604"), 棚卸日 + " 10:00:00");
+    棚卸表に記録("202604", "100001", 7);
+    追加("202604", "100010", 2);  // found on the shelf, off the books
+    // A second row of a product, as two workstations' counts could leave.
+    if (重複) db::exec(共通接続, "INSERT INTO 在庫合せ用TBL (処理年月, 商品ID, 実在数量) VALUES ('202604', '100003', 9)");
+    {
+      db::Transaction t(共通接続);
+      for (const 動き& m : std::initializer_list<動き>{{"100001", "202604", -2, "2026/04/01"},
+                                                      {"100001", "202604", -1, "2026/04/15"},
+                                                      {"100001", "202604", -3, "2026/04/16"},
+                                                      {"100001", "202604", 1, "2026/04/30"},
+                                                      {"100005", "202604", 6, "2026/04/20"},
+                                                      {"100006", "202604", 1.25, "2026/04/15"},
+                                                      {"100006", "202604", 0.5, "2026/04/18"},
+                                                      {"100007", "202604", 0.5, "2026/04/20"},
+                                                      {"100007", "202604", -0.5, "2026/04/21"},
+                                                      {"100008", "202603", 4, "2026/04/20"},  // a March journal dated later
+                                                      {"100011", "202604", 3, "2026/04/16"},
+                                                      {"100012", "202604", -2, "2026/04/15"},
+                                                      // finer than the month totals keep: they round it away
+                                                      {"100013", "202604", 0.0000004, "2026/04/20"},
+                                                      {"100013", "202604", 0.0000004, "2026/04/21"}})
+        記帳(m);
+      t.commit();
+    }
+    在庫調整テーブル再作成("202604");
+    const auto 月の行 = [] {
+      return testsupport::行一覧("SELECT rowid, 商品ID, 品名, 仕入単価, 分類1ID, 処理年月, 帳簿数, 実在数量, 棚卸日時, "
+                                 "作成日時 FROM 在庫合せ用TBL WHERE 処理年月 = '202604' ORDER BY rowid");
+    };
+    const QStringList 一回目 = 月の行();
+    在庫調整テーブル再作成("202604");
+    QCOMPARE(月の行(), 一回目);
+
+    QStringList 期待{"100010|0"};  // the found goods stay with book quantity 0
+    db::Query q(共通接続,
+                "SELECT p.商品ID, SUM(s.数量), MAX(s.処理年月) FROM MT_商品 p JOIN 商品出納帳 s ON s.商品ID = p.商品ID "
+                "JOIN 主仕訳 m ON m.仕訳番号 = s.仕訳番号 WHERE p.管理 = 1 AND s.処理年月 <= '202604' AND m.日付 <= ? "
+                "GROUP BY p.商品ID",
+                {棚卸日 + " 23:59:59"});
+    while (q.next())
+      if (q.number(1) != 0 || q.text(2) == "202604" || q.text(2) == "202603")
+        期待 << q.text(0) + "|" + QString::number(qint64(std::nearbyint(q.number(1))));
+    QStringList 実際 = testsupport::行一覧("SELECT 商品ID, 帳簿数 FROM 在庫合せ用TBL WHERE 処理年月 = '202604'");
+    期待.sort();
+    実際.sort();
+    QCOMPARE(実際, 期待);
+    QVERIFY(実際.contains(載る行));
+    QCOMPARE(行("202604", 載らない品), QString("無し"));
+    QCOMPARE(行("202604", "100001").section(u'|', 1), QString("7"));
+    QCOMPARE(行("202604", "100003"), QString("5|5"));  // the first row's count
+    QCOMPARE(行("202604", "100010"), QString("0|2"));
   }
 
   void remakeFailureKeepsTheCounts() {
