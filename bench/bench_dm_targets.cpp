@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "bench/big_book.h"
 #include "common/globals.h"
@@ -49,15 +50,17 @@ void 素の走査() {
   benchmark::DoNotOptimize(n);
 }
 
-// The targets' queries alone, their columns read: the join to the register
-// and the sort by visit order, with no targets built.
-void 対象の問合せ(bool 宛名専用) {
-  db::Query q(共通接続, 宛名専用 ? "SELECT T.顧客ID, T.氏名 FROM MT_顧客台帳 AS T WHERE T.顧客ID IN (SELECT 顧客ID FROM 案内 "
-                                   "WHERE 抽出個人 = 1) ORDER BY T.訪問順"
-                                 : "SELECT T.顧客ID, NULL, L.ID2 FROM 案内 AS L, MT_顧客台帳 AS T WHERE L.抽出個別 = 1 AND "
-                                   "T.顧客ID = L.顧客ID ORDER BY T.訪問順");
+// The targets' reads alone: the register read once (IDs, visit orders and,
+// for the address view, names) and the list's marked rows, their columns
+// read, with nothing matched, sorted or built.
+void 対象の読込み(bool 宛名専用) {
   qint64 n = 0;
-  while (q.next()) n += q.text(0).size() + q.text(宛名専用 ? 1 : 2).size();
+  {
+    db::Query t(共通接続, 宛名専用 ? "SELECT 顧客ID, 氏名, 訪問順 FROM MT_顧客台帳" : "SELECT 顧客ID, NULL, 訪問順 FROM MT_顧客台帳");
+    while (t.next()) n += t.text(0).size() + t.text(1).size() + t.integer(2);
+  }
+  db::Query l(共通接続, 宛名専用 ? "SELECT 顧客ID FROM 案内 WHERE 抽出個人 = 1" : "SELECT 顧客ID, ID2 FROM 案内 WHERE 抽出個別 = 1");
+  while (l.next()) n += l.utf8(0).size() + (宛名専用 ? 0 : l.integer(1));
   benchmark::DoNotOptimize(n);
 }
 
@@ -94,16 +97,20 @@ void BM_印の押下(benchmark::State& state) {
 }
 BENCHMARK(BM_印の押下)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-double 最短(const std::function<void()>& f) {
-  qint64 best = -1;
-  for (int i = 0; i < 5; ++i) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    const qint64 ns = t.nsecsElapsed();
-    if (best < 0 || ns < best) best = ns;
-  }
-  return double(best);
+// The best of 回数 rounds of each function in nanoseconds. The rounds take
+// the functions in turn, so that a spell of load from elsewhere on the
+// machine falls on the floor and the figures alike.
+std::vector<double> 最短(const std::vector<std::function<void()>>& 一覧, int 回数 = 15) {
+  std::vector<double> best(一覧.size(), -1);
+  for (int r = 0; r < 回数; ++r)
+    for (std::size_t i = 0; i < 一覧.size(); ++i) {
+      QElapsedTimer t;
+      t.start();
+      一覧[i]();
+      const double ns = double(t.nsecsElapsed());
+      if (best[i] < 0 || ns < best[i]) best[i] = ns;
+    }
+  return best;
 }
 
 }  // namespace
@@ -114,14 +121,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const double 素 = 最短(素の走査);
-  const double DM = 最短([] { 対象と頁(false); }) / 素;
-  const double 宛名 = 最短([] { 対象と頁(true); }) / 素;
-  const double 押下 = 最短(印の押下) / 素;
-  std::printf("DM用リスト対象 / 素の走査: %.2f (aim 3)\n宛名専用リスト対象 / 素の走査: %.2f (aim 3)\n", DM, 宛名);
-  std::printf("印の押下 / 素の走査: %.2f (aim 3)\n", 押下);
-  std::printf("DM用の問合せ / 素の走査: %.2f\n宛名専用の問合せ / 素の走査: %.2f\n", 最短([] { 対象の問合せ(false); }) / 素,
-              最短([] { 対象の問合せ(true); }) / 素);
+  const std::vector<double> t = 最短({素の走査, [] { 対象と頁(false); }, [] { 対象と頁(true); }, 印の押下,
+                                    [] { 対象の読込み(false); }, [] { 対象の読込み(true); }});
+  std::printf("DM用リスト対象 / 素の走査: %.2f (aim 3)\n宛名専用リスト対象 / 素の走査: %.2f (aim 3)\n", t[1] / t[0], t[2] / t[0]);
+  std::printf("印の押下 / 素の走査: %.2f (aim 3)\n", t[3] / t[0]);
+  std::printf("DM用の読込み / 素の走査: %.2f\n宛名専用の読込み / 素の走査: %.2f\n", t[4] / t[0], t[5] / t[0]);
   帳簿.reset();
   return 0;
 }

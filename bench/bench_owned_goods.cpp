@@ -10,7 +10,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "bench/bench_main.h"
 #include "bench/big_book.h"
@@ -38,9 +40,11 @@ void 準備() {
   db::exec(共通接続, "ANALYZE");
 }
 
+void 作業表作成() { 問合せ::保有抽出(QStringLiteral("全顧客"), {}); }
+void 行作成() { benchmark::DoNotOptimize(問合せ::保有一覧作成(false).行.size()); }
 void 一覧作成() {
-  問合せ::保有抽出(QStringLiteral("全顧客"), {});
-  benchmark::DoNotOptimize(問合せ::保有一覧作成(false).行.size());
+  作業表作成();
+  行作成();
 }
 
 // Every owned good through the customer index, its columns read.
@@ -52,9 +56,9 @@ void 保有走査() {
   benchmark::DoNotOptimize(n);
 }
 
-// The listing's query alone, every row and column read: its join and its
-// sort, with no work table and no rows built.
-void 問合せ走査() {
+// The listing's query alone: its join and its sort, with no work table and
+// no rows built; every row and column read, or with 列も false the rows only.
+void 問合せ走査(bool 列も = true) {
   db::Query q(共通接続,
               "SELECT K.顧客ID, K.顧客かな名, K.氏名, K.新住所, K.地区ID, K.客層, H.分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, "
               "H.購入年月日, H.品名, H.購入価格, H.メモ, H.備考, K.訪問順 FROM MT_顧客台帳 AS K LEFT JOIN 保有商品 AS H ON "
@@ -62,8 +66,24 @@ void 問合せ走査() {
               "H.分類2ID WHERE K.顧客ID <> '100000' ORDER BY K.訪問順, K.顧客ID, H.分類1ID, H.購入年月日");
   qint64 n = 0;
   while (q.next())
-    for (int c = 0; c < 16; ++c) n += q.text(c).size();
+    for (int c = 0; 列も && c < 16; ++c) n += q.text(c).size();
   benchmark::DoNotOptimize(n);
+}
+
+// The best of 回数 rounds of each function in nanoseconds. The rounds take
+// the functions in turn, so that a spell of load from elsewhere on the
+// machine falls on the floor and the figures alike.
+std::vector<double> 交互最短(const std::vector<std::function<void()>>& 一覧, int 回数 = 9) {
+  std::vector<double> best(一覧.size(), -1);
+  for (int r = 0; r < 回数; ++r)
+    for (std::size_t i = 0; i < 一覧.size(); ++i) {
+      QElapsedTimer t;
+      t.start();
+      一覧[i]();
+      const double ns = double(t.nsecsElapsed());
+      if (best[i] < 0 || ns < best[i]) best[i] = ns;
+    }
+  return best;
 }
 
 void BM_保有一覧作成(benchmark::State& state) {
@@ -88,9 +108,11 @@ BENCHMARK(BM_保有商品走査)->Unit(benchmark::kMillisecond)->Repetitions(3)-
 
 int main(int argc, char** argv) {
   return ベンチ実行(argc, argv, 準備, [] {
-    const double 床 = 最短(保有走査);
-    std::printf("保有一覧作成 / 保有商品走査: %.2f (aim 3)\n", 最短(一覧作成) / 床);
-    std::printf("一覧の問合せ / 保有商品走査: %.2f\n", 最短(問合せ走査) / 床);
+    const std::vector<double> t =
+        交互最短({保有走査, 一覧作成, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); }});
+    std::printf("保有一覧作成 / 保有商品走査: %.2f (aim 3)\n", t[1] / t[0]);
+    std::printf("  作業表の作成 / 保有商品走査: %.2f\n  一覧の行 / 保有商品走査: %.2f\n", t[2] / t[0], t[3] / t[0]);
+    std::printf("一覧の問合せ / 保有商品走査: %.2f\n  列を読まずに / 保有商品走査: %.2f\n", t[4] / t[0], t[5] / t[0]);
     帳簿.reset();
   });
 }

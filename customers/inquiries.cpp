@@ -265,6 +265,14 @@ int クレジット一覧描画(printing::キャンバス& p, bool 印刷機, co
 
 // --- Owned goods ------------------------------------------------------------
 
+namespace {
+
+// The work table's build that 保有抽出 made last: while it stands, its rows
+// are in visit order already.
+std::uint64_t 保有版 = 0;
+
+}  // namespace
+
 void 保有抽出(const QString& 対象, const 保有条件& c) {
   const bool 全 = 対象 == QStringLiteral("全顧客");
   const bool 内 = !全 || c.未登録除外;
@@ -288,6 +296,7 @@ void 保有抽出(const QString& 対象, const 保有条件& c) {
       "H.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別");
   抽出テーブル作成(QStringLiteral("保有商品"), 作業表, 選択,
                  元 + WHERE句(条件) + QStringLiteral(" ORDER BY ") + 顧客記録並び句(0), 値);
+  保有版 = 抽出テーブル版();
 }
 
 namespace {
@@ -299,20 +308,26 @@ struct 保有元行 {
 };
 
 // The work table's rows in the list's order; one customer's rows come
-// together, so the customers are counted by their changes.
+// together, so the customers are counted by their changes. The table that
+// 保有抽出 built in visit order is read as it stands, in the order the same
+// sort gives it.
 class 保有読み手 {
  public:
   explicit 保有読み手(bool かな順)
       : q_(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 購入価格, 分類2名 "
                                   "FROM TEMP_抽出済みデータ ORDER BY ") +
-                         顧客記録並び句(かな順 ? 1 : 0)) {}
+                         (!かな順 && 保有版 == 抽出テーブル版() ? QStringLiteral("rowid") : 顧客記録並び句(かな順 ? 1 : 0))) {}
   bool 次() { return q_.next(); }
   QString 顧客ID() const { return q_.text(0); }
-  保有元行 行() {
+  // The row of the customer 顧客ID (the row's own); its name and tier only
+  // with 客も, for the row that heads the customer.
+  保有元行 行(const QString& 顧客ID, bool 客も = true) {
     保有元行 x;
-    x.顧客ID = q_.text(0);
-    x.氏名 = q_.text(1);
-    x.客層 = q_.text(2).trimmed();
+    x.顧客ID = 顧客ID;
+    if (客も) {
+      x.氏名 = q_.text(1);
+      x.客層 = q_.text(2).trimmed();
+    }
     x.分類1名 = q_.text(3);
     x.品名 = q_.text(4);
     x.分類2名 = q_.text(7);
@@ -341,7 +356,7 @@ std::vector<保有元行> 保有読込み(bool かな順, int& 顧客数) {
   顧客数 = 0;
   保有読み手 読(かな順);
   while (読.次()) {
-    r.push_back(読.行());
+    r.push_back(読.行(読.顧客ID()));
     if (r.size() == 1 || r.back().顧客ID != r[r.size() - 2].顧客ID) ++顧客数;
   }
   return r;
@@ -396,7 +411,7 @@ int 保有進捗最大(int 件数, int 顧客数) {
       ++結果.顧客数;
     }
     // Past the store's limit the rows are only counted.
-    if (!結果.打切り) 組.push_back(読.行());
+    if (!結果.打切り) 組.push_back(読.行(id, 組.empty()));
     else if (組.empty()) {
       保有元行 y;
       y.顧客ID = id;

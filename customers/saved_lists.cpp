@@ -63,19 +63,24 @@ void 抽出テーブル作成(const QString& 区分, const QString& 表名, cons
     }
     const bool 個人 = 列有り(名, "抽出個人"), 個別 = 列有り(名, "抽出個別");
     if (個人 == 個別 && !列有り(名, "ID2")) {
-      // One pass: ID2 is the rowid, numbered as the rows go in in the
-      // query's order, and the marks are written with the rows.
-      QStringList 定義;
-      for (int i = 0; i < 名.size(); ++i) 定義 << (型[i].isEmpty() ? 引用(名[i]) : 引用(名[i]) + " " + 型[i]);
-      QString 追加;
+      // One pass: ID2 is the rowid, left out of the insert and so numbered
+      // as the rows go in in the query's order, and the marks are written
+      // with the rows. A query that delivers the marks feeds the insert
+      // itself.
+      QStringList 定義, 列;
+      for (int i = 0; i < 名.size(); ++i) {
+        定義 << (型[i].isEmpty() ? 引用(名[i]) : 引用(名[i]) + " " + 型[i]);
+        列 << 引用(名[i]);
+      }
       if (!個人) {
         定義 << QStringLiteral("抽出個人 INTEGER") << QStringLiteral("抽出個別 INTEGER");
-        追加 = QStringLiteral(", 1, 1");
+        列 << QStringLiteral("抽出個人") << QStringLiteral("抽出個別");
       }
       定義 << QStringLiteral("ID2 INTEGER PRIMARY KEY");
       db::exec(共通接続, "DROP TABLE " + 表);
       db::exec(共通接続, "CREATE TEMP TABLE " + 引用(表名) + " (" + 定義.join(", ") + ")");
-      db::exec(共通接続, "INSERT INTO " + 表 + " SELECT 元.*" + 追加 + ", NULL FROM (" + 問合せ + ") AS 元", 値);
+      const QString 入れ先 = "INSERT INTO " + 表 + " (" + 列.join(", ") + ") ";
+      db::exec(共通接続, 個人 ? 入れ先 + 問合せ : 入れ先 + "SELECT 元.*, 1, 1 FROM (" + 問合せ + ") AS 元", 値);
       return;
     }
     db::exec(共通接続, "DROP TABLE " + 表);

@@ -1,6 +1,9 @@
 #include "direct_mail/dm_targets.h"
 
+#include <QHashFunctions>
 #include <QRegularExpression>
+#include <algorithm>
+#include <string>
 
 #include "common/dates.h"
 #include "common/globals.h"
@@ -30,51 +33,329 @@ QString DMリスト表(const QString& リスト名) {
   throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("抽出済みファイル [ %1 ] が 有りません").arg(名));
 }
 
-std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, bool 宛名専用, DM並び 並び) {
-  const QString 区分 = FUN抽出区分取得(リスト名);
-  const QString L = 引用(DMリスト表(リスト名));
-  const bool 家族 = !宛名専用 && 区分 == QStringLiteral("顧客家族");
-  QString sql;
+namespace {
+
+// The keys of an order as SQLite holds them, kept small: a number in its
+// entry, the bytes of a text or blob beside.
+class 鍵表 {
+ public:
+  void 予約(std::size_t n) { 値々_.reserve(n); }
+  // Appends column i of the row; gives its number.
+  std::uint32_t 読む(const db::Query& q, int i) {
+    const db::Query::Type 型 = q.type(i);
+    switch (型) {
+      case db::Query::Type::Integer: return 足す({型, {q.integer(i)}, 0});
+      case db::Query::Type::Real: {
+        値 v{型, {}, 0};
+        v.実数 = q.number(i);
+        return 足す(v);
+      }
+      case db::Query::Type::Text:
+      case db::Query::Type::Blob: {
+        const QByteArrayView v = q.utf8(i);
+        値 e{型, {qint64(池_.size())}, std::uint32_t(v.size())};
+        池_.append(v.data(), std::size_t(v.size()));
+        return 足す(e);
+      }
+      case db::Query::Type::Null: break;
+    }
+    return 足す({型, {}, 0});
+  }
+  db::Query::Type 型(std::uint32_t i) const { return 値々_[i].型; }
+  // The bytes of a text or blob.
+  QByteArrayView 文字(std::uint32_t i) const {
+    return QByteArrayView(池_.data() + 値々_[i].整数, qsizetype(値々_[i].長さ));
+  }
+  // As ORDER BY compares two values: NULL, then numbers by value (an
+  // integer and a real by their exact values), then texts and then blobs by
+  // their bytes.
+  int 比較(std::uint32_t i, std::uint32_t j) const {
+    using T = db::Query::Type;
+    const 値 &a = 値々_[i], &b = 値々_[j];
+    if (const int r = 符号(順位(a.型), 順位(b.型))) return r;
+    switch (a.型) {
+      case T::Null: return 0;
+      case T::Integer:
+        return b.型 == T::Integer ? 符号(a.整数, b.整数) : 符号<long double>(a.整数, b.実数);
+      case T::Real: return b.型 == T::Real ? 符号(a.実数, b.実数) : 符号<long double>(a.実数, b.整数);
+      case T::Text:
+      case T::Blob: return 符号(文字(i).compare(文字(j), Qt::CaseSensitive), 0);
+    }
+    return 0;
+  }
+
+ private:
+  struct 値 {
+    db::Query::Type 型;
+    union {
+      qint64 整数 = 0;  // a text's or blob's start in 池_
+      double 実数;
+    };
+    std::uint32_t 長さ;  // a text's or blob's bytes
+  };
+  std::uint32_t 足す(const 値& v) {
+    値々_.push_back(v);
+    return std::uint32_t(値々_.size() - 1);
+  }
+  static int 順位(db::Query::Type t) {
+    switch (t) {
+      case db::Query::Type::Null: return 0;
+      case db::Query::Type::Integer:
+      case db::Query::Type::Real: return 1;
+      case db::Query::Type::Text: return 2;
+      case db::Query::Type::Blob: return 3;
+    }
+    return 0;
+  }
+  template <typename N>
+  static int 符号(N a, N b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+  }
+  std::vector<値> 値々_;
+  std::string 池_;
+};
+
+// The register's customers found by their 顧客ID, held in a 鍵表 (entry i
+// the ID of customer i): a text equals a text of the same bytes, a blob a
+// blob.
+class 顧客索引 {
+ public:
+  explicit 顧客索引(const 鍵表& 番号) : 番号_(番号) {}
+  void 作る(std::uint32_t n) {
+    std::size_t m = 16;
+    while (m < 2 * std::size_t(n)) m *= 2;
+    枠_.assign(m, 空);
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const db::Query::Type t = 番号_.型(i);
+      if (t != db::Query::Type::Text && t != db::Query::Type::Blob) continue;
+      std::size_t k = 位置(番号_.文字(i));
+      while (枠_[k] != 空 && !同じ(枠_[k], t, 番号_.文字(i))) k = (k + 1) & (枠_.size() - 1);
+      if (枠_[k] == 空) 枠_[k] = i;  // the register's key: each ID is there once
+    }
+  }
+  // The customer whose ID equals the text or blob, or 空.
+  std::uint32_t 探す(db::Query::Type t, QByteArrayView v) const {
+    if (枠_.empty()) return 空;
+    for (std::size_t k = 位置(v); 枠_[k] != 空; k = (k + 1) & (枠_.size() - 1))
+      if (同じ(枠_[k], t, v)) return 枠_[k];
+    return 空;
+  }
+  static constexpr std::uint32_t 空 = 0xffffffffu;
+
+ private:
+  std::size_t 位置(QByteArrayView v) const { return std::size_t(qHash(v)) & (枠_.size() - 1); }
+  bool 同じ(std::uint32_t i, db::Query::Type t, QByteArrayView v) const {
+    return (番号_.型(i) == db::Query::Type::Blob) == (t == db::Query::Type::Blob) && 番号_.文字(i) == v;
+  }
+  const 鍵表& 番号_;
+  std::vector<std::uint32_t> 枠_;
+};
+
+// What a view of a list reads, and in which order.
+struct 対象の読み方 {
+  QString 表;  // the list's table
+  QString L;   // the same, quoted
+  bool 宛名専用 = false;
+  bool 家族 = false;
+  QString T鍵, L鍵;  // the order's key, of the register or of the list; empty for none
+  bool 降順 = false;
+  QString 担当;  // "T.担当ID = ?" on a client
   QVariantList 値;
-  const QString 担当 = クライアント() ? QStringLiteral(" AND T.担当ID = ?") : QString();
-  if (クライアント()) 値 << QString::number(本機担当ID);
-  if (宛名専用) {
+};
+
+// About how many rows a table holds: its last rowid; 0 when it has none.
+qint64 末尾rowid(const QString& L) {
+  try {
+    return db::scalar(共通接続, "SELECT max(rowid) FROM " + L).toLongLong();
+  } catch (const db::DbError&) {
+    return 0;
+  }
+}
+
+const QString& 一() {
+  static const QString s = QStringLiteral("1");
+  return s;
+}
+const QString& 無し() {
+  static const QString s = QStringLiteral("無し");
+  return s;
+}
+
+// The text of a running number. Every computation numbers its targets from
+// 1 again: the texts up to the longest list's length are made once and
+// shared (on 共通接続's thread, as all of this).
+QString 番号文字(qint64 n) {
+  static std::vector<QString> 既製;
+  if (n < 1 || n > 65000) return QString::number(n);
+  while (qint64(既製.size()) < n) 既製.push_back(QString::number(qint64(既製.size()) + 1));
+  return 既製[std::size_t(n - 1)];
+}
+
+// One statement that joins and sorts; each row a target.
+std::vector<印刷対象者> 並べた文で読む(const 対象の読み方& w) {
+  const QString 担当 = w.担当.isEmpty() ? QString() : " AND " + w.担当;
+  QString sql;
+  if (w.宛名専用) {
     // One target per marked customer: the register's rows of the customers
     // the list marks, so no row of the list is compared with another.
-    sql = "SELECT T.顧客ID, T.氏名 FROM MT_顧客台帳 AS T WHERE T.顧客ID IN (SELECT 顧客ID FROM " + L +
+    sql = "SELECT T.顧客ID, T.氏名 FROM MT_顧客台帳 AS T WHERE T.顧客ID IN (SELECT 顧客ID FROM " + w.L +
           " WHERE 抽出個人 = 1)" + 担当;
   } else {
     sql = QString("SELECT T.顧客ID, ") +
-          (家族 ? "substr(T.氏名, 1, instr(T.氏名, ' ')) || ifnull(L.名前, '')" : "NULL") +
-          ", L.ID2 FROM " + L + " AS L, MT_顧客台帳 AS T WHERE L.抽出個別 = 1 AND T.顧客ID = L.顧客ID" + 担当;
+          (w.家族 ? "substr(T.氏名, 1, instr(T.氏名, ' ')) || ifnull(L.名前, '')" : "NULL") + ", L.ID2 FROM " + w.L +
+          " AS L, MT_顧客台帳 AS T WHERE L.抽出個別 = 1 AND T.顧客ID = L.顧客ID" + 担当;
   }
-  switch (並び) {
-    case DM並び::訪問順: sql += " ORDER BY T.訪問順"; break;
-    case DM並び::アイウエオ順: sql += " ORDER BY T.顧客かな名"; break;
-    case DM並び::購入額順:
-      if (宛名専用) break;  // the screen never offers it there
-      if (区分 == QStringLiteral("買上累計")) sql += " ORDER BY Val(L.お買上累計) DESC";
-      else if (区分 == QStringLiteral("クレジット")) sql += " ORDER BY L.商品価格 DESC";
-      else sql += " ORDER BY Val(L.購入価格) DESC";
-      break;
-    case DM並び::無し: break;
-  }
-  static const QString 一 = QStringLiteral("1"), 無し = QStringLiteral("無し");
+  const QString& 鍵 = w.T鍵.isEmpty() ? w.L鍵 : w.T鍵;
+  if (!鍵.isEmpty()) sql += " ORDER BY " + 鍵 + (w.降順 ? " DESC" : "");
   std::vector<印刷対象者> 表;
-  db::Query q(共通接続, sql, 値);
+  db::Query q(共通接続, sql, w.値);
   while (q.next()) {
     印刷対象者 t;
-    t.連番 = QString::number(qint64(表.size()) + 1);
-    t.抽出値 = 一;  // only marked rows are selected
+    t.連番 = 番号文字(qint64(表.size()) + 1);
+    t.抽出値 = 一();  // only marked rows are selected
     t.顧客ID = q.text(0).trimmed();
-    if (宛名専用) {
+    if (w.宛名専用) {
       t.氏名 = q.text(1).trimmed();
     } else {
       t.ID2 = q.text(2);
-      t.氏名 = 家族 ? q.text(1).trimmed() : 無し;
+      t.氏名 = w.家族 ? q.text(1).trimmed() : 無し();
     }
     表.push_back(std::move(t));
   }
+  return 表;
+}
+
+// Whether the list's 顧客ID meets the register's as SQLite compares the two
+// columns here, with neither value converted: a column of text or blob
+// affinity. One of numeric affinity would have the register's texts read as
+// numbers.
+bool 変換無しで突合せ(const QString& 表) {
+  const QString 型 =
+      db::scalar(共通接続, "SELECT upper(type) FROM pragma_table_info(?) WHERE name = '顧客ID' COLLATE NOCASE "
+                        "ORDER BY cid LIMIT 1",
+                 {表})
+          .toString();
+  if (型.contains(QStringLiteral("INT"))) return false;
+  for (const char* t : {"CHAR", "CLOB", "TEXT", "BLOB"})
+    if (型.contains(QLatin1String(t))) return true;
+  return 型.isEmpty();
+}
+
+// The same targets from the register read once and the list matched
+// against it in memory, then sorted here as SQLite sorts: cheaper than a
+// search of the register per row once the list holds about half as many
+// rows as the register or more. Ties stay as SQLite's plan for the
+// statement leaves them, the list walked first: the list's rows in the
+// list's order; the address list's customers, which come from the list of
+// IDs, by 顧客ID. False, with nothing read, for a list it does not serve: a
+// family list, one whose 顧客ID is of numeric affinity (SQLite would walk
+// the register first), and a short one.
+bool 突合せで読む(const 対象の読み方& w, std::vector<印刷対象者>& 表) {
+  if (w.家族) return false;
+  const qint64 L行 = 末尾rowid(w.L), T行 = 末尾rowid(QStringLiteral("MT_顧客台帳"));
+  if (2 * L行 < T行 || !変換無しで突合せ(w.表)) return false;
+  // The register: customer i's ID is entry i of 番号々, its key one of 鍵々.
+  struct 客 {
+    QString 顧客ID, 氏名;
+    std::uint32_t 鍵;
+    bool 出た = false;
+  };
+  std::vector<客> 客々;
+  鍵表 番号々, 鍵々;
+  客々.reserve(std::size_t(std::clamp<qint64>(T行, 0, 200000)));
+  番号々.予約(客々.capacity());
+  {
+    QString sql = "SELECT T.顧客ID, " + QString(w.宛名専用 ? "T.氏名" : "NULL") + ", " +
+                  (w.T鍵.isEmpty() ? QStringLiteral("NULL") : w.T鍵) + " FROM MT_顧客台帳 AS T";
+    if (!w.担当.isEmpty()) sql += " WHERE " + w.担当;
+    db::Query q(共通接続, sql, w.値);
+    while (q.next()) {
+      番号々.読む(q, 0);
+      客々.push_back({q.text(0).trimmed(), w.宛名専用 ? q.text(1).trimmed() : QString(),
+                    w.T鍵.isEmpty() ? 0 : 鍵々.読む(q, 2)});
+    }
+  }
+  顧客索引 索引(番号々);
+  索引.作る(std::uint32_t(客々.size()));
+  // The list in its own order; each target with its key's entry and, in the
+  // address list, its customer, whose ID breaks ties.
+  std::vector<std::uint32_t> 鍵, 顧客;
+  const std::size_t 見込み = std::size_t(std::clamp<qint64>(L行, 0, 200000));
+  表.reserve(見込み);
+  鍵.reserve(見込み);
+  const QString sql = w.宛名専用 ? "SELECT L.顧客ID FROM " + w.L + " AS L WHERE L.抽出個人 = 1"
+                                 : "SELECT L.顧客ID, L.ID2, " + (w.L鍵.isEmpty() ? QStringLiteral("NULL") : w.L鍵) +
+                                       " FROM " + w.L + " AS L WHERE L.抽出個別 = 1";
+  db::Query q(共通接続, sql);
+  while (q.next()) {
+    // Only a text or a blob can equal a customer's ID.
+    const db::Query::Type 型 = q.type(0);
+    if (型 != db::Query::Type::Text && 型 != db::Query::Type::Blob) continue;
+    const std::uint32_t i = 索引.探す(型, q.utf8(0));
+    if (i == 顧客索引::空) continue;
+    客& k = 客々[i];
+    印刷対象者 t;
+    t.抽出値 = 一();
+    t.顧客ID = k.顧客ID;
+    if (w.宛名専用) {
+      if (k.出た) continue;
+      k.出た = true;
+      t.氏名 = k.氏名;
+      顧客.push_back(i);
+    } else {
+      t.ID2 = q.type(1) == db::Query::Type::Integer ? 番号文字(q.integer(1)) : q.text(1);
+      t.氏名 = 無し();
+    }
+    鍵.push_back(w.L鍵.isEmpty() ? k.鍵 : 鍵々.読む(q, 2));
+    表.push_back(std::move(t));
+  }
+  const bool 並べる = !w.T鍵.isEmpty() || !w.L鍵.isEmpty();
+  const auto 前か = [&](std::uint32_t a, std::uint32_t b) {
+    if (並べる)
+      if (const int r = w.降順 ? 鍵々.比較(鍵[b], 鍵[a]) : 鍵々.比較(鍵[a], 鍵[b])) return r < 0;
+    return w.宛名専用 && 番号々.比較(顧客[a], 顧客[b]) < 0;
+  };
+  std::vector<std::uint32_t> 順(表.size());
+  for (std::uint32_t i = 0; i < 順.size(); ++i) 順[i] = i;
+  // A list is mostly kept in the order asked for already.
+  if (!std::is_sorted(順.begin(), 順.end(), 前か)) {
+    std::stable_sort(順.begin(), 順.end(), 前か);
+    std::vector<印刷対象者> 並べた;
+    並べた.reserve(順.size());
+    for (const std::uint32_t i : 順) 並べた.push_back(std::move(表[i]));
+    表 = std::move(並べた);
+  }
+  for (std::size_t i = 0; i < 表.size(); ++i) 表[i].連番 = 番号文字(qint64(i) + 1);
+  return true;
+}
+
+}  // namespace
+
+std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, bool 宛名専用, DM並び 並び) {
+  const QString 区分 = FUN抽出区分取得(リスト名);
+  対象の読み方 w;
+  w.表 = DMリスト表(リスト名);
+  w.L = 引用(w.表);
+  w.宛名専用 = 宛名専用;
+  w.家族 = !宛名専用 && 区分 == QStringLiteral("顧客家族");
+  switch (並び) {
+    case DM並び::訪問順: w.T鍵 = QStringLiteral("T.訪問順"); break;
+    case DM並び::アイウエオ順: w.T鍵 = QStringLiteral("T.顧客かな名"); break;
+    case DM並び::購入額順:
+      if (宛名専用) break;  // the screen never offers it there
+      w.降順 = true;
+      if (区分 == QStringLiteral("買上累計")) w.L鍵 = QStringLiteral("Val(L.お買上累計)");
+      else if (区分 == QStringLiteral("クレジット")) w.L鍵 = QStringLiteral("L.商品価格");
+      else w.L鍵 = QStringLiteral("Val(L.購入価格)");
+      break;
+    case DM並び::無し: break;
+  }
+  if (クライアント()) {
+    w.担当 = QStringLiteral("T.担当ID = ?");
+    w.値 << QString::number(本機担当ID);
+  }
+  std::vector<印刷対象者> 表;
+  if (!突合せで読む(w, 表)) 表 = 並べた文で読む(w);
   return 表;
 }
 

@@ -25,9 +25,10 @@ enum class DM並び { 無し, 訪問順, アイウエオ順, 購入額順 };
 QString DMリスト表(const QString& リスト名);
 
 // The targets of the list in print order: every marked row (抽出個別 = 1),
-// or with 宛名専用 every marked customer (抽出個人 = 1) once. On a client
-// workstation only the customers of 本機担当ID. Held in a growing list: a
-// list of any length is counted in full.
+// or with 宛名専用 every marked customer (抽出個人 = 1) once. Rows that tie
+// in the order keep the list's order, customers that tie go by 顧客ID. On a
+// client workstation only the customers of 本機担当ID. Held in a growing
+// list: a list of any length is counted in full.
 std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, bool 宛名専用, DM並び 並び);
 
 // Pages of n targets at 頁当たり a page: "1" for none.

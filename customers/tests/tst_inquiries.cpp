@@ -3,6 +3,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "customers/inquiries.h"
+#include "customers/saved_lists.h"
 #include "customers/tests/inquiry_fixture.h"
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
@@ -243,6 +244,75 @@ class TestInquiries : public QObject {
     QVERIFY(r.行[6].セル[2].endsWith(" 05 05"));
     QCOMPARE(r.行[6].セル[4], "30,000");
     QCOMPARE(r.行[1].セル[4], "");  // no price
+  }
+
+  // The work table as the statements of old made it: the query made into a
+  // table, then ID2 added and numbered by rowid. On the shop, with a
+  // customer without goods, a good without date or price and two goods tied
+  // in the order: column names, declared types, storage classes, values and
+  // their order.
+  void ownedGoodsWorkTableAsOfOld_data() {
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<bool>("leaveOut");
+    QTest::addColumn<QString>("where");  // the old statement's conditions
+    QTest::newRow("all") << "全顧客" << false << "K.顧客ID <> '100000'";
+    QTest::newRow("leave out customers without goods") << "全顧客" << true << "K.顧客ID <> '100000'";
+    QTest::newRow("one customer") << "100001" << false << "K.顧客ID = '100001'";
+  }
+  void ownedGoodsWorkTableAsOfOld() {
+    QFETCH(QString, subject);
+    QFETCH(bool, leaveOut);
+    QFETCH(QString, where);
+    問合せ試験::実行("INSERT INTO 保有商品 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 購入価格) VALUES "
+                 "('100001', '0001', '0001', 'テレビ脚', '2020/01/01', 1000.5)");
+    const auto 中身 = [](const QString& 表) {
+      QStringList 列, 値;
+      db::Query c(共通接続, "SELECT name, type FROM pragma_table_info(?, 'temp') ORDER BY cid", {表});
+      while (c.next()) {
+        列 << c.text(0) + " " + c.text(1);
+        値 << "typeof(\"" + c.text(0) + "\") || ':' || quote(\"" + c.text(0) + "\")";
+      }
+      QStringList r{列.join(", ")};
+      db::Query q(共通接続, "SELECT " + 値.join(" || ' ' || ") + " FROM temp.\"" + 表 + "\" ORDER BY ID2");
+      while (q.next()) r << q.text(0);
+      return r;
+    };
+    問合せ::保有条件 c;
+    c.未登録除外 = leaveOut;
+    問合せ::保有抽出(subject, c);
+    const QStringList 今 = 中身("TEMP_抽出済みデータ");
+    const QString 結合 = leaveOut || subject != "全顧客" ? "INNER JOIN" : "LEFT JOIN";
+    db::execScript(共通接続,
+                   "CREATE TEMP TABLE TEMP_抽出済みデータ_旧 AS SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, "
+                   "K.氏名, K.新住所 AS 住所, K.地区ID, K.客層, H.分類1ID AS 分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, "
+                   "H.購入年月日 AS 購入年月日, H.品名, H.購入価格, H.メモ, H.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, "
+                   "1 AS 抽出個別 FROM MT_顧客台帳 AS K " + 結合 + " 保有商品 AS H ON H.顧客ID = K.顧客ID " + 結合 +
+                   " MT_分類1 AS B1 ON B1.分類1ID = H.分類1ID " + 結合 + " MT_分類2 AS B2 ON B2.分類2ID = H.分類2ID WHERE " +
+                   where + " ORDER BY 訪問順, 顧客ID, 分類1ID, 購入年月日; "
+                   "ALTER TABLE temp.TEMP_抽出済みデータ_旧 ADD COLUMN ID2 INTEGER; "
+                   "UPDATE temp.TEMP_抽出済みデータ_旧 SET ID2 = rowid");
+    QCOMPARE(今, 中身("TEMP_抽出済みデータ_旧"));
+    QVERIFY(今.size() > 2);
+    QVERIFY(今.filter("テレビ脚").size() == 1);
+  }
+
+  // The visit-order list of a work table that another inquiry has rebuilt
+  // since, here in the reverse order, still follows the visit order.
+  void ownedGoodsRowsOfATableRebuiltSince() {
+    const auto 客順 = [] {
+      QStringList ids;
+      for (const auto& x : 問合せ::保有一覧作成(false).行)
+        if (x.区分 == "客名") ids << x.セル[0];
+      return ids;
+    };
+    問合せ::保有抽出("全顧客", {});
+    const QStringList 訪問順 = 客順();
+    QCOMPARE(訪問順.size(), 4);
+    抽出テーブル作成("保有商品", 抽出作業表,
+                   "SELECT K.顧客ID AS 顧客ID, K.氏名, K.客層, NULL AS 分類1ID, NULL AS 分類1名, NULL AS 品名, "
+                   "NULL AS 購入年月日, NULL AS 購入価格, NULL AS 分類2名, K.訪問順 AS 訪問順",
+                   "FROM MT_顧客台帳 AS K WHERE K.顧客ID <> '100000' ORDER BY 訪問順 DESC");
+    QCOMPARE(客順(), 訪問順);
   }
 
   void ownedGoodsEstimates_data() {

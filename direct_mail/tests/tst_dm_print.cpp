@@ -11,6 +11,7 @@
 #include "direct_mail/dm_targets.h"
 #include "direct_mail/label_sheets.h"
 #include "direct_mail/tests/dm_fixture.h"
+#include "masters/list_table_names.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
@@ -25,6 +26,33 @@ namespace {
 QStringList 行(const std::vector<印刷対象者>& t) {
   QStringList r;
   for (const 印刷対象者& x : t) r << x.連番 + "|" + x.顧客ID + "|" + x.ID2 + "|" + x.氏名;
+  return r;
+}
+
+// The targets as the statements that sorted them in SQLite gave them: the
+// reference for the targets sorted outside SQLite.
+QStringList 並べた文での対象(const QString& 表, bool 宛名専用, DM並び 並び, const QString& 区分) {
+  const QString L = db::識別子(表);
+  const bool 家族 = !宛名専用 && 区分 == "顧客家族";
+  const bool クライアント = 運用形態 == "クライアント";
+  const QString 担当 = クライアント ? " AND T.担当ID = ?" : "";
+  QString sql = 宛名専用 ? "SELECT T.顧客ID, T.氏名 FROM MT_顧客台帳 AS T WHERE T.顧客ID IN (SELECT 顧客ID FROM " + L +
+                               " WHERE 抽出個人 = 1)" + 担当
+                         : QString("SELECT T.顧客ID, ") +
+                               (家族 ? "substr(T.氏名, 1, instr(T.氏名, ' ')) || ifnull(L.名前, '')" : "NULL") +
+                               ", L.ID2 FROM " + L + " AS L, MT_顧客台帳 AS T WHERE L.抽出個別 = 1 AND T.顧客ID = L.顧客ID" +
+                               担当;
+  if (並び == DM並び::訪問順) sql += " ORDER BY T.訪問順";
+  else if (並び == DM並び::アイウエオ順) sql += " ORDER BY T.顧客かな名";
+  else if (並び == DM並び::購入額順 && !宛名専用)
+    sql += 区分 == "買上累計"     ? " ORDER BY Val(L.お買上累計) DESC"
+           : 区分 == "クレジット" ? " ORDER BY L.商品価格 DESC"
+                                  : " ORDER BY Val(L.購入価格) DESC";
+  QStringList r;
+  db::Query q(共通接続, sql, クライアント ? QVariantList{QString::number(本機担当ID)} : QVariantList{});
+  while (q.next())
+    r << QString::number(r.size() + 1) + "|" + q.text(0).trimmed() + "|" + (宛名専用 ? QString() : q.text(2)) + "|" +
+             (宛名専用 ? q.text(1).trimmed() : 家族 ? q.text(1).trimmed() : QString("無し"));
   return r;
 }
 
@@ -138,6 +166,78 @@ class TestDmPrint : public QObject {
     QCOMPARE(t.back().連番, QString("70000"));
     QCOMPARE(DM総頁数(int64_t(t.size()), 21), 3334);
     QCOMPARE(DM総頁数(int64_t(t.size()), 100), 700);
+  }
+
+  // Against the statements that sorted in SQLite, on a register and lists
+  // full of ties, NULLs, values of every storage class, customers listed
+  // more than once, interleaved, or missing from the register. A list of at
+  // least half the register's length is matched against the register read
+  // once, a shorter one or one whose 顧客ID has numeric affinity row by row.
+  void targetsAsTheSortingStatementsGave_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("long, records") << "長";
+    QTest::newRow("long, totals") << "長累計";
+    QTest::newRow("long, instalments") << "長割賦";
+    QTest::newRow("short") << "短";
+    QTest::newRow("numeric customer IDs") << "数";
+    QTest::newRow("register") << "基本";
+    QTest::newRow("family") << "家族";
+    QTest::newRow("all customers") << "全顧客";
+  }
+  void targetsAsTheSortingStatementsGave() {
+    QFETCH(QString, list);
+    // Visit order ties (5), a NULL, a real and a text among the numbers;
+    // kana ties and a NULL; staff 1 and 2.
+    const QVariantList 顧客[] = {
+        {"100004", "ｲﾄｳ", "伊藤 一", 5, "1"},        {"100005", "ｲﾄｳ", "伊藤 二", 5, "2"},
+        {"100006", QVariant(), "上田 三", QVariant(), "1"}, {"100007", "ｴﾓﾄ", "江本 四", 2.5, "1"},
+        {"100008", "ｵｶﾞﾜ", "小川 五", "x", "2"},      {"100009", "ｱｵｷ", "青木 六", 5, "1"},
+        {"100010", "ｶﾄｳ", "加藤 七", -1, "2"},        {"100011", "ｷﾀ", "北 八", 5, "1"},
+    };
+    for (const auto& c : 顧客)
+      実行("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 訪問順, 担当ID) VALUES (?,?,?,?,?)", c);
+    実行("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 訪問順, 担当ID) VALUES (x'313939', 'ﾌﾞﾛﾌﾞ', '塊', 5, '1')");
+    // 顧客ID without a type: the integer 100003, the text with a blank and
+    // the text '199' meet no customer, the blob meets the blob.
+    実行("CREATE TABLE 長 (顧客ID, ID2, 抽出個人, 抽出個別, 購入価格 TEXT, お買上累計, 商品価格)");
+    実行("INSERT INTO 長 VALUES ('100009', 1, 1, 1, '1000', 5, 7), ('100004', 2, 1, 1, '999', 5, 'x'), "
+         "('100011', 3, 1, 1, NULL, NULL, 7), ('100004', 4, 0, 1, '1000', 6, 7.0), ('100005', 5, 1, 0, '2', 1, 7), "
+         "('100006', 6, 1, 1, 'abc', 2, NULL), ('100007', 7, 2, 1, '1,000', 3, 6.5), ('100008', 8, 1, 1, '5', 4, 8), "
+         "(100003, 9, 1, 1, '7', 5, 9), ('100004 ', 10, 1, 1, '7', 5, 9), ('199999', 11, 1, 1, '7', 5, 9), "
+         "(NULL, 12, 1, 1, '7', 5, 9), ('100010', 'a', 1, 1, '1000', 5, 7), ('100001', 14, 1, 1, '1000', 5, 7), "
+         "(x'313939', 15, 1, 1, '3', 5, 7), ('100009', 16, 1, 1, '1000', 5, 7), ('100002', 17, 1, 1, '0', 0, 0), "
+         "('199', 18, 1, 1, '3', 5, 7)");
+    抽出済み題名登録("購入記録", "品名", "", "長");
+    実行("CREATE TABLE 長累計 AS SELECT * FROM 長");
+    抽出済み題名登録("MT_顧客台帳", "お買上累計", "", "長累計");
+    実行("CREATE TABLE 長割賦 AS SELECT * FROM 長");
+    抽出済み題名登録("クレジット欄", "品名", "", "長割賦");
+    実行("CREATE TABLE 短 AS SELECT * FROM 長 WHERE ID2 IN (2, 16)");
+    抽出済み題名登録("購入記録", "品名", "", "短");
+    実行("CREATE TABLE 数 (顧客ID INTEGER, ID2, 抽出個人, 抽出個別, 購入価格)");
+    実行("INSERT INTO 数 SELECT 顧客ID, ID2, 抽出個人, 抽出個別, 購入価格 FROM 長");
+    抽出済み題名登録("購入記録", "品名", "", "数");
+    全顧客確保();
+    const QString 区分 = FUN抽出区分取得(list);
+    const QString 表 = list == "全顧客" ? list : リスト名::リスト実表(list);
+    for (const QString 形態 : {"サーバー", "クライアント"}) {
+      運用形態 = 形態;
+      本機担当ID = 1;
+      for (const bool 宛名 : {false, true})
+        for (const DM並び 並び : {DM並び::訪問順, DM並び::アイウエオ順, DM並び::購入額順, DM並び::無し}) {
+          // An order by a column the list lacks fails both ways.
+          const auto 読む = [](const auto& f) {
+            try {
+              return f();
+            } catch (const db::DbError&) {
+              return QStringList{"DbError"};
+            }
+          };
+          const QStringList 期待 = 読む([&] { return 並べた文での対象(表, 宛名, 並び, 区分); });
+          QCOMPARE(読む([&] { return 行(印刷対象者算出(list, 宛名, 並び)); }), 期待);
+        }
+    }
+    運用形態 = "サーバー";
   }
 
   void loaders_data() {
