@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "bench/big_book.h"
 #include "common/globals.h"
 #include "customers/saved_lists.h"
@@ -97,21 +98,6 @@ void BM_印の押下(benchmark::State& state) {
 }
 BENCHMARK(BM_印の押下)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// The best of 回数 rounds of each function in nanoseconds. The rounds take
-// the functions in turn, so that a spell of load from elsewhere on the
-// machine falls on the floor and the figures alike.
-std::vector<double> 最短(const std::vector<std::function<void()>>& 一覧, int 回数 = 15) {
-  std::vector<double> best(一覧.size(), -1);
-  for (int r = 0; r < 回数; ++r)
-    for (std::size_t i = 0; i < 一覧.size(); ++i) {
-      QElapsedTimer t;
-      t.start();
-      一覧[i]();
-      const double ns = double(t.nsecsElapsed());
-      if (best[i] < 0 || ns < best[i]) best[i] = ns;
-    }
-  return best;
-}
 
 }  // namespace
 
@@ -121,8 +107,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const std::vector<double> t = 最短({素の走査, [] { 対象と頁(false); }, [] { 対象と頁(true); }, 印の押下,
-                                    [] { 対象の読込み(false); }, [] { 対象の読込み(true); }});
+  const std::vector<double> t = 交互最短({素の走査, [] { 対象と頁(false); }, [] { 対象と頁(true); }, 印の押下,
+                                    [] { 対象の読込み(false); }, [] { 対象の読込み(true); }},
+                                    15);
   std::printf("DM用リスト対象 / 素の走査: %.2f (aim 3)\n宛名専用リスト対象 / 素の走査: %.2f (aim 3)\n", t[1] / t[0], t[2] / t[0]);
   std::printf("印の押下 / 素の走査: %.2f (aim 3)\n", t[3] / t[0]);
   std::printf("DM用の読込み / 素の走査: %.2f\n宛名専用の読込み / 素の走査: %.2f\n", t[4] / t[0], t[5] / t[0]);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -110,4 +111,20 @@ double 床と比べる(benchmark::State& s, double 床ns, F&& f) {
   const double ns = 測る(s, std::forward<F>(f));
   床を記す(s, ns, 床ns);
   return ns;
+}
+
+// The best of 回数 rounds of each function in nanoseconds. The rounds take
+// the functions in turn, so that a spell of load from elsewhere on the
+// machine falls on the floor and the figures alike.
+inline std::vector<double> 交互最短(const std::vector<std::function<void()>>& 一覧, int 回数) {
+  std::vector<double> best(一覧.size(), -1);
+  for (int r = 0; r < 回数; ++r)
+    for (std::size_t i = 0; i < 一覧.size(); ++i) {
+      QElapsedTimer t;
+      t.start();
+      一覧[i]();
+      const double ns = double(t.nsecsElapsed());
+      if (best[i] < 0 || ns < best[i]) best[i] = ns;
+    }
+  return best;
 }

@@ -70,22 +70,6 @@ void 問合せ走査(bool 列も = true) {
   benchmark::DoNotOptimize(n);
 }
 
-// The best of 回数 rounds of each function in nanoseconds. The rounds take
-// the functions in turn, so that a spell of load from elsewhere on the
-// machine falls on the floor and the figures alike.
-std::vector<double> 交互最短(const std::vector<std::function<void()>>& 一覧, int 回数 = 9) {
-  std::vector<double> best(一覧.size(), -1);
-  for (int r = 0; r < 回数; ++r)
-    for (std::size_t i = 0; i < 一覧.size(); ++i) {
-      QElapsedTimer t;
-      t.start();
-      一覧[i]();
-      const double ns = double(t.nsecsElapsed());
-      if (best[i] < 0 || ns < best[i]) best[i] = ns;
-    }
-  return best;
-}
-
 void BM_保有一覧作成(benchmark::State& state) {
   for (auto _ : state) 一覧作成();
   state.counters["floor_ms"] = 最短(保有走査) / 1e6;
@@ -109,7 +93,7 @@ BENCHMARK(BM_保有商品走査)->Unit(benchmark::kMillisecond)->Repetitions(3)-
 int main(int argc, char** argv) {
   return ベンチ実行(argc, argv, 準備, [] {
     const std::vector<double> t =
-        交互最短({保有走査, 一覧作成, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); }});
+        交互最短({保有走査, 一覧作成, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); }}, 9);
     std::printf("保有一覧作成 / 保有商品走査: %.2f (aim 3)\n", t[1] / t[0]);
     std::printf("  作業表の作成 / 保有商品走査: %.2f\n  一覧の行 / 保有商品走査: %.2f\n", t[2] / t[0], t[3] / t[0]);
     std::printf("一覧の問合せ / 保有商品走査: %.2f\n  列を読まずに / 保有商品走査: %.2f\n", t[4] / t[0], t[5] / t[0]);
