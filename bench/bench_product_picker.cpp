@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "bench/big_book.h"
 #include "common/globals.h"
@@ -85,9 +86,10 @@ const 検索文 素の商品一覧{QStringLiteral("SELECT P.分類1ID, A.分類1
                           {}};
 
 // Runs f as the benchmark's body; the bare read's best time in the same run
-// and the ratio to it go beside the figure.
+// and the ratio to it go beside the figure. Gives the bare read's time and
+// the figure's, per iteration.
 template <typename F>
-void 床と共に(benchmark::State& state, F f) {
+std::pair<double, double> 床と共に(benchmark::State& state, F f) {
   const double 床 = 最短([] { 読み切る(素の商品一覧); });
   QElapsedTimer 計;
   qint64 ns = 0;
@@ -97,9 +99,11 @@ void 床と共に(benchmark::State& state, F f) {
     rows = f();
     ns += 計.nsecsElapsed();
   }
+  const double 図 = double(ns) / double(state.iterations());
   state.counters["rows"] = rows;
   state.counters["floor_ms"] = 床 / 1e6;
-  state.counters["x_floor"] = double(ns) / double(state.iterations()) / 床;
+  state.counters["x_floor"] = 図 / 床;
+  return {床, 図};
 }
 
 void 読む(const 検索文& s, benchmark::State& state) {
@@ -108,7 +112,20 @@ void 読む(const 検索文& s, benchmark::State& state) {
 
 抽出条件 条件なし() { return 条件文作成({}, {}); }
 
-void BM_最近月_条件なし(benchmark::State& s) { 読む(最近月検索文(条件なし(), 1, 選択月), s); }
+// The recent list beside a second floor: the bare read of the products'
+// rows and of the month totals the list sums, each stock-managed product's
+// totals up to the month summed as the list sums them and the sums added up
+// into one row (rows_and_sums_ms, both best times of the same run). The list
+// cannot go below it without fewer totals to read.
+const 検索文 月計の素の合計{QStringLiteral("SELECT total((SELECT sum(S.数量) FROM 商品月計 AS S WHERE S.商品ID = P.商品ID "
+                                        "AND S.処理年月 <= ?)) FROM MT_商品 AS P WHERE P.管理 = 1"),
+                         {選択月}};
+void BM_最近月_条件なし(benchmark::State& s) {
+  const 検索文 文 = 最近月検索文(条件なし(), 1, 選択月);
+  const double 合計床 = 最短([] { 読み切る(月計の素の合計); });
+  const auto [床, 図] = 床と共に(s, [&] { return 読み切る(文); });
+  別の床を記す(s, "rows_and_sums", 図, 床 + 合計床);
+}
 void BM_全期間_条件なし(benchmark::State& s) { 読む(全期間検索文(条件なし(), 1), s); }
 // A name nobody has: the five steps of a widening search that finds nothing.
 void BM_拡大1_最近月品名(benchmark::State& s) { 読む(最近月検索文(条件文作成("品名", "該当無し"), 1, 選択月), s); }

@@ -101,6 +101,8 @@ void 範囲値(const QString& 値, double& 下限, double& 上限) {
 
 void 基本検索::条件追加(const 抽出条件& c) {
   if (!c.有り()) return;
+  if (c.種類 == QStringLiteral("分類1名")) 分類1名で絞る = true;
+  if (分類1名で絞る || c.種類 == QStringLiteral("分類2名") || c.種類 == QStringLiteral("分類3名")) 分類名で絞る = true;
   if (c.集計後) {
     集計条件 << c.文;
     集計引数 << c.値;
@@ -130,39 +132,49 @@ void 基本検索::条件追加(const 抽出条件& c) {
   引数 << 商品引数;
   QString 商品 = QStringLiteral("P.管理 = ?");
   for (const QString& c : 商品条件) 商品 += QStringLiteral(" AND (") + c + u')';
-  const QString 表 = QStringLiteral(
-      "FROM MT_商品 AS P JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID "
-      "JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID "
-      "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID WHERE ");
+  // The products lead in the table's order, so that the seeks into the month
+  // totals go forward; led by the classes, the seeks jump from product to
+  // product and the recent list takes a quarter longer. A condition on class
+  // 1's name lets its class lead, or every product would be walked for it.
+  const QString 分類 = QStringLiteral(
+                          "%1 MT_分類1 AS A ON A.分類1ID = P.分類1ID %1 MT_分類2 AS B ON B.分類2ID = P.分類2ID "
+                          "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID")
+                          .arg(分類1名で絞る ? QStringLiteral("JOIN") : QStringLiteral("CROSS JOIN"));
   const QString 合計 = QStringLiteral("FROM 商品月計 AS S WHERE S.商品ID = P.商品ID") + 月条件;
+  const QString 列 = QStringLiteral(
+      "P.分類1ID AS c1, A.分類1名 AS c2, P.品名 AS c3, P.仕入単価 AS c4, P.売り価格 AS c5, %1 AS c6, P.かな名 AS c7, "
+      "B.分類2名 AS c8, C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, P.商品ID AS c12, P.Bコード AS c13, "
+      "P.管理 AS c14");
+  // The "+" keeps the classification index from being walked for the sort,
+  // which would seek the month totals at random.
+  const QString 順 = QStringLiteral(" ORDER BY +P.分類1ID, P.品名, P.商品ID");
   if (集計条件.isEmpty()) {
     // Nothing compares the sum: one subquery per product sums and shows it.
-    // The products are read in the table's order, so the seeks into the
-    // month totals go forward; the "+" keeps the classification index from
-    // being walked for the sort, which would seek them at random.
-    const QString sql = QStringLiteral(
-                            "SELECT P.分類1ID AS c1, A.分類1名 AS c2, P.品名 AS c3, P.仕入単価 AS c4, "
-                            "P.売り価格 AS c5, (SELECT %1 %2) AS c6, P.かな名 AS c7, B.分類2名 AS c8, "
-                            "C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, P.商品ID AS c12, P.Bコード AS c13, "
-                            "P.管理 AS c14 "
-                            "%3%4 ORDER BY +P.分類1ID, P.品名, P.商品ID")
-                            .arg(在庫文字式(QStringLiteral("sum(S.数量)")), 合計, 表, 商品);
+    const QString sql = QStringLiteral("SELECT %1 FROM MT_商品 AS P %2 WHERE %3%4")
+                            .arg(列.arg(QStringLiteral("(SELECT %1 %2)")
+                                            .arg(在庫文字式(QStringLiteral("sum(S.数量)")), 合計)),
+                                 分類, 商品, 順);
     return {sql, 引数};
   }
   引数 << 集計引数;
   QString 集計;
-  for (const QString& c : 集計条件) 集計 += (集計.isEmpty() ? QStringLiteral(" WHERE (") : QStringLiteral(" AND (")) + c + u')';
-  // The sum runs once per product that passes the product conditions: the
-  // materialized step keeps it from being repeated in the conditions and
-  // the outer expressions.
-  const QString sql = QStringLiteral(
-                          "WITH 一覧 AS MATERIALIZED (SELECT P.分類1ID AS c1, A.分類1名 AS c2, P.品名 AS c3, "
-                          "P.仕入単価 AS c4, P.売り価格 AS c5, (SELECT sum(S.数量) %1) AS 在庫合計, "
-                          "P.かな名 AS c7, B.分類2名 AS c8, C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, "
-                          "P.商品ID AS c12, P.Bコード AS c13, P.管理 AS c14 %2%3) "
-                          "SELECT c1, c2, c3, c4, c5, %4 AS c6, c7, c8, c9, c10, c11, c12, c13, c14 FROM 一覧%5 "
-                          "ORDER BY c1, c3, c12")
-                          .arg(合計, 表, 商品, 在庫文字式(QStringLiteral("在庫合計")), 集計);
+  for (const QString& c : 集計条件) 集計 += (集計.isEmpty() ? QStringLiteral("(") : QStringLiteral(" AND (")) + c + u')';
+  // The sums come first, once per product that passes the product
+  // conditions, in a step that hands on only the product's rowid and sum, row
+  // by row without a work table (a condition on a classification's name takes
+  // the classes into the step). The outer query compares the sum and reads
+  // the rest of the row and its classes for the products that pass. The
+  // LIMIT keeps the step from being merged into the outer query, which would
+  // repeat the sum wherever the conditions name it.
+  const QString 内 = QStringLiteral("SELECT P.rowid AS 行, (SELECT sum(S.数量) %1) AS 在庫合計 FROM MT_商品 AS P%2 "
+                                   "WHERE %3 LIMIT -1")
+                         .arg(合計, 分類名で絞る ? u' ' + 分類 : QString(), 商品);
+  const QString sql =
+      QStringLiteral(
+          "SELECT %1 FROM (%2) AS K CROSS JOIN MT_商品 AS P ON P.rowid = K.行 CROSS JOIN MT_分類1 AS A ON A.分類1ID = "
+          "P.分類1ID CROSS JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID LEFT JOIN MT_分類3 AS C ON C.分類3ID = "
+          "P.分類3ID WHERE %3%4")
+          .arg(列.arg(在庫文字式(QStringLiteral("K.在庫合計"))), 内, 集計, 順);
   return {sql, 引数};
 }
 
@@ -174,7 +186,7 @@ void 基本検索::条件追加(const 抽出条件& c) {
       "EXISTS (SELECT 1 FROM 商品月計 AS S WHERE S.商品ID = %1 AND S.処理年月 BETWEEN ? AND ?)");
   if (管理 == 1) {
     // Asked only where the stock alone does not decide.
-    b.集計条件 << QStringLiteral("在庫合計 <> 0 OR ") + 動き.arg(QStringLiteral("c12"));
+    b.集計条件 << QStringLiteral("在庫合計 <> 0 OR ") + 動き.arg(QStringLiteral("P.商品ID"));
     b.集計引数 << FUN前月(選択月) << 選択月;
   } else {
     // The movement alone decides, on the product row; it implies a sum.

@@ -74,8 +74,10 @@ struct 基本検索 {
   QString 選択月;
   QStringList 商品条件;  // on the product row
   QVariantList 商品引数;
-  QStringList 集計条件;  // on 在庫合計, the unrounded sum, and c12, the product ID
+  QStringList 集計条件;  // on 在庫合計, the unrounded sum, and P.商品ID
   QVariantList 集計引数;
+  bool 分類名で絞る = false;   // a condition on a classification's name
+  bool 分類1名で絞る = false;  // on class 1's name: its class may lead the read
 
   void 条件追加(const 抽出条件& c);
   検索文 文() const;

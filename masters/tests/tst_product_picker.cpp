@@ -1,6 +1,9 @@
 #include <QtTest>
 
+#include <cmath>
+
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "masters/product_picker.h"
 #include "masters/tests/product_picker_rows.h"
 #include "platform/db.h"
@@ -102,6 +105,96 @@ class TestProductPicker : public QObject {
     const 抽出条件 none = 条件文作成(QString(), QString());
     QVERIFY(一覧(全期間検索文(none, 1)).contains("100002:" + stock));
     QCOMPARE(一覧(最近月検索文(none, 1, "202606")).contains("100002:" + stock), recent);
+  }
+
+  // Every row and value of both lists, in order, against the plain statement
+  // of the list: each product grouped with its month totals up to the month,
+  // the recent test and the stock text worked out here. Beside the book of
+  // init(): products of one class and name (the sort's ties) written out of
+  // ID order, an ID shorter than the others, a product without a name, one
+  // without a third class; fractions and a remainder of sums over months,
+  // movements only after some months, none at all, both kinds.
+  void listsMatchThePlainStatement_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("no condition") << "" << "";
+    QTest::newRow("name begins") << "品名" << "同";
+    QTest::newRow("class name") << "品種" << "酒";
+    QTest::newRow("class code") << "分類1ID" << "0001";
+    QTest::newRow("stock range") << "数量" << "0/5";
+    QTest::newRow("class 3") << "分類３" << "瓶";
+  }
+  void listsMatchThePlainStatement() {
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    struct 追加 {
+      const char* ID;
+      const char* 分類1;
+      const char* 分類3;
+      const char* 品名;
+      int 管理;
+      QList<QPair<const char*, double>> 動き;
+    };
+    const 追加 rows[] = {
+        {"200003", "0001", "0001", "同名", 1, {{"202602", 0.1}, {"202603", 0.2}, {"202604", -0.3}}},
+        {"99999", "0001", "0000", "同名", 1, {{"202601", 2.5}, {"202602", -0.25}, {"202603", 1.125}}},
+        {"200001", "0001", "0000", "同名", 1, {{"202605", 4}}},
+        {"200007", nullptr, nullptr, "同名", 1, {{"202604", -2}}},
+        {"200002", "0001", "0000", "同名", 1, {}},
+        {"200004", "0002", "0000", nullptr, 1, {{"202601", 1}, {"202601", -1}, {"202602", 0}}},
+        {"200005", "0001", "0000", "同名", 0, {{"202601", 7}}},
+        {"200006", "0001", "0001", "同名", 0, {}},
+    };
+    for (const 追加& r : rows) {
+      db::exec(共通接続,
+               "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, かな名, 仕入単価, 売り価格, 備考, 管理, 登録年月, "
+               "Bコード) VALUES (?, ?, '0001', ?, ?, 'ﾄﾞｳﾒｲ', 10.5, 20, '', ?, '202601', ' ')",
+               {r.ID, r.分類1 ? r.分類1 : "0001", r.分類3 ? QVariant(r.分類3) : QVariant(),
+                r.品名 ? QVariant(QString::fromUtf8(r.品名)) : QVariant(), r.管理});
+      for (const auto& [月, 数] : r.動き)
+        db::exec(共通接続, "INSERT INTO 商品出納帳 (商品ID, 処理年月, 数量) VALUES (?, ?, ?)", {r.ID, 月, 数});
+    }
+    const 抽出条件 c = 条件文作成(column, value);
+    auto 文字 = [](const QVariant& v) {
+      return v.isNull() ? QString() : QString::number(std::round(v.toDouble() * 100) / 100, 'g', 15).left(8);
+    };
+    for (const QString 月 : {"202512", "202601", "202602", "202603", "202604", "202605", "202607"})
+      for (int 管理 : {1, 0})
+        for (bool 最近 : {true, false}) {
+          QString sql = QStringLiteral(
+              "SELECT P.分類1ID, A.分類1名, P.品名, P.仕入単価, P.売り価格, sum(S.数量) AS 在庫合計, P.かな名, B.分類2名, "
+              "C.分類3名, P.備考, P.登録年月, P.商品ID, P.Bコード, P.管理, count(S.商品ID), max(S.処理年月) "
+              "FROM MT_商品 AS P JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID "
+              "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID "
+              "LEFT JOIN 商品月計 AS S ON S.商品ID = P.商品ID AND S.処理年月 <= ? WHERE P.管理 = ?");
+          QVariantList 値{最近 ? 月 : QStringLiteral("999999"), 管理};
+          if (c.有り() && !c.集計後) sql += " AND " + c.文;
+          sql += " GROUP BY P.商品ID";
+          if (c.集計後) sql += " HAVING " + c.文;
+          sql += " ORDER BY P.分類1ID, P.品名, P.商品ID";
+          値 << c.値;
+          QStringList 期待;
+          db::Query q(共通接続, sql, 値);
+          while (q.next()) {
+            const bool 月内 = q.value(14).toInt() > 0, 動き = q.text(15) >= FUN前月(月);
+            if (最近 && !(月内 && (動き || (管理 == 1 && q.value(5).toDouble() != 0)))) continue;
+            QStringList 列;
+            for (int i = 0; i < 14; ++i) 列 << (i == 5 ? 文字(q.value(i)) : q.text(i));
+            期待 << 列.join(u'|');
+          }
+          QStringList 実際;
+          const 検索文 s = 最近 ? 最近月検索文(c, 管理, 月) : 全期間検索文(c, 管理);
+          db::Query l(共通接続, s.SQL, s.引数);
+          while (l.next()) {
+            QStringList 列;
+            for (int i = 0; i < 14; ++i) 列 << l.text(i);
+            実際 << 列.join(u'|');
+          }
+          const QString 場面 = QStringLiteral("%1, month %2, kind %3").arg(最近 ? "recent" : "all").arg(月).arg(管理);
+          if (実際 != 期待)
+            QFAIL(qPrintable(場面 + "\n list:     " + 実際.join("\n           ") + "\n expected: " +
+                             期待.join("\n           ")));
+        }
   }
 
   void conditionsNarrowByTheirColumn_data() {
