@@ -326,11 +326,8 @@ QString FUN最小仕訳番号() {
 確定後失敗 古いデーター削除実行(const QString& M, const 経過表示& 表示) { return 古いデーター削除実行(M, 表示, true); }
 
 確定後失敗 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化) {
-  const QString 退避 = restore::データ領域退避();
+  QString 退避;
   try {
-    const QString 日付 = FUN繰越し時の日付設定(M);
-    db::Connection 作業;
-    作業.open(退避 + 帳簿ファイル名, db::OpenMode::ReadOnly);
     {
       // The deletion changes most pages of the months' tables: a cache that
       // holds them until the commit spares writing them out again and again.
@@ -339,7 +336,16 @@ QString FUN最小仕訳番号() {
       // pages would be written out once more as zeros, and the compaction
       // that follows the run rewrites the file anyway.
       const 接続設定 上書き("secure_delete", "FAST");
+      // The write lock before the holding copy: no other workstation writes
+      // between the copy the balances are read from and the deletion. The
+      // run's journal undoes it, so its copy is only read and is left to the
+      // system rather than forced to the disk.
       db::Transaction t(共通接続);
+      退避 = restore::データ領域退避(restore::退避の用途::読出し用);
+      点("繰越日付");
+      const QString 日付 = FUN繰越し時の日付設定(M);
+      db::Connection 作業;
+      作業.open(退避 + 帳簿ファイル名, db::OpenMode::ReadOnly);
       段階表示(表示, 2, FUN年月和暦表示(M) + " 以前の データーを 削除中");
       点("削除");
       月ごと削除(M);
