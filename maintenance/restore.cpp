@@ -312,7 +312,7 @@ namespace {
 
 // The holding copy; without the book when 帳簿も is false (no sound book is
 // open: the book file is set aside whole instead).
-QString 退避作成(bool 帳簿も, 退避の用途 用途 = 退避の用途::書戻し用) {
+QString 退避作成(bool 帳簿も, 退避の用途 用途 = 退避の用途::書戻し用, const std::function<void()>& 写す間 = {}) {
   const QString P = 新フォルダ("trelmont-hold");
   try {
     フォルダ作成(P + "ZUG");
@@ -324,7 +324,9 @@ QString 退避作成(bool 帳簿も, 退避の用途 用途 = 退避の用途::�
       方法.元を点検 = true;
       方法.同期 = false;
     }
+    方法.写す間 = 写す間;
     if (帳簿も) 帳簿写し(帳簿ファイルパス(), P + 帳簿ファイル名, 方法);
+    else if (写す間) 写す間();
     for (const QString& f : 領域の対象()) 複写(データ領域パス + f, P + f);
   } catch (...) {
     退避フォルダー削除(P);
@@ -335,12 +337,16 @@ QString 退避作成(bool 帳簿も, 退避の用途 用途 = 退避の用途::�
 
 }  // namespace
 
-QString データ領域退避(退避の用途 用途) { return 退避作成(true, 用途); }
+QString データ領域退避(退避の用途 用途, const std::function<void()>& 写す間) { return 退避作成(true, 用途, 写す間); }
+
+void 退避の中身削除(const QString& フォルダ) {
+  if (!フォルダ.isEmpty()) QDir(区切り除去(フォルダ)).removeRecursively();
+}
 
 void 退避フォルダー削除(const QString& フォルダ) {
   if (フォルダ.isEmpty()) return;
   const QString p = 区切り除去(フォルダ);
-  QDir(p).removeRecursively();
+  退避の中身削除(p);
   auto& 鍵 = 使用中の鍵();
   if (auto it = 鍵.find(p); it != 鍵.end()) {
     it->second->unlock();

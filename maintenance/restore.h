@@ -54,10 +54,14 @@ enum class 退避の用途 { 書戻し用, 読出し用 };
 // The holding copy of the data folder (the book and the files of the kinds
 // a backup writes) in a new folder beside the data folder; its path, ending
 // with "/". Throws std::runtime_error when it cannot be made complete, and
-// when the book fails its check.
-QString データ領域退避(退避の用途 用途 = 退避の用途::書戻し用);
+// when the book fails its check. 写す間 runs on this thread while the book
+// is copied (it may read the book, never write it).
+QString データ領域退避(退避の用途 用途 = 退避の用途::書戻し用, const std::function<void()>& 写す間 = {});
 // Removes a holding copy; every failure is ignored.
 void 退避フォルダー削除(const QString& フォルダ);
+// Removes the files of a holding copy, on any thread; 退避フォルダー削除
+// still ends it.
+void 退避の中身削除(const QString& フォルダ);
 
 // Tests stop a run at a named stage ("退避", "準備", "書戻し", "書戻し後",
 // "配置", "配置中" after each file moved in) by throwing from here.

@@ -754,7 +754,7 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   std::optional<Connection> 別接続;
   sqlite3* src = nullptr;
   const QFileInfo a(開いている接続.file()), b(元);
-  if (開いている接続.isOpen() && 開いている接続.transactionDepth() == 0 && a.exists() && b.exists() &&
+  if (!方法.写す間 && 開いている接続.isOpen() && 開いている接続.transactionDepth() == 0 && a.exists() && b.exists() &&
       a.canonicalFilePath() == b.canonicalFilePath()) {
     src = 開いている接続.handle();
   } else {
@@ -768,16 +768,38 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   sqlite3_backup* bk = sqlite3_backup_init(dst.handle(), "main", src, "main");
   if (!bk) throw 複写エラー(先, QString::fromUtf8(sqlite3_errmsg(dst.handle())));
   int rc = SQLITE_OK;
-  for (int 待ち = 0;;) {
-    rc = sqlite3_backup_step(bk, -1);
-    if (rc == SQLITE_DONE) break;
-    if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++待ち <= 50) {
-      sqlite3_sleep(100);  // another workstation is writing
-      continue;
+  // only the two handles of the copy: nothing of Qt's on the copy's thread
+  auto 写す = [&rc, bk] {
+    for (int 待ち = 0;;) {
+      rc = sqlite3_backup_step(bk, -1);
+      if (rc == SQLITE_DONE) break;
+      if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++待ち <= 50) {
+        sqlite3_sleep(100);  // another workstation is writing
+        continue;
+      }
+      if (rc != SQLITE_OK) break;
     }
-    if (rc != SQLITE_OK) break;
+  };
+  std::exception_ptr 間の失敗;
+  if (方法.写す間) {
+    std::thread 糸;
+    try {
+      糸 = std::thread(写す);
+    } catch (...) {
+      sqlite3_backup_finish(bk);
+      throw;
+    }
+    try {
+      方法.写す間();
+    } catch (...) {
+      間の失敗 = std::current_exception();
+    }
+    糸.join();
+  } else {
+    写す();
   }
   const int fin = sqlite3_backup_finish(bk);
+  if (間の失敗) std::rethrow_exception(間の失敗);
   if (rc != SQLITE_DONE) throw 複写エラー(元, QString::fromUtf8(sqlite3_errstr(rc)));
   if (fin != SQLITE_OK) throw 複写エラー(先, QString::fromUtf8(sqlite3_errstr(fin)));
   if (元の点検) {

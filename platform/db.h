@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -178,6 +179,11 @@ struct 複写方法 {
   // The copy is on the disk when the call returns. A scratch copy that is
   // read and then removed, never put back, can be left to the system.
   bool 同期 = true;
+  // Runs on the calling thread while the copy is made on a thread of its
+  // own (the source read through a handle of its own): reads through the
+  // caller's connections, never a write to the source. Its failure is
+  // thrown once the copy has ended.
+  std::function<void()> 写す間;
 };
 
 // Copies the database file 元 to a new file 先 with SQLite's online backup,

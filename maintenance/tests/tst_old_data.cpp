@@ -283,7 +283,8 @@ class OldDataTest : public QObject {
   void failure_leaves_books_data() {
     QTest::addColumn<QString>("step");
     for (const char* s :
-         {"繰越日付", "削除", "索引", "主仕訳", "元帳", "商品出納帳", "買掛元帳", "売掛元帳", "商品削除", "月度"})
+         {"繰越日付", "削除", "行削除", "索引", "主仕訳", "元帳", "商品出納帳", "買掛元帳", "売掛元帳", "商品削除", "月度",
+          "確定"})
       QTest::newRow(s) << QString::fromUtf8(s);
   }
   void failure_leaves_books() {

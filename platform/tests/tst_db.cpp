@@ -97,7 +97,7 @@ class TestDb : public QObject {
     QTest::addColumn<bool>("sourceChecked");
     QTest::addColumn<bool>("synced");
     QTest::newRow("copy checked, synced") << false << true;
-    QTest::newRow("source checked while copied, not synced") << true << false;
+    QTest::newRow("source checked while copied, not synced, read beside") << true << false;
   }
   void onlineCopyUnderTheWriteLock() {
     QFETCH(bool, sourceChecked);
@@ -113,7 +113,10 @@ class TestDb : public QObject {
     方法.点検 = "quick_check";
     方法.元を点検 = sourceChecked;
     方法.同期 = synced;
+    int 間に読んだ = -1;
+    if (sourceChecked) 方法.写す間 = [&] { 間に読んだ = scalar(接続, sql).toInt(); };
     オンライン複写(接続, books.bookFile(), copy, 方法);
+    QCOMPARE(間に読んだ, sourceChecked ? 1 : -1);
     QCOMPARE(scalar(接続, sql).toInt(), 1);
     Connection c;
     c.open(copy, OpenMode::ReadOnly);
@@ -160,6 +163,14 @@ class TestDb : public QObject {
       QVERIFY2(e.内容 != "ok", qPrintable(e.内容));
     }
     QVERIFY_THROWS_EXCEPTION(DbError, オンライン複写(none, file, dir.path() + "/無い/写し.MDB", 方法));
+    // the work beside the copy fails first: its failure is the one told
+    方法.写す間 = [] { throw std::logic_error("beside"); };
+    try {
+      オンライン複写(none, file, dir.path() + "/写し2.MDB", 方法);
+      QFAIL("the failure beside the copy was lost");
+    } catch (const std::logic_error& e) {
+      QCOMPARE(QString(e.what()), QString("beside"));
+    }
   }
 
   void transactionRollsBackUnlessCommitted() {
