@@ -1,7 +1,8 @@
 // Deleting the first two years of a book of 1,000,000 journal lines over
 // three years, with the carry-forward and the product purge. The floor is a
 // bare indexed scan of the deleted months' journal lines; the compaction
-// that follows the deletion is measured apart.
+// that follows the deletion is measured apart, and so is the least any run
+// must do on this book.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
@@ -20,6 +21,7 @@
 #include "common/housekeeping.h"
 #include "common/startup_loads.h"
 #include "maintenance/old_data.h"
+#include "maintenance/restore.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -173,6 +175,71 @@ void BM_古いデーター削除(benchmark::State& state) {
   for (const auto& [段階, 段秒] : 段階秒) state.counters[(段階 + "_ms").toStdString()] += 段秒 * 1000;
 }
 BENCHMARK(BM_古いデーター削除)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What any run on this book must do at the least, against the same floor:
+// the holding copy with the book's check, which comes before any write;
+// then in one transaction the totals' triggers set aside, the thinned
+// tables' indexes dropped, their rows of the months deleted and the indexes
+// made again (most rows of each go); and the commit. No totals kept, no
+// carry-forward, no purge.
+void BM_古いデーター削除_下限(benchmark::State& state) {
+  double 秒 = 0, 退避秒 = 0, 書込秒 = 0, 確定秒 = 0;
+  using clock = std::chrono::steady_clock;
+  const auto 間 = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+  const QStringList 表一覧 = {"商品出納帳", "売掛元帳", "仕訳帳", "主仕訳"};
+  for (auto _ : state) {
+    state.PauseTiming();
+    原本に戻す();
+    state.ResumeTiming();
+    const auto t0 = clock::now();
+    db::exec(共通接続, "PRAGMA cache_size=-262144");
+    db::exec(共通接続, "PRAGMA secure_delete=FAST");
+    db::Transaction t(共通接続);
+    const QString 退避 = restore::データ領域退避(restore::退避の用途::読出し用);
+    const auto t1 = clock::now();
+    QString 条件;
+    for (const QString& n : 表一覧) 条件 += (条件.isEmpty() ? "'" : ", '") + n + "'";
+    QStringList 引金名, 引金SQL;
+    {
+      db::Query q(共通接続, "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name IN (" + 条件 + ")");
+      while (q.next()) {
+        引金名 << q.text(0);
+        引金SQL << q.text(1);
+      }
+    }
+    for (const QString& n : 引金名) db::exec(共通接続, "DROP TRIGGER " + db::識別子(n));
+    for (const QString& 表 : 表一覧) {
+      QStringList 名, 作成SQL;
+      {
+        db::Query q(共通接続, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL",
+                    {表});
+        while (q.next()) {
+          名 << q.text(0);
+          作成SQL << q.text(1);
+        }
+      }
+      for (const QString& n : 名) db::exec(共通接続, "DROP INDEX " + db::識別子(n));
+      db::exec(共通接続, "DELETE FROM " + db::識別子(表) + " WHERE 処理年月 <= ?", {削除月});
+      for (const QString& sql : 作成SQL) db::exec(共通接続, sql);
+    }
+    for (const QString& sql : 引金SQL) db::exec(共通接続, sql);
+    const auto t2 = clock::now();
+    t.commit();
+    const auto t3 = clock::now();
+    restore::退避フォルダー削除(退避);
+    秒 = 間(t0, t3);
+    退避秒 = 間(t0, t1);
+    書込秒 = 間(t1, t2);
+    確定秒 = 間(t2, t3);
+  }
+  db::exec(共通接続, "PRAGMA cache_size=-32768");
+  state.counters["floor_ms"] = 床秒 * 1000;
+  state.counters["x_floor"] = 床秒 > 0 ? 秒 / 床秒 : 0;
+  state.counters["hold_ms"] = 退避秒 * 1000;
+  state.counters["writes_ms"] = 書込秒 * 1000;
+  state.counters["commit_ms"] = 確定秒 * 1000;
+}
+BENCHMARK(BM_古いデーター削除_下限)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "books/month_area_add.h"
@@ -168,14 +169,15 @@ void 相手繰越(db::Connection& 作業, const QString& M, const QString& 日�
   }
 }
 
-// Takes off the receivable totals what every customer link, journal and
-// line of the months up to M brings, as the triggers would one row at a
-// time: a combination goes when any of its three rows goes. The links lead
+// Gathers in temp.削除売掛計 what the receivable totals lose with every
+// customer link, journal and line of the months up to M, as the triggers
+// would take it off one row at a time: a combination goes when any of its
+// three rows goes. The links lead
 // (CROSS JOIN keeps the order): they are few beside the lines. They are read
 // in the order they were written, which is the journals' order, so their
 // journals and lines come page after page; the + keeps the customer index
 // out, in whose order they would jump all over the book.
-void 売掛計から除く(const QString& M) {
+void 売掛計の減り(const QString& M) {
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.削除売掛計");
   db::exec(共通接続, "CREATE TEMP TABLE 削除売掛計 (科目ID, 顧客ID, 日付, 金額, 件数)");
   db::exec(共通接続,
@@ -185,6 +187,10 @@ void 売掛計から除く(const QString& M) {
            "WHERE +u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL "
            "AND (u.処理年月 <= ? OR h.処理年月 <= ? OR j.処理年月 <= ?) GROUP BY 1, 2, 3",
            {M, M, M});
+}
+
+// Takes what 売掛計の減り gathered off the receivable totals.
+void 売掛計から除く() {
   // A day whose every line goes is deleted at once rather than brought to 0
   // first: most days of the old months go. The rest lose what went.
   db::exec(共通接続,
@@ -224,58 +230,87 @@ struct 接続設定 {
   接続設定& operator=(const 接続設定&) = delete;
 };
 
-// Deletes a table's rows of the months up to M. When more rows go than
-// stay, taking each out of every index costs more than making the indexes
-// again from the rows that stay: the table's indexes are dropped first and
-// made again from their own SQL after, inside the caller's transaction, so
-// a failure rolls the drop back as well. The rows that stay are counted no
-// further than the number going, so the count costs no more than they do.
-void 月の行削除(const QString& 表, const QString& M) {
+// What the deletion reads before it writes anything, so that it can be read
+// while the holding copy is made.
+struct 削除の下見 {
+  struct 表 {
+    QString 名;
+    qlonglong 去る = 0;
+    QStringList 索引名, 作成SQL;  // the indexes dropped and made again
+  };
+  退避引金 引金;
+  bool 売掛 = false;  // temp.削除売掛計 holds what the receivable totals lose
+  std::vector<表> 表々;
+};
+
+// A table's rows of the months up to M: how many go, and the indexes to
+// drop. When more rows go than stay, taking each out of every index costs
+// more than making the indexes again from the rows that stay. The rows
+// that stay are counted no further than the number going, so the count
+// costs no more than they do.
+削除の下見::表 表の下見(const QString& 表, const QString& M) {
+  削除の下見::表 r;
+  r.名 = 表;
   const QString t = db::識別子(表);
-  const qlonglong 去る = db::scalar(共通接続, "SELECT count(*) FROM " + t + " WHERE 処理年月 <= ?", {M}).toLongLong();
-  if (去る == 0) return;
+  r.去る = db::scalar(共通接続, "SELECT count(*) FROM " + t + " WHERE 処理年月 <= ?", {M}).toLongLong();
+  if (r.去る == 0) return r;
   const qlonglong 残る =
-      db::scalar(共通接続, "SELECT count(*) FROM (SELECT 1 FROM " + t + " WHERE 処理年月 > ? LIMIT ?)", {M, 去る})
+      db::scalar(共通接続, "SELECT count(*) FROM (SELECT 1 FROM " + t + " WHERE 処理年月 > ? LIMIT ?)", {M, r.去る})
           .toLongLong();
-  QStringList 名, 作成SQL;
-  if (残る < 去る) {
-    // the key's own index has no SQL and stays
-    db::Query q(共通接続,
-                "SELECT name, sql FROM main.sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL "
-                "ORDER BY rowid",
-                {表});
-    while (q.next()) {
-      名 << q.text(0);
-      作成SQL << q.text(1);
-    }
+  if (残る >= r.去る) return r;
+  // the key's own index has no SQL and stays
+  db::Query q(共通接続,
+              "SELECT name, sql FROM main.sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL "
+              "ORDER BY rowid",
+              {表});
+  while (q.next()) {
+    r.索引名 << q.text(0);
+    r.作成SQL << q.text(1);
   }
-  for (const QString& n : 名) db::exec(共通接続, "DROP INDEX main." + db::識別子(n));
-  db::exec(共通接続, "DELETE FROM " + t + " WHERE 処理年月 <= ?", {M});
-  if (名.isEmpty()) return;
-  点("索引");
-  for (const QString& sql : 作成SQL) db::exec(共通接続, sql);
+  return r;
 }
 
-// Deletes every row of the months up to M. Row by row the totals' triggers
-// would cost many times the deletion itself, so those present are set aside
-// meanwhile, inside the caller's transaction, and their work is done once:
-// the month totals of those months go whole, the receivable totals lose
-// what went in one pass.
-void 月ごと削除(const QString& M) {
+// The triggers that keep the totals row by row would cost many times the
+// deletion itself: those present are set aside during it, and their work
+// is done once (the month totals of the months go whole, the receivable
+// totals lose what went in one pass).
+削除の下見 削除下見(const QString& M) {
+  削除の下見 r;
   QStringList 対象 = 売掛計引金;
   対象 << 科目月計引金 << 商品月計引金;
-  退避引金 引金 = 退避引金::名で(対象);
+  r.引金 = 退避引金::名で(対象);
   // The receivable triggers act together: set aside only as the three.
-  const bool 売掛 = std::all_of(売掛計引金.begin(), 売掛計引金.end(), [&](const QString& n) { return 引金.有る(n); });
-  if (!売掛)
-    for (const QString& n : 売掛計引金) 引金.除く(n);
-  if (売掛) 売掛計から除く(M);
-  引金.外す();
-  if (引金.有る(科目月計引金)) db::exec(共通接続, "DELETE FROM 科目月計 WHERE 処理年月 <= ?", {M});
-  if (引金.有る(商品月計引金)) db::exec(共通接続, "DELETE FROM 商品月計 WHERE 処理年月 <= ?", {M});
+  r.売掛 = std::all_of(売掛計引金.begin(), 売掛計引金.end(), [&](const QString& n) { return r.引金.有る(n); });
+  if (!r.売掛)
+    for (const QString& n : 売掛計引金) r.引金.除く(n);
+  if (r.売掛) 売掛計の減り(M);
   for (const char* tab : {"商品出納帳", "買掛元帳", "売掛元帳", "仕訳帳", "主仕訳", "日報メモ"})
-    月の行削除(QString::fromUtf8(tab), M);
-  引金.戻す();
+    r.表々.push_back(表の下見(QString::fromUtf8(tab), M));
+  return r;
+}
+
+// Deletes the table's rows of the months up to M. Its indexes to make
+// again are dropped first and made from their own SQL after, inside the
+// caller's transaction, so a failure rolls the drop back as well.
+void 月の行削除(const 削除の下見::表& 表, const QString& M) {
+  if (表.去る == 0) return;
+  点("行削除");
+  for (const QString& n : 表.索引名) db::exec(共通接続, "DROP INDEX main." + db::識別子(n));
+  db::exec(共通接続, "DELETE FROM " + db::識別子(表.名) + " WHERE 処理年月 <= ?", {M});
+  if (表.索引名.isEmpty()) return;
+  点("索引");
+  for (const QString& sql : 表.作成SQL) db::exec(共通接続, sql);
+}
+
+// Deletes every row of the months up to M, the triggers set aside meanwhile
+// inside the caller's transaction.
+void 月ごと削除(const 削除の下見& 下見, const QString& M) {
+  if (下見.売掛) 売掛計から除く();
+  下見.引金.外す();
+  if (下見.引金.有る(科目月計引金)) db::exec(共通接続, "DELETE FROM 科目月計 WHERE 処理年月 <= ?", {M});
+  if (下見.引金.有る(商品月計引金)) db::exec(共通接続, "DELETE FROM 商品月計 WHERE 処理年月 <= ?", {M});
+  for (const 削除の下見::表& 表 : 下見.表々) 月の行削除(表, M);
+  下見.引金.戻す();
 }
 
 void 商品削除(const 経過表示& 表示) {
@@ -326,11 +361,8 @@ QString FUN最小仕訳番号() {
 確定後失敗 古いデーター削除実行(const QString& M, const 経過表示& 表示) { return 古いデーター削除実行(M, 表示, true); }
 
 確定後失敗 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化) {
-  const QString 退避 = restore::データ領域退避();
+  QString 退避;
   try {
-    const QString 日付 = FUN繰越し時の日付設定(M);
-    db::Connection 作業;
-    作業.open(退避 + 帳簿ファイル名, db::OpenMode::ReadOnly);
     {
       // The deletion changes most pages of the months' tables: a cache that
       // holds them until the commit spares writing them out again and again.
@@ -339,10 +371,21 @@ QString FUN最小仕訳番号() {
       // pages would be written out once more as zeros, and the compaction
       // that follows the run rewrites the file anyway.
       const 接続設定 上書き("secure_delete", "FAST");
+      // The write lock before the holding copy: no other workstation writes
+      // between the copy the balances are read from and the deletion. The
+      // run's journal undoes it, so its copy is only read and is left to the
+      // system rather than forced to the disk.
       db::Transaction t(共通接続);
+      // What the deletion reads is read while the book is copied.
+      削除の下見 下見;
+      退避 = restore::データ領域退避(restore::退避の用途::読出し用, [&] { 下見 = 削除下見(M); });
+      点("繰越日付");
+      const QString 日付 = FUN繰越し時の日付設定(M);
+      db::Connection 作業;
+      作業.open(退避 + 帳簿ファイル名, db::OpenMode::ReadOnly);
       段階表示(表示, 2, FUN年月和暦表示(M) + " 以前の データーを 削除中");
       点("削除");
-      月ごと削除(M);
+      月ごと削除(下見, M);
       db::exec(共通接続, "DELETE FROM 各月度の締日税率年度 WHERE 処理年月 < ?", {M});
 
       段階表示(表示, 3, "主仕訳データー整理中");
@@ -362,6 +405,9 @@ QString FUN最小仕訳番号() {
       点("売掛元帳");
       相手繰越(作業, M, 日付, true);
       作業.close();
+      // Nothing reads the copy any more: it goes beside the purge and the
+      // commit, before the system would spend a write on it.
+      std::jthread 除去([退避] { restore::退避の中身削除(退避); });
 
       段階表示(表示, 8, "不要マスター商品の削除整理中");
       点("商品削除");
@@ -372,6 +418,7 @@ QString FUN最小仕訳番号() {
       const QVariant lo = db::scalar(共通接続, "SELECT min(処理年月) FROM 主仕訳");
       const QVariant hi = db::scalar(共通接続, "SELECT max(処理年月) FROM 主仕訳");
       if (lo.toString() == hi.toString()) 自動月度追加(FUN翌月(hi.toString()));
+      点("確定");
       t.commit();
     }
   } catch (...) {

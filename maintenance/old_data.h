@@ -3,7 +3,8 @@
 // goes, and M receives a carry-forward of what went (account balances, the
 // opening inventory, stock per product, one journal per party with an open
 // balance); products left without use are purged. The balances are read
-// from a holding copy taken first; the changes are one transaction.
+// from a holding copy taken first, under the run's write lock; the changes
+// are one transaction.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,10 +40,11 @@ struct 経過表示 {
 // The same, the compaction after the commit left out when 最適化 is false.
 [[nodiscard]] 確定後失敗 古いデーター削除実行(const QString& M, const 経過表示& 表示, bool 最適化);
 
-// Tests stop a run at a named step ("削除"; "索引" with a table's indexes
-// dropped and its rows deleted; "主仕訳", "元帳", "商品出納帳", "買掛元帳",
-// "売掛元帳", "商品削除", "月度"; after the commit "最適化") by throwing from
-// here.
+// Tests stop a run at a named step ("繰越日付" with the holding copy made;
+// "削除"; "行削除" before a table's indexes are dropped and its rows
+// deleted, "索引" after; "主仕訳", "元帳", "商品出納帳", "買掛元帳",
+// "売掛元帳", "商品削除", "月度", "確定" before the commit; after the commit
+// "最適化") by throwing from here.
 extern std::function<void(const QString& 段階)> 障害点;
 
 }  // namespace old_data

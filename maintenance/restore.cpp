@@ -94,12 +94,18 @@ void フォルダ作成(const QString& p) {
   if (!QDir().mkpath(p)) throw 失敗(p + " : フォルダーを作成出来ません");
 }
 
-void 帳簿写し(const QString& 元, const QString& 先, const char* 点検 = "integrity_check") {
+void 帳簿写し(const QString& 元, const QString& 先, const db::複写方法& 方法) {
   try {
-    db::オンライン複写(共通接続, 元, 先, QString::fromLatin1(点検));
+    db::オンライン複写(共通接続, 元, 先, 方法);
   } catch (const db::複写エラー& e) {
     throw 失敗(e.対象 + " : " + e.内容);
   }
+}
+
+void 帳簿写し(const QString& 元, const QString& 先, const char* 点検 = "integrity_check") {
+  db::複写方法 方法;
+  方法.点検 = QString::fromLatin1(点検);
+  帳簿写し(元, 先, 方法);
 }
 
 // The folders of this program's runs beside the data folder, and the lock
@@ -306,12 +312,21 @@ namespace {
 
 // The holding copy; without the book when 帳簿も is false (no sound book is
 // open: the book file is set aside whole instead).
-QString 退避作成(bool 帳簿も) {
+QString 退避作成(bool 帳簿も, 退避の用途 用途 = 退避の用途::書戻し用, const std::function<void()>& 写す間 = {}) {
   const QString P = 新フォルダ("trelmont-hold");
   try {
     フォルダ作成(P + "ZUG");
-    // the live book, checked as the backup checks its copy
-    if (帳簿も) 帳簿写し(帳簿ファイルパス(), P + 帳簿ファイル名, "quick_check");
+    // the live book, checked as the backup checks its copy (or, for a copy
+    // only read, while it is copied)
+    db::複写方法 方法;
+    方法.点検 = QStringLiteral("quick_check");
+    if (用途 == 退避の用途::読出し用) {
+      方法.元を点検 = true;
+      方法.同期 = false;
+    }
+    方法.写す間 = 写す間;
+    if (帳簿も) 帳簿写し(帳簿ファイルパス(), P + 帳簿ファイル名, 方法);
+    else if (写す間) 写す間();
     for (const QString& f : 領域の対象()) 複写(データ領域パス + f, P + f);
   } catch (...) {
     退避フォルダー削除(P);
@@ -322,12 +337,16 @@ QString 退避作成(bool 帳簿も) {
 
 }  // namespace
 
-QString データ領域退避() { return 退避作成(true); }
+QString データ領域退避(退避の用途 用途, const std::function<void()>& 写す間) { return 退避作成(true, 用途, 写す間); }
+
+void 退避の中身削除(const QString& フォルダ) {
+  if (!フォルダ.isEmpty()) QDir(区切り除去(フォルダ)).removeRecursively();
+}
 
 void 退避フォルダー削除(const QString& フォルダ) {
   if (フォルダ.isEmpty()) return;
   const QString p = 区切り除去(フォルダ);
-  QDir(p).removeRecursively();
+  退避の中身削除(p);
   auto& 鍵 = 使用中の鍵();
   if (auto it = 鍵.find(p); it != 鍵.end()) {
     it->second->unlock();

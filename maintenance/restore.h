@@ -43,12 +43,25 @@ void 未了復元完了();
 // put-back, which the user was told of, stays.
 void 放置フォルダー削除();
 
+// What a holding copy is for. A restore writes its copy back when it
+// fails, so the copy must be on the disk and is checked as a backup is. A
+// run inside one transaction of its own, which its journal undoes, only
+// reads its copy (the book as the transaction found it) and removes it
+// after: the copy is left to the system, and the book is checked while it
+// is copied, which the caller's write lock makes the same pages.
+enum class 退避の用途 { 書戻し用, 読出し用 };
+
 // The holding copy of the data folder (the book and the files of the kinds
 // a backup writes) in a new folder beside the data folder; its path, ending
-// with "/". Throws std::runtime_error when it cannot be made complete.
-QString データ領域退避();
+// with "/". Throws std::runtime_error when it cannot be made complete, and
+// when the book fails its check. 写す間 runs on this thread while the book
+// is copied (it may read the book, never write it).
+QString データ領域退避(退避の用途 用途 = 退避の用途::書戻し用, const std::function<void()>& 写す間 = {});
 // Removes a holding copy; every failure is ignored.
 void 退避フォルダー削除(const QString& フォルダ);
+// Removes the files of a holding copy, on any thread; 退避フォルダー削除
+// still ends it.
+void 退避の中身削除(const QString& フォルダ);
 
 // Tests stop a run at a named stage ("退避", "準備", "書戻し", "書戻し後",
 // "配置", "配置中" after each file moved in) by throwing from here.

@@ -690,11 +690,72 @@ Transaction::~Transaction() {
 複写エラー::複写エラー(const QString& t, const QString& d)
     : std::runtime_error((t + " : " + d).toStdString()), 対象(t), 内容(d) {}
 
+namespace {
+
+// The check of a source file on a handle and thread of its own; 結果 waits
+// for it. Gone before its end, it is broken off.
+class 並行点検 {
+ public:
+  並行点検(const QString& file, const QString& 点検) : 点検_(点検) {
+    const QByteArray uri = uriFor(file, QStringLiteral("ro")).toUtf8();
+    int rc = sqlite3_open_v2(uri.constData(), &h_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc != SQLITE_OK) {
+      const QString message = h_ ? QString::fromUtf8(sqlite3_errmsg(h_)) : QStringLiteral("out of memory");
+      sqlite3_close_v2(h_);
+      throw 複写エラー(file, message);
+    }
+    sqlite3_busy_timeout(h_, 5000);
+    // the schema's own expressions may call the program's functions
+    sql_functions::登録(h_);
+    sqlite3_exec(h_, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+    糸_ = std::thread([this] { 実行(); });
+  }
+  ~並行点検() {
+    if (糸_.joinable()) {
+      sqlite3_interrupt(h_);
+      糸_.join();
+    }
+    sqlite3_close_v2(h_);
+  }
+  並行点検(const 並行点検&) = delete;
+  並行点検& operator=(const 並行点検&) = delete;
+  // "ok", or the check's first finding, or SQLite's error.
+  QString 結果() {
+    if (糸_.joinable()) 糸_.join();
+    return 結果_;
+  }
+
+ private:
+  void 実行() {
+    sqlite3_stmt* s = nullptr;
+    const QByteArray sql = ("PRAGMA " + 点検_).toUtf8();
+    int rc = sqlite3_prepare_v2(h_, sql.constData(), -1, &s, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) 結果_ = columnText(s, 0);
+    else 結果_ = QString::fromUtf8(sqlite3_errmsg(h_));
+    sqlite3_finalize(s);
+  }
+  QString 点検_, 結果_;
+  sqlite3* h_ = nullptr;
+  std::thread 糸_;
+};
+
+}  // namespace
+
 void オンライン複写(Connection& 開いている接続, const QString& 元, const QString& 先, const QString& 点検) {
+  複写方法 方法;
+  方法.点検 = 点検;
+  オンライン複写(開いている接続, 元, 先, 方法);
+}
+
+void オンライン複写(Connection& 開いている接続, const QString& 元, const QString& 先, const 複写方法& 方法) {
+  std::optional<並行点検> 元の点検;
+  if (方法.元を点検 && !方法.点検.isEmpty()) 元の点検.emplace(元, 方法.点検);
   std::optional<Connection> 別接続;
   sqlite3* src = nullptr;
   const QFileInfo a(開いている接続.file()), b(元);
-  if (開いている接続.isOpen() && a.exists() && b.exists() && a.canonicalFilePath() == b.canonicalFilePath()) {
+  if (!方法.写す間 && 開いている接続.isOpen() && 開いている接続.transactionDepth() == 0 && a.exists() && b.exists() &&
+      a.canonicalFilePath() == b.canonicalFilePath()) {
     src = 開いている接続.handle();
   } else {
     別接続.emplace();
@@ -703,23 +764,49 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   }
   Connection dst;
   dst.create(先);
+  if (!方法.同期) exec(dst, QStringLiteral("PRAGMA synchronous=OFF"));
   sqlite3_backup* bk = sqlite3_backup_init(dst.handle(), "main", src, "main");
   if (!bk) throw 複写エラー(先, QString::fromUtf8(sqlite3_errmsg(dst.handle())));
   int rc = SQLITE_OK;
-  for (int 待ち = 0;;) {
-    rc = sqlite3_backup_step(bk, -1);
-    if (rc == SQLITE_DONE) break;
-    if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++待ち <= 50) {
-      sqlite3_sleep(100);  // another workstation is writing
-      continue;
+  // only the two handles of the copy: nothing of Qt's on the copy's thread
+  auto 写す = [&rc, bk] {
+    for (int 待ち = 0;;) {
+      rc = sqlite3_backup_step(bk, -1);
+      if (rc == SQLITE_DONE) break;
+      if ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && ++待ち <= 50) {
+        sqlite3_sleep(100);  // another workstation is writing
+        continue;
+      }
+      if (rc != SQLITE_OK) break;
     }
-    if (rc != SQLITE_OK) break;
+  };
+  std::exception_ptr 間の失敗;
+  if (方法.写す間) {
+    std::thread 糸;
+    try {
+      糸 = std::thread(写す);
+    } catch (...) {
+      sqlite3_backup_finish(bk);
+      throw;
+    }
+    try {
+      方法.写す間();
+    } catch (...) {
+      間の失敗 = std::current_exception();
+    }
+    糸.join();
+  } else {
+    写す();
   }
   const int fin = sqlite3_backup_finish(bk);
+  if (間の失敗) std::rethrow_exception(間の失敗);
   if (rc != SQLITE_DONE) throw 複写エラー(元, QString::fromUtf8(sqlite3_errstr(rc)));
   if (fin != SQLITE_OK) throw 複写エラー(先, QString::fromUtf8(sqlite3_errstr(fin)));
-  if (!点検.isEmpty()) {
-    const QString result = scalar(dst, "PRAGMA " + 点検).toString();
+  if (元の点検) {
+    const QString result = 元の点検->結果();
+    if (result != QStringLiteral("ok")) throw 複写エラー(元, result);
+  } else if (!方法.点検.isEmpty()) {
+    const QString result = scalar(dst, "PRAGMA " + 方法.点検).toString();
     if (result != QStringLiteral("ok")) throw 複写エラー(先, result);
   }
   dst.close();

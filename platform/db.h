@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -165,13 +166,36 @@ struct 複写エラー : std::runtime_error {
   複写エラー(const QString& t, const QString& d);
 };
 
+// How オンライン複写 makes its copy.
+struct 複写方法 {
+  // The PRAGMA that checks ("integrity_check" or "quick_check"); empty
+  // leaves the check to the caller.
+  QString 点検;
+  // The check reads the source, through a handle of its own on a thread of
+  // its own, while the copy is made, instead of reading the copy after it.
+  // The pages are the same where no one writes the source meanwhile (the
+  // caller holds its write lock).
+  bool 元を点検 = false;
+  // The copy is on the disk when the call returns. A scratch copy that is
+  // read and then removed, never put back, can be left to the system.
+  bool 同期 = true;
+  // Runs on the calling thread while the copy is made on a thread of its
+  // own (the source read through a handle of its own): reads through the
+  // caller's connections, never a write to the source. Its failure is
+  // thrown once the copy has ended.
+  std::function<void()> 写す間;
+};
+
 // Copies the database file 元 to a new file 先 with SQLite's online backup,
 // so a copy taken while the file is open here or elsewhere is consistent.
-// 開いている接続 is used as the source when it is open on that same file;
-// otherwise the file is opened read-only for the copy. The copy is checked
-// with PRAGMA 点検 ("integrity_check" or "quick_check"); an empty 点検 leaves
-// the check to the caller.
+// 開いている接続 is used as the source when it is open on that same file and
+// outside a transaction (the backup cannot read through a connection that
+// holds the write lock); otherwise the file is opened read-only for the
+// copy, which then holds what is committed. The copy is checked with
+// PRAGMA 点検 ("integrity_check" or "quick_check"); an empty 点検 leaves the
+// check to the caller.
 void オンライン複写(Connection& 開いている接続, const QString& 元, const QString& 先, const QString& 点検);
+void オンライン複写(Connection& 開いている接続, const QString& 元, const QString& 先, const 複写方法& 方法);
 
 // Writes the whole database of 元 into 先 with SQLite's backup API in one
 // step under 先's write lock: other connections to 先's file see the new

@@ -282,7 +282,9 @@ class OldDataTest : public QObject {
 
   void failure_leaves_books_data() {
     QTest::addColumn<QString>("step");
-    for (const char* s : {"削除", "索引", "主仕訳", "元帳", "商品出納帳", "買掛元帳", "売掛元帳", "商品削除", "月度"})
+    for (const char* s :
+         {"繰越日付", "削除", "行削除", "索引", "主仕訳", "元帳", "商品出納帳", "買掛元帳", "売掛元帳", "商品削除", "月度",
+          "確定"})
       QTest::newRow(s) << QString::fromUtf8(s);
   }
   void failure_leaves_books() {
@@ -304,6 +306,62 @@ class OldDataTest : public QObject {
     QCOMPARE(索引一覧(), 前の索引);
     QCOMPARE(旧帳簿::全内容(), before);
     QCOMPARE(共通接続.transactionDepth(), 0);
+    QVERIFY(QDir(b.books.root()).entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+  }
+
+  // The holding copy the balances are read from is the book the deletion
+  // works on: from the copy on, another workstation's posting waits for the
+  // run, and is not deleted unseen by the carry-forward.
+  void no_other_write_after_the_copy() {
+    六か月 b;
+    const double 現金 = 残(現金科目ID, "202601");
+    bool 試した = false;
+    old_data::障害点 = [&](const QString& s) {
+      if (s != "繰越日付") return;
+      試した = true;
+      db::Connection other;
+      other.open(b.books.bookFile(), db::OpenMode::ReadWrite, 50);
+      try {
+        db::exec(other, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+                        "VALUES ('10009999', ?, '4111', 1, 5, '202512')",
+                 {現金科目ID});
+        QFAIL("another workstation wrote during the run");
+      } catch (const db::DbError& e) {
+        QCOMPARE(e.kind(), db::ErrorKind::Busy);
+      }
+    };
+    const 確定後失敗 f = old_data::古いデーター削除実行("202601");
+    old_data::障害点 = nullptr;
+    QVERIFY(!f);
+    QVERIFY(試した);
+    QVERIFY(繰越対("09999999").contains(現金科目ID + "|" + 残高科目ID + "|1|" + QString::number(現金)));
+  }
+
+  // A damaged book is refused before anything is deleted: the book file is
+  // as it was and no holding copy is left.
+  void damaged_book_is_refused() {
+    六か月 b;
+    const int 頁 = db::scalar(共通接続, "PRAGMA page_size").toInt();
+    const int 根 =
+        db::scalar(共通接続, "SELECT rootpage FROM sqlite_master WHERE name = 'IDX_MT_商品_分類1'").toInt();
+    QVERIFY(根 > 1);
+    共通接続.close();
+    {
+      QFile f(b.books.bookFile());
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.seek(qint64(根 - 1) * 頁));
+      f.write(QByteArray(頁, '\xff'));
+    }
+    QFile f(b.books.bookFile());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    共通接続.open(b.books.bookFile());
+    QVERIFY_THROWS_EXCEPTION(std::exception, (void)old_data::古いデーター削除実行("202601"));
+    QCOMPARE(共通接続.transactionDepth(), 0);
+    共通接続.close();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
     QVERIFY(QDir(b.books.root()).entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
   }
 

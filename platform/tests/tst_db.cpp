@@ -91,6 +91,88 @@ class TestDb : public QObject {
     }
   }
 
+  // The online copy of a file whose connection holds the write lock with a
+  // change not yet committed: the copy holds what is committed.
+  void onlineCopyUnderTheWriteLock_data() {
+    QTest::addColumn<bool>("sourceChecked");
+    QTest::addColumn<bool>("synced");
+    QTest::newRow("copy checked, synced") << false << true;
+    QTest::newRow("source checked while copied, not synced, read beside") << true << false;
+  }
+  void onlineCopyUnderTheWriteLock() {
+    QFETCH(bool, sourceChecked);
+    QFETCH(bool, synced);
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    const QString sql = "SELECT count(*) FROM 各種設定値 WHERE 設定項目 = 'X'";
+    Transaction t(接続);
+    exec(接続, "INSERT INTO 各種設定値 (NO, 設定項目) VALUES ('1', 'X')");
+    const QString copy = books.root() + "/写し.MDB";
+    複写方法 方法;
+    方法.点検 = "quick_check";
+    方法.元を点検 = sourceChecked;
+    方法.同期 = synced;
+    int 間に読んだ = -1;
+    if (sourceChecked) 方法.写す間 = [&] { 間に読んだ = scalar(接続, sql).toInt(); };
+    オンライン複写(接続, books.bookFile(), copy, 方法);
+    QCOMPARE(間に読んだ, sourceChecked ? 1 : -1);
+    QCOMPARE(scalar(接続, sql).toInt(), 1);
+    Connection c;
+    c.open(copy, OpenMode::ReadOnly);
+    QCOMPARE(scalar(c, sql).toInt(), 0);
+    QCOMPARE(scalar(c, "PRAGMA integrity_check").toString(), QString("ok"));
+  }
+
+  // A damaged file is refused whichever file the check reads: the copy
+  // after it is made, or the source while it is copied. A copy that cannot
+  // be made stops the check on the source with it.
+  void onlineCopyRefusesADamagedFile_data() {
+    QTest::addColumn<bool>("sourceChecked");
+    QTest::newRow("copy checked") << false;
+    QTest::newRow("source checked while copied") << true;
+  }
+  void onlineCopyRefusesADamagedFile() {
+    QFETCH(bool, sourceChecked);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/財務.MDB";
+    int 頁 = 0, 根 = 0;
+    {
+      Connection c;
+      c.create(file);
+      exec(c, "CREATE TABLE t (a TEXT)");
+      for (int i = 0; i < 300; ++i) exec(c, "INSERT INTO t VALUES (?)", {QString(40, QChar('a' + i % 26))});
+      exec(c, "CREATE INDEX i ON t (a)");
+      頁 = scalar(c, "PRAGMA page_size").toInt();
+      根 = scalar(c, "SELECT rootpage FROM sqlite_master WHERE name = 'i'").toInt();
+    }
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.seek(qint64(根 - 1) * 頁));
+    f.write(QByteArray(頁, '\xff'));
+    f.close();
+    Connection none;
+    複写方法 方法;
+    方法.点検 = "quick_check";
+    方法.元を点検 = sourceChecked;
+    try {
+      オンライン複写(none, file, dir.path() + "/写し.MDB", 方法);
+      QFAIL("copied a damaged file as sound");
+    } catch (const 複写エラー& e) {
+      QCOMPARE(e.対象, sourceChecked ? file : dir.path() + "/写し.MDB");
+      QVERIFY2(e.内容 != "ok", qPrintable(e.内容));
+    }
+    QVERIFY_THROWS_EXCEPTION(DbError, オンライン複写(none, file, dir.path() + "/無い/写し.MDB", 方法));
+    // the work beside the copy fails first: its failure is the one told
+    方法.写す間 = [] { throw std::logic_error("beside"); };
+    try {
+      オンライン複写(none, file, dir.path() + "/写し2.MDB", 方法);
+      QFAIL("the failure beside the copy was lost");
+    } catch (const std::logic_error& e) {
+      QCOMPARE(QString(e.what()), QString("beside"));
+    }
+  }
+
   void transactionRollsBackUnlessCommitted() {
     testsupport::TempBooks books(false);
     Connection 接続;
