@@ -73,27 +73,32 @@ bool 遅れ行読込み(const QString& 期限, const QString& 月) {
   // The journals month area by month area through (処理年月, 日付): one seek
   // each. Their numbers are the list of an IN, which SQLite keeps sorted, so
   // their lines are sought in number order, along the index rather than all
-  // over it. The table is kept in the order the readers sum in (product,
-  // month, quantity; the line's rowid only tells equal lines apart), so it
-  // needs no index of its own. A line without product or month is read by
-  // no reader, nor is one of a later month. The totals count an empty
-  // quantity as 0, and so does the part taken off. Journals without goods
-  // lines change nothing.
+  // over it. They come in journal order and are stored as they come; the
+  // index is made once they are in, one sort, where a keyed table would
+  // seek its place for every line. It keeps them in the order the readers
+  // sum in (product, month, quantity; equal quantities add up the same
+  // whichever comes first). A line without product or month is read by no
+  // reader, nor is one of a later month. The totals count an empty quantity
+  // as 0, and so does the part taken off. Journals without goods lines
+  // change nothing.
   db::exec(共通接続, "DROP TABLE IF EXISTS temp.TEMP_棚卸遅れ行");
   db::exec(共通接続,
-           "CREATE TEMP TABLE TEMP_棚卸遅れ行 (商品ID TEXT NOT NULL, 処理年月 TEXT NOT NULL, 数量 REAL NOT NULL, "
-           "行 INTEGER NOT NULL, PRIMARY KEY (商品ID, 処理年月, 数量, 行)) WITHOUT ROWID");
+           "CREATE TEMP TABLE TEMP_棚卸遅れ行 (商品ID TEXT NOT NULL, 処理年月 TEXT NOT NULL, 数量 REAL NOT NULL)");
   const bool 有り =
       db::exec(共通接続,
-               "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量, 行) "
+               "INSERT INTO temp.TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量) "
                "WITH RECURSIVE 月々(x) AS (SELECT MAX(処理年月) FROM 主仕訳 UNION ALL "
                "SELECT (SELECT MAX(処理年月) FROM 主仕訳 WHERE 処理年月 < x) FROM 月々 WHERE x IS NOT NULL) "
-               "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0), s.rowid FROM 商品出納帳 s "
+               "SELECT s.商品ID, s.処理年月, ifnull(s.数量, 0) FROM 商品出納帳 s "
                "WHERE s.仕訳番号 IN (SELECT m.仕訳番号 FROM 月々 CROSS JOIN 主仕訳 m ON m.処理年月 = 月々.x AND m.日付 > ?1) "
                "AND s.商品ID IS NOT NULL AND s.処理年月 <= ?2",
                {期限, 月}) > 0;
-  if (!有り) db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
-  return 有り;
+  if (!有り) {
+    db::exec(共通接続, "DROP TABLE temp.TEMP_棚卸遅れ行");
+    return false;
+  }
+  db::exec(共通接続, "CREATE INDEX temp.IDX_TEMP_棚卸遅れ行 ON TEMP_棚卸遅れ行 (商品ID, 処理年月, 数量)");
+  return true;
 }
 
 // The sheet's rows from the books as the table 帳簿数 (商品ID, 品名, 仕入単価,
