@@ -58,6 +58,20 @@ void 担当付きでりんご一つ(SlipScreen* s, const QString& 相手) {
 
 int 振替仕訳数() { return db::scalar(共通接続, "SELECT count(*) FROM 主仕訳 WHERE 伝票番号 = '********'").toInt(); }
 
+// 12 % from 2026/04/10 for the general class; bread on the reduced rate of
+// 8 %; an apple of 1,000 registered at 10 % (1,100 with tax), a pear of
+// 1,000 registered at 12 % (1,120) and a melon whose tax-inclusive 1,000 was
+// set by hand (900 without tax).
+void 税率改定() {
+  db::exec(共通接続, "INSERT INTO 消費税率TBL VALUES (5, 0.12, '2026/04/10', 1), (6, 0.08, '2019/10/01', 3)");
+  db::exec(共通接続, "INSERT INTO 課税区分TBL (区分ID, 区分名, 並順) VALUES (3, '軽減税率', 3)");
+  db::exec(共通接続,
+           "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード, 課税区分) VALUES "
+           "('100002', 'パン', 300, 500, 540, '0001', 1, '4901234567801', '軽減税率'), "
+           "('100003', 'なし', 600, 1000, 1120, '0001', 1, '4901234567818', NULL), "
+           "('100004', 'メロン', 600, 900, 1000, '0001', 1, '4901234567825', '課税一般')");
+}
+
 }  // namespace
 
 class TestSlipSave : public QObject {
@@ -165,6 +179,106 @@ class TestSlipSave : public QObject {
       c.金額[size_t(i)] = "100";
     }
     QTEST(FUN保存の時のメッセージ(c), "text");
+  }
+
+  // A slip dated on, after or before a rate change: each line takes the rate
+  // in force on the slip's day, its price follows the selling price at that
+  // rate (a price set by hand stays), and the payment rows agree with the
+  // goods, so the slip saves as it stands. A day changed after the lines
+  // leaves their rates until tax posting is switched off and on.
+  void aRateChangeSavesAsEntered_data() {
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("laterDay");
+    QTest::addColumn<bool>("toggle");
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QStringList>("journal");
+    QTest::addColumn<QStringList>("goods");
+    const QString りんご = "4901234567894", パン = "4901234567801", なし = "4901234567818", メロン = "4901234567825";
+    const QStringList 掛12{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"};
+    const QStringList 現金12{"1111|4111|1|1120", "4111|1111|-1|1000", "2115|1111|-1|120"};
+    QTest::newRow("credit, the first day") << "10" << "" << false << "100001" << QStringList{りんご} << "1000"
+                                           << QStringList{"12|1,000|1,120"} << "1,000|120" << 掛12
+                                           << QStringList{"100001|-1|1000|1120|12"};
+    QTest::newRow("credit, after") << "15" << "" << false << "100001" << QStringList{りんご} << "1000"
+                                   << QStringList{"12|1,000|1,120"} << "1,000|120" << 掛12
+                                   << QStringList{"100001|-1|1000|1120|12"};
+    QTest::newRow("credit, the day before") << "09" << "" << false << "100001" << QStringList{りんご} << "1000"
+                                            << QStringList{"10|1,000|1,100"} << "1,000|100"
+                                            << QStringList{"1121|4112|1|1100", "4112|1121|-1|1000", "2115|1121|-1|100"}
+                                            << QStringList{"100001|-1|1000|1100|10"};
+    QTest::newRow("walk-in, after") << "15" << "" << false << "100000" << QStringList{りんご} << ""
+                                    << QStringList{"12|1,000|1,120"} << "1,000|120" << 現金12
+                                    << QStringList{"100001|-1|1000|1120|12"};
+    QTest::newRow("registered at the new rate, sold before it")
+        << "09" << "" << false << "100000" << QStringList{なし} << "" << QStringList{"10|1,000|1,100"} << "1,000|100"
+        << QStringList{"1111|4111|1|1100", "4111|1111|-1|1000", "2115|1111|-1|100"}
+        << QStringList{"100003|-1|1000|1100|10"};
+    QTest::newRow("tax-inclusive price set by hand") << "15" << "" << false << "100001" << QStringList{メロン} << "1000"
+                                                     << QStringList{"12|893|1,000"} << "893|107"
+                                                     << QStringList{"1121|4112|1|1000", "4112|1121|-1|893", "2115|1121|-1|107"}
+                                                     << QStringList{"100004|-1|893|1000|12"};
+    QTest::newRow("reduced rate beside the new one")
+        << "15" << "" << false << "100000" << QStringList{りんご, パン} << ""
+        << QStringList{"12|1,000|1,120", "8|500|540"} << "1,500|160"
+        << QStringList{"1111|4111|1|1660", "4111|1111|-1|1500", "2115|1111|-1|160"}
+        << QStringList{"100001|-1|1000|1120|12", "100002|-1|500|540|8"};
+    QTest::newRow("day changed after the line") << "09" << "15" << false << "100000" << QStringList{りんご} << ""
+                                                << QStringList{"10|1,000|1,100"} << "1,000|100"
+                                                << QStringList{"1111|4111|1|1100", "4111|1111|-1|1000", "2115|1111|-1|100"}
+                                                << QStringList{"100001|-1|1000|1100|10"};
+    QTest::newRow("day changed, tax posting off and on") << "09" << "15" << true << "100000" << QStringList{りんご} << ""
+                                                         << QStringList{"12|1,000|1,120"} << "1,000|120" << 現金12
+                                                         << QStringList{"100001|-1|1000|1120|12"};
+  }
+  void aRateChangeSavesAsEntered() {
+    QFETCH(QString, day);
+    QFETCH(QString, laterDay);
+    QFETCH(bool, toggle);
+    QFETCH(QString, party);
+    QFETCH(QStringList, codes);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, row);
+    保存環境 env;
+    税率改定();
+    QPointer<SlipScreen> s = 開く("売上");
+    入力(s->Txt日, day);
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    QString id = party;
+    if (party == "100000")
+      s->setWalkInCustomer(id);
+    else
+      s->社氏名読込み表示_売上仕入(party);
+    for (int i = 0; i < codes.size(); ++i) 入力(s->Txt型式[i], codes[i]);
+    if (!laterDay.isEmpty()) 入力(s->Txt日, laterDay);
+    if (toggle) {
+      s->Check消費税計上->click();
+      s->Check消費税計上->click();
+    }
+    const int r = party == "100000" ? 0 : 1;  // the cash row, or the credit row
+    if (!typed.isEmpty()) 入力(s->Txt金額欄[r], typed);
+    QStringList 商品;
+    for (int i = 0; i < codes.size(); ++i)
+      商品 << s->Txt課税率[i]->text() + "|" + s->Txt税抜額[i]->text() + "|" + s->Txt税込額[i]->text();
+    QCOMPARE(商品, lines);
+    QCOMPARE(s->Txt金額欄[r]->text() + "|" + s->Txt税金額欄[r]->text(), row);
+    if (s->Txt摘要文->text().isEmpty()) s->Txt摘要文->setText("売上");
+    env.answers.消去();
+    s->Com保存->click();
+    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    // the sale's own journal, not the month's retained-earnings transfer
+    const QString 番号 =
+        db::scalar(共通接続, "SELECT max(仕訳番号) FROM 主仕訳 WHERE ifnull(伝票番号, '') <> '********'").toString();
+    QCOMPARE(db::scalar(共通接続, "SELECT substr(日付, 1, 10) FROM 主仕訳 WHERE 仕訳番号 = ?", {番号}).toString(),
+             "2026/04/" + (laterDay.isEmpty() ? day : laterDay));
+    QTEST(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "' ORDER BY rowid"), "journal");
+    QTEST(行("SELECT 商品ID, 数量, 販売金額, 税込金額, 課税率 FROM 商品出納帳 WHERE 仕訳番号 = '" + 番号 + "' ORDER BY 並順"),
+          "goods");
   }
 
   void walkInCashSaleWithChange() {

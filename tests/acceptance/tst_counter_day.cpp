@@ -6,6 +6,7 @@
 // next entry opens at once; at the end the books hold what was entered.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -345,6 +346,66 @@ class TestCounterDay : public QObject {
     押して閉じる(slip, "Com保存");
     QCOMPARE(仕訳番号一覧().size(), 前.size() + 1);
     QVERIFY2(!shop.答え.本文一覧().contains("摘要文の欄が未入力です"), qPrintable(shop.答え.本文一覧().join('\n')));
+  }
+
+  // The shop registers a new rate of 12 % from today on the rate screen of
+  // the menu bar; a credit sale of the apple, registered at 10 % (500, 550
+  // with tax), then takes the new rate: the line shows its selling price
+  // with the new tax, the amount the shop types on the credit row gets the
+  // same tax, and the slip saves as it stands.
+  void aSaleAfterARateChange() {
+    店 shop;
+    仕込み();
+    const QString 今日 = 処理日付.left(10);
+    待ち受け 税率("設定_消費税率の変更", [&](QWidget* w) {
+      QCOMPARE(部品<QComboBox>(w, "Combo課税区分名")->currentText(), "課税一般");
+      入力(部品<QLineEdit>(w, "Txt課税率"), "12");
+      QCOMPARE(焦点(w), "Txt施行年月日");
+      打つ(今日);
+      キー(Qt::Key_Return);
+      QCOMPARE(焦点(w), "Com保存");
+      押す(部品<QAbstractButton>(w, "Com保存"));
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    shop.メニュー("mnu消費税率の変更");
+    QVERIFY(税率.済み());
+    QCOMPARE(shop.答え.新着(), (QStringList{"消費税率   [ 12％ ] を\r\r課税区分   [　課税一般 ]\r\r施行年月日 [ " + 今日 +
+                                               " ]\r\rで 新規登録 します",
+                                           "登録完了"}));
+    QCOMPARE(行("SELECT 税率ID, 税率, 施行年月日, 区分ID FROM 消費税率TBL ORDER BY 税率ID DESC LIMIT 1"),
+             QStringList{"5|0.12|" + 今日 + "|1"});
+
+    毎日の入力(shop, Qt::Key_2);
+    QWidget* slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    見出し("100001", true);
+    読む(りんご);
+    QCOMPARE(要素(slip, "Txt課税率", 0)->text(), "12");
+    QCOMPARE(要素(slip, "Txt税抜額", 0)->text(), "500");
+    QCOMPARE(要素(slip, "Txt税込額", 0)->text(), "560");
+    QCOMPARE(文字(slip, "Lbl税込合計"), "560");
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Txt金額欄(0)");
+    キー(Qt::Key_Down);
+    QCOMPARE(要素(slip, "Txt種別名", 1)->text(), "掛 売 上");
+    打つ("500");
+    キー(Qt::Key_End);
+    QCOMPARE(要素(slip, "Txt税金額欄", 1)->text(), "60");
+    QCOMPARE(文字(slip, "Lbl掛今回分"), "560");
+    QCOMPARE(焦点(), "Txt摘要文");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Txt摘要文2");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    押して閉じる(slip, "Com保存");
+    const QStringList 番号 = 仕訳番号一覧();
+    QCOMPARE(番号.size(), 1);
+    QCOMPARE(仕訳行(番号[0]), (QStringList{"1121|4112|1|560", "4112|1121|-1|500", "2115|1121|-1|60"}));
+    QCOMPARE(行("SELECT 商品ID, 数量, 販売金額, 税込金額, 課税率 FROM 商品出納帳 WHERE 仕訳番号 = ?", {番号[0]}),
+             QStringList{"100001|-1|500|560|12"});
+    保存後(shop, 番号[0], {確認文("掛 売 上 の 売上\r\rの保存をします")});
+    QCOMPARE(不一致(), QStringList());
+    月計点検();
   }
 
   // A purchase paid in cash, then a cash sale of three lines to the walk-in
