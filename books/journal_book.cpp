@@ -68,9 +68,7 @@ void 仕訳帳印刷(printing::キャンバス& c, const 仕訳一覧& 一覧, i
     行有り = true;
     行印字(c, 一覧.行(i));
     if (c.CurrentY > c.FontSize * 20 * L && i + 1 <= n && !一覧.行(i + 1).仕訳番号.trimmed().isEmpty()) {
-      // One document with a page per sheet, not a document per page: a PDF
-      // printer then writes the book as one file.
-      c.NewPage();
+      c.EndDoc();  // a page a job; the next page starts the next one
       c.CurrentY = 0;
       ヘッダー(c, 頁, 開始月);
       行有り = false;
@@ -86,14 +84,22 @@ bool 仕訳帳印刷実行(const 仕訳一覧& 一覧, const QString& 開始月)
   printing::キャンバス& c = printing::Printer();
   const double 元 = c.FontSize;
   c.FontSize = 10;
-  try {
-    仕訳帳印刷(c, 一覧, n, 仕訳帳頁行数, 開始月);
-  } catch (const printing::印刷エラー& e) {
-    c.KillDoc();
-    c.FontSize = 元;
-    msgbox::MsgBox("印刷が 出来ませんでした" + QStringLiteral("\r\r") + e.text(), msgbox::vbOKOnly + msgbox::vbCritical);
-    return false;
+  bool 失敗 = false;
+  QString 文;
+  {
+    // The book's jobs as one run: the built-in printer names its files once.
+    printing::印刷一括 一括;
+    try {
+      仕訳帳印刷(c, 一覧, n, 仕訳帳頁行数, 開始月);
+    } catch (const printing::印刷エラー& e) {
+      c.KillDoc();
+      一括.中断();
+      失敗 = true;
+      文 = e.text();
+    }
   }
   c.FontSize = 元;
-  return true;
+  if (!失敗) return true;
+  msgbox::MsgBox("印刷が 出来ませんでした" + QStringLiteral("\r\r") + 文, msgbox::vbOKOnly + msgbox::vbCritical);
+  return false;
 }

@@ -34,7 +34,13 @@ bool 月度領域有り(const QString& 月) {
   return db::scalar(共通接続, "SELECT 1 FROM 各月度の締日税率年度 WHERE 処理年月 = ?", {月}).isValid();
 }
 
+QString 早い方の月(const QString& 元, const QString& 先) { return sql_functions::Val(先) < sql_functions::Val(元) ? 先 : 元; }
+
 }  // namespace
+
+bool 繰越済み年度の移転(const QString& 元, const QString& 先) {
+  return FUN繰越利益処理の必要性有無(早い方の月(元, 先)) == QStringLiteral("必要");
+}
 
 int16_t FUN移転先点検(const QString& 元, const QString& 先) {
   if (FUN最新月からの月数(元) >= 編集可能月数) return 拒否(元, "ヶ月以上 さかのぼった月度の データは 移転できません。");
@@ -61,8 +67,7 @@ void 処理月移転実行(const QString& 番号, const QString& 元, const QStr
     if (記帳工程通知) 記帳工程通知(名 + "移転中");
     db::exec(共通接続, "UPDATE " + 名 + " SET 処理年月 = ? WHERE 仕訳番号 = ?", {先, 番号});
   }
-  const QString 早い月 = sql_functions::Val(先) < sql_functions::Val(元) ? 先 : 元;
   if (記帳工程通知) 記帳工程通知("繰越利益振替中");
-  繰越利益へ振替処理(早い月, QString(), "非表示");
+  繰越利益へ振替処理(早い方の月(元, 先), QString(), "非表示");
   t.commit();
 }

@@ -13,6 +13,10 @@ QStringList 移転先年月一覧();
 // 0 when both months are within the months-back limit and the target names
 // a month area; 1 after the refusal message.
 int16_t FUN移転先点検(const QString& 移転元, const QString& 移転先);
+// Whether the move changes a closed fiscal year (the earlier of the two
+// months lies in one): its transfer to retained earnings, and that of every
+// closed year after it, are then rewritten by the move.
+bool 繰越済み年度の移転(const QString& 移転元, const QString& 移転先);
 // The question before the move.
 QString 移転確認文(const QString& 仕訳番号, const QString& 摘要文, const QString& 移転元表示, const QString& 移転先表示);
 // The five updates and the retained-earnings step from the earlier month

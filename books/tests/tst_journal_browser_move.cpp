@@ -1,8 +1,18 @@
 #include <QtTest>
 
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
 #include "books/journal_month_move.h"
 #include "books/posting.h"
+#include "books/retained_earnings.h"
 #include "books/tests/books_fixture.h"
+#include "books/ui/journal_browser_month_move.h"
+#include "books/ui/old_month_guard_dialog.h"
+#include "common/month_totals.h"
+#include "tests/support/modal.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -28,6 +38,47 @@ QStringList 月一覧(const QString& 番号) {
   for (const char* 表 : {"売掛元帳", "商品出納帳", "仕訳帳", "主仕訳"})
     r << 行一覧(QStringLiteral("SELECT DISTINCT 処理年月 FROM %1 WHERE 仕訳番号 = ?").arg(QString::fromUtf8(表)), {番号});
   return r;
+}
+
+// Fiscal years ending in March: R08 02..03 closed, its profit carried
+// forward by the transfer in R08 04; R08 04..06 open, R08 06 the newest.
+void 決算済み帳簿() {
+  月度作成("202602", "202606", 3);
+  編集可能月数 = 12;
+  db::exec(共通接続, "DELETE FROM 主仕訳");
+  仕訳("10000001", "202603", "1111", "4111", 254600);
+  仕訳("10000002", "202604", "1111", "4111", 382);
+  仕訳("10000003", "202605", "1111", "4111", 1000);
+  繰越利益へ振替処理("202603", "", "非表示");
+}
+
+// The carried-forward profit: the transfer journal's amount and month.
+QStringList 繰越() {
+  return 行一覧("SELECT 金額, 処理年月 FROM 仕訳帳 WHERE 科目ID = ? AND 相手科目ID = ?", {先期繰越金科目ID, 当期利益科目ID});
+}
+
+QByteArray 帳簿(const testsupport::TempBooks& b) {
+  QFile f(b.bookFile());
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The month move of journal 番号 to 先 (a listed month) started with the
+// button; the guard's dialog, when one comes up, is answered 続行 and its
+// texts kept in 見た.
+void 移転(const QString& 番号, const QString& 先, bool 続行, QStringList* 見た, bool* 監視 = nullptr) {
+  JournalMonthMoveDialog d;
+  d.開く(番号);
+  d.Combo移転先年月->setCurrentText(FUN年月和暦表示(先));
+  testsupport::開いたら残りは失敗<MonthGuardDialog>(
+      [=](MonthGuardDialog* g) {
+        if (見た)
+          *見た << g->Labe_MSG1->text() << g->Labe_MSG2->text() << g->Labe_MSG3->text() << g->Labe_MSG4->text()
+                << g->Labe_MSG5->text() << g->Label_KMS->text();
+        QTest::mouseClick(続行 ? g->ComOK : g->ComNO, Qt::LeftButton);
+      },
+      監視);
+  QTest::mouseClick(d.Com開始, Qt::LeftButton);
+  QCoreApplication::processEvents();  // the answer's timer, when no dialog came up
 }
 
 }  // namespace
@@ -105,6 +156,103 @@ class TestJournalMonthMove : public QObject {
     仕訳("10000002", "202604", "1111", "4111", 1);
     仕訳("10000003", "202603", "1111", "4111", 1);
     QCOMPARE(移転先年月一覧(), (QStringList{"202603", "202604"}));
+  }
+
+  // Into a closed year and out of it, the old-month guard asks as for a
+  // correction that moves the journal, before the move's own question.
+  void closedYearMoveAsksTheGuard_data() {
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("texts");
+    const QString 連動 = "総ての月度の 決算書の数値が 連動して 変わります。";
+    QTest::newRow("April sale into March")
+        << "10000002" << "202603"
+        << QStringList{"前期の 決算年度のデータを 変更しようとしています。", "R08年 04月度の データを",
+                       "R08年 03月度の データに 変更します。", "データ変更した月度 から R08年 06月度 まで", 連動,
+                       "このまま 続行しますか ??"};
+    QTest::newRow("recent sale into March")
+        << "10000003" << "202603"
+        << QStringList{"前期の 決算年度のデータを 変更しようとしています。", "R08年 05月度の データを",
+                       "R08年 03月度の データに 変更します。", "データ変更した月度  から R08年 06月度 まで", 連動,
+                       "このまま 続行しますか ??"};
+    QTest::newRow("March sale out to May")
+        << "10000001" << "202605"
+        << QStringList{"前期の 決算年度のデータを 変更しようとしています。", "R08年 03月度の データを",
+                       "R08年 05月度の データに 変更します。", "データ変更した月度 から R08年 06月度 まで", 連動,
+                       "このまま 続行しますか ??"};
+  }
+  void closedYearMoveAsksTheGuard() {
+    QFETCH(QString, journal);
+    QFETCH(QString, target);
+    QFETCH(QStringList, texts);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder answers;
+    testsupport::BeepCounter beeps;
+    決算済み帳簿();
+    QStringList seen;
+    bool 監視 = false;
+    移転(journal, target, false, &seen, &監視);
+    QVERIFY(監視);
+    QCOMPARE(seen, texts);
+  }
+
+  // 戻る at the guard or No at the move's question leave the book as it
+  // was, to the byte; 続行 and Yes move the journal and carry the closed
+  // year's new profit forward.
+  void closedYearMoveAnswers_data() {
+    QTest::addColumn<QString>("journal");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("carried");
+    QTest::newRow("into March, 戻る") << "10000002" << "202603" << false << int(msgbox::vbYes) << QStringList{};
+    QTest::newRow("into March, いいえ") << "10000002" << "202603" << true << int(msgbox::vbNo) << QStringList{};
+    QTest::newRow("into March, はい") << "10000002" << "202603" << true << int(msgbox::vbYes)
+                                     << QStringList{"254982|202604"};
+    QTest::newRow("out of March, はい") << "10000001" << "202605" << true << int(msgbox::vbYes)
+                                       << QStringList{"0|202604"};
+  }
+  void closedYearMoveAnswers() {
+    QFETCH(QString, journal);
+    QFETCH(QString, target);
+    QFETCH(bool, goOn);
+    QFETCH(int, answer);
+    QFETCH(QStringList, carried);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder answers;
+    testsupport::BeepCounter beeps;
+    決算済み帳簿();
+    QCOMPARE(繰越(), QStringList{"254600|202604"});
+    const QString 元 = 行一覧("SELECT 処理年月 FROM 主仕訳 WHERE 仕訳番号 = ?", {journal}).value(0);
+    const QByteArray 前 = 帳簿(books);
+    answers.答え({answer});
+    移転(journal, target, goOn, nullptr);
+    QCOMPARE(answers.件数(), goOn ? 1 : 0);
+    if (carried.isEmpty()) {
+      QVERIFY(帳簿(books) == 前);
+      QCOMPARE(月一覧(journal), (QStringList{元, 元}));
+      return;
+    }
+    QCOMPARE(月一覧(journal), (QStringList{target, target}));
+    QCOMPARE(繰越(), carried);
+    QVERIFY2(科目月計照合(共通接続).isEmpty(), qPrintable(科目月計照合(共通接続).join('\n')));
+  }
+
+  // Within the open year the move asks only its own question, and the
+  // closed year's carried-forward profit stays.
+  void openYearMoveUnchanged() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder answers;
+    testsupport::BeepCounter beeps;
+    決算済み帳簿();
+    answers.答え({msgbox::vbYes});
+    bool 監視 = true;
+    移転("10000003", "202606", true, nullptr, &監視);
+    QVERIFY(!監視);
+    QCOMPARE(answers.件数(), 1);
+    QVERIFY(answers.本文一覧().value(0).startsWith("仕訳番号 10000003 番"));
+    QCOMPARE(月一覧("10000003"), (QStringList{"202606", "202606"}));
+    QCOMPARE(繰越(), QStringList{"254600|202604"});
   }
 
   void question() {

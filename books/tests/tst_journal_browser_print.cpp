@@ -28,13 +28,15 @@ namespace {
   return l;
 }
 
-// The texts of each page, in order.
+// The texts of each page, in order: a page ends with a new page or with
+// the end of its document.
 QList<QStringList> 頁別(const 記録出力先& 先) {
   QList<QStringList> p{{}};
   for (const 記録& x : 先.一覧) {
-    if (x.種類 == 記録::改頁) p << QStringList{};
+    if (x.種類 == 記録::改頁 || x.種類 == 記録::文書終了) p << QStringList{};
     if (x.種類 == 記録::文字) p.last() << x.文字列;
   }
+  if (p.size() > 1 && p.last().isEmpty()) p.removeLast();
   return p;
 }
 
@@ -87,6 +89,52 @@ class TestJournalBook : public QObject {
     QVERIFY(!先->一覧.isEmpty() && 先->一覧.last().種類 == 記録::文書終了);
   }
 
+  // Each page is a print document of its own, numbered on; the book holds
+  // the headers, the rows and the empty lines between journals, nothing
+  // more (no totals after the last row).
+  void pageADocument() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder answers;
+    answers.答え({msgbox::vbYes});
+    auto printers = std::make_shared<記録プリンター一覧>(QStringList{"P"}, "P");
+    auto before = システムプリンター設定(printers);
+    QList<int> rows;
+    for (int i = 0; i < 20; ++i) rows << 4;
+    const 仕訳一覧 l = 一覧作成(rows);
+    QVERIFY(仕訳帳印刷実行(l, "R 08年 04月"));
+    const auto& 記録 = printers->記録先("P")->一覧;
+    QList<記録::記録種類> 区切り;
+    for (const auto& x : 記録)
+      if (x.種類 != 記録::文字) 区切り << x.種類;
+    QCOMPARE(区切り, (QList<記録::記録種類>{記録::文書開始, 記録::文書終了, 記録::文書開始, 記録::文書終了}));
+    // after its four header lines every printed line of a page is a row of
+    // the list: its debit account names its journal; the book ends with the
+    // list's empty row n (its two amounts as blanks)
+    int 行 = 0;
+    QString 最後;
+    QList<QMap<int, QStringList>> 頁行{{}};
+    for (const auto& x : 記録) {
+      if (x.種類 == 記録::文書終了) 頁行 << QMap<int, QStringList>{};
+      if (x.種類 == 記録::文字) 頁行.last()[qRound(x.位置.y())] << x.文字列;
+    }
+    頁行.removeLast();
+    QCOMPARE(頁行.size(), 2);
+    for (int p = 0; p < 頁行.size(); ++p) {
+      const QList<QStringList> 線 = 頁行[p].values();
+      QCOMPARE(線.value(0), (QStringList{"R 08年 04月", "【  仕訳帳  】", "No. " + QString::number(p + 1) + " "}));
+      const bool 終頁 = p + 1 == 頁行.size();
+      if (終頁) QCOMPARE(線.last(), QStringList(2, QString(11, u' ')));
+      for (int i = 4; i < 線.size() - (終頁 ? 1 : 0); ++i) {
+        QVERIFY2(線[i].size() >= 3 && 線[i].at(線[i].at(0) == "04/01" ? 1 : 0).startsWith('J'), qPrintable(線[i].join('|')));
+        ++行;
+        最後 = 線[i].join('|');
+      }
+    }
+    QCOMPARE(行, 80);
+    QVERIFY2(最後.startsWith("J20|"), qPrintable(最後));
+    システムプリンター設定(before);
+  }
+
   // The amount reprinted for paper: a zero prints blank.
   void amountsOnPaper() {
     auto 先 = std::make_shared<記録出力先>();
@@ -124,12 +172,18 @@ class TestJournalBook : public QObject {
     for (int i = 0; i < 25; ++i) rows << 6;
     const 仕訳一覧 l = 一覧作成(rows);
     仕訳帳印刷(c, l, int32_t(l.表示行数), 仕訳帳頁行数, "R 08年 04月");
-    QFile f(pdf->最終ファイル());
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray b = f.readAll();
-    QVERIFY(b.startsWith("%PDF"));
-    QVERIFY(b.contains("/Count 3"));
-    if (qEnvironmentVariableIsSet("JOURNAL_BOOK_PDF")) QFile::copy(f.fileName(), qEnvironmentVariable("JOURNAL_BOOK_PDF"));
+    // three pages, a file each
+    const QStringList 頁 = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+    QCOMPARE(頁.size(), 3);
+    for (const QString& n : 頁) {
+      QFile f(dir.filePath(n));
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      const QByteArray b = f.readAll();
+      QVERIFY(b.startsWith("%PDF"));
+      QVERIFY(b.contains("/Count 1"));
+    }
+    if (qEnvironmentVariableIsSet("JOURNAL_BOOK_PDF"))
+      QFile::copy(pdf->最終ファイル(), qEnvironmentVariable("JOURNAL_BOOK_PDF"));
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "books/journal_month_move.h"
 #include "books/posting.h"
+#include "books/ui/old_month_guard_dialog.h"
 #include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
@@ -86,6 +87,12 @@ void JournalMonthMoveDialog::移転開始() {
   const QString 元 = FUN日付変換(Lbl移転元->text(), "yyyymm", 日付エラー文);
   const QString 先 = FUN日付変換(先表示, "yyyymm", 日付エラー文);
   if (FUN移転先点検(元, 先) == 1) return;
+  // The move rewrites a closed year's figures and its transfer to retained
+  // earnings: the old-month guard speaks first, as for a correction.
+  if (繰越済み年度の移転(元, 先) && !移転月度監視(先, 仕訳番号_, Combo移転先年月)) {
+    Combo移転先年月->setFocus();
+    return;
+  }
   const QString 摘要 =
       db::scalar(共通接続, "SELECT 摘要文 FROM 主仕訳 WHERE 仕訳番号 = ?", {仕訳番号_}).toString();
   if (msgbox::MsgBox(移転確認文(仕訳番号_, 摘要, Lbl移転元->text(), 先表示), msgbox::vbYesNo + msgbox::vbQuestion) !=

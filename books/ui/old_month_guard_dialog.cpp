@@ -120,6 +120,11 @@ bool 保存月度監視(const QString& 処理年月, const QString& 仕訳番号
   return true;
 }
 
+bool 移転月度監視(const QString& 処理年月, const QString& 仕訳番号, QWidget* 月度欄) {
+  const QPointF p = 欄の下(月度欄);
+  return MonthGuardDialog::FUN以前の月度のデータ変更か点検(処理年月, 仕訳番号, p.x(), p.y());
+}
+
 bool 削除前確認(const QString& 番号, const QString& 処理年月, QWidget* 月度欄, QWidget* 保存, QWidget* 閉じる) {
   using msgbox::MsgBox;
   const QPointF p = 欄の下(月度欄);

@@ -49,3 +49,6 @@ using 補_月度外のデータ変更監視 = MonthGuardDialog;
 // automatic transfer of the year's profit and the two confirmations.
 bool 保存月度監視(const QString& 処理年月, const QString& 仕訳番号, QWidget* 月度欄, QWidget* 戻り先);
 bool 削除前確認(const QString& 番号, const QString& 処理年月, QWidget* 月度欄, QWidget* 保存, QWidget* 閉じる);
+// The warning before the stored journal 仕訳番号 is moved into 処理年月, its
+// dialog just below 月度欄, as a correction into that month is warned.
+bool 移転月度監視(const QString& 処理年月, const QString& 仕訳番号, QWidget* 月度欄);

@@ -1,6 +1,9 @@
 // The books of a month through the real main window: a cash purchase and
 // two sales entered on the slip screen by keys, then the trial balance, the
-// financial statements, the printed journal book and the sales workbooks.
+// financial statements, the printed journal book and the sales workbooks;
+// and a journal moved from the browser into a closed fiscal year.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -8,10 +11,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "books/retained_earnings.h"
 #include "common/globals.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "shell/ui/main_window.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/xlsx_read.h"
 
@@ -255,6 +260,41 @@ QMap<QString, QString> 科目と金額(const QList<printing::記録>& 記録) {
 
 double 累計(const 決算データ& d, const QString& 科目ID) { return d.累計(int(d.科目ID配列.indexOf(科目ID))); }
 
+// ---- a closed fiscal year
+
+void 売上仕訳(const QString& 番号, const QString& 日付, const QString& 摘要, double 金額) {
+  const QString 月 = QString(日付).remove('/').left(6);
+  値("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, '1', ?)", {番号, 日付, 摘要, 月});
+  const QString sql = "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月) "
+                      "VALUES (?, ?, ?, ?, ?, 1, 1, 0, ?)";
+  値(sql, {番号, 現金科目ID, 現金売上科目ID, 1, 金額, 月});
+  値(sql, {番号, 現金売上科目ID, 現金科目ID, -1, 金額, 月});
+}
+
+// Fiscal years closing on 31 March: R08 02 the opening month, R08 03 the
+// closed year's last month, R08 04 .. 06 the open year, R08 06 the newest.
+// The closed year's sales of 254,600 are carried forward by the transfer in
+// R08 04; an April sale of 382 and a June one; the working date in April.
+void 決算済みの帳簿() {
+  値("DELETE FROM 各月度の締日税率年度");
+  for (const QString m : {"202602", "202603", "202604", "202605", "202606"})
+    値("INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, '0331', 0)",
+      {m, m <= QString("202603") ? "2026" : "2027"});
+  値("UPDATE 主仕訳 SET 処理年月 = '202602', 日付 = '2026/02/01' WHERE 仕訳番号 = '09999999'");
+  売上仕訳("10000001", "2026/03/20", "三月分", 254600);
+  売上仕訳("10000002", "2026/04/10", "店頭", 382);
+  売上仕訳("10000003", "2026/06/05", "六月分", 1000);
+  最新処理年月 = "202606";
+  現在処理年月 = "202604";
+  処理日付 = "2026/04/10";
+  繰越利益へ振替処理("202603", "", "非表示");
+}
+
+// The closed year's profit as carried forward: the transfer's amount and month.
+QStringList 繰越額() {
+  return 行("SELECT 金額, 処理年月 FROM 仕訳帳 WHERE 科目ID = ? AND 相手科目ID = ?", {先期繰越金科目ID, 当期利益科目ID});
+}
+
 }  // namespace
 
 class TestBooks : public QObject {
@@ -366,6 +406,88 @@ class TestBooks : public QObject {
                                 "05/01|売 掛 金|550||山田|*00002", "掛 売 上||500", "消 費 税||50", "|"}));
     QCOMPARE(紙.value(0), QString("R 08年 05月|【 仕訳帳 】|No. 1"));
     QCOMPARE(紙.value(2), QString("月 日|科 目|金 額|摘 要 文|伝票No."));
+    押す(部品<QAbstractButton>(jb, "Com戻る"));
+    QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
+  }
+
+  // The correction browser from the menu bar: the April sale chosen, Shift
+  // with the start button opens the month move, R08 03 of the closed year
+  // chosen. The old-month guard asks before the move's own question: 戻る
+  // leaves the book as it was; 続行する and Yes move the sale and carry the
+  // closed year's new profit forward.
+  void journalMovedIntoAClosedYear() {
+    店 shop;
+    決算済みの帳簿();
+    QCOMPARE(繰越額(), QStringList{"254600|202604"});
+    const QStringList 前 = 行("SELECT 仕訳番号, 処理年月 FROM 仕訳帳 ORDER BY rowid");
+    shop.メニュー("mnu入力済データー修正");
+    QWidget* jb = 店::画面("補_仕訳データー修正");
+    QVERIFY2(jb, qPrintable(状況()));
+    QTRY_VERIFY(!店::画面("待機中表示"));
+    auto* 日付 = 要素<QLabel>(jb, "Lbl_0", 1);
+    QVERIFY(日付);
+    QCOMPARE(要素<QLabel>(jb, "Lbl_7", 1)->text(), QString("10000002"));
+    落ち着く();
+    desktop_input::クリック(日付);
+    QCOMPARE(部品<QLabel>(jb, "Lbl仕訳ID")->text(), QString("10000002"));
+    shop.答え.新着();
+
+    QStringList 見出し;
+    待ち受け 移転("補_仕訳データ処理月移転", [&](QWidget* d) {
+      QCOMPARE(部品<QLabel>(d, "Lbl移転元")->text(), QString("R 08年 04月"));
+      auto* 先 = 部品<QComboBox>(d, "Combo移転先年月");
+      QCOMPARE(先->currentText(), QString("R 08年 06月"));
+      // the list opened from the keyboard, its first month taken with Enter
+      desktop_input::クリック(先->lineEdit());
+      キー(Qt::Key_Down, Qt::AltModifier);
+      QTRY_VERIFY(先->view()->isVisible());
+      キー(Qt::Key_Home);
+      キー(Qt::Key_Return);
+      QTRY_VERIFY(!先->view()->isVisible());
+      QCOMPARE(先->currentText(), QString("R 08年 03月"));
+      auto 監視 = [&](bool 続行) {
+        return [&見出し, 続行](QWidget* g) {
+          QStringList t;
+          for (const char* n : {"Labe_MSG1", "Labe_MSG2", "Labe_MSG3", "Labe_MSG4", "Labe_MSG5", "Label_KMS"})
+            t << 部品<QLabel>(g, QString::fromUtf8(n))->text();
+          見出し << t.join('|');
+          押す(部品<QAbstractButton>(g, 続行 ? "ComOK" : "ComNO"));
+        };
+      };
+      {
+        待ち受け 戻る("補_月度外のデータ変更監視", 監視(false));
+        押す(部品<QAbstractButton>(d, "Com開始"));
+        QVERIFY(戻る.済み());
+      }
+      // nothing asked beyond the guard, nothing written
+      QCOMPARE(shop.答え.新着(), QStringList{});
+      QCOMPARE(行("SELECT 仕訳番号, 処理年月 FROM 仕訳帳 ORDER BY rowid"), 前);
+      QCOMPARE(繰越額(), QStringList{"254600|202604"});
+      QVERIFY(d->isVisible());
+      {
+        待ち受け 続行("補_月度外のデータ変更監視", 監視(true));
+        押す(部品<QAbstractButton>(d, "Com開始"));
+        QVERIFY(続行.済み());
+      }
+    });
+    desktop_input::クリック(部品<QWidget>(jb, "Com開始"), {}, Qt::LeftButton, Qt::ShiftModifier);
+    QVERIFY(移転.済み());
+    const QString 警告 =
+        "前期の 決算年度のデータを 変更しようとしています。|R08年 04月度の データを|R08年 03月度の データに "
+        "変更します。|データ変更した月度 から R08年 06月度 まで|総ての月度の 決算書の数値が 連動して 変わります。|"
+        "このまま 続行しますか ??";
+    QCOMPARE(見出し, (QStringList{警告, 警告}));
+    QCOMPARE(shop.答え.新着(),
+             QStringList{"仕訳番号 10000002 番\r\r摘要文 ( 店頭 )の データを\r\r[ R 08年 04月度 ] から [ R 08年 03月度 ] へ "
+                         "移転させます\r\rよろしいですか\r\r"});
+    QTRY_VERIFY(!店::画面("補_仕訳データ処理月移転"));
+    QCOMPARE(行("SELECT DISTINCT 処理年月 FROM 仕訳帳 WHERE 仕訳番号 = '10000002'"), QStringList{"202603"});
+    QCOMPARE(行("SELECT 処理年月 FROM 主仕訳 WHERE 仕訳番号 = '10000002'"), QStringList{"202603"});
+    QCOMPARE(繰越額(), QStringList{"254982|202604"});
+    QCOMPARE(不一致仕訳(), QStringList{});
+    // the browser has read its month again: the sale has left April
+    QCOMPARE(部品<QLabel>(jb, "Lbl仕訳ID")->text(), QString());
+    QVERIFY(要素<QLabel>(jb, "Lbl_7", 1)->text() != "10000002");
     押す(部品<QAbstractButton>(jb, "Com戻る"));
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
   }
