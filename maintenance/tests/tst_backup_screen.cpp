@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -193,6 +194,12 @@ void BackupScreenTest::leavingExitMode_data() {
   QTest::newRow("close box") << "close" << "Sorvane終了" << true << true;
   QTest::newRow("Sorvane終了 button") << "end button" << "Sorvane終了" << true << true;
   QTest::newRow("End key in the box, yes") << "end key" << "Sorvane終了" << true << false;
+  // A focused button takes Enter as its click.
+  QTest::newRow("Enter on 戻  る") << "enter back" << "キャンセル" << false << false;
+  QTest::newRow("Enter on Sorvane終了") << "enter end" << "Sorvane終了" << true << true;
+  // The End that opened the screen from the menu screen, still held: its
+  // repeats are no press on this screen and ask nothing.
+  QTest::newRow("End held from the menu screen") << "held end" << "キャンセル" << false << false;
 }
 
 void BackupScreenTest::leavingExitMode() {
@@ -214,6 +221,21 @@ void BackupScreenTest::leavingExitMode() {
     else if (action == "close") w->close();
     else if (action == "end button") 部品<QPushButton>(w, "Com終了")->click();
     else if (action == "end key") QTest::keyClick(部品<QComboBox>(w, "Comboバックアップ先")->lineEdit(), Qt::Key_End);
+    else if (action == "enter back" || action == "enter end") {
+      auto* b = 部品<QPushButton>(w, action == "enter back" ? "Com戻る" : "Com終了");
+      b->setFocus();
+      QTest::keyClick(b, Qt::Key_Return);
+    }
+    else if (action == "held end") {
+      for (QWidget* to : {static_cast<QWidget*>(部品<QRadioButton>(w, "Option_B")),
+                          static_cast<QWidget*>(部品<QComboBox>(w, "Comboバックアップ先")->lineEdit()),
+                          static_cast<QWidget*>(w)}) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(to, &repeat);
+      }
+      QVERIFY(w->isVisible());
+      部品<QPushButton>(w, "Com戻る")->click();
+    }
   });
   QVERIFY(!取り残し);
   QCOMPARE(got, ended);

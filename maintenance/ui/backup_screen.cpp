@@ -362,7 +362,7 @@ bool BackupScreen::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       bool used = false;
-      保護([&] { used = キー(static_cast<QKeyEvent*>(event)->key()); });
+      保護([&] { used = キー(static_cast<QKeyEvent*>(event)); });
       if (used) return true;
       break;
     }
@@ -385,17 +385,29 @@ bool BackupScreen::eventFilter(QObject* watched, QEvent* event) {
 
 void BackupScreen::keyPressEvent(QKeyEvent* event) {
   bool used = false;
-  保護([&] { used = キー(event->key()); });
-  if (!used) QDialog::keyPressEvent(event);
+  保護([&] { used = キー(event); });
+  if (used) return;
+  // The button with the focus takes Enter as its click; the dialog itself
+  // would swallow it, having no default button.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible() && b->isEnabled()) {
+      b->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
 }
 
-bool BackupScreen::キー(int key) {
-  switch (key) {
+bool BackupScreen::キー(const QKeyEvent* event) {
+  switch (event->key()) {
     case Qt::Key_Escape:
       if (Com戻る->isEnabled()) Com戻る_Click();
       return true;
     case Qt::Key_End:
       if (!Com終了->isEnabled()) return false;
+      // The repeats of an End still held from the menu screen, which opened
+      // this screen with it, are no press on this screen.
+      if (event->isAutoRepeat()) return true;
       if (MsgBox(QStringLiteral("Sorvaneを終了しますか"), vbYesNo) == vbYes) {
         // at once: no placement saved, Caps Lock left as it is
         即終了_ = true;

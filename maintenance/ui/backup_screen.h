@@ -83,7 +83,7 @@ class BackupScreen : public QDialog {
   void 一覧ボタン隠す();
   void 画像設定(QLabel* image, const QString& ファイル名);
   bool 箱に入力中() const;
-  bool キー(int key);
+  bool キー(const QKeyEvent* event);
 
   void Com実行_Click();
   void Com戻る_Click();

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,8 @@
 #include "common/month_totals.h"
 #include "maintenance/backup.h"
 #include "platform/db.h"
+#include "platform/program_end.h"
+#include "shell/ui/main_window.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
@@ -170,6 +173,73 @@ class TestMaintenanceScenario : public QObject {
     QVERIFY(科目月計照合(共通接続).isEmpty());
     QVERIFY(商品月計照合(共通接続).isEmpty());
     QCOMPARE(現在処理年月, QString("202604"));
+  }
+
+  // The main window closed by its box on a stand-alone workstation opens the
+  // backup screen in exit mode. Its exit button, clicked or given Enter,
+  // ends the program without a question and keeps the window's placement;
+  // End asks "Sorvaneを終了しますか" in the real box: はい ends the program
+  // at once (no placement kept), いいえ leaves the screen up, and 戻る then
+  // keeps the program running with its menu screen.
+  void leaveThroughTheExitButton_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("placement");
+    const QStringList 問い{"Sorvaneを終了しますか"};
+    QTest::newRow("Sorvane終了 clicked") << "click" << 0 << true << QStringList{} << true;
+    QTest::newRow("Sorvane終了 given Enter") << "enter" << 0 << true << QStringList{} << true;
+    QTest::newRow("End, はい") << "end" << int(msgbox::vbYes) << true << 問い << false;
+    QTest::newRow("End, いいえ, then 戻  る") << "end" << int(msgbox::vbNo) << false << 問い << false;
+  }
+  void leaveThroughTheExitButton() {
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+    QFETCH(bool, ends);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, placement);
+    店 shop;
+    if (answer) shop.答え.規則("Sorvaneを終了しますか", answer);
+    const QString 位置 = shop.プログラムフォルダ() + "FORM_SIZE.dat";
+    QFile::remove(位置);
+    QString 題;
+    bool 残った = false;
+    待ち受け 出口("補_バックアップ", [&](QWidget* w) {
+      auto* 終了釦 = 部品<QPushButton>(w, "Com終了");
+      題 = 終了釦->text();
+      if (way == "click") {
+        押す(終了釦);
+      } else if (way == "enter") {
+        // Tab to the button, as a person does, then Enter.
+        for (int i = 0; i < 20 && QApplication::focusWidget() != 終了釦; ++i) キー(Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == 終了釦, qPrintable(状況()));
+        キー(Qt::Key_Return);
+        QVERIFY2(!w->isVisible(), "Enter on the focused button left the screen up");
+      } else {
+        キー(Qt::Key_End);
+        if (ends) return;
+        残った = w->isVisible() && QApplication::activeModalWidget() == w;
+        押す(部品<QPushButton>(w, "Com戻る"));
+      }
+    });
+    int code = -1;
+    try {
+      QVERIFY(題名棒で閉じる(&shop.主画面()));
+    } catch (const program_end::終了& e) {
+      code = e.code;
+    }
+    QVERIFY(出口.済み());
+    QCOMPARE(題, QString("Sorvane終了"));
+    QCOMPARE(code, ends ? 0 : -1);
+    QCOMPARE(shop.答え.本文一覧(), asked);
+    QCOMPARE(QFileInfo(位置).size() > 0, placement);
+    if (ends) return;
+    QVERIFY(残った);
+    QVERIFY(shop.主画面().isVisible());
+    QWidget* menu = shop.メニュー画面();
+    QVERIFY2(menu && menu->isVisible(), qPrintable(状況()));
+    手前にある(&shop.主画面());
   }
 
   void purchaseHistoryDeleted() {
