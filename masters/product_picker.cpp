@@ -13,6 +13,11 @@ namespace {
 
 const QString 月指定 = QStringLiteral("月指定");
 
+// Class 1's name, the placeholder's for a product whose class the master
+// lacks; the placeholder's name is read once per query.
+const QString 分類1名 = QStringLiteral(
+    "CASE WHEN A.分類1ID IS NULL THEN (SELECT Z.分類1名 FROM MT_分類1 AS Z WHERE Z.分類1ID = '0000') ELSE A.分類1名 END");
+
 // The stock, rounded to two places, as text of at most 8 characters: a
 // whole number without its ".0", as the list always showed it. A whole sum
 // below 1e14 (the usual count of goods) is its integer's digits, which is
@@ -136,15 +141,21 @@ void 基本検索::条件追加(const 抽出条件& c) {
   // totals go forward; led by the classes, the seeks jump from product to
   // product and the recent list takes a quarter longer. A condition on class
   // 1's name lets its class lead, or every product would be walked for it.
+  // A product whose class 1 the master lacks (a NULL or a code since gone)
+  // stands with the placeholder "0000"; class 1 is joined on the left so
+  // that the product still leads. A condition on class 1's name asks for a
+  // class of that name, so there the join is an inner one.
   const QString 分類 = QStringLiteral(
-                          "%1 MT_分類1 AS A ON A.分類1ID = P.分類1ID %1 MT_分類2 AS B ON B.分類2ID = P.分類2ID "
+                          "%1 MT_分類1 AS A ON A.分類1ID = P.分類1ID %2 MT_分類2 AS B ON B.分類2ID = P.分類2ID "
                           "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID")
-                          .arg(分類1名で絞る ? QStringLiteral("JOIN") : QStringLiteral("CROSS JOIN"));
+                          .arg(分類1名で絞る ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN"),
+                               分類1名で絞る ? QStringLiteral("JOIN") : QStringLiteral("CROSS JOIN"));
   const QString 合計 = QStringLiteral("FROM 商品月計 AS S WHERE S.商品ID = P.商品ID") + 月条件;
-  const QString 列 = QStringLiteral(
-      "P.分類1ID AS c1, A.分類1名 AS c2, P.品名 AS c3, P.仕入単価 AS c4, P.売り価格 AS c5, %1 AS c6, P.かな名 AS c7, "
-      "B.分類2名 AS c8, C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, P.商品ID AS c12, P.Bコード AS c13, "
-      "P.管理 AS c14");
+  const QString 列 = QStringLiteral("P.分類1ID AS c1, ") + 分類1名 +
+                    QStringLiteral(
+                        " AS c2, P.品名 AS c3, P.仕入単価 AS c4, P.売り価格 AS c5, %1 AS c6, P.かな名 AS c7, "
+                        "B.分類2名 AS c8, C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, P.商品ID AS c12, "
+                        "P.Bコード AS c13, P.管理 AS c14");
   // The "+" keeps the classification index from being walked for the sort,
   // which would seek the month totals at random.
   const QString 順 = QStringLiteral(" ORDER BY +P.分類1ID, P.品名, P.商品ID");
@@ -171,7 +182,7 @@ void 基本検索::条件追加(const 抽出条件& c) {
                          .arg(合計, 分類名で絞る ? u' ' + 分類 : QString(), 商品);
   const QString sql =
       QStringLiteral(
-          "SELECT %1 FROM (%2) AS K CROSS JOIN MT_商品 AS P ON P.rowid = K.行 CROSS JOIN MT_分類1 AS A ON A.分類1ID = "
+          "SELECT %1 FROM (%2) AS K CROSS JOIN MT_商品 AS P ON P.rowid = K.行 LEFT JOIN MT_分類1 AS A ON A.分類1ID = "
           "P.分類1ID CROSS JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID LEFT JOIN MT_分類3 AS C ON C.分類3ID = "
           "P.分類3ID WHERE %3%4")
           .arg(列.arg(在庫文字式(QStringLiteral("K.在庫合計"))), 内, 集計, 順);

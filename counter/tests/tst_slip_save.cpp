@@ -23,6 +23,7 @@
 #include "counter/slip_save.h"
 #include "counter/ui/change_dialog.h"
 #include "counter/ui/slip_screen.h"
+#include "masters/ui/product_master_screen.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "tests/support/slip_save_fixture.h"
@@ -320,6 +321,58 @@ class TestSlipSave : public QObject {
     QCOMPARE(処理日付, "2026/04/15 10:20:30");
     QCOMPARE(行("SELECT count(*) FROM 売掛元帳"), QStringList{"0"});
     QVERIFY(!窓->isVisible());
+  }
+
+  // A product registered by F8 on a sale's goods line stands on that line
+  // and is sold with the slip, also when its class is one the master does not
+  // know (the product then names the row that stands for none).
+  void aProductRegisteredByF8IsSoldFromItsLine_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("known class") << "食品" << "0001" << "食品";
+    QTest::newRow("unknown class") << "雑貨" << "0000" << "     ";
+  }
+  void aProductRegisteredByF8IsSoldFromItsLine() {
+    QFETCH(QString, typed);
+    保存環境 env;
+    QPointer<SlipScreen> s = 開く("売上");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    s->社氏名読込み表示_売上仕入("100001");
+    りんご一つ(s);
+    QCOMPARE(QApplication::focusWidget(), s->Txt型式[1]);
+    s->Txt型式[1]->setText("新商品");
+    bool 登録 = false;
+    testsupport::開いたら<ProductMasterScreen>([&](ProductMasterScreen* w) {
+      登録 = true;
+      w->Txt商品種->setText(typed);
+      w->Txt型式->setText("新商品");
+      w->Txt課税区分->setText("課税一般");
+      w->Txt仕入価格->setText("300");
+      w->Txt売り価格->setText("500");
+      w->Txt税込価格->setText("550");
+      w->Com保存->click();
+      if (w->isVisible()) w->reject();
+    });
+    QTest::keyClick(s->Txt型式[1], Qt::Key_F8);
+    QVERIFY(登録);
+    QCOMPARE(s->Lbl商品ID[1]->text(), "100002");
+    QCOMPARE(s->Txt型式[1]->text(), "新商品");
+    QTEST(s->Lbl品種[1]->text(), "shown");
+    QCOMPARE(s->Lbl商品ID[0]->text(), "100001");
+    QCOMPARE(s->focusWidget(), s->Txt入出庫数[1]);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    入力(s->Txt入出庫数[1], "2");
+    QCOMPARE(s->Txt税込額[1]->text(), "1,100");
+    入力(s->Txt金額欄[1], "2000");
+    s->Com保存->click();
+    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join("\n")));
+    QTEST(行("SELECT 分類1ID FROM MT_商品 WHERE 商品ID = '100002'").value(0), "stored");
+    QCOMPARE(行("SELECT 商品ID, 数量, 販売金額, 税込金額 FROM 商品出納帳 WHERE 仕訳番号 = '" + 売上番号() +
+               "' ORDER BY 商品ID"),
+             (QStringList{"100001|-1|1000|1100", "100002|-2|1000|1100"}));
   }
 
   void creditSaleWritesTheReceivable() {

@@ -107,6 +107,96 @@ class TestProductMasterScreen : public QObject {
     QCOMPARE(Screen::変数.基準日付, QString("2026/04/15"));
   }
 
+  // A class the master does not know stores the "0000" row that stands for
+  // none, as the maker and the third class do: every class a product names
+  // has its row, so the lists that join the classes still show it.
+  void aClassNotInTheMasterStoresNone_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("known") << "酒" << "0001";
+    QTest::newRow("unknown name") << "雑貨" << "0000";
+    QTest::newRow("blanks") << "  " << "0000";
+  }
+  void aClassNotInTheMasterStoresNone() {
+    QFETCH(QString, typed);
+    準備 p;
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes});
+    開いたら操作([typed](Screen* w) {
+      w->Txt商品種->setText(typed);
+      w->Txt型式->setText("純米酒");
+      w->Txt課税区分->setText("課税一般");
+      w->Txt仕入価格->setText("1500");
+      押す(w->Com保存);
+    });
+    QCOMPARE(Screen::fun商品新規登録("", ""), QString("100001"));
+    QTEST(一つ("SELECT ifnull(分類1ID, 'NULL') FROM MT_商品"), "stored");
+    QCOMPARE(一つ("SELECT 分類2ID || 分類3ID FROM MT_商品"), QString("00000000"));
+  }
+
+  // Twice the same product of no class: the second is the exact duplicate
+  // of the first, as it would be stored.
+  void aSecondProductOfNoClassIsTheFirstsDuplicate() {
+    準備 p;
+    商品追加("100001", "0000", "甲", 100);
+    MsgResponder answers;
+    bool shown = false;
+    開いたら操作([&](Screen* w) {
+      w->Txt商品種->setText("雑貨");
+      w->Txt型式->setText("甲");
+      w->Txt課税区分->setText("課税一般");
+      w->Txt仕入価格->setText("100");
+      開いたら操作<DuplicateProductDialog>([&](DuplicateProductDialog* d) {
+        shown = true;
+        QVERIFY(!d->COM_登録続行する->isEnabled());
+        d->close();
+      });
+      押す(w->Com保存);
+      w->close();
+    });
+    Screen::fun商品新規登録("", "");
+    QVERIFY(shown);
+    QCOMPARE(一つ("SELECT count(*) FROM MT_商品"), QString("1"));
+  }
+
+  // The stock-kind box takes its two texts, "0", "1" or nothing, as the
+  // record box does: Enter refuses anything else and empties the box, and
+  // the save refuses what was left in it otherwise.
+  void theStockKindBoxTakesOnlyItsTexts() {
+    準備 p;
+    MsgResponder answers;
+    開いたら操作([](Screen* w) {
+      QComboBox* c = w->Combo在庫管理有無;
+      c->setFocus();
+      c->lineEdit()->selectAll();
+      QTest::keyClicks(QApplication::focusWidget(), "abc");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QCOMPARE(c->currentText(), QString());
+      QVERIFY(QApplication::focusWidget() == c || QApplication::focusWidget() == c->lineEdit());
+      QTest::keyClicks(c, "0");
+      QTest::keyClick(c, Qt::Key_Return);
+      QCOMPARE(QApplication::focusWidget(), w->Txt商品種);
+      QCOMPARE(c->currentText(), QString("在庫管理しない"));
+      // Left by the mouse, a wrong text stays to the save, which refuses it.
+      c->setFocus();
+      c->lineEdit()->selectAll();
+      QTest::keyClicks(c, "xyz");
+      w->Txt商品種->setFocus(Qt::MouseFocusReason);
+      w->Txt商品種->setText("酒");
+      w->Txt型式->setText("甲");
+      w->Txt課税区分->setText("課税一般");
+      w->Txt仕入価格->setText("100");
+      押す(w->Com保存);
+      QVERIFY(w->isVisible());
+      w->close();
+    });
+    Screen::fun商品新規登録("", "");
+    QCOMPARE(answers.本文一覧(),
+             (QStringList{"「0」か「在庫管理しない」　又は　 「1」か「在庫管理する」 で記入して下さい ",
+                          "在庫管理有無の指定が間違っています"}));
+    QCOMPARE(一つ("SELECT count(*) FROM MT_商品"), QString("0"));
+  }
+
   void closingHandsBackTheModesAnswer_data() {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("closeBox");

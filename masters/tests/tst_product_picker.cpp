@@ -42,7 +42,7 @@ class TestProductPicker : public QObject {
   // Recent months count movements up to the month: stock-managed products
   // with stock or a movement in the month or the one before, the others
   // with such a movement; all periods list every product of the kind whose
-  // class and maker exist, with the stock of all movements.
+  // maker exists, with the stock of all movements.
   void searchesListByPeriodAndKind_data() {
     QTest::addColumn<bool>("recent");
     QTest::addColumn<int>("kind");
@@ -113,7 +113,9 @@ class TestProductPicker : public QObject {
   // init(): products of one class and name (the sort's ties) written out of
   // ID order, an ID shorter than the others, a product without a name, one
   // without a third class; fractions and a remainder of sums over months,
-  // movements only after some months, none at all, both kinds.
+  // movements only after some months, none at all, both kinds; products whose
+  // class 1 is NULL, empty or a code the master lacks, which stand with the
+  // placeholder's name.
   void listsMatchThePlainStatement_data() {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("value");
@@ -123,6 +125,7 @@ class TestProductPicker : public QObject {
     QTest::newRow("class code") << "分類1ID" << "0001";
     QTest::newRow("stock range") << "数量" << "0/5";
     QTest::newRow("class 3") << "分類３" << "瓶";
+    QTest::newRow("maker") << "メーカー" << "甲社";
   }
   void listsMatchThePlainStatement() {
     QFETCH(QString, column);
@@ -144,12 +147,16 @@ class TestProductPicker : public QObject {
         {"200004", "0002", "0000", nullptr, 1, {{"202601", 1}, {"202601", -1}, {"202602", 0}}},
         {"200005", "0001", "0000", "同名", 0, {{"202601", 7}}},
         {"200006", "0001", "0001", "同名", 0, {}},
+        {"200008", "NULL", "0000", "同名", 1, {{"202603", 2}}},
+        {"200009", "0099", "0000", "同名", 0, {{"202604", 1}}},
+        {"200010", "", "0001", "無分類", 1, {{"202601", 4}}},
     };
     for (const 追加& r : rows) {
       db::exec(共通接続,
                "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, かな名, 仕入単価, 売り価格, 備考, 管理, 登録年月, "
                "Bコード) VALUES (?, ?, '0001', ?, ?, 'ﾄﾞｳﾒｲ', 10.5, 20, '', ?, '202601', ' ')",
-               {r.ID, r.分類1 ? r.分類1 : "0001", r.分類3 ? QVariant(r.分類3) : QVariant(),
+               {r.ID, !r.分類1 ? QVariant("0001") : QByteArray(r.分類1) == "NULL" ? QVariant() : QVariant(r.分類1),
+                r.分類3 ? QVariant(r.分類3) : QVariant(),
                 r.品名 ? QVariant(QString::fromUtf8(r.品名)) : QVariant(), r.管理});
       for (const auto& [月, 数] : r.動き)
         db::exec(共通接続, "INSERT INTO 商品出納帳 (商品ID, 処理年月, 数量) VALUES (?, ?, ?)", {r.ID, 月, 数});
@@ -162,9 +169,11 @@ class TestProductPicker : public QObject {
       for (int 管理 : {1, 0})
         for (bool 最近 : {true, false}) {
           QString sql = QStringLiteral(
-              "SELECT P.分類1ID, A.分類1名, P.品名, P.仕入単価, P.売り価格, sum(S.数量) AS 在庫合計, P.かな名, B.分類2名, "
-              "C.分類3名, P.備考, P.登録年月, P.商品ID, P.Bコード, P.管理, count(S.商品ID), max(S.処理年月) "
-              "FROM MT_商品 AS P JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID "
+              "SELECT P.分類1ID, CASE WHEN A.分類1ID IS NULL THEN Z.分類1名 ELSE A.分類1名 END, P.品名, P.仕入単価, "
+              "P.売り価格, sum(S.数量) AS 在庫合計, P.かな名, B.分類2名, C.分類3名, P.備考, P.登録年月, P.商品ID, "
+              "P.Bコード, P.管理, count(S.商品ID), max(S.処理年月) "
+              "FROM MT_商品 AS P LEFT JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID "
+              "LEFT JOIN MT_分類1 AS Z ON Z.分類1ID = '0000' JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID "
               "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID "
               "LEFT JOIN 商品月計 AS S ON S.商品ID = P.商品ID AND S.処理年月 <= ? WHERE P.管理 = ?");
           QVariantList 値{最近 ? 月 : QStringLiteral("999999"), 管理};
@@ -231,6 +240,44 @@ class TestProductPicker : public QObject {
     QCOMPARE(c.列表示, label);
     QCOMPARE(c.値表示, value);
     QCOMPARE(IDだけ(一覧(全期間検索文(c, 1))), ids);
+  }
+
+  // A product whose class 1 the master lacks (NULL, empty, a code since
+  // gone) is listed with the placeholder's name under its own code, in
+  // every form of the query; a condition on class 1's name asks for a class
+  // of that name.
+  void aClassTheMasterLacksStandsWithThePlaceholder_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList 全部{"300001||     ", "300003||     ", "300002|0099|     "};
+    QTest::newRow("no condition") << "" << "" << 全部;
+    QTest::newRow("name") << "品名" << "無分類" << 全部;
+    QTest::newRow("maker") << "メーカー" << "乙社" << QStringList{"300002|0099|     "};
+    QTest::newRow("stock range") << "数量" << "5/9" << QStringList{"300002|0099|     "};
+    QTest::newRow("class name") << "品種" << "酒" << QStringList{};
+  }
+  void aClassTheMasterLacksStandsWithThePlaceholder() {
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QStringList, rows);
+    const QVariantList 分類[] = {{"300001", QVariant(), "0001", 2}, {"300002", "0099", "0002", 7}, {"300003", "", "0001", 1}};
+    for (const QVariantList& r : 分類) {
+      db::exec(共通接続,
+               "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, かな名, 仕入単価, 売り価格, 備考, 管理, "
+               "登録年月, Bコード) VALUES (?, ?, ?, '0000', '無分類', 'ﾑﾌﾞﾝﾙｲ', 10, 20, '', 1, '202601', ' ')",
+               {r[0], r[1], r[2]});
+      db::exec(共通接続, "INSERT INTO 商品出納帳 (商品ID, 処理年月, 数量) VALUES (?, '202604', ?)", {r[0], r[3]});
+    }
+    const 抽出条件 c = 条件文作成(column, value);
+    for (bool 最近 : {false, true}) {
+      const 検索文 s = 最近 ? 最近月検索文(c, 1, "202604") : 全期間検索文(c, 1);
+      QStringList got;
+      db::Query q(共通接続, s.SQL, s.引数);
+      while (q.next())
+        if (q.text("c12").startsWith(u'3')) got << QStringList{q.text("c12"), q.text("c1"), q.text("c2")}.join(u'|');
+      QCOMPARE(got, rows);
+    }
   }
 
   void captionsFollowTheSettings() {

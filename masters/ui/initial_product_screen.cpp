@@ -700,7 +700,9 @@ int16_t InitialProductScreen::FUN保存前点検() {
   };
   const QString 商品ID = Lblコード->text();
   const QString 品名 = Txt型式->text().trimmed();
-  const QString 分類1ID = FUN分類1ID取得(Txt商品種->text());
+  // The class as the save stores it, so that the duplicate found is the one
+  // the save would make.
+  const QString 分類1ID = 商品欄::分類1ID(Txt商品種->text());
   const double 仕入 = 値(Txt仕入価格->text());
   const int 管理 = Combo在庫管理有無->currentText() == 管理する ? 1 : 0;
   auto 入出庫済み = [&](const QString& 末尾) {

@@ -40,10 +40,15 @@ void 表示(const 欄組& 欄, const QString& 商品ID, const db::Query& q) {
   欄.ポイント->setText(vb::Format(q.value("ポイント値").isNull() ? 0.0 : 値(q.text("ポイント値")), QStringLiteral("#,#")));
 }
 
+QString 分類1ID(const QString& 分類1名) {
+  const QString id = FUN分類1ID取得(分類1名);
+  return id.isEmpty() ? QStringLiteral("0000") : id;
+}
+
 商品値 画面値(const 欄組& 欄) {
   商品値 v;
   v.商品ID = 欄.コード->text().trimmed();
-  v.分類1ID = FUN分類1ID取得(欄.商品種->text());
+  v.分類1ID = 分類1ID(欄.商品種->text());
   v.分類2ID = FUN分類2ID取得(欄.メーカー名->text());
   if (v.分類2ID.isEmpty()) v.分類2ID = QStringLiteral("0000");
   v.分類3ID = FUN分類3ID取得(欄.分類製品種->text());

@@ -31,6 +31,11 @@ struct 欄組 {
 // Halves to the even neighbour, as the screens round computed prices.
 double 偶数丸め(double v);
 
+// The class 1 of a name typed in the class box: "0000", the row that
+// stands for none, when the master has no class of that name, so that
+// every class a product names has its row.
+QString 分類1ID(const QString& 分類1名);
+
 // The row of MT_商品 q stands on, shown in the boxes as 商品ID.
 void 表示(const 欄組& 欄, const QString& 商品ID, const db::Query& q);
 // The product the boxes hold, but for its name and reading, month and

@@ -789,7 +789,9 @@ int16_t ProductMasterScreen::FUN保存前点検() {
     return int16_t(1);
   };
   QString 商品ID = Lblコード->text();
-  const QString 分類1ID = FUN分類1ID取得(Txt商品種->text());
+  // The class as the save stores it, so that the duplicate found is the one
+  // the save would make.
+  const QString 分類1ID = 商品欄::分類1ID(Txt商品種->text());
   const QString 品名 = Txt型式->text().trimmed();
   const double 仕入 = 値(Txt仕入価格->text());
   const int16_t 管理 = Combo在庫管理有無->currentText() == 管理する ? 1 : 0;

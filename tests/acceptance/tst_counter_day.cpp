@@ -1,7 +1,8 @@
 // The counter's day through the real main window: a purchase paid in cash, a
 // cash sale with the change dialog, a credit sale with its delivery note, the
-// customer's payment, continuous sales on one slip, and the correction and
-// deletion of entered slips through the journal browser. After every save
+// customer's payment, a sale of a product registered on its goods line,
+// continuous sales on one slip, and the correction and deletion of entered
+// slips through the journal browser. After every save
 // the program goes on, the menu screen shows the new working date and the
 // next entry opens at once; at the end the books hold what was entered.
 #include <QAbstractButton>
@@ -406,6 +407,100 @@ class TestCounterDay : public QObject {
     保存後(shop, 番号[0], {確認文("掛 売 上 の 売上\r\rの保存をします")});
     QCOMPARE(不一致(), QStringList());
     月計点検();
+  }
+
+  // A product the shop has not registered, typed on a sale's goods line and
+  // registered there with F8: the product screen's answers, then the product
+  // stands on that line, the sale saves and the book holds the product and
+  // its movement. A class the master does not know, left in the class box
+  // with the mouse, stores the row that stands for none.
+  void saleOfAProductRegisteredByF8_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("chosen class") << "食品" << true << "0001" << "食品";
+    QTest::newRow("unknown class") << "飲料" << false << "0000" << "     ";
+  }
+  void saleOfAProductRegisteredByF8() {
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    店 shop;
+    仕込み();
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_2);
+    QWidget* slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    見出し("100001", true);
+    打つ("ジュース");
+    待ち受け 登録("商品_マスター登録", [&](QWidget* w) {
+      QCOMPARE(部品<QLabel>(w, "Lbl_タイトル")->text(), QString("商品の新規登録"));
+      QCOMPARE(部品<QLabel>(w, "Lblコード")->text(), QString("100004"));
+      キー(Qt::Key_Return);  // 在庫管理する
+      QTRY_COMPARE(焦点(), QString("Txt商品種"));
+      打つ(typed);
+      if (enter) {
+        キー(Qt::Key_Return);
+      } else {
+        QTest::mouseClick(部品<QLineEdit>(w, "Txt型式"), Qt::LeftButton);
+        落ち着く();
+      }
+      QCOMPARE(焦点(), QString("Txt型式"));
+      打つ("ジュース");
+      キー(Qt::Key_Return);
+      打つ("ｼﾞｭｰｽ");
+      キー(Qt::Key_Return);
+      QCOMPARE(焦点(), QString("Txt課税区分"));
+      キー(Qt::Key_Return);
+      QCOMPARE(焦点(), QString("Txt仕入価格"));
+      打つ("100");
+      キー(Qt::Key_Return);
+      打つ("200");
+      キー(Qt::Key_Return);
+      QCOMPARE(焦点(), QString("Txt税込価格"));
+      QCOMPARE(部品<QLineEdit>(w, "Txt税込価格")->text(), QString("220"));
+      // Clicked: the screen's buttons take no Enter.
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    });
+    キー(Qt::Key_F8);
+    QVERIFY2(登録.済み(), qPrintable(状況()));
+    QVERIFY2(!QApplication::activeModalWidget(), qPrintable(状況()));
+    // No barcode (answered Yes), then the provisional registration.
+    QCOMPARE(shop.答え.新着(), (QStringList{"バーコードが設定されてません\n\nよろしいですか",
+                                           "商品名 [ ジュース ]を\r\r仕入単価 [ 100 ] で\r\r仮登録します"}));
+    // The line it was registered from carries it.
+    QCOMPARE(要素<QLabel>(slip, "Lbl商品ID", 0)->text(), QString("100004"));
+    QCOMPARE(要素(slip, "Txt型式", 0)->text(), QString("ジュース"));
+    QTEST(要素<QLabel>(slip, "Lbl品種", 0)->text(), "shown");
+    QCOMPARE(要素<QLabel>(slip, "Lbl売単価", 0)->text(), QString("220"));
+    落ち着く();
+    手前にある(slip);
+    QCOMPARE(焦点(), QString("Txt入出庫数(0)"));
+    打つ("3");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), QString("Txt税込額(0)"));
+    QCOMPARE(要素(slip, "Txt税込額", 0)->text(), QString("660"));
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), QString("Txt金額欄(0)"));
+    キー(Qt::Key_Down);
+    QCOMPARE(要素(slip, "Txt種別名", 1)->text(), "掛 売 上");
+    打つ("600");
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), QString("Txt摘要文"));
+    キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), QString("Com保存"));
+    押して閉じる(slip, "Com保存");
+    const QStringList 番号 = 仕訳番号一覧();
+    QCOMPARE(番号.size(), 1);
+    QCOMPARE(shop.答え.新着(), QStringList{確認文("掛 売 上 の 売上\r\rの保存をします")});
+    QFETCH(QString, stored);
+    QCOMPARE(行("SELECT 品名, かな名, 分類1ID, 仕入単価, 売り価格, 税込売価, 管理, 仮登録印 FROM MT_商品 WHERE 商品ID = "
+               "'100004'"),
+             QStringList{"ジュース|ｼﾞｭｰｽ|" + stored + "|100|200|220|1|仮"});
+    QCOMPARE(在庫行(番号[0]), QStringList{"100004|-3|600|660"});
+    QCOMPARE(仕訳行(番号[0]), (QStringList{"1121|4112|1|660", "4112|1121|-1|600", "2115|1121|-1|60"}));
+    QCOMPARE(不一致(), QStringList());
   }
 
   // A purchase paid in cash, then a cash sale of three lines to the walk-in
