@@ -23,8 +23,12 @@ double 合計数(const QString& sql, const QVariantList& params) {
 void 商品の型式単価残数読み出し(const QString& 処理年月, QString& 商品ID, 商品読出し& 出) {
   {
     db::Query q(共通接続,
-                "SELECT M.分類1ID, M.管理, B.分類1名, M.品名, M.仕入単価, M.売り価格, M.税込売価, M.課税区分, M.仮登録印 "
-                "FROM MT_商品 AS M INNER JOIN MT_分類1 AS B ON M.分類1ID = B.分類1ID WHERE M.商品ID = ? LIMIT 1",
+                // A product whose class the master lacks (stored so by an older
+                // version) stands under the placeholder class, as in the picker.
+                "SELECT ifnull(B.分類1ID, '0000') AS 分類1ID, M.管理, "
+                "ifnull(B.分類1名, (SELECT Z.分類1名 FROM MT_分類1 AS Z WHERE Z.分類1ID = '0000')) AS 分類1名, "
+                "M.品名, M.仕入単価, M.売り価格, M.税込売価, M.課税区分, M.仮登録印 "
+                "FROM MT_商品 AS M LEFT JOIN MT_分類1 AS B ON M.分類1ID = B.分類1ID WHERE M.商品ID = ? LIMIT 1",
                 {商品ID});
     if (q.next()) {
       出.分類1ID = q.text("分類1ID");

@@ -375,6 +375,37 @@ class TestSlipSave : public QObject {
              (QStringList{"100001|-1|1000|1100", "100002|-2|1000|1100"}));
   }
 
+  // A product an older version stored without a class, or with a class the
+  // master no longer has, fills its line under the placeholder class and is
+  // sold like any other.
+  void aProductOfAClassTheMasterLacksIsSold_data() {
+    QTest::addColumn<QVariant>("class1");
+    QTest::newRow("no class") << QVariant();
+    QTest::newRow("class not in the master") << QVariant("0099");
+  }
+  void aProductOfAClassTheMasterLacksIsSold() {
+    QFETCH(QVariant, class1);
+    保存環境 env;
+    db::exec(共通接続,
+             "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) VALUES "
+             "('100002', 'はさみ', 300, 500, 550, ?, 1, '4901234567801')",
+             {class1});
+    QPointer<SlipScreen> s = 開く("売上");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    s->社氏名読込み表示_売上仕入("100001");
+    入力(s->Txt型式[0], "4901234567801");
+    QCOMPARE(s->Lbl商品ID[0]->text(), "100002");
+    QCOMPARE(s->Txt型式[0]->text(), "はさみ");
+    QCOMPARE(s->Lbl品種[0]->text(), "     ");
+    QCOMPARE(s->Txt税込額[0]->text(), "550");
+    入力(s->Txt金額欄[1], "500");
+    s->Com保存->click();
+    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join("\n")));
+    QCOMPARE(行("SELECT 商品ID, 数量, 販売金額, 税込金額 FROM 商品出納帳 WHERE 仕訳番号 = '" + 売上番号() + "'"),
+             QStringList{"100002|-1|500|550"});
+  }
+
   void creditSaleWritesTheReceivable() {
     保存環境 env;
     QPointer<SlipScreen> s = 掛売上伝票();
