@@ -44,6 +44,16 @@ void 未使用商品削除() {
   beep::鳴らす();
 }
 
+void 分類1ID補正() {
+  const QString 対象 = QStringLiteral(
+      "FROM MT_商品 WHERE (分類1ID IS NULL OR 分類1ID NOT IN (SELECT 分類1ID FROM MT_分類1)) "
+      "AND EXISTS (SELECT 1 FROM MT_分類1 WHERE 分類1ID = '0000')");
+  if (!db::scalar(共通接続, "SELECT EXISTS (SELECT 1 " + 対象 + ")").toBool()) return;
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "UPDATE MT_商品 SET 分類1ID = '0000' WHERE rowid IN (SELECT rowid " + 対象 + ")");
+  t.commit();
+}
+
 void フォルダー属性解除(const QString& フォルダー) {
   QDir dir(フォルダー);
   if (!dir.exists()) QDir().mkpath(dir.absolutePath());

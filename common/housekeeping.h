@@ -13,6 +13,12 @@ class Connection;
 // failure (busy, disk full) reaches the caller with the books untouched.
 void データベース最適化();
 void 未使用商品削除();
+// Products an older version stored without a class 1, or with one the class
+// master lacks, are put under the placeholder row "0000" that every product
+// saved now falls back to: the slip, its reload, the receipt and the reports
+// join the class master and would drop such a product's lines. Writes only
+// when there is such a product.
+void 分類1ID補正();
 // The products 未使用商品削除 deletes: no goods movement, no quote line, no
 // provisional delivery slip line; IDs trimmed, in the register's order.
 QStringList 未使用商品一覧();

@@ -394,6 +394,7 @@ void 起動時処理(const QString& 呼出し区分) {
       データバージョンアップ();
       固定科目ID設定();
       書込み点検();
+      分類1ID補正();
       読込み段階(呼出し区分);
     } catch (const db::DbError& e) {
       // A read of the start-up that waited the ordinary time for another

@@ -6,6 +6,7 @@
 #include "common/housekeeping.h"
 #include "common/settings.h"
 #include "platform/beep.h"
+#include "platform/db.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 
@@ -46,6 +47,24 @@ class TestHousekeeping : public QObject {
     QFETCH(QString, data);
     QFETCH(int, result);
     QCOMPARE(int(バージョン比較(program, data)), result);
+  }
+
+  // Products without a class, or of a class the master lacks, go under the
+  // placeholder; a product of a known class keeps it; a book with nothing
+  // to mend is not written (a read-only book starts as before).
+  void productsOfAMissingClassJoinThePlaceholder() {
+    testsupport::TempBooks books;
+    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, 分類1名) VALUES ('0001', '食品')");
+    db::exec(共通接続,
+             "INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES ('100001', 'a', NULL), ('100002', 'b', '0099'), "
+             "('100003', 'c', '0001'), ('100004', 'd', '0000')");
+    分類1ID補正();
+    QStringList 行;
+    for (db::Query q(共通接続, "SELECT 商品ID || '|' || 分類1ID FROM MT_商品 ORDER BY 商品ID"); q.next();) 行 << q.text(0);
+    QCOMPARE(行, (QStringList{"100001|0000", "100002|0000", "100003|0001", "100004|0000"}));
+    const int 変更 = db::scalar(共通接続, "SELECT total_changes()").toInt();
+    分類1ID補正();
+    QCOMPARE(db::scalar(共通接続, "SELECT total_changes()").toInt(), 変更);
   }
 
   void compareWithBookFile() {
