@@ -22,6 +22,9 @@ QWidget* 表示中(const QString& 名前);
 
 // Registers the screen class Screen, made with its parent; a screen that
 // goes when it closes unless 閉じたら破棄 is false (its caller reads it).
+// QDialog::exec() would delete such a screen inside its own run: one that
+// runs itself and hands back what was chosen runs through modal_run::実行
+// (platform/ui/modal_run.h), which lets it go once that has been read.
 template <class Screen>
 void 型登録(const QString& 名前, bool 閉じたら破棄 = true) {
   登録(名前, [閉じたら破棄](QWidget* parent) -> QWidget* {

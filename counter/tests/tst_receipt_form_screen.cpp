@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "books/tests/books_fixture.h"
 #include "books/tests/posting_support.h"
@@ -12,9 +14,11 @@
 #include "common/globals.h"
 #include "common/printer_file.h"
 #include "common/settings.h"
+#include "common/ui/screen_registry.h"
 #include "counter/receipt_form.h"
 #include "counter/ui/receipt_chooser.h"
 #include "counter/ui/receipt_form_screen.h"
+#include "counter/ui/screens.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
@@ -294,6 +298,25 @@ class TestReceiptFormScreen : public QObject {
     QCOMPARE(文書数(*機->記録先("レシート機")), 1);
     QCOMPARE(r.本文一覧(), 画面から ? QStringList{"領収書を 印刷します"} : QStringList{});
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主機"));
+  }
+
+  // The registry's chooser goes when it closes: FUN発効日選択 still hands
+  // back the journal chosen, and the chooser goes afterwards.
+  void theRegistryChooserHandsBackTheJournal() {
+    窓口画面登録();
+    testsupport::MsgResponder r;
+    QPointer<QWidget> w = screen_registry::作成("レシート領収書発行データ選択");
+    auto* c = qobject_cast<ReceiptChooser*>(w.data());
+    QVERIFY(c);
+    QTimer::singleShot(0, c, [c] {
+      QTest::mouseClick(c->升(2, 2), Qt::LeftButton);
+      QTest::mouseClick(c->Com決定, Qt::LeftButton);
+    });
+    QCOMPARE(c->FUN発効日選択(), 売上番号);
+    QVERIFY(w && w->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
+    QCOMPARE(r.件数(), 0);
   }
 };
 

@@ -25,6 +25,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/modal_run.h"
 
 using screen_place::twips;
 using namespace 領収書選択;
@@ -163,7 +164,7 @@ ReceiptChooser::~ReceiptChooser() = default;
 
 QString ReceiptChooser::FUN発効日選択() {
   選択仕訳番号.clear();
-  exec();
+  modal_run::実行(this);
   return 選択仕訳番号;
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -173,6 +174,24 @@ class TestActivityScreen : public QObject {
     });
     s.Com表示項目指定_Click();
     QCOMPARE(s.Lbl項目->text(), QString("使用部品技術料等"));
+  }
+
+  // The registry's column picker goes when it closes: its procedure still
+  // hands back the column chosen, and the picker goes afterwards.
+  void theRegistryColumnPickerHandsBackTheChoice() {
+    四月の帳簿 b;
+    QPointer<QWidget> w = screen_registry::作成("顧客_活動情報_表示項目指定");
+    QTimer::singleShot(0, [] {
+      auto* p = qobject_cast<ActivityColumnPicker*>(QApplication::activeModalWidget());
+      QVERIFY(p);
+      p->Option項目[11]->click();
+    });
+    const QStringList r = screen_registry::開く(w, "Fun項目選択", {}, true).toStringList();
+    const QString 項目 = 活動抽出項目一覧()[11];
+    QCOMPARE(r, (QStringList{項目, 活動抽出項目表示名(項目)}));
+    QVERIFY(w && w->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
   }
 
   void detailShowsARecordOnAPress() {

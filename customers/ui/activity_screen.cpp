@@ -36,6 +36,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/modal_run.h"
 
 using control_array::配置;
 using control_array::配置値;
@@ -120,7 +121,7 @@ ActivityColumnPicker::ActivityColumnPicker(QWidget* parent) : QDialog(parent) {
 QString ActivityColumnPicker::Fun項目選択(QString& 表示名) {
   選択項目名.clear();
   選択項目表示名.clear();
-  exec();
+  modal_run::実行(this);
   if (!選択項目名.isEmpty()) 表示名 = 選択項目表示名;
   return 選択項目名;
 }

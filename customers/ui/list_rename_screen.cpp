@@ -13,6 +13,7 @@
 #include "platform/db.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
+#include "platform/ui/modal_run.h"
 
 using screen_place::twips;
 using 部品作り::部品;
@@ -67,13 +68,8 @@ QString ListRenameDialog::funファイル名変更(const QString& 現在名, con
   setProperty("HelpContextID", 呼出し元 == QStringLiteral("顧客_DM印刷") ? 48 : 47);
   Txt元ファイル名->setText(現在名);
   結果_.clear();
-  // exec would delete a dialog that goes on closing before its result is read.
-  const bool 破棄 = testAttribute(Qt::WA_DeleteOnClose);
-  setAttribute(Qt::WA_DeleteOnClose, false);
-  exec();
-  const QString r = 結果_;
-  if (破棄) deleteLater();
-  return r;
+  modal_run::実行(this);
+  return 結果_;
 }
 
 int16_t ListRenameDialog::FUN保存前の点検(const QString& 旧, QString& 新, QString& 文) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -30,8 +31,9 @@ using namespace msgbox;
 namespace {
 
 // Opens the screen as the initial-setup hub does, runs 操作 on it and
-// closes what 操作 leaves open; false when it never came up.
-bool 開いて(std::function<void(DataInitScreen*)> 操作) {
+// closes what 操作 leaves open; false when it never came up. *残った tells
+// whether the screen was still there when its call returned.
+bool 開いて(std::function<void(DataInitScreen*)> 操作, bool* 残った = nullptr) {
   年号表読込み();
   bool 開いた = false;
   // Loading lets pending events run before the screen's own loop is up:
@@ -49,8 +51,9 @@ bool 開いて(std::function<void(DataInitScreen*)> 操作) {
   });
   時計->start();
   const QString 最初 = FUN最初処理年月();
-  QWidget* w = screen_registry::作成("初期_データー初期化");
+  const QPointer<QWidget> w = screen_registry::作成("初期_データー初期化");
   screen_registry::呼出し(w, "立上時データの初期化", {最初, FUN月度締日付(最初)});
+  if (残った) *残った = bool(w);
   delete 時計;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return 開いた;
@@ -309,6 +312,23 @@ class DataInitScreenTest : public QObject {
     }));
     QCOMPARE(全体(), 前);
     QCOMPARE(最新処理年月, 最新);
+  }
+
+  // The screen goes when it closes, but not inside its own run, which reads
+  // it after its loop: it goes once its caller is back in the event loop.
+  void theScreenGoesAfterItsRun() {
+    TempBooks books;
+    QPointer<DataInitScreen> 画面;
+    bool 残った = false;
+    QVERIFY(開いて(
+        [&](DataInitScreen* s) {
+          画面 = s;
+          s->Comキャンセル->click();
+          QVERIFY(!s->isVisible());
+        },
+        &残った));
+    QVERIFY(残った);
+    QVERIFY(!画面);
   }
 
   void completedRun() {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,9 +14,11 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
+#include "common/ui/screen_registry.h"
 #include "masters/tests/product_picker_rows.h"
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/product_picker_screen.h"
+#include "masters/ui/screens.h"
 #include "platform/colour.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -202,6 +205,33 @@ class TestProductPickerScreen : public QObject {
       else 押す(p->Com決定);
     });
     QCOMPARE(r, QString("100010"));
+  }
+
+  // The registry's picker goes when it closes: each entry still hands back
+  // the choice, and the picker goes once its caller is back in the event
+  // loop.
+  void aRegistryPickerHandsBackTheChoice_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("fun選択") << "fun選択";
+    QTest::newRow("fun出納帳用選択") << "fun出納帳用選択";
+  }
+  void aRegistryPickerHandsBackTheChoice() {
+    QFETCH(QString, entry);
+    マスター画面登録();
+    MsgResponder answers;
+    QPointer<QWidget> w = screen_registry::作成("商品選択_全");
+    QVERIFY(qobject_cast<Picker*>(w.data()));
+    開いたら残りは失敗<Picker>([](Picker* p) {
+      升目クリック(p->MSHFlexGrid1, 2, 3);
+      押す(p->Com決定);
+    });
+    const QString r = entry == "fun選択"
+                          ? screen_registry::開く(w, entry, {"全品", "", "", ""}, true).toString()
+                          : qobject_cast<Picker*>(w.data())->fun出納帳用選択("全品", "", "202604");
+    QCOMPARE(r, QString("100010"));
+    QVERIFY(w && w->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!w);
   }
 
   // After 抽出 a search without result leaves the screen open once; the

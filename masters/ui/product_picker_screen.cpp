@@ -30,6 +30,7 @@
 #include "platform/ui/deferred_error.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/modal_run.h"
 
 using namespace msgbox;
 namespace pp = product_picker;
@@ -322,7 +323,8 @@ QString ProductPicker::開く(const QString& 区分, const QString& 検索条件
   setWindowModality(Qt::ApplicationModal);
   show();
   活性化();
-  if (!閉じた_) exec();
+  // One the registry made goes when it closes: not before 結果_ is read.
+  if (!閉じた_) modal_run::実行(this);
   return 結果_;
 }
 

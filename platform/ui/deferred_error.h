@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/msgbox.h"
+#include "platform/ui/modal_run.h"
 
 class 例外保留 {
  public:
@@ -26,9 +27,10 @@ class 例外保留 {
     画面->QDialog::done(QDialog::Rejected);
   }
   // The dialog's own modal run; what was kept meanwhile is raised after it.
+  // This keeper is part of the dialog: one that goes on closing goes later.
   int 実行(QDialog* 画面) {
     例外_ = nullptr;
-    const int r = 画面->QDialog::exec();
+    const int r = modal_run::実行(画面);
     再送出();
     return r;
   }

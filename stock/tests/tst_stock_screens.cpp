@@ -10,9 +10,11 @@
 #include "common/lookups.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
+#include "masters/ui/screens.h"
 #include "platform/printing.h"
 #include "platform/ui/control_array.h"
 #include "tests/support/stock_rows.h"
+#include "stock/tests/picker_choice.h"
 #include "stock/ui/product_ledger_screen.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stock_books_screen.h"
@@ -194,6 +196,35 @@ class TestStockScreens : public QObject {
     QCOMPARE(s->調整月度(), QString("202604"));
     QCOMPARE(s->初回表示済FLAG, 1);
     s->close();
+  }
+
+  // 商品参照 opens the registry's picker, which goes when it closes; each
+  // choice shows its product in the ledger, pick after pick.
+  void ledgerReferenceShowsTheChosenProduct() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    {
+      db::Transaction t(共通接続);
+      商品("100003", "0001", "焼酎", 800);
+      記帳({"100003", "202604", 5, "2026/04/03", "200000", "仕入"});
+      // The picker lists products of a known maker.
+      db::exec(共通接続, "UPDATE MT_商品 SET 分類2ID = '0000'");
+      t.commit();
+    }
+    マスター画面登録();
+    testsupport::MsgResponder msgs;
+    商品出納帳 w;
+    const QList<QPair<QString, QString>> 選択{{"焼", "100003"}, {"純米", "100001"}, {"焼", "100003"}};
+    for (const auto& [文字, ID] : 選択) {
+      商品を選ぶ(ID);
+      w.TXT商品指定->setText(文字);
+      w.Com商品参照->click();
+      QCOMPARE(w.Lbl商品名->text(), QString(ID == "100003" ? "焼酎" : "純米酒"));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(w.findChildren<ProductPicker*>().isEmpty());
+    }
+    QCOMPARE(w.Lbl商品ID->text(), QString("100003"));
+    QCOMPARE(msgs.件数(), 0);
   }
 
   // The three lists and a ledger of 71 counted lines through the "PDF"

@@ -10,9 +10,11 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
+#include "masters/ui/screens.h"
 #include "platform/printing.h"
 #include "platform/ui/control_array.h"
 #include "stock/stocktaking.h"
+#include "stock/tests/picker_choice.h"
 #include "tests/support/stock_rows.h"
 #include "stock/ui/screens.h"
 #include "stock/ui/stocktaking_screen.h"
@@ -277,6 +279,31 @@ class TestStocktakingScreen : public QObject {
     棚卸表.棚卸表("202604", "五十音順");
     const std::pair<int, QString> 棚卸[] = {{21, "品  名"}, {60, "単  価"}, {69, "帳簿数"}, {80, "実在数"}, {96, "違算数"}};
     for (const auto& [桁, 見出し] : 棚卸) QCOMPARE(見出し桁(棚卸表.Picture3, 見出し), 桁);
+  }
+
+  // Enter in the added-goods box opens the registry's picker on its text,
+  // which goes when it closes; each choice shows in the frame.
+  void addedGoodsSearchShowsTheChoice() {
+    testsupport::TempBooks books;
+    マスター画面登録();
+    QPointer<会計_在庫調整> w = 数えた棚卸表("202604", "202604");
+    // The picker lists products of a known maker.
+    db::exec(共通接続, "UPDATE MT_商品 SET 分類2ID = '0000'");
+    testsupport::MsgResponder msgs;
+    w->Com実在商品追加->click();
+    const QList<QPair<QString, QString>> 選択{{"純米", "100001"}, {"盃", "100003"}, {"純米", "100001"}};
+    for (const auto& [文字, ID] : 選択) {
+      商品を選ぶ(ID);
+      w->Txt追加商品->setText(文字);
+      QTest::keyClick(w->Txt追加商品, Qt::Key_Return);
+      QCOMPARE(w->Lbl追加商品ID->text(), ID);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      QVERIFY(w->findChildren<ProductPicker*>().isEmpty());
+    }
+    QCOMPARE(w->Lbl品名->text(), QString("純米酒"));
+    QCOMPARE(msgs.件数(), 0);
+    w->close();
+    QTRY_VERIFY(!w);
   }
 
   // A count sheet of three classes over several pages through the "PDF"

@@ -5,12 +5,18 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTableView>
 
 #include "common/dates.h"
 #include "common/globals.h"
+#include "masters/product_picker.h"
+#include "platform/db.h"
 #include "platform/program_end.h"
+#include "platform/ui/grid.h"
 #include "shell/ui/main_window.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/grid_cells.h"
 
 using namespace acceptance;
 
@@ -45,6 +51,42 @@ class TestShopDay : public QObject {
     QCOMPARE(code, 0);
     QVERIFY2(shop.答え.本文一覧().contains("バックアップ 完了です"), qPrintable(shop.答え.本文一覧().join("\n")));
     QVERIFY(QFile::exists(QDir::homePath() + "/BACKUP_DB_DATA/財務.MDB"));
+  }
+
+  // The goods ledger from the menu: 商品参照 lists the products and 決定
+  // shows the chosen one's ledger, pick after pick.
+  void ledgerShowsEachProductPicked() {
+    店 shop;
+    db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
+    db::exec(共通接続,
+             "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 分類2ID, 管理) VALUES "
+             "('100001', 'りんご', 300, 500, 550, '0001', '0000', 1), "
+             "('100002', 'みかん', 200, 400, 440, '0001', '0000', 1), "
+             "('100003', 'ぶどう', 600, 900, 990, '0001', '0000', 1)");
+    shop.メニュー("mnu商品出納帳");
+    QWidget* 出納帳 = 店::画面("商品出納帳");
+    QVERIFY2(出納帳, qPrintable(状況()));
+    shop.答え.新着();
+    const QList<QPair<QString, QString>> 選択{
+        {"100002", "みかん"}, {"100003", "ぶどう"}, {"100001", "りんご"}, {"100002", "みかん"}};
+    for (const auto& [ID, 品名] : 選択) {
+      待ち受け 検索("商品選択_全", [ID](QWidget* p) {
+        auto* g = 部品<FlexGrid>(p, "MSHFlexGrid1");
+        int 行 = 0;
+        for (int r = 1; g && r < g->Rows() && !行; ++r)
+          if (g->TextMatrix(r, product_picker::商品ID列) == ID) 行 = r;
+        QVERIFY2(行, qPrintable(ID + " is not listed"));
+        desktop_input::クリック(g->table()->viewport(), testsupport::升目位置(g, 行, 3));
+        押す(部品<QAbstractButton>(p, "Com決定"));
+      });
+      押す(部品<QAbstractButton>(出納帳, "Com商品参照"));
+      QVERIFY2(検索.済み(), qPrintable(状況()));
+      QVERIFY(!店::画面("商品選択_全"));
+      QCOMPARE(部品<QLabel>(出納帳, "Lbl商品ID")->text(), ID);
+      QCOMPARE(部品<QLabel>(出納帳, "Lbl商品名")->text(), 品名);
+    }
+    const QStringList 箱 = shop.答え.新着();
+    QVERIFY2(箱.isEmpty(), qPrintable(箱.join("\n")));
   }
 };
 
