@@ -23,8 +23,8 @@
 #include "common/ui/window_placement_ui.h"
 #include "platform/db.h"
 #include "platform/screen.h"
-#include "platform/ui/fonts.h"
 #include "platform/ui/entry_select.h"
+#include "platform/ui/fonts.h"
 
 using namespace control_array;
 using 部品作り::ボタン;
