@@ -134,6 +134,39 @@ class TestAccountScreens : public QObject {
     QCOMPARE(s.Txt科目コード[k]->text(), QString("5723"));
   }
 
+  // A code box entered by a click (left of the code too) or by Enter from
+  // the row's name box shows its code selected: the code typed there
+  // replaces it, and the change is asked and made.
+  void codeTypedOverTheOldOne_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("click left of the code") << "click";
+    QTest::newRow("Enter from the name box") << "enter";
+  }
+  void codeTypedOverTheOldOne() {
+    QFETCH(QString, way);
+    testsupport::TempBooks books;
+    開く();
+    AccountEditorScreen s;
+    前面(&s);
+    const int k = 見える行(s, "5799");
+    QLineEdit* 箱 = s.Txt科目コード[k];
+    if (way == "click") {
+      QTest::mouseClick(箱, Qt::LeftButton, {}, QPoint(2, 箱->height() / 2));
+    } else {
+      QTest::mouseClick(s.Txt科目名[k], Qt::LeftButton);
+      QTest::keyClick(s.Txt科目名[k], Qt::Key_Return);
+    }
+    QVERIFY(箱->hasFocus());
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    QTest::keyClicks(箱, "5700");
+    QCOMPARE(箱->text(), QString("5700"));
+    QTest::keyClick(箱, Qt::Key_Return);
+    QCOMPARE(r.本文一覧(), QStringList{"雑費 の 科目コード [ 5799 ] を" + 二改行 + "5799 ⇒ 5700 に　変更します " + 二改行 +
+                                      "確認よろしいですか "});
+    QCOMPARE(科目("5700"), QString("5700|ｻﾞｯﾋﾟ|雑費"));
+  }
+
   // Renumbered once committed: a loading that fails after the commit says
   // the code was changed and which step did not follow.
   void codeChangeWhoseReloadFails() {

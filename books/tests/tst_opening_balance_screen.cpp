@@ -198,6 +198,53 @@ class TestOpeningBalanceScreen : public QObject {
     s.hide();
   }
 
+  // An amount box entered by a click (left of the right-aligned amount
+  // too) shows its amount selected: the amount typed there replaces it.
+  void amountTypedOverByAClick() {
+    testsupport::TempBooks books;
+    開く(12);
+    OpeningBalanceScreen s;
+    s.月設定("202603");
+    s.show();
+    QApplication::setActiveWindow(&s);
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    const int 行 = s.FUN配列の位置検出("1113");
+    入力(s, s.Txt振替借方金額[行], "1,234");
+    QLineEdit* 箱 = s.Txt振替借方金額[行];
+    QTest::mouseClick(箱, Qt::LeftButton, {}, QPoint(2, 箱->height() / 2));
+    QTest::keyClicks(箱, "500");
+    QCOMPARE(箱->text(), QString("500"));
+    QTest::keyClick(箱, Qt::Key_Return);
+    QCOMPARE(開始行(), (QStringList{"1113|9999|1|500", "9999|1113|-1|500"}));
+    s.hide();
+  }
+
+  void partyAmountTypedOverByAClick() {
+    testsupport::TempBooks books;
+    開く(12);
+    db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名) VALUES ('000001', 'ｱｵｷ', '青木')");
+    開始仕訳見出し追加("202603");
+    PartyBalanceScreen::選択 = [](const QString&, const QString&) { return QStringLiteral("000001"); };
+    PartyBalanceScreen s;
+    s.準備("売掛入金", "202603", "2026/03/31");
+    s.show();
+    QApplication::setActiveWindow(&s);
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    s.Txt名前[1]->setFocus();
+    s.Txt名前[1]->setText("ｱｵ");
+    QTest::keyClick(s.Txt名前[1], Qt::Key_Return);
+    s.Txt金額[1]->setText("3,000");
+    QTest::keyClick(s.Txt金額[1], Qt::Key_Return);
+    QCOMPARE(s.Lbl合計->text(), QString("3,000"));
+    QLineEdit* 箱 = s.Txt金額[1];
+    QTest::mouseClick(箱, Qt::LeftButton, {}, QPoint(2, 箱->height() / 2));
+    QTest::keyClicks(箱, "5000");
+    QCOMPARE(箱->text(), QString("5000"));
+    QTest::keyClick(箱, Qt::Key_Return);
+    QCOMPARE(s.Lbl合計->text(), QString("5,000"));
+    PartyBalanceScreen::選択 = nullptr;
+  }
+
   void partyScreenSavesAndRefreshes() {
     testsupport::TempBooks books;
     開く(12);

@@ -23,6 +23,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "platform/db.h"
 #include "platform/screen.h"
+#include "platform/ui/entry_select.h"
 #include "platform/ui/fonts.h"
 
 using namespace control_array;
@@ -178,6 +179,8 @@ void AccountEditorScreen::コントロール配列作成() {
       配置(t[j], {左[j + 3], 上, 見出し幅[j + 3], 行高_});
       t[j]->installEventFilter(this);
     }
+    // A code typed into the code box replaces the one it shows.
+    entry_select::入ると全選択(t[0]);
     Label大区分.push_back(l[0]);
     Label中区分.push_back(l[1]);
     Label小区分.push_back(l[2]);

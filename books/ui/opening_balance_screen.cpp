@@ -29,6 +29,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/entry_select.h"
 #include "platform/ui/fonts.h"
 #include "common/ui/fault_notice.h"
 
@@ -213,6 +214,7 @@ void OpeningBalanceScreen::行作成(int n) {
       e->setAlignment(Qt::AlignRight);
       配置(e, {列左[c + 2], 上, 列幅[c + 2], 行高});
       e->installEventFilter(this);
+      entry_select::入ると全選択(e);
       (c == 借方 ? Txt振替借方金額 : Txt振替貸方金額).push_back(e);
       setTabOrder(前, e);
       前 = e;

@@ -24,6 +24,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/entry_select.h"
 #include "platform/ui/fonts.h"
 
 using namespace control_array;
@@ -129,6 +130,7 @@ void PartyBalanceScreen::行追加() {
   Txt名前[i]->setToolTip(QStringLiteral("カナ名 又は コード番号で入力　他に　?+ｶﾅ名 or *+ｶﾅ名 or /+電話番号 "));
   Txt金額.push_back(箱(5, "Txt金額"));
   Txt金額[i]->setAlignment(Qt::AlignRight);
+  entry_select::入ると全選択(Txt金額[i]);
   Txt金額[i]->setToolTip(QStringLiteral("システムを立ち上げる時点の売掛　又は　買掛金の　残高を　入力"));
   const double 内 = (i + 0.3) * 行高;
   高さ設定(Picture内側, 内);

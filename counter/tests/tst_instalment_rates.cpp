@@ -43,6 +43,8 @@ class TestInstalmentRates : public QObject {
   Q_OBJECT
 
  private slots:
+  void typedOverByAClick_data();
+  void typedOverByAClick();
   void addedRowWhoseRedrawFails();
   void categoryChangeWhoseRedrawFails_data();
   void categoryChangeWhoseRedrawFails();
@@ -132,6 +134,42 @@ class TestInstalmentRates : public QObject {
 // A rate row added on the table screen is stored once committed: a redraw
 // that fails after it says so, and the row keeps its new ID, so leaving it
 // again rewrites it instead of adding it twice.
+// A count or rate box entered by a click (left of its right-aligned number
+// too) shows its value selected: the value typed there replaces it.
+void TestInstalmentRates::typedOverByAClick_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QStringList>("stored");
+  QTest::newRow("count") << "Txt回数" << "24" << QStringList{"24|1"};
+  QTest::newRow("rate") << "Txt利率" << "2.5" << QStringList{"12|2.5"};
+}
+void TestInstalmentRates::typedOverByAClick() {
+  QFETCH(QString, box);
+  QFETCH(QString, typed);
+  TempBooks b;
+  表作成();
+  testsupport::MsgResponder r;
+  RateTableScreen s;
+  s.show();
+  QApplication::setActiveWindow(&s);
+  QVERIFY(QTest::qWaitForWindowActive(&s));
+  s.Com登録モード->click();
+  int 標準 = -1;
+  for (int i = 0; i < RateTableScreen::区分数; ++i)
+    if (s.Txt金利区分配列[size_t(i)]->text().trimmed() == "標準") 標準 = i;
+  QVERIFY(標準 >= 0);
+  QTest::mouseClick(s.Txt金利区分配列[size_t(標準)], Qt::LeftButton);
+  QLineEdit* 箱 = box == "Txt回数" ? s.Txt回数[1] : s.Txt利率[1];
+  QVERIFY(!箱->text().trimmed().isEmpty());
+  QTest::mouseClick(箱, Qt::LeftButton, {}, QPoint(2, 箱->height() / 2));
+  QVERIFY(箱->hasFocus());
+  QTest::keyClicks(箱, typed);
+  QCOMPARE(箱->text(), typed);
+  QTest::mouseClick(s.Txtメモ[1], Qt::LeftButton);
+  QTEST(行一覧("SELECT 回数, 利率 FROM 金利表 WHERE ID番号 = '10001'"), "stored");
+  QCOMPARE(r.本文一覧(), QStringList{});
+}
+
 void TestInstalmentRates::addedRowWhoseRedrawFails() {
   TempBooks b;
   表作成();

@@ -20,6 +20,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/entry_select.h"
 
 using control_array::押下で動作;
 using control_array::配置;
@@ -145,6 +146,9 @@ void RateTableScreen::画面作成() {
     配置(Lbl並順[k], {5040, top, 600, 300});
     配置(LblID[k], {5700, top, 800, 300});
     Txtメモ[k]->setMaxLength(102);
+    // A count or rate typed into its box replaces the one it shows.
+    entry_select::入ると全選択(Txt回数[k]);
+    entry_select::入ると全選択(Txt利率[k]);
     for (QWidget* w : {static_cast<QWidget*>(Txt回数[k]), static_cast<QWidget*>(Txt利率[k]),
                        static_cast<QWidget*>(Txtメモ[k]), static_cast<QWidget*>(Lbl並順[k]),
                        static_cast<QWidget*>(LblID[k])})

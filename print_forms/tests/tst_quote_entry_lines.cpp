@@ -169,6 +169,28 @@ class TestQuoteEntryLines : public QObject {
     QTEST(s->Txt入出庫数[0]->text(), "after");
   }
 
+  // A quantity or amount box entered by a click (left of the right-aligned
+  // number too) shows its value selected: the value typed there replaces it.
+  void typedOverByAClick_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("quantity") << "Txt入出庫数" << "5";
+    QTest::newRow("amount without tax") << "Txt税抜額" << "2000";
+  }
+  void typedOverByAClick() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    環境 env;
+    auto s = 開く();
+    商品行(s.get(), 0, "りん", "3");
+    QLineEdit* 箱 = box == "Txt入出庫数" ? s->Txt入出庫数[0] : s->Txt税抜額[0];
+    QCOMPARE(箱->text(), box == "Txt入出庫数" ? QString("3") : QString("3,000"));
+    QTest::mouseClick(箱, Qt::LeftButton, {}, QPoint(2, 箱->height() / 2));
+    QCOMPARE(焦点(), 箱);
+    QTest::keyClicks(箱, typed);
+    QTEST(箱->text(), "typed");
+  }
+
   // A third decimal is swallowed with a beep; Esc empties the line.
   void quantityKeys() {
     環境 env;

@@ -41,6 +41,7 @@
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/ui/entry_select.h"
 #include "print_forms/quote_entry.h"
 #include "print_forms/ui/quote_entry_screen_parts.h"
 
@@ -119,6 +120,9 @@ QuoteEntryScreen::QuoteEntryScreen(QWidget* parent) : QDialog(parent) {
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   画面作成();
   キー先取り(this, this);
+  // A quantity or amount typed into a line replaces the one it shows.
+  for (int i = 0; i < 行数; ++i)
+    for (QLineEdit* e : {Txt入出庫数[i], Txt税抜額[i], Txt税込額[i]}) entry_select::入ると全選択(e);
 }
 
 QuoteEntryScreen::~QuoteEntryScreen() = default;

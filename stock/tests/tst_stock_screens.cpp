@@ -3,7 +3,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "common/dates.h"
 #include "common/eras.h"
@@ -22,6 +25,8 @@
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+
+#include <functional>
 
 using namespace stock_test;
 
@@ -56,6 +61,27 @@ void クリック(QLabel* l) { QTest::mouseClick(l, Qt::LeftButton); }
 QStringList PDF一覧() {
   return QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed);
 }
+
+// Answers the start-day dialog each time it comes up, once it is active:
+// 操作 gets the dialog and the showing (from 1). A showing past the last
+// one 操作 expects is cancelled.
+struct 月日の答え {
+  int 回数 = 0;
+  std::function<void(StartDayDialog*, int)> 操作;
+  int 最後 = 1;
+  bool 終わり = false;
+  void 待つ() {
+    QTimer::singleShot(0, [this] {
+      if (終わり) return;
+      auto* d = qobject_cast<StartDayDialog*>(QApplication::activeModalWidget());
+      if (!d || !d->isActiveWindow()) return 待つ();
+      ++回数;
+      if (回数 > 最後) d->Comキャンセル->click();
+      else 操作(d, 回数);
+      if (回数 <= 最後) 待つ();
+    });
+  }
+};
 
 }  // namespace
 
@@ -184,6 +210,60 @@ class TestStockScreens : public QObject {
     QVERIFY(l);
     QCOMPARE(l->Lbl商品名->text(), QString("純米酒"));
     l->close();
+  }
+
+  // The record book asks from which day: the box proposes "1000/01/01", the
+  // whole month, above the month area's days, and the focus starts on OK,
+  // so Enter takes it; a day typed into the box (entered by a click or by
+  // Tab) replaces the proposal instead of running on after it.
+  void recordBookStartDay_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("days");
+    QTest::newRow("proposed, Enter") << "enter" << "1000/01/01" << QStringList{"04/01", "04/02"};
+    QTest::newRow("typed after a click") << "click" << "2026/04/02" << QStringList{"04/02"};
+    QTest::newRow("typed after Tab") << "tab" << "2026/04/02" << QStringList{"04/02"};
+  }
+  void recordBookStartDay() {
+    QFETCH(QString, way);
+    testsupport::TempBooks books;
+    帳簿準備();
+    testsupport::MsgResponder msgs;
+    testsupport::BeepCounter beeps;
+    商品帳簿 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QString 提案, 初めの焦点;
+    int 件 = 0;
+    月日の答え 答え;
+    答え.操作 = [&](StartDayDialog* d, int) {
+      提案 = d->Combo1->currentText();
+      件 = d->Combo1->count();
+      初めの焦点 = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+      if (way == "click") QTest::mouseClick(d->Combo1->lineEdit(), Qt::LeftButton, {}, QPoint(3, d->Combo1->lineEdit()->height() / 2));
+      if (way == "tab") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      if (way != "enter") QTest::keyClicks(QApplication::focusWidget(), "2026/04/02");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    答え.待つ();
+    w.Com入出庫記録帳_Click();
+    答え.終わり = true;
+    QCoreApplication::processEvents();
+    QCOMPARE(答え.回数, 1);
+    QCOMPARE(beeps.count, 0);
+    QCOMPARE(提案, QString("1000/01/01"));
+    QCOMPARE(件, 33);
+    QCOMPARE(初めの焦点, QString("ComOK"));
+    QCOMPARE(w.Lbl表名->text(), QString("入出庫記録帳"));
+    QTEST(w.Lbl滞留月数->text(), "shown");
+    QCOMPARE(w.Lbl11->text(), QString("日 以降"));
+    QStringList 日;
+    for (int i = 1; i < int(w.行記憶().size()) && !w.行記憶()[size_t(i)].列[2].trimmed().isEmpty(); ++i)
+      日 << w.行記憶()[size_t(i)].列[0].trimmed();
+    QTEST(日, "days");
   }
 
   void stocktakingIsCalledWithTheMonth() {

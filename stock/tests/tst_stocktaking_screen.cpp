@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QApplication>
 
 #include "books/fixed_accounts.h"
 #include "common/byte_width.h"
@@ -70,6 +71,42 @@ QPointer<会計_在庫調整> 数えた棚卸表(const QString& 最新, const QS
   return w;
 }
 
+// A sheet of one class on screen and active: あさひ (book 5, 50 yen) on
+// row 2, いろは (book 132, 600 yen) on row 3; the totals block from row 4.
+void 二品の棚卸表(会計_在庫調整& w) {
+  testsupport::月度設定("202603", "202604");
+  最新処理年月 = 現在処理年月 = "202604";
+  年号表読込み();
+  {
+    db::Transaction t(共通接続);
+    分類("0001", "酒");
+    商品("100001", "0001", "あさひ", 50);
+    商品("100002", "0001", "いろは", 600);
+    記帳({"100001", "202604", 5, "2026/04/10"});
+    記帳({"100002", "202604", 132, "2026/04/10"});
+    t.commit();
+  }
+  w.棚卸手続き("202604");
+}
+
+// Keys as a person types them: "<BS>", "<F2>", "<End>" are those keys.
+void 打鍵(QWidget* w, QString 文) {
+  const std::pair<QString, Qt::Key> 名[] = {{"<BS>", Qt::Key_Backspace}, {"<F2>", Qt::Key_F2}, {"<End>", Qt::Key_End}};
+  while (!文.isEmpty()) {
+    bool 特 = false;
+    for (const auto& [n, k] : 名)
+      if (文.startsWith(n)) {
+        QTest::keyClick(w, k);
+        文.remove(0, n.size());
+        特 = true;
+      }
+    if (!特) {
+      QTest::keyClicks(w, 文.left(1));
+      文.remove(0, 1);
+    }
+  }
+}
+
 // Whether cell a is drawn in front of cell b (siblings: the later child is on top).
 bool 手前(QWidget* a, QWidget* b) {
   const QObjectList& c = a->parentWidget()->children();
@@ -127,6 +164,100 @@ class TestStocktakingScreen : public QObject {
     QCOMPARE(件数("SELECT COUNT(*) FROM 主仕訳 WHERE 伝票番号 = 'T-9' AND 処理年月 = '202604'"), 1);
     QCOMPARE(w.Lbl違算点数->text(), QString("0"));
     StocktakingScreen::保存確認 = nullptr;
+  }
+
+  // A box entered for typing: what is typed replaces the value it shows,
+  // however the focus came (a click left of the right-aligned number, a
+  // click on it, Enter from the line above, the steering from a closed
+  // box); the other box and the totals follow, and the count is stored.
+  // Inside the box the keys edit as usual: Backspace empties the selected
+  // value, F2 does nothing, End puts the caret after it, and a further
+  // click places the caret.
+  void typingReplacesTheValue_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("counted");
+    QTest::addColumn<QString>("difference");
+    QTest::addColumn<QString>("amount");
+    QTest::newRow("count, click left of it") << "left" << 5 << "130" << 130 << "-2" << "-1,200";
+    QTest::newRow("count, click on it") << "right" << 5 << "130" << 130 << "-2" << "-1,200";
+    QTest::newRow("count, Enter from above") << "enter" << 5 << "130" << 130 << "-2" << "-1,200";
+    QTest::newRow("count, from a closed box") << "steer" << 5 << "130" << 130 << "-2" << "-1,200";
+    QTest::newRow("count, Backspace") << "enter" << 5 << "<BS>7" << 7 << "-125" << "-75,000";
+    QTest::newRow("count, F2") << "left" << 5 << "<F2>131" << 131 << "-1" << "-600";
+    QTest::newRow("count, a second click places the caret") << "left, then right" << 5 << "0" << 1320 << "1,188" << "712,800";
+    QTest::newRow("count, End edits it") << "left" << 5 << "<End>0" << 1320 << "1,188" << "712,800";
+    QTest::newRow("difference, empty box") << "left" << 4 << "3" << 135 << "3" << "1,800";
+    QTest::newRow("difference, held value") << "left" << 4 << "-2" << 130 << "-2" << "-1,200";
+  }
+  void typingReplacesTheValue() {
+    QFETCH(QString, way);
+    QFETCH(int, column);
+    QFETCH(QString, keys);
+    QFETCH(int, counted);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msgs;
+    testsupport::BeepCounter beeps;
+    会計_在庫調整 w;
+    二品の棚卸表(w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QLineEdit* 先 = 箱(&w, column, 3);
+    if (column == 4 && keys != "3") {
+      // a difference already typed: the box holds "-1"
+      箱(&w, 5, 3)->setText("131");
+      離れる(箱(&w, 5, 3));
+    }
+    QCOMPARE(先->text(), column == 5 ? QString("132") : keys == "3" ? QString() : QString("-1"));
+    if (way.startsWith("left")) QTest::mouseClick(先, Qt::LeftButton, {}, QPoint(3, 先->height() / 2));
+    if (way.startsWith("right") || way.endsWith("right"))
+      QTest::mouseClick(先, Qt::LeftButton, {}, QPoint(先->width() - 4, 先->height() / 2));
+    if (way == "enter") {
+      QTest::mouseClick(箱(&w, column, 2), Qt::LeftButton);
+      QTest::keyClick(箱(&w, column, 2), Qt::Key_Return);
+    }
+    // a box of the totals block: the focus goes to the last open box of the other column
+    if (way == "steer") QTest::mouseClick(箱(&w, column == 5 ? 4 : 5, 6), Qt::LeftButton);
+    QVERIFY2(先->hasFocus(), qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none"));
+    打鍵(先, keys);
+    // Enter moves on (to the other box of the line), which stores the line
+    QTest::keyClick(先, Qt::Key_Return);
+    QVERIFY(!先->hasFocus());
+    QCOMPARE(件数("SELECT 実在数量 FROM 在庫合せ用TBL WHERE 商品ID = '100002' AND 処理年月 = '202604'"), counted);
+    QTEST(箱(&w, 4, 3)->text(), "difference");
+    QCOMPARE(箱(&w, 5, 3)->text(), QString::number(counted));
+    QTEST(control_array::要素(&w, "Lbl_6", 3)->property("text").toString(), "amount");
+    QTEST(w.Lbl違算額->text(), "amount");
+    // あさひ is untouched
+    QCOMPARE(件数("SELECT 実在数量 FROM 在庫合せ用TBL WHERE 商品ID = '100001'"), 5);
+    QCOMPARE(msgs.件数(), 0);
+  }
+
+  // The add panel's count box: entered by a click, the number it holds is
+  // selected, so a typed count replaces the proposed 1.
+  void addPanelCountTypedOver() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msgs;
+    会計_在庫調整 w;
+    二品の棚卸表(w);
+    {
+      db::Transaction t(共通接続);
+      商品("100003", "0001", "うさぎ", 30);
+      t.commit();
+    }
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Com実在商品追加->click();
+    w.追加商品表示("100003");
+    QCOMPARE(w.Txt追加数->text(), QString("1"));
+    QTest::mouseClick(w.Txt追加商品, Qt::LeftButton);
+    QVERIFY(w.Txt追加商品->hasFocus());
+    QTest::mouseClick(w.Txt追加数, Qt::LeftButton, {}, QPoint(3, w.Txt追加数->height() / 2));
+    QTest::keyClicks(w.Txt追加数, "5");
+    QCOMPARE(w.Txt追加数->text(), QString("5"));
+    QTest::keyClick(w.Txt追加数, Qt::Key_Return);
+    QVERIFY(w.Com追加商品確定->hasFocus());
+    w.Com追加商品確定->click();
+    QCOMPARE(件数("SELECT 実在数量 FROM 在庫合せ用TBL WHERE 商品ID = '100003' AND 帳簿数 = 0"), 5);
   }
 
   // A change stored once committed (the sheet initialised, goods added): a

@@ -29,6 +29,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/entry_select.h"
 #include "stock/ui/product_ledger_screen.h"
 #include "common/ui/fault_notice.h"
 
@@ -134,6 +135,10 @@ StartDayDialog::StartDayDialog(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { reject(); });
+  setTabOrder(ComOK, Comキャンセル);
+  setTabOrder(Comキャンセル, Combo1);
+  // A day typed into the box takes the place of the proposed one.
+  entry_select::入ると全選択(Combo1);
   control_array::キー先取り(this, this);
 }
 
@@ -159,6 +164,9 @@ QString StartDayDialog::funキィー入力(double X, double Y, const QString& �
   Label1->setText(案内);
   リストボックス設定();
   右上に置く(this, X, Y);
+  // Each showing starts on OK, the first of the tab order: Enter takes the
+  // proposed whole month.
+  ComOK->setFocus();
   exec();
   return 結果_;
 }

@@ -36,6 +36,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/entry_select.h"
 #include "common/ui/fault_notice.h"
 #include "stock/ui/product_ledger_screen.h"
 
@@ -139,6 +140,7 @@ StocktakingScreen::StocktakingScreen(QWidget* parent) : QWidget(parent, Qt::Wind
         auto* e = control_array::要素作成<QLineEdit>(Picture2, 名, i);
         e->setAlignment(Qt::AlignRight);
         e->installEventFilter(this);
+        entry_select::入ると全選択(e);
         w = e;
       } else {
         auto* l = control_array::要素作成<QLabel>(Picture2, 名, i);
@@ -214,6 +216,7 @@ StocktakingScreen::StocktakingScreen(QWidget* parent) : QWidget(parent, Qt::Wind
   Txt追加数 = new QLineEdit(Picture4);
   Txt追加数->setObjectName("Txt追加数");
   Txt追加数->installEventFilter(this);
+  entry_select::入ると全選択(Txt追加数);
   配置(Txt追加数, {1400, 2620, 1500, 300});
   Com追加商品確定 = ボタン(Picture4, "Com追加商品確定", "追加商品確定", "表示中の 商品を 表に 追加します", {3200, 3100, 1700, 420});
   Com追加キャンセル = ボタン(Picture4, "Com追加キャンセル", "キャンセル", {}, {5000, 3100, 1500, 420});
@@ -364,6 +367,9 @@ void StocktakingScreen::表示(int32_t 先頭行) {
       } else {
         auto* e = static_cast<QLineEdit*>(w);
         e->setText(値[k].trimmed());
+        // The box being typed into shows its line's new value selected, so
+        // the next keys replace it as on entering the box.
+        if (e->hasFocus()) e->selectAll();
         e->setReadOnly(!開);
         control_array::背景設定(e, 箱色);
         control_array::色設定(e, QPalette::Base, 箱色);
@@ -402,7 +408,6 @@ bool StocktakingScreen::eventFilter(QObject* o, QEvent* e) {
     }
   }
   if (o == Txt追加数) {
-    if (e->type() == QEvent::FocusIn) Txt追加数->selectAll();
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return) {
       Com追加商品確定->setFocus();
       return true;

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 
 #include "books/retained_earnings.h"
 #include "common/globals.h"
@@ -383,6 +384,67 @@ class TestBooks : public QObject {
 
     キー(Qt::Key_Escape);
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
+  }
+
+  // 棚卸し作業 from the menu bar over the month's books (りんご 1 on the
+  // shelf by the books, みかん sold out): a count typed over the one the
+  // sheet shows replaces it, whether the box was entered by a click or by
+  // Enter from the line above; 保存 posts the differences as one
+  // stock-adjustment voucher and the sheet then shows none.
+  void stocktakingCountsTypedOver() {
+    店 shop;
+    月の記帳(shop);
+    if (QTest::currentTestFailed()) return;
+    shop.メニュー("mnu棚卸し作業");
+    QWidget* st = 店::画面("会計_在庫調整");
+    QVERIFY2(st, qPrintable(状況()));
+    手前にある(st);
+    auto 品名 = [&](int i) { return 要素<QLabel>(st, "Lbl_0", i)->text().trimmed(); };
+    QCOMPARE(品名(2), QString("みかん"));
+    QCOMPARE(品名(3), QString("りんご"));
+    QLineEdit* みかん数 = 要素(st, "Lbl_5", 2);
+    QLineEdit* りんご数 = 要素(st, "Lbl_5", 3);
+    QCOMPARE(みかん数->text(), QString("0"));
+    QCOMPARE(りんご数->text(), QString("1"));
+    // a click left of the right-aligned count, then Enter down the column
+    desktop_input::クリック(みかん数, QPoint(3, みかん数->height() / 2));
+    打つ("2");
+    キー(Qt::Key_Return);
+    QVERIFY2(りんご数->hasFocus(), qPrintable(状況()));
+    打つ("3");
+    キー(Qt::Key_Return);
+    QCOMPARE(要素(st, "Lbl_4", 2)->text(), QString("2"));
+    QCOMPARE(要素(st, "Lbl_4", 3)->text(), QString("2"));
+    QCOMPARE(部品<QLabel>(st, "Lbl違算額")->text(), QString("1,800"));
+    QCOMPARE(行("SELECT 商品ID, 帳簿数, 実在数量 FROM 在庫合せ用TBL WHERE 処理年月 = '202605' ORDER BY 商品ID"),
+             (QStringList{"100001|1|3", "100002|0|2"}));
+    shop.答え.新着();
+
+    // the save's own question box, answered Y
+    QString 問い;
+    {
+      待ち受け 質問("メッセージボックス", [&](QWidget* d) {
+        問い = 部品<QPlainTextEdit>(d, "Txtメッセージ")->toPlainText();
+        キー(Qt::Key_Y);
+      });
+      押す(部品<QAbstractButton>(st, "Com保存"));
+      QVERIFY(質問.済み());
+    }
+    QVERIFY2(問い.contains("違算品目 [ 2 ] 点") && 問い.contains("違算額計 [ 1,800 ] 円"), qPrintable(問い));
+    const QString 番号 = 値("SELECT 仕訳番号 FROM 主仕訳 WHERE 摘要文 = '在庫の過不足を調整'").toString();
+    QVERIFY(!番号.isEmpty());
+    QCOMPARE(行("SELECT 商品ID, 数量, 仕客ID FROM 商品出納帳 WHERE 仕訳番号 = ? ORDER BY 並順", {番号}),
+             (QStringList{"100002|2|200000", "100001|2|200000"}));
+    // 商品 against 残高, the value of the differences
+    QCOMPARE(行("SELECT 科目ID = '1399', 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? ORDER BY 貸借区分 DESC", {番号}),
+             (QStringList{"1|1|1800", "0|-1|1800"}));
+    QCOMPARE(不一致仕訳(), QStringList{});
+    // the sheet drawn again from the books: the counts are the stock now
+    QCOMPARE(行("SELECT 商品ID, 帳簿数, 実在数量 FROM 在庫合せ用TBL WHERE 処理年月 = '202605' ORDER BY 商品ID"),
+             (QStringList{"100001|3|3", "100002|2|2"}));
+    QCOMPARE(部品<QLabel>(st, "Lbl違算点数")->text(), QString("0"));
+    押す(部品<QAbstractButton>(st, "Comキャンセル"));
+    QTRY_VERIFY(!店::画面("会計_在庫調整"));
   }
 
   // The journal browser from the menu bar lists the month's journals; its
