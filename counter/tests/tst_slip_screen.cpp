@@ -532,6 +532,37 @@ class TestSlipScreen : public QObject {
     QVERIFY(s->isVisible());
   }
 
+  // The title bar's close box cancels as 閉じる does: a slip whose payment
+  // rows are complete asks first, No keeps it with the focus on 保存.
+  void closeBoxAsksAsTheCancelDoes_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("閉じる") << "Comキャンセル";
+    QTest::newRow("close box") << "close";
+  }
+  void closeBoxAsksAsTheCancelDoes() {
+    QFETCH(QString, way);
+    伝票環境 env;
+    auto s = 開く("仕入");
+    s->show();
+    const auto 閉じる = [&] {
+      if (way == "close") s->close();
+      else s->Comキャンセル->click();
+    };
+    s->Txt金額欄[0]->setFocus();
+    QTest::keyClick(s->Txt金額欄[0], Qt::Key_F12);
+    QCOMPARE(s->状態().入力完了FLAG, int16_t(1));
+    env.answers.答え({msgbox::vbNo});
+    閉じる();
+    QCOMPARE(env.answers.本文一覧(), QStringList{"保存(記録)終了してませんが\rキャンセルしてよろしいですか"});
+    QVERIFY(s->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s->Com保存));
+    env.answers.消去();
+    env.answers.答え({msgbox::vbYes});
+    閉じる();
+    QCOMPARE(env.answers.件数(), 1);
+    QVERIFY(!s->isVisible());
+  }
+
   void aSaleGreetsOnTheCustomerDisplay() {
     伝票環境 env;
     testsupport::PtyPair pty;

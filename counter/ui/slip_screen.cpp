@@ -984,14 +984,21 @@ void SlipScreen::種別欄入力終了処理() {
   Txt摘要文->setCursorPosition(int(Txt摘要文->text().trimmed().size()));
 }
 
-void SlipScreen::キャンセル() {
+bool SlipScreen::取消し確認() {
   if (s_.入力完了FLAG == 1 &&
       MsgBox("保存(記録)終了してませんが\rキャンセルしてよろしいですか", msgbox::vbYesNo + msgbox::vbExclamation,
              "キャンセル") != msgbox::vbYes) {
     Com保存->setFocus();
-    return;
+    return false;
   }
+  return true;
+}
+
+void SlipScreen::キャンセル() {
+  if (!取消し確認()) return;
+  取消し確認済み_ = true;
   close();
+  取消し確認済み_ = false;
 }
 
 // ---------------------------------------------------------------- window
@@ -1061,6 +1068,11 @@ void SlipScreen::resizeEvent(QResizeEvent* e) {
 }
 
 void SlipScreen::closeEvent(QCloseEvent* e) {
+  // The close box is a cancel: a completed slip is not thrown away unasked.
+  if (!取消し確認済み_ && !取消し確認()) {
+    e->ignore();
+    return;
+  }
   shell_hooks::入力中メニュー(true);
   フォーム位置保存(this);
   現在処理項目.clear();
