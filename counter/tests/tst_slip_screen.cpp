@@ -455,6 +455,31 @@ class TestSlipScreen : public QObject {
     QCOMPARE(owner, s.get());
   }
 
+  // The next sale of continuous sales starts with the documents the
+  // workstation presets, not with those the last customer asked for.
+  void continuousSalesResetTheDocuments_data() {
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("no delivery note preset") << "0";
+    QTest::newRow("delivery note preset") << "1";
+  }
+  void continuousSalesResetTheDocuments() {
+    QFETCH(QString, preset);
+    伝票環境 env;
+    端末設定値書込み("売上処理繰返し", "1");
+    端末設定値書込み("納品書の発行既定値", preset);
+    端末設定値書込み("レシートの発行既定値", "1");
+    auto s = 開く("売上");
+    s->Check納品書発行->setChecked(preset != "1");
+    s->Checkレシート発行->setChecked(false);
+    s->Check領収書発行->setChecked(true);
+    s->Comクレジット欄入力->show();
+    s->売上処理の繰返し実行時の初期化();
+    QCOMPARE(s->Check納品書発行->isChecked(), preset == "1");
+    QVERIFY(s->Checkレシート発行->isChecked());
+    QVERIFY(!s->Check領収書発行->isChecked());
+    QVERIFY(!s->Comクレジット欄入力->isVisibleTo(s.get()));
+  }
+
   void continuousSalesStartWithTheWalkInCustomer() {
     伝票環境 env;
     端末設定値書込み("売上処理繰返し", "1");

@@ -481,8 +481,7 @@ void SlipScreen::読込み() {
   }
   const bool 売上 = 現在処理項目 == "売上";
   if (売上) {
-    Checkレシート発行->setChecked(int(設定値数値(FUN端末設定値読込み("レシートの発行既定値"))) != 0);
-    Check納品書発行->setChecked(int(設定値数値(FUN端末設定値読込み("納品書の発行既定値"))) != 0);
+    書類既定値設定();
     カスタマディスプレイ歓迎表示(MSComm1);
   }
   for (QRadioButton* o : Option内税) o->setEnabled(売上);
@@ -936,6 +935,13 @@ void SlipScreen::掛残高明細クリアー() {
   Frm割賦ワク->hide();
 }
 
+// The documents of a new sale as the workstation presets them; the 領収書 box
+// is not preset.
+void SlipScreen::書類既定値設定() {
+  Checkレシート発行->setChecked(int(設定値数値(FUN端末設定値読込み("レシートの発行既定値"))) != 0);
+  Check納品書発行->setChecked(int(設定値数値(FUN端末設定値読込み("納品書の発行既定値"))) != 0);
+}
+
 void SlipScreen::売上処理の繰返し実行時の初期化() {
   伝票変数の初期化();
   社氏名枠クリアー();
@@ -948,6 +954,13 @@ void SlipScreen::売上処理の繰返し実行時の初期化() {
   else
     商品入出庫枠_デザイン1行(現在処理項目);
   各処理に合せた初期設定(現在処理項目);
+  // The next customer starts as a new slip does: with the documents the
+  // workstation presets, and no instalment terms of the last sale.
+  if (現在処理項目 == "売上") {
+    書類既定値設定();
+    Check領収書発行->setChecked(false);
+  }
+  Comクレジット欄入力->hide();
   顧客と摘要文の1自動挿入();
 }
 

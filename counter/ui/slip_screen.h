@@ -277,6 +277,7 @@ class SlipScreen : public QWidget {
   void 行数変更();
   void 連続処理_Click();
   void キャンセル();
+  void 書類既定値設定();
   // Whether the slip may go: asks while completed payment rows are unsaved.
   bool 取消し確認();
 
