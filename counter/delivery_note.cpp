@@ -77,9 +77,8 @@ void 住所読込み(const QString& 顧客ID, QString& 氏名, QString& 住所, 
   if (!q.next()) return;
   氏名 = q.text(0).trimmed();
   住所 = q.text(1);
-  const QString 番 = q.text(2).trimmed();
-  // no postal code prints no "〒 -"
-  郵便番号 = 番.isEmpty() ? QString() : 番.left(3) + "-" + 番.right(4);
+  const QString 番 = q.text(2);
+  郵便番号 = 番.left(3) + "-" + 番.right(4);
 }
 
 void フォントの有無点検(QString& フォント名) {
@@ -260,7 +259,8 @@ void 納品書発行::納品書1ページ目ヘッター(const QString& 顧客ID
 
   p.ForeColor = 0;
   p.FontSize = 文字サイズ;
-  if (!一般客 && !郵便番号.isEmpty()) {
+  // a customer without a postal code gets no lone "〒 -"
+  if (!一般客 && !QString(郵便番号).remove('-').trimmed().isEmpty()) {
     位置(11, 5);
     p.Print(QStringLiteral("〒 ") + 郵便番号);
   }
