@@ -27,6 +27,17 @@ QString& 指定プログラム() {
 
 void 警告(const QString& 本文) { MsgBox(本文, vbOKOnly | vbExclamation); }
 
+// What Ulmaro's exit code tells of a drawer that did not open.
+QString 開かない理由(int 終了) {
+  switch (終了) {
+    case 2: return QStringLiteral("\r\rドロワーの装置が 設定されていません");
+    case 3: return QStringLiteral("\r\rドロワーの装置が 見付かりません");
+    case 4: return QStringLiteral("\r\rドロワーへの 書込みに 失敗しました");
+    case 5: return QStringLiteral("\r\rドロワーから 応答が 有りません");
+    default: return {};
+  }
+}
+
 constexpr int 未起動 = -1, 未終了 = -2;
 
 // Runs the drawer program and gives its exit code, 未起動 or 未終了. A
@@ -110,8 +121,9 @@ void USBドロワーを開く() {
   if (結果 == 未起動)
     警告(QStringLiteral("ドロワーを開けません\r\rドロワーの制御プログラム[ ") + p + QStringLiteral(" ]を 起動できません"));
   else if (結果 != 0 && 結果 != 未終了)
-    // Ulmaro ends with the drawer library's result: anything but 0 did not open it.
-    警告(QStringLiteral("ドロアのオープンに失敗しました。"));
+    // Ulmaro ends with the drawer library's result: anything but 0 did not
+    // open it, and its own codes say why.
+    警告(QStringLiteral("ドロアのオープンに失敗しました。") + 開かない理由(結果));
 }
 
 }  // namespace ドロワーOPEN

@@ -259,7 +259,8 @@ void 納品書発行::納品書1ページ目ヘッター(const QString& 顧客ID
 
   p.ForeColor = 0;
   p.FontSize = 文字サイズ;
-  if (!一般客) {
+  // a customer without a postal code gets no lone "〒 -"
+  if (!一般客 && !QString(郵便番号).remove('-').trimmed().isEmpty()) {
     位置(11, 5);
     p.Print(QStringLiteral("〒 ") + 郵便番号);
   }

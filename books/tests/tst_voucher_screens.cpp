@@ -215,6 +215,23 @@ class TestVoucherScreens : public QObject {
     QTRY_VERIFY(s.isNull());
   }
 
+  // The title bar's close box asks as the cancel does; Yes closes.
+  void closeBoxAsksAsTheCancelDoes() {
+    QPointer<会計_振替入力> s = 新規<会計_振替入力>("売上");
+    s->未保存FLAG = 1;
+    testsupport::MsgResponder 応答;
+    応答.答え({msgbox::vbNo});
+    s->close();
+    QVERIFY(s && s->isVisible());
+    QCOMPARE(応答.記録().size(), qsizetype(1));
+    QCOMPARE(応答.記録().at(0).本文, QString("保存(記録)終了してませんが\rキャンセルしてよろしいですか"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s->Com保存));
+    応答.答え({msgbox::vbYes});
+    s->close();
+    QCOMPARE(応答.記録().size(), qsizetype(2));
+    QTRY_VERIFY(s.isNull() || !s->isVisible());
+  }
+
   // A cash voucher reopened for correction shows its rows, tax and rate,
   // and saving it unchanged keeps its number and lines.
   // The rate button takes a rate from the pick list; closing it without a

@@ -261,20 +261,29 @@ void VoucherFrame::日付欄設定(const QString& 日付) {
 
 int VoucherFrame::閉じる質問アイコン() const { return msgbox::vbInformation; }
 
+bool VoucherFrame::取消し確認() {
+  if (未保存FLAG != 1) return true;
+  const int r = MsgBox("保存(記録)終了してませんが" + CR + "キャンセルしてよろしいですか",
+                       msgbox::vbYesNo | 閉じる質問アイコン(), "キャンセル");
+  if (r == msgbox::vbYes) return true;
+  Com保存->setFocus();
+  return false;
+}
+
 void VoucherFrame::閉じる() {
-  if (未保存FLAG == 1) {
-    const int r = MsgBox("保存(記録)終了してませんが" + CR + "キャンセルしてよろしいですか",
-                         msgbox::vbYesNo | 閉じる質問アイコン(), "キャンセル");
-    if (r != msgbox::vbYes) {
-      Com保存->setFocus();
-      return;
-    }
-  }
+  if (!取消し確認()) return;
   入力モード = "キャンセル";
+  取消し確認済み_ = true;
   close();
+  取消し確認済み_ = false;
 }
 
 void VoucherFrame::closeEvent(QCloseEvent* e) {
+  // The close box is a cancel: completed rows are not thrown away unasked.
+  if (!取消し確認済み_ && !取消し確認()) {
+    e->ignore();
+    return;
+  }
   if (読込み済み_) {
     shell_hooks::入力中メニュー(true);
     フォーム位置保存(this);
@@ -614,6 +623,7 @@ void VoucherFrame::伝票削除_Click() {
   MsgBox("仕訳番号 = " + 番号 + CR + CR + " の　データーを全て削除しました。", msgbox::vbInformation | msgbox::vbOKOnly);
   削除後初期化();
   修正中仕訳番号.clear();
+  未保存FLAG = 0;  // the journal is gone; nothing is left to lose
   const QString モード = 入力モード;
   close();
   if (モード == "修正入力1") 帳簿画面再表示();

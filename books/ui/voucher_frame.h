@@ -110,12 +110,15 @@ class VoucherFrame : public QWidget {
   void 保存_Click();
   void 伝票削除_Click();
   void 閉じる();
+  // Whether the voucher may go: asks while completed rows are unsaved.
+  bool 取消し確認();
   void ドロワーを開く();
   // Refuses a correction the rows cannot hold; the screen closes.
   bool 修正可能(bool 可能, const QString& 番号);
   QString 日付エラー(const QString& 既定) const;
 
   bool 読込み済み_ = false;
+  bool 取消し確認済み_ = false;
   bool 記帳に入った_ = false;  // the save has reached the posting: a failure from here on may follow a commit
   bool 検証中_ = false;
   QString 年前値_, 月前値_, 日前値_;

@@ -66,7 +66,11 @@ class TestTax : public QObject {
     excl("exclusive 1001 at 10", 1001, 10, 910, 910, 910);
     excl("exclusive 1.1 x 1000 at 10", 1.1 * 1000, 10, 1000, 1000, 1000);
     // 14 / 1.08 = 12.96: tax rounded up is 2, so the exclusive part is 12
+    // (the quotient is not rounded to one decimal first, which would give 13
+    // and a tax of 1 rounded down)
     excl("exclusive 14, quotient near the next yen", 14, 8, 13, 13, 12);
+    // 1094 / 1.08 = 1012.96: the same under 切上げ, 1012 and a tax of 82
+    excl("exclusive 1094, quotient near the next yen", 1094, 8, 1013, 1013, 1012);
     excl("exclusive 108 at 0.08 x 100", 108, 0.08 * 100, 100, 100, 100);
     excl("exclusive 1075 at 7.5", 1075, 7.5, 1000, 1000, 1000);
   }

@@ -82,12 +82,16 @@ class TestCashDrawer : public QObject {
   }
 
   // The USB drawer program's exit code is read: Ulmaro ends with the drawer
-  // library's result, and anything but 0 (2: no drawer) did not open it.
+  // library's result, and anything but 0 did not open it, and its own codes (2 to 5) say why.
   void usbDrawerProgramResult_data() {
     QTest::addColumn<QString>("終了");
     QTest::addColumn<QStringList>("本文");
     QTest::newRow("opened") << "exit 0" << QStringList{};
-    QTest::newRow("no drawer") << "exit 2" << QStringList{"ドロアのオープンに失敗しました。"};
+    const QString 失敗 = "ドロアのオープンに失敗しました。\r\r";
+    QTest::newRow("no device set") << "exit 2" << QStringList{失敗 + "ドロワーの装置が 設定されていません"};
+    QTest::newRow("device missing") << "exit 3" << QStringList{失敗 + "ドロワーの装置が 見付かりません"};
+    QTest::newRow("write failed") << "exit 4" << QStringList{失敗 + "ドロワーへの 書込みに 失敗しました"};
+    QTest::newRow("no answer") << "exit 5" << QStringList{失敗 + "ドロワーから 応答が 有りません"};
     QTest::newRow("library error") << "exit 7" << QStringList{"ドロアのオープンに失敗しました。"};
     QTest::newRow("crashed") << "kill -9 $$" << QStringList{"ドロアのオープンに失敗しました。"};
   }

@@ -343,7 +343,9 @@ class TestDeliveryNote : public QObject {
     QTest::newRow("16バイト") << "100001" << "山田太郎山田太郎" << "〒 123-4567" << "山田太郎山田太郎  様" << 11.0 << 16.0;
     QTest::newRow("17バイト") << "100001" << "山田太郎山田太郎a" << "〒 123-4567" << "山田太郎山田太郎a  様" << 11.0 << 12.0;
     QTest::newRow("23バイト") << "100001" << "山田太郎山田太郎山田太a" << "〒 123-4567" << "山田太郎山田太郎山田太a  様" << 11.0 << 10.0;
-    QTest::newRow("登録無し") << "100009" << "" << "〒" << "様" << 11.0 << 16.0;
+    // no postal code, no postal line (not a lone "〒 -")
+    QTest::newRow("登録無し") << "100009" << "" << "" << "様" << 11.0 << 16.0;
+    QTest::newRow("郵便番号無し") << "100001" << "山田太郎" << "" << "山田太郎  様" << 11.0 << 16.0;
     QTest::newRow("一般客") << "100000" << "一般客" << "" << "様" << 43.0 << 16.0;
   }
   void addresseeBlock() {
@@ -353,6 +355,8 @@ class TestDeliveryNote : public QObject {
     QFETCH(QString, 名前行);
     db::exec(共通接続, "INSERT OR REPLACE INTO MT_顧客台帳 (顧客ID, 氏名, 郵便番号) VALUES ('100000', '一般客', '')");
     db::exec(共通接続, "UPDATE MT_顧客台帳 SET 氏名 = ? WHERE 顧客ID = '100001'", {氏名});
+    if (QByteArray(QTest::currentDataTag()) == "郵便番号無し")
+      db::exec(共通接続, "UPDATE MT_顧客台帳 SET 郵便番号 = '' WHERE 顧客ID = '100001'");
     売上作成(1, 顧客ID);
     納品書発行画面().納品書印刷(番号);
     const QList<印字> t = 文字(納品機(), 1);

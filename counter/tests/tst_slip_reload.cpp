@@ -381,6 +381,54 @@ class TestSlipReload : public QObject {
     for (QWidget* w : QApplication::allWidgets()) QVERIFY(!qobject_cast<SlipScreen*>(w));
     QVERIFY(現在処理項目.isEmpty());
   }
+
+  // A cash slip (the cash supplier's purchase, the walk-in customer's sale)
+  // corrected in its quantity: the cash row takes the goods' new amount and
+  // tax, and the correction saves.
+  void cashSlipQuantityCorrection_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("journal");
+    QTest::newRow("cash purchase") << "仕入" << "200000" << 1 << "600|60" << "1,800|180"
+                                   << QStringList{"5211|1111|1|1800", "1111|5211|-1|1980", "2115|1111|1|180"};
+    QTest::newRow("walk-in sale") << "売上" << "100000" << 0 << "1,000|100" << "3,000|300"
+                                  << QStringList{"1111|4111|1|3300", "4111|1111|-1|3000", "2115|1111|-1|300"};
+  }
+  void cashSlipQuantityCorrection() {
+    QFETCH(QString, kind);
+    QFETCH(QString, party);
+    QFETCH(int, row);
+    保存環境 env;
+    {
+      QPointer<SlipScreen> s = 開く(kind);
+      s->Txt担当者->setText("担当");
+      if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+      QString id = party;
+      if (kind == "売上") s->setWalkInCustomer(id);
+      else s->社氏名読込み表示_売上仕入(party);
+      りんご一つ(s);
+      s->Txt摘要文->setText("現金");
+      s->Com保存->click();
+      QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    }
+    const QString 番号 = 売上番号();
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QTEST(s->Txt金額欄[row]->text() + "|" + s->Txt税金額欄[row]->text(), "before");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    入力(s->Txt入出庫数[0], "3");
+    QTEST(s->Txt金額欄[row]->text() + "|" + s->Txt税金額欄[row]->text(), "after");
+    env.answers.消去();
+    s->Com保存->click();
+    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    QTEST(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "' ORDER BY rowid"), "journal");
+  }
 };
 
 TRELMONT_TEST_MAIN(TestSlipReload)

@@ -455,6 +455,31 @@ class TestSlipScreen : public QObject {
     QCOMPARE(owner, s.get());
   }
 
+  // The next sale of continuous sales starts with the documents the
+  // workstation presets, not with those the last customer asked for.
+  void continuousSalesResetTheDocuments_data() {
+    QTest::addColumn<QString>("preset");
+    QTest::newRow("no delivery note preset") << "0";
+    QTest::newRow("delivery note preset") << "1";
+  }
+  void continuousSalesResetTheDocuments() {
+    QFETCH(QString, preset);
+    伝票環境 env;
+    端末設定値書込み("売上処理繰返し", "1");
+    端末設定値書込み("納品書の発行既定値", preset);
+    端末設定値書込み("レシートの発行既定値", "1");
+    auto s = 開く("売上");
+    s->Check納品書発行->setChecked(preset != "1");
+    s->Checkレシート発行->setChecked(false);
+    s->Check領収書発行->setChecked(true);
+    s->Comクレジット欄入力->show();
+    s->売上処理の繰返し実行時の初期化();
+    QCOMPARE(s->Check納品書発行->isChecked(), preset == "1");
+    QVERIFY(s->Checkレシート発行->isChecked());
+    QVERIFY(!s->Check領収書発行->isChecked());
+    QVERIFY(!s->Comクレジット欄入力->isVisibleTo(s.get()));
+  }
+
   void continuousSalesStartWithTheWalkInCustomer() {
     伝票環境 env;
     端末設定値書込み("売上処理繰返し", "1");
@@ -530,6 +555,37 @@ class TestSlipScreen : public QObject {
     QCOMPARE(env.answers.本文一覧(), QStringList{"保存(記録)終了してませんが\rキャンセルしてよろしいですか"});
     QCOMPARE(env.answers.記録().first().題名, "キャンセル");
     QVERIFY(s->isVisible());
+  }
+
+  // The title bar's close box cancels as 閉じる does: a slip whose payment
+  // rows are complete asks first, No keeps it with the focus on 保存.
+  void closeBoxAsksAsTheCancelDoes_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("閉じる") << "Comキャンセル";
+    QTest::newRow("close box") << "close";
+  }
+  void closeBoxAsksAsTheCancelDoes() {
+    QFETCH(QString, way);
+    伝票環境 env;
+    auto s = 開く("仕入");
+    s->show();
+    const auto 閉じる = [&] {
+      if (way == "close") s->close();
+      else s->Comキャンセル->click();
+    };
+    s->Txt金額欄[0]->setFocus();
+    QTest::keyClick(s->Txt金額欄[0], Qt::Key_F12);
+    QCOMPARE(s->状態().入力完了FLAG, int16_t(1));
+    env.answers.答え({msgbox::vbNo});
+    閉じる();
+    QCOMPARE(env.answers.本文一覧(), QStringList{"保存(記録)終了してませんが\rキャンセルしてよろしいですか"});
+    QVERIFY(s->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s->Com保存));
+    env.answers.消去();
+    env.answers.答え({msgbox::vbYes});
+    閉じる();
+    QCOMPARE(env.answers.件数(), 1);
+    QVERIFY(!s->isVisible());
   }
 
   void aSaleGreetsOnTheCustomerDisplay() {

@@ -481,8 +481,7 @@ void SlipScreen::読込み() {
   }
   const bool 売上 = 現在処理項目 == "売上";
   if (売上) {
-    Checkレシート発行->setChecked(int(設定値数値(FUN端末設定値読込み("レシートの発行既定値"))) != 0);
-    Check納品書発行->setChecked(int(設定値数値(FUN端末設定値読込み("納品書の発行既定値"))) != 0);
+    書類既定値設定();
     カスタマディスプレイ歓迎表示(MSComm1);
   }
   for (QRadioButton* o : Option内税) o->setEnabled(売上);
@@ -936,6 +935,13 @@ void SlipScreen::掛残高明細クリアー() {
   Frm割賦ワク->hide();
 }
 
+// The documents of a new sale as the workstation presets them; the 領収書 box
+// is not preset.
+void SlipScreen::書類既定値設定() {
+  Checkレシート発行->setChecked(int(設定値数値(FUN端末設定値読込み("レシートの発行既定値"))) != 0);
+  Check納品書発行->setChecked(int(設定値数値(FUN端末設定値読込み("納品書の発行既定値"))) != 0);
+}
+
 void SlipScreen::売上処理の繰返し実行時の初期化() {
   伝票変数の初期化();
   社氏名枠クリアー();
@@ -948,6 +954,13 @@ void SlipScreen::売上処理の繰返し実行時の初期化() {
   else
     商品入出庫枠_デザイン1行(現在処理項目);
   各処理に合せた初期設定(現在処理項目);
+  // The next customer starts as a new slip does: with the documents the
+  // workstation presets, and no instalment terms of the last sale.
+  if (現在処理項目 == "売上") {
+    書類既定値設定();
+    Check領収書発行->setChecked(false);
+  }
+  Comクレジット欄入力->hide();
   顧客と摘要文の1自動挿入();
 }
 
@@ -984,14 +997,21 @@ void SlipScreen::種別欄入力終了処理() {
   Txt摘要文->setCursorPosition(int(Txt摘要文->text().trimmed().size()));
 }
 
-void SlipScreen::キャンセル() {
+bool SlipScreen::取消し確認() {
   if (s_.入力完了FLAG == 1 &&
       MsgBox("保存(記録)終了してませんが\rキャンセルしてよろしいですか", msgbox::vbYesNo + msgbox::vbExclamation,
              "キャンセル") != msgbox::vbYes) {
     Com保存->setFocus();
-    return;
+    return false;
   }
+  return true;
+}
+
+void SlipScreen::キャンセル() {
+  if (!取消し確認()) return;
+  取消し確認済み_ = true;
   close();
+  取消し確認済み_ = false;
 }
 
 // ---------------------------------------------------------------- window
@@ -1061,6 +1081,11 @@ void SlipScreen::resizeEvent(QResizeEvent* e) {
 }
 
 void SlipScreen::closeEvent(QCloseEvent* e) {
+  // The close box is a cancel: a completed slip is not thrown away unasked.
+  if (!取消し確認済み_ && !取消し確認()) {
+    e->ignore();
+    return;
+  }
   shell_hooks::入力中メニュー(true);
   フォーム位置保存(this);
   現在処理項目.clear();

@@ -277,6 +277,9 @@ class SlipScreen : public QWidget {
   void 行数変更();
   void 連続処理_Click();
   void キャンセル();
+  void 書類既定値設定();
+  // Whether the slip may go: asks while completed payment rows are unsaved.
+  bool 取消し確認();
 
   // Window-wide keys; true when consumed.
   bool 窓キー(QKeyEvent* k);
@@ -349,6 +352,7 @@ class SlipScreen : public QWidget {
 
   伝票作業状態 s_;
   bool 読込み済み_ = false;
+  bool 取消し確認済み_ = false;
   bool 検証中_ = false;
   帳簿日付欄 日付欄_;
   // The text a payment box's leave step left in it; the step does not run

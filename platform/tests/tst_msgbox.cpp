@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -56,6 +57,49 @@ class TestMsgbox : public QObject {
     QCOMPARE(答え, int(msgbox::vbOK));
     QCOMPARE(本文, QString("保存できませんでした\n\n他の端末が 使用中です"));
     QCOMPARE(詳細, QString("画面 [ 会計_仕入売上処理 ]\n\ndatabase is locked [BEGIN IMMEDIATE]"));
+  }
+
+  // A box asked from a coloured window keeps the platform's own colours,
+  // however the window took its colour.
+  void boxKeepsItsOwnBackground_data() {
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("palette") << "";
+    QTest::newRow("dialog style") << "QDialog { background: rgb(192,255,255); }";
+    QTest::newRow("window style") << "QWidget { background: rgb(192,255,255); }";
+  }
+  void boxKeepsItsOwnBackground() {
+    QFETCH(QString, sheet);
+    QDialog 窓;
+    if (sheet.isEmpty()) {
+      QPalette p = 窓.palette();
+      p.setColor(QPalette::Window, QColor(192, 255, 255));
+      p.setColor(QPalette::Button, QColor(192, 255, 255));
+      窓.setPalette(p);
+      窓.setAutoFillBackground(true);
+    } else {
+      窓.setStyleSheet(sheet);
+    }
+    窓.show();
+    窓.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&窓));
+    const msgbox::Handler 前 = msgbox::設定({});
+    widgets_layers::導入();
+    QColor 地色;
+    QWidget* 親 = nullptr;
+    QTimer 見る;
+    QObject::connect(&見る, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      親 = box->parentWidget();
+      地色 = box->grab().toImage().pixelColor(2, 2);
+      box->buttons().value(0)->click();
+    });
+    見る.start(10);
+    msgbox::MsgBox("よろしいですか", msgbox::vbYesNo + msgbox::vbQuestion);
+    見る.stop();
+    msgbox::設定(前);
+    QCOMPARE(親, &窓);
+    QVERIFY2(地色 != QColor(192, 255, 255), qPrintable(地色.name()));
   }
 
   void endIsCaught() {

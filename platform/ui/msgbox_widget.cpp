@@ -13,6 +13,9 @@ namespace {
 
 int 表示(const msgbox::Request& r) {
   QMessageBox box(opening_window::作業中の窓());
+  // A style sheet reaches child windows too: the box keeps the platform's
+  // own colours, not the background of the screen that asks.
+  box.setStyleSheet(QStringLiteral("QMessageBox { background-color: palette(window); }"));
   box.setWindowTitle(r.題名.isEmpty() ? QApplication::applicationName() : r.題名);
   box.setTextFormat(Qt::PlainText);
   box.setText(msgbox::表示用本文(r.本文));

@@ -786,6 +786,52 @@ class TestCounterDay : public QObject {
     QVERIFY2(店::画面(伝票画面), qPrintable(shop.答え.新着().join("\n")));
     押して閉じる(店::画面(伝票画面), "Comキャンセル");
   }
+
+  // A purchase from the cash supplier with its tax, reopened through the
+  // journal browser and corrected in one quantity: the cash row's tax
+  // follows the goods, and the save goes through.
+  void correctACashPurchase() {
+    店 shop;
+    仕込み();
+    設定値書込み("仕入の消費税計上既定値", "1");
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_1);
+    QWidget* slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    見出し("200000", false);
+    読む(りんご);
+    入力(要素(slip, "Txt入出庫数", 0), "10");
+    QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "3,000|300");
+    キー(Qt::Key_End);
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Txt摘要文");
+    入力(部品<QLineEdit>(slip, "Txt摘要文"), "りんご仕入");
+    QCOMPARE(焦点(), "Com保存");
+    押して閉じる(slip, "Com保存");
+    const QString 仕入番号 = 仕訳番号一覧().last();
+    QCOMPARE(仕訳行(仕入番号), (QStringList{"5211|1111|1|3000", "1111|5211|-1|3300", "2115|1111|1|300"}));
+    shop.答え.新着();
+
+    毎日の入力(shop, Qt::Key_C);
+    QWidget* b = 店::画面(閲覧画面);
+    QVERIFY(b);
+    slip = 訂正を開く(b, 仕入番号);
+    QVERIFY(slip);
+    QCOMPARE(文字(slip, "Lblタイトル"), "仕入 の 修正");
+    入力(要素(slip, "Txt入出庫数", 0), "12");
+    QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "3,600|360");
+    キー(Qt::Key_End);
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Txt摘要文");
+    QCOMPARE(shop.答え.新着(), QStringList());
+    押して閉じる(slip, "Com保存");
+    QCOMPARE(shop.答え.新着(), QStringList{"[ " + 月度表示() + " ] 月度 に\r\r仕訳番号[ " + 仕入番号 +
+                                          " ]の\r\r入力済みデータを 書換します。\r\r\r\r\r\r確認よろしいですか"});
+    QCOMPARE(仕訳行(仕入番号), (QStringList{"5211|1111|1|3600", "1111|5211|-1|3960", "2115|1111|1|360"}));
+    QCOMPARE(在庫行(仕入番号), QStringList{"100001|12|3600|3960"});
+    QCOMPARE(不一致(), QStringList());
+
+  }
 };
 
 ACCEPTANCE_MAIN(TestCounterDay)
