@@ -1,6 +1,7 @@
 #include "platform/escpos.h"
 
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -137,6 +138,8 @@ printing::用紙寸法 直結出力先::寸法(const printing::用紙設定& 設
   const QSizeF 用紙(mm / 25.4 * 1440, 長さ / 25.4 * 1440);
   const double 印字 = 印字幅(mm) * ドット;
   const double 左 = std::max(0.0, (用紙.width() - 印字) / 2);
+  // Sideways the page runs along the paper.
+  if (設定.Orientation == printing::横向き) return {用紙.transposed(), QRectF(0, 左, 用紙.height(), 印字)};
   return {用紙, QRectF(左, 0, 印字, 用紙.height())};
 }
 
@@ -204,17 +207,22 @@ QPainter& 直結出力先::描画器() {
 
 void 直結出力先::頁出力() {
   const QRectF 範囲 = 保留範囲();
+  const bool 横 = 用紙_.Orientation == printing::横向き;
   const int 幅 = 印字幅(紙幅(用紙_));
-  const int 高さ = 範囲.isNull() ? 0 : std::max(0, int(std::ceil(範囲.bottom() / ドット)));
+  const double 末端 = 範囲.isNull() ? 0 : 横 ? 範囲.right() : 範囲.bottom();
+  const int 高さ = std::max(0, int(std::ceil(末端 / ドット)));
   int 位置 = 0;  // dots of paper fed so far on this page
   if (高さ > 0) {
-    頁画像_ = QImage(幅, 高さ, QImage::Format_RGB32);
+    頁画像_ = 横 ? QImage(高さ, 幅, QImage::Format_RGB32) : QImage(幅, 高さ, QImage::Format_RGB32);
     頁画像_.fill(Qt::white);
     描画器_ = std::make_unique<QPainter>(&頁画像_);
     描画器_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     描画器_->scale(1 / ドット, 1 / ドット);
     保留再生();
     描画器_.reset();
+    // A sideways page: its top along the paper's right edge, its lines
+    // running down the paper from where it comes out.
+    if (横) 頁画像_ = 頁画像_.transformed(QTransform().rotate(90));
     QImage 二値 = 二値化(頁画像_);
     if (!文字片_.isEmpty()) {
       // Above the text only what carries ink: the drawn header.
