@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "platform/printing.h"
+#include "platform/receipt_device.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ void プリンター選択(const QString& プリンター名) {
       return;
     }
   }
+  if (receipt_device::装置ファイル有り(プリンター名)) printing::プリンター切替(プリンター名);
+}
+
+bool プリンター有り(const QString& プリンター名) {
+  return printing::導入済みプリンター().contains(プリンター名) || receipt_device::装置ファイル有り(プリンター名);
 }
 
 void 主プリンター設定() {

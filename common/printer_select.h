@@ -6,8 +6,13 @@
 #include <functional>
 
 // The installed printer whose device name equals the name exactly becomes
-// the current printer; with none, the current printer stays as it was.
+// the current printer, else a device file of that name that exists; with
+// none, the current printer stays as it was.
 void プリンター選択(const QString& プリンター名);
+
+// Whether a printer of that device name is there: an installed printer, or
+// a device file (a name beginning with "/") that exists.
+bool プリンター有り(const QString& プリンター名);
 
 // Selects 主プリンター名 and sets 12 points of "ＭＳ 明朝" with ScaleLeft
 // -1000, so that x = 0 lies 1000 twips right of the printable area's edge.

@@ -162,7 +162,7 @@ int16_t FUNプリンターの設定と点検() {
     msgbox::MsgBox(QStringLiteral("領収書を 発行できませんでした\r\rレシート用のプリンターが登録されてません"));
     return 1;
   }
-  if (!printing::導入済みプリンター().contains(名)) {
+  if (!プリンター有り(名)) {
     msgbox::MsgBox(QStringLiteral("領収書を 発行できませんでした\r\rレシート用の プリンター[ ") + 名 +
                    QStringLiteral(" ]が 見付かりません"));
     return 1;

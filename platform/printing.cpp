@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "platform/colour.h"
+#include "platform/escpos.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/receipt_device.h"
 #include "platform/text.h"
 
 namespace printing {
@@ -567,20 +569,25 @@ void キャンバス::Print(const QString& 文字列, 行末 末) {
 
 void キャンバス::Tab(int 列) {
   if (列 < 1) 列 = 1;
-  const double x = ScaleLeft + (列 - 1) * QFontMetricsF(書式().フォント()).averageCharWidth();
+  const 描画書式 f = 書式();
+  const double 桁 = 先_->装置文字幅(QStringLiteral("0"), f).value_or(QFontMetricsF(f.フォント()).averageCharWidth());
+  const double x = ScaleLeft + (列 - 1) * 桁;
   if (CurrentX > x + 1e-6) CurrentY += TextHeight();
   CurrentX = x;
 }
 
 double キャンバス::TextWidth(const QString& 文字列) const {
-  const QFontMetricsF m(書式().フォント());
+  const 描画書式 f = 書式();
+  const QFontMetricsF m(f.フォント());
   double w = 0;
-  for (const QString& 行 : 行分割(文字列)) w = std::max(w, m.horizontalAdvance(行));
+  for (const QString& 行 : 行分割(文字列))
+    w = std::max(w, 先_->装置文字幅(行, f).value_or(m.horizontalAdvance(行)));
   return w;
 }
 
 double キャンバス::TextHeight(const QString& 文字列) const {
-  return double(書式().フォント().pixelSize()) * 行分割(文字列).size();
+  const 描画書式 f = 書式();
+  return 先_->装置行高(f).value_or(double(f.フォント().pixelSize())) * 行分割(文字列).size();
 }
 
 void キャンバス::Line(double x1, double y1, double x2, double y2, std::optional<int> 色, 線種 種) {
@@ -777,6 +784,9 @@ class 内蔵PDF出力先 : public PDF出力先 {
 };
 
 std::shared_ptr<出力先> 作成(const QString& 名前) {
+  // A printer without a driver takes the printer's own commands.
+  if (receipt_device::装置ファイル名(名前) || (システムにある(名前) && receipt_device::生待ち行列(名前)))
+    return std::make_shared<escpos::直結出力先>(名前);
   if (システムにある(名前)) return g().一覧->作成(名前);
   return std::make_shared<内蔵PDF出力先>();
 }
@@ -820,7 +830,7 @@ QStringList 導入済みプリンター() {
 }
 
 bool プリンター切替(const QString& 名前) {
-  if (!導入済みプリンター().contains(名前)) return false;
+  if (!導入済みプリンター().contains(名前) && !receipt_device::装置ファイル有り(名前)) return false;
   キャンバス& p = Printer();
   if (p.DeviceName() == 名前) return true;
   p.出力先変更(作成(名前));

@@ -135,6 +135,18 @@ class 出力先 {
   virtual void 線(QPointF 始点, QPointF 終点, const 描画書式& 書式) = 0;
   virtual void 箱(QRectF 枠, bool 塗り, const 描画書式& 書式) = 0;
   virtual void 画像(QRectF 枠, const QImage& 画像, const 描画書式& 書式) = 0;
+
+  // A printer's own fonts measure as the printer prints them: the width of
+  // the text and the height of a line in twips. None for the faces drawn.
+  virtual std::optional<double> 装置文字幅(const QString& 文字列, const 描画書式& 書式) const {
+    (void)文字列;
+    (void)書式;
+    return {};
+  }
+  virtual std::optional<double> 装置行高(const 描画書式& 書式) const {
+    (void)書式;
+    return {};
+  }
 };
 
 // A target that draws with QPainter. The derived class supplies the active
@@ -453,8 +465,9 @@ void 内蔵PDF設定(bool 有り);
 // The program's one printer object: the system's default printer until
 // another is chosen, the built-in "PDF" when the system has none.
 キャンバス& Printer();
-// Makes the installed printer of exactly that name the current printer;
-// false, and nothing changes, when there is none. Choosing the current
+// Makes the installed printer of exactly that name, or the device file of
+// that name (a name beginning with "/"), the current printer; false, and
+// nothing changes, when there is none. Choosing the current
 // printer again keeps its state and its open document.
 bool プリンター切替(const QString& 名前);
 

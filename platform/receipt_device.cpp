@@ -1,11 +1,15 @@
 #include "platform/receipt_device.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSerialPortInfo>
 #include <QProcess>
 
 #include "platform/printing.h"
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace receipt_device {
 
@@ -55,6 +59,58 @@ void 待ち行列へ(const QString& 名前, const QByteArray& バイト) {
 }
 
 }  // namespace
+
+bool 装置ファイル名(const QString& 機器名) { return 機器名.trimmed().startsWith(u'/'); }
+
+bool 装置ファイル有り(const QString& 機器名) { return 装置ファイル名(機器名) && QFileInfo::exists(機器名.trimmed()); }
+
+namespace {
+生判定& 判定() {
+  static 生判定 f;
+  return f;
+}
+装置一覧& 一覧関数() {
+  static 装置一覧 f;
+  return f;
+}
+
+QStringList 機械の装置() {
+  // USB printer class devices (usblp) and the parallel ports, then the serial
+  // ports the system knows hardware behind.
+  QStringList r;
+  for (const QString& d : {QStringLiteral("/dev/usb"), QStringLiteral("/dev")}) {
+    const QStringList 名 = QDir(d).entryList({QStringLiteral("lp*")}, QDir::System | QDir::Files, QDir::Name);
+    for (const QString& n : 名) r << d + u'/' + n;
+  }
+  QStringList 直列;
+  for (const QSerialPortInfo& i : QSerialPortInfo::availablePorts()) 直列 << i.systemLocation();
+  直列.sort();
+  return r + 直列;
+}
+}  // namespace
+
+生判定 生待ち行列判定設定(生判定 新) { return std::exchange(判定(), std::move(新)); }
+
+bool 生待ち行列(const QString& 待ち行列) {
+  const QString n = 待ち行列.trimmed();
+  if (n.isEmpty() || n == printing::内蔵PDF名 || 装置ファイル名(n)) return false;
+  return 判定() && 判定()(n);
+}
+
+bool ESCPOS直結(const QString& 機器名) { return 装置ファイル名(機器名) || 生待ち行列(機器名); }
+
+装置一覧 装置一覧設定(装置一覧 新) { return std::exchange(一覧関数(), std::move(新)); }
+
+QStringList 装置ファイル一覧() { return 一覧関数() ? 一覧関数()() : 機械の装置(); }
+
+void 送り先点検(const QString& 機器名) {
+  const 送り先 d = 送り先取得(機器名);
+  if (!d.有り()) throw 機器エラー(QStringLiteral("プリンター[ %1 ]には 送れません").arg(機器名));
+  if (d.デバイスファイル.isEmpty()) return;
+  QFile f(d.デバイスファイル);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(d.デバイスファイル, f.errorString()));
+}
 
 送り先解決 送り先設定(送り先解決 新) {
   送り先解決 前 = std::move(解決());

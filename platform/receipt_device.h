@@ -11,6 +11,7 @@
 // bytes back.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -38,6 +39,34 @@ using 送り先解決 = std::function<送り先(const QString& 機器名)>;
 // Returns the previous one.
 送り先解決 送り先設定(送り先解決 新);
 送り先 送り先取得(const QString& 機器名);
+
+// Which road a printer takes. A device file (a name beginning with "/", such
+// as /dev/usb/lp0 or a serial port) and a raw queue (one the print system
+// reports without a driver) get the printer's own commands: the drawn page
+// as ESC/POS raster, the device fonts as ESC/POS text. A queue with a driver
+// gets the page.
+bool 装置ファイル名(const QString& 機器名);
+// A device-file name whose file is there.
+bool 装置ファイル有り(const QString& 機器名);
+// Whether the print system's queue of that name prints what it is sent as
+// it is. The screens library installs the print system's answer at start;
+// without one no queue is raw. Returns the previous one.
+using 生判定 = std::function<bool(const QString& 待ち行列)>;
+生判定 生待ち行列判定設定(生判定 新);
+bool 生待ち行列(const QString& 待ち行列);
+bool ESCPOS直結(const QString& 機器名);
+
+// The device files where a receipt printer may be found on this machine
+// (USB printer ports, serial ports), in a stable order; tests install a
+// list of their own (an empty function restores the machine's). Returns
+// the previous one.
+using 装置一覧 = std::function<QStringList()>;
+装置一覧 装置一覧設定(装置一覧 新);
+QStringList 装置ファイル一覧();
+
+// Whether bytes can reach the device now: a device file must take writing.
+// Throws 機器エラー when not. A queue is not asked here.
+void 送り先点検(const QString& 機器名);
 
 // The commands.
 QByteArray 初期化();  // ESC @

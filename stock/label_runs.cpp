@@ -110,7 +110,7 @@ int FUN印刷前点検(const QString& 機器名, const ラベル配置値& p) {
     msgbox::MsgBox(QStringLiteral("ラベルを印刷できません") + CR2 + QStringLiteral("ラベル用のプリンターが登録されてません"));
     return 1;
   }
-  if (!printing::導入済みプリンター().contains(機器名)) {
+  if (!プリンター有り(機器名)) {
     msgbox::MsgBox(QStringLiteral("ラベルを印刷できません") + CR2 + QStringLiteral("ラベル用の プリンター[ ") + 機器名 +
                    QStringLiteral(" ]が 見付かりません"));
     return 1;

@@ -14,8 +14,10 @@
 #include "counter/tests/drawn_extent.h"
 #include "counter/ui/receipt_form.h"
 #include "platform/db.h"
+#include "platform/escpos.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
+#include "platform/text.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/pdf_pages.h"
@@ -536,6 +538,85 @@ class TestReceipt : public QObject {
              qPrintable(QString("%1 x %2, not %3 x %4").arg(頁[0].width()).arg(頁[0].height()).arg(期待.width()).arg(期待.height())));
     if (qEnvironmentVariableIsSet("RECEIPT_PDF_KEEP"))
       QFile::copy(path, qEnvironmentVariable("RECEIPT_PDF_KEEP") + "/receipt-" + 紙幅 + ".pdf");
+  }
+
+  // A receipt printer on a device file gets the drawn receipt as ESC/POS
+  // raster at its own resolution: the start character, the job (ESC @ and
+  // the GS v 0 bands of the receipt the image target draws), the cut.
+  void deviceFileGetsTheReceiptAsRaster_data() {
+    QTest::addColumn<int>("紙幅");
+    QTest::addColumn<int>("ドット");
+    QTest::newRow("80 mm") << 80 << 576;
+    QTest::newRow("58 mm") << 58 << 384;
+  }
+  void deviceFileGetsTheReceiptAsRaster() {
+    QFETCH(int, 紙幅);
+    QFETCH(int, ドット);
+    環境 e;
+    QFile f(e.機器);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    プリンター名保存("主", "", "", "", "", e.機器);
+    端末設定値書込み("レシート紙幅", QString::number(紙幅));
+    端末設定値書込み("レシート速度", "1");
+    端末設定値書込み("レシート初回印刷FLAG", "0");
+    QCOMPARE(e.印刷(), int16_t(0));
+    QCOMPARE(e.msg.件数(), 0);
+    const QByteArray b = e.送信済み();
+    QVERIFY(!b.contains("%PDF"));
+    QVERIFY(b.startsWith(初期 + 初期 + QByteArray::fromHex("1d763000")));
+    QVERIFY(b.endsWith(切断));
+    const QImage 復号 = escpos::ラスター復号(b);
+    QCOMPARE(復号.width(), ドット);
+
+    // The same receipt drawn by the image target at 203 dpi.
+    端末設定値書込み("レシート初回印刷FLAG", "0");
+    receipt_device::送り先設定([](const QString&) { return receipt_device::送り先{}; });
+    auto 画 = std::make_shared<printing::プレビュー出力先>(QSizeF(ドット * escpos::ドット, 復号.height() * escpos::ドット),
+                                                         escpos::ドット);
+    printing::キャンバス c(画);
+    const レシート::売上内容 s{仕訳, {"P1", "P2", "P3", "P4"}, {2, 1.5, 0, 1}, {1000, 0, 500, -200}, {1100, 0, 550, -220},
+                           {1, 1, 1, -1}, false, false, 0, 0};
+    QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, s, 紙幅));
+    const QImage 期待 = escpos::二値化(画->ページ(1).copy(0, 0, ドット, 復号.height()));
+    QCOMPARE(復号.convertToFormat(QImage::Format_RGB32), 期待.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(復号.height() > 300);
+    QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
+  }
+
+  void deviceFileNotThereIsNotInstalled() {
+    環境 e;
+    const QString 名 = e.books.root() + "/無い/lp0";
+    プリンター名保存("主", "", "", "", "", 名);
+    QCOMPARE(e.印刷(), int16_t(1));
+    QCOMPARE(e.msg.本文一覧(),
+             QStringList{"レシートを 発行できませんでした\r\rレシート用の プリンター[ " + 名 + " ]が 見付かりません"});
+  }
+
+  // The fast mode on a raw queue is ESC/POS text: Shift-JIS in kanji mode,
+  // the device fonts' sizes, the columns of the layout; no picture at all.
+  void fastModeOnARawQueueIsText() {
+    環境 e;
+    const auto 前 = receipt_device::生待ち行列判定設定([](const QString& n) { return n == TM; });
+    端末設定値書込み("レシート紙幅", "80");
+    端末設定値書込み("レシート速度", "1");
+    端末設定値書込み("レシート簡易MD", "1");
+    const int16_t 未発行 = e.印刷();
+    receipt_device::生待ち行列判定設定(前);
+    QCOMPARE(未発行, int16_t(0));
+    QVERIFY(e.紙()->一覧.isEmpty());
+    const QByteArray b = e.送信済み();
+    QVERIFY(!b.contains("%PDF"));
+    QVERIFY(!b.contains(QByteArray::fromHex("1d7630")));
+    QVERIFY(b.startsWith(初期 + QByteArray::fromHex("1d50cbcb") + escpos::漢字モード()));
+    const QByteArray 普 = escpos::文字サイズ({1, 1}), 大 = escpos::文字サイズ({2, 2}), 縦 = escpos::文字サイズ({1, 2});
+    // The title at column 13 in double size.
+    QVERIFY(b.contains(普 + QByteArray(12, ' ') + 大 + cp932::符号化("領 収 書")));
+    QVERIFY(b.contains(普 + cp932::符号化("ＡＢＣＤＥＦＧＨＩ")));
+    // The total in double height with its amount at column 30.
+    QVERIFY(b.contains(縦 + cp932::符号化("合  計") + 普 + QByteArray(23, ' ') + 縦 + "        800"));
+    QVERIFY(b.contains(普 + cp932::符号化("お買い上げ有難う御座います。")));
+    QVERIFY(b.endsWith(escpos::漢字モード解除() + 切断));
   }
 
   void lookupsBindTheirKeys() {

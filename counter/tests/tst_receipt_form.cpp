@@ -11,6 +11,7 @@
 #include "counter/receipt_form.h"
 #include "counter/tests/drawn_extent.h"
 #include "platform/db.h"
+#include "platform/escpos.h"
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
 #include "tests/support/pdf_pages.h"
@@ -307,6 +308,38 @@ class TestReceiptForm : public QObject {
     QVERIFY(枠);
     QVERIFY(探す(先->文字一覧(), "    金 11,000 円"));
     QCOMPARE(文書数(*先), 0);
+  }
+
+  // A receipt printer on a device file: the check accepts it, and the form
+  // goes to it as ESC/POS raster, sideways along the roll, no PDF.
+  void formOnADeviceFileIsRaster_data() {
+    QTest::addColumn<QString>("紙幅");
+    QTest::addColumn<int>("ドット");
+    QTest::newRow("58") << "58" << 384;
+    QTest::newRow("80") << "80" << 576;
+  }
+  void formOnADeviceFileIsRaster() {
+    QFETCH(QString, 紙幅);
+    QFETCH(int, ドット);
+    const QString 装置 = books->root() + "/lp0";
+    QFile f(装置);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    プリンター名保存("主機", "", "", "", "", 装置);
+    端末設定値書込み("レシート紙幅", 紙幅);
+    testsupport::MsgResponder r;
+    QCOMPARE(FUNプリンターの設定と点検(), int16_t(0));
+    QCOMPARE(printing::Printer().DeviceName(), 装置);
+    const QString 番号 = 現金売上();
+    領収書印刷(番号, "令和08年04月15日", "印刷");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    QVERIFY(!b.contains("%PDF"));
+    QVERIFY(b.startsWith(QByteArray::fromHex("1b401d763000")));
+    const QImage 復号 = escpos::ラスター復号(b);
+    QCOMPARE(復号.width(), ドット);
+    QVERIFY(復号.height() > 2 * ドット);
+    QCOMPARE(r.件数(), 0);
   }
 
   void printerCheck_data() {

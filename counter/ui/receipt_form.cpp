@@ -91,7 +91,7 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
     失敗(題 + QStringLiteral("レシート用のプリンターが登録されてません"), false);
     return;
   }
-  if (!printing::導入済みプリンター().contains(名前)) {
+  if (!プリンター有り(名前)) {
     失敗(題 + QStringLiteral("レシート用の プリンター[ ") + 名前 + QStringLiteral(" ]が 見付かりません"), false);
     return;
   }

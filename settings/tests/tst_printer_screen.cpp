@@ -9,6 +9,7 @@
 #include "common/printer_file.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "platform/receipt_device.h"
 #include "platform/screen.h"
 #include "settings/ui/printer_screen.h"
 #include "tests/support/fixture.h"
@@ -23,11 +24,16 @@ struct 三台 {
   std::shared_ptr<printing::記録プリンター一覧> list =
       std::make_shared<printing::記録プリンター一覧>(QStringList{"甲", "乙", "丙"}, "甲");
   std::shared_ptr<printing::システムプリンター> before;
+  // The machine's device files stay out of the lists; a test offers its own.
+  QStringList 装置;
+  receipt_device::装置一覧 装置前;
   三台() {
     printing::内蔵PDF設定(false);
     before = printing::システムプリンター設定(list);
+    装置前 = receipt_device::装置一覧設定([this] { return 装置; });
   }
   ~三台() {
+    receipt_device::装置一覧設定(装置前);
     printing::システムプリンター設定(before);
     printing::内蔵PDF設定(true);
   }
@@ -73,6 +79,32 @@ class PrinterScreenTest : public QObject {
     PrinterScreen again;
     QCOMPARE(again.Combo見積書->currentText(), "丙");
     QCOMPARE(again.Txt上余白->text(), "1.5");
+  }
+
+  // The receipt list offers the device files a receipt printer may sit on
+  // beside the queues; the one chosen is stored and shown again, and one
+  // since gone falls back to none.
+  void receiptListOffersDeviceFiles() {
+    testsupport::TempBooks books;
+    三台 printers;
+    printers.装置 = {"/dev/usb/lp0", "/dev/ttyUSB0"};
+    MsgResponder answers;
+    PrinterScreen w;
+    QStringList 項目;
+    for (int i = 0; i < w.Comboレシート->count(); ++i) 項目 << w.Comboレシート->itemText(i);
+    QCOMPARE(項目, QStringList({"甲", "乙", "丙", "/dev/usb/lp0", "/dev/ttyUSB0", " "}));
+    QCOMPARE(w.Combo請求書->findText("/dev/usb/lp0"), -1);
+    w.Comboレシート->setCurrentText("/dev/ttyUSB0");
+    w.Txt上余白->setText("0");
+    w.Txt左余白->setText("0");
+    w.Com保存->click();
+    QCOMPARE(FUNプリンター名取得("レシート"), "/dev/ttyUSB0");
+    QVERIFY(answers.本文一覧().first().contains("レシートプリンター [ /dev/ttyUSB0 ]"));
+    PrinterScreen again;
+    QCOMPARE(again.Comboレシート->currentText(), "/dev/ttyUSB0");
+    printers.装置 = {"/dev/usb/lp0"};
+    PrinterScreen gone;
+    QCOMPARE(gone.Comboレシート->currentText(), " ");
   }
 
   void adjustmentMustBeANumber_data() {

@@ -16,6 +16,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "platform/receipt_device.h"
 #include "settings/ui/action_fault.h"
 
 using namespace msgbox;
@@ -81,6 +82,9 @@ PrinterScreen::PrinterScreen(QWidget* parent) : QDialog(parent) {
 void PrinterScreen::各コンボボックスにデータセット() {
   const QStringList names = printing::導入済みプリンター();
   for (QComboBox* c : {Combo通常, Comboレシート, Combo請求書, Combo納品書, Combo見積書, Combo仮納品書}) c->addItems(names);
+  // A receipt printer without a driver is reached through its device file.
+  for (const QString& d : receipt_device::装置ファイル一覧())
+    if (!names.contains(d)) Comboレシート->addItem(d);
   Comboレシート->addItem(" ");
 }
 
@@ -94,7 +98,8 @@ void PrinterScreen::プリンターをコンボボックスに表示(const QStri
                                       : nullptr;
   if (!c) return;
   const QString stored = FUNプリンター名取得(用途);
-  if (!stored.isEmpty() && printing::導入済みプリンター().contains(stored)) c->setCurrentText(stored);
+  const bool 有り = c == Comboレシート ? c->findText(stored) >= 0 : printing::導入済みプリンター().contains(stored);
+  if (!stored.isEmpty() && 有り) c->setCurrentText(stored);
   else if (c == Comboレシート) c->setCurrentIndex(c->count() - 1);
   else c->setCurrentText(printing::Printer().DeviceName());
 }

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/ui/qprinter_target.h"
+#include "platform/ui/raw_queue.h"
 #include "platform/ui/widgets_layers.h"
 #include "shell/ui/screens.h"
 #include "version.h"
@@ -29,6 +30,7 @@ void 起動準備(QApplication& app) {
   app.setApplicationVersion(TRELMONT_VERSION_TEXT);
   printing::フォント置換();
   printing_ui::導入();
+  printing_ui::生待ち行列判定導入();
   widgets_layers::導入();
   画面一覧登録();
 }

@@ -1,0 +1,206 @@
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include "platform/escpos.h"
+#include "platform/printing.h"
+#include "platform/receipt_device.h"
+#include "platform/text.h"
+#include "tests/support/test_main.h"
+
+using namespace printing;
+
+namespace {
+
+struct 受信 {
+  QList<QByteArray> 職;
+  escpos::直結出力先::送信関数 関数() {
+    return [this](const QString&, const QByteArray& b) { 職.append(b); };
+  }
+};
+
+// A small receipt drawn in a face the printer does not have: text, a rule,
+// a filled box.
+void 図を描く(キャンバス& c, double 紙幅) {
+  c.ロール紙幅 = 紙幅;
+  c.FontName = QStringLiteral("ＭＳ ゴシック");
+  c.FontSize = 11;
+  c.Print(QStringLiteral("領 収 書"));
+  c.Tab(10);
+  c.Print(QStringLiteral("合  計 1,234"));
+  c.Line(0, c.CurrentY + 40, 3000, c.CurrentY + 40);
+  c.Line(200, c.CurrentY + 100, 800, c.CurrentY + 300, 0, 線種::塗り箱);
+  c.CurrentY += 400;
+  c.Print(QStringLiteral("お買い上げ有難う御座います。"));
+}
+
+QImage RGB(const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace
+
+class TestEscpos : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { フォント置換(); }
+  void cleanup() {
+    システムプリンター設定(nullptr);
+    receipt_device::生待ち行列判定設定({});
+    receipt_device::装置一覧設定({});
+  }
+
+  void pageIsRasterOfTheImageTarget_data() {
+    QTest::addColumn<double>("紙幅");
+    QTest::addColumn<int>("ドット");
+    QTest::newRow("80 mm") << 80.0 << 576;
+    QTest::newRow("58 mm") << 58.0 << 384;
+  }
+  void pageIsRasterOfTheImageTarget() {
+    QFETCH(double, 紙幅);
+    QFETCH(int, ドット);
+    受信 r;
+    auto 先 = std::make_shared<escpos::直結出力先>(QStringLiteral("/dev/usb/lp0"), r.関数());
+    キャンバス c(先);
+    図を描く(c, 紙幅);
+    QCOMPARE(c.ScaleWidth(), ドット * escpos::ドット);
+    c.EndDoc();
+    QCOMPARE(r.職.size(), 1);
+    const QByteArray b = r.職[0];
+    QVERIFY(b.startsWith(receipt_device::初期化() + QByteArray("\x1d\x76\x30\x00", 4)));
+    QVERIFY(!b.contains("%PDF"));
+    const QImage 復号 = escpos::ラスター復号(b);
+    QCOMPARE(復号.width(), ドット);
+
+    // The same drawing on the image target at the printer's resolution.
+    auto 画 = std::make_shared<プレビュー出力先>(QSizeF(ドット * escpos::ドット, 復号.height() * escpos::ドット),
+                                               escpos::ドット);
+    キャンバス p(画);
+    図を描く(p, 紙幅);
+    const QImage 期待 = escpos::二値化(画->ページ(1).copy(0, 0, ドット, 復号.height()));
+    QCOMPARE(RGB(復号), RGB(期待));
+    // Ink down to the last line, and bands no taller than the band height.
+    QVERIFY(期待.height() > 40);
+    QVERIFY(b.count(QByteArray("\x1d\x76\x30\x00", 4)) == (復号.height() + escpos::帯高 - 1) / escpos::帯高);
+  }
+
+  void deviceFontsAreText() {
+    受信 r;
+    auto 先 = std::make_shared<escpos::直結出力先>(QStringLiteral("/dev/usb/lp0"), r.関数());
+    キャンバス c(先);
+    c.ロール紙幅 = 80;
+    c.FontName = QStringLiteral("Japanese11");
+    c.FontSize = 5;
+    c.Tab(7);
+    c.FontName = QStringLiteral("Japanese22");
+    c.Print(QStringLiteral("領 収 書"), 行末::継続);
+    c.FontName = QStringLiteral("Japanese11");
+    c.Tab(5);
+    c.Print(QStringLiteral("====="));
+    c.FontName = QStringLiteral("Japanese12");
+    c.Print(QStringLiteral("合  計"), 行末::継続);
+    c.Tab(21);
+    c.Print(QStringLiteral("1,234"));
+    c.EndDoc();
+    QCOMPARE(r.職.size(), 1);
+    const QByteArray b = r.職[0];
+    QVERIFY(!b.contains(QByteArray("\x1d\x76\x30", 3)));  // no raster at all
+    const QByteArray 漢字 = escpos::漢字モード();
+    QCOMPARE(漢字, QByteArray::fromHex("1c43011c26"));
+    const QByteArray 大 = escpos::文字サイズ({2, 2}), 普 = escpos::文字サイズ({1, 1}), 縦 = escpos::文字サイズ({1, 2});
+    QCOMPARE(大, QByteArray::fromHex("1d2111"));
+    QCOMPARE(縦, QByteArray::fromHex("1d2101"));
+    // The title at column 7 in double size; the rule under it, at column 5.
+    QVERIFY(b.contains(漢字 + 普 + QByteArray(6, ' ') + 大 + cp932::符号化("領 収 書")));
+    QVERIFY(b.contains(普 + QByteArray(4, ' ') + 普 + "====="));
+    // Total in double height, its amount at column 21.
+    QVERIFY(b.contains(縦 + cp932::符号化("合  計") + 普 + QByteArray(14, ' ') + 縦 + "1,234"));
+    const qsizetype 題 = b.indexOf(cp932::符号化("領 収 書")), 線 = b.indexOf("====="), 計 = b.indexOf(cp932::符号化("合  計"));
+    QVERIFY(題 < 線 && 線 < 計);
+    // A double-height line feeds its own height before the next.
+    QVERIFY(b.mid(題, 線 - 題).contains(QByteArray("\x1b\x4a\x30", 3)));
+    QVERIFY(b.endsWith(普 + escpos::漢字モード解除()));
+  }
+
+  void deviceFontsMeasureAsThePrinterPrints() {
+    受信 r;
+    auto 先 = std::make_shared<escpos::直結出力先>(QStringLiteral("/dev/usb/lp0"), r.関数());
+    キャンバス c(先);
+    c.FontName = QStringLiteral("Japanese22");
+    QCOMPARE(c.TextWidth(QStringLiteral("合a")), 3 * 24 * escpos::ドット);
+    QCOMPARE(c.TextHeight(), (48 + escpos::行間) * escpos::ドット);
+    c.FontName = QStringLiteral("ＭＳ ゴシック");
+    QVERIFY(!先->装置文字幅(QStringLiteral("a"), c.書式()).has_value());
+  }
+
+  void headerDrawnAboveTheText() {
+    受信 r;
+    auto 先 = std::make_shared<escpos::直結出力先>(QStringLiteral("/dev/usb/lp0"), r.関数());
+    キャンバス c(先);
+    c.ロール紙幅 = 58;
+    c.Line(0, 0, 2000, 600, 0, 線種::塗り箱);
+    c.CurrentY = 700;
+    c.FontName = QStringLiteral("Japanese11");
+    c.Print(QStringLiteral("お買い上げ"));
+    c.EndDoc();
+    const QByteArray b = r.職.value(0);
+    const qsizetype 図 = b.indexOf(QByteArray("\x1d\x76\x30", 3)), 文 = b.indexOf(cp932::符号化("お買い上げ"));
+    QVERIFY(図 > 0 && 図 < 文);
+    const QImage 復号 = escpos::ラスター復号(b);
+    QCOMPARE(復号.width(), 384);
+    QCOMPARE(復号.height(), qRound(600 / escpos::ドット));
+  }
+
+  void killedDocumentSendsNothing() {
+    受信 r;
+    auto 先 = std::make_shared<escpos::直結出力先>(QStringLiteral("/dev/usb/lp0"), r.関数());
+    キャンバス c(先);
+    c.Print(QStringLiteral("x"));
+    c.KillDoc();
+    QVERIFY(r.職.isEmpty());
+  }
+
+  void roadByPrinterName() {
+    QTemporaryDir d;
+    const QString 装置 = d.filePath("lp0");
+    QFile f(装置);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    auto 一覧 = std::make_shared<記録プリンター一覧>(QStringList{"Driver", "RawQ"}, "Driver");
+    システムプリンター設定(一覧);
+    receipt_device::生待ち行列判定設定([](const QString& n) { return n == "RawQ"; });
+    QVERIFY(プリンター切替("RawQ"));
+    QVERIFY(dynamic_cast<escpos::直結出力先*>(&Printer().出力()));
+    QVERIFY(プリンター切替("Driver"));
+    QVERIFY(dynamic_cast<記録出力先*>(&Printer().出力()));
+    QVERIFY(!プリンター切替(d.filePath("lp9")));
+    QVERIFY(プリンター切替(装置));
+    QCOMPARE(Printer().DeviceName(), 装置);
+    QVERIFY(dynamic_cast<escpos::直結出力先*>(&Printer().出力()));
+
+    // A job on the device file: appended to it as it is.
+    Printer().FontName = QStringLiteral("Japanese11");
+    Printer().Print(QStringLiteral("ABC"));
+    Printer().EndDoc();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    QVERIFY(b.startsWith(receipt_device::初期化()));
+    QVERIFY(b.contains("ABC"));
+  }
+
+  void deviceFileThatRefusesFailsTheProbe() {
+    QTemporaryDir d;
+    auto 先 = std::make_shared<escpos::直結出力先>(d.filePath("none/lp0"));
+    キャンバス c(先);
+    QVERIFY_THROWS_EXCEPTION(receipt_device::機器エラー, c.Print());
+  }
+
+  void deviceListIsInjectable() {
+    receipt_device::装置一覧設定([] { return QStringList{"/dev/usb/lp0", "/dev/ttyUSB0"}; });
+    QCOMPARE(receipt_device::装置ファイル一覧(), (QStringList{"/dev/usb/lp0", "/dev/ttyUSB0"}));
+    QVERIFY(receipt_device::ESCPOS直結("/dev/ttyUSB0"));
+    QVERIFY(!receipt_device::ESCPOS直結("Receipt80"));
+    QVERIFY(!receipt_device::ESCPOS直結(内蔵PDF名));
+  }
+};
+
+TRELMONT_TEST_MAIN(TestEscpos)
+#include "tst_escpos.moc"
