@@ -54,21 +54,13 @@ void 主プリンター設定() {
 int16_t FUNプリンター点検() {
   // A steady clock: a probe that spans midnight still measures its time.
   const qint64 始め = 今();
-  printing::キャンバス& p = printing::Printer();
-  const double x = p.CurrentX;
-  const double y = p.CurrentY;
+  // The printer is asked whether it would take a job; none is sent, so
+  // nothing comes out of it.
   try {
-    p.Print();
+    printing::Printer().点検();
   } catch (const std::exception&) {
     return 1;
   }
-  try {
-    p.KillDoc();
-  } catch (const std::exception&) {
-    return 1;
-  }
-  p.CurrentY = y;
-  p.CurrentX = x;
   return 今() - 始め > 15000 ? 1 : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/printing.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -263,37 +264,145 @@ void 描画出力先::消去(int) {}
 
 // --- PDF files -----------------------------------------------------------------
 
-struct PDF出力先::文書 {
-  QSaveFile ファイル;
+struct PDF作成出力先::文書 {
+  QBuffer 内容;
   std::unique_ptr<QPdfWriter> 書込み;
   QPainter 描画;
   用紙設定 用紙;  // of the page being drawn
-  explicit 文書(const QString& path) : ファイル(path) {}
+  std::optional<QPageLayout> 最初の頁;
 };
+
+PDF作成出力先::PDF作成出力先() = default;
+PDF作成出力先::~PDF作成出力先() = default;
+
+void PDF作成出力先::頁開始(const QPageLayout& 版) {
+  文書& d = *文書_;
+  d.書込み->setPageLayout(版);
+  if (!d.最初の頁) d.最初の頁 = 版;
+  if (!d.描画.isActive()) {
+    if (!d.描画.begin(d.書込み.get())) throw 印刷エラー(印刷エラー番号, QStringLiteral("PDFを開始できません"));
+    d.描画.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  } else if (!d.書込み->newPage()) {
+    throw 印刷エラー(印刷エラー番号, QStringLiteral("PDFの改頁に失敗しました"));
+  }
+}
+
+void PDF作成出力先::文書開始(const 用紙設定& 設定) {
+  if (文書_) 文書破棄();
+  準備();
+  auto d = std::make_unique<文書>();
+  d->内容.open(QIODevice::WriteOnly);
+  d->書込み = std::make_unique<QPdfWriter>(&d->内容);
+  d->書込み->setResolution(1440);  // one device unit is one twip
+  d->書込み->setCreator(QStringLiteral("Trelmont"));
+  d->用紙 = 設定;
+  文書_ = std::move(d);
+  if (設定.ロール幅 > 0) {
+    // The roll's page is begun when its length is known.
+    保留開始();
+    return;
+  }
+  try {
+    頁開始(版面(設定));
+  } catch (...) {
+    文書破棄();
+    throw;
+  }
+}
+
+void PDF作成出力先::ロール頁出力() {
+  文書& d = *文書_;
+  const QPageLayout 公称 = 版面(d.用紙);
+  const QMarginsF 余白 = 公称.margins(QPageLayout::Point);
+  const QPageSize size = ロール用紙(d.用紙, 保留範囲(), 余白 * 20);
+  頁開始(QPageLayout(size, 向き(d.用紙.Orientation), 余白, QPageLayout::Point));
+  保留再生();
+}
+
+void PDF作成出力先::改頁(const 用紙設定& 設定) {
+  if (!文書_) return;
+  if (保留中()) ロール頁出力();
+  文書_->用紙 = 設定;
+  if (設定.ロール幅 > 0) {
+    保留開始();
+    return;
+  }
+  頁開始(版面(設定));
+}
+
+void PDF作成出力先::文書終了() {
+  if (!文書_) return;
+  try {
+    if (保留中()) ロール頁出力();
+    文書& d = *文書_;
+    if (d.描画.isActive() && !d.描画.end()) throw 印刷エラー(印刷エラー番号, QStringLiteral("PDFを完成できません"));
+  } catch (...) {
+    文書破棄();
+    throw;
+  }
+  std::unique_ptr<文書> d = std::move(文書_);
+  d->内容.close();
+  引渡し(d->内容.data(), d->最初の頁 ? *d->最初の頁 : 版面(d->用紙));
+}
+
+void PDF作成出力先::文書破棄() {
+  保留破棄();
+  if (!文書_) return;
+  std::unique_ptr<文書> d = std::move(文書_);
+  if (d->描画.isActive()) d->描画.end();
+  取消し();
+}
+
+QPainter& PDF作成出力先::描画器() {
+  // The canvas begins the document before it draws.
+  Q_ASSERT(文書_);
+  return 文書_->描画;
+}
+
+namespace {
+// Writes the whole of 内容 to a save file opened unbuffered and renames it
+// into place: a write that falls short (a full disk) is seen here, not lost
+// in a flush whose failure the commit passes over.
+void 確定(QSaveFile& f, const QByteArray& 内容, const QString& 見出し) {
+  if (f.write(内容) != 内容.size() || !f.flush()) {
+    const QString 理由 = f.errorString();
+    f.cancelWriting();
+    throw 印刷エラー(印刷エラー番号, 見出し + f.fileName() + " (" + 理由 + ")");
+  }
+  if (!f.commit()) throw 印刷エラー(印刷エラー番号, 見出し + f.fileName() + " (" + f.errorString() + ")");
+}
+}  // namespace
+
+void ファイル全体書込み(const QString& 置き先, const QByteArray& 内容) {
+  QSaveFile f(置き先);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    throw 印刷エラー(印刷エラー番号, "ファイルを書けません: " + 置き先 + " (" + f.errorString() + ")");
+  確定(f, 内容, QStringLiteral("ファイルを書けません: "));
+}
 
 namespace {
 // A 240-twip (12-point) unprintable edge, as a page printer has.
 const QMarginsF PDF余白(12, 12, 12, 12);
-
-QPageLayout PDF版面(const 用紙設定& 設定) {
-  return QPageLayout(用紙番号(設定), 向き(設定.Orientation), PDF余白, QPageLayout::Point);
-}
 }  // namespace
 
 PDF出力先::PDF出力先(QString 名前, QString フォルダ, std::function<void(const QString&)> 保存時)
     : 名前_(std::move(名前)), フォルダ_(std::move(フォルダ)), 保存時_(std::move(保存時)) {}
 
-PDF出力先::~PDF出力先() {
-  if (文書_) 文書破棄();
-}
+PDF出力先::~PDF出力先() { 文書破棄(); }
 
 用紙寸法 PDF出力先::寸法(const 用紙設定& 設定) const { return 標準用紙(設定, 240); }
 
 // A 600 dpi page printer's dot.
 double PDF出力先::画素() const { return 1440.0 / 600; }
 
-void PDF出力先::文書開始(const 用紙設定& 設定) {
-  if (文書_) 文書破棄();
+QPageLayout PDF出力先::版面(const 用紙設定& 設定) const {
+  const QPageSize size = 設定.ロール幅 > 0 ? QPageSize(QSizeF(設定.ロール幅, ロール公称長), QPageSize::Millimeter)
+                                           : 用紙番号(設定);
+  return QPageLayout(size, 向き(設定.Orientation), PDF余白, QPageLayout::Point);
+}
+
+void PDF出力先::準備() {
+  ファイル_.reset();
   const QString folder = paths::末尾区切り付き(フォルダ_.isEmpty() ? PDFフォルダ() : フォルダ_);
   if (!QDir().mkpath(folder)) throw 印刷エラー(印刷エラー番号, "PDFの保存先を作れません: " + folder);
   static int 通番 = 0;
@@ -303,82 +412,25 @@ void PDF出力先::文書開始(const 用紙設定& 設定) {
     ++通番;
     path = folder + QStringLiteral("%1-%2.pdf").arg(日時).arg(通番, 3, 10, QChar(u'0'));
   } while (QFileInfo::exists(path));
-
-  auto d = std::make_unique<文書>(path);
-  if (!d->ファイル.open(QIODevice::WriteOnly))
-    throw 印刷エラー(印刷エラー番号, "PDFファイルを書けません: " + path + " (" + d->ファイル.errorString() + ")");
-  d->書込み = std::make_unique<QPdfWriter>(&d->ファイル);
-  d->書込み->setResolution(1440);  // one device unit is one twip
-  d->書込み->setCreator(QStringLiteral("Trelmont"));
-  d->用紙 = 設定;
-  if (設定.ロール幅 > 0) {
-    // The roll's page is begun when its length is known.
-    文書_ = std::move(d);
-    保留開始();
-    return;
-  }
-  d->書込み->setPageLayout(PDF版面(設定));
-  if (!d->描画.begin(d->書込み.get())) throw 印刷エラー(印刷エラー番号, "PDFを開始できません: " + path);
-  d->描画.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  文書_ = std::move(d);
+  // Opened now, so a folder that cannot take the file fails the job before
+  // anything is drawn.
+  auto f = std::make_unique<QSaveFile>(path);
+  if (!f->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    throw 印刷エラー(印刷エラー番号, "PDFファイルを書けません: " + path + " (" + f->errorString() + ")");
+  ファイル_ = std::move(f);
 }
 
-void PDF出力先::ロール頁出力() {
-  文書& d = *文書_;
-  const QPageSize size = ロール用紙(d.用紙, 保留範囲(), PDF余白 * 20);
-  d.書込み->setPageLayout(QPageLayout(size, 向き(d.用紙.Orientation), PDF余白, QPageLayout::Point));
-  if (!d.描画.isActive()) {
-    if (!d.描画.begin(d.書込み.get()))
-      throw 印刷エラー(印刷エラー番号, "PDFを開始できません: " + d.ファイル.fileName());
-    d.描画.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  } else if (!d.書込み->newPage()) {
-    throw 印刷エラー(印刷エラー番号, QStringLiteral("PDFの改頁に失敗しました"));
-  }
-  保留再生();
+void PDF出力先::引渡し(const QByteArray& pdf, const QPageLayout&) {
+  std::unique_ptr<QSaveFile> f = std::move(ファイル_);
+  if (!f) return;
+  確定(*f, pdf, QStringLiteral("PDFファイルを書けません: "));
+  最終_ = f->fileName();
+  if (保存時_) 保存時_(最終_);
 }
 
-void PDF出力先::改頁(const 用紙設定& 設定) {
-  if (!文書_) return;
-  if (保留中()) ロール頁出力();
-  文書_->用紙 = 設定;
-  if (設定.ロール幅 > 0) {
-    保留開始();
-    return;
-  }
-  文書_->書込み->setPageLayout(PDF版面(設定));
-  if (!文書_->書込み->newPage()) throw 印刷エラー(印刷エラー番号, QStringLiteral("PDFの改頁に失敗しました"));
-}
-
-void PDF出力先::文書終了() {
-  if (!文書_) return;
-  if (保留中()) {
-    try {
-      ロール頁出力();
-    } catch (...) {
-      文書破棄();
-      throw;
-    }
-  }
-  std::unique_ptr<文書> d = std::move(文書_);
-  d->描画.end();
-  const QString path = d->ファイル.fileName();
-  if (!d->ファイル.commit()) throw 印刷エラー(印刷エラー番号, "PDFファイルを書けません: " + path);
-  最終_ = path;
-  if (保存時_) 保存時_(path);
-}
-
-void PDF出力先::文書破棄() {
-  保留破棄();
-  if (!文書_) return;
-  std::unique_ptr<文書> d = std::move(文書_);
-  if (d->描画.isActive()) d->描画.end();
-  d->ファイル.cancelWriting();
-}
-
-QPainter& PDF出力先::描画器() {
-  // The canvas begins the document before it draws.
-  Q_ASSERT(文書_);
-  return 文書_->描画;
+void PDF出力先::取消し() {
+  if (ファイル_) ファイル_->cancelWriting();
+  ファイル_.reset();
 }
 
 // --- preview images --------------------------------------------------------------
@@ -637,6 +689,11 @@ void キャンバス::KillDoc() {
   頁_ = 1;
   位置初期化();
   先_->文書破棄();
+}
+
+void キャンバス::点検() {
+  if (文書中_) return;
+  先_->点検(用紙());
 }
 
 void キャンバス::Cls() {

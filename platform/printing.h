@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QList>
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPointF>
 #include <QRectF>
@@ -25,6 +26,7 @@
 #include <stdexcept>
 
 class QPainter;
+class QSaveFile;
 
 namespace printing {
 
@@ -125,6 +127,13 @@ class 出力先 {
   virtual void 改頁(const 用紙設定& 設定) = 0;
   virtual void 文書終了() = 0;
   virtual void 文書破棄() = 0;
+  // Whether the printer would take a job now, asked outside a document;
+  // throws 印刷エラー when it would not. By default a job is begun and thrown
+  // away; a print queue answers from its state without a job.
+  virtual void 点検(const 用紙設定& 設定) {
+    文書開始(設定);
+    文書破棄();
+  }
   // Clears the surface (picture boxes).
   virtual void 消去(int 背景色) = 0;
 
@@ -182,10 +191,48 @@ class 描画出力先 : public 出力先 {
   std::unique_ptr<保留頁> 保留_;
 };
 
+// Each job drawn into a PDF of its own, kept in memory until the document
+// ends; the derived class says what the page is and where the finished file
+// goes (a file, a print job). A cancelled document leaves nothing.
+class PDF作成出力先 : public 描画出力先 {
+ public:
+  PDF作成出力先();
+  ~PDF作成出力先() override;
+  void 文書開始(const 用紙設定& 設定) override;
+  void 改頁(const 用紙設定& 設定) override;
+  void 文書終了() override;
+  void 文書破棄() override;
+
+ protected:
+  QPainter& 描画器() override;
+  // The page for the paper: its size, orientation and unprintable edges. A
+  // roll's gives the edges around the page cut after its drawing.
+  virtual QPageLayout 版面(const 用紙設定& 設定) const = 0;
+  // Before the first drawing of a document; throws 印刷エラー when the
+  // document could not go out.
+  virtual void 準備() {}
+  // The whole finished document and its first page; throws 印刷エラー when
+  // it does not go out.
+  virtual void 引渡し(const QByteArray& pdf, const QPageLayout& 最初の頁) = 0;
+  // The document was thrown away after 準備.
+  virtual void 取消し() {}
+
+ private:
+  struct 文書;
+  void ロール頁出力();
+  void 頁開始(const QPageLayout& 版);
+  std::unique_ptr<文書> 文書_;
+};
+
+// Writes the bytes as the file at 置き先, under a temporary name renamed when
+// every byte is on the disk: a failed write (a full disk) leaves no file and
+// throws 印刷エラー.
+void ファイル全体書込み(const QString& 置き先, const QByteArray& 内容);
+
 // Each job as a PDF file of its own in a folder: named by the date and time
 // it began and a counter, written under a temporary name and renamed when
 // the document ends, so a cancelled or failed job leaves no file.
-class PDF出力先 : public 描画出力先 {
+class PDF出力先 : public PDF作成出力先 {
  public:
   // 保存時 runs with the path of each file written.
   PDF出力先(QString 名前, QString フォルダ, std::function<void(const QString&)> 保存時 = {});
@@ -193,22 +240,19 @@ class PDF出力先 : public 描画出力先 {
   QString 名前() const override { return 名前_; }
   用紙寸法 寸法(const 用紙設定& 設定) const override;
   double 画素() const override;
-  void 文書開始(const 用紙設定& 設定) override;
-  void 改頁(const 用紙設定& 設定) override;
-  void 文書終了() override;
-  void 文書破棄() override;
   // The file of the last finished job ("" before the first).
   QString 最終ファイル() const { return 最終_; }
 
  protected:
-  QPainter& 描画器() override;
+  QPageLayout 版面(const 用紙設定& 設定) const override;
+  void 準備() override;
+  void 引渡し(const QByteArray& pdf, const QPageLayout& 最初の頁) override;
+  void 取消し() override;
 
  private:
-  struct 文書;
-  void ロール頁出力();
   QString 名前_, フォルダ_, 最終_;
   std::function<void(const QString&)> 保存時_;
-  std::unique_ptr<文書> 文書_;
+  std::unique_ptr<QSaveFile> ファイル_;
 };
 
 // Picture-box preview: one image per page, white unless cleared in another
@@ -365,6 +409,9 @@ class キャンバス {
   void EndDoc();
   void KillDoc();
   void Cls();
+  // Asks the printer whether it would take a job (出力先::点検); throws
+  // 印刷エラー when not. Inside a document the printer has taken it already.
+  void 点検();
 
   bool 文書中() const { return 文書中_; }
   出力先& 出力() const { return *先_; }

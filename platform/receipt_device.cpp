@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSerialPortInfo>
-#include <QProcess>
 
+#include "platform/print_queue.h"
 #include "platform/printing.h"
 #include <algorithm>
 #include <map>
@@ -44,17 +44,10 @@ void ファイルへ(const QString& パス, const QByteArray& バイト) {
 }
 
 void 待ち行列へ(const QString& 名前, const QByteArray& バイト) {
-  QProcess p;
-  p.start(QStringLiteral("lp"), {QStringLiteral("-s"), QStringLiteral("-d"), 名前, QStringLiteral("-o"),
-                                 QStringLiteral("raw")});
-  if (!p.waitForStarted(10000))
-    throw 機器エラー(QStringLiteral("印刷システム(lp)を 起動できません: %1").arg(p.errorString()));
-  p.write(バイト);
-  p.closeWriteChannel();
-  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-    p.kill();
-    throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2")
-                       .arg(名前, QString::fromLocal8Bit(p.readAllStandardError()).trimmed()));
+  try {
+    print_queue::生データ送信(名前, QStringLiteral("Trelmont"), バイト);
+  } catch (const printing::印刷エラー& e) {
+    throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(名前, e.text()));
   }
 }
 

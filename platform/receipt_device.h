@@ -6,9 +6,9 @@
 // result codes (0 done, anything else a failure).
 //
 // A printer's device is a device file (a name or setting beginning with
-// "/") or a raw queue of the print system (lp -o raw); the built-in PDF
-// printer has none. Tests point a printer at a plain file and read the
-// bytes back.
+// "/") or a queue of the print system, which takes the bytes as a raw job
+// through libcups; the built-in PDF printer has none. Tests point a
+// printer at a plain file and read the bytes back.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -6,6 +6,8 @@
 #include "common/print_routines.h"
 #include "common/printer_select.h"
 #include "platform/printing.h"
+#include "platform/ui/qprinter_target.h"
+#include "tests/support/cups_queues.h"
 #include "tests/support/test_main.h"
 
 using namespace printing;
@@ -289,6 +291,32 @@ class TestPrintRoutines : public QObject {
       QCOMPARE(rec->一覧.last().種類, 記録::文書破棄);
       QCOMPARE(QPointF(p.CurrentX, p.CurrentY), QPointF(123, 456));
     }
+  }
+
+  // On a real queue the check sends no job (it printed a blank page before)
+  // and answers 1 for a queue that refuses jobs, is stopped or is gone.
+  void probeOfAQueue_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("result");
+    QTest::newRow("ready") << "" << 0;
+    QTest::newRow("rejecting") << "cupsreject" << 1;
+    QTest::newRow("stopped") << "cupsdisable" << 1;
+    QTest::newRow("deleted while chosen") << "delete" << 1;
+  }
+  void probeOfAQueue() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    QFETCH(QString, how);
+    QFETCH(int, result);
+    const QString q = testsupport::A4待ち行列作成("probe");
+    QVERIFY(!q.isEmpty());
+    printing_ui::導入();
+    QVERIFY(プリンター切替(q));
+    if (how == "delete") QVERIFY(testsupport::待ち行列削除(q));
+    else if (!how.isEmpty()) QVERIFY(testsupport::CUPS操作(how, {q}));
+    QCOMPARE(int(FUNプリンター点検()), result);
+    QVERIFY(!Printer().文書中());
+    QVERIFY(testsupport::ジョブ一覧(q).isEmpty());
+    if (how != "delete") QVERIFY(testsupport::待ち行列削除(q));
   }
 
   void probeOfThePdfPrinterLeavesNoFile() {

@@ -29,6 +29,33 @@ QStringList PDF一覧(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// A folder of a few kilobytes on a tmpfs of its own, unmounted when it goes.
+// Mounting needs root (as CI runs); elsewhere the test skips.
+struct 小さな板 {
+  QTemporaryDir 場所;
+  bool 載った = false;
+  explicit 小さな板(const QString& 大きさ) {
+    載った = 場所.isValid() &&
+             QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + 大きさ, "tmpfs", 場所.path()}) == 0;
+  }
+  ~小さな板() {
+    if (載った) QProcess::execute("umount", {場所.path()});
+  }
+  QString パス() const { return 場所.path(); }
+};
+
+// A picture that does not compress: its PDF is larger than the folder.
+QImage 雑音画像() {
+  QImage img(400, 400, QImage::Format_RGB32);
+  quint32 x = 12345;
+  for (int y = 0; y < img.height(); ++y)
+    for (int i = 0; i < img.width(); ++i) {
+      x = x * 1664525u + 1013904223u;
+      img.setPixel(i, y, x >> 8);
+    }
+  return img;
+}
+
 }  // namespace
 
 class TestPrinting : public QObject {
@@ -574,6 +601,34 @@ class TestPrinting : public QObject {
     QCOMPARE(rec->一覧[2].種類, 記録::改頁);
     QCOMPARE(rec->一覧[2].用紙.ロール幅, 0.0);
     QCOMPARE(rec->一覧[2].用紙.Orientation, int(横向き));
+  }
+
+  // A job whose file the disk cannot take whole leaves no file, is the print
+  // error, and the built-in printer does not say it saved it.
+  void pdfToAFullDiskLeavesNoFile() {
+    小さな板 板("64k");
+    if (!板.載った) QSKIP("cannot mount a small tmpfs (needs root)");
+    int 保存 = 0;
+    キャンバス c(std::make_shared<PDF出力先>("PDF", 板.パス(), [&](const QString&) { ++保存; }));
+    const QImage img = 雑音画像();
+    c.PaintPicture(img, 0, 0, 6000, 6000);
+    QVERIFY_THROWS_EXCEPTION(印刷エラー, c.EndDoc());
+    QVERIFY(PDF一覧(板.パス()).isEmpty());
+    QCOMPARE(保存, 0);
+
+    qputenv("TRELMONT_HOME", 板.パス().toUtf8());
+    システムプリンター設定(nullptr);
+    testsupport::MsgResponder msg;
+    キャンバス& p = Printer();
+    QCOMPARE(p.DeviceName(), 内蔵PDF名);
+    p.PaintPicture(img, 0, 0, 6000, 6000);
+    QVERIFY_THROWS_EXCEPTION(印刷エラー, p.EndDoc());
+    QVERIFY(PDF一覧(PDFフォルダ()).isEmpty());
+    QCOMPARE(msg.件数(), 0);
+
+    // Any file the printing layer writes.
+    QVERIFY_THROWS_EXCEPTION(印刷エラー, ファイル全体書込み(板.パス() + "/job.pdf", QByteArray(256 * 1024, 'x')));
+    QVERIFY(PDF一覧(板.パス()).isEmpty());
   }
 
   void pdfPrinterFailsWhenItCannotWrite() {

@@ -2,14 +2,37 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include "platform/printing.h"
+#include "platform/receipt_device.h"
 #include "platform/ui/qprinter_target.h"
+#include "tests/support/cups_queues.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/test_main.h"
 
 using namespace printing;
+using namespace testsupport;
+
+namespace {
+// The A4 sheet in points.
+const QSizeF A4pt(595, 842);
+
+// Whether printing the page on the canvas fails with the print error; a
+// document left open is thrown away.
+bool 印刷が失敗する(キャンバス& c) {
+  try {
+    c.Print("試算表");
+    c.EndDoc();
+  } catch (const 印刷エラー& e) {
+    if (c.文書中()) c.KillDoc();
+    return e.number() == 印刷エラー番号;
+  }
+  return false;
+}
+}  // namespace
 
 class TestQPrinterTarget : public QObject {
   Q_OBJECT
@@ -24,6 +47,109 @@ class TestQPrinterTarget : public QObject {
     const QString d = QPrinterInfo::defaultPrinterName();
     const QString current = !d.isEmpty() ? d : expected.first();
     QCOMPARE(Printer().DeviceName(), current);
+  }
+
+  // Asking whether the queue would print sends it nothing.
+  void checkSendsNoJob() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = A4待ち行列作成("check");
+    QVERIFY(!q.isEmpty());
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    c.点検();
+    QVERIFY(ジョブ一覧(q).isEmpty());
+    QVERIFY(待ち行列削除(q));
+  }
+
+  void cancelledDocumentSendsNoJob() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = A4待ち行列作成("cancel");
+    QVERIFY(!q.isEmpty());
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    c.Print("x");
+    c.NewPage();
+    c.Print("y");
+    c.KillDoc();
+    QVERIFY(ジョブ一覧(q).isEmpty());
+    QVERIFY(待ち行列削除(q));
+  }
+
+  void documentPrintedOnceIsOneJobOnA4() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = A4待ち行列作成("once");
+    QVERIFY(!q.isEmpty());
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    c.Print("一頁");
+    c.NewPage();
+    c.Print("二頁");
+    c.EndDoc();
+    const QList<int> jobs = ジョブ一覧(q);
+    QCOMPARE(jobs.size(), qsizetype(1));
+    const QList<QSizeF> 頁 = PDF頁寸法(ジョブ文書(jobs.first()));
+    QCOMPARE(頁.size(), qsizetype(2));
+    for (const QSizeF& s : 頁) QVERIFY2(ほぼ同じ(s, A4pt), qPrintable(QString("%1 x %2").arg(s.width()).arg(s.height())));
+    QVERIFY(待ち行列削除(q));
+  }
+
+  // A queue that refuses jobs, is stopped, or went away while it was the
+  // chosen printer: printing is the print error and leaves no job, and the
+  // check says the printer would not print.
+  void refusingQueueIsAPrintError_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("rejecting") << "cupsreject";
+    QTest::newRow("stopped") << "cupsdisable";
+    QTest::newRow("deleted") << "delete";
+    QTest::newRow("rejecting while drawn") << "reject-late";
+  }
+  void refusingQueueIsAPrintError() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    QFETCH(QString, how);
+    const QString q = A4待ち行列作成("refuse");
+    QVERIFY(!q.isEmpty());
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    if (how == "delete") QVERIFY(待ち行列削除(q));
+    else if (how != "reject-late") QVERIFY(CUPS操作(how, {q}));
+    if (how == "reject-late") {
+      c.Print("一頁");
+      QVERIFY(CUPS操作("cupsreject", {q}));
+    } else {
+      QVERIFY_THROWS_EXCEPTION(印刷エラー, c.点検());
+    }
+    QVERIFY(印刷が失敗する(c));
+    QVERIFY(!c.文書中());
+    QVERIFY(ジョブ一覧(q).isEmpty());
+    if (how != "delete") QVERIFY(待ち行列削除(q));
+  }
+
+  // The receipt printer's command bytes reach the device behind a raw queue
+  // as they are.
+  void rawBytesReachTheDeviceAsTheyAre() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    QTcpServer 受け手;
+    QVERIFY(受け手.listen(QHostAddress::LocalHost));
+    const QString q = 生待ち行列作成("raw", 受け手.serverPort());
+    QVERIFY(!q.isEmpty());
+    const QByteArray 命令 = receipt_device::ドロワーパルス(1, 1) + receipt_device::用紙カット();
+    receipt_device::送信(q, 命令);
+    QVERIFY(受け手.waitForNewConnection(30000));
+    QTcpSocket* s = 受け手.nextPendingConnection();
+    QByteArray 届いた;
+    while (s->state() == QAbstractSocket::ConnectedState || s->bytesAvailable() > 0) {
+      if (s->bytesAvailable() == 0 && !s->waitForReadyRead(30000)) break;
+      届いた += s->readAll();
+    }
+    QCOMPARE(届いた, 命令);
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
+    QVERIFY(待ち行列削除(q));
+  }
+
+  void rawBytesToARefusingQueueFail() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = 生待ち行列作成("rawrefuse", 9);
+    QVERIFY(!q.isEmpty());
+    QVERIFY(CUPS操作("cupsreject", {q}));
+    QVERIFY_THROWS_EXCEPTION(receipt_device::機器エラー, receipt_device::送信(q, receipt_device::用紙カット()));
+    QVERIFY(ジョブ一覧(q).isEmpty());
+    QVERIFY(待ち行列削除(q));
   }
 
   void aPrinterThatIsGoneRefusesTheJob() {

@@ -1,6 +1,9 @@
 #pragma once
-// The system's printers (CUPS through QPrinter) as targets of the printer
-// object, and the list of them that the engine sees.
+// The system's printers (CUPS queues) as targets of the printer object, and
+// the list of them that the engine sees. QPrinter gives a queue's papers,
+// printable areas and resolution; each job is drawn into a PDF of our own
+// and handed to the queue through libcups when it ends, so a cancelled
+// document never becomes a job and a refused one is an error.
 #include <QString>
 #include <memory>
 
@@ -10,7 +13,7 @@ class QPrinter;
 
 namespace printing_ui {
 
-class QPrinter出力先 : public printing::描画出力先 {
+class QPrinter出力先 : public printing::PDF作成出力先 {
  public:
   explicit QPrinter出力先(QString 名前);
   ~QPrinter出力先() override;
@@ -18,25 +21,22 @@ class QPrinter出力先 : public printing::描画出力先 {
   printing::用紙寸法 寸法(const printing::用紙設定& 設定) const override;
   bool 用紙可(const printing::用紙設定& 設定) const override;
   double 画素() const override;
-  void 文書開始(const printing::用紙設定& 設定) override;
-  void 改頁(const printing::用紙設定& 設定) override;
-  void 文書終了() override;
-  void 文書破棄() override;
-  // The QPrinter behind it (tests send its jobs to a file).
+  // The queue's state, without a job: a stopped, refusing or missing queue
+  // throws.
+  void 点検(const printing::用紙設定& 設定) override;
+  // The QPrinter behind it; an output file set on it takes the jobs
+  // instead of the queue (tests).
   QPrinter& 機器() { return *機_; }
 
  protected:
-  QPainter& 描画器() override;
+  QPageLayout 版面(const printing::用紙設定& 設定) const override;
+  void 準備() override;
+  void 引渡し(const QByteArray& pdf, const QPageLayout& 最初の頁) override;
 
  private:
   void 用紙適用(const printing::用紙設定& 設定) const;
-  void 開始();
-  void ロール頁出力();
-  bool 文書中() const { return 描画_ || 保留中(); }
   QString 名前_;
-  printing::用紙設定 用紙_;  // of the page being drawn
   std::unique_ptr<QPrinter> 機_;
-  std::unique_ptr<QPainter> 描画_;
 };
 
 // Installs the system's printers (QPrinterInfo) as the installed printers

@@ -1,0 +1,69 @@
+#pragma once
+// Queues of the test suite's own print server (tests/support/cupsd.sh, which
+// sets CUPS_SERVER): each test makes queues of its own, so tests running
+// side by side never see each other's jobs or states.
+#include <cups/cups.h>
+
+#include <QCoreApplication>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+inline bool 印刷サーバー有り() { return !qEnvironmentVariableIsEmpty("CUPS_SERVER"); }
+
+// Runs one of CUPS's commands (lpadmin, cupsreject, ...); true when it did.
+inline bool CUPS操作(const QString& 命令, const QStringList& 引数) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  p.start(命令, 引数);
+  return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A name no other test uses.
+inline QString 待ち行列名(const QString& 用途) {
+  static int n = 0;
+  return QStringLiteral("tst-%1-%2-%3").arg(用途).arg(QCoreApplication::applicationPid()).arg(++n);
+}
+
+// An A4 PostScript driver queue that prints into /dev/null; "" when it could
+// not be made.
+inline QString A4待ち行列作成(const QString& 用途) {
+  const QString q = 待ち行列名(用途);
+  if (!CUPS操作(QStringLiteral("lpadmin"),
+                {"-p", q, "-E", "-v", "file:///dev/null", "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o",
+                 "media-default=A4", "-o", "printer-error-policy=abort-job"}))
+    return {};
+  return q;
+}
+
+// A raw queue in front of a listener on 127.0.0.1.
+inline QString 生待ち行列作成(const QString& 用途, quint16 ポート) {
+  const QString q = 待ち行列名(用途);
+  if (!CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-E", "-v", QStringLiteral("socket://127.0.0.1:%1").arg(ポート),
+                                         "-m", "raw", "-o", "printer-error-policy=abort-job"}))
+    return {};
+  return q;
+}
+
+inline bool 待ち行列削除(const QString& q) { return CUPS操作(QStringLiteral("lpadmin"), {"-x", q}); }
+
+// Every job the server holds or held for the queue, done or not.
+inline QList<int> ジョブ一覧(const QString& q) {
+  cups_job_t* jobs = nullptr;
+  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
+  QList<int> r;
+  for (int i = 0; i < n; ++i)
+    if (QString::fromUtf8(jobs[i].dest) == q) r << jobs[i].id;
+  cupsFreeJobs(n, jobs);
+  return r;
+}
+
+// The document of a job as the server keeps it in its spool.
+inline QString ジョブ文書(int id) {
+  return qEnvironmentVariable("TRELMONT_CUPS_SPOOL") + QStringLiteral("/d%1-001").arg(id, 5, 10, QChar(u'0'));
+}
+
+}  // namespace testsupport
