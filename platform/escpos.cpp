@@ -118,6 +118,16 @@ int 点(double twips) { return int(std::lround(twips / ドット)); }
 // Vertical and horizontal motion units of one dot, so feeds count dots.
 const QByteArray 単位 = QByteArray("\x1d\x50\xcb\xcb", 4);
 
+// The callers of a print target know its refusals as print errors.
+template <class F>
+void 機器の誤りは印刷エラー(F f) {
+  try {
+    f();
+  } catch (const receipt_device::機器エラー& e) {
+    throw printing::印刷エラー(482, e.text());
+  }
+}
+
 double 紙幅(const printing::用紙設定& 設定) {
   return 設定.ロール幅 > 0 ? 設定.ロール幅 : printing::用紙の大きさ(設定).width();
 }
@@ -145,7 +155,7 @@ printing::用紙寸法 直結出力先::寸法(const printing::用紙設定& 設
 
 void 直結出力先::文書開始(const printing::用紙設定& 設定) {
   文書破棄();
-  if (点検_) 点検_(名前_);
+  if (点検_) 機器の誤りは印刷エラー([&] { 点検_(名前_); });
   用紙_ = 設定;
   文書中_ = true;
   作成_ = receipt_device::初期化();
@@ -169,7 +179,7 @@ void 直結出力先::文書終了() {
   }
   文書中_ = false;
   const QByteArray b = std::exchange(作成_, {});
-  送信_(名前_, b);
+  機器の誤りは印刷エラー([&] { 送信_(名前_, b); });
 }
 
 void 直結出力先::文書破棄() {

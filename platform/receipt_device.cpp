@@ -99,7 +99,13 @@ QStringList 装置ファイル一覧() { return 一覧関数() ? 一覧関数()(
 void 送り先点検(const QString& 機器名) {
   const 送り先 d = 送り先取得(機器名);
   if (!d.有り()) throw 機器エラー(QStringLiteral("プリンター[ %1 ]には 送れません").arg(機器名));
-  if (d.デバイスファイル.isEmpty()) return;
+  if (d.デバイスファイル.isEmpty()) {
+    // A raw queue answers from its state, without a job.
+    const print_queue::状態 st = print_queue::状態取得(d.待ち行列);
+    if (!st.使用可())
+      throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(d.待ち行列, st.説明()));
+    return;
+  }
   QFile f(d.デバイスファイル);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
     throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(d.デバイスファイル, f.errorString()));

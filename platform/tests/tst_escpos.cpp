@@ -190,7 +190,7 @@ class TestEscpos : public QObject {
     QTemporaryDir d;
     auto 先 = std::make_shared<escpos::直結出力先>(d.filePath("none/lp0"));
     キャンバス c(先);
-    QVERIFY_THROWS_EXCEPTION(receipt_device::機器エラー, c.Print());
+    QVERIFY_THROWS_EXCEPTION(printing::印刷エラー, c.Print());
   }
 
   void deviceListIsInjectable() {
