@@ -596,6 +596,41 @@ class TestSlipSave : public QObject {
     s->close();
   }
 
+  // The receipt form ticked by F3 on a credit sale is refused at the save,
+  // and the focus stays where the user was: on 保存 pressed by a key, in
+  // the box the save was started from.
+  void aRefusedReceiptFormLeavesTheFocusWhereItWas_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("保存 by Space") << "Com保存";
+    QTest::newRow("the memo box") << "Txt摘要文";
+  }
+  void aRefusedReceiptFormLeavesTheFocusWhereItWas() {
+    QFETCH(QString, from);
+    保存環境 env;
+    端末設定値書込み("レシート印刷有無", "1");
+    QPointer<SlipScreen> s = 掛売上伝票();
+    s->Txt摘要文->setText("掛売");
+    s->レシート_領収書_納品書_発行可否判断();
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    s->Txt摘要文->setFocus();
+    QTest::keyClick(s->Txt摘要文, Qt::Key_F3);
+    QVERIFY(s->Check領収書発行->isChecked());
+    QWidget* w = s->findChild<QWidget*>(from);
+    w->setFocus();
+    const QStringList 前 = 行("SELECT count(*) FROM 主仕訳");
+    env.answers.消去();
+    if (from == "Com保存") QTest::keyClick(s->Com保存, Qt::Key_Space);
+    else s->Com保存->click();
+    QVERIFY(s && s->isVisible());
+    QCOMPARE(env.answers.本文一覧(),
+             QStringList{"現金売上以外での 領収書の発行は 出来ません\r\r領収書発行の チェックを外して下さい"});
+    QCOMPARE(QApplication::focusWidget(), w);
+    QVERIFY(s->Com保存->isEnabled() && s->Comキャンセル->isEnabled());
+    QCOMPARE(行("SELECT count(*) FROM 主仕訳"), 前);
+    s->close();
+  }
+
   // A month or date that does not convert, or a date the books do not take
   // yet, is refused with its own reason, not with what an older failure
   // left behind.

@@ -3,6 +3,7 @@
 // header (date, month area, slip number, staff, department, party), thirty
 // goods lines in one of two designs, six payment rows, memos and buttons.
 // The slip being entered lives in 伝票作業状態; this class is its window.
+#include <QPointer>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
@@ -326,6 +327,7 @@ class SlipScreen : public QWidget {
 
   // The save (slip_screen_save.cpp).
   void 保存_Click();
+  void 保存手順(QPointer<QWidget>& 押出し先, bool& 拒否された);
   // Goods-line events (slip_screen_goods.cpp).
   void 商品欄接続();
   bool 商品欄押下(QWidget* w, QMouseEvent* m);

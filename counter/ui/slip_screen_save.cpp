@@ -266,12 +266,26 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
 }
 
 void SlipScreen::保存_Click() {
+  // Turning the two buttons off pushes the focus on to the next box; a check
+  // that refuses without naming a box gives it back to where the user was.
+  const QPointer<QWidget> 元の焦点 = focusWidget();
+  QPointer<QWidget> 押出し先;
+  bool 拒否された = false;
+  保存手順(押出し先, 拒否された);
+  if (拒否された && 元の焦点 && 元の焦点 != 押出し先 && focusWidget() == 押出し先 && 元の焦点->isVisible() &&
+      元の焦点->isEnabled())
+    元の焦点->setFocus(Qt::OtherFocusReason);
+}
+
+void SlipScreen::保存手順(QPointer<QWidget>& 押出し先, bool& 拒否された) {
   // From the first check to the last after-save step a second press finds
   // the button off: one press, one journal, one receipt.
   const 押下止め 止め{Com保存};
   const 押下止め 閉じる止め{Comキャンセル};
+  押出し先 = focusWidget();
   const int16_t 点検 = FUN保存前点検();
   if (点検 == 1 || 点検 == 2) {
+    拒否された = true;
     Comキャンセル->setEnabled(true);
     return;
   }

@@ -32,6 +32,7 @@
 #include "platform/paths.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
+#include "platform/ui/focused_button.h"
 
 using namespace msgbox;
 
@@ -389,12 +390,7 @@ void BackupScreen::keyPressEvent(QKeyEvent* event) {
   if (used) return;
   // The button with the focus takes Enter as its click; the dialog itself
   // would swallow it, having no default button.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible() && b->isEnabled()) {
-      b->click();
-      return;
-    }
-  }
+  if (focused_button::Enterで押す(this, event)) return;
   QDialog::keyPressEvent(event);
 }
 

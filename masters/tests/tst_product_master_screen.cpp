@@ -525,6 +525,54 @@ class TestProductMasterScreen : public QObject {
     QCOMPARE(answers.本文一覧(), QStringList{"文字数が多すぎます\r全角２０(半角40)文字以内にして下さい"});
   }
 
+  // Enter after the remark ends on 保存 with its focus mark; the focused
+  // button takes Enter as it takes Space (there is no default button), and
+  // Enter in a box presses none.
+  void theFocusedButtonTakesEnterAndSpace_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+  void theFocusedButtonTakesEnterAndSpace() {
+    QFETCH(int, key);
+    準備 p;
+    MsgResponder answers;
+    answers.答え({msgbox::vbYes});
+    開いたら操作([key](Screen* w) {
+      入力(w->Txt商品種, "酒");
+      入力(w->Txt型式, "純米酒");
+      入力(w->Txt課税区分, "課税一般");
+      入力(w->Txt仕入価格, "1,500");
+      w->Txt備考->setFocus();
+      w->setAttribute(Qt::WA_KeyboardFocusChange, false);
+      QTest::keyClick(w->Txt備考, Qt::Key_Return);
+      QCOMPARE(QApplication::focusWidget(), w->Com保存);
+      QVERIFY(w->testAttribute(Qt::WA_KeyboardFocusChange));
+      QVERIFY(w->isVisible());
+      QTest::keyClick(w->Com保存, Qt::Key(key));
+    });
+    QCOMPARE(Screen::fun商品新規登録("", ""), QString("100001"));
+    QCOMPARE(answers.本文一覧(), QStringList{"商品名 [ 純米酒 ]を\r\r仕入単価 [ 1500 ] で\r\r登録します"});
+  }
+  void enterInABoxPressesNoButton() {
+    準備 p;
+    MsgResponder answers;
+    開いたら操作([](Screen* w) {
+      入力(w->Txt型式, "純米酒");
+      w->Com保存->setFocus();
+      w->Txtかな名->setFocus();
+      QTest::keyClick(w->Txtかな名, Qt::Key_Return);
+      QCOMPARE(QApplication::focusWidget(), w->Txt課税区分);
+      QVERIFY(w->isVisible());
+      // 閉じる reached by Tab takes Enter too.
+      w->Comキャンセル->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(w->Comキャンセル, Qt::Key_Return);
+      QVERIFY(!w->isVisible());
+    });
+    QCOMPARE(Screen::fun商品新規登録("", ""), QString());
+    QCOMPARE(answers.本文一覧(), QStringList());
+  }
+
   void settingsShapeTheScreen() {
     準備 p;
     設定値書込み("管理商品登録時優先値", "0");

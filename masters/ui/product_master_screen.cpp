@@ -45,6 +45,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/deferred_error.h"
+#include "platform/ui/focused_button.h"
 #include "platform/ui/fonts.h"
 
 using namespace msgbox;
@@ -473,7 +474,9 @@ void ProductMasterScreen::keyPressEvent(QKeyEvent* e) {
     Comキャンセル_Click();
     return;
   }
-  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;  // no default button
+  // No default button: Enter presses the button with the focus, and only it.
+  if (focused_button::Enterで押す(this, e)) return;
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
   QDialog::keyPressEvent(e);
 }
 
@@ -607,7 +610,7 @@ QWidget* ProductMasterScreen::備考の次() const {
   return Com保存;
 }
 
-void ProductMasterScreen::次へ(QWidget* w) { w->setFocus(Qt::TabFocusReason); }
+void ProductMasterScreen::次へ(QWidget* w) { focused_button::鍵で移す(w); }
 
 bool ProductMasterScreen::キー(QWidget* w, QKeyEvent* k) {
   const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

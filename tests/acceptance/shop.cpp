@@ -99,7 +99,7 @@ void 応答::見回り() {
     }
     return;
   }
-  if (!box || !box->isVisible() || 待ち_.isEmpty()) {
+  if (!box || !box->isVisible() || 待ち_.isEmpty() || 待ち_.last() == 手で答える) {
     待ち時間_ = 0;
     return;
   }

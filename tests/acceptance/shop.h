@@ -40,6 +40,9 @@ class 応答 {
   ~応答();
   応答(const 応答&) = delete;
   応答& operator=(const 応答&) = delete;
+  // The answer of a rule that leaves the box to the test, which answers it
+  // with the keyboard itself.
+  static constexpr int 手で答える = -1;
   void 規則(const QString& 含む文, int 答え, bool 保持 = false);
   QStringList 本文一覧() const;
   // The texts since the last call.

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -19,6 +20,7 @@
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
@@ -459,7 +461,7 @@ class TestCounterDay : public QObject {
       キー(Qt::Key_Return);
       QCOMPARE(焦点(), QString("Txt税込価格"));
       QCOMPARE(部品<QLineEdit>(w, "Txt税込価格")->text(), QString("220"));
-      // Clicked: the screen's buttons take no Enter.
+      // Clicked with the mouse, as a person may.
       押す(部品<QAbstractButton>(w, "Com保存"));
     });
     キー(Qt::Key_F8);
@@ -501,6 +503,75 @@ class TestCounterDay : public QObject {
     QCOMPARE(在庫行(番号[0]), QStringList{"100004|-3|600|660"});
     QCOMPARE(仕訳行(番号[0]), (QStringList{"1121|4112|1|660", "4112|1121|-1|600", "2115|1121|-1|60"}));
     QCOMPARE(不一致(), QStringList());
+  }
+
+  // A cashier types ahead: the product screen opened by F8 from a sale is
+  // filled and saved by keys, and the first Enter typed on its save question
+  // answers it. The question takes the keyboard as it comes up, as it does
+  // over the product screen opened from the menu.
+  void theProductScreensSaveQuestionTakesTheFirstEnter() {
+    店 shop;
+    仕込み();
+    毎日の入力(shop, Qt::Key_2);
+    QWidget* slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    見出し("100001", true);
+    打つ("ジュース");
+    const QString 問い = QStringLiteral("商品名 [ ジュース ]を\r\r仕入単価 [ 100 ] で\r\r仮登録します");
+    shop.答え.規則(問い, 応答::手で答える);
+    shop.答え.新着();
+    QString 答え方;
+    QPointer<QTimer> 見張り = new QTimer;
+    見張り->setInterval(5);
+    QObject::connect(見張り, &QTimer::timeout, 見張り, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box->text() != QString(問い).replace("\r", "\n") || !box->isVisible() || !box->windowHandle() ||
+          !box->windowHandle()->isExposed())
+        return;
+      見張り->stop();
+      // As soon as it is on the screen and has the keyboard, once.
+      if (!QTest::qWaitFor([box] { return box->isActiveWindow() && desktop_input::鍵盤が届く(box); }, 5000))
+        答え方 = "the question never took the keyboard: " + 状況();
+      else
+        キー(Qt::Key_Return);
+      QCoreApplication::processEvents();
+      if (box->isVisible()) {
+        答え方 += " the first Enter did not answer it: " + 状況();
+        box->reject();
+      }
+    });
+    待ち受け 登録("商品_マスター登録", [&](QWidget*) {
+      キー(Qt::Key_Return);  // 在庫管理する
+      QTRY_COMPARE(焦点(), QString("Txt商品種"));
+      打つ("食品");
+      キー(Qt::Key_Return);
+      QCOMPARE(焦点(), QString("Txt型式"));
+      打つ("ジュース");
+      キー(Qt::Key_Return);
+      打つ("ｼﾞｭｰｽ");
+      キー(Qt::Key_Return);
+      キー(Qt::Key_Return);
+      QCOMPARE(焦点(), QString("Txt仕入価格"));
+      打つ("100");
+      キー(Qt::Key_Return);
+      打つ("200");
+      キー(Qt::Key_Return);
+      for (int k = 0; k < 8 && 焦点() != "Com保存"; ++k) キー(Qt::Key_Return);
+      QCOMPARE(焦点(), QString("Com保存"));
+      見張り->start();
+      キー(Qt::Key_Return);
+    });
+    キー(Qt::Key_F8);
+    QVERIFY2(登録.済み(), qPrintable(状況()));
+    delete 見張り.data();
+    QVERIFY2(答え方.isEmpty(), qPrintable(答え方));
+    QVERIFY2(!QApplication::activeModalWidget(), qPrintable(状況()));
+    QCOMPARE(shop.答え.新着(), (QStringList{"バーコードが設定されてません\n\nよろしいですか", 問い}));
+    QCOMPARE(要素<QLabel>(slip, "Lbl商品ID", 0)->text(), QString("100004"));
+    QCOMPARE(要素(slip, "Txt型式", 0)->text(), QString("ジュース"));
+    落ち着く();
+    手前にある(slip);
+    QCOMPARE(焦点(), QString("Txt入出庫数(0)"));
   }
 
   // A purchase paid in cash, then a cash sale of three lines to the walk-in

@@ -140,8 +140,12 @@ class TestFirstUse : public QObject {
         打つ(p.売価);
         キー(Qt::Key_Return);
         QCOMPARE(焦点名(), QString("Txt税込価格"));
-        // Clicked: the screen's buttons take no Enter.
-        押す(部品<QAbstractButton>(w, "Com保存"));
+        // On through the maker, the record flag, the third class and the
+        // remark to 保存, which takes Enter.
+        for (int k = 0; k < 8 && 焦点名() != "Com保存"; ++k) キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Com保存"));
+        QVERIFY(w->testAttribute(Qt::WA_KeyboardFocusChange));
+        キー(Qt::Key_Return);
       });
       QCOMPARE(焦点名(), QString("Txt型式"));
       キー(Qt::Key_F8);
