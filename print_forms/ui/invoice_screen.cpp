@@ -1332,16 +1332,15 @@ bool InvoiceScreen::キー(QObject* o, QKeyEvent* e) {
 bool InvoiceScreen::eventFilter(QObject* o, QEvent* e) {
   if (読込み中) return QWidget::eventFilter(o, e);
   if (o == Picture個別MSG) {
-    auto* m = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
       case QEvent::MouseButtonDblClick:
         障害表示(this, [&] { 個別メッセージ編集(); });
         return true;
       case QEvent::MouseButtonPress:
-        個別メッセージ押下(m);
+        個別メッセージ押下(static_cast<QMouseEvent*>(e));
         return true;
       case QEvent::MouseMove:
-        個別メッセージ移動(m);
+        個別メッセージ移動(static_cast<QMouseEvent*>(e));
         return true;
       case QEvent::MouseButtonRelease:
         個別メッセージ離す();
