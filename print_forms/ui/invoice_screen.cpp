@@ -37,6 +37,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/teardown.h"
 #include "print_forms/invoice_paper.h"
 #include "print_forms/invoice_period.h"
 
@@ -372,7 +373,7 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   if (!読めた) 開けずに閉じる(this);
 }
 
-InvoiceScreen::~InvoiceScreen() = default;
+InvoiceScreen::~InvoiceScreen() { teardown::子の接続を切る(this); }
 
 void InvoiceScreen::closeEvent(QCloseEvent* e) {
   try {
