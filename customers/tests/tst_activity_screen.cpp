@@ -175,6 +175,23 @@ class TestActivityScreen : public QObject {
     QCOMPARE(s.Lbl項目->text(), QString("使用部品技術料等"));
   }
 
+  // Opened by its name, the picker goes when it closes; the column chosen
+  // is read before it goes.
+  void pickerByItsNameHandsBackTheColumn() {
+    四月の帳簿 b;
+    QTimer::singleShot(0, [] {
+      auto* p = qobject_cast<ActivityColumnPicker*>(QApplication::activeModalWidget());
+      QVERIFY(p);
+      p->Option項目[11]->click();
+    });
+    QPointer<QWidget> w = screen_registry::作成("顧客_活動情報_表示項目指定");
+    QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+    const QStringList r = screen_registry::呼出し(w, "Fun項目選択").toStringList();
+    QCOMPARE(r.value(1), QString("使用部品技術料等"));
+    QVERIFY(!r.value(0).isEmpty());
+    QTRY_VERIFY(!w);
+  }
+
   void detailShowsARecordOnAPress() {
     四月の帳簿 b;
     顧客追加("100001", "山田");

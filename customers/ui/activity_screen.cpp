@@ -120,9 +120,14 @@ ActivityColumnPicker::ActivityColumnPicker(QWidget* parent) : QDialog(parent) {
 QString ActivityColumnPicker::Fun項目選択(QString& 表示名) {
   選択項目名.clear();
   選択項目表示名.clear();
+  // exec would delete a picker that goes on closing before its choice is read.
+  const bool 破棄 = testAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_DeleteOnClose, false);
   exec();
-  if (!選択項目名.isEmpty()) 表示名 = 選択項目表示名;
-  return 選択項目名;
+  const QString 項目 = 選択項目名;
+  if (!項目.isEmpty()) 表示名 = 選択項目表示名;
+  if (破棄) deleteLater();
+  return 項目;
 }
 
 // ---------------------------------------------------------------- the screen
