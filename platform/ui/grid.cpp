@@ -67,6 +67,7 @@ class FlexGrid::Model : public QAbstractTableModel {
   };
 
   explicit Model(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+  void release() { grid_ = nullptr; }
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(cols_.size()); }
@@ -163,7 +164,7 @@ QVariant FlexGrid::Model::data(const QModelIndex& i, int role) const {
     case Qt::BackgroundRole: {
       const auto it = looks_.constFind(key(r, c));
       if (it != looks_.cend() && it->back.isValid()) return QBrush(it->back);
-      if (c < grid_->fixedCols_) return grid_->palette().brush(QPalette::Button);
+      if (grid_ && c < grid_->fixedCols_) return grid_->palette().brush(QPalette::Button);
       return {};
     }
     case Qt::ForegroundRole: {
@@ -172,6 +173,7 @@ QVariant FlexGrid::Model::data(const QModelIndex& i, int role) const {
       return {};
     }
     case Qt::TextAlignmentRole:
+      if (!grid_) return {};
       return int(c < grid_->fixedCols_ ? Qt::AlignLeft | Qt::AlignVCenter : grid_->alignments_[c]);
     default:
       return {};
@@ -475,9 +477,10 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), model_(new Model(this)), 
 }
 
 // QWidget's own destructor closes the window, hides the views and deletes
-// them after this object has stopped being a FlexGrid; the views' and
-// signals' calls into the grid end here.
+// them after this object has stopped being a FlexGrid; the model's, the
+// views' and the signals' calls into the grid end here.
 FlexGrid::~FlexGrid() {
+  model_->release();
   table_->release();
   frozen_->release();
   for (const QObject* sender : std::initializer_list<const QObject*>{
