@@ -2,6 +2,7 @@
 // labels sheet by sheet, the rename and the close.
 #include <QtTest>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -314,6 +315,36 @@ class TestDmPrintScreen : public QObject {
     w->show();
     QTRY_VERIFY(!s_ || !s_->isVisible());
     QCOMPARE(r.本文一覧(), QStringList{"中止しますと このフォームは 閉じられます。\r\r中止しますか?"});
+  }
+
+  // A close while the list is numbered (the window's close box, the
+  // only way out the disabled panel leaves) asks as the stop button does;
+  // the screen stays whole until the reading has returned, then closes.
+  void closeDuringTheReadingIsAStop() {
+    testsupport::MsgResponder r;
+    r.答え({msgbox::vbYes});
+    DmPrintScreen* s = 開く("基本");
+    QVERIFY(s);
+    QVERIFY(s->MSHFlexGrid1->Rows() > 2);
+    QTimer::singleShot(0, s, [s] { s->close(); });
+    s->並び_Click();
+    QVERIFY(s_);
+    QCOMPARE(r.本文一覧(), QStringList{"中止しますと このフォームは 閉じられます。\r\r中止しますか?"});
+    QTRY_VERIFY(!s_ || !s_->isVisible());
+  }
+
+  // A closed screen waits for its deletion; an activation that reaches it
+  // late (the window system's, after the close) reads nothing again.
+  void closedScreenIgnoresALateActivation() {
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("基本");
+    QVERIFY(s);
+    s->close();
+    QCOMPARE(s->呼出し状態, int16_t(0));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(s, &activate);
+    QVERIFY(s_);
+    QCOMPARE(s->呼出し状態, int16_t(0));
   }
 
   void editorLimits_data() {

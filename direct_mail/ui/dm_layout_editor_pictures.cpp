@@ -497,11 +497,11 @@ bool DmLayoutEditor::画像イベント(QObject* o, QEvent* e) {
   画像枠& g = 画像[size_t(i)];
   const auto t = e->type();
   if (o == Picture画像[size_t(i)]) {
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseMove && t != QEvent::MouseButtonRelease &&
+        t != QEvent::MouseButtonDblClick)
+      return false;
     auto* m = static_cast<QMouseEvent*>(e);
-    const QPointF p = t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease ||
-                              t == QEvent::MouseButtonDblClick
-                          ? m->position() * 画素twips()
-                          : QPointF();
+    const QPointF p = m->position() * 画素twips();
     if (t == QEvent::MouseButtonPress) 画像押下(i, m->button(), m->modifiers(), p);
     else if (t == QEvent::MouseMove) 画像移動(i, m->buttons(), m->modifiers(), p);
     else if (t == QEvent::MouseButtonRelease) 画像離し(i);

@@ -312,7 +312,9 @@ void DmPrintScreen::showEvent(QShowEvent* e) {
 
 bool DmPrintScreen::event(QEvent* e) {
   const bool r = QWidget::event(e);
-  if (e->type() == QEvent::WindowActivate && 読込済み_) 障害表示(this, [this] { 活性化(); });
+  // A closed screen awaiting its deletion may still be told of an
+  // activation; it reads nothing more.
+  if (e->type() == QEvent::WindowActivate && 読込済み_ && isVisible()) 障害表示(this, [this] { 活性化(); });
   return r;
 }
 
@@ -1179,6 +1181,14 @@ void DmPrintScreen::Comキャンセル2_Click() {
 }
 
 void DmPrintScreen::closeEvent(QCloseEvent* e) {
+  // The numbering lets window events through row by row; a close then
+  // would delete the screen under it. It asks for the stop instead, and
+  // the screen closes once the reading has returned.
+  if (読込中_) {
+    終了予約 = 1;
+    e->ignore();
+    return;
+  }
   呼出し状態 = 0;
   printing::キャンバス& p = printing::Printer();
   p.FontName = QStringLiteral("ＭＳ 明朝");

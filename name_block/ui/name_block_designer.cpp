@@ -29,6 +29,7 @@
 #include "platform/sql_functions.h"
 #include "platform/text.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/teardown.h"
 
 using namespace 自社名欄;
 using control_array::配置;
@@ -91,6 +92,8 @@ NameBlockDesigner::NameBlockDesigner(QWidget* parent) : QDialog(parent) {
   Option社名編集->setChecked(true);
   社名編集選択();
 }
+
+NameBlockDesigner::~NameBlockDesigner() { teardown::子の接続を切る(this); }
 
 void NameBlockDesigner::画面作成() {
   Picture1 = 名付け(new PreviewArea(this), "Picture1");

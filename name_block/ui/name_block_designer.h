@@ -30,6 +30,7 @@ class NameBlockDesigner : public QDialog {
   Q_OBJECT
  public:
   explicit NameBlockDesigner(QWidget* parent = nullptr);
+  ~NameBlockDesigner() override;
 
   static int FUN線の太さ数字に変換(const QString& 名前) { return 自社名欄::FUN線の太さ数字に変換(名前); }
   static QString FUN線の太さ文字に変換(int 番号) { return 自社名欄::FUN線の太さ文字に変換(番号); }

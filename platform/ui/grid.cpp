@@ -13,6 +13,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -66,6 +67,7 @@ class FlexGrid::Model : public QAbstractTableModel {
   };
 
   explicit Model(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+  void release() { grid_ = nullptr; }
 
   int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
   int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(cols_.size()); }
@@ -162,7 +164,7 @@ QVariant FlexGrid::Model::data(const QModelIndex& i, int role) const {
     case Qt::BackgroundRole: {
       const auto it = looks_.constFind(key(r, c));
       if (it != looks_.cend() && it->back.isValid()) return QBrush(it->back);
-      if (c < grid_->fixedCols_) return grid_->palette().brush(QPalette::Button);
+      if (grid_ && c < grid_->fixedCols_) return grid_->palette().brush(QPalette::Button);
       return {};
     }
     case Qt::ForegroundRole: {
@@ -171,6 +173,7 @@ QVariant FlexGrid::Model::data(const QModelIndex& i, int role) const {
       return {};
     }
     case Qt::TextAlignmentRole:
+      if (!grid_) return {};
       return int(c < grid_->fixedCols_ ? Qt::AlignLeft | Qt::AlignVCenter : grid_->alignments_[c]);
     default:
       return {};
@@ -277,6 +280,8 @@ void FlexGrid::Model::reorder(int base, const std::vector<int>& order) {
 class FlexGrid::Table : public QTableView {
  public:
   explicit Table(FlexGrid* grid) : QTableView(grid), grid_(grid) {}
+  // The grid is going: the table hides and goes after it and calls it no more.
+  void release() { grid_ = nullptr; }
 
   // A current cell in a free column is brought into view beside the fixed
   // columns, not under them; one in a fixed column scrolls only up or down.
@@ -286,7 +291,7 @@ class FlexGrid::Table : public QTableView {
   // The keyboard never enters the fixed column.
   QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
     const QModelIndex to = QTableView::moveCursor(action, modifiers);
-    if (!to.isValid() || to.column() >= grid_->fixedCols_) return to;
+    if (!grid_ || !to.isValid() || to.column() >= grid_->fixedCols_) return to;
     for (int c = grid_->fixedCols_; c < model()->columnCount(); ++c)
       if (!isColumnHidden(c)) return model()->index(to.row(), c);
     return currentIndex();
@@ -296,18 +301,24 @@ class FlexGrid::Table : public QTableView {
 
   void updateGeometries() override {
     QTableView::updateGeometries();
-    grid_->placeFrozen();
+    if (grid_) grid_->placeFrozen();
   }
   void resizeEvent(QResizeEvent* e) override {
     QTableView::resizeEvent(e);
-    grid_->placeFrozen();
+    if (grid_) grid_->placeFrozen();
   }
 
-  void mousePressEvent(QMouseEvent* e) override { grid_->mousePress(e, e->position().toPoint()); }
-  void mouseReleaseEvent(QMouseEvent* e) override { grid_->mouseRelease(e, e->position().toPoint()); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { grid_->mouseDoubleClick(e, e->position().toPoint()); }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (grid_) grid_->mousePress(e, e->position().toPoint());
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (grid_) grid_->mouseRelease(e, e->position().toPoint());
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (grid_) grid_->mouseDoubleClick(e, e->position().toPoint());
+  }
   void mouseMoveEvent(QMouseEvent* e) override {
-    grid_->mouseMove(e->position().toPoint());
+    if (grid_) grid_->mouseMove(e->position().toPoint());
     e->accept();
   }
 
@@ -331,15 +342,22 @@ class FlexGrid::FrozenHeader : public QHeaderView {
 class FlexGrid::Frozen : public QTableView {
  public:
   Frozen(FlexGrid* grid, Table* main) : QTableView(main), grid_(grid), main_(main) {}
+  void release() { grid_ = nullptr; }
   // Takes the heading's height again after the table's has changed.
   void refit() { updateGeometries(); }
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override { grid_->mousePress(e, onMain(e)); }
-  void mouseReleaseEvent(QMouseEvent* e) override { grid_->mouseRelease(e, onMain(e)); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { grid_->mouseDoubleClick(e, onMain(e)); }
+  void mousePressEvent(QMouseEvent* e) override {
+    if (grid_) grid_->mousePress(e, onMain(e));
+  }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    if (grid_) grid_->mouseRelease(e, onMain(e));
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    if (grid_) grid_->mouseDoubleClick(e, onMain(e));
+  }
   void mouseMoveEvent(QMouseEvent* e) override {
-    grid_->mouseMove(onMain(e));
+    if (grid_) grid_->mouseMove(onMain(e));
     e->accept();
   }
   // The wheel scrolls the table, which this view follows.
@@ -357,7 +375,7 @@ void FlexGrid::Table::scrollTo(const QModelIndex& index, ScrollHint hint) {
   QScrollBar* bar = horizontalScrollBar();
   const int before = bar->value();
   QTableView::scrollTo(index, hint);
-  if (!index.isValid() || isColumnHidden(index.column())) return;
+  if (!grid_ || !index.isValid() || isColumnHidden(index.column())) return;
   if (index.column() < grid_->fixedCols_) {
     bar->setValue(before);
     return;
@@ -456,6 +474,19 @@ FlexGrid::FlexGrid(QWidget* parent) : QWidget(parent), model_(new Model(this)), 
   setCols(2);
   setRows(2);
   applyRowHeight();
+}
+
+// QWidget's own destructor closes the window, hides the views and deletes
+// them after this object has stopped being a FlexGrid; the model's, the
+// views' and the signals' calls into the grid end here.
+FlexGrid::~FlexGrid() {
+  model_->release();
+  table_->release();
+  frozen_->release();
+  for (const QObject* sender : std::initializer_list<const QObject*>{
+           model_, table_->selectionModel(), table_->horizontalHeader(), table_->verticalHeader(),
+           frozen_->verticalScrollBar()})
+    disconnect(sender, nullptr, this, nullptr);
 }
 
 QTableView* FlexGrid::table() const { return table_; }

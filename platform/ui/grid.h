@@ -50,6 +50,7 @@ class FlexGrid : public QWidget {
   };
 
   explicit FlexGrid(QWidget* parent = nullptr);
+  ~FlexGrid() override;
 
   int Rows() const;
   void setRows(int rows);  // heading included, at least 1

@@ -804,8 +804,9 @@ void InvoiceDesignScreen::保存() {
 bool InvoiceDesignScreen::eventFilter(QObject* o, QEvent* e) {
   if (読込み中_) return QDialog::eventFilter(o, e);
   const QEvent::Type t = e->type();
-  auto* m = static_cast<QMouseEvent*>(e);
   const bool 押 = t == QEvent::MouseButtonPress, 動 = t == QEvent::MouseMove, 離 = t == QEvent::MouseButtonRelease;
+  // Cast only once the type says it is a mouse event.
+  auto* m = 押 || 動 || 離 ? static_cast<QMouseEvent*>(e) : nullptr;
   if (o == Picture1 && 押) {
     障害表示(this, [&] { 見本押下(tw(m->position().x()) - 原点, tw(m->position().y()) - 原点); });
     return true;

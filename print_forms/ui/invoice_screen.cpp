@@ -37,6 +37,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/teardown.h"
 #include "print_forms/invoice_paper.h"
 #include "print_forms/invoice_period.h"
 
@@ -372,7 +373,7 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   if (!読めた) 開けずに閉じる(this);
 }
 
-InvoiceScreen::~InvoiceScreen() = default;
+InvoiceScreen::~InvoiceScreen() { teardown::子の接続を切る(this); }
 
 void InvoiceScreen::closeEvent(QCloseEvent* e) {
   try {
@@ -1332,16 +1333,15 @@ bool InvoiceScreen::キー(QObject* o, QKeyEvent* e) {
 bool InvoiceScreen::eventFilter(QObject* o, QEvent* e) {
   if (読込み中) return QWidget::eventFilter(o, e);
   if (o == Picture個別MSG) {
-    auto* m = static_cast<QMouseEvent*>(e);
     switch (e->type()) {
       case QEvent::MouseButtonDblClick:
         障害表示(this, [&] { 個別メッセージ編集(); });
         return true;
       case QEvent::MouseButtonPress:
-        個別メッセージ押下(m);
+        個別メッセージ押下(static_cast<QMouseEvent*>(e));
         return true;
       case QEvent::MouseMove:
-        個別メッセージ移動(m);
+        個別メッセージ移動(static_cast<QMouseEvent*>(e));
         return true;
       case QEvent::MouseButtonRelease:
         個別メッセージ離す();

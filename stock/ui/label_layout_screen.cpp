@@ -836,7 +836,7 @@ bool LabelLayoutScreen::eventFilter(QObject* o, QEvent* e) {
       if (t == QEvent::FocusOut && o == ComboFS[i] && FUN数字の確認(ComboFS[i]) == 1) ComboFS[i]->setFocus();
     }
     if (o == Pictカラー[i] && t == QEvent::MouseButtonPress) return 色選択(i), true;
-    if (o == Picture[i]) {
+    if (o == Picture[i] && (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease)) {
       auto* m = static_cast<QMouseEvent*>(e);
       if (t == QEvent::MouseButtonPress) {
         押下位置 = m->position().toPoint();
