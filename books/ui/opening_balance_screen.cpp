@@ -410,7 +410,8 @@ void OpeningBalanceScreen::金額欄損益合計表示() {
 
 bool OpeningBalanceScreen::位置(QObject* o, int& 行, int& 列) const {
   const int i = 番号(o);
-  if (i < 1 || i > 行数()) return false;
+  // While a row is being made its boxes already take events (a child added).
+  if (i < 1 || i > 行数() || i >= int(Txt振替借方金額.size()) || i >= int(Txt振替貸方金額.size())) return false;
   if (o == Txt振替借方金額[i]) 列 = 借方;
   else if (o == Txt振替貸方金額[i]) 列 = 貸方;
   else return false;
