@@ -79,7 +79,11 @@ QMdiSubWindow* 作業域へ(MainWindow* m, QWidget* w) { return 作業域へ入�
 // opens itself modal inside it; without one it is run here.
 void ダイアログ(const QString& 名前, const QString& 手続き = {}, const QStringList& 引数 = {},
               bool 後で前面 = false) {
-  QPointer<QWidget> w = screen_registry::作成(名前, 主ウィンドウ());
+  // Opened from a modal window (the schedule reminder's button) it belongs
+  // to that window, so the window manager hands it the keyboard and the
+  // modal one is active again when it closes.
+  QWidget* 親 = QApplication::activeModalWidget();
+  QPointer<QWidget> w = screen_registry::作成(名前, 親 ? 親 : 主ウィンドウ());
   screen_registry::開く(w, 手続き, 引数, true);
   if (w && 後で前面 && w->isVisible()) 前面へ(w);
   // Closed, or never shown because its procedure refused: it goes.
