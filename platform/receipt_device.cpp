@@ -35,19 +35,24 @@ std::map<int32_t, QString>& 監視中() {
 }
 int32_t 次のハンドル = 1;
 
+// The receipt printer's device refused: which device and why.
+機器エラー 送れない(const QString& 先, const QString& 理由) {
+  return 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(先, 理由));
+}
+
 void ファイルへ(const QString& パス, const QByteArray& バイト) {
   QFile f(パス);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-    throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(パス, f.errorString()));
+    throw 送れない(パス, f.errorString());
   if (f.write(バイト) != バイト.size())
-    throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(パス, f.errorString()));
+    throw 送れない(パス, f.errorString());
 }
 
 void 待ち行列へ(const QString& 名前, const QByteArray& バイト) {
   try {
     print_queue::生データ送信(名前, QStringLiteral("Trelmont"), バイト);
   } catch (const printing::印刷エラー& e) {
-    throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(名前, e.text()));
+    throw 送れない(名前, e.text());
   }
 }
 
@@ -103,12 +108,12 @@ void 送り先点検(const QString& 機器名) {
     // A raw queue answers from its state, without a job.
     const print_queue::状態 st = print_queue::状態取得(d.待ち行列);
     if (!st.使用可())
-      throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(d.待ち行列, st.説明()));
+      throw 送れない(d.待ち行列, st.説明());
     return;
   }
   QFile f(d.デバイスファイル);
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-    throw 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(d.デバイスファイル, f.errorString()));
+    throw 送れない(d.デバイスファイル, f.errorString());
 }
 
 送り先解決 送り先設定(送り先解決 新) {
