@@ -37,9 +37,16 @@ QString 変換一回(const 例& e) {
   return FUN日付変換(e.日付, e.書式, 理由);
 }
 
-// The floor: read and write, nothing else.
+// The floor: read and write, nothing else. Where the program reads 令和
+// from its era table, the platform calendar in use does not know it, so the
+// floor reads and writes with the whole calendar: the same work, done by the
+// platform.
+const era_calendar::暦& 全暦() {
+  static const era_calendar::暦 全 = era_calendar::現行の暦();
+  return 全;
+}
 QString 素の読み書き(const 例& e) {
-  const auto& 暦 = era_calendar::現在();
+  const auto& 暦 = e.表経由 ? 全暦() : era_calendar::現在();
   const auto d = 暦.読取(e.日付);
   return d ? 暦.書式化(*d, e.書式).value_or(QString()) : QString();
 }
@@ -54,6 +61,7 @@ struct 暦の用意 {
 
 void 変換(benchmark::State& state, const 例* e) {
   const 暦の用意 g(*e);
+  if (素の読み書き(*e).isEmpty()) state.SkipWithError("the floor read nothing");
   const double 床 = 最短一回([&] { benchmark::DoNotOptimize(素の読み書き(*e)); }, 20000);
   床と比べる(state, 床, [&] { benchmark::DoNotOptimize(変換一回(*e)); });
   目標時間を記す(state, 0.002);

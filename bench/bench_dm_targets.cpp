@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -99,20 +98,23 @@ void BM_印の押下(benchmark::State& state) {
 BENCHMARK(BM_印の押下)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 
+// Each against the scan, taken in turn round by round.
+void BM_対象_交互(benchmark::State& state) {
+  std::vector<double> t;
+  for (auto _ : state)
+    t = 交互最短({素の走査, [] { 対象と頁(false); }, [] { 対象と頁(true); }, 印の押下, [] { 対象の読込み(false); },
+                  [] { 対象の読込み(true); }},
+                 15);
+  state.counters["time_ms"] = t[1] / 1e6;
+  床を記す(state, t[1], t[0]);
+  目標倍率を記す(state, 3);
+  別の床を記す(state, "address_only", t[2], t[0]);
+  別の床を記す(state, "marks", t[3], t[0]);
+  別の床を記す(state, "read_dm", t[4], t[0]);
+  別の床を記す(state, "read_address_only", t[5], t[0]);
+}
+BENCHMARK(BM_対象_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  準備();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  const std::vector<double> t = 交互最短({素の走査, [] { 対象と頁(false); }, [] { 対象と頁(true); }, 印の押下,
-                                    [] { 対象の読込み(false); }, [] { 対象の読込み(true); }},
-                                    15);
-  std::printf("DM用リスト対象 / 素の走査: %.2f (aim 3)\n宛名専用リスト対象 / 素の走査: %.2f (aim 3)\n", t[1] / t[0], t[2] / t[0]);
-  std::printf("印の押下 / 素の走査: %.2f (aim 3)\n", t[3] / t[0]);
-  std::printf("DM用の読込み / 素の走査: %.2f\n宛名専用の読込み / 素の走査: %.2f\n", t[4] / t[0], t[5] / t[0]);
-  帳簿.reset();
-  return 0;
-}
+int main(int argc, char** argv) { return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); }); }

@@ -32,15 +32,52 @@ inline void 計数停止() {
 // Runs the benchmarks on what 準備 builds; 後始末 drops it while the
 // application (and with it Qt SQL) still exists. A book left to the
 // program's end is closed after the application and ends it with a crash.
+// Google Benchmark's CSV writer takes its columns from the first row and
+// refuses a later row with a counter of its own; the rows of one program
+// carry different counters. This writer keeps every row to the end and hands
+// them over at once, so the columns are those of all rows. (The library
+// marks its CSV writer as to be removed; it is still the one CSV asks for.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+class 全行CSV : public benchmark::CSVReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& rows) override { 行.insert(行.end(), rows.begin(), rows.end()); }
+  void Finalize() override {
+    if (!行.empty()) CSVReporter::ReportRuns(行);
+    行.clear();
+    CSVReporter::Finalize();
+  }
+
+ private:
+  std::vector<Run> 行;
+};
+#pragma GCC diagnostic pop
+
+// Whether the command line asks for CSV of the given flag.
+inline bool CSV指定(int argc, char** argv, const std::string& 旗) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--" + 旗 + "=csv") return true;
+  return false;
+}
+
 template <typename App = QCoreApplication>
 int ベンチ実行(int argc, char** argv, const std::function<void()>& 準備, const std::function<void()>& 後始末) {
   if constexpr (std::is_base_of_v<QGuiApplication, App>)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   App app(argc, argv);
+  const bool 画面CSV = CSV指定(argc, argv, "benchmark_format");
+  const bool ファイルCSV = CSV指定(argc, argv, "benchmark_out_format");
   benchmark::Initialize(&argc, argv);
   準備();
   計数再開();
-  benchmark::RunSpecifiedBenchmarks();
+  {
+    全行CSV 画面用, ファイル用;
+    if (画面CSV || ファイルCSV)
+      benchmark::RunSpecifiedBenchmarks(画面CSV ? &画面用 : benchmark::CreateDefaultDisplayReporter(),
+                                        ファイルCSV ? &ファイル用 : nullptr);
+    else
+      benchmark::RunSpecifiedBenchmarks();
+  }
   計数停止();
   benchmark::Shutdown();
   後始末();

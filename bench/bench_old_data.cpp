@@ -142,6 +142,7 @@ BENCHMARK(BM_削除月の行削除_引金なし)->Unit(benchmark::kMillisecond)-
 // the compaction; then the compaction of what it left.
 void BM_古いデーター削除(benchmark::State& state) {
   double 秒 = 0, 最適化秒 = 0;
+  std::vector<std::pair<QString, double>> 最良の段階秒;
   for (auto _ : state) {
     state.PauseTiming();
     原本に戻す();
@@ -159,22 +160,28 @@ void BM_古いデーター削除(benchmark::State& state) {
     };
     if (const 確定後失敗 f = old_data::古いデーター削除実行(削除月, {}, false)) std::rethrow_exception(f.例外);
     old_data::障害点 = nullptr;
-    秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double この回 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     段階秒.push_back({前の段階, std::chrono::duration<double>(std::chrono::steady_clock::now() - 前).count()});
+    // the best round, and its steps: the machine is shared
+    if (秒 == 0 || この回 < 秒) {
+      秒 = この回;
+      最良の段階秒 = 段階秒;
+    }
     state.PauseTiming();
     const auto t1 = std::chrono::steady_clock::now();
     データベース最適化();
-    最適化秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    const double 最適化 = std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+    if (最適化秒 == 0 || 最適化 < 最適化秒) 最適化秒 = 最適化;
     state.ResumeTiming();
   }
   state.counters["floor_ms"] = 床秒 * 1000;
   state.counters["x_floor"] = 床秒 > 0 ? 秒 / 床秒 : 0;
-  state.counters["aim_x"] = 40;
+  state.counters["time_ms"] = 秒 * 1000;
   state.counters["compaction_ms"] = 最適化秒 * 1000;
   // a step marked more than once (once per table) sums its shares
-  for (const auto& [段階, 段秒] : 段階秒) state.counters[(段階 + "_ms").toStdString()] += 段秒 * 1000;
+  for (const auto& [段階, 段秒] : 最良の段階秒) state.counters[(段階 + "_ms").toStdString()] += 段秒 * 1000;
 }
-BENCHMARK(BM_古いデーター削除)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_古いデーター削除)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What any run on this book must do at the least, against the same floor:
 // the holding copy with the book's check, which comes before any write;
@@ -227,19 +234,22 @@ void BM_古いデーター削除_下限(benchmark::State& state) {
     t.commit();
     const auto t3 = clock::now();
     restore::退避フォルダー削除(退避);
-    秒 = 間(t0, t3);
-    退避秒 = 間(t0, t1);
-    書込秒 = 間(t1, t2);
-    確定秒 = 間(t2, t3);
+    if (秒 == 0 || 間(t0, t3) < 秒) {  // the best round
+      秒 = 間(t0, t3);
+      退避秒 = 間(t0, t1);
+      書込秒 = 間(t1, t2);
+      確定秒 = 間(t2, t3);
+    }
   }
   db::exec(共通接続, "PRAGMA cache_size=-32768");
   state.counters["floor_ms"] = 床秒 * 1000;
   state.counters["x_floor"] = 床秒 > 0 ? 秒 / 床秒 : 0;
+  state.counters["time_ms"] = 秒 * 1000;
   state.counters["hold_ms"] = 退避秒 * 1000;
   state.counters["writes_ms"] = 書込秒 * 1000;
   state.counters["commit_ms"] = 確定秒 * 1000;
 }
-BENCHMARK(BM_古いデーター削除_下限)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_古いデーター削除_下限)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

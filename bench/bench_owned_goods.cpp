@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -88,15 +87,22 @@ void BM_保有商品走査(benchmark::State& state) {
 }
 BENCHMARK(BM_保有商品走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+// The list against its scan, taken in turn round by round so that load from
+// elsewhere falls on both alike; the parts of the list beside them.
+void BM_保有一覧作成_交互(benchmark::State& state) {
+  std::vector<double> t;
+  for (auto _ : state)
+    t = 交互最短({保有走査, 一覧作成, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); }}, 9);
+  state.counters["time_ms"] = t[1] / 1e6;
+  床を記す(state, t[1], t[0]);
+  目標倍率を記す(state, 3);
+  別の床を記す(state, "work_table", t[2], t[0]);
+  別の床を記す(state, "rows", t[3], t[0]);
+  別の床を記す(state, "query", t[4], t[0]);
+  別の床を記す(state, "query_no_columns", t[5], t[0]);
+}
+BENCHMARK(BM_保有一覧作成_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, 準備, [] {
-    const std::vector<double> t =
-        交互最短({保有走査, 一覧作成, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); }}, 9);
-    std::printf("保有一覧作成 / 保有商品走査: %.2f (aim 3)\n", t[1] / t[0]);
-    std::printf("  作業表の作成 / 保有商品走査: %.2f\n  一覧の行 / 保有商品走査: %.2f\n", t[2] / t[0], t[3] / t[0]);
-    std::printf("一覧の問合せ / 保有商品走査: %.2f\n  列を読まずに / 保有商品走査: %.2f\n", t[4] / t[0], t[5] / t[0]);
-    帳簿.reset();
-  });
-}
+int main(int argc, char** argv) { return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); }); }

@@ -1,6 +1,7 @@
 // The monthly sales list's day table by sales form and the daily business
 // report of one month on a book of 1,000,000 journal lines (500,000
-// journals over twelve months, a quarter of them with goods going out):
+// journals, a quarter of them with goods going out), over one year and over
+// ten, so that a month's cost is seen not to grow with the book:
 // the table reads the month's sales lines and their costs; the report reads
 // the journals of its month once and composes its three day books, before
 // any update and on the day after one. Each beside the floor, a scan of
@@ -25,10 +26,16 @@ constexpr int 仕訳数 = 500000;
 constexpr int 商品数 = 2000;
 const QString 月 = QStringLiteral("202510");
 std::unique_ptr<testsupport::TempBooks> 帳簿;
+int 帳簿の年数 = 0;
 
-void 準備() {
+// The book of 年数 years; made anew only when the years change, and the
+// benchmarks are registered one book after the other.
+void 用意(int 年数) {
+  if (帳簿 && 帳簿の年数 == 年数) return;
+  帳簿.reset();
   帳簿 = std::make_unique<testsupport::TempBooks>();
-  大きな帳簿作成(仕訳数);
+  帳簿の年数 = 年数;
+  大きな帳簿作成(仕訳数, 12 * 年数);
   db::Transaction t(共通接続);
   QSqlQuery 品(共通接続.database()), 出(共通接続.database());
   品.prepare("INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 管理, 分類1ID) VALUES (?, '品', ?, 1, '0001')");
@@ -51,10 +58,10 @@ void 一月の走査() {
   benchmark::DoNotOptimize(n);
 }
 
-void BM_一月の走査(benchmark::State& state) {
+void BM_一月の走査(benchmark::State& state, int 年数) {
+  用意(年数);
   for (auto _ : state) 一月の走査();
 }
-BENCHMARK(BM_一月の走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void 形態別売上日計表() {
   売上一覧状態 s;
@@ -63,10 +70,10 @@ void 形態別売上日計表() {
   benchmark::DoNotOptimize(形態別売上日計表行(s));
 }
 
-void BM_形態別売上日計表(benchmark::State& state) {
+void BM_形態別売上日計表(benchmark::State& state, int 年数) {
+  用意(年数);
   床と比べる(state, 最短(一月の走査), 形態別売上日計表);
 }
-BENCHMARK(BM_形態別売上日計表)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The three books from one read of the month's journals, as the print
 // makes them; with no update yet every journal of the month is today's.
@@ -84,12 +91,15 @@ void 営業日報(benchmark::State& state) {
   床と比べる(state, 最短(一月の走査), 営業日報一回);
   目標時間を記す(state, 100);
 }
-void BM_営業日報(benchmark::State& state) { 営業日報(state); }
-BENCHMARK(BM_営業日報)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+void BM_営業日報(benchmark::State& state, int 年数) {
+  用意(年数);
+  営業日報(state);
+}
 
 // The next day after an update: the month's last day is today's, the
 // previous days enter as carried sums.
-void BM_営業日報_更新翌日(benchmark::State& state) {
+void BM_営業日報_更新翌日(benchmark::State& state, int 年数) {
+  用意(年数);
   db::exec(共通接続,
            "INSERT INTO 日報メモ (処理年月, 前日, 前前日) SELECT 処理年月, MAX(CAST(仕訳番号 AS INTEGER)), 0 FROM 主仕訳 "
            "WHERE 処理年月 = ? AND 日付 < (SELECT MAX(日付) FROM 主仕訳 WHERE 処理年月 = ?) GROUP BY 処理年月",
@@ -97,10 +107,26 @@ void BM_営業日報_更新翌日(benchmark::State& state) {
   営業日報(state);
   db::exec(共通接続, "DELETE FROM 日報メモ");
 }
-BENCHMARK(BM_営業日報_更新翌日)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void 登録() {
+  for (const int 年数 : {1, 10}) {
+    const std::string 後 = "/" + std::to_string(年数) + "年";
+    const auto 登 = [&](const char* 名, void (*f)(benchmark::State&, int)) {
+      benchmark::RegisterBenchmark((名 + 後).c_str(), f, 年数)
+          ->Unit(benchmark::kMillisecond)
+          ->Repetitions(3)
+          ->ReportAggregatesOnly(true);
+    };
+    登("BM_一月の走査", BM_一月の走査);
+    登("BM_形態別売上日計表", BM_形態別売上日計表);
+    登("BM_営業日報", BM_営業日報);
+    登("BM_営業日報_更新翌日", BM_営業日報_更新翌日);
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
+  登録();
+  return ベンチ実行(argc, argv, [] {}, [] { 帳簿.reset(); });
 }

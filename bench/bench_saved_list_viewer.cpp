@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QSqlQuery>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -78,13 +77,21 @@ void BM_名簿走査(benchmark::State& state) {
 }
 BENCHMARK(BM_名簿走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+// Both against the scan, taken in turn round by round.
+void BM_読込みと切替_交互(benchmark::State& state) {
+  std::vector<double> t;
+  for (auto _ : state) t = 交互最短({走査, 読込み, 切替}, 5);
+  state.counters["time_ms"] = t[1] / 1e6;
+  床を記す(state, t[1], t[0]);
+  目標倍率を記す(state, 3);
+  別の床を記す(state, "switch", t[2], t[0]);
+}
+BENCHMARK(BM_読込みと切替_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return ベンチ実行<QApplication>(argc, argv, 準備, [] {
-    const double 読 = 最短(読込み) / 最短(走査);
-    const double 切 = 最短(切替) / 最短(走査);
-    std::printf("グリッド読込み / 名簿走査: %.2f (aim 3)\n切替と再読込み / 名簿走査: %.2f (aim 3)\n", 読, 切);
     画面.reset();
     帳簿.reset();
   });

@@ -1,7 +1,7 @@
 #pragma once
-// A book of realistic size for the benchmarks: twelve month areas
-// 202505..202604 and 件数 journals of two lines each, written into 共通接続
-// in one transaction.
+// A book of realistic size for the benchmarks: 月数 month areas from
+// 202505 (twelve: to 202604) and 件数 journals of two lines each, spread
+// evenly over them, written into 共通接続 in one transaction.
 #include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,15 +15,19 @@ inline void 束ねて実行(QSqlQuery& q, const QVariantList& 値) {
   if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
 }
 
-inline void 大きな帳簿作成(int 件数) {
+inline void 大きな帳簿作成(int 件数, int 月数 = 12) {
   const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
   db::exec(共通接続, "DELETE FROM 主仕訳");
   const QDate 初日(2025, 5, 1);
-  for (int m = 0; m < 12; ++m)
+  // business years end in March
+  for (int m = 0; m < 月数; ++m) {
+    const QDate 月初 = 初日.addMonths(m);
     db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, '0331', 0)",
-             {初日.addMonths(m).toString("yyyyMM"), m < 11 ? "2025" : "2026"});
+             {月初.toString("yyyyMM"), QString::number(月初.month() >= 4 ? 月初.year() : 月初.year() - 1)});
+  }
+  const qint64 日数 = 初日.daysTo(初日.addMonths(月数));
   QSqlQuery 主(共通接続.database()), 行(共通接続.database());
   主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)");
   行.prepare(
@@ -31,7 +35,7 @@ inline void 大きな帳簿作成(int 件数) {
       "VALUES (?, ?, ?, ?, ?, 1, 1, 0, ?, ' ')");
   実行(主, {"09999999", "2025/05/01", "繰越", " ", "202505"});
   for (int i = 0; i < 件数; ++i) {
-    const QDate 日 = 初日.addDays(i * 365 / 件数);
+    const QDate 日 = 初日.addDays(qint64(i) * 日数 / 件数);
     const QString 番号 = QString::number(10000000 + i), 日付 = 日.toString("yyyy/MM/dd"), 月 = 日.toString("yyyyMM");
     const int 金額 = 100 + i % 9000;
     実行(主, {番号, 日付 + " 10:00:00", "現金売上", QString::number(i), 月});
