@@ -3,7 +3,9 @@
 // customers): the purchase totals of the twelve months against a bare
 // indexed scan of those months' sales lines, and a register extraction of
 // every customer against a bare scan of the register, each scan in the same
-// run. The aims: at most 4 and 5 times the bare scans.
+// run. The aims: at most 4 and 5 times the bare scans; the register
+// extraction also against the work it cannot do without, its table made by
+// the same statement and committed (aim 1.3 times that).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -45,7 +47,9 @@ void 準備() {
 抽出::条件 累計条件() {
   return {"MT_顧客台帳", 抽出::買上累計項目, "より大きい", "数", {"1", "", ""}, "202505", "202604", {}, "累計の名簿"};
 }
-抽出::条件 基本条件() { return {"MT_顧客台帳", "氏名", "が　含まれる", "文", {"顧客", "", ""}, {}, {}, {}, "基本の名簿"}; }
+抽出::条件 基本条件(const QString& 保存先 = QStringLiteral("基本の名簿")) {
+  return {"MT_顧客台帳", "氏名", "が　含まれる", "文", {"顧客", "", ""}, {}, {}, {}, 保存先};
+}
 
 void 売上走査() {
   benchmark::DoNotOptimize(db::scalar(共通接続,
@@ -71,10 +75,27 @@ void BM_売上行走査(benchmark::State& state) {
 }
 BENCHMARK(BM_売上行走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-void BM_顧客基本抽出(benchmark::State& state) {
-  床と比べる(state, 最短(台帳走査), [] { benchmark::DoNotOptimize(抽出::抽出実行(基本条件())); });
-  目標倍率を記す(state, 5);
+// The least work of a register extraction: the list's table made by the
+// same statement, replacing the last one, and a synced commit. (A table of
+// its own: one of the extraction's name is a list and has its catalogue row.)
+void 作成と確定() {
+  const 抽出::文 s = 抽出::抽出文作成(基本条件("床の名簿"));
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "DROP TABLE IF EXISTS main.\"床の名簿\"");
+  db::exec(共通接続, s.sql, s.値);
+  t.commit();
 }
+
+void BM_顧客基本抽出(benchmark::State& state) {
+  const double ns = 床と比べる(state, 最短(作成と確定), [] { benchmark::DoNotOptimize(抽出::抽出実行(基本条件())); });
+  目標倍率を記す(state, 1.3);
+  別の床を記す(state, "scan", ns, 最短(台帳走査));
+}
+
+void BM_作成と確定(benchmark::State& state) {
+  for (auto _ : state) 作成と確定();
+}
+BENCHMARK(BM_作成と確定)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_顧客基本抽出)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_顧客台帳走査(benchmark::State& state) {
