@@ -72,10 +72,15 @@ class 応答 {
 inline const QString 通常プリンター = QStringLiteral("A4プリンター");
 inline const QString レシートプリンター = QStringLiteral("レシートプリンター");
 
+// Where the workstation prints: the recording printers above, or the
+// system's own print queues as the program finds them (the suite's print
+// server, tests/support/cupsd.sh).
+enum class 印刷先 { 記録, システム };
+
 class 店 {
  public:
   // 起動前 runs on the data folder's book (not open) before the program starts.
-  explicit 店(const std::function<void()>& 起動前 = {});
+  explicit 店(const std::function<void()>& 起動前 = {}, 印刷先 先 = 印刷先::記録);
   ~店();
   店(const 店&) = delete;
   店& operator=(const 店&) = delete;
@@ -92,6 +97,7 @@ class 店 {
   void メニュー画面の釦(const QString& 名前);
   QAction* 項目(const QString& 項目名) const;
 
+  // A recording printer's target; null on the system's queues.
   std::shared_ptr<printing::記録出力先> 印刷(const QString& プリンター) const;
   QString データフォルダ() const { return books_.dataFolder(); }
   QString プログラムフォルダ() const { return books_.programFolder(); }

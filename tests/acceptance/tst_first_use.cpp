@@ -6,10 +6,12 @@
 #include <QTableView>
 
 #include "common/globals.h"
+#include "common/printer_file.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/cups_queues.h"
 
 using namespace acceptance;
 
@@ -198,6 +200,22 @@ class TestFirstUse : public QObject {
                {仕訳[0]}),
              QStringList({"りんご|10|800|" + 仕先ID, "みかん|20|1000|" + 仕先ID, "キャベツ|4|600|" + 仕先ID}));
     QCOMPARE(不一致仕訳(), 前の不一致);
+  }
+
+  // A workstation whose main printer is an A4 queue and whose receipt
+  // printer is a raw queue starts without a job on either: the start's
+  // printer check asks the main printer's state and prints nothing.
+  void startPrintsNothing() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the start's jobs cannot be counted");
+    const QString A4 = testsupport::A4待ち行列作成("start");
+    const QString 生 = testsupport::生待ち行列作成("startraw", 9);
+    const testsupport::待ち行列片付け 片付け{{A4, 生}};
+    QVERIFY(!A4.isEmpty() && !生.isEmpty());
+    店 shop([&] { プリンター名保存(A4, A4, A4, A4, A4, 生); }, 印刷先::システム);
+    QCOMPARE(printing::Printer().DeviceName(), A4);
+    QVERIFY2(!shop.答え.本文一覧().join("\n").contains("プリンター"), qPrintable(shop.答え.本文一覧().join("\n")));
+    QCOMPARE(testsupport::ジョブ一覧(A4), QList<int>{});
+    QCOMPARE(testsupport::ジョブ一覧(生), QList<int>{});
   }
 
   // A customer registered from 顧客管理 takes the address the postal-code
