@@ -20,6 +20,7 @@
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/program_end.h"
+#include "platform/ui/qprinter_target.h"
 #include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_start.h"
@@ -154,6 +155,10 @@ QStringList 応答::新着() {
   if (先 == 印刷先::記録) {
     printers_ = std::make_shared<printing::記録プリンター一覧>(QStringList{通常プリンター, レシートプリンター}, 通常プリンター);
     前プリンター_ = printing::システムプリンター設定(printers_);
+  } else {
+    // As at a start: the system's queues as they are now, its default the
+    // current printer (an earlier scenario's queue may be gone).
+    printing_ui::導入();
   }
   printing::内蔵PDF設定(false);
   // Nothing ends the test process: an end of the program throws instead.
