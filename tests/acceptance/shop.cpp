@@ -16,6 +16,7 @@
 
 #include "common/data_folder_file.h"
 #include "common/globals.h"
+#include "common/printer_file.h"
 #include "common/ui/screen_registry.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
@@ -185,6 +186,12 @@ QStringList 応答::新着() {
   printing::内蔵PDF設定(true);
   if (printers_) printing::システムプリンター設定(前プリンター_);
   qputenv("HOME", 前ホーム_);
+}
+
+印刷サーバー店::印刷サーバー店(const QString& 用途, const QString& レシート)
+    : A4(testsupport::A4待ち行列作成(用途)), 片付け_{{A4}} {
+  if (A4.isEmpty()) return;
+  店_ = std::make_unique<店>([this, レシート] { プリンター名保存(A4, A4, A4, A4, A4, レシート); }, 印刷先::システム);
 }
 
 QWidget* 店::メニュー画面() const { return screen_registry::表示中(QStringLiteral("メニューFORM")); }

@@ -16,6 +16,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "tests/support/cups_queues.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -111,6 +112,22 @@ class 店 {
   std::function<void(int)> 前終了_;
   MainWindow* 主_ = nullptr;
   QByteArray 前ホーム_;
+};
+
+// A workstation on the suite's print server: an A4 queue made for the
+// scenario, every document role on it (the receipt printer on レシート when
+// given) before the program starts on the system's queues. The queue goes
+// after the shop.
+class 印刷サーバー店 {
+ public:
+  explicit 印刷サーバー店(const QString& 用途, const QString& レシート = {});
+  bool ok() const { return bool(店_); }
+  店& shop() const { return *店_; }
+  const QString A4;
+
+ private:
+  testsupport::待ち行列片付け 片付け_;
+  std::unique_ptr<店> 店_;
 };
 
 // ---- what a person does ----

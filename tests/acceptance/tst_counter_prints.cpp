@@ -548,7 +548,7 @@ class TestCounterPrints : public QObject {
     QTest::newRow("device file") << true;
   }
   void cashSaleReceiptAsRaster() {
-    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the receipt's raw jobs cannot be read");
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the sale's A4 and raw queues cannot be made");
     QFETCH(bool, 装置);
     testsupport::生受信 受け手;
     QVERIFY(受け手.ok());

@@ -10,13 +10,11 @@
 #include <QRadioButton>
 #include <QTableView>
 
-#include "common/printer_file.h"
 #include "common/settings.h"
 #include "common/ui/screen_registry.h"
 #include "customers/saved_lists.h"
 #include "platform/ui/grid.h"
 #include "tests/acceptance/shop.h"
-#include "tests/support/cups_queues.h"
 #include "tests/support/pdf_pages.h"
 
 using namespace acceptance;
@@ -110,10 +108,10 @@ class TestDmPostcards : public QObject {
   // job of its own, one page on postcard paper.
   void postcardsOnAQueueAreAJobEach() {
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the postcards' jobs cannot be counted");
-    const QString A4 = testsupport::A4待ち行列作成("postcard");
-    const testsupport::待ち行列片付け 片付け{{A4}};
-    QVERIFY(!A4.isEmpty());
-    店 shop([&] { プリンター名保存(A4, A4, A4, A4, A4, ""); }, 印刷先::システム);
+    const 印刷サーバー店 所("postcard");
+    QVERIFY(所.ok());
+    店& shop = 所.shop();
+    const QString& A4 = 所.A4;
     名簿();
     shop.メニュー("mnu宛名_名簿_台帳印刷");
     QWidget* s = 店::画面("顧客_DM印刷");

@@ -6,12 +6,10 @@
 #include <QTableView>
 
 #include "common/globals.h"
-#include "common/printer_file.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/shop.h"
-#include "tests/support/cups_queues.h"
 
 using namespace acceptance;
 
@@ -207,11 +205,13 @@ class TestFirstUse : public QObject {
   // printer check asks the main printer's state and prints nothing.
   void startPrintsNothing() {
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the start's jobs cannot be counted");
-    const QString A4 = testsupport::A4待ち行列作成("start");
     const QString 生 = testsupport::生待ち行列作成("startraw", 9);
-    const testsupport::待ち行列片付け 片付け{{A4, 生}};
-    QVERIFY(!A4.isEmpty() && !生.isEmpty());
-    店 shop([&] { プリンター名保存(A4, A4, A4, A4, A4, 生); }, 印刷先::システム);
+    const testsupport::待ち行列片付け 片付け{{生}};
+    QVERIFY(!生.isEmpty());
+    const 印刷サーバー店 所("start", 生);
+    QVERIFY(所.ok());
+    const 店& shop = 所.shop();
+    const QString& A4 = 所.A4;
     QCOMPARE(printing::Printer().DeviceName(), A4);
     QVERIFY2(!shop.答え.本文一覧().join("\n").contains("プリンター"), qPrintable(shop.答え.本文一覧().join("\n")));
     QCOMPARE(testsupport::ジョブ一覧(A4), QList<int>{});

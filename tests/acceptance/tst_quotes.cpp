@@ -12,11 +12,9 @@
 #include <QPointer>
 
 #include "common/globals.h"
-#include "common/printer_file.h"
 #include "platform/db.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
-#include "tests/support/cups_queues.h"
 #include "tests/support/pdf_pages.h"
 
 using namespace acceptance;
@@ -275,10 +273,10 @@ class TestQuotes : public QObject {
   // before it).
   void quotePrintedOnceIsOneJobOnA4() {
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the quote's jobs cannot be counted");
-    const QString A4 = testsupport::A4待ち行列作成("quote");
-    const testsupport::待ち行列片付け 片付け{{A4}};
-    QVERIFY(!A4.isEmpty());
-    店 shop([&] { プリンター名保存(A4, A4, A4, A4, A4, ""); }, 印刷先::システム);
+    const 印刷サーバー店 所("quote");
+    QVERIFY(所.ok());
+    店& shop = 所.shop();
+    const QString& A4 = 所.A4;
     仕込み();
     保存済み("見積書");
     for (int i = 1; i < 100; ++i)
