@@ -40,9 +40,15 @@ int32_t 次のハンドル = 1;
   return 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(先, 理由));
 }
 
+// A plain file (tests) is appended to; a port (a character device, a FIFO)
+// is a stream with no end to seek to, and is written as it is.
+QIODevice::OpenMode 書込み方(const QString& パス) {
+  return QIODevice::WriteOnly | (QFileInfo(パス).isFile() ? QIODevice::Append : QIODevice::NotOpen);
+}
+
 void ファイルへ(const QString& パス, const QByteArray& バイト) {
   QFile f(パス);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+  if (!f.open(書込み方(パス) | QIODevice::Unbuffered))
     throw 送れない(パス, f.errorString());
   if (f.write(バイト) != バイト.size())
     throw 送れない(パス, f.errorString());
@@ -112,7 +118,7 @@ void 送り先点検(const QString& 機器名) {
     return;
   }
   QFile f(d.デバイスファイル);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+  if (!f.open(書込み方(d.デバイスファイル)))
     throw 送れない(d.デバイスファイル, f.errorString());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
 #include "platform/text.h"
+#include "tests/support/byte_receivers.h"
 #include "tests/support/test_main.h"
 
 using namespace printing;
@@ -184,6 +185,21 @@ class TestEscpos : public QObject {
     const QByteArray b = f.readAll();
     QVERIFY(b.startsWith(receipt_device::初期化()));
     QVERIFY(b.contains("ABC"));
+  }
+
+  // A port that is a stream (a FIFO here, as a USB printer's or a serial
+  // port's character device) takes the probe and the bytes as they are,
+  // with nothing said in the log: there is no end of it to append at.
+  void streamDeviceTakesTheBytesQuietly() {
+    QTemporaryDir d;
+    testsupport::FIFO受信 ポート(d.filePath("lp0"));
+    QVERIFY(ポート.ok());
+    QTest::failOnWarning(QRegularExpression("."));
+    receipt_device::送り先点検(ポート.パス());
+    const QByteArray 命令 = receipt_device::初期化() + receipt_device::用紙カット();
+    receipt_device::送信(ポート.パス(), 命令);
+    receipt_device::送信(ポート.パス(), 命令);
+    QTRY_COMPARE(ポート.受信済み(), 命令 + 命令);
   }
 
   void deviceFileThatRefusesFailsTheProbe() {

@@ -16,10 +16,12 @@
 
 #include "common/data_folder_file.h"
 #include "common/globals.h"
+#include "common/printer_file.h"
 #include "common/ui/screen_registry.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/program_end.h"
+#include "platform/ui/qprinter_target.h"
 #include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_start.h"
@@ -145,14 +147,20 @@ QStringList 応答::新着() {
   return out;
 }
 
-店::店(const std::function<void()>& 起動前) {
+店::店(const std::function<void()>& 起動前, 印刷先 先) {
   // Backups and every other file of the home folder stay in the test's folder.
   前ホーム_ = qgetenv("HOME");
   qputenv("HOME", books_.root().toUtf8());
   // The data folder the program looks for is the temporary one.
   path_name::書込み(books_.programFolder(), books_.dataFolder());
-  printers_ = std::make_shared<printing::記録プリンター一覧>(QStringList{通常プリンター, レシートプリンター}, 通常プリンター);
-  前プリンター_ = printing::システムプリンター設定(printers_);
+  if (先 == 印刷先::記録) {
+    printers_ = std::make_shared<printing::記録プリンター一覧>(QStringList{通常プリンター, レシートプリンター}, 通常プリンター);
+    前プリンター_ = printing::システムプリンター設定(printers_);
+  } else {
+    // As at a start: the system's queues as they are now, its default the
+    // current printer (an earlier scenario's queue may be gone).
+    printing_ui::導入();
+  }
   printing::内蔵PDF設定(false);
   // Nothing ends the test process: an end of the program throws instead.
   前終了_ = program_end::設定([](int) {});
@@ -176,8 +184,14 @@ QStringList 応答::新着() {
   dialogs::設定(nullptr);
   program_end::設定(前終了_);
   printing::内蔵PDF設定(true);
-  printing::システムプリンター設定(前プリンター_);
+  if (printers_) printing::システムプリンター設定(前プリンター_);
   qputenv("HOME", 前ホーム_);
+}
+
+印刷サーバー店::印刷サーバー店(const QString& 用途, const QString& レシート)
+    : A4(testsupport::A4待ち行列作成(用途)), 片付け_{{A4}} {
+  if (A4.isEmpty()) return;
+  店_ = std::make_unique<店>([this, レシート] { プリンター名保存(A4, A4, A4, A4, A4, レシート); }, 印刷先::システム);
 }
 
 QWidget* 店::メニュー画面() const { return screen_registry::表示中(QStringLiteral("メニューFORM")); }
@@ -259,7 +273,9 @@ void 店::メニュー画面の釦(const QString& 名前) {
   落ち着く();
 }
 
-std::shared_ptr<printing::記録出力先> 店::印刷(const QString& プリンター) const { return printers_->記録先(プリンター); }
+std::shared_ptr<printing::記録出力先> 店::印刷(const QString& プリンター) const {
+  return printers_ ? printers_->記録先(プリンター) : nullptr;
+}
 
 QWidget* 活性窓() {
   if (QWidget* m = QApplication::activeModalWidget(); m && m->isActiveWindow()) return m;

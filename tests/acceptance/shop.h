@@ -16,6 +16,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "tests/support/cups_queues.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -72,10 +73,15 @@ class 応答 {
 inline const QString 通常プリンター = QStringLiteral("A4プリンター");
 inline const QString レシートプリンター = QStringLiteral("レシートプリンター");
 
+// Where the workstation prints: the recording printers above, or the
+// system's own print queues as the program finds them (the suite's print
+// server, tests/support/cupsd.sh).
+enum class 印刷先 { 記録, システム };
+
 class 店 {
  public:
   // 起動前 runs on the data folder's book (not open) before the program starts.
-  explicit 店(const std::function<void()>& 起動前 = {});
+  explicit 店(const std::function<void()>& 起動前 = {}, 印刷先 先 = 印刷先::記録);
   ~店();
   店(const 店&) = delete;
   店& operator=(const 店&) = delete;
@@ -92,6 +98,7 @@ class 店 {
   void メニュー画面の釦(const QString& 名前);
   QAction* 項目(const QString& 項目名) const;
 
+  // A recording printer's target; null on the system's queues.
   std::shared_ptr<printing::記録出力先> 印刷(const QString& プリンター) const;
   QString データフォルダ() const { return books_.dataFolder(); }
   QString プログラムフォルダ() const { return books_.programFolder(); }
@@ -105,6 +112,22 @@ class 店 {
   std::function<void(int)> 前終了_;
   MainWindow* 主_ = nullptr;
   QByteArray 前ホーム_;
+};
+
+// A workstation on the suite's print server: an A4 queue made for the
+// scenario, every document role on it (the receipt printer on レシート when
+// given) before the program starts on the system's queues. The queue goes
+// after the shop.
+class 印刷サーバー店 {
+ public:
+  explicit 印刷サーバー店(const QString& 用途, const QString& レシート = {});
+  bool ok() const { return bool(店_); }
+  店& shop() const { return *店_; }
+  const QString A4;
+
+ private:
+  testsupport::待ち行列片付け 片付け_;
+  std::unique_ptr<店> 店_;
 };
 
 // ---- what a person does ----

@@ -11,10 +11,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
+#include "common/settings.h"
+#include "counter/receipt.h"
+#include "counter/slip_reload.h"
+#include "platform/escpos.h"
 #include "platform/receipt_device.h"
 #include "platform/text.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/byte_receivers.h"
+#include "tests/support/cups_queues.h"
 #include "tests/support/pty_pair.h"
 
 using namespace acceptance;
@@ -168,6 +175,59 @@ void 品揃え() {
     値(q);
 }
 
+
+// The receipt of the saved sale as the image target draws it at the
+// receipt printer's own resolution: the roll's printable dots across, 高さ
+// rows, grey as drawn (before the one-bit threshold).
+QImage 同じレシート(const QString& 番号, int 紙幅, int 高さ, double 税合計) {
+  伝票作業状態 st;
+  QString 客;
+  商品出納帳読込み(番号, "売上", st, 客);
+  size_t n = 0;
+  while (n < st.商品行商品ID配列.size() && !st.商品行商品ID配列[n].trimmed().isEmpty()) ++n;
+  auto 先頭 = [n](const auto& v) { return std::vector(v.begin(), v.begin() + qsizetype(n)); };
+  const レシート::売上内容 売上{番号,
+                              先頭(st.商品行商品ID配列),
+                              先頭(st.商品行数量配列),
+                              先頭(st.商品行販売金額配列),
+                              先頭(st.商品行税込金額配列),
+                              先頭(st.商品行貸借区分配列),
+                              false,
+                              false,
+                              税合計,
+                              0};
+  // The first receipt since the start, as the one printed was.
+  端末設定値書込み("レシート初回印刷FLAG", "0");
+  const int 幅 = escpos::印字幅(紙幅);
+  auto 画 = std::make_shared<printing::プレビュー出力先>(QSizeF(幅 * escpos::ドット, 高さ * escpos::ドット), escpos::ドット);
+  printing::キャンバス c(画);
+  if (!レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅)) return {};
+  return 画->ページ(1).copy(0, 0, 幅, 高さ).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Dots of the printed raster that differ from the drawing though the
+// drawing's grey there is no near call for the threshold; the image of the
+// differences (red where the printer lost ink, blue where it added some)
+// goes to 差分.
+int 閾値外の違い(const QImage& 印字, const QImage& 描画, QImage& 差分, int& 閾値際) {
+  int 外 = 0;
+  閾値際 = 0;
+  const QImage 二値 = escpos::二値化(描画);
+  差分 = QImage(描画.size(), QImage::Format_RGB32);
+  for (int y = 0; y < 描画.height(); ++y)
+    for (int x = 0; x < 描画.width(); ++x) {
+      const int g = qGray(描画.pixel(x, y));
+      const bool 黒 = 印字.pixelIndex(x, y) == 1;
+      const bool 期待 = 二値.pixelIndex(x, y) == 1;
+      差分.setPixel(x, y, 黒 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+      if (黒 == 期待) continue;
+      差分.setPixel(x, y, 黒 ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+      if (qAbs(g - 128) <= 48) ++閾値際;
+      else ++外;
+    }
+  return 外;
+}
+
 }  // namespace
 
 class TestCounterPrints : public QObject {
@@ -201,30 +261,32 @@ class TestCounterPrints : public QObject {
   // The role printers, the receipt and delivery-note switches, the drawer
   // on the receipt printer and the customer display on COM5, all through
   // the settings screens of the menu bar.
-  void 設定する(店& shop, 機器一式& 機) {
+  // The printers are the shop's recording ones unless named.
+  void 設定する(店& shop, 機器一式& 機, const QString& 通常 = 通常プリンター, const QString& レシート機 = レシートプリンター,
+              const QString& 紙幅 = {}) {
     QVERIFY(機.表示器.ok());
     品揃え();
 
-    待ち受け 印刷("設定_印刷設定", 操作([](QWidget* w) {
-      選ぶ(部品<QComboBox>(w, "Combo通常"), 通常プリンター);
-      選ぶ(部品<QComboBox>(w, "Comboレシート"), レシートプリンター);
-      選ぶ(部品<QComboBox>(w, "Combo納品書"), 通常プリンター);
+    待ち受け 印刷("設定_印刷設定", 操作([&](QWidget* w) {
+      選ぶ(部品<QComboBox>(w, "Combo通常"), 通常);
+      選ぶ(部品<QComboBox>(w, "Comboレシート"), レシート機);
+      選ぶ(部品<QComboBox>(w, "Combo納品書"), 通常);
       押す(部品<QAbstractButton>(w, "Com保存"));
     }));
     shop.メニュー("MNU印刷設定");
     QVERIFY(印刷.済み());
     const QStringList 確認 = shop.答え.新着();
     QCOMPARE(確認.size(), 1);
-    QVERIFY2(確認[0].contains("納品書プリンター [ A4プリンター ]") &&
-                 確認[0].contains("レシートプリンター [ レシートプリンター ]"),
+    QVERIFY2(確認[0].contains("納品書プリンター [ " + 通常 + " ]") && 確認[0].contains("レシートプリンター [ " + レシート機 + " ]"),
              qPrintable(確認[0]));
 
-    待ち受け レシート("設定_レシート発行", 操作([](QWidget* w) {
+    待ち受け レシート("設定_レシート発行", 操作([&](QWidget* w) {
       印を付ける(部品<QAbstractButton>(w, "Check発行有無"));
       印を付ける(部品<QAbstractButton>(w, "Check都度確認"));
       印を付ける(部品<QAbstractButton>(w, "CheckドロワーOPEN"));
       箱を押す(部品<QAbstractButton>(w, "OptionDKD"));
       QVERIFY(部品<QRadioButton>(w, "OptionDKD")->isChecked());
+      if (!紙幅.isEmpty()) 選ぶ(部品<QComboBox>(w, "Comboレシート幅"), 紙幅);
       押す(部品<QAbstractButton>(w, "Com保存"));
     }));
     shop.メニュー("MNUレシート発行設定");
@@ -272,6 +334,7 @@ class TestCounterPrints : public QObject {
     QVERIFY(自社.済み());
     QCOMPARE(shop.答え.新着(), (QStringList{"自社情報を 保存します", "登録終了です     "}));
 
+    if (レシート機 != レシートプリンター) return;
     機.機器ファイル = shop.データフォルダ() + "receipt_printer.dev";
     機.機器 = std::make_unique<受信機器>(機.機器ファイル);
   }
@@ -471,6 +534,90 @@ class TestCounterPrints : public QObject {
     const QByteArray 後 = 機.新着表示();
     QVERIFY2(後.contains(表示("ｺﾞｳｹｲ          3,850") + "\x0b\x0a" + 表示("ｼｮｳﾋｾﾞｲ          350")), 後.toHex().constData());
     QVERIFY2(後.endsWith(QByteArray("\x0c\x0b") + 表示("ｱﾘｶﾞﾄｳｺﾞｻﾞｲﾏｼﾀ")), 後.toHex().constData());
+  }
+
+  // A cash sale whose receipt printer takes raw bytes: behind a raw queue
+  // of the print server, or on a device file the printer settings screen
+  // offers. The receipt arrives as ESC/POS: the start character, the job
+  // (ESC @ and the receipt as GS v 0 raster at the printer's 203 dpi, the
+  // dots of the same receipt drawn at that resolution), then the drawer
+  // pulse and the cut; no PDF, and nothing on the A4 queue.
+  void cashSaleReceiptAsRaster_data() {
+    QTest::addColumn<bool>("装置");
+    QTest::newRow("raw queue") << false;
+    QTest::newRow("device file") << true;
+  }
+  void cashSaleReceiptAsRaster() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the sale's A4 and raw queues cannot be made");
+    QFETCH(bool, 装置);
+    testsupport::生受信 受け手;
+    QVERIFY(受け手.ok());
+    QTemporaryDir 置場;
+    testsupport::FIFO受信 ポート(置場.path() + "/lp0");
+    QVERIFY(ポート.ok());
+    const QString A4 = testsupport::A4待ち行列作成("counter");
+    const QString 生 = testsupport::生待ち行列作成("receipt", 受け手.ポート());
+    const testsupport::待ち行列片付け 片付け{{A4, 生}};
+    QVERIFY(!A4.isEmpty() && !生.isEmpty());
+    // The machine's receipt printer ports: the FIFO stands in for one.
+    struct 一覧戻し {
+      receipt_device::装置一覧 前;
+      ~一覧戻し() { receipt_device::装置一覧設定(前); }
+    } 戻し{receipt_device::装置一覧設定([p = ポート.パス()] { return QStringList{p}; })};
+    const QString レシート = 装置 ? ポート.パス() : 生;
+
+    店 shop({}, 印刷先::システム);
+    機器一式 機;
+    設定する(shop, 機, A4, レシート, "80");
+    if (QTest::currentTestFailed()) return;
+
+    QWidget* slip = 売上伝票(shop);
+    QVERIFY(slip);
+    打つ("100000");
+    キー(Qt::Key_Return);
+    商品(slip, 0, "4901234567894", "1");
+    商品(slip, 1, "4901234567900", "2");
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+    const QStringList 保存時 = shop.答え.新着();
+    QCOMPARE(保存時.size(), 1);
+    QVERIFY2(保存時[0].contains("現金売上"), qPrintable(保存時.join(" / ")));
+    const QString 番号 = 仕訳番号();
+
+    const QByteArray 帯 = QByteArray::fromHex("1d763000");
+    QByteArray 届いた;
+    if (装置) {
+      QTRY_VERIFY_WITH_TIMEOUT(ポート.受信済み().endsWith(カット), 30000);
+      届いた = ポート.受信済み();
+    } else {
+      // One raw job a piece: the start character, the receipt, the closing.
+      QTRY_COMPARE_WITH_TIMEOUT(受け手.受信済み().size(), qsizetype(3), 30000);
+      const QList<QByteArray> 仕事 = 受け手.受信済み();
+      QCOMPARE(testsupport::ジョブ一覧(生).size(), qsizetype(3));
+      QCOMPARE(仕事[0], 初期化);
+      QVERIFY(仕事[1].startsWith(初期化 + 帯));
+      QCOMPARE(仕事[2], パルス + カット);
+      for (const QByteArray& j : 仕事) 届いた += j;
+    }
+    QCOMPARE(testsupport::ジョブ一覧(A4), QList<int>{});
+    QVERIFY(!届いた.contains("%PDF"));
+    QVERIFY(届いた.startsWith(初期化 + 初期化 + 帯));
+    QVERIFY(届いた.endsWith(パルス + カット));
+
+    const QImage 印字 = escpos::ラスター復号(届いた);
+    QCOMPARE(印字.width(), 576);
+    const QImage 描画 = 同じレシート(番号, 80, 印字.height(), 140);
+    QVERIFY(!描画.isNull());
+    QImage 差分;
+    int 際 = 0;
+    const int 外 = 閾値外の違い(印字, 描画, 差分, 際);
+    const QString 名 = QStringLiteral("/tmp/trelmont-receipt-%1").arg(装置 ? "device" : "queue");
+    印字.save(名 + ".png");
+    差分.save(名 + "-diff.png");
+    qInfo("receipt %s: %lld bytes, raster %d x %d dots, %d dots off near the threshold, %d elsewhere; %s.png",
+          qPrintable(レシート), qlonglong(届いた.size()), 印字.width(), 印字.height(), 際, 外, qPrintable(名));
+    QVERIFY(印字.height() > 300);
+    QCOMPARE(外, 0);
   }
 
   // The display was unplugged when a sale began: the slip says so and the

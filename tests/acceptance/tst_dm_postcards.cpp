@@ -15,6 +15,7 @@
 #include "customers/saved_lists.h"
 #include "platform/ui/grid.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/pdf_pages.h"
 
 using namespace acceptance;
 
@@ -98,6 +99,43 @@ class TestDmPostcards : public QObject {
     }
     QCOMPARE(名.size(), 3);
     QCOMPARE(FUN設定値読込み("葉書値" + QString(通常プリンター)), QString("43"));
+
+    押す(部品<QAbstractButton>(s, "Comキャンセル2"));
+    QTRY_VERIFY(!店::画面("顧客_DM印刷"));
+  }
+
+  // The same run on an A4 queue of the print server: each postcard is a
+  // job of its own, one page on postcard paper.
+  void postcardsOnAQueueAreAJobEach() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the postcards' jobs cannot be counted");
+    const 印刷サーバー店 所("postcard");
+    QVERIFY(所.ok());
+    店& shop = 所.shop();
+    const QString& A4 = 所.A4;
+    名簿();
+    shop.メニュー("mnu宛名_名簿_台帳印刷");
+    QWidget* s = 店::画面("顧客_DM印刷");
+    QVERIFY2(s && s->isVisible(), qPrintable(状況()));
+    QTRY_COMPARE(部品<QLabel>(s, "Lbl対象者総数")->text(), QString("5 "));
+    auto* g = 部品<FlexGrid>(s, "MSHFlexGrid1");
+    格子押下(g, "100102");
+    格子押下(g, "100104");
+    印(部品<QRadioButton>(s, "Opt葉書"));
+    QCOMPARE(部品<QLabel>(s, "Lbl総頁数")->text(), QString("3"));
+    QCOMPARE(testsupport::ジョブ一覧(A4), QList<int>{});
+
+    押す(部品<QAbstractButton>(s, "Com全印刷"));
+    QVERIFY(shop.答え.新着().contains("[ 1 ]番目から\r\r抽出者全部の 葉書宛名の 印刷をします "));
+    const QList<int> jobs = testsupport::ジョブ一覧(A4);
+    QCOMPARE(jobs.size(), qsizetype(3));
+    for (int id : jobs) {
+      const QList<QSizeF> 頁 = testsupport::pdfinfo頁寸法(testsupport::ジョブ文書(id));
+      qInfo("postcard job %d: %lld page(s), %g x %g pt", id, qlonglong(頁.size()), 頁.value(0).width(),
+            頁.value(0).height());
+      QCOMPARE(頁.size(), qsizetype(1));
+      QVERIFY2(testsupport::ほぼ同じ(頁[0], QSizeF(283, 419)),
+               qPrintable(QString("%1 x %2").arg(頁[0].width()).arg(頁[0].height())));
+    }
 
     押す(部品<QAbstractButton>(s, "Comキャンセル2"));
     QTRY_VERIFY(!店::画面("顧客_DM印刷"));

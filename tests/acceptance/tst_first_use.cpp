@@ -200,6 +200,24 @@ class TestFirstUse : public QObject {
     QCOMPARE(不一致仕訳(), 前の不一致);
   }
 
+  // A workstation whose main printer is an A4 queue and whose receipt
+  // printer is a raw queue starts without a job on either: the start's
+  // printer check asks the main printer's state and prints nothing.
+  void startPrintsNothing() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the start's jobs cannot be counted");
+    const QString 生 = testsupport::生待ち行列作成("startraw", 9);
+    const testsupport::待ち行列片付け 片付け{{生}};
+    QVERIFY(!生.isEmpty());
+    const 印刷サーバー店 所("start", 生);
+    QVERIFY(所.ok());
+    const 店& shop = 所.shop();
+    const QString& A4 = 所.A4;
+    QCOMPARE(printing::Printer().DeviceName(), A4);
+    QVERIFY2(!shop.答え.本文一覧().join("\n").contains("プリンター"), qPrintable(shop.答え.本文一覧().join("\n")));
+    QCOMPARE(testsupport::ジョブ一覧(A4), QList<int>{});
+    QCOMPARE(testsupport::ジョブ一覧(生), QList<int>{});
+  }
+
   // A customer registered from 顧客管理 takes the address the postal-code
   // lookup offers and adds the house number to it.
   void customerWithPostalLookup() {

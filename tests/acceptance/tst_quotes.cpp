@@ -15,6 +15,7 @@
 #include "platform/db.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/pdf_pages.h"
 
 using namespace acceptance;
 
@@ -264,6 +265,48 @@ class TestQuotes : public QObject {
       const QStringList 紙 = 印字(shop);
       QVERIFY2(紙.contains("春の見積") && 紙.join("").contains("山田  様"), qPrintable(紙.join(" / ")));
     }
+  }
+
+  // A stored quote of more goods lines than a page holds, printed once on
+  // an A4 queue of the print server: one job, its pages on A4, as many as
+  // the quote runs to (each page after the first is announced by the one
+  // before it).
+  void quotePrintedOnceIsOneJobOnA4() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the quote's jobs cannot be counted");
+    const 印刷サーバー店 所("quote");
+    QVERIFY(所.ok());
+    店& shop = 所.shop();
+    const QString& A4 = 所.A4;
+    仕込み();
+    保存済み("見積書");
+    for (int i = 1; i < 100; ++i)
+      書く("INSERT INTO 見積書商品TBL (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 商品メモ, 請求書用品名, "
+           "単位, 並順, 処理年月) VALUES ('10000001', '100002', 300, 330, 10, -1, -1, ' ', '食品： みかん', ' ', ?, ?)",
+           {i, 最新処理年月});
+    待ち受け 見積("見積書作成", [&](QWidget* w) {
+      落ち着く();
+      再表示(w);
+      押す(部品<QAbstractButton>(w, "Com印刷"));
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    shop.メニュー("mnu見積書の作成");
+    QVERIFY(見積.済み());
+    QCOMPARE(shop.答え.新着(), QStringList{"見積書を印刷します"});
+    const QList<int> jobs = testsupport::ジョブ一覧(A4);
+    QCOMPARE(jobs.size(), qsizetype(1));
+    const QString 文書 = testsupport::ジョブ文書(jobs[0]);
+    const QList<QSizeF> 頁 = testsupport::pdfinfo頁寸法(文書);
+    QProcess 文字;
+    文字.start("pdftotext", {"-layout", 文書, "-"});
+    QVERIFY(文字.waitForFinished(30000));
+    const QString 本文 = QString::fromUtf8(文字.readAllStandardOutput());
+    QVERIFY2(本文.contains("春の見積"), qPrintable(本文.left(2000)));
+    qInfo("quote: %lld job(s) on %s, %lld page(s), first %g x %g pt", qlonglong(jobs.size()), qPrintable(A4),
+          qlonglong(頁.size()), 頁.value(0).width(), 頁.value(0).height());
+    QVERIFY2(頁.size() >= 2, qPrintable(QString::number(頁.size())));
+    QCOMPARE(頁.size(), 本文.count("次ページ") + 1);
+    for (const QSizeF& s : 頁)
+      QVERIFY2(testsupport::ほぼ同じ(s, QSizeF(595, 842)), qPrintable(QString("%1 x %2").arg(s.width()).arg(s.height())));
   }
 
   // Another customer picked with F9 into a saved quote is a change, also

@@ -50,6 +50,15 @@ inline QString 生待ち行列作成(const QString& 用途, quint16 ポート) {
 
 inline bool 待ち行列削除(const QString& q) { return CUPS操作(QStringLiteral("lpadmin"), {"-x", q}); }
 
+// Deletes the queues when it goes, whether the test passed or not.
+struct 待ち行列片付け {
+  QStringList 待ち行列;
+  ~待ち行列片付け() {
+    for (const QString& q : 待ち行列)
+      if (!q.isEmpty()) 待ち行列削除(q);
+  }
+};
+
 // Every job the server holds or held for the queue, done or not.
 inline QList<int> ジョブ一覧(const QString& q) {
   cups_job_t* jobs = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The page sizes of a PDF file as the built-in printer writes them.
 #include <QFile>
+#include <QProcess>
 #include <QList>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -15,6 +16,23 @@ inline QList<QSizeF> PDF頁寸法(const QString& path) {
   static const QRegularExpression box(QStringLiteral(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])"));
   QList<QSizeF> r;
   for (auto m = box.globalMatch(QString::fromLatin1(f.readAll())); m.hasNext();) {
+    const auto x = m.next();
+    r << QSizeF(x.captured(1).toDouble(), x.captured(2).toDouble());
+  }
+  return r;
+}
+
+// The size of each page as pdfinfo reads the file, which it must read
+// whole; empty when it cannot.
+inline QList<QSizeF> pdfinfo頁寸法(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                      QStringLiteral("100000"), path});
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  static const QRegularExpression line(QStringLiteral(R"(^Page +\d+ size: +([0-9.]+) x ([0-9.]+) pts)"),
+                                       QRegularExpression::MultilineOption);
+  QList<QSizeF> r;
+  for (auto m = line.globalMatch(QString::fromLocal8Bit(p.readAllStandardOutput())); m.hasNext();) {
     const auto x = m.next();
     r << QSizeF(x.captured(1).toDouble(), x.captured(2).toDouble());
   }

@@ -1,0 +1,142 @@
+#pragma once
+// Stand-ins for a receipt printer that takes raw bytes: the printer behind a
+// raw socket queue (a listener on 127.0.0.1 that the print server connects
+// to, one connection a job) and a printer's device file (a FIFO). Each
+// reads on a thread of its own, so a writer that fills the kernel's buffer
+// never waits on the test's own thread.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+#include <thread>
+
+namespace testsupport {
+
+namespace detail {
+// Reads what is there on fd, waiting at most 50 ms for it; false at the end
+// of the stream.
+inline bool 読み足す(int fd, QByteArray& 先, const std::atomic<bool>& 止め) {
+  pollfd p{fd, POLLIN, 0};
+  const int r = ::poll(&p, 1, 50);
+  if (r <= 0) return !止め;
+  char buf[65536];
+  const ssize_t n = ::read(fd, buf, sizeof buf);
+  if (n > 0) {
+    先.append(buf, n);
+    return true;
+  }
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  return false;
+}
+}  // namespace detail
+
+// The device behind a raw queue: every connection is one job, read to its
+// end; the jobs in the order they came.
+class 生受信 {
+ public:
+  生受信() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 8) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+      return;
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] { 受付(); });
+  }
+  ~生受信() {
+    止め_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  生受信(const 生受信&) = delete;
+  生受信& operator=(const 生受信&) = delete;
+
+  bool ok() const { return port_ != 0; }
+  quint16 ポート() const { return port_; }
+  // The jobs whose connection has ended.
+  QList<QByteArray> 受信済み() const {
+    std::lock_guard<std::mutex> l(m_);
+    return 済_;
+  }
+
+ private:
+  void 受付() {
+    while (!止め_) {
+      pollfd p{fd_, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) continue;
+      const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (c < 0) continue;
+      QByteArray b;
+      while (detail::読み足す(c, b, 止め_)) {
+      }
+      ::close(c);
+      std::lock_guard<std::mutex> l(m_);
+      済_ << b;
+    }
+  }
+  int fd_ = -1;
+  quint16 port_ = 0;
+  std::atomic<bool> 止め_{false};
+  mutable std::mutex m_;
+  QList<QByteArray> 済_;
+  std::thread thread_;
+};
+
+// A printer's device file: a FIFO kept open for reading (and for writing, so
+// a writer that closes it is no end), everything written to it kept.
+class FIFO受信 {
+ public:
+  explicit FIFO受信(QString パス) : path_(std::move(パス)) {
+    const QByteArray p = path_.toLocal8Bit();
+    if (::mkfifo(p.constData(), 0600) != 0) return;
+    fd_ = ::open(p.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ >= 0) thread_ = std::thread([this] {
+        QByteArray b;
+        while (!止め_) {
+          b.clear();
+          detail::読み足す(fd_, b, 止め_);
+          if (b.isEmpty()) continue;
+          std::lock_guard<std::mutex> l(m_);
+          全部_ += b;
+        }
+      });
+  }
+  ~FIFO受信() {
+    止め_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+    ::unlink(path_.toLocal8Bit().constData());
+  }
+  FIFO受信(const FIFO受信&) = delete;
+  FIFO受信& operator=(const FIFO受信&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  QString パス() const { return path_; }
+  QByteArray 受信済み() const {
+    std::lock_guard<std::mutex> l(m_);
+    return 全部_;
+  }
+
+ private:
+  QString path_;
+  int fd_ = -1;
+  std::atomic<bool> 止め_{false};
+  mutable std::mutex m_;
+  QByteArray 全部_;
+  std::thread thread_;
+};
+
+}  // namespace testsupport
