@@ -87,11 +87,32 @@ void BM_一顧客の行の索引読取り(benchmark::State& state) {
 }
 BENCHMARK(BM_一顧客の行の索引読取り)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
+// The same drawing calls made again on a recording target of their own.
+void 再生(const QList<printing::記録>& 一覧, printing::記録出力先& 先) {
+  using K = printing::記録;
+  for (const K& k : 一覧) switch (k.種類) {
+      case K::文書開始: 先.文書開始(k.用紙); break;
+      case K::改頁: 先.改頁(k.用紙); break;
+      case K::文書終了: 先.文書終了(); break;
+      case K::文書破棄: 先.文書破棄(); break;
+      case K::消去: 先.消去(0); break;
+      case K::文字: 先.文字(k.位置, k.文字列, k.書式); break;
+      case K::縦文字: 先.縦文字(k.位置, k.文字列, k.書式); break;
+      case K::線: 先.線(k.位置, k.終点, k.書式); break;
+      case K::箱: 先.箱(QRectF(k.位置, k.終点), false, k.書式); break;
+      case K::塗り箱: 先.箱(QRectF(k.位置, k.終点), true, k.書式); break;
+      case K::画像: 先.画像(QRectF(k.位置, k.終点), QImage(), k.書式); break;
+    }
+}
+
 // Every customer's invoice, one print document each, as the print-all run
-// draws them; the time per invoice stands beside the floor above (aim: 5 ×).
+// draws them; the time per invoice stands beside the floor above, and beside
+// the least a run can do: that read and the same pages' drawing calls made
+// on the recording target (aim: 1.5 × that).
 void BM_全員分印刷(benchmark::State& state) {
   const double 床 = 一顧客の床();
   double 一件 = 0;
+  QList<printing::記録> 描いたもの;
   for (auto _ : state) {
     QElapsedTimer t;
     t.start();
@@ -114,10 +135,20 @@ void BM_全員分印刷(benchmark::State& state) {
     }
     一件 = double(t.nsecsElapsed()) / 顧客数;
     benchmark::DoNotOptimize(r->一覧.size());
+    描いたもの = r->一覧;
   }
+  const double 描画 = 最短(
+                          [&] {
+                            printing::記録出力先 先;
+                            再生(描いたもの, 先);
+                            benchmark::DoNotOptimize(先.一覧.size());
+                          },
+                          3) /
+                      顧客数;
   state.counters["time_ms"] = 一件 / 1e6;  // per invoice
-  床を記す(state, 一件, 床);
-  目標倍率を記す(state, 5);
+  床を記す(state, 一件, 床 + 描画);
+  目標倍率を記す(state, 1.5);
+  別の床を記す(state, "read", 一件, 床);
 }
 BENCHMARK(BM_全員分印刷)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -654,6 +654,19 @@ void execScript(Connection& c, const QString& script) {
   }
 }
 
+ReadScope::ReadScope(Connection& c) : c_(c) {
+  if (c_.transactionDepth() != 0 || !c_.handle_ || !sqlite3_get_autocommit(c_.handle_)) return;
+  exec(c_, QStringLiteral("BEGIN DEFERRED"));
+  begun_ = true;
+}
+
+ReadScope::~ReadScope() {
+  if (!begun_) return;
+  // Nothing was written: ending it cannot lose anything, and a failure leaves
+  // the lock to the connection's next statement.
+  if (c_.handle_) sqlite3_exec(c_.handle_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 Transaction::Transaction(Connection& c) : c_(c) {
   if (c_.depth_ == 0) {
     exec(c_, "BEGIN IMMEDIATE");

@@ -73,6 +73,7 @@ class Connection {
 
  private:
   friend class Transaction;
+  friend class ReadScope;
   friend class Query;
   struct Statement;
   using StatementPtr = std::shared_ptr<Statement>;
@@ -157,6 +158,21 @@ class Transaction {
   Connection& c_;
   QString savepoint_;
   bool done_ = false;
+};
+
+// Reads that follow under one read lock of the book instead of one lock per
+// statement. Inside an open transaction it does nothing; nothing may be
+// written under it.
+class ReadScope {
+ public:
+  explicit ReadScope(Connection& c);
+  ~ReadScope();
+  ReadScope(const ReadScope&) = delete;
+  ReadScope& operator=(const ReadScope&) = delete;
+
+ private:
+  Connection& c_;
+  bool begun_ = false;
 };
 
 // A copy of a live book file that did not come about; 対象 names the file at

@@ -95,31 +95,9 @@ void 請求書描画::破線(double X, double 開始Y, double 終了Y) {
   売掛残一覧::破線引き(面(), X, std::trunc(開始Y), std::trunc(終了Y), int(請求書色[0]));
 }
 
-namespace {
-
-// The run reads under one read lock instead of taking one per statement.
-struct 読取り範囲 {
-  bool 開始 = false;
-  読取り範囲() {
-    if (共通接続.transactionDepth() == 0) {
-      db::exec(共通接続, QStringLiteral("BEGIN DEFERRED"));
-      開始 = true;
-    }
-  }
-  ~読取り範囲() {
-    if (!開始) return;
-    try {
-      db::exec(共通接続, QStringLiteral("COMMIT"));
-    } catch (const db::DbError&) {
-      // nothing was written; the lock goes with the connection's next statement
-    }
-  }
-};
-
-}  // namespace
-
 結果 請求書描画::実行() {
-  const 読取り範囲 読取り;
+  // the run reads under one read lock instead of taking one per statement
+  const db::ReadScope 読取り(共通接続);
   小計摘要_ = FUN設定値読込み(QStringLiteral("請求書小計の摘要文表示有無"));
   // The design, read at every run; numbers from the leading digits.
   枠太さ比 = float(設定値数値(FUN設定値読込み(QStringLiteral("請求書枠太さ比"))));

@@ -174,6 +174,8 @@ void 行表::削除(int i, int 使用数) {
 }
 
 int 行作成(const 条件& c, 行表& t, 帯見出し& h) {
+  // the customer's rows under one read lock instead of one per statement
+  const db::ReadScope 読取り(共通接続);
   t.消去();
   作成 w(t, c);
   double 前回 = 0;
