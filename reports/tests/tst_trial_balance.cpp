@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QScrollBar>
 #include "tests/support/fixture.h"
+#include "tests/support/wheel.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -243,6 +244,44 @@ class TrialBalanceTest : public QObject {
     w.Combo1->setCurrentIndex(0);
     w.月選択();
     QCOMPARE(w.データ().表示年月, QString("202503"));
+  }
+
+  void wheelAndPageKeysMoveTheText_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("pages");  // expected move: whole pages
+    QTest::addColumn<int>("notches");  // and wheel notches
+    QTest::newRow("wheel down") << "wheel" << 0 << 2;
+    QTest::newRow("PageDown") << "PageDown" << 1 << 0;
+    QTest::newRow("PageDown on a button") << "button" << 1 << 0;
+    QTest::newRow("page click in the bar") << "click" << 1 << 0;
+  }
+  // The wheel over the drawing turns the bar by Qt's lines per notch; a
+  // page, by key or in the bar, is what stands in the viewport.
+  void wheelAndPageKeysMoveTheText() {
+    QFETCH(QString, how);
+    QFETCH(int, pages);
+    QFETCH(int, notches);
+    帳簿 b;
+    for (int i = 0; i < 90; ++i) b.科目(QString::number(1800 + i), QString("資産%1").arg(i));
+    各_試算表 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.VScroll1->value(), 0);
+    const int 頁 = int(w.Picture2->height() / (240 / 15.0));
+    if (how == "wheel") {
+      ホイール(w.Picture1, notches);
+    } else if (how == "PageDown") {
+      QWidget* f = QApplication::focusWidget();
+      QTest::keyClick(f ? f : &w, Qt::Key_PageDown);
+    } else if (how == "button") {
+      w.Comキャンセル->setFocus();
+      QTest::keyClick(w.Comキャンセル, Qt::Key_PageDown);
+    } else {
+      QTest::mouseClick(w.VScroll1, Qt::LeftButton, {}, QPoint(w.VScroll1->width() / 2, w.VScroll1->height() - 40));
+    }
+    QCOMPARE(w.VScroll1->value(), pages * 頁 + notches * QApplication::wheelScrollLines());
+    QCOMPARE(w.VScroll1->pageStep(), 頁);
+    QCOMPARE(w.Picture1->y(), -w.VScroll1->value() * 16);
   }
 
   void printsToPdf_data() {
