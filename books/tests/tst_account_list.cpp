@@ -160,13 +160,7 @@ class TestAccountList : public QObject {
     s.表示画像().save(books.root() + "/../account_list_screen.png");
   }
 
-  void wheelAndPagesMoveTheList_data() {
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<int>("pages");
-    QTest::addColumn<int>("notches");
-    QTest::newRow("wheel over the list") << "wheel" << 0 << 1;
-    QTest::newRow("page click in the bar") << "click" << 1 << 0;
-  }
+  void wheelAndPagesMoveTheList_data() { testsupport::巻き方の表(); }
   // The wheel over the list turns the bar by Qt's lines per notch; a page
   // is the lines that stand in view.
   void wheelAndPagesMoveTheList() {
@@ -179,11 +173,8 @@ class TestAccountList : public QObject {
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     const int 頁 = int(control_array::配置値(s.Picture2).height() / 240);
-    if (how == "wheel")
-      testsupport::ホイール(s.Picture1, notches);
-    else
-      QTest::mouseClick(s.VScroll1, Qt::LeftButton, {}, QPoint(s.VScroll1->width() / 2, s.VScroll1->height() - 40));
-    QCOMPARE(s.VScroll1->value(), pages * 頁 + notches * QApplication::wheelScrollLines());
+    QVERIFY(testsupport::巻く(how, s.Picture1, s.VScroll1, notches));
+    QCOMPARE(s.VScroll1->value(), testsupport::巻いた先(pages, notches, 頁));
     QCOMPARE(s.VScroll1->pageStep(), 頁);
     QCOMPARE(s.Picture1->y(), -s.VScroll1->value() * 16);
   }

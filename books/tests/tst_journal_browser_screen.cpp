@@ -176,13 +176,7 @@ class TestJournalBrowserScreen : public QObject {
     v->close();
   }
 
-  void wheelAndPagesMoveTheList_data() {
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<int>("pages");
-    QTest::addColumn<int>("notches");
-    QTest::newRow("wheel over a row") << "wheel" << 0 << 2;
-    QTest::newRow("page click in the bar") << "click" << 1 << 0;
-  }
+  void wheelAndPagesMoveTheList_data() { testsupport::巻き方の表(); }
   // The wheel over the rows turns the bar by Qt's lines per notch; a page
   // is the rows that stand in view.
   void wheelAndPagesMoveTheList() {
@@ -200,11 +194,8 @@ class TestJournalBrowserScreen : public QObject {
     QVERIFY(s.VScroll1->maximum() > 60);
     s.VScroll1->setValue(0);
     const int 頁 = int(control_array::配置値(s.Picture2).height() / 240);
-    if (how == "wheel")
-      testsupport::ホイール(s.Lbl[5][3], notches);
-    else
-      QTest::mouseClick(s.VScroll1, Qt::LeftButton, {}, QPoint(s.VScroll1->width() / 2, s.VScroll1->height() - 40));
-    QCOMPARE(s.VScroll1->value(), pages * 頁 + notches * QApplication::wheelScrollLines());
+    QVERIFY(testsupport::巻く(how, s.Lbl[5][3], s.VScroll1, notches));
+    QCOMPARE(s.VScroll1->value(), testsupport::巻いた先(pages, notches, 頁));
     QCOMPARE(s.VScroll1->pageStep(), 頁);
     QCOMPARE(s.Lbl[7][1]->text().isEmpty() ? s.Lbl[7][2]->text() : s.Lbl[7][1]->text(),
              QString::number(10000001 + s.VScroll1->value() / 2));

@@ -247,13 +247,9 @@ class TrialBalanceTest : public QObject {
   }
 
   void wheelAndPageKeysMoveTheText_data() {
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<int>("pages");  // expected move: whole pages
-    QTest::addColumn<int>("notches");  // and wheel notches
-    QTest::newRow("wheel down") << "wheel" << 0 << 2;
-    QTest::newRow("PageDown") << "PageDown" << 1 << 0;
-    QTest::newRow("PageDown on a button") << "button" << 1 << 0;
-    QTest::newRow("page click in the bar") << "click" << 1 << 0;
+    巻き方の表();
+    QTest::newRow("PageDown") << QString("PageDown") << 1 << 0;
+    QTest::newRow("PageDown on a button") << QString("button") << 1 << 0;
   }
   // The wheel over the drawing turns the bar by Qt's lines per notch; a
   // page, by key or in the bar, is what stands in the viewport.
@@ -268,18 +264,16 @@ class TrialBalanceTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(w.VScroll1->value(), 0);
     const int 頁 = int(w.Picture2->height() / (240 / 15.0));
-    if (how == "wheel") {
-      ホイール(w.Picture1, notches);
-    } else if (how == "PageDown") {
+    if (how == "PageDown") {
       QWidget* f = QApplication::focusWidget();
       QTest::keyClick(f ? f : &w, Qt::Key_PageDown);
     } else if (how == "button") {
       w.Comキャンセル->setFocus();
       QTest::keyClick(w.Comキャンセル, Qt::Key_PageDown);
     } else {
-      QTest::mouseClick(w.VScroll1, Qt::LeftButton, {}, QPoint(w.VScroll1->width() / 2, w.VScroll1->height() - 40));
+      QVERIFY(巻く(how, w.Picture1, w.VScroll1, notches));
     }
-    QCOMPARE(w.VScroll1->value(), pages * 頁 + notches * QApplication::wheelScrollLines());
+    QCOMPARE(w.VScroll1->value(), 巻いた先(pages, notches, 頁));
     QCOMPARE(w.VScroll1->pageStep(), 頁);
     QCOMPARE(w.Picture1->y(), -w.VScroll1->value() * 16);
   }
