@@ -11,6 +11,7 @@
 #include "platform/printing.h"
 #include "platform/ui/control_array.h"
 #include "tests/support/fixture.h"
+#include "tests/support/wheel.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -157,6 +158,25 @@ class TestAccountList : public QObject {
     QCOMPARE(s.VScroll1->value(), 0);
     QVERIFY(s.VScroll1->maximum() > 0);
     s.表示画像().save(books.root() + "/../account_list_screen.png");
+  }
+
+  void wheelAndPagesMoveTheList_data() { testsupport::巻き方の表(); }
+  // The wheel over the list turns the bar by Qt's lines per notch; a page
+  // is the lines that stand in view.
+  void wheelAndPagesMoveTheList() {
+    QFETCH(QString, how);
+    QFETCH(int, pages);
+    QFETCH(int, notches);
+    testsupport::TempBooks books;
+    科目表(連番科目(99, "11") + 連番科目(99, "12"));
+    AccountListScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    const int 頁 = int(control_array::配置値(s.Picture2).height() / 240);
+    QVERIFY(testsupport::巻く(how, s.Picture1, s.VScroll1, notches));
+    QCOMPARE(s.VScroll1->value(), testsupport::巻いた先(pages, notches, 頁));
+    QCOMPARE(s.VScroll1->pageStep(), 頁);
+    QCOMPARE(s.Picture1->y(), -s.VScroll1->value() * 16);
   }
 
   // A long chart draws whole: the area grows past its 100 lines.

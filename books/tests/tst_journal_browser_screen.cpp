@@ -13,6 +13,8 @@
 #include "books/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
+#include "tests/support/wheel.h"
+#include "platform/ui/control_array.h"
 #include "platform/db.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -172,6 +174,31 @@ class TestJournalBrowserScreen : public QObject {
     QCOMPARE(v->貸方金額[0]->text(), QString("200 "));
     QVERIFY(v->Frm商品出納帳->isHidden());
     v->close();
+  }
+
+  void wheelAndPagesMoveTheList_data() { testsupport::巻き方の表(); }
+  // The wheel over the rows turns the bar by Qt's lines per notch; a page
+  // is the rows that stand in view.
+  void wheelAndPagesMoveTheList() {
+    QFETCH(QString, how);
+    QFETCH(int, pages);
+    QFETCH(int, notches);
+    testsupport::TempBooks books;
+    testsupport::BeepCounter beeps;
+    三仕訳();
+    for (int i = 4; i <= 80; ++i) 仕訳(QString::number(10000000 + i), "202604", "1111", "4111", 100 * i);
+    JournalBrowserScreen s;
+    s.修正("確認");
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QVERIFY(s.VScroll1->maximum() > 60);
+    s.VScroll1->setValue(0);
+    const int 頁 = int(control_array::配置値(s.Picture2).height() / 240);
+    QVERIFY(testsupport::巻く(how, s.Lbl[5][3], s.VScroll1, notches));
+    QCOMPARE(s.VScroll1->value(), testsupport::巻いた先(pages, notches, 頁));
+    QCOMPARE(s.VScroll1->pageStep(), 頁);
+    QCOMPARE(s.Lbl[7][1]->text().isEmpty() ? s.Lbl[7][2]->text() : s.Lbl[7][1]->text(),
+             QString::number(10000001 + s.VScroll1->value() / 2));
   }
 
   // A refresh after a save elsewhere re-reads, keeps the choice and takes

@@ -15,6 +15,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/wheel_scroll.h"
 
 using namespace control_array;
 using 部品作り::ボタン;
@@ -52,6 +53,7 @@ AccountListScreen::AccountListScreen(QWidget* parent) : QDialog(parent) {
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
   配置(VScroll1, {135 + 面幅, 300, 255, 7200});
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(Picture1, -v * 行高); });
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
 
   Com五十音順 = ボタン(this, "Com五十音順", QStringLiteral("五十音順"), QRectF(8340, 600, 1200, 480));
   Com部門別 = ボタン(this, "Com部門別", QStringLiteral("部門別"), QRectF(8340, 1320, 1200, 480));
@@ -107,6 +109,7 @@ void AccountListScreen::resizeEvent(QResizeEvent* e) {
 void AccountListScreen::巻取り範囲() {
   const double 表示行数 = 配置値(Picture2).height() / 行高;
   VScroll1->setMaximum(std::max(0, int(std::lround(double(表示行_.size()) + 2 - 表示行数))));
+  wheel_scroll::頁を合わせる(VScroll1, 表示行数);
 }
 
 void AccountListScreen::描画(const QList<一覧行>& 行) {

@@ -30,6 +30,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/wheel_scroll.h"
 
 using control_array::配置;
 
@@ -90,8 +91,8 @@ JournalBrowserScreen::JournalBrowserScreen(QWidget* parent) : QWidget(parent) {
     }
   VScroll1 = 部品<QScrollBar>(this, "VScroll1", {9495, 330, 225, 7395});
   VScroll1->setOrientation(Qt::Vertical);
-  VScroll1->setPageStep(5);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   TextX = 部品<QLabel>(Picture2, "TextX", {1200, 1200, 6000, 2400});
   TextX->setAlignment(Qt::AlignCenter);
   TextX->setFrameShape(QFrame::Box);
@@ -314,6 +315,7 @@ void JournalBrowserScreen::スクロール範囲() {
   const double rows = control_array::配置値(Picture2).height() / 240.0;
   const double m = std::nearbyint(一覧_.表示行数 - rows);
   VScroll1->setMaximum(m < 0 ? 0 : int(m));
+  wheel_scroll::頁を合わせる(VScroll1, rows);
 }
 
 void JournalBrowserScreen::データ読込み(double& 該当行数) {

@@ -177,6 +177,43 @@ class TestSlipScreen : public QObject {
     QVERIFY(!s->Com商品の検索->isEnabled());
   }
 
+  void theGoodsStayInViewWhenTheGridShiftsSideways_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("sale, goods memo") << "売上" << "Txt商品メモ";
+    QTest::newRow("sale, invoice name") << "売上" << "Txt請求書用品名";
+    QTest::newRow("purchase, goods memo") << "仕入" << "Txt商品メモ";
+  }
+  // In the one-row design the grid shifts to the boxes at the right end of
+  // the line; the product's name stays whole beside the line numbers, and
+  // the goods buttons under the grid never cover the totals.
+  void theGoodsStayInViewWhenTheGridShiftsSideways() {
+    QFETCH(QString, kind);
+    QFETCH(QString, box);
+    伝票環境 env;
+    設定値書込み("仕入売上処理新旧FLAG", "旧");
+    auto s = 開く(kind);
+    s->Lbl商品ID[0]->setText("1001");
+    s->Txt型式[0]->setText("りんご");
+    QWidget* 右端 = box == "Txt商品メモ" ? static_cast<QWidget*>(s->Txt商品メモ[0]) : s->Txt請求書用品名[0];
+    右端->setFocus();
+    QTRY_COMPARE(s->HScroll1->value(), 1);
+    QCoreApplication::processEvents();
+    QWidget* 枠 = s->Frm在庫枠;
+    const auto 枠内 = [枠](QWidget* w) { return QRect(w->mapTo(枠, QPoint(0, 0)), w->size()); };
+    const QRect 品名 = 枠内(s->Txt型式[0]);
+    const int 左端 = 枠内(s->Picture商品行番号).right(), 右端欄 = 枠内(s->VScroll商品).left();
+    QVERIFY2(品名.left() > 左端 && 品名.right() < 右端欄,
+             qPrintable(QString("name box %1..%2 between %3 and %4").arg(品名.left()).arg(品名.right()).arg(左端).arg(右端欄)));
+    QVERIFY(右端->isVisible());
+    for (QLabel* 合計 : {s->Lbl税抜き合計, s->Lbl税込合計, s->Lbl在庫合計名})
+      for (QPushButton* b : {s->Com商品の検索, s->Com商品の新規登録, s->Com品内訳メモ})
+        if (b->isVisible() && 合計->isVisible())
+          QVERIFY2(!QRect(b->mapTo(s.get(), QPoint(0, 0)), b->size())
+                        .intersects(QRect(合計->mapTo(s.get(), QPoint(0, 0)), 合計->size())),
+                   qPrintable(b->objectName() + " covers " + 合計->objectName()));
+  }
+
   void aNormalWindowSnapsBackToItsLeastSize() {
     伝票環境 env;
     auto s = 開く("売上");

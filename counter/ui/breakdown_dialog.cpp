@@ -22,6 +22,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/wheel_scroll.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ BreakdownDialog::BreakdownDialog(QWidget* parent) : QDialog(parent) {
   control_array::配置(Pic行, {0, 0, 列左[3] + 列幅[3], 19 * 行間 + 箱高});
   VScroll1 = new QScrollBar(Qt::Vertical, this);
   VScroll1->setObjectName("VScroll1");
+  wheel_scroll::棒に渡す(Pic枠, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
     control_array::配置(Pic行, {0, -double(v), 列左[3] + 列幅[3], 19 * 行間 + 箱高});
   });

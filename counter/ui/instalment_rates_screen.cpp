@@ -21,6 +21,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/entry_select.h"
+#include "platform/ui/wheel_scroll.h"
 
 using control_array::押下で動作;
 using control_array::配置;
@@ -180,6 +181,7 @@ void RateTableScreen::画面作成() {
   });
   connect(ComOK, &QPushButton::clicked, this, [this] { OK(); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { reject(); });
+  wheel_scroll::棒に渡す(Picture外側, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
     control_array::上端設定(Picture内側, -v * 区分行高さ_);
   });

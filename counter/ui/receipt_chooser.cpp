@@ -26,6 +26,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/modal_run.h"
+#include "platform/ui/wheel_scroll.h"
 
 using screen_place::twips;
 using namespace 領収書選択;
@@ -148,6 +149,7 @@ ReceiptChooser::ReceiptChooser(QWidget* parent) : QDialog(parent), 表示デー�
   connect(Txt摘要文, &QLineEdit::returnPressed, this, [this] { 障害表示(this, [&] { 抽出(); }); });
   for (QRadioButton* o : {Option入力順, Option日付順, Option伝票順})
     connect(o, &QRadioButton::clicked, this, [this] { 障害表示(this, [&] { 並順選択(); }); });
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
   connect(Com決定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 開始実行(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] {

@@ -18,6 +18,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/receipt_device.h"
+#include "platform/ui/wheel_scroll.h"
 
 using namespace msgbox;
 
@@ -59,6 +60,7 @@ ReceiptForm::ReceiptForm(QWidget* parent) : QDialog(parent) {
   v->addWidget(Comキャンセル, 0, Qt::AlignRight);
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
   // The scroll value is in twips of the picture.
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int y) { Picture1->move(0, -int(y / 画素)); });
 }
 

@@ -871,11 +871,16 @@ void SlipScreen::水平位置設定(float 位置) {
   double s = 0;
   const double 窓幅 = screen::pixelsToTwipsX(width());
   if (位置 == 1) {
-    QLineEdit* 端 = 現在処理項目 == "売上" ? Txt商品メモ[0] : Txt請求書用品名[0];
+    // a hidden invoice name (not a sale) leaves the memo at the right end
+    QLineEdit* 端 = 現在処理項目 == "売上" || Txt請求書用品名[0]->isHidden() ? Txt商品メモ[0] : Txt請求書用品名[0];
     if (現在処理項目 != "売上" || 窓幅 < 14800) {
       const QRectF r = 配置値(端);
       s = r.width() + r.left() + 配置値(VScroll商品).width() - 配置値(Frm在庫枠).width() + 20;
     }
+    // The product's name stays whole beside the line numbers, whatever is
+    // then left out at the right.
+    const double 品名左 = 配置値(Picture一商品分[0]).left() + 配置値(Txt型式[0]).left();
+    s = std::max(0.0, std::min(s, 品名左 - 配置値(Picture商品行番号).width() - 15));
   }
   左上設定(Pictureラベル欄, -s, 配置値(Pictureラベル欄).top());
   左上設定(Picture商品内側, -s, 配置値(Picture商品内側).top());

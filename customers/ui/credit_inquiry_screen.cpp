@@ -33,6 +33,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/wheel_scroll.h"
 #include "reports/ui/export_folder_dialog.h"
 #include "reports/ui/workbook_writers.h"
 
@@ -122,6 +123,7 @@ CreditInquiryScreen::CreditInquiryScreen(QWidget* parent) : QWidget(parent, Qt::
   Picture_お待ち下さいMSG->setStyleSheet(QStringLiteral("background: white; border: 1px solid black; font-size: 18pt;"));
   Picture_お待ち下さいMSG->hide();
   Picture外->hide();
+  wheel_scroll::棒に渡す(Picture外, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this,
           [this](int v) { Picture1->move(0, -screen::twipsToPixelsY(v)); });
   画面先_ = std::make_shared<printing::プレビュー出力先>(QSizeF(頁幅, 頁高));
@@ -654,6 +656,7 @@ void CreditInquiryScreen::resizeEvent(QResizeEvent* e) {
     Frame1->move(Frame1->x(), MSHFlexGrid1->y() + MSHFlexGrid1->height() + screen::twipsToPixelsY(100));
     VScroll1->setGeometry(Picture外->x() + Picture外->width(), 上, screen::twipsToPixelsX(250), Picture外->height());
     VScroll1->setMaximum(std::max(0, int(頁高 - screen::pixelsToTwipsY(Picture外->height()) + 150)));
+    wheel_scroll::頁を合わせる(VScroll1, screen::pixelsToTwipsY(Picture外->height()));
   }
   if (w > screen::twipsToPixelsX(400)) {
     MSHFlexGrid1->resize(w - screen::twipsToPixelsX(400), MSHFlexGrid1->height());

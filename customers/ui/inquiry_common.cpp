@@ -39,6 +39,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "platform/ui/wheel_scroll.h"
 #include "reports/ui/export_folder_dialog.h"
 
 using namespace msgbox;
@@ -551,6 +552,7 @@ void PerCustomerList::部品を作る(const 作り足し& 足し) {
   VScroll1->setValue(0);
   VScroll1->setPageStep(10);
   VScroll1->setSingleStep(1);
+  wheel_scroll::棒に渡す(Pict外側, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
 
   // The operations panel at the right.
@@ -738,6 +740,7 @@ QString PerCustomerList::見出し文(std::initializer_list<std::pair<int, QStri
 
 void PerCustomerList::スクロール範囲() {
   VScroll1->setMaximum(一覧スクロール最大(行数_, Pict外側->height(), 刻み_));
+  wheel_scroll::頁を合わせる(VScroll1, screen::pixelsToTwipsY(Pict外側->height()) / 216.0 / 刻み_);
 }
 
 void PerCustomerList::行配置(const QString& 区分, int 色, int i) {

@@ -27,6 +27,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/wheel_scroll.h"
 
 using screen_place::twips;
 using 部品作り::部品;
@@ -123,6 +124,7 @@ SavedListViewer::SavedListViewer(QWidget* parent)
   HScroll1 = 部品(Frm印刷表示枠, "HScroll1", new QScrollBar(Qt::Horizontal));
   Label18 = ラベル(Frm印刷表示枠, "Label18", "用紙の向き", twips(0, 0, 1100, 250));
   Lbl向き = ラベル(Frm印刷表示枠, "Lbl向き", {}, twips(0, 0, 2400, 250));
+  wheel_scroll::棒に渡す(Frame1, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Picture1->move(Picture1->x(), -py(v)); });
   connect(HScroll1, &QScrollBar::valueChanged, this, [this](int v) { Picture1->move(-px(v), Picture1->y()); });
 

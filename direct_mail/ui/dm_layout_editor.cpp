@@ -26,6 +26,7 @@
 #include "name_block/ui/name_block_widgets.h"
 #include "platform/keyboard.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/wheel_scroll.h"
 #include "print_forms/invoice_design.h"
 
 using namespace control_array;
@@ -235,6 +236,7 @@ void DmLayoutEditor::画面作成() {
     b->setPageStep(20);
     b->setSingleStep(5);
   }
+  wheel_scroll::棒に渡す(Picture外側, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(Picture1, -v * double(縦送り量)); });
   connect(HScroll1, &QScrollBar::valueChanged, this,
           [this](int v) { 左上設定(Picture1, -v * double(横送り量), 配置値(Picture1).top()); });
@@ -335,6 +337,7 @@ void DmLayoutEditor::画面作成() {
   VScroll共通->setRange(0, int(枠高 - 3850));
   VScroll共通->setPageStep(int((枠高 - 3850) / 20));
   VScroll共通->setSingleStep(int((枠高 - 3850) / 50));
+  wheel_scroll::棒に渡す(Picture共通内枠, VScroll共通);
   connect(VScroll共通, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(Frame共通スクロール用枠, -v); });
   // Addressee lines: ten rows that always fit.
   列見出し(Frame個別文枠, {"表示", "個別情報の文字", "X", "Y", "SIZE", "書体", "色", "セット文字"},

@@ -42,6 +42,7 @@
 #include "platform/screen.h"
 #include "platform/sql_functions.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/wheel_scroll.h"
 #include "print_forms/invoice_design.h"
 
 using screen_place::twips;
@@ -127,6 +128,7 @@ DmPrintScreen::DmPrintScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   Picture文面内側->setToolTip(QStringLiteral("文面を ダブルクリックで 編集画面になります"));
   for (QWidget* w : {Picture2, Picture葉書, Picture文面外側, static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(HScroll2)})
     w->hide();
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this,
           [this](int v) { Picture1->move(Picture1->x(), -screen::twipsToPixelsY(v)); });
   connect(HScroll2, &QScrollBar::valueChanged, this,

@@ -217,9 +217,9 @@ class TestCustomerCardScreen : public QObject {
     QCOMPARE(db::scalar(共通接続, "SELECT 氏名 FROM MT_顧客台帳 WHERE 顧客ID = '100007'").toString(), QString("山田 花子"));
   }
 
-  // During the initial setup each activation starts a new registration, but
-  // a message box or picker of the card closing is no new activation: what
-  // was typed stays. Another window activated in between is one.
+  // During the initial setup the card opens at a new registration; what was
+  // typed into it stays whatever window comes in front of it meanwhile, a
+  // message box or picker of the card or another window.
   void startupKeepsTheEntryAcrossItsOwnBoxes_data() {
     QTest::addColumn<bool>("箱");
     QTest::newRow("カードの箱") << true;
@@ -249,7 +249,7 @@ class TestCustomerCardScreen : public QObject {
     }
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QCOMPARE(w.Txt氏名->text(), 箱 ? QString("途中 入力") : QString());
+    QCOMPARE(w.Txt氏名->text(), QString("途中 入力"));
     QCOMPARE(w.Lbl顧客コード表示->text(), QString("100006"));
   }
 

@@ -474,7 +474,10 @@ void CustomerCardScreen::changeEvent(QEvent* e) {
   if (std::exchange(モーダルで非活性_, false)) return;
   障害表示(this, [&] {
     shell_hooks::顧客問合ボタン状態設定(呼出し区分);
-    if (呼出し区分 == "立上時") {
+    // The initial setup enters one customer after another: an empty card
+    // starts the next registration; one that holds a customer, new or
+    // stored, keeps what was typed into it while another window was in front.
+    if (呼出し区分 == "立上時" && Lbl顧客コード表示->text().trimmed().isEmpty()) {
       Com新規登録_Click();
       Txt氏名->setFocus();
     }

@@ -27,6 +27,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/deferred_error.h"
+#include "platform/ui/wheel_scroll.h"
 
 using namespace control_array;
 using msgbox::MsgBox;
@@ -160,6 +161,7 @@ OwnedGoodsScreen::OwnedGoodsScreen(QWidget* parent) : QDialog(parent) {
   }
 
   VScroll1->setRange(0, 0);
+  wheel_scroll::棒に渡す(Picture外側, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(FLm保有商品欄, -v); });
   connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com保存_Click(); }); });
   connect(Com戻る, &QPushButton::clicked, this, &QDialog::reject);

@@ -18,6 +18,7 @@
 #include "platform/sql_functions.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/wheel_scroll.h"
 
 using screen_font::字体;
 
@@ -93,6 +94,7 @@ PostalCodePicker::PostalCodePicker(const QString& 区分, QWidget* parent)
   通常色 = colour::fromVb(0xFFFFFF);
   着色 = colour::fromVb(0xFFFF00);
 
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
   connect(VScroll1, &QScrollBar::sliderMoved, this, [this](int v) {
     表示(v);

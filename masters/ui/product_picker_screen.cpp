@@ -31,6 +31,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/modal_run.h"
+#include "platform/ui/wheel_scroll.h"
 
 using namespace msgbox;
 namespace pp = product_picker;
@@ -161,6 +162,7 @@ void ProductPicker::組立て() {
     s->setRange(0, 0);
     connect(s, &QScrollBar::valueChanged, this, [this] { 巻取り(); });
   }
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   for (QWidget* w : {static_cast<QWidget*>(Picture2), static_cast<QWidget*>(VScroll1), static_cast<QWidget*>(HScroll1)})
     w->hide();
 

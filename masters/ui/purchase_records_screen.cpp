@@ -24,6 +24,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/deferred_error.h"
+#include "platform/ui/wheel_scroll.h"
 
 using namespace control_array;
 using msgbox::MsgBox;
@@ -119,6 +120,7 @@ PurchaseRecordsScreen::PurchaseRecordsScreen(QWidget* parent) : QDialog(parent) 
   VScroll1->setValue(0);
   VScroll1->setPageStep(10);
   VScroll1->setSingleStep(1);
+  wheel_scroll::棒に渡す(Picture外側, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(Picture内側, -v * 段); });
   connect(Com行追加, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com行追加_Click(); }); });
   connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com保存_Click(); }); });

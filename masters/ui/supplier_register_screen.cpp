@@ -22,6 +22,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/deferred_error.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/wheel_scroll.h"
 
 using screen_font::字体;
 
@@ -127,6 +128,7 @@ SupplierRegisterScreen::SupplierRegisterScreen(QWidget* parent)
   auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   esc->setContext(Qt::WidgetWithChildrenShortcut);
   connect(esc, &QShortcut::activated, Comキャンセル2, &QPushButton::click);
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this,
           [this](int v) { Picture1->move(0, -screen::twipsToPixelsY(v * sr::行高)); });
 

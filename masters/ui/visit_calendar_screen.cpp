@@ -24,6 +24,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/deferred_error.h"
+#include "platform/ui/wheel_scroll.h"
 
 using namespace control_array;
 using msgbox::MsgBox;
@@ -119,6 +120,7 @@ VisitCalendarScreen::VisitCalendarScreen(QWidget* parent)
   VScroll1 = new QScrollBar(Qt::Vertical, this);
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
   配置(VScroll1, {4200 + 画面幅, 120, 260, 7000});
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Picture1->move(0, -v); });
 
   connect(Com実行, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com実行_Click(); }); });

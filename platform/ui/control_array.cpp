@@ -1,4 +1,5 @@
 #include "platform/ui/control_array.h"
+#include "platform/ui/wheel_scroll.h"
 
 #include <QMouseEvent>
 #include <QAbstractButton>
@@ -160,4 +161,5 @@ ScrollPictureBox::ScrollPictureBox(QWidget* parent) : QWidget(parent) {
   bar_->setRange(0, 0);
   // The bar sits over the sheet's right edge.
   bar_->raise();
+  wheel_scroll::棒に渡す(this, bar_);
 }

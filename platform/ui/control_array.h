@@ -4,8 +4,9 @@
 // A ScrollPictureBox is a viewport that clips a sheet and holds a vertical
 // scroll bar at its right; the sheet carries rows of labels, each column a
 // LabelArray whose element 0 is the design's template and whose other
-// elements are loaded as copies of it. The box never scrolls by itself: its
-// owner moves the sheet when the scroll bar's value changes.
+// elements are loaded as copies of it. The wheel over the box turns its bar;
+// the box never moves the sheet itself: its owner does when the scroll bar's
+// value changes.
 //
 // Places and sizes are given in twips of the parent's client area and kept
 // on the widget exactly, so arithmetic on positions reads back what it

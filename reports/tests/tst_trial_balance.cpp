@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QScrollBar>
 #include "tests/support/fixture.h"
+#include "tests/support/wheel.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -243,6 +244,38 @@ class TrialBalanceTest : public QObject {
     w.Combo1->setCurrentIndex(0);
     w.月選択();
     QCOMPARE(w.データ().表示年月, QString("202503"));
+  }
+
+  void wheelAndPageKeysMoveTheText_data() {
+    巻き方の表();
+    QTest::newRow("PageDown") << QString("PageDown") << 1 << 0;
+    QTest::newRow("PageDown on a button") << QString("button") << 1 << 0;
+  }
+  // The wheel over the drawing turns the bar by Qt's lines per notch; a
+  // page, by key or in the bar, is what stands in the viewport.
+  void wheelAndPageKeysMoveTheText() {
+    QFETCH(QString, how);
+    QFETCH(int, pages);
+    QFETCH(int, notches);
+    帳簿 b;
+    for (int i = 0; i < 90; ++i) b.科目(QString::number(1800 + i), QString("資産%1").arg(i));
+    各_試算表 w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.VScroll1->value(), 0);
+    const int 頁 = int(w.Picture2->height() / (240 / 15.0));
+    if (how == "PageDown") {
+      QWidget* f = QApplication::focusWidget();
+      QTest::keyClick(f ? f : &w, Qt::Key_PageDown);
+    } else if (how == "button") {
+      w.Comキャンセル->setFocus();
+      QTest::keyClick(w.Comキャンセル, Qt::Key_PageDown);
+    } else {
+      QVERIFY(巻く(how, w.Picture1, w.VScroll1, notches));
+    }
+    QCOMPARE(w.VScroll1->value(), 巻いた先(pages, notches, 頁));
+    QCOMPARE(w.VScroll1->pageStep(), 頁);
+    QCOMPARE(w.Picture1->y(), -w.VScroll1->value() * 16);
   }
 
   void printsToPdf_data() {

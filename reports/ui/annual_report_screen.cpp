@@ -25,6 +25,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/deferred_error.h"
+#include "platform/ui/wheel_scroll.h"
 #include "reports/ui/report_window_layout.h"
 
 using screen_place::twips;
@@ -111,6 +112,7 @@ AnnualReportScreen::AnnualReportScreen(QWidget* parent) : QWidget(parent) {
   connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com保存_Click(); }); });
   connect(Comキャンセル2, &QPushButton::clicked, this, [this] { Comキャンセル2_Click(); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { control_array::上端設定(Picture1, -v); });
   control_array::キー先取り(this, this);
 }
@@ -201,6 +203,7 @@ void AnnualReportScreen::画面更新() {
 void AnnualReportScreen::スクロール範囲() {
   const double 見える = control_array::配置値(Picture2).height();
   VScroll1->setMaximum(描画高さ_ - 見える > 0 ? int(std::ceil(描画高さ_ - 見える)) : 0);
+  wheel_scroll::頁を合わせる(VScroll1, 見える);
 }
 
 void AnnualReportScreen::描画(帳票 k, bool 画面, const QString& 出力区分) {

@@ -34,6 +34,7 @@
 #include "platform/printing.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/deferred_error.h"
+#include "platform/ui/wheel_scroll.h"
 
 using screen_place::twips;
 using namespace general_ledger;
@@ -194,6 +195,7 @@ GeneralLedgerWindow::GeneralLedgerWindow(QWidget* parent) : QWidget(parent) {
   connect(Com科目選択, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { 科目選択(); }); });
   connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [this] { 年月選択(true); }); });
   connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [this] { 年月選択(false); }); });
+  wheel_scroll::棒に渡す(Frame1, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
   connect(Checkライン表示, &QCheckBox::toggled, this, [this] { 表示(VScroll1->value()); });
   connect(Com続き表示, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { 続き表示(); }); });
@@ -325,6 +327,7 @@ void GeneralLedgerWindow::年月選択(bool 開始側) {
 void GeneralLedgerWindow::範囲設定() {
   const double m = std::round(表示範囲行数 - double(Frame1->height()) / 行高());
   VScroll1->setMaximum(m < 0 ? 0 : int(m));
+  wheel_scroll::頁を合わせる(VScroll1, double(Frame1->height()) / 行高());
 }
 
 void GeneralLedgerWindow::メッセージ(const QString& 一行目, const QString& 二行目, double 大きさ) {

@@ -28,6 +28,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/deferred_error.h"
+#include "platform/ui/wheel_scroll.h"
 #include "reports/goods_class_analysis.h"
 #include "reports/sold_goods_workbook.h"
 #include "common/shell_hooks.h"
@@ -160,6 +161,7 @@ GoodsClassAnalysisScreen::GoodsClassAnalysisScreen(QWidget* parent) : QDialog(pa
     connect(o, &QRadioButton::clicked, this, [this] { 選択変更(); });
   connect(Combo開始年月, &QComboBox::activated, this, [this] { 障害表示(this, [this] { 期間選択(true); }); });
   connect(Combo終了年月, &QComboBox::activated, this, [this] { 障害表示(this, [this] { 期間選択(false); }); });
+  wheel_scroll::棒に渡す(表枠, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 表示(v); });
   connect(Com集計, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com集計_Click(); }); });
   connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com印刷_Click(); }); });
@@ -222,6 +224,7 @@ void GoodsClassAnalysisScreen::範囲設定() {
   const double 高さ = control_array::配置値(表枠).height();
   const int 最大 = int(std::lround(表示行数() - 高さ / 行高));
   VScroll1->setMaximum(std::max(0, 最大));
+  wheel_scroll::頁を合わせる(VScroll1, 高さ / 行高);
 }
 
 void GoodsClassAnalysisScreen::選択変更() {

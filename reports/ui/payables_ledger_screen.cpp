@@ -29,6 +29,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/wheel_scroll.h"
 #include "reports/ui/cheque_print_screen.h"
 #include "reports/ui/supplier_book_parts.h"
 #include "common/ui/fault_notice.h"
@@ -260,6 +261,7 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
     if (!Lbl仕先ID->text().trimmed().isEmpty()) 障害表示(this, [&] { 出力開始(Lbl仕先ID->text()); });
   });
   connect(Checkライン表示, &QCheckBox::clicked, this, [this] { 障害表示(this, [&] { 表示(VScroll1->value()); }); });
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
   connect(Combo開始年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 範囲変更(true); }); });
   connect(Combo終了年月, qOverload<int>(&QComboBox::activated), this, [this] { 障害表示(this, [&] { 範囲変更(false); }); });
@@ -301,6 +303,7 @@ void PayablesLedgerScreen::resizeEvent(QResizeEvent*) {
 void PayablesLedgerScreen::範囲更新() {
   const double 行 = double(Picture2->height()) / 行高;
   VScroll1->setMaximum(std::max(0, int(std::nearbyint(出力.表示行範囲 - 行))));
+  wheel_scroll::頁を合わせる(VScroll1, 行);
 }
 
 void PayablesLedgerScreen::コントロール配列サイズ変更() {

@@ -26,6 +26,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/wheel_scroll.h"
 #include "reports/ui/payables_ledger_screen.h"
 #include "reports/ui/supplier_book_parts.h"
 #include "common/ui/fault_notice.h"
@@ -223,6 +224,7 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
   connect(Com一覧表, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 一覧表に戻る(); }); });
   connect(Checkライン表示, &QCheckBox::clicked, this, [this] { 障害表示(this, [&] { 表示(VScroll1->value()); }); });
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
   connect(VScroll1, &QScrollBar::actionTriggered, this, [this] {
     QMetaObject::invokeMethod(this, [this] { Comキャンセル->setFocus(); }, Qt::QueuedConnection);
@@ -276,6 +278,7 @@ void PurchaseBookScreen::範囲更新() {
   // offset + 60 stays within the buffer.
   const int m = std::clamp(int(std::nearbyint(出力.表示行範囲 - 行)), 0, 仕入帳行上限 + 1 - 行数);
   VScroll1->setMaximum(m);
+  wheel_scroll::頁を合わせる(VScroll1, 行);
 }
 
 void PurchaseBookScreen::コントロール配列サイズ変更() {

@@ -27,6 +27,7 @@
 #include "platform/screen.h"
 #include "platform/sql_functions.h"
 #include "platform/ui/deferred_error.h"
+#include "platform/ui/wheel_scroll.h"
 #include "reports/sales_workbooks.h"
 #include "reports/ui/export_folder_dialog.h"
 
@@ -114,6 +115,7 @@ SalesListScreen::SalesListScreen(QWidget* parent) : QDialog(parent) {
   Picture内側 = 部品(Frame1, "Picture内側", new QLabel);
   Picture内側->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   VScroll1 = 部品(this, "VScroll1", new QScrollBar(Qt::Vertical));
+  wheel_scroll::棒に渡す(Frame1, VScroll1);
   HScroll1 = 部品(this, "HScroll1", new QScrollBar(Qt::Horizontal));
   Txt_MSG = 部品(this, "Txt_MSG", new QLabel(QStringLiteral("少しお待ちください")));
   {

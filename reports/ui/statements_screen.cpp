@@ -29,6 +29,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/wheel_scroll.h"
 #include "common/ui/fault_notice.h"
 #include "reports/statements_print.h"
 #include "reports/ui/annual_report_screen.h"
@@ -143,6 +144,7 @@ StatementsScreen::StatementsScreen(QWidget* parent) : QWidget(parent) {
     if (Lbl帳票名->text().isEmpty()) return;
     障害表示(this, [this] { 帳票名で再描画(false); });
   });
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) {
     control_array::上端設定(Picture1, -v);
     if (!VScroll1->isSliderDown()) Comキャンセル->setFocus();
@@ -205,6 +207,7 @@ void StatementsScreen::closeEvent(QCloseEvent* e) {
 void StatementsScreen::スクロール範囲() {
   const double 見える = control_array::配置値(Picture2).height();
   VScroll1->setMaximum(std::max(0, int(std::ceil(描画高さ_ - 見える))));
+  wheel_scroll::頁を合わせる(VScroll1, 見える);
 }
 
 void StatementsScreen::コントロール配列消去() {

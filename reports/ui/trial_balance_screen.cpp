@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/wheel_scroll.h"
 #include "common/ui/fault_notice.h"
 
 using screen_place::twips;
@@ -73,6 +75,10 @@ TrialBalanceScreen::TrialBalanceScreen(QWidget* parent) : QWidget(parent) {
   connect(Combo1, &QComboBox::activated, this, [this] { 障害表示(this, [this] { 月選択(); }); });
   connect(VScroll1, &QScrollBar::valueChanged, this,
           [this](int v) { control_array::上端設定(Picture1, -v * 行高); });
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
+  // The window opens with the keyboard on the text, not on the month list,
+  // which would take the page keys as another month.
+  VScroll1->setFocusPolicy(Qt::StrongFocus);
   connect(Com出力印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [this] { Com出力印刷_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -90,6 +96,7 @@ void TrialBalanceScreen::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!表示済み_ && 開けた_) {
     表示済み_ = true;
+    VScroll1->setFocus();
     活性化して表示();
   }
 }
@@ -110,7 +117,18 @@ void TrialBalanceScreen::resizeEvent(QResizeEvent* e) {
   if (h > 1) {
     control_array::高さ設定(Picture2, h);
     control_array::高さ設定(VScroll1, h);
+    wheel_scroll::頁を合わせる(VScroll1, h / 行高);
   }
+}
+
+void TrialBalanceScreen::keyPressEvent(QKeyEvent* e) {
+  // The page keys move the text whatever button has the focus.
+  if (e->key() == Qt::Key_PageDown || e->key() == Qt::Key_PageUp) {
+    VScroll1->triggerAction(e->key() == Qt::Key_PageDown ? QAbstractSlider::SliderPageStepAdd
+                                                         : QAbstractSlider::SliderPageStepSub);
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void TrialBalanceScreen::closeEvent(QCloseEvent* e) {
@@ -165,7 +183,7 @@ void TrialBalanceScreen::試算表画面表示() {
   control_array::配置(Picture1, QRectF(270, -VScroll1->value() * 行高, 7335, 高さ));
   const double 見える = control_array::配置値(Picture2).height();
   VScroll1->setRange(0, std::max(0, int(std::ceil((高さ + 120 - 見える) / 行高))));
-  VScroll1->setPageStep(2);
+  wheel_scroll::頁を合わせる(VScroll1, 見える / 行高);
   VScroll1->setSingleStep(1);
 }
 

@@ -96,6 +96,35 @@ class CodeTableScreenTest : public QObject {
     QCOMPARE(beeps.count, 1);
   }
 
+  void headingsStandOverTheirColumns_data() {
+    QTest::addColumn<QString>("table");
+    for (const char* t : {"担当者", "部門A", "地区TBL", "単位TBL", "課税区分TBL"}) QTest::newRow(t) << QString::fromUtf8(t);
+  }
+  // Each heading spans the boxes of its column in the lines below it, at
+  // the placement the window opens with and after it is made wider.
+  void headingsStandOverTheirColumns() {
+    QFETCH(QString, table);
+    testsupport::TempBooks books;
+    MsgResponder answers;
+    CodeTableScreen w;
+    w.表設定(table);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const auto 横 = [&w](const QWidget* c) {
+      const QPoint l = c->mapTo(&w, QPoint(0, 0));
+      return std::pair{l.x(), l.x() + c->width()};
+    };
+    for (int 幅 : {w.width(), w.width() + 300}) {
+      w.resize(幅, w.height());
+      QCoreApplication::processEvents();
+      const auto& r = w.行(1);
+      QCOMPARE(横(w.findChild<QLabel*>("Lbl並順見出し")), 横(r.並順));
+      QCOMPARE(横(w.findChild<QLabel*>("LblID見出し")), 横(r.ID));
+      QCOMPARE(横(w.findChild<QLabel*>("Lbl名前見出し")), 横(r.名前));
+      if (r.表示->isVisibleTo(&w)) QCOMPARE(横(w.Lbl表示見出し).first, 横(r.表示).first);
+    }
+  }
+
   void refusedDuplicateShowsTheStoredName() {
     testsupport::TempBooks books;
     MsgResponder answers;

@@ -29,6 +29,7 @@ const int 行高 = 22;
 
 QString 背景(const QString& 色) { return "background-color:" + 色 + ";"; }
 const QString 通常並順 = "rgb(240,255,240)", 通常ID = "rgb(255,255,224)", 通常名前 = "white";
+constexpr int 番号欄幅 = 45, 名前欄幅 = 170;  // pixels, the lines' boxes and their headings
 const QString 選択色 = "rgb(192,255,255)", 移動元色 = "rgb(255,192,192)", 移動先色 = "rgb(160,192,255)";
 
 }  // namespace
@@ -43,18 +44,24 @@ CodeTableScreen::CodeTableScreen(QWidget* parent) : QDialog(parent) {
   f.setPointSize(18);
   Lbl題名->setFont(f);
   v->addWidget(Lbl題名);
+  // The headings take the widths of the lines' boxes, from the lines' left
+  // edge inside the list's frame, so each stands over its column.
   auto* head = new QHBoxLayout;
-  for (const char* n : {"Lbl並順見出し", "LblID見出し", "Lbl名前見出し"}) {
+  head->setSpacing(0);
+  for (auto [n, w] : {std::pair{"Lbl並順見出し", 番号欄幅}, {"LblID見出し", 番号欄幅}, {"Lbl名前見出し", 名前欄幅}}) {
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromUtf8(n));
+    l->setFixedWidth(w);
     head->addWidget(l);
   }
   Lbl表示見出し = new QLabel("表示", this);
   Lbl表示見出し->setObjectName("Lbl表示見出し");
   head->addWidget(Lbl表示見出し);
+  head->addStretch();
   v->addLayout(head);
   findChild<QLabel*>("Lbl並順見出し")->setText("並び順");
   Picture枠 = new QScrollArea(this);
+  head->setContentsMargins(Picture枠->frameWidth(), 0, 0, 0);
   Picture枠->setObjectName("Picture枠");
   Picture枠->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Picture枠->setWidgetResizable(true);
@@ -136,14 +143,14 @@ void CodeTableScreen::コントロール配列作成() {
     p.ID->setObjectName("Lbl_ID");
     for (QLabel* l : {p.並順, p.ID}) {
       l->setFont(f);
-      l->setFixedWidth(45);
+      l->setFixedWidth(番号欄幅);
       l->setAlignment(Qt::AlignCenter);
       l->installEventFilter(this);
       h->addWidget(l);
     }
     p.名前 = new QLineEdit(row);
     p.名前->setObjectName("TXT漢字名");
-    p.名前->setFixedWidth(170);
+    p.名前->setFixedWidth(名前欄幅);
     p.名前->installEventFilter(this);
     h->addWidget(p.名前);
     p.表示 = new QCheckBox(row);

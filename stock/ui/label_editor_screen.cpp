@@ -36,6 +36,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/sql_functions.h"
+#include "platform/ui/wheel_scroll.h"
 #include "stock/label_layouts.h"
 #include "stock/label_records.h"
 #include "stock/label_runs.h"
@@ -111,6 +112,7 @@ LabelEditor::LabelEditor(QWidget* parent) : QDialog(parent) {
   VScroll1->setSingleStep(100);
   HScroll1->setPageStep(200);
   HScroll1->setSingleStep(50);
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this,
           [this](int v) { Picture1->move(Picture1->x(), -int(std::lround(v * 縦スクロール比率 / 画素))); });
   connect(HScroll1, &QScrollBar::valueChanged, this,

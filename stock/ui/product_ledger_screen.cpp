@@ -31,6 +31,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/wheel_scroll.h"
 #include "common/ui/fault_notice.h"
 
 using namespace product_ledger;
@@ -189,6 +190,7 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
   connect(List1, &QListWidget::itemClicked, this, [this] { 障害表示(this, [&] { List1_Click(); }); });
   connect(Checkライン表示, &QCheckBox::toggled, this, [this] { 障害表示(this, [&] { 表示(VScroll1->value()); }); });
+  wheel_scroll::棒に渡す(一覧枠, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
   for (QRadioButton* o : {Option販売価格, Option伝票番号, Optionメモ})
     connect(o, &QRadioButton::clicked, this, [this] {
@@ -368,6 +370,7 @@ void ProductLedgerScreen::巻取り設定() {
   const double 枠高 = control_array::配置値(一覧枠).height();
   const int 最大 = int(std::lround(double(行_.size() - 1) + 0.5 - 枠高 / 行高));
   VScroll1->setRange(0, std::max(0, 最大));
+  wheel_scroll::頁を合わせる(VScroll1, 枠高 / 行高);
 }
 
 void ProductLedgerScreen::表示(int 先頭行) {

@@ -36,6 +36,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/wheel_scroll.h"
 #include "platform/ui/entry_select.h"
 #include "common/ui/fault_notice.h"
 #include "stock/ui/product_ledger_screen.h"
@@ -124,6 +125,7 @@ StocktakingScreen::StocktakingScreen(QWidget* parent) : QWidget(parent, Qt::Wind
   VScroll1->setRange(0, 1000);
   VScroll1->setPageStep(10);
   VScroll1->setSingleStep(1);
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName("ProgressBar1");
@@ -311,6 +313,7 @@ void StocktakingScreen::再表示(const QString&) {
 void StocktakingScreen::最大値設定() {
   const double m = std::nearbyint(表_.表行数 - control_array::配置値(Picture2).height() / 240);
   VScroll1->setMaximum(m < 0 ? 0 : int(m));
+  wheel_scroll::頁を合わせる(VScroll1, control_array::配置値(Picture2).height() / 240);
 }
 
 void StocktakingScreen::調整表作成() {
@@ -665,6 +668,7 @@ CountSheetScreen::CountSheetScreen(QWidget* parent) : QWidget(parent, Qt::Window
   配置(VScroll1, {9600, 1000, 250, 7500});
   VScroll1->setRange(0, 1000);
   VScroll1->setPageStep(10);
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 障害表示(this, [&] { 表示(v); }); });
   const double 左[8] = {0, 14, 14, 40, 49, 55, 67, 79}, 幅[8] = {14, 0, 26, 9, 6, 12, 12, 0};
   for (int i = 1; i <= 行数; ++i)

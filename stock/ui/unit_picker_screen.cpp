@@ -15,6 +15,7 @@
 #include "common/ui/screen_registry.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/ui/wheel_scroll.h"
 #include "stock/label_layouts.h"
 
 namespace {
@@ -66,6 +67,7 @@ RowPicker::RowPicker(QWidget* parent, const QString& 名前列見出し) : QDial
     キャンセル時();
     reject();
   });
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Picture1->move(0, px(30) - px(v)); });
   VScroll1->setSingleStep(50);
   VScroll1->setPageStep(200);

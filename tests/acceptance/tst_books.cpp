@@ -11,9 +11,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 #include "books/retained_earnings.h"
 #include "common/globals.h"
+#include "platform/db.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "shell/ui/main_window.h"
@@ -330,6 +332,66 @@ class TestBooks : public QObject {
 
     押す(部品<QAbstractButton>(tb, "Comキャンセル"));
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
+  }
+
+  // The lists a shop reads move with the wheel over them, Qt's lines a
+  // notch, and page by what stands in view: the trial balance (also by
+  // PageDown), the journal browser and the account list.
+  void listsMoveWithTheWheel() {
+    店 shop;
+    const QString 月 = 現在処理年月;
+    for (int i = 1; i <= 40; ++i) {
+      const QString n = QString::number(20000000 + i);
+      db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, '店頭', '1', ?)",
+               {n, 月.left(4) + "/" + 月.right(2) + "/10", 月});
+      const QString 行 = "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)";
+      db::exec(共通接続, 行, {n, "1111", "4111", 1, 100 * i, 月});
+      db::exec(共通接続, 行, {n, "4111", "1111", -1, 100 * i, 月});
+    }
+    const int 一刻み = QApplication::wheelScrollLines();
+
+    shop.メニュー("mnu試算表");
+    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    QVERIFY2(tb, qPrintable(状況()));
+    落ち着く();
+    QScrollBar* 棒 = tb->VScroll1;
+    QCOMPARE(棒->pageStep(), int(tb->Picture2->height() / 16));
+    QVERIFY(棒->maximum() > 棒->pageStep() + 一刻み);
+    desktop_input::ホイール(tb->Picture2, 1);
+    QCOMPARE(棒->value(), 一刻み);
+    キー(Qt::Key_PageDown);
+    QCOMPARE(棒->value(), 一刻み + 棒->pageStep());
+    QCOMPARE(tb->Picture1->y(), -棒->value() * 16);
+    押す(部品<QAbstractButton>(tb, "Comキャンセル"));
+    落ち着く();
+
+    shop.メニュー("mnu仕訳データーの確認");
+    QWidget* jb = 店::画面("補_仕訳データー修正");
+    QVERIFY2(jb, qPrintable(状況()));
+    落ち着く();
+    auto* 仕訳棒 = 部品<QScrollBar>(jb, "VScroll1");
+    QWidget* 仕訳面 = 部品(jb, "Picture2");
+    QVERIFY(仕訳棒 && 仕訳面);
+    QCOMPARE(仕訳棒->pageStep(), int(仕訳面->height() / 16));
+    const int 末 = 仕訳棒->value();
+    QVERIFY(末 > 一刻み);
+    desktop_input::ホイール(仕訳面, -1);
+    QCOMPARE(仕訳棒->value(), 末 - 一刻み);
+    押す(部品<QAbstractButton>(jb, "Com戻る"));
+    落ち着く();
+
+    待ち受け 一覧 = 待ち受け("補_勘定科目一覧", [&](QWidget* w) {
+      auto* 科目棒 = 部品<QScrollBar>(w, "VScroll1");
+      QWidget* 科目面 = 部品(w, "Picture2");
+      QVERIFY(科目棒 && 科目面);
+      QCOMPARE(科目棒->pageStep(), int(科目面->height() / 16));
+      QVERIFY(科目棒->maximum() >= 2 * 一刻み);
+      desktop_input::ホイール(科目面, 2);
+      QCOMPARE(科目棒->value(), 2 * 一刻み);
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    shop.メニュー("mnu科目一覧");
+    QVERIFY(一覧.済み());
   }
 
   // B on the books page: the statements of the month from its figures, the

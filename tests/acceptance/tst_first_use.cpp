@@ -3,12 +3,14 @@
 // with a postal-code lookup.
 #include <QDialog>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTableView>
 
 #include "common/globals.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
 #include "shell/ui/main_window.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 
 using namespace acceptance;
@@ -220,6 +222,47 @@ class TestFirstUse : public QObject {
 
   // A customer registered from 顧客管理 takes the address the postal-code
   // lookup offers and adds the house number to it.
+  // The customer card opened from the initial setup keeps the name typed
+  // into it while the hub comes in front of it: its menu opened and closed,
+  // a click on the hub, and the card brought back.
+  void customerCardFromTheHubKeepsWhatWasTyped() {
+    店 shop;
+    shop.メニュー("mnu初期登録");
+    QWidget* hub = 店::画面("初期設定メイン");
+    QVERIFY(hub);
+    押す(部品<QAbstractButton>(hub, "Com顧客登録"));
+    落ち着く();
+    QWidget* card = 店::画面("顧客入力問合");
+    QVERIFY(card && card->isVisible());
+    QTRY_COMPARE(焦点名(), QString("Txt氏名"));
+    const QString 番号 = 部品<QLabel>(card, "Lbl顧客コード表示")->text();
+    打つ("山田 花子");
+    auto* 帯 = 部品<QMenuBar>(hub, "メニュー");
+    QVERIFY(帯);
+    // the card moved aside, off the hub's menu, as a person drags it
+    card->move(帯->mapToGlobal(QPoint(0, 0)) + QPoint(0, 帯->height() + 60));
+    落ち着く();
+    QAction* 登録 = 帯->actions().value(3);
+    QVERIFY(登録 && 登録->menu());
+    desktop_input::クリック(帯, 帯->actionGeometry(登録).center());
+    QTRY_VERIFY(登録->menu()->isVisible());
+    キー(Qt::Key_Escape);
+    キー(Qt::Key_Escape);
+    落ち着く();
+    desktop_input::クリック(部品(hub, "Label7"));
+    落ち着く();
+    QCOMPARE(活性窓(), static_cast<QWidget*>(&shop.主画面()));
+    // the card, now behind the main window, brought back as the window
+    // manager's list of windows does
+    card->raise();
+    card->activateWindow();
+    QTRY_COMPARE(活性窓(), card);
+    落ち着く();
+    QVERIFY(desktop_input::鍵盤が届く(card));
+    QCOMPARE(部品<QLineEdit>(card, "Txt氏名")->text(), QString("山田 花子"));
+    QCOMPARE(部品<QLabel>(card, "Lbl顧客コード表示")->text(), 番号);
+  }
+
   void customerWithPostalLookup() {
     店 shop;
     // The shipped starter book carries the whole postal-code list; the test
