@@ -91,10 +91,10 @@ bool バーコードラベル_連続印刷_レシート(db::Connection& c, print
     return true;
   } catch (const printing::印刷エラー& e) {
     if (先.文書中()) 先.KillDoc();
-    msgbox::MsgBox(e.text());
+    msgbox::MsgBox(e.案内(), msgbox::vbOKOnly, {}, e.text());
   } catch (const receipt_device::機器エラー& e) {
     if (先.文書中()) 先.KillDoc();
-    msgbox::MsgBox(e.text());
+    msgbox::MsgBox(e.案内(), msgbox::vbOKOnly, {}, e.text());
   }
   return false;
 }
