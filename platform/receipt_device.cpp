@@ -108,8 +108,7 @@ void 送り先点検(const QString& 機器名) {
   if (d.デバイスファイル.isEmpty()) {
     // A raw queue answers from its state, without a job.
     const print_queue::状態 st = print_queue::状態取得(d.待ち行列);
-    if (!st.使用可())
-      throw 送れない(d.待ち行列, st.説明());
+    if (!st.使用可()) throw 機器エラー(st.案内(d.待ち行列), st.説明());
     return;
   }
   QFile f(d.デバイスファイル);

@@ -156,7 +156,18 @@ class TestQPrinterTarget : public QObject {
     const QString q = 生待ち行列作成("rawrefuse", 9);
     QVERIFY(!q.isEmpty());
     QVERIFY(CUPS操作("cupsreject", {q}));
-    QVERIFY_THROWS_EXCEPTION(receipt_device::機器エラー, receipt_device::送信(q, receipt_device::用紙カット()));
+    // Asked first or sent at once, the refusal reads the same to the shop.
+    const QString 案内 = "プリンター [ " + q + " ] が 印刷を 受け付けていません";
+    for (const bool 点検 : {true, false}) {
+      try {
+        if (点検) receipt_device::送り先点検(q);
+        else receipt_device::送信(q, receipt_device::用紙カット());
+        QFAIL("the queue took it");
+      } catch (const receipt_device::機器エラー& e) {
+        QCOMPARE(e.案内(), 案内);
+        QVERIFY2(!e.詳細().isEmpty() && e.text().contains(e.詳細()), qPrintable(e.text()));
+      }
+    }
     QVERIFY(ジョブ一覧(q).isEmpty());
     QVERIFY(待ち行列削除(q));
   }

@@ -780,6 +780,8 @@ void CrossTabScreen::印刷全頁() {
                         .arg(h)
                         .arg(v * h);
   if (msgbox::MsgBox(q, msgbox::vbYesNo) != msgbox::vbYes) return;
+  // A page a job: a run stopped part-way says how many pages went out.
+  printing::印刷一括 一括;
   try {
     for (int i = 1; i <= v; ++i)
       for (int j = 1; j <= h; ++j) 一頁分印刷(true, i, j);
