@@ -373,8 +373,7 @@ class TestBooks : public QObject {
 
     // the window goes on: the printer back, the same button prints one job
     if (how == "delete")
-      QVERIFY(testsupport::CUPS操作("lpadmin", {"-p", q, "-E", "-v", "file:///dev/null", "-P",
-                                              "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o", "media-default=A4"}));
+      QVERIFY(testsupport::A4待ち行列追加(q));
     else QVERIFY(testsupport::CUPS操作("cupsaccept", {q}));
     QVERIFY(tb->isVisible());
     押す(部品<QAbstractButton>(tb, "Com出力印刷"));
