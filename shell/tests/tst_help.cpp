@@ -187,6 +187,31 @@ class TestHelp : public QObject {
     QCOMPARE(box->text(), QString("ab"));
   }
 
+  // Enter on a focused button whose handler fails (a refused print job) is
+  // the same message as a click's, and the program goes on.
+  void aFailingButtonPressedWithEnterIsAMessage() {
+    MsgResponder answers;
+    QWidget window;
+    window.setObjectName("各_試算表");
+    auto* layout = new QVBoxLayout(&window);
+    auto* button = new QPushButton("印刷");
+    auto* box = new QLineEdit;
+    layout->addWidget(button);
+    layout->addWidget(box);
+    connect(button, &QPushButton::clicked, [] {
+      throw printing::印刷エラー(printing::印刷エラー番号, "プリンター [ A4 ] が 見つかりません", "no such queue");
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(answers.件数(), 1);
+    QVERIFY2(answers.記録().first().本文.contains("プリンター [ A4 ] が 見つかりません"),
+             qPrintable(answers.記録().first().本文));
+    QTest::keyClicks(box, "ab");
+    QCOMPARE(box->text(), QString("ab"));
+  }
+
   // A screen in a work-area frame is named by itself, not by the main window.
   void aWorkAreaScreenIsNamedInTheMessage() {
     MsgResponder answers;
