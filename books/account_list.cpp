@@ -189,7 +189,7 @@ std::optional<int> 一覧印刷(printing::キャンバス& 機, const QList<QLis
       } catch (const printing::印刷エラー& e) {
         if (機.文書中()) 機.KillDoc();
         if (msgbox::MsgBox(QStringLiteral("ﾌﾟﾘﾝﾀｰが セットされてません"), msgbox::vbCritical | msgbox::vbOKCancel,
-                           QStringLiteral("ｾｯﾄしたなら CRｷｨｰを 押して下さい")) != msgbox::vbOK) {
+                           QStringLiteral("ｾｯﾄしたなら CRｷｨｰを 押して下さい"), e.text()) != msgbox::vbOK) {
           一括.中断();
           return e.number();
         }

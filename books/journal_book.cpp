@@ -85,7 +85,7 @@ bool 仕訳帳印刷実行(const 仕訳一覧& 一覧, const QString& 開始月)
   const double 元 = c.FontSize;
   c.FontSize = 10;
   bool 失敗 = false;
-  QString 文;
+  QString 文, 詳細;
   {
     // The book's jobs as one run: the built-in printer names its files once.
     printing::印刷一括 一括;
@@ -95,11 +95,12 @@ bool 仕訳帳印刷実行(const 仕訳一覧& 一覧, const QString& 開始月)
       c.KillDoc();
       一括.中断();
       失敗 = true;
-      文 = e.text();
+      文 = e.案内();
+      詳細 = e.text();
     }
   }
   c.FontSize = 元;
   if (!失敗) return true;
-  msgbox::MsgBox("印刷が 出来ませんでした" + QStringLiteral("\r\r") + 文, msgbox::vbOKOnly + msgbox::vbCritical);
+  msgbox::MsgBox("印刷が 出来ませんでした" + QStringLiteral("\r\r") + 文, msgbox::vbOKOnly + msgbox::vbCritical, {}, 詳細);
   return false;
 }

@@ -142,7 +142,11 @@ void 記録異常報告(const QString& 仕訳番号, int エラー番号, const 
     }
     p.Print();
     p.EndDoc();
-  } catch (const printing::印刷エラー&) {
-    // The message has said it all; a missing printer only loses the copy.
+  } catch (const printing::印刷エラー& e) {
+    // The message has said it all; the paper copy did not go out, and the
+    // shop must not wait for it.
+    printing::Printer().KillDoc();
+    msgbox::MsgBox(QStringLiteral("エラー報告書は 印刷できませんでした\r\r") + e.案内(), msgbox::vbOKOnly | msgbox::vbExclamation,
+                   QStringLiteral("記録中に 異常が発生 しました｡"), e.text());
   }
 }

@@ -36,6 +36,11 @@ QString 帳簿の失敗(const db::DbError& e) {
   return QStringLiteral("帳簿データの 読み書きで エラーが 発生しました");
 }
 
+template <class E>
+QString 案内段落(const E& e) {
+  return e.案内有り() ? e.案内() + QStringLiteral("\r\r") : QString();
+}
+
 }  // namespace
 
 説明 説明を作る(const std::exception_ptr& 例外) {
@@ -45,9 +50,13 @@ QString 帳簿の失敗(const db::DbError& e) {
   } catch (const db::DbError& e) {
     r = {帳簿の失敗(e), e.text(), true, e.number()};
   } catch (const printing::印刷エラー& e) {
-    r = {QStringLiteral("印刷できませんでした\r\rプリンターを 確認して下さい"), e.text(), false, e.number()};
+    // What the printer did, where it says so in the shop's words.
+    r = {QStringLiteral("印刷できませんでした\r\r") + 案内段落(e) + QStringLiteral("プリンターを 確認して下さい"), e.text(),
+         false, e.number()};
   } catch (const receipt_device::機器エラー& e) {
-    r = {QStringLiteral("レシートプリンター・ドロワーに 送れませんでした"), e.text(), false};
+    r = {QStringLiteral("レシートプリンター・ドロワーに 送れませんでした") +
+             (e.案内有り() ? QStringLiteral("\r\r") + e.案内() : QString()),
+         e.text(), false};
   } catch (const records::FileError& e) {
     r = {QStringLiteral("設定ファイルを 読み書き出来ません"), QString::fromUtf8(e.what()), true};
   } catch (const std::exception& e) {

@@ -168,14 +168,14 @@ void 納品書発行::納品書印刷(const QString& 仕訳番号) {
   try {
     納品書出力実行(仕訳番号, 0);
     if (設定値数値(FUN端末設定値読込み("納品書の控え印刷有無")) == 1) 納品書出力実行(仕訳番号, 1);
-  } catch (const printing::印刷エラー&) {
+  } catch (const printing::印刷エラー& e) {
     // The job is thrown away; the sale itself was saved before and stays.
     try {
       P().KillDoc();
     } catch (const printing::印刷エラー&) {
     }
     一括.中断();
-    msgbox::MsgBox(QStringLiteral("プリンターのエラー\r\r納品書用のプリンターを点検した下さい"), msgbox::vbOKOnly);
+    msgbox::MsgBox(QStringLiteral("プリンターのエラー\r\r納品書用のプリンターを点検した下さい"), msgbox::vbOKOnly, {}, e.text());
     主プリンター設定();
     納品書発行解放();  // this object is gone from here on
     return;

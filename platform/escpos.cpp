@@ -124,7 +124,7 @@ void 機器の誤りは印刷エラー(F f) {
   try {
     f();
   } catch (const receipt_device::機器エラー& e) {
-    throw printing::印刷エラー(482, e.text());
+    throw e.案内有り() ? printing::印刷エラー(482, e.案内(), e.詳細()) : printing::印刷エラー(482, e.text());
   }
 }
 

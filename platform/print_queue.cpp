@@ -10,10 +10,26 @@ namespace {
 
 QString 最終誤り() { return QString::fromUtf8(cupsLastErrorString()); }
 
-printing::印刷エラー 拒否(const QString& 待ち行列, const QString& 理由) {
+QString 名(const QString& 待ち行列) { return QStringLiteral("プリンター [ %1 ] が ").arg(待ち行列); }
+QString 不在(const QString& 待ち行列) { return 名(待ち行列) + QStringLiteral("見つかりません"); }
+QString 不受付(const QString& 待ち行列) { return 名(待ち行列) + QStringLiteral("印刷を 受け付けていません"); }
+QString 停止(const QString& 待ち行列) { return 名(待ち行列) + QStringLiteral("停止しています"); }
+QString 無応答() { return QStringLiteral("印刷サーバーが 応答しません"); }
+
+printing::印刷エラー 拒否(const QString& 待ち行列, const QString& 案内, const QString& 理由) {
   qWarning("print queue %s: %s", qPrintable(待ち行列), qPrintable(理由));
-  return printing::印刷エラー(printing::印刷エラー番号,
-                              QStringLiteral("プリンター[ %1 ]が 印刷を受け付けませんでした (%2)").arg(待ち行列, 理由));
+  return printing::印刷エラー(printing::印刷エラー番号, 案内, 理由);
+}
+
+// A job the server would not create: the queue is gone, takes no jobs, or
+// the server is not there.
+printing::印刷エラー 作成拒否(const QString& 待ち行列) {
+  const ipp_status_t s = cupsLastError();
+  const QString 理由 = 最終誤り();
+  if (s == IPP_STATUS_ERROR_NOT_FOUND) return 拒否(待ち行列, 不在(待ち行列), 理由);
+  if (s == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS) return 拒否(待ち行列, 不受付(待ち行列), 理由);
+  if (s == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || s == IPP_STATUS_ERROR_INTERNAL) return 拒否(待ち行列, 無応答(), 理由);
+  return 拒否(待ち行列, 名(待ち行列) + QStringLiteral("印刷を 受け付けませんでした"), 理由);
 }
 
 ipp_t* 属性問合せ(const QByteArray& 名前, const char* 区分) {
@@ -41,12 +57,12 @@ int 送信(const QString& 待ち行列, const QString& 表題, const char* 形�
   for (const auto& [k, v] : 設定) n = cupsAddOption(k.constData(), v.constData(), n, &opts);
   const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, q.constData(), t.constData(), n, opts);
   cupsFreeOptions(n, opts);
-  if (id <= 0) throw 拒否(待ち行列, 最終誤り());
+  if (id <= 0) throw 作成拒否(待ち行列);
   // A job the server took but whose document did not arrive whole is
   // cancelled, so half a document never prints.
   const auto 中止 = [&](const QString& 理由) {
     cupsCancelJob2(CUPS_HTTP_DEFAULT, q.constData(), id, 0);
-    return 拒否(待ち行列, 理由);
+    return 拒否(待ち行列, QStringLiteral("プリンター [ %1 ] に 印刷内容を 送れませんでした").arg(待ち行列), 理由);
   };
   if (cupsStartDocument(CUPS_HTTP_DEFAULT, q.constData(), id, t.constData(), 形式, 1) != HTTP_STATUS_CONTINUE)
     throw 中止(最終誤り());
@@ -69,6 +85,14 @@ QString 状態::説明() const {
   if (!受付中) r << QStringLiteral("not accepting jobs");
   r << 理由;
   return r.join(QStringLiteral(", "));
+}
+
+QString 状態::案内(const QString& 待ち行列) const {
+  if (!問合せ誤り.isEmpty()) return 無応答();
+  if (!有り) return 不在(待ち行列);
+  if (状態番号 == 5) return 停止(待ち行列);
+  if (!受付中) return 不受付(待ち行列);
+  return 名(待ち行列) + QStringLiteral("使用できません");
 }
 
 状態 状態取得(const QString& 待ち行列) {

@@ -21,6 +21,9 @@ struct 状態 {
   bool 使用可() const { return 有り && 受付中 && 状態番号 != 5; }
   // What stands in the way, for the log and the message's details.
   QString 説明() const;
+  // The same in the shop's words: the printer is not there, stopped, or
+  // takes no jobs.
+  QString 案内(const QString& 待ち行列) const;
 };
 
 状態 状態取得(const QString& 待ち行列);
@@ -28,7 +31,8 @@ struct 状態 {
 using 設定一覧 = QList<std::pair<QByteArray, QByteArray>>;
 
 // Hands a finished document to the queue as one job; returns the job's ID.
-// A queue that refuses it throws printing::印刷エラー with CUPS's reason.
+// A queue that refuses it throws printing::印刷エラー: what happened in the
+// shop's words, CUPS's reason as its detail.
 int PDF送信(const QString& 待ち行列, const QString& 表題, const QByteArray& pdf, const 設定一覧& 設定 = {});
 // The bytes as they are (the raw option): the printer's own commands.
 int 生データ送信(const QString& 待ち行列, const QString& 表題, const QByteArray& バイト);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QMap>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -27,6 +28,12 @@
 namespace printing {
 
 印刷エラー::印刷エラー(int 番号, const QString& 内容) : std::runtime_error(内容.toStdString()), 番号_(番号) {}
+
+印刷エラー::印刷エラー(int 番号, const QString& 案内, const QString& 詳細)
+    : std::runtime_error((詳細.isEmpty() ? 案内 : 案内 + QStringLiteral(" (") + 詳細 + u')').toStdString()),
+      番号_(番号),
+      案内_(案内),
+      詳細_(詳細) {}
 
 namespace {
 
@@ -515,7 +522,10 @@ void 記録出力先::改頁(const 用紙設定& 設定) {
   追加(記録::改頁, {}, {}, {}, {});
   一覧.last().用紙 = 設定;
 }
-void 記録出力先::文書終了() { 追加(記録::文書終了, {}, {}, {}, {}); }
+void 記録出力先::文書終了() {
+  if (終了時) 終了時();
+  追加(記録::文書終了, {}, {}, {}, {});
+}
 void 記録出力先::文書破棄() { 追加(記録::文書破棄, {}, {}, {}, {}); }
 void 記録出力先::消去(int 背景色) {
   描画書式 f;
@@ -577,6 +587,22 @@ QString 数値印字文字(long long 値) {
   return f;
 }
 
+namespace {
+// A run's account of its jobs (defined with the runs below): a job the
+// printer took, and a job that failed, which stops the run part-way.
+void 一括に記帳(const 出力先& 先);
+void 一括で失敗();
+template <class F>
+void 失敗は途中(F&& f) {
+  try {
+    f();
+  } catch (...) {
+    一括で失敗();
+    throw;
+  }
+}
+}  // namespace
+
 void キャンバス::用紙指定(int 番号, double 幅, double 高さ) {
   用紙設定 s = 用紙();
   s.PaperSize = 番号;
@@ -595,7 +621,7 @@ double キャンバス::ScaleHeight() const { return 先_->寸法(用紙()).印�
 
 void キャンバス::文書確認() {
   if (文書中_) return;
-  先_->文書開始(用紙());
+  失敗は途中([&] { 先_->文書開始(用紙()); });
   文書中_ = true;
   頁_ = 1;
 }
@@ -670,7 +696,7 @@ void キャンバス::縦書き(double x, double y, const QString& 文字列) {
 
 void キャンバス::NewPage() {
   文書確認();
-  先_->改頁(用紙());
+  失敗は途中([&] { 先_->改頁(用紙()); });
   ++頁_;
   位置初期化();
 }
@@ -680,7 +706,8 @@ void キャンバス::EndDoc() {
   文書中_ = false;
   頁_ = 1;
   位置初期化();
-  先_->文書終了();
+  失敗は途中([&] { 先_->文書終了(); });
+  一括に記帳(*先_);
 }
 
 void キャンバス::KillDoc() {
@@ -760,6 +787,8 @@ struct 一括状態 {
   };
   std::vector<印刷一括::案内> 段;  // the open runs, outermost first
   QList<保存> 保存済み;
+  // The jobs a printer other than the built-in one took, by its name.
+  QList<std::pair<QString, 印刷一括::案内>> 送信済み;
   bool 途中 = false;
   案内先 箱なし先;
 };
@@ -816,29 +845,47 @@ void 保存先案内(const QList<一括状態::保存>& 保存済み, bool 途�
 class 内蔵PDF出力先 : public PDF出力先 {
  public:
   内蔵PDF出力先() : PDF出力先(内蔵PDF名, QString()) {}
-  void 文書開始(const 用紙設定& 設定) override { 失敗なら途中([&] { PDF出力先::文書開始(設定); }); }
-  void 改頁(const 用紙設定& 設定) override { 失敗なら途中([&] { PDF出力先::改頁(設定); }); }
   void 文書終了() override {
     const QString 前 = 最終ファイル();
-    失敗なら途中([&] { PDF出力先::文書終了(); });
+    PDF出力先::文書終了();
     const QString ファイル = 最終ファイル();
     if (ファイル == 前) return;  // no job was open
     一括状態& r = 一括();
     if (r.段.empty()) 保存先案内({{ファイル, 印刷一括::案内::箱}}, false);
     else r.保存済み.append({ファイル, 箱なし段有り() ? 印刷一括::案内::箱なし : 印刷一括::案内::箱});
   }
-
- private:
-  template <class F>
-  static void 失敗なら途中(F&& f) {
-    try {
-      f();
-    } catch (...) {
-      if (!一括().段.empty()) 一括().途中 = true;
-      throw;
-    }
-  }
 };
+
+void 一括に記帳(const 出力先& 先) {
+  一括状態& r = 一括();
+  if (r.段.empty() || 先.名前().isEmpty() || dynamic_cast<const 内蔵PDF出力先*>(&先)) return;
+  r.送信済み.append({先.名前(), 箱なし段有り() ? 印刷一括::案内::箱なし : 印刷一括::案内::箱});
+}
+
+void 一括で失敗() {
+  if (!一括().段.empty()) 一括().途中 = true;
+}
+
+// A run that stopped part-way on a printer: how many of its jobs the printer
+// took, so the shop knows where the paper ends.
+void 送信済み案内(const QList<std::pair<QString, 印刷一括::案内>>& 送信済み) {
+  for (const 印刷一括::案内 方法 : {印刷一括::案内::箱なし, 印刷一括::案内::箱}) {
+    QStringList 名前;
+    QMap<QString, int> 件数;
+    for (const auto& [先, m] : 送信済み)
+      if (m == 方法 && 件数[先]++ == 0) 名前 << 先;
+    if (名前.isEmpty()) continue;
+    QStringList 文;
+    for (const QString& n : 名前)
+      文 << "プリンター [ " + n + " ] が 受け付けたのは 最初の " + QString::number(件数[n]) + " 件です。";
+    文 << QStringLiteral("その後の 分は 印刷されていません。");
+    if (方法 == 印刷一括::案内::箱なし)
+      箱なしで案内(QStringLiteral("印刷は途中で止まりました。 ") + 文.join(u' '));
+    else
+      msgbox::MsgBox(QStringLiteral("印刷は途中で止まりました。\r\r") + 文.join(u'\r'),
+                     msgbox::vbOKOnly + msgbox::vbExclamation);
+  }
+}
 
 std::shared_ptr<出力先> 作成(const QString& 名前) {
   // A printer without a driver takes the printer's own commands.
@@ -902,11 +949,12 @@ bool プリンター切替(const QString& 名前) {
   r.段.pop_back();
   if (!r.段.empty()) return;
   const QList<一括状態::保存> 保存済み = std::exchange(r.保存済み, {});
+  const auto 送信済み = std::exchange(r.送信済み, {});
   const bool 途中 = std::exchange(r.途中, false);
-  if (保存済み.isEmpty()) return;
   // Closing while an exception unwinds the command: nothing may escape.
   try {
-    保存先案内(保存済み, 途中);
+    if (!保存済み.isEmpty()) 保存先案内(保存済み, 途中);
+    if (途中 && !送信済み.isEmpty()) 送信済み案内(送信済み);
   } catch (...) {
   }
 }

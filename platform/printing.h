@@ -36,11 +36,20 @@ inline constexpr int 印刷エラー番号 = 482;
 class 印刷エラー : public std::runtime_error {
  public:
   印刷エラー(int 番号, const QString& 内容);
+  // 案内: what happened, in the shop's words; 詳細: the system's own text
+  // (the print server's reason), for the detail button and the log only.
+  印刷エラー(int 番号, const QString& 案内, const QString& 詳細);
   int number() const { return 番号_; }
+  // The whole text, the system's reason included.
   QString text() const { return QString::fromUtf8(what()); }
+  // What the shop is told: the words given apart, else the whole text.
+  QString 案内() const { return 案内_.isEmpty() ? text() : 案内_; }
+  bool 案内有り() const { return !案内_.isEmpty(); }
+  QString 詳細() const { return 詳細_; }
 
  private:
   int 番号_;
+  QString 案内_, 詳細_;
 };
 
 // Paper codes and orientations as the printer object numbers them.
@@ -325,6 +334,9 @@ class 記録出力先 : public 出力先 {
   // Runs when a document begins: a test throws here to play a failing
   // printer, or moves its clock to play a slow one.
   std::function<void()> 開始時;
+  // Runs when a document ends, before it counts as handed over: a test
+  // throws here to play a print queue that refuses the finished job.
+  std::function<void()> 終了時;
   // The text calls only, in order.
   QList<記録> 文字一覧() const;
 

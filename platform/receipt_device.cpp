@@ -37,7 +37,7 @@ int32_t 次のハンドル = 1;
 
 // The receipt printer's device refused: which device and why.
 機器エラー 送れない(const QString& 先, const QString& 理由) {
-  return 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません: %2").arg(先, 理由));
+  return 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません").arg(先), 理由);
 }
 
 // A plain file (tests) is appended to; a port (a character device, a FIFO)
@@ -58,7 +58,8 @@ void 待ち行列へ(const QString& 名前, const QByteArray& バイト) {
   try {
     print_queue::生データ送信(名前, QStringLiteral("Trelmont"), バイト);
   } catch (const printing::印刷エラー& e) {
-    throw 送れない(名前, e.text());
+    // The queue's own words say more than "cannot send" (refused, not there).
+    throw 機器エラー(e.案内(), e.詳細());
   }
 }
 
@@ -113,8 +114,7 @@ void 送り先点検(const QString& 機器名) {
   if (d.デバイスファイル.isEmpty()) {
     // A raw queue answers from its state, without a job.
     const print_queue::状態 st = print_queue::状態取得(d.待ち行列);
-    if (!st.使用可())
-      throw 送れない(d.待ち行列, st.説明());
+    if (!st.使用可()) throw 機器エラー(st.案内(d.待ち行列), st.説明());
     return;
   }
   QFile f(d.デバイスファイル);

@@ -22,7 +22,19 @@ namespace receipt_device {
 class 機器エラー : public std::runtime_error {
  public:
   explicit 機器エラー(const QString& 内容) : std::runtime_error(内容.toStdString()) {}
+  // 案内 in the shop's words; 詳細 the system's own reason (behind the
+  // detail button).
+  機器エラー(const QString& 案内, const QString& 詳細)
+      : std::runtime_error((詳細.isEmpty() ? 案内 : 案内 + QStringLiteral(" (") + 詳細 + u')').toStdString()),
+        案内_(案内),
+        詳細_(詳細) {}
   QString text() const { return QString::fromUtf8(what()); }
+  QString 案内() const { return 案内_.isEmpty() ? text() : 案内_; }
+  bool 案内有り() const { return !案内_.isEmpty(); }
+  QString 詳細() const { return 詳細_; }
+
+ private:
+  QString 案内_, 詳細_;
 };
 
 struct 送り先 {

@@ -150,7 +150,7 @@ void 見積書印刷処理::見積書印刷メイン(const QString& 見積ID, co
   try {
     見積書出力実行_印刷(見積ID, 0);
     if (設定値数値(FUN設定値読込み(区分名(帳票区分) + "の控え印刷有無")) == 1) 見積書出力実行_印刷(見積ID, 1);
-  } catch (const printing::印刷エラー&) {
+  } catch (const printing::印刷エラー& e) {
     // The job is thrown away whole; the document stays stored.
     一括.中断();
     try {
@@ -158,7 +158,7 @@ void 見積書印刷処理::見積書印刷メイン(const QString& 見積ID, co
     } catch (const printing::印刷エラー&) {
     }
     msgbox::MsgBox(QStringLiteral("プリンターのエラー\r\r") + 区分名(帳票区分) + QStringLiteral("用のプリンターを点検した下さい"),
-                   msgbox::vbOKOnly);
+                   msgbox::vbOKOnly, {}, e.text());
   }
 }
 

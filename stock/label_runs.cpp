@@ -91,10 +91,10 @@ bool バーコードラベル_連続印刷_レシート(db::Connection& c, print
     return true;
   } catch (const printing::印刷エラー& e) {
     if (先.文書中()) 先.KillDoc();
-    msgbox::MsgBox(e.text());
+    msgbox::MsgBox(e.案内(), msgbox::vbOKOnly, {}, e.text());
   } catch (const receipt_device::機器エラー& e) {
     if (先.文書中()) 先.KillDoc();
-    msgbox::MsgBox(e.text());
+    msgbox::MsgBox(e.案内(), msgbox::vbOKOnly, {}, e.text());
   }
   return false;
 }
@@ -156,9 +156,9 @@ bool ラベル印刷実行(db::Connection& c, bool レシート, const ラベル
     try {
       バーコードラベル_連続印刷_通常(c, 先, true, false, p, 印刷時, 1);
       完了 = true;
-    } catch (const printing::印刷エラー&) {
+    } catch (const printing::印刷エラー& e) {
       if (先.文書中()) 先.KillDoc();
-      msgbox::MsgBox(プリンターエラー文);
+      msgbox::MsgBox(プリンターエラー文, msgbox::vbOKOnly, {}, e.text());
       主プリンター設定();
     }
   }

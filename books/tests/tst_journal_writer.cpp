@@ -133,6 +133,27 @@ class TestJournalWriter : public QObject {
                                "エラー番号     = 19", "エラー内容     = disk I/O error"}));
     printing::システムプリンター設定(前);
   }
+
+  // A printer that refuses the report: the shop is told the paper copy did
+  // not go out, and the job is not left open.
+  void failureReportThePrinterRefuses() {
+    testsupport::TempBooks books;
+    auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"試験機"}, "試験機");
+    auto 前 = printing::システムプリンター設定(一覧);
+    一覧->記録先("試験機")->終了時 = [] {
+      throw printing::印刷エラー(printing::印刷エラー番号, "プリンター [ 試験機 ] が 印刷を 受け付けていません",
+                                 "not accepting jobs");
+    };
+    testsupport::MsgResponder 応答;
+    記録異常報告("10000007", 19, "売掛帳へ書込中", "disk I/O error");
+    QCOMPARE(応答.件数(), 2);
+    const msgbox::Request& r = 応答.記録()[1];
+    QCOMPARE(r.本文, QString("エラー報告書は 印刷できませんでした\r\rプリンター [ 試験機 ] が 印刷を 受け付けていません"));
+    QCOMPARE(r.アイコン(), int(msgbox::vbExclamation));
+    QVERIFY2(r.詳細.contains("not accepting jobs"), qPrintable(r.詳細));
+    QVERIFY(!printing::Printer().文書中());
+    printing::システムプリンター設定(前);
+  }
 };
 
 TRELMONT_TEST_MAIN(TestJournalWriter)

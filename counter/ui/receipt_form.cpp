@@ -109,15 +109,17 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
   レシート::売上内容 売上{仕訳番号, 商品ID, 数量, 税抜金額, 税込金額, 貸借区分, 掛売FLAG, 割賦FLAG, 税合計, 預り金額};
   printing::キャンバス& p = printing::Printer();
   bool 発行 = false;
-  QString 内容;
+  QString 内容, 詳細;
   try {
     発行 = 名前.contains(QStringLiteral("TM-T88")) && 速度 != 0
                ? レシート::レシート印刷エプソン_高速(p, レシート::出力::紙, 売上, 紙幅, 簡易MD)
                : レシート::レシート印刷通常(p, レシート::出力::紙, 売上, 紙幅);
   } catch (const printing::印刷エラー& e) {
-    内容 = e.text();
+    内容 = e.案内();
+    詳細 = e.text();
   } catch (const receipt_device::機器エラー& e) {
-    内容 = e.text();
+    内容 = e.案内();
+    詳細 = e.text();
   } catch (const db::DbError&) {
     if (p.文書中()) p.KillDoc();
     障害通知(画面障害文(std::current_exception(), this));
@@ -125,7 +127,7 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
   if (!内容.isEmpty()) {
     // A job left half drawn is thrown away rather than printed.
     if (p.文書中()) p.KillDoc();
-    MsgBox(内容);
+    MsgBox(内容, msgbox::vbOKOnly, {}, 詳細);
   }
   if (!発行) 未発行FLAG = 1;
   主プリンター設定();

@@ -131,12 +131,13 @@ bool 紙に印刷(const QString& 仕訳番号, const QString& 日付, const QStr
   try {
     領収書::領収書印刷(仕訳番号, 日付, 出力区分);
     return true;
-  } catch (const printing::印刷エラー&) {
+  } catch (const printing::印刷エラー& e) {
     try {
       printing::Printer().KillDoc();
     } catch (const printing::印刷エラー&) {
     }
-    msgbox::MsgBox(QStringLiteral("プリンターエラー発生しました。\r\rレシートプリンターを点検して下さい"));
+    msgbox::MsgBox(QStringLiteral("プリンターエラー発生しました。\r\rレシートプリンターを点検して下さい"), msgbox::vbOKOnly, {},
+                   e.text());
     return false;
   }
 }

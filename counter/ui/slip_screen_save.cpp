@@ -191,7 +191,7 @@ void SlipScreen::保存後の失敗(const QString& 前置き, const std::excepti
          : e.kind() == db::ErrorKind::ReadOnly ? QStringLiteral("帳簿データに 書き込めません (読み取り専用です)")
                                                : QStringLiteral("帳簿データの 読み書きで エラーが 発生しました");
   } catch (const printing::印刷エラー& e) {
-    何 = "プリンターを 確認して下さい\r\r" + e.text();
+    何 = "プリンターを 確認して下さい\r\r" + e.案内();
   } catch (...) {
   }
   MsgBox(前置き + "\r\r" + 何, msgbox::vbOKOnly + msgbox::vbExclamation, {}, 失敗説明::説明を作る(例外).内容);

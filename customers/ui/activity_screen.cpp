@@ -806,7 +806,7 @@ void ActivityScreen::Com印刷_Click() {
     if (P.文書中()) P.KillDoc();
     P.FontSize = 元の大きさ;
     P.Orientation = printing::縦向き;
-    MsgBox(QStringLiteral("印刷出来ませんでした。\r\r") + e.text(), msgbox::vbOKOnly | msgbox::vbCritical);
+    MsgBox(QStringLiteral("印刷出来ませんでした。\r\r") + e.案内(), msgbox::vbOKOnly | msgbox::vbCritical, {}, e.text());
   }
 }
 

@@ -543,6 +543,55 @@ class TestPrinting : public QObject {
     QCOMPARE(msg.記録()[0].形式, int(msgbox::vbOKOnly) + アイコン);
   }
 
+  // A run on a printer that stops part-way says how many of its jobs the
+  // printer took; a run that went out whole says nothing.
+  void runOnAPrinterTellsWhereThePaperEnds_data() {
+    QTest::addColumn<QString>("止め方");  // how job 3 of 4 stops; "": none does
+    QTest::addColumn<bool>("箱");         // the run's mode
+    QTest::addColumn<QString>("案内");
+    const QString 文 = "プリンター [ 主 ] が 受け付けたのは 最初の 2 件です。";
+    const QString 残り = "その後の 分は 印刷されていません。";
+    QTest::newRow("refused as it begins") << "開始" << true << "印刷は途中で止まりました。\r\r" + 文 + "\r" + 残り;
+    QTest::newRow("refused when handed over") << "終了" << true << "印刷は途中で止まりました。\r\r" + 文 + "\r" + 残り;
+    QTest::newRow("refused at the counter") << "終了" << false << "印刷は途中で止まりました。 " + 文 + " " + 残り;
+    QTest::newRow("whole") << "" << true << "";
+  }
+  void runOnAPrinterTellsWhereThePaperEnds() {
+    QFETCH(QString, 止め方);
+    QFETCH(bool, 箱);
+    QFETCH(QString, 案内);
+    auto 一覧 = std::make_shared<記録プリンター一覧>(QStringList{"主"}, "主");
+    システムプリンター設定(一覧);
+    testsupport::MsgResponder msg;
+    QStringList 箱なし;
+    const 案内先 元 = 箱なし案内設定([&](const QString& s) { 箱なし << s; });
+    キャンバス& p = Printer();
+    auto 先 = 一覧->記録先("主");
+    int 件 = 0;
+    const auto 拒否 = [&] {
+      if (件 == 3) throw 印刷エラー(印刷エラー番号, "プリンター [ 主 ] が 印刷を 受け付けていません", "not accepting jobs");
+    };
+    if (止め方 == "開始") 先->開始時 = 拒否;
+    if (止め方 == "終了") 先->終了時 = 拒否;
+    {
+      印刷一括 run(箱 ? 印刷一括::案内::箱 : 印刷一括::案内::箱なし);
+      try {
+        for (件 = 1; 件 <= 4; ++件) {
+          p.Print("頁 " + QString::number(件));
+          p.EndDoc();
+        }
+      } catch (const 印刷エラー&) {
+        if (p.文書中()) p.KillDoc();
+      }
+      QCOMPARE(msg.件数(), 0);
+    }
+    箱なし案内設定(元);
+    QCOMPARE(msg.本文一覧(), 箱 && !案内.isEmpty() ? QStringList{案内} : QStringList{});
+    QCOMPARE(箱なし, !箱 ? QStringList{案内} : QStringList{});
+    if (!案内.isEmpty() && 箱) QCOMPARE(msg.記録()[0].形式, int(msgbox::vbOKOnly + msgbox::vbExclamation));
+    システムプリンター設定(nullptr);
+  }
+
   // The receipt's run tells without a box; a run opened inside another joins
   // it, and the outer one speaks for both.
   void quietRunTellsWithoutABox() {

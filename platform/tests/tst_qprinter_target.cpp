@@ -21,13 +21,16 @@ namespace {
 const QSizeF A4pt(595, 842);
 
 // Whether printing the page on the canvas fails with the print error; a
-// document left open is thrown away.
-bool 印刷が失敗する(キャンバス& c) {
+// document left open is thrown away. 案内 gets what the shop is told, 詳細
+// the server's own reason.
+bool 印刷が失敗する(キャンバス& c, QString* 案内 = nullptr, QString* 詳細 = nullptr) {
   try {
     c.Print("試算表");
     c.EndDoc();
   } catch (const 印刷エラー& e) {
     if (c.文書中()) c.KillDoc();
+    if (案内) *案内 = e.案内();
+    if (詳細) *詳細 = e.詳細();
     return e.number() == 印刷エラー番号;
   }
   return false;
@@ -92,17 +95,20 @@ class TestQPrinterTarget : public QObject {
 
   // A queue that refuses jobs, is stopped, or went away while it was the
   // chosen printer: printing is the print error and leaves no job, and the
-  // check says the printer would not print.
+  // check says the printer would not print. The error says what happened in
+  // the shop's words; the server's English reason is only its detail.
   void refusingQueueIsAPrintError_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("rejecting") << "cupsreject";
-    QTest::newRow("stopped") << "cupsdisable";
-    QTest::newRow("deleted") << "delete";
-    QTest::newRow("rejecting while drawn") << "reject-late";
+    QTest::addColumn<QString>("what");
+    QTest::newRow("rejecting") << "cupsreject" << "印刷を 受け付けていません";
+    QTest::newRow("stopped") << "cupsdisable" << "停止しています";
+    QTest::newRow("deleted") << "delete" << "見つかりません";
+    QTest::newRow("rejecting while drawn") << "reject-late" << "印刷を 受け付けていません";
   }
   void refusingQueueIsAPrintError() {
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
     QFETCH(QString, how);
+    QFETCH(QString, what);
     const QString q = A4待ち行列作成("refuse");
     QVERIFY(!q.isEmpty());
     キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
@@ -114,7 +120,10 @@ class TestQPrinterTarget : public QObject {
     } else {
       QVERIFY_THROWS_EXCEPTION(印刷エラー, c.点検());
     }
-    QVERIFY(印刷が失敗する(c));
+    QString 案内, 詳細;
+    QVERIFY(印刷が失敗する(c, &案内, &詳細));
+    QCOMPARE(案内, "プリンター [ " + q + " ] が " + what);
+    QVERIFY2(!詳細.isEmpty(), qPrintable(詳細));
     QVERIFY(!c.文書中());
     QVERIFY(ジョブ一覧(q).isEmpty());
     if (how != "delete") QVERIFY(待ち行列削除(q));
@@ -147,7 +156,18 @@ class TestQPrinterTarget : public QObject {
     const QString q = 生待ち行列作成("rawrefuse", 9);
     QVERIFY(!q.isEmpty());
     QVERIFY(CUPS操作("cupsreject", {q}));
-    QVERIFY_THROWS_EXCEPTION(receipt_device::機器エラー, receipt_device::送信(q, receipt_device::用紙カット()));
+    // Asked first or sent at once, the refusal reads the same to the shop.
+    const QString 案内 = "プリンター [ " + q + " ] が 印刷を 受け付けていません";
+    for (const bool 点検 : {true, false}) {
+      try {
+        if (点検) receipt_device::送り先点検(q);
+        else receipt_device::送信(q, receipt_device::用紙カット());
+        QFAIL("the queue took it");
+      } catch (const receipt_device::機器エラー& e) {
+        QCOMPARE(e.案内(), 案内);
+        QVERIFY2(!e.詳細().isEmpty() && e.text().contains(e.詳細()), qPrintable(e.text()));
+      }
+    }
     QVERIFY(ジョブ一覧(q).isEmpty());
     QVERIFY(待ち行列削除(q));
   }

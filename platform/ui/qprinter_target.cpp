@@ -71,8 +71,7 @@ double QPrinter出力先::画素() const { return 1440.0 / 機_->resolution(); }
 namespace {
 printing::印刷エラー 使用不可(const QString& 名前, const print_queue::状態& s) {
   qWarning("printer %s cannot print: %s", qPrintable(名前), qPrintable(s.説明()));
-  return printing::印刷エラー(printing::印刷エラー番号,
-                              QStringLiteral("プリンターが使用できません: %1 (%2)").arg(名前, s.説明()));
+  return printing::印刷エラー(printing::印刷エラー番号, s.案内(名前), s.説明());
 }
 }  // namespace
 

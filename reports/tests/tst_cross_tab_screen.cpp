@@ -93,6 +93,7 @@ class CrossTabScreenTest : public QObject {
   void sortModeGivesBackTheTexts();
   void mainClassesNeedTheList();
   void printsPagesInOrder();
+  void refusedPageEndsTheRunAndSaysWhatWentOut();
   void previewWalksAndBeeps();
   void exportNeedsAResult();
 };
@@ -313,6 +314,36 @@ void CrossTabScreenTest::printsPagesInOrder() {
   const QString 見本 = qEnvironmentVariable("TRELMONT_LOOK_DIR");
   if (!見本.isEmpty())
     for (const QString& f : pdf) QFile::copy(printing::PDFフォルダ() + f, 見本 + "/" + f);
+  printing::システムプリンター設定(前);
+}
+
+// The printer refuses the third page as it is handed over: the screen says
+// why in the shop's words, the run says how many pages went out, and the
+// rest is not tried.
+void CrossTabScreenTest::refusedPageEndsTheRunAndSaysWhatWentOut() {
+  場 b;
+  MsgResponder m;
+  auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+  auto 前 = printing::システムプリンター設定(一覧);
+  auto 先 = 一覧->記録先("記録");
+  int 終了数 = 0;
+  先->終了時 = [&] {
+    if (++終了数 == 3)
+      throw printing::印刷エラー(printing::印刷エラー番号, "プリンター [ 記録 ] が 印刷を 受け付けていません",
+                                 "not accepting jobs");
+  };
+  CrossTabScreen s;
+  大表(s);
+  m.答え({msgbox::vbYes});
+  s.Com印刷->setEnabled(true);
+  s.Com印刷->click();
+  QCOMPARE(m.本文一覧().mid(1),
+           (QStringList{"印刷が出来ませんでした\r\rプリンター [ 記録 ] が 印刷を 受け付けていません",
+                        "印刷は途中で止まりました。\r\rプリンター [ 記録 ] が 受け付けたのは 最初の 2 件です。\r"
+                        "その後の 分は 印刷されていません。"}));
+  QVERIFY2(m.記録()[1].詳細.contains("not accepting jobs"), qPrintable(m.記録()[1].詳細));
+  QCOMPARE(終了数, 3);
+  QVERIFY(!printing::Printer().文書中());
   printing::システムプリンター設定(前);
 }
 

@@ -510,7 +510,7 @@ void ChequeDesigner::プレビュー印刷画面作成(const QString& 宛先) {
     try {
       小切手::描画(printing::Printer(), true, z, 試し印刷偏差);
     } catch (const printing::印刷エラー& e) {
-      msgbox::MsgBox(e.text(), msgbox::vbOKOnly | msgbox::vbExclamation);
+      msgbox::MsgBox(e.案内(), msgbox::vbOKOnly | msgbox::vbExclamation, {}, e.text());
     }
     return;
   }

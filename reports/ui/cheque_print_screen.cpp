@@ -286,7 +286,7 @@ void ChequePrintScreen::小切手印刷実行(const QString& 宛先) {
     try {
       小切手::描画(printing::Printer(), true, z, 小切手::印刷偏差);
     } catch (const printing::印刷エラー& e) {
-      msgbox::MsgBox(e.text(), msgbox::vbOKOnly | msgbox::vbExclamation);
+      msgbox::MsgBox(e.案内(), msgbox::vbOKOnly | msgbox::vbExclamation, {}, e.text());
     }
     return;
   }

@@ -780,12 +780,15 @@ void CrossTabScreen::印刷全頁() {
                         .arg(h)
                         .arg(v * h);
   if (msgbox::MsgBox(q, msgbox::vbYesNo) != msgbox::vbYes) return;
+  // A page a job: a run stopped part-way says how many pages went out.
+  printing::印刷一括 一括;
   try {
     for (int i = 1; i <= v; ++i)
       for (int j = 1; j <= h; ++j) 一頁分印刷(true, i, j);
   } catch (const printing::印刷エラー& e) {
     printing::Printer().KillDoc();
-    msgbox::MsgBox(QStringLiteral("印刷が出来ませんでした\r\r") + e.text(), msgbox::vbOKOnly + msgbox::vbExclamation);
+    msgbox::MsgBox(QStringLiteral("印刷が出来ませんでした\r\r") + e.案内(), msgbox::vbOKOnly + msgbox::vbExclamation, {},
+                   e.text());
   }
   MSHFlexGrid1->setCurrent(1, std::max(1, MSHFlexGrid1->FixedCols()));
 }
@@ -796,7 +799,8 @@ void CrossTabScreen::表示頁印刷() {
     一頁分印刷(true, 縦頁_, 横頁_);
   } catch (const printing::印刷エラー& e) {
     printing::Printer().KillDoc();
-    msgbox::MsgBox(QStringLiteral("印刷が出来ませんでした\r\r") + e.text(), msgbox::vbOKOnly + msgbox::vbExclamation);
+    msgbox::MsgBox(QStringLiteral("印刷が出来ませんでした\r\r") + e.案内(), msgbox::vbOKOnly + msgbox::vbExclamation, {},
+                   e.text());
   }
 }
 

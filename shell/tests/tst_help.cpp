@@ -134,6 +134,16 @@ class TestHelp : public QObject {
     QTest::newRow("device") << 5 << "レシートプリンター・ドロワーに 送れませんでした" << "no device";
     QTest::newRow("other exception") << 6 << "処理中に エラーが 発生しました" << "型が一致しません。";
     QTest::newRow("unknown type") << 7 << "処理中に エラーが 発生しました" << "不明なエラー";
+    // what the printer did in the shop's words, the print server's reason
+    // behind the button
+    QTest::newRow("refused job") << 8
+                                 << "印刷できませんでした\r\rプリンター [ A4 ] が 印刷を 受け付けていません\r\r"
+                                    "プリンターを 確認して下さい"
+                                 << "(not accepting jobs)";
+    QTest::newRow("refused device") << 9
+                                    << "レシートプリンター・ドロワーに 送れませんでした\r\r"
+                                       "レシートプリンター[ /dev/usb/lp0 ]に 送れません"
+                                    << "(No such device)";
   }
   void aFailingHandlerIsAMessage() {
     QFETCH(int, kind);
@@ -154,6 +164,10 @@ class TestHelp : public QObject {
         case 4: throw 記帳エラー("仕訳", 1, "失敗");
         case 5: throw receipt_device::機器エラー("no device");
         case 6: throw std::invalid_argument("型が一致しません。");
+        case 8:
+          throw printing::印刷エラー(printing::印刷エラー番号, "プリンター [ A4 ] が 印刷を 受け付けていません",
+                                     "not accepting jobs");
+        case 9: throw receipt_device::機器エラー("レシートプリンター[ /dev/usb/lp0 ]に 送れません", "No such device");
         default: throw 未知の型{};
       }
     };
@@ -169,6 +183,31 @@ class TestHelp : public QObject {
     QVERIFY2(詳細.endsWith(detail), qPrintable(詳細));
     QCOMPARE(answers.記録().first().形式, msgbox::vbOKOnly | msgbox::vbCritical);
     // The event loop goes on: the next keys reach the box.
+    QTest::keyClicks(box, "ab");
+    QCOMPARE(box->text(), QString("ab"));
+  }
+
+  // Enter on a focused button whose handler fails (a refused print job) is
+  // the same message as a click's, and the program goes on.
+  void aFailingButtonPressedWithEnterIsAMessage() {
+    MsgResponder answers;
+    QWidget window;
+    window.setObjectName("各_試算表");
+    auto* layout = new QVBoxLayout(&window);
+    auto* button = new QPushButton("印刷");
+    auto* box = new QLineEdit;
+    layout->addWidget(button);
+    layout->addWidget(box);
+    connect(button, &QPushButton::clicked, [] {
+      throw printing::印刷エラー(printing::印刷エラー番号, "プリンター [ A4 ] が 見つかりません", "no such queue");
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(answers.件数(), 1);
+    QVERIFY2(answers.記録().first().本文.contains("プリンター [ A4 ] が 見つかりません"),
+             qPrintable(answers.記録().first().本文));
     QTest::keyClicks(box, "ab");
     QCOMPARE(box->text(), QString("ab"));
   }

@@ -28,9 +28,23 @@ QAbstractButton* Enter未処理のボタン(QObject* receiver, QEvent* e) {
 }
 
 bool TrelmontApplication::notify(QObject* receiver, QEvent* e) {
-  bool handled = false;
   try {
-    handled = QApplication::notify(receiver, e);
+    const bool handled = QApplication::notify(receiver, e);
+    // The press has been offered to the focus widget and its parents by now.
+    if (ヘルプキー未処理(receiver, e)) {
+      e->accept();
+      ヘルプ表示();
+      return true;
+    }
+    // The screens move the focus to their save button for Enter to press it,
+    // as a focused button took Enter on the platform they were made for. The
+    // press runs the button's handler here, under the same guard.
+    if (QAbstractButton* b = Enter未処理のボタン(receiver, e)) {
+      e->accept();
+      b->click();
+      return true;
+    }
+    return handled;
   } catch (const program_end::終了&) {
     throw;  // the end of the program, intercepted by a test
   } catch (...) {
@@ -49,18 +63,4 @@ bool TrelmontApplication::notify(QObject* receiver, QEvent* e) {
     案内中 = false;
     return true;
   }
-  // The press has been offered to the focus widget and its parents by now.
-  if (ヘルプキー未処理(receiver, e)) {
-    e->accept();
-    ヘルプ表示();
-    return true;
-  }
-  // The screens move the focus to their save button for Enter to press it,
-  // as a focused button took Enter on the platform they were made for.
-  if (QAbstractButton* b = Enter未処理のボタン(receiver, e)) {
-    e->accept();
-    b->click();
-    return true;
-  }
-  return handled;
 }

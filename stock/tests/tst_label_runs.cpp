@@ -259,6 +259,39 @@ class LabelRunsTest : public QObject {
     QCOMPARE(件数("バーコードラベル編集用TBL"), 2);
   }
 
+  // The printer refuses the designer's test print as it is handed over: the
+  // shop is told once, the reason behind the detail button, and nothing
+  // stays open.
+  void designerTestPrintRefused_data() {
+    QTest::addColumn<bool>("receipt");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("receipt") << true << "プリンター [ 機 ] が 印刷を 受け付けていません";
+    QTest::newRow("sheet") << false << "プリンターエラー 印刷できません";
+  }
+  void designerTestPrintRefused() {
+    QFETCH(bool, receipt);
+    QFETCH(QString, message);
+    testsupport::TempBooks books;
+    機械 m;
+    作業ラベル(2);
+    (receipt ? m.TM() : m.主()).終了時 = [] {
+      throw printing::印刷エラー(482, "プリンター [ 機 ] が 印刷を 受け付けていません", "not accepting jobs");
+    };
+    testsupport::MsgResponder msg;
+    msg.答え({msgbox::vbYes});
+    LabelEditor e;
+    (receipt ? e.Optionレシート : e.OptionA4)->click();
+    LabelLayoutScreen d(&e);
+    d.初期化設定();
+    d.ラベルデーター読込み表示(1);
+    d.モニター再表示();
+    d.テスト印刷();
+    QCOMPARE(msg.本文一覧().mid(1), QStringList{message});
+    QVERIFY2(msg.記録().last().詳細.contains("not accepting jobs"), qPrintable(msg.記録().last().詳細));
+    QVERIFY(!printing::Printer().文書中());
+    QCOMPARE(printing::Printer().DeviceName(), "主");
+  }
+
   // ---------------------------------------------------------------- editor
 
   void designerTestPrint_data() {

@@ -700,9 +700,9 @@ void LabelEditor::設定用連続印刷(const QString& 出力先, const ラベ�
     printing::キャンバス& 先 = printing::Printer();
     try {
       バーコードラベル_連続印刷_通常(共通接続, 先, true, true, 配置, s, qMax(頁(), 1));
-    } catch (const printing::印刷エラー&) {
+    } catch (const printing::印刷エラー& e) {
       if (先.文書中()) 先.KillDoc();
-      msgbox::MsgBox(プリンターエラー文);
+      msgbox::MsgBox(プリンターエラー文, msgbox::vbOKOnly, {}, e.text());
       主プリンター設定();
     }
   }

@@ -628,8 +628,9 @@ void LabelLayoutScreen::テスト印刷() {
   e->設定用連続印刷(QStringLiteral("印刷"), 配置);
   try {
     if (先.文書中()) 先.EndDoc();
-  } catch (const printing::印刷エラー&) {
+  } catch (const printing::印刷エラー& e) {
     先.KillDoc();
+    msgbox::MsgBox(プリンターエラー文, msgbox::vbOKOnly, {}, e.text());
   }
   先.ScaleLeft = 元左;
   表示倍率 = 元表示;

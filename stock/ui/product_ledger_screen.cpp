@@ -438,7 +438,7 @@ void ProductLedgerScreen::印刷実行(const QString& 開始年月, const QStrin
               {Lbl品種名->text(), Lbl管理有無->text(), 開始時最新_});
   } catch (const printing::印刷エラー& e) {
     printing::Printer().KillDoc();
-    msgbox::MsgBox(e.text(), msgbox::vbCritical);
+    msgbox::MsgBox(e.案内(), msgbox::vbCritical, {}, e.text());
   }
 }
 

@@ -597,7 +597,7 @@ void StockBooksScreen::Com印刷_Click() {
     if (表名 == 入出庫記録帳名) 入出庫記録帳出力("印刷", Lbl滞留月数->text());
   } catch (const printing::印刷エラー& e) {
     先.KillDoc();
-    msgbox::MsgBox(e.text(), msgbox::vbCritical);
+    msgbox::MsgBox(e.案内(), msgbox::vbCritical, {}, e.text());
   }
   先.FontSize = 元;
 }

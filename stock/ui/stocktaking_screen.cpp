@@ -758,7 +758,7 @@ void CountSheetScreen::棚卸表印刷(const QString& 月度, const QString& 表
     });
   } catch (const printing::印刷エラー& e) {
     先.KillDoc();
-    msgbox::MsgBox(e.text(), msgbox::vbCritical);
+    msgbox::MsgBox(e.案内(), msgbox::vbCritical, {}, e.text());
   }
 }
 

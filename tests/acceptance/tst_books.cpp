@@ -16,11 +16,13 @@
 #include "books/retained_earnings.h"
 #include "common/globals.h"
 #include "platform/db.h"
+#include "platform/ui/qprinter_target.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/cups_queues.h"
 #include "tests/support/xlsx_read.h"
 
 using namespace acceptance;
@@ -392,6 +394,54 @@ class TestBooks : public QObject {
     });
     shop.メニュー("mnu科目一覧");
     QVERIFY(一覧.済み());
+  // The trial balance printed on a print server's queue that refuses jobs
+  // or was deleted while chosen: the window says so in the shop's words, the
+  // server's own reason behind the detail button, no job is left, and once
+  // the printer is back the same window prints.
+  void trialBalanceOnAFailingQueue_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("what");
+    QTest::newRow("rejecting") << "cupsreject" << "印刷を 受け付けていません";
+    QTest::newRow("deleted") << "delete" << "見つかりません";
+  }
+  void trialBalanceOnAFailingQueue() {
+    QFETCH(QString, how);
+    QFETCH(QString, what);
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
+    const QString q = testsupport::A4待ち行列作成("tb");
+    QVERIFY(!q.isEmpty());
+    店 shop;
+    // the workstation's printers are the server's queues, this one chosen
+    printing_ui::導入();
+    QVERIFY(printing::プリンター切替(q));
+    shop.メニュー("mnu試算表");
+    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    QVERIFY2(tb, qPrintable(状況()));
+    shop.答え.新着();
+
+    if (how == "delete") QVERIFY(testsupport::待ち行列削除(q));
+    else QVERIFY(testsupport::CUPS操作(how, {q}));
+    const qsizetype 前 = shop.答え.記録().size();
+    押す(部品<QAbstractButton>(tb, "Com出力印刷"));
+    const QList<msgbox::Request> 箱 = shop.答え.記録().mid(前 + 1);
+    QCOMPARE(shop.答え.新着().value(0), QString("試算表を印刷します\r\nよろしいですか"));
+    QCOMPARE(箱.size(), 1);
+    QCOMPARE(箱[0].本文, "印刷できませんでした\r\rプリンター [ " + q + " ] が " + what + "\r\rプリンターを 確認して下さい");
+    QVERIFY(箱[0].アイコン() == msgbox::vbCritical);
+    QVERIFY2(箱[0].詳細.contains(q), qPrintable(箱[0].詳細));
+    QVERIFY(testsupport::ジョブ一覧(q).isEmpty());
+
+    // the window goes on: the printer back, the same button prints one job
+    if (how == "delete")
+      QVERIFY(testsupport::A4待ち行列追加(q));
+    else QVERIFY(testsupport::CUPS操作("cupsaccept", {q}));
+    QVERIFY(tb->isVisible());
+    押す(部品<QAbstractButton>(tb, "Com出力印刷"));
+    QCOMPARE(shop.答え.新着(), QStringList{"試算表を印刷します\r\nよろしいですか"});
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), 1);
+    押す(部品<QAbstractButton>(tb, "Comキャンセル"));
+    QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
+    testsupport::待ち行列削除(q);
   }
 
   // B on the books page: the statements of the month from its figures, the

@@ -19,6 +19,7 @@
 #include "platform/escpos.h"
 #include "platform/receipt_device.h"
 #include "platform/text.h"
+#include "platform/ui/qprinter_target.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/byte_receivers.h"
 #include "tests/support/cups_queues.h"
@@ -618,6 +619,67 @@ class TestCounterPrints : public QObject {
           qPrintable(レシート), qlonglong(届いた.size()), 印字.width(), 印字.height(), 際, 外, qPrintable(名));
     QVERIFY(印字.height() > 300);
     QCOMPARE(外, 0);
+  // A credit sale whose delivery note goes to a print server's queue that
+  // takes no jobs or was deleted: the check finds the printer not ready and
+  // asks; No gives the note up. The sale stays saved, no job reaches the
+  // server, and the counter takes the next sale.
+  void deliveryNoteOnAFailingQueue_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("rejecting") << "cupsreject";
+    QTest::newRow("deleted") << "delete";
+  }
+  void deliveryNoteOnAFailingQueue() {
+    QFETCH(QString, how);
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
+    const QString q = testsupport::A4待ち行列作成("note");
+    QVERIFY(!q.isEmpty());
+    店 shop;
+    品揃え();
+    // the workstation's printers are the server's queues
+    printing_ui::導入();
+    待ち受け 印刷("設定_印刷設定", 操作([&](QWidget* w) {
+      選ぶ(部品<QComboBox>(w, "Combo通常"), q);
+      選ぶ(部品<QComboBox>(w, "Combo納品書"), q);
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    }));
+    shop.メニュー("MNU印刷設定");
+    QVERIFY(印刷.済み());
+    待ち受け 納品書("設定_納品書発行", 操作([](QWidget* w) {
+      印を付ける(部品<QAbstractButton>(w, "Check発行有無"));
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    }));
+    shop.メニュー("MNU納品書発行設定");
+    QVERIFY(納品書.済み());
+    shop.答え.新着();
+
+    if (how == "delete") QVERIFY(testsupport::待ち行列削除(q));
+    else QVERIFY(testsupport::CUPS操作(how, {q}));
+    shop.答え.規則("プリンターが異常です 点検して下さい", msgbox::vbNo);
+    QWidget* slip = 売上伝票(shop);
+    QVERIFY(slip);
+    打つ("100001");
+    キー(Qt::Key_Return);
+    商品(slip, 0, "4901234567894", "3");
+    キー(Qt::Key_F4);
+    QVERIFY(部品<QCheckBox>(slip, "Check納品書発行")->isChecked());
+    入力(行の欄<QLineEdit>(slip, "Txt金額欄")[1], "3300", Qt::Key_unknown);
+    キー(Qt::Key_End);
+    shop.答え.新着();
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+    const QStringList 保存時 = shop.答え.新着();
+    QVERIFY2(保存時.size() == 3 && 保存時[0].contains("掛 売 上"), qPrintable(保存時.join(" / ")));
+    QCOMPARE(保存時.mid(1), (QStringList{"プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r"
+                                          "印刷中止なら いいえを 押して下さい",
+                                          "納品書は 印刷しませんでした"}));
+    const QString 番号 = 仕訳番号();
+    QCOMPARE(値("SELECT COUNT(*) FROM 売掛元帳 WHERE 顧客ID = '100001' AND 仕訳番号 = ?", {番号}).toInt(), 1);
+    QCOMPARE(不均衡(), QStringList{});
+    QVERIFY(testsupport::ジョブ一覧(q).isEmpty());
+
+    // the counter goes on: the next slip opens
+    QVERIFY(売上伝票(shop));
+    if (how != "delete") testsupport::待ち行列削除(q);
   }
 
   // The display was unplugged when a sale began: the slip says so and the

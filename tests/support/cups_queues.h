@@ -28,15 +28,18 @@ inline QString 待ち行列名(const QString& 用途) {
   return QStringLiteral("tst-%1-%2-%3").arg(用途).arg(QCoreApplication::applicationPid()).arg(++n);
 }
 
-// An A4 PostScript driver queue that prints into /dev/null; "" when it could
-// not be made.
+// An A4 PostScript driver queue of that name that prints into /dev/null
+// (again, after it was deleted); true when it is there.
+inline bool A4待ち行列追加(const QString& q) {
+  return CUPS操作(QStringLiteral("lpadmin"),
+                  {"-p", q, "-E", "-v", "file:///dev/null", "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o",
+                   "media-default=A4", "-o", "printer-error-policy=abort-job"});
+}
+
+// Such a queue of a name of its own; "" when it could not be made.
 inline QString A4待ち行列作成(const QString& 用途) {
   const QString q = 待ち行列名(用途);
-  if (!CUPS操作(QStringLiteral("lpadmin"),
-                {"-p", q, "-E", "-v", "file:///dev/null", "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o",
-                 "media-default=A4", "-o", "printer-error-policy=abort-job"}))
-    return {};
-  return q;
+  return A4待ち行列追加(q) ? q : QString();
 }
 
 // A raw queue in front of a listener on 127.0.0.1.
