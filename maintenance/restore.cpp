@@ -25,6 +25,7 @@
 #include "common/os_version.h"
 #include "maintenance/backup.h"
 #include "platform/db.h"
+#include "platform/file_copy.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -40,14 +41,19 @@ namespace {
 const QString 改行2 = QStringLiteral("\r\r");
 
 struct 失敗 : std::runtime_error {
-  QString 文;
-  explicit 失敗(const QString& s) : std::runtime_error(s.toStdString()), 文(s) {}
+  QString 文, 詳細;  // 詳細: the technical text, for behind the detail button
+  explicit 失敗(const QString& s, const QString& d = {}) : std::runtime_error(s.toStdString()), 文(s), 詳細(d) {}
 };
 
 // Another failure in the shop's words; its own number and text go to 詳細,
 // behind the box's detail button.
 QString 理由文(const std::exception_ptr& e, QString& 詳細) {
-  const 失敗説明::説明 d = 失敗説明::説明を作る(e);
+  失敗説明::説明 d = 失敗説明::説明を作る(e);
+  // The holding and staging folders beside the data folder are ours: the
+  // shop is told the folder they lie in.
+  static const QRegularExpression 作業(QStringLiteral("[^\\[\\s]*/\\.trelmont-[^/\\s\\]]*"));
+  const QRegularExpressionMatch m = 作業.match(d.何);
+  if (m.hasMatch()) 失敗説明::作業場所を言い換え(d, m.captured(), QFileInfo(m.captured()).path());
   詳細 = 失敗説明::番号と内訳(d);
   return d.何;
 }
@@ -79,28 +85,20 @@ bool 付随ファイル(const QString& name) {
   return false;
 }
 
-void 複写(const QString& 元, const QString& 先) {
-  QFile::remove(先);
-  QFile in(元);
-  if (!in.copy(先)) throw 失敗(元 + " → " + 先 + " : " + in.errorString());
-}
+// The file and the cause of a failure (a full disk, a read-only folder)
+// reach the message through file_copy's error.
+void 複写(const QString& 元, const QString& 先) { file_copy::複写(元, 先); }
 
 void 改名(const QString& 元, const QString& 先) {
   if (std::rename(QFile::encodeName(元).constData(), QFile::encodeName(先).constData()) != 0)
-    throw 失敗(先 + " : " + QString::fromLocal8Bit(std::strerror(errno)));
+    throw file_copy::ファイルエラー(先, errno);
 }
 
 void フォルダ作成(const QString& p) {
   if (!QDir().mkpath(p)) throw 失敗(p + " : フォルダーを作成出来ません");
 }
 
-void 帳簿写し(const QString& 元, const QString& 先, const db::複写方法& 方法) {
-  try {
-    db::オンライン複写(共通接続, 元, 先, 方法);
-  } catch (const db::複写エラー& e) {
-    throw 失敗(e.対象 + " : " + e.内容);
-  }
-}
+void 帳簿写し(const QString& 元, const QString& 先, const db::複写方法& 方法) { db::オンライン複写(共通接続, 元, 先, 方法); }
 
 void 帳簿写し(const QString& 元, const QString& 先, const char* 点検 = "integrity_check") {
   db::複写方法 方法;
@@ -131,14 +129,20 @@ QString 領域の親() {
 // this run lives.
 QString 新フォルダ(const QString& 接頭) {
   const QString 親 = 領域の親();
+  // A full or read-only disk is told as such, naming the folder the shop
+  // knows.
+  auto 確保失敗 = [&親](const QString& 技術文) {
+    const 失敗説明::書込み原因 c = 失敗説明::フォルダの原因(親);
+    return c == 失敗説明::書込み原因::他 ? 失敗(技術文) : 失敗(失敗説明::書けない文(c, 親 + "/"), 技術文);
+  };
   QTemporaryDir t(親 + "/." + 接頭 + "-XXXXXX");
-  if (!t.isValid()) throw 失敗(親 + " : " + t.errorString());
+  if (!t.isValid()) throw 確保失敗(親 + " : " + t.errorString());
   t.setAutoRemove(false);
   auto 鍵 = std::make_unique<QLockFile>(鍵の名(t.path()));
   鍵->setStaleLockTime(0);
   if (!鍵->tryLock(0)) {
     QDir(t.path()).removeRecursively();
-    throw 失敗(鍵の名(t.path()) + " : 作業フォルダーを 確保出来ません");
+    throw 確保失敗(鍵の名(t.path()) + " : 作業フォルダーを 確保出来ません");
   }
   const QString p = paths::末尾区切り付き(t.path());
   使用中の鍵()[区切り除去(p)] = std::move(鍵);
@@ -432,6 +436,7 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
     退避 = 退避作成(帳簿開);
   } catch (const 失敗& e) {
     理由 = e.文;
+    詳細 = e.詳細;
   } catch (const std::exception&) {
     理由 = 理由文(std::current_exception(), 詳細);
   }
@@ -494,6 +499,7 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
     未了消去();
   } catch (const 失敗& e) {
     理由 = e.文;
+    詳細 = e.詳細;
   } catch (const std::exception&) {
     理由 = 理由文(std::current_exception(), 詳細);
   }

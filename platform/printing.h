@@ -36,11 +36,18 @@ inline constexpr int 印刷エラー番号 = 482;
 class 印刷エラー : public std::runtime_error {
  public:
   印刷エラー(int 番号, const QString& 内容);
+  // A file the printing layer could not write, and the system's error
+  // number (errno) of the failed write.
+  印刷エラー(int 番号, const QString& 内容, QString ファイル, int システム番号);
   int number() const { return 番号_; }
   QString text() const { return QString::fromUtf8(what()); }
+  const QString& ファイル() const { return ファイル_; }
+  int システム番号() const { return システム番号_; }
 
  private:
   int 番号_;
+  QString ファイル_;
+  int システム番号_ = 0;
 };
 
 // Paper codes and orientations as the printer object numbers them.

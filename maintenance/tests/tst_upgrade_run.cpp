@@ -17,6 +17,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 #include "tests/support/upgrade_test_helpers.h"
 
@@ -308,9 +309,52 @@ class TestUpgradeRun : public QObject {
     QCOMPARE(共通接続.file(), books.bookFile());
     共通接続.close();
     QCOMPARE(中身(books.bookFile()), 前);
-    QVERIFY(QFile::exists(データ領域パス + "TEMPFOLDER/財務.MDB"));
+    // the work copy of a failed run is gone: it would fill the book's disk
+    QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());
     QVERIFY(QFile::exists(データ領域パス + "簡単仕訳.dat"));
     QVERIFY(QFile::exists(データ領域パス + "最大数.dat"));
+  }
+
+  // The work copy and the write back each need the book's size on its
+  // disk: without that room the run stops before it copies anything and
+  // says how much it needs; with it, the run goes through.
+  void checksTheRoomFirst_data() {
+    QTest::addColumn<int>("books");  // free room, in book sizes (-1: none at all)
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("full") << -1 << false;
+    QTest::newRow("room for one copy") << 1 << false;
+    QTest::newRow("room enough") << 3 << true;
+  }
+  void checksTheRoomFirst() {
+    QFETCH(int, books);
+    QFETCH(bool, runs);
+    testsupport::TempBooks b;
+    旧::最古形();
+    const qint64 帳簿 = QFileInfo(b.bookFile()).size();
+    共通接続.close();
+    testsupport::小領域 領域(b.root(), testsupport::小領域::小さな, 5 * 帳簿 + (2 << 20));
+    小領域必須(領域);
+    QVERIFY(領域.詰める(books < 0 ? 0 : books * 帳簿 + 8192));
+    const QByteArray 前 = 中身(b.bookFile());
+    共通接続.open(b.bookFile());
+    try {
+      更新実行("無し");
+      QVERIFY(runs);
+      QCOMPARE(設定("バージョンNO"), 帳簿バージョン());
+    } catch (const 更新失敗& e) {
+      QVERIFY2(!runs, qPrintable(e.内容));
+      QCOMPARE(e.段階, 0);
+      QCOMPARE(e.名前, QString("空き容量点検"));
+      const QString K = QLocale(QLocale::English).toString((2 * 帳簿 + 1023) / 1024);
+      QVERIFY2(e.内容.startsWith("データ領域の空き容量が足りません\r" + K + " Kバイト以上の空きスペースが必要です"),
+               qPrintable(e.内容));
+      QVERIFY2(e.内容.contains("[ " + データ領域パス + " ]"), qPrintable(e.内容));
+      QCOMPARE(共通接続.file(), b.bookFile());
+      共通接続.close();
+      QCOMPARE(中身(b.bookFile()), 前);
+    }
+    QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());
+    共通接続.close();
   }
 
   // A run killed midway leaves the book as it was.

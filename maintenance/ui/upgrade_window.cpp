@@ -137,7 +137,7 @@ void UpgradeWindow::開始() {
                e.詳細);
     else
       失敗終了("データのバージョンアップを 中止しました\r\r段階 " + QString::number(e.段階) + "  " + e.名前 + "\r\r" +
-                   e.内容 + "\r\r帳簿データは 変更していません\r作業フォルダー [ " + 作業フォルダー + " ]",
+                   e.内容 + "\r\r帳簿データは 変更していません",
                e.詳細);
     return;
   } catch (const std::exception&) {
