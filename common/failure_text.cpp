@@ -8,6 +8,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "common/globals.h"
 #include "platform/db.h"
 #include "platform/file_copy.h"
 #include "platform/msgbox.h"
@@ -124,6 +125,11 @@ QString 書けない文(書込み原因 原因, const QString& ファイル) {
     std::rethrow_exception(例外);
   } catch (const db::DbError& e) {
     r = {帳簿の失敗(e), e.text(), true, e.number()};
+    // the book's disk is full or read-only: where, for the shop to mend it
+    const 書込み原因 c = 帳簿の原因(e.number(), データ領域パス);
+    if ((c == 書込み原因::空き不足 || c == 書込み原因::読取り専用) && !データ領域パス.isEmpty())
+      r.何 += QStringLiteral("\r\r( 帳簿データの フォルダー [ ") + QDir::toNativeSeparators(データ領域パス) +
+              QStringLiteral(" ] )");
   } catch (const db::複写エラー& e) {
     const QFileInfo fi(e.対象);
     const 書込み原因 c = 帳簿の原因(e.番号, fi.absolutePath());

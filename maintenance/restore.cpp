@@ -41,8 +41,8 @@ namespace {
 const QString 改行2 = QStringLiteral("\r\r");
 
 struct 失敗 : std::runtime_error {
-  QString 文, 詳細;  // 詳細: the technical text, for behind the detail button
-  explicit 失敗(const QString& s, const QString& d = {}) : std::runtime_error(s.toStdString()), 文(s), 詳細(d) {}
+  QString 文;
+  explicit 失敗(const QString& s) : std::runtime_error(s.toStdString()), 文(s) {}
 };
 
 // Another failure in the shop's words; its own number and text go to 詳細,
@@ -129,20 +129,26 @@ QString 領域の親() {
 // this run lives.
 QString 新フォルダ(const QString& 接頭) {
   const QString 親 = 領域の親();
-  // A full or read-only disk is told as such, naming the folder the shop
-  // knows.
+  // Neither says why: a full or read-only disk is read off the folder, to
+  // be told as the cause of a failed file write.
   auto 確保失敗 = [&親](const QString& 技術文) {
-    const 失敗説明::書込み原因 c = 失敗説明::フォルダの原因(親);
-    return c == 失敗説明::書込み原因::他 ? 失敗(技術文) : 失敗(失敗説明::書けない文(c, 親 + "/"), 技術文);
+    switch (失敗説明::フォルダの原因(親)) {
+      case 失敗説明::書込み原因::空き不足: throw file_copy::ファイルエラー(親 + "/", ENOSPC);
+      case 失敗説明::書込み原因::読取り専用: throw file_copy::ファイルエラー(親 + "/", EROFS);
+      case 失敗説明::書込み原因::フォルダ無し: throw file_copy::ファイルエラー(親 + "/", ENOENT);
+      case 失敗説明::書込み原因::接続切れ: throw file_copy::ファイルエラー(親 + "/", EIO);
+      case 失敗説明::書込み原因::他: break;
+    }
+    throw 失敗(技術文);
   };
   QTemporaryDir t(親 + "/." + 接頭 + "-XXXXXX");
-  if (!t.isValid()) throw 確保失敗(親 + " : " + t.errorString());
+  if (!t.isValid()) 確保失敗(親 + " : " + t.errorString());
   t.setAutoRemove(false);
   auto 鍵 = std::make_unique<QLockFile>(鍵の名(t.path()));
   鍵->setStaleLockTime(0);
   if (!鍵->tryLock(0)) {
     QDir(t.path()).removeRecursively();
-    throw 確保失敗(鍵の名(t.path()) + " : 作業フォルダーを 確保出来ません");
+    確保失敗(鍵の名(t.path()) + " : 作業フォルダーを 確保出来ません");
   }
   const QString p = paths::末尾区切り付き(t.path());
   使用中の鍵()[区切り除去(p)] = std::move(鍵);
@@ -436,7 +442,6 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
     退避 = 退避作成(帳簿開);
   } catch (const 失敗& e) {
     理由 = e.文;
-    詳細 = e.詳細;
   } catch (const std::exception&) {
     理由 = 理由文(std::current_exception(), 詳細);
   }
@@ -499,7 +504,6 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
     未了消去();
   } catch (const 失敗& e) {
     理由 = e.文;
-    詳細 = e.詳細;
   } catch (const std::exception&) {
     理由 = 理由文(std::current_exception(), 詳細);
   }

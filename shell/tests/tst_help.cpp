@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 #include <QMdiArea>
 #include <QtTest>
+#include <cerrno>
 
 #include "books/posting.h"
 #include "platform/db.h"
+#include "platform/file_copy.h"
 #include "platform/printing.h"
 #include "platform/program_end.h"
 #include "platform/receipt_device.h"
@@ -134,6 +136,14 @@ class TestHelp : public QObject {
     QTest::newRow("device") << 5 << "レシートプリンター・ドロワーに 送れませんでした" << "no device";
     QTest::newRow("other exception") << 6 << "処理中に エラーが 発生しました" << "型が一致しません。";
     QTest::newRow("unknown type") << 7 << "処理中に エラーが 発生しました" << "不明なエラー";
+    QTest::newRow("file on a full disk") << 8 << "ディスクの 空きが 足りないため 書き込めません" << "No space left on device";
+    QTest::newRow("file in a read-only folder") << 9 << "読み取り専用のため 書き込めません" << "Read-only file system";
+    QTest::newRow("file in a missing folder") << 10 << "フォルダーが 見つからないため 書き込めません"
+                                             << "No such file or directory";
+    QTest::newRow("file over a lost connection")
+        << 11 << "ディスク または ネットワークとの 接続が 切れたため 書き込めません" << "Transport endpoint is not connected";
+    QTest::newRow("book copy to a full disk") << 12 << "ディスクの 空きが 足りないため 書き込めません\r\rファイル [ 財務.MDB ]"
+                                             << "database or disk is full";
   }
   void aFailingHandlerIsAMessage() {
     QFETCH(int, kind);
@@ -154,6 +164,11 @@ class TestHelp : public QObject {
         case 4: throw 記帳エラー("仕訳", 1, "失敗");
         case 5: throw receipt_device::機器エラー("no device");
         case 6: throw std::invalid_argument("型が一致しません。");
+        case 8: throw file_copy::ファイルエラー("/店/控え/財務.MDB", ENOSPC);
+        case 9: throw file_copy::ファイルエラー("/店/控え/財務.MDB", EROFS);
+        case 10: throw file_copy::ファイルエラー("/店/控え/財務.MDB", ENOENT);
+        case 11: throw file_copy::ファイルエラー("/店/控え/財務.MDB", ENOTCONN);
+        case 12: throw db::複写エラー("/店/控え/財務.MDB", "database or disk is full", 13);
         default: throw 未知の型{};
       }
     };
@@ -165,6 +180,8 @@ class TestHelp : public QObject {
     const QString 詳細 = answers.記録().first().詳細;
     QVERIFY2(文.startsWith(what), qPrintable(文));
     QVERIFY2(!文.contains("会計_仕入売上処理") && !文.contains(detail), qPrintable(文));
+    // a file the disk refused: the file and its folder, in the main text
+    if (kind >= 8) QVERIFY2(文.contains("フォルダー [ /店/控え ]"), qPrintable(文));
     QVERIFY2(詳細.startsWith("画面 [ 会計_仕入売上処理 ]"), qPrintable(詳細));
     QVERIFY2(詳細.endsWith(detail), qPrintable(詳細));
     QCOMPARE(answers.記録().first().形式, msgbox::vbOKOnly | msgbox::vbCritical);

@@ -95,9 +95,10 @@ class 小領域 {
 
   // Fills the file system until at most 残り bytes are free (a block's
   // worth less where the block size does not divide it): one filler file
-  // at the top, which 空ける() removes.
+  // in a hidden folder at the top, which 空ける() removes.
   bool 詰める(qint64 残り) {
-    const QString f = フォルダ_ + "/.詰め物";
+    QDir().mkpath(フォルダ_ + "/.詰め物");
+    const QString f = フォルダ_ + "/.詰め物/塊";
     const int fd = ::open(QFile::encodeName(f).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     static const QByteArray 塊(1 << 16, '\0');
@@ -109,7 +110,7 @@ class 小領域 {
     ::close(fd);
     return ok || errno == ENOSPC;
   }
-  void 空ける() { QFile::remove(フォルダ_ + "/.詰め物"); }
+  void 空ける() { QDir(フォルダ_ + "/.詰め物").removeRecursively(); }
 
  private:
   void 失敗(const char* 何) { 理由_ = QStringLiteral("%1 failed: %2").arg(QString::fromLatin1(何), QString::fromLocal8Bit(std::strerror(errno))); }
