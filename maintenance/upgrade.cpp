@@ -377,9 +377,6 @@ void 更新実行(const QString& 設定値テーブル有無) {
       文 += "\r\r帳簿を 開き直せません";
       内訳 += "\r\r" + 失敗説明::番号と内訳(失敗説明::説明を作る(std::current_exception()));
     }
-    // The work copy is as large as the book, on the book's own disk, which
-    // may be the full one.
-    QDir(c.作業フォルダー).removeRecursively();
     return 更新失敗(番号, 名前, 文, 内訳);
   };
   // The failure being handled, a database's: the shop's words and, behind

@@ -58,7 +58,7 @@ using 更新画面表示 = std::function<void(const 更新画面文&)>;
 QString データバージョンアップ();
 
 // A run that stopped at a step: the book file is as it was, the work
-// folder is gone; or, 書込み済み, a failure after the upgraded book was
+// folder is kept; or, 書込み済み, a failure after the upgraded book was
 // written (what was left is finished at the next start).
 struct 更新失敗 : std::runtime_error {
   int 段階;

@@ -769,12 +769,8 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
     src = 別接続->handle();
   }
   Connection dst;
-  try {
-    dst.create(先);
-    if (!方法.同期) exec(dst, QStringLiteral("PRAGMA synchronous=OFF"));
-  } catch (const DbError& e) {
-    throw 複写エラー(先, e.text(), e.number());  // the copy's folder, not the book
-  }
+  dst.create(先);
+  if (!方法.同期) exec(dst, QStringLiteral("PRAGMA synchronous=OFF"));
   sqlite3_backup* bk = sqlite3_backup_init(dst.handle(), "main", src, "main");
   if (!bk) throw 複写エラー(先, QString::fromUtf8(sqlite3_errmsg(dst.handle())), sqlite3_errcode(dst.handle()));
   int rc = SQLITE_OK;

@@ -309,8 +309,7 @@ class TestUpgradeRun : public QObject {
     QCOMPARE(共通接続.file(), books.bookFile());
     共通接続.close();
     QCOMPARE(中身(books.bookFile()), 前);
-    // the work copy of a failed run is gone: it would fill the book's disk
-    QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());
+    QVERIFY(QFile::exists(データ領域パス + "TEMPFOLDER/財務.MDB"));
     QVERIFY(QFile::exists(データ領域パス + "簡単仕訳.dat"));
     QVERIFY(QFile::exists(データ領域パス + "最大数.dat"));
   }
@@ -456,6 +455,56 @@ class TestUpgradeRun : public QObject {
     QVERIFY2(msgs.記録().front().詳細.contains("disk I/O error"), qPrintable(msgs.記録().front().詳細));
     QCOMPARE(共通接続.file(), books.bookFile());
     QCOMPARE(設定("バージョンNO"), QString("13.4.00"));
+  }
+
+  // A run that stops before it wrote the book leaves no work copy on the
+  // book's disk (which may be the full one) once the window says so; a
+  // disk without room for it says how much is needed.
+  void windowLeavesNoWorkCopy_data() {
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("no room") << "" << "段階 0  空き容量点検\r\rデータ領域の空き容量が足りません\r";
+    QTest::newRow("after the copy") << "点検" << "帳簿データは 変更していません";
+  }
+  void windowLeavesNoWorkCopy() {
+    QFETCH(QString, point);
+    QFETCH(QString, words);
+    testsupport::TempBooks books;
+    設定値書込み("バージョンNO", "13.4.00");
+    const qint64 帳簿 = QFileInfo(books.bookFile()).size();
+    共通接続.close();
+    testsupport::小領域 領域(books.root(), testsupport::小領域::小さな, 5 * 帳簿 + (2 << 20));
+    小領域必須(領域);
+    共通接続.open(books.bookFile());
+    if (point.isEmpty()) QVERIFY(領域.詰める(帳簿));
+    testsupport::MsgResponder msgs;
+    testsupport::EndCatcher end;
+    画面捕捉 画面;
+    データバージョンアップ();
+    UpgradeWindow w;
+    w.文設定(*画面.文);
+    bool 写し有り = false;
+    更新障害点 = [&](const QString& s) {
+      if (s != point) return;
+      写し有り = QFile::exists(データ領域パス + "TEMPFOLDER/財務.MDB");
+      throw db::DbError(db::ErrorKind::Other, 11, "disk I/O error");
+    };
+    bool 箱の時に写し = false;
+    msgbox::点検 前 = msgbox::表示前点検設定([&](const msgbox::Request& r) {
+      if (前) 前(r);
+      if (QDir(データ領域パス + "TEMPFOLDER").exists()) 箱の時に写し = true;
+    });
+    w.show();
+    QTest::mouseClick(w.Com開始, Qt::LeftButton);
+    更新障害点 = nullptr;
+    msgbox::表示前点検設定(前);
+    QCOMPARE(写し有り, !point.isEmpty());
+    QVERIFY2(!箱の時に写し, "the work copy is gone before the message");
+    QCOMPARE(msgs.件数(), 1);
+    QVERIFY2(msgs.本文一覧().front().contains(words), qPrintable(msgs.本文一覧().front()));
+    QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());
+    QCOMPARE(設定("バージョンNO"), QString("13.4.00"));
+    共通接続.close();
   }
 
   // The window stands centred over the main window.
