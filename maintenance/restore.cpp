@@ -94,8 +94,23 @@ void 改名(const QString& 元, const QString& 先) {
     throw file_copy::ファイルエラー(先, errno);
 }
 
+// A folder that could not be made or locked says no reason of its own: a
+// full, read-only or missing disk is read off the folder, to be told as
+// the cause of a failed file write.
+[[noreturn]] void 置けない(const QString& フォルダ, const QString& 技術文) {
+  const QString f = paths::最寄りの既存フォルダ(フォルダ);
+  switch (失敗説明::フォルダの原因(f)) {
+    case 失敗説明::書込み原因::空き不足: throw file_copy::ファイルエラー(f + "/", ENOSPC);
+    case 失敗説明::書込み原因::読取り専用: throw file_copy::ファイルエラー(f + "/", EROFS);
+    case 失敗説明::書込み原因::フォルダ無し: throw file_copy::ファイルエラー(f + "/", ENOENT);
+    case 失敗説明::書込み原因::接続切れ: throw file_copy::ファイルエラー(f + "/", EIO);
+    case 失敗説明::書込み原因::他: break;
+  }
+  throw 失敗(技術文);
+}
+
 void フォルダ作成(const QString& p) {
-  if (!QDir().mkpath(p)) throw 失敗(p + " : フォルダーを作成出来ません");
+  if (!QDir().mkpath(p)) 置けない(p, p + " : フォルダーを作成出来ません");
 }
 
 void 帳簿写し(const QString& 元, const QString& 先, const db::複写方法& 方法) { db::オンライン複写(共通接続, 元, 先, 方法); }
@@ -129,18 +144,7 @@ QString 領域の親() {
 // this run lives.
 QString 新フォルダ(const QString& 接頭) {
   const QString 親 = 領域の親();
-  // Neither says why: a full or read-only disk is read off the folder, to
-  // be told as the cause of a failed file write.
-  auto 確保失敗 = [&親](const QString& 技術文) {
-    switch (失敗説明::フォルダの原因(親)) {
-      case 失敗説明::書込み原因::空き不足: throw file_copy::ファイルエラー(親 + "/", ENOSPC);
-      case 失敗説明::書込み原因::読取り専用: throw file_copy::ファイルエラー(親 + "/", EROFS);
-      case 失敗説明::書込み原因::フォルダ無し: throw file_copy::ファイルエラー(親 + "/", ENOENT);
-      case 失敗説明::書込み原因::接続切れ: throw file_copy::ファイルエラー(親 + "/", EIO);
-      case 失敗説明::書込み原因::他: break;
-    }
-    throw 失敗(技術文);
-  };
+  auto 確保失敗 = [&親](const QString& 技術文) { 置けない(親, 技術文); };
   QTemporaryDir t(親 + "/." + 接頭 + "-XXXXXX");
   if (!t.isValid()) 確保失敗(親 + " : " + t.errorString());
   t.setAutoRemove(false);
