@@ -1,5 +1,8 @@
 #include "books/journal_writer.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QSet>
 #include <QStringList>
 #include <cmath>
 
@@ -118,19 +121,38 @@ void 記録異常報告(const QString& 仕訳番号, int エラー番号, const 
     return;
   }
   const QString 改行 = QStringLiteral("\r\n");
-  const QString 本文 = QStringLiteral("帳簿データは 記録前の状態に 戻しました。") + 改行 +
-                       QStringLiteral("入力内容を 確かめて もう一度 保存して下さい。");
+  // The disk or the folder refused the write: nothing is wrong with what
+  // was typed, which the screen still holds.
+  const 失敗説明::書込み原因 原因 =
+      エラー番号 != 0 ? 失敗説明::帳簿の原因(エラー番号, データ領域パス) : 失敗説明::書込み原因::他;
+  const bool 置き場所 = 原因 != 失敗説明::書込み原因::他;
+  const QString 本文 =
+      置き場所 ? QStringLiteral("帳簿データは 記録前の状態に 戻しました。") + 改行 + 失敗説明::原因文(原因) + 改行 +
+                     QStringLiteral("( 帳簿データの フォルダー [ ") + QDir::toNativeSeparators(データ領域パス) +
+                     QStringLiteral(" ] )") + 改行 + 改行 + QStringLiteral("入力内容は 画面に 残っています。") + 改行 +
+                     QStringLiteral("原因を 取り除いてから もう一度 保存して下さい。")
+               : QStringLiteral("帳簿データは 記録前の状態に 戻しました。") + 改行 +
+                     QStringLiteral("入力内容を 確かめて もう一度 保存して下さい。");
   const QString 内訳 = QStringLiteral("******  ｴﾗｰ内訳  ******") + 改行 + 改行 + QStringLiteral("エラー発生個所 = ") +
                        場所 + 改行 + QStringLiteral("エラー番号     = ") + QString::number(エラー番号) + 改行 +
                        QStringLiteral("エラー内容     = ") + エラー内容;
+  const QString 題名 = QStringLiteral("記録中に 異常が発生 しました｡");
   // A failure the book reported (it has a number) is the database's own
   // text: behind the detail button and on the printed report. A refusal of
   // our own checks says in the box what is wrong with the journal.
   if (エラー番号 != 0)
-    失敗説明::通知(本文, 内訳, {}, QStringLiteral("記録中に 異常が発生 しました｡"));
+    失敗説明::通知(本文, 内訳, {}, 題名);
   else
-    msgbox::MsgBox(本文 + 改行.repeated(5) + 内訳, msgbox::vbOKOnly | msgbox::vbCritical,
-                   QStringLiteral("記録中に 異常が発生 しました｡"));
+    msgbox::MsgBox(本文 + 改行.repeated(5) + 内訳, msgbox::vbOKOnly | msgbox::vbCritical, 題名);
+  // Each save refused by the same full or read-only disk would print the
+  // same report again, onto that disk when the printer writes files: one
+  // report a cause and data folder.
+  static QSet<QString> 印刷済み;
+  const QString 鍵 = QString::number(int(原因)) + データ領域パス;
+  if (置き場所 && 印刷済み.contains(鍵)) {
+    qWarning().noquote() << "error report of" << 仕訳番号 << "not printed again for the same cause:" << 場所;
+    return;
+  }
   try {
     printing::キャンバス& p = printing::Printer();
     for (const QString& 行 : QStringList{QStringLiteral("[ エラー報告書 ]"), QStringLiteral("仕訳番号　　　　= ") + 仕訳番号,
@@ -142,11 +164,13 @@ void 記録異常報告(const QString& 仕訳番号, int エラー番号, const 
     }
     p.Print();
     p.EndDoc();
-  } catch (const printing::印刷エラー& e) {
+    if (置き場所) 印刷済み.insert(鍵);
+  } catch (const printing::印刷エラー&) {
     // The message has said it all; the paper copy did not go out, and the
     // shop must not wait for it.
     printing::Printer().KillDoc();
-    msgbox::MsgBox(QStringLiteral("エラー報告書は 印刷できませんでした\r\r") + e.案内(), msgbox::vbOKOnly | msgbox::vbExclamation,
-                   QStringLiteral("記録中に 異常が発生 しました｡"), e.text());
+    const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+    失敗説明::通知(QStringLiteral("エラー報告書は 印刷できませんでした") + 改行 + 改行 + d.何, 失敗説明::番号と内訳(d), {},
+                   題名);
   }
 }

@@ -49,5 +49,8 @@ void 仕訳データ書込み(const QString& 仕訳番号, const QString& 摘要
 // the error number and text, and "[ エラー報告書 ]" on the default printer.
 // Nothing was written, so the program goes on. A failure because another
 // workstation holds the book only says so, with the step, and prints nothing.
+// A full or read-only data folder is named with its cause; its report is
+// printed once a run for each cause, and a report that could not be printed
+// is said on the screen.
 void 記録異常報告(const QString& 仕訳番号, int エラー番号, const QString& 場所, const QString& エラー内容);
 QString 帳簿使用中文(const QString& 場所);

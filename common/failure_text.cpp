@@ -1,8 +1,16 @@
 #include "common/failure_text.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include "common/globals.h"
 #include "platform/db.h"
+#include "platform/file_copy.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
@@ -43,16 +51,106 @@ QString 案内段落(const E& e) {
 
 }  // namespace
 
+書込み原因 ファイルの原因(int e) {
+  switch (e) {
+    case ENOSPC:
+    case EDQUOT: return 書込み原因::空き不足;
+    case EROFS:
+    case EACCES:
+    case EPERM: return 書込み原因::読取り専用;
+    case ENOENT:
+    case ENOTDIR: return 書込み原因::フォルダ無し;
+    case EIO:
+    case ENOTCONN:
+    case ESTALE:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ETIMEDOUT:
+    case ENODEV:
+    case ENXIO: return 書込み原因::接続切れ;
+    default: return 書込み原因::他;
+  }
+}
+
+書込み原因 帳簿の原因(int 番号, const QString& フォルダ) {
+  constexpr int SQLITE_IOERR_ = 10, SQLITE_READONLY_ = 8, SQLITE_CANTOPEN_ = 14;
+  const int 主 = 番号 & 0xFF;
+  if (主 == SQLITE_FULL_) return 書込み原因::空き不足;
+  if (主 != SQLITE_IOERR_ && 主 != SQLITE_READONLY_ && 主 != SQLITE_CANTOPEN_) return 書込み原因::他;
+  // SQLite's code does not say which of these it met: the folder does.
+  const 書込み原因 c = フォルダの原因(フォルダ);
+  if (c != 書込み原因::他) return c;
+  return 主 == SQLITE_READONLY_ ? 書込み原因::読取り専用 : 書込み原因::他;
+}
+
+書込み原因 フォルダの原因(const QString& フォルダ) {
+  const QByteArray f = QFile::encodeName(QDir::cleanPath(フォルダ));
+  struct statvfs st {};
+  if (::statvfs(f.constData(), &st) != 0) return ファイルの原因(errno);
+  if (::access(f.constData(), W_OK) != 0) {
+    const 書込み原因 c = ファイルの原因(errno);
+    if (c != 書込み原因::他) return c;
+  }
+  if (st.f_flag & ST_RDONLY) return 書込み原因::読取り専用;
+  if (st.f_bavail == 0) return 書込み原因::空き不足;
+  return 書込み原因::他;
+}
+
+QString 原因文(書込み原因 原因) {
+  switch (原因) {
+    case 書込み原因::空き不足: return QStringLiteral("ディスクの 空きが 足りないため 書き込めません");
+    case 書込み原因::読取り専用: return QStringLiteral("読み取り専用のため 書き込めません");
+    case 書込み原因::フォルダ無し: return QStringLiteral("フォルダーが 見つからないため 書き込めません");
+    case 書込み原因::接続切れ:
+      return QStringLiteral("ディスク または ネットワークとの 接続が 切れたため 書き込めません");
+    case 書込み原因::他: break;
+  }
+  return {};
+}
+
+QString 書けない文(書込み原因 原因, const QString& ファイル) {
+  // A folder that could not be made or written is named alone.
+  const bool フォルダ = ファイル.endsWith('/') || QFileInfo(ファイル).isDir();
+  const QFileInfo fi(QDir::cleanPath(ファイル));
+  const QString 場所 =
+      フォルダ ? QStringLiteral("フォルダー [ ") + QDir::toNativeSeparators(fi.absoluteFilePath()) + QStringLiteral(" ]")
+               : QStringLiteral("ファイル [ ") + fi.fileName() + QStringLiteral(" ]\rフォルダー [ ") +
+                     QDir::toNativeSeparators(fi.absolutePath()) + QStringLiteral(" ]");
+  const QString 何 = 原因文(原因);
+  return 何.isEmpty() ? QStringLiteral("書き込めませんでした\r\r") + 場所 : 何 + QStringLiteral("\r\r") + 場所;
+}
+
 説明 説明を作る(const std::exception_ptr& 例外) {
   説明 r;
   try {
     std::rethrow_exception(例外);
   } catch (const db::DbError& e) {
     r = {帳簿の失敗(e), e.text(), true, e.number()};
+    // the book's disk is full or read-only: where, for the shop to mend it
+    const 書込み原因 c = 帳簿の原因(e.number(), データ領域パス);
+    if ((c == 書込み原因::空き不足 || c == 書込み原因::読取り専用) && !データ領域パス.isEmpty())
+      r.何 += QStringLiteral("\r\r( 帳簿データの フォルダー [ ") + QDir::toNativeSeparators(データ領域パス) +
+              QStringLiteral(" ] )");
+  } catch (const db::複写エラー& e) {
+    const QFileInfo fi(e.対象);
+    const 書込み原因 c = 帳簿の原因(e.番号, fi.absolutePath());
+    const QString 何 = c == 書込み原因::他 ? QStringLiteral("帳簿を 写せませんでした\r\rファイル [ ") + e.対象 + " ]"
+                                          : 書けない文(c, e.対象);
+    r = {何, e.対象 + " : " + e.内容, true, e.番号};
+  } catch (const file_copy::ファイルエラー& e) {
+    r = {書けない文(ファイルの原因(e.番号), e.対象), e.対象 + " : " + e.内容(), true, e.番号};
   } catch (const printing::印刷エラー& e) {
-    // What the printer did, where it says so in the shop's words.
-    r = {QStringLiteral("印刷できませんでした\r\r") + 案内段落(e) + QStringLiteral("プリンターを 確認して下さい"), e.text(),
-         false, e.number()};
+    // A file the disk refused, in the disk's words; else what the printer
+    // did, where it says so in the shop's words.
+    const 書込み原因 c = e.ファイル().isEmpty() ? 書込み原因::他 : ファイルの原因(e.システム番号());
+    r = {c == 書込み原因::他
+             ? QStringLiteral("印刷できませんでした\r\r") + 案内段落(e) + QStringLiteral("プリンターを 確認して下さい")
+             : QStringLiteral("印刷内容を ファイルに 保存できませんでした\r\r") + 書けない文(c, e.ファイル()),
+         e.text(), false, e.number()};
   } catch (const receipt_device::機器エラー& e) {
     r = {QStringLiteral("レシートプリンター・ドロワーに 送れませんでした") +
              (e.案内有り() ? QStringLiteral("\r\r") + e.案内() : QString()),
@@ -65,6 +163,15 @@ QString 案内段落(const E& e) {
     r = {QStringLiteral("処理中に エラーが 発生しました"), QStringLiteral("不明なエラー"), false};
   }
   return r;
+}
+
+void 作業場所を言い換え(説明& d, const QString& 作業フォルダ, const QString& 表の場所) {
+  const QString 作業 = QDir::toNativeSeparators(QDir::cleanPath(作業フォルダ));
+  const QString 表 = QDir::toNativeSeparators(QDir::cleanPath(表の場所));
+  // the work folder and whatever lies in it
+  const QRegularExpression 中(QStringLiteral("\\[ ") + QRegularExpression::escape(作業) +
+                              QStringLiteral("(/[^\\]]*)? \\]"));
+  d.何.replace(中, "[ " + 表 + " ]");
 }
 
 QString 番号と内訳(const 説明& d) {

@@ -16,6 +16,26 @@ struct 説明 {
 
 説明 説明を作る(const std::exception_ptr& 例外);
 
+// Why a file or the book could not be written where the disk or the folder
+// is the cause: the shop can mend it and do the work again.
+enum class 書込み原因 { 他, 空き不足, 読取り専用, フォルダ無し, 接続切れ };
+// From the system's error number (errno).
+書込み原因 ファイルの原因(int errno番号);
+// From SQLite's result code on a file of that folder; a failure to open or
+// to write is looked for in the folder itself.
+書込み原因 帳簿の原因(int 番号, const QString& フォルダ);
+// What keeps a folder from being written, as far as the folder itself
+// shows it (missing, read-only, no room left).
+書込み原因 フォルダの原因(const QString& フォルダ);
+// The cause in the shop's words; empty for 他.
+QString 原因文(書込み原因 原因);
+// The cause, then the file and its folder that could not be written.
+QString 書けない文(書込み原因 原因, const QString& ファイル);
+
+// A work folder of the program's own is no place the shop knows: in the
+// words of 何 it becomes the folder it lies in, 表の場所.
+void 作業場所を言い換え(説明& d, const QString& 作業フォルダ, const QString& 表の場所);
+
 // The error's number and text as the screens once showed them in the box
 // ("エラーNO = n : エラー内訳 = text"), for behind the detail button.
 QString 番号と内訳(const 説明& d);

@@ -25,6 +25,7 @@
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "platform/db.h"
+#include "platform/file_copy.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
@@ -480,42 +481,15 @@ int16_t バックアップ先の点検(const QString& D) {
 
 namespace {
 
-struct 失敗 : std::runtime_error {
-  QString 文;
-  explicit 失敗(const QString& s) : std::runtime_error(s.toStdString()), 文(s) {}
-};
-
-[[noreturn]] void 失敗する(const QString& 対象, int e) { throw 失敗(対象 + " : " + 誤り内訳(e)); }
+[[noreturn]] void 失敗する(const QString& 対象, int e) { throw file_copy::ファイルエラー(対象, e); }
 
 void フォルダ作成(const QString& p) {
   if (::mkdir(符号(区切り除去(p)).constData(), 0777) != 0 && errno != EEXIST) 失敗する(p, errno);
   if (!QFileInfo(区切り除去(p)).isDir()) 失敗する(p, ENOTDIR);
 }
 
-// A plain copy, on disk before it counts as done.
-void ファイル複写(const QString& 元, const QString& 先) {
-  QFile in(元);
-  if (!in.open(QIODevice::ReadOnly)) throw 失敗(元 + " : " + in.errorString());
-  QFile out(先);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw 失敗(先 + " : " + out.errorString());
-  QByteArray buf(1 << 16, Qt::Uninitialized);
-  for (;;) {
-    const qint64 n = in.read(buf.data(), buf.size());
-    if (n < 0) throw 失敗(元 + " : " + in.errorString());
-    if (n == 0) break;
-    if (out.write(buf.constData(), n) != n) throw 失敗(先 + " : " + out.errorString());
-  }
-  if (!out.flush() || ::fsync(out.handle()) != 0) throw 失敗(先 + " : " + out.errorString());
-}
-
 // The live book file through SQLite's online backup, then checked.
-void 帳簿複写(const QString& 写し) {
-  try {
-    db::オンライン複写(共通接続, 帳簿ファイルパス(), 写し, "integrity_check");
-  } catch (const db::複写エラー& e) {
-    throw 失敗(e.対象 + " : " + e.内容);
-  }
-}
+void 帳簿複写(const QString& 写し) { db::オンライン複写(共通接続, 帳簿ファイルパス(), 写し, "integrity_check"); }
 
 // What the data folder gives to a backup: top-level files and the picture
 // folder's tree, as paths relative to the data folder.
@@ -584,13 +558,27 @@ QString 前回バックアップ先() {
   return cp932::復号(f.readLine()).trimmed();
 }
 
+namespace {
+
+// The failure being handled in the shop's words, the work folder told as
+// the backup folder; its own number and text, with the file's full path,
+// go to 詳細 behind the box's detail button.
+QString 失敗の説明(QString& 詳細, const QString& 作業, const QString& F) {
+  失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+  失敗説明::作業場所を言い換え(d, 作業, F);
+  詳細 = 失敗説明::番号と内訳(d);
+  return d.何;
+}
+
+}  // namespace
+
 int16_t バックアップ実行(const QString& 先, const std::function<void()>& 終了時) {
   const QString F = paths::末尾区切り付き(FUNディレクトリー取得(先));
   const QString 作業 = F + 作業フォルダ名 + "/";
   std::optional<QString> 理由;
   QString 詳細;
   try {
-    if (FUNディレクトリー取得(先).isEmpty()) throw 失敗(先 + " : " + 誤り内訳(ENOENT));
+    if (FUNディレクトリー取得(先).isEmpty()) 失敗する(先, ENOENT);
     const bool 前回有り = funデーターの有無点検(F) == 0;
     if (QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();  // left by a run cut short
     const 複写元 元 = 複写元一覧(F);
@@ -598,9 +586,9 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
     // 1. The new copy, complete and checked, beside the old one.
     フォルダ作成(作業);
     帳簿複写(作業 + 帳簿ファイル名);
-    for (const QString& name : 元.ファイル) ファイル複写(データ領域パス + name, 作業 + name);
+    for (const QString& name : 元.ファイル) file_copy::複写(データ領域パス + name, 作業 + name);
     for (const QString& d : 元.絵フォルダ) フォルダ作成(作業 + d);
-    for (const QString& f : 元.絵ファイル) ファイル複写(データ領域パス + f, 作業 + f);
+    for (const QString& f : 元.絵ファイル) file_copy::複写(データ領域パス + f, 作業 + f);
 
     // 2. Nothing in the way of the new copy's names.
     for (const QString& d : 元.絵フォルダ) {
@@ -633,13 +621,12 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
       for (const QString& name : QDir(F + "ZUG").entryList(バックアップの絵, QDir::Files | QDir::Hidden | QDir::System))
         if (!新絵.contains("ZUG/" + name)) QFile::remove(F + "ZUG/" + name);
     }
-  } catch (const 失敗& e) {
-    理由 = e.文;
+  } catch (const file_copy::ファイルエラー&) {
+    理由 = 失敗の説明(詳細, 作業, F);
+  } catch (const db::複写エラー&) {
+    理由 = 失敗の説明(詳細, 作業, F);
   } catch (const db::DbError&) {
-    // the book's own text behind the box's detail button
-    const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
-    理由 = d.何;
-    詳細 = 失敗説明::番号と内訳(d);
+    理由 = 失敗の説明(詳細, 作業, F);
   }
   if (理由) {
     if (!F.isEmpty() && QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();

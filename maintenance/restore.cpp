@@ -25,6 +25,7 @@
 #include "common/os_version.h"
 #include "maintenance/backup.h"
 #include "platform/db.h"
+#include "platform/file_copy.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -47,7 +48,12 @@ struct 失敗 : std::runtime_error {
 // Another failure in the shop's words; its own number and text go to 詳細,
 // behind the box's detail button.
 QString 理由文(const std::exception_ptr& e, QString& 詳細) {
-  const 失敗説明::説明 d = 失敗説明::説明を作る(e);
+  失敗説明::説明 d = 失敗説明::説明を作る(e);
+  // The holding and staging folders beside the data folder are ours: the
+  // shop is told the folder they lie in.
+  static const QRegularExpression 作業(QStringLiteral("[^\\[\\s]*/\\.trelmont-[^/\\s\\]]*"));
+  const QRegularExpressionMatch m = 作業.match(d.何);
+  if (m.hasMatch()) 失敗説明::作業場所を言い換え(d, m.captured(), QFileInfo(m.captured()).path());
   詳細 = 失敗説明::番号と内訳(d);
   return d.何;
 }
@@ -79,28 +85,35 @@ bool 付随ファイル(const QString& name) {
   return false;
 }
 
-void 複写(const QString& 元, const QString& 先) {
-  QFile::remove(先);
-  QFile in(元);
-  if (!in.copy(先)) throw 失敗(元 + " → " + 先 + " : " + in.errorString());
-}
+// The file and the cause of a failure (a full disk, a read-only folder)
+// reach the message through file_copy's error.
+void 複写(const QString& 元, const QString& 先) { file_copy::複写(元, 先); }
 
 void 改名(const QString& 元, const QString& 先) {
   if (std::rename(QFile::encodeName(元).constData(), QFile::encodeName(先).constData()) != 0)
-    throw 失敗(先 + " : " + QString::fromLocal8Bit(std::strerror(errno)));
+    throw file_copy::ファイルエラー(先, errno);
+}
+
+// A folder that could not be made or locked says no reason of its own: a
+// full, read-only or missing disk is read off the folder, to be told as
+// the cause of a failed file write.
+[[noreturn]] void 置けない(const QString& フォルダ, const QString& 技術文) {
+  const QString f = paths::最寄りの既存フォルダ(フォルダ);
+  switch (失敗説明::フォルダの原因(f)) {
+    case 失敗説明::書込み原因::空き不足: throw file_copy::ファイルエラー(f + "/", ENOSPC);
+    case 失敗説明::書込み原因::読取り専用: throw file_copy::ファイルエラー(f + "/", EROFS);
+    case 失敗説明::書込み原因::フォルダ無し: throw file_copy::ファイルエラー(f + "/", ENOENT);
+    case 失敗説明::書込み原因::接続切れ: throw file_copy::ファイルエラー(f + "/", EIO);
+    case 失敗説明::書込み原因::他: break;
+  }
+  throw 失敗(技術文);
 }
 
 void フォルダ作成(const QString& p) {
-  if (!QDir().mkpath(p)) throw 失敗(p + " : フォルダーを作成出来ません");
+  if (!QDir().mkpath(p)) 置けない(p, p + " : フォルダーを作成出来ません");
 }
 
-void 帳簿写し(const QString& 元, const QString& 先, const db::複写方法& 方法) {
-  try {
-    db::オンライン複写(共通接続, 元, 先, 方法);
-  } catch (const db::複写エラー& e) {
-    throw 失敗(e.対象 + " : " + e.内容);
-  }
-}
+void 帳簿写し(const QString& 元, const QString& 先, const db::複写方法& 方法) { db::オンライン複写(共通接続, 元, 先, 方法); }
 
 void 帳簿写し(const QString& 元, const QString& 先, const char* 点検 = "integrity_check") {
   db::複写方法 方法;
@@ -131,14 +144,15 @@ QString 領域の親() {
 // this run lives.
 QString 新フォルダ(const QString& 接頭) {
   const QString 親 = 領域の親();
+  auto 確保失敗 = [&親](const QString& 技術文) { 置けない(親, 技術文); };
   QTemporaryDir t(親 + "/." + 接頭 + "-XXXXXX");
-  if (!t.isValid()) throw 失敗(親 + " : " + t.errorString());
+  if (!t.isValid()) 確保失敗(親 + " : " + t.errorString());
   t.setAutoRemove(false);
   auto 鍵 = std::make_unique<QLockFile>(鍵の名(t.path()));
   鍵->setStaleLockTime(0);
   if (!鍵->tryLock(0)) {
     QDir(t.path()).removeRecursively();
-    throw 失敗(鍵の名(t.path()) + " : 作業フォルダーを 確保出来ません");
+    確保失敗(鍵の名(t.path()) + " : 作業フォルダーを 確保出来ません");
   }
   const QString p = paths::末尾区切り付き(t.path());
   使用中の鍵()[区切り除去(p)] = std::move(鍵);

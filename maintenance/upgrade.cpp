@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStorageInfo>
 #include <algorithm>
 
 #include "common/failure_text.h"
@@ -385,6 +388,14 @@ void 更新実行(const QString& 設定値テーブル有無) {
 
   // A folder left by an interrupted run starts empty.
   QDir(c.作業フォルダー).removeRecursively();
+  // The work copy and, when it is written back, the book's rollback journal
+  // are each as large as the book, on the data folder's disk.
+  const qint64 必要 = 2 * QFileInfo(帳簿).size();
+  const QStorageInfo 領域(データ領域パス);
+  if (領域.isValid() && 領域.bytesAvailable() < 必要)
+    throw 更新失敗(0, "空き容量点検",
+                   "データ領域の空き容量が足りません\r" + QLocale(QLocale::English).toString((必要 + 1023) / 1024) +
+                       " Kバイト以上の空きスペースが必要です\r\r( フォルダー [ " + データ領域パス + " ] )");
   if (!QDir().mkpath(c.作業フォルダー)) throw 更新失敗(0, "作業フォルダー", c.作業フォルダー + " を 作成出来ません");
   try {
     // The copy is checked once, whole, after the steps: damage it brought
@@ -393,8 +404,8 @@ void 更新実行(const QString& 設定値テーブル有無) {
     共通接続.close();
     共通接続.open(写し);
     if (更新障害点) 更新障害点(QStringLiteral("作業写し"));
-  } catch (const db::複写エラー& e) {
-    throw 中止(0, "作業用フォルダーとデータ作成", "[ " + e.対象 + " ] を 複写出来ません", e.内容);
+  } catch (const db::複写エラー&) {
+    throw 帳簿の中止(0, "作業用フォルダーとデータ作成");
   } catch (const db::DbError&) {
     throw 帳簿の中止(0, "作業用フォルダーとデータ作成");
   }

@@ -700,10 +700,16 @@ Transaction::~Transaction() {
   }
 }
 
-複写エラー::複写エラー(const QString& t, const QString& d)
-    : std::runtime_error((t + " : " + d).toStdString()), 対象(t), 内容(d) {}
+複写エラー::複写エラー(const QString& t, const QString& d, int n)
+    : std::runtime_error((t + " : " + d).toStdString()), 対象(t), 内容(d), 番号(n) {}
 
 namespace {
+
+// The source is only read: a full disk, a read-only folder or a failed
+// write is the copy's.
+bool 写し先の失敗(int rc) {
+  return rc == SQLITE_FULL || rc == SQLITE_READONLY || rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN;
+}
 
 // The check of a source file on a handle and thread of its own; 結果 waits
 // for it. Gone before its end, it is broken off.
@@ -779,7 +785,7 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   dst.create(先);
   if (!方法.同期) exec(dst, QStringLiteral("PRAGMA synchronous=OFF"));
   sqlite3_backup* bk = sqlite3_backup_init(dst.handle(), "main", src, "main");
-  if (!bk) throw 複写エラー(先, QString::fromUtf8(sqlite3_errmsg(dst.handle())));
+  if (!bk) throw 複写エラー(先, QString::fromUtf8(sqlite3_errmsg(dst.handle())), sqlite3_errcode(dst.handle()));
   int rc = SQLITE_OK;
   // only the two handles of the copy: nothing of Qt's on the copy's thread
   auto 写す = [&rc, bk] {
@@ -813,8 +819,8 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   }
   const int fin = sqlite3_backup_finish(bk);
   if (間の失敗) std::rethrow_exception(間の失敗);
-  if (rc != SQLITE_DONE) throw 複写エラー(元, QString::fromUtf8(sqlite3_errstr(rc)));
-  if (fin != SQLITE_OK) throw 複写エラー(先, QString::fromUtf8(sqlite3_errstr(fin)));
+  if (rc != SQLITE_DONE) throw 複写エラー(写し先の失敗(rc) ? 先 : 元, QString::fromUtf8(sqlite3_errstr(rc)), rc);
+  if (fin != SQLITE_OK) throw 複写エラー(先, QString::fromUtf8(sqlite3_errstr(fin)), fin);
   if (元の点検) {
     const QString result = 元の点検->結果();
     if (result != QStringLiteral("ok")) throw 複写エラー(元, result);
@@ -839,8 +845,8 @@ void 書戻し(Connection& 元, Connection& 先) {
     break;
   }
   const int fin = sqlite3_backup_finish(bk);
-  if (rc != SQLITE_DONE) throw 複写エラー(先.file(), QString::fromUtf8(sqlite3_errstr(rc)));
-  if (fin != SQLITE_OK) throw 複写エラー(先.file(), QString::fromUtf8(sqlite3_errstr(fin)));
+  if (rc != SQLITE_DONE) throw 複写エラー(先.file(), QString::fromUtf8(sqlite3_errstr(rc)), rc);
+  if (fin != SQLITE_OK) throw 複写エラー(先.file(), QString::fromUtf8(sqlite3_errstr(fin)), fin);
 }
 
 }  // namespace db

@@ -176,10 +176,11 @@ class ReadScope {
 };
 
 // A copy of a live book file that did not come about; 対象 names the file at
-// fault (the source or the copy).
+// fault (the source or the copy), 番号 SQLite's result code where it has one.
 struct 複写エラー : std::runtime_error {
   QString 対象, 内容;
-  複写エラー(const QString& t, const QString& d);
+  int 番号;
+  複写エラー(const QString& t, const QString& d, int n = 0);
 };
 
 // How オンライン複写 makes its copy.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <numeric>
 #include <cstdio>
 #include <fcntl.h>
@@ -132,15 +133,20 @@ int ブック::書式番号(const 書式& f) {
   // The temporary file lies in the target's folder so the rename stays on
   // one file system and replaces the old file in one step.
   QTemporaryFile 一時(フォルダ + QStringLiteral("/.") + 先.fileName() + QStringLiteral(".XXXXXX"));
-  if (!一時.open())
-    return {結果::保存先不正, QStringLiteral("保存先に書き込めません: ") + フォルダ};
+  errno = 0;
+  if (!一時.open()) return {結果::保存先不正, QStringLiteral("保存先に書き込めません: ") + フォルダ, errno};
   const QString 一時パス = 一時.fileName();
   一時.close();
 
+  errno = 0;
   結果 r = 書出し(一時パス, 通知);
+  // A write the disk refused (full, read-only) is told as such, not as a
+  // fault of the workbook.
+  if (!r.成功() && r.種類 != 結果::中止 && (errno == ENOSPC || errno == EDQUOT || errno == EROFS || errno == EIO))
+    r.システム番号 = errno;
   if (!r.成功()) return r;  // 一時 removes the temporary file
   if (!ディスクへ(一時パス))
-    return {結果::保存先不正, QStringLiteral("保存先に書き込めません: ") + フォルダ};
+    return {結果::保存先不正, QStringLiteral("保存先に書き込めません: ") + フォルダ, errno};
   QFile::setPermissions(一時パス, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                       QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
   if (std::rename(QFile::encodeName(一時パス).constData(), QFile::encodeName(パス_).constData()) != 0)

@@ -84,6 +84,7 @@ struct 結果 {
     中止,        // the progress callback asked to stop
   } 種類 = 保存済み;
   QString 内訳;  // what failed, for the log or a detail line
+  int システム番号 = 0;  // errno of a failed write to the disk, where one was seen
   bool 成功() const { return 種類 == 保存済み; }
 };
 

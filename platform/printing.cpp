@@ -1,5 +1,7 @@
 #include "platform/printing.h"
 
+#include <cerrno>
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -34,6 +37,9 @@ namespace printing {
       番号_(番号),
       案内_(案内),
       詳細_(詳細) {}
+
+印刷エラー::印刷エラー(int 番号, const QString& 内容, QString ファイル, int システム番号)
+    : std::runtime_error(内容.toStdString()), 番号_(番号), ファイル_(std::move(ファイル)), システム番号_(システム番号) {}
 
 namespace {
 
@@ -371,19 +377,28 @@ namespace {
 // into place: a write that falls short (a full disk) is seen here, not lost
 // in a flush whose failure the commit passes over.
 void 確定(QSaveFile& f, const QByteArray& 内容, const QString& 見出し) {
+  errno = 0;
   if (f.write(内容) != 内容.size() || !f.flush()) {
+    const int e = errno;  // the unbuffered write's own
     const QString 理由 = f.errorString();
     f.cancelWriting();
-    throw 印刷エラー(印刷エラー番号, 見出し + f.fileName() + " (" + 理由 + ")");
+    throw 印刷エラー(印刷エラー番号, 見出し + f.fileName() + " (" + 理由 + ")", f.fileName(), e);
   }
-  if (!f.commit()) throw 印刷エラー(印刷エラー番号, 見出し + f.fileName() + " (" + f.errorString() + ")");
+  errno = 0;
+  if (!f.commit()) {
+    const int e = errno;
+    throw 印刷エラー(印刷エラー番号, 見出し + f.fileName() + " (" + f.errorString() + ")", f.fileName(), e);
+  }
 }
 }  // namespace
 
 void ファイル全体書込み(const QString& 置き先, const QByteArray& 内容) {
   QSaveFile f(置き先);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw 印刷エラー(印刷エラー番号, "ファイルを書けません: " + 置き先 + " (" + f.errorString() + ")");
+  errno = 0;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const int e = errno;
+    throw 印刷エラー(印刷エラー番号, "ファイルを書けません: " + 置き先 + " (" + f.errorString() + ")", 置き先, e);
+  }
   確定(f, 内容, QStringLiteral("ファイルを書けません: "));
 }
 
@@ -411,7 +426,10 @@ QPageLayout PDF出力先::版面(const 用紙設定& 設定) const {
 void PDF出力先::準備() {
   ファイル_.reset();
   const QString folder = paths::末尾区切り付き(フォルダ_.isEmpty() ? PDFフォルダ() : フォルダ_);
-  if (!QDir().mkpath(folder)) throw 印刷エラー(印刷エラー番号, "PDFの保存先を作れません: " + folder);
+  if (!QDir().mkpath(folder)) {
+    const int e = errno;
+    throw 印刷エラー(印刷エラー番号, "PDFの保存先を作れません: " + folder, folder + "*.pdf", e);
+  }
   static int 通番 = 0;
   const QString 日時 = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString path;
@@ -422,8 +440,11 @@ void PDF出力先::準備() {
   // Opened now, so a folder that cannot take the file fails the job before
   // anything is drawn.
   auto f = std::make_unique<QSaveFile>(path);
-  if (!f->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-    throw 印刷エラー(印刷エラー番号, "PDFファイルを書けません: " + path + " (" + f->errorString() + ")");
+  errno = 0;
+  if (!f->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const int e = errno;
+    throw 印刷エラー(印刷エラー番号, "PDFファイルを書けません: " + path + " (" + f->errorString() + ")", path, e);
+  }
   ファイル_ = std::move(f);
 }
 

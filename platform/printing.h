@@ -39,6 +39,9 @@ class 印刷エラー : public std::runtime_error {
   // 案内: what happened, in the shop's words; 詳細: the system's own text
   // (the print server's reason), for the detail button and the log only.
   印刷エラー(int 番号, const QString& 案内, const QString& 詳細);
+  // A file the printing layer could not write, and the system's error
+  // number (errno) of the failed write.
+  印刷エラー(int 番号, const QString& 内容, QString ファイル, int システム番号);
   int number() const { return 番号_; }
   // The whole text, the system's reason included.
   QString text() const { return QString::fromUtf8(what()); }
@@ -46,10 +49,14 @@ class 印刷エラー : public std::runtime_error {
   QString 案内() const { return 案内_.isEmpty() ? text() : 案内_; }
   bool 案内有り() const { return !案内_.isEmpty(); }
   QString 詳細() const { return 詳細_; }
+  const QString& ファイル() const { return ファイル_; }
+  int システム番号() const { return システム番号_; }
 
  private:
   int 番号_;
   QString 案内_, 詳細_;
+  QString ファイル_;
+  int システム番号_ = 0;
 };
 
 // Paper codes and orientations as the printer object numbers them.

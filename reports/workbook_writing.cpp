@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "common/failure_text.h"
 #include "platform/excel.h"
 #include "platform/msgbox.h"
 
@@ -51,6 +52,12 @@ bool 数値読取り(const QString& 文字, double& 値) {
   if (!記入(s)) return 書込み結果::書込みなし;
   s.名前設定(シート名);
   const excel::結果 r = b.保存();
+  const 失敗説明::書込み原因 原因 = 失敗説明::ファイルの原因(r.システム番号);
+  if (!r.成功() && r.種類 != excel::結果::中止 && r.システム番号 != 0 && 原因 != 失敗説明::書込み原因::他) {
+    // the disk refused the file: the shop is told why and where
+    msgbox::MsgBox(書込み不可文(失敗説明::書けない文(原因, b.パス())), msgbox::vbOKOnly, {}, r.内訳);
+    return 書込み結果::失敗;
+  }
   switch (r.種類) {
     case excel::結果::保存済み:
       return 書込み結果::書込み済み;

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <signal.h>
 #include <cstdio>
+#include <optional>
 
 #include "books/breakdown_scratch.h"
 #include "books/journal_writer.h"
@@ -15,6 +16,8 @@
 #include "posting_support.h"
 #include "tests/support/book_lock.h"
 #include "tests/support/responder.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/fault_cases.h"
 #include "tests/support/test_main.h"
 
 using namespace 記帳試験;
@@ -301,6 +304,102 @@ class TestPosting : public QObject {
     db::exec(共通接続, "DROP TRIGGER temp.故障");
     QVERIFY(伝票記帳実行(掛売り(), r));
     QCOMPARE(r.仕訳番号, QString("10000000"));
+  }
+
+  // The data folder's disk is full or read-only: each posting is whole or
+  // not there; the box says why, names the folder and that the input is
+  // kept; the error report prints once for the cause and never onto the
+  // full disk; once the cause is gone the same posting goes through.
+  void refusedByTheDisk_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("free");  // bytes left free on the full disk
+    QTest::addColumn<bool>("pdf");     // the report goes to the built-in PDF printer, on that disk
+    QTest::addColumn<QString>("words");
+    const QString 満杯 = "ディスクの 空きが 足りないため 書き込めません";
+    const QString 読専 = "読み取り専用のため 書き込めません";
+    using testsupport::小領域;
+    QTest::newRow("full") << int(小領域::小さな) << qint64(0) << false << 満杯;
+    QTest::newRow("a few blocks free") << int(小領域::小さな) << qint64(12 << 10) << false << 満杯;
+    QTest::newRow("room for a posting or two") << int(小領域::小さな) << qint64(160 << 10) << false << 満杯;
+    QTest::newRow("full, report to PDF") << int(小領域::小さな) << qint64(0) << true << 満杯;
+    QTest::newRow("read-only") << int(小領域::読取専用) << qint64(0) << false << 読専;
+    QTest::newRow("read-only, report to PDF") << int(小領域::読取専用) << qint64(0) << true << 読専;
+  }
+  void refusedByTheDisk() {
+    using testsupport::小領域;
+    QFETCH(int, kind);
+    QFETCH(qint64, free);
+    QFETCH(bool, pdf);
+    QFETCH(QString, words);
+    std::optional<小領域> 領域, 印刷先;
+    if (kind == 小領域::小さな) {
+      // the program folder (where the PDF printer writes) on the same disk
+      共通接続.close();
+      領域.emplace(books->root(), 小領域::小さな, 8 << 20);
+      小領域必須(*領域);
+      共通接続.open(books->bookFile());
+      QVERIFY(領域->詰める(free));
+    } else {
+      QDir().mkpath(printing::PDFフォルダ());
+      領域.emplace(books->dataFolder(), 小領域::読取専用);
+      小領域必須(*領域);
+      印刷先.emplace(printing::PDFフォルダ(), 小領域::読取専用);
+      小領域必須(*印刷先);
+    }
+    auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"試験機"}, "試験機");
+    auto 旧 = printing::システムプリンター設定(pdf ? nullptr : 一覧);
+    testsupport::MsgResponder 応答;
+    int 拒否 = 0;
+    for (int 回 = 0; 回 < 4; ++回) {
+      const QStringList 前 = 帳簿内容();
+      const int 箱 = 応答.件数();
+      伝票記帳結果 r;
+      if (伝票記帳実行(掛売り(), r)) {
+        // whole; the goods memo goes with the first sale of the goods only
+        QCOMPARE(仕訳の表(r.仕訳番号).mid(0, 6), 全部の表.mid(0, 6));
+        continue;
+      }
+      ++拒否;
+      QCOMPARE(帳簿内容(), 前);
+      QCOMPARE(共通接続.transactionDepth(), 0);
+      QVERIFY(応答.件数() > 箱);
+      const msgbox::Request& m = 応答.記録()[箱];
+      QCOMPARE(m.題名, QString("記録中に 異常が発生 しました｡"));
+      QVERIFY2(m.本文.contains(words), qPrintable(m.本文));
+      QVERIFY2(m.本文.contains("[ " + QDir::toNativeSeparators(データ領域パス) + " ]"), qPrintable(m.本文));
+      QVERIFY2(m.本文.contains("入力内容は 画面に 残っています"), qPrintable(m.本文));
+      QVERIFY2(!m.本文.contains("確かめて"), qPrintable(m.本文));
+      QVERIFY2(!m.本文.contains(testsupport::技術文()), qPrintable(m.本文));
+      QVERIFY(m.詳細.contains("エラー番号     = "));
+    }
+    QVERIFY(拒否 > 0);
+    if (pdf) {
+      // nothing half written is left on the disk, and the screen says so
+      QCOMPARE(QDir(printing::PDFフォルダ()).entryList(QDir::Files | QDir::Hidden), QStringList());
+      QStringList 印刷不可;
+      for (const QString& t : 応答.本文一覧())
+        if (t.startsWith("エラー報告書は 印刷できませんでした")) 印刷不可 << t;
+      QCOMPARE(int(印刷不可.size()), 拒否);
+      QVERIFY2(印刷不可[0].contains(words), qPrintable(印刷不可[0]));
+    } else {
+      int 報告書 = 0;
+      for (const auto& x : 一覧->記録先("試験機")->文字一覧()) 報告書 += x.文字列 == "[ エラー報告書 ]";
+      QCOMPARE(報告書, 1);
+    }
+
+    // the cause gone, the same posting goes through
+    if (kind == 小領域::小さな)
+      領域->空ける();
+    else {
+      印刷先.reset();
+      領域.reset();
+    }
+    応答.消去();
+    伝票記帳結果 r;
+    QVERIFY2(伝票記帳実行(掛売り(), r), qPrintable(応答.本文一覧().join(" / ")));
+    QCOMPARE(仕訳の表(r.仕訳番号).mid(0, 6), 全部の表.mid(0, 6));
+    printing::システムプリンター設定(旧);
+    共通接続.close();
   }
 
   // An amount on a line without an account is refused before anything is

@@ -11,6 +11,7 @@
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -68,6 +69,8 @@ class BackupTest : public QObject {
   void keepsUnrelatedFiles();
   void failureLeavesPreviousBackup_data();
   void failureLeavesPreviousBackup();
+  void onARefusingDisk_data();
+  void onARefusingDisk();
   void destinationChecks_data();
   void destinationChecks();
   void folderTwoLevelsDownEndsTheProgram();
@@ -176,6 +179,61 @@ void BackupTest::failureLeavesPreviousBackup() {
     QVERIFY(QFile::exists(F + "古い.dat"));
     QVERIFY(!QFile::exists(F + backup::作業フォルダ名));
   }
+}
+
+void BackupTest::onARefusingDisk_data() {
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<qint64>("free");  // bytes left free on the backup disk; -1 as it is
+  QTest::addColumn<QString>("words");  // the cause, in the box's own text; empty: the backup is made
+  const QString 満杯 = "ディスクの 空きが 足りないため 書き込めません";
+  QTest::newRow("full") << int(小領域::小さな) << qint64(0) << 満杯;
+  QTest::newRow("a few blocks free") << int(小領域::小さな) << qint64(32 << 10) << 満杯;
+  QTest::newRow("room for half the book") << int(小領域::小さな) << qint64(-2) << 満杯;
+  QTest::newRow("room enough") << int(小領域::小さな) << qint64(-1) << QString();
+  QTest::newRow("read-only") << int(小領域::読取専用) << qint64(-1) << "読み取り専用のため 書き込めません";
+}
+
+// The backup disk refuses: the previous backup stays whole and the box
+// names the file and the folder that could not be written, and why.
+void BackupTest::onARefusingDisk() {
+  QFETCH(int, kind);
+  QFETCH(qint64, free);
+  QFETCH(QString, words);
+  TempBooks books;
+  書く(books.dataFolder() + "社名.dat", QByteArray(8 << 10, 's'));
+  const QString F = books.root() + "/backup/";
+  旧バックアップ作成(F);
+  const qint64 帳簿 = QFileInfo(books.bookFile()).size();
+  小領域 領域(F, 小領域::種類(kind), 4 * 帳簿 + (1 << 20));
+  小領域必須(領域);
+  if (free != -1) QVERIFY(領域.詰める(free == -2 ? 帳簿 / 2 : free));
+  const QByteArray 旧帳簿 = 読む(F + "財務.MDB");
+
+  MsgResponder r;
+  QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(words.isEmpty() ? 0 : 1));
+  QCOMPARE(r.件数(), 1);
+  const msgbox::Request& m = r.記録()[0];
+  QVERIFY(!QFile::exists(F + backup::作業フォルダ名));
+  if (words.isEmpty()) {
+    QCOMPARE(m.本文, QString("バックアップ 完了です"));
+    db::Connection copy;
+    copy.open(F + "財務.MDB", db::OpenMode::ReadOnly);
+    QCOMPARE(設定行(copy), 設定行(共通接続));
+    return;
+  }
+  QVERIFY2(m.本文.startsWith("バックアップ 出来ませんでした\r\r" + words), qPrintable(m.本文));
+  // the backup's folder, never the data folder the copy was read from
+  QVERIFY2(m.本文.contains("フォルダー [ " + QDir::cleanPath(F) + " ]"), qPrintable(m.本文));
+  if (kind == 小領域::小さな) QVERIFY2(m.本文.contains("ファイル [ 財務.MDB ]"), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(books.dataFolder()), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(testsupport::技術文()), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(QRegularExpression("space|error|Read-only|block", QRegularExpression::CaseInsensitiveOption)),
+           qPrintable(m.本文));
+  QVERIFY2(!m.詳細.isEmpty(), "the error's own text is behind the detail button");
+  QCOMPARE(m.アイコン(), int(msgbox::vbCritical));
+  QCOMPARE(読む(F + "財務.MDB"), 旧帳簿);
+  QCOMPARE(読む(F + "ZUG/a.jpg"), QByteArray("old picture"));
+  QVERIFY(QFile::exists(F + "古い.dat"));
 }
 
 void BackupTest::destinationChecks_data() {

@@ -13,9 +13,11 @@
 #include "maintenance/ui/old_data_screen.h"
 #include "platform/db.h"
 #include "print_forms/invoice_balance_list.h"
+#include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -307,6 +309,69 @@ class OldDataTest : public QObject {
     QCOMPARE(旧帳簿::全内容(), before);
     QCOMPARE(共通接続.transactionDepth(), 0);
     QVERIFY(QDir(b.books.root()).entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+  }
+
+  // The book's disk fills during the deletion or the compaction after it:
+  // the deletion stands whole or not at all, and the message says the disk
+  // is full and where, with the error's own text behind the detail button.
+  void on_a_full_disk_data() {
+    QTest::addColumn<double>("books");  // free room, in book sizes (-1: none)
+    QTest::addColumn<QString>("deleted");  // "" the deletion is refused; "最適化" it stands, the compaction fails
+    QTest::newRow("full") << -1.0 << "";
+    QTest::newRow("room for the holding copy") << 1.1 << "";
+    // the disk fills as the compaction begins, the deletion committed
+    QTest::newRow("full at the compaction") << 5.0 << "最適化";
+    QTest::newRow("room enough") << 5.0 << "済";
+  }
+  void on_a_full_disk() {
+    QFETCH(double, books);
+    QFETCH(QString, deleted);
+    六か月 b;
+    const qint64 帳簿 = QFileInfo(b.books.bookFile()).size();
+    共通接続.close();
+    小領域 領域(b.books.root(), 小領域::小さな, 8 * 帳簿 + (2 << 20));
+    小領域必須(領域);
+    共通接続.open(b.books.bookFile());
+    QVERIFY(領域.詰める(books < 0 ? 0 : qint64(books * 帳簿)));
+    const QString before = 旧帳簿::全内容();
+    if (deleted == "最適化")
+      old_data::障害点 = [&](const QString& s) {
+        if (s == "最適化") QVERIFY(領域.詰める(0));
+      };
+    MsgResponder r;
+    r.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbOK});
+    処理日付 = "2000/01/01";
+    現在処理年月 = "200001";
+    OldDataScreen s;
+    s.削除対象年月 = "202601";
+    s.Com実行->click();
+    old_data::障害点 = nullptr;
+    QCOMPARE(r.件数(), 3);
+    const QString t = r.本文一覧()[2];
+    const QString 月 = 行一覧("SELECT min(処理年月) FROM 主仕訳").value(0);
+    if (deleted.isEmpty()) {
+      QVERIFY2(t.startsWith("古いデーターの削除が 出来ませんでした\r\rディスクの 空きが 足りないため 書き込めません"),
+               qPrintable(t));
+      QVERIFY2(t.endsWith("帳簿は 元のままです"), qPrintable(t));
+      QCOMPARE(旧帳簿::全内容(), before);
+    } else {
+      QCOMPARE(月, QString("202601"));
+      if (deleted == "最適化")
+        QVERIFY2(t.contains("データーベースの 最適化が 出来ませんでした\r\rディスクの 空きが 足りないため 書き込めません"),
+                 qPrintable(t));
+      else
+        QVERIFY2(!t.contains("出来ませんでした"), qPrintable(t));
+    }
+    if (t.contains("出来ませんでした")) {
+      QVERIFY2(t.contains("フォルダー [ " + QDir::cleanPath(b.books.root())), qPrintable(t));
+      QVERIFY2(!t.contains(".trelmont-"), qPrintable(t));
+      QVERIFY2(!t.contains(testsupport::技術文()), qPrintable(t));
+      QVERIFY(!r.記録()[2].詳細.isEmpty());
+    }
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+    QCOMPARE(共通接続.transactionDepth(), 0);
+    QVERIFY(QDir(b.books.root()).entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+    共通接続.close();
   }
 
   // The holding copy the balances are read from is the book the deletion

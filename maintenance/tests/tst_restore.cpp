@@ -20,6 +20,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -210,6 +211,55 @@ class RestoreTest : public QObject {
     QVERIFY(QFile::exists(b.dataFolder() + "ZUG/自分.jpg"));
     QVERIFY(!QFile::exists(b.dataFolder() + "ZUG/写真.jpg"));
     QVERIFY(保留フォルダ無し(b));
+  }
+
+  // The data folder's disk fills while the backup is put back: the data is
+  // as it was, or restored whole, and the box says the disk is full and
+  // names a folder the shop knows, never one of the program's own.
+  void on_a_full_disk_data() {
+    QTest::addColumn<int>("books");  // free room, in book sizes (-1: none at all)
+    QTest::newRow("full") << -1;
+    QTest::newRow("room for the holding copy") << 1;
+    QTest::newRow("room for two copies") << 2;
+    QTest::newRow("room enough") << 5;
+  }
+  void on_a_full_disk() {
+    QFETCH(int, books);
+    TempBooks b;
+    仕訳追加(共通接続, "10000001");
+    QDir().mkpath(b.dataFolder() + "ZUG");
+    書く(b.dataFolder() + "ZUG/自分.jpg", QByteArray(16 << 10, 'm'));
+    const QString F = 控え作成(b);
+    仕訳追加(共通接続, "10000002");
+    const qint64 帳簿 = QFileInfo(b.bookFile()).size();
+    共通接続.close();
+    小領域 領域(b.root(), 小領域::小さな, 8 * 帳簿 + (2 << 20));
+    小領域必須(領域);
+    共通接続.open(b.bookFile());
+    QVERIFY(領域.詰める(books < 0 ? 0 : books * 帳簿 + 8192));
+    const QString before = 旧帳簿::全内容();
+    MsgResponder r;
+    const int16_t rc = restore::復元実行(F + 帳簿ファイル名);
+    if (books >= 5) QCOMPARE(rc, int16_t(0));
+    if (books < 0) QCOMPARE(rc, int16_t(1));
+    if (rc == 0) {
+      QVERIFY(本文に(r, "復元 完了です"));
+      QCOMPARE(番号一覧(共通接続), QStringList{"10000001"});
+    } else {
+      QCOMPARE(旧帳簿::全内容(), before);
+      QCOMPARE(中身(b.dataFolder() + "ZUG/自分.jpg"), QByteArray(16 << 10, 'm'));
+      const QString t = r.本文一覧().constLast();
+      QVERIFY2(t.startsWith("復元 出来ませんでした"), qPrintable(t));
+      QVERIFY2(t.contains("ディスクの 空きが 足りないため 書き込めません"), qPrintable(t));
+      QVERIFY2(t.contains("フォルダー [ " + QDir::cleanPath(b.root())), qPrintable(t));
+      QVERIFY2(!t.contains(".trelmont-"), qPrintable(t));
+      QVERIFY2(!t.contains(F), qPrintable(t));
+      QVERIFY2(!t.contains(testsupport::技術文()), qPrintable(t));
+      QVERIFY(!r.記録().constLast().詳細.isEmpty());
+    }
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+    QVERIFY(保留フォルダ無し(b));
+    共通接続.close();
   }
 
   // Only what a backup writes is replaced; other files stay where they are.

@@ -17,6 +17,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 #include "tests/support/upgrade_test_helpers.h"
 
@@ -313,6 +314,48 @@ class TestUpgradeRun : public QObject {
     QVERIFY(QFile::exists(データ領域パス + "最大数.dat"));
   }
 
+  // The work copy and the write back each need the book's size on its
+  // disk: without that room the run stops before it copies anything and
+  // says how much it needs; with it, the run goes through.
+  void checksTheRoomFirst_data() {
+    QTest::addColumn<int>("books");  // free room, in book sizes (-1: none at all)
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("full") << -1 << false;
+    QTest::newRow("room for one copy") << 1 << false;
+    QTest::newRow("room enough") << 3 << true;
+  }
+  void checksTheRoomFirst() {
+    QFETCH(int, books);
+    QFETCH(bool, runs);
+    testsupport::TempBooks b;
+    旧::最古形();
+    const qint64 帳簿 = QFileInfo(b.bookFile()).size();
+    共通接続.close();
+    testsupport::小領域 領域(b.root(), testsupport::小領域::小さな, 5 * 帳簿 + (2 << 20));
+    小領域必須(領域);
+    QVERIFY(領域.詰める(books < 0 ? 0 : books * 帳簿 + 8192));
+    const QByteArray 前 = 中身(b.bookFile());
+    共通接続.open(b.bookFile());
+    try {
+      更新実行("無し");
+      QVERIFY(runs);
+      QCOMPARE(設定("バージョンNO"), 帳簿バージョン());
+    } catch (const 更新失敗& e) {
+      QVERIFY2(!runs, qPrintable(e.内容));
+      QCOMPARE(e.段階, 0);
+      QCOMPARE(e.名前, QString("空き容量点検"));
+      const QString K = QLocale(QLocale::English).toString((2 * 帳簿 + 1023) / 1024);
+      QVERIFY2(e.内容.startsWith("データ領域の空き容量が足りません\r" + K + " Kバイト以上の空きスペースが必要です"),
+               qPrintable(e.内容));
+      QVERIFY2(e.内容.contains("[ " + データ領域パス + " ]"), qPrintable(e.内容));
+      QCOMPARE(共通接続.file(), b.bookFile());
+      共通接続.close();
+      QCOMPARE(中身(b.bookFile()), 前);
+    }
+    QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());
+    共通接続.close();
+  }
+
   // A run killed midway leaves the book as it was.
   void killedRunLeavesTheBook() {
     testsupport::TempBooks books;
@@ -412,6 +455,56 @@ class TestUpgradeRun : public QObject {
     QVERIFY2(msgs.記録().front().詳細.contains("disk I/O error"), qPrintable(msgs.記録().front().詳細));
     QCOMPARE(共通接続.file(), books.bookFile());
     QCOMPARE(設定("バージョンNO"), QString("13.4.00"));
+  }
+
+  // A run that stops before it wrote the book leaves no work copy on the
+  // book's disk (which may be the full one) once the window says so; a
+  // disk without room for it says how much is needed.
+  void windowLeavesNoWorkCopy_data() {
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("no room") << "" << "段階 0  空き容量点検\r\rデータ領域の空き容量が足りません\r";
+    QTest::newRow("after the copy") << "点検" << "帳簿データは 変更していません";
+  }
+  void windowLeavesNoWorkCopy() {
+    QFETCH(QString, point);
+    QFETCH(QString, words);
+    testsupport::TempBooks books;
+    設定値書込み("バージョンNO", "13.4.00");
+    const qint64 帳簿 = QFileInfo(books.bookFile()).size();
+    共通接続.close();
+    testsupport::小領域 領域(books.root(), testsupport::小領域::小さな, 5 * 帳簿 + (2 << 20));
+    小領域必須(領域);
+    共通接続.open(books.bookFile());
+    if (point.isEmpty()) QVERIFY(領域.詰める(帳簿));
+    testsupport::MsgResponder msgs;
+    testsupport::EndCatcher end;
+    画面捕捉 画面;
+    データバージョンアップ();
+    UpgradeWindow w;
+    w.文設定(*画面.文);
+    bool 写し有り = false;
+    更新障害点 = [&](const QString& s) {
+      if (s != point) return;
+      写し有り = QFile::exists(データ領域パス + "TEMPFOLDER/財務.MDB");
+      throw db::DbError(db::ErrorKind::Other, 11, "disk I/O error");
+    };
+    bool 箱の時に写し = false;
+    msgbox::点検 前 = msgbox::表示前点検設定([&](const msgbox::Request& r) {
+      if (前) 前(r);
+      if (QDir(データ領域パス + "TEMPFOLDER").exists()) 箱の時に写し = true;
+    });
+    w.show();
+    QTest::mouseClick(w.Com開始, Qt::LeftButton);
+    更新障害点 = nullptr;
+    msgbox::表示前点検設定(前);
+    QCOMPARE(写し有り, !point.isEmpty());
+    QVERIFY2(!箱の時に写し, "the work copy is gone before the message");
+    QCOMPARE(msgs.件数(), 1);
+    QVERIFY2(msgs.本文一覧().front().contains(words), qPrintable(msgs.本文一覧().front()));
+    QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());
+    QCOMPARE(設定("バージョンNO"), QString("13.4.00"));
+    共通接続.close();
   }
 
   // The window stands centred over the main window.

@@ -1,5 +1,7 @@
 #include "maintenance/ui/upgrade_window.h"
 
+#include <QDir>
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -116,6 +118,12 @@ void UpgradeWindow::開始() {
   更新::待機();
   // Every failure ends the run state first, so the window can be left.
   // The book's own text, where there is one, is behind the detail button.
+  // The work copy of a run that did not write the book is as large as the
+  // book, on the book's disk, which may be the full one: gone before the
+  // message.
+  auto 作業写し削除 = [&] {
+    if (共通接続.file() != 作業フォルダー + 帳簿ファイル名) QDir(作業フォルダー).removeRecursively();
+  };
   auto 失敗終了 = [&](const QString& 文, const QString& 詳細) {
     c.状態表示 = nullptr;
     c.件数表示 = nullptr;
@@ -135,15 +143,17 @@ void UpgradeWindow::開始() {
       失敗終了("データのバージョンアップは 完了しましたが 後の作業が 出来ませんでした\r\r" + e.名前 + "\r\r" + e.内容 +
                    "\r\r帳簿データは バージョンアップ済みです\r残りの作業は 次回の起動時に 行います",
                e.詳細);
-    else
+    else {
+      作業写し削除();
       失敗終了("データのバージョンアップを 中止しました\r\r段階 " + QString::number(e.段階) + "  " + e.名前 + "\r\r" +
-                   e.内容 + "\r\r帳簿データは 変更していません\r作業フォルダー [ " + 作業フォルダー + " ]",
+                   e.内容 + "\r\r帳簿データは 変更していません",
                e.詳細);
+    }
     return;
   } catch (const std::exception&) {
     const 障害文面 文面 = 画面障害文(std::current_exception(), this);
-    失敗終了("データのバージョンアップを 中止しました\r\r" + 文面.本文 + "\r\r作業フォルダー [ " + 作業フォルダー + " ]",
-             文面.詳細);
+    作業写し削除();
+    失敗終了("データのバージョンアップを 中止しました\r\r" + 文面.本文, 文面.詳細);
     return;
   }
   c.状態表示 = nullptr;

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <cerrno>
 
 #include <QFontInfo>
 #include <QProcess>
@@ -8,6 +9,7 @@
 #include "platform/printing.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 
 using namespace printing;
@@ -678,6 +680,53 @@ class TestPrinting : public QObject {
     // Any file the printing layer writes.
     QVERIFY_THROWS_EXCEPTION(印刷エラー, ファイル全体書込み(板.パス() + "/job.pdf", QByteArray(256 * 1024, 'x')));
     QVERIFY(PDF一覧(板.パス()).isEmpty());
+  }
+
+  // At every fill level the job is whole or not there, and a refused job
+  // names its file and the system's reason, for the message to tell.
+  void pdfOnARefusingDisk_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("free");
+    QTest::addColumn<int>("reason");  // errno of a refused job; 0: the job is saved
+    using testsupport::小領域;
+    QTest::newRow("full") << int(小領域::小さな) << qint64(0) << ENOSPC;
+    QTest::newRow("a block free") << int(小領域::小さな) << qint64(4096) << ENOSPC;
+    QTest::newRow("half the job's room") << int(小領域::小さな) << qint64(128 << 10) << ENOSPC;
+    QTest::newRow("room enough") << int(小領域::小さな) << qint64(2 << 20) << 0;
+    QTest::newRow("read-only") << int(小領域::読取専用) << qint64(0) << EROFS;
+  }
+  void pdfOnARefusingDisk() {
+    QFETCH(int, kind);
+    QFETCH(qint64, free);
+    QFETCH(int, reason);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/PDF";
+    testsupport::小領域 領域(folder, testsupport::小領域::種類(kind), 4 << 20);
+    小領域必須(領域);
+    if (kind == testsupport::小領域::小さな) QVERIFY(領域.詰める(free));
+    int 保存 = 0;
+    キャンバス c(std::make_shared<PDF出力先>("PDF", folder, [&](const QString&) { ++保存; }));
+    QStringList files;
+    try {
+      c.PaintPicture(雑音画像(), 0, 0, 6000, 6000);  // about 480 KB of PDF
+      c.EndDoc();
+      QCOMPARE(reason, 0);
+      files = PDF一覧(folder);
+      QCOMPARE(files.size(), qsizetype(1));
+      QCOMPARE(保存, 1);
+      QFile f(folder + "/" + files[0]);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QVERIFY(f.readAll().trimmed().endsWith("%%EOF"));
+    } catch (const 印刷エラー& e) {
+      QVERIFY2(reason != 0, qPrintable(e.text()));
+      QCOMPARE(e.システム番号(), reason);
+      QVERIFY2(e.ファイル().startsWith(folder + "/"), qPrintable(e.ファイル()));
+      QVERIFY(PDF一覧(folder).isEmpty());
+      QCOMPARE(保存, 0);
+      QVERIFY(!c.文書中());
+    }
+    const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, files);
   }
 
   void pdfPrinterFailsWhenItCannotWrite() {

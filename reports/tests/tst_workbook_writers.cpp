@@ -13,6 +13,7 @@
 #include "platform/excel.h"
 #include "reports/workbook_writing.h"
 #include "tests/support/responder.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 #include "tests/support/xlsx_read.h"
 
@@ -224,6 +225,45 @@ class WorkbookWritersTest : public QObject {
     QCOMPARE(中身(先), 前);
     const QStringList 残り = QDir(fault == "folder" ? 先.section('/', 0, -2) : dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(残り, QStringList{先.section('/', -1)});
+  }
+
+  // The disk of the folder is full or read-only: the previous workbook
+  // stays, nothing half written is left, and the message says why and
+  // where, the library's own text behind the detail button.
+  void refusingDiskKeepsPreviousWorkbook_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("free");
+    QTest::addColumn<QString>("words");
+    using testsupport::小領域;
+    const QString 満杯 = "ディスクの 空きが 足りないため 書き込めません";
+    QTest::newRow("full") << int(小領域::小さな) << qint64(0) << 満杯;
+    QTest::newRow("a block free") << int(小領域::小さな) << qint64(4096) << 満杯;
+    QTest::newRow("read-only") << int(小領域::読取専用) << qint64(0) << "読み取り専用のため 書き込めません";
+  }
+  void refusingDiskKeepsPreviousWorkbook() {
+    QFETCH(int, kind);
+    QFETCH(qint64, free);
+    QFETCH(QString, words);
+    QTemporaryDir dir;
+    const QString フォルダー = dir.path() + "/出力/";
+    QDir().mkpath(フォルダー);
+    const QByteArray 前 = "PK\x03\x04 the previous workbook";
+    const QString 先 = フォルダー + "仕入額集計.xlsx";
+    置く(先, 前);
+    testsupport::小領域 領域(フォルダー, testsupport::小領域::種類(kind), 1 << 20);
+    小領域必須(領域);
+    if (kind == testsupport::小領域::小さな) QVERIFY(領域.詰める(free));
+    MsgResponder r;
+    画面 g;
+    QCOMPARE(int(書く("グリッド", g, フォルダー, "仕入額集計")), int(書込み結果::失敗));
+    QCOMPARE(r.件数(), 1);
+    const QString t = r.本文一覧()[0];
+    QVERIFY2(t.startsWith("エクセルにエクスポート出来ません\r\r" + words), qPrintable(t));
+    QVERIFY2(t.contains("フォルダー [ " + QDir::cleanPath(フォルダー) + " ]"), qPrintable(t));
+    QVERIFY(!r.記録()[0].詳細.isEmpty());
+    QCOMPARE(中身(先), 前);
+    const QStringList 残り = QDir(フォルダー).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(残り, QStringList{"仕入額集計.xlsx"});
   }
 
   // The purchase totals screen's export through the generic writer, as the

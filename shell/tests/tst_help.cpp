@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 #include <QMdiArea>
 #include <QtTest>
+#include <cerrno>
 
 #include "books/posting.h"
 #include "platform/db.h"
+#include "platform/file_copy.h"
 #include "platform/printing.h"
 #include "platform/program_end.h"
 #include "platform/receipt_device.h"
@@ -144,6 +146,14 @@ class TestHelp : public QObject {
                                     << "レシートプリンター・ドロワーに 送れませんでした\r\r"
                                        "レシートプリンター[ /dev/usb/lp0 ]に 送れません"
                                     << "(No such device)";
+    QTest::newRow("file on a full disk") << 10 << "ディスクの 空きが 足りないため 書き込めません" << "No space left on device";
+    QTest::newRow("file in a read-only folder") << 11 << "読み取り専用のため 書き込めません" << "Read-only file system";
+    QTest::newRow("file in a missing folder") << 12 << "フォルダーが 見つからないため 書き込めません"
+                                             << "No such file or directory";
+    QTest::newRow("file over a lost connection")
+        << 13 << "ディスク または ネットワークとの 接続が 切れたため 書き込めません" << "Transport endpoint is not connected";
+    QTest::newRow("book copy to a full disk") << 14 << "ディスクの 空きが 足りないため 書き込めません\r\rファイル [ 財務.MDB ]"
+                                             << "database or disk is full";
   }
   void aFailingHandlerIsAMessage() {
     QFETCH(int, kind);
@@ -168,6 +178,11 @@ class TestHelp : public QObject {
           throw printing::印刷エラー(printing::印刷エラー番号, "プリンター [ A4 ] が 印刷を 受け付けていません",
                                      "not accepting jobs");
         case 9: throw receipt_device::機器エラー("レシートプリンター[ /dev/usb/lp0 ]に 送れません", "No such device");
+        case 10: throw file_copy::ファイルエラー("/店/控え/財務.MDB", ENOSPC);
+        case 11: throw file_copy::ファイルエラー("/店/控え/財務.MDB", EROFS);
+        case 12: throw file_copy::ファイルエラー("/店/控え/財務.MDB", ENOENT);
+        case 13: throw file_copy::ファイルエラー("/店/控え/財務.MDB", ENOTCONN);
+        case 14: throw db::複写エラー("/店/控え/財務.MDB", "database or disk is full", 13);
         default: throw 未知の型{};
       }
     };
@@ -179,6 +194,8 @@ class TestHelp : public QObject {
     const QString 詳細 = answers.記録().first().詳細;
     QVERIFY2(文.startsWith(what), qPrintable(文));
     QVERIFY2(!文.contains("会計_仕入売上処理") && !文.contains(detail), qPrintable(文));
+    // a file the disk refused: the file and its folder, in the main text
+    if (kind >= 8) QVERIFY2(文.contains("フォルダー [ /店/控え ]"), qPrintable(文));
     QVERIFY2(詳細.startsWith("画面 [ 会計_仕入売上処理 ]"), qPrintable(詳細));
     QVERIFY2(詳細.endsWith(detail), qPrintable(詳細));
     QCOMPARE(answers.記録().first().形式, msgbox::vbOKOnly | msgbox::vbCritical);

@@ -23,6 +23,7 @@
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/cups_queues.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/xlsx_read.h"
 
 using namespace acceptance;
@@ -442,6 +443,46 @@ class TestBooks : public QObject {
     押す(部品<QAbstractButton>(tb, "Comキャンセル"));
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
     testsupport::待ち行列削除(q);
+  }
+
+  // The trial balance printed on the built-in PDF printer while the disk
+  // of its folder is full: no file, and the message says the disk is full
+  // and where; with room again the same print is saved whole.
+  void trialBalanceToAFullPdfFolder() {
+    店 shop;
+    月の記帳(shop);
+    if (QTest::currentTestFailed()) return;
+    // the built-in printer beside the workstation's two, as on a machine that has it
+    printing::内蔵PDF設定(true);
+    QVERIFY(printing::プリンター切替(printing::内蔵PDF名));
+    const QString PDF = printing::PDFフォルダ();
+    testsupport::小領域 領域(PDF, testsupport::小領域::小さな, 4 << 20);
+    小領域必須(領域);
+    QVERIFY(領域.詰める(0));
+    auto PDF一覧 = [&] { return QDir(PDF).entryList(QDir::Files | QDir::Hidden); };
+    shop.メニュー("mnu試算表");
+    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    QVERIFY2(tb, qPrintable(状況()));
+    shop.答え.新着();
+    押す(部品<QAbstractButton>(tb, "Com出力印刷"));
+    落ち着く();
+    const QStringList 満杯 = shop.答え.新着();
+    QCOMPARE(満杯.value(0), QString("試算表を印刷します\r\nよろしいですか"));
+    QCOMPARE(満杯.size(), 2);
+    QVERIFY2(満杯[1].contains("ディスクの 空きが 足りないため 書き込めません") &&
+                 満杯[1].contains("フォルダー [ " + QDir::cleanPath(PDF) + " ]"),
+             qPrintable(満杯[1]));
+    QVERIFY2(!満杯[1].contains("保存しました"), qPrintable(満杯[1]));
+    QCOMPARE(PDF一覧(), QStringList());
+
+    領域.空ける();
+    押す(部品<QAbstractButton>(tb, "Com出力印刷"));
+    落ち着く();
+    const QStringList 済み = shop.答え.新着();
+    QCOMPARE(PDF一覧().size(), qsizetype(1));
+    QCOMPARE(済み.value(1), "印刷内容を次のファイルに保存しました。\r\r" + PDF + PDF一覧()[0]);
+    押す(部品<QAbstractButton>(tb, "Comキャンセル"));
+    QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
   }
 
   // B on the books page: the statements of the month from its figures, the

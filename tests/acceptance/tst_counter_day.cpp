@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <optional>
 
 #include "common/dates.h"
 #include "common/globals.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/grid.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/small_disk.h"
 
 using namespace acceptance;
 
@@ -902,6 +904,79 @@ class TestCounterDay : public QObject {
     QCOMPARE(在庫行(仕入番号), QStringList{"100001|12|3600|3960"});
     QCOMPARE(不一致(), QStringList());
 
+  }
+
+  // The data folder's disk is full, then read-only: each save is refused
+  // with the cause and the folder, the sale stays on the slip, the error
+  // report is printed once for each cause; once the cause is gone the same
+  // slip saves.
+  void aSaleRefusedByTheDiskSavesOnceTheCauseIsGone() {
+    店 shop;
+    仕込み();
+    const QString 帳簿 = shop.データフォルダ() + "財務.MDB";
+    共通接続.close();
+    std::optional<testsupport::小領域> 小(std::in_place, shop.データフォルダ(), testsupport::小領域::小さな, 8 << 20);
+    共通接続.open(帳簿);
+    小領域必須(*小);
+    QVERIFY(小->詰める(0));
+
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_2);
+    QPointer<QWidget> slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    見出し("100000", true);
+    for (const QString& b : {りんご, みかん, バナナ}) 読む(b);
+    QCOMPARE(文字(slip, "Lbl税込合計"), "1,045");
+    待ち受け change("会計_つり銭計算", [&](QWidget*) {
+      打つ("2000");
+      キー(Qt::Key_Return);
+      キー(Qt::Key_End);
+    });
+    入力(要素(slip, "Txt金額欄", 0), QString(), Qt::Key_F11);
+    QVERIFY(change.済み());
+    QCOMPARE(要素(slip, "Txt金額欄", 0)->text(), "950");
+    const QStringList 前 = 仕訳番号一覧();
+    auto 報告書数 = [&] {
+      int n = 0;
+      for (const QString& t : 印字(shop, 通常プリンター)) n += t == "[ エラー報告書 ]";
+      return n;
+    };
+    auto 拒否 = [&](const QString& 原因) {
+      const qsizetype 既 = shop.答え.本文一覧().size();
+      押す(部品<QAbstractButton>(slip, "Com保存"));
+      QTRY_VERIFY_WITH_TIMEOUT(shop.答え.本文一覧().size() >= 既 + 2, 10000);
+      const QStringList 文 = shop.答え.新着();
+      QCOMPARE(文.value(0), 確認文("現金売上 の 売上\r\rの保存をします"));
+      QCOMPARE(文.size(), 2);
+      QVERIFY2(文[1].contains(原因), qPrintable(文[1]));
+      QVERIFY2(文[1].contains("[ " + shop.データフォルダ() + " ]"), qPrintable(文[1]));
+      QVERIFY2(文[1].contains("入力内容は 画面に 残っています。\r\n原因を 取り除いてから もう一度 保存して下さい。"),
+               qPrintable(文[1]));
+      落ち着く();
+      QVERIFY(slip);
+      QCOMPARE(文字(slip, "Lbl税込合計"), "1,045");
+      QCOMPARE(仕訳番号一覧(), 前);
+    };
+    拒否("ディスクの 空きが 足りないため 書き込めません");
+    if (QTest::currentTestFailed()) return;
+    拒否("ディスクの 空きが 足りないため 書き込めません");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(報告書数(), 1);
+
+    小->空ける();
+    std::optional<testsupport::小領域> 読専(std::in_place, shop.データフォルダ(), testsupport::小領域::読取専用);
+    小領域必須(*読専);
+    拒否("読み取り専用のため 書き込めません");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(報告書数(), 2);
+
+    読専.reset();
+    押して閉じる(slip, "Com保存");
+    const QStringList 後 = 仕訳番号一覧();
+    QCOMPARE(後.size(), 前.size() + 1);
+    QCOMPARE(仕訳行(後.last()), (QStringList{"1111|4111|1|1045", "4111|1111|-1|950", "2115|1111|-1|95"}));
+    保存後(shop, 後.last(), {確認文("現金売上 の 売上\r\rの保存をします")});
+    QCOMPARE(不一致(), QStringList());
   }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/program_end.h"
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/small_disk.h"
 
 using namespace acceptance;
 
@@ -78,6 +79,48 @@ class TestMaintenanceScenario : public QObject {
     QWidget* menu = shop.メニュー画面();
     QVERIFY2(menu && menu->isVisible(), qPrintable(状況()));
     QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
+  // A backup to a nearly full backup disk: the screen's check says how much
+  // room it needs and nothing is written; with the room, the backup is made.
+  void backupToAFullDisk() {
+    店 shop;
+    応答 answers;
+    // a folder on the disk: its root takes no backup
+    const QString 媒体 = QDir::cleanPath(shop.データフォルダ() + "../媒体");
+    const QString F = 媒体 + "/BK/";
+    testsupport::小領域 領域(媒体, testsupport::小領域::小さな, 8 << 20);
+    小領域必須(領域);
+    QVERIFY(QDir().mkpath(F));
+    // room for the folder probe's few bytes, not for the copy
+    QVERIFY(領域.詰める(64 << 10));
+    auto 控える = [&](QStringList& 文) {
+      answers.新着();
+      待ち受け 控え("補_バックアップ", [&](QWidget* w) {
+        部品<QComboBox>(w, "Comboバックアップ先")->setEditText(F + "財務.MDB");
+        押す(部品<QPushButton>(w, "Com実行"));
+        // a refused check closes the screen itself
+        if (w->isVisible()) 押す(部品<QPushButton>(w, "Com戻る"));
+      });
+      shop.メニュー画面の釦("Comデータバックアップ");
+      QVERIFY(控え.済み());
+      落ち着く();
+      文 = answers.新着();
+    };
+    QStringList 満杯, 済み;
+    控える(満杯);
+    QVERIFY2(満杯.size() == 1 && 満杯[0].startsWith("バックアップ先の空き容量が足りません\r") &&
+                 満杯[0].endsWith(" Kバイト以上の空きスペースが必要です"),
+             qPrintable(満杯.join("\n")));
+    QVERIFY(!QFile::exists(F + "財務.MDB"));
+    QVERIFY(!QFile::exists(F + backup::作業フォルダ名));
+
+    領域.空ける();
+    控える(済み);
+    QVERIFY2(済み.contains("バックアップ 完了です"), qPrintable(済み.join("\n")));
+    db::Connection copy;
+    copy.open(F + "財務.MDB", db::OpenMode::ReadOnly);
+    QCOMPARE(db::scalar(copy, "PRAGMA integrity_check").toString(), QString("ok"));
   }
 
   // The book is damaged when the shop starts the program: the damaged-book
