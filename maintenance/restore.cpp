@@ -247,8 +247,10 @@ bool 破損を残す(const QString& 破損) {
   if (!QFileInfo::exists(帳簿)) return false;
   if (::link(QFile::encodeName(帳簿).constData(), QFile::encodeName(破損).constData()) != 0 && !QFile::copy(帳簿, 破損))
     throw 失敗(破損 + " : 壊れた帳簿を 残せません");
+  段階("破損");
   for (const QString& s : 付随の種類)
     if (QFileInfo::exists(帳簿 + s)) 改名(帳簿 + s, 破損 + s);
+  段階("付随");
   return true;
 }
 
@@ -487,6 +489,7 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
       // one step from the damaged book to the restored one
       改名(準備 + 帳簿ファイル名, 帳簿ファイルパス());
       置いた = true;
+      段階("改名");
       共通接続.open(帳簿ファイルパス());
     }
     段階("書戻し後");

@@ -150,6 +150,9 @@ void 帳簿点検(const QString& file) {
 // The dialog for a damaged book and what its answer does; true when a rerun
 // from the data-folder change left the books open.
 bool 破損帳簿の扱い(const db::DbError& e) {
+  // A restore killed on the damaged book before it put the backup in place
+  // left only folders nothing will finish.
+  restore::放置フォルダー削除();
   const QString answer = 画面().サーバーエラー ? 画面().サーバーエラー(データ領域パス, 帳簿破損番号, 帳簿破損理由(e))
                                               : QString("終了");
   if (answer == "終了") 終了();

@@ -438,6 +438,63 @@ class RestoreTest : public QObject {
     QCOMPARE(作業フォルダ(b), QStringList{});
   }
 
+  // The same on a book the start-up found damaged: killed between any two
+  // steps, the next start finds the damaged book as it was (and offers the
+  // restore again) or the restored one, and no holding or staging folder.
+  void killed_restore_of_a_damaged_book_data() {
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("holding") << "退避" << false;
+    QTest::newRow("staging") << "準備" << false;
+    QTest::newRow("before the write") << "書戻し" << false;
+    QTest::newRow("damaged book linked") << "破損" << false;
+    QTest::newRow("its journal moved") << "付随" << false;
+    QTest::newRow("renamed into place") << "改名" << true;
+    QTest::newRow("after the write") << "書戻し後" << true;
+    QTest::newRow("moving the files") << "配置" << true;
+    QTest::newRow("one file moved in") << "配置中" << true;
+  }
+  void killed_restore_of_a_damaged_book() {
+    QFETCH(QString, stage);
+    QFETCH(bool, restored);
+    TempBooks b;
+    仕訳追加(共通接続, "10000001");
+    const QString F = 控え作成(b);
+    書く(F + "ZUG/控え.jpg", "b");
+    QDir().mkpath(b.dataFolder() + "ZUG");
+    書く(b.dataFolder() + "今.dat", "n");
+    書く(b.dataFolder() + "ZUG/今.jpg", "n");
+    共通接続.close();
+    const QByteArray 壊れ(3 * 4096, 'x');
+    書く(b.bookFile(), 壊れ);
+    書く(b.bookFile() + "-journal", "jj");
+    const QStringList 前のファイル = 領域ファイル(b);
+    途中で殺す(stage, F + 帳簿ファイル名);
+
+    // the next start: the restored book opens and is finished; the damaged
+    // one does not, and the start goes on with no book open
+    MsgResponder r;
+    try {
+      共通接続.open(b.bookFile());
+      db::scalar(共通接続, "PRAGMA quick_check");
+    } catch (const db::DbError&) {
+      共通接続.close();
+    }
+    QCOMPARE(共通接続.isOpen(), restored);
+    restore::未了復元完了();
+    restore::放置フォルダー削除();
+    QCOMPARE(r.件数(), 0);
+    if (restored) {
+      QCOMPARE(番号一覧(共通接続), QStringList{"10000001"});
+      QCOMPARE(領域ファイル(b), QStringList{"ZUG/控え.jpg"});
+      QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM sqlite_master WHERE name = '復元未了作業'").toInt(), 0);
+    } else {
+      QCOMPARE(中身(b.bookFile()), 壊れ);
+      QCOMPARE(領域ファイル(b), 前のファイル);
+    }
+    QCOMPARE(作業フォルダ(b), QStringList{});
+  }
+
   // A finishing at start that fails keeps its record, and the folders the
   // record names stay for the next start, which finishes the run.
   void failed_finishing_keeps_its_folders() {

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QtTest>
 #include <sys/fsuid.h>
 #include <unistd.h>
@@ -166,6 +167,28 @@ class TestDamagedFiles : public QObject {
     QStringList after = 一覧(m.books.root());
     QCOMPARE(after, before);
     QCOMPARE(一覧(QDir::currentPath()), here);
+  }
+
+  // The folders of a restore killed on a damaged book, before it put the
+  // backup in place, go at the next start, which meets the damaged book
+  // again; a folder a live program holds stays.
+  void damagedBookStartRemovesAbandonedFolders() {
+    機械 m;
+    書く(m.books.bookFile(), QByteArray(3 * 4096, 'x'));
+    const QString 親 = m.books.root() + "/";
+    for (const char* n : {".trelmont-hold-aaaaaa", ".trelmont-restore-bbbbbb", ".trelmont-hold-live"}) {
+      QVERIFY(QDir().mkpath(親 + n + "/ZUG"));
+      書く(親 + n + "/今.dat", "x");
+    }
+    QLockFile 生きている(親 + ".trelmont-hold-live.lock");
+    QVERIFY(生きている.lock());
+
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QCOMPARE(m.記録.size(), 1);
+    QCOMPARE(QDir(親).entryList({".trelmont-*"}, QDir::Dirs | QDir::Files | QDir::Hidden),
+             (QStringList{".trelmont-hold-live", ".trelmont-hold-live.lock"}));
   }
 
   // Damage the start-up's check does not reach (a leaf deep in the journal)
