@@ -210,9 +210,13 @@ bool 帳簿を開く() {
         continue;
       }
       使用中試行 = 0;
-      if (帳簿の損傷(e)) {
+      // A folder by the book's name is no book file: the damaged-file words,
+      // not the server's.
+      const bool フォルダ = QFileInfo(file).isDir();
+      if (帳簿の損傷(e) || フォルダ) {
         共通接続.close();
-        if (破損帳簿の扱い(e)) return installed;
+        if (破損帳簿の扱い(フォルダ ? db::DbError(db::ErrorKind::NotADatabase, SQLITE_NOTADB, "フォルダー: " + file) : e))
+          return installed;
         continue;
       }
       const bool missing = e.kind() == db::ErrorKind::MissingFile || e.kind() == db::ErrorKind::MissingFolder;

@@ -128,6 +128,7 @@ class TestDamagedFiles : public QObject {
     QTest::newRow("random bytes") << "random" << "帳簿の ファイルではありません";
     QTest::newRow("damaged page") << "page" << "ファイルの 一部が 壊れています";
     QTest::newRow("missing tables") << "tables" << "帳簿の 表が 有りません (年号表、担当者)";
+    QTest::newRow("a folder by the book's name") << "folder" << "帳簿の ファイルではありません";
   }
   void damagedBookIsNamed() {
     QFETCH(QString, damage);
@@ -154,7 +155,13 @@ class TestDamagedFiles : public QObject {
       c.close();
       bytes = 中身(book);
     }
-    書く(book, bytes);
+    if (damage == "folder") {
+      QVERIFY(QFile::remove(book));
+      QVERIFY(QDir().mkpath(book + "/ZUG"));
+      bytes.clear();
+    } else {
+      書く(book, bytes);
+    }
     const QStringList before = 一覧(m.books.root());
     const QStringList here = 一覧(QDir::currentPath());
 
