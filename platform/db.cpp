@@ -58,8 +58,11 @@ ErrorKind kindOf(int code) {
 
 [[noreturn]] void fail(int code, const QString& text, const QString& sql, sqlite3* h = nullptr) {
   if (h && kindOf(code) == ErrorKind::NotADatabase && 損傷時()) {
-    const char* file = sqlite3_db_filename(h, "main");
-    if (file && *file) 損傷時()(QString::fromUtf8(file));
+    // every file of the handle: a read may reach the book attached
+    for (int i = 0; const char* name = sqlite3_db_name(h, i); ++i) {
+      const char* file = sqlite3_db_filename(h, name);
+      if (file && *file) 損傷時()(QString::fromUtf8(file));
+    }
   }
   throw DbError(kindOf(code), code, sql.isEmpty() ? text : QStringLiteral("%1 [%2]").arg(text, sql.left(200)));
 }
