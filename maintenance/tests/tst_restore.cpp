@@ -97,6 +97,19 @@ void 途中で殺す(const QString& stage, const QString& T) {
   QVERIFY(WIFSIGNALED(status));
 }
 
+// The kill tables' data: journal 10000001 and a picture in the backup,
+// a .dat file and a picture of its own in the data folder. The backup's
+// folder, ending with "/".
+QString 控えと今のファイル(const TempBooks& b) {
+  仕訳追加(共通接続, "10000001");
+  const QString F = 控え作成(b);
+  書く(F + "ZUG/控え.jpg", "b");
+  QDir().mkpath(b.dataFolder() + "ZUG");
+  書く(b.dataFolder() + "今.dat", "n");
+  書く(b.dataFolder() + "ZUG/今.jpg", "n");
+  return F;
+}
+
 QStringList 作業フォルダ(const TempBooks& b) {
   return QDir(b.root()).entryList({".trelmont-*"}, QDir::Dirs | QDir::Files | QDir::Hidden);
 }
@@ -409,12 +422,7 @@ class RestoreTest : public QObject {
     QFETCH(QString, stage);
     QFETCH(bool, restored);
     TempBooks b;
-    仕訳追加(共通接続, "10000001");
-    const QString F = 控え作成(b);
-    書く(F + "ZUG/控え.jpg", "b");
-    QDir().mkpath(b.dataFolder() + "ZUG");
-    書く(b.dataFolder() + "今.dat", "n");
-    書く(b.dataFolder() + "ZUG/今.jpg", "n");
+    const QString F = 控えと今のファイル(b);
     仕訳追加(共通接続, "10000002");
     const QStringList 前のファイル = 領域ファイル(b);
     途中で殺す(stage, F + 帳簿ファイル名);
@@ -458,12 +466,7 @@ class RestoreTest : public QObject {
     QFETCH(QString, stage);
     QFETCH(bool, restored);
     TempBooks b;
-    仕訳追加(共通接続, "10000001");
-    const QString F = 控え作成(b);
-    書く(F + "ZUG/控え.jpg", "b");
-    QDir().mkpath(b.dataFolder() + "ZUG");
-    書く(b.dataFolder() + "今.dat", "n");
-    書く(b.dataFolder() + "ZUG/今.jpg", "n");
+    const QString F = 控えと今のファイル(b);
     共通接続.close();
     const QByteArray 壊れ(3 * 4096, 'x');
     書く(b.bookFile(), 壊れ);
@@ -499,11 +502,7 @@ class RestoreTest : public QObject {
   // record names stay for the next start, which finishes the run.
   void failed_finishing_keeps_its_folders() {
     TempBooks b;
-    仕訳追加(共通接続, "10000001");
-    const QString F = 控え作成(b);
-    書く(F + "ZUG/控え.jpg", "b");
-    QDir().mkpath(b.dataFolder() + "ZUG");
-    書く(b.dataFolder() + "ZUG/今.jpg", "n");
+    const QString F = 控えと今のファイル(b);
     途中で殺す("書戻し後", F + 帳簿ファイル名);
     共通接続.close();
     // ZUG cannot be made: a file holds its name
