@@ -2,14 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include "common/calculator.h"
 #include "common/globals.h"
+#include "common/byte_width.h"
 #include "common/lookups.h"
 #include "common/text_helpers.h"
 #include "platform/db.h"
+#include "platform/format.h"
 
 namespace 簡単仕訳 {
 
@@ -338,16 +341,70 @@ void 簡単仕訳用データの控え作成() {
   fs::remove_all(作業, ec);
 }
 
-void 雛形取込み(const QString& 取込み区分, const std::vector<雛形行>& 行) {
+namespace {
+
+bool 制御文字有り(const QString& s) {
+  for (const QChar c : s)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
+  return false;
+}
+
+// The editor's limits on one template's rows.
+QString 雛形の誤り(const std::vector<雛形行>& 行, size_t 先頭, size_t 末尾) {
+  if (末尾 - 先頭 > 6) return QStringLiteral("行数が 6行を 超えています");
+  const 雛形行& 初 = 行[先頭];
+  if (初.摘要文.trimmed().isEmpty()) return QStringLiteral("摘要文が 有りません");
+  for (size_t i = 先頭; i < 末尾; ++i) {
+    const 雛形行& r = 行[i];
+    const std::pair<const QString*, const char*> 文字欄[] = {
+        {&r.処理項目, "処理項目"}, {&r.摘要文, "摘要文"},         {&r.説明項目, "説明文"},     {&r.借方科目, "借方科目"},
+        {&r.貸方科目, "貸方科目"}, {&r.相手先コード, "相手先コード"}, {&r.掛摘要文, "掛摘要文"}};
+    for (const auto& [s, 名] : 文字欄)
+      if (制御文字有り(*s)) return QString::fromUtf8(名) + QStringLiteral("に 使えない文字が 有ります");
+    if (r.摘要文.trimmed().size() > 50) return QStringLiteral("摘要文の 文字数が 多すぎます");
+    if (FUNバイト長(r.説明項目.trimmed()) > 72) return QStringLiteral("説明文の 文字数が 多すぎます");
+    for (const QString* a : {&r.借方金額, &r.貸方金額}) {
+      const QString t = a->trimmed();
+      double v = 0;
+      if (t.size() > 13 || !vb::IsNumeric(t, &v) || !std::isfinite(v) || std::fabs(v) > 9999999999.0)
+        return "金額 [ " + t + " ] が 正しくありません";
+    }
+    for (const QString* k : {&r.借方科目, &r.貸方科目})
+      if (!k->trimmed().isEmpty() && FUN科目名取得(k->trimmed()).trimmed().isEmpty())
+        return "科目 [ " + k->trimmed() + " ] は 登録されていない科目です";
+  }
+  return {};
+}
+
+}  // namespace
+
+QString 取込み点検(const std::vector<雛形行>& 行) {
+  for (size_t 先頭 = 0; 先頭 < 行.size();) {
+    size_t 末尾 = 先頭 + 1;
+    while (末尾 < 行.size() && 行[末尾].登録番号 == 行[先頭].登録番号) ++末尾;
+    const QString 誤り = 雛形の誤り(行, 先頭, 末尾);
+    if (!誤り.isEmpty()) return "登録番号 [ " + QString::number(行[先頭].登録番号) + " ] の " + 誤り;
+    先頭 = 末尾;
+  }
+  return {};
+}
+
+int 雛形取込み(const QString& 取込み区分, const std::vector<雛形行>& 行) {
   db::Transaction t(共通接続);
   const bool 追加 = 取込み区分 == "追加";
   if (!追加) db::exec(共通接続, "DELETE FROM 簡単入力用仕訳データ");
-  int 新番号 = 0;
+  int 新番号 = 0, 残り = 0;
   for (size_t i = 0; i < 行.size(); ++i) {
+    const bool 雛形の初め = i == 0 || 行[i].登録番号 != 行[i - 1].登録番号;
+    if (雛形の初め && (残り > 0 || 登録件数() >= 最大登録数)) {
+      ++残り;
+      continue;
+    }
+    if (残り > 0) continue;
     if (取込み行前) 取込み行前(int(i));
     雛形行 r = 行[i];
     if (追加) {
-      if (i == 0 || 行[i].登録番号 != 行[i - 1].登録番号) 新番号 = FUN最大新番号設定().toInt();
+      if (雛形の初め) 新番号 = FUN最大新番号設定().toInt();
       r.登録番号 = 新番号;
       if (同名摘要文有無(r.摘要文.trimmed(), 新番号)) r.摘要文 = r.摘要文.left(47).trimmed() + "の2";
     }
@@ -355,6 +412,7 @@ void 雛形取込み(const QString& 取込み区分, const std::vector<雛形行
     行追加(共通接続, r);
   }
   t.commit();
+  return 残り;
 }
 
 }  // namespace 簡単仕訳

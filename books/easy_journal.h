@@ -92,10 +92,16 @@ std::vector<雛形行> 交換ファイル読込み(const QString& フォルダ�
 // the old one, put in its place once complete.
 void 簡単仕訳用データの控え作成();
 
+// What the template editor would refuse in the templates read from an
+// exchange file (rows of one 登録番号 together): the first refusal,
+// naming its number; empty when every template is sound.
+QString 取込み点検(const std::vector<雛形行>& 行);
+
 // Copies 行 into the book by 取込み区分 ("追加", "入換え", "戻す") in one
 // transaction: the replace and restore delete first; the add numbers on and
-// renames a clashing memo.
-void 雛形取込み(const QString& 取込み区分, const std::vector<雛形行>& 行);
+// renames a clashing memo. At 最大登録数 templates it stops; the number of
+// templates left out is returned.
+int 雛形取込み(const QString& 取込み区分, const std::vector<雛形行>& 行);
 // Set by tests: called before each copied row; throwing stops the copy.
 extern std::function<void(int 行番号)> 取込み行前;
 

@@ -146,6 +146,7 @@ void 勘定科目配列作成(int& 件数, QStringList& 科目ID配列, QStringL
 
 int16_t FUN配列内位置(const QStringList& 科目ID配列, const QString& 科目ID) {
   if (半角空白除去(科目ID).isEmpty()) return -1;
+  if (勘定科目最大登録数 <= 0) throw std::runtime_error("勘定科目最大数が 読み込まれていません");
   const qsizetype 上限 = std::min<qsizetype>(勘定科目最大登録数, 科目ID配列.size() - 1);
   for (qsizetype i = 1; i <= 上限; ++i)
     if (科目ID配列[i] == 科目ID) return static_cast<int16_t>(i);

@@ -261,8 +261,10 @@ bool 破損を残す(const QString& 破損) {
   if (!QFileInfo::exists(帳簿)) return false;
   if (::link(QFile::encodeName(帳簿).constData(), QFile::encodeName(破損).constData()) != 0 && !QFile::copy(帳簿, 破損))
     throw 失敗(破損 + " : 壊れた帳簿を 残せません");
+  段階("破損");
   for (const QString& s : 付随の種類)
     if (QFileInfo::exists(帳簿 + s)) 改名(帳簿 + s, 破損 + s);
+  段階("付随");
   return true;
 }
 
@@ -501,6 +503,7 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
       // one step from the damaged book to the restored one
       改名(準備 + 帳簿ファイル名, 帳簿ファイルパス());
       置いた = true;
+      段階("改名");
       共通接続.open(帳簿ファイルパス());
     }
     段階("書戻し後");
@@ -555,19 +558,38 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
   return 0;
 }
 
-void 未了復元完了() {
-  if (!共通接続.isOpen()) return;
-  if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {未了表}).isValid()) return;
+namespace {
+
+struct 未了 {
+  bool 有り = false;
   QString 準備, 退避;
   QStringList 置く;
-  {
-    db::Query q(共通接続, "SELECT 区分, 値 FROM " + 未了表 + " ORDER BY rowid");
-    while (q.next()) {
-      if (q.text(0) == "準備") 準備 = q.text(1);
-      else if (q.text(0) == "退避") 退避 = q.text(1);
-      else if (q.text(0) == "置く") 置く << q.text(1);
-    }
+};
+
+// The record of a restore broken off after its book was written, in the
+// open book.
+未了 未了読込み() {
+  未了 r;
+  if (!共通接続.isOpen()) return r;
+  if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {未了表}).isValid()) return r;
+  r.有り = true;
+  db::Query q(共通接続, "SELECT 区分, 値 FROM " + 未了表 + " ORDER BY rowid");
+  while (q.next()) {
+    if (q.text(0) == "準備") r.準備 = q.text(1);
+    else if (q.text(0) == "退避") r.退避 = q.text(1);
+    else if (q.text(0) == "置く") r.置く << q.text(1);
   }
+  return r;
+}
+
+}  // namespace
+
+void 未了復元完了() {
+  const 未了 記録 = 未了読込み();
+  if (!記録.有り) return;
+  const QString& 準備 = 記録.準備;
+  const QString& 退避 = 記録.退避;
+  const QStringList& 置く = 記録.置く;
   try {
     if (!準備.isEmpty()) 配置(paths::末尾区切り付き(準備), 置く);
     フォルダー属性解除(区切り除去(データ領域パス));
@@ -589,9 +611,16 @@ void 未了復元完了() {
 
 void 放置フォルダー削除() {
   const QString 親 = 領域の親();
+  // The folders a broken-off restore still has to move in from or put back
+  // stay until it is finished.
+  QSet<QString> 未了の;
+  const 未了 記録 = 未了読込み();
+  for (const QString& f : {記録.準備, 記録.退避})
+    if (!f.isEmpty()) 未了の << QFileInfo(区切り除去(f)).absoluteFilePath();
   for (const QString& n : QDir(親).entryList(作業フォルダの形, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
     const QString p = 親 + "/" + n;
-    if (使用中の鍵().count(p) || QFileInfo::exists(保存印の名(p))) continue;
+    if (使用中の鍵().count(p) || QFileInfo::exists(保存印の名(p)) || 未了の.contains(QFileInfo(p).absoluteFilePath()))
+      continue;
     QLockFile 鍵(鍵の名(p));
     鍵.setStaleLockTime(0);
     if (!鍵.tryLock(0)) continue;  // a run of a program still running

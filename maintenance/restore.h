@@ -64,7 +64,9 @@ void 退避フォルダー削除(const QString& フォルダ);
 void 退避の中身削除(const QString& フォルダ);
 
 // Tests stop a run at a named stage ("退避", "準備", "書戻し", "書戻し後",
-// "配置", "配置中" after each file moved in) by throwing from here.
+// "配置", "配置中" after each file moved in; on a damaged book "破損" once
+// it is linked, "付随" once its journal moved, "改名" once the restored
+// book is in place) by throwing from here.
 extern std::function<void(const QString& 段階)> 障害点;
 
 }  // namespace restore

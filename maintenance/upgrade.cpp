@@ -17,6 +17,7 @@
 #include "customers/activities.h"
 #include "maintenance/upgrade_steps.h"
 #include "platform/db.h"
+#include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "version.h"
 
@@ -309,17 +310,21 @@ void 未了記録(const std::vector<int>& 段階) {
 
 // The files outside the book, after the write: each step's work in step
 // order, the obsolete files of older versions, the work folder. Every part
-// can run again after a break.
+// can run again after a break. A step's work that fails does not stop the
+// others; the first failure is thrown after them, so the record stays.
 void ファイル作業(更新::実行文脈& c) {
+  std::exception_ptr 失敗;
   for (const auto& f : c.後処理) {
     try {
       f();
     } catch (const std::exception&) {
+      if (!失敗) 失敗 = std::current_exception();
     }
   }
   c.後処理.clear();
   for (const QString& f : 旧版ファイル一覧()) QFile::remove(更新::領域ファイル(f));
   QDir(c.作業フォルダー).removeRecursively();
+  if (失敗) std::rethrow_exception(失敗);
 }
 
 void 未了消去() {
@@ -355,7 +360,15 @@ void 未了更新完了() {
       }
     }
   }
-  ファイル作業(c);
+  try {
+    ファイル作業(c);
+  } catch (const std::exception&) {
+    // left recorded: the next start tries again
+    const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+    msgbox::MsgBox("前回の バージョンアップの 残りの作業が 出来ませんでした\r\r" + d.何, msgbox::vbExclamation, {},
+                   失敗説明::番号と内訳(d));
+    return;
+  }
   未了消去();
 }
 
@@ -456,15 +469,24 @@ void 更新実行(const QString& 設定値テーブル有無) {
     throw 帳簿の中止(114, "作業済みデータと入れ替え");
   }
   if (更新障害点) 更新障害点(QStringLiteral("書戻し後"));
-  // From here the book is the upgraded one: a failure says so.
+  // From here the book is the upgraded one: a failure says so, and the
+  // record stays for the next start.
+  std::exception_ptr 後の失敗;
   try {
     共通接続.close();
     ファイル作業(c);
+  } catch (const std::exception&) {
+    後の失敗 = std::current_exception();
+  }
+  try {
     共通接続.open(帳簿);
-    未了消去();
+    if (!後の失敗) 未了消去();
   } catch (const db::DbError&) {
-    const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
-    更新失敗 f(114, "不要ファイル削除", d.何, 失敗説明::番号と内訳(d));
+    if (!後の失敗) 後の失敗 = std::current_exception();
+  }
+  if (後の失敗) {
+    const 失敗説明::説明 d = 失敗説明::説明を作る(後の失敗);
+    更新失敗 f(114, "ファイルの作業", d.何, 失敗説明::番号と内訳(d));
     f.書込み済み = true;
     throw f;
   }

@@ -92,9 +92,11 @@ QList<社名行> 名前の代わり(bool レシート) {
   return r;
 }
 
+// No text in any line, shown or not: lines with text all hidden are a
+// design (pre-printed paper), not an empty block.
 bool 文字無し(const QList<社名行>& 行一覧) {
   for (const 社名行& l : 行一覧)
-    if (l.表示有無 == 1 && !l.コメント.trimmed().isEmpty()) return false;
+    if (!l.コメント.trimmed().isEmpty()) return false;
   return true;
 }
 

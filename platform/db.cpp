@@ -22,6 +22,12 @@
 
 namespace db {
 
+namespace {
+損傷通知& 損傷時();
+}
+
+損傷通知 損傷通知設定(損傷通知 f) { return std::exchange(損傷時(), std::move(f)); }
+
 DbError::DbError(ErrorKind kind, int number, const QString& text)
     : std::runtime_error(text.toStdString()), kind_(kind), number_(number), text_(text) {}
 
@@ -45,7 +51,19 @@ ErrorKind kindOf(int code) {
   }
 }
 
-[[noreturn]] void fail(int code, const QString& text, const QString& sql) {
+損傷通知& 損傷時() {
+  static 損傷通知 f;
+  return f;
+}
+
+[[noreturn]] void fail(int code, const QString& text, const QString& sql, sqlite3* h = nullptr) {
+  if (h && kindOf(code) == ErrorKind::NotADatabase && 損傷時()) {
+    // every file of the handle: a read may reach the book attached
+    for (int i = 0; const char* name = sqlite3_db_name(h, i); ++i) {
+      const char* file = sqlite3_db_filename(h, name);
+      if (file && *file) 損傷時()(QString::fromUtf8(file));
+    }
+  }
   throw DbError(kindOf(code), code, sql.isEmpty() ? text : QStringLiteral("%1 [%2]").arg(text, sql.left(200)));
 }
 
@@ -166,7 +184,7 @@ namespace {
 void 並行実行(sqlite3* h, const QString& sql, const QVariantList& 値) {
   sqlite3_stmt* s = nullptr;
   int rc = sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &s, nullptr);
-  if (rc != SQLITE_OK) fail(rc, QString::fromUtf8(sqlite3_errmsg(h)), sql);
+  if (rc != SQLITE_OK) fail(rc, QString::fromUtf8(sqlite3_errmsg(h)), sql, h);
   for (int i = 0; i < 値.size() && rc == SQLITE_OK; ++i) rc = bind(s, i + 1, 値.at(i));
   if (rc == SQLITE_OK) {
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
@@ -175,7 +193,7 @@ void 並行実行(sqlite3* h, const QString& sql, const QVariantList& 値) {
   }
   const QString message = QString::fromUtf8(sqlite3_errmsg(h));
   sqlite3_finalize(s);
-  if (rc != SQLITE_OK) fail(rc, message, sql);
+  if (rc != SQLITE_OK) fail(rc, message, sql, h);
 }
 
 }  // namespace
@@ -400,7 +418,7 @@ Connection::StatementPtr Connection::statementFor(const QString& sql) {
   const void* tail = nullptr;
   const int rc = sqlite3_prepare16_v3(handle_, sql.utf16(), int(sql.size() * sizeof(QChar)), SQLITE_PREPARE_PERSISTENT,
                                       &stmt, &tail);
-  if (rc != SQLITE_OK) fail(rc, QString::fromUtf8(sqlite3_errmsg(handle_)), sql);
+  if (rc != SQLITE_OK) fail(rc, QString::fromUtf8(sqlite3_errmsg(handle_)), sql, handle_);
   if (!stmt) fail(-1, QStringLiteral("No query"), sql);
   const qsizetype used = static_cast<const QChar*>(tail) - reinterpret_cast<const QChar*>(sql.utf16());
   if (!QStringView(sql).mid(used).trimmed().isEmpty()) {
@@ -519,7 +537,7 @@ void Query::step() {
   }
   const QString message = QString::fromUtf8(sqlite3_errmsg(h));
   release();
-  fail(rc, message, sql_);
+  fail(rc, message, sql_, h);
 }
 
 bool Query::next() {
@@ -650,7 +668,7 @@ void execScript(Connection& c, const QString& script) {
   if (rc != SQLITE_OK) {
     QString text = QString::fromUtf8(err ? err : sqlite3_errmsg(h));
     sqlite3_free(err);
-    throw DbError(kindOf(rc), rc, text);
+    fail(rc, text, QString(), h);
   }
 }
 

@@ -43,6 +43,12 @@ class DbError : public std::runtime_error {
   QString text_;
 };
 
+// Told, before the error is thrown, whenever a statement meets a damaged
+// database file (SQLITE_CORRUPT, SQLITE_NOTADB), with that file's path.
+// Returns the previous one.
+using 損傷通知 = std::function<void(const QString& file)>;
+損傷通知 損傷通知設定(損傷通知 f);
+
 // The error raised where a row that must exist is missing.
 [[noreturn]] void 現在行なし(const QString& what);
 

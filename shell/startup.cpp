@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <sqlite3.h>
 
+#include <atomic>
+
 #include "books/fixed_accounts.h"
 #include "common/dates.h"
 #include "common/globals.h"
@@ -42,6 +44,16 @@ void 呼ぶ(const F& f, A&&... a) {
 }
 
 [[noreturn]] void 終了() { program_end::endProgram(0); }
+
+// While the start runs it names damage itself; one offer of the damaged
+// book's road at a time.
+std::atomic<bool> 起動処理中{false};
+std::atomic<bool> 損傷案内予定{false};
+
+struct 起動処理の間 {
+  bool 前 = 起動処理中.exchange(true);
+  ~起動処理の間() { 起動処理中 = 前; }
+};
 
 起動時使用中待ち& 待ち() {
   static 起動時使用中待ち w;
@@ -150,6 +162,9 @@ void 帳簿点検(const QString& file) {
 // The dialog for a damaged book and what its answer does; true when a rerun
 // from the data-folder change left the books open.
 bool 破損帳簿の扱い(const db::DbError& e) {
+  // A restore killed on the damaged book before it put the backup in place
+  // left only folders nothing will finish.
+  restore::放置フォルダー削除();
   const QString answer = 画面().サーバーエラー ? 画面().サーバーエラー(データ領域パス, 帳簿破損番号, 帳簿破損理由(e))
                                               : QString("終了");
   if (answer == "終了") 終了();
@@ -195,9 +210,13 @@ bool 帳簿を開く() {
         continue;
       }
       使用中試行 = 0;
-      if (帳簿の損傷(e)) {
+      // A folder by the book's name is no book file: the damaged-file words,
+      // not the server's.
+      const bool フォルダ = QFileInfo(file).isDir();
+      if (帳簿の損傷(e) || フォルダ) {
         共通接続.close();
-        if (破損帳簿の扱い(e)) return installed;
+        if (破損帳簿の扱い(フォルダ ? db::DbError(db::ErrorKind::NotADatabase, SQLITE_NOTADB, "フォルダー: " + file) : e))
+          return installed;
         continue;
       }
       const bool missing = e.kind() == db::ErrorKind::MissingFile || e.kind() == db::ErrorKind::MissingFolder;
@@ -371,6 +390,7 @@ QString 起動時処理日付(const QString& 日付選択, const QString& 最新
 }
 
 void 起動時処理(const QString& 呼出し区分) {
+  const 起動処理の間 間;
   for (;;) {
     帳簿ファイル名 = QStringLiteral("財務.MDB");
     データ領域パス = paths::末尾区切り付き(FUNデータ領域取得(paths::プログラムフォルダ()));
@@ -413,6 +433,26 @@ void 起動時処理(const QString& 呼出し区分) {
     }
     return;
   }
+}
+
+void 帳簿損傷の見張り() {
+  db::損傷通知設定([](const QString& file) {
+    if (起動処理中 || !画面().損傷時の案内) return;
+    if (QFileInfo(file).canonicalFilePath() != QFileInfo(帳簿ファイルパス()).canonicalFilePath()) return;
+    if (損傷案内予定.exchange(true)) return;
+    画面().損傷時の案内(帳簿損傷時の道);
+  });
+}
+
+void 帳簿損傷時の道() {
+  struct 済み {
+    ~済み() { 損傷案内予定 = false; }
+  } 後;
+  const 起動処理の間 間;
+  共通接続.close();
+  const db::DbError e(db::ErrorKind::NotADatabase, 帳簿損傷番号, 帳簿ファイルパス());
+  if (破損帳簿の扱い(e)) return;
+  起動時処理("初回");
 }
 
 QString 起動メッセージA(const QString& p, const QString& d) {

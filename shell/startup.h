@@ -21,6 +21,10 @@ struct 起動時画面 {
   std::function<void()> 待機処理;          // lets pending window events run
   // While the book is busy: the windows paint, user input waits.
   std::function<void()> 使用中待機;
+  // After the start, damage met in the book: runs the given road once the
+  // work that met it has returned and no box is up, the screens closed
+  // first and the menu screen shown after.
+  std::function<void(std::function<void()>)> 損傷時の案内;
 };
 
 // Installs the hooks; returns the previous ones.
@@ -42,6 +46,14 @@ struct 起動時使用中待ち {
 // the customer display). Returns when the books are open and checked; ends
 // the program where a message says so.
 void 起動時処理(const QString& 呼出し区分);
+
+// From now on a read or write that meets damage in the open book (after
+// the start, which names damage itself) hands 帳簿損傷時の道 to
+// 損傷時の案内, once.
+void 帳簿損傷の見張り();
+// The book closed, the damaged-book dialog of the start and its road
+// (restore, another data folder, or the end), then the start again.
+void 帳簿損傷時の道();
 
 // Messages of the sequence, with their line breaks.
 QString 起動メッセージA(const QString& プログラム版, const QString& データ版);

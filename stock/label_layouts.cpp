@@ -1,6 +1,7 @@
 #include "stock/label_layouts.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/db.h"
 #include "platform/sql_functions.h"
@@ -25,6 +26,10 @@ QStringList 項目列() {
 
 QString 短数(float v) { return QString::number(double(v), 'g', 7); }
 
+qint16 件数16(qint64 v) {
+  return v >= std::numeric_limits<qint16>::min() && v <= std::numeric_limits<qint16>::max() ? qint16(v) : qint16(0);
+}
+
 }  // namespace
 
 QString 項目名(int 項目) { return QString::fromUtf8(名[項目]); }
@@ -41,8 +46,8 @@ bool ラベル配置読込み(db::Connection& c, const QString& 番号, ラベ�
     p.トップマージン = p.左マージン = p.横間隔 = p.縦間隔 = 0;
     return false;
   }
-  p.最大列数 = qint16(q.integer(0));
-  p.最大段数 = qint16(q.integer(1));
+  p.最大列数 = 件数16(q.integer(0));
+  p.最大段数 = 件数16(q.integer(1));
   p.トップマージン = float(q.number(2));
   p.左マージン = float(q.number(3));
   p.横間隔 = float(q.number(4));
@@ -62,6 +67,15 @@ bool ラベル配置読込み(db::Connection& c, const QString& 番号, ラベ�
   p.摘要2有無 = qint16(q.integer(k + 1));
   p.摘要3有無 = qint16(q.integer(k + 2));
   return true;
+}
+
+bool ラベル配置正常(const ラベル配置値& p) {
+  return p.最大列数 >= 1 && p.最大列数 <= 6 && p.最大段数 >= 1 && p.最大段数 <= 297;
+}
+
+QString ラベル配置破損文(const QString& 番号) {
+  return QStringLiteral("ラベル用紙の設定 [ ") + 番号.trimmed() +
+         QStringLiteral(" ] は 壊れています\r\r列数か 段数が 正しくありません\r\r[ ラベル用紙設定 ]で 設定し直して下さい");
 }
 
 QList<ラベル種類行> ラベル種類一覧(db::Connection& c) {

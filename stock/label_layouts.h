@@ -55,6 +55,13 @@ inline const QString 既定ラベル書体 = QStringLiteral("ＭＳ ゴシック
 // margins and gaps; false then.
 bool ラベル配置読込み(db::Connection& c, const QString& 番号, ラベル配置値& 配置);
 
+// Whether the layout's counts are ones the designer saves: 1 to 6 labels
+// across, 1 to 297 rows down (a row at least a millimetre high on A4). A
+// stored count beyond 16 bits reads as 0, never narrowed to another.
+bool ラベル配置正常(const ラベル配置値& 配置);
+// The refusal of a damaged layout 番号.
+QString ラベル配置破損文(const QString& 番号);
+
 struct ラベル種類行 {
   int NO = 0;
   QString ラベル種類;

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <limits>
+
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "common/receipt_control.h"
@@ -41,10 +43,15 @@ QList<ラベル表示値> 印刷用ラベル候補作成(db::Connection& c) {
   return 一覧;
 }
 
-int ラベル頁先頭(const ラベル配置値& p, int 頁) { return (qMax(頁, 1) - 1) * p.最大列数 * p.最大段数; }
+int ラベル頁先頭(const ラベル配置値& p, int 頁) {
+  // a page beyond every list starts past its end
+  const qint64 先頭 = (qint64(qMax(頁, 1)) - 1) * qMax<qint64>(p.最大列数, 0) * qMax<qint64>(p.最大段数, 0);
+  return int(qMin<qint64>(先頭, std::numeric_limits<int>::max()));
+}
 
 void バーコードラベル_連続印刷_通常(db::Connection& c, printing::キャンバス& 先, bool 印刷, bool 枠有,
                                  const ラベル配置値& p, ラベル描画状態 s, int 頁) {
+  if (!ラベル配置正常(p)) return;  // a damaged layout draws nothing
   printing::印刷一括 一括;  // a sheet a job
   s.印刷 = 印刷;
   if (印刷) 先.ScaleLeft = 0;
@@ -73,6 +80,7 @@ void バーコードラベル_連続印刷_通常(db::Connection& c, printing::�
 
 bool バーコードラベル_連続印刷_レシート(db::Connection& c, printing::キャンバス& 先, bool 枠有, const ラベル配置値& p,
                                      ラベル描画状態 s, int 頁) {
+  if (!ラベル配置正常(p)) return false;
   s.印刷 = true;
   try {
     制御文字印字(先, u'g');

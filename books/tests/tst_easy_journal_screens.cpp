@@ -461,6 +461,82 @@ class TestEasyJournalScreens : public QObject {
   }
 
   // No to the import's question leaves the last backup as it was.
+  // An exchange file's template the editor would refuse is refused by the
+  // import, naming its number; nothing of the file reaches the book.
+  void importRefusesWhatTheEditorRefuses_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("letters for an amount") << "UPDATE 簡単入力用仕訳データ SET 借方金額 = 'abc'" << "金額";
+    QTest::newRow("amount beyond a double") << "UPDATE 簡単入力用仕訳データ SET 貸方金額 = '1e400'" << "金額";
+    QTest::newRow("amount too large") << "UPDATE 簡単入力用仕訳データ SET 借方金額 = '10000000000'" << "金額";
+    QTest::newRow("NUL in the memo") << "UPDATE 簡単入力用仕訳データ SET 摘要文 = 'A' || char(0) || 'B'" << "摘要文";
+    QTest::newRow("blank memo") << "UPDATE 簡単入力用仕訳データ SET 摘要文 = ' '" << "摘要文";
+    QTest::newRow("long description") << "UPDATE 簡単入力用仕訳データ SET 説明項目 = printf('%.40c', '説')" << "説明文";
+    QTest::newRow("unknown account") << "UPDATE 簡単入力用仕訳データ SET 借方科目 = '9876'" << "科目 [ 9876 ]";
+    QTest::newRow("seven rows") << "INSERT" << "行";
+  }
+  void importRefusesWhatTheEditorRefuses() {
+    QFETCH(QString, change);
+    QFETCH(QString, why);
+    QTemporaryDir 家;
+    qputenv("HOME", 家.path().toLocal8Bit());
+    雛形(1001, "A", "1111", "1113");
+    QDir().mkpath(簡単仕訳::交換フォルダー());
+    簡単仕訳::交換ファイル書出し(簡単仕訳::交換フォルダー());
+    {
+      db::Connection f;
+      f.open(QDir(簡単仕訳::交換フォルダー()).filePath(簡単仕訳::交換ファイル名));
+      if (change == "INSERT") {
+        // the same columns, in the table's order, six more rows of template 1001
+        QStringList 列;
+        db::Query q(f, "SELECT name FROM pragma_table_info('簡単入力用仕訳データ')");
+        while (q.next()) 列 << q.text(0);
+        const QString 選 = 列.join(", ");
+        db::exec(f, "INSERT INTO 簡単入力用仕訳データ (" + 選 + ") SELECT " + 選 +
+                        " FROM 簡単入力用仕訳データ, (SELECT 1 AS k UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION "
+                        "SELECT 5 UNION SELECT 6)");
+      } else {
+        db::exec(f, change);
+      }
+      f.close();
+    }
+    const QStringList 前 = 雛形行一覧();
+    testsupport::MsgResponder 応答;
+    応答.答え({vbYes});
+    EasyJournalImportScreen 受信;
+    受信.ファイル選択(簡単仕訳::交換ファイル名);
+    受信.Com追加->click();
+    QCOMPARE(雛形行一覧(), 前);
+    QVERIFY2(!応答.本文一覧().isEmpty() && 応答.本文一覧().last().startsWith("取込み出来ません") &&
+                 応答.本文一覧().last().contains("登録番号 [ 1001 ]") && 応答.本文一覧().last().contains(why),
+             qPrintable(応答.本文一覧().join("\n")));
+    QVERIFY(受信.isVisible() || !受信.result());
+  }
+
+  // The add stops at the capacity: the templates up to it are added, then
+  // the editor's words for a full list.
+  void importStopsAtTheCapacity() {
+    QTemporaryDir 家;
+    qputenv("HOME", 家.path().toLocal8Bit());
+    for (int i = 0; i < 5; ++i) 雛形(1001 + i, QString("F%1").arg(i), "1111", "1113");
+    QDir().mkpath(簡単仕訳::交換フォルダー());
+    簡単仕訳::交換ファイル書出し(簡単仕訳::交換フォルダー());
+    db::exec(共通接続, "DELETE FROM 簡単入力用仕訳データ");
+    db::exec(共通接続,
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 998) "
+             "INSERT INTO 簡単入力用仕訳データ (登録番号, 処理項目, 摘要文, 説明項目, 借方科目, 貸方科目, 借方金額, 貸方金額, "
+             "相手先コード, 掛摘要文) SELECT 1000 + i, 'その他振替', 'B' || i, ' ', '1111', '1113', '0', '0', ' ', ' ' FROM n");
+    testsupport::MsgResponder 応答;
+    応答.答え({vbYes});
+    EasyJournalImportScreen 受信;
+    受信.ファイル選択(簡単仕訳::交換ファイル名);
+    受信.Com追加->click();
+    QCOMPARE(db::scalar(共通接続, "SELECT count(DISTINCT 登録番号) FROM 簡単入力用仕訳データ").toInt(), 簡単仕訳::最大登録数);
+    QCOMPARE(行一覧("SELECT 摘要文 FROM 簡単入力用仕訳データ WHERE 登録番号 > 1998 ORDER BY 登録番号"),
+             (QStringList{"F0", "F1"}));
+    QVERIFY2(応答.本文一覧().contains("登録件数が一杯です\r\r登録出来ません"), qPrintable(応答.本文一覧().join("\n")));
+  }
+
   void importNoKeepsBackup() {
     QTemporaryDir 家;
     qputenv("HOME", 家.path().toLocal8Bit());

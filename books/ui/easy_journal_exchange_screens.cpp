@@ -242,6 +242,11 @@ int EasyJournalImportScreen::データ書き写し(const QString& 取込み区�
     MsgBox(無し, msgbox::vbOKOnly | msgbox::vbExclamation);
     return 1;
   }
+  // What the template editor would refuse never reaches the book.
+  if (const QString 誤り = 簡単仕訳::取込み点検(行); !誤り.isEmpty()) {
+    MsgBox("取込み出来ません" + CR2 + 誤り, msgbox::vbOKOnly | msgbox::vbExclamation);
+    return 1;
+  }
   QString 問;
   if (取込み区分 == "追加")
     問 = "簡単仕訳入力用データを" + CR2 + "本システムへ取込み" + CR2 + "既存の 簡単仕訳入力用データに 追加します" + CR2 +
@@ -254,6 +259,6 @@ int EasyJournalImportScreen::データ書き写し(const QString& 取込み区�
   if (MsgBox(問, msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return 1;
   // The backup of the templates as they stand, only once the user agreed.
   if (取込み区分 != "戻す") 簡単仕訳::簡単仕訳用データの控え作成();
-  簡単仕訳::雛形取込み(取込み区分, 行);
+  if (簡単仕訳::雛形取込み(取込み区分, 行) > 0) MsgBox("登録件数が一杯です" + CR2 + "登録出来ません", msgbox::vbOKOnly);
   return 0;
 }

@@ -298,6 +298,17 @@ class TestLookups : public QObject {
     QCOMPARE(int(FUN配列内位置(ids, id)), position);
   }
 
+  // With the capacity limits not loaded the search cannot tell an account
+  // from none: it refuses, rather than every account reading as absent (a
+  // statement of zeros).
+  void positionRefusedWithoutLimits() {
+    const QStringList ids = {"零", "1001", "1002"};
+    勘定科目最大登録数 = 0;
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, FUN配列内位置(ids, "1001"));
+    勘定科目最大登録数 = 300;
+    QCOMPARE(int(FUN配列内位置(ids, "1002")), 2);
+  }
+
   // The arrays and the position search together on the starter chart.
   void starterChartArrays() {
     db::exec(共通接続, "DELETE FROM MT_勘定科目 WHERE 科目ID LIKE '88%'");

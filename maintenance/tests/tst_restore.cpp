@@ -81,6 +81,40 @@ QStringList 領域ファイル(const TempBooks& b) {
   return r;
 }
 
+// A restore of the backup T run in a child process killed at the named
+// stage.
+void 途中で殺す(const QString& stage, const QString& T) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    restore::障害点 = [stage](const QString& s) {
+      if (s == stage) ::raise(SIGKILL);
+    };
+    MsgResponder r;
+    restore::復元実行(T);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  QVERIFY(WIFSIGNALED(status));
+}
+
+// The kill tables' data: journal 10000001 and a picture in the backup,
+// a .dat file and a picture of its own in the data folder. The backup's
+// folder, ending with "/".
+QString 控えと今のファイル(const TempBooks& b) {
+  仕訳追加(共通接続, "10000001");
+  const QString F = 控え作成(b);
+  書く(F + "ZUG/控え.jpg", "b");
+  QDir().mkpath(b.dataFolder() + "ZUG");
+  書く(b.dataFolder() + "今.dat", "n");
+  書く(b.dataFolder() + "ZUG/今.jpg", "n");
+  return F;
+}
+
+QStringList 作業フォルダ(const TempBooks& b) {
+  return QDir(b.root()).entryList({".trelmont-*"}, QDir::Dirs | QDir::Files | QDir::Hidden);
+}
+
 }  // namespace
 
 class RestoreTest : public QObject {
@@ -438,26 +472,10 @@ class RestoreTest : public QObject {
     QFETCH(QString, stage);
     QFETCH(bool, restored);
     TempBooks b;
-    仕訳追加(共通接続, "10000001");
-    const QString F = 控え作成(b);
-    書く(F + "ZUG/控え.jpg", "b");
-    QDir().mkpath(b.dataFolder() + "ZUG");
-    書く(b.dataFolder() + "今.dat", "n");
-    書く(b.dataFolder() + "ZUG/今.jpg", "n");
+    const QString F = 控えと今のファイル(b);
     仕訳追加(共通接続, "10000002");
     const QStringList 前のファイル = 領域ファイル(b);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      restore::障害点 = [stage](const QString& s) {
-        if (s == stage) ::raise(SIGKILL);
-      };
-      MsgResponder r;
-      restore::復元実行(F + 帳簿ファイル名);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    QVERIFY(WIFSIGNALED(status));
+    途中で殺す(stage, F + 帳簿ファイル名);
     共通接続.close();
 
     // the next start
@@ -475,7 +493,93 @@ class RestoreTest : public QObject {
       QCOMPARE(領域ファイル(b), 前のファイル);
     }
     QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM sqlite_master WHERE name = '復元未了作業'").toInt(), 0);
-    QCOMPARE(QDir(b.root()).entryList({".trelmont-*"}, QDir::Dirs | QDir::Files | QDir::Hidden), QStringList{});
+    QCOMPARE(作業フォルダ(b), QStringList{});
+  }
+
+  // The same on a book the start-up found damaged: killed between any two
+  // steps, the next start finds the damaged book as it was (and offers the
+  // restore again) or the restored one, and no holding or staging folder.
+  void killed_restore_of_a_damaged_book_data() {
+    QTest::addColumn<QString>("stage");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("holding") << "退避" << false;
+    QTest::newRow("staging") << "準備" << false;
+    QTest::newRow("before the write") << "書戻し" << false;
+    QTest::newRow("damaged book linked") << "破損" << false;
+    QTest::newRow("its journal moved") << "付随" << false;
+    QTest::newRow("renamed into place") << "改名" << true;
+    QTest::newRow("after the write") << "書戻し後" << true;
+    QTest::newRow("moving the files") << "配置" << true;
+    QTest::newRow("one file moved in") << "配置中" << true;
+  }
+  void killed_restore_of_a_damaged_book() {
+    QFETCH(QString, stage);
+    QFETCH(bool, restored);
+    TempBooks b;
+    const QString F = 控えと今のファイル(b);
+    共通接続.close();
+    const QByteArray 壊れ(3 * 4096, 'x');
+    書く(b.bookFile(), 壊れ);
+    書く(b.bookFile() + "-journal", "jj");
+    const QStringList 前のファイル = 領域ファイル(b);
+    途中で殺す(stage, F + 帳簿ファイル名);
+
+    // the next start: the restored book opens and is finished; the damaged
+    // one does not, and the start goes on with no book open
+    MsgResponder r;
+    try {
+      共通接続.open(b.bookFile());
+      db::scalar(共通接続, "PRAGMA quick_check");
+    } catch (const db::DbError&) {
+      共通接続.close();
+    }
+    QCOMPARE(共通接続.isOpen(), restored);
+    restore::未了復元完了();
+    restore::放置フォルダー削除();
+    QCOMPARE(r.件数(), 0);
+    if (restored) {
+      QCOMPARE(番号一覧(共通接続), QStringList{"10000001"});
+      QCOMPARE(領域ファイル(b), QStringList{"ZUG/控え.jpg"});
+      QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM sqlite_master WHERE name = '復元未了作業'").toInt(), 0);
+    } else {
+      QCOMPARE(中身(b.bookFile()), 壊れ);
+      QCOMPARE(領域ファイル(b), 前のファイル);
+    }
+    QCOMPARE(作業フォルダ(b), QStringList{});
+  }
+
+  // A finishing at start that fails keeps its record, and the folders the
+  // record names stay for the next start, which finishes the run.
+  void failed_finishing_keeps_its_folders() {
+    TempBooks b;
+    const QString F = 控えと今のファイル(b);
+    途中で殺す("書戻し後", F + 帳簿ファイル名);
+    共通接続.close();
+    // ZUG cannot be made: a file holds its name
+    QVERIFY(QDir(b.dataFolder() + "ZUG").removeRecursively());
+    書く(b.dataFolder() + "ZUG", "");
+
+    共通接続.open(b.bookFile());
+    {
+      MsgResponder r;
+      restore::未了復元完了();
+      restore::放置フォルダー削除();
+      QVERIFY(本文に(r, "前回の 復元の 残りの作業が 出来ませんでした"));
+    }
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM sqlite_master WHERE name = '復元未了作業'").toInt(), 1);
+    QCOMPARE(QDir(b.root()).entryList({".trelmont-*"}, QDir::Dirs | QDir::Hidden).size(), 2);
+    共通接続.close();
+
+    QVERIFY(QFile::remove(b.dataFolder() + "ZUG"));
+    共通接続.open(b.bookFile());
+    MsgResponder r;
+    restore::未了復元完了();
+    restore::放置フォルダー削除();
+    QCOMPARE(r.件数(), 0);
+    QCOMPARE(番号一覧(共通接続), QStringList{"10000001"});
+    QCOMPARE(領域ファイル(b), QStringList{"ZUG/控え.jpg"});
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM sqlite_master WHERE name = '復元未了作業'").toInt(), 0);
+    QCOMPARE(作業フォルダ(b), QStringList{});
   }
 
   // Folders of runs that ended go at start; one a live program holds and

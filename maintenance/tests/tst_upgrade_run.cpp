@@ -14,6 +14,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
+#include "platform/records.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
@@ -419,6 +420,54 @@ class TestUpgradeRun : public QObject {
     QVERIFY(!QFile::exists(データ領域パス + "看板.jpg"));
     QVERIFY(!更新::表有無("更新未了作業"));
     QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+  }
+
+  // A step's work on files that fails after the book was written is said
+  // as a failure after the write, and stays recorded: the next start tries
+  // it again, and once it succeeds the record goes.
+  void failedFileWorkIsSaidAndTriedAgain() {
+    testsupport::TempBooks books;
+    旧::最古形();
+    const QString p = books.programFolder();
+    QByteArray r(700, ' ');
+    records::整数16書き(r, 0, 0);
+    records::文字書き(r, 2, 100, "/a/");
+    records::文字書き(r, 602, 10, "設定済み");  // the earlier step's work done
+    {
+      QFile f(p + "backup_Path_2.dat");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(r);
+    }
+    QFile::remove(p + "backup_Path_3.dat");
+    QFile::remove(p + "backup_既定値.dat");
+    // a folder stands where the list is written
+    QVERIFY(QDir().mkpath(p + "backup_Path_3.dat"));
+    bool 書込み済み = false;
+    try {
+      更新実行("無し");
+    } catch (const 更新失敗& e) {
+      書込み済み = e.書込み済み;
+    }
+    QVERIFY(書込み済み);
+    QCOMPARE(共通接続.file(), books.bookFile());
+    QCOMPARE(設定("バージョンNO"), 帳簿バージョン());
+    QVERIFY(更新::表有無("更新未了作業"));
+    QCOMPARE(中身(p + "backup_Path_2.dat"), r);
+
+    // the next start, still blocked: said, and kept for the one after
+    {
+      testsupport::MsgResponder msgs;
+      QCOMPARE(データバージョンアップ(), QString("不要"));
+      QCOMPARE(msgs.件数(), 1);
+      QVERIFY(更新::表有無("更新未了作業"));
+    }
+    QVERIFY(QDir(p + "backup_Path_3.dat").removeRecursively());
+    testsupport::MsgResponder msgs;
+    QCOMPARE(データバージョンアップ(), QString("不要"));
+    QCOMPARE(msgs.件数(), 0);
+    QVERIFY(!QFile::exists(p + "backup_Path_2.dat"));
+    QCOMPARE(records::文字読み(中身(p + "backup_Path_3.dat"), 0, 100), QString("/a/財務.MDB"));
+    QVERIFY(!更新::表有無("更新未了作業"));
   }
 
   // A database failure outside the steps (the work copy, the integrity

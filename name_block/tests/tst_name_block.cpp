@@ -344,6 +344,42 @@ class TestNameBlock : public QObject {
     QCOMPARE(実際, (QStringList{"塗", "枠", "図"}));
   }
 
+  // The shop's name stands in only for a block with no text in any line:
+  // lines deliberately hidden (pre-printed paper) leave the block empty on
+  // paper, as the designer shows it.
+  void fallbackOnlyForABlockWithoutText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("fallback");
+    QTest::newRow("text, every line hidden") << "行" << 0 << false;
+    QTest::newRow("no text, lines hidden") << "" << 0 << true;
+    QTest::newRow("no text, lines shown") << " " << 1 << true;
+  }
+  void fallbackOnlyForABlockWithoutText() {
+    QFETCH(QString, text);
+    QFETCH(int, shown);
+    QFETCH(bool, fallback);
+    testsupport::TempBooks books;
+    auto l = 十行();
+    for (社名行& r : l) {
+      r.コメント = text;
+      r.表示有無 = int16_t(shown);
+    }
+    社名行保存(l);
+    ロゴ行保存({});
+    設定値書込み("自社社名", "山田商店");
+    for (const QString& 画面名 : {QStringLiteral("納品書発行"), QStringLiteral("レシート印刷FORM")}) {
+      auto rec = std::make_shared<printing::記録出力先>();
+      printing::キャンバス c(rec);
+      自社名欄印刷(画面名, c, 印字先::紙, 1, 0, 0, 1, 1);
+      QStringList 文字;
+      for (const 記録& k : rec->文字一覧())
+        if (!k.文字列.trimmed().isEmpty()) 文字 << k.文字列;
+      QCOMPARE(文字.contains("山田商店"), fallback);
+      if (!fallback) QVERIFY2(文字.isEmpty(), qPrintable(画面名 + ": " + 文字.join('|')));
+    }
+  }
+
   // A text table short of ten rows draws what it has.
   void fewerRowsDrawWhatTheyHave() {
     testsupport::TempBooks books;

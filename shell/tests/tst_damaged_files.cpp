@@ -4,12 +4,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QtTest>
 #include <sys/fsuid.h>
 #include <unistd.h>
 
 #include "common/data_folder_file.h"
 #include "common/globals.h"
+#include "maintenance/restore.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
@@ -126,6 +128,7 @@ class TestDamagedFiles : public QObject {
     QTest::newRow("random bytes") << "random" << "帳簿の ファイルではありません";
     QTest::newRow("damaged page") << "page" << "ファイルの 一部が 壊れています";
     QTest::newRow("missing tables") << "tables" << "帳簿の 表が 有りません (年号表、担当者)";
+    QTest::newRow("a folder by the book's name") << "folder" << "帳簿の ファイルではありません";
   }
   void damagedBookIsNamed() {
     QFETCH(QString, damage);
@@ -152,7 +155,13 @@ class TestDamagedFiles : public QObject {
       c.close();
       bytes = 中身(book);
     }
-    書く(book, bytes);
+    if (damage == "folder") {
+      QVERIFY(QFile::remove(book));
+      QVERIFY(QDir().mkpath(book + "/ZUG"));
+      bytes.clear();
+    } else {
+      書く(book, bytes);
+    }
     const QStringList before = 一覧(m.books.root());
     const QStringList here = 一覧(QDir::currentPath());
 
@@ -166,6 +175,110 @@ class TestDamagedFiles : public QObject {
     QStringList after = 一覧(m.books.root());
     QCOMPARE(after, before);
     QCOMPARE(一覧(QDir::currentPath()), here);
+  }
+
+  // The folders of a restore killed on a damaged book, before it put the
+  // backup in place, go at the next start, which meets the damaged book
+  // again; a folder a live program holds stays.
+  void damagedBookStartRemovesAbandonedFolders() {
+    機械 m;
+    書く(m.books.bookFile(), QByteArray(3 * 4096, 'x'));
+    const QString 親 = m.books.root() + "/";
+    for (const char* n : {".trelmont-hold-aaaaaa", ".trelmont-restore-bbbbbb", ".trelmont-hold-live"}) {
+      QVERIFY(QDir().mkpath(親 + n + "/ZUG"));
+      書く(親 + n + "/今.dat", "x");
+    }
+    QLockFile 生きている(親 + ".trelmont-hold-live.lock");
+    QVERIFY(生きている.lock());
+
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QCOMPARE(m.記録.size(), 1);
+    QCOMPARE(QDir(親).entryList({".trelmont-*"}, QDir::Dirs | QDir::Files | QDir::Hidden),
+             (QStringList{".trelmont-hold-live", ".trelmont-hold-live.lock"}));
+  }
+
+  // Damage met after the start, by any read or write of a trade table the
+  // start-up does not read: once the work that met it has returned, the
+  // damaged-book dialog of the start is offered (once), and its restore
+  // road puts a backup in place with the damaged file kept beside it.
+  void damageMetAfterTheStartOffersTheRestore_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("restore") << "復元";
+    QTest::newRow("end") << "終了";
+  }
+  void damageMetAfterTheStartOffersTheRestore() {
+    QFETCH(QString, answer);
+    機械 m;
+    const QString book = m.books.bookFile();
+    const QString 控え = m.books.root() + "/BK/";
+    qint64 頁 = 0, 頁長 = 0;
+    {
+      db::Connection c;
+      c.open(book);
+      db::exec(c, "CREATE TABLE 試験取引 (ID INTEGER PRIMARY KEY, 品名 TEXT)");
+      db::Transaction t(c);
+      for (int i = 0; i < 2000; ++i) db::exec(c, "INSERT INTO 試験取引 (品名) VALUES (?)", {QString(20, u'品')});
+      t.commit();
+      QVERIFY(QDir().mkpath(控え + "ZUG"));
+      db::オンライン複写(c, book, 控え + 帳簿ファイル名, "integrity_check");
+      // a leaf in the middle of the table
+      頁 = db::scalar(c, "SELECT pageno FROM dbstat WHERE name = '試験取引' AND pagetype = 'leaf' ORDER BY path LIMIT 1 "
+                         "OFFSET 5")
+               .toLongLong();
+      頁長 = db::scalar(c, "PRAGMA page_size").toLongLong();
+      c.close();
+    }
+    QVERIFY(頁 > 1);
+    QByteArray bytes = 中身(book);
+    for (int i = 0; i < 16; ++i) bytes[(頁 - 1) * 頁長 + i] = char(0xff);
+    書く(book, bytes);
+
+    std::vector<std::function<void()>> 案内;
+    int 復元回数 = 0;
+    起動時画面 g;
+    g.サーバーエラー = [&](const QString&, int n, const QString& d) {
+      m.記録 << QString("%1:%2").arg(n).arg(d);
+      return m.記録.size() == 1 ? answer : QString("終了");
+    };
+    g.復元 = [&] {
+      ++復元回数;
+      restore::復元実行(控え + 帳簿ファイル名);
+    };
+    g.損傷時の案内 = [&](std::function<void()> f) { 案内.push_back(std::move(f)); };
+    const 起動時画面 前 = 起動時画面設定(g);
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    起動時処理("初回");
+    帳簿損傷の見張り();
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(m.記録, QStringList{});
+    // a read and then a write meet the damage: one offer
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::scalar(共通接続, "SELECT sum(length(品名)) FROM 試験取引"));
+    QVERIFY_THROWS_EXCEPTION(db::DbError, db::exec(共通接続, "UPDATE 試験取引 SET 品名 = 'x'"));
+    QCOMPARE(案内.size(), size_t(1));
+    QCOMPARE(m.記録, QStringList{});
+
+    if (answer == "終了") {
+      QVERIFY_THROWS_EXCEPTION(program_end::終了, 案内.front()());
+      QCOMPARE(m.記録, QStringList{QString("%1:%2").arg(帳簿破損番号).arg("ファイルの 一部が 壊れています")});
+      QVERIFY(!共通接続.isOpen());
+      // the start wrote its own rows; the damage is left as it was found
+      QVERIFY(中身(book).mid((頁 - 1) * 頁長, 頁長) == bytes.mid((頁 - 1) * 頁長, 頁長));
+    } else {
+      案内.front()();
+      QCOMPARE(m.記録.size(), 1);
+      QCOMPARE(復元回数, 1);
+      QVERIFY(共通接続.isOpen());
+      QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 試験取引").toInt(), 2000);
+      QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+      const QStringList 残り = QDir(m.books.dataFolder()).entryList({"財務.MDB.破損-*"}, QDir::Files);
+      QCOMPARE(残り.size(), 1);
+      QVERIFY(中身(m.books.dataFolder() + 残り.front()).mid((頁 - 1) * 頁長, 頁長) == bytes.mid((頁 - 1) * 頁長, 頁長));
+    }
+    db::損傷通知設定(nullptr);
+    起動時画面設定(前);
   }
 
   // Damage the start-up's check does not reach (a leaf deep in the journal)

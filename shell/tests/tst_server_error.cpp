@@ -10,6 +10,7 @@
 
 #include "maintenance/backup.h"
 #include "platform/db.h"
+#include "common/globals.h"
 #include "shell/server_error.h"
 #include "shell/ui/server_error_dialog.h"
 #include "tests/support/fixture.h"
@@ -148,6 +149,31 @@ class TestServerError : public QObject {
 
   // A damaged book is offered the restore when a backup is there: in a
   // registered destination, or where the last backup went.
+  // A long book path is shown whole inside the frame, its file name
+  // included: a smaller type where that is enough, else cut in the middle,
+  // the whole path behind its tip.
+  void longBookPathStaysInsideTheFrame_data() {
+    QTest::addColumn<int>("length");
+    QTest::newRow("a little too long") << 70;
+    QTest::newRow("far too long") << 400;
+  }
+  void longBookPathStaysInsideTheFrame() {
+    QFETCH(int, length);
+    帳簿ファイル名 = "財務.MDB";
+    const QString 長い = "/home/shop/" + QString(length, u'a') + "/";
+    ServerErrorDialog d;
+    QString 文, 枠外;
+    testsupport::開いたら残りは棄却<ServerErrorDialog>([&](ServerErrorDialog* w) {
+      auto* l = w->findChild<QLabel*>("Label3");
+      文 = l->text();
+      if (l->fontMetrics().horizontalAdvance(文) > l->contentsRect().width()) 枠外 = 文;
+      if (l->text() != 長い + 帳簿ファイル名) QCOMPARE(l->toolTip(), 長い + 帳簿ファイル名);
+    });
+    d.FUN_MRROR_MSG(長い, 帳簿破損番号, "ファイルの 一部が 壊れています");
+    QCOMPARE(枠外, QString());
+    QVERIFY2(文.endsWith("財務.MDB") && 文.startsWith("/home/"), qPrintable(文));
+  }
+
   void damagedBookOffersTheRestore_data() {
     QTest::addColumn<QString>("backup");
     QTest::addColumn<bool>("offered");

@@ -48,6 +48,24 @@ void モーダル表示(const QString& name, const QString& 手続き = {}, cons
   QWidget* w = screen_registry::作成(name, 主ウィンドウ());
   screen_registry::開く(w, 手続き, 引数, true);
 }
+
+// Damage met after the start: the damaged book's road runs once the work
+// that met it has returned to the event loop and no box or modal screen is
+// up; the screens go first (they read the book), the menu screen comes
+// back after.
+void 損傷時の案内を出す(const std::function<void()>& 道) {
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+    QTimer::singleShot(200, qApp, [道] { 損傷時の案内を出す(道); });
+    return;
+  }
+  if (MainWindow* m = 主ウィンドウ()) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != m && w->isVisible() && !w->inherits("QMenu")) w->close();
+    m->作業域()->closeAllSubWindows();
+  }
+  道();
+  復元後画面表示();
+}
 }  // namespace
 
 MainWindow* 主ウィンドウ() { return 主(); }
@@ -173,6 +191,9 @@ void MainWindow::起動時画面接続() {
   // The splash and the window paint while the book is busy; what the user
   // does meanwhile waits for the books to be open.
   g.使用中待機 = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  g.損傷時の案内 = [](std::function<void()> 道) {
+    QMetaObject::invokeMethod(qApp, [道] { 損傷時の案内を出す(道); }, Qt::QueuedConnection);
+  };
   起動時画面設定(std::move(g));
 }
 
@@ -191,6 +212,7 @@ void MainWindow::起動時のみの処理() {
 
   起動時画面接続();
   起動時処理("初回");
+  帳簿損傷の見張り();
   年号表読込み();
   if (運用形態 != "クライアント") {
     PasswordPromptScreen prompt(this);

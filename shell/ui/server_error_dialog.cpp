@@ -24,6 +24,18 @@ bool バックアップ有り() {
   return false;
 }
 
+// A path shown whole within its label: a smaller type down to 8 points,
+// then cut in the middle, the whole text behind the tip.
+void 幅に収める(QLabel* l, const QString& 文) {
+  QFont f = l->parentWidget()->font();
+  const int 幅 = l->contentsRect().width();
+  while (QFontMetrics(f).horizontalAdvance(文) > 幅 && f.pointSizeF() > 8) f.setPointSizeF(f.pointSizeF() - 0.5);
+  l->setFont(f);
+  const QString 収めた = QFontMetrics(f).elidedText(文, Qt::ElideMiddle, 幅);
+  l->setText(収めた);
+  l->setToolTip(収めた == 文 ? QString() : 文);
+}
+
 }  // namespace
 
 ServerErrorDialog::ServerErrorDialog(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
@@ -82,7 +94,7 @@ QString ServerErrorDialog::FUN_MRROR_MSG(const QString& データ領域パス, i
   const サーバーエラー文面 t = FUNサーバーエラー文面(データ領域パス, 番号, 内容);
   Label1->setText(t.Label1);
   Label2->setText(t.Label2);
-  Label3->setText(t.Label3);
+  幅に収める(Label3, t.Label3);
   Label4->setText(t.Label4);
   Label5->setText(t.Label5);
   Label6->setText(t.Label6);

@@ -141,6 +141,66 @@ class LabelRunsTest : public QObject {
     QCOMPARE(空, 20);
   }
 
+  // A stored layout whose counts no designer could have saved (beyond 16
+  // bits, beyond the six columns, none) is damaged: read without
+  // narrowing, refused by the runs, which draw and print nothing, and by
+  // the print button with its number named.
+  void damagedLayoutIsRefused_data() {
+    QTest::addColumn<qint64>("columns");
+    QTest::addColumn<qint64>("rows");
+    QTest::newRow("40000 columns") << qint64(40000) << qint64(7);
+    QTest::newRow("65537 columns") << qint64(65537) << qint64(7);
+    QTest::newRow("seven columns") << qint64(7) << qint64(7);
+    QTest::newRow("no rows") << qint64(3) << qint64(0);
+    QTest::newRow("negative rows") << qint64(3) << qint64(-4);
+    QTest::newRow("65536 + 7 rows") << qint64(3) << qint64(65543);
+  }
+  void damagedLayoutIsRefused() {
+    QFETCH(qint64, columns);
+    QFETCH(qint64, rows);
+    testsupport::TempBooks books;
+    機械 m;
+    作業ラベル(30);
+    ラベル配置保存(共通接続, 1, 配置(3, 7));
+    設定値書込み("バーコードラベル規定値", "01");
+    db::exec(共通接続, "UPDATE バーコードラベル設定値 SET 最大列数 = ?, 最大段数 = ? WHERE NO = 1", {columns, rows});
+    ラベル配置値 p;
+    QVERIFY(ラベル配置読込み(共通接続, "01", p));
+    QVERIFY(!ラベル配置正常(p));
+
+    auto 先 = std::make_shared<printing::記録出力先>();
+    printing::キャンバス c(先);
+    バーコードラベル_連続印刷_通常(共通接続, c, false, true, p, {}, 1);
+    for (const 記録& k : 先->一覧) QVERIFY(!(k.種類 == 記録::文字 && k.文字列.startsWith(u'品')));
+
+    testsupport::MsgResponder msg;
+    msg.答え({msgbox::vbYes});
+    LabelEditor e;
+    e.Com印刷->click();
+    QVERIFY2(!msg.本文一覧().isEmpty() && msg.本文一覧().back().startsWith("ラベル用紙の設定 [ 01 ] は 壊れています"),
+             qPrintable(msg.本文一覧().join("\n")));
+    QVERIFY(文書別(m.主()).isEmpty());
+    QCOMPARE(件数("バーコードラベル編集用TBL"), 30);
+  }
+
+  // A page number far beyond the list on a sound layout draws nothing.
+  void pageBeyondEveryLabel_data() {
+    QTest::addColumn<int>("page");
+    QTest::newRow("2^31-1") << std::numeric_limits<int>::max();
+    QTest::newRow("2^31/42") << std::numeric_limits<int>::max() / 42 + 2;
+  }
+  void pageBeyondEveryLabel() {
+    QFETCH(int, page);
+    testsupport::TempBooks books;
+    作業ラベル(5);
+    QVERIFY(ラベル頁先頭(配置(6, 7), page) >= 5);
+    auto 先 = std::make_shared<printing::記録出力先>();
+    printing::キャンバス c(先);
+    バーコードラベル_連続印刷_通常(共通接続, c, false, true, 配置(6, 7), {}, page);
+    バーコードラベル_連続印刷_レシート(共通接続, c, true, 配置(6, 7), {}, page);
+    for (const 記録& k : 先->一覧) QVERIFY(!(k.種類 == 記録::文字 && k.文字列.startsWith(u'品')));
+  }
+
   void receiptRunSendsTheStartFirst() {
     testsupport::TempBooks books;
     機械 m;

@@ -676,6 +676,10 @@ void LabelEditor::ラベル用紙設定() {
 }
 
 void LabelEditor::印刷() {
+  if (!ラベル配置正常(配置)) {
+    msgbox::MsgBox(ラベル配置破損文(使用ラベル番号), msgbox::vbOKOnly | msgbox::vbExclamation);
+    return;
+  }
   ラベル描画状態 s = 描画;
   s.変更モード = Lbl編集モード->text() == 変更;
   Txt現在頁->setText(QStringLiteral("1"));

@@ -84,6 +84,8 @@ class TestDmLabels : public QObject {
     QTRY_VERIFY(shop.主画面().frameGeometry().bottom() > 1024);
     待ち受け 編集("ラベル用紙設定", [](QWidget* d) {
       // Its corner on the main window's, and the whole of it on the screen.
+      // A placement check only: on this display it passed before the
+      // dialog's placement was mended as well, so it guards no mend.
       QTRY_VERIFY2(d->screen()->availableGeometry().contains(d->frameGeometry()),
                    qPrintable(QStringLiteral("%1,%2 %3 x %4")
                                   .arg(d->frameGeometry().x())

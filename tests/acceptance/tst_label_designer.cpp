@@ -124,7 +124,9 @@ class TestLabelDesigner : public QObject {
   }
 
   // The designer stands wholly on the screen beside the editor; the unit
-  // picker's right edge meets the unit button's.
+  // picker's right edge meets the unit button's. A placement check only: on
+  // this display it passed before the designer's placement was mended as
+  // well, so it says where the designer stands, and guards no mend.
   void designerAndUnitPickerPlaces() {
     店 shop;
     QRect 設計枠, 画面域, 単位枠;

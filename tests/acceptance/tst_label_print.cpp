@@ -141,6 +141,36 @@ class TestLabelPrint : public QObject {
     QCOMPARE(画像の符号(img), 符号);  // the first row of labels
   }
 
+  // A stored sheet layout whose counts are damaged (beyond 16 bits): the
+  // editor opens, and the print button refuses the layout by its number;
+  // nothing is printed and the work list stays.
+  void damagedLayoutRefusedOnPrint() {
+    店 shop;
+    仕込み();
+    書く("UPDATE バーコードラベル設定値 SET 最大列数 = 40000");
+    printing::内蔵PDF設定(true);
+    QVERIFY(printing::プリンター切替(printing::内蔵PDF名));
+    QString 番号;
+    待ち受け 編集("バーコードラベル作成_印刷", [&](QWidget* s) {
+      {
+        待ち受け 検索("商品選択_全", [](QWidget* p) { 押す(部品<QAbstractButton>(p, "Com決定")); });
+        QTest::mousePress(部品<QAbstractButton>(s, "Com商品の検索"), Qt::LeftButton);
+      }
+      入力(部品<QLineEdit>(s, "Txt印刷枚数"), "3");
+      押す(部品<QAbstractButton>(s, "Com保存"));
+      番号 = FUN設定値読込み("バーコードラベル規定値").trimmed();
+      押す(部品<QAbstractButton>(s, "Com印刷"));
+      押す(部品<QAbstractButton>(s, "Commキャンセル"));
+    });
+    shop.メニュー("MNUバーコードラベル印刷");
+    QVERIFY2(編集.済み(), qPrintable(状況()));
+    bool 拒否 = false;
+    for (const QString& t : shop.答え.本文一覧()) 拒否 |= t.startsWith("ラベル用紙の設定 [ " + 番号 + " ] は 壊れています");
+    QVERIFY2(拒否, qPrintable(shop.答え.本文一覧().join("|")));
+    QCOMPARE(値("SELECT count(*) FROM バーコードラベル編集用TBL").toInt(), 3);
+    QCOMPARE(QDir(printing::PDFフォルダ()).entryList({"*.pdf"}, QDir::Files).size(), 0);
+  }
+
   void openedFromTheMenuScreen() {
     店 shop;
     QWidget* menu = shop.メニュー画面();

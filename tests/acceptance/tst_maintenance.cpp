@@ -178,6 +178,77 @@ class TestMaintenanceScenario : public QObject {
     QCOMPARE(QDir(shop.データフォルダ()).entryList({"財務.MDB.破損-*"}, QDir::Files).size(), 1);
   }
 
+  // Damage in a trade table, past what the start-up checks, met by the
+  // journal browser after the start: the damaged-book dialog of the start
+  // offers the restore, which brings the backup back with the damaged file
+  // kept beside it, and the program goes on to the menu.
+  void damageMetAfterTheStartOffersTheRestore() {
+    店 shop;
+    応答 answers;
+    const QString book = shop.データフォルダ() + "財務.MDB";
+    {
+      db::Transaction t(共通接続);
+      for (int i = 0; i < 3000; ++i)
+        db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, '', ?)",
+                 {QString::number(20000000 + i), 現在処理年月.left(4) + "/" + 現在処理年月.right(2) + "/05",
+                  QString(20, u'摘'), 現在処理年月});
+      t.commit();
+    }
+    const QString F = QDir::cleanPath(shop.データフォルダ() + "../BK") + "/";
+    QDir().mkpath(F);
+    db::オンライン複写(共通接続, book, F + "財務.MDB", "integrity_check");
+    backup::登録先書込み(1, F + "財務.MDB");
+    backup::既定値書込み(F + "財務.MDB");
+    QList<qint64> 頁;
+    {
+      // the leaves of the table and of its indexes
+      db::Query q(共通接続,
+                  "SELECT pageno FROM dbstat WHERE pagetype = 'leaf' AND name IN "
+                  "(SELECT name FROM sqlite_master WHERE tbl_name = '主仕訳') ORDER BY path");
+      while (q.next()) 頁 << q.integer(0);
+    }
+    const qint64 頁長 = 値("PRAGMA page_size").toLongLong();
+    QVERIFY(頁.size() > 20);
+    {
+      QFile f(book);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      for (qsizetype i = 0; i < 頁.size(); ++i) {
+        f.seek((頁[i] - 1) * 頁長);
+        f.write(QByteArray(16, char(0xff)));
+      }
+      // the file change counter moved, as another writer moves it, so the
+      // open connection reads the pages again
+      f.seek(24);
+      QByteArray 数 = f.read(4);
+      数[3] = char(数[3] + 1);
+      f.seek(24);
+      f.write(数);
+    }
+
+    QString 釦;
+    待ち受け 破損("補_サーバーエラー", [&](QWidget* w) {
+      auto* b = 部品<QPushButton>(w, "Com再度");
+      釦 = b->text();
+      押す(b);
+    });
+    待ち受け 戻し("補_バックアップ", [&](QWidget* w) {
+      QVERIFY(部品<QRadioButton>(w, "Option_R")->isChecked());
+      押す(部品<QPushButton>(w, "Com実行"));
+    });
+    shop.メニュー("mnu仕訳データーの確認");
+    QTRY_VERIFY2_WITH_TIMEOUT(破損.済み(), qPrintable(answers.本文一覧().join("\n") + " / " + 状況()), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(戻し.済み(), 20000);
+    QCOMPARE(釦, QString("バックアップから復元"));
+    bool 完了 = false;
+    for (const QString& t : answers.本文一覧()) 完了 |= t.startsWith("復元 完了です");
+    QVERIFY2(完了, qPrintable(answers.本文一覧().join("\n")));
+    QTRY_VERIFY_WITH_TIMEOUT(shop.メニュー画面() && shop.メニュー画面()->isVisible(), 10000);
+    QCOMPARE(共通接続.file(), book);
+    QCOMPARE(値("PRAGMA integrity_check").toString(), QString("ok"));
+    QCOMPARE(値("SELECT count(*) FROM 主仕訳 WHERE 仕訳番号 >= '20000000'").toInt(), 3000);
+    QCOMPARE(QDir(shop.データフォルダ()).entryList({"財務.MDB.破損-*"}, QDir::Files).size(), 1);
+  }
+
   // Delete the oldest months from the menu: the trial balance at the month
   // picked and every later one stays as it was.
   void oldMonthsDeleted() {
