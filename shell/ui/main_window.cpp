@@ -43,11 +43,12 @@ QPointer<MainWindow>& 主() {
 }
 bool 数値1(const QString& v) { return 設定値数値(v) == 1; }
 
-// The windows of their own that the main window owns (the slip, the screens
-// beside the work area) stay in front of it, as the window manager keeps a
-// dialog over its window: a click on the work area's empty part raises the
-// main window, and they come back over it, the one used last on top. The
-// keyboard stays with the main window.
+// The entry screens, windows of their own that the main window owns, stay in
+// front of it while they run, as the window manager keeps a dialog over its
+// window: a click on the work area's empty part raises the main window, and
+// they come back over it, the one used last on top. The keyboard stays with
+// the main window. Other windows of their own (the books beside the work
+// area) may fall behind it, so that a book opened in the work area shows.
 class 手前の番 : public QObject {
  public:
   explicit 手前の番(QWidget* 主) : QObject(主), 主_(主) { qApp->installEventFilter(this); }
@@ -58,7 +59,7 @@ class 手前の番 : public QObject {
     auto* w = static_cast<QWidget*>(o);
     if (w == 主_) {
       QTimer::singleShot(0, this, [this] { 前へ(); });
-    } else if (w->isWindow() && w->parentWidget() == 主_) {
+    } else if (w->isWindow() && w->parentWidget() == 主_ && 入力画面名.contains(w->objectName())) {
       順_.removeAll(w);
       順_ << w;
     }

@@ -89,6 +89,21 @@ class TestShopDay : public QObject {
     QTRY_VERIFY(!店::画面("会計_仕入売上処理"));
   }
 
+  // The goods ledger opened from the product books comes in front of them,
+  // inside the main window.
+  void theLedgerOpensInFrontOfTheProductBooks() {
+    店 shop;
+    shop.メニュー("mnu商品関係帳簿");
+    QWidget* 帳簿 = 店::画面("商品帳簿");
+    QVERIFY2(帳簿 && 帳簿->isVisible(), qPrintable(状況()));
+    押す(部品<QAbstractButton>(帳簿, "Com商品出納帳"));
+    落ち着く();
+    QWidget* 出納帳 = 店::画面("商品出納帳");
+    QVERIFY2(出納帳 && 出納帳->isVisible(), qPrintable(状況()));
+    QVERIFY2(desktop_input::手前にある(出納帳, 帳簿), qPrintable(状況()));
+    QCOMPARE(活性窓(), 出納帳->window());
+  }
+
   // The goods ledger from the menu: 商品参照 lists the products and 決定
   // shows the chosen one's ledger, pick after pick.
   void ledgerShowsEachProductPicked() {
