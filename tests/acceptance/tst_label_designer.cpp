@@ -156,8 +156,7 @@ class TestLabelDesigner : public QObject {
       });
       押す(部品<QAbstractButton>(s, "COMラベル用紙設定"));
       QVERIFY2(設計.済み(), qPrintable(状況()));
-      手前にある(s);
-      キー(Qt::Key_Escape);
+      押す(部品<QAbstractButton>(s, "Commキャンセル"));
     });
     shop.メニュー("MNUバーコードラベル印刷");
     QVERIFY2(編集.済み(), qPrintable(状況()));
