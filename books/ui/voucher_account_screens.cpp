@@ -581,10 +581,10 @@ int ReceivableVoucherScreen::FUN保存前点検() {
     Txt摘要文->setFocus();
     return 1;
   }
-  // The sub-ledger memo is named by its own caption, so the message does not
-  // send the user to the journal memo above it.
+  // Either memo left empty is refused in the same words; the focus goes to
+  // the empty one.
   if (Txt摘要文2->text().trimmed().isEmpty()) {
-    MsgBox(Lbl摘要文名_2->text().trimmed() + "の欄が未入力です", msgbox::vbOKOnly | msgbox::vbCritical);
+    MsgBox("摘要文の欄が未入力です", msgbox::vbOKOnly | msgbox::vbCritical);
     Txt摘要文2->setFocus();
     return 1;
   }

@@ -1,6 +1,9 @@
 #include "common/ui/ledger_refresh.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
+#include <QPointer>
 #include <QMdiSubWindow>
 #include <QStringList>
 #include <QWidget>
@@ -48,4 +51,31 @@ void 帳簿画面再表示() {
 void 再表示手続き登録(const QString& 画面名) {
   screen_registry::型手続き登録<再表示可能>(画面名, QStringLiteral("再表示"),
                                           [](再表示可能& s, const QStringList& a) { s.再表示(a.value(0)); });
+}
+
+void 帳簿替え後に画面を閉じる(QWidget* 実行中) {
+  // The run's window and those it stands on, across windows.
+  const auto 下敷き = [実行中](QWidget* w) {
+    for (QWidget* p = 実行中; p; p = p->parentWidget())
+      if (p == w) return true;
+    return false;
+  };
+  const auto 残す = [&](QWidget* w) {
+    return w->objectName() == QStringLiteral("MDI親") || w->objectName() == QStringLiteral("メニューFORM") ||
+           w->objectName() == QStringLiteral("待機") || 下敷き(w);
+  };
+  QList<QPointer<QWidget>> 閉じる;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (!top->isVisible() || top->objectName().isEmpty() || top->windowType() == Qt::Popup ||
+        top->windowType() == Qt::ToolTip || qobject_cast<QDialog*>(top) || 残す(top))
+      continue;
+    閉じる << top;
+  }
+  for (QWidget* top : QApplication::topLevelWidgets())
+    for (QMdiArea* area : top->findChildren<QMdiArea*>())
+      for (QMdiSubWindow* sub : area->subWindowList())
+        if (QWidget* w = sub->widget(); w && !残す(w) && !下敷き(sub)) 閉じる << sub;
+  // A closing screen may take others with it.
+  for (const QPointer<QWidget>& w : 閉じる)
+    if (w) w->close();
 }

@@ -22,3 +22,10 @@ void 帳簿画面再表示();
 
 // Registers 再表示 of the screen 画面名, built as a 再表示可能.
 void 再表示手続き登録(const QString& 画面名);
+
+// After a run that rewrote the book under the open screens (the deletion of
+// old data, the data initialisation): every screen that shows the book
+// closes, so that none goes on showing months or figures that are gone.
+// The main window, the menu screen, the run's own window 実行中 with the
+// windows it stands on, and open dialogs stay.
+void 帳簿替え後に画面を閉じる(QWidget* 実行中);

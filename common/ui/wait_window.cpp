@@ -7,7 +7,11 @@
 
 #include "common/ui/window_placement_ui.h"
 
-WaitWindow::WaitWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+// A tool window of the main window: it stands over the main window and comes
+// to the front once when shown; a box or screen raised while it stands comes
+// in front of it, as every window shown later does. Kept on top, it would
+// cover a box the screen being opened asks, and its buttons with it.
+WaitWindow::WaitWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName("待機");
   setWindowTitle("待機");
   // It only tells the user to wait: shown and hidden, it must not take the
@@ -24,7 +28,9 @@ void WaitWindow::待機中表示(double 文字サイズ, const QString& 表示�
   const QFontMetrics fm(font_);
   // The inner area fits the text exactly.
   setFixedSize(fm.horizontalAdvance(text_), fm.height());
-  const QRect main = 主画面() ? 主画面()->frameGeometry() : screen()->geometry();
+  QWidget* 主 = 主画面();
+  if (主 && parentWidget() != 主 && !isVisible()) setParent(主, windowFlags());
+  const QRect main = 主 ? 主->frameGeometry() : screen()->geometry();
   move(main.left() + (main.width() - frameGeometry().width()) / 2,
        main.top() + (main.height() - frameGeometry().height()) / 2);
   show();
@@ -42,7 +48,7 @@ void WaitWindow::paintEvent(QPaintEvent*) {
 
 WaitWindow& 待機画面() {
   static QPointer<WaitWindow> w;
-  if (!w) w = new WaitWindow();
+  if (!w) w = new WaitWindow(主画面());
   return *w;
 }
 

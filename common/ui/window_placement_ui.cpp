@@ -136,6 +136,11 @@ void 前面表示(QWidget* w) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea()) {
     sub->mdiArea()->setActiveSubWindow(sub);
     sub->raise();
+    // Called from a window of its own (the product books), the work area
+    // would stay behind that window.
+    QWidget* 主 = sub->mdiArea()->window();
+    主->raise();
+    主->activateWindow();
   } else {
     w->raise();
     w->activateWindow();

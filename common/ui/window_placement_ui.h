@@ -28,7 +28,8 @@ QMdiSubWindow* 作業域へ入れる(QMdiArea* 域, QWidget* w);
 // the work area would hold it. A work-area window (property "MDI子") goes
 // into a frame of the work area.
 QWidget* 作業域画面(const QString& 名前, QWidget* 親);
-// Shows a screen and brings it to the front, in the work area by its frame.
+// Shows a screen and brings it to the front, in the work area by its frame
+// with the main window.
 void 前面表示(QWidget* w);
 
 void フォーム位置復元(QWidget* フォーム, double 最小幅, double 最小高さ);

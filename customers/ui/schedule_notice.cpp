@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "platform/ui/focused_button.h"
 
 namespace {
 
@@ -153,6 +154,8 @@ void ReminderDialog::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  // The buttons are no default buttons: Enter presses the focused one.
+  if (focused_button::Enterで押す(this, e)) return;
   QDialog::keyPressEvent(e);
 }
 

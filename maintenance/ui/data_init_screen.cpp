@@ -16,6 +16,7 @@
 #include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_place.h"
 #include "maintenance/data_init.h"
 #include "platform/db.h"
@@ -525,5 +526,6 @@ void DataInitScreen::Com初期化実行_Click() {
   // Committed: a step after it that failed is told as such, and the screen
   // closes as after a success.
   if (!確定後障害表示(this, "データーの初期化は 完了しました", 後)) MsgBox("データーの初期化完了", vbOKOnly + vbExclamation);
+  帳簿替え後に画面を閉じる(this);
   accept();
 }

@@ -16,6 +16,7 @@
 #include "common/failure_text.h"
 #include "common/ui/date_boxes_ui.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_place.h"
 #include "maintenance/old_data.h"
 #include "platform/beep.h"
@@ -209,6 +210,7 @@ void OldDataScreen::Com実行_Click() {
   const QString 完了 = 和暦 + " 以前の" + "\r" + "データーを 削除完了しました ";
   beep::鳴らす();
   if (!確定後障害表示(this, 完了, 後)) MsgBox(完了);
+  帳簿替え後に画面を閉じる(this);
   メニュー日付表示(処理日付);
   Frm実行中->hide();
   Frm_COMAND->show();

@@ -221,6 +221,35 @@ class TestPostalDictionary : public QObject {
     QVERIFY(番号.trimmed().isEmpty());
     QVERIFY(msg.本文一覧().first().startsWith("検索用文字を入力して下さい"));
   }
+
+  // The rows are chosen by the keys as well: Tab from the search box past
+  // the search button into the list, Down to the row, Enter takes it.
+  void rowPickedByTheKeys() {
+    testsupport::TempBooks books;
+    元辞書(books);
+    testsupport::MsgResponder msg;
+    msg.答え({msgbox::vbYes, msgbox::vbOK});
+    testsupport::開いたら<PostalInstallDialog>([](PostalInstallDialog* d) { d->Com開始->click(); });
+    {
+      PostalDictionaryDialog d;
+      d.辞書の点検();
+    }
+    testsupport::開いたら<PostalDictionaryDialog>([](PostalDictionaryDialog* w) {
+      QCOMPARE(w->Lbデータ数->text(), QString("2"));
+      w->activateWindow();
+      w->Txt検索->setFocus();
+      QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+      QVERIFY2(w->MSHFlexGrid1->isAncestorOf(w->focusWidget()), qPrintable(w->focusWidget()->objectName()));
+      QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+      QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+      if (w->isVisible()) w->reject();
+    });
+    QString 番号 = "1000", 住所;
+    PostalDictionaryDialog::住所取得_2(番号, 住所);
+    QCOMPARE(番号, QString("1000005"));
+    QCOMPARE(住所, QString("東京都 千代田区  "));
+  }
 };
 
 TRELMONT_TEST_MAIN(TestPostalDictionary)

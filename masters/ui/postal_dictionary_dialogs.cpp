@@ -115,6 +115,11 @@ PostalDictionaryDialog::PostalDictionaryDialog(QWidget* parent) : QDialog(parent
   connect(Txt検索, &QLineEdit::returnPressed, this, [this] { 障害表示(this, [&] { Com検索_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
   connect(MSHFlexGrid1, &FlexGrid::clicked, this, [this] { 障害表示(this, [&] { 行選択(); }); });
+  // Reached by Tab and moved in by the arrows, the list takes its current
+  // row on Enter as on a click.
+  connect(MSHFlexGrid1, &FlexGrid::keyDown, this, [this](int key, Qt::KeyboardModifiers, const QString&) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) 障害表示(this, [&] { 行選択(); });
+  });
 }
 
 void PostalDictionaryDialog::辞書の点検() {

@@ -43,6 +43,40 @@ QPointer<MainWindow>& 主() {
 }
 bool 数値1(const QString& v) { return 設定値数値(v) == 1; }
 
+// The entry screens, windows of their own that the main window owns, stay in
+// front of it while they run, as the window manager keeps a dialog over its
+// window: a click on the work area's empty part raises the main window, and
+// they come back over it, the one used last on top. The keyboard stays with
+// the main window. Other windows of their own (the books beside the work
+// area) may fall behind it, so that a book opened in the work area shows.
+class 手前の番 : public QObject {
+ public:
+  explicit 手前の番(QWidget* 主) : QObject(主), 主_(主) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::WindowActivate || !o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (w == 主_) {
+      QTimer::singleShot(0, this, [this] { 前へ(); });
+    } else if (w->isWindow() && w->parentWidget() == 主_ && 入力画面名.contains(w->objectName())) {
+      順_.removeAll(w);
+      順_ << w;
+    }
+    return false;
+  }
+
+ private:
+  void 前へ() {
+    if (!主_->isActiveWindow()) return;
+    順_.removeAll(nullptr);
+    for (const QPointer<QWidget>& w : std::as_const(順_))
+      if (w->isVisible() && !w->isMinimized() && w->parentWidget() == 主_) w->raise();
+  }
+  QWidget* 主_;
+  QList<QPointer<QWidget>> 順_;
+};
+
 // A screen of the registry shown modal, owned by the main window.
 void モーダル表示(const QString& name, const QString& 手続き = {}, const QStringList& 引数 = {}) {
   QWidget* w = screen_registry::作成(name, 主ウィンドウ());
@@ -84,6 +118,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     if (sub) sub->installEventFilter(this);
   });
   setCentralWidget(mdi_);
+  new 手前の番(this);
 
   menu_bar::作成(this);
 

@@ -389,7 +389,7 @@ void LabelLayoutScreen::モニター表示() {
   白->lower();
   for (int i = 0; i < 項目数; ++i) {
     QLabel* p = Picture[i];
-    p->move(int(std::lround(数として(TxtX[i]->text()) * f)), int(std::lround(数として(TxtY[i]->text()) * f)));
+    置く(i, QPointF(数として(TxtX[i]->text()), 数として(TxtY[i]->text())) * 位置倍率);
     if (i == BCord項目) {
       const double 倍 = 数として(ComboFS[i]->currentText());
       const QSizeF 大(倍 * 567 * 2.5 * 表示倍率, 倍 * 567 * 表示倍率);
@@ -703,16 +703,27 @@ void LabelLayoutScreen::番号欄確認() {
   }
 }
 
+void LabelLayoutScreen::置く(int i, QPointF 位置) {
+  位置_[i] = 位置;
+  Picture[i]->move(int(std::lround(位置.x() / 画素)), int(std::lround(位置.y() / 画素)));
+}
+
+void LabelLayoutScreen::位置表示(int i, const QString& 書式) {
+  TxtY[i]->setText(vb::Format(位置_[i].y() / 位置倍率, 書式));
+  TxtX[i]->setText(vb::Format(位置_[i].x() / 位置倍率, 書式));
+}
+
 void LabelLayoutScreen::項目位置補正(int i) {
   QLabel* p = Picture[i];
   const double f = 位置倍率 / 画素;
-  const float L = float(p->x() / f), T = float(p->y() / f), W = float(p->width() / f), H = float(p->height() / f);
-  int left = p->x(), top = p->y();
-  if (L < 0) left = 0;
-  if (L + W > 配置.ラベル幅) left = int(std::lround((配置.ラベル幅 - W) * f));
-  if (T < 0) top = 0;
-  if (T + H > 配置.ラベル高さ) top = int(std::lround((配置.ラベル高さ - H) * f));
-  p->move(left, top);
+  const float L = float(位置_[i].x() / 位置倍率), T = float(位置_[i].y() / 位置倍率), W = float(p->width() / f),
+              H = float(p->height() / f);
+  QPointF 位置 = 位置_[i];
+  if (L < 0) 位置.setX(0);
+  if (L + W > 配置.ラベル幅) 位置.setX(double(配置.ラベル幅 - W) * 位置倍率);
+  if (T < 0) 位置.setY(0);
+  if (T + H > 配置.ラベル高さ) 位置.setY(double(配置.ラベル高さ - H) * 位置倍率);
+  置く(i, 位置);
 }
 
 void LabelLayoutScreen::位置欄確認(QLineEdit* 欄) {
@@ -727,13 +738,13 @@ void LabelLayoutScreen::位置欄確認(QLineEdit* 欄) {
     if (TxtX[k] == 欄) i = k, X = true;
     if (TxtY[k] == 欄) i = k;
   }
-  const double f = 位置倍率 / 画素;
-  QLabel* p = Picture[i];
-  if (X) p->move(int(std::lround(v * f)), p->y());
-  else p->move(p->x(), int(std::lround(v * f)));
+  QPointF 位置 = 位置_[i];
+  if (X) 位置.setX(位置倍率 * v);
+  else 位置.setY(位置倍率 * v);
+  置く(i, 位置);
   画面上のデータ読込み();
   項目位置補正(i);
-  const double mm = (X ? p->x() : p->y()) / f;
+  const double mm = (X ? 位置_[i].x() : 位置_[i].y()) / 位置倍率;
   欄->setText(位置文(std::nearbyint(mm * 10) / 10));
 }
 
@@ -762,11 +773,8 @@ int LabelLayoutScreen::FUN数字の確認(QComboBox* 一覧) {
 }
 
 void LabelLayoutScreen::項目移動(int i, int dx, int dy) {
-  QLabel* p = Picture[i];
-  p->move(p->x() + dx, p->y() + dy);
-  const double f = 位置倍率 / 画素;
-  TxtY[i]->setText(vb::Format(p->y() / f, QStringLiteral("#,##0.0")));
-  TxtX[i]->setText(vb::Format(p->x() / f, QStringLiteral("#,##0.0")));
+  置く(i, 位置_[i] + QPointF(dx, dy) * 画素);
+  位置表示(i, QStringLiteral("#,##0.0"));
 }
 
 void LabelLayoutScreen::色選択(int i) {
@@ -856,9 +864,7 @@ bool LabelLayoutScreen::eventFilter(QObject* o, QEvent* e) {
       }
       if (t == QEvent::MouseButtonRelease) {
         項目位置補正(i);
-        const double f = 位置倍率 / 画素;
-        TxtY[i]->setText(vb::Format(Picture[i]->y() / f, QStringLiteral("#,##0.0")));
-        TxtX[i]->setText(vb::Format(Picture[i]->x() / f, QStringLiteral("#,##0.0")));
+        位置表示(i, QStringLiteral("#,##0.0"));
         モニター再表示();
         if (i == 摘要3項目) unsetCursor();
         return true;

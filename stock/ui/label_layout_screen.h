@@ -97,6 +97,12 @@ class LabelLayoutScreen : public QDialog {
   LabelEditor* 編集画面() const;
   int 色値(int 項目) const;
   void 色設定(int 項目, int 色);
+  // An item's place on the monitor in twips, as typed or dragged: the
+  // picture stands on the nearest pixel, and the boxes are read back from
+  // this, not from the pixel.
+  void 置く(int 項目, QPointF 位置);
+  void 位置表示(int 項目, const QString& 書式);
+  std::array<QPointF, 項目数> 位置_{};
   QPoint 押下位置;
   bool 点検中 = false;
   bool 寸法欄点検(QLineEdit* 欄, double 編集前値);  // a leave check is showing its message

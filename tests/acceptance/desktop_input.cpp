@@ -303,6 +303,38 @@ bool 鍵盤が届く(QWidget* 窓) {
   return focus == Window(窓->windowHandle()->winId());
 }
 
+// The child of the root that holds the window: the window manager's frame
+// around it, or the window itself.
+static Window 最上位(Display* d, Window w) {
+  for (;;) {
+    Window 根 = 0, 親 = 0, *子 = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(d, w, &根, &親, &子, &n)) return 0;
+    if (子) XFree(子);
+    if (親 == 根 || 親 == 0) return w;
+    w = 親;
+  }
+}
+
+bool 手前にある(QWidget* 上, QWidget* 下) {
+  Display* d = 画面();
+  if (!d || !上 || !下 || !上->window()->windowHandle() || !下->window()->windowHandle()) return false;
+  XSync(d, False);
+  const Window a = 最上位(d, Window(上->window()->windowHandle()->winId()));
+  const Window b = 最上位(d, Window(下->window()->windowHandle()->winId()));
+  Window 根 = 0, 親 = 0, *子 = nullptr;
+  unsigned n = 0;
+  if (!XQueryTree(d, DefaultRootWindow(d), &根, &親, &子, &n)) return false;
+  // Bottom first.
+  int ia = -1, ib = -1;
+  for (unsigned i = 0; i < n; ++i) {
+    if (子[i] == a) ia = int(i);
+    if (子[i] == b) ib = int(i);
+  }
+  if (子) XFree(子);
+  return ia >= 0 && ib >= 0 && ia > ib;
+}
+
 void 題名棒で閉じる(QWidget* 窓) {
   Display* d = 画面();
   if (!d || !窓 || !窓->windowHandle()) return;

@@ -27,6 +27,9 @@ void ホイール(QWidget* w, int 段, QPoint pos = {});
 // the program may count another window active a moment before the window
 // manager has given it the keyboard.
 bool 鍵盤が届く(QWidget* 窓);
+// Whether the window of 上 stands in front of the window of 下 on the
+// screen: their frames in the X server's stacking order.
+bool 手前にある(QWidget* 上, QWidget* 下);
 // Asks the window manager to close the window, as the title bar's close box
 // does; the window manager then sends the program its close request.
 void 題名棒で閉じる(QWidget* 窓);

@@ -307,6 +307,35 @@ class TestCounterDay : public QObject {
     押して閉じる(slip, "Comキャンセル");
   }
 
+  // A receipt whose ledger comment is left empty is refused in the memo's
+  // words, the focus in the comment box.
+  void aReceiptWithoutItsCommentIsRefused() {
+    店 shop;
+    仕込み();
+    毎日の入力(shop, Qt::Key_3);
+    QWidget* v = 店::画面(掛画面);
+    QVERIFY(v);
+    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Txtかな名");
+    打つ("100001");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(v), "Txt金額欄(0)");
+    打つ("500");
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Txt摘要文");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Txt摘要文2");
+    部品<QLineEdit>(v, "Txt摘要文2")->clear();
+    shop.答え.新着();
+    押す(部品<QAbstractButton>(v, "Com保存"));
+    落ち着く();
+    QCOMPARE(shop.答え.新着(), QStringList{"摘要文の欄が未入力です"});
+    QCOMPARE(焦点(v), "Txt摘要文2");
+    QVERIFY(仕訳番号一覧().isEmpty());
+    押して閉じる(v, "Comキャンセル");
+  }
+
+
   // The walk-in customer picked from the customer list (F9, 決定) gets its
   // memo as when its code is typed; End after the goods leaves the focus on
   // 保存, where F11 still opens the change dialog; the sale saves.

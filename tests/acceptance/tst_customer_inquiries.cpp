@@ -4,11 +4,14 @@
 // customers from the menu screen, exported to a workbook.
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTableView>
 
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/wait_window.h"
 #include "platform/ui/grid.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/xlsx_read.h"
 
@@ -50,6 +53,33 @@ QStringList 列(FlexGrid* g, int c) {
 class TestCustomerInquiries : public QObject {
   Q_OBJECT
  private slots:
+  // A box the screen raises while the wait window still stands comes in
+  // front of it: its OK is clicked with the mouse.
+  void aBoxRaisedUnderTheWaitWindowIsInFront() {
+    店 shop;
+    shop.答え.規則("条件に合致する", 応答::手で答える);
+    bool 見た = false, 待機中 = false, 手前 = false;
+    QTimer 見張り;
+    見張り.setInterval(5);
+    connect(&見張り, &QTimer::timeout, &見張り, [&] {
+      QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isActiveWindow() || !box->windowHandle()->isExposed()) return;
+      見張り.stop();
+      見た = true;
+      待機中 = 待機画面().isVisible();
+      手前 = desktop_input::手前にある(box, &待機画面());
+      if (手前) desktop_input::クリック(box->buttons().value(0));
+      if (box) box->reject();
+    });
+    見張り.start();
+    shop.メニュー画面の釦("Comクレジット");
+    QVERIFY(見た);
+    QVERIFY(待機中);
+    QVERIFY2(手前, qPrintable(状況()));
+    QCOMPARE(shop.答え.本文一覧(), QStringList{"条件に合致する データは 有りませんでした。"});
+    QVERIFY(!待機画面().isVisible());
+  }
+
   void creditListThenOwnedGoods() {
     店 shop;
     店の顧客();

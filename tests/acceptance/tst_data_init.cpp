@@ -17,9 +17,53 @@
 
 using namespace acceptance;
 
+namespace {
+
+// The initial setup's data initialisation from the menu bar: a start in
+// April 2027 with a March closing, the customer register kept; the hub.
+QWidget* 初期化する(店& shop) {
+  shop.メニュー("mnu初期登録");
+  QWidget* hub = 店::画面("初期設定メイン");
+  if (!hub) return nullptr;
+  {
+    待ち受け 画面 = 待ち受け("初期_データー初期化", [](QWidget* w) {
+      QCOMPARE(w->windowTitle(), QString("データーの初期化"));
+      auto* 年 = 部品<QLineEdit>(w, "Txt開始年");
+      入力(年, "2027");
+      入力(部品<QLineEdit>(w, "Txt開始月"), "4");
+      入力(部品<QLineEdit>(w, "Txt決算月"), "3", Qt::Key_Tab);
+      入力(部品<QLineEdit>(w, "Txt決算日"), "31", Qt::Key_Tab);
+      押す(部品<QCheckBox>(w, "Check顧客台帳"));
+      QVERIFY(部品<QCheckBox>(w, "Check分類1")->isChecked());
+      QCOMPARE(部品<QLabel>(w, "Label_MSG2")->text(), QString("2027/04/01 から   2028/03/31"));
+      押す(部品<QAbstractButton>(w, "Com初期化実行"));
+    });
+    押す(部品<QAbstractButton>(hub, "Comデーター初期化"));
+    if (!画面.済み()) return nullptr;
+  }
+  return hub;
+}
+
+}  // namespace
+
 class DataInitAcceptance : public QObject {
   Q_OBJECT
  private slots:
+  // A trial balance left open across the initialisation does not go on
+  // showing the old book.
+  void anOpenTrialBalanceFollowsTheBook() {
+    店 shop;
+    shop.メニュー("mnu試算表");
+    QPointer<QWidget> tb = 店::画面("各_試算表");
+    QVERIFY2(tb, qPrintable(状況()));
+    const QString 前 = 部品<QComboBox>(tb, "Combo1")->currentText();
+    shop.答え.新着();
+    QVERIFY(初期化する(shop));
+    落ち着く();
+    QVERIFY2(!tb || 部品<QComboBox>(tb, "Combo1")->currentText() == "R 09年 04月",
+             qPrintable(前 + " / " + 状況()));
+  }
+
   void freshStartKeepingTheCustomers() {
     店 shop;
     db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 顧客かな名, 電話番号2) VALUES ('100001', '山田太郎', 'ﾔﾏﾀﾞ', '0312345678')");
@@ -30,25 +74,8 @@ class DataInitAcceptance : public QObject {
     db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) VALUES ('10000000', '4111', -1, 500, ?)",
              {FUN最新処理年月()});
 
-    shop.メニュー("mnu初期登録");
-    QWidget* hub = 店::画面("初期設定メイン");
+    QWidget* hub = 初期化する(shop);
     QVERIFY(hub);
-    {
-      待ち受け 画面 = 待ち受け("初期_データー初期化", [](QWidget* w) {
-        QCOMPARE(w->windowTitle(), QString("データーの初期化"));
-        auto* 年 = 部品<QLineEdit>(w, "Txt開始年");
-        入力(年, "2027");
-        入力(部品<QLineEdit>(w, "Txt開始月"), "4");
-        入力(部品<QLineEdit>(w, "Txt決算月"), "3", Qt::Key_Tab);
-        入力(部品<QLineEdit>(w, "Txt決算日"), "31", Qt::Key_Tab);
-        押す(部品<QCheckBox>(w, "Check顧客台帳"));
-        QVERIFY(部品<QCheckBox>(w, "Check分類1")->isChecked());
-        QCOMPARE(部品<QLabel>(w, "Label_MSG2")->text(), QString("2027/04/01 から   2028/03/31"));
-        押す(部品<QAbstractButton>(w, "Com初期化実行"));
-      });
-      押す(部品<QAbstractButton>(hub, "Comデーター初期化"));
-      QVERIFY(画面.済み());
-    }
     const QStringList 文 = shop.答え.新着();
     QVERIFY2(文.size() == 3 && 文[0].startsWith("初期化を 開始します") && 文[1] == "本当によろしいですね ? " &&
                  文[2] == "データーの初期化完了",

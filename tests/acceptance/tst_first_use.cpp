@@ -329,6 +329,52 @@ class TestFirstUse : public QObject {
     QVERIFY2(shop.答え.本文一覧().join("\n").contains("の　顧客基本データを登録します。"),
              qPrintable(shop.答え.本文一覧().join("\n")));
   }
+
+  // The postal-code lookup by the keys alone: Tab into the list, Down to the
+  // row, Enter takes it.
+  void postalLookupByKeys() {
+    店 shop;
+    for (const char* 行 : {"1000000|東京都|千代田区| ", "1000001|東京都|千代田区|千代田", "1000002|東京都|千代田区|皇居外苑"}) {
+      const QStringList f = QString::fromUtf8(行).split('|');
+      db::exec(共通接続,
+               "INSERT INTO MT_住所_ALL (郵便番号, かな名1, かな名2, 府県名, 市区町, 町字) VALUES (?, ' ', ' ', ?, ?, ?)",
+               {f[0], f[1], f[2], f[3]});
+    }
+    QString 番号, 住所;
+    bool 辞書を見た = false;
+    {
+      待ち受け 顧客 = 待ち受け("顧客_新規登録", [&](QWidget* w) {
+        QTRY_COMPARE(焦点名(), QString("Txt氏名"));
+        キー(Qt::Key_Return);
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt郵便番号"));
+        打つ("100");
+        待ち受け 辞書 = 待ち受け("郵便番号辞書", [&](QWidget* d) {
+          QTRY_VERIFY(部品<FlexGrid>(d, "MSHFlexGrid1")->Rows() == 4);
+          QCOMPARE(焦点名(), QString("Txt検索"));
+          キー(Qt::Key_Tab);
+          キー(Qt::Key_Tab);
+          キー(Qt::Key_Down);
+          キー(Qt::Key_Down);
+          キー(Qt::Key_Return);
+          辞書を見た = true;
+          落ち着く();
+          QVERIFY2(!d->isVisible(), "Enter left the dictionary open");
+        });
+        キー(Qt::Key_Return);
+        QVERIFY(辞書.済み());
+        落ち着く();
+        番号 = 部品<QLineEdit>(w, "Txt郵便番号")->text();
+        住所 = 部品<QLineEdit>(w, "Txt番地")->text();
+        押す(部品<QAbstractButton>(w, "Comキャンセル"));
+      });
+      shop.メニュー("mnu顧客_新規登録");
+      QVERIFY(顧客.済み());
+    }
+    QVERIFY(辞書を見た);
+    QCOMPARE(番号.remove(QLatin1Char('-')), QString("1000002"));
+    QCOMPARE(住所, QString("東京都 千代田区 皇居外苑"));
+  }
 };
 
 ACCEPTANCE_MAIN(TestFirstUse)

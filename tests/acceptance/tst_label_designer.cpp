@@ -123,6 +123,48 @@ class TestLabelDesigner : public QObject {
     QCOMPARE(値("SELECT count(*) FROM バーコードラベル設定値 WHERE NO = 2").toInt(), 0);
   }
 
+  // Positions typed into the boxes are kept as typed, on the screen and in
+  // the book.
+  void typedPositionsAreKept_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("name Y 3") << "Txt品名Y" << "3" << "3.0" << "品名Y" << 3.0;
+    QTest::newRow("price X 3.0") << "Txt売価X" << "3.0" << "3.0" << "売価X" << 3.0;
+    QTest::newRow("capacity Y 7.7") << "Txt容量Y" << "7.7" << "7.7" << "容量Y" << 7.7;
+  }
+  void typedPositionsAreKept() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, column);
+    QFETCH(double, stored);
+    店 shop;
+    QString 表示, 番号;
+    待ち受け 編集("バーコードラベル作成_印刷", [&](QWidget* s) {
+      待ち受け 設計("バーコードラベル用紙設定", [&](QWidget* d) {
+        auto* 欄 = 部品<QLineEdit>(d, box);
+        QVERIFY(欄);
+        入力(欄, typed);
+        入力(欄, typed, Qt::Key_Tab);
+        落ち着く();
+        表示 = 欄->text();
+        番号 = 部品<QLineEdit>(d, "Txt登録番号")->text();
+        押す(部品<QAbstractButton>(d, "COM設定OK"));
+      });
+      押す(部品<QAbstractButton>(s, "COMラベル用紙設定"));
+      QVERIFY2(設計.済み(), qPrintable(状況()));
+      押す(部品<QAbstractButton>(s, "Commキャンセル"));
+    });
+    shop.メニュー("MNUバーコードラベル印刷");
+    QVERIFY2(編集.済み(), qPrintable(状況()));
+    QCOMPARE(表示, shown);
+    // The columns hold single-precision numbers.
+    QCOMPARE(値("SELECT " + column + " FROM バーコードラベル設定値 WHERE NO = ?", {番号.toInt()}).toFloat(), float(stored));
+  }
+
   // The designer stands wholly on the screen beside the editor; the unit
   // picker's right edge meets the unit button's. A placement check only: on
   // this display it passed before the designer's placement was mended as

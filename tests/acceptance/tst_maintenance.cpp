@@ -38,6 +38,34 @@ QStringList 残高一覧(const QString& M) {
            {M, 当期利益科目ID, 商品科目ID});
 }
 
+// Four month areas of 2026, January to April, with a journal or two each.
+void 四か月の帳簿() {
+  db::exec(共通接続, "DELETE FROM 主仕訳");
+  db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
+  for (const QString m : {"202601", "202602", "202603", "202604"})
+    db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, '2026', '1231', 0)",
+             {m});
+  仕訳("10000001", "202601", 現金科目ID, "3111", 100000);
+  仕訳("10000002", "202601", "5211", 現金科目ID, 3000);
+  仕訳("10000003", "202602", 現金科目ID, "4111", 8000);
+  仕訳("10000004", "202603", "1113", 現金科目ID, 20000);
+  仕訳("10000005", "202604", 現金科目ID, "4111", 500);
+}
+
+// The old-data deletion from the menu bar, of the months before March (the
+// list's second row); 月 gets the months the list offered.
+bool 二か月を削除する(店& shop, QStringList& 月) {
+  待ち受け 整理("補_古いデーター削除", [&](QWidget* w) {
+    auto* list = 部品<QListWidget>(w, "List1");
+    for (int i = 0; i < list->count(); ++i) 月 << list->item(i)->text();
+    list->setCurrentRow(1);
+    emit list->itemClicked(list->item(1));
+    押す(部品<QPushButton>(w, "Com実行"));
+  });
+  shop.メニュー("mnu古いデーター削除");
+  return 整理.済み();
+}
+
 }  // namespace
 
 class TestMaintenanceScenario : public QObject {
@@ -254,28 +282,11 @@ class TestMaintenanceScenario : public QObject {
   void oldMonthsDeleted() {
     店 shop;
     応答 answers;
-    db::exec(共通接続, "DELETE FROM 主仕訳");
-    db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
-    for (const QString m : {"202601", "202602", "202603", "202604"})
-      db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, '2026', '1231', 0)",
-               {m});
-    仕訳("10000001", "202601", 現金科目ID, "3111", 100000);
-    仕訳("10000002", "202601", "5211", 現金科目ID, 3000);
-    仕訳("10000003", "202602", 現金科目ID, "4111", 8000);
-    仕訳("10000004", "202603", "1113", 現金科目ID, 20000);
-    仕訳("10000005", "202604", 現金科目ID, "4111", 500);
+    四か月の帳簿();
     const QStringList 前 = 残高一覧("202603");
     const QStringList 前4 = 残高一覧("202604");
     QStringList 月;
-    待ち受け 整理("補_古いデーター削除", [&](QWidget* w) {
-      auto* list = 部品<QListWidget>(w, "List1");
-      for (int i = 0; i < list->count(); ++i) 月 << list->item(i)->text();
-      list->setCurrentRow(1);
-      emit list->itemClicked(list->item(1));
-      押す(部品<QPushButton>(w, "Com実行"));
-    });
-    shop.メニュー("mnu古いデーター削除");
-    QVERIFY(整理.済み());
+    QVERIFY(二か月を削除する(shop, 月));
     QCOMPARE(月.size(), 3);
     const QStringList 文 = answers.本文一覧();
     QVERIFY2(文.size() >= 3 && 文.at(0).startsWith("2026 年 03月") && 文.at(1) == "本当に削除してよろしいですか ?" &&
@@ -287,6 +298,24 @@ class TestMaintenanceScenario : public QObject {
     QVERIFY(科目月計照合(共通接続).isEmpty());
     QVERIFY(商品月計照合(共通接続).isEmpty());
     QCOMPARE(現在処理年月, QString("202604"));
+  }
+
+  // A trial balance left open across the deletion offers no deleted month
+  // afterwards.
+  void anOpenTrialBalanceFollowsTheDeletion() {
+    店 shop;
+    四か月の帳簿();
+    shop.メニュー("mnu試算表");
+    QPointer<QWidget> tb = 店::画面("各_試算表");
+    QVERIFY2(tb, qPrintable(状況()));
+    auto* 月一覧 = 部品<QComboBox>(tb, "Combo1");
+    // The oldest month it offers is one of those deleted.
+    const QString 一月 = 月一覧->itemText(0);
+    QVERIFY2(一月.endsWith("02月"), qPrintable(一月));
+    QStringList 月;
+    QVERIFY(二か月を削除する(shop, 月));
+    落ち着く();
+    QVERIFY2(!tb || 部品<QComboBox>(tb, "Combo1")->findText(一月) < 0, qPrintable(状況()));
   }
 
   // The main window closed by its box on a stand-alone workstation opens the

@@ -97,6 +97,27 @@ class TestSchedule : public QObject {
     QVERIFY(印字.contains("見積の返事"));
   }
 
+  // The reminder opens with its OK button focused: Enter marks the marked
+  // rows done and closes it.
+  void reminderClosesOnEnter() {
+    店 shop;
+    予定("00000001", 日付(-3), "見積の返事");
+    bool 閉じた = false;
+    待ち受け 知らせ("予定お知らせ", [&](QWidget* w) {
+      落ち着く();
+      QCOMPARE(QApplication::focusWidget(), 部品<QWidget>(w, "ComOK"));
+      印を付ける(部品<QListWidget>(w, "List3"), 0);
+      部品<QWidget>(w, "ComOK")->setFocus();
+      キー(Qt::Key_Return);
+      QTRY_VERIFY_WITH_TIMEOUT(!w->isVisible(), 5000);
+      閉じた = true;
+    });
+    shop.メニュー("mnu予定表");
+    QVERIFY2(知らせ.済み(), qPrintable(状況()));
+    QVERIFY(閉じた);
+    QCOMPARE(行("SELECT 完了日時 FROM 予定_日常 WHERE 予定ID = '00000001'"), QStringList{日付(0)});
+  }
+
   // The calendar and its monthly grid reopen where they were left, by
   // whichever way out they were closed.
   void reopenInTheirPlace_data() {

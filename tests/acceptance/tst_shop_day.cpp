@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
 
@@ -51,6 +52,56 @@ class TestShopDay : public QObject {
     QCOMPARE(code, 0);
     QVERIFY2(shop.答え.本文一覧().contains("バックアップ 完了です"), qPrintable(shop.答え.本文一覧().join("\n")));
     QVERIFY(QFile::exists(QDir::homePath() + "/BACKUP_DB_DATA/財務.MDB"));
+  }
+
+  // A click on the main window's empty grey area leaves the open slip in
+  // front of it; the menu screen's keys then start no second entry.
+  void theSlipStaysInFrontOfTheMainWindow() {
+    店 shop;
+    キー(Qt::Key_1);
+    キー(Qt::Key_2);
+    QWidget* slip = 店::画面("会計_仕入売上処理");
+    QVERIFY(slip);
+    落ち着く();
+    auto* 域 = shop.主画面().findChild<QMdiArea*>();
+    QWidget* 面 = 域->viewport();
+    // A spot of the work area under neither the slip nor a window of the area.
+    QPoint 空き;
+    for (const QPoint p : {QPoint(4, 4), QPoint(面->width() - 5, 4), QPoint(4, 面->height() - 5),
+                           QPoint(面->width() - 5, 面->height() - 5)}) {
+      bool 覆う = slip->frameGeometry().contains(面->mapToGlobal(p));
+      for (QMdiSubWindow* sub : 域->subWindowList())
+        覆う = 覆う || (sub->isVisible() && sub->geometry().contains(面->mapTo(域, p)));
+      if (!覆う) 空き = p;
+    }
+    QVERIFY2(!空き.isNull(), "no empty spot of the work area");
+    desktop_input::クリック(面, 空き);
+    落ち着く();
+    QVERIFY2(desktop_input::手前にある(slip, &shop.主画面()), qPrintable(状況()));
+    shop.答え.新着();
+    キー(Qt::Key_4);
+    QVERIFY2(!店::画面("会計_売掛買掛処理"), qPrintable(状況()));
+    const QStringList 箱 = shop.答え.新着();
+    QCOMPARE(箱.size(), 1);
+    QVERIFY2(箱[0].startsWith("仕入か 売上の処理が 既に 実行中です"), qPrintable(箱.join("\n")));
+    QVERIFY(desktop_input::手前にある(slip, &shop.主画面()));
+    押す(部品<QAbstractButton>(slip, "Comキャンセル"));
+    QTRY_VERIFY(!店::画面("会計_仕入売上処理"));
+  }
+
+  // The goods ledger opened from the product books comes in front of them,
+  // inside the main window.
+  void theLedgerOpensInFrontOfTheProductBooks() {
+    店 shop;
+    shop.メニュー("mnu商品関係帳簿");
+    QWidget* 帳簿 = 店::画面("商品帳簿");
+    QVERIFY2(帳簿 && 帳簿->isVisible(), qPrintable(状況()));
+    押す(部品<QAbstractButton>(帳簿, "Com商品出納帳"));
+    落ち着く();
+    QWidget* 出納帳 = 店::画面("商品出納帳");
+    QVERIFY2(出納帳 && 出納帳->isVisible(), qPrintable(状況()));
+    QVERIFY2(desktop_input::手前にある(出納帳, 帳簿), qPrintable(状況()));
+    QCOMPARE(活性窓(), 出納帳->window());
   }
 
   // The goods ledger from the menu: 商品参照 lists the products and 決定
