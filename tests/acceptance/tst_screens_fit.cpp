@@ -55,7 +55,8 @@ const QList<意図>& 意図した重なり() {
   return t;
 }
 
-// A box whose focus shows more controls of its screen.
+// A box whose focus, or a button whose press, shows more controls of its
+// screen.
 struct 状態 {
   QString 画面;
   QString 部品;
@@ -63,8 +64,18 @@ struct 状態 {
 
 const QList<状態>& 焦点の状態() {
   static const QList<状態> t = {
-      {"会計_仕入売上処理", "Txt月度"},   {"会計_仕入売上処理", "Txt日"}, {"会計_他現金当座入出金", "Txt月度"},
-      {"会計_他現金当座入出金", "Txt日"}, {"会計_振替入力", "Txt月度"},   {"会計_売掛買掛処理", "Txt月度"},
+      {"会計_仕入売上処理", "Txt月度"},
+      {"会計_仕入売上処理", "Txt日"},
+      {"会計_他現金当座入出金", "Txt月度"},
+      {"会計_他現金当座入出金", "Txt日"},
+      {"会計_振替入力", "Txt月度"},
+      {"会計_売掛買掛処理", "Txt月度"},
+      // The menu screen's pages, each from its button on the start page.
+      {"メニューFORM", "Com毎日のデーター入力"},
+      {"メニューFORM", "Com各種帳簿作成"},
+      {"メニューFORM", "Com仕入先管理"},
+      {"メニューFORM", "Com顧客管理"},
+      {"メニューFORM", "Com補助処理"},
   };
   return t;
 }
@@ -161,14 +172,35 @@ void 文字を見る(const QWidget* c, QStringList& 所見) {
   if (文.trimmed().isEmpty() || !枠.isValid()) return;
   const QFontMetrics fm(c->font());
   const auto* l = qobject_cast<const QLabel*>(c);
-  if (l && l->wordWrap()) {
-    const int 高さ = fm.boundingRect(枠.adjusted(0, 0, 0, 10000), Qt::TextWordWrap | int(l->alignment()), 文).height();
+  // A label or a button that wraps its caption (its "wordWrap").
+  if ((l && l->wordWrap()) || c->property("wordWrap").toBool()) {
+    if (!l) 文 = 文.simplified();
+    const int 高さ =
+        fm.boundingRect(枠.adjusted(0, 0, 0, 10000), Qt::TextWordWrap | int(l ? l->alignment() : Qt::AlignCenter), 文)
+            .height();
     if (高さ > 枠.height()) 所見 << QString("文字:%1 '%2' %3 > %4 high").arg(名札(c), 文).arg(高さ).arg(枠.height());
     return;
   }
   const QStringList 行々 = 文.split('\n');
   int 幅 = 0;
-  for (const QString& 行 : 行々) 幅 = std::max(幅, fm.horizontalAdvance(行));
+  // Blanks at the end a caption runs out at are no ink: a centred caption
+  // is measured without its outer blanks, a left one without its trailing
+  // ones, a right one without its leading ones.
+  Qt::Alignment 寄せ = Qt::AlignHCenter;
+  if (l)
+    寄せ = l->alignment();
+  else if (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c) ||
+           qobject_cast<const QGroupBox*>(c))
+    寄せ = Qt::AlignLeft;
+  for (QString 行 : 行々) {
+    if (寄せ & Qt::AlignHCenter)
+      行 = 行.trimmed();
+    else if (寄せ & Qt::AlignRight)
+      行.remove(QRegularExpression("^\\s+"));
+    else
+      行.remove(QRegularExpression("\\s+$"));
+    幅 = std::max(幅, fm.horizontalAdvance(行));
+  }
   const int 高さ = fm.lineSpacing() * int(行々.size() - 1) + fm.height();
   // A caption one pixel taller than its box still reads: only the shade of a
   // descender goes.
@@ -291,7 +323,6 @@ const QStringList& 未修正() {
                                 "見積書作成",
                                 "補_勘定科目編集",
                                 "各_買掛金帳",
-                                "各_決算書",
                                 "商品選択_全",
                                 "顧客編集",
                                 "設定_環境",
@@ -305,7 +336,6 @@ const QStringList& 未修正() {
                                 "設定_請求書デザイン",
                                 "会計_割賦金利表",
                                 "会計_他現金当座入出金",
-                                "商品帳簿",
                                 "仕入先表示順並替え",
                                 "仕入累計表示",
                                 "バーコードラベル作成_印刷",
@@ -314,7 +344,6 @@ const QStringList& 未修正() {
                                 "顧客_訪問カレンダー",
                                 "顧客_訪問順並替",
                                 "初期_掛金残高登録",
-                                "各_売上一覧_当月分",
                                 "各_売上商品別集計",
                                 "各_決算書_報告用",
                                 "各_決算書_棚卸し額設定",
@@ -325,8 +354,7 @@ const QStringList& 未修正() {
                                 "会計_在庫調整",
                                 "商品出納帳",
                                 "レシート領収書発行データ選択",
-                                "補_仕訳データ画面表示",
-                                "補_勘定科目区分表"};
+                                "補_仕訳データ画面表示"};
   return t;
 }
 
@@ -354,7 +382,10 @@ class TestScreensFit : public QObject {
         if (e.画面 == s.名前) {
           auto* f = 部品(w, e.部品);
           QVERIFY2(f, qPrintable(e.部品));
-          f->setFocus();
+          if (auto* b = qobject_cast<QAbstractButton*>(f))
+            b->click();
+          else
+            f->setFocus();
           落ち着く();
           for (const QString& x : 検査(w))
             if (!意図あり(s.名前, x) && !所見.contains(x)) 所見 << x + " (" + e.部品 + ")";
