@@ -38,6 +38,10 @@ struct 意図 {
 
 const QList<意図>& 意図した重なり() {
   static const QList<意図> t = {
+      // While a price box has the focus the calculator button stands at the
+      // window's top, over the empty right end of the register frame's top
+      // edge, clear of its heading.
+      {"初期_商品新規登録", "重なり:Frame登録外側枠/Com電卓", "the calculator button over the frame's empty top edge"},
       // A list's scroll bar stands on the right edge of the frame whose rows
       // it moves, as the forms draw it.
       {"*", "重なり:(Picture\\w*|表枠)/[VH]Scroll\\w*", "the scroll bar on its list frame's edge"},
@@ -70,6 +74,9 @@ const QList<状態>& 焦点の状態() {
       {"会計_他現金当座入出金", "Txt日"},
       {"会計_振替入力", "Txt月度"},
       {"会計_売掛買掛処理", "Txt月度"},
+      // The calculator button beside a price box.
+      {"初期_商品新規登録", "Txt仕入価格"},
+      {"商品_マスター登録", "Txt仕入価格"},
       // The menu screen's pages, each from its button on the start page.
       {"メニューFORM", "Com毎日のデーター入力"},
       {"メニューFORM", "Com各種帳簿作成"},
@@ -201,7 +208,11 @@ void 文字を見る(const QWidget* c, QStringList& 所見) {
       行.remove(QRegularExpression("\\s+$"));
     幅 = std::max(幅, fm.horizontalAdvance(行));
   }
-  const int 高さ = fm.lineSpacing() * int(行々.size() - 1) + fm.height();
+  // Lines stand a line spacing apart; one line alone needs the height of its
+  // letters, not of the font's whole line (a heading in a box drawn for its
+  // letters).
+  const int 高さ = 行々.size() > 1 ? fm.lineSpacing() * int(行々.size() - 1) + fm.height()
+                                   : fm.tightBoundingRect(行々.first()).height();
   // A caption one pixel taller than its box still reads: only the shade of a
   // descender goes.
   if (幅 > 枠.width() || 高さ > 枠.height() + 1)
@@ -352,7 +363,6 @@ const QStringList& 未修正() {
                                 "Form小切手印刷",
                                 "Form小切手デザイン設定",
                                 "会計_在庫調整",
-                                "商品出納帳",
                                 "レシート領収書発行データ選択",
                                 "補_仕訳データ画面表示"};
   return t;
