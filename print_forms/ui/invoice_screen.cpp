@@ -258,8 +258,7 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   Com振替 = ボタン("Com振替", "売掛金へ振替", Frame4, 435, 615, 1410, 255,
                   "商品以外の代金を 商品代金と 一緒に 請求する場合の 処理をします。");
   Comキャンセル = ボタン("Comキャンセル", "閉じる", Frm操作枠, 570, 7080, 1410, 375);
-  // As high as its letters.
-  Label6 = ラベル("Label6", "ESC", Frm操作枠, 120, 7215, 375, 195);
+  Label6 = ラベル("Label6", "ESC", Frm操作枠, 120, 7215, 375, 135);
   Com売掛残一覧 = ボタン("Com売掛残一覧", "残高一覧表に戻る", Frm操作枠, 570, 7575, 1410, 285);
   Label3 = ラベル("Label3", "Home", Frm操作枠, 135, 7635, 450, 270);
   setTabOrder(Txt氏名, Comダウン);

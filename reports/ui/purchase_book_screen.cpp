@@ -73,8 +73,7 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
     置(b, l, t, w, h);
     return b;
   };
-  // As high as its letters.
-  Label2 = 札("Label2", "仕入れ帳", this, 2805, 0, 1635, 315);
+  Label2 = 札("Label2", "仕入れ帳", this, 2805, 0, 1635, 285);
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setFont(QFont("ＭＳ ゴシック", 14.25));
   Label2->setStyleSheet("background:#D0FFD0;");
