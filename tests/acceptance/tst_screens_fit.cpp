@@ -38,6 +38,10 @@ struct 意図 {
 
 const QList<意図>& 意図した重なり() {
   static const QList<意図> t = {
+      // A wait notice: brought in front of the grid while a search or a
+      // tabulation runs, behind it or hidden otherwise.
+      {"商品選択_全", "重なり:Txt_MSG/MSHFlexGrid1", "the wait notice behind the grid"},
+      {"各_売上分析クロス集計", "重なり:MSHFlexGrid1/PictureMSG", "the wait notice over the grid while it tabulates"},
       // While a price box has the focus the calculator button stands at the
       // window's top, over the empty right end of the register frame's top
       // edge, clear of its heading.
@@ -334,7 +338,6 @@ const QStringList& 未修正() {
                                 "見積書作成",
                                 "補_勘定科目編集",
                                 "各_買掛金帳",
-                                "商品選択_全",
                                 "顧客編集",
                                 "設定_環境",
                                 "電卓",
@@ -349,7 +352,6 @@ const QStringList& 未修正() {
                                 "会計_他現金当座入出金",
                                 "仕入先表示順並替え",
                                 "仕入累計表示",
-                                "バーコードラベル作成_印刷",
                                 "顧客_抽出済みデータ表示印刷",
                                 "顧客保有商品",
                                 "顧客_訪問カレンダー",
