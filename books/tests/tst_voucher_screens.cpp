@@ -388,6 +388,17 @@ class TestVoucherScreens : public QObject {
 
   // A memo over 70 bytes is offered a cut to 69 or 70; one of 70 enters
   // the recent list.
+  // The debit total, right-aligned in its box, and the credit total's
+  // caption after it stand apart: "5,000" does not run into "貸し方合計".
+  void transferTotalsStandApartFromTheNextCaption() {
+    QPointer<会計_振替入力> s = 新規<会計_振替入力>("");
+    const auto* 額 = s->findChild<QLabel*>("Lbl振替借方合計");
+    const auto* 名 = s->findChild<QLabel*>("Lbl振替貸方合計名");
+    QVERIFY(額 && 名);
+    QVERIFY2(名->x() - (額->x() + 額->width()) >= 6, qPrintable(QString::number(名->x() - 額->x() - 額->width())));
+    s->close();
+  }
+
   void memoLength() {
     QPointer<会計_振替入力> s = 新規<会計_振替入力>("");
     s->show();

@@ -68,6 +68,8 @@ JournalViewScreen::JournalViewScreen(QWidget* parent) : QWidget(parent) {
   見出し(this, "日   付", {5190, 705, 540, 180});
   Lbl日付 = 値(this, "Lbl日付", {5775, 660, 1245, 285});
   Lbl相手先コード名 = 見出し(this, "相手先　コード", {7635, 285, 720, 405}, "Lbl相手先コード名");
+  // Its box holds the caption on two lines.
+  Lbl相手先コード名->setWordWrap(true);
   Lbl相手先コード = 値(this, "Lbl相手先コード", {8310, 330, 1125, 285});
   Lbl相手先名名 = 見出し(this, "相手先名", {7545, 705, 750, 210}, "Lbl相手先名名");
   Lbl相手先名 = 値(this, "Lbl相手先名", {8325, 660, 1755, 285});

@@ -89,7 +89,8 @@ PartyBalanceScreen::PartyBalanceScreen(QWidget* parent) : QDialog(parent) {
   Com参照 = ボタン(Picture内側, "Com参照", QStringLiteral("[F9]  参 照"), QRectF(0, 0, 1000, 240));
   Com参照->hide();
   押下で動作(Com参照, [this](Qt::MouseButton) { 参照(現在行_, false); });
-  フォーム位置復元(this, 12200, 8000);
+  // Never narrower than the area its buttons stand in.
+  フォーム位置復元(this, 12525, 8000);
 }
 
 void PartyBalanceScreen::準備(const QString& モード, const QString& 処理年月, const QString& 締日付) {

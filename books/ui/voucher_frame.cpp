@@ -134,7 +134,9 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   for (QRadioButton* o : {Option月度前月, Option月度当月, Option月度次月}) {
     o->setObjectName(QString::fromUtf8(名[k]));
     o->setToolTip(QString::fromUtf8(説明[k]));
-    配置(o, {5720, 180.0 + 170 * k, 400, 200});
+    // Wide enough for the circle and its mark, one above the other without
+    // covering each other.
+    配置(o, {5720, 180.0 + 200 * k, 480, 200});
     o->setFocusPolicy(Qt::NoFocus);
     o->hide();
     const 月度 選択 = 月度(k - 1);

@@ -70,7 +70,8 @@ TransferVoucherScreen::TransferVoucherScreen(QWidget* parent) : VoucherFrame(QSt
     for (QLineEdit* e : {Txt振替借方科目[r], Txt振替借方金額[r], Txt振替貸方科目[r], Txt振替貸方金額[r]}) e->setFont(g);
   }
   ラベル(f, "Lbl振替借方合計名", "借り方合計", {990, 2865, 1935, 300});
-  ラベル(f, "Lbl振替貸方合計名", "貸し方合計", {4950, 2865, 1935, 300});
+  // A little right of the debit total, whose amount ends at its box's edge.
+  ラベル(f, "Lbl振替貸方合計名", "貸し方合計", {5100, 2865, 1770, 300});
   Lbl振替借方合計 = ラベル(f, "Lbl振替借方合計", "", {2910, 2865, 2055, 360});
   Lbl振替貸方合計 = ラベル(f, "Lbl振替貸方合計", "", {6870, 2865, 2055, 360});
   for (QLabel* l : {Lbl振替借方合計, Lbl振替貸方合計}) {

@@ -137,11 +137,13 @@ void SlipScreen::頭部作成() {
   ラベル(p, "Label月度", "月度", {2600, 100, 450, 285});
   Txt月度 = 作る<QLineEdit>(p, "Txt月度", {3050, 80, 1000, 315});
   Txt月度->setToolTip("入力したデータは ここに 表示中の月度に 集計されます。");
-  Option月度前月 = 作る<QRadioButton>(p, "Option月度前月", {4080, 0, 400, 200});
+  // Wide enough for the circle and its mark, one above the other without
+  // covering each other.
+  Option月度前月 = 作る<QRadioButton>(p, "Option月度前月", {4080, 0, 480, 180});
   Option月度前月->setText("▲");
-  Option月度当月 = 作る<QRadioButton>(p, "Option月度当月", {4080, 170, 400, 200});
+  Option月度当月 = 作る<QRadioButton>(p, "Option月度当月", {4080, 180, 480, 180});
   Option月度当月->setText("●");
-  Option月度次月 = 作る<QRadioButton>(p, "Option月度次月", {4080, 340, 400, 200});
+  Option月度次月 = 作る<QRadioButton>(p, "Option月度次月", {4080, 360, 480, 180});
   Option月度次月->setText("▼");
   for (QRadioButton* o : {Option月度前月, Option月度当月, Option月度次月}) {
     o->setFocusPolicy(Qt::NoFocus);

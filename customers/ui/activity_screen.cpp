@@ -167,7 +167,7 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   Lbl住所 = 表示欄(Frm表示項目指定, "Lbl住所", {0, 600, 3345, 270});
   見出し(Frm表示項目指定, QStringLiteral("抽出項目"), 45, 840)->setFixedHeight(screen::twipsToPixelsY(180));
   Lbl項目 = 表示欄(Frm表示項目指定, "Lbl項目", {30, 1020, 1700, 240});
-  Optionリスト = 部品<QRadioButton>(Frm表示項目指定, "Optionリスト", {1815, 870, 700, 210});
+  Optionリスト = 部品<QRadioButton>(Frm表示項目指定, "Optionリスト", {1815, 870, 720, 210});
   Optionリスト->setText(QStringLiteral("リスト"));
   Optionリスト->setToolTip(QStringLiteral("抽出するデータを リストで 行えます"));
   Option語句 = 部品<QRadioButton>(Frm表示項目指定, "Option語句", {1815, 1065, 700, 210});

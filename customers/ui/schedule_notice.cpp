@@ -62,7 +62,8 @@ ReminderDialog::ReminderDialog(QWidget* parent) : QDialog(parent) {
     return x;
   };
   文字("Label1", QStringLiteral("本日の予定"), 2505, 690, 1080, 210);
-  Lbl日付本日 = 文字("Lbl日付本日", {}, 4230, 540, 2925, 435);
+  // Wide enough for the longest date, above the list.
+  Lbl日付本日 = 文字("Lbl日付本日", {}, 4230, 540, 2985, 390);
   Lbl日付本日->setAlignment(Qt::AlignCenter);
   Lbl日付本日->setStyleSheet(QStringLiteral("color: rgb(255,0,0);"));
   QFont 大(QStringLiteral("ＭＳ Ｐゴシック"));

@@ -102,6 +102,39 @@ class TestMsgbox : public QObject {
     QVERIFY2(地色 != QColor(192, 255, 255), qPrintable(地色.name()));
   }
 
+  // A box with a short message is still as wide as its title and the title
+  // bar's buttons, so the window manager shows the title whole.
+  void boxIsAsWideAsItsTitle_data() {
+    QTest::addColumn<QString>("本文");
+    QTest::addColumn<QString>("題名");
+    QTest::newRow("program's name") << "コピー 完了です" << "";
+    QTest::newRow("own title") << "保存しました" << "仕入先の登録と訂正";
+  }
+  void boxIsAsWideAsItsTitle() {
+    QFETCH(QString, 本文);
+    QFETCH(QString, 題名);
+    const msgbox::Handler 前 = msgbox::設定({});
+    widgets_layers::導入();
+    int 幅 = 0;
+    QString 題;
+    QTimer 見る;
+    QObject::connect(&見る, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      幅 = box->width();
+      題 = box->windowTitle();
+      box->buttons().value(0)->click();
+    });
+    見る.start(10);
+    msgbox::MsgBox(本文, msgbox::vbOKOnly + msgbox::vbInformation, 題名);
+    見る.stop();
+    msgbox::設定(前);
+    QFont 太 = QApplication::font();
+    太.setBold(true);
+    QVERIFY(!題.isEmpty());
+    QVERIFY2(幅 >= QFontMetrics(太).horizontalAdvance(題) + 96, qPrintable(QString::number(幅)));
+  }
+
   void endIsCaught() {
     testsupport::EndCatcher c;
     QVERIFY_THROWS_EXCEPTION(program_end::終了, program_end::endProgram(1));

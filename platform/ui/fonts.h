@@ -15,4 +15,8 @@ inline QFont 字体(double pt, bool 太字 = false, const QString& 名 = 標準)
   return f;
 }
 
+// The font every control takes unless its form names another: the forms'
+// default, which their twips layouts are drawn for.
+inline QFont 既定() { return 字体(9); }
+
 }  // namespace screen_font

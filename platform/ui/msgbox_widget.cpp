@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -10,6 +11,10 @@
 #include "platform/ui/widgets_layers.h"
 
 namespace {
+
+// What a title bar holds beside the title: its icon, its buttons and their
+// spacing.
+constexpr int 題名棒の余白 = 120;
 
 int 表示(const msgbox::Request& r) {
   QMessageBox box(opening_window::作業中の窓());
@@ -68,6 +73,14 @@ int 表示(const msgbox::Request& r) {
     return list.size() == 1 ? 0 : -1;
   }();
   if (cancelIndex >= 0) box.setEscapeButton(buttons[cancelIndex]);
+  // The window manager shortens a title wider than the box; a short message
+  // keeps the box as wide as its title beside the title bar's buttons.
+  if (auto* g = qobject_cast<QGridLayout*>(box.layout())) {
+    QFont 太 = box.font();
+    太.setBold(true);
+    const int 幅 = QFontMetrics(太).horizontalAdvance(box.windowTitle()) + 題名棒の余白;
+    g->addItem(new QSpacerItem(幅, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), g->rowCount(), 0, 1, g->columnCount());
+  }
   if (r.アイコン() == msgbox::vbCritical || r.アイコン() == msgbox::vbExclamation) QApplication::beep();
   box.exec();
   for (int i = 0; i < buttons.size(); ++i)

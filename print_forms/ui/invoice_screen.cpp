@@ -206,7 +206,8 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   Txt顧客ID->setFocusPolicy(Qt::NoFocus);
   Txt顧客ID->setStyleSheet("background:" + 色(192, 255, 192) + ";");
   置(Txt顧客ID, 945, 135, 660, 210);
-  Com参照 = ボタン("Com参照", "参照", Frm操作枠, 1530, 90, 465, 255, "一覧表に 表示される顧客以外の 請求書を 発行できます");
+  // Beside the ID box, not over its last digits.
+  Com参照 = ボタン("Com参照", "参照", Frm操作枠, 1605, 90, 465, 255, "一覧表に 表示される顧客以外の 請求書を 発行できます");
   Com参照->setFont(QFont("ＭＳ Ｐゴシック", 8.25));
   Txt氏名 = 名(new QLineEdit(Frm操作枠), "Txt氏名");
   置(Txt氏名, 330, 345, 1695, 270);
@@ -215,6 +216,7 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   置(Frame3, 75, 930, 2010, 555);
   Combo締め日指定 = 箱("Combo締め日指定", Frame3, 495, 195, 1095, 300, "締切方式を設定します。");
   Label11 = ラベル("Label11", "締切日", Frame3, 570, 240, 510, 195);
+  Label11->setFont(QFont("ＭＳ Ｐゴシック", 8.25));
   Label11->lower();
   Frame2 = 名(new QGroupBox("請求書の 表示区間", Frm操作枠), "Frame2");
   置(Frame2, 75, 1560, 2010, 1605);

@@ -138,12 +138,12 @@ ChequeDesigner::ChequeDesigner(QWidget* parent) : QDialog(parent) {
   Frame位置モニター = 作る<QGroupBox>(this, "Frame位置モニター", {945, 5445, 3480, 990}, "各位置の設定");
   作る<QLabel>(Frame位置モニター, "Label8", {390, 300, 1000, 210}, "設定対象物");
   Lbl対象物 = 作る<QLabel>(Frame位置モニター, "Lbl対象物", {60, 555, 1500, 240}, "未設定");
-  作る<QLabel>(Frame位置モニター, "Label9", {1875, 300, 615, 210}, "左側より");
+  作る<QLabel>(Frame位置モニター, "Label9", {1875, 300, 660, 210}, "左側より");
   Txt位置X = 作る<QLineEdit>(Frame位置モニター, "Txt位置X", {1875, 540, 615, 270});
   作る<QLabel>(Frame位置モニター, "Label4", {2500, 570, 200, 210}, "X");
-  作る<QLabel>(Frame位置モニター, "Label6", {2760, 300, 615, 210}, "上部より");
+  作る<QLabel>(Frame位置モニター, "Label6", {2760, 300, 660, 210}, "上部より");
   Txt位置Y = 作る<QLineEdit>(Frame位置モニター, "Txt位置Y", {2760, 540, 615, 270});
-  作る<QLabel>(Frame位置モニター, "Label5", {3385, 570, 90, 210}, "Y");
+  作る<QLabel>(Frame位置モニター, "Label5", {3375, 570, 105, 210}, "Y");
 
   Frame社名設定枠 = 作る<QGroupBox>(this, "Frame社名設定枠", {5190, 5445, 3630, 990}, "社名欄文字の設定");
   Option文字 = 作る<QRadioButton>(Frame社名設定枠, "Option文字", {150, 270, 1155, 285}, "標準文字");

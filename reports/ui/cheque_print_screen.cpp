@@ -99,14 +99,14 @@ ChequePrintScreen::ChequePrintScreen(QWidget* parent) : QDialog(parent) {
   const QFont 金額字体 = screen_font::字体(11.25);
   Label7 = 作る<QLabel>(this, "Label7", {7935, 5610, 600, 240}, "総額");
   Txt総額 = 作る<QLineEdit>(this, "Txt総額", {8565, 5580, 2040, 285});
-  Label8 = 作る<QLabel>(this, "Label8", {7935, 6090, 640, 330}, "振込　手数料");
+  Label8 = 作る<QLabel>(this, "Label8", {7935, 6090, 640, 400}, "振込　手数料");
   Label8->setWordWrap(true);
   Txt振込手数料 = 作る<QLineEdit>(this, "Txt振込手数料", {8580, 6090, 1050, 330});
   Txt総額->setFont(金額字体);
   Txt振込手数料->setFont(金額字体);
   Frame手数料 = 作る<QGroupBox>(this, "Frame手数料", {9660, 5985, 1215, 540});
-  Option手数料有り = 作る<QRadioButton>(Frame手数料, "Option手数料有り", {60, 90, 1110, 210}, "手数料有り");
-  Option手数料無し = 作る<QRadioButton>(Frame手数料, "Option手数料無し", {60, 330, 1095, 180}, "手数料無し");
+  Option手数料有り = 作る<QRadioButton>(Frame手数料, "Option手数料有り", {30, 90, 1155, 210}, "手数料有り");
+  Option手数料無し = 作る<QRadioButton>(Frame手数料, "Option手数料無し", {30, 330, 1155, 180}, "手数料無し");
   Label3 = 作る<QLabel>(this, "Label3", {7935, 6705, 600, 240}, "額面");
   Txt金額 = 作る<QLineEdit>(this, "Txt金額", {8550, 6675, 2100, 300});
   Txt金額->setFont(screen_font::字体(11.25, false, 小切手::金額フォント));

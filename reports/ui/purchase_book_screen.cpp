@@ -163,7 +163,8 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   置(Checkライン表示, 465, 3645, 1875, 255);
   Checkライン表示->setChecked(true);
   Com仕入入力 = ボタン("Com仕入入力", "仕入の入力", 465, 4260, 1875, 405, "仕入れた商品を入力します");
-  Label4 = 札("Label4", "ESC", Frm操作枠, 45, 5115, 405, 375);
+  // Up to the button's left edge, so that "ESC" fits.
+  Label4 = 札("Label4", "ESC", Frm操作枠, 30, 5115, 435, 375);
   Comキャンセル = ボタン("Comキャンセル", "閉じる", 465, 4965, 1875, 495);
   Comキャンセル->setFont(QFont("ＭＳ Ｐゴシック", 12));
   Label8 = 札("Label8", "Home", Frm操作枠, 45, 5760, 405, 225);

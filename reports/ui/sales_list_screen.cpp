@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <algorithm>
 
 #include "common/dates.h"
@@ -28,6 +26,7 @@
 #include "platform/sql_functions.h"
 #include "platform/ui/deferred_error.h"
 #include "platform/ui/wheel_scroll.h"
+#include "platform/ui/wrap_button.h"
 #include "reports/sales_workbooks.h"
 #include "reports/ui/export_folder_dialog.h"
 
@@ -46,22 +45,6 @@ constexpr double 枠左 = 135, 枠上 = 60;
 constexpr double 縦棒幅 = 255, 横棒高 = 255;
 constexpr double 画面フォント = 9.75;
 
-// A view button whose two-part caption wraps inside it.
-class 折返し釦 : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter p(this);
-    QStyleOptionButton o;
-    initStyleOption(&o);
-    o.text.clear();
-    p.drawControl(QStyle::CE_PushButton, o);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, text().simplified());
-  }
-};
 
 template <class T>
 T* 部品(QWidget* 親, const char* 名, T* w) {

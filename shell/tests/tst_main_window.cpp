@@ -1,5 +1,6 @@
 #include <QCloseEvent>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -103,6 +104,15 @@ class TestMainWindow : public QObject {
     else qputenv("TRELMONT_HOME", 元);
     QVERIFY(できた);
     QVERIFY(記録);
+  }
+  // The screens take the forms' default font, whatever the desktop's is: a
+  // control that names no font of its own draws in it.
+  void screensTakeTheFormsDefaultFont() {
+    QApplication::setFont(QFont("DejaVu Sans", 11));
+    起動準備(*qApp);
+    QLabel l("請求書コメント");
+    QCOMPARE(QFontInfo(l.font()).family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(l.font().pointSizeF(), 9.0);
   }
   void creationSetsTheEditableMonths() {
     TempBooks books(false);

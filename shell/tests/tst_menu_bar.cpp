@@ -730,7 +730,8 @@ class TestMenuBar : public QObject {
     商品出納帳表示("000001", book->parentWidget());
     QCOMPARE(p.枠("商品出納帳").size(), 1);
     QCOMPARE(p.主().作業域()->activeSubWindow(), p.枠("商品出納帳").value(0));
-    QCOMPARE(p.枠("商品出納帳").value(0)->width(), screen::twipsToPixelsX(12200));
+    // As wide as its button column reaches.
+    QCOMPARE(p.枠("商品出納帳").value(0)->width(), screen::twipsToPixelsX(12450));
   }
 
   // A journal shown from the journal browser opens in a frame of its own at

@@ -33,6 +33,7 @@
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
+#include "platform/ui/wrap_button.h"
 #include "shell/menu_date.h"
 #include "shell/ui/main_window.h"
 
@@ -146,8 +147,9 @@ MenuScreen::~MenuScreen() {
   if (toggle_) toggle_->setText(QStringLiteral("メニュー画面を表示する"));
 }
 
-QPushButton* MenuScreen::ボタン(QWidget* ページ, const QString& 名前, const QString& 表題, const QString& 説明) {
-  auto* b = new QPushButton(表題, ページ);
+QPushButton* MenuScreen::ボタン(QWidget* ページ, const QString& 名前, const QString& 表題, const QString& 説明,
+                                bool 折返し) {
+  auto* b = 折返し ? new 折返し釦(表題, ページ) : new QPushButton(表題, ページ);
   b->setObjectName(名前);
   b->setToolTip(説明);
   背景色(b, vb色(0x80C0FF));
@@ -311,7 +313,8 @@ void MenuScreen::画面作成() {
       f.setBold(true);
       key->setFont(f);
       key->setGeometry(px(x), py(y), px(450), py(480));
-      auto* b = ボタン(g, r.名, r.表題, r.説明);
+      // A caption longer than its button goes on two lines.
+      auto* b = ボタン(g, r.名, r.表題, r.説明, true);
       b->setGeometry(px(x + 480), py(y), px(3400), py(480));
       connect(b, &QPushButton::clicked, this, r.動作);
       keys_[g].append({r.キー, [b] {

@@ -57,7 +57,9 @@ class MenuScreen : public QWidget {
     std::function<void()> 動作;
   };
   void 画面作成();
-  QPushButton* ボタン(QWidget* ページ, const QString& 名前, const QString& 表題, const QString& 説明 = {});
+  // 折返し: the caption wraps onto the lines its box needs.
+  QPushButton* ボタン(QWidget* ページ, const QString& 名前, const QString& 表題, const QString& 説明 = {},
+                     bool 折返し = false);
   void 読込み処理();
   void キー処理(QWidget* ページ, const QString& キー, bool shift);
   void メニュー実行(const QString& 項目名);

@@ -8,6 +8,7 @@
 
 #include "platform/paths.h"
 #include "platform/printing.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/qprinter_target.h"
 #include "platform/ui/raw_queue.h"
 #include "platform/ui/widgets_layers.h"
@@ -29,6 +30,8 @@ void 起動準備(QApplication& app) {
   QDir().mkpath(paths::プログラムフォルダ());
   app.setApplicationVersion(TRELMONT_VERSION_TEXT);
   printing::フォント置換();
+  // The screens are drawn for the forms' default font, not the desktop's.
+  QApplication::setFont(screen_font::既定());
   printing_ui::導入();
   printing_ui::生待ち行列判定導入();
   widgets_layers::導入();

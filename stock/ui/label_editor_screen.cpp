@@ -288,6 +288,8 @@ LabelEditor::LabelEditor(QWidget* parent) : QDialog(parent) {
 
   // Opening.
   setProperty("helpContextID", 131);
+  // Never shorter than its panel needs, so no caption of it is squeezed.
+  setMinimumHeight(Frm操作枠->minimumSizeHint().height());
   フォーム位置復元(this, 12000, 0);
   if (width() < 800) resize(1100, 800);
   if (基準日付.trimmed().isEmpty()) 基準日付 = 処理日付;

@@ -221,7 +221,8 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   VScroll1->setRange(0, 0);
   見出し表示();
   表示(0);
-  フォーム位置復元(this, 12200, 0);
+  // Never narrower than the area its buttons stand in.
+  フォーム位置復元(this, 12450, 0);
 }
 
 ProductLedgerScreen::~ProductLedgerScreen() = default;

@@ -1,0 +1,414 @@
+// Every screen as a shop sees it, in one table over the rows of screen_table:
+// each screen is opened by its road on the real display and every visible
+// control is looked at once. Its caption fits its box in its own font, it
+// lies inside its window and its parent, no other control covers it, a
+// grid's first column is in view and its heading can be read, and the window
+// lies on the screen. The overlaps a screen draws on purpose are the rows of
+// 意図した重なり(), each with its reason.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTableView>
+#include <QTextDocument>
+
+#include "tests/acceptance/screen_table.h"
+#include "tests/acceptance/shop.h"
+
+using namespace acceptance;
+
+namespace {
+
+// An overlap or fault a screen shows on purpose: the screen ("*" for all),
+// the fault as 検査 names it, and why.
+struct 意図 {
+  QString 画面;
+  QString 所見;
+  QString 理由;
+};
+
+const QList<意図>& 意図した重なり() {
+  static const QList<意図> t = {
+      // A wait notice: brought in front of the grid while a search or a
+      // tabulation runs, behind it or hidden otherwise.
+      {"商品選択_全", "重なり:Txt_MSG/MSHFlexGrid1", "the wait notice behind the grid"},
+      {"各_売上分析クロス集計", "重なり:MSHFlexGrid1/PictureMSG", "the wait notice over the grid while it tabulates"},
+      // While a price box has the focus the calculator button stands at the
+      // window's top, over the empty right end of the register frame's top
+      // edge, clear of its heading.
+      {"初期_商品新規登録", "重なり:Frame登録外側枠/Com電卓", "the calculator button over the frame's empty top edge"},
+      // A list's scroll bar stands on the right edge of the frame whose rows
+      // it moves, as the forms draw it.
+      {"*", "重なり:(Picture\\w*|表枠)/[VH]Scroll\\w*", "the scroll bar on its list frame's edge"},
+      // A page of rows of labels: each row's boxes share their border lines
+      // with the next row's, and the last row runs on under the bottom of the
+      // page frame, which shows as many rows as fit.
+      {"*", "外:Lbl_\\d+(#\\d+)?", "the last row of a page of label rows under the frame's edge"},
+      {"*", "重なり:Lbl_\\d+#\\d+/Lbl_\\d+#\\d+", "label rows sharing their border lines"},
+      // The closing-day caption lies behind its combo box, which the form
+      // places over it and draws above it.
+      {"各_請求書", "重なり:Label11/Combo締め日指定", "the caption behind its combo box"},
+      // The menu screen's number keys stand on the left end of their buttons.
+      {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
+  };
+  return t;
+}
+
+// A box whose focus, or a button whose press, shows more controls of its
+// screen.
+struct 状態 {
+  QString 画面;
+  QString 部品;
+};
+
+const QList<状態>& 焦点の状態() {
+  static const QList<状態> t = {
+      {"会計_仕入売上処理", "Txt月度"},
+      {"会計_仕入売上処理", "Txt日"},
+      {"会計_他現金当座入出金", "Txt月度"},
+      {"会計_他現金当座入出金", "Txt日"},
+      {"会計_振替入力", "Txt月度"},
+      {"会計_売掛買掛処理", "Txt月度"},
+      // The calculator button beside a price box.
+      {"初期_商品新規登録", "Txt仕入価格"},
+      {"商品_マスター登録", "Txt仕入価格"},
+      // The menu screen's pages, each from its button on the start page.
+      {"メニューFORM", "Com毎日のデーター入力"},
+      {"メニューFORM", "Com各種帳簿作成"},
+      {"メニューFORM", "Com仕入先管理"},
+      {"メニューFORM", "Com顧客管理"},
+      {"メニューFORM", "Com補助処理"},
+  };
+  return t;
+}
+
+// The caption a control shows, where it shows one.
+QString 表題(const QWidget* c) {
+  if (auto* l = qobject_cast<const QLabel*>(c)) return l->text();
+  if (auto* b = qobject_cast<const QAbstractButton*>(c)) return b->text();
+  if (auto* g = qobject_cast<const QGroupBox*>(c)) return g->title();
+  return {};
+}
+
+// A control of the program: named by its screen, or an unnamed caption of
+// it; not one of the parts Qt builds inside its own widgets.
+bool 部品か(const QWidget* c) {
+  const QString n = c->objectName();
+  if (n.startsWith("qt_")) return false;
+  if (!n.isEmpty()) return true;
+  if (表題(c).isEmpty()) return false;
+  for (const QWidget* p = c->parentWidget(); p; p = p->parentWidget())
+    if (p->objectName().startsWith("qt_") || qobject_cast<const QAbstractScrollArea*>(p) || p->inherits("QComboBox") ||
+        p->inherits("QAbstractSpinBox") || p->inherits("QMessageBox"))
+      return false;
+  return true;
+}
+
+QString 名札(const QWidget* c) {
+  if (c->objectName().isEmpty()) return "「" + QString(表題(c)).replace(' ', "_") + "」";
+  const QVariant i = c->property("index");
+  return i.isValid() ? c->objectName() + "#" + i.toString() : c->objectName();
+}
+
+// Content a scroll bar moves under its frame: larger than the frame, beside
+// a scroll bar of the frame or of the frame's own parent.
+bool 巻物(const QWidget* c) {
+  const QWidget* 枠 = c->parentWidget();
+  if (!枠) return false;
+  if (qobject_cast<const QAbstractScrollArea*>(枠->parentWidget())) return true;
+  if (c->width() <= 枠->width() && c->height() <= 枠->height()) return false;
+  for (const QWidget* p : {枠, static_cast<const QWidget*>(枠->parentWidget())})
+    if (p)
+      for (const QScrollBar* b : p->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
+        if (b->isVisible()) return true;
+  return false;
+}
+
+// Inside a list's viewport or a scrolled area: placed by its view, not by the
+// screen's layout.
+bool 巻物の中(const QWidget* c, const QWidget* 根) {
+  for (const QWidget* p = c; p && p != 根; p = p->parentWidget())
+    if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()) || 巻物(p)) return true;
+  return false;
+}
+
+// Where a control draws its caption, and the caption: empty where it has none
+// on one or more plain lines.
+QRect 文字枠(const QWidget* c, QString* 文) {
+  if (auto* l = qobject_cast<const QLabel*>(c)) {
+    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+      return {};
+    *文 = l->text();
+    QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    return r;
+  }
+  if (auto* b = qobject_cast<const QAbstractButton*>(c)) {
+    *文 = b->text();
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    o.icon = b->icon();
+    o.iconSize = b->iconSize();
+    QStyle::SubElement e = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(b))
+      e = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(b))
+      e = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<const QPushButton*>(b))
+      return b->contentsRect();
+    return b->style()->subElementRect(e, &o, b);
+  }
+  if (auto* g = qobject_cast<const QGroupBox*>(c)) {
+    *文 = g->title();
+    // The title stands on the frame's top line, a little in from each end.
+    return g->rect().adjusted(6, 0, -6, 0);
+  }
+  return {};
+}
+
+// The faults of one control's caption: wider or taller than where it is drawn.
+void 文字を見る(const QWidget* c, QStringList& 所見) {
+  QString 文;
+  const QRect 枠 = 文字枠(c, &文);
+  文.remove('&');
+  if (文.trimmed().isEmpty() || !枠.isValid()) return;
+  const QFontMetrics fm(c->font());
+  const auto* l = qobject_cast<const QLabel*>(c);
+  // A label or a button that wraps its caption (its "wordWrap").
+  if ((l && l->wordWrap()) || c->property("wordWrap").toBool()) {
+    if (!l) 文 = 文.simplified();
+    const int 高さ =
+        fm.boundingRect(枠.adjusted(0, 0, 0, 10000), Qt::TextWordWrap | int(l ? l->alignment() : Qt::AlignCenter), 文)
+            .height();
+    if (高さ > 枠.height()) 所見 << QString("文字:%1 '%2' %3 > %4 high").arg(名札(c), 文).arg(高さ).arg(枠.height());
+    return;
+  }
+  const QStringList 行々 = 文.split('\n');
+  int 幅 = 0;
+  // Blanks at the end a caption runs out at are no ink: a centred caption
+  // is measured without its outer blanks, a left one without its trailing
+  // ones, a right one without its leading ones.
+  Qt::Alignment 寄せ = Qt::AlignHCenter;
+  if (l)
+    寄せ = l->alignment();
+  else if (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c) ||
+           qobject_cast<const QGroupBox*>(c))
+    寄せ = Qt::AlignLeft;
+  for (QString 行 : 行々) {
+    if (寄せ & Qt::AlignHCenter)
+      行 = 行.trimmed();
+    else if (寄せ & Qt::AlignRight)
+      行.remove(QRegularExpression("^\\s+"));
+    else
+      行.remove(QRegularExpression("\\s+$"));
+    幅 = std::max(幅, fm.horizontalAdvance(行));
+  }
+  // Lines stand a line spacing apart; one line alone needs the height of its
+  // letters, not of the font's whole line (a heading in a box drawn for its
+  // letters).
+  const int 高さ = 行々.size() > 1 ? fm.lineSpacing() * int(行々.size() - 1) + fm.height()
+                                   : fm.tightBoundingRect(行々.first()).height();
+  // A caption one pixel taller than its box still reads: only the shade of a
+  // descender goes.
+  if (幅 > 枠.width() || 高さ > 枠.height() + 1)
+    所見 << QString("文字:%1 '%2' %3x%4 > %5x%6").arg(名札(c), 文).arg(幅).arg(高さ).arg(枠.width()).arg(枠.height());
+}
+
+// A grid's heading reads and its first column is in view.
+void 表を見る(const QTableView* t, QStringList& 所見) {
+  const QHeaderView* h = t->horizontalHeader();
+  if (!t->model() || t->model()->columnCount() == 0) return;
+  int 最初 = -1;
+  for (int i = 0; i < h->count() && 最初 < 0; ++i)
+    if (!t->isColumnHidden(h->logicalIndex(i)) && h->sectionSize(h->logicalIndex(i)) > 0) 最初 = h->logicalIndex(i);
+  if (最初 >= 0 && t->columnViewportPosition(最初) < 0)
+    所見 << QString("列:%1 first column at %2").arg(名札(t)).arg(t->columnViewportPosition(最初));
+  if (h->isVisible()) {
+    const QFontMetrics fm(h->font());
+    if (h->height() < fm.height())
+      所見 << QString("列:%1 heading %2 high < %3").arg(名札(t)).arg(h->height()).arg(fm.height());
+  }
+}
+
+// What of a control shows in its parent: a label without a frame or ground
+// of its own shows only its caption's lines; anything else its whole box.
+QRect 見える所(const QWidget* c) {
+  auto* l = qobject_cast<const QLabel*>(c);
+  if (!l || l->autoFillBackground() || l->frameShape() != QFrame::NoFrame || !l->pixmap().isNull())
+    return c->geometry();
+  const QString 文 = QString(l->text()).remove('&');
+  if (文.trimmed().isEmpty()) return {};
+  const QFontMetrics fm(l->font());
+  const QRect 枠 = l->contentsRect();
+  const QRect 文字 = l->wordWrap() ? fm.boundingRect(枠, Qt::TextWordWrap | int(l->alignment()), 文)
+                                   : fm.boundingRect(枠, int(l->alignment()), 文);
+  return 文字.intersected(l->rect()).translated(l->pos());
+}
+
+// How far boxes drawn edge to edge share their border lines.
+constexpr int 重ね代 = 2;
+
+// Every fault of the screen w.
+QStringList 検査(QWidget* w) {
+  QStringList 所見;
+  // The window on the screen.
+  QWidget* 窓 = w->window();
+  const QRect 画面枠 = 窓->screen()->geometry();
+  if (!画面枠.contains(窓->frameGeometry()))
+    所見 << QString("窓:%1 at %2,%3 %4x%5")
+                .arg(窓->objectName())
+                .arg(窓->frameGeometry().x())
+                .arg(窓->frameGeometry().y())
+                .arg(窓->frameGeometry().width())
+                .arg(窓->frameGeometry().height());
+  QWidget* 根 = w;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+    if (QWidget* 場 = sub->parentWidget(); 場 && !場->rect().contains(sub->geometry()))
+      所見 << QString("窓:%1 outside the work area").arg(w->objectName());
+  }
+  const auto 全部 = 根->findChildren<QWidget*>();
+  QList<QWidget*> 部品々;
+  for (QWidget* c : 全部)
+    if (c->isVisible() && 部品か(c) && !c->isWindow()) 部品々 << c;
+  for (QWidget* c : 部品々) {
+    文字を見る(c, 所見);
+    if (auto* t = qobject_cast<QTableView*>(c)) 表を見る(t, 所見);
+    QWidget* 親 = c->parentWidget();
+    if (!親) continue;
+    // A box set a pixel or two past its parent's edge hides only its border
+    // line there, as the forms draw their boxes edge to edge.
+    if (巻物(c)) continue;
+    if (!親->rect().adjusted(-重ね代, -重ね代, 重ね代, 重ね代).contains(c->geometry()))
+      所見 << QString("外:%1 %2,%3 %4x%5 in %6 %7x%8")
+                  .arg(名札(c))
+                  .arg(c->x())
+                  .arg(c->y())
+                  .arg(c->width())
+                  .arg(c->height())
+                  .arg(親 == 根 ? QStringLiteral("window") : 名札(親))
+                  .arg(親->width())
+                  .arg(親->height());
+    else if (!巻物の中(c, 根) && !根->rect()
+                                      .adjusted(-重ね代, -重ね代, 重ね代, 重ね代)
+                                      .contains(QRect(c->mapTo(根, QPoint(0, 0)), c->size())))
+      所見 << QString("外:%1 outside the window").arg(名札(c));
+  }
+  // Siblings: the later one is drawn over the earlier.
+  for (int i = 0; i < 部品々.size(); ++i)
+    for (int j = i + 1; j < 部品々.size(); ++j) {
+      QWidget *a = 部品々[i], *b = 部品々[j];
+      if (a->parentWidget() != b->parentWidget() ||
+          qobject_cast<QAbstractScrollArea*>(a->parentWidget()->parentWidget()))
+        continue;
+      const QRect x = 見える所(a).intersected(見える所(b));
+      if (x.width() > 重ね代 && x.height() > 重ね代)
+        所見 << QString("重なり:%1/%2 %3x%4").arg(名札(a), 名札(b)).arg(x.width()).arg(x.height());
+    }
+  return 所見;
+}
+
+// A row's fault is a pattern over the fault's name (the part before its
+// sizes).
+bool 意図あり(const QString& 画面, const QString& 所見) {
+  const QString 名 = 所見.section(' ', 0, 0);
+  for (const 意図& e : 意図した重なり())
+    if ((e.画面 == "*" || e.画面 == 画面) &&
+        QRegularExpression(QRegularExpression::anchoredPattern(e.所見), QRegularExpression::UseUnicodePropertiesOption)
+            .match(名)
+            .hasMatch())
+      return true;
+  return false;
+}
+
+// Screens with faults not mended yet: the row still runs and is expected to
+// fail until they are.
+const QStringList& 未修正() {
+  static const QStringList t = {"予定カレンダー日々",
+                                "顧客_DM文面編集",
+                                "バーコードラベル用紙設定",
+                                "見積書作成",
+                                "補_勘定科目編集",
+                                "各_買掛金帳",
+                                "顧客編集",
+                                "設定_環境",
+                                "電卓",
+                                "会計_仕入売上処理",
+                                "補_仕訳データー修正",
+                                "各_仕入帳",
+                                "各_請求書",
+                                "顧客_活動情報",
+                                "顧客_購入記録調べ",
+                                "設定_請求書デザイン",
+                                "会計_割賦金利表",
+                                "会計_他現金当座入出金",
+                                "仕入先表示順並替え",
+                                "仕入累計表示",
+                                "顧客_抽出済みデータ表示印刷",
+                                "顧客保有商品",
+                                "顧客_訪問カレンダー",
+                                "顧客_訪問順並替",
+                                "初期_掛金残高登録",
+                                "各_売上商品別集計",
+                                "各_決算書_報告用",
+                                "各_決算書_棚卸し額設定",
+                                "見積書印刷",
+                                "設定_自社名欄デザイン",
+                                "Form小切手印刷",
+                                "Form小切手デザイン設定",
+                                "会計_在庫調整",
+                                "レシート領収書発行データ選択",
+                                "補_仕訳データ画面表示"};
+  return t;
+}
+
+}  // namespace
+
+class TestScreensFit : public QObject {
+  Q_OBJECT
+ private slots:
+  void fitsTheScreen_data() {
+    QTest::addColumn<int>("画面番号");
+    for (int i = 0; i < 画面一覧().size(); ++i) QTest::newRow(qPrintable(画面一覧()[i].名前)) << i;
+  }
+  void fitsTheScreen() {
+    QFETCH(int, 画面番号);
+    const 画面& s = 画面一覧()[画面番号];
+    店 shop;
+    QStringList 所見;
+    開く(shop, s, [&](QWidget* w) {
+      QPointer<QWidget> p(w);
+      落ち着く();
+      for (const QString& f : 検査(w))
+        if (!意図あり(s.名前, f)) 所見 << f;
+      // Controls a screen shows only while a box has the focus.
+      for (const 状態& e : 焦点の状態())
+        if (e.画面 == s.名前) {
+          auto* f = 部品(w, e.部品);
+          QVERIFY2(f, qPrintable(e.部品));
+          if (auto* b = qobject_cast<QAbstractButton*>(f))
+            b->click();
+          else
+            f->setFocus();
+          落ち着く();
+          for (const QString& x : 検査(w))
+            if (!意図あり(s.名前, x) && !所見.contains(x)) 所見 << x + " (" + e.部品 + ")";
+        }
+      片付け(p);
+    });
+    for (const QString& f : 所見) qInfo("%s", qPrintable(f));
+    if (未修正().contains(s.名前)) QEXPECT_FAIL("", "not mended yet", Continue);
+    QVERIFY2(所見.isEmpty(), qPrintable(QString::number(所見.size()) + " faults, the first: " + 所見.value(0)));
+  }
+};
+
+ACCEPTANCE_MAIN(TestScreensFit)
+#include "tst_screens_fit.moc"
