@@ -395,6 +395,8 @@ class TestBooks : public QObject {
     });
     shop.メニュー("mnu科目一覧");
     QVERIFY(一覧.済み());
+  }
+
   // The trial balance printed on a print server's queue that refuses jobs
   // or was deleted while chosen: the window says so in the shop's words, the
   // server's own reason behind the detail button, no job is left, and once

@@ -619,6 +619,8 @@ class TestCounterPrints : public QObject {
           qPrintable(レシート), qlonglong(届いた.size()), 印字.width(), 印字.height(), 際, 外, qPrintable(名));
     QVERIFY(印字.height() > 300);
     QCOMPARE(外, 0);
+  }
+
   // A credit sale whose delivery note goes to a print server's queue that
   // takes no jobs or was deleted: the check finds the printer not ready and
   // asks; No gives the note up. The sale stays saved, no job reaches the
