@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QDialog>
+#include <QHash>
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -1031,9 +1032,21 @@ void 行を作る(const std::function<bool(const 画面&, const 出口&)>& 選�
 // button itself, its handlers detached first: a hundred screens' saves,
 // deletions and prints are no part of this look, only whether the key
 // reaches the button. What went wrong, one line a button.
-// Buttons that act on a mouse press only, with the keys held then: the
-// keyboard presses nothing there.
-const QStringList 鍵で押さない釦 = {"補_仕訳データー修正/Com開始", "顧客_DM文面データ取込み/Com取込み"};
+// Keys the screen's own rules take from a focused button: buttons that act
+// on a mouse press only, with the keys held then (the keyboard presses
+// nothing), and pick lists that see every key before their controls, where
+// Enter anywhere chooses the highlighted row ("*": every button).
+const QHash<QString, QList<Qt::Key>> 釦の取らない鍵 = {
+    {"補_仕訳データー修正/Com開始", {Qt::Key_Return, Qt::Key_Space}},
+    {"顧客_DM文面データ取込み/Com取込み", {Qt::Key_Return, Qt::Key_Space}},
+    {"商品選択_全/*", {Qt::Key_Return}},
+    {"選択_バーコード単位/*", {Qt::Key_Return}},
+    {"選択_バーコードタイプ/*", {Qt::Key_Return}},
+};
+
+bool 取らない鍵(const QString& 画面名, const QWidget* 釦, Qt::Key k) {
+  return 釦の取らない鍵.value(画面名 + "/" + 釦->objectName()).contains(k) || 釦の取らない鍵.value(画面名 + "/*").contains(k);
+}
 
 QStringList 釦を巡る(QWidget* 画面, const QString& 画面名) {
   QStringList 不具合;
@@ -1079,7 +1092,8 @@ QStringList 釦を巡る(QWidget* 画面, const QString& 画面名) {
         for (const char* sig : {SIGNAL(clicked(bool)), SIGNAL(pressed()), SIGNAL(released()), SIGNAL(toggled(bool))})
           QObject::disconnect(b, sig, nullptr, nullptr);
         for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Space}) {
-          if (!釦 || 鍵で押さない釦.contains(画面名 + "/" + b->objectName())) break;
+          if (!釦) break;
+          if (取らない鍵(画面名, 釦, k)) continue;
           if (!釦->hasFocus()) {
             釦->setFocus(Qt::TabFocusReason);
             落ち着く();
