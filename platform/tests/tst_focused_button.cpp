@@ -32,6 +32,16 @@ struct 窓 {
   }
 };
 
+// A window's own look at every key before its controls: it takes Enter.
+struct 先見 : QObject {
+  int 件 = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Return) return false;
+    ++件;
+    return true;
+  }
+};
+
 bool 印(QPushButton* b) {
   QStyleOptionButton o;
   o.initFrom(b);
@@ -87,6 +97,20 @@ class TestFocusedButton : public QObject {
     w.閉じる->setFocus();
     QTest::keyClick(w.閉じる, Qt::Key_Return);
     QCOMPARE(閉じる.count(), 1);
+  }
+
+  // A window that sees every key before its controls keeps Enter for its
+  // own use: the button is not pressed.
+  void aWindowThatSeesKeysFirstKeepsEnter() {
+    窓 w(false);
+    QVERIFY(QTest::qWaitForWindowActive(w.w.get()));
+    先見 f;
+    w.保存->installEventFilter(&f);
+    w.保存->setFocus(Qt::TabFocusReason);
+    QSignalSpy 保存(w.保存, &QPushButton::clicked);
+    QTest::keyClick(w.保存, Qt::Key_Return);
+    QCOMPARE(f.件, 1);
+    QCOMPARE(保存.count(), 0);
   }
 
   // A button the program's step moves the focus to shows its focus mark as
