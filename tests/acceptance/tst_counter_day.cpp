@@ -183,15 +183,22 @@ QStringList 印字(店& shop, const QString& プリンター) {
 
 QString 確認文(const QString& 本文) { return "[ " + 月度表示() + " ] 月度 に\r\r" + 本文 + "\r\r\r確認よろしいですか"; }
 
-// A purchase of ten apples from the supplier, paid in cash; its journal.
-void 現金仕入(店& shop, QString& 番号) {
+// A purchase slip from the supplier with ten apples on its first line.
+QWidget* 十個仕入(店& shop, const QString& 仕入先) {
   shop.答え.新着();
   毎日の入力(shop, Qt::Key_1);
   QWidget* slip = 店::画面(伝票画面);
-  QVERIFY(slip);
-  見出し("200001", false);
+  if (!slip) return nullptr;
+  見出し(仕入先, false);
   読む(りんご);
   入力(要素(slip, "Txt入出庫数", 0), "10");
+  return slip;
+}
+
+// A purchase of ten apples from the supplier, paid in cash; its journal.
+void 現金仕入(店& shop, QString& 番号) {
+  QWidget* slip = 十個仕入(shop, "200001");
+  QVERIFY(slip);
   キー(Qt::Key_End);
   // the cash row is the second; the first is the payable
   QCOMPARE(焦点(), "Txt金額欄(0)");
@@ -244,13 +251,8 @@ void 現金売上(店& shop, QString& 番号, QStringList& 表示) {
 // Ten apples from the cash supplier, with their tax where the purchase
 // setting counts it, paid in cash; its journal.
 void 現金仕入先から仕入(店& shop, QString& 番号) {
-  shop.答え.新着();
-  毎日の入力(shop, Qt::Key_1);
-  QWidget* slip = 店::画面(伝票画面);
+  QWidget* slip = 十個仕入(shop, "200000");
   QVERIFY(slip);
-  見出し("200000", false);
-  読む(りんご);
-  入力(要素(slip, "Txt入出庫数", 0), "10");
   QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "3,000|300");
   キー(Qt::Key_End);
   キー(Qt::Key_End);
