@@ -46,6 +46,7 @@ class TestInstalmentRates : public QObject {
   void typedOverByAClick_data();
   void typedOverByAClick();
   void addedRowWhoseRedrawFails();
+  void aRowBeforeAClassAsksOnce();
   void categoryChangeWhoseRedrawFails_data();
   void categoryChangeWhoseRedrawFails();
   void changes_data() {
@@ -168,6 +169,25 @@ void TestInstalmentRates::typedOverByAClick() {
   QTest::mouseClick(s.Txtメモ[1], Qt::LeftButton);
   QTEST(行一覧("SELECT 回数, 利率 FROM 金利表 WHERE ID番号 = '10001'"), "stored");
   QCOMPARE(r.本文一覧(), QStringList{});
+}
+
+// A row box entered before a class is chosen says so once: the focus the
+// window system hands back to that box while the message closes asks
+// nothing again.
+void TestInstalmentRates::aRowBeforeAClassAsksOnce() {
+  TempBooks b;
+  RateTableScreen s;
+  s.show();
+  QApplication::setActiveWindow(&s);
+  QVERIFY(QTest::qWaitForWindowActive(&s));
+  int 件 = 0;
+  const msgbox::Handler 前 = msgbox::設定([&](const msgbox::Request& r) {
+    if (r.本文 == "先に金利の区分を選んで下さい" && ++件 < 4) 焦点(s.Txt回数[1], QEvent::FocusIn);
+    return int(msgbox::vbOK);
+  });
+  焦点(s.Txt回数[1], QEvent::FocusIn);
+  msgbox::設定(前);
+  QCOMPARE(件, 1);
 }
 
 void TestInstalmentRates::addedRowWhoseRedrawFails() {

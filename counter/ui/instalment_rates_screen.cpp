@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <cmath>
 #include <functional>
@@ -523,7 +524,11 @@ void RateTableScreen::区分削除() {
 
 void RateTableScreen::行入り(int i) {
   if (区分名().isEmpty()) {
-    MsgBox("先に金利の区分を選んで下さい", msgbox::vbOKOnly);
+    if (区分催促中_) return;
+    {
+      const QScopedValueRollback<bool> 催促(区分催促中_, true);
+      MsgBox("先に金利の区分を選んで下さい", msgbox::vbOKOnly);
+    }
     Txt金利区分配列[0]->setFocus();
     区分選択(0);
     return;

@@ -96,6 +96,9 @@ class RateTableScreen : public QDialog {
   // The stored rate of each shown row: an unchanged box keeps it whole.
   std::array<QString, 行数 + 1> 保存利率_{};
   bool 処理中_ = false;
+  // The row boxes' call for a class is on the screen: the focus the window
+  // system hands back to a row box as it closes asks nothing again.
+  bool 区分催促中_ = false;
   bool 閉じる箱_ = false;
 };
 using 会計_割賦金利表 = RateTableScreen;

@@ -26,4 +26,12 @@ inline void 鍵で移す(QWidget* w) {
   w->setFocus(Qt::TabFocusReason);
 }
 
+// The same for every window of the program, as the platform's buttons did:
+// Enter on the push button with the focus presses it, where Qt gives Enter
+// to default buttons only; and a push button that gets the focus by a key
+// or by the program's own step shows its focus mark (not after a click),
+// a frame of its own that a default button's outline does not hide.
+// Called once the application object exists.
+void 全窓に導入();
+
 }  // namespace focused_button

@@ -7,6 +7,7 @@
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
+#include "platform/ui/focused_button.h"
 #include "platform/ui/opening_window.h"
 #include "platform/ui/widgets_layers.h"
 
@@ -94,6 +95,7 @@ int 表示(const msgbox::Request& r) {
 namespace widgets_layers {
 void 導入() {
   opening_window::見張り開始();
+  focused_button::全窓に導入();
   msgbox::設定(表示);
   beep::音設定([] { QApplication::beep(); });
   dialogs::導入Widgets();

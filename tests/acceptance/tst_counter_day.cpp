@@ -185,15 +185,22 @@ QStringList 印字(店& shop, const QString& プリンター) {
 
 QString 確認文(const QString& 本文) { return "[ " + 月度表示() + " ] 月度 に\r\r" + 本文 + "\r\r\r確認よろしいですか"; }
 
-// A purchase of ten apples from the supplier, paid in cash; its journal.
-void 現金仕入(店& shop, QString& 番号) {
+// A purchase slip from the supplier with ten apples on its first line.
+QWidget* 十個仕入(店& shop, const QString& 仕入先) {
   shop.答え.新着();
   毎日の入力(shop, Qt::Key_1);
   QWidget* slip = 店::画面(伝票画面);
-  QVERIFY(slip);
-  見出し("200001", false);
+  if (!slip) return nullptr;
+  見出し(仕入先, false);
   読む(りんご);
   入力(要素(slip, "Txt入出庫数", 0), "10");
+  return slip;
+}
+
+// A purchase of ten apples from the supplier, paid in cash; its journal.
+void 現金仕入(店& shop, QString& 番号) {
+  QWidget* slip = 十個仕入(shop, "200001");
+  QVERIFY(slip);
   キー(Qt::Key_End);
   // the cash row is the second; the first is the payable
   QCOMPARE(焦点(), "Txt金額欄(0)");
@@ -241,6 +248,21 @@ void 現金売上(店& shop, QString& 番号, QStringList& 表示) {
   const QStringList 後 = 仕訳番号一覧();
   QCOMPARE(後.size(), 前.size() + 1);
   番号 = 後.last();
+}
+
+// Ten apples from the cash supplier, with their tax where the purchase
+// setting counts it, paid in cash; its journal.
+void 現金仕入先から仕入(店& shop, QString& 番号) {
+  QWidget* slip = 十個仕入(shop, "200000");
+  QVERIFY(slip);
+  QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "3,000|300");
+  キー(Qt::Key_End);
+  キー(Qt::Key_End);
+  QCOMPARE(焦点(), "Txt摘要文");
+  入力(部品<QLineEdit>(slip, "Txt摘要文"), "りんご仕入");
+  QCOMPARE(焦点(), "Com保存");
+  押して閉じる(slip, "Com保存");
+  番号 = 仕訳番号一覧().last();
 }
 
 // Picks the journal's row in the journal browser with a click and starts
@@ -537,10 +559,17 @@ class TestCounterDay : public QObject {
   }
 
   // A cashier types ahead: the product screen opened by F8 from a sale is
-  // filled and saved by keys, and the first Enter typed on its save question
-  // answers it. The question takes the keyboard as it comes up, as it does
+  // filled by keys and saved by Enter, by Space or by a click, and the first
+  // Enter typed on its save question answers it. The question takes the keyboard as it comes up, as it does
   // over the product screen opened from the menu.
+  void theProductScreensSaveQuestionTakesTheFirstEnter_data() {
+    QTest::addColumn<QString>("press");
+    QTest::newRow("保存 by Enter") << "Enter";
+    QTest::newRow("保存 by Space") << "Space";
+    QTest::newRow("保存 clicked") << "click";
+  }
   void theProductScreensSaveQuestionTakesTheFirstEnter() {
+    QFETCH(QString, press);
     店 shop;
     仕込み();
     毎日の入力(shop, Qt::Key_2);
@@ -571,7 +600,7 @@ class TestCounterDay : public QObject {
         box->reject();
       }
     });
-    待ち受け 登録("商品_マスター登録", [&](QWidget*) {
+    待ち受け 登録("商品_マスター登録", [&](QWidget* w) {
       キー(Qt::Key_Return);  // 在庫管理する
       QTRY_COMPARE(焦点(), QString("Txt商品種"));
       打つ("食品");
@@ -590,7 +619,9 @@ class TestCounterDay : public QObject {
       for (int k = 0; k < 8 && 焦点() != "Com保存"; ++k) キー(Qt::Key_Return);
       QCOMPARE(焦点(), QString("Com保存"));
       見張り->start();
-      キー(Qt::Key_Return);
+      if (press == "Enter") キー(Qt::Key_Return);
+      else if (press == "Space") キー(Qt::Key_Space);
+      else 押す(部品<QAbstractButton>(w, "Com保存"));
     });
     キー(Qt::Key_F8);
     QVERIFY2(登録.済み(), qPrintable(状況()));
@@ -603,6 +634,44 @@ class TestCounterDay : public QObject {
     落ち着く();
     手前にある(slip);
     QCOMPARE(焦点(), QString("Txt入出庫数(0)"));
+  }
+
+  // A completed credit sale closed by the title bar's box: the window
+  // manager's close request asks as 閉じる does; answered no, the slip stays
+  // as it was, with the keyboard, and nothing is saved; answered yes, it
+  // goes, and nothing is saved either.
+  void aCompletedSlipClosedByItsBoxAsksFirst() {
+    店 shop;
+    仕込み();
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_2);
+    QPointer<QWidget> slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    見出し("100001", true);
+    読む(りんご);
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Txt金額欄(0)");
+    キー(Qt::Key_Down);
+    打つ("500");
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Txt摘要文");
+    const QString 問い = QStringLiteral("保存(記録)終了してませんが\rキャンセルしてよろしいですか");
+    shop.答え.新着();
+    shop.答え.規則(問い, msgbox::vbNo);
+    QVERIFY(題名棒で閉じる(slip));
+    落ち着く();
+    QCOMPARE(shop.答え.新着(), QStringList{問い});
+    QVERIFY2(slip && slip->isVisible(), qPrintable(状況()));
+    手前にある(slip);
+    QCOMPARE(焦点(), "Com保存");
+    QCOMPARE(要素(slip, "Txt金額欄", 1)->text(), "500");
+    QCOMPARE(文字(slip, "Lbl税込合計"), "550");
+    QCOMPARE(仕訳番号一覧(), QStringList());
+    QVERIFY(題名棒で閉じる(slip));
+    QTRY_VERIFY_WITH_TIMEOUT(!slip, 10000);
+    QCOMPARE(shop.答え.新着(), QStringList{問い});
+    QCOMPARE(仕訳番号一覧(), QStringList());
+    QCOMPARE(行("SELECT count(*) FROM 商品出納帳"), QStringList{"0"});
   }
 
   // A purchase paid in cash, then a cash sale of three lines to the walk-in
@@ -889,6 +958,70 @@ class TestCounterDay : public QObject {
     押して閉じる(店::画面(伝票画面), "Comキャンセル");
   }
 
+  // A purchase from the cash supplier and a sale to the walk-in customer,
+  // reopened through the journal browser and corrected as a cashier types:
+  // Enter through the header to the first goods line's quantity, the new
+  // quantity typed over the old, Enter, End out of the goods (and out of
+  // the payment rows), Enter on to 保存 and Enter there. The cash row's
+  // amount and tax follow the goods and the save goes through.
+  void aCashSlipCorrectedByKeys_data() {
+    QTest::addColumn<bool>("仕入");
+    QTest::addColumn<QStringList>("journal");
+    QTest::addColumn<QStringList>("goods");
+    QTest::newRow("cash supplier 200000")
+        << true << QStringList{"5211|1111|1|3600", "1111|5211|-1|3960", "2115|1111|1|360"}
+        << QStringList{"100001|12|3600|3960"};
+    QTest::newRow("walk-in customer 100000")
+        << false << QStringList{"1111|4111|1|7095", "4111|1111|-1|6450", "2115|1111|-1|645"}
+        << QStringList{"100001|-12|6000|6600", "100002|-1|300|330", "100003|-1|150|165"};
+  }
+  void aCashSlipCorrectedByKeys() {
+    QFETCH(bool, 仕入);
+    店 shop;
+    仕込み();
+    設定値書込み("仕入の消費税計上既定値", "1");
+    QString 番号;
+    if (仕入) {
+      現金仕入先から仕入(shop, 番号);
+    } else {
+      QStringList 表示;
+      現金売上(shop, 番号, 表示);
+    }
+    if (QTest::currentTestFailed()) return;
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_C);
+    QWidget* b = 店::画面(閲覧画面);
+    QVERIFY(b);
+    QPointer<QWidget> slip = 訂正を開く(b, 番号);
+    QVERIFY(slip);
+    落ち着く();
+    QCOMPARE(焦点(), "Txt日");
+    QStringList 道;
+    for (int i = 0; i < 8 && 焦点() != "Txt入出庫数(0)"; ++i) {
+      キー(Qt::Key_Return);
+      道 << 焦点();
+    }
+    QCOMPARE(道, 仕入 ? QStringList({"Txt月度", "Txt伝票番号", "Txt型式(0)", "Txt入出庫数(0)"})
+                      : QStringList({"Txt月度", "Txt伝票番号", "Txt担当者", "Txt部門", "Txt型式(0)", "Txt入出庫数(0)"}));
+    打つ("12");
+    キー(Qt::Key_Return);
+    キー(Qt::Key_End);
+    const int c = 仕入 ? 1 : 0;
+    QCOMPARE(要素(slip, "Txt金額欄", c)->text() + "|" + 要素(slip, "Txt税金額欄", c)->text(),
+             仕入 ? "3,600|360" : "6,450|645");
+    if (仕入) キー(Qt::Key_End);
+    for (int i = 0; i < 3 && 焦点() != "Com保存"; ++i) キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    QCOMPARE(shop.答え.新着(), QStringList());
+    キー(Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!slip, 10000);
+    QCOMPARE(shop.答え.新着(), QStringList{"[ " + 月度表示() + " ] 月度 に\r\r仕訳番号[ " + 番号 +
+                                          " ]の\r\r入力済みデータを 書換します。\r\r\r\r\r\r確認よろしいですか"});
+    QTEST(仕訳行(番号), "journal");
+    QTEST(在庫行(番号), "goods");
+    QCOMPARE(不一致(), QStringList());
+  }
+
   // A purchase from the cash supplier with its tax, reopened through the
   // journal browser and corrected in one quantity: the cash row's tax
   // follows the goods, and the save goes through.
@@ -896,28 +1029,16 @@ class TestCounterDay : public QObject {
     店 shop;
     仕込み();
     設定値書込み("仕入の消費税計上既定値", "1");
-    shop.答え.新着();
-    毎日の入力(shop, Qt::Key_1);
-    QWidget* slip = 店::画面(伝票画面);
-    QVERIFY(slip);
-    見出し("200000", false);
-    読む(りんご);
-    入力(要素(slip, "Txt入出庫数", 0), "10");
-    QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "3,000|300");
-    キー(Qt::Key_End);
-    キー(Qt::Key_End);
-    QCOMPARE(焦点(), "Txt摘要文");
-    入力(部品<QLineEdit>(slip, "Txt摘要文"), "りんご仕入");
-    QCOMPARE(焦点(), "Com保存");
-    押して閉じる(slip, "Com保存");
-    const QString 仕入番号 = 仕訳番号一覧().last();
+    QString 仕入番号;
+    現金仕入先から仕入(shop, 仕入番号);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(仕訳行(仕入番号), (QStringList{"5211|1111|1|3000", "1111|5211|-1|3300", "2115|1111|1|300"}));
     shop.答え.新着();
 
     毎日の入力(shop, Qt::Key_C);
     QWidget* b = 店::画面(閲覧画面);
     QVERIFY(b);
-    slip = 訂正を開く(b, 仕入番号);
+    QWidget* slip = 訂正を開く(b, 仕入番号);
     QVERIFY(slip);
     QCOMPARE(文字(slip, "Lblタイトル"), "仕入 の 修正");
     入力(要素(slip, "Txt入出庫数", 0), "12");

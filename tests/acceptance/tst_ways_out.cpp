@@ -8,9 +8,15 @@
 #include <memory>
 
 #include <QDialog>
+#include <QHash>
+#include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <optional>
 
 #include "common/ui/screen_registry.h"
@@ -69,6 +75,119 @@ void 行を作る(const std::function<bool(const 画面&, const 出口&)>& 選�
         QTest::newRow(qPrintable(画面一覧()[i].名前 + "/" + 画面一覧()[i].出口一覧[j].道)) << i << j;
 }
 
+
+// The buttons of a screen as the keyboard reaches them: Tab from the focus
+// the screen opens with, once around its order, until the focus comes back
+// or leaves the screen. Each push button reached must show its focus mark (the
+// style is told of a keyboard focus and draws something for it) and be
+// pressed by Enter and by Space, once each. The presses are counted on the
+// button itself, its handlers detached first: a hundred screens' saves,
+// deletions and prints are no part of this look, only whether the key
+// reaches the button. What went wrong, one line a button.
+// Keys the screen's own rules take from a focused button: buttons that act
+// on a mouse press only, with the keys held then (the keyboard presses
+// nothing), and pick lists that see every key before their controls, where
+// Enter anywhere chooses the highlighted row ("*": every button).
+const QHash<QString, QList<Qt::Key>> 釦の取らない鍵 = {
+    {"補_仕訳データー修正/Com開始", {Qt::Key_Return, Qt::Key_Space}},
+    {"顧客_DM文面データ取込み/Com取込み", {Qt::Key_Return, Qt::Key_Space}},
+    {"商品選択_全/*", {Qt::Key_Return}},
+    {"選択_バーコード単位/*", {Qt::Key_Return}},
+    {"選択_バーコードタイプ/*", {Qt::Key_Return}},
+};
+
+bool 取らない鍵(const QString& 画面名, const QWidget* 釦, Qt::Key k) {
+  return 釦の取らない鍵.value(画面名 + "/" + 釦->objectName()).contains(k) || 釦の取らない鍵.value(画面名 + "/*").contains(k);
+}
+
+QStringList 釦を巡る(QWidget* 画面, const QString& 画面名) {
+  QStringList 不具合;
+  QPointer<QWidget> 見る(画面);
+  const auto 出た = [&] { return !見る || !見る->isVisible(); };
+  const auto 中 = [&](QWidget* f) { return !出た() && f && (f == 見る || 見る->isAncestorOf(f)); };
+  // A window a key opened over the screen (no message box: the table's
+  // answers take those) goes again, as a person goes back from it.
+  const auto 戻る = [&](const QString& 何) {
+    QWidget* m = QApplication::activeModalWidget();
+    if (出た() || !m || m == 見る->window() || qobject_cast<QMessageBox*>(m)) return;
+    不具合 << 何 + " opened " + m->objectName();
+    片付け(m);
+    落ち着く();
+  };
+  QList<QPointer<QWidget>> 調べた;
+  // The button looked at last, as it looked with the focus: once the focus
+  // has gone on, it must look otherwise.
+  QPointer<QPushButton> 前釦;
+  QImage 前像;
+  const auto 巡る = [&](Qt::Key 送り) {
+    QList<QPointer<QWidget>> 通った;
+    前釦 = nullptr;
+    for (int n = 0; n < 120 && !出た(); ++n) {
+      QWidget* f = QApplication::focusWidget();
+      if (!中(f)) break;
+      auto* 札 = qobject_cast<QAbstractButton*>(f);
+      const QString 名 = f->objectName() + (札 ? "[" + 札->text() + "]" : QString());
+      // The focus the screen opens with is looked at once Tab comes back to
+      // it; the round ends there.
+      auto* b = n > 0 && !調べた.contains(f) ? qobject_cast<QPushButton*>(f) : nullptr;
+      const bool 一周 = 通った.contains(f);
+      通った << f;
+      if (b) {
+        調べた << b;
+        QStyleOptionButton o;
+        o.initFrom(b);
+        if (!b->hasFocus() || !o.state.testFlag(QStyle::State_HasFocus) ||
+            !o.state.testFlag(QStyle::State_KeyboardFocusChange))
+          不具合 << 名 + " is not drawn as focused";
+        前釦 = b;
+        QPointer<QPushButton> 釦(b);
+        for (const char* sig : {SIGNAL(clicked(bool)), SIGNAL(pressed()), SIGNAL(released()), SIGNAL(toggled(bool))})
+          QObject::disconnect(b, sig, nullptr, nullptr);
+        for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Space}) {
+          if (!釦) break;
+          if (取らない鍵(画面名, 釦, k)) continue;
+          if (!釦->hasFocus()) {
+            釦->setFocus(Qt::TabFocusReason);
+            落ち着く();
+          }
+          QSignalSpy 押(釦.data(), &QAbstractButton::clicked);
+          キー(k);
+          if (出た()) {
+            不具合 << 名 + ": " + QKeySequence(k).toString() + " closed the screen past the button";
+            break;
+          }
+          戻る(名 + " by " + QKeySequence(k).toString());
+          if (押.count() != 1)
+            不具合 << 名 + " pressed " + QString::number(押.count()) + " times by " + QKeySequence(k).toString();
+        }
+        if (出た() || !釦) break;
+        if (!釦->hasFocus()) 釦->setFocus(Qt::TabFocusReason);
+      }
+      if (一周 && !前釦) break;
+      if (前釦) 前像 = 前釦->grab().toImage();
+      キー(送り);
+      戻る(名 + " left by " + QKeySequence(送り).toString());
+      if (前釦 && !前釦->hasFocus() && !出た()) {
+        if (前釦->grab().toImage() == 前像)
+          不具合 << 前釦->objectName() + "[" + 前釦->text() + "] looks the same without the focus";
+        前釦 = nullptr;
+      }
+      if (一周) break;
+    }
+    return 通った;
+  };
+  // A box that keeps the focus (one that must be filled, a grid that takes
+  // Tab) ends the round; the buttons behind it are reached backwards from
+  // the start, as a person goes there with Shift+Tab.
+  QPointer<QWidget> 最初 = QApplication::focusWidget();
+  巡る(Qt::Key_Tab);
+  if (!出た() && 最初 && 中(最初) && QApplication::focusWidget() != 最初) {
+    最初->setFocus(Qt::TabFocusReason);
+    落ち着く();
+    巡る(Qt::Key_Backtab);
+  }
+  return 不具合;
+}
 }  // namespace
 
 class TestWaysOut : public QObject {
@@ -102,6 +221,25 @@ class TestWaysOut : public QObject {
     QCOMPARE(閉, o.閉じる);
     QCOMPARE(問い, 問い一覧(o));
     QVERIFY2(戻り先.isEmpty(), qPrintable(戻り先));
+  }
+
+  // The push buttons the keyboard reaches show their focus and take Enter
+  // and Space.
+  void focusedButtonsTakeEnterAndSpace_data() {
+    QTest::addColumn<int>("画面番号");
+    for (int i = 0; i < 一覧().size(); ++i) QTest::newRow(qPrintable(一覧()[i].名前)) << i;
+  }
+  void focusedButtonsTakeEnterAndSpace() {
+    QFETCH(int, 画面番号);
+    const 画面& s = 一覧()[画面番号];
+    店 shop;
+    QStringList 不具合;
+    開く(shop, s, [&](QWidget* w) {
+      QPointer<QWidget> p(w);
+      不具合 = 釦を巡る(w, s.名前);
+      片付け(p);
+    });
+    QVERIFY2(不具合.isEmpty(), qPrintable(不具合.join("\n")));
   }
 
   // The value the caller reads after the screen closed.
