@@ -93,10 +93,13 @@ QList<社名行> 名前の代わり(bool レシート) {
 }
 
 // No text in any line, shown or not: lines with text all hidden are a
-// design (pre-printed paper), not an empty block.
+// design (pre-printed paper), not an empty block. A new book's hidden lines
+// hold their placeholder ("社名6" for line 6), which no shop wrote.
 bool 文字無し(const QList<社名行>& 行一覧) {
-  for (const 社名行& l : 行一覧)
-    if (!l.コメント.trimmed().isEmpty()) return false;
+  for (const 社名行& l : 行一覧) {
+    const QString t = l.コメント.trimmed();
+    if (!t.isEmpty() && !(l.表示有無 != 1 && t == QStringLiteral("社名") + QString::number(l.ID))) return false;
+  }
   return true;
 }
 

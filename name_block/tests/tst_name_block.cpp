@@ -354,6 +354,8 @@ class TestNameBlock : public QObject {
     QTest::newRow("text, every line hidden") << "行" << 0 << false;
     QTest::newRow("no text, lines hidden") << "" << 0 << true;
     QTest::newRow("no text, lines shown") << " " << 1 << true;
+    // a new book: its hidden lines hold their placeholders
+    QTest::newRow("placeholders, lines hidden") << "社名" << 0 << true;
   }
   void fallbackOnlyForABlockWithoutText() {
     QFETCH(QString, text);
@@ -362,7 +364,7 @@ class TestNameBlock : public QObject {
     testsupport::TempBooks books;
     auto l = 十行();
     for (社名行& r : l) {
-      r.コメント = text;
+      r.コメント = text == "社名" ? text + QString::number(r.ID) : text;
       r.表示有無 = int16_t(shown);
     }
     社名行保存(l);

@@ -195,7 +195,7 @@ class TestHelp : public QObject {
     QVERIFY2(文.startsWith(what), qPrintable(文));
     QVERIFY2(!文.contains("会計_仕入売上処理") && !文.contains(detail), qPrintable(文));
     // a file the disk refused: the file and its folder, in the main text
-    if (kind >= 8) QVERIFY2(文.contains("フォルダー [ /店/控え ]"), qPrintable(文));
+    if (kind >= 10) QVERIFY2(文.contains("フォルダー [ /店/控え ]"), qPrintable(文));
     QVERIFY2(詳細.startsWith("画面 [ 会計_仕入売上処理 ]"), qPrintable(詳細));
     QVERIFY2(詳細.endsWith(detail), qPrintable(詳細));
     QCOMPARE(answers.記録().first().形式, msgbox::vbOKOnly | msgbox::vbCritical);

@@ -227,11 +227,11 @@ class TestWaysOut : public QObject {
   // and Space.
   void focusedButtonsTakeEnterAndSpace_data() {
     QTest::addColumn<int>("画面番号");
-    for (int i = 0; i < 一覧().size(); ++i) QTest::newRow(qPrintable(一覧()[i].名前)) << i;
+    for (int i = 0; i < 画面一覧().size(); ++i) QTest::newRow(qPrintable(画面一覧()[i].名前)) << i;
   }
   void focusedButtonsTakeEnterAndSpace() {
     QFETCH(int, 画面番号);
-    const 画面& s = 一覧()[画面番号];
+    const 画面& s = 画面一覧()[画面番号];
     店 shop;
     QStringList 不具合;
     開く(shop, s, [&](QWidget* w) {
