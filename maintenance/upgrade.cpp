@@ -397,6 +397,9 @@ void 更新実行(const QString& 設定値テーブル有無) {
     db::オンライン複写(共通接続, 帳簿, 写し, 方法);
     共通接続.close();
     共通接続.open(写し);
+    // nor is any commit of the steps on it forced to the disk: the write
+    // back is
+    db::exec(共通接続, QStringLiteral("PRAGMA synchronous=OFF"));
     if (更新障害点) 更新障害点(QStringLiteral("作業写し"));
   } catch (const db::複写エラー& e) {
     throw 中止(0, "作業用フォルダーとデータ作成", "[ " + e.対象 + " ] を 複写出来ません", e.内容);

@@ -797,7 +797,8 @@ bool ファイルで写す(Connection& c, const QString& 元, const QString& 先
   for (const char* 添え : {"-journal", "-wal", "-shm"}) QFile::remove(先 + QLatin1String(添え));
   QFile 出(先);
   if (!出.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw 複写エラー(先, 出.errorString());
-  constexpr sqlite3_int64 一度 = 1 << 20;
+  // a piece that stays in the processor's cache between the read and the write
+  constexpr sqlite3_int64 一度 = 128 << 10;
   QByteArray 区切り(int(一度), Qt::Uninitialized);
   for (sqlite3_int64 位置 = 0; 位置 < 長さ; 位置 += 一度) {
     const int n = int(std::min(一度, 長さ - 位置));
