@@ -3,18 +3,16 @@
 // book. The floor is one indexed scan of every journal line; beside it, in
 // the same run, the floor of the run's own file work: the bare copy of the
 // book file into the work folder, the bare write of the whole file back
-// over the book with its sync, and the integrity check alone.
+// over the book with its sync, the same write after the old file was
+// copied aside and synced (what a write that a break must not harm costs at
+// least), and the check alone; each stage of the run is shown over its own.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <chrono>
-#include <fcntl.h>
 #include <memory>
-#include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "maintenance/upgrade_steps.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
+#include "bare_file.h"
 #include "big_book.h"
 #include "bench_main.h"
 
@@ -58,32 +57,8 @@ void BM_仕訳行走査(benchmark::State& state) {
 }
 BENCHMARK(BM_仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The bytes of 元 into 先 from offset 0 by the kernel's own copy; 先 is
-// created when missing and not truncated.
-void 素の複写(const QString& 元, const QString& 先, bool 同期) {
-  const int in = ::open(QFile::encodeName(元).constData(), O_RDONLY | O_CLOEXEC);
-  const int out = ::open(QFile::encodeName(先).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (in < 0 || out < 0) throw std::runtime_error("open");
-  struct stat st {};
-  ::fstat(in, &st);
-  loff_t a = 0, b = 0;
-  while (a < st.st_size) {
-    const ssize_t n = ::copy_file_range(in, &a, out, &b, size_t(st.st_size - a), 0);
-    if (n <= 0) throw std::runtime_error("copy_file_range");
-  }
-  if (同期 && ::fdatasync(out) != 0) throw std::runtime_error("fdatasync");
-  ::close(in);
-  ::close(out);
-}
-
-void 同期(const QString& f) {
-  const int fd = ::open(QFile::encodeName(f).constData(), O_RDWR | O_CLOEXEC);
-  ::fdatasync(fd);
-  ::close(fd);
-}
-
 struct 床 {
-  double 複写 = 0, 書戻し = 0, 点検 = 0;
+  double 複写 = 0, 書戻し = 0, 控え付き書戻し = 0, 点検 = 0;
   double 計() const { return 複写 + 書戻し + 点検; }
 };
 
@@ -110,9 +85,17 @@ void 床測定(床& f) {
   t0 = 時計::now();
   素の複写(a, b, true);
   最短へ(f.書戻し, 秒(t0));
+  // The old content to a journal beside it first, synced, as a rollback
+  // journal holds it.
+  const QString 控え = b + "-journal";
+  t0 = 時計::now();
+  素の複写(b, 控え, true);
+  素の複写(a, b, true);
+  QFile::remove(控え);
+  最短へ(f.控え付き書戻し, 秒(t0));
   QDir(作業).removeRecursively();
   t0 = 時計::now();
-  benchmark::DoNotOptimize(db::scalar(共通接続, "PRAGMA integrity_check"));
+  benchmark::DoNotOptimize(db::scalar(共通接続, "PRAGMA quick_check"));
   最短へ(f.点検, 秒(t0));
 }
 
@@ -154,9 +137,15 @@ void 報告(benchmark::State& state, const 記録& 最良, const 床& f) {
   state.counters["floor_ms"] = 床秒 * 1000;
   state.counters["x_floor"] = 床秒 > 0 ? 最良.全 / 床秒 : 0;
   state.counters["aim_x"] = 15;
-  state.counters["copy_floor_ms"] = f.複写 * 1000;
-  state.counters["writeback_floor_ms"] = f.書戻し * 1000;
-  state.counters["check_floor_ms"] = f.点検 * 1000;
+  auto 段階秒 = [&](const char* 名) {
+    for (const auto& [段階, s] : 最良.段階)
+      if (段階 == QString::fromUtf8(名)) return s;
+    return 0.0;
+  };
+  別の床を記す(state, "copy_floor", 段階秒("作業写し後") * 1e9, f.複写 * 1e9);
+  別の床を記す(state, "writeback_floor", 段階秒("書戻し後") * 1e9, f.書戻し * 1e9);
+  別の床を記す(state, "journaled_writeback_floor", 段階秒("書戻し後") * 1e9, f.控え付き書戻し * 1e9);
+  別の床を記す(state, "check_floor", 段階秒("書戻し") * 1e9, f.点検 * 1e9);
   state.counters["file_floor_ms"] = f.計() * 1000;
   state.counters["x_file_floor"] = f.計() > 0 ? 最良.全 / f.計() : 0;
   state.counters["file_floor_x"] = 床秒 > 0 ? f.計() / 床秒 : 0;

@@ -1,6 +1,8 @@
 // The whole upgrade, every step, on a book of the oldest layout holding
 // 100,000 journals. The floor is one indexed scan of every journal line of
-// the same book; one VACUUM INTO of it is shown beside the figure.
+// the same book; one VACUUM INTO of it is shown beside the figure, and the
+// bare file work of the run: the copy of the book file and its synced write
+// back over a copy of it.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -13,6 +15,7 @@
 #include "platform/db.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
+#include "bare_file.h"
 #include "big_book.h"
 #include "bench_main.h"
 
@@ -32,7 +35,7 @@ void 準備() {
 }
 
 void BM_最古形全段階(benchmark::State& state) {
-  double 床 = 0, 写 = 0, 全 = 0;
+  double 床 = 0, 写 = 0, 全 = 0, 素写 = 0, 素戻 = 0;
   for (auto _ : state) {
     state.PauseTiming();
     testsupport::旧帳簿::最古形();
@@ -46,6 +49,16 @@ void BM_最古形全段階(benchmark::State& state) {
     db::exec(共通接続, "VACUUM INTO ?", {先});
     写 = 秒(t0);
     QFile::remove(先);
+    const QString 素 = データ領域パス + "素の写し.MDB";
+    QFile::remove(素);
+    t0 = std::chrono::steady_clock::now();
+    素の複写(共通接続.file(), 素, false);
+    素写 = 秒(t0);
+    同期(素);
+    t0 = std::chrono::steady_clock::now();
+    素の複写(共通接続.file(), 素, true);
+    素戻 = 秒(t0);
+    QFile::remove(素);
     state.ResumeTiming();
     t0 = std::chrono::steady_clock::now();
     更新実行("無し");
@@ -56,6 +69,8 @@ void BM_最古形全段階(benchmark::State& state) {
   state.counters["x_floor"] = 床 > 0 ? 全 / 床 : 0;
   state.counters["aim_x"] = 400;
   state.counters["vacuum_into_ms"] = 写 * 1000;
+  state.counters["copy_floor_ms"] = 素写 * 1000;
+  state.counters["writeback_floor_ms"] = 素戻 * 1000;
 }
 BENCHMARK(BM_最古形全段階)->Unit(benchmark::kMillisecond)->Iterations(1);
 

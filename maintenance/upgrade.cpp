@@ -413,9 +413,17 @@ void 更新実行(const QString& 設定値テーブル有無) {
   try {
     // The copy is checked once, whole, after the steps: damage it brought
     // from the book is found there, before anything is written back.
-    db::オンライン複写(共通接続, 帳簿, 写し, QString());
+    // A scratch copy: a break leaves the book untouched and the next run
+    // copies again, so it is neither synced nor made page by page.
+    db::複写方法 方法;
+    方法.同期 = false;
+    方法.ファイルのまま = true;
+    db::オンライン複写(共通接続, 帳簿, 写し, 方法);
     共通接続.close();
     共通接続.open(写し);
+    // nor is any commit of the steps on it forced to the disk: the write
+    // back is
+    db::exec(共通接続, QStringLiteral("PRAGMA synchronous=OFF"));
     if (更新障害点) 更新障害点(QStringLiteral("作業写し"));
   } catch (const db::複写エラー&) {
     throw 帳簿の中止(0, "作業用フォルダーとデータ作成");
@@ -449,10 +457,15 @@ void 更新実行(const QString& 設定値テーブル有無) {
   try {
     未了記録(ファイル作業段階);
     if (更新障害点) 更新障害点(QStringLiteral("点検"));
-    const QString 点検 = db::scalar(共通接続, "PRAGMA integrity_check").toString();
-    if (点検 != "ok") throw 中止(114, "integrity_check", 点検);
+    // quick_check walks every page of every table and index and the free
+    // list, and reads every row: a page overwritten, torn or lost, or a row
+    // that breaks its NOT NULL, fails it, as the start-up's check does. It
+    // leaves out the look-up of each row in each index (eight times the
+    // time on a ten-year book); the steps make the indexes they change anew.
+    const QString 点検 = db::scalar(共通接続, "PRAGMA quick_check").toString();
+    if (点検 != "ok") throw 中止(114, "quick_check", 点検);
   } catch (const db::DbError&) {
-    throw 帳簿の中止(114, "integrity_check");
+    throw 帳簿の中止(114, "quick_check");
   }
   if (更新障害点) 更新障害点(QStringLiteral("書戻し"));
   // Written into the book through its own connection in one backup step:

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -9,6 +10,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <exception>
@@ -785,20 +787,72 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   オンライン複写(開いている接続, 元, 先, 方法);
 }
 
+namespace {
+
+// The connection a copy reads 元 through: the open one when it is on that
+// file outside a transaction, else one of its own, read-only.
+Connection& 複写元(Connection& 開いている接続, const QString& 元, bool 別の糸, std::optional<Connection>& 別接続) {
+  const QFileInfo a(開いている接続.file()), b(元);
+  if (!別の糸 && 開いている接続.isOpen() && 開いている接続.transactionDepth() == 0 && a.exists() && b.exists() &&
+      a.canonicalFilePath() == b.canonicalFilePath())
+    return 開いている接続;
+  別接続.emplace();
+  別接続->open(元, OpenMode::ReadOnly);
+  return *別接続;
+}
+
+// The bytes of the file of c into the new file 先, read through SQLite's
+// own handle of the file (closing a handle of ours would drop every lock
+// the process holds on it) while c holds the read lock: no one writes the
+// file meanwhile, and a journal left by a break has been rolled back. False
+// where the file alone is not the database (WAL mode).
+bool ファイルで写す(Connection& c, const QString& 元, const QString& 先, bool 同期) {
+  ReadScope 読む(c);
+  scalar(c, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  if (scalar(c, QStringLiteral("PRAGMA main.journal_mode")).toString().compare(u"wal", Qt::CaseInsensitive) == 0)
+    return false;
+  sqlite3_file* f = nullptr;
+  if (sqlite3_file_control(c.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+    return false;
+  sqlite3_int64 長さ = 0;
+  int rc = f->pMethods->xFileSize(f, &長さ);
+  if (rc != SQLITE_OK) throw 複写エラー(元, QString::fromUtf8(sqlite3_errstr(rc)));
+  // a journal beside an earlier file of that name is no journal of this one
+  for (const char* 添え : {"-journal", "-wal", "-shm"}) QFile::remove(先 + QLatin1String(添え));
+  QFile 出(先);
+  if (!出.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw 複写エラー(先, 出.errorString());
+  // a piece that stays in the processor's cache between the read and the write
+  constexpr sqlite3_int64 一度 = 128 << 10;
+  QByteArray 区切り(int(一度), Qt::Uninitialized);
+  for (sqlite3_int64 位置 = 0; 位置 < 長さ; 位置 += 一度) {
+    const int n = int(std::min(一度, 長さ - 位置));
+    rc = f->pMethods->xRead(f, 区切り.data(), n, 位置);
+    if (rc != SQLITE_OK) throw 複写エラー(元, QString::fromUtf8(sqlite3_errstr(rc)));
+    if (出.write(区切り.constData(), n) != n) throw 複写エラー(先, 出.errorString());
+  }
+  if (!出.flush() || (同期 && ::fdatasync(出.handle()) != 0)) throw 複写エラー(先, 出.errorString());
+  出.close();
+  return true;
+}
+
+}  // namespace
+
 void オンライン複写(Connection& 開いている接続, const QString& 元, const QString& 先, const 複写方法& 方法) {
+  if (方法.ファイルのまま && !方法.写す間 && !方法.元を点検) {
+    std::optional<Connection> 別接続;
+    if (ファイルで写す(複写元(開いている接続, 元, false, 別接続), 元, 先, 方法.同期)) {
+      if (方法.点検.isEmpty()) return;
+      Connection dst;
+      dst.open(先);
+      const QString result = scalar(dst, "PRAGMA " + 方法.点検).toString();
+      if (result != QStringLiteral("ok")) throw 複写エラー(先, result);
+      return;
+    }
+  }
   std::optional<並行点検> 元の点検;
   if (方法.元を点検 && !方法.点検.isEmpty()) 元の点検.emplace(元, 方法.点検);
   std::optional<Connection> 別接続;
-  sqlite3* src = nullptr;
-  const QFileInfo a(開いている接続.file()), b(元);
-  if (!方法.写す間 && 開いている接続.isOpen() && 開いている接続.transactionDepth() == 0 && a.exists() && b.exists() &&
-      a.canonicalFilePath() == b.canonicalFilePath()) {
-    src = 開いている接続.handle();
-  } else {
-    別接続.emplace();
-    別接続->open(元, OpenMode::ReadOnly);
-    src = 別接続->handle();
-  }
+  sqlite3* src = 複写元(開いている接続, 元, bool(方法.写す間), 別接続).handle();
   Connection dst;
   dst.create(先);
   if (!方法.同期) exec(dst, QStringLiteral("PRAGMA synchronous=OFF"));

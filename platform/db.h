@@ -207,6 +207,11 @@ struct 複写方法 {
   // caller's connections, never a write to the source. Its failure is
   // thrown once the copy has ended.
   std::function<void()> 写す間;
+  // The file's bytes copied as they stand, in large reads under the
+  // source's read lock, instead of page by page through the backup: for a
+  // copy of the book that is worked on and thrown away. Not with 写す間 or
+  // 元を点検 (the backup is made then), nor for a source in WAL mode.
+  bool ファイルのまま = false;
 };
 
 // Copies the database file 元 to a new file 先 with SQLite's online backup,

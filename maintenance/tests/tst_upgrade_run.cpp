@@ -315,6 +315,55 @@ class TestUpgradeRun : public QObject {
     QVERIFY(QFile::exists(データ領域パス + "最大数.dat"));
   }
 
+  // A book brought damaged is refused before anything is written back,
+  // with its steps or with none (the check alone reads the damage): the
+  // book file byte for byte, the shared connection on it again.
+  void damagedBookIsRefused_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("steps");
+    for (bool steps : {false, true}) {
+      const char* 名 = steps ? "with the steps" : "check alone";
+      QTest::newRow(qPrintable(QString("index page overwritten, %1").arg(名))) << "index" << steps;
+      QTest::newRow(qPrintable(QString("page header in the middle, %1").arg(名))) << "page" << steps;
+      QTest::newRow(qPrintable(QString("table page zeroed, %1").arg(名))) << "zeroed" << steps;
+    }
+  }
+  void damagedBookIsRefused() {
+    QFETCH(QString, damage);
+    QFETCH(bool, steps);
+    testsupport::TempBooks books;
+    設定値書込み("バージョンNO", "12.0.0");
+    const int 頁 = db::scalar(共通接続, "PRAGMA page_size").toInt();
+    const int 根 = db::scalar(共通接続, "SELECT rootpage FROM sqlite_master WHERE name = 'IDX_MT_商品_分類1'").toInt();
+    const int 表 = db::scalar(共通接続, "SELECT rootpage FROM sqlite_master WHERE name = 'MT_商品'").toInt();
+    QVERIFY(根 > 1 && 表 > 1);
+    共通接続.close();
+    QByteArray 壊れ = 中身(books.bookFile());
+    QVERIFY(壊れ.size() > 16 * 頁);
+    if (damage == "index") 壊れ.replace(qsizetype(根 - 1) * 頁, 頁, QByteArray(頁, '\xff'));
+    if (damage == "page") 壊れ.replace(壊れ.size() / 頁 / 2 * 頁, 16, QByteArray(16, '\xff'));
+    if (damage == "zeroed") 壊れ.replace(qsizetype(表 - 1) * 頁, 頁, QByteArray(頁, '\0'));
+    {
+      QFile f(books.bookFile());
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      QCOMPARE(f.write(壊れ), 壊れ.size());
+    }
+    共通接続.open(books.bookFile());
+    更新::文脈().段階省略 = !steps;
+    try {
+      更新実行("有り");
+      更新::文脈().段階省略 = false;
+      QFAIL("a damaged book was written back");
+    } catch (const 更新失敗& e) {
+      更新::文脈().段階省略 = false;
+      QVERIFY(!e.書込み済み);
+      if (!steps) QCOMPARE(e.段階, 114);
+    }
+    QCOMPARE(共通接続.file(), books.bookFile());
+    共通接続.close();
+    QCOMPARE(中身(books.bookFile()), 壊れ);
+  }
+
   // The work copy and the write back each need the book's size on its
   // disk: without that room the run stops before it copies anything and
   // says how much it needs; with it, the run goes through.

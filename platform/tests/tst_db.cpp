@@ -96,12 +96,15 @@ class TestDb : public QObject {
   void onlineCopyUnderTheWriteLock_data() {
     QTest::addColumn<bool>("sourceChecked");
     QTest::addColumn<bool>("synced");
-    QTest::newRow("copy checked, synced") << false << true;
-    QTest::newRow("source checked while copied, not synced, read beside") << true << false;
+    QTest::addColumn<bool>("asFile");
+    QTest::newRow("copy checked, synced") << false << true << false;
+    QTest::newRow("source checked while copied, not synced, read beside") << true << false << false;
+    QTest::newRow("file as it stands, copy checked, not synced") << false << false << true;
   }
   void onlineCopyUnderTheWriteLock() {
     QFETCH(bool, sourceChecked);
     QFETCH(bool, synced);
+    QFETCH(bool, asFile);
     testsupport::TempBooks books(false);
     Connection 接続;
     接続.open(books.bookFile());
@@ -113,6 +116,7 @@ class TestDb : public QObject {
     方法.点検 = "quick_check";
     方法.元を点検 = sourceChecked;
     方法.同期 = synced;
+    方法.ファイルのまま = asFile;
     int 間に読んだ = -1;
     if (sourceChecked) 方法.写す間 = [&] { 間に読んだ = scalar(接続, sql).toInt(); };
     オンライン複写(接続, books.bookFile(), copy, 方法);
@@ -129,11 +133,14 @@ class TestDb : public QObject {
   // be made stops the check on the source with it.
   void onlineCopyRefusesADamagedFile_data() {
     QTest::addColumn<bool>("sourceChecked");
-    QTest::newRow("copy checked") << false;
-    QTest::newRow("source checked while copied") << true;
+    QTest::addColumn<bool>("asFile");
+    QTest::newRow("copy checked") << false << false;
+    QTest::newRow("source checked while copied") << true << false;
+    QTest::newRow("file as it stands, copy checked") << false << true;
   }
   void onlineCopyRefusesADamagedFile() {
     QFETCH(bool, sourceChecked);
+    QFETCH(bool, asFile);
     QTemporaryDir dir;
     const QString file = dir.path() + "/財務.MDB";
     int 頁 = 0, 根 = 0;
@@ -155,6 +162,7 @@ class TestDb : public QObject {
     複写方法 方法;
     方法.点検 = "quick_check";
     方法.元を点検 = sourceChecked;
+    方法.ファイルのまま = asFile;
     try {
       オンライン複写(none, file, dir.path() + "/写し.MDB", 方法);
       QFAIL("copied a damaged file as sound");
@@ -162,7 +170,9 @@ class TestDb : public QObject {
       QCOMPARE(e.対象, sourceChecked ? file : dir.path() + "/写し.MDB");
       QVERIFY2(e.内容 != "ok", qPrintable(e.内容));
     }
-    QVERIFY_THROWS_EXCEPTION(DbError, オンライン複写(none, file, dir.path() + "/無い/写し.MDB", 方法));
+    // a copy made as a file names the file it cannot write
+    if (asFile) QVERIFY_THROWS_EXCEPTION(複写エラー, オンライン複写(none, file, dir.path() + "/無い/写し.MDB", 方法));
+    else QVERIFY_THROWS_EXCEPTION(DbError, オンライン複写(none, file, dir.path() + "/無い/写し.MDB", 方法));
     // the work beside the copy fails first: its failure is the one told
     方法.写す間 = [] { throw std::logic_error("beside"); };
     try {
