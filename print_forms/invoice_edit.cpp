@@ -191,6 +191,8 @@ int 行作成(const 条件& c, 行表& t, 帯見出し& h) {
   }
   double 残高 = 前回;
   QString 前の仕訳;
+  const QHash<QString, 請求金額::仕訳の額> 額 =
+      c.明細表示FLAG == 1 ? 請求金額::期間の仕訳の額(c.顧客ID, c.開始日, c.終了日) : QHash<QString, 請求金額::仕訳の額>();
   for (const 請求書描画::仕訳行& x : 請求書描画::請求仕訳行(c.顧客ID, c.開始日, c.終了日)) {
     int 商品行数 = 0;
     // The other side of a journal already listed shows its own row only.
@@ -198,7 +200,8 @@ int 行作成(const 条件& c, 行表& t, 帯見出し& h) {
       double 税額 = 0, 違算額 = 0;
       std::array<QString, 請求金額::部分数> 科目一覧;
       std::array<double, 請求金額::部分数> 金額一覧{}, 消費税一覧{};
-      if (x.貸借区分 == 1) 請求書描画::消費税額及び違算額算出(x.仕訳番号, x.金額, 税額, 違算額, 科目一覧, 金額一覧, 消費税一覧);
+      if (x.貸借区分 == 1)
+        請求書描画::消費税額及び違算額算出(額.value(x.仕訳番号), x.金額, 税額, 違算額, 科目一覧, 金額一覧, 消費税一覧);
       w.商品明細の挿入H(x.仕訳番号, 違算額, 商品行数);
       if (違算額 != 0 && 違算額 != x.金額) w.金額表示(QStringLiteral("税計算差異"), 違算額);
       if (税額 != 0 && !c.税込表示) w.金額表示(QStringLiteral("消費税"), 税額);
