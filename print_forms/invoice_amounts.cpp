@@ -40,17 +40,29 @@ double FUN売掛残額(const QString& 顧客ID, const QDate& 開始日, const QD
 
 void 各集計額(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, double& 前回残高, double& 掛売上,
              double& 消費税, double& 入金, double& 今回残高) {
-  const QString s = 日付文字(開始日), e = 日付文字(終了日.addDays(1));
-  const QString 期間 = QStringLiteral("AND h.日付 >= ? AND h.日付 < ? ");
-  const QString 貸方 = QStringLiteral("j.金額 * j.貸借区分 * -1"), 符号 = QStringLiteral("j.金額 * j.貸借区分");
-  前回残高 = 売掛残高_前(顧客ID, 開始日);
-  掛売上 = 合計(貸方, 期間 + QStringLiteral("AND j.科目ID = ?"), {顧客ID, s, e, 掛売上科目ID});
-  消費税 = 合計(貸方, 期間 + QStringLiteral("AND j.科目ID = ? AND j.相手科目ID = ?"),
-             {顧客ID, s, e, 消費税科目ID, 売掛金科目ID});
-  const QString その他 = 期間 + QStringLiteral("AND j.相手科目ID = ? AND j.科目ID NOT IN (?, ?, ?) AND j.貸借区分 = ?");
-  掛売上 += 合計(貸方, その他, {顧客ID, s, e, 売掛金科目ID, 売掛金科目ID, 消費税科目ID, 掛売上科目ID, -1});
-  入金 = 合計(符号, その他, {顧客ID, s, e, 売掛金科目ID, 売掛金科目ID, 消費税科目ID, 掛売上科目ID, 1});
-  今回残高 = 売掛残高_迄(顧客ID, 終了日);
+  // One pass over the customer's lines through the period; which sum a line
+  // feeds is told by the statement, as text compares there.
+  db::Query q(共通接続,
+              QStringLiteral("SELECT j.金額 * j.貸借区分, h.日付 >= ?2, j.科目ID = ?3, j.科目ID = ?4 AND j.相手科目ID = ?3, "
+                             "j.相手科目ID = ?3 AND j.科目ID NOT IN (?3, ?4, ?5), j.貸借区分, j.科目ID = ?5 "
+                             "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+                             "WHERE u.顧客ID = ?1 AND h.日付 < ?6"),
+              {顧客ID, 日付文字(開始日), 売掛金科目ID, 消費税科目ID, 掛売上科目ID, 日付文字(終了日.addDays(1))});
+  前回残高 = 掛売上 = 消費税 = 入金 = 今回残高 = 0;
+  while (q.next()) {
+    const double 額 = q.number(0);
+    if (q.number(2) == 1) {
+      今回残高 += 額;
+      if (q.number(1) != 1) 前回残高 += 額;
+    }
+    if (q.number(1) != 1) continue;
+    if (q.number(6) == 1) 掛売上 -= 額;
+    if (q.number(3) == 1) 消費税 -= 額;
+    if (q.number(4) == 1) {
+      if (q.number(5) == -1) 掛売上 -= 額;
+      else if (q.number(5) == 1) 入金 += 額;
+    }
+  }
 }
 
 namespace {

@@ -178,12 +178,13 @@ int 行作成(const 条件& c, 行表& t, 帯見出し& h) {
   const db::ReadScope 読取り(共通接続);
   t.消去();
   作成 w(t, c);
-  double 前回 = 0;
-  h.請求額 = 整数化(請求金額::FUN売掛残額(c.顧客ID, c.開始日, c.終了日, 前回));
   QString 郵便;
   請求金額::住所読込み(c.顧客ID, h.氏名, h.住所, 郵便);
+  // the balances come with the period's sums: 請求額 is the balance through the end
   double 今回 = 0;
   請求金額::各集計額(c.顧客ID, c.開始日, c.終了日, h.前月残額, h.お買上額, h.消費税, h.入金額, 今回);
+  const double 前回 = h.前月残額;
+  h.請求額 = 整数化(今回);
   {
     編集行データ& r = w.新行();
     r.摘要文 = QStringLiteral("前月残額");
