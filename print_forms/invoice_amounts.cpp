@@ -162,7 +162,11 @@ void Fun消費税額算出(const QString& 仕訳番号, int32_t& 売掛分消費
 
 void 掛売り以外の金額算出(const QString& 仕訳番号, std::array<QString, 部分数>& 科目一覧,
                           std::array<double, 部分数>& 金額一覧, std::array<double, 部分数>& 消費税一覧) {
-  const 仕訳の額 a = 一仕訳の額(仕訳番号);
+  部分を写す(一仕訳の額(仕訳番号), 科目一覧, 金額一覧, 消費税一覧);
+}
+
+void 部分を写す(const 仕訳の額& a, std::array<QString, 部分数>& 科目一覧, std::array<double, 部分数>& 金額一覧,
+               std::array<double, 部分数>& 消費税一覧) {
   for (int k = 0; k < a.部分件数; ++k) {
     科目一覧[size_t(k)] = a.科目一覧[size_t(k)];
     金額一覧[size_t(k)] = a.金額一覧[size_t(k)];

@@ -49,6 +49,11 @@ struct 仕訳の額 {
   int 部分件数 = 0, 税件数 = 0;
 };
 
+// The filled entries of the parts into the caller's lists, as
+// 掛売り以外の金額算出 writes them.
+void 部分を写す(const 仕訳の額& 額, std::array<QString, 部分数>& 科目一覧, std::array<double, 部分数>& 金額一覧,
+               std::array<double, 部分数>& 消費税一覧);
+
 // Those figures of one journal.
 仕訳の額 一仕訳の額(const QString& 仕訳番号);
 

@@ -70,11 +70,7 @@ void 消費税額及び違算額算出(const 請求金額::仕訳の額& a, doub
   税額 = a.消費税合計;
   double D = 整数化(金額 - a.売掛分消費税額);
   const double G = 整数化(a.品売価合計);
-  for (int k = 0; k < a.部分件数; ++k) {
-    科目一覧[size_t(k)] = a.科目一覧[size_t(k)];
-    金額一覧[size_t(k)] = a.金額一覧[size_t(k)];
-  }
-  for (int k = 0; k < a.税件数; ++k) 消費税一覧[size_t(k)] = a.消費税一覧[size_t(k)];
+  請求金額::部分を写す(a, 科目一覧, 金額一覧, 消費税一覧);
   D -= G;
   for (double v : 金額一覧) D = 整数化(D - v);
   if (D != 0) 違算額 = D;
