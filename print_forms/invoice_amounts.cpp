@@ -127,11 +127,19 @@ double 整数化(double v) { return std::nearbyint(v); }
   return 額にする(行々, 品);
 }
 
-QHash<QString, 仕訳の額> 期間の仕訳の額(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日) {
-  const QString 仕訳 = QStringLiteral(
+QString 期間の仕訳表() {
+  return QStringLiteral(
       "(SELECT DISTINCT u.仕訳番号 FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
       "WHERE u.顧客ID = ? AND h.日付 >= ? AND h.日付 < ?) x ");
-  const QVariantList 値{顧客ID, 日付文字(開始日), 日付文字(終了日.addDays(1))};
+}
+
+QVariantList 期間の仕訳値(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日) {
+  return {顧客ID, 日付文字(開始日), 日付文字(終了日.addDays(1))};
+}
+
+QHash<QString, 仕訳の額> 期間の仕訳の額(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日) {
+  const QString 仕訳 = 期間の仕訳表();
+  const QVariantList 値 = 期間の仕訳値(顧客ID, 開始日, 終了日);
   QHash<QString, double> 品;
   db::Query g(共通接続, "SELECT x.仕訳番号, s.販売金額 FROM " + 仕訳 + "JOIN 商品出納帳 s ON s.仕訳番号 = x.仕訳番号", 値);
   while (g.next()) 品[g.text(0)] += 整数化(g.number(1));

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <cstdint>
 
@@ -56,6 +57,11 @@ void 部分を写す(const 仕訳の額& 額, std::array<QString, 部分数>& �
 
 // Those figures of one journal.
 仕訳の額 一仕訳の額(const QString& 仕訳番号);
+
+// The journals of the customer (bound first) dated in the period (the two
+// dates next), as a table x of their 仕訳番号 to join the lines to.
+QString 期間の仕訳表();
+QVariantList 期間の仕訳値(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日);
 
 // Those figures of every journal of the customer dated in the period, read
 // in one pass over their lines and one over their goods lines; a journal
