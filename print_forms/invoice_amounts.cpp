@@ -128,9 +128,11 @@ double 整数化(double v) { return std::nearbyint(v); }
 }
 
 QString 期間の仕訳表() {
+  // Led by the customer's ledger rows: the "+" keeps a period of the whole
+  // shop's journals from being walked through the date index.
   return QStringLiteral(
       "(SELECT DISTINCT u.仕訳番号 FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
-      "WHERE u.顧客ID = ? AND h.日付 >= ? AND h.日付 < ?) x ");
+      "WHERE u.顧客ID = ? AND +h.日付 >= ? AND +h.日付 < ?) x ");
 }
 
 QVariantList 期間の仕訳値(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日) {
