@@ -123,16 +123,10 @@ BENCHMARK(BM_購入記録一覧_行)->Unit(benchmark::kMillisecond)->Repetitions
 // The listing's query alone, every row and column read and no work table
 // built: the join with its sort, or with 並べる false the join alone.
 void 記録問合せ走査(bool 並べる) {
-  db::Query q(共通接続,
-              QStringLiteral("SELECT K.顧客ID, K.顧客かな名, K.氏名, K.新住所, K.地区ID, K.客層, R.分類1ID, B1.分類1名, R.分類2ID, "
-                             "B2.分類2名, R.購入年月日, R.品名, R.購入価格, R.税込価格, R.入出庫数, R.商品メモ, R.備考, K.訪問順 "
-                             "FROM MT_顧客台帳 AS K LEFT JOIN 購入記録 AS R ON R.顧客ID = K.顧客ID LEFT JOIN MT_分類1 AS B1 ON "
-                             "B1.分類1ID = R.分類1ID LEFT JOIN MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID") +
-                  (並べる ? QStringLiteral(" ORDER BY K.訪問順, K.顧客ID, R.分類1ID, R.購入年月日") : QString()));
-  qint64 n = 0;
-  while (q.next())
-    for (int c = 0; c < 18; ++c) n += q.text(c).size();
-  benchmark::DoNotOptimize(n);
+  benchmark::DoNotOptimize(顧客一覧の結合走査(
+      QStringLiteral("K.顧客ID, K.顧客かな名, K.氏名, K.新住所, K.地区ID, K.客層, H.分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, "
+                     "H.購入年月日, H.品名, H.購入価格, H.税込価格, H.入出庫数, H.商品メモ, H.備考, K.訪問順"),
+      QStringLiteral("購入記録"), 並べる));
 }
 
 // The listing against its scan, taken in turn round by round so that load
