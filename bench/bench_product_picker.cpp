@@ -140,7 +140,8 @@ void BM_最近月_条件なし(benchmark::State& s, int 年数) {
 }
 void BM_全期間_条件なし(benchmark::State& s, int 年数) {
   用意(年数);
-  読む(全期間検索文(条件なし(), 1), s);
+  const 検索文 文 = 全期間検索文(条件なし(), 1);
+  床と共に(s, [&] { return 読み切る(文); });
 }
 // A name nobody has: the five steps of a widening search that finds nothing.
 void BM_拡大1_最近月品名(benchmark::State& s) { 読む(最近月検索文(条件文作成("品名", "該当無し"), 1, 選択月), s); }
