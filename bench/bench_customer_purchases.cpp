@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <memory>
+#include <vector>
 
 #include "bench/bench_main.h"
 #include "bench/big_book.h"
@@ -118,6 +119,34 @@ void BM_購入記録一覧_行(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(問合せ::購入一覧作成({}).行.size());
 }
 BENCHMARK(BM_購入記録一覧_行)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The listing's query alone, every row and column read and no work table
+// built: the join with its sort, or with 並べる false the join alone.
+void 記録問合せ走査(bool 並べる) {
+  benchmark::DoNotOptimize(顧客一覧の結合走査(
+      QStringLiteral("K.顧客ID, K.顧客かな名, K.氏名, K.新住所, K.地区ID, K.客層, H.分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, "
+                     "H.購入年月日, H.品名, H.購入価格, H.税込価格, H.入出庫数, H.商品メモ, H.備考, K.訪問順"),
+      QStringLiteral("購入記録"), 並べる));
+}
+
+// The listing against its scan, taken in turn round by round so that load
+// from elsewhere falls on both alike; its parts and its query beside them.
+void BM_購入記録一覧_交互(benchmark::State& state) {
+  std::vector<double> t;
+  for (auto _ : state)
+    t = 交互最短({記録走査, 記録一覧, [] { 問合せ::購入記録抽出(QStringLiteral("全顧客"), {}); },
+                  [] { benchmark::DoNotOptimize(問合せ::購入一覧作成({}).行.size()); }, [] { 記録問合せ走査(true); },
+                  [] { 記録問合せ走査(false); }},
+                 5);
+  state.counters["time_ms"] = t[1] / 1e6;
+  床を記す(state, t[1], t[0]);
+  目標倍率を記す(state, 4);
+  別の床を記す(state, "work_table", t[2], t[0]);
+  別の床を記す(state, "rows", t[3], t[0]);
+  別の床を記す(state, "query", t[4], t[0]);
+  別の床を記す(state, "join_unsorted", t[5], t[0]);
+}
+BENCHMARK(BM_購入記録一覧_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_購入記録走査(benchmark::State& state) {
   for (auto _ : state) 記録走査();

@@ -96,15 +96,52 @@ void BM_ラベル100枚保存(benchmark::State& state) {
   目標倍率を記す(state, 20);
 }
 
-// The list screen built and filled (aim: 20 × the floor).
+// The least a grid of the list's cells costs: the in-stock labels read as
+// the floor reads them, then a bare table widget of their rows and the
+// number column, one item a cell with its background as the screen sets
+// it, its views told once.
+void 素の升目() {
+  QList<QStringList> 行;
+  db::Query q(共通接続,
+              "SELECT 型式, 税込単価, 売単価, 仕入単価, 容量, 摘要1, 摘要2, 摘要3, バーコード, 商品コード, 管理, 登録日付 "
+              "FROM バーコードラベル通常TBL WHERE 販売時仕訳ID IS NULL OR 販売時仕訳ID < '!' ORDER BY バーコード");
+  while (q.next()) {
+    QStringList r;
+    for (int i = 0; i < 12; ++i) r << q.text(i);
+    行 << r;
+  }
+  QTableWidget g;
+  g.setColumnCount(13);
+  g.setRowCount(int(行.size()));
+  QAbstractItemModel* m = g.model();
+  m->blockSignals(true);
+  for (int r = 0; r < 行.size(); ++r) {
+    auto* n = new QTableWidgetItem(QString::number(r + 1));
+    n->setBackground(QColor(224, 224, 224));
+    g.setItem(r, 0, n);
+    for (int c = 1; c < 13; ++c) {
+      auto* it = new QTableWidgetItem(行[r][c - 1]);
+      it->setBackground(Qt::white);
+      g.setItem(r, c, it);
+    }
+  }
+  m->blockSignals(false);
+  benchmark::DoNotOptimize(g.rowCount());
+}
+
+// The list screen built and filled (aim: 20 × the floor), beside the bare
+// grid of its cells (cells_ms, best of the same run).
 void BM_作成済リストを開く(benchmark::State& state) {
   int n = 0;
-  床と比べる(state, 床(), [&] {
+  const double 升目 = 最短(素の升目), 床値 = 床();
+  const double 図 = 床と比べる(state, 床値, [&] {
     IssuedLabelList l;
     n = l.MSFlexGrid1->rowCount();
   });
   state.counters["rows"] = n;
   目標倍率を記す(state, 20);
+  別の床を記す(state, "cells", 図, 升目);
+  state.counters["cells_x_floor"] = 升目 / 床値;
 }
 
 #define LABEL_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)

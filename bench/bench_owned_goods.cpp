@@ -56,17 +56,13 @@ void 保有走査() {
 }
 
 // The listing's query alone: its join and its sort, with no work table and
-// no rows built; every row and column read, or with 列も false the rows only.
-void 問合せ走査(bool 列も = true) {
-  db::Query q(共通接続,
-              "SELECT K.顧客ID, K.顧客かな名, K.氏名, K.新住所, K.地区ID, K.客層, H.分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, "
-              "H.購入年月日, H.品名, H.購入価格, H.メモ, H.備考, K.訪問順 FROM MT_顧客台帳 AS K LEFT JOIN 保有商品 AS H ON "
-              "H.顧客ID = K.顧客ID LEFT JOIN MT_分類1 AS B1 ON B1.分類1ID = H.分類1ID LEFT JOIN MT_分類2 AS B2 ON B2.分類2ID = "
-              "H.分類2ID WHERE K.顧客ID <> '100000' ORDER BY K.訪問順, K.顧客ID, H.分類1ID, H.購入年月日");
-  qint64 n = 0;
-  while (q.next())
-    for (int c = 0; 列も && c < 16; ++c) n += q.text(c).size();
-  benchmark::DoNotOptimize(n);
+// no rows built; every row and column read, or with 列も false the rows only;
+// with 並べる false the join alone, in the order it comes.
+void 問合せ走査(bool 列も = true, bool 並べる = true) {
+  benchmark::DoNotOptimize(顧客一覧の結合走査(
+      QStringLiteral("K.顧客ID, K.顧客かな名, K.氏名, K.新住所, K.地区ID, K.客層, H.分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, "
+                     "H.購入年月日, H.品名, H.購入価格, H.メモ, H.備考, K.訪問順"),
+      QStringLiteral("保有商品"), 並べる, 列も));
 }
 
 void BM_保有一覧作成(benchmark::State& state) {
@@ -92,7 +88,9 @@ BENCHMARK(BM_保有商品走査)->Unit(benchmark::kMillisecond)->Repetitions(3)-
 void BM_保有一覧作成_交互(benchmark::State& state) {
   std::vector<double> t;
   for (auto _ : state)
-    t = 交互最短({保有走査, 一覧作成, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); }}, 9);
+    t = 交互最短({保有走査, 一覧作成, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); },
+                  [] { 問合せ走査(true, false); }},
+                 9);
   state.counters["time_ms"] = t[1] / 1e6;
   床を記す(state, t[1], t[0]);
   目標倍率を記す(state, 3);
@@ -100,6 +98,7 @@ void BM_保有一覧作成_交互(benchmark::State& state) {
   別の床を記す(state, "rows", t[3], t[0]);
   別の床を記す(state, "query", t[4], t[0]);
   別の床を記す(state, "query_no_columns", t[5], t[0]);
+  別の床を記す(state, "join_unsorted", t[6], t[0]);
 }
 BENCHMARK(BM_保有一覧作成_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
 

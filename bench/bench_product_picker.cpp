@@ -2,10 +2,12 @@
 // goods movements over twelve months: each widening step on its own, as
 // the picker runs it, rows read to the end as the grid takes them; and the
 // recent list shown in the picker's grid; each beside the bare read of the
-// products' rows in the same run.
+// products' rows in the same run. The two full lists again on a book whose
+// movements are spread over ten years, which their time must not follow.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,9 +31,15 @@ constexpr int 商品数 = 20000;
 constexpr int 出納行数 = 500000;
 const QString 選択月 = QStringLiteral("202604");
 std::unique_ptr<testsupport::TempBooks> 帳簿;
+int 帳簿の年数 = 0;
 
-void 準備() {
+// The book whose movements span 年数 years up to 202604; made anew only
+// when the years change.
+void 用意(int 年数) {
+  if (帳簿 && 帳簿の年数 == 年数) return;
+  帳簿.reset();
   帳簿 = std::make_unique<testsupport::TempBooks>();
+  帳簿の年数 = 年数;
   分類1見出し = QStringLiteral("品種");
   分類2見出し = QStringLiteral("メーカー");
   分類3見出し = QStringLiteral("分類３");
@@ -57,9 +65,10 @@ void 準備() {
   const int 行 = 出納行数 / 商品数;
   for (int i = 0; i < 出納行数; ++i) {
     const int p = i / 行, k = i % 行;
-    // Movements spread over 202505..202604; every third product sells out.
-    const int 月 = 202505 + (k * 12 / 行 + p) % 12;
-    const QString 年月 = QString::number(月 > 202512 ? 月 + 88 : 月);
+    // Movements spread over the months up to 202604; every third product
+    // sells out.
+    const int 月数 = 12 * 年数, 前 = (k * 月数 / 行 + p) % 月数;
+    const QString 年月 = QDate(2026, 4, 1).addMonths(前 - 月数 + 1).toString("yyyyMM");
     const double 数 = k % 2 == 0 ? 3 : (p % 3 == 0 ? -3 : -1);
     実行(出納, {QString::number(10000000 + i), QString::number(100001 + p), 数, 年月});
   }
@@ -90,6 +99,7 @@ const 検索文 素の商品一覧{QStringLiteral("SELECT P.分類1ID, A.分類1
 // the figure's, per iteration.
 template <typename F>
 std::pair<double, double> 床と共に(benchmark::State& state, F f) {
+  state.counters["years"] = 帳簿の年数;
   const double 床 = 最短([] { 読み切る(素の商品一覧); });
   QElapsedTimer 計;
   qint64 ns = 0;
@@ -107,6 +117,7 @@ std::pair<double, double> 床と共に(benchmark::State& state, F f) {
 }
 
 void 読む(const 検索文& s, benchmark::State& state) {
+  用意(1);
   床と共に(state, [&] { return 読み切る(s); });
 }
 
@@ -115,18 +126,23 @@ void 読む(const 検索文& s, benchmark::State& state) {
 // The recent list beside a second floor: the bare read of the products'
 // rows and of the month totals the list sums, each stock-managed product's
 // totals up to the month summed as the list sums them and the sums added up
-// into one row (rows_and_sums_ms, both best times of the same run). The list
-// cannot go below it without fewer totals to read.
+// into one row (rows_and_sums_ms, both best times of the same run): the
+// work of the plain sums, which the kept stock spares the list.
 const 検索文 月計の素の合計{QStringLiteral("SELECT total((SELECT sum(S.数量) FROM 商品月計 AS S WHERE S.商品ID = P.商品ID "
                                         "AND S.処理年月 <= ?)) FROM MT_商品 AS P WHERE P.管理 = 1"),
                          {選択月}};
-void BM_最近月_条件なし(benchmark::State& s) {
+void BM_最近月_条件なし(benchmark::State& s, int 年数) {
+  用意(年数);
   const 検索文 文 = 最近月検索文(条件なし(), 1, 選択月);
   const double 合計床 = 最短([] { 読み切る(月計の素の合計); });
   const auto [床, 図] = 床と共に(s, [&] { return 読み切る(文); });
   別の床を記す(s, "rows_and_sums", 図, 床 + 合計床);
 }
-void BM_全期間_条件なし(benchmark::State& s) { 読む(全期間検索文(条件なし(), 1), s); }
+void BM_全期間_条件なし(benchmark::State& s, int 年数) {
+  用意(年数);
+  const 検索文 文 = 全期間検索文(条件なし(), 1);
+  床と共に(s, [&] { return 読み切る(文); });
+}
 // A name nobody has: the five steps of a widening search that finds nothing.
 void BM_拡大1_最近月品名(benchmark::State& s) { 読む(最近月検索文(条件文作成("品名", "該当無し"), 1, 選択月), s); }
 void BM_拡大2_全期間品名(benchmark::State& s) { 読む(全期間検索文(条件文作成("品名", "該当無し"), 1), s); }
@@ -146,6 +162,7 @@ void BM_素の商品一覧(benchmark::State& s) { 読む(素の商品一覧, s);
 // read's strings dropped first as the grid's refill drops its texts;
 // x_strings is the grid's time over it.
 void BM_升目表示_最近月(benchmark::State& state) {
+  用意(1);
   FlexGrid g;
   g.setFixedCols(1);
   g.setCols(列数 + 1);
@@ -176,8 +193,10 @@ void BM_升目表示_最近月(benchmark::State& state) {
 
 #define PICKER_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
 PICKER_BENCH(BM_素の商品一覧);
-PICKER_BENCH(BM_最近月_条件なし);
-PICKER_BENCH(BM_全期間_条件なし);
+#define PICKER_YEARS(f, y) \
+  BENCHMARK_CAPTURE(f, y##年, y)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
+PICKER_YEARS(BM_最近月_条件なし, 1);
+PICKER_YEARS(BM_全期間_条件なし, 1);
 PICKER_BENCH(BM_升目表示_最近月);
 PICKER_BENCH(BM_拡大1_最近月品名);
 PICKER_BENCH(BM_拡大2_全期間品名);
@@ -187,9 +206,11 @@ PICKER_BENCH(BM_拡大5_管理外かな名);
 PICKER_BENCH(BM_最近月_品名前方一致);
 PICKER_BENCH(BM_最近月_分類1);
 PICKER_BENCH(BM_全期間_在庫数範囲);
+PICKER_YEARS(BM_最近月_条件なし, 10);
+PICKER_YEARS(BM_全期間_条件なし, 10);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行<QApplication>(argc, argv, 準備, [] { 帳簿.reset(); });
+  return ベンチ実行<QApplication>(argc, argv, [] {}, [] { 帳簿.reset(); });
 }

@@ -40,6 +40,13 @@ QStringList 商品月計照合(db::Connection& c) {
   return 差分(c, QStringLiteral("商品出納帳"), 集計, QStringLiteral("商品月計"), 月計, 4);
 }
 
+QStringList 商品在庫計照合(db::Connection& c) {
+  static const QString 集計 =
+      QStringLiteral("SELECT 商品ID, round(SUM(数量), 6), COUNT(*) FROM 商品月計 GROUP BY 1");
+  static const QString 計 = QStringLiteral("SELECT 商品ID, round(数量, 6), 件数 FROM 商品在庫計");
+  return 差分(c, QStringLiteral("商品月計"), 集計, QStringLiteral("商品在庫計"), 計, 3);
+}
+
 QStringList 在庫額月計照合(db::Connection& c) {
   static const QString sql = QStringLiteral(
       "WITH a AS (SELECT s.処理年月 AS 月, TOTAL(ifnull(p.仕入単価 * s.数量, 0)) AS 金額, COUNT(*) AS 件数 "

@@ -4,7 +4,8 @@
 // transaction. Balances that only sum amounts read it instead of the lines.
 // 商品月計 does the same for the quantities of 商品出納帳 per product and month,
 // and 在庫額月計 for the stock value of 商品月計 per month (triggers on
-// 商品月計 and MT_商品).
+// 商品月計 and MT_商品); 商品在庫計 holds each product's sum of 商品月計 over
+// all its months (triggers on 商品月計).
 #include <QStringList>
 
 namespace db {
@@ -19,6 +20,10 @@ QStringList 科目月計照合(db::Connection& c);
 // The same for 商品月計 against 商品出納帳 ("商品出納帳" or "商品月計" first),
 // quantities compared at six places as the triggers keep them.
 QStringList 商品月計照合(db::Connection& c);
+
+// The same for 商品在庫計 against a plain GROUP BY of 商品月計 ("商品月計" or
+// "商品在庫計" first, then the product, the quantity and the count).
+QStringList 商品在庫計照合(db::Connection& c);
 
 // The months where 在庫額月計 and a plain GROUP BY of 商品月計 with the
 // stock-managed products disagree ("商品月計" or "在庫額月計" first, then the

@@ -178,7 +178,8 @@ void 月計補完() {
     const char* スクリプト;
     const char* 充填;
   };
-  // In this order: the stock value totals are filled from the goods totals.
+  // In this order: the product stock and the stock value totals are filled
+  // from the goods totals.
   static const 月計 一覧[] = {
       {"07_journal_totals.sql",
        "INSERT INTO 科目月計 (科目ID, 処理年月, 貸借区分, 金額, 件数) "
@@ -188,6 +189,9 @@ void 月計補完() {
        "INSERT INTO 商品月計 (商品ID, 処理年月, 数量, 件数) "
        "SELECT 商品ID, 処理年月, round(SUM(ifnull(数量, 0)), 6), COUNT(*) FROM 商品出納帳 "
        "WHERE 商品ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2"},
+      {"08_product_stock_totals.sql",
+       "INSERT INTO 商品在庫計 (商品ID, 数量, 件数) "
+       "SELECT 商品ID, SUM(数量), COUNT(*) FROM 商品月計 GROUP BY 1"},
       {"08_stock_value_totals.sql",
        "INSERT INTO 在庫額月計 (処理年月, 金額, 件数) "
        "SELECT s.処理年月, TOTAL(ifnull(p.仕入単価 * s.数量, 0)), COUNT(*) FROM 商品月計 s "

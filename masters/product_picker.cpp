@@ -129,7 +129,6 @@ void 基本検索::条件追加(const 抽出条件& c) {
 
 検索文 基本検索::文() const {
   const bool 月限り = 区分 == 月指定;
-  const QString 月条件 = 月限り ? QStringLiteral(" AND S.処理年月 <= ?") : QString();
   QVariantList 引数;
   // The sum comes first in the text, so its month binds first.
   if (月限り) 引数 << 選択月;
@@ -150,7 +149,15 @@ void 基本検索::条件追加(const 抽出条件& c) {
                           "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID")
                           .arg(分類1名で絞る ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN"),
                                分類1名で絞る ? QStringLiteral("JOIN") : QStringLiteral("CROSS JOIN"));
-  const QString 合計 = QStringLiteral("FROM 商品月計 AS S WHERE S.商品ID = P.商品ID") + 月条件;
+  // The stock is the product's kept sum over all its months, less the months
+  // after the chosen one: a seek or two a product, however old the book. No
+  // month up to the chosen one, no sum.
+  const QString 合計 = 月限り ? QStringLiteral(
+                                   "FROM 商品在庫計 AS T LEFT JOIN 商品月計 AS S ON S.商品ID = T.商品ID AND S.処理年月 > ? "
+                                   "WHERE T.商品ID = P.商品ID")
+                              : QStringLiteral("FROM 商品在庫計 AS T WHERE T.商品ID = P.商品ID");
+  const QString 在庫 = 月限り ? QStringLiteral("CASE WHEN T.件数 > count(S.処理年月) THEN T.数量 - total(S.数量) END")
+                              : QStringLiteral("T.数量");
   const QString 列 = QStringLiteral("P.分類1ID AS c1, ") + 分類1名 +
                     QStringLiteral(
                         " AS c2, P.品名 AS c3, P.仕入単価 AS c4, P.売り価格 AS c5, %1 AS c6, P.かな名 AS c7, "
@@ -163,7 +170,7 @@ void 基本検索::条件追加(const 抽出条件& c) {
     // Nothing compares the sum: one subquery per product sums and shows it.
     const QString sql = QStringLiteral("SELECT %1 FROM MT_商品 AS P %2 WHERE %3%4")
                             .arg(列.arg(QStringLiteral("(SELECT %1 %2)")
-                                            .arg(在庫文字式(QStringLiteral("sum(S.数量)")), 合計)),
+                                            .arg(在庫文字式(在庫), 合計)),
                                  分類, 商品, 順);
     return {sql, 引数};
   }
@@ -177,9 +184,9 @@ void 基本検索::条件追加(const 抽出条件& c) {
   // the rest of the row and its classes for the products that pass. The
   // LIMIT keeps the step from being merged into the outer query, which would
   // repeat the sum wherever the conditions name it.
-  const QString 内 = QStringLiteral("SELECT P.rowid AS 行, (SELECT sum(S.数量) %1) AS 在庫合計 FROM MT_商品 AS P%2 "
-                                   "WHERE %3 LIMIT -1")
-                         .arg(合計, 分類名で絞る ? u' ' + 分類 : QString(), 商品);
+  const QString 内 = QStringLiteral("SELECT P.rowid AS 行, (SELECT %1 %2) AS 在庫合計 FROM MT_商品 AS P%3 "
+                                   "WHERE %4 LIMIT -1")
+                         .arg(在庫, 合計, 分類名で絞る ? u' ' + 分類 : QString(), 商品);
   const QString sql =
       QStringLiteral(
           "SELECT %1 FROM (%2) AS K CROSS JOIN MT_商品 AS P ON P.rowid = K.行 LEFT JOIN MT_分類1 AS A ON A.分類1ID = "

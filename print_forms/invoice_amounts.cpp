@@ -4,6 +4,10 @@
 #include "counter/delivery_note.h"
 #include "platform/db.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace 請求金額 {
 
 namespace {
@@ -36,55 +40,148 @@ double FUN売掛残額(const QString& 顧客ID, const QDate& 開始日, const QD
 
 void 各集計額(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, double& 前回残高, double& 掛売上,
              double& 消費税, double& 入金, double& 今回残高) {
-  const QString s = 日付文字(開始日), e = 日付文字(終了日.addDays(1));
-  const QString 期間 = QStringLiteral("AND h.日付 >= ? AND h.日付 < ? ");
-  const QString 貸方 = QStringLiteral("j.金額 * j.貸借区分 * -1"), 符号 = QStringLiteral("j.金額 * j.貸借区分");
-  前回残高 = 売掛残高_前(顧客ID, 開始日);
-  掛売上 = 合計(貸方, 期間 + QStringLiteral("AND j.科目ID = ?"), {顧客ID, s, e, 掛売上科目ID});
-  消費税 = 合計(貸方, 期間 + QStringLiteral("AND j.科目ID = ? AND j.相手科目ID = ?"),
-             {顧客ID, s, e, 消費税科目ID, 売掛金科目ID});
-  const QString その他 = 期間 + QStringLiteral("AND j.相手科目ID = ? AND j.科目ID NOT IN (?, ?, ?) AND j.貸借区分 = ?");
-  掛売上 += 合計(貸方, その他, {顧客ID, s, e, 売掛金科目ID, 売掛金科目ID, 消費税科目ID, 掛売上科目ID, -1});
-  入金 = 合計(符号, その他, {顧客ID, s, e, 売掛金科目ID, 売掛金科目ID, 消費税科目ID, 掛売上科目ID, 1});
-  今回残高 = 売掛残高_迄(顧客ID, 終了日);
+  // One pass over the customer's lines through the period; which sum a line
+  // feeds is told by the statement, as text compares there.
+  db::Query q(共通接続,
+              QStringLiteral("SELECT j.金額 * j.貸借区分, h.日付 >= ?2, j.科目ID = ?3, j.科目ID = ?4 AND j.相手科目ID = ?3, "
+                             "j.相手科目ID = ?3 AND j.科目ID NOT IN (?3, ?4, ?5), j.貸借区分, j.科目ID = ?5 "
+                             "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+                             "WHERE u.顧客ID = ?1 AND h.日付 < ?6"),
+              {顧客ID, 日付文字(開始日), 売掛金科目ID, 消費税科目ID, 掛売上科目ID, 日付文字(終了日.addDays(1))});
+  前回残高 = 掛売上 = 消費税 = 入金 = 今回残高 = 0;
+  while (q.next()) {
+    const double 額 = q.number(0);
+    if (q.number(2) == 1) {
+      今回残高 += 額;
+      if (q.number(1) != 1) 前回残高 += 額;
+    }
+    if (q.number(1) != 1) continue;
+    if (q.number(6) == 1) 掛売上 -= 額;
+    if (q.number(3) == 1) 消費税 -= 額;
+    if (q.number(4) == 1) {
+      if (q.number(5) == -1) 掛売上 -= 額;
+      else if (q.number(5) == 1) 入金 += 額;
+    }
+  }
+}
+
+namespace {
+
+// A line of a journal as the figures read it; 金額 NULL sorts after the others.
+struct 額の行 {
+  QString 科目ID, 相手科目ID;
+  double 金額 = 0;
+  bool 空 = false;
+};
+
+// The columns of 額の行, then the journal; in the order of the journal
+// number index, which the figures' largest-first order keeps for equal
+// amounts.
+const QString 額の列 = QStringLiteral("j.科目ID, j.相手科目ID, j.金額, j.仕訳番号 ");
+const QString 額の順 = QStringLiteral(" ORDER BY j.仕訳番号, j.科目ID, j.貸借区分, j.金額, j.担当者, j.部門1, j.相手科目ID");
+
+額の行 額の行読取り(const db::Query& q) { return {q.text(0), q.text(1), q.number(2), q.isNull(2)}; }
+
+// The figures of one journal's lines (in the order above) and goods total.
+仕訳の額 額にする(std::vector<額の行>& 行々, double 品売価合計) {
+  std::stable_sort(行々.begin(), 行々.end(),
+                   [](const 額の行& a, const 額の行& b) { return a.空 != b.空 ? b.空 : !a.空 && a.金額 > b.金額; });
+  仕訳の額 r;
+  r.品売価合計 = 品売価合計;
+  double 売掛分 = 0;
+  for (const 額の行& l : 行々) {
+    if (l.科目ID == 消費税科目ID) {
+      r.消費税合計 += l.金額;
+      if (l.相手科目ID == 売掛金科目ID) {
+        売掛分 += l.金額;
+      } else if (r.税件数 < 部分数) {
+        r.消費税一覧[size_t(r.税件数++)] = -l.金額;
+      } else {
+        r.消費税一覧[部分数 - 1] -= l.金額;
+      }
+    }
+    if (l.科目ID.left(2) == QStringLiteral("41") && l.科目ID != 売掛金科目ID && l.相手科目ID != 売掛金科目ID) {
+      if (r.部分件数 < 部分数) {
+        r.科目一覧[size_t(r.部分件数)] = l.科目ID;
+        r.金額一覧[size_t(r.部分件数++)] = -l.金額;
+      } else {
+        r.金額一覧[部分数 - 1] -= l.金額;
+      }
+    }
+  }
+  r.売掛分消費税額 = int32_t(売掛分);
+  return r;
+}
+
+double 整数化(double v) { return std::nearbyint(v); }
+
+}  // namespace
+
+仕訳の額 一仕訳の額(const QString& 仕訳番号) {
+  std::vector<額の行> 行々;
+  db::Query q(共通接続, "SELECT " + 額の列 + "FROM 仕訳帳 j WHERE j.仕訳番号 = ?" + 額の順, {仕訳番号});
+  while (q.next()) 行々.push_back(額の行読取り(q));
+  double 品 = 0;
+  db::Query g(共通接続, QStringLiteral("SELECT 販売金額 FROM 商品出納帳 WHERE 仕訳番号 = ?"), {仕訳番号});
+  while (g.next()) 品 += 整数化(g.number(0));
+  return 額にする(行々, 品);
+}
+
+QString 期間の仕訳表() {
+  // Led by the customer's ledger rows: the "+" keeps a period of the whole
+  // shop's journals from being walked through the date index.
+  return QStringLiteral(
+      "(SELECT DISTINCT u.仕訳番号 FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
+      "WHERE u.顧客ID = ? AND +h.日付 >= ? AND +h.日付 < ?) x ");
+}
+
+QVariantList 期間の仕訳値(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日) {
+  return {顧客ID, 日付文字(開始日), 日付文字(終了日.addDays(1))};
+}
+
+QHash<QString, 仕訳の額> 期間の仕訳の額(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日) {
+  const QString 仕訳 = 期間の仕訳表();
+  const QVariantList 値 = 期間の仕訳値(顧客ID, 開始日, 終了日);
+  QHash<QString, double> 品;
+  db::Query g(共通接続, "SELECT x.仕訳番号, s.販売金額 FROM " + 仕訳 + "JOIN 商品出納帳 s ON s.仕訳番号 = x.仕訳番号", 値);
+  while (g.next()) 品[g.text(0)] += 整数化(g.number(1));
+  QHash<QString, 仕訳の額> r;
+  db::Query q(共通接続, "SELECT " + 額の列 + "FROM " + 仕訳 + "JOIN 仕訳帳 j ON j.仕訳番号 = x.仕訳番号" + 額の順, 値);
+  std::vector<額の行> 行々;
+  QString 番号;
+  auto 閉じる = [&] {
+    if (!番号.isEmpty()) r.insert(番号, 額にする(行々, 品.value(番号)));
+    行々.clear();
+  };
+  while (q.next()) {
+    if (q.text(3) != 番号) {
+      閉じる();
+      番号 = q.text(3);
+    }
+    行々.push_back(額の行読取り(q));
+  }
+  閉じる();
+  return r;
 }
 
 void Fun消費税額算出(const QString& 仕訳番号, int32_t& 売掛分消費税額, double& 消費税合計) {
-  売掛分消費税額 = int32_t(db::scalar(共通接続,
-                                    QStringLiteral("SELECT ifnull(SUM(金額), 0) FROM 仕訳帳 WHERE 仕訳番号 = ? "
-                                                   "AND 科目ID = ? AND 相手科目ID = ?"),
-                                    {仕訳番号, 消費税科目ID, 売掛金科目ID})
-                             .toDouble());
-  消費税合計 = db::scalar(共通接続,
-                       QStringLiteral("SELECT ifnull(SUM(金額), 0) FROM 仕訳帳 WHERE 仕訳番号 = ? AND 科目ID = ?"),
-                       {仕訳番号, 消費税科目ID})
-                  .toDouble();
+  const 仕訳の額 a = 一仕訳の額(仕訳番号);
+  売掛分消費税額 = a.売掛分消費税額;
+  消費税合計 = a.消費税合計;
 }
 
 void 掛売り以外の金額算出(const QString& 仕訳番号, std::array<QString, 部分数>& 科目一覧,
                           std::array<double, 部分数>& 金額一覧, std::array<double, 部分数>& 消費税一覧) {
-  {
-    db::Query q(共通接続,
-                QStringLiteral("SELECT 科目ID, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? AND substr(科目ID, 1, 2) = '41' "
-                               "AND 科目ID <> ? AND ifnull(相手科目ID, '') <> ? ORDER BY 金額 DESC"),
-                {仕訳番号, 売掛金科目ID, 売掛金科目ID});
-    for (int k = 0; q.next(); ++k) {
-      if (k < 部分数) {
-        科目一覧[size_t(k)] = q.text(0);
-        金額一覧[size_t(k)] = -q.number(1);
-      } else {
-        金額一覧[部分数 - 1] -= q.number(1);
-      }
-    }
+  部分を写す(一仕訳の額(仕訳番号), 科目一覧, 金額一覧, 消費税一覧);
+}
+
+void 部分を写す(const 仕訳の額& a, std::array<QString, 部分数>& 科目一覧, std::array<double, 部分数>& 金額一覧,
+               std::array<double, 部分数>& 消費税一覧) {
+  for (int k = 0; k < a.部分件数; ++k) {
+    科目一覧[size_t(k)] = a.科目一覧[size_t(k)];
+    金額一覧[size_t(k)] = a.金額一覧[size_t(k)];
   }
-  db::Query q(共通接続,
-              QStringLiteral("SELECT 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? AND 科目ID = ? AND ifnull(相手科目ID, '') <> ? "
-                             "ORDER BY 金額 DESC"),
-              {仕訳番号, 消費税科目ID, 売掛金科目ID});
-  for (int k = 0; q.next(); ++k) {
-    if (k < 部分数) 消費税一覧[size_t(k)] = -q.number(0);
-    else 消費税一覧[部分数 - 1] -= q.number(0);
-  }
+  for (int k = 0; k < a.税件数; ++k) 消費税一覧[size_t(k)] = a.消費税一覧[size_t(k)];
 }
 
 void 住所読込み(const QString& 顧客ID, QString& 氏名, QString& 住所, QString& 郵便番号) {

@@ -2,13 +2,15 @@
 // The money figures of a customer's invoice, straight from the books: the
 // receivable balance before and through a day, the credit sales, their tax
 // and the payments of a period, and the tax and the non-credit parts of one
-// sales journal. Each figure is its own query; nothing is kept.
+// sales journal. Nothing is kept.
 //
 // Dates bound as "yyyy/mm/dd" texts: before D is 日付 < D, so any time of
 // day D is not before it; through E is 日付 < E + 1 day.
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <array>
 #include <cstdint>
 
@@ -36,6 +38,35 @@ void Fun消費税額算出(const QString& 仕訳番号, int32_t& 売掛分消費
 // entry, so the six entries still hold the whole non-credit amount.
 void 掛売り以外の金額算出(const QString& 仕訳番号, std::array<QString, 部分数>& 科目一覧,
                           std::array<double, 部分数>& 金額一覧, std::array<double, 部分数>& 消費税一覧);
+
+// A sales journal's figures of the two above and the sum of its goods lines'
+// 販売金額, each rounded first. 部分件数 and 税件数 count the entries the
+// lines filled (at most 部分数); the others are empty.
+struct 仕訳の額 {
+  int32_t 売掛分消費税額 = 0;
+  double 消費税合計 = 0, 品売価合計 = 0;
+  std::array<QString, 部分数> 科目一覧;
+  std::array<double, 部分数> 金額一覧{}, 消費税一覧{};
+  int 部分件数 = 0, 税件数 = 0;
+};
+
+// The filled entries of the parts into the caller's lists, as
+// 掛売り以外の金額算出 writes them.
+void 部分を写す(const 仕訳の額& 額, std::array<QString, 部分数>& 科目一覧, std::array<double, 部分数>& 金額一覧,
+               std::array<double, 部分数>& 消費税一覧);
+
+// Those figures of one journal.
+仕訳の額 一仕訳の額(const QString& 仕訳番号);
+
+// The journals of the customer (bound first) dated in the period (the two
+// dates next), as a table x of their 仕訳番号 to join the lines to.
+QString 期間の仕訳表();
+QVariantList 期間の仕訳値(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日);
+
+// Those figures of every journal of the customer dated in the period, read
+// in one pass over their lines and one over their goods lines; a journal
+// not listed has none.
+QHash<QString, 仕訳の額> 期間の仕訳の額(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日);
 
 // The addressee block: name trimmed, address as stored, postal code
 // "123-4567"; nothing changes for an unknown customer.

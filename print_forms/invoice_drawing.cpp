@@ -63,20 +63,24 @@ double FUN品売価合計算出(const QString& 仕訳番号) {
   return s;
 }
 
+void 消費税額及び違算額算出(const 請求金額::仕訳の額& a, double 金額, double& 税額, double& 違算額,
+                          std::array<QString, 請求金額::部分数>& 科目一覧,
+                          std::array<double, 請求金額::部分数>& 金額一覧,
+                          std::array<double, 請求金額::部分数>& 消費税一覧) {
+  税額 = a.消費税合計;
+  double D = 整数化(金額 - a.売掛分消費税額);
+  const double G = 整数化(a.品売価合計);
+  請求金額::部分を写す(a, 科目一覧, 金額一覧, 消費税一覧);
+  D -= G;
+  for (double v : 金額一覧) D = 整数化(D - v);
+  if (D != 0) 違算額 = D;
+}
+
 void 消費税額及び違算額算出(const QString& 仕訳番号, double 金額, double& 税額, double& 違算額,
                           std::array<QString, 請求金額::部分数>& 科目一覧,
                           std::array<double, 請求金額::部分数>& 金額一覧,
                           std::array<double, 請求金額::部分数>& 消費税一覧) {
-  int32_t 売掛分 = 0;
-  double 合計 = 0;
-  請求金額::Fun消費税額算出(仕訳番号, 売掛分, 合計);
-  税額 = 合計;
-  double D = 整数化(金額 - 売掛分);
-  const double G = 整数化(FUN品売価合計算出(仕訳番号));
-  請求金額::掛売り以外の金額算出(仕訳番号, 科目一覧, 金額一覧, 消費税一覧);
-  D -= G;
-  for (double v : 金額一覧) D = 整数化(D - v);
-  if (D != 0) 違算額 = D;
+  消費税額及び違算額算出(請求金額::一仕訳の額(仕訳番号), 金額, 税額, 違算額, 科目一覧, 金額一覧, 消費税一覧);
 }
 
 // ---- the run
@@ -131,6 +135,8 @@ void 請求書描画::破線(double X, double 開始Y, double 終了Y) {
   請求書1ページ目ヘッター(値_.顧客番号, 請求額, 繰越残高, 残高, X単位, Y単位, 値_.区分, 値_.開始日, 値_.終了日);
 
   QString 前の仕訳;
+  const QHash<QString, 請求金額::仕訳の額> 額 =
+      値_.明細表示FLAG == 1 ? 請求金額::期間の仕訳の額(値_.顧客番号, 値_.開始日, 値_.終了日) : QHash<QString, 請求金額::仕訳の額>();
   for (const 仕訳行& r : 請求仕訳行(値_.顧客番号, 値_.開始日, 値_.終了日)) {
     const QString 日付 = FUN日付変換(r.日付.left(10), QStringLiteral("gee mm dd"), 日付エラー文);
     区切り線(X単位, Y単位);
@@ -141,7 +147,7 @@ void 請求書描画::破線(double X, double 開始Y, double 終了Y) {
       std::array<QString, 請求金額::部分数> 科目一覧;
       std::array<double, 請求金額::部分数> 金額一覧{}, 消費税一覧{};
       if (r.貸借区分 == 1) {
-        消費税額及び違算額算出(r.仕訳番号, r.金額, 税額, 違算額, 科目一覧, 金額一覧, 消費税一覧);
+        消費税額及び違算額算出(額.value(r.仕訳番号), r.金額, 税額, 違算額, 科目一覧, 金額一覧, 消費税一覧);
         if (違算額 != 0) 税差異ありFLAG = 1;
       }
       請求書商品行(r.仕訳番号, 違算額, 残高, X単位, Y単位, 商品行数);

@@ -143,7 +143,13 @@ struct 仕訳行 {
 QList<仕訳行> 請求仕訳行(const QString& 顧客番号, const QDate& 開始日, const QDate& 終了日);
 
 // The journal's tax, its difference from its goods lines and its parts
-// settled otherwise than on credit. 違算額 is written only when not 0.
+// settled otherwise than on credit. 違算額 is written only when not 0; the
+// parts' entries the journal's lines leave empty keep the caller's values.
+void 消費税額及び違算額算出(const 請求金額::仕訳の額& 額, double 金額, double& 税額, double& 違算額,
+                          std::array<QString, 請求金額::部分数>& 科目一覧,
+                          std::array<double, 請求金額::部分数>& 金額一覧,
+                          std::array<double, 請求金額::部分数>& 消費税一覧);
+// The same, the figures read for the journal alone.
 void 消費税額及び違算額算出(const QString& 仕訳番号, double 金額, double& 税額, double& 違算額,
                           std::array<QString, 請求金額::部分数>& 科目一覧,
                           std::array<double, 請求金額::部分数>& 金額一覧,

@@ -73,10 +73,11 @@ inline QStringList 在庫額の食違い() {
   return out;
 }
 
-// The kept stock values against the plain GROUP BY, and the values read
-// from them against the plain sums.
+// The kept stock values and product stocks against the plain GROUP BY, and
+// the values read from them against the plain sums.
 inline void 在庫額点検() {
   QVERIFY2(在庫額月計照合(共通接続).isEmpty(), qPrintable(在庫額月計照合(共通接続).join('\n')));
+  QVERIFY2(商品在庫計照合(共通接続).isEmpty(), qPrintable(商品在庫計照合(共通接続).join('\n')));
   QVERIFY2(在庫額の食違い().isEmpty(), qPrintable(在庫額の食違い().join('\n')));
 }
 

@@ -175,6 +175,11 @@ class TestGoodsTotals : public QObject {
     QTest::newRow("stock value") << "UPDATE 在庫額月計 SET 金額 = 金額 + 0.01 WHERE 処理年月 = '202602'"
                                  << "在庫額月計 202602 8033.26 2";
     QTest::newRow("stock count") << "UPDATE 在庫額月計 SET 件数 = 1 WHERE 処理年月 = '202602'" << "商品月計 202602 8033.25 2";
+    QTest::newRow("product stock") << "UPDATE 商品在庫計 SET 数量 = 数量 - 1 WHERE 商品ID = 'P1'"
+                                   << "商品在庫計 P1 4 2";
+    QTest::newRow("product stock count") << "UPDATE 商品在庫計 SET 件数 = 1 WHERE 商品ID = 'P2'"
+                                         << "商品月計 P2 1.5 2";
+    QTest::newRow("product stock missing") << "DELETE FROM 商品在庫計 WHERE 商品ID = 'P3'" << "商品月計 P3 9 1";
     QTest::newRow("stock month missing") << "DELETE FROM 在庫額月計 WHERE 処理年月 = '202604'"
                                          << "商品月計 202604 -1533.3 2";
   }
@@ -182,7 +187,7 @@ class TestGoodsTotals : public QObject {
     QFETCH(QString, sql);
     QFETCH(QString, found);
     db::exec(共通接続, sql);
-    const QStringList d = 商品月計照合(共通接続) + 在庫額月計照合(共通接続);
+    const QStringList d = 商品月計照合(共通接続) + 在庫額月計照合(共通接続) + 商品在庫計照合(共通接続);
     QVERIFY2(d.join('\n').contains(found), qPrintable(d.join('\n')));
   }
 };

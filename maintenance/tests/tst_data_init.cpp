@@ -111,6 +111,7 @@ void 月計一致() {
   QCOMPARE(科目月計照合(共通接続), QStringList());
   QCOMPARE(商品月計照合(共通接続), QStringList());
   QCOMPARE(在庫額月計照合(共通接続), QStringList());
+  QCOMPARE(商品在庫計照合(共通接続), QStringList());
 }
 
 }  // namespace

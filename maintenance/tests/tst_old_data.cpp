@@ -198,6 +198,7 @@ class OldDataTest : public QObject {
     QVERIFY(科目月計照合(共通接続).isEmpty());
     QVERIFY(商品月計照合(共通接続).isEmpty());
     QVERIFY2(在庫額月計照合(共通接続).isEmpty(), qPrintable(在庫額月計照合(共通接続).join('\n')));
+    QVERIFY2(商品在庫計照合(共通接続).isEmpty(), qPrintable(商品在庫計照合(共通接続).join('\n')));
     QCOMPARE(最新処理年月, QString("202603"));
     QCOMPARE(現在処理年月, QString("202603"));
     // The holding copy is gone.
@@ -259,6 +260,7 @@ class OldDataTest : public QObject {
     QCOMPARE(科目月計照合(共通接続), QStringList{});
     QCOMPARE(商品月計照合(共通接続), QStringList{});
     QCOMPARE(在庫額月計照合(共通接続), QStringList{});
+    QCOMPARE(商品在庫計照合(共通接続), QStringList{});
     QCOMPARE(売掛残一覧::顧客計照合(共通接続), QStringList{});
     QVERIFY(!行一覧("SELECT 1 FROM 科目月計 WHERE 処理年月 = '202602'").isEmpty());
     QCOMPARE(行一覧("SELECT count(*) FROM 科目月計 WHERE 処理年月 < ?", {M}), QStringList{"0"});
@@ -271,6 +273,7 @@ class OldDataTest : public QObject {
     QCOMPARE(科目月計照合(共通接続), QStringList{});
     QCOMPARE(商品月計照合(共通接続), QStringList{});
     QCOMPARE(在庫額月計照合(共通接続), QStringList{});
+    QCOMPARE(商品在庫計照合(共通接続), QStringList{});
     QCOMPARE(売掛残一覧::顧客計照合(共通接続), QStringList{});
   }
 

@@ -170,8 +170,8 @@ class TestUpgrade : public QObject {
     while (q.next()) 旧 << q.text(0);
     QVERIFY(!旧.isEmpty());
     for (const QString& t : 旧) db::exec(共通接続, "DROP TRIGGER " + t);
-    for (const char* sql : {"DROP TABLE 科目月計", "DROP TABLE 商品月計", "DROP TABLE 在庫額月計", "DROP VIEW 売掛顧客計増減",
-                            "DROP TABLE 売掛顧客計"})
+    for (const char* sql : {"DROP TABLE 科目月計", "DROP TABLE 商品月計", "DROP TABLE 在庫額月計", "DROP TABLE 商品在庫計",
+                            "DROP VIEW 売掛顧客計増減", "DROP TABLE 売掛顧客計"})
       db::exec(共通接続, sql);
     // a day table left behind is made again with the others
     db::exec(共通接続, "DELETE FROM 売掛顧客日計");
@@ -179,6 +179,7 @@ class TestUpgrade : public QObject {
     QVERIFY(科目月計照合(共通接続).isEmpty());
     QVERIFY(商品月計照合(共通接続).isEmpty());
     QVERIFY2(在庫額月計照合(共通接続).isEmpty(), qPrintable(在庫額月計照合(共通接続).join('\n')));
+    QVERIFY2(商品在庫計照合(共通接続).isEmpty(), qPrintable(商品在庫計照合(共通接続).join('\n')));
     QVERIFY2(売掛残一覧::顧客計照合(共通接続).isEmpty(), qPrintable(売掛残一覧::顧客計照合(共通接続).join('\n')));
     QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 売掛顧客計 WHERE 科目ID = '1121' AND 顧客ID = '100001'").toDouble(), 500.0);
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 売掛顧客日計 WHERE 科目ID = '1121'").toInt(), 2);
@@ -189,6 +190,7 @@ class TestUpgrade : public QObject {
     db::exec(共通接続, "DELETE FROM 商品出納帳");
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 商品月計").toInt(), 0);
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 在庫額月計").toInt(), 0);
+    QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 商品在庫計").toInt(), 0);
     db::exec(共通接続, "DELETE FROM 売掛元帳 WHERE 仕訳番号 = '10000003'");
     QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 売掛顧客計 WHERE 科目ID = '1121' AND 顧客ID = '100001'").toDouble(), 800.0);
     QVERIFY(売掛残一覧::顧客計照合(共通接続).isEmpty());
@@ -215,6 +217,37 @@ class TestUpgrade : public QObject {
     QCOMPARE(testsupport::行一覧("SELECT 処理年月, 金額, 件数 FROM 在庫額月計 ORDER BY 1"), (QStringList{"202603|240|1", "202604|20|1"}));
     db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = 100 WHERE 商品ID = '100001'");
     QCOMPARE(在庫額月計照合(共通接続), QStringList{});
+    QCOMPARE(商品在庫計照合(共通接続), QStringList{});
+    QCOMPARE(商品月計照合(共通接続), QStringList{});
+  }
+
+  // A book made before the products' kept stock gets it at start, as does one
+  // whose kept stock lost a trigger or whose goods totals were made again;
+  // a kept stock that stands whole is left as it is.
+  void productStockTotalsAreMadeWhereMissingOrStale_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("rows");
+    const QStringList 正 = {"100001|2.5|2", "100002|4|1"};
+    QTest::newRow("no table") << "DROP TABLE 商品在庫計" << 正;
+    QTest::newRow("a trigger gone") << "DROP TRIGGER TRG_商品月計_在庫計_数量" << 正;
+    QTest::newRow("goods totals gone") << "DROP TABLE 商品月計" << 正;
+    QTest::newRow("whole") << "SELECT 1" << QStringList{"100001|0|2", "100002|0|1"};
+  }
+  void productStockTotalsAreMadeWhereMissingOrStale() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, rows);
+    testsupport::TempBooks books;
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 管理) VALUES ('100001', 'a', 80, 1), ('100002', 'b', 5, 1)");
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 処理年月) "
+                       "VALUES ('10000001', 1, '100001', 3, 1, '202603'), ('10000001', 2, '100002', 4, 1, '202604'), "
+                       "('10000002', 1, '100001', -0.5, 1, '202604')");
+    db::exec(共通接続, "UPDATE 商品在庫計 SET 数量 = 0");  // stale
+    db::exec(共通接続, change);
+    データバージョンアップ();
+    QCOMPARE(testsupport::行一覧("SELECT 商品ID, 数量, 件数 FROM 商品在庫計 ORDER BY 1"), rows);
+    if (change == "SELECT 1") return;
+    db::exec(共通接続, "UPDATE 商品出納帳 SET 数量 = 1 WHERE 仕訳番号 = '10000002'");
+    QCOMPARE(商品在庫計照合(共通接続), QStringList{});
     QCOMPARE(商品月計照合(共通接続), QStringList{});
   }
 

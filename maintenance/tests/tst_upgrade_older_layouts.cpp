@@ -973,6 +973,7 @@ class TestUpgradeOlderLayouts : public QObject {
     QCOMPARE(科目月計照合(共通接続), QStringList{});
     QCOMPARE(商品月計照合(共通接続), QStringList{});
     QCOMPARE(在庫額月計照合(共通接続), QStringList{});
+    QCOMPARE(商品在庫計照合(共通接続), QStringList{});
   }
 
   void wholeRunOnAnOlderBook() {

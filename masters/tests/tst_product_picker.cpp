@@ -206,6 +206,49 @@ class TestProductPicker : public QObject {
         }
   }
 
+  // The stock of both lists follows every write of the goods lines, against
+  // the plain sum of each product's lines up to the month: lines written
+  // back into earlier months and after the month, corrected, moved to
+  // another month or product, emptied and deleted.
+  void stockFollowsTheWritesOfTheLines_data() {
+    QTest::addColumn<QStringList>("writes");
+    QTest::newRow("back-dated and later lines")
+        << QStringList{"INSERT INTO 商品出納帳 (商品ID, 処理年月, 数量) VALUES ('100001', '202512', 4), "
+                       "('100001', '202607', -1), ('100005', '202603', -2.5), ('100002', '202602', 0.5)"};
+    QTest::newRow("corrected") << QStringList{"UPDATE 商品出納帳 SET 数量 = 数量 * 2 - 1 WHERE 商品ID IN ('100001', '100005')"};
+    QTest::newRow("moved to another month")
+        << QStringList{"UPDATE 商品出納帳 SET 処理年月 = '202602' WHERE 商品ID = '100001'",
+                       "UPDATE 商品出納帳 SET 処理年月 = '202605' WHERE 商品ID = '100005'"};
+    QTest::newRow("moved to another product")
+        << QStringList{"UPDATE 商品出納帳 SET 商品ID = '100002' WHERE 商品ID IN ('100001', '100004')",
+                       "UPDATE 商品出納帳 SET 商品ID = '100006', 数量 = 7 WHERE 商品ID = '100005'"};
+    QTest::newRow("emptied") << QStringList{"UPDATE 商品出納帳 SET 数量 = NULL WHERE 商品ID = '100001'",
+                                            "UPDATE 商品出納帳 SET 処理年月 = NULL WHERE 商品ID = '100005'"};
+    QTest::newRow("deleted") << QStringList{"DELETE FROM 商品出納帳 WHERE 商品ID IN ('100004', '100010')",
+                                            "DELETE FROM 商品出納帳 WHERE 処理年月 < '202604'"};
+    QTest::newRow("product deleted and made again")
+        << QStringList{"DELETE FROM MT_商品 WHERE 商品ID = '100001'",
+                       "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, 管理) "
+                       "VALUES ('100001', '0001', '0001', '0001', '純米酒', 1)"};
+  }
+  void stockFollowsTheWritesOfTheLines() {
+    QFETCH(QStringList, writes);
+    for (const QString& w : writes) db::exec(共通接続, w);
+    const 抽出条件 none = 条件文作成(QString(), QString());
+    for (const QString 月 : {"202512", "202601", "202603", "202604", "202606", "202607", ""})
+      for (int 管理 : {1, 0}) {
+        const QStringList rows = 月.isEmpty() ? 一覧(全期間検索文(none, 管理)) : 一覧(最近月検索文(none, 管理, 月));
+        for (const QString& r : rows) {
+          const QVariant 和 = db::scalar(共通接続,
+                                         "SELECT sum(ifnull(数量, 0)) FROM 商品出納帳 WHERE 商品ID = ? AND 処理年月 <= ?",
+                                         {r.section(u':', 0, 0), 月.isEmpty() ? QStringLiteral("999999") : 月});
+          const QString 期待 =
+              和.isNull() ? QString() : QString::number(std::round(和.toDouble() * 100) / 100, 'g', 15).left(8);
+          QVERIFY2(r.section(u':', 1) == 期待, qPrintable(月 + ' ' + r + " / " + 期待));
+        }
+      }
+  }
+
   void conditionsNarrowByTheirColumn_data() {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("value");

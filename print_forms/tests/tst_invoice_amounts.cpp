@@ -1,10 +1,13 @@
 #include <QtTest>
 
+#include "common/globals.h"
+#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/printing.h"
 #include "print_forms/invoice_amounts.h"
 #include "print_forms/invoice_balance_list.h"
 #include "print_forms/invoice_period.h"
+#include "tests/support/fixture.h"
 #include "tests/support/invoice_fixture.h"
 #include "tests/support/test_main.h"
 
@@ -105,6 +108,79 @@ class TestInvoiceAmounts : public QObject {
     QCOMPARE(金額[0], -3000.0);
     QCOMPARE(金額[5], -(96.0 + 95 + 94 + 93 + 92));
     QCOMPARE(std::accumulate(金額.begin(), 金額.end(), 0.0), -(5000.0 + 99 + 98 + 97 + 96 + 95 + 94 + 93 + 92));
+  }
+
+  // Every journal of a customer's period read in one pass has the figures
+  // the plain statements give it alone: the tax sums, the non-credit parts
+  // largest first (equal amounts of two accounts, an empty amount, more than
+  // six lines), the goods total; no journal of another customer or outside
+  // the period is read.
+  void aPeriodsJournalsHaveTheirPlainFigures() {
+    using namespace invoice_fixture;
+    for (const char* 科目 : {"4115", "4116", "4117"}) 行("00000005", 科目, 現金, -1, 250);
+    行("00000005", "4118", 現金, -1, 70);
+    行("00000005", "4114", 現金, -1, 30);
+    行("00000005", "4121", 現金, -1, 10);
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES ('00000005', '4119', ?, -1, NULL, '202604')",
+         {現金});
+    行("00000005", 消費税科目ID, 現金, -1, 20);
+    行("00000005", 消費税科目ID, 現金, -1, 20);
+    auto 列 = [](const QString& sql, const QVariantList& v) {
+      QStringList r;
+      db::Query q(共通接続, sql, v);
+      while (q.next()) r << q.text(0) + u'/' + QString::number(-q.number(1));
+      return r;
+    };
+    int 読んだ = 0;
+    for (const QString& 顧客 : testsupport::行一覧("SELECT DISTINCT 顧客ID FROM 売掛元帳 WHERE 顧客ID IS NOT NULL")) {
+      const QHash<QString, 請求金額::仕訳の額> 額 = 請求金額::期間の仕訳の額(顧客, QDate(2026, 3, 1), QDate(2026, 4, 20));
+      QStringList 期待番号 = testsupport::行一覧(
+          "SELECT DISTINCT u.仕訳番号 FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 WHERE u.顧客ID = ? "
+          "AND h.日付 >= '2026/03/01' AND h.日付 < '2026/04/21' AND EXISTS (SELECT 1 FROM 仕訳帳 j WHERE j.仕訳番号 = u.仕訳番号)",
+          {顧客});
+      QStringList 番号 = 額.keys();
+      期待番号.sort();
+      番号.sort();
+      QCOMPARE(番号, 期待番号);
+      for (const QString& n : 番号) {
+        const 請求金額::仕訳の額& a = 額[n];
+        const QString 場面 = 顧客 + u' ' + n;
+        const auto 和 = [&](const char* 条件) {
+          return db::scalar(共通接続, QStringLiteral("SELECT ifnull(SUM(金額), 0) FROM 仕訳帳 WHERE 仕訳番号 = ?1 ") + 条件,
+                            {n, 消費税科目ID, 売掛金科目ID})
+              .toDouble();
+        };
+        QVERIFY2(a.売掛分消費税額 == int32_t(和("AND 科目ID = ?2 AND 相手科目ID = ?3")), qPrintable(場面));
+        QVERIFY2(a.消費税合計 == 和("AND 科目ID = ?2 AND ?3 = ?3"), qPrintable(場面));
+        QVERIFY2(a.品売価合計 == db::scalar(共通接続, "SELECT TOTAL(round(販売金額)) FROM 商品出納帳 WHERE 仕訳番号 = ?", {n})
+                                      .toDouble(),
+                 qPrintable(場面));
+        const QStringList 部分 = 列("SELECT 科目ID, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ?1 AND substr(科目ID, 1, 2) = '41' "
+                                    "AND 科目ID <> ?2 AND ifnull(相手科目ID, '') <> ?2 ORDER BY 金額 DESC",
+                                    {n, 売掛金科目ID});
+        const QStringList 税 = 列("SELECT '', 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? AND 科目ID = ? "
+                                  "AND ifnull(相手科目ID, '') <> ? ORDER BY 金額 DESC",
+                                  {n, 消費税科目ID, 売掛金科目ID});
+        QStringList 読んだ部分, 読んだ税;
+        for (int k = 0; k < a.部分件数; ++k) 読んだ部分 << a.科目一覧[size_t(k)] + u'/' + QString::number(a.金額一覧[size_t(k)]);
+        for (int k = 0; k < a.税件数; ++k) 読んだ税 << u'/' + QString::number(a.消費税一覧[size_t(k)]);
+        // past six the rest is added into the sixth
+        const auto 六まで = [](QStringList l) {
+          double 残り = 0;
+          for (qsizetype k = 請求金額::部分数; k < l.size(); ++k) 残り += l[k].section(u'/', 1).toDouble();
+          if (l.size() > 請求金額::部分数) {
+            l[請求金額::部分数 - 1] = l[請求金額::部分数 - 1].section(u'/', 0, 0) + u'/' +
+                                      QString::number(l[請求金額::部分数 - 1].section(u'/', 1).toDouble() + 残り);
+            l = l.mid(0, 請求金額::部分数);
+          }
+          return l;
+        };
+        QCOMPARE(読んだ部分, 六まで(部分));
+        QCOMPARE(読んだ税, 六まで(税));
+        if (n == "00000005") 読んだ = a.部分件数;
+      }
+    }
+    QCOMPARE(読んだ, 請求金額::部分数);
   }
 
   void addressBlock() {
