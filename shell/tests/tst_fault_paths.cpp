@@ -149,8 +149,9 @@ void 差分は仕訳だけ(const QStringList& 前, const QStringList& 後, const
         仕訳 = true;
         見た << n;
       }
-    QVERIFY2(仕訳 || 表.endsWith("月計") || 表 == "売掛顧客計" || 表 == "売掛顧客日計" || 表 == "各種設定値" ||
-                 表 == "端末設定値" || 他の表.contains(表),
+    // the month totals and the totals kept from them follow the journals
+    QVERIFY2(仕訳 || 表.endsWith("月計") || 表 == "売掛顧客計" || 表 == "売掛顧客日計" || 表 == "商品在庫計" ||
+                 表 == "各種設定値" || 表 == "端末設定値" || 他の表.contains(表),
              qPrintable(r));
   }
   QCOMPARE(見た.size(), 番号.size());
