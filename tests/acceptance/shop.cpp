@@ -234,16 +234,31 @@ void 店::メニュー(const QString& 項目名) {
   QMenuBar* bar = 主_->menuBar();
   const QList<QAction*> path = 道筋(bar, a);
   QVERIFY2(!path.isEmpty(), qPrintable(項目名 + " is in no menu of the menu bar"));
-  落ち着く();
-  desktop_input::クリック(bar, bar->actionGeometry(path[0]).center());
-  for (int i = 1; i < path.size(); ++i) {
-    QMenu* m = path[i - 1]->menu();
-    QTRY_VERIFY2_WITH_TIMEOUT(m && m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(),
-                              qPrintable(path[i - 1]->text() + " did not open"), 5000);
-    QVERIFY2(path[i]->isVisible() && path[i]->isEnabled(), qPrintable(path[i]->text() + " cannot be chosen"));
-    desktop_input::クリック(m, m->actionGeometry(path[i]).center());
+  // A click the server takes while a menu is still coming up can fall on
+  // nothing on a loaded machine: a person sees the menu still open, or
+  // closed with nothing chosen, and chooses again.
+  // (shared: a failed check returns before the connection goes)
+  const auto 選ばれた = std::make_shared<bool>(false);
+  const QMetaObject::Connection 印 = QObject::connect(a, &QAction::triggered, [選ばれた] { *選ばれた = true; });
+  for (int 回 = 0; 回 < 3 && !*選ばれた; ++回) {
+    while (QWidget* p = QApplication::activePopupWidget()) {
+      p->close();
+      QCoreApplication::processEvents();
+    }
+    落ち着く();
+    desktop_input::クリック(bar, bar->actionGeometry(path[0]).center());
+    for (int i = 1; i < path.size(); ++i) {
+      QMenu* m = path[i - 1]->menu();
+      QTRY_VERIFY2_WITH_TIMEOUT(m && m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(),
+                                qPrintable(path[i - 1]->text() + " did not open"), 5000);
+      QVERIFY2(path[i]->isVisible() && path[i]->isEnabled(), qPrintable(path[i]->text() + " cannot be chosen"));
+      desktop_input::クリック(m, m->actionGeometry(path[i]).center());
+    }
+    落ち着く();
+    if (QTest::qWaitFor([&] { return *選ばれた; }, 3000)) break;
   }
-  落ち着く();
+  QObject::disconnect(印);
+  QVERIFY2(*選ばれた, qPrintable(項目名 + " was not chosen: " + 状況()));
 }
 
 void 店::メニュー画面の釦(const QString& 名前) {
