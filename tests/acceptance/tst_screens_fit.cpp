@@ -276,6 +276,17 @@ int 枠線(const QWidget* w) {
   return 0;
 }
 
+// A button whose bevel lies on its frame's side or bottom line, which cuts
+// it. The top line of a titled frame runs through its title, beside which
+// the forms place buttons.
+bool 枠線に掛かる(const QWidget* c) {
+  const QWidget* 親 = c->parentWidget();
+  const int f = 親 ? 枠線(親) : 0;
+  if (!qobject_cast<const QPushButton*>(c) || f == 0) return false;
+  const QRect g = c->geometry();
+  return g.left() < f || g.right() > 親->width() - 1 - f || g.bottom() > 親->height() - 1 - f;
+}
+
 // How far boxes drawn edge to edge share their border lines.
 constexpr int 重ね代 = 2;
 
@@ -319,9 +330,7 @@ QStringList 検査(QWidget* w) {
                   .arg(親 == 根 ? QStringLiteral("window") : 名札(親))
                   .arg(親->width())
                   .arg(親->height());
-    // A button's bevel on its frame's border line is cut by it.
-    else if (qobject_cast<QPushButton*>(c) && 枠線(親) > 0 &&
-             !親->rect().adjusted(枠線(親), 枠線(親), -枠線(親), -枠線(親)).contains(c->geometry()))
+    else if (枠線に掛かる(c))
       所見 << QString("縁:%1 %2,%3 %4x%5 on the frame line of %6 %7x%8")
                   .arg(名札(c))
                   .arg(c->x())
