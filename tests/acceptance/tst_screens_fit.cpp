@@ -320,26 +320,22 @@ QStringList 検査(QWidget* w) {
     // A box set a pixel or two past its parent's edge hides only its border
     // line there, as the forms draw their boxes edge to edge.
     if (巻物(c)) continue;
+    // The fault's name, then the control's and its parent's places.
+    auto 所 = [&](const QString& 名, const QString& 親名) {
+      return QString("%1 %2,%3 %4x%5 %6 %7x%8")
+          .arg(名)
+          .arg(c->x())
+          .arg(c->y())
+          .arg(c->width())
+          .arg(c->height())
+          .arg(親名)
+          .arg(親->width())
+          .arg(親->height());
+    };
     if (!親->rect().adjusted(-重ね代, -重ね代, 重ね代, 重ね代).contains(c->geometry()))
-      所見 << QString("外:%1 %2,%3 %4x%5 in %6 %7x%8")
-                  .arg(名札(c))
-                  .arg(c->x())
-                  .arg(c->y())
-                  .arg(c->width())
-                  .arg(c->height())
-                  .arg(親 == 根 ? QStringLiteral("window") : 名札(親))
-                  .arg(親->width())
-                  .arg(親->height());
+      所見 << 所("外:" + 名札(c), "in " + (親 == 根 ? QStringLiteral("window") : 名札(親)));
     else if (枠線に掛かる(c))
-      所見 << QString("縁:%1 %2,%3 %4x%5 on the frame line of %6 %7x%8")
-                  .arg(名札(c))
-                  .arg(c->x())
-                  .arg(c->y())
-                  .arg(c->width())
-                  .arg(c->height())
-                  .arg(名札(親))
-                  .arg(親->width())
-                  .arg(親->height());
+      所見 << 所("縁:" + 名札(c), "on the frame line of " + 名札(親));
     else if (!巻物の中(c, 根) && !根->rect()
                                       .adjusted(-重ね代, -重ね代, 重ね代, 重ね代)
                                       .contains(QRect(c->mapTo(根, QPoint(0, 0)), c->size())))
