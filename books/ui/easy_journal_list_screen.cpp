@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "books/ui/journal_browser_calls.h"
@@ -34,6 +35,12 @@ namespace {
 constexpr double 桁 = 120;    // one character cell, twips wide
 constexpr double 行間 = 360;  // row spacing of the page
 constexpr std::array<int, 8> 列幅{5, 30, 8, 7, 8, 8, 7, 2};
+// The list's width, twips: its columns side by side.
+constexpr double 一覧幅() {
+  double w = 0;
+  for (int c : 列幅) w += c * 桁;
+  return w;
+}
 const QString CR = QStringLiteral("\r");
 const char* const 表示名[7] = {"Option全部", "Option経費発生", "Option資産増加", "Option負債増加",
                                "Option収益発生", "Option資産減少", "Option負債減少"};
@@ -64,7 +71,11 @@ EasyJournalListScreen::EasyJournalListScreen(QWidget* parent) : QWidget(parent) 
   double 左 = 0;
   const char* 見出し[8] = {"登録番号", "摘  要  文", "借方科目", "借方金額", nullptr, "貸方科目", "貸方金額", nullptr};
   for (int c = 0; c < 8; ++c) {
-    if (見出し[c]) ラベル(Picture3, nullptr, QString::fromUtf8(見出し[c]), {c == 1 ? 左 + 300 : 左, 30, 列幅[size_t(c)] * 桁 + 600, 300});
+    // A heading runs on over the next column, but not past the strip's end.
+    const double 見出し左 = c == 1 ? 左 + 300 : 左;
+    if (見出し[c])
+      ラベル(Picture3, nullptr, QString::fromUtf8(見出し[c]),
+             {見出し左, 30, std::min(列幅[size_t(c)] * 桁 + 600, 一覧幅() - 見出し左), 300});
     for (int r = 0; r < 頁行数; ++r) {
       QLabel* l = control_array::要素作成<QLabel>(Picture2, QStringLiteral("Lbl_%1").arg(c), r + 1);
       l->setAutoFillBackground(true);
@@ -237,14 +248,12 @@ void EasyJournalListScreen::resizeEvent(QResizeEvent* e) {
   const QRectF 内 = control_array::配置値(this);
   const double 操作幅 = 3300;
   control_array::配置(Frm操作枠, {内.width() - 操作幅, 0, 操作幅, 内.height()});
-  double 一覧幅 = 0;
-  for (int w : 列幅) 一覧幅 += w * 桁;
-  control_array::配置(Picture3, {0, 0, 一覧幅, 360});
+  control_array::配置(Picture3, {0, 0, 一覧幅(), 360});
   const double 高さ = 内.height() - 1700;
   if (高さ > 0) {
-    control_array::配置(Picture2, {0, 360, 一覧幅, 高さ});
-    control_array::配置(VScroll1, {一覧幅, 360, 240, 高さ});
-    control_array::配置(Lbl解説, {0, 360 + 高さ + 200, 一覧幅, 600});
+    control_array::配置(Picture2, {0, 360, 一覧幅(), 高さ});
+    control_array::配置(VScroll1, {一覧幅(), 360, 240, 高さ});
+    control_array::配置(Lbl解説, {0, 360 + 高さ + 200, 一覧幅(), 600});
     範囲設定();
   }
 }

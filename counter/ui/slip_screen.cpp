@@ -342,10 +342,10 @@ void SlipScreen::下部作成() {
     配置(h, {4320, top, 1200, 315});
     auto* out = 要素作成<QRadioButton>(h, "Option外税", i);
     配置(out, {0, 0, 600, 315});
-    out->setText("外税");
+    out->setText("外");
     auto* in = 要素作成<QRadioButton>(h, "Option内税", i);
     配置(in, {600, 0, 600, 315});
-    in->setText("内税");
+    in->setText("内");
     h->hide();
     auto* memo = 要素作成<QLabel>(Frame2, "Lbl金額メモ", i);
     memo->hide();

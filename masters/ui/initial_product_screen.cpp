@@ -157,9 +157,10 @@ void InitialProductScreen::組立て() {
   Lblコード->setAlignment(Qt::AlignCenter);
   Lblコード->setStyleSheet(QStringLiteral("background-color: white; border: 1px solid gray;"));
   {
+    // The caption breaks into two lines, as tall as the row and its gaps.
     QLabel* l = 見出し(1, QStringLiteral("在庫管理　　　有無"));
     l->setWordWrap(true);
-    l->setFont(screen_font::字体(7));
+    l->setGeometry(screen_place::twips(見出し左, 行上 + 行高 - 45, 見出し幅, 420));
   }
   Combo在庫管理有無 = 一覧("Combo在庫管理有無", 1, 2400);
   Combo在庫管理有無->setToolTip(QStringLiteral(

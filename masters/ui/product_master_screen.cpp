@@ -153,7 +153,6 @@ void ProductMasterScreen::組立て() {
     // The caption breaks into two lines, as the row is narrow.
     QLabel* l = 見出し(1, QStringLiteral("在庫管理　　　有無"));
     l->setWordWrap(true);
-    l->setFont(screen_font::字体(8));
     l->setGeometry(screen_place::twips(見出し左, 行上 + 行高 - 30, 1000, 420));
   }
   Combo在庫管理有無 = 一覧("Combo在庫管理有無", 1, {管理しない, 管理する});
@@ -236,7 +235,8 @@ void ProductMasterScreen::組立て() {
   }
   Frame1->hide();
 
-  const int ボタン上 = 行上 + 15 * 行高 + 100;
+  // The buttons stand clear of the frame's bottom line.
+  const int ボタン上 = 行上 + 15 * 行高 + 25;
   Com削除 = new QPushButton(QStringLiteral("削　　除"), Frame_A);
   置く(Com削除, "Com削除", 2400, ボタン上, 1800, 500);
   Com削除->setToolTip(QStringLiteral("不要の商品を商品台帳から削除できます"));

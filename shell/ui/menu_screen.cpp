@@ -524,7 +524,8 @@ void MenuScreen::画面作成() {
   auto* next = ボタン(set1, QStringLiteral("Com次ページヘ"), QStringLiteral("次ページ へ"));
   next->setGeometry(px(700), py(5800), px(2000), py(420));
   auto* pd = new QLabel(QStringLiteral("P_Down"), set1);
-  pd->setGeometry(px(100), py(5850), px(600), py(300));
+  // The hint runs from the page's left edge up to its button.
+  pd->setGeometry(0, py(5850), px(700), py(300));
   connect(next, &QPushButton::clicked, this, [this] { メニュー画面セット(ページ("Frm_各種設定の2")); });
   keys_[set1].append({"PgDn", [next] { next->click(); }});
 

@@ -6,6 +6,7 @@
 // lies on the screen. The overlaps a screen draws on purpose are the rows of
 // 意図した重なり(), each with its reason.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -46,6 +47,9 @@ const QList<意図>& 意図した重なり() {
       // window's top, over the empty right end of the register frame's top
       // edge, clear of its heading.
       {"初期_商品新規登録", "重なり:Frame登録外側枠/Com電卓", "the calculator button over the frame's empty top edge"},
+      // The slip's calculator button stands at the window's top right, kept
+      // in front, over the empty right end of the frame holding the slip.
+      {"会計_仕入売上処理", "重なり:Frame_A/Com電卓", "the calculator button at the window's top right"},
       // A list's scroll bar stands on the right edge of the frame whose rows
       // it moves, as the forms draw it.
       {"*", "重なり:(Picture\\w*|表枠)/[VH]Scroll\\w*", "the scroll bar on its list frame's edge"},
@@ -64,16 +68,20 @@ const QList<意図>& 意図した重なり() {
 }
 
 // A box whose focus, or a button whose press, shows more controls of its
-// screen.
+// screen; or a box ("<name>" or "<name>#<index>") that shows them once 入力
+// is typed into it and Enter pressed.
 struct 状態 {
   QString 画面;
   QString 部品;
+  QString 入力 = {};
 };
 
 const QList<状態>& 焦点の状態() {
   static const QList<状態> t = {
       {"会計_仕入売上処理", "Txt月度"},
       {"会計_仕入売上処理", "Txt日"},
+      // A payment row's tax-mode pair, shown once the row has an amount.
+      {"会計_仕入売上処理", "Txt金額欄#0", "1000"},
       {"会計_他現金当座入出金", "Txt月度"},
       {"会計_他現金当座入出金", "Txt日"},
       {"会計_振替入力", "Txt月度"},
@@ -100,13 +108,15 @@ QString 表題(const QWidget* c) {
 }
 
 // A control of the program: named by its screen, or an unnamed caption of
-// it; not one of the parts Qt builds inside its own widgets.
-bool 部品か(const QWidget* c) {
+// it; not one of the parts Qt builds inside its own widgets. Only the
+// screen's own parents up to its root 根 count: the work area the screen
+// stands in is a scroll area too.
+bool 部品か(const QWidget* c, const QWidget* 根) {
   const QString n = c->objectName();
   if (n.startsWith("qt_")) return false;
   if (!n.isEmpty()) return true;
   if (表題(c).isEmpty()) return false;
-  for (const QWidget* p = c->parentWidget(); p; p = p->parentWidget())
+  for (const QWidget* p = c->parentWidget(); p && p != 根; p = p->parentWidget())
     if (p->objectName().startsWith("qt_") || qobject_cast<const QAbstractScrollArea*>(p) || p->inherits("QComboBox") ||
         p->inherits("QAbstractSpinBox") || p->inherits("QMessageBox"))
       return false;
@@ -190,6 +200,10 @@ void 文字を見る(const QWidget* c, QStringList& 所見) {
         fm.boundingRect(枠.adjusted(0, 0, 0, 10000), Qt::TextWordWrap | int(l ? l->alignment() : Qt::AlignCenter), 文)
             .height();
     if (高さ > 枠.height()) 所見 << QString("文字:%1 '%2' %3 > %4 high").arg(名札(c), 文).arg(高さ).arg(枠.height());
+    // Lines squeezed into their box in a font smaller than the program's
+    // own cannot be read.
+    if (c->font().pointSizeF() < QApplication::font().pointSizeF())
+      所見 << QString("字体:%1 '%2' %3 pt").arg(名札(c), 文).arg(c->font().pointSizeF());
     return;
   }
   const QStringList 行々 = 文.split('\n');
@@ -254,6 +268,25 @@ QRect 見える所(const QWidget* c) {
   return 文字.intersected(l->rect()).translated(l->pos());
 }
 
+// The width of the border line a frame draws round its controls; 0 where it
+// draws none.
+int 枠線(const QWidget* w) {
+  if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->isFlat() ? 0 : 2;
+  if (auto* f = qobject_cast<const QFrame*>(w); f && !qobject_cast<const QLabel*>(w)) return f->frameWidth();
+  return 0;
+}
+
+// A button whose bevel lies on its frame's side or bottom line, which cuts
+// it. The top line of a titled frame runs through its title, beside which
+// the forms place buttons.
+bool 枠線に掛かる(const QWidget* c) {
+  const QWidget* 親 = c->parentWidget();
+  const int f = 親 ? 枠線(親) : 0;
+  if (!qobject_cast<const QPushButton*>(c) || f == 0) return false;
+  const QRect g = c->geometry();
+  return g.left() < f || g.right() > 親->width() - 1 - f || g.bottom() > 親->height() - 1 - f;
+}
+
 // How far boxes drawn edge to edge share their border lines.
 constexpr int 重ね代 = 2;
 
@@ -278,7 +311,7 @@ QStringList 検査(QWidget* w) {
   const auto 全部 = 根->findChildren<QWidget*>();
   QList<QWidget*> 部品々;
   for (QWidget* c : 全部)
-    if (c->isVisible() && 部品か(c) && !c->isWindow()) 部品々 << c;
+    if (c->isVisible() && 部品か(c, 根) && !c->isWindow()) 部品々 << c;
   for (QWidget* c : 部品々) {
     文字を見る(c, 所見);
     if (auto* t = qobject_cast<QTableView*>(c)) 表を見る(t, 所見);
@@ -287,16 +320,22 @@ QStringList 検査(QWidget* w) {
     // A box set a pixel or two past its parent's edge hides only its border
     // line there, as the forms draw their boxes edge to edge.
     if (巻物(c)) continue;
+    // The fault's name, then the control's and its parent's places.
+    auto 所 = [&](const QString& 名, const QString& 親名) {
+      return QString("%1 %2,%3 %4x%5 %6 %7x%8")
+          .arg(名)
+          .arg(c->x())
+          .arg(c->y())
+          .arg(c->width())
+          .arg(c->height())
+          .arg(親名)
+          .arg(親->width())
+          .arg(親->height());
+    };
     if (!親->rect().adjusted(-重ね代, -重ね代, 重ね代, 重ね代).contains(c->geometry()))
-      所見 << QString("外:%1 %2,%3 %4x%5 in %6 %7x%8")
-                  .arg(名札(c))
-                  .arg(c->x())
-                  .arg(c->y())
-                  .arg(c->width())
-                  .arg(c->height())
-                  .arg(親 == 根 ? QStringLiteral("window") : 名札(親))
-                  .arg(親->width())
-                  .arg(親->height());
+      所見 << 所("外:" + 名札(c), "in " + (親 == 根 ? QStringLiteral("window") : 名札(親)));
+    else if (枠線に掛かる(c))
+      所見 << 所("縁:" + 名札(c), "on the frame line of " + 名札(親));
     else if (!巻物の中(c, 根) && !根->rect()
                                       .adjusted(-重ね代, -重ね代, 重ね代, 重ね代)
                                       .contains(QRect(c->mapTo(根, QPoint(0, 0)), c->size())))
@@ -392,9 +431,12 @@ class TestScreensFit : public QObject {
       // Controls a screen shows only while a box has the focus.
       for (const 状態& e : 焦点の状態())
         if (e.画面 == s.名前) {
-          auto* f = 部品(w, e.部品);
+          const QString 名 = e.部品.section('#', 0, 0);
+          QWidget* f = e.部品.contains('#') ? 要素<QWidget>(w, 名, e.部品.section('#', 1).toInt()) : 部品(w, 名);
           QVERIFY2(f, qPrintable(e.部品));
-          if (auto* b = qobject_cast<QAbstractButton*>(f))
+          if (!e.入力.isEmpty())
+            入力(qobject_cast<QLineEdit*>(f), e.入力);
+          else if (auto* b = qobject_cast<QAbstractButton*>(f))
             b->click();
           else
             f->setFocus();
