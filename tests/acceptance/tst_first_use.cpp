@@ -253,13 +253,14 @@ class TestFirstUse : public QObject {
     desktop_input::クリック(部品(hub, "Label7"));
     落ち着く();
     QCOMPARE(活性窓(), static_cast<QWidget*>(&shop.主画面()));
-    QVERIFY2(desktop_input::手前にある(card, &shop.主画面()), qPrintable(状況()));
+    // the window manager restacks in its own time
+    QTRY_VERIFY2(desktop_input::手前にある(card, &shop.主画面()), qPrintable(状況()));
     // the work area's grey part
     const QPoint 空き = 作業域の空き(card);
     QVERIFY2(!空き.isNull(), "no empty spot of the work area");
     desktop_input::クリック(shop.主画面().findChild<QMdiArea*>()->viewport(), 空き);
     落ち着く();
-    QVERIFY2(desktop_input::手前にある(card, &shop.主画面()), qPrintable(状況()));
+    QTRY_VERIFY2(desktop_input::手前にある(card, &shop.主画面()), qPrintable(状況()));
     // the card, in front, taken up again by a click on its box
     desktop_input::クリック(部品<QLineEdit>(card, "Txt氏名"), QPoint(2, 2));
     QTRY_COMPARE(活性窓(), card);
