@@ -94,6 +94,17 @@ class TestShopDay : public QObject {
     QVERIFY2(出納帳 && 出納帳->isVisible(), qPrintable(状況()));
     QVERIFY2(desktop_input::手前にある(出納帳, 帳簿), qPrintable(状況()));
     QCOMPARE(活性窓(), 出納帳->window());
+    // Closed, it leaves the books in front of the main window, where a
+    // click on the work area's grey part keeps them.
+    押す(部品<QAbstractButton>(出納帳, "Comキャンセル"));
+    QTRY_VERIFY(!店::画面("商品出納帳"));
+    落ち着く();
+    QTRY_VERIFY2(desktop_input::手前にある(帳簿, &shop.主画面()), qPrintable(状況()));
+    const QPoint 空き = 作業域の空き(帳簿);
+    QVERIFY2(!空き.isNull(), "no empty spot of the work area");
+    desktop_input::クリック(shop.主画面().findChild<QMdiArea*>()->viewport(), 空き);
+    落ち着く();
+    QTRY_VERIFY2(desktop_input::手前にある(帳簿, &shop.主画面()), qPrintable(状況()));
   }
 
   // The goods ledger from the menu: 商品参照 lists the products and 決定
