@@ -15,6 +15,11 @@
 
 namespace {
 
+std::function<void(QWidget*, QMdiSubWindow*)>& 作業域前面の知らせ() {
+  static std::function<void(QWidget*, QMdiSubWindow*)> f;
+  return f;
+}
+
 QWidget* 枠(QWidget* w) {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) return sub;
   return w;
@@ -131,6 +136,8 @@ QWidget* 作業域画面(const QString& 名前, QWidget* 親) {
   return w;
 }
 
+void 作業域前面の知らせ先(std::function<void(QWidget*, QMdiSubWindow*)> 知らせ) { 作業域前面の知らせ() = std::move(知らせ); }
+
 void 前面表示(QWidget* w) {
   w->show();
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea()) {
@@ -139,6 +146,8 @@ void 前面表示(QWidget* w) {
     // Called from a window of its own (the product books), the work area
     // would stay behind that window.
     QWidget* 主 = sub->mdiArea()->window();
+    if (QWidget* 元 = QApplication::activeWindow(); 元 && 元 != 主 && 作業域前面の知らせ())
+      作業域前面の知らせ()(元, sub);
     主->raise();
     主->activateWindow();
   } else {

@@ -2,6 +2,7 @@
 // Screens keep their place: restore when they load, save when they unload.
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -31,6 +32,10 @@ QWidget* 作業域画面(const QString& 名前, QWidget* 親);
 // Shows a screen and brings it to the front, in the work area by its frame
 // with the main window.
 void 前面表示(QWidget* w);
+// Told each time 前面表示 brings a work-area screen to the front from a
+// window of its own: that window (元) and the screen's frame. The main
+// window keeps such a window behind while the screen is open.
+void 作業域前面の知らせ先(std::function<void(QWidget* 元, QMdiSubWindow* 枠)> 知らせ);
 
 void フォーム位置復元(QWidget* フォーム, double 最小幅, double 最小高さ);
 void フォーム位置保存(QWidget* フォーム);

@@ -1,5 +1,6 @@
 #include "shell/ui/main_window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QAction>
@@ -43,38 +44,83 @@ QPointer<MainWindow>& 主() {
 }
 bool 数値1(const QString& v) { return 設定値数値(v) == 1; }
 
-// The entry screens, windows of their own that the main window owns, stay in
-// front of it while they run, as the window manager keeps a dialog over its
-// window: a click on the work area's empty part raises the main window, and
+// The windows of their own that the main window owns, directly or through
+// another such window (the slips, the cards, the books beside the work
+// area), stay in front of it while they are open, as the window manager
+// keeps a dialog over its window: a click on the main window raises it, and
 // they come back over it, the one used last on top. The keyboard stays with
-// the main window. Other windows of their own (the books beside the work
-// area) may fall behind it, so that a book opened in the work area shows.
+// the main window. Dialogs, message boxes and tool windows (the wait window)
+// the window manager keeps over their window itself. A window that brought a
+// work-area screen to the front (the product books their ledger) stands
+// behind while that screen is open, so that the screen shows, and comes back
+// in front when it closes or when it is used again.
 class 手前の番 : public QObject {
  public:
-  explicit 手前の番(QWidget* 主) : QObject(主), 主_(主) { qApp->installEventFilter(this); }
+  explicit 手前の番(QWidget* 主) : QObject(主), 主_(主) {
+    qApp->installEventFilter(this);
+    作業域前面の知らせ先([番 = QPointer<手前の番>(this)](QWidget* 元, QMdiSubWindow* 枠) {
+      if (番) 番->譲る(元, 枠);
+    });
+  }
+  ~手前の番() override { 作業域前面の知らせ先({}); }
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::WindowActivate || !o->isWidgetType()) return false;
+    if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
-    if (w == 主_) {
-      QTimer::singleShot(0, this, [this] { 前へ(); });
-    } else if (w->isWindow() && w->parentWidget() == 主_ && 入力画面名.contains(w->objectName())) {
-      順_.removeAll(w);
-      順_ << w;
+    if (e->type() == QEvent::WindowActivate) {
+      if (w == 主_) {
+        後で前へ();
+      } else if (持ち窓(w)) {
+        譲り_.removeIf([w](const 譲り& r) { return r.元 == w; });
+        順_.removeAll(w);
+        順_ << w;
+      }
+    } else if (e->type() == QEvent::MouseButtonPress && w->window() == 主_) {
+      // A click on the main window while it is active raises it again.
+      後で前へ();
+    } else if (e->type() == QEvent::Hide && w->windowType() == Qt::Popup) {
+      後で前へ();
+    } else if (e->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(w)) {
+      for (const 譲り& r : std::as_const(譲り_))
+        if (r.枠 == w) 後で前へ();
     }
     return false;
   }
 
  private:
+  bool 持ち窓(const QWidget* w) const {
+    if (w == 主_ || !w->isWindow() || w->windowType() != Qt::Window) return false;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+      if (p == 主_) return true;
+    return false;
+  }
+  void 譲る(QWidget* 元, QMdiSubWindow* 枠) {
+    if (!持ち窓(元)) return;
+    譲り_ << 譲り{元, 枠};
+    connect(枠, &QObject::destroyed, this, &手前の番::後で前へ, Qt::UniqueConnection);
+  }
+  void 後で前へ() {
+    QTimer::singleShot(0, this, [this] { 前へ(); });
+  }
   void 前へ() {
-    if (!主_->isActiveWindow()) return;
+    // Over a menu open or a modal window nothing is raised: the menu's
+    // closing raises them once more.
+    if (!主_->isActiveWindow() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
     順_.removeAll(nullptr);
-    for (const QPointer<QWidget>& w : std::as_const(順_))
-      if (w->isVisible() && !w->isMinimized() && w->parentWidget() == 主_) w->raise();
+    譲り_.removeIf([](const 譲り& r) { return !r.元 || !r.枠 || !r.枠->isVisible(); });
+    for (const QPointer<QWidget>& w : std::as_const(順_)) {
+      const bool 譲った = std::any_of(譲り_.cbegin(), 譲り_.cend(), [&w](const 譲り& r) { return r.元 == w; });
+      if (w->isVisible() && !w->isMinimized() && 持ち窓(w) && !譲った) w->raise();
+    }
   }
   QWidget* 主_;
   QList<QPointer<QWidget>> 順_;
+  struct 譲り {
+    QPointer<QWidget> 元;
+    QPointer<QMdiSubWindow> 枠;
+  };
+  QList<譲り> 譲り_;
 };
 
 // A screen of the registry shown modal, owned by the main window.

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -316,6 +317,20 @@ bool 既知(QWidget* w) {
 }
 
 }  // namespace
+
+QPoint 作業域の空き(QWidget* 避ける) {
+  auto* 域 = 主ウィンドウ() ? 主ウィンドウ()->findChild<QMdiArea*>() : nullptr;
+  if (!域) return {};
+  QWidget* 面 = 域->viewport();
+  for (const QPoint p : {QPoint(4, 4), QPoint(面->width() - 5, 4), QPoint(4, 面->height() - 5),
+                         QPoint(面->width() - 5, 面->height() - 5)}) {
+    bool 覆う = 避ける && 避ける->frameGeometry().contains(面->mapToGlobal(p));
+    for (QMdiSubWindow* sub : 域->subWindowList())
+      覆う = 覆う || (sub->isVisible() && sub->geometry().contains(面->mapTo(域, p)));
+    if (!覆う) return p;
+  }
+  return {};
+}
 
 void 手前にある(QWidget* 窓) {
   QVERIFY(窓);

@@ -159,6 +159,10 @@ void 落ち着く();
 // The window that has the keyboard now, or null.
 QWidget* 活性窓();
 
+// A spot of the main window's work area (of its viewport) that neither a
+// window of the area nor 避ける covers; a null point when there is none.
+QPoint 作業域の空き(QWidget* 避ける);
+
 // 窓 has the keyboard again after a card or box it opened closed, once the
 // window manager has handed it on.
 void 手前にある(QWidget* 窓);

@@ -3,6 +3,7 @@
 // with a postal-code lookup.
 #include <QDialog>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QTableView>
 
@@ -252,10 +253,16 @@ class TestFirstUse : public QObject {
     desktop_input::クリック(部品(hub, "Label7"));
     落ち着く();
     QCOMPARE(活性窓(), static_cast<QWidget*>(&shop.主画面()));
-    // the card, now behind the main window, brought back as the window
-    // manager's list of windows does
-    card->raise();
-    card->activateWindow();
+    // the window manager restacks in its own time
+    QTRY_VERIFY2(desktop_input::手前にある(card, &shop.主画面()), qPrintable(状況()));
+    // the work area's grey part
+    const QPoint 空き = 作業域の空き(card);
+    QVERIFY2(!空き.isNull(), "no empty spot of the work area");
+    desktop_input::クリック(shop.主画面().findChild<QMdiArea*>()->viewport(), 空き);
+    落ち着く();
+    QTRY_VERIFY2(desktop_input::手前にある(card, &shop.主画面()), qPrintable(状況()));
+    // the card, in front, taken up again by a click on its box
+    desktop_input::クリック(部品<QLineEdit>(card, "Txt氏名"), QPoint(2, 2));
     QTRY_COMPARE(活性窓(), card);
     落ち着く();
     QVERIFY(desktop_input::鍵盤が届く(card));

@@ -63,17 +63,9 @@ class TestShopDay : public QObject {
     QWidget* slip = 店::画面("会計_仕入売上処理");
     QVERIFY(slip);
     落ち着く();
-    auto* 域 = shop.主画面().findChild<QMdiArea*>();
-    QWidget* 面 = 域->viewport();
+    QWidget* 面 = shop.主画面().findChild<QMdiArea*>()->viewport();
     // A spot of the work area under neither the slip nor a window of the area.
-    QPoint 空き;
-    for (const QPoint p : {QPoint(4, 4), QPoint(面->width() - 5, 4), QPoint(4, 面->height() - 5),
-                           QPoint(面->width() - 5, 面->height() - 5)}) {
-      bool 覆う = slip->frameGeometry().contains(面->mapToGlobal(p));
-      for (QMdiSubWindow* sub : 域->subWindowList())
-        覆う = 覆う || (sub->isVisible() && sub->geometry().contains(面->mapTo(域, p)));
-      if (!覆う) 空き = p;
-    }
+    const QPoint 空き = 作業域の空き(slip);
     QVERIFY2(!空き.isNull(), "no empty spot of the work area");
     desktop_input::クリック(面, 空き);
     落ち着く();
@@ -102,6 +94,17 @@ class TestShopDay : public QObject {
     QVERIFY2(出納帳 && 出納帳->isVisible(), qPrintable(状況()));
     QVERIFY2(desktop_input::手前にある(出納帳, 帳簿), qPrintable(状況()));
     QCOMPARE(活性窓(), 出納帳->window());
+    // Closed, it leaves the books in front of the main window, where a
+    // click on the work area's grey part keeps them.
+    押す(部品<QAbstractButton>(出納帳, "Comキャンセル"));
+    QTRY_VERIFY(!店::画面("商品出納帳"));
+    落ち着く();
+    QTRY_VERIFY2(desktop_input::手前にある(帳簿, &shop.主画面()), qPrintable(状況()));
+    const QPoint 空き = 作業域の空き(帳簿);
+    QVERIFY2(!空き.isNull(), "no empty spot of the work area");
+    desktop_input::クリック(shop.主画面().findChild<QMdiArea*>()->viewport(), 空き);
+    落ち着く();
+    QTRY_VERIFY2(desktop_input::手前にある(帳簿, &shop.主画面()), qPrintable(状況()));
   }
 
   // The goods ledger from the menu: 商品参照 lists the products and 決定
