@@ -138,13 +138,7 @@ void BM_購入記録一覧_交互(benchmark::State& state) {
                   [] { benchmark::DoNotOptimize(問合せ::購入一覧作成({}).行.size()); }, [] { 記録問合せ走査(true); },
                   [] { 記録問合せ走査(false); }},
                  5);
-  state.counters["time_ms"] = t[1] / 1e6;
-  床を記す(state, t[1], t[0]);
-  目標倍率を記す(state, 4);
-  別の床を記す(state, "work_table", t[2], t[0]);
-  別の床を記す(state, "rows", t[3], t[0]);
-  別の床を記す(state, "query", t[4], t[0]);
-  別の床を記す(state, "join_unsorted", t[5], t[0]);
+  交互の比を記す(state, t, 4, {"work_table", "rows", "query", "join_unsorted"});
 }
 BENCHMARK(BM_購入記録一覧_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -105,13 +105,7 @@ void BM_対象_交互(benchmark::State& state) {
     t = 交互最短({素の走査, [] { 対象と頁(false); }, [] { 対象と頁(true); }, 印の押下, [] { 対象の読込み(false); },
                   [] { 対象の読込み(true); }},
                  15);
-  state.counters["time_ms"] = t[1] / 1e6;
-  床を記す(state, t[1], t[0]);
-  目標倍率を記す(state, 3);
-  別の床を記す(state, "address_only", t[2], t[0]);
-  別の床を記す(state, "marks", t[3], t[0]);
-  別の床を記す(state, "read_dm", t[4], t[0]);
-  別の床を記す(state, "read_address_only", t[5], t[0]);
+  交互の比を記す(state, t, 3, {"address_only", "marks", "read_dm", "read_address_only"});
 }
 BENCHMARK(BM_対象_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
 

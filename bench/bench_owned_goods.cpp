@@ -91,14 +91,7 @@ void BM_保有一覧作成_交互(benchmark::State& state) {
     t = 交互最短({保有走査, 一覧作成, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); },
                   [] { 問合せ走査(true, false); }},
                  9);
-  state.counters["time_ms"] = t[1] / 1e6;
-  床を記す(state, t[1], t[0]);
-  目標倍率を記す(state, 3);
-  別の床を記す(state, "work_table", t[2], t[0]);
-  別の床を記す(state, "rows", t[3], t[0]);
-  別の床を記す(state, "query", t[4], t[0]);
-  別の床を記す(state, "query_no_columns", t[5], t[0]);
-  別の床を記す(state, "join_unsorted", t[6], t[0]);
+  交互の比を記す(state, t, 3, {"work_table", "rows", "query", "query_no_columns", "join_unsorted"});
 }
 BENCHMARK(BM_保有一覧作成_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
 

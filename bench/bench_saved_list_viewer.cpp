@@ -81,10 +81,7 @@ BENCHMARK(BM_名簿走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->Repor
 void BM_読込みと切替_交互(benchmark::State& state) {
   std::vector<double> t;
   for (auto _ : state) t = 交互最短({走査, 読込み, 切替}, 5);
-  state.counters["time_ms"] = t[1] / 1e6;
-  床を記す(state, t[1], t[0]);
-  目標倍率を記す(state, 3);
-  別の床を記す(state, "switch", t[2], t[0]);
+  交互の比を記す(state, t, 3, {"switch"});
 }
 BENCHMARK(BM_読込みと切替_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
 

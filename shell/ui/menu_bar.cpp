@@ -457,9 +457,9 @@ std::vector<メニュー定義> メニュー一覧() {
   };
 }
 
-}  // namespace
-
 const QStringList 入力画面名 = {"会計_仕入売上処理", "会計_売掛買掛処理", "会計_他現金当座入出金", "会計_振替入力"};
+
+}  // namespace
 
 namespace menu_bar {
 

@@ -3,7 +3,6 @@
 // it, and the menu screen runs the same item actions. Also the menu states
 // that keep one entry running at a time.
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 
 class MainWindow;
@@ -42,8 +41,6 @@ void 仕入先問合ボタン状態設定(QString& 呼出し区分);
 // forward and the user told.
 int16_t FUN処理実行中点検(QString& 処理名);
 bool FUN入力画面有無();
-// The window names of the four entry screens.
-extern const QStringList 入力画面名;
 bool FUNフォーム表示中(QString& フォーム名);
 
 // The loaded screen with that window name, if any.
