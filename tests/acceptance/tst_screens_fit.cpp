@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -426,6 +427,9 @@ class TestScreensFit : public QObject {
     開く(shop, s, [&](QWidget* w) {
       QPointer<QWidget> p(w);
       落ち着く();
+      // A picture of each screen for the eye, where TRELMONT_FIT_SHOTS names a folder.
+      if (const QString d = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !d.isEmpty())
+        w->window()->grab().save(d + "/" + s.名前 + ".png");
       for (const QString& f : 検査(w))
         if (!意図あり(s.名前, f)) 所見 << f;
       // Controls a screen shows only while a box has the focus.
