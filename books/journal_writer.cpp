@@ -112,6 +112,38 @@ QString 帳簿使用中文(const QString& 場所) {
          QStringLiteral(" )");
 }
 
+namespace {
+
+// A line wider than the paper (the database's text of a refused write can
+// be) goes on over as many lines as it needs, each carried on under the text
+// after its "= ", so the report holds it whole.
+void 紙幅で印字(printing::キャンバス& p, const QString& 行) {
+  const double 左 = p.CurrentX;
+  const double 幅 = p.ScaleWidth() - 左;
+  const qsizetype 等号 = 行.indexOf(QLatin1String("= "));
+  const double 字下げ = 等号 < 0 ? 0 : p.TextWidth(行.left(等号 + 2));
+  QString 残り = 行;
+  bool 続き = false;
+  while (!残り.isEmpty()) {
+    const double 使える = 続き ? 幅 - 字下げ : 幅;
+    qsizetype n = 残り.size();
+    if (p.TextWidth(残り) > 使える) {
+      n = 0;
+      while (n < 残り.size()) {
+        const qsizetype 次 = n + (残り[n].isHighSurrogate() && n + 1 < 残り.size() ? 2 : 1);
+        if (n > 0 && p.TextWidth(残り.left(次)) > 使える) break;
+        n = 次;
+      }
+    }
+    p.CurrentX = 続き ? 左 + 字下げ : 左;
+    p.Print(残り.left(n));
+    残り = 残り.mid(n);
+    続き = true;
+  }
+}
+
+}  // namespace
+
 void 記録異常報告(const QString& 仕訳番号, int エラー番号, const QString& 場所, const QString& エラー内容) {
   if (帳簿使用中(エラー番号)) {
     // Nothing failed: the write waited for the lock and gave up. The error
@@ -160,7 +192,7 @@ void 記録異常報告(const QString& 仕訳番号, int エラー番号, const 
                               QStringLiteral("エラー番号     = ") + QString::number(エラー番号),
                               QStringLiteral("エラー内容     = ") + エラー内容}) {
       p.Print();
-      p.Print(行);
+      紙幅で印字(p, 行);
     }
     p.Print();
     p.EndDoc();

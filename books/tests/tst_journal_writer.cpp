@@ -134,6 +134,27 @@ class TestJournalWriter : public QObject {
     printing::システムプリンター設定(前);
   }
 
+  // The database's text of a refused write runs longer than a line of the
+  // paper: the report carries it whole, each line inside the page.
+  void failureReportLongTextStaysOnThePage() {
+    testsupport::TempBooks books;
+    auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"試験機"}, "試験機");
+    auto 前 = printing::システムプリンター設定(一覧);
+    testsupport::MsgResponder 応答;
+    const QString 文 = "database or disk is full [INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) "
+                       "SELECT ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM 各月度の締日税率年度 WHERE 処理年月 = ?)]";
+    記録異常報告("10000008", 13, "月度追加中", 文);
+    printing::キャンバス& p = printing::Printer();
+    QString 印字;
+    for (const auto& x : 一覧->記録先("試験機")->文字一覧()) {
+      QVERIFY2(x.位置.x() + p.TextWidth(x.文字列) <= p.ScaleWidth() + 1, qPrintable(x.文字列));
+      if (!印字.isEmpty() || x.文字列.startsWith("エラー内容")) 印字 += x.文字列.trimmed();
+    }
+    QString 全文 = "エラー内容     = " + 文;
+    QCOMPARE(印字.remove(' '), 全文.remove(' '));
+    printing::システムプリンター設定(前);
+  }
+
   // A printer that refuses the report: the shop is told the paper copy did
   // not go out, and the job is not left open.
   void failureReportThePrinterRefuses() {
