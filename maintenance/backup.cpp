@@ -349,6 +349,7 @@ void フォルダーの有無点検修正(const QString& フォルダ) {
       break;
     }
     const int e = errno;
+    if (e == ENOSPC) return;  // no room even for the probe: the room check that follows says so
     if (回 == 0 && 誤り番号(e) == 76) {
       // one level only: the parent must exist
       if (::mkdir(符号(区切り除去(フォルダ)).constData(), 0777) != 0) {
@@ -366,6 +367,10 @@ void フォルダーの有無点検修正(const QString& フォルダ) {
     f.書込み(1, rec);
   } catch (const records::FileError& e) {
     QFile::remove(ファイル);
+    // A disk with no room left takes the file but not its bytes: the folder
+    // is there and writable, and the room check that follows tells the shop
+    // how much room the backup needs.
+    if (QStorageInfo(フォルダ).bytesAvailable() < 32) return;
     予想外終了(見出し, 75, QString::fromUtf8(e.what()));
   }
   if (::unlink(符号(ファイル).constData()) != 0) {

@@ -74,6 +74,7 @@ class BackupTest : public QObject {
   void destinationChecks_data();
   void destinationChecks();
   void folderTwoLevelsDownEndsTheProgram();
+  void aFullBackupDiskIsToldAndTheProgramGoesOn();
   void pathRules_data();
   void pathRules();
   void destinationsFileLayout();
@@ -299,6 +300,25 @@ void BackupTest::folderTwoLevelsDownEndsTheProgram() {
   QVERIFY2(r.記録().last().本文.startsWith("フォルダーの有無点検中 予想外のエラー\rエラー番号 = 76"),
            qPrintable(r.記録().last().本文));
   QVERIFY(!QFileInfo::exists(books.root() + "/a"));
+}
+
+// A backup disk with no byte left refuses even the folder probe's few
+// bytes: that is the room check's refusal, not an unexpected failure that
+// ends the program.
+void BackupTest::aFullBackupDiskIsToldAndTheProgramGoesOn() {
+  TempBooks books;
+  const QString F = books.root() + "/media/";
+  QVERIFY(QDir().mkpath(F));
+  小領域 領域(F, 小領域::小さな, 4 * QFileInfo(books.bookFile()).size());
+  小領域必須(領域);
+  QVERIFY(QDir().mkpath(F + "BK"));
+  QVERIFY(領域.詰める(0));
+  MsgResponder r;
+  EndCatcher end;
+  QCOMPARE(backup::バックアップ先の点検(F + "BK/財務.MDB"), int16_t(1));
+  QCOMPARE(end.回数(), 0);
+  QVERIFY2(r.記録().last().本文.startsWith("バックアップ先の空き容量が足りません\r"), qPrintable(r.記録().last().本文));
+  QVERIFY(!QFile::exists(F + "BK/仮点検.dat"));
 }
 
 void BackupTest::pathRules_data() {

@@ -120,8 +120,6 @@ class TestMaintenanceScenario : public QObject {
     testsupport::小領域 領域(媒体, testsupport::小領域::小さな, 8 << 20);
     小領域必須(領域);
     QVERIFY(QDir().mkpath(F));
-    // room for the folder probe's few bytes, not for the copy
-    QVERIFY(領域.詰める(64 << 10));
     auto 控える = [&](QStringList& 文) {
       answers.新着();
       待ち受け 控え("補_バックアップ", [&](QWidget* w) {
@@ -136,12 +134,19 @@ class TestMaintenanceScenario : public QObject {
       文 = answers.新着();
     };
     QStringList 満杯, 済み;
-    控える(満杯);
-    QVERIFY2(満杯.size() == 1 && 満杯[0].startsWith("バックアップ先の空き容量が足りません\r") &&
-                 満杯[0].endsWith(" Kバイト以上の空きスペースが必要です"),
-             qPrintable(満杯.join("\n")));
-    QVERIFY(!QFile::exists(F + "財務.MDB"));
-    QVERIFY(!QFile::exists(F + backup::作業フォルダ名));
+    // no byte left, then room for the folder probe's few bytes but not for
+    // the copy: the same refusal, and the program goes on
+    for (const qint64 空き : {qint64(0), qint64(64 << 10)}) {
+      QVERIFY(領域.詰める(空き));
+      控える(満杯);
+      QVERIFY2(満杯.size() == 1 && 満杯[0].startsWith("バックアップ先の空き容量が足りません\r") &&
+                   満杯[0].endsWith(" Kバイト以上の空きスペースが必要です"),
+               qPrintable(満杯.join("\n")));
+      QVERIFY(!QFile::exists(F + "財務.MDB"));
+      QVERIFY(!QFile::exists(F + backup::作業フォルダ名));
+      QVERIFY(shop.メニュー画面());
+      領域.空ける();
+    }
 
     領域.空ける();
     控える(済み);
