@@ -11,6 +11,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "platform/ui/grid.h"
+#include "shell/ui/main_window.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/xlsx_read.h"
@@ -78,6 +79,32 @@ class TestCustomerInquiries : public QObject {
     QVERIFY2(手前, qPrintable(状況()));
     QCOMPARE(shop.答え.本文一覧(), QStringList{"条件に合致する データは 有りませんでした。"});
     QVERIFY(!待機画面().isVisible());
+  }
+
+  // A list left open while the shop opens another screen from the menu bar
+  // is in front of the main window again once that screen has closed. (While
+  // the modal screen is open the window manager lifts the main window with
+  // it.)
+  void aListComesBackInFrontAfterAnotherScreen() {
+    店 shop;
+    店の顧客();
+    shop.メニュー("MNUクレジット販売一覧表");
+    QWidget* 一覧 = 店::画面("顧客クレジット");
+    QVERIFY2(一覧 && 一覧->isVisible(), qPrintable(状況()));
+    落ち着く();
+    QVERIFY2(desktop_input::手前にある(一覧, &shop.主画面()), qPrintable(状況()));
+    bool 上 = false;
+    待ち受け 登録("顧客_新規登録", [&](QWidget* w) {
+      落ち着く();
+      上 = desktop_input::手前にある(w, 一覧);
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    shop.メニュー("mnu顧客_新規登録");
+    QVERIFY(登録.済み());
+    QVERIFY2(上, "the new screen stands under the list");
+    落ち着く();
+    QVERIFY2(desktop_input::手前にある(一覧, &shop.主画面()), qPrintable(状況()));
+    押す(部品<QAbstractButton>(一覧, "Com戻る"));
   }
 
   void creditListThenOwnedGoods() {
