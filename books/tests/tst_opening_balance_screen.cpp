@@ -245,6 +245,21 @@ class TestOpeningBalanceScreen : public QObject {
     PartyBalanceScreen::選択 = nullptr;
   }
 
+  // Opening with no opening journals shows one blank row at the top of the
+  // list, and no box of a row lies out of sight for Tab to land in.
+  void partyScreenOpensOnOneRow() {
+    testsupport::TempBooks books;
+    開く(12);
+    PartyBalanceScreen s;
+    s.準備("売掛入金", "202603", "2026/03/31");
+    s.show();
+    QCOMPARE(s.行数(), 1);
+    QCOMPARE(s.Picture内側->findChildren<QLineEdit*>("Txt名前").size(), 1);
+    for (QWidget* c : s.Picture内側->findChildren<QWidget*>())
+      QVERIFY2(c->y() >= 0, qPrintable(c->objectName()));
+    QCOMPARE(s.Txt名前[1]->y(), 0);
+  }
+
   void partyScreenSavesAndRefreshes() {
     testsupport::TempBooks books;
     開く(12);

@@ -72,8 +72,9 @@ MonthEndInventoryDialog::MonthEndInventoryDialog(QWidget* parent) : QDialog(pare
   Com保存 = ボタン(this, QStringLiteral("設定額の保持"), {4590, 2160, 1455, 360}, "Com保存");
   Comキャンセル = ボタン(this, QStringLiteral("キャンセル"), {4590, 2760, 1455, 360}, "Comキャンセル");
   Label4 = ラベル(this, {}, {615, 3705, 5865, 435}, "Label4");
+  // Two lines high in the program's font.
   ラベル(this, QStringLiteral("仮計算にした場合は 一時的に 手動設定した棚卸額で 決算書を 作成する事が 出来ます"),
-         {585, 4335, 5985, 375}, "Label5");
+         {585, 4335, 5985, 405}, "Label5");
   connect(Com仮設定, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 仮設定(); }); });
   connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);

@@ -102,11 +102,12 @@ void PartyBalanceScreen::準備(const QString& モード, const QString& 処理�
 }
 
 void PartyBalanceScreen::行追加() {
-  const int i = 行数() + 1;
-  if (i == 1) {
+  // Element 0 of each array stands for no row: the rows count from 1.
+  if (Txt金額.empty()) {
     Lbl番号 = {nullptr}, Lbl仕訳ID = {nullptr}, Lbl_仕客ID = {nullptr}, Lbl住所 = {nullptr};
     Txt名前 = {nullptr}, Txt金額 = {nullptr};
   }
+  const int i = 行数() + 1;
   const double 上 = (i - 1) * 行高;
   const auto 升 = [&](int c, const char* 名) {
     auto* l = 要素作成<QLabel>(Picture内側, QString::fromUtf8(名), i);

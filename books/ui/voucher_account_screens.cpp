@@ -707,6 +707,8 @@ CashVoucherScreen::CashVoucherScreen(QWidget* parent) : AccountVoucher(QStringLi
       });
   }
   幅設定(Frm種別金額, 7300);
+  // Tall enough for the tax-inclusive total's row under the totals.
+  高さ設定(Frm種別金額, 3645);
   左上設定(Frame処理変更, 7750, 1425);
   Lbl税合計 = ラベル(Frm種別金額, "Lbl税合計", "", {4900, 3000, 1100, 285});
   ラベル(Frm種別金額, "Lbl税込合計名", "税込合計", {400, 3300, 1000, 285});

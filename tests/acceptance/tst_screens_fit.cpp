@@ -64,6 +64,21 @@ const QList<意図>& 意図した重なり() {
       {"各_請求書", "重なり:Label11/Combo締め日指定", "the caption behind its combo box"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
+      // The account editor's button panel runs the window's full height, its
+      // top line just above the window's edge; the column headings share
+      // their border lines.
+      {"補_勘定科目編集", "外:Frm操作枠", "the button panel's top line above the window's edge"},
+      {"補_勘定科目編集", "重なり:「小区分」/「科目コード」", "column headings sharing their border lines"},
+      // The journal browser's notice that nothing was found stands over the
+      // empty cells of its list.
+      {"補_仕訳データー修正", "重なり:Lbl_\\d#\\d+/TextX", "the search's notice over the empty list"},
+      // The pick button stands beside the name box that has the focus, over
+      // the right end of its row's address.
+      {"初期_掛金残高登録", "重なり:Lbl住所#\\d+/Com参照", "the pick button beside the focused name box"},
+      // The journal view's line box shows five and a half of its six lines;
+      // a line's boxes share their border lines.
+      {"補_仕訳データ画面表示", "外:Lbl(借方|貸方)(科目名|金額)#5", "the sixth journal line cut by the line box's bottom"},
+      {"補_仕訳データ画面表示", "重なり:Lbl貸方科目名#\\d/Lbl貸方金額#\\d", "a journal line's boxes sharing their border lines"},
   };
   return t;
 }
@@ -376,37 +391,31 @@ const QStringList& 未修正() {
                                 "顧客_DM文面編集",
                                 "バーコードラベル用紙設定",
                                 "見積書作成",
-                                "補_勘定科目編集",
                                 "各_買掛金帳",
                                 "顧客編集",
                                 "設定_環境",
                                 "電卓",
                                 "会計_仕入売上処理",
-                                "補_仕訳データー修正",
                                 "各_仕入帳",
                                 "各_請求書",
                                 "顧客_活動情報",
                                 "顧客_購入記録調べ",
                                 "設定_請求書デザイン",
                                 "会計_割賦金利表",
-                                "会計_他現金当座入出金",
                                 "仕入先表示順並替え",
                                 "仕入累計表示",
                                 "顧客_抽出済みデータ表示印刷",
                                 "顧客保有商品",
                                 "顧客_訪問カレンダー",
                                 "顧客_訪問順並替",
-                                "初期_掛金残高登録",
                                 "各_売上商品別集計",
                                 "各_決算書_報告用",
-                                "各_決算書_棚卸し額設定",
                                 "見積書印刷",
                                 "設定_自社名欄デザイン",
                                 "Form小切手印刷",
                                 "Form小切手デザイン設定",
                                 "会計_在庫調整",
-                                "レシート領収書発行データ選択",
-                                "補_仕訳データ画面表示"};
+                                "レシート領収書発行データ選択"};
   return t;
 }
 
