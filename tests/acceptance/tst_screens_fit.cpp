@@ -62,6 +62,21 @@ const QList<意図>& 意図した重なり() {
       // The closing-day caption lies behind its combo box, which the form
       // places over it and draws above it.
       {"各_請求書", "重なり:Label11/Combo締め日指定", "the caption behind its combo box"},
+      // The goods lines' number column stands in front of the left end of
+      // every line, where the line leaves room for it.
+      {"会計_仕入売上処理", "重なり:Picture一商品分#\\d+/Picture商品行番号", "the line numbers over the lines' left end"},
+      {"見積書作成", "重なり:Picture一商品分#\\d+/Picture商品行番号", "the line numbers over the lines' left end"},
+      // The goods frame's sideways scroll bar stands at the right of the top
+      // of the frame below the goods, above its totals.
+      {"見積書作成", "重なり:HScroll1/Frame_B", "the sideways scroll bar on the empty top of the frame below"},
+      // The customer list lies over the invoice view and its scroll bar,
+      // which show when a customer's invoice is opened.
+      {"各_請求書", "重なり:(Picture2|VScroll1)/MSHFlexGrid1", "the customer list over the invoice view"},
+      // The mode buttons stand like tabs on the top edge of the mode frames.
+      {"設定_請求書デザイン", "重なり:Frame(カラー設定|下段コメント|宛名表示位置)/(Option\\w+|Com自社名欄の編集)",
+       "the mode buttons as tabs on the frame's top edge"},
+      // The preview's pages are stacked at one place, the shown one in front.
+      {"見積書印刷", "重なり:Picture1#\\d+/Picture1#\\d+", "the preview pages stacked, the shown one in front"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
   };
@@ -375,20 +390,15 @@ const QStringList& 未修正() {
   static const QStringList t = {"予定カレンダー日々",
                                 "顧客_DM文面編集",
                                 "バーコードラベル用紙設定",
-                                "見積書作成",
                                 "補_勘定科目編集",
                                 "各_買掛金帳",
                                 "顧客編集",
                                 "設定_環境",
                                 "電卓",
-                                "会計_仕入売上処理",
                                 "補_仕訳データー修正",
                                 "各_仕入帳",
-                                "各_請求書",
                                 "顧客_活動情報",
                                 "顧客_購入記録調べ",
-                                "設定_請求書デザイン",
-                                "会計_割賦金利表",
                                 "会計_他現金当座入出金",
                                 "仕入先表示順並替え",
                                 "仕入累計表示",
@@ -400,12 +410,10 @@ const QStringList& 未修正() {
                                 "各_売上商品別集計",
                                 "各_決算書_報告用",
                                 "各_決算書_棚卸し額設定",
-                                "見積書印刷",
                                 "設定_自社名欄デザイン",
                                 "Form小切手印刷",
                                 "Form小切手デザイン設定",
                                 "会計_在庫調整",
-                                "レシート領収書発行データ選択",
                                 "補_仕訳データ画面表示"};
   return t;
 }
