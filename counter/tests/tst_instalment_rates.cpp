@@ -10,6 +10,7 @@
 #include "counter/instalment_rates.h"
 #include "counter/ui/instalment_rates_screen.h"
 #include "platform/db.h"
+#include "platform/screen.h"
 #include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -123,6 +124,30 @@ class TestInstalmentRates : public QObject {
     QFETCH(QString, 保存);
     QCOMPARE(金利利率保存文字(入力), 保存);
     QTEST(金利利率表示文字(保存), "表示");
+  }
+
+  // The frame holding the table stands in the middle of the window, a little
+  // left of it, whatever size the window is given: in the smallest size
+  // the screen restores, all of it and its buttons inside the window.
+  void frameInTheMiddle_data() {
+    QTest::addColumn<QSize>("窓");
+    QTest::newRow("smallest") << QSize(screen::twipsToPixelsX(10200), screen::twipsToPixelsY(8000));
+    QTest::newRow("larger") << QSize(1100, 800);
+  }
+  void frameInTheMiddle() {
+    QFETCH(QSize, 窓);
+    TempBooks books;
+    RateTableScreen s;
+    s.resize(窓);
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QTRY_COMPARE(s.size(), 窓);
+    const QRect f = s.Frame2->geometry();
+    QVERIFY(std::abs(f.x() - ((窓.width() - f.width()) / 2 - screen::twipsToPixelsX(100))) <= 1);
+    QVERIFY(std::abs(f.y() - (窓.height() - f.height()) / 2) <= 1);
+    QVERIFY2(s.rect().adjusted(-2, -2, 2, 2).contains(f), qPrintable(QString("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
+    for (QWidget* b : {static_cast<QWidget*>(s.ComOK), static_cast<QWidget*>(s.Comキャンセル)})
+      QVERIFY(s.Frame2->rect().contains(b->geometry()));
   }
 
   void rowTexts() {

@@ -26,6 +26,7 @@
 
 using control_array::押下で動作;
 using control_array::配置;
+using control_array::配置値;
 using msgbox::MsgBox;
 
 namespace {
@@ -64,7 +65,8 @@ void RateTableScreen::画面作成() {
   resize(screen::twipsToPixelsX(10200), screen::twipsToPixelsY(8600));
   Frame2 = new QWidget(this);
   Frame2->setObjectName("Frame2");
-  配置(Frame2, {0, 0, 10000, 8400});
+  // As tall as its lowest buttons and a margin: the smallest window holds it.
+  配置(Frame2, {0, 0, 10000, 7900});
   Label3 = new QLabel("金利の区分リスト", Frame2);
   Label3->setObjectName("Label3");
   配置(Label3, {100, 100, 2800, 300});
@@ -663,6 +665,12 @@ void RateTableScreen::showEvent(QShowEvent* e) {
     Txt金利区分配列[0]->setFocus();
     区分選択(0);
   }
+}
+
+void RateTableScreen::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  control_array::左上設定(Frame2, (screen::pixelsToTwipsX(width()) - 配置値(Frame2).width()) / 2 - 100,
+                          (screen::pixelsToTwipsY(height()) - 配置値(Frame2).height()) / 2);
 }
 
 // Every way out keeps the placement: OK, キャンセル, Esc and the close box.

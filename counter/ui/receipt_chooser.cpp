@@ -174,10 +174,13 @@ void ReceiptChooser::見出し作成() {
   // Print columns of the 9-point face: one half-width character each.
   const QList<QPair<int, const char*>> 見出し{{1, "月 日"}, {15, "科   目"}, {46, "金   額"}, {59, "摘  要  文"},
                                              {84, "伝票No."}, {95, "仕訳 No."}};
-  for (const auto& [列, 文] : 見出し) {
-    auto* l = new QLabel(QString::fromUtf8(文), Picture3);
+  // Each title runs up to the next one, the last to the strip's end.
+  for (qsizetype i = 0; i < 見出し.size(); ++i) {
+    const double 左 = (見出し[i].first - 1) * 90.0;
+    const double 右 = i + 1 < 見出し.size() ? (見出し[i + 1].first - 1) * 90.0 : 9465;
+    auto* l = new QLabel(QString::fromUtf8(見出し[i].second), Picture3);
     l->setFont(screen_font::字体(9));
-    control_array::配置(l, QRectF((列 - 1) * 90.0, 15, 1200, 240));
+    control_array::配置(l, QRectF(左, 15, 右 - 左, 240));
   }
 }
 

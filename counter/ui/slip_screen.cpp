@@ -1080,7 +1080,9 @@ void SlipScreen::resizeEvent(QResizeEvent* e) {
   }
   幅設定(Frame_B, 配置値(Frm在庫枠).width());
   幅設定(HScroll1, 配置値(Frm在庫枠).width());
-  左上設定(Com行数変更, 配置値(Frm在庫枠).width() - 配置値(Com行数変更).width() - 20, 配置値(Com行数変更).top());
+  // Clear of the frame's right line (two pixels), which would run down its side.
+  左上設定(Com行数変更, 配置値(Frm在庫枠).width() - 配置値(Com行数変更).width() - 20 - screen::pixelsToTwipsX(2),
+           配置値(Com行数変更).top());
   左上設定(Lbl商品行数, 配置値(Com行数変更).left() - 配置値(Lbl商品行数).width(), 配置値(Lbl商品行数).top());
   const QRectF b = 配置値(Frame_B), k = 配置値(Frame操作ボタン枠);
   左上設定(Frame操作ボタン枠, b.width() - k.width(), b.height() - k.height());

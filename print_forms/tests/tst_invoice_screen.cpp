@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyleOption>
 #include <QtTest>
 #include <QTimer>
 
@@ -11,6 +13,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
 #include "print_forms/ui/invoice_screen.h"
 #include "print_forms/ui/screens.h"
@@ -378,6 +381,45 @@ class TestInvoiceScreen : public QObject {
     QVERIFY2(qAbs(r.width() - 13050) <= 15, qPrintable(QString::number(r.width())));
     QVERIFY(r.height() >= 8500 - 15);
     screen::設定(std::nullopt);
+  }
+
+  // A customer's invoice in the program's own font on a 1280 x 1024 screen:
+  // the customer's ID reads whole in its box, the captions of the way back
+  // to the list fit theirs, and the view's scroll bar and buttons stay clear
+  // of the panel at the window's right.
+  void aCustomersViewReadsBesideThePanel() {
+    printing::フォント置換();
+    const QFont 元 = QApplication::font();
+    QApplication::setFont(screen_font::既定());
+    screen::設定(QSize(19200, 15360));
+    auto 戻す = qScopeGuard([&] {
+      screen::設定(std::nullopt);
+      QApplication::setFont(元);
+    });
+    InvoiceScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    // As wide as it stands inside the main window's frame round it.
+    s.resize(px(12915), s.height());
+    QTest::keyClick(s.Txt氏名, Qt::Key_PageDown);
+    QCOMPARE(s.Txt顧客ID->text(), QString("100031"));
+    QVERIFY(s.Label3->isVisible() && s.Com売掛残一覧->isVisible() && s.Comプレビュー->isVisible());
+    QStyleOptionFrame f;
+    f.initFrom(s.Txt顧客ID);
+    f.lineWidth = s.Txt顧客ID->hasFrame() ? s.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &f, s.Txt顧客ID) : 0;
+    // The box keeps two pixels clear on each side of its text.
+    const int 欄 = s.style()->subElementRect(QStyle::SE_LineEditContents, &f, s.Txt顧客ID).width() - 4;
+    QVERIFY2(QFontMetrics(s.Txt顧客ID->font()).horizontalAdvance("100031") <= 欄, qPrintable(QString("%1 < %2 in %3").arg(欄).arg(QFontMetrics(s.Txt顧客ID->font()).horizontalAdvance("100031")).arg(s.Txt顧客ID->width())));
+    QVERIFY2(QFontMetrics(s.Label3->font()).horizontalAdvance(s.Label3->text()) <= s.Label3->contentsRect().width(),
+             qPrintable(QString::number(s.Label3->width())));
+    QStyleOptionButton o;
+    o.initFrom(s.Com売掛残一覧);
+    const int 釦 = s.style()->subElementRect(QStyle::SE_PushButtonContents, &o, s.Com売掛残一覧).width();
+    QVERIFY2(QFontMetrics(s.Com売掛残一覧->font()).horizontalAdvance(s.Com売掛残一覧->text()) <= 釦,
+             qPrintable(QString::number(釦)));
+    for (QWidget* w : {static_cast<QWidget*>(s.VScroll1), static_cast<QWidget*>(s.Comプレビュー)})
+      QVERIFY2(w->geometry().right() < s.Frm操作枠->x() + 2,
+               qPrintable(QString("%1 %2 / %3").arg(w->objectName()).arg(w->geometry().right()).arg(s.Frm操作枠->x())));
   }
 
   // A width the grid refuses is skipped and the layout goes on.

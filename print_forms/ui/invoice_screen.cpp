@@ -205,7 +205,8 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   Txt顧客ID->setReadOnly(true);
   Txt顧客ID->setFocusPolicy(Qt::NoFocus);
   Txt顧客ID->setStyleSheet("background:" + 色(192, 255, 192) + ";");
-  置(Txt顧客ID, 945, 135, 660, 210);
+  // Wide enough for a six-digit ID, reaching left towards ▲.
+  置(Txt顧客ID, 825, 135, 780, 210);
   // Beside the ID box, not over its last digits.
   Com参照 = ボタン("Com参照", "参照", Frm操作枠, 1605, 90, 465, 255, "一覧表に 表示される顧客以外の 請求書を 発行できます");
   Com参照->setFont(QFont("ＭＳ Ｐゴシック", 8.25));
@@ -259,8 +260,9 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
                   "商品以外の代金を 商品代金と 一緒に 請求する場合の 処理をします。");
   Comキャンセル = ボタン("Comキャンセル", "閉じる", Frm操作枠, 570, 7080, 1410, 375);
   Label6 = ラベル("Label6", "ESC", Frm操作枠, 120, 7215, 375, 135);
-  Com売掛残一覧 = ボタン("Com売掛残一覧", "残高一覧表に戻る", Frm操作枠, 570, 7575, 1410, 285);
-  Label3 = ラベル("Label3", "Home", Frm操作枠, 135, 7635, 450, 270);
+  // The caption and its key a little wider than drawn, to be read whole.
+  Com売掛残一覧 = ボタン("Com売掛残一覧", "残高一覧表に戻る", Frm操作枠, 555, 7575, 1440, 285);
+  Label3 = ラベル("Label3", "Home", Frm操作枠, 45, 7635, 510, 270);
   setTabOrder(Txt氏名, Comダウン);
   setTabOrder(Comダウン, Com参照);
   setTabOrder(Com参照, Combo締め日指定);
@@ -336,7 +338,9 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
     }
     編集用コントロール配列作成();
     Picture1[0]->resize(Picture2->width() - VScroll1->width(), Picture1[0]->height());
-    VScroll1->move(Picture2->x() + Picture1[0]->x() + Picture1[0]->width() + px(80), VScroll1->y());
+    // On the preview's right edge, beside the page and clear of the panel
+    // at the window's right.
+    VScroll1->move(Picture1[0]->x() + Picture1[0]->width() + px(80), VScroll1->y());
     MSHFlexGrid1->setGeometry(Picture2->x(), Picture2->y(), Picture2->width(), Picture2->height());
     用紙コンボボックス設定();
     用紙初期データ読込み();
@@ -413,7 +417,9 @@ void InvoiceScreen::resizeEvent(QResizeEvent*) {
   const int SH = height();
   Lbl集計額名->move(Picture2->x(), SH - Lbl集計額->height() - px(50));
   Lbl集計額->move(Lbl集計額名->x() + Lbl集計額名->width(), Lbl集計額名->y() - px(50));
-  Comプレビュー->move(PictureH0->x() + VScrollH->x() + VScrollH->width() - Comプレビュー->width(),
+  // Under the right end of the edit view's rows, but short of the panel.
+  const int 右端 = std::min(VScrollH->x() + VScrollH->width(), Frm操作枠->x());
+  Comプレビュー->move(右端 - Comプレビュー->width(),
                        SH - Comプレビュー->height() - px(100));
   Frame多頁->move(Picture2->x(), Comプレビュー->y() - (Frame多頁->height() - Comプレビュー->height()) / 2);
   Com個別メッセージ編集->move(Comプレビュー->x() - Com個別メッセージ編集->width() - px(500), Comプレビュー->y());

@@ -663,7 +663,9 @@ void QuoteEntryScreen::画面再配置() {
   if (HScroll1->isHidden()) HScroll1->setValue(0);
   幅設定(Frame_B, 配置値(Frm在庫枠).width());
   左上設定(HScroll1, 配置値(Frm在庫枠).width() - 配置値(HScroll1).width(), 配置値(HScroll1).top());
-  左上設定(Com行数変更, 配置値(Frm在庫枠).width() - 配置値(Com行数変更).width() - 20, 配置値(Com行数変更).top());
+  // Clear of the frame's right line (two pixels), which would run down its side.
+  左上設定(Com行数変更, 配置値(Frm在庫枠).width() - 配置値(Com行数変更).width() - 20 - screen::pixelsToTwipsX(2),
+           配置値(Com行数変更).top());
   左上設定(Lbl商品行数, 配置値(Com行数変更).left() - 配置値(Lbl商品行数).width(), 配置値(Lbl商品行数).top());
   if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
     const int 最小幅 = screen::twipsToPixelsX(12450), 最小高 = screen::twipsToPixelsY(8625);

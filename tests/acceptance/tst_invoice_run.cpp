@@ -140,6 +140,15 @@ class TestInvoiceRun : public QObject {
     キー(Qt::Key_PageDown);
     QCOMPARE(部品<QLineEdit>(s, "Txt顧客ID")->text(), QString("100002"));
     QCOMPARE(部品<QLabel>(s, "Lblタイトル")->text(), QString("請  求  書"));
+    // The customer's ID and the key back to the list read whole, and the
+    // view's scroll bar and buttons stand clear of the panel on the right.
+    auto* 顧客ID = 部品<QLineEdit>(s, "Txt顧客ID");
+    QVERIFY(QFontMetrics(顧客ID->font()).horizontalAdvance(顧客ID->text()) + 6 <= 顧客ID->width());
+    auto* 戻り = 部品<QLabel>(s, "Label3");
+    QVERIFY(QFontMetrics(戻り->font()).horizontalAdvance(戻り->text()) <= 戻り->contentsRect().width());
+    const int 枠左 = 部品<QWidget>(s, "Frm操作枠")->x();
+    for (const char* n : {"VScroll1", "Comプレビュー"})
+      QVERIFY2(部品<QWidget>(s, n)->geometry().right() < 枠左 + 2, n);
     // The first page picture (the one without an index) carries the drawing.
     QLabel* 頁 = nullptr;
     for (QLabel* l : s->findChildren<QLabel*>("Picture1"))

@@ -62,6 +62,21 @@ const QList<意図>& 意図した重なり() {
       // The closing-day caption lies behind its combo box, which the form
       // places over it and draws above it.
       {"各_請求書", "重なり:Label11/Combo締め日指定", "the caption behind its combo box"},
+      // The goods lines' number column stands in front of the left end of
+      // every line, where the line leaves room for it.
+      {"会計_仕入売上処理", "重なり:Picture一商品分#\\d+/Picture商品行番号", "the line numbers over the lines' left end"},
+      {"見積書作成", "重なり:Picture一商品分#\\d+/Picture商品行番号", "the line numbers over the lines' left end"},
+      // The goods frame's sideways scroll bar stands at the right of the top
+      // of the frame below the goods, above its totals.
+      {"見積書作成", "重なり:HScroll1/Frame_B", "the sideways scroll bar on the empty top of the frame below"},
+      // The customer list lies over the invoice view and its scroll bar,
+      // which show when a customer's invoice is opened.
+      {"各_請求書", "重なり:(Picture2|VScroll1)/MSHFlexGrid1", "the customer list over the invoice view"},
+      // The mode buttons stand like tabs on the top edge of the mode frames.
+      {"設定_請求書デザイン", "重なり:Frame(カラー設定|下段コメント|宛名表示位置)/(Option\\w+|Com自社名欄の編集)",
+       "the mode buttons as tabs on the frame's top edge"},
+      // The preview's pages are stacked at one place, the shown one in front.
+      {"見積書印刷", "重なり:Picture1#\\d+/Picture1#\\d+", "the preview pages stacked, the shown one in front"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
       // The account editor's button panel runs the window's full height, its
@@ -387,35 +402,7 @@ bool 意図あり(const QString& 画面, const QString& 所見) {
 // Screens with faults not mended yet: the row still runs and is expected to
 // fail until they are.
 const QStringList& 未修正() {
-  static const QStringList t = {"予定カレンダー日々",
-                                "顧客_DM文面編集",
-                                "バーコードラベル用紙設定",
-                                "見積書作成",
-                                "各_買掛金帳",
-                                "顧客編集",
-                                "設定_環境",
-                                "電卓",
-                                "会計_仕入売上処理",
-                                "各_仕入帳",
-                                "各_請求書",
-                                "顧客_活動情報",
-                                "顧客_購入記録調べ",
-                                "設定_請求書デザイン",
-                                "会計_割賦金利表",
-                                "仕入先表示順並替え",
-                                "仕入累計表示",
-                                "顧客_抽出済みデータ表示印刷",
-                                "顧客保有商品",
-                                "顧客_訪問カレンダー",
-                                "顧客_訪問順並替",
-                                "各_売上商品別集計",
-                                "各_決算書_報告用",
-                                "見積書印刷",
-                                "設定_自社名欄デザイン",
-                                "Form小切手印刷",
-                                "Form小切手デザイン設定",
-                                "会計_在庫調整",
-                                "レシート領収書発行データ選択"};
+  static const QStringList t = {"予定カレンダー日々", "顧客_DM文面編集", "バーコードラベル用紙設定", "各_買掛金帳", "顧客編集", "設定_環境", "電卓", "各_仕入帳", "顧客_活動情報", "顧客_購入記録調べ", "仕入先表示順並替え", "仕入累計表示", "顧客_抽出済みデータ表示印刷", "顧客保有商品", "顧客_訪問カレンダー", "顧客_訪問順並替", "各_売上商品別集計", "各_決算書_報告用", "設定_自社名欄デザイン", "Form小切手印刷", "Form小切手デザイン設定", "会計_在庫調整"};
   return t;
 }
 
