@@ -372,8 +372,7 @@ bool 意図あり(const QString& 画面, const QString& 所見) {
 // Screens with faults not mended yet: the row still runs and is expected to
 // fail until they are.
 const QStringList& 未修正() {
-  static const QStringList t = {"予定カレンダー日々",
-                                "顧客_DM文面編集",
+  static const QStringList t = {"顧客_DM文面編集",
                                 "バーコードラベル用紙設定",
                                 "見積書作成",
                                 "補_勘定科目編集",
