@@ -129,6 +129,15 @@ class TestActivityScreen : public QObject {
     QCOMPARE(supplier.Lbl新規モード->text(), QString());
   }
 
+  // The filter kinds' captions end beside the button that changes the
+  // filter column, not under its edge.
+  void filterKindsStandClearOfTheColumnButton() {
+    四月の帳簿 b;
+    ActivityScreen s;
+    for (QRadioButton* o : {s.Optionリスト, s.Option語句})
+      QVERIFY2(o->geometry().right() < s.Com表示項目指定->x(), qPrintable(o->objectName()));
+  }
+
   // The list filter through the screen's own controls; a client lists its
   // staff's customers only, while the value list offers every record's.
   void listFiltersOnTheScreen() {
