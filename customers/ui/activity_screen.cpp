@@ -163,7 +163,9 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   Txtかな名 = 欄(Frm表示項目指定, "Txtかな名", {725, 255, 920, 300});
   Txtかな名->setToolTip(QStringLiteral("顧客カナ名を 入力して 顧客を 指定します"));
   Lbl氏名 = 表示欄(Frm表示項目指定, "Lbl氏名", {1650, 255, 1750, 300});
-  Com顧客参照 = ボタン(Frm表示項目指定, "Com顧客参照", QStringLiteral("参照"), {1695, 255, 500, 300},
+  // Shown over the name while the kana box has the focus; wide enough to
+  // hide "全顧客" whole, not leave a piece of its last letter beside it.
+  Com顧客参照 = ボタン(Frm表示項目指定, "Com顧客参照", QStringLiteral("参照"), {1695, 255, 570, 300},
                        QStringLiteral("顧客一覧表から 顧客を 選択できます"));
   Com顧客参照->hide();
   Lbl住所 = 表示欄(Frm表示項目指定, "Lbl住所", {0, 600, 3345, 270});
