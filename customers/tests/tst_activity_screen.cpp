@@ -129,6 +129,32 @@ class TestActivityScreen : public QObject {
     QCOMPARE(supplier.Lbl新規モード->text(), QString());
   }
 
+  // The filter kinds' captions end beside the button that changes the
+  // filter column, not under its edge.
+  void filterKindsStandClearOfTheColumnButton() {
+    四月の帳簿 b;
+    ActivityScreen s;
+    for (QRadioButton* o : {s.Optionリスト, s.Option語句})
+      QVERIFY2(o->geometry().right() < s.Com表示項目指定->x(), qPrintable(o->objectName()));
+  }
+
+  // While the kana box has the focus the search button stands over the
+  // name: "全顧客" ends under it, no piece of it showing beside it.
+  void searchButtonHidesTheAllCustomersName() {
+    四月の帳簿 b;
+    ActivityScreen s;
+    s.活動情報表示準備("全顧客");
+    s.Com顧客参照->show();
+    const QRect 字 = QFontMetrics(s.Lbl氏名->font())
+                         .boundingRect(s.Lbl氏名->contentsRect(), int(s.Lbl氏名->alignment()), s.Lbl氏名->text())
+                         .translated(s.Lbl氏名->pos());
+    QCOMPARE(s.Lbl氏名->text(), QString("全顧客"));
+    QVERIFY2(字.right() <= s.Com顧客参照->geometry().right(),
+             qPrintable(QString("the name ends at %1, the button at %2")
+                            .arg(字.right())
+                            .arg(s.Com顧客参照->geometry().right())));
+  }
+
   // The list filter through the screen's own controls; a client lists its
   // staff's customers only, while the value list offers every record's.
   void listFiltersOnTheScreen() {

@@ -157,20 +157,26 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   見出し(Frm表示項目指定, QStringLiteral("コード"), 120, 15);
   見出し(Frm表示項目指定, QStringLiteral("カナ名"), 960, 15);
   見出し(Frm表示項目指定, QStringLiteral("氏　　名"), 2190, 15);
-  Lbl顧客ID = 表示欄(Frm表示項目指定, "Lbl顧客ID", {0, 255, 640, 300});
-  Txtかな名 = 欄(Frm表示項目指定, "Txtかな名", {645, 255, 1000, 300});
+  // The code's six digits take a little more than the form gives them; the
+  // kana box gives it up.
+  Lbl顧客ID = 表示欄(Frm表示項目指定, "Lbl顧客ID", {0, 255, 720, 300});
+  Txtかな名 = 欄(Frm表示項目指定, "Txtかな名", {725, 255, 920, 300});
   Txtかな名->setToolTip(QStringLiteral("顧客カナ名を 入力して 顧客を 指定します"));
   Lbl氏名 = 表示欄(Frm表示項目指定, "Lbl氏名", {1650, 255, 1750, 300});
-  Com顧客参照 = ボタン(Frm表示項目指定, "Com顧客参照", QStringLiteral("参照"), {1695, 255, 500, 300},
+  // Shown over the name while the kana box has the focus; wide enough to
+  // hide "全顧客" whole, not leave a piece of its last letter beside it.
+  Com顧客参照 = ボタン(Frm表示項目指定, "Com顧客参照", QStringLiteral("参照"), {1695, 255, 570, 300},
                        QStringLiteral("顧客一覧表から 顧客を 選択できます"));
   Com顧客参照->hide();
   Lbl住所 = 表示欄(Frm表示項目指定, "Lbl住所", {0, 600, 3345, 270});
   見出し(Frm表示項目指定, QStringLiteral("抽出項目"), 45, 840)->setFixedHeight(screen::twipsToPixelsY(180));
   Lbl項目 = 表示欄(Frm表示項目指定, "Lbl項目", {30, 1020, 1700, 240});
-  Optionリスト = 部品<QRadioButton>(Frm表示項目指定, "Optionリスト", {1815, 870, 720, 210});
+  // The two filter kinds stand a little left of the form's place, so that
+  // their captions end clear of the button beside them.
+  Optionリスト = 部品<QRadioButton>(Frm表示項目指定, "Optionリスト", {1770, 870, 720, 210});
   Optionリスト->setText(QStringLiteral("リスト"));
   Optionリスト->setToolTip(QStringLiteral("抽出するデータを リストで 行えます"));
-  Option語句 = 部品<QRadioButton>(Frm表示項目指定, "Option語句", {1815, 1065, 700, 210});
+  Option語句 = 部品<QRadioButton>(Frm表示項目指定, "Option語句", {1770, 1065, 700, 210});
   Option語句->setText(QStringLiteral("語句"));
   Option語句->setToolTip(QStringLiteral("抽出するデータを 語句で 行います"));
   Com表示項目指定 = ボタン(Frm表示項目指定, "Com表示項目指定", QStringLiteral("項目変更"), {2505, 930, 870, 330},

@@ -140,6 +140,8 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   auto* Frame3 = new QWidget(枠);
   Frame3->setObjectName(QStringLiteral("Frame3"));
   auto* g = new QGridLayout(Frame3);
+  // A frame without a border: its rows run to its edges.
+  g->setContentsMargins(0, 0, 0, 0);
   Txt年度入力 = new QLineEdit(Frame3);
   Txt年度入力->setObjectName(QStringLiteral("Txt年度入力"));
   Txt月入力 = new QLineEdit(Frame3);
@@ -151,7 +153,11 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   auto* 次年 = 予定ボタン(Frame3, "Com次年", QStringLiteral("▼"));
   auto* 前月 = 予定ボタン(Frame3, "Com前月", QStringLiteral("▲"));
   Com次月 = 予定ボタン(Frame3, "Com次月", QStringLiteral("▼"));
+  // The panel is as narrow as the form draws it: narrow step buttons and
+  // little space keep the year and month boxes clear of their captions.
+  for (QPushButton* b : {前年, 次年, 前月, Com次月}) b->setFixedWidth(px(450));
   auto* 年月 = new QGridLayout;
+  年月->setHorizontalSpacing(2);
   年月->addWidget(前年, 0, 0);
   年月->addWidget(次年, 1, 0);
   年月->addWidget(Txt年度入力, 0, 1, 2, 1);

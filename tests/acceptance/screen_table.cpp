@@ -212,7 +212,19 @@ const QList<画面>& 画面一覧() {
       {"各_請求書", {"項目:mnu請求書売掛一覧"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       {"補_摘要文登録", {"項目:mnu摘要文登録"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       {"補_各マスター登録変更", {"項目:mnu各マスターの登録変更"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
-      {"顧客_活動情報", {"項目:mnu顧客活動情報"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // A customer whose records may be listed.
+      {"顧客_活動情報",
+       {"項目:mnu顧客活動情報"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層, 新住所) "
+       "VALUES ('100001', 'ﾔﾏﾀﾞﾊﾅｺ', '山田花子', ' ', '東京都千代田区千代田一丁目')"},
       {"顧客_お買上集計表", {"項目:mnuお買上集計表"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       {"バーコード摘要文登録", {"項目:MNUバーコード用コメント文登録"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
       // The easy-journal list closes by "閉じる" and the box, not by Esc;
@@ -221,7 +233,20 @@ const QList<画面>& 画面一覧() {
       // The purchase-record inquiry and the extraction: "閉じる" is no Esc
       // button; unloading saves the placement.
       {"顧客_購入記録調べ", {"項目:mnu購入記録調べ"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
-      {"顧客_抽出", {"項目:mnu顧客抽出"}, {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}}, true},
+      // A list saved earlier, from which a narrowing extraction may start.
+      {"顧客_抽出",
+       {"項目:mnu顧客抽出"},
+       {{"Esc", false}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       "CREATE TABLE 山の人 AS SELECT 顧客ID, 1 AS 抽出個人, 1 AS 抽出個別, 1 AS ID2 FROM MT_顧客台帳;"
+       "INSERT INTO 抽出済み題名 (フアイル名, 抽出元テーブル, 重ね元ファイル, 項目, 日付) "
+       "VALUES ('山の人', 'MT_顧客台帳', ' ', '氏名', '2030/01/01 10:00:00')"},
       // Modal tools that keep no placement: the cancel button answers Esc
       // and closes without a change.
       {"補_古いデーター削除", {"項目:mnu古いデーター削除"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, false},

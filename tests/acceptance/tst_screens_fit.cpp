@@ -94,6 +94,23 @@ const QList<意図>& 意図した重なり() {
       // a line's boxes share their border lines.
       {"補_仕訳データ画面表示", "外:Lbl(借方|貸方)(科目名|金額)#5", "the sixth journal line cut by the line box's bottom"},
       {"補_仕訳データ画面表示", "重なり:Lbl貸方科目名#\\d/Lbl貸方金額#\\d", "a journal line's boxes sharing their border lines"},
+      // The letter editor's page view and its button column stand over the
+      // top edge of the operation panel, which lies behind them until the
+      // enlarged view brings it to the front.
+      {"顧客_DM文面編集", "重なり:Picture操作外枠/(Picture外側|Frame操作ボタン枠)",
+       "the page view over the top edge of the operation panel behind it"},
+      // The activity screen's customer search button stands over the name
+      // while the kana box has the focus, and the phrase button under the
+      // detail field that has it; the parts rows share their border lines.
+      {"顧客_活動情報", "重なり:Lbl氏名/Com顧客参照", "the search button over the name while the kana box has the focus"},
+      {"顧客_活動情報", "重なり:Frame1/Com前例語句参照", "the phrase button under the detail field with the focus"},
+      {"顧客_活動情報", "重なり:(Txt_部品名|Txt入出庫数|Txt税抜額)#\\d+/\\1#\\d+", "parts rows sharing their border lines"},
+      // The purchase-record inquiry's no-data notice in the middle of the
+      // empty list.
+      {"顧客_購入記録調べ", "重なり:Pict外側/Frameメッセージ枠", "the no-data notice over the empty list"},
+      // The saved-list viewer's close button stands at the right end of the
+      // button row at the bottom of the grid frame.
+      {"顧客_抽出済みデータ表示印刷", "重なり:Frmグリッド枠/Comキャンセル", "the close button in the grid frame's button row"},
   };
   return t;
 }
@@ -126,6 +143,11 @@ const QList<状態>& 焦点の状態() {
       {"メニューFORM", "Com仕入先管理"},
       {"メニューFORM", "Com顧客管理"},
       {"メニューFORM", "Com補助処理"},
+      // The activity screen listing one customer, chosen by its code.
+      {"顧客_活動情報", "Txtかな名", "100001"},
+      // The base-list row of the extraction screen, with its hint while no
+      // list is chosen.
+      {"顧客_抽出", "Com重ね抽出"},
   };
   return t;
 }
@@ -402,7 +424,7 @@ bool 意図あり(const QString& 画面, const QString& 所見) {
 // Screens with faults not mended yet: the row still runs and is expected to
 // fail until they are.
 const QStringList& 未修正() {
-  static const QStringList t = {"予定カレンダー日々", "顧客_DM文面編集", "バーコードラベル用紙設定", "各_買掛金帳", "顧客編集", "設定_環境", "電卓", "各_仕入帳", "顧客_活動情報", "顧客_購入記録調べ", "仕入先表示順並替え", "仕入累計表示", "顧客_抽出済みデータ表示印刷", "顧客保有商品", "顧客_訪問カレンダー", "顧客_訪問順並替", "各_売上商品別集計", "各_決算書_報告用", "設定_自社名欄デザイン", "Form小切手印刷", "Form小切手デザイン設定", "会計_在庫調整"};
+  static const QStringList t = {"バーコードラベル用紙設定", "各_買掛金帳", "顧客編集", "設定_環境", "電卓", "各_仕入帳", "仕入先表示順並替え", "仕入累計表示", "顧客保有商品", "顧客_訪問カレンダー", "顧客_訪問順並替", "各_売上商品別集計", "各_決算書_報告用", "設定_自社名欄デザイン", "Form小切手印刷", "Form小切手デザイン設定", "会計_在庫調整"};
   return t;
 }
 
