@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTextDocument>
 
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/screen_table.h"
 #include "tests/acceptance/shop.h"
 
@@ -64,6 +65,20 @@ const QList<意図>& 意図した重なり() {
       {"各_請求書", "重なり:Label11/Combo締め日指定", "the caption behind its combo box"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
+      // The balance list stands in front of the ledger's heading strip and
+      // rows while it is shown; the ledger hides it.
+      {"各_買掛金帳", "重なり:(Picture上覧|Picture2|VScroll1)/MSHFlexGrid1", "the balance list over the ledger's rows"},
+      // A ledger row's journal number and product ID, held for the clicks at
+      // the row's right end under the scroll bar, never read.
+      {"各_買掛金帳", "重なり:Lbl_8/Lbl_9", "a row's journal number and product ID under the scroll bar"},
+      // The purchase totals stand in front of the book's rows and their
+      // scroll bar while they are shown.
+      {"各_仕入帳", "重なり:(Picture2|VScroll1)/Frm一覧表", "the supplier list over the book's rows"},
+      // The cheque's preview lies on its plain grey frame.
+      {"Form小切手印刷", "重なり:Picture2/Picture1", "the cheque preview on its frame"},
+      // The crossing mark at its first place runs over the cheque face's right
+      // edge, which cuts it as the printing screen's preview does.
+      {"Form小切手デザイン設定", "外:Image2", "the crossing mark over the face's edge"},
   };
   return t;
 }
@@ -90,12 +105,33 @@ const QList<状態>& 焦点の状態() {
       // The calculator button beside a price box.
       {"初期_商品新規登録", "Txt仕入価格"},
       {"商品_マスター登録", "Txt仕入価格"},
+      // The payables ledger's ledger view and the purchase book's book view,
+      // of the supplier typed by its code.
+      {"各_買掛金帳", "Txtかな名", "200000"},
+      {"各_仕入帳", "Txtかな名", "200000"},
       // The menu screen's pages, each from its button on the start page.
       {"メニューFORM", "Com毎日のデーター入力"},
       {"メニューFORM", "Com各種帳簿作成"},
       {"メニューFORM", "Com仕入先管理"},
       {"メニューFORM", "Com顧客管理"},
       {"メニューFORM", "Com補助処理"},
+  };
+  return t;
+}
+
+// A screen looked at again once a modal screen it opens is left: the
+// control pressed with the right button and Shift held, the modal screen and
+// the button that leaves it.
+struct 戻り道 {
+  QString 画面;
+  QString 部品;
+  QString 経由;
+  QString 出口;
+};
+
+const QList<戻り道>& 経由の状態() {
+  static const QList<戻り道> t = {
+      {"各_買掛金帳", "Comキャンセル", "Form小切手印刷", "Comキャンセル"},
   };
   return t;
 }
@@ -377,13 +413,11 @@ const QStringList& 未修正() {
                                 "バーコードラベル用紙設定",
                                 "見積書作成",
                                 "補_勘定科目編集",
-                                "各_買掛金帳",
                                 "顧客編集",
                                 "設定_環境",
                                 "電卓",
                                 "会計_仕入売上処理",
                                 "補_仕訳データー修正",
-                                "各_仕入帳",
                                 "各_請求書",
                                 "顧客_活動情報",
                                 "顧客_購入記録調べ",
@@ -402,8 +436,6 @@ const QStringList& 未修正() {
                                 "各_決算書_棚卸し額設定",
                                 "見積書印刷",
                                 "設定_自社名欄デザイン",
-                                "Form小切手印刷",
-                                "Form小切手デザイン設定",
                                 "会計_在庫調整",
                                 "レシート領収書発行データ選択",
                                 "補_仕訳データ画面表示"};
@@ -427,9 +459,13 @@ class TestScreensFit : public QObject {
     開く(shop, s, [&](QWidget* w) {
       QPointer<QWidget> p(w);
       落ち着く();
-      // A picture of each screen for the eye, where TRELMONT_FIT_SHOTS names a folder.
-      if (const QString d = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !d.isEmpty())
-        w->window()->grab().save(d + "/" + s.名前 + ".png");
+      // A picture of each screen and of each of its states for the eye, where
+      // TRELMONT_FIT_SHOTS names a folder.
+      const auto 写す = [&](const QString& 状態名) {
+        if (const QString d = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !d.isEmpty())
+          w->window()->grab().save(d + "/" + s.名前 + (状態名.isEmpty() ? "" : "-" + 状態名) + ".png");
+      };
+      写す({});
       for (const QString& f : 検査(w))
         if (!意図あり(s.名前, f)) 所見 << f;
       // Controls a screen shows only while a box has the focus.
@@ -445,8 +481,26 @@ class TestScreensFit : public QObject {
           else
             f->setFocus();
           落ち着く();
+          写す(e.部品);
           for (const QString& x : 検査(w))
             if (!意図あり(s.名前, x) && !所見.contains(x)) 所見 << x + " (" + e.部品 + ")";
+        }
+      for (const 戻り道& e : 経由の状態())
+        if (e.画面 == s.名前) {
+          QWidget* f = 部品(w, e.部品);
+          QVERIFY2(f, qPrintable(e.部品));
+          {
+            待ち受け 待(e.経由, [&](QWidget* m) {
+              QTRY_VERIFY2_WITH_TIMEOUT(m->isActiveWindow(), qPrintable(状況()), 5000);
+              押す(部品<QAbstractButton>(m, e.出口));
+            });
+            desktop_input::クリック(f, {}, Qt::RightButton, Qt::ShiftModifier);
+            QVERIFY2(待.済み(), qPrintable(e.経由 + " did not open: " + 状況()));
+          }
+          落ち着く();
+          写す(e.経由);
+          for (const QString& x : 検査(w))
+            if (!意図あり(s.名前, x) && !所見.contains(x)) 所見 << x + " (" + e.経由 + ")";
         }
       片付け(p);
     });
