@@ -43,9 +43,10 @@ QString 年月(const QString& 和暦) { return FUN日付変換(和暦, "yyyymm",
 
 bool 数値(const QString& s, double* v = nullptr) { return vb::IsNumeric(s, v); }
 
-// The forms draw the heading strip where the supplier block stands: the rows
-// stand this much lower, under the strip, which stands under the block; the
-// rows end where they did.
+// The forms put the heading strip where the supplier block stands, which
+// hid one under the other: here the strip stands under the block and the
+// rows under the strip, this much lower than the forms', ending where the
+// forms' rows end.
 constexpr double 見出し下げ = 255;
 
 }  // namespace
