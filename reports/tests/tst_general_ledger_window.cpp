@@ -12,6 +12,7 @@
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/fonts.h"
 #include "reports/ui/general_ledger_window.h"
 #include "reports/ui/screens.h"
 #include "tests/support/fixture.h"
@@ -87,6 +88,31 @@ class GeneralLedgerWindowTest : public QObject {
     QCOMPARE(calls, 呼出し);
     QCOMPARE(beeps.count, ビープ);
     QCOMPARE(点検, ビープ ? QStringList{} : QStringList{"商品の入出庫訂正"});
+  }
+
+  // The opening row of a book kept for years carries ten-digit amounts: each
+  // stands whole in its column in the screens' own font.
+  void largeBroughtForwardFitsItsColumn_data() {
+    QTest::addColumn<int>("列");
+    QTest::newRow("借り方") << 3;
+    QTest::newRow("残高") << 5;
+  }
+  void largeBroughtForwardFitsItsColumn() {
+    QFETCH(int, 列);
+    TempBooks books;
+    帳簿作成();
+    仕訳("10010", "202603", "2026/03/02", "1114", 1, 2277240078.0);
+    const QFont 元 = QApplication::font();
+    QApplication::setFont(screen_font::既定());
+    GeneralLedgerWindow w;
+    w.show();
+    w.画面_出力メイン("1114", "202605", "202605");
+    auto* l = static_cast<QLabel*>(control_array::要素(&w, QString("Lbl_%1").arg(列), 1));
+    const QString 額 = l->text();
+    const int 幅 = QFontMetrics(l->font()).horizontalAdvance(額), 枠 = l->contentsRect().width();
+    QApplication::setFont(元);
+    QCOMPARE(額, QString("2,277,240,083"));
+    QVERIFY2(幅 <= 枠, qPrintable(QString("%1 px in %2").arg(幅).arg(枠)));
   }
 
   // The statements' entry: one month, account choice hidden; a posting

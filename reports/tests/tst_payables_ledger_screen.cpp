@@ -1,6 +1,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
 
@@ -9,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
 #include "tests/support/payables_fixture.h"
+#include "reports/ui/cheque_print_screen.h"
 #include "reports/ui/payables_ledger_screen.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -128,6 +131,39 @@ class PayablesLedgerScreenTest : public QObject {
     const QString 記録 = PlaceholderScreen::全記録().join("|");
     QVERIFY2(記録.contains("仕客呼出し") && 記録.contains("300002"), qPrintable(記録));
     QCOMPARE(現在処理項目, QString("買掛支払"));
+  }
+
+  // The cheque printing opens modal over the ledger standing in the work
+  // area and keeps a placement of its own: the ledger's frame stays where
+  // and as large as it was. Last, as it puts the real cheque printing in
+  // place of the placeholder the gestures above record.
+  void chequePrintingLeavesTheLedgersFrame() {
+    帳簿 b;
+    screen::設定(QSize(19200, 15360));
+    screen_registry::型登録<ChequePrintScreen>("Form小切手印刷");
+    screen_registry::型手続き登録<ChequePrintScreen>(
+        "Form小切手印刷", "小切手印刷", [](ChequePrintScreen& c, const QStringList& a) { c.小切手印刷(a.value(0), a.value(1)); });
+    QMdiArea 域;
+    域.resize(1200, 900);
+    auto* s = new PayablesLedgerScreen;
+    QMdiSubWindow* 枠 = 作業域へ入れる(&域, s);
+    域.show();
+    枠->show();
+    const QRect 前 = 枠->geometry();
+    QVERIFY(前.width() > 12000 / 15);
+    bool 開いた = false;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      if (QWidget* d = QApplication::activeModalWidget(); d && d->objectName() == "Form小切手印刷") {
+        開いた = true;
+        d->close();
+      }
+    });
+    closer.start(0);
+    QTest::mousePress(s->Comキャンセル, Qt::RightButton, Qt::ShiftModifier);
+    screen::設定(std::nullopt);
+    QVERIFY(開いた);
+    QCOMPARE(枠->geometry(), 前);
   }
 };
 

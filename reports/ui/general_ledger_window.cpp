@@ -53,9 +53,12 @@ struct 列定義 {
   int 左, 幅;
   Qt::Alignment 揃え;
 };
+// The debit and credit columns are as wide as the balance's, so that a
+// ten-digit amount of a book kept for years stands whole in the screens' font;
+// the rows' frame has the room.
 constexpr 列定義 列[9] = {{100, 990, Qt::AlignLeft},    {1090, 2340, Qt::AlignLeft}, {3430, 1080, Qt::AlignLeft},
-                          {4510, 1260, Qt::AlignRight}, {5770, 1260, Qt::AlignRight}, {7030, 1350, Qt::AlignRight},
-                          {8380, 0, Qt::AlignRight},    {8380, 0, Qt::AlignRight},    {8380, 0, Qt::AlignRight}};
+                          {4510, 1350, Qt::AlignRight}, {5860, 1350, Qt::AlignRight}, {7210, 1350, Qt::AlignRight},
+                          {8560, 0, Qt::AlignRight},    {8560, 0, Qt::AlignRight},    {8560, 0, Qt::AlignRight}};
 
 QString 年月値(const QString& 表示) {
   QString 誤り;

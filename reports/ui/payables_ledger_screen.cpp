@@ -43,6 +43,12 @@ QString 年月(const QString& 和暦) { return FUN日付変換(和暦, "yyyymm",
 
 bool 数値(const QString& s, double* v = nullptr) { return vb::IsNumeric(s, v); }
 
+// The forms put the heading strip where the supplier block stands, which
+// hid one under the other: here the strip stands under the block and the
+// rows under the strip, this much lower than the forms', ending where the
+// forms' rows end.
+constexpr double 見出し下げ = 255;
+
 }  // namespace
 
 bool 買掛入力開始(int 種類, const QString& 仕先ID, bool 買掛行のみ) {
@@ -132,12 +138,13 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   Picture上覧 = 名(new QLabel(this), "Picture上覧");
   Picture上覧->setFont(QFont("ＭＳ ゴシック", 9));
   Picture上覧->setStyleSheet("background:white;");
-  置(Picture上覧, 120, 450, 9525, 240);
+  // Under the supplier block, over the rows and their scroll bar.
+  置(Picture上覧, 120, 780 + 見出し下げ - 240, 9705, 240);
   Picture2 = 名(new QFrame(this), "Picture2");
   Picture2->setStyleSheet("QFrame#Picture2{background:#E0E0E0;}");
-  置(Picture2, 105, 780, 9540, 5655);
+  置(Picture2, 105, 780 + 見出し下げ, 9540, 5655 - 見出し下げ);
   VScroll1 = 名(new QScrollBar(Qt::Vertical, this), "VScroll1");
-  置(VScroll1, 9600, 840, 225, 5565);
+  置(VScroll1, 9600, 840 + 見出し下げ, 225, 5565 - 見出し下げ);
   VScroll1->setRange(0, 0);
   VScroll1->setPageStep(10);
   MSHFlexGrid1 = 名(new FlexGrid(this), "MSHFlexGrid1");
@@ -188,8 +195,9 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   Com買掛金へ振替 = ボタン("Com買掛金へ振替", "買掛へ振替入力", Frame1, 270, 675, 1410, 300);
   Comキャンセル = ボタン("Comキャンセル", "閉じる", Frm操作枠, 555, 6420, 1410, 480);
   Com買掛残一覧 = ボタン("Com買掛残一覧", "一覧表に戻る", Frm操作枠, 555, 7035, 1410, 360);
+  // Up to the button's left edge, so that "Home" fits.
   Label3 = 名(new QLabel("Home", Frm操作枠), "Label3");
-  置(Label3, 100, 7035, 405, 360);
+  置(Label3, 30, 7035, 525, 360);
   for (auto [t, y] : {std::pair{"A", 840}, {"P", 3705}, {"Z", 4230}, {"ESC", 6420}}) {
     auto* l = new QLabel(QString::fromUtf8(t), Frm操作枠);
     置(l, 100, y, 405, 360);
@@ -291,13 +299,12 @@ void PayablesLedgerScreen::closeEvent(QCloseEvent* e) {
 void PayablesLedgerScreen::resizeEvent(QResizeEvent*) {
   const int h = height();
   if (h - px(1400) > 1) {
-    Picture2->resize(Picture2->width(), h - px(1400));
+    Picture2->resize(Picture2->width(), h - px(1400 + 見出し下げ));
     VScroll1->setGeometry(VScroll1->x(), Picture2->y(), VScroll1->width(), Picture2->height());
     範囲更新();
-    MSHFlexGrid1->resize(MSHFlexGrid1->width(), Picture2->height() + px(360));
-    Frm操作枠->resize(Frm操作枠->width(), h);
+    MSHFlexGrid1->resize(MSHFlexGrid1->width(), Picture2->height() + px(360 + 見出し下げ));
   }
-  Frm操作枠->move(width() - Frm操作枠->width() + px(100) - px(100), 0);
+  右端に置く(this, Frm操作枠, px(2295 - 100));
 }
 
 void PayablesLedgerScreen::範囲更新() {
@@ -340,7 +347,7 @@ void PayablesLedgerScreen::表示(int a) {
     const int 背景 = 出力.行地色区分[k] == -1 || !ライン ? 0xFFFFFF : 0xE0FFE0;
     for (int c = 0; c < 10; ++c) {
       QLabel* l = Lbl[c][n - 1];
-      l->setText(f[c]->trimmed());
+      欄の文字(l, f[c]->trimmed());
       int 文字 = 0;
       if (c == 0 && 出力.日付色区分[k] == 0) 文字 = 0xFF0000;
       if (c == 2 && 明細 && 数値(L.商品ID欄.trimmed())) 文字 = 0xFF0000;
@@ -584,7 +591,9 @@ void PayablesLedgerScreen::品名押下(int 行) {
 void PayablesLedgerScreen::閉じる押下(Qt::MouseButton ボタン, Qt::KeyboardModifiers 修飾) {
   if (ボタン != Qt::RightButton || (修飾 & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::ShiftModifier)
     return;
-  QWidget* w = screen_registry::作成("Form小切手印刷", parentWidget());
+  // Modal over this window: never a child of its frame in the work area,
+  // whose place it would take as its own.
+  QWidget* w = screen_registry::作成("Form小切手印刷", this);
   // The cheque printing shows itself modal in its procedure.
   screen_registry::開く(w, "小切手印刷", {一覧表処理年月, Lbl仕先ID->text()}, true);
 }

@@ -82,7 +82,8 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   Lbl_NO->setAlignment(Qt::AlignCenter);
   Lbl_NO->setFont(QFont("ＭＳ Ｐゴシック", 11.25));
   Lbl_NO->setStyleSheet("background:#FFFFC0;");
-  Lbl仕先ID = 札("Lbl仕先ID", "0", this, 765, 345, 885, 270);
+  // Up to the name's box, so that a six-digit ID fits.
+  Lbl仕先ID = 札("Lbl仕先ID", "0", this, 765, 345, 900, 270);
   Lbl仕先ID->setAlignment(Qt::AlignCenter);
   Lbl仕先ID->setFont(QFont("ＭＳ Ｐゴシック", 12));
   Lbl仕先ID->setStyleSheet("background:#FFFFC0;");
@@ -118,8 +119,10 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   置(Frm一覧表, 120, 660, 8700, 3900);
   MSHFlexGrid1 = 名(new FlexGrid(Frm一覧表), "MSHFlexGrid1");
   置(MSHFlexGrid1, 0, 0, 8700, 3900);
-  Label7 = 札("Label7", "合計", this, 2805, 345, 600, 270);
-  Lbl仕入合計 = 札("Lbl仕入合計", "", this, 3405, 345, 1380, 270);
+  // The list's total stands left of the title, clear of the supplier's name.
+  Label7 = 札("Label7", "合計", this, 135, 0, 615, 285);
+  Label7->setAlignment(Qt::AlignCenter);
+  Lbl仕入合計 = 札("Lbl仕入合計", "", this, 765, 0, 1650, 285);
   Lbl仕入合計->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Lbl仕入合計->setFrameShape(QFrame::Box);
 
@@ -167,7 +170,8 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   Label4 = 札("Label4", "ESC", Frm操作枠, 30, 5115, 435, 375);
   Comキャンセル = ボタン("Comキャンセル", "閉じる", 465, 4965, 1875, 495);
   Comキャンセル->setFont(QFont("ＭＳ Ｐゴシック", 12));
-  Label8 = 札("Label8", "Home", Frm操作枠, 45, 5760, 405, 225);
+  // From the panel's left edge up to the button, so that "Home" fits.
+  Label8 = 札("Label8", "Home", Frm操作枠, 0, 5760, 465, 225);
   Label8->setFont(QFont("ＭＳ Ｐゴシック", 8.25));
   Com一覧表 = ボタン("Com一覧表", "一覧表に戻る", 465, 5640, 1875, 360, "今月 仕入の有った 仕入先の 一覧表を 表示します");
   for (QLabel* l : {Label9, Label3, Label4}) l->setFont(QFont("ＭＳ Ｐゴシック", 11.25));
@@ -270,8 +274,7 @@ void PurchaseBookScreen::resizeEvent(QResizeEvent*) {
     Frm一覧表->resize(Frm一覧表->width(), Picture2->height() + px(540));
     MSHFlexGrid1->resize(MSHFlexGrid1->width(), Frm一覧表->height());
   }
-  Frm操作枠->resize(Frm操作枠->width(), h);
-  Frm操作枠->move(width() - Frm操作枠->width(), 0);
+  右端に置く(this, Frm操作枠, px(2685));
 }
 
 void PurchaseBookScreen::範囲更新() {
@@ -334,7 +337,7 @@ void PurchaseBookScreen::表示(int 開始) {
       QString t = f[c]->trimmed();
       if (c == 2 && !t.endsWith(u'*')) t += u' ';
       QLabel* l = Lbl[c][r - 1];
-      l->setText(t);
+      欄の文字(l, t);
       bool 青 = false;
       if (c == 1) 青 = 数値(f[9]->trimmed());
       if (c == 0) 青 = t.size() >= 2 && 数値(t.right(2));

@@ -1,7 +1,9 @@
 #include "reports/ui/supplier_book_parts.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QMdiSubWindow>
 
 #include "common/eras.h"
 #include "common/globals.h"
@@ -17,6 +19,28 @@ QString 色名(int bgr) {
 }  // namespace
 
 void 置(QWidget* w, double 左, double 上, double 幅, double 高) { w->setGeometry(px(左), px(上), px(幅), px(高)); }
+
+void 欄の文字(QLabel* l, const QString& 文) {
+  // The dashes, then the blanks a column adds after its value.
+  qsizetype n = 文.size();
+  while (n > 0 && 文[n - 1] == u' ') --n;
+  const QString 後 = 文.mid(n);
+  if (n == 0 || 文.left(n).count(u'-') != n) {
+    l->setText(文);
+    return;
+  }
+  const QFontMetrics fm(l->font());
+  const int 幅 = l->contentsRect().width();
+  while (n > 1 && fm.horizontalAdvance(QString(n, u'-') + 後) > 幅) --n;
+  l->setText(QString(n, u'-') + 後);
+}
+
+void 右端に置く(QWidget* 窓, QWidget* 枠, int 外幅差) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(窓->parentWidget());
+  const int 外幅 = sub && !窓->isWindow() ? sub->width() : 窓->frameGeometry().width();
+  const int 左 = 外幅 - 外幅差;
+  枠->setGeometry(左, 0, std::max(0, 窓->width() - 左), 窓->height());
+}
 
 void 月一覧(std::initializer_list<QComboBox*> 欄, const QString& 選ぶ年月) {
   for (QComboBox* c : 欄) {

@@ -23,10 +23,18 @@ W* 名(W* w, const char* n) {
 }
 void 置(QWidget* w, double 左, double 上, double 幅, double 高);  // twips
 
+// The button panel at the window's right edge, as high as the window: its
+// left is the window's outer width (with its frame) less 外幅差 pixels, as the
+// forms place it; what would lie past the window's right edge is left off.
+void 右端に置く(QWidget* 窓, QWidget* 枠, int 外幅差);
+
 // The months of the books into each list, the shown month kept where it is
 // still there; 選ぶ年月 ("yyyymm"), when given, is shown instead.
 void 月一覧(std::initializer_list<QComboBox*> 欄, const QString& 選ぶ年月 = {});
 void 色(QLabel* l, int 文字, int 背景);  // a page row's text and ground (&HBBGGRR)
+// A page row's caption: a rule of dashes reaches as far as its cell does,
+// where the forms let the cell's edge cut it.
+void 欄の文字(QLabel* l, const QString& 文);
 
 void 住所読込み(const QString& 仕先ID, QString& 会社名, QString& 住所, QString& 郵便番号);
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -485,6 +486,23 @@ class TestBooks : public QObject {
     QCOMPARE(済み.value(1), "印刷内容を次のファイルに保存しました。\r\r" + PDF + PDF一覧()[0]);
     押す(部品<QAbstractButton>(tb, "Comキャンセル"));
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
+  }
+
+  // The general ledger of a book kept for years: the cash brought forward,
+  // ten digits, stands whole in the debit column of the opening row.
+  void generalLedgerBringsATenDigitBalanceForward() {
+    店 shop;
+    売上仕訳("10000001", "2016/04/20", "十年分", 2277240078.0);
+    shop.メニュー("mnu総勘定元帳");
+    QWidget* g = 店::画面("各_総勘定元帳");
+    QVERIFY2(g, qPrintable(状況()));
+    入力(部品<QLineEdit>(g, "Txt科目カナ名"), 現金科目ID);
+    auto* 借方 = 要素<QLabel>(g, "Lbl_3", 1);
+    QVERIFY(借方);
+    QTRY_COMPARE(借方->text(), QString("2,277,240,078"));
+    const int 幅 = QFontMetrics(借方->font()).horizontalAdvance(借方->text());
+    QVERIFY2(幅 <= 借方->contentsRect().width(), qPrintable(QString("%1 px in %2").arg(幅).arg(借方->contentsRect().width())));
+    キー(Qt::Key_Escape);
   }
 
   // B on the books page: the statements of the month from its figures, the

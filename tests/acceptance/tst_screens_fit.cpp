@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTextDocument>
 
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/screen_table.h"
 #include "tests/acceptance/shop.h"
 
@@ -111,6 +112,20 @@ const QList<意図>& 意図した重なり() {
       // The saved-list viewer's close button stands at the right end of the
       // button row at the bottom of the grid frame.
       {"顧客_抽出済みデータ表示印刷", "重なり:Frmグリッド枠/Comキャンセル", "the close button in the grid frame's button row"},
+      // The balance list stands in front of the ledger's heading strip and
+      // rows while it is shown; the ledger hides it.
+      {"各_買掛金帳", "重なり:(Picture上覧|Picture2|VScroll1)/MSHFlexGrid1", "the balance list over the ledger's rows"},
+      // A ledger row's journal number and product ID, held for the clicks at
+      // the row's right end under the scroll bar, never read.
+      {"各_買掛金帳", "重なり:Lbl_8/Lbl_9", "a row's journal number and product ID under the scroll bar"},
+      // The purchase totals stand in front of the book's rows and their
+      // scroll bar while they are shown.
+      {"各_仕入帳", "重なり:(Picture2|VScroll1)/Frm一覧表", "the supplier list over the book's rows"},
+      // The cheque's preview lies on its plain grey frame.
+      {"Form小切手印刷", "重なり:Picture2/Picture1", "the cheque preview on its frame"},
+      // The crossing mark at its first place runs over the cheque face's right
+      // edge, which cuts it as the printing screen's preview does.
+      {"Form小切手デザイン設定", "外:Image2", "the crossing mark over the face's edge"},
   };
   return t;
 }
@@ -137,6 +152,10 @@ const QList<状態>& 焦点の状態() {
       // The calculator button beside a price box.
       {"初期_商品新規登録", "Txt仕入価格"},
       {"商品_マスター登録", "Txt仕入価格"},
+      // The payables ledger's ledger view and the purchase book's book view,
+      // of the supplier typed by its code.
+      {"各_買掛金帳", "Txtかな名", "200000"},
+      {"各_仕入帳", "Txtかな名", "200000"},
       // The menu screen's pages, each from its button on the start page.
       {"メニューFORM", "Com毎日のデーター入力"},
       {"メニューFORM", "Com各種帳簿作成"},
@@ -148,6 +167,23 @@ const QList<状態>& 焦点の状態() {
       // The base-list row of the extraction screen, with its hint while no
       // list is chosen.
       {"顧客_抽出", "Com重ね抽出"},
+  };
+  return t;
+}
+
+// A screen looked at again once a modal screen it opens is left: the
+// control pressed with the right button and Shift held, the modal screen and
+// the button that leaves it.
+struct 戻り道 {
+  QString 画面;
+  QString 部品;
+  QString 経由;
+  QString 出口;
+};
+
+const QList<戻り道>& 経由の状態() {
+  static const QList<戻り道> t = {
+      {"各_買掛金帳", "Comキャンセル", "Form小切手印刷", "Comキャンセル"},
   };
   return t;
 }
@@ -424,7 +460,7 @@ bool 意図あり(const QString& 画面, const QString& 所見) {
 // Screens with faults not mended yet: the row still runs and is expected to
 // fail until they are.
 const QStringList& 未修正() {
-  static const QStringList t = {"バーコードラベル用紙設定", "各_買掛金帳", "顧客編集", "設定_環境", "電卓", "各_仕入帳", "仕入先表示順並替え", "仕入累計表示", "顧客保有商品", "顧客_訪問カレンダー", "顧客_訪問順並替", "各_売上商品別集計", "各_決算書_報告用", "設定_自社名欄デザイン", "Form小切手印刷", "Form小切手デザイン設定", "会計_在庫調整"};
+  static const QStringList t = {"バーコードラベル用紙設定", "顧客編集", "設定_環境", "電卓", "仕入先表示順並替え", "仕入累計表示", "顧客保有商品", "顧客_訪問カレンダー", "顧客_訪問順並替", "各_売上商品別集計", "各_決算書_報告用", "設定_自社名欄デザイン", "会計_在庫調整"};
   return t;
 }
 
@@ -445,9 +481,13 @@ class TestScreensFit : public QObject {
     開く(shop, s, [&](QWidget* w) {
       QPointer<QWidget> p(w);
       落ち着く();
-      // A picture of each screen for the eye, where TRELMONT_FIT_SHOTS names a folder.
-      if (const QString d = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !d.isEmpty())
-        w->window()->grab().save(d + "/" + s.名前 + ".png");
+      // A picture of each screen and of each of its states for the eye, where
+      // TRELMONT_FIT_SHOTS names a folder.
+      const auto 写す = [&](const QString& 状態名) {
+        if (const QString d = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !d.isEmpty())
+          w->window()->grab().save(d + "/" + s.名前 + (状態名.isEmpty() ? "" : "-" + 状態名) + ".png");
+      };
+      写す({});
       for (const QString& f : 検査(w))
         if (!意図あり(s.名前, f)) 所見 << f;
       // Controls a screen shows only while a box has the focus.
@@ -463,8 +503,26 @@ class TestScreensFit : public QObject {
           else
             f->setFocus();
           落ち着く();
+          写す(e.部品);
           for (const QString& x : 検査(w))
             if (!意図あり(s.名前, x) && !所見.contains(x)) 所見 << x + " (" + e.部品 + ")";
+        }
+      for (const 戻り道& e : 経由の状態())
+        if (e.画面 == s.名前) {
+          QWidget* f = 部品(w, e.部品);
+          QVERIFY2(f, qPrintable(e.部品));
+          {
+            待ち受け 待(e.経由, [&](QWidget* m) {
+              QTRY_VERIFY2_WITH_TIMEOUT(m->isActiveWindow(), qPrintable(状況()), 5000);
+              押す(部品<QAbstractButton>(m, e.出口));
+            });
+            desktop_input::クリック(f, {}, Qt::RightButton, Qt::ShiftModifier);
+            QVERIFY2(待.済み(), qPrintable(e.経由 + " did not open: " + 状況()));
+          }
+          落ち着く();
+          写す(e.経由);
+          for (const QString& x : 検査(w))
+            if (!意図あり(s.名前, x) && !所見.contains(x)) 所見 << x + " (" + e.経由 + ")";
         }
       片付け(p);
     });
