@@ -62,6 +62,11 @@ const QList<意図>& 意図した重なり() {
       // The closing-day caption lies behind its combo box, which the form
       // places over it and draws above it.
       {"各_請求書", "重なり:Label11/Combo締め日指定", "the caption behind its combo box"},
+      // The label layout's preview draws the barcode in a box of the fixed
+      // proportions its size gives; in the sample layout the empty foot of
+      // that box, under the digits, lies behind the price below it.
+      {"バーコードラベル用紙設定", "重なり:Pictureバーコード/Picture売り価格",
+       "the empty foot of the barcode's box behind the price"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
   };
@@ -90,6 +95,9 @@ const QList<状態>& 焦点の状態() {
       // The calculator button beside a price box.
       {"初期_商品新規登録", "Txt仕入価格"},
       {"商品_マスター登録", "Txt仕入価格"},
+      // The label editor's lookup button beside the box that has the focus.
+      {"バーコードラベル作成_印刷", "Txt容量"},
+      {"バーコードラベル作成_印刷", "Txt摘要1"},
       // The menu screen's pages, each from its button on the start page.
       {"メニューFORM", "Com毎日のデーター入力"},
       {"メニューFORM", "Com各種帳簿作成"},
@@ -374,7 +382,6 @@ bool 意図あり(const QString& 画面, const QString& 所見) {
 const QStringList& 未修正() {
   static const QStringList t = {"予定カレンダー日々",
                                 "顧客_DM文面編集",
-                                "バーコードラベル用紙設定",
                                 "見積書作成",
                                 "補_勘定科目編集",
                                 "各_買掛金帳",
