@@ -575,17 +575,22 @@ class TestBooks : public QObject {
              (QStringList{"100001|1|3", "100002|0|2"}));
     shop.答え.新着();
 
-    // the save's own question box, answered Y
+    // the save's own question box, read whole without scrolling, answered Y
     QString 問い;
+    int 巻き = -1;
     {
       待ち受け 質問("メッセージボックス", [&](QWidget* d) {
-        問い = 部品<QPlainTextEdit>(d, "Txtメッセージ")->toPlainText();
+        auto* 文 = 部品<QPlainTextEdit>(d, "Txtメッセージ");
+        問い = 文->toPlainText();
+        巻き = 文->verticalScrollBar()->maximum();
+        if (const QString s = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !s.isEmpty()) d->grab().save(s + "/question.png");
         キー(Qt::Key_Y);
       });
       押す(部品<QAbstractButton>(st, "Com保存"));
       QVERIFY(質問.済み());
     }
     QVERIFY2(問い.contains("違算品目 [ 2 ] 点") && 問い.contains("違算額計 [ 1,800 ] 円"), qPrintable(問い));
+    QCOMPARE(巻き, 0);
     const QString 番号 = 値("SELECT 仕訳番号 FROM 主仕訳 WHERE 摘要文 = '在庫の過不足を調整'").toString();
     QVERIFY(!番号.isEmpty());
     QCOMPARE(行("SELECT 商品ID, 数量, 仕客ID FROM 商品出納帳 WHERE 仕訳番号 = ? ORDER BY 並順", {番号}),
