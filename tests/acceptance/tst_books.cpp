@@ -10,12 +10,19 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include "books/retained_earnings.h"
 #include "common/globals.h"
 #include "platform/db.h"
+#include "platform/msgbox.h"
 #include "platform/ui/qprinter_target.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
@@ -536,6 +543,38 @@ class TestBooks : public QObject {
     QCOMPARE(貸借.value("流動資産の部"), QString("750"));
     QCOMPARE(貸借.value("消費税"), QString("150"));
     QCOMPARE(貸借.value("当期利益"), QString("600"));
+
+    // 全て印刷 asks first; its five lines stand on the screen whole and
+    // apart in the box, which いいえ closes without a print.
+    const QString 問い = "貸借対照表\r\n損益計算書\r\n経費明細\r\nの 各帳簿を印刷します\r\nよろしいですか";
+    shop.答え.規則(問い, 応答::手で答える);
+    紙->一覧.clear();
+    QString 見た;
+    QPointer<QTimer> 見張り = new QTimer;
+    見張り->setInterval(5);
+    QObject::connect(見張り, &QTimer::timeout, 見張り, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+      見張り->stop();
+      auto* 文 = box->findChild<QTextEdit*>("本文欄");
+      if (!文 || !文->isVisible())
+        見た = "no message";
+      else if (文->verticalScrollBar()->maximum() != 0 || 文->document()->blockCount() != 5)
+        見た = "scrolled or wrapped";
+      else if (!box->screen()->availableGeometry().contains(box->frameGeometry()))
+        見た = "off the screen";
+      else
+        見た = 文->toPlainText();
+      if (const QString d = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !d.isEmpty())
+        box->grab().save(d + "/statements_question.png");
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == "いいえ") desktop_input::クリック(b);
+    });
+    見張り->start();
+    押す(部品<QAbstractButton>(st, "Com全て印刷"));
+    delete 見張り;
+    QCOMPARE(見た, msgbox::表示用本文(問い));
+    QVERIFY(紙->一覧.isEmpty());
 
     キー(Qt::Key_Escape);
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
