@@ -157,7 +157,11 @@ void NameBlockDesigner::画面作成() {
                                                         {"SIZE", 6650},
                                                         {"書体", 7650},
                                                         {"色", 10150}}};
-  for (const auto& [文, x] : 列) 見出し(Frame社名, QString::fromUtf8(文), QRectF(x, 40, 1200, 280));
+  // Each heading as wide as its column, the last one to the frame's edge.
+  for (size_t k = 0; k < 列.size(); ++k) {
+    const double x = 列[k].second, 右 = k + 1 < 列.size() ? 列[k + 1].second : 10800 - 60;
+    見出し(Frame社名, QString::fromUtf8(列[k].first), QRectF(x, 40, 右 - x, 280));
+  }
   for (int i = 0; i < 行数; ++i) 社名行作成(i);
 
   // Frame colours and width.

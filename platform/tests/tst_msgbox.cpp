@@ -1,14 +1,56 @@
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QScreen>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 #include "platform/msgbox.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/widgets_layers.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+
+namespace {
+
+// Shows the box through the Widgets layer, runs 見る on it once it is shown
+// and answers its first button.
+void 表示して見る(const QString& 本文, int 形式, const std::function<void(QMessageBox*)>& 見る) {
+  const msgbox::Handler 前 = msgbox::設定({});
+  widgets_layers::導入();
+  QTimer 時計;
+  QObject::connect(&時計, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    時計.stop();
+    見る(box);
+    box->buttons().value(0)->click();
+  });
+  時計.start(10);
+  msgbox::MsgBox(本文, 形式);
+  時計.stop();
+  msgbox::設定(前);
+}
+
+// The rows of a picture that hold ink, as bands of [first, last] rows.
+QList<QPair<int, int>> 墨の帯(const QImage& img) {
+  QList<QPair<int, int>> 帯;
+  for (int y = 0; y < img.height(); ++y) {
+    bool 墨 = false;
+    for (int x = 0; x < img.width() && !墨; ++x) 墨 = qGray(img.pixel(x, y)) < 128;
+    if (!墨) continue;
+    if (!帯.isEmpty() && 帯.last().second == y - 1)
+      帯.last().second = y;
+    else
+      帯 << qMakePair(y, y);
+  }
+  return 帯;
+}
+
+}  // namespace
 
 class TestMsgbox : public QObject {
   Q_OBJECT
@@ -133,6 +175,63 @@ class TestMsgbox : public QObject {
     太.setBold(true);
     QVERIFY(!題.isEmpty());
     QVERIFY2(幅 >= QFontMetrics(太).horizontalAdvance(題) + 96, qPrintable(QString::number(幅)));
+  }
+
+  // In the program's own font the lines of a message stand apart: a blank
+  // of at least a quarter of the font's height between one line's letters
+  // and the next's.
+  void linesOfAMessageStandApart() {
+    const QFont 前 = QApplication::font();
+    QApplication::setFont(screen_font::既定());
+    const QString 本文 = "貸借対照表\r\n損益計算書\r\n経費明細\r\nの 各帳簿を印刷します\r\nよろしいですか";
+    QList<QPair<int, int>> 帯;
+    int 字高 = 0;
+    表示して見る(本文, msgbox::vbYesNo, [&](QMessageBox* box) {
+      // The message's part of the box: above the buttons.
+      const auto* 釦 = box->findChild<QDialogButtonBox*>();
+      QVERIFY(釦);
+      const QImage img = box->grab(QRect(0, 0, box->width(), 釦->geometry().top())).toImage();
+      帯 = 墨の帯(img);
+
+      字高 = QFontMetrics(QApplication::font()).height();
+    });
+    QApplication::setFont(前);
+    QCOMPARE(帯.size(), 5);
+    for (int i = 1; i < 帯.size(); ++i)
+      QVERIFY2(帯[i].first - 帯[i - 1].second - 1 >= 字高 / 4,
+               qPrintable(QString("line %1: %2 blank rows").arg(i).arg(帯[i].first - 帯[i - 1].second - 1)));
+  }
+
+  // A message longer than the screen is tall: the box stays on the screen and
+  // its message scrolls, down to its last line.
+  void longMessageScrollsOnTheScreen_data() {
+    QTest::addColumn<int>("行数");
+    QTest::newRow("a few lines") << 5;
+    QTest::newRow("longer than the screen") << 150;
+  }
+  void longMessageScrollsOnTheScreen() {
+    QFETCH(int, 行数);
+    QStringList 行々;
+    for (int i = 1; i <= 行数; ++i) 行々 << QString("違算品目 [ %1 ] 点").arg(i);
+    QRect 枠, 画面;
+    int 範囲 = -1, 頁 = 0, 行送り = 0;
+    表示して見る(行々.join("\r\n"), msgbox::vbYesNo + msgbox::vbQuestion, [&](QMessageBox* box) {
+      枠 = box->frameGeometry();
+      画面 = box->screen()->availableGeometry();
+      行送り = box->fontMetrics().lineSpacing();
+      for (QScrollBar* b : box->findChildren<QScrollBar*>())
+        if (b->isVisible() && b->orientation() == Qt::Vertical) {
+          範囲 = b->maximum();
+          頁 = b->pageStep();
+        }
+    });
+    QVERIFY2(画面.contains(枠), qPrintable(QString("%1x%2 at %3,%4").arg(枠.width()).arg(枠.height()).arg(枠.x()).arg(枠.y())));
+    if (行数 * 行送り < 画面.height() / 2) {
+      QCOMPARE(範囲, -1);  // no scroll bar
+    } else {
+      QVERIFY(範囲 > 0);
+      QVERIFY2(範囲 + 頁 >= 行数 * 行送り, qPrintable(QString("%1 + %2").arg(範囲).arg(頁)));
+    }
   }
 
   void endIsCaught() {

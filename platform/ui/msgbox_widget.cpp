@@ -1,8 +1,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/beep.h"
 #include "platform/dialogs.h"
@@ -16,6 +25,57 @@ namespace {
 // What a title bar holds beside the title: its icon, its buttons and their
 // spacing.
 constexpr int 題名棒の余白 = 120;
+// What a box holds above and below its message: the title bar, the buttons,
+// the detail button and the margins between them.
+constexpr int 本文外の高さ = 200;
+// Lines of a message a little apart: in our face the letters of one line
+// nearly touch those of the next at the font's own spacing.
+constexpr int 行送り百分率 = 140;
+
+// The message as the box shows it: its lines a little apart, as wide as its
+// longest line up to the width at which the platform's box wraps, and as
+// tall as it is up to what the screen leaves beside the rest of the box;
+// a longer message scrolls. Put in the place of the box's own label, which
+// keeps the text.
+void 本文を置く(QMessageBox& box, const QString& 文) {
+  auto* g = qobject_cast<QGridLayout*>(box.layout());
+  auto* 元 = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const int 位置 = g && 元 ? g->indexOf(元) : -1;
+  if (位置 < 0) return;
+  int 行, 列, 行数, 列数;
+  g->getItemPosition(位置, &行, &列, &行数, &列数);
+  auto* 欄 = new QTextEdit(&box);
+  欄->setObjectName(QStringLiteral("本文欄"));
+  欄->setReadOnly(true);
+  欄->setFocusPolicy(Qt::NoFocus);
+  欄->setFrameShape(QFrame::NoFrame);
+  欄->viewport()->setAutoFillBackground(false);
+  欄->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  欄->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  欄->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  QTextDocument* d = 欄->document();
+  d->setDocumentMargin(0);
+  欄->setPlainText(文);
+  QTextCursor c(d);
+  c.select(QTextCursor::Document);
+  QTextBlockFormat f;
+  f.setLineHeight(行送り百分率, QTextBlockFormat::ProportionalHeight);
+  c.mergeBlockFormat(f);
+  const QRect 画面 = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int 幅上限 = std::min(画面.width() / 2, 500);
+  // The longest line, and the cursor's width the layout keeps at a line's end.
+  int 最長 = 0;
+  for (const QString& l : 文.split('\n')) 最長 = std::max(最長, 欄->fontMetrics().horizontalAdvance(l));
+  const int 幅 = std::min(最長 + 2, 幅上限);
+  欄->setLineWrapMode(QTextEdit::FixedPixelWidth);
+  欄->setLineWrapColumnOrWidth(幅);
+  const int 高さ = int(std::ceil(d->size().height()));
+  const int 高さ上限 = std::max(画面.height() - 本文外の高さ, 欄->fontMetrics().lineSpacing() * 3);
+  const int 棒 = 高さ > 高さ上限 ? 欄->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, 欄) : 0;
+  欄->setFixedSize(幅 + 棒, std::min(高さ, 高さ上限));
+  元->hide();
+  g->addWidget(欄, 行, 列, 行数, 列数);
+}
 
 int 表示(const msgbox::Request& r) {
   QMessageBox box(opening_window::作業中の窓());
@@ -82,6 +142,7 @@ int 表示(const msgbox::Request& r) {
     const int 幅 = QFontMetrics(太).horizontalAdvance(box.windowTitle()) + 題名棒の余白;
     g->addItem(new QSpacerItem(幅, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), g->rowCount(), 0, 1, g->columnCount());
   }
+  本文を置く(box, box.text());
   if (r.アイコン() == msgbox::vbCritical || r.アイコン() == msgbox::vbExclamation) QApplication::beep();
   box.exec();
   for (int i = 0; i < buttons.size(); ++i)

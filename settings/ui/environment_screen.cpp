@@ -63,9 +63,10 @@ const 箱定義 箱一覧[] = {
      "売上処理の時の設定"},
     {"Check顧客家族欄利用", "顧客家族欄を利用する", "顧客家族欄利用", false, 種::通常, "顧客管理"},
     {"Check顧客保有商品欄利用", "顧客保有商品欄を利用する", "顧客保有商品欄利用", false, 種::通常, "顧客管理"},
-    {"Check顧客活動情報の自動起動", "商品の売上が有った時　　　　　　　　　　顧客活動情報登録画面を自動起動する",
+    // The two-line captions stand on two lines of their own.
+    {"Check顧客活動情報の自動起動", "商品の売上が有った時\n顧客活動情報登録画面を自動起動する",
      "顧客活動情報登録利用有無", false, 種::通常, "顧客管理"},
-    {"Check保有商品画面自動起動", "商品の売上が有った時　　　　　　　保有商品登録画面を自動起動する",
+    {"Check保有商品画面自動起動", "商品の売上が有った時\n保有商品登録画面を自動起動する",
      "保有商品登録低限金額", false, 種::副画面, "顧客管理"},
     {"Check仕入消費税計上既定値", "消費税の計上を 既定値にする", "仕入の消費税計上既定値", false, 種::通常,
      "仕入処理の時の設定"},
@@ -114,10 +115,13 @@ EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent), MSComm1
     w->setObjectName(n);
     return w;
   };
+  // A caption and its box on one line.
   auto 見出し = [this](QVBoxLayout* v, const QString& text, QWidget* w) {
     auto* l = new QLabel(text, this);
-    v->addWidget(l);
-    v->addWidget(w);
+    auto* h = new QHBoxLayout;
+    h->addWidget(l);
+    h->addWidget(w, 1);
+    v->addLayout(h);
     return l;
   };
 
@@ -174,7 +178,18 @@ EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent), MSComm1
     auto* c = new QCheckBox(QString::fromUtf8(d.題), this);
     c->setObjectName(QString::fromUtf8(d.名前));
     checks_.insert(c->objectName(), c);
-    frames[QString::fromUtf8(d.枠)]->addWidget(c);
+    // A box that opens a sub-screen has that screen's button beside it.
+    QPushButton* 釦 = c->objectName() == "Checkレシートの発行有無" ? Comレシート発行設定
+                      : c->objectName() == "Check納品書の発行有無"  ? Com納品書発行設定
+                                                                     : nullptr;
+    if (釦) {
+      auto* h = new QHBoxLayout;
+      h->addWidget(c, 1);
+      h->addWidget(釦);
+      frames[QString::fromUtf8(d.枠)]->addLayout(h);
+    } else {
+      frames[QString::fromUtf8(d.枠)]->addWidget(c);
+    }
     if (d.k == 種::副画面 || d.k == 種::日本語 || d.k == 種::表示装置) {
       c->installEventFilter(this);
       c->setFocusPolicy(Qt::NoFocus);
@@ -208,13 +223,13 @@ EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent), MSComm1
   g2l->addWidget(Option差異加算);
   g2l->addWidget(Option差異別表示);
   frames["請求書発行時の設定"]->addWidget(g2);
-  frames["売上処理の時の設定"]->addWidget(Comレシート発行設定);
-  frames["売上処理の時の設定"]->addWidget(Com納品書発行設定);
   見出し(frames["売上処理の時の設定"], "カスタマディスプレィ接続ポート", Combo1);
   見出し(frames["売上処理の時の設定"], "消費税の端数処理", Combo消費税処理);
   見出し(frames["売上処理の時の設定"], "通常入力する販売価格", Combo販売価格入力優先順);
   Label2 = 見出し(frames["顧客管理"], "保有登録可能最大数", Combo保有登録最大数);
   Label2->setObjectName("Label2");
+
+  for (QVBoxLayout* v : frames) v->addStretch(1);
 
   Comキャンセル = new QPushButton("閉じる", this);
   Comキャンセル->setObjectName("Comキャンセル");
@@ -263,7 +278,8 @@ EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent), MSComm1
   });
   Txt締日->installEventFilter(this);
 
-  // Opening.
+  // Opening: centred with the size its layout gives it.
+  adjustSize();
   screen_place::中央配置(this);
   COMポート候補読み込み設定();
   Combo消費税処理->addItems({"切捨て", "四捨五入", "切上げ"});

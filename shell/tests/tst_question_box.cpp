@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -144,6 +145,40 @@ class TestQuestionBox : public QObject {
     QCOMPARE(p.lefts[2], 左(3555));
     QCOMPARE(p.focus, p.ok);
     QCOMPARE(p.text, QString("一行目\n二行目"));
+  }
+
+  // A question is read whole in the box as drawn: its letters get smaller,
+  // down to the program's own size, until every line stands in the text
+  // box; a question longer than that still scrolls.
+  void questionReadsWhole_data() {
+    QTest::addColumn<QString>("本文");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << "よろしいですか" << true;
+    QTest::newRow("the stocktaking save")
+        << "違算品目 [ 2 ] 点\r\n\r\n違算額計 [ 1,800 ] 円\r\n\r\n月 度     [ R 08年 05月 ]\r\n\r\n日 付     [ "
+           "R08年 05月 01日 ]\r\n\r\nで 保存します\r\n\r\nよろしいですか"
+        << true;
+    QTest::newRow("longer than the box") << QString("一行\r").repeated(40) + "よろしいですか" << false;
+  }
+  void questionReadsWhole() {
+    QFETCH(QString, 本文);
+    QFETCH(bool, whole);
+    int 範囲 = -1;
+    double 大きさ = 0;
+    開いたら残りは棄却([&](QDialog* d) {
+      auto* t = d->findChild<QPlainTextEdit*>("Txtメッセージ");
+      範囲 = t->verticalScrollBar()->maximum();
+      大きさ = t->font().pointSizeF();
+      押す(d, "Y");
+    });
+    メッセージボックス::FUNMSGBOX_0(本文);
+    QVERIFY(大きさ >= 9);
+    QVERIFY(大きさ <= 12);
+    if (whole)
+      QCOMPARE(範囲, 0);
+    else
+      QVERIFY(範囲 > 0);
+    if (本文 == "よろしいですか") QCOMPARE(大きさ, 12.0);
   }
 
   void secondCallShowsTheDesignLayoutAgain() {

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -117,12 +118,24 @@ int16_t QuestionBox::質問(const QString& 本文, const QString& 一, const QSt
     Comキャンセル->setText(三);
   }
   Txtメッセージ->setPlainText(msgbox::表示用本文(本文));
+  全文を見せる();
   ComOK->setFocus();
   beep::鳴らす();
   結果_ = 2;
   msgbox::表示前点検({本文, msgbox::vbYesNoCancel | msgbox::vbQuestion, objectName()});
   exec();
   return 結果_;
+}
+
+void QuestionBox::全文を見せる() {
+  // The box keeps its drawn size: a question taller than its text box gets
+  // smaller letters, down to the program's own size, so that it is read
+  // whole; one longer than that scrolls.
+  if (QLayout* l = Picture2->layout()) l->activate();
+  for (double pt = 12; pt >= 9; pt -= 0.75) {
+    Txtメッセージ->setFont(screen_font::字体(pt));
+    if (Txtメッセージ->verticalScrollBar()->maximum() == 0) return;
+  }
 }
 
 int16_t QuestionBox::FUNMSGBOX_0(const QString& 本文, QWidget* 親) {

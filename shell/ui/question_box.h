@@ -38,6 +38,7 @@ class QuestionBox : public QDialog {
  private:
   int16_t 質問(const QString& 本文, const QString& 一, const QString& 二, const QString& 三);
   void 選択(int16_t 結果);
+  void 全文を見せる();
 
   int16_t 結果_ = 2;
 };

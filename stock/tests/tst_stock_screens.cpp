@@ -16,6 +16,7 @@
 #include "masters/ui/screens.h"
 #include "platform/printing.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/fonts.h"
 #include "tests/support/stock_rows.h"
 #include "stock/tests/picker_choice.h"
 #include "stock/ui/product_ledger_screen.h"
@@ -305,6 +306,46 @@ class TestStockScreens : public QObject {
     }
     QCOMPARE(w.Lbl商品ID->text(), QString("100003"));
     QCOMPARE(msgs.件数(), 0);
+  }
+
+  // In the program's own font the month boxes show their whole era month,
+  // its era letter too, and the heading keeps the tops of its letters.
+  void ledgerShowsItsMonthsAndHeadingWhole() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    const QFont 前 = QApplication::font();
+    QApplication::setFont(screen_font::既定());
+    {
+      商品出納帳 w;
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      for (QComboBox* c : {w.Combo開始年月, w.Combo終了年月}) {
+        QLineEdit* e = c->lineEdit();
+        QVERIFY2(c->currentText().startsWith("R "), qPrintable(c->currentText()));
+        // A line edit keeps two pixels either side and the cursor's width.
+        const int 要 = e->fontMetrics().horizontalAdvance(c->currentText()) + 5;
+        QVERIFY2(要 <= e->contentsRect().width(),
+                 qPrintable(QString("%1 %2 > %3").arg(c->objectName()).arg(要).arg(e->contentsRect().width())));
+      }
+      // The heading's letters where the label draws its one line.
+      const QLabel* 題 = w.findChild<QLabel*>("Lblタイトル名");
+      const QFontMetrics fm(題->font());
+      const QRect 内 = 題->contentsRect();
+      const Qt::Alignment 寄せ = 題->alignment();
+      const int 行上 = 寄せ & Qt::AlignTop      ? 内.top()
+                       : 寄せ & Qt::AlignBottom ? 内.bottom() + 1 - fm.height()
+                                                : 内.top() + (内.height() - fm.height()) / 2;
+      const QRect 字 = fm.tightBoundingRect(題->text()).translated(内.left(), 行上 + fm.ascent());
+      QVERIFY2(題->rect().contains(字) && 題->y() >= 0,
+               qPrintable(QString("%1,%2 %3x%4 in %5x%6 at %7")
+                              .arg(字.x()).arg(字.y()).arg(字.width()).arg(字.height())
+                              .arg(題->width()).arg(題->height()).arg(題->y())));
+      // Nothing drawn over them.
+      for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != 題 && c->isVisible() && c->geometry().intersects(字.translated(題->pos())))
+          QVERIFY2(w.children().indexOf(c) < w.children().indexOf(題), qPrintable(c->objectName()));
+    }
+    QApplication::setFont(前);
   }
 
   // The three lists and a ledger of 71 counted lines through the "PDF"

@@ -340,12 +340,14 @@ class TestStocktakingScreen : public QObject {
 
   // A window narrower or taller than its design: the command frame keeps to
   // the right edge at the full height, the rows area takes the height less
-  // the heading, and the scroll range follows it.
+  // the heading, and the scroll range follows it. The rows, their heading
+  // strip, the scroll bar and the progress bar stay left of the frame.
   void resizeKeepsTheCommandsAtTheRightEdge_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("first opening, minimum width") << 12200 << 9000;
+    QTest::newRow("narrower than its design") << 12200 << 9000;
     QTest::newRow("wide and short") << 16000 << 4000;
+    QTest::newRow("design") << 14400 << 9000;
   }
   void resizeKeepsTheCommandsAtTheRightEdge() {
     QFETCH(int, width);
@@ -373,6 +375,11 @@ class TestStocktakingScreen : public QObject {
     QVERIFY(qAbs(枠.height() - height) <= 15);
     QVERIFY(w.Frm操作枠->geometry().right() < w.width());
     QVERIFY(w.Com保存->mapTo(&w, QPoint(0, 0)).x() < w.width());
+    for (QWidget* c : {static_cast<QWidget*>(w.Picture2), static_cast<QWidget*>(w.VScroll1),
+                       static_cast<QWidget*>(w.Picture3), static_cast<QWidget*>(w.ProgressBar1)})
+      QVERIFY2(c->geometry().right() < w.Frm操作枠->geometry().left(),
+               qPrintable(c->objectName() + " " + QString::number(c->geometry().right())));
+    QVERIFY(w.Picture2->geometry().right() < w.VScroll1->geometry().left());
     const double 行域 = control_array::配置値(w.Picture2).height();
     QVERIFY(qAbs(行域 - (height - 1800)) <= 15);
     const int 期待 = std::max(0, int(std::nearbyint(w.表().表行数 - 行域 / 240)));

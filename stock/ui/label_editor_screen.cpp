@@ -126,15 +126,27 @@ LabelEditor::LabelEditor(QWidget* parent) : QDialog(parent) {
   auto* g = new QGridLayout(Frame1);
   g->setVerticalSpacing(3);
   int 行 = 0;
+  // A box takes what its caption and what stands beside it leave of the
+  // panel's width, so nothing lies over it: a lookup button in the last
+  // column, the wider rate boxes in the last two, nothing beside a box that
+  // runs to the edge.
+  g->setColumnStretch(1, 1);
   const auto 欄 = [&](const QString& 見出し, QWidget* w, QWidget* 脇 = nullptr) {
-    if (qobject_cast<QLineEdit*>(w)) w->setMinimumWidth(140);
     g->addWidget(new QLabel(見出し, Frame1), 行, 0);
-    g->addWidget(w, 行, 1);
-    if (脇) g->addWidget(脇, 行, 2);
+    if (auto* b = qobject_cast<QPushButton*>(脇)) {
+      b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
+      g->addWidget(w, 行, 1, 1, 2);
+      g->addWidget(b, 行, 3);
+    } else if (脇) {
+      g->addWidget(w, 行, 1);
+      g->addWidget(脇, 行, 2, 1, 2);
+    } else {
+      g->addWidget(w, 行, 1, 1, 3);
+    }
     ++行;
   };
   Lbl編集モード = static_cast<QLabel*>(名(new QLabel(Frame1), "Lbl編集モード"));
-  g->addWidget(Lbl編集モード, 行++, 1);
+  g->addWidget(Lbl編集モード, 行++, 1, 1, 3);
   Lbl商品ID = static_cast<QLabel*>(名(new QLabel(Frame1), "Lbl商品ID"));
   欄(QStringLiteral("商品コード"), Lbl商品ID);
   Lblバーコード = static_cast<QLabel*>(名(new QLabel(Frame1), "Lblバーコード"));
@@ -157,7 +169,7 @@ LabelEditor::LabelEditor(QWidget* parent) : QDialog(parent) {
   Com税率変更 = static_cast<QPushButton*>(名(new QPushButton(QStringLiteral("▼"), Frame1), "Com税率変更"));
   Com税率変更->setFixedWidth(24);
   Com税率変更->setFocusPolicy(Qt::NoFocus);
-  auto* 税 = new QWidget(Frame1);
+  auto* 税 = 名(new QWidget(Frame1), "税率欄");
   auto* 税h = new QHBoxLayout(税);
   税h->setContentsMargins(0, 0, 0, 0);
   税h->addWidget(Txt税率);

@@ -71,6 +71,18 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   題.setBold(true);
   Lblタイトル名->setFont(題);
   配置(Lblタイトル名, {195, 0, 2220, 360});
+  {
+    // Our heading face draws its bold letters a pixel above its ascent and
+    // taller than the box drawn for them: the box starts with the tops of
+    // the letters and is as tall as they are, and stands in front of the
+    // column headings' strip, whose top its last row of ink may touch.
+    const QFontMetrics fm(題);
+    const QRect 字 = fm.tightBoundingRect(Lblタイトル名->text());
+    const int 上 = std::max(0, -字.top() - fm.ascent());
+    Lblタイトル名->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Lblタイトル名->setContentsMargins(0, 上, 0, 0);
+    Lblタイトル名->resize(Lblタイトル名->width(), 上 + fm.ascent() + 字.bottom() + 1);
+  }
   auto 選択欄 = [this](const char* 名, QRectF r) {
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromUtf8(名));
@@ -89,6 +101,7 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   Pictureトップ->setFont(等幅);
   control_array::背景設定(Pictureトップ, 色(224, 255, 224));
   配置(Pictureトップ, {195, 345, 9330, 240});
+  Lblタイトル名->raise();
 
   一覧枠 = new QWidget(this);
   一覧枠->setObjectName(QStringLiteral("一覧枠"));
@@ -147,12 +160,14 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   Combo開始年月->setObjectName(QStringLiteral("Combo開始年月"));
   Combo開始年月->setEditable(true);
   Combo開始年月->setToolTip(QStringLiteral("出納帳の 開始月を 設定します"));
-  配置(Combo開始年月, {495, 195, 1350, 300});
+  // Wider than drawn: in our font the era month runs past 1350 twips and the
+  // box would scroll its era letter half out of view.
+  配置(Combo開始年月, {495, 195, 1470, 300});
   Combo終了年月 = new QComboBox(表示枠);
   Combo終了年月->setObjectName(QStringLiteral("Combo終了年月"));
   Combo終了年月->setEditable(true);
   Combo終了年月->setToolTip(QStringLiteral("出納帳の 終了月を 設定します"));
-  配置(Combo終了年月, {495, 525, 1350, 300});
+  配置(Combo終了年月, {495, 525, 1470, 300});
   for (auto [t, y] : {std::pair{"開始", 195}, std::pair{"終了", 525}}) {
     auto* l = new QLabel(QString::fromUtf8(t), 表示枠);
     配置(l, {60, double(y), 420, 300});

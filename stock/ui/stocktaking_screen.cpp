@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "books/journal_writer.h"
@@ -228,7 +229,8 @@ StocktakingScreen::StocktakingScreen(QWidget* parent) : QWidget(parent, Qt::Wind
   connect(Com追加キャンセル, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com追加キャンセル_Click(); }); });
   Picture4->hide();
   Lbl品種見出し->setText(分類1見出し.isEmpty() ? QStringLiteral("分類") : 分類1見出し);
-  フォーム位置復元(this, 12200, 0);
+  // As wide as the sheet and its scroll bar beside the button frame.
+  フォーム位置復元(this, 14400, 0);
 }
 
 QLineEdit* StocktakingScreen::箱(int 列, int i) const { return static_cast<QLineEdit*>(Lbl_[size_t(列)][size_t(i)]); }
@@ -269,6 +271,21 @@ void StocktakingScreen::resizeEvent(QResizeEvent* e) {
   }
   QRectF 枠 = control_array::配置値(Frm操作枠);
   配置(Frm操作枠, {幅 - 枠.width(), 枠.top(), 枠.width(), 高});
+  // The sheet, its heading strip, its scroll bar and the progress bar stay
+  // left of the button frame, so the buttons never cover them.
+  const double 枠左 = 幅 - 枠.width() - 50;
+  QRectF 棒 = control_array::配置値(VScroll1);
+  QRectF 表 = control_array::配置値(Picture2);
+  表.setWidth(std::min(11800.0, 枠左 - 棒.width()));
+  配置(Picture2, 表);
+  棒.moveLeft(表.right());
+  配置(VScroll1, 棒);
+  QRectF 見出し = control_array::配置値(Picture3);
+  見出し.setWidth(std::min(12000.0, 枠左));
+  配置(Picture3, 見出し);
+  QRectF 進捗 = control_array::配置値(ProgressBar1);
+  進捗.moveLeft(std::min(9500.0, 枠左 - 進捗.width()));
+  配置(ProgressBar1, 進捗);
   QRectF 追加 = control_array::配置値(Picture4);
   追加.moveLeft(幅 - 追加.width() - 250);
   配置(Picture4, 追加);
@@ -698,7 +715,8 @@ CountSheetScreen::CountSheetScreen(QWidget* parent) : QWidget(parent, Qt::Window
   配置(ProgressBar1, {100, 1300, 1900, 250});
   connect(Com印刷, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com印刷_Click(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, [this] { close(); });
-  フォーム位置復元(this, 12200, 0);
+  // As wide as the sheet and its scroll bar beside the button frame.
+  フォーム位置復元(this, 14400, 0);
 }
 
 // However it closes, the next showing comes up where this one stood.

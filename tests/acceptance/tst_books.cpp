@@ -11,12 +11,19 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include "books/retained_earnings.h"
 #include "common/globals.h"
 #include "platform/db.h"
+#include "platform/msgbox.h"
 #include "platform/ui/qprinter_target.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
@@ -555,6 +562,38 @@ class TestBooks : public QObject {
     QCOMPARE(貸借.value("消費税"), QString("150"));
     QCOMPARE(貸借.value("当期利益"), QString("600"));
 
+    // 全て印刷 asks first; its five lines stand on the screen whole and
+    // apart in the box, which いいえ closes without a print.
+    const QString 問い = "貸借対照表\r\n損益計算書\r\n経費明細\r\nの 各帳簿を印刷します\r\nよろしいですか";
+    shop.答え.規則(問い, 応答::手で答える);
+    紙->一覧.clear();
+    QString 見た;
+    QPointer<QTimer> 見張り = new QTimer;
+    見張り->setInterval(5);
+    QObject::connect(見張り, &QTimer::timeout, 見張り, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+      見張り->stop();
+      auto* 文 = box->findChild<QTextEdit*>("本文欄");
+      if (!文 || !文->isVisible())
+        見た = "no message";
+      else if (文->verticalScrollBar()->maximum() != 0 || 文->document()->blockCount() != 5)
+        見た = "scrolled or wrapped";
+      else if (!box->screen()->availableGeometry().contains(box->frameGeometry()))
+        見た = "off the screen";
+      else
+        見た = 文->toPlainText();
+      if (const QString d = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !d.isEmpty())
+        box->grab().save(d + "/statements_question.png");
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == "いいえ") desktop_input::クリック(b);
+    });
+    見張り->start();
+    押す(部品<QAbstractButton>(st, "Com全て印刷"));
+    delete 見張り;
+    QCOMPARE(見た, msgbox::表示用本文(問い));
+    QVERIFY(紙->一覧.isEmpty());
+
     キー(Qt::Key_Escape);
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
   }
@@ -593,17 +632,22 @@ class TestBooks : public QObject {
              (QStringList{"100001|1|3", "100002|0|2"}));
     shop.答え.新着();
 
-    // the save's own question box, answered Y
+    // the save's own question box, read whole without scrolling, answered Y
     QString 問い;
+    int 巻き = -1;
     {
       待ち受け 質問("メッセージボックス", [&](QWidget* d) {
-        問い = 部品<QPlainTextEdit>(d, "Txtメッセージ")->toPlainText();
+        auto* 文 = 部品<QPlainTextEdit>(d, "Txtメッセージ");
+        問い = 文->toPlainText();
+        巻き = 文->verticalScrollBar()->maximum();
+        if (const QString s = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !s.isEmpty()) d->grab().save(s + "/question.png");
         キー(Qt::Key_Y);
       });
       押す(部品<QAbstractButton>(st, "Com保存"));
       QVERIFY(質問.済み());
     }
     QVERIFY2(問い.contains("違算品目 [ 2 ] 点") && 問い.contains("違算額計 [ 1,800 ] 円"), qPrintable(問い));
+    QCOMPARE(巻き, 0);
     const QString 番号 = 値("SELECT 仕訳番号 FROM 主仕訳 WHERE 摘要文 = '在庫の過不足を調整'").toString();
     QVERIFY(!番号.isEmpty());
     QCOMPARE(行("SELECT 商品ID, 数量, 仕客ID FROM 商品出納帳 WHERE 仕訳番号 = ? ORDER BY 並順", {番号}),

@@ -78,6 +78,11 @@ const QList<意図>& 意図した重なり() {
        "the mode buttons as tabs on the frame's top edge"},
       // The preview's pages are stacked at one place, the shown one in front.
       {"見積書印刷", "重なり:Picture1#\\d+/Picture1#\\d+", "the preview pages stacked, the shown one in front"},
+      // The label layout's preview draws the barcode in a box of the fixed
+      // proportions its size gives; in the sample layout the empty foot of
+      // that box, under the digits, lies behind the price below it.
+      {"バーコードラベル用紙設定", "重なり:Pictureバーコード/Picture売り価格",
+       "the empty foot of the barcode's box behind the price"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
       // The account editor's button panel runs the window's full height, its
@@ -156,6 +161,9 @@ const QList<状態>& 焦点の状態() {
       // of the supplier typed by its code.
       {"各_買掛金帳", "Txtかな名", "200000"},
       {"各_仕入帳", "Txtかな名", "200000"},
+      // The label editor's lookup button beside the box that has the focus.
+      {"バーコードラベル作成_印刷", "Txt容量"},
+      {"バーコードラベル作成_印刷", "Txt摘要1"},
       // The menu screen's pages, each from its button on the start page.
       {"メニューFORM", "Com毎日のデーター入力"},
       {"メニューFORM", "Com各種帳簿作成"},
@@ -460,7 +468,7 @@ bool 意図あり(const QString& 画面, const QString& 所見) {
 // Screens with faults not mended yet: the row still runs and is expected to
 // fail until they are.
 const QStringList& 未修正() {
-  static const QStringList t = {"バーコードラベル用紙設定", "顧客編集", "設定_環境", "電卓", "仕入先表示順並替え", "仕入累計表示", "顧客保有商品", "顧客_訪問カレンダー", "顧客_訪問順並替", "各_売上商品別集計", "各_決算書_報告用", "設定_自社名欄デザイン", "会計_在庫調整"};
+  static const QStringList t = {"顧客編集", "電卓", "仕入先表示順並替え", "仕入累計表示", "顧客保有商品", "顧客_訪問カレンダー", "顧客_訪問順並替", "各_売上商品別集計", "各_決算書_報告用"};
   return t;
 }
 
