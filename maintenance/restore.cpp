@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -135,8 +136,16 @@ QString 鍵の名(const QString& フォルダ) { return 区切り除去(フォ�
 QString 保存印の名(const QString& フォルダ) { return 区切り除去(フォルダ) + ".keep"; }
 
 QString 領域の親() {
-  QDir 親(区切り除去(データ領域パス));
+  const QString 領域 = 区切り除去(データ領域パス);
+  QDir 親(領域);
   親.cdUp();
+  // A data folder at the top of a disk of its own (a second disk, a card)
+  // keeps the work folders inside it: a file moves in one step only within
+  // one file system.
+  struct stat a {}, b {};
+  if (::stat(QFile::encodeName(領域).constData(), &a) == 0 &&
+      ::stat(QFile::encodeName(親.absolutePath()).constData(), &b) == 0 && a.st_dev != b.st_dev)
+    return QFileInfo(領域).absoluteFilePath();
   return 親.absolutePath();
 }
 

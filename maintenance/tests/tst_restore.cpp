@@ -412,6 +412,39 @@ class RestoreTest : public QObject {
     QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM sqlite_master WHERE name = '復元未了作業'").toInt(), 0);
   }
 
+  // A data folder that is the top of a disk of its own (a second disk, a
+  // card): nothing moves in one step from beside it, so the restore works
+  // inside it, sound book or damaged.
+  void data_folder_on_a_disk_of_its_own_data() {
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("sound book") << false;
+    QTest::newRow("damaged book") << true;
+  }
+  void data_folder_on_a_disk_of_its_own() {
+    QFETCH(bool, damaged);
+    TempBooks b;
+    仕訳追加(共通接続, "10000001");
+    const QString F = 控え作成(b);
+    QFile(F + "写真.jpg").open(QIODevice::WriteOnly);
+    仕訳追加(共通接続, "10000002");
+    共通接続.close();
+    const QByteArray 帳簿 = 中身(b.bookFile());
+    小領域 領域(b.dataFolder(), 小領域::小さな, 8 * 帳簿.size() + (2 << 20));
+    小領域必須(領域);
+    書く(b.bookFile(), damaged ? QByteArray(3 * 4096, 'x') : 帳簿);
+    if (!damaged) 共通接続.open(b.bookFile());
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    QCOMPARE(restore::FUN復元_もと点検(F + 帳簿ファイル名), int16_t(0));
+    QCOMPARE(restore::復元実行(F + 帳簿ファイル名), int16_t(0));
+    QVERIFY2(本文に(r, "復元 完了です"), qPrintable(r.本文一覧().join("\n")));
+    QCOMPARE(番号一覧(共通接続), QStringList{"10000001"});
+    QVERIFY(QFile::exists(b.dataFolder() + "ZUG/写真.jpg"));
+    QCOMPARE(QDir(b.dataFolder()).entryList({".trelmont-*"}, QDir::Dirs | QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(保留フォルダ無し(b));
+    共通接続.close();
+  }
+
   // A restore onto a damaged book that fails after the book was put in
   // place leaves the damaged book as the start-up found it.
   void damaged_book_back_after_a_failure() {
