@@ -62,6 +62,9 @@ const QList<意図>& 意図した重なり() {
       // The closing-day caption lies behind its combo box, which the form
       // places over it and draws above it.
       {"各_請求書", "重なり:Label11/Combo締め日指定", "the caption behind its combo box"},
+      // The calculator's focus box, which only holds the keyboard, stands
+      // hidden behind the equals key.
+      {"電卓", "重なり:Text2/Comイコール", "the focus box hidden behind the equals key"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
   };
@@ -380,7 +383,6 @@ const QStringList& 未修正() {
                                 "各_買掛金帳",
                                 "顧客編集",
                                 "設定_環境",
-                                "電卓",
                                 "会計_仕入売上処理",
                                 "補_仕訳データー修正",
                                 "各_仕入帳",
