@@ -65,6 +65,12 @@ const QList<意図>& 意図した重なり() {
       // The calculator's focus box, which only holds the keyboard, stands
       // hidden behind the equals key.
       {"電卓", "重なり:Text2/Comイコール", "the focus box hidden behind the equals key"},
+      // The sort column's name stands on the register grid's top-left corner.
+      {"顧客編集", "重なり:DataGrid1/Lbl_GRHEAD", "the sort column's name on the grid's top-left corner"},
+      // The frame below a reorder list has its top edge tucked under the
+      // list's bottom edge, the list in front.
+      {"仕入先表示順並替え", "重なり:Frm_1/MSFlexGrid1", "the frame below the list tucked under its bottom edge"},
+      {"顧客_訪問順並替", "重なり:Frm_1/MSFlexGrid1", "the frame below the list tucked under its bottom edge"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
   };
@@ -381,7 +387,6 @@ const QStringList& 未修正() {
                                 "見積書作成",
                                 "補_勘定科目編集",
                                 "各_買掛金帳",
-                                "顧客編集",
                                 "設定_環境",
                                 "会計_仕入売上処理",
                                 "補_仕訳データー修正",
@@ -392,12 +397,10 @@ const QStringList& 未修正() {
                                 "設定_請求書デザイン",
                                 "会計_割賦金利表",
                                 "会計_他現金当座入出金",
-                                "仕入先表示順並替え",
                                 "仕入累計表示",
                                 "顧客_抽出済みデータ表示印刷",
                                 "顧客保有商品",
                                 "顧客_訪問カレンダー",
-                                "顧客_訪問順並替",
                                 "初期_掛金残高登録",
                                 "各_売上商品別集計",
                                 "各_決算書_報告用",
