@@ -71,6 +71,9 @@ const QList<意図>& 意図した重なり() {
       // list's bottom edge, the list in front.
       {"仕入先表示順並替え", "重なり:Frm_1/MSFlexGrid1", "the frame below the list tucked under its bottom edge"},
       {"顧客_訪問順並替", "重なり:Frm_1/MSFlexGrid1", "the frame below the list tucked under its bottom edge"},
+      // The purchase totals' total box covers the paper captions at the left
+      // end of the button bar; the preview hides it and uncovers them.
+      {"仕入累計表示", "重なり:Frame操作ボタン枠/Frame1", "the total box over the paper captions, hidden in the preview"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
   };
@@ -397,7 +400,6 @@ const QStringList& 未修正() {
                                 "設定_請求書デザイン",
                                 "会計_割賦金利表",
                                 "会計_他現金当座入出金",
-                                "仕入累計表示",
                                 "顧客_抽出済みデータ表示印刷",
                                 "顧客保有商品",
                                 "顧客_訪問カレンダー",
