@@ -74,6 +74,11 @@ const QList<意図>& 意図した重なり() {
       // The purchase totals' total box covers the paper captions at the left
       // end of the button bar; the preview hides it and uncovers them.
       {"仕入累計表示", "重なり:Frame操作ボタン枠/Frame1", "the total box over the paper captions, hidden in the preview"},
+      // The owned goods' rows stand in a frame taller than its viewport,
+      // moved by the scroll bar in its own frame beside the viewport.
+      {"顧客保有商品", "外:FLm保有商品欄", "the row frame scrolled in its viewport"},
+      {"顧客保有商品", "外:Txt(保有品種|型式_2|購入年月日|メーカー名|購入店|購入額)#\\d+",
+       "the rows scrolled below the viewport"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
   };
@@ -401,7 +406,6 @@ const QStringList& 未修正() {
                                 "会計_割賦金利表",
                                 "会計_他現金当座入出金",
                                 "顧客_抽出済みデータ表示印刷",
-                                "顧客保有商品",
                                 "顧客_訪問カレンダー",
                                 "初期_掛金残高登録",
                                 "各_売上商品別集計",
