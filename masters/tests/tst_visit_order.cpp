@@ -274,6 +274,16 @@ class VisitOrderTest : public QObject {
     QVERIFY2(前 == w.MSFlexGrid1 || w.MSFlexGrid1->isAncestorOf(前), qPrintable(前 ? 前->objectName() : "none"));
   }
 
+  // The ID column shows a six-digit customer ID whole in the list's font.
+  void idColumnShowsTheWholeId() {
+    十名();
+    VisitOrderScreen w;
+    w.show();
+    const QString id = w.MSFlexGrid1->TextMatrix(1, 1);
+    QCOMPARE(id.size(), 6);
+    QVERIFY(masters_test::全部見える(w.MSFlexGrid1, 1, id));
+  }
+
   // A client workstation lists its staff's customers and has neither the
   // district nor the tier way; a move still shifts every customer.
   void clientWorkstation() {
