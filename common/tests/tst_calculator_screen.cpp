@@ -81,6 +81,19 @@ class CalculatorScreenTest : public QObject {
     QCOMPARE(w.Com数[7]->x(), w.Com数[0]->x());
   }
 
+  // Every key lies inside the window and shows its caption: nothing stands
+  // in front of its middle, the focus box neither; the close mark stays
+  // clear of the display.
+  void keysInView() {
+    CalculatorScreen w;
+    w.show();
+    for (auto* b : w.findChildren<QPushButton*>()) {
+      QVERIFY2(w.rect().contains(b->geometry()), qPrintable(b->objectName()));
+      QCOMPARE(w.childAt(b->geometry().center()), b);
+    }
+    QVERIFY(!w.Label2->geometry().intersects(w.Label1->geometry()));
+  }
+
   // Keys typed into a calculator opened on an amount box, and what
   // FUN計算値 hands back when the last key closes it.
   void keys_data() {

@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/wrap_button.h"
 
 using screen_font::字体;
 
@@ -18,6 +19,9 @@ const QColor 背景色(192, 192, 255);
 const QColor 釦色(255, 224, 192);
 constexpr int 釦幅 = 420, 釦高 = 360;
 constexpr int 計算不可ms = 2000;
+// The tax keys' column ends 40 twips past the drawn 2925: the window is
+// widened to hold it with the display's margin, the close mark in its corner.
+constexpr int 窓幅 = 2925 + 160, 閉じる左 = 2745 + 160;
 
 }  // namespace
 
@@ -27,7 +31,7 @@ int CalculatorScreen::FUN垂直位置設定(int n) { return 1920 - n * (釦高 +
 CalculatorScreen::CalculatorScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place::開く窓()) {
   setObjectName(QStringLiteral("電卓"));
   setWindowTitle(QStringLiteral("電卓"));
-  setFixedSize(screen_place::twips(0, 0, 2925, 2430).size());
+  setFixedSize(screen_place::twips(0, 0, 窓幅, 2430).size());
   control_array::背景設定(this, 背景色);
   setFont(字体(9));
 
@@ -43,7 +47,8 @@ CalculatorScreen::CalculatorScreen(QWidget* 親) : QDialog(親 ? 親 : screen_pl
   Label1->setPalette(lp);
 
   auto 釦 = [this](const QString& name, const QString& caption, int col, int row, int height = 釦高) {
-    auto* b = new QPushButton(caption, this);
+    // The tall tax keys wrap their captions, too wide for one line.
+    auto* b = height > 釦高 ? new 折返し釦(caption, this) : new QPushButton(caption, this);
     b->setObjectName(name);
     b->setGeometry(screen_place::twips(FUN水平位置設定(col), FUN垂直位置設定(row), 釦幅, height));
     b->setFocusPolicy(Qt::NoFocus);
@@ -75,7 +80,7 @@ CalculatorScreen::CalculatorScreen(QWidget* 親) : QDialog(親 ? 親 : screen_pl
 
   Label2 = new QLabel(QStringLiteral("×"), this);
   Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setGeometry(screen_place::twips(2745, 25, 180, 240));
+  Label2->setGeometry(screen_place::twips(閉じる左, 25, 180, 240));
   Label2->installEventFilter(this);
 
   Text2 = new QLineEdit(this);
@@ -85,7 +90,9 @@ CalculatorScreen::CalculatorScreen(QWidget* 親) : QDialog(親 ? 親 : screen_pl
   tp.setColor(QPalette::Base, 釦色);
   Text2->setPalette(tp);
   Text2->installEventFilter(this);
-  Text2->raise();
+  // Behind the equals key, which keeps its caption in view: the box only
+  // holds the keyboard.
+  Text2->stackUnder(Comイコール);
   setFocusProxy(Text2);
 
   // Digits and the closing keys act on click; the operators and the point

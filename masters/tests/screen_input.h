@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QList>
 #include <QStringList>
+#include <QStyle>
+#include <QTableView>
 #include <QtTest>
 
 #include "platform/ui/grid.h"
@@ -26,6 +28,14 @@ inline QStringList 列(FlexGrid* g, int c) {
   QStringList r;
   for (int i = 1; i < g->Rows(); ++i) r << g->TextMatrix(i, c);
   return r;
+}
+
+// Whether column c of the list is wide enough for text t in its font and
+// its cells' margins.
+inline bool 全部見える(FlexGrid* g, int c, const QString& t) {
+  QTableView* v = g->table();
+  const int 余白 = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+  return QFontMetrics(v->font()).horizontalAdvance(t) + 余白 <= v->columnWidth(c);
 }
 
 inline QList<int> 連番(int n) {

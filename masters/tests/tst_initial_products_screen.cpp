@@ -17,6 +17,7 @@
 #include "masters/ui/master_picker.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
@@ -425,6 +426,30 @@ class TestInitialProductsScreen : public QObject {
     QCOMPARE(FUN設定値読込み("初期表品一覧表示"), QString("1"));
     QVERIFY(!w.Frame商品リスト枠->isHidden());
     QVERIFY(w.Com商品リスト->isHidden());
+  }
+
+  // The calculator button a price box shows stands clear of the title, with
+  // the entry frame centred or at the left beside the list.
+  void calculatorButtonClearsTheTitle_data() {
+    QTest::addColumn<bool>("一覧");
+    QTest::newRow("frame centred") << false;
+    QTest::newRow("list beside") << true;
+  }
+  void calculatorButtonClearsTheTitle() {
+    QFETCH(bool, 一覧);
+    準備 p;
+    Screen w;
+    w.導入年月設定(導入);
+    w.resize(screen::twipsToPixelsX(12100), screen::twipsToPixelsY(8600));
+    w.show();
+    if (一覧) w.Check一覧表示->click();
+    焦点(w.Txt仕入価格, QEvent::FocusIn);
+    QVERIFY(w.Com電卓->isVisible());
+    const QRect 題(w.Lblタイトル->mapTo(&w, QPoint(0, 0)), w.Lblタイトル->size());
+    const QFontMetrics fm(w.Lblタイトル->font());
+    const QRect 文字 = fm.boundingRect(題, int(w.Lblタイトル->alignment()), w.Lblタイトル->text());
+    QVERIFY2(!w.Com電卓->geometry().intersects(文字), qPrintable(QString("%1,%2").arg(w.Com電卓->x()).arg(w.Com電卓->y())));
+    QVERIFY(w.rect().contains(w.Com電卓->geometry()));
   }
 
   void productListButtonOpensThePicker() {

@@ -247,6 +247,23 @@ class TestOwnedGoods : public QObject {
                                 "000103|0000|0000|ACC-1|2026/03/31|T|500.0"}));
   }
 
+  // In a registration the candidate boxes and their heading show whole:
+  // inside the rows' viewport and clear of the scroll bar beside it, as is
+  // the heading strip.
+  void candidateColumnInView() {
+    準備 p;
+    OwnedGoodsScreen w;
+    w.登録準備("100001", QStringList(30), QVector<double>(30, 0), "2026/03/31");
+    開く(w);
+    const QRect 窓(w.Picture外側->mapTo(&w, QPoint(0, 0)), w.Picture外側->size());
+    for (int n : {1, w.保有欄行数}) {
+      QComboBox* c = w.Combo品ID[n];
+      QVERIFY(c->mapTo(&w, QPoint(c->width(), 0)).x() <= 窓.right() + 1);
+    }
+    QVERIFY(!w.Picture2->geometry().intersects(w.Frame_VS->geometry()));
+    QCOMPARE(w.Picture2->geometry().right(), 窓.right());
+  }
+
   void rowCountFromSetting_data() {
     QTest::addColumn<QString>("設定");
     QTest::addColumn<int>("行数");

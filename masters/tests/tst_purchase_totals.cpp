@@ -82,6 +82,19 @@ class PurchaseTotalsTest : public QObject {
     QVERIFY(r.本文一覧().isEmpty());
   }
 
+  // The total box covers the paper captions at the button bar's left end:
+  // none of them shows through it.
+  void totalBoxHidesThePaperCaptions() {
+    帳簿 b;
+    auto s = 画面作成();
+    s->show();
+    QVERIFY(s->Frame1->isVisible());
+    QVERIFY(s->Frame1->geometry().intersects(s->Frame操作ボタン枠->geometry()));
+    const QImage 前 = s->grab(s->Frame1->geometry()).toImage();
+    for (QLabel* l : s->Frame操作ボタン枠->findChildren<QLabel*>()) l->hide();
+    QCOMPARE(s->grab(s->Frame1->geometry()).toImage(), 前);
+  }
+
   void onlyTheLeftButtonOpensThePurchaseBook() {
     帳簿 b;
     auto s = 画面作成();

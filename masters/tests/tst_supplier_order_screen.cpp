@@ -367,6 +367,16 @@ class SupplierOrderScreenTest : public QObject {
     QVERIFY(c.Option顧客名で->isEnabled());
   }
 
+  // The ID column shows a six-digit supplier ID whole in the list's font.
+  void idColumnShowsTheWholeId() {
+    六社();
+    SupplierOrderScreen w;
+    w.show();
+    const QString id = w.MSFlexGrid1->TextMatrix(1, 1);
+    QCOMPARE(id.size(), 6);
+    QVERIFY(masters_test::全部見える(w.MSFlexGrid1, 1, id));
+  }
+
   void oneSupplier_data() {
     QTest::addColumn<int>("答え");
     QTest::addColumn<QStringList>("順");

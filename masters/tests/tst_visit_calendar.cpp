@@ -191,6 +191,19 @@ class TestVisitCalendar : public QObject {
     QCOMPARE(msg.件数(), 0);
   }
 
+  // At the size of a first opening the plan's viewport and its scroll bar
+  // lie inside the window.
+  void planInsideTheFirstWindow() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    VisitCalendarScreen w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.rect().contains(w.Picture2->geometry()));
+    QVERIFY2(w.rect().contains(w.VScroll1->geometry()),
+             qPrintable(QString("%1 in %2").arg(w.VScroll1->geometry().right()).arg(w.width())));
+  }
+
   void runRefuses_data() {
     QTest::addColumn<QString>("開始日");
     QTest::addColumn<bool>("ランク");

@@ -262,6 +262,28 @@ class VisitOrderTest : public QObject {
     QVERIFY(!w.isVisible());
   }
 
+  // The frame below the list is tucked under the list's bottom edge: the
+  // list shows whole in front of it.
+  void listStandsInFrontOfTheFrameBelow() {
+    十名();
+    VisitOrderScreen w;
+    w.show();
+    const QRect 重なり = w.MSFlexGrid1->geometry().intersected(w.Frm_1->geometry());
+    QVERIFY(!重なり.isEmpty());
+    QWidget* 前 = w.childAt(重なり.center());
+    QVERIFY2(前 == w.MSFlexGrid1 || w.MSFlexGrid1->isAncestorOf(前), qPrintable(前 ? 前->objectName() : "none"));
+  }
+
+  // The ID column shows a six-digit customer ID whole in the list's font.
+  void idColumnShowsTheWholeId() {
+    十名();
+    VisitOrderScreen w;
+    w.show();
+    const QString id = w.MSFlexGrid1->TextMatrix(1, 1);
+    QCOMPARE(id.size(), 6);
+    QVERIFY(masters_test::全部見える(w.MSFlexGrid1, 1, id));
+  }
+
   // A client workstation lists its staff's customers and has neither the
   // district nor the tier way; a move still shifts every customer.
   void clientWorkstation() {

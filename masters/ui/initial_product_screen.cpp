@@ -474,6 +474,10 @@ void InitialProductScreen::配置() {
   int 左 = Frame登録外側枠->x();
   if (Frame商品リスト枠->isHidden()) 左 = (width() - Frame登録外側枠->width()) / 2;
   Frame登録外側枠->move(std::max(左, 0), std::max(上, 0));
+  // The calculator button keeps its place on the entry frame's top edge,
+  // right of the title, wherever the frame is moved.
+  Com電卓->move(Frame登録外側枠->x() + screen::twipsToPixelsX(3900),
+                std::max(Frame登録外側枠->y() - screen::twipsToPixelsY(80), 0));
 }
 
 bool InitialProductScreen::eventFilter(QObject* o, QEvent* e) {

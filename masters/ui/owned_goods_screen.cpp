@@ -48,7 +48,9 @@ constexpr double 左_日付 = 左_品名 + 幅_品名, 幅_日付 = 1185;
 constexpr double 左_メーカー = 左_日付 + 幅_日付, 幅_メーカー = 1230;
 constexpr double 左_購入店 = 左_メーカー + 幅_メーカー, 幅_購入店 = 615;
 constexpr double 左_購入額 = 左_購入店 + 幅_購入店, 幅_購入額 = 1110;
-constexpr double 左_候補 = 左_購入額 + 幅_購入額 + 45, 幅_候補 = 2100;
+// The candidate box is narrowed from 2100 so that the row frame fits the
+// viewport of the widest normal window (11150 less 600).
+constexpr double 左_候補 = 左_購入額 + 幅_購入額 + 45, 幅_候補 = 1850;
 constexpr double 帯上 = 480, 帯高 = 600;
 constexpr double 窓上 = 帯上 + 帯高;
 
@@ -432,6 +434,10 @@ void OwnedGoodsScreen::配置し直す() {
   if (高 > 2100) 窓.setHeight(高 - 2100);
   窓.setWidth(std::max(0.0, 幅 - 600));
   配置(Picture外側, 窓);
+  // The heading strip spans the viewport, the scroll bar's frame beside both.
+  QRectF 帯 = 配置値(Picture2);
+  帯.setWidth(窓.width());
+  配置(Picture2, 帯);
   配置(Frame_VS, {窓.right(), 帯上, 配置値(Frame_VS).width(), 窓.height() + 帯高});
   配置(VScroll1, {0, 0, 配置値(Frame_VS).width(), 窓.height() + 帯高});
   const QRectF b = 配置値(Frm操作枠);

@@ -109,6 +109,9 @@ PurchaseTotalsScreen::PurchaseTotalsScreen(QWidget* parent) : QWidget(parent) {
 
   Frame1 = 部品(this, "Frame1", new QGroupBox);
   Frame1->resize(twips(0, 0, 3750, 555).size());
+  // It covers the paper captions at the bar's left end until the preview
+  // hides it: its own ground keeps them from showing through.
+  Frame1->setAutoFillBackground(true);
   ラベル(Frame1, nullptr, QStringLiteral("合　計"), twips(120, 180, 800, 250));
   Lbl合計 = ラベル(Frame1, "Lbl合計", {}, twips(1000, 150, 2600, 300));
   Lbl合計->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

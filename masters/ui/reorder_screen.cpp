@@ -58,6 +58,9 @@ ReorderScreen::ReorderScreen(QWidget* parent, const QString& 名前, const QStri
 
   Frm_1 = new QGroupBox(this);
   Frm_1->setObjectName(QStringLiteral("Frm_1"));
+  // The frame's top edge tucks under the list's bottom edge, so the list's
+  // last row and border show whole.
+  Frm_1->stackUnder(MSFlexGrid1);
   auto ラベル = [this](const char* name, const QRectF& r, const QColor& 文字, double pt, bool bold = false) {
     auto* l = new QLabel(Frm_1);
     l->setObjectName(QString::fromUtf8(name));

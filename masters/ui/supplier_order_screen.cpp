@@ -81,7 +81,9 @@ SupplierOrderScreen::SupplierOrderScreen(QWidget* parent)
 void SupplierOrderScreen::顧客リスト表示() {
   db::Query q(共通接続, 仕入先並順::一覧SQL());
   MSFlexGrid1->fill(q);
-  const double 幅[] = {100, 700, 700, 2400, 3800, 900, 600};
+  // The ID column is 100 twips wider than drawn so that a six-digit ID
+  // shows whole in the program's font.
+  const double 幅[] = {100, 800, 700, 2400, 3800, 900, 600};
   for (int c = 0; c < 7; ++c) MSFlexGrid1->setColWidth(c, 幅[c]);
   最終行 = 0;
 }

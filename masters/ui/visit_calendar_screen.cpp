@@ -32,7 +32,9 @@ namespace vc = 訪問カレンダー;
 
 namespace {
 
-constexpr double 画面幅 = 7600;  // the canvas, twips
+// The canvas, twips: with its scroll bar it ends inside the 12000 twips of a
+// first opening.
+constexpr double 画面幅 = 7400;
 constexpr double 画面字 = 11;    // points
 
 bool 整数値(const QString& s, double& v) { return vb::IsNumeric(s, &v) && v == std::floor(v); }

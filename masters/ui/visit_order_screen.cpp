@@ -40,7 +40,9 @@ namespace {
 constexpr double 初期幅 = 11910, 初期高 = 7845;
 constexpr double 最小幅 = 12000;
 constexpr double 表上 = 120;
-constexpr double 列幅[] = {100, 700, 700, 1900, 3800, 1000, 500, 650};
+// The ID column is 100 twips wider than drawn so that a six-digit ID shows
+// whole in the program's font.
+constexpr double 列幅[] = {100, 800, 700, 1900, 3800, 1000, 500, 650};
 
 const QString 一名案内 = QStringLiteral("移動したい顧客をクリックしてください。");
 const QString 移動先案内 = QStringLiteral("移動先をクリックしてください。");

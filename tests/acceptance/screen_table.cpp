@@ -166,6 +166,21 @@ const QList<画面>& 画面一覧() {
        {},
        {},
        "Fun顧客新規登録"},
+      // The postal dictionary, from a changed postal code of the new
+      // customer: キャンセル, Esc and the box take no code; closing saves the
+      // placement.
+      {"郵便番号辞書",
+       {"項目:mnu顧客_新規登録", "顧客_新規登録", "入:Txt郵便番号=1000001"},
+       {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}},
+       true,
+       {},
+       {},
+       {},
+       {},
+       {},
+       -1,
+       "INSERT INTO MT_住所_ALL (郵便番号, かな名1, かな名2, 府県名, 市区町, 町字) "
+       "VALUES ('1000001', 'ﾄｳｷｮｳﾄ', 'ﾁﾖﾀﾞｸﾁﾖﾀﾞ', '東京都', '千代田区', '千代田')"},
       // The books in the work area: "閉じる" answers Esc, closing saves the
       // placement. The daily report asks about its update only after a print.
       {"各_営業日報", {"項目:mnu営業日報"}, {{"Esc", true}, {"釦:Comキャンセル", true}, {"箱", true}}, true},

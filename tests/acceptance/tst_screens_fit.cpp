@@ -83,6 +83,23 @@ const QList<意図>& 意図した重なり() {
       // that box, under the digits, lies behind the price below it.
       {"バーコードラベル用紙設定", "重なり:Pictureバーコード/Picture売り価格",
        "the empty foot of the barcode's box behind the price"},
+      // The calculator's focus box, which only holds the keyboard, stands
+      // hidden behind the equals key.
+      {"電卓", "重なり:Text2/Comイコール", "the focus box hidden behind the equals key"},
+      // The sort column's name stands on the register grid's top-left corner.
+      {"顧客編集", "重なり:DataGrid1/Lbl_GRHEAD", "the sort column's name on the grid's top-left corner"},
+      // The frame below a reorder list has its top edge tucked under the
+      // list's bottom edge, the list in front.
+      {"仕入先表示順並替え", "重なり:Frm_1/MSFlexGrid1", "the frame below the list tucked under its bottom edge"},
+      {"顧客_訪問順並替", "重なり:Frm_1/MSFlexGrid1", "the frame below the list tucked under its bottom edge"},
+      // The purchase totals' total box covers the paper captions at the left
+      // end of the button bar; the preview hides it and uncovers them.
+      {"仕入累計表示", "重なり:Frame操作ボタン枠/Frame1", "the total box over the paper captions, hidden in the preview"},
+      // The owned goods' rows stand in a frame taller than its viewport,
+      // moved by the scroll bar in its own frame beside the viewport.
+      {"顧客保有商品", "外:FLm保有商品欄", "the row frame scrolled in its viewport"},
+      {"顧客保有商品", "外:Txt(保有品種|型式_2|購入年月日|メーカー名|購入店|購入額)#\\d+",
+       "the rows scrolled below the viewport"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
       // The account editor's button panel runs the window's full height, its
@@ -468,7 +485,7 @@ bool 意図あり(const QString& 画面, const QString& 所見) {
 // Screens with faults not mended yet: the row still runs and is expected to
 // fail until they are.
 const QStringList& 未修正() {
-  static const QStringList t = {"顧客編集", "電卓", "仕入先表示順並替え", "仕入累計表示", "顧客保有商品", "顧客_訪問カレンダー", "顧客_訪問順並替", "各_売上商品別集計", "各_決算書_報告用"};
+  static const QStringList t = {"各_売上商品別集計", "各_決算書_報告用"};
   return t;
 }
 
