@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QGuiApplication>
 #include <QSet>
 #include <QStringList>
 #include <cmath>
@@ -118,6 +119,11 @@ namespace {
 // be) goes on over as many lines as it needs, each carried on under the text
 // after its "= ", so the report holds it whole.
 void 紙幅で印字(printing::キャンバス& p, const QString& 行) {
+  // Widths are measured in fonts, which a run without a display lacks.
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    p.Print(行);
+    return;
+  }
   const double 左 = p.CurrentX;
   const double 幅 = p.ScaleWidth() - 左;
   const qsizetype 等号 = 行.indexOf(QLatin1String("= "));
