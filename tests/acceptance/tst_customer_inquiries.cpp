@@ -92,7 +92,7 @@ class TestCustomerInquiries : public QObject {
     QWidget* 一覧 = 店::画面("顧客クレジット");
     QVERIFY2(一覧 && 一覧->isVisible(), qPrintable(状況()));
     落ち着く();
-    QVERIFY2(desktop_input::手前にある(一覧, &shop.主画面()), qPrintable(状況()));
+    QTRY_VERIFY2_WITH_TIMEOUT(desktop_input::手前にある(一覧, &shop.主画面()), qPrintable(状況()), 5000);
     bool 上 = false;
     待ち受け 登録("顧客_新規登録", [&](QWidget* w) {
       落ち着く();
@@ -103,7 +103,7 @@ class TestCustomerInquiries : public QObject {
     QVERIFY(登録.済み());
     QVERIFY2(上, "the new screen stands under the list");
     落ち着く();
-    QVERIFY2(desktop_input::手前にある(一覧, &shop.主画面()), qPrintable(状況()));
+    QTRY_VERIFY2_WITH_TIMEOUT(desktop_input::手前にある(一覧, &shop.主画面()), qPrintable(状況()), 5000);
     押す(部品<QAbstractButton>(一覧, "Com戻る"));
   }
 

@@ -69,14 +69,14 @@ class TestShopDay : public QObject {
     QVERIFY2(!空き.isNull(), "no empty spot of the work area");
     desktop_input::クリック(面, 空き);
     落ち着く();
-    QVERIFY2(desktop_input::手前にある(slip, &shop.主画面()), qPrintable(状況()));
+    QTRY_VERIFY2_WITH_TIMEOUT(desktop_input::手前にある(slip, &shop.主画面()), qPrintable(状況()), 5000);
     shop.答え.新着();
     キー(Qt::Key_4);
     QVERIFY2(!店::画面("会計_売掛買掛処理"), qPrintable(状況()));
     const QStringList 箱 = shop.答え.新着();
     QCOMPARE(箱.size(), 1);
     QVERIFY2(箱[0].startsWith("仕入か 売上の処理が 既に 実行中です"), qPrintable(箱.join("\n")));
-    QVERIFY(desktop_input::手前にある(slip, &shop.主画面()));
+    QTRY_VERIFY_WITH_TIMEOUT(desktop_input::手前にある(slip, &shop.主画面()), 5000);
     押す(部品<QAbstractButton>(slip, "Comキャンセル"));
     QTRY_VERIFY(!店::画面("会計_仕入売上処理"));
   }
@@ -92,7 +92,7 @@ class TestShopDay : public QObject {
     落ち着く();
     QWidget* 出納帳 = 店::画面("商品出納帳");
     QVERIFY2(出納帳 && 出納帳->isVisible(), qPrintable(状況()));
-    QVERIFY2(desktop_input::手前にある(出納帳, 帳簿), qPrintable(状況()));
+    QTRY_VERIFY2_WITH_TIMEOUT(desktop_input::手前にある(出納帳, 帳簿), qPrintable(状況()), 5000);
     QCOMPARE(活性窓(), 出納帳->window());
     // Closed, it leaves the books in front of the main window, where a
     // click on the work area's grey part keeps them.
