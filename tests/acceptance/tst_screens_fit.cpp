@@ -62,6 +62,9 @@ const QList<意図>& 意図した重なり() {
       // The closing-day caption lies behind its combo box, which the form
       // places over it and draws above it.
       {"各_請求書", "重なり:Label11/Combo締め日指定", "the caption behind its combo box"},
+      // The company-name panel stands over the report's canvas until a name
+      // is stored.
+      {"各_決算書_報告用", "重なり:Picture2/Frm自社名登録枠", "the company-name panel over the canvas"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
   };
@@ -397,8 +400,6 @@ const QStringList& 未修正() {
                                 "顧客_訪問カレンダー",
                                 "顧客_訪問順並替",
                                 "初期_掛金残高登録",
-                                "各_売上商品別集計",
-                                "各_決算書_報告用",
                                 "各_決算書_棚卸し額設定",
                                 "見積書印刷",
                                 "設定_自社名欄デザイン",
