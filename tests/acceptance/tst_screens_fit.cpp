@@ -93,6 +93,8 @@ const QList<状態>& 焦点の状態() {
       // The calculator button beside a price box.
       {"初期_商品新規登録", "Txt仕入価格"},
       {"商品_マスター登録", "Txt仕入価格"},
+      // The month's sales list showing its trend graph.
+      {"各_売上一覧_当月分", "Com売上推移グラフ"},
       // The menu screen's pages, each from its button on the start page.
       {"メニューFORM", "Com毎日のデーター入力"},
       {"メニューFORM", "Com各種帳簿作成"},
