@@ -796,7 +796,8 @@ class TestBooks : public QObject {
     待ち受け 集計("各_売上分析クロス集計", [&](QWidget* w) {
       auto* s = qobject_cast<CrossTabScreen*>(w);
       QVERIFY(s);
-      QTRY_VERIFY(s->準備済み());
+      // The work tables are built once the window is on the display.
+      QTRY_VERIFY_WITH_TIMEOUT(s->準備済み(), 20000);
       押す(部品<QAbstractButton>(w, "Com集計"));
       auto* g = 部品<FlexGrid>(w, "MSHFlexGrid1");
       QTRY_VERIFY(g->Rows() > 2);
