@@ -401,6 +401,23 @@ class SalesListScreenTest : public QObject {
     QVERIFY(緑);
   }
 
+  // Every view is drawn on the system's window colour, the ground of lists.
+  void viewsStandOnTheWindowColour_data() {
+    QTest::addColumn<char>("key");
+    QTest::newRow("1: daily by form") << '1';
+    QTest::newRow("5: graph") << '5';
+  }
+  void viewsStandOnTheWindowColour() {
+    QFETCH(char, key);
+    帳簿 b;
+    売上("00000001", 10, 3000000);
+    各_売上一覧_当月分 w;
+    w.show();
+    QTest::keyClick(&w, key);
+    const QImage g = w.画面画像().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QColor(g.pixel(g.width() - 2, 2)), QApplication::palette().color(QPalette::Base));
+  }
+
   // The graph's whole area stands left of the panel, also in a window
   // closed narrow last time.
   void graphStandsLeftOfThePanel() {

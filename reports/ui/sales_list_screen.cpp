@@ -169,7 +169,9 @@ SalesListScreen::SalesListScreen(QWidget* parent) : QDialog(parent) {
   画面_ = std::make_unique<printing::キャンバス>(画面先_);
   画面_->FontName = QStringLiteral("ＭＳ ゴシック");
   画面_->FontSize = 画面フォント;
-  画面_->BackColor = colour::toVb(QApplication::palette().color(QPalette::Window));
+  // The system's window colour is the ground of lists and boxes (white),
+  // not the grey of dialogs.
+  画面_->BackColor = colour::toVb(QApplication::palette().color(QPalette::Base));
   描画域_ = QSizeF(9525, 7065);
 
   Frame1->setGeometry(twips(枠左, 枠上, 9825, 7515));
