@@ -192,6 +192,26 @@ class TestGrid : public QObject {
     QCOMPARE(g.CellBackColor(1, 3), 0xC0FFFF);
   }
 
+  // A column keeps one alignment while free and another while fixed; the
+  // fixed one is left unless set, and the frozen view draws it too.
+  void alignmentFreeAndFixed() {
+    FlexGrid g;
+    g.setCols(4);
+    g.setRows(3);
+    g.setColAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    g.setColAlignmentFixed(3, Qt::AlignRight | Qt::AlignVCenter);
+    auto 寄せ = [](const QAbstractItemModel* m, int c) {
+      return m->index(0, c).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask;
+    };
+    const QAbstractItemModel* m = g.table()->model();
+    QCOMPARE(寄せ(m, 2), int(Qt::AlignRight));
+    QCOMPARE(寄せ(m, 3), int(Qt::AlignLeft));
+    g.setFixedCols(4);
+    QCOMPARE(寄せ(m, 2), int(Qt::AlignLeft));
+    QCOMPARE(寄せ(m, 3), int(Qt::AlignRight));
+    QCOMPARE(寄せ(g.frozenTable()->model(), 3), int(Qt::AlignRight));
+  }
+
   void sortByColumnsMovesWholeRows() {
     FlexGrid g;
     g.setCols(4);

@@ -174,7 +174,7 @@ QVariant FlexGrid::Model::data(const QModelIndex& i, int role) const {
     }
     case Qt::TextAlignmentRole:
       if (!grid_) return {};
-      return int(c < grid_->fixedCols_ ? Qt::AlignLeft | Qt::AlignVCenter : grid_->alignments_[c]);
+      return int(c < grid_->fixedCols_ ? grid_->fixedAlignments_[c] : grid_->alignments_[c]);
     default:
       return {};
   }
@@ -543,6 +543,7 @@ void FlexGrid::setCols(int cols) {
   const int before = model_->cols();
   while (widths_.size() < cols) widths_.append(-1);
   while (alignments_.size() < cols) alignments_.append(Qt::AlignLeft | Qt::AlignVCenter);
+  while (fixedAlignments_.size() < cols) fixedAlignments_.append(Qt::AlignLeft | Qt::AlignVCenter);
   quiet_ = true;
   model_->setColumnCount(cols);
   quiet_ = false;
@@ -607,6 +608,13 @@ void FlexGrid::setColAlignment(int col, Qt::Alignment alignment) {
   check(0, col);
   alignments_[col] = alignment;
   if (col < fixedCols_) return;
+  model_->columnsChanged(col, col);
+}
+
+void FlexGrid::setColAlignmentFixed(int col, Qt::Alignment alignment) {
+  check(0, col);
+  fixedAlignments_[col] = alignment;
+  if (col >= fixedCols_) return;
   model_->columnsChanged(col, col);
 }
 

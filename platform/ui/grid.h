@@ -62,6 +62,8 @@ class FlexGrid : public QWidget {
   double ColWidth(int col) const;  // twips; 0 for a hidden column
   void setColWidth(int col, double twips);
   void setColAlignment(int col, Qt::Alignment alignment);  // data cells of the column
+  // The column's data cells while it is fixed (left unless set).
+  void setColAlignmentFixed(int col, Qt::Alignment alignment);
 
   // The current cell. Setting it (also to a fixed column) emits leaveCell
   // and enterCell as the user's moves do. Without data rows Row() is 0.
@@ -199,4 +201,5 @@ class FlexGrid : public QWidget {
   bool pressed_ = false;   // a left press on the grid awaits its release
   QList<double> widths_;   // twips; < 0: the default width
   QList<Qt::Alignment> alignments_;
+  QList<Qt::Alignment> fixedAlignments_;
 };

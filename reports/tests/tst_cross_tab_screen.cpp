@@ -89,6 +89,8 @@ class CrossTabScreenTest : public QObject {
   void refusals();
   void tabulatesAndFormats_data();
   void tabulatesAndFormats();
+  void figuresStandRight_data();
+  void figuresStandRight();
   void staleResultLocksButtons();
   void sortModeGivesBackTheTexts();
   void mainClassesNeedTheList();
@@ -202,6 +204,41 @@ void CrossTabScreenTest::tabulatesAndFormats() {
   QCOMPARE(s.Lbl行->text(), QString::number(g->Rows() - 2));
   QCOMPARE(s.Lbl列->text(), QString::number(g->Cols() - 1));
   QVERIFY(結果釦可(s));
+}
+
+void CrossTabScreenTest::figuresStandRight_data() {
+  QTest::addColumn<QString>("項目");
+  QTest::addColumn<bool>("縦");
+  QTest::addColumn<int>("数字列");
+  QTest::newRow("販売形態 横") << "販売形態" << false << 3;
+  QTest::newRow("全商品 横") << "全商品" << false << 3;
+  QTest::newRow("全品種 縦") << "全品種" << true << 2;
+}
+
+// The amounts, frozen or not, and their totals stand right; the names, keys
+// and times before them left, also where an earlier table had figures there.
+void CrossTabScreenTest::figuresStandRight() {
+  QFETCH(QString, 項目);
+  QFETCH(bool, 縦);
+  QFETCH(int, 数字列);
+  場 b;
+  MsgResponder m;
+  CrossTabScreen s;
+  s.準備();
+  for (const auto& [表, 向き] : {std::pair<QString, bool>{"全品種", true}, {項目, 縦}}) {
+    設定(s, "販売金額", 表, "年度", 向き);
+    s.Combo集計期間開始年度->setCurrentIndex(0);
+    s.Com集計->click();
+  }
+  FlexGrid* g = s.MSHFlexGrid1;
+  const QAbstractItemModel* t = g->table()->model();
+  for (int r : {1, g->Rows() - 1})
+    for (int c = 1; c < g->Cols(); ++c) {
+      const int a = t->index(r - 1, c).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask;
+      QVERIFY2(a == (c < 数字列 ? Qt::AlignLeft : Qt::AlignRight),
+               qPrintable(QString("row %1 column %2 '%3'").arg(r).arg(c).arg(g->TextMatrix(r, c))));
+    }
+  QVERIFY(g->FixedCols() > 数字列);
 }
 
 void CrossTabScreenTest::staleResultLocksButtons() {

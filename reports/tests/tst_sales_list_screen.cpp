@@ -401,6 +401,42 @@ class SalesListScreenTest : public QObject {
     QVERIFY(緑);
   }
 
+  // Every view is drawn on the system's window colour, the ground of lists.
+  void viewsStandOnTheWindowColour_data() {
+    QTest::addColumn<char>("key");
+    QTest::newRow("1: daily by form") << '1';
+    QTest::newRow("5: graph") << '5';
+  }
+  void viewsStandOnTheWindowColour() {
+    QFETCH(char, key);
+    帳簿 b;
+    売上("00000001", 10, 3000000);
+    各_売上一覧_当月分 w;
+    w.show();
+    QTest::keyClick(&w, key);
+    const QImage g = w.画面画像().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(QColor(g.pixel(g.width() - 2, 2)), QApplication::palette().color(QPalette::Base));
+  }
+
+  // The graph's whole area stands left of the panel, also in a window
+  // closed narrow last time.
+  void graphStandsLeftOfThePanel() {
+    帳簿 b;
+    売上("00000001", 31, 3000000);
+    {
+      各_売上一覧_当月分 w;
+      w.show();
+      w.resize(screen::twipsToPixelsX(12000), w.height());
+      QTest::keyClick(&w, Qt::Key_Escape);
+    }
+    各_売上一覧_当月分 w;
+    w.show();
+    QTest::keyClick(&w, '5');
+    QCOMPARE(w.描画域(), QSizeF(9800, 7300));
+    QVERIFY2(w.Frame1->geometry().right() < w.Frm操作枠->x(),
+             qPrintable(QString("%1 / %2").arg(w.Frame1->geometry().right()).arg(w.Frm操作枠->x())));
+  }
+
   void exportWritesAfterTheFolderAndQuestion_data() {
     QTest::addColumn<char>("key");
     QTest::addColumn<QString>("file");

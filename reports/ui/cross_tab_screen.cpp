@@ -644,6 +644,14 @@ void CrossTabScreen::桁区切りフォーマット() {
   };
   if (率列) g->setTextMatrix(R, 率列, 合計差益率(合計値(販売列), 合計値(差益列)));
   for (int c = 1; c <= L; ++c) g->setCellBackground(R, c, 薄黄);
+  // Figures stand right as a shop reads them, frozen or not; the names and
+  // keys before them left.
+  const int 数字列 = 縦 || 項目 == u"全品種" || 項目 == u"主力品種" ? 2 : 3;
+  for (int c = 1; c <= L; ++c) {
+    const Qt::Alignment a = (c < 数字列 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    g->setColAlignment(c, a);
+    g->setColAlignmentFixed(c, a);
+  }
   g->setFixedCols(縦 ? 5 : (項目 == u"主力商品" || 項目 == u"全商品") ? 7 : 6);
   // Freezing gives column 0 the fixed look; it keeps its green.
   for (int i = 0; i <= R; ++i) g->setCellBackground(i, 0, 薄緑);

@@ -1,6 +1,7 @@
 #include "reports/ui/goods_class_analysis_screen.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDate>
 #include <QEvent>
@@ -97,29 +98,33 @@ GoodsClassAnalysisScreen::GoodsClassAnalysisScreen(QWidget* parent) : QDialog(pa
   Frm操作枠 = 部品(this, "Frm操作枠", new QGroupBox);
   Frm操作枠->setGeometry(twips(9600, 0, 2300, 8100));
   auto* 区間 = 部品(Frm操作枠, "Frame集計区間", new QGroupBox(QStringLiteral("集計区間")));
-  区間->setGeometry(twips(100, 150, 2100, 1350));
+  区間->setGeometry(twips(100, 150, 2100, 1480));
   部品(区間, "Label開始", new QLabel(QStringLiteral("開始月度")))->setGeometry(twips(100, 250, 1000, 250));
   Combo開始年月 = 部品(区間, "Combo開始年月", new QComboBox);
   Combo開始年月->setToolTip(QStringLiteral("集計し始める年月を指定"));
-  Combo開始年月->setGeometry(twips(100, 500, 1900, 320));
-  部品(区間, "Label終了", new QLabel(QStringLiteral("終了月度")))->setGeometry(twips(100, 850, 1000, 250));
+  Combo開始年月->setGeometry(twips(100, 480, 1900, 320));
+  部品(区間, "Label終了", new QLabel(QStringLiteral("終了月度")))->setGeometry(twips(100, 840, 1000, 250));
   Combo終了年月 = 部品(区間, "Combo終了年月", new QComboBox);
   Combo終了年月->setToolTip(QStringLiteral("集計し終る年月を指定"));
-  Combo終了年月->setGeometry(twips(100, 1000, 1900, 320));
+  Combo終了年月->setGeometry(twips(100, 1090, 1900, 320));
   Comエクスポート = 部品(Frm操作枠, "Comエクスポート", new QPushButton(QStringLiteral("EXCEL　へ")));
   Comエクスポート->setToolTip(QStringLiteral("集計されたデータを ＥＸＥＬで 見られるデータにして 保存します"));
   Comエクスポート->setGeometry(twips(150, 1650, 2000, 450));
   Option主力商品集計 = 部品(Frm操作枠, "Option主力商品集計", new QRadioButton(QStringLiteral("主力商品集計")));
   Option主力商品集計->setToolTip(QStringLiteral("主力商品毎に 集計する時に チェックして 置きます"));
   Option主力商品集計->setGeometry(twips(150, 2250, 2000, 300));
+  // The two lists stand inside their heading's frame; the three options
+  // still choose one table.
   auto* 内訳 = 部品(Frm操作枠, "Frame内訳", new QGroupBox(QStringLiteral("内訳")));
   内訳->setGeometry(twips(100, 2600, 2100, 900));
-  Option日付順 = 部品(Frm操作枠, "Option日付順", new QRadioButton(QStringLiteral("日付順")));
+  Option日付順 = 部品(内訳, "Option日付順", new QRadioButton(QStringLiteral("日付順")));
   Option日付順->setToolTip(QStringLiteral("販売した商品を 日付順に 見たい時に チェックして 置きます"));
-  Option日付順->setGeometry(twips(250, 2850, 1800, 280));
-  Option商品順 = 部品(Frm操作枠, "Option商品順", new QRadioButton(QStringLiteral("商品順")));
+  Option日付順->setGeometry(twips(150, 250, 1800, 280));
+  Option商品順 = 部品(内訳, "Option商品順", new QRadioButton(QStringLiteral("商品順")));
   Option商品順->setToolTip(QStringLiteral("販売した商品を 商品順に 並べて見たい時に チェックして 置きます"));
-  Option商品順->setGeometry(twips(250, 3150, 1800, 280));
+  Option商品順->setGeometry(twips(150, 550, 1800, 280));
+  auto* 表の種類 = new QButtonGroup(this);
+  for (QRadioButton* o : {Option主力商品集計, Option日付順, Option商品順}) 表の種類->addButton(o);
   Com集計 = 部品(Frm操作枠, "Com集計", new QPushButton(QStringLiteral("集    計")));
   Com集計->setToolTip(QStringLiteral("上部の 各設定値に 基づいた 集計データを 出力します"));
   Com集計->setGeometry(twips(150, 3700, 2000, 450));
@@ -203,8 +208,10 @@ void GoodsClassAnalysisScreen::resizeEvent(QResizeEvent* e) {
     VScroll1->show();
     範囲設定();
   }
+  // The panel stands at the window's right edge: the table takes the width
+  // left of it after its own left margin.
   const double パネル幅 = control_array::配置値(Frm操作枠).width();
-  const double w = screen::pixelsToTwipsX(width()) - パネル幅;
+  const double w = screen::pixelsToTwipsX(width()) - パネル幅 - 枠.left();
   if (w > 0) {
     control_array::幅設定(表枠, w);
     control_array::左上設定(VScroll1, 枠.left() + w - 255, control_array::配置値(VScroll1).top());
@@ -274,11 +281,17 @@ void GoodsClassAnalysisScreen::見出し設定(const QStringList& 見出し, con
   見出し_ = 見出し;
   QFont f(QStringLiteral("ＭＳ ゴシック"));
   f.setPointSizeF(9.75);
+  const QFontMetricsF fm(f, Picture頭);
   for (int i = 0; i < 見出し.size(); ++i) {
-    auto* l = new QLabel(見出し[i], Picture頭);
+    // A heading padded on the left stands right-aligned where its padded
+    // text would end, so it covers no neighbour with its blanks.
+    const QString 字 = 見出し[i].trimmed();
+    auto* l = new QLabel(字, Picture頭);
     l->setFont(f);
+    l->setAlignment((字 == 見出し[i] ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     const QRectF g = control_array::配置値(格子(列[i], 1));
-    control_array::配置(l, QRectF(g.left(), 0, 2400, 280));
+    const double 幅 = screen::pixelsToTwipsX(int(std::ceil(fm.horizontalAdvance(見出し[i]))));
+    control_array::配置(l, QRectF(g.left(), 0, 幅, 280));
     l->show();
   }
 }

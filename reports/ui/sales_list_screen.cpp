@@ -44,6 +44,7 @@ constexpr double 操作枠幅 = 2265;
 constexpr double 枠左 = 135, 枠上 = 60;
 constexpr double 縦棒幅 = 255, 横棒高 = 255;
 constexpr double 画面フォント = 9.75;
+constexpr double 推移グラフ幅 = 9800, 推移グラフ高 = 7300;
 
 
 template <class T>
@@ -168,7 +169,9 @@ SalesListScreen::SalesListScreen(QWidget* parent) : QDialog(parent) {
   画面_ = std::make_unique<printing::キャンバス>(画面先_);
   画面_->FontName = QStringLiteral("ＭＳ ゴシック");
   画面_->FontSize = 画面フォント;
-  画面_->BackColor = colour::toVb(QApplication::palette().color(QPalette::Window));
+  // The system's window colour is the ground of lists and boxes (white),
+  // not the grey of dialogs.
+  画面_->BackColor = colour::toVb(QApplication::palette().color(QPalette::Base));
   描画域_ = QSizeF(9525, 7065);
 
   Frame1->setGeometry(twips(枠左, 枠上, 9825, 7515));
@@ -230,7 +233,9 @@ void SalesListScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (表示済み_) return;
   表示済み_ = true;
-  障害表示(this, [this] { フォーム位置復元(this, 12000, 0); });
+  // At least as wide as the graph's area beside the panel, so no day of the
+  // graph lies under the panel.
+  障害表示(this, [this] { フォーム位置復元(this, 枠左 + 推移グラフ幅 + 操作枠幅, 0); });
   // As the window comes up: the printer's face, the scroll bars, the first view.
   printing::Printer().FontName = QStringLiteral("ＭＳ 明朝");
   for (QScrollBar* s : {VScroll1, HScroll1}) {
@@ -337,11 +342,11 @@ void SalesListScreen::表示本体(const QString& 表種) {
   } else if (表種 == 推移グラフ) {
     集計中表示();
     集計形態別日計(状態_);
-    Frame1->resize(screen::twipsToPixelsX(9800), screen::twipsToPixelsY(7300));
+    Frame1->resize(screen::twipsToPixelsX(推移グラフ幅), screen::twipsToPixelsY(推移グラフ高));
     VScroll1->hide();
     HScroll1->hide();
-    printing::キャンバス& c = 描画開始(9800, 7300);
-    売上推移グラフ_出力(状態_, c, false, 9800, 7300);
+    printing::キャンバス& c = 描画開始(推移グラフ幅, 推移グラフ高);
+    売上推移グラフ_出力(状態_, c, false, 推移グラフ幅, 推移グラフ高);
     画面へ();
     Picture内側->move(0, screen::twipsToPixelsY(20));
   } else if (表種 == 担当別日計 || 表種 == 部門別日計) {

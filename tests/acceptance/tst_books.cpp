@@ -25,6 +25,8 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/qprinter_target.h"
+#include "platform/ui/grid.h"
+#include "reports/ui/cross_tab_screen.h"
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "shell/ui/main_window.h"
@@ -843,6 +845,45 @@ class TestBooks : public QObject {
     QCOMPARE(l.value("D3").値, QString("1000"));
     QCOMPARE(l.value("C4").値, QString("山田"));
     QCOMPARE(l.value("E4").値, QString("500"));
+  }
+
+  // C on the books page, 1 on the analysis menu: the cross tabulation of the
+  // month by goods class shows its amounts and totals right-aligned under
+  // their headings, the class names left.
+  void crossTabulationFiguresStandRight() {
+    店 shop;
+    月の記帳(shop);
+    if (QTest::currentTestFailed()) return;
+    QStringList 寄せ;
+    待ち受け 集計("各_売上分析クロス集計", [&](QWidget* w) {
+      auto* s = qobject_cast<CrossTabScreen*>(w);
+      QVERIFY(s);
+      // The work tables are built once the window is on the display.
+      QTRY_VERIFY_WITH_TIMEOUT(s->準備済み(), 20000);
+      押す(部品<QAbstractButton>(w, "Com集計"));
+      auto* g = 部品<FlexGrid>(w, "MSHFlexGrid1");
+      QTRY_VERIFY(g->Rows() > 2);
+      const QAbstractItemModel* m = g->table()->model();
+      for (int r = 1; r < g->Rows(); ++r) {
+        QStringList 行;
+        for (int c = 1; c <= 3; ++c) {
+          const int a = m->index(r - 1, c).data(Qt::TextAlignmentRole).toInt();
+          行 << g->TextMatrix(r, c) + ((a & Qt::AlignRight) ? ">" : "<");
+        }
+        寄せ << 行.join(' ');
+      }
+      押す(部品<QAbstractButton>(w, "Com閉じる"));
+    });
+    待ち受け 分析("各_売上分析メニュー", [](QWidget*) {
+      打つ("1");
+      キー(Qt::Key_Escape);
+    });
+    キー(Qt::Key_C);
+    QVERIFY(分析.済み());
+    QVERIFY(集計.済み());
+    QCOMPARE(寄せ.size(), 2);
+    QVERIFY2(寄せ.last().startsWith("合計< 1,500> "), qPrintable(寄せ.join(" / ")));
+    for (const QString& l : 寄せ) QVERIFY2(l.count('>') == 2 && l.count('<') == 1, qPrintable(寄せ.join(" / ")));
   }
 };
 

@@ -100,6 +100,9 @@ const QList<意図>& 意図した重なり() {
       {"顧客保有商品", "外:FLm保有商品欄", "the row frame scrolled in its viewport"},
       {"顧客保有商品", "外:Txt(保有品種|型式_2|購入年月日|メーカー名|購入店|購入額)#\\d+",
        "the rows scrolled below the viewport"},
+      // The company-name panel stands over the report's canvas until a name
+      // is stored.
+      {"各_決算書_報告用", "重なり:Picture2/Frm自社名登録枠", "the company-name panel over the canvas"},
       // The menu screen's number keys stand on the left end of their buttons.
       {"メニューFORM", "重なり:Com\\w+/TxtNO#\\d+", "a menu button's number key on the button"},
       // The account editor's button panel runs the window's full height, its
@@ -181,6 +184,8 @@ const QList<状態>& 焦点の状態() {
       // The label editor's lookup button beside the box that has the focus.
       {"バーコードラベル作成_印刷", "Txt容量"},
       {"バーコードラベル作成_印刷", "Txt摘要1"},
+      // The month's sales list showing its trend graph.
+      {"各_売上一覧_当月分", "Com売上推移グラフ"},
       // The menu screen's pages, each from its button on the start page.
       {"メニューFORM", "Com毎日のデーター入力"},
       {"メニューFORM", "Com各種帳簿作成"},
@@ -485,7 +490,7 @@ bool 意図あり(const QString& 画面, const QString& 所見) {
 // Screens with faults not mended yet: the row still runs and is expected to
 // fail until they are.
 const QStringList& 未修正() {
-  static const QStringList t = {"各_売上商品別集計", "各_決算書_報告用"};
+  static const QStringList t = {};
   return t;
 }
 
