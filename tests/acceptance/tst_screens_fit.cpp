@@ -487,13 +487,6 @@ bool 意図あり(const QString& 画面, const QString& 所見) {
   return false;
 }
 
-// Screens with faults not mended yet: the row still runs and is expected to
-// fail until they are.
-const QStringList& 未修正() {
-  static const QStringList t = {};
-  return t;
-}
-
 }  // namespace
 
 class TestScreensFit : public QObject {
@@ -557,7 +550,6 @@ class TestScreensFit : public QObject {
       片付け(p);
     });
     for (const QString& f : 所見) qInfo("%s", qPrintable(f));
-    if (未修正().contains(s.名前)) QEXPECT_FAIL("", "not mended yet", Continue);
     QVERIFY2(所見.isEmpty(), qPrintable(QString::number(所見.size()) + " faults, the first: " + 所見.value(0)));
   }
 };
