@@ -212,7 +212,9 @@ void 記録異常報告(const QString& 仕訳番号, int エラー番号, const 
       msgbox::MsgBox(QStringLiteral("エラー報告書は 印刷できませんでした\r\r") + e.案内(), msgbox::vbOKOnly | msgbox::vbExclamation, 題名,
                      e.text());
     } else {
-      // a file the disk refused: which disk, and why
+      // a file the disk refused: which disk, and why; onto the disk that
+      // refused the save it is not tried again for the same cause
+      if (置き場所) 印刷済み.insert(鍵);
       const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
       失敗説明::通知(QStringLiteral("エラー報告書は 印刷できませんでした") + 改行 + 改行 + d.何, 失敗説明::番号と内訳(d), {},
                      題名);

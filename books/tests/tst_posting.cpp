@@ -379,7 +379,8 @@ class TestPosting : public QObject {
       QStringList 印刷不可;
       for (const QString& t : 応答.本文一覧())
         if (t.startsWith("エラー報告書は 印刷できませんでした")) 印刷不可 << t;
-      QCOMPARE(int(印刷不可.size()), 拒否);
+      // said once: the report is not tried again onto the same refusing disk
+      QCOMPARE(int(印刷不可.size()), 1);
       QVERIFY2(印刷不可[0].contains(words), qPrintable(印刷不可[0]));
     } else {
       int 報告書 = 0;
