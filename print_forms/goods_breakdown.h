@@ -4,10 +4,15 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QVariant>
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+namespace db {
+class Query;
+}
 
 namespace 請求内訳 {
 
@@ -52,8 +57,11 @@ class 読み手 {
   // The comments of every journal of the customer's period read at once;
   // the journals asked for after are taken from them.
   void 先読み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日);
+  // The same for these journals.
+  void 先読み(const QStringList& 仕訳);
 
  private:
+  void 先読みの結果(db::Query&& q);
   QString 仕訳_;
   std::vector<行> 行_;
   bool 先読み済み_ = false;
