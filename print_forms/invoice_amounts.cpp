@@ -1,8 +1,5 @@
 #include "print_forms/invoice_amounts.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 #include "common/globals.h"
 #include "counter/delivery_note.h"
 #include "platform/db.h"
@@ -190,12 +187,6 @@ void 部分を写す(const 仕訳の額& a, std::array<QString, 部分数>& 科�
   for (int k = 0; k < a.税件数; ++k) 消費税一覧[size_t(k)] = a.消費税一覧[size_t(k)];
 }
 
-QString 仕訳一覧の中() { return QStringLiteral(" IN (SELECT value FROM json_each(?)) "); }
-
-QString 仕訳一覧値(const QStringList& 仕訳) {
-  return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(仕訳)).toJson(QJsonDocument::Compact));
-}
-
 namespace {
 
 // Texts in the order SQLite's BINARY collation puts them.
@@ -314,31 +305,30 @@ int 文字順(const QString& a, const QString& b) {
   for (並べる行& x : 一覧) r.行.push_back(std::move(x.行));
   if (!明細 || r.仕訳.isEmpty()) return r;
 
-  // The goods lines of those journals; the total counts every line once,
-  // also one whose product or class is missing.
-  db::Query g(共通接続,
-              QStringLiteral("SELECT s.仕訳番号, k.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, "
-                             "s.rowid, m.rowid IS NOT NULL AND k.rowid IS NOT NULL FROM 商品出納帳 s "
-                             "LEFT JOIN MT_商品 m ON m.商品ID = s.商品ID LEFT JOIN MT_分類1 k ON k.分類1ID = m.分類1ID "
-                             "WHERE s.仕訳番号") +
-                  仕訳一覧の中() + QStringLiteral("ORDER BY s.仕訳番号, s.並順, s.rowid"),
-              {仕訳一覧値(r.仕訳)});
-  QHash<QString, double> 品;
-  qint64 前の行 = -1;
-  QString 前の番号;
-  while (g.next()) {
-    const QString n = g.text(0);
-    const qint64 id = g.integer(8);
-    if (id != 前の行 || n != 前の番号) 品[n] += 整数化(g.number(5));
-    前の行 = id;
-    前の番号 = n;
-    if (g.number(9) != 1) continue;
-    r.商品[n].push_back({QString(), g.text(1), g.text(2), g.text(3), g.text(7), g.number(4), g.number(5), g.number(6), id});
-  }
-  for (auto i = r.額.begin(); i != r.額.end(); ++i) i->品売価合計 = 品.value(i.key());
-  for (auto i = r.商品.begin(); i != r.商品.end(); ++i) {
-    const QString d = 日付々.value(i.key());
-    for (商品行& x : *i) x.日付 = d;
+  // The goods lines of each of those journals, through the journal number
+  // index; the total counts every line once, also one whose product or
+  // class is missing.
+  for (const QString& n : r.仕訳) {
+    db::Query g(共通接続,
+                QStringLiteral("SELECT k.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, s.rowid, "
+                               "m.rowid IS NOT NULL AND k.rowid IS NOT NULL FROM 商品出納帳 s "
+                               "LEFT JOIN MT_商品 m ON m.商品ID = s.商品ID LEFT JOIN MT_分類1 k ON k.分類1ID = m.分類1ID "
+                               "WHERE s.仕訳番号 = ? ORDER BY s.並順, s.rowid"),
+                {n});
+    double 品 = 0;
+    qint64 前の行 = -1;
+    bool 最初 = true;
+    std::vector<商品行>* 行々 = nullptr;
+    while (g.next()) {
+      const qint64 id = g.integer(7);
+      if (最初 || id != 前の行) 品 += 整数化(g.number(4));
+      最初 = false;
+      前の行 = id;
+      if (g.number(8) != 1) continue;
+      if (!行々) 行々 = &r.商品[n];
+      行々->push_back({日付々.value(n), g.text(0), g.text(1), g.text(2), g.text(6), g.number(3), g.number(4), g.number(5), id});
+    }
+    r.額[n].品売価合計 = 品;
   }
   return r;
 }

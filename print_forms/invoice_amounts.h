@@ -86,9 +86,9 @@ struct 商品行 {
 };
 
 // What an invoice shows of a customer's period, read in one pass over the
-// customer's ledger rows through the period's end and, with 明細, one read
-// of the period journals' goods lines: the figures the reads above give one
-// by one.
+// customer's ledger rows through the period's end and, with 明細, the goods
+// lines of each period journal: the figures the reads above give one by
+// one.
 struct 期間の請求 {
   // as 各集計額
   double 前回残高 = 0, 掛売上 = 0, 消費税 = 0, 入金 = 0, 今回残高 = 0;
@@ -104,11 +104,6 @@ struct 期間の請求 {
   QHash<QString, std::vector<商品行>> 商品;
   const std::vector<商品行>& 商品行一覧(const QString& 仕訳番号) const;
 };
-// A condition "IN (...)" on a journal number column that holds the journals
-// of 仕訳一覧値 (bound as one text).
-QString 仕訳一覧の中();
-QString 仕訳一覧値(const QStringList& 仕訳);
-
 期間の請求 期間読込み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, bool 明細);
 
 // The addressee block: name trimmed, address as stored, postal code

@@ -142,7 +142,6 @@ void 請求書描画::破線(double X, double 開始Y, double 終了Y) {
   請求書1ページ目ヘッター(値_.顧客番号, 請求額, 繰越残高, 残高, X単位, Y単位, 値_.区分, 値_.開始日, 値_.終了日);
 
   QString 前の仕訳;
-  if (値_.明細表示FLAG == 1) 内訳_.先読み(期間.仕訳);
   for (const 仕訳行& r : 期間.行) {
     const QString 日付 = FUN日付変換(r.日付.left(10), QStringLiteral("gee mm dd"), 日付エラー文);
     区切り線(X単位, Y単位);

@@ -64,12 +64,9 @@ class 作成 {
     }
   }
 
-  // The goods lines and their comments of every journal of the customer's
-  // period, read at once.
-  void 先読み(const 請求金額::期間の請求& p) {
-    内訳_.先読み(p.仕訳);
-    期間_ = &p;
-  }
+  // The goods lines of every journal of the customer's period, read with
+  // its rows; the comments are read a journal at a time.
+  void 先読み(const 請求金額::期間の請求& p) { 期間_ = &p; }
 
   void 商品明細の挿入H(const QString& 仕訳番号, double& 違算額, int& 商品行数) {
     商品行数 = 0;
