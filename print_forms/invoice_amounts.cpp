@@ -333,6 +333,8 @@ int 文字順(const QString& a, const QString& b) {
   return r;
 }
 
+QString 商品行::名() const { return 請求書用品名.trimmed().isEmpty() ? 分類名 + QStringLiteral(" : ") + 品名 : 請求書用品名; }
+
 const std::vector<商品行>& 期間の請求::商品行一覧(const QString& 仕訳番号) const {
   static const std::vector<商品行> 無し;
   const auto i = 商品.constFind(仕訳番号);

@@ -83,6 +83,8 @@ struct 商品行 {
   QString 日付, 分類名, 品名, 請求書用品名, 商品ID;
   double 数量 = 0, 販売金額 = 0, 税込金額 = 0;
   qint64 行ID = -1;
+  // the name the invoice gives it: its own, else class and product
+  QString 名() const;
 };
 
 // What an invoice shows of a customer's period, read in one pass over the

@@ -458,11 +458,8 @@ void 請求書描画::請求書商品行(const QString& 仕訳番号, double& �
   };
   QList<行> 行一覧;
   if (期間_) {
-    for (const 請求金額::商品行& x : 期間_->商品行一覧(仕訳番号)) {
-      QString 名 = x.請求書用品名;
-      if (名.trimmed().isEmpty()) 名 = x.分類名 + QStringLiteral(" : ") + x.品名;
-      行一覧 << 行{x.日付, 名, x.商品ID, x.数量, 整数化(x.販売金額), 整数化(x.税込金額)};
-    }
+    for (const 請求金額::商品行& x : 期間_->商品行一覧(仕訳番号))
+      行一覧 << 行{x.日付, x.名(), x.商品ID, x.数量, 整数化(x.販売金額), 整数化(x.税込金額)};
   } else {
     db::Query q(共通接続,
                 QStringLiteral("SELECT h.日付, c.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID "

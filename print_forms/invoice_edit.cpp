@@ -87,9 +87,7 @@ class 作成 {
       }
       編集行データ& r = 新行();
       if (商品行数 == 1) r.日付 = 和暦日付(x.日付);
-      QString 名 = x.請求書用品名;
-      if (名.trimmed().isEmpty()) 名 = x.分類名 + QStringLiteral(" : ") + x.品名;
-      r.摘要文 = 名.trimmed();
+      r.摘要文 = x.名().trimmed();
       r.摘要文背景色 = 白;
       r.数量 = vb::Format(FUN数量文字2(-x.数量), QStringLiteral("@@@@@@"));
       r.お買上額 = vb::Format(c_.税込表示 ? 税込 : 販売, QStringLiteral("#,#"));
