@@ -64,11 +64,14 @@ QStringList 行分割(const QString& s) {
 // face's substitutes are part of the key, as they decide the face drawn.
 double 字幅(const 描画書式& f, const QString& 行) {
   thread_local QHash<QString, double> 幅;
-  const QFont font = f.フォント();
-  const QString 鍵 = font.key() + u'\x1f' + QFont::substitutes(font.family()).join(u'\x1e') + u'\x1f' + 行;
+  // what フォント() makes the face of
+  const QString 名 = f.縦書き面() ? f.フォント名.mid(1) : f.フォント名;
+  const QString 鍵 = 名 + u'\x1f' + QFont::substitutes(名).join(u'\x1e') + u'\x1f' +
+                     QString::number(std::lround(f.フォントサイズ * 20)) + QChar(u'0' + (f.太字 ? 1 : 0) + (f.斜体 ? 2 : 0) + (f.下線 ? 4 : 0)) +
+                     u'\x1f' + 行;
   if (const auto i = 幅.constFind(鍵); i != 幅.constEnd()) return *i;
   if (幅.size() >= 20000) 幅.clear();
-  const double w = QFontMetricsF(font).horizontalAdvance(行);
+  const double w = QFontMetricsF(f.フォント()).horizontalAdvance(行);
   幅.insert(鍵, w);
   return w;
 }
