@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -84,7 +85,14 @@ void 住所読込み(const QString& 顧客ID, QString& 氏名, QString& 住所, 
 void フォントの有無点検(QString& フォント名) {
   // Our faces stand behind the Windows names through substitution.
   const QString 名 = フォント名.trimmed();
-  if (!名.isEmpty() && (!QFont::substitutes(名).isEmpty() || QFontDatabase::hasFamily(名))) return;
+  // asked of the font database once a name: it does not change while the
+  // program runs, and every slip and invoice asks
+  thread_local QHash<QString, bool> 有無;
+  auto 有る = [&] {
+    const auto i = 有無.constFind(名);
+    return i != 有無.constEnd() ? *i : *有無.insert(名, QFontDatabase::hasFamily(名));
+  };
+  if (!名.isEmpty() && (!QFont::substitutes(名).isEmpty() || 有る())) return;
   フォント名 = 明朝;
 }
 

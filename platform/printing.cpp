@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMap>
 #include <QPageLayout>
 #include <QPageSize>
@@ -52,8 +53,27 @@ QPageLayout::Orientation 向き(int Orientation) {
 }
 
 QStringList 行分割(const QString& s) {
+  // most texts are one line
+  if (!s.contains(u'\r') && !s.contains(u'\n')) return {s};
   static const QRegularExpression 改行(QStringLiteral("\r\n|\r|\n"));
   return s.split(改行);
+}
+
+// A line's width in a face, measured once: shaping the text is most of a
+// form's drawing, and a form measures the same texts on every page. The
+// face's substitutes are part of the key, as they decide the face drawn.
+double 字幅(const 描画書式& f, const QString& 行) {
+  thread_local QHash<QString, double> 幅;
+  // what フォント() makes the face of
+  const QString 名 = f.縦書き面() ? f.フォント名.mid(1) : f.フォント名;
+  const QString 鍵 = 名 + u'\x1f' + QFont::substitutes(名).join(u'\x1e') + u'\x1f' +
+                     QString::number(std::lround(f.フォントサイズ * 20)) + QChar(u'0' + (f.太字 ? 1 : 0) + (f.斜体 ? 2 : 0) + (f.下線 ? 4 : 0)) +
+                     u'\x1f' + 行;
+  if (const auto i = 幅.constFind(鍵); i != 幅.constEnd()) return *i;
+  if (幅.size() >= 20000) 幅.clear();
+  const double w = QFontMetricsF(f.フォント()).horizontalAdvance(行);
+  幅.insert(鍵, w);
+  return w;
 }
 
 // Lays a line out as a face's vertical form does: along x, full-width
@@ -677,10 +697,11 @@ void キャンバス::Tab(int 列) {
 
 double キャンバス::TextWidth(const QString& 文字列) const {
   const 描画書式 f = 書式();
-  const QFontMetricsF m(f.フォント());
   double w = 0;
-  for (const QString& 行 : 行分割(文字列))
-    w = std::max(w, 先_->装置文字幅(行, f).value_or(m.horizontalAdvance(行)));
+  for (const QString& 行 : 行分割(文字列)) {
+    const std::optional<double> 装置 = 先_->装置文字幅(行, f);
+    w = std::max(w, 装置 ? *装置 : 字幅(f, 行));
+  }
   return w;
 }
 

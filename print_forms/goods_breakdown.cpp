@@ -1,7 +1,5 @@
 #include "print_forms/goods_breakdown.h"
 
-#include "print_forms/invoice_amounts.h"
-
 #include <cmath>
 
 #include "common/globals.h"
@@ -31,33 +29,17 @@ namespace {
 
 }  // namespace
 
-void 読み手::先読み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日) {
-  先_.clear();
-  db::Query q(共通接続,
-              QStringLiteral("SELECT m.仕訳番号, m.商品ID, m.税込単価, m.コメント, m.数量, m.税抜価格, m.税込価格, m.メモ FROM ") +
-                  請求金額::期間の仕訳表() +
-                  QStringLiteral("JOIN 商品内訳メモ m ON m.仕訳番号 = x.仕訳番号 ORDER BY m.仕訳番号, m.rowid"),
-              請求金額::期間の仕訳値(顧客ID, 開始日, 終了日));
-  while (q.next()) 先_[q.text(0)].push_back(行読取り(q, 1));
-  先読み済み_ = true;
-  仕訳_.clear();
-}
-
 QList<const 行*> 読み手::該当(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量, int 同一行順) {
   QList<const 行*> r;
   if (std::abs(数量) < 0.01) return r;
   const double k = 単価鍵(double(税込金額), 数量);
   if (仕訳_ != 仕訳番号) {
-    if (先読み済み_) {
-      行_ = 先_.value(仕訳番号);
-    } else {
-      行_.clear();
-      db::Query q(共通接続,
-                  QStringLiteral("SELECT 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格, メモ FROM 商品内訳メモ "
-                                 "WHERE 仕訳番号 = ? ORDER BY rowid"),
-                  {仕訳番号});
-      while (q.next()) 行_.push_back(行読取り(q, 0));
-    }
+    行_.clear();
+    db::Query q(共通接続,
+                QStringLiteral("SELECT 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格, メモ FROM 商品内訳メモ "
+                               "WHERE 仕訳番号 = ? ORDER BY rowid"),
+                {仕訳番号});
+    while (q.next()) 行_.push_back(行読取り(q, 0));
     仕訳_ = 仕訳番号;
   }
   for (const 行& m : 行_)

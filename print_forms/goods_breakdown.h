@@ -1,7 +1,6 @@
 #pragma once
 // The breakdown comments under an invoice's goods line, which the drawing and
 // the edit view both show.
-#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QVariant>
@@ -49,15 +48,10 @@ class 読み手 {
   // within 1 of the line's own; none when the quantity is about 0. 同一行順
   // is the line's place among the journal's equal lines (同一行数え).
   QList<const 行*> 該当(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量, int 同一行順 = 1);
-  // The comments of every journal of the customer's period read at once;
-  // the journals asked for after are taken from them.
-  void 先読み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日);
 
  private:
   QString 仕訳_;
   std::vector<行> 行_;
-  bool 先読み済み_ = false;
-  QHash<QString, std::vector<行>> 先_;
 };
 
 }  // namespace 請求内訳

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace 請求金額 {
@@ -80,7 +81,9 @@ struct 額の行 {
 const QString 額の列 = QStringLiteral("j.科目ID, j.相手科目ID, j.金額, j.仕訳番号 ");
 const QString 額の順 = QStringLiteral(" ORDER BY j.仕訳番号, j.科目ID, j.貸借区分, j.金額, j.担当者, j.部門1, j.相手科目ID");
 
-額の行 額の行読取り(const db::Query& q) { return {q.text(0), q.text(1), q.number(2), q.isNull(2)}; }
+額の行 額の行読取り(const db::Query& q, int 先 = 0) {
+  return {q.text(先), q.text(先 + 1), q.number(先 + 2), q.isNull(先 + 2)};
+}
 
 // The figures of one journal's lines (in the order above) and goods total.
 仕訳の額 額にする(std::vector<額の行>& 行々, double 品売価合計) {
@@ -182,6 +185,160 @@ void 部分を写す(const 仕訳の額& a, std::array<QString, 部分数>& 科�
     金額一覧[size_t(k)] = a.金額一覧[size_t(k)];
   }
   for (int k = 0; k < a.税件数; ++k) 消費税一覧[size_t(k)] = a.消費税一覧[size_t(k)];
+}
+
+namespace {
+
+// Texts in the order SQLite's BINARY collation puts them.
+int 文字順(const QString& a, const QString& b) {
+  const QByteArray x = a.toUtf8(), y = b.toUtf8();
+  const int n = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
+  return n != 0 ? n : (x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0));
+}
+
+}  // namespace
+
+期間の請求 期間読込み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, bool 明細) {
+  期間の請求 r;
+  const QString 始 = 日付文字(開始日), 迄 = 日付文字(終了日.addDays(1));
+  // Every line of every ledger row of the customer up to the later of the
+  // two bounds, a ledger row's lines in the journal number index's order
+  // (the order 額の順 asks for). The ledger leads: a period of the shop's
+  // journals is never walked.
+  db::Query q(共通接続,
+              QStringLiteral("SELECT u.仕訳番号, ifnull(u.摘要文, ''), h.日付, substr(h.日付, 1, 10), j.科目ID, j.相手科目ID, "
+                             "j.金額, j.金額 * j.貸借区分, j.貸借区分, h.日付 >= ?2, h.日付 < ?3, "
+                             "j.科目ID = ?5, j.科目ID = ?6 AND j.相手科目ID = ?5, "
+                             "j.相手科目ID = ?5 AND j.科目ID NOT IN (?5, ?6, ?7), j.科目ID = ?7, u.rowid "
+                             "FROM 売掛元帳 u CROSS JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
+                             "CROSS JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+                             "WHERE u.顧客ID = ?1 AND h.日付 < ?4 "
+                             "ORDER BY u.仕訳番号, u.rowid, j.科目ID, j.貸借区分, j.金額, j.担当者, j.部門1, j.相手科目ID"),
+              {顧客ID, 始, 迄, std::max(始, 迄), 売掛金科目ID, 消費税科目ID, 掛売上科目ID});
+  // The journal being read: its first ledger row's lines count once.
+  QString 番号, 摘要, 日付, 日;
+  qint64 最初の行 = -1;
+  std::vector<額の行> 行々;
+  // its receivable lines per side: the side (NULL apart), the sum, any not NULL
+  struct 側 {
+    bool 空 = false;
+    double 区分 = 0, 和 = 0;
+    bool 有り = false;
+  };
+  std::vector<側> 側々;
+  struct 並べる行 {
+    QString 日;
+    仕訳行 行;
+    bool 空;
+    double 区分;
+  };
+  std::vector<並べる行> 一覧;
+  bool 読んだ = false, 期間内 = false;
+  QHash<QString, QString> 日付々;
+  auto 閉じる = [&] {
+    if (!読んだ || !期間内) return;
+    r.仕訳.push_back(番号);
+    日付々.insert(番号, 日付);
+    if (明細) r.額.insert(番号, 額にする(行々, 0));
+    for (const 側& s : 側々)
+      一覧.push_back({日, {日付, 摘要.trimmed(), 番号, s.有り ? s.和 : 0, int16_t(s.空 ? 0 : std::lround(s.区分))}, s.空, s.区分});
+  };
+  while (q.next()) {
+    const double 額 = q.number(7);
+    const bool 始以後 = q.number(9) == 1, 迄以前 = q.number(10) == 1, 売掛 = q.number(11) == 1;
+    if (売掛) {
+      if (!始以後) r.開始前残高 += 額;
+      if (迄以前) r.終了迄残高 += 額;
+    }
+    // 各集計額: the lines through the period's end
+    if (迄以前) {
+      if (売掛) {
+        r.今回残高 += 額;
+        if (!始以後) r.前回残高 += 額;
+      }
+      if (始以後) {
+        if (q.number(14) == 1) r.掛売上 -= 額;
+        if (q.number(12) == 1) r.消費税 -= 額;
+        if (q.number(13) == 1) {
+          if (q.number(8) == -1) r.掛売上 -= 額;
+          else if (q.number(8) == 1) r.入金 += 額;
+        }
+      }
+    }
+    const QString n = q.text(0);
+    if (!読んだ || n != 番号) {
+      閉じる();
+      読んだ = true;
+      番号 = n;
+      摘要 = q.text(1);
+      日付 = q.text(2);
+      日 = q.text(3);
+      最初の行 = q.integer(15);
+      期間内 = 始以後 && 迄以前;
+      行々.clear();
+      側々.clear();
+    } else if (q.integer(15) != 最初の行) {
+      // another ledger row of the journal: its name may be the larger
+      if (文字順(q.text(1), 摘要) > 0) 摘要 = q.text(1);
+      continue;
+    }
+    if (!期間内) continue;
+    行々.push_back(額の行読取り(q, 4));
+    if (!売掛) continue;
+    const bool 空 = q.isNull(8);
+    const double 区分 = 空 ? 0 : q.number(8);
+    auto s = std::find_if(側々.begin(), 側々.end(), [&](const 側& x) { return x.空 == 空 && x.区分 == 区分; });
+    if (s == 側々.end()) s = 側々.insert(側々.end(), 側{空, 区分, 0, false});
+    if (!q.isNull(6)) {
+      s->和 += q.number(6);
+      s->有り = true;
+    }
+  }
+  閉じる();
+  // by calendar day, journal and side, the larger side first (NULL last)
+  std::stable_sort(一覧.begin(), 一覧.end(), [](const 並べる行& a, const 並べる行& b) {
+    if (const int c = 文字順(a.日, b.日)) return c < 0;
+    if (const int c = 文字順(a.行.仕訳番号, b.行.仕訳番号)) return c < 0;
+    if (a.空 != b.空) return b.空;
+    return a.区分 > b.区分;
+  });
+  for (並べる行& x : 一覧) r.行.push_back(std::move(x.行));
+  if (!明細 || r.仕訳.isEmpty()) return r;
+
+  // The goods lines of each of those journals, through the journal number
+  // index; the total counts every line once, also one whose product or
+  // class is missing.
+  for (const QString& n : r.仕訳) {
+    db::Query g(共通接続,
+                QStringLiteral("SELECT k.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, s.rowid, "
+                               "m.rowid IS NOT NULL AND k.rowid IS NOT NULL FROM 商品出納帳 s "
+                               "LEFT JOIN MT_商品 m ON m.商品ID = s.商品ID LEFT JOIN MT_分類1 k ON k.分類1ID = m.分類1ID "
+                               "WHERE s.仕訳番号 = ? ORDER BY s.並順, s.rowid"),
+                {n});
+    double 品 = 0;
+    qint64 前の行 = -1;
+    bool 最初 = true;
+    std::vector<商品行>* 行々 = nullptr;
+    while (g.next()) {
+      const qint64 id = g.integer(7);
+      if (最初 || id != 前の行) 品 += 整数化(g.number(4));
+      最初 = false;
+      前の行 = id;
+      if (g.number(8) != 1) continue;
+      if (!行々) 行々 = &r.商品[n];
+      行々->push_back({日付々.value(n), g.text(0), g.text(1), g.text(2), g.text(6), g.number(3), g.number(4), g.number(5), id});
+    }
+    r.額[n].品売価合計 = 品;
+  }
+  return r;
+}
+
+QString 商品行::名() const { return 請求書用品名.trimmed().isEmpty() ? 分類名 + QStringLiteral(" : ") + 品名 : 請求書用品名; }
+
+const std::vector<商品行>& 期間の請求::商品行一覧(const QString& 仕訳番号) const {
+  static const std::vector<商品行> 無し;
+  const auto i = 商品.constFind(仕訳番号);
+  return i == 商品.constEnd() ? 無し : *i;
 }
 
 void 住所読込み(const QString& 顧客ID, QString& 氏名, QString& 住所, QString& 郵便番号) {

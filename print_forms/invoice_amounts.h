@@ -13,6 +13,7 @@
 #include <QVariantList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace 請求金額 {
 
@@ -67,6 +68,45 @@ QVariantList 期間の仕訳値(const QString& 顧客ID, const QDate& 開始日,
 // in one pass over their lines and one over their goods lines; a journal
 // not listed has none.
 QHash<QString, 仕訳の額> 期間の仕訳の額(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日);
+
+// A receivable row of a customer's period: one per journal and side, its
+// receivable lines summed.
+struct 仕訳行 {
+  QString 日付, 摘要文, 仕訳番号;
+  double 金額 = 0;
+  int16_t 貸借区分 = 0;
+};
+
+// A goods line of a journal with its product's and class's names, for a
+// line whose product and class are both found.
+struct 商品行 {
+  QString 日付, 分類名, 品名, 請求書用品名, 商品ID;
+  double 数量 = 0, 販売金額 = 0, 税込金額 = 0;
+  qint64 行ID = -1;
+  // the name the invoice gives it: its own, else class and product
+  QString 名() const;
+};
+
+// What an invoice shows of a customer's period, read in one pass over the
+// customer's ledger rows through the period's end and, with 明細, the goods
+// lines of each period journal: the figures the reads above give one by
+// one.
+struct 期間の請求 {
+  // as 各集計額
+  double 前回残高 = 0, 掛売上 = 0, 消費税 = 0, 入金 = 0, 今回残高 = 0;
+  // 売掛残高_前 of the first day and 売掛残高_迄 of the last
+  double 開始前残高 = 0, 終了迄残高 = 0;
+  // the receivable rows in the order the invoice lists them
+  std::vector<仕訳行> 行;
+  // the period's journals that have lines, by number
+  QStringList 仕訳;
+  // with 明細: each of them as 期間の仕訳の額 gives it, and its goods lines
+  // by 並順 and row
+  QHash<QString, 仕訳の額> 額;
+  QHash<QString, std::vector<商品行>> 商品;
+  const std::vector<商品行>& 商品行一覧(const QString& 仕訳番号) const;
+};
+期間の請求 期間読込み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, bool 明細);
 
 // The addressee block: name trimmed, address as stored, postal code
 // "123-4567"; nothing changes for an unknown customer.

@@ -131,15 +131,14 @@ class 請求書描画 {
   入力 値_;
   請求内訳::読み手 内訳_;
   QString 小計摘要_;
+  // the customer's rows while 実行 runs; the procedures read their own
+  // without
+  const 請求金額::期間の請求* 期間_ = nullptr;
 };
 
 // The receivable rows of a customer's period: one per journal and side, its
 // receivable lines summed, by calendar day and journal number.
-struct 仕訳行 {
-  QString 日付, 摘要文, 仕訳番号;
-  double 金額 = 0;
-  int16_t 貸借区分 = 0;
-};
+using 仕訳行 = 請求金額::仕訳行;
 QList<仕訳行> 請求仕訳行(const QString& 顧客番号, const QDate& 開始日, const QDate& 終了日);
 
 // The journal's tax, its difference from its goods lines and its parts

@@ -64,52 +64,38 @@ class 作成 {
     }
   }
 
-  // The goods lines and their comments of every journal of the customer's
-  // period, read at once.
-  void 先読み(const 条件& c) {
-    内訳_.先読み(c.顧客ID, c.開始日, c.終了日);
-    db::Query q(共通接続,
-                QStringLiteral("SELECT s.仕訳番号, h.日付, k.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, "
-                               "s.商品ID, s.rowid FROM ") +
-                    請求金額::期間の仕訳表() +
-                    QStringLiteral("JOIN 商品出納帳 s ON s.仕訳番号 = x.仕訳番号 JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
-                                   "JOIN MT_商品 m ON m.商品ID = s.商品ID JOIN MT_分類1 k ON k.分類1ID = m.分類1ID "
-                                   "ORDER BY s.仕訳番号, s.並順, s.rowid"),
-                請求金額::期間の仕訳値(c.顧客ID, c.開始日, c.終了日));
-    while (q.next()) {
-      QString 名 = q.text(4);
-      if (名.trimmed().isEmpty()) 名 = q.text(2) + QStringLiteral(" : ") + q.text(3);
-      商品_[q.text(0)].push_back({q.text(1), 名, q.text(8), q.number(5), 整数化(q.number(6)), 整数化(q.number(7)),
-                                  q.value(9).toLongLong()});
-    }
-  }
+  // The goods lines of every journal of the customer's period, read with
+  // its rows; the comments are read a journal at a time.
+  void 先読み(const 請求金額::期間の請求& p) { 期間_ = &p; }
 
   void 商品明細の挿入H(const QString& 仕訳番号, double& 違算額, int& 商品行数) {
     商品行数 = 0;
-    std::vector<商品行> 行一覧 = 商品_.value(仕訳番号);
+    if (!期間_) return;
     請求内訳::同一行数え 同一行;
-    for (商品行& x : 行一覧) {
+    for (const 請求金額::商品行& x : 期間_->商品行一覧(仕訳番号)) {
       ++商品行数;
+      double 販売 = 整数化(x.販売金額);
+      const double 税込 = 整数化(x.税込金額);
       if (c_.税差異計算法 == 1 && 違算額 != 0) {
         if (違算額 > 0) {
-          x.販売 += 1;
+          販売 += 1;
           違算額 -= 1;
         } else {
-          x.販売 -= 1;
+          販売 -= 1;
           違算額 += 1;
         }
       }
       編集行データ& r = 新行();
       if (商品行数 == 1) r.日付 = 和暦日付(x.日付);
-      r.摘要文 = x.名.trimmed();
+      r.摘要文 = x.名().trimmed();
       r.摘要文背景色 = 白;
       r.数量 = vb::Format(FUN数量文字2(-x.数量), QStringLiteral("@@@@@@"));
-      r.お買上額 = vb::Format(c_.税込表示 ? x.税込 : x.販売, QStringLiteral("#,#"));
+      r.お買上額 = vb::Format(c_.税込表示 ? 税込 : 販売, QStringLiteral("#,#"));
       r.仕訳番号 = 仕訳番号;
       r.商品ID = x.商品ID;
       r.行ID = x.行ID;
-      r.同一行順 = std::abs(x.数量) < 0.01 ? 1 : 同一行.次(x.商品ID, 請求内訳::単価鍵(x.税込, x.数量));
-      商品内訳コメントの挿入H(仕訳番号, x.商品ID, int32_t(x.税込), x.数量, r.同一行順);
+      r.同一行順 = std::abs(x.数量) < 0.01 ? 1 : 同一行.次(x.商品ID, 請求内訳::単価鍵(税込, x.数量));
+      商品内訳コメントの挿入H(仕訳番号, x.商品ID, int32_t(税込), x.数量, r.同一行順);
     }
   }
 
@@ -130,15 +116,10 @@ class 作成 {
   }
 
  private:
-  struct 商品行 {
-    QString 日付, 名, 商品ID;
-    double 数量, 販売, 税込;
-    qint64 行ID;
-  };
   行表& t_;
   const 条件& c_;
   請求内訳::読み手 内訳_;
-  QHash<QString, std::vector<商品行>> 商品_;
+  const 請求金額::期間の請求* 期間_ = nullptr;
 };
 
 }  // namespace
@@ -187,11 +168,14 @@ int 行作成(const 条件& c, 行表& t, 帯見出し& h) {
   作成 w(t, c);
   QString 郵便;
   請求金額::住所読込み(c.顧客ID, h.氏名, h.住所, 郵便);
+  const 請求金額::期間の請求 p = 請求金額::期間読込み(c.顧客ID, c.開始日, c.終了日, c.明細表示FLAG == 1);
   // the balances come with the period's sums: 請求額 is the balance through the end
-  double 今回 = 0;
-  請求金額::各集計額(c.顧客ID, c.開始日, c.終了日, h.前月残額, h.お買上額, h.消費税, h.入金額, 今回);
+  h.前月残額 = p.前回残高;
+  h.お買上額 = p.掛売上;
+  h.消費税 = p.消費税;
+  h.入金額 = p.入金;
   const double 前回 = h.前月残額;
-  h.請求額 = 整数化(今回);
+  h.請求額 = 整数化(p.今回残高);
   {
     編集行データ& r = w.新行();
     r.摘要文 = QStringLiteral("前月残額");
@@ -199,10 +183,8 @@ int 行作成(const 条件& c, 行表& t, 帯見出し& h) {
   }
   double 残高 = 前回;
   QString 前の仕訳;
-  const QHash<QString, 請求金額::仕訳の額> 額 =
-      c.明細表示FLAG == 1 ? 請求金額::期間の仕訳の額(c.顧客ID, c.開始日, c.終了日) : QHash<QString, 請求金額::仕訳の額>();
-  if (c.明細表示FLAG == 1) w.先読み(c);
-  for (const 請求書描画::仕訳行& x : 請求書描画::請求仕訳行(c.顧客ID, c.開始日, c.終了日)) {
+  if (c.明細表示FLAG == 1) w.先読み(p);
+  for (const 請求金額::仕訳行& x : p.行) {
     int 商品行数 = 0;
     // The other side of a journal already listed shows its own row only.
     if (c.明細表示FLAG == 1 && x.仕訳番号 != 前の仕訳) {
@@ -210,7 +192,7 @@ int 行作成(const 条件& c, 行表& t, 帯見出し& h) {
       std::array<QString, 請求金額::部分数> 科目一覧;
       std::array<double, 請求金額::部分数> 金額一覧{}, 消費税一覧{};
       if (x.貸借区分 == 1)
-        請求書描画::消費税額及び違算額算出(額.value(x.仕訳番号), x.金額, 税額, 違算額, 科目一覧, 金額一覧, 消費税一覧);
+        請求書描画::消費税額及び違算額算出(p.額.value(x.仕訳番号), x.金額, 税額, 違算額, 科目一覧, 金額一覧, 消費税一覧);
       w.商品明細の挿入H(x.仕訳番号, 違算額, 商品行数);
       if (違算額 != 0 && 違算額 != x.金額) w.金額表示(QStringLiteral("税計算差異"), 違算額);
       if (税額 != 0 && !c.税込表示) w.金額表示(QStringLiteral("消費税"), 税額);

@@ -194,6 +194,31 @@ class TestPrinting : public QObject {
     QCOMPARE(c.TextHeight(text), height);
   }
 
+  // A text measured again is measured in the face as it stands now: the
+  // same text in a bolder, larger or other face, or after its face name was
+  // given a substitute, has that face's width.
+  void textMeasuredAgainInAnotherFace() {
+    キャンバス c(std::make_shared<記録出力先>());
+    const QString 文 = QStringLiteral("iiiiWWWW 請求");
+    const auto 幅 = [&] { return QFontMetricsF(c.書式().フォント()).horizontalAdvance(文); };
+    c.FontName = QStringLiteral("試験用の書体名");
+    c.FontSize = 12;
+    const double 元 = c.TextWidth(文);
+    QCOMPARE(元, 幅());
+    c.FontBold = true;
+    QCOMPARE(c.TextWidth(文), 幅());
+    c.FontBold = false;
+    c.FontSize = 15;
+    QCOMPARE(c.TextWidth(文), 幅());
+    c.FontSize = 12;
+    QFont::insertSubstitution(c.FontName, QStringLiteral("IPAPMincho"));
+    const double 後 = c.TextWidth(文);
+    QCOMPARE(後, 幅());
+    QVERIFY2(後 != 元, "the substitute measures as the face before it");
+    QFont::removeSubstitutions(c.FontName);
+    QCOMPARE(c.TextWidth(文), 元);
+  }
+
   void tabGoesToTextColumns_data() {
     QTest::addColumn<double>("startX");
     QTest::addColumn<int>("column");

@@ -6,6 +6,7 @@
 #include "platform/printing.h"
 #include "print_forms/invoice_amounts.h"
 #include "print_forms/invoice_balance_list.h"
+#include "print_forms/invoice_drawing.h"
 #include "print_forms/invoice_period.h"
 #include "tests/support/fixture.h"
 #include "tests/support/invoice_fixture.h"
@@ -181,6 +182,114 @@ class TestInvoiceAmounts : public QObject {
       }
     }
     QCOMPARE(読んだ, 請求金額::部分数);
+  }
+
+  // A customer's rows read at once for an invoice are what the plain reads
+  // give one by one: the period's sums and balances, the receivable rows in
+  // their order, each journal's figures and its goods lines; also for two
+  // ledger rows of one journal, a receivable line with no side, goods lines
+  // out of order or whose product or class is missing or doubled, and a
+  // period whose end comes before its start.
+  void aCustomersRowsReadAtOnceAreThePlainReads_data() {
+    QTest::addColumn<QDate>("開始");
+    QTest::addColumn<QDate>("終了");
+    QTest::addColumn<bool>("明細");
+    QTest::newRow("a month") << QDate(2026, 4, 1) << QDate(2026, 4, 30) << true;
+    QTest::newRow("closing on the 20th") << QDate(2026, 3, 21) << QDate(2026, 4, 20) << true;
+    QTest::newRow("every month") << QDate(2026, 2, 1) << QDate(2026, 5, 31) << true;
+    QTest::newRow("without the lines") << QDate(2026, 3, 21) << QDate(2026, 4, 20) << false;
+    QTest::newRow("end before start") << QDate(2026, 4, 20) << QDate(2026, 3, 21) << true;
+  }
+  void aCustomersRowsReadAtOnceAreThePlainReads() {
+    using namespace invoice_fixture;
+    QFETCH(QDate, 開始);
+    QFETCH(QDate, 終了);
+    QFETCH(bool, 明細);
+    実行("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES ('00000004', '100020', '返品 二行目', '202604')");
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES ('00000008', ?, ?, NULL, 5, '202604')",
+         {売掛金科目ID, 掛売上科目ID});
+    実行("INSERT INTO MT_分類1 (分類1ID, 分類1名) VALUES ('01', '文具'), ('02', '紙'), ('02', '紙 二')");
+    実行("INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES ('P1', 'ノート', '01'), ('P2', '便箋', '02'), "
+         "('P3', '鉛筆', '99')");
+    int 順 = 0;
+    for (const char* 番号 : {"00000005", "00000008", "00000001", "00000004"})
+      for (const char* 品 : {"P2", "P1", "PX", "P3", "P1"}) {
+        ++順;
+        実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 請求書用品名, 並順) VALUES (?, ?, ?, ?, ?, ?, ?)",
+             {QString::fromLatin1(番号), QString::fromLatin1(品), -順, 100.4 * 順, 110.6 * 順,
+              順 % 3 ? QVariant(QString()) : QVariant(QStringLiteral("名 %1").arg(順)),
+              順 % 4 ? QVariant(10 - 順 % 5) : QVariant()});
+      }
+    const auto 行の文 = [](const 請求金額::仕訳行& x) {
+      return QStringList{x.日付, x.摘要文, x.仕訳番号, QString::number(x.金額), QString::number(x.貸借区分)}.join(u'|');
+    };
+    const auto 額の文 = [](const 請求金額::仕訳の額& a) {
+      QStringList r{QString::number(a.売掛分消費税額), QString::number(a.消費税合計), QString::number(a.品売価合計),
+                    QString::number(a.部分件数), QString::number(a.税件数)};
+      for (size_t k = 0; k < 請求金額::部分数; ++k)
+        r << a.科目一覧[k] << QString::number(a.金額一覧[k]) << QString::number(a.消費税一覧[k]);
+      return r.join(u'|');
+    };
+    QStringList 顧客一覧 = testsupport::行一覧("SELECT DISTINCT 顧客ID FROM 売掛元帳 WHERE 顧客ID IS NOT NULL");
+    顧客一覧 << "100000";
+    int 商品行数 = 0, 二行目 = 0;
+    for (const QString& 顧客 : 顧客一覧) {
+      const db::ReadScope 読む(共通接続);
+      const 請求金額::期間の請求 p = 請求金額::期間読込み(顧客, 開始, 終了, 明細);
+      double 前回 = 0, 掛売上 = 0, 消費税 = 0, 入金 = 0, 今回 = 0;
+      請求金額::各集計額(顧客, 開始, 終了, 前回, 掛売上, 消費税, 入金, 今回);
+      QCOMPARE(QList<double>({p.前回残高, p.掛売上, p.消費税, p.入金, p.今回残高}),
+               QList<double>({前回, 掛売上, 消費税, 入金, 今回}));
+      double 前 = 0;
+      const double 迄 = 請求金額::FUN売掛残額(顧客, 開始, 終了, 前);
+      QCOMPARE(QList<double>({p.開始前残高, p.終了迄残高}), QList<double>({前, 迄}));
+      QStringList 読んだ行, 期待行;
+      for (const auto& x : p.行) 読んだ行 << 行の文(x);
+      for (const auto& x : 請求書描画::請求仕訳行(顧客, 開始, 終了)) 期待行 << 行の文(x);
+      QCOMPARE(読んだ行, 期待行);
+      for (const QString& x : 読んだ行) 二行目 += x.contains("返品 二行目");
+      if (!明細) {
+        QVERIFY(p.額.isEmpty());
+        QVERIFY(p.商品.isEmpty());
+        continue;
+      }
+      const QHash<QString, 請求金額::仕訳の額> 額 = 請求金額::期間の仕訳の額(顧客, 開始, 終了);
+      QStringList 番号 = 額.keys();
+      番号.sort();
+      QCOMPARE(p.仕訳, 番号);
+      for (const QString& n : 番号) {
+        QCOMPARE(額の文(p.額.value(n)), 額の文(額.value(n)));
+        QStringList 読んだ品, 期待品;
+        for (const 請求金額::商品行& g : p.商品行一覧(n))
+          読んだ品 << QStringList{g.日付, g.分類名, g.品名, g.請求書用品名, g.商品ID, QString::number(g.数量),
+                                 QString::number(g.販売金額), QString::number(g.税込金額), QString::number(g.行ID)}
+                          .join(u'|');
+        db::Query q(共通接続,
+                    "SELECT h.日付, c.分類1名, m.品名, s.請求書用品名, s.商品ID, s.数量, s.販売金額, s.税込金額, s.rowid "
+                    "FROM 商品出納帳 s JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 JOIN MT_商品 m ON m.商品ID = s.商品ID "
+                    "JOIN MT_分類1 c ON c.分類1ID = m.分類1ID WHERE s.仕訳番号 = ? ORDER BY s.並順, s.rowid",
+                    {n});
+        while (q.next()) {
+          QStringList l;
+          for (int k = 0; k < 9; ++k) l << (k >= 5 ? QString::number(q.number(k)) : q.text(k));
+          期待品 << l.join(u'|');
+        }
+        // the doubled class's two rows of one line come in no set order
+        const auto 行ごと = [](QStringList l) {
+          QHash<QString, qsizetype> 最初;
+          for (qsizetype k = 0; k < l.size(); ++k) 最初.insert(l[k].section(u'|', -1), std::min(最初.value(l[k].section(u'|', -1), k), k));
+          std::sort(l.begin(), l.end(), [&](const QString& a, const QString& b) {
+            const qsizetype x = 最初.value(a.section(u'|', -1)), y = 最初.value(b.section(u'|', -1));
+            return x != y ? x < y : a < b;
+          });
+          return l;
+        };
+        QCOMPARE(行ごと(読んだ品), 行ごと(期待品));
+        商品行数 += int(読んだ品.size());
+      }
+    }
+    QVERIFY(開始 > 終了 || 二行目 > 0);
+    QVERIFY(!明細 || 開始 > 終了 || 商品行数 > 0);
   }
 
   void addressBlock() {
