@@ -308,25 +308,65 @@ int 文字順(const QString& a, const QString& b) {
   // The goods lines of each of those journals, through the journal number
   // index; the total counts every line once, also one whose product or
   // class is missing.
+  // Sorted here rather than by the statement: a journal has a few lines,
+  // and a sort in the database costs a temporary tree per journal. The
+  // order is the statement's would be: 並順 as SQLite orders its values
+  // (NULL, then numbers, then text), then the row.
+  struct 読んだ行 {
+    int 類;
+    double 数;
+    QByteArray 文;
+    qint64 id;
+    bool 揃い;
+    商品行 行;
+  };
+  std::vector<読んだ行> 読み;
   for (const QString& n : r.仕訳) {
     db::Query g(共通接続,
                 QStringLiteral("SELECT k.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, s.rowid, "
-                               "m.rowid IS NOT NULL AND k.rowid IS NOT NULL FROM 商品出納帳 s "
+                               "m.rowid IS NOT NULL AND k.rowid IS NOT NULL, s.並順 FROM 商品出納帳 s "
                                "LEFT JOIN MT_商品 m ON m.商品ID = s.商品ID LEFT JOIN MT_分類1 k ON k.分類1ID = m.分類1ID "
-                               "WHERE s.仕訳番号 = ? ORDER BY s.並順, s.rowid"),
+                               "WHERE s.仕訳番号 = ?"),
                 {n});
+    読み.clear();
+    while (g.next()) {
+      読んだ行 x{0, 0, {}, g.integer(7), g.number(8) == 1, {}};
+      switch (g.type(9)) {
+        case db::Query::Type::Null: break;
+        case db::Query::Type::Integer:
+        case db::Query::Type::Real:
+          x.類 = 1;
+          x.数 = g.number(9);
+          break;
+        case db::Query::Type::Text:
+          x.類 = 2;
+          x.文 = g.utf8(9).toByteArray();
+          break;
+        case db::Query::Type::Blob:
+          x.類 = 3;
+          x.文 = g.utf8(9).toByteArray();
+          break;
+      }
+      x.行 = {日付々.value(n), g.text(0), g.text(1), g.text(2), g.text(6), g.number(3), g.number(4), g.number(5), x.id};
+      読み.push_back(std::move(x));
+    }
+    std::stable_sort(読み.begin(), 読み.end(), [](const 読んだ行& a, const 読んだ行& b) {
+      if (a.類 != b.類) return a.類 < b.類;
+      if (a.類 == 1 && a.数 != b.数) return a.数 < b.数;
+      if (a.類 >= 2 && a.文 != b.文) return a.文 < b.文;
+      return a.id < b.id;
+    });
     double 品 = 0;
     qint64 前の行 = -1;
     bool 最初 = true;
     std::vector<商品行>* 行々 = nullptr;
-    while (g.next()) {
-      const qint64 id = g.integer(7);
-      if (最初 || id != 前の行) 品 += 整数化(g.number(4));
+    for (読んだ行& x : 読み) {
+      if (最初 || x.id != 前の行) 品 += 整数化(x.行.販売金額);
       最初 = false;
-      前の行 = id;
-      if (g.number(8) != 1) continue;
+      前の行 = x.id;
+      if (!x.揃い) continue;
       if (!行々) 行々 = &r.商品[n];
-      行々->push_back({日付々.value(n), g.text(0), g.text(1), g.text(2), g.text(6), g.number(3), g.number(4), g.number(5), id});
+      行々->push_back(std::move(x.行));
     }
     r.額[n].品売価合計 = 品;
   }
