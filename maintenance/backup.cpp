@@ -370,7 +370,7 @@ void フォルダーの有無点検修正(const QString& フォルダ) {
     // A disk with no room left takes the file but not its bytes: the folder
     // is there and writable, and the room check that follows tells the shop
     // how much room the backup needs.
-    if (QStorageInfo(フォルダ).bytesAvailable() < 32) return;
+    if (失敗説明::フォルダの原因(フォルダ) == 失敗説明::書込み原因::空き不足) return;
     予想外終了(見出し, 75, QString::fromUtf8(e.what()));
   }
   if (::unlink(符号(ファイル).constData()) != 0) {

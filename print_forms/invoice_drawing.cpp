@@ -139,7 +139,7 @@ void 請求書描画::破線(double X, double 開始Y, double 終了Y) {
   const double 繰越残高 = 期間.開始前残高;
   const int32_t 請求額 = int32_t(整数化(期間.終了迄残高));
 
-  請求書1ページ目ヘッター(値_.顧客番号, 請求額, 繰越残高, 残高, X単位, Y単位, 値_.区分, 値_.開始日, 値_.終了日);
+  請求書1ページ目ヘッター(値_.顧客番号, 請求額, 繰越残高, 残高, X単位, Y単位, 値_.区分, 値_.終了日);
 
   QString 前の仕訳;
   for (const 仕訳行& r : 期間.行) {
@@ -191,7 +191,7 @@ void 請求書描画::破線(double X, double 開始Y, double 終了Y) {
 // ---- the first page
 
 void 請求書描画::請求書1ページ目ヘッター(const QString& 顧客番号, int32_t 請求額, double 繰越残高, double& 残高,
-                                       float X単位, float Y単位, int 区分, const QDate& 開始日, const QDate& 終了日) {
+                                       float X単位, float Y単位, int 区分, const QDate& 終了日) {
   printing::キャンバス& p = 面();
   auto 位置 = [&](double a, double b) {
     p.CurrentX = a * X単位;
@@ -208,16 +208,7 @@ void 請求書描画::請求書1ページ目ヘッター(const QString& 顧客�
   QString 氏名, 住所, 郵便番号;
   請求金額::住所読込み(顧客番号, 氏名, 住所, 郵便番号);
   値_.氏名 = 氏名;
-  double 前回 = 0, 掛売上 = 0, 消費税 = 0, 入金 = 0, 今回 = 0;
-  if (期間_) {
-    前回 = 期間_->前回残高;
-    掛売上 = 期間_->掛売上;
-    消費税 = 期間_->消費税;
-    入金 = 期間_->入金;
-    今回 = 期間_->今回残高;
-  } else {
-    請求金額::各集計額(顧客番号, 開始日, 終了日, 前回, 掛売上, 消費税, 入金, 今回);
-  }
+  const double 前回 = 期間_->前回残高, 掛売上 = 期間_->掛売上, 消費税 = 期間_->消費税, 入金 = 期間_->入金;
   現在行 = 0;
   ++頁番号;
 
@@ -457,22 +448,8 @@ void 請求書描画::請求書商品行(const QString& 仕訳番号, double& �
     double 販売金額, 税込金額;
   };
   QList<行> 行一覧;
-  if (期間_) {
-    for (const 請求金額::商品行& x : 期間_->商品行一覧(仕訳番号))
-      行一覧 << 行{x.日付, x.名(), x.商品ID, x.数量, 整数化(x.販売金額), 整数化(x.税込金額)};
-  } else {
-    db::Query q(共通接続,
-                QStringLiteral("SELECT h.日付, c.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID "
-                               "FROM 商品出納帳 s JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
-                               "JOIN MT_商品 m ON m.商品ID = s.商品ID JOIN MT_分類1 c ON c.分類1ID = m.分類1ID "
-                               "WHERE s.仕訳番号 = ? ORDER BY s.並順, s.rowid"),
-                {仕訳番号});
-    while (q.next()) {
-      QString 名 = q.text(3);
-      if (名.trimmed().isEmpty()) 名 = q.text(1) + QStringLiteral(" : ") + q.text(2);
-      行一覧 << 行{q.text(0), 名, q.text(7), q.number(4), 整数化(q.number(5)), 整数化(q.number(6))};
-    }
-  }
+  for (const 請求金額::商品行& x : 期間_->商品行一覧(仕訳番号))
+    行一覧 << 行{x.日付, x.名(), x.商品ID, x.数量, 整数化(x.販売金額), 整数化(x.税込金額)};
   if (行一覧.isEmpty()) {
     if (面().CurrentY / Y単位 > 頁最大行数) 改頁(残高, X単位, Y単位);
     return;

@@ -99,7 +99,7 @@ class 請求書描画 {
 
   // The drawing procedures; X単位 = 90 × 倍率, Y単位 = 180 × 倍率 twips.
   void 請求書1ページ目ヘッター(const QString& 顧客番号, int32_t 請求額, double 繰越残高, double& 残高, float X単位,
-                             float Y単位, int 区分, const QDate& 開始日, const QDate& 終了日);
+                             float Y単位, int 区分, const QDate& 終了日);
   void 枠作成(const QString& ページ区分, float X単位, float Y単位);
   void 折込マークの書き込み(const QString& 用紙, const QString& 向き);
   void 請求書2ページ後ヘッター(double 残高, float X単位, float Y単位);
@@ -131,8 +131,8 @@ class 請求書描画 {
   入力 値_;
   請求内訳::読み手 内訳_;
   QString 小計摘要_;
-  // the customer's rows while 実行 runs; the procedures read their own
-  // without
+  // the customer's rows, read once while 実行 runs; the drawing procedures
+  // take their figures and goods lines from them
   const 請求金額::期間の請求* 期間_ = nullptr;
 };
 
