@@ -125,7 +125,7 @@ void 紙幅で印字(printing::キャンバス& p, const QString& 行) {
     return;
   }
   const double 左 = p.CurrentX;
-  const double 幅 = p.ScaleWidth() - 左;
+  const double 幅 = p.ScaleLeft + p.ScaleWidth() - 左;
   const qsizetype 等号 = 行.indexOf(QLatin1String("= "));
   const double 字下げ = 等号 < 0 ? 0 : p.TextWidth(行.left(等号 + 2));
   QString 残り = 行;

@@ -143,14 +143,17 @@ class TestJournalWriter : public QObject {
     testsupport::MsgResponder 応答;
     const QString 文 = "database or disk is full [INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) "
                        "SELECT ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM 各月度の締日税率年度 WHERE 処理年月 = ?)]";
-    記録異常報告("10000008", 13, "月度追加中", 文);
+    // the printer's left edge where the start puts it
     printing::キャンバス& p = printing::Printer();
+    const double 元の左 = std::exchange(p.ScaleLeft, -1000);
+    記録異常報告("10000008", 13, "月度追加中", 文);
     QString 印字;
     for (const auto& x : 一覧->記録先("試験機")->文字一覧()) {
-      QVERIFY2(x.位置.x() + p.TextWidth(x.文字列) <= p.ScaleWidth() + 1, qPrintable(x.文字列));
+      QVERIFY2(x.位置.x() + p.TextWidth(x.文字列) <= p.ScaleLeft + p.ScaleWidth() + 1, qPrintable(x.文字列));
       if (!印字.isEmpty() || x.文字列.startsWith("エラー内容")) 印字 += x.文字列.trimmed();
     }
     QString 全文 = "エラー内容     = " + 文;
+    p.ScaleLeft = 元の左;
     QCOMPARE(印字.remove(' '), 全文.remove(' '));
     printing::システムプリンター設定(前);
   }
