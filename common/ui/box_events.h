@@ -14,6 +14,10 @@ namespace box_events {
 // forward or going away; false for every other event.
 bool 窓切替(const QEvent* e);
 
+// Whether o stands in an open popup, a box's own list among them: the keys
+// pressed there are the list's (Esc closes the list, not the screen).
+bool 開いた一覧の中(const QObject* o);
+
 namespace detail {
 template <class F, class... A>
 bool 呼出し(F& f, A&&... a) {

@@ -95,6 +95,7 @@ class BackupScreenTest : public QObject {
   void runningLabelGoesBeforeTheMessage_data();
   void runningLabelGoesBeforeTheMessage();
   void restoreOffersTheLastBackup();
+  void escapeInTheOpenListClosesOnlyTheList();
 };
 
 // The run's label says the run is going on; once the message that says it
@@ -438,4 +439,26 @@ void BackupScreenTest::destinationTakesTextAsTyped() {
 }
 
 TRELMONT_TEST_MAIN(BackupScreenTest)
+// Esc in the destination's open list closes the list; the screen stays.
+void BackupScreenTest::escapeInTheOpenListClosesOnlyTheList() {
+  TempBooks books;
+  MsgResponder r;
+  EndCatcher end;
+  QString kind;
+  bool 残った = false;
+  画面操作("バックアップ", kind, [&残った](BackupScreen* w) {
+    auto* c = 部品<QComboBox>(w, "Comboバックアップ先");
+    c->setFocus();
+    c->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* 一覧 = QApplication::activePopupWidget()->focusWidget();
+    QTest::keyClick(一覧 ? 一覧 : QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    残った = w->isVisible();
+    部品<QPushButton>(w, "Com戻る")->click();
+  });
+  QVERIFY(残った);
+  QVERIFY(!取り残し);
+}
+
 #include "tst_backup_screen.moc"

@@ -22,6 +22,7 @@
 #include "maintenance/restore.h"
 #include "maintenance/upgrade.h"
 #include "common/startup_loads.h"
+#include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
 #include "maintenance/backup.h"
@@ -362,6 +363,7 @@ bool BackupScreen::eventFilter(QObject* watched, QEvent* event) {
   const bool 箱 = watched == Comboバックアップ先 || watched == Comboバックアップ先->lineEdit();
   switch (event->type()) {
     case QEvent::KeyPress: {
+      if (box_events::開いた一覧の中(watched)) break;
       bool used = false;
       保護([&] { used = キー(static_cast<QKeyEvent*>(event)); });
       if (used) return true;

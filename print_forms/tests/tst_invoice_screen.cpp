@@ -84,6 +84,23 @@ class TestInvoiceScreen : public QObject {
     QVERIFY(!screen_registry::未構築画面().contains("各_請求書"));
   }
 
+  // Esc in a box's open list closes the list, not the screen.
+  void escapeInAnOpenListClosesOnlyTheList() {
+    InvoiceScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    s.Combo開始年月->setFocus();
+    s.Combo開始年月->showPopup();
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* 一覧 = QApplication::activePopupWidget()->focusWidget();
+    QTest::keyClick(一覧 ? 一覧 : QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(s.isVisible());
+    // Esc on the screen itself still closes it.
+    QTest::keyClick(s.Combo開始年月, Qt::Key_Escape);
+    QVERIFY(!s.isVisible());
+  }
+
   void keysWalkTheList() {
     testsupport::BeepCounter beeps;
     InvoiceScreen s;

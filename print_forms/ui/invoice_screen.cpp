@@ -26,6 +26,7 @@
 #include "common/printer_select.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
+#include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
@@ -1361,6 +1362,7 @@ bool InvoiceScreen::eventFilter(QObject* o, QEvent* e) {
   if (編集欄イベント(o, e)) return true;
   switch (e->type()) {
     case QEvent::KeyPress: {
+      if (box_events::開いた一覧の中(o)) break;
       bool 済み = false;
       障害表示(this, [&] { 済み = キー(o, static_cast<QKeyEvent*>(e)); });
       if (済み) return true;
