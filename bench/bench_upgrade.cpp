@@ -99,11 +99,26 @@ void 床測定(床& f) {
   最短へ(f.点検, 秒(t0));
 }
 
-// One run of the upgrade with the time up to each of its marks.
+// One run of the upgrade with the time up to each of its marks, and the
+// pages of the book its steps changed (counted outside the times).
 struct 記録 {
   double 全 = 0;
   std::vector<std::pair<QString, double>> 段階;
+  qint64 頁数 = 0, 変わった頁 = 0;
 };
+
+// The pages of b that differ from a's (or that a lacks).
+void 頁を比べる(const QString& a, const QString& b, qint64& 頁数, qint64& 違い) {
+  const int 頁 = db::scalar(共通接続, "PRAGMA page_size").toInt();
+  QFile fa(a), fb(b);
+  if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return;
+  頁数 = fb.size() / 頁;
+  違い = 0;
+  for (qint64 i = 0; i < 頁数; ++i) {
+    const QByteArray x = fa.read(頁), y = fb.read(頁);
+    if (x != y) ++違い;
+  }
+}
 
 記録 一回() {
   記録 r;
@@ -117,22 +132,30 @@ struct 記録 {
     r.段階.push_back({QStringLiteral("作業写し後"), std::chrono::duration<double>(時計::now() - 前).count()});
     前 = 時計::now();
   };
+  double 外 = 0;
   更新障害点 = [&](const QString& 段階) {
     if (段階 == QStringLiteral("作業写し")) return;  // the copy ends at the first step
     const auto now = 時計::now();
     r.段階.push_back({段階, std::chrono::duration<double>(now - 前).count()});
     前 = now;
+    if (段階 != QStringLiteral("書戻し")) return;
+    // no one holds a lock on the book now: 共通接続 is on the work copy
+    頁を比べる(データ領域パス + 帳簿ファイル名, c.作業フォルダー + 帳簿ファイル名, r.頁数, r.変わった頁);
+    外 += 秒(now);
+    前 = 時計::now();
   };
   更新実行("有り");
   更新障害点 = nullptr;
   c.段階前 = nullptr;
-  r.全 = 秒(t0);
+  r.全 = 秒(t0) - 外;
   r.段階.push_back({QStringLiteral("後"), std::chrono::duration<double>(時計::now() - 前).count()});
   return r;
 }
 
 void 報告(benchmark::State& state, const 記録& 最良, const 床& f) {
   for (const auto& [段階, s] : 最良.段階) state.counters[("until_" + 段階 + "_ms").toStdString()] = s * 1000;
+  state.counters["pages"] = double(最良.頁数);
+  state.counters["changed_pages"] = double(最良.変わった頁);
   state.counters["run_ms"] = 最良.全 * 1000;
   state.counters["floor_ms"] = 床秒 * 1000;
   state.counters["x_floor"] = 床秒 > 0 ? 最良.全 / 床秒 : 0;

@@ -472,13 +472,13 @@ void 更新実行(const QString& 設定値テーブル有無) {
     throw 帳簿の中止(114, "quick_check");
   }
   if (更新障害点) 更新障害点(QStringLiteral("書戻し"));
-  // Written into the book through its own connection in one backup step:
-  // every other connection to the file sees the new book, and a break
-  // leaves the old one through the rollback journal.
+  // Written into the book under its own connection's lock, only the pages
+  // the steps changed: every other connection to the file sees the new
+  // book, and a break leaves the old one through the rollback journal.
   try {
     db::Connection 先;
     先.open(帳簿);
-    db::書戻し(共通接続, 先);
+    db::差分書戻し(共通接続, 先);
     先.close();
   } catch (const db::複写エラー& e) {
     throw 中止(114, "作業済みデータと入れ替え", "[ " + e.対象 + " ] に 書き戻せません", e.内容);

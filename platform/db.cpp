@@ -10,14 +10,20 @@
 #include <QUrl>
 #include <QUuid>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <thread>
 #include <optional>
 #include <set>
 #include <cmath>
+#include <vector>
 
 #include "platform/db_exit.h"
 #include "platform/sql_functions.h"
@@ -919,6 +925,269 @@ void 書戻し(Connection& 元, Connection& 先) {
   const int fin = sqlite3_backup_finish(bk);
   if (rc != SQLITE_DONE) throw 複写エラー(先.file(), QString::fromUtf8(sqlite3_errstr(rc)), rc);
   if (fin != SQLITE_OK) throw 複写エラー(先.file(), QString::fromUtf8(sqlite3_errstr(fin)), fin);
+}
+
+
+namespace {
+
+// A rollback journal as SQLite's pager writes one, so that any connection
+// that meets it after a break rolls the book back.
+constexpr unsigned char 控えの印[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+constexpr int 控えの頭 = 28;
+
+void 置く32(unsigned char* p, quint32 v) {
+  p[0] = static_cast<unsigned char>(v >> 24);
+  p[1] = static_cast<unsigned char>(v >> 16);
+  p[2] = static_cast<unsigned char>(v >> 8);
+  p[3] = static_cast<unsigned char>(v);
+}
+
+sqlite3_file* 主ファイル(Connection& c) {
+  sqlite3_file* f = nullptr;
+  if (sqlite3_file_control(c.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &f) != SQLITE_OK || !f || !f->pMethods)
+    return nullptr;
+  return f;
+}
+
+QString 系の誤り() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// The entries of the folder on the disk: without it a power cut could lose
+// a journal made just before the book was written, or bring back one that
+// was deleted to commit.
+bool フォルダ同期(const QString& file) {
+  const QByteArray d = QFile::encodeName(QFileInfo(file).absolutePath());
+  const int fd = ::open(d.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// The journal through a descriptor of our own: SQLite opens it only when
+// its pager writes a page, which it does not here.
+class 控えファイル {
+ public:
+  控えファイル(const QString& path, const QString& 帳簿) : path_(QFile::encodeName(path)), 帳簿_(帳簿) {
+    // readable and deletable by whoever can roll the book back
+    struct stat st {};
+    const mode_t m = ::stat(QFile::encodeName(帳簿).constData(), &st) == 0 ? (st.st_mode & 0777) : 0644;
+    fd_ = ::open(path_.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, m);
+    if (fd_ < 0) throw 複写エラー(帳簿_, 系の誤り(), SQLITE_CANTOPEN);
+    ::fchmod(fd_, m);
+    if (::geteuid() == 0 && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+    }
+  }
+  ~控えファイル() { 閉じる(); }
+  控えファイル(const 控えファイル&) = delete;
+  控えファイル& operator=(const 控えファイル&) = delete;
+  void 書く(const void* p, size_t n, off_t at) {
+    const char* c = static_cast<const char*>(p);
+    while (n > 0) {
+      const ssize_t w = ::pwrite(fd_, c, n, at);
+      if (w < 0 && errno == EINTR) continue;
+      if (w <= 0) throw 複写エラー(帳簿_, 系の誤り(), errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR);
+      c += w;
+      n -= size_t(w);
+      at += w;
+    }
+  }
+  void 同期() {
+    if (::fdatasync(fd_) != 0) throw 複写エラー(帳簿_, 系の誤り(), SQLITE_IOERR);
+  }
+  void 閉じる() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  // Gone, the book is committed.
+  void 消す() {
+    閉じる();
+    if (::unlink(path_.constData()) != 0) throw 複写エラー(帳簿_, 系の誤り(), SQLITE_IOERR);
+  }
+
+ private:
+  QByteArray path_;
+  QString 帳簿_;
+  int fd_ = -1;
+};
+
+}  // namespace
+
+書戻し結果 差分書戻し(Connection& 元, Connection& 先, const std::function<void(const char*)>& 途中) {
+  書戻し結果 r;
+  const auto 全体で = [&] {
+    書戻し(元, 先);
+    r.全頁 = true;
+    r.頁数 = r.書いた頁 = scalar(先, QStringLiteral("PRAGMA main.page_count")).toLongLong();
+    return r;
+  };
+  if (!元.handle() || !先.handle() || 先.transactionDepth() != 0 || !sqlite3_get_autocommit(先.handle()))
+    return 全体で();
+  const int 頁 = scalar(先, QStringLiteral("PRAGMA main.page_size")).toInt();
+  if (頁 < 512 || 頁 != scalar(元, QStringLiteral("PRAGMA main.page_size")).toInt() ||
+      scalar(先, QStringLiteral("PRAGMA main.journal_mode")).toString() != u"delete" ||
+      scalar(先, QStringLiteral("PRAGMA main.locking_mode")).toString() != u"normal" ||
+      scalar(元, QStringLiteral("PRAGMA main.journal_mode")).toString().compare(u"wal", Qt::CaseInsensitive) == 0)
+    return 全体で();
+  const QString 帳簿 = 先.file();
+  // the name SQLite looks for beside the file it has open
+  const QString 控え名 = QString::fromUtf8(sqlite3_db_filename(先.handle(), "main")) + QStringLiteral("-journal");
+  // The copy stays as it is while it is read, the book while it is written.
+  std::optional<ReadScope> 読む(std::in_place, 元);
+  scalar(元, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+  sqlite3_file* g = 主ファイル(元);
+  try {
+    exec(先, QStringLiteral("BEGIN EXCLUSIVE"));
+  } catch (const DbError& e) {
+    throw 複写エラー(帳簿, e.text(), e.number());
+  }
+  sqlite3_file* f = 主ファイル(先);
+  bool 書いた = false;  // the book no longer as it was: the journal takes it back
+  std::optional<控えファイル> 控え;
+  const auto 終える = [&](const char* sql) { sqlite3_exec(先.handle(), sql, nullptr, nullptr, nullptr); };
+  try {
+    sqlite3_int64 旧長 = 0, 新長 = 0;
+    int rc = g && f ? f->pMethods->xFileSize(f, &旧長) : SQLITE_MISUSE;
+    if (rc == SQLITE_OK) rc = g->pMethods->xFileSize(g, &新長);
+    if (rc != SQLITE_OK) throw 複写エラー(帳簿, QString::fromUtf8(sqlite3_errstr(rc)), rc);
+    if (旧長 <= 0 || 新長 <= 0 || 旧長 % 頁 != 0 || 新長 % 頁 != 0) {
+      終える("ROLLBACK");
+      読む.reset();
+      return 全体で();
+    }
+    const qint64 旧頁 = 旧長 / 頁, 新頁 = 新長 / 頁, 最後 = std::max(旧頁, 新頁);
+    r.頁数 = 新頁;
+    // The page holding the lock bytes of a file over 1 GiB: SQLite never
+    // writes it.
+    const qint64 錠頁 = 0x40000000 / 頁 + 1;
+    constexpr qint64 束 = 256;  // pages read at once
+    std::vector<unsigned char> 旧(size_t(束 * 頁)), 新(size_t(束 * 頁));
+    const auto 読む頁 = [&](sqlite3_file* h, unsigned char* p, qint64 最初, qint64 n, const QString& 誰) {
+      const int rc2 = h->pMethods->xRead(h, p, int(n * 頁), (最初 - 1) * 頁);
+      if (rc2 != SQLITE_OK) throw 複写エラー(誰, QString::fromUtf8(sqlite3_errstr(rc2)), rc2);
+    };
+    // The header's change counter tells the others that the file changed.
+    読む頁(f, 旧.data(), 1, 1, 帳簿);
+    読む頁(g, 新.data(), 1, 1, 元.file());
+    const bool 頭が違う = std::memcmp(旧.data(), 新.data(), size_t(頁)) != 0;
+    const bool 数が違う = std::memcmp(旧.data() + 24, 新.data() + 24, 4) != 0;
+    // The journal's header takes a sector, reckoned as the pager does.
+    int 区画 = 512;
+    if (!(f->pMethods->xDeviceCharacteristics(f) & SQLITE_IOCAP_POWERSAFE_OVERWRITE)) {
+      区画 = f->pMethods->xSectorSize(f);
+      区画 = 区画 < 32 ? 512 : std::min(区画, 65536);
+    }
+    std::vector<unsigned char> 溜め;
+    off_t 控え位置 = 区画;
+    quint32 記録数 = 0, 乱 = 0;
+    sqlite3_randomness(sizeof 乱, &乱);
+    const auto 控える = [&](qint64 頁番号, const unsigned char* p) {
+      const size_t at = 溜め.size();
+      溜め.resize(at + 8 + size_t(頁));
+      置く32(溜め.data() + at, quint32(頁番号));
+      std::memcpy(溜め.data() + at + 4, p, size_t(頁));
+      quint32 和 = 乱;
+      for (int i = 頁 - 200; i > 0; i -= 200) 和 += p[i];
+      置く32(溜め.data() + at + 4 + 頁, 和);
+      ++記録数;
+      if (溜め.size() >= (1u << 20)) {
+        控え->書く(溜め.data(), 溜め.size(), 控え位置);
+        控え位置 += off_t(溜め.size());
+        溜め.clear();
+      }
+    };
+    if (頭が違う && 数が違う) {
+      控え.emplace(控え名, 帳簿);
+      std::vector<unsigned char> 頭(size_t(区画), 0);
+      std::memcpy(頭.data(), 控えの印, 8);
+      置く32(頭.data() + 12, 乱);
+      置く32(頭.data() + 16, quint32(旧頁));
+      置く32(頭.data() + 20, quint32(区画));
+      置く32(頭.data() + 24, quint32(頁));
+      控え->書く(頭.data(), 頭.size(), 0);
+    }
+    // Pages that differ (or that the copy adds) are to be written; the old
+    // content of those that differ (or that the copy drops) is journaled.
+    std::vector<qint64> 書く頁;
+    bool 違い有り = 頭が違う;
+    for (qint64 p = 1; p <= 最後 && (控え || !違い有り); p += 束) {
+      const qint64 n = std::min(束, 最後 - p + 1);
+      const qint64 旧n = std::clamp<qint64>(旧頁 - p + 1, 0, n), 新n = std::clamp<qint64>(新頁 - p + 1, 0, n);
+      if (旧n > 0) 読む頁(f, 旧.data(), p, 旧n, 帳簿);
+      if (新n > 0) 読む頁(g, 新.data(), p, 新n, 元.file());
+      for (qint64 k = 0; k < n; ++k) {
+        const qint64 番号 = p + k;
+        if (番号 == 錠頁) continue;
+        const unsigned char* a = 旧.data() + k * 頁;
+        const bool 差 = k >= 旧n || k >= 新n || std::memcmp(a, 新.data() + k * 頁, size_t(頁)) != 0;
+        if (!差) continue;
+        違い有り = true;
+        if (!控え) break;
+        if (k < 旧n) 控える(番号, a);
+        if (k < 新n) 書く頁.push_back(番号);
+      }
+    }
+    if (!控え) {
+      // Nothing differs, or the copy's header says nothing changed: the
+      // pages alone would not tell the others.
+      終える("ROLLBACK");
+      読む.reset();
+      if (!違い有り) return r;
+      return 全体で();
+    }
+    if (!溜め.empty()) 控え->書く(溜め.data(), 溜め.size(), 控え位置);
+    // The records before their count, as the pager syncs them: a count that
+    // reaches the disk first never counts records that did not.
+    控え->同期();
+    if (!フォルダ同期(帳簿)) throw 複写エラー(帳簿, 系の誤り(), SQLITE_IOERR);
+    if (途中) 途中("控え書込み後");
+    unsigned char 数[4];
+    置く32(数, 記録数);
+    控え->書く(数, 4, 8);
+    控え->同期();
+    if (途中) 途中("控え同期後");
+    書いた = true;
+    const size_t 半ば = 書く頁.size() / 2;
+    for (size_t i = 0; i < 書く頁.size();) {
+      if (i == 半ば && 途中) 途中("頁書込み途中");
+      size_t j = i + 1;
+      while (j < 書く頁.size() && 書く頁[j] == 書く頁[j - 1] + 1 && qint64(j - i) < 束 && !(i < 半ば && j == 半ば)) ++j;
+      const qint64 n = qint64(j - i);
+      読む頁(g, 新.data(), 書く頁[i], n, 元.file());
+      // the unix file's write takes less than 128 KiB at once
+      const qint64 一度 = std::max<qint64>(1, 65536 / 頁);
+      for (qint64 k = 0; k < n; k += 一度) {
+        const qint64 m = std::min(一度, n - k);
+        rc = f->pMethods->xWrite(f, 新.data() + k * 頁, int(m * 頁), (書く頁[i] + k - 1) * 頁);
+        if (rc != SQLITE_OK) throw 複写エラー(帳簿, QString::fromUtf8(sqlite3_errstr(rc)), rc);
+      }
+      i = j;
+    }
+    r.書いた頁 = qint64(書く頁.size());
+    if (新頁 < 旧頁 && (rc = f->pMethods->xTruncate(f, 新長)) != SQLITE_OK)
+      throw 複写エラー(帳簿, QString::fromUtf8(sqlite3_errstr(rc)), rc);
+    if ((rc = f->pMethods->xSync(f, SQLITE_SYNC_NORMAL)) != SQLITE_OK)
+      throw 複写エラー(帳簿, QString::fromUtf8(sqlite3_errstr(rc)), rc);
+    if (途中) 途中("帳簿同期後");
+    控え->消す();
+    書いた = false;
+    // the commit stays committed through a power cut
+    フォルダ同期(帳簿);
+  } catch (...) {
+    const bool 戻す = 書いた;
+    if (控え) {
+      控え->閉じる();
+      if (!戻す) QFile::remove(控え名);
+    }
+    終える("ROLLBACK");
+    読む.reset();
+    // The book's own connection meets the journal at its next read and
+    // rolls the book back; so would any other.
+    if (戻す) sqlite3_exec(先.handle(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    throw;
+  }
+  終える("COMMIT");
+  if (!sqlite3_get_autocommit(先.handle())) 終える("ROLLBACK");
+  return r;
 }
 
 }  // namespace db

@@ -230,6 +230,28 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
 // content, and a break midway leaves the old one through the journal.
 void 書戻し(Connection& 元, Connection& 先);
 
+// What 差分書戻し did: the pages of 元, those it wrote into 先's file (none
+// when nothing differed), and whether it went the whole way of 書戻し.
+struct 書戻し結果 {
+  qint64 頁数 = 0;
+  qint64 書いた頁 = 0;
+  bool 全頁 = false;
+};
+
+// As 書戻し, for 元 a copy of 先's file worked on since: only the pages that
+// differ are written, under 先's exclusive lock and through SQLite's own
+// handle of the file (a handle of ours would drop the process's locks on it
+// when closed). Their old content goes first into a rollback journal beside
+// the book, synced, as SQLite writes one, so a break at any point leaves the
+// old book to the next connection that opens it; deleting the journal
+// commits. Page 1 is always among them: its change counter tells the other
+// connections to drop what they hold. A book in another journal mode or of
+// another page size, or a copy whose change counter did not move, goes the
+// way of 書戻し. Failures throw 複写エラー with the old book back in place.
+// 途中 is told the stages ("控え書込み後", "控え同期後", "頁書込み途中",
+// "帳簿同期後") for tests that break it there.
+書戻し結果 差分書戻し(Connection& 元, Connection& 先, const std::function<void(const char* 段階)>& 途中 = {});
+
 // Statements run on a thread of their own, through a handle of their own
 // that reads c's book file (attached read-only as "帳簿") and writes to a
 // private in-memory database (its main): a long read that fills a table

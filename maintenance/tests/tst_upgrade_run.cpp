@@ -651,6 +651,49 @@ class TestUpgradeRun : public QObject {
     QCOMPARE(db::scalar(他, "SELECT count(*) FROM ラベル設定値").toInt(), 8);
   }
 
+  // The book written back holds what the whole-file backup of the work
+  // copy would give, byte for byte but for three fields of its header: the
+  // change counter and its copy at offset 92 (the backup counts one commit
+  // on the old book, the book takes the work copy's count of its steps'
+  // commits) and the schema cookie (the backup adds one to the old book's,
+  // the book takes the work copy's).
+  void writeBackGivesTheBackupsBook_data() {
+    QTest::addColumn<QString>("book");
+    QTest::newRow("current layout, older stamp") << "current";
+    QTest::newRow("oldest layout") << "oldest";
+    QTest::newRow("before step 6") << "step6";
+  }
+  void writeBackGivesTheBackupsBook() {
+    QFETCH(QString, book);
+    testsupport::TempBooks books;
+    if (book == "oldest") 旧::最古形();
+    if (book == "step6") 旧::段階前(6);
+    if (book != "oldest") 設定値書込み("バージョンNO", "12.0.0");
+    const QString 見本 = books.root() + "/見本.MDB";
+    QByteArray 書いた;
+    // no connection holds a lock on the book at either point
+    更新障害点 = [&](const QString& s) {
+      if (s == "書戻し後") 書いた = 中身(books.bookFile());
+      if (s != "書戻し") return;
+      QFile::remove(見本);
+      QVERIFY(QFile::copy(books.bookFile(), 見本));
+      db::Connection c;
+      c.open(見本);
+      db::書戻し(共通接続, c);
+    };
+    更新実行(book == "oldest" ? "無し" : "有り");
+    更新障害点 = nullptr;
+    QByteArray 全 = 中身(見本);
+    QCOMPARE(書いた.size(), 全.size());
+    QVERIFY(書いた.size() > 100);
+    QVERIFY(書いた.mid(24, 4) != 全.mid(24, 4));
+    for (int at : {24, 40, 92}) {
+      書いた.replace(at, 4, "....");
+      全.replace(at, 4, "....");
+    }
+    QVERIFY(書いた == 全);
+  }
+
   // No month-total table, trigger or index is made on an older live book
   // before the window: one whose journal lacks 部門1 reaches it.
   void olderBookReachesTheWindowUntouched() {

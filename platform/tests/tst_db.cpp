@@ -2,12 +2,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "platform/db.h"
 #include "platform/sql_functions.h"
 #include "tests/support/fixture.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 
 using namespace db;
@@ -20,6 +24,42 @@ int activeStatements(Connection& c) {
   for (sqlite3_stmt* s = sqlite3_next_stmt(c.handle(), nullptr); s; s = sqlite3_next_stmt(c.handle(), s))
     n += sqlite3_stmt_busy(s) ? 1 : 0;
   return n;
+}
+
+QByteArray 中身(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A book of some hundred pages in 帳簿 and a byte copy of it in 写し, then
+// changed there as 変化 says: "grows" (rows changed and added, a table
+// made), "shrinks" (rows deleted and the file vacuumed), "page size" (the
+// copy vacuumed to another page size) or "none".
+void 書戻しの組(const QString& 帳簿, const QString& 写し, const QString& 変化) {
+  {
+    Connection c;
+    c.create(帳簿);
+    exec(c, "CREATE TABLE t (a INTEGER PRIMARY KEY, b TEXT)");
+    exec(c, "CREATE INDEX t_b ON t (b)");
+    Transaction tr(c);
+    for (int i = 1; i <= 2000; ++i) exec(c, "INSERT INTO t VALUES (?, ?)", {i, QString(100, QChar('a' + i % 26))});
+    tr.commit();
+  }
+  QFile::remove(写し);
+  QVERIFY(QFile::copy(帳簿, 写し));
+  Connection c;
+  c.open(写し);
+  if (変化 == "grows") {
+    exec(c, "UPDATE t SET b = upper(b) WHERE a % 97 = 0");
+    exec(c, "INSERT INTO t SELECT a + 2000, b FROM t WHERE a <= 600");
+    exec(c, "CREATE TABLE u (x)");
+  } else if (変化 == "shrinks") {
+    exec(c, "DELETE FROM t WHERE a > 300");
+    exec(c, "VACUUM");
+  } else if (変化 == "page size") {
+    exec(c, "PRAGMA page_size = 8192");
+    exec(c, "VACUUM");
+  }
 }
 
 }  // namespace
@@ -181,6 +221,139 @@ class TestDb : public QObject {
     } catch (const std::logic_error& e) {
       QCOMPARE(QString(e.what()), QString("beside"));
     }
+  }
+
+  // Only the pages that differ are written into the book, through its own
+  // connection: a reader open on the book before sees the new content after,
+  // the file is the copy byte for byte, and no journal is left. A book of
+  // another page size goes through the backup whole; a copy that did not
+  // change writes nothing.
+  void writeBackOfTheChangedPages_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("grows") << "grows" << 2600;
+    QTest::newRow("shrinks") << "shrinks" << 300;
+    QTest::newRow("other page size") << "page size" << 2000;
+    QTest::newRow("no change") << "none" << 2000;
+  }
+  void writeBackOfTheChangedPages() {
+    QFETCH(QString, change);
+    QFETCH(int, rows);
+    QTemporaryDir dir;
+    const QString 帳簿 = dir.path() + "/財務.MDB", 写し = dir.path() + "/写し.MDB";
+    書戻しの組(帳簿, 写し, change);
+    const QByteArray 旧 = 中身(帳簿), 新 = 中身(写し);
+    Connection 読者;
+    読者.open(帳簿);
+    QCOMPARE(scalar(読者, "SELECT count(*) FROM t").toInt(), 2000);
+    Connection 元, 先;
+    元.open(写し);
+    先.open(帳簿);
+    const 書戻し結果 r = 差分書戻し(元, 先);
+    QVERIFY(!QFile::exists(帳簿 + "-journal"));
+    QCOMPARE(scalar(読者, "SELECT count(*) FROM t").toInt(), rows);
+    QCOMPARE(scalar(読者, "SELECT count(*) FROM t WHERE b = upper(b)").toInt(), change == "grows" ? 20 + 6 : 0);
+    QCOMPARE(scalar(読者, "PRAGMA integrity_check").toString(), QString("ok"));
+    QCOMPARE(r.全頁, change == "page size");
+    if (change == "page size") return;
+    QCOMPARE(r.頁数, 新.size() / scalar(先, "PRAGMA page_size").toInt());
+    if (change == "none") QCOMPARE(r.書いた頁, 0);
+    else QVERIFY2(r.書いた頁 > 0 && (change != "grows" || r.書いた頁 < r.頁数), qPrintable(QString::number(r.書いた頁)));
+    先.close();
+    読者.close();
+    QCOMPARE(中身(帳簿), change == "none" ? 旧 : 新);
+  }
+
+  // A process that dies at any stage of the write leaves, for the next
+  // connection, the old book byte for byte up to the journal's deletion,
+  // and the new one after it: the journal is SQLite's own to roll back.
+  void writeBackBrokenOffLeavesOldOrNew_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("stage");
+    for (const char* c : {"grows", "shrinks"})
+      for (const char* s : {"控え書込み後", "控え同期後", "頁書込み途中", "帳簿同期後", ""})
+        QTest::newRow(qPrintable(QString("%1, %2").arg(c, *s ? s : "through"))) << c << s;
+  }
+  void writeBackBrokenOffLeavesOldOrNew() {
+    QFETCH(QString, change);
+    QFETCH(QString, stage);
+    QTemporaryDir dir;
+    const QString 帳簿 = dir.path() + "/財務.MDB", 写し = dir.path() + "/写し.MDB";
+    書戻しの組(帳簿, 写し, change);
+    const QByteArray 旧 = 中身(帳簿), 新 = 中身(写し);
+    QVERIFY(旧 != 新);
+    const QByteArray 段 = stage.toUtf8();
+    const pid_t pid = fork();
+    if (pid == 0) {
+      try {
+        Connection 元, 先;
+        元.open(写し);
+        先.open(帳簿);
+        差分書戻し(元, 先, [&](const char* s) {
+          if (段 == s) _exit(3);
+        });
+      } catch (...) {
+        _exit(2);
+      }
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), stage.isEmpty() ? 0 : 3);
+    QCOMPARE(QFile::exists(帳簿 + "-journal"), !stage.isEmpty());
+    const QByteArray 残り = 中身(帳簿);
+    if (stage == "頁書込み途中") QVERIFY(残り != 旧 && 残り != 新);
+    if (stage == "帳簿同期後") QCOMPARE(残り, 新);
+    {
+      Connection c;
+      c.open(帳簿, OpenMode::ReadWrite);
+      QCOMPARE(scalar(c, "PRAGMA integrity_check").toString(), QString("ok"));
+    }
+    QVERIFY(!QFile::exists(帳簿 + "-journal"));
+    QVERIFY(中身(帳簿) == (stage.isEmpty() ? 新 : 旧));
+  }
+
+  // A write that fails midway puts the old book back before it says so,
+  // and a journal that cannot be written leaves the book untouched; both
+  // name the book.
+  void writeBackFailureLeavesTheBook_data() {
+    QTest::addColumn<bool>("full");
+    QTest::newRow("failure among the page writes") << false;
+    QTest::newRow("no room for the journal") << true;
+  }
+  void writeBackFailureLeavesTheBook() {
+    QFETCH(bool, full);
+    QTemporaryDir dir;
+    const QString 帳簿 = dir.path() + "/財務.MDB", 写し = dir.path() + "/写し.MDB";
+    書戻しの組(帳簿, 写し, "grows");
+    const QByteArray 旧 = 中身(帳簿);
+    std::optional<testsupport::小領域> 領域;
+    if (full) {
+      領域.emplace(dir.path(), testsupport::小領域::小さな, 3 * 旧.size() + (2 << 20));
+      小領域必須(*領域);
+      QVERIFY(領域->詰める(4096));
+    }
+    Connection 読者;
+    読者.open(帳簿);
+    QCOMPARE(scalar(読者, "SELECT count(*) FROM t").toInt(), 2000);
+    Connection 元, 先;
+    元.open(写し);
+    先.open(帳簿);
+    try {
+      差分書戻し(元, 先, [](const char* s) {
+        if (QByteArray(s) == "頁書込み途中") throw 複写エラー("x", "injected");
+      });
+      QFAIL("no failure");
+    } catch (const 複写エラー& e) {
+      QCOMPARE(e.対象, full ? 帳簿 : QString("x"));
+    }
+    QVERIFY(!QFile::exists(帳簿 + "-journal"));
+    QCOMPARE(scalar(読者, "SELECT count(*) FROM t").toInt(), 2000);
+    QCOMPARE(scalar(先, "PRAGMA integrity_check").toString(), QString("ok"));
+    先.close();
+    読者.close();
+    QCOMPARE(中身(帳簿), 旧);
   }
 
   void transactionRollsBackUnlessCommitted() {
