@@ -951,16 +951,16 @@ sqlite3_file* 主ファイル(Connection& c) {
 
 QString 系の誤り() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
-// The entries of the folder on the disk: without it a power cut could lose
-// a journal made just before the book was written, or bring back one that
-// was deleted to commit.
-bool フォルダ同期(const QString& file) {
+// The entries of the file's folder on the disk: without it a power cut
+// could lose a journal made just before the book was written, or bring back
+// one that was deleted to commit. As SQLite does, a folder that cannot be
+// synced (some network shares) is let be.
+void フォルダ同期(const QString& file) {
   const QByteArray d = QFile::encodeName(QFileInfo(file).absolutePath());
   const int fd = ::open(d.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool ok = ::fsync(fd) == 0;
+  if (fd < 0) return;
+  ::fsync(fd);
   ::close(fd);
-  return ok;
 }
 
 // The journal through a descriptor of our own: SQLite opens it only when
@@ -1041,12 +1041,17 @@ class 控えファイル {
     throw 複写エラー(帳簿, e.text(), e.number());
   }
   sqlite3_file* f = 主ファイル(先);
+  const auto 終える = [&](const char* sql) { sqlite3_exec(先.handle(), sql, nullptr, nullptr, nullptr); };
+  if (!f || !g) {
+    終える("ROLLBACK");
+    読む.reset();
+    return 全体で();
+  }
   bool 書いた = false;  // the book no longer as it was: the journal takes it back
   std::optional<控えファイル> 控え;
-  const auto 終える = [&](const char* sql) { sqlite3_exec(先.handle(), sql, nullptr, nullptr, nullptr); };
   try {
     sqlite3_int64 旧長 = 0, 新長 = 0;
-    int rc = g && f ? f->pMethods->xFileSize(f, &旧長) : SQLITE_MISUSE;
+    int rc = f->pMethods->xFileSize(f, &旧長);
     if (rc == SQLITE_OK) rc = g->pMethods->xFileSize(g, &新長);
     if (rc != SQLITE_OK) throw 複写エラー(帳簿, QString::fromUtf8(sqlite3_errstr(rc)), rc);
     if (旧長 <= 0 || 新長 <= 0 || 旧長 % 頁 != 0 || 新長 % 頁 != 0) {
@@ -1072,7 +1077,8 @@ class 控えファイル {
     const bool 数が違う = std::memcmp(旧.data() + 24, 新.data() + 24, 4) != 0;
     // The journal's header takes a sector, reckoned as the pager does.
     int 区画 = 512;
-    if (!(f->pMethods->xDeviceCharacteristics(f) & SQLITE_IOCAP_POWERSAFE_OVERWRITE)) {
+    if (!f->pMethods->xDeviceCharacteristics ||
+        !(f->pMethods->xDeviceCharacteristics(f) & SQLITE_IOCAP_POWERSAFE_OVERWRITE)) {
       区画 = f->pMethods->xSectorSize(f);
       区画 = 区画 < 32 ? 512 : std::min(区画, 65536);
     }
@@ -1138,7 +1144,7 @@ class 控えファイル {
     // The records before their count, as the pager syncs them: a count that
     // reaches the disk first never counts records that did not.
     控え->同期();
-    if (!フォルダ同期(帳簿)) throw 複写エラー(帳簿, 系の誤り(), SQLITE_IOERR);
+    フォルダ同期(控え名);
     if (途中) 途中("控え書込み後");
     unsigned char 数[4];
     置く32(数, 記録数);
@@ -1171,7 +1177,7 @@ class 控えファイル {
     控え->消す();
     書いた = false;
     // the commit stays committed through a power cut
-    フォルダ同期(帳簿);
+    フォルダ同期(控え名);
   } catch (...) {
     const bool 戻す = 書いた;
     if (控え) {

@@ -48,6 +48,7 @@ class TestUpgradeScenario : public QObject {
     QCOMPARE(値("SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = 'バージョンNO'").toString(), QString("13.5.00"));
     QCOMPARE(共通接続.file(), shop->データフォルダ() + "財務.MDB");
     QVERIFY(!QDir(shop->データフォルダ() + "TEMPFOLDER").exists());
+    QVERIFY(!QFile::exists(shop->データフォルダ() + "財務.MDB-journal"));
     QVERIFY(!QFile::exists(shop->データフォルダ() + "最大数.dat"));
     // The later steps' changes: pictures moved into ZUG, the eras of a new
     // book, sales' counter accounts of the new automatic-account table.
