@@ -62,6 +62,18 @@ void 書戻しの組(const QString& 帳簿, const QString& 写し, const QString
   }
 }
 
+// The two files of a write back and their bytes before it.
+struct 書戻し場 {
+  QTemporaryDir dir;
+  QString 帳簿 = dir.path() + "/財務.MDB", 写し = dir.path() + "/写し.MDB";
+  QByteArray 旧, 新;
+  explicit 書戻し場(const QString& 変化) {
+    書戻しの組(帳簿, 写し, 変化);
+    旧 = 中身(帳簿);
+    新 = 中身(写し);
+  }
+};
+
 }  // namespace
 
 class TestDb : public QObject {
@@ -239,10 +251,9 @@ class TestDb : public QObject {
   void writeBackOfTheChangedPages() {
     QFETCH(QString, change);
     QFETCH(int, rows);
-    QTemporaryDir dir;
-    const QString 帳簿 = dir.path() + "/財務.MDB", 写し = dir.path() + "/写し.MDB";
-    書戻しの組(帳簿, 写し, change);
-    const QByteArray 旧 = 中身(帳簿), 新 = 中身(写し);
+    const 書戻し場 場(change);
+    const QString &帳簿 = 場.帳簿, &写し = 場.写し;
+    const QByteArray &旧 = 場.旧, &新 = 場.新;
     Connection 読者;
     読者.open(帳簿);
     QCOMPARE(scalar(読者, "SELECT count(*) FROM t").toInt(), 2000);
@@ -277,10 +288,9 @@ class TestDb : public QObject {
   void writeBackBrokenOffLeavesOldOrNew() {
     QFETCH(QString, change);
     QFETCH(QString, stage);
-    QTemporaryDir dir;
-    const QString 帳簿 = dir.path() + "/財務.MDB", 写し = dir.path() + "/写し.MDB";
-    書戻しの組(帳簿, 写し, change);
-    const QByteArray 旧 = 中身(帳簿), 新 = 中身(写し);
+    const 書戻し場 場(change);
+    const QString &帳簿 = 場.帳簿, &写し = 場.写し;
+    const QByteArray &旧 = 場.旧, &新 = 場.新;
     QVERIFY(旧 != 新);
     const QByteArray 段 = stage.toUtf8();
     const pid_t pid = fork();
@@ -324,13 +334,12 @@ class TestDb : public QObject {
   }
   void writeBackFailureLeavesTheBook() {
     QFETCH(bool, full);
-    QTemporaryDir dir;
-    const QString 帳簿 = dir.path() + "/財務.MDB", 写し = dir.path() + "/写し.MDB";
-    書戻しの組(帳簿, 写し, "grows");
-    const QByteArray 旧 = 中身(帳簿);
+    const 書戻し場 場("grows");
+    const QString &帳簿 = 場.帳簿, &写し = 場.写し;
+    const QByteArray& 旧 = 場.旧;
     std::optional<testsupport::小領域> 領域;
     if (full) {
-      領域.emplace(dir.path(), testsupport::小領域::小さな, 3 * 旧.size() + (2 << 20));
+      領域.emplace(場.dir.path(), testsupport::小領域::小さな, 3 * 旧.size() + (2 << 20));
       小領域必須(*領域);
       QVERIFY(領域->詰める(4096));
     }
