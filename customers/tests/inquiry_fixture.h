@@ -10,6 +10,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "customers/inquiries.h"
+#include "customers/saved_lists.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
@@ -186,6 +187,19 @@ inline void 並びの行を足す(const QString& 表, const QStringList& 行, co
 inline void 顧客索引を昔に戻す(const QString& 表) {
   実行("DROP INDEX IDX_" + 表 + "_顧客ID");
   実行("CREATE INDEX IDX_" + 表 + "_顧客ID ON " + 表 + " (顧客ID)");
+}
+
+// The work table as the list of 表 (保有商品 or 購入記録, as 別名) made it
+// before, with 選択: the statement of old over the customer index of old,
+// joined inner with 内.
+inline void 昔の文で作る(const QString& 表, const QString& 別名, const QString& 選択, bool 内) {
+  顧客索引を昔に戻す(表);
+  const QString 結合 = 内 ? QStringLiteral("INNER JOIN") : QStringLiteral("LEFT JOIN");
+  const QString 元 = QStringLiteral("FROM MT_顧客台帳 AS K %1 %2 AS %3 ON %3.顧客ID = K.顧客ID %1 MT_分類1 AS B1 ON "
+                                   "B1.分類1ID = %3.分類1ID %1 MT_分類2 AS B2 ON B2.分類2ID = %3.分類2ID "
+                                   "WHERE K.顧客ID <> '100000' ORDER BY 訪問順, 顧客ID, 分類1ID, 購入年月日")
+                         .arg(結合, 表, 別名);
+  抽出テーブル作成(表, 抽出作業表, 選択, 元);
 }
 
 // A list's stored rows, each its kind and its cells joined by "|".

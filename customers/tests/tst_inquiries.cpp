@@ -316,16 +316,11 @@ class TestInquiries : public QObject {
     問合せ::保有抽出("全顧客", c);
     const QStringList 表 = 問合せ試験::表の中身(抽出作業表, "ID2");
     const QStringList 行 = 問合せ試験::一覧の行(問合せ::保有一覧作成(false).行);
-    問合せ試験::顧客索引を昔に戻す("保有商品");
-    const QString 結合 = leaveOut ? "INNER JOIN" : "LEFT JOIN";
-    抽出テーブル作成("保有商品", 抽出作業表,
-                   "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, K.客層, "
-                   "H.分類1ID AS 分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, H.購入年月日 AS 購入年月日, H.品名, "
-                   "H.購入価格, H.メモ, H.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別",
-                   "FROM MT_顧客台帳 AS K " + 結合 + " 保有商品 AS H ON H.顧客ID = K.顧客ID " + 結合 +
-                       " MT_分類1 AS B1 ON B1.分類1ID = H.分類1ID " + 結合 +
-                       " MT_分類2 AS B2 ON B2.分類2ID = H.分類2ID WHERE K.顧客ID <> '100000' "
-                       "ORDER BY 訪問順, 顧客ID, 分類1ID, 購入年月日");
+    問合せ試験::昔の文で作る("保有商品", "H",
+                       "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, "
+                       "K.客層, H.分類1ID AS 分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, H.購入年月日 AS 購入年月日, "
+                       "H.品名, H.購入価格, H.メモ, H.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別",
+                       leaveOut);
     QCOMPARE(表, 問合せ試験::表の中身(抽出作業表, "ID2"));
     QCOMPARE(行, 問合せ試験::一覧の行(問合せ::保有一覧作成(false).行));
     QVERIFY(表.size() > 8);

@@ -3,7 +3,6 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "customers/purchase_inquiries.h"
-#include "customers/saved_lists.h"
 #include "customers/tests/inquiry_fixture.h"
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
@@ -191,16 +190,12 @@ class TestPurchaseInquiries : public QObject {
     問合せ::購入記録抽出("全顧客", c);
     const QStringList 表 = 問合せ試験::表の中身(抽出作業表, "ID2");
     const QStringList 行 = 問合せ試験::一覧の行(問合せ::購入一覧作成(方).行);
-    問合せ試験::顧客索引を昔に戻す("購入記録");
-    const QString 結合 = leaveOut ? "INNER JOIN" : "LEFT JOIN";
-    抽出テーブル作成("購入記録", 抽出作業表,
-                   "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, K.客層, "
-                   "R.分類1ID AS 分類1ID, B1.分類1名, R.分類2ID, B2.分類2名, R.購入年月日 AS 購入年月日, R.品名, R.購入価格, "
-                   "R.税込価格, R.入出庫数, R.商品メモ AS メモ, R.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別",
-                   "FROM MT_顧客台帳 AS K " + 結合 + " 購入記録 AS R ON R.顧客ID = K.顧客ID " + 結合 +
-                       " MT_分類1 AS B1 ON B1.分類1ID = R.分類1ID " + 結合 +
-                       " MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID WHERE K.顧客ID <> '100000' "
-                       "ORDER BY 訪問順, 顧客ID, 分類1ID, 購入年月日");
+    問合せ試験::昔の文で作る("購入記録", "R",
+                       "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, "
+                       "K.客層, R.分類1ID AS 分類1ID, B1.分類1名, R.分類2ID, B2.分類2名, R.購入年月日 AS 購入年月日, "
+                       "R.品名, R.購入価格, R.税込価格, R.入出庫数, R.商品メモ AS メモ, R.備考, K.訪問順 AS 訪問順, "
+                       "1 AS 抽出個人, 1 AS 抽出個別",
+                       leaveOut);
     QCOMPARE(表, 問合せ試験::表の中身(抽出作業表, "ID2"));
     QCOMPARE(行, 問合せ試験::一覧の行(問合せ::購入一覧作成(方).行));
     QVERIFY(表.size() > 8);
