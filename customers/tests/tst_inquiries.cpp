@@ -365,16 +365,20 @@ class TestInquiries : public QObject {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("join");
     QTest::addColumn<QString>("where");
-    QTest::newRow("owned goods") << "保有商品" << "LEFT JOIN" << "K.顧客ID <> '100000'";
-    QTest::newRow("owned goods, inner") << "保有商品" << "INNER JOIN" << "K.顧客ID <> '100000'";
-    QTest::newRow("records") << "購入記録" << "LEFT JOIN" << "K.顧客ID <> '100000'";
-    QTest::newRow("records of one") << "購入記録" << "INNER JOIN" << "K.顧客ID = '100001'";
+    QTest::addColumn<bool>("analysed");
+    QTest::newRow("owned goods") << "保有商品" << "LEFT JOIN" << "K.顧客ID <> '100000'" << true;
+    QTest::newRow("owned goods, inner") << "保有商品" << "INNER JOIN" << "K.顧客ID <> '100000'" << true;
+    QTest::newRow("owned goods, no statistics") << "保有商品" << "LEFT JOIN" << "K.顧客ID <> '100000'" << false;
+    QTest::newRow("records") << "購入記録" << "LEFT JOIN" << "K.顧客ID <> '100000'" << true;
+    QTest::newRow("records, inner, no statistics") << "購入記録" << "INNER JOIN" << "K.顧客ID <> '100000'" << false;
+    QTest::newRow("records of one") << "購入記録" << "INNER JOIN" << "K.顧客ID = '100001'" << true;
   }
   void listsFillTheirTableWithoutASort() {
     QFETCH(QString, table);
     QFETCH(QString, join);
     QFETCH(QString, where);
-    db::exec(共通接続, "ANALYZE");
+    QFETCH(bool, analysed);
+    if (analysed) db::exec(共通接続, "ANALYZE");
     QStringList 計画;
     db::Query q(共通接続, "EXPLAIN QUERY PLAN SELECT K.顧客ID, K.顧客かな名, H.品名, B1.分類1名, B2.分類2名 FROM MT_顧客台帳 AS K " +
                              join + " " + table + " AS H ON H.顧客ID = K.顧客ID " + join +
