@@ -16,6 +16,7 @@
 #include "bench/bench_main.h"
 #include "bench/big_book.h"
 #include "common/globals.h"
+#include "customers/inquiry_common.h"
 #include "customers/purchase_inquiries.h"
 #include "tests/support/fixture.h"
 
@@ -121,12 +122,13 @@ void BM_購入記録一覧_行(benchmark::State& state) {
 BENCHMARK(BM_購入記録一覧_行)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The listing's query alone, every row and column read and no work table
-// built: the join with its sort, or with 並べる false the join alone.
+// built: the join in the order the work table is filled, or with 並べる
+// false the join alone.
 void 記録問合せ走査(bool 並べる) {
   benchmark::DoNotOptimize(顧客一覧の結合走査(
       QStringLiteral("K.顧客ID, K.顧客かな名, K.氏名, K.新住所, K.地区ID, K.客層, H.分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, "
                      "H.購入年月日, H.品名, H.購入価格, H.税込価格, H.入出庫数, H.商品メモ, H.備考, K.訪問順"),
-      QStringLiteral("購入記録"), 並べる));
+      QStringLiteral("購入記録"), 並べる ? 問合せ::抽出並び句("H") : QString()));
 }
 
 // The listing against its scan, taken in turn round by round so that load

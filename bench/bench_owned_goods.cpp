@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "bench/big_book.h"
 #include "common/globals.h"
 #include "customers/inquiries.h"
+#include "customers/inquiry_common.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -55,14 +57,40 @@ void 保有走査() {
   benchmark::DoNotOptimize(n);
 }
 
-// The listing's query alone: its join and its sort, with no work table and
-// no rows built; every row and column read, or with 列も false the rows only;
-// with 並べる false the join alone, in the order it comes.
+const QString 一覧の列 = QStringLiteral(
+    "K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, K.客層, H.分類1ID AS 分類1ID, "
+    "B1.分類1名, H.分類2ID, B2.分類2名, H.購入年月日 AS 購入年月日, H.品名, H.購入価格, H.メモ, H.備考, "
+    "K.訪問順 AS 訪問順");
+
+// The listing's query alone: its join in the list's order, with no work
+// table and no rows built; every row and column read, or with 列も false the
+// rows only; with 並べる false the join alone, in the order it comes.
 void 問合せ走査(bool 列も = true, bool 並べる = true) {
-  benchmark::DoNotOptimize(顧客一覧の結合走査(
-      QStringLiteral("K.顧客ID, K.顧客かな名, K.氏名, K.新住所, K.地区ID, K.客層, H.分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, "
-                     "H.購入年月日, H.品名, H.購入価格, H.メモ, H.備考, K.訪問順"),
-      QStringLiteral("保有商品"), 並べる, 列も));
+  benchmark::DoNotOptimize(
+      顧客一覧の結合走査(一覧の列, QStringLiteral("保有商品"), 並べる ? 問合せ::抽出並び句("H") : QString(), 列も));
+}
+
+// The least the list must do, bare: the same query made into a table as it
+// stands, and that table's rows read back in its order with what the screen
+// reads of them (the customer's name and tier once for the customer, the
+// price as a number).
+void 床表作成() {
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp.床表");
+  db::exec(共通接続, "CREATE TEMP TABLE 床表 AS " +
+                       顧客一覧の結合文(一覧の列 + ", 1 AS 抽出個人, 1 AS 抽出個別", QStringLiteral("保有商品"),
+                                    問合せ::抽出並び句("H")));
+}
+void 床表読み() {
+  db::Query q(共通接続, "SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 購入価格, 分類2名 FROM temp.床表 ORDER BY rowid");
+  qint64 n = 0;
+  QString 前;
+  while (q.next()) {
+    QString id = q.text(0);
+    if (id != 前) n += q.text(1).size() + q.text(2).size();
+    n += q.text(3).size() + q.text(4).size() + q.text(5).size() + q.text(7).size() + qint64(q.number(6));
+    前 = std::move(id);
+  }
+  benchmark::DoNotOptimize(n);
 }
 
 void BM_保有一覧作成(benchmark::State& state) {
@@ -84,14 +112,18 @@ void BM_保有商品走査(benchmark::State& state) {
 BENCHMARK(BM_保有商品走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The list against its scan, taken in turn round by round so that load from
-// elsewhere falls on both alike; the parts of the list beside them.
+// elsewhere falls on both alike; the parts of the list beside them, and the
+// least it must do: its query made into a bare table and read back bare.
 void BM_保有一覧作成_交互(benchmark::State& state) {
   std::vector<double> t;
   for (auto _ : state)
     t = 交互最短({保有走査, 一覧作成, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); },
-                  [] { 問合せ走査(true, false); }},
+                  [] { 問合せ走査(true, false); }, 床表作成, 床表読み},
                  9);
-  交互の比を記す(state, t, 3, {"work_table", "rows", "query", "query_no_columns", "join_unsorted"});
+  交互の比を記す(state, t, 3,
+               {"work_table", "rows", "query", "query_no_columns", "join_unsorted", "bare_table", "bare_read"});
+  別の床を記す(state, "true_floor", t[1], t[7] + t[8]);
+  state.counters["true_floor_x_scan"] = t[0] > 0 ? (t[7] + t[8]) / t[0] : 0;
 }
 BENCHMARK(BM_保有一覧作成_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -11,13 +11,18 @@
 #include "platform/db.h"
 
 // A customer list's join of the customers with the table 表 (as H) and its
-// goods classes, the columns 列 read to the end; with 並べる in visit order
-// as the lists sort it. Gives the characters read.
-inline qint64 顧客一覧の結合走査(const QString& 列, const QString& 表, bool 並べる, bool 列も = true) {
-  db::Query q(共通接続, "SELECT " + 列 + " FROM MT_顧客台帳 AS K LEFT JOIN " + 表 +
-                            " AS H ON H.顧客ID = K.顧客ID LEFT JOIN MT_分類1 AS B1 ON B1.分類1ID = H.分類1ID LEFT JOIN "
-                            "MT_分類2 AS B2 ON B2.分類2ID = H.分類2ID WHERE K.顧客ID <> '100000'" +
-                            (並べる ? QStringLiteral(" ORDER BY K.訪問順, K.顧客ID, H.分類1ID, H.購入年月日") : QString()));
+// goods classes, the columns 列, in the order 並び (none when empty).
+inline QString 顧客一覧の結合文(const QString& 列, const QString& 表, const QString& 並び) {
+  return "SELECT " + 列 + " FROM MT_顧客台帳 AS K LEFT JOIN " + 表 +
+         " AS H ON H.顧客ID = K.顧客ID LEFT JOIN MT_分類1 AS B1 ON B1.分類1ID = H.分類1ID LEFT JOIN "
+         "MT_分類2 AS B2 ON B2.分類2ID = H.分類2ID WHERE K.顧客ID <> '100000'" +
+         (並び.isEmpty() ? QString() : " ORDER BY " + 並び);
+}
+
+// That join read to the end, every column as text, or with 列も false the
+// rows only. Gives the characters read.
+inline qint64 顧客一覧の結合走査(const QString& 列, const QString& 表, const QString& 並び, bool 列も = true) {
+  db::Query q(共通接続, 顧客一覧の結合文(列, 表, 並び));
   qint64 n = 0;
   while (q.next())
     for (int c = 0; 列も && c < q.columnCount(); ++c) n += q.text(c).size();

@@ -295,7 +295,7 @@ void 保有抽出(const QString& 対象, const 保有条件& c) {
       "H.分類1ID AS 分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, H.購入年月日 AS 購入年月日, H.品名, H.購入価格, H.メモ, "
       "H.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別");
   抽出テーブル作成(QStringLiteral("保有商品"), 作業表, 選択,
-                 元 + WHERE句(条件) + QStringLiteral(" ORDER BY ") + 顧客記録並び句(0), 値);
+                 元 + WHERE句(条件) + QStringLiteral(" ORDER BY ") + 抽出並び句(QStringLiteral("H")), 値);
   保有版 = 抽出テーブル版();
 }
 
@@ -331,15 +331,20 @@ class 保有読み手 {
     x.分類1名 = q_.text(3);
     x.品名 = q_.text(4);
     x.分類2名 = q_.text(7);
-    const QVariant 価格 = q_.value(6);
-    if (!q_.isNull(5)) {
-      // Goods bought on one day share the converted date.
-      const QString 元 = q_.text(5);
-      x.日付 = 和暦日付_(元);
-      x.商品 = 保有商品有り(x.分類1名, x.品名, 元, 価格);
-    } else {
-      x.商品 = 保有商品有り(x.分類1名, x.品名, QString(), 価格);
+    const bool 日付有り = !q_.isNull(5);
+    const QString 元 = 日付有り ? q_.text(5) : QString();
+    // Goods bought on one day share the converted date.
+    if (日付有り) x.日付 = 和暦日付_(元);
+    const db::Query::Type 型 = q_.type(6);
+    const double 数 = 型 == db::Query::Type::Integer || 型 == db::Query::Type::Real ? q_.number(6) : NAN;
+    if (std::isfinite(数)) {
+      // A stored number, as its text would read.
+      x.商品 = 保有商品有り(x.分類1名, x.品名, 元, 数);
+      x.価格 = std::nearbyint(数);
+      return x;
     }
+    const QVariant 価格 = q_.value(6);
+    x.商品 = 保有商品有り(x.分類1名, x.品名, 元, 価格);
     bool ok = false;
     const double v = vb::数値読取(価格.toString(), &ok);
     x.価格 = ok && std::isfinite(v) ? std::nearbyint(v) : 0;

@@ -46,7 +46,16 @@ void 顧客商品条件(QStringList& 条件, QVariantList& 値, const QString& �
   }
 }
 
-QString 名前欄(const QString& 氏名) { return FUNバイト長(氏名) > 40 ? 氏名.left(20) : 氏名; }
+QString 抽出並び句(const QString& 別名) {
+  return QStringLiteral("K.訪問順, K.顧客ID, K.氏名, K.新住所, K.締日, K.rowid, %1.分類1ID, %1.購入年月日, %1.rowid")
+      .arg(別名);
+}
+
+QString 名前欄(const QString& 氏名) {
+  // No character takes more than two bytes: a short name needs no count.
+  if (氏名.size() <= 20) return 氏名;
+  return FUNバイト長(氏名) > 40 ? 氏名.left(20) : 氏名;
+}
 
 保有行 客名行(const QString& 顧客ID, const QString& 氏名, const QString& 客層) {
   保有行 k;

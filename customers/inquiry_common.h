@@ -35,6 +35,14 @@ void 顧客商品条件(QStringList& 条件, QVariantList& 値, const QString& �
                const std::array<QString, 3>& 分類1, const std::array<QString, 3>& 分類2, const QString& 品名型,
                bool 逃がし有り);
 
+// The order the owned-goods and purchase-record lists fill their work table
+// in: visit order, the customer, then 別名's class, date and entry. The
+// register's visit-order index is named to its end (the customer ID is
+// unique, so the columns after it change nothing): SQLite then sees one row
+// per customer in that order and takes each customer's rows in the order of
+// the goods table's customer index, with no sort.
+QString 抽出並び句(const QString& 別名);
+
 // The name column: a name past 40 bytes is cut to 20 characters.
 QString 名前欄(const QString& 氏名);
 

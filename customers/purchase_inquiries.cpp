@@ -2,7 +2,9 @@
 
 #include <QDate>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "common/byte_width.h"
 #include "common/dates.h"
@@ -42,17 +44,80 @@ struct 購入元行 {
   bool 記録 = false;
 };
 
+// The work table's build that 購入記録抽出 made last: while it stands, its
+// rows are in visit order already, each customer's together.
+std::uint64_t 購入版 = 0;
+
+// Where a purchase date stands in SQLite's order: NULL, numbers, texts (by
+// their bytes), blobs.
+struct 日付キー {
+  int 類 = 0;
+  double 数 = 0;
+  QByteArray 字;
+  bool operator<(const 日付キー& o) const {
+    if (類 != o.類) return 類 < o.類;
+    if (類 == 1) return 数 < o.数;
+    return 字 < o.字;
+  }
+};
+
 class 購入読み手 {
  public:
-  // The table is filled by class within a customer; its history reads by date.
+  // The table is filled by class within a customer; its history reads by
+  // date. The table 購入記録抽出 built in visit order is read as it stands
+  // and each customer's rows are put in date order here, entry order among
+  // one date, as the sort over the whole table would give them.
   explicit 購入読み手(const 購入表示& 表示)
       : 表示_(表示),
+        組で_(!表示.かな順 && 購入版 == 抽出テーブル版()),
         q_(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 入出庫数, 購入価格, 税込価格, "
                                   "分類2名, メモ FROM TEMP_抽出済みデータ ORDER BY ") +
-                         購入記録並び句(表示.かな順 ? 1 : 0)) {}
-  bool 次() { return q_.next(); }
-  QString 顧客ID() const { return q_.text(0); }
-  購入元行 行() {
+                         (組で_ ? QStringLiteral("rowid") : 購入記録並び句(表示.かな順 ? 1 : 0))) {
+    if (組で_) 先_ = q_.next();
+  }
+  bool 次() {
+    if (!組で_) {
+      if (!q_.next()) return false;
+      今_ = 読む();
+      return true;
+    }
+    if (++位置_ < 組_.size()) return true;
+    if (!先_) return false;
+    組を読む();
+    return true;
+  }
+  const QString& 顧客ID() const { return 組で_ ? 組_[位置_].second.顧客ID : 今_.顧客ID; }
+  購入元行 行() { return std::move(組で_ ? 組_[位置_].second : 今_); }
+
+ private:
+  // The next customer's rows, in date order.
+  void 組を読む() {
+    組_.clear();
+    位置_ = 0;
+    do {
+      日付キー k;
+      switch (q_.type(5)) {
+        case db::Query::Type::Null: break;
+        case db::Query::Type::Integer:
+        case db::Query::Type::Real:
+          k.類 = 1;
+          k.数 = q_.number(5);
+          break;
+        case db::Query::Type::Text:
+          k.類 = 2;
+          k.字 = q_.utf8(5).toByteArray();
+          break;
+        case db::Query::Type::Blob:
+          k.類 = 3;
+          k.字 = q_.value(5).toByteArray();
+          break;
+      }
+      組_.emplace_back(std::move(k), 読む());
+      先_ = q_.next();
+    } while (先_ && q_.text(0) == 組_.front().second.顧客ID);
+    std::stable_sort(組_.begin(), 組_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  購入元行 読む() {
     購入元行 x;
     x.顧客ID = q_.text(0);
     x.氏名 = q_.text(1);
@@ -69,10 +134,14 @@ class 購入読み手 {
     return x;
   }
 
- private:
   購入表示 表示_;
+  bool 組で_;
   db::Query q_;
   和暦日付表 和暦_;
+  購入元行 今_;
+  std::vector<std::pair<日付キー, 購入元行>> 組_;
+  std::size_t 位置_ = 0;
+  bool 先_ = false;  // q_ stands on the next customer's first row
 };
 
 }  // namespace
@@ -101,7 +170,8 @@ void 購入記録抽出(const QString& 対象, const 購入条件& c) {
       "R.分類1ID AS 分類1ID, B1.分類1名, R.分類2ID, B2.分類2名, R.購入年月日 AS 購入年月日, R.品名, R.購入価格, "
       "R.税込価格, R.入出庫数, R.商品メモ AS メモ, R.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別");
   抽出テーブル作成(QStringLiteral("購入記録"), 抽出作業表, 選択,
-                 元 + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ") + 顧客記録並び句(0), 値);
+                 元 + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ") + 抽出並び句(QStringLiteral("R")), 値);
+  購入版 = 抽出テーブル版();
 }
 
 QString 購入価格文字(const QString& 購入価格, const QString& 税込価格, bool 税込) {

@@ -68,6 +68,10 @@ QList<必要索引> 必要索引一覧() {
       {"IDX_MT_顧客台帳_氏名", "CREATE INDEX IDX_MT_顧客台帳_氏名 ON MT_顧客台帳 (氏名, 顧客ID)"},
       {"IDX_MT_顧客台帳_訪問順",
        "CREATE INDEX IDX_MT_顧客台帳_訪問順 ON MT_顧客台帳 (訪問順, 顧客ID, 氏名, 新住所, 締日)"},
+      // The owned-goods and purchase-record lists take each customer's rows
+      // in their order from these.
+      {"IDX_保有商品_顧客ID", "CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID, 分類1ID, 購入年月日)"},
+      {"IDX_購入記録_顧客ID", "CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID, 分類1ID, 購入年月日)"},
       // The purchase totals of the customer extraction.
       {"IDX_商品出納帳_処理年月_仕訳番号",
        "CREATE INDEX IDX_商品出納帳_処理年月_仕訳番号 ON 商品出納帳 (処理年月, 仕訳番号, 仕客ID, ポイント数)"},

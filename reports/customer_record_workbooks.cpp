@@ -18,8 +18,12 @@ QString 購入記録並び句(int16_t 並び順) {
          QStringLiteral(", 顧客ID, 購入年月日, rowid");
 }
 
+bool 保有商品有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, double 購入価格) {
+  return !分類1名.isEmpty() || !品名.isEmpty() || !購入年月日.isEmpty() || 購入価格 != 0;
+}
+
 bool 保有商品有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, const QVariant& 購入価格) {
-  if (!分類1名.isEmpty() || !品名.isEmpty() || !購入年月日.isEmpty()) return true;
+  if (保有商品有り(分類1名, 品名, 購入年月日, 0.0)) return true;
   bool ok = false;
   const double v = 購入価格.toString().trimmed().toDouble(&ok);
   return ok && v != 0;

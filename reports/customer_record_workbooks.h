@@ -32,6 +32,8 @@ QString 購入記録並び句(int16_t 並び順);
 // a goods name or a date, or a price other than 0 (a customer without goods
 // has one left-joined row with none of them).
 bool 保有商品有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, const QVariant& 購入価格);
+// The same with the price read as a number.
+bool 保有商品有り(const QString& 分類1名, const QString& 品名, const QString& 購入年月日, double 購入価格);
 
 // Whether a row of the purchase-record work table carries a record: a class
 // name, a goods name, a date or a second class, or a quantity or price other

@@ -65,7 +65,8 @@ CREATE TABLE 保有商品 (
   購入価格 REAL,
   備考 TEXT
 );
-CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID);
+-- A customer's goods in the owned-goods list's order, read without a sort.
+CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID, 分類1ID, 購入年月日);
 
 -- A customer's purchase history: rows written at each sale and rows typed
 -- in by hand. 購入価格 is a plain number text.
@@ -87,7 +88,9 @@ CREATE TABLE 購入記録 (
   備考 TEXT,
   仕訳番号 TEXT
 );
-CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID);
+-- A customer's records in the order the purchase-record list fills its
+-- table, read without a sort.
+CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID, 分類1ID, 購入年月日);
 
 -- Family members of a customer; 続柄ID "0000" when no relation was given.
 CREATE TABLE 顧客家族 (

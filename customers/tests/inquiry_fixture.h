@@ -9,6 +9,8 @@
 
 #include "common/eras.h"
 #include "common/globals.h"
+#include "customers/inquiries.h"
+#include "customers/saved_lists.h"
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
@@ -148,6 +150,66 @@ inline QStringList 表の列(const QString& 表, const QString& 列, const QStri
   QStringList r;
   db::Query q(共通接続, "SELECT " + 列 + " FROM " + db::識別子(表) + " ORDER BY " + 並び);
   while (q.next()) r << q.text(0);
+  return r;
+}
+
+// A TEMP table as text: its columns with their declared types, then each
+// row's values with their storage classes, in the order of 並び.
+inline QStringList 表の中身(const QString& 表, const QString& 並び) {
+  QStringList 列, 値;
+  db::Query c(共通接続, "SELECT name, type FROM pragma_table_info(?, 'temp') ORDER BY cid", {表});
+  while (c.next()) {
+    列 << c.text(0) + " " + c.text(1);
+    値 << "typeof(\"" + c.text(0) + "\") || ':' || quote(\"" + c.text(0) + "\")";
+  }
+  QStringList r{列.join(", ")};
+  db::Query q(共通接続, "SELECT " + 値.join(" || ' ' || ") + " FROM temp.\"" + 表 + "\" ORDER BY " + 並び);
+  while (q.next()) r << q.text(0);
+  return r;
+}
+
+// Goods rows "顧客ID|分類1ID|品名|購入年月日" ("-" for NULL) added to 表
+// (保有商品 or 購入記録) with a price of 1, and visit orders changed,
+// "顧客ID=訪問順" joined by ";" ("-" for NULL).
+inline void 並びの行を足す(const QString& 表, const QStringList& 行, const QString& 訪問順) {
+  const auto 値 = [](const QString& v) { return v == QStringLiteral("-") ? QVariant() : QVariant(v); };
+  for (const QString& r : 行) {
+    const QStringList v = r.split(u'|');
+    実行("INSERT INTO " + 表 + " (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 購入価格) VALUES (?, ?, '0001', ?, ?, 1)",
+         {v[0], 値(v[1]), v[2], 値(v[3])});
+  }
+  for (const QString& k : 訪問順.split(u';', Qt::SkipEmptyParts))
+    実行("UPDATE MT_顧客台帳 SET 訪問順 = ? WHERE 顧客ID = ?", {値(k.section(u'=', 1)), k.section(u'=', 0, 0)});
+}
+
+// The customer index of 表 as books had it before it carried the class
+// and the date.
+inline void 顧客索引を昔に戻す(const QString& 表) {
+  実行("DROP INDEX IDX_" + 表 + "_顧客ID");
+  実行("CREATE INDEX IDX_" + 表 + "_顧客ID ON " + 表 + " (顧客ID)");
+}
+
+// The work table as the list of 表 (保有商品 or 購入記録, as 別名) made it
+// before, with 選択: the statement of old over the customer index of old,
+// joined inner with 内.
+inline void 昔の文で作る(const QString& 表, const QString& 別名, const QString& 選択, bool 内) {
+  顧客索引を昔に戻す(表);
+  const QString 結合 = 内 ? QStringLiteral("INNER JOIN") : QStringLiteral("LEFT JOIN");
+  const QString 元 = QStringLiteral("FROM MT_顧客台帳 AS K %1 %2 AS %3 ON %3.顧客ID = K.顧客ID %1 MT_分類1 AS B1 ON "
+                                   "B1.分類1ID = %3.分類1ID %1 MT_分類2 AS B2 ON B2.分類2ID = %3.分類2ID "
+                                   "WHERE K.顧客ID <> '100000' ORDER BY 訪問順, 顧客ID, 分類1ID, 購入年月日")
+                         .arg(結合, 表, 別名);
+  抽出テーブル作成(表, 抽出作業表, 選択, 元);
+}
+
+// A list's stored rows, each its kind and its cells joined by "|".
+inline QStringList 一覧の行(const std::vector<問合せ::保有行>& 行) {
+  QStringList r;
+  for (const auto& x : 行) {
+    QStringList c{x.区分};
+    for (const QString& t : x.セル) c << t;
+    r << c.join(u'|');
+  }
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "customers/inquiries.h"
+#include "customers/inquiry_common.h"
 #include "customers/saved_lists.h"
 #include "customers/tests/inquiry_fixture.h"
 #include "platform/printing.h"
@@ -265,18 +266,7 @@ class TestInquiries : public QObject {
     QFETCH(QString, where);
     問合せ試験::実行("INSERT INTO 保有商品 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 購入価格) VALUES "
                  "('100001', '0001', '0001', 'テレビ脚', '2020/01/01', 1000.5)");
-    const auto 中身 = [](const QString& 表) {
-      QStringList 列, 値;
-      db::Query c(共通接続, "SELECT name, type FROM pragma_table_info(?, 'temp') ORDER BY cid", {表});
-      while (c.next()) {
-        列 << c.text(0) + " " + c.text(1);
-        値 << "typeof(\"" + c.text(0) + "\") || ':' || quote(\"" + c.text(0) + "\")";
-      }
-      QStringList r{列.join(", ")};
-      db::Query q(共通接続, "SELECT " + 値.join(" || ' ' || ") + " FROM temp.\"" + 表 + "\" ORDER BY ID2");
-      while (q.next()) r << q.text(0);
-      return r;
-    };
+    const auto 中身 = [](const QString& 表) { return 問合せ試験::表の中身(表, "ID2"); };
     問合せ::保有条件 c;
     c.未登録除外 = leaveOut;
     問合せ::保有抽出(subject, c);
@@ -294,6 +284,110 @@ class TestInquiries : public QObject {
     QCOMPARE(今, 中身("TEMP_抽出済みデータ_旧"));
     QVERIFY(今.size() > 2);
     QVERIFY(今.filter("テレビ脚").size() == 1);
+  }
+
+  // The work table and the screen rows as the statement of old made them
+  // over the customer index of old, which sorted each customer's goods and
+  // kept goods alike in the order they were entered: goods alike in class
+  // and date, goods without class or date, customers without a visit order
+  // or sharing one; the rows read from a table the list built and from one
+  // built otherwise.
+  void ownedGoodsOrderAsOfOld_data() {
+    QTest::addColumn<QStringList>("goods");
+    QTest::addColumn<QString>("visits");
+    QTest::addColumn<bool>("leaveOut");
+    const QStringList 同じ{"100003|0002|ステレオ2|2022/02/02", "100003|0001|テレビ2|2022/02/02",
+                         "100003|0002|ステレオ3|2022/02/02", "100003|0002|ステレオ4|2021/02/02"};
+    const QStringList 空{"100001|-|品A|2020/01/01", "100001|0001|品B|-", "100001|-|品C|-", "100001|-|品D|-",
+                        "100001|0001|品E|-", "100001|0009|品F|2020/01/01"};
+    QTest::newRow("alike in class and date") << 同じ << "" << false;
+    QTest::newRow("no class or no date") << 空 << "" << false;
+    QTest::newRow("no visit order") << 同じ + 空 << "100001=-;100003=-" << false;
+    QTest::newRow("one visit order for three") << 同じ + 空 << "100001=4;100002=4" << false;
+    QTest::newRow("customers without goods left out") << 同じ + 空 << "100001=-" << true;
+  }
+  void ownedGoodsOrderAsOfOld() {
+    QFETCH(QStringList, goods);
+    QFETCH(QString, visits);
+    QFETCH(bool, leaveOut);
+    問合せ試験::並びの行を足す("保有商品", goods, visits);
+    問合せ::保有条件 c;
+    c.未登録除外 = leaveOut;
+    問合せ::保有抽出("全顧客", c);
+    const QStringList 表 = 問合せ試験::表の中身(抽出作業表, "ID2");
+    const QStringList 行 = 問合せ試験::一覧の行(問合せ::保有一覧作成(false).行);
+    問合せ試験::昔の文で作る("保有商品", "H",
+                       "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, "
+                       "K.客層, H.分類1ID AS 分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, H.購入年月日 AS 購入年月日, "
+                       "H.品名, H.購入価格, H.メモ, H.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別",
+                       leaveOut);
+    QCOMPARE(表, 問合せ試験::表の中身(抽出作業表, "ID2"));
+    QCOMPARE(行, 問合せ試験::一覧の行(問合せ::保有一覧作成(false).行));
+    QVERIFY(表.size() > 8);
+  }
+
+  // The price cell of a good with nothing else, as stored: a number rounds
+  // to the whole (halves to even) and counts the row as goods unless 0; a
+  // text that reads as no number, or none, leaves the customer without goods.
+  void ownedGoodsPriceCell_data() {
+    QTest::addColumn<QVariant>("price");
+    QTest::addColumn<QString>("cell");  // "無し": the customer shows no goods
+    QTest::newRow("whole") << QVariant(1000) << "1,000";
+    QTest::newRow("half, to even below") << QVariant(1000.5) << "1,000";
+    QTest::newRow("half, to even above") << QVariant(1001.5) << "1,002";
+    QTest::newRow("below zero") << QVariant(-2500.0) << "-2,500";
+    QTest::newRow("below one half") << QVariant(0.4) << "";
+    QTest::newRow("zero") << QVariant(0.0) << "無し";
+    QTest::newRow("none") << QVariant() << "無し";
+    QTest::newRow("a number's text") << QVariant("1e3") << "1,000";
+    QTest::newRow("no number") << QVariant("abc") << "無し";
+  }
+  void ownedGoodsPriceCell() {
+    QFETCH(QVariant, price);
+    QFETCH(QString, cell);
+    問合せ試験::実行("INSERT INTO 保有商品 (顧客ID, 購入価格) VALUES ('100002', ?)", {price});
+    問合せ::保有抽出("全顧客", {});
+    const 問合せ::保有一覧 r = 問合せ::保有一覧作成(false);
+    std::size_t i = 0;
+    while (i < r.行.size() && r.行[i].セル[0] != "100002") ++i;
+    QVERIFY(i + 2 < r.行.size());
+    if (cell == "無し") {
+      QCOMPARE(r.行[i + 1].セル[1], "保有商品無し");
+      QCOMPARE(r.行[i + 2].区分, "客名");
+    } else {
+      QCOMPARE(r.行[i + 1].セル[4], cell);
+      QCOMPARE(r.行[i + 2].区分, "");
+    }
+  }
+
+  // The lists fill their work table in the index's order, with no sort.
+  void listsFillTheirTableWithoutASort_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("join");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("analysed");
+    QTest::newRow("owned goods") << "保有商品" << "LEFT JOIN" << "K.顧客ID <> '100000'" << true;
+    QTest::newRow("owned goods, inner") << "保有商品" << "INNER JOIN" << "K.顧客ID <> '100000'" << true;
+    QTest::newRow("owned goods, no statistics") << "保有商品" << "LEFT JOIN" << "K.顧客ID <> '100000'" << false;
+    QTest::newRow("records") << "購入記録" << "LEFT JOIN" << "K.顧客ID <> '100000'" << true;
+    QTest::newRow("records, inner, no statistics") << "購入記録" << "INNER JOIN" << "K.顧客ID <> '100000'" << false;
+    QTest::newRow("records of one") << "購入記録" << "INNER JOIN" << "K.顧客ID = '100001'" << true;
+  }
+  void listsFillTheirTableWithoutASort() {
+    QFETCH(QString, table);
+    QFETCH(QString, join);
+    QFETCH(QString, where);
+    QFETCH(bool, analysed);
+    if (analysed) db::exec(共通接続, "ANALYZE");
+    QStringList 計画;
+    db::Query q(共通接続, "EXPLAIN QUERY PLAN SELECT K.顧客ID, K.顧客かな名, H.品名, B1.分類1名, B2.分類2名 FROM MT_顧客台帳 AS K " +
+                             join + " " + table + " AS H ON H.顧客ID = K.顧客ID " + join +
+                             " MT_分類1 AS B1 ON B1.分類1ID = H.分類1ID " + join +
+                             " MT_分類2 AS B2 ON B2.分類2ID = H.分類2ID WHERE " + where + " ORDER BY " +
+                             問合せ::抽出並び句("H"));
+    while (q.next()) 計画 << q.text("detail");
+    QVERIFY2(!計画.join(" / ").contains("TEMP B-TREE"), qPrintable(計画.join(" / ")));
+    QVERIFY2(計画.join(" / ").contains("IDX_" + table + "_顧客ID"), qPrintable(計画.join(" / ")));
   }
 
   // The visit-order list of a work table that another inquiry has rebuilt

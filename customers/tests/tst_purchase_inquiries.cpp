@@ -155,6 +155,52 @@ class TestPurchaseInquiries : public QObject {
     QCOMPARE(品名.mid(0, 5), (QStringList{"ラジオB", "テレビD", "冷蔵庫D", "テレビ", "ラジオ"}));
   }
 
+  // The work table and the screen rows as the statement of old made them
+  // over the customer index of old, the rows read by a sort of the whole
+  // table: records alike in date across classes and in class and date,
+  // records without class or date, customers without a visit order or
+  // sharing one, in visit and kana order.
+  void recordOrderAsOfOld_data() {
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QString>("visits");
+    QTest::addColumn<bool>("leaveOut");
+    QTest::addColumn<bool>("kana");
+    const QStringList 同じ{"100003|0002|ステレオ2|2025/02/02", "100003|0001|テレビ2|2025/02/02",
+                         "100003|0002|ステレオ3|2025/02/02", "100003|0002|ステレオ4|2025/01/02",
+                         "100003|0001|テレビ3|2025/02/01"};
+    const QStringList 空{"100001|-|品A|2025/01/05", "100001|0001|品B|-", "100001|-|品C|-", "100001|0002|品D|-",
+                        "100001|0001|品E|2025/01/05", "100001|0009|品F|2025/01/05"};
+    QTest::newRow("alike in date") << 同じ << "" << false << false;
+    QTest::newRow("no class or no date") << 空 << "" << false << false;
+    QTest::newRow("no visit order") << 同じ + 空 << "100001=-;100003=-" << false << false;
+    QTest::newRow("one visit order for three") << 同じ + 空 << "100001=4;100002=4" << false << false;
+    QTest::newRow("customers without records left out") << 同じ + 空 << "100001=-" << true << false;
+    QTest::newRow("kana order") << 同じ + 空 << "100001=4" << false << true;
+  }
+  void recordOrderAsOfOld() {
+    QFETCH(QStringList, records);
+    QFETCH(QString, visits);
+    QFETCH(bool, leaveOut);
+    QFETCH(bool, kana);
+    問合せ試験::並びの行を足す("購入記録", records, visits);
+    問合せ::購入条件 c;
+    c.未登録除外 = leaveOut;
+    問合せ::購入表示 方;
+    方.かな順 = kana;
+    問合せ::購入記録抽出("全顧客", c);
+    const QStringList 表 = 問合せ試験::表の中身(抽出作業表, "ID2");
+    const QStringList 行 = 問合せ試験::一覧の行(問合せ::購入一覧作成(方).行);
+    問合せ試験::昔の文で作る("購入記録", "R",
+                       "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, "
+                       "K.客層, R.分類1ID AS 分類1ID, B1.分類1名, R.分類2ID, B2.分類2名, R.購入年月日 AS 購入年月日, "
+                       "R.品名, R.購入価格, R.税込価格, R.入出庫数, R.商品メモ AS メモ, R.備考, K.訪問順 AS 訪問順, "
+                       "1 AS 抽出個人, 1 AS 抽出個別",
+                       leaveOut);
+    QCOMPARE(表, 問合せ試験::表の中身(抽出作業表, "ID2"));
+    QCOMPARE(行, 問合せ試験::一覧の行(問合せ::購入一覧作成(方).行));
+    QVERIFY(表.size() > 8);
+  }
+
   void priceText_data() {
     QTest::addColumn<QString>("price");
     QTest::addColumn<QString>("taxed");

@@ -99,24 +99,33 @@ class TestUpgrade : public QObject {
   // An index made to an older definition is made again; one that differs
   // only in its blanks is left as it is.
   void olderIndexIsMadeAgain_data() {
+    QTest::addColumn<QString>("index");
     QTest::addColumn<QString>("before");
     QTest::addColumn<bool>("remade");
-    QTest::newRow("older columns") << "CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1)"
+    QTest::newRow("older columns") << "IDX_仕訳帳_仕訳番号"
+                                   << "CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1)"
                                    << true;
     QTest::newRow("other blanks")
+        << "IDX_仕訳帳_仕訳番号"
         << "CREATE INDEX IDX_仕訳帳_仕訳番号 ON  仕訳帳(仕訳番号,科目ID,貸借区分,金額,担当者,部門1,相手科目ID)" << false;
+    QTest::newRow("owned goods by customer alone")
+        << "IDX_保有商品_顧客ID" << "CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID)" << true;
+    QTest::newRow("purchase records by customer alone")
+        << "IDX_購入記録_顧客ID" << "CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID)" << true;
   }
   void olderIndexIsMadeAgain() {
+    QFETCH(QString, index);
     QFETCH(QString, before);
     QFETCH(bool, remade);
     testsupport::TempBooks books;
-    db::exec(共通接続, "DROP INDEX IDX_仕訳帳_仕訳番号");
+    db::exec(共通接続, "DROP INDEX " + index);
     db::exec(共通接続, before);
     データバージョンアップ();
     QString 定義;
     for (const 必要索引& i : 必要索引一覧())
-      if (i.名前 == "IDX_仕訳帳_仕訳番号") 定義 = i.定義;
-    QCOMPARE(db::scalar(共通接続, "SELECT sql FROM sqlite_master WHERE name = 'IDX_仕訳帳_仕訳番号'").toString(),
+      if (i.名前 == index) 定義 = i.定義;
+    QVERIFY(!定義.isEmpty());
+    QCOMPARE(db::scalar(共通接続, "SELECT sql FROM sqlite_master WHERE name = ?", {index}).toString(),
              remade ? 定義 : before);
   }
 
