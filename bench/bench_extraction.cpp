@@ -76,7 +76,8 @@ void BM_売上行走査(benchmark::State& state) {
 BENCHMARK(BM_売上行走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // The least work of a register extraction: the list's table made by the
-// same statement, replacing the last one, and a synced commit. (A table of
+// same statement without its numbers, replacing the last one, and a synced
+// commit. (A table of
 // its own: one of the extraction's name is a list and has its catalogue row.)
 void 作成と確定() {
   const 抽出::文 s = 抽出::抽出文作成(基本条件("床の名簿"));

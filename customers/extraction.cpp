@@ -383,29 +383,38 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
     for (const QString& v : p.値) 長さ += int(v.length()) + 2;
     r.長さ = 長さ;
   }
-  // The marks and ID2 follow 住所; ID2 is numbered afterwards, row by row
-  // in 訪問順 (抽出実行). Rows made distinct are numbered over the composed
-  // rows; the register's rows are one per customer already.
-  const auto 印付き = [](const QStringList& 列, const QStringList& 名) {
+  // The marks and ID2 follow 住所. Rows made distinct are counted over the
+  // composed rows; the register's rows are one per customer already.
+  const auto 印付き = [](const QStringList& 列, const QStringList& 名, const QString& 番号) {
     QStringList 外;
     for (int i = 0; i < 列.size(); ++i) {
       外 << 列[i];
       if (名[i] == QStringLiteral("住所"))
         外 << "CAST(1 AS INTEGER) AS 抽出個人"
            << "CAST(1 AS INTEGER) AS 抽出個別"
-           << "CAST(NULL AS INTEGER) AS ID2";
+           << "CAST(" + 番号 + " AS INTEGER) AS ID2";
     }
     return 外.join(", ");
   };
-  if (f.重複除去) {
-    QStringList 名;
-    for (const QString& n : f.名) 名 << 引用(n);
-    r.sql = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " + 印付き(名, f.名) + " FROM (" + 核(f.表) + ")";
-  } else {
-    QString s = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT " + 印付き(f.列, f.名) + " FROM " + f.表;
+  // ID2 numbers the rows in 訪問順, rows without one first, rows of one
+  // 訪問順 in the order the statement makes them: 順位 gives each row its
+  // number from the rows counted per 訪問順 beforehand, so the rows are
+  // neither sorted nor written twice.
+  const auto 作成 = [&](bool 番号付き) {
+    const auto 番号 = [番号付き](const QString& 訪問順) { return 番号付き ? "順位(" + 訪問順 + ")" : QStringLiteral("NULL"); };
+    const QString 先 = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT ";
+    if (f.重複除去) {
+      QStringList 名;
+      for (const QString& n : f.名) 名 << 引用(n);
+      return 先 + 印付き(名, f.名, 番号(引用("訪問順"))) + " FROM (" + 核(f.表) + ")";
+    }
+    QString s = 先 + 印付き(f.列, f.名, 番号(引用(台帳) + "." + 引用("訪問順"))) + " FROM " + f.表;
     if (!項.isEmpty()) s += " WHERE " + 項.join(" AND ");
-    r.sql = s;
-  }
+    return s;
+  };
+  r.sql = 作成(false);
+  r.番号付き = 作成(true);
+  r.訪問順別行数 = "SELECT " + 引用("訪問順") + ", count(*) FROM (" + 核(f.表) + ") GROUP BY 1 ORDER BY 1";
   for (const QString& v : p.値) r.値 << v;
   return r;
 }
@@ -421,21 +430,20 @@ int 抽出実行(const 条件& c, const std::function<void(int, int)>& 進捗) {
   if (!同名.isEmpty() && 同名 != 旧表)
     throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("保存先は 抽出済みリストでは 有りません"));
   if (!旧表.isEmpty()) db::exec(共通接続, "DROP TABLE main." + 引用(旧表));
-  db::exec(共通接続, s.sql, s.値);
-  // Numbered a row at a time, so that the caller can show how far it got.
-  // Rows of one visit order keep the order they were made in.
-  std::vector<qint64> 行;
-  {
-    db::Query q(共通接続, "SELECT rowid FROM main." + 引用(c.保存先) + " ORDER BY 訪問順, rowid");
-    while (q.next()) 行.push_back(q.value(0).toLongLong());
+  db::Query 行数一覧(共通接続, s.訪問順別行数, s.値);
+  sql_functions::順位付け 番号(共通接続.handle(), 行数一覧, [&進捗](qint64 済み, qint64 全体) {
+    if (進捗) 進捗(int(済み), int(全体));
+  });
+  try {
+    db::exec(共通接続, s.番号付き, s.値);
+  } catch (const db::DbError&) {
+    番号.投げ直す();
+    throw;
   }
-  const int 行数 = int(行.size());
-  if (進捗) 進捗(0, 行数);
-  const QString 番号 = "UPDATE main." + 引用(c.保存先) + " SET ID2 = ? WHERE rowid = ?";
-  for (int i = 0; i < 行数; ++i) {
-    db::exec(共通接続, 番号, {i + 1, 行[std::size_t(i)]});
-    if (進捗) 進捗(i + 1, 行数);
-  }
+  // Both statements read the same rows in one transaction.
+  if (!番号.揃った()) throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("抽出した行の 数が 合いません"));
+  const int 行数 = int(番号.全体());
+  if (行数 == 0 && 進捗) 進捗(0, 0);
   抽出済み題名登録(c.抽出元, c.項目, c.重ね元, c.保存先);
   t.commit();
   return 行数;

@@ -46,7 +46,13 @@ struct 条件 {
 };
 
 struct 文 {
+  // The list's table as the condition makes it, ID2 left empty: the least
+  // work of a run.
   QString sql;
+  // The same table with ID2 numbered, made under a sql_functions::順位付け
+  // that has read 訪問順別行数 (each 訪問順 of the rows and their count).
+  QString 番号付き;
+  QString 訪問順別行数;
   QVariantList 値;
   // The statement as it is counted against the limit: the core SELECT with
   // the totals named as their query and each value written out in place.
@@ -67,12 +73,12 @@ inline constexpr int 文字数上限 = 1000;
 void 買上累計作成(const QString& 開始年月, const QString& 終了年月);
 
 // Makes the list: drops the earlier list of that name, creates the table
-// from the statement, numbers its rows (ID2 1 … n in 訪問順) one by one and
-// catalogues it, in one transaction; a failure (db::DbError) keeps the
-// earlier list and its row. 進捗 hears (0, n) before the numbering and
-// (i, n) after row i. Returns the number of rows. The caller has made its
-// checks; a name that folds to a system table or to a table that is no list
-// is refused.
+// with its rows numbered (ID2 1 … n in 訪問順) and catalogues it, in one
+// transaction; a failure (db::DbError) keeps the earlier list and its row.
+// 進捗 hears (0, n) before the first row is numbered and (i, n) after row
+// i; (0, 0) for an empty list. Returns the number of rows. The caller has
+// made its checks; a name that folds to a system table or to a table that
+// is no list is refused.
 int 抽出実行(const 条件& c, const std::function<void(int 済み, int 全体)>& 進捗 = {});
 
 // The proposed name for a new list on 日付: "抽出データyyyy年mm月dd日" and the

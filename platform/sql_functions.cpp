@@ -2,8 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <QByteArray>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+#include <utility>
+
+#include "platform/db.h"
 
 namespace sql_functions {
 
@@ -104,13 +110,153 @@ void sqlVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
   else sqlite3_result_double(ctx, v);
 }
 
+// A value as SQLite compares it with BINARY: an integer and a real of the
+// same number are one value (整数 set, 数 the number), texts and blobs are
+// their bytes (鍵).
+struct 値 {
+  bool 整数 = false;
+  qint64 数 = 0;
+  std::string 鍵;
+};
+
+値 値作成(int 型, qint64 整数, double 実数, const char* 文字, std::size_t 長さ) {
+  値 v;
+  switch (型) {
+    case SQLITE_NULL:
+      v.鍵 = "0";
+      break;
+    case SQLITE_INTEGER:
+      v.整数 = true;
+      v.数 = 整数;
+      break;
+    case SQLITE_FLOAT:
+      if (std::floor(実数) == 実数 && 実数 >= -9223372036854775808.0 && 実数 < 9223372036854775808.0) {
+        v.整数 = true;
+        v.数 = qint64(実数);
+      } else {
+        v.鍵 = "2";
+        v.鍵.append(reinterpret_cast<const char*>(&実数), sizeof 実数);
+      }
+      break;
+    case SQLITE_TEXT:
+      v.鍵 = "3";
+      v.鍵.append(文字 ? 文字 : "", 長さ);
+      break;
+    default:
+      v.鍵 = "4";
+      v.鍵.append(文字 ? 文字 : "", 長さ);
+  }
+  return v;
+}
+
+値 値作成(sqlite3_value* a) {
+  const int t = sqlite3_value_type(a);
+  const char* p = nullptr;
+  if (t == SQLITE_TEXT) p = reinterpret_cast<const char*>(sqlite3_value_text(a));
+  else if (t == SQLITE_BLOB) p = static_cast<const char*>(sqlite3_value_blob(a));
+  const std::size_t n = p ? std::size_t(sqlite3_value_bytes(a)) : 0;
+  return 値作成(t, t == SQLITE_INTEGER ? sqlite3_value_int64(a) : 0, t == SQLITE_FLOAT ? sqlite3_value_double(a) : 0, p,
+              n);
+}
+
+// The numberings of this thread, the latest first: a statement runs on the
+// thread that set up its numbering.
+thread_local 順位付け* 順位付け一覧 = nullptr;
+
 }  // namespace
+
+struct 順位呼出し {
+  static void 呼ぶ(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3* h = sqlite3_context_db_handle(ctx);
+    順位付け* n = 順位付け一覧;
+    while (n && n->handle_ != h) n = n->外_;
+    if (!n) {
+      sqlite3_result_error(ctx, "no numbering on this connection", -1);
+      return;
+    }
+    const 値 v = 値作成(argv[0]);
+    順位付け::枠* f = n->探す(v.整数, v.数, v.鍵);
+    if (!f || f->次 == f->終) {
+      sqlite3_result_error(ctx, "a row the numbering did not count", -1);
+      return;
+    }
+    // No exception may cross SQLite's C frames.
+    try {
+      if (n->通知_) {
+        if (n->済み_ == 0) n->通知_(0, n->全体_);
+        n->通知_(n->済み_ + 1, n->全体_);
+      }
+    } catch (...) {
+      n->失敗_ = std::current_exception();
+      sqlite3_result_error(ctx, "row notice failed", -1);
+      return;
+    }
+    ++n->済み_;
+    sqlite3_result_int64(ctx, f->次++);
+  }
+};
+
+順位付け::順位付け(sqlite3* handle, db::Query& 各値, std::function<void(qint64, qint64)> 通知)
+    : handle_(handle), 通知_(std::move(通知)), 外_(順位付け一覧) {
+  while (各値.next()) {
+    const db::Query::Type t = 各値.type(0);
+    値 v;
+    if (t == db::Query::Type::Text) {
+      const QByteArrayView b = 各値.utf8(0);
+      v = 値作成(SQLITE_TEXT, 0, 0, b.data(), std::size_t(b.size()));
+    } else if (t == db::Query::Type::Blob) {
+      const QByteArray b = 各値.value(0).toByteArray();
+      v = 値作成(SQLITE_BLOB, 0, 0, b.constData(), std::size_t(b.size()));
+    } else if (t == db::Query::Type::Integer) {
+      v = 値作成(SQLITE_INTEGER, 各値.integer(0), 0, nullptr, 0);
+    } else if (t == db::Query::Type::Real) {
+      v = 値作成(SQLITE_FLOAT, 0, 各値.number(0), nullptr, 0);
+    } else {
+      v = 値作成(SQLITE_NULL, 0, 0, nullptr, 0);
+    }
+    加える(v.整数, v.数, std::move(v.鍵), 各値.integer(1));
+  }
+  // SQLite orders whole numbers as numbers; kept safe all the same.
+  if (!std::is_sorted(整数_.begin(), 整数_.end(), [](const auto& a, const auto& b) { return a.first < b.first; }))
+    std::sort(整数_.begin(), 整数_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  順位付け一覧 = this;
+}
+
+void 順位付け::加える(bool 整数, qint64 数, std::string 鍵, qint64 行数) {
+  const 枠 f{全体_ + 1, 全体_ + 1 + 行数};
+  全体_ += 行数;
+  if (整数) 整数_.emplace_back(数, f);
+  else 他_[std::move(鍵)] = f;
+}
+
+順位付け::枠* 順位付け::探す(bool 整数, qint64 数, const std::string& 鍵) {
+  if (!整数) {
+    const auto i = 他_.find(鍵);
+    return i == 他_.end() ? nullptr : &i->second;
+  }
+  const auto i = std::lower_bound(整数_.begin(), 整数_.end(), 数, [](const auto& a, qint64 b) { return a.first < b; });
+  return i == 整数_.end() || i->first != 数 ? nullptr : &i->second;
+}
+
+順位付け::~順位付け() {
+  順位付け** p = &順位付け一覧;
+  while (*p && *p != this) p = &(*p)->外_;
+  if (*p) *p = 外_;
+}
+
+void 順位付け::投げ直す() const {
+  if (失敗_) std::rethrow_exception(失敗_);
+}
 
 void 登録(sqlite3* handle) {
   if (!handle) return;
   sqlite3_create_function_v2(handle, "Val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlVal, nullptr,
                              nullptr, nullptr);
   sqlite3_create_function_v2(handle, "Weekday", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlWeekday, nullptr,
+                             nullptr, nullptr);
+  // Each call takes the next number, so not deterministic; never run from
+  // the schema.
+  sqlite3_create_function_v2(handle, "順位", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, &順位呼出し::呼ぶ, nullptr,
                              nullptr, nullptr);
 }
 

@@ -1,9 +1,18 @@
 #pragma once
 // The VBA functions the queries use, as SQLite functions on a connection.
 #include <QString>
+#include <exception>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
+namespace db {
+class Query;
+}
 
 namespace sql_functions {
 
@@ -17,5 +26,43 @@ double Val(const QString& s);
 int Weekday(std::string_view text);
 
 void 登録(sqlite3* handle);
+
+// Numbers the rows a statement writes 1 … n in ascending order of a value,
+// rows of one value in the order the statement reaches them, with no sort
+// of the rows: 各値 has read, in ascending order as SQLite orders them, each
+// value (first column) with the number of rows that will carry it (second).
+// While this lives, the SQL function 順位(x) of that connection gives the
+// next number of a row of value x, telling 通知 (0, n) before the first
+// and (i, n) after the i-th, n the rows counted. A value not counted, or
+// one row too many of it, fails the statement, as does what 通知 throws
+// (投げ直す rethrows that); 揃った says whether every counted row got its
+// number.
+class 順位付け {
+ public:
+  順位付け(sqlite3* handle, db::Query& 各値, std::function<void(qint64 済み, qint64 全体)> 通知);
+  ~順位付け();
+  順位付け(const 順位付け&) = delete;
+  順位付け& operator=(const 順位付け&) = delete;
+  qint64 全体() const { return 全体_; }
+  qint64 済み() const { return 済み_; }
+  bool 揃った() const { return 済み_ == 全体_; }
+  void 投げ直す() const;
+
+ private:
+  friend struct 順位呼出し;
+  struct 枠 {
+    qint64 次, 終;  // the value's next number and the one past its last
+  };
+  void 加える(bool 整数, qint64 数, std::string 鍵, qint64 行数);
+  枠* 探す(bool 整数, qint64 数, const std::string& 鍵);
+  sqlite3* handle_;
+  std::function<void(qint64, qint64)> 通知_;
+  // Whole numbers (nearly all values) in ascending order, the rest by key.
+  std::vector<std::pair<qint64, 枠>> 整数_;
+  std::unordered_map<std::string, 枠> 他_;
+  qint64 全体_ = 0, 済み_ = 0;
+  std::exception_ptr 失敗_;
+  順位付け* 外_;
+};
 
 }  // namespace sql_functions

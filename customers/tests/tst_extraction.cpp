@@ -207,6 +207,69 @@ class TestExtraction : public QObject {
              (QStringList{"100000|500|0", "100002|700|30", "012345|600|6", "A1|400|4"}));
   }
 
+  // Rows without a visit order come first; rows of one visit order keep the
+  // order the list's statement made them in, which follows the way it reads
+  // its tables (by name, below, where a name is asked for).
+  void numbersTiesAndMissingVisitOrders_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("customers");
+    const QString 台 = "MT_顧客台帳";
+    QTest::newRow("register") << 台 << "氏名" << "が　含まれる" << QStringList{""}
+                              << "100009,100004,100000,100002,100005,100007,100001,100003";
+    QTest::newRow("register, read by name") << 台 << "氏名" << "と 一致する" << QStringList{"五", "四", "七"}
+                                            << "100004,100007,100005";
+    QTest::newRow("family, rows made distinct") << "顧客家族" << "名前" << "が　含まれる" << QStringList{""}
+                                                << "100009,100009,100004,100002,100007,100005,100001";
+    QTest::newRow("owned goods") << "保有商品" << "品名" << "が　含まれる" << QStringList{""}
+                                 << "100004,100009,100005,100001,100003";
+    QTest::newRow("purchase totals") << 台 << "お買上累計" << "範囲内の" << QStringList{"-100000", "100000"}
+                                     << "100009,100004,100000,100002,100007,100005,100001";
+  }
+  void numbersTiesAndMissingVisitOrders() {
+    QFETCH(QString, source);
+    QFETCH(QString, item);
+    QFETCH(QString, op);
+    QFETCH(QStringList, values);
+    QFETCH(QString, customers);
+    for (const QVariantList& r : {QVariantList{"100009", "九", QVariant()}, QVariantList{"100005", "五", 2},
+                                  QVariantList{"100004", "四", QVariant()}, QVariantList{"100007", "七", 2}})
+      実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES (?, ?, ?)", r);
+    実行("INSERT INTO 顧客家族 (顧客ID, 続柄ID, 名前) VALUES ('100007', '0002', 'い'), ('100009', '0001', 'ろ'), "
+         "('100005', '0002', 'は'), ('100009', '0002', 'に'), ('100004', '0001', 'ほ')");
+    実行("INSERT INTO 保有商品 (顧客ID, 分類1ID, 分類2ID, 品名) VALUES ('100005', '0001', '0001', 'い'), "
+         "('100009', '0001', '0001', 'ろ'), ('100004', '0001', '0001', 'は')");
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) VALUES ('00000008', '4101', -1, 100, '202602')");
+    実行("INSERT INTO 商品出納帳 (仕訳番号, 仕客ID, ポイント数, 処理年月) VALUES ('00000008', '100007', '1', '202602'), "
+         "('00000008', '100009', '1', '202602'), ('00000008', '100005', '1', '202602'), "
+         "('00000008', '100004', '1', '202602')");
+    QList<QPair<int, int>> 進捗;
+    const int n = 抽出::抽出実行(条件(source, item, op, values), [&](int i, int 全体) { 進捗 << qMakePair(i, 全体); });
+    QCOMPARE(顧客("結果"), customers);
+    QCOMPARE(testsupport::行一覧("SELECT 顧客ID FROM 結果 ORDER BY 訪問順, rowid").join(','), customers);
+    // Told before the first row and after each.
+    QCOMPARE(n, int(customers.count(',')) + 1);
+    QList<QPair<int, int>> 全部;
+    for (int i = 0; i <= n; ++i) 全部 << qMakePair(i, n);
+    QCOMPARE(進捗, 全部);
+  }
+
+  // A failure told by the progress leaves the earlier list as it was.
+  void progressFailureKeepsTheEarlierList() {
+    抽出::抽出実行(条件("MT_顧客台帳", "氏名", "が　含まれる", {"山"}));
+    QList<QPair<int, int>> 進捗;
+    const auto 止める = [&](int i, int 全体) {
+      進捗 << qMakePair(i, 全体);
+      if (i == 2) throw std::runtime_error("stop");
+    };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, 抽出::抽出実行(条件("MT_顧客台帳", "氏名", "が　含まれる", {""}), 止める));
+    QCOMPARE(進捗, (QList<QPair<int, int>>{{0, 4}, {1, 4}, {2, 4}}));
+    QCOMPARE(顧客("結果"), QString("100001,100003"));
+    QCOMPARE(題名行("結果"), QString("結果|MT_顧客台帳| |氏名"));
+  }
+
   void narrows() {
     抽出::抽出実行(条件("MT_顧客台帳", "氏名", "が　含まれる", {"山"}, "山の人"));
     抽出::抽出実行(条件("MT_顧客台帳", "客層", "と 一致する", {"A"}, "山のA", "山の人"));

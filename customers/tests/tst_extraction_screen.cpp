@@ -393,6 +393,36 @@ class TestExtractionScreen : public QObject {
              (QStringList{"100001:1", "100003:2"}));
   }
 
+  // On a long list the bar shows a row only where its percentage or its
+  // filled width moves, and ends full.
+  void progressShowsWhatMoves() {
+    {
+      db::Transaction t(共通接続);
+      for (int i = 0; i < 3000; ++i)
+        抽出試験::実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES (?, '山', ?)", {200000 + i, 10 + i});
+      t.commit();
+    }
+    ExtractionScreen s;
+    s.show();
+    選ぶ(s, "顧客基本", "氏名");
+    s.Text_0[0]->setText("山");
+    s.TXT保存先->setText("名簿");
+    QList<int> 値;
+    connect(s.ProgressBar1, &QProgressBar::valueChanged, &s, [&](int v) { 値 << v; });
+    MsgResponder r;
+    s.Com抽出開始_Click();
+    QCOMPARE(r.件数(), 0);
+    const int n = 3002, 幅 = s.ProgressBar1->width();
+    QCOMPARE(s.ProgressBar1->maximum(), n);
+    QCOMPARE(値.front(), 0);
+    QCOMPARE(値.back(), n);
+    for (int i = 1; i < 値.size(); ++i) {
+      QVERIFY(値[i] > 値[i - 1]);
+      QVERIFY(値[i] * 100 / n != 値[i - 1] * 100 / n || 値[i] * 幅 / n != 値[i - 1] * 幅 / n);
+    }
+    QCOMPARE(testsupport::行一覧("SELECT count(*) FROM 名簿 WHERE ID2 BETWEEN 1 AND ?", {n}), QStringList{"3002"});
+  }
+
   void runMakesTheListAndCallsTheViewer() {
     ExtractionScreen s;
     選ぶ(s, "顧客基本", "氏名");

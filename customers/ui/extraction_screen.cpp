@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -794,9 +795,15 @@ bool ExtractionScreen::実行(QString& 保存先) {
   ProgressBar1->setValue(0);
   ProgressBar1->show();
   // The bar moves as the rows are numbered; the window repaints meanwhile,
-  // but takes no input while the list is half made.
-  const auto 進捗 = [this](int 済み, int 全体) {
+  // but takes no input while the list is half made. A row that changes
+  // neither the bar's percentage nor its filled width is not shown: the
+  // bar's own check of that costs more than numbering the row.
+  const auto 進捗 = [this, 見えた = std::pair<qint64, qint64>{-1, -1}](int 済み, int 全体) mutable {
     if (済み == 0 && 全体 > 0) ProgressBar1->setMaximum(全体);
+    const qint64 n = std::max(全体, 1);
+    const std::pair<qint64, qint64> 見え方{qint64(済み) * 100 / n, qint64(済み) * std::max(ProgressBar1->width(), 1) / n};
+    if (済み != 0 && 見え方 == 見えた) return;
+    見えた = 見え方;
     ProgressBar1->setValue(std::min(済み, ProgressBar1->maximum()));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };

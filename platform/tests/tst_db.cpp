@@ -418,6 +418,64 @@ class TestDb : public QObject {
     QCOMPARE(sql_functions::Val(text), value);
   }
 
+  // 順位 numbers rows by a value as SQLite orders it, rows of one value in
+  // the order they come; an integer and a real of one number are one value.
+  void numbersRowsByValue_data() {
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::newRow("ties keep their order") << "(3), (1), (3), (2), (1)" << QStringList{"4", "1", "5", "3", "2"};
+    QTest::newRow("NULL, numbers, texts, blobs") << "(x'01'), ('b'), (NULL), (2.5), (2), ('a'), (NULL)"
+                                                 << QStringList{"7", "6", "1", "4", "3", "5", "2"};
+    QTest::newRow("a whole real is its integer") << "(2.0), (1), (2)" << QStringList{"2", "1", "3"};
+  }
+  void numbersRowsByValue() {
+    QFETCH(QString, rows);
+    QFETCH(QStringList, numbers);
+    Connection c;
+    c.create(":memory:");
+    exec(c, "CREATE TABLE t AS SELECT column1 AS v FROM (VALUES " + rows + ")");
+    QList<QPair<qint64, qint64>> 聞いた;
+    Query g(c, "SELECT v, count(*) FROM t GROUP BY 1 ORDER BY 1");
+    sql_functions::順位付け n(c.handle(), g, [&](qint64 i, qint64 全体) { 聞いた << qMakePair(i, 全体); });
+    QStringList got;
+    for (Query q(c, "SELECT 順位(v) FROM t ORDER BY rowid"); q.next();) got << q.text(0);
+    QCOMPARE(got, numbers);
+    QVERIFY(n.揃った());
+    QList<QPair<qint64, qint64>> 全部;
+    for (qint64 i = 0; i <= numbers.size(); ++i) 全部 << qMakePair(i, qint64(numbers.size()));
+    QCOMPARE(聞いた, 全部);
+  }
+
+  // A row it did not count, a numbering of no connection and a notice that
+  // throws each fail the statement.
+  void numberingRefusesWhatItDidNotCount() {
+    Connection c;
+    c.create(":memory:");
+    exec(c, "CREATE TABLE t (v)");
+    exec(c, "INSERT INTO t VALUES (1), (2), (1)");
+    const auto 読む = [&c](const QString& sql) {
+      for (Query q(c, sql); q.next();) {
+      }
+    };
+    QVERIFY_THROWS_EXCEPTION(DbError, 読む("SELECT 順位(v) FROM t"));
+    {
+      Query g(c, "SELECT 1, 1");
+      sql_functions::順位付け n(c.handle(), g, {});
+      QVERIFY_THROWS_EXCEPTION(DbError, 読む("SELECT 順位(2)"));
+      QVERIFY_THROWS_EXCEPTION(DbError, 読む("SELECT 順位(v) FROM t WHERE v = 1"));
+      QVERIFY(n.揃った());
+    }
+    Query g(c, "SELECT v, count(*) FROM t GROUP BY 1 ORDER BY 1");
+    sql_functions::順位付け n(c.handle(), g, [](qint64 i, qint64) {
+      if (i == 2) throw std::runtime_error("stop");
+    });
+    QCOMPARE(n.全体(), 3);
+    QVERIFY_THROWS_EXCEPTION(DbError, 読む("SELECT 順位(v) FROM t"));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, n.投げ直す());
+    QCOMPARE(n.済み(), 1);
+    QVERIFY(!n.揃った());
+  }
+
   void resultsKeepTheirTypes_data() {
     QTest::addColumn<QString>("expression");
     QTest::addColumn<QString>("type");

@@ -2,6 +2,8 @@
 // whose name holds a text, then that list narrowed by 客層; both lists are
 // offered to narrow from.
 #include <QComboBox>
+#include <QProgressBar>
+#include <algorithm>
 #include <QRadioButton>
 
 #include "common/ui/screen_registry.h"
@@ -94,6 +96,42 @@ class TestCustomerExtraction : public QObject {
     for (int i = 0; i < 元->count(); ++i) 項 << 元->itemText(i);
     QCOMPARE(項, (QStringList{"山の人", "山のA"}));
     QCOMPARE(元->currentText(), QString("山の人"));
+  }
+
+  // A long list: the bar runs to the row count as the rows are numbered;
+  // customers without a visit order come first, those of one visit order
+  // in the order they were entered.
+  void numbersALongListInVisitOrder() {
+    店 shop;
+    QStringList 客;
+    for (int i = 0; i < 600; ++i)
+      客 << QString("('%1', '山%2', %3)").arg(200000 + i).arg(i).arg(i % 7 == 0 ? QString("NULL") : QString::number(900 - i / 3));
+    値("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES " + 客.join(", "));
+    PlaceholderScreen::全記録().clear();
+    shop.メニュー("mnu顧客抽出");
+    QWidget* s = 店::画面("顧客_抽出");
+    QVERIFY2(s && s->isVisible(), qPrintable(状況()));
+    auto* 棒 = 部品<QProgressBar>(s, "ProgressBar1");
+    QList<int> 値々;
+    QObject::connect(棒, &QProgressBar::valueChanged, s, [&](int v) { 値々 << v; });
+
+    押す(部品<QAbstractButton>(s, "Com新規抽出"));
+    印(部品<QAbstractButton>(s, "Option顧客台帳"));
+    項目(s, "氏名");
+    入力(要素(s, "Text_0", 0), "山");
+    打つ("山の客");
+    キー(Qt::Key_Return);
+    押す(部品<QAbstractButton>(s, "Com抽出開始"));
+    QVERIFY2(shop.答え.新着().isEmpty(), qPrintable(shop.答え.本文一覧().join('|')));
+    QCOMPARE(棒->maximum(), 600);
+    QCOMPARE(値々.front(), 0);
+    QCOMPARE(値々.back(), 600);
+    QVERIFY(std::is_sorted(値々.begin(), 値々.end()));
+    QVERIFY(!棒->isVisible());
+    const QStringList 番号順 = 行("SELECT 顧客ID FROM 山の客 ORDER BY ID2");
+    QCOMPARE(番号順.mid(0, 3), (QStringList{"200000", "200007", "200014"}));
+    QCOMPARE(番号順.mid(86, 3), (QStringList{"200597", "200598", "200599"}));
+    QCOMPARE(行("SELECT min(ID2), max(ID2), count(DISTINCT ID2) FROM 山の客"), QStringList{"1|600|600"});
   }
 };
 
