@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "platform/db.h"
+#include "print_forms/invoice_amounts.h"
 
 namespace 請求内訳 {
 
@@ -33,7 +34,8 @@ QList<const 行*> 読み手::該当(const QString& 仕訳番号, const QString& 
   QList<const 行*> r;
   if (std::abs(数量) < 0.01) return r;
   const double k = 単価鍵(double(税込金額), 数量);
-  if (仕訳_ != 仕訳番号) {
+  const auto 先 = 先_.constFind(仕訳番号);
+  if (先 == 先_.constEnd() && 仕訳_ != 仕訳番号) {
     行_.clear();
     db::Query q(共通接続,
                 QStringLiteral("SELECT 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格, メモ FROM 商品内訳メモ "
@@ -42,9 +44,24 @@ QList<const 行*> 読み手::該当(const QString& 仕訳番号, const QString& 
     while (q.next()) 行_.push_back(行読取り(q, 0));
     仕訳_ = 仕訳番号;
   }
-  for (const 行& m : 行_)
+  for (const 行& m : 先 != 先_.constEnd() ? *先 : 行_)
     if (m.商品ID == 商品ID && m.同一行順 == 同一行順 && (m.単価 == k - 1 || m.単価 == k || m.単価 == k + 1)) r << &m;
   return r;
+}
+
+void 読み手::先読み(const QStringList& 仕訳番号一覧) {
+  先_.clear();
+  if (仕訳番号一覧.isEmpty()) return;
+  for (const QString& n : 仕訳番号一覧) 先_.insert(n, {});
+  // the journal number index gives each journal's rows in table order
+  db::Query q(共通接続,
+              QStringLiteral("SELECT 仕訳番号, 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格, メモ FROM 商品内訳メモ "
+                             "WHERE 仕訳番号 IN (SELECT value FROM json_each(?)) ORDER BY 仕訳番号, rowid"),
+              {請求金額::文字列の配列(仕訳番号一覧)});
+  while (q.next()) {
+    const auto i = 先_.find(q.text(0));
+    if (i != 先_.end()) i->push_back(行読取り(q, 1));
+  }
 }
 
 }  // namespace 請求内訳

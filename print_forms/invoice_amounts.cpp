@@ -4,6 +4,8 @@
 #include "counter/delivery_note.h"
 #include "platform/db.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -198,6 +200,10 @@ int 文字順(const QString& a, const QString& b) {
 
 }  // namespace
 
+QString 文字列の配列(const QStringList& 一覧) {
+  return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(一覧)).toJson(QJsonDocument::Compact));
+}
+
 期間の請求 期間読込み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, bool 明細) {
   期間の請求 r;
   const QString 始 = 日付文字(開始日), 迄 = 日付文字(終了日.addDays(1));
@@ -305,14 +311,19 @@ int 文字順(const QString& a, const QString& b) {
   for (並べる行& x : 一覧) r.行.push_back(std::move(x.行));
   if (!明細 || r.仕訳.isEmpty()) return r;
 
-  // The goods lines of each of those journals, through the journal number
-  // index; the total counts every line once, also one whose product or
-  // class is missing.
-  // Sorted here rather than by the statement: a journal has a few lines,
-  // and a sort in the database costs a temporary tree per journal. The
-  // order is the statement's would be: 並順 as SQLite orders its values
-  // (NULL, then numbers, then text), then the row.
+  // The goods lines of all those journals in one statement, through the
+  // journal number index: one join to the product and class masters for
+  // the period instead of one a journal (the class master has no key, so a
+  // join a journal would index it again each time). The total counts every
+  // line once, also one whose product or class is missing, and keeps every
+  // row the join gives, a doubled class's too.
+  // Sorted here rather than by the statement: a sort in the database costs
+  // a temporary tree. The order within a journal is the one a statement of
+  // that journal alone would give: 並順 as SQLite orders its values (NULL,
+  // then numbers, then text), then the row, the join's rows of one line in
+  // the order the join gives them.
   struct 読んだ行 {
+    int 仕訳;
     int 類;
     double 数;
     QByteArray 文;
@@ -320,47 +331,53 @@ int 文字順(const QString& a, const QString& b) {
     bool 揃い;
     商品行 行;
   };
+  QHash<QString, int> 何番目;
+  for (const QString& n : r.仕訳) 何番目.insert(n, int(何番目.size()));
   std::vector<読んだ行> 読み;
-  for (const QString& n : r.仕訳) {
-    db::Query g(共通接続,
-                QStringLiteral("SELECT k.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, s.rowid, "
-                               "m.rowid IS NOT NULL AND k.rowid IS NOT NULL, s.並順 FROM 商品出納帳 s "
-                               "LEFT JOIN MT_商品 m ON m.商品ID = s.商品ID LEFT JOIN MT_分類1 k ON k.分類1ID = m.分類1ID "
-                               "WHERE s.仕訳番号 = ?"),
-                {n});
-    読み.clear();
-    while (g.next()) {
-      読んだ行 x{0, 0, {}, g.integer(7), g.number(8) == 1, {}};
-      switch (g.type(9)) {
-        case db::Query::Type::Null: break;
-        case db::Query::Type::Integer:
-        case db::Query::Type::Real:
-          x.類 = 1;
-          x.数 = g.number(9);
-          break;
-        case db::Query::Type::Text:
-          x.類 = 2;
-          x.文 = g.utf8(9).toByteArray();
-          break;
-        case db::Query::Type::Blob:
-          x.類 = 3;
-          x.文 = g.utf8(9).toByteArray();
-          break;
-      }
-      x.行 = {日付々.value(n), g.text(0), g.text(1), g.text(2), g.text(6), g.number(3), g.number(4), g.number(5), x.id};
-      読み.push_back(std::move(x));
+  db::Query g(共通接続,
+              QStringLiteral("SELECT k.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, s.rowid, "
+                             "m.rowid IS NOT NULL AND k.rowid IS NOT NULL, s.並順, s.仕訳番号 FROM 商品出納帳 s "
+                             "LEFT JOIN MT_商品 m ON m.商品ID = s.商品ID LEFT JOIN MT_分類1 k ON k.分類1ID = m.分類1ID "
+                             "WHERE s.仕訳番号 IN (SELECT value FROM json_each(?))"),
+              {文字列の配列(r.仕訳)});
+  while (g.next()) {
+    const QString n = g.text(10);
+    読んだ行 x{何番目.value(n), 0, 0, {}, g.integer(7), g.number(8) == 1, {}};
+    switch (g.type(9)) {
+      case db::Query::Type::Null: break;
+      case db::Query::Type::Integer:
+      case db::Query::Type::Real:
+        x.類 = 1;
+        x.数 = g.number(9);
+        break;
+      case db::Query::Type::Text:
+        x.類 = 2;
+        x.文 = g.utf8(9).toByteArray();
+        break;
+      case db::Query::Type::Blob:
+        x.類 = 3;
+        x.文 = g.utf8(9).toByteArray();
+        break;
     }
-    std::stable_sort(読み.begin(), 読み.end(), [](const 読んだ行& a, const 読んだ行& b) {
-      if (a.類 != b.類) return a.類 < b.類;
-      if (a.類 == 1 && a.数 != b.数) return a.数 < b.数;
-      if (a.類 >= 2 && a.文 != b.文) return a.文 < b.文;
-      return a.id < b.id;
-    });
+    x.行 = {日付々.value(n), g.text(0), g.text(1), g.text(2), g.text(6), g.number(3), g.number(4), g.number(5), x.id};
+    読み.push_back(std::move(x));
+  }
+  std::stable_sort(読み.begin(), 読み.end(), [](const 読んだ行& a, const 読んだ行& b) {
+    if (a.仕訳 != b.仕訳) return a.仕訳 < b.仕訳;
+    if (a.類 != b.類) return a.類 < b.類;
+    if (a.類 == 1 && a.数 != b.数) return a.数 < b.数;
+    if (a.類 >= 2 && a.文 != b.文) return a.文 < b.文;
+    return a.id < b.id;
+  });
+  for (size_t i = 0; i < 読み.size();) {
+    const int j = 読み[i].仕訳;
+    const QString& n = r.仕訳[j];
     double 品 = 0;
     qint64 前の行 = -1;
     bool 最初 = true;
     std::vector<商品行>* 行々 = nullptr;
-    for (読んだ行& x : 読み) {
+    for (; i < 読み.size() && 読み[i].仕訳 == j; ++i) {
+      読んだ行& x = 読み[i];
       if (最初 || x.id != 前の行) 品 += 整数化(x.行.販売金額);
       最初 = false;
       前の行 = x.id;
