@@ -1,5 +1,6 @@
 #include "print_forms/goods_breakdown.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/globals.h"
@@ -53,15 +54,29 @@ void 読み手::先読み(const QStringList& 仕訳番号一覧) {
   先_.clear();
   if (仕訳番号一覧.isEmpty()) return;
   for (const QString& n : 仕訳番号一覧) 先_.insert(n, {});
-  // the journal number index gives each journal's rows in table order
+  // each journal's rows through the journal number index, put in table
+  // order here
+  std::vector<std::pair<qint64, 行>> 読み;
+  QString 番号;
+  auto 閉じる = [&] {
+    std::stable_sort(読み.begin(), 読み.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto i = 先_.find(番号);
+    if (i != 先_.end())
+      for (auto& x : 読み) i->push_back(std::move(x.second));
+    読み.clear();
+  };
   db::Query q(共通接続,
-              QStringLiteral("SELECT 仕訳番号, 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格, メモ FROM 商品内訳メモ "
-                             "WHERE 仕訳番号 IN (SELECT value FROM json_each(?)) ORDER BY 仕訳番号, rowid"),
+              QStringLiteral("SELECT c.仕訳番号, c.rowid, c.商品ID, c.税込単価, c.コメント, c.数量, c.税抜価格, c.税込価格, "
+                             "c.メモ FROM json_each(?) x CROSS JOIN 商品内訳メモ c ON c.仕訳番号 = x.value"),
               {請求金額::文字列の配列(仕訳番号一覧)});
   while (q.next()) {
-    const auto i = 先_.find(q.text(0));
-    if (i != 先_.end()) i->push_back(行読取り(q, 1));
+    if (q.text(0) != 番号) {
+      閉じる();
+      番号 = q.text(0);
+    }
+    読み.emplace_back(q.integer(1), 行読取り(q, 2));
   }
+  閉じる();
 }
 
 }  // namespace 請求内訳
