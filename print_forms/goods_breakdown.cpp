@@ -20,7 +20,17 @@ int 同一行順の読み(const QString& メモ) {
   return 数 && 順 > 1 ? 順 : 1;
 }
 
-int 同一行数え::次(const QString& 商品ID, double 鍵) { return ++数_[商品ID + QChar(u'|') + QString::number(鍵, 'f', 0)]; }
+int 同一行数え::次(const QString& 商品ID, double 鍵) {
+  // two keys are one where their whole-number texts are: -0 is not 0, and
+  // every NaN is one
+  const auto 同じ鍵 = [&](double k) {
+    return std::isnan(k) ? std::isnan(鍵) : k == 鍵 && std::signbit(k) == std::signbit(鍵);
+  };
+  for (数え& x : 数_)
+    if (同じ鍵(x.鍵) && x.商品ID == 商品ID) return ++x.数;
+  数_.push_back({商品ID, 鍵, 1});
+  return 1;
+}
 
 namespace {
 

@@ -38,7 +38,12 @@ class 同一行数え {
   int 次(const QString& 商品ID, double 鍵);
 
  private:
-  QHash<QString, int> 数_;
+  struct 数え {
+    QString 商品ID;
+    double 鍵;
+    int 数;
+  };
+  std::vector<数え> 数_;
 };
 
 // A journal's comments are read once, in the order the table holds them, and

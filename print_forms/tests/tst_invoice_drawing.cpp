@@ -190,6 +190,18 @@ class TestInvoiceDrawing : public QObject {
     QVERIFY(見た >= 4);
   }
 
+  // Equal lines are counted per product and whole unit-price key.
+  void equalLinesCountedPerProductAndKey() {
+    請求内訳::同一行数え c;
+    QList<int> 順;
+    const double nan = std::nan("");
+    for (const auto& [品, 鍵] : std::initializer_list<std::pair<const char*, double>>{
+             {"P1", 550}, {"P1", 550}, {"P2", 550}, {"P1", 551}, {"P1", 550}, {"P1", 0.0}, {"P1", -0.0}, {"P1", -0.0},
+             {"P1", nan}, {"P1", nan}})
+      順 << c.次(QString::fromLatin1(品), 鍵);
+    QCOMPARE(順, QList<int>({1, 2, 1, 1, 3, 1, 1, 2, 1, 2}));
+  }
+
   void taxAndDifference_data() {
     QTest::addColumn<QString>("番号");
     QTest::addColumn<double>("金額");
