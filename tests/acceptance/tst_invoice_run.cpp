@@ -24,6 +24,17 @@ using namespace acceptance;
 
 namespace {
 
+// The design screen from the menu bar: the standard colours, saved; whether
+// it asked and went.
+bool 標準色で保存(店& shop) {
+  待ち受け w("設定_請求書デザイン", [](QWidget* d) {
+    押す(部品<QAbstractButton>(d, "Comカラー標準"));
+    押す(部品<QAbstractButton>(d, "Com保存"));
+  });
+  shop.メニュー("mnu請求書デザイン変更");
+  return w.済み() && shop.答え.新着() == QStringList{"設定値を保存します"};
+}
+
 // Customers on account and the credit sales of a month before the working one.
 void 売掛帳() {
   値("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 締日, 新住所, 訪問順) VALUES "
@@ -227,15 +238,7 @@ class TestInvoiceRun : public QObject {
     };
     const QSet<int> 一回目 = 一回();
     QVERIFY2(一回目.contains(0) && !一回目.contains(8041728), qPrintable(状況()));
-    {
-      待ち受け w("設定_請求書デザイン", [](QWidget* d) {
-        押す(部品<QAbstractButton>(d, "Comカラー標準"));
-        押す(部品<QAbstractButton>(d, "Com保存"));
-      });
-      shop.メニュー("mnu請求書デザイン変更");
-      QVERIFY(w.済み());
-    }
-    QCOMPARE(shop.答え.新着(), QStringList{"設定値を保存します"});
+    QVERIFY(標準色で保存(shop));
     QVERIFY(一回().contains(8041728));
   }
 
@@ -401,15 +404,7 @@ class TestInvoiceRun : public QObject {
   // The design screen from the menu bar: a preset, saved.
   void designFromTheMenu() {
     店 shop;
-    {
-      待ち受け w("設定_請求書デザイン", [](QWidget* d) {
-        押す(部品<QAbstractButton>(d, "Comカラー標準"));
-        押す(部品<QAbstractButton>(d, "Com保存"));
-      });
-      shop.メニュー("mnu請求書デザイン変更");
-      QVERIFY(w.済み());
-    }
-    QCOMPARE(shop.答え.新着(), QStringList{"設定値を保存します"});
+    QVERIFY(標準色で保存(shop));
     QCOMPARE(FUN設定値読込み("請求書枠色"), QString("8041728"));
     QVERIFY(!店::画面("設定_請求書デザイン") || !店::画面("設定_請求書デザイン")->isVisible());
   }
