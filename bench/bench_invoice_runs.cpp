@@ -123,6 +123,8 @@ void BM_全員分印刷(benchmark::State& state) {
       printing::キャンバス& 面() override { return c; }
       void 次頁(int) override { c.NewPage(); }
     } p(r);
+    // as the screen's run: its settings and name block read once
+    const 請求書描画::一括印刷 控え;
     for (int i = 0; i < 顧客数; ++i) {
       請求書描画::入力 v;
       v.顧客番号 = 顧客(i);

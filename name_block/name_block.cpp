@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/db.h"
+#include "platform/picture.h"
 #include "platform/sql_functions.h"
 #include "platform/text.h"
 
@@ -41,6 +43,33 @@ namespace {
   return r;
 }
 
+// What a 行保持 keeps while it lives.
+struct 保持 {
+  int 深さ = 0;
+  std::optional<QList<社名行>> 社名;
+  std::optional<QList<ロゴ行>> 自社ロゴ;
+  std::optional<std::optional<ロゴ行>> ロゴ4;
+  QHash<QString, QImage> 画像;
+  void 捨てる() {
+    社名.reset();
+    自社ロゴ.reset();
+    ロゴ4.reset();
+    画像.clear();
+  }
+};
+保持& 保持中() {
+  static 保持 h;
+  return h;
+}
+
+// The kept value of a read, read and kept when there is none.
+template <class T, class F>
+T 保持して読む(std::optional<T>& 控え, F&& 読む) {
+  if (保持中().深さ == 0) return 読む();
+  if (!控え) 控え = 読む();
+  return *控え;
+}
+
 QByteArray 要約(const QString& パス) {
   QFile f(パス);
   if (!f.open(QIODevice::ReadOnly)) return {};
@@ -51,14 +80,34 @@ QByteArray 要約(const QString& パス) {
 
 }  // namespace
 
-QList<社名行> 社名行読込み() {
-  QList<社名行> r;
-  db::Query q(共通接続, "SELECT * FROM 請求書自社名データ ORDER BY ID");
-  while (q.next()) r.append(社名行取得(q));
+行保持::行保持() { ++保持中().深さ; }
+
+行保持::~行保持() {
+  if (--保持中().深さ == 0) 保持中().捨てる();
+}
+
+QImage 画像読込み(const QString& ファイル名) {
+  const QString パス = 画像フォルダ() + ファイル名;
+  auto 読む = [&] { return QFileInfo(パス).isFile() ? picture::読込み(パス) : QImage(); };
+  保持& h = 保持中();
+  if (h.深さ == 0) return 読む();
+  if (const auto i = h.画像.constFind(パス); i != h.画像.constEnd()) return *i;
+  const QImage r = 読む();
+  h.画像.insert(パス, r);
   return r;
 }
 
+QList<社名行> 社名行読込み() {
+  return 保持して読む(保持中().社名, [] {
+    QList<社名行> r;
+    db::Query q(共通接続, "SELECT * FROM 請求書自社名データ ORDER BY ID");
+    while (q.next()) r.append(社名行取得(q));
+    return r;
+  });
+}
+
 void 社名行保存(const std::array<社名行, 行数>& 行) {
+  保持中().捨てる();
   db::Transaction t(共通接続);
   db::exec(共通接続, "DELETE FROM 請求書自社名データ");
   for (int i = 0; i < 行数; ++i) {
@@ -80,19 +129,24 @@ QList<ロゴ行> ロゴ行読込み(int 最大ID) {
 }
 
 QList<ロゴ行> 自社ロゴ行読込み() {
-  QList<ロゴ行> r;
-  db::Query q(共通接続, "SELECT * FROM 請求書ロゴデータ WHERE ID <= 3 ORDER BY ID DESC");
-  while (q.next()) r.append(ロゴ行取得(q));
-  return r;
+  return 保持して読む(保持中().自社ロゴ, [] {
+    QList<ロゴ行> r;
+    db::Query q(共通接続, "SELECT * FROM 請求書ロゴデータ WHERE ID <= 3 ORDER BY ID DESC");
+    while (q.next()) r.append(ロゴ行取得(q));
+    return r;
+  });
 }
 
 std::optional<ロゴ行> ロゴ4行読込み() {
-  db::Query q(共通接続, "SELECT * FROM 請求書ロゴデータ WHERE ID = 4");
-  if (!q.next()) return std::nullopt;
-  return ロゴ行取得(q);
+  return 保持して読む(保持中().ロゴ4, []() -> std::optional<ロゴ行> {
+    db::Query q(共通接続, "SELECT * FROM 請求書ロゴデータ WHERE ID = 4");
+    if (!q.next()) return std::nullopt;
+    return ロゴ行取得(q);
+  });
 }
 
 void ロゴ行保存(const QList<ロゴ行>& 行) {
+  保持中().捨てる();
   db::Transaction t(共通接続);
   for (const ロゴ行& l : 行) {
     db::exec(共通接続, "DELETE FROM 請求書ロゴデータ WHERE ID = ?", {l.ID});

@@ -3,6 +3,7 @@
 // pictures in 請求書ロゴデータ (files in the data folder's ZUG), and the three
 // frame keys of 各種設定値. Positions are millimetres from the block's
 // corner, picture sizes twips at scale 1, colours RGB longs.
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <array>
@@ -59,6 +60,23 @@ std::optional<ロゴ行> ロゴ4行読込み();
 // Replaces the row of each given slot (delete by ID, insert one), all in
 // one transaction; slots not given keep their rows.
 void ロゴ行保存(const QList<ロゴ行>& 行);
+
+// While one lives, the text lines, pictures 0 to 3 and 4 as read above and
+// the images read by 画像読込み are kept and given again: a run that draws the
+// block on every invoice reads them once. Saving through 社名行保存 or
+// ロゴ行保存 drops them. Scopes nest; the outermost one keeps. Meant for one
+// run, never across a user's turns.
+class 行保持 {
+ public:
+  行保持();
+  ~行保持();
+  行保持(const 行保持&) = delete;
+  行保持& operator=(const 行保持&) = delete;
+};
+
+// The picture file of that name in 画像フォルダ(); a null image where it is
+// missing or unreadable.
+QImage 画像読込み(const QString& ファイル名);
 
 // The frame keys read as numbers (leading number of the text, else 0).
 枠設定 枠設定読込み();

@@ -1,7 +1,5 @@
 #include "name_block/name_block_drawing.h"
-#include "platform/picture.h"
 
-#include <QFileInfo>
 #include <array>
 #include <cmath>
 
@@ -32,8 +30,7 @@ void ロゴ描画(const ロゴ行& r, int k, printing::キャンバス& 先, 印
     if (部品) 部品->ロゴ非表示(k);
     return;
   }
-  const QString パス = 画像フォルダ() + r.ファイル名;
-  const QImage 画像 = QFileInfo(パス).isFile() ? picture::読込み(パス) : QImage();
+  const QImage 画像 = 画像読込み(r.ファイル名);
   if (画像.isNull()) {
     if (部品) 部品->ロゴ非表示(k);
     return;

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cmath>
 #include <exception>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -62,16 +63,24 @@ QStringList 行分割(const QString& s) {
 // A line's width in a face, measured once: shaping the text is most of a
 // form's drawing, and a form measures the same texts on every page. The
 // face's substitutes are part of the key, as they decide the face drawn.
+// The pixel size of the face フォント() makes: the size in twips, at least 1.
+int 画素数(const 描画書式& f) { return std::max(1, int(std::lround(f.フォントサイズ * 20))); }
+
 double 字幅(const 描画書式& f, const QString& 行) {
   thread_local QHash<QString, double> 幅;
+  // a face's metrics, made once: making them finds the face's engine
+  thread_local std::unordered_map<QString, QFontMetricsF> 面;
   // what フォント() makes the face of
   const QString 名 = f.縦書き面() ? f.フォント名.mid(1) : f.フォント名;
-  const QString 鍵 = 名 + u'\x1f' + QFont::substitutes(名).join(u'\x1e') + u'\x1f' +
-                     QString::number(std::lround(f.フォントサイズ * 20)) + QChar(u'0' + (f.太字 ? 1 : 0) + (f.斜体 ? 2 : 0) + (f.下線 ? 4 : 0)) +
-                     u'\x1f' + 行;
+  const QString 面鍵 = 名 + u'\x1f' + QFont::substitutes(名).join(u'\x1e') + u'\x1f' +
+                       QString::number(std::lround(f.フォントサイズ * 20)) + QChar(u'0' + (f.太字 ? 1 : 0) + (f.斜体 ? 2 : 0) + (f.下線 ? 4 : 0));
+  const QString 鍵 = 面鍵 + u'\x1f' + 行;
   if (const auto i = 幅.constFind(鍵); i != 幅.constEnd()) return *i;
   if (幅.size() >= 20000) 幅.clear();
-  const double w = QFontMetricsF(f.フォント()).horizontalAdvance(行);
+  if (面.size() >= 200) 面.clear();
+  auto m = 面.find(面鍵);
+  if (m == 面.end()) m = 面.emplace(面鍵, QFontMetricsF(f.フォント())).first;
+  const double w = m->second.horizontalAdvance(行);
   幅.insert(鍵, w);
   return w;
 }
@@ -174,7 +183,7 @@ QPageSize ロール用紙(const 用紙設定& 設定, const QRectF& 範囲, cons
 
 QFont 描画書式::フォント() const {
   QFont f(縦書き面() ? フォント名.mid(1) : フォント名);
-  f.setPixelSize(std::max(1, int(std::lround(フォントサイズ * 20))));
+  f.setPixelSize(画素数(*this));
   f.setBold(太字);
   f.setItalic(斜体);
   f.setUnderline(下線);
@@ -707,7 +716,7 @@ double キャンバス::TextWidth(const QString& 文字列) const {
 
 double キャンバス::TextHeight(const QString& 文字列) const {
   const 描画書式 f = 書式();
-  return 先_->装置行高(f).value_or(double(f.フォント().pixelSize())) * 行分割(文字列).size();
+  return 先_->装置行高(f).value_or(double(画素数(f))) * 行分割(文字列).size();
 }
 
 void キャンバス::Line(double x1, double y1, double x2, double y2, std::optional<int> 色, 線種 種) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QVariant>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -37,7 +38,12 @@ class 同一行数え {
   int 次(const QString& 商品ID, double 鍵);
 
  private:
-  QHash<QString, int> 数_;
+  struct 数え {
+    QString 商品ID;
+    double 鍵;
+    int 数;
+  };
+  std::vector<数え> 数_;
 };
 
 // A journal's comments are read once, in the order the table holds them, and
@@ -48,10 +54,14 @@ class 読み手 {
   // within 1 of the line's own; none when the quantity is about 0. 同一行順
   // is the line's place among the journal's equal lines (同一行数え).
   QList<const 行*> 該当(const QString& 仕訳番号, const QString& 商品ID, int32_t 税込金額, double 数量, int 同一行順 = 1);
+  // The comments of all these journals read at once, each journal's as it
+  // would read alone; the others are still read when asked.
+  void 先読み(const QStringList& 仕訳番号一覧);
 
  private:
   QString 仕訳_;
   std::vector<行> 行_;
+  QHash<QString, std::vector<行>> 先_;
 };
 
 }  // namespace 請求内訳

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace 請求金額 {
@@ -198,6 +199,21 @@ int 文字順(const QString& a, const QString& b) {
 
 }  // namespace
 
+QString 文字列の配列(const QStringList& 一覧) {
+  QString r = QStringLiteral("[");
+  for (const QString& s : 一覧) {
+    if (r.size() > 1) r += u',';
+    r += u'"';
+    for (const QChar c : s) {
+      if (c == u'"' || c == u'\\') r += u'\\';
+      if (c.unicode() < 0x20) r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+      else r += c;
+    }
+    r += u'"';
+  }
+  return r + u']';
+}
+
 期間の請求 期間読込み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, bool 明細) {
   期間の請求 r;
   const QString 始 = 日付文字(開始日), 迄 = 日付文字(終了日.addDays(1));
@@ -305,14 +321,19 @@ int 文字順(const QString& a, const QString& b) {
   for (並べる行& x : 一覧) r.行.push_back(std::move(x.行));
   if (!明細 || r.仕訳.isEmpty()) return r;
 
-  // The goods lines of each of those journals, through the journal number
-  // index; the total counts every line once, also one whose product or
-  // class is missing.
-  // Sorted here rather than by the statement: a journal has a few lines,
-  // and a sort in the database costs a temporary tree per journal. The
-  // order is the statement's would be: 並順 as SQLite orders its values
-  // (NULL, then numbers, then text), then the row.
+  // The goods lines of all those journals in one statement, through the
+  // journal number index, each with its product. The class master has no
+  // key and no index: it is read once, in table order, rather than indexed
+  // anew by every statement that joins it; a line takes one row per class
+  // row of its product's class, as the join would give them (none found:
+  // one row without names), so a doubled class doubles its lines. The total
+  // counts every line once, also one whose product or class is missing.
+  // Sorted here rather than by the statement: a sort in the database costs
+  // a temporary tree. The order within a journal is the one a statement of
+  // that journal alone would give: 並順 as SQLite orders its values (NULL,
+  // then numbers, then text), then the row.
   struct 読んだ行 {
+    int 仕訳;
     int 類;
     double 数;
     QByteArray 文;
@@ -320,47 +341,69 @@ int 文字順(const QString& a, const QString& b) {
     bool 揃い;
     商品行 行;
   };
+  QHash<QString, int> 何番目;
+  for (const QString& n : r.仕訳) 何番目.insert(n, int(何番目.size()));
   std::vector<読んだ行> 読み;
-  for (const QString& n : r.仕訳) {
-    db::Query g(共通接続,
-                QStringLiteral("SELECT k.分類1名, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, s.rowid, "
-                               "m.rowid IS NOT NULL AND k.rowid IS NOT NULL, s.並順 FROM 商品出納帳 s "
-                               "LEFT JOIN MT_商品 m ON m.商品ID = s.商品ID LEFT JOIN MT_分類1 k ON k.分類1ID = m.分類1ID "
-                               "WHERE s.仕訳番号 = ?"),
-                {n});
-    読み.clear();
-    while (g.next()) {
-      読んだ行 x{0, 0, {}, g.integer(7), g.number(8) == 1, {}};
-      switch (g.type(9)) {
-        case db::Query::Type::Null: break;
-        case db::Query::Type::Integer:
-        case db::Query::Type::Real:
-          x.類 = 1;
-          x.数 = g.number(9);
-          break;
-        case db::Query::Type::Text:
-          x.類 = 2;
-          x.文 = g.utf8(9).toByteArray();
-          break;
-        case db::Query::Type::Blob:
-          x.類 = 3;
-          x.文 = g.utf8(9).toByteArray();
-          break;
-      }
-      x.行 = {日付々.value(n), g.text(0), g.text(1), g.text(2), g.text(6), g.number(3), g.number(4), g.number(5), x.id};
-      読み.push_back(std::move(x));
+  std::optional<QHash<QString, QStringList>> 分類;
+  db::Query g(共通接続,
+              QStringLiteral("SELECT m.分類1ID, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, s.rowid, "
+                             "m.rowid IS NOT NULL, s.並順, s.仕訳番号 FROM json_each(?) x "
+                             "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = x.value "
+                             "LEFT JOIN MT_商品 m ON m.商品ID = s.商品ID"),
+              {文字列の配列(r.仕訳)});
+  while (g.next()) {
+    if (!分類) {
+      分類.emplace();
+      db::Query k(共通接続, QStringLiteral("SELECT 分類1ID, 分類1名 FROM MT_分類1"));
+      while (k.next())
+        if (!k.isNull(0)) (*分類)[k.text(0)] << k.text(1);
     }
-    std::stable_sort(読み.begin(), 読み.end(), [](const 読んだ行& a, const 読んだ行& b) {
-      if (a.類 != b.類) return a.類 < b.類;
-      if (a.類 == 1 && a.数 != b.数) return a.数 < b.数;
-      if (a.類 >= 2 && a.文 != b.文) return a.文 < b.文;
-      return a.id < b.id;
-    });
+    const QString n = g.text(10);
+    読んだ行 x{何番目.value(n), 0, 0, {}, g.integer(7), false, {}};
+    switch (g.type(9)) {
+      case db::Query::Type::Null: break;
+      case db::Query::Type::Integer:
+      case db::Query::Type::Real:
+        x.類 = 1;
+        x.数 = g.number(9);
+        break;
+      case db::Query::Type::Text:
+        x.類 = 2;
+        x.文 = g.utf8(9).toByteArray();
+        break;
+      case db::Query::Type::Blob:
+        x.類 = 3;
+        x.文 = g.utf8(9).toByteArray();
+        break;
+    }
+    x.行 = {日付々.value(n), {}, g.text(1), g.text(2), g.text(6), g.number(3), g.number(4), g.number(5), x.id};
+    const auto 類 = g.number(8) == 1 && !g.isNull(0) ? 分類->constFind(g.text(0)) : 分類->constEnd();
+    if (類 == 分類->constEnd() || 類->isEmpty()) {
+      読み.push_back(std::move(x));
+      continue;
+    }
+    x.揃い = true;
+    for (const QString& 名 : *類) {
+      読み.push_back(x);
+      読み.back().行.分類名 = 名;
+    }
+  }
+  std::stable_sort(読み.begin(), 読み.end(), [](const 読んだ行& a, const 読んだ行& b) {
+    if (a.仕訳 != b.仕訳) return a.仕訳 < b.仕訳;
+    if (a.類 != b.類) return a.類 < b.類;
+    if (a.類 == 1 && a.数 != b.数) return a.数 < b.数;
+    if (a.類 >= 2 && a.文 != b.文) return a.文 < b.文;
+    return a.id < b.id;
+  });
+  for (size_t i = 0; i < 読み.size();) {
+    const int j = 読み[i].仕訳;
+    const QString& n = r.仕訳[j];
     double 品 = 0;
     qint64 前の行 = -1;
     bool 最初 = true;
     std::vector<商品行>* 行々 = nullptr;
-    for (読んだ行& x : 読み) {
+    for (; i < 読み.size() && 読み[i].仕訳 == j; ++i) {
+      読んだ行& x = 読み[i];
       if (最初 || x.id != 前の行) 品 += 整数化(x.行.販売金額);
       最初 = false;
       前の行 = x.id;

@@ -108,6 +108,10 @@ struct 期間の請求 {
 };
 期間の請求 期間読込み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, bool 明細);
 
+// The texts as a JSON array, for a statement to take a list of keys in one
+// parameter: IN (SELECT value FROM json_each(?)).
+QString 文字列の配列(const QStringList& 一覧);
+
 // The addressee block: name trimmed, address as stored, postal code
 // "123-4567"; nothing changes for an unknown customer.
 void 住所読込み(const QString& 顧客ID, QString& 氏名, QString& 住所, QString& 郵便番号);

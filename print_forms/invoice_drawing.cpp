@@ -132,6 +132,7 @@ void 請求書描画::破線(double X, double 開始Y, double 終了Y) {
   // the customer's rows of the period and before, read once
   const 請求金額::期間の請求 期間 = 請求金額::期間読込み(値_.顧客番号, 値_.開始日, 値_.終了日, 値_.明細表示FLAG == 1);
   期間_ = &期間;
+  if (値_.明細表示FLAG == 1) 内訳_.先読み(期間.仕訳);
   struct 戻す {
     const 請求金額::期間の請求*& p;
     ~戻す() { p = nullptr; }

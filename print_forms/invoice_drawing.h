@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "common/settings.h"
+#include "name_block/name_block.h"
 #include "platform/printing.h"
 #include "print_forms/goods_breakdown.h"
 #include "print_forms/invoice_amounts.h"
@@ -49,6 +51,14 @@ class 頁先 {
   // Screen only: the message box over the last page (nullptr hides it).
   virtual void 個別メッセージ表示(const 個別メッセージ* m) { (void)m; }
   virtual 自社名欄::画面部品* 社名部品() { return nullptr; }
+};
+
+// Held while a run of invoices prints (every listed customer, or one
+// invoice and its copy): the settings and the shop name block each invoice
+// draws are read once for the run, and read anew by the next.
+struct 一括印刷 {
+  設定値保持 設定;
+  自社名欄::行保持 社名欄;
 };
 
 // What the screen hands a run.

@@ -65,8 +65,11 @@ class 作成 {
   }
 
   // The goods lines of every journal of the customer's period, read with
-  // its rows; the comments are read a journal at a time.
-  void 先読み(const 請求金額::期間の請求& p) { 期間_ = &p; }
+  // its rows, and their comments, read at once.
+  void 先読み(const 請求金額::期間の請求& p) {
+    期間_ = &p;
+    内訳_.先読み(p.仕訳);
+  }
 
   void 商品明細の挿入H(const QString& 仕訳番号, double& 違算額, int& 商品行数) {
     商品行数 = 0;

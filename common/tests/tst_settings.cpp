@@ -51,6 +51,34 @@ class TestSettings : public QObject {
     QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 各種設定値").toInt(), before);
   }
 
+  // While a keep lives a key is read once: a change by another road is not
+  // seen until it ends, a write through the settings' own road at once; a
+  // missing key fails every time.
+  void keptKeysAreReadOnceWhileTheKeepLives() {
+    testsupport::TempBooks books;
+    設定値書込み("RND", "一");
+    auto 外から = [](const char* v) {
+      db::exec(共通接続, "UPDATE 各種設定値 SET 設定値 = ? WHERE 設定項目 = 'RND'", {QString::fromUtf8(v)});
+    };
+    {
+      const 設定値保持 保持;
+      QCOMPARE(FUN設定値読込み("RND"), QString("一"));
+      外から("二");
+      {
+        const 設定値保持 内側;
+        QCOMPARE(FUN設定値読込み("RND"), QString("一"));
+      }
+      QCOMPARE(FUN設定値読込み("RND"), QString("一"));
+      設定値書込み("RND", "三");
+      QCOMPARE(FUN設定値読込み("RND"), QString("三"));
+      for (int i = 0; i < 2; ++i) QVERIFY_THROWS_EXCEPTION(db::DbError, FUN設定値読込み("無いキー"));
+      外から("四");
+    }
+    QCOMPARE(FUN設定値読込み("RND"), QString("四"));
+    外から("五");
+    QCOMPARE(FUN設定値読込み("RND"), QString("五"));
+  }
+
   void workstationRows() {
     testsupport::TempBooks books;
     QCOMPARE(FUN端末NO(), QString("A0"));

@@ -125,6 +125,41 @@ class TestNameBlock : public QObject {
     QCOMPARE(r[9].コメント, QStringLiteral("社名9"));
   }
 
+  // While a keep lives the rows and pictures are read once: a change by
+  // another road is not seen until it ends, a save through the block's own
+  // road at once.
+  void rowsAreReadOnceWhileTheKeepLives() {
+    testsupport::TempBooks books;
+    社名行保存(十行());
+    const QString 絵 = 画像作成(画像フォルダ() + "keep.png", Qt::red);
+    db::exec(共通接続, "DELETE FROM 請求書ロゴデータ");
+    db::exec(共通接続, "INSERT INTO 請求書ロゴデータ (ID, フォルダ, ファイル名, POSX, POSY, サイズX, サイズY, 表示有無) "
+                       "VALUES (2, '', 'keep.png', 0, 0, 100, 100, 1), (4, '', 'keep.png', 0, 0, 100, 100, 1)");
+    auto 外から = [&](const char* 文, const char* 名) {
+      db::exec(共通接続, "UPDATE 請求書自社名データ SET コメント = ? WHERE ID = 0", {QString::fromUtf8(文)});
+      db::exec(共通接続, "UPDATE 請求書ロゴデータ SET ファイル名 = ?", {QString::fromUtf8(名)});
+      画像作成(絵, Qt::blue);
+    };
+    auto 今 = [] {
+      const std::optional<ロゴ行> 四 = ロゴ4行読込み();
+      return QStringList{社名行読込み().value(0).コメント, 自社ロゴ行読込み().value(0).ファイル名,
+                         四 ? 四->ファイル名 : QString(), QString::number(画像読込み("keep.png").pixel(0, 0), 16)};
+    };
+    const QString 赤 = QString::number(QColor(Qt::red).rgb(), 16), 青 = QString::number(QColor(Qt::blue).rgb(), 16);
+    {
+      const 行保持 保持;
+      QCOMPARE(今(), QStringList({"行0", "keep.png", "keep.png", 赤}));
+      外から("外", "other.png");
+      QCOMPARE(今(), QStringList({"行0", "keep.png", "keep.png", 赤}));
+      std::array<社名行, 行数> 新 = 十行();
+      新[0].コメント = "保存";
+      社名行保存(新);
+      QCOMPARE(今(), QStringList({"保存", "other.png", "other.png", 青}));
+      外から("外二", "keep.png");
+    }
+    QCOMPARE(今(), QStringList({"外二", "keep.png", "keep.png", 青}));
+  }
+
   void logoSaveReplacesOnlyTheGivenSlots() {
     testsupport::TempBooks books;
     ロゴ行保存({ロゴ(0, "a.png"), ロゴ(1, "b.png"), ロゴ(3, "d.png")});

@@ -129,6 +129,79 @@ class TestInvoiceDrawing : public QObject {
   void init() { b = std::make_unique<商品帳簿>(); }
   void cleanup() { b.reset(); }
 
+  // A run of several invoices reads the shop name block and the settings
+  // once: a change made meanwhile shows from the next run on.
+  void aRunReadsItsDesignOnceAndTheNextRunAnew() {
+    std::array<自社名欄::社名行, 自社名欄::行数> 社名;
+    for (int i = 0; i < 自社名欄::行数; ++i) 社名[size_t(i)].ID = int16_t(i);
+    社名[0].コメント = "一の店";
+    社名[0].表示有無 = 1;
+    自社名欄::社名行保存(社名);
+    設定値書込み("請求書コメント1", "一の文");
+    const auto 見えたもの = [](const QList<文字>& l) {
+      QStringList r;
+      for (const char* s : {"一の店", "二の店", "一の文", "二の文"})
+        if (数(l, QString::fromUtf8(s)) > 0) r << QString::fromUtf8(s);
+      return r;
+    };
+    入力 他 = 標準入力();
+    他.顧客番号 = "100000";
+    QList<QStringList> 各回;
+    {
+      const 一括印刷 一回目;
+      各回 << 見えたもの(印刷した文字());
+      実行("UPDATE 請求書自社名データ SET コメント = '二の店' WHERE ID = 0");
+      実行("UPDATE 各種設定値 SET 設定値 = '二の文' WHERE 設定項目 = '請求書コメント1'");
+      各回 << 見えたもの(印刷した文字(他)) << 見えたもの(印刷した文字());
+    }
+    {
+      const 一括印刷 二回目;
+      各回 << 見えたもの(印刷した文字(他));
+    }
+    QCOMPARE(各回, QList<QStringList>({{"一の店", "一の文"}, {"一の店", "一の文"}, {"一の店", "一の文"}, {"二の店", "二の文"}}));
+  }
+
+  // The comments of a period's journals read at once are those each
+  // journal's own read gives, per line and equal line; a journal not read
+  // ahead is read when asked.
+  void commentsReadAheadAreThoseReadAlone() {
+    内訳("00000002", "P2", 550, "二本目", 1, 100, 110);
+    実行("INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量, 税抜価格, 税込価格, メモ) "
+         "VALUES ('00000002', 'P1', 550, '二行目の分', 1, 10, 11, '2'), ('00000005', 'P2', 545, '後の分', 0, 0, 0, NULL)");
+    内訳("00000002", "P1", 549, "表紙 青", 1, 300, 330);
+    const QStringList 番号{"00000002", "00000005", "00000001", "99999999"};
+    請求内訳::読み手 先, 一つずつ;
+    先.先読み(番号.mid(0, 3));
+    const auto 文 = [](const QList<const 請求内訳::行*>& l) {
+      QStringList r;
+      for (const 請求内訳::行* x : l) r << x->文 + u'|' + QString::number(x->数量) + u'|' + QString::number(x->税込);
+      return r;
+    };
+    int 見た = 0;
+    for (const QString& n : 番号)
+      for (const char* 品 : {"P1", "P2"})
+        for (const int 税込 : {1650, 2180, 550})
+          for (const int 順 : {1, 2}) {
+            const QStringList a = 文(先.該当(n, QString::fromLatin1(品), 税込, -3, 順)),
+                              b = 文(一つずつ.該当(n, QString::fromLatin1(品), 税込, -3, 順));
+            QCOMPARE(a, b);
+            見た += int(a.size());
+          }
+    QVERIFY(見た >= 4);
+  }
+
+  // Equal lines are counted per product and whole unit-price key.
+  void equalLinesCountedPerProductAndKey() {
+    請求内訳::同一行数え c;
+    QList<int> 順;
+    const double nan = std::nan("");
+    for (const auto& [品, 鍵] : std::initializer_list<std::pair<const char*, double>>{
+             {"P1", 550}, {"P1", 550}, {"P2", 550}, {"P1", 551}, {"P1", 550}, {"P1", 0.0}, {"P1", -0.0}, {"P1", -0.0},
+             {"P1", nan}, {"P1", nan}})
+      順 << c.次(QString::fromLatin1(品), 鍵);
+    QCOMPARE(順, QList<int>({1, 2, 1, 1, 3, 1, 1, 2, 1, 2}));
+  }
+
   void taxAndDifference_data() {
     QTest::addColumn<QString>("番号");
     QTest::addColumn<double>("金額");

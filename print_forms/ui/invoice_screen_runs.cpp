@@ -87,6 +87,7 @@ bool InvoiceScreen::請求書印刷(const std::function<void()>& 本体) {
   QApplication::processEvents();
   // Every invoice and copy a job: the run says once where they went.
   printing::印刷一括 一括;
+  const 請求書描画::一括印刷 控え;
   本体();
   return true;
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -22,6 +23,17 @@
 using namespace acceptance;
 
 namespace {
+
+// The design screen from the menu bar: the standard colours, saved; whether
+// it asked and went.
+bool 標準色で保存(店& shop) {
+  待ち受け w("設定_請求書デザイン", [](QWidget* d) {
+    押す(部品<QAbstractButton>(d, "Comカラー標準"));
+    押す(部品<QAbstractButton>(d, "Com保存"));
+  });
+  shop.メニュー("mnu請求書デザイン変更");
+  return w.済み() && shop.答え.新着() == QStringList{"設定値を保存します"};
+}
 
 // Customers on account and the credit sales of a month before the working one.
 void 売掛帳() {
@@ -203,6 +215,33 @@ class TestInvoiceRun : public QObject {
       QCOMPARE(d.contains("佐藤様 いつもありがとうございます"), d.join('|').contains("佐藤"));
   }
 
+  // A design saved between two runs of every listed customer's invoice, the
+  // invoice screen open all along: the first run draws its frames in the
+  // old colour, the second in the new.
+  void aDesignSavedBetweenTwoRunsShowsInTheNext() {
+    店 shop;
+    売掛帳();
+    shop.メニュー("mnu請求書売掛一覧");
+    QWidget* s = 店::画面("各_請求書");
+    QVERIFY2(s, qPrintable(状況()));
+    // the frames' colours of one run, after the question it asks
+    auto 一回 = [&] {
+      const qsizetype 前 = shop.印刷(通常プリンター)->一覧.size();
+      shop.答え.新着();
+      押す(部品<QAbstractButton>(s, "Com全員分印刷"));
+      QSet<int> 色;
+      if (shop.答え.新着().value(0) != QString("全員の　請求書を印刷します ")) return 色;
+      const auto& l = shop.印刷(通常プリンター)->一覧;
+      for (qsizetype i = 前; i < l.size(); ++i)
+        if (l[i].種類 == printing::記録::箱) 色 << l[i].書式.色;
+      return 色;
+    };
+    const QSet<int> 一回目 = 一回();
+    QVERIFY2(一回目.contains(0) && !一回目.contains(8041728), qPrintable(状況()));
+    QVERIFY(標準色で保存(shop));
+    QVERIFY(一回().contains(8041728));
+  }
+
   // The edit view from the invoice view: the receivable memo reworded in its cell.
   void editViewRewordsAMemo() {
     店 shop;
@@ -365,15 +404,7 @@ class TestInvoiceRun : public QObject {
   // The design screen from the menu bar: a preset, saved.
   void designFromTheMenu() {
     店 shop;
-    {
-      待ち受け w("設定_請求書デザイン", [](QWidget* d) {
-        押す(部品<QAbstractButton>(d, "Comカラー標準"));
-        押す(部品<QAbstractButton>(d, "Com保存"));
-      });
-      shop.メニュー("mnu請求書デザイン変更");
-      QVERIFY(w.済み());
-    }
-    QCOMPARE(shop.答え.新着(), QStringList{"設定値を保存します"});
+    QVERIFY(標準色で保存(shop));
     QCOMPARE(FUN設定値読込み("請求書枠色"), QString("8041728"));
     QVERIFY(!店::画面("設定_請求書デザイン") || !店::画面("設定_請求書デザイン")->isVisible());
   }
