@@ -187,6 +187,22 @@ class TestSavedListViewer : public QObject {
     QCOMPARE(s.印刷用表().色[2], 抽出済み::対象外色);
   }
 
+  // Closed by the program with a list's name typed in the box and the
+  // keyboard in it: the box reports the name as chosen while the window
+  // goes, and nothing of the screen may take it then.
+  void destroyedWithANameTypedInTheBox() {
+    auto* s = new SavedListViewer;
+    s->show();
+    QApplication::setActiveWindow(s);
+    s->Comb抽出済2->setCurrentIndex(-1);
+    s->Comb抽出済2->setEditText("購入");
+    s->Comb抽出済2->lineEdit()->setFocus();
+    QVERIFY(QTest::qWaitFor([&] { return s->Comb抽出済2->lineEdit()->hasFocus(); }));
+    MsgResponder r;
+    delete s;
+    QVERIFY(r.本文一覧().isEmpty());
+  }
+
   void typedTableNameIsNoList() {
     SavedListViewer s;
     MsgResponder r;

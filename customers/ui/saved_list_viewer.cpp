@@ -158,7 +158,12 @@ SavedListViewer::SavedListViewer(QWidget* parent)
   フォーム可動時設定();
 }
 
-SavedListViewer::~SavedListViewer() = default;
+SavedListViewer::~SavedListViewer() {
+  // ~QWidget hands the keyboard on while the children still stand, and the
+  // list box then reports a typed name as chosen: nothing of this screen is
+  // left to take it.
+  for (QObject* c : findChildren<QObject*>()) QObject::disconnect(c, nullptr, this, nullptr);
+}
 
 QString SavedListViewer::名() const { return Comb抽出済2->currentText().trimmed(); }
 
