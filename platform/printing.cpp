@@ -66,22 +66,47 @@ QStringList 行分割(const QString& s) {
 // The pixel size of the face フォント() makes: the size in twips, at least 1.
 int 画素数(const 描画書式& f) { return std::max(1, int(std::lround(f.フォントサイズ * 20))); }
 
+// A face as フォント() makes it: the name, its substitutes, the size in
+// twips and the style; held as they are, so a lookup builds no text.
+struct 面の鍵 {
+  QString 名;
+  QStringList 代替;
+  long 大きさ;
+  int 様式;
+  bool operator==(const 面の鍵&) const = default;
+};
+
+struct 面の鍵の番号 {
+  size_t operator()(const 面の鍵& k) const noexcept { return qHashMulti(0, k.名, k.代替, k.大きさ, k.様式); }
+};
+
+// a face's metrics, made once (making them finds the face's engine), and
+// the widths measured in it
+struct 測った面 {
+  QFontMetricsF 寸法;
+  QHash<QString, double> 幅;
+};
+
 double 字幅(const 描画書式& f, const QString& 行) {
-  thread_local QHash<QString, double> 幅;
-  // a face's metrics, made once: making them finds the face's engine
-  thread_local std::unordered_map<QString, QFontMetricsF> 面;
+  thread_local std::unordered_map<面の鍵, 測った面, 面の鍵の番号> 面;
+  thread_local qsizetype 幅の数 = 0;
   // what フォント() makes the face of
-  const QString 名 = f.縦書き面() ? f.フォント名.mid(1) : f.フォント名;
-  const QString 面鍵 = 名 + u'\x1f' + QFont::substitutes(名).join(u'\x1e') + u'\x1f' +
-                       QString::number(std::lround(f.フォントサイズ * 20)) + QChar(u'0' + (f.太字 ? 1 : 0) + (f.斜体 ? 2 : 0) + (f.下線 ? 4 : 0));
-  const QString 鍵 = 面鍵 + u'\x1f' + 行;
-  if (const auto i = 幅.constFind(鍵); i != 幅.constEnd()) return *i;
-  if (幅.size() >= 20000) 幅.clear();
-  if (面.size() >= 200) 面.clear();
-  auto m = 面.find(面鍵);
-  if (m == 面.end()) m = 面.emplace(面鍵, QFontMetricsF(f.フォント())).first;
-  const double w = m->second.horizontalAdvance(行);
-  幅.insert(鍵, w);
+  QString 名 = f.縦書き面() ? f.フォント名.mid(1) : f.フォント名;
+  QStringList 代替 = QFont::substitutes(名);
+  面の鍵 鍵{std::move(名), std::move(代替), std::lround(f.フォントサイズ * 20),
+           (f.太字 ? 1 : 0) + (f.斜体 ? 2 : 0) + (f.下線 ? 4 : 0)};
+  auto m = 面.find(鍵);
+  if (m != 面.end())
+    if (const auto i = m->second.幅.constFind(行); i != m->second.幅.constEnd()) return *i;
+  if (幅の数 >= 20000 || 面.size() >= 200) {
+    面.clear();
+    幅の数 = 0;
+    m = 面.end();
+  }
+  if (m == 面.end()) m = 面.emplace(std::move(鍵), 測った面{QFontMetricsF(f.フォント()), {}}).first;
+  const double w = m->second.寸法.horizontalAdvance(行);
+  m->second.幅.insert(行, w);
+  ++幅の数;
   return w;
 }
 
@@ -140,6 +165,8 @@ void 縦組み(QPainter& p, QPointF 起点, const QString& s, const QFont& f) {
 }
 
 }  // namespace
+
+double 文字列幅(const 描画書式& 書式, const QString& 行) { return 字幅(書式, 行); }
 
 bool 用紙番号有り(const 用紙設定& 設定) {
   switch (設定.PaperSize) {

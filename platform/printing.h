@@ -123,6 +123,10 @@ struct 描画書式 {
   bool 縦書き面() const { return フォント名.startsWith(u'@'); }
 };
 
+// A line's width in twips in the face 書式 makes, as the screen and the
+// recording target measure it; measured once per face and text.
+double 文字列幅(const 描画書式& 書式, const QString& 行);
+
 // Where the drawing goes. Positions are twips from the top left of the
 // printable area.
 class 出力先 {

@@ -1,6 +1,5 @@
 #include "print_forms/invoice_drawing.h"
 
-#include <QFontMetricsF>
 #include <cmath>
 
 #include "common/byte_width.h"
@@ -648,9 +647,8 @@ QString 請求書描画::FUM個別メッセージの幅点検修正(const QStrin
   printing::描画書式 f;
   f.フォント名 = 値_.メッセージ.フォント名;
   f.フォントサイズ = 値_.メッセージ.サイズ;
-  const QFontMetricsF fm(f.フォント());
   QString r = 行;
-  while (!r.isEmpty() && fm.horizontalAdvance(r) + 左位置 > 値_.表示幅 - 500) {
+  while (!r.isEmpty() && printing::文字列幅(f, r) + 左位置 > 値_.表示幅 - 500) {
     r.chop(r.size() >= 2 && r.back().isLowSurrogate() ? 2 : 1);
   }
   return r;
