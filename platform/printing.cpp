@@ -60,9 +60,6 @@ QStringList 行分割(const QString& s) {
   return s.split(改行);
 }
 
-// A line's width in a face, measured once: shaping the text is most of a
-// form's drawing, and a form measures the same texts on every page. The
-// face's substitutes are part of the key, as they decide the face drawn.
 // The pixel size of the face フォント() makes: the size in twips, at least 1.
 int 画素数(const 描画書式& f) { return std::max(1, int(std::lround(f.フォントサイズ * 20))); }
 
@@ -71,7 +68,7 @@ int 画素数(const 描画書式& f) { return std::max(1, int(std::lround(f.フ�
 struct 面の鍵 {
   QString 名;
   QStringList 代替;
-  long 大きさ;
+  int 大きさ;
   int 様式;
   bool operator==(const 面の鍵&) const = default;
 };
@@ -87,13 +84,16 @@ struct 測った面 {
   QHash<QString, double> 幅;
 };
 
+// A line's width in a face, measured once: shaping the text is most of a
+// form's drawing, and a form measures the same texts on every page. The
+// face's substitutes are part of the key, as they decide the face drawn.
 double 字幅(const 描画書式& f, const QString& 行) {
   thread_local std::unordered_map<面の鍵, 測った面, 面の鍵の番号> 面;
   thread_local qsizetype 幅の数 = 0;
   // what フォント() makes the face of
   QString 名 = f.縦書き面() ? f.フォント名.mid(1) : f.フォント名;
   QStringList 代替 = QFont::substitutes(名);
-  面の鍵 鍵{std::move(名), std::move(代替), std::lround(f.フォントサイズ * 20),
+  面の鍵 鍵{std::move(名), std::move(代替), 画素数(f),
            (f.太字 ? 1 : 0) + (f.斜体 ? 2 : 0) + (f.下線 ? 4 : 0)};
   auto m = 面.find(鍵);
   if (m != 面.end())
