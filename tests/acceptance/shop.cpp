@@ -455,14 +455,22 @@ bool 題名棒で閉じる(QWidget* 窓) {
   return 見張り.来た || !見る;
 }
 
-待ち受け::待ち受け(const QString& 名前, std::function<void(QWidget*)> 操作) : 済み_(std::make_shared<bool>(false)) {
+待ち受け::待ち受け(const QString& 名前, std::function<void(QWidget*)> 操作, std::function<bool(QWidget*)> 用意)
+    : 済み_(std::make_shared<bool>(false)) {
   auto* t = new QTimer;
   時計_ = t;
   t->setInterval(5);
   auto 済み = 済み_;
-  QObject::connect(t, &QTimer::timeout, t, [t, 名前, 操作, 済み] {
+  auto 見え始め = std::make_shared<QElapsedTimer>();
+  QObject::connect(t, &QTimer::timeout, t, [t, 名前, 操作, 用意, 済み, 見え始め] {
     QWidget* w = QApplication::activeModalWidget();
     if (!w || w->objectName() != 名前 || !w->isVisible() || !w->isActiveWindow()) return;
+    // Bounded: a window that never gets ready still gets 操作, whose own
+    // checks then fail the step instead of leaving the dialog open.
+    if (用意 && !用意(w) && (!見え始め->isValid() || 見え始め->elapsed() < 30000)) {
+      if (!見え始め->isValid()) 見え始め->start();
+      return;
+    }
     t->stop();
     *済み = true;
     QPointer<QWidget> 窓 = w;

@@ -182,9 +182,13 @@ bool 題名棒で閉じる(QWidget* 窓);
 // (polled, so nested dialogs work); records that it ran.
 // When a check inside 操作 failed, the dialogs still open are closed, so the
 // scenario ends instead of waiting on a dialog nobody answers.
+// 用意, when given, must also hold before 操作 runs. A window that spins
+// events while it gets ready (a wait notice painted) would otherwise run
+// 操作 inside that spin, and a wait in 操作 for the window to be ready
+// could never end.
 class 待ち受け {
  public:
-  待ち受け(const QString& 名前, std::function<void(QWidget*)> 操作);
+  待ち受け(const QString& 名前, std::function<void(QWidget*)> 操作, std::function<bool(QWidget*)> 用意 = {});
   ~待ち受け();
   bool 済み() const { return *済み_; }
 

@@ -855,11 +855,12 @@ class TestBooks : public QObject {
     月の記帳(shop);
     if (QTest::currentTestFailed()) return;
     QStringList 寄せ;
-    待ち受け 集計("各_売上分析クロス集計", [&](QWidget* w) {
-      auto* s = qobject_cast<CrossTabScreen*>(w);
-      QVERIFY(s);
-      // The work tables are built once the window is on the display.
-      QTRY_VERIFY_WITH_TIMEOUT(s->準備済み(), 20000);
+    // The work tables are built once the window is on the display, with the
+    // wait notice painted by a spin of events: the step begins once they are.
+    待ち受け 集計(
+        "各_売上分析クロス集計",
+        [&](QWidget* w) {
+      QVERIFY(qobject_cast<CrossTabScreen*>(w)->準備済み());
       押す(部品<QAbstractButton>(w, "Com集計"));
       auto* g = 部品<FlexGrid>(w, "MSHFlexGrid1");
       QTRY_VERIFY(g->Rows() > 2);
@@ -873,7 +874,11 @@ class TestBooks : public QObject {
         寄せ << 行.join(' ');
       }
       押す(部品<QAbstractButton>(w, "Com閉じる"));
-    });
+        },
+        [](QWidget* w) {
+          auto* s = qobject_cast<CrossTabScreen*>(w);
+          return s && s->準備済み();
+        });
     待ち受け 分析("各_売上分析メニュー", [](QWidget*) {
       打つ("1");
       キー(Qt::Key_Escape);
