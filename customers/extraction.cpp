@@ -398,7 +398,7 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
   };
   // ID2 numbers the rows in 訪問順, rows without one first, rows of one
   // 訪問順 in the order the statement makes them: 順位 gives each row its
-  // number from the rows counted per 訪問順 beforehand, so the rows are
+  // number from the rows' 訪問順 counted beforehand, so the rows are
   // neither sorted nor written twice.
   const auto 作成 = [&](bool 番号付き) {
     const auto 番号 = [番号付き](const QString& 訪問順) { return 番号付き ? "順位(" + 訪問順 + ")" : QStringLiteral("NULL"); };
@@ -414,7 +414,7 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
   };
   r.sql = 作成(false);
   r.番号付き = 作成(true);
-  r.訪問順別行数 = "SELECT " + 引用("訪問順") + ", count(*) FROM (" + 核(f.表) + ") GROUP BY 1 ORDER BY 1";
+  r.訪問順一覧 = "SELECT " + 引用("訪問順") + " FROM (" + 核(f.表) + ")";
   for (const QString& v : p.値) r.値 << v;
   return r;
 }
@@ -430,8 +430,8 @@ int 抽出実行(const 条件& c, const std::function<void(int, int)>& 進捗) {
   if (!同名.isEmpty() && 同名 != 旧表)
     throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("保存先は 抽出済みリストでは 有りません"));
   if (!旧表.isEmpty()) db::exec(共通接続, "DROP TABLE main." + 引用(旧表));
-  db::Query 行数一覧(共通接続, s.訪問順別行数, s.値);
-  sql_functions::順位付け 番号(共通接続.handle(), 行数一覧, [&進捗](qint64 済み, qint64 全体) {
+  db::Query 訪問順(共通接続, s.訪問順一覧, s.値);
+  sql_functions::順位付け 番号(共通接続.handle(), 訪問順, [&進捗](qint64 済み, qint64 全体) {
     if (進捗) 進捗(int(済み), int(全体));
   });
   try {

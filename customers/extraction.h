@@ -50,9 +50,9 @@ struct 文 {
   // work of a run.
   QString sql;
   // The same table with ID2 numbered, made under a sql_functions::順位付け
-  // that has read 訪問順別行数 (each 訪問順 of the rows and their count).
+  // that has read 訪問順一覧 (the 訪問順 of each of the rows).
   QString 番号付き;
-  QString 訪問順別行数;
+  QString 訪問順一覧;
   QVariantList 値;
   // The statement as it is counted against the limit: the core SELECT with
   // the totals named as their query and each value written out in place.

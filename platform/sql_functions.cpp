@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/db.h"
 
@@ -196,29 +198,70 @@ struct 順位呼出し {
   }
 };
 
+namespace {
+
+// Whether a whole number comes before a real that is not whole, as SQLite
+// compares them: by value, without rounding the integer to a double.
+bool 先の整数(qint64 i, double d) {
+  if (d >= 9223372036854775808.0) return true;
+  if (d < -9223372036854775808.0) return false;
+  return i <= qint64(std::floor(d));
+}
+
+}  // namespace
+
 順位付け::順位付け(sqlite3* handle, db::Query& 各値, std::function<void(qint64, qint64)> 通知)
     : handle_(handle), 通知_(std::move(通知)), 外_(順位付け一覧) {
+  // The values are counted here rather than grouped by SQLite, which costs
+  // more than reading them; they are ordered as SQLite orders them with
+  // BINARY: NULL, numbers by value, texts, then blobs, these two by their
+  // bytes (std::string compares as memcmp does, then by length).
+  qint64 空 = 0;
+  std::vector<qint64> 整数;
+  std::vector<double> 実数;
+  std::map<std::string, qint64> 文字, 塊;
   while (各値.next()) {
-    const db::Query::Type t = 各値.type(0);
-    値 v;
-    if (t == db::Query::Type::Text) {
-      const QByteArrayView b = 各値.utf8(0);
-      v = 値作成(SQLITE_TEXT, 0, 0, b.data(), std::size_t(b.size()));
-    } else if (t == db::Query::Type::Blob) {
-      const QByteArray b = 各値.value(0).toByteArray();
-      v = 値作成(SQLITE_BLOB, 0, 0, b.constData(), std::size_t(b.size()));
-    } else if (t == db::Query::Type::Integer) {
-      v = 値作成(SQLITE_INTEGER, 各値.integer(0), 0, nullptr, 0);
-    } else if (t == db::Query::Type::Real) {
-      v = 値作成(SQLITE_FLOAT, 0, 各値.number(0), nullptr, 0);
-    } else {
-      v = 値作成(SQLITE_NULL, 0, 0, nullptr, 0);
+    switch (各値.type(0)) {
+      case db::Query::Type::Null:
+        ++空;
+        break;
+      case db::Query::Type::Integer:
+        整数.push_back(各値.integer(0));
+        break;
+      case db::Query::Type::Real: {
+        const 値 v = 値作成(SQLITE_FLOAT, 0, 各値.number(0), nullptr, 0);
+        if (v.整数) 整数.push_back(v.数);
+        else 実数.push_back(各値.number(0));
+        break;
+      }
+      case db::Query::Type::Text: {
+        const QByteArrayView b = 各値.utf8(0);
+        ++文字[std::string(b.data(), std::size_t(b.size()))];
+        break;
+      }
+      case db::Query::Type::Blob: {
+        const QByteArray b = 各値.value(0).toByteArray();
+        ++塊[b.toStdString()];
+        break;
+      }
     }
-    加える(v.整数, v.数, std::move(v.鍵), 各値.integer(1));
   }
-  // SQLite orders whole numbers as numbers; kept safe all the same.
-  if (!std::is_sorted(整数_.begin(), 整数_.end(), [](const auto& a, const auto& b) { return a.first < b.first; }))
-    std::sort(整数_.begin(), 整数_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (空) 加える(false, 0, 値作成(SQLITE_NULL, 0, 0, nullptr, 0).鍵, 空);
+  if (!std::is_sorted(整数.begin(), 整数.end())) std::sort(整数.begin(), 整数.end());
+  std::sort(実数.begin(), 実数.end());
+  for (std::size_t i = 0, j = 0; i < 整数.size() || j < 実数.size();) {
+    if (j == 実数.size() || (i < 整数.size() && 先の整数(整数[i], 実数[j]))) {
+      const std::size_t k = i;
+      while (i < 整数.size() && 整数[i] == 整数[k]) ++i;
+      加える(true, 整数[k], {}, qint64(i - k));
+    } else {
+      const std::size_t k = j;
+      while (j < 実数.size() && 実数[j] == 実数[k]) ++j;
+      加える(false, 0, 値作成(SQLITE_FLOAT, 0, 実数[k], nullptr, 0).鍵, qint64(j - k));
+    }
+  }
+  for (auto& [鍵, n] : 文字) 加える(false, 0, 値作成(SQLITE_TEXT, 0, 0, 鍵.data(), 鍵.size()).鍵, n);
+  for (auto& [鍵, n] : 塊) 加える(false, 0, 値作成(SQLITE_BLOB, 0, 0, 鍵.data(), 鍵.size()).鍵, n);
   順位付け一覧 = this;
 }
 

@@ -29,14 +29,13 @@ void 登録(sqlite3* handle);
 
 // Numbers the rows a statement writes 1 … n in ascending order of a value,
 // rows of one value in the order the statement reaches them, with no sort
-// of the rows: 各値 has read, in ascending order as SQLite orders them, each
-// value (first column) with the number of rows that will carry it (second).
-// While this lives, the SQL function 順位(x) of that connection gives the
-// next number of a row of value x, telling 通知 (0, n) before the first
-// and (i, n) after the i-th, n the rows counted. A value not counted, or
-// one row too many of it, fails the statement, as does what 通知 throws
-// (投げ直す rethrows that); 揃った says whether every counted row got its
-// number.
+// of the rows: 各値 reads, in any order, the value (first column) of each
+// row that will carry a number. While this lives, the SQL function 順位(x)
+// of that connection gives the next number of a row of value x, telling
+// 通知 (0, n) before the first and (i, n) after the i-th, n the rows
+// counted. A value not counted, or one row too many of it, fails the
+// statement, as does what 通知 throws (投げ直す rethrows that); 揃った says
+// whether every counted row got its number.
 class 順位付け {
  public:
   順位付け(sqlite3* handle, db::Query& 各値, std::function<void(qint64 済み, qint64 全体)> 通知);

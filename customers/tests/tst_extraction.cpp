@@ -45,6 +45,32 @@ QString 顧客(const QString& 表) {
 
 QStringList 列名(const QString& 表) { return testsupport::行一覧("SELECT name FROM pragma_table_info(?)", {表}); }
 
+// Every row of a table in rowid order, each value with its type, and the
+// table's definition.
+QStringList 全行(const QString& 表) {
+  QStringList 値;
+  for (const QString& n : 列名(表)) 値 << "typeof(" + db::識別子(n) + ") || ':' || quote(" + db::識別子(n) + ")";
+  QStringList r = testsupport::行一覧("SELECT sql FROM sqlite_master WHERE name = ?", {表});
+  r += testsupport::行一覧("SELECT " + 値.join(" || '|' || ") + " FROM " + db::識別子(表) + " ORDER BY rowid");
+  return r;
+}
+
+// A list made by a run against its statement without numbers, numbered
+// afterwards by SQLite's own sort of 訪問順, ties in rowid order.
+void 素の文と比べる(const 抽出::条件& c) {
+  抽出::条件 参 = c;
+  参.保存先 = QStringLiteral("参照");
+  const 抽出::文 s = 抽出::抽出文作成(参);
+  db::exec(共通接続, s.sql, s.値);
+  db::exec(共通接続,
+           "UPDATE 参照 SET ID2 = (SELECT n FROM (SELECT rowid AS k, row_number() OVER (ORDER BY 訪問順, rowid) AS n "
+           "FROM 参照) WHERE k = 参照.rowid)");
+  QStringList 期待 = 全行("参照");
+  if (!期待.isEmpty()) 期待[0].replace("参照", c.保存先);
+  QCOMPARE(全行(c.保存先), 期待);
+  db::exec(共通接続, "DROP TABLE 参照");
+}
+
 QString 題名行(const QString& 名) {
   const QStringList r = testsupport::行一覧(
       "SELECT フアイル名, 抽出元テーブル, 重ね元ファイル, 項目 FROM 抽出済み題名 WHERE フアイル名 = ?", {名});
@@ -122,6 +148,7 @@ class TestExtraction : public QObject {
     QVERIFY(!c.文数.isEmpty());
     抽出::抽出実行(c);
     QCOMPARE(顧客("結果"), customers);
+    素の文と比べる(c);
     QCOMPARE(testsupport::行一覧("SELECT DISTINCT 抽出個人 || 抽出個別 FROM 結果").join(','),
              customers.isEmpty() ? QString() : QString("11"));
     QCOMPARE(題名行("結果"), QString("結果|%1| |%2").arg(source, item));
@@ -246,14 +273,52 @@ class TestExtraction : public QObject {
          "('00000008', '100009', '1', '202602'), ('00000008', '100005', '1', '202602'), "
          "('00000008', '100004', '1', '202602')");
     QList<QPair<int, int>> 進捗;
-    const int n = 抽出::抽出実行(条件(source, item, op, values), [&](int i, int 全体) { 進捗 << qMakePair(i, 全体); });
+    const 抽出::条件 c = 条件(source, item, op, values);
+    const int n = 抽出::抽出実行(c, [&](int i, int 全体) { 進捗 << qMakePair(i, 全体); });
     QCOMPARE(顧客("結果"), customers);
+    素の文と比べる(c);
     QCOMPARE(testsupport::行一覧("SELECT 顧客ID FROM 結果 ORDER BY 訪問順, rowid").join(','), customers);
     // Told before the first row and after each.
     QCOMPARE(n, int(customers.count(',')) + 1);
     QList<QPair<int, int>> 全部;
     for (int i = 0; i <= n; ++i) 全部 << qMakePair(i, n);
     QCOMPARE(進捗, 全部);
+  }
+
+  // Visit orders of any kind a register can hold are numbered as SQLite
+  // orders them: NULL, numbers by value, texts, blobs.
+  void numbersVisitOrdersOfEveryKind_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("customers");
+    const QString 台 = "MT_顧客台帳";
+    QTest::newRow("register") << 台 << "氏名" << "が　含まれる" << QStringList{""}
+                              << "100015,100000,100002,100011,100001,100003,100012,100010,100016,100014,100013";
+    QTest::newRow("family, rows made distinct") << "顧客家族" << "名前" << "が　含まれる" << QStringList{""}
+                                                << "100015,100002,100011,100001,100016,100014";
+    QTest::newRow("purchase totals") << 台 << "お買上累計" << "範囲内の" << QStringList{"-100000", "100000"}
+                                     << "100000,100002,100011,100001,100012";
+  }
+  void numbersVisitOrdersOfEveryKind() {
+    QFETCH(QString, source);
+    QFETCH(QString, item);
+    QFETCH(QString, op);
+    QFETCH(QStringList, values);
+    QFETCH(QString, customers);
+    実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES ('100010', '十', 9007199254740993), "
+         "('100011', '十一', 2.5), ('100012', '十二', 4.0), ('100013', '十三', x'00'), ('100014', '十四', 'é'), "
+         "('100015', '十五', -7.25), ('100016', '十六', 'ab')");
+    実行("INSERT INTO 顧客家族 (顧客ID, 続柄ID, 名前) VALUES ('100014', '0001', 'い'), ('100011', '0002', 'ろ'), "
+         "('100016', '0002', 'は'), ('100015', '0001', 'に')");
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) VALUES ('00000008', '4101', -1, 100, '202602')");
+    実行("INSERT INTO 商品出納帳 (仕訳番号, 仕客ID, ポイント数, 処理年月) VALUES ('00000008', '100012', '1', '202602'), "
+         "('00000008', '100011', '1', '202602')");
+    const 抽出::条件 c = 条件(source, item, op, values);
+    抽出::抽出実行(c);
+    QCOMPARE(顧客("結果"), customers);
+    素の文と比べる(c);
   }
 
   // A failure told by the progress leaves the earlier list as it was.

@@ -427,6 +427,11 @@ class TestDb : public QObject {
     QTest::newRow("NULL, numbers, texts, blobs") << "(x'01'), ('b'), (NULL), (2.5), (2), ('a'), (NULL)"
                                                  << QStringList{"7", "6", "1", "4", "3", "5", "2"};
     QTest::newRow("a whole real is its integer") << "(2.0), (1), (2)" << QStringList{"2", "1", "3"};
+    QTest::newRow("reals among integers by value")
+        << "(2.5), (9223372036854775807), (-1.5), (3), (9.3e18), (-9223372036854775808), (2), (-1e19), (2.5)"
+        << QStringList{"5", "8", "3", "7", "9", "2", "4", "1", "6"};
+    QTest::newRow("texts and blobs by their bytes") << "('é'), ('z'), ('a'), ('ab'), (x'ff'), (x'0000'), (x'00')"
+                                                    << QStringList{"4", "3", "1", "2", "7", "6", "5"};
   }
   void numbersRowsByValue() {
     QFETCH(QString, rows);
@@ -435,11 +440,16 @@ class TestDb : public QObject {
     c.create(":memory:");
     exec(c, "CREATE TABLE t AS SELECT column1 AS v FROM (VALUES " + rows + ")");
     QList<QPair<qint64, qint64>> 聞いた;
-    Query g(c, "SELECT v, count(*) FROM t GROUP BY 1 ORDER BY 1");
+    Query g(c, "SELECT v FROM t");
     sql_functions::順位付け n(c.handle(), g, [&](qint64 i, qint64 全体) { 聞いた << qMakePair(i, 全体); });
-    QStringList got;
+    QStringList got, sorted;
     for (Query q(c, "SELECT 順位(v) FROM t ORDER BY rowid"); q.next();) got << q.text(0);
     QCOMPARE(got, numbers);
+    // The same as SQLite's own sort of the rows.
+    for (Query q(c, "SELECT n FROM (SELECT rowid AS r, row_number() OVER (ORDER BY v, rowid) AS n FROM t) ORDER BY r");
+         q.next();)
+      sorted << q.text(0);
+    QCOMPARE(got, sorted);
     QVERIFY(n.揃った());
     QList<QPair<qint64, qint64>> 全部;
     for (qint64 i = 0; i <= numbers.size(); ++i) 全部 << qMakePair(i, qint64(numbers.size()));
@@ -459,13 +469,13 @@ class TestDb : public QObject {
     };
     QVERIFY_THROWS_EXCEPTION(DbError, 読む("SELECT 順位(v) FROM t"));
     {
-      Query g(c, "SELECT 1, 1");
+      Query g(c, "SELECT 1");
       sql_functions::順位付け n(c.handle(), g, {});
       QVERIFY_THROWS_EXCEPTION(DbError, 読む("SELECT 順位(2)"));
       QVERIFY_THROWS_EXCEPTION(DbError, 読む("SELECT 順位(v) FROM t WHERE v = 1"));
       QVERIFY(n.揃った());
     }
-    Query g(c, "SELECT v, count(*) FROM t GROUP BY 1 ORDER BY 1");
+    Query g(c, "SELECT v FROM t");
     sql_functions::順位付け n(c.handle(), g, [](qint64 i, qint64) {
       if (i == 2) throw std::runtime_error("stop");
     });
