@@ -5,7 +5,8 @@
 // every customer against a bare scan of the register, each scan in the same
 // run. The aims: at most 4 and 5 times the bare scans; the register
 // extraction also against the work it cannot do without, its table made by
-// the same statement and committed (aim 1.3 times that).
+// the same statement and committed (aim 1.3 times that), and the purchase
+// totals beside theirs.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -64,9 +65,40 @@ void 台帳走査() {
   benchmark::DoNotOptimize(n);
 }
 
+// The least work of a purchase totals extraction: the months' sales lines
+// and goods lines read bare in journal order, as the totals pair them, and
+// the list made from the totals without its numbers and committed.
+void 両走査() {
+  qint64 n = 0;
+  for (db::Query q(共通接続,
+                   "SELECT 処理年月, 仕訳番号, 金額 FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
+                   "AND 科目ID >= '41' AND 科目ID < '42' AND 貸借区分 = -1 ORDER BY 処理年月, 仕訳番号",
+                   {"202505", "202604"});
+       q.next();)
+    n += q.utf8(1).size();
+  for (db::Query q(共通接続,
+                   "SELECT 処理年月, 仕訳番号, 仕客ID, ポイント数 FROM 商品出納帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
+                   "ORDER BY 処理年月, 仕訳番号",
+                   {"202505", "202604"});
+       q.next();)
+    n += q.utf8(2).size();
+  benchmark::DoNotOptimize(n);
+}
+void 名簿作成と確定(const 抽出::条件& c) {
+  const 抽出::文 s = 抽出::抽出文作成(c);
+  db::Transaction t(共通接続);
+  db::exec(共通接続, "DROP TABLE IF EXISTS main." + db::識別子(c.保存先));
+  db::exec(共通接続, s.sql, s.値);
+  t.commit();
+}
+
 void BM_お買上累計抽出(benchmark::State& state) {
-  床と比べる(state, 最短(売上走査), [] { benchmark::DoNotOptimize(抽出::抽出実行(累計条件())); });
+  const double ns = 床と比べる(state, 最短(売上走査), [] { benchmark::DoNotOptimize(抽出::抽出実行(累計条件())); });
   目標倍率を記す(state, 4);
+  // After the run: the list is made from the totals it left.
+  抽出::条件 c = 累計条件();
+  c.保存先 = "床の累計名簿";
+  別の床を記す(state, "least", ns, 最短(両走査) + 最短([&c] { 名簿作成と確定(c); }));
 }
 BENCHMARK(BM_お買上累計抽出)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -79,13 +111,7 @@ BENCHMARK(BM_売上行走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->Re
 // same statement without its numbers, replacing the last one, and a synced
 // commit. (A table of
 // its own: one of the extraction's name is a list and has its catalogue row.)
-void 作成と確定() {
-  const 抽出::文 s = 抽出::抽出文作成(基本条件("床の名簿"));
-  db::Transaction t(共通接続);
-  db::exec(共通接続, "DROP TABLE IF EXISTS main.\"床の名簿\"");
-  db::exec(共通接続, s.sql, s.値);
-  t.commit();
-}
+void 作成と確定() { 名簿作成と確定(基本条件("床の名簿")); }
 
 void BM_顧客基本抽出(benchmark::State& state) {
   const double ns = 床と比べる(state, 最短(作成と確定), [] { benchmark::DoNotOptimize(抽出::抽出実行(基本条件())); });

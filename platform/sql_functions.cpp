@@ -106,6 +106,15 @@ void sqlVal(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
     return;
   }
+  // A whole real of up to 15 digits reads back as itself from the text
+  // SQLite writes for it ("1000.0"); totals are such reals, read per row.
+  if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
+    const double d = sqlite3_value_double(argv[0]);
+    if (std::floor(d) == d && std::fabs(d) < 1.0e15) {
+      sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(d));
+      return;
+    }
+  }
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
   double v = Val(QString::fromUtf8(text ? text : ""));
   if (std::floor(v) == v && std::fabs(v) < 9.0e15) sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(v));

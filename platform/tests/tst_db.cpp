@@ -418,6 +418,23 @@ class TestDb : public QObject {
     QCOMPARE(sql_functions::Val(text), value);
   }
 
+  // Val of a real in SQL reads what its text reads, whole or not.
+  void valOfARealIsValOfItsText_data() {
+    QTest::addColumn<QString>("real");
+    for (const char* r : {"1000.0", "-300.0", "-0.0", "999999999999999.0", "1.0e15", "123456789012345678.0", "2.5",
+                          "0.1", "1e300", "9e999"})
+      QTest::newRow(r) << r;
+  }
+  void valOfARealIsValOfItsText() {
+    QFETCH(QString, real);
+    Connection c;
+    c.create(":memory:");
+    const QString v = "(SELECT CAST(" + real + " AS REAL))";
+    QCOMPARE(scalar(c, "SELECT typeof(Val(" + v + ")) || ':' || quote(Val(" + v + "))").toString(),
+             scalar(c, "SELECT typeof(Val(CAST(" + v + " AS TEXT))) || ':' || quote(Val(CAST(" + v + " AS TEXT)))")
+                 .toString());
+  }
+
   // 順位 numbers rows by a value as SQLite orders it, rows of one value in
   // the order they come; an integer and a real of one number are one value.
   void numbersRowsByValue_data() {
