@@ -71,6 +71,23 @@ void 素の文と比べる(const 抽出::条件& c) {
   db::exec(共通接続, "DROP TABLE 参照");
 }
 
+// A table of runs: the source, item, operator and values asked, and the
+// customers listed in ID2 order.
+void 運転の列() {
+  QTest::addColumn<QString>("source");
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("op");
+  QTest::addColumn<QStringList>("values");
+  QTest::addColumn<QString>("customers");
+}
+抽出::条件 表の条件() {
+  QFETCH(QString, source);
+  QFETCH(QString, item);
+  QFETCH(QString, op);
+  QFETCH(QStringList, values);
+  return 条件(source, item, op, values);
+}
+
 QString 題名行(const QString& 名) {
   const QStringList r = testsupport::行一覧(
       "SELECT フアイル名, 抽出元テーブル, 重ね元ファイル, 項目 FROM 抽出済み題名 WHERE フアイル名 = ?", {名});
@@ -94,11 +111,7 @@ class TestExtraction : public QObject {
   void cleanup() { books_.reset(); }
 
   void extractsByEachSourceAndOperator_data() {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("op");
-    QTest::addColumn<QStringList>("values");
-    QTest::addColumn<QString>("customers");
+    運転の列();
     const QString 台 = "MT_顧客台帳";
     QTest::newRow("氏名 contains") << 台 << "氏名" << "が　含まれる" << QStringList{"山"} << "100001,100003";
     QTest::newRow("typed wildcard kept") << 台 << "氏名" << "が　含まれる" << QStringList{"山_太"} << "100001";
@@ -139,19 +152,15 @@ class TestExtraction : public QObject {
     QTest::newRow("nothing matches is still a list") << 台 << "氏名" << "と 一致する" << QStringList{"誰も"} << "";
   }
   void extractsByEachSourceAndOperator() {
-    QFETCH(QString, source);
-    QFETCH(QString, item);
-    QFETCH(QString, op);
-    QFETCH(QStringList, values);
+    const 抽出::条件 c = 表の条件();
     QFETCH(QString, customers);
-    const 抽出::条件 c = 条件(source, item, op, values);
     QVERIFY(!c.文数.isEmpty());
     抽出::抽出実行(c);
     QCOMPARE(顧客("結果"), customers);
     素の文と比べる(c);
     QCOMPARE(testsupport::行一覧("SELECT DISTINCT 抽出個人 || 抽出個別 FROM 結果").join(','),
              customers.isEmpty() ? QString() : QString("11"));
-    QCOMPARE(題名行("結果"), QString("結果|%1| |%2").arg(source, item));
+    QCOMPARE(題名行("結果"), QString("結果|%1| |%2").arg(c.抽出元, c.項目));
   }
 
   void columnsPerKind_data() {
@@ -238,11 +247,7 @@ class TestExtraction : public QObject {
   // order the list's statement made them in, which follows the way it reads
   // its tables (by name, below, where a name is asked for).
   void numbersTiesAndMissingVisitOrders_data() {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("op");
-    QTest::addColumn<QStringList>("values");
-    QTest::addColumn<QString>("customers");
+    運転の列();
     const QString 台 = "MT_顧客台帳";
     QTest::newRow("register") << 台 << "氏名" << "が　含まれる" << QStringList{""}
                               << "100009,100004,100000,100002,100005,100007,100001,100003";
@@ -256,10 +261,7 @@ class TestExtraction : public QObject {
                                      << "100009,100004,100000,100002,100007,100005,100001";
   }
   void numbersTiesAndMissingVisitOrders() {
-    QFETCH(QString, source);
-    QFETCH(QString, item);
-    QFETCH(QString, op);
-    QFETCH(QStringList, values);
+    const 抽出::条件 c = 表の条件();
     QFETCH(QString, customers);
     for (const QVariantList& r : {QVariantList{"100009", "九", QVariant()}, QVariantList{"100005", "五", 2},
                                   QVariantList{"100004", "四", QVariant()}, QVariantList{"100007", "七", 2}})
@@ -273,7 +275,6 @@ class TestExtraction : public QObject {
          "('00000008', '100009', '1', '202602'), ('00000008', '100005', '1', '202602'), "
          "('00000008', '100004', '1', '202602')");
     QList<QPair<int, int>> 進捗;
-    const 抽出::条件 c = 条件(source, item, op, values);
     const int n = 抽出::抽出実行(c, [&](int i, int 全体) { 進捗 << qMakePair(i, 全体); });
     QCOMPARE(顧客("結果"), customers);
     素の文と比べる(c);
@@ -288,11 +289,7 @@ class TestExtraction : public QObject {
   // Visit orders of any kind a register can hold are numbered as SQLite
   // orders them: NULL, numbers by value, texts, blobs.
   void numbersVisitOrdersOfEveryKind_data() {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("op");
-    QTest::addColumn<QStringList>("values");
-    QTest::addColumn<QString>("customers");
+    運転の列();
     const QString 台 = "MT_顧客台帳";
     QTest::newRow("register") << 台 << "氏名" << "が　含まれる" << QStringList{""}
                               << "100015,100000,100002,100011,100001,100003,100012,100010,100016,100014,100013";
@@ -302,10 +299,7 @@ class TestExtraction : public QObject {
                                      << "100000,100002,100011,100001,100012";
   }
   void numbersVisitOrdersOfEveryKind() {
-    QFETCH(QString, source);
-    QFETCH(QString, item);
-    QFETCH(QString, op);
-    QFETCH(QStringList, values);
+    const 抽出::条件 c = 表の条件();
     QFETCH(QString, customers);
     実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES ('100010', '十', 9007199254740993), "
          "('100011', '十一', 2.5), ('100012', '十二', 4.0), ('100013', '十三', x'00'), ('100014', '十四', 'é'), "
@@ -315,7 +309,6 @@ class TestExtraction : public QObject {
     実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) VALUES ('00000008', '4101', -1, 100, '202602')");
     実行("INSERT INTO 商品出納帳 (仕訳番号, 仕客ID, ポイント数, 処理年月) VALUES ('00000008', '100012', '1', '202602'), "
          "('00000008', '100011', '1', '202602')");
-    const 抽出::条件 c = 条件(source, item, op, values);
     抽出::抽出実行(c);
     QCOMPARE(顧客("結果"), customers);
     素の文と比べる(c);
