@@ -688,9 +688,18 @@ ReadScope::ReadScope(Connection& c) : c_(c) {
 
 ReadScope::~ReadScope() {
   if (!begun_) return;
+  if (!c_.handle_) return;
   // Nothing was written: ending it cannot lose anything, and a failure leaves
-  // the lock to the connection's next statement.
-  if (c_.handle_) sqlite3_exec(c_.handle_, "COMMIT", nullptr, nullptr, nullptr);
+  // the lock to the connection's next statement. Prepared once: a print run
+  // ends one of these per invoice.
+  try {
+    const Connection::StatementPtr st = c_.statementFor(QStringLiteral("COMMIT"));
+    sqlite3_step(st->stmt);
+    sqlite3_reset(st->stmt);
+    st->inUse = false;
+  } catch (const DbError&) {
+    sqlite3_exec(c_.handle_, "COMMIT", nullptr, nullptr, nullptr);
+  }
 }
 
 Transaction::Transaction(Connection& c) : c_(c) {

@@ -68,23 +68,23 @@ QString groupThousands(const QString& digits) {
 }
 
 QString formatText(const QString& text, const QString& pattern) {
-  // Filled from the right: the last "@" takes the last character.
-  QString out;
-  int next = int(text.size()) - 1;
-  int firstAt = -1;
-  for (int i = int(pattern.size()) - 1; i >= 0; --i) {
+  // Filled from the right: the last "@" takes the last character. Written in
+  // place: the lists format every amount this way.
+  const qsizetype n = pattern.size();
+  QString out(n, Qt::Uninitialized);
+  QChar* o = out.data();
+  qsizetype next = text.size() - 1, firstAt = -1;
+  for (qsizetype i = n - 1; i >= 0; --i) {
     if (pattern[i] == u'@') {
-      out.prepend(next >= 0 ? text[next--] : QChar(u' '));
+      o[i] = next >= 0 ? text[next--] : QChar(u' ');
       firstAt = i;
     } else {
-      out.prepend(pattern[i]);
+      o[i] = pattern[i];
     }
   }
-  if (next >= 0) {
-    // What the placeholders could not hold goes in front of the first one.
-    const int before = firstAt;  // pattern characters in front of it, copied as they are
-    out.insert(before, text.left(next + 1));
-  }
+  // What the placeholders could not hold goes in front of the first one,
+  // after the pattern characters before it.
+  if (next >= 0) out.insert(firstAt, QStringView(text).left(next + 1));
   return out;
 }
 

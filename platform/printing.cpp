@@ -710,6 +710,17 @@ void キャンバス::位置初期化() {
 
 void キャンバス::Print(const QString& 文字列, 行末 末) {
   文書確認();
+  if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) {
+    // one line, the most texts: measured only when the position stays after it
+    if (!文字列.isEmpty()) 先_->文字(頁位置(CurrentX, CurrentY), 文字列, 書式());
+    if (末 == 行末::改行) {
+      CurrentY += TextHeight();
+      CurrentX = ScaleLeft;
+    } else {
+      CurrentX += 一行の幅(文字列);
+    }
+    return;
+  }
   const QStringList 行 = 行分割(文字列);
   for (qsizetype i = 0; i < 行.size(); ++i) {
     if (!行[i].isEmpty()) 先_->文字(頁位置(CurrentX, CurrentY), 行[i], 書式());
@@ -731,7 +742,14 @@ void キャンバス::Tab(int 列) {
   CurrentX = x;
 }
 
+double キャンバス::一行の幅(const QString& 行) const {
+  const 描画書式 f = 書式();
+  const std::optional<double> 装置 = 先_->装置文字幅(行, f);
+  return std::max(0.0, 装置 ? *装置 : 字幅(f, 行));
+}
+
 double キャンバス::TextWidth(const QString& 文字列) const {
+  if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) return 一行の幅(文字列);
   const 描画書式 f = 書式();
   double w = 0;
   for (const QString& 行 : 行分割(文字列)) {
@@ -757,6 +775,18 @@ void キャンバス::Line(double x1, double y1, double x2, double y2, std::opti
     先_->箱(QRectF(a, b), 種 == 線種::塗り箱, f);
   CurrentX = x2;
   CurrentY = y2;
+}
+
+void キャンバス::線群(const std::vector<QLineF>& 線々, std::optional<int> 色) {
+  if (線々.empty()) return;
+  文書確認();
+  描画書式 f = 書式();
+  if (色) f.色 = *色;
+  for (const QLineF& l : 線々) {
+    先_->線(頁位置(l.x1(), l.y1()), 頁位置(l.x2(), l.y2()), f);
+    CurrentX = l.x2();
+    CurrentY = l.y2();
+  }
 }
 
 void キャンバス::PaintPicture(const QImage& 画像, double x, double y, double 幅, double 高さ) {

@@ -10,6 +10,7 @@
 // under QTEST_MAIN with the offscreen platform.
 #include <QFont>
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -24,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 class QPainter;
 class QSaveFile;
@@ -421,6 +423,9 @@ class キャンバス {
   // A line, a box or a filled box from (x1, y1) to (x2, y2) in 色 (ForeColor
   // when not given); the position ends at (x2, y2).
   void Line(double x1, double y1, double x2, double y2, std::optional<int> 色 = {}, 線種 種 = 線種::線);
+  // Line for each of the lines in turn, in one colour: the same calls, the
+  // format taken once (a dashed rule is a hundred lines).
+  void 線群(const std::vector<QLineF>& 線々, std::optional<int> 色 = {});
   // The picture stretched into the rectangle; a width or height of 0 or less
   // takes the picture's own size.
   void PaintPicture(const QImage& 画像, double x, double y, double 幅 = 0, double 高さ = 0);
@@ -448,6 +453,8 @@ class キャンバス {
  private:
   void 文書確認();
   void 位置初期化();
+  // TextWidth of a text without line breaks.
+  double 一行の幅(const QString& 行) const;
   用紙設定 用紙() const { return {PaperSize, Orientation, ロール紙幅, 用紙幅, 用紙高さ}; }
   QPointF 頁位置(double x, double y) const { return {x - ScaleLeft, y - ScaleTop}; }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -14,7 +15,14 @@ namespace 請求金額 {
 
 namespace {
 
-QString 日付文字(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
+QString 日付文字(const QDate& d) {
+  // written directly for the years of four digits: each invoice bounds its
+  // statements by two of these
+  if (!d.isValid() || d.year() < 1000 || d.year() > 9999) return d.toString(QStringLiteral("yyyy/MM/dd"));
+  char b[11];
+  std::snprintf(b, sizeof b, "%04d/%02d/%02d", d.year(), d.month(), d.day());
+  return QString::fromLatin1(b, 10);
+}
 
 // Lines of the customer's receivable journals; the caller adds its own
 // conditions on j (the line) and h (the header).
@@ -86,6 +94,29 @@ const QString 額の順 = QStringLiteral(" ORDER BY j.仕訳番号, j.科目ID, 
   return {q.text(先), q.text(先 + 1), q.number(先 + 2), q.isNull(先 + 2)};
 }
 
+// A column's text as q.text gives it, decoded once for a read: accounts,
+// products and names come again on many rows, and a shared copy of the
+// text decoded before costs no allocation.
+class 文字控え {
+ public:
+  QString operator()(const db::Query& q, int 列) {
+    if (q.type(列) != db::Query::Type::Text) return q.text(列);
+    const QByteArrayView v = q.utf8(列);
+    for (const auto& [b, s] : 控え_)
+      if (QByteArrayView(b) == v) return s;
+    QString s = q.text(列);
+    if (控え_.size() < 32) 控え_.emplace_back(v.toByteArray(), s);
+    return s;
+  }
+
+ private:
+  std::vector<std::pair<QByteArray, QString>> 控え_;
+};
+
+額の行 額の行読取り(const db::Query& q, int 先, 文字控え& 控え) {
+  return {控え(q, 先), 控え(q, 先 + 1), q.number(先 + 2), q.isNull(先 + 2)};
+}
+
 // The figures of one journal's lines (in the order above) and goods total.
 仕訳の額 額にする(std::vector<額の行>& 行々, double 品売価合計) {
   std::stable_sort(行々.begin(), 行々.end(),
@@ -104,7 +135,7 @@ const QString 額の順 = QStringLiteral(" ORDER BY j.仕訳番号, j.科目ID, 
         r.消費税一覧[部分数 - 1] -= l.金額;
       }
     }
-    if (l.科目ID.left(2) == QStringLiteral("41") && l.科目ID != 売掛金科目ID && l.相手科目ID != 売掛金科目ID) {
+    if (l.科目ID.startsWith(u"41") && l.科目ID != 売掛金科目ID && l.相手科目ID != 売掛金科目ID) {
       if (r.部分件数 < 部分数) {
         r.科目一覧[size_t(r.部分件数)] = l.科目ID;
         r.金額一覧[size_t(r.部分件数++)] = -l.金額;
@@ -214,23 +245,51 @@ QString 文字列の配列(const QStringList& 一覧) {
   return r + u']';
 }
 
+namespace {
+
+int 分類名保持深さ = 0;
+std::optional<QHash<QString, QStringList>> 保持中の分類名;
+
+// The class names of a read: those kept while a holder lives, else the
+// read's own.
+std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHash<QString, QStringList>>& 自前) {
+  return 分類名保持深さ > 0 ? 保持中の分類名 : 自前;
+}
+
+}  // namespace
+
+分類名保持::分類名保持() { ++分類名保持深さ; }
+
+分類名保持::~分類名保持() {
+  if (--分類名保持深さ == 0) 保持中の分類名.reset();
+}
+
 期間の請求 期間読込み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, bool 明細) {
   期間の請求 r;
   const QString 始 = 日付文字(開始日), 迄 = 日付文字(終了日.addDays(1));
   // Every line of every ledger row of the customer up to the later of the
   // two bounds, a ledger row's lines in the journal number index's order
   // (the order 額の順 asks for). The ledger leads: a period of the shop's
-  // journals is never walked.
+  // journals is never walked. The columns are the rows' own: which sums a
+  // line feeds is told here, as the statement would tell it.
   db::Query q(共通接続,
               QStringLiteral("SELECT u.仕訳番号, ifnull(u.摘要文, ''), h.日付, substr(h.日付, 1, 10), j.科目ID, j.相手科目ID, "
-                             "j.金額, j.金額 * j.貸借区分, j.貸借区分, h.日付 >= ?2, h.日付 < ?3, "
-                             "j.科目ID = ?5, j.科目ID = ?6 AND j.相手科目ID = ?5, "
-                             "j.相手科目ID = ?5 AND j.科目ID NOT IN (?5, ?6, ?7), j.科目ID = ?7, u.rowid "
+                             "j.金額, j.金額 * j.貸借区分, j.貸借区分, u.rowid "
                              "FROM 売掛元帳 u CROSS JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
                              "CROSS JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
-                             "WHERE u.顧客ID = ?1 AND h.日付 < ?4 "
+                             "WHERE u.顧客ID = ?1 AND h.日付 < ?2 "
                              "ORDER BY u.仕訳番号, u.rowid, j.科目ID, j.貸借区分, j.金額, j.担当者, j.部門1, j.相手科目ID"),
-              {顧客ID, 始, 迄, std::max(始, 迄), 売掛金科目ID, 消費税科目ID, 掛売上科目ID});
+              {顧客ID, std::max(始, 迄)});
+  const QByteArray 始8 = 始.toUtf8(), 迄8 = 迄.toUtf8();
+  // an account as bound (a null text is NULL), and a text column equal to
+  // it as "=" tells: never for NULL on either side
+  const auto 科目 = [](const QString& s) { return s.isNull() ? std::optional<QByteArray>() : s.toUtf8(); };
+  const std::optional<QByteArray> 売掛8 = 科目(売掛金科目ID), 税8 = 科目(消費税科目ID), 掛売上8 = 科目(掛売上科目ID);
+  // a row's two accounts, read once: absent unless text
+  std::optional<QByteArrayView> 科目8, 相手8;
+  const auto 等しい = [](const std::optional<QByteArrayView>& 列, const std::optional<QByteArray>& 文) {
+    return 文 && 列 && *列 == QByteArrayView(*文);
+  };
   // The journal being read: its first ledger row's lines count once.
   QString 番号, 摘要, 日付, 日;
   qint64 最初の行 = -1;
@@ -259,9 +318,34 @@ QString 文字列の配列(const QStringList& 一覧) {
     for (const 側& s : 側々)
       一覧.push_back({日, {日付, 摘要.trimmed(), 番号, s.有り ? s.和 : 0, int16_t(s.空 ? 0 : std::lround(s.区分))}, s.空, s.区分});
   };
+  // the date's place against the two bounds, as "<" and ">=" compare a
+  // text column with a text: NULL neither, a number before any text, a blob
+  // after it
+  qint64 前の行 = -1;
+  bool 始以後 = false, 迄以前 = false;
+  QByteArray 番号8;
+  文字控え 科目控え;
   while (q.next()) {
+    const qint64 行 = q.integer(9);
+    if (!読んだ || 行 != 前の行) {
+      前の行 = 行;
+      switch (q.type(2)) {
+        case db::Query::Type::Null: 始以後 = 迄以前 = false; break;
+        case db::Query::Type::Text: {
+          const QByteArrayView d = q.utf8(2);
+          始以後 = d.compare(QByteArrayView(始8)) >= 0;
+          迄以前 = d.compare(QByteArrayView(迄8)) < 0;
+          break;
+        }
+        case db::Query::Type::Blob: 始以後 = true, 迄以前 = false; break;
+        default: 始以後 = false, 迄以前 = true; break;
+      }
+    }
     const double 額 = q.number(7);
-    const bool 始以後 = q.number(9) == 1, 迄以前 = q.number(10) == 1, 売掛 = q.number(11) == 1;
+    科目8 = 相手8 = std::nullopt;
+    if (q.type(4) == db::Query::Type::Text) 科目8 = q.utf8(4);
+    if (q.type(5) == db::Query::Type::Text) 相手8 = q.utf8(5);
+    const bool 売掛 = 等しい(科目8, 売掛8);
     if (売掛) {
       if (!始以後) r.開始前残高 += 額;
       if (迄以前) r.終了迄残高 += 額;
@@ -273,33 +357,35 @@ QString 文字列の配列(const QStringList& 一覧) {
         if (!始以後) r.前回残高 += 額;
       }
       if (始以後) {
-        if (q.number(14) == 1) r.掛売上 -= 額;
-        if (q.number(12) == 1) r.消費税 -= 額;
-        if (q.number(13) == 1) {
+        if (等しい(科目8, 掛売上8)) r.掛売上 -= 額;
+        if (等しい(科目8, 税8) && 等しい(相手8, 売掛8)) r.消費税 -= 額;
+        // NOT IN (receivable, tax, credit sales): no NULL on either side
+        if (等しい(相手8, 売掛8) && 税8 && 掛売上8 && q.type(4) != db::Query::Type::Null && !売掛 && !等しい(科目8, 税8) &&
+            !等しい(科目8, 掛売上8)) {
           if (q.number(8) == -1) r.掛売上 -= 額;
           else if (q.number(8) == 1) r.入金 += 額;
         }
       }
     }
-    const QString n = q.text(0);
-    if (!読んだ || n != 番号) {
+    if (!読んだ || q.utf8(0) != QByteArrayView(番号8)) {
       閉じる();
       読んだ = true;
-      番号 = n;
+      番号8 = q.utf8(0).toByteArray();
+      番号 = q.text(0);
       摘要 = q.text(1);
       日付 = q.text(2);
       日 = q.text(3);
-      最初の行 = q.integer(15);
+      最初の行 = 行;
       期間内 = 始以後 && 迄以前;
       行々.clear();
       側々.clear();
-    } else if (q.integer(15) != 最初の行) {
+    } else if (行 != 最初の行) {
       // another ledger row of the journal: its name may be the larger
       if (文字順(q.text(1), 摘要) > 0) 摘要 = q.text(1);
       continue;
     }
     if (!期間内) continue;
-    行々.push_back(額の行読取り(q, 4));
+    行々.push_back(額の行読取り(q, 4, 科目控え));
     if (!売掛) continue;
     const bool 空 = q.isNull(8);
     const double 区分 = 空 ? 0 : q.number(8);
@@ -332,6 +418,7 @@ QString 文字列の配列(const QStringList& 一覧) {
   // a temporary tree. The order within a journal is the one a statement of
   // that journal alone would give: 並順 as SQLite orders its values (NULL,
   // then numbers, then text), then the row.
+  std::optional<QHash<QString, QStringList>> 自前の分類;
   struct 読んだ行 {
     int 仕訳;
     int 類;
@@ -344,7 +431,12 @@ QString 文字列の配列(const QStringList& 一覧) {
   QHash<QString, int> 何番目;
   for (const QString& n : r.仕訳) 何番目.insert(n, int(何番目.size()));
   std::vector<読んだ行> 読み;
-  std::optional<QHash<QString, QStringList>> 分類;
+  std::optional<QHash<QString, QStringList>>& 分類 = 分類名の控え(自前の分類);
+  bool 番号読み = false;
+  QByteArray 品の番号8;
+  int 番号順 = 0;
+  QString 番号日付;
+  文字控え 品控え;
   db::Query g(共通接続,
               QStringLiteral("SELECT m.分類1ID, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, s.rowid, "
                              "m.rowid IS NOT NULL, s.並順, s.仕訳番号 FROM json_each(?) x "
@@ -358,8 +450,15 @@ QString 文字列の配列(const QStringList& 一覧) {
       while (k.next())
         if (!k.isNull(0)) (*分類)[k.text(0)] << k.text(1);
     }
-    const QString n = g.text(10);
-    読んだ行 x{何番目.value(n), 0, 0, {}, g.integer(7), false, {}};
+    // a journal's lines come together: its number looked up once
+    if (!番号読み || g.utf8(10) != QByteArrayView(品の番号8)) {
+      番号読み = true;
+      品の番号8 = g.utf8(10).toByteArray();
+      const QString n = g.text(10);
+      番号順 = 何番目.value(n);
+      番号日付 = 日付々.value(n);
+    }
+    読んだ行 x{番号順, 0, 0, {}, g.integer(7), false, {}};
     switch (g.type(9)) {
       case db::Query::Type::Null: break;
       case db::Query::Type::Integer:
@@ -376,8 +475,8 @@ QString 文字列の配列(const QStringList& 一覧) {
         x.文 = g.utf8(9).toByteArray();
         break;
     }
-    x.行 = {日付々.value(n), {}, g.text(1), g.text(2), g.text(6), g.number(3), g.number(4), g.number(5), x.id};
-    const auto 類 = g.number(8) == 1 && !g.isNull(0) ? 分類->constFind(g.text(0)) : 分類->constEnd();
+    x.行 = {番号日付, {}, 品控え(g, 1), g.text(2), 品控え(g, 6), g.number(3), g.number(4), g.number(5), x.id};
+    const auto 類 = g.number(8) == 1 && !g.isNull(0) ? 分類->constFind(品控え(g, 0)) : 分類->constEnd();
     if (類 == 分類->constEnd() || 類->isEmpty()) {
       読み.push_back(std::move(x));
       continue;

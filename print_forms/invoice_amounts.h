@@ -108,6 +108,16 @@ struct 期間の請求 {
 };
 期間の請求 期間読込み(const QString& 顧客ID, const QDate& 開始日, const QDate& 終了日, bool 明細);
 
+// While one lives, 期間読込み reads the class master once and keeps its
+// names; the last to go drops them.
+class 分類名保持 {
+ public:
+  分類名保持();
+  ~分類名保持();
+  分類名保持(const 分類名保持&) = delete;
+  分類名保持& operator=(const 分類名保持&) = delete;
+};
+
 // The texts as a JSON array, for a statement to take a list of keys in one
 // parameter: IN (SELECT value FROM json_each(?)).
 QString 文字列の配列(const QStringList& 一覧);

@@ -286,7 +286,9 @@ void 破線引き(printing::キャンバス& p, double X, double 開始Y, double
                                         std::numeric_limits<int16_t>::max()));
   };
   const double s = 丸め(開始Y), e = 丸め(終了Y);
-  for (double y = s; y <= e; y += 100) p.Line(X, y, X, y + 50, 色);
+  std::vector<QLineF> 線々;
+  for (double y = s; y <= e; y += 100) 線々.emplace_back(X, y, X, y + 50);
+  p.線群(線々, 色);
 }
 
 }  // namespace 売掛残一覧

@@ -54,11 +54,13 @@ class 頁先 {
 };
 
 // Held while a run of invoices prints (every listed customer, or one
-// invoice and its copy): the settings and the shop name block each invoice
-// draws are read once for the run, and read anew by the next.
+// invoice and its copy): the settings, the shop name block and the class
+// names each invoice draws are read once for the run, and read anew by the
+// next.
 struct 一括印刷 {
   設定値保持 設定;
   自社名欄::行保持 社名欄;
+  請求金額::分類名保持 分類名;
 };
 
 // What the screen hands a run.

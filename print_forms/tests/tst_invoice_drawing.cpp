@@ -100,6 +100,23 @@ int 数(const QList<文字>& l, const QString& s) {
   return n;
 }
 
+// Every call a recording took, with all it carries, one line each.
+QString 記録文(const QList<記録>& 一覧) {
+  const auto 数 = [](double v) { return QString::number(v, 'g', 17); };
+  QString r;
+  for (const 記録& k : 一覧) {
+    const printing::描画書式& f = k.書式;
+    r += QStringList{QString::number(k.種類), 数(k.位置.x()), 数(k.位置.y()), 数(k.終点.x()), 数(k.終点.y()), k.文字列,
+                     f.フォント名, 数(f.フォントサイズ), QString::number(f.太字 + 2 * f.斜体 + 4 * f.下線),
+                     QString::number(f.色), QString::number(f.線幅), 数(f.原点.x()), 数(f.原点.y()), QString::number(f.頁),
+                     QString::number(k.用紙.PaperSize), QString::number(k.用紙.Orientation), 数(k.用紙.ロール幅),
+                     数(k.用紙.幅), 数(k.用紙.高さ)}
+             .join(u'|') +
+         u'\n';
+  }
+  return r;
+}
+
 入力 標準入力(const QString& サイズ = "A4", const QString& 向き = "縦") {
   入力 v;
   v.顧客番号 = "100020";
@@ -129,8 +146,8 @@ class TestInvoiceDrawing : public QObject {
   void init() { b = std::make_unique<商品帳簿>(); }
   void cleanup() { b.reset(); }
 
-  // A run of several invoices reads the shop name block and the settings
-  // once: a change made meanwhile shows from the next run on.
+  // A run of several invoices reads the shop name block, the settings and
+  // the class names once: a change made meanwhile shows from the next run on.
   void aRunReadsItsDesignOnceAndTheNextRunAnew() {
     std::array<自社名欄::社名行, 自社名欄::行数> 社名;
     for (int i = 0; i < 自社名欄::行数; ++i) 社名[size_t(i)].ID = int16_t(i);
@@ -140,7 +157,7 @@ class TestInvoiceDrawing : public QObject {
     設定値書込み("請求書コメント1", "一の文");
     const auto 見えたもの = [](const QList<文字>& l) {
       QStringList r;
-      for (const char* s : {"一の店", "二の店", "一の文", "二の文"})
+      for (const char* s : {"一の店", "二の店", "一の文", "二の文", "文具 : ノート", "筆記 : ノート"})
         if (数(l, QString::fromUtf8(s)) > 0) r << QString::fromUtf8(s);
       return r;
     };
@@ -152,13 +169,22 @@ class TestInvoiceDrawing : public QObject {
       各回 << 見えたもの(印刷した文字());
       実行("UPDATE 請求書自社名データ SET コメント = '二の店' WHERE ID = 0");
       実行("UPDATE 各種設定値 SET 設定値 = '二の文' WHERE 設定項目 = '請求書コメント1'");
+      実行("UPDATE MT_分類1 SET 分類1名 = '筆記' WHERE 分類1ID = '01'");
       各回 << 見えたもの(印刷した文字(他)) << 見えたもの(印刷した文字());
     }
     {
       const 一括印刷 二回目;
       各回 << 見えたもの(印刷した文字(他));
     }
-    QCOMPARE(各回, QList<QStringList>({{"一の店", "一の文"}, {"一の店", "一の文"}, {"一の店", "一の文"}, {"二の店", "二の文"}}));
+    {
+      const 一括印刷 三回目;
+      各回 << 見えたもの(印刷した文字());
+    }
+    QCOMPARE(各回, QList<QStringList>({{"一の店", "一の文", "文具 : ノート"},
+                                      {"一の店", "一の文"},
+                                      {"一の店", "一の文", "文具 : ノート"},
+                                      {"二の店", "二の文"},
+                                      {"二の店", "二の文", "筆記 : ノート"}}));
   }
 
   // The comments of a period's journals read at once are those each
@@ -625,6 +651,85 @@ class TestInvoiceDrawing : public QObject {
     for (qsizetype k = j + 1; k < t.size() && t[k].位置.x() == 13 * 90.0; ++k) ++m;
     QCOMPARE(m, 摘要の行);
     if (摘要の行) QCOMPARE(t[j + 1 + m].位置.y(), t[j].位置.y());
+  }
+
+  // A run printing every customer's invoice on one printer draws each one
+  // call for call as the same invoices printed one after another, each
+  // reading everything anew: the same texts, lines and boxes at the same
+  // places in the same faces, pages and papers. Also with goods
+  // lines out of order, a doubled or missing class, a product not found, a
+  // journal on two ledger rows and a receivable line of no side.
+  void aPrintRunDrawsEachInvoiceAsItsOwnPrintDoes_data() {
+    QTest::addColumn<int>("明細");
+    QTest::addColumn<bool>("税込");
+    QTest::addColumn<int>("計算法");
+    QTest::addColumn<QString>("サイズ");
+    QTest::addColumn<QString>("向き");
+    QTest::addColumn<bool>("乱れ");
+    QTest::newRow("details, A4") << 1 << false << 0 << "A4" << "縦" << false;
+    QTest::newRow("tax inclusive, spread, B5 landscape") << 1 << true << 1 << "B5" << "横" << false;
+    QTest::newRow("no details, A5 landscape") << 0 << false << 0 << "A5" << "横" << false;
+    QTest::newRow("untidy book") << 1 << false << 1 << "A4" << "縦" << true;
+  }
+  void aPrintRunDrawsEachInvoiceAsItsOwnPrintDoes() {
+    QFETCH(int, 明細);
+    QFETCH(bool, 税込);
+    QFETCH(int, 計算法);
+    QFETCH(QString, サイズ);
+    QFETCH(QString, 向き);
+    QFETCH(bool, 乱れ);
+    b->多数(14);
+    商品("00000018", "P2", -2, 120, 132, 1);
+    内訳("00000018", "P2", 66, "五日の注", 2, 120, 132);
+    if (乱れ) {
+      実行("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES ('00000004', '100020', '返品 二行目', '202604')");
+      実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES ('00000008', ?, ?, NULL, 5, '202604')",
+           {売掛金科目ID, 掛売上科目ID});
+      実行("INSERT INTO MT_分類1 (分類1ID, 分類1名) VALUES ('02', '紙'), ('02', '紙 二')");
+      実行("INSERT INTO MT_商品 (商品ID, 品名, 分類1ID) VALUES ('P3', '便箋', '02'), ('P4', '鉛筆', '99')");
+      int 順 = 0;
+      for (const char* 番号 : {"00000008", "00000006", "00000018"})
+        for (const char* 品 : {"P3", "P1", "PX", "P4", "P1"}) {
+          ++順;
+          実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 請求書用品名, 並順) VALUES (?, ?, ?, ?, ?, ?, ?)",
+               {QString::fromLatin1(番号), QString::fromLatin1(品), -順, 100.4 * 順, 110.6 * 順,
+                順 % 3 ? QVariant(QString()) : QVariant(QStringLiteral("名 %1").arg(順)),
+                順 % 4 ? QVariant(10 - 順 % 5) : QVariant(順 % 8 ? QVariant() : QVariant("x"))});
+        }
+    }
+    QStringList 顧客 = testsupport::行一覧("SELECT 顧客ID FROM MT_顧客台帳 ORDER BY 訪問順");
+    顧客 << "999999";
+    const auto 入力値 = [&](qsizetype i) {
+      入力 v = 標準入力(サイズ, 向き);
+      v.顧客番号 = 顧客[i];
+      v.明細表示FLAG = int16_t(明細);
+      v.税込表示 = 税込;
+      v.税差異計算区分 = int16_t(計算法);
+      v.開始日 = QDate(2026, 3, 6);
+      v.終了日 = QDate(2026, 4, 30);
+      if (i % 2) v.メッセージ = {"いつも\r\nありがとうございます", 10, 255, "ＭＳ ゴシック", 220, 200, 3000, 600};
+      return v;
+    };
+    QStringList 一件ずつ;
+    {
+      紙先 p;
+      for (qsizetype i = 0; i < 顧客.size(); ++i) {
+        請求書描画::請求書描画(対象::印刷, p, 入力値(i)).実行();
+        p.面_.EndDoc();
+        一件ずつ << 記録文(p.記録->一覧);
+        p.記録->一覧.clear();
+      }
+    }
+    紙先 p;
+    const 一括印刷 控え;
+    int 頁 = 0;
+    for (qsizetype i = 0; i < 顧客.size(); ++i) {
+      頁 += 請求書描画::請求書描画(対象::印刷, p, 入力値(i)).実行().頁番号;
+      p.面_.EndDoc();
+      QCOMPARE(記録文(p.記録->一覧), 一件ずつ[i]);
+      p.記録->一覧.clear();
+    }
+    QVERIFY(頁 > 顧客.size());
   }
 
   void copyAndUnknownCustomer() {
