@@ -88,22 +88,37 @@ struct 測った面 {
 // form's drawing, and a form measures the same texts on every page. The
 // face's substitutes are part of the key, as they decide the face drawn.
 double 字幅(const 描画書式& f, const QString& 行) {
-  thread_local std::unordered_map<面の鍵, 測った面, 面の鍵の番号> 面;
+  using 面表 = std::unordered_map<面の鍵, 測った面, 面の鍵の番号>;
+  thread_local 面表 面;
   thread_local qsizetype 幅の数 = 0;
+  // the face measured last: a form measures run after run in one face
+  thread_local 面表::iterator 前の面 = 面.end();
+  // the substitutes are looked up by the lower-case name; one already in
+  // lower case is not copied again by the lookup (the Windows faces' names
+  // have full-width capitals)
+  thread_local QHash<QString, QString> 小文字名;
   // what フォント() makes the face of
   QString 名 = f.縦書き面() ? f.フォント名.mid(1) : f.フォント名;
-  QStringList 代替 = QFont::substitutes(名);
+  auto 小 = 小文字名.constFind(名);
+  if (小 == 小文字名.constEnd()) {
+    if (小文字名.size() >= 200) 小文字名.clear();
+    小 = 小文字名.insert(名, 名.toLower());
+  }
+  QStringList 代替 = QFont::substitutes(*小);
   面の鍵 鍵{std::move(名), std::move(代替), 画素数(f),
            (f.太字 ? 1 : 0) + (f.斜体 ? 2 : 0) + (f.下線 ? 4 : 0)};
-  auto m = 面.find(鍵);
-  if (m != 面.end())
+  auto m = 前の面 != 面.end() && 前の面->first == 鍵 ? 前の面 : 面.find(鍵);
+  if (m != 面.end()) {
+    前の面 = m;
     if (const auto i = m->second.幅.constFind(行); i != m->second.幅.constEnd()) return *i;
+  }
   if (幅の数 >= 20000 || 面.size() >= 200) {
     面.clear();
     幅の数 = 0;
     m = 面.end();
   }
   if (m == 面.end()) m = 面.emplace(std::move(鍵), 測った面{QFontMetricsF(f.フォント()), {}}).first;
+  前の面 = m;
   const double w = m->second.寸法.horizontalAdvance(行);
   m->second.幅.insert(行, w);
   ++幅の数;
@@ -711,13 +726,15 @@ void キャンバス::位置初期化() {
 void キャンバス::Print(const QString& 文字列, 行末 末) {
   文書確認();
   if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) {
-    // one line, the most texts: measured only when the position stays after it
-    if (!文字列.isEmpty()) 先_->文字(頁位置(CurrentX, CurrentY), 文字列, 書式());
+    // one line, the most texts: measured only when the position stays after
+    // it; the target draws it in the format it is measured in
+    const 描画書式 f = 書式();
+    if (!文字列.isEmpty()) 先_->文字(頁位置(CurrentX, CurrentY), 文字列, f);
     if (末 == 行末::改行) {
-      CurrentY += TextHeight();
+      CurrentY += 行高(f);
       CurrentX = ScaleLeft;
     } else {
-      CurrentX += 一行の幅(文字列);
+      CurrentX += 一行の幅(f, 文字列);
     }
     return;
   }
@@ -742,14 +759,13 @@ void キャンバス::Tab(int 列) {
   CurrentX = x;
 }
 
-double キャンバス::一行の幅(const QString& 行) const {
-  const 描画書式 f = 書式();
+double キャンバス::一行の幅(const 描画書式& f, const QString& 行) const {
   const std::optional<double> 装置 = 先_->装置文字幅(行, f);
   return std::max(0.0, 装置 ? *装置 : 字幅(f, 行));
 }
 
 double キャンバス::TextWidth(const QString& 文字列) const {
-  if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) return 一行の幅(文字列);
+  if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) return 一行の幅(書式(), 文字列);
   const 描画書式 f = 書式();
   double w = 0;
   for (const QString& 行 : 行分割(文字列)) {
@@ -760,9 +776,10 @@ double キャンバス::TextWidth(const QString& 文字列) const {
 }
 
 double キャンバス::TextHeight(const QString& 文字列) const {
-  const 描画書式 f = 書式();
-  return 先_->装置行高(f).value_or(double(画素数(f))) * 行分割(文字列).size();
+  return 行高(書式()) * (文字列.contains(u'\r') || 文字列.contains(u'\n') ? 行分割(文字列).size() : 1);
 }
+
+double キャンバス::行高(const 描画書式& f) const { return 先_->装置行高(f).value_or(double(画素数(f))); }
 
 void キャンバス::Line(double x1, double y1, double x2, double y2, std::optional<int> 色, 線種 種) {
   文書確認();

@@ -453,8 +453,10 @@ class キャンバス {
  private:
   void 文書確認();
   void 位置初期化();
-  // TextWidth of a text without line breaks.
-  double 一行の幅(const QString& 行) const;
+  // TextWidth of a text without line breaks in the format f; the height of
+  // one line in it.
+  double 一行の幅(const 描画書式& f, const QString& 行) const;
+  double 行高(const 描画書式& f) const;
   用紙設定 用紙() const { return {PaperSize, Orientation, ロール紙幅, 用紙幅, 用紙高さ}; }
   QPointF 頁位置(double x, double y) const { return {x - ScaleLeft, y - ScaleTop}; }
 

@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -61,7 +62,14 @@ QString 復号(const QByteArray& bytes) {
 }
 
 int バイト長(const QString& s) {
-  return static_cast<int>(符号化(s).size());
+  // forms measure the same names and memos line after line: each text is
+  // encoded once (the encoding never changes, so nothing goes stale)
+  thread_local QHash<QString, int> 長さ;
+  if (const auto i = 長さ.constFind(s); i != 長さ.constEnd()) return *i;
+  if (長さ.size() >= 4096) 長さ.clear();
+  const int n = static_cast<int>(符号化(s).size());
+  長さ.insert(s, n);
+  return n;
 }
 
 QList<int> 文字別バイト長(const QString& s) {

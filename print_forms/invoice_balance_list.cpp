@@ -286,7 +286,9 @@ void 破線引き(printing::キャンバス& p, double X, double 開始Y, double
                                         std::numeric_limits<int16_t>::max()));
   };
   const double s = 丸め(開始Y), e = 丸め(終了Y);
-  std::vector<QLineF> 線々;
+  // a page's frame draws a dozen of these: the list's room is kept
+  thread_local std::vector<QLineF> 線々;
+  線々.clear();
   for (double y = s; y <= e; y += 100) 線々.emplace_back(X, y, X, y + 50);
   p.線群(線々, 色);
 }
