@@ -105,8 +105,9 @@ void 請求書描画::破線(double X, double 開始Y, double 終了Y) {
   // The design, read at every run; numbers from the leading digits.
   枠太さ比 = float(設定値数値(FUN設定値読込み(QStringLiteral("請求書枠太さ比"))));
   項目フォント名 = FUN設定値読込み(QStringLiteral("請求書項目フォント名"));
-  const char* 色キー[] = {"請求書枠色", "請求書項目枠内色", "請求書項目文字色", "請求書固定文字色"};
-  for (size_t i = 0; i < 4; ++i) 請求書色[i] = 設定値数値(FUN設定値読込み(QString::fromUtf8(色キー[i])));
+  static const QString 色キー[] = {QStringLiteral("請求書枠色"), QStringLiteral("請求書項目枠内色"),
+                                 QStringLiteral("請求書項目文字色"), QStringLiteral("請求書固定文字色")};
+  for (size_t i = 0; i < 4; ++i) 請求書色[i] = 設定値数値(FUN設定値読込み(色キー[i]));
   請求書デザイン::フォントの有無点検(項目フォント名);
 
   請求書用紙::請求用紙レイアウト値設定(値_.用紙サイズ, 値_.用紙向き, 頁最大行数, 倍率, 左余白, 文字サイズ, 用紙コード,
