@@ -725,28 +725,25 @@ void キャンバス::位置初期化() {
 
 void キャンバス::Print(const QString& 文字列, 行末 末) {
   文書確認();
+  // the target draws each line in the format it is measured in
+  const 描画書式 f = 書式();
+  // one line, the most texts: not split
   if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) {
-    // one line, the most texts: measured only when the position stays after
-    // it; the target draws it in the format it is measured in
-    const 描画書式 f = 書式();
-    if (!文字列.isEmpty()) 先_->文字(頁位置(CurrentX, CurrentY), 文字列, f);
-    if (末 == 行末::改行) {
-      CurrentY += 行高(f);
-      CurrentX = ScaleLeft;
-    } else {
-      CurrentX += 一行の幅(f, 文字列);
-    }
+    一行印字(f, 文字列, 末 == 行末::改行);
     return;
   }
   const QStringList 行 = 行分割(文字列);
-  for (qsizetype i = 0; i < 行.size(); ++i) {
-    if (!行[i].isEmpty()) 先_->文字(頁位置(CurrentX, CurrentY), 行[i], 書式());
-    if (i + 1 < 行.size() || 末 == 行末::改行) {
-      CurrentY += TextHeight();
-      CurrentX = ScaleLeft;
-    } else {
-      CurrentX += TextWidth(行[i]);
-    }
+  for (qsizetype i = 0; i < 行.size(); ++i) 一行印字(f, 行[i], i + 1 < 行.size() || 末 == 行末::改行);
+}
+
+void キャンバス::一行印字(const 描画書式& f, const QString& 行, bool 行を送る) {
+  if (!行.isEmpty()) 先_->文字(頁位置(CurrentX, CurrentY), 行, f);
+  if (行を送る) {
+    CurrentY += 行高(f);
+    CurrentX = ScaleLeft;
+  } else {
+    // measured only when the position stays after it
+    CurrentX += 一行の幅(f, 行);
   }
 }
 
@@ -765,13 +762,10 @@ double キャンバス::一行の幅(const 描画書式& f, const QString& 行) 
 }
 
 double キャンバス::TextWidth(const QString& 文字列) const {
-  if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) return 一行の幅(書式(), 文字列);
   const 描画書式 f = 書式();
+  if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) return 一行の幅(f, 文字列);
   double w = 0;
-  for (const QString& 行 : 行分割(文字列)) {
-    const std::optional<double> 装置 = 先_->装置文字幅(行, f);
-    w = std::max(w, 装置 ? *装置 : 字幅(f, 行));
-  }
+  for (const QString& 行 : 行分割(文字列)) w = std::max(w, 一行の幅(f, 行));
   return w;
 }
 

@@ -456,6 +456,9 @@ class キャンバス {
   // TextWidth of a text without line breaks in the format f; the height of
   // one line in it.
   double 一行の幅(const 描画書式& f, const QString& 行) const;
+  // One line of Print at the position in the format f; 行を送る: the
+  // position goes to the next line's start, else stays after the text.
+  void 一行印字(const 描画書式& f, const QString& 行, bool 行を送る);
   double 行高(const 描画書式& f) const;
   用紙設定 用紙() const { return {PaperSize, Orientation, ロール紙幅, 用紙幅, 用紙高さ}; }
   QPointF 頁位置(double x, double y) const { return {x - ScaleLeft, y - ScaleTop}; }
