@@ -109,21 +109,25 @@ void 再生(const QList<printing::記録>& 一覧, printing::記録出力先& �
 // Every customer's invoice, one print document each, as the print-all run
 // draws them; the time per invoice stands beside the floor above, and beside
 // the least a run can do: that read and the same pages' drawing calls made
-// on the recording target (aim: 1.5 × that).
+// on the recording target (aim: 1.5 × that). The read, the run and the
+// replay take turns, each its best of three rounds; each round's record is
+// dropped after its timing, so that the run and the replay draw into the
+// same state of the heap.
 void BM_全員分印刷(benchmark::State& state) {
-  const double 床 = 一顧客の床();
-  double 一件 = 0;
   QList<printing::記録> 描いたもの;
-  for (auto _ : state) {
-    QElapsedTimer t;
-    t.start();
-    auto r = std::make_shared<printing::記録出力先>();
+  // the record a round made, dropped after its timing
+  std::shared_ptr<printing::記録出力先> 記録;
+  const auto 床読み = [] {
+    for (int c = 0; c < 顧客数; ++c) 一顧客の行の索引読取り(c);
+  };
+  const auto 印刷 = [&] {
+    記録 = std::make_shared<printing::記録出力先>();
     struct 先 : 請求書描画::頁先 {
       printing::キャンバス c;
       explicit 先(std::shared_ptr<printing::記録出力先> r) : c(std::move(r)) {}
       printing::キャンバス& 面() override { return c; }
       void 次頁(int) override { c.NewPage(); }
-    } p(r);
+    } p(記録);
     // as the screen's run: its settings and name block read once
     const 請求書描画::一括印刷 控え;
     for (int i = 0; i < 顧客数; ++i) {
@@ -136,25 +140,23 @@ void BM_全員分印刷(benchmark::State& state) {
       if (d.実行().残高 != 1650) state.SkipWithError("wrong closing balance");
       p.c.EndDoc();
     }
-    一件 = double(t.nsecsElapsed()) / 顧客数;
-    benchmark::DoNotOptimize(r->一覧.size());
-    描いたもの = r->一覧;
-  }
-  // each replay's record is dropped after the timing, as the run's is
-  std::vector<std::unique_ptr<printing::記録出力先>> 再生した;
-  const double 描画 = 最短(
-                          [&] {
-                            auto 先 = std::make_unique<printing::記録出力先>();
-                            再生(描いたもの, *先);
-                            benchmark::DoNotOptimize(先->一覧.size());
-                            再生した.push_back(std::move(先));
-                          },
-                          3) /
-                      顧客数;
-  state.counters["time_ms"] = 一件 / 1e6;  // per invoice
-  床を記す(state, 一件, 床 + 描画);
+  };
+  const auto 再生する = [&] {
+    記録 = std::make_shared<printing::記録出力先>();
+    再生(描いたもの, *記録);
+    benchmark::DoNotOptimize(記録->一覧.size());
+  };
+  const auto 後始末 = [&] {
+    if (記録 && 描いたもの.isEmpty()) 描いたもの = 記録->一覧;
+    記録.reset();
+  };
+  std::vector<double> t;
+  for (auto _ : state) t = 交互最短({床読み, 印刷, 再生する}, 3, 後始末);
+  for (double& x : t) x /= 顧客数;
+  state.counters["time_ms"] = t[1] / 1e6;  // per invoice
+  床を記す(state, t[1], t[0] + t[2]);
   目標倍率を記す(state, 1.5);
-  別の床を記す(state, "read", 一件, 床);
+  別の床を記す(state, "read", t[1], t[0]);
 }
 BENCHMARK(BM_全員分印刷)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 

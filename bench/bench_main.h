@@ -162,8 +162,10 @@ inline void 交互の比を記す(benchmark::State& s, const std::vector<double>
 
 // The best of 回数 rounds of each function in nanoseconds. The rounds take
 // the functions in turn, so that a spell of load from elsewhere on the
-// machine falls on the floor and the figures alike.
-inline std::vector<double> 交互最短(const std::vector<std::function<void()>>& 一覧, int 回数) {
+// machine falls on the floor and the figures alike. 後 runs untimed after
+// each function.
+inline std::vector<double> 交互最短(const std::vector<std::function<void()>>& 一覧, int 回数,
+                                  const std::function<void()>& 後 = {}) {
   std::vector<double> best(一覧.size(), -1);
   for (int r = 0; r < 回数; ++r)
     for (std::size_t i = 0; i < 一覧.size(); ++i) {
@@ -172,6 +174,7 @@ inline std::vector<double> 交互最短(const std::vector<std::function<void()>>
       一覧[i]();
       const double ns = double(t.nsecsElapsed());
       if (best[i] < 0 || ns < best[i]) best[i] = ns;
+      if (後) 後();
     }
   return best;
 }
