@@ -94,9 +94,9 @@ const QString 額の順 = QStringLiteral(" ORDER BY j.仕訳番号, j.科目ID, 
   return {q.text(先), q.text(先 + 1), q.number(先 + 2), q.isNull(先 + 2)};
 }
 
-// A column's text as q.text gives it, decoded once for a read: accounts,
-// products and names come again on many rows, and a shared copy of the
-// text decoded before costs no allocation.
+// A column's text as q.text gives it, decoded once: accounts, products and
+// names come again on many rows, and a shared copy of the text decoded
+// before costs no allocation. The first 32 texts are kept.
 class 文字控え {
  public:
   QString operator()(const db::Query& q, int 列) {
@@ -104,7 +104,7 @@ class 文字控え {
     const QByteArrayView v = q.utf8(列);
     for (const auto& [b, s] : 控え_)
       if (QByteArrayView(b) == v) return s;
-    QString s = q.text(列);
+    QString s = QString::fromUtf8(v);
     if (控え_.size() < 32) 控え_.emplace_back(v.toByteArray(), s);
     return s;
   }
@@ -324,7 +324,9 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
   qint64 前の行 = -1;
   bool 始以後 = false, 迄以前 = false;
   QByteArray 番号8;
-  文字控え 科目控え;
+  // accounts, products and classes come again on every invoice of a run:
+  // their texts are decoded once for the thread
+  thread_local 文字控え 科目控え;
   while (q.next()) {
     const qint64 行 = q.integer(9);
     if (!読んだ || 行 != 前の行) {
@@ -436,7 +438,7 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
   QByteArray 品の番号8;
   int 番号順 = 0;
   QString 番号日付;
-  文字控え 品控え;
+  thread_local 文字控え 品控え;
   db::Query g(共通接続,
               QStringLiteral("SELECT m.分類1ID, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, s.rowid, "
                              "m.rowid IS NOT NULL, s.並順, s.仕訳番号 FROM json_each(?) x "
