@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -77,6 +76,14 @@ void 各集計額(const QString& 顧客ID, const QDate& 開始日, const QDate& 
 
 namespace {
 
+// A stable sort; a few rows, as most sorts here have, are put in place one
+// by one rather than through a buffer taken for each sort.
+template <class 先頭, class 比較>
+void 安定整列(先頭 b, 先頭 e, 比較 前か) {
+  if (e - b > 16) return std::stable_sort(b, e, 前か);
+  for (先頭 i = b; i != e; ++i) std::rotate(std::upper_bound(b, i, *i, 前か), i, i + 1);
+}
+
 // A line of a journal as the figures read it; 金額 NULL sorts after the others.
 struct 額の行 {
   QString 科目ID, 相手科目ID;
@@ -119,8 +126,8 @@ class 文字控え {
 
 // The figures of one journal's lines (in the order above) and goods total.
 仕訳の額 額にする(std::vector<額の行>& 行々, double 品売価合計) {
-  std::stable_sort(行々.begin(), 行々.end(),
-                   [](const 額の行& a, const 額の行& b) { return a.空 != b.空 ? b.空 : !a.空 && a.金額 > b.金額; });
+  安定整列(行々.begin(), 行々.end(),
+           [](const 額の行& a, const 額の行& b) { return a.空 != b.空 ? b.空 : !a.空 && a.金額 > b.金額; });
   仕訳の額 r;
   r.品売価合計 = 品売価合計;
   double 売掛分 = 0;
@@ -221,11 +228,22 @@ void 部分を写す(const 仕訳の額& a, std::array<QString, 部分数>& 科�
 
 namespace {
 
-// Texts in the order SQLite's BINARY collation puts them.
-int 文字順(const QString& a, const QString& b) {
-  const QByteArray x = a.toUtf8(), y = b.toUtf8();
-  const int n = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
-  return n != 0 ? n : (x.size() < y.size() ? -1 : (x.size() > y.size() ? 1 : 0));
+// Texts in the order SQLite's BINARY collation puts their UTF-8, the order
+// of their code points: the UTF-16 units keep it but for the surrogates,
+// which stand for code points above the units from U+E000 and are lifted
+// above them here. The texts come decoded from the book, so well formed.
+int 文字順(QStringView a, QStringView b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    int x = a[i].unicode(), y = b[i].unicode();
+    if (x == y) continue;
+    if (x >= 0xD800 && y >= 0xD800) {
+      x += x >= 0xE000 ? -0x800 : 0x2000;
+      y += y >= 0xE000 ? -0x800 : 0x2000;
+    }
+    return x < y ? -1 : 1;
+  }
+  return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 }  // namespace
@@ -400,7 +418,7 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
   }
   閉じる();
   // by calendar day, journal and side, the larger side first (NULL last)
-  std::stable_sort(一覧.begin(), 一覧.end(), [](const 並べる行& a, const 並べる行& b) {
+  安定整列(一覧.begin(), 一覧.end(), [](const 並べる行& a, const 並べる行& b) {
     if (const int c = 文字順(a.日, b.日)) return c < 0;
     if (const int c = 文字順(a.行.仕訳番号, b.行.仕訳番号)) return c < 0;
     if (a.空 != b.空) return b.空;
@@ -489,7 +507,7 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
       読み.back().行.分類名 = 名;
     }
   }
-  std::stable_sort(読み.begin(), 読み.end(), [](const 読んだ行& a, const 読んだ行& b) {
+  安定整列(読み.begin(), 読み.end(), [](const 読んだ行& a, const 読んだ行& b) {
     if (a.仕訳 != b.仕訳) return a.仕訳 < b.仕訳;
     if (a.類 != b.類) return a.類 < b.類;
     if (a.類 == 1 && a.数 != b.数) return a.数 < b.数;

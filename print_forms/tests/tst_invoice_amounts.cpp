@@ -188,23 +188,37 @@ class TestInvoiceAmounts : public QObject {
   // give one by one: the period's sums and balances, the receivable rows in
   // their order, each journal's figures and its goods lines; also for two
   // ledger rows of one journal, a receivable line with no side, goods lines
-  // out of order or whose product or class is missing or doubled, and a
-  // period whose end comes before its start.
+  // out of order or whose product or class is missing or doubled, a
+  // period whose end comes before its start, and journal numbers and names
+  // that differ past the basic plane (UTF-16 and UTF-8 order them apart).
   void aCustomersRowsReadAtOnceAreThePlainReads_data() {
     QTest::addColumn<QDate>("開始");
     QTest::addColumn<QDate>("終了");
     QTest::addColumn<bool>("明細");
-    QTest::newRow("a month") << QDate(2026, 4, 1) << QDate(2026, 4, 30) << true;
-    QTest::newRow("closing on the 20th") << QDate(2026, 3, 21) << QDate(2026, 4, 20) << true;
-    QTest::newRow("every month") << QDate(2026, 2, 1) << QDate(2026, 5, 31) << true;
-    QTest::newRow("without the lines") << QDate(2026, 3, 21) << QDate(2026, 4, 20) << false;
-    QTest::newRow("end before start") << QDate(2026, 4, 20) << QDate(2026, 3, 21) << true;
+    QTest::addColumn<bool>("面外");
+    QTest::newRow("a month") << QDate(2026, 4, 1) << QDate(2026, 4, 30) << true << false;
+    QTest::newRow("closing on the 20th") << QDate(2026, 3, 21) << QDate(2026, 4, 20) << true << false;
+    QTest::newRow("every month") << QDate(2026, 2, 1) << QDate(2026, 5, 31) << true << false;
+    QTest::newRow("without the lines") << QDate(2026, 3, 21) << QDate(2026, 4, 20) << false << false;
+    QTest::newRow("end before start") << QDate(2026, 4, 20) << QDate(2026, 3, 21) << true << false;
+    QTest::newRow("beyond the basic plane") << QDate(2026, 4, 1) << QDate(2026, 4, 30) << true << true;
   }
   void aCustomersRowsReadAtOnceAreThePlainReads() {
     using namespace invoice_fixture;
     QFETCH(QDate, 開始);
     QFETCH(QDate, 終了);
     QFETCH(bool, 明細);
+    QFETCH(bool, 面外);
+    if (面外) {
+      // on one day: U+FF21 before U+1F600 as the book orders them, after
+      // it in UTF-16; the names of two ledger rows of one journal likewise
+      const QString 全角 = QStringLiteral("0000002\uFF21"), 絵 = QStringLiteral("0000002\U0001F600");
+      for (const QString& n : {絵, 全角}) 掛売(n, "2026/04/29", "100028", 100, 0);
+      実行("UPDATE 売掛元帳 SET 摘要文 = ? WHERE 仕訳番号 = ?", {QStringLiteral("名\uFF21"), 全角});
+      実行("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES (?, '100028', ?, '202604')",
+           {全角, QStringLiteral("名\U0001F600")});
+      実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 税込金額, 並順) VALUES (?, 'P1', 1, 100, 110, 1)", {絵});
+    }
     実行("INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 摘要文, 処理年月) VALUES ('00000004', '100020', '返品 二行目', '202604')");
     実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES ('00000008', ?, ?, NULL, 5, '202604')",
          {売掛金科目ID, 掛売上科目ID});
@@ -254,8 +268,9 @@ class TestInvoiceAmounts : public QObject {
         continue;
       }
       const QHash<QString, 請求金額::仕訳の額> 額 = 請求金額::期間の仕訳の額(顧客, 開始, 終了);
+      // in the book's order of the numbers: their UTF-8's
       QStringList 番号 = 額.keys();
-      番号.sort();
+      std::sort(番号.begin(), 番号.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
       QCOMPARE(p.仕訳, 番号);
       for (const QString& n : 番号) {
         QCOMPARE(額の文(p.額.value(n)), 額の文(額.value(n)));
