@@ -67,11 +67,10 @@ void ロゴ行保存(const QList<ロゴ行>& 行);
 
 // While one lives, the text lines, the printed ones, pictures 0 to 3 and 4
 // as read above and the images read by 画像読込み are kept and given again:
-// a run that draws the block on every invoice reads them once (the printed
-// lines keep the company data a block with no text was given the shop's
-// name from). Saving through 社名行保存 or
-// ロゴ行保存 drops them. Scopes nest; the outermost one keeps. Meant for one
-// run, never across a user's turns.
+// a run that draws the block on every invoice reads them once (a block with
+// no text keeps the shop's name as the company data gave it first). Saving
+// through 社名行保存 or ロゴ行保存 drops them. Scopes nest; the outermost one
+// keeps. Meant for one run, never across a user's turns.
 class 行保持 {
  public:
   行保持();
