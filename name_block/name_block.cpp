@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <array>
 
 #include "common/globals.h"
 #include "common/settings.h"
@@ -49,11 +50,14 @@ struct 保持 {
   std::optional<QList<社名行>> 社名;
   std::optional<QList<ロゴ行>> 自社ロゴ;
   std::optional<std::optional<ロゴ行>> ロゴ4;
+  // 印字社名行's lines, other documents' and the receipt's
+  std::array<std::optional<QList<社名行>>, 2> 印字行;
   QHash<QString, QImage> 画像;
   void 捨てる() {
     社名.reset();
     自社ロゴ.reset();
     ロゴ4.reset();
+    for (auto& l : 印字行) l.reset();
     画像.clear();
   }
 };
@@ -68,6 +72,55 @@ T 保持して読む(std::optional<T>& 控え, F&& 読む) {
   if (保持中().深さ == 0) return 読む();
   if (!控え) 控え = 読む();
   return *控え;
+}
+
+// The shop's name from its company data, for a block whose design holds no
+// text (a new book's): the receipt's simple name set on a receipt, else the
+// postcard set, else the name of the financial statements; the other
+// documents take the postcard set first. Empty when none holds a name.
+QList<社名行> 名前の代わり(bool レシート) {
+  auto 読む = [](std::initializer_list<const char*> 鍵) {
+    QStringList r;
+    for (const char* k : 鍵) r << FUN設定値読込み(QString::fromUtf8(k)).trimmed();
+    return r;
+  };
+  const QStringList 簡易 = 読む({"レシート社名", "レシート郵便番号", "レシート住所1", "レシート住所2", "レシート電話"});
+  const QStringList 葉書 = 読む({"葉書社名", "葉書郵便番号", "葉書住所1", "葉書住所2", "葉書電話"});
+  const QStringList 自社 = 読む({"自社社名"});
+  QStringList 文;
+  const std::array<const QStringList*, 3> 順 =
+      レシート ? std::array<const QStringList*, 3>{&簡易, &葉書, &自社} : std::array<const QStringList*, 3>{&葉書, &自社, &簡易};
+  for (const QStringList* 組 : 順)
+    if (!組->first().isEmpty()) {
+      文 = *組;
+      break;
+    }
+  QList<社名行> r;
+  float 上 = 4;
+  for (int i = 0; i < 文.size(); ++i) {
+    if (文[i].isEmpty()) continue;
+    社名行 l;
+    l.ID = int16_t(i);
+    l.コメント = 文[i];
+    l.POSX = 5;
+    l.POSY = 上;
+    l.サイズ = i == 0 ? 15 : 9;
+    l.表示有無 = 1;
+    r << l;
+    上 += i == 0 ? 9.5f : 5.5f;
+  }
+  return r;
+}
+
+// No text in any line, shown or not: lines with text all hidden are a
+// design (pre-printed paper), not an empty block. A new book's hidden lines
+// hold their placeholder ("社名6" for line 6), which no shop wrote.
+bool 文字無し(const QList<社名行>& 行一覧) {
+  for (const 社名行& l : 行一覧) {
+    const QString t = l.コメント.trimmed();
+    if (!t.isEmpty() && !(l.表示有無 != 1 && t == QStringLiteral("社名") + QString::number(l.ID))) return false;
+  }
+  return true;
 }
 
 QByteArray 要約(const QString& パス) {
@@ -134,6 +187,16 @@ QList<ロゴ行> 自社ロゴ行読込み() {
     db::Query q(共通接続, "SELECT * FROM 請求書ロゴデータ WHERE ID <= 3 ORDER BY ID DESC");
     while (q.next()) r.append(ロゴ行取得(q));
     return r;
+  });
+}
+
+QList<社名行> 印字社名行(bool レシート) {
+  return 保持して読む(保持中().印字行[レシート ? 1 : 0], [&] {
+    const QList<社名行> 行一覧 = 社名行読込み();
+    if (!文字無し(行一覧)) return 行一覧;
+    for (const ロゴ行& r : 自社ロゴ行読込み())
+      if (r.画像有り() && r.表示有無 == 1) return 行一覧;
+    return 名前の代わり(レシート);
   });
 }
 

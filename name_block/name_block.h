@@ -48,6 +48,10 @@ struct 枠設定 {
 
 // Every text line in ID order (the drawing uses the first ten).
 QList<社名行> 社名行読込み();
+// The text lines a printed block draws: those above, or for a design with
+// no text in any line and no picture shown (a new book's) the shop's name
+// from its company data, on a receipt its receipt name first.
+QList<社名行> 印字社名行(bool レシート);
 // Writes the ten lines as a whole: every row deleted, ten appended with ID
 // 0..9 (an empty text stored as one blank), in one transaction.
 void 社名行保存(const std::array<社名行, 行数>& 行);
@@ -61,11 +65,12 @@ std::optional<ロゴ行> ロゴ4行読込み();
 // one transaction; slots not given keep their rows.
 void ロゴ行保存(const QList<ロゴ行>& 行);
 
-// While one lives, the text lines, pictures 0 to 3 and 4 as read above and
-// the images read by 画像読込み are kept and given again: a run that draws the
-// block on every invoice reads them once. Saving through 社名行保存 or
-// ロゴ行保存 drops them. Scopes nest; the outermost one keeps. Meant for one
-// run, never across a user's turns.
+// While one lives, the text lines, the printed ones, pictures 0 to 3 and 4
+// as read above and the images read by 画像読込み are kept and given again:
+// a run that draws the block on every invoice reads them once (a block with
+// no text keeps the shop's name as the company data gave it first). Saving
+// through 社名行保存 or ロゴ行保存 drops them. Scopes nest; the outermost one
+// keeps. Meant for one run, never across a user's turns.
 class 行保持 {
  public:
   行保持();

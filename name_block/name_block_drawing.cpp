@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "common/settings.h"
 #include "name_block/name_block.h"
 
 namespace 自社名欄 {
@@ -51,55 +50,6 @@ void ロゴ描画(const ロゴ行& r, int k, printing::キャンバス& 先, 印
   先.PaintPicture(画像, 枠.left(), 枠.top(), 枠.width(), 枠.height());
 }
 
-// The shop's name from its company data, for a block whose design holds no
-// text (a new book's): the receipt's simple name set on a receipt, else the
-// postcard set, else the name of the financial statements; the other
-// documents take the postcard set first. Empty when none holds a name.
-QList<社名行> 名前の代わり(bool レシート) {
-  auto 読む = [](std::initializer_list<const char*> 鍵) {
-    QStringList r;
-    for (const char* k : 鍵) r << FUN設定値読込み(QString::fromUtf8(k)).trimmed();
-    return r;
-  };
-  const QStringList 簡易 = 読む({"レシート社名", "レシート郵便番号", "レシート住所1", "レシート住所2", "レシート電話"});
-  const QStringList 葉書 = 読む({"葉書社名", "葉書郵便番号", "葉書住所1", "葉書住所2", "葉書電話"});
-  const QStringList 自社 = 読む({"自社社名"});
-  QStringList 文;
-  const std::array<const QStringList*, 3> 順 =
-      レシート ? std::array<const QStringList*, 3>{&簡易, &葉書, &自社} : std::array<const QStringList*, 3>{&葉書, &自社, &簡易};
-  for (const QStringList* 組 : 順)
-    if (!組->first().isEmpty()) {
-      文 = *組;
-      break;
-    }
-  QList<社名行> r;
-  float 上 = 4;
-  for (int i = 0; i < 文.size(); ++i) {
-    if (文[i].isEmpty()) continue;
-    社名行 l;
-    l.ID = int16_t(i);
-    l.コメント = 文[i];
-    l.POSX = 5;
-    l.POSY = 上;
-    l.サイズ = i == 0 ? 15 : 9;
-    l.表示有無 = 1;
-    r << l;
-    上 += i == 0 ? 9.5f : 5.5f;
-  }
-  return r;
-}
-
-// No text in any line, shown or not: lines with text all hidden are a
-// design (pre-printed paper), not an empty block. A new book's hidden lines
-// hold their placeholder ("社名6" for line 6), which no shop wrote.
-bool 文字無し(const QList<社名行>& 行一覧) {
-  for (const 社名行& l : 行一覧) {
-    const QString t = l.コメント.trimmed();
-    if (!t.isEmpty() && !(l.表示有無 != 1 && t == QStringLiteral("社名") + QString::number(l.ID))) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void 枠線太さ設定(printing::キャンバス& 先, 印字先 種類, double 幅, double 比) {
@@ -133,14 +83,9 @@ void 自社名欄印刷(const QString& 画面名, printing::キャンバス& 先
   const QList<ロゴ行> ロゴ = 自社ロゴ行読込み();
   for (int k = 0; k < ロゴ.size(); ++k) ロゴ描画(ロゴ[k], k, 先, 種類, p, c.枠内色, 部品);
 
-  QList<社名行> 行一覧 = 社名行読込み();
   // On a printed page (not in the designer) a block designed with no text
   // still carries the shop's name.
-  if (!部品 && 文字無し(行一覧)) {
-    bool 絵 = false;
-    for (const ロゴ行& r : ロゴ) 絵 = 絵 || (r.画像有り() && r.表示有無 == 1);
-    if (!絵) 行一覧 = 名前の代わり(画面名 == レシート画面名);
-  }
+  const QList<社名行> 行一覧 = 部品 ? 社名行読込み() : 印字社名行(画面名 == レシート画面名);
   for (int i = 行数 - 1; i >= 0; --i) {
     const bool 有り = i < 行一覧.size() && 行一覧[i].表示有無 == 1;
     if (!有り) {

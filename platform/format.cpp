@@ -1,6 +1,7 @@
 #include "platform/format.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -108,11 +109,23 @@ bool wholeNumber(double value, const QString& pattern, QString& out) {
     }
   }
   const int minInt = zeroAt < 0 ? 0 : places - zeroAt;
-  const qint64 a = qint64(std::fabs(value));
-  QString digits = a == 0 ? QString() : QString::number(a);
-  if (digits.size() < minInt) digits.prepend(QString(minInt - digits.size(), u'0'));
-  out = grouping ? groupThousands(digits) : digits;
-  if (value < 0) out.prepend(u'-');
+  // written in place from the right, as groupThousands groups them
+  qint64 a = qint64(std::fabs(value));
+  int digits = 0;
+  for (qint64 v = a; v > 0; v /= 10) ++digits;
+  digits = std::max(digits, minInt);
+  const qsizetype size = digits + (grouping && digits > 0 ? (digits - 1) / 3 : 0) + (value < 0 ? 1 : 0);
+  if (size == 0) {
+    out = QString();
+    return true;
+  }
+  out = QString(size, Qt::Uninitialized);
+  QChar* o = out.data() + size;
+  for (int i = 0; i < digits; ++i, a /= 10) {
+    if (grouping && i > 0 && i % 3 == 0) *--o = u',';
+    *--o = QChar(char16_t(u'0' + a % 10));
+  }
+  if (value < 0) *--o = u'-';
   return true;
 }
 

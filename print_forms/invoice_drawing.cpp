@@ -10,6 +10,7 @@
 #include "common/settings.h"
 #include "name_block/name_block_drawing.h"
 #include "platform/db.h"
+#include "platform/era_calendar.h"
 #include "platform/format.h"
 #include "print_forms/invoice_balance_list.h"
 #include "print_forms/invoice_design.h"
@@ -28,6 +29,35 @@ const QString ゴシック = QStringLiteral("ＭＳ ゴシック");
 double 整数化(double v) { return std::nearbyint(v); }
 
 QString 日付文字(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
+
+// The dates 日付変換 wrote while a 日付保持 lives, by text and format, and
+// the era calendar they were written under.
+struct 書いた日付 {
+  int 深さ = 0;
+  const era_calendar::暦* 暦 = nullptr;
+  QHash<std::pair<QString, QString>, QString> 文;
+};
+書いた日付& 日付控え() {
+  static 書いた日付 h;
+  return h;
+}
+
+// FUN日付変換 into 日付エラー文. A date written without an error is kept
+// while a 日付保持 lives; one in error is written again, error and all.
+QString 日付変換(const QString& 日付, const QString& 書式) {
+  書いた日付& h = 日付控え();
+  if (h.深さ == 0) return FUN日付変換(日付, 書式, 日付エラー文);
+  if (h.暦 != &era_calendar::現在()) {
+    h.文.clear();
+    h.暦 = &era_calendar::現在();
+  }
+  std::pair<QString, QString> 鍵{日付, 書式};
+  if (const auto i = h.文.constFind(鍵); i != h.文.constEnd()) return *i;
+  const QString 前のエラー = 日付エラー文;
+  QString r = FUN日付変換(日付, 書式, 日付エラー文);
+  if (日付エラー文 == 前のエラー && r != QStringLiteral("ER")) h.文.insert(std::move(鍵), r);
+  return r;
+}
 
 // Six columns of the line table: left boundaries and headings.
 constexpr double 列境界[] = {0, 12, 53, 61, 78, 94, 109};
@@ -83,6 +113,12 @@ void 消費税額及び違算額算出(const QString& 仕訳番号, double 金�
 }
 
 // ---- the run
+
+日付保持::日付保持() { ++日付控え().深さ; }
+
+日付保持::~日付保持() {
+  if (--日付控え().深さ == 0) 日付控え().文.clear();
+}
 
 請求書描画::請求書描画(対象 先, 頁先& 頁, 入力 値) : 先_(先), 頁_(頁), 値_(std::move(値)) {}
 
@@ -144,7 +180,7 @@ void 請求書描画::破線(double X, double 開始Y, double 終了Y) {
 
   QString 前の仕訳;
   for (const 仕訳行& r : 期間.行) {
-    const QString 日付 = FUN日付変換(r.日付.left(10), QStringLiteral("gee mm dd"), 日付エラー文);
+    const QString 日付 = 日付変換(r.日付.left(10), QStringLiteral("gee mm dd"));
     区切り線(X単位, Y単位);
     int16_t 商品行数 = 0;
     // The other side of a journal already drawn shows its own line only.
@@ -266,7 +302,7 @@ void 請求書描画::請求書1ページ目ヘッター(const QString& 顧客�
   p.FontSize = 1.2 * 文字サイズ;
   p.ForeColor = 0;
   p.FontName = 固定文字フォント名;
-  印字(2, 18, FUN日付変換(終了日.toString(QStringLiteral("yyyy/MM")), QStringLiteral("ggg ee 年 mm 月"), 日付エラー文));
+  印字(2, 18, 日付変換(終了日.toString(QStringLiteral("yyyy/MM")), QStringLiteral("ggg ee 年 mm 月")));
 
   // The amount to pay.
   p.ForeColor = int(請求書色[2]);
@@ -294,7 +330,7 @@ void 請求書描画::請求書1ページ目ヘッター(const QString& 顧客�
     印字(67, 18, 依頼);
     p.ForeColor = 0;
     p.FontSize = 0.9 * 文字サイズ;
-    印字(88, 20.3, FUN日付変換(日付文字(終了日), QStringLiteral("g ee年 mm月 dd日 〆"), 日付エラー文));
+    印字(88, 20.3, 日付変換(日付文字(終了日), QStringLiteral("g ee年 mm月 dd日 〆")));
   } else {
     印字(67, 19, 依頼);
   }
@@ -443,47 +479,42 @@ void 請求書描画::区切り線(float X単位, float Y単位) {
 void 請求書描画::請求書商品行(const QString& 仕訳番号, double& 違算額, double 残高, float X単位, float Y単位,
                               int16_t& 商品行数) {
   商品行数 = 0;
-  struct 行 {
-    QString 日付, 名, 商品ID;
-    double 数量;
-    double 販売金額, 税込金額;
-  };
-  QList<行> 行一覧;
-  for (const 請求金額::商品行& x : 期間_->商品行一覧(仕訳番号))
-    行一覧 << 行{x.日付, x.名(), x.商品ID, x.数量, 整数化(x.販売金額), 整数化(x.税込金額)};
-  if (行一覧.isEmpty()) {
+  const std::vector<請求金額::商品行>& 行一覧 = 期間_->商品行一覧(仕訳番号);
+  if (行一覧.empty()) {
     if (面().CurrentY / Y単位 > 頁最大行数) 改頁(残高, X単位, Y単位);
     return;
   }
   請求内訳::同一行数え 同一行;
-  for (行& r : 行一覧) {
+  for (const 請求金額::商品行& r : 行一覧) {
     ++商品行数;
+    double 販売金額 = 整数化(r.販売金額);
+    const double 税込金額 = 整数化(r.税込金額);
     if (値_.税差異計算区分 == 1 && 違算額 != 0) {
       if (違算額 > 0) {
-        r.販売金額 += 1;
+        販売金額 += 1;
         違算額 -= 1;
       } else {
-        r.販売金額 -= 1;
+        販売金額 -= 1;
         違算額 += 1;
       }
     }
     printing::キャンバス& p = 面();
     if (商品行数 == 1) {
       p.CurrentX = 1.5 * X単位;
-      p.Print(FUN日付変換(r.日付.left(10), QStringLiteral("gee mm dd"), 日付エラー文), 行末::継続);
+      p.Print(日付変換(r.日付.left(10), QStringLiteral("gee mm dd")), 行末::継続);
     }
     p.FontName = ゴシック;
     p.CurrentX = 13 * X単位;
-    const bool 二行 = 折返し印字(r.名, 35, p);
+    const bool 二行 = 折返し印字(r.名(), 35, p);
     p.FontName = 明朝;
     p.CurrentX = 54 * X単位;
     p.Print(vb::Format(FUN数量文字2(-r.数量), QStringLiteral("@@@@@@")), 行末::継続);
     p.CurrentX = 65 * X単位;
-    p.Print(金額文字(値_.税込表示 ? r.税込金額 : r.販売金額, 値_.金額書式));
+    p.Print(金額文字(値_.税込表示 ? 税込金額 : 販売金額, 値_.金額書式));
     if (二行) p.Print();
     if (p.CurrentY / Y単位 - 1 > 頁最大行数) 改頁(残高, X単位, Y単位);
-    const int 順 = std::abs(r.数量) < 0.01 ? 1 : 同一行.次(r.商品ID, 請求内訳::単価鍵(r.税込金額, r.数量));
-    商品内訳コメントの挿入(仕訳番号, r.商品ID, int32_t(r.税込金額), r.数量, 順, 残高, X単位, Y単位);
+    const int 順 = std::abs(r.数量) < 0.01 ? 1 : 同一行.次(r.商品ID, 請求内訳::単価鍵(税込金額, r.数量));
+    商品内訳コメントの挿入(仕訳番号, r.商品ID, int32_t(税込金額), r.数量, 順, 残高, X単位, Y単位);
     面().CurrentY += 50 * 倍率;
   }
 }

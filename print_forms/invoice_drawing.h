@@ -57,10 +57,22 @@ class 頁先 {
 // invoice and its copy): the settings, the shop name block and the class
 // names each invoice draws are read once for the run, and read anew by the
 // next.
+// While one lives, each date an invoice writes in words (its rows' days,
+// its month) is written once, and given again while the era calendar in use
+// stays; the next run writes them anew.
+class 日付保持 {
+ public:
+  日付保持();
+  ~日付保持();
+  日付保持(const 日付保持&) = delete;
+  日付保持& operator=(const 日付保持&) = delete;
+};
+
 struct 一括印刷 {
   設定値保持 設定;
   自社名欄::行保持 社名欄;
   請求金額::分類名保持 分類名;
+  日付保持 日付;
 };
 
 // What the screen hands a run.

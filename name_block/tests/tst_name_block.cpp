@@ -53,6 +53,17 @@ QString 画像作成(const QString& パス, QColor 色, QSize 大きさ = {20, 1
   return r;
 }
 
+// The texts a block prints on paper for a calling screen, blanks left out.
+QStringList 紙の文字(const QString& 画面名) {
+  auto rec = std::make_shared<printing::記録出力先>();
+  printing::キャンバス c(rec);
+  自社名欄印刷(画面名, c, 印字先::紙, 1, 0, 0, 1, 1);
+  QStringList 文字;
+  for (const 記録& k : rec->文字一覧())
+    if (!k.文字列.trimmed().isEmpty()) 文字 << k.文字列;
+  return 文字;
+}
+
 void 失敗仕掛け(const QString& 表, int id) {
   db::exec(共通接続, QStringLiteral("CREATE TEMP TRIGGER 失敗 BEFORE INSERT ON %1 WHEN NEW.ID = %2 "
                                 "BEGIN SELECT RAISE(ABORT, '失敗'); END")
@@ -406,15 +417,33 @@ class TestNameBlock : public QObject {
     ロゴ行保存({});
     設定値書込み("自社社名", "山田商店");
     for (const QString& 画面名 : {QStringLiteral("納品書発行"), QStringLiteral("レシート印刷FORM")}) {
-      auto rec = std::make_shared<printing::記録出力先>();
-      printing::キャンバス c(rec);
-      自社名欄印刷(画面名, c, 印字先::紙, 1, 0, 0, 1, 1);
-      QStringList 文字;
-      for (const 記録& k : rec->文字一覧())
-        if (!k.文字列.trimmed().isEmpty()) 文字 << k.文字列;
+      const QStringList 文字 = 紙の文字(画面名);
       QCOMPARE(文字.contains("山田商店"), fallback);
       if (!fallback) QVERIFY2(文字.isEmpty(), qPrintable(画面名 + ": " + 文字.join('|')));
     }
+  }
+
+  // The shop's name put in for a block with no text is kept with the block
+  // for a run, the receipt's apart from the other documents', and taken
+  // anew from the company data by the next run.
+  void fallbackNameKeptForTheRunAndReadAnewByTheNext() {
+    testsupport::TempBooks books;
+    auto l = 十行();
+    for (社名行& r : l) r.コメント = "";
+    社名行保存(l);
+    ロゴ行保存({});
+    設定値書込み("葉書社名", "葉書の店");
+    設定値書込み("レシート社名", "レシートの店");
+    auto 名前 = [](const QString& 画面名) { return 紙の文字(画面名).join('|'); };
+    QStringList 各回;
+    {
+      const 行保持 保持;
+      各回 << 名前("納品書発行") << 名前("レシート印刷FORM");
+      設定値書込み("葉書社名", "次の店");
+      各回 << 名前("納品書発行");
+    }
+    各回 << 名前("納品書発行");
+    QCOMPARE(各回, QStringList({"葉書の店", "レシートの店", "葉書の店", "次の店"}));
   }
 
   // A text table short of ten rows draws what it has.

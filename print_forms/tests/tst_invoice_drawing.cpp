@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "common/settings.h"
+#include "platform/era_calendar.h"
 #include "platform/format.h"
 #include "platform/printing.h"
 #include "print_forms/invoice_drawing.h"
@@ -185,6 +186,23 @@ class TestInvoiceDrawing : public QObject {
                                       {"一の店", "一の文", "文具 : ノート"},
                                       {"二の店", "二の文"},
                                       {"二の店", "二の文", "筆記 : ノート"}}));
+  }
+
+  // A run writes each date in words once: it prints what each invoice
+  // prints alone, under the era calendar in use, a change of it seen at once.
+  void aRunWritesItsDatesAsEachInvoiceAlone() {
+    const QStringList 令和 = 文だけ(印刷した文字());
+    const auto 平成で = [] {
+      const era_calendar::差替え 平成まで(era_calendar::現行の暦().先頭(4));
+      return 文だけ(印刷した文字());
+    };
+    const QStringList 平成 = 平成で();
+    QVERIFY(令和 != 平成);
+    const 一括印刷 控え;
+    QCOMPARE(文だけ(印刷した文字()), 令和);
+    QCOMPARE(文だけ(印刷した文字()), 令和);
+    QCOMPARE(平成で(), 平成);
+    QCOMPARE(文だけ(印刷した文字()), 令和);
   }
 
   // The comments of a period's journals read at once are those each
