@@ -53,10 +53,6 @@ class 頁先 {
   virtual 自社名欄::画面部品* 社名部品() { return nullptr; }
 };
 
-// Held while a run of invoices prints (every listed customer, or one
-// invoice and its copy): the settings, the shop name block and the class
-// names each invoice draws are read once for the run, and read anew by the
-// next.
 // While one lives, each date an invoice writes in words (its rows' days,
 // its month) is written once, and given again while the era calendar in use
 // stays; the next run writes them anew.
@@ -68,6 +64,10 @@ class 日付保持 {
   日付保持& operator=(const 日付保持&) = delete;
 };
 
+// Held while a run of invoices prints (every listed customer, or one
+// invoice and its copy): the settings, the shop name block, the class names
+// and the dates each invoice draws are read once for the run, and read anew
+// by the next.
 struct 一括印刷 {
   設定値保持 設定;
   自社名欄::行保持 社名欄;
