@@ -23,6 +23,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "posting_support.h"
+#include "tests/support/option_rows.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -396,6 +397,15 @@ class TestVoucherScreens : public QObject {
     const auto* 名 = s->findChild<QLabel*>("Lbl振替貸方合計名");
     QVERIFY(額 && 名);
     QVERIFY2(名->x() - (額->x() + 額->width()) >= 6, qPrintable(QString::number(名->x() - 額->x() - 額->width())));
+    s->close();
+  }
+
+  // The month options beside the month, clear of each other and of the date.
+  void monthOptionsStandApart() {
+    QPointer<会計_振替入力> s = 新規<会計_振替入力>("");
+    const QString 重なり = testsupport::丸印の重なり({s->Option月度前月, s->Option月度当月, s->Option月度次月},
+                                                   s->findChild<QLabel*>("Label日付"));
+    QVERIFY2(重なり.isEmpty(), qPrintable(重なり));
     s->close();
   }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/control_array.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
+#include "tests/support/option_rows.h"
 #include "tests/support/pty_pair.h"
 #include "tests/support/responder.h"
 #include "platform/screen.h"
@@ -273,6 +274,17 @@ class TestSlipScreen : public QObject {
     QVERIFY(s->Txt伝票番号->hasFocus());
     QVERIFY(!s->Option月度当月->isVisible());
   }
+
+  // The three month options stand one above the other, clear of each
+  // other and of the date beside them.
+  void monthOptionsStandApart() {
+    伝票環境 env;
+    auto s = 開く("売上");
+    const QString 重なり = testsupport::丸印の重なり({s->Option月度前月, s->Option月度当月, s->Option月度次月},
+                                                   s->findChild<QLabel*>("Label日付"));
+    QVERIFY2(重なり.isEmpty(), qPrintable(重なり));
+  }
+
 
   void dateBoxesRewriteAndRefuse() {
     伝票環境 env;

@@ -3,6 +3,8 @@
 
 #include <QMouseEvent>
 #include <QAbstractButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QScrollBar>
 #include <stdexcept>
 
@@ -58,6 +60,13 @@ void 配置(QWidget* w, const QRectF& t) {
   const int x = screen::twipsToPixelsX(t.left()), y = screen::twipsToPixelsY(t.top());
   w->setGeometry(x, y, screen::twipsToPixelsX(t.left() + t.width()) - x,
                  screen::twipsToPixelsY(t.top() + t.height()) - y);
+}
+
+void 丸印を行に収める(QRadioButton* o) {
+  const int 丸 = o->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, o);
+  if (丸 < o->height()) return;
+  const int 径 = qMax(1, o->height() - 1);
+  o->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(径));
 }
 
 QRectF 配置値(const QWidget* w) {
