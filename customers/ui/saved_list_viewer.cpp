@@ -27,6 +27,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/teardown.h"
 #include "platform/ui/wheel_scroll.h"
 
 using screen_place::twips;
@@ -162,7 +163,7 @@ SavedListViewer::~SavedListViewer() {
   // ~QWidget hands the keyboard on while the children still stand, and the
   // list box then reports a typed name as chosen: nothing of this screen is
   // left to take it.
-  for (QObject* c : findChildren<QObject*>()) QObject::disconnect(c, nullptr, this, nullptr);
+  teardown::子の接続を切る(this);
 }
 
 QString SavedListViewer::名() const { return Comb抽出済2->currentText().trimmed(); }
