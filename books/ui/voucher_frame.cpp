@@ -137,7 +137,7 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
     // Wide enough for the circle and its mark, one above the other without
     // covering each other.
     配置(o, {5720, 180.0 + 200 * k, 480, 200});
-    丸印を行に収める(o);
+    印を行に収める(o);
     o->setFocusPolicy(Qt::NoFocus);
     o->hide();
     const 月度 選択 = 月度(k - 1);

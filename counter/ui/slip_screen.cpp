@@ -147,7 +147,7 @@ void SlipScreen::頭部作成() {
   Option月度次月->setText("▼");
   for (QRadioButton* o : {Option月度前月, Option月度当月, Option月度次月}) {
     o->setFocusPolicy(Qt::NoFocus);
-    丸印を行に収める(o);
+    印を行に収める(o);
     o->hide();
   }
   押下で動作(Option月度前月, [this](Qt::MouseButton) { 障害表示(this, [&] { 月度選択設定(月度選択::前月); }); });

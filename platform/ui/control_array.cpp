@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QStyle>
 #include <QScrollBar>
@@ -62,11 +63,16 @@ void 配置(QWidget* w, const QRectF& t) {
                  screen::twipsToPixelsY(t.top() + t.height()) - y);
 }
 
-void 丸印を行に収める(QRadioButton* o) {
-  const int 丸 = o->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, o);
-  if (丸 < o->height()) return;
-  const int 径 = qMax(1, o->height() - 1);
-  o->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: %1px; height: %1px; }").arg(径));
+void 印を行に収める(QAbstractButton* b) {
+  const bool 四角 = qobject_cast<QCheckBox*>(b) != nullptr;
+  if (!四角 && !qobject_cast<QRadioButton*>(b)) return;
+  const int 印 =
+      b->style()->pixelMetric(四角 ? QStyle::PM_IndicatorHeight : QStyle::PM_ExclusiveIndicatorHeight, nullptr, b);
+  if (印 < b->height()) return;
+  const int 径 = qMax(1, b->height() - 1);
+  b->setStyleSheet(QStringLiteral("%1::indicator { width: %2px; height: %2px; }")
+                       .arg(四角 ? QStringLiteral("QCheckBox") : QStringLiteral("QRadioButton"))
+                       .arg(径));
 }
 
 QRectF 配置値(const QWidget* w) {

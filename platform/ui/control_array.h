@@ -19,7 +19,6 @@
 #include <functional>
 
 class QAbstractButton;
-class QRadioButton;
 class QScrollBar;
 
 namespace control_array {
@@ -47,9 +46,10 @@ void キー先取り(QWidget* 窓, QObject* 受け手);
 void 押下で動作(QAbstractButton* b, std::function<void(Qt::MouseButton)> 動作, bool フォーカス不可 = true);
 
 void 配置(QWidget* w, const QRectF& twips);
-// Options stacked in rows lower than the style's circle: the circle drawn a
-// pixel lower than its row, so that neighbours do not cover each other.
-void 丸印を行に収める(QRadioButton* o);
+// A check box or an option in a row lower than the style's square or
+// circle: the mark drawn a pixel lower than its row, whole, and clear of an
+// option stacked above or below.
+void 印を行に収める(QAbstractButton* b);
 QRectF 配置値(const QWidget* w);
 void 上端設定(QWidget* w, double 上);
 void 左上設定(QWidget* w, double 左, double 上);

@@ -37,6 +37,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/teardown.h"
 #include "print_forms/invoice_paper.h"
@@ -243,9 +244,11 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   Check請求書控え発行 = 名(new QCheckBox("控え発行", Frm操作枠), "Check請求書控え発行");
   Check請求書控え発行->setToolTip("チェックで　請求書の控えも印刷します");
   置(Check請求書控え発行, 555, 4260, 1275, 180);
+  control_array::印を行に収める(Check請求書控え発行);
   Check商品税込表示 = 名(new QCheckBox("税込表示", Frm操作枠), "Check商品税込表示");
   Check商品税込表示->setToolTip("販売した物品を税込で表示します");
   置(Check商品税込表示, 555, 4530, 1245, 195);
+  control_array::印を行に収める(Check商品税込表示);
   Check明細表示 = 名(new QCheckBox("明細表示", Frm操作枠), "Check明細表示");
   置(Check明細表示, 555, 4815, 1410, 240);
   Com画面頁印刷 = ボタン("Com画面頁印刷", "表示頁  印刷", Frm操作枠, 570, 5160, 1410, 345);

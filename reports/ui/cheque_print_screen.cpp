@@ -77,7 +77,9 @@ ChequePrintScreen::ChequePrintScreen(QWidget* parent) : QDialog(parent) {
   Check漢字印字 = 作る<QCheckBox>(Frame金額欄, "Check漢字印字", {165, 270, 1560, 315}, "漢字で印字する");
   Frame社名欄 = 作る<QGroupBox>(this, "Frame社名欄", {9585, 3420, 1755, 1305}, "社名欄の文字種");
   Option標準文字 = 作る<QRadioButton>(Frame社名欄, "Option標準文字", {120, 285, 1440, 195}, "標準文字");
+  control_array::印を行に収める(Option標準文字);
   Option図形文字 = 作る<QRadioButton>(Frame社名欄, "Option図形文字", {120, 600, 1440, 195}, "図形文字");
+  control_array::印を行に収める(Option図形文字);
   Option社名文字無し = 作る<QRadioButton>(Frame社名欄, "Option社名文字無し", {135, 930, 1380, 255}, "社名文字無し");
 
   MSHFlexGrid1 = 作る<FlexGrid>(this, "MSHFlexGrid1", {165, 4920, 7650, 2895});
@@ -107,6 +109,7 @@ ChequePrintScreen::ChequePrintScreen(QWidget* parent) : QDialog(parent) {
   Frame手数料 = 作る<QGroupBox>(this, "Frame手数料", {9660, 5985, 1215, 540});
   Option手数料有り = 作る<QRadioButton>(Frame手数料, "Option手数料有り", {30, 90, 1155, 210}, "手数料有り");
   Option手数料無し = 作る<QRadioButton>(Frame手数料, "Option手数料無し", {30, 330, 1155, 180}, "手数料無し");
+  control_array::印を行に収める(Option手数料無し);
   Label3 = 作る<QLabel>(this, "Label3", {7935, 6705, 600, 240}, "額面");
   Txt金額 = 作る<QLineEdit>(this, "Txt金額", {8550, 6675, 2100, 300});
   Txt金額->setFont(screen_font::字体(11.25, false, 小切手::金額フォント));
