@@ -130,8 +130,10 @@ void 基本検索::条件追加(const 抽出条件& c) {
 検索文 基本検索::文() const {
   const bool 月限り = 区分 == 月指定;
   QVariantList 引数;
-  // The sum comes first in the text, so its month binds first.
+  // The sum comes first in the text, so its month binds first: twice for
+  // stock-managed products, the check of the kept months and the months after.
   if (月限り) 引数 << 選択月;
+  if (月限り && 管理 == 1) 引数 << 選択月;
   引数 << 管理;
   引数 << 商品引数;
   QString 商品 = QStringLiteral("P.管理 = ?");
@@ -152,12 +154,25 @@ void 基本検索::条件追加(const 抽出条件& c) {
   // The stock is the product's kept sum over all its months, less the months
   // after the chosen one: a seek or two a product, however old the book. No
   // month up to the chosen one, no sum.
-  const QString 合計 = 月限り ? QStringLiteral(
-                                   "FROM 商品在庫計 AS T LEFT JOIN 商品月計 AS S ON S.商品ID = T.商品ID AND S.処理年月 > ? "
-                                   "WHERE T.商品ID = P.商品ID")
-                              : QStringLiteral("FROM 商品在庫計 AS T WHERE T.商品ID = P.商品ID");
-  const QString 在庫 = 月限り ? QStringLiteral("CASE WHEN T.件数 > count(S.処理年月) THEN T.数量 - total(S.数量) END")
-                              : QStringLiteral("T.数量");
+  const QString 合計 = 月限り && 管理 != 1
+                           ? QStringLiteral(
+                                 "FROM 商品在庫計 AS T LEFT JOIN 商品月計 AS S ON S.商品ID = T.商品ID AND S.処理年月 > ? "
+                                 "WHERE T.商品ID = P.商品ID")
+                           : QStringLiteral("FROM 商品在庫計 AS T WHERE T.商品ID = P.商品ID");
+  // Stock-managed products: where the kept stock values (one row a month
+  // with a stock-managed product's month total) hold no month after the
+  // chosen one, as when the list shows the latest month, the kept sum is the
+  // stock and the months after are not sought. That check runs once for the
+  // statement. The sum appears once in the text here: a list of these
+  // products always compares it.
+  const QString 在庫 =
+      !月限り ? QStringLiteral("T.数量")
+      : 管理 != 1
+          ? QStringLiteral("CASE WHEN T.件数 > count(S.処理年月) THEN T.数量 - total(S.数量) END")
+          : QStringLiteral(
+                "CASE WHEN NOT (SELECT EXISTS (SELECT 1 FROM 在庫額月計 WHERE 処理年月 > ?)) THEN CASE WHEN T.件数 > 0 "
+                "THEN T.数量 END ELSE (SELECT CASE WHEN T.件数 > count(S.処理年月) THEN T.数量 - total(S.数量) END "
+                "FROM 商品月計 AS S WHERE S.商品ID = T.商品ID AND S.処理年月 > ?) END");
   const QString 列 = QStringLiteral("P.分類1ID AS c1, ") + 分類1名 +
                     QStringLiteral(
                         " AS c2, P.品名 AS c3, P.仕入単価 AS c4, P.売り価格 AS c5, %1 AS c6, P.かな名 AS c7, "

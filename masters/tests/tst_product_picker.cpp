@@ -113,9 +113,10 @@ class TestProductPicker : public QObject {
   // init(): products of one class and name (the sort's ties) written out of
   // ID order, an ID shorter than the others, a product without a name, one
   // without a third class; fractions and a remainder of sums over months,
-  // movements only after some months, none at all, both kinds; products whose
-  // class 1 is NULL, empty or a code the master lacks, which stand with the
-  // placeholder's name.
+  // movements only after some months, none at all, both kinds, a product made
+  // stock-managed after its movements, months after which only products of
+  // the other kind move; products whose class 1 is NULL, empty or a code the
+  // master lacks, which stand with the placeholder's name.
   void listsMatchThePlainStatement_data() {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("value");
@@ -150,6 +151,8 @@ class TestProductPicker : public QObject {
         {"200008", "NULL", "0000", "同名", 1, {{"202603", 2}}},
         {"200009", "0099", "0000", "同名", 0, {{"202604", 1}}},
         {"200010", "", "0001", "無分類", 1, {{"202601", 4}}},
+        {"200011", "0001", "0000", "同名", 0, {{"202602", 3}, {"202608", 5}}},
+        {"200012", "0001", "0000", "同名", 0, {{"202601", 1}, {"202607", 2}}},
     };
     for (const 追加& r : rows) {
       db::exec(共通接続,
@@ -161,6 +164,9 @@ class TestProductPicker : public QObject {
       for (const auto& [月, 数] : r.動き)
         db::exec(共通接続, "INSERT INTO 商品出納帳 (商品ID, 処理年月, 数量) VALUES (?, ?, ?)", {r.ID, 月, 数});
     }
+    // Made stock-managed after its movements: its months join the kept stock
+    // values then.
+    db::exec(共通接続, "UPDATE MT_商品 SET 管理 = 1 WHERE 商品ID = '200012'");
     const 抽出条件 c = 条件文作成(column, value);
     auto 文字 = [](const QVariant& v) {
       return v.isNull() ? QString() : QString::number(std::round(v.toDouble() * 100) / 100, 'g', 15).left(8);
