@@ -26,6 +26,7 @@
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/screen_table.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/option_rows.h"
 
 using namespace acceptance;
 
@@ -356,20 +357,6 @@ void 文字を見る(const QWidget* c, QStringList& 所見) {
     所見 << QString("文字:%1 '%2' %3x%4 > %5x%6").arg(名札(c), 文).arg(幅).arg(高さ).arg(枠.width()).arg(枠.height());
 }
 
-// A check box's square or an option's circle lies whole inside its control.
-void 印を見る(const QWidget* c, QStringList& 所見) {
-  const auto* b = qobject_cast<const QAbstractButton*>(c);
-  const bool 四角 = qobject_cast<const QCheckBox*>(c) != nullptr;
-  if (!b || (!四角 && !qobject_cast<const QRadioButton*>(c))) return;
-  QStyleOptionButton o;
-  o.initFrom(b);
-  o.text = b->text();
-  const QRect 印 =
-      b->style()->subElementRect(四角 ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &o, b);
-  if (!b->rect().contains(印))
-    所見 << QString("印:%1 %2x%3 in %4x%5").arg(名札(c)).arg(印.width()).arg(印.height()).arg(b->width()).arg(b->height());
-}
-
 // A grid's heading reads and its first column is in view.
 void 表を見る(const QTableView* t, QStringList& 所見) {
   const QHeaderView* h = t->horizontalHeader();
@@ -447,7 +434,8 @@ QStringList 検査(QWidget* w) {
     if (c->isVisible() && 部品か(c, 根) && !c->isWindow()) 部品々 << c;
   for (QWidget* c : 部品々) {
     文字を見る(c, 所見);
-    印を見る(c, 所見);
+    if (auto* b = qobject_cast<const QAbstractButton*>(c))
+      if (const QString f = testsupport::印のはみ出し(b, 名札(c)); !f.isEmpty()) 所見 << f;
     if (auto* t = qobject_cast<QTableView*>(c)) 表を見る(t, 所見);
     QWidget* 親 = c->parentWidget();
     if (!親) continue;

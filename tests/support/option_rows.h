@@ -1,8 +1,9 @@
 #pragma once
-// Options stacked one above the other beside a neighbour: the first fault
-// found, or the empty text. No circle runs out of its row or covers the one
-// above, and no mark reaches the neighbour on the right.
-#include <QLabel>
+// The marks of check boxes and options: a mark lies whole inside its control,
+// and options stacked one above the other beside a neighbour keep clear of
+// each other and of it.
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QList>
 #include <QRadioButton>
 #include <QStyle>
@@ -10,22 +11,41 @@
 
 namespace testsupport {
 
+// The square of a check box or the circle of an option, in its own
+// coordinates; an empty rectangle for another button.
+inline QRect 印枠(const QAbstractButton* b) {
+  const bool 四角 = qobject_cast<const QCheckBox*>(b) != nullptr;
+  if (!四角 && !qobject_cast<const QRadioButton*>(b)) return {};
+  QStyleOptionButton o;
+  o.initFrom(b);
+  o.text = b->text();
+  return b->style()->subElementRect(四角 ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &o, b);
+}
+
+// The mark cut by the control's edges: what is wrong, or the empty text.
+inline QString 印のはみ出し(const QAbstractButton* b, const QString& 名札) {
+  const QRect 印 = 印枠(b);
+  if (印.isNull() || b->rect().contains(印)) return {};
+  return QStringLiteral("印:%1 %2x%3 in %4x%5").arg(名札).arg(印.width()).arg(印.height()).arg(b->width()).arg(b->height());
+}
+
+// The first fault of options stacked one above the other, or the empty text:
+// a circle cut by its row, a circle covering the one above, a mark reaching
+// the neighbour on the right.
 inline QString 丸印の重なり(const QList<QRadioButton*>& 段, const QWidget* 隣) {
   QList<QRect> 丸;
   for (QRadioButton* o : 段) {
+    if (const QString f = 印のはみ出し(o, o->objectName()); !f.isEmpty()) return f;
     const QWidget* 枠 = o->parentWidget();
-    QStyleOptionButton opt;
-    opt.initFrom(o);
-    opt.text = o->text();
-    const QRect 印 = o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, o);
-    const QRect 文字 = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, o);
-    if (!o->rect().contains(印))
-      return QStringLiteral("%1: a circle of %2 in a row of %3").arg(o->objectName()).arg(印.height()).arg(o->height());
-    const QRect 枠内 = 印.translated(o->mapTo(枠, QPoint(0, 0)));
+    const QRect 枠内 = 印枠(o).translated(o->mapTo(枠, QPoint(0, 0)));
     for (const QRect& r : 丸)
       if (r.intersects(枠内)) return o->objectName() + QStringLiteral(" covers the circle above");
     丸 << 枠内;
-    const int 右端 = o->mapTo(枠, 文字.topLeft()).x() + o->fontMetrics().horizontalAdvance(o->text());
+    QStyleOptionButton opt;
+    opt.initFrom(o);
+    opt.text = o->text();
+    const QRect 内容 = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, o);
+    const int 右端 = o->mapTo(枠, 内容.topLeft()).x() + o->fontMetrics().horizontalAdvance(o->text());
     if (右端 > 隣->mapTo(枠, QPoint(0, 0)).x()) return o->objectName() + QStringLiteral(" reaches ") + 隣->objectName();
   }
   return {};
