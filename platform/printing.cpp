@@ -729,21 +729,25 @@ void キャンバス::Print(const QString& 文字列, 行末 末) {
   const 描画書式 f = 書式();
   // one line, the most texts: not split
   if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) {
-    一行印字(f, 文字列, 末 == 行末::改行);
+    一行印字(f, 文字列, 末);
     return;
   }
   const QStringList 行 = 行分割(文字列);
-  for (qsizetype i = 0; i < 行.size(); ++i) 一行印字(f, 行[i], i + 1 < 行.size() || 末 == 行末::改行);
+  for (qsizetype i = 0; i < 行.size(); ++i) 一行印字(f, 行[i], i + 1 < 行.size() ? 行末::改行 : 末);
 }
 
-void キャンバス::一行印字(const 描画書式& f, const QString& 行, bool 行を送る) {
+void キャンバス::一行印字(const 描画書式& f, const QString& 行, 行末 末) {
   if (!行.isEmpty()) 先_->文字(頁位置(CurrentX, CurrentY), 行, f);
-  if (行を送る) {
-    CurrentY += 行高(f);
-    CurrentX = ScaleLeft;
-  } else {
-    // measured only when the position stays after it
-    CurrentX += 一行の幅(f, 行);
+  switch (末) {
+    case 行末::改行:
+      CurrentY += 行高(f);
+      CurrentX = ScaleLeft;
+      break;
+    case 行末::継続:
+      // measured only when the position stays after it
+      CurrentX += 一行の幅(f, 行);
+      break;
+    case 行末::据置: break;
   }
 }
 

@@ -182,6 +182,30 @@ class TestPrintRoutines : public QObject {
     if (t.記録) 行照合(*t.記録, lines, 400, 1200);
   }
 
+  // Left in place, a text on the row leaves the position where it began; a
+  // split one ends as it always does.
+  void wrapPrintLeftInPlace_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<double>("x");
+    QTest::newRow("at the width") << "ABCDEFGHIJ" << QStringList{"ABCDEFGHIJ"} << 400.0;
+    QTest::newRow("one byte over") << "ABCDEFGHIJK" << QStringList{"ABCDEFGHI", "JK"} << 0.0;
+  }
+  void wrapPrintLeftInPlace() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QFETCH(double, x);
+    対象 t = 対象作成(false);
+    キャンバス& c = *t.印字先;
+    c.FontSize = 12;
+    c.CurrentX = 400;
+    c.CurrentY = 1200;
+    QCOMPARE(折返し印字(text, 10, c, printing::行末::据置), lines.size() > 1);
+    QCOMPARE(c.CurrentX, x);
+    QCOMPARE(c.CurrentY, 1200.0);
+    行照合(*t.記録, lines, 400, 1200);
+  }
+
   void printPosition_data() {
     QTest::addColumn<bool>("preview");
     QTest::addColumn<int>("x");
