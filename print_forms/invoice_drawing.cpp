@@ -32,7 +32,13 @@ const QString ゴシック = QStringLiteral("ＭＳ ゴシック");
 
 double 整数化(double v) { return std::nearbyint(v); }
 
-QString 日付文字(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
+using 請求金額::日付文字;
+
+// The month of the date as "yyyy/MM": 日付文字's, where it has the four-digit year.
+QString 年月文字(const QDate& d) {
+  const QString s = 日付文字(d);
+  return s.size() == 10 ? s.left(7) : d.toString(QStringLiteral("yyyy/MM"));
+}
 
 // The dates 日付変換 wrote while a 日付保持 lives, by text and format, and
 // the era calendar they were written under.
@@ -306,7 +312,7 @@ void 請求書描画::請求書1ページ目ヘッター(const QString& 顧客�
   p.FontSize = 1.2 * 文字サイズ;
   p.ForeColor = 0;
   p.FontName = 固定文字フォント名;
-  印字(2, 18, 日付変換(終了日.toString(QStringLiteral("yyyy/MM")), QStringLiteral("ggg ee 年 mm 月")));
+  印字(2, 18, 日付変換(年月文字(終了日), QStringLiteral("ggg ee 年 mm 月")));
 
   // The amount to pay.
   p.ForeColor = int(請求書色[2]);
