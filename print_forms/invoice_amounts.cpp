@@ -353,7 +353,7 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
     if (!読んだ || !期間内) return;
     r.仕訳.push_back(番号);
     日付々.push_back(日付);
-    if (明細) r.額.insert(番号, 額にする(行々, 0));
+    if (明細) r.額.emplace(番号, 額にする(行々, 0));
     for (const 側& s : 側々)
       一覧.push_back({日, {日付, 摘要.trimmed(), 番号, s.有り ? s.和 : 0, int16_t(s.空 ? 0 : std::lround(s.区分))}, s.空, s.区分});
   };
