@@ -53,9 +53,17 @@ QPageLayout::Orientation 向き(int Orientation) {
   return Orientation == 横向き ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// Whether the text breaks its line: one look at each character, as the
+// texts printed are short and most have no break.
+bool 改行有り(QStringView s) {
+  for (const QChar c : s)
+    if (c == u'\r' || c == u'\n') return true;
+  return false;
+}
+
 QStringList 行分割(const QString& s) {
   // most texts are one line
-  if (!s.contains(u'\r') && !s.contains(u'\n')) return {s};
+  if (!改行有り(s)) return {s};
   static const QRegularExpression 改行(QStringLiteral("\r\n|\r|\n"));
   return s.split(改行);
 }
@@ -728,7 +736,7 @@ void キャンバス::Print(const QString& 文字列, 行末 末) {
   // the target draws each line in the format it is measured in
   const 描画書式 f = 書式();
   // one line, the most texts: not split
-  if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) {
+  if (!改行有り(文字列)) {
     一行印字(f, 文字列, 末);
     return;
   }
@@ -767,14 +775,14 @@ double キャンバス::一行の幅(const 描画書式& f, const QString& 行) 
 
 double キャンバス::TextWidth(const QString& 文字列) const {
   const 描画書式 f = 書式();
-  if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) return 一行の幅(f, 文字列);
+  if (!改行有り(文字列)) return 一行の幅(f, 文字列);
   double w = 0;
   for (const QString& 行 : 行分割(文字列)) w = std::max(w, 一行の幅(f, 行));
   return w;
 }
 
 double キャンバス::TextHeight(const QString& 文字列) const {
-  return 行高(書式()) * (文字列.contains(u'\r') || 文字列.contains(u'\n') ? 行分割(文字列).size() : 1);
+  return 行高(書式()) * (改行有り(文字列) ? 行分割(文字列).size() : 1);
 }
 
 double キャンバス::行高(const 描画書式& f) const { return 先_->装置行高(f).value_or(double(画素数(f))); }

@@ -151,6 +151,8 @@ class TestPrinting : public QObject {
                                            << QList<QPointF>{{500, 300}, {-1000, 540}};
     QTest::newRow("break inside, line end") << "一\n二" << true << QPointF(-1000, 780)
                                             << QList<QPointF>{{500, 300}, {-1000, 540}};
+    QTest::newRow("a lone carriage return breaks too") << "一\r二" << false << QPointF(-760, 540)
+                                                      << QList<QPointF>{{500, 300}, {-1000, 540}};
   }
   void printEndsOrKeepsTheLine() {
     QFETCH(QString, text);
