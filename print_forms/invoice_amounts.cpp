@@ -432,8 +432,9 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
     const double 区分 = 空 ? 0 : q.number(8);
     auto s = std::find_if(側々.begin(), 側々.end(), [&](const 側& x) { return x.空 == 空 && x.区分 == 区分; });
     if (s == 側々.end()) s = 側々.insert(側々.end(), 側{空, 区分, 0, false});
-    if (!q.isNull(6)) {
-      s->和 += q.number(6);
+    // the amount as the line just read took it
+    if (!行々.back().空) {
+      s->和 += 行々.back().金額;
       s->有り = true;
     }
   }
