@@ -1,6 +1,7 @@
 #include "common/byte_width.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/text.h"
@@ -51,6 +52,8 @@ QString 数量の文字(double 数量) {
   // part rounded down plus the fraction rounded" for negatives as well:
   // 1000 times a whole number is even, so half to even is symmetric there.
   // to_chars rounds the exact binary value, ties to even, in the C locale.
+  // a whole quantity, as most are, is its digits: every goods row prints one
+  if (std::fabs(数量) < 1e15 && 数量 == std::trunc(数量)) return QString::number(qint64(数量));
   char buf[400];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, 数量, std::chars_format::fixed, 3);
   if (ec != std::errc()) return QString::number(数量, 'g', 15);

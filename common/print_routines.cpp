@@ -43,9 +43,9 @@ void 二行印字(const QString& 文字列, double X, double Y, int16_t& バイ�
   印字先.Print(後半);
 }
 
-bool 折返し印字(const QString& 文字列, int16_t バイト幅, printing::キャンバス& 印字先) {
+bool 折返し印字(const QString& 文字列, int16_t バイト幅, printing::キャンバス& 印字先, printing::行末 末) {
   if (FUNバイト長(文字列) <= バイト幅) {
-    印字先.Print(文字列, printing::行末::継続);
+    印字先.Print(文字列, 末);
     return false;
   }
   const double y = 印字先.CurrentY;

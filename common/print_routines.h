@@ -21,10 +21,12 @@ void 枠内印字(const QString& 文字列, double X, double Y, int16_t& 分割�
 void 二行印字(const QString& 文字列, double X, double Y, int16_t& バイト幅, printing::キャンバス& 印字先);
 
 // A text of at most バイト幅 bytes goes on the current row and the position
-// stays after it. A longer one is split there onto two lines from the current
-// point, with CurrentY put back on the first; the caller then owes one more
-// line feed after the row. Returns whether it split.
-bool 折返し印字(const QString& 文字列, int16_t バイト幅, printing::キャンバス& 印字先);
+// stays after it (or, with 行末::据置, where it began). A longer one is split
+// there onto two lines from the current point, with CurrentY put back on the
+// first; the caller then owes one more line feed after the row. Returns
+// whether it split.
+bool 折返し印字(const QString& 文字列, int16_t バイト幅, printing::キャンバス& 印字先,
+               printing::行末 末 = printing::行末::継続);
 
 // Moves the current print position of the printer or of a preview picture
 // to X, then Y (twips).

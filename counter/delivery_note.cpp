@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QStringBuilder>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -74,12 +75,14 @@ double Fun消費税額算出(const QString& 仕訳番号) {
 }
 
 void 住所読込み(const QString& 顧客ID, QString& 氏名, QString& 住所, QString& 郵便番号) {
-  db::Query q(共通接続, "SELECT 氏名, 新住所, 郵便番号 FROM MT_顧客台帳 WHERE 顧客ID = ?", {顧客ID});
+  // every slip and invoice reads one: the statement's text made once, the
+  // code joined in one allocation
+  db::Query q(共通接続, QStringLiteral("SELECT 氏名, 新住所, 郵便番号 FROM MT_顧客台帳 WHERE 顧客ID = ?"), {顧客ID});
   if (!q.next()) return;
   氏名 = q.text(0).trimmed();
   住所 = q.text(1);
   const QString 番 = q.text(2);
-  郵便番号 = 番.left(3) + "-" + 番.right(4);
+  郵便番号 = QStringView(番).left(3) % u'-' % QStringView(番).right(4);
 }
 
 void フォントの有無点検(QString& フォント名) {

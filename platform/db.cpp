@@ -595,9 +595,14 @@ QVariant Query::value(const QString& column) const {
 }
 
 QString Query::text(int index) const {
-  if (state_ == State::OnRow && index >= 0 && index < sqlite3_column_count(st_->stmt) &&
-      sqlite3_column_type(st_->stmt, index) == SQLITE_TEXT)
-    return columnText(st_->stmt, index);
+  if (state_ == State::OnRow && index >= 0 && index < sqlite3_column_count(st_->stmt)) {
+    switch (sqlite3_column_type(st_->stmt, index)) {
+      case SQLITE_TEXT: return columnText(st_->stmt, index);
+      // as value() gives it, without the variant
+      case SQLITE_NULL: return QString();
+      default: break;
+    }
+  }
   QVariant v = value(index);
   return v.isNull() ? QString() : v.toString();
 }

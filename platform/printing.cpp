@@ -53,9 +53,17 @@ QPageLayout::Orientation 向き(int Orientation) {
   return Orientation == 横向き ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
+// Whether the text breaks its line: one look at each character, as the
+// texts printed are short and most have no break.
+bool 改行有り(QStringView s) {
+  for (const QChar c : s)
+    if (c == u'\r' || c == u'\n') return true;
+  return false;
+}
+
 QStringList 行分割(const QString& s) {
   // most texts are one line
-  if (!s.contains(u'\r') && !s.contains(u'\n')) return {s};
+  if (!改行有り(s)) return {s};
   static const QRegularExpression 改行(QStringLiteral("\r\n|\r|\n"));
   return s.split(改行);
 }
@@ -728,22 +736,26 @@ void キャンバス::Print(const QString& 文字列, 行末 末) {
   // the target draws each line in the format it is measured in
   const 描画書式 f = 書式();
   // one line, the most texts: not split
-  if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) {
-    一行印字(f, 文字列, 末 == 行末::改行);
+  if (!改行有り(文字列)) {
+    一行印字(f, 文字列, 末);
     return;
   }
   const QStringList 行 = 行分割(文字列);
-  for (qsizetype i = 0; i < 行.size(); ++i) 一行印字(f, 行[i], i + 1 < 行.size() || 末 == 行末::改行);
+  for (qsizetype i = 0; i < 行.size(); ++i) 一行印字(f, 行[i], i + 1 < 行.size() ? 行末::改行 : 末);
 }
 
-void キャンバス::一行印字(const 描画書式& f, const QString& 行, bool 行を送る) {
+void キャンバス::一行印字(const 描画書式& f, const QString& 行, 行末 末) {
   if (!行.isEmpty()) 先_->文字(頁位置(CurrentX, CurrentY), 行, f);
-  if (行を送る) {
-    CurrentY += 行高(f);
-    CurrentX = ScaleLeft;
-  } else {
-    // measured only when the position stays after it
-    CurrentX += 一行の幅(f, 行);
+  switch (末) {
+    case 行末::改行:
+      CurrentY += 行高(f);
+      CurrentX = ScaleLeft;
+      break;
+    case 行末::継続:
+      // measured only when the position stays after it
+      CurrentX += 一行の幅(f, 行);
+      break;
+    case 行末::据置: break;
   }
 }
 
@@ -763,14 +775,14 @@ double キャンバス::一行の幅(const 描画書式& f, const QString& 行) 
 
 double キャンバス::TextWidth(const QString& 文字列) const {
   const 描画書式 f = 書式();
-  if (!文字列.contains(u'\r') && !文字列.contains(u'\n')) return 一行の幅(f, 文字列);
+  if (!改行有り(文字列)) return 一行の幅(f, 文字列);
   double w = 0;
   for (const QString& 行 : 行分割(文字列)) w = std::max(w, 一行の幅(f, 行));
   return w;
 }
 
 double キャンバス::TextHeight(const QString& 文字列) const {
-  return 行高(書式()) * (文字列.contains(u'\r') || 文字列.contains(u'\n') ? 行分割(文字列).size() : 1);
+  return 行高(書式()) * (改行有り(文字列) ? 行分割(文字列).size() : 1);
 }
 
 double キャンバス::行高(const 描画書式& f) const { return 先_->装置行高(f).value_or(double(画素数(f))); }

@@ -362,7 +362,10 @@ class 記録出力先 : public 出力先 {
 // unless it is negative, and one blank after it (" 3 ", "-3 ").
 QString 数値印字文字(long long 値);
 
-enum class 行末 { 改行, 継続 };
+// How Print leaves the position: on the next line's start, after the text,
+// or where the text began (据置: not measured, for a caller that sets the
+// position again before anything reads it).
+enum class 行末 { 改行, 継続, 据置 };
 enum class 線種 { 線, 箱, 塗り箱 };
 
 // The printer object's model over a target. Properties are plain members
@@ -407,8 +410,9 @@ class キャンバス {
 
   // Prints at the current position. A line end moves CurrentY down one
   // line (TextHeight) and CurrentX to the left edge (ScaleLeft); staying on
-  // the line leaves CurrentX after the text. Line breaks inside the text
-  // end lines as well. The first output of a document begins it.
+  // the line leaves CurrentX after the text; 据置 leaves it where the last
+  // line began. Line breaks inside the text end lines as well. The first
+  // output of a document begins it.
   void Print(const QString& 文字列 = {}, 行末 末 = 行末::改行);
   // Moves to text column 列 (1 at the left edge, one average character of
   // the current font each); a column below 1 counts as 1, and a position
@@ -456,9 +460,9 @@ class キャンバス {
   // TextWidth of a text without line breaks in the format f; the height of
   // one line in it.
   double 一行の幅(const 描画書式& f, const QString& 行) const;
-  // One line of Print at the position in the format f; 行を送る: the
-  // position goes to the next line's start, else stays after the text.
-  void 一行印字(const 描画書式& f, const QString& 行, bool 行を送る);
+  // One line of Print at the position in the format f, the position left
+  // as 末 tells.
+  void 一行印字(const 描画書式& f, const QString& 行, 行末 末);
   double 行高(const 描画書式& f) const;
   用紙設定 用紙() const { return {PaperSize, Orientation, ロール紙幅, 用紙幅, 用紙高さ}; }
   QPointF 頁位置(double x, double y) const { return {x - ScaleLeft, y - ScaleTop}; }

@@ -4,24 +4,26 @@
 #include "counter/delivery_note.h"
 #include "platform/db.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 namespace 請求金額 {
 
-namespace {
-
 QString 日付文字(const QDate& d) {
-  // written directly for the years of four digits: each invoice bounds its
-  // statements by two of these
-  if (!d.isValid() || d.year() < 1000 || d.year() > 9999) return d.toString(QStringLiteral("yyyy/MM/dd"));
-  char b[11];
-  std::snprintf(b, sizeof b, "%04d/%02d/%02d", d.year(), d.month(), d.day());
-  return QString::fromLatin1(b, 10);
+  // written directly for the years of four digits, the day found once: each
+  // invoice bounds its statements by two of these and prints its last day
+  int 年 = 0, 月 = 0, 日 = 0;
+  d.getDate(&年, &月, &日);
+  if (!d.isValid() || 年 < 1000 || 年 > 9999) return d.toString(QStringLiteral("yyyy/MM/dd"));
+  const auto 桁 = [](int v) { return QChar(u'0' + v % 10); };
+  const QChar b[10] = {桁(年 / 1000), 桁(年 / 100), 桁(年 / 10), 桁(年), u'/', 桁(月 / 10), 桁(月), u'/', 桁(日 / 10), 桁(日)};
+  return QString(b, 10);
 }
+
+namespace {
 
 // Lines of the customer's receivable journals; the caller adds its own
 // conditions on j (the line) and h (the header).
@@ -108,7 +110,10 @@ class 文字控え {
  public:
   QString operator()(const db::Query& q, int 列) {
     if (q.type(列) != db::Query::Type::Text) return q.text(列);
-    const QByteArrayView v = q.utf8(列);
+    return 文(q.utf8(列));
+  }
+  // The text of a column read as UTF-8 already.
+  QString 文(QByteArrayView v) {
     for (const auto& [b, s] : 控え_)
       if (QByteArrayView(b) == v) return s;
     QString s = QString::fromUtf8(v);
@@ -120,8 +125,12 @@ class 文字控え {
   std::vector<std::pair<QByteArray, QString>> 控え_;
 };
 
-額の行 額の行読取り(const db::Query& q, int 先, 文字控え& 控え) {
-  return {控え(q, 先), 控え(q, 先 + 1), q.number(先 + 2), q.isNull(先 + 2)};
+// The same, the two accounts given as the reader took their UTF-8 (absent
+// unless text).
+額の行 額の行読取り(const db::Query& q, int 先, const std::optional<QByteArrayView>& 科目,
+                   const std::optional<QByteArrayView>& 相手, 文字控え& 控え) {
+  return {科目 ? 控え.文(*科目) : q.text(先), 相手 ? 控え.文(*相手) : q.text(先 + 1), q.number(先 + 2),
+          q.isNull(先 + 2)};
 }
 
 // The figures of one journal's lines (in the order above) and goods total.
@@ -249,18 +258,29 @@ int 文字順(QStringView a, QStringView b) {
 }  // namespace
 
 QString 文字列の配列(const QStringList& 一覧) {
-  QString r = QStringLiteral("[");
+  const auto 素 = [](QChar c) { return c != u'"' && c != u'\\' && c.unicode() >= 0x20; };
+  QString r;
+  qsizetype n = 2;
+  for (const QString& s : 一覧) n += s.size() + 3;
+  r.reserve(n);
+  r += u'[';
   for (const QString& s : 一覧) {
     if (r.size() > 1) r += u',';
     r += u'"';
-    for (const QChar c : s) {
-      if (c == u'"' || c == u'\\') r += u'\\';
-      if (c.unicode() < 0x20) r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
-      else r += c;
+    // journal numbers and the like need no escape: taken whole
+    if (std::all_of(s.begin(), s.end(), 素)) {
+      r += s;
+    } else {
+      for (const QChar c : s) {
+        if (c == u'"' || c == u'\\') r += u'\\';
+        if (c.unicode() < 0x20) r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+        else r += c;
+      }
     }
     r += u'"';
   }
-  return r + u']';
+  r += u']';
+  return r;
 }
 
 namespace {
@@ -327,12 +347,13 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
   };
   std::vector<並べる行> 一覧;
   bool 読んだ = false, 期間内 = false;
-  QHash<QString, QString> 日付々;
+  // the date of each of r.仕訳
+  std::vector<QString> 日付々;
   auto 閉じる = [&] {
     if (!読んだ || !期間内) return;
     r.仕訳.push_back(番号);
-    日付々.insert(番号, 日付);
-    if (明細) r.額.insert(番号, 額にする(行々, 0));
+    日付々.push_back(日付);
+    if (明細) r.額.emplace(番号, 額にする(行々, 0));
     for (const 側& s : 側々)
       一覧.push_back({日, {日付, 摘要.trimmed(), 番号, s.有り ? s.和 : 0, int16_t(s.空 ? 0 : std::lround(s.区分))}, s.空, s.区分});
   };
@@ -405,14 +426,15 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
       continue;
     }
     if (!期間内) continue;
-    行々.push_back(額の行読取り(q, 4, 科目控え));
+    行々.push_back(額の行読取り(q, 4, 科目8, 相手8, 科目控え));
     if (!売掛) continue;
     const bool 空 = q.isNull(8);
     const double 区分 = 空 ? 0 : q.number(8);
     auto s = std::find_if(側々.begin(), 側々.end(), [&](const 側& x) { return x.空 == 空 && x.区分 == 区分; });
     if (s == 側々.end()) s = 側々.insert(側々.end(), 側{空, 区分, 0, false});
-    if (!q.isNull(6)) {
-      s->和 += q.number(6);
+    // the amount as the line just read took it
+    if (!行々.back().空) {
+      s->和 += 行々.back().金額;
       s->有り = true;
     }
   }
@@ -448,18 +470,12 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
     bool 揃い;
     商品行 行;
   };
-  QHash<QString, int> 何番目;
-  for (const QString& n : r.仕訳) 何番目.insert(n, int(何番目.size()));
   std::vector<読んだ行> 読み;
   std::optional<QHash<QString, QStringList>>& 分類 = 分類名の控え(自前の分類);
-  bool 番号読み = false;
-  QByteArray 品の番号8;
-  int 番号順 = 0;
-  QString 番号日付;
   thread_local 文字控え 品控え;
   db::Query g(共通接続,
               QStringLiteral("SELECT m.分類1ID, m.品名, s.請求書用品名, s.数量, s.販売金額, s.税込金額, s.商品ID, s.rowid, "
-                             "m.rowid IS NOT NULL, s.並順, s.仕訳番号 FROM json_each(?) x "
+                             "m.rowid IS NOT NULL, s.並順, x.key FROM json_each(?) x "
                              "CROSS JOIN 商品出納帳 s ON s.仕訳番号 = x.value "
                              "LEFT JOIN MT_商品 m ON m.商品ID = s.商品ID"),
               {文字列の配列(r.仕訳)});
@@ -470,14 +486,8 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
       while (k.next())
         if (!k.isNull(0)) (*分類)[k.text(0)] << k.text(1);
     }
-    // a journal's lines come together: its number looked up once
-    if (!番号読み || g.utf8(10) != QByteArrayView(品の番号8)) {
-      番号読み = true;
-      品の番号8 = g.utf8(10).toByteArray();
-      const QString n = g.text(10);
-      番号順 = 何番目.value(n);
-      番号日付 = 日付々.value(n);
-    }
+    // the journal's place in r.仕訳, as json_each numbers the array
+    const int 番号順 = int(g.integer(10));
     読んだ行 x{番号順, 0, 0, {}, g.integer(7), false, {}};
     switch (g.type(9)) {
       case db::Query::Type::Null: break;
@@ -495,7 +505,7 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
         x.文 = g.utf8(9).toByteArray();
         break;
     }
-    x.行 = {番号日付, {}, 品控え(g, 1), g.text(2), 品控え(g, 6), g.number(3), g.number(4), g.number(5), x.id};
+    x.行 = {日付々[size_t(番号順)], {}, 品控え(g, 1), g.text(2), 品控え(g, 6), g.number(3), g.number(4), g.number(5), x.id};
     const auto 類 = g.number(8) == 1 && !g.isNull(0) ? 分類->constFind(品控え(g, 0)) : 分類->constEnd();
     if (類 == 分類->constEnd() || 類->isEmpty()) {
       読み.push_back(std::move(x));
@@ -535,7 +545,10 @@ std::optional<QHash<QString, QStringList>>& 分類名の控え(std::optional<QHa
   return r;
 }
 
-QString 商品行::名() const { return 請求書用品名.trimmed().isEmpty() ? 分類名 + QStringLiteral(" : ") + 品名 : 請求書用品名; }
+QString 商品行::名() const {
+  // class and product joined in one allocation: every goods row of an invoice asks
+  return 請求書用品名.trimmed().isEmpty() ? QString(分類名 % QStringLiteral(" : ") % 品名) : 請求書用品名;
+}
 
 const std::vector<商品行>& 期間の請求::商品行一覧(const QString& 仕訳番号) const {
   static const std::vector<商品行> 無し;

@@ -19,6 +19,9 @@ namespace 請求金額 {
 
 inline constexpr int 部分数 = 6;
 
+// The day as the statements bind it: "yyyy/MM/dd".
+QString 日付文字(const QDate& d);
+
 // The customer's receivable balance: journals dated before 前 (through 前 - 1).
 double 売掛残高_前(const QString& 顧客ID, const QDate& 前);
 // The balance through E (every journal of day E counts).

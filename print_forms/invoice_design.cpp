@@ -52,23 +52,45 @@ void 各枠色_書体_太さ_書き込み(const 枠設定& v) {
   設定値書込み(QStringLiteral("請求書固定文字色"), QString::number(v.固定文字色));
 }
 
+namespace {
+
+// The settings keys of the three foot comments, made once: every invoice
+// reads them.
+struct コメントキー {
+  QString 文, 位置, 色;
+};
+const std::array<コメントキー, 3>& コメントキー一覧() {
+  static const std::array<コメントキー, 3> 一覧 = [] {
+    std::array<コメントキー, 3> r;
+    for (size_t i = 0; i < r.size(); ++i) {
+      const QString n = QString::number(i + 1);
+      r[i] = {QStringLiteral("請求書コメント") + n, QStringLiteral("請求書コメント位置X") + n,
+              QStringLiteral("請求書コメント色") + n};
+    }
+    return r;
+  }();
+  return 一覧;
+}
+
+}  // namespace
+
 コメント設定 請求書下段コメントデーター読込み() {
   コメント設定 r;
-  for (int i = 0; i < 3; ++i) {
-    const QString n = QString::number(i + 1);
-    r.文[size_t(i)] = FUN設定値読込み(QStringLiteral("請求書コメント") + n);
-    r.位置[size_t(i)] = FUN設定値読込み(QStringLiteral("請求書コメント位置X") + n);
-    r.色[size_t(i)] = 整数(FUN設定値読込み(QStringLiteral("請求書コメント色") + n));
+  for (size_t i = 0; i < 3; ++i) {
+    const コメントキー& k = コメントキー一覧()[i];
+    r.文[i] = FUN設定値読込み(k.文);
+    r.位置[i] = FUN設定値読込み(k.位置);
+    r.色[i] = 整数(FUN設定値読込み(k.色));
   }
   return r;
 }
 
 void 請求書下段コメントデーター書込み(const コメント設定& v) {
-  for (int i = 0; i < 3; ++i) {
-    const QString n = QString::number(i + 1);
-    設定値書込み(QStringLiteral("請求書コメント") + n, v.文[size_t(i)]);
-    設定値書込み(QStringLiteral("請求書コメント位置X") + n, v.位置[size_t(i)]);
-    設定値書込み(QStringLiteral("請求書コメント色") + n, QString::number(v.色[size_t(i)]));
+  for (size_t i = 0; i < 3; ++i) {
+    const コメントキー& k = コメントキー一覧()[i];
+    設定値書込み(k.文, v.文[i]);
+    設定値書込み(k.位置, v.位置[i]);
+    設定値書込み(k.色, QString::number(v.色[i]));
   }
 }
 

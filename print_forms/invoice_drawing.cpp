@@ -21,6 +21,10 @@ namespace 請求書描画 {
 using printing::行末;
 using printing::線種;
 
+// Every text of an invoice is printed at a position set before it, and the
+// next output sets its own: a text kept on the line is left in place
+// (行末::据置), not measured for a position no one reads.
+
 namespace {
 
 const QString 明朝 = QStringLiteral("ＭＳ 明朝");
@@ -28,7 +32,13 @@ const QString ゴシック = QStringLiteral("ＭＳ ゴシック");
 
 double 整数化(double v) { return std::nearbyint(v); }
 
-QString 日付文字(const QDate& d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
+using 請求金額::日付文字;
+
+// The month of the date as "yyyy/MM": 日付文字's, where it has the four-digit year.
+QString 年月文字(const QDate& d) {
+  const QString s = 日付文字(d);
+  return s.size() == 10 ? s.left(7) : d.toString(QStringLiteral("yyyy/MM"));
+}
 
 // The dates 日付変換 wrote while a 日付保持 lives, by text and format, and
 // the era calendar they were written under.
@@ -236,7 +246,7 @@ void 請求書描画::請求書1ページ目ヘッター(const QString& 顧客�
   };
   auto 印字 = [&](double a, double b, const QString& s) {
     位置(a, b);
-    p.Print(s, 行末::継続);
+    p.Print(s, 行末::据置);
   };
   auto 四角 = [&](double a1, double b1, double a2, double b2, double 色, bool 塗り) {
     p.Line(a1 * X単位, b1 * Y単位, a2 * X単位, b2 * Y単位, int(色), 塗り ? 線種::塗り箱 : 線種::箱);
@@ -287,12 +297,12 @@ void 請求書描画::請求書1ページ目ヘッター(const QString& 顧客�
     バイト幅分割(氏名, w, 前, 後);
     p.Print(前);
     p.CurrentX = L * X単位;
-    p.Print(後 + QStringLiteral("   様"), 行末::継続);
+    p.Print(後 + QStringLiteral("   様"), 行末::据置);
   } else if (n >= 27) {
-    p.Print(氏名 + QStringLiteral("  様"), 行末::継続);
+    p.Print(氏名 + QStringLiteral("  様"), 行末::据置);
   } else {
     p.FontSize = 16 * 倍率;
-    p.Print(氏名 + QStringLiteral("  様"), 行末::継続);
+    p.Print(氏名 + QStringLiteral("  様"), 行末::据置);
   }
 
   自社名欄::自社名欄印刷(自社名欄::請求書画面名, p, 印刷() ? 自社名欄::印字先::紙 : 自社名欄::印字先::画面, 倍率, 4,
@@ -302,7 +312,7 @@ void 請求書描画::請求書1ページ目ヘッター(const QString& 顧客�
   p.FontSize = 1.2 * 文字サイズ;
   p.ForeColor = 0;
   p.FontName = 固定文字フォント名;
-  印字(2, 18, 日付変換(終了日.toString(QStringLiteral("yyyy/MM")), QStringLiteral("ggg ee 年 mm 月")));
+  印字(2, 18, 日付変換(年月文字(終了日), QStringLiteral("ggg ee 年 mm 月")));
 
   // The amount to pay.
   p.ForeColor = int(請求書色[2]);
@@ -385,7 +395,7 @@ void 請求書描画::請求書1ページ目ヘッター(const QString& 顧客�
   q.FontName = 固定文字フォント名;
   q.CurrentX = 13 * X単位;
   q.CurrentY = 26.5 * Y単位;
-  q.Print(QStringLiteral("前月残額"), 行末::継続);
+  q.Print(QStringLiteral("前月残額"), 行末::据置);
   q.CurrentX = 96 * X単位;
   q.Print(金額文字(繰越残高, QStringLiteral("#,##0")));
   現在行 += 26;
@@ -431,7 +441,7 @@ void 請求書描画::折込マークの書き込み(const QString& 用紙, cons
   for (double y : Y) {
     p.CurrentX = 9960;
     p.CurrentY = y;
-    p.Print(QStringLiteral("--"), 行末::継続);
+    p.Print(QStringLiteral("--"), 行末::据置);
   }
   p.CurrentX = x0;
   p.CurrentY = y0;
@@ -448,7 +458,7 @@ void 請求書描画::請求書2ページ後ヘッター(double, float X単位, 
   printing::キャンバス& p = 面();
   p.CurrentX = 0;
   p.CurrentY = 2 * Y単位;
-  p.Print(値_.氏名.trimmed() + QStringLiteral("  様"), 行末::継続);
+  p.Print(値_.氏名.trimmed() + QStringLiteral("  様"), 行末::据置);
   p.CurrentX = 94 * X単位;
   p.Print(QStringLiteral("[ P.  ") + QString::number(頁番号) + QStringLiteral(" ]"));
   p.CurrentY = 6 * Y単位;
@@ -501,14 +511,14 @@ void 請求書描画::請求書商品行(const QString& 仕訳番号, double& �
     printing::キャンバス& p = 面();
     if (商品行数 == 1) {
       p.CurrentX = 1.5 * X単位;
-      p.Print(日付変換(r.日付.left(10), QStringLiteral("gee mm dd")), 行末::継続);
+      p.Print(日付変換(r.日付.left(10), QStringLiteral("gee mm dd")), 行末::据置);
     }
     p.FontName = ゴシック;
     p.CurrentX = 13 * X単位;
-    const bool 二行 = 折返し印字(r.名(), 35, p);
+    const bool 二行 = 折返し印字(r.名(), 35, p, 行末::据置);
     p.FontName = 明朝;
     p.CurrentX = 54 * X単位;
-    p.Print(vb::Format(FUN数量文字2(-r.数量), QStringLiteral("@@@@@@")), 行末::継続);
+    p.Print(vb::Format(FUN数量文字2(-r.数量), QStringLiteral("@@@@@@")), 行末::据置);
     p.CurrentX = 65 * X単位;
     p.Print(金額文字(値_.税込表示 ? 税込金額 : 販売金額, 値_.金額書式));
     if (二行) p.Print();
@@ -530,12 +540,12 @@ void 請求書描画::商品内訳コメントの挿入(const QString& 仕訳番
     printing::キャンバス& p = 面();
     p.FontName = 明朝;
     p.CurrentX = 16 * X単位;
-    const bool 二行 = 折返し印字(r.文, 35, p);
+    const bool 二行 = 折返し印字(r.文, 35, p, 行末::据置);
     p.CurrentX = 54 * X単位;
     if (r.数量 != 0)
       p.Print(QStringLiteral("(") + vb::Format(FUN数量文字2(r.数量), QStringLiteral("@@@@@")) + QStringLiteral(")"),
-              行末::継続);
-    else p.Print(QStringLiteral(" "), 行末::継続);
+              行末::据置);
+    else p.Print(QStringLiteral(" "), 行末::据置);
     const double 価格 = 値_.税込表示 ? r.税込 : r.税抜;
     p.CurrentX = 65 * X単位;
     if (価格 != 0) p.Print(QStringLiteral("(") + 金額文字(価格, QStringLiteral("#,###")) + QStringLiteral(")"));
@@ -553,7 +563,7 @@ void 請求書描画::商品内訳コメントの挿入(const QString& 仕訳番
 void 請求書描画::金額表示(const QString& 見出し, double 金額, double 残高, float X単位, float Y単位) {
   printing::キャンバス& p = 面();
   p.CurrentX = 13 * X単位;
-  p.Print(見出し, 行末::継続);
+  p.Print(見出し, 行末::据置);
   p.CurrentX = 65 * X単位;
   p.Print(金額文字(金額, QStringLiteral("#,###")));
   ++現在行;
@@ -567,24 +577,24 @@ void 請求書描画::請求書仕訳行(const QString& 日付文字列, double 
   bool 分割 = false;
   auto 摘要 = [&] {
     p.CurrentX = 13 * X単位;
-    if (折返し印字(摘要文, 34, p)) 分割 = true;
+    if (折返し印字(摘要文, 34, p, 行末::据置)) 分割 = true;
   };
   if (明細表示区分 == 0 || 商品行数 == 0) {
     p.CurrentX = 1.5 * X単位;
-    p.Print(日付文字列, 行末::継続);
+    p.Print(日付文字列, 行末::据置);
     摘要();
   } else if ((小計摘要_.isNull() ? FUN設定値読込み(QStringLiteral("請求書小計の摘要文表示有無")) : 小計摘要_) ==
              QStringLiteral("1")) {
     p.CurrentX = 13 * X単位;
-    p.Print(QStringLiteral("( 小 計 )"), 行末::継続);
+    p.Print(QStringLiteral("( 小 計 )"), 行末::据置);
   } else {
     摘要();
     p.CurrentX = 54 * X単位;
-    p.Print(vb::Format(QStringLiteral("小計"), QStringLiteral("@@@@@")), 行末::継続);
+    p.Print(vb::Format(QStringLiteral("小計"), QStringLiteral("@@@@@")), 行末::据置);
   }
   if (貸借区分 == 1 || 貸借区分 == -1) {
     p.CurrentX = (貸借区分 == 1 ? 65 : 81) * X単位;
-    p.Print(金額文字(金額, 値_.金額書式), 行末::継続);
+    p.Print(金額文字(金額, 値_.金額書式), 行末::据置);
   }
   p.CurrentX = 96 * X単位;
   p.Print(金額文字(残高, QStringLiteral("#,##0")));
@@ -607,7 +617,7 @@ void 請求書描画::請求書合計行(double 残高, int16_t 税差異有り,
   }
   p.CurrentX = 13 * U;
   p.CurrentY = (R + 1) * H;
-  p.Print(QStringLiteral("合     計"), 行末::継続);
+  p.Print(QStringLiteral("合     計"), 行末::据置);
   p.FontName = 固定文字フォント名;
   p.CurrentX = 96 * U;
   p.Print(金額文字(残高, QStringLiteral("#,##0")));

@@ -94,6 +94,10 @@ class TestByteWidth : public QObject {
     QTest::newRow("stored above the tie") << 0.0125 << "0.013" << "0.013";
     QTest::newRow("large") << 1234567.891 << "1234567.891" << "1234567.891";
     QTest::newRow("no separators or exponent") << 1.0e12 << "1000000000000" << "1000000000000";
+    QTest::newRow("negative whole") << -3.0 << "-3" << "-3";
+    QTest::newRow("last whole below 1e15") << 999999999999999.0 << "999999999999999" << "999999999999999";
+    QTest::newRow("whole at 1e15") << 1.0e15 << "1000000000000000" << "1000000000000000";
+    QTest::newRow("whole past 64 bits") << -1.0e20 << "-100000000000000000000" << "-100000000000000000000";
   }
   void quantity() {
     QFETCH(double, quantity);

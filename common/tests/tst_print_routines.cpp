@@ -155,20 +155,28 @@ class TestPrintRoutines : public QObject {
 
   // The boundary is the width itself: at it the text stays on the row, one
   // byte more splits it as 二行印字 does and the row is kept for what follows.
+  // Left in place, a text on the row leaves the position where it began.
   void wrapPrint_data() {
     QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("inPlace");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("split");
     QTest::addColumn<QStringList>("lines");
-    for (const bool preview : {false, true}) {
-      const char* on = preview ? "preview: " : "printer: ";
-      QTest::addRow("%sat the width", on) << preview << "ABCDEFGHIJ" << false << QStringList{"ABCDEFGHIJ"};
-      QTest::addRow("%sone byte over", on) << preview << "ABCDEFGHIJK" << true << QStringList{"ABCDEFGHI", "JK"};
-      QTest::addRow("%sfull-width over", on) << preview << "ABCDEFGHIあ" << true << QStringList{"ABCDEFGHI", "あ"};
-    }
+    for (const bool preview : {false, true})
+      for (const bool inPlace : {false, true}) {
+        const char* on = preview ? "preview: " : "printer: ";
+        const char* 末 = inPlace ? "left in place, " : "";
+        QTest::addRow("%s%sat the width", on, 末)
+            << preview << inPlace << "ABCDEFGHIJ" << false << QStringList{"ABCDEFGHIJ"};
+        QTest::addRow("%s%sone byte over", on, 末)
+            << preview << inPlace << "ABCDEFGHIJK" << true << QStringList{"ABCDEFGHI", "JK"};
+        QTest::addRow("%s%sfull-width over", on, 末)
+            << preview << inPlace << "ABCDEFGHIあ" << true << QStringList{"ABCDEFGHI", "あ"};
+      }
   }
   void wrapPrint() {
     QFETCH(bool, preview);
+    QFETCH(bool, inPlace);
     QFETCH(QString, text);
     QFETCH(bool, split);
     QFETCH(QStringList, lines);
@@ -177,8 +185,9 @@ class TestPrintRoutines : public QObject {
     c.FontSize = 12;
     c.CurrentX = 400;
     c.CurrentY = 1200;
-    QCOMPARE(折返し印字(text, 10, c), split);
+    QCOMPARE(折返し印字(text, 10, c, inPlace ? printing::行末::据置 : printing::行末::継続), split);
     QCOMPARE(c.CurrentY, 1200.0);
+    if (inPlace && !split) QCOMPARE(c.CurrentX, 400.0);
     if (t.記録) 行照合(*t.記録, lines, 400, 1200);
   }
 

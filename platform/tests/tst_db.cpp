@@ -549,6 +549,8 @@ class TestDb : public QObject {
     QCOMPARE(q.number(0), v.toDouble());
     QCOMPARE(q.isNull(0), v.isNull());
     QCOMPARE(QString::fromUtf8(q.utf8(0)), q.text(0));
+    QCOMPARE(q.text(0), v.toString());
+    QCOMPARE(q.text(0).isNull(), v.isNull());
     // out of range, or past the last row, reads as NULL
     QVERIFY(q.isNull(1));
     QVERIFY(!q.next());

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <cerrno>
+#include <tuple>
 
 #include <QFontInfo>
 #include <QProcess>
@@ -150,6 +151,8 @@ class TestPrinting : public QObject {
                                            << QList<QPointF>{{500, 300}, {-1000, 540}};
     QTest::newRow("break inside, line end") << "一\n二" << true << QPointF(-1000, 780)
                                             << QList<QPointF>{{500, 300}, {-1000, 540}};
+    QTest::newRow("a lone carriage return breaks too") << "一\r二" << false << QPointF(-760, 540)
+                                                      << QList<QPointF>{{500, 300}, {-1000, 540}};
   }
   void printEndsOrKeepsTheLine() {
     QFETCH(QString, text);
@@ -166,6 +169,48 @@ class TestPrinting : public QObject {
     QList<QPointF> at;
     for (const 記録& k : rec->文字一覧()) at << k.位置;
     QCOMPARE(at, drawnAt);
+  }
+
+  // A text left in place draws as one kept on the line does, and the
+  // position stays where its last line began: nothing is measured.
+  void printLeftInPlaceIsNotMeasured_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPointF>("after");
+    QTest::newRow("one line") << "ABC" << QPointF(500, 300);
+    QTest::newRow("full-width") << "品名" << QPointF(500, 300);
+    QTest::newRow("empty") << "" << QPointF(500, 300);
+    QTest::newRow("break inside") << "一\r\n二" << QPointF(-1000, 540);
+  }
+  void printLeftInPlaceIsNotMeasured() {
+    QFETCH(QString, text);
+    QFETCH(QPointF, after);
+    // a target that counts the widths it is asked for
+    struct 数える先 : 記録出力先 {
+      mutable int 幅 = 0;
+      std::optional<double> 装置文字幅(const QString&, const 描画書式&) const override {
+        ++幅;
+        return {};
+      }
+    };
+    const auto 刷る = [&](行末 末) {
+      auto rec = std::make_shared<数える先>();
+      キャンバス c(rec);
+      c.ScaleLeft = -1000;
+      c.CurrentX = 500;
+      c.CurrentY = 300;
+      c.Print(text, 末);
+      return std::make_tuple(rec, QPointF(c.CurrentX, c.CurrentY));
+    };
+    const auto [据置, 据置後] = 刷る(行末::据置);
+    const auto [継続, 継続後] = 刷る(行末::継続);
+    QCOMPARE(据置後, after);
+    QCOMPARE(据置->幅, 0);
+    QCOMPARE(据置->一覧.size(), 継続->一覧.size());
+    for (qsizetype i = 0; i < 据置->一覧.size(); ++i) {
+      QCOMPARE(据置->一覧[i].位置, 継続->一覧[i].位置);
+      QCOMPARE(据置->一覧[i].文字列, 継続->一覧[i].文字列);
+    }
+    if (!text.isEmpty()) QVERIFY(継続->幅 > 0);
   }
 
   void textMeasuresInTwips_data() {

@@ -307,6 +307,42 @@ class TestInvoiceAmounts : public QObject {
     QVERIFY(!明細 || 開始 > 終了 || 商品行数 > 0);
   }
 
+  // A day bound to a statement is written as QDate writes "yyyy/MM/dd",
+  // years of other than four digits included.
+  void daysAreBoundAsQDateWritesThem_data() {
+    QTest::addColumn<QDate>("日");
+    QTest::newRow("a day") << QDate(2026, 4, 1);
+    QTest::newRow("year's end") << QDate(2026, 12, 31);
+    QTest::newRow("first four-digit year") << QDate(1000, 1, 1);
+    QTest::newRow("last four-digit year") << QDate(9999, 12, 31);
+    QTest::newRow("three digits") << QDate(999, 12, 31);
+    QTest::newRow("five digits") << QDate(10000, 1, 1);
+    QTest::newRow("before the era") << QDate(-1, 3, 1);
+    QTest::newRow("no day") << QDate();
+  }
+  void daysAreBoundAsQDateWritesThem() {
+    QFETCH(QDate, 日);
+    QCOMPARE(請求金額::日付文字(日), 日.toString(QStringLiteral("yyyy/MM/dd")));
+  }
+
+  // The list given to json_each comes back text for text.
+  void aListOfTextsComesBackFromJsonEach_data() {
+    QTest::addColumn<QStringList>("一覧");
+    QTest::newRow("none") << QStringList{};
+    QTest::newRow("journal numbers") << QStringList{"20000000", "20000001"};
+    QTest::newRow("empty text") << QStringList{"", "1"};
+    QTest::newRow("quote and backslash") << QStringList{"a\"b", "c\\d", "\\"};
+    QTest::newRow("control characters") << QStringList{"x\ty", QString(QChar(1)), "\r\n"};
+    QTest::newRow("past the basic plane") << QStringList{QStringLiteral("\U0001F600"), QStringLiteral("名")};
+  }
+  void aListOfTextsComesBackFromJsonEach() {
+    QFETCH(QStringList, 一覧);
+    QStringList 戻り;
+    db::Query q(共通接続, "SELECT value FROM json_each(?) ORDER BY key", {請求金額::文字列の配列(一覧)});
+    while (q.next()) 戻り << q.text(0);
+    QCOMPARE(戻り, 一覧);
+  }
+
   void addressBlock() {
     QString 氏名 = "前", 住所 = "前", 郵便 = "前";
     請求金額::住所読込み("100031", 氏名, 住所, 郵便);
