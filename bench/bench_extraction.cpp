@@ -92,15 +92,22 @@ void 名簿作成と確定(const 抽出::条件& c) {
   t.commit();
 }
 
+// The runs and their floors take turns, each its best of a few rounds: a
+// synced commit's time moves with the disk, and a mean of the runs against
+// the best of the floors counted that against the runs alone.
 void BM_お買上累計抽出(benchmark::State& state) {
-  const double ns = 床と比べる(state, 最短(売上走査), [] { benchmark::DoNotOptimize(抽出::抽出実行(累計条件())); });
-  目標倍率を記す(state, 4);
-  // After the run: the list is made from the totals it left.
+  // After each run: the list is made from the totals it left.
   抽出::条件 c = 累計条件();
   c.保存先 = "床の累計名簿";
-  別の床を記す(state, "least", ns, 最短(両走査) + 最短([&c] { 名簿作成と確定(c); }));
+  std::vector<double> t;
+  for (auto _ : state)
+    t = 交互最短({売上走査, [] { benchmark::DoNotOptimize(抽出::抽出実行(累計条件())); }, 両走査,
+                  [&c] { 名簿作成と確定(c); }},
+                 3);
+  交互の比を記す(state, t, 4);
+  別の床を記す(state, "least", t[1], t[2] + t[3]);
 }
-BENCHMARK(BM_お買上累計抽出)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_お買上累計抽出)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_売上行走査(benchmark::State& state) {
   for (auto _ : state) 売上走査();
@@ -114,16 +121,18 @@ BENCHMARK(BM_売上行走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->Re
 void 作成と確定() { 名簿作成と確定(基本条件("床の名簿")); }
 
 void BM_顧客基本抽出(benchmark::State& state) {
-  const double ns = 床と比べる(state, 最短(作成と確定), [] { benchmark::DoNotOptimize(抽出::抽出実行(基本条件())); });
-  目標倍率を記す(state, 1.3);
-  別の床を記す(state, "scan", ns, 最短(台帳走査));
+  std::vector<double> t;
+  for (auto _ : state)
+    t = 交互最短({作成と確定, [] { benchmark::DoNotOptimize(抽出::抽出実行(基本条件())); }, 台帳走査}, 5);
+  交互の比を記す(state, t, 1.3);
+  別の床を記す(state, "scan", t[1], t[2]);
 }
 
 void BM_作成と確定(benchmark::State& state) {
   for (auto _ : state) 作成と確定();
 }
 BENCHMARK(BM_作成と確定)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_顧客基本抽出)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_顧客基本抽出)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_顧客台帳走査(benchmark::State& state) {
   for (auto _ : state) 台帳走査();
