@@ -79,3 +79,28 @@ QString 幅で切る(const QString& 文字列, qsizetype 幅) {
   if (文字列.at(n - 1).isHighSurrogate() && 文字列.at(n).isLowSurrogate()) --n;
   return 文字列.left(n);
 }
+
+namespace {
+
+bool ダッシュか(char16_t c) { return (c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == 0xFE63; }
+bool 長音か(char16_t c) { return c == 0x30FC || c == 0xFF70; }
+bool 数字か(char16_t c) { return (c >= u'0' && c <= u'9') || (c >= 0xFF10 && c <= 0xFF19); }
+
+}  // namespace
+
+QString FUN半角英数変換(const QString& 文字列) {
+  QString r = 文字列;
+  const qsizetype n = r.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = 文字列[i].unicode();
+    if (c >= 0xFF01 && c <= 0xFF5E)
+      r[i] = QChar(char16_t(c - 0xFEE0));
+    else if (c == 0x3000)
+      r[i] = u' ';
+    else if (ダッシュか(c))
+      r[i] = u'-';
+    else if (長音か(c) && ((i > 0 && 数字か(文字列[i - 1].unicode())) || (i + 1 < n && 数字か(文字列[i + 1].unicode()))))
+      r[i] = u'-';
+  }
+  return r;
+}

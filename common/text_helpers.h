@@ -46,3 +46,13 @@ QString LIKE前方一致(const QString& 文字列);
 // The longest typed search text a LIKE is built from; SQLite refuses a
 // pattern beyond 50,000 bytes, and no name is near this.
 inline constexpr int 検索文字上限 = 1000;
+
+// The half-width forms of what a box for codes, numbers and dates may still
+// receive in full width (pasted, or typed with an input method switched on
+// by hand): the full-width ASCII forms U+FF01 to U+FF5E become ASCII (NFKC:
+// "０３" → "03", "Ａ" → "A", "－" → "-"), the full-width blank a half-width
+// one, the minus sign and the dashes "-", and the prolonged sound mark "ー"
+// "-" where it stands next to a digit ("０３ー１２" → "03-12"; "ラーメン"
+// keeps its mark). Every character maps to one, so a caret keeps its place;
+// half-width katakana and everything else stay as they are.
+QString FUN半角英数変換(const QString& 文字列);

@@ -14,6 +14,7 @@
 #include "books/ui/voucher_frame.h"
 #include "books/voucher.h"
 #include "common/byte_width.h"
+#include "common/ui/input_mode.h"
 #include "common/calculator.h"
 #include "common/globals.h"
 #include "common/lookups.h"
@@ -135,7 +136,7 @@ EasyJournalEditor::EasyJournalEditor(QWidget* parent) : QDialog(parent) {
     Txt振替貸方科目[r]->setToolTip(科目説明.left(18) + "  " + 科目説明.mid(18));
     for (QLineEdit* a : {Txt振替借方金額[r], Txt振替貸方金額[r]}) {
       a->setAlignment(Qt::AlignRight);
-      a->setAttribute(Qt::WA_InputMethodEnabled, false);
+      入力モード設定(a, 入力モード::オフ);
       a->setToolTip("いつも 金額が 決っている場合だけ 記入します　  ( Page Down 又は F12 = 金額欄入力終 )");
     }
   }
@@ -872,7 +873,7 @@ bool EasyJournalEditor::eventFilter(QObject* o, QEvent* e) {
     if (欄 == Txt摘要文) {
       if (e->type() == QEvent::FocusIn && !box_events::窓切替(e)) {
         // Japanese text: the input method stays on for the memo.
-        欄->setAttribute(Qt::WA_InputMethodEnabled, true);
+        入力モード設定(欄, 入力モード::日本語);
       } else if (e->type() == QEvent::FocusOut && !box_events::窓切替(e)) {
         摘要文長さ点検(欄);
       } else if (e->type() == QEvent::KeyPress && Enterか(static_cast<QKeyEvent*>(e))) {

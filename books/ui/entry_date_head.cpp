@@ -10,6 +10,7 @@
 #include "common/month_areas.h"
 #include "common/ui/date_boxes_ui.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/ui/control_array.h"
@@ -19,6 +20,8 @@ QString 二桁(const QLineEdit* 欄) { return QStringLiteral("%1").arg(欄->text
 }  // namespace
 
 void 帳簿日付欄::日付ボタン接続() {
+  for (QLineEdit* e : {Txt年, Txt月, Txt日, Txt月度})
+    if (e) 入力モード設定(e, 入力モード::オフ);
   for (QPushButton* b : {Com日付UP, Com日付DOWN})
     control_array::押下で動作(b, [this, 増減 = b == Com日付UP ? -1 : 1](Qt::MouseButton) {
       障害表示(画面, [&] {

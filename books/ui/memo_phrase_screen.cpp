@@ -147,7 +147,7 @@ void MemoPhraseScreen::入力行作成(int n) {
     地色(LBL_順[i], 番号色);
     Txtコード[i]->setAlignment(Qt::AlignCenter);
     入力方式設定(Txtコード[i], false);
-    入力方式設定(Txt摘要文かな[i], true);
+    入力方式設定(Txt摘要文かな[i], 入力モード::半角カナ);
     フリガナ取得設定(Txt摘要文[i]);
     for (int j = 0; j < 4; ++j) {
       QLineEdit* e = 枠(i, 列(j));

@@ -204,7 +204,7 @@ bool NewAccountScreen::eventFilter(QObject* o, QEvent* e) {
       Com科目区分表参照->setEnabled(true);
       Lbl_変更MSG->setText(QStringLiteral("科目ｺｰﾄﾞ( 4 ｹﾀ ) 入力"));
     } else if (o == Txt科目カナ名) {
-      入力方式設定(Txt科目カナ名, true);
+      入力方式設定(Txt科目カナ名, 入力モード::半角カナ);
       Lbl_変更MSG->setText(QStringLiteral("科目ｶﾅ名 入力 (10文字以内)\nｶﾀｶﾅ で 入力して下さい"));
     } else if (o == Txt科目名) {
       入力方式設定(Txt科目名, true);

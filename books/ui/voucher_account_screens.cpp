@@ -14,6 +14,7 @@
 
 #include "books/account_rules.h"
 #include "common/byte_width.h"
+#include "common/ui/input_mode.h"
 #include "common/date_boxes.h"
 #include "common/dates.h"
 #include "common/globals.h"
@@ -506,7 +507,7 @@ bool ReceivableVoucherScreen::欄キー(QWidget* w, QKeyEvent* k) {
 void ReceivableVoucherScreen::欄入り(QWidget* w) {
   if (w == Txtかな名) {
     const bool 切 = 現在処理項目 == "売掛入金" && FUN設定値読込み("顧客呼出方式") == "バーコード";
-    Txtかな名->setAttribute(Qt::WA_InputMethodEnabled, !切);
+    入力モード設定(Txtかな名, 切 ? 入力モード::オフ : 入力モード::半角カナ);
     QMetaObject::invokeMethod(Txtかな名, &QLineEdit::selectAll, Qt::QueuedConnection);
     Com仕客参照->show();
     return;
@@ -517,7 +518,7 @@ void ReceivableVoucherScreen::欄入り(QWidget* w) {
 void ReceivableVoucherScreen::欄出(QWidget* w) {
   if (w == Txtかな名) {
     Com仕客参照->hide();
-    Txtかな名->setAttribute(Qt::WA_InputMethodEnabled, false);
+    入力モード設定(Txtかな名, 入力モード::オフ);
     return;
   }
   AccountVoucher::欄出(w);

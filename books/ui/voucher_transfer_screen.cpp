@@ -10,6 +10,7 @@
 #include "books/account_rules.h"
 #include "books/ui/account_boxes.h"
 #include "common/dates.h"
+#include "common/ui/input_mode.h"
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/text_helpers.h"
@@ -64,7 +65,7 @@ TransferVoucherScreen::TransferVoucherScreen(QWidget* parent) : VoucherFrame(QSt
                     "金額欄入力終 ");
     for (QLineEdit* e : {Txt振替借方金額[r], Txt振替貸方金額[r]}) {
       e->setAlignment(Qt::AlignRight);
-      e->setAttribute(Qt::WA_InputMethodEnabled, false);
+      入力モード設定(e, 入力モード::オフ);
       e->setToolTip("Endキー 又は F12 = 金額欄入力終了");
     }
     for (QLineEdit* e : {Txt振替借方科目[r], Txt振替借方金額[r], Txt振替貸方科目[r], Txt振替貸方金額[r]}) e->setFont(g);

@@ -48,6 +48,15 @@ class TestProductSearch : public QObject {
     QTest::newRow("mark alone") << "品名" << "!" << "品名" << "";
     QTest::newRow("star later is kept") << "品名" << "ﾃﾚ*ﾋﾞ" << "品名" << "ﾃﾚ*ﾋﾞ";
     QTest::newRow("quote is just text") << "品名" << "!O'Neil" << "品名" << "O'Neil";
+    // What an input method gives: kana names in hiragana or full-width
+    // katakana, marks and numbers in full width.
+    QTest::newRow("plain kana name in hiragana") << "かな名" << "てれび" << "かな名" << "ﾃﾚﾋﾞ";
+    QTest::newRow("contains, kana name in katakana") << "かな名" << "*テレビ" << "かな名" << "%ﾃﾚﾋﾞ";
+    QTest::newRow("kana mark, hiragana") << "品名" << "&*てれび" << "かな名" << "%ﾃﾚﾋﾞ";
+    QTest::newRow("full-width kana mark") << "品名" << "＆てれび" << "かな名" << "ﾃﾚﾋﾞ";
+    QTest::newRow("plain name keeps its form") << "品名" << "テレビ２" << "品名" << "テレビ２";
+    QTest::newRow("full-width price range") << "品名" << "＄１０００/２０００" << "売り価格" << "1000/2000";
+    QTest::newRow("full-width classification") << "品名" << "?３" << "分類1ID" << "0003";
   }
   void columnAndPattern() {
     QFETCH(QString, setting);

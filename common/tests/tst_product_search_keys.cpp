@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "common/ui/input_mode.h"
 #include "common/ui/product_search_keys.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/test_main.h"
 
 namespace {
@@ -22,7 +24,8 @@ class 検索箱フィルター : public QObject {
   }
 };
 
-bool 入力方式有効(QWidget* w) { return w->testAttribute(Qt::WA_InputMethodEnabled); }
+// Whether an input method would compose in the box: what the platform asks.
+bool 入力方式有効(QWidget* w) { return testsupport::入力方式を受ける(w); }
 
 }  // namespace
 
@@ -47,8 +50,8 @@ class TestProductSearchKeys : public QObject {
   void functionKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("mark");
-    QTest::addColumn<bool>("inputMethod");  // on for half-width katakana
-    QTest::newRow("F1 name") << int(Qt::Key_F1) << "!" << false;
+    QTest::addColumn<bool>("inputMethod");  // left open for names and kana
+    QTest::newRow("F1 name") << int(Qt::Key_F1) << "!" << true;
     QTest::newRow("F2 remarks") << int(Qt::Key_F2) << "#" << true;
     QTest::newRow("F3 selling price") << int(Qt::Key_F3) << "$" << false;
     QTest::newRow("F4 kana name") << int(Qt::Key_F4) << "&" << true;
@@ -69,7 +72,7 @@ class TestProductSearchKeys : public QObject {
       text->setText("abc");
       text->setCursorPosition(1);
       // the opposite mode first, so the key has to switch it
-      w->setAttribute(Qt::WA_InputMethodEnabled, !inputMethod);
+      入力モード設定(w, inputMethod ? 入力モード::直接 : 入力モード::日本語);
       検索箱フィルター f;
       w->installEventFilter(&f);
       QTest::keyClick(w, Qt::Key(key));
@@ -99,7 +102,7 @@ class TestProductSearchKeys : public QObject {
     QLineEdit line;
     line.setText("!ﾃﾚﾋﾞ");
     line.setCursorPosition(2);
-    line.setAttribute(Qt::WA_InputMethodEnabled, false);
+    入力モード設定(&line, 入力モード::直接);
     int16_t code = 65;
     検索記号設定(&line, code);
     QCOMPARE(line.text(), QString("!ﾃﾚﾋﾞ"));

@@ -73,6 +73,11 @@ class TestReadingFilter : public QObject {
         << QStringList{"p:やまだ", "p:山田", "c:山田", "c:田中"} << "" << "山田田中";
     QTest::newRow("commit without pre-edit: kana is its own reading") << QStringList{"c:すずき"} << "ｽｽﾞｷ"
                                                                       << "すずき";
+    QTest::newRow("digits among the kana") << QStringList{"p:３", "p:３２", "p:３２が", "p:３２がた", "p:３２型", "c:３２型"}
+                                           << "32ｶﾞﾀ" << "３２型";
+    QTest::newRow("half-width digits among the kana") << QStringList{"p:32がた", "p:32型", "c:32型"} << "32ｶﾞﾀ"
+                                                      << "32型";
+    QTest::newRow("digits alone are no reading") << QStringList{"p:３２", "c:３２"} << "" << "３２";
     QTest::newRow("ASCII typing only") << QStringList{"k:abc"} << "" << "abc";
     QTest::newRow("ASCII typing keeps the last reading")
         << QStringList{"p:やまだ", "p:山田", "c:山田", "k:abc"} << "ﾔﾏﾀﾞ" << "山田abc";

@@ -106,6 +106,28 @@ class TestTextHelpers : public QObject {
     QCOMPARE(FUNハイフン除去(text), removed);
   }
 
+  // What a box for numbers reads of full-width input: one character for one.
+  void halfWidthForms_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("half");
+    QTest::newRow("digits") << "８０００" << "8000";
+    QTest::newRow("telephone, minus sign") << "０３−１２３４−５６７８" << "03-1234-5678";
+    QTest::newRow("telephone, full-width hyphen") << "０３－１２３４－５６７８" << "03-1234-5678";
+    QTest::newRow("telephone, prolonged sound mark") << "０３ー１２３４ｰ５６７８" << "03-1234-5678";
+    QTest::newRow("prolonged sound mark of a word stays") << "ラーメン" << "ラーメン";
+    QTest::newRow("letters and signs") << "Ａｂ＋１，０００．５" << "Ab+1,000.5";
+    QTest::newRow("full-width blank") << "１　０" << "1 0";
+    QTest::newRow("half-width katakana stays") << "ﾜﾜﾜﾜﾜﾜ1" << "ﾜﾜﾜﾜﾜﾜ1";
+    QTest::newRow("kana and kanji stay") << "あ型" << "あ型";
+    QTest::newRow("yen sign stays") << "￥１" << "￥1";
+  }
+  void halfWidthForms() {
+    QFETCH(QString, text);
+    QFETCH(QString, half);
+    QCOMPARE(FUN半角英数変換(text), half);
+    QCOMPARE(FUN半角英数変換(text).size(), text.size());
+  }
+
   void digitsAndHyphens_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("result");

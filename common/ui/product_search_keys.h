@@ -11,8 +11,9 @@ class QWidget;
 int16_t 機能キーコード(int qtキー);
 
 // Called from the key-down event of the search box (a QLineEdit or an
-// editable QComboBox). F1 "!", F3 "$", F5 "^", F6 "\", F7 "?" switch the
-// input method off; F2 "#" and F4 "&" switch it on for half-width katakana.
+// editable QComboBox). F3 "$", F5 "^", F6 "\", F7 "?" switch the input
+// method off (入力モード::直接: the keys arrive as typed); F1 "!", F2 "#" and
+// F4 "&" leave it open for a name, remarks or a kana name.
 // The box then holds the mark alone with the caret after it. For any other
 // key the caret only goes to the end of the text. The key is not consumed:
 // the box handles it as usual afterwards.

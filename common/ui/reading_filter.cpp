@@ -5,14 +5,26 @@
 #include <QWidget>
 
 #include "common/half_width_kana.h"
+#include "common/text_helpers.h"
 
 namespace {
 
 // The input method's reading buffer held 256 characters.
 constexpr qsizetype 読み最大長 = 256;
 
+bool 数字か(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
+
+// A pre-edit not yet converted: kana, with digits among them ("３２がた"
+// before it becomes "３２型"); the digits are part of its reading.
+bool 読みの形(const QString& s) {
+  QString 仮名;
+  for (QChar c : s)
+    if (!数字か(c)) 仮名 += c;
+  return FUN仮名のみ(仮名);
+}
+
 QString 読み整形(const QString& 仮名) {
-  QString s = FUN半角カナ変換(仮名).left(読み最大長);
+  QString s = FUN半角英数変換(FUN半角カナ変換(仮名)).left(読み最大長);
   s.remove(QChar(u'\0'));
   s.remove(u' ');
   s.remove(u'\u3000');
@@ -39,7 +51,7 @@ bool ReadingFilter::eventFilter(QObject* o, QEvent* e) {
     // before the commit. A commit straight from kana (no conversion, or no
     // pre-edit at all) is its own reading.
     const QString& 元仮名 = !仮名_.isEmpty() ? 仮名_ : 終了仮名_;
-    読み_ = 読み整形(!元仮名.isEmpty() ? 元仮名 : FUN仮名のみ(確定) ? 確定 : QString());
+    読み_ = 読み整形(!元仮名.isEmpty() ? 元仮名 : 読みの形(確定) ? 確定 : QString());
     仮名_.clear();
     終了仮名_.clear();
   } else if (編集中.isEmpty()) {
@@ -52,7 +64,7 @@ bool ReadingFilter::eventFilter(QObject* o, QEvent* e) {
   終了仮名_.clear();
   if (編集中.isEmpty())
     仮名_.clear();
-  else if (FUN仮名のみ(編集中))
+  else if (読みの形(編集中))
     仮名_ = 編集中;
   return false;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The reading (furigana) of a name as the input method converts it. The
 // input method gives no reading of what it commits, so a filter on the box
-// keeps the kana of each composition (the last pre-edit text that was kana
-// only, before it turned into kanji) and takes it as the reading of the
+// keeps the kana of each composition (the last pre-edit text that was kana,
+// with any digits among them, before it turned into kanji) and takes it as the reading of the
 // commit that ends the composition.
 #include <QObject>
 #include <QString>

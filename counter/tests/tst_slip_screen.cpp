@@ -20,6 +20,7 @@
 #include "platform/serial.h"
 #include "platform/ui/control_array.h"
 #include "tests/support/fixture.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
 #include "tests/support/option_rows.h"
 #include "tests/support/pty_pair.h"
@@ -313,6 +314,59 @@ class TestSlipScreen : public QObject {
     s->Txt月度->setFocus();
     QCOMPARE(s->Txt日->text(), "01");
     QCOMPARE(env.answers.件数(), 1);
+  }
+
+  // Every box for numbers, codes and dates takes no input method, and reads
+  // full-width digits as digits; the kana search keeps kana half-width; the
+  // memo and a purchase's product box stay open to Japanese.
+  void inputMethodOfTheBoxes_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("inputMethod");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("year") << "売上" << "Txt年" << -1 << false << "Ｒ８" << "R8";
+    QTest::newRow("month") << "売上" << "Txt月" << -1 << false << "０４" << "04";
+    QTest::newRow("day") << "売上" << "Txt日" << -1 << false << "０１" << "01";
+    QTest::newRow("month area") << "売上" << "Txt月度" << -1 << false << "Ｒ０８　０４" << "R08 04";
+    QTest::newRow("staff by code or name") << "売上" << "Txt担当者" << -1 << true << "鈴木" << "鈴木";
+    QTest::newRow("purchase price") << "仕入" << "TXT単価" << 0 << false << "８０００" << "8000";
+    QTest::newRow("quantity") << "売上" << "Txt入出庫数" << 1 << false << "１" << "1";
+    QTest::newRow("amount before tax") << "売上" << "Txt税抜額" << 2 << false << "１，０００" << "1,000";
+    QTest::newRow("amount with tax") << "仕入" << "Txt税込額" << 0 << false << "１１００" << "1100";
+    QTest::newRow("tax rate") << "売上" << "Txt課税率" << 0 << false << "８" << "8";
+    QTest::newRow("payment amount") << "売上" << "Txt金額欄" << 0 << false << "５０００" << "5000";
+    QTest::newRow("payment tax") << "仕入" << "Txt税金額欄" << 1 << false << "５００" << "500";
+    QTest::newRow("kana search of a purchase") << "仕入" << "Txtかな名" << -1 << true << "やまだ" << "ﾔﾏﾀﾞ";
+    QTest::newRow("kana search of a sale") << "売上" << "Txtかな名" << -1 << true << "ヤマダ" << "ﾔﾏﾀﾞ";
+    QTest::newRow("scanned product in a sale") << "売上" << "Txt型式" << 0 << false << "ＡＢＣ" << "ＡＢＣ";
+    QTest::newRow("product of a purchase") << "仕入" << "Txt型式" << 0 << true << "冷蔵庫" << "冷蔵庫";
+    QTest::newRow("memo") << "売上" << "Txt摘要文" << -1 << true << "山田様　２台" << "山田様　２台";
+  }
+  void inputMethodOfTheBoxes() {
+    QFETCH(QString, kind);
+    QFETCH(QString, box);
+    QFETCH(int, index);
+    QFETCH(bool, inputMethod);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    伝票環境 env;
+    auto s = 開く(kind);
+    testsupport::欄の入力方式確認(testsupport::名の欄(s.get(), box, index), inputMethod, typed, text);
+  }
+
+  // A day typed in full width is the day, not a wrong date.
+  void fullWidthDayIsTheDay() {
+    伝票環境 env;
+    auto s = 開く("売上");
+    s->Txt日->setFocus();
+    s->Txt日->clear();
+    testsupport::入力方式で確定(s->Txt日, "０３");
+    env.answers.消去();
+    s->Txt月度->setFocus();
+    QCOMPARE(env.answers.件数(), 0);
+    QCOMPARE(s->Txt日->text(), "03");
   }
 
   void slipNumberTakesTenCharacters() {

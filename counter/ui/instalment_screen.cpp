@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "common/dates.h"
+#include "common/ui/input_mode.h"
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/product_search.h"
@@ -245,7 +246,7 @@ void InstalmentScreen::画面作成() {
     w->hide();
   // Numbers and dates type with the input method off.
   for (QLineEdit* e : {Txt月々支払額, Txtボーナス額, Txt開始年, Txt開始月, Txt終了年, Txt終了月})
-    e->setAttribute(Qt::WA_InputMethodEnabled, false);
+    入力モード設定(e, 入力モード::オフ);
 
   // The tab order of the design.
   QList<QWidget*> 順{Txt顧客名, Com顧客参照, Txt分類1, Combo支払方式, Txt商品価格, Txt消費税, Txt頭金, Txt利率,
@@ -731,11 +732,10 @@ void InstalmentScreen::欄入り(QWidget* w) {
     Com参照品種->setVisible(模擬);
   } else if (w == Comb品名) {
     const QString 既定 = FUN設定値読込み("商品検索既定フィールド");
-    if (既定 == "品名") Comb品名->setAttribute(Qt::WA_InputMethodEnabled, false);
-    else if (既定 == "かな名") {
-      Comb品名->setAttribute(Qt::WA_InputMethodEnabled, true);
-      Comb品名->setInputMethodHints(Qt::ImhPreferLatin);
-    }
+    // A name may be Japanese and Qt cannot close an input method: both
+    // search columns leave it open (the search reads a kana name typed in
+    // hiragana as half-width katakana).
+    if (既定 == "品名" || 既定 == "かな名") 入力モード設定(Comb品名, 入力モード::日本語);
     Com参照商品->setVisible(模擬);
   } else if (w == Txt商品価格) {
     v_.前回商品価格 = Txt商品価格->text().trimmed();

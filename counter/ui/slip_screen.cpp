@@ -22,6 +22,7 @@
 #include "common/settings.h"
 #include "common/shell_hooks.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
@@ -105,7 +106,6 @@ void 文字サイズ(QWidget* w, int pt) {
 
 SlipScreen::SlipScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("会計_仕入売上処理"));
-  setAttribute(Qt::WA_InputMethodEnabled, false);
   画面作成();
   商品欄接続();
   種別欄接続();
@@ -285,8 +285,10 @@ void SlipScreen::商品枠作成() {
     配置(Txt請求書用品名[i], {0, 0, 300, 300});
     Txt請求書用品名[i]->setToolTip("ここには 請求書に 表示する 品名を 記入します");
     for (QLabel* l : {Lbl商品ID[i], Lbl売単価[i], Lbl前残[i]}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLineEdit* e : {TXT単価[i], Txt入出庫数[i], Txt税抜額[i], Txt税込額[i], Txt課税率[i]})
+    for (QLineEdit* e : {TXT単価[i], Txt入出庫数[i], Txt税抜額[i], Txt税込額[i], Txt課税率[i]}) {
       e->setAlignment(Qt::AlignRight);
+      入力モード設定(e, 入力モード::オフ);
+    }
     QWidget* r = 要素作成<QWidget>(a, "Frame_LINE", i);
     配置(r, {320, 250, 11300, 25});
     背景設定(r, 罫線色);
@@ -353,6 +355,7 @@ void SlipScreen::下部作成() {
     Txt種別名[i] = k;
     Txt金額欄[i] = m;
     Txt税金額欄[i] = t;
+    for (QLineEdit* e : {m, t}) 入力モード設定(e, 入力モード::オフ);
     Frame税法[i] = h;
     Option外税[i] = out;
     Option内税[i] = in;
@@ -1237,7 +1240,7 @@ void SlipScreen::欄入り(QWidget* w) {
     Com部門参照->show();
   } else if (w == Txtかな名) {
     const bool 切 = 現在処理項目 == "売上" && FUN設定値読込み("顧客呼出方式") == "バーコード";
-    Txtかな名->setAttribute(Qt::WA_InputMethodEnabled, !切);
+    入力モード設定(Txtかな名, 切 ? 入力モード::オフ : 入力モード::半角カナ);
     QMetaObject::invokeMethod(Txtかな名, &QLineEdit::selectAll, Qt::QueuedConnection);
     Com仕客参照->show();
     Com新規仕客登録->show();
@@ -1257,7 +1260,7 @@ void SlipScreen::欄出(QWidget* w) {
     Com仕客参照->hide();
     if (現在処理項目 == "売上") 顧客と摘要文の1自動挿入();
     Com新規仕客登録->hide();
-    Txtかな名->setAttribute(Qt::WA_InputMethodEnabled, false);
+    入力モード設定(Txtかな名, 入力モード::オフ);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/calculator_screen.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 #include "common/ui/product_search_keys.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
@@ -82,7 +83,8 @@ QPointF 画面位置(QWidget* w, QPoint 点) {
   return {screen::pixelsToTwipsX(g.x()), screen::pixelsToTwipsY(g.y())};
 }
 
-void 入力方式オフ(QWidget* w) { w->setAttribute(Qt::WA_InputMethodEnabled, false); }
+// The product box also shows the product's name, so it is never converted.
+void 入力方式オフ(QWidget* w) { 入力モード設定(w, 入力モード::直接); }
 
 }  // namespace
 
@@ -992,8 +994,10 @@ bool SlipScreen::商品欄入り(QWidget* w) {
     表示枠食み出し隠れ修正(i);
     商品検索ボタン表示(現在処理項目, i);
     const QString 既定 = FUN設定値読込み("商品検索既定フィールド");
-    if (既定 == "品名") 入力方式オフ(w);
-    else if (既定 == "かな名") w->setAttribute(Qt::WA_InputMethodEnabled, true);
+    // A name may be Japanese and Qt cannot close an input method, so both
+    // search columns leave it open; a kana name typed in hiragana is read
+    // as half-width katakana by the search. A scanned code needs it off.
+    if (既定 == "品名" || 既定 == "かな名") 入力モード設定(w, 入力モード::日本語);
     if (現在処理項目 == "売上" && FUN設定値読込み("バーコード利用有無") == "1") 入力方式オフ(w);
     HScroll1->setValue(0);
     return true;
@@ -1043,7 +1047,9 @@ bool SlipScreen::商品欄入り(QWidget* w) {
     return true;
   }
   if (名 == "Txt請求書用品名") {
-    入力方式オフ(w);
+    // Typing starts without the input method and may switch it on; Qt can
+    // only leave it open, as the printed name may be Japanese.
+    入力モード設定(w, 入力モード::日本語);
     if (Lbl商品行数->text() != "２行") HScroll1->setValue(1);
     return true;
   }

@@ -24,6 +24,7 @@
 #include "common/settings.h"
 #include "common/text_helpers.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "counter/customer_display.h"
@@ -220,7 +221,7 @@ bool SlipScreen::種別欄入り(QWidget* w) {
   }
   if (w == Txt摘要文 || w == Txt摘要文2) {
     (w == Txt摘要文 ? Com摘要文一覧_1 : Com摘要文一覧_2)->setEnabled(true);
-    w->setAttribute(Qt::WA_InputMethodEnabled, true);
+    入力モード設定(w, 入力モード::日本語);
     Com伝票削除->hide();
     return true;
   }

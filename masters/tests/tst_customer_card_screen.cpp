@@ -19,6 +19,7 @@
 #include "platform/ui/control_array.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/shell_access.h"
@@ -176,6 +177,71 @@ class TestCustomerCardScreen : public QObject {
              QString("山田 花子|1000001|  |202503"));
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM sqlite_master WHERE name = '全顧客'").toInt(), 0);
     QVERIFY(w.Lbl顧客コード表示->text().isEmpty() && w.Txt氏名->text().isEmpty());
+  }
+
+  // Numbers, codes and the tier take no input method and read full-width
+  // digits as digits; the kana boxes keep kana half-width; names stay open.
+  void inputMethodOfTheBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("inputMethod");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("kana search") << "Txtかな名" << true << "ごばん" << "ｺﾞﾊﾞﾝ";
+    QTest::newRow("name") << "Txt氏名" << true << "山田　太郎" << "山田　太郎";
+    QTest::newRow("reading") << "Txt読み仮名" << true << "やまだ　たろう" << "ﾔﾏﾀﾞ ﾀﾛｳ";
+    QTest::newRow("postal code") << "Txt郵便番号" << false << "１０００００１" << "1000001";
+    QTest::newRow("address") << "Txt番地" << true << "千代田１－１" << "千代田１－１";
+    QTest::newRow("district") << "Txt地区" << false << "１" << "1";
+    QTest::newRow("telephone") << "Txt電話番号" << false << "０３−１２３４−５６７８" << "03-1234-5678";
+    QTest::newRow("office telephone") << "Txt_会社電話" << false << "０３ー１２３４" << "03-1234";
+    QTest::newRow("mobile") << "Txt携帯電話" << false << "０９０" << "090";
+    QTest::newRow("staff") << "Txt担当者" << false << "１" << "1";
+    QTest::newRow("tier") << "Txt客層" << false << "Ａ" << "A";
+    QTest::newRow("family") << "Txt家族数" << false << "３" << "3";
+    QTest::newRow("closing day") << "Txt請求締日" << false << "２０" << "20";
+    QTest::newRow("memo") << "Txtメモ" << true << "紹介　２件" << "紹介　２件";
+  }
+  void inputMethodOfTheBoxes() {
+    QFETCH(QString, box);
+    QFETCH(bool, inputMethod);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    準備 p;
+    CustomerCardScreen w;
+    w.開始("通常時", "202604");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    testsupport::欄の入力方式確認(testsupport::名の欄(&w, box), inputMethod, typed, text);
+  }
+
+  // A postal code and a telephone number that reached the card in full
+  // width are stored as digits.
+  void fullWidthNumbersAreSavedAsDigits() {
+    準備 p;
+    db::exec(共通接続, "INSERT INTO MT_住所_ALL VALUES ('1000001', 'ﾄｳｷｮｳﾄ', 'ﾁﾖﾀﾞｸ', '東京都', '千代田区', '千代田')");
+    CustomerCardScreen w;
+    w.開始("通常時", "202503");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Com新規登録->click();
+    打込み(w.Txt氏名, "山田 花子");
+    w.Txt読み仮名->setText("ﾔﾏﾀﾞ ﾊﾅｺ");
+    w.Txt郵便番号->setFocus();
+    testsupport::入力方式で確定(w.Txt郵便番号, "１０００００１");
+    testsupport::開いたら<PostalDictionaryDialog>(
+        [](PostalDictionaryDialog* d) { testsupport::升目クリック(d->MSHFlexGrid1, 1, 2); });
+    押す(w.Txt郵便番号);
+    QCOMPARE(w.Txt郵便番号->text(), QString("100-0001"));
+    w.Txt電話番号->setFocus();
+    testsupport::入力方式で確定(w.Txt電話番号, "０３−１２３４−５６７８");
+    w.Txt担当者->setText("1");
+    w.Txt客層->setFocus();
+    testsupport::入力方式で確定(w.Txt客層, "Ａ");
+    p.msg.答え({msgbox::vbYes});
+    w.Com保存->click();
+    QCOMPARE(p.msg.本文一覧(), QStringList{"コード番号 [100006 ] の　顧客基本データを登録します。"});
+    QCOMPARE(db::scalar(共通接続, "SELECT 郵便番号 || '|' || 電話番号 || '|' || 電話番号2 || '|' || 客層 FROM MT_顧客台帳 "
+                                "WHERE 顧客ID = '100006'")
+                 .toString(),
+             QString("1000001|0312345678|03-1234-5678|A"));
   }
 
   void capacityAndStartupKind() {

@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -105,6 +106,39 @@ class TestProductMasterScreen : public QObject {
     QCOMPARE(answers.本文一覧(), QStringList{"商品名 [ 純米酒 ]を\r\r仕入単価 [ 1500 ] で\r\r登録します"});
     QCOMPARE(一つ("SELECT 登録年月 || 仮登録印 || 分類1ID || 備考 FROM MT_商品"), "202604　0001" + QString(25, u'備'));
     QCOMPARE(Screen::変数.基準日付, QString("2026/04/15"));
+  }
+
+  // Prices, the barcode and the points take no input method and read
+  // full-width digits as digits; the kana name keeps kana half-width; the
+  // name and the tax class's name stay open to Japanese.
+  void inputMethodOfTheBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("inputMethod");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("name") << "Txt型式" << true << "純米酒２号" << "純米酒２号";
+    QTest::newRow("kana name") << "Txtかな名" << true << "じゅんまいしゅ" << "ｼﾞｭﾝﾏｲｼｭ";
+    QTest::newRow("tax class") << "Txt課税区分" << true << "課税一般" << "課税一般";
+    QTest::newRow("purchase price") << "Txt仕入価格" << false << "８０００" << "8000";
+    QTest::newRow("selling price") << "Txt売り価格" << false << "１２，０００" << "12,000";
+    QTest::newRow("price with tax") << "Txt税込価格" << false << "１３２００" << "13200";
+    QTest::newRow("barcode") << "Txtバーコード" << false << "４９０１２３４５６７８９４" << "4901234567894";
+    QTest::newRow("points") << "Txtポイント" << false << "１０" << "10";
+  }
+  void inputMethodOfTheBoxes() {
+    QFETCH(QString, box);
+    QFETCH(bool, inputMethod);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    準備 p;
+    MsgResponder answers;
+    bool 済み = false;
+    開いたら操作([&](Screen* w) {
+      testsupport::欄の入力方式確認(testsupport::名の欄(w, box), inputMethod, typed, text);
+      済み = true;
+    });
+    Screen::fun商品新規登録("", "");
+    QVERIFY(済み);
   }
 
   // A class the master does not know stores the "0000" row that stands for

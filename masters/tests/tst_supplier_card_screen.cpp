@@ -9,6 +9,7 @@
 #include "masters/ui/postal_dictionary_dialogs.h"
 #include "masters/ui/supplier_card_screen.h"
 #include "platform/db.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
@@ -112,6 +113,33 @@ class TestSupplierCardScreen : public QObject {
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(w.Txt社名->text(), QString("途中"));
+  }
+
+  // The telephone and postal numbers, the class and the staff count take no
+  // input method and read full-width digits as digits; the kana boxes keep
+  // kana half-width; the name and the address stay open to Japanese.
+  void inputMethodOfTheBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("inputMethod");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("kana search") << "Txtかな名" << true << "やまだ" << "ﾔﾏﾀﾞ";
+    QTest::newRow("name") << "Txt社名" << true << "山田商店" << "山田商店";
+    QTest::newRow("reading") << "Txt読み仮名" << true << "ヤマダショウテン" << "ﾔﾏﾀﾞｼｮｳﾃﾝ";
+    QTest::newRow("telephone") << "Txt電話番号" << false << "０３−１２３４−５６７８" << "03-1234-5678";
+    QTest::newRow("postal code") << "Txt郵便番号" << false << "１０００００１" << "1000001";
+    QTest::newRow("address") << "Txt番地" << true << "千代田１－１" << "千代田１－１";
+    QTest::newRow("class") << "Txt客層" << false << "Ｂ" << "B";
+    QTest::newRow("staff count") << "Txt社員数" << false << "１２" << "12";
+  }
+  void inputMethodOfTheBoxes() {
+    QFETCH(QString, box);
+    QFETCH(bool, inputMethod);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    準備 p;
+    開いた札 c("問合せ", "通常時");
+    testsupport::欄の入力方式確認(testsupport::名の欄(&c.w, box), inputMethod, typed, text);
   }
 
   // From the menu for a new supplier: typed, confirmed, stored, closed.
@@ -251,18 +279,19 @@ class TestSupplierCardScreen : public QObject {
              QString("202001|9"));
   }
 
-  // A reading in hiragana is refused once and converted in its box; the
-  // next save passes.
-  void hiraganaReadingIsConvertedThenSaved() {
+  // A reading that reaches its box in hiragana is kept there in half-width
+  // katakana at once, and saved so; one that holds no kana is refused.
+  void hiraganaReadingIsKeptAsKanaAndSaved() {
     準備 p;
     開いた札 c("新規登録", "通常時");
     Card& w = c.w;
-    記入(&w, "山田商店", "やまだ");
+    記入(&w, "山田商店", "山田");
     w.Com保存->click();
     QCOMPARE(p.msg.本文一覧(), QStringList{"読み仮名は すべて ｶﾅ小文字で 入力して下さい"});
-    QCOMPARE(w.Txt読み仮名->text(), QString("ﾔﾏﾀﾞ"));
     QCOMPARE(焦点(), w.Txt読み仮名);
     QVERIFY(会社名("200001").isEmpty());
+    w.Txt読み仮名->setText("やまだ");
+    QCOMPARE(w.Txt読み仮名->text(), QString("ﾔﾏﾀﾞ"));
     p.msg.答え({msgbox::vbYes});
     w.Com保存->click();
     QCOMPARE(db::scalar(共通接続, "SELECT 仕先かな名 FROM MT_仕入先台帳 WHERE 仕先ID = '200001'").toString(), QString("ﾔﾏﾀﾞ"));

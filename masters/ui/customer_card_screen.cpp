@@ -155,6 +155,9 @@ CustomerCardScreen* CustomerCardScreen::顧客登録(const QString& 区分, cons
 void CustomerCardScreen::開始(const QString& 区分, const QString& 月) {
   呼出し区分 = 区分;
   登録年月 = 月;
+  // The card opens with the focus in the search box, which a window's own
+  // activation does not count as entering it.
+  検索欄の入力方式();
   if (区分 != "通常時") {
     for (QWidget* w : std::initializer_list<QWidget*>{Lbl問合, Com顧客参照, Txtかな名, Com印刷, Com購入記録出力, Com削除,
                                                      Com顧客クレジット, Com新規登録})
@@ -399,8 +402,12 @@ void CustomerCardScreen::氏名変更() {
   読み追記(r, 前回読み);
 }
 
+void CustomerCardScreen::検索欄の入力方式() {
+  入力モード設定(Txtかな名, FUN設定値読込み("顧客呼出方式") == "通常" ? 入力モード::半角カナ : 入力モード::オフ);
+}
+
 void CustomerCardScreen::入った(QLineEdit* w) {
-  if (w == Txtかな名) 入力方式(w, FUN設定値読込み("顧客呼出方式") == "通常");
+  if (w == Txtかな名) 検索欄の入力方式();
   else 欄に入った(w);
 }
 

@@ -75,6 +75,7 @@ class CustomerCardScreen : public QWidget, public CustomerFields {
  private:
   bool キー(QLineEdit* w, QKeyEvent* k);
   bool 出た(QLineEdit* w);
+  void 検索欄の入力方式();
   void 入った(QLineEdit* w);
   void 問合せ表示(bool 問合ラベル);
   void 新規登録表示();

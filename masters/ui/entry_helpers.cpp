@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "common/lookups.h"
+#include "common/ui/input_mode.h"
 #include "common/ui/screen_place.h"
 #include "masters/ui/postal_code_picker.h"
 #include "masters/ui/postal_dictionary_dialogs.h"
@@ -21,13 +22,7 @@
 
 namespace entry_helpers {
 
-void 入力方式(QWidget* w, bool 有効) {
-  w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
-  Qt::InputMethodHints h = w->inputMethodHints();
-  h.setFlag(Qt::ImhPreferLatin, !有効);
-  w->setInputMethodHints(h);
-  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImHints);
-}
+void 入力方式(QWidget* w, bool 有効) { 入力モード設定(w, 有効); }
 
 QString 郵便番号表示(const QString& 番号) { return 番号.size() == 7 ? 番号.left(3) + "-" + 番号.right(4) : 番号; }
 

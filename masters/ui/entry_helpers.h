@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/ui/input_mode.h"
+
 class QLabel;
 class QLineEdit;
 class QObject;
@@ -15,7 +17,9 @@ class QWidget;
 
 namespace entry_helpers {
 
-// Input method of a box: on (kana, hiragana or its standing mode) or off.
+// Input method of a box: on (it composes as the user has it set) or off (no
+// input method, full-width digits and letters read half-width); the kana
+// boxes take 入力モード設定(w, 入力モード::半角カナ) of common/ui/input_mode.h.
 void 入力方式(QWidget* w, bool 有効);
 
 // A seven-digit postal code as "123-4567"; anything else as it is.

@@ -1,5 +1,6 @@
 #include "masters/ui/initial_product_screen.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 #include "masters/ui/product_picker_screen.h"
 
 #include <QApplication>
@@ -69,10 +70,7 @@ constexpr int 赤 = 255;
 constexpr int 白 = 0xFFFFFF;
 constexpr int 列幅[] = {0, 600, 1800, 3200, 1000, 1000, 700, 1800, 1800, 1800, 2200, 800, -1, 1600, 500};
 
-void 入力方式(QWidget* w, bool 有効) {
-  w->setAttribute(Qt::WA_InputMethodEnabled, 有効);
-  if (w->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
-}
+void 入力方式(QWidget* w, bool 有効) { 入力モード設定(w, 有効); }
 
 bool 一字(const QKeyEvent* k) {
   const QString t = k->text();
@@ -202,6 +200,9 @@ void InitialProductScreen::組立て() {
   見出し(15, QStringLiteral("数  量"));
   Txt数量 = 文字欄("Txt数量", 15, 1400, "本システムを立ち上げた時点の在庫数を登録します");
   Txt数量->setAlignment(Qt::AlignRight);
+  for (QLineEdit* e : {Txt仕入価格, Txt売り価格, Txt税込価格, Txtバーコード, Txtポイント, Txt数量})
+    入力方式(e, false);
+  入力モード設定(Txtかな名, 入力モード::半角カナ);
 
   const int ボタン上 = 7200;
   Com新規 = new QPushButton(QStringLiteral("新規登録"), Frame登録外側枠);

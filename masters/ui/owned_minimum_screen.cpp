@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/settings.h"
+#include "common/ui/input_mode.h"
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
@@ -42,7 +43,7 @@ OwnedMinimumScreen::OwnedMinimumScreen(QWidget* parent) : QDialog(parent) {
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Text1->setFont(字体(18, true));
-  Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
+  入力モード設定(Text1, 入力モード::オフ);
   Com保存 = new QPushButton(QStringLiteral("保　　存"), this);
   Com保存->setObjectName(QStringLiteral("Com保存"));
   Com保存->setAutoDefault(false);

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "common/globals.h"
+#include "common/ui/input_mode.h"
 #include "common/lookups.h"
 #include "common/product_search.h"
 #include "common/settings.h"
@@ -133,9 +134,12 @@ void ProductConditionDialog::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
+// "Off" takes no input method for a price or a stock quantity; a name or a
+// kana name may be typed in Japanese and Qt cannot close an input method, so
+// the box stays open for them (the search reads hiragana as kana).
 void ProductConditionDialog::入力方式(bool 有効) {
-  Txt_0->setAttribute(Qt::WA_InputMethodEnabled, 有効);
-  if (Txt_0->hasFocus()) QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+  const bool 数 = Opt単価検索->isChecked() || Opt在庫数検索->isChecked() || Opt売価検索->isChecked();
+  入力モード設定(Txt_0, !有効 && 数 ? 入力モード::オフ : 入力モード::日本語);
 }
 
 QString ProductConditionDialog::値(QRadioButton* o) const {
@@ -164,6 +168,7 @@ void ProductConditionDialog::メッセージ表示(const QString& 項目) {
   auto 表示 = [&](QRadioButton* o, const QString& 文) {
     選択(o);
     Lblメッセージ->setText(文);
+    入力方式(false);
   };
   if (項目 == QStringLiteral("分類1ID")) {
     表示(Opt品種検索, 分類1見出し + QStringLiteral("コ－ドを　指定してください"));

@@ -213,6 +213,8 @@ void ProductMasterScreen::組立て() {
   置く(Txtポイント, "Txtポイント", 欄左 - 100, 30, 1600, 360);
   Txtポイント->setAlignment(Qt::AlignRight);
   Txtポイント->installEventFilter(this);
+  for (QLineEdit* e : {Txt仕入価格, Txt売り価格, Txt税込価格, Txtバーコード, Txtポイント}) 入力方式(e, false);
+  入力モード設定(Txtかな名, 入力モード::半角カナ);
 
   Frame1 = new QGroupBox(QStringLiteral("注 意"), Frame_A);
   置く(Frame1, "Frame1", 6300, 行上 + 4 * 行高, 2300, 3300);
@@ -513,7 +515,9 @@ bool ProductMasterScreen::入った(QWidget* w) {
   if (先に商品指定(w)) return false;
   if (w == TXT商品指定) {
     Com参照->show();
-    入力方式(TXT商品指定, FUN設定値読込み(QStringLiteral("商品検索既定フィールド")) == QStringLiteral("かな名"));
+    // Either search column may be typed in Japanese, and Qt cannot close an
+    // input method: the box stays open (the search reads hiragana as kana).
+    入力方式(TXT商品指定, true);
   } else if (w == Combo在庫管理有無) {
     if (施錠中(w)) Txt商品種->setFocus();
   } else if (w == Txt商品種 || w == Txtメーカー名 || w == Txt分類製品種) {
@@ -529,7 +533,9 @@ bool ProductMasterScreen::入った(QWidget* w) {
       Txtかな名->setFocus();
       return false;
     }
-    入力方式(w, Check通常時日本語->isChecked());
+    // A name box stays open to the input method: Qt cannot close one, and
+    // the shop types the name in Japanese or Latin as it has it set.
+    入力方式(w, true);
   } else if (w == Txt課税区分) {
     Com課税区分参照->show();
     商品欄::課税区分既定(Txt課税区分);
@@ -572,7 +578,6 @@ bool ProductMasterScreen::出た(QWidget* w) {
     Com参照->hide();
   } else if (w == Txt商品種 || w == Txtメーカー名 || w == Txt分類製品種) {
     (w == Txt商品種 ? Com品種一覧_1 : w == Txtメーカー名 ? Comメーカー一覧 : Com品種一覧_2)->hide();
-    if (w != Txtメーカー名) 入力方式(w, false);
     if (w == Txt商品種) 変数.分類1のフリガナ = FUNフリガナ取得(Txt商品種);
   } else if (w == Txt型式 || w == Txt備考) {
     if (!施錠中(w)) 長さ点検(static_cast<QLineEdit*>(w));

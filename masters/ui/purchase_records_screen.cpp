@@ -110,6 +110,7 @@ PurchaseRecordsScreen::PurchaseRecordsScreen(QWidget* parent) : QDialog(parent) 
   Txt購入年月日[0]->setToolTip(QStringLiteral("F9 = 日付入力ボックス"));
   row_boxes::入力方式(Txt購入年月日[0], false);
   row_boxes::入力方式(Txt購入額[0], false);
+  row_boxes::入力方式(Txt数量[0], false);
   for (QLineEdit* e : {Txt数量[0], Txt購入額[0]}) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   // Load.

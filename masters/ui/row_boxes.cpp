@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/dates.h"
+#include "common/ui/input_mode.h"
 #include "common/lookups.h"
 #include "common/ui/date_entry_dialog.h"
 #include "masters/ui/master_picker.h"
@@ -32,8 +33,8 @@ QLineEdit* 複製(QLineEdit* t, int i, double 上, QObject* 監視) {
   e->setAlignment(t->alignment());
   e->setToolTip(t->toolTip());
   e->setMaxLength(t->maxLength());
-  e->setAttribute(Qt::WA_InputMethodEnabled, t->testAttribute(Qt::WA_InputMethodEnabled));
   e->setInputMethodHints(t->inputMethodHints());
+  入力モード設定(e, 入力モード取得(t));
   QRectF r = control_array::配置値(t);
   r.moveTop(上);
   control_array::配置(e, r);

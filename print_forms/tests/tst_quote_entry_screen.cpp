@@ -26,6 +26,7 @@
 #include "print_forms/ui/screens.h"
 #include "print_forms/tests/quote_entry_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -562,7 +563,8 @@ class TestQuoteEntryScreen : public QObject {
     QTest::addColumn<QString>("price");
     // a line without quantity has no unit price after the list recalculation
     QTest::newRow("name search") << "りん" << "100001" << QStringList{"品名|りん||"} << "100001" << "";
-    QTest::newRow("search mark") << "&みか" << "100002" << QStringList{"かな名|みか||"} << "100002" << "";
+    // a kana name typed in hiragana is looked for as it is stored
+    QTest::newRow("search mark") << "&みか" << "100002" << QStringList{"かな名|ﾐｶ||"} << "100002" << "";
     QTest::newRow("12 digits searched") << "490123456789" << "" << QStringList{"品名|490123456789||"} << ""
                                         << "";
     QTest::newRow("barcode") << "4901234567894" << "" << QStringList{} << "100001" << "1,100";
@@ -714,7 +716,7 @@ class TestQuoteEntryScreen : public QObject {
     入力(s->Txt型式[0], "abc");
     QTest::keyClick(s->Txt型式[0], Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTEST(s->Txt型式[0]->text(), "text");
-    QTEST(s->Txt型式[0]->testAttribute(Qt::WA_InputMethodEnabled), "ime");
+    QTEST(testsupport::入力方式を受ける(s->Txt型式[0]), "ime");
   }
 
   // Up and Down move between product boxes; the ends beep and stay.

@@ -22,6 +22,7 @@
 #include "books/ui/journal_browser_calls.h"
 #include "books/ui/journal_reopen.h"
 #include "common/dates.h"
+#include "common/ui/input_mode.h"
 #include "common/globals.h"
 #include "common/printer_select.h"
 #include "common/settings.h"
@@ -188,7 +189,7 @@ void QuoteEntryScreen::頭部作成() {
   Txt日->setToolTip("日付を入力します");
   Lbl日名 = ラベル(p, "Lbl日名", "日", QRectF(8050, 100, 230, 285));
   for (QLineEdit* e : {Txt年, Txt月, Txt日}) e->setFocusPolicy(Qt::ClickFocus);
-  for (QLineEdit* e : {Txt月, Txt日}) e->setAttribute(Qt::WA_InputMethodEnabled, false);
+  for (QLineEdit* e : {Txt月, Txt日}) 入力モード設定(e, 入力モード::オフ);
   Com見積書参照 = ボタン(p, "Com見積書参照", "", QRectF(8500, 60, 2300, 360));
   押下で動作(Com見積書参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 見積書参照(); }); });
 
@@ -236,6 +237,8 @@ void QuoteEntryScreen::頭部作成() {
   Lbl電話名 = ラベル(p, "Lbl電話名", "電話", QRectF(1850, 1360, 500, 285));
   Txt電話番号 = 作る<QLineEdit>(p, "Txt電話番号", QRectF(2350, 1340, 1600, 315));
   Txt電話番号->setToolTip("電話番号を入力します");
+  for (QLineEdit* e : {Txt郵便番号, Txt電話番号}) 入力モード設定(e, 入力モード::オフ);
+  入力モード設定(Txt読み仮名, 入力モード::半角カナ);
   Lbl住所名 = ラベル(p, "Lbl住所名", "住 所", QRectF(4050, 1360, 600, 285));
   Txt住所 = 作る<QLineEdit>(p, "Txt住所", QRectF(4650, 1340, 5400, 315));
   Txt住所->setToolTip("住所を入力します");

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "common/byte_width.h"
+#include "common/ui/input_mode.h"
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/product_search.h"
@@ -129,10 +130,12 @@ void QuoteEntryScreen::商品欄入り(QWidget* w) {
     表示枠食み出し隠れ修正(i);
     商品検索ボタン表示(i);
     const QString 既定 = FUN設定値読込み("商品検索既定フィールド");
-    if (既定 == "品名") w->setAttribute(Qt::WA_InputMethodEnabled, false);
-    else if (既定 == "かな名") w->setAttribute(Qt::WA_InputMethodEnabled, true);
+    // A name may be Japanese and Qt cannot close an input method: both
+    // search columns leave it open; a scanned code needs it off. The box
+    // also shows the product's name, so nothing in it is converted.
+    if (既定 == "品名" || 既定 == "かな名") 入力モード設定(w, 入力モード::日本語);
     if (FUN設定値読込み("バーコード利用有無") == "1") {
-      w->setAttribute(Qt::WA_InputMethodEnabled, false);
+      入力モード設定(w, 入力モード::直接);
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     HScroll1->setValue(0);
@@ -161,7 +164,7 @@ void QuoteEntryScreen::商品欄出(QWidget* w) {
     商品行クリアー(i);
     一覧表再計算();
   }
-  w->setAttribute(Qt::WA_InputMethodEnabled, false);
+  入力モード設定(w, 入力モード::直接);
   if (Txt型式[i]->text() != 入力前文字) 変更中表示();
   商品検索ボタン非表示();
 }

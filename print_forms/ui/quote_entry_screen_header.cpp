@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "common/dates.h"
+#include "common/ui/input_mode.h"
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/ui/date_boxes_ui.h"
@@ -125,7 +126,7 @@ void QuoteEntryScreen::頭部入り(QWidget* w) {
     QTimer::singleShot(0, 欄, [欄] { 欄->selectAll(); });
     return;
   }
-  if (w == Txt見積件名 || w == Txt氏名) w->setAttribute(Qt::WA_InputMethodEnabled, true);
+  if (w == Txt見積件名 || w == Txt氏名) 入力モード設定(w, 入力モード::日本語);
   if (w == Txt担当者) Com担当者参照->show();
   if (w == Txt氏名) {
     Com仕客参照->show();
@@ -179,7 +180,6 @@ void QuoteEntryScreen::頭部出(QWidget* w) {
       Lbl顧客コード->setText(id.isEmpty() ? QStringLiteral("000000") : id);
     }
   }
-  if (w == Txt見積件名 || w == Txt氏名) w->setAttribute(Qt::WA_InputMethodEnabled, false);
   for (QLineEdit* e : {Txt見積件名, Txt担当者, Txt氏名, Txt読み仮名, Txt郵便番号, Txt電話番号, Txt住所, Txt受渡期日,
                        Txt受渡場所, Txt取引方法, Txt有効期限})
     if (w == e && e->text() != 入力前文字) 変更中表示();

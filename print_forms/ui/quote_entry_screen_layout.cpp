@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "common/byte_width.h"
+#include "common/ui/input_mode.h"
 #include "common/globals.h"
 #include "common/ui/fault_notice.h"
 #include "counter/slip_goods.h"
@@ -85,7 +86,7 @@ void QuoteEntryScreen::商品枠作成() {
     Lbl商品ID[i] = 札("Lbl商品ID");
     Lbl品種[i] = 札("Lbl品種");
     Txt型式[i] = 欄("Txt型式");
-    Txt型式[i]->setAttribute(Qt::WA_InputMethodEnabled, false);
+    入力モード設定(Txt型式[i], 入力モード::直接);
     Txt型式[i]->setToolTip(
         "F8 = 新規登録    F9 = 商品参照 　  Endキー = 商品欄入力終了　　操作記号[　?　! *　\\　$　^　#  &　]");
     TXT単価[i] = 欄("TXT単価");

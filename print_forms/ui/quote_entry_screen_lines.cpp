@@ -16,6 +16,7 @@
 #include "books/breakdown_scratch.h"
 #include "books/journal_delete.h"
 #include "common/byte_width.h"
+#include "common/ui/input_mode.h"
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
@@ -59,7 +60,7 @@ void QuoteEntryScreen::明細欄接続() {
   Com単位参照->hide();
   押下で動作(Com単位参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 単位参照(); }); });
   for (int i = 0; i < 行数; ++i) {
-    Txt入出庫数[i]->setAttribute(Qt::WA_InputMethodEnabled, false);
+    入力モード設定(Txt入出庫数[i], 入力モード::オフ);
     connect(Txt入出庫数[i], &QLineEdit::textChanged, this, [this, i](const QString& t) {
       if (t.size() <= 6) return;
       障害表示(this, [&] {

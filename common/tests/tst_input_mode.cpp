@@ -1,0 +1,117 @@
+#include <QtTest>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "common/ui/input_mode.h"
+#include "tests/support/input_method_probe.h"
+#include "tests/support/test_main.h"
+
+using testsupport::入力方式で確定;
+using testsupport::入力方式を受ける;
+
+Q_DECLARE_METATYPE(入力モード)
+
+namespace {
+
+// How the text reaches the box.
+enum class 道 { 確定, キー, 貼付け };
+
+void 入れる(QWidget* w, QLineEdit* 文字, 道 d, const QString& s) {
+  switch (d) {
+    case 道::確定: 入力方式で確定(w, s); break;
+    case 道::キー:
+      // a key that carries its character, as a keyboard layout may give it
+      for (QChar c : s) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &k);
+      }
+      break;
+    case 道::貼付け:
+      QApplication::clipboard()->setText(s);
+      文字->paste();
+      break;
+  }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(道)
+
+class TestInputMode : public QObject {
+  Q_OBJECT
+ private slots:
+  void boxesTakeWhatTheirModeSays_data() {
+    QTest::addColumn<入力モード>("mode");
+    QTest::addColumn<道>("way");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("inputMethod");
+    QTest::addColumn<QString>("text");
+    using M = 入力モード;
+    QTest::newRow("off: a committed price") << M::オフ << 道::確定 << "８０００" << false << "8000";
+    QTest::newRow("off: a typed quantity") << M::オフ << 道::キー << "１" << false << "1";
+    QTest::newRow("off: a pasted telephone number")
+        << M::オフ << 道::貼付け << "０３−１２３４−５６７８" << false << "03-1234-5678";
+    QTest::newRow("off: a day") << M::オフ << 道::確定 << "０１" << false << "01";
+    QTest::newRow("off: kana stays kana") << M::オフ << 道::確定 << "あ" << false << "あ";
+    QTest::newRow("direct: kept as it comes") << M::直接 << 道::確定 << "ＡＢＣ型" << false << "ＡＢＣ型";
+    QTest::newRow("Japanese: kept as it comes") << M::日本語 << 道::確定 << "山田　太郎１" << true << "山田　太郎１";
+    QTest::newRow("kana: hiragana") << M::半角カナ << 道::確定 << "やまだ　たろう" << true << "ﾔﾏﾀﾞ ﾀﾛｳ";
+    QTest::newRow("kana: full-width katakana") << M::半角カナ << 道::確定 << "ヤマダ" << true << "ﾔﾏﾀﾞ";
+    QTest::newRow("kana: pasted hiragana and digits") << M::半角カナ << 道::貼付け << "がっこう２" << true
+                                                      << "ｶﾞｯｺｳ2";
+    QTest::newRow("kana: half-width as typed") << M::半角カナ << 道::キー << "ﾔﾏﾀﾞ" << true << "ﾔﾏﾀﾞ";
+  }
+  void boxesTakeWhatTheirModeSays() {
+    QFETCH(入力モード, mode);
+    QFETCH(道, way);
+    QFETCH(QString, typed);
+    QFETCH(bool, inputMethod);
+    QFETCH(QString, text);
+    for (const bool combo : {false, true}) {
+      QLineEdit line;
+      QComboBox box;
+      box.setEditable(true);
+      QWidget* w = combo ? static_cast<QWidget*>(&box) : &line;
+      QLineEdit* 文字 = combo ? box.lineEdit() : &line;
+      // the opposite first, so the call has to switch
+      入力モード設定(w, inputMethod ? 入力モード::オフ : 入力モード::日本語);
+      入力モード設定(w, mode);
+      QCOMPARE(入力モード取得(w), mode);
+      QCOMPARE(入力方式を受ける(w), inputMethod);
+      QCOMPARE(入力方式を受ける(文字), inputMethod);
+      入れる(w, 文字, way, typed);
+      QCOMPARE(文字->text(), text);
+    }
+  }
+
+  // The caret stays behind what was typed where a kana gives two characters.
+  void caretAfterConvertedKana() {
+    QLineEdit line;
+    入力モード設定(&line, 入力モード::半角カナ);
+    line.setText("ﾀﾛｳ");
+    line.setCursorPosition(0);
+    入力方式で確定(&line, "やまだ", "やまだ");
+    QCOMPARE(line.text(), "ﾔﾏﾀﾞﾀﾛｳ");
+    QCOMPARE(line.cursorPosition(), 4);
+    QTest::keyClicks(&line, " ");
+    QCOMPARE(line.text(), "ﾔﾏﾀﾞ ﾀﾛｳ");
+  }
+
+  // One commit, already converted, reaches the box: its change event sees
+  // the stored form only.
+  void oneChangePerCommit() {
+    QLineEdit line;
+    入力モード設定(&line, 入力モード::オフ);
+    QStringList 変化;
+    QObject::connect(&line, &QLineEdit::textChanged, [&](const QString& t) { 変化 << t; });
+    入力方式で確定(&line, "１");
+    QCOMPARE(変化, QStringList{"1"});
+  }
+};
+
+TRELMONT_TEST_MAIN(TestInputMode)
+#include "tst_input_mode.moc"
