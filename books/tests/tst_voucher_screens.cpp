@@ -23,6 +23,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "posting_support.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/option_rows.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -315,6 +316,37 @@ class TestVoucherScreens : public QObject {
   }
 
   // A transfer slip saved from the screen: one debit against two credits.
+  // The dates and amounts take no input method and read full-width digits
+  // as digits; the customer search keeps kana half-width; the memo stays
+  // open to Japanese.
+  void inputMethodOfTheBoxes_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("inputMethod");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("day") << "売掛入金" << "Txt日" << -1 << false << "２０" << "20";
+    QTest::newRow("receipt amount") << "売掛入金" << "Txt金額欄" << 0 << false << "１２０００" << "12000";
+    QTest::newRow("payment tax") << "買掛支払" << "Txt税金額欄" << 1 << false << "５００" << "500";
+    QTest::newRow("customer search") << "売掛入金" << "Txtかな名" << -1 << true << "やまだ" << "ﾔﾏﾀﾞ";
+    QTest::newRow("memo") << "売掛入金" << "Txt摘要文" << -1 << true << "入金　４月分" << "入金　４月分";
+    QTest::newRow("transfer debit") << "" << "Txt振替借方金額" << 0 << false << "３０，０００" << "30,000";
+    QTest::newRow("transfer credit") << "" << "Txt振替貸方金額" << 1 << false << "１００００" << "10000";
+  }
+  void inputMethodOfTheBoxes() {
+    QFETCH(QString, kind);
+    QFETCH(QString, box);
+    QFETCH(int, index);
+    QFETCH(bool, inputMethod);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QWidget* s = kind.isEmpty() ? static_cast<QWidget*>(新規<会計_振替入力>(kind)) : 新規<会計_売掛買掛処理>(kind);
+    QPointer<QWidget> 窓(s);
+    testsupport::欄の入力方式確認(testsupport::名の欄(s, box, index), inputMethod, typed, text);
+    if (窓) 窓->deleteLater();
+  }
+
   void transferSavedAndDeleted() {
     QPointer<会計_振替入力> s = 新規<会計_振替入力>("");
     s->Txt振替借方科目[0]->setText("給料手当");

@@ -60,6 +60,7 @@ AccountVoucher::AccountVoucher(const QString& 名前, QWidget* parent) : Voucher
     Txt金額欄[i]->setAlignment(Qt::AlignRight);
     Txt税金額欄[i] = 要素欄(Frm種別金額, "Txt税金額欄", i, {4900, 上, 1100, 345});
     Txt税金額欄[i]->setAlignment(Qt::AlignRight);
+    for (QLineEdit* e : {Txt金額欄[i], Txt税金額欄[i]}) 入力モード設定(e, 入力モード::オフ);
   }
   Com選択科目一覧 = ボタン(Frm種別金額, "Com選択科目一覧", "参照", {0, 560, 380, 345});
   Com選択科目一覧->hide();
@@ -682,6 +683,7 @@ CashVoucherScreen::CashVoucherScreen(QWidget* parent) : AccountVoucher(QStringLi
   }
   Label1 = ラベル(Frm種別金額, "Label1", "税率", {4900, 0, 450, 240});
   Txt税率 = 欄(Frm種別金額, "Txt税率", {5350, 0, 500, 260});
+  入力モード設定(Txt税率, 入力モード::オフ);
   Com税率変更 = ボタン(Frm種別金額, "Com税率変更", "▼", {5860, 0, 250, 260});
   押下で動作(Com税率変更, [this](Qt::MouseButton) { 障害表示(this, [&] { 税率変更(); }); });
   Frm消費税ワク = 伝票部品::枠(Frm種別金額, "Frm消費税ワク", "消費税", {4850, 250, 1300, 2700});

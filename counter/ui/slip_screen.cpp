@@ -272,6 +272,9 @@ void SlipScreen::商品枠作成() {
     Lbl商品ID[i] = 札("Lbl商品ID");
     Lbl品種[i] = 札("Lbl品種");
     Txt型式[i] = 欄("Txt型式");
+    // A product box opens without the input method, for a scanned code;
+    // entering it sets the mode its search column wants.
+    入力モード設定(Txt型式[i], 入力モード::直接);
     TXT単価[i] = 欄("TXT単価");
     Lbl売単価[i] = 札("Lbl売単価");
     Lbl前残[i] = 札("Lbl前残");

@@ -13,6 +13,7 @@
 #include "masters/ui/purchase_records_screen.h"
 #include "platform/db.h"
 #include "platform/ui/control_array.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -110,6 +111,28 @@ class TestPurchaseRecords : public QObject {
     QCOMPARE(行(不明), QString("000101|0099|不明品|2024/01/01|0001|1.0|10|1100|5|箱あり|1|   |J0001"));
     QCOMPARE(行(日付無し + 2), QString("-|0000|持込品|2024/07/00|0000|2.0|12345|-|-|-|1|   | "));
     QCOMPARE(件数(), 3);
+  }
+
+  // Every row's date, quantity and amount take no input method and read
+  // full-width digits as digits, the rows made for the loaded records as the
+  // first; the class and the maker stay open to Japanese.
+  void inputMethodOfTheRows() {
+    準備 p;
+    売上行("0001", "TV-1", "2025/05/01", 1, "98000");
+    売上行("0002", "洗濯機", "2025/06/01", 1, "50000");
+    PurchaseRecordsScreen w;
+    開く(w);
+    QVERIFY(w.表示行数 >= 2);
+    for (int i = 0; i < w.表示行数; ++i) {
+      for (QLineEdit* e : {w.Txt購入年月日[i], w.Txt数量[i], w.Txt購入額[i]})
+        QVERIFY2(!testsupport::入力方式を受ける(e), qPrintable(e->objectName() + QString::number(i)));
+      for (QLineEdit* e : {w.Txt保有品種[i], w.Txtメーカー名[i]})
+        QVERIFY2(testsupport::入力方式を受ける(e), qPrintable(e->objectName() + QString::number(i)));
+    }
+    w.Txt購入額[1]->setFocus();
+    w.Txt購入額[1]->clear();
+    testsupport::入力方式で確定(w.Txt購入額[1], "４５０００");
+    QCOMPARE(w.Txt購入額[1]->text(), QString("45000"));
   }
 
   void blankRowsAreNotStored() {

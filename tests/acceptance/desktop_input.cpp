@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
@@ -114,6 +115,8 @@ KeySym 記号(Qt::Key k) {
     case Qt::Key_Right: return XK_Right;
     case Qt::Key_Up: return XK_Up;
     case Qt::Key_Down: return XK_Down;
+    case Qt::Key_Space: return XK_space;
+    case Qt::Key_Hiragana_Katakana: return XK_Hiragana_Katakana;
     default: return NoSymbol;
   }
 }
@@ -140,6 +143,85 @@ void 押して離す(KeyCode code, bool shift, bool ctrl, bool alt, const char* 
 }
 
 }  // namespace
+
+namespace {
+
+QString 編集中_;
+
+// Sees the program take a key through the input method: an input-method
+// event for any box, or the key itself once the input method let it pass.
+struct 入力方式受信 : QObject {
+  quint32 走査符号;
+  bool 届いた = false;
+  bool 方式 = false;
+  explicit 入力方式受信(quint32 code) : 走査符号(code) { qApp->installEventFilter(this); }
+  ~入力方式受信() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::InputMethod) {
+      const auto* im = static_cast<QInputMethodEvent*>(e);
+      編集中_ = im->preeditString() + "|" + im->commitString();
+      届いた = 方式 = true;
+    } else if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
+               static_cast<QKeyEvent*>(e)->nativeScanCode() == 走査符号) {
+      届いた = true;
+    }
+    return false;
+  }
+};
+
+bool 方式へ送る(KeyCode code, bool shift, bool 待つ, const QByteArray& 何) {
+  Display* d = 画面();
+  入力方式受信 r(code);
+  if (shift) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Shift_L), True, CurrentTime);
+  XTestFakeKeyEvent(d, code, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, False, CurrentTime);
+  if (shift) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Shift_L), False, CurrentTime);
+  XFlush(d);
+  if (!待つ) {
+    QCoreApplication::processEvents();
+    return false;
+  }
+  QElapsedTimer t;
+  t.start();
+  while (!r.届いた && t.elapsed() < 30000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!r.届いた) QTest::qSleep(1);
+  }
+  QCoreApplication::processEvents();
+  if (!r.届いた)
+    QTest::qFail(qPrintable(QStringLiteral("%1 gave the program nothing, through the input method or past it")
+                                .arg(QString::fromUtf8(何))),
+                 __FILE__, __LINE__);
+  return r.方式;
+}
+
+}  // namespace
+
+bool 入力方式へ(Qt::Key k, bool 待つ) {
+  Display* d = 画面();
+  const KeySym s = 記号(k);
+  const KeyCode code = d && s != NoSymbol ? XKeysymToKeycode(d, s) : 0;
+  if (!code) {
+    QTest::qFail(qPrintable(QStringLiteral("no key for %1 on this keyboard").arg(int(k), 0, 16)), __FILE__, __LINE__);
+    return false;
+  }
+  return 方式へ送る(code, false, 待つ, "the key " + QKeySequence(k).toString().toUtf8());
+}
+
+bool 入力方式へ文字(char c) {
+  Display* d = 画面();
+  const KeySym s = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ? KeySym(XK_a + (QChar::toLower(uint(c)) - 'a'))
+                                                                    : KeySym(uchar(c));
+  const KeyCode code = d ? XKeysymToKeycode(d, s) : 0;
+  if (!code) {
+    QTest::qFail(qPrintable(QStringLiteral("no key for \"%1\" on this keyboard").arg(QChar(c))), __FILE__, __LINE__);
+    return false;
+  }
+  const bool shift = (c >= 'A' && c <= 'Z') || (!(c >= 'a' && c <= 'z') && XkbKeycodeToKeysym(d, code, 0, 0) != s);
+  return 方式へ送る(code, shift, true, QByteArray("the typed character ") + c);
+}
+
+QString 最後の編集中() { return 編集中_; }
 
 void キー(Qt::Key k, Qt::KeyboardModifiers m) {
   Display* d = 画面();

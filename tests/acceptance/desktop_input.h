@@ -16,6 +16,19 @@ void キー(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 // Types one character of the keyboard (printable ASCII) as it is, whatever
 // the Caps Lock state.
 void 文字(char c);
+// A key through the input method, where one composes in the focused box:
+// the key of キー (Qt::Key_Hiragana_Katakana too, which switches mozc on) or
+// a printable ASCII character of 文字. Returns once the program received
+// what it gives, an input-method event or the key itself; true when it was
+// an input-method event. With 待つ false it returns at once: a key the input
+// method takes without a word (a mode switch) gives nothing to wait for, and
+// the next key's answer follows it.
+bool 入力方式へ(Qt::Key k, bool 待つ = true);
+bool 入力方式へ文字(char c);
+// The text the program last received from the input method: its pre-edit
+// and its commit.
+QString 最後の編集中();
+
 // A click at pos of w (its centre when pos is null), by default the left
 // button with no key held.
 void クリック(QWidget* w, QPoint pos = {}, Qt::MouseButton 釦 = Qt::LeftButton,

@@ -2,7 +2,9 @@
 # Runs the command on an X display of its own: Xvfb at 1280 x 1024 and 96 dpi
 # with the openbox window manager, which activates, stacks and focuses the
 # windows as a shop's desktop does. Xvfb takes the first free display number,
-# so tests run side by side. Exits with the command's own code.
+# so tests run side by side. With TRELMONT_WITH_INPUT_METHOD set, the
+# command types through ibus with mozc (with_input_method.sh). Exits with the
+# command's own code.
 set -u
 dir=$(mktemp -d)
 xpid=""
@@ -58,6 +60,11 @@ until start; do
   fi
 done
 
-"$@"
+# A unit that types through an input method gets one on this display.
+if [ -n "${TRELMONT_WITH_INPUT_METHOD:-}" ]; then
+  sh "$(dirname "$0")/with_input_method.sh" "$@"
+else
+  "$@"
+fi
 rc=$?
 exit "$rc"

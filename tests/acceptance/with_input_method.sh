@@ -2,8 +2,12 @@
 # Runs the command with a Japanese input method, as a shop types: ibus with
 # the mozc engine, on the display the command was given. mozc's server does
 # not run as root, and ibus takes clients of its own user only, so the
-# daemons and the command run as an unprivileged user with a home, a runtime
-# folder and a session bus of their own. Where the input method cannot be
+# daemons and the command run as one user that is not root, with a home, a
+# runtime folder and a session bus of their own: for root, root itself seen
+# as another user in user and process namespaces of its own, so the files
+# stay root's and the daemons end with the command; where no
+# such namespace can be made, the unprivileged user 65534, which needs to
+# reach the command and its files. Where the input method cannot be
 # started, the command runs as it is with TRELMONT_NO_INPUT_METHOD saying
 # why, and its units skip. Exits with the command's own code.
 set -u
@@ -22,9 +26,15 @@ done
 if [ ! -x /usr/lib/ibus-mozc/ibus-engine-mozc ] || [ ! -x /usr/lib/mozc/mozc_server ]; then
   TRELMONT_NO_INPUT_METHOD="ibus-mozc is not installed"; export TRELMONT_NO_INPUT_METHOD; exec "$@"
 fi
+as=""
 if [ "$(id -u)" -ne 0 ]; then
   # Already a user of its own: the daemons run as this user.
   user=$(id -u)
+elif unshare --user --map-user=1000 --map-group=1000 --pid --fork --mount-proc true 2>/dev/null; then
+  as="unshare --user --map-user=1000 --map-group=1000 --pid --fork --mount-proc"
+  user=$(id -u)
+else
+  as="setpriv --reuid=$user --regid=$user --clear-groups"
 fi
 
 mkdir -p "$dir/home" "$dir/run"
@@ -83,9 +93,5 @@ exit "$rc"
 INNER
 chmod 644 "$dir/inner.sh"
 
-if [ "$user" = "$(id -u)" ]; then
-  sh "$dir/inner.sh" "$dir" "$@"
-else
-  setpriv --reuid="$user" --regid="$user" --clear-groups sh "$dir/inner.sh" "$dir" "$@"
-fi
+$as sh "$dir/inner.sh" "$dir" "$@"
 exit $?

@@ -1,0 +1,253 @@
+// Japanese typed as a shop types it: through ibus with the mozc engine
+// (tests/acceptance/with_input_method.sh starts them), romaji converted and
+// committed, on the real main window. A customer registered by name and
+// reading, found again by a kana search typed in hiragana; a product
+// registered with its price and bought on a slip; numbers typed with the
+// input method on reach their boxes as digits.
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QTableView>
+
+#include "common/globals.h"
+#include "platform/db.h"
+#include "platform/ui/grid.h"
+#include "tests/acceptance/desktop_input.h"
+#include "tests/acceptance/shop.h"
+
+using namespace acceptance;
+
+namespace {
+
+QString 焦点名() {
+  QWidget* f = QApplication::focusWidget();
+  if (f && qobject_cast<QComboBox*>(f->parentWidget())) f = f->parentWidget();
+  return f ? f->objectName() : QString();
+}
+
+QString 焦点の文字() {
+  auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  return e ? e->text() : QString();
+}
+
+// Romaji key by key, as the keyboard gives it (no Shift: mozc reads the
+// letters itself, Caps Lock or not).
+void ローマ字(const char* 綴り) {
+  落ち着く();
+  for (const char* c = 綴り; *c; ++c) desktop_input::入力方式へ文字(*c);
+  落ち着く();
+}
+
+void 方式キー(Qt::Key k) {
+  落ち着く();
+  desktop_input::入力方式へ(k);
+  落ち着く();
+}
+
+// Switches mozc on in the focused box, which takes Japanese: the switch key,
+// then a probe key that tells whether it composes now; its pre-edit is
+// cancelled. The key that switches gives nothing to wait for: the probe's
+// answer follows it.
+bool 日本語入力オン() {
+  for (int i = 0; i < 5; ++i) {
+    落ち着く();
+    const QString 前 = 焦点の文字();
+    desktop_input::入力方式へ(Qt::Key_Hiragana_Katakana, false);
+    if (desktop_input::入力方式へ文字('a') && desktop_input::最後の編集中() == "あ|") {
+      desktop_input::入力方式へ(Qt::Key_Escape);
+      落ち着く();
+      return 焦点の文字() == 前;
+    }
+    // The letter went in as it is: take it out and switch again.
+    if (焦点の文字() != 前) キー(Qt::Key_Backspace);
+  }
+  return false;
+}
+
+}  // namespace
+
+class TestJapaneseInput : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    const QByteArray なし = qgetenv("TRELMONT_NO_INPUT_METHOD");
+    if (!なし.isEmpty()) QSKIP(qPrintable("no input method: " + QString::fromUtf8(なし)));
+    if (qgetenv("QT_IM_MODULE") != "ibus") QSKIP("not run under tests/acceptance/with_input_method.sh");
+  }
+
+  // A new customer by name and reading, the postal code, telephone and
+  // class typed with mozc on; the card finds the customer again by the
+  // reading typed in hiragana.
+  void customerByNameAndKanaSearch() {
+    店 shop;
+    for (const char* 行 : {"1000001|東京都|千代田区|千代田"}) {
+      const QStringList f = QString::fromUtf8(行).split('|');
+      db::exec(共通接続,
+               "INSERT INTO MT_住所_ALL (郵便番号, かな名1, かな名2, 府県名, 市区町, 町字) VALUES (?, ' ', ' ', ?, ?, ?)",
+               {f[0], f[1], f[2], f[3]});
+    }
+    QString 読み, 氏名;
+    {
+      待ち受け 顧客 = 待ち受け("顧客_新規登録", [&](QWidget* w) {
+        QTRY_COMPARE(焦点名(), QString("Txt氏名"));
+        QVERIFY2(日本語入力オン(), "mozc did not switch on");
+        // 山田, a blank, 太郎: each clause converted and committed.
+        ローマ字("yamada");
+        QCOMPARE(desktop_input::最後の編集中(), QString("やまだ|"));
+        方式キー(Qt::Key_Space);
+        方式キー(Qt::Key_Return);
+        方式キー(Qt::Key_Space);
+        ローマ字("tarou");
+        方式キー(Qt::Key_Space);
+        方式キー(Qt::Key_Return);
+        氏名 = 部品<QLineEdit>(w, "Txt氏名")->text();
+        読み = 部品<QLineEdit>(w, "Txt読み仮名")->text();
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt読み仮名"));
+        キー(Qt::Key_Return);
+        // The postal code takes no input method: the keys come as digits.
+        QCOMPARE(焦点名(), QString("Txt郵便番号"));
+        ローマ字("1000001");
+        QCOMPARE(焦点の文字(), QString("1000001"));
+        待ち受け 辞書 = 待ち受け("郵便番号辞書", [](QWidget* d) {
+          QTableView* t = 部品<FlexGrid>(d, "MSHFlexGrid1")->table();
+          QTRY_VERIFY(t->model()->rowCount() >= 1);
+          QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 3)).center());
+        });
+        キー(Qt::Key_Return);
+        QVERIFY(辞書.済み());
+        落ち着く();
+        QCOMPARE(焦点名(), QString("Txt番地"));
+        キー(Qt::Key_Return);
+        キー(Qt::Key_Return);  // no district
+        QCOMPARE(焦点名(), QString("Txt電話番号"));
+        ローマ字("03-1234-5678");
+        QCOMPARE(焦点の文字(), QString("03-1234-5678"));
+        for (int i = 0; i < 4; ++i) キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt担当者"));
+        ローマ字("1");
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt客層"));
+        ローマ字("a");
+        QCOMPARE(焦点の文字().toUpper(), QString("A"));
+        押す(部品<QAbstractButton>(w, "Com保存"));
+      });
+      shop.メニュー("mnu顧客_新規登録");
+      QVERIFY(顧客.済み());
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(氏名, QString("山田　太郎"));
+    QCOMPARE(読み, QString("ﾔﾏﾀﾞﾀﾛｳ"));
+    QCOMPARE(行("SELECT 氏名, 顧客かな名, 郵便番号, 電話番号, 電話番号2, 客層 FROM MT_顧客台帳 WHERE 顧客ID <> '100000'"),
+             QStringList{"山田　太郎|ﾔﾏﾀﾞﾀﾛｳ|1000001|0312345678|03-1234-5678|A"});
+
+    // The card's search box keeps the hiragana typed there as the
+    // half-width katakana the readings are stored in.
+    落ち着く();
+    shop.メニュー("MNU顧客問合せ");
+    QTRY_VERIFY(店::画面("顧客入力問合"));
+    QWidget* card = 店::画面("顧客入力問合");
+    QTRY_COMPARE(焦点名(), QString("Txtかな名"));
+    ローマ字("yamada");
+    方式キー(Qt::Key_Return);
+    QCOMPARE(焦点の文字(), QString("ﾔﾏﾀﾞ"));
+    {
+      // The pick list of the customers whose reading begins so.
+      待ち受け 一覧 = 待ち受け("選択_マスター", [](QWidget* w) {
+        QTableView* t = 部品<FlexGrid>(w, "MSFlexGrid6")->table();
+        QTRY_COMPARE(t->model()->rowCount(), 1);
+        QStringList 行の文字;
+        for (int c = 0; c < t->model()->columnCount(); ++c) 行の文字 << t->model()->index(0, c).data().toString();
+        QVERIFY2(行の文字.contains("100001") && 行の文字.contains("ﾔﾏﾀﾞﾀﾛｳ"), qPrintable(行の文字.join('|')));
+        押す(部品<QAbstractButton>(w, "Com決定"));
+      });
+      キー(Qt::Key_Return);
+      QVERIFY(一覧.済み());
+    }
+    落ち着く();
+    QTRY_COMPARE(部品<QLineEdit>(card, "Txt氏名")->text(), QString("山田　太郎"));
+    QCOMPARE(部品<QLineEdit>(card, "Txt郵便番号")->text(), QString("100-0001"));
+  }
+
+  // A product registered from a purchase slip with mozc on: its name in
+  // kana, its reading kept half-width, its prices and the quantity typed as
+  // digits; the slip saved with them.
+  void productPriceAndQuantity() {
+    店 shop;
+    落ち着く();
+    キー(Qt::Key_Escape);
+    キー(Qt::Key_1);
+    キー(Qt::Key_1);
+    QWidget* slip = 店::画面("会計_仕入売上処理");
+    QVERIFY(slip);
+    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("Txtかな名"));
+    // The supplier's code typed with mozc on: full-width digits committed
+    // into the kana search box are its digits.
+    QVERIFY2(日本語入力オン(), "mozc did not switch on");
+    ローマ字("200000");
+    方式キー(Qt::Key_Return);
+    QCOMPARE(焦点の文字(), QString("200000"));
+    キー(Qt::Key_Return);
+    落ち着く();
+    QTRY_COMPARE(焦点名(), QString("Txt型式"));
+    {
+      待ち受け 登録 = 待ち受け("商品_マスター登録", [](QWidget*) {
+        キー(Qt::Key_Return);  // 在庫管理する
+        QTRY_COMPARE(焦点名(), QString("Txt商品種"));
+        {
+          // No class typed: the class list, its first row the class of none.
+          待ち受け 品種 = 待ち受け("選択_マスター", [](QWidget* l) { 押す(部品<QAbstractButton>(l, "Com決定")); });
+          キー(Qt::Key_Return);
+          QVERIFY(品種.済み());
+        }
+        落ち着く();
+        QTRY_COMPARE(焦点名(), QString("Txt型式"));
+        ローマ字("ringo");
+        方式キー(Qt::Key_Return);
+        QCOMPARE(焦点の文字(), QString("りんご"));
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txtかな名"));
+        // The name's reading came along in half-width katakana.
+        QCOMPARE(焦点の文字(), QString("ﾘﾝｺﾞ"));
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt課税区分"));
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt仕入価格"));
+        ローマ字("8000");
+        QCOMPARE(焦点の文字(), QString("8000"));
+        キー(Qt::Key_Return);
+        ローマ字("12000");
+        キー(Qt::Key_Return);
+        for (int k = 0; k < 9 && 焦点名() != "Com保存"; ++k) キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Com保存"));
+        キー(Qt::Key_Return);
+      });
+      キー(Qt::Key_F8);
+      QVERIFY(登録.済み());
+    }
+    落ち着く();
+    手前にある(slip);
+    QCOMPARE(要素(slip, "TXT単価", 0)->text(), QString("8,000"));
+    QCOMPARE(焦点名(), QString("Txt入出庫数"));
+    ローマ字("2");
+    QCOMPARE(焦点の文字(), QString("2"));
+    キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QCOMPARE(要素(slip, "TXT単価", 0)->text(), QString("8,000"));
+    // The cash supplier pays in cash: its row holds the slip's amount.
+    キー(Qt::Key_End);
+    QCOMPARE(焦点名(), QString("Txt金額欄"));
+    QCOMPARE(要素(slip, "Txt金額欄", 1)->text(), QString("16,000"));
+    キー(Qt::Key_End);
+    QCOMPARE(焦点名(), QString("Txt摘要文"));
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 10000);
+    QCOMPARE(行("SELECT 品名, かな名, 仕入単価, 売り価格 FROM MT_商品"), QStringList{"りんご|ﾘﾝｺﾞ|8000|12000"});
+    QCOMPARE(行("SELECT m.数量, m.販売金額 FROM 商品出納帳 m JOIN MT_商品 p ON p.商品ID = m.商品ID"),
+             QStringList{"2|16000"});
+  }
+};
+
+ACCEPTANCE_MAIN(TestJapaneseInput)
+#include "tst_japanese_input.moc"
