@@ -232,16 +232,23 @@ class TestCustomerCardScreen : public QObject {
     QCOMPARE(w.Txt郵便番号->text(), QString("100-0001"));
     w.Txt電話番号->setFocus();
     testsupport::入力方式で確定(w.Txt電話番号, "０３−１２３４−５６７８");
+    // Keys of a full-width layout pass the digits-only keys as digits.
+    w.Txt携帯電話->setFocus();
+    for (const QChar c : QString("０９０−１１１１")) {
+      QKeyEvent 押下(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(w.Txt携帯電話, &押下);
+    }
+    QCOMPARE(w.Txt携帯電話->text(), QString("090-1111"));
     w.Txt担当者->setText("1");
     w.Txt客層->setFocus();
     testsupport::入力方式で確定(w.Txt客層, "Ａ");
     p.msg.答え({msgbox::vbYes});
     w.Com保存->click();
     QCOMPARE(p.msg.本文一覧(), QStringList{"コード番号 [100006 ] の　顧客基本データを登録します。"});
-    QCOMPARE(db::scalar(共通接続, "SELECT 郵便番号 || '|' || 電話番号 || '|' || 電話番号2 || '|' || 客層 FROM MT_顧客台帳 "
-                                "WHERE 顧客ID = '100006'")
+    QCOMPARE(db::scalar(共通接続, "SELECT 郵便番号 || '|' || 電話番号 || '|' || 電話番号2 || '|' || 客層 || '|' || RTRIM(携帯電話) "
+                                "FROM MT_顧客台帳 WHERE 顧客ID = '100006'")
                  .toString(),
-             QString("1000001|0312345678|03-1234-5678|A"));
+             QString("1000001|0312345678|03-1234-5678|A|090-1111"));
   }
 
   void capacityAndStartupKind() {

@@ -187,7 +187,8 @@ bool CustomerFields::欄キー(QLineEdit* w, QKeyEvent* k, QWidget* 保存, bool
   if (w == Txt電話番号 || w == Txt_会社電話 || w == Txt携帯電話) {
     const bool 通す = 違い_.Ctrl付きは通す && (k->modifiers() & Qt::ControlModifier);
     if (!enter && !k->text().isEmpty() && !通す && k->text()[0].unicode() >= 32) {
-      if (FUN数字キーのみ許可(k->text()[0].unicode()) == 0) return true;
+      // A full-width layout's key is taken as its half-width character.
+      if (FUN数字キーのみ許可(FUN半角英数変換(k->text().left(1))[0].unicode()) == 0) return true;
     }
     if (enter) return 移動(w == Txt電話番号 ? Txt_会社電話 : w == Txt_会社電話 ? Txt携帯電話 : Txt電子メール);
     return false;
