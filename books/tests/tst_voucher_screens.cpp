@@ -323,9 +323,7 @@ class TestVoucherScreens : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("inputMethod");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("text");
+    testsupport::入力方式の列();
     QTest::newRow("day") << "売掛入金" << "Txt日" << -1 << false << "２０" << "20";
     QTest::newRow("receipt amount") << "売掛入金" << "Txt金額欄" << 0 << false << "１２０００" << "12000";
     QTest::newRow("payment tax") << "買掛支払" << "Txt税金額欄" << 1 << false << "５００" << "500";

@@ -323,9 +323,7 @@ class TestSlipScreen : public QObject {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("inputMethod");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("text");
+    testsupport::入力方式の列();
     QTest::newRow("year") << "売上" << "Txt年" << -1 << false << "Ｒ８" << "R8";
     QTest::newRow("month") << "売上" << "Txt月" << -1 << false << "０４" << "04";
     QTest::newRow("day") << "売上" << "Txt日" << -1 << false << "０１" << "01";

@@ -183,9 +183,7 @@ class TestCustomerCardScreen : public QObject {
   // digits as digits; the kana boxes keep kana half-width; names stay open.
   void inputMethodOfTheBoxes_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("inputMethod");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("text");
+    testsupport::入力方式の列();
     QTest::newRow("kana search") << "Txtかな名" << true << "ごばん" << "ｺﾞﾊﾞﾝ";
     QTest::newRow("name") << "Txt氏名" << true << "山田　太郎" << "山田　太郎";
     QTest::newRow("reading") << "Txt読み仮名" << true << "やまだ　たろう" << "ﾔﾏﾀﾞ ﾀﾛｳ";

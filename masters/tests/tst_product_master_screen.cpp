@@ -113,9 +113,7 @@ class TestProductMasterScreen : public QObject {
   // name and the tax class's name stay open to Japanese.
   void inputMethodOfTheBoxes_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("inputMethod");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("text");
+    testsupport::入力方式の列();
     QTest::newRow("name") << "Txt型式" << true << "純米酒２号" << "純米酒２号";
     QTest::newRow("kana name") << "Txtかな名" << true << "じゅんまいしゅ" << "ｼﾞｭﾝﾏｲｼｭ";
     QTest::newRow("tax class") << "Txt課税区分" << true << "課税一般" << "課税一般";

@@ -120,9 +120,7 @@ class TestSupplierCardScreen : public QObject {
   // kana half-width; the name and the address stay open to Japanese.
   void inputMethodOfTheBoxes_data() {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<bool>("inputMethod");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("text");
+    testsupport::入力方式の列();
     QTest::newRow("kana search") << "Txtかな名" << true << "やまだ" << "ﾔﾏﾀﾞ";
     QTest::newRow("name") << "Txt社名" << true << "山田商店" << "山田商店";
     QTest::newRow("reading") << "Txt読み仮名" << true << "ヤマダショウテン" << "ﾔﾏﾀﾞｼｮｳﾃﾝ";

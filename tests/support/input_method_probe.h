@@ -37,6 +37,14 @@ inline QLineEdit* 名の欄(QWidget* 画面, const QString& 名前, int i = -1) 
   return 画面->findChild<QLineEdit*>(名前);
 }
 
+// The columns of such a table after the ones naming its box: whether the
+// box takes the input method, what is committed, and the text it ends as.
+inline void 入力方式の列() {
+  QTest::addColumn<bool>("inputMethod");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("text");
+}
+
 // One row of a screen's table of boxes: the box gets the focus (its
 // got-focus step may set its mode), the platform's question is answered as
 // 受ける says, and what an input method commits ends as 結果.
