@@ -95,12 +95,12 @@ QString 監視月表示(const QString& 処理年月) {
     if (S != N) return 警告(二月前変更, {DS + QStringLiteral("の データを"), DN + QStringLiteral("の データに 変更します。")});
     return 警告(二月前変更, {DN + QStringLiteral("の データを 変更します。")});
   }
-  if (遠い(N)) {
-    if (前期)
-      return 警告(前期変更, {DS + QStringLiteral("の データを"), DN + QStringLiteral("の データに 変更します。"),
-                             QStringLiteral("データ変更した月度  から ") + DL + QStringLiteral(" まで"), 連動});
-    return 警告(二月前変更, {DS + QStringLiteral("の データを"), DN + QStringLiteral("の データに 変更します。")});
-  }
+  // A move that touches a closed year changes its carried-forward profit,
+  // however near the months lie.
+  if (前期 && S != N)
+    return 警告(前期変更, {DS + QStringLiteral("の データを"), DN + QStringLiteral("の データに 変更します。"),
+                           QStringLiteral("データ変更した月度  から ") + DL + QStringLiteral(" まで"), 連動});
+  if (遠い(N)) return 警告(二月前変更, {DS + QStringLiteral("の データを"), DN + QStringLiteral("の データに 変更します。")});
   if (S != N)
     return 警告(QStringLiteral("データの 月度移動が 行なわれます。"),
                 {DS + QStringLiteral("の データを"), DN + QStringLiteral("の データに 変更します。")});

@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cmath>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/globals.h"
 #include "common/lookups.h"
@@ -15,6 +19,7 @@
 #include "maintenance/upgrade_steps.h"
 #include "masters/list_table_names.h"
 #include "platform/db.h"
+#include "platform/file_copy.h"
 #include "platform/paths.h"
 #include "platform/records.h"
 #include "platform/text.h"
@@ -204,27 +209,44 @@ bool 画像か(const QString& ファイル) {
   return s == "wmf" || s == "jpg" || s == "bmp";
 }
 
+// Each operation goes on past its own failure; the first failure is thrown
+// at the end, so the run says it and the next start tries again. A picture
+// leaves the top of the data folder only once its copy is whole.
 void 画像フォルダー整理() {
+  std::optional<file_copy::ファイルエラー> 失敗;
+  auto 記録 = [&](const QString& 対象, int e) {
+    if (!失敗) 失敗.emplace(対象, e);
+  };
   const QString 領域 = データ領域パス;
-  QDir().mkpath(領域 + "ZUG");
-  QDir zug(領域 + "ZUG");
+  const QString 画像 = 領域 + "ZUG";
+  if (!QFileInfo(画像).isDir() && ::mkdir(QFile::encodeName(画像).constData(), 0777) != 0) 記録(画像 + "/", errno);
+  QDir zug(画像);
   auto 同名 = [&](const QString& n) {
     QStringList out;
     for (const QString& f : zug.entryList(QDir::Files | QDir::Hidden))
       if (f.compare(n, Qt::CaseInsensitive) == 0) out << f;
     return out;
   };
+  auto 削除 = [&](const QString& f) {
+    if (::unlink(QFile::encodeName(f).constData()) != 0) 記録(f, errno);
+  };
   for (const QString& f : QDir(領域).entryList(QDir::Files | QDir::Hidden)) {
     if (!画像か(f)) continue;
-    const QString 元 = 領域 + f;
-    for (const QString& g : 同名(f)) QFile::remove(zug.filePath(g));
-    const QString 先 = zug.filePath(f);
-    // The top-level picture goes only once its copy is whole.
-    if (QFile::copy(元, 先) && QFileInfo(先).size() == QFileInfo(元).size()) QFile::remove(元);
+    // a name spelt otherwise is the same file on the older system
+    for (const QString& g : 同名(f))
+      if (g != f) QFile::remove(zug.filePath(g));
+    try {
+      file_copy::複写(領域 + f, zug.filePath(f));
+    } catch (const file_copy::ファイルエラー& e) {
+      記録(e.対象, e.番号);
+      continue;
+    }
+    削除(領域 + f);
   }
   for (const char* n : {"Sorvane.BMP", "CD.wmf", "DVD.wmf", "TV1.wmf", "Zipドライブ.wmf", "コンピューター本体.WMF",
                         "ハードディスク.wmf", "ﾌﾛｯﾋﾟｰディスク.wmf", "請求書用.wmf"})
-    for (const QString& g : 同名(QString::fromUtf8(n))) QFile::remove(zug.filePath(g));
+    for (const QString& g : 同名(QString::fromUtf8(n))) 削除(zug.filePath(g));
+  if (失敗) throw *失敗;
 }
 
 }  // namespace

@@ -122,6 +122,16 @@ class TestOldMonthGuard : public QObject {
         << "202703" << "202703" << "10202702"
         << "警告/データの 月度移動が 行なわれます。/R09年 02月度の データを/R09年 03月度の データに 変更します。";
     QTest::newRow("recent, same month") << "202703" << "202702" << "10202702" << "通過";
+    // A move between the closed year's closing month and the newest month
+    // changes the closed year however near it is.
+    const QString 近い範囲 = "データ変更した月度  から R08年 04月度 まで/" + 連動;
+    QTest::newRow("newest into the closed year's last month")
+        << "202604" << "202603" << "10202604"
+        << 前期変更 + "R08年 04月度の データを/R08年 03月度の データに 変更します。/" + 近い範囲;
+    QTest::newRow("closed year's last month into the newest")
+        << "202604" << "202604" << "10202603"
+        << 前期変更 + "R08年 03月度の データを/R08年 04月度の データに 変更します。/" + 近い範囲;
+    QTest::newRow("closed year's last month, same month") << "202604" << "202603" << "10202603" << "通過";
   }
   void saveWarnings() {
     QFETCH(QString, newest);

@@ -161,8 +161,8 @@ class TestVoucherScreens : public QObject {
   }
 
   // The save refuses what the checks find, and the screen stays as it was;
-  // both memo boxes are named the memo when empty, and the empty one gets
-  // the focus.
+  // an empty memo box is refused by its own caption, the first empty one
+  // named and given the focus.
   void receivableRefusals_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("party");
@@ -174,11 +174,11 @@ class TestVoucherScreens : public QObject {
     QTest::newRow("摘要なし") << "売掛入金" << "100001" << " " << "x" << "摘要文の欄が未入力です" << "Txt摘要文";
     QTest::newRow("両方なし") << "売掛入金" << "100001" << "" << " " << "摘要文の欄が未入力です" << "Txt摘要文";
     QTest::newRow("請求書コメントなし")
-        << "売掛入金" << "100001" << "入金" << "  " << "摘要文の欄が未入力です" << "Txt摘要文2";
+        << "売掛入金" << "100001" << "入金" << "  " << "請求書コメントの欄が未入力です" << "Txt摘要文2";
     QTest::newRow("振替の請求書コメントなし")
-        << "売掛振替" << "100001" << "振替" << "" << "摘要文の欄が未入力です" << "Txt摘要文2";
+        << "売掛振替" << "100001" << "振替" << "" << "請求書コメントの欄が未入力です" << "Txt摘要文2";
     QTest::newRow("買掛帳コメントなし")
-        << "買掛支払" << "200001" << "支払" << "" << "摘要文の欄が未入力です" << "Txt摘要文2";
+        << "買掛支払" << "200001" << "支払" << "" << "買掛帳コメントの欄が未入力です" << "Txt摘要文2";
   }
   void receivableRefusals() {
     QFETCH(QString, kind);

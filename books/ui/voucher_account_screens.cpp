@@ -583,10 +583,9 @@ int ReceivableVoucherScreen::FUN保存前点検() {
     Txt摘要文->setFocus();
     return 1;
   }
-  // Either memo left empty is refused in the same words; the focus goes to
-  // the empty one.
+  // The ledger memo is named by its caption, which differs by kind.
   if (Txt摘要文2->text().trimmed().isEmpty()) {
-    MsgBox("摘要文の欄が未入力です", msgbox::vbOKOnly | msgbox::vbCritical);
+    MsgBox(Lbl摘要文名_2->text().trimmed() + "の欄が未入力です", msgbox::vbOKOnly | msgbox::vbCritical);
     Txt摘要文2->setFocus();
     return 1;
   }

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "books/fixed_accounts.h"
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/month_totals.h"
 #include "common/settings.h"
@@ -369,6 +370,38 @@ class TestUpgradeLateSteps : public QObject {
     更新::文脈() = {};
     QVERIFY(失敗);
     QCOMPARE(中身(p + "backup_Path_2.dat"), r);
+  }
+  // Step 85 moves every picture it can; one it cannot move stays at the
+  // top of the data folder, and the step fails naming where, so the run
+  // says it and tries again.
+  void picturesKeptWhenNotMoved_data() {
+    QTest::addColumn<QString>("blocked");  // "ZUG": a file stands there; else a folder in that picture's place
+    QTest::addColumn<QStringList>("moved");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("picture folder") << "ZUG" << QStringList{} << "/ZUG ]";
+    QTest::newRow("one picture") << "ZUG/看板.jpg" << QStringList{"写真.Bmp", "店.JPG"} << "看板.jpg";
+  }
+  void picturesKeptWhenNotMoved() {
+    QFETCH(QString, blocked);
+    QFETCH(QStringList, moved);
+    QFETCH(QString, named);
+    testsupport::TempBooks books;
+    const QStringList 絵{"写真.Bmp", "店.JPG", "看板.jpg"};
+    for (const QString& f : 絵) 旧::領域ファイル書込み(f, f.toUtf8());
+    if (blocked == "ZUG") 旧::領域ファイル書込み("ZUG", "");
+    else QVERIFY(QDir().mkpath(データ領域パス + blocked));
+    QString 何;
+    try {
+      段階と後処理実行(85);
+    } catch (const std::exception&) {
+      何 = 失敗説明::説明を作る(std::current_exception()).何;
+    }
+    更新::文脈() = {};
+    QVERIFY2(何.contains(named), qPrintable(何));
+    for (const QString& f : 絵) {
+      QCOMPARE(QFile::exists(データ領域パス + f), !moved.contains(f));
+      if (moved.contains(f)) QCOMPARE(中身(データ領域パス + "ZUG/" + f), f.toUtf8());
+    }
   }
   void backupDestinations() {
     QFETCH(QStringList, old);

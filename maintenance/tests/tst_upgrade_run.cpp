@@ -473,8 +473,17 @@ class TestUpgradeRun : public QObject {
 
   // A step's work on files that fails after the book was written is said
   // as a failure after the write, and stays recorded: the next start tries
-  // it again, and once it succeeds the record goes.
+  // it again, and once it succeeds the record goes. Step 84 blocked where
+  // it writes the destination list; step 85 where a picture goes in ZUG.
+  void failedFileWorkIsSaidAndTriedAgain_data() {
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("backup destinations") << 84 << "設定ファイルを 読み書き出来ません";
+    QTest::newRow("pictures") << 85 << "看板.jpg";
+  }
   void failedFileWorkIsSaidAndTriedAgain() {
+    QFETCH(int, step);
+    QFETCH(QString, named);
     testsupport::TempBooks books;
     旧::最古形();
     const QString p = books.programFolder();
@@ -489,33 +498,44 @@ class TestUpgradeRun : public QObject {
     }
     QFile::remove(p + "backup_Path_3.dat");
     QFile::remove(p + "backup_既定値.dat");
-    // a folder stands where the list is written
-    QVERIFY(QDir().mkpath(p + "backup_Path_3.dat"));
+    { QFile(データ領域パス + "看板.jpg").open(QIODevice::WriteOnly); }
+    // a folder stands where the list, or the picture, is written
+    const QString 塞ぎ = step == 84 ? p + "backup_Path_3.dat" : データ領域パス + "ZUG/看板.jpg";
+    QVERIFY(QDir().mkpath(塞ぎ));
+    auto 残っている = [&] {
+      return step == 84 ? 中身(p + "backup_Path_2.dat") == r : QFile::exists(データ領域パス + "看板.jpg");
+    };
+    QString 内容;
     bool 書込み済み = false;
     try {
       更新実行("無し");
     } catch (const 更新失敗& e) {
       書込み済み = e.書込み済み;
+      内容 = e.内容;
     }
     QVERIFY(書込み済み);
+    QVERIFY2(内容.contains(named), qPrintable(内容));
     QCOMPARE(共通接続.file(), books.bookFile());
     QCOMPARE(設定("バージョンNO"), 帳簿バージョン());
     QVERIFY(更新::表有無("更新未了作業"));
-    QCOMPARE(中身(p + "backup_Path_2.dat"), r);
+    QVERIFY(残っている());
 
     // the next start, still blocked: said, and kept for the one after
     {
       testsupport::MsgResponder msgs;
       QCOMPARE(データバージョンアップ(), QString("不要"));
       QCOMPARE(msgs.件数(), 1);
+      QVERIFY(msgs.記録().at(0).本文.contains(named));
       QVERIFY(更新::表有無("更新未了作業"));
+      QVERIFY(残っている());
     }
-    QVERIFY(QDir(p + "backup_Path_3.dat").removeRecursively());
+    QVERIFY(QDir(塞ぎ).removeRecursively());
     testsupport::MsgResponder msgs;
     QCOMPARE(データバージョンアップ(), QString("不要"));
     QCOMPARE(msgs.件数(), 0);
-    QVERIFY(!QFile::exists(p + "backup_Path_2.dat"));
-    QCOMPARE(records::文字読み(中身(p + "backup_Path_3.dat"), 0, 100), QString("/a/財務.MDB"));
+    QVERIFY(!残っている());
+    if (step == 84) QCOMPARE(records::文字読み(中身(p + "backup_Path_3.dat"), 0, 100), QString("/a/財務.MDB"));
+    else QVERIFY(QFileInfo(データ領域パス + "ZUG/看板.jpg").isFile());
     QVERIFY(!更新::表有無("更新未了作業"));
   }
 
