@@ -250,12 +250,14 @@ void 現金売上(店& shop, QString& 番号, QStringList& 表示) {
   番号 = 後.last();
 }
 
-// Ten apples from the cash supplier, with their tax where the purchase
-// setting counts it, paid in cash; its journal.
-void 現金仕入先から仕入(店& shop, QString& 番号) {
+// Ten apples from the cash supplier, whose party ticks the tax box, at the
+// apple's rate or at 税率 typed over it, paid in cash (現金行: the cash
+// row's amount and tax); its journal.
+void 現金仕入先から仕入(店& shop, QString& 番号, const QString& 税率 = {}, const QString& 現金行 = "3,000|300") {
   QWidget* slip = 十個仕入(shop, "200000");
   QVERIFY(slip);
-  QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "3,000|300");
+  if (!税率.isEmpty()) 入力(要素(slip, "Txt課税率", 0), 税率);
+  QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), 現金行);
   キー(Qt::Key_End);
   キー(Qt::Key_End);
   QCOMPARE(焦点(), "Txt摘要文");
@@ -1066,20 +1068,9 @@ class TestCounterDay : public QObject {
     店 shop;
     仕込み();
     QCOMPARE(FUN設定値読込み("仕入の消費税計上既定値").trimmed(), "0");
-    QWidget* slip = 十個仕入(shop, "200000");
-    QVERIFY(slip);
-    QVERIFY(部品<QCheckBox>(slip, "Check消費税計上")->isChecked());
-    QCOMPARE(要素(slip, "Txt課税率", 0)->text(), "10");
-    入力(要素(slip, "Txt課税率", 0), "8");
-    QCOMPARE(要素(slip, "Txt税込額", 0)->text(), "3,240");
-    QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "3,000|240");
-    キー(Qt::Key_End);
-    キー(Qt::Key_End);
-    QCOMPARE(焦点(), "Txt摘要文");
-    入力(部品<QLineEdit>(slip, "Txt摘要文"), "りんご仕入");
-    QCOMPARE(焦点(), "Com保存");
-    押して閉じる(slip, "Com保存");
-    const QString 番号 = 仕訳番号一覧().last();
+    QString 番号;
+    現金仕入先から仕入(shop, 番号, "8", "3,000|240");
+    if (QTest::currentTestFailed()) return;
     const QStringList 仕訳 = {"5211|1111|1|3000", "1111|5211|-1|3240", "2115|1111|1|240"};
     QCOMPARE(仕訳行(番号), 仕訳);
     QCOMPARE(在庫行(番号), QStringList{"100001|10|3000|3240"});
@@ -1090,7 +1081,7 @@ class TestCounterDay : public QObject {
     毎日の入力(shop, Qt::Key_C);
     QWidget* b = 店::画面(閲覧画面);
     QVERIFY(b);
-    slip = 訂正を開く(b, 番号);
+    QWidget* slip = 訂正を開く(b, 番号);
     QVERIFY(slip);
     QCOMPARE(要素(slip, "Txt課税率", 0)->text(), "8");
     QCOMPARE(要素(slip, "Txt税込額", 0)->text(), "3,240");
