@@ -7,8 +7,10 @@
 #include "books/posting.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "common/tax.h"
 #include "common/text_helpers.h"
 #include "counter/quote_records.h"
+#include "counter/slip_goods.h"
 #include "platform/db.h"
 #include "platform/format.h"
 
@@ -46,6 +48,32 @@ void 商品出納帳読込み(const QString& 仕訳番号, const QString& 処理
     仕客ID = q.text(9);
     ++n;
   }
+}
+
+std::vector<複写行の税率変更> 複写行を複写日の税率に(const QString& 処理区分, const QString& 元日付, const QString& 複写日付,
+                                                   伝票作業状態& s) {
+  std::vector<複写行の税率変更> 変更;
+  const bool 売上 = 処理区分 == "売上";
+  for (size_t k = 0; k < size_t(商品行数); ++k) {
+    const QString id = s.商品行商品ID配列[k].trimmed();
+    if (id.isEmpty()) continue;
+    const QString 区分 = 商品課税区分(id);
+    const double 旧率 = s.商品行課税率配列[k];
+    if (std::abs(旧率 - FUN適用税率(元日付, 区分) * 100) > 1e-9) continue;
+    const double 新率 = FUN適用税率(複写日付, 区分) * 100;
+    if (std::abs(新率 - 旧率) <= 1e-9) continue;
+    s.商品行課税率配列[k] = 新率;
+    複写行の税率変更 r;
+    r.行 = k;
+    if (売上) {
+      const double Q = s.商品行貸借区分配列[k] * s.商品行数量配列[k];
+      r.旧単価 = FUN税込売り単価計算(s.商品行税込金額配列[k], Q);
+      s.商品行税込金額配列[k] = FUN税込額(s.商品行販売金額配列[k], 新率);
+      r.新単価 = FUN税込売り単価計算(s.商品行税込金額配列[k], Q);
+    }
+    変更.push_back(r);
+  }
+  return 変更;
 }
 
 void 見積書読込み(const QString& 見積ID, const QString& 入力モード, 伝票作業状態& s) {

@@ -4,6 +4,7 @@
 // the payment rows from the journal lines, and the deletion of a slip.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "books/voucher.h"
 #include "counter/slip_state.h"
@@ -13,6 +14,19 @@
 // An empty rate gives 5 on a sale, 0 otherwise. 仕客ID from the last line.
 // Nothing changes when the journal has no goods line.
 void 商品出納帳読込み(const QString& 仕訳番号, const QString& 処理区分, 伝票作業状態& s, QString& 仕客ID);
+
+// A copied journal's goods line whose stored rate was its class's rate on
+// the journal's date 元日付 takes its class's rate on the copy's date; a
+// rate typed over the class's stays. A sale's line keeps its tax-exclusive
+// amount and its tax-inclusive one follows the rate, as when a rate is typed
+// into the line. Each line re-rated, with a sale's tax-inclusive unit price
+// before and after (0 otherwise), by which its breakdown comments go.
+struct 複写行の税率変更 {
+  size_t 行 = 0;
+  double 旧単価 = 0, 新単価 = 0;
+};
+std::vector<複写行の税率変更> 複写行を複写日の税率に(const QString& 処理区分, const QString& 元日付, const QString& 複写日付,
+                                                   伝票作業状態& s);
 
 // A quote ("見積入力") or a provisional delivery slip ("仮納品書入力") made
 // into a sale: its staff, its customer (none for a numeric 0) and its goods

@@ -383,51 +383,174 @@ class TestSlipReload : public QObject {
   }
 
   // A cash slip (the cash supplier's purchase, the walk-in customer's sale)
-  // corrected in its quantity: the cash row takes the goods' new amount and
-  // tax, and the correction saves.
-  void cashSlipQuantityCorrection_data() {
+  // entered under the kind's tax-posting setting, one line at the class's
+  // rate or at a rate typed over it, reopened for correction: the line keeps
+  // its stored rate, the slip saves with only its memo changed and the book
+  // keeps its amounts; reopened again and corrected in its quantity, the
+  // cash row takes the goods' new amount and tax, and the correction saves.
+  void cashSlipCorrections_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("party");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("rate");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("after");
     QTest::addColumn<QStringList>("journal");
-    QTest::newRow("cash purchase") << "仕入" << "200000" << 1 << "600|60" << "1,800|180"
-                                   << QStringList{"5211|1111|1|1800", "1111|5211|-1|1980", "2115|1111|1|180"};
-    QTest::newRow("walk-in sale") << "売上" << "100000" << 0 << "1,000|100" << "3,000|300"
-                                  << QStringList{"1111|4111|1|3300", "4111|1111|-1|3000", "2115|1111|-1|300"};
+    QTest::newRow("cash purchase")
+        << "仕入" << "200000" << "0" << "10" << 1 << "600|60"
+        << QStringList{"5211|1111|1|600", "1111|5211|-1|660", "2115|1111|1|60"} << "1,800|180"
+        << QStringList{"5211|1111|1|1800", "1111|5211|-1|1980", "2115|1111|1|180"};
+    QTest::newRow("walk-in sale")
+        << "売上" << "100000" << "1" << "10" << 0 << "1,000|100"
+        << QStringList{"1111|4111|1|1100", "4111|1111|-1|1000", "2115|1111|-1|100"} << "3,000|300"
+        << QStringList{"1111|4111|1|3300", "4111|1111|-1|3000", "2115|1111|-1|300"};
+    QTest::newRow("cash purchase at 8 %")
+        << "仕入" << "200000" << "0" << "8" << 1 << "600|48"
+        << QStringList{"5211|1111|1|600", "1111|5211|-1|648", "2115|1111|1|48"} << "1,800|144"
+        << QStringList{"5211|1111|1|1800", "1111|5211|-1|1944", "2115|1111|1|144"};
+    QTest::newRow("walk-in sale at 8 %, sales setting 0")
+        << "売上" << "100000" << "0" << "8" << 0 << "1,000|80"
+        << QStringList{"1111|4111|1|1080", "4111|1111|-1|1000", "2115|1111|-1|80"} << "3,000|240"
+        << QStringList{"1111|4111|1|3240", "4111|1111|-1|3000", "2115|1111|-1|240"};
   }
-  void cashSlipQuantityCorrection() {
+  void cashSlipCorrections() {
     QFETCH(QString, kind);
     QFETCH(QString, party);
+    QFETCH(QString, rate);
+    QFETCH(int, row);
+    保存環境 env;
+    QFETCH(QString, setting);
+    設定値書込み(kind == "売上" ? "売上の消費税計上既定値" : "仕入の消費税計上既定値", setting);
+    auto 担当を入れる = [](SlipScreen* s) {
+      s->Txt担当者->setText("担当");
+      if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    };
+    {
+      QPointer<SlipScreen> s = 開く(kind);
+      担当を入れる(s);
+      s->社氏名読込み表示_売上仕入(party);
+      りんご一つ(s);
+      if (s->Txt課税率[0]->text() != rate) 入力(s->Txt課税率[0], rate);
+      s->Txt摘要文->setText("現金");
+      s->Com保存->click();
+      QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    }
+    const QString 番号 = 売上番号();
+    const QString 仕訳 = "SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "' ORDER BY rowid";
+    QTEST(行(仕訳), "stored");
+    auto 訂正 = [&](const QString& 摘要, const QString& 数量) {
+      QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+      QVERIFY(s);
+      s->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(s));
+      QCOMPARE(s->Txt課税率[0]->text(), rate);
+      QTEST(s->Txt金額欄[row]->text() + "|" + s->Txt税金額欄[row]->text(), "before");
+      担当を入れる(s);
+      s->Txt摘要文->setText(摘要);
+      if (!数量.isEmpty()) {
+        入力(s->Txt入出庫数[0], 数量);
+        QTEST(s->Txt金額欄[row]->text() + "|" + s->Txt税金額欄[row]->text(), "after");
+      }
+      env.answers.消去();
+      s->Com保存->click();
+      const bool 閉じた = !s || !s->isVisible();
+      if (s) s->close();
+      QVERIFY2(閉じた, qPrintable(env.answers.本文一覧().join(" / ")));
+    };
+    訂正("現金訂正", QString());
+    if (QTest::currentTestFailed()) return;
+    QTEST(行(仕訳), "stored");
+    QCOMPARE(行("SELECT 摘要文 FROM 主仕訳 WHERE 仕訳番号 = '" + 番号 + "'"), QStringList{"現金訂正"});
+    訂正("現金", "3");
+    if (QTest::currentTestFailed()) return;
+    QTEST(行(仕訳), "journal");
+  }
+
+  // A slip of 2026/04/15 at 10 %, a rate of 12 % in force from 04/20, the
+  // working date 04/25. Copied, the line that carried its class's rate takes
+  // the rate of the copy's date (a sale keeps its tax-exclusive amount), a
+  // rate typed over the class's stays, the payment row's tax follows the
+  // goods, breakdown comments follow the new unit price, and the copy saves
+  // at those rates. A correction keeps the journal's date and its rates.
+  void copyTakesTheRatesOfItsDate_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<double>("newPrice");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QStringList>("journal");
+    QTest::newRow("copied credit sale")
+        << "再使用入力" << "売上" << "100001" << "" << 1100.0 << 1 << "12|1,000|1,120" << "1,000|120" << 1120.0
+        << "2026/04/25" << QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"};
+    QTest::newRow("copied credit sale at a typed 8 %")
+        << "再使用入力" << "売上" << "100001" << "8" << 1080.0 << 1 << "8|1,000|1,080" << "1,000|80" << 1080.0
+        << "2026/04/25" << QStringList{"1121|4112|1|1080", "4112|1121|-1|1000", "2115|1121|-1|80"};
+    QTest::newRow("copied cash purchase")
+        << "再使用入力" << "仕入" << "200000" << "" << 600.0 << 1 << "12|600|672" << "600|72" << 600.0 << "2026/04/25"
+        << QStringList{"5211|1111|1|600", "1111|5211|-1|672", "2115|1111|1|72"};
+    QTest::newRow("corrected credit sale")
+        << "修正入力1" << "売上" << "100001" << "" << 1100.0 << 1 << "10|1,000|1,100" << "1,000|100" << 1100.0
+        << "2026/04/15" << QStringList{"1121|4112|1|1100", "4112|1121|-1|1000", "2115|1121|-1|100"};
+  }
+  void copyTakesTheRatesOfItsDate() {
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
     QFETCH(int, row);
     保存環境 env;
     {
       QPointer<SlipScreen> s = 開く(kind);
       s->Txt担当者->setText("担当");
       if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
-      QString id = party;
-      if (kind == "売上") s->setWalkInCustomer(id);
-      else s->社氏名読込み表示_売上仕入(party);
+      QFETCH(QString, party);
+      s->社氏名読込み表示_売上仕入(party);
       りんご一つ(s);
-      s->Txt摘要文->setText("現金");
+      if (!typed.isEmpty()) 入力(s->Txt課税率[0], typed);
+      if (kind == "売上") 入力(s->Txt金額欄[1], "1000");
+      s->Txt摘要文->setText("元");
       s->Com保存->click();
       QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
     }
     const QString 番号 = 売上番号();
-    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QFETCH(double, price);
+    db::exec(共通接続, "INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量) VALUES (?, '100001', ?, '箱入り', 1)",
+             {番号, price});
+    db::exec(共通接続, "INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) VALUES (5, 0.12, '2026/04/20', 1)");
+    処理日付 = "2026/04/25";
+
+    QFETCH(QString, mode);
+    QPointer<SlipScreen> s = 再度開く(mode, 番号);
     QVERIFY(s);
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
-    QTEST(s->Txt金額欄[row]->text() + "|" + s->Txt税金額欄[row]->text(), "before");
+    QTEST(s->Txt課税率[0]->text() + "|" + s->Txt税抜額[0]->text() + "|" + s->Txt税込額[0]->text(), "line");
+    QTEST(s->Txt金額欄[row]->text() + "|" + s->Txt税金額欄[row]->text(), "payment");
+    QTEST(db::scalar(共通接続, "SELECT 税込単価 FROM temp.商品内訳メモ仮").toDouble(), "newPrice");
+    QCOMPARE(s->Lbl品種[0]->palette().color(s->Lbl品種[0]->backgroundRole()), QColor(187, 255, 255));
     s->Txt担当者->setText("担当");
     if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
-    入力(s->Txt入出庫数[0], "3");
-    QTEST(s->Txt金額欄[row]->text() + "|" + s->Txt税金額欄[row]->text(), "after");
+    s->Txt摘要文->setText("写し");
     env.answers.消去();
     s->Com保存->click();
-    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
-    QTEST(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "' ORDER BY rowid"), "journal");
+    const bool 閉じた = !s || !s->isVisible();
+    if (s) s->close();
+    QVERIFY2(閉じた, qPrintable(env.answers.本文一覧().join(" / ")));
+    QFETCH(QString, date);
+    const QString 保存 = db::scalar(共通接続, "SELECT 仕訳番号 FROM 主仕訳 WHERE 摘要文 = '写し' AND 日付 LIKE ? || '%'",
+                                    {date}).toString();
+    QVERIFY(!保存.isEmpty());
+    QCOMPARE(mode == "修正入力1", 保存 == 番号);
+    QFETCH(QString, line);
+    QCOMPARE(行("SELECT 課税率, 販売金額, 税込金額 FROM 商品出納帳 WHERE 仕訳番号 = '" + 保存 + "'"),
+             QStringList{QString(line).remove(',')});
+    QTEST(db::scalar(共通接続, "SELECT 税込単価 FROM 商品内訳メモ WHERE 仕訳番号 = ?", {保存}).toDouble(), "newPrice");
+    QTEST(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 保存 + "' ORDER BY rowid"), "journal");
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <utility>
 
 #include "books/breakdown_scratch.h"
@@ -160,11 +161,24 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
     残高月 = FUN日付の処理年月(処理日付.left(10));
   }
 
+  // A copy is a new slip on the working date, with the rates in force then.
+  std::vector<複写行の税率変更> 率変更;
+  if (再使用) 率変更 = 複写行を複写日の税率に(現在処理項目, 見出し.日付.left(10), 処理日付.left(10), s_);
+  // The stored lines are drawn under the party's tax-posting state, and keep
+  // their rates: showing the party later would re-rate them through the
+  // box's handler, away from the stored payment rows.
+  if (売上 || 仕入) {
+    const QSignalBlocker 黙る(Check消費税計上);
+    if (社氏名読込み(s_.伝票仕客ID).消費税計上) Check消費税計上->setChecked(true);
+  }
+
   // Only a stored journal being corrected has its own movement in the stock
   // book to take out again; a quote's number or a copied journal's would add
   // back the quantities of whatever journal carries that number.
   修正入出庫(修正 ? 番号 : QString());
   商品内訳メモ仮作成(番号, モード);
+  for (const 複写行の税率変更& r : 率変更)
+    if (r.旧単価 != r.新単価) 商品内訳メモ税込単価欄の書き換え(s_.商品行商品ID配列[r.行].trimmed(), r.旧単価, r.新単価);
   for (int i = 0; i < 商品行数; ++i) {
     const size_t k = size_t(i);
     const QString id = s_.商品行商品ID配列[k].trimmed();
@@ -217,6 +231,8 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
     Frame税法[r]->setVisible(現在処理項目 != "在庫調整");
     if (数(Txt税金額欄[r]->text()) != 0) Option外税[r]->setChecked(true);
   }
+  // A copy's re-rated goods take their new tax into the payment rows.
+  if (!率変更.empty()) 一覧表再計算();
   Frm掛残金額->show();
   Frm請求適用文->setVisible(Fun掛処理仕訳_有無() != 0);
   Comクレジット欄入力->setVisible(Fun割賦仕訳_有無() != 0);

@@ -250,12 +250,14 @@ void 現金売上(店& shop, QString& 番号, QStringList& 表示) {
   番号 = 後.last();
 }
 
-// Ten apples from the cash supplier, with their tax where the purchase
-// setting counts it, paid in cash; its journal.
-void 現金仕入先から仕入(店& shop, QString& 番号) {
+// Ten apples from the cash supplier, whose party ticks the tax box, at the
+// apple's rate or at 税率 typed over it, paid in cash (現金行: the cash
+// row's amount and tax); its journal.
+void 現金仕入先から仕入(店& shop, QString& 番号, const QString& 税率 = {}, const QString& 現金行 = "3,000|300") {
   QWidget* slip = 十個仕入(shop, "200000");
   QVERIFY(slip);
-  QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "3,000|300");
+  if (!税率.isEmpty()) 入力(要素(slip, "Txt課税率", 0), 税率);
+  QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), 現金行);
   キー(Qt::Key_End);
   キー(Qt::Key_End);
   QCOMPARE(焦点(), "Txt摘要文");
@@ -1054,6 +1056,61 @@ class TestCounterDay : public QObject {
     QCOMPARE(在庫行(仕入番号), QStringList{"100001|12|3600|3960"});
     QCOMPARE(不一致(), QStringList());
 
+  }
+
+  // On the starter book's settings (purchases post no tax by default) a
+  // purchase from the cash supplier, whose party ticks the tax box, with 8 %
+  // typed over the apple's 10 %; reopened through the journal browser it
+  // shows its 8 %, saves with a new memo alone and the book keeps its
+  // amounts; reopened again, a new quantity saves at 8 % with the cash row
+  // following.
+  void aCashPurchaseAtATypedRateCorrectedTwice() {
+    店 shop;
+    仕込み();
+    QCOMPARE(FUN設定値読込み("仕入の消費税計上既定値").trimmed(), "0");
+    QString 番号;
+    現金仕入先から仕入(shop, 番号, "8", "3,000|240");
+    if (QTest::currentTestFailed()) return;
+    const QStringList 仕訳 = {"5211|1111|1|3000", "1111|5211|-1|3240", "2115|1111|1|240"};
+    QCOMPARE(仕訳行(番号), 仕訳);
+    QCOMPARE(在庫行(番号), QStringList{"100001|10|3000|3240"});
+    shop.答え.新着();
+
+    const QString 書換 = "[ " + 月度表示() + " ] 月度 に\r\r仕訳番号[ " + 番号 +
+                         " ]の\r\r入力済みデータを 書換します。\r\r\r\r\r\r確認よろしいですか";
+    毎日の入力(shop, Qt::Key_C);
+    QWidget* b = 店::画面(閲覧画面);
+    QVERIFY(b);
+    QWidget* slip = 訂正を開く(b, 番号);
+    QVERIFY(slip);
+    QCOMPARE(要素(slip, "Txt課税率", 0)->text(), "8");
+    QCOMPARE(要素(slip, "Txt税込額", 0)->text(), "3,240");
+    QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "3,000|240");
+    入力(部品<QLineEdit>(slip, "Txt摘要文"), "りんご仕入 訂正");
+    QCOMPARE(焦点(), "Com保存");
+    押して閉じる(slip, "Com保存");
+    QCOMPARE(shop.答え.新着(), QStringList{書換});
+    QCOMPARE(仕訳行(番号), 仕訳);
+    QCOMPARE(在庫行(番号), QStringList{"100001|10|3000|3240"});
+    QCOMPARE(行("SELECT 摘要文 FROM 主仕訳 WHERE 仕訳番号 = ?", {番号}), QStringList{"りんご仕入 訂正"});
+
+    QCOMPARE(店::画面(閲覧画面), b);
+    slip = 訂正を開く(b, 番号);
+    QVERIFY(slip);
+    入力(要素(slip, "Txt入出庫数", 0), "12");
+    QCOMPARE(要素(slip, "Txt課税率", 0)->text(), "8");
+    QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "3,600|288");
+    キー(Qt::Key_End);
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Txt摘要文");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    押して閉じる(slip, "Com保存");
+    QCOMPARE(shop.答え.新着(), QStringList{書換});
+    QCOMPARE(仕訳行(番号), (QStringList{"5211|1111|1|3600", "1111|5211|-1|3888", "2115|1111|1|288"}));
+    QCOMPARE(在庫行(番号), QStringList{"100001|12|3600|3888"});
+    QCOMPARE(不一致(), QStringList());
+    月計点検();
   }
 
   // The data folder's disk is full, then read-only: each save is refused
