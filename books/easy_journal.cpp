@@ -423,7 +423,7 @@ QString 編集の限度(const std::vector<雛形行>& 行, size_t 先頭, size_t
 QString 取込み点検(const QString& 取込み区分, const std::vector<雛形行>& 行) {
   constexpr qint64 最小 = std::numeric_limits<int>::min(), 最大 = std::numeric_limits<int>::max();
   const bool 追加 = 取込み区分 == "追加", 戻す = 取込み区分 == "戻す";
-  // The add numbers on from the book's greatest number, one a template.
+  // The add numbers on from the book's greatest number, one for each template.
   qint64 新番号 = 追加 ? FUN最大新番号設定().toLongLong() : 0;
   for (size_t 先頭 = 0; 先頭 < 行.size();) {
     size_t 末尾 = 先頭 + 1;

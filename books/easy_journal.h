@@ -101,11 +101,12 @@ void 簡単仕訳用データの控え作成();
 // What keeps the templates read from an exchange file (rows of one
 // 登録番号 together) out of the book by 取込み区分: the first refusal,
 // naming the template's number; empty when they may go in. Every mode
-// refuses what would corrupt the book (a number or an amount that is no
-// number, an amount beyond a double, control characters); the replace
-// refuses numbers no template can bear, the add numbers past the last one;
-// the add and the replace refuse what the template editor would refuse,
-// except account codes the chart lacks, which go in unchanged. The restore
+// refuses what would corrupt the book: a number that is no whole number or
+// (where it is kept) beyond 32 bits, an amount that is no number or beyond
+// a double, control characters. The replace keeps the file's numbers and
+// refuses those below 1; the add refuses to number past the last number.
+// The add and the replace refuse what the template editor would refuse,
+// except account codes the chart lacks, which go in unchanged; the restore
 // takes back whatever else the book held when its backup was made.
 QString 取込み点検(const QString& 取込み区分, const std::vector<雛形行>& 行);
 
