@@ -4,9 +4,11 @@
 #include <QFileInfo>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "common/calculator.h"
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/byte_width.h"
 #include "common/lookups.h"
@@ -25,7 +27,7 @@ const QString 列 = QStringLiteral(
 
 雛形行 行読取り(const db::Query& q) {
   雛形行 r;
-  r.登録番号 = int(q.integer(0));
+  r.登録番号 = q.integer(0);
   r.処理項目 = q.text(1);
   r.摘要文 = q.text(2);
   r.説明項目 = q.text(3);
@@ -43,9 +45,10 @@ QVariantList 行値(const 雛形行& r) {
           r.借方金額, r.貸方金額, r.相手先コード, r.掛摘要文};
 }
 
-void 行追加(db::Connection& c, const 雛形行& r) {
-  db::exec(c, "INSERT INTO 簡単入力用仕訳データ (" + 列 + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", 行値(r));
-}
+const QString 雛形追加文 =
+    "INSERT INTO 簡単入力用仕訳データ (" + 列 + ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+void 行追加(db::Connection& c, const 雛形行& r) { db::exec(c, 雛形追加文, 行値(r)); }
 
 // A number below every stored one, for rows parked during a renumbering.
 int 仮番号基点() {
@@ -214,7 +217,7 @@ std::vector<一覧行> 一覧行作成(const std::vector<雛形行>& 行, bool& 
   };
   const auto 金額 = [](QString s) { return 金額書式(FUNコンマ除去数値(s)); };
   bool 前あり = false;
-  int 前番号 = 0;
+  qint64 前番号 = 0;
   for (const 雛形行& r : 行) {
     一覧行 l;
     l.借方科目名 = 名前(r.借方科目);
@@ -252,52 +255,72 @@ QString 控えフォルダー() { return データ領域パス + QStringLiteral(
 
 void 勘定科目マスターテーブル作成(const QString& 作成先フォルダー) {
   const QString f = 交換ファイルパス(作成先フォルダー);
-  if (QFileInfo::exists(f)) throw db::DbError(db::ErrorKind::Other, 0, f + " は 既に有ります");
-  db::Connection c;
-  c.create(f);
-  db::exec(c, "CREATE TABLE MT_勘定科目 (科目ID TEXT(4), 科目かな名 TEXT(10), 科目名 TEXT(12))");
-  c.close();
+  失敗説明::別ファイルで(f, true, [&] {
+    if (QFileInfo::exists(f)) throw db::DbError(db::ErrorKind::Other, 0, f + " は 既に有ります");
+    db::Connection c;
+    c.create(f);
+    db::exec(c, "CREATE TABLE MT_勘定科目 (科目ID TEXT(4), 科目かな名 TEXT(10), 科目名 TEXT(12))");
+    c.close();
+  });
 }
 
 void 簡単仕訳用mdbテーブル作成(const QString& 作成先フォルダー) {
-  db::Connection c;
-  c.open(交換ファイルパス(作成先フォルダー));
-  db::exec(c,
-           "CREATE TABLE 簡単入力用仕訳データ (登録番号 INTEGER, 処理項目 TEXT(20), 摘要文 TEXT(50), "
-           "説明項目 TEXT(100), 借方科目 TEXT(5), 貸方科目 TEXT(5), 借方金額 TEXT(10), 貸方金額 TEXT(10), "
-           "相手先コード TEXT(10), 掛摘要文 TEXT(50))");
-  c.close();
+  const QString f = 交換ファイルパス(作成先フォルダー);
+  失敗説明::別ファイルで(f, true, [&] {
+    db::Connection c;
+    c.open(f);
+    db::exec(c,
+             "CREATE TABLE 簡単入力用仕訳データ (登録番号 INTEGER, 処理項目 TEXT(20), 摘要文 TEXT(50), "
+             "説明項目 TEXT(100), 借方科目 TEXT(5), 貸方科目 TEXT(5), 借方金額 TEXT(10), 貸方金額 TEXT(10), "
+             "相手先コード TEXT(10), 掛摘要文 TEXT(50))");
+    c.close();
+  });
 }
 
+namespace {
+
+// Empties the file's table and fills it with 行, read from the book before:
+// a failure of the file is told as the file, one of the book as the book.
+void 交換表書込み(const QString& 作成先フォルダー, const QString& 表, const QString& 追加文,
+                  const std::vector<QVariantList>& 行) {
+  const QString f = 交換ファイルパス(作成先フォルダー);
+  失敗説明::別ファイルで(f, true, [&] {
+    db::Connection c;
+    c.open(f);
+    db::Transaction t(c);
+    db::exec(c, "DELETE FROM " + 表);
+    for (const QVariantList& v : 行) db::exec(c, 追加文, v);
+    t.commit();
+    c.close();
+  });
+}
+
+}  // namespace
+
 void 送信用勘定科目データコピー(const QString& 作成先フォルダー) {
-  db::Connection c;
-  c.open(交換ファイルパス(作成先フォルダー));
-  db::Transaction t(c);
-  db::exec(c, "DELETE FROM MT_勘定科目");
-  db::Query q(共通接続, "SELECT 科目ID, 科目カナ名, 科目名 FROM MT_勘定科目 ORDER BY 科目ID");
-  while (q.next())
-    db::exec(c, "INSERT INTO MT_勘定科目 (科目ID, 科目かな名, 科目名) VALUES (?, ?, ?)",
-             {q.value(0), q.value(1), q.value(2)});
-  t.commit();
-  c.close();
+  std::vector<QVariantList> 科目;
+  {
+    db::Query q(共通接続, "SELECT 科目ID, 科目カナ名, 科目名 FROM MT_勘定科目 ORDER BY 科目ID");
+    while (q.next()) 科目.push_back({q.value(0), q.value(1), q.value(2)});
+  }
+  交換表書込み(作成先フォルダー, "MT_勘定科目", "INSERT INTO MT_勘定科目 (科目ID, 科目かな名, 科目名) VALUES (?, ?, ?)",
+               科目);
 }
 
 void 送信用簡単仕訳用データコピー(const QString& 作成先フォルダー) {
-  db::Connection c;
-  c.open(交換ファイルパス(作成先フォルダー));
-  db::Transaction t(c);
-  db::exec(c, "DELETE FROM 簡単入力用仕訳データ");
-  db::Query q(共通接続, "SELECT " + 列 + " FROM 簡単入力用仕訳データ ORDER BY rowid");
-  while (q.next()) {
-    雛形行 r = 行読取り(q);
-    for (QString* s : {&r.処理項目, &r.摘要文, &r.説明項目, &r.借方科目, &r.貸方科目, &r.相手先コード, &r.掛摘要文})
-      if (s->isEmpty()) *s = QStringLiteral(" ");
-    r.借方金額 = 零化(r.借方金額);
-    r.貸方金額 = 零化(r.貸方金額);
-    行追加(c, r);
+  std::vector<QVariantList> 行;
+  {
+    db::Query q(共通接続, "SELECT " + 列 + " FROM 簡単入力用仕訳データ ORDER BY rowid");
+    while (q.next()) {
+      雛形行 r = 行読取り(q);
+      for (QString* s : {&r.処理項目, &r.摘要文, &r.説明項目, &r.借方科目, &r.貸方科目, &r.相手先コード, &r.掛摘要文})
+        if (s->isEmpty()) *s = QStringLiteral(" ");
+      r.借方金額 = 零化(r.借方金額);
+      r.貸方金額 = 零化(r.貸方金額);
+      行.push_back(行値(r));
+    }
   }
-  t.commit();
-  c.close();
+  交換表書込み(作成先フォルダー, "簡単入力用仕訳データ", 雛形追加文, 行);
 }
 
 void 交換ファイル書出し(const QString& 作成先フォルダー) {
@@ -310,22 +333,29 @@ void 交換ファイル書出し(const QString& 作成先フォルダー) {
 }
 
 std::vector<雛形行> 交換ファイル読込み(const QString& フォルダー) {
-  db::Connection c;
-  c.open(交換ファイルパス(フォルダー), db::OpenMode::ReadOnly);
-  std::vector<雛形行> 行;
-  {
-    db::Query q(c, "SELECT " + 列 + " FROM 簡単入力用仕訳データ ORDER BY 登録番号, rowid");
-    while (q.next()) {
-      雛形行 r = 行読取り(q);
-      for (QString* s : {&r.処理項目, &r.摘要文, &r.説明項目, &r.借方科目, &r.貸方科目, &r.相手先コード, &r.掛摘要文})
-        *s = 空白化(*s);
-      r.借方金額 = 零化(r.借方金額);
-      r.貸方金額 = 零化(r.貸方金額);
-      行.push_back(r);
+  const QString f = 交換ファイルパス(フォルダー);
+  return 失敗説明::別ファイルで(f, false, [&] {
+    db::Connection c;
+    c.open(f, db::OpenMode::ReadOnly);
+    std::vector<雛形行> 行;
+    {
+      db::Query q(c, "SELECT " + 列 + " FROM 簡単入力用仕訳データ ORDER BY 登録番号, rowid");
+      while (q.next()) {
+        雛形行 r = 行読取り(q);
+        if (q.type(0) != db::Query::Type::Integer) {
+          r.不正な番号 = q.text(0);
+          r.登録番号 = 0;
+        }
+        for (QString* s : {&r.処理項目, &r.摘要文, &r.説明項目, &r.借方科目, &r.貸方科目, &r.相手先コード, &r.掛摘要文})
+          *s = 空白化(*s);
+        r.借方金額 = 零化(r.借方金額);
+        r.貸方金額 = 零化(r.貸方金額);
+        行.push_back(r);
+      }
     }
-  }
-  c.close();
-  return 行;
+    c.close();
+    return 行;
+  });
 }
 
 void 簡単仕訳用データの控え作成() {
@@ -335,7 +365,12 @@ void 簡単仕訳用データの控え作成() {
   std::error_code ec;
   fs::remove_all(作業, ec);
   fs::create_directories(作業);
-  交換ファイル書出し(QString::fromStdString(作業.string()));
+  try {
+    交換ファイル書出し(QString::fromStdString(作業.string()));
+  } catch (const 失敗説明::別ファイルの失敗& e) {
+    // The work folder is no place the shop knows: the backup's own.
+    throw 失敗説明::別ファイルの失敗(QDir(控えフォルダー()).filePath(交換ファイル名), e.書込み, e.元);
+  }
   // The previous backup stays until the new one is complete.
   fs::rename(作業 / 交換ファイル名.toStdString(), 控え / 交換ファイル名.toStdString());
   fs::remove_all(作業, ec);
@@ -349,41 +384,62 @@ bool 制御文字有り(const QString& s) {
   return false;
 }
 
-// The editor's limits on one template's rows.
-QString 雛形の誤り(const std::vector<雛形行>& 行, size_t 先頭, size_t 末尾) {
+// What in one row would corrupt the book: characters no box can hold, an
+// amount that is no number.
+QString 行の損傷(const 雛形行& r) {
+  const std::pair<const QString*, const char*> 文字欄[] = {
+      {&r.処理項目, "処理項目"}, {&r.摘要文, "摘要文"},         {&r.説明項目, "説明文"},    {&r.借方科目, "借方科目"},
+      {&r.貸方科目, "貸方科目"}, {&r.相手先コード, "相手先コード"}, {&r.掛摘要文, "掛摘要文"}};
+  for (const auto& [s, 名] : 文字欄)
+    if (制御文字有り(*s)) return QString::fromUtf8(名) + QStringLiteral("に 使えない文字が 有ります");
+  for (const QString* a : {&r.借方金額, &r.貸方金額}) {
+    const QString t = a->trimmed();
+    double v = 0;
+    if (!vb::IsNumeric(t, &v) || !std::isfinite(v)) return "金額 [ " + t + " ] が 正しくありません";
+  }
+  return {};
+}
+
+// The template editor's limits on one template's rows, but for its accounts.
+QString 編集の限度(const std::vector<雛形行>& 行, size_t 先頭, size_t 末尾) {
   if (末尾 - 先頭 > 6) return QStringLiteral("行数が 6行を 超えています");
-  const 雛形行& 初 = 行[先頭];
-  if (初.摘要文.trimmed().isEmpty()) return QStringLiteral("摘要文が 有りません");
+  if (行[先頭].摘要文.trimmed().isEmpty()) return QStringLiteral("摘要文が 有りません");
   for (size_t i = 先頭; i < 末尾; ++i) {
     const 雛形行& r = 行[i];
-    const std::pair<const QString*, const char*> 文字欄[] = {
-        {&r.処理項目, "処理項目"}, {&r.摘要文, "摘要文"},         {&r.説明項目, "説明文"},     {&r.借方科目, "借方科目"},
-        {&r.貸方科目, "貸方科目"}, {&r.相手先コード, "相手先コード"}, {&r.掛摘要文, "掛摘要文"}};
-    for (const auto& [s, 名] : 文字欄)
-      if (制御文字有り(*s)) return QString::fromUtf8(名) + QStringLiteral("に 使えない文字が 有ります");
     if (r.摘要文.trimmed().size() > 50) return QStringLiteral("摘要文の 文字数が 多すぎます");
     if (FUNバイト長(r.説明項目.trimmed()) > 72) return QStringLiteral("説明文の 文字数が 多すぎます");
     for (const QString* a : {&r.借方金額, &r.貸方金額}) {
       const QString t = a->trimmed();
       double v = 0;
-      if (t.size() > 13 || !vb::IsNumeric(t, &v) || !std::isfinite(v) || std::fabs(v) > 9999999999.0)
-        return "金額 [ " + t + " ] が 正しくありません";
+      vb::IsNumeric(t, &v);
+      if (t.size() > 13 || std::fabs(v) > 9999999999.0) return "金額 [ " + t + " ] が 正しくありません";
     }
-    for (const QString* k : {&r.借方科目, &r.貸方科目})
-      if (!k->trimmed().isEmpty() && FUN科目名取得(k->trimmed()).trimmed().isEmpty())
-        return "科目 [ " + k->trimmed() + " ] は 登録されていない科目です";
   }
   return {};
 }
 
 }  // namespace
 
-QString 取込み点検(const std::vector<雛形行>& 行) {
+QString 取込み点検(const QString& 取込み区分, const std::vector<雛形行>& 行) {
+  constexpr qint64 最小 = std::numeric_limits<int>::min(), 最大 = std::numeric_limits<int>::max();
+  const bool 追加 = 取込み区分 == "追加", 戻す = 取込み区分 == "戻す";
+  // The add numbers on from the book's greatest number, one for each template.
+  qint64 新番号 = 追加 ? FUN最大新番号設定().toLongLong() : 0;
   for (size_t 先頭 = 0; 先頭 < 行.size();) {
     size_t 末尾 = 先頭 + 1;
     while (末尾 < 行.size() && 行[末尾].登録番号 == 行[先頭].登録番号) ++末尾;
-    const QString 誤り = 雛形の誤り(行, 先頭, 末尾);
-    if (!誤り.isEmpty()) return "登録番号 [ " + QString::number(行[先頭].登録番号) + " ] の " + 誤り;
+    for (size_t i = 先頭; i < 末尾; ++i)
+      if (行[i].不正な番号) return "登録番号 [ " + *行[i].不正な番号 + " ] は 使えない番号です";
+    const qint64 n = 行[先頭].登録番号;
+    const QString 名 = "登録番号 [ " + QString::number(n) + " ] ";
+    // The restore keeps what the book held; the replace keeps the file's
+    // numbers, and a template's number is positive.
+    if ((戻す && (n < 最小 || n > 最大)) || (!戻す && !追加 && (n < 1 || n > 最大))) return 名 + "は 使えない番号です";
+    if (追加 && 新番号++ > 最大) return 名 + "に 付ける 新しい番号が 有りません";
+    for (size_t i = 先頭; i < 末尾; ++i)
+      if (const QString 誤り = 行の損傷(行[i]); !誤り.isEmpty()) return 名 + "の " + 誤り;
+    if (!戻す)
+      if (const QString 誤り = 編集の限度(行, 先頭, 末尾); !誤り.isEmpty()) return 名 + "の " + 誤り;
     先頭 = 末尾;
   }
   return {};
@@ -393,26 +449,23 @@ int 雛形取込み(const QString& 取込み区分, const std::vector<雛形行>
   db::Transaction t(共通接続);
   const bool 追加 = 取込み区分 == "追加";
   if (!追加) db::exec(共通接続, "DELETE FROM 簡単入力用仕訳データ");
-  int 新番号 = 0, 残り = 0;
+  qint64 新番号 = 0;
+  int 件数 = 0;
   for (size_t i = 0; i < 行.size(); ++i) {
     const bool 雛形の初め = i == 0 || 行[i].登録番号 != 行[i - 1].登録番号;
-    if (雛形の初め && (残り > 0 || 登録件数() >= 最大登録数)) {
-      ++残り;
-      continue;
-    }
-    if (残り > 0) continue;
     if (取込み行前) 取込み行前(int(i));
     雛形行 r = 行[i];
+    if (雛形の初め) ++件数;
     if (追加) {
-      if (雛形の初め) 新番号 = FUN最大新番号設定().toInt();
+      if (雛形の初め) 新番号 = FUN最大新番号設定().toLongLong();
       r.登録番号 = 新番号;
-      if (同名摘要文有無(r.摘要文.trimmed(), 新番号)) r.摘要文 = r.摘要文.left(47).trimmed() + "の2";
+      if (同名摘要文有無(r.摘要文.trimmed(), int(新番号))) r.摘要文 = r.摘要文.left(47).trimmed() + "の2";
     }
     r.摘要文 = 空白化(r.摘要文.trimmed());
     行追加(共通接続, r);
   }
   t.commit();
-  return 残り;
+  return 件数;
 }
 
 }  // namespace 簡単仕訳

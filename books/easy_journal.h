@@ -9,14 +9,19 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace 簡単仕訳 {
 
 // One stored row, texts as stored (NULL read as the empty text).
 struct 雛形行 {
-  int 登録番号 = 0;
+  // 64 bits: an exchange file's number beyond 32 bits is told, not cut.
+  qint64 登録番号 = 0;
   QString 処理項目, 摘要文, 説明項目, 借方科目, 貸方科目, 借方金額, 貸方金額, 相手先コード, 掛摘要文;
+  // Set by the exchange file's reader where its 登録番号 is no whole number
+  // (登録番号 is then 0): the file's text of it.
+  std::optional<QString> 不正な番号;
 };
 
 constexpr int 最大登録数 = 1000;
@@ -85,22 +90,30 @@ QString 交換フォルダー();
 QString 控えフォルダー();
 
 // Reads the file's templates, ascending 登録番号 and stored order within one.
-// Throws db::DbError (MissingFile when it is not there).
+// Throws 失敗説明::別ファイルの失敗 (its DbError MissingFile when the file is
+// not there); the writers above throw it too, for the file they write.
 std::vector<雛形行> 交換ファイル読込み(const QString& フォルダー);
 
 // Writes the backup of the book's accounts and templates: a new file beside
 // the old one, put in its place once complete.
 void 簡単仕訳用データの控え作成();
 
-// What the template editor would refuse in the templates read from an
-// exchange file (rows of one 登録番号 together): the first refusal,
-// naming its number; empty when every template is sound.
-QString 取込み点検(const std::vector<雛形行>& 行);
+// What keeps the templates read from an exchange file (rows of one
+// 登録番号 together) out of the book by 取込み区分: the first refusal,
+// naming the template's number; empty when they may go in. Every mode
+// refuses what would corrupt the book: a number that is no whole number or
+// (where it is kept) beyond 32 bits, an amount that is no number or beyond
+// a double, control characters. The replace keeps the file's numbers and
+// refuses those below 1; the add refuses to number past the last number.
+// The add and the replace refuse what the template editor would refuse,
+// except account codes the chart lacks, which go in unchanged; the restore
+// takes back whatever else the book held when its backup was made.
+QString 取込み点検(const QString& 取込み区分, const std::vector<雛形行>& 行);
 
 // Copies 行 into the book by 取込み区分 ("追加", "入換え", "戻す") in one
 // transaction: the replace and restore delete first; the add numbers on and
-// renames a clashing memo. At 最大登録数 templates it stops; the number of
-// templates left out is returned.
+// renames a clashing memo. No capacity applies. Gives the number of
+// templates copied.
 int 雛形取込み(const QString& 取込み区分, const std::vector<雛形行>& 行);
 // Set by tests: called before each copied row; throwing stops the copy.
 extern std::function<void(int 行番号)> 取込み行前;

@@ -44,6 +44,29 @@ QString 帳簿の失敗(const db::DbError& e) {
   return QStringLiteral("帳簿データの 読み書きで エラーが 発生しました");
 }
 
+// The file and its folder, for the shop to find them.
+QString 場所文(const QString& ファイル) {
+  const QFileInfo fi(QDir::cleanPath(ファイル));
+  return QStringLiteral("ファイル [ ") + fi.fileName() + QStringLiteral(" ]\rフォルダー [ ") +
+         QDir::toNativeSeparators(fi.absolutePath()) + QStringLiteral(" ]");
+}
+
+QString 別ファイルの文(const 別ファイルの失敗& e) {
+  const QString 場所 = 場所文(e.ファイル);
+  const db::ErrorKind k = e.元.kind();
+  if (!e.書込み) {
+    QString 原因;
+    if (k == db::ErrorKind::NotADatabase) 原因 = QStringLiteral("ファイルが 壊れているか 形式が 違います\r\r");
+    if (k == db::ErrorKind::Busy) 原因 = QStringLiteral("他の プログラムが ファイルを 使用中です\r\r");
+    return QStringLiteral("ファイルを 読み込めませんでした\r\r") + 原因 + 場所;
+  }
+  if (k == db::ErrorKind::NotADatabase)
+    return QStringLiteral("ファイルが 壊れているか 形式が 違うため 書き込めません\r\r") + 場所;
+  if (k == db::ErrorKind::Busy)
+    return QStringLiteral("他の プログラムが ファイルを 使用中のため 書き込めません\r\r") + 場所;
+  return 書けない文(帳簿の原因(e.元.number(), QFileInfo(e.ファイル).absolutePath()), e.ファイル);
+}
+
 template <class E>
 QString 案内段落(const E& e) {
   return e.案内有り() ? e.案内() + QStringLiteral("\r\r") : QString();
@@ -112,14 +135,17 @@ QString 原因文(書込み原因 原因) {
   return {};
 }
 
+別ファイルの失敗::別ファイルの失敗(const QString& f, bool w, const db::DbError& e)
+    : std::runtime_error(e.what()), ファイル(f), 書込み(w), 元(e) {}
+
 QString 書けない文(書込み原因 原因, const QString& ファイル) {
   // A folder that could not be made or written is named alone.
   const bool フォルダ = ファイル.endsWith('/') || QFileInfo(ファイル).isDir();
-  const QFileInfo fi(QDir::cleanPath(ファイル));
   const QString 場所 =
-      フォルダ ? QStringLiteral("フォルダー [ ") + QDir::toNativeSeparators(fi.absoluteFilePath()) + QStringLiteral(" ]")
-               : QStringLiteral("ファイル [ ") + fi.fileName() + QStringLiteral(" ]\rフォルダー [ ") +
-                     QDir::toNativeSeparators(fi.absolutePath()) + QStringLiteral(" ]");
+      フォルダ ? QStringLiteral("フォルダー [ ") +
+                     QDir::toNativeSeparators(QFileInfo(QDir::cleanPath(ファイル)).absoluteFilePath()) +
+                     QStringLiteral(" ]")
+               : 場所文(ファイル);
   const QString 何 = 原因文(原因);
   return 何.isEmpty() ? QStringLiteral("書き込めませんでした\r\r") + 場所 : 何 + QStringLiteral("\r\r") + 場所;
 }
@@ -135,6 +161,8 @@ QString 書けない文(書込み原因 原因, const QString& ファイル) {
     if ((c == 書込み原因::空き不足 || c == 書込み原因::読取り専用) && !データ領域パス.isEmpty())
       r.何 += QStringLiteral("\r\r( 帳簿データの フォルダー [ ") + QDir::toNativeSeparators(データ領域パス) +
               QStringLiteral(" ] )");
+  } catch (const 別ファイルの失敗& e) {
+    r = {別ファイルの文(e), e.ファイル + " : " + e.元.text(), e.書込み, e.元.number()};
   } catch (const db::複写エラー& e) {
     const QFileInfo fi(e.対象);
     const 書込み原因 c = 帳簿の原因(e.番号, fi.absolutePath());

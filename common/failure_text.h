@@ -4,6 +4,9 @@
 // their own failures and for the guard under them all.
 #include <QString>
 #include <exception>
+#include <stdexcept>
+
+#include "platform/db.h"
 
 namespace 失敗説明 {
 
@@ -31,6 +34,27 @@ enum class 書込み原因 { 他, 空き不足, 読取り専用, フォルダ無
 QString 原因文(書込み原因 原因);
 // The cause, then the file and its folder that could not be written.
 QString 書けない文(書込み原因 原因, const QString& ファイル);
+
+// A database file of the program's own beside the book (an exchange file,
+// its backup) that could not be read or written: told as that file, by its
+// name and folder, never in the book's words.
+struct 別ファイルの失敗 : std::runtime_error {
+  QString ファイル;
+  bool 書込み;
+  db::DbError 元;
+  別ファイルの失敗(const QString& ファイル, bool 書込み, const db::DbError& 元);
+};
+
+// Runs f, whose database work is on ファイル alone (no read or write of the
+// book in it): its db::DbError comes out as 別ファイルの失敗.
+template <class F>
+decltype(auto) 別ファイルで(const QString& ファイル, bool 書込み, F&& f) {
+  try {
+    return f();
+  } catch (const db::DbError& e) {
+    throw 別ファイルの失敗(ファイル, 書込み, e);
+  }
+}
 
 // A work folder of the program's own is no place the shop knows: in the
 // words of 何 it becomes the folder it lies in, 表の場所.

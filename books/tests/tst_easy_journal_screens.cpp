@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "books/chart_of_accounts.h"
 #include "books/easy_journal.h"
 #include "books/ui/easy_journal_editor_screen.h"
 #include "books/ui/easy_journal_exchange_screens.h"
@@ -66,6 +67,50 @@ void 雛形(int 番号, const QString& 摘要, const QString& 借, const QString
            "INSERT INTO 簡単入力用仕訳データ (登録番号, 処理項目, 摘要文, 説明項目, 借方科目, 貸方科目, 借方金額, "
            "貸方金額, 相手先コード, 掛摘要文) VALUES (?, ?, ?, '説明', ?, ?, '1000', '1000', ' ', ' ')",
            {番号, 区分, 摘要, 借, 貸});
+}
+
+// An exchange file at ファイル that cannot be read, of the kind named; the
+// damaged ones start from a sound file of the book's templates.
+void 壊れた交換ファイル(const QString& ファイル, const QString& 種類) {
+  QFile::remove(ファイル);
+  QFile::remove(ファイル + "-journal");
+  const auto 書く = [&](const QByteArray& b) {
+    QFile f(ファイル);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(b);
+  };
+  if (種類 == "text") return 書く("これは 簡単仕訳用データでは ありません\n");
+  if (種類 == "empty") return 書く({});
+  if (種類 == "zeros") return 書く(QByteArray(8192, '\0'));
+  if (種類 == "a folder") {
+    QVERIFY(QDir().mkpath(ファイル));
+    return;
+  }
+  QTemporaryDir 元;
+  簡単仕訳::交換ファイル書出し(元.path());
+  const QString 健全 = QDir(元.path()).filePath(簡単仕訳::交換ファイル名);
+  if (種類 == "header only" || 種類 == "damaged pages") {
+    QFile f(健全);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray b = f.readAll();
+    if (種類 == "header only") b.truncate(100);
+    else b.replace(4096, b.size() - 4096, QByteArray(b.size() - 4096, '\x55'));
+    return 書く(b);
+  }
+  if (種類 != "a journal left beside it") {
+    db::Connection c;
+    c.open(健全);
+    db::exec(c, 種類 == "no template table" ? "DROP TABLE 簡単入力用仕訳データ"
+                                            : "ALTER TABLE 簡単入力用仕訳データ DROP COLUMN 掛摘要文");
+    c.close();
+  }
+  QVERIFY(QFile::copy(健全, ファイル));
+  // a journal that no one holds: the file must be rolled back before it is read
+  if (種類 == "a journal left beside it") {
+    QFile j(ファイル + "-journal");
+    QVERIFY(j.open(QIODevice::WriteOnly));
+    j.write(QByteArray(4096, '\x7f'));
+  }
 }
 
 }  // namespace
@@ -460,32 +505,69 @@ class TestEasyJournalScreens : public QObject {
     QCOMPARE(応答.本文一覧(), QStringList({"先に 編集するデータを 指定してください", "削除する処理番号が 指定されてません"}));
   }
 
-  // No to the import's question leaves the last backup as it was.
-  // An exchange file's template the editor would refuse is refused by the
-  // import, naming its number; nothing of the file reaches the book.
-  void importRefusesWhatTheEditorRefuses_data() {
+  // What each way of taking templates in refuses, naming the template's
+  // number; nothing of a refused file reaches the book. The add and the
+  // replace refuse what the template editor would refuse, but take account
+  // codes the chart lacks unchanged; the replace keeps the file's numbers,
+  // so it refuses those no template can bear. The restore takes back what
+  // the book held and refuses only what would corrupt it.
+  void importChecksByMode_data() {
+    QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("change");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("letters for an amount") << "UPDATE 簡単入力用仕訳データ SET 借方金額 = 'abc'" << "金額";
-    QTest::newRow("amount beyond a double") << "UPDATE 簡単入力用仕訳データ SET 貸方金額 = '1e400'" << "金額";
-    QTest::newRow("amount too large") << "UPDATE 簡単入力用仕訳データ SET 借方金額 = '10000000000'" << "金額";
-    QTest::newRow("NUL in the memo") << "UPDATE 簡単入力用仕訳データ SET 摘要文 = 'A' || char(0) || 'B'" << "摘要文";
-    QTest::newRow("blank memo") << "UPDATE 簡単入力用仕訳データ SET 摘要文 = ' '" << "摘要文";
-    QTest::newRow("long description") << "UPDATE 簡単入力用仕訳データ SET 説明項目 = printf('%.40c', '説')" << "説明文";
-    QTest::newRow("unknown account") << "UPDATE 簡単入力用仕訳データ SET 借方科目 = '9876'" << "科目 [ 9876 ]";
-    QTest::newRow("seven rows") << "INSERT" << "行";
+    QTest::addColumn<QString>("why");  // empty: taken in
+    const QString 金額文字 = "UPDATE 簡単入力用仕訳データ SET 借方金額 = 'abc'";
+    const QString 無限 = "UPDATE 簡単入力用仕訳データ SET 貸方金額 = '1e400'";
+    const QString 大金額 = "UPDATE 簡単入力用仕訳データ SET 借方金額 = '10000000000'";
+    const QString 制御文字 = "UPDATE 簡単入力用仕訳データ SET 摘要文 = 'A' || char(0) || 'B'";
+    const QString 改行 = "UPDATE 簡単入力用仕訳データ SET 説明項目 = 'A' || char(10) || 'B'";
+    const QString 空摘要 = "UPDATE 簡単入力用仕訳データ SET 摘要文 = ' '";
+    const QString 長説明 = "UPDATE 簡単入力用仕訳データ SET 説明項目 = printf('%.40c', '説')";
+    const QString 未登録科目 = "UPDATE 簡単入力用仕訳データ SET 借方科目 = '9876'";
+    const QString 番号 = "UPDATE 簡単入力用仕訳データ SET 登録番号 = ";
+    for (const char* m : {"追加", "入換え"}) {
+      const QString 区分 = QString::fromUtf8(m);
+      QTest::addRow("%s: letters for an amount", m) << 区分 << 金額文字 << "登録番号 [ 1001 ] の 金額";
+      QTest::addRow("%s: amount beyond a double", m) << 区分 << 無限 << "登録番号 [ 1001 ] の 金額";
+      QTest::addRow("%s: amount too large", m) << 区分 << 大金額 << "登録番号 [ 1001 ] の 金額";
+      QTest::addRow("%s: NUL in the memo", m) << 区分 << 制御文字 << "登録番号 [ 1001 ] の 摘要文";
+      QTest::addRow("%s: blank memo", m) << 区分 << 空摘要 << "登録番号 [ 1001 ] の 摘要文";
+      QTest::addRow("%s: long description", m) << 区分 << 長説明 << "登録番号 [ 1001 ] の 説明文";
+      QTest::addRow("%s: seven rows", m) << 区分 << "INSERT" << "登録番号 [ 1001 ] の 行";
+      QTest::addRow("%s: an account the chart lacks", m) << 区分 << 未登録科目 << "";
+      QTest::addRow("%s: a number that is no number", m) << 区分 << 番号 + "'abc'" << "登録番号 [ abc ] は";
+    }
+    for (const char* n : {"0", "-5", "-1", "4294967295", "4294967296"})
+      QTest::addRow("入換え: number %s", n) << "入換え" << 番号 + n << QString("登録番号 [ %1 ] は").arg(n);
+    QTest::newRow("追加: number 0 is numbered on") << "追加" << 番号 + "0" << "";
+    QTest::newRow("追加: number 4294967296 is numbered on") << "追加" << 番号 + "4294967296" << "";
+    // Past the greatest number a template can bear, the add has none to give.
+    QTest::newRow("追加: no number left") << "追加 after 2147483647" << "" << "登録番号 [ 1001 ] に";
+    QTest::newRow("戻す: letters for an amount") << "戻す" << 金額文字 << "登録番号 [ 1001 ] の 金額";
+    QTest::newRow("戻す: amount beyond a double") << "戻す" << 無限 << "登録番号 [ 1001 ] の 金額";
+    QTest::newRow("戻す: NUL in the memo") << "戻す" << 制御文字 << "登録番号 [ 1001 ] の 摘要文";
+    QTest::newRow("戻す: a line feed in the description") << "戻す" << 改行 << "登録番号 [ 1001 ] の 説明文";
+    QTest::newRow("戻す: a number that is no number") << "戻す" << 番号 + "'abc'" << "登録番号 [ abc ] は";
+    QTest::newRow("戻す: number beyond 32 bits") << "戻す" << 番号 + "4294967295" << "登録番号 [ 4294967295 ] は";
+    QTest::newRow("戻す: amount too large") << "戻す" << 大金額 << "";
+    QTest::newRow("戻す: blank memo") << "戻す" << 空摘要 << "";
+    QTest::newRow("戻す: long description") << "戻す" << 長説明 << "";
+    QTest::newRow("戻す: seven rows") << "戻す" << "INSERT" << "";
+    QTest::newRow("戻す: an account the chart lacks") << "戻す" << 未登録科目 << "";
   }
-  void importRefusesWhatTheEditorRefuses() {
+  void importChecksByMode() {
+    QFETCH(QString, mode);
     QFETCH(QString, change);
     QFETCH(QString, why);
     QTemporaryDir 家;
     qputenv("HOME", 家.path().toLocal8Bit());
+    const bool 戻す = mode == "戻す";
     雛形(1001, "A", "1111", "1113");
-    QDir().mkpath(簡単仕訳::交換フォルダー());
-    簡単仕訳::交換ファイル書出し(簡単仕訳::交換フォルダー());
+    const QString 先 = 戻す ? 簡単仕訳::控えフォルダー() : 簡単仕訳::交換フォルダー();
+    QDir().mkpath(先);
+    簡単仕訳::交換ファイル書出し(先);
     {
       db::Connection f;
-      f.open(QDir(簡単仕訳::交換フォルダー()).filePath(簡単仕訳::交換ファイル名));
+      f.open(QDir(先).filePath(簡単仕訳::交換ファイル名));
       if (change == "INSERT") {
         // the same columns, in the table's order, six more rows of template 1001
         QStringList 列;
@@ -495,48 +577,165 @@ class TestEasyJournalScreens : public QObject {
         db::exec(f, "INSERT INTO 簡単入力用仕訳データ (" + 選 + ") SELECT " + 選 +
                         " FROM 簡単入力用仕訳データ, (SELECT 1 AS k UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION "
                         "SELECT 5 UNION SELECT 6)");
-      } else {
+      } else if (!change.isEmpty()) {
         db::exec(f, change);
       }
       f.close();
     }
+    // The book holds other templates than the file.
+    db::exec(共通接続, "DELETE FROM 簡単入力用仕訳データ");
+    雛形(mode.endsWith("2147483647") ? 2147483647 : 1001, "B", "1111", "1113");
     const QStringList 前 = 雛形行一覧();
     testsupport::MsgResponder 応答;
     応答.答え({vbYes});
     EasyJournalImportScreen 受信;
-    受信.ファイル選択(簡単仕訳::交換ファイル名);
-    受信.Com追加->click();
-    QCOMPARE(雛形行一覧(), 前);
-    QVERIFY2(!応答.本文一覧().isEmpty() && 応答.本文一覧().last().startsWith("取込み出来ません") &&
-                 応答.本文一覧().last().contains("登録番号 [ 1001 ]") && 応答.本文一覧().last().contains(why),
-             qPrintable(応答.本文一覧().join("\n")));
-    QVERIFY(受信.isVisible() || !受信.result());
+    if (戻す) {
+      受信.Com元に戻す->click();
+    } else {
+      受信.ファイル選択(簡単仕訳::交換ファイル名);
+      (mode == "入換え" ? 受信.Com入換え : 受信.Com追加)->click();
+    }
+    const QString 最後 = 応答.本文一覧().value(応答.件数() - 1);
+    if (why.isEmpty()) {
+      QVERIFY2(雛形行一覧() != 前, qPrintable(応答.本文一覧().join("\n")));
+      QVERIFY2(最後.startsWith(戻す ? "簡単仕訳用データを 元に 戻しました" : "簡単仕訳用データの " + mode + " 完了です"),
+               qPrintable(最後));
+      if (change.contains("'9876'"))
+        QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 簡単入力用仕訳データ WHERE 借方科目 = '9876'").toInt(), 1);
+    } else {
+      QCOMPARE(雛形行一覧(), 前);
+      QVERIFY2(最後.startsWith("取込み出来ません") && 最後.contains(why), qPrintable(応答.本文一覧().join("\n")));
+      QVERIFY(受信.isVisible() || !受信.result());
+    }
   }
 
-  // The add stops at the capacity: the templates up to it are added, then
-  // the editor's words for a full list.
-  void importStopsAtTheCapacity() {
+  // After a replace the templates from before it come back, also those the
+  // template editor would no longer take: one on an account the chart screen
+  // has since deleted, a blank memo, a long description.
+  void restoreAfterReplaceBringsBackTheOldTemplates() {
     QTemporaryDir 家;
     qputenv("HOME", 家.path().toLocal8Bit());
-    for (int i = 0; i < 5; ++i) 雛形(1001 + i, QString("F%1").arg(i), "1111", "1113");
+    testsupport::MsgResponder 応答;
+    ディスクに書込み("5399", "ｼｹﾝ", "試験費");
+    雛形(2001, "新しい", "1111", "1113");
     QDir().mkpath(簡単仕訳::交換フォルダー());
     簡単仕訳::交換ファイル書出し(簡単仕訳::交換フォルダー());
     db::exec(共通接続, "DELETE FROM 簡単入力用仕訳データ");
+    雛形(1001, "試験費の振替", "5399", "1113");
+    雛形(1002, "  ", "1111", "1113");
+    雛形(1003, "長い説明", "1111", "1113");
+    db::exec(共通接続, "UPDATE 簡単入力用仕訳データ SET 説明項目 = printf('%.60c', '説') WHERE 登録番号 = 1003");
+    // as the readers see them: the restore trims the memo
+    const auto 見える行 = [] {
+      return 行一覧("SELECT 登録番号, 処理項目, trim(摘要文), 説明項目, 借方科目, 借方金額, 貸方科目, 貸方金額 "
+                    "FROM 簡単入力用仕訳データ ORDER BY 登録番号, rowid");
+    };
+    const QStringList 前 = 見える行();
+    {
+      応答.答え({vbYes});
+      EasyJournalImportScreen 受信;
+      受信.ファイル選択(簡単仕訳::交換ファイル名);
+      受信.Com入換え->click();
+    }
+    QCOMPARE(行一覧("SELECT DISTINCT 登録番号 FROM 簡単入力用仕訳データ"), QStringList{"2001"});
+    応答.答え({vbYes, vbYes});
+    QVERIFY(科目削除("5399"));
+    for (int 回 = 0; 回 < 2; ++回) {
+      応答.消去();
+      応答.答え({vbYes});
+      EasyJournalImportScreen 受信;
+      受信.Com元に戻す->click();
+      QCOMPARE(応答.本文一覧().value(応答.件数() - 1), QString("簡単仕訳用データを 元に 戻しました"));
+      QCOMPARE(見える行(), 前);
+    }
+  }
+
+  // The import takes every template of the file, past the number the
+  // template editor accepts, and says how many.
+  void importHasNoCapacity() {
+    QTemporaryDir 家;
+    qputenv("HOME", 家.path().toLocal8Bit());
     db::exec(共通接続,
-             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 998) "
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1201) "
              "INSERT INTO 簡単入力用仕訳データ (登録番号, 処理項目, 摘要文, 説明項目, 借方科目, 貸方科目, 借方金額, 貸方金額, "
-             "相手先コード, 掛摘要文) SELECT 1000 + i, 'その他振替', 'B' || i, ' ', '1111', '1113', '0', '0', ' ', ' ' FROM n");
+             "相手先コード, 掛摘要文) SELECT i, 'その他振替', 'F' || i, ' ', '1111', '1113', '0', '0', ' ', ' ' FROM n");
+    QDir().mkpath(簡単仕訳::交換フォルダー());
+    簡単仕訳::交換ファイル書出し(簡単仕訳::交換フォルダー());
+    db::exec(共通接続, "DELETE FROM 簡単入力用仕訳データ");
+    for (int i = 0; i < 3; ++i) 雛形(1001 + i, QString("B%1").arg(i), "1111", "1113");
     testsupport::MsgResponder 応答;
     応答.答え({vbYes});
     EasyJournalImportScreen 受信;
     受信.ファイル選択(簡単仕訳::交換ファイル名);
     受信.Com追加->click();
-    QCOMPARE(db::scalar(共通接続, "SELECT count(DISTINCT 登録番号) FROM 簡単入力用仕訳データ").toInt(), 簡単仕訳::最大登録数);
-    QCOMPARE(行一覧("SELECT 摘要文 FROM 簡単入力用仕訳データ WHERE 登録番号 > 1998 ORDER BY 登録番号"),
-             (QStringList{"F0", "F1"}));
-    QVERIFY2(応答.本文一覧().contains("登録件数が一杯です\r\r登録出来ません"), qPrintable(応答.本文一覧().join("\n")));
+    QCOMPARE(db::scalar(共通接続, "SELECT count(DISTINCT 登録番号) FROM 簡単入力用仕訳データ").toInt(), 1204);
+    QCOMPARE(db::scalar(共通接続, "SELECT 摘要文 FROM 簡単入力用仕訳データ WHERE 登録番号 = 2204").toString(),
+             QString("F1201"));
+    QCOMPARE(応答.本文一覧().value(応答.件数() - 1),
+             QString("簡単仕訳用データの 追加 完了です\r\rファイルの 簡単仕訳 1201件を 全て 追加しました"));
   }
 
+  // An exchange file that cannot be read is told as that file, by its name
+  // and folder, never in the book's words; the book stays as it was.
+  void unreadableExchangeFileNamed_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("kind");
+    for (const char* m : {"追加", "戻す"})
+      for (const char* k : {"text", "empty", "zeros", "header only", "damaged pages", "no template table",
+                            "a column missing", "a folder", "a journal left beside it"})
+        QTest::addRow("%s: %s", m, k) << QString::fromUtf8(m) << QString::fromUtf8(k);
+  }
+  void unreadableExchangeFileNamed() {
+    QFETCH(QString, mode);
+    QFETCH(QString, kind);
+    QTemporaryDir 家;
+    qputenv("HOME", 家.path().toLocal8Bit());
+    雛形(1001, "A", "1111", "1113");
+    const QString 先 = mode == "戻す" ? 簡単仕訳::控えフォルダー() : 簡単仕訳::交換フォルダー();
+    QDir().mkpath(先);
+    const QString ファイル = QDir(先).filePath(簡単仕訳::交換ファイル名);
+    壊れた交換ファイル(ファイル, kind);
+    const QStringList 前 = 雛形行一覧();
+    testsupport::MsgResponder 応答;
+    応答.答え({vbYes});
+    EasyJournalImportScreen 受信;
+    if (mode == "戻す") {
+      受信.Com元に戻す->click();
+    } else {
+      受信.ファイル選択(簡単仕訳::交換ファイル名);
+      受信.Com追加->click();
+    }
+    QCOMPARE(雛形行一覧(), 前);
+    QCOMPARE(応答.件数(), 1);
+    const msgbox::Request& 箱 = 応答.記録()[0];
+    QVERIFY2(箱.本文.startsWith("ファイルを 読み込めませんでした"), qPrintable(箱.本文));
+    QVERIFY2(箱.本文.contains("ファイル [ 簡単仕訳用データ.mdb ]\rフォルダー [ " + QDir::toNativeSeparators(先) + " ]"),
+             qPrintable(箱.本文));
+    QVERIFY2(!箱.本文.contains("帳簿"), qPrintable(箱.本文));
+    QCOMPARE(箱.形式, msgbox::vbOKOnly | msgbox::vbCritical);
+  }
+
+  // The export into an exchange file that is there but damaged names it.
+  void exportIntoDamagedFileNamed() {
+    QTemporaryDir 家;
+    qputenv("HOME", 家.path().toLocal8Bit());
+    QDir().mkpath(簡単仕訳::交換フォルダー());
+    const QString ファイル = QDir(簡単仕訳::交換フォルダー()).filePath(簡単仕訳::交換ファイル名);
+    壊れた交換ファイル(ファイル, "text");
+    testsupport::MsgResponder 応答;
+    応答.答え({vbYes});
+    EasyJournalExportScreen 送信;
+    送信.Com送信科目作成開始->click();
+    QCOMPARE(応答.件数(), 2);
+    const QString 本文 = 応答.記録()[1].本文;
+    QVERIFY2(本文.contains("ファイル [ 簡単仕訳用データ.mdb ]\rフォルダー [ " +
+                           QDir::toNativeSeparators(簡単仕訳::交換フォルダー()) + " ]"),
+             qPrintable(本文));
+    QVERIFY2(本文.contains("書き込めません") && !本文.contains("帳簿"), qPrintable(本文));
+    QVERIFY(送信.Com送信科目作成開始->isEnabled());
+  }
+
+  // No to the import's question leaves the last backup as it was.
   void importNoKeepsBackup() {
     QTemporaryDir 家;
     qputenv("HOME", 家.path().toLocal8Bit());

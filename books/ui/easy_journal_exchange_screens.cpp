@@ -12,6 +12,7 @@
 
 #include "books/easy_journal.h"
 #include "books/ui/voucher_frame.h"
+#include "common/failure_text.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "platform/beep.h"
@@ -217,7 +218,11 @@ void EasyJournalImportScreen::取込み(const QString& 取込み区分) {
   QString フォルダー = Label変更後のドライブ->text().trimmed();
   if (!フォルダー.endsWith('/')) フォルダー += '/';
   if (データ書き写し(取込み区分, フォルダー) != 0) return;
-  MsgBox("簡単仕訳用データの " + 取込み区分 + " 完了です", msgbox::vbOKOnly);
+  const QString 件 = QString::number(取込み件数);
+  MsgBox("簡単仕訳用データの " + 取込み区分 + " 完了です" + CR2 +
+             (取込み区分 == "追加" ? "ファイルの 簡単仕訳 " + 件 + "件を 全て 追加しました"
+                                   : "ファイルの 簡単仕訳 " + 件 + "件に 入換えました"),
+         msgbox::vbOKOnly);
   accept();
 }
 
@@ -229,11 +234,12 @@ void EasyJournalImportScreen::元に戻す() {
 
 int EasyJournalImportScreen::データ書き写し(const QString& 取込み区分, const QString& 取込み元フォルダー) {
   const QString 無し = "[ " + 取込み元フォルダー + " ] フォルダーには" + CR2 + "簡単入力用仕訳データは 何も記録されてません。";
+  取込み件数 = 0;
   std::vector<簡単仕訳::雛形行> 行;
   try {
     行 = 簡単仕訳::交換ファイル読込み(取込み元フォルダー);
-  } catch (const db::DbError& e) {
-    if (e.kind() != db::ErrorKind::MissingFile && e.kind() != db::ErrorKind::MissingFolder) throw;
+  } catch (const 失敗説明::別ファイルの失敗& e) {
+    if (e.元.kind() != db::ErrorKind::MissingFile && e.元.kind() != db::ErrorKind::MissingFolder) throw;
     MsgBox(無し, msgbox::vbOKOnly);
     return 1;
   }
@@ -242,8 +248,7 @@ int EasyJournalImportScreen::データ書き写し(const QString& 取込み区�
     MsgBox(無し, msgbox::vbOKOnly | msgbox::vbExclamation);
     return 1;
   }
-  // What the template editor would refuse never reaches the book.
-  if (const QString 誤り = 簡単仕訳::取込み点検(行); !誤り.isEmpty()) {
+  if (const QString 誤り = 簡単仕訳::取込み点検(取込み区分, 行); !誤り.isEmpty()) {
     MsgBox("取込み出来ません" + CR2 + 誤り, msgbox::vbOKOnly | msgbox::vbExclamation);
     return 1;
   }
@@ -259,6 +264,6 @@ int EasyJournalImportScreen::データ書き写し(const QString& 取込み区�
   if (MsgBox(問, msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return 1;
   // The backup of the templates as they stand, only once the user agreed.
   if (取込み区分 != "戻す") 簡単仕訳::簡単仕訳用データの控え作成();
-  if (簡単仕訳::雛形取込み(取込み区分, 行) > 0) MsgBox("登録件数が一杯です" + CR2 + "登録出来ません", msgbox::vbOKOnly);
+  取込み件数 = 簡単仕訳::雛形取込み(取込み区分, 行);
   return 0;
 }

@@ -41,6 +41,8 @@ class EasyJournalImportScreen : public QDialog {
   void 元に戻す();
   // 0 when the rows were copied, 1 when the book was left as it was.
   int データ書き写し(const QString& 取込み区分, const QString& 取込み元フォルダー);
+  // The templates the last データ書き写し copied.
+  int 取込み件数 = 0;
 
   QComboBox* Drive1;
   QListWidget* Dir1;

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 
 #include "common/eras.h"
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/ui/ledger_refresh.h"
 #include "common/ui/month_list_boxes.h"
@@ -105,6 +106,59 @@ class TestScreenServices : public QObject {
     testsupport::MsgResponder r;
     QVERIFY(!障害表示(&画面, 使用中));
     QCOMPARE(r.件数(), 1);
+  }
+
+  // A database file of the program's own beside the book (an exchange
+  // file) that cannot be read or written is told as that file, by its name
+  // and folder; a failure of the book keeps the book's words.
+  void aFileBesideTheBookIsToldByName_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("begins");
+    QTest::newRow("damaged, read") << "damaged read"
+                                   << "ファイルを 読み込めませんでした\r\rファイルが 壊れているか 形式が 違います\r\r";
+    QTest::newRow("no table, read") << "no table" << "ファイルを 読み込めませんでした\r\r";
+    QTest::newRow("held, read") << "held" << "ファイルを 読み込めませんでした\r\r他の プログラムが ファイルを 使用中です\r\r";
+    QTest::newRow("damaged, written") << "damaged write" << "ファイルが 壊れているか 形式が 違うため 書き込めません\r\r";
+    QTest::newRow("read-only, written") << "read-only" << "読み取り専用のため 書き込めません\r\r";
+  }
+  void aFileBesideTheBookIsToldByName() {
+    QFETCH(QString, how);
+    QFETCH(QString, begins);
+    testsupport::TempBooks books;
+    QTemporaryDir d;
+    const QString f = d.filePath("交換.mdb");
+    if (how.startsWith("damaged")) {
+      QFile t(f);
+      QVERIFY(t.open(QIODevice::WriteOnly));
+      t.write("帳簿では ありません");
+    } else {
+      db::Connection c;
+      c.create(f);
+      db::exec(c, "CREATE TABLE 表 (値 TEXT)");
+    }
+    db::Connection 占有;
+    if (how == "held") {
+      占有.open(f);
+      db::exec(占有, "PRAGMA locking_mode=EXCLUSIVE");
+      db::exec(占有, "BEGIN EXCLUSIVE");
+    }
+    QWidget 画面;
+    画面.setObjectName("補_仕訳簡単データ受信");
+    testsupport::MsgResponder r;
+    const bool 書く = how == "damaged write" || how == "read-only";
+    QVERIFY(!障害表示(&画面, [&] {
+      失敗説明::別ファイルで(f, 書く, [&] {
+        db::Connection c;
+        c.open(f, how == "damaged write" ? db::OpenMode::ReadWrite : db::OpenMode::ReadOnly, 0);
+        db::exec(c, 書く ? "INSERT INTO 表 VALUES ('x')" : "SELECT * FROM 簡単入力用仕訳データ");
+      });
+    }));
+    QCOMPARE(r.件数(), 1);
+    QCOMPARE(r.記録()[0].本文, begins + "ファイル [ 交換.mdb ]\rフォルダー [ " + QDir::toNativeSeparators(d.path()) + " ]");
+    QVERIFY2(r.記録()[0].詳細.contains(f), qPrintable(r.記録()[0].詳細));
+    r.消去();
+    QVERIFY(!障害表示(&画面, [] { throw db::DbError(db::ErrorKind::NotADatabase, 26, "file is not a database"); }));
+    QCOMPARE(r.記録().value(0).本文, QString("帳簿データが 壊れているか 帳簿データでは ありません"));
   }
 
   void monthListsFillBoxes() {

@@ -97,7 +97,7 @@ class TestEasyJournalRoads : public QObject {
     });
     押す(部品<QAbstractButton>(一覧, "Com取込み"));
     QVERIFY2(受信.済み(), qPrintable(状況()));
-    QVERIFY(shop.答え.本文一覧().contains("簡単仕訳用データの 入換え 完了です"));
+    QVERIFY(shop.答え.本文一覧().contains("簡単仕訳用データの 入換え 完了です\r\rファイルの 簡単仕訳 1件に 入換えました"));
     QCOMPARE(雛形(), QStringList{"1001|その他振替|定期の積立|1113|20000|1114|20000"});
 
     押す(部品<QAbstractButton>(一覧, "ComOK"));
