@@ -103,19 +103,6 @@ int16_t FUN商品確定済み有無確認(const QString& 商品ID, const QString
   return int16_t(db::scalar(共通接続, "SELECT COUNT(*) FROM MT_商品 WHERE 商品ID = ? AND 品名 = ?", {商品ID, 品名}).toInt());
 }
 
-double 日付の税込売価(double 売り価格, double 税込売価, const QString& 課税区分, const QString& 日付) {
-  if (売り価格 == 0) return 税込売価;
-  const double 今の価格 = FUN税込額(売り価格, FUN適用税率(日付, 課税区分) * 100);
-  if (今の価格 == 税込売価) return 税込売価;
-  db::Query q(共通接続,
-              "SELECT DISTINCT 税率 FROM 消費税率TBL WHERE 区分ID = "
-              "ifnull((SELECT 区分ID FROM 課税区分TBL WHERE 区分名 = ? LIMIT 1), 1)",
-              {課税区分});
-  while (q.next())
-    if (FUN税込額(売り価格, q.value(0).toDouble() * 100) == 税込売価) return 今の価格;
-  return 税込売価;
-}
-
 double FUN売り単価客層に合わせる(const QString& 客層, double, double 税込売価) {
   float 率 = 1;
   const QVariant v = db::scalar(共通接続, "SELECT 掛率 FROM 売価掛率TBL WHERE 客層 = ? ORDER BY rowid LIMIT 1",

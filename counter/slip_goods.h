@@ -49,14 +49,6 @@ bool バーコード形式か(const QString& 文字列);
 // 1 when a product with that ID carries that name.
 int16_t FUN商品確定済み有無確認(const QString& 商品ID, const QString& 品名);
 
-// The product's tax-inclusive selling price on a slip dated 日付. The master
-// keeps the price its selling price took at the rate of the day it was
-// registered; a price that is exactly the selling price with tax at another
-// rate of its class follows the rate in force on 日付 (rounded as every tax
-// is), so the line carries the tax the payment rows work out. A price no
-// rate gives (set by hand) stays.
-double 日付の税込売価(double 売り価格, double 税込売価, const QString& 課税区分, const QString& 日付);
-
 // 税込売価 at the rate of the tier 客層 (a row of 売価掛率TBL), unrounded.
 double FUN売り単価客層に合わせる(const QString& 客層, double 売り価格, double 税込売価);
 

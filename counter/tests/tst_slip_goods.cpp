@@ -140,41 +140,6 @@ class TestSlipGoods : public QObject {
     QTEST(amount, "left");
   }
 
-  // A tax-inclusive price the master derived at one rate follows the rate in
-  // force on the slip's day; one no rate gives stays as it was set.
-  void taxInclusivePriceFollowsTheRateOfTheDay_data() {
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<double>("selling");
-    QTest::addColumn<double>("stored");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("date");
-    QTest::addColumn<double>("price");
-    QTest::newRow("10 % price on a 12 % day") << "四捨五入" << 1000.0 << 1100.0 << "課税一般" << "2026/04/15" << 1120.0;
-    QTest::newRow("the first 12 % day") << "四捨五入" << 1000.0 << 1100.0 << "課税一般" << "2026/04/10" << 1120.0;
-    QTest::newRow("10 % price on a 10 % day") << "四捨五入" << 1000.0 << 1100.0 << "課税一般" << "2026/04/09" << 1100.0;
-    QTest::newRow("12 % price on a 10 % day") << "四捨五入" << 1000.0 << 1120.0 << "課税一般" << "2026/04/09" << 1100.0;
-    QTest::newRow("5 % price on a 12 % day") << "四捨五入" << 1000.0 << 1050.0 << "課税一般" << "2026/04/15" << 1120.0;
-    QTest::newRow("unknown class counts as class 1") << "四捨五入" << 1000.0 << 1100.0 << "無い区分" << "2026/04/15"
-                                                     << 1120.0;
-    QTest::newRow("reduced rate unchanged") << "四捨五入" << 500.0 << 540.0 << "軽減税率" << "2026/04/15" << 540.0;
-    QTest::newRow("set by hand") << "四捨五入" << 900.0 << 1000.0 << "課税一般" << "2026/04/15" << 1000.0;
-    QTest::newRow("no selling price") << "四捨五入" << 0.0 << 1100.0 << "課税一般" << "2026/04/15" << 1100.0;
-    QTest::newRow("rounded down") << "切捨て" << 999.0 << 1098.0 << "課税一般" << "2026/04/15" << 1118.0;
-    QTest::newRow("rounded up") << "切上げ" << 999.0 << 1099.0 << "課税一般" << "2026/04/15" << 1119.0;
-  }
-  void taxInclusivePriceFollowsTheRateOfTheDay() {
-    QFETCH(QString, mode);
-    QFETCH(double, selling);
-    QFETCH(double, stored);
-    QFETCH(QString, kind);
-    QFETCH(QString, date);
-    TempBooks books;
-    設定値書込み("消費税端数処理", mode);
-    db::exec(共通接続, "INSERT INTO 消費税率TBL VALUES (5, 0.12, '2026/04/10', 1), (6, 0.08, '2019/10/01', 3)");
-    db::exec(共通接続, "INSERT INTO 課税区分TBL (区分ID, 区分名, 並順) VALUES (3, '軽減税率', 3)");
-    QTEST(日付の税込売価(selling, stored, kind, date), "price");
-  }
-
   void unitPriceRoundsHalvesToEven_data() {
     QTest::addColumn<double>("amount");
     QTest::addColumn<double>("qty");

@@ -183,10 +183,11 @@ class TestSlipSave : public QObject {
   }
 
   // A slip dated on, after or before a rate change: each line takes the rate
-  // in force on the slip's day, its price follows the selling price at that
-  // rate (a price set by hand stays), and the payment rows agree with the
-  // goods, so the slip saves as it stands. A day changed after the lines
-  // leaves their rates until tax posting is switched off and on.
+  // in force on the slip's day and the product's stored tax-inclusive price,
+  // whose tax-exclusive part follows that rate, and the payment rows agree
+  // with the goods, so the slip saves as it stands. A day changed after the
+  // lines leaves their rates until tax posting is switched off and on, which
+  // adds the new rate to the tax-exclusive amounts.
   void aRateChangeSavesAsEntered_data() {
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("laterDay");
@@ -199,34 +200,35 @@ class TestSlipSave : public QObject {
     QTest::addColumn<QStringList>("journal");
     QTest::addColumn<QStringList>("goods");
     const QString りんご = "4901234567894", パン = "4901234567801", なし = "4901234567818", メロン = "4901234567825";
-    const QStringList 掛12{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"};
+    const QStringList 掛12{"1121|4112|1|1100", "4112|1121|-1|982", "2115|1121|-1|118"};
     const QStringList 現金12{"1111|4111|1|1120", "4111|1111|-1|1000", "2115|1111|-1|120"};
-    QTest::newRow("credit, the first day") << "10" << "" << false << "100001" << QStringList{りんご} << "1000"
-                                           << QStringList{"12|1,000|1,120"} << "1,000|120" << 掛12
-                                           << QStringList{"100001|-1|1000|1120|12"};
-    QTest::newRow("credit, after") << "15" << "" << false << "100001" << QStringList{りんご} << "1000"
-                                   << QStringList{"12|1,000|1,120"} << "1,000|120" << 掛12
-                                   << QStringList{"100001|-1|1000|1120|12"};
+    QTest::newRow("credit, the first day") << "10" << "" << false << "100001" << QStringList{りんご} << "982"
+                                           << QStringList{"12|982|1,100"} << "982|118" << 掛12
+                                           << QStringList{"100001|-1|982|1100|12"};
+    QTest::newRow("credit, after") << "15" << "" << false << "100001" << QStringList{りんご} << "982"
+                                   << QStringList{"12|982|1,100"} << "982|118" << 掛12
+                                   << QStringList{"100001|-1|982|1100|12"};
     QTest::newRow("credit, the day before") << "09" << "" << false << "100001" << QStringList{りんご} << "1000"
                                             << QStringList{"10|1,000|1,100"} << "1,000|100"
                                             << QStringList{"1121|4112|1|1100", "4112|1121|-1|1000", "2115|1121|-1|100"}
                                             << QStringList{"100001|-1|1000|1100|10"};
     QTest::newRow("walk-in, after") << "15" << "" << false << "100000" << QStringList{りんご} << ""
-                                    << QStringList{"12|1,000|1,120"} << "1,000|120" << 現金12
-                                    << QStringList{"100001|-1|1000|1120|12"};
+                                    << QStringList{"12|982|1,100"} << "982|118"
+                                    << QStringList{"1111|4111|1|1100", "4111|1111|-1|982", "2115|1111|-1|118"}
+                                    << QStringList{"100001|-1|982|1100|12"};
     QTest::newRow("registered at the new rate, sold before it")
-        << "09" << "" << false << "100000" << QStringList{なし} << "" << QStringList{"10|1,000|1,100"} << "1,000|100"
-        << QStringList{"1111|4111|1|1100", "4111|1111|-1|1000", "2115|1111|-1|100"}
-        << QStringList{"100003|-1|1000|1100|10"};
+        << "09" << "" << false << "100000" << QStringList{なし} << "" << QStringList{"10|1,018|1,120"} << "1,018|102"
+        << QStringList{"1111|4111|1|1120", "4111|1111|-1|1018", "2115|1111|-1|102"}
+        << QStringList{"100003|-1|1018|1120|10"};
     QTest::newRow("tax-inclusive price set by hand") << "15" << "" << false << "100001" << QStringList{メロン} << "1000"
                                                      << QStringList{"12|893|1,000"} << "893|107"
                                                      << QStringList{"1121|4112|1|1000", "4112|1121|-1|893", "2115|1121|-1|107"}
                                                      << QStringList{"100004|-1|893|1000|12"};
     QTest::newRow("reduced rate beside the new one")
         << "15" << "" << false << "100000" << QStringList{りんご, パン} << ""
-        << QStringList{"12|1,000|1,120", "8|500|540"} << "1,500|160"
-        << QStringList{"1111|4111|1|1660", "4111|1111|-1|1500", "2115|1111|-1|160"}
-        << QStringList{"100001|-1|1000|1120|12", "100002|-1|500|540|8"};
+        << QStringList{"12|982|1,100", "8|500|540"} << "1,482|158"
+        << QStringList{"1111|4111|1|1640", "4111|1111|-1|1482", "2115|1111|-1|158"}
+        << QStringList{"100001|-1|982|1100|12", "100002|-1|500|540|8"};
     QTest::newRow("day changed after the line") << "09" << "15" << false << "100000" << QStringList{りんご} << ""
                                                 << QStringList{"10|1,000|1,100"} << "1,000|100"
                                                 << QStringList{"1111|4111|1|1100", "4111|1111|-1|1000", "2115|1111|-1|100"}

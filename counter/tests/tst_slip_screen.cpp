@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QSerialPort>
 
+#include "books/fixed_accounts.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
@@ -68,6 +69,27 @@ void 顧客追加(const QString& id, const QString& かな, const QString& 氏�
   db::exec(共通接続,
            "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 電話番号, 電話番号2, 客層, 新住所) VALUES (?, ?, ?, ?, ?, ?, ?)",
            {id, かな, 氏名, "0312345678", "03-1234-5678", 客層, "東京都千代田区1-1"});
+}
+
+// Products of class 食品: two apples of one name at two costs, a mandarin
+// and a provisional pear.
+void 商品群追加() {
+  db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
+  db::exec(共通接続,
+           "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, 仮登録印) VALUES "
+           "('100001', 'りんご', 150, 300, 330, '0001', 1, NULL), ('100002', 'みかん', 200, 400, 440, '0001', 1, NULL), "
+           "('100003', 'りんご', 180, 300, 330, '0001', 1, NULL), ('100004', 'なし', 250, 500, 550, '0001', 1, '仮')");
+}
+
+// Types into the box, then Enter.
+void 打ってEnter(QLineEdit* e, const QString& 文) {
+  e->setFocus();
+  e->selectAll();
+  for (QChar c : 文) {
+    QTest::sendKeyEvent(QTest::Press, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+  QTest::keyClick(e, Qt::Key_Return);
 }
 
 // Where Tab goes from w.
@@ -479,6 +501,76 @@ class TestSlipScreen : public QObject {
     QCOMPARE(s->Lbl客層->text(), tier);
     QCOMPARE(s->Lbl掛率->text(), "： 100.0");
     QCOMPARE(s->状態().自動摘要文, name);
+  }
+
+  // A product taken out of a line, or put in place of another, moves the
+  // line's amounts (in a purchase from its unit price and quantity), the
+  // goods totals, the cost and the cash row at once, before the line is left.
+  void aChangedLineMovesTheTotalsAndTheCashRowAtOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("totals");
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("cash");
+    // two apples at 150 bought, 330 sold, each: 300 | 330 bought, 600 | 660 sold
+    QTest::newRow("仕入 選択取消") << "仕入" << "とりけし" << "|" << "|" << "" << "|";
+    QTest::newRow("仕入 別の商品") << "仕入" << "みかん" << "400|440" << "400|440" << "400" << "400|40";
+    QTest::newRow("仕入 検索ボタン") << "仕入" << "F9" << "400|440" << "400|440" << "400" << "400|40";
+    QTest::newRow("仕入 新規登録") << "仕入" << "F8" << "400|440" << "400|440" << "400" << "400|40";
+    QTest::newRow("仕入 仕入単価") << "仕入" << "180" << "360|396" << "360|396" << "360" << "360|36";
+    QTest::newRow("仕入 仮登録の商品") << "仕入" << "なし" << "|" << "|" << "" << "|";
+    QTest::newRow("売上 選択取消") << "売上" << "とりけし" << "|" << "|" << "" << "|";
+    // a sale line keeps the price it shows
+    QTest::newRow("売上 別の商品") << "売上" << "みかん" << "600|660" << "600|660" << "400" << "600|60";
+  }
+  void aChangedLineMovesTheTotalsAndTheCashRowAtOnce() {
+    QFETCH(QString, kind);
+    QFETCH(QString, road);
+    伝票環境 env;
+    固定科目ID設定();
+    商品群追加();
+    struct 窓口戻し {
+      ~窓口戻し() { SlipScreen::窓口初期化(); }
+    } 戻し;
+    const QMap<QString, QString> 選択{{"りんご", "100001"}, {"みかん", "100002"}, {"", "100002"}, {"なし", "100004"}};
+    SlipScreen::窓口.選択 = [&](const QString&, const QString& 文字, const QString&, const QString&) {
+      return 選択.value(文字);
+    };
+    SlipScreen::窓口.新規登録 = [](const QString&, const QString&) { return QString("100002"); };
+    auto s = 開く(kind);
+    if (kind == "仕入")
+      s->社氏名読込み表示_売上仕入("200000");
+    else
+      s->setWalkInCustomer("100000");
+    const int c = s->状態().現金行位置;
+    QVERIFY(c >= 0);
+    auto 数字 = [&] {
+      return QStringList{s->Txt税抜額[0]->text() + "|" + s->Txt税込額[0]->text(),
+                         s->Lbl税抜き合計->text() + "|" + s->Lbl税込合計->text(), s->Lbl仕入総額->text(),
+                         s->Txt金額欄[c]->text() + "|" + s->Txt税金額欄[c]->text()};
+    };
+    打ってEnter(s->Txt型式[0], "りんご");
+    打ってEnter(s->Txt入出庫数[0], "2");
+    if (kind == "売上") QTest::keyClick(s->Txt税込額[0], Qt::Key_Return);
+    const QStringList 前 = kind == "仕入" ? QStringList{"300|330", "300|330", "300", "300|30"}
+                                           : QStringList{"600|660", "600|660", "300", "600|60"};
+    QCOMPARE(数字(), 前);
+    env.answers.答え({msgbox::vbNo});  // the provisional pear stays provisional
+    if (road == "F9" || road == "F8") {
+      s->Txt型式[0]->setFocus();
+      QTest::keyClick(s->Txt型式[0], road == "F9" ? Qt::Key_F9 : Qt::Key_F8);
+    } else if (road == "180") {
+      打ってEnter(s->TXT単価[0], road);
+    } else {
+      打ってEnter(s->Txt型式[0], road);
+    }
+    QVERIFY(s->Txt型式[0]->hasFocus() || s->Txt入出庫数[0]->hasFocus());  // the line not left
+    QFETCH(QString, line);
+    QFETCH(QString, totals);
+    QFETCH(QString, cost);
+    QFETCH(QString, cash);
+    QCOMPARE(数字(), (QStringList{line, totals, cost, cash}));
   }
 
   void barcodeOnAPurchaseIsRefused() {

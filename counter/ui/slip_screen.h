@@ -340,6 +340,8 @@ class SlipScreen : public QWidget {
   void 品内訳メモ();
   void 単価出(int i);
   void 数量出(int i);
+  void 仕入額を単価から(int i);
+  void 商品入替え後(int i);
   void 数量変更(int i);
   void 金額出(int i, bool 税込);
   void 課税率出(int i);

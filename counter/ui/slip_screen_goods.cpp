@@ -188,7 +188,7 @@ void SlipScreen::商品欄に商品データ表示(QString& 商品ID, int n, con
   商品読出し d;
   ::商品の型式単価残数読み出し(処理年月(), 商品ID, d);
   double 売り価格 = d.売り価格;
-  double 税込売価 = FUN売り単価客層に合わせる(d.売り価格, 日付の税込売価(d.売り価格, d.税込売価, d.課税区分, 日付));
+  double 税込売価 = FUN売り単価客層に合わせる(d.売り価格, d.税込売価);
   double 札売, 札込;
   if (FUNインストアコードラベルの有無及び税込み単価(バーコード, 札売, 札込) == "有り") {
     売り価格 = 札売;
@@ -291,7 +291,10 @@ void SlipScreen::バーコードで入力した時の処理(const QString& 処�
   QString id = FUNバーコード_商品ID変換(バーコード);
   if (!空(id)) {
     商品欄に商品データ表示(id, i, バーコード);
-    if (空(Lbl商品ID[i]->text())) return;  // refused (a provisional product)
+    if (空(Lbl商品ID[i]->text())) {  // refused (a provisional product)
+      商品入替え後(i);
+      return;
+    }
     if (処理項目 == "売上") {
       Txt入出庫数[i]->setText("1");
       const double 単価 = 数(Lbl売単価[i]);
@@ -364,6 +367,7 @@ void SlipScreen::商品の検索() {
   QString id = 窓口.選択(QString(), QString(), 年月, 日付);
   if (!id.isEmpty()) {
     商品欄に商品データ表示(id, n, "");
+    商品入替え後(n);
     if (!空(Lbl商品ID[n]->text())) {
       Txt入出庫数[n]->setFocus();
       return;
@@ -381,6 +385,7 @@ void SlipScreen::商品の新規登録() {
   QString id = 窓口.新規登録(年月, 日付);
   if (!id.isEmpty()) {
     商品欄に商品データ表示(id, n, "");
+    商品入替え後(n);
     if (!空(Lbl商品ID[n]->text())) {
       Txt入出庫数[n]->setFocus();
       return;
@@ -442,10 +447,12 @@ void SlipScreen::型式Enter(int i) {
   QString 新 = 窓口.選択(欄, 文字, 年月, 日付);
   if (新.isEmpty()) {
     商品欄一行クリアー(i);
+    商品入替え後(i);
     Txt型式[i]->setFocus();
     return;
   }
   商品欄に商品データ表示(新, i, "");
+  商品入替え後(i);
   if (!空(Lbl商品ID[i]->text())) Txt入出庫数[i]->setFocus();
 }
 
@@ -522,6 +529,7 @@ void SlipScreen::単価出(int i) {
   }
   if (新.isEmpty()) 新 = id;
   商品欄に商品データ表示(新, i, "");
+  仕入額を単価から(i);
   一覧表再計算();
   if (空(Lbl商品ID[i]->text())) TXT単価[i]->setFocus();
 }
@@ -555,12 +563,30 @@ void SlipScreen::数量出(int i) {
     Txt税抜額[i]->setText(書式(t * q, "#,###"));
     Txt税込額[i]->setText(書式(s * q, "#,###"));
   } else {
-    Txt税抜額[i]->setText(書式(c * q, "#,###"));
-    Txt税込額[i]->setText(書式(FUN税込額(c * q, 率), "#,###"));
+    仕入額を単価から(i);
     同一商品を一行に集約(i);
   }
   一覧表再計算();
   客表示(i);
+}
+
+// A purchase or stock-adjustment line is worth its unit price times its
+// quantity, with the tax of its rate on top.
+void SlipScreen::仕入額を単価から(int i) {
+  if (現在処理項目 == "売上" || 空(Lbl商品ID[i]->text())) return;
+  const double 額 = 数(TXT単価[i]) * 数(Txt入出庫数[i]);
+  Txt税抜額[i]->setText(書式(額, "#,###"));
+  Txt税込額[i]->setText(書式(FUN税込額(額, 数(Txt課税率[i])), "#,###"));
+}
+
+// A product put into a line, or taken out of it: the figures that hang on
+// the line follow at once, not when the line is next left. A line that has
+// no quantity yet has none; recalculating it would only empty the unit price
+// it shows.
+void SlipScreen::商品入替え後(int i) {
+  if (!空(Lbl商品ID[i]->text()) && 数(Txt入出庫数[i]) == 0) return;
+  仕入額を単価から(i);
+  一覧表再計算();
 }
 
 // ---------------------------------------------------------------- amounts and rate

@@ -21,6 +21,8 @@
 #include "platform/pause.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "counter/ui/slip_screen.h"
+#include "masters/ui/product_master_screen.h"
 #include "print_forms/ui/quote_entry_screen.h"
 #include "print_forms/ui/quote_picker_screen.h"
 #include "print_forms/ui/screens.h"
@@ -1059,6 +1061,68 @@ class TestQuoteEntryScreen : public QObject {
     QTest::mouseClick(s->Lbl品種[3], Qt::LeftButton);
     QCOMPARE(env.内訳呼出し, QStringList{"100001|0"});  // no quantity yet: no unit price
     QCOMPARE(焦点(), s->Txt型式[3]);
+  }
+
+  // A product registered on one day and sold or quoted on a day under
+  // another rate costs what it cost when registered: the slip, the quote and
+  // the product screen show the same tax-inclusive price for one piece.
+  void onePriceOnTheSlipTheQuoteAndTheProductScreen_data() {
+    QTest::addColumn<QString>("registered");
+    QTest::addColumn<QString>("sold");
+    QTest::addColumn<QString>("price");
+    QTest::newRow("registered at 10 %, sold after the change to 12 %") << "2026/03/20" << "2026/04/15" << "1,100";
+    QTest::newRow("registered at 12 %, sold before the change") << "2026/04/12" << "2026/04/09" << "1,120";
+  }
+  void onePriceOnTheSlipTheQuoteAndTheProductScreen() {
+    QFETCH(QString, registered);
+    QFETCH(QString, sold);
+    TempBooks books;
+    MsgResponder answers;
+    画面の基本データ();
+    設定値書込み("バーコード利用有無", "1");
+    const QString なし = "4901234567894";
+    auto 税率改定 = [] { db::exec(共通接続, "INSERT INTO 消費税率TBL VALUES (5, 0.12, '2026/04/10', 1)"); };
+    const bool 改定後の登録 = registered >= "2026/04/10";
+    if (改定後の登録) 税率改定();
+    // registered through the product screen: 1,000 without tax
+    現在処理項目 = "仕入";
+    ProductMasterScreen::変数 = {};
+    testsupport::開いたら残りは棄却<ProductMasterScreen>([&](ProductMasterScreen* w) {
+      const QList<std::pair<QLineEdit*, QString>> 欄 = {
+          {w->Txt商品種, "食品"}, {w->Txt型式, "なし"}, {w->Txt課税区分, "課税一般"}, {w->Txt仕入価格, "600"},
+          {w->Txtバーコード, なし}};
+      for (const auto& [e, 文] : 欄) 入力(e, 文);
+      入力(w->Txt売り価格, "1000");
+      Enter(w->Txt売り価格);
+      w->Com保存->click();
+    });
+    answers.答え({msgbox::vbYes});
+    const QString id = ProductMasterScreen::fun商品新規登録(registered.left(4) + registered.mid(5, 2), registered);
+    QVERIFY2(!id.isEmpty(), qPrintable(answers.本文一覧().join(" / ")));
+    if (!改定後の登録) 税率改定();
+    処理日付 = sold;
+    // the product screen on the day of the sale
+    QString 商品画面;
+    testsupport::開いたら残りは棄却<ProductMasterScreen>(
+        [&](ProductMasterScreen* w) { 商品画面 = w->Txt税込価格->text(); });
+    ProductMasterScreen::fun商品変更(id, sold);
+    // one piece scanned on a slip and on a quote
+    現在処理項目 = "売上";
+    SlipScreen::窓口初期化();
+    auto slip = std::make_unique<SlipScreen>();
+    QString mode = "通常入力";
+    slip->新規入力("売上", mode);
+    slip->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(slip.get()));
+    入力(slip->Txt型式[0], なし);
+    Enter(slip->Txt型式[0]);
+    const QString 伝票 = slip->Txt税込額[0]->text();
+    slip.reset();
+    auto quote = 開く();
+    入力(quote->Txt型式[0], なし);
+    Enter(quote->Txt型式[0]);
+    QFETCH(QString, price);
+    QCOMPARE(QStringList({伝票, quote->Txt税込額[0]->text(), 商品画面}), QStringList(3, price));
   }
 
   // A printer that is not ready: the wait panel shows during each check,

@@ -408,9 +408,9 @@ class TestCounterDay : public QObject {
 
   // The shop registers a new rate of 12 % from today on the rate screen of
   // the menu bar; a credit sale of the apple, registered at 10 % (500, 550
-  // with tax), then takes the new rate: the line shows its selling price
-  // with the new tax, the amount the shop types on the credit row gets the
-  // same tax, and the slip saves as it stands.
+  // with tax), then takes the new rate: the line keeps the apple's price of
+  // 550, of which the tax at 12 % is 59, the amount the shop types on the
+  // credit row gets the same tax, and the slip saves as it stands.
   void aSaleAfterARateChange() {
     店 shop;
     仕込み();
@@ -439,17 +439,17 @@ class TestCounterDay : public QObject {
     見出し("100001", true);
     読む(りんご);
     QCOMPARE(要素(slip, "Txt課税率", 0)->text(), "12");
-    QCOMPARE(要素(slip, "Txt税抜額", 0)->text(), "500");
-    QCOMPARE(要素(slip, "Txt税込額", 0)->text(), "560");
-    QCOMPARE(文字(slip, "Lbl税込合計"), "560");
+    QCOMPARE(要素(slip, "Txt税抜額", 0)->text(), "491");
+    QCOMPARE(要素(slip, "Txt税込額", 0)->text(), "550");
+    QCOMPARE(文字(slip, "Lbl税込合計"), "550");
     キー(Qt::Key_End);
     QCOMPARE(焦点(), "Txt金額欄(0)");
     キー(Qt::Key_Down);
     QCOMPARE(要素(slip, "Txt種別名", 1)->text(), "掛 売 上");
-    打つ("500");
+    打つ("491");
     キー(Qt::Key_End);
-    QCOMPARE(要素(slip, "Txt税金額欄", 1)->text(), "60");
-    QCOMPARE(文字(slip, "Lbl掛今回分"), "560");
+    QCOMPARE(要素(slip, "Txt税金額欄", 1)->text(), "59");
+    QCOMPARE(文字(slip, "Lbl掛今回分"), "550");
     QCOMPARE(焦点(), "Txt摘要文");
     キー(Qt::Key_Return);
     QCOMPARE(焦点(), "Txt摘要文2");
@@ -458,9 +458,9 @@ class TestCounterDay : public QObject {
     押して閉じる(slip, "Com保存");
     const QStringList 番号 = 仕訳番号一覧();
     QCOMPARE(番号.size(), 1);
-    QCOMPARE(仕訳行(番号[0]), (QStringList{"1121|4112|1|560", "4112|1121|-1|500", "2115|1121|-1|60"}));
+    QCOMPARE(仕訳行(番号[0]), (QStringList{"1121|4112|1|550", "4112|1121|-1|491", "2115|1121|-1|59"}));
     QCOMPARE(行("SELECT 商品ID, 数量, 販売金額, 税込金額, 課税率 FROM 商品出納帳 WHERE 仕訳番号 = ?", {番号[0]}),
-             QStringList{"100001|-1|500|560|12"});
+             QStringList{"100001|-1|491|550|12"});
     保存後(shop, 番号[0], {確認文("掛 売 上 の 売上\r\rの保存をします")});
     QCOMPARE(不一致(), QStringList());
     月計点検();
