@@ -47,9 +47,12 @@ void 方式キー(Qt::Key k) {
 // Switches mozc on in the focused box, which takes Japanese: the switch key,
 // then a probe key that tells whether it composes now; its pre-edit is
 // cancelled. The key that switches gives nothing to wait for: the probe's
-// answer follows it.
+// answer follows it. mozc's server starts with the first key it is asked
+// about, late on a loaded machine: until then the keys pass as they are, so
+// the switch is tried again for a while.
 bool 日本語入力オン() {
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 60; ++i) {
+    if (i > 0) QTest::qWait(500);
     落ち着く();
     const QString 前 = 焦点の文字();
     desktop_input::入力方式へ(Qt::Key_Hiragana_Katakana, false);
