@@ -331,8 +331,8 @@ class TestCounterDay : public QObject {
     押して閉じる(slip, "Comキャンセル");
   }
 
-  // A receipt whose ledger comment is left empty is refused in the memo's
-  // words, the focus in the comment box.
+  // A receipt whose ledger comment is left empty is refused in that box's
+  // own words, the focus in the comment box.
   void aReceiptWithoutItsCommentIsRefused() {
     店 shop;
     仕込み();
@@ -353,7 +353,7 @@ class TestCounterDay : public QObject {
     shop.答え.新着();
     押す(部品<QAbstractButton>(v, "Com保存"));
     落ち着く();
-    QCOMPARE(shop.答え.新着(), QStringList{"摘要文の欄が未入力です"});
+    QCOMPARE(shop.答え.新着(), QStringList{"請求書コメントの欄が未入力です"});
     QCOMPARE(焦点(v), "Txt摘要文2");
     QVERIFY(仕訳番号一覧().isEmpty());
     押して閉じる(v, "Comキャンセル");
