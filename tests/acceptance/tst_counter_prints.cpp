@@ -180,7 +180,7 @@ void 品揃え() {
 // The receipt of the saved sale as the image target draws it at the
 // receipt printer's own resolution: the roll's printable dots across, 高さ
 // rows, grey as drawn (before the one-bit threshold).
-QImage 同じレシート(const QString& 番号, int 紙幅, int 高さ, double 税合計) {
+QImage 同じレシート(const QString& 番号, int 紙幅, int 高さ, double 税合計, double 預り) {
   伝票作業状態 st;
   QString 客;
   商品出納帳読込み(番号, "売上", st, 客);
@@ -196,7 +196,7 @@ QImage 同じレシート(const QString& 番号, int 紙幅, int 高さ, double 
                               false,
                               false,
                               税合計,
-                              0};
+                              預り};
   // The first receipt since the start, as the one printed was.
   端末設定値書込み("レシート初回印刷FLAG", "0");
   const int 幅 = escpos::印字幅(紙幅);
@@ -619,7 +619,7 @@ class TestCounterPrints : public QObject {
 
     const QImage 印字 = escpos::ラスター復号(届いた);
     QCOMPARE(印字.width(), 576);
-    const QImage 描画 = 同じレシート(番号, 80, 印字.height(), 140);
+    const QImage 描画 = 同じレシート(番号, 80, 印字.height(), 140, 2000);
     QVERIFY(!描画.isNull());
     QImage 差分;
     int 際 = 0;
