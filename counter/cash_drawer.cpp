@@ -78,25 +78,24 @@ QString FUNドロワー制御プログラム() {
   return QCoreApplication::applicationDirPath() + QStringLiteral("/ulmaro");
 }
 
-void ドロワーを開く() {
-  if (FUN端末設定値読込み(QStringLiteral("ドロワー種")).trimmed() == QStringLiteral("DKD")) プリンタードロワーを開く();
-  else USBドロワーを開く();
+bool ドロワーを開く() {
+  if (FUN端末設定値読込み(QStringLiteral("ドロワー種")).trimmed() == QStringLiteral("DKD")) return プリンタードロワーを開く();
+  return USBドロワーを開く();
 }
 
-void プリンタードロワーを開く() {
+bool プリンタードロワーを開く() {
   const QString 名前 = FUNプリンター名取得(QStringLiteral("レシート"));
   if (名前.trimmed().isEmpty()) {
     警告(QStringLiteral("ドロワーを開けません\r\rレシート用のプリンターが登録されてません"));
-    return;
+    return false;
   }
-  if (!名前.contains(QStringLiteral("TM"))) {
-    警告(QStringLiteral("ドロワーを開けません\r\rドロワーのオープンには\r\r"
-                      "エプソン　ＴＭシリーズの プリンターに 接続しなければなりません"));
-    return;
-  }
-  if (!printing::導入済みプリンター().contains(名前)) {
+  // The pulse is an ESC/POS command of its own, so any receipt printer the
+  // settings name takes it: an installed queue, or a device file that is there.
+  const bool 有り = receipt_device::装置ファイル名(名前) ? receipt_device::装置ファイル有り(名前)
+                                                          : printing::導入済みプリンター().contains(名前);
+  if (!有り) {
     警告(QStringLiteral("ドロワーを開けません\r\rレシート用の プリンター[ ") + 名前 + QStringLiteral(" ]が 見付かりません"));
-    return;
+    return false;
   }
   using namespace receipt_device;
   const int32_t h = BiOpenMonPrinter(種類_プリンター名, 名前);
@@ -104,26 +103,34 @@ void プリンタードロワーを開く() {
     // The monitor is closed all the same, so the next attempt starts clean.
     BiCloseMonPrinter(h);
     警告(QStringLiteral("ドロアのオープンに失敗しました。"));
-    return;
+    return false;
   }
+  // The pulse went out; a monitor that will not close does not shut the drawer.
   if (BiCloseMonPrinter(h) != 0) 警告(QStringLiteral("監視プリンタのクローズに失敗しました。"));
+  return true;
 }
 
-void USBドロワーを開く() {
+bool USBドロワーを開く() {
   const QString p = FUNドロワー制御プログラム();
   const QFileInfo fi(p);
   if (!fi.isFile() || !fi.isExecutable()) {
     警告(QStringLiteral("ドロワーを開けません\r\rドロワーの制御プログラム[ ") + p + QStringLiteral(" ]が 見付かりません"));
-    return;
+    return false;
   }
   const QStringList 引数{QStringLiteral("OPEN")};
   const int 結果 = 起動() ? (起動()(p, 引数) ? 0 : 未起動) : 実行して待つ(p, 引数);
-  if (結果 == 未起動)
+  if (結果 == 未起動) {
     警告(QStringLiteral("ドロワーを開けません\r\rドロワーの制御プログラム[ ") + p + QStringLiteral(" ]を 起動できません"));
-  else if (結果 != 0 && 結果 != 未終了)
+    return false;
+  }
+  if (結果 != 0 && 結果 != 未終了) {
     // Ulmaro ends with the drawer library's result: anything but 0 did not
     // open it, and its own codes say why.
     警告(QStringLiteral("ドロアのオープンに失敗しました。") + 開かない理由(結果));
+    return false;
+  }
+  // One still running after the wait is taken at its word: it was started to open.
+  return true;
 }
 
 }  // namespace ドロワーOPEN

@@ -2,19 +2,20 @@
 // ドロワーOPEN: opens the cash drawer of this workstation, either the one on
 // the receipt printer's drawer port (ドロワー種 "DKD") through the printer's
 // status library, or a USB drawer by starting the drawer program Ulmaro
-// with "OPEN". Callers get no result; ドロワー開済み is theirs to set.
+// with "OPEN". The result says whether the drawer was opened (a refusal has
+// been told the user); ドロワー開済み is the callers' to set.
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace ドロワーOPEN {
 
-void ドロワーを開く();
-void プリンタードロワーを開く();
+bool ドロワーを開く();
+bool プリンタードロワーを開く();
 // Starts Ulmaro and waits a short time for its exit code: a missing program,
 // one that cannot start and an exit code other than 0 are reported; one that
 // has not ended by then is left to finish on its own.
-void USBドロワーを開く();
+bool USBドロワーを開く();
 // How long USBドロワーを開く waits for the drawer program, in milliseconds.
 inline constexpr int 待ち時間ms = 3000;
 

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "common/globals.h"
 #include "common/settings.h"
+#include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/sql_functions.h"
@@ -23,6 +25,19 @@ int 保存値(const キャンバス& p) { return int(sql_functions::Val(FUN設�
 }  // namespace
 
 QString 葉書値キー(const キャンバス& p) { return "葉書値" + p.DeviceName(); }
+
+bool 葉書値行用意(const キャンバス& p) {
+  const QString キー = 葉書値キー(p);
+  try {
+    if (db::scalar(共通接続, "SELECT count(*) FROM 各種設定値 WHERE 設定項目 = ?", {キー}).toInt() == 0)
+      設定値追加(QStringLiteral("83"), キー, QStringLiteral("0"));
+    return true;
+  } catch (const db::DbError& e) {
+    msgbox::MsgBox("プリンター[ " + p.DeviceName() + " ]の 葉書の 用紙を 記録できません\r\r" + e.text(),
+                   msgbox::vbOKOnly | msgbox::vbExclamation);
+    return false;
+  }
+}
 
 QString FUN葉書サイズ値検出(キャンバス& p, const std::function<void(int)>& 残り) {
   QString 結果;
@@ -67,6 +82,8 @@ void 葉書サイズに設定(キャンバス& p, double v, const std::function<
 }
 
 bool 葉書用紙設定(キャンバス& p, int& 検出数, int 上限, const std::function<void(int)>& 残り) {
+  // The printer may have changed since the screen registered its own.
+  if (!葉書値行用意(p)) return false;
   for (;;) {
     const int v = 保存値(p);
     if (v == 2000) {

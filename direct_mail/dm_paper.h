@@ -12,6 +12,10 @@ class キャンバス;
 // The setting that holds the printer's postcard code.
 QString 葉書値キー(const printing::キャンバス& p);
 
+// Gives the printer its row ("0", not yet detected) when it has none; a row
+// that cannot be added is told, naming the printer, and false returned.
+bool 葉書値行用意(const printing::キャンバス& p);
+
 // Tries the codes 1 to 1024; 残り is told how many remain (1023 down to 0).
 // The found code as text, or "2000" (a user page) when none fits.
 QString FUN葉書サイズ値検出(printing::キャンバス& p, const std::function<void(int)>& 残り = {});

@@ -32,22 +32,26 @@ class TestCashDrawer : public QObject {
     QTest::addColumn<QStringList>("本文");
     QTest::addColumn<QByteArray>("送信");
     QTest::addColumn<int>("起動");
+    QTest::addColumn<bool>("開いた");
     const QString 題 = "ドロワーを開けません\r\r";
     const QByteArray パルス = QByteArray::fromHex("1b70003232");
-    QTest::newRow("opened") << " DKD" << TM << true << QStringList{} << パルス << 0;
+    // The pulse goes to the receipt printer the settings name, whatever its
+    // name: a queue, or a device file ("@" stands for the test's folder).
+    QTest::newRow("opened") << " DKD" << TM << true << QStringList{} << パルス << 0 << true;
     QTest::newRow("no printer") << "DKD" << "" << true << QStringList{題 + "レシート用のプリンターが登録されてません"}
-                                << QByteArray() << 0;
-    QTest::newRow("lower-case tm")
-        << "DKD" << "Epson tm-t88" << true
-        << QStringList{題 + "ドロワーのオープンには\r\rエプソン　ＴＭシリーズの プリンターに 接続しなければなりません"}
-        << QByteArray() << 0;
+                                << QByteArray() << 0 << false;
+    QTest::newRow("queue without TM") << "DKD" << "Epson tm-t88" << true << QStringList{} << パルス << 0 << true;
     QTest::newRow("not installed") << "DKD" << "EPSON TM-U220" << true
                                    << QStringList{題 + "レシート用の プリンター[ EPSON TM-U220 ]が 見付かりません"}
-                                   << QByteArray() << 0;
+                                   << QByteArray() << 0 << false;
+    QTest::newRow("device file") << "DKD" << "@/lp0" << true << QStringList{} << パルス << 0 << true;
+    QTest::newRow("device file missing") << "DKD" << "@/無い/lp0" << true
+                                         << QStringList{題 + "レシート用の プリンター[ @/無い/lp0 ]が 見付かりません"}
+                                         << QByteArray() << 0 << false;
     QTest::newRow("device refuses") << "DKD" << TM << false << QStringList{"ドロアのオープンに失敗しました。"}
-                                    << QByteArray() << 0;
-    QTest::newRow("USB") << "USB" << TM << true << QStringList{} << QByteArray() << 1;
-    QTest::newRow("blank is USB") << " " << TM << true << QStringList{} << QByteArray() << 1;
+                                    << QByteArray() << 0 << false;
+    QTest::newRow("USB") << "USB" << TM << true << QStringList{} << QByteArray() << 1 << true;
+    QTest::newRow("blank is USB") << " " << TM << true << QStringList{} << QByteArray() << 1 << true;
   }
   void printerDrawer() {
     QFETCH(QString, 種);
@@ -56,12 +60,16 @@ class TestCashDrawer : public QObject {
     QFETCH(QStringList, 本文);
     QFETCH(QByteArray, 送信);
     QFETCH(int, 起動);
+    QFETCH(bool, 開いた);
     testsupport::TempBooks books;
     testsupport::MsgResponder msg;
+    レシート.replace(u'@', books.root());
+    for (QString& t : 本文) t.replace(u'@', books.root());
     printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"主", TM, "Epson tm-t88"}));
     プリンター名保存("主", "", "", "", "", レシート);
     端末設定値書込み("ドロワー種", 種);
     const QString 機器 = books.root() + (機器有り ? "/lp0" : "/無い/lp0");
+    QFile(books.root() + "/lp0").open(QIODevice::WriteOnly);  // a device file is there before it is written
     auto 前 = receipt_device::送り先設定([&](const QString&) { return receipt_device::送り先{機器, {}}; });
     const QString ulmaro = books.root() + "/ulmaro";
     QFile f(ulmaro);
@@ -70,7 +78,7 @@ class TestCashDrawer : public QObject {
     QStringList 起動記録;
     auto 前起動 = ドロワーOPEN::起動設定(
         [&](const QString& p, const QStringList& a) { return 起動記録 << p + " " + a.join(' '), true; }, ulmaro);
-    ドロワーOPEN::ドロワーを開く();
+    const bool 結果 = ドロワーOPEN::ドロワーを開く();
     ドロワーOPEN::起動設定(前起動);
     receipt_device::送り先設定(前);
     printing::システムプリンター設定(nullptr);
@@ -79,6 +87,7 @@ class TestCashDrawer : public QObject {
     QCOMPARE(読む(books.root() + "/lp0"), 送信);
     QCOMPARE(起動記録.size(), 起動);
     if (起動) QCOMPARE(起動記録.first(), ulmaro + " OPEN");
+    QCOMPARE(結果, 開いた);
   }
 
   // The USB drawer program's exit code is read: Ulmaro ends with the drawer
@@ -108,9 +117,10 @@ class TestCashDrawer : public QObject {
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     auto 前起動 = ドロワーOPEN::起動設定({}, ulmaro);
-    ドロワーOPEN::ドロワーを開く();
+    const bool 開いた = ドロワーOPEN::ドロワーを開く();
     ドロワーOPEN::起動設定(前起動);
     QCOMPARE(msg.本文一覧(), 本文);
+    QCOMPARE(開いた, 本文.isEmpty());
     for (const msgbox::Request& r : msg.記録()) QCOMPARE(r.形式, int(msgbox::vbExclamation));
   }
 

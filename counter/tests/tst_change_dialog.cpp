@@ -177,6 +177,38 @@ class TestChangeDialog : public QObject {
     QCOMPARE(ドロワー開済み, QStringLiteral("開済み"));
   }
 
+  // A drawer that did not open is not marked as opened, so the receipt still
+  // opens it; one that opened is marked, whichever way it was opened.
+  void drawerMarkedOnlyWhenOpened_data() {
+    QTest::addColumn<QString>("操作");
+    QTest::addColumn<bool>("開く");
+    for (const char* 操作 : {"Enter", "F10", "button"}) {
+      QTest::addRow("%s opens", 操作) << QString(操作) << true;
+      QTest::addRow("%s fails", 操作) << QString(操作) << false;
+    }
+  }
+  void drawerMarkedOnlyWhenOpened() {
+    QFETCH(QString, 操作);
+    QFETCH(bool, 開く);
+    環境 e;
+    if (!開く)
+      ドロワーOPEN::起動設定([&](const QString&, const QStringList&) { return ++e.起動回数, false; },
+                           e.books.root() + "/ulmaro");
+    ChangeDialog d;
+    double 預り = 0;
+    testsupport::開いたら残りは棄却<ChangeDialog>([&](ChangeDialog* w) {
+      if (操作 == "Enter") Enter(w);
+      else if (操作 == "F10") QTest::keyClick(w->Txt預り額, Qt::Key_F10);
+      else w->Comレジ開く->click();
+      QCOMPARE(e.起動回数, 1);
+      QCOMPARE(ドロワー開済み, 開く ? QStringLiteral("開済み") : QString());
+      QCOMPARE(e.msg.記録().size(), 開く ? 0 : 1);
+      QTest::keyClick(w->ComOK, Qt::Key_Escape);
+    });
+    QCOMPARE(d.FUNつり銭確認("現金売上", 300, 預り), QStringLiteral("キャンセル"));
+    QCOMPARE(ドロワー開済み, 開く ? QStringLiteral("開済み") : QString());
+  }
+
   // Closing the window hands back a cancel, not the last sale's amount.
   void closeIsACancel() {
     環境 e;

@@ -123,16 +123,18 @@ void ChangeDialog::Txt預り額_KeyPress(int キー) {
   Lbl差額->setText(vb::Format(預り - 売上額_, 表示書式));
   カスタマディスプレイ預り釣銭表示(通信_, Txt預り額->text(), Lbl差額->text());
   if (!Comレジ開く->isHidden() && 設定値数値(FUN端末設定値読込み(QStringLiteral("ドロワー開く"))) == 1 &&
-      ドロワー開済み.isEmpty()) {
-    ドロワーOPEN::ドロワーを開く();
-    ドロワー開済み = QStringLiteral("開済み");
-  }
+      ドロワー開済み.isEmpty())
+    開く();
   ComOK->setFocus();
 }
 
+void ChangeDialog::開く() {
+  // A drawer that did not open is left for the receipt to open.
+  if (ドロワーOPEN::ドロワーを開く()) ドロワー開済み = QStringLiteral("開済み");
+}
+
 void ChangeDialog::手動で開く() {
-  ドロワーOPEN::ドロワーを開く();
-  ドロワー開済み = QStringLiteral("開済み");
+  開く();
   ComOK->setFocus();
 }
 
@@ -151,10 +153,7 @@ void ChangeDialog::取消し() {
 
 bool ChangeDialog::操作キー(int キー) {
   switch (キー) {
-    case Qt::Key_F10:
-      ドロワーOPEN::ドロワーを開く();
-      ドロワー開済み = QStringLiteral("開済み");
-      return true;
+    case Qt::Key_F10: 開く(); return true;
     case Qt::Key_F12:
     case Qt::Key_End:
     case Qt::Key_PageDown: 終了(); return true;

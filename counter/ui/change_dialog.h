@@ -41,6 +41,7 @@ class ChangeDialog : public QDialog {
  private:
   bool 操作キー(int キー);
   void 整形();
+  void 開く();
   void 手動で開く();
   void 終了();
   void 取消し();

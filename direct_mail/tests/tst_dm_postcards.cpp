@@ -368,6 +368,34 @@ class TestDmPostcards : public QObject {
     QCOMPARE(通知_.size(), 1);
   }
 
+  // The printer changed after the screen registered its paper row: the run
+  // gives the printer it prints on a row of its own and detects its paper.
+  void printerWithoutPaperRow_data() {
+    QTest::addColumn<bool>("葉書");
+    QTest::newRow("postcard run") << true;
+    QTest::newRow("letter on postcard paper") << false;
+  }
+  void printerWithoutPaperRow() {
+    QFETCH(bool, 葉書);
+    一覧_ = std::make_shared<記録プリンター一覧>(QStringList{"記録", "別"}, "記録");
+    システムプリンター設定(一覧_);
+    プリンター切替("別");
+    一覧_->記録先("別")->受付用紙 = {9, 43, 256};
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 各種設定値 WHERE 設定項目 = ?", {葉書値キー(Printer())}).toInt(), 0);
+    if (葉書) {
+      葉書書式 f;
+      f.自社名 = false;
+      QCOMPARE(葉書連続印刷(Printer(), 一名(), 1, false, f), 1);
+      QCOMPARE(一覧_->記録先("別")->一覧.first().用紙.PaperSize, 43);
+    } else {
+      QVERIFY(用紙サイズ設定(Printer(), "葉書"));
+      QCOMPARE(Printer().PaperSize, 43);
+    }
+    QCOMPARE(FUN設定値読込み("葉書値別"), QString("43"));
+    QCOMPARE(FUN設定値読込み("葉書値記録"), QString("43"));
+    QVERIFY(通知_.isEmpty());
+  }
+
   void letterPaperBox_data() {
     QTest::addColumn<QString>("紙名");
     QTest::addColumn<int>("用紙");

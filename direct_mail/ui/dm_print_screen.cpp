@@ -31,6 +31,7 @@
 #include "customers/ui/saved_list_boxes.h"
 #include "direct_mail/dm_layouts.h"
 #include "direct_mail/dm_letters.h"
+#include "direct_mail/dm_paper.h"
 #include "direct_mail/ledger_cards.h"
 #include "direct_mail/postcards.h"
 #include "masters/class_list_print.h"
@@ -348,9 +349,7 @@ void DmPrintScreen::Load() {
   フォーム位置復元(this, 11900, 8600);
   書体コンボボックス設定();
   Picture1->resize(screen::twipsToPixelsX(頁幅), screen::twipsToPixelsY(頁高さ));
-  const QString 葉書キー = "葉書値" + printing::Printer().DeviceName();
-  if (db::scalar(共通接続, "SELECT count(*) FROM 各種設定値 WHERE 設定項目 = ?", {葉書キー}).toInt() == 0)
-    設定値追加(QStringLiteral("83"), 葉書キー, QStringLiteral("0"));
+  葉書値行用意(printing::Printer());
   宛名ラベル番号 = FUN設定値読込み(QStringLiteral("宛名ラベル規定値"));
   VScroll1->setSingleStep(100);
   VScroll1->setPageStep(200);

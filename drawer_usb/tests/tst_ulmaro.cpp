@@ -542,21 +542,29 @@ class UlmaroTest : public QObject {
   }
 
   // The program itself: a copy beside its settings file, a plain file as its
-  // device; the command word's result is the exit code and no window shows.
+  // device; the command word's result is the exit code and no window shows,
+  // also where there is no display at all.
   void programExitCodes_data() {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<bool>("device");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("sent");
-    QTest::newRow("open") << QStringList{"open"} << true << 0 << QByteArray("O");
-    QTest::newRow("OPEN without drawer") << QStringList{"OPEN"} << false << int(ulmaro::装置なし) << QByteArray();
-    QTest::newRow("SWITCH without answer") << QStringList{"SWITCH"} << true << int(ulmaro::応答なし) << QByteArray("S");
+    QTest::addColumn<bool>("noDisplay");
+    for (const bool none : {false, true}) {
+      const char* 表示 = none ? " with no display" : "";
+      QTest::addRow("open%s", 表示) << QStringList{"open"} << true << 0 << QByteArray("O") << none;
+      QTest::addRow("OPEN without drawer%s", 表示)
+          << QStringList{"OPEN"} << false << int(ulmaro::装置なし) << QByteArray() << none;
+      QTest::addRow("SWITCH without answer%s", 表示)
+          << QStringList{"SWITCH"} << true << int(ulmaro::応答なし) << QByteArray("S") << none;
+    }
   }
   void programExitCodes() {
     QFETCH(QStringList, args);
     QFETCH(bool, device);
     QFETCH(int, exitCode);
     QFETCH(QByteArray, sent);
+    QFETCH(bool, noDisplay);
     const QString built = qEnvironmentVariable("ULMARO_PROGRAM");
     if (built.isEmpty()) QSKIP("ULMARO_PROGRAM not set");
     Folder f;
@@ -566,6 +574,11 @@ class UlmaroTest : public QObject {
     f.置く(sjis(QStringLiteral("[動作設定]\r\nデバイス=%1\r\n").arg(dev)));
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (noDisplay) {
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(v);
+      p.setProcessEnvironment(env);
+    }
     p.start(f.プログラム(), args);
     QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);

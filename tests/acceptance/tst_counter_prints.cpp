@@ -180,7 +180,7 @@ void 品揃え() {
 // The receipt of the saved sale as the image target draws it at the
 // receipt printer's own resolution: the roll's printable dots across, 高さ
 // rows, grey as drawn (before the one-bit threshold).
-QImage 同じレシート(const QString& 番号, int 紙幅, int 高さ, double 税合計) {
+QImage 同じレシート(const QString& 番号, int 紙幅, int 高さ, double 税合計, double 預り) {
   伝票作業状態 st;
   QString 客;
   商品出納帳読込み(番号, "売上", st, 客);
@@ -196,7 +196,7 @@ QImage 同じレシート(const QString& 番号, int 紙幅, int 高さ, double 
                               false,
                               false,
                               税合計,
-                              0};
+                              預り};
   // The first receipt since the start, as the one printed was.
   端末設定値書込み("レシート初回印刷FLAG", "0");
   const int 幅 = escpos::印字幅(紙幅);
@@ -391,10 +391,9 @@ class TestCounterPrints : public QObject {
   // each line, the total, the tendered amount and the change, and thanks;
   // the receipt lists the goods, the total, the tax, the tendered amount
   // and the change; the receipt form (F3) holds the amount and its tax.
-  // The drawer is asked for once, by the change dialog: the modular drawer
-  // opens only through an Epson TM printer, which the receipt printer here
-  // is not, so the dialog says so, and the receipt does not kick the drawer
-  // a second time (it ends with the plain cut).
+  // The drawer opens once, by the change dialog: the pulse goes to the
+  // receipt printer the settings name, whatever its name, and the receipt
+  // does not kick the drawer a second time (it ends with the plain cut).
   void cashSaleWithChange() {
     店 shop;
     機器一式 機;
@@ -432,9 +431,8 @@ class TestCounterPrints : public QObject {
     QVERIFY(つり銭.済み());
     QCOMPARE(売上額, QString("1,540 "));
     QCOMPARE(釣り, QString("460 "));
-    QCOMPARE(shop.答え.新着(),
-             QStringList{"ドロワーを開けません\r\rドロワーのオープンには\r\r"
-                         "エプソン　ＴＭシリーズの プリンターに 接続しなければなりません"});
+    QCOMPARE(shop.答え.新着(), QStringList{});
+    QCOMPARE(読む(機.機器ファイル), パルス);
     const QByteArray 釣銭表示 = 機.新着表示();
     QVERIFY2(釣銭表示.contains(表示("ｵｱｽﾞｶﾘ         2,000") + "\x0b\x0a" + 表示("ｵﾂﾘ              460")),
              釣銭表示.toHex().constData());
@@ -466,7 +464,7 @@ class TestCounterPrints : public QObject {
     // The start character of the first receipt and the receipt's cut; the
     // receipt form sends nothing.
     QCOMPARE(制御文字(*レ), (QStringList{"g", "6"}));
-    QCOMPARE(読む(機.機器ファイル), 初期化 + カット);
+    QCOMPARE(読む(機.機器ファイル), パルス + 初期化 + カット);
     // No delivery note.
     QVERIFY2(文書一覧(*shop.印刷(通常プリンター)).isEmpty(), qPrintable(一覧文(文書一覧(*shop.印刷(通常プリンター)))));
     // The total again at the save, then the thanks.
@@ -537,12 +535,14 @@ class TestCounterPrints : public QObject {
     QVERIFY2(後.endsWith(QByteArray("\x0c\x0b") + 表示("ｱﾘｶﾞﾄｳｺﾞｻﾞｲﾏｼﾀ")), 後.toHex().constData());
   }
 
-  // A cash sale whose receipt printer takes raw bytes: behind a raw queue
-  // of the print server, or on a device file the printer settings screen
-  // offers. The receipt arrives as ESC/POS: the start character, the job
-  // (ESC @ and the receipt as GS v 0 raster at the printer's 203 dpi, the
-  // dots of the same receipt drawn at that resolution), then the drawer
-  // pulse and the cut; no PDF, and nothing on the A4 queue.
+  // A cash sale through the change dialog whose receipt printer takes raw
+  // bytes: behind a raw queue of the print server, or on a device file the
+  // printer settings screen offers. The dialog's Enter sends the drawer
+  // pulse there; the receipt arrives as ESC/POS: the start character, the
+  // job (ESC @ and the receipt as GS v 0 raster at the printer's 203 dpi,
+  // the dots of the same receipt drawn at that resolution), then the cut
+  // alone, the drawer being open already; no PDF, and nothing on the A4
+  // queue.
   void cashSaleReceiptAsRaster_data() {
     QTest::addColumn<bool>("装置");
     QTest::newRow("raw queue") << false;
@@ -578,6 +578,17 @@ class TestCounterPrints : public QObject {
     キー(Qt::Key_Return);
     商品(slip, 0, "4901234567894", "1");
     商品(slip, 1, "4901234567900", "2");
+    待ち受け つり銭("会計_つり銭計算", 操作([&](QWidget*) {
+      打つ("2000");
+      キー(Qt::Key_Return);
+      キー(Qt::Key_Return);
+    }));
+    入力(行の欄<QLineEdit>(slip, "Txt型式")[2], "", Qt::Key_unknown);
+    キー(Qt::Key_F11);
+    QVERIFY(つり銭.済み());
+    QCOMPARE(shop.答え.新着(), QStringList{});
+    if (装置) QTRY_COMPARE_WITH_TIMEOUT(ポート.受信済み(), パルス, 30000);
+    else QTRY_COMPARE_WITH_TIMEOUT(受け手.受信済み(), QList<QByteArray>{パルス}, 30000);
     押す(部品<QAbstractButton>(slip, "Com保存"));
     QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
     const QStringList 保存時 = shop.答え.新着();
@@ -589,25 +600,26 @@ class TestCounterPrints : public QObject {
     QByteArray 届いた;
     if (装置) {
       QTRY_VERIFY_WITH_TIMEOUT(ポート.受信済み().endsWith(カット), 30000);
-      届いた = ポート.受信済み();
+      届いた = ポート.受信済み().mid(パルス.size());
     } else {
-      // One raw job a piece: the start character, the receipt, the closing.
-      QTRY_COMPARE_WITH_TIMEOUT(受け手.受信済み().size(), qsizetype(3), 30000);
+      // One raw job a piece: the pulse, the start character, the receipt,
+      // the closing.
+      QTRY_COMPARE_WITH_TIMEOUT(受け手.受信済み().size(), qsizetype(4), 30000);
       const QList<QByteArray> 仕事 = 受け手.受信済み();
-      QCOMPARE(testsupport::ジョブ一覧(生).size(), qsizetype(3));
-      QCOMPARE(仕事[0], 初期化);
-      QVERIFY(仕事[1].startsWith(初期化 + 帯));
-      QCOMPARE(仕事[2], パルス + カット);
-      for (const QByteArray& j : 仕事) 届いた += j;
+      QCOMPARE(testsupport::ジョブ一覧(生).size(), qsizetype(4));
+      QCOMPARE(仕事[1], 初期化);
+      QVERIFY(仕事[2].startsWith(初期化 + 帯));
+      QCOMPARE(仕事[3], カット);
+      for (const QByteArray& j : 仕事.mid(1)) 届いた += j;
     }
     QCOMPARE(testsupport::ジョブ一覧(A4), QList<int>{});
     QVERIFY(!届いた.contains("%PDF"));
     QVERIFY(届いた.startsWith(初期化 + 初期化 + 帯));
-    QVERIFY(届いた.endsWith(パルス + カット));
+    QVERIFY(届いた.endsWith(カット) && !届いた.endsWith(パルス + カット));
 
     const QImage 印字 = escpos::ラスター復号(届いた);
     QCOMPARE(印字.width(), 576);
-    const QImage 描画 = 同じレシート(番号, 80, 印字.height(), 140);
+    const QImage 描画 = 同じレシート(番号, 80, 印字.height(), 140, 2000);
     QVERIFY(!描画.isNull());
     QImage 差分;
     int 際 = 0;
