@@ -253,8 +253,8 @@ class TestReceipt : public QObject {
   }
 
   // Whatever a receipt draws ends inside what the roll prints across (48 mm
-  // of a 58 mm roll, 72 of an 80 mm one), with an eight-digit receipt number and
-  // eight-digit amounts, in both modes.
+  // of a 58 mm roll, 72 of an 80 mm one), with an eight-digit journal number
+  // and amounts of seven and eight digits, in both modes.
   void everythingEndsOnThePaper_data() {
     QTest::addColumn<QString>("紙幅");
     QTest::addColumn<bool>("高速");
@@ -271,11 +271,11 @@ class TestReceipt : public QObject {
     環境 e;
     端末設定値書込み("レシート紙幅", 紙幅);
     端末設定値書込み("レシート速度", 高速 ? "1" : "0");
-    const QString 長い番号 = "87654321";
+    const QString 番号 = "87654321";
     db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, '2026/12/31 23:59:00', '202612')",
-             {長い番号});
+             {番号});
     int16_t 未発行 = 0;
-    レシート印刷画面().レシート印刷実行(長い番号, {"P1", "P4"}, {2, 1}, {9999999, 1234567}, {9999999, 1234567},
+    レシート印刷画面().レシート印刷実行(番号, {"P1", "P4"}, {2, 1}, {9999999, 1234567}, {9999999, 1234567},
                                 {1, 1}, false, false, 0, 未発行, 99999999);
     QCOMPARE(未発行, int16_t(0));
     const double 限 = 印字幅 * 1440 / 25.4;

@@ -40,6 +40,20 @@ inline bool 読み足す(int fd, QByteArray& 先, const std::atomic<bool>& 止�
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
   return false;
 }
+// Keeps reading fd on a thread of its own until 止め, everything read
+// added to 全部 under m.
+inline std::thread 読み続ける(int fd, const std::atomic<bool>& 止め, std::mutex& m, QByteArray& 全部) {
+  return std::thread([fd, &止め, &m, &全部] {
+    QByteArray b;
+    while (!止め) {
+      b.clear();
+      読み足す(fd, b, 止め);
+      if (b.isEmpty()) continue;
+      std::lock_guard<std::mutex> l(m);
+      全部 += b;
+    }
+  });
+}
 }  // namespace detail
 
 // The device behind a raw queue: every connection is one job, read to its
@@ -105,16 +119,7 @@ class FIFO受信 {
     const QByteArray p = path_.toLocal8Bit();
     if (::mkfifo(p.constData(), 0600) != 0) return;
     fd_ = ::open(p.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ >= 0) thread_ = std::thread([this] {
-        QByteArray b;
-        while (!止め_) {
-          b.clear();
-          detail::読み足す(fd_, b, 止め_);
-          if (b.isEmpty()) continue;
-          std::lock_guard<std::mutex> l(m_);
-          全部_ += b;
-        }
-      });
+    if (fd_ >= 0) thread_ = detail::読み続ける(fd_, 止め_, m_, 全部_);
   }
   ~FIFO受信() {
     止め_ = true;
@@ -159,16 +164,7 @@ class 端末受信 {
     ::cfsetospeed(&t, B19200);
     ::cfsetispeed(&t, B19200);
     if (::tcsetattr(slave_, TCSANOW, &t) != 0) return;
-    thread_ = std::thread([this] {
-      QByteArray b;
-      while (!止め_) {
-        b.clear();
-        detail::読み足す(master_, b, 止め_);
-        if (b.isEmpty()) continue;
-        std::lock_guard<std::mutex> l(m_);
-        全部_ += b;
-      }
-    });
+    thread_ = detail::読み続ける(master_, 止め_, m_, 全部_);
   }
   ~端末受信() {
     止め_ = true;
