@@ -168,7 +168,7 @@ void 自社名欄印刷_通常(キャンバス& 先, 出力 種類, int 紙幅, 
   const QString 番号 = 仕訳番号 + QStringLiteral("00");
   double s = 紙幅 >= 80 ? 0.9 : 0.66;
   // The block's frame (its pen of 4 dots aside) and the receipt number
-  // after it grow with s.
+  // after it (a cell more for the type's rounding) grow with s.
   const double 枠端 = 0.2 * 90 * s + 自社名欄::枠幅 * s;
   const double 番号端 = 38 * (90 * s) + 桁の幅(先, 9 * s, int(番号.size()) + 1);
   s *= std::min(収まる倍率(先, 紙幅, 枠端, 2 * escpos::ドット), 収まる倍率(先, 紙幅, 番号端));
