@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFont>
+#include <algorithm>
 
 #include "common/byte_width.h"
 #include "common/dates.h"
@@ -11,8 +12,10 @@
 #include "common/settings.h"
 #include "counter/cash_drawer.h"
 #include "counter/slip_state.h"
+#include "name_block/name_block.h"
 #include "name_block/name_block_drawing.h"
 #include "platform/db.h"
+#include "platform/escpos.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/receipt_device.h"
@@ -98,6 +101,28 @@ void 終了(キャンバス& 先, 出力 種類) {
   制御文字送信(先, c);
 }
 
+// The factor (at most 1) that brings 幅 twips drawn at full size, and 固定
+// twips that do not scale, inside what the roll prints across: the
+// canvas's page, and no more than the printer's dots (48 mm of a 58 mm
+// roll, 72 of an 80 mm one). The layout's type shrinks with its columns as
+// the printer's driver would scale it.
+double 収まる倍率(const キャンバス& 先, int 紙幅, double 幅, double 固定 = 0) {
+  const double 印字 = std::min(先.ScaleWidth(), escpos::印字幅(紙幅) * escpos::ドット) - 固定;
+  return 幅 > 印字 ? 印字 / 幅 : 1.0;
+}
+
+// The width of 桁 half-width cells in the gothic face of that size.
+double 桁の幅(キャンバス& 先, double 大きさ, int 桁) {
+  const QString 元書体 = 先.FontName;
+  const double 元サイズ = 先.FontSize;
+  先.FontName = ゴシック;
+  先.FontSize = 大きさ;
+  const double w = 先.TextWidth(QString(桁, u'0'));
+  先.FontName = 元書体;
+  先.FontSize = 元サイズ;
+  return w;
+}
+
 }  // namespace
 
 QString FUN商品名(const QString& 商品ID) {
@@ -140,7 +165,13 @@ int 紙幅読込み() {
 }
 
 void 自社名欄印刷_通常(キャンバス& 先, 出力 種類, int 紙幅, const QString& 仕訳番号) {
-  const double s = 紙幅 >= 80 ? 0.9 : 0.66;
+  const QString 番号 = 仕訳番号 + QStringLiteral("00");
+  double s = 紙幅 >= 80 ? 0.9 : 0.66;
+  // The block's frame (its pen of 4 dots aside) and the receipt number
+  // after it (a cell more for the type's rounding) grow with s.
+  const double 枠端 = 0.2 * 90 * s + 自社名欄::枠幅 * s;
+  const double 番号端 = 38 * (90 * s) + 桁の幅(先, 9 * s, int(番号.size()) + 1);
+  s *= std::min(収まる倍率(先, 紙幅, 枠端, 2 * escpos::ドット), 収まる倍率(先, 紙幅, 番号端));
   先.ScaleLeft = 0;
   自社名欄::自社名欄印刷(自社名欄::レシート画面名, 先, 種類 == 出力::紙 ? 自社名欄::印字先::紙 : 自社名欄::印字先::画面, s,
                   0.3, 0.2, 90 * s, 180 * s);
@@ -149,7 +180,7 @@ void 自社名欄印刷_通常(キャンバス& 先, 出力 種類, int 紙幅, 
   先.ForeColor = 0;
   先.FontName = ゴシック;
   先.FontSize = 9 * s;
-  先.Print(仕訳番号 + QStringLiteral("00"), 行末::継続);
+  先.Print(番号, 行末::継続);
 }
 
 void 自社名欄印刷_簡易(キャンバス& 先, double r, int16_t 折返し幅) {
@@ -179,9 +210,12 @@ void 自社名欄印刷_簡易(キャンバス& 先, double r, int16_t 折返し
 
 bool レシート印刷通常(キャンバス& 先, 出力 種類, const 売上内容& 売上, int 紙幅) {
   const bool 広 = 紙幅 >= 80;
-  const double r = 広 ? 1.4 : 1.1;
   const int c = 広 ? 2 : 0;
   const ロール紙 ロール(先, 紙幅);
+  // The amounts, right-aligned in 9 from column c + 25, end the widest
+  // line; a cell more leaves room for the type's rounding at its size.
+  double r = 広 ? 1.4 : 1.1;
+  r *= 収まる倍率(先, 紙幅, 桁の幅(先, 8 * r, c + 34));
   // The built-in printer's file is told without a box: the cashier goes on
   // with the next sale without a key for it.
   const printing::印刷一括 一括(printing::印刷一括::案内::箱なし);

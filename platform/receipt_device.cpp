@@ -3,11 +3,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QSerialPortInfo>
+#include <QThread>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include "platform/print_queue.h"
 #include "platform/printing.h"
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -40,19 +48,79 @@ int32_t 次のハンドル = 1;
   return 機器エラー(QStringLiteral("レシートプリンター[ %1 ]に 送れません").arg(先), 理由);
 }
 
-// A plain file (tests) is appended to; a port (a character device, a FIFO)
-// is a stream with no end to seek to, and is written as it is.
-QIODevice::OpenMode 書込み方(const QString& パス) {
-  return QIODevice::WriteOnly | (QFileInfo(パス).isFile() ? QIODevice::Append : QIODevice::NotOpen);
-}
+// How long a device may keep the counter waiting: to be opened (a FIFO no
+// one reads, a serial port without carrier) or to take the next bytes.
+constexpr int 待ち限度ms = 3000;
 
-void ファイルへ(const QString& パス, const QByteArray& バイト) {
-  QFile f(パス);
-  if (!f.open(書込み方(パス) | QIODevice::Unbuffered))
-    throw 送れない(パス, f.errorString());
-  if (f.write(バイト) != バイト.size())
-    throw 送れない(パス, f.errorString());
-}
+QString 理由(int 番号) { return QString::fromLocal8Bit(std::strerror(番号)); }
+
+// A device file as a descriptor that never blocks. A plain file (tests) is
+// appended to; a port (a character device, a FIFO) is a stream with no end
+// to seek to. An open that would wait is tried again until the limit.
+class 装置 {
+ public:
+  explicit 装置(const QString& パス) : パス_(パス) {
+    const QByteArray p = QFile::encodeName(パス);
+    const int 付加 = QFileInfo(パス).isFile() ? O_APPEND : 0;
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+      fd_ = ::open(p.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | 付加, 0666);
+      if (fd_ >= 0) break;
+      const int e = errno;
+      const bool 待てる = e == ENXIO || e == EAGAIN || e == EINTR || e == EBUSY;
+      if (!待てる) throw 送れない(パス, 理由(e));
+      if (t.elapsed() >= 待ち限度ms)
+        throw 送れない(パス, QStringLiteral("%1秒待っても開けません: %2").arg(待ち限度ms / 1000).arg(理由(e)));
+      QThread::msleep(100);
+    }
+    生モード();
+  }
+  ~装置() { ::close(fd_); }
+  装置(const 装置&) = delete;
+  装置& operator=(const 装置&) = delete;
+
+  // Writes everything; gives up when the device takes nothing for the limit.
+  void 書く(const QByteArray& バイト) {
+    qsizetype 済 = 0;
+    while (済 < バイト.size()) {
+      const ssize_t n = ::write(fd_, バイト.constData() + 済, size_t(バイト.size() - 済));
+      if (n > 0) {
+        済 += n;
+        continue;
+      }
+      const int e = n < 0 ? errno : EAGAIN;
+      if (e == EINTR) continue;
+      if (e != EAGAIN) throw 送れない(パス_, 理由(e));
+      pollfd p{fd_, POLLOUT, 0};
+      const int r = ::poll(&p, 1, 待ち限度ms);
+      if (r == 0)
+        throw 送れない(パス_, QStringLiteral("%1秒待っても受け付けません").arg(待ち限度ms / 1000));
+      if (r < 0 && errno != EINTR) throw 送れない(パス_, 理由(errno));
+    }
+  }
+
+ private:
+  // A serial port passes the bytes as they are: no output processing (a
+  // LF of the raster would become CR LF), no echo, eight bits; the speed
+  // and the flow control stay as the shop set them.
+  void 生モード() {
+    if (!::isatty(fd_)) return;
+    termios t{};
+    if (::tcgetattr(fd_, &t) != 0) throw 送れない(パス_, 理由(errno));
+    t.c_oflag &= ~tcflag_t(OPOST);
+    t.c_lflag &= ~tcflag_t(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    t.c_iflag &= ~tcflag_t(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL);
+    t.c_cflag = (t.c_cflag & ~tcflag_t(CSIZE | PARENB)) | CS8;
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    if (::tcsetattr(fd_, TCSANOW, &t) != 0) throw 送れない(パス_, 理由(errno));
+  }
+  QString パス_;
+  int fd_ = -1;
+};
+
+void ファイルへ(const QString& パス, const QByteArray& バイト) { 装置(パス).書く(バイト); }
 
 void 待ち行列へ(const QString& 名前, const QByteArray& バイト) {
   try {
@@ -117,9 +185,7 @@ void 送り先点検(const QString& 機器名) {
     if (!st.使用可()) throw 機器エラー(st.案内(d.待ち行列), st.説明());
     return;
   }
-  QFile f(d.デバイスファイル);
-  if (!f.open(書込み方(d.デバイスファイル)))
-    throw 送れない(d.デバイスファイル, f.errorString());
+  装置 f(d.デバイスファイル);
 }
 
 送り先解決 送り先設定(送り先解決 新) {

@@ -197,24 +197,32 @@ class TestReceipt : public QObject {
     端末設定値書込み("レシート紙幅", 紙幅);
     端末設定値書込み("レシート速度", "1");  // no effect on a printer that is not a TM-T88
     QCOMPARE(e.印刷(掛売, 割賦, 税, 預り), int16_t(0));
-    const double r = 紙幅.trimmed().toInt() >= 80 ? 1.4 : 1.1;
-    QCOMPARE(行一覧(*e.紙(), "令和", 基準書体(r)), 行);
+    // Columns in cells of the date line's type (8 × r points, r shrunk on
+    // narrow paper to the printable width).
+    const QList<記録> t = 文字(*e.紙());
+    const auto 日付 = std::find_if(t.begin(), t.end(), [](const 記録& k) { return k.文字列.startsWith("令和"); });
+    QVERIFY(日付 != t.end());
+    QCOMPARE(行一覧(*e.紙(), "令和", 基準書体(日付->書式.フォントサイズ / 8)), 行);
     QCOMPARE(e.msg.件数(), 0);
     QCOMPARE(e.紙()->一覧.last().種類, 記録::文書終了);
   }
 
-  // The receipt number, the sizes of the type and the block's scale by width.
+  // The receipt number, the sizes of the type and the block's scale by
+  // width; on 58 mm paper the layout's scales at most those, shrunk to the
+  // printable width.
   void headerAndSizes_data() {
     QTest::addColumn<QString>("紙幅");
     QTest::addColumn<double>("s");
     QTest::addColumn<double>("r");
-    QTest::newRow("58") << "58" << 0.66 << 1.1;
-    QTest::newRow("80") << "80" << 0.9 << 1.4;
+    QTest::addColumn<bool>("縮小");
+    QTest::newRow("58") << "58" << 0.66 << 1.1 << true;
+    QTest::newRow("80") << "80" << 0.9 << 1.4 << false;
   }
   void headerAndSizes() {
     QFETCH(QString, 紙幅);
     QFETCH(double, s);
     QFETCH(double, r);
+    QFETCH(bool, 縮小);
     環境 e(普通);
     端末設定値書込み("レシート紙幅", 紙幅);
     e.印刷();
@@ -225,6 +233,13 @@ class TestReceipt : public QObject {
       return 記録{};
     };
     const 記録 番号 = 探す(仕訳 + "00");
+    if (縮小) {
+      const double s2 = 番号.書式.フォントサイズ / 9, r2 = 探す("食品").書式.フォントサイズ / 8;
+      QVERIFY2(s2 < s && s2 > 0.8 * s, qPrintable(QString::number(s2)));
+      QVERIFY2(r2 < r && r2 > 0.8 * r, qPrintable(QString::number(r2)));
+      s = s2;
+      r = r2;
+    }
     QCOMPARE(番号.位置, QPointF(38 * 90 * s, 13 * 180 * s));
     QCOMPARE(番号.書式.フォントサイズ, 9 * s);
     QCOMPARE(番号.書式.フォント名, QStringLiteral("ＭＳ ゴシック"));
@@ -235,6 +250,42 @@ class TestReceipt : public QObject {
     const 記録 塗 = *std::find_if(e.紙()->一覧.begin(), e.紙()->一覧.end(),
                                  [](const 記録& k) { return k.種類 == 記録::塗り箱; });
     QCOMPARE(塗.書式.色, 0xFFFFFF);
+  }
+
+  // Whatever a receipt draws ends inside what the roll prints across (48 mm
+  // of a 58 mm roll, 72 of an 80 mm one), with an eight-digit journal number
+  // and amounts of seven and eight digits, in both modes.
+  void everythingEndsOnThePaper_data() {
+    QTest::addColumn<QString>("紙幅");
+    QTest::addColumn<bool>("高速");
+    QTest::addColumn<double>("印字幅");  // mm
+    QTest::newRow("58") << "58" << false << 48.0;
+    QTest::newRow("80") << "80" << false << 72.0;
+    QTest::newRow("fast 58") << "58" << true << 48.0;
+    QTest::newRow("fast 80") << "80" << true << 72.0;
+  }
+  void everythingEndsOnThePaper() {
+    QFETCH(QString, 紙幅);
+    QFETCH(bool, 高速);
+    QFETCH(double, 印字幅);
+    環境 e;
+    端末設定値書込み("レシート紙幅", 紙幅);
+    端末設定値書込み("レシート速度", 高速 ? "1" : "0");
+    const QString 番号 = "87654321";
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, '2026/12/31 23:59:00', '202612')",
+             {番号});
+    int16_t 未発行 = 0;
+    レシート印刷画面().レシート印刷実行(番号, {"P1", "P4"}, {2, 1}, {9999999, 1234567}, {9999999, 1234567},
+                                {1, 1}, false, false, 0, 未発行, 99999999);
+    QCOMPARE(未発行, int16_t(0));
+    const double 限 = 印字幅 * 1440 / 25.4;
+    for (const 記録& k : 文字(*e.紙())) {
+      if (k.書式.フォント名 == "CONTROL") continue;
+      const double 右 = 描画範囲::文字枠(k).right() - k.書式.原点.x();
+      QVERIFY2(右 <= 限, qPrintable(QString("%1 ends at %2 mm").arg(k.文字列).arg(右 * 25.4 / 1440)));
+    }
+    const double 端 = 描画範囲::端(e.紙()->一覧).x();
+    QVERIFY2(端 <= 限, qPrintable(QString("%1 mm").arg(端 * 25.4 / 1440)));
   }
 
   void fastLayout_data() {
@@ -560,7 +611,13 @@ class TestReceipt : public QObject {
     端末設定値書込み("レシート紙幅", QString::number(紙幅));
     端末設定値書込み("レシート速度", "1");
     端末設定値書込み("レシート初回印刷FLAG", "0");
-    QCOMPARE(e.印刷(), int16_t(0));
+    // Amounts of eight digits and more, the widest the layout takes.
+    const レシート::売上内容 高額{仕訳, {"P1", "P4"}, {2, 1}, {9999999, 1234567}, {9999999, 1234567}, {1, 1}, false, false, 0,
+                              99999999};
+    int16_t 未発行 = 0;
+    レシート印刷画面().レシート印刷実行(高額.仕訳番号, 高額.商品ID, 高額.数量, 高額.税抜金額, 高額.税込金額, 高額.貸借区分,
+                                false, false, 0, 未発行, 高額.預り金額);
+    QCOMPARE(未発行, int16_t(0));
     QCOMPARE(e.msg.件数(), 0);
     const QByteArray b = e.送信済み();
     QVERIFY(!b.contains("%PDF"));
@@ -572,14 +629,17 @@ class TestReceipt : public QObject {
     // The same receipt drawn by the image target at 203 dpi.
     端末設定値書込み("レシート初回印刷FLAG", "0");
     receipt_device::送り先設定([](const QString&) { return receipt_device::送り先{}; });
-    auto 画 = std::make_shared<printing::プレビュー出力先>(QSizeF(ドット * escpos::ドット, 復号.height() * escpos::ドット),
-                                                         escpos::ドット);
+    // Twice as wide as the printer's dots: what falls beyond them would be
+    // lost on the paper, the end of an amount or of the receipt number.
+    auto 画 = std::make_shared<printing::プレビュー出力先>(
+        QSizeF(2 * ドット * escpos::ドット, 復号.height() * escpos::ドット), escpos::ドット);
     printing::キャンバス c(画);
-    const レシート::売上内容 s{仕訳, {"P1", "P2", "P3", "P4"}, {2, 1.5, 0, 1}, {1000, 0, 500, -200}, {1100, 0, 550, -220},
-                           {1, 1, 1, -1}, false, false, 0, 0};
-    QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, s, 紙幅));
-    const QImage 期待 = escpos::二値化(画->ページ(1).copy(0, 0, ドット, 復号.height()));
-    QCOMPARE(復号.convertToFormat(QImage::Format_RGB32), 期待.convertToFormat(QImage::Format_RGB32));
+    QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, 高額, 紙幅));
+    const QImage 全体 = escpos::二値化(画->ページ(1).copy(0, 0, 2 * ドット, 復号.height()));
+    QCOMPARE(復号.convertToFormat(QImage::Format_RGB32), 全体.copy(0, 0, ドット, 復号.height()).convertToFormat(QImage::Format_RGB32));
+    for (int y = 0; y < 全体.height(); ++y)
+      for (int x = ドット; x < 全体.width(); ++x)
+        QVERIFY2(全体.pixelIndex(x, y) == 0, qPrintable(QString("ink at %1, %2 beyond %3 dots").arg(x).arg(y).arg(ドット)));
     QVERIFY(復号.height() > 300);
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
   }

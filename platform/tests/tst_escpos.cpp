@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include <QTemporaryDir>
+#include <future>
+#include <sys/stat.h>
 
 #include "platform/escpos.h"
 #include "platform/printing.h"
@@ -200,6 +202,57 @@ class TestEscpos : public QObject {
     receipt_device::送信(ポート.パス(), 命令);
     receipt_device::送信(ポート.パス(), 命令);
     QTRY_COMPARE(ポート.受信済み(), 命令 + 命令);
+  }
+
+  // A serial port in the terminal's line mode would turn each LF of the
+  // raster into CR LF; the port is put in raw mode at the speed it had.
+  void serialPortTakesTheBytesAsSent() {
+    testsupport::端末受信 ポート;
+    QVERIFY(ポート.ok());
+    const QByteArray 命令 = receipt_device::初期化() + QByteArray("\x1d\x76\x30\x00\x01\x00\x04\x00\x0a\x0d\x0a\x09", 12) +
+                          receipt_device::用紙カット();
+    receipt_device::送信(ポート.パス(), 命令);
+    QTRY_COMPARE(ポート.受信済み(), 命令);
+    const termios t = ポート.設定();
+    QCOMPARE(t.c_oflag & OPOST, tcflag_t(0));
+    QCOMPARE(cfgetospeed(&t), speed_t(B19200));
+  }
+
+  // A device whose open would wait (a FIFO no one reads, as a serial port
+  // without carrier) does not hold the counter: the check, the bytes and
+  // the printer's probe give up, naming the device.
+  void deviceThatDoesNotOpenGivesUp_data() {
+    QTest::addColumn<QString>("場合");
+    QTest::newRow("check") << "点検";
+    QTest::newRow("bytes") << "送信";
+    QTest::newRow("printer's probe") << "印刷";
+  }
+  void deviceThatDoesNotOpenGivesUp() {
+    QFETCH(QString, 場合);
+    QTemporaryDir d;
+    const QString パス = d.filePath("lp0");
+    QCOMPARE(::mkfifo(QFile::encodeName(パス).constData(), 0600), 0);
+    auto 結果 = std::async(std::launch::async, [&]() -> QString {
+      try {
+        if (場合 == "点検") receipt_device::送り先点検(パス);
+        else if (場合 == "送信") receipt_device::送信(パス, receipt_device::用紙カット());
+        else キャンバス(std::make_shared<escpos::直結出力先>(パス)).点検();
+      } catch (const receipt_device::機器エラー& e) {
+        return e.案内();
+      } catch (const printing::印刷エラー& e) {
+        return e.案内();
+      }
+      return {};
+    });
+    // Only a guard against hanging: a reader lets a stuck writer go.
+    if (結果.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+      const int r = ::open(QFile::encodeName(パス).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+      結果.wait();
+      ::close(r);
+      QFAIL("the open waited for a reader");
+    }
+    const QString 案内 = 結果.get();
+    QVERIFY2(案内.contains(パス), qPrintable(案内));
   }
 
   void deviceFileThatRefusesFailsTheProbe() {

@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for a receipt printer that takes raw bytes: the printer behind a
 // raw socket queue (a listener on 127.0.0.1 that the print server connects
-// to, one connection a job) and a printer's device file (a FIFO). Each
+// to, one connection a job), a printer's device file (a FIFO) and a serial
+// port (a pseudo-terminal). Each
 // reads on a thread of its own, so a writer that fills the kernel's buffer
 // never waits on the test's own thread.
 #include <QByteArray>
@@ -13,6 +14,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -37,6 +39,20 @@ inline bool 読み足す(int fd, QByteArray& 先, const std::atomic<bool>& 止�
   }
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
   return false;
+}
+// Keeps reading fd on a thread of its own until 止め, everything read
+// added to 全部 under m.
+inline std::thread 読み続ける(int fd, const std::atomic<bool>& 止め, std::mutex& m, QByteArray& 全部) {
+  return std::thread([fd, &止め, &m, &全部] {
+    QByteArray b;
+    while (!止め) {
+      b.clear();
+      読み足す(fd, b, 止め);
+      if (b.isEmpty()) continue;
+      std::lock_guard<std::mutex> l(m);
+      全部 += b;
+    }
+  });
 }
 }  // namespace detail
 
@@ -103,16 +119,7 @@ class FIFO受信 {
     const QByteArray p = path_.toLocal8Bit();
     if (::mkfifo(p.constData(), 0600) != 0) return;
     fd_ = ::open(p.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    if (fd_ >= 0) thread_ = std::thread([this] {
-        QByteArray b;
-        while (!止め_) {
-          b.clear();
-          detail::読み足す(fd_, b, 止め_);
-          if (b.isEmpty()) continue;
-          std::lock_guard<std::mutex> l(m_);
-          全部_ += b;
-        }
-      });
+    if (fd_ >= 0) thread_ = detail::読み続ける(fd_, 止め_, m_, 全部_);
   }
   ~FIFO受信() {
     止め_ = true;
@@ -133,6 +140,57 @@ class FIFO受信 {
  private:
   QString path_;
   int fd_ = -1;
+  std::atomic<bool> 止め_{false};
+  mutable std::mutex m_;
+  QByteArray 全部_;
+  std::thread thread_;
+};
+
+// A serial port: the far side of a pseudo-terminal, left in the terminal's
+// line mode at 19200 baud as a port no one has set up; what is written to
+// the port is kept as it came out.
+class 端末受信 {
+ public:
+  端末受信() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    path_ = QString::fromLocal8Bit(::ptsname(master_));
+    // Held open so the port's settings stay between the writer's opens.
+    slave_ = ::open(path_.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios t{};
+    if (slave_ < 0 || ::tcgetattr(slave_, &t) != 0) return;
+    t.c_oflag |= OPOST | ONLCR;
+    t.c_lflag |= ICANON | ECHO;
+    ::cfsetospeed(&t, B19200);
+    ::cfsetispeed(&t, B19200);
+    if (::tcsetattr(slave_, TCSANOW, &t) != 0) return;
+    thread_ = detail::読み続ける(master_, 止め_, m_, 全部_);
+  }
+  ~端末受信() {
+    止め_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+  }
+  端末受信(const 端末受信&) = delete;
+  端末受信& operator=(const 端末受信&) = delete;
+
+  bool ok() const { return thread_.joinable(); }
+  QString パス() const { return path_; }
+  QByteArray 受信済み() const {
+    std::lock_guard<std::mutex> l(m_);
+    return 全部_;
+  }
+  // The port's settings as they are now.
+  termios 設定() const {
+    termios t{};
+    ::tcgetattr(slave_, &t);
+    return t;
+  }
+
+ private:
+  QString path_;
+  int master_ = -1, slave_ = -1;
   std::atomic<bool> 止め_{false};
   mutable std::mutex m_;
   QByteArray 全部_;
