@@ -13,9 +13,6 @@ namespace {
   return f;
 }
 
-// The device takes commands, or has none (nothing to say).
-bool 送り先無し(const receipt_device::送り先& d) { return !d.有り(); }
-
 bool 生ジョブ可(const receipt_device::送り先& d) {
   if (!d.デバイスファイル.isEmpty()) return true;
   if (receipt_device::生待ち行列(d.待ち行列)) return true;
@@ -38,12 +35,12 @@ void 制御文字送信(printing::キャンバス& 先, QChar c) {
 
 bool 制御文字可(const QString& 機器名) {
   const receipt_device::送り先 d = receipt_device::送り先取得(機器名);
-  return !送り先無し(d) && 生ジョブ可(d);
+  return d.有り() && 生ジョブ可(d);
 }
 
 QString 制御文字不可案内(const QString& 機器名) {
   const receipt_device::送り先 d = receipt_device::送り先取得(機器名);
-  if (送り先無し(d) || 生ジョブ可(d)) return {};
+  if (!d.有り() || 生ジョブ可(d)) return {};
   return QStringLiteral("レシートプリンター [ %1 ] は 制御コマンドを 受け付けません\r"
                         "開始文字・用紙カット・ドロワーの 信号は 送りません")
       .arg(機器名);

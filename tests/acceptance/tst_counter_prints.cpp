@@ -385,6 +385,28 @@ class TestCounterPrints : public QObject {
 
   static QString 仕訳番号() { return 値("SELECT MAX(仕訳番号) FROM 主仕訳").toString(); }
 
+  // A credit sale of three apples to the registered customer with a
+  // delivery note (F4), the printer check answered No: the boxes after the
+  // save's own question.
+  void 納品書を断る掛売(店& shop, QStringList& 後) {
+    shop.答え.規則("プリンターが異常です 点検して下さい", msgbox::vbNo);
+    QWidget* slip = 売上伝票(shop);
+    QVERIFY(slip);
+    打つ("100001");
+    キー(Qt::Key_Return);
+    商品(slip, 0, "4901234567894", "3");
+    キー(Qt::Key_F4);
+    QVERIFY(部品<QCheckBox>(slip, "Check納品書発行")->isChecked());
+    入力(行の欄<QLineEdit>(slip, "Txt金額欄")[1], "3300", Qt::Key_unknown);
+    キー(Qt::Key_End);
+    shop.答え.新着();
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+    const QStringList 保存時 = shop.答え.新着();
+    QVERIFY2(保存時.size() == 3 && 保存時[0].contains("掛 売 上"), qPrintable(保存時.join(" / ")));
+    後 = 保存時.mid(1);
+  }
+
  private slots:
   // A walk-in customer buys an apple and two bottles of tea for cash and
   // hands over 2,000 in the change dialog (F11). The display greets, shows
@@ -667,22 +689,10 @@ class TestCounterPrints : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(受け手.受信済み().size(), qsizetype(5), 30000);
     QCOMPARE(shop.答え.新着().size(), 2);  // the two saves
 
-    shop.答え.規則("プリンターが異常です 点検して下さい", msgbox::vbNo);
-    QWidget* slip = 売上伝票(shop);
-    QVERIFY(slip);
-    打つ("100001");
-    キー(Qt::Key_Return);
-    商品(slip, 0, "4901234567894", "3");
-    キー(Qt::Key_F4);
-    QVERIFY(部品<QCheckBox>(slip, "Check納品書発行")->isChecked());
-    入力(行の欄<QLineEdit>(slip, "Txt金額欄")[1], "3300", Qt::Key_unknown);
-    キー(Qt::Key_End);
-    shop.答え.新着();
-    押す(部品<QAbstractButton>(slip, "Com保存"));
-    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
-    const QStringList 保存時 = shop.答え.新着();
-    QVERIFY2(保存時.size() == 3 && 保存時[0].contains("掛 売 上"), qPrintable(保存時.join(" / ")));
-    QCOMPARE(保存時.mid(1), (QStringList{"プリンターが異常です 点検して下さい\r\r納品書のプリンター [ " + A4 +
+    QStringList 後;
+    納品書を断る掛売(shop, 後);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(後, (QStringList{"プリンターが異常です 点検して下さい\r\r納品書のプリンター [ " + A4 +
                                               " ] が 見付かりません\r印刷設定で 納品書のプリンターを 選び直して下さい\r\r"
                                               "点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい",
                                           "納品書は 印刷しませんでした"}));
@@ -736,22 +746,10 @@ class TestCounterPrints : public QObject {
 
     if (how == "delete") QVERIFY(testsupport::待ち行列削除(q));
     else QVERIFY(testsupport::CUPS操作(how, {q}));
-    shop.答え.規則("プリンターが異常です 点検して下さい", msgbox::vbNo);
-    QWidget* slip = 売上伝票(shop);
-    QVERIFY(slip);
-    打つ("100001");
-    キー(Qt::Key_Return);
-    商品(slip, 0, "4901234567894", "3");
-    キー(Qt::Key_F4);
-    QVERIFY(部品<QCheckBox>(slip, "Check納品書発行")->isChecked());
-    入力(行の欄<QLineEdit>(slip, "Txt金額欄")[1], "3300", Qt::Key_unknown);
-    キー(Qt::Key_End);
-    shop.答え.新着();
-    押す(部品<QAbstractButton>(slip, "Com保存"));
-    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
-    const QStringList 保存時 = shop.答え.新着();
-    QVERIFY2(保存時.size() == 3 && 保存時[0].contains("掛 売 上"), qPrintable(保存時.join(" / ")));
-    QCOMPARE(保存時.mid(1), (QStringList{"プリンターが異常です 点検して下さい\r\r" + cause.arg(q) +
+    QStringList 後;
+    納品書を断る掛売(shop, 後);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(後, (QStringList{"プリンターが異常です 点検して下さい\r\r" + cause.arg(q) +
                                               "\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい",
                                           "納品書は 印刷しませんでした"}));
     const QString 番号 = 仕訳番号();
