@@ -1,7 +1,25 @@
 #include "common/receipt_control.h"
 
+#include <utility>
+
+#include "platform/print_queue.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
+
+namespace {
+
+生ジョブ判定& 判定() {
+  static 生ジョブ判定 f;
+  return f;
+}
+
+bool 生ジョブ可(const receipt_device::送り先& d) {
+  if (!d.デバイスファイル.isEmpty()) return true;
+  if (receipt_device::生待ち行列(d.待ち行列)) return true;
+  return 判定() ? 判定()(d.待ち行列) : print_queue::生ジョブ受付(d.待ち行列);
+}
+
+}  // namespace
 
 void 制御文字印字(printing::キャンバス& 先, QChar c) {
   先.FontName = 制御書体;
@@ -12,6 +30,20 @@ void 制御文字印字(printing::キャンバス& 先, QChar c) {
 }
 
 void 制御文字送信(printing::キャンバス& 先, QChar c) {
-  if (receipt_device::送り先取得(先.DeviceName()).有り())
-    receipt_device::送信(先.DeviceName(), receipt_device::制御文字(c));
+  if (制御文字可(先.DeviceName())) receipt_device::送信(先.DeviceName(), receipt_device::制御文字(c));
 }
+
+bool 制御文字可(const QString& 機器名) {
+  const receipt_device::送り先 d = receipt_device::送り先取得(機器名);
+  return d.有り() && 生ジョブ可(d);
+}
+
+QString 制御文字不可案内(const QString& 機器名) {
+  const receipt_device::送り先 d = receipt_device::送り先取得(機器名);
+  if (!d.有り() || 生ジョブ可(d)) return {};
+  return QStringLiteral("レシートプリンター [ %1 ] は 制御コマンドを 受け付けません\r"
+                        "開始文字・用紙カット・ドロワーの 信号は 送りません")
+      .arg(機器名);
+}
+
+生ジョブ判定 生ジョブ判定設定(生ジョブ判定 新) { return std::exchange(判定(), std::move(新)); }

@@ -154,7 +154,7 @@ QString 納品書発行::金額(double 値, const QString& 書式) const { retur
 bool 納品書発行::税込表示() const { return 設定値数値(FUN端末設定値読込み("納品書の税込表示")) != 0; }
 
 void 納品書発行::納品書印刷(const QString& 仕訳番号) {
-  プリンター選択(FUNプリンター名取得("納品書").trimmed());
+  プリンター選択(FUNプリンター名取得("納品書").trimmed(), QStringLiteral("納品書"));
   // Reading the font name is the first probe; our printer object raises no
   // error there, so a failing printer shows itself at the probe below or
   // when the job begins.
@@ -164,9 +164,9 @@ void 納品書発行::納品書印刷(const QString& 仕訳番号) {
     const int16_t 点検 = FUNプリンター点検();
     if (待機().終了) 待機().終了();
     if (点検 != 1) break;
-    const int 答 = msgbox::MsgBox(QStringLiteral("プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r"
-                                                 "印刷中止なら いいえを 押して下さい"),
-                                  msgbox::vbYesNo);
+    const int 答 = 点検異常表示(QStringLiteral("プリンターが異常です 点検して下さい"),
+                               QStringLiteral("点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい"),
+                               msgbox::vbYesNo);
     if (答 != msgbox::vbYes) {
       msgbox::MsgBox(QStringLiteral("納品書は 印刷しませんでした"), msgbox::vbOKOnly);
       主プリンター設定();
@@ -186,7 +186,8 @@ void 納品書発行::納品書印刷(const QString& 仕訳番号) {
     } catch (const printing::印刷エラー&) {
     }
     一括.中断();
-    msgbox::MsgBox(QStringLiteral("プリンターのエラー\r\r納品書用のプリンターを点検した下さい"), msgbox::vbOKOnly, {}, e.text());
+    msgbox::MsgBox(QStringLiteral("プリンターのエラー\r\r納品書用のプリンターを点検した下さい") + 印刷エラーの案内(e),
+                   msgbox::vbOKOnly, {}, e.text());
     主プリンター設定();
     納品書発行解放();  // this object is gone from here on
     return;

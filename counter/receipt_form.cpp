@@ -174,7 +174,7 @@ int16_t FUNプリンターの設定と点検() {
   }
   if (FUNプリンター点検() == 1) {
     beep::鳴らす();
-    msgbox::MsgBox(QStringLiteral("プリンターが異常です。\r\rレシートプリンターを点検して下さい"));
+    点検異常表示(QStringLiteral("プリンターが異常です。\r\rレシートプリンターを点検して下さい"));
     return 1;
   }
   return 0;

@@ -2,6 +2,8 @@
 
 #include <cups/cups.h>
 
+#include <QHash>
+
 #include "platform/printing.h"
 
 namespace print_queue {
@@ -115,6 +117,28 @@ QString 状態::案内(const QString& 待ち行列) const {
     }
   ippDelete(resp);
   return s;
+}
+
+bool 生ジョブ受付(const QString& 待ち行列) {
+  static QHash<QString, bool> 既知;
+  if (const auto it = 既知.constFind(待ち行列); it != 既知.constEnd()) return *it;
+  ipp_t* req = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   待ち行列.toUtf8().constData());
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "document-format-supported");
+  ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+  if (!resp || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
+    ippDelete(resp);
+    return true;
+  }
+  bool 受付 = false;
+  if (ipp_attribute_t* a = ippFindAttribute(resp, "document-format-supported", IPP_TAG_MIMETYPE))
+    for (int i = 0; i < ippGetCount(a) && !受付; ++i) 受付 = qstrcmp(ippGetString(a, i, nullptr), CUPS_FORMAT_RAW) == 0;
+  ippDelete(resp);
+  既知.insert(待ち行列, 受付);
+  return 受付;
 }
 
 int PDF送信(const QString& 待ち行列, const QString& 表題, const QByteArray& pdf, const 設定一覧& 設定) {

@@ -28,6 +28,11 @@ struct 状態 {
 
 状態 状態取得(const QString& 待ち行列);
 
+// Whether the queue takes raw jobs (its document formats include CUPS's raw
+// format): asked once a queue, the answer kept for the run. A server that
+// does not answer gives no answer to keep; it counts as taking them.
+bool 生ジョブ受付(const QString& 待ち行列);
+
 using 設定一覧 = QList<std::pair<QByteArray, QByteArray>>;
 
 // Hands a finished document to the queue as one job; returns the job's ID.

@@ -1026,15 +1026,47 @@ std::shared_ptr<出力先> 作成(const QString& 名前) {
   return std::make_shared<内蔵PDF出力先>();
 }
 
-std::shared_ptr<出力先> 既定の出力先() {
+QString 既定名() {
   if (g().一覧) {
     const QStringList names = g().一覧->名前一覧();
     const QString d = g().一覧->既定();
-    if (!d.isEmpty() && names.contains(d)) return g().一覧->作成(d);
-    if (!names.isEmpty()) return g().一覧->作成(names.first());
+    if (!d.isEmpty() && names.contains(d)) return d;
+    if (!names.isEmpty()) return names.first();
   }
-  return 作成(内蔵PDF名);
+  return 内蔵PDF名;
 }
+
+std::shared_ptr<出力先> 既定の出力先() {
+  const QString d = 既定名();
+  return g().一覧 && g().一覧->名前一覧().contains(d) ? g().一覧->作成(d) : 作成(内蔵PDF名);
+}
+
+// A printer that is not there: every job and every probe is refused with
+// the reason given, so a document never goes elsewhere unseen.
+class 不在出力先 : public 出力先 {
+ public:
+  不在出力先(QString 名前, QString 案内) : 名前_(std::move(名前)), 案内_(std::move(案内)) {}
+  QString 名前() const override { return 名前_; }
+  用紙寸法 寸法(const 用紙設定& 設定) const override { return 標準用紙(設定, 240); }
+  double 画素() const override { return 2.4; }
+  void 文書開始(const 用紙設定&) override { throw 拒否(); }
+  void 改頁(const 用紙設定&) override { throw 拒否(); }
+  void 文書終了() override {}
+  void 文書破棄() override {}
+  void 点検(const 用紙設定&) override { throw 拒否(); }
+  void 消去(int) override {}
+  void 文字(QPointF, const QString&, const 描画書式&) override {}
+  void 縦文字(QPointF, const QString&, const 描画書式&) override {}
+  void 線(QPointF, QPointF, const 描画書式&) override {}
+  void 箱(QRectF, bool, const 描画書式&) override {}
+  void 画像(QRectF, const QImage&, const 描画書式&) override {}
+
+ private:
+  印刷エラー 拒否() const {
+    return 印刷エラー(印刷エラー番号, 案内_, QStringLiteral("printer not installed: \"%1\"").arg(名前_));
+  }
+  QString 名前_, 案内_;
+};
 
 }  // namespace
 
@@ -1067,9 +1099,16 @@ QStringList 導入済みプリンター() {
 bool プリンター切替(const QString& 名前) {
   if (!導入済みプリンター().contains(名前) && !receipt_device::装置ファイル有り(名前)) return false;
   キャンバス& p = Printer();
-  if (p.DeviceName() == 名前) return true;
+  // A printer back after it was missing is chosen anew.
+  if (p.DeviceName() == 名前 && !dynamic_cast<const 不在出力先*>(&p.出力())) return true;
   p.出力先変更(作成(名前));
   return true;
+}
+
+QString 既定プリンター名() { return 既定名(); }
+
+void 不在プリンター設定(const QString& 名前, const QString& 案内) {
+  Printer().出力先変更(std::make_shared<不在出力先>(名前, 案内));
 }
 
 印刷一括::印刷一括(案内 方法) : 例外数_(std::uncaught_exceptions()) { 一括().段.push_back(方法); }

@@ -557,6 +557,14 @@ void 内蔵PDF設定(bool 有り);
 // printer again keeps its state and its open document.
 bool プリンター切替(const QString& 名前);
 
+// The printer the program prints on when none is chosen: the system's
+// default, else its first printer, else the built-in "PDF".
+QString 既定プリンター名();
+// Makes a printer that is not there the current printer: every job on it and
+// every probe of it throws 印刷エラー with 案内 (the shop's words), so what
+// was meant for it goes nowhere else. It carries the name it was chosen by.
+void 不在プリンター設定(const QString& 名前, const QString& 案内);
+
 // "ＭＳ 明朝", "ＭＳ ゴシック" and their P forms drawn in the IPA faces.
 void フォント置換();
 

@@ -126,7 +126,7 @@ QString 右寄(const QString& s, int n) { return s.size() >= n ? s : QString(n -
 
 int 見積書印刷処理::FUNプリンターのセットと点検(const QString& 区分) {
   const QString 用途 = 区分名(区分);
-  プリンター選択(FUNプリンター名取得(用途).trimmed());
+  プリンター選択(FUNプリンター名取得(用途).trimmed(), 用途);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   try {
     (void)現在フォント名();
@@ -157,7 +157,8 @@ void 見積書印刷処理::見積書印刷メイン(const QString& 見積ID, co
       printing::Printer().KillDoc();
     } catch (const printing::印刷エラー&) {
     }
-    msgbox::MsgBox(QStringLiteral("プリンターのエラー\r\r") + 区分名(帳票区分) + QStringLiteral("用のプリンターを点検した下さい"),
+    msgbox::MsgBox(QStringLiteral("プリンターのエラー\r\r") + 区分名(帳票区分) +
+                       QStringLiteral("用のプリンターを点検した下さい") + 印刷エラーの案内(e),
                    msgbox::vbOKOnly, {}, e.text());
   }
 }

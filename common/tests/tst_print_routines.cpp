@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "common/print_routines.h"
+#include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "platform/printing.h"
 #include "platform/ui/qprinter_target.h"
@@ -247,38 +248,129 @@ class TestPrintRoutines : public QObject {
     }
   }
 
+  // A name matching no printer exactly selects none of them: the printer
+  // of that name is missing, and its jobs are refused.
   void selectNeedsTheExactName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("current");
-    QTest::newRow("exact") << "控え" << "控え";
-    QTest::newRow("differs only in case") << "pdf" << "主";
-    QTest::newRow("trailing blank") << "控え " << "主";
-    QTest::newRow("empty") << "" << "主";
-    QTest::newRow("not installed") << "別室" << "主";
-    QTest::newRow("built-in") << "PDF" << "PDF";
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("exact") << "控え" << "控え" << false;
+    QTest::newRow("differs only in case") << "pdf" << "pdf" << true;
+    QTest::newRow("trailing blank") << "控え " << "控え " << true;
+    QTest::newRow("empty: the default") << "" << "主" << false;
+    QTest::newRow("not installed") << "別室" << "別室" << true;
+    QTest::newRow("built-in") << "PDF" << "PDF" << false;
   }
   void selectNeedsTheExactName() {
     QFETCH(QString, name);
     QFETCH(QString, current);
+    QFETCH(bool, refused);
     Printer().FontSize = 9;
     プリンター選択(name);
     QCOMPARE(Printer().DeviceName(), current);
     if (current == "主") QCOMPARE(Printer().FontSize, 9.0);  // left as it was
+    QCOMPARE(int(FUNプリンター点検()), refused ? 1 : 0);
+    for (const char* n : {"主", "控え"})
+      for (const 記録& k : 一覧_->記録先(n)->一覧) QVERIFY(k.種類 != 記録::文書終了);
+  }
+
+  // The receipt leaves the receipt printer current; a document of a role
+  // whose printer is not there then goes to the system's default printer
+  // when none was chosen, and is refused, the role and the printer named,
+  // when the chosen one is missing or the default is the receipt printer.
+  // Never on the receipt printer.
+  void missingRolePrinterNeverPrintsOnTheReceiptPrinter_data() {
+    QTest::addColumn<QString>("mainName");  // 主プリンター名
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("stored");   // the role's printer
+    QTest::addColumn<QString>("systemDefault");
+    QTest::addColumn<QString>("printsOn");  // "" refused
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("main there") << "控え" << "主" << "控え" << "主" << "控え" << "";
+    QTest::newRow("main renamed") << "旧A4" << "主" << "旧A4" << "主" << ""
+                                  << "通常のプリンター [ 旧A4 ] が 見付かりません\r印刷設定で 通常のプリンターを 選び直して下さい";
+    QTest::newRow("no main: the default") << "" << "主" << "" << "控え" << "控え" << "";
+    QTest::newRow("no main, the default the receipt printer")
+        << "" << "主" << "" << "レシート機" << ""
+        << "通常のプリンターが 選ばれていません\r印刷設定で 通常のプリンターを 選んで下さい";
+    QTest::newRow("no delivery-note printer: the main's") << "控え" << "納品書" << "" << "主" << "控え" << "";
+    QTest::newRow("no delivery-note printer, main renamed")
+        << "旧A4" << "納品書" << "" << "主" << ""
+        << "通常のプリンター [ 旧A4 ] が 見付かりません\r印刷設定で 通常のプリンターを 選び直して下さい";
+    QTest::newRow("delivery-note printer renamed")
+        << "控え" << "納品書" << "旧納品" << "主" << ""
+        << "納品書のプリンター [ 旧納品 ] が 見付かりません\r印刷設定で 納品書のプリンターを 選び直して下さい";
+  }
+  void missingRolePrinterNeverPrintsOnTheReceiptPrinter() {
+    QFETCH(QString, mainName);
+    QFETCH(QString, role);
+    QFETCH(QString, stored);
+    QFETCH(QString, systemDefault);
+    QFETCH(QString, printsOn);
+    QFETCH(QString, refusal);
+    QTemporaryDir home;
+    qputenv("TRELMONT_HOME", home.path().toUtf8());
+    一覧_ = std::make_shared<記録プリンター一覧>(QStringList{"主", "控え", "レシート機"}, systemDefault);
+    システムプリンター設定(一覧_);
+    プリンター名保存(mainName, "", "", "", "", "レシート機");
+    主プリンター名 = mainName;
+    QVERIFY(プリンター切替("レシート機"));
+    if (role == "主") 主プリンター設定();
+    else プリンター選択(stored, role);
+
+    キャンバス& p = Printer();
+    QCOMPARE(int(FUNプリンター点検()), printsOn.isEmpty() ? 1 : 0);
+    QCOMPARE(最終点検理由().案内, refusal);
+    QString 拒否;
+    try {
+      p.Print("試算表");
+      p.EndDoc();
+    } catch (const 印刷エラー& e) {
+      拒否 = e.案内();
+    }
+    QCOMPARE(拒否, refusal);
+    QVERIFY(一覧_->記録先("レシート機")->一覧.isEmpty());
+    if (!printsOn.isEmpty()) QCOMPARE(一覧_->記録先(printsOn)->文字一覧().size(), 1);
+    qunsetenv("TRELMONT_HOME");
+  }
+
+  // A printer missing at one selection (a print server restarting) is taken
+  // up again by the probe once it is back.
+  void printerBackIsProbedAgain() {
+    struct 可変一覧 : 記録プリンター一覧 {
+      QStringList 今;
+      可変一覧() : 記録プリンター一覧({"主", "A4"}, "主"), 今{"主"} {}
+      QStringList 名前一覧() const override { return 今; }
+    };
+    auto 一覧 = std::make_shared<可変一覧>();
+    システムプリンター設定(一覧);
+    プリンター選択("A4");
+    QCOMPARE(int(FUNプリンター点検()), 1);
+    一覧->今 << "A4";
+    QCOMPARE(int(FUNプリンター点検()), 0);
+    Printer().Print("貸借対照表");
+    Printer().EndDoc();
+    QCOMPARE(一覧->記録先("A4")->文字一覧().size(), 1);
   }
 
   void probe_data() {
     QTest::addColumn<int>("delayMs");
     QTest::addColumn<bool>("fails");
     QTest::addColumn<int>("result");
-    QTest::newRow("answers") << 0 << false << 0;
-    QTest::newRow("15 s is still in time") << 15000 << false << 0;
-    QTest::newRow("accepts after 16 s") << 16000 << false << 1;
-    QTest::newRow("refuses the job") << 0 << true << 1;
+    QTest::addColumn<QString>("reason");  // in the shop's words
+    QTest::addColumn<QString>("detail");  // the system's own
+    QTest::newRow("answers") << 0 << false << 0 << "" << "";
+    QTest::newRow("15 s is still in time") << 15000 << false << 0 << "" << "";
+    QTest::newRow("accepts after 16 s") << 16000 << false << 1 << "プリンター [ 主 ] の 応答に 16 秒 掛かりました"
+                                        << "probe took 16000 ms";
+    QTest::newRow("refuses the job") << 0 << true << 1 << "プリンター [ 主 ] が 印刷を 受け付けません" << "offline";
   }
   void probe() {
     QFETCH(int, delayMs);
     QFETCH(bool, fails);
     QFETCH(int, result);
+    QFETCH(QString, reason);
+    QFETCH(QString, detail);
     qint64 now = 50000;
     点検時計設定([&now] { return now; });
     auto rec = 一覧_->記録先("主");
@@ -290,6 +382,8 @@ class TestPrintRoutines : public QObject {
     p.CurrentX = 123;
     p.CurrentY = 456;
     QCOMPARE(int(FUNプリンター点検()), result);
+    QCOMPARE(最終点検理由().案内, reason);
+    QCOMPARE(最終点検理由().詳細, detail);
     rec->開始時 = nullptr;
     QVERIFY(!p.文書中());
     for (const 記録& k : rec->一覧) {
@@ -307,15 +401,17 @@ class TestPrintRoutines : public QObject {
   void probeOfAQueue_data() {
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("result");
-    QTest::newRow("ready") << "" << 0;
-    QTest::newRow("rejecting") << "cupsreject" << 1;
-    QTest::newRow("stopped") << "cupsdisable" << 1;
-    QTest::newRow("deleted while chosen") << "delete" << 1;
+    QTest::addColumn<QString>("reason");  // after the queue's name
+    QTest::newRow("ready") << "" << 0 << "";
+    QTest::newRow("rejecting") << "cupsreject" << 1 << "印刷を 受け付けていません";
+    QTest::newRow("stopped") << "cupsdisable" << 1 << "停止しています";
+    QTest::newRow("deleted while chosen") << "delete" << 1 << "見つかりません";
   }
   void probeOfAQueue() {
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
     QFETCH(QString, how);
     QFETCH(int, result);
+    QFETCH(QString, reason);
     const QString q = testsupport::A4待ち行列作成("probe");
     QVERIFY(!q.isEmpty());
     printing_ui::導入();
@@ -323,6 +419,7 @@ class TestPrintRoutines : public QObject {
     if (how == "delete") QVERIFY(testsupport::待ち行列削除(q));
     else if (!how.isEmpty()) QVERIFY(testsupport::CUPS操作(how, {q}));
     QCOMPARE(int(FUNプリンター点検()), result);
+    QCOMPARE(最終点検理由().案内, reason.isEmpty() ? QString() : "プリンター [ " + q + " ] が " + reason);
     QVERIFY(!Printer().文書中());
     QVERIFY(testsupport::ジョブ一覧(q).isEmpty());
     if (how != "delete") QVERIFY(testsupport::待ち行列削除(q));

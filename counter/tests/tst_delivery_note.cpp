@@ -403,10 +403,12 @@ class TestDeliveryNote : public QObject {
     r.答え({msgbox::vbYes, msgbox::vbNo, msgbox::vbOK});
     納品書発行画面().納品書印刷(番号);
     QCOMPARE(点検回数, 2);
-    QCOMPARE(r.本文一覧(), (QStringList{
-                               "プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい",
-                               "プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい",
-                               "納品書は 印刷しませんでした"}));
+    // The printer by its name and the cause; the server's words behind the
+    // detail button.
+    const QString 問 = "プリンターが異常です 点検して下さい\r\rプリンター [ 納品書機 ] が 印刷を 受け付けません\r\r"
+                       "点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい";
+    QCOMPARE(r.本文一覧(), (QStringList{問, 問, "納品書は 印刷しませんでした"}));
+    QCOMPARE(r.記録().first().詳細, QString("応答無し"));
     QCOMPARE(文書数(納品機()), 0);
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主機"));
   }

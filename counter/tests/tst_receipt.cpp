@@ -7,6 +7,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/printer_file.h"
+#include "common/receipt_control.h"
 #include "common/settings.h"
 #include "counter/cash_drawer.h"
 #include "counter/receipt.h"
@@ -390,6 +391,37 @@ class TestReceipt : public QObject {
     QCOMPARE(e.送信済み(), 初期 + 切断 + 切断);
   }
 
+  // A receipt printer behind a driver queue that takes no raw jobs would
+  // print each command as a blank page: none is sent, the receipt itself
+  // prints, and the first receipt of the run says so once.
+  void driverQueueTakingNoRawJobsGetsNoCommands() {
+    環境 e;
+    receipt_device::送り先設定([](const QString& n) {
+      receipt_device::送り先 d;
+      if (n != "主") d.待ち行列 = n;
+      return d;
+    });
+    int 問合せ = 0;
+    const auto 前 = 生ジョブ判定設定([&](const QString& q) {
+      ++問合せ;
+      return q != TM;
+    });
+    端末設定値書込み("レシート初回印刷FLAG", "0");
+    端末設定値書込み("ドロワー開く", "1");
+    端末設定値書込み("ドロワー種", "DKD");
+    QCOMPARE(e.印刷(), int16_t(0));
+    QCOMPARE(e.印刷(), int16_t(0));
+    生ジョブ判定設定(前);
+    QVERIFY(問合せ > 0);
+    QCOMPARE(e.msg.本文一覧(), QStringList{"レシートプリンター [ " + TM + " ] は 制御コマンドを 受け付けません\r"
+                                           "開始文字・用紙カット・ドロワーの 信号は 送りません"});
+    QCOMPARE(e.msg.記録().first().形式, msgbox::vbOKOnly + msgbox::vbInformation);
+    int 終了 = 0;
+    for (const 記録& k : e.紙()->一覧) 終了 += k.種類 == 記録::文書終了;
+    QCOMPARE(終了, 2);
+    QCOMPARE(e.送信済み(), QByteArray());
+  }
+
   void closingCharacterAndDrawer_data() {
     QTest::addColumn<QString>("開く");
     QTest::addColumn<QString>("種");
@@ -438,7 +470,10 @@ class TestReceipt : public QObject {
     const QString 題 = "レシートを 発行できませんでした\r\r";
     QTest::newRow("not registered") << "未登録" << 題 + "レシート用のプリンターが登録されてません" << 0;
     QTest::newRow("not installed") << "未導入" << 題 + "レシート用の プリンター[ EPSON TM-T88IV ]が 見付かりません" << 0;
-    QTest::newRow("not answering") << "無応答" << "プリンターが異常です。\r\rレシートプリンターを点検して下さい" << 1;
+    QTest::newRow("not answering") << "無応答"
+                                   << "プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r"
+                                      "プリンター [ " + TM + " ] が 印刷を 受け付けません"
+                                   << 1;
     QTest::newRow("start character") << "開始文字" << "" << 0;
     QTest::newRow("page") << "頁" << "頁が開けません" << 0;
     QTest::newRow("closing character") << "終了文字" << "" << 0;

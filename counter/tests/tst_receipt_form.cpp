@@ -348,7 +348,9 @@ class TestReceiptForm : public QObject {
     QTest::addColumn<QString>("本文");
     QTest::newRow("未登録") << "" << false << "領収書を 発行できませんでした\r\rレシート用のプリンターが登録されてません";
     QTest::newRow("見付からない") << "旧機" << false << "領収書を 発行できませんでした\r\rレシート用の プリンター[ 旧機 ]が 見付かりません";
-    QTest::newRow("応答無し") << "レシート機" << true << "プリンターが異常です。\r\rレシートプリンターを点検して下さい";
+    QTest::newRow("応答無し") << "レシート機" << true
+                          << "プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r"
+                             "プリンター [ レシート機 ] が 印刷を 受け付けません";
     QTest::newRow("正常") << "レシート機" << false << "";
   }
   void printerCheck() {
@@ -362,6 +364,7 @@ class TestReceiptForm : public QObject {
     const int16_t 結果 = FUNプリンターの設定と点検();
     QCOMPARE(結果, int16_t(本文.isEmpty() ? 0 : 1));
     QCOMPARE(r.本文一覧(), 本文.isEmpty() ? QStringList{} : QStringList{本文});
+    if (故障) QCOMPARE(r.記録().first().詳細, QString("無応答"));  // behind the detail button
     QCOMPARE(b.count, 故障 ? 1 : 0);
     if (本文.isEmpty()) QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("レシート機"));
   }

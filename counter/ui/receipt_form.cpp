@@ -6,10 +6,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QVBoxLayout>
 
 #include "common/printer_file.h"
 #include "common/printer_select.h"
+#include "common/receipt_control.h"
 #include "common/settings.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
@@ -69,9 +71,8 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
                                const std::vector<double>& 税込金額, const std::vector<int16_t>& 貸借区分,
                                bool 掛売FLAG, bool 割賦FLAG, double 税合計, int16_t& 未発行FLAG, double 預り金額) {
   const QString 題 = QStringLiteral("レシートを 発行できませんでした\r\r");
-  auto 失敗 = [&](const QString& 本文, bool 音) {
+  auto 失敗 = [&](const QString& 本文) {
     待機終了();
-    if (音) beep::鳴らす();
     MsgBox(本文);
     未発行FLAG = 1;
   };
@@ -90,20 +91,30 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
     return;
   }
   if (名前.trimmed().isEmpty()) {
-    失敗(題 + QStringLiteral("レシート用のプリンターが登録されてません"), false);
+    失敗(題 + QStringLiteral("レシート用のプリンターが登録されてません"));
     return;
   }
   if (!プリンター有り(名前)) {
-    失敗(題 + QStringLiteral("レシート用の プリンター[ ") + 名前 + QStringLiteral(" ]が 見付かりません"), false);
+    失敗(題 + QStringLiteral("レシート用の プリンター[ ") + 名前 + QStringLiteral(" ]が 見付かりません"));
     return;
   }
   プリンター選択(名前);
   if (FUNプリンター点検() == 1) {
-    失敗(QStringLiteral("プリンターが異常です。\r\rレシートプリンターを点検して下さい"), true);
+    待機終了();
+    beep::鳴らす();
+    点検異常表示(QStringLiteral("プリンターが異常です。\r\rレシートプリンターを点検して下さい"));
+    未発行FLAG = 1;
     主プリンター設定();
     return;
   }
   待機終了();
+  // A driver queue that takes no raw jobs gets no commands: said at the
+  // first receipt of the run on it, the receipt itself still printed.
+  static QSet<QString> 告知済み;
+  if (const QString 案内 = 制御文字不可案内(名前); !案内.isEmpty() && !告知済み.contains(名前)) {
+    告知済み.insert(名前);
+    MsgBox(案内, vbOKOnly + vbInformation);
+  }
   QApplication::processEvents();
 
   レシート::売上内容 売上{仕訳番号, 商品ID, 数量, 税抜金額, 税込金額, 貸借区分, 掛売FLAG, 割賦FLAG, 税合計, 預り金額};

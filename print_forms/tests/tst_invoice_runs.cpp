@@ -164,9 +164,10 @@ class TestInvoiceRuns : public QObject {
     msg.答え({msgbox::vbYes, msgbox::vbNo});
     s.Com全員分印刷->click();
     QCOMPARE(msg.本文一覧().value(1),
-             QString("請求書用 プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを "
-                     "押して下さい"));
+             QString("請求書用 プリンターが異常です 点検して下さい\r\rプリンター [ 請求機 ] が 印刷を 受け付けません\r\r"
+                     "点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい"));
     QCOMPARE(msg.記録().value(1).形式, msgbox::vbYesNo);
+    QCOMPARE(msg.記録().value(1).詳細, QString("紙切れ"));
     QCOMPARE(printing::Printer().DeviceName(), QString("主機"));
     QVERIFY(s.Com全員分印刷->isEnabled());
     QVERIFY(文書一覧(b->記録先("請求機")).isEmpty());

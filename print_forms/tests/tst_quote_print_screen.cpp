@@ -214,8 +214,10 @@ class TestQuotePrintScreen : public QObject {
       w->close();
     });
     呼ぶ("プレビュー", {番号, "見積書"});
-    const QString 問 = "プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい";
+    const QString 問 = "プリンターが異常です 点検して下さい\r\rプリンター [ 見積機 ] が 印刷を 受け付けません\r\r"
+                       "点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい";
     QCOMPARE(答.本文一覧(), (QStringList{"印刷します", 問, 問}));
+    QCOMPARE(答.記録().value(1).詳細, QString("電源断"));
     QCOMPARE(板, QStringList(2, "1 プリンター点検中 少しお待ち下さい 1 1"));
     QVERIFY(帳簿->記録("見積機").文字一覧().isEmpty());
     QVERIFY(帳簿->記録("主機").文字一覧().isEmpty());

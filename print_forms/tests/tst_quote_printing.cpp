@@ -498,13 +498,14 @@ class TestQuotePrinting : public QObject {
     for (const QString n : {"主機", "見積機", "仮納品機"}) QVERIFY(帳簿->記録(n).文字一覧().isEmpty());
   }
 
-  // No printer stored for the role: the current printer is checked and used.
+  // No printer stored for the role: the main printer, not whichever one
+  // the last document left current.
   void noRolePrinter() {
     プリンター名保存("主機", "", "", "", "", "");
     printing::プリンター切替("仮納品機");
     見積書印刷処理 s;
     QCOMPARE(s.FUNプリンターのセットと点検("見積書"), 0);
-    QCOMPARE(printing::Printer().DeviceName(), QString("仮納品機"));
+    QCOMPARE(printing::Printer().DeviceName(), QString("主機"));
   }
 
   // A printer that fails during the job: said, the job thrown away.

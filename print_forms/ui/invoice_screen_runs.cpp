@@ -38,7 +38,7 @@ void 主プリンターへ() {
 // ---- the invoice printer
 
 int InvoiceScreen::請求書プリンター準備() {
-  プリンター選択(FUNプリンター名取得("請求書").trimmed());
+  プリンター選択(FUNプリンター名取得("請求書").trimmed(), QStringLiteral("請求書"));
   try {
     (void)見積印刷::現在フォント名();
   } catch (const printing::印刷エラー& e) {
@@ -59,9 +59,9 @@ int InvoiceScreen::請求書プリンター準備() {
     メッセージ消去();
     QApplication::processEvents();
     if (r != 1) return 0;
-    if (msgbox::MsgBox("請求書用 プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら "
-                       "いいえを 押して下さい",
-                       msgbox::vbYesNo) != msgbox::vbYes) {
+    if (点検異常表示("請求書用 プリンターが異常です 点検して下さい",
+                     "点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい",
+                     msgbox::vbYesNo) != msgbox::vbYes) {
       主プリンターへ();
       return 1;
     }

@@ -493,8 +493,8 @@ void QuoteEntryScreen::印刷_Click() {
       印刷画面呼出し(this, "見積書印刷メイン", {Lbl見積書ID->text(), 帳票区分});
       break;
     }
-    if (MsgBox("プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい",
-               msgbox::vbYesNo) != msgbox::vbYes)
+    if (点検異常表示("プリンターが異常です 点検して下さい", "点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい",
+                     msgbox::vbYesNo) != msgbox::vbYes)
       break;
   }
   主プリンター設定();

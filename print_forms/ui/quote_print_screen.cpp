@@ -243,9 +243,9 @@ void QuotePrintScreen::印刷_Click() {
       break;
     }
     beep::鳴らす();
-    if (msgbox::MsgBox(QStringLiteral("プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r"
-                                      "印刷中止なら いいえを 押して下さい"),
-                       msgbox::vbYesNo) != msgbox::vbYes)
+    if (点検異常表示(QStringLiteral("プリンターが異常です 点検して下さい"),
+                     QStringLiteral("点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい"),
+                     msgbox::vbYesNo) != msgbox::vbYes)
       break;
   }
   主プリンター設定();

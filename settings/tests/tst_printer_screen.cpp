@@ -1,12 +1,14 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 
 #include "common/globals.h"
 #include "common/printer_file.h"
+#include "common/receipt_control.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
@@ -105,6 +107,27 @@ class PrinterScreenTest : public QObject {
     printers.装置 = {"/dev/usb/lp0"};
     PrinterScreen gone;
     QCOMPARE(gone.Comboレシート->currentText(), " ");
+  }
+
+  // A driver queue that takes no raw jobs gets neither the start character,
+  // nor the cut, nor the drawer pulse: the screen says so beside the choice.
+  void receiptQueueTakingNoCommandsIsSaid() {
+    testsupport::TempBooks books;
+    三台 printers;
+    printers.装置 = {"/dev/usb/lp0"};
+    const auto 前 = 生ジョブ判定設定([](const QString& q) { return q != "乙"; });
+    PrinterScreen w;
+    w.show();
+    QVERIFY(!w.Lblレシート注意->isVisible());
+    w.Comboレシート->setCurrentText("乙");
+    QVERIFY(w.Lblレシート注意->isVisible());
+    QCOMPARE(w.Lblレシート注意->text(), QString("レシートプリンター [ 乙 ] は 制御コマンドを 受け付けません\n"
+                                                  "開始文字・用紙カット・ドロワーの 信号は 送りません"));
+    for (const char* n : {"甲", "/dev/usb/lp0", " "}) {
+      w.Comboレシート->setCurrentText(n);
+      QVERIFY2(!w.Lblレシート注意->isVisible(), n);
+    }
+    生ジョブ判定設定(前);
   }
 
   void adjustmentMustBeANumber_data() {

@@ -12,6 +12,7 @@
 #include "common/globals.h"
 #include "common/printer_file.h"
 #include "common/printer_select.h"
+#include "common/receipt_control.h"
 #include "common/ui/screen_place.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -40,6 +41,11 @@ PrinterScreen::PrinterScreen(QWidget* parent) : QDialog(parent) {
   };
   Combo通常 = 枠("通常のプリンター", "Combo通常", false);
   Comboレシート = 枠("レシートプリンター", "Comboレシート", false);
+  Lblレシート注意 = new QLabel(this);
+  Lblレシート注意->setObjectName("Lblレシート注意");
+  Lblレシート注意->setStyleSheet("color:rgb(192,0,0);");
+  Lblレシート注意->setWordWrap(true);
+  v->addWidget(Lblレシート注意);
   Combo請求書 = 枠("請求書のプリンター", "Combo請求書", false);
   Combo納品書 = 枠("納品書のプリンター", "Combo納品書", false);
   Combo見積書 = 枠("見積書のプリンター", "Combo見積書", true);
@@ -68,12 +74,14 @@ PrinterScreen::PrinterScreen(QWidget* parent) : QDialog(parent) {
   connect(Com保存, &QPushButton::clicked, this, [this] { 設定操作::実行([this] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
   connect(Combo通常, &QComboBox::activated, this, [this](int) { 設定操作::実行([this] { 余白表示(); }); });
+  connect(Comboレシート, &QComboBox::currentIndexChanged, this, [this](int) { レシート注意表示(); });
 
   screen_place::中央配置(this, nullptr, 100);
   各コンボボックスにデータセット();
   for (const char* r : {"主", "レシート", "請求書", "納品書", "見積書", "仮納品書"})
     プリンターをコンボボックスに表示(QString::fromUtf8(r));
   余白表示();
+  レシート注意表示();
   if (運用形態 == "クライアント")
     for (QComboBox* c : {Comboレシート, Combo請求書, Combo納品書, Combo見積書, Combo仮納品書})
       c->parentWidget()->setEnabled(false);
@@ -102,6 +110,13 @@ void PrinterScreen::プリンターをコンボボックスに表示(const QStri
   if (!stored.isEmpty() && 有り) c->setCurrentText(stored);
   else if (c == Comboレシート) c->setCurrentIndex(c->count() - 1);
   else c->setCurrentText(printing::Printer().DeviceName());
+}
+
+void PrinterScreen::レシート注意表示() {
+  const QString n = Comboレシート->currentText().trimmed();
+  const QString 文 = n.isEmpty() ? QString() : 制御文字不可案内(n);
+  Lblレシート注意->setText(QString(文).replace(u'\r', u'\n'));
+  Lblレシート注意->setVisible(!文.isEmpty());
 }
 
 void PrinterScreen::余白表示() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -23,6 +24,8 @@ class PrinterScreen : public QDialog {
   QComboBox* Combo納品書;
   QComboBox* Combo見積書;
   QComboBox* Combo仮納品書;
+  // What the chosen receipt printer does not take (its own commands).
+  QLabel* Lblレシート注意;
   QLineEdit* Txt上余白;
   QLineEdit* Txt左余白;
   QPushButton* Com保存;
@@ -30,5 +33,6 @@ class PrinterScreen : public QDialog {
 
  private:
   void 余白表示();
+  void レシート注意表示();
 };
 using 設定_印刷設定 = PrinterScreen;

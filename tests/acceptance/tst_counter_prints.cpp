@@ -385,6 +385,28 @@ class TestCounterPrints : public QObject {
 
   static QString 仕訳番号() { return 値("SELECT MAX(仕訳番号) FROM 主仕訳").toString(); }
 
+  // A credit sale of three apples to the registered customer with a
+  // delivery note (F4), the printer check answered No: the boxes after the
+  // save's own question.
+  void 納品書を断る掛売(店& shop, QStringList& 後) {
+    shop.答え.規則("プリンターが異常です 点検して下さい", msgbox::vbNo);
+    QWidget* slip = 売上伝票(shop);
+    QVERIFY(slip);
+    打つ("100001");
+    キー(Qt::Key_Return);
+    商品(slip, 0, "4901234567894", "3");
+    キー(Qt::Key_F4);
+    QVERIFY(部品<QCheckBox>(slip, "Check納品書発行")->isChecked());
+    入力(行の欄<QLineEdit>(slip, "Txt金額欄")[1], "3300", Qt::Key_unknown);
+    キー(Qt::Key_End);
+    shop.答え.新着();
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+    const QStringList 保存時 = shop.答え.新着();
+    QVERIFY2(保存時.size() == 3 && 保存時[0].contains("掛 売 上"), qPrintable(保存時.join(" / ")));
+    後 = 保存時.mid(1);
+  }
+
  private slots:
   // A walk-in customer buys an apple and two bottles of tea for cash and
   // hands over 2,000 in the change dialog (F11). The display greets, shows
@@ -633,17 +655,85 @@ class TestCounterPrints : public QObject {
     QCOMPARE(外, 0);
   }
 
+  // The A4 queue is removed after a cash sale's receipt (the printer put in
+  // again under a new name, the settings still naming the old one), and
+  // another cash sale follows. The next document for it, the delivery note
+  // of a credit sale, is not sent to the receipt printer left current by
+  // the receipt: the check says which printer is missing, and No gives the
+  // note up. The receipt printer gets the three receipts only.
+  void a4QueueGoneAfterAReceipt() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
+    testsupport::生受信 受け手;
+    QVERIFY(受け手.ok());
+    const QString A4 = testsupport::A4待ち行列作成("gone");
+    const QString 新A4 = testsupport::A4待ち行列作成("renamed");
+    const QString 生 = testsupport::生待ち行列作成("receipt", 受け手.ポート());
+    const testsupport::待ち行列片付け 片付け{{A4, 新A4, 生}};
+    QVERIFY(!A4.isEmpty() && !新A4.isEmpty() && !生.isEmpty());
+
+    店 shop({}, 印刷先::システム);
+    機器一式 機;
+    設定する(shop, 機, A4, 生, "80");
+    if (QTest::currentTestFailed()) return;
+    待ち受け 納品書("設定_納品書発行", 操作([](QWidget* w) {
+      印を付ける(部品<QAbstractButton>(w, "Check発行有無"));
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    }));
+    shop.メニュー("MNU納品書発行設定");
+    QVERIFY(納品書.済み());
+    shop.答え.新着();
+
+    // A cash sale; the queue goes; another cash sale. Each receipt ends
+    // selecting the main printer again, the second one in vain.
+    auto 現金売上 = [&] {
+      QWidget* slip = 売上伝票(shop);
+      QVERIFY(slip);
+      打つ("100000");
+      キー(Qt::Key_Return);
+      商品(slip, 0, "4901234567894", "1");
+      押す(部品<QAbstractButton>(slip, "Com保存"));
+      QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+    };
+    現金売上();
+    QTRY_COMPARE_WITH_TIMEOUT(受け手.受信済み().size(), qsizetype(3), 30000);
+    QVERIFY(testsupport::待ち行列削除(A4));
+    現金売上();
+    QTRY_COMPARE_WITH_TIMEOUT(受け手.受信済み().size(), qsizetype(5), 30000);
+    QCOMPARE(shop.答え.新着().size(), 2);  // the two saves
+
+    QStringList 後;
+    納品書を断る掛売(shop, 後);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(後, (QStringList{"プリンターが異常です 点検して下さい\r\r納品書のプリンター [ " + A4 +
+                                              " ] が 見付かりません\r印刷設定で 納品書のプリンターを 選び直して下さい\r\r"
+                                              "点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい",
+                                          "納品書は 印刷しませんでした"}));
+    // The third sale's receipt (its page and its closing), and nothing
+    // else, on the receipt printer.
+    QTRY_COMPARE_WITH_TIMEOUT(受け手.受信済み().size(), qsizetype(7), 30000);
+    QCOMPARE(testsupport::ジョブ一覧(生).size(), qsizetype(7));
+    QCOMPARE(testsupport::ジョブ一覧(新A4), QList<int>{});
+    // The main printer is refused too, naming itself, and never the receipt
+    // printer.
+    QCOMPARE(printing::Printer().DeviceName(), A4);
+    QVERIFY_THROWS_EXCEPTION(printing::印刷エラー, printing::Printer().Print("試算表"));
+    QCOMPARE(testsupport::ジョブ一覧(生).size(), qsizetype(7));
+  }
+
   // A credit sale whose delivery note goes to a print server's queue that
   // takes no jobs or was deleted: the check finds the printer not ready and
   // asks; No gives the note up. The sale stays saved, no job reaches the
   // server, and the counter takes the next sale.
   void deliveryNoteOnAFailingQueue_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("rejecting") << "cupsreject";
-    QTest::newRow("deleted") << "delete";
+    QTest::addColumn<QString>("cause");  // %1 the queue
+    QTest::newRow("rejecting") << "cupsreject" << "プリンター [ %1 ] が 印刷を 受け付けていません";
+    QTest::newRow("deleted") << "delete"
+                             << "納品書のプリンター [ %1 ] が 見付かりません\r印刷設定で 納品書のプリンターを 選び直して下さい";
   }
   void deliveryNoteOnAFailingQueue() {
     QFETCH(QString, how);
+    QFETCH(QString, cause);
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
     const QString q = testsupport::A4待ち行列作成("note");
     QVERIFY(!q.isEmpty());
@@ -668,23 +758,11 @@ class TestCounterPrints : public QObject {
 
     if (how == "delete") QVERIFY(testsupport::待ち行列削除(q));
     else QVERIFY(testsupport::CUPS操作(how, {q}));
-    shop.答え.規則("プリンターが異常です 点検して下さい", msgbox::vbNo);
-    QWidget* slip = 売上伝票(shop);
-    QVERIFY(slip);
-    打つ("100001");
-    キー(Qt::Key_Return);
-    商品(slip, 0, "4901234567894", "3");
-    キー(Qt::Key_F4);
-    QVERIFY(部品<QCheckBox>(slip, "Check納品書発行")->isChecked());
-    入力(行の欄<QLineEdit>(slip, "Txt金額欄")[1], "3300", Qt::Key_unknown);
-    キー(Qt::Key_End);
-    shop.答え.新着();
-    押す(部品<QAbstractButton>(slip, "Com保存"));
-    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
-    const QStringList 保存時 = shop.答え.新着();
-    QVERIFY2(保存時.size() == 3 && 保存時[0].contains("掛 売 上"), qPrintable(保存時.join(" / ")));
-    QCOMPARE(保存時.mid(1), (QStringList{"プリンターが異常です 点検して下さい\r\r点検OKなら はいを 押して下さい\r\r"
-                                          "印刷中止なら いいえを 押して下さい",
+    QStringList 後;
+    納品書を断る掛売(shop, 後);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(後, (QStringList{"プリンターが異常です 点検して下さい\r\r" + cause.arg(q) +
+                                              "\r\r点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい",
                                           "納品書は 印刷しませんでした"}));
     const QString 番号 = 仕訳番号();
     QCOMPARE(値("SELECT COUNT(*) FROM 売掛元帳 WHERE 顧客ID = '100001' AND 仕訳番号 = ?", {番号}).toInt(), 1);
