@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include "common/printer_file.h"
+#include "common/receipt_control.h"
 #include "common/settings.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -95,6 +96,12 @@ bool プリンタードロワーを開く() {
                                                           : printing::導入済みプリンター().contains(名前);
   if (!有り) {
     警告(QStringLiteral("ドロワーを開けません\r\rレシート用の プリンター[ ") + 名前 + QStringLiteral(" ]が 見付かりません"));
+    return false;
+  }
+  // A driver queue that takes no raw jobs would print the pulse as a blank
+  // page.
+  if (!制御文字可(名前)) {
+    警告(QStringLiteral("ドロワーを開けません\r\r") + 制御文字不可案内(名前));
     return false;
   }
   using namespace receipt_device;

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "common/printer_file.h"
+#include "common/receipt_control.h"
 #include "common/settings.h"
 #include "counter/cash_drawer.h"
 #include "platform/printing.h"
@@ -88,6 +89,26 @@ class TestCashDrawer : public QObject {
     QCOMPARE(起動記録.size(), 起動);
     if (起動) QCOMPARE(起動記録.first(), ulmaro + " OPEN");
     QCOMPARE(結果, 開いた);
+  }
+
+  // A driver queue that takes no raw jobs would print the pulse as a blank
+  // page: the drawer is refused with the printer named, and nothing goes.
+  void driverQueueTakingNoRawJobsGetsNoPulse() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    const QString 行列 = "Receipt Driver";
+    printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"主", 行列}));
+    プリンター名保存("主", "", "", "", "", 行列);
+    端末設定値書込み("ドロワー種", "DKD");
+    auto 前 = receipt_device::送り先設定([&](const QString& n) { return receipt_device::送り先{{}, n}; });
+    auto 前判定 = 生ジョブ判定設定([](const QString&) { return false; });
+    const bool 結果 = ドロワーOPEN::ドロワーを開く();
+    生ジョブ判定設定(前判定);
+    receipt_device::送り先設定(前);
+    printing::システムプリンター設定(nullptr);
+    QVERIFY(!結果);
+    QCOMPARE(msg.本文一覧(), QStringList{"ドロワーを開けません\r\rレシートプリンター [ Receipt Driver ] は "
+                                         "制御コマンドを 受け付けません\r開始文字・用紙カット・ドロワーの 信号は 送りません"});
   }
 
   // The USB drawer program's exit code is read: Ulmaro ends with the drawer
