@@ -259,6 +259,16 @@ class TestCounterPrints : public QObject {
     }
   };
 
+  // Delivery notes issued with every sale, through their settings screen.
+  void 納品書を発行する(店& shop) {
+    待ち受け 納品書("設定_納品書発行", 操作([](QWidget* w) {
+      印を付ける(部品<QAbstractButton>(w, "Check発行有無"));
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    }));
+    shop.メニュー("MNU納品書発行設定");
+    QVERIFY(納品書.済み());
+  }
+
   // The role printers, the receipt and delivery-note switches, the drawer
   // on the receipt printer and the customer display on COM5, all through
   // the settings screens of the menu bar.
@@ -294,12 +304,7 @@ class TestCounterPrints : public QObject {
     QVERIFY(レシート.済み());
     QCOMPARE(shop.答え.新着(), QStringList{"レシートの発行有無を保存します"});
 
-    待ち受け 納品書("設定_納品書発行", 操作([](QWidget* w) {
-      印を付ける(部品<QAbstractButton>(w, "Check発行有無"));
-      押す(部品<QAbstractButton>(w, "Com保存"));
-    }));
-    shop.メニュー("MNU納品書発行設定");
-    QVERIFY(納品書.済み());
+    納品書を発行する(shop);
     QCOMPARE(shop.答え.新着(), QStringList{"納品書の発行有無を保存します"});
 
     // The display hangs on COM5 of this workstation; the environment
@@ -675,12 +680,7 @@ class TestCounterPrints : public QObject {
     機器一式 機;
     設定する(shop, 機, A4, 生, "80");
     if (QTest::currentTestFailed()) return;
-    待ち受け 納品書("設定_納品書発行", 操作([](QWidget* w) {
-      印を付ける(部品<QAbstractButton>(w, "Check発行有無"));
-      押す(部品<QAbstractButton>(w, "Com保存"));
-    }));
-    shop.メニュー("MNU納品書発行設定");
-    QVERIFY(納品書.済み());
+    納品書を発行する(shop);
     shop.答え.新着();
 
     // A cash sale; the queue goes; another cash sale. Each receipt ends
@@ -748,12 +748,7 @@ class TestCounterPrints : public QObject {
     }));
     shop.メニュー("MNU印刷設定");
     QVERIFY(印刷.済み());
-    待ち受け 納品書("設定_納品書発行", 操作([](QWidget* w) {
-      印を付ける(部品<QAbstractButton>(w, "Check発行有無"));
-      押す(部品<QAbstractButton>(w, "Com保存"));
-    }));
-    shop.メニュー("MNU納品書発行設定");
-    QVERIFY(納品書.済み());
+    納品書を発行する(shop);
     shop.答え.新着();
 
     if (how == "delete") QVERIFY(testsupport::待ち行列削除(q));
