@@ -205,10 +205,14 @@ void 帳簿点検(const QString& 写し) {
 // What a restore has still to do once the restored book is in place,
 // recorded in the book itself so it is written with it: the staged files
 // to move in (the names the data folder keeps) and the two folders to
-// remove. A start that finds the record finishes the run.
+// remove. A start that finds the record finishes the run. On a damaged
+// book it also names the damaged book's kept copy: while the staged book
+// has not taken the book's place, a start that finds the record there
+// undoes the setting aside.
 const QString 未了表 = QStringLiteral("復元未了作業");
 
-void 未了記録(const QString& 写し, const QString& 準備, const QString& 退避, const QStringList& 置く) {
+void 未了記録(const QString& 写し, const QString& 準備, const QString& 退避, const QStringList& 置く,
+              const QString& 破損) {
   db::Connection c;
   c.open(写し);
   db::Transaction t(c);
@@ -216,6 +220,7 @@ void 未了記録(const QString& 写し, const QString& 準備, const QString& �
   db::exec(c, "CREATE TABLE " + 未了表 + " (区分 TEXT, 値 TEXT)");
   db::exec(c, "INSERT INTO " + 未了表 + " VALUES ('準備', ?)", {準備});
   db::exec(c, "INSERT INTO " + 未了表 + " VALUES ('退避', ?)", {退避});
+  if (!破損.isEmpty()) db::exec(c, "INSERT INTO " + 未了表 + " VALUES ('破損', ?)", {破損});
   for (const QString& f : 置く) db::exec(c, "INSERT INTO " + 未了表 + " VALUES ('置く', ?)", {f});
   t.commit();
   c.close();
@@ -498,7 +503,8 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
     // What is left to do goes into the book that is written, so a break
     // after the write is finished at the next start.
     置く = 準備の対象(準備);
-    未了記録(準備 + 帳簿ファイル名, 準備, 退避, 置く);
+    if (!帳簿開) 破損 = 破損の名();
+    未了記録(準備 + 帳簿ファイル名, 準備, 退避, 置く, 破損);
 
     // 3. The book written into the live file (or put in place of the
     // damaged one), then the other files moved in.
@@ -507,7 +513,6 @@ int16_t 復元実行(const QString& T, const std::function<void()>& 終了時) {
     if (帳簿開) {
       帳簿書込み(準備 + 帳簿ファイル名);
     } else {
-      破損 = 破損の名();
       残した = 破損を残す(破損);
       // one step from the damaged book to the restored one
       改名(準備 + 帳簿ファイル名, 帳簿ファイルパス());
@@ -571,24 +576,58 @@ namespace {
 
 struct 未了 {
   bool 有り = false;
-  QString 準備, 退避;
+  QString 準備, 退避, 破損;
   QStringList 置く;
 };
 
-// The record of a restore broken off after its book was written, in the
-// open book.
-未了 未了読込み() {
+// A restore's record in the book c.
+未了 未了読込み(db::Connection& c) {
   未了 r;
-  if (!共通接続.isOpen()) return r;
-  if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {未了表}).isValid()) return r;
+  if (!c.isOpen()) return r;
+  if (!db::scalar(c, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {未了表}).isValid()) return r;
   r.有り = true;
-  db::Query q(共通接続, "SELECT 区分, 値 FROM " + 未了表 + " ORDER BY rowid");
+  db::Query q(c, "SELECT 区分, 値 FROM " + 未了表 + " ORDER BY rowid");
   while (q.next()) {
     if (q.text(0) == "準備") r.準備 = q.text(1);
     else if (q.text(0) == "退避") r.退避 = q.text(1);
+    else if (q.text(0) == "破損") r.破損 = q.text(1);
     else if (q.text(0) == "置く") r.置く << q.text(1);
   }
   return r;
+}
+
+// The record of a restore broken off after its book was written, in the
+// open book.
+未了 未了読込み() { return 未了読込み(共通接続); }
+
+// A run killed on a damaged book before its staged book took the book's
+// place left the damaged book under its own name and, by the record in the
+// staged book, a second name for it and perhaps its journal moved: both go
+// back, so the start finds the damaged book as it was and a restore offered
+// again keeps one copy. False when it could not be undone.
+bool 破損の残りを戻す(const QString& 準備) {
+  if (共通接続.isOpen()) return true;  // the book opened: the kept copy stays
+  const QString 写し = 準備 + "/" + 帳簿ファイル名;
+  if (!QFileInfo::exists(写し)) return true;
+  未了 記録;
+  try {
+    db::Connection c;
+    c.open(写し, db::OpenMode::ReadOnly);
+    記録 = 未了読込み(c);
+    c.close();
+  } catch (const db::DbError&) {
+    return true;  // no record: the run had not reached the setting aside
+  }
+  const QFileInfo 破損(記録.破損);
+  if (記録.破損.isEmpty() || 破損.absolutePath() != QFileInfo(帳簿ファイルパス()).absolutePath() ||
+      !破損.fileName().startsWith(帳簿ファイル名 + ".破損-") || !QFileInfo::exists(帳簿ファイルパス()))
+    return true;
+  try {
+    破損を戻す(記録.破損, true, false);
+  } catch (const std::exception&) {
+    return false;  // the staging folder and its record stay for the next start
+  }
+  return true;
 }
 
 }  // namespace
@@ -633,6 +672,7 @@ void 放置フォルダー削除() {
     QLockFile 鍵(鍵の名(p));
     鍵.setStaleLockTime(0);
     if (!鍵.tryLock(0)) continue;  // a run of a program still running
+    if (!破損の残りを戻す(p)) continue;
     QDir(p).removeRecursively();
     鍵.unlock();
   }

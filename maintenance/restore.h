@@ -40,7 +40,9 @@ int16_t 復元実行(const QString& 元, const std::function<void()>& 終了時 
 void 未了復元完了();
 // The holding and staging folders of runs that ended or were killed
 // (no live program holds their lock) are removed; one kept after a failed
-// put-back, which the user was told of, stays.
+// put-back, which the user was told of, stays. A run killed on a damaged
+// book before the restored book took its place (no book open) first has
+// the damaged book's second name and moved journal put back.
 void 放置フォルダー削除();
 
 // What a holding copy is for. A restore writes its copy back when it

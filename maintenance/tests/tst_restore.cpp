@@ -530,8 +530,8 @@ class RestoreTest : public QObject {
   }
 
   // The same on a book the start-up found damaged: killed between any two
-  // steps, the next start finds the damaged book as it was (and offers the
-  // restore again) or the restored one, and no holding or staging folder.
+  // steps, the next start finds the damaged book as it was (and the
+  // restore offered again goes through) or the restored one; no holding or staging folder, and one kept copy of the damaged book.
   void killed_restore_of_a_damaged_book_data() {
     QTest::addColumn<QString>("stage");
     QTest::addColumn<bool>("restored");
@@ -577,8 +577,22 @@ class RestoreTest : public QObject {
     } else {
       QCOMPARE(中身(b.bookFile()), 壊れ);
       QCOMPARE(領域ファイル(b), 前のファイル);
+      QCOMPARE(QDir(b.dataFolder()).entryList({"財務.MDB.破損-*"}, QDir::Files), QStringList{});
+      // the restore offered again goes through
+      MsgResponder again;
+      QCOMPARE(restore::復元実行(F + 帳簿ファイル名), int16_t(0));
+      QCOMPARE(番号一覧(共通接続), QStringList{"10000001"});
     }
     QCOMPARE(作業フォルダ(b), QStringList{});
+    // one kept copy of the damaged book, and its journal when the start's
+    // open had not dropped it
+    const QStringList 残り = QDir(b.dataFolder()).entryList({"財務.MDB.破損-*"}, QDir::Files);
+    QVERIFY2(残り.size() == 1 || (残り.size() == 2 && 残り.back() == 残り.front() + "-journal"),
+             qPrintable(残り.join(", ")));
+    QCOMPARE(中身(b.dataFolder() + 残り.front()), 壊れ);
+    if (残り.size() == 2) QCOMPARE(中身(b.dataFolder() + 残り.back()), QByteArray("jj"));
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+    共通接続.close();
   }
 
   // A finishing at start that fails keeps its record, and the folders the
