@@ -566,11 +566,14 @@ QString 前回バックアップ先() {
 namespace {
 
 // The failure being handled in the shop's words, the work folder told as
-// the backup folder; its own number and text, with the file's full path,
-// go to 詳細 behind the box's detail button.
+// the backup folder and what lies in it (a picture in ZUG) where the backup
+// puts it; its own number and text, with the file's full path, go to 詳細
+// behind the box's detail button.
 QString 失敗の説明(QString& 詳細, const QString& 作業, const QString& F) {
   失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
-  失敗説明::作業場所を言い換え(d, 作業, F);
+  const QString 作 = QDir::toNativeSeparators(QDir::cleanPath(作業));
+  d.何.replace(QRegularExpression(QStringLiteral("\\[ ") + QRegularExpression::escape(作) + QStringLiteral("(?=[/ ])")),
+               QStringLiteral("[ ") + QDir::toNativeSeparators(QDir::cleanPath(F)));
   詳細 = 失敗説明::番号と内訳(d);
   return d.何;
 }

@@ -507,7 +507,8 @@ void PDF出力先::準備() {
   const QString folder = paths::末尾区切り付き(フォルダ_.isEmpty() ? PDFフォルダ() : フォルダ_);
   if (!QDir().mkpath(folder)) {
     const int e = errno;
-    throw 印刷エラー(印刷エラー番号, "PDFの保存先を作れません: " + folder, folder + "*.pdf", e);
+    // the folder itself, ending with "/", is what could not be made
+    throw 印刷エラー(印刷エラー番号, "PDFの保存先を作れません: " + folder, folder, e);
   }
   static int 通番 = 0;
   const QString 日時 = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <optional>
 
 #include "common/globals.h"
 #include "maintenance/backup.h"
@@ -186,12 +187,22 @@ void BackupTest::onARefusingDisk_data() {
   QTest::addColumn<int>("kind");
   QTest::addColumn<qint64>("free");  // bytes left free on the backup disk; -1 as it is
   QTest::addColumn<QString>("words");  // the cause, in the box's own text; empty: the backup is made
+  QTest::addColumn<QString>("picture");  // a large picture the data folder's ZUG holds, when not ""
+  QTest::addColumn<bool>("disk");  // the test's folders lie under one named "disk"
   const QString 満杯 = "ディスクの 空きが 足りないため 書き込めません";
-  QTest::newRow("full") << int(小領域::小さな) << qint64(0) << 満杯;
-  QTest::newRow("a few blocks free") << int(小領域::小さな) << qint64(32 << 10) << 満杯;
-  QTest::newRow("room for half the book") << int(小領域::小さな) << qint64(-2) << 満杯;
-  QTest::newRow("room enough") << int(小領域::小さな) << qint64(-1) << QString();
-  QTest::newRow("read-only") << int(小領域::読取専用) << qint64(-1) << "読み取り専用のため 書き込めません";
+  QTest::newRow("full") << int(小領域::小さな) << qint64(0) << 満杯 << "" << false;
+  QTest::newRow("a few blocks free") << int(小領域::小さな) << qint64(32 << 10) << 満杯 << "" << false;
+  QTest::newRow("room for half the book") << int(小領域::小さな) << qint64(-2) << 満杯 << "" << false;
+  QTest::newRow("room enough") << int(小領域::小さな) << qint64(-1) << QString() << "" << false;
+  QTest::newRow("read-only") << int(小領域::読取専用) << qint64(-1) << "読み取り専用のため 書き込めません" << ""
+                             << false;
+  // the book goes in, a picture of ZUG does not
+  QTest::newRow("room for the book, not a picture") << int(小領域::小さな) << qint64(-3) << 満杯 << "ZUG/大.jpg"
+                                                    << false;
+  QTest::newRow("picture of a sub-folder") << int(小領域::小さな) << qint64(-3) << 満杯 << "ZUG/店/大.jpg" << false;
+  QTest::newRow("under a folder named disk, full") << int(小領域::小さな) << qint64(0) << 満杯 << "" << true;
+  QTest::newRow("under a folder named disk, read-only")
+      << int(小領域::読取専用) << qint64(-1) << "読み取り専用のため 書き込めません" << "" << true;
 }
 
 // The backup disk refuses: the previous backup stays whole and the box
@@ -200,14 +211,20 @@ void BackupTest::onARefusingDisk() {
   QFETCH(int, kind);
   QFETCH(qint64, free);
   QFETCH(QString, words);
+  QFETCH(QString, picture);
+  QFETCH(bool, disk);
+  std::optional<ディスクという名の下で> 名;
+  if (disk) 名.emplace();
   TempBooks books;
   書く(books.dataFolder() + "社名.dat", QByteArray(8 << 10, 's'));
+  constexpr qint64 絵の大きさ = 4 << 20;
+  if (!picture.isEmpty()) 書く(books.dataFolder() + picture, QByteArray(絵の大きさ, 'p'));
   const QString F = books.root() + "/backup/";
   旧バックアップ作成(F);
   const qint64 帳簿 = QFileInfo(books.bookFile()).size();
-  小領域 領域(F, 小領域::種類(kind), 4 * 帳簿 + (1 << 20));
+  小領域 領域(F, 小領域::種類(kind), 4 * 帳簿 + (1 << 20) + (picture.isEmpty() ? 0 : 2 * 絵の大きさ));
   小領域必須(領域);
-  if (free != -1) QVERIFY(領域.詰める(free == -2 ? 帳簿 / 2 : free));
+  if (free != -1) QVERIFY(領域.詰める(free == -2 ? 帳簿 / 2 : free == -3 ? 2 * 帳簿 + (256 << 10) : free));
   const QByteArray 旧帳簿 = 読む(F + "財務.MDB");
 
   MsgResponder r;
@@ -223,9 +240,11 @@ void BackupTest::onARefusingDisk() {
     return;
   }
   QVERIFY2(m.本文.startsWith("バックアップ 出来ませんでした\r\r" + words), qPrintable(m.本文));
-  // the backup's folder, never the data folder the copy was read from
-  QVERIFY2(m.本文.contains("フォルダー [ " + QDir::cleanPath(F) + " ]"), qPrintable(m.本文));
-  if (kind == 小領域::小さな) QVERIFY2(m.本文.contains("ファイル [ 財務.MDB ]"), qPrintable(m.本文));
+  // the backup's folder, never the data folder the copy was read from; a
+  // picture in the folder of ZUG it goes to
+  const QFileInfo 先(QDir::cleanPath(F + (picture.isEmpty() ? "財務.MDB" : picture)));
+  QVERIFY2(m.本文.contains("フォルダー [ " + 先.absolutePath() + " ]"), qPrintable(m.本文));
+  if (kind == 小領域::小さな) QVERIFY2(m.本文.contains("ファイル [ " + 先.fileName() + " ]"), qPrintable(m.本文));
   QVERIFY2(!m.本文.contains(books.dataFolder()), qPrintable(m.本文));
   QVERIFY2(!m.本文.contains(testsupport::技術文()), qPrintable(m.本文));
   QVERIFY2(!m.本文.contains(QRegularExpression("space|error|Read-only|block", QRegularExpression::CaseInsensitiveOption)),

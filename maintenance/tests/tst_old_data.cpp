@@ -2,6 +2,7 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "books/fixed_accounts.h"
 #include "common/eras.h"
@@ -320,19 +321,30 @@ class OldDataTest : public QObject {
   void on_a_full_disk_data() {
     QTest::addColumn<double>("books");  // free room, in book sizes (-1: none)
     QTest::addColumn<QString>("deleted");  // "" the deletion is refused; "最適化" it stands, the compaction fails
-    QTest::newRow("full") << -1.0 << "";
-    QTest::newRow("room for the holding copy") << 1.1 << "";
+    QTest::addColumn<bool>("own");  // the data folder is the top of the disk: the holding copy lies in it
+    QTest::addColumn<bool>("disk");  // the test's folders lie under one named "disk"
+    QTest::newRow("full") << -1.0 << "" << false << false;
+    QTest::newRow("room for the holding copy") << 1.1 << "" << false << false;
     // the disk fills as the compaction begins, the deletion committed
-    QTest::newRow("full at the compaction") << 5.0 << "最適化";
-    QTest::newRow("room enough") << 5.0 << "済";
+    QTest::newRow("full at the compaction") << 5.0 << "最適化" << false << false;
+    QTest::newRow("room enough") << 5.0 << "済" << false << false;
+    QTest::newRow("data folder on a disk of its own, full") << 0.0 << "" << true << false;
+    QTest::newRow("data folder on a disk of its own, room for half the book") << 0.5 << "" << true << false;
+    QTest::newRow("under a folder named disk, full") << -1.0 << "" << false << true;
+    QTest::newRow("under a folder named disk, full at the compaction") << 5.0 << "最適化" << false << true;
   }
   void on_a_full_disk() {
     QFETCH(double, books);
     QFETCH(QString, deleted);
+    QFETCH(bool, own);
+    QFETCH(bool, disk);
+    std::optional<testsupport::ディスクという名の下で> 名;
+    if (disk) 名.emplace();
     六か月 b;
     const qint64 帳簿 = QFileInfo(b.books.bookFile()).size();
     共通接続.close();
-    小領域 領域(b.books.root(), 小領域::小さな, 8 * 帳簿 + (2 << 20));
+    const QString 場所 = QDir::cleanPath(own ? b.books.dataFolder() : b.books.root());
+    小領域 領域(場所, 小領域::小さな, 8 * 帳簿 + (2 << 20));
     小領域必須(領域);
     共通接続.open(b.books.bookFile());
     QVERIFY(領域.詰める(books < 0 ? 0 : qint64(books * 帳簿)));
@@ -366,7 +378,8 @@ class OldDataTest : public QObject {
         QVERIFY2(!t.contains("出来ませんでした"), qPrintable(t));
     }
     if (t.contains("出来ませんでした")) {
-      QVERIFY2(t.contains("フォルダー [ " + QDir::cleanPath(b.books.root())), qPrintable(t));
+      QVERIFY2(t.contains("フォルダー [ " + 場所), qPrintable(t));
+      if (own) QVERIFY2(t.contains("フォルダー [ " + 場所 + " ]") || t.contains("フォルダー [ " + 場所 + "/ ]"), qPrintable(t));
       QVERIFY2(!t.contains(".trelmont-"), qPrintable(t));
       QVERIFY2(!t.contains(testsupport::技術文()), qPrintable(t));
       QVERIFY(!r.記録()[2].詳細.isEmpty());

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -196,7 +197,12 @@ void OldDataScreen::Com実行_Click() {
   } catch (...) {
     実行中_ = false;
     QApplication::restoreOverrideCursor();
-    const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+    失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+    // The holding copy's folder is gone by now and no place the shop knows:
+    // the data folder it was taken of is named.
+    static const QRegularExpression 控え(QStringLiteral("[^\\[\\s]*/\\.trelmont-hold-[^/\\s\\]]*"));
+    if (const QRegularExpressionMatch m = 控え.match(d.何); m.hasMatch())
+      失敗説明::作業場所を言い換え(d, m.captured(), データ領域パス);
     Frm実行中->hide();
     Frm_COMAND->show();
     List1->setEnabled(true);

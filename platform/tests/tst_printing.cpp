@@ -758,20 +758,25 @@ class TestPrinting : public QObject {
     QTest::addColumn<int>("kind");
     QTest::addColumn<qint64>("free");
     QTest::addColumn<int>("reason");  // errno of a refused job; 0: the job is saved
+    QTest::addColumn<QString>("sub");  // the printer's folder below the disk's top, yet to be made
     using testsupport::小領域;
-    QTest::newRow("full") << int(小領域::小さな) << qint64(0) << ENOSPC;
-    QTest::newRow("a block free") << int(小領域::小さな) << qint64(4096) << ENOSPC;
-    QTest::newRow("half the job's room") << int(小領域::小さな) << qint64(128 << 10) << ENOSPC;
-    QTest::newRow("room enough") << int(小領域::小さな) << qint64(2 << 20) << 0;
-    QTest::newRow("read-only") << int(小領域::読取専用) << qint64(0) << EROFS;
+    QTest::newRow("full") << int(小領域::小さな) << qint64(0) << ENOSPC << "";
+    QTest::newRow("a block free") << int(小領域::小さな) << qint64(4096) << ENOSPC << "";
+    QTest::newRow("half the job's room") << int(小領域::小さな) << qint64(128 << 10) << ENOSPC << "";
+    QTest::newRow("room enough") << int(小領域::小さな) << qint64(2 << 20) << 0 << "";
+    QTest::newRow("read-only") << int(小領域::読取専用) << qint64(0) << EROFS << "";
+    QTest::newRow("read-only, the folder to be made") << int(小領域::読取専用) << qint64(0) << EROFS << "/新/PDF";
+    QTest::newRow("room enough, the folder to be made") << int(小領域::小さな) << qint64(2 << 20) << 0 << "/新";
   }
   void pdfOnARefusingDisk() {
     QFETCH(int, kind);
     QFETCH(qint64, free);
     QFETCH(int, reason);
+    QFETCH(QString, sub);
     QTemporaryDir dir;
-    const QString folder = dir.path() + "/PDF";
-    testsupport::小領域 領域(folder, testsupport::小領域::種類(kind), 4 << 20);
+    const QString top = dir.path() + "/PDF";
+    const QString folder = top + sub;
+    testsupport::小領域 領域(top, testsupport::小領域::種類(kind), 4 << 20);
     小領域必須(領域);
     if (kind == testsupport::小領域::小さな) QVERIFY(領域.詰める(free));
     int 保存 = 0;
@@ -790,7 +795,9 @@ class TestPrinting : public QObject {
     } catch (const 印刷エラー& e) {
       QVERIFY2(reason != 0, qPrintable(e.text()));
       QCOMPARE(e.システム番号(), reason);
-      QVERIFY2(e.ファイル().startsWith(folder + "/"), qPrintable(e.ファイル()));
+      // a folder that could not be made is named as that folder
+      if (!sub.isEmpty()) QCOMPARE(e.ファイル(), folder + "/");
+      else QVERIFY2(e.ファイル().startsWith(folder + "/"), qPrintable(e.ファイル()));
       QVERIFY(PDF一覧(folder).isEmpty());
       QCOMPARE(保存, 0);
       QVERIFY(!c.文書中());

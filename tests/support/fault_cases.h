@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -75,14 +76,39 @@ inline int 文書終了数(const printing::記録出力先& r) {
 }
 
 // What a message box's own text never holds: the database's English and
-// statements, which a shop cannot read.
+// statements, which a shop cannot read. A path the box quotes in its
+// brackets ("フォルダー [ /media/disk/BK ]") is the shop's own name and is
+// not looked into.
 inline const QRegularExpression& 技術文() {
   static const QRegularExpression re(
       QStringLiteral("\\b(database|locked|readonly|constraint|disk|interrupted|authorized|SELECT|INSERT|UPDATE|DELETE|"
-                     "BEGIN|COMMIT|VACUUM|PRAGMA|SAVEPOINT|RELEASE)\\b"),
+                     "BEGIN|COMMIT|VACUUM|PRAGMA|SAVEPOINT|RELEASE)\\b(?![^\\[\\]]*\\])"),
       QRegularExpression::CaseInsensitiveOption);
   return re;
 }
+
+// Temporary folders made while it lives lie under a folder named "disk",
+// as on a shop's mounted disk: a path in a message must not read as
+// technical text.
+class ディスクという名の下で {
+ public:
+  ディスクという名の下で() : 元_(qgetenv("TMPDIR")), 有り_(qEnvironmentVariableIsSet("TMPDIR")) {
+    const QString d = 基_.path() + QStringLiteral("/disk");
+    QDir().mkpath(d);
+    qputenv("TMPDIR", QFile::encodeName(d));
+  }
+  ~ディスクという名の下で() {
+    if (有り_) qputenv("TMPDIR", 元_);
+    else qunsetenv("TMPDIR");
+  }
+  ディスクという名の下で(const ディスクという名の下で&) = delete;
+  ディスクという名の下で& operator=(const ディスクという名の下で&) = delete;
+
+ private:
+  QTemporaryDir 基_;
+  QByteArray 元_;
+  bool 有り_;
+};
 
 // Runs one case on the book 共通接続 has open. Message boxes answer their
 // first button (yes, OK) unless the case's steps say otherwise.
