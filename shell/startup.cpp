@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <sqlite3.h>
 
 #include <atomic>
 
 #include "books/fixed_accounts.h"
 #include "common/dates.h"
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "common/month_areas.h"
@@ -282,6 +284,14 @@ void 版点検(const QString& 呼出し区分, bool& 再開) {
   Q_UNUSED(呼出し区分);
 }
 
+// The data folder's disk refuses the write (no room, a read-only device):
+// no mend of the program's reaches it, so the cause and the folder, then the end.
+[[noreturn]] void 書けない領域(失敗説明::書込み原因 原因) {
+  共通接続.close();
+  MsgBox(書けない領域メッセージ(原因), vbOKOnly + vbExclamation);
+  終了();
+}
+
 void 書込み点検() {
   int16_t r;
   {
@@ -289,6 +299,7 @@ void 書込み点検() {
     for (int 試行 = 0; (r = FUN書込み可否点検()) == 書込み使用中;) 使用中(試行);
   }
   if (r == 書込み可) return;
+  if (r == 書込み不可 && QStorageInfo(データ領域パス).isReadOnly()) 書けない領域(失敗説明::書込み原因::読取り専用);
   if (r == 書込み不可 && フォルダー書込み不可(データ領域パス)) {
     // The folder refuses, not the file: the mend is the folder's.
     if (MsgBox(フォルダー書込み不可メッセージ(), vbOKCancel) == vbOK) {
@@ -423,6 +434,11 @@ void 起動時処理(const QString& 呼出し区分) {
         共通接続.close();
         使用中確認();
         continue;
+      }
+      // A write the data folder's disk refused is no damage of the book.
+      if (e.kind() == db::ErrorKind::Other || e.kind() == db::ErrorKind::ReadOnly) {
+        const 失敗説明::書込み原因 原因 = 失敗説明::帳簿の原因(e.number(), データ領域パス);
+        if (原因 != 失敗説明::書込み原因::他) 書けない領域(原因);
       }
       // Damage the open did not see, found by a read of the start-up: the
       // same word as at the open, never an abort.

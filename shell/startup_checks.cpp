@@ -92,6 +92,13 @@ QString 帳簿使用中メッセージ() {
          "Sorvaneを 終了する = キャンセル");
 }
 
+QString 書けない領域メッセージ(失敗説明::書込み原因 原因) {
+  const QString 手当て = 原因 == 失敗説明::書込み原因::空き不足 ? QStringLiteral("ディスクの 空きを 作ってから\r\r")
+                                                              : QStringLiteral("書込み出来る 状態にしてから\r\r");
+  return 失敗説明::書けない文(原因, データ領域パス) + QStringLiteral("\r\r") + 手当て +
+         QStringLiteral("Sorvaneを 再起動して下さい\r\r終了します");
+}
+
 bool フォルダー書込み不可(const QString& フォルダー) {
   const QFileInfo fi(QDir::cleanPath(フォルダー));
   if (!fi.isDir()) return false;

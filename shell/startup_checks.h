@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "common/failure_text.h"
+
 // "yyyy/mm/dd": the date of the journal with the greatest 仕訳番号, raised to
 // no earlier than the day after the first month area's closing date (a month
 // later still under closing method 2). With no journal at all, that floor.
@@ -41,6 +43,11 @@ QString フォルダー書込み不可メッセージ();
 // Gives the folder's owner write access. False with 理由 when it cannot: a
 // read-only storage, a folder of another user.
 bool フォルダー書込み許可(const QString& フォルダー, QString& 理由);
+
+// The start-up's message for a data folder whose disk refuses the write
+// (no room left, a read-only device), which the program cannot mend: the
+// cause and the folder, what to do, and the end (OK).
+QString 書けない領域メッセージ(失敗説明::書込み原因 原因);
 
 // 1 when the era of today, as the platform calendar writes its letter, is
 // missing from 年号表 (年号名1 compared trimmed), else 0.

@@ -24,6 +24,7 @@
 #include "shell/startup_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 
 using namespace msgbox;
@@ -359,6 +360,48 @@ class TestDamagedFiles : public QObject {
     QCOMPARE(after, before);
     QCOMPARE(一覧(QDir::currentPath()), here);
     QCOMPARE(m.記録, QStringList{});  // no server or damaged-book dialog
+  }
+
+  // A data folder on a disk with no room, or mounted read-only, holds a sound
+  // book: the start says the cause and the folder and ends, never the
+  // damaged book's dialog; with room again (or mounted writable) it starts.
+  void fullOrReadOnlyDataFolder_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<qint64>("free");
+    QTest::newRow("no room at all") << false << qint64(0);
+    QTest::newRow("16 KB free") << false << qint64(16 << 10);
+    QTest::newRow("read-only mount") << true << qint64(-1);
+  }
+  void fullOrReadOnlyDataFolder() {
+    QFETCH(bool, readOnly);
+    QFETCH(qint64, free);
+    機械 m;
+    const QString book = m.books.bookFile();
+    const QString data = m.books.dataFolder();
+    const QByteArray bytes = 中身(book);
+    {
+      testsupport::小領域 disk(data, readOnly ? testsupport::小領域::読取専用 : testsupport::小領域::小さな, 64 << 20);
+      小領域必須(disk);
+      if (!readOnly) QVERIFY(disk.詰める(free));
+      testsupport::MsgResponder r;
+      r.答え({vbOK, vbOK, vbOK});
+      testsupport::EndCatcher end;
+      QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+      共通接続.close();
+      QCOMPARE(m.記録, QStringList{});  // no damaged-book or server dialog
+      const QStringList 文 = r.本文一覧();
+      QVERIFY2(!文.isEmpty(), "the start ended without a word");
+      const QString 場所 = "フォルダー [ " + QDir::cleanPath(data) + " ]";
+      const QString 原因 = readOnly ? "読み取り専用のため 書き込めません" : "ディスクの 空きが 足りないため 書き込めません";
+      QVERIFY2(文.join("\n").contains(原因 + "\r\r" + 場所), qPrintable(文.join(" / ")));
+      QVERIFY2(文.last().endsWith("終了します"), qPrintable(文.last()));
+      if (!readOnly) disk.空ける();
+    }
+    QVERIFY(中身(book) == bytes);
+    testsupport::MsgResponder r;
+    起動時処理("初回");
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(m.記録, QStringList{});
   }
 
   // A Path_NAME.dat that holds no folder is reported; the user picks the data

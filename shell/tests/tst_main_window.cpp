@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -405,6 +406,53 @@ class TestMainWindow : public QObject {
     QVERIFY2(qAbs(g.center().y() - m.center().y()) <= 2, qPrintable(QString("%1 vs %2").arg(g.center().y()).arg(m.center().y())));
     QVERIFY(g.left() < m.left());
     待機終了();
+  }
+
+  // Damage met while a modal screen is up (the customer card reading the
+  // postal dictionary): the screen closes at once and the damaged book's
+  // road runs once its loop has returned; a box over it (the failure's own
+  // notice) is waited for first.
+  void damageOfferClosesModalScreens_data() {
+    QTest::addColumn<bool>("box");
+    QTest::newRow("modal screen") << false;
+    QTest::newRow("box over a modal screen") << true;
+  }
+  void damageOfferClosesModalScreens() {
+    QFETCH(bool, box);
+    TempBooks books;
+    MainWindow w;
+    QStringList 順;
+    bool 箱の間に道 = false;
+    QPointer<QDialog> 画面 = new QDialog(&w);
+    画面->setObjectName("顧客カード");
+    QPointer<QMessageBox> 箱;
+    QTimer::singleShot(0, 画面, [&] {
+      if (box) {
+        箱 = new QMessageBox(QMessageBox::Critical, "", "帳簿データが 壊れているか 帳簿データでは ありません",
+                             QMessageBox::Ok, 画面);
+        箱->setWindowModality(Qt::ApplicationModal);
+        箱->show();
+      }
+      損傷時の案内を出す([&] { 順 << "道"; });
+      if (box)
+        QTimer::singleShot(500, 箱, [&] {
+          箱の間に道 = !順.isEmpty() || !画面 || !画面->isVisible();
+          箱->close();
+        });
+    });
+    // a rescue for the fault: a screen that never closes
+    bool 救出 = false;
+    QTimer::singleShot(10000, 画面, [&] {
+      救出 = true;
+      画面->reject();
+    });
+    画面->exec();
+    順 << "閉じた";
+    QTRY_COMPARE(順, (QStringList{"閉じた", "道"}));
+    QVERIFY(!救出);
+    QVERIFY(!箱の間に道);
+    delete 箱;
+    delete 画面;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QInputDialog>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
@@ -129,26 +133,51 @@ void モーダル表示(const QString& name, const QString& 手続き = {}, cons
   screen_registry::開く(w, 手続き, 引数, true);
 }
 
-// Damage met after the start: the damaged book's road runs once the work
-// that met it has returned to the event loop and no box or modal screen is
-// up; the screens go first (they read the book), the menu screen comes
-// back after.
-void 損傷時の案内を出す(const std::function<void()>& 道) {
-  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
-    QTimer::singleShot(200, qApp, [道] { 損傷時の案内を出す(道); });
+}  // namespace
+
+MainWindow* 主ウィンドウ() { return 主(); }
+
+namespace {
+
+// A box the user is reading (the failure's own notice, a question): the
+// offer waits for it; a screen, modal or not, is closed for it.
+bool 箱(const QWidget* w) {
+  return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QInputDialog*>(w) ||
+         qobject_cast<const QFileDialog*>(w) || w->inherits("QuestionBox");
+}
+
+void 損傷時の案内(const std::function<void()>& 道, const std::shared_ptr<QList<QPointer<QWidget>>>& 閉じた) {
+  const QWidget* 上 = QApplication::activeModalWidget();
+  if ((上 && 箱(上)) || QApplication::activePopupWidget()) {
+    QTimer::singleShot(200, qApp, [道, 閉じた] { 損傷時の案内(道, 閉じた); });
     return;
   }
-  if (MainWindow* m = 主ウィンドウ()) {
+  MainWindow* m = 主ウィンドウ();
+  if (m) {
+    // A screen that would not close when asked (its own question answered
+    // no) is asked once: the offer then waits for it.
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w != m && w->isVisible() && !w->inherits("QMenu")) w->close();
+      if (w != m && w->isVisible() && !w->inherits("QMenu") && !閉じた->contains(w)) {
+        閉じた->append(w);
+        w->close();
+      }
     m->作業域()->closeAllSubWindows();
+  }
+  // A modal screen's loop ends only once control is back in it: the road
+  // runs after, never inside the closed screen's call.
+  if (上) {
+    QTimer::singleShot(QApplication::activeModalWidget() ? 200 : 0, qApp, [道, 閉じた] { 損傷時の案内(道, 閉じた); });
+    return;
   }
   道();
   復元後画面表示();
 }
+
 }  // namespace
 
-MainWindow* 主ウィンドウ() { return 主(); }
+void 損傷時の案内を出す(const std::function<void()>& 道) {
+  損傷時の案内(道, std::make_shared<QList<QPointer<QWidget>>>());
+}
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MDI親");

@@ -3,6 +3,7 @@
 // the start-up; every close request takes the exit road.
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
 
 class QMdiArea;
 class SplashScreen;
@@ -46,3 +47,9 @@ using MDI親 = MainWindow;
 
 // The one main window, once created.
 MainWindow* 主ウィンドウ();
+
+// Damage met after the start: the damaged book's road runs once the work
+// that met it has returned to the event loop and no box is up; the screens,
+// modal ones too, go first (they read the book), the menu screen comes back
+// after.
+void 損傷時の案内を出す(const std::function<void()>& 道);

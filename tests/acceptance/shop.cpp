@@ -148,7 +148,7 @@ QStringList 応答::新着() {
   return out;
 }
 
-店::店(const std::function<void()>& 起動前, 印刷先 先) {
+店::店(const std::function<void()>& 起動前, 印刷先 先, bool 終わり得る) {
   // Backups and every other file of the home folder stay in the test's folder.
   前ホーム_ = qgetenv("HOME");
   qputenv("HOME", books_.root().toUtf8());
@@ -171,7 +171,13 @@ QStringList 応答::新着() {
   主_ = new MainWindow;
   主_->setAttribute(Qt::WA_DeleteOnClose, false);
   主_->show();
-  QTRY_VERIFY_WITH_TIMEOUT(主_->起動済み() && メニュー画面() && メニュー画面()->isVisible(), 20000);
+  try {
+    QTRY_VERIFY_WITH_TIMEOUT(主_->起動済み() && メニュー画面() && メニュー画面()->isVisible(), 20000);
+  } catch (const program_end::終了& e) {
+    if (!終わり得る) throw;
+    起動時の終了_ = e.code;
+    return;
+  }
   主_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(主_));
   QCoreApplication::processEvents();

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <optional>
 #include <memory>
 
 #include "platform/msgbox.h"
@@ -81,7 +82,9 @@ enum class 印刷先 { 記録, システム };
 class 店 {
  public:
   // 起動前 runs on the data folder's book (not open) before the program starts.
-  explicit 店(const std::function<void()>& 起動前 = {}, 印刷先 先 = 印刷先::記録);
+  // With 終わり得る the start may end the program instead of reaching the
+  // menu: 起動時の終了() then holds its code.
+  explicit 店(const std::function<void()>& 起動前 = {}, 印刷先 先 = 印刷先::記録, bool 終わり得る = false);
   ~店();
   店(const 店&) = delete;
   店& operator=(const 店&) = delete;
@@ -102,6 +105,7 @@ class 店 {
   std::shared_ptr<printing::記録出力先> 印刷(const QString& プリンター) const;
   QString データフォルダ() const { return books_.dataFolder(); }
   QString プログラムフォルダ() const { return books_.programFolder(); }
+  std::optional<int> 起動時の終了() const { return 起動時の終了_; }
 
   応答 答え;
 
@@ -112,6 +116,7 @@ class 店 {
   std::function<void(int)> 前終了_;
   MainWindow* 主_ = nullptr;
   QByteArray 前ホーム_;
+  std::optional<int> 起動時の終了_;
 };
 
 // A workstation on the suite's print server: an A4 queue made for the

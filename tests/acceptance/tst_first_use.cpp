@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStorageInfo>
 #include <QTableView>
 
 #include "common/globals.h"
@@ -13,6 +15,7 @@
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/small_disk.h"
 
 using namespace acceptance;
 
@@ -381,6 +384,65 @@ class TestFirstUse : public QObject {
     QVERIFY(辞書を見た);
     QCOMPARE(番号.remove(QLatin1Char('-')), QString("1000002"));
     QCOMPARE(住所, QString("東京都 千代田区 皇居外苑"));
+  }
+
+  // The shop starts the program on a data folder whose disk is full, or
+  // mounted read-only, with a sound book: the box names the cause and the
+  // folder and the program ends; no damaged-book dialog. With room on the
+  // disk the program starts to the menu on the book there.
+  void startOnAFullOrReadOnlyDataFolder_data() {
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<qint64>("free");
+    QTest::newRow("no room at all") << false << qint64(0);
+    QTest::newRow("16 KB free") << false << qint64(16 << 10);
+    QTest::newRow("read-only mount") << true << qint64(-1);
+  }
+  void startOnAFullOrReadOnlyDataFolder() {
+    QFETCH(bool, readOnly);
+    QFETCH(qint64, free);
+    std::unique_ptr<testsupport::小領域> disk;
+    // the disk comes off before the shop's folder goes
+    struct 外す {
+      std::unique_ptr<testsupport::小領域>& d;
+      ~外す() { d.reset(); }
+    };
+    bool 破損 = false;
+    待ち受け 破損画面("補_サーバーエラー", [&](QWidget* w) {
+      破損 = true;
+      押す(部品<QPushButton>(w, "Com終了"));
+    });
+    QString folder;
+    {
+      店 shop(
+          [&] {
+            folder = QDir::cleanPath(データ領域パス);
+            disk = std::make_unique<testsupport::小領域>(
+                データ領域パス, readOnly ? testsupport::小領域::読取専用 : testsupport::小領域::小さな, 64 << 20);
+            if (disk->使える() && !readOnly) QVERIFY(disk->詰める(free));
+          },
+          印刷先::記録, true);
+      const 外す 後{disk};
+      小領域必須(*disk);
+      QVERIFY2(shop.起動時の終了().has_value(), qPrintable(状況()));
+      QVERIFY(!破損);
+      const QStringList 文 = shop.答え.本文一覧();
+      const QString 原因 = readOnly ? "読み取り専用のため 書き込めません" : "ディスクの 空きが 足りないため 書き込めません";
+      QVERIFY2(文.size() == 1 && 文[0].startsWith(原因 + "\r\rフォルダー [ " + folder + " ]") &&
+                   文[0].endsWith("終了します"),
+               qPrintable(文.join("\n")));
+    }
+    // the same disk with room: the program starts on the book there
+    {
+      店 shop([&] {
+        disk = std::make_unique<testsupport::小領域>(データ領域パス, testsupport::小領域::小さな, 64 << 20);
+      });
+      const 外す 後{disk};
+      小領域必須(*disk);
+      QVERIFY(!破損);
+      QVERIFY(shop.メニュー画面());
+      QCOMPARE(QStorageInfo(shop.データフォルダ()).fileSystemType(), QByteArray("tmpfs"));
+      QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+    }
   }
 };
 
