@@ -15,6 +15,8 @@
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "tests/support/payables_fixture.h"
+#include "tests/support/posting_between_reads.h"
+#include "reports/purchase_book.h"
 #include "reports/ui/purchase_book_screen.h"
 #include "reports/ui/screens.h"
 #include "tests/support/responder.h"
@@ -105,6 +107,25 @@ class PurchaseBookWindowTest : public QObject {
     QVERIFY(!s.Frame年月指定枠->isHidden());
     QVERIFY(!s.Com仕入入力->isHidden());
     QVERIFY(s.Lbl仕入合計->isHidden());
+  }
+
+  // Another workstation posting a payable of an earlier month between the
+  // two balances beside the book: both from one state of the book, so they
+  // differ by the list month's movement alone (3,520 bought, 2,000 paid).
+  void balancesWhileOthersPost() {
+    帳簿 b;
+    testsupport::文の間の記帳 他([](db::Connection& c, int n) {
+      const QString 番号 = QString::number(20000000 + n);
+      db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 伝票番号, 処理年月) VALUES (?, '2026/02/25', '', '202602')", {番号});
+      db::exec(c, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+                  "VALUES (?, '2110', '5110', -1, 100, '202602')", {番号});
+      db::exec(c, "INSERT INTO 買掛元帳 (仕訳番号, 仕先ID, 摘要文, 処理年月) VALUES (?, '300001', '', '202602')", {番号});
+    });
+    double 前月 = 0;
+    const double 残 = FUN買掛残額("300001", "202603", 前月);
+    他.止める();
+    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QCOMPARE(残 - 前月, 1520.0);
   }
 
   void fromThePurchaseTotalsWithItsMonths() {
