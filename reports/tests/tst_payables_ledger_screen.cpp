@@ -49,13 +49,7 @@ class PayablesLedgerScreenTest : public QObject {
       return s.Lbl集計額->text().remove(u',').toDouble() - 行計;
     };
     const double 差 = 総額と行の差();
-    testsupport::文の間の記帳 他([](db::Connection& c, int n) {
-      const QString 番号 = QString::number(20000000 + n);
-      db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 伝票番号, 処理年月) VALUES (?, '2026/03/25', '', '202603')", {番号});
-      db::exec(c, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
-                  "VALUES (?, '2110', '5110', -1, 100, '202603')", {番号});
-      db::exec(c, "INSERT INTO 買掛元帳 (仕訳番号, 仕先ID, 摘要文, 処理年月) VALUES (?, '300002', '', '202603')", {番号});
-    });
+    testsupport::文の間の記帳 他([](db::Connection& c, int n) { 他端末の掛仕入(c, n, "2026/03/25", "300002"); });
     s.一覧表に戻る();
     他.止める();
     QVERIFY(他.記帳数() + 他.待った数() > 1);

@@ -114,13 +114,7 @@ class PurchaseBookWindowTest : public QObject {
   // differ by the list month's movement alone (3,520 bought, 2,000 paid).
   void balancesWhileOthersPost() {
     帳簿 b;
-    testsupport::文の間の記帳 他([](db::Connection& c, int n) {
-      const QString 番号 = QString::number(20000000 + n);
-      db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 伝票番号, 処理年月) VALUES (?, '2026/02/25', '', '202602')", {番号});
-      db::exec(c, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
-                  "VALUES (?, '2110', '5110', -1, 100, '202602')", {番号});
-      db::exec(c, "INSERT INTO 買掛元帳 (仕訳番号, 仕先ID, 摘要文, 処理年月) VALUES (?, '300001', '', '202602')", {番号});
-    });
+    testsupport::文の間の記帳 他([](db::Connection& c, int n) { 他端末の掛仕入(c, n, "2026/02/25", "300001"); });
     double 前月 = 0;
     const double 残 = FUN買掛残額("300001", "202603", 前月);
     他.止める();

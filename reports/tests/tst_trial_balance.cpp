@@ -46,6 +46,13 @@ struct 帳簿 {
   void 在庫額(const QString& 月, double v) {
     db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = ? WHERE 処理年月 = ?", {v, 月});
   }
+  // Inventories, a purchase and a sale of the year.
+  void 仕入と売上() {
+    在庫額("202512", 300000);
+    在庫額("202606", 320000);
+    仕訳("202603", "5211", "2112", 1000000);
+    仕訳("202604", "1111", "4111", 1500000);
+  }
 };
 
 試算表データ 作成(const QString& 月 = "202606") {
@@ -290,10 +297,7 @@ class TrialBalanceTest : public QObject {
     帳簿 b;
     MsgResponder msg;
     BeepCounter beeps;
-    b.在庫額("202512", 300000);
-    b.在庫額("202606", 320000);
-    b.仕訳("202603", "5211", "2112", 1000000);
-    b.仕訳("202604", "1111", "4111", 1500000);
+    b.仕入と売上();
     for (int i = 0; i < 70; ++i) b.科目(QString::number(1800 + i), QString("資産%1").arg(i));
     const auto 元 = printing::システムプリンター設定(nullptr);
     QVERIFY(printing::プリンター切替("PDF"));
@@ -333,10 +337,7 @@ class TrialBalanceTest : public QObject {
     帳簿 b;
     MsgResponder msg;
     BeepCounter beeps;
-    b.在庫額("202512", 300000);
-    b.在庫額("202606", 320000);
-    b.仕訳("202603", "5211", "2112", 1000000);
-    b.仕訳("202604", "1111", "4111", 1500000);
+    b.仕入と売上();
     b.仕訳("202502", "1111", "3111", 5000);
     const auto 元 = printing::システムプリンター設定(nullptr);
     QVERIFY(printing::プリンター切替("PDF"));
