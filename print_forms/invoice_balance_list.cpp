@@ -91,6 +91,8 @@ void 追加(一覧& l, const 候補& c, const QString& 締日) {
 }
 
 一覧 日指定(int 日, const QString& 年月, const std::function<bool(const 候補&)>& 対象, bool 日を表示) {
+  // the customers' totals and their later days from one state of the book
+  const db::ReadScope 読取り(共通接続);
   QString t = 年月 + QStringLiteral("/%1").arg(std::clamp(日, 1, 31), 2, 10, QLatin1Char('0'));
   一覧 l;
   l.終了日 = 日付読取り(請求期間::FUN在り得ない日付の点検修正(t));
@@ -127,6 +129,8 @@ QString 残高文字(double 額) {
 }
 
 一覧 自動(const QString& 画面処理年月) {
+  // the customers' totals and their later days from one state of the book
+  const db::ReadScope 読取り(共通接続);
   一覧 l;
   const QDate R = 日付読取り(FUN月度最終日付(画面処理年月));
   l.終了日 = R;

@@ -547,6 +547,7 @@ struct 頁組 {
 int 売上日報幅(const 日報状態& s) { return 12 * s.n + 57; }
 
 std::vector<印字頁> 売上日報出力(const 日報状態& s, bool 印刷, const 日報仕訳* 仕訳) {
+  db::ReadScope 読む(共通接続);  // one state of the book for the whole book
   const int n = s.n, W = 売上日報幅(s);
   const int 数 = std::max(n + 1, 0);
   std::vector<double> P(size_t(数), 0.0), PC(size_t(数), 0.0), T(size_t(数), 0.0), TC(size_t(数), 0.0);
@@ -717,6 +718,8 @@ double FUN前日まで現金残高(const 日報状態& s) {
 }
 
 std::vector<印字頁> 現金日計表出力(const 日報状態& s, bool 印刷, const 日報仕訳* 仕訳) {
+  // the day's mark, the carried sums and today's lines from one state of the book
+  db::ReadScope 読む(共通接続);
   const int W = 現金日計表幅;
   const long 印 = FUN前日仕訳番号(s);
   double PS = 0, PR = 0, PI = 0, PO = 0;
@@ -834,6 +837,7 @@ std::vector<印字頁> 現金日計表出力(const 日報状態& s, bool 印刷,
 }
 
 std::vector<印字頁> 振替伝票出力(const 日報状態& s, bool 印刷, const 日報仕訳* 仕訳) {
+  db::ReadScope 読む(共通接続);  // one state of the book for the whole book
   const int W = 振替伝票幅;
   頁組 b;
   int 行数 = 0, 頁 = 0;
@@ -927,11 +931,19 @@ void 日報印刷(const 日報状態& s, printing::キャンバス& p) {
       p.EndDoc();
     }
   };
-  // One read of the journals for the three books.
-  const 日報仕訳 仕訳(s);
+  // One read of the journals for the three books, under one read lock let
+  // go before the printer can ask anything.
+  std::vector<印字頁> 売上, 現金, 振替;
+  {
+    db::ReadScope 読む(共通接続);
+    const 日報仕訳 仕訳(s);
+    売上 = 売上日報出力(s, true, &仕訳);
+    現金 = 現金日計表出力(s, true, &仕訳);
+    振替 = 振替伝票出力(s, true, &仕訳);
+  }
   p.Orientation = s.n <= 2 ? printing::縦向き : printing::横向き;
-  頁印字(売上日報出力(s, true, &仕訳));
+  頁印字(売上);
   p.Orientation = printing::縦向き;
-  頁印字(現金日計表出力(s, true, &仕訳));
-  頁印字(振替伝票出力(s, true, &仕訳));
+  頁印字(現金);
+  頁印字(振替);
 }

@@ -204,6 +204,9 @@ void 画面元帳::開始(const QString& 科目ID, const QString& 開始年月, 
     次期繰越表示();
     return;
   }
+  // The opening sums, the first page and the count from one state of the
+  // book, while other workstations post.
+  db::ReadScope 読む(共通接続);
   月首残高読込み(開始年月, 科目_, s_.借方累計, s_.貸方累計);
   中間();
   // A first read that held every line of the range has counted them.

@@ -5,6 +5,7 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/stock_value.h"
+#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/printing.h"
 #include "reports/general_ledger.h"
@@ -115,8 +116,14 @@ void 元帳印刷::科目元帳印刷(const QString& 科目ID, const QString& �
     フッター(s.元帳残高, s.借方累計, s.貸方累計);
     return;
   }
-  月首残高読込み(開始年月, 科目ID, s.借方累計, s.貸方累計);
-  const QVector<元帳明細> v = 元帳明細読込み(科目ID, 開始年月, 終了年月, false);
+  QVector<元帳明細> v;
+  {
+    // one state of the book for the opening and the lines; let go before
+    // the printer can ask anything
+    db::ReadScope 読む(共通接続);
+    月首残高読込み(開始年月, 科目ID, s.借方累計, s.貸方累計);
+    v = 元帳明細読込み(科目ID, 開始年月, 終了年月, false);
+  }
   ヘッター(科目ID, 0, 行数, 開始年月, 終了年月, s.元帳残高, s.借方累計, s.貸方累計, 頁);
   for (int i = 0; i < v.size(); ++i) {
     const 元帳明細& m = v[i];

@@ -1,5 +1,7 @@
 #include "reports/payables_ledger.h"
 
+#include <optional>
+
 #include "common/byte_width.h"
 #include "common/dates.h"
 #include "common/eras.h"
@@ -79,6 +81,8 @@ void 買掛帳出力::買掛帳出力開始(const QString& 仕先ID, const QStri
   if (出力中_) return;  // one output at a time
   仕先ID_ = 仕先ID;
   頁番号 = 0;
+  // the balance brought in and the lines from one state of the book
+  std::optional<db::ReadScope> 読む(std::in_place, 共通接続);
   残金額累計 = FUN前月までの買掛残高(仕先ID, 開始年月);
   行_.clear();
   位置_ = 0;
@@ -101,6 +105,7 @@ void 買掛帳出力::買掛帳出力開始(const QString& 仕先ID, const QStri
     r.貸借区分 = int16_t(q.value(6).toInt());
     行_.push_back(r);
   }
+  読む.reset();
   開いている_ = true;
   if (連絡.進捗開始) 連絡.進捗開始(int(行_.size()));
   if (連絡.中止表示) 連絡.中止表示(true);

@@ -60,6 +60,7 @@ double FUN買掛残額(const QString& 仕先ID, const QString& 一覧表処理�
   const QString sql =
       "SELECT SUM(j.金額 * j.貸借区分 * -1) FROM 仕訳帳 j JOIN 買掛元帳 k ON k.仕訳番号 = j.仕訳番号 "
       "WHERE j.科目ID = ? AND k.仕先ID = ? AND j.処理年月 %1 ?";
+  db::ReadScope 読む(共通接続);  // the two balances from one state of the book
   先月残額 = db::scalar(共通接続, sql.arg("<"), {買掛金科目ID, 仕先ID, 一覧表処理年月}).toDouble();
   return db::scalar(共通接続, sql.arg("<="), {買掛金科目ID, 仕先ID, 一覧表処理年月}).toDouble();
 }

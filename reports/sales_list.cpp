@@ -231,6 +231,8 @@ std::vector<int> 部門一覧(const QString& 処理年月) {
 
 std::vector<日計表文字> 売上日計表頁(const 売上一覧状態& s, 日計種別 種別, const std::vector<int>& 一覧, int 先頭,
                                   int 頁, bool 印刷) {
+  // the columns and the month's total they share from one state of the book
+  db::ReadScope 読む(共通接続);
   std::vector<日計表文字> t;
   auto 置く = [&](int 行, double x, const QString& 文字, int 列 = 0) { t.push_back({行, 列, x, 文字}); };
   const int 上 = 印刷 ? 2 : 0;
@@ -281,9 +283,10 @@ std::vector<日計表文字> 売上日計表頁(const 売上一覧状態& s, 日
   return t;
 }
 
-void 売上日計表描画(printing::キャンバス& c, const 売上一覧状態& s, 日計種別 種別, const std::vector<int>& 一覧,
-                  int 先頭, int 頁, bool 印刷) {
-  for (const 日計表文字& t : 売上日計表頁(s, 種別, 一覧, 先頭, 頁, 印刷)) {
+namespace {
+
+void 日計表文字描画(printing::キャンバス& c, const std::vector<日計表文字>& 文字々) {
+  for (const 日計表文字& t : 文字々) {
     c.CurrentY = c.ScaleTop + 240.0 * t.行;
     if (t.列 > 0) {
       c.CurrentX = c.ScaleLeft;
@@ -298,12 +301,24 @@ void 売上日計表描画(printing::キャンバス& c, const 売上一覧状�
   c.CurrentX = c.ScaleLeft;
 }
 
+}  // namespace
+
+void 売上日計表描画(printing::キャンバス& c, const 売上一覧状態& s, 日計種別 種別, const std::vector<int>& 一覧,
+                  int 先頭, int 頁, bool 印刷) {
+  日計表文字描画(c, 売上日計表頁(s, 種別, 一覧, 先頭, 頁, 印刷));
+}
+
 void 売上日計表_印刷(const 売上一覧状態& s, 日計種別 種別, const std::vector<int>& 一覧, printing::キャンバス& p) {
   printing::印刷一括 一括;  // a page a job
-  int 頁 = 0;
-  for (int a = 0; a < int(一覧.size()); a += 5) {
-    ++頁;
-    売上日計表描画(p, s, 種別, 一覧, a, 頁, true);
+  // Every page from one state of the book, composed before the first goes
+  // out: the printer may ask something, and no read lock waits on it.
+  std::vector<std::vector<日計表文字>> 頁々;
+  {
+    db::ReadScope 読む(共通接続);
+    for (int a = 0; a < int(一覧.size()); a += 5) 頁々.push_back(売上日計表頁(s, 種別, 一覧, a, int(頁々.size()) + 1, true));
+  }
+  for (const auto& 頁 : 頁々) {
+    日計表文字描画(p, 頁);
     p.EndDoc();
   }
 }

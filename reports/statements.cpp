@@ -53,6 +53,9 @@ void 決算データ::決算データ作成() {
       連(77, u' '),
   };
   科目区分範囲算出();
+  // Every figure from one state of the book: the current profit balances
+  // the sheet only against the same postings.
+  db::ReadScope 読む(共通接続);
   商品位置 = FUN配列内位置(科目ID配列, 商品科目ID);
   当期利益位置 = FUN配列内位置(科目ID配列, 当期利益科目ID);
   残高集計(QStringLiteral("SELECT 科目ID, SUM(金額 * 貸借区分) AS Expr1 FROM 科目月計 WHERE 処理年月 <= ? "

@@ -7,6 +7,7 @@
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "platform/db.h"
 #include "platform/format.h"
 #include "stock/stock_books.h"
 
@@ -185,6 +186,8 @@ const int 欄幅[9] = {25, 45, 25, 25, 25, 25, 25, 25, 25};
 }  // namespace
 
 std::vector<出納帳行> 画面作成(画面実行& 実行, bool 続き) {
+  // the count brought in and the page's lines from one state of the book
+  db::ReadScope 読む(共通接続);
   std::vector<出納帳行> 行(1);
   ++実行.頁;
   if (!続き || 実行.頁 == 1) {
@@ -237,7 +240,7 @@ struct 印刷状態 {
   const 印刷見出し& 見出し;
   最終列 列;
   int 頁 = 0, 行数 = 0;
-  double 残高 = 0;
+  double 前月残 = 0, 残高 = 0;
 
   void 列へ(int n) { 先.Tab(n); }
   void 文字(int n, const QString& t, 行末 末 = 行末::継続) {
@@ -245,7 +248,7 @@ struct 印刷状態 {
     先.Print(t, 末);
   }
 
-  void ヘッター(const QString& 開始年月) {
+  void ヘッター() {
     ++頁;
     行数 = 0;
     QString err;
@@ -269,7 +272,7 @@ struct 印刷状態 {
     文字(87, 列 == 最終列::販売価格 ? "販売価格" : 列 == 最終列::伝票番号 ? "伝票番号" : " メ  モ ", 行末::改行);
     先.Print(QString(100, u'-'));
     if (頁 == 1) {
-      残高 = FUN前月まで残数算出(選択, 開始年月);
+      残高 = 前月残;
       文字(13, "前月残数");
     } else {
       文字(13, "前ﾍﾟ-ｼﾞ繰越し");
@@ -285,14 +288,22 @@ void 出納帳印刷(printing::キャンバス& 先, const 出納帳選択& 選�
                最終列 列, const 印刷見出し& 見出し) {
   printing::印刷一括 一括;  // a page a job
   印刷状態 s{先, 選択, 見出し, 列};
-  s.ヘッター(開始年月);
+  // The count brought in and the lines from one state of the book, read
+  // before the first page goes out: no read lock waits on the printer.
+  std::vector<出納帳データ> データ;
+  {
+    db::ReadScope 読む(共通接続);
+    s.前月残 = FUN前月まで残数算出(選択, 開始年月);
+    データ = 出納帳読込み(選択, 開始年月, 終了年月);
+  }
+  s.ヘッター();
   const QString 右9 = QStringLiteral("@@@@@@@@@");
-  for (const 出納帳データ& d : 出納帳読込み(選択, 開始年月, 終了年月)) {
+  for (const 出納帳データ& d : データ) {
     if (s.行数 >= 頁行数) {
       先.Print();
       s.文字(8, "次ﾍﾟｰｼﾞへ 続く", 行末::改行);
       先.EndDoc();
-      s.ヘッター(開始年月);
+      s.ヘッター();
     }
     s.残高 += d.数量;
     const 出納帳記入 e = 記入作成(d, s.残高, 列);

@@ -1,3 +1,4 @@
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "common/eras.h"
@@ -7,6 +8,7 @@
 #include "print_forms/invoice_balance_list.h"
 #include "print_forms/invoice_period.h"
 #include "tests/support/fixture.h"
+#include "tests/support/posting_between_reads.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -221,6 +223,41 @@ class TestInvoicePeriod : public QObject {
     QStringList b = 日付一覧("202302", false);
     QCOMPARE(b.size(), 28);
     QCOMPARE(b.first(), QString("01"));
+  }
+
+  // Another workstation selling on credit after the end date, between the
+  // reads of the balance list: the customer's total and its later days come
+  // from one state of the book, so the balance through the end date stands.
+  void balanceListWhileOthersPost_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("every customer") << "自由";
+    QTest::newRow("by closing day") << "20";
+    QTest::newRow("automatic") << "自動";
+  }
+  void balanceListWhileOthersPost() {
+    QFETCH(QString, how);
+    const QString 元の科目 = 売掛金科目ID;
+    const auto 戻す = qScopeGuard([&] { 売掛金科目ID = 元の科目; });
+    売掛金科目ID = "1121";
+    顧客("100001", "20");
+    auto 掛売 = [](db::Connection& c, const QString& 番号, const QString& 日付, double 金額) {
+      const QString 月 = 日付.left(4) + 日付.mid(5, 2);
+      db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, ?, ?)", {番号, 日付, 月});
+      db::exec(c, "INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 処理年月) VALUES (?, '100001', ?)", {番号, 月});
+      db::exec(c, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+                  "VALUES (?, '1121', '4111', 1, ?, ?)", {番号, 金額, 月});
+    };
+    掛売(共通接続, "00000001", "2024/03/10", 5000);
+    testsupport::文の間の記帳 他([&](db::Connection& c, int n) {
+      掛売(c, QString::number(20000000 + n), "2024/04/25", 100);
+    });
+    const 売掛残一覧::一覧 l = how == "自由" ? 売掛残一覧::自由(31, "2024/03")
+                             : how == "20"  ? 売掛残一覧::締日指定(20, "2024/03")
+                                            : 売掛残一覧::自動("202403");
+    他.止める();
+    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QCOMPARE(l.合計, 5000.0);
+    QCOMPARE(l.行.size(), qsizetype(1));
   }
 
   void closingDayList() {

@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "reports/daily_report.h"
 #include "tests/support/fixture.h"
+#include "tests/support/posting_between_reads.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 #include "reports/ui/daily_report_screen.h"
@@ -58,6 +59,17 @@ QStringList 平文(const std::vector<印字頁>& 頁) {
     v << QStringLiteral("--");
   }
   return v;
+}
+
+// 10,000 put in, 3,000 sold in cash on the days before the mark, 1,000 today.
+日報状態 前日と本日の現金() {
+  月度設定("202604", "202606");
+  仕訳("10000001", "202604", {{"1111", "3111", 1, 10000}, {"3111", "1111", -1, 10000}}, "元入");
+  現金売上("10000002", "202605", 3000);
+  日報状態 s = 状態();
+  日報メモ更新(s);
+  現金売上("10000003", "202605", 1000);
+  return s;
 }
 
 QStringList 番号一覧(const 日報状態& s) {
@@ -237,12 +249,7 @@ class DailyReportTest : public QObject {
 
   void cashDayBook() {
     TempBooks books;
-    月度設定("202604", "202606");
-    仕訳("10000001", "202604", {{"1111", "3111", 1, 10000}, {"3111", "1111", -1, 10000}}, "元入");
-    現金売上("10000002", "202605", 3000);
-    日報状態 s = 状態();
-    日報メモ更新(s);
-    現金売上("10000003", "202605", 1000);
+    日報状態 s = 前日と本日の現金();
     // a cash refund: a debit on the sales account
     仕訳("10000004", "202605", {{"4111", "1111", 1, 300}, {"1111", "4111", -1, 300}}, "返金");
     仕訳("10000005", "202605", {{"1111", "1121", 1, 500}, {"1121", "1111", -1, 500}}, "入金");
@@ -262,6 +269,25 @@ class DailyReportTest : public QObject {
     QCOMPARE(日計.列の文字(32).trimmed(), QStringLiteral("700"));
     QCOMPARE(p[10].列の文字(14).trimmed(), QStringLiteral("14,000"));
     QCOMPARE(p[10].列の文字(32).trimmed(), QStringLiteral("3,700"));
+  }
+
+  // Another workstation updating the day's mark and back between the reads
+  // of the cash day book: the earlier days and today come from one state of
+  // the book, so the closing cash is the book's, today's lines neither
+  // counted twice nor left out.
+  void cashDayBookWhileTheMarkMoves() {
+    TempBooks books;
+    日報状態 s = 前日と本日の現金();
+    仕訳("10000004", "202605", {{"1111", "1121", 1, 500}, {"1121", "1111", -1, 500}}, "入金");
+    文の間の記帳 他([](db::Connection& c, int n) {
+      db::exec(c, "UPDATE 日報メモ SET 前日 = ? WHERE 処理年月 = '202605'", {n % 2 == 0 ? 10000004 : 10000002});
+    });
+    const auto 頁 = 現金日計表出力(s, false);
+    他.止める();
+    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    const 印字頁& p = 頁.back();
+    QCOMPARE(p.back().列の文字(0), QStringLiteral("合 計"));
+    QCOMPARE(p.back().列の文字(14).trimmed(), QStringLiteral("14,500"));
   }
 
   void transferList() {

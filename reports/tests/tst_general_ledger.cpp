@@ -12,6 +12,7 @@
 #include "reports/general_ledger.h"
 #include "reports/general_ledger_print.h"
 #include "tests/support/fixture.h"
+#include "tests/support/posting_between_reads.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -269,6 +270,42 @@ class GeneralLedgerTest : public QObject {
     QVERIFY(QFileInfo(printing::PDFフォルダ() + files[0]).size() > 1000);
     if (!qEnvironmentVariableIsEmpty("LEDGER_PDF_KEEP"))
       QFile::copy(printing::PDFフォルダ() + files[0], qEnvironmentVariable("LEDGER_PDF_KEEP") + "/one.pdf");
+  }
+
+  // Another workstation moving a journal of the range into the month before
+  // and back between the reads: the opening and the lines come from one
+  // state of the book, so the closing balance stays what it is.
+  void oneReadWhileOthersPost_data() {
+    QTest::addColumn<bool>("印刷");
+    QTest::newRow("screen") << false;
+    QTest::newRow("paper") << true;
+  }
+  void oneReadWhileOthersPost() {
+    QFETCH(bool, 印刷);
+    TempBooks books;
+    帳簿作成();
+    文の間の記帳 他([](db::Connection& c, int n) {
+      const QString 月 = n % 2 == 0 ? "202601" : "202602";
+      db::exec(c, "UPDATE 主仕訳 SET 処理年月 = ? WHERE 仕訳番号 = '10009'", {月});
+      db::exec(c, "UPDATE 仕訳帳 SET 処理年月 = ? WHERE 仕訳番号 = '10009'", {月});
+    });
+    QString 次期;
+    if (印刷) {
+      auto 先 = std::make_shared<printing::記録出力先>();
+      printing::キャンバス c(先);
+      int16_t 頁 = 0;
+      元帳印刷(c).科目元帳印刷("1111", "202602", "202602", 頁);
+      他.止める();
+      const QStringList t = 文書別(*先).value(0);
+      次期 = t.value(t.indexOf("次期繰越し") + 1).trimmed();
+    } else {
+      画面元帳 g;
+      g.開始("1111", "202602", "202602");
+      他.止める();
+      次期 = QString::number(g.状態().元帳残高);
+    }
+    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QCOMPARE(次期, 印刷 ? QString("83,700") : QString("83700"));
   }
 
   // The balances read off the totals see a journal moved into an earlier month.

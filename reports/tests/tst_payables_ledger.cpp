@@ -6,6 +6,7 @@
 #include "platform/printing.h"
 #include "reports/payables_ledger.h"
 #include "tests/support/payables_fixture.h"
+#include "tests/support/posting_between_reads.h"
 #include "tests/support/test_main.h"
 
 using namespace payables_fixture;
@@ -96,6 +97,25 @@ class PayablesLedgerTest : public QObject {
     期間(o, from, to, detail);
     o.買掛帳出力開始(supplier, "画面");
     QCOMPARE(行一覧(o), lines);
+  }
+
+  // Another workstation moving a payment into the range and back out of it
+  // between the reads: the balance brought in and the lines come from one
+  // state of the book, so the ledger carries the supplier's balance.
+  void ledgerWhileOthersPost() {
+    帳簿 b;
+    買掛帳出力 o;
+    期間(o, "202604", "202604", false);
+    testsupport::文の間の記帳 他([](db::Connection& c, int n) {
+      const QString 月 = n % 2 == 0 ? "202604" : "202603";
+      for (const char* t : {"主仕訳", "仕訳帳", "買掛元帳"})
+        db::exec(c, QString("UPDATE %1 SET 処理年月 = ? WHERE 仕訳番号 = '00010002'").arg(t), {月});
+    });
+    o.買掛帳出力開始("300001", "画面");
+    他.止める();
+    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    const QStringList 行 = 行一覧(o);
+    QCOMPARE(行.value(行.size() - 2), QString("繰　　越|||||2,800|"));
   }
 
   void journalLinesOpenTheirJournal() {

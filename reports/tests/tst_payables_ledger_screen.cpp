@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
 #include "tests/support/payables_fixture.h"
+#include "tests/support/posting_between_reads.h"
 #include "reports/ui/cheque_print_screen.h"
 #include "reports/ui/payables_ledger_screen.h"
 #include "tests/support/responder.h"
@@ -33,6 +34,26 @@ class PayablesLedgerScreenTest : public QObject {
     QTest::keyClick(&s, Qt::Key_PageDown);
     QCOMPARE(s.Lbl仕先ID->text(), QString("300001"));
     QVERIFY(!s.Comダウン->isEnabled());
+  }
+
+  // Another workstation buying on account between the list's reads: the
+  // total under the list moves with its rows (a payable of no listed
+  // supplier stays in the total alone).
+  void balanceListWhileOthersPost() {
+    帳簿 b;
+    PayablesLedgerScreen s;
+    auto 総額と行の差 = [&] {
+      double 行計 = 0;
+      for (int r = 1; r < s.MSHFlexGrid1->Rows(); ++r)
+        行計 += s.MSHFlexGrid1->TextMatrix(r, 3).remove(u',').trimmed().toDouble();
+      return s.Lbl集計額->text().remove(u',').toDouble() - 行計;
+    };
+    const double 差 = 総額と行の差();
+    testsupport::文の間の記帳 他([](db::Connection& c, int n) { 他端末の掛仕入(c, n, "2026/03/25", "300002"); });
+    s.一覧表に戻る();
+    他.止める();
+    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QCOMPARE(総額と行の差(), 差);
   }
 
   void upperCaseKeysActAndNeverReachTheReadingBox_data() {

@@ -15,6 +15,8 @@
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "tests/support/payables_fixture.h"
+#include "tests/support/posting_between_reads.h"
+#include "reports/purchase_book.h"
 #include "reports/ui/purchase_book_screen.h"
 #include "reports/ui/screens.h"
 #include "tests/support/responder.h"
@@ -105,6 +107,19 @@ class PurchaseBookWindowTest : public QObject {
     QVERIFY(!s.Frame年月指定枠->isHidden());
     QVERIFY(!s.Com仕入入力->isHidden());
     QVERIFY(s.Lbl仕入合計->isHidden());
+  }
+
+  // Another workstation posting a payable of an earlier month between the
+  // two balances beside the book: both from one state of the book, so they
+  // differ by the list month's movement alone (3,520 bought, 2,000 paid).
+  void balancesWhileOthersPost() {
+    帳簿 b;
+    testsupport::文の間の記帳 他([](db::Connection& c, int n) { 他端末の掛仕入(c, n, "2026/02/25", "300001"); });
+    double 前月 = 0;
+    const double 残 = FUN買掛残額("300001", "202603", 前月);
+    他.止める();
+    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QCOMPARE(残 - 前月, 1520.0);
   }
 
   void fromThePurchaseTotalsWithItsMonths() {

@@ -5,6 +5,7 @@
 #include "platform/printing.h"
 #include "reports/sales_list.h"
 #include "tests/support/fixture.h"
+#include "tests/support/posting_between_reads.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -208,6 +209,33 @@ class SalesListTest : public QObject {
     QCOMPARE(文字(担当, 2, 800).trimmed(), QStringLiteral("担当者1"));
     QCOMPARE(文字(担当, 2 + D + 2, 800).trimmed(), QStringLiteral("4,300"));
     QCOMPARE(文字(担当, 2 + D + 2, 2400).trimmed(), QString());
+  }
+
+  // Another workstation selling between the reads of a daily sales page:
+  // the share comes from the same lines as its column, so one department
+  // that sold everything holds all of it.
+  void dailyPageWhileOthersPost() {
+    TempBooks books;
+    月度設定("202601", "202606");
+    仕訳追加("00000001", QDate(2026, 4, 3), "202604", {{"4111", -1, 1000}});
+    const 売上一覧状態 s = 状態("202604");
+    文の間の記帳 他([](db::Connection& c, int n) {
+      const QString 番号 = QString::number(20000000 + n);
+      db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) "
+                  "VALUES (?, '2026/04/03 11:00:00', '現金売上', '', '202604')", {番号});
+      db::exec(c, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月) "
+                  "VALUES (?, '4111', '1111', -1, 100, 1, 1, 0, '202604')", {番号});
+    });
+    const auto 頁 = 売上日計表頁(s, 日計種別::部門別, {1}, 0, 1, false);
+    他.止める();
+    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    int 構成比行 = -1;
+    for (const auto& e : 頁)
+      if (e.文字 == QStringLiteral("構成比")) 構成比行 = e.行;
+    QString 比;
+    for (const auto& e : 頁)
+      if (e.行 == 構成比行 && e.x == 800) 比 = e.文字.trimmed();
+    QCOMPARE(比, QStringLiteral("100.0"));
   }
 
   void departmentWithoutUnassignedLines() {

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include "tests/support/fixture.h"
+#include "tests/support/posting_between_reads.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -262,6 +263,36 @@ class StatementsTest : public QObject {
     QCOMPARE(d.累計(FUN配列内位置(d.科目ID配列, "3311")), 0.0);
     QCOMPARE(d.本月(FUN配列内位置(d.科目ID配列, "3311")), 0.0);
     QCOMPARE(両側(), QStringList({"1,161,000", "負債･資本 合計", "1,161,000"}));
+  }
+
+  // Another workstation posting between the reads of one refresh: the
+  // sheet still balances, assets against liabilities and capital.
+  void oneReadWhileOthersPost_data() {
+    QTest::addColumn<QString>("月");
+    QTest::addColumn<QString>("借方");
+    QTest::addColumn<QString>("貸方");
+    QTest::newRow("purchase in cash") << "202606" << "5211" << "1111";
+    QTest::newRow("sale on credit") << "202606" << "1121" << "4111";
+    QTest::newRow("expense of an earlier month") << "202605" << "5511" << "1111";
+  }
+  void oneReadWhileOthersPost() {
+    QFETCH(QString, 月);
+    QFETCH(QString, 借方);
+    QFETCH(QString, 貸方);
+    帳簿 b;
+    b.例の月();
+    決算データ d;
+    d.月設定("202606");
+    d.科目読込み();
+    {
+      文の間の記帳 他(月, 借方, 貸方);
+      d.決算データ作成();
+      他.止める();
+      QVERIFY(他.記帳数() + 他.待った数() > 1);
+    }
+    const QStringList t = 行の文字(*描く(d, &決算書描画::貸借対照表出力), "  資産  合計");
+    QCOMPARE(t.size(), 3);
+    QCOMPARE(t[0], t[2]);
   }
 
   void expenseStatementJoinsEmptyGroups() {

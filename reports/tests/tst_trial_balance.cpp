@@ -10,7 +10,9 @@
 #include "tests/support/responder.h"
 #include <QDir>
 #include <QScrollBar>
+#include <optional>
 #include "tests/support/fixture.h"
+#include "tests/support/posting_between_reads.h"
 #include "tests/support/wheel.h"
 #include "tests/support/test_main.h"
 
@@ -43,6 +45,13 @@ struct 帳簿 {
   }
   void 在庫額(const QString& 月, double v) {
     db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = ? WHERE 処理年月 = ?", {v, 月});
+  }
+  // Inventories, a purchase and a sale of the year.
+  void 仕入と売上() {
+    在庫額("202512", 300000);
+    在庫額("202606", 320000);
+    仕訳("202603", "5211", "2112", 1000000);
+    仕訳("202604", "1111", "4111", 1500000);
   }
 };
 
@@ -288,10 +297,7 @@ class TrialBalanceTest : public QObject {
     帳簿 b;
     MsgResponder msg;
     BeepCounter beeps;
-    b.在庫額("202512", 300000);
-    b.在庫額("202606", 320000);
-    b.仕訳("202603", "5211", "2112", 1000000);
-    b.仕訳("202604", "1111", "4111", 1500000);
+    b.仕入と売上();
     for (int i = 0; i < 70; ++i) b.科目(QString::number(1800 + i), QString("資産%1").arg(i));
     const auto 元 = printing::システムプリンター設定(nullptr);
     QVERIFY(printing::プリンター切替("PDF"));
@@ -308,6 +314,53 @@ class TrialBalanceTest : public QObject {
     QCOMPARE(msg.本文一覧(), 問い);
     QCOMPARE(出力.size(), 答え == msgbox::vbYes ? 1 : 0);
     if (答え == msgbox::vbYes) 印刷物保存("試算表");
+    printing::システムプリンター設定(元);
+  }
+
+  // Another workstation posting between the window's reads: the figures of
+  // one drawing or one print come from one state of the books, debits
+  // equal to credits.
+  void oneReadWhileOthersPost_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("借方");
+    QTest::addColumn<QString>("貸方");
+    for (const char* how : {"open", "month", "print"}) {
+      QTest::newRow(qPrintable(QString(how) + " purchase in cash")) << QString(how) << "5211" << "1111";
+      QTest::newRow(qPrintable(QString(how) + " sale on credit")) << QString(how) << "1121" << "4111";
+      QTest::newRow(qPrintable(QString(how) + " prepaid in cash")) << QString(how) << "1211" << "1111";
+    }
+  }
+  void oneReadWhileOthersPost() {
+    QFETCH(QString, how);
+    QFETCH(QString, 借方);
+    QFETCH(QString, 貸方);
+    帳簿 b;
+    MsgResponder msg;
+    BeepCounter beeps;
+    b.仕入と売上();
+    b.仕訳("202502", "1111", "3111", 5000);
+    const auto 元 = printing::システムプリンター設定(nullptr);
+    QVERIFY(printing::プリンター切替("PDF"));
+    {
+      各_試算表 w;
+      std::optional<文の間の記帳> 他;
+      const QString 月 = how == "month" ? "202605" : "202606";
+      if (how == "open") 他.emplace(月, 借方, 貸方);
+      w.show();
+      if (!他) 他.emplace(月, 借方, 貸方);
+      if (how == "month") {
+        w.Combo1->setCurrentText(FUN年月和暦表示("202605"));
+        w.月選択();
+      } else if (how == "print") {
+        msg.答え({msgbox::vbYes});
+        w.Com出力印刷->click();
+      }
+      他->止める();
+      QVERIFY(他->記帳数() + 他->待った数() > 1);
+      const 試算表データ& t = w.データ();
+      QCOMPARE(t.借方総計, t.貸方総計);
+      QCOMPARE(t.借方残高総計, t.貸方残高総計);
+    }
     printing::システムプリンター設定(元);
   }
 };

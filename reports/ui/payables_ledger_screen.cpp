@@ -25,6 +25,7 @@
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
+#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -422,7 +423,14 @@ void PayablesLedgerScreen::一覧表に戻る() {
   Comダウン->setEnabled(true);
   Txtかな名->clear();
   Picture上覧->setText(買掛一覧見出し);
-  const QList<買掛残一覧行> 行 = 買掛残一覧取得(一覧表処理年月, true);
+  // the rows and their total from one state of the book
+  QList<買掛残一覧行> 行;
+  double 総額 = 0;
+  {
+    db::ReadScope 読む(共通接続);
+    行 = 買掛残一覧取得(一覧表処理年月, true);
+    総額 = 買掛残総額(一覧表処理年月);
+  }
   MSHFlexGrid1->setRows(std::max<int>(行.size() + 1, 2));
   const QStringList 見出し{"", "仕先ID", "会社名", "買掛残高", "住所"};
   for (int c = 0; c < 5; ++c) MSHFlexGrid1->setTextMatrix(0, c, 見出し[c]);
@@ -438,7 +446,7 @@ void PayablesLedgerScreen::一覧表に戻る() {
     出力.残高有り仕入先ID配列 << r.仕先ID;
   }
   出力.残高有り仕入先数 = int(行.size());
-  Lbl集計額->setText(vb::Format(買掛残総額(一覧表処理年月), "#,##0"));
+  Lbl集計額->setText(vb::Format(総額, "#,##0"));
   Com買掛残一覧->hide();
   Label3->hide();
   if (Comダウン->isVisible()) Comダウン->setFocus();

@@ -18,6 +18,7 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
+#include "platform/db.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
@@ -341,12 +342,16 @@ void SalesListScreen::表示本体(const QString& 表種) {
     描画終了(c.CurrentY);
   } else if (表種 == 推移グラフ) {
     集計中表示();
-    集計形態別日計(状態_);
     Frame1->resize(screen::twipsToPixelsX(推移グラフ幅), screen::twipsToPixelsY(推移グラフ高));
     VScroll1->hide();
     HScroll1->hide();
     printing::キャンバス& c = 描画開始(推移グラフ幅, 推移グラフ高);
-    売上推移グラフ_出力(状態_, c, false, 推移グラフ幅, 推移グラフ高);
+    {
+      // the days and the month's total of the scale from one state of the book
+      db::ReadScope 読む(共通接続);
+      集計形態別日計(状態_);
+      売上推移グラフ_出力(状態_, c, false, 推移グラフ幅, 推移グラフ高);
+    }
     画面へ();
     Picture内側->move(0, screen::twipsToPixelsY(20));
   } else if (表種 == 担当別日計 || 表種 == 部門別日計) {

@@ -18,6 +18,7 @@
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
+#include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -143,8 +144,9 @@ void TrialBalanceScreen::活性化() {
   QCoreApplication::processEvents();
   QApplication::restoreOverrideCursor();
   VScroll1->setValue(0);
+  // the chart and the figures from one state of the book
+  db::ReadScope 読む(共通接続);
   t_.科目読込み();
-  t_.棚卸額と利益の算出();
   試算表画面表示();
   描画中_ = false;
 }
@@ -154,14 +156,13 @@ void TrialBalanceScreen::月選択() {
   QCoreApplication::processEvents();
   QString 誤り;
   t_.月設定(FUN日付変換(Combo1->currentText(), QStringLiteral("yyyymm"), 誤り));
-  t_.棚卸額と利益の算出();
   試算表画面表示();
 }
 
 void TrialBalanceScreen::試算表画面表示() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   try {
-    行_ = t_.試算表出力(今日());
+    行_ = 読出し();
   } catch (...) {
     QApplication::restoreOverrideCursor();
     throw;
@@ -187,6 +188,15 @@ void TrialBalanceScreen::試算表画面表示() {
   VScroll1->setSingleStep(1);
 }
 
+QList<試算表行> TrialBalanceScreen::読出し() {
+  // The inventories, the profit and the sums under one read lock: read one
+  // by one while others post, debits and credits would disagree. Let go
+  // before anything is drawn, where the printer may ask.
+  db::ReadScope 読む(共通接続);
+  t_.棚卸額と利益の算出();
+  return t_.試算表出力(今日());
+}
+
 QImage TrialBalanceScreen::画面画像() const { return 画像_; }
 
 void TrialBalanceScreen::Com出力印刷_Click() {
@@ -195,8 +205,9 @@ void TrialBalanceScreen::Com出力印刷_Click() {
     return;
   printing::キャンバス& p = printing::Printer();
   p.FontName = QStringLiteral("ＭＳ ゴシック");
+  const QList<試算表行> 行 = 読出し();
   try {
-    試算表描画(p, t_.試算表出力(今日()), true);
+    試算表描画(p, 行, true);
   } catch (...) {
     try {
       p.KillDoc();

@@ -45,6 +45,7 @@ class TrialBalanceScreen : public QWidget {
  private:
   void 活性化して表示();
   QString 今日() const;
+  QList<試算表行> 読出し();
   試算表データ t_;
   QList<試算表行> 行_;
   QImage 画像_;

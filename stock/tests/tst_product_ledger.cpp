@@ -5,6 +5,7 @@
 #include "stock/product_ledger.h"
 #include "tests/support/stock_rows.h"
 #include "tests/support/fixture.h"
+#include "tests/support/posting_between_reads.h"
 #include "tests/support/test_main.h"
 
 using namespace product_ledger;
@@ -115,6 +116,48 @@ class TestProductLedger : public QObject {
     QCOMPARE(行[6].欄[0], QString(25, u'-'));
     QVERIFY(!r.続きあり);
     QCOMPARE(QString::number(r.残高), QString("2.5"));
+  }
+
+  // Another workstation moving a stock movement into the range and back out
+  // of it between the reads: the count brought in and the lines come from
+  // one state of the book, so the book closes on the goods' count.
+  void bookWhileOthersPost_data() {
+    QTest::addColumn<bool>("印刷");
+    QTest::newRow("screen") << false;
+    QTest::newRow("paper") << true;
+  }
+  void bookWhileOthersPost() {
+    QFETCH(bool, 印刷);
+    testsupport::TempBooks books;
+    testsupport::月度設定("202601", "202604");
+    基本の帳簿();
+    記帳({"100001", "202602", 10, "", "200100", "仕入"});
+    記帳({"100002", "202603", 2, "", "200000", "現金仕入"});
+    記帳({"100001", "202604", -3, "2026/04/03", "100000", "店頭"});
+    const QString 番号 =
+        db::scalar(共通接続, "SELECT 仕訳番号 FROM 商品出納帳 WHERE 商品ID = '100002'").toString();
+    testsupport::文の間の記帳 他([番号](db::Connection& c, int n) {
+      const QString 月 = n % 2 == 0 ? "202604" : "202603";
+      const QString 日 = n % 2 == 0 ? "2026/04/02" : "2026/03/02";
+      db::exec(c, "UPDATE 主仕訳 SET 処理年月 = ?, 日付 = ? WHERE 仕訳番号 = ?", {月, 日, 番号});
+      db::exec(c, "UPDATE 商品出納帳 SET 処理年月 = ? WHERE 仕訳番号 = ?", {月, 番号});
+    });
+    QString 残;
+    if (印刷) {
+      auto 先 = std::make_shared<printing::記録出力先>();
+      printing::キャンバス c(先);
+      出納帳印刷(c, 同名(), "202604", "202604", 最終列::メモ, {});
+      他.止める();
+      const QStringList t = 文書別(*先).value(0);
+      残 = t.value(t.lastIndexOf("残     高") + 1).trimmed();
+    } else {
+      画面実行 r{同名(), "202604", "202604"};
+      画面作成(r, false);
+      他.止める();
+      残 = QString::number(r.残高);
+    }
+    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QCOMPARE(残, QString("9"));
   }
 
   void zeroBalanceShowsBlankOnMovements() {

@@ -31,6 +31,15 @@ inline void 仕訳(const QString& 番号, const QString& 日付, const QString& 
   if (!仕先ID.isEmpty())
     実行("INSERT INTO 買掛元帳 (仕訳番号, 仕先ID, 摘要文, 処理年月) VALUES (?, ?, ?, ?)", {番号, 仕先ID, 摘要, 月});
 }
+// A purchase of 100 on account through another workstation's connection c,
+// numbered from n; its failure goes to the caller.
+inline void 他端末の掛仕入(db::Connection& c, int n, const QString& 日付, const QString& 仕先ID) {
+  const QString 番号 = QString::number(20000000 + n), 月 = 日付.left(4) + 日付.mid(5, 2);
+  db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 伝票番号, 処理年月) VALUES (?, ?, '', ?)", {番号, 日付, 月});
+  db::exec(c, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, '5110', -1, 100, ?)",
+           {番号, 買掛金科目ID, 月});
+  db::exec(c, "INSERT INTO 買掛元帳 (仕訳番号, 仕先ID, 摘要文, 処理年月) VALUES (?, ?, '', ?)", {番号, 仕先ID, 月});
+}
 inline void 税(const QString& 番号, double 税額, int 貸借) {
   実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
        "SELECT ?, ?, ?, ?, ?, 処理年月 FROM 主仕訳 WHERE 仕訳番号 = ?",
