@@ -198,7 +198,10 @@ class TestServerError : public QObject {
     ServerErrorDialog d;
     bool shown = !offered;
     表示(d, 帳簿破損番号, "ファイルの 一部が 壊れています", [&](ServerErrorDialog* w) {
-      shown = w->findChild<QPushButton*>("Com再度")->isVisible();
+      auto* 復元 = w->findChild<QPushButton*>("Com再度");
+      shown = 復元->isVisible();
+      // Its caption, longer than the design's "再度", is read whole.
+      if (shown) QVERIFY2(復元->sizeHint().width() <= 復元->width(), qPrintable(復元->text()));
       QTest::mouseClick(w->findChild<QPushButton*>("Com終了"), Qt::LeftButton);
     });
     QCOMPARE(shown, offered);

@@ -101,6 +101,14 @@ QString ServerErrorDialog::FUN_MRROR_MSG(const QString& データ領域パス, i
   setWindowTitle(t.題名);
   破損_ = t.破損;
   Com再度->setText(破損_ ? QStringLiteral("バックアップから復元") : QStringLiteral("再度"));
+  // The restore's caption is longer than the design's: its type shrinks to
+  // the button.
+  QFont f = font();
+  Com再度->setFont(f);
+  while (Com再度->sizeHint().width() > Com再度->width() && f.pointSizeF() > 8) {
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+    Com再度->setFont(f);
+  }
   Com再度->setVisible(!破損_ || バックアップ有り());
   結果_.clear();
   exec();
