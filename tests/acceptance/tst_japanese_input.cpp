@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QProcess>
 #include <QTableView>
 
 #include "common/globals.h"
@@ -55,6 +56,9 @@ bool 日本語入力オン() {
     if (i > 0) QTest::qWait(500);
     落ち着く();
     const QString 前 = 焦点の文字();
+    // ibus gives a context made before its engine was set the default
+    // keyboard: the engine is set again for the focused box.
+    if (i % 4 == 1) QProcess::execute(QStringLiteral("ibus"), {QStringLiteral("engine"), QStringLiteral("mozc-jp")});
     desktop_input::入力方式へ(Qt::Key_Hiragana_Katakana, false);
     if (desktop_input::入力方式へ文字('a') && desktop_input::最後の編集中() == "あ|") {
       desktop_input::入力方式へ(Qt::Key_Escape);
