@@ -46,8 +46,8 @@ void 方式キー(Qt::Key k) {
 }
 
 // Switches mozc on in the focused box, which takes Japanese: the switch key,
-// then a probe key that tells whether it composes now; its pre-edit is
-// cancelled. The key that switches gives nothing to wait for: the probe's
+// then a probe key that tells whether it composes now; its kana is taken
+// out again. The key that switches gives nothing to wait for: the probe's
 // answer follows it. mozc's server starts with the first key it is asked
 // about, late on a loaded machine: until then the keys pass as they are, so
 // the switch is tried again for a while.
@@ -61,8 +61,14 @@ bool 日本語入力オン() {
     if (i % 4 == 1) QProcess::execute(QStringLiteral("ibus"), {QStringLiteral("engine"), QStringLiteral("mozc-jp")});
     desktop_input::入力方式へ(Qt::Key_Hiragana_Katakana, false);
     if (desktop_input::入力方式へ文字('a') && desktop_input::最後の編集中() == "あ|") {
-      desktop_input::入力方式へ(Qt::Key_Escape);
+      // Backspace takes the probe's kana out of the pre-edit, or out of the
+      // box where it was committed; unlike Escape it never closes a screen.
+      desktop_input::入力方式へ(Qt::Key_Backspace);
       落ち着く();
+      for (int k = 0; k < 4 && 焦点の文字() != 前; ++k) {
+        QTest::qWait(200);
+        if (焦点の文字() != 前) キー(Qt::Key_Backspace);
+      }
       return 焦点の文字() == 前;
     }
     // The letter went in as it is: take it out and switch again.
