@@ -202,6 +202,11 @@ void 作業場所を言い換え(説明& d, const QString& 作業フォルダ, c
   d.何.replace(中, "[ " + 表 + " ]");
 }
 
+QString 文中の作業フォルダ(const 説明& d) {
+  static const QRegularExpression 作業(QStringLiteral("[^\\[\\s]*/\\.trelmont-[^/\\s\\]]*"));
+  return 作業.match(d.何).captured();
+}
+
 QString 番号と内訳(const 説明& d) {
   return QStringLiteral("エラーNO = ") + QString::number(d.番号) + QStringLiteral(" : エラー内訳 = ") + d.内容;
 }

@@ -59,6 +59,9 @@ decltype(auto) 別ファイルで(const QString& ファイル, bool 書込み, F
 // A work folder of the program's own is no place the shop knows: in the
 // words of 何 it becomes the folder it lies in, 表の場所.
 void 作業場所を言い換え(説明& d, const QString& 作業フォルダ, const QString& 表の場所);
+// The program's own work folder (".trelmont-…", beside or in the data
+// folder) that the words of 何 name; empty when they name none.
+QString 文中の作業フォルダ(const 説明& d);
 
 // The error's number and text as the screens once showed them in the box
 // ("エラーNO = n : エラー内訳 = text"), for behind the detail button.

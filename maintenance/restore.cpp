@@ -52,9 +52,8 @@ QString 理由文(const std::exception_ptr& e, QString& 詳細) {
   失敗説明::説明 d = 失敗説明::説明を作る(e);
   // The holding and staging folders beside the data folder are ours: the
   // shop is told the folder they lie in.
-  static const QRegularExpression 作業(QStringLiteral("[^\\[\\s]*/\\.trelmont-[^/\\s\\]]*"));
-  const QRegularExpressionMatch m = 作業.match(d.何);
-  if (m.hasMatch()) 失敗説明::作業場所を言い換え(d, m.captured(), QFileInfo(m.captured()).path());
+  if (const QString 作業 = 失敗説明::文中の作業フォルダ(d); !作業.isEmpty())
+    失敗説明::作業場所を言い換え(d, 作業, QFileInfo(作業).path());
   詳細 = 失敗説明::番号と内訳(d);
   return d.何;
 }

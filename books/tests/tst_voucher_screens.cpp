@@ -336,12 +336,9 @@ class TestVoucherScreens : public QObject {
     QFETCH(QString, kind);
     QFETCH(QString, box);
     QFETCH(int, index);
-    QFETCH(bool, inputMethod);
-    QFETCH(QString, typed);
-    QFETCH(QString, text);
     QWidget* s = kind.isEmpty() ? static_cast<QWidget*>(新規<会計_振替入力>(kind)) : 新規<会計_売掛買掛処理>(kind);
     QPointer<QWidget> 窓(s);
-    testsupport::欄の入力方式確認(testsupport::名の欄(s, box, index), inputMethod, typed, text);
+    testsupport::欄の入力方式確認(testsupport::名の欄(s, box, index));
     if (窓) 窓->deleteLater();
   }
 

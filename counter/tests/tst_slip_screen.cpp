@@ -368,12 +368,9 @@ class TestSlipScreen : public QObject {
     QFETCH(QString, kind);
     QFETCH(QString, box);
     QFETCH(int, index);
-    QFETCH(bool, inputMethod);
-    QFETCH(QString, typed);
-    QFETCH(QString, text);
     伝票環境 env;
     auto s = 開く(kind);
-    testsupport::欄の入力方式確認(testsupport::名の欄(s.get(), box, index), inputMethod, typed, text);
+    testsupport::欄の入力方式確認(testsupport::名の欄(s.get(), box, index));
   }
 
   // A day typed in full width is the day, not a wrong date.

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -200,9 +199,8 @@ void OldDataScreen::Com実行_Click() {
     失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
     // The holding copy's folder is gone by now and no place the shop knows:
     // the data folder it was taken of is named.
-    static const QRegularExpression 控え(QStringLiteral("[^\\[\\s]*/\\.trelmont-hold-[^/\\s\\]]*"));
-    if (const QRegularExpressionMatch m = 控え.match(d.何); m.hasMatch())
-      失敗説明::作業場所を言い換え(d, m.captured(), データ領域パス);
+    if (const QString 作業 = 失敗説明::文中の作業フォルダ(d); !作業.isEmpty())
+      失敗説明::作業場所を言い換え(d, 作業, データ領域パス);
     Frm実行中->hide();
     Frm_COMAND->show();
     List1->setEnabled(true);

@@ -201,14 +201,11 @@ class TestCustomerCardScreen : public QObject {
   }
   void inputMethodOfTheBoxes() {
     QFETCH(QString, box);
-    QFETCH(bool, inputMethod);
-    QFETCH(QString, typed);
-    QFETCH(QString, text);
     準備 p;
     CustomerCardScreen w;
     w.開始("通常時", "202604");
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    testsupport::欄の入力方式確認(testsupport::名の欄(&w, box), inputMethod, typed, text);
+    testsupport::欄の入力方式確認(testsupport::名の欄(&w, box));
   }
 
   // A postal code and a telephone number that reached the card in full

@@ -125,14 +125,11 @@ class TestProductMasterScreen : public QObject {
   }
   void inputMethodOfTheBoxes() {
     QFETCH(QString, box);
-    QFETCH(bool, inputMethod);
-    QFETCH(QString, typed);
-    QFETCH(QString, text);
     準備 p;
     MsgResponder answers;
     bool 済み = false;
     開いたら操作([&](Screen* w) {
-      testsupport::欄の入力方式確認(testsupport::名の欄(w, box), inputMethod, typed, text);
+      testsupport::欄の入力方式確認(testsupport::名の欄(w, box));
       済み = true;
     });
     Screen::fun商品新規登録("", "");

@@ -132,12 +132,9 @@ class TestSupplierCardScreen : public QObject {
   }
   void inputMethodOfTheBoxes() {
     QFETCH(QString, box);
-    QFETCH(bool, inputMethod);
-    QFETCH(QString, typed);
-    QFETCH(QString, text);
     準備 p;
     開いた札 c("問合せ", "通常時");
-    testsupport::欄の入力方式確認(testsupport::名の欄(&c.w, box), inputMethod, typed, text);
+    testsupport::欄の入力方式確認(testsupport::名の欄(&c.w, box));
   }
 
   // From the menu for a new supplier: typed, confirmed, stored, closed.

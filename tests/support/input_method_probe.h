@@ -45,17 +45,21 @@ inline void 入力方式の列() {
   QTest::addColumn<QString>("text");
 }
 
-// One row of a screen's table of boxes: the box gets the focus (its
+// One row of such a table, for its box: the box gets the focus (its
 // got-focus step may set its mode), the platform's question is answered as
-// 受ける says, and what an input method commits ends as 結果.
-inline void 欄の入力方式確認(QLineEdit* 欄, bool 受ける, const QString& 入力, const QString& 結果) {
+// the row's inputMethod says, and what an input method commits (typed) ends
+// as the row's text.
+inline void 欄の入力方式確認(QLineEdit* 欄) {
+  QFETCH(bool, inputMethod);
+  QFETCH(QString, typed);
+  QFETCH(QString, text);
   QVERIFY(欄);
   欄->setFocus();
   QCoreApplication::processEvents();
-  QCOMPARE(入力方式を受ける(欄), 受ける);
+  QCOMPARE(入力方式を受ける(欄), inputMethod);
   欄->clear();
-  入力方式で確定(欄, 入力);
-  QCOMPARE(欄->text(), 結果);
+  入力方式で確定(欄, typed);
+  QCOMPARE(欄->text(), text);
 }
 
 }  // namespace testsupport
