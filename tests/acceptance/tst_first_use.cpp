@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTableView>
 
 #include "common/globals.h"
@@ -444,6 +445,37 @@ class TestFirstUse : public QObject {
       QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
     }
   }
+
+  // The shop starts on a data folder whose file system keeps its locks on
+  // this machine (the mount list says sshfs): a box names the folder and the
+  // file system and says that it serves one workstation only; answered, the
+  // program starts to the menu on the book there.
+  void startOnAFolderThatLocksOnThisMachineOnly() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    struct 戻す {
+      ~戻す() { qunsetenv("TRELMONT_MOUNTINFO"); }
+    } 後;
+    店 shop([&] {
+      const QString folder = QFileInfo(データ領域パス).canonicalFilePath();
+      QFile list(dir.filePath("mountinfo"));
+      QVERIFY(list.open(QIODevice::WriteOnly));
+      list.write(("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n40 22 0:45 / " + folder +
+                  " rw,nosuid,nodev,relatime - fuse.sshfs shop@server:/data rw,user_id=0,group_id=0\n")
+                     .toUtf8());
+      list.close();
+      qputenv("TRELMONT_MOUNTINFO", list.fileName().toLocal8Bit());
+    });
+    QVERIFY(shop.メニュー画面());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 1 && 文[0].startsWith("フォルダー [ " + shop.データフォルダ() + " ]\r\r") &&
+                 文[0].contains("[ fuse.sshfs ]") && 文[0].contains("１台の 端末でしか 使えません") &&
+                 文[0].contains("複数の 端末で 帳簿を 共有するには"),
+             qPrintable(文.join("\n")));
+    QCOMPARE(shop.答え.記録()[0].形式, msgbox::vbOKOnly + msgbox::vbExclamation);
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
 };
 
 ACCEPTANCE_MAIN(TestFirstUse)
