@@ -348,6 +348,10 @@ class TestStartup : public QObject {
     QCOMPARE(終了した, client);
     QCOMPARE(文.endsWith("クライアントとしては 使えません\r\r終了します"), client);
     QCOMPARE(共通接続.isOpen(), !client);
+    if (client) return;
+    // told once: the rerun after the initial setup says nothing again
+    起動時処理("再回");
+    QCOMPARE(r.件数(), 1);
   }
 
   void noPrinterEnds() {
