@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "platform/paths.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/test_main.h"
 
 namespace {
@@ -102,14 +103,12 @@ class TestPaths : public QObject {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString folder = QFileInfo(dir.path()).canonicalFilePath();
-    QFile list(folder + "/mountinfo");
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write(マウント一覧("40 22 0:45 / " + folder + " rw - fuse.sshfs s:/d rw").toUtf8());
-    list.close();
-    qputenv("TRELMONT_MOUNTINFO", list.fileName().toLocal8Bit());
-    // a data folder not made yet is judged by the folder it will be made in
-    const paths::共有施錠 v = paths::共有施錠判定(folder + "/DB_DATA13/");
-    qunsetenv("TRELMONT_MOUNTINFO");
+    paths::共有施錠 v;
+    {
+      const testsupport::sshfs上の領域 sshfs(folder);
+      // a data folder not made yet is judged by the folder it will be made in
+      v = paths::共有施錠判定(folder + "/DB_DATA13/");
+    }
     QVERIFY(!v.施錠可);
     QCOMPARE(v.マウント先, folder);
   }

@@ -12,6 +12,7 @@
 #include "shell/startup.h"
 #include "shell/startup_checks.h"
 #include "tests/support/fixture.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -307,17 +308,7 @@ class TestStartup : public QObject {
     QFETCH(bool, client);
     新しい機械 m;
     m.帳簿を置く();
-    const QString folder = QFileInfo(m.data()).canonicalFilePath();
-    QFile list(m.books.programFolder() + "mountinfo");
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write(("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n40 22 0:45 / " + folder +
-                " rw,nosuid,nodev - fuse.sshfs shop@server:/data rw,user_id=0,group_id=0\n")
-                   .toUtf8());
-    list.close();
-    qputenv("TRELMONT_MOUNTINFO", list.fileName().toLocal8Bit());
-    struct 戻す {
-      ~戻す() { qunsetenv("TRELMONT_MOUNTINFO"); }
-    } 後;
+    const testsupport::sshfs上の領域 sshfs(m.data());
     if (client) dbps::書込み(2, {"1", 1});
     testsupport::MsgResponder r;
     testsupport::EndCatcher end;

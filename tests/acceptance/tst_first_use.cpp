@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStorageInfo>
-#include <QTemporaryDir>
 #include <QTableView>
 
 #include "common/globals.h"
@@ -16,6 +15,7 @@
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/small_disk.h"
 
 using namespace acceptance;
@@ -451,21 +451,8 @@ class TestFirstUse : public QObject {
   // file system and says that it serves one workstation only; answered, the
   // program starts to the menu on the book there.
   void startOnAFolderThatLocksOnThisMachineOnly() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    struct 戻す {
-      ~戻す() { qunsetenv("TRELMONT_MOUNTINFO"); }
-    } 後;
-    店 shop([&] {
-      const QString folder = QFileInfo(データ領域パス).canonicalFilePath();
-      QFile list(dir.filePath("mountinfo"));
-      QVERIFY(list.open(QIODevice::WriteOnly));
-      list.write(("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n40 22 0:45 / " + folder +
-                  " rw,nosuid,nodev,relatime - fuse.sshfs shop@server:/data rw,user_id=0,group_id=0\n")
-                     .toUtf8());
-      list.close();
-      qputenv("TRELMONT_MOUNTINFO", list.fileName().toLocal8Bit());
-    });
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    店 shop([&] { sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス); });
     QVERIFY(shop.メニュー画面());
     const QStringList 文 = shop.答え.本文一覧();
     QVERIFY2(文.size() == 1 && 文[0].startsWith("フォルダー [ " + shop.データフォルダ() + " ]\r\r") &&
