@@ -1,6 +1,7 @@
 #include "platform/paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -51,6 +52,75 @@ bool ネットワーク領域(const QString& path) {
   const QByteArray fs = QStorageInfo(最寄りの既存フォルダ(path)).fileSystemType();
   return fs == "cifs" || fs == "smb3" || fs == "smbfs" || fs == "nfs" || fs == "nfs4" ||
          fs == "fuse.sshfs";
+}
+
+namespace {
+
+// mountinfo writes a blank, tab, newline or backslash of a path as \ooo.
+QString 八進復号(const QString& s) {
+  if (!s.contains(u'\\')) return s;
+  const QByteArray in = s.toUtf8();
+  QByteArray out;
+  for (qsizetype i = 0; i < in.size(); ++i) {
+    bool ok = false;
+    const int c = in[i] == '\\' && i + 3 < in.size() ? in.mid(i + 1, 3).toInt(&ok, 8) : 0;
+    if (ok) {
+      out += char(c);
+      i += 3;
+    } else {
+      out += in[i];
+    }
+  }
+  return QString::fromUtf8(out);
+}
+
+bool 配下(const QString& path, const QString& mount) {
+  if (mount == u'/') return path.startsWith(u'/');
+  return path == mount || path.startsWith(mount + u'/');
+}
+
+bool 施錠する(const QString& fs, const QStringList& options) {
+  if (fs == "fuse" || fs.startsWith("fuse.")) return false;
+  if (fs == "nfs" || fs == "nfs4") {
+    for (const QString& o : options)
+      if (o == "nolock" || (o.startsWith("local_lock=") && o != "local_lock=none")) return false;
+    return true;
+  }
+  if (fs == "cifs" || fs == "smb3") return !options.contains("nobrl");
+  return true;
+}
+
+}  // namespace
+
+共有施錠 共有施錠判定(const QString& mountinfo, const QString& path) {
+  const QString p = path.size() > 1 && path.endsWith(u'/') ? path.chopped(1) : path;
+  共有施錠 result;
+  qsizetype best = -1;
+  for (const QStringView line : QStringView(mountinfo).split(u'\n', Qt::SkipEmptyParts)) {
+    // id parent dev root mount-point options [optional...] - type source super-options
+    const QStringList f = line.toString().split(u' ', Qt::SkipEmptyParts);
+    const qsizetype sep = f.indexOf(QStringLiteral("-"), 6);
+    if (f.size() < 6 || sep < 0 || sep + 1 >= f.size()) continue;
+    const QString mount = 八進復号(f[4]);
+    // the longest mount point the folder lies under; a later mount on the
+    // same point hides an earlier one
+    if (!配下(p, mount) || mount.size() < best) continue;
+    best = mount.size();
+    QStringList options = f[5].split(u',');
+    if (sep + 3 < f.size()) options += f[sep + 3].split(u',');
+    result = {施錠する(f[sep + 1], options), f[sep + 1], mount};
+  }
+  return result;
+}
+
+共有施錠 共有施錠判定(const QString& path) {
+  const QString forced = qEnvironmentVariable("TRELMONT_MOUNTINFO");
+  QFile file(forced.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : forced);
+  // /proc files report no size: read to the end
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QString list = QString::fromUtf8(file.readAll());
+  const QString folder = QFileInfo(最寄りの既存フォルダ(path)).canonicalFilePath();
+  return 共有施錠判定(list, folder.isEmpty() ? path : folder);
 }
 
 }  // namespace paths

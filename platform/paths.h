@@ -18,6 +18,22 @@ bool ネットワーク領域(const QString& path);
 // Tests decide which paths count as network folders (nullptr: the real test).
 void ネットワーク領域判定設定(std::function<bool(const QString&)> 判定);
 
+// Whether a folder's file system carries a file's locks to every machine
+// that mounts it. FUSE file systems (sshfs and the like), NFS without its
+// lock manager (nolock, local_lock) and CIFS without byte-range locks
+// (nobrl) lock on this machine only: a book there may serve one workstation.
+struct 共有施錠 {
+  bool 施錠可 = true;
+  QString ファイルシステム;  // the mount's type: "fuse.sshfs", "nfs4", "ext4", ...
+  QString マウント先;        // the mount point the folder lies under
+};
+// From text in the format of /proc/self/mountinfo and an absolute path.
+共有施錠 共有施錠判定(const QString& mountinfo, const QString& path);
+// For a folder of this machine (one not made yet by the folder it will be
+// made in, links resolved), read from /proc/self/mountinfo, or from the
+// file $TRELMONT_MOUNTINFO names.
+共有施錠 共有施錠判定(const QString& path);
+
 // The path with a trailing "/" (a backslash is accepted as the separator too).
 QString 末尾区切り付き(const QString& path);
 

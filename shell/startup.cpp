@@ -18,6 +18,7 @@
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "common/settings.h"
+#include "common/workstation_file.h"
 #include "common/startup_loads.h"
 #include "maintenance/restore.h"
 #include "maintenance/upgrade.h"
@@ -258,6 +259,21 @@ bool 帳簿を開く() {
   }
 }
 
+// A data folder whose file system keeps its locks on this machine: said
+// before the book is opened, once a folder; two workstations writing there
+// would damage the book unseen. A client shares the server's folder by its
+// role: refused.
+void 施錠点検() {
+  const paths::共有施錠 判定 = paths::共有施錠判定(データ領域パス);
+  if (判定.施錠可) return;
+  const bool クライアント = dbps::読込み(2).数値欄 != 0;
+  static QString 告知済み;
+  if (!クライアント && 告知済み == データ領域パス) return;
+  MsgBox(施錠出来ない領域メッセージ(判定, クライアント), vbOKOnly + (クライアント ? vbCritical : vbExclamation));
+  if (クライアント) 終了();
+  告知済み = データ領域パス;
+}
+
 void 版点検(const QString& 呼出し区分, bool& 再開) {
   QString program, data;
   const int16_t r = FUNバージョン比較(帳簿ファイルパス(), program, data);
@@ -406,6 +422,7 @@ void 起動時処理(const QString& 呼出し区分) {
     帳簿ファイル名 = QStringLiteral("財務.MDB");
     データ領域パス = paths::末尾区切り付き(FUNデータ領域取得(paths::プログラムフォルダ()));
     呼ぶ(画面().題名設定, QStringLiteral("zururezuzid   ( ") + データ領域パス + " )");
+    施錠点検();
 
     const bool installed = 帳簿を開く();
     try {

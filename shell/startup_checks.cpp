@@ -137,6 +137,17 @@ bool フォルダー書込み許可(const QString& フォルダー, QString& 理
   return true;
 }
 
+QString 施錠出来ない領域メッセージ(const paths::共有施錠& 判定, bool クライアント) {
+  QString 文 = "フォルダー [ " + データ領域パス + " ]\r\r"
+               "上記の フォルダーは ファイルシステム [ " + 判定.ファイルシステム + " ] に 有り\r\r"
+               "他の端末との 間で 帳簿の ロックが 効きません\r\r"
+               "この フォルダーの 帳簿は １台の 端末でしか 使えません\r\r"
+               "複数の 端末で 帳簿を 共有するには ロックの効く 共有フォルダー\r"
+               "( Samba の 共有を cifs で 接続、 または ロック付きの NFS ) が 必要です";
+  if (クライアント) 文 += QStringLiteral("\r\rこの 端末は クライアントとしては 使えません\r\r終了します");
+  return 文;
+}
+
 int16_t FUN年号登録点検() {
   const auto 記号 = era_calendar::現在().書式化(QDate::currentDate(), QStringLiteral("g"));
   int16_t 結果 = 1;

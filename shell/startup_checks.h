@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/failure_text.h"
+#include "platform/paths.h"
 
 // "yyyy/mm/dd": the date of the journal with the greatest 仕訳番号, raised to
 // no earlier than the day after the first month area's closing date (a month
@@ -48,6 +49,12 @@ bool フォルダー書込み許可(const QString& フォルダー, QString& 理
 // (no room left, a read-only device), which the program cannot mend: the
 // cause and the folder, what to do, and the end (OK).
 QString 書けない領域メッセージ(失敗説明::書込み原因 原因);
+
+// The start-up's words for a data folder whose file system keeps its locks
+// on this machine (判定 names it): the folder serves one workstation only, a
+// shared book needs a share that locks. For a client, which shares the
+// server's folder by its role, the role is refused and the program ends.
+QString 施錠出来ない領域メッセージ(const paths::共有施錠& 判定, bool クライアント);
 
 // 1 when the era of today, as the platform calendar writes its letter, is
 // missing from 年号表 (年号名1 compared trimmed), else 0.

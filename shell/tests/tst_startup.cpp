@@ -5,12 +5,14 @@
 #include "common/data_folder_file.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/workstation_file.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
 #include "platform/printing.h"
 #include "shell/startup.h"
 #include "shell/startup_checks.h"
 #include "tests/support/fixture.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -291,6 +293,56 @@ class TestStartup : public QObject {
       QVERIFY(共通接続.isOpen());
       QCOMPARE(m.screen.記録.last(), QString("ディスプレイ"));
     }
+  }
+
+  // A data folder on a file system whose locks stay on this machine (here
+  // sshfs): said before the book is opened, then the start goes on for this
+  // one workstation. A client shares the server's folder by its role: it is
+  // refused with the same words and the program ends.
+  void folderThatLocksOnThisMachineOnly_data() {
+    QTest::addColumn<bool>("client");
+    QTest::newRow("stand-alone goes on") << false;
+    QTest::newRow("client refused") << true;
+  }
+  void folderThatLocksOnThisMachineOnly() {
+    QFETCH(bool, client);
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    if (client) dbps::書込み(2, {"1", 1});
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    // whether the book was open when the first box came
+    bool 開いていた = true;
+    bool 終了した = false;
+    {
+      const msgbox::Handler responder = msgbox::設定(nullptr);
+      msgbox::設定([&](const msgbox::Request& q) {
+        if (r.件数() == 0) 開いていた = 共通接続.isOpen();
+        return responder(q);
+      });
+      try {
+        起動時処理("初回");
+      } catch (const program_end::終了&) {
+        終了した = true;
+      }
+      msgbox::設定(responder);
+    }
+    QCOMPARE(r.件数(), 1);
+    QVERIFY(!開いていた);
+    const QString 文 = r.本文一覧().value(0);
+    QVERIFY2(文.startsWith("フォルダー [ " + m.data() + " ]\r\r"), qPrintable(文));
+    QVERIFY2(文.contains("[ fuse.sshfs ]"), qPrintable(文));
+    QVERIFY2(文.contains("この フォルダーの 帳簿は １台の 端末でしか 使えません"), qPrintable(文));
+    QVERIFY2(文.contains("複数の 端末で 帳簿を 共有するには"), qPrintable(文));
+    QCOMPARE(r.記録()[0].形式 & 0x70, client ? vbCritical : vbExclamation);
+    QCOMPARE(終了した, client);
+    QCOMPARE(文.endsWith("クライアントとしては 使えません\r\r終了します"), client);
+    QCOMPARE(共通接続.isOpen(), !client);
+    if (client) return;
+    // told once: the rerun after the initial setup says nothing again
+    起動時処理("再回");
+    QCOMPARE(r.件数(), 1);
   }
 
   void noPrinterEnds() {

@@ -15,6 +15,7 @@
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/small_disk.h"
 
 using namespace acceptance;
@@ -444,6 +445,24 @@ class TestFirstUse : public QObject {
       QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
     }
   }
+
+  // The shop starts on a data folder whose file system keeps its locks on
+  // this machine (the mount list says sshfs): a box names the folder and the
+  // file system and says that it serves one workstation only; answered, the
+  // program starts to the menu on the book there.
+  void startOnAFolderThatLocksOnThisMachineOnly() {
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    店 shop([&] { sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス); });
+    QVERIFY(shop.メニュー画面());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 1 && 文[0].startsWith("フォルダー [ " + shop.データフォルダ() + " ]\r\r") &&
+                 文[0].contains("[ fuse.sshfs ]") && 文[0].contains("１台の 端末でしか 使えません") &&
+                 文[0].contains("複数の 端末で 帳簿を 共有するには"),
+             qPrintable(文.join("\n")));
+    QCOMPARE(shop.答え.記録()[0].形式, msgbox::vbOKOnly + msgbox::vbExclamation);
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
 };
 
 ACCEPTANCE_MAIN(TestFirstUse)
