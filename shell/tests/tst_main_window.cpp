@@ -115,6 +115,18 @@ class TestMainWindow : public QObject {
     QCOMPARE(QFontInfo(l.font()).family(), QStringLiteral("IPAPGothic"));
     QCOMPARE(l.font().pointSizeF(), 9.0);
   }
+  // Every window, a work-area screen's title bar too, shows the program's
+  // own icon, never the toolkit's.
+  void windowsCarryTheProgramsIcon() {
+    TempBooks books(false);
+    起動準備(*qApp);
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QApplication::windowIcon().pixmap(16).toImage(), QIcon(":/icons/trelmont.png").pixmap(16).toImage());
+    MainWindow w;
+    auto* 画面 = new QWidget;
+    QMdiSubWindow* 枠 = w.findChild<QMdiArea*>()->addSubWindow(画面);
+    QCOMPARE(枠->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+  }
   void creationSetsTheEditableMonths() {
     TempBooks books(false);
     編集可能月数 = 0;
