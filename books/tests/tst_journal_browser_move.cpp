@@ -196,6 +196,40 @@ class TestJournalMonthMove : public QObject {
     QCOMPARE(seen, texts);
   }
 
+  // The move's guard opens centred over the move's own window (not hung
+  // from its month list, which put it at the lower right), the focus mark
+  // on the button it starts on.
+  void theGuardStandsOverTheMove() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder answers;
+    testsupport::BeepCounter beeps;
+    決算済み帳簿();
+    JournalMonthMoveDialog d;
+    d.開く("10000002");
+    d.Combo移転先年月->setCurrentText(FUN年月和暦表示("202603"));
+    d.move(150, 120);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QPoint 中心;
+    QString 焦点;
+    bool 印 = false, 開いた = false;
+    testsupport::開いたら残りは失敗<MonthGuardDialog>(
+        [&](MonthGuardDialog* g) {
+          中心 = g->frameGeometry().center();
+          QTRY_VERIFY(g->focusWidget());
+          焦点 = g->focusWidget()->objectName();
+          印 = g->testAttribute(Qt::WA_KeyboardFocusChange);
+          QTest::mouseClick(g->ComNO, Qt::LeftButton);
+        },
+        &開いた);
+    QTest::mouseClick(d.Com開始, Qt::LeftButton);
+    QVERIFY(開いた);
+    const QPoint 差 = 中心 - d.frameGeometry().center();
+    QVERIFY2(差.manhattanLength() <= 4, qPrintable(QString("off the centre by %1, %2").arg(差.x()).arg(差.y())));
+    QCOMPARE(焦点, QStringLiteral("ComOK"));
+    QVERIFY(印);
+  }
+
   // 戻る at the guard or No at the move's question leave the book as it
   // was, to the byte; 続行 and Yes move the journal and carry the closed
   // year's new profit forward.

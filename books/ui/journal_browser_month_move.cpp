@@ -89,7 +89,7 @@ void JournalMonthMoveDialog::移転開始() {
   if (FUN移転先点検(元, 先) == 1) return;
   // The move rewrites a closed year's figures and its transfer to retained
   // earnings: the old-month guard speaks first, as for a correction.
-  if (繰越済み年度の移転(元, 先) && !移転月度監視(先, 仕訳番号_, Combo移転先年月)) {
+  if (繰越済み年度の移転(元, 先) && !移転月度監視(先, 仕訳番号_, this)) {
     Combo移転先年月->setFocus();
     return;
   }

@@ -11,6 +11,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/focused_button.h"
 #include "platform/ui/fonts.h"
 
 using screen_font::字体;
@@ -60,6 +61,12 @@ MonthGuardDialog::MonthGuardDialog(QWidget* parent) : QDialog(parent) {
 
 void MonthGuardDialog::位置設定(double 左, double 上) {
   move(screen::twipsToPixelsX(左), screen::twipsToPixelsY(上));
+}
+
+void MonthGuardDialog::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // The button it starts on shows its focus mark, as after a Tab.
+  focused_button::鍵で移す(ComOK->isVisible() ? ComOK : ComNO);
 }
 
 bool MonthGuardDialog::判定表示(const 月度監視判定& 判定) {
@@ -120,9 +127,12 @@ bool 保存月度監視(const QString& 処理年月, const QString& 仕訳番号
   return true;
 }
 
-bool 移転月度監視(const QString& 処理年月, const QString& 仕訳番号, QWidget* 月度欄) {
-  const QPointF p = 欄の下(月度欄);
-  return MonthGuardDialog::FUN以前の月度のデータ変更か点検(処理年月, 仕訳番号, p.x(), p.y());
+bool 移転月度監視(const QString& 処理年月, const QString& 仕訳番号, QWidget* 移転画面) {
+  // The move's window is small: hung from its month list the guard stood
+  // off at its lower right.
+  MonthGuardDialog d(移転画面->window());
+  screen_place::中央配置(&d, 移転画面->window());
+  return d.判定表示(以前の月度変更判定(処理年月, 仕訳番号));
 }
 
 bool 削除前確認(const QString& 番号, const QString& 処理年月, QWidget* 月度欄, QWidget* 保存, QWidget* 閉じる) {

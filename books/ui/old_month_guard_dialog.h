@@ -36,6 +36,9 @@ class MonthGuardDialog : public QDialog {
   QPushButton* ComOK;
   QPushButton* ComNO;
 
+ protected:
+  void showEvent(QShowEvent* e) override;
+
  private:
   void 位置設定(double 左, double 上);
   bool answer_ = false;
@@ -49,6 +52,7 @@ using 補_月度外のデータ変更監視 = MonthGuardDialog;
 // automatic transfer of the year's profit and the two confirmations.
 bool 保存月度監視(const QString& 処理年月, const QString& 仕訳番号, QWidget* 月度欄, QWidget* 戻り先);
 bool 削除前確認(const QString& 番号, const QString& 処理年月, QWidget* 月度欄, QWidget* 保存, QWidget* 閉じる);
-// The warning before the stored journal 仕訳番号 is moved into 処理年月, its
-// dialog just below 月度欄, as a correction into that month is warned.
-bool 移転月度監視(const QString& 処理年月, const QString& 仕訳番号, QWidget* 月度欄);
+// The warning before the stored journal 仕訳番号 is moved into 処理年月, as
+// a correction into that month is warned, its dialog centred over the
+// window of 移転画面.
+bool 移転月度監視(const QString& 処理年月, const QString& 仕訳番号, QWidget* 移転画面);

@@ -238,6 +238,58 @@ class TestSlipScreen : public QObject {
                    qPrintable(b->objectName() + " covers " + 合計->objectName()));
   }
 
+  void theHeadingsEndAtTheGridsRightEdge_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("sale") << "売上" << 0;
+    QTest::newRow("sale, shifted to the memo") << "売上" << 1;
+    QTest::newRow("purchase") << "仕入" << 0;
+  }
+  // A window narrower than the grid shows the headings up to the scroll bar:
+  // nothing of a further heading stands in the strip above it.
+  void theHeadingsEndAtTheGridsRightEdge() {
+    QFETCH(QString, kind);
+    QFETCH(int, shift);
+    伝票環境 env;
+    設定値書込み("仕入売上処理新旧FLAG", "旧");
+    auto s = 開く(kind);
+    s->resize(screen::twipsToPixelsX(12450), screen::twipsToPixelsY(9300));
+    if (shift) {
+      s->Txt商品メモ[0]->setFocus();
+      QTRY_COMPARE(s->HScroll1->value(), 1);
+    }
+    QCoreApplication::processEvents();
+    QWidget* 枠 = s->Frm在庫枠;
+    const int 棒左 = s->VScroll商品->mapTo(枠, QPoint(0, 0)).x();
+    const QRect 帯(s->Pictureラベル欄->mapTo(枠, QPoint(0, 0)), s->Pictureラベル欄->size());
+    QVERIFY(帯.right() > 棒左);
+    // No heading's letters in the strip between the bar's left and the frame's line.
+    const QImage 絵 = 枠->grab().toImage();
+    for (int y = 帯.top(); y <= 帯.bottom(); ++y)
+      for (int x = 棒左; x < 枠->width() - 3; ++x)
+        QVERIFY2(QColor(絵.pixel(x, y)).lightness() > 160,
+                 qPrintable(QString("a letter at %1, %2 right of the bar at %3").arg(x).arg(y).arg(棒左)));
+  }
+
+  // A stock adjustment's party box is disabled on cyan: its fixed reading
+  // stays legible there.
+  void theAdjustmentsPartyBoxReads() {
+    伝票環境 env;
+    auto s = 開く("在庫調整");
+    QLineEdit* 欄 = s->Txtかな名;
+    QVERIFY(!欄->isEnabled());
+    QCOMPARE(欄->palette().color(QPalette::Disabled, QPalette::Base), QColor(0, 255, 255));
+    // the contrast of the text on its ground, as the web's guidelines reckon it
+    const auto 輝度 = [](const QColor& c) {
+      const auto 成分 = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+      return 0.2126 * 成分(c.redF()) + 0.7152 * 成分(c.greenF()) + 0.0722 * 成分(c.blueF());
+    };
+    const double 地 = 輝度(欄->palette().color(QPalette::Disabled, QPalette::Base));
+    const double 字 = 輝度(欄->palette().color(QPalette::Disabled, QPalette::Text));
+    const double 比 = (std::max(地, 字) + 0.05) / (std::min(地, 字) + 0.05);
+    QVERIFY2(比 >= 4.5, qPrintable(QString("contrast %1 of %2 on cyan").arg(比).arg(欄->palette().color(QPalette::Disabled, QPalette::Text).name())));
+  }
+
   void aNormalWindowSnapsBackToItsLeastSize() {
     伝票環境 env;
     auto s = 開く("売上");

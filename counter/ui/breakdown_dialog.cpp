@@ -14,6 +14,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
 #include "common/ui/calculator_screen.h"
+#include "common/ui/screen_place.h"
 #include "masters/ui/phrase_picker_screen.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
@@ -207,6 +208,13 @@ void BreakdownDialog::resizeEvent(QResizeEvent* e) {
     control_array::配置(this, r);
   }
   領域調整();
+}
+
+void BreakdownDialog::行の下に置く(const QPoint& 左上) {
+  move(左上);
+  screen_place::作業領域内へ(this);
+  // The window manager's frame is known only once the window is shown.
+  screen_place::表示時に作業領域内へ(this);
 }
 
 void BreakdownDialog::仕入用見出し() {

@@ -29,6 +29,10 @@ class BreakdownDialog : public QDialog {
                               const QString& 税抜額, const QString& 税込額, QString& 結果, const QString& 日付);
   // The texts of the purchase and stock-adjustment slips.
   void 仕入用見出し();
+  // Places the window's corner at 左上 (under the opener's goods line),
+  // moved up and in as far as its frame, title bar included, needs to stay
+  // on the desktop.
+  void 行の下に置く(const QPoint& 左上);
 
   void 初期化();
   void 合計計算表示();

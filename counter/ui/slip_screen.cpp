@@ -54,6 +54,7 @@ const QColor 罫線色(224, 224, 224);
 const QColor 商品ID地色(221, 255, 255);
 const QColor 水色(0, 255, 255);
 const QColor 淡赤(255, 192, 192);
+const QColor 灰字(96, 96, 96);
 
 template <class T>
 T* 作る(QWidget* parent, const char* 名前, const QRectF& 位置) {
@@ -561,6 +562,10 @@ void SlipScreen::各処理に合せた初期設定(const QString& 処理区分) 
   } else {
     Txtかな名->setEnabled(false);
     地色(Txtかな名, 水色);
+    // The style's grey for disabled text all but vanishes on cyan.
+    QPalette p = Txtかな名->palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, 灰字);
+    Txtかな名->setPalette(p);
     Txtかな名->setText("ｻﾞｲｺﾁｮｳｾｲ");
     Lbl社氏名->setText("在庫過不足調整");
     Lbl社氏名コード->setText("200000");
@@ -899,6 +904,18 @@ void SlipScreen::水平位置設定(float 位置) {
   左上設定(Lbl税抜き合計, 配置値(Lbl税抜額名).left() - s + 15, 配置値(Lbl税抜き合計).top());
   左上設定(Lbl税込合計, 配置値(Lbl税込額名).left() - s + 15, 配置値(Lbl税込合計).top());
   左上設定(Lbl在庫合計名, 配置値(Lbl税抜き合計).left() - 配置値(Lbl在庫合計名).width(), 配置値(Lbl在庫合計名).top());
+  見出し帯を切る();
+}
+
+// The heading strip stands above the rows and so is not covered by the
+// scroll bar beside them: it ends where the rows' view ends, or the start of
+// a further heading would show above the bar.
+void SlipScreen::見出し帯を切る() {
+  const int 見える幅 = VScroll商品->x() - Pictureラベル欄->x();
+  if (VScroll商品->isHidden() || 見える幅 >= Pictureラベル欄->width())
+    Pictureラベル欄->clearMask();
+  else
+    Pictureラベル欄->setMask(QRegion(0, 0, std::max(0, 見える幅), Pictureラベル欄->height()));
 }
 
 // ---------------------------------------------------------------- clears
@@ -1094,6 +1111,7 @@ void SlipScreen::resizeEvent(QResizeEvent* e) {
   const QRectF b = 配置値(Frame_B), k = 配置値(Frame操作ボタン枠);
   左上設定(Frame操作ボタン枠, b.width() - k.width(), b.height() - k.height());
   左上設定(Frame_A, (幅 - 配置値(Frame_A).width()) / 2 - 100, std::max(0.0, (内高 - 配置値(Frame_A).height()) / 2));
+  見出し帯を切る();
 }
 
 void SlipScreen::closeEvent(QCloseEvent* e) {

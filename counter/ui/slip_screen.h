@@ -275,6 +275,7 @@ class SlipScreen : public QWidget {
   void 商品入出庫枠_行配置();
   void 処理別商品枠設定(const QString& 処理項目, bool 二行);
   void 見出し並べ(const std::vector<QLabel*>& 順);
+  void 見出し帯を切る();
   void 行数変更();
   void 連続処理_Click();
   void キャンセル();

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTime>
 
@@ -115,14 +114,7 @@ SlipScreen::商品窓口 既定窓口() {
     if (auto* d = qobject_cast<BreakdownDialog*>(w)) {
       if (現在処理項目 != "売上") d->仕入用見出し();
       d->Lbl仕訳NO->setText(引数.value(10));
-      if (行欄) {
-        // Under the goods line, moved up to end at the screen's lower edge.
-        QPoint p = 行欄->mapToGlobal(QPoint(0, 行欄->height()));
-        const QRect 画面 = 行欄->screen()->availableGeometry();
-        if (p.y() + d->frameGeometry().height() > 画面.bottom())
-          p.setY(std::max(画面.top(), 画面.bottom() - d->frameGeometry().height()));
-        d->move(p);
-      }
+      if (行欄) d->行の下に置く(行欄->mapToGlobal(QPoint(0, 行欄->height())));
       QString 結果;
       d->品内訳仮メモ読込み表示(引数.value(0), 引数.value(1).toDouble(), 引数.value(2), 引数.value(3), 引数.value(4),
                                 引数.value(5), 結果, 引数.value(6));

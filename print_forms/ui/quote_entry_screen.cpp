@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTimer>
 
 #include "books/breakdown_scratch.h"
 #include "counter/ui/breakdown_dialog.h"
@@ -81,17 +80,7 @@ QuoteEntryScreen::窓口群 既定窓口() {
       d->Label_MSG1->setText("ここでは 見積書に記載される 上記商品に対しての コメントを 設定します。");
       d->Label_MSG2->setText("ここで 設定した金額は 見積書の 見積額集計には 影響しません。");
       d->Lbl仕訳NO->setText(番号);
-      d->move(左上);
-      // Kept on the display once its real size is known.
-      QTimer::singleShot(0, d, [d, 左上] {
-        QPoint p = 左上;
-        if (QScreen* s = d->screen()) {
-          const QRect 画面 = s->geometry();
-          if (p.y() + d->frameGeometry().height() > 画面.bottom())
-            p.setY(std::max(画面.top(), 画面.bottom() - d->frameGeometry().height()));
-        }
-        d->move(p);
-      });
+      d->行の下に置く(左上);
       d->品内訳仮メモ読込み表示(id, 単価, 品種, 品名, 抜, 込, 結果, 処理日付);
     }
     if (w && !w->testAttribute(Qt::WA_DeleteOnClose)) delete w;

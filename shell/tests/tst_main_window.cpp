@@ -115,6 +115,43 @@ class TestMainWindow : public QObject {
     QCOMPARE(QFontInfo(l.font()).family(), QStringLiteral("IPAPGothic"));
     QCOMPARE(l.font().pointSizeF(), 9.0);
   }
+  // Every window, a work-area screen's title bar too, shows the program's
+  // own icon, never the toolkit's.
+  void windowsCarryTheProgramsIcon() {
+    TempBooks books(false);
+    起動準備(*qApp);
+    QVERIFY(!QApplication::windowIcon().isNull());
+    QCOMPARE(QApplication::windowIcon().pixmap(16).toImage(), QIcon(":/icons/trelmont.png").pixmap(16).toImage());
+    MainWindow w;
+    auto* 画面 = new QWidget;
+    QMdiSubWindow* 枠 = w.findChild<QMdiArea*>()->addSubWindow(画面);
+    QCOMPARE(枠->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+  }
+  // A screen opened over another and closed gives the work area back to the
+  // one that was on top before it, not to the first screen opened.
+  void closingAScreenBringsBackTheOneUnder() {
+    TempBooks books(false);
+    MainWindow w;
+    auto* 域 = w.findChild<QMdiArea*>();
+    auto 開く = [域](const QString& 名) {
+      auto* 画面 = new QWidget;
+      画面->setObjectName(名);
+      画面->setAttribute(Qt::WA_DeleteOnClose);
+      QMdiSubWindow* 枠 = 域->addSubWindow(画面);
+      枠->setAttribute(Qt::WA_DeleteOnClose);
+      枠->show();
+      域->setActiveSubWindow(枠);
+      return 枠;
+    };
+    開く("メニューFORM");
+    QMdiSubWindow* 下 = 開く("補_仕訳データー修正");
+    QMdiSubWindow* 上 = 開く("各_試算表");
+    QCOMPARE(域->activeSubWindow(), 上);
+    上->close();
+    QTRY_VERIFY(!上->isVisible());
+    QTRY_COMPARE(域->activeSubWindow(), 下);
+    QCOMPARE(域->subWindowList(QMdiArea::StackingOrder).last(), 下);
+  }
   void creationSetsTheEditableMonths() {
     TempBooks books(false);
     編集可能月数 = 0;

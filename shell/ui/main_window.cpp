@@ -186,6 +186,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   mdi_ = new QMdiArea(this);
   mdi_->setObjectName("MDI作業域");
   mdi_->setBackground(QColor(0x80, 0x80, 0x80));
+  // A screen closed gives the front back to the one that was there before
+  // it, not to the first screen opened (the menu screen).
+  mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
   mdi_->viewport()->installEventFilter(this);
   // Every window of the work area is activated when it is shown: from then
   // on its state changes are watched (eventFilter).

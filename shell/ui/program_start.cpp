@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -25,6 +26,9 @@ void 起動準備(QApplication& app) {
   if (qt訳->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(qt訳);
   app.setApplicationName("Trelmont");
+  // Every window without an icon of its own, the work area's screens too,
+  // shows the program's rather than the toolkit's logo.
+  app.setWindowIcon(QIcon(QStringLiteral(":/icons/trelmont.png")));
   // The program keeps its workstation files in its folder from the first
   // window on; a new user's home has no such folder yet.
   QDir().mkpath(paths::プログラムフォルダ());

@@ -13,6 +13,7 @@
 
 #include "common/globals.h"
 #include "platform/db.h"
+#include "platform/screen.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/pdf_pages.h"
@@ -138,6 +139,40 @@ class TestQuotes : public QObject {
     QCOMPARE(shop.答え.新着(), QStringList{"入力中のデータは 保存されません。\r\rよろしいですか"});
     QVERIFY(!店::画面("見積書作成"));
     QCOMPARE(値("SELECT COUNT(*) FROM 見積書TBL").toInt(), 0);
+  }
+
+  // The line's breakdown comments open under the line, moved up as far as
+  // the dialog's frame, title bar included, needs to stay on the desktop.
+  void theBreakdownStaysOnTheDesktop() {
+    店 shop;
+    仕込み();
+    QRect 枠, 域;
+    待ち受け 見積("見積書作成", [&](QWidget* w) {
+      落ち着く();
+      QTest::mouseClick(要素(w, "Txt型式", 0), Qt::LeftButton);
+      打つ("4901234567894");
+      キー(Qt::Key_Return);
+      落ち着く();
+      QCOMPARE(文字(w, "Lbl商品ID", 0), "100001");
+      待ち受け 内訳("商品内訳コメント", [&](QWidget* d) {
+        QPointer<QWidget> p(d);
+        // the window manager's frame is known once it has framed the window
+        QTRY_VERIFY(d->frameGeometry().top() < d->geometry().top());
+        落ち着く();
+        枠 = d->frameGeometry();
+        域 = screen::作業領域(d->screen());
+        キー(Qt::Key_Escape);
+      });
+      desktop_input::クリック(要素<QWidget>(w, "Lbl品種", 0));
+      QTRY_VERIFY2(内訳.済み(), qPrintable(状況()));
+      落ち着く();
+      キー(Qt::Key_Escape);
+    });
+    shop.メニュー("mnu見積書の作成");
+    QVERIFY(見積.済み());
+    QVERIFY2(域.contains(枠), qPrintable(QString("frame %1,%2 %3x%4 on a desktop of %5x%6")
+                                          .arg(枠.x()).arg(枠.y()).arg(枠.width()).arg(枠.height())
+                                          .arg(域.width()).arg(域.height())));
   }
 
   void quoteSavedReopenedAndSold() {

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "common/ui/screen_registry.h"
+#include "platform/screen.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/screen_table.h"
 #include "tests/acceptance/shop.h"
@@ -221,6 +222,48 @@ class TestWaysOut : public QObject {
     QCOMPARE(閉, o.閉じる);
     QCOMPARE(問い, 問い一覧(o));
     QVERIFY2(戻り先.isEmpty(), qPrintable(戻り先));
+  }
+
+  // A dialog its opener hangs under a line is moved up as far as its frame,
+  // title bar included, needs to stay on the desktop.
+  void aDialogHungUnderALineStaysOnTheDesktop_data() {
+    QTest::addColumn<int>("画面番号");
+    for (int i = 0; i < 画面一覧().size(); ++i)
+      if (画面一覧()[i].名前 == "商品内訳コメント") QTest::newRow(qPrintable(画面一覧()[i].名前)) << i;
+  }
+  void aDialogHungUnderALineStaysOnTheDesktop() {
+    QFETCH(int, 画面番号);
+    店 shop;
+    QRect 枠, 域;
+    bool 再び = false;
+    開く(shop, 画面一覧()[画面番号], [&](QWidget* w) {
+      QPointer<QWidget> 伝票 = 開いた窓;
+      片付け(w);
+      QVERIFY2(伝票, qPrintable(状況()));
+      // The slip lower on the desktop: its first line's dialog must move up.
+      QWidget* 枠窓 = 伝票->parentWidget() ? 伝票->parentWidget() : 伝票.data();
+      枠窓->move(枠窓->x(), 枠窓->y() + 120);
+      落ち着く();
+      待ち受け 待("商品内訳コメント", [&](QWidget* d) {
+        QPointer<QWidget> p(d);
+        // the window manager's frame is known once it has framed the window
+        QTRY_VERIFY(d->frameGeometry().top() < d->geometry().top());
+        枠 = d->frameGeometry();
+        域 = screen::作業領域(d->screen());
+        片付け(p);
+      });
+      desktop_input::クリック(要素<QWidget>(伝票, "Lbl品種", 0));
+      QTRY_VERIFY2(待.済み(), qPrintable(状況()));
+      再び = true;
+    });
+    QVERIFY(再び);
+    QVERIFY2(域.contains(枠), qPrintable(QString("frame %1,%2 %3x%4 on a desktop of %5x%6")
+                                          .arg(枠.x())
+                                          .arg(枠.y())
+                                          .arg(枠.width())
+                                          .arg(枠.height())
+                                          .arg(域.width())
+                                          .arg(域.height())));
   }
 
   // The push buttons the keyboard reaches show their focus and take Enter
