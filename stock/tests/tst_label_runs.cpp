@@ -450,8 +450,13 @@ class LabelRunsTest : public QObject {
     const ラベル配置値& p = e.配置;
     const double 右端 = (p.左マージン + p.最大列数 * p.ラベル幅 + (p.最大列数 - 1) * p.横間隔) * 56.7 / 15;
     QVERIFY(p.最大列数 >= 3);
-    if (room) QVERIFY2(右端 <= e.Picture2->width(), qPrintable(QString("%1 > %2").arg(右端).arg(e.Picture2->width())));
-    else QCOMPARE(f.width(), desktop.width());
+    if (room) {
+      QVERIFY2(右端 <= e.Picture2->width(), qPrintable(QString("%1 > %2").arg(右端).arg(e.Picture2->width())));
+      // The whole page's width is in view: nothing to scroll across.
+      QCOMPARE(e.HScroll1->maximum(), 0);
+    } else {
+      QCOMPARE(f.width(), desktop.width());
+    }
     // The panel stands whole beside the preview and its scroll bar.
     QVERIFY(e.Frm操作枠->geometry().left() >= e.Picture2->geometry().right() + 16);
     QVERIFY(e.rect().contains(e.Frm操作枠->geometry().adjusted(0, 0, 0, -1)));

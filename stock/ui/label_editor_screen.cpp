@@ -63,13 +63,14 @@ QString 数字文(double v) { return QString::number(v, 'g', 12); }
 
 // The width (twips) at which the preview holds the A4 page's whole width at
 // 100 % beside the panel (the viewport is the width less the panel less
-// 400), narrowed to what the desktop leaves a framed window; never below the
+// 400; a pixel more keeps the page's rounded width off the scroll bar),
+// narrowed to what the desktop leaves a framed window; never below the
 // form's own 12000.
 double 開く幅(double 枠幅) {
   const QWidget* main = screen_place::親画面();
   const int 縁 = main && main->isVisible() ? main->frameGeometry().width() - main->width() : 0;
   const double 有る = screen::pixelsToTwipsX(screen::作業領域().width() - 縁);
-  return std::max(12000.0, std::min(A4幅 * 56.7 + 枠幅 + 400, 有る));
+  return std::max(12000.0, std::min(A4幅 * 56.7 + 枠幅 + 400 + 画素, 有る));
 }
 
 }  // namespace
