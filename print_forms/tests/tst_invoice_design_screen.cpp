@@ -315,12 +315,17 @@ class TestInvoiceDesignScreen : public QObject {
   void fitsASmallDesktop_data() {
     QTest::addColumn<QSize>("desktop");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("1024 x 768") << QSize(1024, 768) << false;
-    QTest::newRow("1024 x 720") << QSize(1024, 720) << true;
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << false << true;
+    QTest::newRow("1024 x 720") << QSize(1024, 720) << true << true;
+    // A maximised main window wears less frame than this window will: the
+    // frame is known only once it is on the desktop.
+    QTest::newRow("1024 x 720, main window unframed") << QSize(1024, 720) << true << false;
   }
   void fitsASmallDesktop() {
     QFETCH(QSize, desktop);
     QFETCH(bool, scrolls);
+    QFETCH(bool, framed);
     struct 画面 {
       explicit 画面(QSize s) {
         screen::設定(QSize(qRound(screen::pixelsToTwipsX(s.width())), qRound(screen::pixelsToTwipsY(s.height()))));
@@ -329,11 +334,13 @@ class TestInvoiceDesignScreen : public QObject {
     } injected(desktop);
     QMainWindow main;
     main.setObjectName("MDI親");
+    if (!framed) main.setWindowFlag(Qt::FramelessWindowHint);
     main.setGeometry(QRect(QPoint(0, 0), desktop));
     main.show();
     InvoiceDesignScreen s;
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QTRY_VERIFY(QRect(QPoint(0, 0), desktop).contains(s.frameGeometry()));
     const QRect f = s.frameGeometry();
     QVERIFY2(QRect(QPoint(0, 0), desktop).contains(f),
              qPrintable(QString("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
