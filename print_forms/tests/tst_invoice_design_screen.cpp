@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -17,9 +16,9 @@
 #include "name_block/ui/name_block_widgets.h"
 #include "platform/dialogs.h"
 #include "platform/printing.h"
-#include "platform/screen.h"
 #include "print_forms/ui/invoice_design_screen.h"
 #include "print_forms/ui/screens.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/pdf_pages.h"
@@ -326,17 +325,9 @@ class TestInvoiceDesignScreen : public QObject {
     QFETCH(QSize, desktop);
     QFETCH(bool, scrolls);
     QFETCH(bool, framed);
-    struct 画面 {
-      explicit 画面(QSize s) {
-        screen::設定(QSize(qRound(screen::pixelsToTwipsX(s.width())), qRound(screen::pixelsToTwipsY(s.height()))));
-      }
-      ~画面() { screen::設定(std::nullopt); }
-    } injected(desktop);
-    QMainWindow main;
-    main.setObjectName("MDI親");
-    if (!framed) main.setWindowFlag(Qt::FramelessWindowHint);
-    main.setGeometry(QRect(QPoint(0, 0), desktop));
-    main.show();
+    testsupport::机上 d(desktop, {}, false);
+    if (!framed) d.main.setWindowFlag(Qt::FramelessWindowHint);
+    d.main.show();
     InvoiceDesignScreen s;
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));

@@ -14,6 +14,7 @@
 #include "platform/receipt_device.h"
 #include "platform/screen.h"
 #include "settings/ui/printer_screen.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -166,13 +167,7 @@ class PrinterScreenTest : public QObject {
   void opensWithItsButtonsOnTheDesktop() {
     testsupport::TempBooks books;
     三台 printers;
-    struct 画面 {
-      画面() { screen::設定(QSize(qRound(screen::pixelsToTwipsX(1280)), qRound(screen::pixelsToTwipsY(1024)))); }
-      ~画面() { screen::設定(std::nullopt); }
-    } desktop1024;
-    QMainWindow main;
-    main.setObjectName("MDI親");
-    main.setGeometry(0, 600, 1280, 1024);
+    const testsupport::机上 desktop1024(QSize(1280, 1024), QRect(0, 600, 1280, 1024), false);
     PrinterScreen w;
     w.show();
     const QRect desktop(0, 0, 1280, 1024);
@@ -197,13 +192,7 @@ class PrinterScreenTest : public QObject {
     printers.装置 = {"/dev/usb/lp0"};
     const auto 前 = 生ジョブ判定設定([](const QString& q) { return q != "丙"; });
     if (!receipt.isEmpty()) プリンター名保存("甲", "甲", "甲", "甲", "甲", receipt);
-    struct 画面 {
-      画面() { screen::設定(QSize(qRound(screen::pixelsToTwipsX(1280)), qRound(screen::pixelsToTwipsY(1024)))); }
-      ~画面() { screen::設定(std::nullopt); }
-    } desktop1024;
-    QMainWindow main;
-    main.setObjectName("MDI親");
-    main.setGeometry(0, 0, 1280, 1024);
+    const testsupport::机上 desktop1024(QSize(1280, 1024), {}, false);
     PrinterScreen w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

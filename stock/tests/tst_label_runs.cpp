@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -17,7 +16,6 @@
 #include "platform/receipt_device.h"
 #include "common/settings.h"
 #include "platform/db.h"
-#include "platform/screen.h"
 #include "platform/printing.h"
 #include "platform/sql_functions.h"
 #include "stock/label_layouts.h"
@@ -27,6 +25,7 @@
 #include "stock/ui/label_layout_screen.h"
 #include <QCheckBox>
 #include <QTimer>
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -430,16 +429,7 @@ class LabelRunsTest : public QObject {
     QFETCH(QSize, desktop);
     QFETCH(bool, room);
     testsupport::TempBooks books;
-    struct 画面 {
-      explicit 画面(QSize s) {
-        screen::設定(QSize(qRound(screen::pixelsToTwipsX(s.width())), qRound(screen::pixelsToTwipsY(s.height()))));
-      }
-      ~画面() { screen::設定(std::nullopt); }
-    } injected(desktop);
-    QMainWindow main;
-    main.setObjectName("MDI親");
-    main.setGeometry(QRect(QPoint(0, 0), desktop));
-    main.show();
+    const testsupport::机上 d(desktop);
     LabelEditor e;
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
