@@ -1,5 +1,6 @@
 #include "stock/label_entry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/lookups.h"
@@ -49,7 +50,8 @@ void 新規ラベルデータ表示(db::Connection& c, ラベル欄& f, const QS
   const double 在庫 = FUN在庫数(c, 商品ID);
   f.前残 = vb::Format(在庫, QStringLiteral("#,##0"));
   f.在庫管理 = FUN在庫管理有無(c, 商品ID) == 0 ? QStringLiteral("管理しない") : QStringLiteral("管理する");
-  f.印刷枚数 = QString::number(在庫, 'g', 15);
+  // Goods sold beyond the stock leave nothing to label: the count proposed is none.
+  f.印刷枚数 = QString::number(std::max(在庫, 0.0), 'g', 15);
   f.バーコード.clear();
 }
 

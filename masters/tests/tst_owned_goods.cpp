@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -262,6 +263,36 @@ class TestOwnedGoods : public QObject {
     }
     QVERIFY(!w.Picture2->geometry().intersects(w.Frame_VS->geometry()));
     QCOMPARE(w.Picture2->geometry().right(), 窓.right());
+  }
+
+  // The list is named once, by the title at the top; each column's first
+  // row stands right under its heading, with no caption between them.
+  void rowsStandUnderTheirHeadings() {
+    準備 p;
+    OwnedGoodsScreen w;
+    w.表示準備("100001");
+    開く(w);
+    int 名 = 0;
+    for (QLabel* l : w.findChildren<QLabel*>()) 名 += l->isVisible() && l->text().contains("保有商品欄");
+    for (QGroupBox* g : w.findChildren<QGroupBox*>()) 名 += g->isVisible() && g->title().contains("保有商品欄");
+    QCOMPARE(名, 1);
+    QVERIFY(w.Label2->isVisible());
+    const std::pair<const char*, QLineEdit*> 列[] = {{"Lbl保有品種", w.Txt保有品種[1]}, {"Lbl型式_2", w.Txt型式_2[1]},
+                                                   {"Lbl購入年月日", w.Txt購入年月日[1]}, {"Lblメーカー名", w.Txtメーカー名[1]},
+                                                   {"Lbl購入店", w.Txt購入店[1]},         {"Lbl購入額", w.Txt購入額[1]}};
+    for (const auto& [見出し名, 箱] : 列) {
+      auto* h = w.findChild<QLabel*>(QString::fromUtf8(見出し名));
+      QVERIFY(h);
+      const QRect 見出し(h->mapTo(&w, QPoint(0, 0)), h->size()), 行1(箱->mapTo(&w, QPoint(0, 0)), 箱->size());
+      const QString at = QString("%1: heading %2-%3, row 1 %4-%5")
+                             .arg(見出し名)
+                             .arg(見出し.top())
+                             .arg(見出し.bottom())
+                             .arg(行1.top())
+                             .arg(行1.bottom());
+      QVERIFY2(行1.top() > 見出し.bottom() && 行1.top() - 見出し.bottom() <= 6, qPrintable(at));
+      QVERIFY2(qAbs(行1.left() - 見出し.left()) <= 1, qPrintable(at));
+    }
   }
 
   void rowCountFromSetting_data() {

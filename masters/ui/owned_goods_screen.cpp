@@ -39,7 +39,7 @@ using row_boxes::日付表示;
 namespace {
 
 constexpr double 行高 = 270;
-constexpr double 行上端 = 240;  // row 1 within the row frame
+constexpr double 行上端 = 60;  // row 1 within the row frame, just inside its border
 constexpr double 最大幅 = 11150;
 // Columns in the row frame (and their headings in the strip above).
 constexpr double 左_品種 = 60, 幅_品種 = 1335;
@@ -91,7 +91,9 @@ OwnedGoodsScreen::OwnedGoodsScreen(QWidget* parent) : QDialog(parent) {
   Lbl保有候補 = ラベル(Picture2, "Lbl保有候補", QStringLiteral("保有登録候補"), {左_候補, 330, 幅_候補, 270});
 
   Picture外側 = 枠(this, "Picture外側", {120, 窓上, 10800, 4605});
-  FLm保有商品欄 = new QGroupBox(QStringLiteral("保有商品欄"), Picture外側);
+  // Uncaptioned: the title Label2 names the list, and a caption drawn here
+  // would stand between the headings and the first row.
+  FLm保有商品欄 = new QGroupBox(Picture外側);
   FLm保有商品欄->setObjectName(QStringLiteral("FLm保有商品欄"));
   Frame_VS = 枠(this, "Frame_VS", {10920, 帯上, 255, 帯高 + 4605});
   VScroll1 = new QScrollBar(Qt::Vertical, Frame_VS);

@@ -18,6 +18,7 @@
 #include "platform/printing.h"
 #include "print_forms/ui/invoice_design_screen.h"
 #include "print_forms/ui/screens.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/pdf_pages.h"
@@ -47,6 +48,36 @@ void 離れる(InvoiceDesignScreen& s, QWidget* w) {
 }
 
 QString 設定(const char* k) { return FUN設定値読込み(QString::fromUtf8(k)); }
+
+// The sheet's rules as bands of their drawn width (a pixel is 15 twips).
+QList<QRectF> 罫線帯(const QList<printing::記録>& 一覧) {
+  QList<QRectF> r;
+  auto 帯 = [&](QPointF a, QPointF b, int 幅) {
+    const double h = std::max(1, 幅) * 15.0 / 2;
+    r << QRectF(a, b).normalized().adjusted(-h, -h, h, h);
+  };
+  for (const printing::記録& k : 一覧) {
+    if (k.種類 == printing::記録::線) 帯(k.位置, k.終点, k.書式.線幅);
+    if (k.種類 != printing::記録::箱) continue;
+    const QRectF b = QRectF(k.位置, k.終点).normalized();
+    帯(b.topLeft(), b.topRight(), k.書式.線幅);
+    帯(b.bottomLeft(), b.bottomRight(), k.書式.線幅);
+    帯(b.topLeft(), b.bottomLeft(), k.書式.線幅);
+    帯(b.topRight(), b.bottomRight(), k.書式.線幅);
+  }
+  return r;
+}
+
+// The ink of a text (its blanks carry none), with its top at the print
+// position.
+QRectF 文字枠(const printing::記録& k) {
+  const QString t = k.文字列;
+  qsizetype i = 0;
+  while (i < t.size() && t[i].isSpace()) ++i;
+  const double 左 = k.位置.x() + (i ? printing::文字列幅(k.書式, t.left(i)) : 0.0);
+  const QFontMetricsF m(k.書式.フォント());
+  return m.tightBoundingRect(t.mid(i).trimmed()).translated(左, k.位置.y() + m.ascent());
+}
 
 }  // namespace
 
@@ -213,6 +244,9 @@ class TestInvoiceDesignScreen : public QObject {
     QCOMPARE(beeps.count, 結果 == "designer" ? 1 : 0);
     if (結果 == "comment") QVERIFY(s.Option下段コメント編集->isChecked());
     if (結果 == "colour") QVERIFY(s.Option枠カラー編集->isChecked());
+    // Where no designer opened, the queued answer is still waiting: it runs
+    // now, while what it reaches for lives, not in a later test.
+    QCoreApplication::processEvents();
   }
 
   void monochromeAndColourPresets() {
@@ -242,6 +276,71 @@ class TestInvoiceDesignScreen : public QObject {
   }
 
   // The menu's road opens the registered screen modally.
+  // No text of the sample runs into a rule of its frames: the amount billed
+  // and its yen stand inside their box, the dates inside the table.
+  void sampleTextsClearOfTheRules_data() {
+    QTest::addColumn<QString>("width");
+    QTest::newRow("標準") << "標準";
+    QTest::newRow("極太") << "極太";
+  }
+  void sampleTextsClearOfTheRules() {
+    QFETCH(QString, width);
+    printing::フォント置換();
+    InvoiceDesignScreen s;
+    s.Combo1->setCurrentText(width);
+    auto 先 = std::make_shared<printing::記録出力先>();
+    printing::キャンバス p(先);
+    s.見本描画(p, 120, 180);
+    const QList<QRectF> 罫線 = 罫線帯(先->一覧);
+    QStringList 触れる;
+    int 件数 = 0;
+    for (const printing::記録& k : 先->文字一覧()) {
+      if (k.文字列.trimmed().isEmpty()) continue;
+      ++件数;
+      const QRectF t = 文字枠(k);
+      for (const QRectF& r : 罫線)
+        if (t.intersects(r)) {
+          触れる << QString("%1 at %2,%3").arg(k.文字列.trimmed()).arg(t.left()).arg(t.bottom());
+          break;
+        }
+    }
+    QVERIFY(件数 > 20);
+    QVERIFY2(触れる.isEmpty(), qPrintable(触れる.join("; ")));
+  }
+
+  // On a small desktop the screen opens whole on it, with its panel, save
+  // and cancel inside its window; a desktop lower than panel and sheet
+  // together scrolls what the panel covers of the sheet into view.
+  void fitsASmallDesktop_data() {
+    QTest::addColumn<QSize>("desktop");
+    QTest::addColumn<bool>("scrolls");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << false << true;
+    QTest::newRow("1024 x 720") << QSize(1024, 720) << true << true;
+    // A maximised main window wears less frame than this window will: the
+    // frame is known only once it is on the desktop.
+    QTest::newRow("1024 x 720, main window unframed") << QSize(1024, 720) << true << false;
+  }
+  void fitsASmallDesktop() {
+    QFETCH(QSize, desktop);
+    QFETCH(bool, scrolls);
+    QFETCH(bool, framed);
+    testsupport::机上 d(desktop, {}, false);
+    if (!framed) d.main.setWindowFlag(Qt::FramelessWindowHint);
+    d.main.show();
+    InvoiceDesignScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    QTRY_VERIFY(QRect(QPoint(0, 0), desktop).contains(s.frameGeometry()));
+    const QRect f = s.frameGeometry();
+    QVERIFY2(QRect(QPoint(0, 0), desktop).contains(f),
+             qPrintable(QString("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
+    for (QWidget* w : {static_cast<QWidget*>(s.Picture2), static_cast<QWidget*>(s.Com保存),
+                       static_cast<QWidget*>(s.Comキャンセル)})
+      QVERIFY2(s.rect().contains(QRect(w->mapTo(&s, QPoint(0, 0)), w->size())), qPrintable(w->objectName()));
+    QCOMPARE(s.VScroll1->maximum() > 0, scrolls);
+  }
+
   void registeredModal() {
     QWidget* w = screen_registry::作成("設定_請求書デザイン", nullptr);
     QVERIFY(qobject_cast<InvoiceDesignScreen*>(w));

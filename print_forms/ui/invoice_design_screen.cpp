@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 #include <cmath>
 
 #include "common/dates.h"
@@ -262,19 +264,50 @@ void InvoiceDesignScreen::窓配置() {
     setWindowState(Qt::WindowMaximized);
     return;
   }
-  int h = Picture2->height() + Picture1->height();
-  const int sh = screen::twipsToPixelsY(画面.height()), sw = screen::twipsToPixelsX(画面.width());
-  if (h > sh) h = sh;
-  resize(Picture2->width(), h);
+  // Measured against the desktop less its panels, with the frame the window
+  // will wear: the main window's, as the window manager adds one only when
+  // it maps this window.
   QWidget* 親 = screen_place::親画面();
+  QMargins 枠;
+  if (親 && 親->isVisible()) {
+    const QRect a = 親->frameGeometry(), b = 親->geometry();
+    枠 = QMargins(b.left() - a.left(), b.top() - a.top(), a.right() - b.right(), a.bottom() - b.bottom());
+  }
+  const QRect 域 = screen::作業領域();
+  int h = Picture2->height() + Picture1->height();
+  h = std::min(h, 域.height() - 枠.top() - 枠.bottom());
+  resize(Picture2->width(), h);
   if (!親) return;
   const QRect m = 親->frameGeometry();
-  int x = m.x() + (m.width() - width()) / 2, y = m.y() + (m.height() - height()) / 2 + screen::twipsToPixelsY(200);
-  if (y < 0) y = 0;
-  if (y + height() > sh) y = sh - height() - screen::twipsToPixelsY(300);
-  if (x < 0) x = 0;
-  if (x + width() > sw) x = sw - width();
+  const int fw = width() + 枠.left() + 枠.right(), fh = height() + 枠.top() + 枠.bottom();
+  int x = m.x() + (m.width() - fw) / 2, y = m.y() + (m.height() - fh) / 2 + screen::twipsToPixelsY(200);
+  if (y + fh > 域.bottom() + 1) y = 域.bottom() + 1 - fh - screen::twipsToPixelsY(300);
+  y = std::max(y, 域.top());
+  if (x + fw > 域.right() + 1) x = 域.right() + 1 - fw;
+  x = std::max(x, 域.left());
   move(x, y);
+  screen_place::表示時に作業領域内へ(this);
+}
+
+void InvoiceDesignScreen::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!isMaximized()) QTimer::singleShot(0, this, [this] { 枠込みで収める(50); });
+}
+
+// The frame guessed from the main window's may differ from the one the
+// window manager gives this window (a maximised main window wears less):
+// once the window is on the desktop, it is made as low as its real frame
+// needs and kept inside. Up to half a second's wait for a slow display.
+void InvoiceDesignScreen::枠込みで収める(int 残り) {
+  if (!isVisible() || isMaximized()) return;
+  if (残り > 0 && !(windowHandle() && windowHandle()->isExposed())) {
+    QTimer::singleShot(10, this, [this, 残り] { 枠込みで収める(残り - 1); });
+    return;
+  }
+  const QRect 域 = screen::作業領域(screen());
+  const int 縁高 = frameGeometry().height() - height();
+  if (frameGeometry().height() > 域.height()) resize(width(), std::max(Picture2->height(), 域.height() - 縁高));
+  screen_place::作業領域内へ(this);
 }
 
 void InvoiceDesignScreen::resizeEvent(QResizeEvent*) {
@@ -493,20 +526,22 @@ void InvoiceDesignScreen::見本描画(printing::キャンバス& p, double c, d
   p.FontSize = 見本基本文字サイズ;
   // 7. frames
   枠作成(p, c, r, w, 枠色, 枠内色, 文字色, 項目書体);
-  // 8. the amount billed
+  // 8. the amount billed, each text centred between the box's rules: at 16
+  // rows a 13-point face of our fonts runs into the rule under it.
+  auto 箱中 = [&] { return 15.5 * r + (2 * r - p.TextHeight()) / 2; };
   p.FontSize = 13;
   p.FontName = 項目書体;
   p.ForeColor = 文字色;
   p.CurrentX = 3 * c;
-  p.CurrentY = 16 * r;
+  p.CurrentY = 箱中();
   p.Print(QStringLiteral("ご請求額"), 行末::継続);
   p.FontName = 見本基本フォント名;
   p.ForeColor = 0;
   p.CurrentX = 22 * c;
-  p.CurrentY = 16 * r;
+  p.CurrentY = 箱中();
   p.Print(vb::Format(vb::Format(83500, QStringLiteral("#,###")), QStringLiteral("@@@@@@@@@@@@")), 行末::継続);
   p.CurrentX = 42 * c;
-  p.CurrentY = 16 * r;
+  p.CurrentY = 箱中();
   p.Print(QStringLiteral("円"), 行末::継続);
   // 9.
   p.FontSize = 10;
@@ -532,13 +567,14 @@ void InvoiceDesignScreen::見本描画(printing::キャンバス& p, double c, d
   額(45000, 70 * c, 20 * r);
   p.DrawWidth = int(std::lround(FUN_LINE線太さ調整(出力面::画面, w, 2)));
   p.Line(0, 21.5 * r, 82 * c, 21.5 * r, 枠色);
-  文(年月 + QStringLiteral(" 08"), 0, 22 * r);
+  // The dates stand under their heading, clear of the table's left rule.
+  文(年月 + QStringLiteral(" 08"), c, 22 * r);
   文(QStringLiteral("現金入金"), 11 * c, 22 * r);
   額(45000, 59 * c, 22 * r);
   額(0, 70 * c, 22 * r);
   p.DrawWidth = int(std::lround(FUN_LINE線太さ調整(出力面::画面, w, 2)));
   p.Line(0, 23.5 * r, 82 * c, 23.5 * r, 枠色);
-  文(年月 + QStringLiteral(" 12"), 0, 24 * r);
+  文(年月 + QStringLiteral(" 12"), c, 24 * r);
   文(QStringLiteral("見本商品 ABC-100"), 11 * c, 24 * r);
   額(123500, 47 * c, 24 * r);
   額(123500, 70 * c, 24 * r);

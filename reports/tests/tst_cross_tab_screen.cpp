@@ -98,6 +98,7 @@ class CrossTabScreenTest : public QObject {
   void refusedPageEndsTheRunAndSaysWhatWentOut();
   void previewWalksAndBeeps();
   void exportNeedsAResult();
+  void emptyResultBoxStandsOverTheLockedGrid();
 };
 
 void CrossTabScreenTest::departmentOnlyWhenInUse_data() {
@@ -446,6 +447,55 @@ void CrossTabScreenTest::buildsOnceOnTheDisplay() {
   s.show();
   QCoreApplication::processEvents();
   QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM temp.TEMP_商品統計用").toInt(), 0);
+}
+
+// While "no data" is up, the window behind it stands as it stood before the
+// tabulation: the grid in its place (so neither the frames stretch nor the
+// controls drop), and print, preview, export and sort locked.
+void CrossTabScreenTest::emptyResultBoxStandsOverTheLockedGrid() {
+  場 b;
+  MsgResponder m;
+  CrossTabScreen s;
+  s.show();
+  QTRY_VERIFY(s.準備済み());
+  設定(s, "販売金額", "全品種", "日間", false);
+  s.Txt開始年月日->setText("2000/06/01");
+  s.Txt終了年月日->setText("2000/06/30");
+  QCoreApplication::processEvents();
+  const QList<QWidget*> 部品{s.Frame2, s.Frm集計期間年月日, s.Com集計, s.Frame1, s.Com印刷, s.Com閉じる, s.MSHFlexGrid1};
+  auto 位置 = [&] {
+    QList<QRect> r;
+    for (QWidget* w : 部品) r << w->geometry();
+    return r;
+  };
+  const QList<QRect> 前 = 位置();
+  QList<QRect> 箱の時;
+  bool 表 = false, 釦 = true, 待ち = true;
+  QString 文;
+  const msgbox::Handler 元 = msgbox::設定([&](const msgbox::Request& r) {
+    QCoreApplication::processEvents();  // what the box's own loop lays out behind it
+    文 = r.本文;
+    箱の時 = 位置();
+    表 = s.MSHFlexGrid1->isVisible();
+    釦 = s.Com印刷->isEnabled() || s.Comプレビュー->isEnabled() || s.Comエクスポート->isEnabled() ||
+        s.Com並替操作->isEnabled();
+    待ち = s.PictureMSG->isVisible();
+    return msgbox::vbOK;
+  });
+  s.Com集計->click();
+  msgbox::設定(元);
+  QCOMPARE(文, QStringLiteral("指定 集計期間には 集計するデータが有りません"));
+  QVERIFY(表);
+  QVERIFY(!釦);
+  QVERIFY(!待ち);
+  for (int i = 0; i < 部品.size(); ++i) QCOMPARE(箱の時.value(i), 前[i]);
+  QVERIFY(!結果釦可(s));
+  // Nor does anything move while a tabulation works with the grid hidden
+  // under the wait notice.
+  s.MSHFlexGrid1->hide();
+  QCoreApplication::processEvents();
+  const QList<QRect> 隠れ = 位置();
+  for (int i = 0; i + 1 < 部品.size(); ++i) QCOMPARE(隠れ[i], 前[i]);
 }
 
 TRELMONT_TEST_MAIN(CrossTabScreenTest)

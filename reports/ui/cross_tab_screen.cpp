@@ -245,6 +245,9 @@ CrossTabScreen::CrossTabScreen(QWidget* parent) : QDialog(parent), 面_(std::mak
   all->addLayout(row2);
   all->addWidget(MSHFlexGrid1, 1);
   all->addWidget(Picture2, 1);
+  // Takes the grid's room while neither the grid nor the preview shows (a
+  // tabulation at work), so the settings keep their sizes and places.
+  all->addStretch(0);
   resize(screen::twipsToPixelsX(11900), screen::twipsToPixelsY(8000));
 
   // Opening.
@@ -558,8 +561,12 @@ void CrossTabScreen::結果表示(const 集計結果& r) {
     for (int c = 0; c < r.行[i].size(); ++c) g->setTextMatrix(i + 1, c + 1, r.行[i][c]);
   g->setRedraw(redraw);
   if (r.行.isEmpty()) {
-    msgbox::MsgBox(QStringLiteral("指定 集計期間には 集計するデータが有りません"), msgbox::vbOKOnly);
+    // Locked, and the grid back in its place, before the box: behind it the
+    // window stands as it will after it.
     不要ボタンの停止();
+    g->show();
+    待ち表示(false);
+    msgbox::MsgBox(QStringLiteral("指定 集計期間には 集計するデータが有りません"), msgbox::vbOKOnly);
     return;
   }
   const int 列数 = g->Cols() - 1;

@@ -14,6 +14,7 @@
 #include "platform/receipt_device.h"
 #include "platform/screen.h"
 #include "settings/ui/printer_screen.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -166,13 +167,7 @@ class PrinterScreenTest : public QObject {
   void opensWithItsButtonsOnTheDesktop() {
     testsupport::TempBooks books;
     三台 printers;
-    struct 画面 {
-      画面() { screen::設定(QSize(qRound(screen::pixelsToTwipsX(1280)), qRound(screen::pixelsToTwipsY(1024)))); }
-      ~画面() { screen::設定(std::nullopt); }
-    } desktop1024;
-    QMainWindow main;
-    main.setObjectName("MDI親");
-    main.setGeometry(0, 225, 1280, 1024);
+    const testsupport::机上 desktop1024(QSize(1280, 1024), QRect(0, 600, 1280, 1024), false);
     PrinterScreen w;
     w.show();
     const QRect desktop(0, 0, 1280, 1024);
@@ -180,6 +175,33 @@ class PrinterScreenTest : public QObject {
              qPrintable(QString("%1,%2 %3x%4").arg(w.x()).arg(w.y()).arg(w.width()).arg(w.height())));
     QVERIFY(desktop.contains(QRect(w.Com保存->mapToGlobal(QPoint(0, 0)), w.Com保存->size())));
     QCOMPARE(w.frameGeometry().bottom(), desktop.bottom());
+  }
+
+  // Over a main window that fills the desktop, the screen stands centred
+  // (raised by 100 twips) at the size it is shown with, not the stand-in
+  // size it had before its layout sized it.
+  void opensCentredAtItsOwnSize_data() {
+    QTest::addColumn<QString>("receipt");
+    QTest::newRow("no receipt printer") << "";
+    QTest::newRow("receipt note shown") << "丙";
+  }
+  void opensCentredAtItsOwnSize() {
+    QFETCH(QString, receipt);
+    testsupport::TempBooks books;
+    三台 printers;
+    printers.装置 = {"/dev/usb/lp0"};
+    const auto 前 = 生ジョブ判定設定([](const QString& q) { return q != "丙"; });
+    if (!receipt.isEmpty()) プリンター名保存("甲", "甲", "甲", "甲", "甲", receipt);
+    const testsupport::机上 desktop1024(QSize(1280, 1024), {}, false);
+    PrinterScreen w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect f = w.frameGeometry();
+    const QString at = QString("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height());
+    QVERIFY2(qAbs(f.center().x() - 640) <= 1, qPrintable(at));
+    QVERIFY2(qAbs(f.center().y() - (512 - screen::twipsToPixelsY(100))) <= 1, qPrintable(at));
+    QCOMPARE(w.Lblレシート注意->isVisible(), !receipt.isEmpty());
+    生ジョブ判定設定(前);
   }
 
   void clientChangesOnlyTheMainPrinter() {

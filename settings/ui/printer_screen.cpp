@@ -76,7 +76,6 @@ PrinterScreen::PrinterScreen(QWidget* parent) : QDialog(parent) {
   connect(Combo通常, &QComboBox::activated, this, [this](int) { 設定操作::実行([this] { 余白表示(); }); });
   connect(Comboレシート, &QComboBox::currentIndexChanged, this, [this](int) { レシート注意表示(); });
 
-  screen_place::中央配置(this, nullptr, 100);
   各コンボボックスにデータセット();
   for (const char* r : {"主", "レシート", "請求書", "納品書", "見積書", "仮納品書"})
     プリンターをコンボボックスに表示(QString::fromUtf8(r));
@@ -85,6 +84,9 @@ PrinterScreen::PrinterScreen(QWidget* parent) : QDialog(parent) {
   if (運用形態 == "クライアント")
     for (QComboBox* c : {Comboレシート, Combo請求書, Combo納品書, Combo見積書, Combo仮納品書})
       c->parentWidget()->setEnabled(false);
+  // Centred with the size its layout gives it, the receipt note included.
+  adjustSize();
+  screen_place::中央配置(this, nullptr, 100);
 }
 
 void PrinterScreen::各コンボボックスにデータセット() {

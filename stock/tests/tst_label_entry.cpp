@@ -140,6 +140,32 @@ class LabelEntryTest : public QObject {
     QCOMPARE(f.バーコード, インストアコード(1));
     QVERIFY(!既存ラベルデータ表示(共通接続, f, "x"));
   }
+
+  // New labels of a product propose its stock as the number of copies; a
+  // stock below nothing proposes none, which the save refuses until a number
+  // is typed.
+  void copiesProposedFromTheStock_data() {
+    QTest::addColumn<QString>("movements");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<QString>("copies");
+    QTest::newRow("in stock") << "202601:1200" << "1,200" << "1200";
+    QTest::newRow("none") << "" << "0" << "0";
+    QTest::newRow("sold out to zero") << "202601:5,202602:-5" << "0" << "0";
+    QTest::newRow("negative") << "202601:2,202602:-5" << "-3" << "0";
+  }
+  void copiesProposedFromTheStock() {
+    QFETCH(QString, movements);
+    QFETCH(QString, stock);
+    QFETCH(QString, copies);
+    testsupport::TempBooks books;
+    分類("0001", "果物");
+    商品("1001", "0001", "りんご", 80);
+    動き一式("1001", movements);
+    ラベル欄 f;
+    新規ラベルデータ表示(共通接続, f, "1001", "10");
+    QCOMPARE(f.前残, stock);
+    QCOMPARE(f.印刷枚数, copies);
+  }
 };
 
 TRELMONT_TEST_MAIN(LabelEntryTest)

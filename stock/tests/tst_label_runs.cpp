@@ -25,6 +25,7 @@
 #include "stock/ui/label_layout_screen.h"
 #include <QCheckBox>
 #include <QTimer>
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -413,6 +414,42 @@ class LabelRunsTest : public QObject {
     QCOMPARE(e.Combo縮小率->currentText(), shown);
     QCOMPARE(qRound(e.表示倍率 * 100), qRound(scale * 100));
     QCOMPARE(msg.本文一覧(), typed == "2000" ? QStringList{"指定された倍率が大き過ぎます"} : QStringList{});
+  }
+
+  // Opened for the first time, the editor is as wide as the preview needs to
+  // show the default sheet's columns whole at 100 %, as far as the desktop
+  // gives room; it never runs off the desktop.
+  void previewShowsTheSheetsColumns_data() {
+    QTest::addColumn<QSize>("desktop");
+    QTest::addColumn<bool>("room");
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << true;
+    QTest::newRow("1024 x 768") << QSize(1024, 768) << false;
+  }
+  void previewShowsTheSheetsColumns() {
+    QFETCH(QSize, desktop);
+    QFETCH(bool, room);
+    testsupport::TempBooks books;
+    const testsupport::机上 d(desktop);
+    LabelEditor e;
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    const QRect f = e.frameGeometry();
+    QVERIFY2(QRect(QPoint(0, 0), desktop).contains(f),
+             qPrintable(QString("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
+    QCOMPARE(e.表示倍率, 1.0f);
+    const ラベル配置値& p = e.配置;
+    const double 右端 = (p.左マージン + p.最大列数 * p.ラベル幅 + (p.最大列数 - 1) * p.横間隔) * 56.7 / 15;
+    QVERIFY(p.最大列数 >= 3);
+    if (room) {
+      QVERIFY2(右端 <= e.Picture2->width(), qPrintable(QString("%1 > %2").arg(右端).arg(e.Picture2->width())));
+      // The whole page's width is in view: nothing to scroll across.
+      QCOMPARE(e.HScroll1->maximum(), 0);
+    } else {
+      QCOMPARE(f.width(), desktop.width());
+    }
+    // The panel stands whole beside the preview and its scroll bar.
+    QVERIFY(e.Frm操作枠->geometry().left() >= e.Picture2->geometry().right() + 16);
+    QVERIFY(e.rect().contains(e.Frm操作枠->geometry().adjusted(0, 0, 0, -1)));
   }
 
   void fitFigures() {

@@ -35,6 +35,7 @@
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "platform/screen.h"
 #include "platform/sql_functions.h"
 #include "platform/ui/wheel_scroll.h"
 #include "stock/label_layouts.h"
@@ -59,6 +60,18 @@ double 抜(QString s) { return FUNコンマ除去数値(s); }
 
 QString 三桁(double v) { return vb::Format(v, QStringLiteral("#,###")); }
 QString 数字文(double v) { return QString::number(v, 'g', 12); }
+
+// The width (twips) at which the preview holds the A4 page's whole width at
+// 100 % beside the panel (the viewport is the width less the panel less
+// 400; a pixel more keeps the page's rounded width off the scroll bar),
+// narrowed to what the desktop leaves a framed window; never below the
+// form's own 12000.
+double 開く幅(double 枠幅) {
+  const QWidget* main = screen_place::親画面();
+  const int 縁 = main && main->isVisible() ? main->frameGeometry().width() - main->width() : 0;
+  const double 有る = screen::pixelsToTwipsX(screen::作業領域().width() - 縁);
+  return std::max(12000.0, std::min(A4幅 * 56.7 + 枠幅 + 400 + 画素, 有る));
+}
 
 }  // namespace
 
@@ -302,7 +315,7 @@ LabelEditor::LabelEditor(QWidget* parent) : QDialog(parent) {
   setProperty("helpContextID", 131);
   // Never shorter than its panel needs, so no caption of it is squeezed.
   setMinimumHeight(Frm操作枠->minimumSizeHint().height());
-  フォーム位置復元(this, 12000, 0);
+  フォーム位置復元(this, 開く幅(Frm操作枠->width() * 画素), 0);
   if (width() < 800) resize(1100, 800);
   if (基準日付.trimmed().isEmpty()) 基準日付 = 処理日付;
   Combo縮小率->addItems({QStringLiteral("100"), QStringLiteral("75"), QStringLiteral("50"), QStringLiteral("ページ幅基準"),
