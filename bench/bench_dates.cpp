@@ -73,12 +73,25 @@ void 素(benchmark::State& state, const 例* e) {
   for (auto _ : state) benchmark::DoNotOptimize(素の読み書き(*e));
 }
 
+// A typed date with an unknown day. The floor: the platform calendar reading
+// the same date with "01" for the unknown day and writing the same format
+// with "00" in the day's place.
 void BM_入力変換(benchmark::State& state) {
   年号表読込み();
-  for (auto _ : state) {
+  const auto& 暦 = era_calendar::現在();
+  const QString 読む = QStringLiteral("S45 3 01"), 書く = QStringLiteral("g ee mm 00");
+  const auto 素 = [&] {
+    const auto d = 暦.読取(読む);
+    return d ? 暦.書式化(*d, 書く).value_or(QString()) : QString();
+  };
+  const auto 入力変換 = [] {
     QString s = QStringLiteral("S45 3 00");
-    benchmark::DoNotOptimize(FUN日付入力変換(s, QStringLiteral("g ee mm dd")));
-  }
+    return FUN日付入力変換(s, QStringLiteral("g ee mm dd"));
+  };
+  if (素() != 入力変換()) state.SkipWithError("the floor writes another text");
+  const double 床 = 最短一回([&] { benchmark::DoNotOptimize(素()); }, 20000);
+  床と比べる(state, 床, [&] { benchmark::DoNotOptimize(入力変換()); });
+  目標時間を記す(state, 0.002);
 }
 BENCHMARK(BM_入力変換);
 

@@ -114,24 +114,8 @@ void BM_一顧客の請求書描画(benchmark::State& state) {
 }
 BENCHMARK(BM_一顧客の請求書描画)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// The same run on a target that keeps nothing: the reads, the layout and
-// the text measuring without the recording.
-struct 捨てる先 : printing::出力先 {
-  QString 名前() const override { return {}; }
-  printing::用紙寸法 寸法(const printing::用紙設定& s) const override { return printing::標準用紙(s, 240); }
-  double 画素() const override { return 2.4; }
-  void 文書開始(const printing::用紙設定&) override {}
-  void 改頁(const printing::用紙設定&) override {}
-  void 文書終了() override {}
-  void 文書破棄() override {}
-  void 消去(int) override {}
-  void 文字(QPointF, const QString&, const printing::描画書式&) override {}
-  void 縦文字(QPointF, const QString&, const printing::描画書式&) override {}
-  void 線(QPointF, QPointF, const printing::描画書式&) override {}
-  void 箱(QRectF, bool, const printing::描画書式&) override {}
-  void 画像(QRectF, const QImage&, const printing::描画書式&) override {}
-};
-
+// The same run on a target that keeps nothing (捨てる先): the reads, the
+// layout and the text measuring without the recording.
 void BM_一顧客の請求書描画_記録なし(benchmark::State& state) {
   床と比べる(state, 床(), [] {
     struct 先 : 請求書描画::頁先 {

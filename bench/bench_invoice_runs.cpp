@@ -1,8 +1,8 @@
 // Printing every listed customer's invoice (200 customers of five credit
-// sales with three goods lines each) to the recording target, and the edit
-// view of one of them, on a book of 1,000,000 journal lines; quoted against
-// the bare indexed read of one customer's journal and goods lines in the
-// same run.
+// sales with three goods lines each) to a target that keeps nothing, and
+// the edit view of one of them, on a book of 1,000,000 journal lines;
+// quoted against the bare indexed read of one customer's journal and goods
+// lines in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -88,8 +88,8 @@ void BM_一顧客の行の索引読取り(benchmark::State& state) {
 }
 BENCHMARK(BM_一顧客の行の索引読取り)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// The same drawing calls made again on a recording target of their own.
-void 再生(const QList<printing::記録>& 一覧, printing::記録出力先& 先) {
+// The same drawing calls made again on a target of their own.
+void 再生(const QList<printing::記録>& 一覧, printing::出力先& 先) {
   using K = printing::記録;
   for (const K& k : 一覧) switch (k.種類) {
       case K::文書開始: 先.文書開始(k.用紙); break;
@@ -107,56 +107,59 @@ void 再生(const QList<printing::記録>& 一覧, printing::記録出力先& �
 }
 
 // Every customer's invoice, one print document each, as the print-all run
-// draws them; the time per invoice stands beside the floor above, and beside
-// the least a run can do: that read and the same pages' drawing calls made
-// on the recording target (aim: 1.5 × that). The read, the run and the
-// replay take turns, each its best of three rounds; each round's record is
-// dropped after its timing, so that the run and the replay draw into the
-// same state of the heap.
+// draws them, onto 出力.
+void 全員分(std::shared_ptr<printing::出力先> 出力, benchmark::State& state) {
+  struct 先 : 請求書描画::頁先 {
+    printing::キャンバス c;
+    explicit 先(std::shared_ptr<printing::出力先> r) : c(std::move(r)) {}
+    printing::キャンバス& 面() override { return c; }
+    void 次頁(int) override { c.NewPage(); }
+  } p(std::move(出力));
+  // as the screen's run: its settings and name block read once
+  const 請求書描画::一括印刷 控え;
+  for (int i = 0; i < 顧客数; ++i) {
+    請求書描画::入力 v;
+    v.顧客番号 = 顧客(i);
+    v.開始日 = QDate(2026, 4, 1);
+    v.終了日 = QDate(2026, 4, 30);
+    v.メッセージ.文 = i % 2 ? QStringLiteral("いつもありがとうございます") : QString();
+    請求書描画::請求書描画 d(請求書描画::対象::印刷, p, v);
+    if (d.実行().残高 != 1650) state.SkipWithError("wrong closing balance");
+    p.c.EndDoc();
+  }
+}
+
+// The run on a target that keeps nothing; the time per invoice stands
+// beside the floor above, and beside the least a run can do: that read and
+// the same pages' drawing calls made on a target that keeps nothing (aim:
+// 1.5 × that). A printer's own work on the calls is the printer's: a
+// recording target would cost the run and its floor alike, and more than
+// the drawing itself. The calls are recorded once, outside the timing, for
+// the replay. The read, the run and the replay take turns, each its best of
+// three rounds.
 void BM_全員分印刷(benchmark::State& state) {
   QList<printing::記録> 描いたもの;
-  // the record a round made, dropped after its timing
-  std::shared_ptr<printing::記録出力先> 記録;
+  {
+    const auto 記録 = std::make_shared<printing::記録出力先>();
+    全員分(記録, state);
+    描いたもの = 記録->一覧;
+  }
   const auto 床読み = [] {
     for (int c = 0; c < 顧客数; ++c) 一顧客の行の索引読取り(c);
   };
-  const auto 印刷 = [&] {
-    記録 = std::make_shared<printing::記録出力先>();
-    struct 先 : 請求書描画::頁先 {
-      printing::キャンバス c;
-      explicit 先(std::shared_ptr<printing::記録出力先> r) : c(std::move(r)) {}
-      printing::キャンバス& 面() override { return c; }
-      void 次頁(int) override { c.NewPage(); }
-    } p(記録);
-    // as the screen's run: its settings and name block read once
-    const 請求書描画::一括印刷 控え;
-    for (int i = 0; i < 顧客数; ++i) {
-      請求書描画::入力 v;
-      v.顧客番号 = 顧客(i);
-      v.開始日 = QDate(2026, 4, 1);
-      v.終了日 = QDate(2026, 4, 30);
-      v.メッセージ.文 = i % 2 ? QStringLiteral("いつもありがとうございます") : QString();
-      請求書描画::請求書描画 d(請求書描画::対象::印刷, p, v);
-      if (d.実行().残高 != 1650) state.SkipWithError("wrong closing balance");
-      p.c.EndDoc();
-    }
-  };
+  const auto 印刷 = [&] { 全員分(std::make_shared<捨てる先>(), state); };
   const auto 再生する = [&] {
-    記録 = std::make_shared<printing::記録出力先>();
-    再生(描いたもの, *記録);
-    benchmark::DoNotOptimize(記録->一覧.size());
-  };
-  const auto 後始末 = [&] {
-    if (記録 && 描いたもの.isEmpty()) 描いたもの = 記録->一覧;
-    記録.reset();
+    捨てる先 先;
+    再生(描いたもの, 先);
   };
   std::vector<double> t;
-  for (auto _ : state) t = 交互最短({床読み, 印刷, 再生する}, 3, 後始末);
+  for (auto _ : state) t = 交互最短({床読み, 印刷, 再生する}, 3);
   for (double& x : t) x /= 顧客数;
   state.counters["time_ms"] = t[1] / 1e6;  // per invoice
   床を記す(state, t[1], t[0] + t[2]);
   目標倍率を記す(state, 1.5);
   別の床を記す(state, "read", t[1], t[0]);
+  state.counters["calls"] = double(描いたもの.size());
 }
 BENCHMARK(BM_全員分印刷)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -2,14 +2,13 @@
 // 5,000 of them still in stock: saving 100 new labels (each code checked
 // against the products' barcodes) and opening the list of issued labels,
 // each beside the floor, a bare indexed scan of the in-stock labels in the
-// same book (aim: within 20 × the floor).
+// same book (aim: within 20 × the floor for the save, 12 × for the list).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <memory>
 
 #include "bench/big_book.h"
@@ -96,58 +95,41 @@ void BM_ラベル100枚保存(benchmark::State& state) {
   目標倍率を記す(state, 20);
 }
 
-// The least a grid of the list's cells costs: the in-stock labels read as
-// the floor reads them, then a bare table widget of their rows and the
-// number column, one item a cell with its background as the screen sets
-// it, its views told once.
-void 素の升目() {
-  QList<QStringList> 行;
+// The least the list's rows cost: the in-stock labels' columns read as
+// texts in the list's order, into one list, nothing shown.
+void 素の行() {
+  QList<QString> 値;
   db::Query q(共通接続,
               "SELECT 型式, 税込単価, 売単価, 仕入単価, 容量, 摘要1, 摘要2, 摘要3, バーコード, 商品コード, 管理, 登録日付 "
-              "FROM バーコードラベル通常TBL WHERE 販売時仕訳ID IS NULL OR 販売時仕訳ID < '!' ORDER BY バーコード");
-  while (q.next()) {
-    QStringList r;
-    for (int i = 0; i < 12; ++i) r << q.text(i);
-    行 << r;
-  }
-  QTableWidget g;
-  g.setColumnCount(13);
-  g.setRowCount(int(行.size()));
-  QAbstractItemModel* m = g.model();
-  m->blockSignals(true);
-  for (int r = 0; r < 行.size(); ++r) {
-    auto* n = new QTableWidgetItem(QString::number(r + 1));
-    n->setBackground(QColor(224, 224, 224));
-    g.setItem(r, 0, n);
-    for (int c = 1; c < 13; ++c) {
-      auto* it = new QTableWidgetItem(行[r][c - 1]);
-      it->setBackground(Qt::white);
-      g.setItem(r, c, it);
-    }
-  }
-  m->blockSignals(false);
-  benchmark::DoNotOptimize(g.rowCount());
+              "FROM バーコードラベル通常TBL WHERE 販売時仕訳ID IS NULL OR 販売時仕訳ID < '!' ORDER BY +バーコード, rowid");
+  while (q.next())
+    for (int i = 0; i < 12; ++i) 値 << q.text(i);
+  benchmark::DoNotOptimize(値.size());
 }
 
-// The list screen built and filled (aim: 20 × the floor), beside the bare
-// grid of its cells (cells_ms, best of the same run).
+// The list screen built and filled (aim: 12 × the floor), beside the bare
+// read of its rows' texts (texts_ms). The floor, the texts and the screen
+// take turns, each its best of five rounds, so that a spell of load from
+// elsewhere falls on all alike.
 void BM_作成済リストを開く(benchmark::State& state) {
   int n = 0;
-  const double 升目 = 最短(素の升目), 床値 = 床();
-  const double 図 = 床と比べる(state, 床値, [&] {
-    IssuedLabelList l;
-    n = l.MSFlexGrid1->rowCount();
-  });
+  std::vector<double> t;
+  for (auto _ : state)
+    t = 交互最短({[] { benchmark::DoNotOptimize(在庫ラベルの索引走査()); },
+                  [&] {
+                    IssuedLabelList l;
+                    n = l.行数();
+                  },
+                  素の行},
+                 5);
+  交互の比を記す(state, t, 12, {"texts"});
   state.counters["rows"] = n;
-  目標倍率を記す(state, 20);
-  別の床を記す(state, "cells", 図, 升目);
-  state.counters["cells_x_floor"] = 升目 / 床値;
 }
 
 #define LABEL_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
 LABEL_BENCH(BM_在庫ラベルの索引走査);
 LABEL_BENCH(BM_ラベル100枚保存);
-LABEL_BENCH(BM_作成済リストを開く);
+BENCHMARK(BM_作成済リストを開く)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -2,16 +2,23 @@
 // lines: the work copy, the integrity check and the write back into the
 // book. The floor is one indexed scan of every journal line; beside it, in
 // the same run, the floor of the run's own file work: the bare copy of the
-// book file into the work folder, the bare write of the whole file back
-// over the book with its sync, the same write after the old file was
-// copied aside and synced (what a write that a break must not harm costs at
-// least), and the check alone; each stage of the run is shown over its own.
+// book file into the work folder, the bare write back of the pages the run
+// changed (both files read and compared to find them, their old content
+// journaled and synced, the pages written and synced: what a write back
+// that a break must not harm costs at least), and the check alone; each
+// stage of the run is shown over its own.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -58,7 +65,7 @@ void BM_仕訳行走査(benchmark::State& state) {
 BENCHMARK(BM_仕訳行走査)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 struct 床 {
-  double 複写 = 0, 書戻し = 0, 控え付き書戻し = 0, 点検 = 0;
+  double 複写 = 0, 書戻し = 0, 点検 = 0;
   double 計() const { return 複写 + 書戻し + 点検; }
 };
 
@@ -68,35 +75,84 @@ void 最短へ(double& 最, double s) {
 
 // Measured afresh beside each run. The work copy is scratch (a break
 // leaves the book untouched and the next run copies again) and needs no
-// sync; the write back needs its sync before the book counts as written.
+// sync.
 void 床測定(床& f) {
   const QString 帳簿ファイル = 共通接続.file();
   const QString 作業 = データ領域パス + "床/";
   QDir().mkpath(作業);
-  const QString a = 作業 + "写し.MDB", b = 作業 + "先.MDB";
+  const QString a = 作業 + "写し.MDB";
   QFile::remove(a);
-  auto t0 = 時計::now();
+  const auto t0 = 時計::now();
   素の複写(帳簿ファイル, a, false);
   最短へ(f.複写, 秒(t0));
-  // The file written back over stands as the book does: whole and synced.
-  QFile::remove(b);
-  素の複写(帳簿ファイル, b, false);
-  同期(b);
-  t0 = 時計::now();
-  素の複写(a, b, true);
-  最短へ(f.書戻し, 秒(t0));
-  // The old content to a journal beside it first, synced, as a rollback
-  // journal holds it.
-  const QString 控え = b + "-journal";
-  t0 = 時計::now();
-  素の複写(b, 控え, true);
-  素の複写(a, b, true);
-  QFile::remove(控え);
-  最短へ(f.控え付き書戻し, 秒(t0));
   QDir(作業).removeRecursively();
-  t0 = 時計::now();
+  const auto t1 = 時計::now();
   benchmark::DoNotOptimize(db::scalar(共通接続, "PRAGMA quick_check"));
-  最短へ(f.点検, 秒(t0));
+  最短へ(f.点検, 秒(t1));
+}
+
+// The least the write back of 頁一覧 (1-based) costs, on the old book 旧
+// (synced, as the book stands) from the upgraded copy 新: both read and
+// compared page by page, as a write back that finds its pages must; the old
+// content of the pages to a journal beside the book, synced with its
+// folder; the new pages over the book, synced; the journal removed, its
+// folder synced.
+double 頁書戻し床(const QString& 旧, const QString& 新, const std::vector<qint64>& 頁一覧, int 頁) {
+  const auto 開く = [](const QString& f, int 旗) {
+    const int fd = ::open(QFile::encodeName(f).constData(), 旗 | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("open");
+    return fd;
+  };
+  const auto 読む = [&](int fd, unsigned char* p, qint64 n, qint64 位置) {
+    if (::pread(fd, p, size_t(n), off_t(位置)) < 0) throw std::runtime_error("pread");
+  };
+  const auto 書く = [&](int fd, const unsigned char* p, qint64 n, qint64 位置) {
+    if (::pwrite(fd, p, size_t(n), off_t(位置)) != n) throw std::runtime_error("pwrite");
+  };
+  const QString 控え = 旧 + "-journal";
+  const QString 場所 = QFileInfo(旧).absolutePath();
+  const auto 場所同期 = [&] {
+    const int d = 開く(場所, O_RDONLY | O_DIRECTORY);
+    ::fsync(d);
+    ::close(d);
+  };
+  const auto t0 = 時計::now();
+  const int 書 = 開く(旧, O_RDWR), 読 = 開く(新, O_RDONLY);
+  struct stat st {};
+  ::fstat(読, &st);
+  const qint64 頁数 = st.st_size / 頁, 束 = 256;
+  std::vector<unsigned char> x(size_t(束 * 頁)), y(size_t(束 * 頁));
+  qint64 違い = 0;
+  for (qint64 p = 0; p < 頁数; p += 束) {
+    const qint64 n = std::min(束, 頁数 - p);
+    読む(書, x.data(), n * 頁, p * 頁);
+    読む(読, y.data(), n * 頁, p * 頁);
+    for (qint64 k = 0; k < n; ++k) 違い += std::memcmp(x.data() + k * 頁, y.data() + k * 頁, size_t(頁)) != 0;
+  }
+  benchmark::DoNotOptimize(違い);
+  std::vector<unsigned char> 溜め;
+  for (const qint64 p : 頁一覧) {
+    const size_t at = 溜め.size();
+    溜め.resize(at + size_t(頁) + 8);
+    読む(書, 溜め.data() + at + 4, 頁, (p - 1) * 頁);
+  }
+  const int j = 開く(控え, O_WRONLY | O_CREAT | O_TRUNC);
+  書く(j, 溜め.data(), qint64(溜め.size()), 512);
+  ::fdatasync(j);
+  場所同期();
+  書く(j, 溜め.data(), 4, 8);
+  ::fdatasync(j);
+  for (const qint64 p : 頁一覧) {
+    読む(読, y.data(), 頁, (p - 1) * 頁);
+    書く(書, y.data(), 頁, (p - 1) * 頁);
+  }
+  ::fdatasync(書);
+  ::close(j);
+  ::unlink(QFile::encodeName(控え).constData());
+  場所同期();
+  ::close(書);
+  ::close(読);
+  return 秒(t0);
 }
 
 // One run of the upgrade with the time up to each of its marks, and the
@@ -105,19 +161,20 @@ struct 記録 {
   double 全 = 0;
   std::vector<std::pair<QString, double>> 段階;
   qint64 頁数 = 0, 変わった頁 = 0;
+  double 書戻し床 = 0;  // of the same pages, measured after the run
 };
 
-// The pages of b that differ from a's (or that a lacks).
-void 頁を比べる(const QString& a, const QString& b, qint64& 頁数, qint64& 違い) {
-  const int 頁 = db::scalar(共通接続, "PRAGMA page_size").toInt();
+// The pages of b that differ from a's (or that a lacks), 1-based.
+std::vector<qint64> 頁を比べる(const QString& a, const QString& b, int 頁, qint64& 頁数) {
+  std::vector<qint64> 違い;
   QFile fa(a), fb(b);
-  if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return;
+  if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return 違い;
   頁数 = fb.size() / 頁;
-  違い = 0;
   for (qint64 i = 0; i < 頁数; ++i) {
     const QByteArray x = fa.read(頁), y = fb.read(頁);
-    if (x != y) ++違い;
+    if (x != y) 違い.push_back(i + 1);
   }
+  return 違い;
 }
 
 記録 一回() {
@@ -133,14 +190,25 @@ void 頁を比べる(const QString& a, const QString& b, qint64& 頁数, qint64&
     前 = 時計::now();
   };
   double 外 = 0;
+  const QString 旧写し = データ領域パス + "床_旧.MDB", 新写し = データ領域パス + "床_新.MDB";
+  std::vector<qint64> 変わった;
+  int 頁 = 0;
   更新障害点 = [&](const QString& 段階) {
     if (段階 == QStringLiteral("作業写し")) return;  // the copy ends at the first step
     const auto now = 時計::now();
     r.段階.push_back({段階, std::chrono::duration<double>(now - 前).count()});
     前 = now;
     if (段階 != QStringLiteral("書戻し")) return;
-    // no one holds a lock on the book now: 共通接続 is on the work copy
-    頁を比べる(データ領域パス + 帳簿ファイル名, c.作業フォルダー + 帳簿ファイル名, r.頁数, r.変わった頁);
+    // no one holds a lock on the book now: 共通接続 is on the work copy.
+    // Both files kept for the floor of the write back, the old one synced
+    // as the book stands.
+    頁 = db::scalar(共通接続, "PRAGMA page_size").toInt();
+    変わった = 頁を比べる(データ領域パス + 帳簿ファイル名, c.作業フォルダー + 帳簿ファイル名, 頁, r.頁数);
+    r.変わった頁 = qint64(変わった.size());
+    QFile::remove(旧写し);
+    QFile::remove(新写し);
+    素の複写(データ領域パス + 帳簿ファイル名, 旧写し, true);
+    素の複写(c.作業フォルダー + 帳簿ファイル名, 新写し, false);
     外 += 秒(now);
     前 = 時計::now();
   };
@@ -149,6 +217,9 @@ void 頁を比べる(const QString& a, const QString& b, qint64& 頁数, qint64&
   c.段階前 = nullptr;
   r.全 = 秒(t0) - 外;
   r.段階.push_back({QStringLiteral("後"), std::chrono::duration<double>(時計::now() - 前).count()});
+  if (頁 > 0) r.書戻し床 = 頁書戻し床(旧写し, 新写し, 変わった, 頁);
+  QFile::remove(旧写し);
+  QFile::remove(新写し);
   return r;
 }
 
@@ -167,7 +238,6 @@ void 報告(benchmark::State& state, const 記録& 最良, const 床& f) {
   };
   別の床を記す(state, "copy_floor", 段階秒("作業写し後") * 1e9, f.複写 * 1e9);
   別の床を記す(state, "writeback_floor", 段階秒("書戻し後") * 1e9, f.書戻し * 1e9);
-  別の床を記す(state, "journaled_writeback_floor", 段階秒("書戻し後") * 1e9, f.控え付き書戻し * 1e9);
   別の床を記す(state, "check_floor", 段階秒("書戻し") * 1e9, f.点検 * 1e9);
   state.counters["file_floor_ms"] = f.計() * 1000;
   state.counters["x_file_floor"] = f.計() > 0 ? 最良.全 / f.計() : 0;
@@ -182,6 +252,7 @@ void 測る(benchmark::State& state, bool 段階省略) {
     更新::文脈().段階省略 = 段階省略;
     const 記録 r = 一回();
     更新::文脈().段階省略 = false;
+    最短へ(f.書戻し, r.書戻し床);
     if (最良.全 == 0 || r.全 < 最良.全) 最良 = r;
   }
   報告(state, 最良, f);

@@ -8,6 +8,7 @@
 #include "bench/big_book.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "platform/printing.h"
 
 // The big book of 仕訳数 journals, April 2026 as the month, and the
 // receivable, tax and credit-sales accounts.
@@ -64,4 +65,23 @@ struct 請求の行 {
     束ねて実行(行, {番号, "2115", "1121", -1, 税, "202604"});
     束ねて実行(売, {番号, 顧客ID, "202604"});
   }
+};
+
+// A print target that keeps nothing: the run's reads, layout and text
+// measuring without a record of its calls. Its paper and pixel are the
+// recording target's, so that it is given the same pages.
+struct 捨てる先 : printing::出力先 {
+  QString 名前() const override { return {}; }
+  printing::用紙寸法 寸法(const printing::用紙設定& s) const override { return printing::標準用紙(s, 240); }
+  double 画素() const override { return 2.4; }
+  void 文書開始(const printing::用紙設定&) override {}
+  void 改頁(const printing::用紙設定&) override {}
+  void 文書終了() override {}
+  void 文書破棄() override {}
+  void 消去(int) override {}
+  void 文字(QPointF, const QString&, const printing::描画書式&) override {}
+  void 縦文字(QPointF, const QString&, const printing::描画書式&) override {}
+  void 線(QPointF, QPointF, const printing::描画書式&) override {}
+  void 箱(QRectF, bool, const printing::描画書式&) override {}
+  void 画像(QRectF, const QImage&, const printing::描画書式&) override {}
 };

@@ -238,21 +238,19 @@ QString FUN区切り正規化(const QString& 日付文字列) {
     }
     if (済) return 日付文字列;
   }
-  QString t = 空白除去(日付文字列);
-  if (!t.isEmpty() && !数字(t[0])) {
-    QString r;
-    r.reserve(t.size());
-    int i = 0;
-    for (; i < int(t.size()) && !数字(t[i]); ++i)
-      if (t[i] != u'/' && t[i] != u' ') r += t[i];
-    r += QStringView(t).mid(i);
-    t = r;
+  // In one pass into a text of the trimmed length, cut to what was written.
+  const QStringView t = 空白除去(QStringView(日付文字列));
+  QString r(t.size(), Qt::Uninitialized);
+  QChar* o = r.data();
+  qsizetype n = 0, i = 0;
+  if (!t.isEmpty() && !数字(t[0]))
+    for (; i < t.size() && !数字(t[i]); ++i)
+      if (t[i] != u'/' && t[i] != u' ') o[n++] = t[i];
+  for (; i < t.size(); ++i) {
+    const QChar c = t[i] == u' ' ? QChar(u'/') : t[i];
+    if (c != u'/' || n == 0 || o[n - 1] != u'/') o[n++] = c;
   }
-  t.replace(u' ', u'/');
-  QString r;
-  r.reserve(t.size());
-  for (QChar c : t)
-    if (c != u'/' || !r.endsWith(u'/')) r += c;
+  r.resize(n);
   return r;
 }
 
@@ -372,38 +370,60 @@ QString FUN日付入力変換(QString& 日付文字列, const QString& 書式) {
   QString 理由;
   if (FUN日付点検(日付文字列, QStringLiteral("ゼロ許可"), 理由) == 1) return エラー;
 
-  QString 年号, 年, 月, 日;
-  年月日分解(日付文字列, 年号, 年, 月, 日);
-  // A part typed "00" is unknown: the date is read with "01" in its place
-  // and the part comes back as "00". A lone "0" is refused by the reading.
-  const QString 零 = QStringLiteral("00");
-  const bool 年零 = 年 == 零, 月零 = 月 == 零, 日零 = 日 == 零;
-  const QString 読む文 = 年号 + (年零 ? QStringLiteral("01") : 年) + u'/' + (月零 ? QStringLiteral("01") : 月) + u'/' +
-                      (日零 ? QStringLiteral("01") : 日);
+  // The check leaves parts of digits only. A part typed "00" is unknown: the
+  // date is read with "01" in its place and the part comes back as "00". A
+  // lone "0" is refused by the reading. One-character parts get their
+  // leading "0" here, as the completion of an era text would give them and
+  // as the reading of a Western one reads them alike: the reading then
+  // takes the text as it stands.
+  const 部品 p = 分解(日付文字列);
+  const bool 年零 = p.年 == u"00", 月零 = p.月 == u"00", 日零 = p.日 == u"00";
+  QString 読む文;
+  読む文.reserve(p.接頭.size() + p.年.size() + p.月.size() + p.日.size() + 5);
+  const auto 部 = [&](QStringView x, bool 零) {
+    if (零) {
+      読む文 += u"01";
+      return;
+    }
+    if (x.size() == 1) 読む文 += u'0';
+    読む文 += x;
+  };
+  読む文 += p.接頭;
+  部(p.年, 年零);
+  読む文 += u'/';
+  部(p.月, 月零);
+  読む文 += u'/';
+  部(p.日, 日零);
 
   // The unknown parts' tokens become marks that no writing touches, and the
   // marks become "00" afterwards. An unknown era year has no place in a
   // Western year.
   static constexpr char16_t 年印 = u'\uE000', 月印 = u'\uE001', 日印 = u'\uE002';
   QString 印書式 = 書式;
-  for (QChar& c : 印書式) {
-    const char16_t u = c.unicode() | 0x20;  // the formats read their letters in either case
-    if (年零 && u == u'y') return エラー;
-    if ((年零 && u == u'e') || (月零 && u == u'm') || (日零 && u == u'd'))
-      c = 年零 && u == u'e' ? 年印 : 月零 && u == u'm' ? 月印 : 日印;
-  }
+  if (年零 || 月零 || 日零)
+    for (QChar& c : 印書式) {
+      const char16_t u = c.unicode() | 0x20;  // the formats read their letters in either case
+      if (年零 && u == u'y') return エラー;
+      if ((年零 && u == u'e') || (月零 && u == u'm') || (日零 && u == u'd'))
+        c = 年零 && u == u'e' ? 年印 : 月零 && u == u'm' ? 月印 : 日印;
+    }
   QString r = 変換(読む文, 印書式, 先頭字(書式), 日付エラー文);
   if (r == ER()) return エラー;
+  const auto 印か = [](char16_t u) { return u == 年印 || u == 月印 || u == 日印; };
+  if (std::none_of(r.cbegin(), r.cend(), [&](QChar c) { return 印か(c.unicode()); })) return 空白除去(r);
   // Runs of one token letter stand for one part: write "00" once per run.
-  QString 結果;
-  結果.reserve(r.size() + 4);
-  for (int i = 0; i < int(r.size()); ++i) {
+  QString 結果(r.size() * 2, Qt::Uninitialized);
+  QChar* o = 結果.data();
+  qsizetype n = 0;
+  for (qsizetype i = 0; i < r.size(); ++i) {
     const char16_t u = r[i].unicode();
-    if (u == 年印 || u == 月印 || u == 日印) {
-      if (i == 0 || r[i - 1].unicode() != u) 結果 += 零;
-    } else {
-      結果 += r[i];
+    if (!印か(u)) {
+      o[n++] = r[i];
+    } else if (i == 0 || r[i - 1].unicode() != u) {
+      o[n++] = u'0';
+      o[n++] = u'0';
     }
   }
+  結果.resize(n);
   return 空白除去(結果);
 }

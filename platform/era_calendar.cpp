@@ -14,15 +14,16 @@ char16_t 小文字(QChar c) {
 }
 
 void 数値追加(QString& out, int 値, int 桁) {
-  char buf[12];
-  int n = 0;
+  // the digits written from the end of the buffer, then appended at once
+  char16_t buf[16];
+  int p = 16;
   unsigned v = 値 < 0 ? 0u : unsigned(値);
   do {
-    buf[n++] = char('0' + v % 10);
+    buf[--p] = char16_t(u'0' + v % 10);
     v /= 10;
-  } while (v != 0 && n < 11);
-  for (int i = n; i < 桁; ++i) out += u'0';
-  while (n > 0) out += QChar(u'0' + (buf[--n] - '0'));
+  } while (v != 0 && p > 5);
+  while (16 - p < 桁 && p > 0) buf[--p] = u'0';
+  out.append(QStringView(buf + p, 16 - p));
 }
 
 std::shared_ptr<const 暦>& 使用中() {
@@ -32,7 +33,9 @@ std::shared_ptr<const 暦>& 使用中() {
 
 }  // namespace
 
-暦::暦(std::vector<元号> 元号一覧) : 元号_(std::move(元号一覧)) {}
+暦::暦(std::vector<元号> 元号一覧) : 元号_(std::move(元号一覧)) {
+  for (const auto& e : 元号_) 開始年_.push_back(e.開始日.year());
+}
 
 暦 暦::先頭(int 個数) const {
   const auto n = std::min<std::size_t>(元号_.size(), std::size_t(std::max(個数, 0)));
@@ -171,7 +174,7 @@ std::optional<QDate> 暦::読取(const QString& 全文) const {
   int 年;
   if (年号) {
     if (値[0] < 1 || 値[0] > 99) return std::nullopt;
-    年 = 年号->開始日.year() + 値[0] - 1;
+    年 = 開始年(年号) + 値[0] - 1;
   } else {
     if (年桁数 != 4 || 値[0] < 100) return std::nullopt;
     年 = 値[0];
@@ -186,13 +189,20 @@ std::optional<QDate> 暦::読取(const QString& 全文) const {
 
 std::optional<和暦> 暦::和暦変換(const QDate& 日付) const {
   if (!日付.isValid()) return std::nullopt;
+  return 和暦変換(日付, 日付.year());
+}
+
+std::optional<和暦> 暦::和暦変換(const QDate& 日付, int 年) const {
   for (auto it = 元号_.rbegin(); it != 元号_.rend(); ++it)
-    if (日付 >= it->開始日) return 和暦{&*it, 日付.year() - it->開始日.year() + 1};
+    if (日付 >= it->開始日) return 和暦{&*it, 年 - 開始年(&*it) + 1};
   return std::nullopt;
 }
 
 std::optional<QString> 暦::書式化(const QDate& 日付, const QString& 書式) const {
   if (!日付.isValid()) return std::nullopt;
+  // The parts once: each of year(), month() and day() works them all out.
+  int 年 = 0, 月 = 0, 日 = 0;
+  日付.getDate(&年, &月, &日);
   QString out;
   out.reserve(書式.size() + 8);
   std::optional<和暦> 和;
@@ -200,9 +210,14 @@ std::optional<QString> 暦::書式化(const QDate& 日付, const QString& 書式
   const int n = int(書式.size());
   int i = 0;
   while (i < n) {
+    const auto 字句 = [](char16_t c) { return c == u'y' || c == u'm' || c == u'd' || c == u'g' || c == u'e'; };
     const char16_t c = 小文字(書式[i]);
-    if (c != u'y' && c != u'm' && c != u'd' && c != u'g' && c != u'e') {
-      out += 書式[i++];
+    if (!字句(c)) {
+      // a run of other characters copied at once
+      int j = i + 1;
+      while (j < n && !字句(小文字(書式[j]))) ++j;
+      out.append(QStringView(書式).mid(i, j - i));
+      i = j;
       continue;
     }
     int j = i + 1;
@@ -211,18 +226,18 @@ std::optional<QString> 暦::書式化(const QDate& 日付, const QString& 書式
     i = j;
     switch (c) {
       case u'y':
-        if (長 >= 3) 数値追加(out, 日付.year(), 4);
-        else 数値追加(out, 日付.year() % 100, 2);
+        if (長 >= 3) 数値追加(out, 年, 4);
+        else 数値追加(out, 年 % 100, 2);
         break;
       case u'm':
-        数値追加(out, 日付.month(), 長 == 1 ? 1 : 2);
+        数値追加(out, 月, 長 == 1 ? 1 : 2);
         break;
       case u'd':
-        数値追加(out, 日付.day(), 長 == 1 ? 1 : 2);
+        数値追加(out, 日, 長 == 1 ? 1 : 2);
         break;
       default: {
         if (!和済) {
-          和 = 和暦変換(日付);
+          和 = 和暦変換(日付, 年);
           和済 = true;
         }
         if (!和) return std::nullopt;

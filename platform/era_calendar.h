@@ -64,7 +64,10 @@ class 暦 {
 
  private:
   const 元号* 接頭年号(QStringView s, int& 位置) const;
+  int 開始年(const 元号* e) const { return 開始年_[std::size_t(e - 元号_.data())]; }
+  std::optional<和暦> 和暦変換(const QDate& 日付, int 年) const;
   std::vector<元号> 元号_;
+  std::vector<int> 開始年_;  // each era's first year: QDate works it out anew on each year()
 };
 
 // The text without a time of day that follows the date after one or more

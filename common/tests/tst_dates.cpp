@@ -290,6 +290,14 @@ class TestDates : public QObject {
     row("令和 from table", 旧, "R02/05/00", "g ee mm dd", "R 02 05 00", "R02/05/00", 前回);
     row("令和 from table, name", 旧, "R02/00/00", "gggee年mm月dd日", "令和02年00月00日", "R02/00/00", 前回);
     row("令和 from table, western", 旧, "R02/05/00", "yyyy/mm/dd", "2020/05/00", "R02/05/00", 前回);
+    // one-character parts, each read as the two-digit part it stands for
+    row("western, one-digit parts", 現, "2010 3 5", "g ee mm dd", "H 22 03 05", "2010/3/5", 前回);
+    row("western lone zero month", 現, "2010/0/05", "yyyy/mm/dd", "エラー", "2010/0/05", 不可);
+    row("era lone zero month", 現, "H5/0/10", "g ee mm dd", "エラー", "H5/0/10", "月の入力間違い");
+    row("one-digit era year", 現, "H5/00/1", "yyyy/mm/dd", "1993/00/01", "H5/00/1", 前回);
+    row("abbreviation, one digit", 現, "平5 3 00", "gggee年mm月dd日", "平成05年03月00日", "平5/3/00", 前回);
+    row("令和 from table, one digit", 旧, "R2 5 00", "gggee年mm月dd日", "令和02年05月00日", "R2/5/00", 前回);
+    row("one-digit era year to the end", 現, "S1/12/31", "g ee mm dd", "S 01 12 31", "S1/12/31", 前回);
   }
   void inputConversion() {
     QFETCH(QString, calendar);

@@ -356,13 +356,32 @@ class LabelScreensTest : public QObject {
     db::exec(共通接続, "UPDATE バーコードラベル通常TBL SET 販売時仕訳ID = '再編集' WHERE バーコード = ?", {インストアコード(2)});
     db::exec(共通接続, "UPDATE バーコードラベル通常TBL SET 販売時仕訳ID = NULL WHERE バーコード = ?", {インストアコード(3)});
     IssuedLabelList l;
-    QCOMPARE(l.MSFlexGrid1->rowCount(), 3);
+    QCOMPARE(l.行数(), 3);
     QCOMPARE(l.Lbl商品総数->text(), "3");
-    QCOMPARE(l.MSFlexGrid1->horizontalHeaderItem(0)->text(), " 番号");
-    QCOMPARE(l.MSFlexGrid1->horizontalHeaderItem(3)->text(), "税抜単価");
-    QCOMPARE(l.MSFlexGrid1->item(1, 9)->text(), インストアコード(3));
-    QCOMPARE(l.MSFlexGrid1->item(2, 0)->text(), "3");
+    QCOMPARE(l.MSFlexGrid1->model()->headerData(0, Qt::Horizontal).toString(), " 番号");
+    QCOMPARE(l.MSFlexGrid1->model()->headerData(3, Qt::Horizontal).toString(), "税抜単価");
+    QCOMPARE(l.升(1, 9), インストアコード(3));
+    QCOMPARE(l.升(2, 0), "3");
     QVERIFY(!l.Com決定->isEnabled());
+  }
+
+  // Rows in the order of their codes, whatever the order of issue or of the
+  // in-stock marks; equal codes in the order they were issued.
+  void listInTheOrderOfTheCodes() {
+    testsupport::TempBooks books;
+    const QList<QStringList> 札 = {{"2000000000039", "c", " "},    {"2000000000015", "a1", " "},
+                                   {"4901234567894", "d", " "},    {"2000000000015", "a2", QString()},
+                                   {"2000000000022", "売", "123"}, {"123", "e", QString()}};
+    for (const QStringList& k : 札)
+      db::exec(共通接続,
+               "INSERT INTO バーコードラベル通常TBL (商品コード, 型式, 仕入単価, 売単価, 税込単価, バーコード, 管理, "
+               "販売時仕訳ID, 登録日付) VALUES ('1000', ?, 80, 100, 110, ?, 1, ?, '2026/04/01')",
+               {k[1], k[0], k[2].isNull() ? QVariant() : QVariant(k[2])});
+    IssuedLabelList l;
+    QStringList 順;
+    for (int r = 0; r < l.行数(); ++r)
+      順 << l.升(r, 9) + " " + l.升(r, 1);
+    QCOMPARE(順, QStringList({"123 e", "2000000000015 a1", "2000000000015 a2", "2000000000039 c", "4901234567894 d"}));
   }
 
   void shiftRanges() {
@@ -405,16 +424,16 @@ class LabelScreensTest : public QObject {
     // Before any press the key is the number column, compared as text.
     IssuedLabelList m;
     QTest::mousePress(m.Option並替降順, Qt::LeftButton);
-    QCOMPARE(m.MSFlexGrid1->item(0, 0)->text(), "9");
-    QCOMPARE(m.MSFlexGrid1->item(1, 0)->text(), "8");
-    QCOMPARE(m.MSFlexGrid1->item(8, 0)->text(), "10");
+    QCOMPARE(m.升(0, 0), "9");
+    QCOMPARE(m.升(1, 0), "8");
+    QCOMPARE(m.升(8, 0), "10");
     // 税抜単価 as numbers: 100 < 200 < ... < 1000.
     l.グリッド押下(-1, 3, Qt::LeftButton, Qt::NoModifier);
     QTest::mousePress(l.Option並替昇順, Qt::LeftButton);
-    QCOMPARE(l.MSFlexGrid1->item(0, 3)->text(), "100");
-    QCOMPARE(l.MSFlexGrid1->item(9, 3)->text(), "1000");
+    QCOMPARE(l.升(0, 3), "100");
+    QCOMPARE(l.升(9, 3), "1000");
     // The chosen row moved with its colour.
-    QCOMPARE(l.MSFlexGrid1->item(9, 9)->text(), インストアコード(1));
+    QCOMPARE(l.升(9, 9), インストアコード(1));
     QCOMPARE(l.行色(10), int(IssuedLabelList::選択色));
   }
 

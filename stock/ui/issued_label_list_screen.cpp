@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,19 +25,90 @@
 namespace {
 
 QColor 色(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-int 色値(const QColor& c) { return c.red() + 256 * c.green() + 65536 * c.blue(); }
 
 const int 幅[13] = {500, 1400, 800, 800, 800, 800, 1200, 1200, 1200, 1500, 900, 500, 1200};
 
 }  // namespace
+
+// The grid's rows: the texts read, row after row, and per row its number
+// and its colour. A list of thousands of labels then costs little more than
+// its texts, where an item a cell cost several allocations each.
+class 作成済ラベル表 : public QAbstractTableModel {
+ public:
+  static constexpr int 読む列 = 12;  // the columns read; column 0 is the number
+  struct 行 {
+    int 番号 = 0;
+    int 色 = IssuedLabelList::白色;
+    qsizetype 先 = 0;  // its first text in 値
+  };
+
+  explicit 作成済ラベル表(QObject* parent) : QAbstractTableModel(parent) {}
+
+  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(行一覧.size()); }
+  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : 読む列 + 1; }
+  Qt::ItemFlags flags(const QModelIndex& i) const override {
+    return i.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+  }
+  QString 文字(int r, int c) const {
+    const 行& x = 行一覧[r];
+    return c == 0 ? QString::number(x.番号) : 値[x.先 + c - 1];
+  }
+  QVariant data(const QModelIndex& i, int role) const override {
+    if (!i.isValid()) return {};
+    switch (role) {
+      case Qt::DisplayRole:
+      case Qt::EditRole: return 文字(i.row(), i.column());
+      case Qt::BackgroundRole: return i.column() == 0 ? 灰 : QBrush(色(行一覧[i.row()].色));
+      case Qt::TextAlignmentRole:
+        if (i.column() >= 2 && i.column() <= 4) return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+      default: return {};
+    }
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 見出し.size()) return 見出し[section];
+    return QAbstractTableModel::headerData(section, o, role);
+  }
+
+  void 入替え(QList<QString> 新値) {
+    beginResetModel();
+    値 = std::move(新値);
+    行一覧.clear();
+    行一覧.resize(値.size() / 読む列);
+    for (qsizetype r = 0; r < 行一覧.size(); ++r) 行一覧[r].先 = r * 読む列;
+    endResetModel();
+  }
+  void 番号付け() {
+    for (qsizetype r = 0; r < 行一覧.size(); ++r) 行一覧[r].番号 = int(r + 1);
+    if (!行一覧.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DisplayRole});
+  }
+  void 着色(int r, int c) {
+    行一覧[r].色 = c;
+    emit dataChanged(index(r, 1), index(r, 読む列), {Qt::BackgroundRole});
+  }
+  // The rows in place in their new order: the current cell stays where it
+  // is, as when the cells' texts are rewritten.
+  template <typename Less>
+  void 並べる(Less 小) {
+    std::stable_sort(行一覧.begin(), 行一覧.end(), 小);
+    if (!行一覧.isEmpty()) emit dataChanged(index(0, 0), index(rowCount() - 1, 読む列));
+  }
+
+  QStringList 見出し;
+  QList<QString> 値;
+  QList<行> 行一覧;
+  const QBrush 灰{QColor(224, 224, 224)};
+};
 
 IssuedLabelList::IssuedLabelList(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("バーコードラベル_リスト"));
   setWindowTitle(QStringLiteral("作成済みバーコードリスト"));
   setModal(true);
   auto* 全体 = new QHBoxLayout(this);
-  MSFlexGrid1 = new QTableWidget(this);
+  MSFlexGrid1 = new QTableView(this);
   MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+  表 = new 作成済ラベル表(this);
+  MSFlexGrid1->setModel(表);
   MSFlexGrid1->verticalHeader()->hide();
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
@@ -90,58 +161,35 @@ IssuedLabelList::IssuedLabelList(QWidget* parent) : QDialog(parent) {
 }
 
 void IssuedLabelList::レコードセット作成() {
-  const QStringList 見出し = {" 番号", "品名", "税込単価", "税抜単価", "仕入単価", "容量", "摘要1",
-                            "摘要2", "摘要3", "バーコード", "商品ID", "管理", "登録日付"};
+  表->見出し = QStringList{" 番号", "品名", "税込単価", "税抜単価", "仕入単価", "容量", "摘要1",
+                           "摘要2", "摘要3", "バーコード", "商品ID", "管理", "登録日付"};
+  // In stock are a few of all labels ever issued: found through the mark's
+  // index and sorted as read ("+" keeps the barcode index from walking every
+  // label in order). Equal codes keep that index's order, which is rowid's.
   db::Query q(共通接続, QStringLiteral("SELECT 型式, 税込単価, 売単価, 仕入単価, 容量, 摘要1, 摘要2, 摘要3, バーコード, "
                                        "商品コード, 管理, 登録日付 FROM バーコードラベル通常TBL WHERE %1 "
-                                       "ORDER BY バーコード")
+                                       "ORDER BY +バーコード, rowid")
                             .arg(QString::fromUtf8(在庫条件)));
-  QList<QStringList> 行;
-  while (q.next()) {
-    QStringList r;
-    for (int i = 0; i < 12; ++i) r << q.text(i);
-    行 << r;
-  }
-  MSFlexGrid1->clear();
-  MSFlexGrid1->setColumnCount(13);
-  MSFlexGrid1->setRowCount(int(行.size()));
-  MSFlexGrid1->setHorizontalHeaderLabels(見出し);
+  QList<QString> 値;
+  while (q.next())
+    for (int i = 0; i < 作成済ラベル表::読む列; ++i) 値 << q.text(i);
+  表->入替え(std::move(値));
   for (int c = 0; c < 13; ++c) MSFlexGrid1->setColumnWidth(c, 幅[c] / 15);
-  // The views hear of the cells once, after the last one.
-  QAbstractItemModel* m = MSFlexGrid1->model();
-  const bool 止め = m->blockSignals(true);
-  for (int r = 0; r < 行.size(); ++r)
-    for (int c = 1; c < 13; ++c) {
-      auto* it = new QTableWidgetItem(行[r][c - 1]);
-      it->setBackground(色(白色));
-      if (c >= 2 && c <= 4) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      MSFlexGrid1->setItem(r, c, it);
-    }
-  m->blockSignals(止め);
-  if (!行.isEmpty()) emit m->dataChanged(m->index(0, 1), m->index(int(行.size()) - 1, 12));
-  Lbl商品総数->setText(QString::number(行.size()));
+  Lbl商品総数->setText(QString::number(行数()));
 }
 
-void IssuedLabelList::グリッドへ番号設定() {
-  QAbstractItemModel* m = MSFlexGrid1->model();
-  const bool 止め = m->blockSignals(true);
-  for (int r = 0; r < MSFlexGrid1->rowCount(); ++r) {
-    auto* it = new QTableWidgetItem(QString::number(r + 1));
-    it->setBackground(QColor(224, 224, 224));
-    MSFlexGrid1->setItem(r, 0, it);
-  }
-  m->blockSignals(止め);
-  if (MSFlexGrid1->rowCount() > 0) emit m->dataChanged(m->index(0, 0), m->index(MSFlexGrid1->rowCount() - 1, 0));
-}
+void IssuedLabelList::グリッドへ番号設定() { 表->番号付け(); }
+
+int IssuedLabelList::行数() const { return 表->rowCount(); }
+QString IssuedLabelList::升(int 行, int 列) const { return 表->文字(行, 列); }
+QString IssuedLabelList::見出し(int 列) const { return 表->見出し.value(列); }
 
 int IssuedLabelList::行色(int 行) const {
-  const QTableWidgetItem* it = MSFlexGrid1->item(行 - 1, 1);
-  return it ? 色値(it->background().color()) : 白色;
+  return 行 >= 1 && 行 <= 行数() ? 表->行一覧[行 - 1].色 : 白色;
 }
 
 void IssuedLabelList::行着色(int 行, int c) {
-  for (int col = 1; col < MSFlexGrid1->columnCount(); ++col)
-    if (QTableWidgetItem* it = MSFlexGrid1->item(行 - 1, col)) it->setBackground(色(c));
+  if (行 >= 1 && 行 <= 行数()) 表->着色(行 - 1, c);
 }
 
 void IssuedLabelList::グリッド押下(int 行, int 列, Qt::MouseButton ボタン, Qt::KeyboardModifiers 状態) {
@@ -173,61 +221,40 @@ void IssuedLabelList::グリッド押下(int 行, int 列, Qt::MouseButton ボ�
     }
   }
   int n = 0;
-  for (int i = 1; i <= MSFlexGrid1->rowCount(); ++i)
+  for (int i = 1; i <= 行数(); ++i)
     if (行色(i) == 選択色) ++n;
   Com決定->setEnabled(n > 0);
   MSFlexGrid1->setUpdatesEnabled(true);
 }
 
 void IssuedLabelList::並べ替え() {
-  const QTableWidgetItem* h = MSFlexGrid1->horizontalHeaderItem(並替列);
-  const QString 見出し = h ? h->text() : QString();
   static const QStringList 数値列 = {"税抜単価", "税込単価", "仕入単価", "バーコード", "商品ID", "管理"};
-  const bool 数値 = 数値列.contains(見出し);
+  const bool 数値 = 数値列.contains(見出し(並替列));
   const bool 昇順 = Option並替昇順->isChecked();
-  struct 行値 {
-    QStringList 文字;
-    QList<QBrush> 背景;
-  };
-  QList<行値> 行;
-  const int cols = MSFlexGrid1->columnCount();
-  for (int r = 0; r < MSFlexGrid1->rowCount(); ++r) {
-    行値 v;
-    for (int c = 0; c < cols; ++c) {
-      const QTableWidgetItem* it = MSFlexGrid1->item(r, c);
-      v.文字 << (it ? it->text() : QString());
-      v.背景 << (it ? it->background() : QBrush());
-    }
-    行 << v;
-  }
   const int k = 並替列;
-  const auto 小 = [&](const 行値& a, const 行値& b) {
-    const QString& x = a.文字.value(k);
-    const QString& y = b.文字.value(k);
+  if (k < 0 || k >= 表->columnCount()) return;
+  using 行 = 作成済ラベル表::行;
+  const auto 文字 = [&](const 行& a) { return k == 0 ? QString::number(a.番号) : 表->値[a.先 + k - 1]; };
+  const auto 小 = [&](const 行& a, const 行& b) {
+    const QString x = 文字(a), y = 文字(b);
     double dx = 0, dy = 0;
     const bool nx = 数値 && vb::IsNumeric(x, &dx), ny = 数値 && vb::IsNumeric(y, &dy);
     if (nx && ny) return dx < dy;
     if (nx != ny) return nx;  // numbers before texts
     return x.compare(y, Qt::CaseInsensitive) < 0;
   };
-  std::stable_sort(行.begin(), 行.end(), [&](const 行値& a, const 行値& b) { return 昇順 ? 小(a, b) : 小(b, a); });
-  for (int r = 0; r < 行.size(); ++r)
-    for (int c = 0; c < cols; ++c)
-      if (QTableWidgetItem* it = MSFlexGrid1->item(r, c)) {
-        it->setText(行[r].文字[c]);
-        it->setBackground(行[r].背景[c]);
-      }
+  表->並べる([&](const 行& a, const 行& b) { return 昇順 ? 小(a, b) : 小(b, a); });
 }
 
 void IssuedLabelList::ラベル編集表示復帰() {
   QStringList コード;
-  for (int r = 1; r <= MSFlexGrid1->rowCount(); ++r)
-    if (行色(r) == 選択色) コード << MSFlexGrid1->item(r - 1, 9)->text();
+  for (int r = 1; r <= 行数(); ++r)
+    if (行色(r) == 選択色) コード << 升(r - 1, 9);
   ::ラベル編集表示復帰(共通接続, コード);
 }
 
 void IssuedLabelList::決定() {
-  if (MSFlexGrid1->rowCount() == 0) return;
+  if (行数() == 0) return;
   if (msgbox::MsgBox(QStringLiteral("指定されたラベルを 編集画面へ戻します。"), msgbox::vbYesNo) != msgbox::vbYes) return;
   if (障害表示(this, [this] { ラベル編集表示復帰(); })) accept();
 }
@@ -247,7 +274,7 @@ bool IssuedLabelList::eventFilter(QObject* o, QEvent* e) {
     if (o == MSFlexGrid1->viewport()) {
       const QModelIndex i = MSFlexGrid1->indexAt(p);
       if (i.isValid()) {
-        MSFlexGrid1->setCurrentCell(i.row(), i.column());
+        MSFlexGrid1->setCurrentIndex(i);
         グリッド押下(i.row(), i.column(), me->button(), me->modifiers());
       }
       return true;
@@ -264,11 +291,11 @@ bool IssuedLabelList::eventFilter(QObject* o, QEvent* e) {
 void IssuedLabelList::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   QTimer::singleShot(0, this, [this] {
-    if (MSFlexGrid1->rowCount() == 0) {
+    if (行数() == 0) {
       msgbox::MsgBox(QStringLiteral("作成済みの バーコードラベルは 有りません"), msgbox::vbOKOnly);
       return;
     }
-    MSFlexGrid1->setCurrentCell(0, 1);
+    MSFlexGrid1->setCurrentIndex(表->index(0, 1));
     MSFlexGrid1->setFocus();
   });
 }

@@ -6,8 +6,9 @@
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 class QFrame;
+class 作成済ラベル表;
 
 class IssuedLabelList : public QDialog {
   Q_OBJECT
@@ -23,7 +24,12 @@ class IssuedLabelList : public QDialog {
   void グリッド押下(int 行, int 列, Qt::MouseButton ボタン, Qt::KeyboardModifiers 状態);
   void 決定();
 
-  QTableWidget* MSFlexGrid1;
+  // The rows shown, and the text of a cell (0-based row, column 0 the
+  // number) as the grid shows it.
+  int 行数() const;
+  QString 升(int 行, int 列) const;
+
+  QTableView* MSFlexGrid1;
   QRadioButton* Option並替昇順;
   QRadioButton* Option並替降順;
   QPushButton* Com決定;
@@ -49,6 +55,8 @@ class IssuedLabelList : public QDialog {
 
  private:
   void 行着色(int 行, int 色);
+  QString 見出し(int 列) const;
+  作成済ラベル表* 表;
 };
 using バーコードラベル_リスト = IssuedLabelList;
 
