@@ -5,10 +5,9 @@
 // journals and accounts) in the same run. The aim: the screen within 100 ms,
 // whatever the book's length.
 //
-// With TRELMONT_BENCH_BOOK set to a file name the book is also copied
-// there once built, for timing the real program on it.
+// TRELMONT_BENCH_KEEP=<file> keeps a copy of the book, for timing the real
+// program on it.
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <memory>
 
@@ -37,11 +36,7 @@ void 準備() {
   年号表読込み();
   固定科目ID設定();
   帳簿画面登録();
-  const QString 写し = qEnvironmentVariable("TRELMONT_BENCH_BOOK");
-  if (!写し.isEmpty()) {
-    QFile::remove(写し);
-    db::exec(共通接続, "VACUUM INTO ?", {写し});
-  }
+  帳簿の控え();
 }
 
 // The yardstick: the month's lines with their journals and account names,

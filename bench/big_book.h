@@ -4,6 +4,7 @@
 // two lines each, spread evenly over them, written into 共通接続 in one
 // transaction.
 #include <QDate>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <stdexcept>
@@ -28,6 +29,15 @@ inline qint64 顧客一覧の結合走査(const QString& 列, const QString& 表
   while (q.next())
     for (int c = 0; 列も && c < q.columnCount(); ++c) n += q.text(c).size();
   return n;
+}
+
+// With TRELMONT_BENCH_KEEP set to a file name, a copy of the book in
+// 共通接続 goes there: for EXPLAIN QUERY PLAN, or for the program itself.
+inline void 帳簿の控え() {
+  const QString 控え = qEnvironmentVariable("TRELMONT_BENCH_KEEP");
+  if (控え.isEmpty()) return;
+  QFile::remove(控え);
+  db::exec(共通接続, "VACUUM INTO ?", {控え});
 }
 
 // One prepared statement run with its values bound in order; a failure stops the bench.
