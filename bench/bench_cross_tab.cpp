@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "bench/bench_main.h"
+#include "bench/big_book.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "platform/db.h"
@@ -71,8 +72,7 @@ void 準備() {
   }
   t.commit();
   db::exec(共通接続, "ANALYZE");
-  const QByteArray 控え = qgetenv("TRELMONT_BENCH_KEEP");
-  if (!控え.isEmpty()) db::exec(共通接続, "VACUUM INTO ?", {QString::fromLocal8Bit(控え)});
+  帳簿の控え();
 }
 
 cross_tab::集計条件 一年(const QString& 項目) {

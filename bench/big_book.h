@@ -1,8 +1,10 @@
 #pragma once
-// A book of realistic size for the benchmarks: 月数 month areas from
-// 202505 (twelve: to 202604) and 件数 journals of two lines each, spread
-// evenly over them, written into 共通接続 in one transaction.
+// A book of realistic size for the benchmarks: 月数 month areas from the
+// month of 初日 (by default 202505; twelve: to 202604) and 件数 journals of
+// two lines each, spread evenly over them, written into 共通接続 in one
+// transaction.
 #include <QDate>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <stdexcept>
@@ -29,18 +31,26 @@ inline qint64 顧客一覧の結合走査(const QString& 列, const QString& 表
   return n;
 }
 
+// With TRELMONT_BENCH_KEEP set to a file name, a copy of the book in
+// 共通接続 goes there: for EXPLAIN QUERY PLAN, or for the program itself.
+inline void 帳簿の控え() {
+  const QString 控え = qEnvironmentVariable("TRELMONT_BENCH_KEEP");
+  if (控え.isEmpty()) return;
+  QFile::remove(控え);
+  db::exec(共通接続, "VACUUM INTO ?", {控え});
+}
+
 // One prepared statement run with its values bound in order; a failure stops the bench.
 inline void 束ねて実行(QSqlQuery& q, const QVariantList& 値) {
   for (int i = 0; i < 値.size(); ++i) q.bindValue(i, 値[i]);
   if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
 }
 
-inline void 大きな帳簿作成(int 件数, int 月数 = 12) {
+inline void 大きな帳簿作成(int 件数, int 月数 = 12, const QDate& 初日 = QDate(2025, 5, 1)) {
   const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
   db::exec(共通接続, "DELETE FROM 各月度の締日税率年度");
   db::exec(共通接続, "DELETE FROM 主仕訳");
-  const QDate 初日(2025, 5, 1);
   // business years end in March
   for (int m = 0; m < 月数; ++m) {
     const QDate 月初 = 初日.addMonths(m);
@@ -53,7 +63,7 @@ inline void 大きな帳簿作成(int 件数, int 月数 = 12) {
   行.prepare(
       "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月, 税対応科目ID) "
       "VALUES (?, ?, ?, ?, ?, 1, 1, 0, ?, ' ')");
-  実行(主, {"09999999", "2025/05/01", "繰越", " ", "202505"});
+  実行(主, {"09999999", 初日.toString("yyyy/MM/dd"), "繰越", " ", 初日.toString("yyyyMM")});
   for (int i = 0; i < 件数; ++i) {
     const QDate 日 = 初日.addDays(qint64(i) * 日数 / 件数);
     const QString 番号 = QString::number(10000000 + i), 日付 = 日.toString("yyyy/MM/dd"), 月 = 日.toString("yyyyMM");

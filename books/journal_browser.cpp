@@ -92,6 +92,19 @@ const QString 売上科目条件 = QStringLiteral("substr(科目ID, 1, 2) = '41'
 
 QString 月数値文字(int32_t v) { return QString::number(v); }
 
+// "全部": every journal number of the book.
+const QString 全仕訳番号 = QStringLiteral("SELECT DISTINCT 仕訳番号 FROM 仕訳帳");
+
+// Whether TEMP修正用仕訳番号 of 共通接続 narrows the lines at all. Under
+// "全部" it holds every line's number, and the filter would only build the
+// whole book's numbers, on every read, for no line less.
+bool 絞り込み有り() {
+  const QString 定義 =
+      db::scalar(共通接続, "SELECT sql FROM sqlite_temp_master WHERE type = 'view' AND name = 'TEMP修正用仕訳番号'")
+          .toString();
+  return !定義.endsWith(" AS " + 全仕訳番号);
+}
+
 }  // namespace
 
 QStringList 処理項目表示名一覧(const QString& 主力口座名) {
@@ -142,7 +155,7 @@ void 処理に応じたクエリー作成(const QString& k) {
         "SELECT DISTINCT 仕訳帳.仕訳番号 FROM 仕訳帳 LEFT JOIN \"TEMP\" ON 仕訳帳.仕訳番号 = \"TEMP\".仕訳番号 "
         "WHERE \"TEMP\".仕訳番号 IS NULL");
   } else {
-    修正用 = QStringLiteral("SELECT DISTINCT 仕訳番号 FROM 仕訳帳");
+    修正用 = 全仕訳番号;
   }
   db::Transaction t(共通接続);
   if (!temp.isEmpty()) 保存クエリ作成("TEMP", temp);
@@ -155,8 +168,8 @@ void データ読込みSUB(double& 該当行数, int32_t& 仕訳数, int32_t& �
   const int32_t 下 = std::min(開始, 終了), 上 = std::max(開始, 終了);
   QString 条件 =
       " FROM 主仕訳 JOIN 仕訳帳 ON 主仕訳.仕訳番号 = 仕訳帳.仕訳番号 JOIN MT_勘定科目 ON MT_勘定科目.科目ID = "
-      "仕訳帳.科目ID WHERE 主仕訳.処理年月 >= ? AND 主仕訳.処理年月 <= ? AND 仕訳帳.仕訳番号 IN (SELECT 仕訳番号 FROM "
-      "\"TEMP修正用仕訳番号\")";
+      "仕訳帳.科目ID WHERE 主仕訳.処理年月 >= ? AND 主仕訳.処理年月 <= ?";
+  if (絞り込み有り()) 条件 += " AND 仕訳帳.仕訳番号 IN (SELECT 仕訳番号 FROM \"TEMP修正用仕訳番号\")";
   QVariantList 値{月数値文字(下), 月数値文字(上)};
   if (!摘要語句.trimmed().isEmpty()) {
     条件 += " AND instr(主仕訳.摘要文, ?) > 0";

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -204,9 +205,33 @@ void 並行実行(sqlite3* h, const QString& sql, const QVariantList& 値) {
   if (rc != SQLITE_OK) fail(rc, message, sql, h);
 }
 
+// Both handles take the book's read lock. A book keeps a rollback journal,
+// and no commit comes while any handle holds that lock: from here on both
+// read the same book. The second lock is not waited for, as a posting that
+// is committing waits for the first one: both let go for it and try again.
+void 同じ版で読み始める(Connection& c, sqlite3* h) {
+  for (int 回 = 0;; ++回) {
+    scalar(c, QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
+    並行実行(h, QStringLiteral("BEGIN"), {});
+    sqlite3_busy_timeout(h, 0);
+    try {
+      並行実行(h, QStringLiteral("SELECT count(*) FROM 帳簿.sqlite_master"), {});
+      sqlite3_busy_timeout(h, 5000);
+      return;
+    } catch (const DbError& e) {
+      sqlite3_busy_timeout(h, 5000);
+      sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+      if ((e.number() & 0xff) != SQLITE_BUSY || 回 >= 250) throw;
+    }
+    exec(c, QStringLiteral("COMMIT"));
+    exec(c, QStringLiteral("BEGIN DEFERRED"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 }  // namespace
 
-並行読出し::並行読出し(Connection& c, const QString& 名前, 文一覧 文々) : d_(std::make_unique<中身>(c)) {
+並行読出し::並行読出し(Connection& c, const QString& 名前, 文一覧 文々, bool 同じ版) : d_(std::make_unique<中身>(c)) {
   static std::atomic<int> 番号{0};
   d_->名前 = 名前;
   // A memdb database named with a leading "/" is one database for every
@@ -234,17 +259,23 @@ void 並行実行(sqlite3* h, const QString& sql, const QVariantList& 値) {
       if (q.next()) ページ = int(q.integer(0));
     }
     並行実行(d_->h, QStringLiteral("PRAGMA 帳簿.cache_size = %1").arg(ページ), {});
+    if (同じ版) {
+      同じ版で読み始める(c, d_->h);
+      文々.push_back({QStringLiteral("COMMIT"), {}});
+    }
   } catch (...) {
     d_->閉じる();
     throw;
   }
   中身* d = d_.get();
   try {
-    d_->糸 = std::thread([d, 文々 = std::move(文々)] {
+    d_->糸 = std::thread([d, 文々 = std::move(文々), 初め = 糸の初め] {
       try {
+        if (初め) 初め();
         for (const auto& [sql, 値] : 文々) 並行実行(d->h, sql, 値);
       } catch (...) {
         d->失敗 = std::current_exception();
+        if (!sqlite3_get_autocommit(d->h)) sqlite3_exec(d->h, "ROLLBACK", nullptr, nullptr, nullptr);
       }
     });
   } catch (...) {

@@ -258,10 +258,16 @@ struct 書戻し結果 {
 // while c works on something else. 待つ waits for them, rethrows their
 // failure and attaches the in-memory database to c as 名前, for c to copy
 // from; it goes with the object. c stays on the calling thread throughout.
+//
+// With 同じ版 c is inside a ReadScope with nothing read under it yet, and the
+// statements read the book as c reads it there, whatever is committed
+// meanwhile; c's scope may end before 待つ (an attach cannot come inside it).
 class 並行読出し {
  public:
   using 文一覧 = std::vector<std::pair<QString, QVariantList>>;
-  並行読出し(Connection& c, const QString& 名前, 文一覧 文々);
+  並行読出し(Connection& c, const QString& 名前, 文一覧 文々, bool 同じ版 = false);
+  // Tests hold the thread here, before its statements.
+  inline static std::function<void()> 糸の初め;
   ~並行読出し();
   並行読出し(const 並行読出し&) = delete;
   並行読出し& operator=(const 並行読出し&) = delete;

@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "books/journal_numbers.h"
@@ -261,6 +262,9 @@ void 商品統計用基本クエリー作成() {
   // own on the book file, while this connection fills the goods one; its
   // rows come over whole at the end. A book inside a transaction here (its
   // writes not seen by another handle) or in memory fills both in turn.
+  // Both tables are read from one state of the book, whatever other
+  // workstations post meanwhile.
+  std::optional<db::ReadScope> 一度の読み(std::in_place, 共通接続);
   std::unique_ptr<db::並行読出し> 販売;
   if (!科目.isEmpty() && 共通接続.transactionDepth() == 0 && 共通接続.file() != u":memory:") {
     並行読出し文 文{
@@ -270,7 +274,7 @@ void 商品統計用基本クエリー作成() {
     for (auto& s : 販売表の文(QStringLiteral("main.TEMP_販売額統計用"), QStringLiteral("main.IDX_TEMP_販売額統計用"),
                               QStringLiteral("temp.TEMP_統計用重複仕訳"), 科目))
       文.push_back(std::move(s));
-    販売 = std::make_unique<db::並行読出し>(共通接続, QStringLiteral("統計用並行"), std::move(文));
+    販売 = std::make_unique<db::並行読出し>(共通接続, QStringLiteral("統計用並行"), std::move(文), true);
   }
 
   db::exec(共通接続, QStringLiteral(
@@ -323,6 +327,8 @@ void 商品統計用基本クエリー作成() {
     // Into the empty table with its index, SQLite copies the rows and the
     // index entries as they stand.
     db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月)"));
+    // The thread keeps its own read to its end.
+    一度の読み.reset();
     販売->待つ();
     db::exec(共通接続, QStringLiteral("INSERT INTO temp.TEMP_販売額統計用 SELECT * FROM 統計用並行.TEMP_販売額統計用"));
     販売.reset();

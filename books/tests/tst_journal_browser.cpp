@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <sqlite3.h>
 
 #include "books/journal_browser.h"
 #include "books/voucher.h"
@@ -55,6 +56,32 @@ void 行追加(const QString& 番号, const QString& 日付, const QString& 伝�
            {番号, 日付, 摘要, 伝票, 日付.left(4) + 日付.mid(5, 2)});
   db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, '', ?, ?, ?)",
            {番号, 科目, 貸借, 金額, 日付.left(4) + 日付.mid(5, 2)});
+}
+
+// The engine steps SQLite takes for f on 共通接続, in hundreds: the same
+// for the same work on any machine.
+int 手数(const std::function<void()>& f) {
+  int n = 0;
+  sqlite3_progress_handler(
+      共通接続.handle(), 100, [](void* p) { return ++*static_cast<int*>(p), 0; }, &n);
+  f();
+  sqlite3_progress_handler(共通接続.handle(), 0, nullptr, nullptr);
+  return n;
+}
+
+// Two-line journals 20000000 + 1..件数 in 202601, beside the month read;
+// the numbers already there are kept.
+void 他の月の仕訳(int 件数) {
+  db::exec(共通接続,
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+           "INSERT OR IGNORE INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) "
+           "SELECT 20000000 + i, '2026/01/10', 'x', '1', '202601' FROM n",
+           {件数});
+  db::exec(共通接続,
+           "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+           "SELECT m.仕訳番号, v.column1, v.column2, v.column3, 10, '202601' FROM 主仕訳 AS m, "
+           "(VALUES ('1111', '4111', 1), ('4111', '1111', -1)) AS v "
+           "WHERE m.仕訳番号 >= '20000000' AND m.仕訳番号 NOT IN (SELECT 仕訳番号 FROM 仕訳帳)");
 }
 
 }  // namespace
@@ -120,6 +147,29 @@ class TestJournalBrowser : public QObject {
     const QString sql = db::scalar(共通接続, "SELECT sql FROM sqlite_temp_master WHERE name = 'TEMP修正用仕訳番号'").toString();
     QVERIFY(!sql.contains("OR '1'"));
     固定科目ID設定();
+  }
+
+  // A kind chosen after another lists its own journals, "全部" all again.
+  void kindAfterKind() {
+    testsupport::TempBooks books;
+    種類別仕訳();
+    for (const auto& [kind, count] : {std::pair{"全部", 14}, {"仕入", 1}, {"全部", 14}, {"売上", 2}}) {
+      処理に応じたクエリー作成(kind);
+      QCOMPARE(読込み(202604, 202604).仕訳数, int32_t(count));
+    }
+  }
+
+  // "全部" reads a month in the same work however many journals the other
+  // months hold.
+  void allKindReadDoesNotGrowWithTheBook() {
+    testsupport::TempBooks books;
+    種類別仕訳();
+    処理に応じたクエリー作成("全部");
+    他の月の仕訳(200);
+    const int 小 = 手数([] { QCOMPARE(読込み(202604, 202604).仕訳数, int32_t(14)); });
+    他の月の仕訳(5000);
+    const int 大 = 手数([] { QCOMPARE(読込み(202604, 202604).仕訳数, int32_t(14)); });
+    QVERIFY2(大 <= 小 + 小 / 4, qPrintable(QString("%1 against %2 hundred steps").arg(大).arg(小)));
   }
 
   void queriesAreTempViews() {
