@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -17,6 +18,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/widgets_layers.h"
 #include "tests/support/fixture.h"
 #include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
@@ -668,6 +670,43 @@ class TestProductMasterScreen : public QObject {
     QCOMPARE(Screen::fun商品新規登録("", ""), QString("100001"));
     QCOMPARE(offered, (QStringList{"0000|     ", "0001|酒"}));
     QCOMPARE(一つ("SELECT 分類1ID FROM MT_商品 WHERE 商品ID = '100001'"), QString("0001"));
+  }
+
+  // The save's question, asked by the real box over the screen, leaves the
+  // three prices in view.
+  void theQuestionLeavesThePricesInView() {
+    準備 p;
+    const msgbox::Handler 前 = msgbox::設定(nullptr);
+    widgets_layers::導入();
+    QStringList 覆う;
+    QString 問い;
+    開いたら操作([&](Screen* w) {
+      入力(w->Txt商品種, "酒");
+      入力(w->Txt型式, "純米酒");
+      入力(w->Txt課税区分, "課税一般");
+      入力(w->Txt仕入価格, "1,500");
+      入力(w->Txt売り価格, "2,000");
+      w->Com保存->setFocus();
+      // Looked at once the box stands where it is shown.
+      std::function<void()> 見る = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return QTimer::singleShot(0, 見る);
+        QTimer::singleShot(0, [&, box] {
+          問い = box->text();
+          for (QLineEdit* e : {w->Txt仕入価格, w->Txt売り価格, w->Txt税込価格})
+            if (e->text().isEmpty() || QRect(e->mapToGlobal(QPoint()), e->size()).intersects(box->frameGeometry()))
+              覆う << e->objectName() + " '" + e->text() + "'";
+          for (QAbstractButton* b : box->buttons())
+            if (b->text() == "いいえ") b->click();
+        });
+      };
+      QTimer::singleShot(0, 見る);
+      押す(w->Com保存);
+    });
+    Screen::fun商品新規登録("", "");
+    msgbox::設定(前);
+    QVERIFY2(問い.contains("登録します"), qPrintable(問い));
+    QCOMPARE(覆う.join(", "), QString());
   }
 };
 
