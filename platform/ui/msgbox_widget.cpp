@@ -86,7 +86,12 @@ void 避けて置く(QMessageBox* box) {
   QRect 範囲;
   for (const QString& 名 : 窓->property(msgbox::避ける部品).toStringList())
     if (auto* w = 窓->findChild<QWidget*>(名); w && w->isVisible()) 範囲 |= QRect(w->mapToGlobal(QPoint()), w->size());
-  const QRect 箱 = box->frameGeometry();
+  QRect 箱 = box->frameGeometry();
+  // The window manager may not have told the box's frame yet: its title
+  // bar is taken as tall as the window's.
+  if (箱 == box->geometry())
+    箱.adjust(窓->frameGeometry().left() - 窓->geometry().left(), 窓->frameGeometry().top() - 窓->geometry().top(),
+             窓->frameGeometry().right() - 窓->geometry().right(), 窓->frameGeometry().bottom() - 窓->geometry().bottom());
   if (範囲.isNull() || !箱.intersects(範囲)) return;
   const QRect 画面 = box->screen() ? box->screen()->availableGeometry() : QRect();
   constexpr int 間 = 8;
@@ -95,7 +100,9 @@ void 避けて置く(QMessageBox* box) {
     QRect r(p, 箱.size());
     r.moveLeft(std::clamp(r.left(), 画面.left(), std::max(画面.left(), 画面.right() + 1 - r.width())));
     if (画面.contains(r) && !r.intersects(範囲)) {
-      box->move(r.topLeft());
+      // Placed by its inside: a move of a window just shown may not count
+      // its frame yet.
+      box->move(r.topLeft() + (box->geometry().topLeft() - 箱.topLeft()));
       return;
     }
   }
