@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
@@ -18,10 +17,10 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid.h"
-#include "platform/ui/widgets_layers.h"
 #include "tests/support/fixture.h"
 #include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
+#include "tests/support/real_box.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -676,8 +675,7 @@ class TestProductMasterScreen : public QObject {
   // three prices in view.
   void theQuestionLeavesThePricesInView() {
     準備 p;
-    const msgbox::Handler 前 = msgbox::設定(nullptr);
-    widgets_layers::導入();
+    実物の箱 箱;
     QStringList 覆う;
     QString 問い;
     開いたら操作([&](Screen* w) {
@@ -687,24 +685,14 @@ class TestProductMasterScreen : public QObject {
       入力(w->Txt仕入価格, "1,500");
       入力(w->Txt売り価格, "2,000");
       w->Com保存->setFocus();
-      // Looked at once the box stands where it is shown.
-      std::function<void()> 見る = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return QTimer::singleShot(0, 見る);
-        QTimer::singleShot(0, [&, box] {
-          問い = box->text();
-          for (QLineEdit* e : {w->Txt仕入価格, w->Txt売り価格, w->Txt税込価格})
-            if (e->text().isEmpty() || QRect(e->mapToGlobal(QPoint()), e->size()).intersects(box->frameGeometry()))
-              覆う << e->objectName() + " '" + e->text() + "'";
-          for (QAbstractButton* b : box->buttons())
-            if (b->text() == "いいえ") b->click();
-        });
-      };
-      QTimer::singleShot(0, 見る);
+      箱が出たら([&, w](QMessageBox* box) {
+        問い = box->text();
+        覆う = 覆われた欄(box, {w->Txt仕入価格, w->Txt売り価格, w->Txt税込価格});
+        答える(box, "いいえ");
+      });
       押す(w->Com保存);
     });
     Screen::fun商品新規登録("", "");
-    msgbox::設定(前);
     QVERIFY2(問い.contains("登録します"), qPrintable(問い));
     QCOMPARE(覆う.join(", "), QString());
   }
