@@ -57,6 +57,10 @@ using 点検 = std::function<void(const Request&)>;
 // file or folder choice, an input box, a modal dialog, the question box.
 void 表示前点検(const Request& r);
 
+// A window's property naming, by their object names, the controls its boxes
+// leave in view: a box that would stand over them stands below them, or
+// above, or beside them, inside the screen.
+inline constexpr char 避ける部品[] = "箱が避ける";
 // The text as the screen shows it: a bare carriage return breaks the line.
 QString 表示用本文(const QString& 本文);
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QtTest>
 
@@ -386,6 +387,45 @@ class TestEasyJournalScreens : public QObject {
     });
     画面.登録編集_新規();
     QVERIFY(見た);
+  }
+
+  // The account list's button, shown while an account box has the focus,
+  // covers no box and no caption: not the row number, not the amount beside.
+  void accountButtonCoversNothing_data() {
+    QTest::addColumn<bool>("debit");
+    QTest::addColumn<int>("row");
+    QTest::newRow("debit, row 1") << true << 0;
+    QTest::newRow("debit, row 6") << true << 5;
+    QTest::newRow("credit, row 1") << false << 0;
+    QTest::newRow("credit, row 6") << false << 5;
+  }
+  void accountButtonCoversNothing() {
+    QFETCH(bool, debit);
+    QFETCH(int, row);
+    testsupport::MsgResponder 応答;
+    EasyJournalEditor 画面;
+    QStringList 覆う;
+    bool 見た = false;
+    開いたら([&](EasyJournalEditor* e) {
+      区分を選ぶ(e, 8);
+      QLineEdit* 欄 = (debit ? e->Txt振替借方科目 : e->Txt振替貸方科目)[size_t(row)];
+      欄->setFocus();
+      QVERIFY(e->Com科目参照->isVisible());
+      const QRect 釦(e->Com科目参照->mapTo(e, QPoint()), e->Com科目参照->size());
+      const auto 所 = [e](QWidget* w, const QRect& r) { return QRect(w->mapTo(e, r.topLeft()), r.size()); };
+      for (QLineEdit* b : e->findChildren<QLineEdit*>())
+        if (b->isVisible() && 所(b, b->rect()).intersects(釦)) 覆う << b->objectName();
+      for (QLabel* l : e->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
+        const QRect 字 = QStyle::alignedRect(l->layoutDirection(), l->alignment(), l->fontMetrics().size(0, l->text()),
+                                             l->contentsRect());
+        if (所(l, 字).intersects(釦)) 覆う << l->objectName() + " '" + l->text() + "'";
+      }
+      見た = true;
+    });
+    画面.登録編集_新規();
+    QVERIFY(見た);
+    QCOMPARE(覆う.join(", "), QString());
   }
 
   // A double click on a template acts as the start button, also while the

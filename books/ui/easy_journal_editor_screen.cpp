@@ -37,6 +37,8 @@ namespace {
 
 constexpr int 白 = 0xFFFFFF;
 constexpr int 灰 = 0xF0F0F0;
+// The rows area's heading line, in twips inside the area.
+constexpr double 見出し上 = 300, 見出し高 = 300;
 const QString CR = QStringLiteral("\r");
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -116,10 +118,11 @@ EasyJournalEditor::EasyJournalEditor(QWidget* parent) : QDialog(parent) {
 
   Frmその他の振替 = 枠(this, "Frmその他の振替", "振替", {300, 2050, 10000, 5450});
   QWidget* f = Frmその他の振替;
-  ラベル(f, "Lbl振替借方科目名", "借り方科目", {700, 300, 2200, 300});
-  ラベル(f, "Lbl振替借方金額名", "借り方 金額", {2950, 300, 1900, 300});
-  ラベル(f, "Lbl振替貸方科目名", "貸し方科目", {5100, 300, 2200, 300});
-  ラベル(f, "Lbl振替貸方金額名", "貸し方金額", {7350, 300, 1900, 300});
+  // The account headings leave their columns' right ends to Com科目参照.
+  ラベル(f, "Lbl振替借方科目名", "借り方科目", {700, 見出し上, 1250, 見出し高});
+  ラベル(f, "Lbl振替借方金額名", "借り方 金額", {2950, 見出し上, 1900, 見出し高});
+  ラベル(f, "Lbl振替貸方科目名", "貸し方科目", {5100, 見出し上, 1250, 見出し高});
+  ラベル(f, "Lbl振替貸方金額名", "貸し方金額", {7350, 見出し上, 1900, 見出し高});
   const QString 科目説明 = QStringLiteral(
       "科目名かなで 又は　科目コードで入力 ( F9 =科目名一覧表    ← 又は → = 貸借切替 )     　Page Down 又は F12 = "
       "金額欄入力終 ");
@@ -904,9 +907,12 @@ bool EasyJournalEditor::eventFilter(QObject* o, QEvent* e) {
       if (e->type() == QEvent::FocusIn && !box_events::窓切替(e)) {
         科目参照行_ = r;
         科目参照借_ = 借科;
+        // Over the box's column on the heading line, at the column's right
+        // end: left of the box it would cover the row number or the amount
+        // of the debit side.
         const QRectF b = control_array::配置値(欄), a = control_array::配置値(Frmその他の振替);
         const QRectF 釦 = control_array::配置値(Com科目参照);
-        control_array::配置(Com科目参照, {b.left() + a.left() - (釦.width() + 50), b.top() + a.top(), 釦.width(), b.height()});
+        control_array::配置(Com科目参照, {a.left() + b.right() - 釦.width(), a.top() + 見出し上, 釦.width(), 見出し高});
         Com科目参照->show();
         Com科目参照->raise();
       } else if (e->type() == QEvent::FocusOut && !box_events::窓切替(e)) {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QHeaderView>
 #include <QTableView>
 
 #include "common/eras.h"
@@ -115,6 +116,24 @@ class TestSavedListViewer : public QObject {
     // A right press on the buttons' frame shows the mode options.
     QTest::mouseClick(s.Frmグリッド操作部枠, Qt::RightButton, {}, QPoint(2, 2));
     QVERIFY(s.Option1[0]->isVisibleTo(&s) && s.Option1[1]->isVisibleTo(&s));
+  }
+
+  // Every column shown stands as wide as its heading's letters need.
+  void headingsFitTheirColumns_data() {
+    QTest::addColumn<QString>("list");
+    for (const char* n : {"基本", "家族", "保有", "割賦", "累計"}) QTest::newRow(n) << QString::fromUtf8(n);
+  }
+  void headingsFitTheirColumns() {
+    QFETCH(QString, list);
+    SavedListViewer s;
+    s.show();
+    開く(s, list);
+    QHeaderView* h = s.グリッド->table()->horizontalHeader();
+    QStringList 狭い;
+    for (int c = 1; c < s.グリッド->Cols(); ++c)
+      if (s.グリッド->ColWidth(c) > 0 && h->sectionSize(c) < h->sectionSizeHint(c))
+        狭い << QString("%1 %2 < %3").arg(s.グリッド->TextMatrix(0, c)).arg(h->sectionSize(c)).arg(h->sectionSizeHint(c));
+    QCOMPARE(狭い.join(", "), QString());
   }
 
   void listsThatCannotBeShown() {

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QProcess>
+#include <QScrollArea>
 #include <QStandardPaths>
 
 #include "common/globals.h"
@@ -24,6 +25,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+#include "tests/support/wheel.h"
 
 using namespace testsupport;
 
@@ -350,6 +352,38 @@ class TestScheduleScreens : public QObject {
   }
 
   // The grid holds as many rows as the appointments need, past 301.
+  // The wheel over the rows of either calendar moves as many whole rows a
+  // notch as the other lists do, the row it lands on standing at the top.
+  void theWheelMovesWholeRows_data() {
+    QTest::addColumn<bool>("monthly");
+    QTest::addColumn<int>("notches");
+    QTest::newRow("calendar, one notch") << false << 1;
+    QTest::newRow("calendar, two notches") << false << 2;
+    QTest::newRow("monthly grid, one notch") << true << 1;
+    QTest::newRow("monthly grid, two notches") << true << 2;
+  }
+  void theWheelMovesWholeRows() {
+    QFETCH(bool, monthly);
+    QFETCH(int, notches);
+    TempBooks books;
+    月度設定("202405", "202405", "0331", 0);
+    最新処理年月 = "202405";
+    今日固定 today(QDate(2024, 5, 14));
+    // More rows than stand in view in either.
+    for (int i = 1; i <= 40; ++i)
+      db::exec(共通接続, "INSERT INTO 予定_毎月 (予定ID, 日, 開始時刻, 終了時刻, 担当者, 用件内訳) VALUES (?, '05', '09:00', '09:00', '1', '集金')",
+               {QStringLiteral("%1").arg(i, 8, 10, QChar('0'))});
+    MsgResponder answers;
+    std::unique_ptr<QDialog> w;
+    if (monthly) w = std::make_unique<MonthlyGridScreen>();
+    else w = std::make_unique<ScheduleCalendarScreen>();
+    活性化(w.get());
+    auto* 面 = 部品<QScrollArea>(w.get(), "Picture2");
+    ホイール(要素(w.get(), "Txt用件", 1), notches);
+    const int 先 = notches * QApplication::wheelScrollLines();
+    QCOMPARE(要素(w.get(), "Txt用件", 先)->mapTo(面->viewport(), QPoint()).y(), 0);
+  }
+
   void monthlyGridGrowsPast301Rows() {
     TempBooks books;
     月度設定("202405", "202405", "0331", 0);

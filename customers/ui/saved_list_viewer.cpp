@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -331,6 +332,11 @@ void SavedListViewer::列幅調整() {
         break;
       }
   }
+  // A design width narrower than its heading in the screen's face is
+  // widened to the heading, which would be cut otherwise.
+  const QHeaderView* 見出し = グリッド->table()->horizontalHeader();
+  for (int c = 1; c < グリッド->Cols(); ++c)
+    if (グリッド->ColWidth(c) > 0) グリッド->setColWidth(c, std::max(グリッド->ColWidth(c), tx(見出し->sectionSizeHint(c))));
 }
 
 void SavedListViewer::各枠初期設定() {

@@ -27,6 +27,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/ui/wheel_scroll.h"
 
 namespace {
 
@@ -120,8 +121,7 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   Picture2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Picture2->setMinimumWidth(Frame1->width() + Picture2->verticalScrollBar()->sizeHint().width() + 4);
   Picture2->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
-  Picture2->verticalScrollBar()->setPageStep(py(200));
-  Picture2->verticalScrollBar()->setSingleStep(py(50));
+  wheel_scroll::行で巻く(Picture2, 間隔);
   左->addWidget(Picture2, 1);
   auto* 下段 = new QHBoxLayout;
   Check予定表示 = new QCheckBox(QStringLiteral("起動時に予定メッセージを表示する"), this);

@@ -22,6 +22,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/ui/wheel_scroll.h"
 
 namespace {
 
@@ -110,8 +111,7 @@ MonthlyGridScreen::MonthlyGridScreen(QWidget* parent) : QDialog(parent) {
   Picture2 = new QScrollArea(this);
   Picture2->setObjectName(QStringLiteral("Picture2"));
   Picture2->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
-  Picture2->verticalScrollBar()->setPageStep(py(200));
-  Picture2->verticalScrollBar()->setSingleStep(py(50));
+  wheel_scroll::行で巻く(Picture2, 間隔_);
   行枠 = new QWidget;
   行枠->setObjectName(QStringLiteral("行枠"));
   Picture2->setWidget(行枠);

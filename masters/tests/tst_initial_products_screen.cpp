@@ -22,6 +22,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
+#include "tests/support/real_box.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -167,6 +168,30 @@ class TestInitialProductsScreen : public QObject {
     QCOMPARE(w.Lblコード->text(), QString("100002"));
     QCOMPARE(w.MSFlexGrid1->TextMatrix(1, 12), QString("100001"));
     QCOMPARE(w.MSFlexGrid1->TextMatrix(1, 6), QString("   1000"));
+  }
+
+  // The save's question, asked by the real box over the screen, leaves the
+  // three prices in view.
+  void theQuestionLeavesThePricesInView() {
+    準備 p;
+    実物の箱 箱;
+    Screen w;
+    w.導入年月設定(導入);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    記入(w);
+    w.Txt税込価格->setText("2,200");
+    QStringList 覆う;
+    QString 問い;
+    箱が出たら([&](QMessageBox* box) {
+      問い = box->text();
+      覆う = 覆われた欄(box, {w.Txt仕入価格, w.Txt売り価格, w.Txt税込価格});
+      答える(box, "いいえ");
+    });
+    w.保存();
+    QVERIFY2(問い.contains("登録します"), qPrintable(問い));
+    QCOMPARE(覆う.join(", "), QString());
   }
 
   void correctionRewritesAndZeroRemovesTheOpeningRow() {

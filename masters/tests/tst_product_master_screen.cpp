@@ -20,6 +20,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
+#include "tests/support/real_box.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -668,6 +669,32 @@ class TestProductMasterScreen : public QObject {
     QCOMPARE(Screen::fun商品新規登録("", ""), QString("100001"));
     QCOMPARE(offered, (QStringList{"0000|     ", "0001|酒"}));
     QCOMPARE(一つ("SELECT 分類1ID FROM MT_商品 WHERE 商品ID = '100001'"), QString("0001"));
+  }
+
+  // The save's question, asked by the real box over the screen, leaves the
+  // three prices in view.
+  void theQuestionLeavesThePricesInView() {
+    準備 p;
+    実物の箱 箱;
+    QStringList 覆う;
+    QString 問い;
+    開いたら操作([&](Screen* w) {
+      入力(w->Txt商品種, "酒");
+      入力(w->Txt型式, "純米酒");
+      入力(w->Txt課税区分, "課税一般");
+      入力(w->Txt仕入価格, "1,500");
+      入力(w->Txt売り価格, "2,000");
+      w->Com保存->setFocus();
+      箱が出たら([&, w](QMessageBox* box) {
+        問い = box->text();
+        覆う = 覆われた欄(box, {w->Txt仕入価格, w->Txt売り価格, w->Txt税込価格});
+        答える(box, "いいえ");
+      });
+      押す(w->Com保存);
+    });
+    Screen::fun商品新規登録("", "");
+    QVERIFY2(問い.contains("登録します"), qPrintable(問い));
+    QCOMPARE(覆う.join(", "), QString());
   }
 };
 

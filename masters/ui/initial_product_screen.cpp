@@ -84,6 +84,7 @@ InitialProductScreen::InitialProductScreen(QWidget* parent) : QDialog(parent ? p
   setWindowTitle(QStringLiteral("商品新規登録"));
   setFont(screen_font::字体(10));
   組立て();
+  商品欄::価格を見せておく(this, 欄組());
   読込み();
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QWidget>
 #include <cmath>
 
 #include "common/byte_width.h"
@@ -43,6 +44,10 @@ void 表示(const 欄組& 欄, const QString& 商品ID, const db::Query& q) {
 QString 分類1ID(const QString& 分類1名) {
   const QString id = FUN分類1ID取得(分類1名);
   return id.isEmpty() ? QStringLiteral("0000") : id;
+}
+
+void 価格を見せておく(QWidget* 窓, const 欄組& 欄) {
+  窓->setProperty(msgbox::避ける部品, QStringList{欄.仕入価格->objectName(), 欄.売り価格->objectName(), 欄.税込価格->objectName()});
 }
 
 商品値 画面値(const 欄組& 欄) {

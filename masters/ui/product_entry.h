@@ -10,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QWidget;
 namespace db {
 class Query;
 }
@@ -27,6 +28,10 @@ struct 欄組 {
   QComboBox* 記録要不要;
   QLineEdit *分類製品種, *備考, *バーコード, *ポイント;
 };
+
+// The window's message boxes leave the three prices in view: its questions
+// and refusals quote them.
+void 価格を見せておく(QWidget* 窓, const 欄組& 欄);
 
 // Halves to the even neighbour, as the screens round computed prices.
 double 偶数丸め(double v);

@@ -84,6 +84,7 @@ ProductMasterScreen::ProductMasterScreen(QWidget* parent) : QDialog(parent ? par
   setObjectName(QStringLiteral("商品_マスター登録"));
   setFont(screen_font::字体(10));
   組立て();
+  商品欄::価格を見せておく(this, 欄組());
   読込み();
 }
 

@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -75,6 +76,36 @@ void 本文を置く(QMessageBox& box, const QString& 文) {
   欄->setFixedSize(幅 + 棒, std::min(高さ, 高さ上限));
   元->hide();
   g->addWidget(欄, 行, 列, 行数, 列数);
+}
+
+// Moves the box off the controls its window names (msgbox::避ける部品), once
+// it stands where the platform put it.
+void 避けて置く(QMessageBox* box) {
+  QWidget* 窓 = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+  if (!窓) return;
+  QRect 範囲;
+  for (const QString& 名 : 窓->property(msgbox::避ける部品).toStringList())
+    if (auto* w = 窓->findChild<QWidget*>(名); w && w->isVisible()) 範囲 |= QRect(w->mapToGlobal(QPoint()), w->size());
+  QRect 箱 = box->frameGeometry();
+  // The window manager may not have told the box's frame yet: its title
+  // bar is taken as tall as the window's.
+  if (箱 == box->geometry())
+    箱.adjust(窓->frameGeometry().left() - 窓->geometry().left(), 窓->frameGeometry().top() - 窓->geometry().top(),
+             窓->frameGeometry().right() - 窓->geometry().right(), 窓->frameGeometry().bottom() - 窓->geometry().bottom());
+  if (範囲.isNull() || !箱.intersects(範囲)) return;
+  const QRect 画面 = box->screen() ? box->screen()->availableGeometry() : QRect();
+  constexpr int 間 = 8;
+  for (const QPoint p : {QPoint(箱.left(), 範囲.bottom() + 1 + 間), QPoint(箱.left(), 範囲.top() - 間 - 箱.height()),
+                         QPoint(範囲.right() + 1 + 間, 箱.top()), QPoint(範囲.left() - 間 - 箱.width(), 箱.top())}) {
+    QRect r(p, 箱.size());
+    r.moveLeft(std::clamp(r.left(), 画面.left(), std::max(画面.left(), 画面.right() + 1 - r.width())));
+    if (画面.contains(r) && !r.intersects(範囲)) {
+      // Placed by its inside: a move of a window just shown may not count
+      // its frame yet.
+      box->move(r.topLeft() + (box->geometry().topLeft() - 箱.topLeft()));
+      return;
+    }
+  }
 }
 
 int 表示(const msgbox::Request& r) {
@@ -144,6 +175,7 @@ int 表示(const msgbox::Request& r) {
   }
   本文を置く(box, box.text());
   if (r.アイコン() == msgbox::vbCritical || r.アイコン() == msgbox::vbExclamation) QApplication::beep();
+  QTimer::singleShot(0, &box, [&box] { 避けて置く(&box); });
   box.exec();
   for (int i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return list[i].result;

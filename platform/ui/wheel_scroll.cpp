@@ -1,5 +1,6 @@
 #include "platform/ui/wheel_scroll.h"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -35,5 +36,10 @@ namespace wheel_scroll {
 void 棒に渡す(QWidget* 面, QScrollBar* 棒) { 面->installEventFilter(new 渡し手(面, 棒)); }
 
 void 頁を合わせる(QScrollBar* 棒, double 見える) { 棒->setPageStep(std::max(1, int(std::floor(見える)))); }
+
+void 行で巻く(QAbstractScrollArea* 面, int 行間) {
+  面->verticalScrollBar()->setSingleStep(std::max(1, 行間));
+  棒に渡す(面->viewport(), 面->verticalScrollBar());
+}
 
 }  // namespace wheel_scroll

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -200,8 +202,19 @@ class TestServerError : public QObject {
     表示(d, 帳簿破損番号, "ファイルの 一部が 壊れています", [&](ServerErrorDialog* w) {
       auto* 復元 = w->findChild<QPushButton*>("Com再度");
       shown = 復元->isVisible();
-      // Its caption, longer than the design's "再度", is read whole.
-      if (shown) QVERIFY2(復元->sizeHint().width() <= 復元->width(), qPrintable(復元->text()));
+      // Its caption, longer than the design's "再度", is read whole, its
+      // letters clear of the button's edges.
+      if (shown) {
+        QVERIFY2(復元->sizeHint().width() <= 復元->width(), qPrintable(復元->text()));
+        QStyleOptionButton o;
+        o.initFrom(復元);
+        o.text = 復元->text();
+        const QRect 中 = 復元->style()->subElementRect(QStyle::SE_PushButtonContents, &o, 復元);
+        const int 字 = QFontMetrics(復元->font()).horizontalAdvance(復元->text());
+        // Half a full-width blank each side, as a caption padded by hand.
+        const int 余白 = QFontMetrics(復元->font()).horizontalAdvance(QStringLiteral("　"));
+        QVERIFY2(中.width() - 字 >= 余白, qPrintable(QString("%1 + %2 in %3").arg(字).arg(余白).arg(中.width())));
+      }
       QTest::mouseClick(w->findChild<QPushButton*>("Com終了"), Qt::LeftButton);
     });
     QCOMPARE(shown, offered);

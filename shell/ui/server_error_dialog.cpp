@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <QFileInfo>
 
@@ -101,11 +103,18 @@ QString ServerErrorDialog::FUN_MRROR_MSG(const QString& データ領域パス, i
   setWindowTitle(t.題名);
   破損_ = t.破損;
   Com再度->setText(破損_ ? QStringLiteral("バックアップから復元") : QStringLiteral("再度"));
-  // The restore's caption is longer than the design's: its type shrinks to
-  // the button.
+  // The restore's caption is longer than the design's: its type shrinks
+  // until the letters stand half a full-width blank clear of each edge.
   QFont f = font();
   Com再度->setFont(f);
-  while (Com再度->sizeHint().width() > Com再度->width() && f.pointSizeF() > 8) {
+  const auto 詰まる = [this](const QFont& 字体) {
+    QStyleOptionButton o;
+    o.initFrom(Com再度);
+    const int 中 = style()->subElementRect(QStyle::SE_PushButtonContents, &o, Com再度).width();
+    const QFontMetrics fm(字体);
+    return fm.horizontalAdvance(Com再度->text()) + fm.horizontalAdvance(QStringLiteral("　")) > 中;
+  };
+  while ((Com再度->sizeHint().width() > Com再度->width() || 詰まる(f)) && f.pointSizeF() > 8) {
     f.setPointSizeF(f.pointSizeF() - 0.5);
     Com再度->setFont(f);
   }
