@@ -443,7 +443,7 @@ class TestVoucherScreens : public QObject {
     for (int i = 0; i < 2; ++i) {
       s->Frame税法[i]->show();
       const QRect 外 = testsupport::文字の枠(s->Option外税[i]);
-      const QRect 丸 = testsupport::印枠(s->Option内税[i]).translated(testsupport::窓での枠(s->Option内税[i]).topLeft());
+      const QRect 丸 = testsupport::見える枠(s->Option内税[i]);
       QVERIFY2(testsupport::隙間(外, 丸) >= 4, qPrintable(QString::number(testsupport::隙間(外, 丸))));
       QVERIFY(testsupport::窓での枠(s->Option外税[i]).contains(外));
     }

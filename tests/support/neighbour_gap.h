@@ -16,6 +16,22 @@ namespace testsupport {
 // A control's box in the coordinates of the window.
 inline QRect 窓での枠(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
+// What of a control a neighbour's caption may run into: an option's circle
+// and a check box's square (their boxes show nothing left of the mark),
+// any other control's whole box.
+inline QRect 見える枠(const QWidget* w) {
+  const bool 印付き = qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w);
+  if (!印付き) return 窓での枠(w);
+  auto* b = static_cast<const QAbstractButton*>(w);
+  QStyleOptionButton o;
+  o.initFrom(b);
+  o.text = b->text();
+  const bool 丸 = qobject_cast<const QRadioButton*>(w) != nullptr;
+  return w->style()
+      ->subElementRect(丸 ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &o, w)
+      .translated(窓での枠(w).topLeft());
+}
+
 // Pixels between two boxes side by side or one above the other, whichever
 // way they stand apart; negative where they overlap.
 inline int 隙間(const QRect& a, const QRect& b) {
