@@ -33,6 +33,18 @@ using namespace stock_test;
 
 namespace {
 
+// The letters of a one-line label where it draws them, in its own
+// coordinates.
+QRect 一行の字(const QLabel* l) {
+  const QFontMetrics fm(l->font());
+  const QRect 内 = l->contentsRect();
+  const Qt::Alignment 寄せ = l->alignment();
+  const int 行上 = 寄せ & Qt::AlignTop      ? 内.top()
+                   : 寄せ & Qt::AlignBottom ? 内.bottom() + 1 - fm.height()
+                                            : 内.top() + (内.height() - fm.height()) / 2;
+  return fm.tightBoundingRect(l->text()).translated(内.left(), 行上 + fm.ascent());
+}
+
 // A purchase and a sale in 202604, journals 10000001/2 (the first with two
 // plain account lines, a transfer to the entry screens), and
 // the opening journal "09999999" in the month before.
@@ -327,15 +339,8 @@ class TestStockScreens : public QObject {
         QVERIFY2(要 <= e->contentsRect().width(),
                  qPrintable(QString("%1 %2 > %3").arg(c->objectName()).arg(要).arg(e->contentsRect().width())));
       }
-      // The heading's letters where the label draws its one line.
       const QLabel* 題 = w.findChild<QLabel*>("Lblタイトル名");
-      const QFontMetrics fm(題->font());
-      const QRect 内 = 題->contentsRect();
-      const Qt::Alignment 寄せ = 題->alignment();
-      const int 行上 = 寄せ & Qt::AlignTop      ? 内.top()
-                       : 寄せ & Qt::AlignBottom ? 内.bottom() + 1 - fm.height()
-                                                : 内.top() + (内.height() - fm.height()) / 2;
-      const QRect 字 = fm.tightBoundingRect(題->text()).translated(内.left(), 行上 + fm.ascent());
+      const QRect 字 = 一行の字(題);
       QVERIFY2(題->rect().contains(字) && 題->y() >= 0,
                qPrintable(QString("%1,%2 %3x%4 in %5x%6 at %7")
                               .arg(字.x()).arg(字.y()).arg(字.width()).arg(字.height())
@@ -344,6 +349,11 @@ class TestStockScreens : public QObject {
       for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (c != 題 && c->isVisible() && c->geometry().intersects(字.translated(題->pos())))
           QVERIFY2(w.children().indexOf(c) < w.children().indexOf(題), qPrintable(c->objectName()));
+      // Clear of the window's top and of the headings' strip below it.
+      const QWidget* 帯 = w.findChild<QWidget*>("Pictureトップ");
+      const QRect 窓字 = 字.translated(題->pos());
+      QVERIFY2(窓字.top() >= 2 && 帯->y() - 窓字.bottom() - 1 >= 2,
+               qPrintable(QString("ink %1..%2, strip at %3").arg(窓字.top()).arg(窓字.bottom()).arg(帯->y())));
     }
     QApplication::setFont(前);
   }
