@@ -24,6 +24,7 @@
 #include "stock/ui/stock_books_screen.h"
 #include "stock/ui/stocktaking_screen.h"
 #include "tests/support/fixture.h"
+#include "tests/support/neighbour_gap.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -180,6 +181,28 @@ class TestStockScreens : public QObject {
     QCOMPARE(w.Lbl表名->text(), QString("在庫集計表"));
     QCOMPARE(w.行記憶()[2].列[1], QString("100001"));
     if (qEnvironmentVariableIsSet("STOCK_GRAB")) w.grab().save(qEnvironmentVariable("STOCK_GRAB") + "/books.png");
+  }
+
+  // Each key hint's letters end a few pixels before its button's edge,
+  // "ESC" before 閉じる too.
+  void keyHintsStandClearOfTheirButtons() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    商品帳簿 w;
+    w.show();
+    const auto 釦々 = w.findChildren<QPushButton*>();
+    int 札数 = 0;
+    for (QLabel* l : w.Frm操作枠->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      const QRect 字 = testsupport::文字の枠(l);
+      for (QPushButton* b : 釦々) {
+        const QRect 枠 = testsupport::窓での枠(b);
+        if (!b->isVisible() || 字.bottom() < 枠.top() || 字.top() > 枠.bottom()) continue;
+        ++札数;
+        QVERIFY2(testsupport::隙間(字, 枠) >= 3,
+                 qPrintable(l->text() + " " + b->objectName() + " " + QString::number(testsupport::隙間(字, 枠))));
+      }
+    }
+    QVERIFY(札数 >= 6);
   }
 
   void stripesFollowTheLineOption() {
