@@ -57,8 +57,6 @@ int 強さ(QStringView 文, qsizetype i) {
 
 }  // namespace
 
-bool 切れる(QStringView 文, qsizetype i) { return 強さ(文, i) > 0; }
-
 qsizetype 切れ目(QStringView 文, qsizetype i) {
   // The latest break of the best kind there is: at a blank, else between
   // words, else between two kanji.

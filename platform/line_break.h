@@ -12,16 +12,14 @@
 
 namespace line_break {
 
-// Whether a line may break before position i (0 < i < size).
-bool 切れる(QStringView 文, qsizetype i);
-
 // The latest position at or before i, above 0, of the best kind of break
 // there is; i itself where there is none, as a word longer than the line
 // must be cut.
 qsizetype 切れ目(QStringView 文, qsizetype i);
 
 // The text in lines no wider than 幅 as 測る measures them, broken at the
-// text's own line ends and where 切れ目 chooses within what fits. Blanks at a line's end stay on it and are not measured.
+// text's own line ends and where 切れ目 chooses within what fits. Blanks
+// at a line's end stay on it and are not measured.
 QStringList 行分け(const QString& 文, double 幅, const std::function<double(QStringView)>& 測る);
 
 }  // namespace line_break
