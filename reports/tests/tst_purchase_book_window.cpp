@@ -115,6 +115,8 @@ class PurchaseBookWindowTest : public QObject {
     QVERIFY(l && c);
     const QRect 字 = testsupport::文字の枠(l);
     QVERIFY2(testsupport::窓での枠(l).contains(字), "cut");
+    // Nor does it touch the list on the panel's left.
+    QVERIFY2(字.left() - testsupport::窓での枠(s.Frm操作枠).left() >= 2, qPrintable(QString::number(字.left())));
     QVERIFY2(testsupport::隙間(字, testsupport::窓での枠(c)) >= 3, qPrintable(QString::number(testsupport::隙間(字, testsupport::窓での枠(c)))));
   }
 
