@@ -41,6 +41,9 @@ int 強さ(QStringView 文, qsizetype i) {
       前 = t;
       break;
     }
+  // A point, comma or colon between letters or digits joins them: "1,000",
+  // "12:30", "財務.MDB".
+  if (後 == 種::語 && i >= 2 && QStringView(u".,:").contains(文[i - 1]) && 種類(文[i - 2]) == 種::語) return 0;
   if (前 == 種::空白) return 3;
   if (前 == 種::開き) return 0;
   switch (後) {

@@ -43,6 +43,9 @@ class TestText : public QObject {
         << QStringList{"バックアップ先 [ /home/shop/backup/ ] へ ", "ﾊﾞｯｸｱｯﾌﾟ(ｺﾋﾟｰ)します"};
     QTest::newRow("kana stay with their kanji") << "設定を保存します" << 10 << QStringList{"設定を", "保存します"};
     QTest::newRow("no line begins with a closing mark") << "データ。次へ" << 8 << QStringList{"データ。", "次へ"};
+    QTest::newRow("separators inside a number") << "合計1,234,567円" << 12 << QStringList{"合計", "1,234,567円"};
+    QTest::newRow("a file's name") << "フォルダーの 財務.MDB" << 14 << QStringList{"フォルダーの ", "財務.MDB"};
+    QTest::newRow("a path's dot") << "abc.def/ghi.jkl" << 10 << QStringList{"abc.def/gh", "i.jkl"};
     QTest::newRow("a number too long is cut") << "1234567890" << 4 << QStringList{"1234", "5678", "90"};
     QTest::newRow("own line ends kept") << "一行目\n二行目" << 20 << QStringList{"一行目", "二行目"};
     QTest::newRow("fits") << "保存します" << 10 << QStringList{"保存します"};
