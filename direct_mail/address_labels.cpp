@@ -134,15 +134,23 @@ void 住所の編集(const QString& 住所, QString& 一行, QString& 二行, QS
     return;
   }
   文字列横サイズ調整(3 * double(W), v, 測定サイズ);
-  int16_t d = int16_t(std::clamp(丸め(2 * double(W) / (測定サイズ / 2.83)), -32000L, 32000L));
-  QString 残り;
-  語で分割(v, d, 一行, 残り);
-  二行 = 残り;
-  if (FUNバイト長(二行) > d - 1) {
-    QString 前, 後;
-    語で分割(残り, d, 前, 後);
-    二行 = 前;
-    三行 = 後;
+  // Lines broken between words are shorter than the width and leave more
+  // to the third: a smaller size until that fits the label too.
+  for (int k = 0; k < 300; ++k) {
+    const int16_t 行幅 = int16_t(std::clamp(丸め(2 * double(W) / (測定サイズ / 2.83)), -32000L, 32000L));
+    int16_t d = 行幅;
+    QString 残り;
+    語で分割(v, d, 一行, 残り);
+    二行 = 残り;
+    三行.clear();
+    if (FUNバイト長(二行) > d - 1) {
+      QString 前, 後;
+      語で分割(残り, d, 前, 後);
+      二行 = 前;
+      三行 = 後;
+    }
+    if (FUNバイト長(三行) <= 行幅 || 測定サイズ <= 1) break;
+    測定サイズ -= 1;
   }
 }
 

@@ -3,7 +3,9 @@
 // totals, the grid loaders, the label fitting and the label and name-list
 // runs on a recording printer, and the sheet layouts.
 #include <QtTest>
+#include <cmath>
 
+#include "common/byte_width.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "customers/saved_lists.h"
@@ -355,6 +357,9 @@ class TestDmPrint : public QObject {
     住所の編集(address, 一, 二, 三, width, sz);
     QCOMPARE(一 + 二 + 三, address);
     QVERIFY2(!二.isEmpty(), qPrintable(一));
+    // The third line, which takes the rest, fits the label at the size left.
+    const long 行幅 = std::lrint(2 * double(float(0.8 * width)) / (sz / 2.83));
+    QVERIFY2(FUNバイト長(三) <= 行幅, qPrintable(三 + " " + QString::number(行幅)));
     const QRegularExpression 数字(QStringLiteral("[0-9０-９\\-－]"));
     const QStringList 行々{一, 二, 三};
     for (int i = 0; i + 1 < 3 && !行々[i + 1].isEmpty(); ++i)
