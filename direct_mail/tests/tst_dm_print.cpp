@@ -1,7 +1,7 @@
-#include <QRegularExpression>
 // The DM screen's engine: print targets in both views and orders, page
 // totals, the grid loaders, the label fitting and the label and name-list
 // runs on a recording printer, and the sheet layouts.
+#include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
 
