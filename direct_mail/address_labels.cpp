@@ -8,6 +8,7 @@
 #include "masters/class_list_print.h"
 #include "masters/list_table_names.h"
 #include "platform/db.h"
+#include "platform/line_break.h"
 #include "platform/printing.h"
 #include "stock/jan_barcode.h"
 
@@ -109,6 +110,18 @@ void 氏名縦サイズ調整(double 高さ, double& サイズ) {
   }
 }
 
+namespace {
+// バイト幅分割 with its cut moved back to where a line may break: a house
+// number ("1-2-3") or a word is never split across two lines.
+void 語で分割(const QString& 文字列, int16_t& バイト幅, QString& 前半, QString& 後半) {
+  バイト幅分割(文字列, バイト幅, 前半, 後半);
+  if (後半.isEmpty()) return;
+  const qsizetype k = line_break::切れ目(文字列, 前半.size());
+  前半 = 文字列.left(k);
+  後半 = 文字列.mid(k);
+}
+}  // namespace
+
 void 住所の編集(const QString& 住所, QString& 一行, QString& 二行, QString& 三行, double 幅, double& 測定サイズ) {
   const float W = float(0.8 * 幅);
   const long n = 丸め(2 * double(W) / (測定サイズ / 2.83));
@@ -121,15 +134,23 @@ void 住所の編集(const QString& 住所, QString& 一行, QString& 二行, QS
     return;
   }
   文字列横サイズ調整(3 * double(W), v, 測定サイズ);
-  int16_t d = int16_t(std::clamp(丸め(2 * double(W) / (測定サイズ / 2.83)), -32000L, 32000L));
-  QString 残り;
-  バイト幅分割(v, d, 一行, 残り);
-  二行 = 残り;
-  if (FUNバイト長(二行) > d - 1) {
-    QString 前, 後;
-    バイト幅分割(残り, d, 前, 後);
-    二行 = 前;
-    三行 = 後;
+  // Lines broken between words are shorter than the width and leave more
+  // to the third: a smaller size until that fits the label too.
+  for (int k = 0; k < 300; ++k) {
+    const int16_t 行幅 = int16_t(std::clamp(丸め(2 * double(W) / (測定サイズ / 2.83)), -32000L, 32000L));
+    int16_t d = 行幅;
+    QString 残り;
+    語で分割(v, d, 一行, 残り);
+    二行 = 残り;
+    三行.clear();
+    if (FUNバイト長(二行) > d - 1) {
+      QString 前, 後;
+      語で分割(残り, d, 前, 後);
+      二行 = 前;
+      三行 = 後;
+    }
+    if (FUNバイト長(三行) <= 行幅 || 測定サイズ <= 1) break;
+    測定サイズ -= 1;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/screen.h"
 #include "posting_support.h"
 #include "tests/support/input_method_probe.h"
+#include "tests/support/neighbour_gap.h"
 #include "tests/support/option_rows.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -433,6 +434,19 @@ class TestVoucherScreens : public QObject {
     const QString 重なり = testsupport::丸印の重なり({s->Option月度前月, s->Option月度当月, s->Option月度次月},
                                                    s->findChild<QLabel*>("Label日付"));
     QVERIFY2(重なり.isEmpty(), qPrintable(重なり));
+    s->close();
+  }
+
+  // Each row's "外" ends clear of the "内" circle beside it.
+  void cashTaxOptionsStandApart() {
+    QPointer<会計_他現金当座入出金> s = 新規<会計_他現金当座入出金>("他出金");
+    for (int i = 0; i < 2; ++i) {
+      s->Frame税法[i]->show();
+      const QRect 外 = testsupport::文字の枠(s->Option外税[i]);
+      const QRect 丸 = testsupport::見える枠(s->Option内税[i]);
+      QVERIFY2(testsupport::隙間(外, 丸) >= 4, qPrintable(QString::number(testsupport::隙間(外, 丸))));
+      QVERIFY(testsupport::窓での枠(s->Option外税[i]).contains(外));
+    }
     s->close();
   }
 

@@ -692,13 +692,14 @@ CashVoucherScreen::CashVoucherScreen(QWidget* parent) : AccountVoucher(QStringLi
     Txt税金額欄[i]->setToolTip("金額欄の金額に応じて自動記入されますが　合わない時は直接入力出来ます");
     Txt金額欄[i]->setToolTip("/+金額 = 税込み金額    *+金額 = 税抜き金額 　  Endキー 又は F12 = 金額欄入力終了");
     Frame税法[i] = 要素作成<QWidget>(Frm種別金額, "Frame税法", i);
-    配置(Frame税法[i], {6200, 560.0 + 400 * i, 1000, 345});
+    // 600 twips an option, as on the goods slip: "外" ends clear of the "内" circle.
+    配置(Frame税法[i], {6200, 560.0 + 400 * i, 1200, 345});
     Option外税[i] = 要素作成<QRadioButton>(Frame税法[i], "Option外税", i);
     Option外税[i]->setText("外");
-    配置(Option外税[i], {0, 0, 480, 345});
+    配置(Option外税[i], {0, 0, 600, 345});
     Option内税[i] = 要素作成<QRadioButton>(Frame税法[i], "Option内税", i);
     Option内税[i]->setText("内");
-    配置(Option内税[i], {500, 0, 480, 345});
+    配置(Option内税[i], {600, 0, 600, 345});
     Frame税法[i]->hide();
     for (QRadioButton* o : {Option外税[i], Option内税[i]})
       押下で動作(o, [this, i, o](Qt::MouseButton) {
@@ -708,10 +709,10 @@ CashVoucherScreen::CashVoucherScreen(QWidget* parent) : AccountVoucher(QStringLi
         Txt税金額欄[i]->setFocus();
       });
   }
-  幅設定(Frm種別金額, 7300);
+  幅設定(Frm種別金額, 7450);
   // Tall enough for the tax-inclusive total's row under the totals.
   高さ設定(Frm種別金額, 3645);
-  左上設定(Frame処理変更, 7750, 1425);
+  左上設定(Frame処理変更, 7900, 1425);
   Lbl税合計 = ラベル(Frm種別金額, "Lbl税合計", "", {4900, 3000, 1100, 285});
   ラベル(Frm種別金額, "Lbl税込合計名", "税込合計", {400, 3300, 1000, 285});
   Lbl税込合計 = ラベル(Frm種別金額, "Lbl税込合計", "", {2700, 3300, 1800, 285});

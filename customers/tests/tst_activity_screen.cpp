@@ -21,6 +21,7 @@
 #include "platform/msgbox.h"
 #include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
+#include "tests/support/neighbour_gap.h"
 #include "tests/support/responder.h"
 #include "tests/support/slip_save_fixture.h"
 #include "tests/support/test_main.h"
@@ -136,6 +137,39 @@ class TestActivityScreen : public QObject {
     ActivityScreen s;
     for (QRadioButton* o : {s.Optionリスト, s.Option語句})
       QVERIFY2(o->geometry().right() < s.Com表示項目指定->x(), qPrintable(o->objectName()));
+  }
+
+  // A caption stands a few pixels clear of the button beside it: "リスト"
+  // and "語句" of 項目変更, "全部" of 印刷.
+  void captionsStandClearOfTheirButtons_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("リスト") << "Optionリスト" << "Com表示項目指定";
+    QTest::newRow("語句") << "Option語句" << "Com表示項目指定";
+    QTest::newRow("全部") << "Check頁全数印刷" << "Com印刷";
+    QTest::newRow("詳細") << "Option詳細印刷" << "Check頁全数印刷";
+  }
+  void captionsStandClearOfTheirButtons() {
+    QFETCH(QString, caption);
+    QFETCH(QString, button);
+    四月の帳簿 b;
+    ActivityScreen s;
+    s.show();
+    auto* c = s.findChild<QWidget*>(caption);
+    auto* n = s.findChild<QWidget*>(button);
+    QVERIFY(c && n);
+    const int 隙間 = testsupport::隙間(testsupport::文字の枠(c), testsupport::見える枠(n));
+    QVERIFY2(隙間 >= 4, qPrintable(QString::number(隙間)));
+  }
+
+  // The parts' quantities and amounts stand right-aligned, as numbers do,
+  // whether typed, read back padded or taken from a sale.
+  void partsNumbersStandRight() {
+    四月の帳簿 b;
+    ActivityScreen s;
+    for (const char* 名 : {"Txt入出庫数", "Txt税抜額"})
+      for (QLineEdit* e : s.findChildren<QLineEdit*>(QString::fromUtf8(名)))
+        QVERIFY2(e->alignment() & Qt::AlignRight, 名);
   }
 
   // While the kana box has the focus the search button stands over the

@@ -170,13 +170,13 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   Com顧客参照->hide();
   Lbl住所 = 表示欄(Frm表示項目指定, "Lbl住所", {0, 600, 3345, 270});
   見出し(Frm表示項目指定, QStringLiteral("抽出項目"), 45, 840)->setFixedHeight(screen::twipsToPixelsY(180));
-  Lbl項目 = 表示欄(Frm表示項目指定, "Lbl項目", {30, 1020, 1700, 240});
-  // The two filter kinds stand a little left of the form's place, so that
-  // their captions end clear of the button beside them.
-  Optionリスト = 部品<QRadioButton>(Frm表示項目指定, "Optionリスト", {1770, 870, 720, 210});
+  Lbl項目 = 表示欄(Frm表示項目指定, "Lbl項目", {30, 1020, 1640, 240});
+  // The two filter kinds stand left of the form's place, so that their
+  // captions end a few pixels clear of the button beside them.
+  Optionリスト = 部品<QRadioButton>(Frm表示項目指定, "Optionリスト", {1700, 870, 720, 210});
   Optionリスト->setText(QStringLiteral("リスト"));
   Optionリスト->setToolTip(QStringLiteral("抽出するデータを リストで 行えます"));
-  Option語句 = 部品<QRadioButton>(Frm表示項目指定, "Option語句", {1770, 1065, 700, 210});
+  Option語句 = 部品<QRadioButton>(Frm表示項目指定, "Option語句", {1700, 1065, 700, 210});
   Option語句->setText(QStringLiteral("語句"));
   Option語句->setToolTip(QStringLiteral("抽出するデータを 語句で 行います"));
   Com表示項目指定 = ボタン(Frm表示項目指定, "Com表示項目指定", QStringLiteral("項目変更"), {2505, 930, 870, 330},
@@ -261,6 +261,8 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   Option履歴一覧印刷 = 部品<QRadioButton>(Frm印刷, "Option履歴一覧印刷", {45, 120, 1350, 225});
   Option履歴一覧印刷->setText(QStringLiteral("履歴一覧"));
   Option履歴一覧印刷->setToolTip(QStringLiteral("活動履歴一覧表を 印刷します"));
+  // The button a little right of the form's place, so that "全部" ends
+  // clear of it.
   Option詳細印刷 = 部品<QRadioButton>(Frm印刷, "Option詳細印刷", {45, 375, 700, 240});
   Option詳細印刷->setText(QStringLiteral("詳細"));
   Option詳細印刷->setToolTip(QStringLiteral("詳細枠の データを 印刷します"));
@@ -268,7 +270,7 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   Check頁全数印刷->setText(QStringLiteral("全部"));
   Check頁全数印刷->setToolTip(QStringLiteral("チェックで　活動履歴一覧に表示されている分の 詳細を　印刷します"));
   Check頁全数印刷->setEnabled(false);
-  Com印刷 = ボタン(Frm印刷, "Com印刷", QStringLiteral("印  刷"), {1440, 165, 1065, 375});
+  Com印刷 = ボタン(Frm印刷, "Com印刷", QStringLiteral("印  刷"), {1500, 165, 1005, 375});
   Comキャンセル = ボタン(this, "Comキャンセル", QStringLiteral("閉じる"), {10215, 7500, 1400, 435});
 
   // Load.
@@ -365,6 +367,8 @@ void ActivityScreen::部品行作成() {
     Txt_部品名.last()->setMaxLength(50);
     Txt入出庫数 << 箱("Txt入出庫数", 3180, 700, "ＭＳ ゴシック");
     Txt税抜額 << 箱("Txt税抜額", 3900, 1000, "ＭＳ ゴシック");
+    // Numbers stand right, padded or not (a sale's rows come unpadded).
+    for (QLineEdit* t : {Txt入出庫数.last(), Txt税抜額.last()}) t->setAlignment(Qt::AlignRight);
   }
 }
 

@@ -1,8 +1,11 @@
 // The DM screen's engine: print targets in both views and orders, page
 // totals, the grid loaders, the label fitting and the label and name-list
 // runs on a recording printer, and the sheet layouts.
+#include <QRegularExpression>
 #include <QtTest>
+#include <cmath>
 
+#include "common/byte_width.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "customers/saved_lists.h"
@@ -334,6 +337,34 @@ class TestDmPrint : public QObject {
     ラベルに対応フォント設定(w, h, x, y);
     QCOMPARE(x, a);
     QCOMPARE(y, n);
+  }
+
+  // An address split over the label's lines never breaks inside a house
+  // number or a building's number; read together the lines are the address.
+  void addressLinesKeepNumbersWhole_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<double>("width");
+    QTest::newRow("千代田1-2-3") << "東京都千代田区千代田1-2-3" << 40.0;
+    QTest::newRow("full-width") << "東京都千代田区神田駿河台１－２－３" << 45.0;
+    QTest::newRow("room number") << "大阪府大阪市北区梅田3-4-5梅田ハイツ1203号室" << 50.0;
+    QTest::newRow("three lines") << "北海道札幌市中央区北一条西12-34-56グランドマンション札幌北一条西館1001" << 40.0;
+  }
+  void addressLinesKeepNumbersWhole() {
+    QFETCH(QString, address);
+    QFETCH(double, width);
+    QString 一, 二, 三;
+    double sz = 14;
+    住所の編集(address, 一, 二, 三, width, sz);
+    QCOMPARE(一 + 二 + 三, address);
+    QVERIFY2(!二.isEmpty(), qPrintable(一));
+    // The third line, which takes the rest, fits the label at the size left.
+    const long 行幅 = std::lrint(2 * double(float(0.8 * width)) / (sz / 2.83));
+    QVERIFY2(FUNバイト長(三) <= 行幅, qPrintable(三 + " " + QString::number(行幅)));
+    const QRegularExpression 数字(QStringLiteral("[0-9０-９\\-－]"));
+    const QStringList 行々{一, 二, 三};
+    for (int i = 0; i + 1 < 3 && !行々[i + 1].isEmpty(); ++i)
+      QVERIFY2(!数字.match(行々[i].right(1)).hasMatch() || !数字.match(行々[i + 1].left(1)).hasMatch(),
+               qPrintable(行々.join(" / ")));
   }
 
   void fitting() {

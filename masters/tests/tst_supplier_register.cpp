@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
@@ -17,6 +19,7 @@
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "platform/ui/fonts.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -534,6 +537,24 @@ class TestSupplierRegister : public QObject {
     QVERIFY(top);
     QVERIFY(!行に墨(img.height() - 1));
     QVERIFY(!w.Picture1->pixmap().isNull());
+  }
+
+  // The half-width kana of "ｱｲｳｴｵ順", which our face draws narrow and
+  // small, read about as large as the buttons' letters beside them; the
+  // caption still fits its box.
+  void orderCaptionReadsAsLargeAsTheButtons() {
+    const QFont 前 = QApplication::font();
+    QApplication::setFont(screen_font::既定());
+    auto 戻す = qScopeGuard([&] { QApplication::setFont(前); });
+    SupplierRegisterScreen w;
+    const QFontMetrics 箱(w.Check五十音順->font()), 釦(w.Com印刷->font());
+    const int 仮名 = 箱.horizontalAdvance(QStringLiteral("ｱｲｳｴｵ"));
+    const int 全角 = 釦.horizontalAdvance(QStringLiteral("アイウエオ"));
+    QVERIFY2(仮名 * 100 >= 全角 * 65, qPrintable(QString("%1 against %2").arg(仮名).arg(全角)));
+    QStyleOptionButton o;
+    o.initFrom(w.Check五十音順);
+    const QRect 内 = w.style()->subElementRect(QStyle::SE_CheckBoxContents, &o, w.Check五十音順);
+    QVERIFY(箱.horizontalAdvance(w.Check五十音順->text()) < 内.width() && 箱.height() <= 内.height());
   }
 
   void tickingRedrawsTheListShown() {

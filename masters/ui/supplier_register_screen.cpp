@@ -113,6 +113,9 @@ SupplierRegisterScreen::SupplierRegisterScreen(QWidget* parent)
   Check五十音順 = new QCheckBox(QStringLiteral("ｱｲｳｴｵ順"), Frm操作枠);
   Check五十音順->setObjectName(QStringLiteral("Check五十音順"));
   Check五十音順->setGeometry(twips(180, 1860, 釦幅, 360));
+  // Our face draws half-width kana narrow and small: a larger size reads
+  // like the buttons' letters.
+  Check五十音順->setFont(字体(11.25));
   Com印刷 = 釦(Frm操作枠, "Com印刷", QStringLiteral("印　　刷"), twips(180, 2400, 釦幅, 450));
   Comキャンセル2 = 釦(Frm操作枠, "Comキャンセル2", QStringLiteral("閉じる"), twips(180, 3000, 釦幅, 450));
 

@@ -5,6 +5,9 @@
 #include <QScrollBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -200,6 +203,44 @@ class TestMsgbox : public QObject {
     for (int i = 1; i < 帯.size(); ++i)
       QVERIFY2(帯[i].first - 帯[i - 1].second - 1 >= 字高 / 4,
                qPrintable(QString("line %1: %2 blank rows").arg(i).arg(帯[i].first - 帯[i - 1].second - 1)));
+  }
+
+  // A line too long for the box breaks at a blank between its words, not
+  // inside one ("しま" / "す"), wherever the path before it ends (each path
+  // fits a line of its own).
+  void longLinesBreakBetweenWords_data() {
+    QTest::addColumn<int>("長さ");
+    for (int n : {20, 24, 28, 32, 36, 40}) QTest::newRow(qPrintable(QString::number(n))) << n;
+  }
+  void longLinesBreakBetweenWords() {
+    QFETCH(int, 長さ);
+    const QFont 前 = QApplication::font();
+    QApplication::setFont(screen_font::既定());
+    const QString 先 = "/home/shop/" + QString(長さ, u'b') + "/";
+    const QString 本文 = "ハードディスクの 帳簿 ﾃﾞｰﾀｰを\r\nバックアップ先 [ " + 先 + " ] へ ﾊﾞｯｸｱｯﾌﾟ(ｺﾋﾟｰ)します\r\nよろしいですか";
+    QStringList 行々;
+    表示して見る(本文, msgbox::vbYesNo + msgbox::vbExclamation, [&](QMessageBox* box) {
+      auto* 欄 = box->findChild<QTextEdit*>(QStringLiteral("本文欄"));
+      QVERIFY(欄);
+      for (QTextBlock b = 欄->document()->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* l = b.layout();
+        for (int i = 0; i < l->lineCount(); ++i) 行々 << b.text().mid(l->lineAt(i).textStart(), l->lineAt(i).textLength());
+      }
+    });
+    QApplication::setFont(前);
+    // The lines shown, paragraph by paragraph: each but a paragraph's last
+    // ends at a blank.
+    const QString 全部 = 行々.join(" / ");
+    qsizetype i = 0;
+    for (const QString& 段 : QString(本文).replace("\r\n", "\n").split('\n')) {
+      QString 読んだ;
+      while (i < 行々.size() && 読んだ != 段) {
+        if (!読んだ.isEmpty()) QVERIFY2(読んだ.endsWith(' '), qPrintable(全部));
+        読んだ += 行々[i++];
+      }
+      QCOMPARE(読んだ, 段);
+    }
+    QCOMPARE(i, 行々.size());
   }
 
   // A message longer than the screen is tall: the box stays on the screen and

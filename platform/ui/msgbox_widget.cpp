@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QTextBlockFormat>
@@ -15,6 +16,7 @@
 #include <cmath>
 
 #include "platform/beep.h"
+#include "platform/line_break.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/ui/focused_button.h"
@@ -53,20 +55,24 @@ void 本文を置く(QMessageBox& box, const QString& 文) {
   欄->viewport()->setAutoFillBackground(false);
   欄->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   欄->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  欄->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   QTextDocument* d = 欄->document();
   d->setDocumentMargin(0);
-  欄->setPlainText(文);
+  const QRect 画面 = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+  const int 幅上限 = std::min(画面.width() / 2, 500);
+  // Our own breaks, between words: the layout's own would break inside a
+  // word of kana ("しま" / "す") or a path.
+  const QFontMetrics fm = 欄->fontMetrics();
+  const QStringList 行々 = line_break::行分け(文, 幅上限 - 2, [&](QStringView s) { return fm.horizontalAdvance(s.toString()); });
+  欄->setWordWrapMode(QTextOption::NoWrap);
+  欄->setPlainText(行々.join('\n'));
   QTextCursor c(d);
   c.select(QTextCursor::Document);
   QTextBlockFormat f;
   f.setLineHeight(行送り百分率, QTextBlockFormat::ProportionalHeight);
   c.mergeBlockFormat(f);
-  const QRect 画面 = box.screen() ? box.screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-  const int 幅上限 = std::min(画面.width() / 2, 500);
   // The longest line, and the cursor's width the layout keeps at a line's end.
   int 最長 = 0;
-  for (const QString& l : 文.split('\n')) 最長 = std::max(最長, 欄->fontMetrics().horizontalAdvance(l));
+  for (QString l : 行々) 最長 = std::max(最長, fm.horizontalAdvance(l.remove(QRegularExpression("[ \u3000]+$"))));
   const int 幅 = std::min(最長 + 2, 幅上限);
   欄->setLineWrapMode(QTextEdit::FixedPixelWidth);
   欄->setLineWrapColumnOrWidth(幅);

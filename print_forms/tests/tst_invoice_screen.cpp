@@ -18,6 +18,7 @@
 #include "print_forms/ui/invoice_screen.h"
 #include "print_forms/ui/screens.h"
 #include "tests/support/invoice_fixture.h"
+#include "tests/support/neighbour_gap.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -427,6 +428,10 @@ class TestInvoiceScreen : public QObject {
     // The box keeps two pixels clear on each side of its text.
     const int 欄 = s.style()->subElementRect(QStyle::SE_LineEditContents, &f, s.Txt顧客ID).width() - 4;
     QVERIFY2(QFontMetrics(s.Txt顧客ID->font()).horizontalAdvance("100031") <= 欄, qPrintable(QString("%1 < %2 in %3").arg(欄).arg(QFontMetrics(s.Txt顧客ID->font()).horizontalAdvance("100031")).arg(s.Txt顧客ID->width())));
+    // 参照 and ▲ stand a few pixels clear of the ID box, not pressed on it.
+    for (QWidget* n : {static_cast<QWidget*>(s.Com参照), static_cast<QWidget*>(s.Comアップ)})
+      QVERIFY2(testsupport::隙間(n, s.Txt顧客ID) >= 3,
+               qPrintable(n->objectName() + " " + QString::number(testsupport::隙間(n, s.Txt顧客ID))));
     QVERIFY2(QFontMetrics(s.Label3->font()).horizontalAdvance(s.Label3->text()) <= s.Label3->contentsRect().width(),
              qPrintable(QString::number(s.Label3->width())));
     QStyleOptionButton o;

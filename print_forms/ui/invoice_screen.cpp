@@ -207,9 +207,9 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   Txt顧客ID->setReadOnly(true);
   Txt顧客ID->setFocusPolicy(Qt::NoFocus);
   Txt顧客ID->setStyleSheet("background:" + 色(192, 255, 192) + ";");
-  // Wide enough for a six-digit ID, reaching left towards ▲.
-  置(Txt顧客ID, 825, 135, 780, 210);
-  // Beside the ID box, not over its last digits.
+  // Wide enough for a six-digit ID, reaching left towards ▲ and ending a
+  // few pixels before 参照.
+  置(Txt顧客ID, 705, 135, 840, 210);
   Com参照 = ボタン("Com参照", "参照", Frm操作枠, 1605, 90, 465, 255, "一覧表に 表示される顧客以外の 請求書を 発行できます");
   Com参照->setFont(QFont("ＭＳ Ｐゴシック", 8.25));
   Txt氏名 = 名(new QLineEdit(Frm操作枠), "Txt氏名");

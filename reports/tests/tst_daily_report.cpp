@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "reports/daily_report.h"
 #include "tests/support/fixture.h"
+#include "tests/support/neighbour_gap.h"
 #include "tests/support/posting_between_reads.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -496,6 +497,19 @@ class DailyReportTest : public QObject {
         if (qGray(途中.pixel(x, y)) < 128) 下端 = y;
     QVERIFY(下端 > 0);
     QVERIFY2(下端 > screen::twipsToPixelsY(28 * 20) / 2, qPrintable(QString::number(下端)));
+  }
+
+  // The panel's buttons keep room round their captions, the widest one
+  // "現金日計表(画面)" too.
+  void panelCaptionsKeepRoom() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    処理日付 = "2026/05/12";
+    MsgResponder r;
+    各_営業日報 w;
+    w.show();
+    for (QPushButton* b : {w.Com売上日報画面, w.Com現金日計表画面, w.Com振替伝票画面, w.Com印刷, w.Com更新, w.Comキャンセル})
+      QVERIFY2(testsupport::文字の余白(b) >= 4, qPrintable(b->text() + " " + QString::number(testsupport::文字の余白(b))));
   }
 
   void screenPrintUpdateAndClose() {

@@ -14,6 +14,7 @@
 #include "common/ui/screen_registry.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
+#include "tests/support/neighbour_gap.h"
 #include "tests/support/payables_fixture.h"
 #include "tests/support/posting_between_reads.h"
 #include "reports/purchase_book.h"
@@ -92,6 +93,31 @@ class PurchaseBookWindowTest : public QObject {
     QVERIFY(!s.MSHFlexGrid1->isHidden());
     QCOMPARE(s.Lbl_NO->text(), QString("0"));
     QVERIFY(s.Com一覧表->isHidden());
+  }
+
+  // Each key hint's letters end a few pixels before the button they name.
+  void keyHintsStandClearOfTheirButtons_data() {
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("ESC") << "Label4" << "Comキャンセル";
+    QTest::newRow("P") << "Label9" << "Com印刷";
+    QTest::newRow("Z") << "Label3" << "Com全社印刷";
+    QTest::newRow("Home") << "Label8" << "Com一覧表";
+  }
+  void keyHintsStandClearOfTheirButtons() {
+    QFETCH(QString, hint);
+    QFETCH(QString, button);
+    帳簿 b;
+    PurchaseBookScreen s;
+    s.show();
+    auto* l = s.findChild<QLabel*>(hint);
+    auto* c = s.findChild<QPushButton*>(button);
+    QVERIFY(l && c);
+    const QRect 字 = testsupport::文字の枠(l);
+    QVERIFY2(testsupport::窓での枠(l).contains(字), "cut");
+    // Nor does it touch the list on the panel's left.
+    QVERIFY2(字.left() - testsupport::窓での枠(s.Frm操作枠).left() >= 2, qPrintable(QString::number(字.left())));
+    QVERIFY2(testsupport::隙間(字, testsupport::窓での枠(c)) >= 3, qPrintable(QString::number(testsupport::隙間(字, testsupport::窓での枠(c)))));
   }
 
   void listRowOpensItsBookWithBalances() {

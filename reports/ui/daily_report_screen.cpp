@@ -23,6 +23,9 @@ QPushButton* 釦(QWidget* 親, const char* 名, const QString& 題, const QStrin
   auto* b = new QPushButton(題, 親);
   b->setObjectName(QString::fromUtf8(名));
   b->setToolTip(ヒント);
+  // The panel is as wide as its widest button's hint, which leaves that
+  // caption touching the bevel: a letter's room either side.
+  b->setMinimumWidth(b->sizeHint().width() + 2 * b->fontMetrics().horizontalAdvance(QChar(0x3000)));
   return b;
 }
 

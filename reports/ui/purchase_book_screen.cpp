@@ -158,22 +158,24 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   Com続き表示->setStyleSheet("QPushButton{background:#E0E0E0;}");
   Com続き表示->hide();
   for (QPushButton* b : {Comアップ, Comダウン}) b->setFont(QFont("ＭＳ Ｐゴシック", 9.75));
+  // The column of wide buttons a little right of the form's place, with
+  // its right edge kept: our face's "ESC" is wider than the form's, and ends
+  // a few pixels before its button while keeping clear of the list.
+  const double 列左 = 540, 列幅 = 1800;
   Label9 = 札("Label9", "P", Frm操作枠, 225, 2745, 240, 375);
-  Com印刷 = ボタン("Com印刷", "表示画面 印刷", 465, 2640, 1875, 465, "表示中の仕入先の 仕入帳を 印刷します");
+  Com印刷 = ボタン("Com印刷", "表示画面 印刷", 列左, 2640, 列幅, 465, "表示中の仕入先の 仕入帳を 印刷します");
   Label3 = 札("Label3", "Z", Frm操作枠, 225, 3240, 240, 375);
-  Com全社印刷 = ボタン("Com全社印刷", "仕入帳 全社分印刷", 465, 3150, 1875, 420, "仕入の有る　仕入先 全員分を 印刷します");
+  Com全社印刷 = ボタン("Com全社印刷", "仕入帳 全社分印刷", 列左, 3150, 列幅, 420, "仕入の有る　仕入先 全員分を 印刷します");
   Checkライン表示 = 名(new QCheckBox("ライン表示", Frm操作枠), "Checkライン表示");
-  置(Checkライン表示, 465, 3645, 1875, 255);
+  置(Checkライン表示, 列左, 3645, 列幅, 255);
   Checkライン表示->setChecked(true);
-  Com仕入入力 = ボタン("Com仕入入力", "仕入の入力", 465, 4260, 1875, 405, "仕入れた商品を入力します");
-  // Up to the button's left edge, so that "ESC" fits.
-  Label4 = 札("Label4", "ESC", Frm操作枠, 30, 5115, 435, 375);
-  Comキャンセル = ボタン("Comキャンセル", "閉じる", 465, 4965, 1875, 495);
+  Com仕入入力 = ボタン("Com仕入入力", "仕入の入力", 列左, 4260, 列幅, 405, "仕入れた商品を入力します");
+  Label4 = 札("Label4", "ESC", Frm操作枠, 30, 5115, 列左 - 30, 375);
+  Comキャンセル = ボタン("Comキャンセル", "閉じる", 列左, 4965, 列幅, 495);
   Comキャンセル->setFont(QFont("ＭＳ Ｐゴシック", 12));
-  // From the panel's left edge up to the button, so that "Home" fits.
-  Label8 = 札("Label8", "Home", Frm操作枠, 0, 5760, 465, 225);
+  Label8 = 札("Label8", "Home", Frm操作枠, 30, 5760, 列左 - 30, 225);
   Label8->setFont(QFont("ＭＳ Ｐゴシック", 8.25));
-  Com一覧表 = ボタン("Com一覧表", "一覧表に戻る", 465, 5640, 1875, 360, "今月 仕入の有った 仕入先の 一覧表を 表示します");
+  Com一覧表 = ボタン("Com一覧表", "一覧表に戻る", 列左, 5640, 列幅, 360, "今月 仕入の有った 仕入先の 一覧表を 表示します");
   for (QLabel* l : {Label9, Label3, Label4}) l->setFont(QFont("ＭＳ Ｐゴシック", 11.25));
 
   // The page grid: 60 rows of ten labels made once, re-captioned on scrolling.

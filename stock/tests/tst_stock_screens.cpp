@@ -24,6 +24,7 @@
 #include "stock/ui/stock_books_screen.h"
 #include "stock/ui/stocktaking_screen.h"
 #include "tests/support/fixture.h"
+#include "tests/support/neighbour_gap.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -32,6 +33,18 @@
 using namespace stock_test;
 
 namespace {
+
+// The letters of a one-line label where it draws them, in its own
+// coordinates.
+QRect 一行の字(const QLabel* l) {
+  const QFontMetrics fm(l->font());
+  const QRect 内 = l->contentsRect();
+  const Qt::Alignment 寄せ = l->alignment();
+  const int 行上 = 寄せ & Qt::AlignTop      ? 内.top()
+                   : 寄せ & Qt::AlignBottom ? 内.bottom() + 1 - fm.height()
+                                            : 内.top() + (内.height() - fm.height()) / 2;
+  return fm.tightBoundingRect(l->text()).translated(内.left(), 行上 + fm.ascent());
+}
 
 // A purchase and a sale in 202604, journals 10000001/2 (the first with two
 // plain account lines, a transfer to the entry screens), and
@@ -168,6 +181,28 @@ class TestStockScreens : public QObject {
     QCOMPARE(w.Lbl表名->text(), QString("在庫集計表"));
     QCOMPARE(w.行記憶()[2].列[1], QString("100001"));
     if (qEnvironmentVariableIsSet("STOCK_GRAB")) w.grab().save(qEnvironmentVariable("STOCK_GRAB") + "/books.png");
+  }
+
+  // Each key hint's letters end a few pixels before its button's edge,
+  // "ESC" before 閉じる too.
+  void keyHintsStandClearOfTheirButtons() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    商品帳簿 w;
+    w.show();
+    const auto 釦々 = w.findChildren<QPushButton*>();
+    int 札数 = 0;
+    for (QLabel* l : w.Frm操作枠->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      const QRect 字 = testsupport::文字の枠(l);
+      for (QPushButton* b : 釦々) {
+        const QRect 枠 = testsupport::窓での枠(b);
+        if (!b->isVisible() || 字.bottom() < 枠.top() || 字.top() > 枠.bottom()) continue;
+        ++札数;
+        QVERIFY2(testsupport::隙間(字, 枠) >= 3,
+                 qPrintable(l->text() + " " + b->objectName() + " " + QString::number(testsupport::隙間(字, 枠))));
+      }
+    }
+    QVERIFY(札数 >= 6);
   }
 
   void stripesFollowTheLineOption() {
@@ -327,15 +362,8 @@ class TestStockScreens : public QObject {
         QVERIFY2(要 <= e->contentsRect().width(),
                  qPrintable(QString("%1 %2 > %3").arg(c->objectName()).arg(要).arg(e->contentsRect().width())));
       }
-      // The heading's letters where the label draws its one line.
       const QLabel* 題 = w.findChild<QLabel*>("Lblタイトル名");
-      const QFontMetrics fm(題->font());
-      const QRect 内 = 題->contentsRect();
-      const Qt::Alignment 寄せ = 題->alignment();
-      const int 行上 = 寄せ & Qt::AlignTop      ? 内.top()
-                       : 寄せ & Qt::AlignBottom ? 内.bottom() + 1 - fm.height()
-                                                : 内.top() + (内.height() - fm.height()) / 2;
-      const QRect 字 = fm.tightBoundingRect(題->text()).translated(内.left(), 行上 + fm.ascent());
+      const QRect 字 = 一行の字(題);
       QVERIFY2(題->rect().contains(字) && 題->y() >= 0,
                qPrintable(QString("%1,%2 %3x%4 in %5x%6 at %7")
                               .arg(字.x()).arg(字.y()).arg(字.width()).arg(字.height())
@@ -344,6 +372,11 @@ class TestStockScreens : public QObject {
       for (QWidget* c : w.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (c != 題 && c->isVisible() && c->geometry().intersects(字.translated(題->pos())))
           QVERIFY2(w.children().indexOf(c) < w.children().indexOf(題), qPrintable(c->objectName()));
+      // Clear of the window's top and of the headings' strip below it.
+      const QWidget* 帯 = w.findChild<QWidget*>("Pictureトップ");
+      const QRect 窓字 = 字.translated(題->pos());
+      QVERIFY2(窓字.top() >= 2 && 帯->y() - 窓字.bottom() - 1 >= 2,
+               qPrintable(QString("ink %1..%2, strip at %3").arg(窓字.top()).arg(窓字.bottom()).arg(帯->y())));
     }
     QApplication::setFont(前);
   }

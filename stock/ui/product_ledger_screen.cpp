@@ -56,13 +56,17 @@ QPushButton* ボタン(QWidget* 親, const char* 名, const QString& 文字, con
 
 }  // namespace
 
+// How much lower than the form the headings' strip and the list stand:
+// our face's 18-point letters are taller than the form's room above it.
+constexpr double 題の下げ = 90;
+
 ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("商品出納帳"));
   setWindowTitle(QStringLiteral("商品出納帳"));
   setProperty("MDI子", true);
   setProperty("help", 36);
   control_array::背景設定(this, 色(192, 255, 192));
-  resize(screen::twipsToPixelsX(12450), screen::twipsToPixelsY(7800));
+  resize(screen::twipsToPixelsX(12450), screen::twipsToPixelsY(int(7800 + 題の下げ)));
 
   Lblタイトル名 = new QLabel(QStringLiteral("商品出納帳"), this);
   Lblタイトル名->setObjectName(QStringLiteral("Lblタイトル名"));
@@ -70,12 +74,12 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   題.setPointSize(18);
   題.setBold(true);
   Lblタイトル名->setFont(題);
-  配置(Lblタイトル名, {195, 0, 2220, 360});
+  配置(Lblタイトル名, {195, 30, 2220, 360});
   {
     // Our heading face draws its bold letters a pixel above its ascent and
     // taller than the box drawn for them: the box starts with the tops of
-    // the letters and is as tall as they are, and stands in front of the
-    // column headings' strip, whose top its last row of ink may touch.
+    // the letters and is as tall as they are, a little below the window's
+    // top; the strip and the list stand lower by as much, clear of it.
     const QFontMetrics fm(題);
     const QRect 字 = fm.tightBoundingRect(Lblタイトル名->text());
     const int 上 = std::max(0, -字.top() - fm.ascent());
@@ -100,16 +104,16 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   Pictureトップ->setObjectName(QStringLiteral("Pictureトップ"));
   Pictureトップ->setFont(等幅);
   control_array::背景設定(Pictureトップ, 色(224, 255, 224));
-  配置(Pictureトップ, {195, 345, 9330, 240});
+  配置(Pictureトップ, {195, 345 + 題の下げ, 9330, 240});
   Lblタイトル名->raise();
 
   一覧枠 = new QWidget(this);
   一覧枠->setObjectName(QStringLiteral("一覧枠"));
   control_array::背景設定(一覧枠, 色(240, 255, 240));
-  配置(一覧枠, {210, 585, 9330, 7155});
+  配置(一覧枠, {210, 585 + 題の下げ, 9330, 7155});
   VScroll1 = new QScrollBar(Qt::Vertical, this);
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
-  配置(VScroll1, {9510, 330, 255, 7410});
+  配置(VScroll1, {9510, 330 + 題の下げ, 255, 7410});
 
   // The 60 visible rows, nine label arrays; element 0 is the hidden template.
   double 左 = 0;

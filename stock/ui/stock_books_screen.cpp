@@ -279,8 +279,10 @@ StockBooksScreen::StockBooksScreen(QWidget* parent) : QWidget(parent, Qt::Window
   for (auto [t, y] : {std::pair{"S", 1005}, std::pair{"T", 1635}, std::pair{"1", 2595}, std::pair{"2", 3375},
                       std::pair{"3", 4140}, std::pair{"M", 4920}, std::pair{"P", 5610}, std::pair{"ESC", 6675}}) {
     auto* l = new QLabel(QString::fromUtf8(t), Frm操作枠);
-    // Up to the buttons' left edge, so that "ESC" fits.
-    配置(l, {90, double(y) + 60, 345, 285});
+    // "ESC" from the panel's edge, so that it ends a few pixels before its
+    // button.
+    const double 左 = std::string_view(t) == "ESC" ? 0 : 90;
+    配置(l, {左, double(y) + 60, 435 - 左, 285});
   }
 
   connect(Com在庫集計表, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com在庫集計表_Click(); }); });
