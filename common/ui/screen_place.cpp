@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
@@ -120,11 +121,21 @@ void 中央配置(QWidget* window, QWidget* 親, int 上げtwips) {
 }
 
 void 作業領域内へ(QWidget* window) {
-  if (!window || !window->isWindow()) return;
+  if (!window) return;
+  auto* sub = qobject_cast<QMdiSubWindow*>(window);
+  QMdiArea* 場 = sub ? sub->mdiArea() : nullptr;
+  if (!場 && !window->isWindow()) return;
   if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-  const QRect 領域 = screen::作業領域(window->screen());
-  // pos() is the frame's corner, also before the frame exists.
-  const QRect 枠(window->pos(), window->size().grownBy(見込み枠幅(window)));
+  // A work area not laid out yet has no size to measure against.
+  const QRect 領域 = 場 ? 場->viewport()->rect() : screen::作業領域(window->screen());
+  if (領域.isEmpty()) return;
+  // A frame of the work area is its own frame; a window of its own gets the
+  // window manager's. pos() is the frame's corner, also before that exists.
+  const QMargins 縁 = 場 ? QMargins() : 見込み枠幅(window);
+  const QSize 内 = 領域.size().shrunkBy(縁);
+  if (window->width() > 内.width() || window->height() > 内.height())
+    window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
+  const QRect 枠(window->pos(), window->size().grownBy(縁));
   QPoint p = 枠.topLeft();
   if (枠.right() > 領域.right()) p.rx() -= 枠.right() - 領域.right();
   if (枠.bottom() > 領域.bottom()) p.ry() -= 枠.bottom() - 領域.bottom();
