@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 #include "platform/screen.h"
@@ -19,6 +20,9 @@ namespace screen_place {
 namespace {
 
 QMargins 枠幅(const QWidget* w) {
+  // The platform window knows the frame as soon as the window manager has
+  // put it on; the widget's own copy follows only at its next move.
+  if (const QWindow* h = w->windowHandle(); h && w->isWindow() && w->isVisible()) return h->frameMargins();
   const QRect f = w->frameGeometry(), g = w->geometry();
   return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
@@ -34,10 +38,21 @@ QMargins 見込み枠幅(const QWidget* w) {
 
 // ShowToParent follows the window's own Show handling, so a screen that
 // pulls itself back by its own rule when shown keeps the place that rule gives.
+// The window manager's frame is only guessed then (a maximised main window
+// wears a thinner one): once the real frame is known, at the first move,
+// resize or activation the desktop reports, the window is measured again.
 struct 表示時の番 : QObject {
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::ShowToParent && o->isWidgetType()) 作業領域内へ(static_cast<QWidget*>(o));
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::ShowToParent) {
+      作業領域内へ(w);
+    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
+               w->property("枠待ち").toBool() && !枠幅(w).isNull()) {
+      w->setProperty("枠待ち", false);
+      QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
+    }
     return false;
   }
 };
@@ -130,18 +145,24 @@ void 作業領域内へ(QWidget* window) {
   const QRect 領域 = 場 ? 場->viewport()->rect() : screen::作業領域(window->screen());
   if (領域.isEmpty()) return;
   // A frame of the work area is its own frame; a window of its own gets the
-  // window manager's. pos() is the frame's corner, also before that exists.
+  // window manager's.
   const QMargins 縁 = 場 ? QMargins() : 見込み枠幅(window);
+  window->setProperty("枠待ち", !場 && 枠幅(window).isNull() && !(window->windowFlags() & Qt::FramelessWindowHint));
   const QSize 内 = 領域.size().shrunkBy(縁);
   if (window->width() > 内.width() || window->height() > 内.height())
     window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
-  const QRect 枠(window->pos(), window->size().grownBy(縁));
+  // Measured and moved by the window's inside: the widget's own idea of its
+  // frame corner lags behind a frame the window manager has just put on.
+  const QPoint 内側(縁.left(), 縁.top());
+  const QRect 枠(window->geometry().topLeft() - 内側, window->size().grownBy(縁));
   QPoint p = 枠.topLeft();
   if (枠.right() > 領域.right()) p.rx() -= 枠.right() - 領域.right();
   if (枠.bottom() > 領域.bottom()) p.ry() -= 枠.bottom() - 領域.bottom();
   p.setX(std::max(p.x(), 領域.left()));
   p.setY(std::max(p.y(), 領域.top()));
-  if (p != 枠.topLeft()) window->move(p);
+  if (p == 枠.topLeft()) return;
+  if (場) window->move(p);
+  else window->setGeometry(QRect(p + 内側, window->size()));
 }
 
 void 表示時に作業領域内へ(QWidget* window) {
