@@ -36,6 +36,14 @@ QMargins 見込み枠幅(const QWidget* w) {
   return m;
 }
 
+// A window with its frame larger than the desktop, which no person makes.
+bool 大きすぎる(const QWidget* w) {
+  if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
+  const QSize 領域 = screen::作業領域(w->screen()).size();
+  const QSize 枠 = w->size().grownBy(枠幅(w));
+  return 枠.width() > 領域.width() || 枠.height() > 領域.height();
+}
+
 // ShowToParent follows the window's own Show handling, so a screen that
 // pulls itself back by its own rule when shown keeps the place that rule gives.
 // The window manager's frame is only guessed then (a maximised main window
@@ -51,6 +59,10 @@ struct 表示時の番 : QObject {
     } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
                w->property("枠待ち").toBool() && !枠幅(w).isNull()) {
       w->setProperty("枠待ち", false);
+      QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
+    } else if (e->type() == QEvent::Resize && w->isWindow() && w->isVisible() && 大きすぎる(w)) {
+      // The window manager may still answer an earlier request with the
+      // size the window had before it was fitted.
       QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
     }
     return false;
