@@ -429,10 +429,13 @@ QRect 文字の所(const QWidget* c) {
     // A label with a frame or a ground of its own is a box, drawn edge to
     // edge with its neighbours as the forms draw their cells.
     if (!l->pixmap().isNull() || l->textFormat() == Qt::RichText || l->autoFillBackground() ||
-        l->frameShape() != QFrame::NoFrame)
+        l->testAttribute(Qt::WA_StyledBackground) || l->frameShape() != QFrame::NoFrame)
       return {};
     const QString 文 = QString(l->text()).remove('&');
     if (文.trimmed().isEmpty()) return {};
+    // A rule of dashes runs on into the next one on purpose.
+    static const QRegularExpression 罫("^[\\s\\-=_－＝＿ー─━]+$");
+    if (罫.match(文).hasMatch()) return {};
     const QFontMetrics fm(l->font());
     const QRect 枠 = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const int 寄せ = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
@@ -466,7 +469,8 @@ void 接触を見る(const QList<QWidget*>& 部品々, const QWidget* 根, QStri
     const QWidget* 親 = a->parentWidget();
     if (親 == 根) {
       const QRect 窓内 = 根->rect().adjusted(1, 1, -1, -1);
-      if (!窓内.contains(文字)) 所見 << QString("接触:%1/window").arg(名札(a));
+      if (!窓内.contains(文字))
+        所見 << QString("接触:%1/window %2,%3 %4x%5").arg(名札(a)).arg(文字.x()).arg(文字.y()).arg(文字.width()).arg(文字.height());
     }
     for (const QWidget* b : 部品々) {
       if (b == a || b->parentWidget() != 親 || 巻物の中(b, 根)) continue;
@@ -476,7 +480,8 @@ void 接触を見る(const QList<QWidget*>& 部品々, const QWidget* 根, QStri
       if (x.width() > 重ね代 && x.height() > 重ね代) continue;
       // Two captions touching each other are one fault.
       const QString 対 = std::min(名札(a), 名札(b)) + "/" + std::max(名札(a), 名札(b));
-      if (!見た.contains(対)) 所見 << QString("接触:%1/%2").arg(名札(a), 名札(b));
+      const auto 所 = [](const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+      if (!見た.contains(対)) 所見 << QString("接触:%1/%2 %3 %4").arg(名札(a), 名札(b), 所(文字), 所(隣));
       見た << 対;
     }
   }
