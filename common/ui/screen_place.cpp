@@ -36,7 +36,7 @@ QMargins 見込み枠幅(const QWidget* w) {
   return m;
 }
 
-// A window with its frame larger than the desktop, which no person makes.
+// A window with its frame larger than the desktop.
 bool 大きすぎる(const QWidget* w) {
   if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
   const QSize 領域 = screen::作業領域(w->screen()).size();
@@ -60,9 +60,11 @@ struct 表示時の番 : QObject {
                w->property("枠待ち").toBool() && !枠幅(w).isNull()) {
       w->setProperty("枠待ち", false);
       QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
-    } else if (e->type() == QEvent::Resize && w->isWindow() && w->isVisible() && 大きすぎる(w)) {
+    } else if (e->type() == QEvent::Resize && w->isWindow() && w->isVisible() &&
+               w->size() == w->property("縮める前").toSize() && 大きすぎる(w)) {
       // The window manager may still answer an earlier request with the
       // size the window had before it was fitted.
+      w->setProperty("復元大きさ", w->size());
       QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
     }
     return false;
@@ -153,16 +155,26 @@ void 作業領域内へ(QWidget* window) {
   QMdiArea* 場 = sub ? sub->mdiArea() : nullptr;
   if (!場 && !window->isWindow()) return;
   if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-  // A work area not laid out yet has no size to measure against.
+  // A work area not shown yet has no size to measure against.
+  if (場 && !場->isVisible()) return;
   const QRect 領域 = 場 ? 場->viewport()->rect() : screen::作業領域(window->screen());
   if (領域.isEmpty()) return;
   // A frame of the work area is its own frame; a window of its own gets the
   // window manager's.
   const QMargins 縁 = 場 ? QMargins() : 見込み枠幅(window);
   window->setProperty("枠待ち", !場 && 枠幅(window).isNull() && !(window->windowFlags() & Qt::FramelessWindowHint));
+  // A frame of the work area shrinks to it; a window of its own only at the
+  // size its saved placement gave it, not one its caller sized on purpose.
   const QSize 内 = 領域.size().shrunkBy(縁);
-  if (window->width() > 内.width() || window->height() > 内.height())
+  const bool 縮める = 場 || window->property("復元大きさ").toSize() == window->size();
+  if (縮める && (window->width() > 内.width() || window->height() > 内.height())) {
+    const QSize 前 = window->size();
     window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
+    if (!場) {
+      window->setProperty("復元大きさ", window->size());
+      window->setProperty("縮める前", 前);
+    }
+  }
   // Measured and moved by the window's inside: the widget's own idea of its
   // frame corner lags behind a frame the window manager has just put on.
   const QPoint 内側(縁.left(), 縁.top());

@@ -252,6 +252,9 @@ bool 部品か(const QWidget* c, const QWidget* 根) {
 }
 
 QString 名札(const QWidget* c) {
+  // A grid's own table goes by the grid's name.
+  if (c->objectName().isEmpty() && qobject_cast<const QTableView*>(c) && c->parentWidget())
+    return 名札(c->parentWidget());
   if (c->objectName().isEmpty()) return "「" + QString(表題(c)).replace(' ', "_") + "」";
   const QVariant i = c->property("index");
   return i.isValid() ? c->objectName() + "#" + i.toString() : c->objectName();
@@ -381,7 +384,8 @@ void 表を見る(const QTableView* t, QStringList& 所見) {
     if (!t->isColumnHidden(h->logicalIndex(i)) && h->sectionSize(h->logicalIndex(i)) > 0) 最初 = h->logicalIndex(i);
   if (最初 >= 0 && t->columnViewportPosition(最初) < 0)
     所見 << QString("列:%1 first column at %2").arg(名札(t)).arg(t->columnViewportPosition(最初));
-  if (h->isVisible()) {
+  // A grid without a heading row shows its header 0 high.
+  if (h->isVisible() && h->height() > 0) {
     const QFontMetrics fm(h->font());
     if (h->height() < fm.height())
       所見 << QString("列:%1 heading %2 high < %3").arg(名札(t)).arg(h->height()).arg(fm.height());
@@ -391,8 +395,10 @@ void 表を見る(const QTableView* t, QStringList& 所見) {
       const int c = h->logicalIndex(i);
       if (t->isColumnHidden(c) || h->sectionSize(c) <= 0) continue;
       const QString 見出し = t->model()->headerData(c, Qt::Horizontal).toString();
+      const QVariant 字 = t->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
+      const QFontMetrics 字幅(字.isValid() ? 字.value<QFont>() : h->font());
       int 幅 = 0;
-      for (const QString& 行 : 見出し.split('\n')) 幅 = std::max(幅, fm.horizontalAdvance(行.trimmed()));
+      for (const QString& 行 : 見出し.split('\n')) 幅 = std::max(幅, 字幅.horizontalAdvance(行.trimmed()));
       if (幅 > 0 && 幅 + 余白 > h->sectionSize(c))
         所見 << QString("列:%1 heading '%2' %3 wide > %4").arg(名札(t), 見出し).arg(幅 + 余白).arg(h->sectionSize(c));
     }
@@ -533,6 +539,10 @@ QStringList 検査(QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(c))
       if (const QString f = testsupport::印のはみ出し(b, 名札(c)); !f.isEmpty()) 所見 << f;
     if (auto* t = qobject_cast<QTableView*>(c)) 表を見る(t, 所見);
+    // A grid of the program's own holds its table inside, unnamed.
+    if (!qobject_cast<QAbstractScrollArea*>(c))
+      for (QTableView* t : c->findChildren<QTableView*>(Qt::FindDirectChildrenOnly))
+        if (t->isVisible() && t->objectName().isEmpty()) 表を見る(t, 所見);
     QWidget* 親 = c->parentWidget();
     if (!親) continue;
     // A box set a pixel or two past its parent's edge hides only its border
