@@ -27,11 +27,19 @@ QMargins 枠幅(const QWidget* w) {
   return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
+// The frame the window manager last put on a window of normal size.
+QMargins& 見た枠() {
+  static QMargins m;
+  return m;
+}
+
 // The window manager adds the frame only when it maps the window, so a window
-// not yet mapped is measured with the frame the main window wears.
+// not yet mapped is measured with the frame a normal window wore last, else
+// with the one the main window wears (thinner while it is maximised).
 QMargins 見込み枠幅(const QWidget* w) {
   QMargins m = 枠幅(w);
   if (!m.isNull() || (w->windowFlags() & Qt::FramelessWindowHint)) return m;
+  if (!見た枠().isNull()) return 見た枠();
   if (const QWidget* main = 親画面(); main && main != w && main->isVisible()) m = 枠幅(main);
   return m;
 }
@@ -61,10 +69,14 @@ struct 表示時の番 : QObject {
       w->setProperty("枠待ち", false);
       QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
     } else if (e->type() == QEvent::Resize && w->isWindow() && w->isVisible() &&
-               w->size() == w->property("縮める前").toSize() && 大きすぎる(w)) {
+               w->property("縮める前").toList().contains(w->size()) && 大きすぎる(w)) {
       // The window manager may still answer an earlier request with the
       // size the window had before it was fitted.
-      w->setProperty("復元大きさ", w->size());
+      QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
+    } else if (e->type() == QEvent::WindowActivate && w->isWindow() && !枠幅(w).isNull() &&
+               (w->geometry().top() - 枠幅(w).top() < screen::作業領域(w->screen()).top() || 大きすぎる(w))) {
+      // Mapped again, a window may stand where the window manager put it,
+      // its title bar above the desktop, out of reach of the mouse.
       QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
     }
     return false;
@@ -162,18 +174,17 @@ void 作業領域内へ(QWidget* window) {
   // A frame of the work area is its own frame; a window of its own gets the
   // window manager's.
   const QMargins 縁 = 場 ? QMargins() : 見込み枠幅(window);
+  if (!場 && !(window->windowFlags() & Qt::FramelessWindowHint) && !枠幅(window).isNull()) 見た枠() = 縁;
   window->setProperty("枠待ち", !場 && 枠幅(window).isNull() && !(window->windowFlags() & Qt::FramelessWindowHint));
-  // A frame of the work area shrinks to it; a window of its own only at the
-  // size its saved placement gave it, not one its caller sized on purpose.
+  // A frame of the work area shrinks to it; a window of its own only when
+  // its size came from a saved placement, not one its caller sized itself.
   const QSize 内 = 領域.size().shrunkBy(縁);
-  const bool 縮める = 場 || window->property("復元大きさ").toSize() == window->size();
+  const bool 縮める = 場 || window->property("位置復元").toBool();
   if (縮める && (window->width() > 内.width() || window->height() > 内.height())) {
     const QSize 前 = window->size();
     window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
-    if (!場) {
-      window->setProperty("復元大きさ", window->size());
-      window->setProperty("縮める前", 前);
-    }
+    // Every size it had before, which the window manager may still answer.
+    if (!場) window->setProperty("縮める前", window->property("縮める前").toList() << 前);
   }
   // Measured and moved by the window's inside: the widget's own idea of its
   // frame corner lags behind a frame the window manager has just put on.

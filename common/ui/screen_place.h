@@ -54,8 +54,8 @@ void 中央配置(QWidget* window, QWidget* 親 = nullptr, int 上げtwips = 0);
 // Keeps a window inside the area it opens in: the desktop (screen::作業領域)
 // for a window of its own, the work area's viewport for a frame of the work
 // area (a QMdiSubWindow). A frame larger than that area shrinks to it, as far
-// as its least size lets it, and so does a window of its own at the size its
-// saved placement gave it (フォーム位置復元); one whose frame reaches beyond an edge
+// as its least size lets it, and so does a window of its own placed by its
+// saved placement (フォーム位置復元); one whose frame reaches beyond an edge
 // moves up and left until its bottom and right edges are inside, then down
 // and right until its top-left corner is. Windows that fit stay put.
 void 作業領域内へ(QWidget* window);

@@ -201,7 +201,7 @@ void フォーム位置復元(QWidget* フォーム, double 最小幅, double �
   // window's outer size; panels, the window's frame, the menu bar and the
   // work area's own size are known only once it stands there.
   if (QWidget* f = 枠(フォーム); f->isWindow() || qobject_cast<QMdiSubWindow*>(f)) {
-    if (f->isWindow()) f->setProperty("復元大きさ", f->size());
+    if (f->isWindow()) f->setProperty("位置復元", true);
     if (f->isVisible()) screen_place::作業領域内へ(f);
     screen_place::表示時に作業領域内へ(f);
   }
