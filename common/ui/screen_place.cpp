@@ -73,10 +73,11 @@ struct 表示時の番 : QObject {
       // The window manager may still answer an earlier request with the
       // size the window had before it was fitted.
       QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
-    } else if (e->type() == QEvent::WindowActivate && w->isWindow() && !枠幅(w).isNull() &&
+    } else if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Move) && w->isWindow() && w->isVisible() &&
+               !枠幅(w).isNull() &&
                (w->geometry().top() - 枠幅(w).top() < screen::作業領域(w->screen()).top() || 大きすぎる(w))) {
-      // Mapped again, a window may stand where the window manager put it,
-      // its title bar above the desktop, out of reach of the mouse.
+      // Mapped, a window may stand where the window manager put it, its
+      // title bar above the desktop, out of reach of the mouse.
       QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
     }
     return false;
