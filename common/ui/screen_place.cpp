@@ -27,6 +27,8 @@ QMargins 枠幅(const QWidget* w) {
   return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
+void 領域内へ(QWidget* window, bool 縮めてよい);
+
 // The frame the window manager last put on a window of normal size.
 QMargins& 見た枠() {
   static QMargins m;
@@ -75,10 +77,11 @@ struct 表示時の番 : QObject {
       QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
     } else if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Move) && w->isWindow() && w->isVisible() &&
                !枠幅(w).isNull() &&
-               (w->geometry().top() - 枠幅(w).top() < screen::作業領域(w->screen()).top() || 大きすぎる(w))) {
+               w->geometry().top() - 枠幅(w).top() < screen::作業領域(w->screen()).top()) {
       // Mapped, a window may stand where the window manager put it, its
-      // title bar above the desktop, out of reach of the mouse.
-      QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
+      // title bar above the desktop, out of reach of the mouse: moved back,
+      // its size as it is.
+      QMetaObject::invokeMethod(w, [w] { 領域内へ(w, false); }, Qt::QueuedConnection);
     }
     return false;
   }
@@ -162,7 +165,11 @@ void 中央配置(QWidget* window, QWidget* 親, int 上げtwips) {
   表示時に作業領域内へ(window);
 }
 
-void 作業領域内へ(QWidget* window) {
+void 作業領域内へ(QWidget* window) { 領域内へ(window, true); }
+
+namespace {
+
+void 領域内へ(QWidget* window, bool 縮めてよい) {
   if (!window) return;
   auto* sub = qobject_cast<QMdiSubWindow*>(window);
   QMdiArea* 場 = sub ? sub->mdiArea() : nullptr;
@@ -180,7 +187,7 @@ void 作業領域内へ(QWidget* window) {
   // A frame of the work area shrinks to it; a window of its own only when
   // its size came from a saved placement, not one its caller sized itself.
   const QSize 内 = 領域.size().shrunkBy(縁);
-  const bool 縮める = 場 || window->property("位置復元").toBool();
+  const bool 縮める = 縮めてよい && (場 || window->property("位置復元").toBool());
   if (縮める && (window->width() > 内.width() || window->height() > 内.height())) {
     const QSize 前 = window->size();
     window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
@@ -200,6 +207,8 @@ void 作業領域内へ(QWidget* window) {
   if (場) window->move(p);
   else window->setGeometry(QRect(p + 内側, window->size()));
 }
+
+}  // namespace
 
 void 表示時に作業領域内へ(QWidget* window) {
   static QPointer<表示時の番> 番;
