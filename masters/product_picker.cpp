@@ -70,8 +70,9 @@ QStringList 見出し一覧() {
           QStringLiteral("管理")};
 }
 
+// The ID column as wide as its heading, the classification's caption with "ID".
 QList<double> 初期列幅() {
-  return {0, 600, 1800, 3200, 1000, 1000, 500, 1800, 1800, 1800, 2200, 800, -1, 1600, 500};
+  return {0, 660, 1800, 3200, 1000, 1000, 500, 1800, 1800, 1800, 2200, 800, -1, 1600, 500};
 }
 
 void 範囲値(const QString& 値, double& 下限, double& 上限) {

@@ -57,11 +57,12 @@ JournalViewScreen::JournalViewScreen(QWidget* parent) : QWidget(parent) {
   QFont big("ＭＳ Ｐゴシック");
   big.setPointSizeF(18);
   Lbl処理モード->setFont(big);
-  見出し(this, "仕訳番号", {2775, 330, 720, 225});
+  // The captions of this column stand a couple of pixels clear of their boxes.
+  見出し(this, "仕訳番号", {2745, 330, 720, 225});
   Lbl仕訳番号 = 値(this, "Lbl仕訳番号", {3495, 330, 1305, 285});
-  見出し(this, "伝票番号", {2775, 690, 720, 210});
+  見出し(this, "伝票番号", {2745, 690, 720, 210});
   Lbl伝票番号 = 値(this, "Lbl伝票番号", {3510, 660, 1305, 285});
-  見出し(this, "摘要文", {2775, 1035, 540, 180});
+  見出し(this, "摘要文", {2745, 1035, 540, 180});
   Lbl摘要文 = 値(this, "Lbl摘要文", {3495, 975, 3555, 285});
   見出し(this, "処理年月", {5025, 330, 720, 225});
   Lbl処理年月 = 値(this, "Lbl処理年月", {5775, 330, 1245, 285});
@@ -79,10 +80,11 @@ JournalViewScreen::JournalViewScreen(QWidget* parent) : QWidget(parent) {
   Lbl担当者名 = 見出し(this, "担当者", {9900, 390, 585, 180}, "Lbl担当者名");
   Lbl担当者 = 値(this, "Lbl担当者", {10545, 330, 885, 285}, 値色, Qt::AlignCenter);
 
-  見出し(this, "借方科目名", {270, 1545, 1230, 210});
-  見出し(this, "借方金額", {1740, 1545, 1230, 210});
-  見出し(this, "貸方科目名", {3405, 1545, 1230, 210});
-  見出し(this, "貸方金額", {4710, 1545, 1230, 210});
+  // The column headings clear of the line box's top edge.
+  見出し(this, "借方科目名", {270, 1500, 1230, 210});
+  見出し(this, "借方金額", {1740, 1500, 1230, 210});
+  見出し(this, "貸方科目名", {3405, 1500, 1230, 210});
+  見出し(this, "貸方金額", {4710, 1500, 1230, 210});
   auto* 線枠 = new QWidget(this);
   線枠->setObjectName("Picture内側");
   配置(線枠, {135, 1740, 5910, 1875});

@@ -66,7 +66,8 @@ MonthEndInventoryDialog::MonthEndInventoryDialog(QWidget* parent) : QDialog(pare
   Txt変更棚卸し額 = new QLineEdit(this);
   Txt変更棚卸し額->setObjectName(QStringLiteral("Txt変更棚卸し額"));
   Txt変更棚卸し額->setAlignment(Qt::AlignRight);
-  配置(Txt変更棚卸し額, {1200, 2730, 2025, 420});
+  // A little below its caption, which would otherwise sit on its top edge.
+  配置(Txt変更棚卸し額, {1200, 2790, 2025, 420});
   Txt変更棚卸し額->installEventFilter(this);
   Com仮設定 = ボタン(this, QStringLiteral("仮計算"), {4590, 1560, 1455, 360}, "Com仮設定");
   Com保存 = ボタン(this, QStringLiteral("設定額の保持"), {4590, 2160, 1455, 360}, "Com保存");

@@ -59,7 +59,8 @@ PartyBalanceScreen::PartyBalanceScreen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("掛残高登録"));
   背景設定(this, QColor(192, 255, 192));
   resize(screen::twipsToPixelsX(12525), screen::twipsToPixelsY(7965));
-  Lblタイトル = ラベル(this, "Lblタイトル", {}, QRectF(120, 0, 5000, 330));
+  // Two pixels below the window's top edge, which its large letters reach.
+  Lblタイトル = ラベル(this, "Lblタイトル", {}, QRectF(120, 30, 5000, 330));
   Lblタイトル->setFont(字体(15.75, true));
   const char* 見出し名[] = {"Label1", "LBL仕訳IDラベル", "Lblコードラベル", "Lbl住所ラベル", "Lbl名前ラベル", "Lbl金額ラベル"};
   const char* 見出し[] = {"No.", "仕訳ID", "コード", "住所", "名前", "金額"};

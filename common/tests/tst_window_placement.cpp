@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QtTest>
 
 #include "common/globals.h"
@@ -397,6 +398,80 @@ class TestWindowPlacement : public QObject {
     const QRect 領域 = screen::作業領域();
     QCOMPARE(w.frameGeometry().bottom(), 領域.bottom());
     QCOMPARE_TWIPS(画面矩形(&w).left(), 6000);
+  }
+
+  // A placement saved on a larger screen, restored on a smaller one: a book
+  // window built inside the main window and then put into the work area, one
+  // restored in its frame there, and a window of its own. Each stays inside
+  // the area it opens in, shrunk to it where it is larger, moved in where it
+  // runs past an edge; one that fits keeps its place.
+  void savedOnALargerScreenStaysInside_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<フォーム位置>("saved");
+    QTest::addColumn<bool>("shrunk");
+    // as the journal browser is saved on 1280 x 1024: 100 px in, 1150 x 850
+    const フォーム位置 大 = 位置(1500, 1500, 17250, 12750);
+    const フォーム位置 下 = 位置(9000, 6000, 9000, 4500);
+    const フォーム位置 収まる = 位置(300, 450, 9000, 6000);
+    for (const QString k : {"built, then into the work area", "restored in its frame", "a window of its own"}) {
+      QTest::newRow(qPrintable(k + QString(": taller than the area"))) << k << 大 << true;
+      QTest::newRow(qPrintable(k + QString(": below the area's bottom"))) << k << 下 << false;
+      QTest::newRow(qPrintable(k + QString(": wider than the area")))
+          << k << 位置(0, 3000, 24000, 6000) << true;
+      QTest::newRow(qPrintable(k + QString(": fits"))) << k << 収まる << false;
+    }
+  }
+  void savedOnALargerScreenStaysInside() {
+    QFETCH(QString, kind);
+    QFETCH(フォーム位置, saved);
+    QFETCH(bool, shrunk);
+    TempBooks books;
+    // 1366 x 768, the main window over it with a menu bar
+    画面高さ d(QSize(20490, 11520));
+    主窓 m({0, 0, 20490, 11520});
+    m.w.menuBar()->addMenu("表示");
+    m.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
+    window_placement::保存("補_仕訳データー修正", saved);
+    QRect 域, 置き場;
+    QWidget* 枠 = nullptr;
+    QWidget* w = nullptr;
+    QDialog own(&m.w);
+    if (kind.startsWith("built")) {
+      w = new 保存する画面("補_仕訳データー修正", &m.w);
+      w->setProperty("MDI子", true);
+      フォーム位置復元(w, 0, 0);
+      枠 = 作業域へ入れる(m.area, w);
+      枠->show();
+    } else if (kind.startsWith("restored")) {
+      w = m.子("補_仕訳データー修正");
+      枠 = w->parentWidget();
+      フォーム位置復元(w, 0, 0);
+    } else {
+      w = 枠 = &own;
+      own.setObjectName("補_仕訳データー修正");
+      フォーム位置復元(&own, 0, 0);
+      own.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&own));
+    }
+    QCoreApplication::processEvents();
+    QRect g;
+    if (枠->isWindow()) {
+      域 = screen::作業領域();
+      g = 枠->frameGeometry();
+    } else {
+      域 = m.area->viewport()->rect();
+      g = 枠->geometry();
+    }
+    QVERIFY2(域.contains(g), qPrintable(QString("%1,%2 %3x%4 outside %5x%6")
+                                           .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                           .arg(域.width()).arg(域.height())));
+    const QSize 保存 = QSize(screen::twipsToPixelsX(saved.W), screen::twipsToPixelsY(saved.H));
+    if (shrunk)
+      QVERIFY(g.width() == 域.width() || g.height() == 域.height());
+    else
+      QCOMPARE(枠->size(), 保存);
+    if (!shrunk && saved.T == 300 && !枠->isWindow()) QCOMPARE_TWIPS(画面矩形(w).left(), 450);
   }
 
   // ---- back to the defaults ------------------------------------------------

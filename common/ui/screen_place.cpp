@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 #include "platform/screen.h"
@@ -18,25 +20,69 @@ namespace screen_place {
 namespace {
 
 QMargins 枠幅(const QWidget* w) {
+  // The platform window knows the frame as soon as the window manager has
+  // put it on; the widget's own copy follows only at its next move.
+  if (const QWindow* h = w->windowHandle(); h && w->isWindow() && w->isVisible()) return h->frameMargins();
   const QRect f = w->frameGeometry(), g = w->geometry();
   return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
+void 領域内へ(QWidget* window, bool 縮めてよい);
+
+// The frame the window manager last put on a window of normal size.
+QMargins& 見た枠() {
+  static QMargins m;
+  return m;
+}
+
 // The window manager adds the frame only when it maps the window, so a window
-// not yet mapped is measured with the frame the main window wears.
+// not yet mapped is measured with the frame a normal window wore last, else
+// with the one the main window wears (thinner while it is maximised).
 QMargins 見込み枠幅(const QWidget* w) {
   QMargins m = 枠幅(w);
   if (!m.isNull() || (w->windowFlags() & Qt::FramelessWindowHint)) return m;
+  if (!見た枠().isNull()) return 見た枠();
   if (const QWidget* main = 親画面(); main && main != w && main->isVisible()) m = 枠幅(main);
   return m;
 }
 
+// A window with its frame larger than the desktop.
+bool 大きすぎる(const QWidget* w) {
+  if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
+  const QSize 領域 = screen::作業領域(w->screen()).size();
+  const QSize 枠 = w->size().grownBy(枠幅(w));
+  return 枠.width() > 領域.width() || 枠.height() > 領域.height();
+}
+
 // ShowToParent follows the window's own Show handling, so a screen that
 // pulls itself back by its own rule when shown keeps the place that rule gives.
+// The window manager's frame is only guessed then (a maximised main window
+// wears a thinner one): once the real frame is known, at the first move,
+// resize or activation the desktop reports, the window is measured again.
 struct 表示時の番 : QObject {
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::ShowToParent && o->isWidgetType()) 作業領域内へ(static_cast<QWidget*>(o));
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::ShowToParent) {
+      作業領域内へ(w);
+    } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
+               w->property("枠待ち").toBool() && !枠幅(w).isNull()) {
+      w->setProperty("枠待ち", false);
+      QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
+    } else if (e->type() == QEvent::Resize && w->isWindow() && w->isVisible() &&
+               w->property("縮める前").toList().contains(w->size()) && 大きすぎる(w)) {
+      // The window manager may still answer an earlier request with the
+      // size the window had before it was fitted.
+      QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
+    } else if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Move) && w->isWindow() && w->isVisible() &&
+               !枠幅(w).isNull() &&
+               w->geometry().top() - 枠幅(w).top() < screen::作業領域(w->screen()).top()) {
+      // Mapped, a window may stand where the window manager put it, its
+      // title bar above the desktop, out of reach of the mouse: moved back,
+      // its size as it is.
+      QMetaObject::invokeMethod(w, [w] { 領域内へ(w, false); }, Qt::QueuedConnection);
+    }
     return false;
   }
 };
@@ -119,19 +165,50 @@ void 中央配置(QWidget* window, QWidget* 親, int 上げtwips) {
   表示時に作業領域内へ(window);
 }
 
-void 作業領域内へ(QWidget* window) {
-  if (!window || !window->isWindow()) return;
+void 作業領域内へ(QWidget* window) { 領域内へ(window, true); }
+
+namespace {
+
+void 領域内へ(QWidget* window, bool 縮めてよい) {
+  if (!window) return;
+  auto* sub = qobject_cast<QMdiSubWindow*>(window);
+  QMdiArea* 場 = sub ? sub->mdiArea() : nullptr;
+  if (!場 && !window->isWindow()) return;
   if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-  const QRect 領域 = screen::作業領域(window->screen());
-  // pos() is the frame's corner, also before the frame exists.
-  const QRect 枠(window->pos(), window->size().grownBy(見込み枠幅(window)));
+  // A work area not shown yet has no size to measure against.
+  if (場 && !場->isVisible()) return;
+  const QRect 領域 = 場 ? 場->viewport()->rect() : screen::作業領域(window->screen());
+  if (領域.isEmpty()) return;
+  // A frame of the work area is its own frame; a window of its own gets the
+  // window manager's.
+  const QMargins 縁 = 場 ? QMargins() : 見込み枠幅(window);
+  if (!場 && !(window->windowFlags() & Qt::FramelessWindowHint) && !枠幅(window).isNull()) 見た枠() = 縁;
+  window->setProperty("枠待ち", !場 && 枠幅(window).isNull() && !(window->windowFlags() & Qt::FramelessWindowHint));
+  // A frame of the work area shrinks to it; a window of its own only when
+  // its size came from a saved placement, not one its caller sized itself.
+  const QSize 内 = 領域.size().shrunkBy(縁);
+  const bool 縮める = 縮めてよい && (場 || window->property("位置復元").toBool());
+  if (縮める && (window->width() > 内.width() || window->height() > 内.height())) {
+    const QSize 前 = window->size();
+    window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
+    // Every size it had before, which the window manager may still answer.
+    if (!場) window->setProperty("縮める前", window->property("縮める前").toList() << 前);
+  }
+  // Measured and moved by the window's inside: the widget's own idea of its
+  // frame corner lags behind a frame the window manager has just put on.
+  const QPoint 内側(縁.left(), 縁.top());
+  const QRect 枠(window->geometry().topLeft() - 内側, window->size().grownBy(縁));
   QPoint p = 枠.topLeft();
   if (枠.right() > 領域.right()) p.rx() -= 枠.right() - 領域.right();
   if (枠.bottom() > 領域.bottom()) p.ry() -= 枠.bottom() - 領域.bottom();
   p.setX(std::max(p.x(), 領域.left()));
   p.setY(std::max(p.y(), 領域.top()));
-  if (p != 枠.topLeft()) window->move(p);
+  if (p == 枠.topLeft()) return;
+  if (場) window->move(p);
+  else window->setGeometry(QRect(p + 内側, window->size()));
 }
+
+}  // namespace
 
 void 表示時に作業領域内へ(QWidget* window) {
   static QPointer<表示時の番> 番;

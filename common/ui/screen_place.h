@@ -51,10 +51,13 @@ QAction* 主画面項目(const QString& 名前, QWidget* 親 = nullptr);
 // does: at once when it is shown already, else each time it is shown.
 void 中央配置(QWidget* window, QWidget* 親 = nullptr, int 上げtwips = 0);
 
-// Moves a window whose frame reaches beyond the desktop (screen::作業領域)
-// up and left until its bottom and right edges are inside, then down and
-// right until its top-left corner is. Its size stays; a window larger than
-// the desktop keeps its top-left corner inside. Windows that fit stay put.
+// Keeps a window inside the area it opens in: the desktop (screen::作業領域)
+// for a window of its own, the work area's viewport for a frame of the work
+// area (a QMdiSubWindow). A frame larger than that area shrinks to it, as far
+// as its least size lets it, and so does a window of its own placed by its
+// saved placement (フォーム位置復元); one whose frame reaches beyond an edge
+// moves up and left until its bottom and right edges are inside, then down
+// and right until its top-left corner is. Windows that fit stay put.
 void 作業領域内へ(QWidget* window);
 
 // Applies 作業領域内へ each time the window is shown: a window placed before

@@ -124,6 +124,10 @@ QMdiSubWindow* 作業域へ入れる(QMdiArea* 域, QWidget* w) {
     else sub->resize(place.size());
   }
   if (置いた && 最大化) sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
+  // A place saved on a larger screen would run the frame past the work
+  // area, which has no scroll bars to reach it.
+  screen_place::作業領域内へ(sub);
+  screen_place::表示時に作業領域内へ(sub);
   return sub;
 }
 
@@ -193,9 +197,14 @@ void フォーム位置復元(QWidget* フォーム, double 最小幅, double �
   if (QWidget* menu = 開いている画面("メニューFORM")) 通常に(menu);
   else 通常に(フォーム);
   画面矩形設定(フォーム, {p.L, p.T, p.W, p.H});
-  // The rule above measures the whole display; panels and the frame are
-  // known only to the desktop.
-  if (!MDI子画面(フォーム)) screen_place::表示時に作業領域内へ(フォーム);
+  // The rule above measures the whole display, and an MDI child the main
+  // window's outer size; panels, the window's frame, the menu bar and the
+  // work area's own size are known only once it stands there.
+  if (QWidget* f = 枠(フォーム); f->isWindow() || qobject_cast<QMdiSubWindow*>(f)) {
+    if (f->isWindow()) f->setProperty("位置復元", true);
+    if (f->isVisible()) screen_place::作業領域内へ(f);
+    screen_place::表示時に作業領域内へ(f);
+  }
 }
 
 void フォーム位置保存(QWidget* フォーム) {

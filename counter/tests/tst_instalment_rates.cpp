@@ -137,6 +137,10 @@ class TestInstalmentRates : public QObject {
   void frameInTheMiddle() {
     QFETCH(QSize, 窓);
     TempBooks books;
+    // A display larger than the window and its frame: a window placed by its
+    // saved placement is kept inside the desktop it opens on.
+    screen::設定(QSize(24000, 18000));
+    const auto 戻す = qScopeGuard([] { screen::設定(std::nullopt); });
     RateTableScreen s;
     s.resize(窓);
     s.show();

@@ -155,7 +155,8 @@ void SlipScreen::頭部作成() {
 
   ラベル(p, "Label日付", "日付", {4600, 100, 450, 285});
   Txt年 = 作る<QLineEdit>(p, "Txt年", {5050, 80, 600, 315});
-  ラベル(p, "Label年", "年", {5660, 100, 230, 285});
+  // A couple of pixels clear of the year box.
+  ラベル(p, "Label年", "年", {5680, 100, 210, 285});
   Txt月 = 作る<QLineEdit>(p, "Txt月", {5900, 80, 420, 315});
   ラベル(p, "Label月", "月", {6330, 100, 230, 285});
   Txt日 = 作る<QLineEdit>(p, "Txt日", {6570, 80, 420, 315});

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
@@ -180,7 +181,10 @@ void PostalDictionaryDialog::行選択() {
 
 void PostalDictionaryDialog::resizeEvent(QResizeEvent* e) {
   QDialog::resizeEvent(e);
-  const double 高 = screen::pixelsToTwipsY(frameGeometry().height());
+  // Measured by the window's inside: the frame the desktop draws is known
+  // only some time after a resize, and counted in, it stood the bottom row
+  // below the window of a screen shrunk to fit.
+  const double 高 = screen::pixelsToTwipsY(e->size().height());
   if (高 - 1700 <= 1) return;
   高さ設定(MSHFlexGrid1, 高 - 1700);
   const double 下 = 配置値(MSHFlexGrid1).top() + 高 - 1700 + 200;

@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr double 列幅[] = {300, 800, 800, 1200, 2000, 1200, 800, 1000, 1000};
+// The purchase-record column as wide as its heading "記録要不要", taken from
+// the name column.
+constexpr double 列幅[] = {300, 800, 800, 1200, 1750, 1200, 1050, 1000, 1000};
 const QString 淡緑 = QStringLiteral("background-color: #C0FFC0;");  // &H00C0FFC0
 const QString 淡橙 = QStringLiteral("background-color: #FFC080;");  // &H0080C0FF
 

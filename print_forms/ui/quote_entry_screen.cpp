@@ -166,7 +166,8 @@ void QuoteEntryScreen::頭部作成() {
   Txt年->setMaxLength(5);
   Txt年->setAlignment(Qt::AlignCenter);
   Txt年->setToolTip("年数を入力します");
-  Label3 = ラベル(p, "Label3", "年", QRectF(6710, 100, 230, 285));
+  // A couple of pixels clear of the year box.
+  Label3 = ラベル(p, "Label3", "年", QRectF(6730, 100, 210, 285));
   Txt月 = 作る<QLineEdit>(p, "Txt月", QRectF(6950, 80, 420, 315));
   Txt月->setMaxLength(3);
   Txt月->setAlignment(Qt::AlignRight);

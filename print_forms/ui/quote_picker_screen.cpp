@@ -69,7 +69,8 @@ QuotePicker::QuotePicker(QWidget* parent) : QDialog(parent) {
   色設定(LblMSG, QPalette::WindowText, 赤);
   Frame操作枠 = 枠(this, "Frame操作枠", "", QRectF(8160, 105, 1545, 5475));
   QWidget* p = Frame操作枠;
-  Com条件設定 = ボタン(p, "Com条件設定", "抽出条件設定", QRectF(210, 600, 1140, 345));
+  // Wider than the buttons below: its six letters would fill it edge to edge.
+  Com条件設定 = ボタン(p, "Com条件設定", "抽出条件設定", QRectF(135, 600, 1290, 345));
   Com条件設定->setToolTip("抽出条件を 入れて 更に 絞り込んだ リストを 表示できます");
   Label1 = ラベル(p, "Label1", "抽出条件", QRectF(210, 1020, 1140, 180));
   Lbl条件NO = ラベル(p, "Lbl条件NO", "", QRectF(210, 1200, 315, 270));

@@ -422,6 +422,10 @@ class SalesListScreenTest : public QObject {
   // closed narrow last time.
   void graphStandsLeftOfThePanel() {
     帳簿 b;
+    // A display wider than the window's 12000 twips with its frame: a window
+    // is kept inside the desktop it opens on.
+    screen::設定(QSize(24000, 18000));
+    const auto 戻す = qScopeGuard([] { screen::設定(std::nullopt); });
     売上("00000001", 31, 3000000);
     {
       各_売上一覧_当月分 w;

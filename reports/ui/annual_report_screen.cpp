@@ -75,8 +75,8 @@ AnnualReportScreen::AnnualReportScreen(QWidget* parent) : QWidget(parent) {
   const char* 鍵[][2] = {{"Label1", "1"}, {"Label2", "2"}, {"Label3", "3"},
                          {"Label4", "4"}, {"Label8", "P"}, {"Label5", "ESC"}};
   const int 鍵位置[] = {650, 1150, 1650, 2150, 3350, 4050};
-  // Up to the buttons' left edge, so that "ESC" fits.
-  for (int i = 0; i < 6; ++i) ラベル(Frm操作枠, 鍵[i][0], 鍵[i][1], twips(60, 鍵位置[i], 345, 300));
+  // From the panel's edge, so that "ESC" keeps a gap to its button.
+  for (int i = 0; i < 6; ++i) ラベル(Frm操作枠, 鍵[i][0], 鍵[i][1], twips(0, 鍵位置[i], 390, 300));
   Lbl帳票名 = ラベル(Frm操作枠, "Lbl帳票名", "", twips(60, 4700, 2200, 300));
 
   auto* 枠 = 部品(this, "Frm自社名登録枠", new QGroupBox(QStringLiteral("自社名登録")));

@@ -142,7 +142,8 @@ ChequeDesigner::ChequeDesigner(QWidget* parent) : QDialog(parent) {
   Txt位置X = 作る<QLineEdit>(Frame位置モニター, "Txt位置X", {1875, 540, 615, 270});
   作る<QLabel>(Frame位置モニター, "Label4", {2500, 570, 200, 210}, "X");
   作る<QLabel>(Frame位置モニター, "Label6", {2760, 300, 660, 210}, "上部より");
-  Txt位置Y = 作る<QLineEdit>(Frame位置モニター, "Txt位置Y", {2760, 540, 615, 270});
+  // Narrower than the X box: the frame ends right after its "Y".
+  Txt位置Y = 作る<QLineEdit>(Frame位置モニター, "Txt位置Y", {2760, 540, 585, 270});
   作る<QLabel>(Frame位置モニター, "Label5", {3375, 570, 105, 210}, "Y");
 
   Frame社名設定枠 = 作る<QGroupBox>(this, "Frame社名設定枠", {5190, 5445, 3630, 990}, "社名欄文字の設定");

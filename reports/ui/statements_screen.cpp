@@ -93,8 +93,8 @@ StatementsScreen::StatementsScreen(QWidget* parent) : QWidget(parent) {
   const char* 鍵[][2] = {{"Label1", "1"}, {"Label2", "2"}, {"Label3", "3"},
                          {"Label_z", "Z"}, {"Label8", "P"}, {"Label5", "ESC"}};
   const int 鍵位置[] = {2650, 3150, 3650, 4350, 4850, 5550};
-  // Up to the buttons' left edge, so that "ESC" fits.
-  for (int i = 0; i < 6; ++i) ラベル(Frm操作枠, 鍵[i][0], 鍵[i][1], twips(60, 鍵位置[i], 345, 300));
+  // From the panel's edge, so that "ESC" keeps a gap to its button.
+  for (int i = 0; i < 6; ++i) ラベル(Frm操作枠, 鍵[i][0], 鍵[i][1], twips(0, 鍵位置[i], 390, 300));
   Lbl帳票名 = ラベル(Frm操作枠, "Lbl帳票名", "決算書", twips(60, 6200, 2200, 300));
 
   // the name labels, created once

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Runs the command on an X display of its own: Xvfb at 1280 x 1024 and 96 dpi
-# with the openbox window manager, which activates, stacks and focuses the
+# Runs the command on an X display of its own: Xvfb at 1280 x 1024 (or the
+# size TRELMONT_SCREEN_SIZE gives, as 1366x768) and 96 dpi with the openbox
+# window manager, which activates, stacks and focuses the
 # windows as a shop's desktop does. Xvfb takes the first free display number,
 # so tests run side by side. With TRELMONT_WITH_INPUT_METHOD set, the
 # command types through ibus with mozc (with_input_method.sh). Exits with the
@@ -21,7 +22,7 @@ trap 'exit 143' TERM INT
 # Starts the server and the window manager; 0 when both are up.
 start() {
   : >"$dir/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${TRELMONT_SCREEN_SIZE:-1280x1024}x24" -dpi 96 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
   xpid=$!
   i=0
   until [ -s "$dir/display" ]; do

@@ -2,9 +2,13 @@
 // each screen is opened by its road on the real display and every visible
 // control is looked at once. Its caption fits its box in its own font, it
 // lies inside its window and its parent, no other control covers it, a
-// grid's first column is in view and its heading can be read, and the window
-// lies on the screen. The overlaps a screen draws on purpose are the rows of
-// 意図した重なり(), each with its reason.
+// grid's first column is in view and its headings can be read, a caption
+// keeps a gap to its neighbours, the window lies on the screen and in its
+// work area, and every button that leaves the screen is in view. The overlaps
+// a screen draws on purpose are the rows of 意図した重なり(), each with its
+// reason. The table runs on each screen size a shop has (on_display.sh), and
+// with TRELMONT_FIT_SAVED_AT on placements a person left on that larger
+// screen.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,10 +23,14 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStyleOption>
 #include <QTableView>
 #include <QTextDocument>
 
+#include "common/globals.h"
+#include "platform/screen.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/screen_table.h"
 #include "tests/acceptance/shop.h"
@@ -244,6 +252,9 @@ bool 部品か(const QWidget* c, const QWidget* 根) {
 }
 
 QString 名札(const QWidget* c) {
+  // A grid's own table goes by the grid's name.
+  if (c->objectName().isEmpty() && qobject_cast<const QTableView*>(c) && c->parentWidget())
+    return 名札(c->parentWidget());
   if (c->objectName().isEmpty()) return "「" + QString(表題(c)).replace(' ', "_") + "」";
   const QVariant i = c->property("index");
   return i.isValid() ? c->objectName() + "#" + i.toString() : c->objectName();
@@ -262,6 +273,9 @@ bool 巻物(const QWidget* c) {
         if (b->isVisible()) return true;
   return false;
 }
+
+// How far boxes drawn edge to edge share their border lines.
+constexpr int 重ね代 = 2;
 
 // Inside a list's viewport or a scrolled area: placed by its view, not by the
 // screen's layout.
@@ -355,6 +369,10 @@ void 文字を見る(const QWidget* c, QStringList& 所見) {
   // descender goes.
   if (幅 > 枠.width() || 高さ > 枠.height() + 1)
     所見 << QString("文字:%1 '%2' %3x%4 > %5x%6").arg(名札(c), 文).arg(幅).arg(高さ).arg(枠.width()).arg(枠.height());
+  // A button's caption that fills it from bevel to bevel reads as run into
+  // its edges: a couple of pixels either side.
+  else if (auto* b = qobject_cast<const QPushButton*>(c); b && !b->isFlat() && 幅 + 4 > 枠.width())
+    所見 << QString("接触:%1 '%2' %3 wide in %4").arg(名札(c), 文).arg(幅).arg(枠.width());
 }
 
 // A grid's heading reads and its first column is in view.
@@ -366,10 +384,24 @@ void 表を見る(const QTableView* t, QStringList& 所見) {
     if (!t->isColumnHidden(h->logicalIndex(i)) && h->sectionSize(h->logicalIndex(i)) > 0) 最初 = h->logicalIndex(i);
   if (最初 >= 0 && t->columnViewportPosition(最初) < 0)
     所見 << QString("列:%1 first column at %2").arg(名札(t)).arg(t->columnViewportPosition(最初));
-  if (h->isVisible()) {
+  // A grid without a heading row shows its header 0 high.
+  if (h->isVisible() && h->height() > 0) {
     const QFontMetrics fm(h->font());
     if (h->height() < fm.height())
       所見 << QString("列:%1 heading %2 high < %3").arg(名札(t)).arg(h->height()).arg(fm.height());
+    // Each heading in the width of its column, with the header's margins.
+    const int 余白 = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int i = 0; i < h->count(); ++i) {
+      const int c = h->logicalIndex(i);
+      if (t->isColumnHidden(c) || h->sectionSize(c) <= 0) continue;
+      const QString 見出し = t->model()->headerData(c, Qt::Horizontal).toString();
+      const QVariant 字 = t->model()->headerData(c, Qt::Horizontal, Qt::FontRole);
+      const QFontMetrics 字幅(字.isValid() ? 字.value<QFont>() : h->font());
+      int 幅 = 0;
+      for (const QString& 行 : 見出し.split('\n')) 幅 = std::max(幅, 字幅.horizontalAdvance(行.trimmed()));
+      if (幅 > 0 && 幅 + 余白 > h->sectionSize(c))
+        所見 << QString("列:%1 heading '%2' %3 wide > %4").arg(名札(t), 見出し).arg(幅 + 余白).arg(h->sectionSize(c));
+    }
   }
 }
 
@@ -386,6 +418,79 @@ QRect 見える所(const QWidget* c) {
   const QRect 文字 = l->wordWrap() ? fm.boundingRect(枠, Qt::TextWordWrap | int(l->alignment()), 文)
                                    : fm.boundingRect(枠, int(l->alignment()), 文);
   return 文字.intersected(l->rect()).translated(l->pos());
+}
+
+// The letters' own ink inside the box a one-line caption is laid out in:
+// the glyphs' side bearings are a gap a reader sees.
+QRect 墨(const QFontMetrics& fm, const QRect& 箱, const QString& 文) {
+  if (文.contains(QChar(10)) || 箱.isEmpty() || 箱.height() > fm.height() * 3 / 2) return 箱;
+  const QRect t = fm.tightBoundingRect(文);
+  return QRect(箱.left() + t.left(), 箱.top() + fm.ascent() + t.top(), t.width(), t.height());
+}
+
+// The ink of a control's caption in its parent: a label's lines, an
+// option's or a check box's text beside its mark; empty for the rest.
+QRect 文字の所(const QWidget* c) {
+  if (auto* l = qobject_cast<const QLabel*>(c)) {
+    // A label with a frame or a ground of its own is a box, drawn edge to
+    // edge with its neighbours as the forms draw their cells.
+    if (!l->pixmap().isNull() || l->textFormat() == Qt::RichText || l->autoFillBackground() ||
+        l->testAttribute(Qt::WA_StyledBackground) || l->frameShape() != QFrame::NoFrame)
+      return {};
+    const QString 文 = QString(l->text()).remove('&');
+    if (文.trimmed().isEmpty()) return {};
+    // A rule of dashes runs on into the next one on purpose.
+    static const QRegularExpression 罫("^[\\s\\-=_－＝＿ー─━]+$");
+    if (罫.match(文).hasMatch()) return {};
+    const QFontMetrics fm(l->font());
+    const QRect 枠 = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int 寄せ = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    return 墨(fm, fm.boundingRect(枠, 寄せ, 文), 文).intersected(l->rect()).translated(l->pos());
+  }
+  if (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c)) {
+    auto* b = static_cast<const QAbstractButton*>(c);
+    const QString 文 = QString(b->text()).remove('&').trimmed();
+    if (文.isEmpty()) return {};
+    QStyleOptionButton o;
+    o.initFrom(b);
+    o.text = b->text();
+    const QRect 内容 = b->style()->subElementRect(
+        qobject_cast<const QCheckBox*>(c) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
+    const QFontMetrics fm(b->font());
+    return 墨(fm, fm.boundingRect(内容, int(Qt::AlignLeft | Qt::AlignVCenter), 文), 文)
+        .intersected(b->rect())
+        .translated(b->pos());
+  }
+  return {};
+}
+
+// A caption that touches a neighbour of its own parent or the window's edge
+// reads as run into it: one pixel of gap at least. Boxes whose captions
+// overlap more are 重なり already.
+void 接触を見る(const QList<QWidget*>& 部品々, const QWidget* 根, QStringList& 所見) {
+  QSet<QString> 見た;
+  for (const QWidget* a : 部品々) {
+    const QRect 文字 = 文字の所(a);
+    if (文字.isEmpty()) continue;
+    const QWidget* 親 = a->parentWidget();
+    if (親 == 根) {
+      const QRect 窓内 = 根->rect().adjusted(1, 1, -1, -1);
+      if (!窓内.contains(文字))
+        所見 << QString("接触:%1/window %2,%3 %4x%5").arg(名札(a)).arg(文字.x()).arg(文字.y()).arg(文字.width()).arg(文字.height());
+    }
+    for (const QWidget* b : 部品々) {
+      if (b == a || b->parentWidget() != 親 || 巻物の中(b, 根)) continue;
+      const QRect 隣 = 文字の所(b).isEmpty() ? 見える所(b) : 文字の所(b);
+      if (隣.isEmpty() || !文字.adjusted(-1, -1, 1, 1).intersects(隣)) continue;
+      const QRect x = 見える所(a).intersected(見える所(b));
+      if (x.width() > 重ね代 && x.height() > 重ね代) continue;
+      // Two captions touching each other are one fault.
+      const QString 対 = std::min(名札(a), 名札(b)) + "/" + std::max(名札(a), 名札(b));
+      const auto 所 = [](const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+      if (!見た.contains(対)) 所見 << QString("接触:%1/%2 %3 %4").arg(名札(a), 名札(b), 所(文字), 所(隣));
+      見た << 対;
+    }
+  }
 }
 
 // The width of the border line a frame draws round its controls; 0 where it
@@ -406,9 +511,6 @@ bool 枠線に掛かる(const QWidget* c) {
   const QRect g = c->geometry();
   return g.left() < f || g.right() > 親->width() - 1 - f || g.bottom() > 親->height() - 1 - f;
 }
-
-// How far boxes drawn edge to edge share their border lines.
-constexpr int 重ね代 = 2;
 
 // Every fault of the screen w.
 QStringList 検査(QWidget* w) {
@@ -437,6 +539,10 @@ QStringList 検査(QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(c))
       if (const QString f = testsupport::印のはみ出し(b, 名札(c)); !f.isEmpty()) 所見 << f;
     if (auto* t = qobject_cast<QTableView*>(c)) 表を見る(t, 所見);
+    // A grid of the program's own holds its table inside, unnamed.
+    if (!qobject_cast<QAbstractScrollArea*>(c))
+      for (QTableView* t : c->findChildren<QTableView*>(Qt::FindDirectChildrenOnly))
+        if (t->isVisible() && t->objectName().isEmpty()) 表を見る(t, 所見);
     QWidget* 親 = c->parentWidget();
     if (!親) continue;
     // A box set a pixel or two past its parent's edge hides only its border
@@ -463,6 +569,7 @@ QStringList 検査(QWidget* w) {
                                       .contains(QRect(c->mapTo(根, QPoint(0, 0)), c->size())))
       所見 << QString("外:%1 outside the window").arg(名札(c));
   }
+  接触を見る(部品々, 根, 所見);
   // Siblings: the later one is drawn over the earlier.
   for (int i = 0; i < 部品々.size(); ++i)
     for (int j = i + 1; j < 部品々.size(); ++j) {
@@ -475,6 +582,53 @@ QStringList 検査(QWidget* w) {
         所見 << QString("重なり:%1/%2 %3x%4").arg(名札(a), 名札(b)).arg(x.width()).arg(x.height());
     }
   return 所見;
+}
+
+// Every button that leaves the screen shows whole on the screen, in the
+// work area where the screen stands there, and uncovered by its parents.
+void 出口を見る(QWidget* w, const 画面& s, QStringList& 所見) {
+  QRect 見える = w->window()->screen()->geometry();
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->parentWidget())
+    見える &= QRect(sub->parentWidget()->mapToGlobal(QPoint(0, 0)), sub->parentWidget()->size());
+  for (const 出口& e : s.出口一覧) {
+    if (!e.閉じる || !e.道.startsWith("釦:")) continue;
+    auto* b = w->findChild<QAbstractButton*>(e.道.mid(2));
+    if (!b || !b->isVisible()) {
+      所見 << QString("出口:%1 not shown").arg(e.道.mid(2));
+      continue;
+    }
+    const QRect g(b->mapToGlobal(QPoint(0, 0)), b->size());
+    QRect 親内 = b->rect();
+    for (const QWidget* p = b; p && p != w->window() && !p->isWindow(); p = p->parentWidget())
+      if (p->parentWidget()) 親内 &= QRect(b->mapFrom(p->parentWidget(), QPoint(0, 0)), p->parentWidget()->size());
+    if (!見える.contains(g) || 親内 != b->rect())
+      所見 << QString("出口:%1 at %2,%3 %4x%5 not in view").arg(e.道.mid(2)).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+  }
+}
+
+// Placements a person left on the larger screen TRELMONT_FIT_SAVED_AT names
+// ("1280x1024"), written before the program starts: every screen stretched
+// to nearly the whole screen, 100 pixels in from the main window's corner.
+void 大画面の位置を残す() {
+  const QStringList 大きさ = qEnvironmentVariable("TRELMONT_FIT_SAVED_AT").split('x');
+  if (大きさ.size() != 2) return;
+  const double W = screen::pixelsToTwipsX(大きさ[0].toInt() - 130), H = screen::pixelsToTwipsY(大きさ[1].toInt() - 174);
+  const double T = screen::pixelsToTwipsY(100), L = screen::pixelsToTwipsX(100);
+  {
+    QSqlDatabase b = QSqlDatabase::addDatabase("QSQLITE", "fit_saved");
+    b.setDatabaseName(データ領域パス + "財務.MDB");
+    QVERIFY(b.open());
+    QSqlQuery q(b);
+    QSet<QString> 名前々;
+    for (const 画面& s : 画面一覧()) 名前々 << s.名前;
+    for (const QString& n : 名前々) {
+      q.prepare("INSERT INTO フォーム初期値 (FormName, T, L, W, H, 表示状態) VALUES (?, ?, ?, ?, ?, 0)");
+      for (const QVariant& v : QVariantList{n, QString::number(T), QString::number(L), QString::number(W), QString::number(H)})
+        q.addBindValue(v);
+      QVERIFY2(q.exec(), qPrintable(n));
+    }
+  }
+  QSqlDatabase::removeDatabase("fit_saved");
 }
 
 // A row's fault is a pattern over the fault's name (the part before its
@@ -502,7 +656,7 @@ class TestScreensFit : public QObject {
   void fitsTheScreen() {
     QFETCH(int, 画面番号);
     const 画面& s = 画面一覧()[画面番号];
-    店 shop;
+    店 shop(大画面の位置を残す);
     QStringList 所見;
     開く(shop, s, [&](QWidget* w) {
       QPointer<QWidget> p(w);
@@ -516,6 +670,7 @@ class TestScreensFit : public QObject {
       写す({});
       for (const QString& f : 検査(w))
         if (!意図あり(s.名前, f)) 所見 << f;
+      出口を見る(w, s, 所見);
       // Controls a screen shows only while a box has the focus.
       for (const 状態& e : 焦点の状態())
         if (e.画面 == s.名前) {
