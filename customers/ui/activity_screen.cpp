@@ -168,8 +168,10 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   Com顧客参照 = ボタン(Frm表示項目指定, "Com顧客参照", QStringLiteral("参照"), {1695, 255, 570, 300},
                        QStringLiteral("顧客一覧表から 顧客を 選択できます"));
   Com顧客参照->hide();
-  Lbl住所 = 表示欄(Frm表示項目指定, "Lbl住所", {0, 600, 3345, 270});
-  見出し(Frm表示項目指定, QStringLiteral("抽出項目"), 45, 840)->setFixedHeight(screen::twipsToPixelsY(180));
+  // The address a pixel higher and lower than the form's, so that the
+  // heading below it has a pixel clear above and below its letters.
+  Lbl住所 = 表示欄(Frm表示項目指定, "Lbl住所", {0, 570, 3345, 240});
+  見出し(Frm表示項目指定, QStringLiteral("抽出項目"), 45, 825)->setFixedHeight(screen::twipsToPixelsY(180));
   Lbl項目 = 表示欄(Frm表示項目指定, "Lbl項目", {30, 1020, 1640, 240});
   // The two filter kinds stand left of the form's place, so that their
   // captions end a few pixels clear of the button beside them.
@@ -196,10 +198,12 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   Lbl新規モード = 部品<QLabel>(Frame1, "Lbl新規モード", {615, 180, 5500, 270});
   Lbl顧客ID2 = 表示欄(Frame1, "Lbl顧客ID2", {285, 525, 800, 300});
   Lbl氏名2 = 表示欄(Frame1, "Lbl氏名2", {1125, 525, 2400, 300});
+  // The two numbers' boxes end a little above the form's, clear of the
+  // staff heading below them.
   見出し(Frame1, QStringLiteral("登録番号"), 3705, 360);
-  Lbl番号 = 表示欄(Frame1, "Lbl番号", {3705, 600, 1000, 300});
+  Lbl番号 = 表示欄(Frame1, "Lbl番号", {3705, 600, 1000, 255});
   見出し(Frame1, QStringLiteral("仕訳番号"), 5280, 360);
-  Lbl仕訳番号 = 表示欄(Frame1, "Lbl仕訳番号", {5280, 600, 940, 300});
+  Lbl仕訳番号 = 表示欄(Frame1, "Lbl仕訳番号", {5280, 600, 940, 255});
   // Eight digits in the room the parts frame leaves.
   Lbl仕訳番号->setFont(screen_font::字体(8));
   Lbl仕訳番号->setMargin(0);

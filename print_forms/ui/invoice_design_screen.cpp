@@ -143,7 +143,8 @@ InvoiceDesignScreen::InvoiceDesignScreen(QWidget* parent) : QDialog(parent) {
   const char* 箱名[] = {"Picture枠", "Picture項目枠内", "Picture項目文字色", "Picture固定文字色"};
   std::array<ColourSwatch*, 4> 箱{};
   for (int i = 0; i < 4; ++i) {
-    ラベル(QString::fromUtf8(色名[i]), Frameカラー設定, 3600, 600 + 420 * i, 1200, 240);
+    // A couple of pixels right of the boxes before them, not run into them.
+    ラベル(QString::fromUtf8(色名[i]), Frameカラー設定, 3630, 600 + 420 * i, 1185, 240);
     箱[size_t(i)] = 名(new ColourSwatch(Frameカラー設定), 箱名[i]);
     置(箱[size_t(i)], 4815, 580 + 420 * i, 2430, 270);
   }
@@ -317,9 +318,12 @@ void InvoiceDesignScreen::resizeEvent(QResizeEvent*) {
     return;
   }
   Picture2->move(Picture2->x(), 内高 - Picture2->height());
-  const int 高 = std::min(Picture2->y(), Picture外側->height());
-  VScroll1->resize(VScroll1->width(), std::max(1, 高));
-  VScroll1->setRange(0, int(std::lround(tw(Picture外側->height() - VScroll1->height()))));
+  // The sheet's frame ends where the panel begins, not under it: the sheet
+  // scrolls inside it.
+  const int 高 = std::max(1, std::min(Picture2->y(), Picture1->height()));
+  Picture外側->resize(Picture外側->width(), 高);
+  VScroll1->resize(VScroll1->width(), 高);
+  VScroll1->setRange(0, int(std::lround(tw(Picture1->height() - 高))));
   VScroll1->setPageStep(std::max(1, int(tw(VScroll1->height()))));
   VScroll1->raise();
   Com保存->raise();
