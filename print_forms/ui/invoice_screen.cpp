@@ -229,9 +229,10 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   Combo終了年月 = 箱("Combo終了年月", Frame2, 60, 1125, 1095, 315, "出力する 終了月を 指定します。");
   Combo終了日 = 箱("Combo終了日", Frame2, 1155, 1125, 765, 315, "出力終了日を指定します");
   for (QComboBox* c : {Combo開始年月, Combo開始日, Combo終了年月, Combo終了日}) c->setFont(QFont("ＭＳ ゴシック", 9.75));
-  ラベル("Label7", "開始", Frame2, 60, 270, 420, 180);
-  ラベル("Label18", "月", Frame2, 615, 270, 210, 180);
-  ラベル("Label13", "日", Frame2, 1320, 270, 240, 180);
+  // The captions stand two pixels clear of the combos under them.
+  ラベル("Label7", "開始", Frame2, 60, 240, 420, 180);
+  ラベル("Label18", "月", Frame2, 615, 240, 210, 180);
+  ラベル("Label13", "日", Frame2, 1320, 240, 240, 180);
   ラベル("Label14", "終了", Frame2, 90, 930, 405, 180);
   ラベル("Label1", "月", Frame2, 630, 930, 195, 180);
   ラベル("Label15", "日", Frame2, 1320, 930, 270, 180);
