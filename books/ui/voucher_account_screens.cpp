@@ -683,7 +683,8 @@ CashVoucherScreen::CashVoucherScreen(QWidget* parent) : AccountVoucher(QStringLi
   Label1 = ラベル(Frm種別金額, "Label1", "税率", {4900, 0, 450, 240});
   Txt税率 = 欄(Frm種別金額, "Txt税率", {5350, 0, 500, 260});
   入力モード設定(Txt税率, 入力モード::オフ);
-  Com税率変更 = ボタン(Frm種別金額, "Com税率変更", "▼", {5860, 0, 250, 260});
+  // Wide enough that the ▼ stands clear of the bevels.
+  Com税率変更 = ボタン(Frm種別金額, "Com税率変更", "▼", {5860, 0, 295, 260});
   押下で動作(Com税率変更, [this](Qt::MouseButton) { 障害表示(this, [&] { 税率変更(); }); });
   Frm消費税ワク = 伝票部品::枠(Frm種別金額, "Frm消費税ワク", "消費税", {4850, 250, 1300, 2700});
   for (int i = 0; i < 科目行数; ++i) {

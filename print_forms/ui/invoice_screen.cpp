@@ -223,15 +223,17 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   Label11->lower();
   Frame2 = 名(new QGroupBox("請求書の 表示区間", Frm操作枠), "Frame2");
   置(Frame2, 75, 1560, 2010, 1605);
-  Combo開始年月 = 箱("Combo開始年月", Frame2, 60, 450, 1095, 315, "出力する 開始月を 指定します");
-  Combo開始日 = 箱("Combo開始日", Frame2, 1155, 450, 765, 315,
+  Combo開始年月 = 箱("Combo開始年月", Frame2, 60, 465, 1095, 315, "出力する 開始月を 指定します");
+  Combo開始日 = 箱("Combo開始日", Frame2, 1155, 465, 765, 315,
                   "出力開始日を 指定します、自動にすると 顧客の 締め日の １か月単位前の 日付になります");
   Combo終了年月 = 箱("Combo終了年月", Frame2, 60, 1125, 1095, 315, "出力する 終了月を 指定します。");
   Combo終了日 = 箱("Combo終了日", Frame2, 1155, 1125, 765, 315, "出力終了日を指定します");
   for (QComboBox* c : {Combo開始年月, Combo開始日, Combo終了年月, Combo終了日}) c->setFont(QFont("ＭＳ ゴシック", 9.75));
-  ラベル("Label7", "開始", Frame2, 60, 270, 420, 180);
-  ラベル("Label18", "月", Frame2, 615, 270, 210, 180);
-  ラベル("Label13", "日", Frame2, 1320, 270, 240, 180);
+  // The captions stand clear of both the frame's line above and the combos
+  // under them.
+  ラベル("Label7", "開始", Frame2, 60, 255, 420, 180);
+  ラベル("Label18", "月", Frame2, 615, 255, 210, 180);
+  ラベル("Label13", "日", Frame2, 1320, 255, 240, 180);
   ラベル("Label14", "終了", Frame2, 90, 930, 405, 180);
   ラベル("Label1", "月", Frame2, 630, 930, 195, 180);
   ラベル("Label15", "日", Frame2, 1320, 930, 270, 180);

@@ -674,7 +674,8 @@ CountSheetScreen::CountSheetScreen(QWidget* parent) : QWidget(parent, Qt::Window
   表示欄(this, "Lbl現在", {8200, 120, 600, 300})->setText("現在");
   QFont f("ＭＳ ゴシック");
   f.setPointSizeF(9);
-  Picture3 = 表示欄(this, "Picture3", {0, 700, 9700, 260});
+  // Two pixels in from the window's edge, so the heading does not run into it.
+  Picture3 = 表示欄(this, "Picture3", {30, 700, 9700, 260});
   Picture3->setFont(f);
   Picture3->setText(桁揃え({{21, "品  名"}, {60, "単  価"}, {69, "帳簿数"}, {80, "実在数"}, {96, "違算数"}}));
   Picture2 = new QWidget(this);
