@@ -95,9 +95,8 @@ struct 表示時の番 : QObject {
                w->geometry().top() - 枠幅(w).top() < screen::作業領域(w->screen()).top()) {
       // Mapped, a window may stand where the window manager put it, its
       // title bar above the desktop, out of reach of the mouse: moved back,
-      // its size as it is, unless that size is its saved placement's, which
-      // a late answer may have given back.
-      QMetaObject::invokeMethod(w, [w] { 領域内へ(w, w->property("位置復元").toBool()); }, Qt::QueuedConnection);
+      // its size as it is.
+      QMetaObject::invokeMethod(w, [w] { 領域内へ(w, false); }, Qt::QueuedConnection);
     }
     return false;
   }
