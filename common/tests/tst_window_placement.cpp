@@ -474,6 +474,49 @@ class TestWindowPlacement : public QObject {
     if (!shrunk && saved.T == 300 && !枠->isWindow()) QCOMPARE_TWIPS(画面矩形(w).left(), 450);
   }
 
+  // The window manager answers a window's requests late and in any order. A
+  // window of its own restored from a placement saved on a larger screen is
+  // fitted once with its frame guessed too thin (played here by a desktop 6
+  // pixels taller), then its real frame is known; whichever size the window
+  // manager answers with last, the mapped one or the first fit's, the window
+  // ends inside. Each answer is played as a resize of the platform window;
+  // the window manager answers each request once.
+  void lateAnswersEndInside_data() {
+    QTest::addColumn<QList<int>>("answers");  // 0: the size it was mapped with, 1: the first fit's
+    QTest::newRow("the mapped size, then the first fit's") << QList<int>{0, 1};
+    QTest::newRow("the first fit's, then the mapped size") << QList<int>{1, 0};
+    QTest::newRow("the mapped size alone") << QList<int>{0};
+  }
+  void lateAnswersEndInside() {
+    QFETCH(QList<int>, answers);
+    TempBooks books;
+    // 1366 x 768, measured first as 1366 x 774
+    画面高さ d(QSize(20490, 11610));
+    主窓 m({0, 0, 20490, 11520});
+    m.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
+    window_placement::保存("補_仕訳データー修正", 位置(1500, 1500, 17250, 12750));
+    QDialog own(&m.w);
+    own.setObjectName("補_仕訳データー修正");
+    フォーム位置復元(&own, 0, 0);
+    const QSize 保存 = own.size();
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    QCoreApplication::processEvents();
+    const QSize 初回 = own.size();
+    QVERIFY(初回.height() < 保存.height());
+    screen::設定(QSize(20490, 11520));
+    const QRect 領域 = screen::作業領域();
+    for (int a : answers) {
+      own.windowHandle()->resize(a == 0 ? 保存 : 初回);
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    const QRect g = own.frameGeometry();
+    QVERIFY2(領域.contains(g), qPrintable(QString("%1,%2 %3x%4 outside %5x%6")
+                                           .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                           .arg(領域.width()).arg(領域.height())));
+  }
+
   // ---- back to the defaults ------------------------------------------------
 
   void resetWithOnlyTheMenuScreenOpen() {

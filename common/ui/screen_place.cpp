@@ -27,7 +27,9 @@ QMargins 枠幅(const QWidget* w) {
   return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
-void 領域内へ(QWidget* window, bool 縮めてよい);
+// 答えから: the fit follows the window manager's answer to an earlier request,
+// so the size the window has then is one the window manager has given already.
+void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから = false);
 
 // The frame the window manager last put on a window of normal size.
 QMargins& 見た枠() {
@@ -46,12 +48,23 @@ QMargins 見込み枠幅(const QWidget* w) {
   return m;
 }
 
-// A window with its frame larger than the desktop.
-bool 大きすぎる(const QWidget* w) {
+// A window whose frame runs past the desktop.
+bool はみ出す(const QWidget* w) {
   if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
-  const QSize 領域 = screen::作業領域(w->screen()).size();
-  const QSize 枠 = w->size().grownBy(枠幅(w));
-  return 枠.width() > 領域.width() || 枠.height() > 領域.height();
+  return !screen::作業領域(w->screen()).contains(w->geometry().marginsAdded(枠幅(w)));
+}
+
+// The sizes a window fitted to the desktop has asked the window manager for
+// (and the one it was mapped with) that no answer has given it yet: the
+// window manager answers each request once, late, in any order. Taken off as
+// its answer comes, so each answer re-fits the window at most once.
+const char* const 求めた大きさ = "求めた大きさ";
+
+bool 答えを消す(QWidget* w) {
+  QVariantList 残り = w->property(求めた大きさ).toList();
+  if (!残り.removeOne(w->size())) return false;
+  w->setProperty(求めた大きさ, 残り);
+  return true;
 }
 
 // ShowToParent follows the window's own Show handling, so a screen that
@@ -64,17 +77,19 @@ struct 表示時の番 : QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
+    // A resize the window system reports (not one the program made itself)
+    // is the window manager's answer to one of the window's requests.
+    const bool 答え = e->type() == QEvent::Resize && e->spontaneous() && w->isWindow() && w->isVisible() && 答えを消す(w);
     if (e->type() == QEvent::ShowToParent) {
       作業領域内へ(w);
     } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
                w->property("枠待ち").toBool() && !枠幅(w).isNull()) {
       w->setProperty("枠待ち", false);
-      QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
-    } else if (e->type() == QEvent::Resize && w->isWindow() && w->isVisible() &&
-               w->property("縮める前").toList().contains(w->size()) && 大きすぎる(w)) {
-      // The window manager may still answer an earlier request with the
-      // size the window had before it was fitted.
-      QMetaObject::invokeMethod(w, [w] { 作業領域内へ(w); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(w, [w, 答え] { 領域内へ(w, true, 答え); }, Qt::QueuedConnection);
+    } else if (答え && はみ出す(w)) {
+      // A late answer to an earlier request gives the window a size it had
+      // before it was fitted, or a fit's made with its frame only guessed.
+      QMetaObject::invokeMethod(w, [w] { 領域内へ(w, true, true); }, Qt::QueuedConnection);
     } else if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Move) && w->isWindow() && w->isVisible() &&
                !枠幅(w).isNull() &&
                w->geometry().top() - 枠幅(w).top() < screen::作業領域(w->screen()).top()) {
@@ -169,7 +184,7 @@ void 作業領域内へ(QWidget* window) { 領域内へ(window, true); }
 
 namespace {
 
-void 領域内へ(QWidget* window, bool 縮めてよい) {
+void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから) {
   if (!window) return;
   auto* sub = qobject_cast<QMdiSubWindow*>(window);
   QMdiArea* 場 = sub ? sub->mdiArea() : nullptr;
@@ -191,8 +206,14 @@ void 領域内へ(QWidget* window, bool 縮めてよい) {
   if (縮める && (window->width() > 内.width() || window->height() > 内.height())) {
     const QSize 前 = window->size();
     window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
-    // Every size it had before, which the window manager may still answer.
-    if (!場) window->setProperty("縮める前", window->property("縮める前").toList() << 前);
+    // The size it had, unless an answer gave it, and the one asked for now.
+    // The size asked for stays the same while the frame and desktop do, so
+    // a window manager refusing it answers with a size no longer listed.
+    if (!場 && window->size() != 前) {
+      QVariantList 求めた = window->property(求めた大きさ).toList();
+      if (!答えから) 求めた << 前;
+      window->setProperty(求めた大きさ, 求めた << window->size());
+    }
   }
   // Measured and moved by the window's inside: the widget's own idea of its
   // frame corner lags behind a frame the window manager has just put on.

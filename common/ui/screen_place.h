@@ -61,7 +61,9 @@ void 中央配置(QWidget* window, QWidget* 親 = nullptr, int 上げtwips = 0);
 void 作業領域内へ(QWidget* window);
 
 // Applies 作業領域内へ each time the window is shown: a window placed before
-// its layout has given it its size learns its real frame only then.
+// its layout has given it its size learns its real frame only then. A window
+// shrunk by its saved placement is fitted again at each late answer of the
+// window manager that gives it back a size it asked for earlier.
 void 表示時に作業領域内へ(QWidget* window);
 
 }  // namespace screen_place
