@@ -44,8 +44,7 @@ QMargins 見込み枠幅(const QWidget* w) {
   QMargins m = 枠幅(w);
   if (!m.isNull() || (w->windowFlags() & Qt::FramelessWindowHint)) return m;
   if (!見た枠().isNull()) return 見た枠();
-  if (const QWidget* main = 親画面(); main && main != w && main->isVisible()) m = 枠幅(main);
-  return m;
+  return 親画面() == w ? m : 主画面の枠();
 }
 
 // A window whose frame runs past the desktop.
@@ -178,6 +177,11 @@ void 中央配置(QWidget* window, QWidget* 親, int 上げtwips) {
   // then could move a window that will fit.
   if (window->isVisible()) 作業領域内へ(window);
   表示時に作業領域内へ(window);
+}
+
+QMargins 主画面の枠() {
+  const QWidget* main = 親画面();
+  return main && main->isVisible() ? 枠幅(main) : QMargins();
 }
 
 void 作業領域内へ(QWidget* window) { 領域内へ(window, true); }

@@ -2,6 +2,7 @@
 // Placing dialogs: control rectangles given in twips, the window a dialog
 // belongs to, and centring a dialog on the main window as the screens do
 // when they load.
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -16,6 +17,10 @@ QRect twips(int left, int top, int width, int height);
 
 // The main window `MDI親`, or nullptr while there is none.
 QWidget* 親画面();
+
+// The frame the main window wears (none while it is not shown): the guess
+// for a window's frame before the window manager has put one on it.
+QMargins 主画面の枠();
 
 // The window a dialog or picker opened now belongs to, as its parent: the
 // window the user works in (the active modal window, else the active window,

@@ -269,11 +269,7 @@ void InvoiceDesignScreen::窓配置() {
   // will wear: the main window's, as the window manager adds one only when
   // it maps this window.
   QWidget* 親 = screen_place::親画面();
-  QMargins 枠;
-  if (親 && 親->isVisible()) {
-    const QRect a = 親->frameGeometry(), b = 親->geometry();
-    枠 = QMargins(b.left() - a.left(), b.top() - a.top(), a.right() - b.right(), a.bottom() - b.bottom());
-  }
+  const QMargins 枠 = screen_place::主画面の枠();
   const QRect 域 = screen::作業領域();
   int h = Picture2->height() + Picture1->height();
   h = std::min(h, 域.height() - 枠.top() - 枠.bottom());

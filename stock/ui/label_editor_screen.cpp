@@ -67,8 +67,8 @@ QString 数字文(double v) { return QString::number(v, 'g', 12); }
 // narrowed to what the desktop leaves a framed window; never below the
 // form's own 12000.
 double 開く幅(double 枠幅) {
-  const QWidget* main = screen_place::親画面();
-  const int 縁 = main && main->isVisible() ? main->frameGeometry().width() - main->width() : 0;
+  const QMargins 枠 = screen_place::主画面の枠();
+  const int 縁 = 枠.left() + 枠.right();
   const double 有る = screen::pixelsToTwipsX(screen::作業領域().width() - 縁);
   return std::max(12000.0, std::min(A4幅 * 56.7 + 枠幅 + 400 + 画素, 有る));
 }
