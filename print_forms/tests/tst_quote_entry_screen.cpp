@@ -563,10 +563,10 @@ class TestQuoteEntryScreen : public QObject {
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("price");
-    // a line without quantity has no unit price after the list recalculation
-    QTest::newRow("name search") << "りん" << "100001" << QStringList{"品名|りん||"} << "100001" << "";
+    // a line without quantity keeps the stored price through the list recalculation
+    QTest::newRow("name search") << "りん" << "100001" << QStringList{"品名|りん||"} << "100001" << "1,100";
     // a kana name typed in hiragana is looked for as it is stored
-    QTest::newRow("search mark") << "&みか" << "100002" << QStringList{"かな名|ﾐｶ||"} << "100002" << "";
+    QTest::newRow("search mark") << "&みか" << "100002" << QStringList{"かな名|ﾐｶ||"} << "100002" << "550";
     QTest::newRow("12 digits searched") << "490123456789" << "" << QStringList{"品名|490123456789||"} << ""
                                         << "";
     QTest::newRow("barcode") << "4901234567894" << "" << QStringList{} << "100001" << "1,100";
@@ -1059,7 +1059,7 @@ class TestQuoteEntryScreen : public QObject {
     s->Txt型式[3]->setFocus();
     QVERIFY(!s->Com品内訳メモ->isEnabled());
     QTest::mouseClick(s->Lbl品種[3], Qt::LeftButton);
-    QCOMPARE(env.内訳呼出し, QStringList{"100001|0"});  // no quantity yet: no unit price
+    QCOMPARE(env.内訳呼出し, QStringList{"100001|1100"});  // no quantity yet: the stored unit price
     QCOMPARE(焦点(), s->Txt型式[3]);
   }
 
@@ -1123,6 +1123,71 @@ class TestQuoteEntryScreen : public QObject {
     Enter(quote->Txt型式[0]);
     QFETCH(QString, price);
     QCOMPARE(QStringList({伝票, quote->Txt税込額[0]->text(), 商品画面}), QStringList(3, price));
+  }
+
+  // A product stored at 10 % (1,000 + 100) is quoted at its stored 1,100
+  // after the change to 12 %, whichever road put it on the line; a line
+  // worked on elsewhere before its quantity keeps the price too.
+  void storedPriceOnEveryRoadIntoALine_data() {
+    QTest::addColumn<QString>("typed");  // empty: F9 in the empty box
+    QTest::addColumn<QString>("searchField");
+    QTest::addColumn<bool>("elsewhereFirst");
+    QTest::newRow("barcode") << "4901234567894" << "品名" << false;
+    QTest::newRow("8-digit code") << "49012345" << "品名" << false;
+    QTest::newRow("name") << "りん" << "品名" << false;
+    QTest::newRow("name mark") << "!りん" << "かな名" << false;
+    QTest::newRow("kana") << "ﾘﾝ" << "かな名" << false;
+    QTest::newRow("kana mark") << "&りん" << "品名" << false;
+    QTest::newRow("class code") << "?1" << "品名" << false;
+    QTest::newRow("picker") << "" << "品名" << false;
+    QTest::newRow("new registration") << "]" << "品名" << false;
+    QTest::newRow("name, another line first") << "りん" << "品名" << true;
+  }
+  void storedPriceOnEveryRoadIntoALine() {
+    QFETCH(QString, typed);
+    QFETCH(bool, elsewhereFirst);
+    見積環境 env;
+    設定値書込み("消費税端数処理", "切捨て");
+    QFETCH(QString, searchField);
+    設定値書込み("商品検索既定フィールド", searchField);
+    const bool 走査 = typed.size() == 13 || typed.size() == 8;
+    // the product's own code: the fixture's label and codes are taken away
+    db::exec(共通接続, "DELETE FROM バーコードラベル通常TBL");
+    db::exec(共通接続, "UPDATE MT_商品 SET Bコード = ' '");
+    db::exec(共通接続,
+             "INSERT INTO MT_商品 (商品ID, 品名, かな名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード) "
+             "VALUES ('100010', 'りんご箱', 'ﾘﾝｺﾞﾊﾞｺ', 600, 1000, 1100, '0001', 1, ?)",
+             {走査 ? typed : QStringLiteral(" ")});
+    db::exec(共通接続, "INSERT INTO 消費税率TBL VALUES (5, 0.12, '2026/04/10', 1)");
+    env.選択結果 = "100010";
+    env.新規結果 = "100010";
+    auto s = 開く();
+    QLineEdit* 欄 = s->Txt型式[1];
+    欄->setFocus();
+    if (typed.isEmpty()) {
+      QTest::keyClick(欄, Qt::Key_F9);
+    } else {
+      入力(欄, typed);
+      Enter(欄);
+    }
+    QCOMPARE(s->Lbl商品ID[1]->text(), "100010");
+    QCOMPARE(s->Txt課税率[1]->text(), "12");
+    if (!走査) {
+      if (elsewhereFirst) {
+        // another product on line 0 before this line's quantity
+        env.選択結果 = "100002";
+        入力(s->Txt型式[0], "みか");
+        Enter(s->Txt型式[0]);
+        入力(s->Txt入出庫数[0], "1");
+        Enter(s->Txt入出庫数[0]);
+      }
+      入力(s->Txt入出庫数[1], "1");
+      Enter(s->Txt入出庫数[1]);
+    }
+    QCOMPARE(s->Txt入出庫数[1]->text(), "1");
+    QCOMPARE(QStringList({s->Lbl売単価[1]->text(), s->Txt税込額[1]->text(), s->Txt税抜額[1]->text()}),
+             QStringList({"1,100", "1,100", "983"}));
+    if (!elsewhereFirst) QCOMPARE(s->Lbl税込合計->text(), "1,100");
   }
 
   // A printer that is not ready: the wait panel shows during each check,

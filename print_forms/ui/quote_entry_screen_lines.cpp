@@ -485,7 +485,12 @@ void QuoteEntryScreen::各商品欄の税込み額再計算と再表示() {
   for (int i = 0; i < 行数; ++i) {
     const double e = 数(Txt税抜額[i]), r = 数(Txt課税率[i]);
     Txt税込額[i]->setText(書式(e + FUN消費税額(e, r), "#,#"));
-    Lbl売単価[i]->setText(書式(FUN税込売り単価計算(数(Txt税込額[i]), 数(Txt入出庫数[i])), "#,###"));
+    // A product without a quantity yet has no amount to take a unit price
+    // from: it keeps the stored price it was put on the line with, which
+    // its quantity then multiplies.
+    const double q = 数(Txt入出庫数[i]);
+    if (q == 0 && !空(Lbl商品ID[i]->text())) continue;
+    Lbl売単価[i]->setText(書式(FUN税込売り単価計算(数(Txt税込額[i]), q), "#,###"));
   }
 }
 

@@ -6,6 +6,7 @@
 // document with a customer reopened from the picker prints and goes on to
 // a sale at once; a customer picked with F9 into it is an unsaved change.
 #include <QAbstractButton>
+#include <QDate>
 #include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -389,6 +390,58 @@ class TestQuotes : public QObject {
     QCOMPARE(shop.答え.新着().last(), "見積書を印刷します");
     const QString 紙 = 印字(shop).join("");
     QVERIFY2(紙.contains("東京都千代田区1-1"), qPrintable(紙));
+  }
+
+  // A product stored at 10 % (1,000 + 100) quoted after a change to 12 %:
+  // scanned on one line and found by its name on another, it costs its
+  // stored 1,100 on both, on screen and in the saved quote.
+  void oneProductOnePriceByBarcodeAndByName() {
+    店 shop;
+    仕込み();
+    書く("INSERT INTO MT_商品 (商品ID, 品名, かな名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード, 登録年月, "
+         "分類2ID, 分類3ID) VALUES ('100004', 'なし', 'ﾅｼ', 600, 1000, 1100, '0001', 1, '4901234567825', '202601', "
+         "'0000', '0000')");
+    書く("INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) "
+         "SELECT MAX(税率ID) + 1, 0.12, ?, 1 FROM 消費税率TBL",
+         {QDate::fromString(処理日付, "yyyy/MM/dd").addDays(-1).toString("yyyy/MM/dd")});
+    QStringList 画面上;
+    待ち受け 見積("見積書作成", [&](QWidget* w) {
+      落ち着く();
+      打つ("梨の見積");
+      キー(Qt::Key_Return);
+      打つ("1");
+      キー(Qt::Key_Return);
+      打つ("山田");
+      for (int i = 0; i < 5; ++i) キー(Qt::Key_Return);
+      QCOMPARE(焦点(), "Txt型式(0)");
+      打つ("4901234567825");
+      キー(Qt::Key_Return);
+      QCOMPARE(焦点(), "Txt型式(1)");
+      打つ("なし");
+      {
+        待ち受け 検索("商品選択_全", [](QWidget* p) { 押す(部品<QAbstractButton>(p, "Com決定")); });
+        キー(Qt::Key_Return);
+        QVERIFY(検索.済み());
+      }
+      落ち着く();
+      QCOMPARE(焦点(), "Txt入出庫数(1)");
+      打つ("1");
+      キー(Qt::Key_Return);
+      for (int i = 0; i < 2; ++i)
+        画面上 << 文字(w, "Lbl商品ID", i) + "|" + 文字(w, "Txt課税率", i) + "|" + 文字(w, "Lbl売単価", i) + "|" +
+                      文字(w, "Txt税込額", i);
+      画面上 << 文字(w, "Lbl税込合計");
+      押す(部品<QAbstractButton>(w, "Com保存"));
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    shop.メニュー("mnu見積書の作成");
+    QVERIFY(見積.済み());
+    QCOMPARE(画面上, (QStringList{"100004|12|1,100|1,100", "100004|12|1,100|1,100", "2,200"}));
+    QCOMPARE(値("SELECT group_concat(商品ID || '|' || CAST(税込金額 AS INTEGER) || '|' || CAST(課税率 AS INTEGER) || '|' || "
+               "CAST(数量 AS INTEGER), ' / ') FROM "
+               "(SELECT * FROM 見積書商品TBL WHERE 見積ID = '10000001' ORDER BY 並順)")
+                 .toString(),
+             "100004|1100|12|-1 / 100004|1100|12|-1");
   }
 };
 
