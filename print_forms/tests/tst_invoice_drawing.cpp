@@ -606,6 +606,43 @@ class TestInvoiceDrawing : public QObject {
     QVERIFY(探す(t, "請   求   書"));
   }
 
+  // The postal line stands only where the customer has a postal code, on
+  // paper and on the screen alike.
+  void postalLineOnlyWithACode_data() {
+    QTest::addColumn<QVariant>("番号");
+    QTest::addColumn<bool>("画面");
+    QTest::addColumn<QString>("行");
+    QTest::newRow("seven digits, paper") << QVariant("1234567") << false << "〒 123-4567";
+    QTest::newRow("seven digits, screen") << QVariant("1234567") << true << "〒 123-4567";
+    QTest::newRow("empty, paper") << QVariant("") << false << "";
+    QTest::newRow("empty, screen") << QVariant("") << true << "";
+    QTest::newRow("blanks, paper") << QVariant("       ") << false << "";
+    QTest::newRow("null, paper") << QVariant() << false << "";
+  }
+  void postalLineOnlyWithACode() {
+    QFETCH(QVariant, 番号);
+    QFETCH(bool, 画面);
+    QFETCH(QString, 行);
+    実行("UPDATE MT_顧客台帳 SET 郵便番号 = ? WHERE 顧客ID = '100020'", {番号});
+    QList<文字> t;
+    if (画面) {
+      画面先 s;
+      s.最初へ();
+      請求書描画::請求書描画(対象::画面, s, 標準入力()).実行();
+      t = 文字列(s);
+    } else {
+      t = 印刷した文字();
+    }
+    QStringList 郵便;
+    for (const auto& x : t)
+      if (x.文.contains(u'〒')) 郵便 << x.文;
+    QCOMPARE(郵便, 行.isEmpty() ? QStringList() : QStringList{行});
+    // The address keeps its place under where the postal line stands.
+    const auto 住所 = 探す(t, "住所20");
+    QVERIFY(住所);
+    if (!画面) QCOMPARE(住所->位置.y(), (4 + 1.8) * 180);
+  }
+
   // One yen a goods row while the difference lasts; what is left is its own row.
   void spreadOverRows_data() {
     QTest::addColumn<QString>("顧客");
@@ -758,7 +795,7 @@ class TestInvoiceDrawing : public QObject {
     請求書描画::請求書描画(対象::印刷, p, v).実行();
     const QList<文字> t = 文字列(p);
     QVERIFY(探す(t, "請求書(控え)"));
-    QVERIFY(探す(t, "〒 "));
+    QVERIFY(std::none_of(t.begin(), t.end(), [](const 文字& x) { return x.文.contains(u'〒'); }));
     QVERIFY(探す(t, "  様"));
   }
 };
