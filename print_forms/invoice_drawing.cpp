@@ -273,7 +273,8 @@ void 請求書描画::請求書1ページ目ヘッター(const QString& 顧客�
   p.ForeColor = 0;
   p.FontSize = 文字サイズ;
   const double L = 値_.客名欄LEFT, T = 値_.客名欄TOP;
-  印字(L, T, QStringLiteral("〒 ") + 郵便番号);
+  // a customer without a postal code gets no lone "〒 -"
+  if (!QString(郵便番号).remove(u'-').trimmed().isEmpty()) 印字(L, T, QStringLiteral("〒 ") + 郵便番号);
   QString 行1 = 住所, 行2, 行3;
   if (FUNバイト長(住所) > 30) {
     int16_t w = 30;

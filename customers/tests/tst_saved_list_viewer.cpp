@@ -269,6 +269,48 @@ class TestSavedListViewer : public QObject {
     printing::システムプリンター設定(nullptr);
   }
 
+  // The paper takes the list's own widths: a column the screen widened to
+  // fit its heading takes no more room there, so the list prints in the
+  // orientation its widths give and its columns stand where they give.
+  void printKeepsTheListsWidths_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("隠す");
+    QTest::addColumn<QString>("向き");
+    QTest::addColumn<double>("かな名位置");
+    // 9,500 twips once the screen hides the telephone and postal columns.
+    QTest::newRow("9,500 twips: portrait") << "基本" << QStringList{"電話番号", "郵便番号"} << "縦" << 8300.0;
+    QTest::newRow("12,200 twips: landscape") << "基本" << QStringList{} << "横" << 11000.0;
+  }
+  void printKeepsTheListsWidths() {
+    QFETCH(QString, list);
+    QFETCH(QStringList, 隠す);
+    QFETCH(QString, 向き);
+    QFETCH(double, かな名位置);
+    SavedListViewer s;
+    MsgResponder r;
+    auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+    printing::システムプリンター設定(一覧);
+    s.show();
+    開く(s, list);
+    for (const QString& h : 隠す) s.グリッド->setColWidth(見出し(s.グリッド).indexOf(h) + 1, 0);
+    // The screen shows some column wider than the list has it.
+    double 画面幅 = 0;
+    for (int c = 1; c < s.グリッド->Cols(); ++c) 画面幅 += s.グリッド->ColWidth(c);
+    QVERIFY2(画面幅 > (向き == "縦" ? 9500 : 12200), qPrintable(QString::number(画面幅)));
+    r.答え({vbYes});
+    s.Com印刷->click();
+    QCOMPARE(r.本文一覧().last(), QString("印刷を 開始します\r\r用紙向きは " + 向き + "置き です\r\r頁数は 約　1 頁 です"));
+    const QList<printing::記録> t = 一覧->記録先("記録")->文字一覧();
+    const auto かな = std::find_if(t.begin(), t.end(), [](const printing::記録& k) { return k.文字列 == "顧客かな名"; });
+    QVERIFY(かな != t.end());
+    QCOMPARE(かな->位置.x(), かな名位置);
+    const auto 頁 = std::find_if(t.begin(), t.end(), [](const printing::記録& k) { return k.文字列.startsWith("P. "); });
+    QVERIFY(頁 != t.end());
+    QCOMPARE(頁->位置.x(), 向き == "縦" ? 9500.0 : 14300.0);
+    s.close();
+    printing::システムプリンター設定(nullptr);
+  }
+
   void renameFromTheViewer() {
     SavedListViewer s;
     MsgResponder r;

@@ -216,6 +216,8 @@ QString SavedListViewer::fun抽出済みデータ表示(const QString& 名) {
 }
 
 void SavedListViewer::消去() {
+  列の幅_.clear();
+  画面の幅_.clear();
   グリッド->setRows(1);
   グリッド->setCols(1);
   グリッド->setColWidth(0, 0);
@@ -333,10 +335,18 @@ void SavedListViewer::列幅調整() {
       }
   }
   // A design width narrower than its heading in the screen's face is
-  // widened to the heading, which would be cut otherwise.
+  // widened to the heading, which would be cut otherwise. The paper keeps
+  // the design width: its orientation and columns follow the list, not the
+  // screen's face.
+  列の幅_.clear();
+  画面の幅_.clear();
   const QHeaderView* 見出し = グリッド->table()->horizontalHeader();
-  for (int c = 1; c < グリッド->Cols(); ++c)
-    if (グリッド->ColWidth(c) > 0) グリッド->setColWidth(c, std::max(グリッド->ColWidth(c), tx(見出し->sectionSizeHint(c))));
+  for (int c = 0; c < グリッド->Cols(); ++c) {
+    列の幅_ << グリッド->ColWidth(c);
+    if (c > 0 && グリッド->ColWidth(c) > 0)
+      グリッド->setColWidth(c, std::max(グリッド->ColWidth(c), tx(見出し->sectionSizeHint(c))));
+    画面の幅_ << グリッド->ColWidth(c);
+  }
 }
 
 void SavedListViewer::各枠初期設定() {
@@ -486,9 +496,13 @@ void SavedListViewer::Comb抽出済2_LostFocus() {
 
 抽出済み::印刷表 SavedListViewer::印刷用表() const {
   抽出済み::印刷表 t;
+  // A column still at the width 列幅調整 left prints at the list's width;
+  // a width set on the grid since prints as set.
+  const bool 調整済み = 列の幅_.size() == グリッド->Cols();
   for (int c = 1; c < グリッド->Cols(); ++c) {
     t.見出し << グリッド->TextMatrix(0, c);
-    t.幅 << グリッド->ColWidth(c);
+    const double w = グリッド->ColWidth(c);
+    t.幅 << (調整済み && w == 画面の幅_[c] ? 列の幅_[c] : w);
   }
   for (int r = 1; r < グリッド->Rows(); ++r) {
     QStringList 行;

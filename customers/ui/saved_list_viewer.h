@@ -3,6 +3,7 @@
 // or customers in or out, inverts, sorts, deletes, renames and hands it to
 // direct-mail printing; previews and prints it as a plain table. Modeless,
 // one instance.
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -78,6 +79,9 @@ class SavedListViewer : public QWidget {
   QString 名() const;
   bool 復元済み_ = false;
   int 並替列_ = 0;
+  // Per grid column, the width 列幅調整 gave it and the width it shows,
+  // widened to its heading; the paper takes the first.
+  QList<double> 列の幅_, 画面の幅_;
   std::shared_ptr<printing::プレビュー出力先> 先_;
 };
 using 顧客_抽出済みデータ表示印刷 = SavedListViewer;

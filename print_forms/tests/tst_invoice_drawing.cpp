@@ -606,6 +606,87 @@ class TestInvoiceDrawing : public QObject {
     QVERIFY(探す(t, "請   求   書"));
   }
 
+  // A return's quantity stands in the quantity column as a sale's does: its
+  // figures right-aligned to the same edge, clear of the dashed rules on
+  // either side, on every paper and on the screen.
+  void returnedQuantityStandsInItsColumn_data() {
+    QTest::addColumn<QString>("サイズ");
+    QTest::addColumn<QString>("向き");
+    QTest::addColumn<bool>("画面");
+    for (const auto& [サ, 向] : {std::pair{"A4", "縦"}, {"A5", "縦"}, {"B5", "縦"}, {"A4", "横"}, {"A5", "横"}, {"B5", "横"}})
+      QTest::newRow(qPrintable(QString::fromUtf8(サ) + QString::fromUtf8(向))) << QString::fromUtf8(サ) << QString::fromUtf8(向) << false;
+    QTest::newRow("screen") << "A4" << "縦" << true;
+  }
+  void returnedQuantityStandsInItsColumn() {
+    QFETCH(QString, サイズ);
+    QFETCH(QString, 向き);
+    QFETCH(bool, 画面);
+    商品("00000005", "P1", 1, -500, -550, 2);  // one notebook back
+    const 入力 v = 標準入力(サイズ, 向き);
+    紙先 p;
+    画面先 s;
+    s.最初へ();
+    請求書描画::請求書描画 d(画面 ? 対象::画面 : 対象::印刷, 画面 ? static_cast<頁先&>(s) : p, v);
+    d.実行();
+    const QList<記録>& 一覧 = 画面 ? s.頁一覧[0].記録->一覧 : p.記録->一覧;
+    const double U = 90 * d.倍率;
+    std::optional<記録> 返品, 売上;
+    double 半幅 = 0;
+    for (const 記録& k : 一覧) {
+      const bool 数量欄 = k.種類 == 記録::文字 && qAbs(k.位置.x() - 54 * U) < 0.5;
+      if (数量欄 && k.文字列.trimmed() == "-1") 返品 = k;
+      if (数量欄 && k.文字列.trimmed() == "4") 売上 = k;
+      if (k.種類 == 記録::線 && qAbs(k.位置.x() - 61 * U) < 0.5) 半幅 = std::max(半幅, k.書式.線幅 * 2.4 / 2);
+    }
+    QVERIFY(返品 && 売上);
+    QVERIFY(半幅 > 0);
+    const auto 右端 = [](const 記録& k) { return k.位置.x() + printing::文字列幅(k.書式, k.文字列); };
+    const auto 左端 = [](const 記録& k) {
+      const QString t = k.文字列;
+      return k.位置.x() + printing::文字列幅(k.書式, t.left(t.size() - t.trimmed().size()));
+    };
+    QVERIFY2(右端(*返品) < 61 * U - 半幅, qPrintable(QString("%1 >= %2").arg(右端(*返品)).arg(61 * U - 半幅)));
+    QVERIFY(左端(*返品) > 53 * U + 半幅);
+    QCOMPARE(右端(*返品), 右端(*売上));
+  }
+
+  // The postal line stands only where the customer has a postal code, on
+  // paper and on the screen alike.
+  void postalLineOnlyWithACode_data() {
+    QTest::addColumn<QVariant>("番号");
+    QTest::addColumn<bool>("画面");
+    QTest::addColumn<QString>("行");
+    QTest::newRow("seven digits, paper") << QVariant("1234567") << false << "〒 123-4567";
+    QTest::newRow("seven digits, screen") << QVariant("1234567") << true << "〒 123-4567";
+    QTest::newRow("empty, paper") << QVariant("") << false << "";
+    QTest::newRow("empty, screen") << QVariant("") << true << "";
+    QTest::newRow("blanks, paper") << QVariant("       ") << false << "";
+    QTest::newRow("null, paper") << QVariant() << false << "";
+  }
+  void postalLineOnlyWithACode() {
+    QFETCH(QVariant, 番号);
+    QFETCH(bool, 画面);
+    QFETCH(QString, 行);
+    実行("UPDATE MT_顧客台帳 SET 郵便番号 = ? WHERE 顧客ID = '100020'", {番号});
+    QList<文字> t;
+    if (画面) {
+      画面先 s;
+      s.最初へ();
+      請求書描画::請求書描画(対象::画面, s, 標準入力()).実行();
+      t = 文字列(s);
+    } else {
+      t = 印刷した文字();
+    }
+    QStringList 郵便;
+    for (const auto& x : t)
+      if (x.文.contains(u'〒')) 郵便 << x.文;
+    QCOMPARE(郵便, 行.isEmpty() ? QStringList() : QStringList{行});
+    // The address keeps its place under where the postal line stands.
+    const auto 住所 = 探す(t, "住所20");
+    QVERIFY(住所);
+    if (!画面) QCOMPARE(住所->位置.y(), (4 + 1.8) * 180);
+  }
+
   // One yen a goods row while the difference lasts; what is left is its own row.
   void spreadOverRows_data() {
     QTest::addColumn<QString>("顧客");
@@ -758,7 +839,7 @@ class TestInvoiceDrawing : public QObject {
     請求書描画::請求書描画(対象::印刷, p, v).実行();
     const QList<文字> t = 文字列(p);
     QVERIFY(探す(t, "請求書(控え)"));
-    QVERIFY(探す(t, "〒 "));
+    QVERIFY(std::none_of(t.begin(), t.end(), [](const 文字& x) { return x.文.contains(u'〒'); }));
     QVERIFY(探す(t, "  様"));
   }
 };

@@ -186,6 +186,7 @@ class TestInvoiceRun : public QObject {
   void printAllWithAMessage() {
     店 shop;
     売掛帳();
+    値("UPDATE MT_顧客台帳 SET 郵便番号 = '1234567' WHERE 顧客ID = '100001'");
     shop.メニュー("mnu請求書売掛一覧");
     QWidget* s = 店::画面("各_請求書");
     QVERIFY2(s, qPrintable(状況()));
@@ -211,8 +212,12 @@ class TestInvoiceRun : public QObject {
       else if (k.種類 == printing::記録::文字 && !文書.isEmpty()) 文書.last() << k.文字列.trimmed();
     }
     QCOMPARE(文書.size(), 3);
-    for (const QStringList& d : 文書)
+    for (const QStringList& d : 文書) {
       QCOMPARE(d.contains("佐藤様 いつもありがとうございます"), d.join('|').contains("佐藤"));
+      // The postal line only on the invoice of the customer who has a code.
+      QCOMPARE(d.join('|').contains("〒"), d.contains("山田  様"));
+      QCOMPARE(d.contains("〒 123-4567"), d.contains("山田  様"));
+    }
   }
 
   // A design saved between two runs of every listed customer's invoice, the

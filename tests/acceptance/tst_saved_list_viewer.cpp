@@ -71,10 +71,16 @@ class TestSavedListViewerRoad : public QObject {
     押す(部品<QAbstractButton>(v, "Comプレビュー"));
     押す(部品<QAbstractButton>(v, "Comプレビュー"));
     押す(部品<QAbstractButton>(v, "Com印刷"));
-    QVERIFY(shop.答え.新着().last().startsWith("印刷を 開始します"));
+    // The list's own widths (12,200 twips) give the paper and the columns'
+    // places, however wide the screen shows a heading.
+    QVERIFY(shop.答え.新着().last().startsWith("印刷を 開始します\r\r用紙向きは 横置き です"));
     QStringList 名;
-    for (const printing::記録& k : shop.印刷(通常プリンター)->文字一覧())
+    double かな名 = -1;
+    for (const printing::記録& k : shop.印刷(通常プリンター)->文字一覧()) {
       if (k.位置.x() == 900 && k.位置.y() > 3 * 270) 名 << k.文字列;
+      if (k.文字列 == "顧客かな名") かな名 = k.位置.x();
+    }
+    QCOMPARE(かな名, 11000.0);
     QCOMPARE(名.size(), 2);
     QVERIFY(!名.contains("鈴木花子"));
 
