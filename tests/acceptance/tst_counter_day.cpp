@@ -1114,7 +1114,8 @@ class TestCounterDay : public QObject {
   }
 
   // On a book whose sales post no tax by default, a credit sale whose tax
-  // box the cashier ticks by hand; reopened through the journal browser it
+  // box the cashier ticks by hand (its invoice comment left empty first is
+  // refused by that name); reopened through the journal browser it
   // shows its tax, saves with a new memo alone and the book keeps its
   // amounts; reopened again, a new quantity saves with its tax, the credit
   // row following.
@@ -1142,7 +1143,19 @@ class TestCounterDay : public QObject {
     QCOMPARE(要素(slip, "Txt税金額欄", 1)->text(), "50");
     QCOMPARE(焦点(), "Txt摘要文");
     キー(Qt::Key_Return);
+    // the invoice comment emptied (Home) is refused by its name
+    QCOMPARE(焦点(), "Txt摘要文2");
+    キー(Qt::Key_Home);
+    QCOMPARE(文字(slip, "Txt摘要文2"), QString());
     キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    shop.答え.新着();
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    落ち着く();
+    QCOMPARE(shop.答え.新着(), QStringList{"請求書ｺﾒﾝﾄの欄が未入力です"});
+    QCOMPARE(焦点(slip), "Txt摘要文2");
+    QVERIFY(仕訳番号一覧().isEmpty());
+    入力(部品<QLineEdit>(slip, "Txt摘要文2"), "りんご");
     QCOMPARE(焦点(), "Com保存");
     押して閉じる(slip, "Com保存");
     const QString 番号 = 仕訳番号一覧().last();
