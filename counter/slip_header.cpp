@@ -1,6 +1,7 @@
 #include "counter/slip_header.h"
 
 #include <QDate>
+#include <cmath>
 #include <stdexcept>
 
 #include "books/account_rules.h"
@@ -39,6 +40,18 @@ QString FUN該当月度算出(const QString& 日付, 月度選択 選択) {
   r.表示名 = FUNバイト長(r.氏名) > 32 ? 幅で切る(r.氏名, 16) : r.氏名;
   r.消費税計上 = 相手ID == "100000" || 相手ID == "200000";
   return r;
+}
+
+bool 保存伝票の消費税計上(const QString& 処理区分, const 伝票作業状態& s) {
+  for (size_t k = 0; k < s.仕訳科目ID配列.size(); ++k)
+    if (s.仕訳科目ID配列[k] == 消費税科目ID && s.仕訳金額配列[k] != 0) return true;
+  if (処理区分 != "売上") return false;
+  for (size_t k = 0; k < s.商品行商品ID配列.size() && k < s.商品行税込金額配列.size(); ++k) {
+    if (s.商品行商品ID配列[k].trimmed().isEmpty()) continue;
+    // a goods line taken back is negative, its tax as well
+    if (std::abs(s.商品行税込金額配列[k]) > std::abs(s.商品行販売金額配列[k])) return true;
+  }
+  return false;
 }
 
 客層表示内容 客層読込み(const QString& 相手ID) {

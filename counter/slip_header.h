@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "counter/slip_state.h"
+
 // The three month options of the slip.
 enum class 月度選択 { 前月 = -1, 当月 = 0, 次月 = 1 };
 
@@ -22,6 +24,12 @@ struct 社氏名表示内容 {
   bool 消費税計上 = false;  // the walk-in customer and the cash supplier
 };
 社氏名表示内容 社氏名読込み(const QString& 相手ID);
+
+// Whether a stored journal loaded into the state carries consumption tax: a
+// sale's goods line above its tax-exclusive amount, or a journal line on the
+// tax account. Its tax-posting box was ticked when it was saved, whatever
+// the kind's setting, and a reopened slip keeps it so.
+bool 保存伝票の消費税計上(const QString& 処理区分, const 伝票作業状態& s);
 
 // The tier of a customer (ID beginning with "1") and its rate text
 // ("： 100.0" without a rate row); 該当 false for any other ID.

@@ -58,17 +58,29 @@ SlipScreen* 再度開く(const QString& モード, const QString& 番号) {
 class TestSlipReload : public QObject {
   Q_OBJECT
  private slots:
+  // The credit sale with tax, under the sales setting or with the box
+  // ticked by hand against it, reopens with its tax.
   void storedSaleReopens_data() {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("setting");
     QTest::addColumn<bool>("deletable");
     QTest::addColumn<QString>("slipNo");
-    QTest::newRow("correct") << "修正入力1" << true << "stored";
-    QTest::newRow("copy") << "再使用入力" << false << "";
+    QTest::newRow("correct") << "修正入力1" << "1" << true << "stored";
+    QTest::newRow("copy") << "再使用入力" << "1" << false << "";
+    QTest::newRow("copy, ticked by hand on sales setting 0") << "再使用入力" << "0" << false << "";
   }
   void storedSaleReopens() {
     QFETCH(QString, mode);
     保存環境 env;
-    const QString 番号 = 保存済み掛売上();
+    QFETCH(QString, setting);
+    設定値書込み("売上の消費税計上既定値", setting);
+    {
+      QPointer<SlipScreen> s = 掛売上伝票();
+      if (!s->Check消費税計上->isChecked()) s->Check消費税計上->click();
+      s->Com保存->click();
+      QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    }
+    const QString 番号 = 売上番号();
     QVERIFY(!番号.isEmpty());
     現在処理項目 = "仕入";  // the kind comes from the journal
     QPointer<SlipScreen> s = 再度開く(mode, 番号);
@@ -76,7 +88,9 @@ class TestSlipReload : public QObject {
     QCOMPARE(現在処理項目, "売上");
     QCOMPARE(s->Lbl商品ID[0]->text(), "100001");
     QCOMPARE(s->Txt入出庫数[0]->text(), "1");
+    QVERIFY(s->Check消費税計上->isChecked());
     QCOMPARE(s->Txt税抜額[0]->text(), "1,000");
+    QCOMPARE(s->Txt税込額[0]->text(), "1,100");
     QCOMPARE(s->Txt金額欄[1]->text(), "1,000");
     QCOMPARE(s->Txt税金額欄[1]->text(), "100");
     QCOMPARE(s->Lbl社氏名コード->text(), "100001");
@@ -382,16 +396,20 @@ class TestSlipReload : public QObject {
     QVERIFY(現在処理項目.isEmpty());
   }
 
-  // A cash slip (the cash supplier's purchase, the walk-in customer's sale)
-  // entered under the kind's tax-posting setting, one line at the class's
-  // rate or at a rate typed over it, reopened for correction: the line keeps
-  // its stored rate, the slip saves with only its memo changed and the book
-  // keeps its amounts; reopened again and corrected in its quantity, the
-  // cash row takes the goods' new amount and tax, and the correction saves.
-  void cashSlipCorrections_data() {
+  // A slip with tax (the cash supplier's purchase, the walk-in customer's
+  // sale, or a credit sale or purchase whose tax-posting box was ticked by
+  // hand against the kind's setting) entered with one line at the class's
+  // rate or at a rate typed over it, reopened for correction: the box is
+  // ticked and the line keeps its stored rate, the slip saves with only its
+  // memo changed and the book keeps its amounts; reopened again and
+  // corrected in its quantity, the payment row takes the goods' new amount
+  // and tax, and the correction saves.
+  void taxedSlipCorrections_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("party");
     QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("paid");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("before");
@@ -399,23 +417,35 @@ class TestSlipReload : public QObject {
     QTest::addColumn<QString>("after");
     QTest::addColumn<QStringList>("journal");
     QTest::newRow("cash purchase")
-        << "仕入" << "200000" << "0" << "10" << 1 << "600|60"
+        << "仕入" << "200000" << "0" << false << "" << "10" << 1 << "600|60"
         << QStringList{"5211|1111|1|600", "1111|5211|-1|660", "2115|1111|1|60"} << "1,800|180"
         << QStringList{"5211|1111|1|1800", "1111|5211|-1|1980", "2115|1111|1|180"};
     QTest::newRow("walk-in sale")
-        << "売上" << "100000" << "1" << "10" << 0 << "1,000|100"
+        << "売上" << "100000" << "1" << false << "" << "10" << 0 << "1,000|100"
         << QStringList{"1111|4111|1|1100", "4111|1111|-1|1000", "2115|1111|-1|100"} << "3,000|300"
         << QStringList{"1111|4111|1|3300", "4111|1111|-1|3000", "2115|1111|-1|300"};
     QTest::newRow("cash purchase at 8 %")
-        << "仕入" << "200000" << "0" << "8" << 1 << "600|48"
+        << "仕入" << "200000" << "0" << false << "" << "8" << 1 << "600|48"
         << QStringList{"5211|1111|1|600", "1111|5211|-1|648", "2115|1111|1|48"} << "1,800|144"
         << QStringList{"5211|1111|1|1800", "1111|5211|-1|1944", "2115|1111|1|144"};
     QTest::newRow("walk-in sale at 8 %, sales setting 0")
-        << "売上" << "100000" << "0" << "8" << 0 << "1,000|80"
+        << "売上" << "100000" << "0" << false << "" << "8" << 0 << "1,000|80"
         << QStringList{"1111|4111|1|1080", "4111|1111|-1|1000", "2115|1111|-1|80"} << "3,000|240"
         << QStringList{"1111|4111|1|3240", "4111|1111|-1|3000", "2115|1111|-1|240"};
+    QTest::newRow("credit sale ticked by hand, sales setting 0")
+        << "売上" << "100001" << "0" << true << "1000" << "10" << 1 << "1,000|100"
+        << QStringList{"1121|4112|1|1100", "4112|1121|-1|1000", "2115|1121|-1|100"} << "3,000|300"
+        << QStringList{"1121|4112|1|3300", "4112|1121|-1|3000", "2115|1121|-1|300"};
+    QTest::newRow("credit sale ticked by hand at 8 %, sales setting 0")
+        << "売上" << "100001" << "0" << true << "1000" << "8" << 1 << "1,000|80"
+        << QStringList{"1121|4112|1|1080", "4112|1121|-1|1000", "2115|1121|-1|80"} << "3,000|240"
+        << QStringList{"1121|4112|1|3240", "4112|1121|-1|3000", "2115|1121|-1|240"};
+    QTest::newRow("credit purchase ticked by hand")
+        << "仕入" << "300001" << "0" << true << "600" << "10" << 0 << "600|60"
+        << QStringList{"5211|2112|1|600", "2112|5211|-1|660", "2115|2112|1|60"} << "1,800|180"
+        << QStringList{"5211|2112|1|1800", "2112|5211|-1|1980", "2115|2112|1|180"};
   }
-  void cashSlipCorrections() {
+  void taxedSlipCorrections() {
     QFETCH(QString, kind);
     QFETCH(QString, party);
     QFETCH(QString, rate);
@@ -431,8 +461,15 @@ class TestSlipReload : public QObject {
       QPointer<SlipScreen> s = 開く(kind);
       担当を入れる(s);
       s->社氏名読込み表示_売上仕入(party);
+      QFETCH(bool, ticked);
+      if (ticked) {
+        QVERIFY(!s->Check消費税計上->isChecked());
+        s->Check消費税計上->click();
+      }
       りんご一つ(s);
       if (s->Txt課税率[0]->text() != rate) 入力(s->Txt課税率[0], rate);
+      QFETCH(QString, paid);
+      if (!paid.isEmpty()) 入力(s->Txt金額欄[row], paid);
       s->Txt摘要文->setText("現金");
       s->Com保存->click();
       QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
@@ -445,6 +482,7 @@ class TestSlipReload : public QObject {
       QVERIFY(s);
       s->activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(s));
+      QVERIFY(s->Check消費税計上->isChecked());
       QCOMPARE(s->Txt課税率[0]->text(), rate);
       QTEST(s->Txt金額欄[row]->text() + "|" + s->Txt税金額欄[row]->text(), "before");
       担当を入れる(s);

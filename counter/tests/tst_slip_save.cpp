@@ -560,7 +560,8 @@ class TestSlipSave : public QObject {
     QTest::newRow("walk-in on credit") << "walkin" << 1 << "フリー客の 場合は  掛 売 上  欄 に 入力してはな りません";
     QTest::newRow("no amount") << "noamount" << 1 << "金額が 設定されてない";
     QTest::newRow("memo empty") << "memo" << 1 << "摘要文の欄が未入力です";
-    QTest::newRow("invoice memo empty") << "memo2" << 1 << "摘要文の欄が未入力です";
+    QTest::newRow("invoice memo empty") << "memo2" << 1 << "請求書ｺﾒﾝﾄの欄が未入力です";
+    QTest::newRow("payables memo empty") << "purchasememo2" << 1 << "買掛帳ｺﾒﾝﾄの欄が未入力です";
     QTest::newRow("goods memo 33 bytes") << "goodsmemo" << 1 << "1 行目の 商品メモの文字数が 長すぎます";
     QTest::newRow("receipt form on credit") << "receipt" << 1
                                             << "現金売上以外での 領収書の発行は 出来ません\r\r領収書発行の チェックを外して下さい";
@@ -572,7 +573,14 @@ class TestSlipSave : public QObject {
     QFETCH(QString, text);
     保存環境 env;
     端末設定値書込み("レシート印刷有無", "1");
-    QPointer<SlipScreen> s = 掛売上伝票();
+    QPointer<SlipScreen> s;
+    if (change == "purchasememo2") {
+      s = 開く("仕入");
+      担当付きでりんご一つ(s, "300001");
+      入力(s->Txt金額欄[0], "600");
+    } else {
+      s = 掛売上伝票();
+    }
     s->Txt摘要文->setText("掛売");
     if (change == "party") s->Lbl社氏名コード->clear();
     if (change == "staff") s->Txt担当者->clear();
@@ -583,7 +591,7 @@ class TestSlipSave : public QObject {
     if (change == "noamount")
       for (QLineEdit* e : s->Txt金額欄) e->clear();
     if (change == "memo") s->Txt摘要文->setText("  ");
-    if (change == "memo2") s->Txt摘要文2->clear();
+    if (change.endsWith("memo2")) s->Txt摘要文2->clear();
     if (change == "goodsmemo") s->Txt商品メモ[0]->setText(QString(16, QChar(0x3042)) + "a");
     if (change == "receipt") {
       s->レシート_領収書_納品書_発行可否判断();
@@ -595,6 +603,8 @@ class TestSlipSave : public QObject {
     QTEST(int(s->FUN保存前点検()), "code");
     QVERIFY(env.answers.件数() > 0);
     QCOMPARE(env.answers.記録().last().本文, text);
+    // an empty memo is where the cashier goes on
+    if (change == "memo" || change.endsWith("memo2")) QCOMPARE(s->focusWidget(), change.endsWith("memo2") ? s->Txt摘要文2 : s->Txt摘要文);
     s->close();
   }
 

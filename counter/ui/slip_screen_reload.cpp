@@ -169,7 +169,8 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
   // box's handler, away from the stored payment rows.
   if (売上 || 仕入) {
     const QSignalBlocker 黙る(Check消費税計上);
-    if (社氏名読込み(s_.伝票仕客ID).消費税計上) Check消費税計上->setChecked(true);
+    const bool 税付き保存 = (修正 || 再使用) && 保存伝票の消費税計上(現在処理項目, s_);
+    if (社氏名読込み(s_.伝票仕客ID).消費税計上 || 税付き保存) Check消費税計上->setChecked(true);
   }
 
   // Only a stored journal being corrected has its own movement in the stock

@@ -116,8 +116,9 @@ int16_t SlipScreen::FUN保存前点検() {
   if (s_.画面摘要文.isEmpty()) return 拒否("摘要文の欄が未入力です", msgbox::vbCritical, Txt摘要文);
   if (Fun掛処理仕訳_有無() != 0) {
     s_.画面摘要文2 = Txt摘要文2->text().trimmed();
-    if (s_.画面摘要文2.isEmpty() || s_.画面摘要文.isEmpty())
-      return 拒否("摘要文の欄が未入力です", msgbox::vbCritical, Txt摘要文2);
+    // The ledger memo is named by its caption, which differs by kind.
+    if (s_.画面摘要文2.isEmpty())
+      return 拒否(Lbl摘要文名_2->text().trimmed() + "の欄が未入力です", msgbox::vbCritical, Txt摘要文2);
   }
   // Terms computed on another instalment amount are terms not yet entered.
   if (Fun割賦仕訳_有無() != 0 &&

@@ -1113,6 +1113,90 @@ class TestCounterDay : public QObject {
     月計点検();
   }
 
+  // On a book whose sales post no tax by default, a credit sale whose tax
+  // box the cashier ticks by hand (its invoice comment left empty first is
+  // refused by that name); reopened through the journal browser it
+  // shows its tax, saves with a new memo alone and the book keeps its
+  // amounts; reopened again, a new quantity saves with its tax, the credit
+  // row following.
+  void aCreditSaleTickedByHandCorrectedTwice() {
+    店 shop;
+    仕込み();
+    設定値書込み("売上の消費税計上既定値", "0");
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_2);
+    QWidget* slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    見出し("100001", true);
+    auto* 税 = 部品<QCheckBox>(slip, "Check消費税計上");
+    QVERIFY(税 && !税->isChecked());
+    押す(税);
+    QVERIFY(税->isChecked());
+    desktop_input::クリック(要素(slip, "Txt型式", 0));
+    読む(りんご);
+    QCOMPARE(要素(slip, "Txt税込額", 0)->text(), "550");
+    キー(Qt::Key_End);
+    キー(Qt::Key_Down);
+    QCOMPARE(焦点(), "Txt金額欄(1)");
+    打つ("500");
+    キー(Qt::Key_End);
+    QCOMPARE(要素(slip, "Txt税金額欄", 1)->text(), "50");
+    QCOMPARE(焦点(), "Txt摘要文");
+    キー(Qt::Key_Return);
+    // the invoice comment emptied (Home) is refused by its name
+    QCOMPARE(焦点(), "Txt摘要文2");
+    キー(Qt::Key_Home);
+    QCOMPARE(文字(slip, "Txt摘要文2"), QString());
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    shop.答え.新着();
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    落ち着く();
+    QCOMPARE(shop.答え.新着(), QStringList{"請求書ｺﾒﾝﾄの欄が未入力です"});
+    QCOMPARE(焦点(slip), "Txt摘要文2");
+    QVERIFY(仕訳番号一覧().isEmpty());
+    入力(部品<QLineEdit>(slip, "Txt摘要文2"), "りんご");
+    QCOMPARE(焦点(), "Com保存");
+    押して閉じる(slip, "Com保存");
+    const QString 番号 = 仕訳番号一覧().last();
+    const QStringList 仕訳 = {"1121|4112|1|550", "4112|1121|-1|500", "2115|1121|-1|50"};
+    QCOMPARE(仕訳行(番号), 仕訳);
+    QCOMPARE(在庫行(番号), QStringList{"100001|-1|500|550"});
+    shop.答え.新着();
+
+    const QString 書換 = "[ " + 月度表示() + " ] 月度 に\r\r仕訳番号[ " + 番号 +
+                         " ]の\r\r入力済みデータを 書換します。\r\r\r\r\r\r確認よろしいですか";
+    毎日の入力(shop, Qt::Key_C);
+    QWidget* b = 店::画面(閲覧画面);
+    QVERIFY(b);
+    slip = 訂正を開く(b, 番号);
+    QVERIFY(slip);
+    QVERIFY(部品<QCheckBox>(slip, "Check消費税計上")->isChecked());
+    QCOMPARE(要素(slip, "Txt税込額", 0)->text(), "550");
+    QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "500|50");
+    入力(部品<QLineEdit>(slip, "Txt摘要文"), "山田 訂正");
+    QCOMPARE(焦点(), "Txt摘要文2");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    押して閉じる(slip, "Com保存");
+    QCOMPARE(shop.答え.新着(), QStringList{書換});
+    QCOMPARE(仕訳行(番号), 仕訳);
+    QCOMPARE(行("SELECT 摘要文 FROM 主仕訳 WHERE 仕訳番号 = ?", {番号}), QStringList{"山田 訂正"});
+
+    QCOMPARE(店::画面(閲覧画面), b);
+    slip = 訂正を開く(b, 番号);
+    QVERIFY(slip);
+    入力(要素(slip, "Txt入出庫数", 0), "3");
+    QCOMPARE(要素(slip, "Txt税込額", 0)->text(), "1,650");
+    QCOMPARE(要素(slip, "Txt金額欄", 1)->text() + "|" + 要素(slip, "Txt税金額欄", 1)->text(), "1,500|150");
+    押して閉じる(slip, "Com保存");
+    QCOMPARE(shop.答え.新着(), QStringList{書換});
+    QCOMPARE(仕訳行(番号), (QStringList{"1121|4112|1|1650", "4112|1121|-1|1500", "2115|1121|-1|150"}));
+    QCOMPARE(在庫行(番号), QStringList{"100001|-3|1500|1650"});
+    QCOMPARE(不一致(), QStringList());
+    月計点検();
+  }
+
   // The data folder's disk is full, then read-only: each save is refused
   // with the cause and the folder, the sale stays on the slip, the error
   // report is printed once for each cause; once the cause is gone the same
