@@ -238,6 +238,7 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
   Frm掛残金額->show();
   Frm請求適用文->setVisible(Fun掛処理仕訳_有無() != 0);
   Comクレジット欄入力->setVisible(Fun割賦仕訳_有無() != 0);
+  税率日付_ = 画面日付変換();
   show();
   raise();
   activateWindow();
