@@ -50,18 +50,23 @@ void 商品出納帳読込み(const QString& 仕訳番号, const QString& 処理
   }
 }
 
+std::optional<double> 日付移動後の税率(const QString& 商品ID, double 率, const QString& 元日付, const QString& 新日付) {
+  if (元日付.trimmed().isEmpty() || 商品ID.trimmed().isEmpty()) return std::nullopt;
+  const QString 区分 = 商品課税区分(商品ID.trimmed());
+  if (std::abs(率 - FUN適用税率(元日付, 区分) * 100) > 1e-9) return std::nullopt;
+  const double 新率 = FUN適用税率(新日付, 区分) * 100;
+  if (std::abs(新率 - 率) <= 1e-9) return std::nullopt;
+  return 新率;
+}
+
 std::vector<複写行の税率変更> 複写行を複写日の税率に(const QString& 処理区分, const QString& 元日付, const QString& 複写日付,
                                                    伝票作業状態& s) {
   std::vector<複写行の税率変更> 変更;
   const bool 売上 = 処理区分 == "売上";
   for (size_t k = 0; k < size_t(商品行数); ++k) {
-    const QString id = s.商品行商品ID配列[k].trimmed();
-    if (id.isEmpty()) continue;
-    const QString 区分 = 商品課税区分(id);
-    const double 旧率 = s.商品行課税率配列[k];
-    if (std::abs(旧率 - FUN適用税率(元日付, 区分) * 100) > 1e-9) continue;
-    const double 新率 = FUN適用税率(複写日付, 区分) * 100;
-    if (std::abs(新率 - 旧率) <= 1e-9) continue;
+    const std::optional<double> 率 = 日付移動後の税率(s.商品行商品ID配列[k], s.商品行課税率配列[k], 元日付, 複写日付);
+    if (!率) continue;
+    const double 新率 = *率;
     s.商品行課税率配列[k] = 新率;
     複写行の税率変更 r;
     r.行 = k;
@@ -76,7 +81,7 @@ std::vector<複写行の税率変更> 複写行を複写日の税率に(const QS
   return 変更;
 }
 
-void 見積書読込み(const QString& 見積ID, const QString& 入力モード, 伝票作業状態& s) {
+QString 見積書読込み(const QString& 見積ID, const QString& 入力モード, 伝票作業状態& s) {
   const QString 帳票区分 = 入力モード == "仮納品書入力" ? QStringLiteral("仮納品書") : QStringLiteral("見積書");
   見積見出し 見出し;
   見出し.担当者ID = s.担当者ID;
@@ -113,6 +118,7 @@ void 見積書読込み(const QString& 見積ID, const QString& 入力モード,
     s.商品行単位配列[n] = 行.単位[n];
     s.商品行管理配列[n] = 行.管理[n];
   }
+  return 見出し.日付.trimmed().left(10);
 }
 
 bool クレジット欄読込み(const QString& 仕訳番号, 割賦条件& c) {

@@ -4,6 +4,7 @@
 // the payment rows from the journal lines, and the deletion of a slip.
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "books/voucher.h"
@@ -14,6 +15,12 @@
 // An empty rate gives 5 on a sale, 0 otherwise. 仕客ID from the last line.
 // Nothing changes when the journal has no goods line.
 void 商品出納帳読込み(const QString& 仕訳番号, const QString& 処理区分, 伝票作業状態& s, QString& 仕客ID);
+
+// The rate, in percent, of a goods line of the product when its slip moves
+// from 元日付 to 新日付: its class's rate on the new date where 率 was its
+// class's rate on the old one; none where 率 stays (typed over the class's,
+// the same on both dates, or no old date).
+std::optional<double> 日付移動後の税率(const QString& 商品ID, double 率, const QString& 元日付, const QString& 新日付);
 
 // A copied journal's goods line whose stored rate was its class's rate on
 // the journal's date 元日付 takes its class's rate on the copy's date; a
@@ -31,8 +38,8 @@ std::vector<複写行の税率変更> 複写行を複写日の税率に(const QS
 // A quote ("見積入力") or a provisional delivery slip ("仮納品書入力") made
 // into a sale: its staff, its customer (none for a numeric 0) and its goods
 // lines through the document's own reads, so a line whose product is gone is
-// not sold.
-void 見積書読込み(const QString& 見積ID, const QString& 入力モード, 伝票作業状態& s);
+// not sold. The document's date ("yyyy/mm/dd", empty when none).
+QString 見積書読込み(const QString& 見積ID, const QString& 入力モード, 伝票作業状態& s);
 
 // The instalment record of the journal; false (c unchanged) when none.
 bool クレジット欄読込み(const QString& 仕訳番号, 割賦条件& c);

@@ -590,6 +590,176 @@ class TestSlipReload : public QObject {
     QTEST(db::scalar(共通接続, "SELECT 税込単価 FROM 商品内訳メモ WHERE 仕訳番号 = ?", {保存}).toDouble(), "newPrice");
     QTEST(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 保存 + "' ORDER BY rowid"), "journal");
   }
+
+  // A quote or provisional slip of 04/15 at 10 %, handed over on 04/25 with
+  // 12 % in force since 04/20: the sale books the rate of its own date, a
+  // rate typed over the class's stays, as for a copy.
+  void handedOverDocumentTakesTheRatesOfTheSaleDate_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("goods");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QStringList>("journal");
+    QTest::newRow("quote") << "見積入力" << "見積書TBL" << "見積書商品TBL" << "1000|1100|10" << "12|1,000|1,120"
+                           << "1,000|120"
+                           << QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"};
+    QTest::newRow("quote at a typed 8 %") << "見積入力" << "見積書TBL" << "見積書商品TBL" << "1000|1080|8" << "8|1,000|1,080"
+                                          << "1,000|80"
+                                          << QStringList{"1121|4112|1|1080", "4112|1121|-1|1000", "2115|1121|-1|80"};
+    QTest::newRow("provisional slip") << "仮納品書入力" << "仮納品書TBL" << "仮納品書商品TBL" << "1000|1100|10"
+                                      << "12|1,000|1,120" << "1,000|120"
+                                      << QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"};
+  }
+  void handedOverDocumentTakesTheRatesOfTheSaleDate() {
+    QFETCH(QString, mode);
+    QFETCH(QString, header);
+    QFETCH(QString, goods);
+    QFETCH(QString, stored);
+    保存環境 env;
+    db::exec(共通接続, QStringLiteral("INSERT INTO %1 (見積ID, 日付, 担当者ID, 顧客ID) VALUES ('10000001', '2026/04/15', 1, "
+                                      "'100001')").arg(header));
+    const QStringList v = stored.split('|');
+    db::exec(共通接続,
+             QStringLiteral("INSERT INTO %1 (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 並順) "
+                            "VALUES ('10000001', '100001', ?, ?, ?, -1, -1, 0)").arg(goods),
+             {v[0].toDouble(), v[1].toDouble(), v[2].toDouble()});
+    db::exec(共通接続, "INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) VALUES (5, 0.12, '2026/04/20', 1)");
+    処理日付 = "2026/04/25";
+
+    QPointer<SlipScreen> s = 再度開く(mode, "10000001");
+    QVERIFY(s);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    QTEST(s->Txt課税率[0]->text() + "|" + s->Txt税抜額[0]->text() + "|" + s->Txt税込額[0]->text(), "line");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    入力(s->Txt金額欄[1], "1000");
+    QTEST(s->Txt金額欄[1]->text() + "|" + s->Txt税金額欄[1]->text(), "payment");
+    s->Txt摘要文->setText("編入");
+    env.answers.消去();
+    s->Com保存->click();
+    const bool 閉じた = !s || !s->isVisible();
+    if (s) s->close();
+    QVERIFY2(閉じた, qPrintable(env.answers.本文一覧().join(" / ")));
+    const QString 保存 =
+        db::scalar(共通接続, "SELECT 仕訳番号 FROM 主仕訳 WHERE 摘要文 = '編入' AND 日付 LIKE '2026/04/25%'").toString();
+    QVERIFY(!保存.isEmpty());
+    QFETCH(QString, line);
+    QCOMPARE(行("SELECT 課税率, 販売金額, 税込金額 FROM 商品出納帳 WHERE 仕訳番号 = '" + 保存 + "'"),
+             QStringList{QString(line).remove(',')});
+    QTEST(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 保存 + "' ORDER BY rowid"), "journal");
+    QCOMPARE(db::scalar(共通接続, QStringLiteral("SELECT 売上完了済 FROM %1").arg(header)).toString(), "売上済み");
+  }
+
+  // 12 % in force from 04/20. A slip whose lines are entered on one side of
+  // that date and whose date is then typed on the other: a line at its
+  // class's rate takes the class's rate of the typed date (a sale keeps its
+  // tax-exclusive amount), a typed rate stays, the payment row's tax and the
+  // breakdown comments follow, and the slip saves at those rates.
+  void typedDateRerates_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("party");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QStringList>("journal");
+    QTest::newRow("new credit sale")
+        << "通常入力" << "売上" << "100001" << "" << "2026/04/15" << "25" << 1 << "10|1,000|1,100" << "12|1,000|1,120"
+        << "1,000|120" << QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"};
+    QTest::newRow("new credit sale at a typed 8 %")
+        << "通常入力" << "売上" << "100001" << "8" << "2026/04/15" << "25" << 1 << "8|1,000|1,080" << "8|1,000|1,080"
+        << "1,000|80" << QStringList{"1121|4112|1|1080", "4112|1121|-1|1000", "2115|1121|-1|80"};
+    QTest::newRow("new walk-in sale")
+        << "通常入力" << "売上" << "100000" << "" << "2026/04/15" << "25" << 0 << "10|1,000|1,100" << "12|1,000|1,120"
+        << "1,000|120" << QStringList{"1111|4111|1|1120", "4111|1111|-1|1000", "2115|1111|-1|120"};
+    QTest::newRow("new cash purchase")
+        << "通常入力" << "仕入" << "200000" << "" << "2026/04/15" << "25" << 1 << "10|600|660" << "12|600|672"
+        << "600|72" << QStringList{"5211|1111|1|600", "1111|5211|-1|672", "2115|1111|1|72"};
+    QTest::newRow("new credit sale dated back")
+        << "通常入力" << "売上" << "100001" << "" << "2026/04/25" << "15" << 1 << "12|982|1,100" << "10|982|1,080"
+        << "982|98" << QStringList{"1121|4112|1|1080", "4112|1121|-1|982", "2115|1121|-1|98"};
+    QTest::newRow("copy opened on the old working date")
+        << "再使用入力" << "売上" << "100001" << "" << "2026/04/15" << "25" << 1 << "10|1,000|1,100"
+        << "12|1,000|1,120" << "1,000|120" << QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"};
+    QTest::newRow("copy at a typed 8 %")
+        << "再使用入力" << "売上" << "100001" << "8" << "2026/04/15" << "25" << 1 << "8|1,000|1,080" << "8|1,000|1,080"
+        << "1,000|80" << QStringList{"1121|4112|1|1080", "4112|1121|-1|1000", "2115|1121|-1|80"};
+  }
+  void typedDateRerates() {
+    QFETCH(QString, mode);
+    QFETCH(QString, kind);
+    QFETCH(QString, party);
+    QFETCH(QString, typed);
+    QFETCH(QString, opened);
+    QFETCH(int, row);
+    保存環境 env;
+    db::exec(共通接続, "INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) VALUES (5, 0.12, '2026/04/20', 1)");
+    const auto 担当を入れる = [](SlipScreen* s) {
+      s->Txt担当者->setText("担当");
+      if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    };
+    // the lines on the slip as first opened
+    const auto 行を入れる = [&](SlipScreen* s) {
+      担当を入れる(s);
+      s->社氏名読込み表示_売上仕入(party);
+      りんご一つ(s);
+      if (!typed.isEmpty()) 入力(s->Txt課税率[0], typed);
+      if (kind == "売上" && party != "100000") 入力(s->Txt金額欄[1], "1000");
+    };
+    QPointer<SlipScreen> s;
+    const bool 複写 = mode == "再使用入力";
+    if (複写) {
+      {
+        QPointer<SlipScreen> o = 開く(kind);
+        行を入れる(o);
+        o->Txt摘要文->setText("元");
+        o->Com保存->click();
+        QVERIFY2(!o || !o->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+      }
+      const QString 元 = 売上番号();
+      db::exec(共通接続,
+               "INSERT INTO 商品内訳メモ (仕訳番号, 商品ID, 税込単価, コメント, 数量) VALUES (?, '100001', ?, '箱入り', 1)",
+               {元, typed.isEmpty() ? 1100 : 1080});
+      処理日付 = opened;
+      s = 再度開く(mode, 元);
+      QVERIFY(s);
+      s->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(s));
+      担当を入れる(s);
+    } else {
+      処理日付 = opened;
+      s = 開く(kind);
+      行を入れる(s);
+    }
+    QTEST(s->Txt課税率[0]->text() + "|" + s->Txt税抜額[0]->text() + "|" + s->Txt税込額[0]->text(), "before");
+
+    QFETCH(QString, day);
+    入力(s->Txt日, day);
+    QTEST(s->Txt課税率[0]->text() + "|" + s->Txt税抜額[0]->text() + "|" + s->Txt税込額[0]->text(), "line");
+    QTEST(s->Txt金額欄[row]->text() + "|" + s->Txt税金額欄[row]->text(), "payment");
+    if (複写)
+      QCOMPARE(db::scalar(共通接続, "SELECT 税込単価 FROM temp.商品内訳メモ仮").toDouble(), typed.isEmpty() ? 1120.0 : 1080.0);
+    s->Txt摘要文->setText("後");
+    env.answers.消去();
+    s->Com保存->click();
+    const bool 閉じた = !s || !s->isVisible();
+    if (s) s->close();
+    QVERIFY2(閉じた, qPrintable(env.answers.本文一覧().join(" / ")));
+    const QString 保存 = db::scalar(共通接続, "SELECT 仕訳番号 FROM 主仕訳 WHERE 摘要文 = '後' AND 日付 LIKE ?",
+                                    {"2026/04/" + day + "%"}).toString();
+    QVERIFY(!保存.isEmpty());
+    QFETCH(QString, line);
+    QCOMPARE(行("SELECT 課税率, 販売金額, 税込金額 FROM 商品出納帳 WHERE 仕訳番号 = '" + 保存 + "'"),
+             QStringList{QString(line).remove(',')});
+    QTEST(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 保存 + "' ORDER BY rowid"), "journal");
+  }
 };
 
 TRELMONT_TEST_MAIN(TestSlipReload)

@@ -186,8 +186,8 @@ class TestSlipSave : public QObject {
   // in force on the slip's day and the product's stored tax-inclusive price,
   // whose tax-exclusive part follows that rate, and the payment rows agree
   // with the goods, so the slip saves as it stands. A day changed after the
-  // lines leaves their rates until tax posting is switched off and on, which
-  // adds the new rate to the tax-exclusive amounts.
+  // lines moves them to the rate of the new day on their tax-exclusive
+  // amounts, and switching tax posting off and on keeps that.
   void aRateChangeSavesAsEntered_data() {
     QTest::addColumn<QString>("day");
     QTest::addColumn<QString>("laterDay");
@@ -230,9 +230,8 @@ class TestSlipSave : public QObject {
         << QStringList{"1111|4111|1|1640", "4111|1111|-1|1482", "2115|1111|-1|158"}
         << QStringList{"100001|-1|982|1100|12", "100002|-1|500|540|8"};
     QTest::newRow("day changed after the line") << "09" << "15" << false << "100000" << QStringList{りんご} << ""
-                                                << QStringList{"10|1,000|1,100"} << "1,000|100"
-                                                << QStringList{"1111|4111|1|1100", "4111|1111|-1|1000", "2115|1111|-1|100"}
-                                                << QStringList{"100001|-1|1000|1100|10"};
+                                                << QStringList{"12|1,000|1,120"} << "1,000|120" << 現金12
+                                                << QStringList{"100001|-1|1000|1120|12"};
     QTest::newRow("day changed, tax posting off and on") << "09" << "15" << true << "100000" << QStringList{りんご} << ""
                                                          << QStringList{"12|1,000|1,120"} << "1,000|120" << 現金12
                                                          << QStringList{"100001|-1|1000|1120|12"};

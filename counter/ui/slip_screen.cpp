@@ -438,6 +438,7 @@ void SlipScreen::新規入力(const QString& 処理項目, QString& 入力モー
   Txt月->setText(処理日付.mid(5, 2));
   Txt日->setText(処理日付.mid(8, 2));
   月度選択設定(月度選択::当月);
+  税率日付_ = 画面日付変換();
   s_.前残調整仕訳番号.clear();
   // A stock adjustment's party is the cash supplier its set-up showed.
   s_.伝票仕客ID = 処理項目 == "在庫調整" ? QStringLiteral("200000") : QString();
@@ -1054,6 +1055,7 @@ bool SlipScreen::event(QEvent* e) {
       Txt年->setText(年号年(処理日付));
       Txt月->setText(処理日付.mid(5, 2));
       Txt日->setText(処理日付.mid(8, 2));
+      税率日付_ = 画面日付変換();
     }
     レシート_領収書_納品書_発行可否判断();
   }
@@ -1273,7 +1275,10 @@ void SlipScreen::欄出(QWidget* w) {
   if (検証中_) return;
   if (種別欄出(w)) return;
   if (商品欄出(w)) return;
-  if (日付欄_.出(w)) return;
+  if (日付欄_.出(w)) {
+    if (w == Txt年 || w == Txt月 || w == Txt日) 日付移動で税率変更();
+    return;
+  }
   if (w == Txt担当者) {
     Com担当者参照->hide();
   } else if (w == Txt部門) {

@@ -346,6 +346,7 @@ class SlipScreen : public QWidget {
   void 数量変更(int i);
   void 金額出(int i, bool 税込);
   void 課税率出(int i);
+  void 日付移動で税率変更();
   void 税率一覧(int i);
   void 税込額キー(int i, int キー);
   void 客表示(int i);
@@ -360,6 +361,8 @@ class SlipScreen : public QWidget {
   bool 取消し確認済み_ = false;
   bool 検証中_ = false;
   帳簿日付欄 日付欄_;
+  // The date ("yyyy/mm/dd") the goods lines' rates were taken on.
+  QString 税率日付_;
   // The text a payment box's leave step left in it; the step does not run
   // again for it (a key that ends the entry runs it, then the focus leaves).
   std::array<std::optional<QString>, 支払行数> 金額欄出済み_;

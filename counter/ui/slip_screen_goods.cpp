@@ -29,6 +29,7 @@
 #include "common/ui/screen_registry.h"
 #include "counter/customer_display.h"
 #include "counter/slip_goods.h"
+#include "counter/slip_reload.h"
 #include "counter/ui/slip_screen.h"
 #include "counter/ui/breakdown_dialog.h"
 #include "masters/ui/product_master_screen.h"
@@ -657,6 +658,33 @@ void SlipScreen::課税率出(int i) {
   同一商品を一行に集約(i);
   一覧表再計算();
   客表示(i);
+}
+
+// The slip moved to another date: a line at its class's rate of the old date
+// takes the new date's, a rate typed over the class's stays. As for a copy, a
+// line keeps its tax-exclusive amount and its breakdown comments follow its
+// unit price; the payment rows follow the goods.
+void SlipScreen::日付移動で税率変更() {
+  const QString 新日付 = 画面日付変換();
+  if (新日付 == "ER" || 新日付 == 税率日付_) return;
+  const QString 元日付 = 税率日付_;
+  税率日付_ = 新日付;
+  bool 変更 = false;
+  for (int i = 0; i < 商品行数; ++i) {
+    const QString id = Lbl商品ID[i]->text().trimmed();
+    const std::optional<double> 率 = 日付移動後の税率(id, 数(Txt課税率[i]), 元日付, 新日付);
+    if (!率) continue;
+    const double q = 数(Txt入出庫数[i]);
+    const double 旧単価 = FUN税込売り単価計算(数(Txt税込額[i]), q);
+    Txt課税率[i]->setText(QString::number(*率, 'g', 15));
+    s_.商品行課税率配列[size_t(i)] = *率;
+    const double 込 = FUN税込額(数(Txt税抜額[i]), *率), 新単価 = FUN税込売り単価計算(込, q);
+    Txt税込額[i]->setText(書式(込, "#,###"));
+    Lbl売単価[i]->setText(書式(新単価, "#,###"));
+    if (現在処理項目 == "売上" && 新単価 != 旧単価) 商品内訳メモ税込単価欄の書き換え(id, 旧単価, 新単価);
+    変更 = true;
+  }
+  if (変更) 一覧表再計算();
 }
 
 // ---------------------------------------------------------------- recalculation

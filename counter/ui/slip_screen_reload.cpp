@@ -128,10 +128,10 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
     s_.請求摘要文 = 雛形.掛摘要文.trimmed();
   }
 
-  QString 残高月;
+  QString 残高月, 見積日付;
   if (見積 || 仮納品) {
     s_.見積仮納品ID = 番号;
-    見積書読込み(番号, モード, s_);
+    見積日付 = 見積書読込み(番号, モード, s_);
   } else if (!簡単) {
     商品出納帳読込み(番号, 現在処理項目, s_, s_.伝票仕客ID);
     掛相手読込み(番号, 現在処理項目, s_.伝票仕客ID, s_.請求摘要文);
@@ -161,9 +161,11 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
     残高月 = FUN日付の処理年月(処理日付.left(10));
   }
 
-  // A copy is a new slip on the working date, with the rates in force then.
+  // A copy or a handed-over document is a new slip on the working date, with
+  // the rates in force then.
   std::vector<複写行の税率変更> 率変更;
-  if (再使用) 率変更 = 複写行を複写日の税率に(現在処理項目, 見出し.日付.left(10), 処理日付.left(10), s_);
+  if (再使用 || 見積 || 仮納品)
+    率変更 = 複写行を複写日の税率に(現在処理項目, 再使用 ? 見出し.日付.left(10) : 見積日付, 処理日付.left(10), s_);
   // The stored lines are drawn under the party's tax-posting state, and keep
   // their rates: showing the party later would re-rate them through the
   // box's handler, away from the stored payment rows.
@@ -237,6 +239,7 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
   Frm掛残金額->show();
   Frm請求適用文->setVisible(Fun掛処理仕訳_有無() != 0);
   Comクレジット欄入力->setVisible(Fun割賦仕訳_有無() != 0);
+  税率日付_ = 画面日付変換();
   show();
   raise();
   activateWindow();

@@ -5,6 +5,7 @@
 // found again in the picker, reopened and handed over to a sale. A stored
 // document with a customer reopened from the picker prints and goes on to
 // a sale at once; a customer picked with F9 into it is an unsaved change.
+// A quote handed over after a rate change sells at the new rate.
 #include <QAbstractButton>
 #include <QDate>
 #include <QTableWidget>
@@ -249,6 +250,53 @@ class TestQuotes : public QObject {
     QCOMPARE(値("SELECT count(*) FROM 主仕訳 WHERE 見積書ID = '10000001'").toInt(), 1);
     QCOMPARE(値("SELECT TOTAL(金額) FROM 仕訳帳 WHERE 貸借区分 = 1 AND 仕訳番号 = "
                "(SELECT 仕訳番号 FROM 主仕訳 WHERE 見積書ID = '10000001')").toDouble(), 2255.0);
+    QVERIFY(不一致仕訳().isEmpty());
+  }
+
+  // A quote of yesterday at 10 %, 12 % in force from today: handed over to
+  // a sale today, its two apples take today's rate on their tax-exclusive
+  // 1,000, and the credit sale books the tax of 12 %.
+  void quoteHandedOverAfterARateChange() {
+    店 shop;
+    仕込み();
+    保存済み("見積書");
+    const QString 今日 = 処理日付.left(10);
+    const QString 昨日 = QDate::fromString(今日, "yyyy/MM/dd").addDays(-1).toString("yyyy/MM/dd");
+    書く("UPDATE 見積書TBL SET 日付 = ?", {昨日});
+    書く("INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) VALUES (5, 0.12, ?, 1)", {今日});
+    QString 見積の率;
+    待ち受け 見積("見積書作成", [&](QWidget* w) {
+      落ち着く();
+      再表示(w);
+      見積の率 = 文字(w, "Txt課税率", 0);
+      押す(部品<QAbstractButton>(w, "Com売上編入"));
+    });
+    shop.メニュー("mnu見積書の作成");
+    QVERIFY(見積.済み());
+    QCOMPARE(見積の率, "10");
+    QTRY_VERIFY(店::画面("会計_仕入売上処理"));
+    QWidget* slip = 店::画面("会計_仕入売上処理");
+    落ち着く();
+    QCOMPARE(文字(slip, "Txt課税率", 0) + "|" + 文字(slip, "Txt税抜額", 0) + "|" + 文字(slip, "Txt税込額", 0),
+             "12|1,000|1,120");
+    QPointer<QWidget> p(slip);
+    入力(部品<QLineEdit>(slip, "Txt部門"), "1");
+    要素(slip, "Txt型式", 1)->setFocus();
+    キー(Qt::Key_End);
+    キー(Qt::Key_Down);
+    打つ("1000");
+    キー(Qt::Key_End);
+    QCOMPARE(文字(slip, "Txt税金額欄", 1), "120");
+    キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!p, qPrintable(shop.答え.本文一覧().join(" / ")), 10000);
+    const QString 番号 = 値("SELECT 仕訳番号 FROM 主仕訳 WHERE 見積書ID = '10000001'").toString();
+    QCOMPARE(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? ORDER BY rowid", {番号}),
+             (QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"}));
+    QCOMPARE(行("SELECT 数量, 販売金額, 税込金額, 課税率 FROM 商品出納帳 WHERE 仕訳番号 = ?", {番号}),
+             QStringList{"-2|1000|1120|12"});
     QVERIFY(不一致仕訳().isEmpty());
   }
 
