@@ -400,72 +400,85 @@ QString 行の損傷(const 雛形行& r) {
   return {};
 }
 
-// The template editor's limits on one template's rows, but for its accounts.
-QString 編集の限度(const std::vector<雛形行>& 行, size_t 先頭, size_t 末尾) {
-  if (末尾 - 先頭 > 6) return QStringLiteral("行数が 6行を 超えています");
-  if (行[先頭].摘要文.trimmed().isEmpty()) return QStringLiteral("摘要文が 有りません");
-  for (size_t i = 先頭; i < 末尾; ++i) {
-    const 雛形行& r = 行[i];
-    if (r.摘要文.trimmed().size() > 50) return QStringLiteral("摘要文の 文字数が 多すぎます");
-    if (FUNバイト長(r.説明項目.trimmed()) > 72) return QStringLiteral("説明文の 文字数が 多すぎます");
-    for (const QString* a : {&r.借方金額, &r.貸方金額}) {
-      const QString t = a->trimmed();
-      double v = 0;
-      vb::IsNumeric(t, &v);
-      if (t.size() > 13 || std::fabs(v) > 9999999999.0) return "金額 [ " + t + " ] が 正しくありません";
+// What the book takes as it is but the template editor refuses on a save or
+// no reader uses: told so the owner knows before opening the template.
+QStringList 取込み後の注意(const std::vector<雛形行>& 行, size_t 先頭, size_t 末尾, const QString& 摘要文) {
+  QStringList 注意;
+  const QString 摘要 = 摘要文.trimmed();
+  if (摘要.isEmpty()) 注意 << QStringLiteral("摘要文が 空白です (使う前に 再編集で 摘要文を 入れて下さい)");
+  if (摘要.size() > 50) 注意 << QStringLiteral("摘要文が 50文字を 超えています");
+  if (FUNバイト長(行[先頭].説明項目.trimmed()) > 72)
+    注意 << QStringLiteral("説明文が 長すぎます (再編集で 保存する前に 短くして下さい)");
+  if (末尾 - 先頭 > 6) 注意 << QStringLiteral("7行目から後は 使われません");
+  QStringList 無い科目;
+  for (size_t i = 先頭; i < 末尾; ++i)
+    for (const QString* c : {&行[i].借方科目, &行[i].貸方科目}) {
+      const QString id = c->trimmed();
+      if (!id.isEmpty() && !無い科目.contains(id) && FUN科目名取得(id).trimmed().isEmpty()) 無い科目 << id;
     }
-  }
-  return {};
+  for (const QString& id : 無い科目) 注意 << "科目コード [ " + id + " ] は 勘定科目に 登録されていません";
+  return 注意;
 }
 
 }  // namespace
 
-QString 取込み点検(const QString& 取込み区分, const std::vector<雛形行>& 行) {
-  constexpr qint64 最小 = std::numeric_limits<int>::min(), 最大 = std::numeric_limits<int>::max();
-  const bool 追加 = 取込み区分 == "追加", 戻す = 取込み区分 == "戻す";
-  // The add numbers on from the book's greatest number, one for each template.
+std::vector<取込み雛形> 取込み点検(const QString& 取込み区分, const std::vector<雛形行>& 行) {
+  constexpr qint64 最大 = std::numeric_limits<int>::max();
+  const bool 追加 = 取込み区分 == "追加";
+  // The add numbers on from the book's greatest number, one for each template it takes.
   qint64 新番号 = 追加 ? FUN最大新番号設定().toLongLong() : 0;
+  std::vector<取込み雛形> 雛形;
   for (size_t 先頭 = 0; 先頭 < 行.size();) {
     size_t 末尾 = 先頭 + 1;
     while (末尾 < 行.size() && 行[末尾].登録番号 == 行[先頭].登録番号) ++末尾;
-    for (size_t i = 先頭; i < 末尾; ++i)
-      if (行[i].不正な番号) return "登録番号 [ " + *行[i].不正な番号 + " ] は 使えない番号です";
+    取込み雛形 t{先頭, 末尾, {}};
     const qint64 n = 行[先頭].登録番号;
     const QString 名 = "登録番号 [ " + QString::number(n) + " ] ";
-    // The restore keeps what the book held; the replace keeps the file's
-    // numbers, and a template's number is positive.
-    if ((戻す && (n < 最小 || n > 最大)) || (!戻す && !追加 && (n < 1 || n > 最大))) return 名 + "は 使えない番号です";
-    if (追加 && 新番号++ > 最大) return 名 + "に 付ける 新しい番号が 有りません";
-    for (size_t i = 先頭; i < 末尾; ++i)
-      if (const QString 誤り = 行の損傷(行[i]); !誤り.isEmpty()) return 名 + "の " + 誤り;
-    if (!戻す)
-      if (const QString 誤り = 編集の限度(行, 先頭, 末尾); !誤り.isEmpty()) return 名 + "の " + 誤り;
+    for (size_t i = 先頭; i < 末尾 && t.除外理由.isEmpty(); ++i)
+      if (行[i].不正な番号) t.除外理由 = "登録番号 [ " + *行[i].不正な番号 + " ] は 使えない番号です";
+    // The replace and the restore keep the file's numbers; a template's number is positive.
+    if (t.除外理由.isEmpty() && !追加 && (n < 1 || n > 最大)) t.除外理由 = 名 + "は 使えない番号です";
+    for (size_t i = 先頭; i < 末尾 && t.除外理由.isEmpty(); ++i)
+      if (const QString 誤り = 行の損傷(行[i]); !誤り.isEmpty()) t.除外理由 = 名 + "の " + 誤り;
+    if (t.除外理由.isEmpty() && 追加 && 新番号++ > 最大) t.除外理由 = 名 + "に 付ける 新しい番号が 有りません";
+    雛形.push_back(t);
     先頭 = 末尾;
   }
-  return {};
+  return 雛形;
 }
 
-int 雛形取込み(const QString& 取込み区分, const std::vector<雛形行>& 行) {
+取込み結果 雛形取込み(const QString& 取込み区分, const std::vector<雛形行>& 行) {
+  const std::vector<取込み雛形> 雛形 = 取込み点検(取込み区分, 行);
+  取込み結果 結果;
+  結果.ファイル件数 = int(雛形.size());
   db::Transaction t(共通接続);
   const bool 追加 = 取込み区分 == "追加";
   if (!追加) db::exec(共通接続, "DELETE FROM 簡単入力用仕訳データ");
-  qint64 新番号 = 0;
-  int 件数 = 0;
-  for (size_t i = 0; i < 行.size(); ++i) {
-    const bool 雛形の初め = i == 0 || 行[i].登録番号 != 行[i - 1].登録番号;
-    if (取込み行前) 取込み行前(int(i));
-    雛形行 r = 行[i];
-    if (雛形の初め) ++件数;
-    if (追加) {
-      if (雛形の初め) 新番号 = FUN最大新番号設定().toLongLong();
-      r.登録番号 = 新番号;
-      if (同名摘要文有無(r.摘要文.trimmed(), int(新番号))) r.摘要文 = r.摘要文.left(47).trimmed() + "の2";
+  for (const 取込み雛形& g : 雛形) {
+    if (!g.除外理由.isEmpty()) {
+      結果.注記 << "ファイルの " + g.除外理由 + " (取込みませんでした)";
+      continue;
     }
-    r.摘要文 = 空白化(r.摘要文.trimmed());
-    行追加(共通接続, r);
+    const qint64 番号 = 追加 ? FUN最大新番号設定().toLongLong() : 行[g.先頭].登録番号;
+    QString 摘要, 新しい名;
+    for (size_t i = g.先頭; i < g.末尾; ++i) {
+      if (取込み行前) 取込み行前(int(i));
+      雛形行 r = 行[i];
+      r.登録番号 = 番号;
+      r.摘要文 = 空白化(r.摘要文.trimmed());
+      // A blank memo is a memo too: it clashes with another blank one.
+      if (追加 && 同名摘要文有無(r.摘要文, int(番号))) 新しい名 = r.摘要文 = r.摘要文.left(47).trimmed() + "の2";
+      if (i == g.先頭) 摘要 = r.摘要文;
+      行追加(共通接続, r);
+    }
+    ++結果.件数;
+    const QString 名 = "登録番号 [ " + QString::number(番号) + " ] ";
+    if (!新しい名.isEmpty())
+      結果.注記 << 名 + "の 摘要文は 同じ摘要文が 有るので [ " + 新しい名 + " ] に しました";
+    for (const QString& 注意 : 取込み後の注意(行, g.先頭, g.末尾, 摘要)) 結果.注記 << 名 + "の " + 注意;
   }
   t.commit();
-  return 件数;
+  return 結果;
 }
 
 }  // namespace 簡単仕訳

@@ -98,23 +98,33 @@ std::vector<雛形行> 交換ファイル読込み(const QString& フォルダ�
 // the old one, put in its place once complete.
 void 簡単仕訳用データの控え作成();
 
-// What keeps the templates read from an exchange file (rows of one
-// 登録番号 together) out of the book by 取込み区分: the first refusal,
-// naming the template's number; empty when they may go in. Every mode
-// refuses what would corrupt the book: a number that is no whole number or
-// (where it is kept) beyond 32 bits, an amount that is no number or beyond
-// a double, control characters. The replace keeps the file's numbers and
-// refuses those below 1; the add refuses to number past the last number.
-// The add and the replace refuse what the template editor would refuse,
-// except account codes the chart lacks, which go in unchanged; the restore
-// takes back whatever else the book held when its backup was made.
-QString 取込み点検(const QString& 取込み区分, const std::vector<雛形行>& 行);
+// One template of an exchange file: its rows 行[先頭, 末尾) (one 登録番号)
+// and, when it stays out of the book, why, naming its number in the file.
+struct 取込み雛形 {
+  size_t 先頭 = 0, 末尾 = 0;
+  QString 除外理由;
+};
+// The templates read from an exchange file (rows of one 登録番号 together)
+// and which of them 取込み区分 keeps out. One check for every mode: out
+// stays only what would corrupt the book, a number that is no whole number
+// or, where it is kept, is no positive 32-bit one; an add with no number
+// left to give; an amount that is no number or beyond a double; control
+// characters. Whatever else the file holds goes in as it is: a blank memo,
+// long texts, more than six rows, account codes the chart lacks.
+std::vector<取込み雛形> 取込み点検(const QString& 取込み区分, const std::vector<雛形行>& 行);
 
-// Copies 行 into the book by 取込み区分 ("追加", "入換え", "戻す") in one
-// transaction: the replace and restore delete first; the add numbers on and
-// renames a clashing memo. No capacity applies. Gives the number of
-// templates copied.
-int 雛形取込み(const QString& 取込み区分, const std::vector<雛形行>& 行);
+struct 取込み結果 {
+  int ファイル件数 = 0;  // templates in the file
+  int 件数 = 0;          // templates copied
+  // One line per template that was left out, renamed, or that the editor
+  // or a voucher will not take as it is.
+  QStringList 注記;
+};
+
+// Copies the templates of 行 that 取込み点検 lets in, by 取込み区分 ("追加",
+// "入換え", "戻す"), in one transaction: the replace and restore delete
+// first; the add numbers on and renames a clashing memo. No capacity applies.
+取込み結果 雛形取込み(const QString& 取込み区分, const std::vector<雛形行>& 行);
 // Set by tests: called before each copied row; throwing stops the copy.
 extern std::function<void(int 行番号)> 取込み行前;
 

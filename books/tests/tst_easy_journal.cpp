@@ -255,11 +255,27 @@ class TestEasyJournal : public QObject {
              QStringList({"1111", "1112"}));
   }
 
+  // A blank memo goes in as one blank, and an added one meets a blank memo
+  // of the book as any memo does.
+  void blankMemoAddedBesideBlank() {
+    testsupport::TempBooks books;
+    雛形(40, " ", {{"1111", 0, "4111", 0}});
+    雛形行 r;
+    r.登録番号 = 1;
+    r.摘要文 = " ";
+    r.借方金額 = r.貸方金額 = "0";
+    雛形取込み("追加", {r, r});
+    r.登録番号 = 2;
+    雛形取込み("追加", {r});
+    QCOMPARE(一覧(), QStringList({"40: ", "41:の2", "42:の2"}));
+  }
+
   void importIntoEmptyBookStartsAtOne() {
     testsupport::TempBooks books;
     雛形行 r;
     r.登録番号 = 900;
     r.摘要文 = "A";
+    r.借方金額 = r.貸方金額 = "0";
     雛形取込み("追加", {r});
     QCOMPARE(一覧(), QStringList{"1:A"});
   }
@@ -273,6 +289,7 @@ class TestEasyJournal : public QObject {
     for (int i = 0; i < 3; ++i) {
       行[size_t(i)].登録番号 = i + 1;
       行[size_t(i)].摘要文 = QString("N%1").arg(i);
+      行[size_t(i)].借方金額 = 行[size_t(i)].貸方金額 = "0";
     }
     取込み行前 = [](int i) {
       if (i == 2) throw db::DbError(db::ErrorKind::Other, 0, "injected");

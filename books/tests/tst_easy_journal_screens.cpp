@@ -264,7 +264,7 @@ class TestEasyJournalScreens : public QObject {
 
   // A template without kind whose fixed account is cash on the debit side.
   void reeditInfersTheKind() {
-    雛形(1005, "昔の", "1111", "5350", " ");
+    雛形(1005, "昔の", "1111", "5716", " ");
     db::exec(共通接続,
              "INSERT INTO 簡単入力用仕訳データ (登録番号, 処理項目, 摘要文, 説明項目, 借方科目, 貸方科目, 借方金額, "
              "貸方金額, 相手先コード, 掛摘要文) VALUES (1005, ' ', '昔の', ' ', '1113', ' ', '200', '0', ' ', ' ')");
@@ -273,7 +273,7 @@ class TestEasyJournalScreens : public QObject {
     開いたら([&](EasyJournalEditor* e) {
       QCOMPARE(e->Comb処理項目->currentText(), QString("その他の現金入金処理"));
       QVERIFY(!e->Txt振替借方科目[0]->isEnabled());
-      QCOMPARE(e->Txt振替貸方科目[0]->text(), FUN科目名取得("5350").trimmed());
+      QCOMPARE(e->Txt振替貸方科目[0]->text(), FUN科目名取得("5716").trimmed());
       QCOMPARE(e->Lbl新規編集->text(), QString("再編集"));
     });
     画面.登録編集_修正(1005);
@@ -545,63 +545,77 @@ class TestEasyJournalScreens : public QObject {
     QCOMPARE(応答.本文一覧(), QStringList({"先に 編集するデータを 指定してください", "削除する処理番号が 指定されてません"}));
   }
 
-  // What each way of taking templates in refuses, naming the template's
-  // number; nothing of a refused file reaches the book. The add and the
-  // replace refuse what the template editor would refuse, but take account
-  // codes the chart lacks unchanged; the replace keeps the file's numbers,
-  // so it refuses those no template can bear. The restore takes back what
-  // the book held and refuses only what would corrupt it.
+  // What each way of taking templates in does with template 1001 of a file
+  // that also holds a sound 1002, the same for the add, the replace and the
+  // restore: out stays only what would corrupt the book, told after the copy
+  // with the others; the rest goes in as the file has it, the message saying
+  // what the editor will not take. A file of which nothing can go in is
+  // refused and the book stays as it was.
   void importChecksByMode_data() {
     QTest::addColumn<QString>("mode");
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<QString>("why");  // empty: taken in
-    const QString 金額文字 = "UPDATE 簡単入力用仕訳データ SET 借方金額 = 'abc'";
-    const QString 無限 = "UPDATE 簡単入力用仕訳データ SET 貸方金額 = '1e400'";
-    const QString 大金額 = "UPDATE 簡単入力用仕訳データ SET 借方金額 = '10000000000'";
-    const QString 制御文字 = "UPDATE 簡単入力用仕訳データ SET 摘要文 = 'A' || char(0) || 'B'";
-    const QString 改行 = "UPDATE 簡単入力用仕訳データ SET 説明項目 = 'A' || char(10) || 'B'";
-    const QString 空摘要 = "UPDATE 簡単入力用仕訳データ SET 摘要文 = ' '";
-    const QString 長説明 = "UPDATE 簡単入力用仕訳データ SET 説明項目 = printf('%.40c', '説')";
-    const QString 未登録科目 = "UPDATE 簡単入力用仕訳データ SET 借方科目 = '9876'";
-    const QString 番号 = "UPDATE 簡単入力用仕訳データ SET 登録番号 = ";
-    for (const char* m : {"追加", "入換え"}) {
+    QTest::addColumn<QString>("change");  // on the file
+    QTest::addColumn<QString>("result");  // "in", "out", "refused"
+    QTest::addColumn<QString>("note");    // in the last message; empty: no note
+    const QString 表 = "UPDATE 簡単入力用仕訳データ SET ";
+    const QString 一 = " WHERE 登録番号 = 1001";
+    for (const char* m : {"追加", "入換え", "戻す"}) {
       const QString 区分 = QString::fromUtf8(m);
-      QTest::addRow("%s: letters for an amount", m) << 区分 << 金額文字 << "登録番号 [ 1001 ] の 金額";
-      QTest::addRow("%s: amount beyond a double", m) << 区分 << 無限 << "登録番号 [ 1001 ] の 金額";
-      QTest::addRow("%s: amount too large", m) << 区分 << 大金額 << "登録番号 [ 1001 ] の 金額";
-      QTest::addRow("%s: NUL in the memo", m) << 区分 << 制御文字 << "登録番号 [ 1001 ] の 摘要文";
-      QTest::addRow("%s: blank memo", m) << 区分 << 空摘要 << "登録番号 [ 1001 ] の 摘要文";
-      QTest::addRow("%s: long description", m) << 区分 << 長説明 << "登録番号 [ 1001 ] の 説明文";
-      QTest::addRow("%s: seven rows", m) << 区分 << "INSERT" << "登録番号 [ 1001 ] の 行";
-      QTest::addRow("%s: an account the chart lacks", m) << 区分 << 未登録科目 << "";
-      QTest::addRow("%s: a number that is no number", m) << 区分 << 番号 + "'abc'" << "登録番号 [ abc ] は";
+      QTest::addRow("%s: blank memo", m) << 区分 << 表 + "摘要文 = ' '" + 一 << "in"
+                                         << "の 摘要文が 空白です (使う前に 再編集で 摘要文を 入れて下さい)";
+      QTest::addRow("%s: memo of 51 characters", m) << 区分 << 表 + "摘要文 = printf('%.51c', '長')" + 一 << "in"
+                                                    << "の 摘要文が 50文字を 超えています";
+      QTest::addRow("%s: memo of 50 characters", m) << 区分 << 表 + "摘要文 = printf('%.50c', '長')" + 一 << "in"
+                                                    << "";
+      QTest::addRow("%s: description of 73 bytes", m)
+          << 区分 << 表 + "説明項目 = printf('%.36c', '説') || 'a'" + 一 << "in"
+          << "の 説明文が 長すぎます (再編集で 保存する前に 短くして下さい)";
+      QTest::addRow("%s: description of 72 bytes", m) << 区分 << 表 + "説明項目 = printf('%.36c', '説')" + 一
+                                                      << "in" << "";
+      QTest::addRow("%s: seven rows", m) << 区分 << "INSERT" << "in" << "の 7行目から後は 使われません";
+      QTest::addRow("%s: an account the chart lacks", m) << 区分 << 表 + "借方科目 = '9876'" + 一 << "in"
+                                                         << "の 科目コード [ 9876 ] は 勘定科目に 登録されていません";
+      QTest::addRow("%s: amount of eleven digits", m) << 区分 << 表 + "借方金額 = '10000000000'" + 一 << "in" << "";
+      QTest::addRow("%s: letters for an amount", m) << 区分 << 表 + "借方金額 = 'abc'" + 一 << "out"
+                                                    << "ファイルの 登録番号 [ 1001 ] の 金額 [ abc ] が 正しくありません";
+      QTest::addRow("%s: amount beyond a double", m) << 区分 << 表 + "貸方金額 = '1e400'" + 一 << "out"
+                                                     << "ファイルの 登録番号 [ 1001 ] の 金額 [ 1e400 ] が";
+      QTest::addRow("%s: NUL in the memo", m) << 区分 << 表 + "摘要文 = 'A' || char(0) || 'B'" + 一 << "out"
+                                              << "ファイルの 登録番号 [ 1001 ] の 摘要文に 使えない文字が 有ります";
+      QTest::addRow("%s: a line feed in the description", m)
+          << 区分 << 表 + "説明項目 = 'A' || char(10) || 'B'" + 一 << "out"
+          << "ファイルの 登録番号 [ 1001 ] の 説明文に 使えない文字が 有ります";
+      QTest::addRow("%s: a number that is no number", m) << 区分 << 表 + "登録番号 = 'abc'" + 一 << "out"
+                                                         << "ファイルの 登録番号 [ abc ] は 使えない番号です";
+      QTest::addRow("%s: nothing sound", m) << 区分 << 表 + "借方金額 = 'abc'" << "refused"
+                                            << "登録番号 [ 1001 ] の 金額 [ abc ] が 正しくありません\r"
+                                               "登録番号 [ 1002 ] の 金額 [ abc ] が 正しくありません";
     }
-    for (const char* n : {"0", "-5", "-1", "4294967295", "4294967296"})
-      QTest::addRow("入換え: number %s", n) << "入換え" << 番号 + n << QString("登録番号 [ %1 ] は").arg(n);
-    QTest::newRow("追加: number 0 is numbered on") << "追加" << 番号 + "0" << "";
-    QTest::newRow("追加: number 4294967296 is numbered on") << "追加" << 番号 + "4294967296" << "";
+    // The replace and the restore keep the file's numbers: one no template can bear stays out.
+    for (const char* m : {"入換え", "戻す"})
+      for (const char* n : {"0", "-1", "4294967295"})
+        QTest::addRow("%s: number %s", m, n) << QString::fromUtf8(m) << 表 + "登録番号 = " + n + 一 << "out"
+                                             << QString("ファイルの 登録番号 [ %1 ] は 使えない番号です").arg(n);
+    QTest::newRow("入換え: number 4294967296") << "入換え" << 表 + "登録番号 = 4294967296" + 一 << "out"
+                                              << "ファイルの 登録番号 [ 4294967296 ] は";
+    QTest::newRow("追加: number 0 is numbered on") << "追加" << 表 + "登録番号 = 0" + 一 << "in" << "";
+    QTest::newRow("追加: number 4294967296 is numbered on") << "追加" << 表 + "登録番号 = 4294967296" + 一 << "in"
+                                                           << "";
+    QTest::newRow("追加: the book's memo") << "追加" << 表 + "摘要文 = 'B'" + 一 << "in"
+                                          << "登録番号 [ 1002 ] の 摘要文は 同じ摘要文が 有るので [ Bの2 ] に しました";
     // Past the greatest number a template can bear, the add has none to give.
-    QTest::newRow("追加: no number left") << "追加 after 2147483647" << "" << "登録番号 [ 1001 ] に";
-    QTest::newRow("戻す: letters for an amount") << "戻す" << 金額文字 << "登録番号 [ 1001 ] の 金額";
-    QTest::newRow("戻す: amount beyond a double") << "戻す" << 無限 << "登録番号 [ 1001 ] の 金額";
-    QTest::newRow("戻す: NUL in the memo") << "戻す" << 制御文字 << "登録番号 [ 1001 ] の 摘要文";
-    QTest::newRow("戻す: a line feed in the description") << "戻す" << 改行 << "登録番号 [ 1001 ] の 説明文";
-    QTest::newRow("戻す: a number that is no number") << "戻す" << 番号 + "'abc'" << "登録番号 [ abc ] は";
-    QTest::newRow("戻す: number beyond 32 bits") << "戻す" << 番号 + "4294967295" << "登録番号 [ 4294967295 ] は";
-    QTest::newRow("戻す: amount too large") << "戻す" << 大金額 << "";
-    QTest::newRow("戻す: blank memo") << "戻す" << 空摘要 << "";
-    QTest::newRow("戻す: long description") << "戻す" << 長説明 << "";
-    QTest::newRow("戻す: seven rows") << "戻す" << "INSERT" << "";
-    QTest::newRow("戻す: an account the chart lacks") << "戻す" << 未登録科目 << "";
+    QTest::newRow("追加: no number left") << "追加 after 2147483647" << "" << "refused"
+                                         << "登録番号 [ 1001 ] に 付ける 新しい番号が 有りません";
   }
   void importChecksByMode() {
     QFETCH(QString, mode);
     QFETCH(QString, change);
-    QFETCH(QString, why);
+    QFETCH(QString, result);
+    QFETCH(QString, note);
     QTemporaryDir 家;
     qputenv("HOME", 家.path().toLocal8Bit());
-    const bool 戻す = mode == "戻す";
-    雛形(1001, "A", "1111", "1113");
+    const bool 戻す = mode == "戻す", 追加 = mode.startsWith("追加");
+    雛形(1001, "A", "1111", "1114");
+    雛形(1002, "C", "1111", "1113");
     const QString 先 = 戻す ? 簡単仕訳::控えフォルダー() : 簡単仕訳::交換フォルダー();
     QDir().mkpath(先);
     簡単仕訳::交換ファイル書出し(先);
@@ -616,13 +630,13 @@ class TestEasyJournalScreens : public QObject {
         const QString 選 = 列.join(", ");
         db::exec(f, "INSERT INTO 簡単入力用仕訳データ (" + 選 + ") SELECT " + 選 +
                         " FROM 簡単入力用仕訳データ, (SELECT 1 AS k UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION "
-                        "SELECT 5 UNION SELECT 6)");
+                        "SELECT 5 UNION SELECT 6) WHERE 登録番号 = 1001");
       } else if (!change.isEmpty()) {
         db::exec(f, change);
       }
       f.close();
     }
-    // The book holds other templates than the file.
+    // The book holds another template than the file.
     db::exec(共通接続, "DELETE FROM 簡単入力用仕訳データ");
     雛形(mode.endsWith("2147483647") ? 2147483647 : 1001, "B", "1111", "1113");
     const QStringList 前 = 雛形行一覧();
@@ -636,22 +650,94 @@ class TestEasyJournalScreens : public QObject {
       (mode == "入換え" ? 受信.Com入換え : 受信.Com追加)->click();
     }
     const QString 最後 = 応答.本文一覧().value(応答.件数() - 1);
-    if (why.isEmpty()) {
-      QVERIFY2(雛形行一覧() != 前, qPrintable(応答.本文一覧().join("\n")));
-      QVERIFY2(最後.startsWith(戻す ? "簡単仕訳用データを 元に 戻しました" : "簡単仕訳用データの " + mode + " 完了です"),
-               qPrintable(最後));
-      if (change.contains("'9876'"))
-        QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 簡単入力用仕訳データ WHERE 借方科目 = '9876'").toInt(), 1);
-    } else {
+    const QString 全部 = 応答.本文一覧().join("\n");
+    if (result == "refused") {
       QCOMPARE(雛形行一覧(), 前);
-      QVERIFY2(最後.startsWith("取込み出来ません") && 最後.contains(why), qPrintable(応答.本文一覧().join("\n")));
+      QVERIFY2(最後.startsWith("取込み出来ません\r\r") && 最後.contains(note), qPrintable(全部));
       QVERIFY(受信.isVisible() || !受信.result());
+      return;
     }
+    const bool 入る = result == "in";
+    const auto 件数 = [](const QString& 条件) {
+      return db::scalar(共通接続, "SELECT count(DISTINCT 登録番号) FROM 簡単入力用仕訳データ WHERE " + 条件).toInt();
+    };
+    // 1001 is told by its credit account, 1002 by its memo, the book's own by "B".
+    QCOMPARE(件数("貸方科目 = '1114'"), 入る ? 1 : 0);
+    QCOMPARE(件数("摘要文 = 'C'"), 1);
+    QCOMPARE(件数("摘要文 = 'B'"), 追加 ? 1 : 0);
+    QCOMPARE(件数("1"), (入る ? 2 : 1) + (追加 ? 1 : 0));
+    const QString 内 = 入る ? QString() : QStringLiteral("2件の内 1件");
+    const QString 完了 = 戻す ? 入る ? QStringLiteral("簡単仕訳用データを 元に 戻しました")
+                                     : QStringLiteral("簡単仕訳用データを 元に 戻しました\r\r控えの 簡単仕訳 2件の内 1件を 戻しました")
+                       : 追加 ? "簡単仕訳用データの 追加 完了です\r\rファイルの 簡単仕訳 " +
+                                    (入る ? QStringLiteral("2件を 全て") : 内 + "を") + " 追加しました"
+                              : "簡単仕訳用データの 入換え 完了です\r\rファイルの 簡単仕訳 " + (入る ? QStringLiteral("2件") : 内) +
+                                    "に 入換えました";
+    if (note.isEmpty()) {
+      QCOMPARE(最後, 完了);
+    } else {
+      QVERIFY2(最後.startsWith(完了 + "\r\r") && 最後.contains(note), qPrintable(全部));
+      if (!入る) QVERIFY2(最後.contains("(取込みませんでした)"), qPrintable(最後));
+    }
+    // What goes in goes in as the file has it: a blank memo as one blank, long texts whole.
+    if (change.contains("摘要文 = ' '")) QCOMPARE(件数("摘要文 = ' '"), 1);
+    if (change.contains("'%.51c'")) QCOMPARE(件数("length(摘要文) = 51"), 1);
+    if (change.contains("|| 'a'")) QCOMPARE(件数("length(説明項目) = 37"), 1);
+    if (change == "INSERT")
+      QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 簡単入力用仕訳データ WHERE 貸方科目 = '1114'").toInt(), 7);
+    if (change.contains("'9876'")) QCOMPARE(件数("借方科目 = '9876'"), 1);
+  }
+
+  // A template brought back on an account the chart has since lost shows
+  // the stored code and says that the account is not in the chart; its save
+  // names the code.
+  void templateOnDeletedAccountShowsItsCode() {
+    QTemporaryDir 家;
+    qputenv("HOME", 家.path().toLocal8Bit());
+    雛形(1001, "交際費の振替", "5721", "1113");
+    雛形(1002, "普通の", "1111", "1113");
+    testsupport::MsgResponder 応答;
+    {
+      // Replaced, the account deleted, then the templates put back.
+      簡単仕訳::簡単仕訳用データの控え作成();
+      db::exec(共通接続, "DELETE FROM 簡単入力用仕訳データ");
+      応答.答え({vbYes, vbYes});
+      QVERIFY(科目削除("5721"));
+      応答.消去();
+      応答.答え({vbYes});
+      EasyJournalImportScreen 受信;
+      受信.Com元に戻す->click();
+      QVERIFY2(応答.本文一覧().value(応答.件数() - 1).contains("登録番号 [ 1001 ] の 科目コード [ 5721 ] は 勘定科目に 登録されていません"),
+               qPrintable(応答.本文一覧().join("\n")));
+    }
+    const QStringList 前 = 雛形行一覧();
+    応答.消去();
+    EasyJournalEditor 画面;
+    bool 見た = false;
+    開いたら([&](EasyJournalEditor* e) {
+      QCOMPARE(e->Txt振替借方科目[0]->text(), QString("5721"));
+      QCOMPARE(e->Txt振替借方金額[0]->text(), QString("1,000"));
+      QCOMPARE(応答.本文一覧(), QStringList{"借方 1行目の 科目コード [ 5721 ] は 勘定科目に 登録されていません\r\r"
+                                            "保存する前に 有る勘定科目に 直して下さい"});
+      e->Com保存->click();
+      QCOMPARE(応答.本文一覧().value(1), QString("借方科目名で [ 5721 ] の 科目名は 登録されていない科目です"));
+      見た = true;
+    });
+    画面.登録編集_修正(1001);
+    QVERIFY(見た);
+    QCOMPARE(画面.完了区分(), QString("未完"));
+    QCOMPARE(雛形行一覧(), 前);
+    // A template on accounts the chart has opens without a word.
+    応答.消去();
+    EasyJournalEditor 他;
+    開いたら([&](EasyJournalEditor* e) { QCOMPARE(e->Txt振替借方科目[0]->text(), FUN科目名取得("1111").trimmed()); });
+    他.登録編集_修正(1002);
+    QCOMPARE(応答.件数(), 0);
   }
 
   // After a replace the templates from before it come back, also those the
   // template editor would no longer take: one on an account the chart screen
-  // has since deleted, a blank memo, a long description.
+  // has since deleted, a blank memo, a long description; the message names them.
   void restoreAfterReplaceBringsBackTheOldTemplates() {
     QTemporaryDir 家;
     qputenv("HOME", 家.path().toLocal8Bit());
@@ -685,7 +771,12 @@ class TestEasyJournalScreens : public QObject {
       応答.答え({vbYes});
       EasyJournalImportScreen 受信;
       受信.Com元に戻す->click();
-      QCOMPARE(応答.本文一覧().value(応答.件数() - 1), QString("簡単仕訳用データを 元に 戻しました"));
+      // Each one the editor will not take as it is, told.
+      QCOMPARE(応答.本文一覧().value(応答.件数() - 1),
+               QString("簡単仕訳用データを 元に 戻しました\r\r"
+                       "登録番号 [ 1001 ] の 科目コード [ 5399 ] は 勘定科目に 登録されていません\r"
+                       "登録番号 [ 1002 ] の 摘要文が 空白です (使う前に 再編集で 摘要文を 入れて下さい)\r"
+                       "登録番号 [ 1003 ] の 説明文が 長すぎます (再編集で 保存する前に 短くして下さい)"));
       QCOMPARE(見える行(), 前);
     }
   }

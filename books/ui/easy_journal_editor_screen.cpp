@@ -242,6 +242,14 @@ bool EasyJournalEditor::凍結(const QLineEdit* 欄) const { return !欄->isEnab
 
 void EasyJournalEditor::開く() {
   screen_place::中央配置(this, nullptr, 100);
+  // What was loaded is told over the screen that shows it.
+  if (!読込み時の注意_.isEmpty()) {
+    show();
+    raise();
+    activateWindow();
+    MsgBox(読込み時の注意_, msgbox::vbOKOnly | msgbox::vbExclamation);
+    読込み時の注意_.clear();
+  }
   raise();
   exec();
 }
@@ -625,18 +633,28 @@ void EasyJournalEditor::再編集用データセット(const QString& 処理項�
     Lbl相手先名->setText(氏名);
   }
   Com相手削除->setVisible(!Lbl相手先コード->text().trimmed().isEmpty());
-  const auto 置く = [](const std::array<QString, 科目行数>& ID, const std::array<double, 科目行数>& 額,
-                     std::array<QLineEdit*, 科目行数>& 科, std::array<QLineEdit*, 科目行数>& 金) {
+  // An account the chart no longer has keeps its stored code in the box,
+  // so that the save names it and the owner is told which one is gone.
+  QStringList 無い科目;
+  const auto 置く = [&無い科目](const std::array<QString, 科目行数>& ID, const std::array<double, 科目行数>& 額,
+                              std::array<QLineEdit*, 科目行数>& 科, std::array<QLineEdit*, 科目行数>& 金,
+                              const QString& 側) {
     size_t r = 0;
     for (size_t i = 0; i < ID.size(); ++i) {
-      if (ID[i].trimmed().isEmpty()) continue;
-      科[r]->setText(FUN科目名取得(ID[i]).trimmed());
+      const QString id = ID[i].trimmed();
+      if (id.isEmpty()) continue;
+      const QString 名 = FUN科目名取得(id).trimmed();
+      if (名.isEmpty())
+        無い科目 << 側 + " " + QString::number(r + 1) + "行目の 科目コード [ " + id + " ] は 勘定科目に 登録されていません";
+      科[r]->setText(名.isEmpty() ? id : 名);
       金[r]->setText(金額書式(額[i]));
       ++r;
     }
   };
-  置く(借方ID, 借方金額, Txt振替借方科目, Txt振替借方金額);
-  置く(貸方ID, 貸方金額, Txt振替貸方科目, Txt振替貸方金額);
+  置く(借方ID, 借方金額, Txt振替借方科目, Txt振替借方金額, "借方");
+  置く(貸方ID, 貸方金額, Txt振替貸方科目, Txt振替貸方金額, "貸方");
+  読込み時の注意_ = 無い科目.isEmpty() ? QString()
+                                      : 無い科目.join(CR) + CR + CR + "保存する前に 有る勘定科目に 直して下さい";
   合計集計表示();
 }
 

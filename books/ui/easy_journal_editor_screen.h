@@ -100,5 +100,7 @@ class EasyJournalEditor : public QDialog {
   bool 電卓対象借_ = true;
   double 電卓表示左_ = 0, 電卓表示上_ = 0;
   QString 呼出し画面名_;
+  // Told once the screen is up: accounts of the loaded template the chart lacks.
+  QString 読込み時の注意_;
 };
 using 補_仕訳簡単設定登録 = EasyJournalEditor;

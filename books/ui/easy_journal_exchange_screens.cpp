@@ -26,6 +26,14 @@ using msgbox::MsgBox;
 namespace {
 const QString CR2 = QStringLiteral("\r\r");
 
+// The notes of an import, one a line; a long list ends with how many more.
+QString 注記文(const QStringList& 注記) {
+  constexpr int 最大行 = 20;
+  QString s = 注記.mid(0, 最大行).join('\r');
+  if (注記.size() > 最大行) s += "\r他に " + QString::number(注記.size() - 最大行) + "件 有ります";
+  return s;
+}
+
 QString 既定の取外し媒体() {
   for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
     const QString r = s.rootPath();
@@ -218,23 +226,31 @@ void EasyJournalImportScreen::取込み(const QString& 取込み区分) {
   QString フォルダー = Label変更後のドライブ->text().trimmed();
   if (!フォルダー.endsWith('/')) フォルダー += '/';
   if (データ書き写し(取込み区分, フォルダー) != 0) return;
-  const QString 件 = QString::number(取込み件数);
-  MsgBox("簡単仕訳用データの " + 取込み区分 + " 完了です" + CR2 +
-             (取込み区分 == "追加" ? "ファイルの 簡単仕訳 " + 件 + "件を 全て 追加しました"
-                                   : "ファイルの 簡単仕訳 " + 件 + "件に 入換えました"),
-         msgbox::vbOKOnly);
+  const QString 件 = QString::number(取込み結果_.件数);
+  const bool 全て = 取込み結果_.件数 == 取込み結果_.ファイル件数;
+  const QString 内 = 全て ? QString() : QString::number(取込み結果_.ファイル件数) + "件の内 ";
+  QString 文 = "簡単仕訳用データの " + 取込み区分 + " 完了です" + CR2 +
+              (取込み区分 == "追加" ? "ファイルの 簡単仕訳 " + 内 + 件 + "件を " + (全て ? "全て " : "") + "追加しました"
+                                    : "ファイルの 簡単仕訳 " + 内 + 件 + "件に 入換えました");
+  if (!取込み結果_.注記.isEmpty()) 文 += CR2 + 注記文(取込み結果_.注記);
+  MsgBox(文, msgbox::vbOKOnly);
   accept();
 }
 
 void EasyJournalImportScreen::元に戻す() {
   if (データ書き写し("戻す", 簡単仕訳::控えフォルダー()) != 0) return;
-  MsgBox("簡単仕訳用データを 元に 戻しました", msgbox::vbOKOnly);
+  QString 文 = QStringLiteral("簡単仕訳用データを 元に 戻しました");
+  if (取込み結果_.件数 != 取込み結果_.ファイル件数)
+    文 += CR2 + "控えの 簡単仕訳 " + QString::number(取込み結果_.ファイル件数) + "件の内 " +
+          QString::number(取込み結果_.件数) + "件を 戻しました";
+  if (!取込み結果_.注記.isEmpty()) 文 += CR2 + 注記文(取込み結果_.注記);
+  MsgBox(文, msgbox::vbOKOnly);
   accept();
 }
 
 int EasyJournalImportScreen::データ書き写し(const QString& 取込み区分, const QString& 取込み元フォルダー) {
   const QString 無し = "[ " + 取込み元フォルダー + " ] フォルダーには" + CR2 + "簡単入力用仕訳データは 何も記録されてません。";
-  取込み件数 = 0;
+  取込み結果_ = {};
   std::vector<簡単仕訳::雛形行> 行;
   try {
     行 = 簡単仕訳::交換ファイル読込み(取込み元フォルダー);
@@ -248,8 +264,17 @@ int EasyJournalImportScreen::データ書き写し(const QString& 取込み区�
     MsgBox(無し, msgbox::vbOKOnly | msgbox::vbExclamation);
     return 1;
   }
-  if (const QString 誤り = 簡単仕訳::取込み点検(取込み区分, 行); !誤り.isEmpty()) {
-    MsgBox("取込み出来ません" + CR2 + 誤り, msgbox::vbOKOnly | msgbox::vbExclamation);
+  // Only a file of which nothing can go in is refused; the rest is told after the copy.
+  QStringList 誤り;
+  for (const auto& t : 簡単仕訳::取込み点検(取込み区分, 行)) {
+    if (t.除外理由.isEmpty()) {
+      誤り.clear();
+      break;
+    }
+    誤り << t.除外理由;
+  }
+  if (!誤り.isEmpty()) {
+    MsgBox("取込み出来ません" + CR2 + 注記文(誤り), msgbox::vbOKOnly | msgbox::vbExclamation);
     return 1;
   }
   QString 問;
@@ -264,6 +289,6 @@ int EasyJournalImportScreen::データ書き写し(const QString& 取込み区�
   if (MsgBox(問, msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return 1;
   // The backup of the templates as they stand, only once the user agreed.
   if (取込み区分 != "戻す") 簡単仕訳::簡単仕訳用データの控え作成();
-  取込み件数 = 簡単仕訳::雛形取込み(取込み区分, 行);
+  取込み結果_ = 簡単仕訳::雛形取込み(取込み区分, 行);
   return 0;
 }

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "books/easy_journal.h"
+
 class QLabel;
 class QListWidget;
 class QComboBox;
@@ -41,8 +43,6 @@ class EasyJournalImportScreen : public QDialog {
   void 元に戻す();
   // 0 when the rows were copied, 1 when the book was left as it was.
   int データ書き写し(const QString& 取込み区分, const QString& 取込み元フォルダー);
-  // The templates the last データ書き写し copied.
-  int 取込み件数 = 0;
 
   QComboBox* Drive1;
   QListWidget* Dir1;
@@ -60,5 +60,7 @@ class EasyJournalImportScreen : public QDialog {
 
  private:
   QString 現在_;
+  // What the last データ書き写し copied.
+  簡単仕訳::取込み結果 取込み結果_;
 };
 using 補_仕訳簡単データ受信 = EasyJournalImportScreen;

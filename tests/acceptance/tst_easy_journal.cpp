@@ -104,6 +104,47 @@ class TestEasyJournalRoads : public QObject {
     落ち着く();
     QVERIFY(shop.項目("mnu毎日のデーター入力")->isEnabled());
   }
+
+  // A file whose templates include one with a blank memo (as another book
+  // holds it after an import) goes in whole by an add; the message names
+  // the template whose memo is to be filled in.
+  void blankMemoTemplateAdded() {
+    店 shop;
+    for (const char* 摘要 : {"家賃の支払", " "})
+      値("INSERT INTO 簡単入力用仕訳データ (登録番号, 処理項目, 摘要文, 説明項目, 借方科目, 貸方科目, 借方金額, 貸方金額, "
+        "相手先コード, 掛摘要文) VALUES (?, 'その他振替', ?, ' ', '5716', '1113', '50000', '50000', ' ', ' ')",
+        {QString::fromUtf8(摘要) == " " ? 1002 : 1001, QString::fromUtf8(摘要)});
+    shop.メニュー("mnu簡単入力編集");
+    QWidget* 一覧 = 店::画面("補_仕訳簡単入力");
+    QVERIFY2(一覧, qPrintable(状況()));
+    待ち受け 送信("補_仕訳簡単データ送信", [](QWidget* w) {
+      押す(部品<QAbstractButton>(w, "Com送信科目作成開始"));
+      押す(部品<QAbstractButton>(w, "Com科目作成開始キャンセル"));
+    });
+    押す(部品<QAbstractButton>(一覧, "Comデータ作成"));
+    QVERIFY2(送信.済み(), qPrintable(状況()));
+    値("DELETE FROM 簡単入力用仕訳データ WHERE 登録番号 = 1002");
+    shop.答え.新着();
+    待ち受け 受信("補_仕訳簡単データ受信", [](QWidget* w) {
+      auto* f = 部品<QListWidget>(w, "File1");
+      const auto 候補 = f->findItems("簡単仕訳用データ.mdb", Qt::MatchExactly);
+      QVERIFY(!候補.isEmpty());
+      f->setCurrentItem(候補.first());
+      emit f->itemClicked(候補.first());
+      押す(部品<QAbstractButton>(w, "Com追加"));
+    });
+    押す(部品<QAbstractButton>(一覧, "Com取込み"));
+    QVERIFY2(受信.済み(), qPrintable(状況()));
+    QVERIFY2(shop.答え.新着().contains("簡単仕訳用データの 追加 完了です\r\rファイルの 簡単仕訳 2件を 全て 追加しました\r\r"
+                                       "登録番号 [ 1002 ] の 摘要文は 同じ摘要文が 有るので [ 家賃の支払の2 ] に しました\r"
+                                       "登録番号 [ 1003 ] の 摘要文が 空白です (使う前に 再編集で 摘要文を 入れて下さい)"),
+             qPrintable(shop.答え.本文一覧().join("\n")));
+    QCOMPARE(雛形(), QStringList({"1001|その他振替|家賃の支払|5716|50000|1113|50000",
+                                 "1002|その他振替|家賃の支払の2|5716|50000|1113|50000",
+                                 "1003|その他振替| |5716|50000|1113|50000"}));
+    押す(部品<QAbstractButton>(一覧, "ComOK"));
+    落ち着く();
+  }
 };
 
 ACCEPTANCE_MAIN(TestEasyJournalRoads)
