@@ -93,7 +93,9 @@ int 送信(const QString& 待ち行列, const QString& 表題, const char* 形�
 namespace {
 
 int& 追跡時間() {
-  static int ms = 3000;
+  // A driver queue's backend speaks only after its filters have begun, which
+  // takes a loaded machine some four seconds.
+  static int ms = 5000;
   return ms;
 }
 
