@@ -2,7 +2,11 @@
 
 #include <cups/cups.h>
 
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QRegularExpression>
+#include <QThread>
 
 #include "platform/printing.h"
 
@@ -17,6 +21,9 @@ QString 不在(const QString& 待ち行列) { return 名(待ち行列) + QString
 QString 不受付(const QString& 待ち行列) { return 名(待ち行列) + QStringLiteral("印刷を 受け付けていません"); }
 QString 停止(const QString& 待ち行列) { return 名(待ち行列) + QStringLiteral("停止しています"); }
 QString 無応答() { return QStringLiteral("印刷サーバーが 応答しません"); }
+QString 不通文(const QString& 待ち行列) {
+  return QStringLiteral("プリンター [ %1 ] に つながりません。\r電源と 接続を 確かめて下さい").arg(待ち行列);
+}
 
 printing::印刷エラー 拒否(const QString& 待ち行列, const QString& 案内, const QString& 理由) {
   qWarning("print queue %s: %s", qPrintable(待ち行列), qPrintable(理由));
@@ -40,8 +47,9 @@ ipp_t* 属性問合せ(const QByteArray& 名前, const char* 区分) {
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/%s/%s", 区分,
                    名前.constData());
   ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  static const char* const 項目[] = {"printer-state", "printer-is-accepting-jobs", "printer-state-reasons"};
-  ippAddStrings(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, 項目);
+  static const char* const 項目[] = {"printer-state", "printer-is-accepting-jobs", "printer-state-reasons",
+                                     "printer-state-message"};
+  ippAddStrings(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, 項目);
   ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
   if (resp && cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
     ippDelete(resp);
@@ -49,6 +57,8 @@ ipp_t* 属性問合せ(const QByteArray& 名前, const char* 区分) {
   }
   return resp;
 }
+
+void 追跡(const QString& 待ち行列, int id, const QByteArray& データ);
 
 int 送信(const QString& 待ち行列, const QString& 表題, const char* 形式, const QByteArray& データ,
          const 設定一覧& 設定) {
@@ -74,10 +84,147 @@ int 送信(const QString& 待ち行列, const QString& 表題, const char* 形�
     throw 中止(理由);
   }
   if (cupsFinishDocument(CUPS_HTTP_DEFAULT, q.constData()) > IPP_STATUS_OK_CONFLICTING) throw 中止(最終誤り());
+  追跡(待ち行列, id, データ);
   return id;
 }
 
 }  // namespace
+
+namespace {
+
+int& 追跡時間() {
+  // A driver queue's backend speaks only after its filters have begun, which
+  // takes a loaded machine some four seconds.
+  static int ms = 5000;
+  return ms;
+}
+
+// The last job handed to each queue and the key of its document.
+struct 渡したジョブ {
+  int id = 0;
+  QByteArray 鍵;
+};
+QHash<QString, 渡したジョブ>& 渡した() {
+  static QHash<QString, 渡したジョブ> h;
+  return h;
+}
+
+// The document's bytes without what the PDF writer makes new each time (its
+// dates, document IDs and UUIDs), hashed.
+QByteArray 文書鍵(const QByteArray& データ) {
+  static const QRegularExpression 毎回(QStringLiteral(
+      R"(\(D:[^)]*\)|<[0-9A-Fa-f]{16,}>|[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12})"
+      R"(|\d{4}-\d\d-\d\dT[0-9:.+\-Z]+)"));
+  QString s = QString::fromLatin1(データ);
+  s.remove(毎回);
+  return QCryptographicHash::hash(s.toLatin1(), QCryptographicHash::Sha1);
+}
+
+ジョブ様子 ジョブ取得(const QString& 待ち行列, int id) {
+  ジョブ様子 j;
+  ipp_t* req = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d", id);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  static const char* const 項目[] = {"job-state", "job-printer-state-message"};
+  ippAddStrings(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, 項目);
+  ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+  if (resp && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) {
+    if (ipp_attribute_t* a = ippFindAttribute(resp, "job-state", IPP_TAG_ENUM)) j.状態番号 = ippGetInteger(a, 0);
+    if (ipp_attribute_t* a = ippFindAttribute(resp, "job-printer-state-message", IPP_TAG_TEXT))
+      j.伝言 = QString::fromUtf8(ippGetString(a, 0, nullptr));
+  }
+  ippDelete(resp);
+  j.待ち行列 = 状態取得(待ち行列);
+  return j;
+}
+
+QString ジョブ状態名(int n) {
+  switch (n) {
+    case IPP_JSTATE_PENDING: return QStringLiteral("job pending");
+    case IPP_JSTATE_HELD: return QStringLiteral("job held");
+    case IPP_JSTATE_PROCESSING: return QStringLiteral("job processing");
+    case IPP_JSTATE_STOPPED: return QStringLiteral("job stopped");
+    case IPP_JSTATE_CANCELED: return QStringLiteral("job cancelled");
+    case IPP_JSTATE_ABORTED: return QStringLiteral("job aborted");
+    case IPP_JSTATE_COMPLETED: return QStringLiteral("job completed");
+    default: return QStringLiteral("job state unknown");
+  }
+}
+
+// A job that will not print now, in the shop's words; CUPS's as the detail.
+printing::印刷エラー 印刷されない(const QString& 待ち行列, int id, const ジョブ様子& j) {
+  QString 案内;
+  const QString 残る = QStringLiteral("\r印刷は 待ち行列に 残っています");
+  if (j.状態番号 == IPP_JSTATE_CANCELED || j.状態番号 == IPP_JSTATE_ABORTED)
+    案内 = 名(待ち行列) + QStringLiteral("印刷を 中止しました");
+  else if (j.状態番号 == IPP_JSTATE_HELD)
+    案内 = QStringLiteral("プリンター [ %1 ] の 印刷が 保留に なっています").arg(待ち行列) + 残る;
+  else if (j.状態番号 == IPP_JSTATE_STOPPED || j.待ち行列.状態番号 == IPP_PSTATE_STOPPED)
+    案内 = 停止(待ち行列) + 残る;
+  else
+    案内 = 不通文(待ち行列) + QStringLiteral("\r印刷は つながると 始まります");
+  QStringList 理由{QStringLiteral("job %1: %2").arg(id).arg(ジョブ状態名(j.状態番号))};
+  if (!j.伝言.isEmpty()) 理由 << j.伝言;
+  if (const QString s = j.待ち行列.説明(); !s.isEmpty()) 理由 << s;
+  if (!j.待ち行列.伝言.isEmpty() && j.待ち行列.伝言 != j.伝言) 理由 << j.待ち行列.伝言;
+  return 拒否(待ち行列, 案内, 理由.join(QStringLiteral("; ")));
+}
+
+// Follows the job just handed over until it is done or will not print, a
+// few seconds at most; the job is remembered for a second press.
+void 追跡(const QString& 待ち行列, int id, const QByteArray& データ) {
+  渡した().insert(待ち行列, {id, 文書鍵(データ)});
+  QElapsedTimer t;
+  t.start();
+  for (;;) {
+    const bool 最後 = t.elapsed() >= 追跡時間();
+    const ジョブ様子 j = ジョブ取得(待ち行列, id);
+    const 追跡判定 d = 判定(j, 最後);
+    if (d == 追跡判定::済み) return;
+    if (d == 追跡判定::不可) throw 印刷されない(待ち行列, id, j);
+    if (最後) return;
+    QThread::msleep(100);
+  }
+}
+
+}  // namespace
+
+bool 状態::不通() const {
+  static const QStringList 語{QStringLiteral("offline"), QStringLiteral("connecting-to-device"),
+                              QStringLiteral("unreachable"), QStringLiteral("timed-out")};
+  for (const QString& r : 理由)
+    for (const QString& w : 語)
+      if (r.contains(w)) return true;
+  return false;
+}
+
+追跡判定 判定(const ジョブ様子& j, bool 最後) {
+  switch (j.状態番号) {
+    case IPP_JSTATE_COMPLETED: return 追跡判定::済み;
+    case IPP_JSTATE_HELD:
+    case IPP_JSTATE_STOPPED:
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED: return 追跡判定::不可;
+    default: break;
+  }
+  const 状態& q = j.待ち行列;
+  if (q.状態番号 == IPP_PSTATE_STOPPED || q.不通()) return 追跡判定::不可;
+  // The document is at the device, which has not finished printing it.
+  if (j.状態番号 == IPP_JSTATE_PROCESSING && q.理由.contains(QStringLiteral("cups-waiting-for-job-completed")))
+    return 追跡判定::済み;
+  if (最後 && !j.伝言.isEmpty()) return 追跡判定::不可;
+  return 追跡判定::待ち;
+}
+
+int 追跡時間設定(int ミリ秒) { return std::exchange(追跡時間(), ミリ秒); }
+
+bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ) {
+  const auto it = 渡した().constFind(待ち行列);
+  if (it == 渡した().constEnd() || it->鍵 != 文書鍵(データ)) return false;
+  const int s = ジョブ取得(待ち行列, it->id).状態番号;
+  return s != 0 && s < IPP_JSTATE_CANCELED;
+}
 
 QString 状態::説明() const {
   if (!問合せ誤り.isEmpty()) return 問合せ誤り;
@@ -86,6 +233,7 @@ QString 状態::説明() const {
   if (状態番号 == 5) r << QStringLiteral("stopped");
   if (!受付中) r << QStringLiteral("not accepting jobs");
   r << 理由;
+  if (!伝言.isEmpty() && 不通()) r << 伝言;
   return r.join(QStringLiteral(", "));
 }
 
@@ -94,6 +242,7 @@ QString 状態::案内(const QString& 待ち行列) const {
   if (!有り) return 不在(待ち行列);
   if (状態番号 == 5) return 停止(待ち行列);
   if (!受付中) return 不受付(待ち行列);
+  if (不通()) return 不通文(待ち行列);
   return 名(待ち行列) + QStringLiteral("使用できません");
 }
 
@@ -115,6 +264,8 @@ QString 状態::案内(const QString& 待ち行列) const {
       const QString r = QString::fromUtf8(ippGetString(a, i, nullptr));
       if (r != QStringLiteral("none")) s.理由 << r;
     }
+  if (ipp_attribute_t* a = ippFindAttribute(resp, "printer-state-message", IPP_TAG_TEXT))
+    s.伝言 = QString::fromUtf8(ippGetString(a, 0, nullptr));
   ippDelete(resp);
   return s;
 }

@@ -16,17 +16,44 @@ struct 状態 {
   int 状態番号 = 0;       // printer-state: 3 idle, 4 printing, 5 stopped
   bool 受付中 = false;    // printer-is-accepting-jobs
   QStringList 理由;       // printer-state-reasons
+  QString 伝言;           // printer-state-message: the backend's last word
   QString 問合せ誤り;     // why the server did not answer, "" when it did
+  // Whether the reasons say the device cannot be reached (offline,
+  // connecting to it, unreachable, timed out).
+  bool 不通() const;
   // Whether a job sent now would be taken and printed.
-  bool 使用可() const { return 有り && 受付中 && 状態番号 != 5; }
+  bool 使用可() const { return 有り && 受付中 && 状態番号 != 5 && !不通(); }
   // What stands in the way, for the log and the message's details.
   QString 説明() const;
-  // The same in the shop's words: the printer is not there, stopped, or
-  // takes no jobs.
+  // The same in the shop's words: the printer is not there, stopped, takes
+  // no jobs, or cannot be reached.
   QString 案内(const QString& 待ち行列) const;
 };
 
 状態 状態取得(const QString& 待ち行列);
+
+// A job handed over, as the server tells of it, and its queue's state.
+struct ジョブ様子 {
+  int 状態番号 = 0;  // job-state: 3 pending, 4 held, 5 processing, 6 stopped, 7 cancelled, 8 aborted, 9 completed
+  QString 伝言;      // job-printer-state-message
+  状態 待ち行列;
+};
+
+// What the follow of a job makes of it: done (or demonstrably at the
+// device), still waiting, or not printing: held, stopped, aborted, or its
+// device not reached. At the follow's last look (最後) a job still waiting
+// that the backend has a word about (it kept trying) is not printing.
+enum class 追跡判定 { 済み, 待ち, 不可 };
+追跡判定 判定(const ジョブ様子& j, bool 最後 = false);
+
+// How long a job handed over is followed, in milliseconds; returns the
+// previous. Tests lengthen it so a slow server still gets its word in.
+int 追跡時間設定(int ミリ秒);
+
+// Whether the last job this program handed to the queue with the same
+// document (the same bytes but for the writer's dates and IDs) is still
+// waiting there: a second press for it then asks first.
+bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ);
 
 // Whether the queue takes raw jobs (its document formats include CUPS's raw
 // format): asked once a queue, the answer kept for the run. A server that
@@ -35,9 +62,11 @@ bool 生ジョブ受付(const QString& 待ち行列);
 
 using 設定一覧 = QList<std::pair<QByteArray, QByteArray>>;
 
-// Hands a finished document to the queue as one job; returns the job's ID.
-// A queue that refuses it throws printing::印刷エラー: what happened in the
-// shop's words, CUPS's reason as its detail.
+// Hands a finished document to the queue as one job and follows it for a
+// few seconds; returns the job's ID. A queue that refuses it, and a job
+// held, stopped or aborted or whose device cannot be reached in that time,
+// throw printing::印刷エラー: what happened in the shop's words, CUPS's
+// reason as its detail. Such a job is left in the queue as it is.
 int PDF送信(const QString& 待ち行列, const QString& 表題, const QByteArray& pdf, const 設定一覧& 設定 = {});
 // The bytes as they are (the raw option): the printer's own commands.
 int 生データ送信(const QString& 待ち行列, const QString& 表題, const QByteArray& バイト);

@@ -2,15 +2,18 @@
 
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include "platform/print_queue.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
 #include "platform/ui/qprinter_target.h"
 #include "tests/support/cups_queues.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
 using namespace printing;
@@ -35,6 +38,22 @@ bool 印刷が失敗する(キャンバス& c, QString* 案内 = nullptr, QStrin
   }
   return false;
 }
+
+// A port on 127.0.0.1 that nothing listens on.
+quint16 閉じたポート() {
+  QTcpServer s;
+  if (!s.listen(QHostAddress::LocalHost)) return 9;
+  return s.serverPort();
+}
+
+// The follow's length for one test.
+struct 追跡時間 {
+  explicit 追跡時間(int ms) : 前(print_queue::追跡時間設定(ms)) {}
+  ~追跡時間() { print_queue::追跡時間設定(前); }
+  int 前;
+};
+
+const QString 再印刷の問い = QStringLiteral("前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか");
 }  // namespace
 
 class TestQPrinterTarget : public QObject {
@@ -127,6 +146,137 @@ class TestQPrinterTarget : public QObject {
     QVERIFY(!c.文書中());
     QVERIFY(ジョブ一覧(q).isEmpty());
     if (how != "delete") QVERIFY(待ち行列削除(q));
+  }
+
+  // A queue processing and accepting jobs whose reasons say its device is
+  // off or out of reach would not print.
+  void reasonsSayTheDeviceIsNotThere_data() {
+    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("none") << QStringList{} << true;
+    QTest::newRow("toner low") << QStringList{"toner-low-warning"} << true;
+    QTest::newRow("offline") << QStringList{"offline-report"} << false;
+    QTest::newRow("connecting") << QStringList{"media-empty-warning", "connecting-to-device"} << false;
+    QTest::newRow("timed out") << QStringList{"timed-out-error"} << false;
+  }
+  void reasonsSayTheDeviceIsNotThere() {
+    QFETCH(QStringList, reasons);
+    QFETCH(bool, usable);
+    print_queue::状態 s;
+    s.有り = true;
+    s.状態番号 = 4;
+    s.受付中 = true;
+    s.理由 = reasons;
+    QCOMPARE(s.使用可(), usable);
+    if (!usable) QCOMPARE(s.案内("A4"), QString("プリンター [ A4 ] に つながりません。\r電源と 接続を 確かめて下さい"));
+  }
+
+  // What the follow makes of a job handed over: done at once when completed
+  // or at the device, not printing when held, stopped, aborted or its
+  // device not reached, else waiting; at the last look a job the backend
+  // still has a word about is not printing.
+  void followJudgesTheJob_data() {
+    QTest::addColumn<int>("job");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("printer");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::addColumn<bool>("last");
+    QTest::addColumn<int>("verdict");
+    const int 済 = int(print_queue::追跡判定::済み), 待 = int(print_queue::追跡判定::待ち),
+              不 = int(print_queue::追跡判定::不可);
+    const QString 警告 = "The printer may not exist or is unavailable at this time.";
+    QTest::newRow("completed") << 9 << "" << 3 << QStringList{} << false << 済;
+    QTest::newRow("at the device") << 5 << "" << 4 << QStringList{"cups-waiting-for-job-completed"} << false << 済;
+    QTest::newRow("processing") << 5 << "" << 4 << QStringList{} << false << 待;
+    QTest::newRow("pending, printer busy") << 3 << "" << 4 << QStringList{} << true << 待;
+    QTest::newRow("held") << 4 << "" << 3 << QStringList{} << false << 不;
+    QTest::newRow("job stopped") << 6 << "" << 3 << QStringList{} << false << 不;
+    QTest::newRow("aborted") << 8 << "" << 3 << QStringList{} << false << 不;
+    QTest::newRow("printer stopped") << 3 << "" << 5 << QStringList{"paused"} << false << 不;
+    QTest::newRow("printer offline") << 5 << "" << 4 << QStringList{"offline-report"} << false << 不;
+    QTest::newRow("backend retrying") << 5 << 警告 << 4 << QStringList{} << false << 待;
+    QTest::newRow("backend retrying, last look") << 5 << 警告 << 4 << QStringList{} << true << 不;
+  }
+  void followJudgesTheJob() {
+    QFETCH(int, job);
+    QFETCH(QString, message);
+    QFETCH(int, printer);
+    QFETCH(QStringList, reasons);
+    QFETCH(bool, last);
+    QFETCH(int, verdict);
+    print_queue::ジョブ様子 j;
+    j.状態番号 = job;
+    j.伝言 = message;
+    j.待ち行列.有り = true;
+    j.待ち行列.受付中 = true;
+    j.待ち行列.状態番号 = printer;
+    j.待ち行列.理由 = reasons;
+    QCOMPARE(int(print_queue::判定(j, last)), verdict);
+  }
+
+  // A job the queue takes but will not print (its device cannot be reached,
+  // or it is held) is said before the next document, the server's words as
+  // the detail, and stays in the queue; the same document printed again
+  // while it waits asks first, and No sends nothing.
+  void jobThatWillNotPrintIsSaid_data() {
+    QTest::addColumn<QString>("uri");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("what");
+    const QString port = QString::number(閉じたポート());
+    const QString 不通 = "に つながりません。\r電源と 接続を 確かめて下さい\r印刷は つながると 始まります";
+    QTest::newRow("socket, closed port") << "socket://127.0.0.1:" + port << QStringList{} << 不通;
+    QTest::newRow("ipp, closed port") << "ipp://127.0.0.1:" + port + "/ipp/print" << QStringList{} << 不通;
+    QTest::newRow("held") << "file:///dev/null" << QStringList{"job-hold-until-default=indefinite"}
+                          << "の 印刷が 保留に なっています\r印刷は 待ち行列に 残っています";
+  }
+  void jobThatWillNotPrintIsSaid() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    QFETCH(QString, uri);
+    QFETCH(QStringList, options);
+    QFETCH(QString, what);
+    // Long enough for a loaded server's backend to have tried.
+    const 追跡時間 長め(6000);
+    const QString q = 不通待ち行列作成("notprinting", uri, options);
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    QString 案内, 詳細;
+    QVERIFY(印刷が失敗する(c, &案内, &詳細));
+    QCOMPARE(案内, "プリンター [ " + q + " ] " + what);
+    QVERIFY2(詳細.contains("job "), qPrintable(詳細));
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
+
+    MsgResponder 答え;
+    答え.答え({msgbox::vbNo});
+    QVERIFY(!印刷が失敗する(c));
+    QCOMPARE(答え.本文一覧(), QStringList{再印刷の問い});
+    QCOMPARE(答え.記録().first().既定ボタン(), 1);
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
+
+    // Yes sends it again, to wait behind the first.
+    答え.消去();
+    答え.答え({msgbox::vbYes});
+    印刷が失敗する(c);
+    QCOMPARE(答え.本文一覧(), QStringList{再印刷の問い});
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(2));
+  }
+
+  // A job that prints ends the follow however long it may last, without a
+  // word; printed again, nothing is asked.
+  void printedJobEndsTheFollow() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const 追跡時間 長い(120000);
+    const QString q = A4待ち行列作成("follow");
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    MsgResponder 答え;
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < 2; ++i) QVERIFY(!印刷が失敗する(c));
+    QVERIFY2(t.elapsed() < 120000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(答え.件数(), 0);
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(2));
   }
 
   // The receipt printer's command bytes reach the device behind a raw queue

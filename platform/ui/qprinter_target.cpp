@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/msgbox.h"
 #include "platform/print_queue.h"
 
 namespace printing_ui {
@@ -91,6 +92,11 @@ void QPrinter出力先::引渡し(const QByteArray& pdf, const QPageLayout& 最�
     printing::ファイル全体書込み(機_->outputFileName(), pdf);
     return;
   }
+  // The shop presses again when nothing came out: the first may still print.
+  if (print_queue::同じ文書待ち(名前_, pdf) &&
+      msgbox::MsgBox(QStringLiteral("前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか"),
+                     msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2) != msgbox::vbYes)
+    return;
   print_queue::PDF送信(名前_, 機_->docName(), pdf, {{"media", 最初の頁.pageSize().key().toUtf8()}});
 }
 

@@ -51,6 +51,16 @@ inline QString 生待ち行列作成(const QString& 用途, quint16 ポート) {
   return q;
 }
 
+// An A4 driver queue in front of a device that cannot be reached (a closed
+// port behind 装置URI), with the lpadmin options given.
+inline QString 不通待ち行列作成(const QString& 用途, const QString& 装置URI, const QStringList& 設定 = {}) {
+  const QString q = 待ち行列名(用途);
+  QStringList 引数{"-p", q, "-E", "-v", 装置URI, "-P", "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o",
+                 "media-default=A4", "-o", "printer-error-policy=abort-job"};
+  for (const QString& o : 設定) 引数 << "-o" << o;
+  return CUPS操作(QStringLiteral("lpadmin"), 引数) ? q : QString();
+}
+
 inline bool 待ち行列削除(const QString& q) { return CUPS操作(QStringLiteral("lpadmin"), {"-x", q}); }
 
 // Deletes the queues when it goes, whether the test passed or not.

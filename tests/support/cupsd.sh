@@ -2,9 +2,11 @@
 # Runs a command (the test suite) beside a print server of its own: its
 # configuration, spool, logs and socket in a temporary folder, CUPS_SERVER
 # pointed at that socket, stopped and removed at the end. No system service
-# or file outside that folder is touched. Two queues are there for the tests:
+# or file outside that folder is touched. Three queues are there for the tests:
 #   trelmont-a4   an A4 PostScript driver queue writing to /dev/null
 #   trelmont-raw  a raw queue in front of 127.0.0.1:$TRELMONT_CUPS_RAW_PORT
+#   trelmont-unreachable  an A4 driver queue whose device, 127.0.0.1:9, is
+#                 never there: its backend keeps trying, its jobs never print
 # TRELMONT_CUPS_SPOOL names the spool, where every job's document is kept.
 # Without cupsd the command runs alone (its tests skip).
 set -eu
@@ -80,6 +82,8 @@ port=$(( 20000 + $$ % 20000 ))
 lpadmin -p trelmont-a4 -E -v file:///dev/null -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
   -o media-default=A4 -o printer-error-policy=abort-job
 lpadmin -p trelmont-raw -E -v "socket://127.0.0.1:$port" -m raw -o printer-error-policy=abort-job
+lpadmin -p trelmont-unreachable -E -v socket://127.0.0.1:9 -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
+  -o media-default=A4 -o printer-error-policy=abort-job
 export TRELMONT_CUPS_SPOOL="$root/spool" TRELMONT_CUPS_RAW_PORT="$port"
 status=0
 "$@" || status=$?
