@@ -190,6 +190,26 @@ void 追跡(const QString& 待ち行列, int id, const QByteArray& データ) {
 
 }  // namespace
 
+namespace {
+
+// A backend's words that it cannot reach its printer, in CUPS's English and
+// in its Japanese catalogue (the backend speaks the client's language). A
+// working printer's progress ("Sending data to printer.", "Waiting for
+// printer to finish.") is none of them: a slow job is not said as lost.
+bool 不通の伝言(const QString& 伝言) {
+  static const QStringList 語{
+      QStringLiteral("may not exist or is unavailable"), QStringLiteral("is unreachable"),
+      QStringLiteral("is not responding"), QStringLiteral("Unable to locate printer"),
+      QStringLiteral("Unable to connect"), QStringLiteral("存在しないか、使用できない"),
+      QStringLiteral("到達できません"), QStringLiteral("応答していません"), QStringLiteral("が見つかりません"),
+  };
+  for (const QString& w : 語)
+    if (伝言.contains(w, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+}  // namespace
+
 bool 状態::不通() const {
   static const QStringList 語{QStringLiteral("offline"), QStringLiteral("connecting-to-device"),
                               QStringLiteral("unreachable"), QStringLiteral("timed-out")};
@@ -213,7 +233,7 @@ bool 状態::不通() const {
   // The document is at the device, which has not finished printing it.
   if (j.状態番号 == IPP_JSTATE_PROCESSING && q.理由.contains(QStringLiteral("cups-waiting-for-job-completed")))
     return 追跡判定::済み;
-  if (最後 && !j.伝言.isEmpty()) return 追跡判定::不可;
+  if (最後 && 不通の伝言(j.伝言)) return 追跡判定::不可;
   return 追跡判定::待ち;
 }
 

@@ -196,6 +196,11 @@ class TestQPrinterTarget : public QObject {
     QTest::newRow("printer offline") << 5 << "" << 4 << QStringList{"offline-report"} << false << 不;
     QTest::newRow("backend retrying") << 5 << 警告 << 4 << QStringList{} << false << 待;
     QTest::newRow("backend retrying, last look") << 5 << 警告 << 4 << QStringList{} << true << 不;
+    QTest::newRow("backend retrying, in Japanese") << 5 << "プリンターは現在存在しないか、使用できないようです。" << 4
+                                                   << QStringList{} << true << 不;
+    QTest::newRow("sending, last look") << 5 << "Sending data to printer." << 4 << QStringList{} << true << 待;
+    QTest::newRow("finishing, last look") << 5 << "プリンターが終了するのを待っています。" << 4 << QStringList{}
+                                          << true << 待;
   }
   void followJudgesTheJob() {
     QFETCH(int, job);
