@@ -226,7 +226,10 @@ void 直結出力先::頁出力() {
     頁画像_ = 横 ? QImage(高さ, 幅, QImage::Format_RGB32) : QImage(幅, 高さ, QImage::Format_RGB32);
     頁画像_.fill(Qt::white);
     描画器_ = std::make_unique<QPainter>(&頁画像_);
-    描画器_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // One bit a dot: strokes and lines drawn whole dots, so none thinner
+    // than a dot falls below the cut and vanishes.
+    描画器_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
+    描画器_->setRenderHint(QPainter::SmoothPixmapTransform);
     描画器_->scale(1 / ドット, 1 / ドット);
     保留再生();
     描画器_.reset();
