@@ -11,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/escpos.h"
 #include "platform/print_queue.h"
 #include "platform/printing.h"
 #include <algorithm>
@@ -80,23 +81,31 @@ class 装置 {
   装置(const 装置&) = delete;
   装置& operator=(const 装置&) = delete;
 
-  // Writes everything; gives up when the device takes nothing for the limit.
+  // Writes everything, one piece between the cuts of the raster at a time:
+  // a band (no longer than a pipe takes at once) goes in one write, so a
+  // pipe takes it whole or not at all. Gives up when the device takes
+  // nothing for the limit, saying how much it took.
   void 書く(const QByteArray& バイト) {
     qsizetype 済 = 0;
-    while (済 < バイト.size()) {
-      const ssize_t n = ::write(fd_, バイト.constData() + 済, size_t(バイト.size() - 済));
-      if (n > 0) {
-        済 += n;
-        continue;
+    for (const qsizetype 末 : escpos::切れ目(バイト)) {
+      QElapsedTimer 待ち;
+      待ち.start();
+      while (済 < 末) {
+        const ssize_t n = ::write(fd_, バイト.constData() + 済, size_t(末 - 済));
+        if (n > 0) {
+          済 += n;
+          待ち.restart();
+          continue;
+        }
+        const int e = n < 0 ? errno : EAGAIN;
+        if (e == EINTR) continue;
+        if (e != EAGAIN) throw 送れない(パス_, 理由(e)).届いた分(済);
+        const qint64 残り = 待ち限度ms - 待ち.elapsed();
+        if (残り <= 0)
+          throw 送れない(パス_, QStringLiteral("%1秒待っても受け付けません").arg(待ち限度ms / 1000)).届いた分(済);
+        pollfd p{fd_, POLLOUT, 0};
+        if (::poll(&p, 1, int(残り)) < 0 && errno != EINTR) throw 送れない(パス_, 理由(errno)).届いた分(済);
       }
-      const int e = n < 0 ? errno : EAGAIN;
-      if (e == EINTR) continue;
-      if (e != EAGAIN) throw 送れない(パス_, 理由(e));
-      pollfd p{fd_, POLLOUT, 0};
-      const int r = ::poll(&p, 1, 待ち限度ms);
-      if (r == 0)
-        throw 送れない(パス_, QStringLiteral("%1秒待っても受け付けません").arg(待ち限度ms / 1000));
-      if (r < 0 && errno != EINTR) throw 送れない(パス_, 理由(errno));
     }
   }
 

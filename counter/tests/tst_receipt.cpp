@@ -1,5 +1,9 @@
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -745,6 +749,50 @@ class TestReceipt : public QObject {
     for (const QString t : {"森田商店", "〒101-0047", "東京都千代田区内神田一丁目", "千代田ビル二階", "TEL 03-1234-5678",
                              "=====================", "1,234,567", "-8,900", "1,225,667"})
       QVERIFY2(見た.contains(t), qPrintable(t + " not in " + 見た.join(" / ")));
+  }
+
+  // A receipt printer's device that stops taking bytes (a FIFO whose reader
+  // no longer reads, one page of buffer): the box says the printer is at
+  // fault, names the device, and whether the receipt may be cut short or
+  // was not issued at all; the system's reason is behind the detail
+  // button. The device holds whole raster bands only.
+  void deviceThatStopsTakingBytes_data() {
+    QTest::addColumn<bool>("満杯");
+    QTest::addColumn<QString>("結果");
+    QTest::newRow("stops in the receipt") << false << "レシートは 最後まで 印刷されていないかもしれません";
+    QTest::newRow("full before it") << true << "レシートは 発行されていません";
+  }
+  void deviceThatStopsTakingBytes() {
+    QFETCH(bool, 満杯);
+    QFETCH(QString, 結果);
+    環境 e;
+    e.機器 = e.books.root() + "/lp0";
+    QCOMPARE(::mkfifo(QFile::encodeName(e.機器).constData(), 0600), 0);
+    const int 読み手 = ::open(QFile::encodeName(e.機器).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(読み手 >= 0);
+    QVERIFY(::fcntl(読み手, F_SETPIPE_SZ, 4096) >= 0);
+    if (満杯)
+      while (::write(読み手, "x", 1) == 1) {
+      }
+    プリンター名保存("主", "", "", "", "", e.機器);
+    const int16_t 未発行 = e.印刷();
+    QByteArray 中身(1 << 16, 0);
+    const ssize_t n = ::read(読み手, 中身.data(), size_t(中身.size()));
+    ::close(読み手);
+    QCOMPARE(未発行, int16_t(1));
+    QCOMPARE(e.msg.本文一覧(), QStringList{"プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r"
+                                           "レシートプリンター[ " + e.機器 + " ]に 送れません\r\r" + 結果});
+    QVERIFY2(e.msg.記録().first().詳細.contains("3秒待っても受け付けません"), qPrintable(e.msg.記録().first().詳細));
+    if (満杯) return;
+    QVERIFY(n > 0);
+    中身.truncate(n);
+    // ESC @ and whole bands after it.
+    QVERIFY(中身.startsWith(初期 + QByteArray::fromHex("1d763000")));
+    qsizetype i = 初期.size();
+    while (i + 8 <= 中身.size() && 中身.mid(i, 4) == QByteArray::fromHex("1d763000"))
+      i += 8 + qsizetype(uchar(中身[i + 4]) | uchar(中身[i + 5]) << 8) * (uchar(中身[i + 6]) | uchar(中身[i + 7]) << 8);
+    QCOMPARE(i, 中身.size());
+    QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
   }
 
   void deviceFileNotThereIsNotInstalled() {

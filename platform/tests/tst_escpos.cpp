@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <future>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "platform/escpos.h"
@@ -84,7 +85,10 @@ class TestEscpos : public QObject {
     QCOMPARE(RGB(復号), RGB(期待));
     // Ink down to the last line, and bands no taller than the band height.
     QVERIFY(期待.height() > 40);
-    QVERIFY(b.count(QByteArray("\x1d\x76\x30\x00", 4)) == (復号.height() + escpos::帯高 - 1) / escpos::帯高);
+    const int 帯 = escpos::帯の行数(ドット / 8);
+    QVERIFY(b.count(QByteArray("\x1d\x76\x30\x00", 4)) == (復号.height() + 帯 - 1) / 帯);
+    // A band goes to a pipe in one write.
+    QVERIFY(8 + 帯 * ドット / 8 <= escpos::帯バイト上限 && 帯 <= escpos::帯高);
   }
 
   // The receipt's faces at its sizes on a one-bit printer: no stroke thinner
@@ -317,6 +321,55 @@ class TestEscpos : public QObject {
     }
     const QString 案内 = 結果.get();
     QVERIFY2(案内.contains(パス), qPrintable(案内));
+  }
+
+  // A device that stops taking bytes (a FIFO whose reader no longer reads,
+  // its buffer one page) is not left inside a raster band: what it holds is
+  // ESC @ and whole bands, and the error names it and says how far the job
+  // got.
+  void deviceThatStopsIsNotLeftInsideABand_data() {
+    QTest::addColumn<double>("紙幅");
+    QTest::newRow("80 mm") << 80.0;
+    QTest::newRow("58 mm") << 58.0;
+  }
+  void deviceThatStopsIsNotLeftInsideABand() {
+    QFETCH(double, 紙幅);
+    QTemporaryDir d;
+    const QString パス = d.filePath("lp0");
+    QCOMPARE(::mkfifo(QFile::encodeName(パス).constData(), 0600), 0);
+    // Held open for reading, never read.
+    const int 読み手 = ::open(QFile::encodeName(パス).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(読み手 >= 0);
+    QVERIFY(::fcntl(読み手, F_SETPIPE_SZ, 4096) >= 0);
+    auto 先 = std::make_shared<escpos::直結出力先>(パス);
+    キャンバス c(先);
+    c.ロール紙幅 = 紙幅;
+    c.Line(0, 0, c.ScaleWidth(), 3000, 0, 線種::塗り箱);  // bands of ink, more than the pipe holds
+    qsizetype 届いた = -1;
+    QString 案内;
+    try {
+      c.EndDoc();
+    } catch (const escpos::機器の印刷エラー& e) {
+      届いた = e.届いた();
+      案内 = e.案内();
+    }
+    QByteArray 中身(1 << 16, 0);
+    const ssize_t n = ::read(読み手, 中身.data(), size_t(中身.size()));
+    ::close(読み手);
+    QVERIFY(n > 0);
+    中身.truncate(n);
+    QVERIFY2(案内.contains(パス), qPrintable(案内));
+    QCOMPARE(届いた, qsizetype(n));
+    QVERIFY(中身.startsWith(receipt_device::初期化() + QByteArray("\x1d\x76\x30\x00", 4)));
+    // ESC @ and whole bands, nothing after the last one.
+    qsizetype i = 2;
+    int 帯数 = 0;
+    while (i + 8 <= 中身.size() && 中身.mid(i, 4) == QByteArray("\x1d\x76\x30\x00", 4)) {
+      i += 8 + qsizetype(uchar(中身[i + 4]) | uchar(中身[i + 5]) << 8) * (uchar(中身[i + 6]) | uchar(中身[i + 7]) << 8);
+      ++帯数;
+    }
+    QVERIFY(帯数 >= 1);
+    QCOMPARE(i, 中身.size());
   }
 
   void deviceFileThatRefusesFailsTheProbe() {
