@@ -38,8 +38,12 @@ namespace {
   return f;
 }
 
-std::map<int32_t, QString>& 監視中() {
-  static std::map<int32_t, QString> m;
+struct 監視 {
+  QString 機器名;
+  誤り 最後;
+};
+std::map<int32_t, 監視>& 監視中() {
+  static std::map<int32_t, 監視> m;
   return m;
 }
 int32_t 次のハンドル = 1;
@@ -239,7 +243,7 @@ int32_t BiOpenMonPrinter(int32_t 種類, const QString& 機器名) {
   if (種類 != 種類_プリンター名) return ERR_TYPE;
   if (!送り先取得(機器名).有り()) return ERR_NO_PRINTER;
   const int32_t h = 次のハンドル++;
-  監視中()[h] = 機器名;
+  監視中()[h] = {機器名, {}};
   return h;
 }
 
@@ -247,14 +251,21 @@ int32_t BiOpenDrawer(int32_t ハンドル, uint8_t ドロワー番号, uint8_t �
   const auto it = 監視中().find(ハンドル);
   if (it == 監視中().end()) return ERR_HANDLE;
   if ((ドロワー番号 != 1 && ドロワー番号 != 2) || パルス < 1 || パルス > 8) return ERR_PARAM;
+  it->second.最後 = {};
   try {
-    送信(it->second, ドロワーパルス(ドロワー番号, パルス));
-  } catch (const 機器エラー&) {
+    送信(it->second.機器名, ドロワーパルス(ドロワー番号, パルス));
+  } catch (const 機器エラー& e) {
+    it->second.最後 = {e.案内(), e.詳細()};
     return ERR_ACCESS;
   }
   return 正常;
 }
 
 int32_t BiCloseMonPrinter(int32_t ハンドル) { return 監視中().erase(ハンドル) ? 正常 : ERR_HANDLE; }
+
+誤り 最後の誤り(int32_t ハンドル) {
+  const auto it = 監視中().find(ハンドル);
+  return it == 監視中().end() ? 誤り{} : it->second.最後;
+}
 
 }  // namespace receipt_device

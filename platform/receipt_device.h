@@ -124,5 +124,12 @@ int32_t BiOpenMonPrinter(int32_t 種類, const QString& 機器名);
 // drawer or pulse out of range, ERR_ACCESS when the device refuses it.
 int32_t BiOpenDrawer(int32_t ハンドル, uint8_t ドロワー番号, uint8_t パルス);
 int32_t BiCloseMonPrinter(int32_t ハンドル);
+// Why the handle's last call failed, as the device said it (機器エラー's
+// words: which device, and its reason); empty when it did not fail or the
+// handle is not open.
+struct 誤り {
+  QString 案内, 詳細;
+};
+誤り 最後の誤り(int32_t ハンドル);
 
 }  // namespace receipt_device
