@@ -730,6 +730,8 @@ class TestReceipt : public QObject {
     QCOMPARE(先->職.size(), qsizetype(1));
     const QImage 印字 = escpos::ラスター復号(先->職[0]);
     QCOMPARE(印字.width(), escpos::印字幅(紙幅));
+    if (qEnvironmentVariableIsSet("RECEIPT_RASTER_KEEP"))
+      印字.save(qEnvironmentVariable("RECEIPT_RASTER_KEEP") + QStringLiteral("/receipt-raster-%1.png").arg(紙幅));
     QStringList 見た, 欠けた;
     for (const auto& k : std::as_const(先->控え)) {
       QImage 見本(印字.size(), QImage::Format_RGB32);
