@@ -107,9 +107,14 @@ bool プリンタードロワーを開く() {
   using namespace receipt_device;
   const int32_t h = BiOpenMonPrinter(種類_プリンター名, 名前);
   if (BiOpenDrawer(h, 1, 1) != 0) {
+    // The device's own words say which printer refused and why.
+    const 誤り e = 最後の誤り(h);
     // The monitor is closed all the same, so the next attempt starts clean.
     BiCloseMonPrinter(h);
-    警告(QStringLiteral("ドロアのオープンに失敗しました。"));
+    QString 本文 = QStringLiteral("ドロアのオープンに失敗しました。\r\r");
+    本文 += e.案内.isEmpty() ? QStringLiteral("レシートプリンター[ %1 ]が 受け付けません").arg(名前) : e.案内;
+    if (!e.詳細.isEmpty()) 本文 += QStringLiteral("\r\r") + e.詳細;
+    警告(本文);
     return false;
   }
   // The pulse went out; a monitor that will not close does not shut the drawer.

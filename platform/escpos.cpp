@@ -11,6 +11,10 @@
 
 namespace escpos {
 
+機器の印刷エラー::機器の印刷エラー(const receipt_device::機器エラー& e)
+    : printing::印刷エラー(e.案内有り() ? printing::印刷エラー(482, e.案内(), e.詳細()) : printing::印刷エラー(482, e.text())),
+      届いた_(e.届いた()) {}
+
 int 印字幅(double 紙幅mm) { return 紙幅mm >= 80 ? 576 : 384; }
 
 QImage 二値化(const QImage& 画像) {
@@ -26,13 +30,16 @@ QImage 二値化(const QImage& 画像) {
   return r;
 }
 
+int 帯の行数(int 幅バイト) { return std::clamp((帯バイト上限 - 8) / std::max(幅バイト, 1), 1, 帯高); }
+
 QByteArray ラスター(const QImage& 二値) {
   QByteArray out;
   const int w = 二値.width(), h = 二値.height();
   const int 幅バイト = (w + 7) / 8;
   if (w <= 0 || h <= 0) return out;
-  for (int top = 0; top < h; top += 帯高) {
-    const int 行 = std::min(帯高, h - top);
+  const int 帯 = 帯の行数(幅バイト);
+  for (int top = 0; top < h; top += 帯) {
+    const int 行 = std::min(帯, h - top);
     out.append("\x1d\x76\x30\x00", 4);
     out.append(char(幅バイト & 0xFF)).append(char(幅バイト >> 8));
     out.append(char(行 & 0xFF)).append(char(行 >> 8));
@@ -48,6 +55,23 @@ QByteArray ラスター(const QImage& 二値) {
     }
   }
   return out;
+}
+
+QList<qsizetype> 切れ目(const QByteArray& バイト) {
+  QList<qsizetype> r;
+  for (qsizetype i = 0; i + 8 <= バイト.size();) {
+    if (バイト[i] == 0x1d && バイト[i + 1] == 0x76 && バイト[i + 2] == 0x30) {
+      if (i > 0 && (r.isEmpty() || r.last() < i)) r << i;
+      const int xb = uchar(バイト[i + 4]) | uchar(バイト[i + 5]) << 8;
+      const int 行 = uchar(バイト[i + 6]) | uchar(バイト[i + 7]) << 8;
+      i = std::min(バイト.size(), i + 8 + qsizetype(xb) * 行);
+      r << i;
+    } else {
+      ++i;
+    }
+  }
+  if (r.isEmpty() || r.last() < バイト.size()) r << バイト.size();
+  return r;
 }
 
 QImage ラスター復号(const QByteArray& バイト) {
@@ -124,7 +148,7 @@ void 機器の誤りは印刷エラー(F f) {
   try {
     f();
   } catch (const receipt_device::機器エラー& e) {
-    throw e.案内有り() ? printing::印刷エラー(482, e.案内(), e.詳細()) : printing::印刷エラー(482, e.text());
+    throw 機器の印刷エラー(e);
   }
 }
 
@@ -226,7 +250,10 @@ void 直結出力先::頁出力() {
     頁画像_ = 横 ? QImage(高さ, 幅, QImage::Format_RGB32) : QImage(幅, 高さ, QImage::Format_RGB32);
     頁画像_.fill(Qt::white);
     描画器_ = std::make_unique<QPainter>(&頁画像_);
-    描画器_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    // One bit a dot: strokes and lines drawn whole dots, so none thinner
+    // than a dot falls below the cut and vanishes.
+    描画器_->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing, false);
+    描画器_->setRenderHint(QPainter::SmoothPixmapTransform);
     描画器_->scale(1 / ドット, 1 / ドット);
     保留再生();
     描画器_.reset();

@@ -279,10 +279,22 @@ QRectF 文字の枠(QPointF 位置, const QString& 文字列, const QFont& f) {
 }
 }  // namespace
 
+namespace {
+// A painter set to draw text without anti-aliasing (a one-bit printer's
+// raster) gets glyphs rendered one bit a dot: the font engine then keeps a
+// dot for every stroke thinner than one, which grey cut at a threshold
+// loses.
+QFont 描画器の書体(const QPainter& p, QFont f) {
+  if (!p.testRenderHint(QPainter::TextAntialiasing)) f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+}  // namespace
+
 void 描画出力先::文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) {
-  const QFont f = 書式.フォント();
-  if (保留(文字の枠(位置, 文字列, f), [=, this] { 文字(位置, 文字列, 書式); })) return;
+  const QFont 書体 = 書式.フォント();
+  if (保留(文字の枠(位置, 文字列, 書体), [=, this] { 文字(位置, 文字列, 書式); })) return;
   QPainter& p = 描画器();
+  const QFont f = 描画器の書体(p, 書体);
   p.save();
   p.setFont(f);
   p.setPen(colour::fromVb(書式.色));
@@ -294,11 +306,12 @@ void 描画出力先::文字(QPointF 位置, const QString& 文字列, const 描
 }
 
 void 描画出力先::縦文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) {
-  const QFont f = 書式.フォント();
+  const QFont 書体 = 書式.フォント();
   // The column lies left of x and runs down by the characters' advances.
-  const QRectF 枠(位置.x() - f.pixelSize(), 位置.y(), f.pixelSize(), QFontMetricsF(f).horizontalAdvance(文字列));
+  const QRectF 枠(位置.x() - 書体.pixelSize(), 位置.y(), 書体.pixelSize(), QFontMetricsF(書体).horizontalAdvance(文字列));
   if (保留(枠, [=, this] { 縦文字(位置, 文字列, 書式); })) return;
   QPainter& p = 描画器();
+  const QFont f = 描画器の書体(p, 書体);
   p.save();
   p.setFont(f);
   p.setPen(colour::fromVb(書式.色));

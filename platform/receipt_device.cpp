@@ -11,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "platform/escpos.h"
 #include "platform/print_queue.h"
 #include "platform/printing.h"
 #include <algorithm>
@@ -37,8 +38,12 @@ namespace {
   return f;
 }
 
-std::map<int32_t, QString>& 監視中() {
-  static std::map<int32_t, QString> m;
+struct 監視 {
+  QString 機器名;
+  誤り 最後;
+};
+std::map<int32_t, 監視>& 監視中() {
+  static std::map<int32_t, 監視> m;
   return m;
 }
 int32_t 次のハンドル = 1;
@@ -80,23 +85,31 @@ class 装置 {
   装置(const 装置&) = delete;
   装置& operator=(const 装置&) = delete;
 
-  // Writes everything; gives up when the device takes nothing for the limit.
+  // Writes everything, one piece between the cuts of the raster at a time:
+  // a band (no longer than a pipe takes at once) goes in one write, so a
+  // pipe takes it whole or not at all. Gives up when the device takes
+  // nothing for the limit, saying how much it took.
   void 書く(const QByteArray& バイト) {
     qsizetype 済 = 0;
-    while (済 < バイト.size()) {
-      const ssize_t n = ::write(fd_, バイト.constData() + 済, size_t(バイト.size() - 済));
-      if (n > 0) {
-        済 += n;
-        continue;
+    for (const qsizetype 末 : escpos::切れ目(バイト)) {
+      QElapsedTimer 待ち;
+      待ち.start();
+      while (済 < 末) {
+        const ssize_t n = ::write(fd_, バイト.constData() + 済, size_t(末 - 済));
+        if (n > 0) {
+          済 += n;
+          待ち.restart();
+          continue;
+        }
+        const int e = n < 0 ? errno : EAGAIN;
+        if (e == EINTR) continue;
+        if (e != EAGAIN) throw 送れない(パス_, 理由(e)).届いた分(済);
+        const qint64 残り = 待ち限度ms - 待ち.elapsed();
+        if (残り <= 0)
+          throw 送れない(パス_, QStringLiteral("%1秒待っても受け付けません").arg(待ち限度ms / 1000)).届いた分(済);
+        pollfd p{fd_, POLLOUT, 0};
+        if (::poll(&p, 1, int(残り)) < 0 && errno != EINTR) throw 送れない(パス_, 理由(errno)).届いた分(済);
       }
-      const int e = n < 0 ? errno : EAGAIN;
-      if (e == EINTR) continue;
-      if (e != EAGAIN) throw 送れない(パス_, 理由(e));
-      pollfd p{fd_, POLLOUT, 0};
-      const int r = ::poll(&p, 1, 待ち限度ms);
-      if (r == 0)
-        throw 送れない(パス_, QStringLiteral("%1秒待っても受け付けません").arg(待ち限度ms / 1000));
-      if (r < 0 && errno != EINTR) throw 送れない(パス_, 理由(errno));
     }
   }
 
@@ -230,7 +243,7 @@ int32_t BiOpenMonPrinter(int32_t 種類, const QString& 機器名) {
   if (種類 != 種類_プリンター名) return ERR_TYPE;
   if (!送り先取得(機器名).有り()) return ERR_NO_PRINTER;
   const int32_t h = 次のハンドル++;
-  監視中()[h] = 機器名;
+  監視中()[h] = {機器名, {}};
   return h;
 }
 
@@ -238,14 +251,21 @@ int32_t BiOpenDrawer(int32_t ハンドル, uint8_t ドロワー番号, uint8_t �
   const auto it = 監視中().find(ハンドル);
   if (it == 監視中().end()) return ERR_HANDLE;
   if ((ドロワー番号 != 1 && ドロワー番号 != 2) || パルス < 1 || パルス > 8) return ERR_PARAM;
+  it->second.最後 = {};
   try {
-    送信(it->second, ドロワーパルス(ドロワー番号, パルス));
-  } catch (const 機器エラー&) {
+    送信(it->second.機器名, ドロワーパルス(ドロワー番号, パルス));
+  } catch (const 機器エラー& e) {
+    it->second.最後 = {e.案内(), e.詳細()};
     return ERR_ACCESS;
   }
   return 正常;
 }
 
 int32_t BiCloseMonPrinter(int32_t ハンドル) { return 監視中().erase(ハンドル) ? 正常 : ERR_HANDLE; }
+
+誤り 最後の誤り(int32_t ハンドル) {
+  const auto it = 監視中().find(ハンドル);
+  return it == 監視中().end() ? 誤り{} : it->second.最後;
+}
 
 }  // namespace receipt_device

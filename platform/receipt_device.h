@@ -32,9 +32,17 @@ class 機器エラー : public std::runtime_error {
   QString 案内() const { return 案内_.isEmpty() ? text() : 案内_; }
   bool 案内有り() const { return !案内_.isEmpty(); }
   QString 詳細() const { return 詳細_; }
+  // How many of the bytes sent the device took before it stopped: 0 when
+  // none of them reached it.
+  qsizetype 届いた() const { return 届いた_; }
+  機器エラー& 届いた分(qsizetype バイト数) {
+    届いた_ = バイト数;
+    return *this;
+  }
 
  private:
   QString 案内_, 詳細_;
+  qsizetype 届いた_ = 0;
 };
 
 struct 送り先 {
@@ -93,7 +101,9 @@ QByteArray 用紙カット();  // GS V 66 0: feed to the cutter and cut
 QByteArray 制御文字(QChar 文字);
 
 // Sends the bytes to the printer's device; throws 機器エラー when it has
-// none or the device refuses them.
+// none or the device refuses them. A device file is written a raster band
+// at a time (escpos::切れ目), each band whole where the device takes it so
+// (a pipe), so a device that stops taking bytes is not left inside a band.
 void 送信(const QString& 機器名, const QByteArray& バイト);
 
 // The status library. Only the values passed and the test for 0 matter to
@@ -114,5 +124,12 @@ int32_t BiOpenMonPrinter(int32_t 種類, const QString& 機器名);
 // drawer or pulse out of range, ERR_ACCESS when the device refuses it.
 int32_t BiOpenDrawer(int32_t ハンドル, uint8_t ドロワー番号, uint8_t パルス);
 int32_t BiCloseMonPrinter(int32_t ハンドル);
+// Why the handle's last call failed, as the device said it (機器エラー's
+// words: which device, and its reason); empty when it did not fail or the
+// handle is not open.
+struct 誤り {
+  QString 案内, 詳細;
+};
+誤り 最後の誤り(int32_t ハンドル);
 
 }  // namespace receipt_device

@@ -1,6 +1,9 @@
 #include <QtTest>
 
 #include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "common/printer_file.h"
 #include "common/receipt_control.h"
@@ -49,7 +52,10 @@ class TestCashDrawer : public QObject {
     QTest::newRow("device file missing") << "DKD" << "@/無い/lp0" << true
                                          << QStringList{題 + "レシート用の プリンター[ @/無い/lp0 ]が 見付かりません"}
                                          << QByteArray() << 0 << false;
-    QTest::newRow("device refuses") << "DKD" << TM << false << QStringList{"ドロアのオープンに失敗しました。"}
+    // The device's own words: which printer, and why.
+    QTest::newRow("device refuses") << "DKD" << TM << false
+                                    << QStringList{"ドロアのオープンに失敗しました。\r\rレシートプリンター[ @/無い/lp0 ]に 送れません\r\r" +
+                                                   QString::fromLocal8Bit(std::strerror(ENOENT))}
                                     << QByteArray() << 0 << false;
     QTest::newRow("USB") << "USB" << TM << true << QStringList{} << QByteArray() << 1 << true;
     QTest::newRow("blank is USB") << " " << TM << true << QStringList{} << QByteArray() << 1 << true;
@@ -89,6 +95,23 @@ class TestCashDrawer : public QObject {
     QCOMPARE(起動記録.size(), 起動);
     if (起動) QCOMPARE(起動記録.first(), ulmaro + " OPEN");
     QCOMPARE(結果, 開いた);
+  }
+
+  // A drawer on a printer whose device does not open (a FIFO no one reads,
+  // as a serial port without carrier): the box names the printer and says
+  // why, as the receipt's box does for the same device.
+  void drawerOnADeviceThatDoesNotOpen() {
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    const QString 機器 = books.root() + "/ttyUSB0";
+    QCOMPARE(::mkfifo(QFile::encodeName(機器).constData(), 0600), 0);
+    プリンター名保存("主", "", "", "", "", 機器);
+    端末設定値書込み("ドロワー種", "DKD");
+    QVERIFY(!ドロワーOPEN::ドロワーを開く());
+    QCOMPARE(msg.件数(), 1);
+    const QString 本文 = msg.本文一覧().first();
+    const QString 頭 = "ドロアのオープンに失敗しました。\r\rレシートプリンター[ " + 機器 + " ]に 送れません\r\r3秒待っても開けません: ";
+    QVERIFY2(本文.startsWith(頭) && 本文.size() > 頭.size(), qPrintable(本文));
   }
 
   // A driver queue that takes no raw jobs would print the pulse as a blank

@@ -1,5 +1,9 @@
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
@@ -22,6 +26,7 @@
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/raster_strokes.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -112,6 +117,25 @@ struct 環境 {
 };
 
 QList<記録> 文字(const printing::記録出力先& r) { return r.文字一覧(); }
+
+// The receipt printer on a device file, keeping each text drawn and where.
+class 文字を控える直結 : public escpos::直結出力先 {
+ public:
+  struct 片 {
+    QPointF 位置;
+    QString 文字列;
+    printing::描画書式 書式;
+  };
+  QList<片> 控え;
+  QList<QByteArray> 職;
+  文字を控える直結()
+      : 直結出力先(QStringLiteral("/dev/usb/lp0"), [this](const QString&, const QByteArray& b) { 職 << b; }) {}
+  void 文字(QPointF 位置, const QString& 文字列, const printing::描画書式& 書式) override {
+    // A page is kept and drawn when it ends: the text as drawn then.
+    if (!保留中() && 書式.フォント名 != "CONTROL") 控え << 片{位置, 文字列, 書式};
+    直結出力先::文字(位置, 文字列, 書式);
+  }
+};
 
 // The printed lines from the first one that starts with 先頭, each piece as
 // "column:text" (columns of 基準 when given, else of the piece's own face);
@@ -628,7 +652,8 @@ class TestReceipt : public QObject {
 
   // A receipt printer on a device file gets the drawn receipt as ESC/POS
   // raster at its own resolution: the start character, the job (ESC @ and
-  // the GS v 0 bands of the receipt the image target draws), the cut.
+  // the GS v 0 bands of the receipt the image target draws one bit a dot),
+  // the cut.
   void deviceFileGetsTheReceiptAsRaster_data() {
     QTest::addColumn<int>("紙幅");
     QTest::addColumn<int>("ドット");
@@ -661,12 +686,12 @@ class TestReceipt : public QObject {
     const QImage 復号 = escpos::ラスター復号(b);
     QCOMPARE(復号.width(), ドット);
 
-    // The same receipt drawn by the image target at 203 dpi.
+    // The same receipt drawn by the image target at 203 dpi, one bit a dot.
     端末設定値書込み("レシート初回印刷FLAG", "0");
     receipt_device::送り先設定([](const QString&) { return receipt_device::送り先{}; });
     // Twice as wide as the printer's dots: what falls beyond them would be
     // lost on the paper, the end of an amount or of the receipt number.
-    auto 画 = std::make_shared<printing::プレビュー出力先>(
+    auto 画 = std::make_shared<testsupport::無補間出力先>(
         QSizeF(2 * ドット * escpos::ドット, 復号.height() * escpos::ドット), escpos::ドット);
     printing::キャンバス c(画);
     QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, 高額, 紙幅));
@@ -676,6 +701,99 @@ class TestReceipt : public QObject {
       for (int x = ドット; x < 全体.width(); ++x)
         QVERIFY2(全体.pixelIndex(x, y) == 0, qPrintable(QString("ink at %1, %2 beyond %3 dots").arg(x).arg(y).arg(ドット)));
     QVERIFY(復号.height() > 300);
+    QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
+  }
+
+  // Every character of the receipt on a one-bit printer keeps its strokes:
+  // the shop's name block in the Mincho face (森田 not 森山, 千代田 not 千代山,
+  // the hyphens of the postal code and the telephone), the gothic body, its
+  // amounts and its separators. Each text is checked against itself drawn
+  // one bit a dot.
+  void everyStrokeOfTheReceiptPrints_data() {
+    QTest::addColumn<int>("紙幅");
+    QTest::newRow("58 mm") << 58;
+    QTest::newRow("80 mm") << 80;
+  }
+  void everyStrokeOfTheReceiptPrints() {
+    QFETCH(int, 紙幅);
+    環境 e;
+    設定値書込み("レシート社名", "森田商店");
+    設定値書込み("レシート郵便番号", "〒101-0047");
+    設定値書込み("レシート住所1", "東京都千代田区内神田一丁目");
+    設定値書込み("レシート住所2", "千代田ビル二階");
+    設定値書込み("レシート電話", "TEL 03-1234-5678");
+    const レシート::売上内容 売上{仕訳, {"P1", "P4"}, {2, 1}, {1234567, -8900}, {1234567, -8900}, {1, 1}, false, false, 0,
+                              1300000};
+    auto 先 = std::make_shared<文字を控える直結>();
+    printing::キャンバス c(先);
+    QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅));
+    QCOMPARE(先->職.size(), qsizetype(1));
+    const QImage 印字 = escpos::ラスター復号(先->職[0]);
+    QCOMPARE(印字.width(), escpos::印字幅(紙幅));
+    if (qEnvironmentVariableIsSet("RECEIPT_RASTER_KEEP"))
+      印字.save(qEnvironmentVariable("RECEIPT_RASTER_KEEP") + QStringLiteral("/receipt-raster-%1.png").arg(紙幅));
+    QStringList 見た, 欠けた;
+    for (const auto& k : std::as_const(先->控え)) {
+      QImage 見本(印字.size(), QImage::Format_RGB32);
+      見本.fill(Qt::white);
+      testsupport::無補間文字(見本, k.位置, k.文字列, k.書式, escpos::ドット);
+      const QList<QPoint> 欠け = testsupport::欠けた点(印字, 見本);
+      if (!欠け.isEmpty())
+        欠けた << QString("%1 (%2, %3 pt): %4 dots lost, the first at %5, %6")
+                      .arg(k.文字列, k.書式.フォント名)
+                      .arg(k.書式.フォントサイズ)
+                      .arg(欠け.size())
+                      .arg(欠け[0].x())
+                      .arg(欠け[0].y());
+      見た << k.文字列.trimmed();
+    }
+    QVERIFY2(欠けた.isEmpty(), qPrintable(欠けた.join(" / ")));
+    for (const QString t : {"森田商店", "〒101-0047", "東京都千代田区内神田一丁目", "千代田ビル二階", "TEL 03-1234-5678",
+                             "=====================", "1,234,567", "-8,900", "1,225,667"})
+      QVERIFY2(見た.contains(t), qPrintable(t + " not in " + 見た.join(" / ")));
+  }
+
+  // A receipt printer's device that stops taking bytes (a FIFO whose reader
+  // no longer reads, one page of buffer): the box says the printer is at
+  // fault, names the device, and whether the receipt may be cut short or
+  // was not issued at all; the system's reason is behind the detail
+  // button. The device holds whole raster bands only.
+  void deviceThatStopsTakingBytes_data() {
+    QTest::addColumn<bool>("満杯");
+    QTest::addColumn<QString>("結果");
+    QTest::newRow("stops in the receipt") << false << "レシートは 最後まで 印刷されていないかもしれません";
+    QTest::newRow("full before it") << true << "レシートは 発行されていません";
+  }
+  void deviceThatStopsTakingBytes() {
+    QFETCH(bool, 満杯);
+    QFETCH(QString, 結果);
+    環境 e;
+    e.機器 = e.books.root() + "/lp0";
+    QCOMPARE(::mkfifo(QFile::encodeName(e.機器).constData(), 0600), 0);
+    const int 読み手 = ::open(QFile::encodeName(e.機器).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(読み手 >= 0);
+    QVERIFY(::fcntl(読み手, F_SETPIPE_SZ, 4096) >= 0);
+    if (満杯)
+      while (::write(読み手, "x", 1) == 1) {
+      }
+    プリンター名保存("主", "", "", "", "", e.機器);
+    const int16_t 未発行 = e.印刷();
+    QByteArray 中身(1 << 16, 0);
+    const ssize_t n = ::read(読み手, 中身.data(), size_t(中身.size()));
+    ::close(読み手);
+    QCOMPARE(未発行, int16_t(1));
+    QCOMPARE(e.msg.本文一覧(), QStringList{"プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r"
+                                           "レシートプリンター[ " + e.機器 + " ]に 送れません\r\r" + 結果});
+    QVERIFY2(e.msg.記録().first().詳細.contains("3秒待っても受け付けません"), qPrintable(e.msg.記録().first().詳細));
+    if (満杯) return;
+    QVERIFY(n > 0);
+    中身.truncate(n);
+    // ESC @ and whole bands after it.
+    QVERIFY(中身.startsWith(初期 + QByteArray::fromHex("1d763000")));
+    qsizetype i = 初期.size();
+    while (i + 8 <= 中身.size() && 中身.mid(i, 4) == QByteArray::fromHex("1d763000"))
+      i += 8 + qsizetype(uchar(中身[i + 4]) | uchar(中身[i + 5]) << 8) * (uchar(中身[i + 6]) | uchar(中身[i + 7]) << 8);
+    QCOMPARE(i, 中身.size());
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
   }
 

@@ -18,6 +18,7 @@
 #include "common/ui/wait_window.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/escpos.h"
 #include "platform/msgbox.h"
 #include "platform/receipt_device.h"
 #include "platform/ui/wheel_scroll.h"
@@ -120,7 +121,10 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
   レシート::売上内容 売上{仕訳番号, 商品ID, 数量, 税抜金額, 税込金額, 貸借区分, 掛売FLAG, 割賦FLAG, 税合計, 預り金額};
   printing::キャンバス& p = printing::Printer();
   bool 発行 = false;
+  // 途中: part of the receipt may have come out (bytes of its job reached
+  // the device, or the job went and its closing command did not).
   QString 内容, 詳細;
+  bool 途中 = false;
   try {
     発行 = 名前.contains(QStringLiteral("TM-T88")) && 速度 != 0
                ? レシート::レシート印刷エプソン_高速(p, レシート::出力::紙, 売上, 紙幅, 簡易MD)
@@ -128,9 +132,12 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
   } catch (const printing::印刷エラー& e) {
     内容 = e.案内();
     詳細 = e.text();
+    if (const auto* d = dynamic_cast<const escpos::機器の印刷エラー*>(&e)) 途中 = d->届いた() > 0;
   } catch (const receipt_device::機器エラー& e) {
+    // Only the closing command goes to the device by itself, after the job.
     内容 = e.案内();
     詳細 = e.text();
+    途中 = true;
   } catch (const db::DbError&) {
     if (p.文書中()) p.KillDoc();
     障害通知(画面障害文(std::current_exception(), this));
@@ -138,7 +145,10 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
   if (!内容.isEmpty()) {
     // A job left half drawn is thrown away rather than printed.
     if (p.文書中()) p.KillDoc();
-    MsgBox(内容, msgbox::vbOKOnly, {}, 詳細);
+    MsgBox(QStringLiteral("プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r") + 内容 +
+               (途中 ? QStringLiteral("\r\rレシートは 最後まで 印刷されていないかもしれません")
+                     : QStringLiteral("\r\rレシートは 発行されていません")),
+           msgbox::vbOKOnly, {}, 詳細);
   }
   if (!発行) 未発行FLAG = 1;
   主プリンター設定();

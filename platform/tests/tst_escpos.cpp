@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <future>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "platform/escpos.h"
@@ -9,6 +10,7 @@
 #include "platform/receipt_device.h"
 #include "platform/text.h"
 #include "tests/support/byte_receivers.h"
+#include "tests/support/raster_strokes.h"
 #include "tests/support/test_main.h"
 
 using namespace printing;
@@ -73,16 +75,82 @@ class TestEscpos : public QObject {
     const QImage 復号 = escpos::ラスター復号(b);
     QCOMPARE(復号.width(), ドット);
 
-    // The same drawing on the image target at the printer's resolution.
-    auto 画 = std::make_shared<プレビュー出力先>(QSizeF(ドット * escpos::ドット, 復号.height() * escpos::ドット),
-                                               escpos::ドット);
+    // The same drawing on the image target at the printer's resolution,
+    // one bit a dot.
+    auto 画 = std::make_shared<testsupport::無補間出力先>(QSizeF(ドット * escpos::ドット, 復号.height() * escpos::ドット),
+                                                     escpos::ドット);
     キャンバス p(画);
     図を描く(p, 紙幅);
     const QImage 期待 = escpos::二値化(画->ページ(1).copy(0, 0, ドット, 復号.height()));
     QCOMPARE(RGB(復号), RGB(期待));
     // Ink down to the last line, and bands no taller than the band height.
     QVERIFY(期待.height() > 40);
-    QVERIFY(b.count(QByteArray("\x1d\x76\x30\x00", 4)) == (復号.height() + escpos::帯高 - 1) / escpos::帯高);
+    const int 帯 = escpos::帯の行数(ドット / 8);
+    QVERIFY(b.count(QByteArray("\x1d\x76\x30\x00", 4)) == (復号.height() + 帯 - 1) / 帯);
+    // A band goes to a pipe in one write.
+    QVERIFY(8 + 帯 * ドット / 8 <= escpos::帯バイト上限 && 帯 <= escpos::帯高);
+  }
+
+  // The receipt's faces at its sizes on a one-bit printer: no stroke thinner
+  // than a dot is lost (田 must not print as 山, nor a hyphen vanish), and
+  // no ink is added around them.
+  void thinStrokesKeepADot_data() {
+    QTest::addColumn<double>("紙幅");
+    QTest::addColumn<QString>("書体");
+    QTest::addColumn<double>("大きさ");
+    QTest::addColumn<QString>("文字列");
+    for (const double 紙幅 : {58.0, 80.0}) {
+      // The name block's header scale and the body's type scale.
+      const double s = 紙幅 >= 80 ? 0.9 : 0.66, r = 紙幅 >= 80 ? 1.4 : 1.1;
+      const QString mm = QString::number(紙幅) + " mm ";
+      QTest::newRow(qPrintable(mm + "name")) << 紙幅 << "ＭＳ 明朝" << 15 * s << "森田商店";
+      QTest::newRow(qPrintable(mm + "address")) << 紙幅 << "ＭＳ 明朝" << 9 * s << "東京都千代田区神田一丁目";
+      QTest::newRow(qPrintable(mm + "postal code")) << 紙幅 << "ＭＳ 明朝" << 9 * s << "〒101-0047";
+      QTest::newRow(qPrintable(mm + "telephone")) << 紙幅 << "ＭＳ 明朝" << 9 * s << "TEL 03-1234-5678";
+      QTest::newRow(qPrintable(mm + "receipt number")) << 紙幅 << "ＭＳ ゴシック" << 9 * s << "0000123400";
+      QTest::newRow(qPrintable(mm + "amounts")) << 紙幅 << "ＭＳ ゴシック" << 8 * r << "合  計 1,234,567 -8,900";
+      QTest::newRow(qPrintable(mm + "separator")) << 紙幅 << "ＭＳ ゴシック" << 8 * r << "=====================";
+      QTest::newRow(qPrintable(mm + "product name")) << 紙幅 << "ＭＳ ゴシック" << 6 * r << "千代田の森 田舎味噌";
+    }
+  }
+  void thinStrokesKeepADot() {
+    QFETCH(double, 紙幅);
+    QFETCH(QString, 書体);
+    QFETCH(double, 大きさ);
+    QFETCH(QString, 文字列);
+    auto 書く = [&](キャンバス& c) {
+      c.ロール紙幅 = 紙幅;
+      c.FontName = 書体;
+      c.FontSize = 大きさ;
+      c.CurrentX = 100;
+      c.Print(文字列);
+    };
+    受信 r;
+    auto 先 = std::make_shared<escpos::直結出力先>(QStringLiteral("/dev/usb/lp0"), r.関数());
+    キャンバス c(先);
+    書く(c);
+    c.EndDoc();
+    const QImage 印字 = escpos::ラスター復号(r.職.value(0));
+    const int 幅 = escpos::印字幅(紙幅);
+    QCOMPARE(印字.width(), 幅);
+    // The reference: the text alone, each dot fully in or out.
+    QImage 見本(幅, 印字.height(), QImage::Format_RGB32);
+    見本.fill(Qt::white);
+    {
+      printing::描画書式 f;
+      f.フォント名 = 書体;
+      f.フォントサイズ = 大きさ;
+      testsupport::無補間文字(見本, QPointF(100, 0), 文字列, f, escpos::ドット);
+    }
+    const QList<QPoint> 欠け = testsupport::欠けた点(印字, 見本), 余計 = testsupport::余計な点(印字, 見本);
+    if (qEnvironmentVariableIsSet("KEEP") || !欠け.isEmpty() || !余計.isEmpty()) {
+      印字.save("/tmp/trelmont-strokes-raster.png");
+      見本.save("/tmp/trelmont-strokes-reference.png");
+    }
+    QVERIFY2(欠け.isEmpty(), qPrintable(QString("%1 dots of strokes lost, the first at %2, %3")
+                                          .arg(欠け.size()).arg(欠け.value(0).x()).arg(欠け.value(0).y())));
+    QVERIFY2(余計.isEmpty(), qPrintable(QString("%1 dots of ink added, the first at %2, %3")
+                                          .arg(余計.size()).arg(余計.value(0).x()).arg(余計.value(0).y())));
   }
 
   void deviceFontsAreText() {
@@ -253,6 +321,55 @@ class TestEscpos : public QObject {
     }
     const QString 案内 = 結果.get();
     QVERIFY2(案内.contains(パス), qPrintable(案内));
+  }
+
+  // A device that stops taking bytes (a FIFO whose reader no longer reads,
+  // its buffer one page) is not left inside a raster band: what it holds is
+  // ESC @ and whole bands, and the error names it and says how far the job
+  // got.
+  void deviceThatStopsIsNotLeftInsideABand_data() {
+    QTest::addColumn<double>("紙幅");
+    QTest::newRow("80 mm") << 80.0;
+    QTest::newRow("58 mm") << 58.0;
+  }
+  void deviceThatStopsIsNotLeftInsideABand() {
+    QFETCH(double, 紙幅);
+    QTemporaryDir d;
+    const QString パス = d.filePath("lp0");
+    QCOMPARE(::mkfifo(QFile::encodeName(パス).constData(), 0600), 0);
+    // Held open for reading, never read.
+    const int 読み手 = ::open(QFile::encodeName(パス).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(読み手 >= 0);
+    QVERIFY(::fcntl(読み手, F_SETPIPE_SZ, 4096) >= 0);
+    auto 先 = std::make_shared<escpos::直結出力先>(パス);
+    キャンバス c(先);
+    c.ロール紙幅 = 紙幅;
+    c.Line(0, 0, c.ScaleWidth(), 3000, 0, 線種::塗り箱);  // bands of ink, more than the pipe holds
+    qsizetype 届いた = -1;
+    QString 案内;
+    try {
+      c.EndDoc();
+    } catch (const escpos::機器の印刷エラー& e) {
+      届いた = e.届いた();
+      案内 = e.案内();
+    }
+    QByteArray 中身(1 << 16, 0);
+    const ssize_t n = ::read(読み手, 中身.data(), size_t(中身.size()));
+    ::close(読み手);
+    QVERIFY(n > 0);
+    中身.truncate(n);
+    QVERIFY2(案内.contains(パス), qPrintable(案内));
+    QCOMPARE(届いた, qsizetype(n));
+    QVERIFY(中身.startsWith(receipt_device::初期化() + QByteArray("\x1d\x76\x30\x00", 4)));
+    // ESC @ and whole bands, nothing after the last one.
+    qsizetype i = 2;
+    int 帯数 = 0;
+    while (i + 8 <= 中身.size() && 中身.mid(i, 4) == QByteArray("\x1d\x76\x30\x00", 4)) {
+      i += 8 + qsizetype(uchar(中身[i + 4]) | uchar(中身[i + 5]) << 8) * (uchar(中身[i + 6]) | uchar(中身[i + 7]) << 8);
+      ++帯数;
+    }
+    QVERIFY(帯数 >= 1);
+    QCOMPARE(i, 中身.size());
   }
 
   void deviceFileThatRefusesFailsTheProbe() {

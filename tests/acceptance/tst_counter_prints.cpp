@@ -24,6 +24,7 @@
 #include "tests/support/byte_receivers.h"
 #include "tests/support/cups_queues.h"
 #include "tests/support/pty_pair.h"
+#include "tests/support/raster_strokes.h"
 
 using namespace acceptance;
 
@@ -178,8 +179,8 @@ void 品揃え() {
 
 
 // The receipt of the saved sale as the image target draws it at the
-// receipt printer's own resolution: the roll's printable dots across, 高さ
-// rows, grey as drawn (before the one-bit threshold).
+// receipt printer's own resolution, one bit a dot (no anti-aliasing): the
+// roll's printable dots across, 高さ rows.
 QImage 同じレシート(const QString& 番号, int 紙幅, int 高さ, double 税合計, double 預り) {
   伝票作業状態 st;
   QString 客;
@@ -200,7 +201,7 @@ QImage 同じレシート(const QString& 番号, int 紙幅, int 高さ, double 
   // The first receipt since the start, as the one printed was.
   端末設定値書込み("レシート初回印刷FLAG", "0");
   const int 幅 = escpos::印字幅(紙幅);
-  auto 画 = std::make_shared<printing::プレビュー出力先>(QSizeF(幅 * escpos::ドット, 高さ * escpos::ドット), escpos::ドット);
+  auto 画 = std::make_shared<testsupport::無補間出力先>(QSizeF(幅 * escpos::ドット, 高さ * escpos::ドット), escpos::ドット);
   printing::キャンバス c(画);
   if (!レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅)) return {};
   return 画->ページ(1).copy(0, 0, 幅, 高さ).convertToFormat(QImage::Format_Grayscale8);
