@@ -82,8 +82,10 @@ bool 配下(const QString& path, const QString& mount) {
 bool 施錠する(const QString& fs, const QStringList& options) {
   if (fs == "fuse" || fs.startsWith("fuse.")) return false;
   if (fs == "nfs" || fs == "nfs4") {
+    // local_lock=flock keeps flock() here but sends POSIX locks, SQLite's, to
+    // the server
     for (const QString& o : options)
-      if (o == "nolock" || (o.startsWith("local_lock=") && o != "local_lock=none")) return false;
+      if (o == "nolock" || o == "local_lock=all" || o == "local_lock=posix") return false;
     return true;
   }
   if (fs == "cifs" || fs == "smb3") return !options.contains("nobrl");

@@ -20,7 +20,8 @@ void ネットワーク領域判定設定(std::function<bool(const QString&)> �
 
 // Whether a folder's file system carries a file's locks to every machine
 // that mounts it. FUSE file systems (sshfs and the like), NFS without its
-// lock manager (nolock, local_lock) and CIFS without byte-range locks
+// lock manager for POSIX locks (nolock, local_lock=posix or all) and CIFS
+// without byte-range locks
 // (nobrl) lock on this machine only: a book there may serve one workstation.
 struct 共有施錠 {
   bool 施錠可 = true;

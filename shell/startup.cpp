@@ -27,6 +27,7 @@
 #include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/program_end.h"
+#include "shell/book_holder.h"
 #include "shell/data_folder.h"
 #include "shell/server_error.h"
 #include "shell/startup_checks.h"
@@ -259,6 +260,26 @@ bool 帳簿を開く() {
   }
 }
 
+// Message B's way out of a client's dead end: this workstation uses the
+// default local folder from its next start.
+void クライアント解消() {
+  if (MsgBox("クライアントを解消し単独サーバーにします。", vbOKCancel) == vbOK) {
+    データ領域パス = paths::既定データ領域();
+    QFile::remove(paths::プログラムフォルダ() + "Path_NAME.dat");
+  }
+}
+
+// A client on a folder that cannot lock: the end, or the way out of
+// message B.
+[[noreturn]] void クライアント拒否(const paths::共有施錠& 判定) {
+  if (MsgBox(施錠出来ない領域メッセージ(判定, true), vbOKCancel + vbCritical) == vbOK) {
+    MsgBox("Sorvaneを 終了します", vbOKOnly);
+    終了();
+  }
+  クライアント解消();
+  終了();
+}
+
 // A data folder whose file system keeps its locks on this machine: said
 // before the book is opened, once a folder; two workstations writing there
 // would damage the book unseen. A client shares the server's folder by its
@@ -269,9 +290,107 @@ void 施錠点検() {
   const bool クライアント = dbps::読込み(2).数値欄 != 0;
   static QString 告知済み;
   if (!クライアント && 告知済み == データ領域パス) return;
-  MsgBox(施錠出来ない領域メッセージ(判定, クライアント), vbOKOnly + (クライアント ? vbCritical : vbExclamation));
-  if (クライアント) 終了();
+  if (クライアント) クライアント拒否(判定);
+  MsgBox(施錠出来ない領域メッセージ(判定, false), vbOKOnly + vbExclamation);
   告知済み = データ領域パス;
+}
+
+// The marks this process made: the data folder's (on a folder that cannot
+// lock) and this workstation's running mark. A clean exit, the process's
+// static objects going, removes them; a kill or a crash leaves them. The
+// running mark stays while a full check of the book is still owed, so the
+// next start owes it too.
+struct 印の持ち主 {
+  QString 領域の印;
+  QString 実行の印;
+  bool 全点検要 = false;
+  ~印の持ち主() {
+    使用中印::自分なら削除(領域の印);
+    if (!全点検要) 使用中印::自分なら削除(実行の印);
+  }
+};
+
+印の持ち主& 持ち主() {
+  static 印の持ち主 h;
+  return h;
+}
+
+// A running mark of this program folder left by a process that is gone:
+// the last run did not end cleanly.
+void 実行印点検() {
+  印の持ち主& h = 持ち主();
+  const QString file = paths::プログラムフォルダ() + QStringLiteral("実行中.txt");
+  if (h.実行の印 == file) return;
+  h.実行の印.clear();
+  const std::optional<使用中印::印> m = 使用中印::読込み(file);
+  // another run of the program from this folder keeps its own mark
+  if (m && m->生存() && !m->自分()) return;
+  h.全点検要 = m && !m->自分();
+  if (使用中印::上書き(file)) h.実行の印 = file;
+}
+
+// On a folder that cannot lock, one workstation at a time: the book is
+// opened only by the process whose mark the data folder holds. A mark whose
+// process is gone, or one the shop says is left, is cleared from the box;
+// the book is then checked fully.
+void 一台占有() {
+  印の持ち主& h = 持ち主();
+  const QString file = データ領域パス + QStringLiteral("使用中端末.txt");
+  if (h.領域の印 == file) return;
+  使用中印::自分なら削除(h.領域の印);
+  h.領域の印.clear();
+  if (paths::共有施錠判定(データ領域パス).施錠可) return;
+  for (;;) {
+    const 使用中印::作成結果 r = 使用中印::作成(file);
+    if (r == 使用中印::作成結果::作った) {
+      h.領域の印 = file;
+      return;
+    }
+    // a folder not there yet or not writable: the open and the write test say so
+    if (r == 使用中印::作成結果::作れない) return;
+    const std::optional<使用中印::印> m = 使用中印::読込み(file);
+    if (!m) continue;  // removed meanwhile
+    if (m->自分()) {
+      h.領域の印 = file;
+      return;
+    }
+    if (m->生存()) {
+      if (MsgBox(他端末使用中メッセージ(*m), vbRetryCancel + vbExclamation) != vbRetry) 終了();
+      continue;
+    }
+    if (m->同じ端末()) {
+      if (MsgBox(残った印メッセージ(*m), vbOKCancel + vbExclamation) != vbOK) 終了();
+    } else {
+      const int answer = MsgBox(他端末使用中メッセージ(*m), vbYesNoCancel + vbExclamation);
+      if (answer == vbYes) continue;
+      if (answer != vbNo) 終了();
+    }
+    QFile::remove(file);
+    h.全点検要 = true;
+  }
+}
+
+// The journal tables page by page and against their indexes, once owed:
+// what a quick check and the start's own reads do not see. Damage takes
+// the damaged book's road.
+void 全点検() {
+  印の持ち主& h = 持ち主();
+  if (!h.全点検要) return;
+  呼ぶ(画面().全点検表示, true);
+  呼ぶ(画面().待機処理);
+  struct 表示戻し {
+    ~表示戻し() { 呼ぶ(画面().全点検表示, false); }
+  } 戻し;
+  for (const QString& t : {QStringLiteral("主仕訳"), QStringLiteral("仕訳帳"), QStringLiteral("商品出納帳")}) {
+    if (!db::scalar(共通接続, "SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = ?", {t}).toInt())
+      continue;
+    QStringList 結果;
+    db::Query q(共通接続, "PRAGMA main.integrity_check(" + db::識別子(t) + ")");
+    while (q.next()) 結果 << q.text(0);
+    if (結果 != QStringList{QStringLiteral("ok")})
+      throw db::DbError(db::ErrorKind::NotADatabase, 帳簿損傷番号, "integrity_check(" + t + "): " + 結果.join("; "));
+  }
+  h.全点検要 = false;
 }
 
 void 版点検(const QString& 呼出し区分, bool& 再開) {
@@ -291,10 +410,7 @@ void 版点検(const QString& 呼出し区分, bool& 再開) {
       MsgBox("Sorvaneを 終了します", vbOKOnly);
       終了();
     }
-    if (MsgBox("クライアントを解消し単独サーバーにします。", vbOKCancel) == vbOK) {
-      データ領域パス = paths::既定データ領域();
-      QFile::remove(paths::プログラムフォルダ() + "Path_NAME.dat");
-    }
+    クライアント解消();
     終了();
   }
   Q_UNUSED(呼出し区分);
@@ -418,18 +534,23 @@ QString 起動時処理日付(const QString& 日付選択, const QString& 最新
 
 void 起動時処理(const QString& 呼出し区分) {
   const 起動処理の間 間;
+  実行印点検();
   for (;;) {
     帳簿ファイル名 = QStringLiteral("財務.MDB");
     データ領域パス = paths::末尾区切り付き(FUNデータ領域取得(paths::プログラムフォルダ()));
     呼ぶ(画面().題名設定, QStringLiteral("zururezuzid   ( ") + データ領域パス + " )");
     施錠点検();
+    一台占有();
 
     const bool installed = 帳簿を開く();
+    // the folder the starter book was installed in was not there before
+    if (installed) 一台占有();
     try {
       // A restore broken off after its book was written is finished before
       // anything reads the data folder; runs that ended leave no folders.
       restore::未了復元完了();
       restore::放置フォルダー削除();
+      全点検();
       端末情報読込み();
       if (installed) db::exec(共通接続, "DELETE FROM フォーム初期値");
 

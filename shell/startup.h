@@ -21,6 +21,8 @@ struct 起動時画面 {
   std::function<void()> 待機処理;          // lets pending window events run
   // While the book is busy: the windows paint, user input waits.
   std::function<void()> 使用中待機;
+  // While the journal tables are checked fully (true), and after (false).
+  std::function<void(bool)> 全点検表示;
   // After the start, damage met in the book: runs the given road once the
   // work that met it has returned and no box is up, the screens closed
   // first and the menu screen shown after.

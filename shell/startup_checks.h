@@ -7,6 +7,7 @@
 
 #include "common/failure_text.h"
 #include "platform/paths.h"
+#include "shell/book_holder.h"
 
 // "yyyy/mm/dd": the date of the journal with the greatest 仕訳番号, raised to
 // no earlier than the day after the first month area's closing date (a month
@@ -53,8 +54,18 @@ QString 書けない領域メッセージ(失敗説明::書込み原因 原因);
 // The start-up's words for a data folder whose file system keeps its locks
 // on this machine (判定 names it): the folder serves one workstation only, a
 // shared book needs a share that locks. For a client, which shares the
-// server's folder by its role, the role is refused and the program ends.
+// server's folder by its role, the role is refused: end, or stop being a
+// client (OK/Cancel, as message B).
 QString 施錠出来ない領域メッセージ(const paths::共有施錠& 判定, bool クライアント);
+
+// Such a folder's book is held by the workstation its mark names. On this
+// machine by a process that runs: retry or end (再試行/キャンセル); on
+// another machine the shop may say it has ended: retry, clear the mark and
+// open, or end (はい/いいえ/キャンセル).
+QString 他端末使用中メッセージ(const 使用中印::印& 印);
+// The mark of a process of this machine that is gone: clear it and open
+// after a full check, or end (OK/キャンセル).
+QString 残った印メッセージ(const 使用中印::印& 印);
 
 // 1 when the era of today, as the platform calendar writes its letter, is
 // missing from 年号表 (年号名1 compared trimmed), else 0.

@@ -46,6 +46,13 @@ class TestPaths : public QObject {
     QTest::newRow("nfs4 local_lock=posix")
         << "40 22 0:46 / /srv/shop rw,relatime - nfs4 server:/data rw,vers=4.2,local_lock=posix,addr=10.0.0.2" << f
         << false << "nfs4";
+    QTest::newRow("nfs4 local_lock=all")
+        << "40 22 0:46 / /srv/shop rw,relatime - nfs4 server:/data rw,vers=4.2,local_lock=all,addr=10.0.0.2" << f
+        << false << "nfs4";
+    // flock() stays on this machine, POSIX locks (SQLite's) reach the server
+    QTest::newRow("nfs local_lock=flock")
+        << "40 22 0:46 / /srv/shop rw,relatime - nfs server:/data rw,vers=3,hard,local_lock=flock,addr=10.0.0.2" << f
+        << true << "nfs";
     QTest::newRow("nfs4 default") << "40 22 0:46 / /srv/shop rw,relatime - nfs4 server:/data rw,vers=4.2,local_lock=none"
                                   << f << true << "nfs4";
     QTest::newRow("samba share") << "40 22 0:47 / /srv/shop rw,relatime - cifs //server/shop rw,vers=3.1.1,cache=strict"

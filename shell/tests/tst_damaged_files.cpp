@@ -56,6 +56,29 @@ QStringList 一覧(const QString& root) {
   return out;
 }
 
+// The case's own current folder while it lives: what the program would make
+// there (a relative path taken for a folder) shows, and nothing another
+// process writes beside the test does.
+class 自分の作業フォルダー {
+ public:
+  自分の作業フォルダー() { QDir::setCurrent(dir_.path()); }
+  ~自分の作業フォルダー() { QDir::setCurrent(前_); }
+  自分の作業フォルダー(const 自分の作業フォルダー&) = delete;
+  自分の作業フォルダー& operator=(const 自分の作業フォルダー&) = delete;
+
+ private:
+  QString 前_ = QDir::currentPath();
+  QTemporaryDir dir_;
+};
+
+// Every file under a folder but this workstation's running mark, which each
+// start writes into the program folder.
+QStringList 一覧印抜き(const QString& root) {
+  QStringList out = 一覧(root);
+  out.removeAll("program/実行中.txt");
+  return out;
+}
+
 // Root writes anywhere, so a permission bit means nothing to it: as root the
 // case runs with file access checked as an ordinary user (nobody), who owns
 // the machine's folders. setfsuid moves only the file-access identity.
@@ -164,6 +187,7 @@ class TestDamagedFiles : public QObject {
       書く(book, bytes);
     }
     const QStringList before = 一覧(m.books.root());
+    const 自分の作業フォルダー 作業;
     const QStringList here = 一覧(QDir::currentPath());
 
     testsupport::MsgResponder r;
@@ -173,7 +197,7 @@ class TestDamagedFiles : public QObject {
     QCOMPARE(r.件数(), 0);  // no offer of the starter data over the damaged book
     QVERIFY(!共通接続.isOpen());
     QVERIFY(中身(book) == bytes);
-    QStringList after = 一覧(m.books.root());
+    QStringList after = 一覧印抜き(m.books.root());
     QCOMPARE(after, before);
     QCOMPARE(一覧(QDir::currentPath()), here);
   }
@@ -331,6 +355,7 @@ class TestDamagedFiles : public QObject {
     const QString book = m.books.bookFile();
     const QString data = QDir::cleanPath(m.books.dataFolder());
     const QByteArray bytes = 中身(book);
+    const 自分の作業フォルダー 作業;
     const QStringList here = 一覧(QDir::currentPath());
     const auto 読むだけ = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup;
     QVERIFY(QFile::setPermissions(folder ? data : book, folder ? 読むだけ : QFile::ReadOwner | QFile::ReadGroup));
@@ -355,7 +380,7 @@ class TestDamagedFiles : public QObject {
     QCOMPARE(文.value(1), QString("再起動して下さい\r\r終了します"));
     QVERIFY(QFile::permissions(folder ? data : book) & QFile::WriteOwner);
     QVERIFY(中身(book) == bytes);
-    QStringList after = 一覧(m.books.root());
+    QStringList after = 一覧印抜き(m.books.root());
     after.removeAll("program/DBPS.dat");  // the workstation record, written before the write test
     QCOMPARE(after, before);
     QCOMPARE(一覧(QDir::currentPath()), here);
@@ -408,43 +433,73 @@ class TestDamagedFiles : public QObject {
   // folder again and nothing is made from the record.
   void damagedDataFolderRecord_data() {
     QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("tooLongFirst");
     QRandomGenerator rng(7);
     QByteArray random(250, '\0');
     for (char& c : random) c = char(rng.bounded(256));
-    QTest::newRow("random Path_NAME.dat") << random;
+    QTest::newRow("random Path_NAME.dat") << random << false;
     QByteArray relative(250, '\0');
     relative[0] = 9;
     relative.replace(2, 9, "DB_DATA9/");
-    QTest::newRow("relative path") << relative;
+    QTest::newRow("relative path") << relative << false;
     QByteArray count(250, '\0');
     count[0] = char(0xff);
     count[1] = char(0x7f);
     count.replace(2, 6, "/tmp/x");
-    QTest::newRow("count beyond the record") << count;
+    QTest::newRow("count beyond the record") << count << false;
+    // a folder longer than the 50 characters a data folder may have is
+    // refused and the question comes again
+    QTest::newRow("a folder too long chosen first") << random << true;
   }
   void damagedDataFolderRecord() {
     QFETCH(QByteArray, record);
+    QFETCH(bool, tooLongFirst);
     機械 m;
     const QString file = m.books.programFolder() + "Path_NAME.dat";
     書く(file, record);
+    // The folder chosen is short whatever the length of the temporary path:
+    // a data folder takes at most 50 characters.
+    const QString 一時 = QDir::tempPath().size() <= 20 ? QDir::tempPath() : QStringLiteral("/tmp");
+    QTemporaryDir 短い(一時 + "/dd-XXXXXX");
+    QVERIFY(短い.isValid());
+    const QString chosen = 短い.path() + "/";
+    QVERIFY(chosen.size() <= 50);
+    QVERIFY(QFile::copy(m.books.bookFile(), chosen + "財務.MDB"));
+    const QString tooLong = chosen + QString(51, u'x') + "/";
+    QVERIFY(QDir().mkpath(tooLong));
+    const 自分の作業フォルダー 作業;
     const QStringList here = 一覧(QDir::currentPath());
-    const QByteArray book = 中身(m.books.bookFile());
+    const QByteArray book = 中身(chosen + "財務.MDB");
     testsupport::MsgResponder r;
-    r.答え({vbYes});
+    // a refusal beyond those expected ends the start instead of asking for ever
+    r.答え(tooLongFirst ? std::initializer_list<int>{vbYes, vbOK, vbYes, vbOK, vbCancel, vbOK}
+                        : std::initializer_list<int>{vbYes, vbOK, vbCancel, vbOK});
+    testsupport::EndCatcher end;
     QStringList asked;
     auto previous = dialogs::設定([&](const dialogs::要求& q) -> std::optional<QString> {
       asked << q.題名;
-      return m.books.dataFolder();
+      return tooLongFirst && asked.size() == 1 ? tooLong : chosen;
     });
-    起動時処理("初回");
+    bool 終了した = false;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+      終了した = true;
+    }
     dialogs::設定(previous);
+    QVERIFY2(!終了した, qPrintable(r.本文一覧().join(" / ")));
     QVERIFY(r.本文一覧().value(0).startsWith("データ領域の設定ファイルが 壊れています\r\r" + file));
-    QCOMPARE(asked, QStringList{"データ領域の選択"});
-    QCOMPARE(データ領域パス, m.books.dataFolder());
-    QCOMPARE(path_name::読込み(m.books.programFolder()), m.books.dataFolder());
+    if (tooLongFirst) {
+      QCOMPARE(r.本文一覧().value(1), QString("パス名が間違っています。"));
+      QCOMPARE(r.本文一覧().value(2), r.本文一覧().value(0));
+    }
+    QCOMPARE(asked, QStringList(tooLongFirst ? 2 : 1, "データ領域の選択"));
+    QCOMPARE(データ領域パス, chosen);
+    QCOMPARE(path_name::読込み(m.books.programFolder()), chosen);
     QVERIFY(共通接続.isOpen());
+    共通接続.close();
     QCOMPARE(一覧(QDir::currentPath()), here);
-    QVERIFY(中身(m.books.bookFile()).size() == book.size());
+    QVERIFY(中身(chosen + "財務.MDB").size() == book.size());
   }
 
   // Ending from the question leaves the record as it was.

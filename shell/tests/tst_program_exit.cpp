@@ -84,6 +84,8 @@ class TestProgramExit : public QObject {
     QVERIFY2(!r.標準エラー.contains("terminate"), qPrintable(r.標準エラー));
     // The book was closed: no journal left beside it.
     QVERIFY(!QFile::exists(h.data() + "財務.MDB-journal"));
+    // nor the running mark that tells the next start of an unclean end
+    QVERIFY(!QFile::exists(h.prog() + "実行中.txt"));
   }
 };
 

@@ -1,6 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QHostInfo>
+#include <QProcess>
 #include <QtTest>
+#include <csignal>
+#include <cstdio>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "common/data_folder_file.h"
 #include "common/globals.h"
@@ -54,6 +60,7 @@ struct 記録画面 {
       記録 << "使用中待機";
       if (使用中) 使用中();
     };
+    g.全点検表示 = [this](bool on) { 記録 << QString("全点検:%1").arg(on); };
     return g;
   }
 };
@@ -92,11 +99,98 @@ struct 新しい機械 {
   }
 };
 
+// Another workstation as a process of its own: it starts on the data folder
+// that 新しい機械 set up (the environment carries the program folder and the
+// mount list), says "開いた" once its books are open, then ends the program's
+// own way ("終える") or waits to be killed.
+[[noreturn]] void 子として起動(const QString& 終え方) {
+  偽CapsLock caps;
+  keyboard::CapsLock設定(&caps);
+  printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"テスト機"}, "テスト機"));
+  msgbox::設定([](const msgbox::Request& q) {
+    std::printf("箱 %s\n", qPrintable(QString(q.本文).replace('\r', ' ')));
+    return testsupport::既定の答え(q);
+  });
+  起動時処理("初回");
+  std::printf("開いた\n");
+  std::fflush(stdout);
+  if (終え方 == "終える") program_end::endProgram(0);
+  for (;;) ::pause();
+}
+
+struct 子の端末 {
+  QProcess p;
+  explicit 子の端末(const QString& 終え方) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TRELMONT_STARTUP_CHILD", 終え方);
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {"tst_startup"});
+  }
+  ~子の端末() {
+    if (p.state() != QProcess::NotRunning) {
+      p.kill();
+      p.waitForFinished();
+    }
+  }
+  // Until its books are open.
+  bool 開くまで待つ() {
+    QByteArray out;
+    for (QElapsedTimer t; !out.contains("開いた\n");) {
+      if (!t.isValid()) t.start();
+      if (t.elapsed() > 60000 || (p.state() == QProcess::NotRunning && !p.bytesAvailable())) return false;
+      p.waitForReadyRead(200);
+      out += p.readAllStandardOutput();
+    }
+    return true;
+  }
+  void 殺す() {
+    ::kill(pid_t(p.processId()), SIGKILL);
+    p.waitForFinished();
+  }
+};
+
+// An index of the journal that lost entries while its rows stayed: made by
+// turning the index into one that takes no row while every row's text
+// changes. Only a full check of the table sees it; a quick check does not.
+void 索引を壊す(const QString& book) {
+  sqlite3* c = nullptr;
+  QVERIFY(sqlite3_open(QFile::encodeName(book).constData(), &c) == SQLITE_OK);
+  auto 実行 = [&](const QString& sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(c, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    const QString e = err ? QString::fromUtf8(err) : QString();
+    sqlite3_free(err);
+    return rc == SQLITE_OK ? QString() : e;
+  };
+  const QString idx = "CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付, 仕訳番号, 摘要文, 伝票番号)";
+  QCOMPARE(実行("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = '" + idx +
+                 " WHERE 0' WHERE name = 'IDX_主仕訳_処理年月'"),
+           QString());
+  sqlite3_close(c);
+  QVERIFY(sqlite3_open(QFile::encodeName(book).constData(), &c) == SQLITE_OK);
+  QCOMPARE(実行("UPDATE 主仕訳 SET 摘要文 = coalesce(摘要文, '') || '＊'"), QString());
+  QCOMPARE(実行("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = '" + idx +
+                 "' WHERE name = 'IDX_主仕訳_処理年月'"),
+           QString());
+  sqlite3_close(c);
+  db::Connection k;
+  k.open(book);
+  QCOMPARE(db::scalar(k, "PRAGMA quick_check").toString(), QString("ok"));
+  QVERIFY(db::scalar(k, "PRAGMA integrity_check(主仕訳)").toString() != "ok");
+}
+
 }  // namespace
 
 class TestStartup : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() {
+    const QString 子 = qEnvironmentVariable("TRELMONT_STARTUP_CHILD");
+    if (!子.isEmpty()) 子として起動(子);
+  }
+
   void freshMachineInstallsTheStarterData() {
     新しい機械 m;
     testsupport::MsgResponder r;
@@ -298,19 +392,25 @@ class TestStartup : public QObject {
   // A data folder on a file system whose locks stay on this machine (here
   // sshfs): said before the book is opened, then the start goes on for this
   // one workstation. A client shares the server's folder by its role: it is
-  // refused with the same words and the program ends.
+  // refused with the same words, and the box offers message B's way out of
+  // the client's role beside the end.
   void folderThatLocksOnThisMachineOnly_data() {
     QTest::addColumn<bool>("client");
-    QTest::newRow("stand-alone goes on") << false;
-    QTest::newRow("client refused") << true;
+    QTest::addColumn<int>("answer");
+    QTest::newRow("stand-alone goes on") << false << int(vbOK);
+    QTest::newRow("client ends") << true << int(vbOK);
+    QTest::newRow("client stops being a client") << true << int(vbCancel);
   }
   void folderThatLocksOnThisMachineOnly() {
     QFETCH(bool, client);
+    QFETCH(int, answer);
     新しい機械 m;
     m.帳簿を置く();
     const testsupport::sshfs上の領域 sshfs(m.data());
     if (client) dbps::書込み(2, {"1", 1});
+    const QString pathFile = m.books.programFolder() + "Path_NAME.dat";
     testsupport::MsgResponder r;
+    r.答え({answer, vbOK});
     testsupport::EndCatcher end;
     // whether the book was open when the first box came
     bool 開いていた = true;
@@ -328,21 +428,165 @@ class TestStartup : public QObject {
       }
       msgbox::設定(responder);
     }
-    QCOMPARE(r.件数(), 1);
+    QCOMPARE(r.件数(), client ? 2 : 1);
     QVERIFY(!開いていた);
     const QString 文 = r.本文一覧().value(0);
     QVERIFY2(文.startsWith("フォルダー [ " + m.data() + " ]\r\r"), qPrintable(文));
     QVERIFY2(文.contains("[ fuse.sshfs ]"), qPrintable(文));
     QVERIFY2(文.contains("この フォルダーの 帳簿は １台の 端末でしか 使えません"), qPrintable(文));
     QVERIFY2(文.contains("複数の 端末で 帳簿を 共有するには"), qPrintable(文));
-    QCOMPARE(r.記録()[0].形式 & 0x70, client ? vbCritical : vbExclamation);
+    QCOMPARE(r.記録()[0].形式, client ? vbOKCancel + vbCritical : vbOKOnly + vbExclamation);
     QCOMPARE(終了した, client);
-    QCOMPARE(文.endsWith("クライアントとしては 使えません\r\r終了します"), client);
+    QCOMPARE(文.endsWith("この 端末は クライアントとしては 使えません\r\r\r\r"
+                         "Sorvaneを このまま 終了する = ０K\r\r"
+                         "クライアントを 解消する    = キャンセル"),
+             client);
     QCOMPARE(共通接続.isOpen(), !client);
-    if (client) return;
+    if (client) {
+      const bool 解消 = answer == vbCancel;
+      QCOMPARE(r.本文一覧().value(1), 解消 ? QString("クライアントを解消し単独サーバーにします。")
+                                           : QString("Sorvaneを 終了します"));
+      // the next start takes the default local folder
+      QCOMPARE(QFile::exists(pathFile), !解消);
+      QCOMPARE(データ領域パス, 解消 ? paths::既定データ領域() : m.data());
+      return;
+    }
     // told once: the rerun after the initial setup says nothing again
     起動時処理("再回");
     QCOMPARE(r.件数(), 1);
+  }
+
+  // Two workstations on one folder that cannot lock: while one has the book
+  // open, its mark in the data folder names it, and the other is told so
+  // and does not open the book.
+  void secondWorkstationRefusedWhileTheFirstHoldsTheBook() {
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    子の端末 first("待つ");
+    QVERIFY(first.開くまで待つ());
+    const QString 印ファイル = m.data() + "使用中端末.txt";
+    const std::optional<使用中印::印> 印 = 使用中印::読込み(印ファイル);
+    QVERIFY(印);
+    QCOMPARE(印->PID, first.p.processId());
+    QCOMPARE(印->端末, QHostInfo::localHostName());
+    QVERIFY(印->開始.secsTo(QDateTime::currentDateTime()) < 120);
+
+    testsupport::MsgResponder r;
+    r.答え({vbOK, vbRetry, vbCancel});
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QVERIFY(!共通接続.isOpen());
+    QCOMPARE(r.件数(), 3);
+    const QString 文 = r.本文一覧().value(1);
+    QCOMPARE(文, 他端末使用中メッセージ(*印));
+    QVERIFY2(文.startsWith("フォルダー [ " + m.data() + " ]\r\r上記の フォルダーの 帳簿は この 端末の 別の Sorvane 端末 [ " +
+                           QHostInfo::localHostName() + " ] (PID " + QString::number(first.p.processId()) + ") が " +
+                           印->開始.toString("yyyy/MM/dd HH:mm") + " から 使用中です"),
+             qPrintable(文));
+    QCOMPARE(r.記録()[1].形式, vbRetryCancel + vbExclamation);
+    QCOMPARE(r.本文一覧().value(2), 文);  // asked again after the retry
+    QCOMPARE(使用中印::読込み(印ファイル)->PID, first.p.processId());
+    QVERIFY(m.screen.記録.filter("全点検").isEmpty());
+  }
+
+  // The first workstation ends: killed, it leaves its marks and the next
+  // start checks the journal tables fully (a folder that cannot lock first
+  // offers to clear its mark), where an index that lost entries is found
+  // and the damaged book's road is offered. Ended the program's own way, it
+  // leaves no mark and the next start goes straight on.
+  void nextStartAfterTheFirstWorkstationEnded_data() {
+    QTest::addColumn<bool>("locks");
+    QTest::addColumn<bool>("killed");
+    QTest::newRow("killed, folder that cannot lock") << false << true;
+    QTest::newRow("killed, local folder") << true << true;
+    QTest::newRow("ended, folder that cannot lock") << false << false;
+    QTest::newRow("ended, local folder") << true << false;
+  }
+  void nextStartAfterTheFirstWorkstationEnded() {
+    QFETCH(bool, locks);
+    QFETCH(bool, killed);
+    新しい機械 m;
+    m.帳簿を置く();
+    std::optional<testsupport::sshfs上の領域> sshfs;
+    if (!locks) sshfs.emplace(m.data());
+    const QString 印ファイル = m.data() + "使用中端末.txt";
+    const QString 実行印 = m.books.programFolder() + "実行中.txt";
+    {
+      子の端末 first(killed ? "待つ" : "終える");
+      QVERIFY(first.開くまで待つ());
+      QCOMPARE(QFile::exists(印ファイル), !locks);
+      QVERIFY(QFile::exists(実行印));
+      if (killed)
+        first.殺す();
+      else
+        QVERIFY(first.p.waitForFinished(60000));
+    }
+    QCOMPARE(QFile::exists(印ファイル), !locks && killed);
+    QCOMPARE(QFile::exists(実行印), killed);
+    if (killed) 索引を壊す(m.data() + "財務.MDB");
+
+    testsupport::MsgResponder r;
+    r.答え({vbOK, vbOK});
+    testsupport::EndCatcher end;
+    bool 終了した = false;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+      終了した = true;
+    }
+    const QStringList 文 = r.本文一覧();
+    QCOMPARE(文.size(), locks ? 0 : killed ? 2 : 1);
+    if (!locks && killed) {
+      QVERIFY2(文.value(1).contains("印が 残っています"), qPrintable(文.value(1)));
+      QVERIFY2(文.value(1).contains("(PID "), qPrintable(文.value(1)));
+      QCOMPARE(r.記録()[1].形式, vbOKCancel + vbExclamation);
+    }
+    QCOMPARE(m.screen.記録.contains("全点検:1"), killed);
+    QCOMPARE(終了した, killed);
+    const QStringList 損傷 = m.screen.記録.filter("サーバーエラー:");
+    if (killed) {
+      QCOMPARE(損傷, QStringList{QString("サーバーエラー:%1:%2:ファイルの 一部が 壊れています").arg(m.data()).arg(3049)});
+      QVERIFY(!共通接続.isOpen());
+      // the check is still owed: the next start checks again
+      QVERIFY(QFile::exists(実行印));
+    } else {
+      QCOMPARE(損傷, QStringList{});
+      QVERIFY(共通接続.isOpen());
+    }
+    // the book is this workstation's now
+    if (!locks) QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
+  }
+
+  // A mark of another machine may be of a workstation that still works:
+  // the box offers to look again, the shop's word that it has ended (the
+  // mark cleared, the book checked fully) or the end.
+  void markOfAnotherMachine() {
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    const QString 印ファイル = m.data() + "使用中端末.txt";
+    {
+      QFile f(印ファイル);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("端末 = レジ2\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n");
+    }
+    testsupport::MsgResponder r;
+    r.答え({vbOK, vbYes, vbNo});
+    起動時処理("初回");
+    QCOMPARE(r.件数(), 3);
+    const QString 文 = r.本文一覧().value(1);
+    QVERIFY2(文.contains("上記の フォルダーの 帳簿は 端末 [ レジ2 ] (PID 4321) が 2026/04/20 09:05 から 使用中です"),
+             qPrintable(文));
+    QVERIFY2(文.endsWith("もう一度 開く = はい\r\r"
+                         "その 端末は 終了している ( 印を 消して 開く ) = いいえ\r\r"
+                         "Sorvaneを 終了する = キャンセル"),
+             qPrintable(文));
+    QCOMPARE(r.記録()[1].形式, vbYesNoCancel + vbExclamation);
+    QCOMPARE(r.本文一覧().value(2), 文);
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(m.screen.記録.count("全点検:1"), 1);
+    QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
   }
 
   void noPrinterEnds() {

@@ -304,6 +304,7 @@ void MainWindow::起動時画面接続() {
   // The splash and the window paint while the book is busy; what the user
   // does meanwhile waits for the books to be open.
   g.使用中待機 = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  g.全点検表示 = [](bool on) { 待機中表示(30, on ? "帳簿を 点検しています  少しお待ち下さい" : "少しお待ち下さい"); };
   g.損傷時の案内 = [](std::function<void()> 道) {
     QMetaObject::invokeMethod(qApp, [道] { 損傷時の案内を出す(道); }, Qt::QueuedConnection);
   };

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTableView>
+#include <unistd.h>
 
 #include "common/globals.h"
 #include "platform/db.h"
@@ -461,6 +462,30 @@ class TestFirstUse : public QObject {
              qPrintable(文.join("\n")));
     QCOMPARE(shop.答え.記録()[0].形式, msgbox::vbOKOnly + msgbox::vbExclamation);
     QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
+  // On such a folder another machine's workstation holds the book by its
+  // mark: the box names it and since when. The shop says it has ended: the
+  // mark is cleared, the journal checked, and the program starts to the menu
+  // on the book there, the mark now this workstation's.
+  void startWhereAnotherWorkstationLeftItsMark() {
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    店 shop([&] {
+      sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+      QFile f(データ領域パス + "使用中端末.txt");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("端末 = レジ2\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n");
+      f.close();
+      shop.答え.規則("端末 [ レジ2 ]", msgbox::vbNo);
+    });
+    QVERIFY(shop.メニュー画面());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 2 && 文[1].contains("上記の フォルダーの 帳簿は 端末 [ レジ2 ] (PID 4321) が 2026/04/20 09:05 から 使用中です"),
+             qPrintable(文.join("\n")));
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+    QFile f(shop.データフォルダ() + "使用中端末.txt");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("PID = " + QByteArray::number(::getpid()) + "\n"));
   }
 
 };

@@ -1,0 +1,40 @@
+#pragma once
+// A workstation's mark in a file of its own: which machine, since when and
+// which process. Made with an exclusive create, which a share that carries
+// no locks still carries out atomically on its server, so of two
+// workstations only one makes it.
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace 使用中印 {
+
+struct 印 {
+  QString 端末;  // the host name
+  QDateTime 開始;
+  qint64 PID = 0;
+  QString 起動ID;  // the host's boot: a PID of an earlier boot is no process now
+
+  bool 同じ端末() const;
+  bool 自分() const;  // this very process
+  // On this machine, since its last boot, by a process that still runs.
+  bool 生存() const;
+  // "端末 [ host ] (PID n) が yyyy/MM/dd HH:mm から"
+  QString 保持者() const;
+};
+
+// This process, now.
+印 この処理();
+
+enum class 作成結果 { 作った, 有る, 作れない };
+// Makes the file holding this process's mark unless it exists.
+作成結果 作成(const QString& ファイル);
+// The mark a file holds; a file that exists but says nothing readable
+// (cut short while it was made) gives a mark with no host.
+std::optional<印> 読込み(const QString& ファイル);
+// Writes this process's mark over whatever the file holds.
+bool 上書き(const QString& ファイル);
+// Removes the file when it holds this process's mark.
+void 自分なら削除(const QString& ファイル);
+
+}  // namespace 使用中印
