@@ -25,17 +25,19 @@ QString 列の形(const QString& 列, const QString& 文字列) {
   return 列 == u"かな名" ? FUN半角英数変換(FUN半角カナ変換(文字列)) : 文字列;
 }
 
-// A mark typed in full width ("＄" of an input method left on) is the mark.
-QChar 記号の形(const QString& 文字列) {
-  if (文字列.isEmpty()) return {};
-  const QChar c = FUN半角英数変換(文字列.left(1))[0];
-  return QStringView(u"*!&#$\\^?").contains(c) ? c : 文字列[0];
-}
-
 }  // namespace
 
+QChar 商品検索記号(const QString& 文字列) {
+  if (文字列.isEmpty()) return {};
+  QChar c = FUN半角英数変換(文字列.left(1))[0];
+  // The JIS keyboard's yen key stands where "\" is: it gives "¥", and an
+  // input method "￥".
+  if (c == u'\u00A5' || c == u'\uFFE5') c = u'\\';
+  return QStringView(u"*!&#$\\^?").contains(c) ? c : QChar();
+}
+
 QString 商品検索SQL作成(QString& 検索文字列) {
-  const QChar 記号 = 記号の形(検索文字列);
+  const QChar 記号 = 商品検索記号(検索文字列);
   const QString 残り = 検索文字列.mid(1);
   // Prices, quantities and codes typed in full width read as half-width.
   const QString 数 = FUN半角英数変換(残り);

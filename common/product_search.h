@@ -6,6 +6,11 @@
 // 商品検索既定フィールド is searched for names that begin with the text.
 #include <QString>
 
+// The search mark a text begins with, in half-width form: a mark typed in
+// full width ("＄" of an input method left on) is the mark, and "¥" or "￥"
+// is "\". A null character when the text begins with no mark.
+QChar 商品検索記号(const QString& 文字列);
+
 // Rewrites 検索文字列 to the search pattern and returns the column. The
 // column is always one of the fixed names 品名, かな名, 備考, 売り価格,
 // 仕入単価, 数量, 分類1ID, or empty when the setting names neither 品名 nor

@@ -87,6 +87,18 @@ class CalendarScreenTest : public QObject {
     QVERIFY(!(*w.Picture日付)[0]->isVisible() && w.Picture日付->UBound() == 42);
   }
 
+  // The weeks are headed in Japanese whatever the desktop's language.
+  void headingsAreJapaneseUnderAnEnglishLocale() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QString heads;
+    {
+      CalendarScreen w;
+      for (int i = 1; i <= 7; ++i) heads += w.曜日(i)->text();
+    }
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    QCOMPARE(heads, "日月火水木金土");
+  }
+
   void keysAndButtonsMove_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("control");  // a button's name, or a key pressed on Com次月

@@ -88,6 +88,80 @@ class TestInputMode : public QObject {
     }
   }
 
+  // Romaji typed into a kana box with no input method composing is read as
+  // the kana the input method gives, while typing: letters that may still
+  // make a kana stay letters.
+  void romajiTypedIntoAKanaBox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("suzu") << "suzu" << "ｽｽﾞ";
+    QTest::newRow("capitals of Caps Lock") << "SUZUKI" << "ｽｽﾞｷ";
+    QTest::newRow("kyo") << "kyo" << "ｷｮ";
+    QTest::newRow("shi, tsu, chi, fu") << "shitsuchifu" << "ｼﾂﾁﾌ";
+    QTest::newRow("a consonant pending") << "suzuk" << "ｽｽﾞk";
+    QTest::newRow("two letters pending") << "toky" << "ﾄky";
+    QTest::newRow("nn") << "nn" << "ﾝ";
+    QTest::newRow("n' before a vowel") << "kan'i" << "ｶﾝｲ";
+    QTest::newRow("n before a vowel") << "kana" << "ｶﾅ";
+    QTest::newRow("n before y") << "konya" << "ｺﾆｬ";
+    QTest::newRow("n before a consonant") << "kanji" << "ｶﾝｼﾞ";
+    QTest::newRow("n at the end waits") << "yaman" << "ﾔﾏn";
+    QTest::newRow("doubled consonant") << "gakkou" << "ｶﾞｯｺｳ";
+    QTest::newRow("doubled t before chi") << "macchi" << "ﾏｯﾁ";
+    QTest::newRow("long vowel mark") << "ra-menn" << "ﾗｰﾒﾝ";
+    QTest::newRow("small kana") << "fa xtu" << "ﾌｧ ｯ";
+    QTest::newRow("voiced and semi-voiced") << "pabuvu" << "ﾊﾟﾌﾞｳﾞ";
+    QTest::newRow("after digits") << "2ka" << "2ｶ";
+    QTest::newRow("a letter that makes no kana") << "qa" << "qｱ";
+  }
+  void romajiTypedIntoAKanaBox() {
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    for (const bool combo : {false, true}) {
+      QLineEdit line;
+      QComboBox box;
+      box.setEditable(true);
+      QWidget* w = combo ? static_cast<QWidget*>(&box) : &line;
+      QLineEdit* 文字 = combo ? box.lineEdit() : &line;
+      入力モード設定(w, 入力モード::半角カナ);
+      QTest::keyClicks(文字, typed);
+      QCOMPARE(文字->text(), text);
+    }
+  }
+
+  // Enter, Tab or leaving the box finishes a pending "n"; what stays
+  // pending otherwise, and what the other boxes or other ways give, stays.
+  void romajiFinishedAndLeftAlone() {
+    QLineEdit line;
+    入力モード設定(&line, 入力モード::半角カナ);
+    QTest::keyClicks(&line, "yaman");
+    QTest::keyClick(&line, Qt::Key_Return);
+    QCOMPARE(line.text(), "ﾔﾏﾝ");
+    line.clear();
+    QTest::keyClicks(&line, "suzuk");
+    QTest::keyClick(&line, Qt::Key_Return);
+    QCOMPARE(line.text(), "ｽｽﾞk");
+    // a letter typed after the caret moved away starts afresh
+    line.clear();
+    QTest::keyClicks(&line, "k");
+    QTest::keyClick(&line, Qt::Key_Home);
+    QTest::keyClicks(&line, "a");
+    QCOMPARE(line.text(), "ｱk");
+    // what an input method commits, or a paste, is kept
+    line.clear();
+    入力方式で確定(&line, "ka");
+    QCOMPARE(line.text(), "ka");
+    QApplication::clipboard()->setText("suzu");
+    line.paste();
+    QCOMPARE(line.text(), "kasuzu");
+    for (const 入力モード m : {入力モード::オフ, 入力モード::直接, 入力モード::日本語}) {
+      QLineEdit other;
+      入力モード設定(&other, m);
+      QTest::keyClicks(&other, "suzu");
+      QCOMPARE(other.text(), "suzu");
+    }
+  }
+
   // The caret stays behind what was typed where a kana gives two characters.
   void caretAfterConvertedKana() {
     QLineEdit line;

@@ -57,6 +57,9 @@ class TestProductSearch : public QObject {
     QTest::newRow("plain name keeps its form") << "品名" << "テレビ２" << "品名" << "テレビ２";
     QTest::newRow("full-width price range") << "品名" << "＄１０００/２０００" << "売り価格" << "1000/2000";
     QTest::newRow("full-width classification") << "品名" << "?３" << "分類1ID" << "0003";
+    // The JIS keyboard's yen key gives "¥", or "￥" through an input method.
+    QTest::newRow("yen sign as the purchase price mark") << "品名" << "¥8000" << "仕入単価" << "8000";
+    QTest::newRow("full-width yen sign") << "品名" << "￥８０００" << "仕入単価" << "8000";
   }
   void columnAndPattern() {
     QFETCH(QString, setting);

@@ -111,7 +111,8 @@ CalendarScreen::CalendarScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place:
   Picture曜日 = 型(QStringLiteral("Picture曜日"), 字体(15.75, true), 480);
   Picture日付 = 型(QStringLiteral("Picture日付"), 字体(18, false, screen_font::固定幅), 735);
 
-  const QLocale locale;
+  // The weeks are headed in Japanese whatever the desktop's language.
+  const QLocale locale(QLocale::Japanese, QLocale::Japan);
   for (int i = 1; i <= 7; ++i) {
     QLabel* h = Picture曜日->Load(i);
     control_array::左上設定(h, 700 * i - 350, 500);

@@ -7,6 +7,7 @@
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QVariant>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include "common/half_width_kana.h"
+#include "common/romaji.h"
 #include "common/text_helpers.h"
 
 namespace {
@@ -51,23 +53,88 @@ class 入力モード変換 : public QValidator {
       pos = int(変換(s.left(pos), m).size());
       s = 後;
     }
+    const QChar 鍵 = 打鍵_;
+    打鍵_ = QChar();
+    if (m == 入力モード::半角カナ && !鍵.isNull() && pos > 0 && s[pos - 1] == 鍵) ローマ字を読む(s, pos);
     return Acceptable;
   }
 
+  // A letter, "'" or "-" typed as a key into a kana box, with no input
+  // method composing: the box reads it with the letters still pending
+  // before it, as the input method's romaji table would.
+  void 打鍵(QChar c) { 打鍵_ = c; }
+
+  // Enter or leaving the box finishes the romaji: a pending "n" is "ﾝ".
+  void 確定() {
+    const int pos = 欄_->cursorPosition();
+    if (保留位置_ != pos || 保留長_ == 0) return;
+    const QString 保留 = 欄_->text().mid(pos - 保留長_, 保留長_);
+    保留長_ = 0;
+    保留位置_ = -1;
+    const QString かな = ローマ字カナ変換(保留, true).かな;
+    if (かな == 保留) return;
+    欄_->setSelection(pos - int(保留.size()), int(保留.size()));
+    欄_->insert(かな);
+  }
+
  private:
+  void ローマ字を読む(QString& s, int& pos) const {
+    // The pending letters count only where the caret was left after them.
+    int 長 = 保留位置_ == pos - 1 ? 保留長_ : 0;
+    for (int k = pos - 1 - 長; k < pos - 1; ++k)
+      if (k < 0 || !ローマ字の文字か(s[k])) 長 = 0;
+    const int 始 = pos - 1 - 長;
+    const ローマ字読み r = ローマ字カナ変換(s.mid(始, 長 + 1));
+    s.replace(始, 長 + 1, r.かな + r.保留);
+    pos = 始 + int(r.かな.size() + r.保留.size());
+    保留長_ = int(r.保留.size());
+    保留位置_ = pos;
+  }
+
   QLineEdit* 欄_;
+  mutable QChar 打鍵_;
+  mutable int 保留長_ = 0;
+  mutable int 保留位置_ = -1;
 };
+
+入力モード変換* 変換器(QObject* o) {
+  auto* c = qobject_cast<QComboBox*>(o);
+  QLineEdit* 欄 = c ? c->lineEdit() : qobject_cast<QLineEdit*>(o);
+  if (!欄) return nullptr;
+  return static_cast<入力モード変換*>(
+      欄->findChild<QValidator*>(QString::fromUtf8(属性名), Qt::FindDirectChildrenOnly));
+}
+
+// A key that gives romaji where no input method composed it.
+bool ローマ字の鍵か(const QKeyEvent* k) {
+  if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  return k->text().size() == 1 && ローマ字の文字か(k->text()[0]);
+}
 
 // One filter on the application for every box: a filter of the box's own,
 // installed while the box takes an event (its got-focus step sets its
 // mode), would make Qt hand that event to the box's other filters twice.
-// Only the two kinds of input-method event are looked at.
+// The two kinds of input-method event are looked at, and in kana boxes the
+// keys and the leaving that read romaji.
 class 入力モード監視 : public QObject {
  public:
   explicit 入力モード監視(QObject* 親) : QObject(親) {}
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::FocusOut) {
+      if (モード(o) != 入力モード::半角カナ || !o->isWidgetType()) return false;
+      入力モード変換* v = 変換器(o);
+      if (!v) return false;
+      if (e->type() == QEvent::FocusOut) {
+        v->確定();
+        return false;
+      }
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (ローマ字の鍵か(k)) v->打鍵(k->text()[0]);
+      else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab) v->確定();
+      return false;
+    }
     if (e->type() != QEvent::InputMethodQuery && e->type() != QEvent::InputMethod) return false;
     const 入力モード m = モード(o);
     if (m == 入力モード::日本語) return false;

@@ -19,6 +19,10 @@
 //  - 半角カナ (readings and kana searches): the input method composes, and
 //    the hiragana and full-width katakana it commits are kept as the
 //    half-width katakana the books store, digits and blanks half-width.
+//    Romaji typed as keys, where no input method composes, is read as kana
+//    while typing, as the input method's half-width katakana mode would
+//    give it; letters that may still make a kana stay letters until they do,
+//    and a pending "n" is "ﾝ" on Enter, Tab or leaving the box.
 class QWidget;
 
 enum class 入力モード { オフ, 直接, 日本語, 半角カナ };

@@ -43,6 +43,7 @@ class TestProductCondition : public QObject {
     QTest::newRow("anywhere") << "品名" << "酒" << "" << true << "品名" << "%酒";
     QTest::newRow("class mark") << "品名" << "?12" << "" << false << "分類1ID" << "0012";
     QTest::newRow("name mark") << "かな名" << "!*ｻｹ" << "" << false << "品名" << "%ｻｹ";
+    QTest::newRow("yen sign as the purchase price mark") << "品名" << "￥8000" << "" << false << "仕入単価" << "8000";
     QTest::newRow("no field") << "" << "酒" << "" << false << "" << "酒";
   }
   void typedConditions() {

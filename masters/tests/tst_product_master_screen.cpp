@@ -611,6 +611,8 @@ class TestProductMasterScreen : public QObject {
     開いたら操作([](Screen* w) {
       QCOMPARE(w->Combo在庫管理有無->currentText(), QString("在庫管理しない"));
       QVERIFY(w->Check通常時日本語->isChecked());
+      // the setting is kept; the input method stays as the user set it
+      QCOMPARE(w->Check通常時日本語->toolTip(), QString("この設定で入力方式は切り替わりません。入力方式は利用者が設定したままです"));
       QVERIFY(!w->Frame1->isHidden() && w->Check仮登録->isChecked());
       QVERIFY(w->Frameバーコード枠->isHidden());
       QVERIFY(w->Frameポイント枠->isHidden());

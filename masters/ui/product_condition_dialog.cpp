@@ -24,7 +24,6 @@
 
 namespace {
 const QString キャンセル = QStringLiteral("キャンセル");
-const QString 記号 = QStringLiteral("*?\\^$#&!");
 }  // namespace
 
 ProductConditionDialog::ProductConditionDialog(QWidget* parent) : QDialog(parent ? parent : screen_place::開く窓()) {
@@ -237,7 +236,7 @@ void ProductConditionDialog::設定完了() {
     else if (既定 == QStringLiteral("かな名")) 反応(Optかな検索);
     return;
   }
-  if (条件.isEmpty() || !記号.contains(条件.at(0))) {
+  if (商品検索記号(条件).isNull()) {
     if (Option2->isChecked()) 条件.prepend(u'%');
   } else {
     抽出項目 = 商品検索SQL作成(条件);

@@ -169,7 +169,9 @@ void ProductMasterScreen::組立て() {
   フリガナ取得設定(Txt型式);
   Check通常時日本語 = new QCheckBox(QStringLiteral("通常時日本語"), Frame_A);
   置く(Check通常時日本語, "Check通常時日本語", 5500, 行上 + 3 * 行高, 1700, 360);
-  Check通常時日本語->setToolTip(QStringLiteral("チェックして置くと通常　日本語入力モードになります"));
+  // Qt cannot switch an input method on: the setting is kept for the books
+  // that read it, and the name box takes what the user's input method gives.
+  Check通常時日本語->setToolTip(QStringLiteral("この設定で入力方式は切り替わりません。入力方式は利用者が設定したままです"));
   見出し(4, QStringLiteral("カナ名"));
   Txtかな名 = 文字欄("Txtかな名", 4, 3600);
   Txtかな名->setMaxLength(40);

@@ -115,6 +115,15 @@ class EnvironmentScreenTest : public QObject {
     QCOMPARE(answers.件数(), 0);
   }
 
+  // The setting is kept, but nothing switches the input method for it.
+  void japaneseInputSettingSaysTheInputMethodStays() {
+    testsupport::TempBooks books;
+    EnvironmentScreen w;
+    auto* c = w.findChild<QCheckBox*>("Check通常時日本語");
+    QVERIFY(c);
+    QCOMPARE(c->toolTip(), QString("この設定で入力方式は切り替わりません。入力方式は利用者が設定したままです"));
+  }
+
   void listChoiceWritesItsKey_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("key");

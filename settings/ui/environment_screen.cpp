@@ -190,6 +190,9 @@ EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent), MSComm1
     } else {
       frames[QString::fromUtf8(d.枠)]->addWidget(c);
     }
+    // The setting is kept for the product screen; no input method is
+    // switched for it.
+    if (d.k == 種::日本語) c->setToolTip(QStringLiteral("この設定で入力方式は切り替わりません。入力方式は利用者が設定したままです"));
     if (d.k == 種::副画面 || d.k == 種::日本語 || d.k == 種::表示装置) {
       c->installEventFilter(this);
       c->setFocusPolicy(Qt::NoFocus);

@@ -106,6 +106,19 @@ class TestMainWindow : public QObject {
     QVERIFY(できた);
     QVERIFY(記録);
   }
+  // The program is Japanese whatever the desktop's language: names of days
+  // and months and the texts of dates and numbers. Run under an English
+  // desktop as well.
+  void theProgramIsJapaneseOnEveryDesktop() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    起動準備(*qApp);
+    const QLocale l;
+    QCOMPARE(l.language(), QLocale::Japanese);
+    QCOMPARE(l.dayName(7), QString("日曜日"));
+    QCOMPARE(l.monthName(12), QString("12月"));
+    QCOMPARE(l.toString(QDate(2026, 12, 16), QLocale::ShortFormat), QString("2026/12/16"));
+    QCOMPARE(l.toString(1234567), QString("1,234,567"));
+  }
   // The screens take the forms' default font, whatever the desktop's is: a
   // control that names no font of its own draws in it.
   void screensTakeTheFormsDefaultFont() {

@@ -17,9 +17,10 @@
 #include "version.h"
 
 void 起動準備(QApplication& app) {
-  // Dates are shown the Japanese way; a machine left on the C locale would
-  // otherwise give "16 Dec 2026", which the schedule calendar cannot use.
-  if (QLocale::system().language() == QLocale::C) QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  // The program is Japanese whatever the desktop's language: names of days
+  // and months, dates and numbers as a Japanese desktop shows them (the C
+  // locale would give "16 Dec 2026", which the schedule calendar cannot use).
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   // Qt's own dialogs (the folder chooser, the print dialog) speak Japanese
   // like every screen of the program, whatever the machine's locale.
   auto* qt訳 = new QTranslator(&app);

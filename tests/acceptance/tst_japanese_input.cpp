@@ -88,6 +88,38 @@ class TestJapaneseInput : public QObject {
     if (qgetenv("QT_IM_MODULE") != "ibus") QSKIP("not run under tests/acceptance/with_input_method.sh");
   }
 
+  // The card's kana search typed as romaji with the input method off, as
+  // a new window starts under fcitx5: the keys arrive as letters and the
+  // box reads them as the reading. First, before mozc is switched on
+  // anywhere.
+  void kanaSearchTypedAsRomajiWithTheInputMethodOff() {
+    店 shop;
+    db::exec(共通接続,
+             "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層) VALUES ('100001', 'ｽｽﾞｷﾊﾅｺ', '鈴木　花子', ' ')");
+    shop.メニュー("MNU顧客問合せ");
+    QTRY_VERIFY(店::画面("顧客入力問合"));
+    QWidget* card = 店::画面("顧客入力問合");
+    QTRY_COMPARE(焦点名(), QString("Txtかな名"));
+    打つ("suzuk");
+    QCOMPARE(焦点の文字(), QString("ｽｽﾞk"));
+    打つ("i");
+    QCOMPARE(焦点の文字(), QString("ｽｽﾞｷ"));
+    {
+      待ち受け 一覧 = 待ち受け("選択_マスター", [](QWidget* w) {
+        QTableView* t = 部品<FlexGrid>(w, "MSFlexGrid6")->table();
+        QTRY_COMPARE(t->model()->rowCount(), 1);
+        QStringList 行の文字;
+        for (int c = 0; c < t->model()->columnCount(); ++c) 行の文字 << t->model()->index(0, c).data().toString();
+        QVERIFY2(行の文字.contains("100001") && 行の文字.contains("ｽｽﾞｷﾊﾅｺ"), qPrintable(行の文字.join('|')));
+        押す(部品<QAbstractButton>(w, "Com決定"));
+      });
+      キー(Qt::Key_Return);
+      QVERIFY(一覧.済み());
+    }
+    落ち着く();
+    QTRY_COMPARE(部品<QLineEdit>(card, "Txt氏名")->text(), QString("鈴木　花子"));
+  }
+
   // A new customer by name and reading, the postal code, telephone and
   // class typed with mozc on; the card finds the customer again by the
   // reading typed in hiragana.
