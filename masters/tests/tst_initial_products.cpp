@@ -145,6 +145,14 @@ class TestInitialProducts : public QObject {
     QVERIFY(!db::scalar(共通接続, "SELECT 1 FROM MT_商品 WHERE 商品ID = '100009'").isValid());
   }
 
+  // Names in gojūon order; character codes put kanji by radical and ﾞ, ﾟ after every kana.
+  void listInGojuonOrderOfNames() {
+    準備 p;
+    const QStringList 名{"梅酒", "焼酎", "純米酒", "ﾊﾞｯｸ", "ﾊﾟｿｺﾝ"};
+    for (int i = 0; i < 名.size(); ++i) 初期商品保存(商品(QString::number(100001 + i), 名[i], 100), true, 1, 導入);
+    QCOMPARE(初期商品一覧ID(導入), (QStringList{"100005", "100004", "100003", "100002", "100001"}));
+  }
+
   void listHoldsStockManagedProductsWithGoodsRows() {
     準備 p;
     初期商品保存(商品("100001", "乙酒", 300), true, 5, 導入);

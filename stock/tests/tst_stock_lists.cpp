@@ -123,6 +123,25 @@ class TestStockLists : public QObject {
     QCOMPARE(価格順[5].列[1], QString("100003"));
   }
 
+  void kanaOrderIsGojuon_data() {
+    QTest::addColumn<bool>("slow");
+    QTest::newRow("stock summary") << false;
+    QTest::newRow("slow-moving list") << true;
+  }
+  void kanaOrderIsGojuon() {
+    QFETCH(bool, slow);
+    testsupport::TempBooks books;
+    五十音順の品揃え();
+    if (slow) 滞留月算出実行("202604");
+    QStringList ids;
+    for (const 在庫行& r : slow ? 滞留品読込み("202604", 並び::アイウエオ順) : 在庫集計表読込み("202604", 並び::アイウエオ順))
+      ids << r.商品ID;
+    QCOMPARE(ids, 五十音順の商品ID);
+    QStringList 価格順;
+    for (const 在庫行& r : 在庫集計表読込み("202604", 並び::仕入単価順)) 価格順 << r.商品ID;
+    QCOMPARE(価格順, (QStringList{"300001", "300002", "300003", "300004", "300005", "300006"}));
+  }
+
   void slowMoving_data() {
     QTest::addColumn<int>("管理");
     QTest::addColumn<QString>("動き");

@@ -95,6 +95,22 @@ class TestStocktaking : public QObject {
     保存工程通知 = nullptr;
   }
 
+  // The adjustment sheet and the count sheet in gojūon order of names.
+  void kanaOrderIsGojuon() {
+    testsupport::TempBooks books;
+    五十音順の品揃え();
+    在庫調整テーブル新規作成("202604");
+    QStringList 棚卸;
+    for (const 棚卸表行データ& r : 棚卸表読込み("202604", "五十音順")) 棚卸 << r.商品ID;
+    QCOMPARE(棚卸, 五十音順の商品ID);
+    調整表 表;
+    QVERIFY(調整表読込み("202604", true, 表));
+    QStringList 調整;
+    for (const 調整表行& r : 表.行)
+      if (r.行種別 == 2) 調整 << r.商品ID;
+    QCOMPARE(調整, 五十音順の商品ID);
+  }
+
   // Which products a new sheet holds and with what book quantity.
   void newSheetKeepsStockOrRecentMoves_data() {
     QTest::addColumn<QString>("動き");
