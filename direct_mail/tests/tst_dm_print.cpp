@@ -139,10 +139,10 @@ class TestDmPrint : public QObject {
       実行("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 訪問順, 担当ID) VALUES (?, ?, ?, ?, '1')",
            {QString::number(100010 + i), QStringLiteral("ﾜﾀﾞ%1").arg(i), QStringLiteral("和田%1").arg(i), 10 + i});
     実行("CREATE TABLE 短い (顧客ID TEXT, ID2 INTEGER, 抽出個人 INTEGER, 抽出個別 INTEGER)");
-    実行("INSERT INTO 短い SELECT 顧客ID, 訪問順, 1, 1 FROM MT_顧客台帳 WHERE 顧客ID <= '100003' ORDER BY 訪問順");
+    実行("INSERT INTO 短い SELECT 顧客ID, 訪問順, 1, 1 FROM MT_顧客台帳 WHERE 顧客ID BETWEEN '100001' AND '100003' ORDER BY 訪問順");
     抽出済み題名登録("MT_顧客台帳", "氏名", "", "短い");
     実行("CREATE TABLE 長い AS SELECT * FROM 短い WHERE 0");
-    実行("INSERT INTO 長い SELECT 顧客ID, 訪問順, 1, 1 FROM MT_顧客台帳 ORDER BY 訪問順");
+    実行("INSERT INTO 長い SELECT 顧客ID, 訪問順, 1, 1 FROM MT_顧客台帳 WHERE 顧客ID <> '100000' ORDER BY 訪問順");
     抽出済み題名登録("MT_顧客台帳", "氏名", "", "長い");
     for (const bool 宛名 : {false, true}) {
       QStringList 対象;

@@ -55,7 +55,7 @@ class TestProductPicker : public QObject {
     QTest::newRow("all, managed") << false << 1 << "202604"
                                   << QStringList{"100001:3", "100002:", "100003:2", "100004:0", "100010:123456.7",
                                                  "100005:5"};
-    QTest::newRow("all, not managed") << false << 0 << "202604" << QStringList{"100007:1", "100006:1"};
+    QTest::newRow("all, not managed") << false << 0 << "202604" << QStringList{"100006:1", "100007:1"};
   }
   void searchesListByPeriodAndKind() {
     QFETCH(bool, recent);
@@ -269,13 +269,13 @@ class TestProductPicker : public QObject {
                                    << QStringList{"100001", "100003", "100004", "100010", "100005"};
     QTest::newRow("price range") << "仕入単価" << "100/150" << "仕入単価" << QStringList{"100001", "100002", "100004"};
     QTest::newRow("one price") << "仕入単価" << "150" << "仕入単価" << QStringList{"100002"};
-    QTest::newRow("up to") << "仕入単価" << "/120" << "仕入単価" << QStringList{"100004", "100001", "100010"};
-    QTest::newRow("stock range") << "数量" << "1/5" << "在庫数" << QStringList{"100003", "100001", "100005"};
+    QTest::newRow("up to") << "仕入単価" << "/120" << "仕入単価" << QStringList{"100001", "100004", "100010"};
+    QTest::newRow("stock range") << "数量" << "1/5" << "在庫数" << QStringList{"100001", "100003", "100005"};
     QTest::newRow("selling price") << "売り価格" << "300" << "売り価格" << QStringList{"100002"};
-    QTest::newRow("kana") << "かな名" << "ｼ" << "カナ名" << QStringList{"100002", "100001"};
-    QTest::newRow("maker") << "メーカー" << "乙社" << "メーカー" << QStringList{"100004", "100002"};
+    QTest::newRow("kana") << "かな名" << "ｼ" << "カナ名" << QStringList{"100001", "100002"};
+    QTest::newRow("maker") << "メーカー" << "乙社" << "メーカー" << QStringList{"100002", "100004"};
     QTest::newRow("class 3") << "分類３" << "瓶" << "分類３" << QStringList{"100001"};
-    QTest::newRow("remarks") << "備考" << "常" << "備考" << QStringList{"100004", "100002"};
+    QTest::newRow("remarks") << "備考" << "常" << "備考" << QStringList{"100002", "100004"};
     QTest::newRow("quote stays a value") << "品名" << "x' OR '1'='1" << "品名" << QStringList{};
     QTest::newRow("other column") << "登録年月" << "202604" << " " << 全部;
     QTest::newRow("all products") << "全品" << "" << " " << 全部;
