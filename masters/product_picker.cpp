@@ -181,7 +181,7 @@ void 基本検索::条件追加(const 抽出条件& c) {
                         "P.Bコード AS c13, P.管理 AS c14");
   // The "+" keeps the classification index from being walked for the sort,
   // which would seek the month totals at random.
-  const QString 順 = QStringLiteral(" ORDER BY +P.分類1ID, P.品名, P.商品ID");
+  const QString 順 = QStringLiteral(" ORDER BY +P.分類1ID, P.品名 COLLATE ja, P.商品ID");
   if (集計条件.isEmpty()) {
     // Nothing compares the sum: one subquery per product sums and shows it.
     const QString sql = QStringLiteral("SELECT %1 FROM MT_商品 AS P %2 WHERE %3%4")

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db.h"
+#include "platform/japanese_order.h"
 
 namespace sql_functions {
 
@@ -310,6 +311,7 @@ void 登録(sqlite3* handle) {
   // the schema.
   sqlite3_create_function_v2(handle, "順位", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, &順位呼出し::呼ぶ, nullptr,
                              nullptr, nullptr);
+  日本語順::登録(handle);
 }
 
 }  // namespace sql_functions

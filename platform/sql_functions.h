@@ -25,6 +25,7 @@ double Val(const QString& s);
 // SQLite's date functions count it. In SQL, Weekday(text) gives NULL for 0.
 int Weekday(std::string_view text);
 
+// The functions above, 順位 and the Japanese collation, on a handle.
 void 登録(sqlite3* handle);
 
 // Numbers the rows a statement writes 1 … n in ascending order of a value,

@@ -112,6 +112,14 @@ class TestAccountList : public QObject {
                           "1=  1 6=1111 12=ｱ 23=現金 42=  2 47=5711 53=ｶ 64=給料"}));
   }
 
+  // ｹﾞﾝｷﾝ before ｹﾝｻ, as ゲンキン before ケンサ; by character code ﾞ comes after ﾝ.
+  void readingInGojuonOrder() {
+    testsupport::TempBooks books;
+    科目表({"1111:ｹﾝｻ:検査", "1112:ｹﾞﾝｷﾝ:現金"});
+    QCOMPARE(行文(五十音順行(false).value(4)),
+             QString("1=  1 6=1112 12=ｹﾞﾝｷﾝ 23=現金 42=  2 47=1111 53=ｹﾝｻ 64=検査"));
+  }
+
   void classGroups() {
     testsupport::TempBooks books;
     科目表({"0000:ﾝ:仮", "1111:ｱ:現金", "1113:ｲ:普通", "1211:ｳ:前払", "1299:ｴ:仮払", "3111:ｵ:資本金",

@@ -247,6 +247,16 @@ class TestInquiries : public QObject {
     QCOMPARE(r.行[1].セル[4], "");  // no price
   }
 
+  void ownedGoodsInGojuonOrder() {
+    問合せ試験::実行("UPDATE MT_顧客台帳 SET 顧客かな名 = CASE 顧客ID WHEN '100001' THEN 'ｺﾊﾞﾔｼ' WHEN '100002' "
+                 "THEN 'ｺﾞﾄｳ' WHEN '100003' THEN 'ｺｲｹ' ELSE 'ﾊﾟｿｺﾝ' END");
+    問合せ::保有抽出("全顧客", {});
+    QStringList 客;
+    for (const auto& x : 問合せ::保有一覧作成(true).行)
+      if (x.区分 == "客名") 客 << x.セル[0];
+    QCOMPARE(客, (QStringList{"100003", "100002", "100001", "100004"}));
+  }
+
   // The work table as the statements of old made it: the query made into a
   // table, then ID2 added and numbered by rowid. On the shop, with a
   // customer without goods, a good without date or price and two goods tied

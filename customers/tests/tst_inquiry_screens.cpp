@@ -113,11 +113,12 @@ class TestInquiryScreens : public QObject {
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("ascending");
     QTest::addColumn<QStringList>("ids");
-    // 氏名: a子 (8) before B子 (9) whatever the case; 品名: "B2" (9) before
-    // "b1" (8) by case; 支払総額 by value.
+    // 氏名: a子 (8) before B子 (9) whatever the case; 品名 in Japanese order,
+    // where case only parts texts otherwise alike: "b1" (8) before "B2" (9);
+    // 支払総額 by value.
     QTest::newRow("name ignores case") << 1 << true << QStringList{"8", "9"};
-    QTest::newRow("goods name keeps case") << 4 << true << QStringList{"9", "8"};
-    QTest::newRow("goods name descending") << 4 << false << QStringList{"8", "9"};
+    QTest::newRow("goods name keeps case") << 4 << true << QStringList{"8", "9"};
+    QTest::newRow("goods name descending") << 4 << false << QStringList{"9", "8"};
     QTest::newRow("amount by value") << 7 << true << QStringList{"9", "8"};
   }
   void sortRules() {

@@ -46,7 +46,7 @@ QStringList 並べた文での対象(const QString& 表, bool 宛名専用, DM�
                                ", L.ID2 FROM " + L + " AS L, MT_顧客台帳 AS T WHERE L.抽出個別 = 1 AND T.顧客ID = L.顧客ID" +
                                担当;
   if (並び == DM並び::訪問順) sql += " ORDER BY T.訪問順";
-  else if (並び == DM並び::アイウエオ順) sql += " ORDER BY T.顧客かな名";
+  else if (並び == DM並び::アイウエオ順) sql += " ORDER BY T.顧客かな名 COLLATE ja";
   else if (並び == DM並び::購入額順 && !宛名専用)
     sql += 区分 == "買上累計"     ? " ORDER BY Val(L.お買上累計) DESC"
            : 区分 == "クレジット" ? " ORDER BY L.商品価格 DESC"
@@ -118,6 +118,45 @@ class TestDmPrint : public QObject {
     QFETCH(QStringList, rows);
     if (list == "全顧客") 全顧客確保();
     QCOMPARE(行(印刷対象者算出(list, address, DM並び(order))), rows);
+  }
+
+  // Gojūon order, not that of character codes, both where SQLite sorts (a
+  // short list) and where the register is matched in memory (a long one).
+  void kanaOrderIsGojuon_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("short list, sorted by SQLite") << "短い" << QStringList{"100003", "100002", "100001"};
+    QTest::newRow("long list, sorted in memory")
+        << "長い" << QStringList{"100003", "100002", "100001", "100011", "100012", "100013", "100014", "100015",
+                                 "100016", "100017"};
+  }
+  void kanaOrderIsGojuon() {
+    QFETCH(QString, list);
+    QFETCH(QStringList, ids);
+    実行("UPDATE MT_顧客台帳 SET 顧客かな名 = CASE 顧客ID WHEN '100001' THEN 'ｺﾊﾞﾔｼ' WHEN '100002' THEN 'ｺﾞﾄｳ' "
+         "ELSE 'ｺｲｹ' END");
+    for (int i = 1; i <= 7; ++i)
+      実行("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 訪問順, 担当ID) VALUES (?, ?, ?, ?, '1')",
+           {QString::number(100010 + i), QStringLiteral("ﾜﾀﾞ%1").arg(i), QStringLiteral("和田%1").arg(i), 10 + i});
+    実行("CREATE TABLE 短い (顧客ID TEXT, ID2 INTEGER, 抽出個人 INTEGER, 抽出個別 INTEGER)");
+    実行("INSERT INTO 短い SELECT 顧客ID, 訪問順, 1, 1 FROM MT_顧客台帳 WHERE 顧客ID BETWEEN '100001' AND '100003' ORDER BY 訪問順");
+    抽出済み題名登録("MT_顧客台帳", "氏名", "", "短い");
+    実行("CREATE TABLE 長い AS SELECT * FROM 短い WHERE 0");
+    実行("INSERT INTO 長い SELECT 顧客ID, 訪問順, 1, 1 FROM MT_顧客台帳 WHERE 顧客ID <> '100000' ORDER BY 訪問順");
+    抽出済み題名登録("MT_顧客台帳", "氏名", "", "長い");
+    for (const bool 宛名 : {false, true}) {
+      QStringList 対象;
+      for (const 印刷対象者& t : 印刷対象者算出(list, 宛名, DM並び::アイウエオ順)) 対象 << t.顧客ID;
+      QCOMPARE(対象, ids);
+      int16_t f = 0;
+      QStringList 格子;
+      for (const QStringList& r : DM格子読込み(宛名 ? DM読込み::宛名印刷用 : DM読込み::基本抽出, list,
+                                                 DM並び::アイウエオ順, f)
+                                      .行)
+        格子 << r.value(2);
+      QCOMPARE(f, int16_t(0));
+      QCOMPARE(格子, ids);
+    }
   }
 
   void clientSeesItsOwnCustomers() {

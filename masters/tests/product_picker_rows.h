@@ -23,8 +23,10 @@ struct 商品行 {
   int 管理;
 };
 
-// Query order (class 1, name, ID) of the stock-managed ones is 100004,
-// 100002, 100003, 100001, 100010, 100005; of the others 100007, 100006.
+// Query order (class 1, name in Japanese order, ID) of the stock-managed
+// ones is 100001 純米酒, 100002 焼酎, 100003 生酒, 100004 梅酒, 100010 量酒,
+// 100005, where character codes give 梅 焼 生 純 量; of the others 100007
+// 徳利, 100006 猪口.
 // 100008 and 100009 name a maker the masters lack (100008 a class 1 too), so
 // neither is listed.
 inline void 商品一式() {

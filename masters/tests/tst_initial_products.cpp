@@ -145,6 +145,14 @@ class TestInitialProducts : public QObject {
     QVERIFY(!db::scalar(共通接続, "SELECT 1 FROM MT_商品 WHERE 商品ID = '100009'").isValid());
   }
 
+  // Names in gojūon order; character codes put kanji by radical and ﾞ, ﾟ after every kana.
+  void listInGojuonOrderOfNames() {
+    準備 p;
+    const QStringList 名{"梅酒", "焼酎", "純米酒", "ﾊﾞｯｸ", "ﾊﾟｿｺﾝ"};
+    for (int i = 0; i < 名.size(); ++i) 初期商品保存(商品(QString::number(100001 + i), 名[i], 100), true, 1, 導入);
+    QCOMPARE(初期商品一覧ID(導入), (QStringList{"100005", "100004", "100003", "100002", "100001"}));
+  }
+
   void listHoldsStockManagedProductsWithGoodsRows() {
     準備 p;
     初期商品保存(商品("100001", "乙酒", 300), true, 5, 導入);
@@ -172,20 +180,20 @@ class TestInitialProducts : public QObject {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("ids");
-    QTest::newRow("no condition") << "その他" << "x" << QStringList{"100003", "100002", "100001", "100004"};
+    QTest::newRow("no condition") << "その他" << "x" << QStringList{"100002", "100001", "100003", "100004"};
     QTest::newRow("分類1ID") << "分類1ID" << "0002" << QStringList{"100004"};
-    QTest::newRow("class-1 caption") << "品種" << "酒" << QStringList{"100003", "100002", "100001"};
+    QTest::newRow("class-1 caption") << "品種" << "酒" << QStringList{"100002", "100001", "100003"};
     QTest::newRow("品名 begins") << "品名" << "純" << QStringList{"100002", "100001"};
-    QTest::newRow("品名 contains") << "品名" << "%酒" << QStringList{"100003", "100002"};
-    QTest::newRow("仕入単価 range") << "仕入単価" << "100/500" << QStringList{"100003", "100002", "100001"};
+    QTest::newRow("品名 contains") << "品名" << "%酒" << QStringList{"100002", "100003"};
+    QTest::newRow("仕入単価 range") << "仕入単価" << "100/500" << QStringList{"100002", "100001", "100003"};
     QTest::newRow("仕入単価 exact") << "仕入単価" << "300" << QStringList{"100002"};
     QTest::newRow("数量 rounded ends") << "数量" << "2.4/5" << QStringList{"100002", "100001"};
-    QTest::newRow("売り価格") << "売り価格" << "0" << QStringList{"100003", "100002", "100001", "100004"};
+    QTest::newRow("売り価格") << "売り価格" << "0" << QStringList{"100002", "100001", "100003", "100004"};
     QTest::newRow("かな名") << "かな名" << "ｼﾞｭﾝ" << QStringList{"100001"};
     QTest::newRow("class-2 caption") << "メーカー" << "甲社" << QStringList{"100003"};
     QTest::newRow("class-3 caption") << "分類A" << "瓶" << QStringList{"100004"};
     QTest::newRow("備考") << "備考" << "限定" << QStringList{"100002"};
-    QTest::newRow("管理する商品") << "管理" << "管理する商品" << QStringList{"100003", "100002", "100001", "100004"};
+    QTest::newRow("管理する商品") << "管理" << "管理する商品" << QStringList{"100002", "100001", "100003", "100004"};
     QTest::newRow("管理 other") << "管理" << "しない" << QStringList{};
     QTest::newRow("a quote is a value") << "品名" << "' OR 1=1 --" << QStringList{};
   }

@@ -53,9 +53,9 @@ class TestProductPicker : public QObject {
     QTest::newRow("recent, an earlier month") << true << 1 << "202602" << QStringList{"100004:0", "100005:5"};
     QTest::newRow("recent, not managed") << true << 0 << "202604" << QStringList{"100006:1"};
     QTest::newRow("all, managed") << false << 1 << "202604"
-                                  << QStringList{"100004:0", "100002:", "100003:2", "100001:3", "100010:123456.7",
+                                  << QStringList{"100001:3", "100002:", "100003:2", "100004:0", "100010:123456.7",
                                                  "100005:5"};
-    QTest::newRow("all, not managed") << false << 0 << "202604" << QStringList{"100007:1", "100006:1"};
+    QTest::newRow("all, not managed") << false << 0 << "202604" << QStringList{"100006:1", "100007:1"};
   }
   void searchesListByPeriodAndKind() {
     QFETCH(bool, recent);
@@ -186,7 +186,7 @@ class TestProductPicker : public QObject {
           if (c.有り() && !c.集計後) sql += " AND " + c.文;
           sql += " GROUP BY P.商品ID";
           if (c.集計後) sql += " HAVING " + c.文;
-          sql += " ORDER BY P.分類1ID, P.品名, P.商品ID";
+          sql += " ORDER BY P.分類1ID, P.品名 COLLATE ja, P.商品ID";
           値 << c.値;
           QStringList 期待;
           db::Query q(共通接続, sql, 値);
@@ -260,22 +260,22 @@ class TestProductPicker : public QObject {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QStringList>("ids");
-    const QStringList 全部{"100004", "100002", "100003", "100001", "100010", "100005"};
+    const QStringList 全部{"100001", "100002", "100003", "100004", "100010", "100005"};
     QTest::newRow("class code") << "分類1ID" << "0002" << "品種ｺｰﾄﾞ" << QStringList{"100005"};
     QTest::newRow("class name") << "品種" << "酒" << "品種"
-                                << QStringList{"100004", "100002", "100003", "100001", "100010"};
+                                << QStringList{"100001", "100002", "100003", "100004", "100010"};
     QTest::newRow("name begins") << "品名" << "生" << "品名" << QStringList{"100003"};
     QTest::newRow("name contains") << "品名" << "%酒" << "品名"
-                                   << QStringList{"100004", "100003", "100001", "100010", "100005"};
-    QTest::newRow("price range") << "仕入単価" << "100/150" << "仕入単価" << QStringList{"100004", "100002", "100001"};
+                                   << QStringList{"100001", "100003", "100004", "100010", "100005"};
+    QTest::newRow("price range") << "仕入単価" << "100/150" << "仕入単価" << QStringList{"100001", "100002", "100004"};
     QTest::newRow("one price") << "仕入単価" << "150" << "仕入単価" << QStringList{"100002"};
-    QTest::newRow("up to") << "仕入単価" << "/120" << "仕入単価" << QStringList{"100004", "100001", "100010"};
-    QTest::newRow("stock range") << "数量" << "1/5" << "在庫数" << QStringList{"100003", "100001", "100005"};
+    QTest::newRow("up to") << "仕入単価" << "/120" << "仕入単価" << QStringList{"100001", "100004", "100010"};
+    QTest::newRow("stock range") << "数量" << "1/5" << "在庫数" << QStringList{"100001", "100003", "100005"};
     QTest::newRow("selling price") << "売り価格" << "300" << "売り価格" << QStringList{"100002"};
-    QTest::newRow("kana") << "かな名" << "ｼ" << "カナ名" << QStringList{"100002", "100001"};
-    QTest::newRow("maker") << "メーカー" << "乙社" << "メーカー" << QStringList{"100004", "100002"};
+    QTest::newRow("kana") << "かな名" << "ｼ" << "カナ名" << QStringList{"100001", "100002"};
+    QTest::newRow("maker") << "メーカー" << "乙社" << "メーカー" << QStringList{"100002", "100004"};
     QTest::newRow("class 3") << "分類３" << "瓶" << "分類３" << QStringList{"100001"};
-    QTest::newRow("remarks") << "備考" << "常" << "備考" << QStringList{"100004", "100002"};
+    QTest::newRow("remarks") << "備考" << "常" << "備考" << QStringList{"100002", "100004"};
     QTest::newRow("quote stays a value") << "品名" << "x' OR '1'='1" << "品名" << QStringList{};
     QTest::newRow("other column") << "登録年月" << "202604" << " " << 全部;
     QTest::newRow("all products") << "全品" << "" << " " << 全部;

@@ -392,7 +392,7 @@ class TestProductPickerScreen : public QObject {
       QCOMPARE(p->Lbl商品総数->text(), QString("6"));
       QCOMPARE(p->Lbl期間->text(), QString("2026年 05月 現在"));
       押す(p->Option管理外商品);
-      QCOMPARE(IDs(p), (QStringList{"100007", "100006"}));
+      QCOMPARE(IDs(p), (QStringList{"100006", "100007"}));
       QCOMPARE(p->Lbl集計額->text(), QString());
       QVERIFY(!p->Label5->isVisible());
       QCOMPARE(p->MSHFlexGrid1->ColWidth(product_picker::売り価格列), 0.0);

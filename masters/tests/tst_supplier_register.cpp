@@ -494,6 +494,17 @@ class TestSupplierRegister : public QObject {
     QCOMPARE(IDの列(文書一覧(紙()).value(0)), ids);
   }
 
+  void kanaOrderIsGojuon() {
+    仕入先設定({{"200001", "ｺﾊﾞﾔｼﾃﾞﾝｷ", "小林電機", "", "", 1},
+               {"200002", "ｺﾞﾄｳｼｮｳｶｲ", "後藤商会", "", "", 2},
+               {"200003", "ｺｲｹﾃﾞﾝｷ", "小池電機", "", "", 3},
+               {"200004", "ﾊﾟｿｺﾝｺｳﾎﾞｳ", "パソコン工房", "", "", 4},
+               {"200005", "ﾊﾞｯｸｽ", "バックス", "", "", 5}});
+    QStringList ids;
+    for (const sr::仕入先& s : sr::仕入先一覧(1)) ids << s.ID;
+    QCOMPARE(ids, (QStringList{"200003", "200002", "200001", "200004", "200005"}));
+  }
+
   void emptyRegisterStillEndsTheJob() {
     仕入先設定({});
     仕入先名簿作成 名簿(画面());

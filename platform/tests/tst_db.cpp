@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/db.h"
+#include "platform/japanese_order.h"
 #include "platform/sql_functions.h"
 #include "tests/support/fixture.h"
 #include "tests/support/small_disk.h"
@@ -737,6 +739,70 @@ class TestDb : public QObject {
     const QVariant v = scalar(接続, "SELECT Weekday(?)", {date});
     if (weekday == 0) QVERIFY(v.isNull());
     else QCOMPARE(v.toInt(), weekday);
+  }
+  // Each row in gojūon order, which their order by character code is not.
+  void japaneseOrder_data() {
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("voiced after the next kana") << QStringList{"ｺｲｹ", "ｺﾞﾄｳ", "ｺﾊﾞﾔｼ"};
+    QTest::newRow("semi-voiced, voiced and plain as one") << QStringList{"ﾊﾟｿｺﾝ", "ﾊﾞｯｸ", "ﾊｯﾄ", "ﾊﾄ"};
+    QTest::newRow("small kana as large") << QStringList{"ｷﾔﾉﾝ", "ｷｬﾍﾞﾂ", "キャロル"};
+    QTest::newRow("small before large, voiced after both") << QStringList{"キャ", "ｷﾔ", "ぎや"};
+    QTest::newRow("ー as the vowel it lengthens") << QStringList{"ｺｳﾋｰ", "ｺｰﾋｰ", "ｺｵﾘ"};
+    QTest::newRow("full-width ー as well") << QStringList{"コウヒー", "コーヒー", "コオリ"};
+    QTest::newRow("hiragana, katakana and half-width as one")
+        << QStringList{"ｽｽﾞｶ", "すずき", "スズモト", "ｽﾐﾀﾞ", "せがわ"};
+    QTest::newRow("kanji in JIS order") << QStringList{"阿部", "伊藤", "後藤", "小林", "渡辺", "鈴木"};
+  }
+  void japaneseOrder() {
+    QFETCH(QStringList, order);
+    QStringList 逆(order.rbegin(), order.rend());
+    QStringList 符号順 = 逆;
+    std::sort(符号順.begin(), 符号順.end());
+    QVERIFY2(符号順 != order, "the row shows nothing: its order by character code is the same");
+    QStringList 手元 = 逆;
+    std::stable_sort(手元.begin(), 手元.end(), 日本語順::前か);
+    QCOMPARE(手元, order);
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    exec(接続, "CREATE TEMP TABLE 読み (x TEXT)");
+    for (const QString& t : 逆) exec(接続, "INSERT INTO 読み VALUES (?)", {t});
+    QStringList sql;
+    Query q(接続, "SELECT x FROM 読み ORDER BY x COLLATE ja");
+    while (q.next()) sql << q.text(0);
+    QCOMPARE(sql, order);
+  }
+
+  void japaneseOrderEquals_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("half-width and full-width") << "ｽｽﾞｷ" << "スズキ";
+    QTest::newRow("half-width and hiragana") << "ｽｽﾞｷ" << "すずき";
+    QTest::newRow("katakana and hiragana") << "パソコン" << "ぱそこん";
+    QTest::newRow("half-width ｰ") << "ｺｰﾋｰ" << "コーヒー";
+  }
+  void japaneseOrderEquals() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QCOMPARE(日本語順::比較(a, b), 0);
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    QCOMPARE(scalar(接続, "SELECT ? = ? COLLATE ja", {a, b}).toInt(), 1);
+  }
+
+  // The readers' own handles sort as the connection does.
+  void japaneseOrderOnAReadersHandle() {
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    並行読出し r(接続, "並べた",
+               {{"CREATE TABLE main.t AS SELECT column1 AS x FROM (VALUES ('ｺﾊﾞﾔｼ'), ('ｺﾞﾄｳ'), ('ｺｲｹ')) "
+                 "ORDER BY x COLLATE ja",
+                 {}}});
+    r.待つ();
+    QCOMPARE(scalar(接続, "SELECT group_concat(x, ' ') FROM (SELECT x FROM 並べた.t ORDER BY rowid)").toString(),
+             QString("ｺｲｹ ｺﾞﾄｳ ｺﾊﾞﾔｼ"));
   }
 };
 

@@ -90,10 +90,11 @@ class TestGrid : public QObject {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QList<int>>("expected");
     const QStringList mixed{"10", "9", "abc", "2", "Abc", " 3", "1,200"};
+    // Texts in Japanese order: a small letter before its capital.
     QTest::newRow("generic: numbers by value, before texts")
-        << int(FlexGrid::GenericAscending) << mixed << QList<int>{3, 5, 1, 0, 6, 4, 2};
+        << int(FlexGrid::GenericAscending) << mixed << QList<int>{3, 5, 1, 0, 6, 2, 4};
     QTest::newRow("generic descending: texts, then numbers from the greatest")
-        << int(FlexGrid::GenericDescending) << mixed << QList<int>{2, 4, 6, 0, 1, 5, 3};
+        << int(FlexGrid::GenericDescending) << mixed << QList<int>{4, 2, 6, 0, 1, 5, 3};
     QTest::newRow("generic: an empty cell is a text")
         << int(FlexGrid::GenericAscending) << QStringList{"", "3", "a"} << QList<int>{1, 0, 2};
     const QStringList ties{"5", "x", "5.0", "x"};
@@ -104,12 +105,20 @@ class TestGrid : public QObject {
         << int(FlexGrid::StringNoCaseAscending) << cases << QList<int>{1, 2, 0, 3};
     QTest::newRow("ignoring case descending, stable")
         << int(FlexGrid::StringNoCaseDescending) << cases << QList<int>{0, 3, 1, 2};
-    QTest::newRow("respecting case") << int(FlexGrid::StringAscending) << cases << QList<int>{1, 3, 2, 0};
-    QTest::newRow("respecting case descending") << int(FlexGrid::StringDescending) << cases << QList<int>{0, 2, 3, 1};
+    QTest::newRow("respecting case") << int(FlexGrid::StringAscending) << cases << QList<int>{2, 1, 0, 3};
+    QTest::newRow("respecting case descending") << int(FlexGrid::StringDescending) << cases << QList<int>{3, 0, 1, 2};
     QTest::newRow("text order puts 10 before 9")
         << int(FlexGrid::StringAscending) << QStringList{"10", "9", "2"} << QList<int>{0, 2, 1};
     QTest::newRow("kana") << int(FlexGrid::StringNoCaseAscending) << QStringList{"ｻｲﾄｳ", "ｱｵｷ", "ｶﾄｳ"}
                           << QList<int>{1, 2, 0};
+    // Gojūon order, which character codes do not give: ﾞ and ﾟ after every kana, kanji by radical.
+    const QStringList 読み{"ｺﾊﾞﾔｼ", "ｺﾞﾄｳ", "ｺｲｹ", "ﾊﾞｯｸ", "ﾊﾟｿｺﾝ", "ﾊｯﾄ"};
+    for (int m : {FlexGrid::GenericAscending, FlexGrid::StringNoCaseAscending, FlexGrid::StringAscending})
+      QTest::newRow(qPrintable(QStringLiteral("readings, sort %1").arg(m)))
+          << m << 読み << QList<int>{2, 1, 0, 4, 3, 5};
+    QTest::newRow("readings descending") << int(FlexGrid::GenericDescending) << 読み << QList<int>{5, 3, 4, 0, 1, 2};
+    QTest::newRow("kanji names by reading")
+        << int(FlexGrid::StringAscending) << QStringList{"鈴木", "伊藤", "小林", "阿部"} << QList<int>{3, 1, 2, 0};
   }
   void sort() {
     QFETCH(int, mode);

@@ -21,6 +21,7 @@
 #include "platform/colour.h"
 #include "platform/db.h"
 #include "platform/format.h"
+#include "platform/japanese_order.h"
 #include "platform/screen.h"
 
 namespace {
@@ -859,13 +860,13 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
       case GenericDescending:
         if (a.numeric && b.numeric) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
         if (a.numeric != b.numeric) return a.numeric ? -1 : 1;  // a number before a text
-        return a.text->compare(*b.text, Qt::CaseSensitive);
+        return 日本語順::比較(*a.text, *b.text);
       case StringNoCaseAscending:
       case StringNoCaseDescending:
-        return a.text->compare(*b.text, Qt::CaseInsensitive);
+        return 日本語順::比較(*a.text, *b.text, Qt::CaseInsensitive);
       case StringAscending:
       case StringDescending:
-        return a.text->compare(*b.text, Qt::CaseSensitive);
+        return 日本語順::比較(*a.text, *b.text);
     }
     return 0;
   };

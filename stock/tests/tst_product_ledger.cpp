@@ -314,6 +314,14 @@ class TestProductLedger : public QObject {
     QCOMPARE(g[0].商品ID, QString("100001"));
     QCOMPARE(g[0].件数, 2);
   }
+
+  void groupsInGojuonOrder() {
+    testsupport::TempBooks books;
+    五十音順の品揃え();
+    QStringList ids;
+    for (const auto& g : 入出庫有り同名群("202601")) ids << g.商品ID;
+    QCOMPARE(ids, 五十音順の商品ID);
+  }
 };
 
 TRELMONT_TEST_MAIN(TestProductLedger)

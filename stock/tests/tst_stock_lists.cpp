@@ -90,7 +90,7 @@ class TestStockLists : public QObject {
                                              {"100004", "0002", "徳利", 20, "202604:-1"}});
     集計 計;
     const 行記憶 記憶 = 在庫集計表行作成(在庫集計表読込み("202604", 並び::アイウエオ順), &計);
-    QCOMPARE(列3一覧(記憶), (QStringList{"", "焼酎", "純米酒", "小　計 (累　計)", "", "", "徳利", "猪口", "",
+    QCOMPARE(列3一覧(記憶), (QStringList{"", "純米酒", "焼酎", "小　計 (累　計)", "", "", "猪口", "徳利", "",
                                         "ﾏｲﾅｽ在庫 分", "在 庫 合 計"}));
     QCOMPARE(記憶[1].列[0], QString("酒"));
     QCOMPARE(記憶[1].種類, int16_t(1));
@@ -121,6 +121,25 @@ class TestStockLists : public QObject {
     QCOMPARE(価格順[4].列[1], QString("100002"));
     QCOMPARE(価格順[4].種類, int16_t(3));
     QCOMPARE(価格順[5].列[1], QString("100003"));
+  }
+
+  void kanaOrderIsGojuon_data() {
+    QTest::addColumn<bool>("slow");
+    QTest::newRow("stock summary") << false;
+    QTest::newRow("slow-moving list") << true;
+  }
+  void kanaOrderIsGojuon() {
+    QFETCH(bool, slow);
+    testsupport::TempBooks books;
+    五十音順の品揃え();
+    if (slow) 滞留月算出実行("202604");
+    QStringList ids;
+    for (const 在庫行& r : slow ? 滞留品読込み("202604", 並び::アイウエオ順) : 在庫集計表読込み("202604", 並び::アイウエオ順))
+      ids << r.商品ID;
+    QCOMPARE(ids, 五十音順の商品ID);
+    QStringList 価格順;
+    for (const 在庫行& r : 在庫集計表読込み("202604", 並び::仕入単価順)) 価格順 << r.商品ID;
+    QCOMPARE(価格順, (QStringList{"300001", "300002", "300003", "300004", "300005", "300006"}));
   }
 
   void slowMoving_data() {
@@ -171,7 +190,7 @@ class TestStockLists : public QObject {
                                              {"100003", "0002", "猪口", 10, "202604:1"}});
     滞留月算出実行("202604");
     const 行記憶 記憶 = 滞留品行作成(滞留品読込み("202604", 並び::アイウエオ順), 3);
-    QCOMPARE(列3一覧(記憶), (QStringList{"", "焼酎", "純米酒", "", "", ""}));
+    QCOMPARE(列3一覧(記憶), (QStringList{"", "純米酒", "焼酎", "", "", ""}));
     QCOMPARE(記憶[5].列[0], QString("器"));
   }
 

@@ -95,6 +95,22 @@ class TestStocktaking : public QObject {
     保存工程通知 = nullptr;
   }
 
+  // The adjustment sheet and the count sheet in gojūon order of names.
+  void kanaOrderIsGojuon() {
+    testsupport::TempBooks books;
+    五十音順の品揃え();
+    在庫調整テーブル新規作成("202604");
+    QStringList 棚卸;
+    for (const 棚卸表行データ& r : 棚卸表読込み("202604", "五十音順")) 棚卸 << r.商品ID;
+    QCOMPARE(棚卸, 五十音順の商品ID);
+    調整表 表;
+    QVERIFY(調整表読込み("202604", true, 表));
+    QStringList 調整;
+    for (const 調整表行& r : 表.行)
+      if (r.行種別 == 2) 調整 << r.商品ID;
+    QCOMPARE(調整, 五十音順の商品ID);
+  }
+
   // Which products a new sheet holds and with what book quantity.
   void newSheetKeepsStockOrRecentMoves_data() {
     QTest::addColumn<QString>("動き");
@@ -489,10 +505,10 @@ class TestStocktaking : public QObject {
     QVERIFY(調整表読込み("202604", true, 表));
     QStringList 名;
     for (int i = 1; i < 表.表行数; ++i) 名 << 表.行参照(i).表示名 + "/" + QString::number(表.行参照(i).行種別);
-    QCOMPARE(名, QStringList({"酒/1", "猪口/2", QString(25, u'ｱ') + "/2", "ｱｱ/2", "小　計 /4", "/0", "器/1", "徳利/2",
+    QCOMPARE(名, QStringList({"酒/1", QString(25, u'ｱ') + "/2", "ｱｱ/2", "猪口/2", "小　計 /4", "/0", "器/1", "徳利/2",
                               "盃/2", "/0", "在 庫 合 計/0", "/0", "(ﾏｲﾅｽ在庫 分)/0", "(ﾌﾟﾗｽ在庫 分)/4"}));
-    QCOMPARE(表.行参照(2).単価, QString());
-    QCOMPARE(表.行参照(4).商品ID, QString());
+    QCOMPARE(表.行参照(4).単価, QString());
+    QCOMPARE(表.行参照(3).商品ID, QString());
     QCOMPARE(表.商品数, QString("4"));
     QCOMPARE(表.行参照(11).金額.trimmed(), QString("200"));
   }
@@ -684,10 +700,10 @@ class TestStocktaking : public QObject {
     const auto 行 = 棚卸表画面作成("202604", "五十音順");
     QStringList 種;
     for (size_t i = 1; i < 行.size(); ++i) 種 << 行[i].セル[0] + 行[i].セル[2] + "/" + QString::number(行[i].行種別);
-    QCOMPARE(種, QStringList({"酒/1", "猪口/2", QString(25, u'ｱ') + "/3", "ｱｱ/3", "/1", "徳利/2"}));
-    QCOMPARE(行[3].セル[3].trimmed(), QString());
-    QCOMPARE(行[2].セル[4].trimmed(), QString("0"));
-    QCOMPARE(行[2].セル[5], 実在数枠);
+    QCOMPARE(種, QStringList({"酒/1", QString(25, u'ｱ') + "/2", "ｱｱ/2", "猪口/3", "/1", "徳利/2"}));
+    QCOMPARE(行[2].セル[3].trimmed(), QString());
+    QCOMPARE(行[4].セル[4].trimmed(), QString("0"));
+    QCOMPARE(行[4].セル[5], 実在数枠);
   }
 
   // The difference save writes the goods lines of the count: the goods and

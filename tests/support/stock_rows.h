@@ -71,4 +71,21 @@ inline void 動き一式(const QString& 商品ID, const QString& 一式) {
   }
 }
 
+// Six products of class 0001 (酒) with a stock from 202601, 300001 … 300006
+// at prices rising with the ID, named so that gojūon order is 300006 …
+// 300001 and the order of character codes neither (ﾞ and ﾟ after every
+// kana, kanji by radical).
+inline const QStringList 五十音順の商品ID{"300006", "300005", "300004", "300003", "300002", "300001"};
+inline void 五十音順の品揃え() {
+  const QStringList 名{"梅酒", "焼酎", "純米酒", "ﾊｯﾄ", "ﾊﾞｯｸ", "ﾊﾟｿｺﾝ"};
+  db::Transaction t(共通接続);
+  分類("0001", "酒");
+  for (int i = 0; i < 名.size(); ++i) {
+    const QString id = QString::number(300001 + i);
+    商品(id, "0001", 名[i], 100 + i);
+    記帳({id, "202601", 5});
+  }
+  t.commit();
+}
+
 }  // namespace stock_test

@@ -1,0 +1,25 @@
+#pragma once
+// Japanese order of readings and names, as a Japanese dictionary has it:
+// kana in gojūon order whatever their width or script, voiced and small
+// kana and ー where a Japanese reader looks for them, kanji in JIS order.
+// The one comparison of every 五十音順 list, in SQL and in memory.
+#include <QStringView>
+#include <Qt>
+
+struct sqlite3;
+
+namespace 日本語順 {
+
+// The collation's name in SQL: "ORDER BY 顧客かな名 COLLATE ja".
+inline constexpr char 照合名[] = "ja";
+
+// < 0, 0 or > 0. Half-width and full-width kana, hiragana and katakana of
+// one reading compare equal; without case, so do a and A.
+int 比較(QStringView a, QStringView b, Qt::CaseSensitivity 大小 = Qt::CaseSensitive);
+
+inline bool 前か(QStringView a, QStringView b) { return 比較(a, b) < 0; }
+
+// Registers the collation on a handle.
+void 登録(sqlite3* handle);
+
+}  // namespace 日本語順
