@@ -515,12 +515,14 @@ class TestStartup : public QObject {
     {
       子の端末 first(killed ? "待つ" : "終える");
       QVERIFY(first.開くまで待つ());
-      QCOMPARE(QFile::exists(印ファイル), !locks);
-      QVERIFY(QFile::exists(実行印));
-      if (killed)
+      // One that ends by itself may be gone before its marks are looked at.
+      if (killed) {
+        QCOMPARE(QFile::exists(印ファイル), !locks);
+        QVERIFY(QFile::exists(実行印));
         first.殺す();
-      else
+      } else {
         QVERIFY(first.p.waitForFinished(60000));
+      }
     }
     QCOMPARE(QFile::exists(印ファイル), !locks && killed);
     QCOMPARE(QFile::exists(実行印), killed);
