@@ -28,9 +28,11 @@ struct 状態 {
 
 状態 状態取得(const QString& 待ち行列);
 
-// Whether the queue takes raw jobs (its document formats include CUPS's raw
-// format): asked once a queue, the answer kept for the run. A server that
-// does not answer gives no answer to keep; it counts as taking them.
+// Whether the queue takes raw jobs as they are: a queue without a driver
+// (no PPD, the raw model) whose backend passes the bytes on; a driver
+// queue's filters or backend would make pages of them. Asked once a queue,
+// the answer kept for the run. A server that does not answer gives no
+// answer to keep; it counts as taking them.
 bool 生ジョブ受付(const QString& 待ち行列);
 
 using 設定一覧 = QList<std::pair<QByteArray, QByteArray>>;
