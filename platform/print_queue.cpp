@@ -134,10 +134,10 @@ bool 生ジョブ受付(const QString& 待ち行列) {
     ippDelete(resp);
     return true;
   }
-  // The server lists the raw format for every queue, a driver's too, and a
-  // driver's backend makes pages of whatever it gets: a queue is raw by its
-  // driver, none (no PPD) or the raw model, ahead of a backend that passes
-  // the bytes on (cups-pdf turns them into a PDF).
+  // The server lists the raw format for every queue, a driver's too, whose
+  // filters and backend make pages of what they get. A queue is raw by its
+  // driver: none (no PPD) or the raw model; and not in front of cups-pdf,
+  // which turns any bytes into a PDF.
   const auto 文字 = [&](const char* 名) {
     ipp_attribute_t* a = ippFindAttribute(resp, 名, IPP_TAG_ZERO);
     return a ? QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed() : QString();
