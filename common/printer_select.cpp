@@ -33,6 +33,7 @@ qint64 今() {
 }
 
 const QString 主用途 = QStringLiteral("主");
+const QString レシート用途 = QStringLiteral("レシート");
 
 // The role as the printer settings screen names it.
 QString 用途名(const QString& 用途) {
@@ -44,7 +45,7 @@ QString 用途名(const QString& 用途) {
 bool レシート用(const QString& 名前) {
   QString レシート;
   try {
-    レシート = FUNプリンター名取得(QStringLiteral("レシート")).trimmed();
+    レシート = FUNプリンター名取得(レシート用途).trimmed();
   } catch (const std::exception&) {
     // an unreadable printer file names no receipt printer
   }
@@ -58,11 +59,20 @@ bool 導入済み(const QString& 名前) { return printing::導入済みプリ�
 void プリンター選択(const QString& プリンター名, const QString& 用途) {
   // The installed printers are walked in the system's order; the first of
   // exactly that name wins.
+  const bool 主 = 用途 == 主用途 || 用途.isEmpty();
   if (導入済み(プリンター名) || receipt_device::装置ファイル有り(プリンター名)) {
+    // A printer of ESC/POS commands would print the pages as raster on the
+    // receipt roll.
+    if (用途 != レシート用途 && receipt_device::ESCPOS直結(プリンター名)) {
+      const QString 名 = 用途名(用途);
+      printing::不在プリンター設定(プリンター名, 名 + QStringLiteral(" [ ") + プリンター名 +
+                                               QStringLiteral(" ] は レシート用の プリンターです\r印刷設定で ") + 名 +
+                                               QStringLiteral("を 選び直して下さい"));
+      return;
+    }
     printing::プリンター切替(プリンター名);
     return;
   }
-  const bool 主 = 用途 == 主用途 || 用途.isEmpty();
   if (プリンター名.trimmed().isEmpty() && !主) {
     プリンター選択(主プリンター名, 主用途);
     return;
@@ -98,9 +108,10 @@ void 主プリンター設定() {
 int16_t FUNプリンター点検() {
   理由() = {};
   // A printer that was missing and is back (a print server restarted) is
-  // taken up again.
+  // taken up again; not one of ESC/POS commands, which stands refused for a
+  // role that prints pages (the receipt's own selection finds it there).
   const QString 名前 = printing::Printer().DeviceName();
-  if (!名前.isEmpty() && プリンター有り(名前)) printing::プリンター切替(名前);
+  if (!名前.isEmpty() && プリンター有り(名前) && !receipt_device::ESCPOS直結(名前)) printing::プリンター切替(名前);
   // A steady clock: a probe that spans midnight still measures its time.
   const qint64 始め = 今();
   // The printer is asked whether it would take a job; none is sent, so

@@ -20,6 +20,10 @@ class 印刷エラー;
 // - otherwise the current printer refuses every job and probe, naming the
 //   role and the printer (a printer back later is chosen at the next
 //   selection or probe).
+// A raw queue or a device file (a printer of ESC/POS commands) is taken
+// only for the role "レシート": for any other it is refused the same way,
+// the role and the printer named, since its pages would print as raster on
+// the receipt roll.
 void プリンター選択(const QString& プリンター名, const QString& 用途 = QStringLiteral("主"));
 
 // Whether a printer of that device name is there: an installed printer, or

@@ -167,7 +167,7 @@ int16_t FUNプリンターの設定と点検() {
                    QStringLiteral(" ]が 見付かりません"));
     return 1;
   }
-  プリンター選択(名);
+  プリンター選択(名, QStringLiteral("レシート"));
   if (printing::Printer().DeviceName() != 名) {
     msgbox::MsgBox(QStringLiteral("プリンターエラー発生しました。\r\rレシートプリンターを点検して下さい"));
     return 1;

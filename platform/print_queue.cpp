@@ -298,16 +298,25 @@ bool 生ジョブ受付(const QString& 待ち行列) {
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
                    待ち行列.toUtf8().constData());
   ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "document-format-supported");
+  static const char* const 項目[] = {"printer-make-and-model", "device-uri"};
+  ippAddStrings(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, 項目);
   ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
   if (!resp || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
     ippDelete(resp);
     return true;
   }
-  bool 受付 = false;
-  if (ipp_attribute_t* a = ippFindAttribute(resp, "document-format-supported", IPP_TAG_MIMETYPE))
-    for (int i = 0; i < ippGetCount(a) && !受付; ++i) 受付 = qstrcmp(ippGetString(a, i, nullptr), CUPS_FORMAT_RAW) == 0;
+  // The server lists the raw format for every queue, a driver's too, whose
+  // filters and backend make pages of what they get. A queue is raw by its
+  // driver: none (no PPD) or the raw model; and not in front of cups-pdf,
+  // which turns any bytes into a PDF.
+  const auto 文字 = [&](const char* 名) {
+    ipp_attribute_t* a = ippFindAttribute(resp, 名, IPP_TAG_ZERO);
+    return a ? QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed() : QString();
+  };
+  const QString 機種 = 文字("printer-make-and-model"), 装置 = 文字("device-uri");
   ippDelete(resp);
+  const bool 受付 = (機種.isEmpty() || 機種.compare(QStringLiteral("Local Raw Printer"), Qt::CaseInsensitive) == 0) &&
+                    !装置.startsWith(QStringLiteral("cups-pdf:"), Qt::CaseInsensitive);
   既知.insert(待ち行列, 受付);
   return 受付;
 }

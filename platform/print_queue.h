@@ -55,9 +55,11 @@ int 追跡時間設定(int ミリ秒);
 // waiting there: a second press for it then asks first.
 bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ);
 
-// Whether the queue takes raw jobs (its document formats include CUPS's raw
-// format): asked once a queue, the answer kept for the run. A server that
-// does not answer gives no answer to keep; it counts as taking them.
+// Whether the queue takes raw jobs as they are: a queue without a driver
+// (no PPD, the raw model) whose backend passes the bytes on; a driver
+// queue's filters or backend would make pages of them. Asked once a queue,
+// the answer kept for the run. A server that does not answer gives no
+// answer to keep; it counts as taking them.
 bool 生ジョブ受付(const QString& 待ち行列);
 
 using 設定一覧 = QList<std::pair<QByteArray, QByteArray>>;

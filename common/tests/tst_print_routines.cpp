@@ -7,6 +7,7 @@
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "platform/printing.h"
+#include "platform/receipt_device.h"
 #include "platform/ui/qprinter_target.h"
 #include "tests/support/cups_queues.h"
 #include "tests/support/test_main.h"
@@ -331,6 +332,60 @@ class TestPrintRoutines : public QObject {
     QCOMPARE(拒否, refusal);
     QVERIFY(一覧_->記録先("レシート機")->一覧.isEmpty());
     if (!printsOn.isEmpty()) QCOMPARE(一覧_->記録先(printsOn)->文字一覧().size(), 1);
+    qunsetenv("TRELMONT_HOME");
+  }
+
+  // A raw queue or a device file prints no pages: chosen for a role that
+  // prints them, the document is refused, the role and the printer named,
+  // and the probe keeps it refused; the receipt takes it.
+  void pageRoleNeverPrintsOnTheReceiptRoad_data() {
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("printsOn");  // "" refused
+    QTest::addColumn<QString>("refusal");
+    const QString 直し = "\r印刷設定で %1を 選び直して下さい";
+    QTest::newRow("main a raw queue") << "主" << "生" << ""
+                                      << "通常のプリンター [ 生 ] は レシート用の プリンターです" + 直し.arg("通常のプリンター");
+    QTest::newRow("invoice a raw queue")
+        << "請求書" << "生" << "" << "請求書のプリンター [ 生 ] は レシート用の プリンターです" + 直し.arg("請求書のプリンター");
+    QTest::newRow("main a device file") << "主" << "@" << ""
+                                        << "通常のプリンター [ @ ] は レシート用の プリンターです" + 直し.arg("通常のプリンター");
+    QTest::newRow("receipt a raw queue") << "レシート" << "生" << "生" << "";
+  }
+  void pageRoleNeverPrintsOnTheReceiptRoad() {
+    QFETCH(QString, role);
+    QFETCH(QString, stored);
+    QFETCH(QString, printsOn);
+    QFETCH(QString, refusal);
+    QTemporaryDir home;
+    qputenv("TRELMONT_HOME", home.path().toUtf8());
+    const QString 装置 = home.path() + "/lp0";
+    QFile(装置).open(QIODevice::WriteOnly);
+    stored.replace("@", 装置);
+    refusal.replace("@", 装置);
+    const auto 前 = receipt_device::生待ち行列判定設定([](const QString& n) { return n == "生"; });
+    一覧_ = std::make_shared<記録プリンター一覧>(QStringList{"生", "控え"});
+    システムプリンター設定(一覧_);
+    プリンター名保存(role == "主" ? stored : "控え", "", "", "", "", "生");
+    主プリンター名 = FUNプリンター名取得("主");
+    if (role == "主") 主プリンター設定();
+    else プリンター選択(stored, role);
+    QCOMPARE(Printer().DeviceName(), printsOn.isEmpty() ? stored : printsOn);
+    if (role != "レシート") {
+      QCOMPARE(int(FUNプリンター点検()), printsOn.isEmpty() ? 1 : 0);
+      QCOMPARE(最終点検理由().案内, refusal);
+      QString 拒否;
+      try {
+        Printer().Print("試算表");
+        Printer().EndDoc();
+      } catch (const 印刷エラー& e) {
+        拒否 = e.案内();
+      }
+      QCOMPARE(拒否, refusal);
+      if (!printsOn.isEmpty()) QCOMPARE(一覧_->記録先(printsOn)->文字一覧().size(), 1);
+    }
+    QCOMPARE(QFileInfo(装置).size(), 0);
+    receipt_device::生待ち行列判定設定(前);
     qunsetenv("TRELMONT_HOME");
   }
 

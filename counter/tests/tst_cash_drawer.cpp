@@ -11,6 +11,7 @@
 #include "counter/cash_drawer.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
+#include "tests/support/cups_queues.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -114,24 +115,27 @@ class TestCashDrawer : public QObject {
     QVERIFY2(本文.startsWith(頭) && 本文.size() > 頭.size(), qPrintable(本文));
   }
 
-  // A driver queue that takes no raw jobs would print the pulse as a blank
-  // page: the drawer is refused with the printer named, and nothing goes.
+  // A driver queue (the print server's own A4 driver queue) would print the
+  // pulse as a blank page: the drawer is refused with the printer named, and
+  // nothing goes.
   void driverQueueTakingNoRawJobsGetsNoPulse() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString 行列 = testsupport::A4待ち行列作成("drawer");
+    testsupport::待ち行列片付け 片付け{{行列}};
+    QVERIFY(!行列.isEmpty());
     testsupport::TempBooks books;
     testsupport::MsgResponder msg;
-    const QString 行列 = "Receipt Driver";
     printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"主", 行列}));
     プリンター名保存("主", "", "", "", "", 行列);
     端末設定値書込み("ドロワー種", "DKD");
     auto 前 = receipt_device::送り先設定([&](const QString& n) { return receipt_device::送り先{{}, n}; });
-    auto 前判定 = 生ジョブ判定設定([](const QString&) { return false; });
     const bool 結果 = ドロワーOPEN::ドロワーを開く();
-    生ジョブ判定設定(前判定);
     receipt_device::送り先設定(前);
     printing::システムプリンター設定(nullptr);
     QVERIFY(!結果);
-    QCOMPARE(msg.本文一覧(), QStringList{"ドロワーを開けません\r\rレシートプリンター [ Receipt Driver ] は "
-                                         "制御コマンドを 受け付けません\r開始文字・用紙カット・ドロワーの 信号は 送りません"});
+    QCOMPARE(msg.本文一覧(), QStringList{"ドロワーを開けません\r\rレシートプリンター [ " + 行列 +
+                                         " ] は 制御コマンドを 受け付けません\r開始文字・用紙カット・ドロワーの 信号は 送りません"});
+    QVERIFY(testsupport::ジョブ一覧(行列).isEmpty());
   }
 
   // The USB drawer program's exit code is read: Ulmaro ends with the drawer

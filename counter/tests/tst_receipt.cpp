@@ -23,6 +23,7 @@
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
 #include "platform/text.h"
+#include "tests/support/cups_queues.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/pdf_pages.h"
@@ -415,29 +416,35 @@ class TestReceipt : public QObject {
     QCOMPARE(e.送信済み(), 初期 + 切断 + 切断);
   }
 
-  // A receipt printer behind a driver queue that takes no raw jobs would
-  // print each command as a blank page: none is sent, the receipt itself
-  // prints, and the first receipt of the run says so once.
+  // A receipt printer behind a driver queue (the print server's own: the
+  // A4 driver and cups-pdf) would print each command as a blank page: none
+  // is sent, the receipt itself prints, and the first receipt of the run
+  // says so once.
+  void driverQueueTakingNoRawJobsGetsNoCommands_data() {
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("A4 driver queue") << false;
+    QTest::newRow("cups-pdf queue") << true;
+  }
   void driverQueueTakingNoRawJobsGetsNoCommands() {
-    環境 e;
+    QFETCH(bool, pdf);
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = pdf ? testsupport::PDF待ち行列作成("rcptdrv") : testsupport::A4待ち行列作成("rcptdrv");
+    testsupport::待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    環境 e(q);
+    e.一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"主", q}, "主");
+    printing::システムプリンター設定(e.一覧);
     receipt_device::送り先設定([](const QString& n) {
       receipt_device::送り先 d;
       if (n != "主") d.待ち行列 = n;
       return d;
-    });
-    int 問合せ = 0;
-    const auto 前 = 生ジョブ判定設定([&](const QString& q) {
-      ++問合せ;
-      return q != TM;
     });
     端末設定値書込み("レシート初回印刷FLAG", "0");
     端末設定値書込み("ドロワー開く", "1");
     端末設定値書込み("ドロワー種", "DKD");
     QCOMPARE(e.印刷(), int16_t(0));
     QCOMPARE(e.印刷(), int16_t(0));
-    生ジョブ判定設定(前);
-    QVERIFY(問合せ > 0);
-    QCOMPARE(e.msg.本文一覧(), QStringList{"レシートプリンター [ " + TM + " ] は 制御コマンドを 受け付けません\r"
+    QCOMPARE(e.msg.本文一覧(), QStringList{"レシートプリンター [ " + q + " ] は 制御コマンドを 受け付けません\r"
                                            "開始文字・用紙カット・ドロワーの 信号は 送りません"});
     QCOMPARE(e.msg.記録().first().形式, msgbox::vbOKOnly + msgbox::vbInformation);
     int 終了 = 0;

@@ -99,7 +99,7 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
     失敗(題 + QStringLiteral("レシート用の プリンター[ ") + 名前 + QStringLiteral(" ]が 見付かりません"));
     return;
   }
-  プリンター選択(名前);
+  プリンター選択(名前, QStringLiteral("レシート"));
   if (FUNプリンター点検() == 1) {
     待機終了();
     beep::鳴らす();

@@ -327,6 +327,27 @@ class TestQPrinterTarget : public QObject {
     QVERIFY(待ち行列削除(q));
   }
 
+  // Raw jobs as they are only on a queue without a driver: the server lists
+  // the raw format for a driver queue too, whose pages would come out blank.
+  void rawJobsOnlyWhereNoDriverMakesPages_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("raw");
+    QTest::newRow("A4 driver queue") << "a4" << false;
+    QTest::newRow("cups-pdf queue") << "pdf" << false;
+    QTest::newRow("raw queue") << "raw" << true;
+  }
+  void rawJobsOnlyWhereNoDriverMakesPages() {
+    QFETCH(QString, kind);
+    QFETCH(bool, raw);
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = kind == "a4"    ? A4待ち行列作成("judge")
+                      : kind == "pdf" ? PDF待ち行列作成("judge")
+                                      : 生待ち行列作成("judge", 9);
+    待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    QCOMPARE(print_queue::生ジョブ受付(q), raw);
+  }
+
   void aPrinterThatIsGoneRefusesTheJob() {
     キャンバス c(std::make_shared<printing_ui::QPrinter出力先>("存在しないプリンター"));
     QVERIFY(c.ScaleWidth() > 0 && c.ScaleWidth() < c.Width());

@@ -22,6 +22,26 @@
 
 using namespace msgbox;
 
+namespace {
+
+// The entry of a stored printer that is not there; it carries the stored
+// name, so saving keeps it until the shop chooses another.
+QString 不在表示(const QString& 名前) { return "[ " + 名前 + " ] が 見付かりません"; }
+
+// The printer a box names: the stored name behind a missing printer's entry,
+// else the text shown.
+QString 選択名(const QComboBox* c) {
+  const int i = c->currentIndex();
+  if (i >= 0 && c->itemData(i).isValid() && c->itemText(i) == c->currentText()) return c->itemData(i).toString();
+  return c->currentText().trimmed();
+}
+
+// A raw queue or a device file takes the printer's own commands and prints
+// no pages: a page would come out as raster on the receipt roll.
+bool ページ不可(const QString& 名前) { return receipt_device::ESCPOS直結(名前); }
+
+}  // namespace
+
 PrinterScreen::PrinterScreen(QWidget* parent) : QDialog(parent) {
   setObjectName("設定_印刷設定");
   setWindowTitle("印刷設定");
@@ -73,12 +93,19 @@ PrinterScreen::PrinterScreen(QWidget* parent) : QDialog(parent) {
   v->addLayout(b);
   connect(Com保存, &QPushButton::clicked, this, [this] { 設定操作::実行([this] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Combo通常, &QComboBox::activated, this, [this](int) { 設定操作::実行([this] { 余白表示(); }); });
+  connect(Combo通常, &QComboBox::activated, this, [this](int) {
+    設定操作::実行([this] {
+      if (選択点検(Combo通常)) 余白表示();
+    });
+  });
+  for (QComboBox* c : {Combo請求書, Combo納品書, Combo見積書, Combo仮納品書})
+    connect(c, &QComboBox::activated, this, [this, c](int) { 設定操作::実行([this, c] { 選択点検(c); }); });
   connect(Comboレシート, &QComboBox::currentIndexChanged, this, [this](int) { レシート注意表示(); });
 
   各コンボボックスにデータセット();
   for (const char* r : {"主", "レシート", "請求書", "納品書", "見積書", "仮納品書"})
     プリンターをコンボボックスに表示(QString::fromUtf8(r));
+  for (QComboBox* c : {Combo通常, Combo請求書, Combo納品書, Combo見積書, Combo仮納品書}) 選択前[c] = c->currentIndex();
   余白表示();
   レシート注意表示();
   if (運用形態 == "クライアント")
@@ -108,14 +135,47 @@ void PrinterScreen::プリンターをコンボボックスに表示(const QStri
                                       : nullptr;
   if (!c) return;
   const QString stored = FUNプリンター名取得(用途);
-  const bool 有り = c == Comboレシート ? c->findText(stored) >= 0 : printing::導入済みプリンター().contains(stored);
-  if (!stored.isEmpty() && 有り) c->setCurrentText(stored);
-  else if (c == Comboレシート) c->setCurrentIndex(c->count() - 1);
-  else c->setCurrentText(printing::Printer().DeviceName());
+  if (stored.isEmpty()) {
+    // None chosen: the receipt box its blank entry, the others the printer
+    // the program prints to, when it is in the list and prints pages.
+    if (c == Comboレシート) c->setCurrentIndex(c->count() - 1);
+    else {
+      const QString 現在 = printing::Printer().DeviceName();
+      c->setCurrentIndex(ページ不可(現在) ? -1 : c->findText(現在));
+    }
+    return;
+  }
+  if (const int i = c->findText(stored); i >= 0) {
+    c->setCurrentIndex(i);
+    return;
+  }
+  // Not there (renamed, switched off): said, and no other printer put in
+  // its place.
+  const int i = c == Comboレシート ? c->count() - 1 : c->count();
+  c->insertItem(i, 不在表示(stored), stored);
+  c->setCurrentIndex(i);
+}
+
+QString PrinterScreen::ページ不可案内(const QComboBox* c) const {
+  const QString n = 選択名(c);
+  if (!ページ不可(n)) return {};
+  const auto* 枠 = qobject_cast<const QGroupBox*>(c->parentWidget());
+  return "[ " + n + " ] は レシート用の プリンターです\r\r" + (枠 ? 枠->title() : QString()) + "には 使えません";
+}
+
+bool PrinterScreen::選択点検(QComboBox* c) {
+  const QString 文 = ページ不可案内(c);
+  if (文.isEmpty()) {
+    選択前[c] = c->currentIndex();
+    return true;
+  }
+  MsgBox(文);
+  c->setCurrentIndex(選択前.value(c, -1));
+  return false;
 }
 
 void PrinterScreen::レシート注意表示() {
-  const QString n = Comboレシート->currentText().trimmed();
+  const QString n = 選択名(Comboレシート);
   const QString 文 = n.isEmpty() ? QString() : 制御文字不可案内(n);
   Lblレシート注意->setText(QString(文).replace(u'\r', u'\n'));
   Lblレシート注意->setVisible(!文.isEmpty());
@@ -123,7 +183,7 @@ void PrinterScreen::レシート注意表示() {
 
 void PrinterScreen::余白表示() {
   QString 上下, 左右;
-  印刷余白読込み(Combo通常->currentText(), 上下, 左右);
+  印刷余白読込み(選択名(Combo通常), 上下, 左右);
   Txt上余白->setText(上下);
   Txt左余白->setText(左右);
 }
@@ -138,10 +198,16 @@ int16_t PrinterScreen::FUN通常プリンター余白点検() {
 }
 
 void PrinterScreen::保存() {
-  const QString 主 = Combo通常->currentText().trimmed(), レ = Comboレシート->currentText().trimmed(),
-                請 = Combo請求書->currentText().trimmed(), 納 = Combo納品書->currentText().trimmed(),
-                見 = Combo見積書->currentText().trimmed(), 仮 = Combo仮納品書->currentText().trimmed();
+  const QString 主 = 選択名(Combo通常), レ = 選択名(Comboレシート), 請 = 選択名(Combo請求書), 納 = 選択名(Combo納品書),
+                見 = 選択名(Combo見積書), 仮 = 選択名(Combo仮納品書);
   if (FUN通常プリンター余白点検() == 1) return;
+  // The boxes a client cannot change keep what they showed.
+  for (QComboBox* c : {Combo通常, Combo請求書, Combo納品書, Combo見積書, Combo仮納品書})
+    if (c->parentWidget()->isEnabled())
+      if (const QString 文 = ページ不可案内(c); !文.isEmpty()) {
+        MsgBox(文);
+        return;
+      }
   const QString q = "メインプリンター    [ " + 主 + " ] \r\r請求書プリンター [ " + 請 + " ] \r\r納品書プリンター [ " + 納 +
                     " ] \r\r見積書プリンター [ " + 見 + " ] \r\r仮納品書プリンター [ " + 仮 + " ] \r\rレシートプリンター [ " +
                     レ + " ] \r\r上記 プリンターで 設定します。";

@@ -3,6 +3,7 @@
 // (各プリンター.dat) and the postcard adjustment of the main printer, stored
 // only after a confirmed save.
 #include <QDialog>
+#include <QHash>
 
 class QComboBox;
 class QLabel;
@@ -34,5 +35,12 @@ class PrinterScreen : public QDialog {
  private:
   void 余白表示();
   void レシート注意表示();
+  // Why the box's printer cannot print that role's pages (a raw queue or a
+  // device file), the role named; empty when it can.
+  QString ページ不可案内(const QComboBox* c) const;
+  // A printer chosen for a role that prints pages: refused with the reason,
+  // the box back on its previous choice, or kept as that choice.
+  bool 選択点検(QComboBox* c);
+  QHash<const QComboBox*, int> 選択前;
 };
 using 設定_印刷設定 = PrinterScreen;

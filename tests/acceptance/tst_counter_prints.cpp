@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "common/printer_file.h"
 #include "common/settings.h"
 #include "counter/receipt.h"
 #include "counter/slip_reload.h"
@@ -719,6 +720,61 @@ class TestCounterPrints : public QObject {
     QCOMPARE(printing::Printer().DeviceName(), A4);
     QVERIFY_THROWS_EXCEPTION(printing::印刷エラー, printing::Printer().Print("試算表"));
     QCOMPARE(testsupport::ジョブ一覧(生).size(), qsizetype(7));
+  }
+
+  // The A4 queue put in again under a new name before the program starts,
+  // the settings naming the old one for every page role. The printer
+  // settings show it missing in each of those boxes, no other printer (not
+  // the receipt queue first in the list) in its place; saving after
+  // changing only the receipt printer keeps it, a raw queue chosen for the
+  // main printer is refused, and the trial balance is refused naming the
+  // missing printer, with nothing on the receipt queues.
+  void a4QueueRenamedThenPrinterSettingsSaved() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
+    const QString 生 = testsupport::生待ち行列作成("a", 9), 生2 = testsupport::生待ち行列作成("b", 9);
+    const QString A4 = testsupport::A4待ち行列作成("old"), 新A4 = testsupport::A4待ち行列作成("renamed");
+    const testsupport::待ち行列片付け 片付け{{生, 生2, A4, 新A4}};
+    QVERIFY(!生.isEmpty() && !生2.isEmpty() && !A4.isEmpty() && !新A4.isEmpty());
+    QVERIFY(testsupport::待ち行列削除(A4));
+    店 shop([&] { プリンター名保存(A4, A4, A4, A4, A4, 生); }, 印刷先::システム);
+    shop.答え.新着();
+
+    QStringList 表示, 拒否;
+    待ち受け 印刷("設定_印刷設定", 操作([&](QWidget* w) {
+      for (const char* n : {"Combo通常", "Combo請求書", "Combo納品書", "Combo見積書", "Combo仮納品書"})
+        表示 << 部品<QComboBox>(w, n)->currentText();
+      auto* 通常 = 部品<QComboBox>(w, "Combo通常");
+      QTest::mouseClick(通常, Qt::LeftButton);
+      QTRY_VERIFY_WITH_TIMEOUT(通常->view()->isVisible(), 20000);
+      QTest::keyClick(通常->view(), Qt::Key_Home);
+      for (int k = 通常->findText(生); k > 0; --k) QTest::keyClick(通常->view(), Qt::Key_Down);
+      QTest::keyClick(通常->view(), Qt::Key_Return);
+      QTRY_VERIFY_WITH_TIMEOUT(!通常->view()->isVisible(), 20000);
+      拒否 = shop.答え.新着();
+      表示 << 通常->currentText();
+      選ぶ(部品<QComboBox>(w, "Comboレシート"), 生2);
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    }));
+    shop.メニュー("MNU印刷設定");
+    QVERIFY(印刷.済み());
+    const QString 不在 = "[ " + A4 + " ] が 見付かりません";
+    QCOMPARE(表示, QStringList(6, 不在));
+    QCOMPARE(拒否, QStringList{"[ " + 生 + " ] は レシート用の プリンターです\r\r通常のプリンターには 使えません"});
+    const QStringList 確認 = shop.答え.新着();
+    QCOMPARE(確認.size(), 1);
+    QVERIFY2(確認[0].startsWith("メインプリンター    [ " + A4 + " ]"), qPrintable(確認[0]));
+    QStringList 保存;
+    for (const char* r : {"主", "請求書", "納品書", "見積書", "仮納品書", "レシート"})
+      保存 << FUNプリンター名取得(QString::fromUtf8(r));
+    QCOMPARE(保存, (QStringList{A4, A4, A4, A4, A4, 生2}));
+
+    shop.メニュー("mnu試算表");
+    QWidget* tb = 店::画面("各_試算表");
+    QVERIFY(tb);
+    押す(部品<QAbstractButton>(tb, "Com出力印刷"));
+    const QStringList 後 = shop.答え.新着();
+    QVERIFY2(後.join("|").contains("通常のプリンター [ " + A4 + " ] が 見付かりません"), qPrintable(後.join("|")));
+    for (const QString& q : {生, 生2, 新A4}) QVERIFY2(testsupport::ジョブ一覧(q).isEmpty(), qPrintable(q));
   }
 
   // A credit sale whose delivery note goes to a print server's queue that

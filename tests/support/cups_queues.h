@@ -42,6 +42,16 @@ inline QString A4待ち行列作成(const QString& 用途) {
   return A4待ち行列追加(q) ? q : QString();
 }
 
+// A queue of the cups-pdf driver and backend, as a shop's PDF printer is
+// set up; "" when it could not be made.
+inline QString PDF待ち行列作成(const QString& 用途) {
+  const QString q = 待ち行列名(用途);
+  if (!CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-E", "-v", "cups-pdf:/", "-P",
+                                         "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"}))
+    return {};
+  return q;
+}
+
 // A raw queue in front of a listener on 127.0.0.1.
 inline QString 生待ち行列作成(const QString& 用途, quint16 ポート) {
   const QString q = 待ち行列名(用途);
