@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QtTest>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/data_folder_file.h"
@@ -84,14 +85,18 @@ QStringList 一覧印抜き(const QString& root) {
 // the machine's folders. setfsuid moves only the file-access identity.
 class 一般利用者として {
  public:
-  explicit 一般利用者として(const QString& root) {
+  // 他人の: what stays root's, another user's file for the ordinary user.
+  explicit 一般利用者として(const QString& root, const QStringList& 他人の = {}) {
     if (::geteuid() != 0) {
       有効_ = true;
       return;
     }
     ::chown(QFile::encodeName(root).constData(), 誰か, 誰か);
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) ::chown(QFile::encodeName(it.next()).constData(), 誰か, 誰か);
+    while (it.hasNext()) {
+      const QString f = it.next();
+      if (!他人の.contains(QDir::cleanPath(f))) ::chown(QFile::encodeName(f).constData(), 誰か, 誰か);
+    }
     ::setfsgid(誰か);
     ::setfsuid(誰か);
     有効_ = int(::setfsuid(uid_t(-1))) == int(誰か);
@@ -387,27 +392,83 @@ class TestDamagedFiles : public QObject {
     QCOMPARE(m.記録, QStringList{});  // no server or damaged-book dialog
   }
 
+  // A book file or data folder of another user that this user may not write
+  // or read: the owner and this user are named and the start ends; no mend
+  // is offered that cannot work, and nothing is changed.
+  void anotherUsersBookOrFolder_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("words");  // what the box must say
+    QTest::newRow("book 0644 of another user") << false << 0644 << "の 持ち主は [ root ] です\rこの 利用者 [ nobody ] には 書込みが 許されていません";
+    QTest::newRow("book 0600 of another user") << false << 0600 << "] は 読込み出来ません\r\r帳簿の 持ち主は [ root ] です\rこの 利用者 [ nobody ] には 読込みが 許されていません";
+    QTest::newRow("data folder 0755 of another user") << true << 0755 << "上記の フォルダーの 持ち主は [ root ] です\rこの 利用者 [ nobody ] には 書込みが 許されていません";
+  }
+  void anotherUsersBookOrFolder() {
+    QFETCH(bool, folder);
+    QFETCH(int, mode);
+    QFETCH(QString, words);
+    if (::geteuid() != 0) QSKIP("files of another user need root to be made");
+    機械 m;
+    const QString book = m.books.bookFile();
+    const QString data = QDir::cleanPath(m.books.dataFolder());
+    const QString 対象 = folder ? data : book;
+    const QByteArray bytes = 中身(book);
+    QVERIFY(::chmod(QFile::encodeName(対象).constData(), mode_t(mode)) == 0);
+    QStringList 文;
+    {
+      一般利用者として 利用者(m.books.root(), {対象});
+      if (!利用者.有効()) QSKIP("file access cannot be checked as an ordinary user here");
+      testsupport::MsgResponder r;
+      r.答え({vbOK, vbOK});
+      testsupport::EndCatcher end;
+      QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+      共通接続.close();
+      文 = r.本文一覧();
+    }
+    QCOMPARE(文.size(), 1);
+    QVERIFY2(文.value(0).contains(words), qPrintable(文.value(0)));
+    QVERIFY(文.value(0).contains(data));
+    QVERIFY(!文.value(0).contains("書込み禁止を解除する"));
+    QVERIFY(文.value(0).endsWith("終了します"));
+    QCOMPARE(m.記録, QStringList{});  // no server or damaged-book dialog
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(対象).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(mode));
+    QCOMPARE(st.st_uid, uid_t(0));
+    QVERIFY(中身(book) == bytes);
+  }
+
   // A data folder on a disk with no room, or mounted read-only, holds a sound
   // book: the start says the cause and the folder and ends, never the
   // damaged book's dialog; with room again (or mounted writable) it starts.
   void fullOrReadOnlyDataFolder_data() {
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<qint64>("free");
-    QTest::newRow("no room at all") << false << qint64(0);
-    QTest::newRow("16 KB free") << false << qint64(16 << 10);
-    QTest::newRow("read-only mount") << true << qint64(-1);
+    QTest::addColumn<bool>("noInode");  // bytes free, every inode used
+    QTest::newRow("no room at all") << false << qint64(0) << false;
+    QTest::newRow("16 KB free") << false << qint64(16 << 10) << false;
+    QTest::newRow("read-only mount") << true << qint64(-1) << false;
+    QTest::newRow("no inode left") << false << qint64(-1) << true;
   }
   void fullOrReadOnlyDataFolder() {
     QFETCH(bool, readOnly);
     QFETCH(qint64, free);
+    QFETCH(bool, noInode);
     機械 m;
     const QString book = m.books.bookFile();
     const QString data = m.books.dataFolder();
     const QByteArray bytes = 中身(book);
     {
-      testsupport::小領域 disk(data, readOnly ? testsupport::小領域::読取専用 : testsupport::小領域::小さな, 64 << 20);
+      testsupport::小領域 disk(data, readOnly ? testsupport::小領域::読取専用 : testsupport::小領域::小さな, 64 << 20,
+                               noInode ? 64 : 0);
       小領域必須(disk);
-      if (!readOnly) QVERIFY(disk.詰める(free));
+      if (!readOnly && !noInode) QVERIFY(disk.詰める(free));
+      // a shared folder's sticky mode, which no mend may touch
+      if (noInode) {
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 01777) == 0);
+        QVERIFY(disk.索引を詰める(0));
+        QVERIFY(disk.空き() > (1 << 20));
+      }
       testsupport::MsgResponder r;
       r.答え({vbOK, vbOK, vbOK});
       testsupport::EndCatcher end;
@@ -420,6 +481,12 @@ class TestDamagedFiles : public QObject {
       const QString 原因 = readOnly ? "読み取り専用のため 書き込めません" : "ディスクの 空きが 足りないため 書き込めません";
       QVERIFY2(文.join("\n").contains(原因 + "\r\r" + 場所), qPrintable(文.join(" / ")));
       QVERIFY2(文.last().endsWith("終了します"), qPrintable(文.last()));
+      if (noInode) {
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(data).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(01777));
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0777) == 0);
+      }
       if (!readOnly) disk.空ける();
     }
     QVERIFY(中身(book) == bytes);
