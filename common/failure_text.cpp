@@ -119,7 +119,9 @@ QString 案内段落(const E& e) {
     if (c != 書込み原因::他) return c;
   }
   if (st.f_flag & ST_RDONLY) return 書込み原因::読取り専用;
-  if (st.f_bavail == 0) return 書込み原因::空き不足;
+  // no inode left is as full as no byte left: no file can be made there
+  // (a file system without a count of inodes reports none at all)
+  if (st.f_bavail == 0 || (st.f_files != 0 && st.f_favail == 0)) return 書込み原因::空き不足;
   return 書込み原因::他;
 }
 
@@ -158,6 +160,8 @@ QString 書けない文(書込み原因 原因, const QString& ファイル) {
     r = {帳簿の失敗(e), e.text(), true, e.number()};
     // the book's disk is full or read-only: where, for the shop to mend it
     const 書込み原因 c = 帳簿の原因(e.number(), データ領域パス);
+    // a journal file the full disk could not take reads as read-only or as a failed open
+    if (c == 書込み原因::空き不足) r.何 = 原因文(c);
     if ((c == 書込み原因::空き不足 || c == 書込み原因::読取り専用) && !データ領域パス.isEmpty())
       r.何 += QStringLiteral("\r\r( 帳簿データの フォルダー [ ") + QDir::toNativeSeparators(データ領域パス) +
               QStringLiteral(" ] )");

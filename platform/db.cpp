@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -167,7 +168,12 @@ void raise(const QSqlError& e, const QString& context, const QString& file) {
   ErrorKind kind = kindOf(code);
   if ((code & 0xff) == SQLITE_CANTOPEN && !file.isEmpty()) {
     QFileInfo fi(file);
+    struct statvfs st {};
     if (!fi.dir().exists()) kind = ErrorKind::MissingFolder;
+    // a disk with no inode or byte left takes no new file: it is full
+    else if (!fi.exists() && ::statvfs(QFile::encodeName(fi.absolutePath()).constData(), &st) == 0 &&
+             (st.f_bavail == 0 || (st.f_files != 0 && st.f_favail == 0)))
+      kind = kindOf(code = SQLITE_FULL);
     else if (!fi.exists()) kind = ErrorKind::MissingFile;
   }
   throw DbError(kind, code, text);
@@ -871,7 +877,12 @@ bool ファイルで写す(Connection& c, const QString& 元, const QString& 先
   // a journal beside an earlier file of that name is no journal of this one
   for (const char* 添え : {"-journal", "-wal", "-shm"}) QFile::remove(先 + QLatin1String(添え));
   QFile 出(先);
-  if (!出.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw 複写エラー(先, 出.errorString());
+  // the system's error as SQLite would give it, for the cause to be read
+  auto 書けない = [&] {
+    const int n = errno;
+    return 複写エラー(先, 出.errorString(), n == ENOSPC || n == EDQUOT ? SQLITE_FULL : SQLITE_IOERR_WRITE);
+  };
+  if (!出.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw 書けない();
   // a piece that stays in the processor's cache between the read and the write
   constexpr sqlite3_int64 一度 = 128 << 10;
   QByteArray 区切り(int(一度), Qt::Uninitialized);
@@ -879,9 +890,9 @@ bool ファイルで写す(Connection& c, const QString& 元, const QString& 先
     const int n = int(std::min(一度, 長さ - 位置));
     rc = f->pMethods->xRead(f, 区切り.data(), n, 位置);
     if (rc != SQLITE_OK) throw 複写エラー(元, QString::fromUtf8(sqlite3_errstr(rc)));
-    if (出.write(区切り.constData(), n) != n) throw 複写エラー(先, 出.errorString());
+    if (出.write(区切り.constData(), n) != n) throw 書けない();
   }
-  if (!出.flush() || (同期 && ::fdatasync(出.handle()) != 0)) throw 複写エラー(先, 出.errorString());
+  if (!出.flush() || (同期 && ::fdatasync(出.handle()) != 0)) throw 書けない();
   出.close();
   return true;
 }

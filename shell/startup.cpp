@@ -7,7 +7,9 @@
 #include <QStorageInfo>
 #include <sqlite3.h>
 
+#include <QDebug>
 #include <atomic>
+#include <optional>
 
 #include "books/fixed_accounts.h"
 #include "common/dates.h"
@@ -189,6 +191,33 @@ bool 破損帳簿の扱い(const db::DbError& e) {
   return false;
 }
 
+bool 入出力の誤り(const db::DbError& e) { return (e.number() & 0xff) == SQLITE_IOERR; }
+
+// A disk's error on the book with no cause the folder shows: the book is
+// checked; damage takes the damaged book's road (true when a rerun left the
+// books open), a sound book or one the check cannot read is the disk's.
+bool ディスクの誤り(const db::DbError& e) {
+  bool 健全 = false;
+  std::optional<db::DbError> 損傷;
+  try {
+    if (!共通接続.isOpen()) 共通接続.open(帳簿ファイルパス(), db::OpenMode::ReadOnly, 待ち().間隔ms);
+    呼ぶ(画面().全点検表示, true);
+    QStringList 結果;
+    db::Query q(共通接続, "PRAGMA main.quick_check");
+    while (q.next()) 結果 << q.text(0);
+    健全 = 結果 == QStringList{QStringLiteral("ok")};
+    if (!健全) 損傷 = db::DbError(db::ErrorKind::NotADatabase, 帳簿損傷番号, "quick_check: " + 結果.join("; "));
+  } catch (const db::DbError& c) {
+    if (帳簿の損傷(c)) 損傷 = c;
+  }
+  呼ぶ(画面().全点検表示, false);
+  共通接続.close();
+  if (損傷) return 破損帳簿の扱い(*損傷);
+  qWarning().noquote() << "帳簿の 入出力エラー:" << e.text();
+  MsgBox(ディスクの誤りメッセージ(帳簿ファイルパス(), 健全), vbOKOnly + vbCritical, {}, e.text());
+  終了();
+}
+
 // Step 3 and the handling of its failures. True when the starter data was
 // installed on the way.
 bool 帳簿を開く() {
@@ -221,6 +250,18 @@ bool 帳簿を開く() {
         共通接続.close();
         if (破損帳簿の扱い(フォルダ ? db::DbError(db::ErrorKind::NotADatabase, SQLITE_NOTADB, "フォルダー: " + file) : e))
           return installed;
+        continue;
+      }
+      // On a local folder no server is at fault: a book this user may not
+      // read, a disk's error.
+      if (!ネットワーク() && QFileInfo::exists(file) && !利用者が読める(file)) {
+        共通接続.close();
+        MsgBox(読めない帳簿メッセージ(file), vbOKOnly + vbExclamation);
+        終了();
+      }
+      if (!ネットワーク() && 入出力の誤り(e) && 失敗説明::帳簿の原因(e.number(), データ領域パス) == 失敗説明::書込み原因::他) {
+        共通接続.close();
+        if (ディスクの誤り(e)) return installed;
         continue;
       }
       const bool missing = e.kind() == db::ErrorKind::MissingFile || e.kind() == db::ErrorKind::MissingFolder;
@@ -432,7 +473,21 @@ void 書込み点検() {
   }
   if (r == 書込み可) return;
   if (r == 書込み不可 && QStorageInfo(データ領域パス).isReadOnly()) 書けない領域(失敗説明::書込み原因::読取り専用);
-  if (r == 書込み不可 && フォルダー書込み不可(データ領域パス)) {
+  // The mend clears a mark: offered only where a mark of this user's file
+  // or folder is what refuses (a full disk refuses the journal file too).
+  const bool フォルダ = r == 書込み不可 && フォルダー書込み不可(データ領域パス);
+  if (r == 書込み不可) {
+    const QString 対象 = フォルダ ? データ領域パス : 帳簿ファイルパス();
+    const 失敗説明::書込み原因 原因 = 失敗説明::フォルダの原因(データ領域パス);
+    if (原因 == 失敗説明::書込み原因::空き不足 || 原因 == 失敗説明::書込み原因::接続切れ) 書けない領域(原因);
+    if (利用者が書ける(対象)) 書けない領域(失敗説明::書込み原因::他);
+    if (!印を変えられる(対象)) {
+      共通接続.close();
+      MsgBox(他人の持ち物メッセージ(対象, フォルダ), vbOKOnly + vbExclamation);
+      終了();
+    }
+  }
+  if (フォルダ) {
     // The folder refuses, not the file: the mend is the folder's.
     if (MsgBox(フォルダー書込み不可メッセージ(), vbOKCancel) == vbOK) {
       QString 理由;
@@ -447,7 +502,11 @@ void 書込み点検() {
   if (r == 書込み不可) {
     if (MsgBox(書込み可否点検メッセージ(r), vbOKCancel) == vbOK) {
       フォルダー属性解除(データ領域パス);
-      MsgBox("再起動して下さい\r\r終了します", vbOKOnly);
+      if (利用者が書ける(帳簿ファイルパス()))
+        MsgBox("再起動して下さい\r\r終了します", vbOKOnly);
+      else
+        MsgBox(データ領域パス + 帳簿ファイル名 + "\r\r上記の 帳簿の 書込み禁止を 解除出来ませんでした\r\r終了します",
+               vbOKOnly + vbCritical);
     }
     終了();
   }
@@ -577,6 +636,10 @@ void 起動時処理(const QString& 呼出し区分) {
       if (e.kind() == db::ErrorKind::Other || e.kind() == db::ErrorKind::ReadOnly) {
         const 失敗説明::書込み原因 原因 = 失敗説明::帳簿の原因(e.number(), データ領域パス);
         if (原因 != 失敗説明::書込み原因::他) 書けない領域(原因);
+        if (入出力の誤り(e)) {
+          if (ディスクの誤り(e)) return;
+          continue;
+        }
       }
       // Damage the open did not see, found by a read of the start-up: the
       // same word as at the open, never an abort.

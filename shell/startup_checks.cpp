@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTemporaryFile>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/fsuid.h>
 #include <unistd.h>
 #include "common/text_helpers.h"
 
@@ -135,6 +138,67 @@ bool フォルダー書込み許可(const QString& フォルダー, QString& 理
     return false;
   }
   return true;
+}
+
+namespace {
+
+// The identity file access is checked as: the effective user's.
+uid_t 利用者ID() { return uid_t(::setfsuid(uid_t(-1))); }
+
+bool 利用者に許される(const QString& パス, int 何) {
+  return ::faccessat(AT_FDCWD, QFile::encodeName(QDir::cleanPath(パス)).constData(), 何, AT_EACCESS) == 0;
+}
+
+QString 利用者名(uid_t id) {
+  const passwd* pw = ::getpwuid(id);
+  return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(id);
+}
+
+QString 持ち主文(const QString& パス, const QString& 何) {
+  const QFileInfo fi(QDir::cleanPath(パス));
+  return "持ち主は [ " + 利用者名(uid_t(fi.ownerId())) + " ] です\r"
+         "この 利用者 [ " + 利用者名(利用者ID()) + " ] には " + 何 + "が 許されていません";
+}
+
+}  // namespace
+
+bool 利用者が読める(const QString& パス) { return 利用者に許される(パス, R_OK); }
+bool 利用者が書ける(const QString& パス) { return 利用者に許される(パス, W_OK); }
+
+bool 印を変えられる(const QString& パス) {
+  const uid_t u = 利用者ID();
+  return u == 0 || uid_t(QFileInfo(QDir::cleanPath(パス)).ownerId()) == u;
+}
+
+QString 他人の持ち物メッセージ(const QString& パス, bool フォルダー) {
+  const QString 何 = フォルダー ? QStringLiteral("上記の フォルダーの ") : "上記の フォルダーに有る 帳簿 [ " + 帳簿ファイル名 + " ] の ";
+  return データ領域パス + "\r\r" + 何 + 持ち主文(パス, QStringLiteral("書込み")) +
+         "\r\r"
+         "持ち主 または 管理者に 書込みを 許可してもらってから\r\r"
+         "Sorvaneを 再起動して下さい\r\r"
+         "終了します";
+}
+
+QString 読めない帳簿メッセージ(const QString& ファイル) {
+  return "フォルダー [ " + データ領域パス + " ]\r\r"
+         "上記の フォルダーに有る 帳簿 [ " + QFileInfo(ファイル).fileName() + " ] は 読込み出来ません\r\r"
+         "帳簿の " + 持ち主文(ファイル, QStringLiteral("読込み")) +
+         "\r\r"
+         "持ち主 または 管理者に 読込みを 許可してもらってから\r\r"
+         "Sorvaneを 再起動して下さい\r\r"
+         "終了します";
+}
+
+QString ディスクの誤りメッセージ(const QString& ファイル, bool 健全) {
+  const QFileInfo fi(QDir::cleanPath(ファイル));
+  return "帳簿の 読み書きで ディスクの エラーが 発生しました\r\r"
+         "ファイル [ " + fi.fileName() + " ]\r"
+         "フォルダー [ " + QDir::toNativeSeparators(fi.absolutePath()) + " ]\r\r"
+         + (健全 ? QStringLiteral("帳簿を 点検しましたが 壊れては いません") : QStringLiteral("帳簿を 点検出来ませんでした")) +
+         "\r\r"
+         "ディスク または ネットワークの 接続を 確かめてから\r\r"
+         "Sorvaneを 再起動して下さい\r\r"
+         "終了します";
 }
 
 QString 施錠出来ない領域メッセージ(const paths::共有施錠& 判定, bool クライアント) {

@@ -46,6 +46,24 @@ QString フォルダー書込み不可メッセージ();
 // read-only storage, a folder of another user.
 bool フォルダー書込み許可(const QString& フォルダー, QString& 理由);
 
+// Whether this user may read or write the file or folder, as the system
+// checks file access (the owner's, group's and others' marks, root).
+bool 利用者が読める(const QString& パス);
+bool 利用者が書ける(const QString& パス);
+// Whether this user may change the file's or folder's marks: its owner or root.
+bool 印を変えられる(const QString& パス);
+// The start-up's message for a book file (or the data folder, フォルダー)
+// of another user that this user may not write: the owner and this user,
+// what to do, and the end (OK).
+QString 他人の持ち物メッセージ(const QString& パス, bool フォルダー);
+// The start-up's message for a book file on a local folder this user may
+// not read: the file, its owner, the folder, and the end (OK).
+QString 読めない帳簿メッセージ(const QString& ファイル);
+// The start-up's message for a disk's error on the book (an input/output
+// error the folder shows no cause for) where a check found the book sound
+// (健全) or could not read it: the file and its folder, and the end (OK).
+QString ディスクの誤りメッセージ(const QString& ファイル, bool 健全);
+
 // The start-up's message for a data folder whose disk refuses the write
 // (no room left, a read-only device), which the program cannot mend: the
 // cause and the folder, what to do, and the end (OK).

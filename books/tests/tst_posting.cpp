@@ -322,6 +322,9 @@ class TestPosting : public QObject {
     QTest::newRow("a few blocks free") << int(小領域::小さな) << qint64(12 << 10) << false << 満杯;
     QTest::newRow("room for a posting or two") << int(小領域::小さな) << qint64(160 << 10) << false << 満杯;
     QTest::newRow("full, report to PDF") << int(小領域::小さな) << qint64(0) << true << 満杯;
+    // free < 0: bytes free, every inode used
+    QTest::newRow("no inode left") << int(小領域::小さな) << qint64(-1) << false << 満杯;
+    QTest::newRow("no inode left, report to PDF") << int(小領域::小さな) << qint64(-1) << true << 満杯;
     QTest::newRow("read-only") << int(小領域::読取専用) << qint64(0) << false << 読専;
     QTest::newRow("read-only, report to PDF") << int(小領域::読取専用) << qint64(0) << true << 読専;
   }
@@ -335,10 +338,10 @@ class TestPosting : public QObject {
     if (kind == 小領域::小さな) {
       // the program folder (where the PDF printer writes) on the same disk
       共通接続.close();
-      領域.emplace(books->root(), 小領域::小さな, 8 << 20);
+      領域.emplace(books->root(), 小領域::小さな, 8 << 20, free < 0 ? 256 : 0);
       小領域必須(*領域);
       共通接続.open(books->bookFile());
-      QVERIFY(領域->詰める(free));
+      QVERIFY(free < 0 ? 領域->索引を詰める(0) : 領域->詰める(free));
     } else {
       QDir().mkpath(printing::PDFフォルダ());
       領域.emplace(books->dataFolder(), 小領域::読取専用);

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QLockFile>
 #include <QtTest>
+#include <sqlite3.h>
 #include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/data_folder_file.h"
@@ -84,14 +86,18 @@ QStringList 一覧印抜き(const QString& root) {
 // the machine's folders. setfsuid moves only the file-access identity.
 class 一般利用者として {
  public:
-  explicit 一般利用者として(const QString& root) {
+  // 他人の: what stays root's, another user's file for the ordinary user.
+  explicit 一般利用者として(const QString& root, const QStringList& 他人の = {}) {
     if (::geteuid() != 0) {
       有効_ = true;
       return;
     }
     ::chown(QFile::encodeName(root).constData(), 誰か, 誰か);
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) ::chown(QFile::encodeName(it.next()).constData(), 誰か, 誰か);
+    while (it.hasNext()) {
+      const QString f = it.next();
+      if (!他人の.contains(QDir::cleanPath(f))) ::chown(QFile::encodeName(f).constData(), 誰か, 誰か);
+    }
     ::setfsgid(誰か);
     ::setfsuid(誰か);
     有効_ = int(::setfsuid(uid_t(-1))) == int(誰か);
@@ -110,6 +116,71 @@ class 一般利用者として {
   static constexpr uid_t 誰か = 65534;
   bool 有効_ = false;
   bool 変えた_ = false;
+};
+
+// A disk that fails: while it lives, the default file layer of SQLite gives
+// an input/output error on every write (and, 読みも, every read) of the
+// files whose names begin with 対象; everything else goes through.
+class 壊れかけの円盤 {
+ public:
+  explicit 壊れかけの円盤(const QString& 対象, bool 読みも) {
+    対象_() = QFile::encodeName(対象);
+    読みも_() = 読みも;
+    元_() = sqlite3_vfs_find(nullptr);
+    vfs_ = *元_();
+    vfs_.zName = "trelmont-failing-disk";
+    vfs_.szOsFile = int(sizeof(包み)) + 元_()->szOsFile;
+    vfs_.xOpen = &開く;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~壊れかけの円盤() {
+    sqlite3_vfs_register(元_(), 1);
+    sqlite3_vfs_unregister(&vfs_);
+  }
+  壊れかけの円盤(const 壊れかけの円盤&) = delete;
+  壊れかけの円盤& operator=(const 壊れかけの円盤&) = delete;
+
+ private:
+  struct 包み {
+    sqlite3_file 基;
+    bool 壊す;
+    sqlite3_file* 中() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+  };
+  static QByteArray& 対象_() { static QByteArray s; return s; }
+  static bool& 読みも_() { static bool b; return b; }
+  static sqlite3_vfs*& 元_() { static sqlite3_vfs* v; return v; }
+  static 包み* 包(sqlite3_file* f) { return reinterpret_cast<包み*>(f); }
+  static const sqlite3_io_methods* 手(sqlite3_file* f) { return 包(f)->中()->pMethods; }
+  static int 閉じる(sqlite3_file* f) { return 手(f) ? 手(f)->xClose(包(f)->中()) : SQLITE_OK; }
+  static int 読む(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+    return 包(f)->壊す && 読みも_() ? SQLITE_IOERR_READ : 手(f)->xRead(包(f)->中(), b, n, o);
+  }
+  static int 書く(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+    return 包(f)->壊す ? SQLITE_IOERR_WRITE : 手(f)->xWrite(包(f)->中(), b, n, o);
+  }
+  static int 切る(sqlite3_file* f, sqlite3_int64 n) { return 手(f)->xTruncate(包(f)->中(), n); }
+  static int 同期(sqlite3_file* f, int x) { return 手(f)->xSync(包(f)->中(), x); }
+  static int 大きさ(sqlite3_file* f, sqlite3_int64* n) { return 手(f)->xFileSize(包(f)->中(), n); }
+  static int 錠(sqlite3_file* f, int x) { return 手(f)->xLock(包(f)->中(), x); }
+  static int 解錠(sqlite3_file* f, int x) { return 手(f)->xUnlock(包(f)->中(), x); }
+  static int 予約(sqlite3_file* f, int* x) { return 手(f)->xCheckReservedLock(包(f)->中(), x); }
+  static int 制御(sqlite3_file* f, int op, void* a) { return 手(f)->xFileControl(包(f)->中(), op, a); }
+  static int 区画(sqlite3_file* f) { return 手(f)->xSectorSize(包(f)->中()); }
+  static int 特性(sqlite3_file* f) { return 手(f)->xDeviceCharacteristics(包(f)->中()); }
+  static int 開く(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
+    // no shared memory, no memory mapping: every byte goes by xRead and xWrite
+    static const sqlite3_io_methods 方法 = {1,   &閉じる, &読む, &書く, &切る, &同期, &大きさ, &錠,
+                                           &解錠, &予約,   &制御, &区画, &特性, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr};
+    包み* w = 包(f);
+    w->基.pMethods = nullptr;
+    const int rc = 元_()->xOpen(元_(), name, w->中(), flags, out);
+    if (rc != SQLITE_OK) return rc;
+    w->壊す = name && QByteArray(name).startsWith(対象_());
+    w->基.pMethods = &方法;
+    return rc;
+  }
+  sqlite3_vfs vfs_{};
 };
 
 // A machine whose data folder holds the book file as the case leaves it.
@@ -387,27 +458,120 @@ class TestDamagedFiles : public QObject {
     QCOMPARE(m.記録, QStringList{});  // no server or damaged-book dialog
   }
 
+  // A book file or data folder of another user that this user may not write
+  // or read: the owner and this user are named and the start ends; no mend
+  // is offered that cannot work, and nothing is changed.
+  void anotherUsersBookOrFolder_data() {
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("words");  // what the box must say
+    QTest::newRow("book 0644 of another user") << false << 0644 << "の 持ち主は [ root ] です\rこの 利用者 [ nobody ] には 書込みが 許されていません";
+    QTest::newRow("book 0600 of another user") << false << 0600 << "] は 読込み出来ません\r\r帳簿の 持ち主は [ root ] です\rこの 利用者 [ nobody ] には 読込みが 許されていません";
+    QTest::newRow("data folder 0755 of another user") << true << 0755 << "上記の フォルダーの 持ち主は [ root ] です\rこの 利用者 [ nobody ] には 書込みが 許されていません";
+  }
+  void anotherUsersBookOrFolder() {
+    QFETCH(bool, folder);
+    QFETCH(int, mode);
+    QFETCH(QString, words);
+    if (::geteuid() != 0) QSKIP("files of another user need root to be made");
+    機械 m;
+    const QString book = m.books.bookFile();
+    const QString data = QDir::cleanPath(m.books.dataFolder());
+    const QString 対象 = folder ? data : book;
+    const QByteArray bytes = 中身(book);
+    QVERIFY(::chmod(QFile::encodeName(対象).constData(), mode_t(mode)) == 0);
+    QStringList 文;
+    {
+      一般利用者として 利用者(m.books.root(), {対象});
+      if (!利用者.有効()) QSKIP("file access cannot be checked as an ordinary user here");
+      testsupport::MsgResponder r;
+      r.答え({vbOK, vbOK});
+      testsupport::EndCatcher end;
+      QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+      共通接続.close();
+      文 = r.本文一覧();
+    }
+    QCOMPARE(文.size(), 1);
+    QVERIFY2(文.value(0).contains(words), qPrintable(文.value(0)));
+    QVERIFY(文.value(0).contains(data));
+    QVERIFY(!文.value(0).contains("書込み禁止を解除する"));
+    QVERIFY(文.value(0).endsWith("終了します"));
+    QCOMPARE(m.記録, QStringList{});  // no server or damaged-book dialog
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(対象).constData(), &st) == 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(mode));
+    QCOMPARE(st.st_uid, uid_t(0));
+    QVERIFY(中身(book) == bytes);
+  }
+
+  // A disk that gives an input/output error on a sound book, with room and
+  // write access: the disk's error with the folder, never the damaged
+  // book's road and its restore over the sound book.
+  void diskErrorOnASoundBook_data() {
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<QString>("check");
+    QTest::newRow("writes fail") << false << "帳簿を 点検しましたが 壊れては いません";
+    QTest::newRow("reads and writes fail") << true << "帳簿を 点検出来ませんでした";
+  }
+  void diskErrorOnASoundBook() {
+    QFETCH(bool, reads);
+    QFETCH(QString, check);
+    機械 m;
+    const QString book = m.books.bookFile();
+    const QByteArray bytes = 中身(book);
+    QStringList 文;
+    {
+      壊れかけの円盤 disk(book, reads);
+      testsupport::MsgResponder r;
+      r.答え({vbOK, vbOK});
+      testsupport::EndCatcher end;
+      QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+      共通接続.close();
+      文 = r.本文一覧();
+    }
+    QCOMPARE(m.記録, QStringList{});  // no damaged-book or server dialog
+    QCOMPARE(文.size(), 1);
+    QVERIFY2(文.value(0).startsWith("帳簿の 読み書きで ディスクの エラーが 発生しました\r\r"
+                                    "ファイル [ 財務.MDB ]\rフォルダー [ " + QDir::cleanPath(m.books.dataFolder()) + " ]"),
+             qPrintable(文.value(0)));
+    QVERIFY(文.value(0).contains(check));
+    QVERIFY(中身(book) == bytes);
+    testsupport::MsgResponder r;
+    起動時処理("初回");
+    QVERIFY(共通接続.isOpen());
+  }
+
   // A data folder on a disk with no room, or mounted read-only, holds a sound
   // book: the start says the cause and the folder and ends, never the
   // damaged book's dialog; with room again (or mounted writable) it starts.
   void fullOrReadOnlyDataFolder_data() {
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<qint64>("free");
-    QTest::newRow("no room at all") << false << qint64(0);
-    QTest::newRow("16 KB free") << false << qint64(16 << 10);
-    QTest::newRow("read-only mount") << true << qint64(-1);
+    QTest::addColumn<bool>("noInode");  // bytes free, every inode used
+    QTest::newRow("no room at all") << false << qint64(0) << false;
+    QTest::newRow("16 KB free") << false << qint64(16 << 10) << false;
+    QTest::newRow("read-only mount") << true << qint64(-1) << false;
+    QTest::newRow("no inode left") << false << qint64(-1) << true;
   }
   void fullOrReadOnlyDataFolder() {
     QFETCH(bool, readOnly);
     QFETCH(qint64, free);
+    QFETCH(bool, noInode);
     機械 m;
     const QString book = m.books.bookFile();
     const QString data = m.books.dataFolder();
     const QByteArray bytes = 中身(book);
     {
-      testsupport::小領域 disk(data, readOnly ? testsupport::小領域::読取専用 : testsupport::小領域::小さな, 64 << 20);
+      testsupport::小領域 disk(data, readOnly ? testsupport::小領域::読取専用 : testsupport::小領域::小さな, 64 << 20,
+                               noInode ? 64 : 0);
       小領域必須(disk);
-      if (!readOnly) QVERIFY(disk.詰める(free));
+      if (!readOnly && !noInode) QVERIFY(disk.詰める(free));
+      // a shared folder's sticky mode, which no mend may touch
+      if (noInode) {
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 01777) == 0);
+        QVERIFY(disk.索引を詰める(0));
+        QVERIFY(disk.空き() > (1 << 20));
+      }
       testsupport::MsgResponder r;
       r.答え({vbOK, vbOK, vbOK});
       testsupport::EndCatcher end;
@@ -420,6 +584,12 @@ class TestDamagedFiles : public QObject {
       const QString 原因 = readOnly ? "読み取り専用のため 書き込めません" : "ディスクの 空きが 足りないため 書き込めません";
       QVERIFY2(文.join("\n").contains(原因 + "\r\r" + 場所), qPrintable(文.join(" / ")));
       QVERIFY2(文.last().endsWith("終了します"), qPrintable(文.last()));
+      if (noInode) {
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(data).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(01777));
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0777) == 0);
+      }
       if (!readOnly) disk.空ける();
     }
     QVERIFY(中身(book) == bytes);

@@ -23,10 +23,11 @@ namespace testsupport {
 class 小領域 {
  public:
   enum 種類 { 小さな, 読取専用 };
-  // 大きさ: the file system's size in bytes (小さな). What the folder holds
+  // 大きさ: the file system's size in bytes (小さな); 索引数, when given,
+  // its number of inodes (files and folders). What the folder holds
   // is carried onto the new file system (小さな) or stays seen through the
   // bind mount (読取専用).
-  小領域(const QString& フォルダ, 種類 k = 小さな, qint64 大きさ = 4 << 20)
+  小領域(const QString& フォルダ, 種類 k = 小さな, qint64 大きさ = 4 << 20, int 索引数 = 0)
       : フォルダ_(QDir::cleanPath(フォルダ)) {
     if (::geteuid() != 0) {
       理由_ = QStringLiteral("mounting a file system for the test needs root");
@@ -61,7 +62,8 @@ class 小領域 {
       QFile in(f);
       if (in.open(QIODevice::ReadOnly)) 中身.insert(rel, in.readAll());
     }
-    const QByteArray opt = "size=" + QByteArray::number(大きさ) + ",mode=0777";
+    QByteArray opt = "size=" + QByteArray::number(大きさ) + ",mode=0777";
+    if (索引数 > 0) opt += ",nr_inodes=" + QByteArray::number(索引数);
     if (::mount("tmpfs", p.constData(), "tmpfs", 0, opt.constData()) != 0) {
       失敗("tmpfs mount");
       return;
@@ -109,6 +111,23 @@ class 小領域 {
     }
     ::close(fd);
     return ok || errno == ENOSPC;
+  }
+  qint64 空き索引() const {
+    struct statvfs st {};
+    if (::statvfs(QFile::encodeName(フォルダ_).constData(), &st) != 0) return -1;
+    return qint64(st.f_favail);
+  }
+  // Uses inodes until at most 残り are free, bytes left free: empty files
+  // in the filler folder, which 空ける() removes.
+  bool 索引を詰める(qint64 残り = 0) {
+    QDir().mkpath(フォルダ_ + "/.詰め物");
+    for (int i = 0; 空き索引() > 残り; ++i) {
+      const int fd = ::open(QFile::encodeName(フォルダ_ + "/.詰め物/" + QString::number(i)).constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (fd < 0) return errno == ENOSPC;
+      ::close(fd);
+    }
+    return true;
   }
   void 空ける() { QDir(フォルダ_ + "/.詰め物").removeRecursively(); }
 
