@@ -125,10 +125,10 @@ class TestCustomerInquiries : public QObject {
     QCOMPARE(shop.答え.新着(), QStringList{});
     QCOMPARE(列(g, 1), (QStringList{"山田太郎", "阿部花子", "阿部花子"}));
 
-    // Sorted by name, descending.
+    // Sorted by name, descending, in Japanese order (阿部 あべ before 山田 やまだ).
     押す(部品<QAbstractButton>(s, "Option降順"));
     見出し右押し(g, 1);
-    QCOMPARE(列(g, 1), (QStringList{"阿部花子", "阿部花子", "山田太郎"}));
+    QCOMPARE(列(g, 1), (QStringList{"山田太郎", "阿部花子", "阿部花子"}));
 
     // Printed on the workstation's printer: one landscape page.
     const qsizetype 前 = shop.印刷(通常プリンター)->一覧.size();
@@ -147,7 +147,7 @@ class TestCustomerInquiries : public QObject {
       if (k.種類 == printing::記録::文字 && (k.文字列 == "阿部花子" || k.文字列 == "山田太郎")) 名前 << k.文字列;
     }
     QCOMPARE(文書, 1);
-    QCOMPARE(名前, (QStringList{"阿部花子", "阿部花子", "山田太郎"}));
+    QCOMPARE(名前, (QStringList{"山田太郎", "阿部花子", "阿部花子"}));
 
     // Exported under its title.
     {

@@ -135,7 +135,8 @@ class TestQuotes : public QObject {
     QVERIFY(見積.済み());
     QCOMPARE(道, (QStringList{"Txt見積件名", "Txt担当者", "Txt氏名", "Txt読み仮名", "Txt郵便番号", "Txt電話番号",
                               "Txt住所", "Txt型式(0)", "Txt入出庫数(1)"}));
-    QVERIFY2(二行目 == "100001" || 二行目 == "100002", qPrintable(二行目));
+    // the picker's first row: by code, or by name in Japanese order (バナナ before みかん and りんご)
+    QVERIFY2(二行目 == "100001" || 二行目 == "100003", qPrintable(二行目));
     QCOMPARE(見出し, (QStringList{"春の見積", "担当者1", "100001", "山田", ""}));
     QCOMPARE(一行目, (QStringList{"100001", "りんご", "550", "1", "550", "10"}));
     QCOMPARE(shop.答え.新着(), QStringList{"入力中のデータは 保存されません。\r\rよろしいですか"});
