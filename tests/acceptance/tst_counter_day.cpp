@@ -184,6 +184,10 @@ QStringList 印字(店& shop, const QString& プリンター) {
 }
 
 QString 確認文(const QString& 本文) { return "[ " + 月度表示() + " ] 月度 に\r\r" + 本文 + "\r\r\r確認よろしいですか"; }
+// The question before a stored journal is rewritten.
+QString 書換の問い(const QString& 番号) {
+  return 確認文("仕訳番号[ " + 番号 + " ]の\r\r入力済みデータを 書換します。\r\r\r");
+}
 
 // A purchase slip from the supplier with ten apples on its first line.
 QWidget* 十個仕入(店& shop, const QString& 仕入先) {
@@ -909,8 +913,7 @@ class TestCounterDay : public QObject {
     QCOMPARE(要素(slip, "Txt金額欄", 0)->text(), "1,250");
     QCOMPARE(要素(slip, "Txt税金額欄", 0)->text(), "125");
     押して閉じる(slip, "Com保存");
-    QCOMPARE(shop.答え.新着(), QStringList{"[ " + 月度表示() + " ] 月度 に\r\r仕訳番号[ " + 売上番号 +
-                                          " ]の\r\r入力済みデータを 書換します。\r\r\r\r\r\r確認よろしいですか"});
+    QCOMPARE(shop.答え.新着(), QStringList{書換の問い(売上番号)});
     QCOMPARE(仕訳番号一覧(), (QStringList{仕入番号, 売上番号}));
     QCOMPARE(仕訳行(売上番号), (QStringList{"1111|4111|1|1375", "4111|1111|-1|1250", "2115|1111|-1|125"}));
     QCOMPARE(在庫行(売上番号), (QStringList{"100001|-1|500|550", "100002|-2|600|660", "100003|-1|150|165"}));
@@ -1017,8 +1020,7 @@ class TestCounterDay : public QObject {
     QCOMPARE(shop.答え.新着(), QStringList());
     キー(Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!slip, 10000);
-    QCOMPARE(shop.答え.新着(), QStringList{"[ " + 月度表示() + " ] 月度 に\r\r仕訳番号[ " + 番号 +
-                                          " ]の\r\r入力済みデータを 書換します。\r\r\r\r\r\r確認よろしいですか"});
+    QCOMPARE(shop.答え.新着(), QStringList{書換の問い(番号)});
     QTEST(仕訳行(番号), "journal");
     QTEST(在庫行(番号), "goods");
     QCOMPARE(不一致(), QStringList());
@@ -1050,8 +1052,7 @@ class TestCounterDay : public QObject {
     QCOMPARE(焦点(), "Txt摘要文");
     QCOMPARE(shop.答え.新着(), QStringList());
     押して閉じる(slip, "Com保存");
-    QCOMPARE(shop.答え.新着(), QStringList{"[ " + 月度表示() + " ] 月度 に\r\r仕訳番号[ " + 仕入番号 +
-                                          " ]の\r\r入力済みデータを 書換します。\r\r\r\r\r\r確認よろしいですか"});
+    QCOMPARE(shop.答え.新着(), QStringList{書換の問い(仕入番号)});
     QCOMPARE(仕訳行(仕入番号), (QStringList{"5211|1111|1|3600", "1111|5211|-1|3960", "2115|1111|1|360"}));
     QCOMPARE(在庫行(仕入番号), QStringList{"100001|12|3600|3960"});
     QCOMPARE(不一致(), QStringList());
@@ -1076,8 +1077,7 @@ class TestCounterDay : public QObject {
     QCOMPARE(在庫行(番号), QStringList{"100001|10|3000|3240"});
     shop.答え.新着();
 
-    const QString 書換 = "[ " + 月度表示() + " ] 月度 に\r\r仕訳番号[ " + 番号 +
-                         " ]の\r\r入力済みデータを 書換します。\r\r\r\r\r\r確認よろしいですか";
+    const QString 書換 = 書換の問い(番号);
     毎日の入力(shop, Qt::Key_C);
     QWidget* b = 店::画面(閲覧画面);
     QVERIFY(b);
@@ -1164,8 +1164,7 @@ class TestCounterDay : public QObject {
     QCOMPARE(在庫行(番号), QStringList{"100001|-1|500|550"});
     shop.答え.新着();
 
-    const QString 書換 = "[ " + 月度表示() + " ] 月度 に\r\r仕訳番号[ " + 番号 +
-                         " ]の\r\r入力済みデータを 書換します。\r\r\r\r\r\r確認よろしいですか";
+    const QString 書換 = 書換の問い(番号);
     毎日の入力(shop, Qt::Key_C);
     QWidget* b = 店::画面(閲覧画面);
     QVERIFY(b);
