@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -341,6 +342,22 @@ class TestVoucherScreens : public QObject {
     QPointer<QWidget> 窓(s);
     testsupport::欄の入力方式確認(testsupport::名の欄(s, box, index));
     if (窓) 窓->deleteLater();
+  }
+
+  // The slip number holds ten characters, pasted or committed too.
+  void slipNumberHoldsTenPastedOrCommitted() {
+    QPointer<会計_売掛買掛処理> s = 新規<会計_売掛買掛処理>("売掛入金");
+    QLineEdit* e = testsupport::名の欄(s, "Txt伝票番号");
+    QVERIFY(e);
+    e->setFocus();
+    QTest::keyClicks(e, "12");
+    testsupport::入力方式で確定(e, "ABCDEFGHIJKL");
+    QCOMPARE(e->text(), "12ABCDEFGH");
+    e->clear();
+    QApplication::clipboard()->setText("ABCDEFGHIJKL");
+    e->paste();
+    QCOMPARE(e->text(), "ABCDEFGHIJ");
+    s->deleteLater();
   }
 
   void transferSavedAndDeleted() {

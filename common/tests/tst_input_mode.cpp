@@ -8,6 +8,7 @@
 
 #include "common/ui/input_mode.h"
 #include "tests/support/input_method_probe.h"
+#include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
 using testsupport::入力方式で確定;
@@ -56,8 +57,14 @@ class TestInputMode : public QObject {
     QTest::newRow("off: a pasted telephone number")
         << M::オフ << 道::貼付け << "０３−１２３４−５６７８" << false << "03-1234-5678";
     QTest::newRow("off: a day") << M::オフ << 道::確定 << "０１" << false << "01";
-    QTest::newRow("off: kana stays kana") << M::オフ << 道::確定 << "あ" << false << "あ";
-    QTest::newRow("direct: kept as it comes") << M::直接 << 道::確定 << "ＡＢＣ型" << false << "ＡＢＣ型";
+    QTest::newRow("off: a committed kana is dropped") << M::オフ << 道::確定 << "あ" << false << "";
+    QTest::newRow("off: a commit keeps its digits and signs")
+        << M::オフ << 道::確定 << "０３−かぜ１２３４" << false << "03-1234";
+    QTest::newRow("off: a commit keeps its Latin letters") << M::オフ << 道::確定 << "ｔａｒｏ＠ｅｘ．ｊｐ" << false
+                                                         << "taro@ex.jp";
+    QTest::newRow("direct: a commit keeps what a code holds") << M::直接 << 道::確定 << "ＡＢＣ型￥" << false
+                                                            << "ＡＢＣ￥";
+    QTest::newRow("direct: a paste kept as it comes") << M::直接 << 道::貼付け << "ＡＢＣ型" << false << "ＡＢＣ型";
     QTest::newRow("Japanese: kept as it comes") << M::日本語 << 道::確定 << "山田　太郎１" << true << "山田　太郎１";
     QTest::newRow("kana: hiragana") << M::半角カナ << 道::確定 << "やまだ　たろう" << true << "ﾔﾏﾀﾞ ﾀﾛｳ";
     QTest::newRow("kana: full-width katakana") << M::半角カナ << 道::確定 << "ヤマダ" << true << "ﾔﾏﾀﾞ";
@@ -175,6 +182,38 @@ class TestInputMode : public QObject {
     QCOMPARE(line.text(), "ﾔﾏﾀﾞ ﾀﾛｳ");
   }
 
+  // A commit an IME-off box cannot hold, as ibus gives a conversion left
+  // open in another box into the box clicked next: nothing is written, the
+  // text and caret stay, nothing is replaced, and the box beeps once.
+  void aCommitOfNoNumberLeavesTheBoxAsItWas_data() {
+    QTest::addColumn<入力モード>("mode");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replace");
+    using M = 入力モード;
+    QTest::newRow("off: a conversion") << M::オフ << "お祝い" << 0;
+    QTest::newRow("off: one replacing what is there") << M::オフ << "かぜ" << 2;
+    QTest::newRow("direct: a conversion") << M::直接 << "お祝い" << 0;
+  }
+  void aCommitOfNoNumberLeavesTheBoxAsItWas() {
+    QFETCH(入力モード, mode);
+    QFETCH(QString, commit);
+    QFETCH(int, replace);
+    QLineEdit line;
+    入力モード設定(&line, mode);
+    line.setText("12");
+    line.setCursorPosition(1);
+    QStringList 変化;
+    QObject::connect(&line, &QLineEdit::textChanged, [&](const QString& t) { 変化 << t; });
+    testsupport::BeepCounter beeps;
+    QInputMethodEvent e;
+    e.setCommitString(commit, -1, replace);
+    QCoreApplication::sendEvent(&line, &e);
+    QCOMPARE(line.text(), "12");
+    QCOMPARE(line.cursorPosition(), 1);
+    QCOMPARE(変化, QStringList{});
+    QCOMPARE(beeps.count, 1);
+  }
+
   // One commit, already converted, reaches the box: its change event sees
   // the stored form only.
   void oneChangePerCommit() {
@@ -182,8 +221,10 @@ class TestInputMode : public QObject {
     入力モード設定(&line, 入力モード::オフ);
     QStringList 変化;
     QObject::connect(&line, &QLineEdit::textChanged, [&](const QString& t) { 変化 << t; });
+    testsupport::BeepCounter beeps;
     入力方式で確定(&line, "１");
     QCOMPARE(変化, QStringList{"1"});
+    QCOMPARE(beeps.count, 0);
   }
 };
 

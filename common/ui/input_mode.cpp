@@ -17,6 +17,7 @@
 #include "common/half_width_kana.h"
 #include "common/romaji.h"
 #include "common/text_helpers.h"
+#include "platform/beep.h"
 
 namespace {
 
@@ -30,6 +31,22 @@ QString 変換(const QString& s, 入力モード m) {
     case 入力モード::日本語: break;
   }
   return s;
+}
+
+// What a box with no input method holds of a commit: the characters whose
+// half-width reading is a digit, a sign or a Latin letter (the yen sign with
+// them, the cost mark); オフ keeps that reading, 直接 the characters as they
+// came. Kana or kanji composed by an input method that asks nothing, or
+// committed late into the box clicked next, are left out.
+QString 収まる分(const QString& s, 入力モード m) {
+  const QString 半 = FUN半角英数変換(s);
+  QString r;
+  for (qsizetype i = 0; i < 半.size(); ++i) {
+    const QChar c = 半[i];
+    if ((c.unicode() >= 0x20 && c.unicode() < 0x7F) || c == u'\u00A5' || c == u'\uFFE5')
+      r += m == 入力モード::オフ ? c : s[i];
+  }
+  return r;
 }
 
 constexpr const char* 属性名 = "入力モード";
@@ -147,10 +164,15 @@ class 入力モード監視 : public QObject {
       return true;
     }
     auto* im = static_cast<QInputMethodEvent*>(e);
-    const QString 後 = 変換(im->commitString(), m);
-    if (後 == im->commitString()) return false;
+    const QString& 来 = im->commitString();
+    const QString 後 = 受付(m) ? 変換(来, m) : 収まる分(来, m);
+    if (後 == 来) return false;
+    // What was left out is refused as a key would be, and replaces nothing.
+    const bool 欠け = !受付(m) && 後.size() < 来.size();
+    if (欠け) beep::鳴らす();
     QInputMethodEvent 新(im->preeditString(), im->attributes());
-    新.setCommitString(後, im->replacementStart(), im->replacementLength());
+    if (欠け) 新.setCommitString(後);
+    else 新.setCommitString(後, im->replacementStart(), im->replacementLength());
     QCoreApplication::sendEvent(o, &新);
     return true;
   }

@@ -8,12 +8,16 @@
 //    clearing WA_InputMethodEnabled alone does not stop a QLineEdit, which
 //    answers true regardless. Full-width digits, letters and signs that still
 //    reach it (pasted, or composed by an input method that asks nothing) are
-//    read as half-width (FUN半角英数変換), never as 0.
+//    read as half-width (FUN半角英数変換), never as 0. Of a commit the box
+//    keeps only digits, signs and Latin letters; kana or kanji (a conversion
+//    left open in another box and committed late into this one) are dropped
+//    with a beep and replace nothing.
 //    What the program itself writes into such a box is read the same way, so
 //    only boxes that never show a name are set so.
 //  - 直接 (a product box that takes a scanned barcode, a search box that
 //    also shows the found product's name): no input method, as オフ, but
-//    the text is kept as it comes.
+//    the text is kept as it comes; a commit, as in オフ, keeps its digits,
+//    signs and Latin letters only, in the width they came.
 //  - 日本語 (names, addresses, memos): the input method composes as the user
 //    has it set.
 //  - 半角カナ (readings and kana searches): the input method composes, and

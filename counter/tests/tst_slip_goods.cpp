@@ -18,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/serial.h"
 #include "tests/support/fixture.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/pty_pair.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -65,10 +66,9 @@ struct 商品環境 {
   ~商品環境() { SlipScreen::窓口初期化(); }
 };
 
-std::unique_ptr<SlipScreen> 開く(const QString& 処理項目) {
+std::unique_ptr<SlipScreen> 開く(const QString& 処理項目, QString mode = "通常入力") {
   現在処理項目 = 処理項目;
   auto s = std::make_unique<SlipScreen>();
-  QString mode = "通常入力";
   s->新規入力(処理項目, mode);
   s->activateWindow();
   if (!QTest::qWaitForWindowActive(s.get())) qWarning("slip screen not active");
@@ -579,6 +579,41 @@ class TestSlipGoods : public QObject {
     QTest::keyClicks(s->Txt型式[0], "abc");
     QTest::keyClick(s->Txt型式[0], Qt::Key(key), Qt::ShiftModifier);
     QTEST(s->Txt型式[0]->text(), "mark");
+  }
+
+  // A conversion left open in a line's memo is committed there and again,
+  // late, into the quantity clicked next (as ibus does): the memo keeps it
+  // once, the quantity and the line's amounts stay, and nothing is asked.
+  void aConversionLeftOpenReachesNoQuantity_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("sale") << "売上" << "通常入力";
+    QTest::newRow("quote") << "売上" << "見積入力";
+    QTest::newRow("purchase") << "仕入" << "通常入力";
+  }
+  void aConversionLeftOpenReachesNoQuantity() {
+    QFETCH(QString, kind);
+    QFETCH(QString, mode);
+    商品環境 env;
+    auto s = 開く(kind, mode);
+    QString id = "100001";
+    s->商品欄に商品データ表示(id, 0, "");
+    s->Txt入出庫数[0]->setFocus();
+    入力("2");
+    const QStringList 行 = {s->Lbl商品ID[0]->text(), s->TXT単価[0]->text(), s->Txt入出庫数[0]->text(),
+                           s->Txt税抜額[0]->text(), s->Txt税込額[0]->text()};
+    QCOMPARE(行[2], "2");
+    s->Txt商品メモ[0]->setFocus();
+    testsupport::入力方式で確定(s->Txt商品メモ[0], "お祝い", "おいわい");
+    QTest::mouseClick(s->Txt入出庫数[0], Qt::LeftButton);
+    QCOMPARE(焦点名(), "Txt入出庫数0");
+    testsupport::入力方式で確定(s->Txt入出庫数[0], "お祝い");
+    QTest::keyClick(s->Txt入出庫数[0], Qt::Key_Return);
+    QCOMPARE(s->Txt商品メモ[0]->text(), "お祝い");
+    QCOMPARE((QStringList{s->Lbl商品ID[0]->text(), s->TXT単価[0]->text(), s->Txt入出庫数[0]->text(),
+                          s->Txt税抜額[0]->text(), s->Txt税込額[0]->text()}),
+             行);
+    QCOMPARE(env.answers.本文一覧(), QStringList{});
   }
 
   void escInTheQuantityEmptiesTheLine() {

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -415,6 +416,7 @@ class TestSlipScreen : public QObject {
     QTest::newRow("scanned product in a sale") << "売上" << "Txt型式" << 0 << false << "ＡＢＣ" << "ＡＢＣ";
     QTest::newRow("product of a purchase") << "仕入" << "Txt型式" << 0 << true << "冷蔵庫" << "冷蔵庫";
     QTest::newRow("memo") << "売上" << "Txt摘要文" << -1 << true << "山田様　２台" << "山田様　２台";
+    QTest::newRow("slip number") << "売上" << "Txt伝票番号" << -1 << false << "１２あ" << "12";
   }
   void inputMethodOfTheBoxes() {
     QFETCH(QString, kind);
@@ -449,6 +451,27 @@ class TestSlipScreen : public QObject {
     // a purchase goes to the party box while it is empty
     QTest::keyClick(s->Txt伝票番号, Qt::Key_Return);
     QVERIFY(s->Txtかな名->hasFocus());
+  }
+
+  // Ten characters however they come: a paste or a commit keeps what fits.
+  void slipNumberHoldsTenPastedOrCommitted_data() {
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("pasted") << true;
+    QTest::newRow("committed") << false;
+  }
+  void slipNumberHoldsTenPastedOrCommitted() {
+    QFETCH(bool, paste);
+    伝票環境 env;
+    auto s = 開く("売上");
+    s->Txt伝票番号->setFocus();
+    QTest::keyClicks(s->Txt伝票番号, "12");
+    if (paste) {
+      QApplication::clipboard()->setText("ABCDEFGHIJKL");
+      s->Txt伝票番号->paste();
+    } else {
+      testsupport::入力方式で確定(s->Txt伝票番号, "ABCDEFGHIJKL");
+    }
+    QCOMPARE(s->Txt伝票番号->text(), "12ABCDEFGH");
   }
 
   void staffByCodeOrName_data() {

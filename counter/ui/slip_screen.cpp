@@ -168,6 +168,9 @@ void SlipScreen::頭部作成() {
 
   ラベル(p, "Label伝票番号", "伝票番号", {7650, 100, 800, 285});
   Txt伝票番号 = 作る<QLineEdit>(p, "Txt伝票番号", {8450, 80, 1300, 315});
+  // ten characters, however they come (a key is also refused below)
+  Txt伝票番号->setMaxLength(10);
+  入力モード設定(Txt伝票番号, 入力モード::オフ);
 
   Lbl担当者名 = ラベル(p, "Lbl担当者名", "担当者", {60, 560, 700, 285});
   Txt担当者 = 作る<QLineEdit>(p, "Txt担当者", {760, 540, 1500, 315});

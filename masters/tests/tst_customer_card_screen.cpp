@@ -193,6 +193,7 @@ class TestCustomerCardScreen : public QObject {
     QTest::newRow("telephone") << "Txt電話番号" << false << "０３−１２３４−５６７８" << "03-1234-5678";
     QTest::newRow("office telephone") << "Txt_会社電話" << false << "０３ー１２３４" << "03-1234";
     QTest::newRow("mobile") << "Txt携帯電話" << false << "０９０" << "090";
+    QTest::newRow("e-mail") << "Txt電子メール" << false << "ｔａｒｏ＠ｅｘ．ｊｐ" << "taro@ex.jp";
     QTest::newRow("staff") << "Txt担当者" << false << "１" << "1";
     QTest::newRow("tier") << "Txt客層" << false << "Ａ" << "A";
     QTest::newRow("family") << "Txt家族数" << false << "３" << "3";

@@ -58,7 +58,8 @@ void CustomerFields::欄作成(QWidget* 画面, QWidget* 枠, const 顧客欄配
   for (QLineEdit* e : {Txt地区, Txt担当者, Txt客層, Txt家族数, Txt請求締日}) e->setAlignment(Qt::AlignCenter);
   Txt読み仮名->setMaxLength(16);
   Txtメモ->setMaxLength(40);
-  for (QLineEdit* e : {Txt郵便番号, Txt地区, Txt電話番号, Txt_会社電話, Txt携帯電話, Txt担当者, Txt客層, Txt家族数, Txt請求締日})
+  for (QLineEdit* e : {Txt郵便番号, Txt地区, Txt電話番号, Txt_会社電話, Txt携帯電話, Txt電子メール, Txt担当者, Txt客層,
+                       Txt家族数, Txt請求締日})
     入力方式(e, false);
   入力モード設定(Txt読み仮名, 入力モード::半角カナ);
   フリガナ取得設定(Txt氏名);

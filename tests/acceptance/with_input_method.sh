@@ -51,9 +51,18 @@ export GSETTINGS_BACKEND=memory
 dbus-daemon --session --fork --nopidfile --address="unix:path=$dir/run/bus" --print-pid=3 3>"$dir/run/bus.pid" >/dev/null 2>&1
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/run/bus"
 ibus-daemon --daemonize --panel=disable --xim=false --replace >"$dir/run/ibus.log" 2>&1
+# The processes of this run named $1: those started with this run's home,
+# so that another user's or another run's of the same uid are left alone.
+ours() {
+  for p in /proc/[0-9]*; do
+    [ "$(cat "$p/comm" 2>/dev/null)" = "$1" ] || continue
+    tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qxF "HOME=$dir/home" && echo "${p#/proc/}"
+  done
+}
 stop() {
   ibus exit >/dev/null 2>&1
-  pkill -u "$(id -u)" -f "^/usr/lib/mozc/mozc_server" >/dev/null 2>&1
+  # mozc's server leaves its engine's process tree: ended by its own PIDs.
+  for p in $(ours mozc_server); do kill "$p" 2>/dev/null; done
   [ -s "$dir/run/bus.pid" ] && kill "$(cat "$dir/run/bus.pid")" 2>/dev/null
 }
 i=0
