@@ -11,6 +11,7 @@
 // TRELMONT_BENCH_KEEP=<file> keeps a copy of the book, for timing the real
 // program on it.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <memory>
 
