@@ -54,6 +54,7 @@ void 準備() {
              QString::number(1000 + i), QString::number(1100 + i)});
   t.commit();
   db::exec(共通接続, "ANALYZE");
+  帳簿の控え();
 }
 
 void 集計() {

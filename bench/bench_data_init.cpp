@@ -35,8 +35,8 @@ double 走査() {
   QElapsedTimer t;
   t.start();
   qint64 n = 0;
-  db::Query q(共通接続, "SELECT 金額 FROM 仕訳帳 INDEXED BY IDX_仕訳帳_処理年月_仕訳番号 WHERE 処理年月 >= ''");
-  while (q.next()) n += q.integer(0);
+  db::Query q(共通接続, "SELECT 科目ID FROM 仕訳帳 INDEXED BY IDX_仕訳帳_処理年月 WHERE 処理年月 >= ''");
+  while (q.next()) n += q.utf8(0).size();
   benchmark::DoNotOptimize(n);
   return t.nsecsElapsed() / 1e9;
 }

@@ -43,6 +43,7 @@ void 準備() {
   for (int i = 0; i < 仕訳数; ++i) 実行(出, {QString::number(100001 + i % 顧客数), QString::number(10000000 + i)});
   t.commit();
   db::exec(共通接続, "ANALYZE");
+  帳簿の控え();
 }
 
 抽出::条件 累計条件() {

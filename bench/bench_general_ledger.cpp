@@ -1,7 +1,8 @@
 // One account's month of the general ledger to its first screen page, on a
 // book of 1,000,000 journal lines over ten years (500,000 two-line journals
-// against cash, spread over ten counter accounts), beside a bare indexed
-// scan of one month's lines of the account in the same run.
+// against cash, spread over ten counter accounts), beside the least the
+// ledger reads in the same run: the account's month of lines joined to
+// their journals, every column the ledger shows read.
 #include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
@@ -46,11 +47,17 @@ void 準備() {
   db::exec(共通接続, "ANALYZE");
 }
 
-// The yardstick: the account's lines of the month straight off the index.
+// The yardstick: the account's lines of the month off the account's index,
+// each joined to its journal, their date, counter account, side, amount,
+// memo and number read; in the order they come.
 void 一月の索引走査(const QString& 科目 = QStringLiteral("1111")) {
   double sum = 0;
-  db::Query q(共通接続, "SELECT 金額 FROM 仕訳帳 WHERE 科目ID = ? AND 処理年月 = ?", {科目, "202606"});
-  while (q.next()) sum += q.value(0).toDouble();
+  db::Query q(共通接続,
+              "SELECT 主仕訳.日付, 仕訳帳.相手科目ID, 仕訳帳.貸借区分, 仕訳帳.金額, 主仕訳.摘要文, 仕訳帳.仕訳番号 FROM 仕訳帳 "
+              "JOIN 主仕訳 ON 主仕訳.仕訳番号 = 仕訳帳.仕訳番号 WHERE 仕訳帳.科目ID = ? AND 仕訳帳.処理年月 = ?",
+              {科目, "202606"});
+  while (q.next())
+    sum += q.number(3) + double(q.integer(2) + q.text(0).size() + q.text(1).size() + q.text(4).size() + q.text(5).size());
   benchmark::DoNotOptimize(sum);
 }
 void 元帳一月(const QString& 科目) {

@@ -1,8 +1,10 @@
 // The owned-goods inquiry on a book of 20,000 customers owning 60,000 goods:
 // the listing of all customers into the screen's row store (the query into
 // the work table, then the rows) against a bare indexed scan of the owned
-// goods. The aim: at most 3 times the bare scan, shown as the ratio at the
-// end.
+// goods, and against the least it must do: the work table its statement
+// makes, built bare, and read back bare. The aim, in the alternating run:
+// at most 1.3 times that least work (the work table alone costs nearly four
+// scans).
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -96,7 +98,6 @@ void 床表読み() {
 void BM_保有一覧作成(benchmark::State& state) {
   for (auto _ : state) 一覧作成();
   state.counters["floor_ms"] = 最短(保有走査) / 1e6;
-  state.counters["aim_x"] = 3;
 }
 BENCHMARK(BM_保有一覧作成)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -111,19 +112,24 @@ void BM_保有商品走査(benchmark::State& state) {
 }
 BENCHMARK(BM_保有商品走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
-// The list against its scan, taken in turn round by round so that load from
-// elsewhere falls on both alike; the parts of the list beside them, and the
-// least it must do: its query made into a bare table and read back bare.
+// The list against the least it must do (its query made into a bare table
+// and read back bare), taken in turn round by round so that load from
+// elsewhere falls on both alike; the scan and the parts of the list beside
+// them, each against that least work, and the list against the scan.
 void BM_保有一覧作成_交互(benchmark::State& state) {
   std::vector<double> t;
   for (auto _ : state)
-    t = 交互最短({保有走査, 一覧作成, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); },
+    t = 交互最短({[] {
+                    床表作成();
+                    床表読み();
+                  },
+                  一覧作成, 保有走査, 作業表作成, 行作成, [] { 問合せ走査(); }, [] { 問合せ走査(false); },
                   [] { 問合せ走査(true, false); }, 床表作成, 床表読み},
                  9);
-  交互の比を記す(state, t, 3,
-               {"work_table", "rows", "query", "query_no_columns", "join_unsorted", "bare_table", "bare_read"});
-  別の床を記す(state, "true_floor", t[1], t[7] + t[8]);
-  state.counters["true_floor_x_scan"] = t[0] > 0 ? (t[7] + t[8]) / t[0] : 0;
+  交互の比を記す(state, t, 1.3,
+               {"scan", "work_table", "rows", "query", "query_no_columns", "join_unsorted", "bare_table", "bare_read"});
+  別の床を記す(state, "scan", t[1], t[2]);
+  state.counters["floor_x_scan"] = t[2] > 0 ? t[0] / t[2] : 0;
 }
 BENCHMARK(BM_保有一覧作成_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -123,14 +123,13 @@ void 読む(const 検索文& s, benchmark::State& state) {
 
 抽出条件 条件なし() { return 条件文作成({}, {}); }
 
-// The recent list beside a second floor: the bare read of the products'
-// rows and of the month totals the list sums, each stock-managed product's
-// totals up to the month summed as the list sums them and the sums added up
-// into one row (rows_and_sums_ms, both best times of the same run): the
-// work of the plain sums, which the kept stock spares the list.
-const 検索文 月計の素の合計{QStringLiteral("SELECT total((SELECT sum(S.数量) FROM 商品月計 AS S WHERE S.商品ID = P.商品ID "
-                                        "AND S.処理年月 <= ?)) FROM MT_商品 AS P WHERE P.管理 = 1"),
-                         {選択月}};
+// The recent list beside a second floor, the least it reads: the bare read
+// of the products' rows and, for each stock-managed product, its kept
+// stock sought and added up into one row (rows_and_sums_ms, both best times
+// of the same run).
+const 検索文 月計の素の合計{QStringLiteral("SELECT total((SELECT T.数量 FROM 商品在庫計 AS T WHERE T.商品ID = P.商品ID)) "
+                                        "FROM MT_商品 AS P WHERE P.管理 = 1"),
+                         {}};
 void BM_最近月_条件なし(benchmark::State& s, int 年数) {
   用意(年数);
   const 検索文 文 = 最近月検索文(条件なし(), 1, 選択月);
@@ -158,9 +157,9 @@ void BM_素の商品一覧(benchmark::State& s) { 読む(素の商品一覧, s);
 // The recent list into the grid as the picker shows it: a fixed column and
 // the list's fourteen; beside it the bare read, the list's own read
 // (BM_最近月_条件なし) as list_ms, and the grid's own floor as strings_ms:
-// the same rows read into plain strings kept to the next read, the last
-// read's strings dropped first as the grid's refill drops its texts;
-// x_strings is the grid's time over it.
+// the same rows read into plain strings kept to the next read, each put in
+// the place of the last read's string there as the grid's refill puts its
+// texts in cells it keeps; x_strings is the grid's time over it.
 void BM_升目表示_最近月(benchmark::State& state) {
   用意(1);
   FlexGrid g;
@@ -170,11 +169,14 @@ void BM_升目表示_最近月(benchmark::State& state) {
   state.counters["list_ms"] = 最短([&] { 読み切る(s); }) / 1e6;
   std::vector<QString> 文字;
   const double 文字床 = 最短([&] {
-    std::vector<QString>().swap(文字);
     db::Query q(共通接続, s.SQL, s.引数);
     const int 列 = q.columnCount();
+    std::size_t i = 0;
     while (q.next())
-      for (int c = 0; c < 列; ++c) 文字.push_back(q.text(c));
+      for (int c = 0; c < 列; ++c, ++i) {
+        if (i == 文字.size()) 文字.emplace_back();
+        文字[i] = q.text(c);
+      }
   });
   benchmark::DoNotOptimize(文字.data());
   std::vector<QString>().swap(文字);

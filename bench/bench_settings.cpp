@@ -1,16 +1,25 @@
 // Settings reads: every screen reads several settings as it opens. The
-// workstation setting against the same lookup on a prepared SQLite statement
-// with the workstation number known, in the same run; the aim: at most 1.5
-// times.
+// workstation setting against the least it must do, in the same run: a look
+// at the workstation's record file (its times, to see it unchanged) and the
+// same lookup on a prepared SQLite statement with the workstation number
+// known; and again right after the record file was written, when the number
+// must be read from the file at every call, against that look, a bare read
+// of the record and the lookup. The aim: at most 1.5 times, each.
 #include "bench/bench_main.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QThread>
 #include <memory>
-#include <sqlite3.h>
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/workstation_file.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -18,10 +27,12 @@ namespace {
 std::unique_ptr<testsupport::TempBooks> 帳簿;
 sqlite3_stmt* 素の文 = nullptr;
 QString 端末;
+QByteArray 記録ファイル;
 
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
   端末 = FUN端末NO();
+  記録ファイル = QFile::encodeName(dbps::ファイルパス());
   // A workstation's record file was written long before; one written in the
   // last seconds is read at every call.
   QThread::sleep(4);
@@ -44,17 +55,53 @@ QString 素の端末設定値(const QString& 項目) {
 
 const QString 項目 = QStringLiteral("売上処理繰返し");
 
+// The record file's times, as a read must look at them.
+void 記録を見る() {
+  struct stat st {};
+  benchmark::DoNotOptimize(::stat(記録ファイル.constData(), &st));
+}
+// Record 3 read bare: open, one positioned read, close.
+void 記録を読む() {
+  char rec[dbps::記録長];
+  const int fd = ::open(記録ファイル.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) std::abort();
+  benchmark::DoNotOptimize(::pread(fd, rec, sizeof rec, 2 * dbps::記録長));
+  ::close(fd);
+}
+
 void BM_設定値読込み(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FUN設定値読込み("バージョンNO"));
 }
 BENCHMARK(BM_設定値読込み);
 
 void BM_端末設定値読込み(benchmark::State& state) {
-  床と比べる(state, 最短一回([] { benchmark::DoNotOptimize(素の端末設定値(項目)); }, 20000),
+  床と比べる(state, 最短一回([] {
+               記録を見る();
+               benchmark::DoNotOptimize(素の端末設定値(項目));
+             }, 20000),
              [] { benchmark::DoNotOptimize(FUN端末設定値読込み(項目)); });
   目標倍率を記す(state, 1.5);
 }
 BENCHMARK(BM_端末設定値読込み);
+
+// Right after the record file was written: the clock held at the moment of
+// the write, so the file never settles while the bench runs.
+void BM_端末設定値読込み_書込み直後(benchmark::State& state) {
+  dbps::書込み(3, dbps::読込み(3));
+  struct stat st {};
+  ::stat(記録ファイル.constData(), &st);
+  const qint64 書いた時 = qint64(st.st_mtim.tv_sec);
+  dbps::時計設定([書いた時] { return 書いた時; });
+  床と比べる(state, 最短一回([] {
+               記録を見る();
+               記録を読む();
+               benchmark::DoNotOptimize(素の端末設定値(項目));
+             }, 20000),
+             [] { benchmark::DoNotOptimize(FUN端末設定値読込み(項目)); });
+  目標倍率を記す(state, 1.5);
+  dbps::時計設定({});
+}
+BENCHMARK(BM_端末設定値読込み_書込み直後);
 
 void BM_素_端末設定値(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(素の端末設定値(項目));

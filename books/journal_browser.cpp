@@ -121,39 +121,45 @@ QString FUN処理MODE(const QString& 名, const QString& 主力口座名) {
 }
 
 void 処理に応じたクエリー作成(const QString& k) {
+  // The journals are listed as "the journals that have such a line", one
+  // row per journal without DISTINCT: SQLite then folds the views into the
+  // reading, which asks them journal by journal for the months it shows
+  // only, instead of building the whole book's numbers on every read.
   const QString 全行 = QStringLiteral("SELECT * FROM 仕訳帳 WHERE ");
-  const QString 番号 = QStringLiteral("SELECT DISTINCT 仕訳番号 FROM 仕訳帳 WHERE ");
-  const QString 仮番号 = QStringLiteral("SELECT DISTINCT 仕訳番号 FROM \"TEMP\" WHERE ");
+  auto 行の有る仕訳 = [](const QString& 表, const QString& 条件) {
+    return "SELECT 仕訳番号 FROM 主仕訳 WHERE EXISTS (SELECT 1 FROM " + 表 + " AS 行 WHERE 行.仕訳番号 = 主仕訳.仕訳番号 AND (" +
+           条件 + "))";
+  };
+  const QString 帳 = QStringLiteral("仕訳帳"), 仮 = QStringLiteral("\"TEMP\"");
   QString temp, 修正用;
   if (k == "仕入") {
-    修正用 = 番号 + 科目一致("科目ID", 仕入科目ID);
+    修正用 = 行の有る仕訳(帳, 科目一致("科目ID", 仕入科目ID));
   } else if (k == "売上") {
-    修正用 = 番号 + 売上科目条件;
+    修正用 = 行の有る仕訳(帳, 売上科目条件);
   } else if (k == "売掛入金" || k == "売掛振替") {
     temp = 全行 + 科目一致("科目ID", 売掛金科目ID);
-    修正用 = 仮番号 + (k == "売掛入金" ? "貸借区分 = -1" : "貸借区分 = 1 AND " + 相手除外({掛売上科目ID}));
+    修正用 = 行の有る仕訳(仮, k == "売掛入金" ? "貸借区分 = -1" : "貸借区分 = 1 AND " + 相手除外({掛売上科目ID}));
   } else if (k == "買掛支払" || k == "買掛振替") {
     temp = 全行 + 科目一致("科目ID", 買掛金科目ID);
-    修正用 = 仮番号 + (k == "買掛支払" ? "貸借区分 = 1" : "貸借区分 = -1 AND " + 相手除外({仕入科目ID}));
+    修正用 = 行の有る仕訳(仮, k == "買掛支払" ? "貸借区分 = 1" : "貸借区分 = -1 AND " + 相手除外({仕入科目ID}));
   } else if (k == "他入金" || k == "他出金") {
     temp = 全行 + 科目一致("科目ID", 現金科目ID);
-    修正用 = 仮番号 + (k == "他入金" ? "貸借区分 = 1 AND " + 相手除外({現金売上科目ID, 売掛金科目ID})
-                                      : "貸借区分 = -1 AND " + 相手除外({仕入科目ID, 買掛金科目ID}));
+    修正用 = 行の有る仕訳(仮, k == "他入金" ? "貸借区分 = 1 AND " + 相手除外({現金売上科目ID, 売掛金科目ID})
+                                             : "貸借区分 = -1 AND " + 相手除外({仕入科目ID, 買掛金科目ID}));
   } else if (k == "口座の入金" || k == "口座の出金") {
     temp = 全行 + 科目一致("科目ID", 主力口座科目ID);
-    修正用 = 仮番号 + (k == "口座の入金" ? "貸借区分 = 1 AND " + 相手除外({現金科目ID, 現金売上科目ID, 売掛金科目ID})
-                                          : "貸借区分 = -1 AND " + 相手除外({現金科目ID, 仕入科目ID, 買掛金科目ID}));
+    修正用 = 行の有る仕訳(仮, k == "口座の入金" ? "貸借区分 = 1 AND " + 相手除外({現金科目ID, 現金売上科目ID, 売掛金科目ID})
+                                                 : "貸借区分 = -1 AND " + 相手除外({現金科目ID, 仕入科目ID, 買掛金科目ID}));
   } else if (k == "在庫調整") {
-    temp = 番号 + 科目一致("科目ID", 商品科目ID);
+    temp = 行の有る仕訳(帳, 科目一致("科目ID", 商品科目ID));
     修正用 = QStringLiteral("SELECT 仕訳番号 FROM \"TEMP\"");
   } else if (k == "その他振替") {
     QStringList 条件{売上科目条件};
     for (const QString* id : {&現金科目ID, &売掛金科目ID, &商品科目ID, &買掛金科目ID, &仕入科目ID, &主力口座科目ID})
       条件 << 科目一致("科目ID", *id);
-    temp = 番号 + 条件.join(" OR ");
-    修正用 = QStringLiteral(
-        "SELECT DISTINCT 仕訳帳.仕訳番号 FROM 仕訳帳 LEFT JOIN \"TEMP\" ON 仕訳帳.仕訳番号 = \"TEMP\".仕訳番号 "
-        "WHERE \"TEMP\".仕訳番号 IS NULL");
+    temp = 行の有る仕訳(帳, 条件.join(" OR "));
+    修正用 = 行の有る仕訳(帳, "1") +
+             " AND NOT EXISTS (SELECT 1 FROM \"TEMP\" WHERE \"TEMP\".仕訳番号 = 主仕訳.仕訳番号)";
   } else {
     修正用 = 全仕訳番号;
   }
@@ -169,7 +175,10 @@ void データ読込みSUB(double& 該当行数, int32_t& 仕訳数, int32_t& �
   QString 条件 =
       " FROM 主仕訳 JOIN 仕訳帳 ON 主仕訳.仕訳番号 = 仕訳帳.仕訳番号 JOIN MT_勘定科目 ON MT_勘定科目.科目ID = "
       "仕訳帳.科目ID WHERE 主仕訳.処理年月 >= ? AND 主仕訳.処理年月 <= ?";
-  if (絞り込み有り()) 条件 += " AND 仕訳帳.仕訳番号 IN (SELECT 仕訳番号 FROM \"TEMP修正用仕訳番号\")";
+  // Asked line by line: a view of the kinds above folds into it and reads
+  // the month's journals only; one that cannot fold (DISTINCT) is built once.
+  if (絞り込み有り())
+    条件 += " AND EXISTS (SELECT 1 FROM \"TEMP修正用仕訳番号\" AS 選 WHERE 選.仕訳番号 = 仕訳帳.仕訳番号)";
   QVariantList 値{月数値文字(下), 月数値文字(上)};
   if (!摘要語句.trimmed().isEmpty()) {
     条件 += " AND instr(主仕訳.摘要文, ?) > 0";

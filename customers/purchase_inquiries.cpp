@@ -4,6 +4,8 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "common/byte_width.h"
@@ -288,6 +290,61 @@ void 購入一覧印刷(printing::キャンバス& p, const 購入表示& 表示
 
 // --- Purchase totals ----------------------------------------------------------------
 
+namespace {
+
+const QString 期間集計表 = QStringLiteral("TEMP_期間お買上集計");
+
+// The period's goods lines summed per customer into the TEMP table
+// 期間集計表 (客, 額, 点), as SUM would: a sum of no value is NULL. One pass
+// through the journals' date index and the goods lines' journal index,
+// which holds every column read; a GROUP BY would sort every line first.
+void 期間集計作成(const QString& 開始日, const QString& 翌日) {
+  struct 和 {
+    double 額 = 0, 点 = 0;
+    bool 額有 = false, 点有 = false;
+  };
+  std::unordered_map<std::string, 和> 客別;
+  {
+    db::Query q(共通接続,
+                "SELECT S.仕客ID, S.販売金額 * S.貸借区分 * -1, CAST(TRIM(S.ポイント数) AS REAL) FROM 主仕訳 AS J "
+                "INNER JOIN 商品出納帳 AS S ON S.仕訳番号 = J.仕訳番号 WHERE J.日付 >= ? AND J.日付 < ?",
+                {開始日, 翌日});
+    // A journal's goods lines name one customer, mostly: the last one kept.
+    std::string 前客;
+    和* 前 = nullptr;
+    while (q.next()) {
+      if (q.isNull(0)) continue;
+      const QByteArrayView c = q.utf8(0);
+      if (!前 || QByteArrayView(前客.data(), qsizetype(前客.size())) != c) {
+        前客.assign(c.data(), size_t(c.size()));
+        前 = &客別[前客];
+      }
+      if (!q.isNull(1)) 前->額 += q.number(1), 前->額有 = true;
+      if (!q.isNull(2)) 前->点 += q.number(2), 前->点有 = true;
+    }
+  }
+  db::exec(共通接続, "DROP TABLE IF EXISTS temp." + db::識別子(期間集計表));
+  db::exec(共通接続, "CREATE TEMP TABLE " + db::識別子(期間集計表) + " (客 TEXT PRIMARY KEY, 額 REAL, 点 REAL)");
+  // A hundred rows a statement.
+  constexpr int 束 = 100;
+  const QString 追加 = "INSERT INTO temp." + db::識別子(期間集計表) + " VALUES ";
+  QVariantList 値;
+  const auto 書く = [&] {
+    QString sql = 追加;
+    for (qsizetype i = 0; i < 値.size(); i += 3) sql += i == 0 ? QStringLiteral("(?, ?, ?)") : QStringLiteral(", (?, ?, ?)");
+    db::exec(共通接続, sql, 値);
+    値.clear();
+  };
+  for (const auto& [客, r] : 客別) {
+    値 << QString::fromUtf8(客.data(), qsizetype(客.size())) << (r.額有 ? QVariant(r.額) : QVariant())
+       << (r.点有 ? QVariant(r.点) : QVariant());
+    if (値.size() == 3 * 束) 書く();
+  }
+  if (!値.isEmpty()) 書く();
+}
+
+}  // namespace
+
 void お買上集計(const 集計条件& c) {
   auto 境界 = [](const QString& t, double 既定) {
     double v = 0;
@@ -302,13 +359,9 @@ void お買上集計(const 集計条件& c) {
   const QString 翌日 = 終.isValid() ? 終.addDays(1).toString(QStringLiteral("yyyy/MM/dd")) : c.終了日;
   // Summed per customer first, so the grouping runs over the goods lines'
   // customer alone; the register's columns join to each total afterwards.
-  QVariantList 値{c.開始日, 翌日};
-  const QString 額 = QStringLiteral("SUM(S.販売金額 * S.貸借区分 * -1)");
-  const QString 点 = QStringLiteral("SUM(CAST(TRIM(S.ポイント数) AS REAL))");
-  const QString 絞り = c.ポイント ? 点 + QStringLiteral(" > ? AND ") + 点 + QStringLiteral(" <= ?")
-                                : 額 + QStringLiteral(" >= ? AND ") + 額 + QStringLiteral(" <= ?");
-  値 << 下 << 上;
-  QStringList 条件;
+  期間集計作成(c.開始日, 翌日);
+  QVariantList 値{下, 上};
+  QStringList 条件{c.ポイント ? QStringLiteral("T.点 > ? AND T.点 <= ?") : QStringLiteral("T.額 >= ? AND T.額 <= ?")};
   std::array<QString, 3> 層;
   for (int i = 0; i < 3; ++i) 層[i] = c.客層[i].left(4).trimmed();
   群条件(条件, 値, QStringLiteral("K.客層"), 層);
@@ -323,12 +376,9 @@ void お買上集計(const 集計条件& c) {
                          "K.顧客かな名 AS 顧客かな名, K.客層 AS 客層, K.電話番号 AS 電話番号, K.訪問順 AS 訪問順, "
                          "1 AS 抽出個人, 1 AS 抽出個別")
                          .arg(累計);
-  const QString 残り = QStringLiteral(
-                         "FROM (SELECT S.仕客ID AS 客, %1 AS 額, %2 AS 点 FROM 主仕訳 AS J "
-                         "INNER JOIN 商品出納帳 AS S ON S.仕訳番号 = J.仕訳番号 WHERE J.日付 >= ? AND J.日付 < ? "
-                         "GROUP BY S.仕客ID HAVING %3) AS T INNER JOIN MT_顧客台帳 AS K ON K.顧客ID = T.客%4 "
-                         "ORDER BY K.訪問順, K.顧客ID")
-                         .arg(額, 点, 絞り, 条件.isEmpty() ? QString() : QStringLiteral(" WHERE ") + 条件.join(QStringLiteral(" AND ")));
+  const QString 残り = "FROM temp." + db::識別子(期間集計表) +
+                       " AS T INNER JOIN MT_顧客台帳 AS K ON K.顧客ID = T.客 WHERE " + 条件.join(QStringLiteral(" AND ")) +
+                       " ORDER BY K.訪問順, K.顧客ID";
   抽出テーブル作成(QStringLiteral("MT_顧客台帳"), 抽出作業表, 選択, 残り, 値);
 }
 

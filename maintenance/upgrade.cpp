@@ -49,9 +49,11 @@ QList<必要索引> 必要索引一覧() {
       {"IDX_仕訳帳_仕訳番号",
        "CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1, 相手科目ID)"},
       // The remade stocktaking sheet reads the late journals' lines with
-      // their months from this index alone.
+      // their months from this index alone, the purchase totals a period's
+      // goods lines.
       {"IDX_商品出納帳_仕訳番号",
-       "CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月)"},
+       "CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月, 販売金額, "
+       "ポイント数)"},
       // The sales forms' sums and costs per month and the cross
       // tabulation's sales work table read the lines from this index alone.
       {"IDX_仕訳帳_科目ID",
@@ -76,7 +78,8 @@ QList<必要索引> 必要索引一覧() {
       {"IDX_商品出納帳_処理年月_仕訳番号",
        "CREATE INDEX IDX_商品出納帳_処理年月_仕訳番号 ON 商品出納帳 (処理年月, 仕訳番号, 仕客ID, ポイント数)"},
       {"IDX_仕訳帳_処理年月_仕訳番号",
-       "CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額)"},
+       "CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額) WHERE 科目ID >= '41' "
+       "AND 科目ID < '42' AND 貸借区分 = -1"},
       // The invoice screen's receivable balances.
       {"IDX_主仕訳_日付", "CREATE INDEX IDX_主仕訳_日付 ON 主仕訳 (日付, 仕訳番号)"},
       {"IDX_売掛元帳_仕訳番号", "CREATE INDEX IDX_売掛元帳_仕訳番号 ON 売掛元帳 (仕訳番号, 顧客ID)"},

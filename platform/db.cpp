@@ -426,6 +426,8 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
     // A ten-year book's lists read more pages than the default 2 MB holds;
     // pages are taken only as they are read.
     exec(*this, "PRAGMA cache_size=-32768");
+    // The lists' work tables are TEMP tables: kept in memory, not in a file.
+    exec(*this, "PRAGMA temp_store=MEMORY");
     if (mode == OpenMode::ReadWrite) {
       // Rollback journal, never WAL: a data folder on a share must still lock.
       scalar(*this, "PRAGMA journal_mode=DELETE");

@@ -62,9 +62,10 @@ CREATE TABLE 商品出納帳 (
 -- 数量 rides along so a product's stock up to a month is summed from the
 -- index alone (the product picker sums it for every listed product).
 CREATE INDEX IDX_商品出納帳_商品ID ON 商品出納帳 (商品ID, 処理年月, 数量);
--- A journal's goods lines; the month's goods costs, and the lines of the
--- journals after a count day with their months, read from the index alone.
-CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月);
+-- A journal's goods lines; the month's goods costs, the lines of the
+-- journals after a count day with their months, and the purchase totals of
+-- a period's journals, read from the index alone.
+CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月, 販売金額, ポイント数);
 -- A month's goods lines in one range: the lists of the month and the
 -- products that moved in it.
 CREATE INDEX IDX_商品出納帳_処理年月 ON 商品出納帳 (処理年月, 商品ID, 数量);

@@ -28,6 +28,8 @@ CREATE TABLE 抽出済み題名 (
 );
 
 -- The purchase totals of a customer extraction read a month range's goods
--- lines and sales lines from these indexes alone, both in journal order.
+-- lines and sales lines from these indexes alone, both in journal order;
+-- the sales lines' index holds those lines only (the credits on the sales
+-- accounts), so the range reads no other line.
 CREATE INDEX IDX_商品出納帳_処理年月_仕訳番号 ON 商品出納帳 (処理年月, 仕訳番号, 仕客ID, ポイント数);
-CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額);
+CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額) WHERE 科目ID >= '41' AND 科目ID < '42' AND 貸借区分 = -1;

@@ -4,6 +4,7 @@
 #include "books/journal_browser.h"
 #include "books/voucher.h"
 #include "books/tests/books_fixture.h"
+#include "common/housekeeping.h"
 #include "common/lookups.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
@@ -69,8 +70,9 @@ int 手数(const std::function<void()>& f) {
   return n;
 }
 
-// Two-line journals 20000000 + 1..件数 in 202601, beside the month read;
-// the numbers already there are kept.
+// Two-line journals 20000000 + 1..件数 in 202601, beside the month read,
+// of every kind in turn (the shapes of 種類別仕訳); the numbers already
+// there are kept.
 void 他の月の仕訳(int 件数) {
   db::exec(共通接続,
            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
@@ -78,10 +80,13 @@ void 他の月の仕訳(int 件数) {
            "SELECT 20000000 + i, '2026/01/10', 'x', '1', '202601' FROM n",
            {件数});
   db::exec(共通接続,
+           "WITH 形(k, 借, 貸) AS (VALUES (0, '1111', '4111'), (1, '1121', '4112'), (2, '5211', '2112'), "
+           "(3, '1111', '1121'), (4, '1121', '1113'), (5, '2112', '1111'), (6, '1113', '2112'), (7, '1111', '6112'), "
+           "(8, '5712', '1111'), (9, '1112', '6111'), (10, '5716', '1112'), (11, '5712', '1113'), (12, '1399', '5799')), "
+           "新(番号, 借, 貸) AS (SELECT m.仕訳番号, 形.借, 形.貸 FROM 主仕訳 AS m JOIN 形 ON 形.k = (m.仕訳番号 - 20000000) % 13 "
+           "WHERE m.仕訳番号 >= '20000000' AND m.仕訳番号 NOT IN (SELECT 仕訳番号 FROM 仕訳帳)) "
            "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
-           "SELECT m.仕訳番号, v.column1, v.column2, v.column3, 10, '202601' FROM 主仕訳 AS m, "
-           "(VALUES ('1111', '4111', 1), ('4111', '1111', -1)) AS v "
-           "WHERE m.仕訳番号 >= '20000000' AND m.仕訳番号 NOT IN (SELECT 仕訳番号 FROM 仕訳帳)");
+           "SELECT 番号, 借, 貸, 1, 10, '202601' FROM 新 UNION ALL SELECT 番号, 貸, 借, -1, 10, '202601' FROM 新");
 }
 
 }  // namespace
@@ -159,16 +164,36 @@ class TestJournalBrowser : public QObject {
     }
   }
 
-  // "全部" reads a month in the same work however many journals the other
-  // months hold.
-  void allKindReadDoesNotGrowWithTheBook() {
+  // A definition stored by another screen, one that lists distinct numbers,
+  // is read as it stands.
+  void otherScreensDefinitionRead() {
     testsupport::TempBooks books;
     種類別仕訳();
-    処理に応じたクエリー作成("全部");
-    他の月の仕訳(200);
-    const int 小 = 手数([] { QCOMPARE(読込み(202604, 202604).仕訳数, int32_t(14)); });
-    他の月の仕訳(5000);
-    const int 大 = 手数([] { QCOMPARE(読込み(202604, 202604).仕訳数, int32_t(14)); });
+    保存クエリ作成("TEMP修正用仕訳番号", "SELECT DISTINCT 仕訳番号 FROM 仕訳帳 WHERE 科目ID = '1111'");
+    QCOMPARE(読込み(202604, 202604).番号(),
+             (QStringList{"10000001", "10000004", "10000006", "10000008", "10000009"}));
+  }
+
+  // Every kind reads a month in the same work however many journals of
+  // its own kind the other months hold.
+  void kindReadDoesNotGrowWithTheBook_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("journals");
+    for (const auto& [kind, n] : {std::pair{"全部", 14}, {"仕入", 1}, {"売上", 2}, {"売掛入金", 1}, {"売掛振替", 1},
+                                  {"買掛支払", 1}, {"買掛振替", 1}, {"他入金", 1}, {"他出金", 1}, {"口座の入金", 1},
+                                  {"口座の出金", 1}, {"その他振替", 2}, {"在庫調整", 1}})
+      QTest::newRow(kind) << QString::fromUtf8(kind) << n;
+  }
+  void kindReadDoesNotGrowWithTheBook() {
+    QFETCH(QString, kind);
+    QFETCH(int, journals);
+    testsupport::TempBooks books;
+    種類別仕訳();
+    処理に応じたクエリー作成(kind);
+    他の月の仕訳(260);
+    const int 小 = 手数([&] { QCOMPARE(読込み(202604, 202604).仕訳数, int32_t(journals)); });
+    他の月の仕訳(6500);
+    const int 大 = 手数([&] { QCOMPARE(読込み(202604, 202604).仕訳数, int32_t(journals)); });
     QVERIFY2(大 <= 小 + 小 / 4, qPrintable(QString("%1 against %2 hundred steps").arg(大).arg(小)));
   }
 

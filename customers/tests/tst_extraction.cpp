@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <memory>
+#include <sqlite3.h>
 
 #include "common/globals.h"
 #include "common/settings.h"
@@ -230,6 +231,29 @@ class TestExtraction : public QObject {
     QCOMPARE(testsupport::行一覧("SELECT 顧客ID, お買上累計, ポイント数 FROM 結果 ORDER BY ID2"), rows);
   }
 
+
+  // The totals read the months' sales lines, not the months' other lines.
+  void purchaseTotalsReadTheSalesLinesOnly() {
+    const auto 手数 = [] {
+      int n = 0;
+      sqlite3_progress_handler(
+          共通接続.handle(), 10, [](void* p) { return ++*static_cast<int*>(p), 0; }, &n);
+      抽出::買上累計作成("202601", "202603");
+      sqlite3_progress_handler(共通接続.handle(), 0, nullptr, nullptr);
+      return n;
+    };
+    const auto 他の行 = [](int 件数) {
+      実行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+           "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) SELECT 40000000 + i, '1111', 1, 10, '202602' FROM n",
+           {件数});
+    };
+    他の行(100);
+    手数();  // a first run: the later ones also drop the table it leaves
+    const int 少 = 手数();
+    他の行(5000);
+    const int 多 = 手数();
+    QVERIFY2(多 <= 少 + 少 / 4, qPrintable(QString("%1 against %2 tens of steps").arg(多).arg(少)));
+  }
 
   // Customer IDs and journal numbers of any form keep their own text.
   void purchaseTotalsKeepOddKeys() {

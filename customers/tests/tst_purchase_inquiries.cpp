@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <sqlite3.h>
 
 #include "common/eras.h"
 #include "common/globals.h"
@@ -16,6 +17,16 @@ using 問合せ試験::文字;
 using 問合せ試験::文書一覧;
 
 using 条件表 = QList<QPair<QString, QString>>;
+
+// The engine steps SQLite takes for f on 共通接続, in hundreds.
+int 手数(const std::function<void()>& f) {
+  int n = 0;
+  sqlite3_progress_handler(
+      共通接続.handle(), 100, [](void* p) { return ++*static_cast<int*>(p), 0; }, &n);
+  f();
+  sqlite3_progress_handler(共通接続.handle(), 0, nullptr, nullptr);
+  return n;
+}
 
 }  // namespace
 
@@ -291,6 +302,27 @@ class TestPurchaseInquiries : public QObject {
     問合せ::お買上集計(c);
     QCOMPARE(問合せ試験::作業表("顧客ID || ':' || お買上累計 || ':' || CAST(ポイント数 AS INTEGER)"), rows);
     QCOMPARE(問合せ試験::作業表("抽出個人 || 抽出個別").value(0, "11"), "11");
+  }
+
+  // The totals read the period's goods lines once, as a bare read of them
+  // does, and sort none of them: the customers are few beside the lines.
+  void totalsReadTheLinesOnce() {
+    問合せ試験::実行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                     "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) SELECT 30000000 + i, '2025/01/20 10:00:00', '202501' FROM n");
+    問合せ試験::実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数) "
+                     "SELECT 仕訳番号, '1', 1, 100, -1, 100001 + 仕訳番号 % 3, '1' FROM 主仕訳 WHERE 仕訳番号 >= '30000000'");
+    問合せ::集計条件 c;
+    c.開始日 = "2025/01/01";
+    c.終了日 = "2025/01/31";
+    const int 読み = 手数([] {
+      db::Query q(共通接続, "SELECT S.仕客ID, S.販売金額, S.貸借区分, S.ポイント数 FROM 主仕訳 AS J INNER JOIN 商品出納帳 AS S "
+                            "ON S.仕訳番号 = J.仕訳番号 WHERE J.日付 >= '2025/01/01' AND J.日付 < '2025/02/01'");
+      while (q.next()) {
+      }
+    });
+    const int 集計 = 手数([&] { 問合せ::お買上集計(c); });
+    QVERIFY2(集計 <= 読み + 読み / 2, qPrintable(QString("%1 against %2 hundred steps").arg(集計).arg(読み)));
+    QVERIFY(問合せ試験::作業表("顧客ID || ':' || お買上累計").contains("100001:115000"));
   }
 
   void pageEstimates_data() {

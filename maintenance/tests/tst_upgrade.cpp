@@ -112,6 +112,9 @@ class TestUpgrade : public QObject {
         << "IDX_保有商品_顧客ID" << "CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID)" << true;
     QTest::newRow("purchase records by customer alone")
         << "IDX_購入記録_顧客ID" << "CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID)" << true;
+    QTest::newRow("every line of the months for the purchase totals")
+        << "IDX_仕訳帳_処理年月_仕訳番号"
+        << "CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額)" << true;
   }
   void olderIndexIsMadeAgain() {
     QFETCH(QString, index);
@@ -130,8 +133,8 @@ class TestUpgrade : public QObject {
   }
 
   // A book with the goods lines' journal index of before their month rode
-  // along gets it made again, and a journal's lines with their months are
-  // then read from the index alone.
+  // along gets it made again, and a journal's lines with their months, and
+  // with what the purchase totals sum, are then read from the index alone.
   void goodsLinesJournalIndexGainsTheMonth() {
     testsupport::TempBooks books;
     db::exec(共通接続, "DROP INDEX IDX_商品出納帳_仕訳番号");
@@ -139,9 +142,11 @@ class TestUpgrade : public QObject {
     データバージョンアップ();
     QVERIFY(db::scalar(共通接続, "SELECT sql FROM sqlite_master WHERE name = 'IDX_商品出納帳_仕訳番号'")
                 .toString()
-                .contains("仕客ID, 処理年月)"));
+                .contains("仕客ID, 処理年月, 販売金額, ポイント数)"));
     const QString plan = 計画("SELECT 商品ID, 処理年月, ifnull(数量, 0) FROM 商品出納帳 WHERE 仕訳番号 = ?", {"10000001"});
     QVERIFY2(plan.contains("COVERING INDEX IDX_商品出納帳_仕訳番号"), qPrintable(plan));
+    const QString 集計 = 計画("SELECT 仕客ID, 販売金額 * 貸借区分, ポイント数 FROM 商品出納帳 WHERE 仕訳番号 = ?", {"10000001"});
+    QVERIFY2(集計.contains("COVERING INDEX IDX_商品出納帳_仕訳番号"), qPrintable(集計));
   }
 
   // A book with the account index of before the sales lines' staff and

@@ -391,6 +391,14 @@ class TestDb : public QObject {
     QCOMPARE(scalar(接続, "PRAGMA journal_mode").toString(), QString("delete"));
   }
 
+  // The connection keeps its TEMP work tables in memory.
+  void tempTablesInMemory() {
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    QCOMPARE(scalar(接続, "PRAGMA temp_store").toInt(), 2);
+  }
+
   void boundValuesStayValues() {
     testsupport::TempBooks books(false);
     Connection 接続;
