@@ -245,6 +245,32 @@ class TestMainWindow : public QObject {
     QVERIFY(QFile::exists(ファイル()));
   }
 
+  // On two monitors (shell/tests/two_monitors.json: 1280 x 1024 on the left,
+  // the primary, 1920 x 1080 on its right), in pixels: the window comes back
+  // whole on the monitor it mostly lies on, on the primary when it lies on
+  // none (a monitor no longer there).
+  void placementOnTwoMonitors_data() {
+    QTest::addColumn<QRect>("saved");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("on the right monitor: stays there") << QRect(1330, 20, 1800, 900) << QRect(1330, 20, 1800, 900);
+    QTest::newRow("over the right edge of the right one: moved in")
+        << QRect(2000, 20, 1800, 900) << QRect(1400, 20, 1800, 900);
+    QTest::newRow("mostly on the left one: whole on it") << QRect(300, 20, 1200, 900) << QRect(80, 20, 1200, 900);
+    QTest::newRow("on a monitor no longer there: on the primary, shrunk")
+        << QRect(3400, 20, 1800, 900) << QRect(0, 20, 1280, 900);
+  }
+  void placementOnTwoMonitors() {
+    QFETCH(QRect, saved);
+    QFETCH(QRect, expected);
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs two screens (the two_monitors run)");
+    TempBooks books(false);
+    form_size::書込み(記録(float(screen::pixelsToTwipsY(saved.y())), float(screen::pixelsToTwipsX(saved.x())),
+                          float(screen::pixelsToTwipsY(saved.height())), float(screen::pixelsToTwipsX(saved.width())), 0));
+    MainWindow w;
+    QVERIFY(!w.isMaximized());
+    QCOMPARE(w.geometry(), expected);
+  }
+
   void savedPlacement_data() {
     QTest::addColumn<int>("state");
     QTest::newRow("normal") << int(Qt::WindowNoState);
