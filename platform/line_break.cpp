@@ -41,6 +41,9 @@ int 強さ(QStringView 文, qsizetype i) {
       前 = t;
       break;
     }
+  // A path breaks after each of its slashes, so a folder is read whole; a
+  // date's slash between digits ("12/31") does not.
+  if (文[i - 1] == u'/' && !(i >= 2 && 文[i - 2].isDigit() && 文[i].isDigit())) return 2;
   // A point, comma or colon between letters or digits joins them: "1,000",
   // "12:30", "財務.MDB".
   if (後 == 種::語 && i >= 2 && QStringView(u".,:").contains(文[i - 1]) && 種類(文[i - 2]) == 種::語) return 0;

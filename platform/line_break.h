@@ -1,7 +1,8 @@
 #pragma once
 // Where a line of Japanese text may break: after a blank first, else
 // between words (before a kanji, a katakana word or a number, before kana
-// only after other punctuation), else between two kanji; never inside a
+// only after other punctuation, after a path's slash), else between two
+// kanji; never inside a
 // number, a Latin or half-width-kana word, a run of kana or a kanji and its
 // kana ending, never before closing punctuation or a small kana, never after
 // an opening bracket.

@@ -21,6 +21,13 @@ void 設定(std::optional<QSize> twips);
 // injected.
 QRect 作業領域(const QScreen* s = nullptr);
 
+// The screen a rectangle of the desktop (pixels) mostly lies on; the primary
+// when it lies on none (a monitor no longer there). Null while a size is
+// injected: 作業領域 then measures the injected screen.
+QScreen* 載る画面(const QRect& px);
+// The whole of that screen in pixels, panels included.
+QRect 画面領域(const QScreen* s = nullptr);
+
 // Pixels of the primary screen and twips converted at its logical dpi.
 int twipsToPixelsX(double twips);
 int twipsToPixelsY(double twips);

@@ -19,6 +19,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+#include "tests/support/wheel.h"
 
 using namespace 帳簿試験;
 using testsupport::MsgResponder;
@@ -411,6 +412,24 @@ class TestAccountScreens : public QObject {
     QVERIFY(top + 345 <= control_array::配置値(s.Picture2).height());
     QVERIFY(!f->isReadOnly());
     QCOMPARE(s.Lbl科目コード控え->text(), s.Txt科目コード[k]->text());
+  }
+
+  void wheelAndPagesMoveTheList_data() { testsupport::巻き方の表(); }
+  // The wheel over the rows turns the bar by whole rows, Qt's lines per
+  // notch; a click in the bar's track moves the rows that stand in view.
+  void wheelAndPagesMoveTheList() {
+    QFETCH(QString, how);
+    QFETCH(int, pages);
+    QFETCH(int, notches);
+    testsupport::TempBooks books;
+    開く();
+    AccountEditorScreen s;
+    前面(&s);
+    const int 頁 = int(control_array::配置値(s.Picture2).height() / 345);
+    QVERIFY(頁 > 1);
+    QVERIFY(testsupport::巻く(how, s.Picture1, s.VScroll1, notches));
+    QCOMPARE(s.VScroll1->value(), testsupport::巻いた先(pages, notches, 頁) * 345);
+    QCOMPARE(s.VScroll1->pageStep(), 頁 * 345);
   }
 
   void enterMovesAlongTheRow() {

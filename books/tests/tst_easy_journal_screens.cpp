@@ -171,6 +171,41 @@ class TestEasyJournalScreens : public QObject {
                                        "1001|売掛入金|月末入金|1113|500| |0| | "}));
   }
 
+  // What the save question asks about stays in view: the help text is put
+  // away and the box is told to keep off the rows of accounts and amounts.
+  void saveQuestionLeavesTheRowsInView() {
+    testsupport::MsgResponder 応答;
+    応答.答え({vbYes});
+    bool 問うた = false, 見えた = true;
+    QStringList 避ける;
+    EasyJournalEditor* 画面p = nullptr;
+    const auto 元 = msgbox::表示前点検設定([&](const msgbox::Request& r) {
+      if (!r.本文.contains("保存(書込み)します") || !画面p) return;
+      問うた = true;
+      見えた = 画面p->Txt_MSG->isVisible();
+      避ける = 画面p->property(msgbox::避ける部品).toStringList();
+    });
+    EasyJournalEditor 画面;
+    画面p = &画面;
+    開いたら([&](EasyJournalEditor* e) {
+      区分を選ぶ(e, 0);
+      QTest::keyClick(e->Txtかな名, Qt::Key_Return);
+      打つ(e->Txt振替借方科目[0], "1111");
+      打つ(e->Txt振替借方金額[0], "1000");
+      e->Txt摘要文->setText("月末入金");
+      e->Comb処理項目->setFocus();
+      QVERIFY(e->Txt_MSG->isVisible());
+      QVERIFY(e->Txt_MSG->geometry().intersects(e->Frmその他の振替->geometry()));
+      e->Com保存->click();
+    });
+    画面.登録編集_新規();
+    msgbox::表示前点検設定(元);
+    QCOMPARE(画面.完了区分(), QString("完了"));
+    QVERIFY(問うた);
+    QVERIFY(!見えた);
+    QVERIFY(避ける.contains("Frmその他の振替"));
+  }
+
   void saveChecks_data() {
     QTest::addColumn<QString>("区分");
     QTest::addColumn<QStringList>("借方");

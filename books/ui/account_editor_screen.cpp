@@ -1,5 +1,7 @@
 #include "books/ui/account_editor_screen.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,6 +27,7 @@
 #include "platform/screen.h"
 #include "platform/ui/entry_select.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/wheel_scroll.h"
 
 using namespace control_array;
 using 部品作り::ボタン;
@@ -106,6 +109,7 @@ AccountEditorScreen::AccountEditorScreen(QWidget* parent) : QDialog(parent) {
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
   配置(VScroll1, {8760, 840, 270, 6705});
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(Picture1, -v); });
+  wheel_scroll::棒に渡す(Picture2, VScroll1);
 
   Frm操作枠 = new QFrame(this);
   Frm操作枠->setObjectName(QStringLiteral("Frm操作枠"));
@@ -193,8 +197,9 @@ void AccountEditorScreen::コントロール配列作成() {
     }
   }
   高さ設定(Picture1, (N + 1) * 行高_);
-  VScroll1->setPageStep(300);
-  VScroll1->setSingleStep(50);
+  // By whole rows, as the other lists move: a notch of the wheel as many
+  // rows as there, a click in the track the rows in view.
+  VScroll1->setSingleStep(int(std::lround(行高_)));
   VScroll1->setValue(0);
   巻取り範囲();
 }
@@ -202,6 +207,8 @@ void AccountEditorScreen::コントロール配列作成() {
 void AccountEditorScreen::巻取り範囲() {
   const double 余り = 配置値(Picture1).height() - 配置値(Picture2).height();
   VScroll1->setRange(0, 余り > 0 ? int(std::lround(余り)) : 0);
+  const double 行 = std::max(1.0, std::floor(配置値(Picture2).height() / 行高_));
+  VScroll1->setPageStep(int(std::lround(行 * 行高_)));
 }
 
 void AccountEditorScreen::行削除() {

@@ -166,6 +166,8 @@ EasyJournalEditor::EasyJournalEditor(QWidget* parent) : QDialog(parent) {
   Txt_MSG->setReadOnly(true);
   Txt_MSG->setFocusPolicy(Qt::NoFocus);
   Txt_MSG->hide();
+  // A question about the template keeps off its accounts and amounts.
+  setProperty(msgbox::避ける部品, QStringList{Frmその他の振替->objectName()});
 
   Com科目参照 = ボタン(this, "Com科目参照", "参照(F9)", {0, 0, 900, 300});
   Com科目参照->hide();
@@ -793,6 +795,8 @@ void EasyJournalEditor::保存() {
     Com保存->setEnabled(false);
     Comキャンセル->setEnabled(false);
     凍結科目整理();
+    // The question is about the rows: the help over them is put away.
+    Txt_MSG->hide();
     const QString 十 = QString(10, u' ');
     if (MsgBox(十 + "保存(書込み)します。" + "\n\r" + 十 + "確認よろしいですか" + 十,
                msgbox::vbYesNo | msgbox::vbInformation) == msgbox::vbYes) {

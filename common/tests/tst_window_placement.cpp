@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QWindow>
 #include <QtTest>
 
 #include "common/globals.h"
@@ -568,12 +569,33 @@ class TestWindowPlacement : public QObject {
     QCOMPARE_TWIPS(g.width(), 13500);
     QCOMPARE_TWIPS(g.left(), (24000 - 13500) / 2.0 - 100);
     QCOMPARE_TWIPS(g.top(), (18000 - 10500) / 2.0 - 400);
-    // The menu screen at its reset size, centred in the main window.
+    // The menu screen at its reset size, as it first opens: its frame's
+    // title bar and edges come around it. The frame centred in the main
+    // window, as its activation centres it.
+    QCOMPARE_TWIPS(screen::pixelsToTwipsX(menu->width()), 11500);
+    QCOMPARE_TWIPS(screen::pixelsToTwipsY(menu->height()), 7500);
     const QRectF mg = 画面矩形(menu);
-    QCOMPARE_TWIPS(mg.width(), 11500);
-    QCOMPARE_TWIPS(mg.height(), 7500);
-    QCOMPARE_TWIPS(mg.left(), (g.width() - 11500) / 2 - 100);
-    QCOMPARE_TWIPS(mg.top(), (g.height() - 7500) / 2 - 400);
+    QVERIFY(mg.height() > 7500);
+    QCOMPARE_TWIPS(mg.left(), (g.width() - mg.width()) / 2 - 100);
+    QCOMPARE_TWIPS(mg.top(), (g.height() - mg.height()) / 2 - 400);
+  }
+
+  // Saved on a second monitor (x 1330, 1800 wide) and back on one of
+  // 1280 x 1024: the reset puts it whole on the screen.
+  void resetPutsAMainWindowWiderThanTheDisplayOnIt() {
+    TempBooks books;
+    画面高さ d(QSize(19200, 15360));
+    主窓 m({19950, 300, 27000, 13000});
+    m.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
+    const QMargins 縁 = m.w.windowHandle()->frameMargins();
+    MsgResponder r;
+    フォーム位置初期化();
+    const QRectF g = 画面矩形(&m.w);
+    QCOMPARE_TWIPS(g.width(), 19200 - screen::pixelsToTwipsX(縁.left() + 縁.right()));
+    QCOMPARE_TWIPS(g.height(), 13000);
+    QCOMPARE_TWIPS(g.left(), screen::pixelsToTwipsX(縁.left()));
+    QCOMPARE_TWIPS(g.top(), (15360 - 13000) / 2.0 - 400);
   }
 
   // Taken out of maximised, the main window has its restored size again and
@@ -597,17 +619,21 @@ class TestWindowPlacement : public QObject {
     QCOMPARE_TWIPS(g.top(), (18000 - 7500) / 2.0 - 400);
   }
 
+  // As wide as the display, frame included; its title bar on the display.
   void resetKeepsTheMainWindowWithinTheDisplay() {
     TempBooks books;
     画面高さ d(QSize(12990, 9990));
     主窓 m({0, 0, 9000, 7500});
+    m.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
+    const QMargins 縁 = m.w.windowHandle()->frameMargins();
     MsgResponder r;
     フォーム位置初期化();
     const QRectF g = 画面矩形(&m.w);
     QCOMPARE_TWIPS(g.height(), 9990 - 400);
-    QCOMPARE_TWIPS(g.width(), 12990);
-    QCOMPARE_TWIPS(g.left(), 0);
-    QCOMPARE_TWIPS(g.top(), 0);
+    QCOMPARE_TWIPS(g.width(), 12990 - screen::pixelsToTwipsX(縁.left() + 縁.right()));
+    QCOMPARE_TWIPS(g.left(), screen::pixelsToTwipsX(縁.left()));
+    QCOMPARE_TWIPS(g.top(), screen::pixelsToTwipsY(縁.top()));
   }
 
   // ---- the window a dialog belongs to -----------------------------------------

@@ -29,7 +29,8 @@ QMargins 枠幅(const QWidget* w) {
 
 // 答えから: the fit follows the window manager's answer to an earlier request,
 // so the size the window has then is one the window manager has given already.
-void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから = false);
+// 指定: the desktop to fit into instead of the window's own screen's.
+void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから = false, const QRect& 指定 = {});
 
 // The frame the window manager last put on a window of normal size.
 QMargins& 見た枠() {
@@ -186,9 +187,13 @@ QMargins 主画面の枠() {
 
 void 作業領域内へ(QWidget* window) { 領域内へ(window, true); }
 
+void 領域内へ収める(QWidget* window, const QRect& 領域) {
+  if (window && window->isWindow() && !領域.isEmpty()) 領域内へ(window, true, false, 領域);
+}
+
 namespace {
 
-void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから) {
+void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから, const QRect& 指定) {
   if (!window) return;
   auto* sub = qobject_cast<QMdiSubWindow*>(window);
   QMdiArea* 場 = sub ? sub->mdiArea() : nullptr;
@@ -196,7 +201,7 @@ void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから) {
   if (window->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
   // A work area not shown yet has no size to measure against.
   if (場 && !場->isVisible()) return;
-  const QRect 領域 = 場 ? 場->viewport()->rect() : screen::作業領域(window->screen());
+  const QRect 領域 = 場 ? 場->viewport()->rect() : !指定.isEmpty() ? 指定 : screen::作業領域(window->screen());
   if (領域.isEmpty()) return;
   // A frame of the work area is its own frame; a window of its own gets the
   // window manager's.

@@ -65,6 +65,10 @@ void 中央配置(QWidget* window, QWidget* 親 = nullptr, int 上げtwips = 0);
 // and right until its top-left corner is. Windows that fit stay put.
 void 作業領域内へ(QWidget* window);
 
+// 作業領域内へ for a window of its own measured against 領域 (pixels of the
+// desktop): the monitor its placement chose, for a window not shown yet.
+void 領域内へ収める(QWidget* window, const QRect& 領域);
+
 // Applies 作業領域内へ each time the window is shown: a window placed before
 // its layout has given it its size learns its real frame only then. A window
 // shrunk by its saved placement is fitted again at each late answer of the

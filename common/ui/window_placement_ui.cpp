@@ -268,6 +268,9 @@ void フォーム位置初期化() {
       r.moveLeft(qMax(0.0, (display.width() - r.width()) / 2 - 100));
       r.moveTop(qMax(0.0, (display.height() - r.height()) / 2 - 400));
       画面矩形設定(m, r);
+      // Whole on its screen, title bar included, shrunk to it where larger.
+      m->setProperty("位置復元", true);
+      screen_place::作業領域内へ(m);
     }
   }
   // A closing screen may take others with it.
@@ -275,7 +278,14 @@ void フォーム位置初期化() {
     if (w) 枠(w)->close();
   if (QWidget* menu = 開いている画面("メニューFORM"); menu && 状態(menu) == 0) {
     const QRectF m = 主画面() ? 画面矩形(主画面()) : QRectF(QPointF(), display);
-    画面矩形設定(menu, {(m.width() - 11500) / 2 - 100, (m.height() - 7500) / 2 - 400, 11500, 7500});
+    // 11500 x 7500 is the screen itself, as it first opens; its frame in the
+    // work area (title bar and edges) comes around it, and is centred as
+    // each activation of the main window centres it.
+    QWidget* f = 枠(menu);
+    const QSize 縁 = f->size() - menu->size();
+    const QSizeF 大(11500 + screen::pixelsToTwipsX(縁.width()), 7500 + screen::pixelsToTwipsY(縁.height()));
+    画面矩形設定(menu, {(m.width() - 大.width()) / 2 - 100, (m.height() - 大.height()) / 2 - 400, 大.width(),
+                        大.height()});
   }
   window_placement::全削除();
 }

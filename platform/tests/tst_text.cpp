@@ -45,7 +45,13 @@ class TestText : public QObject {
     QTest::newRow("no line begins with a closing mark") << "データ。次へ" << 8 << QStringList{"データ。", "次へ"};
     QTest::newRow("separators inside a number") << "合計1,234,567円" << 12 << QStringList{"合計", "1,234,567円"};
     QTest::newRow("a file's name") << "フォルダーの 財務.MDB" << 14 << QStringList{"フォルダーの ", "財務.MDB"};
-    QTest::newRow("a path's dot") << "abc.def/ghi.jkl" << 10 << QStringList{"abc.def/gh", "i.jkl"};
+    QTest::newRow("a path's dot, its slash") << "abc.def/ghi.jkl" << 10 << QStringList{"abc.def/", "ghi.jkl"};
+    // A path wider than the line breaks after its slashes: each folder whole.
+    QTest::newRow("a path at its slashes")
+        << "復元元 /media/shop/USB-DISK/trelmont_backup/2026/財務.MDB" << 30
+        << QStringList{"復元元 ", "/media/shop/USB-DISK/", "trelmont_backup/2026/財務.MDB"};
+    QTest::newRow("a date's slashes are not a path's") << "期日2026/04/15" << 12
+                                                       << QStringList{"期日", "2026/04/15"};
     QTest::newRow("a number too long is cut") << "1234567890" << 4 << QStringList{"1234", "5678", "90"};
     QTest::newRow("own line ends kept") << "一行目\n二行目" << 20 << QStringList{"一行目", "二行目"};
     QTest::newRow("fits") << "保存します" << 10 << QStringList{"保存します"};

@@ -192,14 +192,26 @@ class TestMainWindow : public QObject {
         << true << 記録(1500, 3000, 6000, 7500, 2) << 小 << true << QRectF(0, 0, 12000, 9000);
     QTest::newRow("Top -500 opens at 0")
         << true << 記録(-500, 600, 12000, 15000, 0) << 大 << false << QRectF(600, 0, 15000, 12000);
-    QTest::newRow("Top beyond half the display: half")
-        << true << 記録(9600, 600, 12000, 15000, 0) << 大 << false << QRectF(600, 9000, 15000, 12000);
-    QTest::newRow("Left below minus half: minus a quarter")
-        << true << 記録(600, -12600, 12000, 15000, 0) << 大 << false << QRectF(-6000, 600, 15000, 12000);
-    QTest::newRow("Left exactly minus half stays")
-        << true << 記録(600, -12000, 12000, 15000, 0) << 大 << false << QRectF(-12000, 600, 15000, 12000);
-    QTest::newRow("Left beyond half: half")
-        << true << 記録(600, 12600, 12000, 15000, 0) << 大 << false << QRectF(12000, 600, 15000, 12000);
+    // The clamps first, then the window whole on the display: moved up or
+    // right until its bottom and left edges are on it.
+    QTest::newRow("Top beyond half the display: half, then up to the bottom edge")
+        << true << 記録(9600, 600, 12000, 15000, 0) << 大 << false << QRectF(600, 6000, 15000, 12000);
+    QTest::newRow("Left below minus half: minus a quarter, then on the left edge")
+        << true << 記録(600, -12600, 12000, 15000, 0) << 大 << false << QRectF(0, 600, 15000, 12000);
+    QTest::newRow("Left exactly minus half: on the left edge")
+        << true << 記録(600, -12000, 12000, 15000, 0) << 大 << false << QRectF(0, 600, 15000, 12000);
+    QTest::newRow("Left beyond half: half, then in to the right edge")
+        << true << 記録(600, 12600, 12000, 15000, 0) << 大 << false << QRectF(9000, 600, 15000, 12000);
+    QTest::newRow("Left beyond half, narrow enough: half")
+        << true << 記録(600, 12600, 12000, 13500, 0) << 大 << false << QRectF(10500, 600, 13500, 12000);
+    // Saved on a second monitor (x 1330, 1800 wide), back on one 1280 x 1024.
+    QTest::newRow("saved on a second monitor: whole on the one there is")
+        << true << 記録(300, 19950, 13000, 27000, 0) << QSize(19200, 15360) << false
+        << QRectF(0, 300, 19200, 13000);
+    QTest::newRow("wider and taller than the display: shrunk to it")
+        << true << 記録(600, 600, 20000, 30000, 0) << 大 << false << QRectF(0, 0, 24000, 18000);
+    QTest::newRow("maximised, restore size wider than the display: shrunk to it")
+        << true << 記録(600, 600, 12000, 30000, 2) << 大 << true << QRectF(0, 600, 24000, 12000);
     QTest::newRow("normal 8000 x 12000 opens 10000 x 13500")
         << true << 記録(600, 600, 8000, 12000, 0) << 大 << false << QRectF(600, 600, 13500, 10000);
     QTest::newRow("stored maximised: restore size as stored, no minimum")
@@ -231,6 +243,32 @@ class TestMainWindow : public QObject {
     QCOMPARE_TWIPS(g.width(), expected.width());
     QCOMPARE_TWIPS(g.height(), expected.height());
     QVERIFY(QFile::exists(ファイル()));
+  }
+
+  // On two monitors (shell/tests/two_monitors.json: 1280 x 1024 on the left,
+  // the primary, 1920 x 1080 on its right), in pixels: the window comes back
+  // whole on the monitor it mostly lies on, on the primary when it lies on
+  // none (a monitor no longer there).
+  void placementOnTwoMonitors_data() {
+    QTest::addColumn<QRect>("saved");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("on the right monitor: stays there") << QRect(1330, 20, 1800, 900) << QRect(1330, 20, 1800, 900);
+    QTest::newRow("over the right edge of the right one: moved in")
+        << QRect(2000, 20, 1800, 900) << QRect(1400, 20, 1800, 900);
+    QTest::newRow("mostly on the left one: whole on it") << QRect(300, 20, 1200, 900) << QRect(80, 20, 1200, 900);
+    QTest::newRow("on a monitor no longer there: on the primary, shrunk")
+        << QRect(3400, 20, 1800, 900) << QRect(0, 20, 1280, 900);
+  }
+  void placementOnTwoMonitors() {
+    QFETCH(QRect, saved);
+    QFETCH(QRect, expected);
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs two screens (the two_monitors run)");
+    TempBooks books(false);
+    form_size::書込み(記録(float(screen::pixelsToTwipsY(saved.y())), float(screen::pixelsToTwipsX(saved.x())),
+                          float(screen::pixelsToTwipsY(saved.height())), float(screen::pixelsToTwipsX(saved.width())), 0));
+    MainWindow w;
+    QVERIFY(!w.isMaximized());
+    QCOMPARE(w.geometry(), expected);
   }
 
   void savedPlacement_data() {

@@ -99,8 +99,8 @@ QString 実行してモーダル名(QAction* a) {
 QAction* 項目(MainWindow& w, const QString& name) { return screen_place::主画面項目(name, &w); }
 
 // The main window as the program shows it: started on a fresh book of the
-// test's own folders, 1280 x 1024 pixels (the whole desktop) and not
-// maximised, with the menu screen open in its work area.
+// test's own folders, saved 1280 x 1024 pixels (the whole desktop, within
+// which it then stands whole) and not maximised, with the menu screen open in its work area.
 class 起動した主画面 {
  public:
   起動した主画面() : home_(qgetenv("HOME")) {
@@ -636,9 +636,11 @@ class TestMenuBar : public QObject {
     QFETCH(bool, byFrame);
     起動した主画面 p;
     QTRY_VERIFY_WITH_TIMEOUT(p.起動済み(), 20000);
-    // The main window's inner area is the desktop.
-    const QRect desktop(p.主().mapToGlobal(QPoint(0, 0)), QSize(1280, 1024));
-    QCOMPARE(p.主().size(), desktop.size());
+    // Saved as large as the desktop, the main window stands whole on it,
+    // its frame included.
+    const QRect desktop(0, 0, 1280, 1024);
+    QTRY_VERIFY(desktop.contains(p.主().frameGeometry()));
+    QVERIFY(p.主().width() >= 1280 - 16 && p.主().height() >= 1024 - 40);
 
     p.項目(item)->trigger();
     QWidget* w = screen_registry::表示中(screen);

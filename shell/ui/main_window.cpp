@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/ui/date_boxes_ui.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
@@ -242,18 +244,33 @@ void MainWindow::親画面位置設定() {
     setWindowState(Qt::WindowMaximized);
     return;
   }
+  // Measured on the monitor the saved window mostly lies on, the primary
+  // when that one is gone, from its top-left corner.
+  QScreen* 先 = screen::載る画面(QRect(screen::twipsToPixelsX(left), screen::twipsToPixelsY(top),
+                                       screen::twipsToPixelsX(width), screen::twipsToPixelsY(height)));
+  const QRect 全 = screen::画面領域(先);
+  const double 原X = screen::pixelsToTwipsX(全.x()), 原Y = screen::pixelsToTwipsY(全.y());
+  const double 幅 = screen::pixelsToTwipsX(全.width()), 高 = screen::pixelsToTwipsY(全.height());
+  top -= 原Y;
+  left -= 原X;
   if (top < 0) top = 0;
-  if (top > display.height() / 2.0) top = display.height() / 2.0;
-  if (left < -display.width() / 2.0) left = -display.width() / 4.0;
-  if (left > display.width() / 2.0) left = display.width() / 2.0;
-  if (state == 2) {
-    画面矩形設定(this, {left, top, width, height});
-    setWindowState(Qt::WindowMaximized);
-  } else {
+  if (top > 高 / 2.0) top = 高 / 2.0;
+  if (left < -幅 / 2.0) left = -幅 / 4.0;
+  if (left > 幅 / 2.0) left = 幅 / 2.0;
+  top += 原Y;
+  left += 原X;
+  if (state != 2) {
     if (height < 10000) height = 10000;
     if (width < 13500) width = 13500;
-    画面矩形設定(this, {left, top, width, height});
   }
+  画面矩形設定(this, {left, top, width, height});
+  // Whole on that monitor, shrunk to it where the saved size is larger (the
+  // size it comes back to from maximised as well); once shown, measured
+  // again with the frame the window manager puts on.
+  setProperty("位置復元", true);
+  screen_place::領域内へ収める(this, screen::作業領域(先));
+  screen_place::表示時に作業領域内へ(this);
+  if (state == 2) setWindowState(Qt::WindowMaximized);
   QApplication::processEvents();
 }
 
