@@ -466,6 +466,8 @@ class TestQuotes : public QObject {
       打つ("4901234567825");
       キー(Qt::Key_Return);
       QCOMPARE(焦点(), "Txt型式(1)");
+      // the box takes codes; Shift+F1 marks a name and lets the input method compose
+      キー(Qt::Key_F1, Qt::ShiftModifier);
       打つ("なし");
       {
         待ち受け 検索("商品選択_全", [](QWidget* p) { 押す(部品<QAbstractButton>(p, "Com決定")); });
