@@ -319,7 +319,13 @@ int16_t funディスケットの有無or書込み点検(const QString& フォル
         文 = "ネットワーク先のフォルダー が　見つかりません " + 改行2 + 内訳;
       else if (行 == 2100 && n == 76)
         文 = R + "ドライブ が　見つかりません " + 内訳;
-      else {
+      else if (失敗説明::ファイルの原因(e) == 失敗説明::書込み原因::空き不足) {
+        // no byte or no inode left for the probe folder: the disk is full
+        失敗説明::通知(失敗説明::書けない文(失敗説明::書込み原因::空き不足, paths::末尾区切り付き(フォルダ)),
+                       "エラー行 = " + QString::number(行) + 改行 + "エラー番号 = " + QString::number(n) + 改行 + 内訳,
+                       QStringLiteral("バックアップ 出来ませんでした"));
+        return 1;
+      } else {
         題名 = QStringLiteral("予想されないエラー");
         文 = "エラー行 = " + QString::number(行) + 改行 + "エラー番号 = " + QString::number(n) + 改行 + 内訳;
       }
