@@ -500,7 +500,15 @@ void フォルダ作成(const QString& p) {
 }
 
 // The live book file through SQLite's online backup, then checked.
-void 帳簿複写(const QString& 写し) { db::オンライン複写(共通接続, 帳簿ファイルパス(), 写し, "integrity_check"); }
+void 帳簿複写(const QString& 写し) {
+  try {
+    db::オンライン複写(共通接続, 帳簿ファイルパス(), 写し, "integrity_check");
+  } catch (const db::DbError& e) {
+    // the copy that could not be made, never the book it is read from
+    if (QFileInfo::exists(帳簿ファイルパス()) && !QFileInfo::exists(写し)) throw db::複写エラー(写し, e.text(), e.number());
+    throw;
+  }
+}
 
 // What the data folder gives to a backup: top-level files and the picture
 // folder's tree, as paths relative to the data folder.

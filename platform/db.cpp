@@ -936,12 +936,7 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   std::optional<Connection> 別接続;
   sqlite3* src = 複写元(開いている接続, 元, bool(方法.写す間), 別接続).handle();
   Connection dst;
-  try {
-    dst.create(先);
-  } catch (const DbError& e) {
-    // the copy's own file, never the book
-    throw 複写エラー(先, e.text(), 写し先の番号(e.number(), 先));
-  }
+  dst.create(先);
   if (!方法.同期) exec(dst, QStringLiteral("PRAGMA synchronous=OFF"));
   sqlite3_backup* bk = sqlite3_backup_init(dst.handle(), "main", src, "main");
   if (!bk)
