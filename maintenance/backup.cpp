@@ -319,7 +319,13 @@ int16_t funディスケットの有無or書込み点検(const QString& フォル
         文 = "ネットワーク先のフォルダー が　見つかりません " + 改行2 + 内訳;
       else if (行 == 2100 && n == 76)
         文 = R + "ドライブ が　見つかりません " + 内訳;
-      else {
+      else if (失敗説明::ファイルの原因(e) == 失敗説明::書込み原因::空き不足) {
+        // no byte or no inode left for the probe folder: the disk is full
+        失敗説明::通知(失敗説明::書けない文(失敗説明::書込み原因::空き不足, paths::末尾区切り付き(フォルダ)),
+                       "エラー行 = " + QString::number(行) + 改行 + "エラー番号 = " + QString::number(n) + 改行 + 内訳,
+                       QStringLiteral("バックアップ 出来ませんでした"));
+        return 1;
+      } else {
         題名 = QStringLiteral("予想されないエラー");
         文 = "エラー行 = " + QString::number(行) + 改行 + "エラー番号 = " + QString::number(n) + 改行 + 内訳;
       }
@@ -494,7 +500,15 @@ void フォルダ作成(const QString& p) {
 }
 
 // The live book file through SQLite's online backup, then checked.
-void 帳簿複写(const QString& 写し) { db::オンライン複写(共通接続, 帳簿ファイルパス(), 写し, "integrity_check"); }
+void 帳簿複写(const QString& 写し) {
+  try {
+    db::オンライン複写(共通接続, 帳簿ファイルパス(), 写し, "integrity_check");
+  } catch (const db::DbError& e) {
+    // the copy that could not be made, never the book it is read from
+    if (QFileInfo::exists(帳簿ファイルパス()) && !QFileInfo::exists(写し)) throw db::複写エラー(写し, e.text(), e.number());
+    throw;
+  }
+}
 
 // What the data folder gives to a backup: top-level files and the picture
 // folder's tree, as paths relative to the data folder.

@@ -97,9 +97,8 @@ void 改名(const QString& 元, const QString& 先) {
 // A folder that could not be made or locked says no reason of its own: a
 // full, read-only or missing disk is read off the folder, to be told as
 // the cause of a failed file write.
-[[noreturn]] void 置けない(const QString& フォルダ, const QString& 技術文) {
-  const QString f = paths::最寄りの既存フォルダ(フォルダ);
-  switch (失敗説明::フォルダの原因(f)) {
+[[noreturn]] void 置けない(const QString& f, 失敗説明::書込み原因 原因, const QString& 技術文) {
+  switch (原因) {
     case 失敗説明::書込み原因::空き不足: throw file_copy::ファイルエラー(f + "/", ENOSPC);
     case 失敗説明::書込み原因::読取り専用: throw file_copy::ファイルエラー(f + "/", EROFS);
     case 失敗説明::書込み原因::フォルダ無し: throw file_copy::ファイルエラー(f + "/", ENOENT);
@@ -107,6 +106,11 @@ void 改名(const QString& 元, const QString& 先) {
     case 失敗説明::書込み原因::他: break;
   }
   throw 失敗(技術文);
+}
+
+[[noreturn]] void 置けない(const QString& フォルダ, const QString& 技術文) {
+  const QString f = paths::最寄りの既存フォルダ(フォルダ);
+  置けない(f, 失敗説明::フォルダの原因(f), 技術文);
 }
 
 void フォルダ作成(const QString& p) {
@@ -152,15 +156,17 @@ QString 領域の親() {
 // this run lives.
 QString 新フォルダ(const QString& 接頭) {
   const QString 親 = 領域の親();
-  auto 確保失敗 = [&親](const QString& 技術文) { 置けない(親, 技術文); };
   QTemporaryDir t(親 + "/." + 接頭 + "-XXXXXX");
-  if (!t.isValid()) 確保失敗(親 + " : " + t.errorString());
+  if (!t.isValid()) 置けない(親, 親 + " : " + t.errorString());
   t.setAutoRemove(false);
   auto 鍵 = std::make_unique<QLockFile>(鍵の名(t.path()));
   鍵->setStaleLockTime(0);
   if (!鍵->tryLock(0)) {
+    // read while the new folder still holds what it took: the last inode
+    // of the disk is free again once it goes
+    const 失敗説明::書込み原因 原因 = 失敗説明::フォルダの原因(親);
     QDir(t.path()).removeRecursively();
-    確保失敗(鍵の名(t.path()) + " : 作業フォルダーを 確保出来ません");
+    置けない(親, 原因, 鍵の名(t.path()) + " : 作業フォルダーを 確保出来ません");
   }
   const QString p = paths::末尾区切り付き(t.path());
   使用中の鍵()[区切り除去(p)] = std::move(鍵);

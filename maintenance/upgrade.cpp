@@ -406,7 +406,9 @@ void 更新実行(const QString& 設定値テーブル有無) {
   // The failure being handled, a database's: the shop's words and, behind
   // the detail button, its own number and text.
   auto 帳簿の中止 = [&](int 番号, const QString& 名前) -> 更新失敗 {
-    const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+    失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
+    // the work folder is the program's own: the shop knows the data folder
+    失敗説明::作業場所を言い換え(d, c.作業フォルダー, データ領域パス);
     return 中止(番号, 名前, d.何, 失敗説明::番号と内訳(d));
   };
 
@@ -420,7 +422,13 @@ void 更新実行(const QString& 設定値テーブル有無) {
     throw 更新失敗(0, "空き容量点検",
                    "データ領域の空き容量が足りません\r" + QLocale(QLocale::English).toString((必要 + 1023) / 1024) +
                        " Kバイト以上の空きスペースが必要です\r\r( フォルダー [ " + データ領域パス + " ] )");
-  if (!QDir().mkpath(c.作業フォルダー)) throw 更新失敗(0, "作業フォルダー", c.作業フォルダー + " を 作成出来ません");
+  if (!QDir().mkpath(c.作業フォルダー)) {
+    const 失敗説明::書込み原因 原因 = 失敗説明::フォルダの原因(データ領域パス);
+    if (原因 == 失敗説明::書込み原因::他)
+      throw 更新失敗(0, "作業フォルダー", c.作業フォルダー + " を 作成出来ません");
+    throw 更新失敗(0, "作業フォルダー", 失敗説明::書けない文(原因, データ領域パス),
+                   c.作業フォルダー + " を 作成出来ません");
+  }
   try {
     // The copy is checked once, whole, after the steps: damage it brought
     // from the book is found there, before anything is written back.

@@ -66,7 +66,21 @@ ErrorKind kindOf(int code) {
   return f;
 }
 
+// The folder takes no new file: no byte or no inode left (a file system
+// without a count of inodes reports none at all).
+bool 満杯のフォルダ(const QString& フォルダ) {
+  struct statvfs st {};
+  return ::statvfs(QFile::encodeName(フォルダ).constData(), &st) == 0 &&
+         (st.f_bavail == 0 || (st.f_files != 0 && st.f_favail == 0));
+}
+
 [[noreturn]] void fail(int code, const QString& text, const QString& sql, sqlite3* h = nullptr) {
+  // a journal the book's disk had no room for: full, told while the disk
+  // still shows it (what frees room afterwards would hide the cause)
+  if (h && (code & 0xff) == SQLITE_CANTOPEN) {
+    const char* file = sqlite3_db_filename(h, "main");
+    if (file && *file && 満杯のフォルダ(QFileInfo(QString::fromUtf8(file)).absolutePath())) code = SQLITE_FULL;
+  }
   if (h && kindOf(code) == ErrorKind::NotADatabase && 損傷時()) {
     // every file of the handle: a read may reach the book attached
     for (int i = 0; const char* name = sqlite3_db_name(h, i); ++i) {
@@ -168,12 +182,9 @@ void raise(const QSqlError& e, const QString& context, const QString& file) {
   ErrorKind kind = kindOf(code);
   if ((code & 0xff) == SQLITE_CANTOPEN && !file.isEmpty()) {
     QFileInfo fi(file);
-    struct statvfs st {};
     if (!fi.dir().exists()) kind = ErrorKind::MissingFolder;
     // a disk with no inode or byte left takes no new file: it is full
-    else if (!fi.exists() && ::statvfs(QFile::encodeName(fi.absolutePath()).constData(), &st) == 0 &&
-             (st.f_bavail == 0 || (st.f_files != 0 && st.f_favail == 0)))
-      kind = kindOf(code = SQLITE_FULL);
+    else if (!fi.exists() && 満杯のフォルダ(fi.absolutePath())) kind = kindOf(code = SQLITE_FULL);
     else if (!fi.exists()) kind = ErrorKind::MissingFile;
   }
   throw DbError(kind, code, text);
@@ -790,6 +801,15 @@ bool 写し先の失敗(int rc) {
   return rc == SQLITE_FULL || rc == SQLITE_READONLY || rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN;
 }
 
+// A copy, or its journal, that could not be made or written where the
+// copy's disk has no room left is refused by a full disk: told so while
+// the folder still shows it (a caller's clean-up frees what it held).
+int 写し先の番号(int rc, const QString& 先) {
+  const int 主 = rc & 0xff;
+  if (主 != SQLITE_CANTOPEN && 主 != SQLITE_IOERR) return rc;
+  return 満杯のフォルダ(QFileInfo(先).absolutePath()) ? SQLITE_FULL : rc;
+}
+
 // The check of a source file on a handle and thread of its own; 結果 waits
 // for it. Gone before its end, it is broken off.
 class 並行点検 {
@@ -921,7 +941,9 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   dst.create(先);
   if (!方法.同期) exec(dst, QStringLiteral("PRAGMA synchronous=OFF"));
   sqlite3_backup* bk = sqlite3_backup_init(dst.handle(), "main", src, "main");
-  if (!bk) throw 複写エラー(先, QString::fromUtf8(sqlite3_errmsg(dst.handle())), sqlite3_errcode(dst.handle()));
+  if (!bk)
+    throw 複写エラー(先, QString::fromUtf8(sqlite3_errmsg(dst.handle())),
+                     写し先の番号(sqlite3_errcode(dst.handle()), 先));
   int rc = SQLITE_OK;
   // only the two handles of the copy: nothing of Qt's on the copy's thread
   auto 写す = [&rc, bk] {
@@ -955,8 +977,10 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   }
   const int fin = sqlite3_backup_finish(bk);
   if (間の失敗) std::rethrow_exception(間の失敗);
-  if (rc != SQLITE_DONE) throw 複写エラー(写し先の失敗(rc) ? 先 : 元, QString::fromUtf8(sqlite3_errstr(rc)), rc);
-  if (fin != SQLITE_OK) throw 複写エラー(先, QString::fromUtf8(sqlite3_errstr(fin)), fin);
+  if (rc != SQLITE_DONE)
+    throw 複写エラー(写し先の失敗(rc) ? 先 : 元, QString::fromUtf8(sqlite3_errstr(rc)),
+                     写し先の失敗(rc) ? 写し先の番号(rc, 先) : rc);
+  if (fin != SQLITE_OK) throw 複写エラー(先, QString::fromUtf8(sqlite3_errstr(fin)), 写し先の番号(fin, 先));
   if (元の点検) {
     const QString result = 元の点検->結果();
     if (result != QStringLiteral("ok")) throw 複写エラー(元, result);

@@ -76,6 +76,8 @@ class BackupTest : public QObject {
   void destinationChecks();
   void folderTwoLevelsDownEndsTheProgram();
   void aFullBackupDiskIsToldAndTheProgramGoesOn();
+  void aBackupDiskWithNoRoomLeft_data();
+  void aBackupDiskWithNoRoomLeft();
   void pathRules_data();
   void pathRules();
   void destinationsFileLayout();
@@ -338,6 +340,48 @@ void BackupTest::aFullBackupDiskIsToldAndTheProgramGoesOn() {
   QCOMPARE(end.回数(), 0);
   QVERIFY2(r.記録().last().本文.startsWith("バックアップ先の空き容量が足りません\r"), qPrintable(r.記録().last().本文));
   QVERIFY(!QFile::exists(F + "BK/仮点検.dat"));
+}
+
+void BackupTest::aBackupDiskWithNoRoomLeft_data() {
+  QTest::addColumn<QString>("out");  // "inodes" or "bytes": what the disk has none of
+  QTest::addColumn<int>("left");     // how many are left
+  QTest::addColumn<QString>("words");
+  const QString 満杯 = "ディスクの 空きが 足りないため 書き込めません";
+  QTest::newRow("no inode for the probe folder") << "inodes" << 0 << 満杯;
+  QTest::newRow("no inode for the copy of the book") << "inodes" << 1 << 満杯;
+  QTest::newRow("no byte left") << "bytes" << 0 << "バックアップ先の空き容量が足りません";
+}
+
+// A backup disk that can take no new file, for want of bytes or of inodes,
+// is said to be full on the checks and the run the screen goes through;
+// the error's own number and text are behind the detail button.
+void BackupTest::aBackupDiskWithNoRoomLeft() {
+  QFETCH(QString, out);
+  QFETCH(int, left);
+  QFETCH(QString, words);
+  TempBooks books;
+  書く(books.dataFolder() + "社名.dat", "s");
+  const QString F = books.root() + "/media/";
+  QVERIFY(QDir().mkpath(F));
+  小領域 領域(F, 小領域::小さな, 4 * QFileInfo(books.bookFile()).size() + (1 << 20), out == "inodes" ? 64 : 0);
+  小領域必須(領域);
+  QVERIFY(QDir().mkpath(F + "BK"));
+  QVERIFY(out == "inodes" ? 領域.索引を詰める(left) : 領域.詰める(left));
+  MsgResponder r;
+  r.答え({msgbox::vbYes});
+  EndCatcher end;
+  const QString D = F + "BK/財務.MDB";
+  if (backup::バックアップ先の点検(D) == 0) QCOMPARE(backup::バックアップ実行(D), int16_t(1));
+  QCOMPARE(end.回数(), 0);
+  const msgbox::Request m = r.記録().last();
+  QVERIFY2(m.本文.contains(words), qPrintable(m.本文));
+  if (out == "inodes") QVERIFY2(m.本文.contains("フォルダー [ " + QDir::cleanPath(F)), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(books.dataFolder()), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(QRegularExpression("エラー|space|device|\\.trelmont-")), qPrintable(m.本文));
+  QCOMPARE(m.アイコン(), int(msgbox::vbCritical));
+  if (out == "inodes") QVERIFY2(!m.詳細.isEmpty(), "the error's own text is behind the detail button");
+  QVERIFY(!QFile::exists(F + "BK/財務.MDB"));
+  QVERIFY(!QFileInfo::exists(F + "BK/" + backup::作業フォルダ名));
 }
 
 void BackupTest::pathRules_data() {

@@ -390,6 +390,60 @@ class OldDataTest : public QObject {
     共通接続.close();
   }
 
+  // The book's disk has bytes free and no inode, or too few for the holding
+  // copy and the journal: the deletion is refused in the words of a full
+  // disk, the book as it was.
+  void out_of_inodes_data() {
+    QTest::addColumn<int>("left");  // inodes left free; -1: all, until the compaction takes them
+    QTest::newRow("none for the holding folder's lock") << 1;
+    QTest::newRow("none for the holding copy of the book") << 4;
+    QTest::newRow("none left at the compaction") << -1;
+  }
+  void out_of_inodes() {
+    QFETCH(int, left);
+    六か月 b;
+    const qint64 帳簿 = QFileInfo(b.books.bookFile()).size();
+    共通接続.close();
+    const QString 場所 = QDir::cleanPath(b.books.root());
+    小領域 領域(場所, 小領域::小さな, 8 * 帳簿 + (2 << 20), 64);
+    小領域必須(領域);
+    共通接続.open(b.books.bookFile());
+    if (left >= 0) QVERIFY(領域.索引を詰める(left));
+    const QString before = 旧帳簿::全内容();
+    if (left < 0)
+      old_data::障害点 = [&](const QString& s) {
+        if (s == "最適化") QVERIFY(領域.索引を詰める(0));
+      };
+    MsgResponder r;
+    r.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbOK});
+    処理日付 = "2000/01/01";
+    現在処理年月 = "200001";
+    OldDataScreen s;
+    s.削除対象年月 = "202601";
+    s.Com実行->click();
+    old_data::障害点 = nullptr;
+    QCOMPARE(r.件数(), 3);
+    const QString t = r.本文一覧()[2];
+    if (left < 0) {
+      QVERIFY2(t.contains("データーベースの 最適化が 出来ませんでした\r\rディスクの 空きが 足りないため 書き込めません"),
+               qPrintable(t));
+    } else {
+      QVERIFY2(t.startsWith("古いデーターの削除が 出来ませんでした\r\rディスクの 空きが 足りないため 書き込めません"),
+               qPrintable(t));
+      QVERIFY2(t.endsWith("帳簿は 元のままです"), qPrintable(t));
+      QCOMPARE(旧帳簿::全内容(), before);
+    }
+    QVERIFY2(t.contains("フォルダー [ " + 場所), qPrintable(t));
+    QVERIFY2(!t.contains(".trelmont-") && !t.contains(".lock"), qPrintable(t));
+    QVERIFY2(!t.contains(testsupport::技術文()), qPrintable(t));
+    QVERIFY(!r.記録()[2].詳細.isEmpty());
+    領域.空ける();
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+    QCOMPARE(共通接続.transactionDepth(), 0);
+    QVERIFY(QDir(b.books.root()).entryList({".trelmont-hold-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+    共通接続.close();
+  }
+
   // The holding copy the balances are read from is the book the deletion
   // works on: from the copy on, another workstation's posting waits for the
   // run, and is not deleted unseen by the carry-forward.

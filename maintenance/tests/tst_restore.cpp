@@ -296,6 +296,50 @@ class RestoreTest : public QObject {
     共通接続.close();
   }
 
+  // The data folder's disk has bytes free and no inode, or too few for the
+  // restore's work folders and copies: the disk is said to be full, in the
+  // words of a disk without bytes, and the data is as it was.
+  void out_of_inodes_data() {
+    QTest::addColumn<int>("left");  // inodes left free
+    QTest::newRow("none for the holding folder's lock") << 1;
+    QTest::newRow("none for the holding copy of the book") << 4;
+    QTest::newRow("none for the staging folder's lock") << 6;
+  }
+  void out_of_inodes() {
+    QFETCH(int, left);
+    TempBooks b;
+    仕訳追加(共通接続, "10000001");
+    QDir().mkpath(b.dataFolder() + "ZUG");
+    書く(b.dataFolder() + "ZUG/自分.jpg", "me");
+    const QString F = 控え作成(b);
+    書く(F + "ZUG/写真.jpg", "photo");
+    仕訳追加(共通接続, "10000002");
+    const qint64 帳簿 = QFileInfo(b.bookFile()).size();
+    共通接続.close();
+    小領域 領域(b.root(), 小領域::小さな, 8 * 帳簿 + (2 << 20), 64);
+    小領域必須(領域);
+    共通接続.open(b.bookFile());
+    QVERIFY(領域.索引を詰める(left));
+    const QString before = 旧帳簿::全内容();
+    MsgResponder r;
+    QCOMPARE(restore::復元実行(F + 帳簿ファイル名), int16_t(1));
+    QCOMPARE(旧帳簿::全内容(), before);
+    QCOMPARE(中身(b.dataFolder() + "ZUG/自分.jpg"), QByteArray("me"));
+    const QString t = r.本文一覧().constLast();
+    QVERIFY2(t.startsWith("復元 出来ませんでした"), qPrintable(t));
+    QVERIFY2(t.contains("ディスクの 空きが 足りないため 書き込めません"), qPrintable(t));
+    QVERIFY2(t.contains("フォルダー [ " + QDir::cleanPath(b.root())), qPrintable(t));
+    QVERIFY2(!t.contains(".trelmont-") && !t.contains(".lock") && !t.contains(F), qPrintable(t));
+    QVERIFY2(!t.contains(QRegularExpression("space|device|error", QRegularExpression::CaseInsensitiveOption)),
+             qPrintable(t));
+    QVERIFY2(!t.contains(testsupport::技術文()), qPrintable(t));
+    QVERIFY(!r.記録().constLast().詳細.isEmpty());
+    領域.空ける();
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+    QVERIFY(保留フォルダ無し(b));
+    共通接続.close();
+  }
+
   // Only what a backup writes is replaced; other files stay where they are.
   void files_of_the_layouts() {
     TempBooks b;

@@ -15,6 +15,7 @@
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/records.h"
+#include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
 #include "tests/support/responder.h"
@@ -404,6 +405,41 @@ class TestUpgradeRun : public QObject {
     }
     QVERIFY(!QDir(データ領域パス + "TEMPFOLDER").exists());
     共通接続.close();
+  }
+
+  // The data folder's disk has bytes enough and no inode, or too few for
+  // the work folder, its copy and the journals: the run stops with the book
+  // untouched and says the disk is full, in the words of a disk without
+  // bytes, naming the data folder.
+  void stopsOnADiskOutOfInodes_data() {
+    QTest::addColumn<int>("left");  // inodes left free
+    QTest::newRow("none for the work folder") << 0;
+    QTest::newRow("none for the work copy") << 1;
+  }
+  void stopsOnADiskOutOfInodes() {
+    QFETCH(int, left);
+    testsupport::TempBooks b;
+    旧::最古形();
+    const qint64 帳簿 = QFileInfo(b.bookFile()).size();
+    共通接続.close();
+    testsupport::小領域 領域(b.root(), testsupport::小領域::小さな, 5 * 帳簿 + (2 << 20), 64);
+    小領域必須(領域);
+    QVERIFY(領域.索引を詰める(left));
+    const QByteArray 前 = 中身(b.bookFile());
+    共通接続.open(b.bookFile());
+    try {
+      更新実行("無し");
+      QFAIL("the run went through on a disk out of inodes");
+    } catch (const 更新失敗& e) {
+      QVERIFY(!e.書込み済み);
+      QVERIFY2(e.内容.startsWith("ディスクの 空きが 足りないため 書き込めません"), qPrintable(e.名前 + " / " + e.内容));
+      QVERIFY2(e.内容.contains("フォルダー [ " + QDir::cleanPath(データ領域パス)), qPrintable(e.内容));
+      QVERIFY2(!e.内容.contains("TEMPFOLDER") && !e.内容.contains(testsupport::技術文()), qPrintable(e.内容));
+      QVERIFY2(!e.詳細.isEmpty(), qPrintable(e.内容));
+    }
+    QCOMPARE(共通接続.file(), b.bookFile());
+    共通接続.close();
+    QCOMPARE(中身(b.bookFile()), 前);
   }
 
   // A run killed midway leaves the book as it was.
