@@ -71,7 +71,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "trelmont: no display (run it under xvfb-run for a look without a screen)\n");
     return 1;
   }
-  起動前準備();
   TrelmontApplication app(argc, argv);
   起動準備(app);
   手順を仕掛ける();

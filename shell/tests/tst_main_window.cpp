@@ -164,6 +164,29 @@ class TestMainWindow : public QObject {
     QVERIFY(testsupport::輝度(品名->palette().color(QPalette::Base)) > 0.5);
     QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
   }
+  // A theme plugin that puts its palette and font over the program's once
+  // the event loop runs, or when the desktop's settings change, has them set
+  // back; the program's own settings are set once, not again and again.
+  void aThemeSettingColoursLaterIsSetBack() {
+    起動準備(*qApp);
+    QApplication::setPalette(QPalette(QColor(0xff, 0xff, 0xff), QColor(0x22, 0x20, 0x20)));
+    QApplication::setFont(QFont("DejaVu Sans", 12));
+    QTRY_COMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(QApplication::font().pointSizeF(), 9.0);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xef, 0xef, 0xef));
+    QCOMPARE(QApplication::palette().color(QPalette::WindowText), QColor(Qt::black));
+    struct 数える : QObject {
+      int 回 = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        回 += e->type() == QEvent::ApplicationPaletteChange || e->type() == QEvent::ApplicationFontChange;
+        return false;
+      }
+    } 変化;
+    qApp->installEventFilter(&変化);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    qApp->removeEventFilter(&変化);
+    QCOMPARE(変化.回, 0);
+  }
   // Every window, a work-area screen's title bar too, shows the program's
   // own icon, never the toolkit's.
   void windowsCarryTheProgramsIcon() {

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QGuiApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QPointer>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 #include "platform/paths.h"
@@ -45,9 +47,31 @@ QPalette 画面の色() {
   return p;
 }
 
-}  // namespace
+bool 当て中 = false;
 
-void 起動前準備() { QGuiApplication::setDesktopSettingsAware(false); }
+void 見た目を当てる() {
+  当て中 = true;
+  QApplication::setPalette(画面の色());
+  QApplication::setFont(screen_font::既定());
+  当て中 = false;
+}
+
+// A theme plugin may put its palette and font over the program's once the
+// event loop runs, and again when the desktop's settings change (qt6ct
+// does): they are set back. Not taking the desktop's settings at all would
+// leave qt6ct's own settings unread and its hints undefined.
+class 見た目保持 : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == qApp && !当て中 &&
+        (e->type() == QEvent::ApplicationPaletteChange || e->type() == QEvent::ApplicationFontChange))
+      QTimer::singleShot(0, this, 見た目を当てる);
+    return false;
+  }
+};
+
+}  // namespace
 
 void 起動準備(QApplication& app) {
   // The program is Japanese whatever the desktop's language: names of days
@@ -71,10 +95,11 @@ void 起動準備(QApplication& app) {
   // The screens are drawn in one style and the forms' colours, whatever the
   // desktop's theme: a control given a ground of its own and no text colour
   // takes the palette's dark text, which a dark theme would make light.
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QApplication::setPalette(画面の色());
   // The screens are drawn for the forms' default font, not the desktop's.
-  QApplication::setFont(screen_font::既定());
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  見た目を当てる();
+  static QPointer<QObject> 保持;
+  if (!保持) app.installEventFilter(保持 = new 見た目保持(&app));
   printing_ui::導入();
   printing_ui::生待ち行列判定導入();
   widgets_layers::導入();

@@ -31,7 +31,6 @@
 namespace acceptance {
 
 std::unique_ptr<QCoreApplication> プログラム(int& argc, char** argv) {
-  起動前準備();
   auto app = std::make_unique<TrelmontApplication>(argc, argv);
   起動準備(*app);
   return app;
