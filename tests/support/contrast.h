@@ -23,23 +23,28 @@ inline double 対比(const QColor& a, const QColor& b) {
 
 constexpr double 読める対比 = 4.5;
 
-// The contrast of the text drawn in box of a picture: its ground is the
-// colour most of the box's pixels have, its text the pixel that stands out
-// most from that ground (a stroke's full colour, not its smoothed edge).
-// 0 where the box holds one colour only, so no text was drawn.
-inline double 文字の対比(const QImage& 絵, const QRect& 箱) {
+// The text drawn in a box of a picture: its ground is the colour most of the
+// box's pixels have, its ink the pixel that stands out most from that ground
+// (a stroke's full colour, not its smoothed edge). 比 is 0 where the box holds
+// one colour only, so no text was drawn.
+struct 文字色 {
+  QColor 地, 字;
+  double 比 = 0;
+};
+
+inline 文字色 文字の色(const QImage& 絵, const QRect& 箱) {
   const QRect r = 箱.intersected(絵.rect());
   QHash<QRgb, int> 数;
   for (int y = r.top(); y <= r.bottom(); ++y)
     for (int x = r.left(); x <= r.right(); ++x) ++数[絵.pixel(x, y) | 0xff000000u];
-  if (数.size() < 2) return 0;
-  QRgb 地 = 0;
+  文字色 色;
+  if (数.size() < 2) return 色;
   int 最多 = -1;
   for (auto i = 数.cbegin(); i != 数.cend(); ++i)
-    if (i.value() > 最多) 最多 = i.value(), 地 = i.key();
-  double 最大 = 1;
-  for (auto i = 数.cbegin(); i != 数.cend(); ++i) 最大 = std::max(最大, 対比(QColor(地), QColor(i.key())));
-  return 最大;
+    if (i.value() > 最多) 最多 = i.value(), 色.地 = QColor(i.key());
+  for (auto i = 数.cbegin(); i != 数.cend(); ++i)
+    if (const double c = 対比(色.地, QColor(i.key())); c > 色.比) 色.比 = c, 色.字 = QColor(i.key());
+  return 色;
 }
 
 }  // namespace testsupport
