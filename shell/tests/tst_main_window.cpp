@@ -1,6 +1,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QFile>
 #include <QFontMetrics>
 #include <QMdiArea>
@@ -17,9 +20,11 @@
 #include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "shell/form_size_file.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_start.h"
+#include "tests/support/contrast.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -127,6 +132,60 @@ class TestMainWindow : public QObject {
     QLabel l("請求書コメント");
     QCOMPARE(QFontInfo(l.font()).family(), QStringLiteral("IPAPGothic"));
     QCOMPARE(l.font().pointSizeF(), 9.0);
+  }
+  // A dark desktop theme gives the screens neither its style nor its text
+  // colours: a caption on a form's light ground, a box's typed text and a
+  // button's caption read dark on light, as on every desktop.
+  void aDarkDesktopLeavesTheScreensReadable() {
+    QApplication::setStyle("Windows");
+    QPalette 暗(QColor(0xee, 0xee, 0xec), QColor(0x35, 0x35, 0x35));
+    暗.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    暗.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+    QApplication::setPalette(暗);
+    起動準備(*qApp);
+    QWidget 画面;
+    auto* 表題 = new QLabel("帳簿システム", &画面);
+    control_array::背景設定(表題, QColor(0xC0, 0xFF, 0xFF));
+    auto* 地のまま = new QLabel("伝票番号", &画面);
+    auto* 品名 = new QLineEdit("ボールペン", &画面);
+    auto* 釦 = new QPushButton("[F9] 参照", &画面);
+    const auto 読める = [](const QWidget* w, QPalette::ColorRole 地, QPalette::ColorRole 字) {
+      const double r = testsupport::対比(w->palette().color(地), w->palette().color(字));
+      if (r >= testsupport::読める対比) return true;
+      qWarning("%s: %.2f:1", qPrintable(w->metaObject()->className()), r);
+      return false;
+    };
+    QVERIFY(読める(表題, QPalette::Window, QPalette::WindowText));
+    QVERIFY(読める(地のまま, QPalette::Window, QPalette::WindowText));
+    QVERIFY(読める(品名, QPalette::Base, QPalette::Text));
+    QVERIFY(読める(釦, QPalette::Button, QPalette::ButtonText));
+    // The forms' own grey, not the desktop's dark one.
+    QVERIFY(testsupport::輝度(地のまま->palette().color(QPalette::Window)) > 0.5);
+    QVERIFY(testsupport::輝度(品名->palette().color(QPalette::Base)) > 0.5);
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+  }
+  // A theme plugin that puts its palette and font over the program's once
+  // the event loop runs, or when the desktop's settings change, has them set
+  // back; the program's own settings are set once, not again and again.
+  void aThemeSettingColoursLaterIsSetBack() {
+    起動準備(*qApp);
+    QApplication::setPalette(QPalette(QColor(0xff, 0xff, 0xff), QColor(0x22, 0x20, 0x20)));
+    QApplication::setFont(QFont("DejaVu Sans", 12));
+    QTRY_COMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(QApplication::font().pointSizeF(), 9.0);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xef, 0xef, 0xef));
+    QCOMPARE(QApplication::palette().color(QPalette::WindowText), QColor(Qt::black));
+    struct 数える : QObject {
+      int 回 = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        回 += e->type() == QEvent::ApplicationPaletteChange || e->type() == QEvent::ApplicationFontChange;
+        return false;
+      }
+    } 変化;
+    qApp->installEventFilter(&変化);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    qApp->removeEventFilter(&変化);
+    QCOMPARE(変化.回, 0);
   }
   // Every window, a work-area screen's title bar too, shows the program's
   // own icon, never the toolkit's.

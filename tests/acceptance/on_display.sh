@@ -4,8 +4,11 @@
 # window manager, which activates, stacks and focuses the
 # windows as a shop's desktop does. Xvfb takes the first free display number,
 # so tests run side by side. With TRELMONT_WITH_INPUT_METHOD set, the
-# command types through ibus with mozc (with_input_method.sh). Exits with the
-# command's own code.
+# command types through ibus with mozc (with_input_method.sh). With
+# TRELMONT_DESKTOP_THEME the desktop is a dark one: "adwaita-dark" is GTK's
+# Adwaita:dark through Qt's gtk3 platform theme with the Adwaita-Dark style,
+# "qt6ct-darker" is qt6ct's darker scheme with a larger font of its own.
+# Exits with the command's own code.
 set -u
 dir=$(mktemp -d)
 xpid=""
@@ -60,6 +63,31 @@ until start; do
     exit 1
   fi
 done
+
+case "${TRELMONT_DESKTOP_THEME:-}" in
+  "") ;;
+  adwaita-dark)
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark QT_STYLE_OVERRIDE=Adwaita-Dark
+    ;;
+  qt6ct-darker)
+    mkdir -p "$dir/config/qt6ct"
+    cat >"$dir/config/qt6ct/qt6ct.conf" <<EOF
+[Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+
+[Fonts]
+fixed="DejaVu Sans Mono,12,-1,5,50,0,0,0,0,0"
+general="DejaVu Sans,12,-1,5,50,0,0,0,0,0"
+EOF
+    export QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$dir/config"
+    ;;
+  *)
+    echo "on_display: no desktop theme '$TRELMONT_DESKTOP_THEME'" >&2
+    exit 1
+    ;;
+esac
 
 # A unit that types through an input method gets one on this display.
 if [ -n "${TRELMONT_WITH_INPUT_METHOD:-}" ]; then

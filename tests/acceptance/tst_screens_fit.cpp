@@ -3,12 +3,13 @@
 // control is looked at once. Its caption fits its box in its own font, it
 // lies inside its window and its parent, no other control covers it, a
 // grid's first column is in view and its headings can be read, a caption
-// keeps a gap to its neighbours, the window lies on the screen and in its
-// work area, and every button that leaves the screen is in view. The overlaps
+// keeps a gap to its neighbours, its text reads on its ground, the window
+// lies on the screen and in its work area, and every button that leaves the
+// screen is in view. The overlaps
 // a screen draws on purpose are the rows of 意図した重なり(), each with its
-// reason. The table runs on each screen size a shop has (on_display.sh), and
-// with TRELMONT_FIT_SAVED_AT on placements a person left on that larger
-// screen.
+// reason. The table runs on each screen size a shop has (on_display.sh), on
+// dark desktop themes, and with TRELMONT_FIT_SAVED_AT on placements a person
+// left on that larger screen.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -34,6 +35,7 @@
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/screen_table.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/contrast.h"
 #include "tests/support/option_rows.h"
 
 using namespace acceptance;
@@ -512,6 +514,47 @@ bool 枠線に掛かる(const QWidget* c) {
   return g.left() < f || g.right() > 親->width() - 1 - f || g.bottom() > 親->height() - 1 - f;
 }
 
+// Every caption a screen shows reads on its ground, in a picture of the
+// window as the display shows it: plain text at 4.5:1 at least. The forms'
+// coloured notes (red Sundays, red and blue hints) and large text are held to
+// 3:1, as the forms colour them. A disabled control's caption is greyed on
+// purpose, and one another control covers is not seen.
+void 対比を見る(QWidget* w, QStringList& 所見) {
+  QWidget* 窓 = w->window();
+  const QImage 絵 = 窓->grab().toImage();
+  const qreal 倍 = 絵.devicePixelRatio();
+  for (QWidget* c : w->findChildren<QWidget*>()) {
+    if (!c->isVisible() || !c->isEnabled() || c->isWindow() || !部品か(c, w) || qobject_cast<QGroupBox*>(c)) continue;
+    QString 文;
+    const QRect 枠 = 文字枠(c, &文);
+    文.remove('&');
+    if (文.trimmed().isEmpty() || !枠.isValid()) continue;
+    int 寄せ = int(Qt::AlignCenter);
+    if (auto* l = qobject_cast<QLabel*>(c))
+      寄せ = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    else if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c))
+      寄せ = int(Qt::AlignLeft | Qt::AlignVCenter);
+    const QRect 箱 = QFontMetrics(c->font()).boundingRect(枠, 寄せ, 文).intersected(枠);
+    if (箱.isEmpty()) continue;
+    const QRect 窓内(c->mapTo(窓, 箱.topLeft()), 箱.size());
+    bool 見える = true;
+    for (const QPoint& p : {窓内.topLeft(), 窓内.topRight(), 窓内.bottomLeft(), 窓内.bottomRight(), 窓内.center()}) {
+      QWidget* 上 = 窓->childAt(p);
+      見える = 見える && 上 && (上 == c || c->isAncestorOf(上));
+    }
+    if (!見える) continue;
+    const auto 色 = testsupport::文字の色(絵, QRect(窓内.topLeft() * 倍, 窓内.size() * 倍));
+    const QFont& f = c->font();
+    const bool 大 = f.pointSizeF() >= 18 || (f.bold() && f.pointSizeF() >= 14);
+    const double 要 = 大 || 色.字.hsvSaturationF() > 0.5 ? 3.0 : testsupport::読める対比;
+    if (色.比 > 0 && 色.比 < 要)
+      所見 << QString("対比:%1 %2:1 %3 on %4 '%5'")
+                  .arg(名札(c))
+                  .arg(色.比, 0, 'f', 2)
+                  .arg(色.字.name(), 色.地.name(), 文.left(20));
+  }
+}
+
 // Every fault of the screen w.
 QStringList 検査(QWidget* w) {
   QStringList 所見;
@@ -581,6 +624,7 @@ QStringList 検査(QWidget* w) {
       if (x.width() > 重ね代 && x.height() > 重ね代)
         所見 << QString("重なり:%1/%2 %3x%4").arg(名札(a), 名札(b)).arg(x.width()).arg(x.height());
     }
+  対比を見る(w, 所見);
   return 所見;
 }
 
