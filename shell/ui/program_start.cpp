@@ -12,6 +12,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/qprinter_target.h"
 #include "platform/ui/raw_queue.h"
+#include "platform/ui/device_frames.h"
 #include "platform/ui/widgets_layers.h"
 #include "shell/ui/screens.h"
 #include "version.h"
@@ -37,6 +38,7 @@ void 起動準備(QApplication& app) {
   printing::フォント置換();
   // The screens are drawn for the forms' default font, not the desktop's.
   QApplication::setFont(screen_font::既定());
+  device_frames::導入();
   printing_ui::導入();
   printing_ui::生待ち行列判定導入();
   widgets_layers::導入();
