@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMap>
 #include <QPageLayout>
@@ -557,21 +558,29 @@ void PDF出力先::取消し() {
 // --- preview images --------------------------------------------------------------
 
 namespace {
-QImage 白紙(QSizeF 大きさ, double 画素, int 背景) {
-  const int w = std::max(1, int(std::ceil(大きさ.width() / 画素)));
-  const int h = std::max(1, int(std::ceil(大きさ.height() / 画素)));
+QImage 白紙(QSizeF 大きさ, double 画素, double 画素比, int 背景) {
+  const int w = std::max(1, int(std::ceil(大きさ.width() / 画素 * 画素比)));
+  const int h = std::max(1, int(std::ceil(大きさ.height() / 画素 * 画素比)));
   QImage img(w, h, QImage::Format_RGB32);
+  img.setDevicePixelRatio(画素比);
+  // The dots per inch of a screen pixel: fonts in points keep their size.
   const int dpm = int(std::lround(1440.0 / 画素 / 0.0254));
   img.setDotsPerMeterX(dpm);
   img.setDotsPerMeterY(dpm);
   img.fill(colour::fromVb(背景));
   return img;
 }
+
+double 画面の画素比() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qGuiApp->devicePixelRatio() : 1.0;
+}
 }  // namespace
 
-プレビュー出力先::プレビュー出力先(QSizeF 大きさ, double 画素寸法) : 大きさ_(大きさ), 画素_(画素寸法) {
+プレビュー出力先::プレビュー出力先(QSizeF 大きさ, double 画素寸法, double 画素比)
+    : 大きさ_(大きさ), 画素_(画素寸法), 画素比_(画素比 > 0 ? 画素比 : 画面の画素比()) {
   if (!(画素_ > 0)) 画素_ = 15;
-  頁_ = {白紙(大きさ_, 画素_, 背景_)};
+  if (!(画素比_ > 0)) 画素比_ = 1;
+  頁_ = {白紙(大きさ_, 画素_, 画素比_, 背景_)};
 }
 
 プレビュー出力先::~プレビュー出力先() { 描画終了(); }
@@ -580,13 +589,13 @@ QImage 白紙(QSizeF 大きさ, double 画素, int 背景) {
 
 void プレビュー出力先::改頁(const 用紙設定&) {
   描画終了();
-  頁_.append(白紙(大きさ_, 画素_, 背景_));
+  頁_.append(白紙(大きさ_, 画素_, 画素比_, 背景_));
 }
 
 void プレビュー出力先::消去(int 背景色) {
   描画終了();
   背景_ = 背景色;
-  頁_ = {白紙(大きさ_, 画素_, 背景_)};
+  頁_ = {白紙(大きさ_, 画素_, 画素比_, 背景_)};
 }
 
 QImage プレビュー出力先::ページ(int 番号) const {
@@ -594,10 +603,17 @@ QImage プレビュー出力先::ページ(int 番号) const {
   return 頁_.value(番号 - 1);
 }
 
+QImage プレビュー出力先::ページ(int 番号, const QRectF& 範囲) const {
+  const double k = 画素比_ / 画素_;
+  const QPoint 左上(int(std::floor(範囲.left() * k)), int(std::floor(範囲.top() * k)));
+  const QPoint 右下(int(std::ceil(範囲.right() * k)) - 1, int(std::ceil(範囲.bottom() * k)) - 1);
+  return ページ(番号).copy(QRect(左上, 右下));
+}
+
 void プレビュー出力先::大きさ変更(QSizeF 大きさ) {
   描画終了();
   大きさ_ = 大きさ;
-  頁_ = {白紙(大きさ_, 画素_, 背景_)};
+  頁_ = {白紙(大きさ_, 画素_, 画素比_, 背景_)};
 }
 
 QPainter& プレビュー出力先::描画器() {

@@ -281,12 +281,17 @@ class PDF出力先 : public PDF作成出力先 {
 // colour. NewPage adds a page; Cls leaves one blank page.
 class プレビュー出力先 : public 描画出力先 {
  public:
-  // 大きさ in twips; 画素寸法 twips per image pixel (15 at 96 dpi).
-  explicit プレビュー出力先(QSizeF 大きさ, double 画素寸法 = 15);
+  // 大きさ in twips; 画素寸法 twips per screen pixel (15 at 96 dpi). The
+  // image has 画素比 device pixels to a screen pixel and says so (its
+  // devicePixelRatio), so at 125-200 % it is shown as sharp as the text beside
+  // it; 0 takes the screen's.
+  explicit プレビュー出力先(QSizeF 大きさ, double 画素寸法 = 15, double 画素比 = 0);
   ~プレビュー出力先() override;
   QString 名前() const override { return {}; }
   用紙寸法 寸法(const 用紙設定& 設定) const override;
+  // Lines' widths count screen pixels, whatever the ratio.
   double 画素() const override { return 画素_; }
+  double 画素比() const { return 画素比_; }
   void 文書開始(const 用紙設定&) override {}
   void 改頁(const 用紙設定& 設定) override;
   void 文書終了() override {}
@@ -295,6 +300,8 @@ class プレビュー出力先 : public 描画出力先 {
 
   int 頁数() const { return int(頁_.size()); }
   QImage ページ(int 番号) const;  // 1-based
+  // The part of a page 範囲 (twips) covers, at the image's ratio.
+  QImage ページ(int 番号, const QRectF& 範囲) const;
   // A new size starts over with one blank page.
   void 大きさ変更(QSizeF 大きさ);
 
@@ -305,6 +312,7 @@ class プレビュー出力先 : public 描画出力先 {
   void 描画終了() const;
   QSizeF 大きさ_;
   double 画素_;
+  double 画素比_;
   int 背景_ = 0xFFFFFF;
   mutable QList<QImage> 頁_;
   mutable std::unique_ptr<QPainter> 描画器_;

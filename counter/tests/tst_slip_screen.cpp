@@ -22,6 +22,7 @@
 #include "platform/serial.h"
 #include "platform/ui/control_array.h"
 #include "tests/support/fixture.h"
+#include "tests/support/frame_edges.h"
 #include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
 #include "tests/support/option_rows.h"
@@ -270,6 +271,39 @@ class TestSlipScreen : public QObject {
       for (int x = 棒左; x < 枠->width() - 3; ++x)
         QVERIFY2(QColor(絵.pixel(x, y)).lightness() > 160,
                  qPrintable(QString("a letter at %1, %2 right of the bar at %3").arg(x).arg(y).arg(棒左)));
+  }
+
+  // Every box of the totals and of the goods' headings is whole at the
+  // desktop's scaling (run at 125, 150 and 200 % too).
+  void theBoxesAreWholeAtTheScale_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("sale") << "売上";
+    QTest::newRow("purchase") << "仕入";
+  }
+  void theBoxesAreWholeAtTheScale() {
+    QFETCH(QString, kind);
+    伝票環境 env;
+    auto s = 開く(kind);
+    QCoreApplication::processEvents();
+    const QImage 絵 = testsupport::窓の絵(s.get());
+    QCOMPARE(絵.devicePixelRatio(), s->devicePixelRatioF());
+    QList<QLabel*> 箱{s->Lbl税抜売価の合計, s->Lbl仕入総額, s->Lbl税込の合計, s->Lbl差益};
+    for (QLabel* l : s->Pictureラベル欄->findChildren<QLabel*>())
+      if (l->isVisibleTo(s.get()) && l->frameShape() == QFrame::Box) 箱 << l;
+    QVERIFY(箱.size() > 8);
+    QStringList 欠け;
+    for (QLabel* l : 箱) {
+      if (!l->isVisibleTo(s.get())) continue;
+      QStringList e = testsupport::欠けた辺(絵, l);
+      // The headings stand in a strip that cuts their tops and the ends of
+      // the row: their rule under them is what must show.
+      if (l->parentWidget() == s->Pictureラベル欄) {
+        if (l->visibleRegion().boundingRect() != l->rect()) continue;
+        e.removeIf([](const QString& 辺) { return 辺 != "bottom"; });
+      }
+      if (!e.isEmpty()) 欠け << l->objectName() + " " + e.join('/');
+    }
+    QVERIFY2(欠け.isEmpty(), qPrintable(欠け.join(", ")));
   }
 
   // A stock adjustment's party box is disabled on cyan: its fixed reading

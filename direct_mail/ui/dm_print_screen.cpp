@@ -762,7 +762,7 @@ void DmPrintScreen::ラベル見本出力(const ラベル設定& 設定, const Q
 
 void DmPrintScreen::見本標準寸法() {
   // The ledger card sizes the canvas to its card; labels and names use the sheet.
-  if (画面先_->ページ(1).size() != QSize(int(頁幅 / 15), int(頁高さ / 15))) 画面先_->大きさ変更(QSizeF(頁幅, 頁高さ));
+  if (画面先_->寸法({}).用紙 != QSizeF(頁幅, 頁高さ)) 画面先_->大きさ変更(QSizeF(頁幅, 頁高さ));
   画面_->ScaleLeft = 0;
 }
 

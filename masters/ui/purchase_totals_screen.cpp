@@ -472,7 +472,7 @@ void PurchaseTotalsScreen::印刷プレビュー(const QString& 出力先) {
   画面_->Cls();
   仕入累計描画(*画面_, false, 印刷表(), Lblファイル名->text());
   Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1)));
-  Picture1->resize(Picture1->pixmap().size());
+  Picture1->resize(Picture1->pixmap().deviceIndependentSize().toSize());
 }
 
 QImage PurchaseTotalsScreen::プレビュー画像() const { return 画面先_->ページ(1); }

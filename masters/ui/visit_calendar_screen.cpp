@@ -230,7 +230,7 @@ void VisitCalendarScreen::画面描画(const QList<vc::行>& 行一覧) {
   画面_->Cls();
   vc::描画(*画面_, 行一覧);
   Picture1->setPixmap(QPixmap::fromImage(先_->ページ(1)));
-  Picture1->resize(Picture1->pixmap().size());
+  Picture1->resize(Picture1->pixmap().deviceIndependentSize().toSize());
   巻取り範囲();
   VScroll1->setValue(0);
 }

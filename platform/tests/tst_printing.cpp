@@ -330,6 +330,49 @@ class TestPrinting : public QObject {
     QCOMPARE(QPointF(c.CurrentX, c.CurrentY), QPointF(0, 0));
   }
 
+  // At 125-200 % the image has the screen's device pixels: the same page in
+  // screen pixels, the text and lines drawn at the finer grid.
+  void previewIsDrawnAtThePixelRatio_data() {
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("125 %") << 1.25;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+  }
+  void previewIsDrawnAtThePixelRatio() {
+    QFETCH(double, ratio);
+    auto pv = std::make_shared<プレビュー出力先>(QSizeF(6000, 3000), 15, ratio);
+    QCOMPARE(pv->画素比(), ratio);
+    キャンバス c(pv);
+    QCOMPARE(QSize(int(c.Width()), int(c.Height())), QSize(6000, 3000));
+    c.FontSize = 24;
+    c.CurrentX = 1500;
+    c.CurrentY = 1500;
+    c.Print("国", 行末::継続);
+    // A one-pixel rule across the page at y = 2400 (screen pixel 160).
+    c.Line(0, 2400, 6000, 2400, 0);
+    const QImage img = pv->ページ(1);
+    QCOMPARE(img.devicePixelRatio(), ratio);
+    QCOMPARE(img.size(), QSize(int(std::ceil(400 * ratio)), int(std::ceil(200 * ratio))));
+    QCOMPARE(img.deviceIndependentSize().toSize(), QSize(400, 200));
+    // The character's em (32 screen pixels from (100, 100)) in device pixels.
+    const QRect ink = 描画範囲(img.copy(0, 0, img.width(), int(150 * ratio)));
+    QVERIFY2(ink.left() >= 99 * ratio && ink.top() >= 99 * ratio && ink.right() <= 133 * ratio &&
+                 ink.bottom() <= 133 * ratio && ink.width() > 20 * ratio && ink.height() > 20 * ratio,
+             qPrintable(QString("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+    // The rule is one screen pixel thick: ratio device pixels, dark at its middle.
+    int 濃い = 0;
+    for (int y = int(150 * ratio); y < img.height(); ++y) 濃い += qGray(img.pixel(img.width() / 2, y)) < 160;
+    QVERIFY2(濃い >= int(ratio) && 濃い <= int(std::ceil(ratio)) + 1, qPrintable(QString::number(濃い)));
+  }
+
+  // Made without a ratio, the image takes the screen's (QT_SCALE_FACTOR).
+  void previewTakesTheScreensPixelRatio() {
+    auto pv = std::make_shared<プレビュー出力先>(QSizeF(6000, 3000));
+    QCOMPARE(pv->ページ(1).devicePixelRatio(), qApp->devicePixelRatio());
+    QCOMPARE(pv->ページ(1).deviceIndependentSize().toSize(), QSize(400, 200));
+  }
+
   void verticalTextStacksDownwardsLeftOfX() {
     auto pv = std::make_shared<プレビュー出力先>(QSizeF(6000, 6000), 15);
     キャンバス c(pv);

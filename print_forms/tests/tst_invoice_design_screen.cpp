@@ -114,6 +114,17 @@ class TestInvoiceDesignScreen : public QObject {
     QCOMPARE(太さ, (QStringList{"細い", "やや細い", "標準", "やや太い", "太い", "極太"}));
   }
 
+  // At 125-200 % the sample and its addressee box have the screen's pixels
+  // (run at QT_SCALE_FACTOR=2 too).
+  void sampleHasTheScreensPixels() {
+    InvoiceDesignScreen s;
+    s.show();
+    const double 比 = s.Picture1->devicePixelRatioF();
+    QCOMPARE(s.見本画像().devicePixelRatio(), 比);
+    QCOMPARE(s.Picture1->pixmap().devicePixelRatio(), 比);
+    QCOMPARE(s.Picture顧客名欄->pixmap().devicePixelRatio(), 比);
+  }
+
   void typedMargins_data() {
     QTest::addColumn<bool>("縦");
     QTest::addColumn<QString>("入力");

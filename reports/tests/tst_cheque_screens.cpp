@@ -322,6 +322,21 @@ class TestChequeScreens : public QObject {
     QVERIFY(文字at(一覧, "代表取締役"));
   }
 
+  // At 125-200 % the cheque's preview has the screen's pixels (run at
+  // QT_SCALE_FACTOR=2 too).
+  void previewHasTheScreensPixels() {
+    testsupport::TempBooks books;
+    ChequeDesigner d;
+    d.show();
+    d.Txt金額->setText("壱萬");
+    testsupport::MsgResponder r;
+    d.Comプレビュー->click();
+    const double 比 = d.Picture1->devicePixelRatioF();
+    const QImage 画 = d.Picture1->画像();
+    QCOMPARE(画.devicePixelRatio(), 比);
+    QVERIFY2(qAbs(画.width() - d.Picture1->width() * 比) <= 比, qPrintable(QString::number(画.width())));
+  }
+
   void previewChecksTheAmount_data() {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QStringList>("messages");

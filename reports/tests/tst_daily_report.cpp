@@ -512,6 +512,22 @@ class DailyReportTest : public QObject {
       QVERIFY2(testsupport::文字の余白(b) >= 4, qPrintable(b->text() + " " + QString::number(testsupport::文字の余白(b))));
   }
 
+  // At 125-200 % the day book has the screen's pixels (run at
+  // QT_SCALE_FACTOR=2 too).
+  void theSheetHasTheScreensPixels() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    処理日付 = "2026/05/12";
+    MsgResponder r;
+    各_営業日報 w;
+    w.show();
+    w.Com売上日報画面->click();
+    const double 比 = w.Picture1->devicePixelRatioF();
+    QCOMPARE(w.画面画像().devicePixelRatio(), 比);
+    QCOMPARE(w.Picture1->pixmap().devicePixelRatio(), 比);
+    QCOMPARE(w.Picture1->size(), w.画面画像().deviceIndependentSize().toSize());
+  }
+
   void screenPrintUpdateAndClose() {
     TempBooks books;
     月度設定("202604", "202606");

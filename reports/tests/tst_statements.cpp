@@ -483,6 +483,21 @@ class StatementsTest : public QObject {
     }
   }
 
+  // At 125-200 % the statement has the screen's pixels (run at
+  // QT_SCALE_FACTOR=2 too).
+  void theSheetHasTheScreensPixels() {
+    帳簿 b;
+    b.例の月();
+    各_決算書 w;
+    w.show();
+    w.Com貸借対照書->click();
+    const double 比 = w.Picture1->devicePixelRatioF();
+    const QImage 画 = w.画面画像();
+    QCOMPARE(画.devicePixelRatio(), 比);
+    QCOMPARE(w.Picture1->pixmap().devicePixelRatio(), 比);
+    QCOMPARE(double(画.height()), std::ceil(w.描画高さ() / 15 * 比));
+  }
+
   // The rows of the profit and loss statement: an account opens its ledger,
   // a section row beeps.
   void profitAndLossNamesOpenTheLedger() {

@@ -255,6 +255,22 @@ class TrialBalanceTest : public QObject {
     QCOMPARE(w.データ().表示年月, QString("202503"));
   }
 
+  // At 125-200 % the sheet has the screen's pixels, as sharp as the
+  // captions beside it (run at QT_SCALE_FACTOR=2 too).
+  void theSheetHasTheScreensPixels() {
+    帳簿 b;
+    b.仕訳("202606", "1111", "4111", 5000);
+    各_試算表 w;
+    w.show();
+    const double 比 = w.Picture1->devicePixelRatioF();
+    const QImage 画 = w.画面画像();
+    QCOMPARE(画.devicePixelRatio(), 比);
+    QCOMPARE(w.Picture1->pixmap().devicePixelRatio(), 比);
+    // the widget's size to a pixel, in device pixels
+    QVERIFY2(qAbs(画.width() - w.Picture1->width() * 比) <= 比 && qAbs(画.height() - w.Picture1->height() * 比) <= 比,
+             qPrintable(QString("%1x%2 for %3x%4").arg(画.width()).arg(画.height()).arg(w.Picture1->width()).arg(w.Picture1->height())));
+  }
+
   void wheelAndPageKeysMoveTheText_data() {
     巻き方の表();
     QTest::newRow("PageDown") << QString("PageDown") << 1 << 0;

@@ -189,8 +189,11 @@ void AnnualReportScreen::画面消去() {
 
 void AnnualReportScreen::画面更新() {
   const QImage 頁 = 画面先_->ページ(1);
+  const double 比 = 頁.devicePixelRatio();
   const double 高 = std::max(描画高さ_, 19200.0);
-  QImage 像(int(画面幅 / 画素), int(std::ceil(std::min(高, 頁.height() * 画素) / 画素)), QImage::Format_RGB32);
+  QImage 像(int(画面幅 / 画素 * 比), int(std::ceil(std::min(高, 頁.deviceIndependentSize().height() * 画素) / 画素 * 比)),
+            QImage::Format_RGB32);
+  像.setDevicePixelRatio(比);
   像.fill(Qt::white);
   {
     QPainter p(&像);
@@ -198,7 +201,7 @@ void AnnualReportScreen::画面更新() {
   }
   画像_ = 像;
   Picture1->setPixmap(QPixmap::fromImage(画像_));
-  control_array::配置(Picture1, QRectF(0, -VScroll1->value(), 画面幅, 画像_.height() * 画素));
+  control_array::配置(Picture1, QRectF(0, -VScroll1->value(), 画面幅, 画像_.deviceIndependentSize().height() * 画素));
 }
 
 void AnnualReportScreen::スクロール範囲() {

@@ -779,7 +779,7 @@ void CrossTabScreen::一頁分印刷(bool 印刷, int 縦, int 横) {
   } else {
     const QImage img = 面_->先->ページ(1);
     Picture1->setPixmap(QPixmap::fromImage(img));
-    Picture1->resize(img.size());
+    Picture1->resize(img.deviceIndependentSize().toSize());
   }
 }
 

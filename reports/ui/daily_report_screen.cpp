@@ -134,7 +134,7 @@ void DailyReportScreen::描画(const 印字頁& 行, int 幅) {
   画面_->Cls();
   行印字(*画面_, 行);
   Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1)));
-  Picture1->resize(Picture1->pixmap().size());
+  Picture1->resize(Picture1->pixmap().deviceIndependentSize().toSize());
 }
 
 void DailyReportScreen::待機メッセージ() {
@@ -145,7 +145,7 @@ void DailyReportScreen::待機メッセージ() {
   画面_->Print(QStringLiteral("少しお待ち下さい"));
   画面_->FontSize = 前;
   Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1)));
-  Picture1->resize(Picture1->pixmap().size());
+  Picture1->resize(Picture1->pixmap().deviceIndependentSize().toSize());
   // painted at once; no events run here, the screen may be closing
   Picture1->repaint();
 }

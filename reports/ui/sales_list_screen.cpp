@@ -389,7 +389,7 @@ printing::キャンバス& SalesListScreen::描画開始(double 幅, double 高�
 
 void SalesListScreen::画面へ() {
   Picture内側->setPixmap(QPixmap::fromImage(画面先_->ページ(1)));
-  Picture内側->resize(Picture内側->pixmap().size());
+  Picture内側->resize(Picture内側->pixmap().deviceIndependentSize().toSize());
 }
 
 void SalesListScreen::集計中表示() {

@@ -263,7 +263,7 @@ void StatementsScreen::画面描画(帳票 k) {
   else if (k == 帳票::損益) w.損益計算書作成();
   else w.経費明細書作成();
   描画高さ_ = std::min(高さ, w.描画高さ());
-  画像_ = 画面先_->ページ(1).copy(0, 0, int(画面幅 / 15), int(std::ceil(描画高さ_ / 15)));
+  画像_ = 画面先_->ページ(1, QRectF(0, 0, 画面幅, 描画高さ_));
   Picture1->setPixmap(QPixmap::fromImage(画像_));
   control_array::配置(Picture1, QRectF(0, -VScroll1->value(), 画面幅, 描画高さ_));
   スクロール範囲();
@@ -343,7 +343,7 @@ void StatementsScreen::Com全て印刷_Click() {
     画面_->CurrentX = 30;
     画面_->CurrentY = y;
     画面_->Print(s);
-    Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1).copy(0, 0, int(画面幅 / 15), 200)));
+    Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1, QRectF(0, 0, 画面幅, 3000))));
   };
   進行(10, QStringLiteral("[  貸借対照表  ]  作成"));
   印刷描画(帳票::貸借);
@@ -355,7 +355,7 @@ void StatementsScreen::Com全て印刷_Click() {
   画面_->CurrentX = 23;
   画面_->CurrentY = 16;
   画面_->Print(QStringLiteral(" ********** 　 印刷終了　 **********"));
-  Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1).copy(0, 0, int(画面幅 / 15), 200)));
+  Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1, QRectF(0, 0, 画面幅, 3000))));
   beep::鳴らす();
   Comキャンセル->setFocus();
 }

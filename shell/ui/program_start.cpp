@@ -17,6 +17,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/qprinter_target.h"
 #include "platform/ui/raw_queue.h"
+#include "platform/ui/device_frames.h"
 #include "platform/ui/widgets_layers.h"
 #include "shell/ui/screens.h"
 #include "version.h"
@@ -100,6 +101,8 @@ void 起動準備(QApplication& app) {
   見た目を当てる();
   static QPointer<QObject> 保持;
   if (!保持) app.installEventFilter(保持 = new 見た目保持(&app));
+  // Boxes on whole device pixels, drawn over the style just set.
+  device_frames::導入();
   printing_ui::導入();
   printing_ui::生待ち行列判定導入();
   widgets_layers::導入();

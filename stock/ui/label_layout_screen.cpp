@@ -401,7 +401,7 @@ void LabelLayoutScreen::モニター表示() {
                        色値(i), 表示倍率);
       const QImage img = 先->ページ(1);
       p->setPixmap(QPixmap::fromImage(img));
-      p->resize(img.size());
+      p->resize(img.deviceIndependentSize().toSize());
       continue;
     }
     if (i >= 摘要1項目 && !Check有無[i - 摘要1項目]->isChecked()) {

@@ -179,7 +179,7 @@ QStringList 応答::新着() {
     return;
   }
   主_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(主_));
+  QVERIFY(QTest::qWaitForWindowActive(主_, 窓待ち上限));
   QCoreApplication::processEvents();
 }
 
@@ -257,7 +257,7 @@ void 店::メニュー(const QString& 項目名) {
     for (int i = 1; i < path.size(); ++i) {
       QMenu* m = path[i - 1]->menu();
       QTRY_VERIFY2_WITH_TIMEOUT(m && m->isVisible() && m->windowHandle() && m->windowHandle()->isExposed(),
-                                qPrintable(path[i - 1]->text() + " did not open"), 5000);
+                                qPrintable(path[i - 1]->text() + " did not open"), 窓待ち上限);
       QVERIFY2(path[i]->isVisible() && path[i]->isEnabled(), qPrintable(path[i]->text() + " cannot be chosen"));
       desktop_input::クリック(m, m->actionGeometry(path[i]).center());
     }
@@ -341,7 +341,7 @@ QPoint 作業域の空き(QWidget* 避ける) {
 void 手前にある(QWidget* 窓) {
   QVERIFY(窓);
   QTRY_VERIFY2_WITH_TIMEOUT(QApplication::activeWindow() == 窓,
-                            qPrintable(窓->objectName() + " fell behind: " + 状況()), 5000);
+                            qPrintable(窓->objectName() + " fell behind: " + 状況()), 窓待ち上限);
   落ち着く();
 }
 
@@ -356,7 +356,7 @@ void 落ち着く() {
   QElapsedTimer t;
   t.start();
   qint64 露出時 = -1;
-  while (t.elapsed() < 5000) {
+  while (t.elapsed() < 窓待ち上限) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QList<QWidget*> 新 = 表示窓();
     新.removeIf([](QWidget* w) { return 既知(w); });
@@ -455,7 +455,7 @@ bool 題名棒で閉じる(QWidget* 窓) {
   閉じ要求見張り 見張り;
   窓->installEventFilter(&見張り);
   desktop_input::題名棒で閉じる(窓);
-  (void)QTest::qWaitFor([&] { return 見張り.来た || !見る; }, 5000);
+  (void)QTest::qWaitFor([&] { return 見張り.来た || !見る; }, 窓待ち上限);
   if (見る) 見る->removeEventFilter(&見張り);
   落ち着く();
   return 見張り.来た || !見る;

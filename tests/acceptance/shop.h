@@ -155,6 +155,12 @@ W* 要素(QWidget* w, const QString& 名前, int i) {
   return nullptr;
 }
 
+// How long a step waits at most for the window manager (a window mapped,
+// activated, a menu opened, a close request): each wait ends on the event
+// itself, so the limit only guards against a hang and holds on a machine
+// loaded by a build beside the suite.
+constexpr int 窓待ち上限 = 60000;
+
 // Lets the window system finish what the last step started: a closed
 // dialog's window active again, the boxes' own queued focus handling (a
 // select-all) run, closed screens deleted. It activates nothing itself: a

@@ -1,6 +1,7 @@
 #include "tests/support/test_main.h"
 
 #include "platform/printing.h"
+#include "platform/ui/device_frames.h"
 
 #include <QApplication>
 #include <QFile>
@@ -32,6 +33,7 @@ std::unique_ptr<QCoreApplication> 画面アプリ(int& argc, char** argv) {
   auto a = std::make_unique<QApplication>(argc, argv);
   // The program's own font faces, as it sets them at start.
   printing::フォント置換();
+  device_frames::導入();
   return a;
 }
 

@@ -1,0 +1,67 @@
+#include "platform/ui/device_frames.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionFrame>
+#include <cmath>
+
+namespace device_frames {
+
+namespace {
+
+class 枠線様式 : public QProxyStyle {
+ public:
+  explicit 枠線様式(QStyle* 元) : QProxyStyle(元) {}
+
+  void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+    if (e == CE_ShapedFrame && 箱を描く(o, p)) return;
+    QProxyStyle::drawControl(e, o, p, w);
+  }
+
+ private:
+  // A plain box at a fractional scale: lines of whole device pixels, the
+  // outermost inside the widget's rectangle. False leaves it to the style.
+  static bool 箱を描く(const QStyleOption* o, QPainter* p) {
+    const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o);
+    if (!f || f->frameShape != QFrame::Box || (f->state & (State_Sunken | State_Raised)) || f->lineWidth < 1) return false;
+    const QTransform t = p->deviceTransform();
+    if (t.type() > QTransform::TxScale) return false;
+    const double s = t.m11();
+    const QRectF d = t.mapRect(QRectF(f->rect));
+    auto 整数 = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (整数(s) && 整数(d.left()) && 整数(d.top())) return false;
+    const int L = int(std::ceil(d.left() - 1e-6)), T = int(std::ceil(d.top() - 1e-6));
+    const int R = int(std::floor(d.right() + 1e-6)), B = int(std::floor(d.bottom() + 1e-6));
+    const int 幅 = std::max(1, int(std::lround(f->lineWidth * s)));
+    if (R - L < 2 * 幅 || B - T < 2 * 幅) return false;
+    const QTransform 戻す = t.inverted();
+    const QColor 色 = f->palette.windowText().color();
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    auto 塗る = [&](int x, int y, int w, int h) { p->fillRect(戻す.mapRect(QRectF(x, y, w, h)), 色); };
+    塗る(L, T, R - L, 幅);
+    塗る(L, B - 幅, R - L, 幅);
+    塗る(L, T, 幅, B - T);
+    塗る(R - 幅, T, 幅, B - T);
+    p->restore();
+    return true;
+  }
+};
+
+QPointer<QStyle> 導入済み;
+
+}  // namespace
+
+void 導入() {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || 導入済み) return;
+  // A proxy without a base takes the desktop's native style, not the one the
+  // program set: it wraps a fresh copy of the application's.
+  auto* s = new 枠線様式(QStyleFactory::create(QApplication::style()->name()));
+  QApplication::setStyle(s);
+  導入済み = s;
+}
+
+}  // namespace device_frames
