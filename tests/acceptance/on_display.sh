@@ -4,8 +4,8 @@
 # window manager, which activates, stacks and focuses the
 # windows as a shop's desktop does. Xvfb takes the first free display number,
 # so tests run side by side. With TRELMONT_WITH_INPUT_METHOD set, the
-# command types through ibus with mozc (with_input_method.sh). Exits with the
-# command's own code.
+# command types through ibus with mozc, or fcitx5 with mozc where it is
+# fcitx5 (with_input_method.sh). Exits with the command's own code.
 set -u
 dir=$(mktemp -d)
 xpid=""
