@@ -1,7 +1,8 @@
 // Japanese typed as a shop types it: through ibus with the mozc engine, or
 // fcitx5 with mozc (tests/acceptance/with_input_method.sh starts them),
-// romaji converted and committed, on the real main window. A customer registered by name and
-// reading, found again by a kana search typed in hiragana; a product
+// romaji converted and committed, on the real main window. A customer
+// registered by name and reading, found again by a kana search typed in
+// hiragana; a conversion left open when another box is clicked; a product
 // registered with its price and bought on a slip; numbers typed with the
 // input method on reach their boxes as digits. fcitx5 starts each new
 // window with its input method off: the cases switch it on there, as a
