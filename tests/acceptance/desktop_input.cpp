@@ -169,12 +169,14 @@ struct 入力方式受信 : QObject {
   }
 };
 
-bool 方式へ送る(KeyCode code, bool shift, bool 待つ, const QByteArray& 何) {
+bool 方式へ送る(KeyCode code, bool shift, bool 待つ, const QByteArray& 何, bool ctrl = false) {
   Display* d = 画面();
   入力方式受信 r(code);
   if (shift) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Shift_L), True, CurrentTime);
+  if (ctrl) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Control_L), True, CurrentTime);
   XTestFakeKeyEvent(d, code, True, CurrentTime);
   XTestFakeKeyEvent(d, code, False, CurrentTime);
+  if (ctrl) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Control_L), False, CurrentTime);
   if (shift) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Shift_L), False, CurrentTime);
   XFlush(d);
   if (!待つ) {
@@ -197,7 +199,7 @@ bool 方式へ送る(KeyCode code, bool shift, bool 待つ, const QByteArray& �
 
 }  // namespace
 
-bool 入力方式へ(Qt::Key k, bool 待つ) {
+bool 入力方式へ(Qt::Key k, bool 待つ, Qt::KeyboardModifiers m) {
   Display* d = 画面();
   const KeySym s = 記号(k);
   const KeyCode code = d && s != NoSymbol ? XKeysymToKeycode(d, s) : 0;
@@ -205,7 +207,8 @@ bool 入力方式へ(Qt::Key k, bool 待つ) {
     QTest::qFail(qPrintable(QStringLiteral("no key for %1 on this keyboard").arg(int(k), 0, 16)), __FILE__, __LINE__);
     return false;
   }
-  return 方式へ送る(code, false, 待つ, "the key " + QKeySequence(k).toString().toUtf8());
+  return 方式へ送る(code, m.testFlag(Qt::ShiftModifier), 待つ, "the key " + QKeySequence(k | m).toString().toUtf8(),
+                   m.testFlag(Qt::ControlModifier));
 }
 
 bool 入力方式へ文字(char c) {

@@ -18,12 +18,13 @@ void キー(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier);
 void 文字(char c);
 // A key through the input method, where one composes in the focused box:
 // the key of キー (Qt::Key_Hiragana_Katakana too, which switches mozc on) or
-// a printable ASCII character of 文字. Returns once the program received
-// what it gives, an input-method event or the key itself; true when it was
-// an input-method event. With 待つ false it returns at once: a key the input
-// method takes without a word (a mode switch) gives nothing to wait for, and
-// the next key's answer follows it.
-bool 入力方式へ(Qt::Key k, bool 待つ = true);
+// a printable ASCII character of 文字, with the modifiers m held (fcitx5's
+// Ctrl+Space). Returns once the program received what it gives, an
+// input-method event or the key itself; true when it was an input-method
+// event. With 待つ false it returns at once: a key the input method takes
+// without a word (a mode switch) gives nothing to wait for, and the next
+// key's answer follows it.
+bool 入力方式へ(Qt::Key k, bool 待つ = true, Qt::KeyboardModifiers m = Qt::NoModifier);
 bool 入力方式へ文字(char c);
 // The text the program last received from the input method: its pre-edit
 // and its commit.

@@ -4,10 +4,11 @@
 # window manager, which activates, stacks and focuses the
 # windows as a shop's desktop does. Xvfb takes the first free display number,
 # so tests run side by side. With TRELMONT_WITH_INPUT_METHOD set, the
-# command types through ibus with mozc (with_input_method.sh). With
-# TRELMONT_DESKTOP_THEME the desktop is a dark one: "adwaita-dark" is GTK's
-# Adwaita:dark through Qt's gtk3 platform theme with the Adwaita-Dark style,
-# "qt6ct-darker" is qt6ct's darker scheme with a larger font of its own.
+# command types through ibus with mozc, or fcitx5 with mozc where it is
+# fcitx5 (with_input_method.sh). With TRELMONT_DESKTOP_THEME the desktop is
+# a dark one: "adwaita-dark" is GTK's Adwaita:dark through Qt's gtk3
+# platform theme with the Adwaita-Dark style, "qt6ct-darker" is qt6ct's
+# darker scheme with a larger font of its own.
 # Exits with the command's own code.
 set -u
 dir=$(mktemp -d)

@@ -1,9 +1,12 @@
-// Japanese typed as a shop types it: through ibus with the mozc engine
-// (tests/acceptance/with_input_method.sh starts them), romaji converted and
-// committed, on the real main window. A customer registered by name and
-// reading, found again by a kana search typed in hiragana; a product
+// Japanese typed as a shop types it: through ibus with the mozc engine, or
+// fcitx5 with mozc (tests/acceptance/with_input_method.sh starts them),
+// romaji converted and committed, on the real main window. A customer
+// registered by name and reading, found again by a kana search typed in
+// hiragana; a conversion left open when another box is clicked; a product
 // registered with its price and bought on a slip; numbers typed with the
-// input method on reach their boxes as digits.
+// input method on reach their boxes as digits. fcitx5 starts each new
+// window with its input method off: the cases switch it on there, as a
+// shop does, where they type Japanese.
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -19,6 +22,9 @@
 using namespace acceptance;
 
 namespace {
+
+// fcitx5's input method is off in every new window; ibus keeps its state.
+bool fcitx() { return qgetenv("QT_IM_MODULE") == "fcitx"; }
 
 QString 焦点名() {
   QWidget* f = QApplication::focusWidget();
@@ -45,8 +51,10 @@ void 方式キー(Qt::Key k) {
   落ち着く();
 }
 
-// Switches mozc on in the focused box, which takes Japanese: the switch key,
-// then a probe key that tells whether it composes now; its kana is taken
+// Switches mozc on in the focused box, which takes Japanese: the switch key
+// (fcitx5's trigger key Ctrl+Space toggles, a us keyboard having no
+// 半角/全角 key; a letter that went in as it is says it was off), then a
+// probe key that tells whether it composes now; its kana is taken
 // out again. The key that switches gives nothing to wait for: the probe's
 // answer follows it. mozc's server starts with the first key it is asked
 // about, late on a loaded machine: until then the keys pass as they are, so
@@ -56,10 +64,14 @@ bool 日本語入力オン() {
     if (i > 0) QTest::qWait(500);
     落ち着く();
     const QString 前 = 焦点の文字();
-    // ibus gives a context made before its engine was set the default
-    // keyboard: the engine is set again for the focused box.
-    if (i % 4 == 1) QProcess::execute(QStringLiteral("ibus"), {QStringLiteral("engine"), QStringLiteral("mozc-jp")});
-    desktop_input::入力方式へ(Qt::Key_Hiragana_Katakana, false);
+    if (fcitx()) {
+      desktop_input::入力方式へ(Qt::Key_Space, false, Qt::ControlModifier);
+    } else {
+      // ibus gives a context made before its engine was set the default
+      // keyboard: the engine is set again for the focused box.
+      if (i % 4 == 1) QProcess::execute(QStringLiteral("ibus"), {QStringLiteral("engine"), QStringLiteral("mozc-jp")});
+      desktop_input::入力方式へ(Qt::Key_Hiragana_Katakana, false);
+    }
     if (desktop_input::入力方式へ文字('a') && desktop_input::最後の編集中() == "あ|") {
       // Backspace takes the probe's kana out of the pre-edit, or out of the
       // box where it was committed; unlike Escape it never closes a screen.
@@ -85,7 +97,7 @@ class TestJapaneseInput : public QObject {
   void initTestCase() {
     const QByteArray なし = qgetenv("TRELMONT_NO_INPUT_METHOD");
     if (!なし.isEmpty()) QSKIP(qPrintable("no input method: " + QString::fromUtf8(なし)));
-    if (qgetenv("QT_IM_MODULE") != "ibus") QSKIP("not run under tests/acceptance/with_input_method.sh");
+    if (qgetenv("QT_IM_MODULE") != "ibus" && !fcitx()) QSKIP("not run under tests/acceptance/with_input_method.sh");
   }
 
   // The card's kana search typed as romaji with the input method off, as
@@ -193,6 +205,7 @@ class TestJapaneseInput : public QObject {
     QTRY_VERIFY(店::画面("顧客入力問合"));
     QWidget* card = 店::画面("顧客入力問合");
     QTRY_COMPARE(焦点名(), QString("Txtかな名"));
+    if (fcitx()) QVERIFY2(日本語入力オン(), "mozc did not switch on in the card");
     ローマ字("yamada");
     方式キー(Qt::Key_Return);
     QCOMPARE(焦点の文字(), QString("ﾔﾏﾀﾞ"));
@@ -212,6 +225,38 @@ class TestJapaneseInput : public QObject {
     落ち着く();
     QTRY_COMPARE(部品<QLineEdit>(card, "Txt氏名")->text(), QString("山田　太郎"));
     QCOMPARE(部品<QLineEdit>(card, "Txt郵便番号")->text(), QString("100-0001"));
+  }
+
+  // A conversion left open in the memo box, then a click into the
+  // telephone box, which takes no input method: the memo keeps what was
+  // being converted, once, and the telephone box none of it, taking the
+  // digits typed next.
+  void conversionLeftOpenThenAClickIntoTheTelephoneBox() {
+    店 shop;
+    待ち受け 顧客 = 待ち受け("顧客_新規登録", [](QWidget* w) {
+      QTRY_COMPARE(焦点名(), QString("Txt氏名"));
+      auto* メモ = 部品<QLineEdit>(w, "Txtメモ");
+      auto* 電話 = 部品<QLineEdit>(w, "Txt電話番号");
+      desktop_input::クリック(メモ);
+      QTRY_COMPARE(焦点名(), QString("Txtメモ"));
+      QVERIFY2(日本語入力オン(), "mozc did not switch on");
+      ローマ字("oiwai");
+      方式キー(Qt::Key_Space);
+      const QString 変換中 = desktop_input::最後の編集中();
+      QVERIFY2(変換中.endsWith('|') && 変換中.size() > 1, qPrintable(変換中));
+      QCOMPARE(メモ->text(), QString());
+      desktop_input::クリック(電話);
+      QTRY_COMPARE(焦点名(), QString("Txt電話番号"));
+      落ち着く();
+      QCOMPARE(電話->text(), QString());
+      QCOMPARE(メモ->text(), 変換中.chopped(1));
+      ローマ字("0312345678");
+      QCOMPARE(電話->text(), QString("0312345678"));
+      QCOMPARE(メモ->text(), 変換中.chopped(1));
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    shop.メニュー("mnu顧客_新規登録");
+    QVERIFY(顧客.済み());
   }
 
   // A product registered from a purchase slip with mozc on: its name in
@@ -248,6 +293,7 @@ class TestJapaneseInput : public QObject {
         }
         落ち着く();
         QTRY_COMPARE(焦点名(), QString("Txt型式"));
+        if (fcitx()) QVERIFY2(日本語入力オン(), "mozc did not switch on in the product screen");
         ローマ字("ringo");
         方式キー(Qt::Key_Return);
         QCOMPARE(焦点の文字(), QString("りんご"));
