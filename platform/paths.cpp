@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStorageInfo>
 
 namespace paths {
 
@@ -37,24 +36,6 @@ QString 最寄りの既存フォルダ(const QString& path) {
 }
 
 namespace {
-std::function<bool(const QString&)>& 判定() {
-  static std::function<bool(const QString&)> f;
-  return f;
-}
-}  // namespace
-
-void ネットワーク領域判定設定(std::function<bool(const QString&)> f) { 判定() = std::move(f); }
-
-bool ネットワーク領域(const QString& path) {
-  if (判定()) return 判定()(path);
-  if (path.startsWith("//") || path.startsWith("\\\\")) return true;
-  if (path.isEmpty()) return false;
-  const QByteArray fs = QStorageInfo(最寄りの既存フォルダ(path)).fileSystemType();
-  return fs == "cifs" || fs == "smb3" || fs == "smbfs" || fs == "nfs" || fs == "nfs4" ||
-         fs == "fuse.sshfs";
-}
-
-namespace {
 
 // mountinfo writes a blank, tab, newline or backslash of a path as \ooo.
 QString 八進復号(const QString& s) {
@@ -79,24 +60,16 @@ bool 配下(const QString& path, const QString& mount) {
   return path == mount || path.startsWith(mount + u'/');
 }
 
-bool 施錠する(const QString& fs, const QStringList& options) {
-  if (fs == "fuse" || fs.startsWith("fuse.")) return false;
-  if (fs == "nfs" || fs == "nfs4") {
-    // local_lock=flock keeps flock() here but sends POSIX locks, SQLite's, to
-    // the server
-    for (const QString& o : options)
-      if (o == "nolock" || o == "local_lock=all" || o == "local_lock=posix") return false;
-    return true;
-  }
-  if (fs == "cifs" || fs == "smb3") return !options.contains("nobrl");
-  return true;
-}
+// The mount a folder lies under, as mountinfo lists it.
+struct マウント {
+  QString 型;  // "fuse.sshfs", "nfs4", "ext4", ...; empty where the list named none
+  QStringList 選択肢;  // the mount's and its super block's options
+  QString 先;
+};
 
-}  // namespace
-
-共有施錠 共有施錠判定(const QString& mountinfo, const QString& path) {
+マウント マウント判定(const QString& mountinfo, const QString& path) {
   const QString p = path.size() > 1 && path.endsWith(u'/') ? path.chopped(1) : path;
-  共有施錠 result;
+  マウント result;
   qsizetype best = -1;
   for (const QStringView line : QStringView(mountinfo).split(u'\n', Qt::SkipEmptyParts)) {
     // id parent dev root mount-point options [optional...] - type source super-options
@@ -110,19 +83,51 @@ bool 施錠する(const QString& fs, const QStringList& options) {
     best = mount.size();
     QStringList options = f[5].split(u',');
     if (sep + 3 < f.size()) options += f[sep + 3].split(u',');
-    result = {施錠する(f[sep + 1], options), f[sep + 1], mount};
+    result = {f[sep + 1], options, mount};
   }
   return result;
 }
 
-共有施錠 共有施錠判定(const QString& path) {
+// For a folder of this machine (one not made yet by the folder it will be
+// made in, links resolved): from /proc/self/mountinfo, or from the file
+// $TRELMONT_MOUNTINFO names.
+マウント マウント判定(const QString& path) {
   const QString forced = qEnvironmentVariable("TRELMONT_MOUNTINFO");
   QFile file(forced.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : forced);
   // /proc files report no size: read to the end
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QString list = QString::fromUtf8(file.readAll());
   const QString folder = QFileInfo(最寄りの既存フォルダ(path)).canonicalFilePath();
-  return 共有施錠判定(list, folder.isEmpty() ? path : folder);
+  return マウント判定(list, folder.isEmpty() ? path : folder);
 }
+
+bool 施錠する(const マウント& m) {
+  const QString& fs = m.型;
+  if (fs == "fuse" || fs.startsWith("fuse.")) return false;
+  if (fs == "nfs" || fs == "nfs4") {
+    // local_lock=flock keeps flock() here but sends POSIX locks, SQLite's, to
+    // the server
+    for (const QString& o : m.選択肢)
+      if (o == "nolock" || o == "local_lock=all" || o == "local_lock=posix") return false;
+    return true;
+  }
+  if (fs == "cifs" || fs == "smb3") return !m.選択肢.contains("nobrl");
+  return true;
+}
+
+共有施錠 施錠判定(const マウント& m) { return {施錠する(m), m.型, m.先}; }
+
+}  // namespace
+
+bool ネットワーク領域(const QString& path) {
+  if (path.startsWith("//") || path.startsWith("\\\\")) return true;
+  if (path.isEmpty()) return false;
+  const QString fs = マウント判定(path).型;
+  return fs == "cifs" || fs == "smb3" || fs == "smbfs" || fs == "nfs" || fs == "nfs4" || fs == "fuse.sshfs";
+}
+
+共有施錠 共有施錠判定(const QString& mountinfo, const QString& path) { return 施錠判定(マウント判定(mountinfo, path)); }
+
+共有施錠 共有施錠判定(const QString& path) { return 施錠判定(マウント判定(path)); }
 
 }  // namespace paths

@@ -1,7 +1,6 @@
 #pragma once
 // Where the program keeps its own files and where the books live by default.
 #include <QString>
-#include <functional>
 
 namespace paths {
 
@@ -12,11 +11,12 @@ QString プログラムフォルダ();
 // The default data folder, "~/DB_DATA13/".
 QString 既定データ領域();
 
+// Both verdicts below come from one reading of the folder's mount in
+// /proc/self/mountinfo, or in the file $TRELMONT_MOUNTINFO names (tests).
+
 // A data folder reached over the network: a path beginning with two slashes
 // or two backslashes, or one that lies on a network file system.
 bool ネットワーク領域(const QString& path);
-// Tests decide which paths count as network folders (nullptr: the real test).
-void ネットワーク領域判定設定(std::function<bool(const QString&)> 判定);
 
 // Whether a folder's file system carries a file's locks to every machine
 // that mounts it. FUSE file systems (sshfs and the like), NFS without its
@@ -31,8 +31,7 @@ struct 共有施錠 {
 // From text in the format of /proc/self/mountinfo and an absolute path.
 共有施錠 共有施錠判定(const QString& mountinfo, const QString& path);
 // For a folder of this machine (one not made yet by the folder it will be
-// made in, links resolved), read from /proc/self/mountinfo, or from the
-// file $TRELMONT_MOUNTINFO names.
+// made in, links resolved).
 共有施錠 共有施錠判定(const QString& path);
 
 // The path with a trailing "/" (a backslash is accepted as the separator too).

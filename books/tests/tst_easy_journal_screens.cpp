@@ -24,6 +24,7 @@
 #include "platform/msgbox.h"
 #include "posting_support.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using 帳簿試験::行一覧;
@@ -471,17 +472,15 @@ class TestEasyJournalScreens : public QObject {
     雛形(1001, "家賃の振替", "5350", "1113");
     testsupport::MsgResponder 応答;
     QStringList 点検;
-    const auto 前 = 仕訳閲覧呼出し::処理実行中点検;
-    仕訳閲覧呼出し::処理実行中点検 = [&](QString& 名) -> int16_t {
+    const testsupport::暫定 仮(仕訳閲覧呼出し::処理実行中点検, [&](QString& 名) -> int16_t {
       点検 << 名;
       msgbox::MsgBox("振替の処理が 既に 実行中です");
       return 1;
-    };
+    });
     EasyJournalListScreen 一覧;
     一覧.入力();
     一覧.Com入力開始->setEnabled(false);
     QTest::mouseDClick(一覧.Lbl_[2][0], Qt::LeftButton);
-    仕訳閲覧呼出し::処理実行中点検 = 前;
     QCOMPARE(点検, QStringList{"簡単仕分"});
     QCOMPARE(応答.本文一覧(), QStringList{"振替の処理が 既に 実行中です"});
     QVERIFY(!screen_registry::表示中("会計_振替入力"));

@@ -6,6 +6,7 @@
 #include "platform/printing.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using Costs = QList<double>;
@@ -115,7 +116,7 @@ class TestJournalWriter : public QObject {
   void failureReport() {
     testsupport::TempBooks books;
     auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"試験機"}, "試験機");
-    auto 前 = printing::システムプリンター設定(一覧);
+    const testsupport::暫定 仮(printing::システムプリンター設定, 一覧);
     testsupport::MsgResponder 応答;
     記録異常報告("10000007", 19, "売掛帳へ書込中", "disk I/O error");
     QCOMPARE(応答.件数(), 1);
@@ -131,7 +132,6 @@ class TestJournalWriter : public QObject {
     印字.removeAll(QString());
     QCOMPARE(印字, (QStringList{"[ エラー報告書 ]", "仕訳番号　　　　= 10000007", "エラー発生個所 = 売掛帳へ書込中",
                                "エラー番号     = 19", "エラー内容     = disk I/O error"}));
-    printing::システムプリンター設定(前);
   }
 
   // The database's text of a refused write runs longer than a line of the
@@ -139,7 +139,7 @@ class TestJournalWriter : public QObject {
   void failureReportLongTextStaysOnThePage() {
     testsupport::TempBooks books;
     auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"試験機"}, "試験機");
-    auto 前 = printing::システムプリンター設定(一覧);
+    const testsupport::暫定 仮(printing::システムプリンター設定, 一覧);
     testsupport::MsgResponder 応答;
     const QString 文 = "database or disk is full [INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) "
                        "SELECT ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM 各月度の締日税率年度 WHERE 処理年月 = ?)]";
@@ -155,7 +155,6 @@ class TestJournalWriter : public QObject {
     QString 全文 = "エラー内容     = " + 文;
     p.ScaleLeft = 元の左;
     QCOMPARE(印字.remove(' '), 全文.remove(' '));
-    printing::システムプリンター設定(前);
   }
 
   // A printer that refuses the report: the shop is told the paper copy did
@@ -163,7 +162,7 @@ class TestJournalWriter : public QObject {
   void failureReportThePrinterRefuses() {
     testsupport::TempBooks books;
     auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"試験機"}, "試験機");
-    auto 前 = printing::システムプリンター設定(一覧);
+    const testsupport::暫定 仮(printing::システムプリンター設定, 一覧);
     一覧->記録先("試験機")->終了時 = [] {
       throw printing::印刷エラー(printing::印刷エラー番号, "プリンター [ 試験機 ] が 印刷を 受け付けていません",
                                  "not accepting jobs");
@@ -176,7 +175,6 @@ class TestJournalWriter : public QObject {
     QCOMPARE(r.アイコン(), int(msgbox::vbExclamation));
     QVERIFY2(r.詳細.contains("not accepting jobs"), qPrintable(r.詳細));
     QVERIFY(!printing::Printer().文書中());
-    printing::システムプリンター設定(前);
   }
 };
 

@@ -316,7 +316,7 @@ bool AccountEditorScreen::位置(QObject* o, int& 行, 列& c) const {
 // remember what the box held and mark its row. False when the focus was
 // sent elsewhere.
 bool AccountEditorScreen::受取(QLineEdit* e, int 行, 列 c) {
-  入力方式設定(e, c == コード列 ? 入力モード::オフ : c == かな列 ? 入力モード::半角カナ : 入力モード::日本語);
+  入力モード設定(e, c == コード列 ? 入力モード::オフ : c == かな列 ? 入力モード::半角カナ : 入力モード::日本語);
   const double 上 = 配置値(Picture1).top() + (行 - 1) * 行高_;
   const bool 名前 = c == 名前列;
   int 先 = -1;

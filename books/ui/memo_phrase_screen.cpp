@@ -146,8 +146,8 @@ void MemoPhraseScreen::入力行作成(int n) {
     LBL_順[i]->setText(QString::number(i));
     地色(LBL_順[i], 番号色);
     Txtコード[i]->setAlignment(Qt::AlignCenter);
-    入力方式設定(Txtコード[i], false);
-    入力方式設定(Txt摘要文かな[i], 入力モード::半角カナ);
+    入力モード設定(Txtコード[i], 入力モード::オフ);
+    入力モード設定(Txt摘要文かな[i], 入力モード::半角カナ);
     フリガナ取得設定(Txt摘要文[i]);
     for (int j = 0; j < 4; ++j) {
       QLineEdit* e = 枠(i, 列(j));

@@ -200,14 +200,14 @@ void NewAccountScreen::科目名Enter() {
 bool NewAccountScreen::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusIn) {
     if (o == Txt科目コード) {
-      入力方式設定(Txt科目コード, false);
+      入力モード設定(Txt科目コード, 入力モード::オフ);
       Com科目区分表参照->setEnabled(true);
       Lbl_変更MSG->setText(QStringLiteral("科目ｺｰﾄﾞ( 4 ｹﾀ ) 入力"));
     } else if (o == Txt科目カナ名) {
-      入力方式設定(Txt科目カナ名, 入力モード::半角カナ);
+      入力モード設定(Txt科目カナ名, 入力モード::半角カナ);
       Lbl_変更MSG->setText(QStringLiteral("科目ｶﾅ名 入力 (10文字以内)\nｶﾀｶﾅ で 入力して下さい"));
     } else if (o == Txt科目名) {
-      入力方式設定(Txt科目名, true);
+      入力モード設定(Txt科目名, 入力モード::日本語);
       Lbl_変更MSG->setText(QStringLiteral("科目名 入力  (漢字で 6文字以内)"));
     }
   } else if (e->type() == QEvent::FocusOut && o == Txt科目コード) {

@@ -361,7 +361,7 @@ bool PresetAccountsScreen::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::FocusIn && !窓切替) {
     if (科目行 >= 0) {
       row_ = 科目行;
-      入力方式設定(Txt種別名[科目行], true);
+      入力モード設定(Txt種別名[科目行], 入力モード::日本語);
       if (kind_.isEmpty()) {
         msgbox::MsgBox(QStringLiteral("先に処理の種別を選択してください"));
         Comキャンセル->setFocus(Qt::OtherFocusReason);

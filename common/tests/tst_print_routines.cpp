@@ -10,6 +10,7 @@
 #include "platform/receipt_device.h"
 #include "platform/ui/qprinter_target.h"
 #include "tests/support/cups_queues.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using namespace printing;
@@ -310,7 +311,7 @@ class TestPrintRoutines : public QObject {
     QFETCH(QString, printsOn);
     QFETCH(QString, refusal);
     QTemporaryDir home;
-    qputenv("TRELMONT_HOME", home.path().toUtf8());
+    const testsupport::暫定 家(testsupport::環境変数{"TRELMONT_HOME"}, home.path().toUtf8());
     一覧_ = std::make_shared<記録プリンター一覧>(QStringList{"主", "控え", "レシート機"}, systemDefault);
     システムプリンター設定(一覧_);
     プリンター名保存(mainName, "", "", "", "", "レシート機");
@@ -332,7 +333,6 @@ class TestPrintRoutines : public QObject {
     QCOMPARE(拒否, refusal);
     QVERIFY(一覧_->記録先("レシート機")->一覧.isEmpty());
     if (!printsOn.isEmpty()) QCOMPARE(一覧_->記録先(printsOn)->文字一覧().size(), 1);
-    qunsetenv("TRELMONT_HOME");
   }
 
   // A raw queue or a device file prints no pages: chosen for a role that
@@ -358,12 +358,12 @@ class TestPrintRoutines : public QObject {
     QFETCH(QString, printsOn);
     QFETCH(QString, refusal);
     QTemporaryDir home;
-    qputenv("TRELMONT_HOME", home.path().toUtf8());
+    const testsupport::暫定 家(testsupport::環境変数{"TRELMONT_HOME"}, home.path().toUtf8());
     const QString 装置 = home.path() + "/lp0";
     QFile(装置).open(QIODevice::WriteOnly);
     stored.replace("@", 装置);
     refusal.replace("@", 装置);
-    const auto 前 = receipt_device::生待ち行列判定設定([](const QString& n) { return n == "生"; });
+    const testsupport::暫定 仮(receipt_device::生待ち行列判定設定, [](const QString& n) { return n == "生"; });
     一覧_ = std::make_shared<記録プリンター一覧>(QStringList{"生", "控え"});
     システムプリンター設定(一覧_);
     プリンター名保存(role == "主" ? stored : "控え", "", "", "", "", "生");
@@ -385,8 +385,6 @@ class TestPrintRoutines : public QObject {
       if (!printsOn.isEmpty()) QCOMPARE(一覧_->記録先(printsOn)->文字一覧().size(), 1);
     }
     QCOMPARE(QFileInfo(装置).size(), 0);
-    receipt_device::生待ち行列判定設定(前);
-    qunsetenv("TRELMONT_HOME");
   }
 
   // A printer missing at one selection (a print server restarting) is taken
@@ -482,12 +480,11 @@ class TestPrintRoutines : public QObject {
 
   void probeOfThePdfPrinterLeavesNoFile() {
     QTemporaryDir home;
-    qputenv("TRELMONT_HOME", home.path().toUtf8());
+    const testsupport::暫定 家(testsupport::環境変数{"TRELMONT_HOME"}, home.path().toUtf8());
     システムプリンター設定(nullptr);
     QCOMPARE(Printer().DeviceName(), QString("PDF"));
     QCOMPARE(int(FUNプリンター点検()), 0);
     QVERIFY(QDir(PDFフォルダ()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-    qunsetenv("TRELMONT_HOME");
   }
 };
 

@@ -4,6 +4,7 @@
 #include "common/settings.h"
 #include "common/workstation_file.h"
 #include "tests/support/fixture.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 class TestSettings : public QObject {
@@ -116,7 +117,7 @@ class TestSettings : public QObject {
     };
     {
       // A clock that has every file time in the past by more than a tick.
-      const auto 前 = dbps::時計設定([&] { return 今 + 100; });
+      const testsupport::暫定 仮(dbps::時計設定, [&] { return 今 + 100; });
       他で書く(パス, 5, 今 - 1000);
       QCOMPARE(FUN端末NO(), QString("A5"));
       QCOMPARE(FUN端末NO(), QString("A5"));
@@ -134,7 +135,6 @@ class TestSettings : public QObject {
       QCOMPARE(FUN端末NO(), QString("A4"));
       qputenv("TRELMONT_HOME", books.programFolder().toUtf8());
       QCOMPARE(FUN端末NO(), QString("A9"));
-      dbps::時計設定(前);
     }
     // With the real clock the file was just changed: two writes under the
     // same modification time are both seen.

@@ -35,9 +35,6 @@ enum class 入力モード { オフ, 直接, 日本語, 半角カナ };
 // it); takes effect at once when the box has the focus. The first call gives
 // the box its filter and text conversion; later calls only switch them.
 void 入力モード設定(QWidget* 欄, 入力モード モード);
-inline void 入力モード設定(QWidget* 欄, bool 日本語可) {
-  入力モード設定(欄, 日本語可 ? 入力モード::日本語 : 入力モード::オフ);
-}
 
 // The box's mode; 日本語 for a box never set.
 入力モード 入力モード取得(const QWidget* 欄);

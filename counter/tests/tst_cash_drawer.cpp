@@ -14,6 +14,7 @@
 #include "tests/support/cups_queues.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 namespace {
@@ -78,7 +79,7 @@ class TestCashDrawer : public QObject {
     端末設定値書込み("ドロワー種", 種);
     const QString 機器 = books.root() + (機器有り ? "/lp0" : "/無い/lp0");
     QFile(books.root() + "/lp0").open(QIODevice::WriteOnly);  // a device file is there before it is written
-    auto 前 = receipt_device::送り先設定([&](const QString&) { return receipt_device::送り先{機器, {}}; });
+    const testsupport::暫定 仮(receipt_device::送り先設定, [&](const QString&) { return receipt_device::送り先{機器, {}}; });
     const QString ulmaro = books.root() + "/ulmaro";
     QFile f(ulmaro);
     f.open(QIODevice::WriteOnly);
@@ -88,7 +89,6 @@ class TestCashDrawer : public QObject {
         [&](const QString& p, const QStringList& a) { return 起動記録 << p + " " + a.join(' '), true; }, ulmaro);
     const bool 結果 = ドロワーOPEN::ドロワーを開く();
     ドロワーOPEN::起動設定(前起動);
-    receipt_device::送り先設定(前);
     printing::システムプリンター設定(nullptr);
     QCOMPARE(msg.本文一覧(), 本文);
     for (const msgbox::Request& r : msg.記録()) QCOMPARE(r.形式, int(msgbox::vbExclamation));
@@ -128,9 +128,8 @@ class TestCashDrawer : public QObject {
     printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"主", 行列}));
     プリンター名保存("主", "", "", "", "", 行列);
     端末設定値書込み("ドロワー種", "DKD");
-    auto 前 = receipt_device::送り先設定([&](const QString& n) { return receipt_device::送り先{{}, n}; });
+    const testsupport::暫定 仮(receipt_device::送り先設定, [&](const QString& n) { return receipt_device::送り先{{}, n}; });
     const bool 結果 = ドロワーOPEN::ドロワーを開く();
-    receipt_device::送り先設定(前);
     printing::システムプリンター設定(nullptr);
     QVERIFY(!結果);
     QCOMPARE(msg.本文一覧(), QStringList{"ドロワーを開けません\r\rレシートプリンター [ " + 行列 +
@@ -176,7 +175,7 @@ class TestCashDrawer : public QObject {
   void statusCalls() {
     testsupport::TempBooks books;
     const QString 機器 = books.root() + "/lp0";
-    auto 前 = receipt_device::送り先設定([&](const QString& n) {
+    const testsupport::暫定 仮(receipt_device::送り先設定, [&](const QString& n) {
       return n == "無" ? receipt_device::送り先{} : receipt_device::送り先{機器, {}};
     });
     using namespace receipt_device;
@@ -190,7 +189,6 @@ class TestCashDrawer : public QObject {
     QCOMPARE(BiCloseMonPrinter(h), int32_t(ERR_HANDLE));
     QCOMPARE(BiOpenDrawer(h, 1, 1), int32_t(ERR_HANDLE));
     QCOMPARE(読む(機器), QByteArray::fromHex("1b70016464"));
-    receipt_device::送り先設定(前);
   }
 
   // The pulse times are one byte each: codes above 5 keep the longest time

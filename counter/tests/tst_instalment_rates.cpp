@@ -14,6 +14,7 @@
 #include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using testsupport::TempBooks;
@@ -210,12 +211,11 @@ void TestInstalmentRates::aRowBeforeAClassAsksOnce() {
   QApplication::setActiveWindow(&s);
   QVERIFY(QTest::qWaitForWindowActive(&s));
   int 件 = 0;
-  const msgbox::Handler 前 = msgbox::設定([&](const msgbox::Request& r) {
+  const testsupport::暫定 仮(msgbox::設定, [&](const msgbox::Request& r) {
     if (r.本文 == "先に金利の区分を選んで下さい" && ++件 < 4) 焦点(s.Txt回数[1], QEvent::FocusIn);
     return int(msgbox::vbOK);
   });
   焦点(s.Txt回数[1], QEvent::FocusIn);
-  msgbox::設定(前);
   QCOMPARE(件, 1);
 }
 

@@ -29,6 +29,7 @@
 #include "tests/support/pdf_pages.h"
 #include "tests/support/raster_strokes.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using printing::記録;
@@ -817,12 +818,11 @@ class TestReceipt : public QObject {
   // the device fonts' sizes, the columns of the layout; no picture at all.
   void fastModeOnARawQueueIsText() {
     環境 e;
-    const auto 前 = receipt_device::生待ち行列判定設定([](const QString& n) { return n == TM; });
+    const testsupport::暫定 仮(receipt_device::生待ち行列判定設定, [](const QString& n) { return n == TM; });
     端末設定値書込み("レシート紙幅", "80");
     端末設定値書込み("レシート速度", "1");
     端末設定値書込み("レシート簡易MD", "1");
     const int16_t 未発行 = e.印刷();
-    receipt_device::生待ち行列判定設定(前);
     QCOMPARE(未発行, int16_t(0));
     QVERIFY(e.紙()->一覧.isEmpty());
     const QByteArray b = e.送信済み();

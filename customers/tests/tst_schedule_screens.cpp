@@ -24,6 +24,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 #include "tests/support/wheel.h"
 
@@ -531,7 +532,7 @@ class TestScheduleScreens : public QObject {
     for (int i = 1; i <= 20; ++i)
       日常(QStringLiteral("%1").arg(i, 8, 10, QChar('0')), "2024/05/14", QStringLiteral("%1:00").arg(i + 2, 2, 10, QChar('0')),
            "", QStringLiteral("訪問 %1").arg(i));
-    const auto 前 = printing::システムプリンター設定(nullptr);
+    const testsupport::暫定 仮(printing::システムプリンター設定, nullptr);
     QVERIFY(printing::プリンター切替(printing::内蔵PDF名));
     MsgResponder answers;
     answers.答え({msgbox::vbYes});
@@ -541,7 +542,6 @@ class TestScheduleScreens : public QObject {
     }
     QDir dir(printing::PDFフォルダ());
     const QStringList files = dir.entryList({"*.pdf"}, QDir::Files, QDir::Name);
-    printing::システムプリンター設定(前);
     QCOMPARE(files.size(), 2);
     for (const QString& f : files) QCOMPARE(PDF頁寸法(dir.filePath(f)).size(), 1);
     QCOMPARE(answers.本文一覧().first(), QString("本日の予定一覧を印刷します。"));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <optional>
 #include <functional>
 
 #include "common/globals.h"
@@ -19,6 +20,7 @@
 #include "platform/db.h"
 #include "platform/keyboard.h"
 #include "tests/support/fixture.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/responder.h"
 #include "tests/support/sample_pictures.h"
 #include "tests/support/test_main.h"
@@ -341,7 +343,8 @@ void BackupScreenTest::restoreAndChoiceOpenInTheirMode() {
   QFETCH(QString, afterKeyB);
   TempBooks books;
   EndCatcher end;
-  if (network) paths::ネットワーク領域判定設定([](const QString&) { return true; });
+  std::optional<testsupport::ネットワーク上の機械> 網;
+  if (network) 網.emplace();
   QString kind = "通常";
   QString seenTitle, seenR, seenB;
   bool optionSet = false, b = false, r = false, lblB = false;
@@ -357,7 +360,7 @@ void BackupScreenTest::restoreAndChoiceOpenInTheirMode() {
     seenB = 部品<QGroupBox>(w, "Frm主枠")->title();
     部品<QPushButton>(w, "Com戻る")->click();
   });
-  paths::ネットワーク領域判定設定(nullptr);
+  網.reset();
   QVERIFY(!取り残し);
   QVERIFY(!ended);
   QVERIFY(optionSet);

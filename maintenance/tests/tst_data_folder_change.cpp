@@ -26,6 +26,7 @@
 #include "platform/printing.h"
 #include "platform/records.h"
 #include "tests/support/fixture.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/shell_access.h"
@@ -54,14 +55,15 @@ bool 変更画面表示中() {
 }
 
 // A workstation whose books lie in a fresh local data folder. Folders under
-// the prefixes in ネット count as network folders, as do "//" paths; every
+// those put on ネット are network folders, as are "//" paths; every
 // storage is a fixed disk with room unless 装置 says otherwise.
 struct 機械 {
   testsupport::TempBooks books;
   偽CapsLock caps;
   shell_hooks::窓口 previous;
   std::shared_ptr<printing::システムプリンター> printers;
-  QStringList ネット;
+  testsupport::マウント一覧 網;
+  void ネット(const QString& フォルダー) { 網.追加(フォルダー, "cifs", "rw,vers=3.1.1"); }
   fc::装置情報 装置{QStringLiteral("固定ディスク"), qint64(1) << 40, QStringLiteral("/")};
   // One line per start-up run: its data folder, the wait window's text when
   // it was up, and whether the change screen was still open.
@@ -77,17 +79,10 @@ struct 機械 {
     };
     previous = shell_hooks::設定(g);
     printers = printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"テスト機"}, "テスト機"));
-    paths::ネットワーク領域判定設定([this](const QString& p) {
-      if (p.startsWith("//")) return true;
-      for (const QString& n : ネット)
-        if (p.startsWith(n)) return true;
-      return false;
-    });
     fc::装置情報設定([this](const QString&) { return 装置; });
   }
   ~機械() {
     fc::装置情報設定(nullptr);
-    paths::ネットワーク領域判定設定(nullptr);
     printing::システムプリンター設定(printers);
     shell_hooks::設定(previous);
     keyboard::机上へ返す();
@@ -233,7 +228,7 @@ class TestDataFolderChange : public QObject {
   void confirmedClientChangeKeepsTheNumber() {
     機械 m;
     const QString 網 = m.root() + "/網/";
-    m.ネット << 網;
+    m.ネット(網);
     m.帳簿フォルダー(網);
     設定値追加("Z9", "移設試験", "有り");
 
@@ -288,7 +283,7 @@ class TestDataFolderChange : public QObject {
     QFETCH(QString, number);
     QFETCH(QString, example);
     機械 m;
-    if (remote) m.ネット << m.data();
+    if (remote) m.ネット(m.data());
     dbps::書込み(3, {" ", 5});
     DataFolderChangeScreen s;
     if (clientOnly) s.クライアント側に固定();
@@ -385,7 +380,7 @@ class TestDataFolderChange : public QObject {
       return s.replace("{P-}", p.left(p.size() - 1)).replace("{P}", p).replace("{D}", m.data()).replace("{R}", m.root());
     };
     if (setup == "網ZUG無し") {
-      m.ネット << m.root() + "/網/";
+      m.ネット(m.root() + "/網/");
       m.帳簿フォルダー(m.root() + "/網/", false);
     } else if (setup == "CD") {
       m.装置 = {"CD-ROM", qint64(1) << 30, "/media/cdrom"};
@@ -394,7 +389,7 @@ class TestDataFolderChange : public QObject {
     } else if (setup == "満杯") {
       m.装置 = {"リムーバブルディスク", fc::必要空き容量 - 1, "/media/usb"};
     } else if (setup == "現在ネット") {
-      m.ネット << m.data();
+      m.ネット(m.data());
     } else if (setup == "帳簿有り") {
       m.帳簿フォルダー(m.root() + "/有/");
     }

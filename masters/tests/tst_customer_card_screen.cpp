@@ -22,6 +22,7 @@
 #include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/shell_access.h"
 #include "tests/support/test_main.h"
 
@@ -420,7 +421,7 @@ class TestCustomerCardScreen : public QObject {
       呼出し << k;
       元(k);
     };
-    const shell_hooks::窓口 previous = shell_hooks::設定(g);
+    const testsupport::暫定 仮(shell_hooks::設定, g);
     {
       CustomerCardScreen w;
       w.開始(区分, "202604");
@@ -428,7 +429,6 @@ class TestCustomerCardScreen : public QObject {
       QTRY_COMPARE(呼出し, QStringList{区分});
       QCOMPARE(w.Com削除->isEnabled(), 有効);
     }
-    shell_hooks::設定(previous);
   }
 
   void frameStaysCentred_data() {

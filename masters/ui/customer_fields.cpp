@@ -60,7 +60,7 @@ void CustomerFields::欄作成(QWidget* 画面, QWidget* 枠, const 顧客欄配
   Txtメモ->setMaxLength(40);
   for (QLineEdit* e : {Txt郵便番号, Txt地区, Txt電話番号, Txt_会社電話, Txt携帯電話, Txt電子メール, Txt担当者, Txt客層,
                        Txt家族数, Txt請求締日})
-    入力方式(e, false);
+    入力モード設定(e, 入力モード::オフ);
   入力モード設定(Txt読み仮名, 入力モード::半角カナ);
   フリガナ取得設定(Txt氏名);
   // Captionless strips over six captions put the focus into their boxes.
@@ -150,7 +150,7 @@ void CustomerFields::担当者参照() {
 }
 
 void CustomerFields::欄に入った(QLineEdit* w) {
-  if (w == Txt氏名 || w == Txt番地) 入力方式(w, true);
+  if (w == Txt氏名 || w == Txt番地) 入力モード設定(w, 入力モード::日本語);
   else if (w == Txt郵便番号) {
     入力前郵便番号 = FUNハイフン除去(w->text());
     Com郵便番号検索->show();

@@ -22,8 +22,6 @@
 
 namespace entry_helpers {
 
-void 入力方式(QWidget* w, bool 有効) { 入力モード設定(w, 有効); }
-
 QString 郵便番号表示(const QString& 番号) { return 番号.size() == 7 ? 番号.left(3) + "-" + 番号.right(4) : 番号; }
 
 QString 郵便番号選択(const QString& 種別, Qt::MouseButton ボタン, QString 番号, QString& 住所, bool 辞書) {

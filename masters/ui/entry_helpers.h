@@ -1,8 +1,7 @@
 #pragma once
-// Small helpers the masters' entry screens share: the input method of a
-// box, the postal code as shown and looked up, whole numbers typed into a
-// box, the cards' captions, boxes and buttons, and where the customer's
-// linked windows stand beside the card.
+// Small helpers the masters' entry screens share: the postal code as shown
+// and looked up, whole numbers typed into a box, the cards' captions, boxes
+// and buttons, and where the customer's linked windows stand beside the card.
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -16,11 +15,6 @@ class QPushButton;
 class QWidget;
 
 namespace entry_helpers {
-
-// Input method of a box: on (it composes as the user has it set) or off (no
-// input method, full-width digits and letters read half-width); the kana
-// boxes take 入力モード設定(w, 入力モード::半角カナ) of common/ui/input_mode.h.
-void 入力方式(QWidget* w, bool 有効);
 
 // A seven-digit postal code as "123-4567"; anything else as it is.
 QString 郵便番号表示(const QString& 番号);

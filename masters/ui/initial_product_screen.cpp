@@ -70,8 +70,6 @@ constexpr int 赤 = 255;
 constexpr int 白 = 0xFFFFFF;
 constexpr int 列幅[] = {0, 600, 1800, 3200, 1000, 1000, 700, 1800, 1800, 1800, 2200, 800, -1, 1600, 500};
 
-void 入力方式(QWidget* w, bool 有効) { 入力モード設定(w, 有効); }
-
 bool 一字(const QKeyEvent* k) {
   const QString t = k->text();
   return t.size() == 1 && t.at(0).unicode() > 13 && t.at(0).unicode() < 127;
@@ -202,7 +200,7 @@ void InitialProductScreen::組立て() {
   Txt数量 = 文字欄("Txt数量", 15, 1400, "本システムを立ち上げた時点の在庫数を登録します");
   Txt数量->setAlignment(Qt::AlignRight);
   for (QLineEdit* e : {Txt仕入価格, Txt売り価格, Txt税込価格, Txtバーコード, Txtポイント, Txt数量})
-    入力方式(e, false);
+    入力モード設定(e, 入力モード::オフ);
   入力モード設定(Txtかな名, 入力モード::半角カナ);
 
   const int ボタン上 = 7200;
@@ -497,7 +495,7 @@ bool InitialProductScreen::入った(QWidget* w) {
   if (w == Txt商品種 || w == Txtメーカー名 || w == Txt分類製品種) {
     (w == Txt商品種 ? Com品種一覧_1 : w == Txtメーカー名 ? Com品種一覧_2 : Com品種一覧_3)->show();
     入力前の値_ = static_cast<QLineEdit*>(w)->text();
-    if (w == Txtメーカー名) 入力方式(w, true);
+    if (w == Txtメーカー名) 入力モード設定(w, 入力モード::日本語);
   } else if (w == Txt課税区分) {
     Com課税区分参照->show();
     商品欄::課税区分既定(Txt課税区分);
@@ -509,7 +507,7 @@ bool InitialProductScreen::入った(QWidget* w) {
     Combo記録要不要->setEditText(値(Txt仕入価格->text()) > 10000 ? QStringLiteral("要") : QStringLiteral("不要"));
     Combo記録要不要->lineEdit()->selectAll();
   } else if (w == Txt備考) {
-    入力方式(w, true);
+    入力モード設定(w, 入力モード::日本語);
   }
   return false;
 }

@@ -136,11 +136,11 @@ OwnedGoodsScreen::OwnedGoodsScreen(QWidget* parent) : QDialog(parent) {
   Txt商品ID = {原型(FLm保有商品欄, "Txt商品ID", {左_購入額, 行上端, 幅_購入額, 行高})};
   for (QLineEdit* e : {Txt保有品種[0], Txtメーカー名[0]}) {
     e->setToolTip(分類ヒント);
-    row_boxes::入力方式(e, true);
+    入力モード設定(e, 入力モード::日本語);
   }
   Txt購入年月日[0]->setToolTip(QStringLiteral("F9 = 日付入力ボックス"));
-  row_boxes::入力方式(Txt購入年月日[0], false);
-  row_boxes::入力方式(Txt購入額[0], false);
+  入力モード設定(Txt購入年月日[0], 入力モード::オフ);
+  入力モード設定(Txt購入額[0], 入力モード::オフ);
   Txt購入店[0]->setAlignment(Qt::AlignCenter);
   Txt購入店[0]->setMaxLength(2);
   Txt購入額[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -49,7 +49,6 @@
 #include "platform/ui/fonts.h"
 
 using namespace msgbox;
-using entry_helpers::入力方式;
 using 商品欄::バイト切詰め;
 using 商品欄::偶数丸め;
 using 商品欄::値;
@@ -216,7 +215,7 @@ void ProductMasterScreen::組立て() {
   置く(Txtポイント, "Txtポイント", 欄左 - 100, 30, 1600, 360);
   Txtポイント->setAlignment(Qt::AlignRight);
   Txtポイント->installEventFilter(this);
-  for (QLineEdit* e : {Txt仕入価格, Txt売り価格, Txt税込価格, Txtバーコード, Txtポイント}) 入力方式(e, false);
+  for (QLineEdit* e : {Txt仕入価格, Txt売り価格, Txt税込価格, Txtバーコード, Txtポイント}) 入力モード設定(e, 入力モード::オフ);
   入力モード設定(Txtかな名, 入力モード::半角カナ);
 
   Frame1 = new QGroupBox(QStringLiteral("注 意"), Frame_A);
@@ -520,7 +519,7 @@ bool ProductMasterScreen::入った(QWidget* w) {
     Com参照->show();
     // Either search column may be typed in Japanese, and Qt cannot close an
     // input method: the box stays open (the search reads hiragana as kana).
-    入力方式(TXT商品指定, true);
+    入力モード設定(TXT商品指定, 入力モード::日本語);
   } else if (w == Combo在庫管理有無) {
     if (施錠中(w)) Txt商品種->setFocus();
   } else if (w == Txt商品種 || w == Txtメーカー名 || w == Txt分類製品種) {
@@ -530,7 +529,7 @@ bool ProductMasterScreen::入った(QWidget* w) {
     }
     (w == Txt商品種 ? Com品種一覧_1 : w == Txtメーカー名 ? Comメーカー一覧 : Com品種一覧_2)->show();
     変数.入力前の値 = static_cast<QLineEdit*>(w)->text();
-    入力方式(w, true);
+    入力モード設定(w, 入力モード::日本語);
   } else if (w == Txt型式) {
     if (施錠中(w)) {
       Txtかな名->setFocus();
@@ -538,7 +537,7 @@ bool ProductMasterScreen::入った(QWidget* w) {
     }
     // A name box stays open to the input method: Qt cannot close one, and
     // the shop types the name in Japanese or Latin as it has it set.
-    入力方式(w, true);
+    入力モード設定(w, 入力モード::日本語);
   } else if (w == Txt課税区分) {
     Com課税区分参照->show();
     商品欄::課税区分既定(Txt課税区分);
@@ -559,7 +558,7 @@ bool ProductMasterScreen::入った(QWidget* w) {
     Combo記録要不要->setEditText(値(Txt仕入価格->text()) >= 1000 ? QStringLiteral("要") : QStringLiteral("不要"));
     Combo記録要不要->lineEdit()->selectAll();
   } else if (w == Txt備考) {
-    入力方式(w, true);
+    入力モード設定(w, 入力モード::日本語);
   }
   return false;
 }

@@ -105,12 +105,12 @@ PurchaseRecordsScreen::PurchaseRecordsScreen(QWidget* parent) : QDialog(parent) 
   Txt購入額 = {原型(Picture内側, "Txt購入額", {左_購入額, 0, 幅_購入額, 行高})};
   for (QLineEdit* e : {Txt保有品種[0], Txtメーカー名[0]}) {
     e->setToolTip(分類ヒント);
-    row_boxes::入力方式(e, true);
+    入力モード設定(e, 入力モード::日本語);
   }
   Txt購入年月日[0]->setToolTip(QStringLiteral("F9 = 日付入力ボックス"));
-  row_boxes::入力方式(Txt購入年月日[0], false);
-  row_boxes::入力方式(Txt購入額[0], false);
-  row_boxes::入力方式(Txt数量[0], false);
+  入力モード設定(Txt購入年月日[0], 入力モード::オフ);
+  入力モード設定(Txt購入額[0], 入力モード::オフ);
+  入力モード設定(Txt数量[0], 入力モード::オフ);
   for (QLineEdit* e : {Txt数量[0], Txt購入額[0]}) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   // Load.

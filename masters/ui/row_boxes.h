@@ -32,9 +32,6 @@ QLineEdit* 原型(QWidget* 親, const char* 名前, const QRectF& r);
 int 行(const QObject* o);
 // The element's row within its column, or -1.
 int 位置(const QVector<QLineEdit*>& 列, const QObject* o);
-// Input method of a box: on (kana, hiragana) or off.
-using entry_helpers::入力方式;
-
 
 // Whether the key is Enter (either one).
 bool Enter(const QKeyEvent* k);

@@ -93,9 +93,9 @@ SupplierCardScreen::SupplierCardScreen(QWidget* parent) : QDialog(parent) {
   }
   Txt読み仮名->setMaxLength(仕入先幅::かな名);
   for (QLineEdit* e : {Txt客層, Txt社員数}) e->setAlignment(Qt::AlignCenter);
-  for (QLineEdit* e : {Txt社名, Txt番地}) 入力方式(e, true);
+  for (QLineEdit* e : {Txt社名, Txt番地}) 入力モード設定(e, 入力モード::日本語);
   for (QLineEdit* e : {Txtかな名, Txt読み仮名}) 入力モード設定(e, 入力モード::半角カナ);
-  for (QLineEdit* e : {Txt電話番号, Txt郵便番号, Txt客層, Txt社員数}) 入力方式(e, false);
+  for (QLineEdit* e : {Txt電話番号, Txt郵便番号, Txt客層, Txt社員数}) 入力モード設定(e, 入力モード::オフ);
   フリガナ取得設定(Txt社名);
 
   Com郵便番号検索 = ボタン("Com郵便番号検索", QStringLiteral("〒"), {2800, 1150 + 3 * 420, 500, 360},

@@ -15,6 +15,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/widgets_layers.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 namespace {
@@ -22,7 +23,7 @@ namespace {
 // Shows the box through the Widgets layer, runs 見る on it once it is shown
 // and answers its first button.
 void 表示して見る(const QString& 本文, int 形式, const std::function<void(QMessageBox*)>& 見る) {
-  const msgbox::Handler 前 = msgbox::設定({});
+  const testsupport::暫定 仮(msgbox::設定, msgbox::Handler{});
   widgets_layers::導入();
   QTimer 時計;
   QObject::connect(&時計, &QTimer::timeout, [&] {
@@ -35,7 +36,6 @@ void 表示して見る(const QString& 本文, int 形式, const std::function<v
   時計.start(10);
   msgbox::MsgBox(本文, 形式);
   時計.stop();
-  msgbox::設定(前);
 }
 
 // The rows of a picture that hold ink, as bands of [first, last] rows.
@@ -82,7 +82,7 @@ class TestMsgbox : public QObject {
       QCOMPARE(r.記録()[0].本文, QString("保存できませんでした"));
       QCOMPARE(r.記録()[0].詳細, QString("database is locked [BEGIN IMMEDIATE]"));
     }
-    const msgbox::Handler 前 = msgbox::設定({});
+    const testsupport::暫定 仮(msgbox::設定, msgbox::Handler{});
     widgets_layers::導入();
     QString 本文, 詳細;
     QTimer 見る;
@@ -98,7 +98,6 @@ class TestMsgbox : public QObject {
     const int 答え = msgbox::MsgBox("保存できませんでした\r\r他の端末が 使用中です", msgbox::vbOKOnly, {},
                                     "画面 [ 会計_仕入売上処理 ]\r\rdatabase is locked [BEGIN IMMEDIATE]");
     見る.stop();
-    msgbox::設定(前);
     QCOMPARE(答え, int(msgbox::vbOK));
     QCOMPARE(本文, QString("保存できませんでした\n\n他の端末が 使用中です"));
     QCOMPARE(詳細, QString("画面 [ 会計_仕入売上処理 ]\n\ndatabase is locked [BEGIN IMMEDIATE]"));
@@ -127,7 +126,7 @@ class TestMsgbox : public QObject {
     窓.show();
     窓.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&窓));
-    const msgbox::Handler 前 = msgbox::設定({});
+    const testsupport::暫定 仮(msgbox::設定, msgbox::Handler{});
     widgets_layers::導入();
     QColor 地色;
     QWidget* 親 = nullptr;
@@ -142,7 +141,6 @@ class TestMsgbox : public QObject {
     見る.start(10);
     msgbox::MsgBox("よろしいですか", msgbox::vbYesNo + msgbox::vbQuestion);
     見る.stop();
-    msgbox::設定(前);
     QCOMPARE(親, &窓);
     QVERIFY2(地色 != QColor(192, 255, 255), qPrintable(地色.name()));
   }
@@ -158,7 +156,7 @@ class TestMsgbox : public QObject {
   void boxIsAsWideAsItsTitle() {
     QFETCH(QString, 本文);
     QFETCH(QString, 題名);
-    const msgbox::Handler 前 = msgbox::設定({});
+    const testsupport::暫定 仮(msgbox::設定, msgbox::Handler{});
     widgets_layers::導入();
     int 幅 = 0;
     QString 題;
@@ -173,7 +171,6 @@ class TestMsgbox : public QObject {
     見る.start(10);
     msgbox::MsgBox(本文, msgbox::vbOKOnly + msgbox::vbInformation, 題名);
     見る.stop();
-    msgbox::設定(前);
     QFont 太 = QApplication::font();
     太.setBold(true);
     QVERIFY(!題.isEmpty());

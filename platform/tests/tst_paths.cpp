@@ -119,6 +119,32 @@ class TestPaths : public QObject {
     QVERIFY(!v.施錠可);
     QCOMPARE(v.マウント先, folder);
   }
+
+  // A network folder is told by the same mount: the type the list names.
+  void networkFolderReadsTheNamedList_data() {
+    QTest::addColumn<QString>("fs");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<bool>("network");
+    QTest::newRow("sshfs") << "fuse.sshfs" << "rw,user_id=0" << true;
+    QTest::newRow("nfs4") << "nfs4" << "rw,vers=4.2" << true;
+    QTest::newRow("samba share") << "cifs" << "rw,vers=3.1.1" << true;
+    QTest::newRow("smb3 nobrl") << "smb3" << "rw,nobrl" << true;
+    QTest::newRow("other fuse file system") << "fuse.rclone" << "rw" << false;
+    QTest::newRow("local disk") << "xfs" << "rw" << false;
+  }
+  void networkFolderReadsTheNamedList() {
+    QFETCH(QString, fs);
+    QFETCH(QString, options);
+    QFETCH(bool, network);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    testsupport::マウント一覧 mounts;
+    mounts.追加(dir.path(), fs, options);
+    QCOMPARE(paths::ネットワーク領域(dir.path() + "/DB_DATA13/"), network);
+    QCOMPARE(paths::共有施錠判定(dir.path() + "/DB_DATA13/").ファイルシステム, fs);
+    QVERIFY(!paths::ネットワーク領域(QDir::tempPath() + "/elsewhere/"));
+    QVERIFY(paths::ネットワーク領域("//server/shop/DB_DATA13/"));
+  }
 };
 
 TRELMONT_TEST_GUILESS_MAIN(TestPaths)

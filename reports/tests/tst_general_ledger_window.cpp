@@ -17,6 +17,7 @@
 #include "reports/ui/screens.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -184,7 +185,7 @@ class GeneralLedgerWindowTest : public QObject {
     TempBooks books;
     帳簿作成();
     auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
-    auto 前 = printing::システムプリンター設定(一覧);
+    const testsupport::暫定 仮(printing::システムプリンター設定, 一覧);
     GeneralLedgerWindow w;
     w.show();
     w.findChild<QComboBox*>("Combo開始年月")->setCurrentText(FUN年月和暦表示("202605"));
@@ -199,7 +200,6 @@ class GeneralLedgerWindowTest : public QObject {
     MsgResponder r;
     r.答え({msgbox::vbYes});
     QTest::mouseClick(w.findChild<QPushButton*>("Com全科目印刷"), Qt::LeftButton);
-    printing::システムプリンター設定(前);
     QCOMPARE(科目, (QStringList{"1113", "5712", "5714"}));
     QStringList 頁;
     for (const auto& x : 先->一覧)

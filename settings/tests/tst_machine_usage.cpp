@@ -1,12 +1,14 @@
 #include <QtTest>
 
+#include <optional>
+
 #include "common/globals.h"
 #include "common/password_hash.h"
 #include "common/settings.h"
 #include "common/workstation_file.h"
-#include "platform/paths.h"
 #include "settings/machine_usage.h"
 #include "tests/support/fixture.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/test_main.h"
 
 class MachineUsageTest : public QObject {
@@ -71,10 +73,10 @@ class MachineUsageTest : public QObject {
     QFETCH(QString, password);
     QFETCH(bool, asked);
     testsupport::TempBooks books;
-    paths::ネットワーク領域判定設定([network](const QString&) { return network; });
+    std::optional<testsupport::ネットワーク上の機械> 網;
+    if (network) 網.emplace();
     使用用途パスワード保存(password);
     QCOMPARE(使用用途パスワード要求(), asked);
-    paths::ネットワーク領域判定設定(nullptr);
   }
 };
 

@@ -18,6 +18,7 @@
 #include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using testsupport::MsgResponder;
@@ -176,7 +177,7 @@ class PrinterScreenTest : public QObject {
     testsupport::TempBooks books;
     三台 printers;
     printers.装置 = {"/dev/usb/lp0"};
-    const auto 前 = receipt_device::生待ち行列判定設定([](const QString& q) { return q == "丙"; });
+    const testsupport::暫定 仮(receipt_device::生待ち行列判定設定, [](const QString& q) { return q == "丙"; });
     プリンター名保存("甲", "甲", "甲", "甲", "甲", "丙");
     MsgResponder answers;
     PrinterScreen w;
@@ -196,7 +197,6 @@ class PrinterScreenTest : public QObject {
     w.Com保存->click();
     QCOMPARE(answers.本文一覧(), QStringList{拒否});
     QCOMPARE(役割(), QStringList({"甲", "丙", "甲", "甲", "甲", "甲"}));
-    receipt_device::生待ち行列判定設定(前);
   }
 
   // A driver queue gets neither the start character, nor the cut, nor the

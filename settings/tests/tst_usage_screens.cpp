@@ -3,15 +3,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/workstation_file.h"
 #include "platform/msgbox.h"
-#include "platform/paths.h"
 #include "settings/machine_usage.h"
 #include "settings/ui/usage_screens.h"
 #include "tests/support/fixture.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -20,8 +21,6 @@ using testsupport::MsgResponder;
 class UsageScreensTest : public QObject {
   Q_OBJECT
  private slots:
-  void cleanup() { paths::ネットワーク領域判定設定(nullptr); }
-
   // The password goes in as a hash; no box shows it, Shift+F9 fills nothing.
   void passwordIsHashedAndNeverShown() {
     testsupport::TempBooks books;
@@ -37,7 +36,7 @@ class UsageScreensTest : public QObject {
     const QString stored = FUN設定値読込み("営業マン設定用PSW");
     QVERIFY(!stored.contains("4321"));
     QVERIFY(使用用途パスワード照合("4321"));
-    paths::ネットワーク領域判定設定([](const QString&) { return true; });
+    const testsupport::ネットワーク上の機械 網;
     UsageScreen u;
     u.show();
     QVERIFY(!u.Frameパスワード->isHidden());
@@ -104,7 +103,8 @@ class UsageScreensTest : public QObject {
     QFETCH(bool, written);
     testsupport::TempBooks books;
     使用用途パスワード保存("4321");
-    paths::ネットワーク領域判定設定([network](const QString&) { return network; });
+    std::optional<testsupport::ネットワーク上の機械> 網;
+    if (network) 網.emplace();
     dbps::書込み(2, {"1", 2});  // a flag of 2 from another tool
     MsgResponder answers;
     answers.答え({msgbox::vbYes});

@@ -26,6 +26,7 @@
 #include "shell/startup_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 
@@ -343,7 +344,7 @@ class TestDamagedFiles : public QObject {
       restore::復元実行(控え + 帳簿ファイル名);
     };
     g.損傷時の案内 = [&](std::function<void()> f) { 案内.push_back(std::move(f)); };
-    const 起動時画面 前 = 起動時画面設定(g);
+    const testsupport::暫定 仮(起動時画面設定, g);
     testsupport::MsgResponder r;
     testsupport::EndCatcher end;
     起動時処理("初回");
@@ -374,7 +375,6 @@ class TestDamagedFiles : public QObject {
       QVERIFY(中身(m.books.dataFolder() + 残り.front()).mid((頁 - 1) * 頁長, 頁長) == bytes.mid((頁 - 1) * 頁長, 頁長));
     }
     db::損傷通知設定(nullptr);
-    起動時画面設定(前);
   }
 
   // Damage the start-up's check does not reach (a leaf deep in the journal)
@@ -646,7 +646,7 @@ class TestDamagedFiles : public QObject {
                         : std::initializer_list<int>{vbYes, vbOK, vbCancel, vbOK});
     testsupport::EndCatcher end;
     QStringList asked;
-    auto previous = dialogs::設定([&](const dialogs::要求& q) -> std::optional<QString> {
+    const testsupport::暫定 仮(dialogs::設定, [&](const dialogs::要求& q) -> std::optional<QString> {
       asked << q.題名;
       return tooLongFirst && asked.size() == 1 ? tooLong : chosen;
     });
@@ -656,7 +656,6 @@ class TestDamagedFiles : public QObject {
     } catch (const program_end::終了&) {
       終了した = true;
     }
-    dialogs::設定(previous);
     QVERIFY2(!終了した, qPrintable(r.本文一覧().join(" / ")));
     QVERIFY(r.本文一覧().value(0).startsWith("データ領域の設定ファイルが 壊れています\r\r" + file));
     if (tooLongFirst) {

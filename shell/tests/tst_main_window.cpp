@@ -27,6 +27,7 @@
 #include "tests/support/contrast.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -96,8 +97,7 @@ class TestMainWindow : public QObject {
   void aNewHomeGetsItsProgramFolder() {
     QTemporaryDir d;
     const QString 先 = d.path() + "/.local/share/trelmont/";
-    const QByteArray 元 = qgetenv("TRELMONT_HOME");
-    qputenv("TRELMONT_HOME", 先.toUtf8());
+    const testsupport::暫定 家(testsupport::環境変数{"TRELMONT_HOME"}, 先.toUtf8());
     起動準備(*qApp);
     const bool できた = QDir(先).exists();
     bool 記録 = false;
@@ -106,8 +106,6 @@ class TestMainWindow : public QObject {
       記録 = QFile::exists(先 + "FORM_SIZE.dat");
     } catch (const std::exception&) {
     }
-    if (元.isEmpty()) qunsetenv("TRELMONT_HOME");
-    else qputenv("TRELMONT_HOME", 元);
     QVERIFY(できた);
     QVERIFY(記録);
   }

@@ -20,6 +20,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/mount_list.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using namespace msgbox;
@@ -84,9 +85,10 @@ struct 新しい機械 {
     起動時画面設定(previous);
     keyboard::机上へ返す();
     keyboard::CapsLock設定(nullptr);
-    paths::ネットワーク領域判定設定(nullptr);
     共通接続.close();
   }
+  // Every folder a network folder while it is set.
+  std::optional<testsupport::ネットワーク上の機械> 網;
   QString data() const { return books.dataFolder() + "新/"; }
   // The starter book in the data folder, at the version given.
   void 帳簿を置く(const QString& 版 = {}) const {
@@ -274,7 +276,7 @@ class TestStartup : public QObject {
   void olderDataOnAClientShowsMessageB() {
     新しい機械 m;
     m.帳簿を置く("12.0.0");
-    paths::ネットワーク領域判定設定([](const QString&) { return true; });
+    m.網.emplace();
     testsupport::MsgResponder r;
     testsupport::EndCatcher end;
     r.答え({vbCancel, vbOK});
@@ -308,13 +310,13 @@ class TestStartup : public QObject {
 
   void serverErrorAnswersOnANetworkFolder() {
     新しい機械 m;
-    paths::ネットワーク領域判定設定([](const QString&) { return true; });
+    m.網.emplace();
     m.screen.サーバー答え = {"再度", "", "変更"};
     QDir().mkpath(m.books.dataFolder());
     QFile::copy(testsupport::試験用立上ブック(), m.books.bookFile());
     m.screen.変更 = [&] {  // the change screen stores a new folder and reruns the sequence
       path_name::書込み(m.books.programFolder(), m.books.dataFolder());
-      paths::ネットワーク領域判定設定(nullptr);
+      m.網.reset();
       起動時処理("再回");
     };
     testsupport::MsgResponder r;
@@ -327,7 +329,7 @@ class TestStartup : public QObject {
     QCOMPARE(データ領域パス, m.books.dataFolder());
 
     新しい機械 other;
-    paths::ネットワーク領域判定設定([](const QString&) { return true; });
+    other.網.emplace();
     testsupport::EndCatcher end;
     QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));  // "終了"
   }
@@ -352,9 +354,9 @@ class TestStartup : public QObject {
     QFETCH(bool, retry);
     新しい機械 m;
     m.帳簿を置く();
-    if (network) paths::ネットワーク領域判定設定([](const QString&) { return true; });
+    if (network) m.網.emplace();
     // Three tries a wait, counted, not timed.
-    const 起動時使用中待ち 前 = 起動時使用中待ち設定({1, 3});
+    const testsupport::暫定 仮(起動時使用中待ち設定, 起動時使用中待ち{1, 3});
     db::Connection 他;
     他.open(m.data() + "財務.MDB");
     db::exec(他, lock);
@@ -373,7 +375,6 @@ class TestStartup : public QObject {
     } catch (const program_end::終了&) {
       終了した = true;
     }
-    起動時使用中待ち設定(前);
     if (!retry) db::exec(他, "ROLLBACK");
     QVERIFY2(m.screen.記録.filter("サーバーエラー:").isEmpty(), qPrintable(m.screen.記録.join(" / ")));
     QCOMPARE(r.件数(), 1);

@@ -40,6 +40,7 @@
 #include "shell/form_size_file.h"
 #include "shell/startup.h"
 #include "shell/ui/menu_bar.h"
+#include "shell/ui/question_box.h"
 #include "shell/ui/password_prompt.h"
 #include "shell/ui/splash.h"
 
@@ -145,7 +146,7 @@ namespace {
 // offer waits for it; a screen, modal or not, is closed for it.
 bool 箱(const QWidget* w) {
   return qobject_cast<const QMessageBox*>(w) || qobject_cast<const QInputDialog*>(w) ||
-         qobject_cast<const QFileDialog*>(w) || w->inherits("QuestionBox");
+         qobject_cast<const QFileDialog*>(w) || qobject_cast<const QuestionBox*>(w);
 }
 
 void 損傷時の案内(const std::function<void()>& 道, const std::shared_ptr<QList<QPointer<QWidget>>>& 閉じた) {

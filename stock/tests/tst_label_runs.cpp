@@ -28,6 +28,7 @@
 #include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using printing::記録;
@@ -297,7 +298,7 @@ class LabelRunsTest : public QObject {
     testsupport::TempBooks books;
     機械 m;
     作業ラベル(2);
-    const auto 前 = receipt_device::送り先設定([](const QString& 名) {
+    const testsupport::暫定 仮(receipt_device::送り先設定, [](const QString& 名) {
       return 名 == "TM" ? receipt_device::送り先{QDir::tempPath() + "/i84-no-such-port/lp0", {}} : receipt_device::送り先{};
     });
     testsupport::MsgResponder msg;
@@ -313,7 +314,6 @@ class LabelRunsTest : public QObject {
     } else {
       QVERIFY(!ラベル印刷実行(共通接続, true, 配置(1, 1), {}));
     }
-    receipt_device::送り先設定(前);
     QCOMPARE(msg.本文一覧(), QStringList{"プリンターエラー 印刷できません"});
     QVERIFY(m.TM().一覧.isEmpty());
     QCOMPARE(printing::Printer().DeviceName(), "主");

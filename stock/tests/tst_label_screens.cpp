@@ -23,6 +23,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using testsupport::行一覧;
@@ -206,7 +207,7 @@ class LabelScreensTest : public QObject {
   void listPrintsInTwoColumns() {
     testsupport::TempBooks books;
     auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"A4"}, "A4");
-    auto 前 = printing::システムプリンター設定(一覧);
+    const testsupport::暫定 仮(printing::システムプリンター設定, 一覧);
     testsupport::MsgResponder msg;
     RemarkTextScreen s;
     s.Com一覧印刷->click();
@@ -223,7 +224,6 @@ class LabelScreensTest : public QObject {
     QCOMPARE(字[4].文字列, "51");
     QCOMPARE(字.last().文字列, " ");
     QVERIFY(字[4].位置.x() > 字[3].位置.x());
-    printing::システムプリンター設定(前);
   }
 
   void oddCountLeavesTheLastAlone() {

@@ -12,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/sample_pictures.h"
+#include "tests/support/seam.h"
 
 using namespace acceptance;
 
@@ -40,7 +41,7 @@ class TestDmLayoutTravel : public QObject {
     QVERIFY(testsupport::書出し(外.filePath("看板.WMF"), testsupport::試験メタファイル()));
     QVERIFY(testsupport::試験画像(外.filePath("店内.jpg"), "JPG"));
     QStringList 選ぶ{外.filePath("看板.WMF"), 外.filePath("店内.jpg")};
-    const auto 前 = dialogs::設定([&](const dialogs::要求&) -> std::optional<QString> {
+    const testsupport::暫定 仮(dialogs::設定, [&](const dialogs::要求&) -> std::optional<QString> {
       if (選ぶ.isEmpty()) return std::nullopt;
       return 選ぶ.takeFirst();
     });
@@ -136,7 +137,6 @@ class TestDmLayoutTravel : public QObject {
     QFile a(shop.データフォルダ() + "ZUG/看板.WMF"), b(外.filePath("看板.WMF"));
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     QCOMPARE(a.readAll(), b.readAll());
-    dialogs::設定(前);
     delete w;
     delete w2;
   }

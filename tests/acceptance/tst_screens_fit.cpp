@@ -36,6 +36,7 @@
 #include "tests/acceptance/screen_table.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/contrast.h"
+#include "tests/support/neighbour_gap.h"
 #include "tests/support/option_rows.h"
 
 using namespace acceptance;
@@ -287,44 +288,10 @@ bool 巻物の中(const QWidget* c, const QWidget* 根) {
   return false;
 }
 
-// Where a control draws its caption, and the caption: empty where it has none
-// on one or more plain lines.
-QRect 文字枠(const QWidget* c, QString* 文) {
-  if (auto* l = qobject_cast<const QLabel*>(c)) {
-    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
-      return {};
-    *文 = l->text();
-    QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    return r;
-  }
-  if (auto* b = qobject_cast<const QAbstractButton*>(c)) {
-    *文 = b->text();
-    QStyleOptionButton o;
-    o.initFrom(b);
-    o.text = b->text();
-    o.icon = b->icon();
-    o.iconSize = b->iconSize();
-    QStyle::SubElement e = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QCheckBox*>(b))
-      e = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<const QRadioButton*>(b))
-      e = QStyle::SE_RadioButtonContents;
-    else if (!qobject_cast<const QPushButton*>(b))
-      return b->contentsRect();
-    return b->style()->subElementRect(e, &o, b);
-  }
-  if (auto* g = qobject_cast<const QGroupBox*>(c)) {
-    *文 = g->title();
-    // The title stands on the frame's top line, a little in from each end.
-    return g->rect().adjusted(6, 0, -6, 0);
-  }
-  return {};
-}
-
 // The faults of one control's caption: wider or taller than where it is drawn.
 void 文字を見る(const QWidget* c, QStringList& 所見) {
   QString 文;
-  const QRect 枠 = 文字枠(c, &文);
+  const QRect 枠 = testsupport::文字の箱(c, &文);
   文.remove('&');
   if (文.trimmed().isEmpty() || !枠.isValid()) return;
   const QFontMetrics fm(c->font());
@@ -422,14 +389,6 @@ QRect 見える所(const QWidget* c) {
   return 文字.intersected(l->rect()).translated(l->pos());
 }
 
-// The letters' own ink inside the box a one-line caption is laid out in:
-// the glyphs' side bearings are a gap a reader sees.
-QRect 墨(const QFontMetrics& fm, const QRect& 箱, const QString& 文) {
-  if (文.contains(QChar(10)) || 箱.isEmpty() || 箱.height() > fm.height() * 3 / 2) return 箱;
-  const QRect t = fm.tightBoundingRect(文);
-  return QRect(箱.left() + t.left(), 箱.top() + fm.ascent() + t.top(), t.width(), t.height());
-}
-
 // The ink of a control's caption in its parent: a label's lines, an
 // option's or a check box's text beside its mark; empty for the rest.
 QRect 文字の所(const QWidget* c) {
@@ -439,31 +398,13 @@ QRect 文字の所(const QWidget* c) {
     if (!l->pixmap().isNull() || l->textFormat() == Qt::RichText || l->autoFillBackground() ||
         l->testAttribute(Qt::WA_StyledBackground) || l->frameShape() != QFrame::NoFrame)
       return {};
-    const QString 文 = QString(l->text()).remove('&');
-    if (文.trimmed().isEmpty()) return {};
     // A rule of dashes runs on into the next one on purpose.
     static const QRegularExpression 罫("^[\\s\\-=_－＝＿ー─━]+$");
-    if (罫.match(文).hasMatch()) return {};
-    const QFontMetrics fm(l->font());
-    const QRect 枠 = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    const int 寄せ = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
-    return 墨(fm, fm.boundingRect(枠, 寄せ, 文), 文).intersected(l->rect()).translated(l->pos());
+    if (罫.match(QString(l->text()).remove('&')).hasMatch()) return {};
+  } else if (!qobject_cast<const QCheckBox*>(c) && !qobject_cast<const QRadioButton*>(c)) {
+    return {};
   }
-  if (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c)) {
-    auto* b = static_cast<const QAbstractButton*>(c);
-    const QString 文 = QString(b->text()).remove('&').trimmed();
-    if (文.isEmpty()) return {};
-    QStyleOptionButton o;
-    o.initFrom(b);
-    o.text = b->text();
-    const QRect 内容 = b->style()->subElementRect(
-        qobject_cast<const QCheckBox*>(c) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &o, b);
-    const QFontMetrics fm(b->font());
-    return 墨(fm, fm.boundingRect(内容, int(Qt::AlignLeft | Qt::AlignVCenter), 文), 文)
-        .intersected(b->rect())
-        .translated(b->pos());
-  }
-  return {};
+  return testsupport::文字の墨(c).translated(c->pos());
 }
 
 // A caption that touches a neighbour of its own parent or the window's edge
@@ -526,7 +467,7 @@ void 対比を見る(QWidget* w, QStringList& 所見) {
   for (QWidget* c : w->findChildren<QWidget*>()) {
     if (!c->isVisible() || !c->isEnabled() || c->isWindow() || !部品か(c, w) || qobject_cast<QGroupBox*>(c)) continue;
     QString 文;
-    const QRect 枠 = 文字枠(c, &文);
+    const QRect 枠 = testsupport::文字の箱(c, &文);
     文.remove('&');
     if (文.trimmed().isEmpty() || !枠.isValid()) continue;
     int 寄せ = int(Qt::AlignCenter);

@@ -2,25 +2,11 @@
 // The marks of check boxes and options: a mark lies whole inside its control,
 // and options stacked one above the other beside a neighbour keep clear of
 // each other and of it.
-#include <QAbstractButton>
-#include <QCheckBox>
 #include <QList>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
+
+#include "tests/support/neighbour_gap.h"
 
 namespace testsupport {
-
-// The square of a check box or the circle of an option, in its own
-// coordinates; an empty rectangle for another button.
-inline QRect 印枠(const QAbstractButton* b) {
-  const bool 四角 = qobject_cast<const QCheckBox*>(b) != nullptr;
-  if (!四角 && !qobject_cast<const QRadioButton*>(b)) return {};
-  QStyleOptionButton o;
-  o.initFrom(b);
-  o.text = b->text();
-  return b->style()->subElementRect(四角 ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &o, b);
-}
 
 // The mark cut by the control's edges: what is wrong, or the empty text.
 inline QString 印のはみ出し(const QAbstractButton* b, const QString& 名札) {
@@ -41,11 +27,7 @@ inline QString 丸印の重なり(const QList<QRadioButton*>& 段, const QWidget
     for (const QRect& r : 丸)
       if (r.intersects(枠内)) return o->objectName() + QStringLiteral(" covers the circle above");
     丸 << 枠内;
-    QStyleOptionButton opt;
-    opt.initFrom(o);
-    opt.text = o->text();
-    const QRect 内容 = o->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, o);
-    const int 右端 = o->mapTo(枠, 内容.topLeft()).x() + o->fontMetrics().horizontalAdvance(o->text());
+    const int 右端 = o->mapTo(枠, 文字の場所(o).topRight()).x() + 1;
     if (右端 > 隣->mapTo(枠, QPoint(0, 0)).x()) return o->objectName() + QStringLiteral(" reaches ") + 隣->objectName();
   }
   return {};
