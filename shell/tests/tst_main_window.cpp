@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QProxyStyle>
 #include <QtTest>
 #include <limits>
 
@@ -160,7 +161,10 @@ class TestMainWindow : public QObject {
     // The forms' own grey, not the desktop's dark one.
     QVERIFY(testsupport::輝度(地のまま->palette().color(QPalette::Window)) > 0.5);
     QVERIFY(testsupport::輝度(品名->palette().color(QPalette::Base)) > 0.5);
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    // Fusion, under the proxy that draws boxes on whole device pixels.
+    const QStyle* 様式 = QApplication::style();
+    if (auto* p = qobject_cast<const QProxyStyle*>(様式)) 様式 = p->baseStyle();
+    QCOMPARE(様式->name(), QStringLiteral("fusion"));
   }
   // A theme plugin that puts its palette and font over the program's once
   // the event loop runs, or when the desktop's settings change, has them set
