@@ -274,7 +274,7 @@ void 商品統計用基本クエリー作成() {
     for (auto& s : 販売表の文(QStringLiteral("main.TEMP_販売額統計用"), QStringLiteral("main.IDX_TEMP_販売額統計用"),
                               QStringLiteral("temp.TEMP_統計用重複仕訳"), 科目))
       文.push_back(std::move(s));
-    販売 = std::make_unique<db::並行読出し>(共通接続, QStringLiteral("統計用並行"), std::move(文), true);
+    販売 = std::make_unique<db::並行読出し>(*一度の読み, QStringLiteral("統計用並行"), std::move(文));
   }
 
   db::exec(共通接続, QStringLiteral(
