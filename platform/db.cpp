@@ -18,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -173,6 +174,31 @@ void raise(const QSqlError& e, const QString& context, const QString& file) {
   throw DbError(kind, code, text);
 }
 
+namespace {
+
+// A handle waiting for another's lock looks again every millisecond until
+// its time is up. SQLite's own handler sleeps longer the longer it waits,
+// up to 100 ms a time: behind workstations that post one after another it
+// wakes while the next holds the lock, and a read of the book waited 30 to
+// 180 ms for commits of a few milliseconds each.
+constexpr auto 待ちの間合い = std::chrono::milliseconds(1);
+
+int 短く待つ(void* 時間ms, int 回) {
+  // each look sleeps at least 待ちの間合い: the count bounds the time
+  if (回 >= int(reinterpret_cast<std::intptr_t>(時間ms))) return 0;
+  std::this_thread::sleep_for(待ちの間合い);
+  return 1;
+}
+
+void 待ち時間設定(sqlite3* h, int 時間ms) {
+  if (時間ms <= 0)
+    sqlite3_busy_timeout(h, 0);
+  else
+    sqlite3_busy_handler(h, 短く待つ, reinterpret_cast<void*>(std::intptr_t(時間ms)));
+}
+
+}  // namespace
+
 struct 並行読出し::中身 {
   Connection& c;
   QString 名前;
@@ -219,13 +245,13 @@ void 同じ版で読み始める(Connection& c, sqlite3* h, const std::function<
   for (int 回 = 0;; ++回) {
     scalar(c, QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
     並行実行(h, QStringLiteral("BEGIN"), {});
-    sqlite3_busy_timeout(h, 0);
+    待ち時間設定(h, 0);
     try {
       並行実行(h, QStringLiteral("SELECT count(*) FROM 帳簿.sqlite_master"), {});
-      sqlite3_busy_timeout(h, 既定の待ち時間ms);
+      待ち時間設定(h, 既定の待ち時間ms);
       return;
     } catch (const DbError& e) {
-      sqlite3_busy_timeout(h, 既定の待ち時間ms);
+      待ち時間設定(h, 既定の待ち時間ms);
       sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
       if ((e.number() & 0xff) != SQLITE_BUSY || 回 >= 同じ版の試行回数) throw;
     }
@@ -260,7 +286,7 @@ void 同じ版で読み始める(Connection& c, sqlite3* h, const std::function<
     fail(rc, message, QStringLiteral("open"));
   }
   try {
-    sqlite3_busy_timeout(d_->h, 既定の待ち時間ms);
+    待ち時間設定(d_->h, 既定の待ち時間ms);
     sql_functions::登録(d_->h);
     並行実行(d_->h, QStringLiteral("ATTACH ? AS 帳簿"), {帳簿});
     // As much of the book in pages as the calling connection keeps.
@@ -424,6 +450,7 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
     depth_ = 0;
     const QVariant v = d.driver()->handle();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) handle_ = *static_cast<sqlite3* const*>(v.constData());
+    if (handle_) 待ち時間設定(handle_, busyTimeoutMs);
   }
   try {
     // The first statement reads the header: a file that is not a database fails here.
@@ -441,6 +468,10 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
     close();
     throw;
   }
+}
+
+void 待ち時間設定(Connection& c, int 時間ms) {
+  if (c.handle()) 待ち時間設定(c.handle(), 時間ms);
 }
 
 void Connection::dropStatements() {
@@ -810,7 +841,7 @@ class 並行点検 {
       sqlite3_close_v2(h_);
       throw 複写エラー(file, message);
     }
-    sqlite3_busy_timeout(h_, 既定の待ち時間ms);
+    待ち時間設定(h_, 既定の待ち時間ms);
     // the schema's own expressions may call the program's functions
     sql_functions::登録(h_);
     sqlite3_exec(h_, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);

@@ -61,6 +61,12 @@ enum class OpenMode { ReadWrite, ReadOnly };
 // busy: a posting elsewhere commits within it, a long read need not.
 inline constexpr int 既定の待ち時間ms = 5000;
 
+class Connection;
+
+// How long c's statements wait for another connection's lock before they
+// fail busy (0: not at all), looking again every millisecond meanwhile.
+void 待ち時間設定(Connection& c, int 時間ms);
+
 class Connection {
  public:
   Connection();
