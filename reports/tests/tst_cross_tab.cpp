@@ -20,7 +20,7 @@ QString 表文字(const 集計結果& r) {
   return l.join(u'\n');
 }
 
-集計結果 集計(const QString& 量, const QString& 項目, const QString& 軸, bool 縦, const QString& 開始,
+集計条件 条件(const QString& 量, const QString& 項目, const QString& 軸, bool 縦, const QString& 開始,
               const QString& 終了) {
   集計条件 c;
   c.集計項目 = 量;
@@ -30,7 +30,12 @@ QString 表文字(const 集計結果& r) {
   c.開始 = 開始;
   c.終了 = 終了;
   c.分類見出し = QStringLiteral("分類");
-  return 集計実行(c);
+  return c;
+}
+
+集計結果 集計(const QString& 量, const QString& 項目, const QString& 軸, bool 縦, const QString& 開始,
+              const QString& 終了) {
+  return 集計実行(条件(量, 項目, 軸, 縦, 開始, 終了));
 }
 
 // The small book plus two journals of 200003 whose lines fall together:
@@ -89,6 +94,8 @@ class CrossTabEngineTest : public QObject {
   void tabulates();
   void groupsLinesOfOneJournal_data();
   void groupsLinesOfOneJournal();
+  void periodTablesHoldOnlyItsJournals_data();
+  void periodTablesHoldOnlyItsJournals();
   void workTablesGroupWithinJournals();
   void goodsDownIsByClass();
   void emptyPeriodGivesNoRows();
@@ -177,6 +184,10 @@ void CrossTabEngineTest::tabulates() {
   cross_tab_books::実行("INSERT INTO 販売主力商品リスト (分類1ID) VALUES ('0002')");
   商品統計用基本クエリー作成();
   QCOMPARE(表文字(集計(量, 項目, 軸, 縦, 開始, 終了)), 表);
+  // Built from the period's journals only, the tables tabulate alike.
+  const 集計条件 c = 条件(量, 項目, 軸, 縦, 開始, 終了);
+  商品統計用基本クエリー作成(c);
+  QCOMPARE(表文字(集計実行(c)), 表);
 }
 
 void CrossTabEngineTest::groupsLinesOfOneJournal_data() {
@@ -206,6 +217,33 @@ void CrossTabEngineTest::groupsLinesOfOneJournal() {
   行の重なる仕訳();
   商品統計用基本クエリー作成();
   QCOMPARE(表文字(集計(販売金額, 項目, "月度", false, "200003", "200003")), 表);
+  const 集計条件 c = 条件(販売金額, 項目, "月度", false, "200003", "200003");
+  商品統計用基本クエリー作成(c);
+  QCOMPARE(表文字(集計実行(c)), 表);
+}
+
+// A period's tables hold the journals it reaches and no other, by month,
+// by fiscal year (its month areas) and by date.
+void CrossTabEngineTest::periodTablesHoldOnlyItsJournals_data() {
+  QTest::addColumn<QString>("軸");
+  QTest::addColumn<QString>("開始");
+  QTest::addColumn<QString>("終了");
+  QTest::addColumn<QString>("月");
+  QTest::newRow("月度") << "月度" << "200001" << "200001" << "200001|200001";
+  QTest::newRow("年度") << "年度" << "2000" << "2000" << "200001|200001";
+  QTest::newRow("日間") << "日間" << "2001/02/01" << "2001/02/28" << "200102|200102";
+}
+
+void CrossTabEngineTest::periodTablesHoldOnlyItsJournals() {
+  QFETCH(QString, 軸);
+  QFETCH(QString, 開始);
+  QFETCH(QString, 終了);
+  QFETCH(QString, 月);
+  testsupport::TempBooks books;
+  cross_tab_books::作成();
+  商品統計用基本クエリー作成(条件(販売金額, "担当者", 軸, false, 開始, 終了));
+  QCOMPARE(行文字("SELECT min(処理年月) || '|' || max(処理年月) FROM temp.TEMP_商品統計用"), 月);
+  QCOMPARE(行文字("SELECT min(処理年月) || '|' || max(処理年月) FROM temp.TEMP_販売額統計用"), 月);
 }
 
 void CrossTabEngineTest::workTablesGroupWithinJournals() {
