@@ -1,14 +1,22 @@
 // The cross tabulation on a book of 1,000,000 journal lines over ten years
 // (120 month areas): building its two work tables, and one crosstab of a
 // year read from each, each against a bare indexed scan of one month's
-// lines in the same run.
+// lines in the same run; the tables of twelve months against a read of
+// those months' journals with their lines, alone and while three other
+// workstations post.
 // The classes, products and staff are many enough for realistic plans.
 // TRELMONT_BENCH_KEEP=<file> keeps a copy of the book for EXPLAIN QUERY PLAN.
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <QSqlError>
+#include <QElapsedTimer>
 #include <QSqlQuery>
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "bench/bench_main.h"
 #include "bench/big_book.h"
@@ -98,6 +106,113 @@ void BM_作業表作成(benchmark::State& state) {
 }
 // The sales table fills on a thread of its own: CPU time counts both.
 BENCHMARK(BM_作業表作成)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+// The floor of a year's tables: its journals through their month index,
+// each with its journal and goods lines.
+void 十二か月の行() {
+  db::Query q(共通接続,
+              "SELECT (SELECT SUM(j.金額) FROM 主仕訳 h CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 "
+              "WHERE h.処理年月 >= '203401' AND h.処理年月 <= '203412'), "
+              "(SELECT SUM(s.販売金額) FROM 主仕訳 h CROSS JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 "
+              "WHERE h.処理年月 >= '203401' AND h.処理年月 <= '203412')");
+  q.next();
+  benchmark::DoNotOptimize(q.value(0).toDouble());
+}
+
+void BM_作業表作成_十二か月(benchmark::State& state) {
+  準備();
+  const auto c = 一年("担当者");
+  床と比べる(state, 最短(十二か月の行), [&] { cross_tab::商品統計用基本クエリー作成(c); });
+  目標時間を記す(state, 200);
+}
+BENCHMARK(BM_作業表作成_十二か月)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Three workstations posting a sale each (a journal, its two lines and a
+// goods line, committed) every 20 ms or so, far more than a shop's counters
+// do, through handles of their own on the book file.
+class 三台の記帳 {
+ public:
+  三台の記帳() {
+    for (int k = 0; k < 3; ++k)
+      糸_.emplace_back([this, k] {
+        sqlite3* h = nullptr;
+        sqlite3_open_v2(共通接続.file().toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(h, db::既定の待ち時間ms);  // SQLite's own wait, as another program's
+        while (!止め_) {
+          const QByteArray 番号 = QByteArray::number(80000000 + 回_++);
+          const QByteArray sql =
+              "BEGIN IMMEDIATE;"
+              "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES ('" + 番号 + "', '2034/12/20 10:00:00', '', '203412');"
+              "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月) "
+              "VALUES ('" + 番号 + "', '1111', '4111', 1, 500, 1, 1, 0, '203412'), "
+              "('" + 番号 + "', '4111', '1111', -1, 500, 1, 1, 250, '203412');"
+              "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 摘要文, 処理年月) "
+              "VALUES ('" + 番号 + "', 'G00001', -1, 500, -1, '100000', '店頭', '203412');"
+              "COMMIT;";
+          QElapsedTimer t;
+          t.start();
+          if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+            ++記帳数_;
+            // the longest a posting held the book: the reader may wait that long
+            const qint64 ns = t.nsecsElapsed();
+            for (qint64 m = 最長ns_; ns > m && !最長ns_.compare_exchange_weak(m, ns);) {
+            }
+          } else {
+            sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+          }
+          std::this_thread::sleep_for(std::chrono::milliseconds(20 + k));
+        }
+        sqlite3_close_v2(h);
+      });
+  }
+  ~三台の記帳() {
+    止め_ = true;
+    for (auto& t : 糸_) t.join();
+  }
+  int 記帳数() const { return 記帳数_; }
+  double 最長の記帳ms() const { return double(最長ns_) / 1e6; }
+
+ private:
+  std::vector<std::thread> 糸_;
+  std::atomic<bool> 止め_ = false;
+  std::atomic<int> 回_ = 0, 記帳数_ = 0;
+  std::atomic<qint64> 最長ns_ = 0;
+};
+
+// The year's tables while three workstations post, against the same alone;
+// a pause between the builds lets the postings that waited for one go in.
+// The figure is the slowest build.
+void BM_作業表作成_十二か月_三台記帳中(benchmark::State& state) {
+  準備();
+  const auto c = 一年("担当者");
+  const double 単独 = 最短([&] { cross_tab::商品統計用基本クエリー作成(c); });
+  double 最長 = 0;
+  int 記帳 = 0;
+  double 最長の記帳 = 0;
+  {
+    三台の記帳 他;
+    for (auto _ : state) {
+      QElapsedTimer t;
+      t.start();
+      cross_tab::商品統計用基本クエリー作成(c);
+      最長 = std::max(最長, double(t.nsecsElapsed()));
+      state.PauseTiming();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      state.ResumeTiming();
+    }
+    記帳 = 他.記帳数();
+    最長の記帳 = 他.最長の記帳ms();
+  }
+  床を記す(state, 最長, 単独);
+  目標倍率を記す(state, 2);
+  state.counters["time_ms"] = 最長 / 1e6;
+  state.counters["postings"] = 記帳;
+  state.counters["posting_max_ms"] = 最長の記帳;
+  db::exec(共通接続, "DELETE FROM 商品出納帳 WHERE 仕訳番号 >= '80000000'");
+  db::exec(共通接続, "DELETE FROM 仕訳帳 WHERE 仕訳番号 >= '80000000'");
+  db::exec(共通接続, "DELETE FROM 主仕訳 WHERE 仕訳番号 >= '80000000'");
+}
+BENCHMARK(BM_作業表作成_十二か月_三台記帳中)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 void BM_集計_全品種_十二か月(benchmark::State& state) {
   準備();

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <thread>
@@ -190,6 +191,31 @@ void raise(const QSqlError& e, const QString& context, const QString& file) {
   throw DbError(kind, code, text);
 }
 
+namespace {
+
+// A handle waiting for another's lock looks again every millisecond until
+// its time is up. SQLite's own handler sleeps longer the longer it waits,
+// up to 100 ms a time: behind workstations that post one after another it
+// wakes while the next holds the lock, and a read of the book waited 30 to
+// 180 ms for commits of a few milliseconds each.
+constexpr auto 待ちの間合い = std::chrono::milliseconds(1);
+
+int 短く待つ(void* 時間ms, int 回) {
+  // each look sleeps at least 待ちの間合い: the count bounds the time
+  if (回 >= int(reinterpret_cast<std::intptr_t>(時間ms))) return 0;
+  std::this_thread::sleep_for(待ちの間合い);
+  return 1;
+}
+
+void 待ち時間設定(sqlite3* h, int 時間ms) {
+  if (時間ms <= 0)
+    sqlite3_busy_timeout(h, 0);
+  else
+    sqlite3_busy_handler(h, 短く待つ, reinterpret_cast<void*>(std::intptr_t(時間ms)));
+}
+
+}  // namespace
+
 struct 並行読出し::中身 {
   Connection& c;
   QString 名前;
@@ -222,33 +248,44 @@ void 並行実行(sqlite3* h, const QString& sql, const QVariantList& 値) {
   if (rc != SQLITE_OK) fail(rc, message, sql, h);
 }
 
+// How often 同じ版で読み始める lets go for a committing posting and tries
+// again, and how long it leaves it each time: five seconds in all, as long
+// as a statement waits for a lock (既定の待ち時間ms).
+constexpr int 同じ版の試行回数 = 250;
+constexpr auto 同じ版の間合い = std::chrono::milliseconds(20);
+
 // Both handles take the book's read lock. A book keeps a rollback journal,
 // and no commit comes while any handle holds that lock: from here on both
 // read the same book. The second lock is not waited for, as a posting that
 // is committing waits for the first one: both let go for it and try again.
-void 同じ版で読み始める(Connection& c, sqlite3* h) {
+void 同じ版で読み始める(Connection& c, sqlite3* h, const std::function<void()>& 読み直す) {
   for (int 回 = 0;; ++回) {
     scalar(c, QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
     並行実行(h, QStringLiteral("BEGIN"), {});
-    sqlite3_busy_timeout(h, 0);
+    待ち時間設定(h, 0);
     try {
       並行実行(h, QStringLiteral("SELECT count(*) FROM 帳簿.sqlite_master"), {});
-      sqlite3_busy_timeout(h, 5000);
+      待ち時間設定(h, 既定の待ち時間ms);
       return;
     } catch (const DbError& e) {
-      sqlite3_busy_timeout(h, 5000);
+      待ち時間設定(h, 既定の待ち時間ms);
       sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
-      if ((e.number() & 0xff) != SQLITE_BUSY || 回 >= 250) throw;
+      if ((e.number() & 0xff) != SQLITE_BUSY || 回 >= 同じ版の試行回数) throw;
     }
-    exec(c, QStringLiteral("COMMIT"));
-    exec(c, QStringLiteral("BEGIN DEFERRED"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    読み直す();
+    std::this_thread::sleep_for(同じ版の間合い);
   }
 }
 
 }  // namespace
 
-並行読出し::並行読出し(Connection& c, const QString& 名前, 文一覧 文々, bool 同じ版) : d_(std::make_unique<中身>(c)) {
+並行読出し::並行読出し(Connection& c, const QString& 名前, 文一覧 文々) : 並行読出し(c, nullptr, 名前, std::move(文々)) {}
+
+並行読出し::並行読出し(ReadScope& 同じ版, const QString& 名前, 文一覧 文々)
+    : 並行読出し(同じ版.c_, &同じ版, 名前, std::move(文々)) {}
+
+並行読出し::並行読出し(Connection& c, ReadScope* 同じ版, const QString& 名前, 文一覧 文々) : d_(std::make_unique<中身>(c)) {
+  if (同じ版 && !同じ版->begun_) throw std::logic_error("並行読出し: the ReadScope holds no read of its own");
   static std::atomic<int> 番号{0};
   d_->名前 = 名前;
   // A memdb database named with a leading "/" is one database for every
@@ -266,7 +303,7 @@ void 同じ版で読み始める(Connection& c, sqlite3* h) {
     fail(rc, message, QStringLiteral("open"));
   }
   try {
-    sqlite3_busy_timeout(d_->h, 5000);
+    待ち時間設定(d_->h, 既定の待ち時間ms);
     sql_functions::登録(d_->h);
     並行実行(d_->h, QStringLiteral("ATTACH ? AS 帳簿"), {帳簿});
     // As much of the book in pages as the calling connection keeps.
@@ -277,7 +314,7 @@ void 同じ版で読み始める(Connection& c, sqlite3* h) {
     }
     並行実行(d_->h, QStringLiteral("PRAGMA 帳簿.cache_size = %1").arg(ページ), {});
     if (同じ版) {
-      同じ版で読み始める(c, d_->h);
+      同じ版で読み始める(c, d_->h, [同じ版] { 同じ版->読み直す(); });
       文々.push_back({QStringLiteral("COMMIT"), {}});
     }
   } catch (...) {
@@ -396,7 +433,7 @@ void Connection::open(const QString& file, OpenMode mode, int busyTimeoutMs) {
   openWith(file, mode == OpenMode::ReadOnly ? "ro" : "rw", mode, busyTimeoutMs);
 }
 
-void Connection::create(const QString& file) { openWith(file, "rwc", OpenMode::ReadWrite, 5000); }
+void Connection::create(const QString& file) { openWith(file, "rwc", OpenMode::ReadWrite, 既定の待ち時間ms); }
 
 void Connection::openWith(const QString& file, const QString& uriMode, OpenMode mode, int busyTimeoutMs) {
   // SQLite's count of the memory it holds takes one lock of the process at
@@ -430,6 +467,7 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
     depth_ = 0;
     const QVariant v = d.driver()->handle();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) handle_ = *static_cast<sqlite3* const*>(v.constData());
+    if (handle_) 待ち時間設定(handle_, busyTimeoutMs);
   }
   try {
     // The first statement reads the header: a file that is not a database fails here.
@@ -449,6 +487,10 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
     close();
     throw;
   }
+}
+
+void 待ち時間設定(Connection& c, int 時間ms) {
+  if (c.handle()) 待ち時間設定(c.handle(), 時間ms);
 }
 
 void Connection::dropStatements() {
@@ -741,6 +783,11 @@ ReadScope::ReadScope(Connection& c) : c_(c) {
   begun_ = true;
 }
 
+void ReadScope::読み直す() {
+  exec(c_, QStringLiteral("COMMIT"));
+  exec(c_, QStringLiteral("BEGIN DEFERRED"));
+}
+
 ReadScope::~ReadScope() {
   if (!begun_) return;
   if (!c_.handle_) return;
@@ -822,7 +869,7 @@ class 並行点検 {
       sqlite3_close_v2(h_);
       throw 複写エラー(file, message);
     }
-    sqlite3_busy_timeout(h_, 5000);
+    待ち時間設定(h_, 既定の待ち時間ms);
     // the schema's own expressions may call the program's functions
     sql_functions::登録(h_);
     sqlite3_exec(h_, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);

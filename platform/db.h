@@ -57,6 +57,16 @@ enum class OpenMode { ReadWrite, ReadOnly };
 // The statements of a connection are prepared once per SQL text and kept
 // with it; a Query binds, steps and resets one. The cache goes with the
 // connection when it closes or opens another file.
+// How long a statement waits for another connection's lock before it fails
+// busy: a posting elsewhere commits within it, a long read need not.
+inline constexpr int 既定の待ち時間ms = 5000;
+
+class Connection;
+
+// How long c's statements wait for another connection's lock before they
+// fail busy (0: not at all), looking again every millisecond meanwhile.
+void 待ち時間設定(Connection& c, int 時間ms);
+
 class Connection {
  public:
   Connection();
@@ -66,7 +76,7 @@ class Connection {
 
   // Opens an existing book file; never creates one. An open connection
   // must be closed first (error 3705).
-  void open(const QString& file, OpenMode mode = OpenMode::ReadWrite, int busyTimeoutMs = 5000);
+  void open(const QString& file, OpenMode mode = OpenMode::ReadWrite, int busyTimeoutMs = 既定の待ち時間ms);
   // Opens (creating when missing) a file the program makes itself: the
   // starter book, exchange files, backups; ":memory:" for a scratch book.
   void create(const QString& file);
@@ -177,6 +187,10 @@ class ReadScope {
   ReadScope& operator=(const ReadScope&) = delete;
 
  private:
+  friend class 並行読出し;
+  // Lets go of the read and takes it again, for 並行読出し to start its
+  // handle on the same book as this one.
+  void 読み直す();
   Connection& c_;
   bool begun_ = false;
 };
@@ -259,13 +273,14 @@ struct 書戻し結果 {
 // failure and attaches the in-memory database to c as 名前, for c to copy
 // from; it goes with the object. c stays on the calling thread throughout.
 //
-// With 同じ版 c is inside a ReadScope with nothing read under it yet, and the
+// Given c's ReadScope 同じ版, begun and with nothing read under it yet, the
 // statements read the book as c reads it there, whatever is committed
-// meanwhile; c's scope may end before 待つ (an attach cannot come inside it).
+// meanwhile; the scope may end before 待つ (an attach cannot come inside it).
 class 並行読出し {
  public:
   using 文一覧 = std::vector<std::pair<QString, QVariantList>>;
-  並行読出し(Connection& c, const QString& 名前, 文一覧 文々, bool 同じ版 = false);
+  並行読出し(Connection& c, const QString& 名前, 文一覧 文々);
+  並行読出し(ReadScope& 同じ版, const QString& 名前, 文一覧 文々);
   // Tests hold the thread here, before its statements.
   inline static std::function<void()> 糸の初め;
   ~並行読出し();
@@ -274,6 +289,7 @@ class 並行読出し {
   void 待つ();
 
  private:
+  並行読出し(Connection& c, ReadScope* 同じ版, const QString& 名前, 文一覧 文々);
   struct 中身;
   std::unique_ptr<中身> d_;
 };

@@ -104,6 +104,27 @@ QString 期間条件(const 集計条件& c, QVariantList& 値) {
   return sql;
 }
 
+// The journals (主仕訳 h) a tabulation's period reaches, as a condition on
+// h; empty for the whole books.
+struct 行の範囲 {
+  QString 条件;
+  QVariantList 値;
+};
+
+行の範囲 期間の仕訳(const 集計条件* c) {
+  if (!c) return {};
+  const QString& 軸 = c->時間軸;
+  if (軸 == u"時間" || 軸 == u"日間") {
+    const QDate e = QDate::fromString(c->終了, QStringLiteral("yyyy/MM/dd"));
+    return {QStringLiteral("h.日付 >= ? AND h.日付 < ?"),
+            {c->開始, e.isValid() ? e.addDays(1).toString(QStringLiteral("yyyy/MM/dd")) : c->終了}};
+  }
+  if (軸 == u"年度")
+    return {QStringLiteral("h.処理年月 IN (SELECT 処理年月 FROM 各月度の締日税率年度 WHERE 処理年度 >= ? AND 処理年度 <= ?)"),
+            {c->開始, c->終了}};
+  return {QStringLiteral("h.処理年月 >= ? AND h.処理年月 <= ?"), {c->開始, c->終了}};
+}
+
 const QStringList& 曜日名() {
   static const QStringList n{"日", "月", "火", "水", "木", "金", "土"};
   return n;
@@ -168,11 +189,15 @@ const QString 販売表列 = QStringLiteral(
 // The statements that fill the sales table 先 (with its month index 索引)
 // from the sales lines of the accounts 科目, through the fold list 重複 (a
 // temp table that exists and is empty).
-並行読出し文 販売表の文(const QString& 先, const QString& 索引, const QString& 重複, const QStringList& 科目) {
+並行読出し文 販売表の文(const QString& 先, const QString& 索引, const QString& 重複, const QStringList& 科目,
+                          const 行の範囲& 範囲) {
   const QString marks = QStringList(科目.size(), QStringLiteral("?")).join(u',');
   const QVariantList 科目値(科目.begin(), 科目.end());
+  const bool 全部 = 範囲.条件.isEmpty();
   QVariantList 値;
-  for (int i = 0; i < 2; ++i) 値 << 科目値;
+  for (int i = 0; i < 2; ++i) 値 << 科目値 << 範囲.値;
+  QVariantList 重複値 = 科目値;
+  重複値 << 範囲.値;
   // Amounts with the line's side, so a return lowers the sales; the cost
   // of months up to 199911 was stored with the opposite sign. Lines fold
   // together only in a journal with two sales lines; the cost is a grouping
@@ -182,28 +207,38 @@ const QString 販売表列 = QStringLiteral(
       "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1)")
                         .arg(日時列());
   const QString 結合 = QStringLiteral(
-      "CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 "
+      "%1"
       "LEFT JOIN 部門A b ON b.部門ID = j.部門1 "
       "CROSS JOIN 担当者 p ON p.担当ID = j.担当者 "
-      "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 ");
+      "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 ")
+                           .arg(全部 ? QStringLiteral("CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 ") : QString());
+  // Bounded, the lines are reached from their journals in the period.
+  const QString 行の元 = 全部 ? QStringLiteral("MT_勘定科目 a CROSS JOIN 仕訳帳 j ON j.科目ID = a.科目ID ")
+                              : QStringLiteral("主仕訳 h CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 "
+                                               "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID ");
+  const QString 範囲条件 = 全部 ? QString() : QStringLiteral(" AND ") + 範囲.条件;
   return {
-      {QStringLiteral("INSERT INTO %2 SELECT 仕訳番号 FROM 仕訳帳 "
-                      "WHERE 科目ID IN (%1) AND 仕訳番号 IS NOT NULL GROUP BY 仕訳番号 HAVING COUNT(*) > 1")
-           .arg(marks, 重複),
-       科目値},
+      {全部 ? QStringLiteral("INSERT INTO %2 SELECT 仕訳番号 FROM 仕訳帳 "
+                             "WHERE 科目ID IN (%1) AND 仕訳番号 IS NOT NULL GROUP BY 仕訳番号 HAVING COUNT(*) > 1")
+                  .arg(marks, 重複)
+            : QStringLiteral("INSERT INTO %2 SELECT j.仕訳番号 FROM 主仕訳 h CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 "
+                             "WHERE j.科目ID IN (%1)%3 GROUP BY j.仕訳番号 HAVING COUNT(*) > 1")
+                  .arg(marks, 重複, 範囲条件),
+       重複値},
       {QStringLiteral("INSERT INTO %4 "
                       "SELECT h.仕訳番号, m.処理年度, h.処理年月, j.金額 * j.貸借区分 * -1, %2 "
-                      "FROM MT_勘定科目 a CROSS JOIN 仕訳帳 j ON j.科目ID = a.科目ID %3"
-                      "WHERE a.科目ID IN (%1) "
+                      "FROM %6%3"
+                      "WHERE a.科目ID IN (%1)%7 "
                       "AND j.仕訳番号 NOT IN (SELECT 仕訳番号 FROM %5) "
                       "UNION ALL "
                       "SELECT h.仕訳番号, m.処理年度, h.処理年月, SUM(j.金額 * j.貸借区分 * -1), %2 AS 原価値 "
                       "FROM %5 d CROSS JOIN 仕訳帳 j ON j.仕訳番号 = d.仕訳番号 "
-                      "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID %3"
-                      "WHERE j.科目ID IN (%1) "
+                      "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID %8%3"
+                      "WHERE j.科目ID IN (%1)%7 "
                       "GROUP BY h.仕訳番号, m.処理年度, h.処理年月, h.日付, p.担当ID, p.担当者名, b.部門ID, "
                       "b.部門名, a.科目ID, a.科目名, 原価値")
-           .arg(marks, 列, 結合, 先, 重複),
+           .arg(marks, 列, 結合, 先, 重複, 行の元, 範囲条件,
+                全部 ? QString() : QStringLiteral("CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 ")),
        値},
       {QStringLiteral("CREATE INDEX %1 ON %2 (処理年月)").arg(索引, QString(先).section(u'.', 1)), {}},
   };
@@ -211,7 +246,11 @@ const QString 販売表列 = QStringLiteral(
 
 }  // namespace
 
-void 商品統計用基本クエリー作成() {
+namespace {
+
+void 作業表作成(const 集計条件* 期間) {
+  const 行の範囲 範囲 = 期間の仕訳(期間);
+  const bool 全部 = 範囲.条件.isEmpty();
   QStringList 一覧;
   int 最終 = -1;
   売上科目一覧取得(一覧, 最終);
@@ -272,9 +311,9 @@ void 商品統計用基本クエリー作成() {
         {QStringLiteral("CREATE TEMP TABLE TEMP_統計用重複仕訳 (仕訳番号 TEXT)"), {}},
     };
     for (auto& s : 販売表の文(QStringLiteral("main.TEMP_販売額統計用"), QStringLiteral("main.IDX_TEMP_販売額統計用"),
-                              QStringLiteral("temp.TEMP_統計用重複仕訳"), 科目))
+                              QStringLiteral("temp.TEMP_統計用重複仕訳"), 科目, 範囲))
       文.push_back(std::move(s));
-    販売 = std::make_unique<db::並行読出し>(共通接続, QStringLiteral("統計用並行"), std::move(文), true);
+    販売 = std::make_unique<db::並行読出し>(*一度の読み, QStringLiteral("統計用並行"), std::move(文));
   }
 
   db::exec(共通接続, QStringLiteral(
@@ -284,13 +323,17 @@ void 商品統計用基本クエリー作成() {
   // Goods lines fold together when a journal holds a product twice, or when
   // the class master holds the product's class code twice (the join meets
   // the line once per row of the code, and equal names fold).
-  db::exec(共通接続, QStringLiteral(
-                        "INSERT INTO temp.TEMP_統計用重複仕訳 "
-                        "SELECT 仕訳番号 FROM 商品出納帳 WHERE 仕客ID < '200000' AND 仕訳番号 IS NOT NULL "
-                        "GROUP BY 仕訳番号, 商品ID HAVING COUNT(*) > 1 "
-                        "UNION SELECT s.仕訳番号 FROM (SELECT 分類1ID FROM MT_分類1 GROUP BY 分類1ID HAVING COUNT(*) > 1) x "
-                        "CROSS JOIN MT_商品 g ON g.分類1ID = x.分類1ID CROSS JOIN 商品出納帳 s ON s.商品ID = g.商品ID "
-                        "WHERE s.仕客ID < '200000' AND s.仕訳番号 IS NOT NULL"));
+  const QString 期間内 =
+      全部 ? QString() : QStringLiteral(" AND s.仕訳番号 IN (SELECT h.仕訳番号 FROM 主仕訳 h WHERE %1)").arg(範囲.条件);
+  db::exec(共通接続,
+           QStringLiteral("INSERT INTO temp.TEMP_統計用重複仕訳 "
+                          "SELECT s.仕訳番号 FROM 商品出納帳 s WHERE s.仕客ID < '200000' AND s.仕訳番号 IS NOT NULL%1 "
+                          "GROUP BY s.仕訳番号, s.商品ID HAVING COUNT(*) > 1 "
+                          "UNION SELECT s.仕訳番号 FROM (SELECT 分類1ID FROM MT_分類1 GROUP BY 分類1ID HAVING COUNT(*) > 1) x "
+                          "CROSS JOIN MT_商品 g ON g.分類1ID = x.分類1ID CROSS JOIN 商品出納帳 s ON s.商品ID = g.商品ID "
+                          "WHERE s.仕客ID < '200000' AND s.仕訳番号 IS NOT NULL%1")
+               .arg(期間内),
+           範囲.値 + 範囲.値);
   // Most books fold nothing: then every line is a row as it stands, with no
   // look into the list per line.
   const bool 重複あり = db::scalar(共通接続, QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp.TEMP_統計用重複仕訳)")).toBool();
@@ -300,10 +343,10 @@ void 商品統計用基本クエリー作成() {
       "FROM MT_商品 g CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID) "
       "SELECT s.仕訳番号, s.商品ID, g.品名, s.販売金額, s.数量 * -1, g.仕入単価 * s.数量 * -1, h.日付, "
       "m.処理年度, m.処理年月, %1, g.分類1ID, g.分類1名 "
-      "FROM 商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
+      "FROM %2"
       "CROSS JOIN 商品 g ON g.商品ID = s.商品ID "
       "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
-      "WHERE s.仕客ID < '200000'");
+      "WHERE s.仕客ID < '200000'%3");
   const QString 折畳み = QStringLiteral(
       " AND s.仕訳番号 NOT IN (SELECT 仕訳番号 FROM temp.TEMP_統計用重複仕訳) "
       "UNION ALL "
@@ -316,7 +359,11 @@ void 商品統計用基本クエリー作成() {
       "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
       "WHERE s.仕客ID < '200000' "
       "GROUP BY s.仕訳番号, s.商品ID, g.品名, h.日付, m.処理年度, m.処理年月, g.分類1ID, c.分類1名");
-  db::exec(共通接続, (重複あり ? 商品行 + 折畳み : 商品行).arg(日時列()));
+  // Bounded, the goods lines are reached from their journals in the period.
+  const QString 商品の元 = 全部 ? QStringLiteral("商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 ")
+                                : QStringLiteral("主仕訳 h CROSS JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 ");
+  db::exec(共通接続, (重複あり ? 商品行 + 折畳み : 商品行).arg(日時列(), 商品の元, 全部 ? QString() : " AND " + 範囲.条件),
+           範囲.値);
   db::exec(共通接続, QStringLiteral("DELETE FROM temp.TEMP_統計用重複仕訳"));
   // The tabulations by month and by weekday read month slices of these
   // tables; the others read them whole.
@@ -335,11 +382,24 @@ void 商品統計用基本クエリー作成() {
   } else if (!科目.isEmpty()) {
     for (const auto& [sql, 値] : 販売表の文(QStringLiteral("temp.TEMP_販売額統計用"),
                                           QStringLiteral("temp.IDX_TEMP_販売額統計用"),
-                                          QStringLiteral("temp.TEMP_統計用重複仕訳"), 科目))
+                                          QStringLiteral("temp.TEMP_統計用重複仕訳"), 科目, 範囲))
       db::exec(共通接続, sql, 値);
   } else {
     db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月)"));
   }
+}
+
+}  // namespace
+
+void 商品統計用基本クエリー作成() { 作業表作成(nullptr); }
+
+void 商品統計用基本クエリー作成(const 集計条件& 期間) { 作業表作成(&期間); }
+
+QString 作業表の範囲(const 集計条件& 期間) {
+  const 行の範囲 r = 期間の仕訳(&期間);
+  QStringList l{r.条件};
+  for (const QVariant& v : r.値) l << v.toString();
+  return l.join(u'|');
 }
 
 集計結果 集計実行(const 集計条件& c) {

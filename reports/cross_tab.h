@@ -17,9 +17,17 @@ inline const QString 数量 = QStringLiteral("数量");
 QStringList 項目一覧(bool 部門あり);  // the item axes, in list order
 QStringList 時間軸一覧();             // the time axes, in list order
 
+struct 集計条件;
+
 // Drops and rebuilds TEMP_商品統計用 and TEMP_販売額統計用 as TEMP tables of
-// 共通接続 from the books as they stand now.
+// 共通接続 from the books as they stand now: the whole books, or with 期間
+// only the journals its time axis and bounds reach (read through the
+// journals' month or date index), which its tabulations read alike.
 void 商品統計用基本クエリー作成();
+void 商品統計用基本クエリー作成(const 集計条件& 期間);
+// The journals a period's tables hold, as a key: periods of one key build
+// the same tables.
+QString 作業表の範囲(const 集計条件& 期間);
 
 // Whether the item axis reads the sales work table (販売形態, 担当者, 部門)
 // rather than the goods one.

@@ -255,7 +255,7 @@ class TestInvoicePeriod : public QObject {
                              : how == "20"  ? 売掛残一覧::締日指定(20, "2024/03")
                                             : 売掛残一覧::自動("202403");
     他.止める();
-    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QVERIFY(他.待った数() > 0);
     QCOMPARE(l.合計, 5000.0);
     QCOMPARE(l.行.size(), qsizetype(1));
   }

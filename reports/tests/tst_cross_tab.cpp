@@ -1,11 +1,13 @@
 #include <QtTest>
 #include <sqlite3.h>
 
-#include <QSemaphore>
+#include <QDeadlineTimer>
+#include <QThread>
 
 #include "reports/cross_tab.h"
 #include "reports/tests/cross_tab_books.h"
 #include "platform/db.h"
+#include "tests/support/posting_between_reads.h"
 #include "tests/support/test_main.h"
 
 using namespace cross_tab;
@@ -18,7 +20,7 @@ QString 表文字(const 集計結果& r) {
   return l.join(u'\n');
 }
 
-集計結果 集計(const QString& 量, const QString& 項目, const QString& 軸, bool 縦, const QString& 開始,
+集計条件 条件(const QString& 量, const QString& 項目, const QString& 軸, bool 縦, const QString& 開始,
               const QString& 終了) {
   集計条件 c;
   c.集計項目 = 量;
@@ -28,7 +30,12 @@ QString 表文字(const 集計結果& r) {
   c.開始 = 開始;
   c.終了 = 終了;
   c.分類見出し = QStringLiteral("分類");
-  return 集計実行(c);
+  return c;
+}
+
+集計結果 集計(const QString& 量, const QString& 項目, const QString& 軸, bool 縦, const QString& 開始,
+              const QString& 終了) {
+  return 集計実行(条件(量, 項目, 軸, 縦, 開始, 終了));
 }
 
 // The small book plus two journals of 200003 whose lines fall together:
@@ -61,56 +68,22 @@ QString 行文字(const QString& sql) {
   return l.join(u'\n');
 }
 
-// Another workstation posts a sale (a sales line and its goods line of 100)
-// once this connection has filled the goods table, while the sales table's
-// thread is held before its statements; the thread goes on after it. The
-// posting does not wait: where the book's read lock is held, it is refused.
-class 集計中の記帳 {
- public:
-  集計中の記帳() {
-    他_.open(共通接続.file(), db::OpenMode::ReadWrite, 0);
-    sqlite3_trace_v2(共通接続.handle(), SQLITE_TRACE_STMT, &文, this);
-    db::並行読出し::糸の初め = [this] { 放す_.tryAcquire(1, 60000); };
-  }
-  ~集計中の記帳() {
-    db::並行読出し::糸の初め = nullptr;
-    sqlite3_trace_v2(共通接続.handle(), 0, nullptr, nullptr);
-  }
-  bool 試みた = false, 入った = false;
-
- private:
-  static int 文(unsigned, void* p, void* st, void*) {
-    auto* self = static_cast<集計中の記帳*>(p);
-    const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(st)));
-    if (self->商品済み_ && !self->試みた) {
-      self->記帳();
-      self->放す_.release();
-    }
-    if (sql.contains("INSERT INTO temp.TEMP_商品統計用")) self->商品済み_ = true;
-    return 0;
-  }
-  void 記帳() {
-    試みた = true;
-    try {
-      db::exec(他_, "BEGIN IMMEDIATE");
-      db::exec(他_, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) "
-                    "VALUES ('00000020', '2000/03/08 10:00:00', '', '', '200003')");
-      for (const char* 行 : {"'4111', '1111', -1", "'1111', '4111', 1"})
-        db::exec(他_, QString("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, "
-                              "処理年月) VALUES ('00000020', %1, 100, 1, 1, 0, '200003')")
-                          .arg(QString::fromUtf8(行)));
-      db::exec(他_, "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月) "
-                    "VALUES ('00000020', 'P1', -1, 100, -1, '100000', '200003')");
-      db::exec(他_, "COMMIT");
-      入った = true;
-    } catch (const db::DbError&) {
-      sqlite3_exec(他_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-  }
-  db::Connection 他_;
-  QSemaphore 放す_;
-  bool 商品済み_ = false;
-};
+// Another workstation's sale: a sales line and its goods line of 100.
+void 売上一件(db::Connection& c, int n) {
+  const QString 番号 = QString::number(20 + n).rightJustified(8, u'0');
+  db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) "
+              "VALUES (?, '2000/03/08 10:00:00', '', '', '200003')",
+           {番号});
+  for (const char* 行 : {"'4111', '1111', -1", "'1111', '4111', 1"})
+    db::exec(c,
+             QString("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月) "
+                     "VALUES (?, %1, 100, 1, 1, 0, '200003')")
+                 .arg(QString::fromUtf8(行)),
+             {番号});
+  db::exec(c, "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月) "
+              "VALUES (?, 'P1', -1, 100, -1, '100000', '200003')",
+           {番号});
+}
 
 }  // namespace
 
@@ -121,12 +94,15 @@ class CrossTabEngineTest : public QObject {
   void tabulates();
   void groupsLinesOfOneJournal_data();
   void groupsLinesOfOneJournal();
+  void periodTablesHoldOnlyItsJournals_data();
+  void periodTablesHoldOnlyItsJournals();
   void workTablesGroupWithinJournals();
   void goodsDownIsByClass();
   void emptyPeriodGivesNoRows();
   void buildInsideATransactionSeesItsLines();
   void failedSalesReadReachesTheCaller();
   void bothTablesReadOneBook();
+  void postingHelperFailsOnABrokenPosting();
   void numberText_data();
   void numberText();
   void totalsRate_data();
@@ -208,6 +184,10 @@ void CrossTabEngineTest::tabulates() {
   cross_tab_books::実行("INSERT INTO 販売主力商品リスト (分類1ID) VALUES ('0002')");
   商品統計用基本クエリー作成();
   QCOMPARE(表文字(集計(量, 項目, 軸, 縦, 開始, 終了)), 表);
+  // Built from the period's journals only, the tables tabulate alike.
+  const 集計条件 c = 条件(量, 項目, 軸, 縦, 開始, 終了);
+  商品統計用基本クエリー作成(c);
+  QCOMPARE(表文字(集計実行(c)), 表);
 }
 
 void CrossTabEngineTest::groupsLinesOfOneJournal_data() {
@@ -237,6 +217,33 @@ void CrossTabEngineTest::groupsLinesOfOneJournal() {
   行の重なる仕訳();
   商品統計用基本クエリー作成();
   QCOMPARE(表文字(集計(販売金額, 項目, "月度", false, "200003", "200003")), 表);
+  const 集計条件 c = 条件(販売金額, 項目, "月度", false, "200003", "200003");
+  商品統計用基本クエリー作成(c);
+  QCOMPARE(表文字(集計実行(c)), 表);
+}
+
+// A period's tables hold the journals it reaches and no other, by month,
+// by fiscal year (its month areas) and by date.
+void CrossTabEngineTest::periodTablesHoldOnlyItsJournals_data() {
+  QTest::addColumn<QString>("軸");
+  QTest::addColumn<QString>("開始");
+  QTest::addColumn<QString>("終了");
+  QTest::addColumn<QString>("月");
+  QTest::newRow("月度") << "月度" << "200001" << "200001" << "200001|200001";
+  QTest::newRow("年度") << "年度" << "2000" << "2000" << "200001|200001";
+  QTest::newRow("日間") << "日間" << "2001/02/01" << "2001/02/28" << "200102|200102";
+}
+
+void CrossTabEngineTest::periodTablesHoldOnlyItsJournals() {
+  QFETCH(QString, 軸);
+  QFETCH(QString, 開始);
+  QFETCH(QString, 終了);
+  QFETCH(QString, 月);
+  testsupport::TempBooks books;
+  cross_tab_books::作成();
+  商品統計用基本クエリー作成(条件(販売金額, "担当者", 軸, false, 開始, 終了));
+  QCOMPARE(行文字("SELECT min(処理年月) || '|' || max(処理年月) FROM temp.TEMP_商品統計用"), 月);
+  QCOMPARE(行文字("SELECT min(処理年月) || '|' || max(処理年月) FROM temp.TEMP_販売額統計用"), 月);
 }
 
 void CrossTabEngineTest::workTablesGroupWithinJournals() {
@@ -321,14 +328,41 @@ void CrossTabEngineTest::bothTablesReadOneBook() {
   testsupport::TempBooks books;
   cross_tab_books::作成();
   {
-    集計中の記帳 記帳;
+    // The sale goes in once this connection has filled the goods table,
+    // while the sales table's thread is held before its statements.
+    testsupport::文の間の記帳 他(売上一件);
+    他.契機("INSERT INTO temp.TEMP_商品統計用");
+    db::並行読出し::糸の初め = [&他] {
+      for (QDeadlineTimer t(60000); 他.記帳数() + 他.待った数() == 0 && !t.hasExpired();)
+        QThread::msleep(1);
+    };
+    const auto 戻す = qScopeGuard([] { db::並行読出し::糸の初め = nullptr; });
     商品統計用基本クエリー作成();
-    QVERIFY(記帳.試みた);
+    他.止める();
+    QVERIFY(他.待った数() > 0);
   }
   QCOMPARE(行文字("SELECT group_concat(仕訳番号 || ':' || 額, ' ') FROM (SELECT 仕訳番号, sum(販売金額) AS 額 FROM "
                   "temp.TEMP_販売額統計用 GROUP BY 仕訳番号 ORDER BY 仕訳番号)"),
            行文字("SELECT group_concat(仕訳番号 || ':' || 額, ' ') FROM (SELECT 仕訳番号, sum(販売金額) AS 額 FROM "
                   "temp.TEMP_商品統計用 GROUP BY 仕訳番号 ORDER BY 仕訳番号)"));
+}
+
+// The helper counts only a posting refused busy as waited for the read; a
+// posting that cannot go in fails the test with its text.
+void CrossTabEngineTest::postingHelperFailsOnABrokenPosting() {
+  testsupport::TempBooks books;
+  cross_tab_books::作成();
+  testsupport::文の間の記帳 他([](db::Connection& c, int) { db::exec(c, "INSERT INTO 無い表 VALUES (1)"); });
+  QEXPECT_FAIL("", "a broken posting fails the test", Continue);
+  {
+    db::ReadScope 読む(共通接続);
+    db::scalar(共通接続, "SELECT count(*) FROM 主仕訳");
+    db::scalar(共通接続, "SELECT count(*) FROM 仕訳帳");
+  }
+  他.止める();
+  QVERIFY2(他.失敗().contains("no such table: 無い表"), qPrintable(他.失敗()));
+  QCOMPARE(他.待った数(), 0);
+  QCOMPARE(他.記帳数(), 0);
 }
 
 void CrossTabEngineTest::numberText_data() {

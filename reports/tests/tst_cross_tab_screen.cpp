@@ -83,6 +83,7 @@ class CrossTabScreenTest : public QObject {
   Q_OBJECT
  private slots:
   void buildsOnceOnTheDisplay();
+  void tablesFollowThePeriod();
   void departmentOnlyWhenInUse_data();
   void departmentOnlyWhenInUse();
   void refusals_data();
@@ -441,12 +442,43 @@ void CrossTabScreenTest::buildsOnceOnTheDisplay() {
   QTRY_VERIFY(s.準備済み());
   QVERIFY(s.windowHandle()->isExposed());
   QVERIFY(!s.PictureMSG->isVisible());
-  QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM temp.TEMP_商品統計用").toInt(), 5);
+  // the goods line of the month shown, 200102
+  QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM temp.TEMP_商品統計用").toInt(), 1);
   db::exec(共通接続, "DELETE FROM temp.TEMP_商品統計用");
   s.hide();
   s.show();
   QCoreApplication::processEvents();
   QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM temp.TEMP_商品統計用").toInt(), 0);
+}
+
+QString 表の月(const QString& 表) {
+  return db::scalar(共通接続, "SELECT group_concat(処理年月) FROM (SELECT DISTINCT 処理年月 FROM temp." + 表 +
+                                " ORDER BY 処理年月)")
+      .toString();
+}
+
+// The work tables hold the journals of the period shown; a tabulation of the
+// same period reads the tables as built, one of another period builds them
+// again for its own.
+void CrossTabScreenTest::tablesFollowThePeriod() {
+  場 b;
+  MsgResponder m;
+  CrossTabScreen s;
+  s.準備();
+  QCOMPARE(表の月("TEMP_販売額統計用"), QStringLiteral("200102"));
+  QCOMPARE(表の月("TEMP_商品統計用"), QStringLiteral("200102"));
+  設定(s, "販売金額", "担当者", "月度", false);
+  cross_tab_books::仕訳("00000009", "2001/02/10 10:00:00", "200102", "4111", -1, 10, 1, 1, 0);
+  s.Com集計->click();
+  const auto 後の仕訳 = [] {
+    return db::scalar(共通接続, "SELECT COUNT(*) FROM temp.TEMP_販売額統計用 WHERE 仕訳番号 = '00000009'").toInt();
+  };
+  QCOMPARE(後の仕訳(), 0);
+  s.Combo集計期間開始月度->setCurrentIndex(0);
+  s.Com集計->click();
+  QCOMPARE(m.件数(), 0);
+  QCOMPARE(表の月("TEMP_販売額統計用"), QStringLiteral("200001,200102"));
+  QCOMPARE(後の仕訳(), 1);
 }
 
 // While "no data" is up, the window behind it stands as it stood before the

@@ -285,7 +285,7 @@ class DailyReportTest : public QObject {
     });
     const auto 頁 = 現金日計表出力(s, false);
     他.止める();
-    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QVERIFY(他.待った数() > 0);
     const 印字頁& p = 頁.back();
     QCOMPARE(p.back().列の文字(0), QStringLiteral("合 計"));
     QCOMPARE(p.back().列の文字(14).trimmed(), QStringLiteral("14,500"));

@@ -304,7 +304,7 @@ class GeneralLedgerTest : public QObject {
       他.止める();
       次期 = QString::number(g.状態().元帳残高);
     }
-    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QVERIFY(他.待った数() > 0);
     QCOMPARE(次期, 印刷 ? QString("83,700") : QString("83700"));
   }
 

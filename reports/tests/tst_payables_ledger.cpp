@@ -113,7 +113,7 @@ class PayablesLedgerTest : public QObject {
     });
     o.買掛帳出力開始("300001", "画面");
     他.止める();
-    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QVERIFY(他.待った数() > 0);
     const QStringList 行 = 行一覧(o);
     QCOMPARE(行.value(行.size() - 2), QString("繰　　越|||||2,800|"));
   }

@@ -52,7 +52,7 @@ class PayablesLedgerScreenTest : public QObject {
     testsupport::文の間の記帳 他([](db::Connection& c, int n) { 他端末の掛仕入(c, n, "2026/03/25", "300002"); });
     s.一覧表に戻る();
     他.止める();
-    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QVERIFY(他.待った数() > 0);
     QCOMPARE(総額と行の差(), 差);
   }
 

@@ -144,7 +144,7 @@ class PurchaseBookWindowTest : public QObject {
     double 前月 = 0;
     const double 残 = FUN買掛残額("300001", "202603", 前月);
     他.止める();
-    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QVERIFY(他.待った数() > 0);
     QCOMPARE(残 - 前月, 1520.0);
   }
 

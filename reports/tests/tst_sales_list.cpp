@@ -228,7 +228,7 @@ class SalesListTest : public QObject {
     });
     const auto 頁 = 売上日計表頁(s, 日計種別::部門別, {1}, 0, 1, false);
     他.止める();
-    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QVERIFY(他.待った数() > 0);
     int 構成比行 = -1;
     for (const auto& e : 頁)
       if (e.文字 == QStringLiteral("構成比")) 構成比行 = e.行;

@@ -288,7 +288,7 @@ class StatementsTest : public QObject {
       文の間の記帳 他(月, 借方, 貸方);
       d.決算データ作成();
       他.止める();
-      QVERIFY(他.記帳数() + 他.待った数() > 1);
+      QVERIFY(他.待った数() > 0);
     }
     const QStringList t = 行の文字(*描く(d, &決算書描画::貸借対照表出力), "  資産  合計");
     QCOMPARE(t.size(), 3);

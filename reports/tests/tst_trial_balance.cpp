@@ -372,7 +372,7 @@ class TrialBalanceTest : public QObject {
         w.Com出力印刷->click();
       }
       他->止める();
-      QVERIFY(他->記帳数() + 他->待った数() > 1);
+      QVERIFY(他->待った数() > 0);
       const 試算表データ& t = w.データ();
       QCOMPARE(t.借方総計, t.貸方総計);
       QCOMPARE(t.借方残高総計, t.貸方残高総計);

@@ -442,8 +442,10 @@ void CrossTabScreen::準備() {
   待ち表示(true);
   repaint();
   QApplication::processEvents();
-  // The base query not made: nothing can be summed, the window says so and closes.
-  const bool 出来た = 障害表示(this, [] { 商品統計用基本クエリー作成(); });
+  // The base query not made: nothing can be summed, the window says so and
+  // closes. The tables hold the journals of the period shown; a tabulation
+  // of another period builds them again for its own.
+  const bool 出来た = 障害表示(this, [this] { 作業表作成(画面の条件()); });
   待ち表示(false);
   if (!出来た) {
     開けた_ = false;
@@ -533,14 +535,9 @@ void CrossTabScreen::集計() {
   作業表_ = 販売額集計(項目) ? QStringLiteral("TEMP_販売額統計用") : QStringLiteral("TEMP_商品統計用");
   不要ボタンの停止解除();
 
-  集計条件 c;
-  c.集計項目 = Combo集計項目->currentText();
-  c.項目 = 項目;
-  c.時間軸 = Combo軸B項目->currentText();
-  c.縦方向 = Option縦方向->isChecked();
-  c.分類見出し = 分類1見出し;
-  集計期間用の日付設定(c.時間軸, c.開始, c.終了);
+  const 集計条件 c = 画面の条件();
   try {
+    if (作業表の範囲(c) != 作業表の範囲_) 作業表作成(c);
     結果表示(集計実行(c));
   } catch (const db::DbError&) {
     不要ボタンの停止();
@@ -548,6 +545,23 @@ void CrossTabScreen::集計() {
   }
   MSHFlexGrid1->show();
   待ち表示(false);
+}
+
+集計条件 CrossTabScreen::画面の条件() {
+  集計条件 c;
+  c.集計項目 = Combo集計項目->currentText();
+  c.項目 = Combo軸A項目->currentText();
+  c.時間軸 = Combo軸B項目->currentText();
+  c.縦方向 = Option縦方向->isChecked();
+  c.分類見出し = 分類1見出し;
+  集計期間用の日付設定(c.時間軸, c.開始, c.終了);
+  return c;
+}
+
+void CrossTabScreen::作業表作成(const 集計条件& c) {
+  作業表の範囲_.clear();
+  商品統計用基本クエリー作成(c);
+  作業表の範囲_ = 作業表の範囲(c);
 }
 
 void CrossTabScreen::結果表示(const 集計結果& r) {

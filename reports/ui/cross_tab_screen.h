@@ -99,6 +99,8 @@ class CrossTabScreen : public QDialog {
   void 設定可否(bool 可);
   void 待ち表示(bool 表示);
   void 主力確認();
+  cross_tab::集計条件 画面の条件();
+  void 作業表作成(const cross_tab::集計条件& c);
 
   QString 当初処理年月_;
   bool 準備済み_ = false;
@@ -109,6 +111,7 @@ class CrossTabScreen : public QDialog {
   QString 前項目_;
   QString 日付側_;
   QString 作業表_;
+  QString 作業表の範囲_;  // the journals the work tables hold (作業表の範囲)
   cross_tab::頁割り 割_;
   int 縦頁_ = 1, 横頁_ = 0;
   std::unique_ptr<class プレビュー面> 面_;

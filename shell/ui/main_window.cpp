@@ -149,10 +149,16 @@ bool 箱(const QWidget* w) {
          qobject_cast<const QFileDialog*>(w) || qobject_cast<const QuestionBox*>(w);
 }
 
+// How often the damaged-book offer looks again while a box, a popup or a
+// modal screen stands. Its bound is the user's: it looks until they close
+// the last of them, as the offer must not come under one; a look costs a
+// glance at the top windows.
+constexpr int 案内の見直しms = 200;
+
 void 損傷時の案内(const std::function<void()>& 道, const std::shared_ptr<QList<QPointer<QWidget>>>& 閉じた) {
   const QWidget* 上 = QApplication::activeModalWidget();
   if ((上 && 箱(上)) || QApplication::activePopupWidget()) {
-    QTimer::singleShot(200, qApp, [道, 閉じた] { 損傷時の案内(道, 閉じた); });
+    QTimer::singleShot(案内の見直しms, qApp, [道, 閉じた] { 損傷時の案内(道, 閉じた); });
     return;
   }
   MainWindow* m = 主ウィンドウ();
@@ -169,7 +175,7 @@ void 損傷時の案内(const std::function<void()>& 道, const std::shared_ptr<
   // A modal screen's loop ends only once control is back in it: the road
   // runs after, never inside the closed screen's call.
   if (上) {
-    QTimer::singleShot(QApplication::activeModalWidget() ? 200 : 0, qApp, [道, 閉じた] { 損傷時の案内(道, 閉じた); });
+    QTimer::singleShot(QApplication::activeModalWidget() ? 案内の見直しms : 0, qApp, [道, 閉じた] { 損傷時の案内(道, 閉じた); });
     return;
   }
   道();

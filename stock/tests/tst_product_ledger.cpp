@@ -156,7 +156,7 @@ class TestProductLedger : public QObject {
       他.止める();
       残 = QString::number(r.残高);
     }
-    QVERIFY(他.記帳数() + 他.待った数() > 1);
+    QVERIFY(他.待った数() > 0);
     QCOMPARE(残, QString("9"));
   }
 

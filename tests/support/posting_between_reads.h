@@ -2,13 +2,17 @@
 // Another workstation posting between the statements of a read on 共通接続:
 // before each statement 共通接続 begins, a journal of one amount goes in
 // through a second connection on the same file. The second connection does
-// not wait: where 共通接続 holds its read lock, the posting is refused and
-// undone, as a posting then waits for the read to end. Deterministic: the
-// postings fall between the statements, whatever the machine's speed.
+// not wait: where 共通接続 holds its read lock, the posting is refused busy
+// and undone, as a posting then waits for the read to end (待った数). Any
+// other failure is the test's own fault: it fails the test with its text
+// and ends the postings. Deterministic: the postings fall between the
+// statements, whatever the machine's speed.
 #include <sqlite3.h>
 
 #include <QString>
 #include <QVariantList>
+#include <QtTest>
+#include <atomic>
 #include <functional>
 
 #include "common/globals.h"
@@ -39,35 +43,55 @@ class 文の間の記帳 {
   文の間の記帳(const 文の間の記帳&) = delete;
   文の間の記帳& operator=(const 文の間の記帳&) = delete;
 
+  // The postings only once a statement holding 文の一部 has begun: before
+  // each statement after it.
+  void 契機(const QString& 文の一部) { 契機_ = 文の一部; }
+
   void 止める() {
     if (共通接続.handle()) sqlite3_trace_v2(共通接続.handle(), 0, nullptr, nullptr);
   }
+  // Read from any thread.
   int 記帳数() const { return 記帳数_; }
   int 待った数() const { return 待った数_; }
+  // The text of the failure that ended the postings; empty while none did.
+  const QString& 失敗() const { return 失敗_; }
 
  private:
-  static int 開始(unsigned, void* p, void*, void*) {
-    static_cast<文の間の記帳*>(p)->記帳();
+  static int 開始(unsigned, void* p, void* st, void*) {
+    auto* self = static_cast<文の間の記帳*>(p);
+    if (self->契機_.isEmpty()) {
+      self->記帳();
+    } else if (self->契機後_) {
+      self->記帳();
+    } else if (QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(st))).contains(self->契機_)) {
+      self->契機後_ = true;
+    }
     return 0;
   }
   void 記帳() {
-    if (記帳中_) return;
+    if (記帳中_ || !失敗_.isEmpty()) return;
     記帳中_ = true;
     try {
       db::exec(他_, "BEGIN IMMEDIATE");
       記帳_(他_, 記帳数_ + 待った数_);
       db::exec(他_, "COMMIT");
       ++記帳数_;
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
       sqlite3_exec(他_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-      ++待った数_;
+      if (e.kind() == db::ErrorKind::Busy) {
+        ++待った数_;
+      } else {
+        失敗_ = e.text();
+        QTest::qFail(qPrintable(QStringLiteral("記帳できない: ") + 失敗_), __FILE__, __LINE__);
+      }
     }
     記帳中_ = false;
   }
   std::function<void(db::Connection&, int)> 記帳_;
   db::Connection 他_;
-  int 記帳数_ = 0, 待った数_ = 0;
-  bool 記帳中_ = false;
+  std::atomic<int> 記帳数_ = 0, 待った数_ = 0;
+  QString 契機_, 失敗_;
+  bool 記帳中_ = false, 契機後_ = false;
 };
 
 }  // namespace testsupport
