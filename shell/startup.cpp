@@ -84,10 +84,12 @@ void 使用中(int& 試行) {
 
 // The wait db::Connection::open gives a book: the books' work waits this
 // long for another workstation's lock.
-constexpr int 通常待ちms = 5000;
+constexpr int 通常待ちms = db::既定の待ち時間ms;
 
+// Through the connection's own handler, which looks again every
+// millisecond; SQLite's own would sleep ever longer between looks.
 void 待ち時間(int ms) {
-  if (共通接続.isOpen() && 共通接続.handle()) sqlite3_busy_timeout(共通接続.handle(), ms);
+  if (共通接続.isOpen() && 共通接続.handle()) db::待ち時間設定(共通接続, ms);
 }
 
 // The short wait of the start-up's tries while it lives, then the ordinary one.

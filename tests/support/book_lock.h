@@ -21,12 +21,12 @@ class 他端末の占有 {
   // 今すぐ false: the lock is taken later by 占有(), at a step of the action.
   explicit 他端末の占有(種類 k = 排他, bool 今すぐ = true) : 種類_(k) {
     他_.open(共通接続.file(), db::OpenMode::ReadWrite, 20);
-    sqlite3_busy_timeout(共通接続.handle(), 30);
+    db::待ち時間設定(共通接続, 30);
     if (今すぐ) 占有();
   }
   ~他端末の占有() {
     解放();
-    sqlite3_busy_timeout(共通接続.handle(), 5000);
+    db::待ち時間設定(共通接続, db::既定の待ち時間ms);
   }
   他端末の占有(const 他端末の占有&) = delete;
   他端末の占有& operator=(const 他端末の占有&) = delete;
