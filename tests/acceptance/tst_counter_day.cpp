@@ -1196,19 +1196,27 @@ class TestCounterDay : public QObject {
     月計点検();
   }
 
-  // The data folder's disk is full, then read-only: each save is refused
-  // with the cause and the folder, the sale stays on the slip, the error
-  // report is printed once for each cause; once the cause is gone the same
-  // slip saves.
+  // The data folder's disk is full (no byte left, or no inode with bytes
+  // free), then read-only: each save is refused with the cause and the
+  // folder, the sale stays on the slip, the error report is printed once for
+  // each cause; once the cause is gone the same slip saves.
+  void aSaleRefusedByTheDiskSavesOnceTheCauseIsGone_data() {
+    QTest::addColumn<bool>("inodes");  // what the disk has none of
+    QTest::newRow("no byte left") << false;
+    QTest::newRow("no inode left") << true;
+  }
   void aSaleRefusedByTheDiskSavesOnceTheCauseIsGone() {
+    QFETCH(bool, inodes);
     店 shop;
     仕込み();
     const QString 帳簿 = shop.データフォルダ() + "財務.MDB";
     共通接続.close();
-    std::optional<testsupport::小領域> 小(std::in_place, shop.データフォルダ(), testsupport::小領域::小さな, 8 << 20);
+    std::optional<testsupport::小領域> 小(std::in_place, shop.データフォルダ(), testsupport::小領域::小さな, 8 << 20,
+                                         inodes ? 1024 : 0);
     共通接続.open(帳簿);
     小領域必須(*小);
-    QVERIFY(小->詰める(0));
+    QVERIFY(inodes ? 小->索引を詰める(0) : 小->詰める(0));
+    if (inodes) QVERIFY(小->空き() > (1 << 20));
 
     shop.答え.新着();
     毎日の入力(shop, Qt::Key_2);

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include "books/fixed_accounts.h"
 #include "common/globals.h"
@@ -110,14 +111,15 @@ class TestMaintenanceScenario : public QObject {
   }
 
   // A backup to a nearly full backup disk: the screen's check says how much
-  // room it needs and nothing is written; with the room, the backup is made.
+  // room it needs and nothing is written; a disk out of inodes with bytes
+  // free is said to be full; with the room, the backup is made.
   void backupToAFullDisk() {
     店 shop;
     応答 answers;
     // a folder on the disk: its root takes no backup
     const QString 媒体 = QDir::cleanPath(shop.データフォルダ() + "../媒体");
     const QString F = 媒体 + "/BK/";
-    testsupport::小領域 領域(媒体, testsupport::小領域::小さな, 8 << 20);
+    testsupport::小領域 領域(媒体, testsupport::小領域::小さな, 8 << 20, 64);
     小領域必須(領域);
     QVERIFY(QDir().mkpath(F));
     auto 控える = [&](QStringList& 文) {
@@ -147,8 +149,22 @@ class TestMaintenanceScenario : public QObject {
       QVERIFY(shop.メニュー画面());
       領域.空ける();
     }
+    // no inode for the probe, then none for the copy: the full disk's words
+    // with the folder, and the program goes on
+    for (const int 残り : {0, 1}) {
+      QVERIFY(領域.索引を詰める(残り));
+      QVERIFY(領域.空き() > (4 << 20));
+      控える(満杯);
+      QVERIFY2(!満杯.isEmpty() && 満杯.last().contains("ディスクの 空きが 足りないため 書き込めません") &&
+                   満杯.last().contains("フォルダー [ " + 媒体),
+               qPrintable(満杯.join("\n")));
+      QVERIFY2(!満杯.join("\n").contains(QRegularExpression("エラー番号|space|device")), qPrintable(満杯.join("\n")));
+      QVERIFY(!QFile::exists(F + "財務.MDB"));
+      QVERIFY(!QFile::exists(F + backup::作業フォルダ名));
+      QVERIFY(shop.メニュー画面());
+      領域.空ける();
+    }
 
-    領域.空ける();
     控える(済み);
     QVERIFY2(済み.contains("バックアップ 完了です"), qPrintable(済み.join("\n")));
     db::Connection copy;
