@@ -176,6 +176,42 @@ class TestJournalBrowserScreen : public QObject {
     v->close();
   }
 
+  // 修正開始 acts on the mouse only: the keys that press a button do
+  // nothing on it, the keys that move on from it still do, so a browser
+  // left with the focus there (after the slip it opened, or its message)
+  // takes keys again.
+  void keysOnTheStartButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("movesOn");
+    QTest::newRow("Space") << int(Qt::Key_Space) << false;
+    QTest::newRow("Return") << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << false;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << true;
+    QTest::newRow("Down") << int(Qt::Key_Down) << true;
+  }
+  void keysOnTheStartButton() {
+    QFETCH(int, key);
+    QFETCH(bool, movesOn);
+    testsupport::TempBooks books;
+    testsupport::BeepCounter beeps;
+    testsupport::MsgResponder answers;
+    三仕訳();
+    QStringList 開いた;
+    const auto 元 = 仕訳閲覧呼出し::仕訳修正画面呼出し;
+    仕訳閲覧呼出し::仕訳修正画面呼出し = [&](const QString& 番号, const QString& モード) { 開いた << 番号 + " " + モード; };
+    JournalBrowserScreen s;
+    s.修正("修正");
+    QTest::mouseClick(s.Lbl[0][1], Qt::LeftButton);
+    QApplication::setActiveWindow(&s);
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    s.Com開始->setFocus();
+    QTest::keyClick(s.Com開始, Qt::Key(key));
+    仕訳閲覧呼出し::仕訳修正画面呼出し = 元;
+    QCOMPARE(開いた, QStringList{});
+    QCOMPARE(answers.本文一覧(), QStringList{});
+    QCOMPARE(s.Com開始->hasFocus(), !movesOn);
+  }
+
   void wheelAndPagesMoveTheList_data() { testsupport::巻き方の表(); }
   // The wheel over the rows turns the bar by Qt's lines per notch; a page
   // is the rows that stand in view.

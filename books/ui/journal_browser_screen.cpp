@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -489,7 +490,17 @@ bool JournalBrowserScreen::eventFilter(QObject* o, QEvent* e) {
       障害表示(this, [&] { 開始押下(static_cast<QMouseEvent*>(e)->modifiers()); });
       return true;
     }
-    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) return true;
+    // The keys that would press it do nothing; Tab and the arrows still
+    // move on, so the focus a click left here is not stuck.
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) {
+      switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return true;
+        default: return false;
+      }
+    }
     return false;
   }
   if (auto* l = qobject_cast<QLabel*>(o); l && l->objectName().startsWith("Lbl_")) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 
 #include "common/globals.h"
 #include "platform/db.h"
@@ -123,6 +124,32 @@ class CodeTableScreenTest : public QObject {
       QCOMPARE(横(w.findChild<QLabel*>("Lbl名前見出し")), 横(r.名前));
       if (r.表示->isVisibleTo(&w)) QCOMPARE(横(w.Lbl表示見出し).first, 横(r.表示).first);
     }
+  }
+
+  // The window shown takes typing at once: the focus in the blank line's
+  // name box, first in its tab order, scrolled into view also below a long
+  // list.
+  void shownWithTheBlankLineFocused_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("added");
+    for (const char* t : {"担当者", "部門A", "地区TBL", "単位TBL", "課税区分TBL"}) QTest::newRow(t) << QString::fromUtf8(t) << 0;
+    QTest::newRow("40 staff") << "担当者" << 39;
+  }
+  void shownWithTheBlankLineFocused() {
+    QFETCH(QString, table);
+    QFETCH(int, added);
+    testsupport::TempBooks books;
+    MsgResponder answers;
+    for (int i = 2; i <= added + 1; ++i)
+      db::exec(共通接続, "INSERT INTO 担当者 VALUES (?, ?, ?, '1')", {i, "担当者" + QString::number(i), i});
+    CodeTableScreen w;
+    w.表設定(table);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QLineEdit* 空行 = w.行(w.行数()).名前;
+    QTRY_COMPARE(QApplication::focusWidget(), 空行);
+    QWidget* 窓 = w.Picture枠->viewport();
+    QVERIFY(窓->rect().contains(QRect(空行->mapTo(窓, QPoint(0, 0)), 空行->size())));
   }
 
   void refusedDuplicateShowsTheStoredName() {

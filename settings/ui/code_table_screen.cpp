@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -302,7 +303,11 @@ bool CodeTableScreen::eventFilter(QObject* o, QEvent* e) {
   const 行部品& p = 行(i);
   switch (e->type()) {
     case QEvent::FocusIn:
-      if (o == p.名前) 編集前_ = p.名前->text();
+      if (o == p.名前) {
+        編集前_ = p.名前->text();
+        // The line that takes the typing stands in view, the whole line.
+        Picture枠->ensureWidgetVisible(p.名前->parentWidget(), 0, 0);
+      }
       break;
     case QEvent::FocusOut:
       // A save that fails shows the stored names again.
@@ -371,6 +376,15 @@ void CodeTableScreen::closeEvent(QCloseEvent* e) {
   if (QWidget* f = focusWidget(); f && 行番号(f)) Comキャンセル->setFocus();
   フォーム位置保存(this);
   QDialog::closeEvent(e);
+}
+
+void CodeTableScreen::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // Typing goes at once into the blank line's box, a new entry, first in
+  // the lines' tab order; left to itself the window would give the focus
+  // to the list's frame, which takes no text.
+  if (e->spontaneous() || lines_.isEmpty()) return;
+  lines_.last().名前->setFocus();
 }
 
 void CodeTableScreen::resizeEvent(QResizeEvent* e) {

@@ -57,6 +57,7 @@ class CodeTableScreen : public QDialog {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:

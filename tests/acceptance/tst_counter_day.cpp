@@ -963,6 +963,53 @@ class TestCounterDay : public QObject {
     押して閉じる(店::画面(伝票画面), "Comキャンセル");
   }
 
+  // Back in the journal browser after a correction saved from it, or after
+  // its message that no row is chosen, the keys work the browser: Tab goes
+  // on from 修正開始 to the process kinds, the arrow key picks the next kind
+  // and the list reads it, and Space on 戻る closes the browser.
+  void theBrowserTakesKeysAgain_data() {
+    QTest::addColumn<bool>("保存");
+    QTest::newRow("correction saved") << true;
+    QTest::newRow("no row chosen") << false;
+  }
+  void theBrowserTakesKeysAgain() {
+    QFETCH(bool, 保存);
+    店 shop;
+    仕込み();
+    QString 番号;
+    QStringList 表示;
+    現金売上(shop, 番号, 表示);
+    if (QTest::currentTestFailed()) return;
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_C);
+    QPointer<QWidget> b = 店::画面(閲覧画面);
+    QVERIFY(b);
+    if (保存) {
+      QWidget* slip = 訂正を開く(b, 番号);
+      QVERIFY(slip);
+      入力(要素(slip, "Txt入出庫数", 1), "2");
+      押して閉じる(slip, "Com保存");
+      QCOMPARE(shop.答え.新着(), QStringList{書換の問い(番号)});
+    } else {
+      押す(部品<QAbstractButton>(b, "Com開始"));
+      QCOMPARE(shop.答え.新着(), QStringList{"先に修正する 伝票(行)を指定して下さい"});
+    }
+    落ち着く();
+    QCOMPARE(活性窓(), b->window());
+    QVERIFY2(b->isAncestorOf(QApplication::focusWidget()), qPrintable(状況()));
+    for (int i = 0; i < 12 && 焦点() != "Combo1"; ++i) キー(Qt::Key_Tab);
+    QCOMPARE(焦点(), "Combo1");
+    auto* 項目 = 部品<QComboBox>(b, "Combo1");
+    QCOMPARE(項目->currentText(), "全部");
+    キー(Qt::Key_Down);
+    QCOMPARE(項目->currentText(), "仕入");
+    QVERIFY(部品(b, "TextX")->isVisible());
+    QCOMPARE(文字(b, "Lbl仕訳数"), "0");
+    QCOMPARE(焦点(), "Com戻る");
+    キー(Qt::Key_Space);
+    QTRY_VERIFY(!b);
+  }
+
   // A purchase from the cash supplier and a sale to the walk-in customer,
   // reopened through the journal browser and corrected as a cashier types:
   // Enter through the header to the first goods line's quantity, the new

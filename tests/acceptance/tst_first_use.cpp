@@ -275,6 +275,54 @@ class TestFirstUse : public QObject {
     QCOMPARE(部品<QLabel>(card, "Lbl顧客コード表示")->text(), 番号);
   }
 
+  // The staff registration takes typing at once, each time it opens, from
+  // the menu bar and from the initial setup's 登録 menu: a name typed and
+  // Enter is a new member of staff.
+  void staffRegistrationTakesTypingAtOnce_data() {
+    QTest::addColumn<bool>("hub");
+    QTest::newRow("menu bar") << false;
+    QTest::newRow("initial setup") << true;
+  }
+  void staffRegistrationTakesTypingAtOnce() {
+    QFETCH(bool, hub);
+    店 shop;
+    QWidget* 立上 = nullptr;
+    if (hub) {
+      shop.メニュー("mnu初期登録");
+      立上 = 店::画面("初期設定メイン");
+      QVERIFY(立上);
+    }
+    for (const QString 名 : {"佐藤", "鈴木"}) {
+      QString 焦点;
+      待ち受け 登録("設定_担当部門地区単位課税区分", [&](QWidget* d) {
+        焦点 = 焦点名();
+        QVERIFY2(d->isAncestorOf(QApplication::focusWidget()), qPrintable(状況()));
+        打つ(名);
+        キー(Qt::Key_Return);
+        キー(Qt::Key_Escape);
+      });
+      if (!hub) {
+        shop.メニュー("mnu担当者名登録");
+      } else {
+        auto* 帯 = 部品<QMenuBar>(立上, "メニュー");
+        QAction* 項目 = 帯->actions().value(3);
+        QVERIFY(項目 && 項目->menu());
+        desktop_input::クリック(帯, 帯->actionGeometry(項目).center());
+        QTRY_VERIFY(項目->menu()->isVisible());
+        QAction* 担当 = nullptr;
+        for (QAction* a : 項目->menu()->actions())
+          if (a->objectName() == "mnu担当者名登録") 担当 = a;
+        QVERIFY(担当);
+        QCOMPARE(担当->text(), QString("担当者名登録・修正"));
+        desktop_input::クリック(項目->menu(), 項目->menu()->actionGeometry(担当).center());
+      }
+      落ち着く();
+      QVERIFY(登録.済み());
+      QCOMPARE(焦点, QString("TXT漢字名"));
+    }
+    QCOMPARE(行("SELECT 担当者名 FROM 担当者 ORDER BY 並順"), (QStringList{"担当者1", "佐藤", "鈴木"}));
+  }
+
   void customerWithPostalLookup() {
     店 shop;
     // The shipped starter book carries the whole postal-code list; the test
