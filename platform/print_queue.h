@@ -52,7 +52,8 @@ int 追跡時間設定(int ミリ秒);
 
 // Whether the last job this program handed to the queue with the same
 // document (the same bytes but for the writer's dates and IDs) is still
-// waiting there: a second press for it then asks first.
+// waiting there, whatever was handed over after it (a run's other
+// documents): a second press for it then asks first.
 bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ);
 
 // Whether the queue takes raw jobs as they are: a queue without a driver

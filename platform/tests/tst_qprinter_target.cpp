@@ -26,9 +26,9 @@ const QSizeF A4pt(595, 842);
 // Whether printing the page on the canvas fails with the print error; a
 // document left open is thrown away. 案内 gets what the shop is told, 詳細
 // the server's own reason.
-bool 印刷が失敗する(キャンバス& c, QString* 案内 = nullptr, QString* 詳細 = nullptr) {
+bool 印刷が失敗する(キャンバス& c, QString* 案内 = nullptr, QString* 詳細 = nullptr, const QString& 文 = "試算表") {
   try {
-    c.Print("試算表");
+    c.Print(文);
     c.EndDoc();
   } catch (const 印刷エラー& e) {
     if (c.文書中()) c.KillDoc();
@@ -264,6 +264,25 @@ class TestQPrinterTarget : public QObject {
     印刷が失敗する(c);
     QCOMPARE(答え.本文一覧(), QStringList{再印刷の問い});
     QCOMPARE(ジョブ一覧(q).size(), qsizetype(2));
+  }
+
+  // A run of several documents pressed again while its jobs still wait:
+  // each document asks, not only the last one handed over.
+  void runPressedAgainAsksForEachDocument() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const 追跡時間 短め(300);
+    const QString q = 不通待ち行列作成("runagain", "socket://127.0.0.1:" + QString::number(閉じたポート()));
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    const QStringList 文書{"請求書 佐藤", "請求書 山田", "請求書 鈴木"};
+    for (const QString& 文 : 文書) 印刷が失敗する(c, nullptr, nullptr, 文);
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(3));
+    MsgResponder 答え;
+    答え.答え({msgbox::vbNo, msgbox::vbNo, msgbox::vbNo});
+    for (const QString& 文 : 文書) QVERIFY(!印刷が失敗する(c, nullptr, nullptr, 文));
+    QCOMPARE(答え.本文一覧(), QStringList(3, 再印刷の問い));
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(3));
   }
 
   // A job that prints ends the follow however long it may last, without a
