@@ -231,6 +231,9 @@ bool 状態::不通() const {
   if (j.状態番号 == IPP_JSTATE_PROCESSING && q.理由.contains(QStringLiteral("cups-waiting-for-job-completed")))
     return 追跡判定::済み;
   if (最後 && 不通の伝言(j.伝言)) return 追跡判定::不可;
+  // Waiting behind a job whose backend cannot reach the device: the queue's
+  // word is that job's.
+  if (最後 && j.状態番号 == IPP_JSTATE_PENDING && 不通の伝言(q.伝言)) return 追跡判定::不可;
   return 追跡判定::待ち;
 }
 

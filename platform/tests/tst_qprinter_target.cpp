@@ -182,25 +182,31 @@ class TestQPrinterTarget : public QObject {
     QTest::addColumn<QStringList>("reasons");
     QTest::addColumn<bool>("last");
     QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("printerMessage");
     const int 済 = int(print_queue::追跡判定::済み), 待 = int(print_queue::追跡判定::待ち),
               不 = int(print_queue::追跡判定::不可);
     const QString 警告 = "The printer may not exist or is unavailable at this time.";
-    QTest::newRow("completed") << 9 << "" << 3 << QStringList{} << false << 済;
-    QTest::newRow("at the device") << 5 << "" << 4 << QStringList{"cups-waiting-for-job-completed"} << false << 済;
-    QTest::newRow("processing") << 5 << "" << 4 << QStringList{} << false << 待;
-    QTest::newRow("pending, printer busy") << 3 << "" << 4 << QStringList{} << true << 待;
-    QTest::newRow("held") << 4 << "" << 3 << QStringList{} << false << 不;
-    QTest::newRow("job stopped") << 6 << "" << 3 << QStringList{} << false << 不;
-    QTest::newRow("aborted") << 8 << "" << 3 << QStringList{} << false << 不;
-    QTest::newRow("printer stopped") << 3 << "" << 5 << QStringList{"paused"} << false << 不;
-    QTest::newRow("printer offline") << 5 << "" << 4 << QStringList{"offline-report"} << false << 不;
-    QTest::newRow("backend retrying") << 5 << 警告 << 4 << QStringList{} << false << 待;
-    QTest::newRow("backend retrying, last look") << 5 << 警告 << 4 << QStringList{} << true << 不;
+    QTest::newRow("completed") << 9 << "" << 3 << QStringList{} << false << 済 << QString();
+    QTest::newRow("at the device") << 5 << "" << 4 << QStringList{"cups-waiting-for-job-completed"} << false << 済 << QString();
+    QTest::newRow("processing") << 5 << "" << 4 << QStringList{} << false << 待 << QString();
+    QTest::newRow("pending, printer busy") << 3 << "" << 4 << QStringList{} << true << 待 << QString();
+    QTest::newRow("held") << 4 << "" << 3 << QStringList{} << false << 不 << QString();
+    QTest::newRow("job stopped") << 6 << "" << 3 << QStringList{} << false << 不 << QString();
+    QTest::newRow("aborted") << 8 << "" << 3 << QStringList{} << false << 不 << QString();
+    QTest::newRow("printer stopped") << 3 << "" << 5 << QStringList{"paused"} << false << 不 << QString();
+    QTest::newRow("printer offline") << 5 << "" << 4 << QStringList{"offline-report"} << false << 不 << QString();
+    QTest::newRow("backend retrying") << 5 << 警告 << 4 << QStringList{} << false << 待 << QString();
+    QTest::newRow("backend retrying, last look") << 5 << 警告 << 4 << QStringList{} << true << 不 << QString();
     QTest::newRow("backend retrying, in Japanese") << 5 << "プリンターは現在存在しないか、使用できないようです。" << 4
-                                                   << QStringList{} << true << 不;
-    QTest::newRow("sending, last look") << 5 << "Sending data to printer." << 4 << QStringList{} << true << 待;
+                                                   << QStringList{} << true << 不 << QString();
+    // behind a job whose backend cannot reach the device: the queue has the word
+    QTest::newRow("pending behind a retrying job") << 3 << "" << 4 << QStringList{} << false << 待 << 警告;
+    QTest::newRow("pending behind a retrying job, last look") << 3 << "" << 4 << QStringList{} << true << 不 << 警告;
+    QTest::newRow("pending behind a sending job, last look") << 3 << "" << 4 << QStringList{} << true << 待
+                                                             << "Sending data to printer.";
+    QTest::newRow("sending, last look") << 5 << "Sending data to printer." << 4 << QStringList{} << true << 待 << QString();
     QTest::newRow("finishing, last look") << 5 << "プリンターが終了するのを待っています。" << 4 << QStringList{}
-                                          << true << 待;
+                                          << true << 待 << QString();
   }
   void followJudgesTheJob() {
     QFETCH(int, job);
@@ -209,7 +215,9 @@ class TestQPrinterTarget : public QObject {
     QFETCH(QStringList, reasons);
     QFETCH(bool, last);
     QFETCH(int, verdict);
+    QFETCH(QString, printerMessage);
     print_queue::ジョブ様子 j;
+    j.待ち行列.伝言 = printerMessage;
     j.状態番号 = job;
     j.伝言 = message;
     j.待ち行列.有り = true;
