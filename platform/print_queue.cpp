@@ -99,13 +99,10 @@ int& 追跡時間() {
   return ms;
 }
 
-// The last job handed to each queue and the key of its document.
-struct 渡したジョブ {
-  int id = 0;
-  QByteArray 鍵;
-};
-QHash<QString, 渡したジョブ>& 渡した() {
-  static QHash<QString, 渡したジョブ> h;
+// The jobs handed to each queue by their document's key, the newest for
+// each document: a run of several documents pressed again asks for each.
+QHash<QString, QHash<QByteArray, int>>& 渡した() {
+  static QHash<QString, QHash<QByteArray, int>> h;
   return h;
 }
 
@@ -174,7 +171,7 @@ printing::印刷エラー 印刷されない(const QString& 待ち行列, int id
 // Follows the job just handed over until it is done or will not print, a
 // few seconds at most; the job is remembered for a second press.
 void 追跡(const QString& 待ち行列, int id, const QByteArray& データ) {
-  渡した().insert(待ち行列, {id, 文書鍵(データ)});
+  渡した()[待ち行列].insert(文書鍵(データ), id);
   QElapsedTimer t;
   t.start();
   for (;;) {
@@ -234,15 +231,20 @@ bool 状態::不通() const {
   if (j.状態番号 == IPP_JSTATE_PROCESSING && q.理由.contains(QStringLiteral("cups-waiting-for-job-completed")))
     return 追跡判定::済み;
   if (最後 && 不通の伝言(j.伝言)) return 追跡判定::不可;
+  // Waiting behind a job whose backend cannot reach the device: the queue's
+  // word is that job's.
+  if (最後 && j.状態番号 == IPP_JSTATE_PENDING && 不通の伝言(q.伝言)) return 追跡判定::不可;
   return 追跡判定::待ち;
 }
 
 int 追跡時間設定(int ミリ秒) { return std::exchange(追跡時間(), ミリ秒); }
 
 bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ) {
-  const auto it = 渡した().constFind(待ち行列);
-  if (it == 渡した().constEnd() || it->鍵 != 文書鍵(データ)) return false;
-  const int s = ジョブ取得(待ち行列, it->id).状態番号;
+  QHash<QByteArray, int>& 文書 = 渡した()[待ち行列];
+  const auto it = 文書.constFind(文書鍵(データ));
+  if (it == 文書.constEnd()) return false;
+  const int s = ジョブ取得(待ち行列, *it).状態番号;
+  if (s >= IPP_JSTATE_CANCELED) 文書.erase(it);  // done with: forgotten
   return s != 0 && s < IPP_JSTATE_CANCELED;
 }
 

@@ -42,7 +42,8 @@ struct ジョブ様子 {
 // What the follow of a job makes of it: done (or demonstrably at the
 // device), still waiting, or not printing: held, stopped, aborted, or its
 // device not reached. At the follow's last look (最後) a job still waiting
-// that the backend has a word about (it kept trying) is not printing.
+// that the backend has a word about (it kept trying), or that waits behind
+// a job of which the backend has that word, is not printing.
 enum class 追跡判定 { 済み, 待ち, 不可 };
 追跡判定 判定(const ジョブ様子& j, bool 最後 = false);
 
@@ -52,7 +53,8 @@ int 追跡時間設定(int ミリ秒);
 
 // Whether the last job this program handed to the queue with the same
 // document (the same bytes but for the writer's dates and IDs) is still
-// waiting there: a second press for it then asks first.
+// waiting there, whatever was handed over after it (a run's other
+// documents): a second press for it then asks first.
 bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ);
 
 // Whether the queue takes raw jobs as they are: a queue without a driver

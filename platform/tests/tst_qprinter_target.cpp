@@ -26,9 +26,9 @@ const QSizeF A4pt(595, 842);
 // Whether printing the page on the canvas fails with the print error; a
 // document left open is thrown away. 案内 gets what the shop is told, 詳細
 // the server's own reason.
-bool 印刷が失敗する(キャンバス& c, QString* 案内 = nullptr, QString* 詳細 = nullptr) {
+bool 印刷が失敗する(キャンバス& c, QString* 案内 = nullptr, QString* 詳細 = nullptr, const QString& 文 = "試算表") {
   try {
-    c.Print("試算表");
+    c.Print(文);
     c.EndDoc();
   } catch (const 印刷エラー& e) {
     if (c.文書中()) c.KillDoc();
@@ -182,25 +182,31 @@ class TestQPrinterTarget : public QObject {
     QTest::addColumn<QStringList>("reasons");
     QTest::addColumn<bool>("last");
     QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("printerMessage");
     const int 済 = int(print_queue::追跡判定::済み), 待 = int(print_queue::追跡判定::待ち),
               不 = int(print_queue::追跡判定::不可);
     const QString 警告 = "The printer may not exist or is unavailable at this time.";
-    QTest::newRow("completed") << 9 << "" << 3 << QStringList{} << false << 済;
-    QTest::newRow("at the device") << 5 << "" << 4 << QStringList{"cups-waiting-for-job-completed"} << false << 済;
-    QTest::newRow("processing") << 5 << "" << 4 << QStringList{} << false << 待;
-    QTest::newRow("pending, printer busy") << 3 << "" << 4 << QStringList{} << true << 待;
-    QTest::newRow("held") << 4 << "" << 3 << QStringList{} << false << 不;
-    QTest::newRow("job stopped") << 6 << "" << 3 << QStringList{} << false << 不;
-    QTest::newRow("aborted") << 8 << "" << 3 << QStringList{} << false << 不;
-    QTest::newRow("printer stopped") << 3 << "" << 5 << QStringList{"paused"} << false << 不;
-    QTest::newRow("printer offline") << 5 << "" << 4 << QStringList{"offline-report"} << false << 不;
-    QTest::newRow("backend retrying") << 5 << 警告 << 4 << QStringList{} << false << 待;
-    QTest::newRow("backend retrying, last look") << 5 << 警告 << 4 << QStringList{} << true << 不;
+    QTest::newRow("completed") << 9 << "" << 3 << QStringList{} << false << 済 << QString();
+    QTest::newRow("at the device") << 5 << "" << 4 << QStringList{"cups-waiting-for-job-completed"} << false << 済 << QString();
+    QTest::newRow("processing") << 5 << "" << 4 << QStringList{} << false << 待 << QString();
+    QTest::newRow("pending, printer busy") << 3 << "" << 4 << QStringList{} << true << 待 << QString();
+    QTest::newRow("held") << 4 << "" << 3 << QStringList{} << false << 不 << QString();
+    QTest::newRow("job stopped") << 6 << "" << 3 << QStringList{} << false << 不 << QString();
+    QTest::newRow("aborted") << 8 << "" << 3 << QStringList{} << false << 不 << QString();
+    QTest::newRow("printer stopped") << 3 << "" << 5 << QStringList{"paused"} << false << 不 << QString();
+    QTest::newRow("printer offline") << 5 << "" << 4 << QStringList{"offline-report"} << false << 不 << QString();
+    QTest::newRow("backend retrying") << 5 << 警告 << 4 << QStringList{} << false << 待 << QString();
+    QTest::newRow("backend retrying, last look") << 5 << 警告 << 4 << QStringList{} << true << 不 << QString();
     QTest::newRow("backend retrying, in Japanese") << 5 << "プリンターは現在存在しないか、使用できないようです。" << 4
-                                                   << QStringList{} << true << 不;
-    QTest::newRow("sending, last look") << 5 << "Sending data to printer." << 4 << QStringList{} << true << 待;
+                                                   << QStringList{} << true << 不 << QString();
+    // behind a job whose backend cannot reach the device: the queue has the word
+    QTest::newRow("pending behind a retrying job") << 3 << "" << 4 << QStringList{} << false << 待 << 警告;
+    QTest::newRow("pending behind a retrying job, last look") << 3 << "" << 4 << QStringList{} << true << 不 << 警告;
+    QTest::newRow("pending behind a sending job, last look") << 3 << "" << 4 << QStringList{} << true << 待
+                                                             << "Sending data to printer.";
+    QTest::newRow("sending, last look") << 5 << "Sending data to printer." << 4 << QStringList{} << true << 待 << QString();
     QTest::newRow("finishing, last look") << 5 << "プリンターが終了するのを待っています。" << 4 << QStringList{}
-                                          << true << 待;
+                                          << true << 待 << QString();
   }
   void followJudgesTheJob() {
     QFETCH(int, job);
@@ -209,7 +215,9 @@ class TestQPrinterTarget : public QObject {
     QFETCH(QStringList, reasons);
     QFETCH(bool, last);
     QFETCH(int, verdict);
+    QFETCH(QString, printerMessage);
     print_queue::ジョブ様子 j;
+    j.待ち行列.伝言 = printerMessage;
     j.状態番号 = job;
     j.伝言 = message;
     j.待ち行列.有り = true;
@@ -264,6 +272,25 @@ class TestQPrinterTarget : public QObject {
     印刷が失敗する(c);
     QCOMPARE(答え.本文一覧(), QStringList{再印刷の問い});
     QCOMPARE(ジョブ一覧(q).size(), qsizetype(2));
+  }
+
+  // A run of several documents pressed again while its jobs still wait:
+  // each document asks, not only the last one handed over.
+  void runPressedAgainAsksForEachDocument() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const 追跡時間 短め(300);
+    const QString q = 不通待ち行列作成("runagain", "socket://127.0.0.1:" + QString::number(閉じたポート()));
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    const QStringList 文書{"請求書 佐藤", "請求書 山田", "請求書 鈴木"};
+    for (const QString& 文 : 文書) 印刷が失敗する(c, nullptr, nullptr, 文);
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(3));
+    MsgResponder 答え;
+    答え.答え({msgbox::vbNo, msgbox::vbNo, msgbox::vbNo});
+    for (const QString& 文 : 文書) QVERIFY(!印刷が失敗する(c, nullptr, nullptr, 文));
+    QCOMPARE(答え.本文一覧(), QStringList(3, 再印刷の問い));
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(3));
   }
 
   // A job that prints ends the follow however long it may last, without a

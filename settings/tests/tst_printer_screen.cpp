@@ -220,6 +220,12 @@ class PrinterScreenTest : public QObject {
       QVERIFY2(w.Lblレシート注意->isVisible(), qPrintable(n));
       QCOMPARE(w.Lblレシート注意->text(), "レシートプリンター [ " + n + " ] は 制御コマンドを 受け付けません\n"
                                            "開始文字・用紙カット・ドロワーの 信号は 送りません");
+      // the screen grows for the note: the boxes under it keep their height
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      for (QLineEdit* e : {w.Txt上余白, w.Txt左余白})
+        QVERIFY2(e->height() >= e->sizeHint().height(),
+                 qPrintable(QString("%1: %2 < %3").arg(e->objectName()).arg(e->height()).arg(e->sizeHint().height())));
+      QVERIFY(w.Lblレシート注意->height() >= w.Lblレシート注意->heightForWidth(w.Lblレシート注意->width()));
     }
     for (const QString& n : {生, QString("/dev/usb/lp0"), QString(" ")}) {
       w.Comboレシート->setCurrentText(n);

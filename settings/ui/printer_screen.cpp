@@ -179,6 +179,12 @@ void PrinterScreen::レシート注意表示() {
   const QString 文 = n.isEmpty() ? QString() : 制御文字不可案内(n);
   Lblレシート注意->setText(QString(文).replace(u'\r', u'\n'));
   Lblレシート注意->setVisible(!文.isEmpty());
+  // A note that comes or goes while the screen is open: the screen takes
+  // the height its layout needs, or the boxes below are squeezed.
+  if (isVisible()) {
+    layout()->activate();
+    resize(width(), heightForWidth(width()) > 0 ? heightForWidth(width()) : sizeHint().height());
+  }
 }
 
 void PrinterScreen::余白表示() {

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -24,6 +25,7 @@
 #include "common/globals.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/print_queue.h"
 #include "platform/ui/qprinter_target.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/cross_tab_screen.h"
@@ -455,6 +457,52 @@ class TestBooks : public QObject {
     押す(部品<QAbstractButton>(tb, "Comキャンセル"));
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
     testsupport::待ち行列削除(q);
+  }
+
+  // The trial balance printed on a queue whose device cannot be reached:
+  // the server takes the job, the window says the printer is not there in
+  // the shop's words (CUPS's behind the detail button) and the job waits;
+  // pressed again, it asks first, and No sends nothing.
+  void trialBalanceOnAnUnreachablePrinter() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
+    // The backend's word that it cannot connect comes some seconds after the
+    // job (its filters first): the follow, which judges by it at its last
+    // look, long enough for a loaded machine.
+    const int 前追跡 = print_queue::追跡時間設定(20000);
+    const auto 戻す = qScopeGuard([&] { print_queue::追跡時間設定(前追跡); });
+    const QString q = testsupport::不通待ち行列作成("tb-off", "socket://127.0.0.1:9");
+    const testsupport::待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    店 shop;
+    printing_ui::導入();
+    QVERIFY(printing::プリンター切替(q));
+    shop.メニュー("mnu試算表");
+    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    QVERIFY2(tb, qPrintable(状況()));
+    shop.答え.新着();
+
+    const qsizetype 前 = shop.答え.記録().size();
+    押す(部品<QAbstractButton>(tb, "Com出力印刷"));
+    const QList<msgbox::Request> 箱 = shop.答え.記録().mid(前 + 1);
+    QCOMPARE(shop.答え.新着().value(0), QString("試算表を印刷します\r\nよろしいですか"));
+    QCOMPARE(箱.size(), 1);
+    QCOMPARE(箱[0].本文, "印刷できませんでした\r\rプリンター [ " + q +
+                           " ] に つながりません。\r電源と 接続を 確かめて下さい\r印刷は つながると 始まります"
+                           "\r\rプリンターを 確認して下さい");
+    QVERIFY(箱[0].アイコン() == msgbox::vbCritical);
+    // the backend's own word, as the server has it now
+    const QString 伝言 = print_queue::状態取得(q).伝言;
+    QVERIFY(!伝言.isEmpty());
+    QVERIFY2(箱[0].詳細.contains("job ") && 箱[0].詳細.contains(伝言), qPrintable(箱[0].詳細));
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(1));
+
+    shop.答え.規則("前の 印刷が まだ 終わっていません", msgbox::vbNo);
+    押す(部品<QAbstractButton>(tb, "Com出力印刷"));
+    QCOMPARE(shop.答え.新着(), (QStringList{"試算表を印刷します\r\nよろしいですか",
+                                         "前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか"}));
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(1));
+    押す(部品<QAbstractButton>(tb, "Comキャンセル"));
+    QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
   }
 
   // The trial balance printed on the built-in PDF printer while the disk
