@@ -89,6 +89,49 @@ bool 日本語入力オン() {
   return false;
 }
 
+// A product the pickers find: 林檎, bought at 8,000, sold at 10,000.
+void 林檎を置く() {
+  db::exec(共通接続, "INSERT INTO MT_分類1 (分類1ID, かな1名, 分類1名) VALUES ('0001', 'ｼｮｸﾋﾝ', '食品')");
+  db::exec(共通接続,
+           "INSERT INTO MT_商品 (商品ID, 品名, かな名, 仕入単価, 売り価格, 税込売価, 分類1ID, 管理, Bコード, 登録年月, "
+           "分類2ID, 分類3ID) VALUES ('100001', '林檎', 'ﾘﾝｺﾞ', 8000, 10000, 11000, '0001', 1, '4901234567894', "
+           "'202601', '0000', '0000')");
+}
+
+// A sale from the menu screen's daily page, its header gone through to
+// the first goods line: the date as it comes, staff and department 1, the
+// walk-in customer.
+QWidget* 売上伝票() {
+  落ち着く();
+  キー(Qt::Key_Escape);
+  キー(Qt::Key_1);
+  キー(Qt::Key_2);
+  QWidget* slip = 店::画面("会計_仕入売上処理");
+  if (!slip) return nullptr;
+  if (焦点名() != "Txt日") return nullptr;
+  for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+  if (焦点名() != "Txt担当者") return nullptr;
+  打つ("1");
+  キー(Qt::Key_Return);
+  if (焦点名() != "Txt部門") return nullptr;
+  打つ("1");
+  キー(Qt::Key_Return);
+  if (焦点名() != "Txtかな名") return nullptr;
+  // The customer's code typed with mozc on where it was left on, as
+  // full-width digits committed into the kana search box.
+  ローマ字("100000");
+  if (焦点の文字() != "100000") 方式キー(Qt::Key_Return);
+  キー(Qt::Key_Return);
+  return slip;
+}
+
+// The first goods line's quantity, prices and amounts as the slip shows them.
+QStringList 行の金額(QWidget* slip) {
+  QStringList r;
+  for (const char* 名 : {"Txt入出庫数", "TXT単価", "Txt税抜額", "Txt税込額"}) r << 要素(slip, 名, 0)->text();
+  return r << 要素<QLabel>(slip, "Lbl売単価", 0)->text();
+}
+
 }  // namespace
 
 class TestJapaneseInput : public QObject {
@@ -130,6 +173,79 @@ class TestJapaneseInput : public QObject {
     }
     落ち着く();
     QTRY_COMPARE(部品<QLineEdit>(card, "Txt氏名")->text(), QString("鈴木　花子"));
+  }
+
+  // A conversion left open in a sale's goods memo, then a click into the
+  // quantity of the line, which takes no input method: the memo keeps it
+  // once; the quantity, the price and the amounts stay as they were, and
+  // nothing is asked. Then the cost mark with mozc still on. Early, while
+  // ibus still types the header's codes as keys.
+  void conversionLeftOpenThenAClickIntoTheQuantityThenTheCostMark() {
+    店 shop;
+    林檎を置く();
+    QWidget* slip = 売上伝票();
+    QVERIFY(slip);
+    QCOMPARE(焦点名(), QString("Txt型式"));
+    打つ("4901234567894");
+    キー(Qt::Key_Return);
+    落ち着く();
+    QCOMPARE(要素<QLabel>(slip, "Lbl商品ID", 0)->text(), QString("100001"));
+    const QStringList 前 = 行の金額(slip);
+    QCOMPARE(前, (QStringList{"1", "8,000", "10,000", "11,000", "11,000"}));
+    QLineEdit* メモ = 要素(slip, "Txt商品メモ", 0);
+    QLineEdit* 数 = 要素(slip, "Txt入出庫数", 0);
+    // The memo stands right of the view: reached from the quantity.
+    desktop_input::クリック(数);
+    QTRY_COMPARE(焦点名(), QString("Txt入出庫数"));
+    キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("Txt商品メモ"));
+    QCOMPARE(行の金額(slip), 前);
+    shop.答え.新着();
+    QVERIFY2(日本語入力オン(), "mozc did not switch on");
+    ローマ字("oiwai");
+    方式キー(Qt::Key_Space);
+    const QString 変換中 = desktop_input::最後の編集中();
+    QVERIFY2(変換中.endsWith('|') && 変換中.size() > 1, qPrintable(変換中));
+    QCOMPARE(メモ->text(), QString());
+    desktop_input::クリック(数);
+    QTRY_COMPARE(焦点名(), QString("Txt入出庫数"));
+    落ち着く();
+    QCOMPARE(メモ->text(), 変換中.chopped(1));
+    QCOMPARE(行の金額(slip), 前);
+    QCOMPARE(shop.答え.新着(), QStringList());
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // With mozc still on, the next lines' product box, which takes no input
+    // method where barcodes are in use: the cost mark, typed as "\" or put
+    // by Shift+F6, searches by purchase price.
+    for (int 行 = 1; 行 <= 2; ++行) {
+      desktop_input::クリック(要素(slip, "Txt型式", 行));
+      QTRY_COMPARE(焦点名(), QString("Txt型式"));
+      if (行 == 1) {
+        ローマ字("\\8000");
+      } else {
+        キー(Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(焦点の文字(), QString("\\"));
+        ローマ字("8000");
+      }
+      QCOMPARE(焦点の文字(), QString("\\8000"));
+      待ち受け 選択("商品選択_全", [](QWidget* w) {
+        QTableView* t = 部品<FlexGrid>(w, "MSHFlexGrid1")->table();
+        QTRY_COMPARE(t->model()->rowCount(), 1);
+        QCOMPARE(部品<QLabel>(w, "Lb抽出列")->text(), QString("仕入単価"));
+        QCOMPARE(部品<QLabel>(w, "Lbl_条件MSG")->text(), QString("8000"));
+        QStringList 行の文字;
+        for (int c = 0; c < t->model()->columnCount(); ++c) 行の文字 << t->model()->index(0, c).data().toString();
+        QVERIFY2(行の文字.contains("林檎"), qPrintable(行の文字.join('|')));
+        押す(部品<QAbstractButton>(w, "Com決定"));
+      });
+      キー(Qt::Key_Return);
+      QVERIFY(選択.済み());
+      落ち着く();
+      QCOMPARE(要素<QLabel>(slip, "Lbl商品ID", 行)->text(), QString("100001"));
+    }
+    QCOMPARE(shop.答え.新着(), QStringList());
   }
 
   // A new customer by name and reading, the postal code, telephone and
