@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "common/globals.h"
+#include "customers/batch_rows.h"
 #include "customers/saved_lists.h"
 #include "masters/list_table_names.h"
 #include "platform/db.h"
@@ -338,23 +339,10 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
   db::exec(共通接続, "DROP TABLE IF EXISTS temp." + 引用(集計表名));
   db::exec(共通接続, "CREATE TEMP TABLE " + 引用(集計表名) +
                        " (顧客ID TEXT PRIMARY KEY, お買上累計 REAL, ポイント数 REAL)");
-  // A hundred rows a statement: a statement a customer costs more than its
-  // row. The rows keep the order they are written in, which the list's
-  // rows follow.
-  constexpr int 束 = 100;
-  const QString 追加 = "INSERT INTO temp." + 引用(集計表名) + " VALUES ";
-  QVariantList 値;
-  const auto 書く = [&] {
-    QString s = 追加;
-    for (qsizetype i = 0; i < 値.size(); i += 3) s += i == 0 ? QStringLiteral("(?, ?, ?)") : QStringLiteral(", (?, ?, ?)");
-    db::exec(共通接続, s, 値);
-    値.clear();
-  };
-  顧客.各々([&](const QString& 客, const 累計& r) {
-    値 << 客 << r.金額 << r.点;
-    if (値.size() == 3 * 束) 書く();
-  });
-  if (!値.isEmpty()) 書く();
+  // The list's rows follow the order the rows are written in.
+  束ねて書く 書き(引用(集計表名), 3);
+  顧客.各々([&](const QString& 客, const 累計& r) { 書き.行({客, r.金額, r.点}); });
+  書き.終わり();
 }
 
 文 抽出文作成(const 条件& c) {

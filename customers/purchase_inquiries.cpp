@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "common/byte_width.h"
+#include "customers/batch_rows.h"
 #include "common/dates.h"
 #include "common/globals.h"
 #include "common/print_routines.h"
@@ -325,22 +326,11 @@ void 期間集計作成(const QString& 開始日, const QString& 翌日) {
   }
   db::exec(共通接続, "DROP TABLE IF EXISTS temp." + db::識別子(期間集計表));
   db::exec(共通接続, "CREATE TEMP TABLE " + db::識別子(期間集計表) + " (客 TEXT PRIMARY KEY, 額 REAL, 点 REAL)");
-  // A hundred rows a statement.
-  constexpr int 束 = 100;
-  const QString 追加 = "INSERT INTO temp." + db::識別子(期間集計表) + " VALUES ";
-  QVariantList 値;
-  const auto 書く = [&] {
-    QString sql = 追加;
-    for (qsizetype i = 0; i < 値.size(); i += 3) sql += i == 0 ? QStringLiteral("(?, ?, ?)") : QStringLiteral(", (?, ?, ?)");
-    db::exec(共通接続, sql, 値);
-    値.clear();
-  };
-  for (const auto& [客, r] : 客別) {
-    値 << QString::fromUtf8(客.data(), qsizetype(客.size())) << (r.額有 ? QVariant(r.額) : QVariant())
-       << (r.点有 ? QVariant(r.点) : QVariant());
-    if (値.size() == 3 * 束) 書く();
-  }
-  if (!値.isEmpty()) 書く();
+  束ねて書く 書き(db::識別子(期間集計表), 3);
+  for (const auto& [客, r] : 客別)
+    書き.行({QString::fromUtf8(客.data(), qsizetype(客.size())), r.額有 ? QVariant(r.額) : QVariant(),
+            r.点有 ? QVariant(r.点) : QVariant()});
+  書き.終わり();
 }
 
 }  // namespace
