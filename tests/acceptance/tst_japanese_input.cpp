@@ -23,7 +23,10 @@ using namespace acceptance;
 
 namespace {
 
-// fcitx5's input method is off in every new window; ibus keeps its state.
+// fcitx5's input method is off in every new window; ibus mostly keeps its
+// state, but a new window's context can come up in direct input on a loaded
+// machine, so the cases that type Japanese into a new window switch it on
+// under both.
 bool fcitx() { return qgetenv("QT_IM_MODULE") == "fcitx"; }
 
 QString 焦点名() {
@@ -321,7 +324,7 @@ class TestJapaneseInput : public QObject {
     QTRY_VERIFY(店::画面("顧客入力問合"));
     QWidget* card = 店::画面("顧客入力問合");
     QTRY_COMPARE(焦点名(), QString("Txtかな名"));
-    if (fcitx()) QVERIFY2(日本語入力オン(), "mozc did not switch on in the card");
+    QVERIFY2(日本語入力オン(), "mozc did not switch on in the card");
     ローマ字("yamada");
     方式キー(Qt::Key_Return);
     QCOMPARE(焦点の文字(), QString("ﾔﾏﾀﾞ"));
@@ -409,7 +412,7 @@ class TestJapaneseInput : public QObject {
         }
         落ち着く();
         QTRY_COMPARE(焦点名(), QString("Txt型式"));
-        if (fcitx()) QVERIFY2(日本語入力オン(), "mozc did not switch on in the product screen");
+        QVERIFY2(日本語入力オン(), "mozc did not switch on in the product screen");
         ローマ字("ringo");
         方式キー(Qt::Key_Return);
         QCOMPARE(焦点の文字(), QString("りんご"));
