@@ -694,22 +694,28 @@ class TestWindowPlacement : public QObject {
   // to the window the card belonged to, not to the main window. When the
   // window manager hands the keyboard to the main window instead, or to no
   // window, it goes back to that window; a person choosing the main window
-  // keeps it.
+  // keeps it. The same when the slip is itself modal (the label editor and
+  // its paper settings).
   void aClosedCardLeavesTheKeyboardToItsWindow_data() {
     QTest::addColumn<bool>("cardClosed");
     QTest::addColumn<bool>("toTheMainWindow");
-    QTest::newRow("the card closed, the keyboard to the main window: back to the slip") << true << true;
-    QTest::newRow("the card closed, the keyboard to no window: back to the slip") << true << false;
-    QTest::newRow("the main window chosen: it keeps the keyboard") << false << true;
+    QTest::addColumn<bool>("modalSlip");
+    QTest::newRow("the card closed, the keyboard to the main window: back to the slip") << true << true << false;
+    QTest::newRow("the card closed, the keyboard to no window: back to the slip") << true << false << false;
+    QTest::newRow("the main window chosen: it keeps the keyboard") << false << true << false;
+    QTest::newRow("a modal slip, its card closed, the keyboard to no window: back to the slip")
+        << true << false << true;
   }
   void aClosedCardLeavesTheKeyboardToItsWindow() {
     QFETCH(bool, cardClosed);
     QFETCH(bool, toTheMainWindow);
+    QFETCH(bool, modalSlip);
     opening_window::見張り開始();
     主窓 m;
     m.w.show();
     QWidget 伝票(&m.w, Qt::Window);
     伝票.setObjectName("伝票");
+    if (modalSlip) 伝票.setWindowModality(Qt::ApplicationModal);
     伝票.show();
     伝票.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &伝票);

@@ -58,10 +58,12 @@ void 窓が替わった(QWindow* 窓) {
   // the keyboard to no window, or past the window it belonged to down to one
   // that window belongs to (a box and its card closing together: the slip
   // behind the main window). The keyboard goes back to the window the user
-  // was in.
+  // was in, unless a modal window other than that one stands in the way (a
+  // box over a modal editor gives it back to the editor).
   const bool 閉じた = !最後の窓.isEmpty() && !持ち主になれる(最後の窓.first());
   QWidget* 戻り先 = 閉じた ? 最後の持ち主() : nullptr;
-  if (戻り先 && 戻り先 != 新 && !QApplication::activeModalWidget() && (!新 || 下に属する(戻り先, 新))) {
+  QWidget* 手前 = QApplication::activeModalWidget();
+  if (戻り先 && 戻り先 != 新 && (!手前 || 手前 == 戻り先) && (!新 || 下に属する(戻り先, 新))) {
     戻り先->activateWindow();
     return;
   }
