@@ -15,7 +15,8 @@ namespace screen_place {
 // A rectangle in twips as pixels of the display.
 QRect twips(int left, int top, int width, int height);
 
-// The main window `MDI親`, or nullptr while there is none.
+// The main window `MDI親` (a shown one before one hidden), or nullptr while
+// there is none.
 QWidget* 主画面();
 
 // The frame the main window wears (none while it is not shown): the guess
