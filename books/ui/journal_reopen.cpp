@@ -45,7 +45,7 @@ void 仕訳入力画面で開く(const QString& 番号, const QString& 区分, c
   const QString 画面名 = 処理項目の入力画面(区分);
   QWidget* w = screen_registry::表示中(画面名);
   // An entry screen is the main window's, never inside its caller's frame.
-  if (!w) w = screen_registry::作成(画面名, screen_place::親画面());
+  if (!w) w = screen_registry::作成(画面名, screen_place::主画面());
   現在処理項目 = 区分;
   QString モード = 入力モード, 修正番号 = 番号;
   // The entry screen shows itself in SUB修正, or goes when it refuses.

@@ -26,6 +26,7 @@ using 行 = std::optional<フォーム位置>;
 Q_DECLARE_METATYPE(行)
 Q_DECLARE_METATYPE(フォーム位置)
 Q_DECLARE_METATYPE(配置条件)
+Q_DECLARE_METATYPE(screen_place::初めは)
 
 namespace {
 
@@ -516,6 +517,38 @@ class TestWindowPlacement : public QObject {
     QVERIFY2(領域.contains(g), qPrintable(QString("%1,%2 %3x%4 outside %5x%6")
                                            .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
                                            .arg(領域.width()).arg(領域.height())));
+  }
+
+  // A window not shown yet, standing past the desktop's bottom-right corner:
+  // kept where it is until it is shown when it may still have its stand-in
+  // size, moved in at once when its size is its own; inside once shown
+  // either way, and again when shown after being dragged off.
+  void keptInsideNowOrFromItsShowing_data() {
+    QTest::addColumn<screen_place::初めは>("first");
+    QTest::addColumn<bool>("movedAtOnce");
+    QTest::newRow("when shown") << screen_place::初めは::表示中なら << false;
+    QTest::newRow("at once") << screen_place::初めは::今すぐ << true;
+  }
+  void keptInsideNowOrFromItsShowing() {
+    QFETCH(screen_place::初めは, first);
+    QFETCH(bool, movedAtOnce);
+    画面高さ d(QSize(15360, 11520));  // 1024 x 768
+    const QRect 領域 = screen::作業領域();
+    QDialog dlg;
+    dlg.setFixedSize(300, 200);
+    const QPoint 外(領域.right() - 100, 領域.bottom() - 50);
+    dlg.move(外);
+    screen_place::作業領域内へ保つ(&dlg, first);
+    QCOMPARE(dlg.pos() != 外, movedAtOnce);
+    if (movedAtOnce) QVERIFY(領域.contains(dlg.geometry()));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTRY_VERIFY(領域.contains(dlg.frameGeometry()));
+    QCOMPARE(dlg.size(), QSize(300, 200));
+    dlg.hide();
+    dlg.move(外);
+    dlg.show();
+    QTRY_VERIFY(領域.contains(dlg.frameGeometry()));
   }
 
   // ---- back to the defaults ------------------------------------------------

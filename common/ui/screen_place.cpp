@@ -5,10 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
+#include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QSize>
 #include <QWindow>
 #include <QWidget>
 
@@ -27,10 +30,16 @@ QMargins 枠幅(const QWidget* w) {
   return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
-// 答えから: the fit follows the window manager's answer to an earlier request,
-// so the size the window has then is one the window manager has given already.
+// How a window is fitted to its area.
+enum class 収め方 {
+  縮めて,        // moved, and shrunk where it is larger than the area (see 作業領域内へ)
+  答えを受けて,  // the same, after the window manager's answer to an earlier request:
+                 // the size the window has then is one the window manager has given already
+  動かすだけ,    // moved back only, its size as it is
+};
+
 // 指定: the desktop to fit into instead of the window's own screen's.
-void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから = false, const QRect& 指定 = {});
+void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定 = {});
 
 // The frame the window manager last put on a window of normal size.
 QMargins& 見た枠() {
@@ -45,7 +54,7 @@ QMargins 見込み枠幅(const QWidget* w) {
   QMargins m = 枠幅(w);
   if (!m.isNull() || (w->windowFlags() & Qt::FramelessWindowHint)) return m;
   if (!見た枠().isNull()) return 見た枠();
-  return 親画面() == w ? m : 主画面の枠();
+  return 主画面() == w ? m : 主画面の枠();
 }
 
 // A window whose frame runs past the desktop.
@@ -54,26 +63,74 @@ bool はみ出す(const QWidget* w) {
   return !screen::作業領域(w->screen()).contains(w->geometry().marginsAdded(枠幅(w)));
 }
 
-// The sizes a window fitted to the desktop has asked the window manager for
-// (and the one it was mapped with) that no answer has given it yet: the
-// window manager answers each request once, late, in any order. Taken off as
-// its answer comes, so each answer re-fits the window at most once.
-const char* const 求めた大きさ = "求めた大きさ";
+// What fitting remembers of one window between its events.
+struct 収まり {
+  // Fitted before the window manager had put its frame on: fitted again
+  // once the frame is known.
+  bool 枠待ち = false;
+  // Its size came from its saved placement: a window of its own shrinks to
+  // the desktop only then, not when its caller sized it itself.
+  bool 位置復元 = false;
+  // Fitted at each show (the filter below watches it).
+  bool 表示毎 = false;
+  // The sizes the window has asked the window manager for while being fitted
+  // (and the one it was mapped with) that no answer has given it yet: the
+  // window manager answers each request once, late, in any order. Taken off
+  // as its answer comes, so each answer re-fits the window at most once.
+  QList<QSize> 求めた大きさ;
+};
 
-bool 答えを消す(QWidget* w) {
-  QVariantList 残り = w->property(求めた大きさ).toList();
-  if (!残り.removeOne(w->size())) return false;
-  w->setProperty(求めた大きさ, 残り);
-  return true;
-}
-
+// Holds each window's 収まり (dropped when the window goes) and, for the
+// windows fitted at each show, fits them as their events say.
+//
 // ShowToParent follows the window's own Show handling, so a screen that
 // pulls itself back by its own rule when shown keeps the place that rule gives.
 // The window manager's frame is only guessed then (a maximised main window
 // wears a thinner one): once the real frame is known, at the first move,
 // resize or activation the desktop reports, the window is measured again.
-struct 表示時の番 : QObject {
+class 収まりの番 : public QObject {
+ public:
   using QObject::QObject;
+
+  static 収まりの番& 一つ() {
+    static QPointer<収まりの番> 番;
+    if (!番) 番 = new 収まりの番(qApp);
+    return *番;
+  }
+
+  void 位置復元とする(QWidget* w) { 記録(w).位置復元 = true; }
+  bool 位置復元か(const QWidget* w) const {
+    const 収まり* r = 見る(w);
+    return r && r->位置復元;
+  }
+
+  void 枠を待つ(QWidget* w, bool 待つ) {
+    if (待つ) 記録(w).枠待ち = true;
+    else if (収まり* r = 見る(w)) r->枠待ち = false;
+  }
+  // True once for a window that was waiting for its frame.
+  bool 枠待ちを終える(QWidget* w) {
+    収まり* r = 見る(w);
+    if (!r || !r->枠待ち) return false;
+    r->枠待ち = false;
+    return true;
+  }
+
+  void 求めた(QWidget* w, const QSize& 大きさ) { 記録(w).求めた大きさ << 大きさ; }
+  // True when the window's size now is one it asked for: taken off the list.
+  bool 答えを消す(QWidget* w) {
+    収まり* r = 見る(w);
+    return r && r->求めた大きさ.removeOne(w->size());
+  }
+
+  void 見張る(QWidget* w) {
+    収まり& r = 記録(w);
+    if (r.表示毎) return;
+    r.表示毎 = true;
+    w->installEventFilter(this);
+  }
+
+ protected:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
@@ -83,23 +140,44 @@ struct 表示時の番 : QObject {
     if (e->type() == QEvent::ShowToParent) {
       作業領域内へ(w);
     } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
-               w->property("枠待ち").toBool() && !枠幅(w).isNull()) {
-      w->setProperty("枠待ち", false);
-      QMetaObject::invokeMethod(w, [w, 答え] { 領域内へ(w, true, 答え); }, Qt::QueuedConnection);
+               !枠幅(w).isNull() && 枠待ちを終える(w)) {
+      const 収め方 方 = 答え ? 収め方::答えを受けて : 収め方::縮めて;
+      QMetaObject::invokeMethod(w, [w, 方] { 領域内へ(w, 方); }, Qt::QueuedConnection);
     } else if (答え && はみ出す(w)) {
       // A late answer to an earlier request gives the window a size it had
       // before it was fitted, or a fit's made with its frame only guessed.
-      QMetaObject::invokeMethod(w, [w] { 領域内へ(w, true, true); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(w, [w] { 領域内へ(w, 収め方::答えを受けて); }, Qt::QueuedConnection);
     } else if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Move) && w->isWindow() && w->isVisible() &&
                !枠幅(w).isNull() &&
                w->geometry().top() - 枠幅(w).top() < screen::作業領域(w->screen()).top()) {
       // Mapped, a window may stand where the window manager put it, its
       // title bar above the desktop, out of reach of the mouse: moved back,
       // its size as it is.
-      QMetaObject::invokeMethod(w, [w] { 領域内へ(w, false); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(w, [w] { 領域内へ(w, 収め方::動かすだけ); }, Qt::QueuedConnection);
     }
     return false;
   }
+
+ private:
+  // Made only by what a window is told, never by an event it receives, so a
+  // window being destroyed leaves nothing behind.
+  収まり& 記録(QWidget* w) {
+    auto it = 窓々_.find(w);
+    if (it != 窓々_.end()) return *it;
+    const QObject* 鍵 = w;
+    connect(w, &QObject::destroyed, this, [this, 鍵] { 窓々_.remove(鍵); });
+    return *窓々_.insert(w, {});
+  }
+  収まり* 見る(const QWidget* w) {
+    auto it = 窓々_.find(w);
+    return it == 窓々_.end() ? nullptr : &*it;
+  }
+  const 収まり* 見る(const QWidget* w) const {
+    auto it = 窓々_.constFind(w);
+    return it == 窓々_.cend() ? nullptr : &*it;
+  }
+
+  QHash<const QObject*, 収まり> 窓々_;
 };
 
 // A window placed by its caller stays where it was put; one never placed is
@@ -121,7 +199,7 @@ QRect twips(int left, int top, int width, int height) {
   return QRect(x, y, screen::twipsToPixelsX(left + width) - x, screen::twipsToPixelsY(top + height) - y);
 }
 
-QWidget* 親画面() {
+QWidget* 主画面() {
   QWidget* hidden = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w->objectName() != QStringLiteral("MDI親")) continue;
@@ -133,7 +211,7 @@ QWidget* 親画面() {
 
 QWidget* 開く窓() {
   if (QWidget* w = opening_window::作業中の窓()) return w;
-  return 親画面();
+  return 主画面();
 }
 
 開く間の親::開く間の親(QWidget* dialog) : dialog_(dialog) {
@@ -150,7 +228,7 @@ QWidget* 開く窓() {
 }
 
 QAction* 主画面項目(const QString& 名前, QWidget* 親) {
-  if (!親) 親 = 親画面();
+  if (!親) 親 = 主画面();
   if (!親) return nullptr;
   if (auto* a = 親->findChild<QAction*>(名前, Qt::FindDirectChildrenOnly)) return a;
   for (QAction* a : 親->findChildren<QAction*>(名前)) {
@@ -162,7 +240,7 @@ QAction* 主画面項目(const QString& 名前, QWidget* 親) {
 }
 
 void 中央配置(QWidget* window, QWidget* 親, int 上げtwips) {
-  if (!親) 親 = 親画面();
+  if (!親) 親 = 主画面();
   QRect ref;
   if (親) {
     ref = 親->frameGeometry();
@@ -174,26 +252,27 @@ void 中央配置(QWidget* window, QWidget* 親, int 上げtwips) {
   const QSize size = window->frameGeometry().size();
   window->move(ref.x() + (ref.width() - size.width()) / 2,
                ref.y() + (ref.height() - size.height()) / 2 - screen::twipsToPixelsY(上げtwips));
-  // Before it is shown the window still has its stand-in size; measuring it
-  // then could move a window that will fit.
-  if (window->isVisible()) 作業領域内へ(window);
-  表示時に作業領域内へ(window);
+  作業領域内へ保つ(window);
 }
 
 QMargins 主画面の枠() {
-  const QWidget* main = 親画面();
+  const QWidget* main = 主画面();
   return main && main->isVisible() ? 枠幅(main) : QMargins();
 }
 
-void 作業領域内へ(QWidget* window) { 領域内へ(window, true); }
+void 作業領域内へ(QWidget* window) { 領域内へ(window, 収め方::縮めて); }
 
 void 領域内へ収める(QWidget* window, const QRect& 領域) {
-  if (window && window->isWindow() && !領域.isEmpty()) 領域内へ(window, true, false, 領域);
+  if (window && window->isWindow() && !領域.isEmpty()) 領域内へ(window, 収め方::縮めて, 領域);
+}
+
+void 位置復元した(QWidget* window) {
+  if (window) 収まりの番::一つ().位置復元とする(window);
 }
 
 namespace {
 
-void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから, const QRect& 指定) {
+void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
   if (!window) return;
   auto* sub = qobject_cast<QMdiSubWindow*>(window);
   QMdiArea* 場 = sub ? sub->mdiArea() : nullptr;
@@ -207,11 +286,12 @@ void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから, cons
   // window manager's.
   const QMargins 縁 = 場 ? QMargins() : 見込み枠幅(window);
   if (!場 && !(window->windowFlags() & Qt::FramelessWindowHint) && !枠幅(window).isNull()) 見た枠() = 縁;
-  window->setProperty("枠待ち", !場 && 枠幅(window).isNull() && !(window->windowFlags() & Qt::FramelessWindowHint));
+  収まりの番& 番 = 収まりの番::一つ();
+  番.枠を待つ(window, !場 && 枠幅(window).isNull() && !(window->windowFlags() & Qt::FramelessWindowHint));
   // A frame of the work area shrinks to it; a window of its own only when
   // its size came from a saved placement, not one its caller sized itself.
   const QSize 内 = 領域.size().shrunkBy(縁);
-  const bool 縮める = 縮めてよい && (場 || window->property("位置復元").toBool());
+  const bool 縮める = 方 != 収め方::動かすだけ && (場 || 番.位置復元か(window));
   if (縮める && (window->width() > 内.width() || window->height() > 内.height())) {
     const QSize 前 = window->size();
     window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
@@ -219,9 +299,8 @@ void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから, cons
     // The size asked for stays the same while the frame and desktop do, so
     // a window manager refusing it answers with a size no longer listed.
     if (!場 && window->size() != 前) {
-      QVariantList 求めた = window->property(求めた大きさ).toList();
-      if (!答えから) 求めた << 前;
-      window->setProperty(求めた大きさ, 求めた << window->size());
+      if (方 != 収め方::答えを受けて) 番.求めた(window, 前);
+      番.求めた(window, window->size());
     }
   }
   // Measured and moved by the window's inside: the widget's own idea of its
@@ -241,11 +320,13 @@ void 領域内へ(QWidget* window, bool 縮めてよい, bool 答えから, cons
 }  // namespace
 
 void 表示時に作業領域内へ(QWidget* window) {
-  static QPointer<表示時の番> 番;
-  if (!window || window->property("作業領域内へ").toBool()) return;
-  if (!番) 番 = new 表示時の番(qApp);
-  window->setProperty("作業領域内へ", true);
-  window->installEventFilter(番);
+  if (window) 収まりの番::一つ().見張る(window);
+}
+
+void 作業領域内へ保つ(QWidget* window, 初めは 今) {
+  if (!window) return;
+  if (今 == 初めは::今すぐ || window->isVisible()) 作業領域内へ(window);
+  表示時に作業領域内へ(window);
 }
 
 }  // namespace screen_place

@@ -15,8 +15,9 @@ namespace screen_place {
 // A rectangle in twips as pixels of the display.
 QRect twips(int left, int top, int width, int height);
 
-// The main window `MDI親`, or nullptr while there is none.
-QWidget* 親画面();
+// The main window `MDI親` (a shown one before one hidden), or nullptr while
+// there is none.
+QWidget* 主画面();
 
 // The frame the main window wears (none while it is not shown): the guess
 // for a window's frame before the window manager has put one on it.
@@ -52,8 +53,7 @@ QAction* 主画面項目(const QString& 名前, QWidget* 親 = nullptr);
 
 // Moves the window so that it stands centred on 親 (the main window when
 // 親 is null; the screen when there is no main window either), raised by
-// 上げtwips. The window is then kept within the desktop as 作業領域内へ
-// does: at once when it is shown already, else each time it is shown.
+// 上げtwips, and kept within the desktop from then on (作業領域内へ保つ).
 void 中央配置(QWidget* window, QWidget* 親 = nullptr, int 上げtwips = 0);
 
 // Keeps a window inside the area it opens in: the desktop (screen::作業領域)
@@ -65,6 +65,10 @@ void 中央配置(QWidget* window, QWidget* 親 = nullptr, int 上げtwips = 0);
 // and right until its top-left corner is. Windows that fit stay put.
 void 作業領域内へ(QWidget* window);
 
+// Marks a window of its own as sized by its saved placement, so that
+// 作業領域内へ shrinks it to the desktop where it is larger.
+void 位置復元した(QWidget* window);
+
 // 作業領域内へ for a window of its own measured against 領域 (pixels of the
 // desktop): the monitor its placement chose, for a window not shown yet.
 void 領域内へ収める(QWidget* window, const QRect& 領域);
@@ -74,5 +78,15 @@ void 領域内へ収める(QWidget* window, const QRect& 領域);
 // shrunk by its saved placement is fitted again at each late answer of the
 // window manager that gives it back a size it asked for earlier.
 void 表示時に作業領域内へ(QWidget* window);
+
+// When 作業領域内へ保つ fits the window first.
+enum class 初めは {
+  表示中なら,  // now if it is shown already: before that it may still have its
+               // stand-in size, and measuring it then could move a window that will fit
+  今すぐ,      // now, shown or not: its size is its own already
+};
+
+// 作業領域内へ now, as 今 says, then 表示時に作業領域内へ.
+void 作業領域内へ保つ(QWidget* window, 初めは 今 = 初めは::表示中なら);
 
 }  // namespace screen_place

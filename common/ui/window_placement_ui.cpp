@@ -92,12 +92,6 @@ struct 枠の番 : QObject {
 
 }  // namespace
 
-QWidget* 主画面() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "MDI親") return w;
-  return nullptr;
-}
-
 // A book window restores its place while it is built, before the shell puts
 // it into the work area: one built inside the main window that says it is a
 // work-area window is placed as the MDI child it is about to be.
@@ -126,8 +120,7 @@ QMdiSubWindow* 作業域へ入れる(QMdiArea* 域, QWidget* w) {
   if (置いた && 最大化) sub->setWindowState(sub->windowState() | Qt::WindowMaximized);
   // A place saved on a larger screen would run the frame past the work
   // area, which has no scroll bars to reach it.
-  screen_place::作業領域内へ(sub);
-  screen_place::表示時に作業領域内へ(sub);
+  screen_place::作業領域内へ保つ(sub, screen_place::初めは::今すぐ);
   return sub;
 }
 
@@ -201,9 +194,8 @@ void フォーム位置復元(QWidget* フォーム, double 最小幅, double �
   // window's outer size; panels, the window's frame, the menu bar and the
   // work area's own size are known only once it stands there.
   if (QWidget* f = 枠(フォーム); f->isWindow() || qobject_cast<QMdiSubWindow*>(f)) {
-    if (f->isWindow()) f->setProperty("位置復元", true);
-    if (f->isVisible()) screen_place::作業領域内へ(f);
-    screen_place::表示時に作業領域内へ(f);
+    if (f->isWindow()) screen_place::位置復元した(f);
+    screen_place::作業領域内へ保つ(f);
   }
 }
 
@@ -269,7 +261,7 @@ void フォーム位置初期化() {
       r.moveTop(qMax(0.0, (display.height() - r.height()) / 2 - 400));
       画面矩形設定(m, r);
       // Whole on its screen, title bar included, shrunk to it where larger.
-      m->setProperty("位置復元", true);
+      screen_place::位置復元した(m);
       screen_place::作業領域内へ(m);
     }
   }

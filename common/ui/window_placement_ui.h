@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "common/ui/screen_place.h"
+
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -13,7 +15,7 @@ class QWidget;
 QRectF 画面矩形(QWidget* w);
 void 画面矩形設定(QWidget* w, const QRectF& twips);
 bool MDI子画面(QWidget* w);
-QWidget* 主画面();  // the window named MDI親, if any
+using screen_place::主画面;  // the window named MDI親, if any
 
 // Puts a screen into the work area 域. A book window (property "MDI子") has
 // restored its placement while it was built inside the main window, as the

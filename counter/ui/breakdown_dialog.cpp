@@ -212,9 +212,8 @@ void BreakdownDialog::resizeEvent(QResizeEvent* e) {
 
 void BreakdownDialog::行の下に置く(const QPoint& 左上) {
   move(左上);
-  screen_place::作業領域内へ(this);
   // The window manager's frame is known only once the window is shown.
-  screen_place::表示時に作業領域内へ(this);
+  screen_place::作業領域内へ保つ(this, screen_place::初めは::今すぐ);
 }
 
 void BreakdownDialog::仕入用見出し() {

@@ -453,7 +453,7 @@ void CustomerSalesTotalsScreen::表_MouseDown(Qt::MouseButton b, int 行, int �
   const QString ID = g->TextMatrix(行, 1).trimmed();
   if (ID.isEmpty()) return;
   QWidget* w = screen_registry::表示中(QStringLiteral("顧客_購入記録調べ"));
-  if (!w) w = screen_registry::作成(QStringLiteral("顧客_購入記録調べ"), screen_place::親画面());
+  if (!w) w = screen_registry::作成(QStringLiteral("顧客_購入記録調べ"), screen_place::主画面());
   // The inquiry's date fields take this list's period before it runs.
   const auto 日付 = w->findChildren<QLineEdit*>(QStringLiteral("Txt年月日"));
   for (QLineEdit* e : 日付) {

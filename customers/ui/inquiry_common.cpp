@@ -228,7 +228,7 @@ bool 閉じる前の保存(bool 問う, QLineEdit* 題名欄, const QString& 抽
 
 void DM印刷へ渡す(const QString& 名) {
   QPointer<QWidget> w = screen_registry::表示中(QStringLiteral("顧客_DM印刷"));
-  if (!w) w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
+  if (!w) w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::主画面());
   screen_registry::呼出し(w, QStringLiteral("DM印刷入口"), {名});
   if (w && !screen_registry::未構築(w)) 前面表示(w);
   else if (w) w->deleteLater();

@@ -110,7 +110,7 @@ QString LabelSheetScreen::Funラベル番号設定(const QString& 番号, QWidge
 }
 
 void LabelSheetScreen::画面位置調整() {
-  QWidget* 親 = screen_place::親画面();
+  QWidget* 親 = screen_place::主画面();
   const QRect 画面 = screen() ? screen()->geometry() : QRect(0, 0, 1280, 1024);
   if (!親) return;
   const QRect g = 親->frameGeometry();
@@ -122,8 +122,7 @@ void LabelSheetScreen::画面位置調整() {
   move(left, top);
   // The main window's frame may reach past the desktop's edge: the whole
   // dialog, frame included, stays on the screen.
-  screen_place::作業領域内へ(this);
-  screen_place::表示時に作業領域内へ(this);
+  screen_place::作業領域内へ保つ(this, screen_place::初めは::今すぐ);
 }
 
 void LabelSheetScreen::値表示(int 番号, const ラベル設定& s) {

@@ -200,7 +200,7 @@ void DataInitScreen::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   if (e->spontaneous()) return;
   // Over the main window, whoever opened it.
-  screen_place::中央配置(this, screen_place::親画面());
+  screen_place::中央配置(this, screen_place::主画面());
 }
 
 void DataInitScreen::読込み() {

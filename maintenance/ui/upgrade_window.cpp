@@ -215,7 +215,7 @@ void 更新画面を表示(const 更新画面文& t) {
   // over the main window, whichever window the driver was called from
   UpgradeWindow w(screen_place::開く窓());
   w.文設定(t);
-  screen_place::中央配置(&w, screen_place::親画面());
+  screen_place::中央配置(&w, screen_place::主画面());
   w.exec();
   if (w.終了要求()) std::rethrow_exception(w.終了要求());
 }

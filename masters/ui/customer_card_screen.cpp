@@ -142,9 +142,9 @@ CustomerCardScreen* CustomerCardScreen::顧客登録(const QString& 区分, cons
   if (!唯一()) {
     const QString 名 = QStringLiteral("顧客入力問合");
     if (screen_registry::登録済み(名))
-      唯一() = qobject_cast<CustomerCardScreen*>(screen_registry::作成(名, screen_place::親画面()));
+      唯一() = qobject_cast<CustomerCardScreen*>(screen_registry::作成(名, screen_place::主画面()));
     if (!唯一()) {
-      唯一() = new CustomerCardScreen(screen_place::親画面());
+      唯一() = new CustomerCardScreen(screen_place::主画面());
       唯一()->setAttribute(Qt::WA_DeleteOnClose);
     }
   }
@@ -577,7 +577,7 @@ void CustomerCardScreen::関連画面(QPushButton* b) {
     if (b == Com購入記録出力) 引数 << QStringLiteral("画面");
     QWidget* w = screen_registry::表示中(QString::fromUtf8(s.画面));
     // A modal one belongs to the card; the others stay the main window's.
-    if (!w) w = screen_registry::作成(QString::fromUtf8(s.画面), s.模態 ? window() : screen_place::親画面());
+    if (!w) w = screen_registry::作成(QString::fromUtf8(s.画面), s.模態 ? window() : screen_place::主画面());
     // The family and owned-goods windows sit at this card's foot.
     if (!screen_registry::未構築(w)) {
       if (b == Com顧客家族) 下端を揃える(w, this);
@@ -599,7 +599,7 @@ void CustomerCardScreen::Com印刷_Click() {
   }
   if (MsgBox(名 + " の 顧客台帳を印刷します", msgbox::vbYesNo + msgbox::vbExclamation) == msgbox::vbNo) return;
   // Prints the card on an instance of the printing screen that is never shown.
-  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::親画面());
+  QPointer<QWidget> w = screen_registry::作成(QStringLiteral("顧客_DM印刷"), screen_place::主画面());
   screen_registry::呼出し(w, QStringLiteral("台帳一名分出力"), {ID, QStringLiteral("印刷")});
   if (w) w->deleteLater();
 }

@@ -114,7 +114,7 @@ void 下端を揃える(QWidget* w, QWidget* 元) { w->move(w->x(), 元->frameGe
 void 保有画面配置(QWidget* w, QWidget* 元) {
   if (外高(w, 元) >= 元->frameGeometry().height()) screen_place::中央配置(w);
   else 下端を揃える(w, 元);
-  QWidget* 主 = screen_place::親画面();
+  QWidget* 主 = screen_place::主画面();
   const int 上限 = (主 ? 主->geometry().top() : 0) + screen::twipsToPixelsY(100);
   if (w->y() < 上限) w->move(w->x(), 上限);
 }

@@ -324,7 +324,7 @@ void NameBlockDesigner::窓配置() {
     setWindowState(Qt::WindowMaximized);
     return;
   }
-  QWidget* 親 = screen_place::親画面();
+  QWidget* 親 = screen_place::主画面();
   if (!親) return;
   const QRect m = 親->frameGeometry();
   int x = m.x() + (m.width() - width()) / 2, y = m.y() + (m.height() - height()) / 2 + screen::twipsToPixelsY(200);

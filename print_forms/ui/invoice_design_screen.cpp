@@ -268,7 +268,7 @@ void InvoiceDesignScreen::窓配置() {
   // Measured against the desktop less its panels, with the frame the window
   // will wear: the main window's, as the window manager adds one only when
   // it maps this window.
-  QWidget* 親 = screen_place::親画面();
+  QWidget* 親 = screen_place::主画面();
   const QMargins 枠 = screen_place::主画面の枠();
   const QRect 域 = screen::作業領域();
   int h = Picture2->height() + Picture1->height();

@@ -60,7 +60,7 @@ bool 買掛入力開始(int 種類, const QString& 仕先ID, bool 買掛行の�
   const QString 画面名 = 種類 == 0 ? "会計_仕入売上処理" : "会計_売掛買掛処理";
   QWidget* w = screen_registry::表示中(画面名);
   // An entry screen is the main window's, never inside its caller's frame.
-  if (!w) w = screen_registry::作成(画面名, screen_place::親画面());
+  if (!w) w = screen_registry::作成(画面名, screen_place::主画面());
   QString mode = "通常入力", id = 仕先ID;
   if (auto* slip = qobject_cast<SlipScreen*>(w)) {
     slip->新規入力(現在処理項目, mode);

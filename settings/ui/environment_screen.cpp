@@ -207,7 +207,7 @@ EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent), MSComm1
           return;
         const QString n = QString::fromUtf8(d.名前);
         if (n == "Check販売部門区分の利用")
-          if (QWidget* m = screen_place::親画面())
+          if (QWidget* m = screen_place::主画面())
             if (auto* a = m->findChild<QAction*>("mnu部門登録")) a->setEnabled(on);
         if (n == "Check顧客保有商品欄利用")
           for (QWidget* w : {static_cast<QWidget*>(Combo保有登録最大数), static_cast<QWidget*>(Label2),

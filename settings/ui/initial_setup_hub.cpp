@@ -70,7 +70,7 @@ void 前面へ(QWidget* w) {
 // reopened, and the menu screen again when it was open before.
 void 閉じた後(int16_t 区分) {
   shell_hooks::初期設定中メニュー(true);
-  QWidget* m = screen_place::親画面();
+  QWidget* m = screen_place::主画面();
   if (m)
     if (auto* 作業域 = m->findChild<QMdiArea*>())
       for (QMdiSubWindow* sub : 作業域->subWindowList()) sub->close();
@@ -199,7 +199,7 @@ InitialSetupHub::InitialSetupHub(QWidget* parent) : QWidget(parent) {
   // gone before the other screens close and the books reopen; tied to the
   // main window, a hub that goes with the window starts nothing afterwards.
   状態_ = std::make_shared<初期設定終了状態>();
-  QObject* 文脈 = screen_place::親画面() ? static_cast<QObject*>(screen_place::親画面()) : qApp;
+  QObject* 文脈 = screen_place::主画面() ? static_cast<QObject*>(screen_place::主画面()) : qApp;
   connect(this, &QObject::destroyed, 文脈, [状態 = 状態_, 文脈] {
     if (状態->済み) return;
     状態->済み = true;
@@ -234,7 +234,7 @@ void InitialSetupHub::活性化() {
   const QString 年 = 最初年月_ == QStringLiteral("0000") ? QString() : FUN年月和暦年(最初年月_);
   Lbl年->setText(年);
   Lbl月->setText(最初年月_.right(2));
-  if (QWidget* m = screen_place::親画面()) {
+  if (QWidget* m = screen_place::主画面()) {
     QWidget* w = 窓();
     if (screen::pixelsToTwipsY(m->height()) <= 9000) {
       if (!w->isMaximized()) w->showMaximized();
@@ -374,7 +374,7 @@ void InitialSetupHub::購入時の状態に戻す() {
 }
 
 QWidget* 初期設定実行(int16_t 区分) {
-  QWidget* m = screen_place::親画面();
+  QWidget* m = screen_place::主画面();
   QWidget* w = screen_registry::作成("初期設定メイン", m);
   QWidget* 表示窓 = w;
   if (auto* hub = qobject_cast<InitialSetupHub*>(w)) {

@@ -274,7 +274,7 @@ void MainWindow::親画面位置設定() {
   // Whole on that monitor, shrunk to it where the saved size is larger (the
   // size it comes back to from maximised as well); once shown, measured
   // again with the frame the window manager puts on.
-  setProperty("位置復元", true);
+  screen_place::位置復元した(this);
   screen_place::領域内へ収める(this, screen::作業領域(先));
   screen_place::表示時に作業領域内へ(this);
   if (state == 2) setWindowState(Qt::WindowMaximized);

@@ -75,7 +75,7 @@ RowPicker::RowPicker(QWidget* parent, const QString& 名前列見出し) : QDial
   Comキャンセル->installEventFilter(this);
   resize(300, 0);
   // Centred over the main window; a caller may move it afterwards.
-  if (QWidget* m = screen_place::親画面()) {
+  if (QWidget* m = screen_place::主画面()) {
     const QRect g = m->frameGeometry();
     move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - sizeHint().height()) / 2);
   }
