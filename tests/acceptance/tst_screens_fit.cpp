@@ -335,8 +335,13 @@ void 文字を見る(const QWidget* c, QStringList& 所見) {
   const int 高さ = 行々.size() > 1 ? fm.lineSpacing() * int(行々.size() - 1) + fm.height()
                                    : fm.tightBoundingRect(行々.first()).height();
   // A caption one pixel taller than its box still reads: only the shade of a
-  // descender goes.
-  if (幅 > 枠.width() || 高さ > 枠.height() + 1)
+  // descender goes. At a fractional desktop scaling a window's size comes
+  // back from whole device pixels rounded to logical ones, a pixel short of
+  // what its layout asked: a box laid out to its caption then stands a pixel
+  // under the caption's advance, its ink whole.
+  const qreal 比 = c->devicePixelRatioF();
+  const int 丸め = 比 == std::round(比) ? 0 : 1;
+  if (幅 > 枠.width() + 丸め || 高さ > 枠.height() + 1)
     所見 << QString("文字:%1 '%2' %3x%4 > %5x%6").arg(名札(c), 文).arg(幅).arg(高さ).arg(枠.width()).arg(枠.height());
   // A button's caption that fills it from bevel to bevel reads as run into
   // its edges: a couple of pixels either side.
