@@ -41,7 +41,7 @@ class 枠線様式 : public QProxyStyle {
   }
 
   // A flat box at a fractional scale: lines of whole device pixels, the
-  // outermost inside the widget's rectangle. False leaves it to the style.
+  // outermost on the widget's own edge pixels. False leaves it to the style.
   bool 箱を描く(const QStyleOption* o, QPainter* p) const {
     const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o);
     int 太さ = 0;
@@ -53,8 +53,11 @@ class 枠線様式 : public QProxyStyle {
     const QRectF d = t.mapRect(QRectF(f->rect));
     auto 整数 = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
     if (整数(s) && 整数(d.left()) && 整数(d.top())) return false;
-    const int L = int(std::ceil(d.left() - 1e-6)), T = int(std::ceil(d.top() - 1e-6));
-    const int R = int(std::floor(d.right() + 1e-6)), B = int(std::floor(d.bottom() + 1e-6));
+    // The device pixels whose centres lie in the widget: those it clips its
+    // painting to. A child one pixel in (a scroll area's viewport) takes the
+    // next ones, and the line inside them stays clear of it.
+    const auto 画素 = [](double v) { return int(std::floor(v + 0.5)); };
+    const int L = 画素(d.left()), T = 画素(d.top()), R = 画素(d.right()), B = 画素(d.bottom());
     const int 幅 = std::max(1, int(std::lround(太さ * s)));
     if (R - L < 2 * 幅 || B - T < 2 * 幅) return false;
     const QTransform 戻す = t.inverted();
