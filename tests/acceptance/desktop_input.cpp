@@ -257,11 +257,6 @@ void 文字(char c) {
   押して離す(code, shift, false, false, 名.constData());
 }
 
-// Where a point of w stands on the screen, as the X server has it. A window
-// the window manager has just placed, or one the program has just moved,
-// stands where the program thinks only once the X server has done it: a
-// press and release on a window still moving land on two places. So the
-// point is taken once both agree, or as the X server has it after a while.
 // The X server counts device pixels: at a desktop's scaling a point stands
 // its distance from its screen's corner times the ratio from there.
 static QPoint 装置の点(QWidget* w, QPoint pos) {
@@ -269,6 +264,11 @@ static QPoint 装置の点(QWidget* w, QPoint pos) {
   return 角 + (w->mapToGlobal(pos) - 角) * w->devicePixelRatioF();
 }
 
+// Where a point of w stands on the screen, as the X server has it. A window
+// the window manager has just placed, or one the program has just moved,
+// stands where the program thinks only once the X server has done it: a
+// press and release on a window still moving land on two places. So the
+// point is taken once both agree, or as the X server has it after a while.
 static QPoint X上の点(Display* d, QWidget* w, QPoint pos) {
   QWidget* 窓 = w->window();
   const QPoint 内 = w->mapTo(窓, pos) * 窓->devicePixelRatioF();
