@@ -22,6 +22,7 @@
 #include "platform/printing.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/fixture.h"
+#include "tests/support/frame_edges.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/seam.h"
@@ -383,6 +384,38 @@ class TestScheduleScreens : public QObject {
     ホイール(要素(w.get(), "Txt用件", 1), notches);
     const int 先 = notches * QApplication::wheelScrollLines();
     QCOMPARE(要素(w.get(), "Txt用件", 先)->mapTo(面->viewport(), QPoint()).y(), 0);
+  }
+
+  // The list's frame keeps its four edges at the desktop's scaling (run at
+  // 125 and 150 % too), wherever the window's height puts its bottom edge
+  // between device pixels; the rows inside must not paint over it.
+  void theListsFrameIsWholeAtTheScale_data() {
+    QTest::addColumn<bool>("monthly");
+    QTest::addColumn<int>("taller");
+    for (int i = 0; i < 4; ++i) {
+      QTest::addRow("calendar, %d px taller", i) << false << i;
+      QTest::addRow("monthly grid, %d px taller", i) << true << i;
+    }
+  }
+  void theListsFrameIsWholeAtTheScale() {
+    QFETCH(bool, monthly);
+    QFETCH(int, taller);
+    TempBooks books;
+    月度設定("202405", "202405", "0331", 0);
+    最新処理年月 = "202405";
+    今日固定 today(QDate(2024, 5, 14));
+    MsgResponder answers;
+    std::unique_ptr<QDialog> w;
+    if (monthly) w = std::make_unique<MonthlyGridScreen>();
+    else w = std::make_unique<ScheduleCalendarScreen>();
+    活性化(w.get());
+    w->resize(w->width(), w->height() + taller);
+    QCoreApplication::processEvents();
+    auto* 面 = 部品<QScrollArea>(w.get(), "Picture2");
+    const QImage 絵 = testsupport::窓の絵(w.get());
+    QCOMPARE(絵.devicePixelRatio(), w->devicePixelRatioF());
+    const QStringList 欠け = testsupport::欠けた辺(絵, 面, qGray(面->palette().window().color().rgb()) - 25);
+    QVERIFY2(欠け.isEmpty(), qPrintable(欠け.join('/')));
   }
 
   void monthlyGridGrowsPast301Rows() {

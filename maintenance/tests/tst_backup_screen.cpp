@@ -20,6 +20,7 @@
 #include "platform/db.h"
 #include "platform/keyboard.h"
 #include "tests/support/fixture.h"
+#include "tests/support/frame_edges.h"
 #include "tests/support/mount_list.h"
 #include "tests/support/responder.h"
 #include "tests/support/sample_pictures.h"
@@ -98,6 +99,7 @@ class BackupScreenTest : public QObject {
   void runningLabelGoesBeforeTheMessage();
   void restoreOffersTheLastBackup();
   void escapeInTheOpenListClosesOnlyTheList();
+  void theFrameIsWholeAtTheScale();
 };
 
 // The run's label says the run is going on; once the message that says it
@@ -462,6 +464,28 @@ void BackupScreenTest::escapeInTheOpenListClosesOnlyTheList() {
   });
   QVERIFY(残った);
   QVERIFY(!取り残し);
+}
+
+// The frame round the screen's controls keeps its four edges at the
+// desktop's scaling (run at 125, 150 and 200 % too).
+void BackupScreenTest::theFrameIsWholeAtTheScale() {
+  TempBooks books;
+  MsgResponder r;
+  EndCatcher end;
+  QString kind = "キャンセル";
+  QStringList 欠け;
+  double 比 = 0;
+  画面操作("バックアップ", kind, [&](BackupScreen* w) {
+    QCoreApplication::processEvents();
+    auto* 枠 = 部品<QFrame>(w, "Frame_A");
+    const QImage 絵 = testsupport::窓の絵(w);
+    比 = 絵.devicePixelRatio();
+    // The panel's line is the ground a shade darker, not black.
+    欠け = testsupport::欠けた辺(絵, 枠, qGray(w->palette().window().color().rgb()) - 25);
+    部品<QPushButton>(w, "Com戻る")->click();
+  });
+  QCOMPARE(比, qApp->devicePixelRatio());
+  QVERIFY2(欠け.isEmpty(), qPrintable(欠け.join('/')));
 }
 
 #include "tst_backup_screen.moc"

@@ -22,23 +22,45 @@ class 枠線様式 : public QProxyStyle {
   }
 
  private:
-  // A plain box at a fractional scale: lines of whole device pixels, the
-  // outermost inside the widget's rectangle. False leaves it to the style.
-  static bool 箱を描く(const QStyleOption* o, QPainter* p) {
+  // The line and its colour of a box the style would draw as one flat line
+  // round the widget: a plain box in the text colour, or Fusion's styled
+  // panel in its outline, the ground a shade darker. False for any other.
+  bool 平らな線(const QStyleOptionFrame* f, int& 太さ, QColor& 色) const {
+    if (f->frameShape == QFrame::Box && !(f->state & (State_Sunken | State_Raised)) && f->lineWidth >= 1) {
+      太さ = f->lineWidth;
+      色 = f->palette.windowText().color();
+      return true;
+    }
+    if (f->frameShape == QFrame::StyledPanel && baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 &&
+        f->palette.window().style() != Qt::TexturePattern) {
+      太さ = 1;
+      色 = f->palette.window().color().darker(140).lighter(108);
+      return true;
+    }
+    return false;
+  }
+
+  // A flat box at a fractional scale: lines of whole device pixels, the
+  // outermost on the widget's own edge pixels. False leaves it to the style.
+  bool 箱を描く(const QStyleOption* o, QPainter* p) const {
     const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(o);
-    if (!f || f->frameShape != QFrame::Box || (f->state & (State_Sunken | State_Raised)) || f->lineWidth < 1) return false;
+    int 太さ = 0;
+    QColor 色;
+    if (!f || !平らな線(f, 太さ, 色)) return false;
     const QTransform t = p->deviceTransform();
     if (t.type() > QTransform::TxScale) return false;
     const double s = t.m11();
     const QRectF d = t.mapRect(QRectF(f->rect));
     auto 整数 = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
     if (整数(s) && 整数(d.left()) && 整数(d.top())) return false;
-    const int L = int(std::ceil(d.left() - 1e-6)), T = int(std::ceil(d.top() - 1e-6));
-    const int R = int(std::floor(d.right() + 1e-6)), B = int(std::floor(d.bottom() + 1e-6));
-    const int 幅 = std::max(1, int(std::lround(f->lineWidth * s)));
+    // The device pixels whose centres lie in the widget: those it clips its
+    // painting to. A child one pixel in (a scroll area's viewport) takes the
+    // next ones, and the line inside them stays clear of it.
+    const auto 画素 = [](double v) { return int(std::floor(v + 0.5)); };
+    const int L = 画素(d.left()), T = 画素(d.top()), R = 画素(d.right()), B = 画素(d.bottom());
+    const int 幅 = std::max(1, int(std::lround(太さ * s)));
     if (R - L < 2 * 幅 || B - T < 2 * 幅) return false;
     const QTransform 戻す = t.inverted();
-    const QColor 色 = f->palette.windowText().color();
     p->save();
     p->setRenderHint(QPainter::Antialiasing, false);
     auto 塗る = [&](int x, int y, int w, int h) { p->fillRect(戻す.mapRect(QRectF(x, y, w, h)), 色); };

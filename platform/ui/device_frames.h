@@ -1,9 +1,9 @@
 #pragma once
 // Box frames whole at every desktop scaling. At 125 or 150 % a widget's
 // edge falls between device pixels, and the toolkit's one-pixel box can land
-// just past the pixels the widget paints, losing its right or bottom edge.
-// The program's style draws plain boxes on the device pixels inside the
-// widget instead.
+// just past the pixels the widget paints, losing an edge. The program's
+// style draws plain boxes and flat styled panels on the device pixels inside
+// the widget instead.
 
 namespace device_frames {
 

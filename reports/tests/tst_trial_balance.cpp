@@ -8,6 +8,7 @@
 #include "reports/trial_balance.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "tests/support/responder.h"
+#include "tests/support/shown_pixels.h"
 #include <QDir>
 #include <QScrollBar>
 #include <optional>
@@ -269,6 +270,12 @@ class TrialBalanceTest : public QObject {
     // the widget's size to a pixel, in device pixels
     QVERIFY2(qAbs(画.width() - w.Picture1->width() * 比) <= 比 && qAbs(画.height() - w.Picture1->height() * 比) <= 比,
              qPrintable(QString("%1x%2 for %3x%4").arg(画.width()).arg(画.height()).arg(w.Picture1->width()).arg(w.Picture1->height())));
+    // and the window shows those pixels as they are, not resampled
+    const QRect 見える = w.Picture1->visibleRegion().boundingRect();
+    QVERIFY(見える.width() > 100 && 見える.height() > 100);
+    const QString 違い = testsupport::画素の違い(w.grab().toImage(), w.Picture1->mapTo(&w, QPoint(0, 0)), 画,
+                                             QRect(見える.topLeft() * 比, 見える.size() * 比).adjusted(2, 2, -2, -2));
+    QVERIFY2(違い.isEmpty(), qPrintable("pixels that differ at each place:" + 違い));
   }
 
   void wheelAndPageKeysMoveTheText_data() {

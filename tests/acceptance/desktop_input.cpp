@@ -1,5 +1,6 @@
 #include "tests/acceptance/desktop_input.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTest>
 #include <QWidget>
@@ -255,6 +257,13 @@ void 文字(char c) {
   押して離す(code, shift, false, false, 名.constData());
 }
 
+// The X server counts device pixels: at a desktop's scaling a point stands
+// its distance from its screen's corner times the ratio from there.
+static QPoint 装置の点(QWidget* w, QPoint pos) {
+  const QPoint 角 = w->screen()->geometry().topLeft();
+  return 角 + (w->mapToGlobal(pos) - 角) * w->devicePixelRatioF();
+}
+
 // Where a point of w stands on the screen, as the X server has it. A window
 // the window manager has just placed, or one the program has just moved,
 // stands where the program thinks only once the X server has done it: a
@@ -262,12 +271,12 @@ void 文字(char c) {
 // point is taken once both agree, or as the X server has it after a while.
 static QPoint X上の点(Display* d, QWidget* w, QPoint pos) {
   QWidget* 窓 = w->window();
-  const QPoint 内 = w->mapTo(窓, pos);
+  const QPoint 内 = w->mapTo(窓, pos) * 窓->devicePixelRatioF();
   int x = 0, y = 0;
   Window 子 = 0;
   if (!窓->windowHandle() || !XTranslateCoordinates(d, Window(窓->windowHandle()->winId()), DefaultRootWindow(d),
                                                     内.x(), 内.y(), &x, &y, &子))
-    return w->mapToGlobal(pos);
+    return 装置の点(w, pos);
   return {x, y};
 }
 
@@ -276,7 +285,13 @@ static QPoint 画面上の点(Display* d, QWidget* w, QPoint pos) {
   t.start();
   QPointer<QWidget> 的(w);
   QPoint p = X上の点(d, w, pos);
-  while (p != w->mapToGlobal(pos) && t.elapsed() < 3000) {
+  // Scaled, the two round the window's place apart by up to a pixel.
+  const int 差 = int(std::ceil(w->devicePixelRatioF())) - 1;
+  const auto 離れ = [&] {
+    const QPoint e = p - 装置の点(w, pos);
+    return std::abs(e.x()) > 差 || std::abs(e.y()) > 差;
+  };
+  while (離れ() && t.elapsed() < 3000) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QTest::qSleep(2);
     if (!的) return p;

@@ -35,6 +35,7 @@
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/cups_queues.h"
+#include "tests/support/shown_pixels.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/xlsx_read.h"
 
@@ -331,6 +332,23 @@ class TestBooks : public QObject {
     QStringList 画面;
     for (const 試算表行& r : tb->画面行()) 画面 << r.文字列;
     QCOMPARE(試算表の行(画面, 試算表の名前), 試算表の期待);
+    // The sheet as the X server shows it is the sheet's own pixels, as sharp
+    // as the captions beside it, at the desktop's scaling too (run at 125
+    // and 200 %).
+    {
+      落ち着く();
+      QWindow* 窓 = tb->window()->windowHandle();
+      QVERIFY(窓);
+      const QImage 写 = 窓->screen()->grabWindow(窓->winId()).toImage();
+      const QImage 画 = tb->画面画像();
+      QCOMPARE(写.devicePixelRatio(), 画.devicePixelRatio());
+      const QRect 見える = tb->Picture1->visibleRegion().boundingRect();
+      QVERIFY2(見える.width() > 100 && 見える.height() > 100, qPrintable(状況()));
+      const double 比 = 画.devicePixelRatio();
+      const QString 違い = testsupport::画素の違い(写, tb->Picture1->mapTo(tb->window(), QPoint(0, 0)), 画,
+                                               QRect(見える.topLeft() * 比, 見える.size() * 比).adjusted(2, 2, -2, -2));
+      QVERIFY2(違い.isEmpty(), qPrintable("pixels that differ at each place:" + 違い));
+    }
 
     押す(部品<QAbstractButton>(tb, "Com出力印刷"));
     QCOMPARE(shop.答え.新着(), QStringList{"試算表を印刷します\r\nよろしいですか"});

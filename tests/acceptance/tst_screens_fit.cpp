@@ -36,6 +36,7 @@
 #include "tests/acceptance/screen_table.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/contrast.h"
+#include "tests/support/frame_edges.h"
 #include "tests/support/neighbour_gap.h"
 #include "tests/support/option_rows.h"
 
@@ -335,8 +336,13 @@ void 文字を見る(const QWidget* c, QStringList& 所見) {
   const int 高さ = 行々.size() > 1 ? fm.lineSpacing() * int(行々.size() - 1) + fm.height()
                                    : fm.tightBoundingRect(行々.first()).height();
   // A caption one pixel taller than its box still reads: only the shade of a
-  // descender goes.
-  if (幅 > 枠.width() || 高さ > 枠.height() + 1)
+  // descender goes. At a fractional desktop scaling a window's size comes
+  // back from whole device pixels rounded to logical ones, a pixel short of
+  // what its layout asked: a box laid out to its caption then stands a pixel
+  // under the caption's advance, its ink whole.
+  const qreal 比 = c->devicePixelRatioF();
+  const int 丸め = 比 == std::round(比) ? 0 : 1;
+  if (幅 > 枠.width() + 丸め || 高さ > 枠.height() + 1)
     所見 << QString("文字:%1 '%2' %3x%4 > %5x%6").arg(名札(c), 文).arg(幅).arg(高さ).arg(枠.width()).arg(枠.height());
   // A button's caption that fills it from bevel to bevel reads as run into
   // its edges: a couple of pixels either side.
@@ -496,6 +502,37 @@ void 対比を見る(QWidget* w, QStringList& 所見) {
   }
 }
 
+// Every flat frame line a screen draws round a box shows along its four
+// edges in the window's picture, at the desktop's scaling too. A box another
+// control covers in part, or its parent cuts, is not seen whole.
+void 縁を見る(const QList<QWidget*>& 部品々, QStringList& 所見) {
+  if (部品々.isEmpty()) return;
+  QWidget* 窓 = 部品々.first()->window();
+  const QImage 絵 = testsupport::窓の絵(窓);
+  const auto 窓内 = [&](const QWidget* c) { return QRect(c->mapTo(窓, QPoint(0, 0)), c->size()); };
+  const auto 覆われる = [&](const QWidget* f) {
+    for (const QWidget* o : 部品々) {
+      if (o == f || o->isAncestorOf(f) || f->isAncestorOf(o)) continue;
+      const QRect x = 窓内(o).intersected(窓内(f));
+      if (x.width() > 重ね代 && x.height() > 重ね代) return true;
+    }
+    return false;
+  };
+  for (QWidget* c : 部品々) {
+    auto* f = qobject_cast<QFrame*>(c);
+    if (!f || f->frameWidth() == 0 || f->visibleRegion() != QRegion(f->rect()) || 覆われる(f)) continue;
+    const bool 箱 = f->frameShape() == QFrame::Box && f->frameShadow() == QFrame::Plain;
+    if (!箱 && f->frameShape() != QFrame::StyledPanel) continue;
+    // The line against the ground it stands on; a light line on a dark
+    // ground is not looked for.
+    const QColor 地 = f->palette().color(f->backgroundRole());
+    const QColor 線 = 箱 ? f->palette().color(f->foregroundRole()) : 地.darker(140);
+    if (qGray(線.rgb()) > qGray(地.rgb()) - 40) continue;
+    const QStringList 欠け = testsupport::欠けた辺(絵, f, qGray(地.rgb()) - 25);
+    if (!欠け.isEmpty()) 所見 << QString("縁線:%1 %2").arg(名札(c), 欠け.join('/'));
+  }
+}
+
 // Every fault of the screen w.
 QStringList 検査(QWidget* w) {
   QStringList 所見;
@@ -566,6 +603,7 @@ QStringList 検査(QWidget* w) {
         所見 << QString("重なり:%1/%2 %3x%4").arg(名札(a), 名札(b)).arg(x.width()).arg(x.height());
     }
   対比を見る(w, 所見);
+  縁を見る(部品々, 所見);
   return 所見;
 }
 
