@@ -309,8 +309,8 @@ class TestPurchaseInquiries : public QObject {
   void totalsReadTheLinesOnce() {
     問合せ試験::実行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                      "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) SELECT 30000000 + i, '2025/01/20 10:00:00', '202501' FROM n");
-    問合せ試験::実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数) "
-                     "SELECT 仕訳番号, '1', 1, 100, -1, 100001 + 仕訳番号 % 3, '1' FROM 主仕訳 WHERE 仕訳番号 >= '30000000'");
+    問合せ試験::実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数, 処理年月) "
+                     "SELECT 仕訳番号, '1', 1, 100, -1, 100001 + 仕訳番号 % 3, '1', 処理年月 FROM 主仕訳 WHERE 仕訳番号 >= '30000000'");
     問合せ::集計条件 c;
     c.開始日 = "2025/01/01";
     c.終了日 = "2025/01/31";
