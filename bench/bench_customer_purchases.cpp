@@ -1,6 +1,7 @@
 // The customer purchase inquiries on a book of 20,000 customers:
 // - the purchase totals of twelve months over 1,000,000 goods lines against
-//   a bare indexed scan of those lines (aim: at most 3 times);
+//   a bare read of those lines from their month index (aim: under 300 ms,
+//   at most 2 times the read);
 // - the purchase records of all customers, 200,000 records, into the screen's
 //   row store against a bare indexed scan of the records (aim: at most 4),
 //   and apart its two parts, the work table and the rows.
@@ -70,14 +71,12 @@ void 集計() {
   benchmark::DoNotOptimize(n);
 }
 
-// The twelve months' goods lines through the date and journal indexes.
+// The twelve months' goods lines, each column the totals sum read once,
+// in one statement from the month index: the least the totals must read.
 void 明細走査() {
-  db::Query q(共通接続, "SELECT S.仕客ID, S.販売金額, S.貸借区分, S.ポイント数 FROM 主仕訳 AS J INDEXED BY "
-                        "IDX_主仕訳_日付 INNER JOIN 商品出納帳 AS S ON S.仕訳番号 = J.仕訳番号 "
-                        "WHERE J.日付 >= '2025/01/01' AND J.日付 < '2026/01/01'");
-  double n = 0;
-  while (q.next()) n += q.value(1).toDouble() + q.text(0).size() + q.text(3).size();
-  benchmark::DoNotOptimize(n);
+  benchmark::DoNotOptimize(db::scalar(共通接続,
+                                      "SELECT count(仕客ID) + total(販売金額) + total(貸借区分) + count(ポイント数) "
+                                      "FROM 商品出納帳 WHERE 処理年月 >= '202501' AND 処理年月 <= '202512'"));
 }
 
 void 記録一覧() {
@@ -95,7 +94,8 @@ void 記録走査() {
 
 void BM_お買上集計(benchmark::State& state) {
   床と比べる(state, 最短(明細走査, 3), 集計);
-  目標倍率を記す(state, 3);
+  目標倍率を記す(state, 2);
+  目標時間を記す(state, 300);
 }
 BENCHMARK(BM_お買上集計)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

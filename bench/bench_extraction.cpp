@@ -67,23 +67,18 @@ void 台帳走査() {
 }
 
 // The least work of a purchase totals extraction: the months' sales lines
-// and goods lines read bare in journal order, as the totals pair them, and
-// the list made from the totals without its numbers and committed.
+// and goods lines each read once inside SQLite, every column the totals
+// take, and the list made from the totals without its numbers and
+// committed.
 void 両走査() {
-  qint64 n = 0;
-  for (db::Query q(共通接続,
-                   "SELECT 処理年月, 仕訳番号, 金額 FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
-                   "AND 科目ID >= '41' AND 科目ID < '42' AND 貸借区分 = -1 ORDER BY 処理年月, 仕訳番号",
-                   {"202505", "202604"});
-       q.next();)
-    n += q.utf8(1).size();
-  for (db::Query q(共通接続,
-                   "SELECT 処理年月, 仕訳番号, 仕客ID, ポイント数 FROM 商品出納帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
-                   "ORDER BY 処理年月, 仕訳番号",
-                   {"202505", "202604"});
-       q.next();)
-    n += q.utf8(2).size();
-  benchmark::DoNotOptimize(n);
+  benchmark::DoNotOptimize(db::scalar(共通接続,
+                                      "SELECT total(金額) + count(仕訳番号) FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
+                                      "AND 科目ID >= '41' AND 科目ID < '42' AND 貸借区分 = -1",
+                                      {"202505", "202604"}));
+  benchmark::DoNotOptimize(db::scalar(共通接続,
+                                      "SELECT count(仕訳番号) + count(仕客ID) + count(ポイント数) FROM 商品出納帳 "
+                                      "WHERE 処理年月 >= ? AND 処理年月 <= ?",
+                                      {"202505", "202604"}));
 }
 void 名簿作成と確定(const 抽出::条件& c) {
   const 抽出::文 s = 抽出::抽出文作成(c);

@@ -2,7 +2,8 @@
 
 #include <QSet>
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -221,63 +222,65 @@ qint64 数値鍵(QByteArrayView n) {
 }
 
 // ポイント数 as Val reads it; plain digits without a detour.
-double 点数(const db::Query& q, int 列) {
-  if (q.type(列) != db::Query::Type::Text) return q.number(列);
-  const QByteArrayView t = q.utf8(列);
+double 点数(const sql_functions::行の値& v, int 列) {
+  if (!v.文字(列)) return v.数(列);
+  const QByteArrayView t = v.utf8(列);
   const qint64 k = 数値鍵(t);
   if (k >= 0) return double(k);
   return sql_functions::Val(QString::fromUtf8(t));
 }
 
-// (処理年月, 仕訳番号) compared as SQLite orders them, byte by byte.
-int 比較(QByteArrayView 月1, QByteArrayView 番1, QByteArrayView 月2, QByteArrayView 番2) {
-  const auto 比 = [](QByteArrayView x, QByteArrayView y) {
-    const int c = std::memcmp(x.data(), y.data(), size_t(std::min(x.size(), y.size())));
-    return c != 0 ? c : int(x.size() > y.size()) - int(x.size() < y.size());
-  };
-  const int c = 比(月1, 月2);
-  return c != 0 ? c : 比(番1, 番2);
-}
+// The sales of the months' journals, by 仕訳番号, as the index gives them:
+// one entry a journal, its credit lines on the sales accounts summed.
+struct 売上仕訳 {
+  std::uint32_t 位置, 長さ;  // its number's bytes in the store
+  double 額;
+};
 
-QByteArrayView 見(const std::string& s) { return QByteArrayView(s.data(), qsizetype(s.size())); }
-
-// The journals of the months in (処理年月, 仕訳番号) order, each with the sum
-// of its credit lines on the sales accounts (科目ID beginning "41").
-class 売上行列 {
+class 売上一覧 {
  public:
-  売上行列(const QString& 開始年月, const QString& 終了年月)
-      : q_(共通接続,
-           "SELECT 処理年月, 仕訳番号, 金額 FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
-           "AND 科目ID >= '41' AND 科目ID < '42' AND 貸借区分 = -1 ORDER BY 処理年月, 仕訳番号",
-           {開始年月, 終了年月}) {
-    行あり_ = q_.next();
-    進む();
+  void 加える(QByteArrayView 番号, double 額) {
+    if (!行_.empty() && 見る(行_.back()) == 番号) {
+      行_.back().額 += 額;
+      return;
+    }
+    行_.push_back({std::uint32_t(字_.size()), std::uint32_t(番号.size()), 額});
+    字_.append(番号.data(), std::size_t(番号.size()));
   }
-  // The journal's sales, or null when it has none; journals come in order.
-  const double* 探す(QByteArrayView 月, QByteArrayView 番号) {
-    int c = 0;
-    while (群あり_ && (c = 比較(見(群月_), 見(群番号_), 月, 番号)) < 0) 進む();
-    return 群あり_ && c == 0 ? &群額_ : nullptr;
+  // Sorted, each number once, for 探す.
+  void 揃える() {
+    const auto 前 = [this](const 売上仕訳& a, const 売上仕訳& b) { return 見る(a) < 見る(b); };
+    if (std::is_sorted(行_.begin(), 行_.end(), 前)) return;
+    std::stable_sort(行_.begin(), 行_.end(), 前);
+    std::vector<売上仕訳> 一;
+    for (const 売上仕訳& r : 行_) {
+      if (!一.empty() && 見る(一.back()) == 見る(r)) 一.back().額 += r.額;
+      else 一.push_back(r);
+    }
+    行_.swap(一);
   }
+  // The journal's entry, or -1 when it has no sales. The goods lines come
+  // in the same order, so the search mostly steps on from the last.
+  std::ptrdiff_t 探す(QByteArrayView 番号) {
+    const std::size_t n = 行_.size();
+    for (std::size_t i = 今_; i < n && i < 今_ + 2; ++i)
+      if (見る(行_[i]) == 番号) return std::ptrdiff_t(今_ = i);
+    const auto i = std::partition_point(行_.begin(), 行_.end(), [&](const 売上仕訳& r) { return 見る(r) < 番号; });
+    if (i == 行_.end() || 見る(*i) != 番号) return -1;
+    今_ = std::size_t(i - 行_.begin());
+    return std::ptrdiff_t(今_);
+  }
+  const 売上仕訳& operator[](std::ptrdiff_t i) const { return 行_[std::size_t(i)]; }
+  std::size_t 件数() const { return 行_.size(); }
 
  private:
-  void 進む() {
-    群あり_ = 行あり_;
-    if (!行あり_) return;
-    const QByteArrayView m = q_.utf8(0), n = q_.utf8(1);
-    群月_.assign(m.data(), size_t(m.size()));
-    群番号_.assign(n.data(), size_t(n.size()));
-    群額_ = 0;
-    do {
-      群額_ += q_.number(2);
-      行あり_ = q_.next();
-    } while (行あり_ && 比較(q_.utf8(0), q_.utf8(1), 見(群月_), 見(群番号_)) == 0);
-  }
-  db::Query q_;
-  bool 行あり_ = false, 群あり_ = false;
-  std::string 群月_, 群番号_;
-  double 群額_ = 0;
+  QByteArrayView 見る(const 売上仕訳& r) const { return QByteArrayView(字_.data() + r.位置, qsizetype(r.長さ)); }
+  std::vector<売上仕訳> 行_;
+  std::string 字_;
+  std::size_t 今_ = 0;
 };
+
+QByteArrayView 見(const std::string& s) { return QByteArrayView(s.data(), qsizetype(s.size())); }
 
 struct 累計 {
   double 金額 = 0, 点 = 0;
@@ -305,41 +308,64 @@ class 顧客別累計 {
 }  // namespace
 
 void 買上累計作成(const QString& 開始年月, const QString& 終了年月) {
-  // The goods lines and the sales lines of the months, both in journal
-  // order, are walked side by side. Each goods line's points count once,
-  // and each journal's sales once for every customer its goods lines name.
+  // The sales lines and then the goods lines of the months, each read
+  // inside its statement's loop and matched by journal number. Each goods
+  // line's points count once, and each journal's sales once for every
+  // customer its goods lines name.
+  売上一覧 売上;
+  {
+    sql_functions::行送り 送り(共通接続.handle(), [&](const sql_functions::行の値& v) { 売上.加える(v.utf8(0), v.数(1)); });
+    try {
+      db::scalar(共通接続,
+                 "SELECT 行送り(仕訳番号, 金額) FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
+                 "AND 科目ID >= '41' AND 科目ID < '42' AND 貸借区分 = -1",
+                 {開始年月, 終了年月});
+    } catch (const db::DbError&) {
+      送り.投げ直す();
+      throw;
+    }
+  }
+  売上.揃える();
   顧客別累計 顧客;
   {
-    売上行列 売上(開始年月, 終了年月);
-    db::Query q(共通接続,
-                "SELECT 処理年月, 仕訳番号, 仕客ID, ポイント数 FROM 商品出納帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
-                "ORDER BY 処理年月, 仕訳番号",
-                {開始年月, 終了年月});
-    std::string 前月, 前番号;
-    std::vector<std::string> 計上済み;  // the customers the journal's sales went to
-    while (q.next()) {
-      const QByteArrayView m = q.utf8(0), n = q.utf8(1);
-      const double* 額 = 売上.探す(m, n);
-      if (!額) continue;
-      if (比較(m, n, 見(前月), 見(前番号)) != 0) {
-        前月.assign(m.data(), size_t(m.size()));
-        前番号.assign(n.data(), size_t(n.size()));
-        計上済み.clear();
+    // The first customer each journal's sales went to, and any other.
+    std::vector<const 累計*> 一人目(売上.件数(), nullptr);
+    std::set<std::pair<std::ptrdiff_t, const 累計*>> 他の客;
+    累計* 前客 = nullptr;
+    std::string 前客ID;
+    sql_functions::行送り 送り(共通接続.handle(), [&](const sql_functions::行の値& v) {
+      const std::ptrdiff_t j = 売上.探す(v.utf8(0));
+      if (j < 0) return;
+      const QByteArrayView c = v.utf8(1);
+      if (!前客 || 見(前客ID) != c) {
+        前客ID.assign(c.data(), std::size_t(c.size()));
+        前客 = &顧客[c];
       }
-      const QByteArrayView c = q.utf8(2);
-      累計& r = 顧客[c];
-      r.点 += 点数(q, 3);
-      const auto 同じ = [c](const std::string& x) { return 見(x) == c; };
-      if (std::find_if(計上済み.begin(), 計上済み.end(), 同じ) == 計上済み.end()) {
-        r.金額 += *額;
-        計上済み.emplace_back(c.data(), size_t(c.size()));
+      累計& r = *前客;
+      r.点 += 点数(v, 2);
+      const 累計*& 先 = 一人目[std::size_t(j)];
+      if (!先) {
+        先 = 前客;
+        r.金額 += 売上[j].額;
+      } else if (先 != 前客 && 他の客.emplace(j, 前客).second) {
+        r.金額 += 売上[j].額;
       }
+    });
+    try {
+      db::scalar(共通接続,
+                 "SELECT 行送り(仕訳番号, 仕客ID, ポイント数) FROM 商品出納帳 WHERE 処理年月 >= ? AND 処理年月 <= ?",
+                 {開始年月, 終了年月});
+    } catch (const db::DbError&) {
+      送り.投げ直す();
+      throw;
     }
   }
   db::exec(共通接続, "DROP TABLE IF EXISTS temp." + 引用(集計表名));
   db::exec(共通接続, "CREATE TEMP TABLE " + 引用(集計表名) +
-                       " (顧客ID TEXT PRIMARY KEY, お買上累計 REAL, ポイント数 REAL)");
-  // The list's rows follow the order the rows are written in.
+                       " (顧客ID TEXT, お買上累計 REAL, ポイント数 REAL)");
+  // One row a customer; the list's rows follow the order the rows are
+  // written in. No key beside them: the list reads this table through and
+  // looks each customer up in the register.
   束ねて書く 書き(引用(集計表名), 3);
   顧客.各々([&](const QString& 客, const 累計& r) { 書き.行({客, r.金額, r.点}); });
   書き.終わり();

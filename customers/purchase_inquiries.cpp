@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <unordered_map>
 #include <utility>
 
@@ -19,6 +21,7 @@
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/printing.h"
+#include "platform/sql_functions.h"
 #include "reports/customer_record_workbooks.h"
 
 namespace 問合せ {
@@ -295,41 +298,95 @@ namespace {
 
 const QString 期間集計表 = QStringLiteral("TEMP_期間お買上集計");
 
+// Up to 15 plain digits as their number, -1 for any other text.
+qint64 数字列(QByteArrayView t) {
+  if (t.isEmpty() || t.size() > 15) return -1;
+  qint64 n = 0;
+  for (char ch : t) {
+    if (ch < '0' || ch > '9') return -1;
+    n = n * 10 + (ch - '0');
+  }
+  return n;
+}
+
 // The period's goods lines summed per customer into the TEMP table
-// 期間集計表 (客, 額, 点), as SUM would: a sum of no value is NULL. One pass
-// through the journals' date index and the goods lines' journal index,
-// which holds every column read; a GROUP BY would sort every line first.
+// 期間集計表 (客, 額, 点), as SUM would: a sum of no value is NULL. A month
+// area whose journals all lie in the period is summed from its goods lines
+// alone (a journal's goods lines carry its month, and a month moved moves
+// both); one the period cuts through its journals of the period. Only the
+// months of the period are read, and no line leaves SQLite one by one.
 void 期間集計作成(const QString& 開始日, const QString& 翌日) {
   struct 和 {
     double 額 = 0, 点 = 0;
     bool 額有 = false, 点有 = false;
   };
   std::unordered_map<std::string, 和> 客別;
-  {
-    db::Query q(共通接続,
-                "SELECT S.仕客ID, S.販売金額 * S.貸借区分 * -1, CAST(TRIM(S.ポイント数) AS REAL) FROM 主仕訳 AS J "
-                "INNER JOIN 商品出納帳 AS S ON S.仕訳番号 = J.仕訳番号 WHERE J.日付 >= ? AND J.日付 < ?",
-                {開始日, 翌日});
-    // A journal's goods lines name one customer, mostly: the last one kept.
-    std::string 前客;
-    和* 前 = nullptr;
-    while (q.next()) {
-      if (q.isNull(0)) continue;
-      const QByteArrayView c = q.utf8(0);
-      if (!前 || QByteArrayView(前客.data(), qsizetype(前客.size())) != c) {
-        前客.assign(c.data(), size_t(c.size()));
-        前 = &客別[前客];
-      }
-      if (!q.isNull(1)) 前->額 += q.number(1), 前->額有 = true;
-      if (!q.isNull(2)) 前->点 += q.number(2), 前->点有 = true;
+  // A customer's lines mostly come together: the last one kept.
+  std::string 前客;
+  和* 前 = nullptr;
+  // Plain numbers are summed here; any other value as SQLite computes
+  // 販売金額 * 貸借区分 * -1 and CAST(TRIM(ポイント数) AS REAL).
+  const auto 数か = [](const sql_functions::行の値& v, int i) {
+    const auto t = v.種類(i);
+    return t == sql_functions::行の値::型::整数 || t == sql_functions::行の値::型::実数;
+  };
+  sql_functions::行送り 送り(共通接続.handle(), [&](const sql_functions::行の値& v) {
+    if (v.空(0)) return;
+    const QByteArrayView c = v.utf8(0);
+    if (!前 || QByteArrayView(前客.data(), qsizetype(前客.size())) != c) {
+      前客.assign(c.data(), size_t(c.size()));
+      前 = &客別[前客];
     }
+    const qint64 点 = v.文字(3) ? 数字列(v.utf8(3)) : -1;
+    if (数か(v, 1) && 数か(v, 2) && (点 >= 0 || v.空(3))) {
+      前->額 -= v.数(1) * v.数(2), 前->額有 = true;
+      if (点 >= 0) 前->点 += double(点), 前->点有 = true;
+      return;
+    }
+    db::Query q(共通接続, "SELECT ?1 * ?2 * -1, CAST(TRIM(?3) AS REAL)", {v.値(1), v.値(2), v.値(3)});
+    q.next();
+    if (!q.isNull(0)) 前->額 += q.number(0), 前->額有 = true;
+    if (!q.isNull(1)) 前->点 += q.number(1), 前->点有 = true;
+  });
+  const QString 値 = QStringLiteral("行送り(S.仕客ID, S.販売金額, S.貸借区分, S.ポイント数)");
+  const QString 切れ目 = "SELECT " + 値 +
+                      " FROM 主仕訳 AS J INNER JOIN 商品出納帳 AS S ON S.仕訳番号 = J.仕訳番号 WHERE J.処理年月 %1 AND "
+                      "J.日付 >= ? AND J.日付 < ?";
+  try {
+    db::scalar(共通接続, 切れ目.arg(QStringLiteral("IS NULL")), {開始日, 翌日});
+    QVariant 月 = db::scalar(共通接続, "SELECT 処理年月 FROM 主仕訳 WHERE 処理年月 IS NOT NULL ORDER BY 処理年月 LIMIT 1");
+    while (月.isValid() && !月.isNull()) {
+      // Whole when its first date (NULL first) and its last lie in the period.
+      const bool 全部 =
+          db::scalar(共通接続,
+                     "SELECT (SELECT 日付 FROM 主仕訳 WHERE 処理年月 = ?1 ORDER BY 日付 LIMIT 1) >= ?2 AND "
+                     "(SELECT 日付 FROM 主仕訳 WHERE 処理年月 = ?1 ORDER BY 日付 DESC LIMIT 1) < ?3",
+                     {月, 開始日, 翌日})
+              .toInt() == 1;
+      if (全部)
+        db::scalar(共通接続, "SELECT " + 値 + " FROM 商品出納帳 AS S WHERE S.処理年月 = ?", {月});
+      else
+        db::scalar(共通接続, 切れ目.arg(QStringLiteral("= ?")), {月, 開始日, 翌日});
+      月 = db::scalar(共通接続, "SELECT 処理年月 FROM 主仕訳 WHERE 処理年月 > ? ORDER BY 処理年月 LIMIT 1", {月});
+    }
+  } catch (const db::DbError&) {
+    送り.投げ直す();
+    throw;
   }
   db::exec(共通接続, "DROP TABLE IF EXISTS temp." + db::識別子(期間集計表));
-  db::exec(共通接続, "CREATE TEMP TABLE " + db::識別子(期間集計表) + " (客 TEXT PRIMARY KEY, 額 REAL, 点 REAL)");
+  db::exec(共通接続,
+           "CREATE TEMP TABLE " + db::識別子(期間集計表) + " (客 TEXT PRIMARY KEY, 額 REAL, 点 REAL) WITHOUT ROWID");
+  // In key order each row lands at the end of the one tree.
+  std::vector<std::pair<std::string_view, const 和*>> 順;
+  順.reserve(客別.size());
+  for (const auto& [客, r] : 客別) 順.emplace_back(客, &r);
+  std::sort(順.begin(), 順.end());
   束ねて書く 書き(db::識別子(期間集計表), 3);
-  for (const auto& [客, r] : 客別)
+  for (const auto& [客, p] : 順) {
+    const 和& r = *p;
     書き.行({QString::fromUtf8(客.data(), qsizetype(客.size())), r.額有 ? QVariant(r.額) : QVariant(),
             r.点有 ? QVariant(r.点) : QVariant()});
+  }
   書き.終わり();
 }
 

@@ -301,6 +301,83 @@ void 順位付け::投げ直す() const {
   if (失敗_) std::rethrow_exception(失敗_);
 }
 
+行の値::型 行の値::種類(int i) const {
+  switch (sqlite3_value_type(v_[i])) {
+    case SQLITE_INTEGER: return 型::整数;
+    case SQLITE_FLOAT: return 型::実数;
+    case SQLITE_TEXT: return 型::文字;
+    case SQLITE_BLOB: return 型::塊;
+    default: return 型::空;
+  }
+}
+
+QVariant 行の値::値(int i) const {
+  switch (sqlite3_value_type(v_[i])) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_value_int64(v_[i])));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(v_[i]));
+    case SQLITE_BLOB:
+      return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(v_[i])), sqlite3_value_bytes(v_[i])));
+    case SQLITE_NULL: return QVariant(QMetaType::fromType<QString>());
+    default: return QVariant(QString::fromUtf8(utf8(i)));
+  }
+}
+
+bool 行の値::空(int i) const { return sqlite3_value_type(v_[i]) == SQLITE_NULL; }
+bool 行の値::文字(int i) const { return sqlite3_value_type(v_[i]) == SQLITE_TEXT; }
+
+QByteArrayView 行の値::utf8(int i) const {
+  const unsigned char* p = sqlite3_value_text(v_[i]);
+  return p ? QByteArrayView(reinterpret_cast<const char*>(p), sqlite3_value_bytes(v_[i])) : QByteArrayView();
+}
+
+double 行の値::数(int i) const {
+  switch (sqlite3_value_type(v_[i])) {
+    case SQLITE_INTEGER: return double(sqlite3_value_int64(v_[i]));
+    case SQLITE_FLOAT: return sqlite3_value_double(v_[i]);
+    case SQLITE_NULL: return 0;
+    default: return QString::fromUtf8(utf8(i)).toDouble();
+  }
+}
+
+namespace {
+thread_local 行送り* 行送り一覧 = nullptr;
+}
+
+struct 行送り呼出し {
+  static void 一行(sqlite3_context* ctx, int n, sqlite3_value** argv) {
+    sqlite3* h = sqlite3_context_db_handle(ctx);
+    行送り* s = 行送り一覧;
+    while (s && s->handle_ != h) s = s->外_;
+    if (!s) {
+      sqlite3_result_error(ctx, "no row receiver on this connection", -1);
+      return;
+    }
+    // No exception may cross SQLite's C frames.
+    try {
+      s->受け手_(行の値(argv, n));
+    } catch (...) {
+      s->失敗_ = std::current_exception();
+      sqlite3_result_error(ctx, "row receiver failed", -1);
+    }
+  }
+  static void 終わり(sqlite3_context* ctx) { sqlite3_result_null(ctx); }
+};
+
+行送り::行送り(sqlite3* handle, std::function<void(const 行の値&)> 受け手)
+    : handle_(handle), 受け手_(std::move(受け手)), 外_(行送り一覧) {
+  行送り一覧 = this;
+}
+
+行送り::~行送り() {
+  行送り** p = &行送り一覧;
+  while (*p && *p != this) p = &(*p)->外_;
+  if (*p) *p = 外_;
+}
+
+void 行送り::投げ直す() const {
+  if (失敗_) std::rethrow_exception(失敗_);
+}
+
 void 登録(sqlite3* handle) {
   if (!handle) return;
   sqlite3_create_function_v2(handle, "Val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlVal, nullptr,
@@ -311,6 +388,8 @@ void 登録(sqlite3* handle) {
   // the schema.
   sqlite3_create_function_v2(handle, "順位", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, &順位呼出し::呼ぶ, nullptr,
                              nullptr, nullptr);
+  sqlite3_create_function_v2(handle, "行送り", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, nullptr,
+                             &行送り呼出し::一行, &行送り呼出し::終わり, nullptr);
   日本語順::登録(handle);
 }
 

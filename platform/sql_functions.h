@@ -1,6 +1,8 @@
 #pragma once
 // The VBA functions the queries use, as SQLite functions on a connection.
+#include <QByteArrayView>
 #include <QString>
+#include <QVariant>
 #include <exception>
 #include <functional>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_value;
 namespace db {
 class Query;
 }
@@ -63,6 +66,48 @@ class 順位付け {
   qint64 全体_ = 0, 済み_ = 0;
   std::exception_ptr 失敗_;
   順位付け* 外_;
+};
+
+// The values of one row handed to a 行送り's receiver, read as db::Query
+// reads a column.
+class 行の値 {
+ public:
+  行の値(sqlite3_value** v, int n) : v_(v), n_(n) {}
+  enum class 型 { 空, 整数, 実数, 文字, 塊 };
+  int 列数() const { return n_; }
+  型 種類(int i) const;
+  bool 空(int i) const;
+  bool 文字(int i) const;
+  // The text's bytes; empty for NULL. Valid while the receiver runs.
+  QByteArrayView utf8(int i) const;
+  // A number as it is, a text as QString::toDouble reads it, NULL 0.
+  double 数(int i) const;
+  // The value as db::Query::value gives a column.
+  QVariant 値(int i) const;
+
+ private:
+  sqlite3_value** v_;
+  int n_;
+};
+
+// While this lives, the SQL aggregate 行送り(x, …) of that connection hands
+// each row's values to 受け手 and gives NULL: the rows are read in the
+// statement's own loop and none is stepped out of it one by one. What
+// 受け手 throws fails the statement; 投げ直す rethrows it.
+class 行送り {
+ public:
+  行送り(sqlite3* handle, std::function<void(const 行の値&)> 受け手);
+  ~行送り();
+  行送り(const 行送り&) = delete;
+  行送り& operator=(const 行送り&) = delete;
+  void 投げ直す() const;
+
+ private:
+  friend struct 行送り呼出し;
+  sqlite3* handle_;
+  std::function<void(const 行の値&)> 受け手_;
+  std::exception_ptr 失敗_;
+  行送り* 外_;
 };
 
 }  // namespace sql_functions

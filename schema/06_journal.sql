@@ -69,6 +69,9 @@ CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 
 -- A month's goods lines in one range: the lists of the month and the
 -- products that moved in it.
 CREATE INDEX IDX_商品出納帳_処理年月 ON 商品出納帳 (処理年月, 商品ID, 数量);
+-- A month's goods lines by customer with what the purchase totals sum,
+-- from the index alone.
+CREATE INDEX IDX_商品出納帳_処理年月_仕客ID ON 商品出納帳 (処理年月, 仕客ID, 販売金額, 貸借区分, ポイント数);
 
 -- The phrase screen edits the rows a book brings and adds none: a hundred
 -- rows, the first few with everyday phrases.

@@ -89,12 +89,13 @@ inline void 購入を作る() {
       {"00000105", "2025/01/20 08:00:00", "100000", 3000, -1, "30"},
       {"00000106", "2025/01/05 08:00:00", "100003", 0.4, -1, "0"},
   };
+  // A journal's goods lines carry its month, as a posting writes them.
   for (const auto& m : 動き) {
-    実行("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, ?, ?)",
-         {m[0], m[1], m[1].toString().left(7).remove(u'/')});
-    実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数) "
-         "VALUES (?, '00001', 1, ?, ?, ?, ?)",
-         {m[0], m[3], m[4], m[2], m[5]});
+    const QString 月 = m[1].toString().left(7).remove(u'/');
+    実行("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, ?, ?)", {m[0], m[1], 月});
+    実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数, 処理年月) "
+         "VALUES (?, '00001', 1, ?, ?, ?, ?, ?)",
+         {m[0], m[3], m[4], m[2], m[5], 月});
   }
   t.commit();
 }

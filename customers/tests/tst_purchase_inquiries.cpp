@@ -309,8 +309,8 @@ class TestPurchaseInquiries : public QObject {
   void totalsReadTheLinesOnce() {
     問合せ試験::実行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                      "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) SELECT 30000000 + i, '2025/01/20 10:00:00', '202501' FROM n");
-    問合せ試験::実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数) "
-                     "SELECT 仕訳番号, '1', 1, 100, -1, 100001 + 仕訳番号 % 3, '1' FROM 主仕訳 WHERE 仕訳番号 >= '30000000'");
+    問合せ試験::実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数, 処理年月) "
+                     "SELECT 仕訳番号, '1', 1, 100, -1, 100001 + 仕訳番号 % 3, '1', 処理年月 FROM 主仕訳 WHERE 仕訳番号 >= '30000000'");
     問合せ::集計条件 c;
     c.開始日 = "2025/01/01";
     c.終了日 = "2025/01/31";
@@ -323,6 +323,67 @@ class TestPurchaseInquiries : public QObject {
     const int 集計 = 手数([&] { 問合せ::お買上集計(c); });
     QVERIFY2(集計 <= 読み + 読み / 2, qPrintable(QString("%1 against %2 hundred steps").arg(集計).arg(読み)));
     QVERIFY(問合せ試験::作業表("顧客ID || ':' || お買上累計").contains("100001:115000"));
+  }
+
+  // Month areas that close on the 20th: one the period takes whole, one
+  // it cuts, a journal of no month area, a journal without a date.
+  void totalsOverMonthAreas_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("rows");  // 顧客ID:お買上累計:ポイント数
+    QTest::newRow("whole month areas") << "2025/01/21" << "2025/03/20"
+                                       << QStringList{"100002:18000:25", "100001:-3000:50"};
+    QTest::newRow("an area cut at the month's end")
+        << "2025/02/01" << "2025/02/28" << QStringList{"100002:18000:25", "100001:4000:40"};
+    QTest::newRow("the last day of an area alone") << "2025/02/20" << "2025/02/20" << QStringList{"100002:2000:20"};
+    QTest::newRow("the first day of the next") << "2025/02/21" << "2025/02/21" << QStringList{"100001:4000:40"};
+    QTest::newRow("no lines in the period") << "2024/01/01" << "2024/12/31" << QStringList{};
+  }
+  void totalsOverMonthAreas() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, rows);
+    問合せ試験::実行("DELETE FROM 商品出納帳");
+    問合せ試験::実行("DELETE FROM 主仕訳");
+    // 仕訳番号, 日付, 処理年月, 仕客ID, 販売金額, 貸借区分, ポイント数
+    const QVariantList 動き[] = {
+        {"00000201", "2025/01/21 10:00:00", "202502", "100001", 1000, -1, "10"},
+        {"00000202", "2025/02/20 18:00:00", "202502", "100002", 2000, -1, "20"},
+        {"00000203", "2025/02/21 09:00:00", "202503", "100001", 4000, -1, "40"},
+        {"00000204", "2025/03/20 09:00:00", "202503", "100001", 8000, 1, "0"},
+        {"00000205", "2025/02/10 09:00:00", QVariant(), "100002", 16000, -1, "5"},
+        {"00000206", QVariant(), "202503", "100002", 32000, -1, "7"},
+    };
+    for (const QVariantList& m : 動き) {
+      問合せ試験::実行("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, ?, ?)", {m[0], m[1], m[2]});
+      問合せ試験::実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数, 処理年月) "
+                       "VALUES (?, '00001', 1, ?, ?, ?, ?, ?)",
+                       {m[0], m[4], m[5], m[3], m[6], m[2]});
+    }
+    問合せ::集計条件 c;
+    c.開始日 = from;
+    c.終了日 = to;
+    問合せ::お買上集計(c);
+    QCOMPARE(問合せ試験::作業表("顧客ID || ':' || お買上累計 || ':' || CAST(ポイント数 AS INTEGER)"), rows);
+  }
+
+  // A month area the period takes whole is summed from its goods lines as
+  // a bare read of them does, without looking up each of its journals.
+  void wholeMonthIsReadFromItsGoodsLines() {
+    問合せ試験::実行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                     "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) SELECT 30000000 + i, '2025/01/20 10:00:00', '202501' FROM n");
+    問合せ試験::実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数, 処理年月) "
+                     "SELECT 仕訳番号, '1', 1, 100, -1, 100001 + 仕訳番号 % 3, '1', 処理年月 FROM 主仕訳 WHERE 仕訳番号 >= '30000000'");
+    問合せ::集計条件 c;
+    c.開始日 = "2025/01/01";
+    c.終了日 = "2025/01/31";
+    const int 読み = 手数([] {
+      db::Query q(共通接続, "SELECT 仕客ID, 販売金額, 貸借区分, ポイント数 FROM 商品出納帳 WHERE 処理年月 = '202501'");
+      while (q.next()) {
+      }
+    });
+    const int 集計 = 手数([&] { 問合せ::お買上集計(c); });
+    QVERIFY2(集計 <= 読み + 読み / 4, qPrintable(QString("%1 against %2 hundred steps").arg(集計).arg(読み)));
   }
 
   void pageEstimates_data() {

@@ -46,6 +46,7 @@ class TestUpgrade : public QObject {
     QTest::newRow("writable") << "IDX_各種設定値_設定項目" << false;
     QTest::newRow("read-only: left for another time") << "IDX_各種設定値_設定項目" << true;
     QTest::newRow("goods totals") << "IDX_商品月計_商品ID" << false;
+    QTest::newRow("a month's goods lines by customer") << "IDX_商品出納帳_処理年月_仕客ID" << false;
   }
   void missingIndexIsAdded() {
     QFETCH(QString, index);

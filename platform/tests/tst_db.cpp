@@ -483,6 +483,35 @@ class TestDb : public QObject {
     QCOMPARE(聞いた, 全部);
   }
 
+  // 行送り hands each row's values to the receiver of its connection, read
+  // as a Query reads a column; without one, or when it throws, the
+  // statement fails and the receiver's exception is kept.
+  void rowsAreHandedToTheReceiver() {
+    Connection c;
+    c.create(":memory:");
+    exec(c, "CREATE TABLE t (a, b)");
+    exec(c, "INSERT INTO t VALUES ('あ', 1.5), (NULL, 2), ('12', NULL), (x'41', '3x')");
+    QVERIFY_THROWS_EXCEPTION(DbError, scalar(c, "SELECT 行送り(a, b) FROM t"));
+    QStringList 受けた;
+    {
+      sql_functions::行送り 送り(c.handle(), [&](const sql_functions::行の値& v) {
+        受けた << QString::fromUtf8(v.utf8(0)) + (v.空(0) ? "∅" : "") + (v.文字(0) ? "文" : "") + ":" +
+                     QString::number(v.数(1)) + ":" + v.値(1).toString();
+      });
+      QVERIFY(scalar(c, "SELECT 行送り(a, b) FROM t ORDER BY rowid").isNull());
+    }
+    QCOMPARE(受けた, (QStringList{"あ文:1.5:1.5", "∅:2:2", "12文:0:", "A:0:3x"}));
+    sql_functions::行送り 送り(c.handle(), [](const sql_functions::行の値& v) {
+      if (v.数(1) == 2) throw std::runtime_error("stop");
+    });
+    try {
+      scalar(c, "SELECT 行送り(a, b) FROM t");
+      QFAIL("the statement went through");
+    } catch (const DbError&) {
+      QVERIFY_THROWS_EXCEPTION(std::runtime_error, 送り.投げ直す());
+    }
+  }
+
   // A row it did not count, a numbering of no connection and a notice that
   // throws each fail the statement.
   void numberingRefusesWhatItDidNotCount() {

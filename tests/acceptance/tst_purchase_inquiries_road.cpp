@@ -40,12 +40,13 @@ void 店の記録() {
       {"00000103", "2025/01/15 12:00:00", "100002", 800, -1},
       {"00000104", "2024/12/20 12:00:00", "100001", 90000, -1},
   };
+  // A journal's goods lines carry its month, as a posting writes them.
   for (const 動き& m : 一覧) {
-    値("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, ?, ?)",
-      {m.番号, m.日付, QString::fromUtf8(m.日付).left(7).remove(u'/')});
-    値("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数) "
-      "VALUES (?, '00001', 1, ?, ?, ?, '0')",
-      {m.番号, m.額, m.区分, m.客});
+    const QString 月 = QString::fromUtf8(m.日付).left(7).remove(u'/');
+    値("INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES (?, ?, ?)", {m.番号, m.日付, 月});
+    値("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数, 処理年月) "
+      "VALUES (?, '00001', 1, ?, ?, ?, '0', ?)",
+      {m.番号, m.額, m.区分, m.客, 月});
   }
 }
 
