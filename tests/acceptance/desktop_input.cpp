@@ -36,6 +36,15 @@ Display* 画面() {
   return x ? x->display() : nullptr;
 }
 
+// The key event is the key sent: its scan code, or, from an input method
+// that hands the key on in its own name (fcitx5 does so on a loaded
+// machine), no scan code but the same key.
+bool その鍵か(const QKeyEvent* e, quint32 走査符号, int 鍵) {
+  if (e->nativeScanCode() == 走査符号) return true;
+  return e->nativeScanCode() == 0 && 鍵 != 0 &&
+         (e->key() == 鍵 || (鍵 == Qt::Key_Backtab && e->key() == Qt::Key_Tab));
+}
+
 // Sees the program receive the input it waits for: the press, which the
 // program acts on, and the release, which may go to another window (the
 // press closed the one that had the keyboard) or none.
@@ -43,15 +52,16 @@ struct 受信 : QObject {
   QEvent::Type 押し;
   QEvent::Type 離し;
   quint32 走査符号;
+  int 鍵;
   bool 届いた = false;
   bool 離れた = false;
-  受信(QEvent::Type p, QEvent::Type r, quint32 code) : 押し(p), 離し(r), 走査符号(code) {
+  受信(QEvent::Type p, QEvent::Type r, quint32 code, int key = 0) : 押し(p), 離し(r), 走査符号(code), 鍵(key) {
     qApp->installEventFilter(this);
   }
   ~受信() override { qApp->removeEventFilter(this); }
   bool 該当(QEvent* e) const {
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease || e->type() == QEvent::ShortcutOverride)
-      return static_cast<QKeyEvent*>(e)->nativeScanCode() == 走査符号;
+      return その鍵か(static_cast<QKeyEvent*>(e), 走査符号, 鍵);
     return true;
   }
   QPointer<QObject> 受け手;
@@ -126,10 +136,13 @@ bool 大文字固定(Display* d) {
   return XkbGetState(d, XkbUseCoreKbd, &s) == Success && (s.locked_mods & LockMask);
 }
 
-void 押して離す(KeyCode code, bool shift, bool ctrl, bool alt, const char* 何) {
+// The key Qt names a printable character by.
+int 文字の鍵(char c) { return QChar::toUpper(uint(uchar(c))); }
+
+void 押して離す(KeyCode code, int 鍵, bool shift, bool ctrl, bool alt, const char* 何) {
   Display* d = 画面();
   auto 修飾 = [d](KeySym s, bool down) { XTestFakeKeyEvent(d, XKeysymToKeycode(d, s), down, CurrentTime); };
-  受信 r(QEvent::KeyPress, QEvent::KeyRelease, code);
+  受信 r(QEvent::KeyPress, QEvent::KeyRelease, code, 鍵);
   if (shift) 修飾(XK_Shift_L, true);
   if (ctrl) 修飾(XK_Control_L, true);
   if (alt) 修飾(XK_Alt_L, true);
@@ -152,9 +165,10 @@ QString 編集中_;
 // event for any box, or the key itself once the input method let it pass.
 struct 入力方式受信 : QObject {
   quint32 走査符号;
+  int 鍵;
   bool 届いた = false;
   bool 方式 = false;
-  explicit 入力方式受信(quint32 code) : 走査符号(code) { qApp->installEventFilter(this); }
+  入力方式受信(quint32 code, int key) : 走査符号(code), 鍵(key) { qApp->installEventFilter(this); }
   ~入力方式受信() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::InputMethod) {
@@ -162,16 +176,16 @@ struct 入力方式受信 : QObject {
       編集中_ = im->preeditString() + "|" + im->commitString();
       届いた = 方式 = true;
     } else if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
-               static_cast<QKeyEvent*>(e)->nativeScanCode() == 走査符号) {
+               その鍵か(static_cast<QKeyEvent*>(e), 走査符号, 鍵)) {
       届いた = true;
     }
     return false;
   }
 };
 
-bool 方式へ送る(KeyCode code, bool shift, bool 待つ, const QByteArray& 何, bool ctrl = false) {
+bool 方式へ送る(KeyCode code, int 鍵, bool shift, bool 待つ, const QByteArray& 何, bool ctrl = false) {
   Display* d = 画面();
-  入力方式受信 r(code);
+  入力方式受信 r(code, 鍵);
   if (shift) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Shift_L), True, CurrentTime);
   if (ctrl) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Control_L), True, CurrentTime);
   XTestFakeKeyEvent(d, code, True, CurrentTime);
@@ -207,7 +221,7 @@ bool 入力方式へ(Qt::Key k, bool 待つ, Qt::KeyboardModifiers m) {
     QTest::qFail(qPrintable(QStringLiteral("no key for %1 on this keyboard").arg(int(k), 0, 16)), __FILE__, __LINE__);
     return false;
   }
-  return 方式へ送る(code, m.testFlag(Qt::ShiftModifier), 待つ, "the key " + QKeySequence(k | m).toString().toUtf8(),
+  return 方式へ送る(code, k, m.testFlag(Qt::ShiftModifier), 待つ, "the key " + QKeySequence(k | m).toString().toUtf8(),
                    m.testFlag(Qt::ControlModifier));
 }
 
@@ -221,7 +235,7 @@ bool 入力方式へ文字(char c) {
     return false;
   }
   const bool shift = (c >= 'A' && c <= 'Z') || (!(c >= 'a' && c <= 'z') && XkbKeycodeToKeysym(d, code, 0, 0) != s);
-  return 方式へ送る(code, shift, true, QByteArray("the typed character ") + c);
+  return 方式へ送る(code, 文字の鍵(c), shift, true, QByteArray("the typed character ") + c);
 }
 
 QString 最後の編集中() { return 編集中_; }
@@ -235,7 +249,7 @@ void キー(Qt::Key k, Qt::KeyboardModifiers m) {
     return;
   }
   const QByteArray 名 = "the key " + QKeySequence(k | m).toString().toUtf8();
-  押して離す(code, m.testFlag(Qt::ShiftModifier) || k == Qt::Key_Backtab, m.testFlag(Qt::ControlModifier),
+  押して離す(code, k, m.testFlag(Qt::ShiftModifier) || k == Qt::Key_Backtab, m.testFlag(Qt::ControlModifier),
              m.testFlag(Qt::AltModifier), 名.constData());
 }
 
@@ -252,7 +266,7 @@ void 文字(char c) {
   if (英字) shift = (c >= 'A' && c <= 'Z') != 大文字固定(d);
   else shift = XkbKeycodeToKeysym(d, code, 0, 0) != s;
   const QByteArray 名 = QByteArray("the typed character ") + c;
-  押して離す(code, shift, false, false, 名.constData());
+  押して離す(code, 文字の鍵(c), shift, false, false, 名.constData());
 }
 
 // Where a point of w stands on the screen, as the X server has it. A window
