@@ -163,16 +163,23 @@ QString 編集中_;
 
 // Sees the program take a key through the input method: an input-method
 // event for any box, or the key itself once the input method let it pass.
+// A typed character's answer always carries text: an input-method event
+// without any is left over from an earlier key (fcitx5 empties the pre-edit
+// when its switch key is taken, late on a loaded machine).
 struct 入力方式受信 : QObject {
   quint32 走査符号;
   int 鍵;
+  bool 文字;
   bool 届いた = false;
   bool 方式 = false;
-  入力方式受信(quint32 code, int key) : 走査符号(code), 鍵(key) { qApp->installEventFilter(this); }
+  入力方式受信(quint32 code, int key, bool 文字か) : 走査符号(code), 鍵(key), 文字(文字か) {
+    qApp->installEventFilter(this);
+  }
   ~入力方式受信() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::InputMethod) {
       const auto* im = static_cast<QInputMethodEvent*>(e);
+      if (文字 && im->preeditString().isEmpty() && im->commitString().isEmpty()) return false;
       編集中_ = im->preeditString() + "|" + im->commitString();
       届いた = 方式 = true;
     } else if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
@@ -183,9 +190,9 @@ struct 入力方式受信 : QObject {
   }
 };
 
-bool 方式へ送る(KeyCode code, int 鍵, bool shift, bool 待つ, const QByteArray& 何, bool ctrl = false) {
+bool 方式へ送る(KeyCode code, int 鍵, bool 文字か, bool shift, bool 待つ, const QByteArray& 何, bool ctrl = false) {
   Display* d = 画面();
-  入力方式受信 r(code, 鍵);
+  入力方式受信 r(code, 鍵, 文字か);
   if (shift) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Shift_L), True, CurrentTime);
   if (ctrl) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Control_L), True, CurrentTime);
   XTestFakeKeyEvent(d, code, True, CurrentTime);
@@ -221,7 +228,7 @@ bool 入力方式へ(Qt::Key k, bool 待つ, Qt::KeyboardModifiers m) {
     QTest::qFail(qPrintable(QStringLiteral("no key for %1 on this keyboard").arg(int(k), 0, 16)), __FILE__, __LINE__);
     return false;
   }
-  return 方式へ送る(code, k, m.testFlag(Qt::ShiftModifier), 待つ, "the key " + QKeySequence(k | m).toString().toUtf8(),
+  return 方式へ送る(code, k, false, m.testFlag(Qt::ShiftModifier), 待つ, "the key " + QKeySequence(k | m).toString().toUtf8(),
                    m.testFlag(Qt::ControlModifier));
 }
 
@@ -235,7 +242,7 @@ bool 入力方式へ文字(char c) {
     return false;
   }
   const bool shift = (c >= 'A' && c <= 'Z') || (!(c >= 'a' && c <= 'z') && XkbKeycodeToKeysym(d, code, 0, 0) != s);
-  return 方式へ送る(code, 文字の鍵(c), shift, true, QByteArray("the typed character ") + c);
+  return 方式へ送る(code, 文字の鍵(c), true, shift, true, QByteArray("the typed character ") + c);
 }
 
 QString 最後の編集中() { return 編集中_; }
