@@ -1,7 +1,10 @@
 #include "tests/acceptance/desktop_input.h"
 
+#include "tests/acceptance/shop.h"
+
 #include <cstdlib>
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QElapsedTimer>
@@ -17,9 +20,11 @@
 
 // Xlib's macros clash with Qt's names: included last, and only here.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xproto.h>
 // The event names Qt uses as well.
 #undef KeyPress
 #undef KeyRelease
@@ -439,6 +444,75 @@ bool 手前にある(QWidget* 上, QWidget* 下) {
   }
   if (子) XFree(子);
   return ia >= 0 && ib >= 0 && ia > ib;
+}
+
+namespace {
+
+// Sees the window manager's answer: the frame it would put on the marker,
+// written as a property of it.
+struct 枠の答え : QAbstractNativeEventFilter {
+  Window 印;
+  Atom 枠;
+  bool 来た = false;
+  枠の答え(Window w, Atom a) : 印(w), 枠(a) { qApp->installNativeEventFilter(this); }
+  ~枠の答え() override { qApp->removeNativeEventFilter(this); }
+  bool nativeEventFilter(const QByteArray& 種類, void* message, qintptr*) override {
+    if (種類 != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+    if (p->window == 印 && p->atom == 枠) 来た = true;
+    return false;
+  }
+};
+
+bool 枠を問える(Display* d) {
+  const Atom 問 = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+  Atom 型 = 0;
+  int 形 = 0;
+  unsigned long n = 0, 残り = 0;
+  unsigned char* 値 = nullptr;
+  bool ある = false;
+  if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
+                         &型, &形, &n, &残り, &値) == Success &&
+      値) {
+    const auto* a = reinterpret_cast<const Atom*>(値);
+    for (unsigned long i = 0; i < n; ++i) ある = ある || a[i] == 問;
+  }
+  if (値) XFree(値);
+  return ある;
+}
+
+}  // namespace
+
+bool 窓主に追い付く() {
+  Display* d = 画面();
+  if (!d) return false;
+  static const bool 問える = 枠を問える(d);
+  if (!問える) return false;
+  // A window of the program's connection never mapped: the window manager
+  // answers for it without managing it. Its requests go out on the one
+  // connection after the program's own, in order.
+  static const Window 印 = [d] {
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), -10, -10, 1, 1, 0, 0, 0);
+    XSelectInput(d, w, PropertyChangeMask);
+    return w;
+  }();
+  枠の答え r(印, XInternAtom(d, "_NET_FRAME_EXTENTS", False));
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = 印;
+  e.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+  e.xclient.format = 32;
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(d);
+  QElapsedTimer t;
+  t.start();
+  while (!r.来た && t.elapsed() < acceptance::窓待ち上限) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!r.来た) QTest::qSleep(1);
+  }
+  return r.来た;
 }
 
 void 題名棒で閉じる(QWidget* 窓) {
