@@ -488,7 +488,10 @@ bool 枠を問える(Display* d) {
 bool 窓主に追い付く() {
   Display* d = 画面();
   if (!d) return false;
-  static const bool 問える = 枠を問える(d);
+  // Looked up until found: the window manager lists what it answers as it
+  // starts.
+  static bool 問える = false;
+  if (!問える) 問える = 枠を問える(d);
   if (!問える) return false;
   // A window of the program's connection never mapped: the window manager
   // answers for it without managing it. Its requests go out on the one
