@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tests/acceptance/shop.h"
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QElapsedTimer>
@@ -19,9 +22,11 @@
 
 // Xlib's macros clash with Qt's names: included last, and only here.
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <xcb/xproto.h>
 // The event names Qt uses as well.
 #undef KeyPress
 #undef KeyRelease
@@ -38,6 +43,15 @@ Display* 画面() {
   return x ? x->display() : nullptr;
 }
 
+// The key event is the key sent: its scan code, or, from an input method
+// that hands the key on in its own name (fcitx5 does so on a loaded
+// machine), no scan code but the same key.
+bool その鍵か(const QKeyEvent* e, quint32 走査符号, int 鍵) {
+  if (e->nativeScanCode() == 走査符号) return true;
+  return e->nativeScanCode() == 0 && 鍵 != 0 &&
+         (e->key() == 鍵 || (鍵 == Qt::Key_Backtab && e->key() == Qt::Key_Tab));
+}
+
 // Sees the program receive the input it waits for: the press, which the
 // program acts on, and the release, which may go to another window (the
 // press closed the one that had the keyboard) or none.
@@ -45,15 +59,16 @@ struct 受信 : QObject {
   QEvent::Type 押し;
   QEvent::Type 離し;
   quint32 走査符号;
+  int 鍵;
   bool 届いた = false;
   bool 離れた = false;
-  受信(QEvent::Type p, QEvent::Type r, quint32 code) : 押し(p), 離し(r), 走査符号(code) {
+  受信(QEvent::Type p, QEvent::Type r, quint32 code, int key = 0) : 押し(p), 離し(r), 走査符号(code), 鍵(key) {
     qApp->installEventFilter(this);
   }
   ~受信() override { qApp->removeEventFilter(this); }
   bool 該当(QEvent* e) const {
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease || e->type() == QEvent::ShortcutOverride)
-      return static_cast<QKeyEvent*>(e)->nativeScanCode() == 走査符号;
+      return その鍵か(static_cast<QKeyEvent*>(e), 走査符号, 鍵);
     return true;
   }
   QPointer<QObject> 受け手;
@@ -128,10 +143,13 @@ bool 大文字固定(Display* d) {
   return XkbGetState(d, XkbUseCoreKbd, &s) == Success && (s.locked_mods & LockMask);
 }
 
-void 押して離す(KeyCode code, bool shift, bool ctrl, bool alt, const char* 何) {
+// The key Qt names a printable character by.
+int 文字の鍵(char c) { return QChar::toUpper(uint(uchar(c))); }
+
+void 押して離す(KeyCode code, int 鍵, bool shift, bool ctrl, bool alt, const char* 何) {
   Display* d = 画面();
   auto 修飾 = [d](KeySym s, bool down) { XTestFakeKeyEvent(d, XKeysymToKeycode(d, s), down, CurrentTime); };
-  受信 r(QEvent::KeyPress, QEvent::KeyRelease, code);
+  受信 r(QEvent::KeyPress, QEvent::KeyRelease, code, 鍵);
   if (shift) 修飾(XK_Shift_L, true);
   if (ctrl) 修飾(XK_Control_L, true);
   if (alt) 修飾(XK_Alt_L, true);
@@ -152,28 +170,36 @@ QString 編集中_;
 
 // Sees the program take a key through the input method: an input-method
 // event for any box, or the key itself once the input method let it pass.
+// A typed character's answer always carries text: an input-method event
+// without any is left over from an earlier key (fcitx5 empties the pre-edit
+// when its switch key is taken, late on a loaded machine).
 struct 入力方式受信 : QObject {
   quint32 走査符号;
+  int 鍵;
+  bool 文字;
   bool 届いた = false;
   bool 方式 = false;
-  explicit 入力方式受信(quint32 code) : 走査符号(code) { qApp->installEventFilter(this); }
+  入力方式受信(quint32 code, int key, bool 文字か) : 走査符号(code), 鍵(key), 文字(文字か) {
+    qApp->installEventFilter(this);
+  }
   ~入力方式受信() override { qApp->removeEventFilter(this); }
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::InputMethod) {
       const auto* im = static_cast<QInputMethodEvent*>(e);
+      if (文字 && im->preeditString().isEmpty() && im->commitString().isEmpty()) return false;
       編集中_ = im->preeditString() + "|" + im->commitString();
       届いた = 方式 = true;
     } else if ((e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride) &&
-               static_cast<QKeyEvent*>(e)->nativeScanCode() == 走査符号) {
+               その鍵か(static_cast<QKeyEvent*>(e), 走査符号, 鍵)) {
       届いた = true;
     }
     return false;
   }
 };
 
-bool 方式へ送る(KeyCode code, bool shift, bool 待つ, const QByteArray& 何, bool ctrl = false) {
+bool 方式へ送る(KeyCode code, int 鍵, bool 文字か, bool shift, bool 待つ, const QByteArray& 何, bool ctrl = false) {
   Display* d = 画面();
-  入力方式受信 r(code);
+  入力方式受信 r(code, 鍵, 文字か);
   if (shift) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Shift_L), True, CurrentTime);
   if (ctrl) XTestFakeKeyEvent(d, XKeysymToKeycode(d, XK_Control_L), True, CurrentTime);
   XTestFakeKeyEvent(d, code, True, CurrentTime);
@@ -209,7 +235,7 @@ bool 入力方式へ(Qt::Key k, bool 待つ, Qt::KeyboardModifiers m) {
     QTest::qFail(qPrintable(QStringLiteral("no key for %1 on this keyboard").arg(int(k), 0, 16)), __FILE__, __LINE__);
     return false;
   }
-  return 方式へ送る(code, m.testFlag(Qt::ShiftModifier), 待つ, "the key " + QKeySequence(k | m).toString().toUtf8(),
+  return 方式へ送る(code, k, false, m.testFlag(Qt::ShiftModifier), 待つ, "the key " + QKeySequence(k | m).toString().toUtf8(),
                    m.testFlag(Qt::ControlModifier));
 }
 
@@ -223,7 +249,7 @@ bool 入力方式へ文字(char c) {
     return false;
   }
   const bool shift = (c >= 'A' && c <= 'Z') || (!(c >= 'a' && c <= 'z') && XkbKeycodeToKeysym(d, code, 0, 0) != s);
-  return 方式へ送る(code, shift, true, QByteArray("the typed character ") + c);
+  return 方式へ送る(code, 文字の鍵(c), true, shift, true, QByteArray("the typed character ") + c);
 }
 
 QString 最後の編集中() { return 編集中_; }
@@ -237,7 +263,7 @@ void キー(Qt::Key k, Qt::KeyboardModifiers m) {
     return;
   }
   const QByteArray 名 = "the key " + QKeySequence(k | m).toString().toUtf8();
-  押して離す(code, m.testFlag(Qt::ShiftModifier) || k == Qt::Key_Backtab, m.testFlag(Qt::ControlModifier),
+  押して離す(code, k, m.testFlag(Qt::ShiftModifier) || k == Qt::Key_Backtab, m.testFlag(Qt::ControlModifier),
              m.testFlag(Qt::AltModifier), 名.constData());
 }
 
@@ -254,7 +280,7 @@ void 文字(char c) {
   if (英字) shift = (c >= 'A' && c <= 'Z') != 大文字固定(d);
   else shift = XkbKeycodeToKeysym(d, code, 0, 0) != s;
   const QByteArray 名 = QByteArray("the typed character ") + c;
-  押して離す(code, shift, false, false, 名.constData());
+  押して離す(code, 文字の鍵(c), shift, false, false, 名.constData());
 }
 
 // The X server counts device pixels: at a desktop's scaling a point stands
@@ -433,6 +459,78 @@ bool 手前にある(QWidget* 上, QWidget* 下) {
   }
   if (子) XFree(子);
   return ia >= 0 && ib >= 0 && ia > ib;
+}
+
+namespace {
+
+// Sees the window manager's answer: the frame it would put on the marker,
+// written as a property of it.
+struct 枠の答え : QAbstractNativeEventFilter {
+  Window 印;
+  Atom 枠;
+  bool 来た = false;
+  枠の答え(Window w, Atom a) : 印(w), 枠(a) { qApp->installNativeEventFilter(this); }
+  ~枠の答え() override { qApp->removeNativeEventFilter(this); }
+  bool nativeEventFilter(const QByteArray& 種類, void* message, qintptr*) override {
+    if (種類 != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+    if (p->window == 印 && p->atom == 枠) 来た = true;
+    return false;
+  }
+};
+
+bool 枠を問える(Display* d) {
+  const Atom 問 = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+  Atom 型 = 0;
+  int 形 = 0;
+  unsigned long n = 0, 残り = 0;
+  unsigned char* 値 = nullptr;
+  bool ある = false;
+  if (XGetWindowProperty(d, DefaultRootWindow(d), XInternAtom(d, "_NET_SUPPORTED", False), 0, 4096, False, XA_ATOM,
+                         &型, &形, &n, &残り, &値) == Success &&
+      値) {
+    const auto* a = reinterpret_cast<const Atom*>(値);
+    for (unsigned long i = 0; i < n; ++i) ある = ある || a[i] == 問;
+  }
+  if (値) XFree(値);
+  return ある;
+}
+
+}  // namespace
+
+bool 窓主に追い付く() {
+  Display* d = 画面();
+  if (!d) return false;
+  // Looked up until found: the window manager lists what it answers as it
+  // starts.
+  static bool 問える = false;
+  if (!問える) 問える = 枠を問える(d);
+  if (!問える) return false;
+  // A window of the program's connection never mapped: the window manager
+  // answers for it without managing it. Its requests go out on the one
+  // connection after the program's own, in order.
+  static const Window 印 = [d] {
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), -10, -10, 1, 1, 0, 0, 0);
+    XSelectInput(d, w, PropertyChangeMask);
+    return w;
+  }();
+  枠の答え r(印, XInternAtom(d, "_NET_FRAME_EXTENTS", False));
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = 印;
+  e.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+  e.xclient.format = 32;
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(d);
+  QElapsedTimer t;
+  t.start();
+  while (!r.来た && t.elapsed() < acceptance::窓待ち上限) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!r.来た) QTest::qSleep(1);
+  }
+  return r.来た;
 }
 
 void 題名棒で閉じる(QWidget* 窓) {

@@ -44,6 +44,13 @@ bool 鍵盤が届く(QWidget* 窓);
 // Whether the window of 上 stands in front of the window of 下 on the
 // screen: their frames in the X server's stacking order.
 bool 手前にある(QWidget* 上, QWidget* 下);
+// Returns once the window manager has handled every request the program
+// made before the call (a window mapped, moved, resized, its frame put
+// on), so that its answers have reached the program: it is asked for a
+// frame of its own, which it answers in turn after the earlier requests.
+// False where the window manager answers no such question, or not within
+// the wait for the window manager.
+bool 窓主に追い付く();
 // Asks the window manager to close the window, as the title bar's close box
 // does; the window manager then sends the program its close request.
 void 題名棒で閉じる(QWidget* 窓);

@@ -8,7 +8,11 @@
 # fcitx5 (with_input_method.sh). With TRELMONT_DESKTOP_THEME the desktop is
 # a dark one: "adwaita-dark" is GTK's Adwaita:dark through Qt's gtk3
 # platform theme with the Adwaita-Dark style, "qt6ct-darker" is qt6ct's
-# darker scheme with a larger font of its own.
+# darker scheme with a larger font of its own. With TRELMONT_MONITORS
+# ("1280x1024,1920x1080") the display is that many monitors side by side,
+# the first the primary, on one screen wide enough for them all: RandR
+# monitors of the server, named M1, M2, ... (xrandr --delmonitor M2 unplugs
+# one).
 # Exits with the command's own code.
 set -u
 dir=$(mktemp -d)
@@ -23,10 +27,39 @@ finish() {
 trap finish EXIT
 trap 'exit 143' TERM INT
 
+# The screen holding the monitors side by side: their widths summed, the
+# tallest one's height.
+monitors_screen() {
+  echo "$1" | tr ',' '\n' | awk -Fx '{ w += $1; if ($2 > h) h = $2 } END { print w "x" h }'
+}
+
+# The monitors as RandR monitors, left to right; the first holds the
+# server's one output.
+set_monitors() {
+  x=0
+  n=0
+  for m in $(echo "$1" | tr ',' ' '); do
+    n=$((n + 1))
+    w=${m%x*}
+    h=${m#*x}
+    if [ "$n" -eq 1 ]; then name="*M1" output=screen; else name="M$n" output=none; fi
+    xrandr --setmonitor "$name" "$w/$((w * 254 / 960))x$h/$((h * 254 / 960))+$x+0" "$output" >/dev/null || return 1
+    x=$((x + w))
+  done
+}
+
 # Starts the server and the window manager; 0 when both are up.
 start() {
   : >"$dir/display"
-  Xvfb -displayfd 3 -screen 0 "${TRELMONT_SCREEN_SIZE:-1280x1024}x24" -dpi 96 -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+  size="${TRELMONT_SCREEN_SIZE:-1280x1024}"
+  # The server keeps the monitors only while it does not reset, which it
+  # does when its last client goes.
+  noreset=""
+  if [ -n "${TRELMONT_MONITORS:-}" ]; then
+    size=$(monitors_screen "$TRELMONT_MONITORS")
+    noreset=-noreset
+  fi
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -dpi 96 -nolisten tcp $noreset 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
   xpid=$!
   i=0
   until [ -s "$dir/display" ]; do
@@ -36,6 +69,8 @@ start() {
   done
   DISPLAY=":$(head -n 1 "$dir/display")"
   export DISPLAY
+  # Before the window manager, which reads the monitors as it starts.
+  if [ -n "${TRELMONT_MONITORS:-}" ]; then set_monitors "$TRELMONT_MONITORS" || return 1; fi
   # The window manager keeps its files in a home of its own.
   mkdir -p "$dir/home"
   HOME="$dir/home" openbox --sm-disable >"$dir/wm.log" 2>&1 &

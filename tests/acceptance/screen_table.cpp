@@ -949,7 +949,7 @@ void 開く(店& shop, const 画面& s, const std::function<void(QWidget*)>& 操
     済 = true;
     // A person acts on the screen once the window system has made it the
     // active window.
-    QTRY_VERIFY2_WITH_TIMEOUT(w->isActiveWindow(), qPrintable(状況()), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(w->isActiveWindow(), qPrintable(状況()), 窓待ち上限);
     操作(w);
   };
   if (s.道.isEmpty() && !s.手続き.isEmpty()) {

@@ -322,6 +322,20 @@ bool 既知(QWidget* w) {
   return false;
 }
 
+// Whether a window of the program on the screen moved or changed size
+// while it lived.
+struct 窓の動き : QObject {
+  bool 動いた = false;
+  窓の動き() { qApp->installEventFilter(this); }
+  ~窓の動き() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && o->isWidgetType() &&
+        static_cast<QWidget*>(o)->isWindow() && static_cast<QWidget*>(o)->isVisible())
+      動いた = true;
+    return false;
+  }
+};
+
 }  // namespace
 
 QPoint 作業域の空き(QWidget* 避ける) {
@@ -377,6 +391,16 @@ void 落ち着く() {
     }
     if (QWidget* a = 活性窓(); (a && desktop_input::鍵盤が届く(a)) || t.elapsed() > 1000) break;
     QTest::qSleep(2);
+  }
+  // On a loaded machine the window manager answers late: a window mapped,
+  // placed or fitted a moment ago may still be moved, framed or given back
+  // a size it asked for earlier, and the program may fit it again on each
+  // answer. Settled once a round of answers moves no window.
+  for (int 回 = 0; 回 < 50; ++回) {
+    窓の動き 動き;
+    if (!desktop_input::窓主に追い付く()) break;
+    QCoreApplication::processEvents();
+    if (!動き.動いた) break;
   }
   QCoreApplication::processEvents();
   既知窓.clear();

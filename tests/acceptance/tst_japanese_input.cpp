@@ -452,7 +452,7 @@ class TestJapaneseInput : public QObject {
     キー(Qt::Key_End);
     QCOMPARE(焦点名(), QString("Txt摘要文"));
     押す(部品<QAbstractButton>(slip, "Com保存"));
-    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 窓待ち上限);
     QCOMPARE(行("SELECT 品名, かな名, 仕入単価, 売り価格 FROM MT_商品"), QStringList{"りんご|ﾘﾝｺﾞ|8000|12000"});
     QCOMPARE(行("SELECT m.数量, m.販売金額 FROM 商品出納帳 m JOIN MT_商品 p ON p.商品ID = m.商品ID"),
              QStringList{"2|16000"});

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 
 #include "books/fixed_accounts.h"
 #include "common/globals.h"
@@ -15,6 +18,8 @@
 #include "maintenance/backup.h"
 #include "platform/db.h"
 #include "platform/program_end.h"
+#include "platform/screen.h"
+#include "shell/form_size_file.h"
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/small_disk.h"
@@ -404,6 +409,68 @@ class TestMaintenanceScenario : public QObject {
     QWidget* menu = shop.メニュー画面();
     QVERIFY2(menu && menu->isVisible(), qPrintable(状況()));
     手前にある(&shop.主画面());
+  }
+
+  // The main window left on the right one of two monitors comes back there
+  // at the next start; with that monitor unplugged it comes back whole on
+  // the one left, shrunk to it, its title bar and the menu screen's buttons
+  // in reach of the mouse. Runs on two monitors (the @two_monitors run:
+  // 1280 x 1024, the primary, and 1920 x 1080 on its right).
+  void mainWindowBackFromTheRightMonitor() {
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs two monitors (the @two_monitors run)");
+    QScreen* 右 = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+      if (s != QGuiApplication::primaryScreen()) 右 = s;
+    const QRect 右枠 = 右->availableGeometry();
+    const QString 右名 = 右->name();
+    // Where a person left it: 50 px into the right monitor, 1,800 wide.
+    const QRect 置いた(右枠.x() + 50, 20, 1800, 900);
+    const フォーム位置記録 置き{float(screen::pixelsToTwipsY(置いた.y())), float(screen::pixelsToTwipsX(置いた.x())),
+                               float(screen::pixelsToTwipsY(置いた.height())),
+                               float(screen::pixelsToTwipsX(置いた.width())), 0};
+    // Left by the main window's box and the backup screen's exit button,
+    // which keeps the placement.
+    const auto 終える = [](店& shop) {
+      待ち受け 出口("補_バックアップ", [](QWidget* w) { 押す(部品<QPushButton>(w, "Com終了")); });
+      int code = -1;
+      try {
+        題名棒で閉じる(&shop.主画面());
+      } catch (const program_end::終了& e) {
+        code = e.code;
+      }
+      QVERIFY(出口.済み());
+      QCOMPARE(code, 0);
+    };
+    フォーム位置記録 残り;
+    {
+      店 shop([&] { form_size::書込み(置き); });
+      落ち着く();
+      const QRect f = shop.主画面().frameGeometry();
+      QVERIFY2(右枠.contains(f), qPrintable(QString("at %1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
+      終える(shop);
+      if (QTest::currentTestFailed()) return;
+      残り = form_size::読込み();
+    }
+    QVERIFY2(screen::twipsToPixelsX(残り.Left) >= 右枠.x(), "the placement kept is not on the right monitor");
+    // The right monitor unplugged: the program starts on the left one only.
+    QCOMPARE(QProcess::execute("xrandr", {"--delmonitor", 右名}), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::screens().size(), 1, 窓待ち上限);
+    店 shop([&] { form_size::書込み(残り); });
+    落ち着く();
+    MainWindow& m = shop.主画面();
+    const QRect 左 = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect f = m.frameGeometry();
+    QVERIFY2(左.contains(f), qPrintable(QString("at %1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
+    QWidget* menu = shop.メニュー画面();
+    QVERIFY(menu);
+    for (auto* b : menu->findChildren<QAbstractButton*>())
+      if (b->isVisible())
+        QVERIFY2(左.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())), qPrintable(b->objectName() + " out of view"));
+    // A start-page button answers the mouse: its page comes up.
+    押す(部品<QAbstractButton>(menu, "Com毎日のデーター入力"));
+    auto* 頁 = 部品(menu, "Frm_毎日データ入力");
+    QVERIFY(頁);
+    QTRY_VERIFY_WITH_TIMEOUT(頁->isVisible(), 窓待ち上限);
   }
 
   void purchaseHistoryDeleted() {

@@ -717,7 +717,7 @@ class TestScreensFit : public QObject {
           QVERIFY2(f, qPrintable(e.部品));
           {
             待ち受け 待(e.経由, [&](QWidget* m) {
-              QTRY_VERIFY2_WITH_TIMEOUT(m->isActiveWindow(), qPrintable(状況()), 5000);
+              QTRY_VERIFY2_WITH_TIMEOUT(m->isActiveWindow(), qPrintable(状況()), 窓待ち上限);
               押す(部品<QAbstractButton>(m, e.出口));
             });
             desktop_input::クリック(f, {}, Qt::RightButton, Qt::ShiftModifier);
