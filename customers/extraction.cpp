@@ -210,22 +210,11 @@ QStringList 条件一覧(int 種類) {
 
 namespace {
 
-// Up to 18 plain digits as their number, -1 for any other text.
-qint64 数値鍵(QByteArrayView n) {
-  if (n.isEmpty() || n.size() > 18) return -1;
-  qint64 v = 0;
-  for (char ch : n) {
-    if (ch < '0' || ch > '9') return -1;
-    v = v * 10 + (ch - '0');
-  }
-  return v;
-}
-
 // ポイント数 as Val reads it; plain digits without a detour.
 double 点数(const sql_functions::行の値& v, int 列) {
   if (!v.文字(列)) return v.数(列);
   const QByteArrayView t = v.utf8(列);
-  const qint64 k = 数値鍵(t);
+  const qint64 k = sql_functions::数字だけ(t);
   if (k >= 0) return double(k);
   return sql_functions::Val(QString::fromUtf8(t));
 }
@@ -290,7 +279,7 @@ struct 累計 {
 class 顧客別累計 {
  public:
   累計& operator[](QByteArrayView 顧客ID) {
-    const qint64 k = 数値鍵(顧客ID);
+    const qint64 k = sql_functions::数字だけ(顧客ID);
     if (k >= 0 && 顧客ID.size() < 18 && 顧客ID.front() != '0') return 数_[k];
     return 文字_[std::string(顧客ID.data(), size_t(顧客ID.size()))];
   }

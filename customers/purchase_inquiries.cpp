@@ -298,17 +298,6 @@ namespace {
 
 const QString 期間集計表 = QStringLiteral("TEMP_期間お買上集計");
 
-// Up to 15 plain digits as their number, -1 for any other text.
-qint64 数字列(QByteArrayView t) {
-  if (t.isEmpty() || t.size() > 15) return -1;
-  qint64 n = 0;
-  for (char ch : t) {
-    if (ch < '0' || ch > '9') return -1;
-    n = n * 10 + (ch - '0');
-  }
-  return n;
-}
-
 // The period's goods lines summed per customer into the TEMP table
 // 期間集計表 (客, 額, 点), as SUM would: a sum of no value is NULL. A month
 // area whose journals all lie in the period is summed from its goods lines
@@ -337,7 +326,7 @@ void 期間集計作成(const QString& 開始日, const QString& 翌日) {
       前客.assign(c.data(), size_t(c.size()));
       前 = &客別[前客];
     }
-    const qint64 点 = v.文字(3) ? 数字列(v.utf8(3)) : -1;
+    const qint64 点 = v.文字(3) ? sql_functions::数字だけ(v.utf8(3)) : -1;
     if (数か(v, 1) && 数か(v, 2) && (点 >= 0 || v.空(3))) {
       前->額 -= v.数(1) * v.数(2), 前->額有 = true;
       if (点 >= 0) 前->点 += double(点), 前->点有 = true;

@@ -68,6 +68,18 @@ class 順位付け {
   順位付け* 外_;
 };
 
+// Up to 18 plain digits as their number, -1 for any other text: the common
+// case of a value read from a row, taken without a detour through SQL.
+inline qint64 数字だけ(QByteArrayView t) {
+  if (t.isEmpty() || t.size() > 18) return -1;
+  qint64 n = 0;
+  for (char ch : t) {
+    if (ch < '0' || ch > '9') return -1;
+    n = n * 10 + (ch - '0');
+  }
+  return n;
+}
+
 // The values of one row handed to a 行送り's receiver, read as db::Query
 // reads a column.
 class 行の値 {

@@ -305,8 +305,22 @@ class TestPurchaseInquiries : public QObject {
   }
 
   // The totals read the period's goods lines once, as a bare read of them
-  // does, and sort none of them: the customers are few beside the lines.
+  // does, and sort none of them: the customers are few beside the lines. A
+  // month area the period takes whole is summed from its goods lines as a
+  // bare read of them does, without looking up each of its journals.
+  void totalsReadTheLinesOnce_data() {
+    QTest::addColumn<QString>("bareRead");
+    QTest::addColumn<int>("slackQuarters");
+    QTest::newRow("against the period's journals and their lines")
+        << "SELECT S.仕客ID, S.販売金額, S.貸借区分, S.ポイント数 FROM 主仕訳 AS J INNER JOIN 商品出納帳 AS S "
+           "ON S.仕訳番号 = J.仕訳番号 WHERE J.日付 >= '2025/01/01' AND J.日付 < '2025/02/01'"
+        << 2;
+    QTest::newRow("against the whole month's goods lines alone")
+        << "SELECT 仕客ID, 販売金額, 貸借区分, ポイント数 FROM 商品出納帳 WHERE 処理年月 = '202501'" << 1;
+  }
   void totalsReadTheLinesOnce() {
+    QFETCH(QString, bareRead);
+    QFETCH(int, slackQuarters);
     問合せ試験::実行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
                      "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) SELECT 30000000 + i, '2025/01/20 10:00:00', '202501' FROM n");
     問合せ試験::実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数, 処理年月) "
@@ -314,14 +328,13 @@ class TestPurchaseInquiries : public QObject {
     問合せ::集計条件 c;
     c.開始日 = "2025/01/01";
     c.終了日 = "2025/01/31";
-    const int 読み = 手数([] {
-      db::Query q(共通接続, "SELECT S.仕客ID, S.販売金額, S.貸借区分, S.ポイント数 FROM 主仕訳 AS J INNER JOIN 商品出納帳 AS S "
-                            "ON S.仕訳番号 = J.仕訳番号 WHERE J.日付 >= '2025/01/01' AND J.日付 < '2025/02/01'");
+    const int 読み = 手数([&] {
+      db::Query q(共通接続, bareRead);
       while (q.next()) {
       }
     });
     const int 集計 = 手数([&] { 問合せ::お買上集計(c); });
-    QVERIFY2(集計 <= 読み + 読み / 2, qPrintable(QString("%1 against %2 hundred steps").arg(集計).arg(読み)));
+    QVERIFY2(集計 <= 読み + 読み * slackQuarters / 4, qPrintable(QString("%1 against %2 hundred steps").arg(集計).arg(読み)));
     QVERIFY(問合せ試験::作業表("顧客ID || ':' || お買上累計").contains("100001:115000"));
   }
 
@@ -365,25 +378,6 @@ class TestPurchaseInquiries : public QObject {
     c.終了日 = to;
     問合せ::お買上集計(c);
     QCOMPARE(問合せ試験::作業表("顧客ID || ':' || お買上累計 || ':' || CAST(ポイント数 AS INTEGER)"), rows);
-  }
-
-  // A month area the period takes whole is summed from its goods lines as
-  // a bare read of them does, without looking up each of its journals.
-  void wholeMonthIsReadFromItsGoodsLines() {
-    問合せ試験::実行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                     "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) SELECT 30000000 + i, '2025/01/20 10:00:00', '202501' FROM n");
-    問合せ試験::実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数, 処理年月) "
-                     "SELECT 仕訳番号, '1', 1, 100, -1, 100001 + 仕訳番号 % 3, '1', 処理年月 FROM 主仕訳 WHERE 仕訳番号 >= '30000000'");
-    問合せ::集計条件 c;
-    c.開始日 = "2025/01/01";
-    c.終了日 = "2025/01/31";
-    const int 読み = 手数([] {
-      db::Query q(共通接続, "SELECT 仕客ID, 販売金額, 貸借区分, ポイント数 FROM 商品出納帳 WHERE 処理年月 = '202501'");
-      while (q.next()) {
-      }
-    });
-    const int 集計 = 手数([&] { 問合せ::お買上集計(c); });
-    QVERIFY2(集計 <= 読み + 読み / 4, qPrintable(QString("%1 against %2 hundred steps").arg(集計).arg(読み)));
   }
 
   void pageEstimates_data() {
