@@ -182,66 +182,85 @@ const QString& 日時列() {
   return s;
 }
 
+const QString 商品表列 = QStringLiteral(
+    "(仕訳番号 TEXT, 商品ID TEXT, 品名 TEXT, 販売金額 REAL, 数 REAL, 原価額 REAL, 日付 TEXT, 処理年度 TEXT, "
+    "処理年月 TEXT, 日 TEXT, 曜日 TEXT, 曜数 TEXT, 時間 TEXT, 分類1ID TEXT, 分類1名 TEXT)");
+
 const QString 販売表列 = QStringLiteral(
     "(仕訳番号 TEXT, 処理年度 TEXT, 処理年月 TEXT, 販売金額 REAL, 日付 TEXT, 日 TEXT, 曜日 TEXT, 曜数 TEXT, "
     "時間 TEXT, 担当ID INTEGER, 担当者名 TEXT, 部門ID INTEGER, 部門名2 TEXT, 科目ID TEXT, 科目名 TEXT, 原価額 REAL)");
 
-// The statements that fill the sales table 先 (with its month index 索引)
-// from the sales lines of the accounts 科目, through the fold list 重複 (a
-// temp table that exists and is empty).
-並行読出し文 販売表の文(const QString& 先, const QString& 索引, const QString& 重複, const QStringList& 科目,
-                          const 行の範囲& 範囲) {
+// The columns of the sales table that key its groups: all but the amount.
+const QString 販売表の鍵 = QStringLiteral(
+    "t.仕訳番号, t.処理年度, t.処理年月, t.日付, t.日, t.曜日, t.曜数, t.時間, t.担当ID, t.担当者名, t.部門ID, "
+    "t.部門名2, t.科目ID, t.科目名, t.原価額");
+
+// Folds the rows (as t) of the work table 表 that share its key columns 鍵
+// within the journals listed in 重複 (処理年月, 仕訳番号; with 表's index on
+// those two first), through 置場, an empty table of 表's columns: 列 is the
+// select list in 表's column order, summing what folds.
+並行読出し文 折畳みの文(const QString& 表, const QString& 重複, const QString& 置場, const QString& 列,
+                          const QString& 鍵) {
+  const QString 組 = QStringLiteral("%1 d CROSS JOIN %2 t ON t.処理年月 = d.処理年月 AND t.仕訳番号 = d.仕訳番号")
+                         .arg(重複, 表);
+  return {
+      {QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 GROUP BY %4").arg(置場, 列, 組, 鍵), {}},
+      {QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT t.rowid FROM %2)").arg(表, 組), {}},
+      {QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(表, 置場), {}},
+      {QStringLiteral("DELETE FROM %1").arg(置場), {}},
+      {QStringLiteral("DELETE FROM %1").arg(重複), {}},
+  };
+}
+
+// The statements that fill the sales table 先 (with its index 索引) from
+// the sales lines of the accounts 科目, through the fold list 重複 and the
+// table 置場 (temp tables that exist and are empty).
+並行読出し文 販売表の文(const QString& 先, const QString& 索引, const QString& 重複, const QString& 置場,
+                          const QStringList& 科目, const 行の範囲& 範囲) {
   const QString marks = QStringList(科目.size(), QStringLiteral("?")).join(u',');
   const QVariantList 科目値(科目.begin(), 科目.end());
   const bool 全部 = 範囲.条件.isEmpty();
-  QVariantList 値;
-  for (int i = 0; i < 2; ++i) 値 << 科目値 << 範囲.値;
-  QVariantList 重複値 = 科目値;
-  重複値 << 範囲.値;
+  QVariantList 値 = 科目値;
+  値 << 範囲.値;
   // Amounts with the line's side, so a return lowers the sales; the cost
-  // of months up to 199911 was stored with the opposite sign. Lines fold
-  // together only in a journal with two sales lines; the cost is a grouping
-  // value, so equal lines count their cost once.
+  // of months up to 199911 was stored with the opposite sign.
   const QString 列 = QStringLiteral(
       "h.日付, %1, p.担当ID, p.担当者名, b.部門ID, ifnull(b.部門名, '登録外'), a.科目ID, a.科目名, "
       "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1)")
                         .arg(日時列());
-  const QString 結合 = QStringLiteral(
-      "%1"
-      "LEFT JOIN 部門A b ON b.部門ID = j.部門1 "
-      "CROSS JOIN 担当者 p ON p.担当ID = j.担当者 "
-      "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 ")
-                           .arg(全部 ? QStringLiteral("CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 ") : QString());
-  // Bounded, the lines are reached from their journals in the period.
-  const QString 行の元 = 全部 ? QStringLiteral("MT_勘定科目 a CROSS JOIN 仕訳帳 j ON j.科目ID = a.科目ID ")
+  // Bounded, the lines are reached from their journals in the period, each
+  // journal's lines read once through their journal number (the accounts
+  // only filter them: one look per account would read them three times).
+  const QString 行の元 = 全部 ? QStringLiteral("MT_勘定科目 a CROSS JOIN 仕訳帳 j ON j.科目ID = a.科目ID "
+                                              "CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 ")
                               : QStringLiteral("主仕訳 h CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 "
                                                "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID ");
-  const QString 範囲条件 = 全部 ? QString() : QStringLiteral(" AND ") + 範囲.条件;
-  return {
-      {全部 ? QStringLiteral("INSERT INTO %2 SELECT 仕訳番号 FROM 仕訳帳 "
-                             "WHERE 科目ID IN (%1) AND 仕訳番号 IS NOT NULL GROUP BY 仕訳番号 HAVING COUNT(*) > 1")
-                  .arg(marks, 重複)
-            : QStringLiteral("INSERT INTO %2 SELECT j.仕訳番号 FROM 主仕訳 h CROSS JOIN 仕訳帳 j ON j.仕訳番号 = h.仕訳番号 "
-                             "WHERE j.科目ID IN (%1)%3 GROUP BY j.仕訳番号 HAVING COUNT(*) > 1")
-                  .arg(marks, 重複, 範囲条件),
-       重複値},
-      {QStringLiteral("INSERT INTO %4 "
+  const QString 条件 = 全部 ? QStringLiteral("a.科目ID IN (%1)").arg(marks)
+                            : QStringLiteral("+j.科目ID IN (%1) AND %2").arg(marks, 範囲.条件);
+  並行読出し文 文{
+      {QStringLiteral("INSERT INTO %1 "
                       "SELECT h.仕訳番号, m.処理年度, h.処理年月, j.金額 * j.貸借区分 * -1, %2 "
-                      "FROM %6%3"
-                      "WHERE a.科目ID IN (%1)%7 "
-                      "AND j.仕訳番号 NOT IN (SELECT 仕訳番号 FROM %5) "
-                      "UNION ALL "
-                      "SELECT h.仕訳番号, m.処理年度, h.処理年月, SUM(j.金額 * j.貸借区分 * -1), %2 AS 原価値 "
-                      "FROM %5 d CROSS JOIN 仕訳帳 j ON j.仕訳番号 = d.仕訳番号 "
-                      "CROSS JOIN MT_勘定科目 a ON a.科目ID = j.科目ID %8%3"
-                      "WHERE j.科目ID IN (%1)%7 "
-                      "GROUP BY h.仕訳番号, m.処理年度, h.処理年月, h.日付, p.担当ID, p.担当者名, b.部門ID, "
-                      "b.部門名, a.科目ID, a.科目名, 原価値")
-           .arg(marks, 列, 結合, 先, 重複, 行の元, 範囲条件,
-                全部 ? QString() : QStringLiteral("CROSS JOIN 主仕訳 h ON h.仕訳番号 = j.仕訳番号 ")),
+                      "FROM %3"
+                      "LEFT JOIN 部門A b ON b.部門ID = j.部門1 "
+                      "CROSS JOIN 担当者 p ON p.担当ID = j.担当者 "
+                      "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+                      "WHERE %4")
+           .arg(先, 列, 行の元, 条件),
        値},
-      {QStringLiteral("CREATE INDEX %1 ON %2 (処理年月)").arg(索引, QString(先).section(u'.', 1)), {}},
+      {QStringLiteral("CREATE INDEX %1 ON %2 (処理年月, 仕訳番号)").arg(索引, QString(先).section(u'.', 1)), {}},
+      // Lines fold together only in a journal with two sales lines; the
+      // cost is a grouping value, so equal lines count their cost once.
+      {QStringLiteral("INSERT INTO %1 SELECT 処理年月, 仕訳番号 FROM %2 GROUP BY 処理年月, 仕訳番号 HAVING COUNT(*) > 1")
+           .arg(重複, 先),
+       {}},
   };
+  for (auto& s : 折畳みの文(先, 重複, 置場,
+                            QStringLiteral("t.仕訳番号, t.処理年度, t.処理年月, SUM(t.販売金額), t.日付, t.日, t.曜日, t.曜数, "
+                                           "t.時間, t.担当ID, t.担当者名, t.部門ID, t.部門名2, t.科目ID, t.科目名, "
+                                           "t.原価額"),
+                            販売表の鍵))
+    文.push_back(std::move(s));
+  return 文;
 }
 
 }  // namespace
@@ -275,20 +294,27 @@ void 作業表作成(const 集計条件* 期間) {
   } 主キャッシュ戻し;
 
   // A group of either table lies within one journal, and nearly every
-  // journal holds each product once and one sales line: its lines are rows
-  // as they stand. Only the journals listed in TEMP_統計用重複仕訳, where the
-  // grouping could fold lines together, go through it; grouping every line
-  // would sort the whole books. The list is made once per table into its own
-  // table (a CTE named in both branches would be made twice over), and every
-  // line is read once.
+  // journal holds each product once and one sales line: its lines go in as
+  // rows as they stand, and only the journals of the table where some of
+  // them share a group, listed in TEMP_統計用重複仕訳 from the table's own
+  // index, are folded afterwards through a table of the same columns.
+  // Grouping every line would sort the whole period; a list made from the
+  // books beforehand would read every line twice.
   struct 重複一覧 {
+    const QStringList 表{QStringLiteral("TEMP_統計用重複仕訳"), QStringLiteral("TEMP_商品統計用置場"),
+                         QStringLiteral("TEMP_販売額統計用置場")};
     重複一覧() {
-      db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_統計用重複仕訳"));
-      db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_統計用重複仕訳 (仕訳番号 TEXT)"));
+      削除();
+      db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_統計用重複仕訳 (処理年月 TEXT, 仕訳番号 TEXT)"));
+      db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_商品統計用置場 ") + 商品表列);
+      db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_販売額統計用置場 ") + 販売表列);
+    }
+    void 削除() {
+      for (const QString& t : 表) db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.") + t);
     }
     ~重複一覧() {
       try {
-        db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_統計用重複仕訳"));
+        削除();
       } catch (...) {
       }
     }
@@ -308,72 +334,58 @@ void 作業表作成(const 集計条件* 期間) {
   if (!科目.isEmpty() && 共通接続.transactionDepth() == 0 && 共通接続.file() != u":memory:") {
     並行読出し文 文{
         {QStringLiteral("CREATE TABLE main.TEMP_販売額統計用 ") + 販売表列, {}},
-        {QStringLiteral("CREATE TEMP TABLE TEMP_統計用重複仕訳 (仕訳番号 TEXT)"), {}},
+        {QStringLiteral("CREATE TEMP TABLE TEMP_統計用重複仕訳 (処理年月 TEXT, 仕訳番号 TEXT)"), {}},
+        {QStringLiteral("CREATE TEMP TABLE TEMP_販売額統計用置場 ") + 販売表列, {}},
     };
     for (auto& s : 販売表の文(QStringLiteral("main.TEMP_販売額統計用"), QStringLiteral("main.IDX_TEMP_販売額統計用"),
-                              QStringLiteral("temp.TEMP_統計用重複仕訳"), 科目, 範囲))
+                              QStringLiteral("temp.TEMP_統計用重複仕訳"), QStringLiteral("temp.TEMP_販売額統計用置場"),
+                              科目, 範囲))
       文.push_back(std::move(s));
     販売 = std::make_unique<db::並行読出し>(*一度の読み, QStringLiteral("統計用並行"), std::move(文));
   }
 
-  db::exec(共通接続, QStringLiteral(
-                        "CREATE TEMP TABLE TEMP_商品統計用 (仕訳番号 TEXT, 商品ID TEXT, 品名 TEXT, 販売金額 REAL, "
-                        "数 REAL, 原価額 REAL, 日付 TEXT, 処理年度 TEXT, 処理年月 TEXT, 日 TEXT, 曜日 TEXT, "
-                        "曜数 TEXT, 時間 TEXT, 分類1ID TEXT, 分類1名 TEXT)"));
-  // Goods lines fold together when a journal holds a product twice, or when
-  // the class master holds the product's class code twice (the join meets
-  // the line once per row of the code, and equal names fold).
-  const QString 期間内 =
-      全部 ? QString() : QStringLiteral(" AND s.仕訳番号 IN (SELECT h.仕訳番号 FROM 主仕訳 h WHERE %1)").arg(範囲.条件);
-  db::exec(共通接続,
-           QStringLiteral("INSERT INTO temp.TEMP_統計用重複仕訳 "
-                          "SELECT s.仕訳番号 FROM 商品出納帳 s WHERE s.仕客ID < '200000' AND s.仕訳番号 IS NOT NULL%1 "
-                          "GROUP BY s.仕訳番号, s.商品ID HAVING COUNT(*) > 1 "
-                          "UNION SELECT s.仕訳番号 FROM (SELECT 分類1ID FROM MT_分類1 GROUP BY 分類1ID HAVING COUNT(*) > 1) x "
-                          "CROSS JOIN MT_商品 g ON g.分類1ID = x.分類1ID CROSS JOIN 商品出納帳 s ON s.商品ID = g.商品ID "
-                          "WHERE s.仕客ID < '200000' AND s.仕訳番号 IS NOT NULL%1")
-               .arg(期間内),
-           範囲.値 + 範囲.値);
-  // Most books fold nothing: then every line is a row as it stands, with no
-  // look into the list per line.
-  const bool 重複あり = db::scalar(共通接続, QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp.TEMP_統計用重複仕訳)")).toBool();
-  const QString 商品行 = QStringLiteral(
-      "INSERT INTO temp.TEMP_商品統計用 "
-      "WITH 商品 AS MATERIALIZED (SELECT g.商品ID, g.品名, g.仕入単価, g.分類1ID, c.分類1名 "
-      "FROM MT_商品 g CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID) "
-      "SELECT s.仕訳番号, s.商品ID, g.品名, s.販売金額, s.数量 * -1, g.仕入単価 * s.数量 * -1, h.日付, "
-      "m.処理年度, m.処理年月, %1, g.分類1ID, g.分類1名 "
-      "FROM %2"
-      "CROSS JOIN 商品 g ON g.商品ID = s.商品ID "
-      "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
-      "WHERE s.仕客ID < '200000'%3");
-  const QString 折畳み = QStringLiteral(
-      " AND s.仕訳番号 NOT IN (SELECT 仕訳番号 FROM temp.TEMP_統計用重複仕訳) "
-      "UNION ALL "
-      "SELECT s.仕訳番号, s.商品ID, g.品名, SUM(s.販売金額), SUM(s.数量 * -1), SUM(g.仕入単価 * s.数量 * -1), "
-      "h.日付, m.処理年度, m.処理年月, %1, g.分類1ID, c.分類1名 "
-      "FROM temp.TEMP_統計用重複仕訳 d CROSS JOIN 商品出納帳 s ON s.仕訳番号 = d.仕訳番号 "
-      "CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 "
-      "CROSS JOIN MT_商品 g ON g.商品ID = s.商品ID "
-      "CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID "
-      "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
-      "WHERE s.仕客ID < '200000' "
-      "GROUP BY s.仕訳番号, s.商品ID, g.品名, h.日付, m.処理年度, m.処理年月, g.分類1ID, c.分類1名");
+  db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_商品統計用 ") + 商品表列);
   // Bounded, the goods lines are reached from their journals in the period.
   const QString 商品の元 = 全部 ? QStringLiteral("商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 ")
                                 : QStringLiteral("主仕訳 h CROSS JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 ");
-  db::exec(共通接続, (重複あり ? 商品行 + 折畳み : 商品行).arg(日時列(), 商品の元, 全部 ? QString() : " AND " + 範囲.条件),
+  db::exec(共通接続,
+           QStringLiteral("INSERT INTO temp.TEMP_商品統計用 "
+                          "WITH 商品 AS MATERIALIZED (SELECT g.商品ID, g.品名, g.仕入単価, g.分類1ID, c.分類1名 "
+                          "FROM MT_商品 g CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID) "
+                          "SELECT s.仕訳番号, s.商品ID, g.品名, s.販売金額, s.数量 * -1, g.仕入単価 * s.数量 * -1, h.日付, "
+                          "m.処理年度, m.処理年月, %1, g.分類1ID, g.分類1名 "
+                          "FROM %2"
+                          "CROSS JOIN 商品 g ON g.商品ID = s.商品ID "
+                          "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+                          "WHERE s.仕客ID < '200000'%3")
+               .arg(日時列(), 商品の元, 全部 ? QString() : " AND " + 範囲.条件),
            範囲.値);
-  db::exec(共通接続, QStringLiteral("DELETE FROM temp.TEMP_統計用重複仕訳"));
   // The tabulations by month and by weekday read month slices of these
-  // tables; the others read them whole.
-  db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_商品統計用 ON TEMP_商品統計用 (処理年月)"));
+  // tables; the others read them whole. The journal number and the product
+  // after the month find the lines that fold.
+  db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_商品統計用 ON TEMP_商品統計用 (処理年月, 仕訳番号, 商品ID)"));
+  // Goods lines fold together when a journal holds a product twice, or when
+  // the class master holds the product's class code twice (the join meets
+  // the line once per row of the code, and equal names fold).
+  db::exec(共通接続, QStringLiteral("INSERT INTO temp.TEMP_統計用重複仕訳 SELECT DISTINCT 処理年月, 仕訳番号 FROM "
+                                    "(SELECT 処理年月, 仕訳番号 FROM temp.TEMP_商品統計用 "
+                                    "GROUP BY 処理年月, 仕訳番号, 商品ID HAVING COUNT(*) > 1)"));
+  if (db::scalar(共通接続, QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp.TEMP_統計用重複仕訳)")).toBool()) {
+    for (const auto& [sql, 値] :
+         折畳みの文(QStringLiteral("temp.TEMP_商品統計用"), QStringLiteral("temp.TEMP_統計用重複仕訳"),
+                    QStringLiteral("temp.TEMP_商品統計用置場"),
+                    QStringLiteral("t.仕訳番号, t.商品ID, t.品名, SUM(t.販売金額), SUM(t.数), SUM(t.原価額), t.日付, "
+                                   "t.処理年度, t.処理年月, t.日, t.曜日, t.曜数, t.時間, t.分類1ID, t.分類1名"),
+                    QStringLiteral("t.仕訳番号, t.商品ID, t.品名, t.日付, t.処理年度, t.処理年月, t.日, t.曜日, t.曜数, "
+                                   "t.時間, t.分類1ID, t.分類1名")))
+      db::exec(共通接続, sql, 値);
+  }
 
   db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_販売額統計用 ") + 販売表列);
   if (販売) {
     // Into the empty table with its index, SQLite copies the rows and the
     // index entries as they stand.
-    db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月)"));
+    db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月, 仕訳番号)"));
     // The thread keeps its own read to its end.
     一度の読み.reset();
     販売->待つ();
@@ -382,10 +394,11 @@ void 作業表作成(const 集計条件* 期間) {
   } else if (!科目.isEmpty()) {
     for (const auto& [sql, 値] : 販売表の文(QStringLiteral("temp.TEMP_販売額統計用"),
                                           QStringLiteral("temp.IDX_TEMP_販売額統計用"),
-                                          QStringLiteral("temp.TEMP_統計用重複仕訳"), 科目, 範囲))
+                                          QStringLiteral("temp.TEMP_統計用重複仕訳"),
+                                          QStringLiteral("temp.TEMP_販売額統計用置場"), 科目, 範囲))
       db::exec(共通接続, sql, 値);
   } else {
-    db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月)"));
+    db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月, 仕訳番号)"));
   }
 }
 
