@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -517,6 +518,52 @@ class TestWindowPlacement : public QObject {
     QVERIFY2(領域.contains(g), qPrintable(QString("%1,%2 %3x%4 outside %5x%6")
                                            .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
                                            .arg(領域.width()).arg(領域.height())));
+  }
+
+  // Two monitors (the two_monitors run): a window of its own opened from the
+  // main window on the right monitor opens there, whole on that monitor, at
+  // its place beside the main window where it has one.
+  void dialogOpensOnTheMainWindowsMonitor_data() {
+    QTest::addColumn<行>("row");
+    QTest::addColumn<QPoint>("expected");  // its inside's top-left, off the main window's; none: anywhere inside
+    QTest::addColumn<bool>("centred");     // placed by its caller (中央配置), not by a saved placement
+    QTest::newRow("never saved: centred on the main window") << 行() << QPoint() << false;
+    QTest::newRow("saved beside the main window's corner: there")
+        << 行(位置(1500, 3000, 9000, 6000)) << QPoint(200, 100) << false;
+    QTest::newRow("saved past the monitor's right edge: moved in on it")
+        << 行(位置(1500, 24000, 9000, 6000)) << QPoint() << false;
+    QTest::newRow("centred by its caller") << 行() << QPoint() << true;
+  }
+  void dialogOpensOnTheMainWindowsMonitor() {
+    QFETCH(行, row);
+    QFETCH(QPoint, expected);
+    QFETCH(bool, centred);
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs two screens (the two_monitors run)");
+    TempBooks books;
+    QScreen* 右 = QGuiApplication::screens().at(1);
+    const QRect 領域 = 右->availableGeometry();
+    主窓 m;
+    m.w.setGeometry(領域.x() + 50, 領域.y() + 20, 1600, 950);
+    m.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
+    if (row) window_placement::保存("補_仕訳データー修正", *row);
+    QDialog own(&m.w);
+    own.setObjectName("補_仕訳データー修正");
+    if (centred) {
+      screen_place::中央配置(&own, &m.w);
+      own.setFixedSize(628, 575);
+    } else {
+      フォーム位置復元(&own, 0, 0);
+    }
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    QCoreApplication::processEvents();
+    const QRect g = own.frameGeometry();
+    QVERIFY2(領域.contains(g), qPrintable(QString("%1,%2 %3x%4 outside %5,%6 %7x%8")
+                                           .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                           .arg(領域.x()).arg(領域.y()).arg(領域.width()).arg(領域.height())));
+    QCOMPARE(own.screen(), 右);
+    if (!expected.isNull()) QCOMPARE(own.geometry().topLeft() - m.w.geometry().topLeft(), expected);
   }
 
   // A window not shown yet, standing past the desktop's bottom-right corner:
