@@ -520,6 +520,48 @@ class TestWindowPlacement : public QObject {
                                            .arg(領域.width()).arg(領域.height())));
   }
 
+  // A window of its own mapped with its frame past the desktop's bottom is
+  // moved up when shown; the window manager may answer the mapping late,
+  // after the move, putting it back where it was mapped: it is moved in
+  // again. A place the window never asked for is the user's: it stays.
+  void lateMoveAnswersEndInside_data() {
+    QTest::addColumn<QList<int>>("answers");  // 0: the place it was mapped at, 1: the fit's, 2: one never asked for
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("the mapped place") << QList<int>{0} << true;
+    QTest::newRow("the fit's, then the mapped place") << QList<int>{1, 0} << true;
+    QTest::newRow("the user's place past the bottom: stays") << QList<int>{2} << false;
+  }
+  void lateMoveAnswersEndInside() {
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, inside);
+    TempBooks books;
+    画面高さ d(QSize(20490, 11520));  // 1366 x 768
+    主窓 m({0, 0, 20490, 11520});
+    m.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
+    // kept inside the display's height by the placement rule, its frame not
+    window_placement::保存("補_仕訳データー修正", 位置(9000, 1500, 9000, 4500));
+    QDialog own(&m.w);
+    own.setObjectName("補_仕訳データー修正");
+    フォーム位置復元(&own, 0, 0);
+    const QPoint 置き場 = own.geometry().topLeft();
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    QCoreApplication::processEvents();
+    const QRect 領域 = screen::作業領域();
+    const QPoint 収めた = own.geometry().topLeft();
+    QVERIFY(領域.contains(own.frameGeometry()));
+    QVERIFY(収めた.y() < 置き場.y());
+    for (int a : answers) {
+      own.windowHandle()->setPosition(a == 0 ? 置き場 : a == 1 ? 収めた : 置き場 + QPoint(0, 40));
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    const QRect g = own.frameGeometry();
+    QVERIFY2(領域.contains(g) == inside, qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                    .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                                    .arg(領域.width()).arg(領域.height())));
+  }
+
   // Two monitors (the two_monitors run): a window of its own opened from the
   // main window on the right monitor opens there, whole on that monitor, at
   // its place beside the main window where it has one.
