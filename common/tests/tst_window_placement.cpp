@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -517,6 +518,94 @@ class TestWindowPlacement : public QObject {
     QVERIFY2(領域.contains(g), qPrintable(QString("%1,%2 %3x%4 outside %5x%6")
                                            .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
                                            .arg(領域.width()).arg(領域.height())));
+  }
+
+  // A window of its own mapped with its frame past the desktop's bottom is
+  // moved up when shown; the window manager may answer the mapping late,
+  // after the move, putting it back where it was mapped: it is moved in
+  // again. A place the window never asked for is the user's: it stays.
+  void lateMoveAnswersEndInside_data() {
+    QTest::addColumn<QList<int>>("answers");  // 0: the place it was mapped at, 1: the fit's, 2: one never asked for
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("the mapped place") << QList<int>{0} << true;
+    QTest::newRow("the fit's, then the mapped place") << QList<int>{1, 0} << true;
+    QTest::newRow("the user's place past the bottom: stays") << QList<int>{2} << false;
+  }
+  void lateMoveAnswersEndInside() {
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, inside);
+    TempBooks books;
+    画面高さ d(QSize(20490, 11520));  // 1366 x 768
+    主窓 m({0, 0, 20490, 11520});
+    m.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
+    // kept inside the display's height by the placement rule, its frame not
+    window_placement::保存("補_仕訳データー修正", 位置(9000, 1500, 9000, 4500));
+    QDialog own(&m.w);
+    own.setObjectName("補_仕訳データー修正");
+    フォーム位置復元(&own, 0, 0);
+    const QPoint 置き場 = own.geometry().topLeft();
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    QCoreApplication::processEvents();
+    const QRect 領域 = screen::作業領域();
+    const QPoint 収めた = own.geometry().topLeft();
+    QVERIFY(領域.contains(own.frameGeometry()));
+    QVERIFY(収めた.y() < 置き場.y());
+    for (int a : answers) {
+      own.windowHandle()->setPosition(a == 0 ? 置き場 : a == 1 ? 収めた : 置き場 + QPoint(0, 40));
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    const QRect g = own.frameGeometry();
+    QVERIFY2(領域.contains(g) == inside, qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                    .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                                    .arg(領域.width()).arg(領域.height())));
+  }
+
+  // Two monitors (the two_monitors run): a window of its own opened from the
+  // main window on the right monitor opens there, whole on that monitor, at
+  // its place beside the main window where it has one.
+  void dialogOpensOnTheMainWindowsMonitor_data() {
+    QTest::addColumn<行>("row");
+    QTest::addColumn<QPoint>("expected");  // its inside's top-left, off the main window's; none: anywhere inside
+    QTest::addColumn<bool>("centred");     // placed by its caller (中央配置), not by a saved placement
+    QTest::newRow("never saved: centred on the main window") << 行() << QPoint() << false;
+    QTest::newRow("saved beside the main window's corner: there")
+        << 行(位置(1500, 3000, 9000, 6000)) << QPoint(200, 100) << false;
+    QTest::newRow("saved past the monitor's right edge: moved in on it")
+        << 行(位置(1500, 24000, 9000, 6000)) << QPoint() << false;
+    QTest::newRow("centred by its caller") << 行() << QPoint() << true;
+  }
+  void dialogOpensOnTheMainWindowsMonitor() {
+    QFETCH(行, row);
+    QFETCH(QPoint, expected);
+    QFETCH(bool, centred);
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs two screens (the two_monitors run)");
+    TempBooks books;
+    QScreen* 右 = QGuiApplication::screens().at(1);
+    const QRect 領域 = 右->availableGeometry();
+    主窓 m;
+    m.w.setGeometry(領域.x() + 50, 領域.y() + 20, 1600, 950);
+    m.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
+    if (row) window_placement::保存("補_仕訳データー修正", *row);
+    QDialog own(&m.w);
+    own.setObjectName("補_仕訳データー修正");
+    if (centred) {
+      screen_place::中央配置(&own, &m.w);
+      own.setFixedSize(628, 575);
+    } else {
+      フォーム位置復元(&own, 0, 0);
+    }
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    QCoreApplication::processEvents();
+    const QRect g = own.frameGeometry();
+    QVERIFY2(領域.contains(g), qPrintable(QString("%1,%2 %3x%4 outside %5,%6 %7x%8")
+                                           .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                           .arg(領域.x()).arg(領域.y()).arg(領域.width()).arg(領域.height())));
+    QCOMPARE(own.screen(), 右);
+    if (!expected.isNull()) QCOMPARE(own.geometry().topLeft() - m.w.geometry().topLeft(), expected);
   }
 
   // A window not shown yet, standing past the desktop's bottom-right corner:

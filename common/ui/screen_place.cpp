@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QScreen>
 #include <QSize>
@@ -78,6 +79,10 @@ struct 収まり {
   // window manager answers each request once, late, in any order. Taken off
   // as its answer comes, so each answer re-fits the window at most once.
   QList<QSize> 求めた大きさ;
+  // The same for the places it has asked for: a late answer may put it back
+  // where it was mapped or first fitted. Each request's place is listed, the
+  // mapping and a resize asked at the same place twice.
+  QList<QPoint> 求めた位置;
 };
 
 // Holds each window's 収まり (dropped when the window goes) and, for the
@@ -123,6 +128,13 @@ class 収まりの番 : public QObject {
     return r && r->求めた大きさ.removeOne(w->size());
   }
 
+  void 位置を求めた(QWidget* w, const QPoint& 位置) { 記録(w).求めた位置 << 位置; }
+  // True when the window's place now is one it asked for: taken off the list.
+  bool 位置の答えを消す(QWidget* w) {
+    収まり* r = 見る(w);
+    return r && r->求めた位置.removeOne(w->geometry().topLeft());
+  }
+
   void 見張る(QWidget* w) {
     収まり& r = 記録(w);
     if (r.表示毎) return;
@@ -134,9 +146,10 @@ class 収まりの番 : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
-    // A resize the window system reports (not one the program made itself)
-    // is the window manager's answer to one of the window's requests.
-    const bool 答え = e->type() == QEvent::Resize && e->spontaneous() && w->isWindow() && w->isVisible() && 答えを消す(w);
+    // A resize or move the window system reports to a size or place the
+    // window asked for is the window manager's answer to one of its requests.
+    const bool 答え = e->spontaneous() && w->isWindow() && w->isVisible() &&
+                      ((e->type() == QEvent::Resize && 答えを消す(w)) || (e->type() == QEvent::Move && 位置の答えを消す(w)));
     if (e->type() == QEvent::ShowToParent) {
       作業領域内へ(w);
     } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
@@ -292,6 +305,8 @@ void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
   // its size came from a saved placement, not one its caller sized itself.
   const QSize 内 = 領域.size().shrunkBy(縁);
   const bool 縮める = 方 != 収め方::動かすだけ && (場 || 番.位置復元か(window));
+  const QPoint 元 = window->geometry().topLeft();
+  bool 縮めた = false;
   if (縮める && (window->width() > 内.width() || window->height() > 内.height())) {
     const QSize 前 = window->size();
     window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
@@ -301,6 +316,7 @@ void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
     if (!場 && window->size() != 前) {
       if (方 != 収め方::答えを受けて) 番.求めた(window, 前);
       番.求めた(window, window->size());
+      縮めた = true;
     }
   }
   // Measured and moved by the window's inside: the widget's own idea of its
@@ -313,8 +329,16 @@ void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
   p.setX(std::max(p.x(), 領域.left()));
   p.setY(std::max(p.y(), 領域.top()));
   if (p == 枠.topLeft()) return;
-  if (場) window->move(p);
-  else window->setGeometry(QRect(p + 内側, window->size()));
+  if (場) {
+    window->move(p);
+    return;
+  }
+  window->setGeometry(QRect(p + 内側, window->size()));
+  // The place it was mapped at, unless an answer gave it, the one the resize
+  // above was asked at, and the one asked for now.
+  if (方 != 収め方::答えを受けて) 番.位置を求めた(window, 元);
+  if (縮めた) 番.位置を求めた(window, 元);
+  番.位置を求めた(window, window->geometry().topLeft());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include "common/ui/screen_place.h"
@@ -30,17 +31,29 @@ QRectF 主矩形() {
   return m ? 画面矩形(m) : QRectF(QPointF(0, 0), QSizeF(screen::大きさ()));
 }
 
+// The monitor the main window mostly lies on, in twips of the desktop: a
+// window of its own opens on it. The primary's is the display's size.
+QRectF 主の画面() {
+  QWidget* m = 主画面();
+  QScreen* s = m ? screen::載る画面(m->geometry()) : nullptr;
+  if (!s || s == QGuiApplication::primaryScreen()) return {QPointF(0, 0), QSizeF(screen::大きさ())};
+  const QRect g = screen::画面領域(s);
+  return {screen::pixelsToTwipsX(g.x()), screen::pixelsToTwipsY(g.y()), screen::pixelsToTwipsX(g.width()),
+          screen::pixelsToTwipsY(g.height())};
+}
+
 // MDI children too are measured against the main window's outer size: the
-// default offsets (-400, -100) stand for its title and menu bars.
-配置条件 条件(QWidget* w) {
+// default offsets (-400, -100) stand for its title and menu bars. A window
+// of its own is measured from the corner of its monitor (主の画面).
+配置条件 条件(QWidget* w, const QRectF& 画面) {
   配置条件 c;
   c.MDI子 = MDI子画面(w);
   const QRectF m = 主矩形();
-  c.主T = m.top();
-  c.主L = m.left();
+  c.主T = m.top() - 画面.top();
+  c.主L = m.left() - 画面.left();
   c.主W = m.width();
   c.主H = m.height();
-  c.画面 = QSizeF(screen::大きさ());
+  c.画面 = 画面.size();
   return c;
 }
 
@@ -182,7 +195,12 @@ void フォーム位置復元(QWidget* フォーム, double 最小幅, double �
     // A placement that cannot be read now (the book busy on another
     // workstation) opens the window where a first opening would.
   }
-  const フォーム位置 p = window_placement::復元位置(row, 最小幅, 最小高さ, 条件(フォーム));
+  const QRectF 画面 = 主の画面();
+  フォーム位置 p = window_placement::復元位置(row, 最小幅, 最小高さ, 条件(フォーム, 画面));
+  if (!MDI子画面(フォーム)) {
+    p.T += 画面.top();
+    p.L += 画面.left();
+  }
   if (p.表示状態 == 2) {
     枠(フォーム)->setWindowState(枠(フォーム)->windowState() | Qt::WindowMaximized);
     return;

@@ -306,7 +306,7 @@ class TestMainWindow : public QObject {
     QVERIFY(QFile::exists(ファイル()));
   }
 
-  // On two monitors (shell/tests/two_monitors.json: 1280 x 1024 on the left,
+  // On two monitors (tests/support/two_monitors.json: 1280 x 1024 on the left,
   // the primary, 1920 x 1080 on its right), in pixels: the window comes back
   // whole on the monitor it mostly lies on, on the primary when it lies on
   // none (a monitor no longer there).
