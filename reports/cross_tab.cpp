@@ -174,39 +174,49 @@ namespace {
 
 using 並行読出し文 = db::並行読出し::文一覧;
 
-// The day, weekday and hour of a journal's "yyyy/mm/dd hh:nn:ss" date.
-const QString& 日時列() {
-  static const QString s = QStringLiteral(
-      "substr(h.日付, 9, 2), substr('日月火水木金土', Weekday(h.日付), 1), Weekday(h.日付), "
-      "iif(length(h.日付) >= 13, substr(h.日付, 12, 2), '00')");
-  return s;
-}
-
+// The day, weekday and hour of a journal's "yyyy/mm/dd hh:nn:ss" date. The
+// goods table comes over whole from a thread (see 作業表作成), which SQLite
+// does into a table with an index only when it has no generated columns:
+// its date parts are stored.
 const QString 商品表列 = QStringLiteral(
     "(仕訳番号 TEXT, 商品ID TEXT, 品名 TEXT, 販売金額 REAL, 数 REAL, 原価額 REAL, 日付 TEXT, 処理年度 TEXT, "
     "処理年月 TEXT, 日 TEXT, 曜日 TEXT, 曜数 TEXT, 時間 TEXT, 分類1ID TEXT, 分類1名 TEXT)");
+const QString 商品の日時列 = QStringLiteral(
+    "substr(h.日付, 9, 2), substr('日月火水木金土', Weekday(h.日付), 1), Weekday(h.日付), "
+    "iif(length(h.日付) >= 13, substr(h.日付, 12, 2), '00')");
 
+// The sales table's are worked out from the stored date when a tabulation
+// reads them: most read none of them, and writing them slows the fill that
+// the build waits for.
 const QString 販売表列 = QStringLiteral(
-    "(仕訳番号 TEXT, 処理年度 TEXT, 処理年月 TEXT, 販売金額 REAL, 日付 TEXT, 日 TEXT, 曜日 TEXT, 曜数 TEXT, "
-    "時間 TEXT, 担当ID INTEGER, 担当者名 TEXT, 部門ID INTEGER, 部門名2 TEXT, 科目ID TEXT, 科目名 TEXT, 原価額 REAL)");
+    "(仕訳番号 TEXT, 処理年度 TEXT, 処理年月 TEXT, 販売金額 REAL, 日付 TEXT, 日 TEXT AS (substr(日付, 9, 2)), "
+    "曜日 TEXT AS (substr('日月火水木金土', Weekday(日付), 1)), 曜数 TEXT AS (Weekday(日付)), "
+    "時間 TEXT AS (iif(length(日付) >= 13, substr(日付, 12, 2), '00')), "
+    "担当ID INTEGER, 担当者名 TEXT, 部門ID INTEGER, 部門名2 TEXT, 科目ID TEXT, 科目名 TEXT, 原価額 REAL)");
+
+// The stored columns of the two tables, in their order.
+const QString 商品表の値列 = QStringLiteral(
+    "仕訳番号, 商品ID, 品名, 販売金額, 数, 原価額, 日付, 処理年度, 処理年月, 日, 曜日, 曜数, 時間, 分類1ID, 分類1名");
+const QString 販売表の値列 = QStringLiteral(
+    "仕訳番号, 処理年度, 処理年月, 販売金額, 日付, 担当ID, 担当者名, 部門ID, 部門名2, 科目ID, 科目名, 原価額");
 
 // The columns of the sales table that key its groups: all but the amount.
 const QString 販売表の鍵 = QStringLiteral(
-    "t.仕訳番号, t.処理年度, t.処理年月, t.日付, t.日, t.曜日, t.曜数, t.時間, t.担当ID, t.担当者名, t.部門ID, "
-    "t.部門名2, t.科目ID, t.科目名, t.原価額");
+    "t.仕訳番号, t.処理年度, t.処理年月, t.日付, t.担当ID, t.担当者名, t.部門ID, t.部門名2, t.科目ID, t.科目名, "
+    "t.原価額");
 
 // Folds the rows (as t) of the work table 表 that share its key columns 鍵
 // within the journals listed in 重複 (処理年月, 仕訳番号; with 表's index on
 // those two first), through 置場, an empty table of 表's columns: 列 is the
-// select list in 表's column order, summing what folds.
-並行読出し文 折畳みの文(const QString& 表, const QString& 重複, const QString& 置場, const QString& 列,
-                          const QString& 鍵) {
+// select list of the stored columns 値列, summing what folds.
+並行読出し文 折畳みの文(const QString& 表, const QString& 重複, const QString& 置場, const QString& 値列,
+                          const QString& 列, const QString& 鍵) {
   const QString 組 = QStringLiteral("%1 d CROSS JOIN %2 t ON t.処理年月 = d.処理年月 AND t.仕訳番号 = d.仕訳番号")
                          .arg(重複, 表);
   return {
-      {QStringLiteral("INSERT INTO %1 SELECT %2 FROM %3 GROUP BY %4").arg(置場, 列, 組, 鍵), {}},
+      {QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 GROUP BY %5").arg(置場, 値列, 列, 組, 鍵), {}},
       {QStringLiteral("DELETE FROM %1 WHERE rowid IN (SELECT t.rowid FROM %2)").arg(表, 組), {}},
-      {QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(表, 置場), {}},
+      {QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(表, 値列, 置場), {}},
       {QStringLiteral("DELETE FROM %1").arg(置場), {}},
       {QStringLiteral("DELETE FROM %1").arg(重複), {}},
   };
@@ -225,9 +235,8 @@ const QString 販売表の鍵 = QStringLiteral(
   // Amounts with the line's side, so a return lowers the sales; the cost
   // of months up to 199911 was stored with the opposite sign.
   const QString 列 = QStringLiteral(
-      "h.日付, %1, p.担当ID, p.担当者名, b.部門ID, ifnull(b.部門名, '登録外'), a.科目ID, a.科目名, "
-      "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1)")
-                        .arg(日時列());
+      "h.日付, p.担当ID, p.担当者名, b.部門ID, ifnull(b.部門名, '登録外'), a.科目ID, a.科目名, "
+      "iif(j.処理年月 <= '199911', j.原価 * j.貸借区分, j.原価 * j.貸借区分 * -1)");
   // Bounded, the lines are reached from their journals in the period, each
   // journal's lines read once through their journal number (the accounts
   // only filter them: one look per account would read them three times).
@@ -238,14 +247,14 @@ const QString 販売表の鍵 = QStringLiteral(
   const QString 条件 = 全部 ? QStringLiteral("a.科目ID IN (%1)").arg(marks)
                             : QStringLiteral("+j.科目ID IN (%1) AND %2").arg(marks, 範囲.条件);
   並行読出し文 文{
-      {QStringLiteral("INSERT INTO %1 "
-                      "SELECT h.仕訳番号, m.処理年度, h.処理年月, j.金額 * j.貸借区分 * -1, %2 "
-                      "FROM %3"
+      {QStringLiteral("INSERT INTO %1 (%2) "
+                      "SELECT h.仕訳番号, m.処理年度, h.処理年月, j.金額 * j.貸借区分 * -1, %3 "
+                      "FROM %4"
                       "LEFT JOIN 部門A b ON b.部門ID = j.部門1 "
                       "CROSS JOIN 担当者 p ON p.担当ID = j.担当者 "
                       "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
-                      "WHERE %4")
-           .arg(先, 列, 行の元, 条件),
+                      "WHERE %5")
+           .arg(先, 販売表の値列, 列, 行の元, 条件),
        値},
       {QStringLiteral("CREATE INDEX %1 ON %2 (処理年月, 仕訳番号)").arg(索引, QString(先).section(u'.', 1)), {}},
       // Lines fold together only in a journal with two sales lines; the
@@ -254,11 +263,53 @@ const QString 販売表の鍵 = QStringLiteral(
            .arg(重複, 先),
        {}},
   };
-  for (auto& s : 折畳みの文(先, 重複, 置場,
-                            QStringLiteral("t.仕訳番号, t.処理年度, t.処理年月, SUM(t.販売金額), t.日付, t.日, t.曜日, t.曜数, "
-                                           "t.時間, t.担当ID, t.担当者名, t.部門ID, t.部門名2, t.科目ID, t.科目名, "
-                                           "t.原価額"),
+  for (auto& s : 折畳みの文(先, 重複, 置場, 販売表の値列,
+                            QStringLiteral("t.仕訳番号, t.処理年度, t.処理年月, SUM(t.販売金額), t.日付, t.担当ID, "
+                                           "t.担当者名, t.部門ID, t.部門名2, t.科目ID, t.科目名, t.原価額"),
                             販売表の鍵))
+    文.push_back(std::move(s));
+  return 文;
+}
+
+// The statements that fill the goods table 先 (with its index 索引) from
+// the goods lines, through the fold list 重複 and the table 置場 (temp
+// tables that exist and are empty).
+並行読出し文 商品表の文(const QString& 先, const QString& 索引, const QString& 重複, const QString& 置場,
+                          const 行の範囲& 範囲) {
+  const bool 全部 = 範囲.条件.isEmpty();
+  // Bounded, the goods lines are reached from their journals in the period.
+  const QString 商品の元 = 全部 ? QStringLiteral("商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 ")
+                                : QStringLiteral("主仕訳 h CROSS JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 ");
+  並行読出し文 文{
+      {QStringLiteral("INSERT INTO %1 "
+                      "WITH 商品 AS MATERIALIZED (SELECT g.商品ID, g.品名, g.仕入単価, g.分類1ID, c.分類1名 "
+                      "FROM MT_商品 g CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID) "
+                      "SELECT s.仕訳番号, s.商品ID, g.品名, s.販売金額, s.数量 * -1, g.仕入単価 * s.数量 * -1, h.日付, "
+                      "m.処理年度, m.処理年月, %2, g.分類1ID, g.分類1名 "
+                      "FROM %3"
+                      "CROSS JOIN 商品 g ON g.商品ID = s.商品ID "
+                      "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
+                      "WHERE s.仕客ID < '200000'%4")
+           .arg(先, 商品の日時列, 商品の元, 全部 ? QString() : " AND " + 範囲.条件),
+       範囲.値},
+      // The tabulations by month and by weekday read month slices of these
+      // tables; the others read them whole. The journal number and the
+      // product after the month find the lines that fold.
+      {QStringLiteral("CREATE INDEX %1 ON %2 (処理年月, 仕訳番号, 商品ID)").arg(索引, QString(先).section(u'.', 1)), {}},
+      // Goods lines fold together when a journal holds a product twice, or
+      // when the class master holds the product's class code twice (the
+      // join meets the line once per row of the code, and equal names fold).
+      {QStringLiteral("INSERT INTO %1 SELECT DISTINCT 処理年月, 仕訳番号 FROM "
+                      "(SELECT 処理年月, 仕訳番号 FROM %2 GROUP BY 処理年月, 仕訳番号, 商品ID HAVING COUNT(*) > 1)")
+           .arg(重複, 先),
+       {}},
+  };
+  for (auto& s : 折畳みの文(先, 重複, 置場, 商品表の値列,
+                            QStringLiteral("t.仕訳番号, t.商品ID, t.品名, SUM(t.販売金額), SUM(t.数), SUM(t.原価額), "
+                                           "t.日付, t.処理年度, t.処理年月, t.日, t.曜日, t.曜数, t.時間, t.分類1ID, "
+                                           "t.分類1名"),
+                            QStringLiteral("t.仕訳番号, t.商品ID, t.品名, t.日付, t.処理年度, t.処理年月, t.分類1ID, "
+                                           "t.分類1名")))
     文.push_back(std::move(s));
   return 文;
 }
@@ -269,7 +320,6 @@ namespace {
 
 void 作業表作成(const 集計条件* 期間) {
   const 行の範囲 範囲 = 期間の仕訳(期間);
-  const bool 全部 = 範囲.条件.isEmpty();
   QStringList 一覧;
   int 最終 = -1;
   売上科目一覧取得(一覧, 最終);
@@ -323,75 +373,28 @@ void 作業表作成(const 集計条件* 期間) {
   db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_商品統計用"));
   db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_販売額統計用"));
 
-  // The sales table is read on a thread of its own, through a handle of its
-  // own on the book file, while this connection fills the goods one; its
+  // The goods table is read on a thread of its own, through a handle of its
+  // own on the book file, while this connection fills the sales one; its
   // rows come over whole at the end. A book inside a transaction here (its
   // writes not seen by another handle) or in memory fills both in turn.
   // Both tables are read from one state of the book, whatever other
   // workstations post meanwhile.
   std::optional<db::ReadScope> 一度の読み(std::in_place, 共通接続);
-  std::unique_ptr<db::並行読出し> 販売;
-  if (!科目.isEmpty() && 共通接続.transactionDepth() == 0 && 共通接続.file() != u":memory:") {
+  std::unique_ptr<db::並行読出し> 商品;
+  if (共通接続.transactionDepth() == 0 && 共通接続.file() != u":memory:") {
     並行読出し文 文{
-        {QStringLiteral("CREATE TABLE main.TEMP_販売額統計用 ") + 販売表列, {}},
+        {QStringLiteral("CREATE TABLE main.TEMP_商品統計用 ") + 商品表列, {}},
         {QStringLiteral("CREATE TEMP TABLE TEMP_統計用重複仕訳 (処理年月 TEXT, 仕訳番号 TEXT)"), {}},
-        {QStringLiteral("CREATE TEMP TABLE TEMP_販売額統計用置場 ") + 販売表列, {}},
+        {QStringLiteral("CREATE TEMP TABLE TEMP_商品統計用置場 ") + 商品表列, {}},
     };
-    for (auto& s : 販売表の文(QStringLiteral("main.TEMP_販売額統計用"), QStringLiteral("main.IDX_TEMP_販売額統計用"),
-                              QStringLiteral("temp.TEMP_統計用重複仕訳"), QStringLiteral("temp.TEMP_販売額統計用置場"),
-                              科目, 範囲))
+    for (auto& s : 商品表の文(QStringLiteral("main.TEMP_商品統計用"), QStringLiteral("main.IDX_TEMP_商品統計用"),
+                              QStringLiteral("temp.TEMP_統計用重複仕訳"), QStringLiteral("temp.TEMP_商品統計用置場"), 範囲))
       文.push_back(std::move(s));
-    販売 = std::make_unique<db::並行読出し>(*一度の読み, QStringLiteral("統計用並行"), std::move(文));
-  }
-
-  db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_商品統計用 ") + 商品表列);
-  // Bounded, the goods lines are reached from their journals in the period.
-  const QString 商品の元 = 全部 ? QStringLiteral("商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 ")
-                                : QStringLiteral("主仕訳 h CROSS JOIN 商品出納帳 s ON s.仕訳番号 = h.仕訳番号 ");
-  db::exec(共通接続,
-           QStringLiteral("INSERT INTO temp.TEMP_商品統計用 "
-                          "WITH 商品 AS MATERIALIZED (SELECT g.商品ID, g.品名, g.仕入単価, g.分類1ID, c.分類1名 "
-                          "FROM MT_商品 g CROSS JOIN MT_分類1 c ON c.分類1ID = g.分類1ID) "
-                          "SELECT s.仕訳番号, s.商品ID, g.品名, s.販売金額, s.数量 * -1, g.仕入単価 * s.数量 * -1, h.日付, "
-                          "m.処理年度, m.処理年月, %1, g.分類1ID, g.分類1名 "
-                          "FROM %2"
-                          "CROSS JOIN 商品 g ON g.商品ID = s.商品ID "
-                          "CROSS JOIN 各月度の締日税率年度 m ON m.処理年月 = h.処理年月 "
-                          "WHERE s.仕客ID < '200000'%3")
-               .arg(日時列(), 商品の元, 全部 ? QString() : " AND " + 範囲.条件),
-           範囲.値);
-  // The tabulations by month and by weekday read month slices of these
-  // tables; the others read them whole. The journal number and the product
-  // after the month find the lines that fold.
-  db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_商品統計用 ON TEMP_商品統計用 (処理年月, 仕訳番号, 商品ID)"));
-  // Goods lines fold together when a journal holds a product twice, or when
-  // the class master holds the product's class code twice (the join meets
-  // the line once per row of the code, and equal names fold).
-  db::exec(共通接続, QStringLiteral("INSERT INTO temp.TEMP_統計用重複仕訳 SELECT DISTINCT 処理年月, 仕訳番号 FROM "
-                                    "(SELECT 処理年月, 仕訳番号 FROM temp.TEMP_商品統計用 "
-                                    "GROUP BY 処理年月, 仕訳番号, 商品ID HAVING COUNT(*) > 1)"));
-  if (db::scalar(共通接続, QStringLiteral("SELECT EXISTS (SELECT 1 FROM temp.TEMP_統計用重複仕訳)")).toBool()) {
-    for (const auto& [sql, 値] :
-         折畳みの文(QStringLiteral("temp.TEMP_商品統計用"), QStringLiteral("temp.TEMP_統計用重複仕訳"),
-                    QStringLiteral("temp.TEMP_商品統計用置場"),
-                    QStringLiteral("t.仕訳番号, t.商品ID, t.品名, SUM(t.販売金額), SUM(t.数), SUM(t.原価額), t.日付, "
-                                   "t.処理年度, t.処理年月, t.日, t.曜日, t.曜数, t.時間, t.分類1ID, t.分類1名"),
-                    QStringLiteral("t.仕訳番号, t.商品ID, t.品名, t.日付, t.処理年度, t.処理年月, t.日, t.曜日, t.曜数, "
-                                   "t.時間, t.分類1ID, t.分類1名")))
-      db::exec(共通接続, sql, 値);
+    商品 = std::make_unique<db::並行読出し>(*一度の読み, QStringLiteral("統計用並行"), std::move(文));
   }
 
   db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_販売額統計用 ") + 販売表列);
-  if (販売) {
-    // Into the empty table with its index, SQLite copies the rows and the
-    // index entries as they stand.
-    db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月, 仕訳番号)"));
-    // The thread keeps its own read to its end.
-    一度の読み.reset();
-    販売->待つ();
-    db::exec(共通接続, QStringLiteral("INSERT INTO temp.TEMP_販売額統計用 SELECT * FROM 統計用並行.TEMP_販売額統計用"));
-    販売.reset();
-  } else if (!科目.isEmpty()) {
+  if (!科目.isEmpty()) {
     for (const auto& [sql, 値] : 販売表の文(QStringLiteral("temp.TEMP_販売額統計用"),
                                           QStringLiteral("temp.IDX_TEMP_販売額統計用"),
                                           QStringLiteral("temp.TEMP_統計用重複仕訳"),
@@ -399,6 +402,24 @@ void 作業表作成(const 集計条件* 期間) {
       db::exec(共通接続, sql, 値);
   } else {
     db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月, 仕訳番号)"));
+  }
+
+  db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_商品統計用 ") + 商品表列);
+  if (商品) {
+    // Into the empty table with its index, SQLite copies the rows and the
+    // index entries as they stand.
+    db::exec(共通接続,
+             QStringLiteral("CREATE INDEX temp.IDX_TEMP_商品統計用 ON TEMP_商品統計用 (処理年月, 仕訳番号, 商品ID)"));
+    // The thread keeps its own read to its end.
+    一度の読み.reset();
+    商品->待つ();
+    db::exec(共通接続, QStringLiteral("INSERT INTO temp.TEMP_商品統計用 SELECT * FROM 統計用並行.TEMP_商品統計用"));
+    商品.reset();
+  } else {
+    for (const auto& [sql, 値] :
+         商品表の文(QStringLiteral("temp.TEMP_商品統計用"), QStringLiteral("temp.IDX_TEMP_商品統計用"),
+                    QStringLiteral("temp.TEMP_統計用重複仕訳"), QStringLiteral("temp.TEMP_商品統計用置場"), 範囲))
+      db::exec(共通接続, sql, 値);
   }
 }
 

@@ -100,7 +100,8 @@ class CrossTabEngineTest : public QObject {
   void goodsDownIsByClass();
   void emptyPeriodGivesNoRows();
   void buildInsideATransactionSeesItsLines();
-  void failedSalesReadReachesTheCaller();
+  void failedReadReachesTheCaller_data();
+  void failedReadReachesTheCaller();
   void bothTablesReadOneBook();
   void postingHelperFailsOnABrokenPosting();
   void numberText_data();
@@ -313,10 +314,18 @@ void CrossTabEngineTest::buildInsideATransactionSeesItsLines() {
            QStringLiteral("1\n1"));
 }
 
-void CrossTabEngineTest::failedSalesReadReachesTheCaller() {
+void CrossTabEngineTest::failedReadReachesTheCaller_data() {
+  QTest::addColumn<QString>("表");
+  // The sales table fills on this connection, the goods one on a thread.
+  QTest::newRow("販売額") << "担当者";
+  QTest::newRow("商品") << "MT_分類1";
+}
+
+void CrossTabEngineTest::failedReadReachesTheCaller() {
+  QFETCH(QString, 表);
   testsupport::TempBooks books;
   cross_tab_books::作成();
-  db::exec(共通接続, "DROP TABLE 担当者");
+  db::exec(共通接続, "DROP TABLE " + 表);
   QVERIFY_THROWS_EXCEPTION(db::DbError, 商品統計用基本クエリー作成());
   // Nothing of the failed build stays attached.
   QCOMPARE(行文字("SELECT name FROM pragma_database_list ORDER BY seq"), QStringLiteral("main\ntemp"));
@@ -328,10 +337,10 @@ void CrossTabEngineTest::bothTablesReadOneBook() {
   testsupport::TempBooks books;
   cross_tab_books::作成();
   {
-    // The sale goes in once this connection has filled the goods table,
-    // while the sales table's thread is held before its statements.
+    // The sale goes in once this connection has filled the sales table,
+    // while the goods table's thread is held before its statements.
     testsupport::文の間の記帳 他(売上一件);
-    他.契機("INSERT INTO temp.TEMP_商品統計用");
+    他.契機("INSERT INTO temp.TEMP_販売額統計用 (");
     db::並行読出し::糸の初め = [&他] {
       for (QDeadlineTimer t(60000); 他.記帳数() + 他.待った数() == 0 && !t.hasExpired();)
         QThread::msleep(1);

@@ -308,7 +308,8 @@ void CrossTabScreenTest::mainClassesNeedTheList() {
   s.準備();
   選ぶ(s.Combo軸A項目, "担当者");
   s.Combo軸A項目->setFocus();
-  QApplication::sendEvent(s.Combo軸A項目, new QFocusEvent(QEvent::FocusIn));
+  QFocusEvent 入り(QEvent::FocusIn);
+  QApplication::sendEvent(s.Combo軸A項目, &入り);
   選ぶ(s.Combo軸A項目, "主力品種");
   QCOMPARE(m.本文一覧(), QStringList{"売上集計用主力商品を 登録していないと 使えません\r\r"
                                     "先に 売上集計用主力商品設定フォームにて 主力商品の 設定を して下さい"});
