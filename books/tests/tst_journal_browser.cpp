@@ -1,11 +1,11 @@
 #include <QtTest>
-#include <sqlite3.h>
 
 #include "books/journal_browser.h"
 #include "books/voucher.h"
 #include "books/tests/books_fixture.h"
 #include "common/housekeeping.h"
 #include "common/lookups.h"
+#include "tests/support/engine_steps.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 
@@ -59,16 +59,7 @@ void 行追加(const QString& 番号, const QString& 日付, const QString& 伝�
            {番号, 科目, 貸借, 金額, 日付.left(4) + 日付.mid(5, 2)});
 }
 
-// The engine steps SQLite takes for f on 共通接続, in hundreds: the same
-// for the same work on any machine.
-int 手数(const std::function<void()>& f) {
-  int n = 0;
-  sqlite3_progress_handler(
-      共通接続.handle(), 100, [](void* p) { return ++*static_cast<int*>(p), 0; }, &n);
-  f();
-  sqlite3_progress_handler(共通接続.handle(), 0, nullptr, nullptr);
-  return n;
-}
+using testsupport::手数;
 
 // Two-line journals 20000000 + 1..件数 in 202601, beside the month read,
 // of every kind in turn (the shapes of 種類別仕訳); the numbers already

@@ -1,12 +1,12 @@
 #include <QtTest>
 #include <memory>
-#include <sqlite3.h>
 
 #include "common/globals.h"
 #include "common/settings.h"
 #include "customers/extraction.h"
 #include "customers/saved_lists.h"
 #include "customers/tests/extraction_fixture.h"
+#include "tests/support/engine_steps.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -234,14 +234,7 @@ class TestExtraction : public QObject {
 
   // The totals read the months' sales lines, not the months' other lines.
   void purchaseTotalsReadTheSalesLinesOnly() {
-    const auto 手数 = [] {
-      int n = 0;
-      sqlite3_progress_handler(
-          共通接続.handle(), 10, [](void* p) { return ++*static_cast<int*>(p), 0; }, &n);
-      抽出::買上累計作成("202601", "202603");
-      sqlite3_progress_handler(共通接続.handle(), 0, nullptr, nullptr);
-      return n;
-    };
+    const auto 手数 = [] { return testsupport::手数([] { 抽出::買上累計作成("202601", "202603"); }, 10); };
     const auto 他の行 = [](int 件数) {
       実行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
            "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) SELECT 40000000 + i, '1111', 1, 10, '202602' FROM n",

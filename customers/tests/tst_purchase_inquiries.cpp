@@ -1,11 +1,11 @@
 #include <QtTest>
-#include <sqlite3.h>
 
 #include "common/eras.h"
 #include "common/globals.h"
 #include "customers/purchase_inquiries.h"
 #include "customers/tests/inquiry_fixture.h"
 #include "platform/printing.h"
+#include "tests/support/engine_steps.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
 
@@ -18,15 +18,7 @@ using 問合せ試験::文書一覧;
 
 using 条件表 = QList<QPair<QString, QString>>;
 
-// The engine steps SQLite takes for f on 共通接続, in hundreds.
-int 手数(const std::function<void()>& f) {
-  int n = 0;
-  sqlite3_progress_handler(
-      共通接続.handle(), 100, [](void* p) { return ++*static_cast<int*>(p), 0; }, &n);
-  f();
-  sqlite3_progress_handler(共通接続.handle(), 0, nullptr, nullptr);
-  return n;
-}
+using testsupport::手数;
 
 }  // namespace
 
