@@ -92,9 +92,10 @@ void 名簿作成と確定(const 抽出::条件& c) {
 // synced commit's time moves with the disk, and a mean of the runs against
 // the best of the floors counted that against the runs alone.
 void BM_お買上累計抽出(benchmark::State& state) {
-  // After each run: the list is made from the totals it left.
+  // The list is made from totals such as a run holds.
   抽出::条件 c = 累計条件();
   c.保存先 = "床の累計名簿";
+  const 抽出::買上累計表 累計(c.開始年月, c.終了年月);
   std::vector<double> t;
   for (auto _ : state)
     t = 交互最短({売上走査, [] { benchmark::DoNotOptimize(抽出::抽出実行(累計条件())); }, 両走査,

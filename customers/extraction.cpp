@@ -3,6 +3,8 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -10,7 +12,6 @@
 #include <stdexcept>
 
 #include "common/globals.h"
-#include "customers/batch_rows.h"
 #include "customers/saved_lists.h"
 #include "masters/list_table_names.h"
 #include "platform/db.h"
@@ -25,8 +26,13 @@ QString 引用(const QString& 名) { return db::識別子(名); }
 
 const QString 台帳 = QStringLiteral("MT_顧客台帳");
 const QString 集計 = QStringLiteral("お買上集計用クエリー");
-// The purchase totals of this workstation's run, a TEMP table.
-const QString 集計表名 = QStringLiteral("TEMP_お買上集計");
+
+// A customer's total of a run (0 お買上累計, 1 ポイント数) as the list's
+// statement reads it; CAST keeps the column's type and comparisons as a
+// REAL column's.
+QString 累計式(int 列) {
+  return "CAST(参照値(" + db::識別子(台帳) + "." + db::識別子("顧客ID") + ", " + QString::number(列) + ") AS REAL)";
+}
 
 // The select list (without the three mark columns, which follow 住所),
 // the tables and the join conditions of a kind of list.
@@ -51,14 +57,21 @@ struct 形 {
   列(T(台帳, "氏名"), "氏名");
   列(整え住所 ? "TRIM(" + T(台帳, "新住所") + ")" : T(台帳, "新住所"), "住所");
   if (抽出元 == 台帳 && 買上累計) {
+    // 集計表 names the totals where the statement is counted; empty, they
+    // are the run's own, read through 参照値.
     f.重複除去 = false;
-    列(T(集計, "お買上累計"), "お買上累計");
-    列(T(集計, "ポイント数"), "ポイント数");
+    列(集計表.isEmpty() ? 累計式(0) : T(集計, "お買上累計"), "お買上累計");
+    列(集計表.isEmpty() ? 累計式(1) : T(集計, "ポイント数"), "ポイント数");
     列(T(台帳, "客層"), "客層");
     列("TRIM(" + T(台帳, "電話番号2") + ")", "電話番号");
     列(T(台帳, "訪問順"), "訪問順");
-    f.表 = 引用(台帳) + " JOIN " + 集計表 + " AS " + 引用(集計) + " ON " + T(台帳, "顧客ID") + " = " +
-           T(集計, "顧客ID");
+    if (集計表.isEmpty()) {
+      f.表 = 引用(台帳);
+      f.結合 << 累計式(0) + " IS NOT NULL";
+    } else {
+      f.表 = 引用(台帳) + " JOIN " + 集計表 + " AS " + 引用(集計) + " ON " + T(台帳, "顧客ID") + " = " +
+             T(集計, "顧客ID");
+    }
   } else if (抽出元 == 台帳) {
     // One row per customer already: the register's key.
     f.重複除去 = false;
@@ -219,54 +232,81 @@ double 点数(const sql_functions::行の値& v, int 列) {
   return sql_functions::Val(QString::fromUtf8(t));
 }
 
-// The sales of the months' journals, by 仕訳番号, as the index gives them:
-// one entry a journal, its credit lines on the sales accounts summed.
-struct 売上仕訳 {
-  std::uint32_t 位置, 長さ;  // its number's bytes in the store
-  double 額;
-};
+// A journal or customer number that is plain digits with no leading zero
+// (nearly all) as its value: the value names the text and no other.
+qint64 数の鍵(QByteArrayView t) {
+  if (t.size() >= 18 || t.isEmpty() || t.front() == '0') return -1;
+  return sql_functions::数字だけ(t);
+}
 
+// The sales of the months' journals, one entry a journal, its credit lines
+// on the sales accounts summed. Numbered journals are found by their value,
+// straight by position where the numbers lie close together; any other by
+// its text.
 class 売上一覧 {
  public:
   void 加える(QByteArrayView 番号, double 額) {
-    if (!行_.empty() && 見る(行_.back()) == 番号) {
-      行_.back().額 += 額;
-      return;
+    const qint64 k = 数の鍵(番号);
+    if (k < 0) {
+      const auto [i, 新] = 文字位置_.try_emplace(std::string(番号.data(), std::size_t(番号.size())), 文字額_.size());
+      if (新) 文字額_.push_back(額);
+      else 文字額_[i->second] += 額;
+    } else if (!数_.empty() && 数_.back().鍵 == k) {
+      数_.back().額 += 額;
+    } else {
+      数_.push_back({k, 額});
     }
-    行_.push_back({std::uint32_t(字_.size()), std::uint32_t(番号.size()), 額});
-    字_.append(番号.data(), std::size_t(番号.size()));
   }
-  // Sorted, each number once, for 探す.
+  // Each number once, sorted, for 探す.
   void 揃える() {
-    const auto 前 = [this](const 売上仕訳& a, const 売上仕訳& b) { return 見る(a) < 見る(b); };
-    if (std::is_sorted(行_.begin(), 行_.end(), 前)) return;
-    std::stable_sort(行_.begin(), 行_.end(), 前);
-    std::vector<売上仕訳> 一;
-    for (const 売上仕訳& r : 行_) {
-      if (!一.empty() && 見る(一.back()) == 見る(r)) 一.back().額 += r.額;
-      else 一.push_back(r);
+    const auto 前 = [](const 項& a, const 項& b) { return a.鍵 < b.鍵; };
+    if (!std::is_sorted(数_.begin(), 数_.end(), 前)) {
+      std::stable_sort(数_.begin(), 数_.end(), 前);
+      std::vector<項> 一;
+      for (const 項& r : 数_) {
+        if (!一.empty() && 一.back().鍵 == r.鍵) 一.back().額 += r.額;
+        else 一.push_back(r);
+      }
+      数_.swap(一);
     }
-    行_.swap(一);
+    位置_.clear();
+    if (数_.empty()) return;
+    最小_ = 数_.front().鍵;
+    const qint64 幅 = 数_.back().鍵 - 最小_ + 1;
+    if (幅 > 4 * qint64(数_.size()) + 4096) return;
+    位置_.assign(std::size_t(幅), -1);
+    for (std::size_t i = 0; i < 数_.size(); ++i) 位置_[std::size_t(数_[i].鍵 - 最小_)] = std::int32_t(i);
   }
-  // The journal's entry, or -1 when it has no sales. The goods lines come
-  // in the same order, so the search mostly steps on from the last.
-  std::ptrdiff_t 探す(QByteArrayView 番号) {
-    const std::size_t n = 行_.size();
-    for (std::size_t i = 今_; i < n && i < 今_ + 2; ++i)
-      if (見る(行_[i]) == 番号) return std::ptrdiff_t(今_ = i);
-    const auto i = std::partition_point(行_.begin(), 行_.end(), [&](const 売上仕訳& r) { return 見る(r) < 番号; });
-    if (i == 行_.end() || 見る(*i) != 番号) return -1;
-    今_ = std::size_t(i - 行_.begin());
-    return std::ptrdiff_t(今_);
+  // The journal's entry, or -1 when it has no sales.
+  std::ptrdiff_t 探す(QByteArrayView 番号) const {
+    const qint64 k = 数の鍵(番号);
+    if (k < 0) {
+      const auto i = 文字位置_.find(std::string(番号.data(), std::size_t(番号.size())));
+      return i == 文字位置_.end() ? -1 : std::ptrdiff_t(数_.size() + i->second);
+    }
+    if (!位置_.empty()) {
+      if (k < 最小_ || k - 最小_ >= qint64(位置_.size())) return -1;
+      return 位置_[std::size_t(k - 最小_)];
+    }
+    const auto i = std::partition_point(数_.begin(), 数_.end(), [k](const 項& r) { return r.鍵 < k; });
+    return i == 数_.end() || i->鍵 != k ? -1 : std::ptrdiff_t(i - 数_.begin());
   }
-  const 売上仕訳& operator[](std::ptrdiff_t i) const { return 行_[std::size_t(i)]; }
-  std::size_t 件数() const { return 行_.size(); }
+  double 額(std::ptrdiff_t i) const {
+    const std::size_t n = std::size_t(i);
+    return n < 数_.size() ? 数_[n].額 : 文字額_[n - 数_.size()];
+  }
+  std::size_t 件数() const { return 数_.size() + 文字額_.size(); }
 
  private:
-  QByteArrayView 見る(const 売上仕訳& r) const { return QByteArrayView(字_.data() + r.位置, qsizetype(r.長さ)); }
-  std::vector<売上仕訳> 行_;
-  std::string 字_;
-  std::size_t 今_ = 0;
+  struct 項 {
+    qint64 鍵;
+    double 額;
+  };
+  std::vector<項> 数_;
+  std::vector<std::int32_t> 位置_;  // by 鍵 - 最小_, when the numbers are dense
+  qint64 最小_ = 0;
+  std::unordered_map<std::string, std::size_t> 文字位置_;
+  std::vector<double> 文字額_;
 };
 
 QByteArrayView 見(const std::string& s) { return QByteArrayView(s.data(), qsizetype(s.size())); }
@@ -275,28 +315,70 @@ struct 累計 {
   double 金額 = 0, 点 = 0;
 };
 
-// The customers' totals: numeric IDs (nearly all) by their number.
+// The customers' totals, each at a place of its own. Numeric IDs (nearly
+// all) near the first one seen are found straight by their number, any
+// other through a map.
 class 顧客別累計 {
  public:
-  累計& operator[](QByteArrayView 顧客ID) {
-    const qint64 k = sql_functions::数字だけ(顧客ID);
-    if (k >= 0 && 顧客ID.size() < 18 && 顧客ID.front() != '0') return 数_[k];
-    return 文字_[std::string(顧客ID.data(), size_t(顧客ID.size()))];
+  std::int32_t 位置(QByteArrayView 顧客ID) {
+    const qint64 k = 数の鍵(顧客ID);
+    if (k < 0) {
+      const auto [i, 新] = 文字_.try_emplace(std::string(顧客ID.data(), std::size_t(顧客ID.size())), 0);
+      if (新) i->second = 加える(QString::fromUtf8(顧客ID));
+      return i->second;
+    }
+    if (値_.empty() && 近_.empty()) 基_ = std::max<qint64>(0, k - 窓 / 4);
+    const qint64 d = k - 基_;
+    std::int32_t* p;
+    if (d >= 0 && d < 窓) {
+      if (std::size_t(d) >= 近_.size()) 近_.resize(std::size_t(d) + 1, -1);
+      p = &近_[std::size_t(d)];
+    } else {
+      p = &遠_.try_emplace(k, -1).first->second;
+    }
+    if (*p < 0) *p = 加える(QString::number(k));
+    return *p;
   }
-  template <class F>
-  void 各々(F f) const {
-    for (const auto& [k, r] : 数_) f(QString::number(k), r);
-    for (const auto& [k, r] : 文字_) f(QString::fromUtf8(k.data(), qsizetype(k.size())), r);
+  // The customer's place, or -1 when it has no totals.
+  std::int32_t 探す(QByteArrayView 顧客ID) const {
+    const qint64 k = 数の鍵(顧客ID);
+    if (k < 0) {
+      const auto i = 文字_.find(std::string(顧客ID.data(), std::size_t(顧客ID.size())));
+      return i == 文字_.end() ? -1 : i->second;
+    }
+    const qint64 d = k - 基_;
+    if (d >= 0 && d < qint64(近_.size())) return 近_[std::size_t(d)];
+    const auto i = 遠_.find(k);
+    return i == 遠_.end() ? -1 : i->second;
   }
+  累計& operator[](std::int32_t 位置) { return 値_[std::size_t(位置)].second; }
+  const 累計& operator[](std::int32_t 位置) const { return 値_[std::size_t(位置)].second; }
 
  private:
-  std::unordered_map<qint64, 累計> 数_;
-  std::unordered_map<std::string, 累計> 文字_;
+  static constexpr qint64 窓 = qint64(1) << 22;
+  std::int32_t 加える(QString 顧客ID) {
+    値_.emplace_back(std::move(顧客ID), 累計{});
+    return std::int32_t(値_.size() - 1);
+  }
+  std::vector<std::pair<QString, 累計>> 値_;
+  qint64 基_ = 0;
+  std::vector<std::int32_t> 近_;  // by number - 基_
+  std::unordered_map<qint64, std::int32_t> 遠_;
+  std::unordered_map<std::string, std::int32_t> 文字_;
 };
 
 }  // namespace
 
-void 買上累計作成(const QString& 開始年月, const QString& 終了年月) {
+struct 買上累計表::中身 {
+  顧客別累計 顧客;
+  std::optional<sql_functions::参照値> 参照;
+};
+
+買上累計表::~買上累計表() = default;
+
+void 買上累計表::投げ直す() const { 中_->参照->投げ直す(); }
+
+買上累計表::買上累計表(const QString& 開始年月, const QString& 終了年月) : 中_(std::make_unique<中身>()) {
   // The sales lines and then the goods lines of the months, each read
   // inside its statement's loop and matched by journal number. Each goods
   // line's points count once, and each journal's sales once for every
@@ -315,29 +397,29 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
     }
   }
   売上.揃える();
-  顧客別累計 顧客;
+  顧客別累計& 顧客 = 中_->顧客;
   {
     // The first customer each journal's sales went to, and any other.
-    std::vector<const 累計*> 一人目(売上.件数(), nullptr);
-    std::set<std::pair<std::ptrdiff_t, const 累計*>> 他の客;
-    累計* 前客 = nullptr;
+    std::vector<std::int32_t> 一人目(売上.件数(), -1);
+    std::set<std::pair<std::ptrdiff_t, std::int32_t>> 他の客;
+    std::int32_t 前客 = -1;
     std::string 前客ID;
     sql_functions::行送り 送り(共通接続.handle(), [&](const sql_functions::行の値& v) {
       const std::ptrdiff_t j = 売上.探す(v.utf8(0));
       if (j < 0) return;
       const QByteArrayView c = v.utf8(1);
-      if (!前客 || 見(前客ID) != c) {
+      if (前客 < 0 || 見(前客ID) != c) {
         前客ID.assign(c.data(), std::size_t(c.size()));
-        前客 = &顧客[c];
+        前客 = 顧客.位置(c);
       }
-      累計& r = *前客;
+      累計& r = 顧客[前客];
       r.点 += 点数(v, 2);
-      const 累計*& 先 = 一人目[std::size_t(j)];
-      if (!先) {
+      std::int32_t& 先 = 一人目[std::size_t(j)];
+      if (先 < 0) {
         先 = 前客;
-        r.金額 += 売上[j].額;
+        r.金額 += 売上.額(j);
       } else if (先 != 前客 && 他の客.emplace(j, 前客).second) {
-        r.金額 += 売上[j].額;
+        r.金額 += 売上.額(j);
       }
     });
     try {
@@ -349,30 +431,30 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
       throw;
     }
   }
-  db::exec(共通接続, "DROP TABLE IF EXISTS temp." + 引用(集計表名));
-  db::exec(共通接続, "CREATE TEMP TABLE " + 引用(集計表名) +
-                       " (顧客ID TEXT, お買上累計 REAL, ポイント数 REAL)");
-  // One row a customer; the list's rows follow the order the rows are
-  // written in. No key beside them: the list reads this table through and
-  // looks each customer up in the register.
-  束ねて書く 書き(引用(集計表名), 3);
-  顧客.各々([&](const QString& 客, const 累計& r) { 書き.行({客, r.金額, r.点}); });
-  書き.終わり();
+  中_->参照.emplace(共通接続.handle(), [&顧客](const sql_functions::行の値& v) -> std::optional<double> {
+    const std::int32_t p = 顧客.探す(v.utf8(0));
+    if (p < 0) return std::nullopt;
+    const 累計& r = 顧客[p];
+    return v.数(1) == 0 ? r.金額 : r.点;
+  });
 }
 
 文 抽出文作成(const 条件& c) {
   const bool 買上累計 = c.抽出元 == 台帳 && c.項目 == 買上累計項目;
-  const 形 f = 形作成(c.抽出元, 買上累計, "temp." + 引用(集計表名));
+  const 形 f = 形作成(c.抽出元, 買上累計, QString());
+  // Counted as the statement reads with the totals named as their query.
+  const 形 数え形 = 形作成(c.抽出元, 買上累計, 引用(集計));
   const QVector<項目定義> 項目 = 項目一覧(c.抽出元);
-  QString X;
+  QString X, 数えX;
   for (const 項目定義& d : 項目)
     if (d.見出し == c.項目) {
-      X = 買上累計 ? 引用(集計) + "." + 引用("お買上累計") : 引用(c.抽出元) + "." + 引用(d.列);
+      X = 買上累計 ? 累計式(0) : 引用(c.抽出元) + "." + 引用(d.列);
+      数えX = 買上累計 ? 引用(集計) + "." + 引用("お買上累計") : X;
       break;
     }
   if (X.isEmpty()) throw std::invalid_argument("unknown extraction item");
 
-  QStringList 項 = f.結合;
+  QString 重ね;
   if (!c.重ね元.isEmpty()) {
     if (リスト名::照合形(c.重ね元) == リスト名::照合形(c.保存先))
       throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("重ね元と 保存先が 同じです"));
@@ -380,10 +462,16 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
     if (元表.isEmpty()) throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("重ね元の 表が 有りません"));
     // One row per customer of the result, however many rows the earlier
     // list holds for them.
-    項.prepend(引用(台帳) + "." + 引用("顧客ID") + " IN (SELECT 顧客ID FROM main." + 引用(元表) + ")");
+    重ね = 引用(台帳) + "." + 引用("顧客ID") + " IN (SELECT 顧客ID FROM main." + 引用(元表) + ")";
   }
   const 条件部 p = 条件部作成(X, c.条件名, c.文数, c.値);
-  if (!p.式.isEmpty()) 項 << p.式;
+  const auto 項作成 = [&](const 形& g, const QString& 式) {
+    QStringList 項 = g.結合;
+    if (!重ね.isEmpty()) 項.prepend(重ね);
+    if (!式.isEmpty()) 項 << 式;
+    return 項;
+  };
+  const QStringList 項 = 項作成(f, p.式);
 
   const auto 核 = [&](const QString& 表) {
     QString s = "SELECT " + QString(f.重複除去 ? "DISTINCT " : "") + f.列.join(", ") + " FROM " + 表;
@@ -391,11 +479,10 @@ void 買上累計作成(const QString& 開始年月, const QString& 終了年月
     return s;
   };
   文 r;
-  // Counted as the statement reads with the totals named as their query.
-  const 形 数え形 = 形作成(c.抽出元, 買上累計, 引用(集計));
   {
+    const QStringList 数え項 = 項作成(数え形, 条件部作成(数えX, c.条件名, c.文数, c.値).式);
     QString s = "SELECT " + QString(数え形.重複除去 ? "DISTINCT " : "") + 数え形.列.join(", ") + " FROM " + 数え形.表;
-    if (!項.isEmpty()) s += " WHERE " + 項.join(" AND ");
+    if (!数え項.isEmpty()) s += " WHERE " + 数え項.join(" AND ");
     s = "CREATE TABLE " + 引用(c.保存先) + " AS " + s;
     int 長さ = int(s.length()) - int(p.値.size());
     for (const QString& v : p.値) 長さ += int(v.length()) + 2;
@@ -442,7 +529,8 @@ int 抽出実行(const 条件& c, const std::function<void(int, int)>& 進捗) {
     throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("保存先の名前は 使用できません"));
   const 文 s = 抽出文作成(c);
   db::Transaction t(共通接続);
-  if (c.抽出元 == 台帳 && c.項目 == 買上累計項目) 買上累計作成(c.開始年月, c.終了年月);
+  std::optional<買上累計表> 累計;
+  if (c.抽出元 == 台帳 && c.項目 == 買上累計項目) 累計.emplace(c.開始年月, c.終了年月);
   const QString 旧表 = リスト名::リスト実表(c.保存先);
   const QString 同名 = リスト名::同名表(c.保存先);
   if (!同名.isEmpty() && 同名 != 旧表)
@@ -456,6 +544,7 @@ int 抽出実行(const 条件& c, const std::function<void(int, int)>& 進捗) {
     db::exec(共通接続, s.番号付き, s.値);
   } catch (const db::DbError&) {
     番号.投げ直す();
+    if (累計) 累計->投げ直す();
     throw;
   }
   // Both statements read the same rows in one transaction.

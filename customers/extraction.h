@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
@@ -65,12 +66,25 @@ inline constexpr int 文字数上限 = 1000;
 // or item it does not know.
 文 抽出文作成(const 条件& c);
 
-// The purchase totals of the months 開始年月 … 終了年月 ("yyyymm") into this
-// connection's TEMP table TEMP_お買上集計 (顧客ID, お買上累計, ポイント数):
-// each journal's sales lines count once for every customer its goods
-// lines name, each goods line's points once. A customer without such a
-// line has no row.
-void 買上累計作成(const QString& 開始年月, const QString& 終了年月);
+// The purchase totals of the months 開始年月 … 終了年月 ("yyyymm") per
+// customer: each journal's sales lines count once for every customer its
+// goods lines name, each goods line's points once. While it lives, a
+// statement on 共通接続 reads a customer's お買上累計 as 参照値(顧客ID, 0)
+// and its ポイント数 as 参照値(顧客ID, 1), NULL for a customer without such
+// a line.
+class 買上累計表 {
+ public:
+  買上累計表(const QString& 開始年月, const QString& 終了年月);
+  ~買上累計表();
+  買上累計表(const 買上累計表&) = delete;
+  買上累計表& operator=(const 買上累計表&) = delete;
+  // Rethrows what failed a statement while it answered.
+  void 投げ直す() const;
+
+ private:
+  struct 中身;
+  std::unique_ptr<中身> 中_;
+};
 
 // Makes the list: drops the earlier list of that name, creates the table
 // with its rows numbered (ID2 1 … n in 訪問順) and catalogues it, in one

@@ -378,6 +378,45 @@ void 行送り::投げ直す() const {
   if (失敗_) std::rethrow_exception(失敗_);
 }
 
+namespace {
+thread_local 参照値* 参照値一覧 = nullptr;
+}
+
+struct 参照値呼出し {
+  static void 呼ぶ(sqlite3_context* ctx, int n, sqlite3_value** argv) {
+    sqlite3* h = sqlite3_context_db_handle(ctx);
+    参照値* s = 参照値一覧;
+    while (s && s->handle_ != h) s = s->外_;
+    if (!s) {
+      sqlite3_result_error(ctx, "no value source on this connection", -1);
+      return;
+    }
+    try {
+      const std::optional<double> v = s->引き手_(行の値(argv, n));
+      if (v) sqlite3_result_double(ctx, *v);
+      else sqlite3_result_null(ctx);
+    } catch (...) {
+      s->失敗_ = std::current_exception();
+      sqlite3_result_error(ctx, "value source failed", -1);
+    }
+  }
+};
+
+参照値::参照値(sqlite3* handle, std::function<std::optional<double>(const 行の値&)> 引き手)
+    : handle_(handle), 引き手_(std::move(引き手)), 外_(参照値一覧) {
+  参照値一覧 = this;
+}
+
+参照値::~参照値() {
+  参照値** p = &参照値一覧;
+  while (*p && *p != this) p = &(*p)->外_;
+  if (*p) *p = 外_;
+}
+
+void 参照値::投げ直す() const {
+  if (失敗_) std::rethrow_exception(失敗_);
+}
+
 void 登録(sqlite3* handle) {
   if (!handle) return;
   sqlite3_create_function_v2(handle, "Val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlVal, nullptr,
@@ -390,6 +429,9 @@ void 登録(sqlite3* handle) {
                              nullptr, nullptr);
   sqlite3_create_function_v2(handle, "行送り", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, nullptr,
                              &行送り呼出し::一行, &行送り呼出し::終わり, nullptr);
+  // Answers from outside the database, so not deterministic.
+  sqlite3_create_function_v2(handle, "参照値", -1, SQLITE_UTF8 | SQLITE_DIRECTONLY, nullptr, &参照値呼出し::呼ぶ, nullptr,
+                             nullptr, nullptr);
   日本語順::登録(handle);
 }
 

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -120,6 +121,26 @@ class 行送り {
   std::function<void(const 行の値&)> 受け手_;
   std::exception_ptr 失敗_;
   行送り* 外_;
+};
+
+// While this lives, the SQL function 参照値(x, …) of that connection gives
+// what 引き手 answers for the values, NULL where it answers none: values
+// held outside the database read by a statement as if from a column. What
+// 引き手 throws fails the statement; 投げ直す rethrows it.
+class 参照値 {
+ public:
+  参照値(sqlite3* handle, std::function<std::optional<double>(const 行の値&)> 引き手);
+  ~参照値();
+  参照値(const 参照値&) = delete;
+  参照値& operator=(const 参照値&) = delete;
+  void 投げ直す() const;
+
+ private:
+  friend struct 参照値呼出し;
+  sqlite3* handle_;
+  std::function<std::optional<double>(const 行の値&)> 引き手_;
+  std::exception_ptr 失敗_;
+  参照値* 外_;
 };
 
 }  // namespace sql_functions

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <optional>
 #include <memory>
 
 #include "common/globals.h"
@@ -62,6 +63,8 @@ void 素の文と比べる(const 抽出::条件& c) {
   抽出::条件 参 = c;
   参.保存先 = QStringLiteral("参照");
   const 抽出::文 s = 抽出::抽出文作成(参);
+  std::optional<抽出::買上累計表> 累計;
+  if (c.項目 == 抽出::買上累計項目) 累計.emplace(c.開始年月, c.終了年月);
   db::exec(共通接続, s.sql, s.値);
   db::exec(共通接続,
            "UPDATE 参照 SET ID2 = (SELECT n FROM (SELECT rowid AS k, row_number() OVER (ORDER BY 訪問順, rowid) AS n "
@@ -234,14 +237,14 @@ class TestExtraction : public QObject {
 
   // The totals read the months' sales lines, not the months' other lines.
   void purchaseTotalsReadTheSalesLinesOnly() {
-    const auto 手数 = [] { return testsupport::手数([] { 抽出::買上累計作成("202601", "202603"); }, 10); };
+    const auto 手数 = [] { return testsupport::手数([] { 抽出::買上累計表 累計("202601", "202603"); }, 10); };
     const auto 他の行 = [](int 件数) {
       実行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
            "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) SELECT 40000000 + i, '1111', 1, 10, '202602' FROM n",
            {件数});
     };
     他の行(100);
-    手数();  // a first run: the later ones also drop the table it leaves
+    手数();  // a first run prepares the statements the later ones reuse
     const int 少 = 手数();
     他の行(5000);
     const int 多 = 手数();
@@ -274,8 +277,8 @@ class TestExtraction : public QObject {
                                                 << "100009,100009,100004,100002,100007,100005,100001";
     QTest::newRow("owned goods") << "保有商品" << "品名" << "が　含まれる" << QStringList{""}
                                  << "100004,100009,100005,100001,100003";
-    QTest::newRow("purchase totals") << 台 << "お買上累計" << "範囲内の" << QStringList{"-100000", "100000"}
-                                     << "100009,100004,100000,100002,100007,100005,100001";
+    QTest::newRow("purchase totals, read as the register") << 台 << "お買上累計" << "範囲内の" << QStringList{"-100000", "100000"}
+                                     << "100009,100004,100000,100002,100005,100007,100001";
   }
   void numbersTiesAndMissingVisitOrders() {
     const 抽出::条件 c = 表の条件();

@@ -512,6 +512,35 @@ class TestDb : public QObject {
     }
   }
 
+  // 参照値 answers from outside for the row's values, NULL where it has
+  // none; without a source on the connection, or when it throws, the
+  // statement fails and the exception is kept.
+  void valuesAnsweredFromOutside() {
+    Connection c, 他;
+    c.create(":memory:");
+    他.create(":memory:");
+    exec(c, "CREATE TABLE t (k)");
+    exec(c, "INSERT INTO t VALUES ('a'), ('b'), (3)");
+    QVERIFY_THROWS_EXCEPTION(DbError, scalar(c, "SELECT 参照値(k, 0) FROM t"));
+    {
+      sql_functions::参照値 源(他.handle(), [](const sql_functions::行の値&) { return 1.0; });
+      QVERIFY_THROWS_EXCEPTION(DbError, scalar(c, "SELECT 参照値(k, 0) FROM t"));
+    }
+    sql_functions::参照値 源(c.handle(), [](const sql_functions::行の値& v) -> std::optional<double> {
+      if (v.utf8(0) == "b") return std::nullopt;
+      if (v.utf8(0) == "x") throw std::runtime_error("stop");
+      return v.数(1) + (v.文字(0) ? 10 : 20);
+    });
+    QCOMPARE(scalar(c, "SELECT group_concat(coalesce(参照値(k, 1), '-'), ',') FROM t ORDER BY rowid").toString(),
+             QString("11.0,-,21.0"));
+    try {
+      scalar(c, "SELECT 参照値('x', 0)");
+      QFAIL("the statement went through");
+    } catch (const DbError&) {
+      QVERIFY_THROWS_EXCEPTION(std::runtime_error, 源.投げ直す());
+    }
+  }
+
   // A row it did not count, a numbering of no connection and a notice that
   // throws each fail the statement.
   void numberingRefusesWhatItDidNotCount() {
