@@ -309,7 +309,6 @@ class 売上一覧 {
   std::vector<double> 文字額_;
 };
 
-QByteArrayView 見(const std::string& s) { return QByteArrayView(s.data(), qsizetype(s.size())); }
 
 struct 累計 {
   double 金額 = 0, 点 = 0;
@@ -402,23 +401,17 @@ void 買上累計表::投げ直す() const { 中_->参照->投げ直す(); }
     // The first customer each journal's sales went to, and any other.
     std::vector<std::int32_t> 一人目(売上.件数(), -1);
     std::set<std::pair<std::ptrdiff_t, std::int32_t>> 他の客;
-    std::int32_t 前客 = -1;
-    std::string 前客ID;
     sql_functions::行送り 送り(共通接続.handle(), [&](const sql_functions::行の値& v) {
       const std::ptrdiff_t j = 売上.探す(v.utf8(0));
       if (j < 0) return;
-      const QByteArrayView c = v.utf8(1);
-      if (前客 < 0 || 見(前客ID) != c) {
-        前客ID.assign(c.data(), std::size_t(c.size()));
-        前客 = 顧客.位置(c);
-      }
-      累計& r = 顧客[前客];
+      const std::int32_t 客 = 顧客.位置(v.utf8(1));
+      累計& r = 顧客[客];
       r.点 += 点数(v, 2);
       std::int32_t& 先 = 一人目[std::size_t(j)];
       if (先 < 0) {
-        先 = 前客;
+        先 = 客;
         r.金額 += 売上.額(j);
-      } else if (先 != 前客 && 他の客.emplace(j, 前客).second) {
+      } else if (先 != 客 && 他の客.emplace(j, 客).second) {
         r.金額 += 売上.額(j);
       }
     });

@@ -263,6 +263,19 @@ class TestExtraction : public QObject {
              (QStringList{"100000|500|0", "100002|700|30", "012345|600|6", "A1|400|4"}));
   }
 
+  // Journal and customer numbers far from the others count as close ones
+  // do.
+  void purchaseTotalsOfNumbersFarApart() {
+    実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES ('7', '七', 9), ('98765432', '遠く', 10)");
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) VALUES ('5', '4101', -1, 400, '202602'), "
+         "('987654321', '4102', -1, 600, '202602')");
+    実行("INSERT INTO 商品出納帳 (仕訳番号, 仕客ID, ポイント数, 処理年月) VALUES ('5', '98765432', '4', '202602'), "
+         "('987654321', '7', '6', '202602'), ('987654321', '98765432', '1', '202602')");
+    抽出::抽出実行(条件("MT_顧客台帳", "お買上累計", "範囲内の", {"300", "1000"}));
+    QCOMPARE(testsupport::行一覧("SELECT 顧客ID, お買上累計, ポイント数 FROM 結果 ORDER BY ID2"),
+             (QStringList{"100000|500|0", "100002|700|30", "7|600|6", "98765432|1000|5"}));
+  }
+
   // Rows without a visit order come first; rows of one visit order keep the
   // order the list's statement made them in, which follows the way it reads
   // its tables (by name, below, where a name is asked for).
