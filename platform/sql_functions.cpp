@@ -171,17 +171,11 @@ struct 値 {
               n);
 }
 
-// The numberings of this thread, the latest first: a statement runs on the
-// thread that set up its numbering.
-thread_local 順位付け* 順位付け一覧 = nullptr;
-
 }  // namespace
 
 struct 順位呼出し {
   static void 呼ぶ(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    sqlite3* h = sqlite3_context_db_handle(ctx);
-    順位付け* n = 順位付け一覧;
-    while (n && n->handle_ != h) n = n->外_;
+    順位付け* n = 順位付け::接続の(sqlite3_context_db_handle(ctx));
     if (!n) {
       sqlite3_result_error(ctx, "no numbering on this connection", -1);
       return;
@@ -192,14 +186,12 @@ struct 順位呼出し {
       sqlite3_result_error(ctx, "a row the numbering did not count", -1);
       return;
     }
-    // No exception may cross SQLite's C frames.
-    try {
-      if (n->通知_) {
-        if (n->済み_ == 0) n->通知_(0, n->全体_);
-        n->通知_(n->済み_ + 1, n->全体_);
-      }
-    } catch (...) {
-      n->失敗_ = std::current_exception();
+    if (!n->守って([n] {
+          if (n->通知_) {
+            if (n->済み_ == 0) n->通知_(0, n->全体_);
+            n->通知_(n->済み_ + 1, n->全体_);
+          }
+        })) {
       sqlite3_result_error(ctx, "row notice failed", -1);
       return;
     }
@@ -221,7 +213,7 @@ bool 先の整数(qint64 i, double d) {
 }  // namespace
 
 順位付け::順位付け(sqlite3* handle, db::Query& 各値, std::function<void(qint64, qint64)> 通知)
-    : handle_(handle), 通知_(std::move(通知)), 外_(順位付け一覧) {
+    : 接続の受け口(handle), 通知_(std::move(通知)) {
   // The values are counted here rather than grouped by SQLite, which costs
   // more than reading them; they are ordered as SQLite orders them with
   // BINARY: NULL, numbers by value, texts, then blobs, these two by their
@@ -272,7 +264,6 @@ bool 先の整数(qint64 i, double d) {
   }
   for (auto& [鍵, n] : 文字) 加える(false, 0, 値作成(SQLITE_TEXT, 0, 0, 鍵.data(), 鍵.size()).鍵, n);
   for (auto& [鍵, n] : 塊) 加える(false, 0, 値作成(SQLITE_BLOB, 0, 0, 鍵.data(), 鍵.size()).鍵, n);
-  順位付け一覧 = this;
 }
 
 void 順位付け::加える(bool 整数, qint64 数, std::string 鍵, qint64 行数) {
@@ -289,16 +280,6 @@ void 順位付け::加える(bool 整数, qint64 数, std::string 鍵, qint64 �
   }
   const auto i = std::lower_bound(整数_.begin(), 整数_.end(), 数, [](const auto& a, qint64 b) { return a.first < b; });
   return i == 整数_.end() || i->first != 数 ? nullptr : &i->second;
-}
-
-順位付け::~順位付け() {
-  順位付け** p = &順位付け一覧;
-  while (*p && *p != this) p = &(*p)->外_;
-  if (*p) *p = 外_;
-}
-
-void 順位付け::投げ直す() const {
-  if (失敗_) std::rethrow_exception(失敗_);
 }
 
 行の値::型 行の値::種類(int i) const {
@@ -339,83 +320,25 @@ double 行の値::数(int i) const {
   }
 }
 
-namespace {
-thread_local 行送り* 行送り一覧 = nullptr;
-}
-
 struct 行送り呼出し {
   static void 一行(sqlite3_context* ctx, int n, sqlite3_value** argv) {
-    sqlite3* h = sqlite3_context_db_handle(ctx);
-    行送り* s = 行送り一覧;
-    while (s && s->handle_ != h) s = s->外_;
-    if (!s) {
-      sqlite3_result_error(ctx, "no row receiver on this connection", -1);
-      return;
-    }
-    // No exception may cross SQLite's C frames.
-    try {
-      s->受け手_(行の値(argv, n));
-    } catch (...) {
-      s->失敗_ = std::current_exception();
-      sqlite3_result_error(ctx, "row receiver failed", -1);
-    }
+    行送り* s = 行送り::接続の(sqlite3_context_db_handle(ctx));
+    if (!s) sqlite3_result_error(ctx, "no row receiver on this connection", -1);
+    else if (!s->守って([&] { s->受け手_(行の値(argv, n)); })) sqlite3_result_error(ctx, "row receiver failed", -1);
   }
   static void 終わり(sqlite3_context* ctx) { sqlite3_result_null(ctx); }
 };
 
-行送り::行送り(sqlite3* handle, std::function<void(const 行の値&)> 受け手)
-    : handle_(handle), 受け手_(std::move(受け手)), 外_(行送り一覧) {
-  行送り一覧 = this;
-}
-
-行送り::~行送り() {
-  行送り** p = &行送り一覧;
-  while (*p && *p != this) p = &(*p)->外_;
-  if (*p) *p = 外_;
-}
-
-void 行送り::投げ直す() const {
-  if (失敗_) std::rethrow_exception(失敗_);
-}
-
-namespace {
-thread_local 参照値* 参照値一覧 = nullptr;
-}
-
 struct 参照値呼出し {
   static void 呼ぶ(sqlite3_context* ctx, int n, sqlite3_value** argv) {
-    sqlite3* h = sqlite3_context_db_handle(ctx);
-    参照値* s = 参照値一覧;
-    while (s && s->handle_ != h) s = s->外_;
-    if (!s) {
-      sqlite3_result_error(ctx, "no value source on this connection", -1);
-      return;
-    }
-    try {
-      const std::optional<double> v = s->引き手_(行の値(argv, n));
-      if (v) sqlite3_result_double(ctx, *v);
-      else sqlite3_result_null(ctx);
-    } catch (...) {
-      s->失敗_ = std::current_exception();
-      sqlite3_result_error(ctx, "value source failed", -1);
-    }
+    参照値* s = 参照値::接続の(sqlite3_context_db_handle(ctx));
+    std::optional<double> v;
+    if (!s) sqlite3_result_error(ctx, "no value source on this connection", -1);
+    else if (!s->守って([&] { v = s->引き手_(行の値(argv, n)); })) sqlite3_result_error(ctx, "value source failed", -1);
+    else if (v) sqlite3_result_double(ctx, *v);
+    else sqlite3_result_null(ctx);
   }
 };
-
-参照値::参照値(sqlite3* handle, std::function<std::optional<double>(const 行の値&)> 引き手)
-    : handle_(handle), 引き手_(std::move(引き手)), 外_(参照値一覧) {
-  参照値一覧 = this;
-}
-
-参照値::~参照値() {
-  参照値** p = &参照値一覧;
-  while (*p && *p != this) p = &(*p)->外_;
-  if (*p) *p = 外_;
-}
-
-void 参照値::投げ直す() const {
-  if (失敗_) std::rethrow_exception(失敗_);
-}
 
 void 登録(sqlite3* handle) {
   if (!handle) return;

@@ -32,6 +32,53 @@ int Weekday(std::string_view text);
 // The functions above, 順位 and the Japanese collation, on a handle.
 void 登録(sqlite3* handle);
 
+// What a SQL function of one connection calls while it lives: the latest
+// of the connection on this thread (a statement runs on the thread that set
+// up what it calls).
+template <class T>
+class 接続の受け口 {
+ public:
+  接続の受け口(const 接続の受け口&) = delete;
+  接続の受け口& operator=(const 接続の受け口&) = delete;
+  // Rethrows what failed a statement while this answered it.
+  void 投げ直す() const {
+    if (失敗_) std::rethrow_exception(失敗_);
+  }
+  static T* 接続の(sqlite3* handle) {
+    for (接続の受け口* s = 一覧(); s; s = s->外_)
+      if (s->handle_ == handle) return static_cast<T*>(s);
+    return nullptr;
+  }
+
+ protected:
+  explicit 接続の受け口(sqlite3* handle) : handle_(handle), 外_(一覧()) { 一覧() = this; }
+  ~接続の受け口() {
+    接続の受け口** p = &一覧();
+    while (*p && *p != this) p = &(*p)->外_;
+    if (*p) *p = 外_;
+  }
+  // Runs f, keeping what it throws: no exception may cross SQLite's C frames.
+  template <class F>
+  bool 守って(F&& f) {
+    try {
+      f();
+      return true;
+    } catch (...) {
+      失敗_ = std::current_exception();
+      return false;
+    }
+  }
+
+ private:
+  static 接続の受け口*& 一覧() {
+    thread_local 接続の受け口* p = nullptr;
+    return p;
+  }
+  sqlite3* handle_;
+  std::exception_ptr 失敗_;
+  接続の受け口* 外_;
+};
+
 // Numbers the rows a statement writes 1 … n in ascending order of a value,
 // rows of one value in the order the statement reaches them, with no sort
 // of the rows: 各値 reads, in any order, the value (first column) of each
@@ -41,16 +88,12 @@ void 登録(sqlite3* handle);
 // counted. A value not counted, or one row too many of it, fails the
 // statement, as does what 通知 throws (投げ直す rethrows that); 揃った says
 // whether every counted row got its number.
-class 順位付け {
+class 順位付け : public 接続の受け口<順位付け> {
  public:
   順位付け(sqlite3* handle, db::Query& 各値, std::function<void(qint64 済み, qint64 全体)> 通知);
-  ~順位付け();
-  順位付け(const 順位付け&) = delete;
-  順位付け& operator=(const 順位付け&) = delete;
   qint64 全体() const { return 全体_; }
   qint64 済み() const { return 済み_; }
   bool 揃った() const { return 済み_ == 全体_; }
-  void 投げ直す() const;
 
  private:
   friend struct 順位呼出し;
@@ -59,14 +102,11 @@ class 順位付け {
   };
   void 加える(bool 整数, qint64 数, std::string 鍵, qint64 行数);
   枠* 探す(bool 整数, qint64 数, const std::string& 鍵);
-  sqlite3* handle_;
   std::function<void(qint64, qint64)> 通知_;
   // Whole numbers (nearly all values) in ascending order, the rest by key.
   std::vector<std::pair<qint64, 枠>> 整数_;
   std::unordered_map<std::string, 枠> 他_;
   qint64 全体_ = 0, 済み_ = 0;
-  std::exception_ptr 失敗_;
-  順位付け* 外_;
 };
 
 // Up to 18 plain digits as their number, -1 for any other text: the common
@@ -107,40 +147,28 @@ class 行の値 {
 // each row's values to 受け手 and gives NULL: the rows are read in the
 // statement's own loop and none is stepped out of it one by one. What
 // 受け手 throws fails the statement; 投げ直す rethrows it.
-class 行送り {
+class 行送り : public 接続の受け口<行送り> {
  public:
-  行送り(sqlite3* handle, std::function<void(const 行の値&)> 受け手);
-  ~行送り();
-  行送り(const 行送り&) = delete;
-  行送り& operator=(const 行送り&) = delete;
-  void 投げ直す() const;
+  行送り(sqlite3* handle, std::function<void(const 行の値&)> 受け手)
+      : 接続の受け口(handle), 受け手_(std::move(受け手)) {}
 
  private:
   friend struct 行送り呼出し;
-  sqlite3* handle_;
   std::function<void(const 行の値&)> 受け手_;
-  std::exception_ptr 失敗_;
-  行送り* 外_;
 };
 
 // While this lives, the SQL function 参照値(x, …) of that connection gives
 // what 引き手 answers for the values, NULL where it answers none: values
 // held outside the database read by a statement as if from a column. What
 // 引き手 throws fails the statement; 投げ直す rethrows it.
-class 参照値 {
+class 参照値 : public 接続の受け口<参照値> {
  public:
-  参照値(sqlite3* handle, std::function<std::optional<double>(const 行の値&)> 引き手);
-  ~参照値();
-  参照値(const 参照値&) = delete;
-  参照値& operator=(const 参照値&) = delete;
-  void 投げ直す() const;
+  参照値(sqlite3* handle, std::function<std::optional<double>(const 行の値&)> 引き手)
+      : 接続の受け口(handle), 引き手_(std::move(引き手)) {}
 
  private:
   friend struct 参照値呼出し;
-  sqlite3* handle_;
   std::function<std::optional<double>(const 行の値&)> 引き手_;
-  std::exception_ptr 失敗_;
-  参照値* 外_;
 };
 
 }  // namespace sql_functions

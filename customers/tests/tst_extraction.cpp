@@ -251,29 +251,35 @@ class TestExtraction : public QObject {
     QVERIFY2(多 <= 少 + 少 / 4, qPrintable(QString("%1 against %2 tens of steps").arg(多).arg(少)));
   }
 
-  // Customer IDs and journal numbers of any form keep their own text.
-  void purchaseTotalsKeepOddKeys() {
-    実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES ('012345', 'ゼロ始まり', 9), ('A1', '英字', 10)");
-    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) VALUES ('J-1', '4101', -1, 400, '202602'), "
-         "('00000007', '4102', -1, 600, '202602')");
-    実行("INSERT INTO 商品出納帳 (仕訳番号, 仕客ID, ポイント数, 処理年月) VALUES ('J-1', 'A1', '4', '202602'), "
-         "('00000007', '012345', ' 6', '202602')");
-    抽出::抽出実行(条件("MT_顧客台帳", "お買上累計", "範囲内の", {"300", "700"}));
-    QCOMPARE(testsupport::行一覧("SELECT 顧客ID, お買上累計, ポイント数 FROM 結果 ORDER BY ID2"),
-             (QStringList{"100000|500|0", "100002|700|30", "012345|600|6", "A1|400|4"}));
+  // Customer IDs and journal numbers of any form keep their own text, and
+  // numbers far from the others count as close ones do.
+  void purchaseTotalsOfAnyKeys_data() {
+    QTest::addColumn<QString>("customers");  // the VALUES of 顧客ID, 氏名, 訪問順
+    QTest::addColumn<QString>("sales");      // of 仕訳番号, 金額
+    QTest::addColumn<QString>("goods");      // of 仕訳番号, 仕客ID, ポイント数
+    QTest::addColumn<QString>("upTo");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("odd keys") << "('012345', 'ゼロ始まり', 9), ('A1', '英字', 10)"
+                              << "('J-1', 400), ('00000007', 600)"
+                              << "('J-1', 'A1', '4'), ('00000007', '012345', ' 6')" << "700"
+                              << QStringList{"100000|500|0", "100002|700|30", "012345|600|6", "A1|400|4"};
+    QTest::newRow("far apart") << "('7', '七', 9), ('98765432', '遠く', 10)" << "('5', 400), ('987654321', 600)"
+                               << "('5', '98765432', '4'), ('987654321', '7', '6'), ('987654321', '98765432', '1')"
+                               << "1000" << QStringList{"100000|500|0", "100002|700|30", "7|600|6", "98765432|1000|5"};
   }
-
-  // Journal and customer numbers far from the others count as close ones
-  // do.
-  void purchaseTotalsOfNumbersFarApart() {
-    実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES ('7', '七', 9), ('98765432', '遠く', 10)");
-    実行("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 処理年月) VALUES ('5', '4101', -1, 400, '202602'), "
-         "('987654321', '4102', -1, 600, '202602')");
-    実行("INSERT INTO 商品出納帳 (仕訳番号, 仕客ID, ポイント数, 処理年月) VALUES ('5', '98765432', '4', '202602'), "
-         "('987654321', '7', '6', '202602'), ('987654321', '98765432', '1', '202602')");
-    抽出::抽出実行(条件("MT_顧客台帳", "お買上累計", "範囲内の", {"300", "1000"}));
-    QCOMPARE(testsupport::行一覧("SELECT 顧客ID, お買上累計, ポイント数 FROM 結果 ORDER BY ID2"),
-             (QStringList{"100000|500|0", "100002|700|30", "7|600|6", "98765432|1000|5"}));
+  void purchaseTotalsOfAnyKeys() {
+    QFETCH(QString, customers);
+    QFETCH(QString, sales);
+    QFETCH(QString, goods);
+    QFETCH(QString, upTo);
+    QFETCH(QStringList, rows);
+    実行("INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES " + customers);
+    実行("INSERT INTO 仕訳帳 (仕訳番号, 金額, 科目ID, 貸借区分, 処理年月) SELECT column1, column2, '4101', -1, '202602' "
+         "FROM (VALUES " + sales + ")");
+    実行("INSERT INTO 商品出納帳 (仕訳番号, 仕客ID, ポイント数, 処理年月) SELECT column1, column2, column3, '202602' "
+         "FROM (VALUES " + goods + ")");
+    抽出::抽出実行(条件("MT_顧客台帳", "お買上累計", "範囲内の", {"300", upTo}));
+    QCOMPARE(testsupport::行一覧("SELECT 顧客ID, お買上累計, ポイント数 FROM 結果 ORDER BY ID2"), rows);
   }
 
   // Rows without a visit order come first; rows of one visit order keep the
