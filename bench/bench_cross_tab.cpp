@@ -8,10 +8,9 @@
 // TRELMONT_BENCH_KEEP=<file> keeps a copy of the book for EXPLAIN QUERY PLAN.
 #include <benchmark/benchmark.h>
 
-#include <sqlite3.h>
-
 #include <QSqlError>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <atomic>
 #include <memory>
@@ -129,50 +128,56 @@ BENCHMARK(BM_作業表作成_十二か月)->Unit(benchmark::kMillisecond)->UseRe
 
 // Three workstations posting a sale each (a journal, its two lines and a
 // goods line, committed) every 20 ms or so, far more than a shop's counters
-// do, through handles of their own on the book file.
+// do. Each posts as the program posts, through a connection of its own on
+// the book file opened as the program opens one: its transaction, its wait
+// for a lock, its synced commit. (SQLite's own wait would sleep up to 100 ms
+// a look while the posting holds the lock that keeps new readers out; no
+// workstation of the shop waits that way.)
 class 三台の記帳 {
  public:
   三台の記帳() {
+    for (auto& c : 接続_) c.open(共通接続.file());
     for (int k = 0; k < 3; ++k)
       糸_.emplace_back([this, k] {
-        sqlite3* h = nullptr;
-        sqlite3_open_v2(共通接続.file().toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(h, db::既定の待ち時間ms);  // SQLite's own wait, as another program's
+        db::Connection& c = 接続_[k];
         while (!止め_) {
-          const QByteArray 番号 = QByteArray::number(80000000 + 回_++);
-          const QByteArray sql =
-              "BEGIN IMMEDIATE;"
-              "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES ('" + 番号 + "', '2034/12/20 10:00:00', '', '203412');"
-              "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月) "
-              "VALUES ('" + 番号 + "', '1111', '4111', 1, 500, 1, 1, 0, '203412'), "
-              "('" + 番号 + "', '4111', '1111', -1, 500, 1, 1, 250, '203412');"
-              "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 摘要文, 処理年月) "
-              "VALUES ('" + 番号 + "', 'G00001', -1, 500, -1, '100000', '店頭', '203412');"
-              "COMMIT;";
+          const QString 番号 = QString::number(80000000 + 回_++);
           QElapsedTimer t;
           t.start();
-          if (sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+          try {
+            db::Transaction tr(c);
+            db::exec(c, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, '2034/12/20 10:00:00', '', '203412')",
+                     {番号});
+            db::exec(c,
+                     "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月) "
+                     "VALUES (?1, '1111', '4111', 1, 500, 1, 1, 0, '203412'), (?1, '4111', '1111', -1, 500, 1, 1, 250, '203412')",
+                     {番号});
+            db::exec(c,
+                     "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 摘要文, 処理年月) "
+                     "VALUES (?, 'G00001', -1, 500, -1, '100000', '店頭', '203412')",
+                     {番号});
+            tr.commit();
             ++記帳数_;
             // the longest a posting held the book: the reader may wait that long
             const qint64 ns = t.nsecsElapsed();
             for (qint64 m = 最長ns_; ns > m && !最長ns_.compare_exchange_weak(m, ns);) {
             }
-          } else {
-            sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+          } catch (const db::DbError&) {
           }
           std::this_thread::sleep_for(std::chrono::milliseconds(20 + k));
         }
-        sqlite3_close_v2(h);
       });
   }
   ~三台の記帳() {
     止め_ = true;
     for (auto& t : 糸_) t.join();
+    for (auto& c : 接続_) c.close();
   }
   int 記帳数() const { return 記帳数_; }
   double 最長の記帳ms() const { return double(最長ns_) / 1e6; }
 
  private:
+  db::Connection 接続_[3];
   std::vector<std::thread> 糸_;
   std::atomic<bool> 止め_ = false;
   std::atomic<int> 回_ = 0, 記帳数_ = 0;
@@ -239,5 +244,11 @@ BENCHMARK(BM_索引走査_一か月の行)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The book lives in memory where the system offers it: the postings beside
+  // the tables take the same locks there, but their syncs cost nothing. On
+  // this machine's disk, shared with other builds, a sync stalls 100-500 ms at
+  // times while the posting keeps every reader off the book: the figure would
+  // be that disk's, not the program's.
+  if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()) qputenv("TMPDIR", "/dev/shm");
   return ベンチ実行(argc, argv, [] {}, [] { 帳簿.reset(); });
 }
