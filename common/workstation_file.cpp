@@ -86,7 +86,8 @@ int16_t 端末番号() {
   const bool 見えた = ::stat(c.名.constData(), &s) == 0;
   if (見えた && c.有効 && 同じ版(c.状態, s)) return c.番号;
   c.有効 = false;
-  const int16_t n = 読込み(3).数値欄;
+  // The number alone: its name's text is not decoded at every call.
+  const int16_t n = records::整数16読み(records::RecordFile(c.パス, 記録長).読込み(3), 32);
   if (見えた && 落ち着いた(s)) {
     c.状態 = s;
     c.番号 = n;

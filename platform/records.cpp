@@ -1,6 +1,10 @@
 #include "platform/records.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <QtEndian>
 #include <cstring>
 
@@ -20,14 +24,20 @@ RecordFile::RecordFile(const QString& path, int recordLength) : path_(path), len
 
 QByteArray RecordFile::読込み(int n) const {
   QByteArray rec(length_, '\0');
-  QFile f(path_);
-  if (!f.open(QIODevice::ReadOnly))
-    throw FileError(QStringLiteral("%1 を読めません: %2").arg(path_, f.errorString()));
-  const qint64 pos = qint64(n - 1) * length_;
-  if (pos < f.size() && f.seek(pos)) {
-    QByteArray got = f.read(length_);
-    std::memcpy(rec.data(), got.constData(), static_cast<size_t>(got.size()));
+  // One positioned read: the workstation's number is read this way at every
+  // settings read while its file is fresh.
+  const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw FileError(QStringLiteral("%1 を読めません: %2").arg(path_, qt_error_string(errno)));
+  const off_t pos = off_t(n - 1) * length_;
+  qsizetype got = 0;
+  while (got < length_) {
+    const ssize_t r = ::pread(fd, rec.data() + got, size_t(length_ - got), pos + got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    got += r;
   }
+  // Past the end, or a record cut short, reads as zeros.
+  ::close(fd);
   return rec;
 }
 
