@@ -33,10 +33,14 @@ QByteArray RecordFile::読込み(int n) const {
   while (got < length_) {
     const ssize_t r = ::pread(fd, rec.data() + got, size_t(length_ - got), pos + got);
     if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) break;
+    if (r < 0) {
+      const int e = errno;
+      ::close(fd);
+      throw FileError(QStringLiteral("%1 を読めません: %2").arg(path_, qt_error_string(e)));
+    }
+    if (r == 0) break;  // past the end, or a record cut short: zeros
     got += r;
   }
-  // Past the end, or a record cut short, reads as zeros.
   ::close(fd);
   return rec;
 }

@@ -16,6 +16,18 @@ class TestRecords : public QObject {
     RecordFile f(path, 64);
     QVERIFY(QFile::exists(path));
     QCOMPARE(f.読込み(3), QByteArray(64, '\0'));
+    QFile cut(path);
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(QByteArray(64, 'a') + "bc");
+    cut.close();
+    QCOMPARE(f.読込み(2), "bc" + QByteArray(62, '\0'));
+  }
+
+  // A record that cannot be read is said, not read as zeros.
+  void unreadableRecordIsSaid() {
+    QTemporaryDir dir;
+    RecordFile f(dir.path(), 64);  // a folder where the file should be
+    QVERIFY_THROWS_EXCEPTION(FileError, f.読込み(1));
   }
 
   void fieldsAreLittleEndianAndBlankPadded() {
