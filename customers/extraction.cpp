@@ -323,7 +323,7 @@ class 顧客別累計 {
     const qint64 k = 数の鍵(顧客ID);
     if (k < 0) {
       const auto [i, 新] = 文字_.try_emplace(std::string(顧客ID.data(), std::size_t(顧客ID.size())), 0);
-      if (新) i->second = 加える(QString::fromUtf8(顧客ID));
+      if (新) i->second = 加える();
       return i->second;
     }
     if (値_.empty() && 近_.empty()) 基_ = std::max<qint64>(0, k - 窓 / 4);
@@ -335,7 +335,7 @@ class 顧客別累計 {
     } else {
       p = &遠_.try_emplace(k, -1).first->second;
     }
-    if (*p < 0) *p = 加える(QString::number(k));
+    if (*p < 0) *p = 加える();
     return *p;
   }
   // The customer's place, or -1 when it has no totals.
@@ -350,16 +350,16 @@ class 顧客別累計 {
     const auto i = 遠_.find(k);
     return i == 遠_.end() ? -1 : i->second;
   }
-  累計& operator[](std::int32_t 位置) { return 値_[std::size_t(位置)].second; }
-  const 累計& operator[](std::int32_t 位置) const { return 値_[std::size_t(位置)].second; }
+  累計& operator[](std::int32_t 位置) { return 値_[std::size_t(位置)]; }
+  const 累計& operator[](std::int32_t 位置) const { return 値_[std::size_t(位置)]; }
 
  private:
   static constexpr qint64 窓 = qint64(1) << 22;
-  std::int32_t 加える(QString 顧客ID) {
-    値_.emplace_back(std::move(顧客ID), 累計{});
+  std::int32_t 加える() {
+    値_.emplace_back();
     return std::int32_t(値_.size() - 1);
   }
-  std::vector<std::pair<QString, 累計>> 値_;
+  std::vector<累計> 値_;
   qint64 基_ = 0;
   std::vector<std::int32_t> 近_;  // by number - 基_
   std::unordered_map<qint64, std::int32_t> 遠_;
