@@ -385,15 +385,12 @@ void 買上累計表::投げ直す() const { 中_->参照->投げ直す(); }
   売上一覧 売上;
   {
     sql_functions::行送り 送り(共通接続.handle(), [&](const sql_functions::行の値& v) { 売上.加える(v.utf8(0), v.数(1)); });
-    try {
+    送り.下で([&] {
       db::scalar(共通接続,
                  "SELECT 行送り(仕訳番号, 金額) FROM 仕訳帳 WHERE 処理年月 >= ? AND 処理年月 <= ? "
                  "AND 科目ID >= '41' AND 科目ID < '42' AND 貸借区分 = -1",
                  {開始年月, 終了年月});
-    } catch (const db::DbError&) {
-      送り.投げ直す();
-      throw;
-    }
+    });
   }
   売上.揃える();
   顧客別累計& 顧客 = 中_->顧客;
@@ -415,14 +412,11 @@ void 買上累計表::投げ直す() const { 中_->参照->投げ直す(); }
         r.金額 += 売上.額(j);
       }
     });
-    try {
+    送り.下で([&] {
       db::scalar(共通接続,
                  "SELECT 行送り(仕訳番号, 仕客ID, ポイント数) FROM 商品出納帳 WHERE 処理年月 >= ? AND 処理年月 <= ?",
                  {開始年月, 終了年月});
-    } catch (const db::DbError&) {
-      送り.投げ直す();
-      throw;
-    }
+    });
   }
   中_->参照.emplace(共通接続.handle(), [&顧客](const sql_functions::行の値& v) -> std::optional<double> {
     const std::int32_t p = 顧客.探す(v.utf8(0));

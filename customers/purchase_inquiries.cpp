@@ -341,7 +341,7 @@ void 期間集計作成(const QString& 開始日, const QString& 翌日) {
   const QString 切れ目 = "SELECT " + 値 +
                       " FROM 主仕訳 AS J INNER JOIN 商品出納帳 AS S ON S.仕訳番号 = J.仕訳番号 WHERE J.処理年月 %1 AND "
                       "J.日付 >= ? AND J.日付 < ?";
-  try {
+  送り.下で([&] {
     db::scalar(共通接続, 切れ目.arg(QStringLiteral("IS NULL")), {開始日, 翌日});
     QVariant 月 = db::scalar(共通接続, "SELECT 処理年月 FROM 主仕訳 WHERE 処理年月 IS NOT NULL ORDER BY 処理年月 LIMIT 1");
     while (月.isValid() && !月.isNull()) {
@@ -358,10 +358,7 @@ void 期間集計作成(const QString& 開始日, const QString& 翌日) {
         db::scalar(共通接続, 切れ目.arg(QStringLiteral("= ?")), {月, 開始日, 翌日});
       月 = db::scalar(共通接続, "SELECT 処理年月 FROM 主仕訳 WHERE 処理年月 > ? ORDER BY 処理年月 LIMIT 1", {月});
     }
-  } catch (const db::DbError&) {
-    送り.投げ直す();
-    throw;
-  }
+  });
   db::exec(共通接続, "DROP TABLE IF EXISTS temp." + db::識別子(期間集計表));
   db::exec(共通接続,
            "CREATE TEMP TABLE " + db::識別子(期間集計表) + " (客 TEXT PRIMARY KEY, 額 REAL, 点 REAL) WITHOUT ROWID");

@@ -44,6 +44,17 @@ class 接続の受け口 {
   void 投げ直す() const {
     if (失敗_) std::rethrow_exception(失敗_);
   }
+  // Runs f, whose statements call this: a statement this failed throws
+  // what failed it rather than the database's words.
+  template <class F>
+  void 下で(F&& f) const {
+    try {
+      f();
+    } catch (...) {
+      投げ直す();
+      throw;
+    }
+  }
   static T* 接続の(sqlite3* handle) {
     for (接続の受け口* s = 一覧(); s; s = s->外_)
       if (s->handle_ == handle) return static_cast<T*>(s);

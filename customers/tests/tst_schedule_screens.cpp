@@ -89,6 +89,12 @@ void 打って出る(QLineEdit* box, const QString& 文, QLineEdit* 次) {
   次->setFocus();
 }
 
+// The monthly grid or the calendar, whichever a row asks for.
+std::unique_ptr<QDialog> 予定画面(bool 月々) {
+  if (月々) return std::make_unique<MonthlyGridScreen>();
+  return std::make_unique<ScheduleCalendarScreen>();
+}
+
 }  // namespace
 
 class TestScheduleScreens : public QObject {
@@ -376,9 +382,7 @@ class TestScheduleScreens : public QObject {
       db::exec(共通接続, "INSERT INTO 予定_毎月 (予定ID, 日, 開始時刻, 終了時刻, 担当者, 用件内訳) VALUES (?, '05', '09:00', '09:00', '1', '集金')",
                {QStringLiteral("%1").arg(i, 8, 10, QChar('0'))});
     MsgResponder answers;
-    std::unique_ptr<QDialog> w;
-    if (monthly) w = std::make_unique<MonthlyGridScreen>();
-    else w = std::make_unique<ScheduleCalendarScreen>();
+    const std::unique_ptr<QDialog> w = 予定画面(monthly);
     活性化(w.get());
     auto* 面 = 部品<QScrollArea>(w.get(), "Picture2");
     ホイール(要素(w.get(), "Txt用件", 1), notches);
@@ -405,9 +409,7 @@ class TestScheduleScreens : public QObject {
     最新処理年月 = "202405";
     今日固定 today(QDate(2024, 5, 14));
     MsgResponder answers;
-    std::unique_ptr<QDialog> w;
-    if (monthly) w = std::make_unique<MonthlyGridScreen>();
-    else w = std::make_unique<ScheduleCalendarScreen>();
+    const std::unique_ptr<QDialog> w = 予定画面(monthly);
     活性化(w.get());
     w->resize(w->width(), w->height() + taller);
     QCoreApplication::processEvents();
