@@ -20,6 +20,7 @@
 #include "common/ui/date_entry_dialog.h"
 #include "platform/screen.h"
 #include "tests/support/fixture.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -111,6 +112,36 @@ class TestExtractionScreen : public QObject {
     s.Option家族欄->click();
     QVERIFY(!見える(s, s.Frm_条件文枠2) && !見える(s, s.Frm_条件文枠1));
     QCOMPARE(見える題(s, s.Option設定条件), QStringList{});
+  }
+
+  // A value box takes the input method for a text item only: amounts and
+  // months typed in full width read as the half-width they stand for, not
+  // as nothing once the box is left.
+  void valueBoxesTakeTheInputMethodByTheirKind_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("item");
+    testsupport::入力方式の列();
+    QTest::addColumn<QString>("left");
+    QTest::newRow("purchase totals") << "顧客基本" << "お買上累計" << false << "１０００" << "1000" << "1,000";
+    QTest::newRow("family size") << "顧客基本" << "家族数" << false << "３" << "3" << "3";
+    QTest::newRow("instalment's first month") << "クレジット" << "開始年月" << false << "Ｒ０８／１２" << "R08/12"
+                                              << "R 08 12";
+    QTest::newRow("name") << "顧客基本" << "氏名" << true << "山田" << "山田" << "山田";
+  }
+  void valueBoxesTakeTheInputMethodByTheirKind() {
+    QFETCH(QString, source);
+    QFETCH(QString, item);
+    QFETCH(QString, left);
+    ExtractionScreen s;
+    MsgResponder r;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    選ぶ(s, source, item);
+    testsupport::欄の入力方式確認(s.Text_0[0]);
+    s.TXT保存先->setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(s.Text_0[0]->text(), left);
+    QCOMPARE(r.件数(), 0);
   }
 
   void narrowingNeedsAList() {

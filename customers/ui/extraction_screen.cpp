@@ -22,6 +22,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
@@ -342,6 +343,10 @@ void ExtractionScreen::Option項目_Click(int 番号) {
   抽出項目名 = d.見出し;
   値種類 = int16_t(d.種類);
   Label文数->setText(d.文数);
+  // Numbers, dates, months and codes are typed as such; a text item's
+  // values are names, memos and addresses.
+  for (QLineEdit* t : Text_0)
+    入力モード設定(t, d.文数 == QStringLiteral("文") ? 入力モード::日本語 : 入力モード::オフ);
   if (抽出項目名 == 抽出::買上累計項目) {
     Frame処理年月->show();
     QString 開始, 終了;

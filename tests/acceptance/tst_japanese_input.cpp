@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QProcess>
+#include <QRadioButton>
 #include <QTableView>
 
 #include "common/globals.h"
@@ -456,6 +457,50 @@ class TestJapaneseInput : public QObject {
     QCOMPARE(行("SELECT 品名, かな名, 仕入単価, 売り価格 FROM MT_商品"), QStringList{"りんご|ﾘﾝｺﾞ|8000|12000"});
     QCOMPARE(行("SELECT m.数量, m.販売金額 FROM 商品出納帳 m JOIN MT_商品 p ON p.商品ID = m.商品ID"),
              QStringList{"2|16000"});
+  }
+
+  // A purchase-totals extraction with mozc left on from the list's name:
+  // the amounts go into their boxes as the digits they are, the name as
+  // mozc composed it.
+  void purchaseTotalsWithMozcLeftOnFromTheName() {
+    店 shop;
+    const QString 月 = 最新処理年月, 日 = 最新処理年月.left(4) + "/" + 最新処理年月.mid(4) + "/15 10:00:00";
+    db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES ('100001', '山田太郎', 2), ('100002', '佐藤花子', 1)");
+    const char* 売上[][3] = {{"00000901", "100001", "3000"}, {"00000902", "100002", "5000"}, {"00000903", "100001", "1200"}};
+    for (const auto& r : 売上) {
+      db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, ?, '', ?)", {r[0], 日, 月});
+      db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, '4111', '1111', -1, ?, ?)",
+               {r[0], r[2], 月});
+      db::exec(共通接続,
+               "INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, ポイント数, 処理年月) "
+               "VALUES (?, '', -1, ?, -1, ?, '1', ?)",
+               {r[0], r[2], r[1], 月});
+    }
+    shop.メニュー("mnu顧客抽出");
+    QWidget* s = 店::画面("顧客_抽出");
+    QVERIFY2(s && s->isVisible(), qPrintable(状況()));
+    押す(部品<QAbstractButton>(s, "Com新規抽出"));
+    押す(部品<QAbstractButton>(s, "Option顧客台帳"));
+    for (QRadioButton* b : s->findChildren<QRadioButton*>("Option項目"))
+      if (b->text() == "お買上累計") 押す(b);
+    desktop_input::クリック(部品<QLineEdit>(s, "TXT保存先"));
+    QVERIFY2(日本語入力オン(), "mozc did not switch on in the list's name");
+    ローマ字("ruikei");
+    方式キー(Qt::Key_Return);
+    QCOMPARE(焦点の文字(), QString("るいけい"));
+    desktop_input::クリック(要素(s, "Text_0", 0));
+    ローマ字("1000");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("Text_0"));
+    ローマ字("5000");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("TXT保存先"));
+    QCOMPARE(要素(s, "Text_0", 0)->text(), QString("1,000"));
+    QCOMPARE(要素(s, "Text_0", 1)->text(), QString("5,000"));
+    押す(部品<QAbstractButton>(s, "Com抽出開始"));
+    QCOMPARE(shop.答え.新着(), QStringList{});
+    QCOMPARE(行("SELECT 顧客ID, お買上累計, ポイント数, ID2 FROM るいけい ORDER BY ID2"),
+             (QStringList{"100002|5000|1|1", "100001|4200|2|2"}));
   }
 };
 
