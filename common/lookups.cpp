@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "common/globals.h"
+#include "platform/format.h"
 
 namespace {
 
@@ -85,6 +87,37 @@ QString FUN部門名取得(QString& 部門ID) {
 }
 QString FUN部門名取得(int 部門ID) { return 名前検索("部門A", "部門名", "部門ID", 部門ID, {}); }
 int FUN部門ID取得(const QString& 部門名) { return 番号検索("部門A", "部門ID", "部門名", 部門名); }
+
+namespace {
+
+区分の名指し 名指し(const QString& 欄の文字, const QString& 区分, QString (*名前)(int), int (*番号)(const QString&)) {
+  区分の名指し r;
+  const QString 文字 = 欄の文字.trimmed();
+  double v = 0;
+  if (vb::IsNumeric(FUN半角英数変換(文字), &v)) {
+    r.文 = 欄の文字 + " の コードに 該当する " + 区分 + "は 存在しません。";
+    const double n = std::nearbyint(v);
+    if (!std::isfinite(n) || n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max())
+      return r;
+    r.ID = int16_t(n);
+  } else {
+    r.文 = 欄の文字 + " の 名前の " + 区分 + "は 存在しません。";
+    r.ID = int16_t(番号(欄の文字));
+  }
+  r.名 = 名前(r.ID);
+  if (r.名.trimmed().isEmpty()) r.名.clear();
+  return r;
+}
+
+}  // namespace
+
+区分の名指し 担当者の名指し(const QString& 欄の文字) {
+  return 名指し(欄の文字, "担当者", [](int id) { return FUN担当者名取得(id); }, FUN担当ID取得);
+}
+
+区分の名指し 部門の名指し(const QString& 欄の文字) {
+  return 名指し(欄の文字, "部門", [](int id) { return FUN部門名取得(id); }, FUN部門ID取得);
+}
 
 QString FUN摘要文取得(const QString& 番号) { return 名前検索("摘要文", "摘要文", "番号", 番号, {}); }
 

@@ -35,6 +35,18 @@ QString FUN部門名取得(int 部門ID);
 // 0 when no department has the name, and for an empty name.
 int FUN部門ID取得(const QString& 部門名);
 
+// The staff member or department a box names, read as the box's Enter
+// reads it: a text whose half-width reading is a number is a code (to the
+// nearest whole number, halves to even; one beyond 16 bits names nobody),
+// any other text a name. 名 is the name of the one named, empty for nobody;
+// 文 is then the refusal, in the words the box's text was typed in.
+struct 区分の名指し {
+  int16_t ID = 0;
+  QString 名, 文;
+};
+区分の名指し 担当者の名指し(const QString& 欄の文字);
+区分の名指し 部門の名指し(const QString& 欄の文字);
+
 QString FUN摘要文取得(const QString& 番号);
 
 QString FUN顧客ID取得(const QString& 顧客かな名);

@@ -50,21 +50,32 @@ void 商品出納帳読込み(const QString& 仕訳番号, const QString& 処理
   }
 }
 
-std::optional<double> 日付移動後の税率(const QString& 商品ID, double 率, const QString& 元日付, const QString& 新日付) {
-  if (元日付.trimmed().isEmpty() || 商品ID.trimmed().isEmpty()) return std::nullopt;
-  const QString 区分 = 商品課税区分(商品ID.trimmed());
-  if (std::abs(率 - FUN適用税率(元日付, 区分) * 100) > 1e-9) return std::nullopt;
-  const double 新率 = FUN適用税率(新日付, 区分) * 100;
+bool 分類の税率か(const QString& 商品ID, double 率, const QString& 日付) {
+  if (日付.trimmed().isEmpty() || 商品ID.trimmed().isEmpty()) return false;
+  return std::abs(率 - FUN適用税率(日付, 商品課税区分(商品ID.trimmed())) * 100) <= 1e-9;
+}
+
+std::vector<bool> 分類の税率の行(const 伝票作業状態& s, const QString& 日付) {
+  std::vector<bool> 分類率(size_t(商品行数), false);
+  for (size_t k = 0; k < 分類率.size() && k < s.商品行商品ID配列.size(); ++k)
+    分類率[k] = 分類の税率か(s.商品行商品ID配列[k], s.商品行課税率配列[k], 日付);
+  return 分類率;
+}
+
+std::optional<double> 日付移動後の税率(const QString& 商品ID, double 率, const QString& 新日付) {
+  if (商品ID.trimmed().isEmpty()) return std::nullopt;
+  const double 新率 = FUN適用税率(新日付, 商品課税区分(商品ID.trimmed())) * 100;
   if (std::abs(新率 - 率) <= 1e-9) return std::nullopt;
   return 新率;
 }
 
-std::vector<複写行の税率変更> 複写行を複写日の税率に(const QString& 処理区分, const QString& 元日付, const QString& 複写日付,
-                                                   伝票作業状態& s) {
+std::vector<複写行の税率変更> 複写行を複写日の税率に(const QString& 処理区分, const std::vector<bool>& 分類率,
+                                                   const QString& 複写日付, 伝票作業状態& s) {
   std::vector<複写行の税率変更> 変更;
   const bool 売上 = 処理区分 == "売上";
-  for (size_t k = 0; k < size_t(商品行数); ++k) {
-    const std::optional<double> 率 = 日付移動後の税率(s.商品行商品ID配列[k], s.商品行課税率配列[k], 元日付, 複写日付);
+  for (size_t k = 0; k < size_t(商品行数) && k < 分類率.size(); ++k) {
+    if (!分類率[k]) continue;
+    const std::optional<double> 率 = 日付移動後の税率(s.商品行商品ID配列[k], s.商品行課税率配列[k], 複写日付);
     if (!率) continue;
     const double 新率 = *率;
     s.商品行課税率配列[k] = 新率;

@@ -16,24 +16,31 @@
 // Nothing changes when the journal has no goods line.
 void 商品出納帳読込み(const QString& 仕訳番号, const QString& 処理区分, 伝票作業状態& s, QString& 仕客ID);
 
-// The rate, in percent, of a goods line of the product when its slip moves
-// from 元日付 to 新日付: its class's rate on the new date where 率 was its
-// class's rate on the old one; none where 率 stays (typed over the class's,
-// the same on both dates, or no old date).
-std::optional<double> 日付移動後の税率(const QString& 商品ID, double 率, const QString& 元日付, const QString& 新日付);
+// Whether a goods line of the product at 率 (percent) stands at its class's
+// rate on 日付. A stored line is judged once, against its document's date: a
+// rate typed over the class's stays the line's own wherever the slip's date
+// moves, also where it equals the class's rate on another date.
+bool 分類の税率か(const QString& 商品ID, double 率, const QString& 日付);
+// Every goods line of the state judged so against 日付.
+std::vector<bool> 分類の税率の行(const 伝票作業状態& s, const QString& 日付);
 
-// A copied journal's goods line whose stored rate was its class's rate on
-// the journal's date 元日付 takes its class's rate on the copy's date; a
-// rate typed over the class's stays. A sale's line keeps its tax-exclusive
-// amount and its tax-inclusive one follows the rate, as when a rate is typed
-// into the line. Each line re-rated, with a sale's tax-inclusive unit price
-// before and after (0 otherwise), by which its breakdown comments go.
+// The rate, in percent, that a line at its class's rate takes on 新日付;
+// none where it stays.
+std::optional<double> 日付移動後の税率(const QString& 商品ID, double 率, const QString& 新日付);
+
+// A copied or handed-over document's lines at their class's rate (分類率,
+// judged against the document's date) take their class's rate on the copy's
+// date; a rate typed over the class's stays. A sale's line keeps its
+// tax-exclusive amount and its tax-inclusive one follows the rate, as when a
+// rate is typed into the line. Each line re-rated, with a sale's
+// tax-inclusive unit price before and after (0 otherwise), by which its
+// breakdown comments go.
 struct 複写行の税率変更 {
   size_t 行 = 0;
   double 旧単価 = 0, 新単価 = 0;
 };
-std::vector<複写行の税率変更> 複写行を複写日の税率に(const QString& 処理区分, const QString& 元日付, const QString& 複写日付,
-                                                   伝票作業状態& s);
+std::vector<複写行の税率変更> 複写行を複写日の税率に(const QString& 処理区分, const std::vector<bool>& 分類率,
+                                                   const QString& 複写日付, 伝票作業状態& s);
 
 // A quote ("見積入力") or a provisional delivery slip ("仮納品書入力") made
 // into a sale: its staff, its customer (none for a numeric 0) and its goods

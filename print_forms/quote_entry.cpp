@@ -12,16 +12,6 @@
 #include "platform/db.h"
 #include "platform/format.h"
 
-bool 担当者コード解釈(const QString& 文字, int16_t& 担当ID) {
-  double v = 0;
-  if (!vb::IsNumeric(文字, &v)) return false;
-  const double r = std::nearbyint(v);
-  if (!std::isfinite(r) || r < std::numeric_limits<int16_t>::min() || r > std::numeric_limits<int16_t>::max())
-    return false;
-  担当ID = int16_t(r);
-  return true;
-}
-
 QString 郵便番号表示(const QString& 郵便番号) {
   if (郵便番号.size() == 7) return 郵便番号.left(3) + "-" + 郵便番号.right(4);
   return 郵便番号;

@@ -12,11 +12,6 @@
 
 #include "counter/quote_records.h"
 
-// A staff box text that reads as a number: its value to a whole number
-// (halves to even) when that fits a staff ID (16-bit); false otherwise, also
-// for a code too large to be one, which then names no member.
-bool 担当者コード解釈(const QString& 文字, int16_t& 担当ID);
-
 // "1234567" as "123-4567"; a code of another length as it stands.
 QString 郵便番号表示(const QString& 郵便番号);
 

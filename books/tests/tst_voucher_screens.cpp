@@ -279,6 +279,8 @@ class TestVoucherScreens : public QObject {
     in.画面.金額欄[1] = "3000";
     in.画面.税金額欄[1] = "240";
     in.税率 = "8";
+    // longer than may be typed: a correction keeps it whole
+    in.画面.伝票番号 = "ABCDEFGHIJKLMN";
     伝票保存結果 r;
     QVERIFY(伝票保存(in, r));
     const QStringList 前 = 明細(r.仕訳番号);
@@ -293,12 +295,14 @@ class TestVoucherScreens : public QObject {
     QCOMPARE(s->Txt金額欄[1]->text() + "|" + s->Txt税金額欄[1]->text() + "|" + s->Txt税率->text(),
              QString("3,000|240|8"));
     QCOMPARE(s->Txt日->text(), QString("10"));
+    QCOMPARE(s->Txt伝票番号->text(), "ABCDEFGHIJKLMN");
     testsupport::MsgResponder 応答;
     応答.答え({msgbox::vbYes});
     押す(s->Com保存);
     QTRY_VERIFY(s.isNull());
     QVERIFY(応答.記録().at(0).本文.contains("仕訳番号[ " + 番号 + " ]の"));
     QCOMPARE(明細(番号), 前);
+    QCOMPARE(db::scalar(共通接続, "SELECT 伝票番号 FROM 主仕訳 WHERE 仕訳番号 = ?", {番号}).toString(), "ABCDEFGHIJKLMN");
     QCOMPARE(処理日付, QString("2026/04/15"));
   }
 

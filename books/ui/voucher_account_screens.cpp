@@ -32,6 +32,7 @@
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/stored_text.h"
 
 using namespace control_array;
 using namespace 伝票部品;
@@ -632,7 +633,7 @@ void ReceivableVoucherScreen::SUB修正(QString& モード, QString& 番号) {
   掛相手読込み(番号, 現在処理項目, 相手ID, 掛メモ);
   社氏名読込み表示_売買掛(相手ID);
   掛前残高算出表示(相手ID, 残高月度_);
-  Txt伝票番号->setText(見出し.伝票番号);
+  stored_text::保存値表示(Txt伝票番号, 見出し.伝票番号);
   Txt摘要文->setText(見出し.摘要文);
   Txt摘要文2->setText(掛メモ);
   伝票行 v = 画面行();
@@ -1000,7 +1001,7 @@ void CashVoucherScreen::SUB修正(QString& モード, QString& 番号) {
   if (モード == "簡単入力") 見出し.摘要文 = 雛形.摘要文;
   摘要文メンバー = 見出し.摘要文;
   修正見出し設定(モード, 番号, 見出し);
-  Txt伝票番号->setText(見出し.伝票番号);
+  stored_text::保存値表示(Txt伝票番号, 見出し.伝票番号);
   Txt摘要文->setText(見出し.摘要文);
   QString err;
   const double 率 = FUN消費税率メモ読み込み(番号, FUN日付変換(画面日付(), "yyyy/mm/dd", err));

@@ -38,6 +38,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/stored_text.h"
 
 using namespace control_array;
 using msgbox::MsgBox;
@@ -168,7 +169,7 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   Lbl伝票番号 = ラベル(p, "Lbl伝票番号", "伝票番号", {9000, 60, 1200, 240});
   Txt伝票番号 = 欄(p, "Txt伝票番号", {9000, 300, 1400, 315});
   // ten characters, a paste or a commit too; a typed letter beyond beeps below
-  Txt伝票番号->setMaxLength(10);
+  stored_text::入力上限設定(Txt伝票番号, 10);
   Txt伝票番号->setToolTip("伝票の番号などを入力します。省いても差しつかえ有りません");
   日付欄_ = {this, Txt年, Txt月, Txt日, Txt月度, Txt伝票番号, Com日付UP, Com日付DOWN,
              Option月度前月, Option月度当月, Option月度次月, &検証中_, &年前値_, &月前値_, &日前値_,

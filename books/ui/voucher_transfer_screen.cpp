@@ -21,6 +21,7 @@
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/stored_text.h"
 
 using namespace control_array;
 using namespace 伝票部品;
@@ -425,7 +426,7 @@ void TransferVoucherScreen::SUB修正(QString& モード, QString& 番号) {
   }
   修正見出し設定(モード, 番号, 見出し);
   現在処理項目 = "その他振替";
-  Txt伝票番号->setText(見出し.伝票番号);
+  stored_text::保存値表示(Txt伝票番号, 見出し.伝票番号);
   Txt摘要文->setText(見出し.摘要文);
   振替行 v;
   振替画面復元(モード, 行, v);

@@ -616,6 +616,36 @@ class TestSlipGoods : public QObject {
     QCOMPARE(env.answers.本文一覧(), QStringList{});
   }
 
+  // A sale's line waiting for its quantity keeps the product's price when
+  // the quantity is left empty, so a quantity typed later prices it.
+  void emptyQuantityKeepsThePrice_data() {
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("click away") << true;
+  }
+  void emptyQuantityKeepsThePrice() {
+    QFETCH(bool, byClick);
+    商品環境 env;
+    SlipScreen::窓口.選択 = [](const QString&, const QString&, const QString&, const QString&) {
+      return QString("100003");
+    };
+    auto s = 開く("売上");
+    s->Txt型式[0]->setFocus();
+    入力("ぶど");
+    QCOMPARE(焦点名(), "Txt入出庫数0");
+    QCOMPARE(s->Lbl売単価[0]->text(), "2,200");
+    if (byClick)
+      QTest::mouseClick(s->Txt型式[1], Qt::LeftButton);
+    else
+      QTest::keyClick(s->Txt入出庫数[0], Qt::Key_Return);
+    QCOMPARE(s->Lbl売単価[0]->text(), "2,200");
+    s->Txt入出庫数[0]->setFocus();
+    入力("-1");
+    QCOMPARE((QStringList{s->Txt入出庫数[0]->text(), s->Lbl売単価[0]->text(), s->Txt税込額[0]->text()}),
+             (QStringList{"-1", "2,200", "-2,200"}));
+    QCOMPARE(s->Lbl税込合計->text(), "-2,200");
+  }
+
   void escInTheQuantityEmptiesTheLine() {
     商品環境 env;
     auto s = 開く("仕入");

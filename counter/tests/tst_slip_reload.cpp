@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -151,6 +152,35 @@ class TestSlipReload : public QObject {
     QCOMPARE(行("SELECT 仕訳番号, 摘要文 FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'"), QStringList{番号 + "|訂正後"});
     QCOMPARE(行("SELECT 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "' AND 科目ID LIKE '41%'"),
              QStringList{"-1|1000"});
+  }
+
+  // A stored slip number longer than what may be typed passes through a
+  // correction whole; once edited, the box holds ten characters again.
+  void longStoredSlipNumberPassesWhole() {
+    保存環境 env;
+    const QString 番号 = 保存済み掛売上();
+    db::exec(共通接続, "UPDATE 主仕訳 SET 伝票番号 = 'ABCDEFGHIJKLMN' WHERE 仕訳番号 = ?", {番号});
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    QCOMPARE(s->Txt伝票番号->text(), "ABCDEFGHIJKLMN");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    env.answers.消去();
+    s->Com保存->click();
+    QVERIFY2(!s || !s->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+    QCOMPARE(db::scalar(共通接続, "SELECT 伝票番号 FROM 主仕訳 WHERE 仕訳番号 = ?", {番号}).toString(), "ABCDEFGHIJKLMN");
+
+    s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    s->Txt伝票番号->setFocus();
+    s->Txt伝票番号->end(false);
+    QTest::keyClick(s->Txt伝票番号, Qt::Key_Backspace);
+    QCOMPARE(s->Txt伝票番号->text(), "ABCDEFGHIJ");
+    s->Txt伝票番号->clear();
+    QApplication::clipboard()->setText("PQRSTUVWXYZ0123");
+    s->Txt伝票番号->paste();
+    QCOMPARE(s->Txt伝票番号->text(), "PQRSTUVWXY");
+    s->close();
   }
 
   void deletionAsksTwiceAndRemovesEverything() {
@@ -602,15 +632,24 @@ class TestSlipReload : public QObject {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("payment");
     QTest::addColumn<QStringList>("journal");
+    QTest::addColumn<QString>("setting");
     QTest::newRow("quote") << "見積入力" << "見積書TBL" << "見積書商品TBL" << "1000|1100|10" << "12|1,000|1,120"
                            << "1,000|120"
-                           << QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"};
+                           << QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"} << "1";
     QTest::newRow("quote at a typed 8 %") << "見積入力" << "見積書TBL" << "見積書商品TBL" << "1000|1080|8" << "8|1,000|1,080"
                                           << "1,000|80"
-                                          << QStringList{"1121|4112|1|1080", "4112|1121|-1|1000", "2115|1121|-1|80"};
+                                          << QStringList{"1121|4112|1|1080", "4112|1121|-1|1000", "2115|1121|-1|80"} << "1";
     QTest::newRow("provisional slip") << "仮納品書入力" << "仮納品書TBL" << "仮納品書商品TBL" << "1000|1100|10"
                                       << "12|1,000|1,120" << "1,000|120"
-                                      << QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"};
+                                      << QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"}
+                                      << "1";
+    // a book whose sales start without tax: the document's tax comes with it
+    QTest::newRow("quote at a typed 8 %, sales setting 0")
+        << "見積入力" << "見積書TBL" << "見積書商品TBL" << "1000|1080|8" << "8|1,000|1,080" << "1,000|80"
+        << QStringList{"1121|4112|1|1080", "4112|1121|-1|1000", "2115|1121|-1|80"} << "0";
+    QTest::newRow("provisional slip, sales setting 0")
+        << "仮納品書入力" << "仮納品書TBL" << "仮納品書商品TBL" << "1000|1100|10" << "12|1,000|1,120" << "1,000|120"
+        << QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"} << "0";
   }
   void handedOverDocumentTakesTheRatesOfTheSaleDate() {
     QFETCH(QString, mode);
@@ -618,6 +657,8 @@ class TestSlipReload : public QObject {
     QFETCH(QString, goods);
     QFETCH(QString, stored);
     保存環境 env;
+    QFETCH(QString, setting);
+    設定値書込み("売上の消費税計上既定値", setting);
     db::exec(共通接続, QStringLiteral("INSERT INTO %1 (見積ID, 日付, 担当者ID, 顧客ID) VALUES ('10000001', '2026/04/15', 1, "
                                       "'100001')").arg(header));
     const QStringList v = stored.split('|');
@@ -633,6 +674,7 @@ class TestSlipReload : public QObject {
     s->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(s));
     QTEST(s->Txt課税率[0]->text() + "|" + s->Txt税抜額[0]->text() + "|" + s->Txt税込額[0]->text(), "line");
+    QVERIFY(s->Check消費税計上->isChecked());
     s->Txt担当者->setText("担当");
     if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
     入力(s->Txt金額欄[1], "1000");
@@ -756,6 +798,98 @@ class TestSlipReload : public QObject {
                                     {"2026/04/" + day + "%"}).toString();
     QVERIFY(!保存.isEmpty());
     QFETCH(QString, line);
+    QCOMPARE(行("SELECT 課税率, 販売金額, 税込金額 FROM 商品出納帳 WHERE 仕訳番号 = '" + 保存 + "'"),
+             QStringList{QString(line).remove(',')});
+    QTEST(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 保存 + "' ORDER BY rowid"), "journal");
+  }
+
+  // 12 % in force from 04/20. A rate typed over the class's is the line's
+  // own, also where it equals the class's rate on the other side of the
+  // change: moving the slip's date back and forth, or opening it on the other
+  // side, never re-rates it.
+  void typedClassRateStaysAcrossDateMoves_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QStringList>("days");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("journal");
+    const QStringList 十 = {"1121|4112|1|1080", "4112|1121|-1|982", "2115|1121|-1|98"};
+    QTest::newRow("new sale at a typed 10 %") << "通常入力" << "2026/04/25" << QStringList{"15", "25"}
+                                              << "10|982|1,080" << 十;
+    QTest::newRow("copy at a typed 10 % opened before the change")
+        << "再使用入力" << "2026/04/15" << QStringList{"25"} << "10|982|1,080" << 十;
+    QTest::newRow("correction at a typed 10 %") << "修正入力1" << "2026/04/25" << QStringList{"15", "25"}
+                                                << "10|982|1,080" << 十;
+    const QStringList 十二 = {"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"};
+    QTest::newRow("quote at a typed 12 % dated back")
+        << "見積入力" << "2026/04/25" << QStringList{"15"} << "12|1,000|1,120" << 十二;
+    QTest::newRow("provisional slip at a typed 12 % dated back and forth")
+        << "仮納品書入力" << "2026/04/25" << QStringList{"15", "25", "15"} << "12|1,000|1,120" << 十二;
+  }
+  void typedClassRateStaysAcrossDateMoves() {
+    QFETCH(QString, mode);
+    QFETCH(QString, opened);
+    QFETCH(QStringList, days);
+    保存環境 env;
+    db::exec(共通接続, "INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) VALUES (5, 0.12, '2026/04/20', 1)");
+    const auto 担当を入れる = [](SlipScreen* s) {
+      s->Txt担当者->setText("担当");
+      if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    };
+    // a credit sale of 04/25 with its line typed at the old 10 %
+    const auto 十で売る = [&](SlipScreen* s) {
+      担当を入れる(s);
+      s->社氏名読込み表示_売上仕入("100001");
+      りんご一つ(s);
+      入力(s->Txt課税率[0], "10");
+      入力(s->Txt金額欄[1], "982");
+    };
+    QPointer<SlipScreen> s;
+    if (mode == "通常入力") {
+      処理日付 = opened;
+      s = 開く("売上");
+      十で売る(s);
+    } else if (mode == "再使用入力" || mode == "修正入力1") {
+      処理日付 = "2026/04/25";
+      {
+        QPointer<SlipScreen> o = 開く("売上");
+        十で売る(o);
+        o->Txt摘要文->setText("元");
+        o->Com保存->click();
+        QVERIFY2(!o || !o->isVisible(), qPrintable(env.answers.本文一覧().join(" / ")));
+      }
+      const QString 元 = db::scalar(共通接続, "SELECT 仕訳番号 FROM 主仕訳 WHERE 摘要文 = '元'").toString();
+      QVERIFY(!元.isEmpty());
+      処理日付 = opened;
+      s = 再度開く(mode, 元);
+    } else {
+      // the document of 04/15 quotes 12 % over the class's 10 % of that day
+      const QString 表 = mode == "見積入力" ? "見積書" : "仮納品書";
+      db::exec(共通接続, QStringLiteral("INSERT INTO %1TBL (見積ID, 日付, 担当者ID, 顧客ID) VALUES ('10000001', "
+                                        "'2026/04/15', 1, '100001')").arg(表));
+      db::exec(共通接続, QStringLiteral("INSERT INTO %1商品TBL (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, "
+                                        "貸借区分, 並順) VALUES ('10000001', '100001', 1000, 1120, 12, -1, -1, 0)").arg(表));
+      処理日付 = opened;
+      s = 再度開く(mode, "10000001");
+    }
+    QVERIFY(s);
+    s->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s));
+    担当を入れる(s);
+    if (mode == "見積入力" || mode == "仮納品書入力") 入力(s->Txt金額欄[1], "1000");
+    QFETCH(QString, line);
+    for (const QString& 日 : days) {
+      入力(s->Txt日, 日);
+      QCOMPARE(s->Txt課税率[0]->text() + "|" + s->Txt税抜額[0]->text() + "|" + s->Txt税込額[0]->text(), line);
+    }
+    s->Txt摘要文->setText("後");
+    env.answers.消去();
+    s->Com保存->click();
+    const bool 閉じた = !s || !s->isVisible();
+    if (s) s->close();
+    QVERIFY2(閉じた, qPrintable(env.answers.本文一覧().join(" / ")));
+    const QString 保存 = db::scalar(共通接続, "SELECT 仕訳番号 FROM 主仕訳 WHERE 摘要文 = '後'").toString();
+    QVERIFY(!保存.isEmpty());
     QCOMPARE(行("SELECT 課税率, 販売金額, 税込金額 FROM 商品出納帳 WHERE 仕訳番号 = '" + 保存 + "'"),
              QStringList{QString(line).remove(',')});
     QTEST(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = '" + 保存 + "' ORDER BY rowid"), "journal");

@@ -28,6 +28,7 @@
 #include "platform/printing.h"
 #include "tests/support/slip_save_fixture.h"
 #include "tests/support/fixture.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -105,6 +106,54 @@ class TestSlipSave : public QObject {
     QTEST(r.金額, "amount");
     QTEST(r.税額保持, "kept");
     if (!r.税額保持) QTEST(r.税額, "tax");
+  }
+
+  // The staff and department the save books are the ones the boxes name:
+  // a code committed in full width and never confirmed with Enter is read
+  // as that code; a text that names nobody stops the save.
+  void savedStaffAndDepartmentAreTheBoxes_data() {
+    QTest::addColumn<QString>("staff");
+    QTest::addColumn<QString>("department");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("booked");
+    QTest::newRow("１ and ２ committed") << "１" << "２" << "" << "1|2";
+    QTest::newRow("１２ committed") << "１２" << "本店" << "" << "12|1";
+    QTest::newRow("names") << "担当" << "部門3" << "" << "1|3";
+    QTest::newRow("no such staff code") << "７" << "本店" << "７ の コードに 該当する 担当者は 存在しません。" << "";
+    QTest::newRow("no such staff name") << "佐藤" << "本店" << "佐藤 の 名前の 担当者は 存在しません。" << "";
+    QTest::newRow("no such department") << "担当" << "９" << "９ の コードに 該当する 部門は 存在しません。" << "";
+  }
+  void savedStaffAndDepartmentAreTheBoxes() {
+    QFETCH(QString, staff);
+    QFETCH(QString, department);
+    QFETCH(QString, message);
+    保存環境 env;
+    設定値書込み("部門区分利用", "1");
+    db::exec(共通接続, "INSERT INTO 担当者 VALUES (12, '高橋', 12, '1')");
+    QPointer<SlipScreen> s = 開く("売上");
+    s->社氏名読込み表示_売上仕入("100001");
+    りんご一つ(s);
+    入力(s->Txt金額欄[1], "1000");
+    QVERIFY(s->Txt部門->isVisible());
+    for (auto [欄, 文] : {std::pair{s->Txt担当者, staff}, std::pair{s->Txt部門, department}}) {
+      欄->setFocus();
+      欄->clear();
+      testsupport::入力方式で確定(欄, 文);
+    }
+    s->Txt摘要文->setText("担当確認");
+    env.answers.消去();
+    s->Com保存->click();
+    const QString 番号 = db::scalar(共通接続, "SELECT 仕訳番号 FROM 主仕訳 WHERE 摘要文 = '担当確認'").toString();
+    if (message.isEmpty()) {
+      QVERIFY2(!番号.isEmpty(), qPrintable(env.answers.本文一覧().join(" / ")));
+      QTEST(行("SELECT DISTINCT 担当者 || '|' || 部門1 FROM 仕訳帳 WHERE 仕訳番号 = '" + 番号 + "'").join(","), "booked");
+    } else {
+      QCOMPARE(番号, QString());
+      QVERIFY2(env.answers.本文一覧().contains(message), qPrintable(env.answers.本文一覧().join(" / ")));
+      QVERIFY(s && s->isVisible());
+      QVERIFY((staff.startsWith("担") ? s->Txt部門 : s->Txt担当者)->hasFocus());
+    }
+    if (s) s->close();
   }
 
   void purchaseRowTaxMayBeNegative() {

@@ -513,21 +513,34 @@ class TestSlipScreen : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("message");
-    QTest::newRow("code") << "3" << "鈴木" << 3 << "";
-    QTest::newRow("name") << "鈴木" << "鈴木" << 3 << "";
-    QTest::newRow("unknown code") << "7" << "7" << 0 << "7 の コードに 該当する 担当者は 存在しません。";
-    QTest::newRow("unknown name") << "佐藤" << "佐藤" << 0 << "佐藤 の 名前の 担当者は 存在しません。";
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("code") << "3" << "鈴木" << 3 << "" << false;
+    QTest::newRow("name") << "鈴木" << "鈴木" << 3 << "" << false;
+    QTest::newRow("unknown code") << "7" << "7" << 0 << "7 の コードに 該当する 担当者は 存在しません。" << false;
+    QTest::newRow("unknown name") << "佐藤" << "佐藤" << 0 << "佐藤 の 名前の 担当者は 存在しません。" << false;
+    // full-width digits, as an input method that is on commits them
+    QTest::newRow("１ committed") << "１" << "担当者1" << 1 << "" << true;
+    QTest::newRow("２ committed") << "２" << "田中" << 2 << "" << true;
+    QTest::newRow("１２ committed") << "１２" << "高橋" << 12 << "" << true;
+    QTest::newRow("７ committed") << "７" << "７" << 0 << "７ の コードに 該当する 担当者は 存在しません。" << true;
   }
   void staffByCodeOrName() {
     QFETCH(QString, typed);
     QFETCH(QString, message);
+    QFETCH(bool, committed);
     伝票環境 env;
-    db::exec(共通接続, "INSERT INTO 担当者 VALUES (3, '鈴木', 3, '1')");
+    db::exec(共通接続, "INSERT INTO 担当者 VALUES (3, '鈴木', 3, '1'), (2, '田中', 2, '1'), (12, '高橋', 12, '1')");
     設定値書込み("部門区分利用", "1");
     auto s = 開く("売上");
     s->Txt担当者->setFocus();
     QVERIFY(s->Com担当者参照->isVisible());
-    s->Txt担当者->setText(typed);
+    if (committed) {
+      s->Txt担当者->clear();
+      testsupport::入力方式で確定(s->Txt担当者, typed);
+      QCOMPARE(s->Txt担当者->text(), typed);
+    } else {
+      s->Txt担当者->setText(typed);
+    }
     QTest::keyClick(s->Txt担当者, Qt::Key_Return);
     QTEST(s->Txt担当者->text(), "shown");
     QTEST(int(s->状態().担当者ID), "id");
@@ -535,13 +548,20 @@ class TestSlipScreen : public QObject {
     QCOMPARE(s->Txt部門->hasFocus(), message.isEmpty());
   }
 
+  void departmentByCode_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("typed") << "2";
+    QTest::newRow("committed full-width") << "２";
+  }
   void departmentByCode() {
+    QFETCH(QString, typed);
     伝票環境 env;
     設定値書込み("部門区分利用", "1");
     auto s = 開く("売上");
     QVERIFY(s->Txt部門->isVisible());
     s->Txt部門->setFocus();
-    s->Txt部門->setText("2");
+    s->Txt部門->clear();
+    testsupport::入力方式で確定(s->Txt部門, typed);
     QTest::keyClick(s->Txt部門, Qt::Key_Return);
     QCOMPARE(s->Txt部門->text(), "部門2");
     QCOMPARE(s->状態().部門ID, int16_t(2));

@@ -39,6 +39,7 @@
 #include "platform/screen.h"
 #include "platform/serial.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/stored_text.h"
 
 using namespace control_array;
 using msgbox::MsgBox;
@@ -95,7 +96,6 @@ QString 年号年(const QString& 日付) {
   return FUN日付変換(日付.left(10), "gee", err);
 }
 
-bool 数字か(const QString& s) { return vb::IsNumeric(s); }
 
 void 文字サイズ(QWidget* w, int pt) {
   QFont f = w->font();
@@ -169,7 +169,7 @@ void SlipScreen::頭部作成() {
   ラベル(p, "Label伝票番号", "伝票番号", {7650, 100, 800, 285});
   Txt伝票番号 = 作る<QLineEdit>(p, "Txt伝票番号", {8450, 80, 1300, 315});
   // ten characters, however they come (a key is also refused below)
-  Txt伝票番号->setMaxLength(10);
+  stored_text::入力上限設定(Txt伝票番号, 10);
   入力モード設定(Txt伝票番号, 入力モード::オフ);
 
   Lbl担当者名 = ラベル(p, "Lbl担当者名", "担当者", {60, 560, 700, 285});
@@ -937,6 +937,7 @@ void SlipScreen::社氏名枠クリアー() {
 }
 
 void SlipScreen::商品入出庫枠_クリアー() {
+  分類率_.fill(false);
   for (int i = 0; i < 商品行数; ++i) {
     for (QLabel* l : {Lbl商品ID[i], Lbl品種[i], Lbl売単価[i], Lbl前残[i]}) l->clear();
     for (QLineEdit* e : {Txt型式[i], TXT単価[i], Txt入出庫数[i], Txt税抜額[i], Txt税込額[i], Txt課税率[i],
@@ -1322,29 +1323,22 @@ void SlipScreen::伝票番号Enter() {
 }
 
 void SlipScreen::担当者Enter() {
-  const QString t = Txt担当者->text().trimmed();
-  int id = 0;
-  QString 文;
-  if (t.isEmpty()) {
-    文 = "担当者を 設定して下さい。";
+  区分の名指し r;
+  if (Txt担当者->text().trimmed().isEmpty()) {
     担当者参照();
-    id = FUN担当ID取得(Txt担当者->text());
-  } else if (数字か(t)) {
-    id = int(t.toDouble());
-    文 = Txt担当者->text() + " の コードに 該当する 担当者は 存在しません。";
+    r = 担当者の名指し(Txt担当者->text());
+    r.文 = "担当者を 設定して下さい。";
   } else {
-    id = FUN担当ID取得(Txt担当者->text());
-    文 = Txt担当者->text() + " の 名前の 担当者は 存在しません。";
+    r = 担当者の名指し(Txt担当者->text());
   }
-  const QString 名 = FUN担当者名取得(id);
-  if (名.trimmed().isEmpty()) {
-    MsgBox(文, msgbox::vbOKOnly);
+  if (r.名.isEmpty()) {
+    MsgBox(r.文, msgbox::vbOKOnly);
     Txt担当者->selectAll();
     Txt担当者->setFocus();
     return;
   }
-  s_.担当者ID = int16_t(id);
-  Txt担当者->setText(名);
+  s_.担当者ID = r.ID;
+  Txt担当者->setText(r.名);
   if (Txt部門->isVisible())
     Txt部門->setFocus();
   else if (Txtかな名->text().trimmed().isEmpty())
@@ -1373,29 +1367,22 @@ void SlipScreen::担当者参照() {
 }
 
 void SlipScreen::部門Enter() {
-  const QString t = Txt部門->text().trimmed();
-  int id = 0;
-  QString 文;
-  if (t.isEmpty()) {
-    文 = "部門を 設定して下さい。";
+  区分の名指し r;
+  if (Txt部門->text().trimmed().isEmpty()) {
     部門参照();
-    id = FUN部門ID取得(Txt部門->text());
-  } else if (数字か(t)) {
-    id = int(t.toDouble());
-    文 = Txt部門->text() + " の コードに 該当する 部門は 存在しません。";
+    r = 部門の名指し(Txt部門->text());
+    r.文 = "部門を 設定して下さい。";
   } else {
-    id = FUN部門ID取得(Txt部門->text());
-    文 = Txt部門->text() + " の 名前の 部門は 存在しません。";
+    r = 部門の名指し(Txt部門->text());
   }
-  const QString 名 = FUN部門名取得(id);
-  if (名.trimmed().isEmpty()) {
-    MsgBox(文, msgbox::vbOKOnly);
+  if (r.名.isEmpty()) {
+    MsgBox(r.文, msgbox::vbOKOnly);
     Txt部門->selectAll();
     Txt部門->setFocus();
     return;
   }
-  s_.部門ID = int16_t(id);
-  Txt部門->setText(名);
+  s_.部門ID = r.ID;
+  Txt部門->setText(r.名);
   if (Txtかな名->text().trimmed().isEmpty())
     Txtかな名->setFocus();
   else

@@ -346,6 +346,7 @@ class SlipScreen : public QWidget {
   void 数量変更(int i);
   void 金額出(int i, bool 税込);
   void 課税率出(int i);
+  void 売単価表示(int i, double 税込額, double 数量);
   void 日付移動で税率変更();
   void 税率一覧(int i);
   void 税込額キー(int i, int キー);
@@ -363,6 +364,10 @@ class SlipScreen : public QWidget {
   帳簿日付欄 日付欄_;
   // The date ("yyyy/mm/dd") the goods lines' rates were taken on.
   QString 税率日付_;
+  // Per goods line: its rate is its class's (set as the product fills the
+  // line, cleared when a rate is typed or picked), so a move of the slip's
+  // date re-rates it; a rate of the line's own stays.
+  std::array<bool, 商品行数> 分類率_{};
   // The text a payment box's leave step left in it; the step does not run
   // again for it (a key that ends the entry runs it, then the focus leaves).
   std::array<std::optional<QString>, 支払行数> 金額欄出済み_;

@@ -173,6 +173,7 @@ QString SlipScreen::FUNインストアコードラベルの有無及び税込み
 
 void SlipScreen::商品欄に商品データ表示(QString& 商品ID, int n, const QString& バーコード) {
   const QString 日付 = 画面日付変換();
+  分類率_[size_t(n)] = false;
   if (空(商品ID)) {
     for (QLabel* l : {Lbl商品ID[n], Lbl品種[n], Lbl売単価[n], Lbl前残[n]}) l->clear();
     for (QLineEdit* e : {Txt型式[n], TXT単価[n], Txt課税率[n], Txt請求書用品名[n]}) e->clear();
@@ -192,6 +193,7 @@ void SlipScreen::商品欄に商品データ表示(QString& 商品ID, int n, con
   Txt型式[n]->setText(d.品名);
   TXT単価[n]->setText(書式(d.仕入単価, "#,##0"));
   const bool 計上 = Check消費税計上->isChecked();
+  分類率_[size_t(n)] = 計上;
   if (現在処理項目 == "売上") {
     Txt請求書用品名[n]->setText(d.分類1名 + " ： " + d.品名);
     // a line that already shows a price keeps it
@@ -255,6 +257,7 @@ void SlipScreen::商品欄一行クリアー(int n) {
   s_.商品行税込金額配列[k] = 0;
   s_.商品行課税率配列[k] = 0;
   s_.商品行貸借区分配列[k] = 0;
+  分類率_[k] = false;
   for (QLabel* l : {Lbl商品ID[n], Lbl品種[n], Lbl売単価[n], Lbl前残[n]}) l->clear();
   for (QLineEdit* e : {Txt型式[n], TXT単価[n], Txt入出庫数[n], Txt税抜額[n], Txt税込額[n], Txt課税率[n], Txt商品メモ[n],
                        Txt請求書用品名[n]})
@@ -603,7 +606,7 @@ void SlipScreen::金額出(int i, bool 税込) {
   税額計算(文, 税込 ? "税込" : "税抜", 抜, 込, r);
   Txt税抜額[i]->setText(書式(抜, "#,###"));
   Txt税込額[i]->setText(書式(込, "#,###"));
-  Lbl売単価[i]->setText(書式(FUN税込売り単価計算(込, q), "#,###"));
+  売単価表示(i, 込, q);
   const bool 符号一致 = 抜 == 0 || (q != 0 && (抜 > 0) == (q > 0));
   if (!符号一致) {
     MsgBox("出庫数が 未入力か \r\r又は 出庫数と 売価の ＋ － が違います\r\r入力し直して下さい", msgbox::vbOKOnly + msgbox::vbCritical,
@@ -637,9 +640,10 @@ void SlipScreen::税率一覧(int i) {
   if (空(Lbl商品ID[i]->text())) return;
   s_.課税率入力前値 = Txt課税率[i]->text();
   const int16_t id = 窓口.税率選択(税率一覧位置(Picture一商品分[i], Txt課税率[i]));
-  if (id != 0)
+  if (id != 0) {
     Txt課税率[i]->setText(率文字(FUN税率取得(int(id))));
-  else
+    分類率_[size_t(i)] = false;
+  } else
     Txt課税率[i]->setText(s_.課税率入力前値);
   (現在処理項目 == "売上" ? Txt税込額[i] : Txt型式[i])->setFocus();
   表示枠食み出し隠れ修正(i);
@@ -654,7 +658,7 @@ void SlipScreen::課税率出(int i) {
   s_.商品行課税率配列[size_t(i)] = r;
   Txt税抜額[i]->setText(書式(抜, "#,###"));
   Txt税込額[i]->setText(書式(込, "#,###"));
-  Lbl売単価[i]->setText(書式(FUN税込売り単価計算(込, q), "#,###"));
+  売単価表示(i, 込, q);
   同一商品を一行に集約(i);
   一覧表再計算();
   客表示(i);
@@ -667,12 +671,12 @@ void SlipScreen::課税率出(int i) {
 void SlipScreen::日付移動で税率変更() {
   const QString 新日付 = 画面日付変換();
   if (新日付 == "ER" || 新日付 == 税率日付_) return;
-  const QString 元日付 = 税率日付_;
   税率日付_ = 新日付;
   bool 変更 = false;
   for (int i = 0; i < 商品行数; ++i) {
+    if (!分類率_[size_t(i)]) continue;
     const QString id = Lbl商品ID[i]->text().trimmed();
-    const std::optional<double> 率 = 日付移動後の税率(id, 数(Txt課税率[i]), 元日付, 新日付);
+    const std::optional<double> 率 = 日付移動後の税率(id, 数(Txt課税率[i]), 新日付);
     if (!率) continue;
     const double q = 数(Txt入出庫数[i]);
     const double 旧単価 = FUN税込売り単価計算(数(Txt税込額[i]), q);
@@ -680,7 +684,7 @@ void SlipScreen::日付移動で税率変更() {
     s_.商品行課税率配列[size_t(i)] = *率;
     const double 込 = FUN税込額(数(Txt税抜額[i]), *率), 新単価 = FUN税込売り単価計算(込, q);
     Txt税込額[i]->setText(書式(込, "#,###"));
-    Lbl売単価[i]->setText(書式(新単価, "#,###"));
+    売単価表示(i, 込, q);
     if (現在処理項目 == "売上" && 新単価 != 旧単価) 商品内訳メモ税込単価欄の書き換え(id, 旧単価, 新単価);
     変更 = true;
   }
@@ -712,15 +716,23 @@ void SlipScreen::各商品欄の税込み額再計算と再表示_売上げ() {
     } else {
       Txt税込額[i]->setText(Txt税抜額[i]->text());
     }
-    Lbl売単価[i]->setText(書式(FUN税込売り単価計算(数(Txt税込額[i]), 数(Txt入出庫数[i])), "#,###"));
+    売単価表示(i, 数(Txt税込額[i]), 数(Txt入出庫数[i]));
   }
+}
+
+// A sale's product waiting for its quantity has no amount to take a unit
+// price from: it keeps the price it was put on the line with, which its
+// quantity then multiplies.
+void SlipScreen::売単価表示(int i, double 税込額, double 数量) {
+  if (現在処理項目 == "売上" && 数量 == 0 && !空(Lbl商品ID[i]->text())) return;
+  Lbl売単価[i]->setText(書式(FUN税込売り単価計算(税込額, 数量), "#,###"));
 }
 
 void SlipScreen::各商品欄の税込み額再計算と再表示_仕入れ() {
   for (int i = 0; i < 商品行数; ++i) {
     const double E = 数(Txt税抜額[i]), R = 数(Txt課税率[i]);
     Txt税込額[i]->setText(書式(E + FUN消費税額(E, R), "#,#"));
-    Lbl売単価[i]->setText(書式(FUN税込売り単価計算(数(Txt税込額[i]), 数(Txt入出庫数[i])), "#,###"));
+    売単価表示(i, 数(Txt税込額[i]), 数(Txt入出庫数[i]));
   }
 }
 
@@ -827,6 +839,8 @@ void SlipScreen::同一商品を一行に集約SUB(int k, int n) {
   Txt税込額[k]->setText(書式(a.I + b.I, "#,###"));
   Lbl売単価[k]->setText(書式(b.P, "#,##"));
   Txt課税率[k]->setText(b.R);
+  // one line of its own rate keeps the merged line at that rate
+  分類率_[size_t(k)] = 分類率_[size_t(k)] && 分類率_[size_t(n)];
   商品欄一行クリアー(n);
 }
 
@@ -840,6 +854,7 @@ void SlipScreen::消費税計上_Click() {
       Txt課税率[i]->setText(率文字(FUN適用税率(日付, 商品課税区分(Lbl商品ID[i]->text()))));
     else
       Txt課税率[i]->clear();
+    分類率_[size_t(i)] = Check消費税計上->isChecked();
   }
   for (int j = 0; j < 支払行数; ++j) {
     Option外税[j]->setChecked(true);
@@ -1109,8 +1124,10 @@ void SlipScreen::商品欄接続() {
   押下で動作(Com商品の新規登録, [this](Qt::MouseButton) { 障害表示(this, [&] { 商品の新規登録(); }); });
   押下で動作(Com品内訳メモ, [this](Qt::MouseButton) { 障害表示(this, [&] { 品内訳メモ(); }); });
   押下で動作(Com電卓, [this](Qt::MouseButton) { 電卓実行(); });
-  for (int i = 0; i < 商品行数; ++i)
+  for (int i = 0; i < 商品行数; ++i) {
     connect(Txt入出庫数[i], &QLineEdit::textChanged, this, [this, i] { 数量変更(i); });
+    connect(Txt課税率[i], &QLineEdit::textEdited, this, [this, i] { 分類率_[size_t(i)] = false; });
+  }
   connect(Check消費税計上, &QCheckBox::toggled, this, [this] { 障害表示(this, [&] { 消費税計上_Click(); }); });
 }
 

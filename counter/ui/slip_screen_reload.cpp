@@ -34,6 +34,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
+#include "platform/ui/stored_text.h"
 
 using namespace control_array;
 using msgbox::MsgBox;
@@ -162,16 +163,20 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
   }
 
   // A copy or a handed-over document is a new slip on the working date, with
-  // the rates in force then.
+  // the rates in force then. Which lines stand at their class's rate is
+  // judged once, on the stored document's date; later date moves re-rate
+  // only those.
+  const std::vector<bool> 分類率 = 分類の税率の行(s_, 修正 || 再使用 ? 見出し.日付.left(10) : 見積日付);
   std::vector<複写行の税率変更> 率変更;
-  if (再使用 || 見積 || 仮納品)
-    率変更 = 複写行を複写日の税率に(現在処理項目, 再使用 ? 見出し.日付.left(10) : 見積日付, 処理日付.left(10), s_);
+  if (再使用 || 見積 || 仮納品) 率変更 = 複写行を複写日の税率に(現在処理項目, 分類率, 処理日付.left(10), s_);
+  for (int i = 0; i < 商品行数; ++i) 分類率_[size_t(i)] = 分類率[size_t(i)];
   // The stored lines are drawn under the party's tax-posting state, and keep
   // their rates: showing the party later would re-rate them through the
-  // box's handler, away from the stored payment rows.
+  // box's handler, away from the stored payment rows. A document that
+  // carries tax keeps it, whatever the book's default for new slips.
   if (売上 || 仕入) {
     const QSignalBlocker 黙る(Check消費税計上);
-    const bool 税付き保存 = (修正 || 再使用) && 保存伝票の消費税計上(現在処理項目, s_);
+    const bool 税付き保存 = (修正 || 再使用 || 見積 || 仮納品) && 保存伝票の消費税計上(現在処理項目, s_);
     if (社氏名読込み(s_.伝票仕客ID).消費税計上 || 税付き保存) Check消費税計上->setChecked(true);
   }
 
@@ -206,7 +211,7 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
     社氏名読込み表示_売上仕入(s_.伝票仕客ID);
     掛前残高算出表示(s_.伝票仕客ID, 残高月);
   }
-  Txt伝票番号->setText(s_.記録伝票番号);
+  stored_text::保存値表示(Txt伝票番号, s_.記録伝票番号);
   Txt摘要文->setText(s_.伝票摘要文);
   Txt摘要文2->setText(s_.請求摘要文);
   Txt担当者->setText(FUN担当者名取得(s_.担当者ID));

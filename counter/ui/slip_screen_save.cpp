@@ -79,6 +79,22 @@ int16_t SlipScreen::FUN保存前点検() {
   if (相手ID.isEmpty()) return 拒否(QString(売上 ? "顧客名" : "社名") + "が設定されてません", msgbox::vbCritical);
   if (売上 && Txt担当者->text().isEmpty()) return 拒否("担当者が 設定されてません", 0, Txt担当者);
   if (売上 && Txt部門->isVisible() && Txt部門->text().isEmpty()) return 拒否("部門が 設定されてません", 0, Txt部門);
+  // What is booked is what the boxes name, also a code typed and never
+  // confirmed with Enter; a text that names nobody is refused as Enter does.
+  if (売上) {
+    if (FUN担当者名取得(s_.担当者ID) != Txt担当者->text()) {
+      const 区分の名指し r = 担当者の名指し(Txt担当者->text());
+      if (r.名.isEmpty()) return 拒否(r.文, 0, Txt担当者);
+      s_.担当者ID = r.ID;
+      Txt担当者->setText(r.名);
+    }
+    if (Txt部門->isVisible() && FUN部門名取得(int(s_.部門ID)) != Txt部門->text()) {
+      const 区分の名指し r = 部門の名指し(Txt部門->text());
+      if (r.名.isEmpty()) return 拒否(r.文, 0, Txt部門);
+      s_.部門ID = r.ID;
+      Txt部門->setText(r.名);
+    }
+  }
 
   std::array<QString, 支払行数> 種別, 金額, 税;
   for (int i = 0; i < 支払行数; ++i) {

@@ -27,6 +27,7 @@
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/test_main.h"
 
 using testsupport::MsgResponder;
@@ -362,6 +363,8 @@ class TestQuoteEntryLines : public QObject {
     QTest::newRow("date") << 1 << "";
     QTest::newRow("sold") << 2 << "売上処理済みの データは 上書き保存は 出来ません";
     QTest::newRow("staff") << 3 << "担当者が 設定されてません";
+    QTest::newRow("staff code nobody has") << 10 << "２ の コードに 該当する 担当者は 存在しません。";
+    QTest::newRow("staff name nobody has") << 11 << "佐藤 の 名前の 担当者は 存在しません。";
     QTest::newRow("name") << 5 << "顧客名が設定されてません";
     QTest::newRow("quantity") << 6 << "入出庫数が設定されてません";
     QTest::newRow("memo") << 7 << "2 行目の 商品メモの文字数が 長すぎます";
@@ -387,6 +390,12 @@ class TestQuoteEntryLines : public QObject {
       case 7: s->Txt商品メモ[1]->setText(QString(17, QChar(0x3042))); 先 = s->Txt商品メモ[1]; break;
       case 8: s->Txt請求書用品名[1]->setText(QString(36, QChar(0x3042))); 先 = s->Txt請求書用品名[1]; break;
       case 9: 先 = s->Txt型式[0]; break;  // a line without product sends the focus on
+      case 10:
+        s->Txt担当者->clear();
+        testsupport::入力方式で確定(s->Txt担当者, "２");
+        先 = s->Txt担当者;
+        break;
+      case 11: s->Txt担当者->setText("佐藤"); 先 = s->Txt担当者; break;
     }
     env.answers.消去();
     s->Com保存->click();
@@ -395,6 +404,33 @@ class TestQuoteEntryLines : public QObject {
     if (先) QCOMPARE(焦点(), 先);
     QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 見積書TBL").toInt(), 0);
     QVERIFY(s->Comキャンセル->isEnabled());
+  }
+
+  // A staff code committed through the input method in full width and
+  // saved without Enter is the member of that code, never staff 0.
+  void committedStaffCodeIsSaved_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("１") << "１" << 1 << "担当者1";
+    QTest::newRow("２") << "２" << 2 << "田中";
+    QTest::newRow("１２") << "１２" << 12 << "高橋";
+  }
+  void committedStaffCodeIsSaved() {
+    QFETCH(QString, typed);
+    環境 env;
+    db::exec(共通接続, "INSERT INTO 担当者 VALUES (2, '田中', 2, '1'), (12, '高橋', 12, '1')");
+    auto s = 開く();
+    見出し(s.get());
+    s->Txt担当者->setFocus();
+    s->Txt担当者->clear();
+    testsupport::入力方式で確定(s->Txt担当者, typed);
+    商品行(s.get(), 0, "りん", "1");
+    env.answers.消去();
+    s->Com保存->click();
+    QCOMPARE(env.answers.本文一覧().value(0), "保存(書込み)します。\r\r確認よろしいですか");
+    QTEST(db::scalar(共通接続, "SELECT 担当者ID FROM 見積書TBL").toInt(), "id");
+    QTEST(s->Txt担当者->text(), "shown");
   }
 
   // New, overwrite and a new copy round-trip header, goods and comments.

@@ -196,30 +196,21 @@ void QuoteEntryScreen::日付増減(QLineEdit* 欄, int 増減) {
 // ---------------------------------------------------------------- staff
 
 void QuoteEntryScreen::担当者Enter() {
-  const QString t = Txt担当者->text().trimmed();
-  int id = 0;
-  QString 文;
-  if (t.isEmpty()) {
-    文 = "担当者を 設定して下さい。";
+  区分の名指し r;
+  if (Txt担当者->text().trimmed().isEmpty()) {
     担当者参照();
-    id = FUN担当ID取得(Txt担当者->text());
-  } else if (vb::IsNumeric(t)) {
-    int16_t 番号 = 0;
-    // A code beyond the 16-bit range names no member.
-    id = 担当者コード解釈(t, 番号) ? 番号 : -1;
-    文 = Txt担当者->text() + " の コードに 該当する 担当者は 存在しません。";
+    r = 担当者の名指し(Txt担当者->text());
+    r.文 = "担当者を 設定して下さい。";
   } else {
-    id = FUN担当ID取得(Txt担当者->text());
-    文 = Txt担当者->text() + " の 名前の 担当者は 存在しません。";
+    r = 担当者の名指し(Txt担当者->text());
   }
-  const QString 名 = id == -1 ? QString() : FUN担当者名取得(id);
-  if (名.trimmed().isEmpty()) {
-    MsgBox(文, msgbox::vbOKOnly);
+  if (r.名.isEmpty()) {
+    MsgBox(r.文, msgbox::vbOKOnly);
     Txt担当者->setFocus();
     Txt担当者->selectAll();
     return;
   }
-  Txt担当者->setText(名);
+  Txt担当者->setText(r.名);
   (空(Txt氏名->text()) ? Txt氏名 : Txt郵便番号)->setFocus();
 }
 

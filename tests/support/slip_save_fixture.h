@@ -48,6 +48,9 @@ struct 保存環境 {
              "VALUES ('100001', 'りんご', 600, 1000, 1100, '0001', 1, '4901234567894')");
     db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 客層) VALUES ('100001', 'ﾔﾏﾀﾞ', '山田', ' ')");
     db::exec(共通接続, "INSERT INTO MT_仕入先台帳 (仕先ID, 仕先かな名, 会社名) VALUES ('300001', 'ｶﾌﾞｼｷ', '青果商店')");
+    // the staff and department names the tests type
+    db::exec(共通接続, "UPDATE 担当者 SET 担当者名 = '担当' WHERE 担当ID = 1");
+    db::exec(共通接続, "UPDATE 部門A SET 部門名 = '本店' WHERE 部門ID = 1");
     固定科目ID設定();
     SlipScreen::窓口初期化();
     SlipScreen::支払窓口初期化();
