@@ -470,6 +470,98 @@ class TestCounterDay : public QObject {
     月計点検();
   }
 
+  // A book whose sales start without tax, 12 % in force from the 15th of
+  // the working month. A credit sale of the 20th, its tax ticked by hand:
+  // the apple typed at the old 10 % keeps it as the slip is dated back to
+  // the 10th and forward again, while the lines at their class's rate follow
+  // the date. Two products put on their lines by the cost search keep their
+  // prices when their quantity is left empty, by Enter and by a click, and
+  // the quantity typed later prices them.
+  void aTypedRateAndEmptyQuantitiesOnABookWithoutTaxByDefault() {
+    店 shop;
+    仕込み();
+    設定値書込み("売上の消費税計上既定値", "0");
+    // what the product search lists
+    書く("UPDATE MT_商品 SET 登録年月 = '202601', 分類2ID = '0000', 分類3ID = '0000'");
+    const QString 月 = 処理日付.left(8);
+    書く("INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) VALUES (5, 0.12, ?, 1)", {月 + "15"});
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_2);
+    QWidget* slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    QCOMPARE(焦点(), "Txt日");
+    入力(部品<QLineEdit>(slip, "Txt日"), "20", Qt::Key_unknown);
+    for (int i = 0; i < 3 && 焦点() != "Txt担当者"; ++i) キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Txt担当者");
+    打つ("1");
+    キー(Qt::Key_Return);
+    打つ("1");
+    キー(Qt::Key_Return);
+    打つ("100001");
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Txt型式(0)");
+    auto* 税 = 部品<QCheckBox>(slip, "Check消費税計上");
+    QVERIFY(!税->isChecked());
+    押す(税);
+    QVERIFY(税->isChecked());
+    desktop_input::クリック(要素(slip, "Txt型式", 0));
+    読む(りんご);
+    const auto 行0 = [&] {
+      return 要素(slip, "Txt課税率", 0)->text() + "|" + 要素(slip, "Txt税抜額", 0)->text() + "|" +
+             要素(slip, "Txt税込額", 0)->text();
+    };
+    QCOMPARE(行0(), "12|491|550");
+    入力(要素(slip, "Txt課税率", 0), "10");
+    QCOMPARE(行0(), "10|491|540");
+
+    // the orange and the banana by their purchase prices, their quantity
+    // left empty by Enter and by a click elsewhere
+    const QStringList 探す = {"\\200", "\\100"};
+    for (int i = 1; i <= 2; ++i) {
+      desktop_input::クリック(要素(slip, "Txt型式", i));
+      打つ(探す[i - 1]);
+      待ち受け 選択("商品選択_全", [](QWidget* w) { 押す(部品<QAbstractButton>(w, "Com決定")); });
+      キー(Qt::Key_Return);
+      QVERIFY(選択.済み());
+      落ち着く();
+      QCOMPARE(焦点(), "Txt入出庫数(" + QString::number(i) + ")");
+      if (i == 1)
+        キー(Qt::Key_Return);
+      else
+        desktop_input::クリック(要素(slip, "Txt型式", 3));
+      落ち着く();
+      QCOMPARE(要素<QLabel>(slip, "Lbl売単価", i)->text(), i == 1 ? "330" : "165");
+      入力(要素(slip, "Txt入出庫数", i), "2");
+      QCOMPARE(要素(slip, "Txt税込額", i)->text(), i == 1 ? "660" : "330");
+    }
+
+    入力(部品<QLineEdit>(slip, "Txt日"), "10");
+    QCOMPARE(行0(), "10|491|540");
+    QCOMPARE(要素(slip, "Txt課税率", 1)->text() + "|" + 要素(slip, "Txt課税率", 2)->text(), "10|10");
+    入力(部品<QLineEdit>(slip, "Txt日"), "20");
+    QCOMPARE(行0(), "10|491|540");
+    QCOMPARE(要素(slip, "Txt課税率", 1)->text() + "|" + 要素(slip, "Txt課税率", 2)->text(), "12|12");
+
+    desktop_input::クリック(要素(slip, "Txt金額欄", 1));
+    QCOMPARE(要素(slip, "Txt種別名", 1)->text(), "掛 売 上");
+    打つ(文字(slip, "Lbl税抜き合計").remove(','));
+    キー(Qt::Key_End);
+    QCOMPARE(焦点(), "Txt摘要文");
+    キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    押して閉じる(slip, "Com保存");
+    const QStringList 番号 = 仕訳番号一覧();
+    QCOMPARE(番号.size(), 1);
+    QCOMPARE(値("SELECT 日付 FROM 主仕訳 WHERE 仕訳番号 = ?", {番号[0]}).toString().left(10), 月 + "20");
+    const QStringList 在庫 = 行("SELECT 商品ID, 数量, 課税率 FROM 商品出納帳 WHERE 仕訳番号 = ? ORDER BY 並順", {番号[0]});
+    QCOMPARE(在庫, (QStringList{"100001|-1|10", "100002|-2|12", "100003|-2|12"}));
+    QCOMPARE(行("SELECT 販売金額, 税込金額 FROM 商品出納帳 WHERE 仕訳番号 = ? AND 商品ID = '100001'", {番号[0]}),
+             QStringList{"491|540"});
+    QCOMPARE(不一致(), QStringList());
+    月計点検();
+  }
+
   // A product the shop has not registered, typed on a sale's goods line and
   // registered there with F8: the product screen's answers, then the product
   // stands on that line, the sale saves and the book holds the product and

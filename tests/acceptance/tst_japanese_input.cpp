@@ -459,6 +459,50 @@ class TestJapaneseInput : public QObject {
              QStringList{"2|16000"});
   }
 
+  // Staff and department codes typed with mozc on, as a shop that leaves
+  // it on types them: the full-width digits it commits are the codes,
+  // confirmed by Enter (staff 12) or left unconfirmed by a click into the
+  // next box (department 2), and the sale books the staff and department
+  // they name.
+  void staffAndDepartmentCodesTypedWithMozcOn() {
+    店 shop;
+    林檎を置く();
+    db::exec(共通接続, "INSERT INTO 担当者 VALUES (12, '高橋', 12, '1')");
+    落ち着く();
+    キー(Qt::Key_Escape);
+    キー(Qt::Key_1);
+    キー(Qt::Key_2);
+    QWidget* slip = 店::画面("会計_仕入売上処理");
+    QVERIFY(slip);
+    QCOMPARE(焦点名(), QString("Txt日"));
+    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("Txt担当者"));
+    QVERIFY2(日本語入力オン(), "mozc did not switch on");
+    ローマ字("12");
+    方式キー(Qt::Key_Return);
+    QCOMPARE(焦点の文字(), QString("１２"));
+    キー(Qt::Key_Return);
+    QCOMPARE(shop.答え.新着(), QStringList());
+    QCOMPARE(部品<QLineEdit>(slip, "Txt担当者")->text(), QString("高橋"));
+    QCOMPARE(焦点名(), QString("Txt部門"));
+    ローマ字("2");
+    方式キー(Qt::Key_Return);
+    QCOMPARE(焦点の文字(), QString("２"));
+    desktop_input::クリック(部品<QLineEdit>(slip, "Txtかな名"));
+    QTRY_COMPARE(焦点名(), QString("Txtかな名"));
+    ローマ字("100000");
+    if (焦点の文字() != "100000") 方式キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QTRY_COMPARE(焦点名(), QString("Txt型式"));
+    打つ("4901234567894");
+    キー(Qt::Key_Return);
+    落ち着く();
+    QCOMPARE(要素<QLabel>(slip, "Lbl商品ID", 0)->text(), QString("100001"));
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), qPrintable(shop.答え.本文一覧().join(" / ")), 窓待ち上限);
+    QCOMPARE(行("SELECT DISTINCT 担当者 || '|' || 部門1 FROM 仕訳帳"), QStringList{"12|2"});
+  }
+
   // A purchase-totals extraction with mozc left on from the list's name:
   // the amounts go into their boxes as the digits they are, the name as
   // mozc composed it.

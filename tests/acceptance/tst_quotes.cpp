@@ -7,6 +7,7 @@
 // a sale at once; a customer picked with F9 into it is an unsaved change.
 // A quote handed over after a rate change sells at the new rate.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDate>
 #include <QTableWidget>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPointer>
 
 #include "common/globals.h"
+#include "common/settings.h"
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "tests/acceptance/desktop_input.h"
@@ -298,6 +300,61 @@ class TestQuotes : public QObject {
              (QStringList{"1121|4112|1|1120", "4112|1121|-1|1000", "2115|1121|-1|120"}));
     QCOMPARE(行("SELECT 数量, 販売金額, 税込金額, 課税率 FROM 商品出納帳 WHERE 仕訳番号 = ?", {番号}),
              QStringList{"-2|1000|1120|12"});
+    QVERIFY(不一致仕訳().isEmpty());
+  }
+
+  // A book whose sales start without tax, 12 % in force from the 15th of
+  // the working month, a quote of the 5th: two apples at their class's 10 %
+  // and an orange typed at 12 %. Handed over, the sale carries the quote's
+  // tax; dated to the 10th and the 20th, the apples follow the date and the
+  // orange keeps its 12 %.
+  void quoteWithATypedRateHandedOverOnABookWithoutTaxByDefault() {
+    店 shop;
+    仕込み();
+    保存済み("見積書");
+    設定値書込み("売上の消費税計上既定値", "0");
+    const QString 月 = 処理日付.left(8);
+    書く("UPDATE 見積書TBL SET 日付 = ?", {月 + "05"});
+    書く("INSERT INTO 見積書商品TBL (見積ID, 商品ID, 販売金額, 税込金額, 課税率, 数量, 貸借区分, 商品メモ, 請求書用品名, "
+         "単位, 並順, 処理年月) VALUES ('10000001', '100002', 300, 336, 12, -1, -1, ' ', '食品： みかん', ' ', 1, ?)",
+         {最新処理年月});
+    書く("INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) VALUES (5, 0.12, ?, 1)", {月 + "15"});
+    待ち受け 見積("見積書作成", [&](QWidget* w) {
+      落ち着く();
+      再表示(w);
+      押す(部品<QAbstractButton>(w, "Com売上編入"));
+    });
+    shop.メニュー("mnu見積書の作成");
+    QVERIFY(見積.済み());
+    QTRY_VERIFY(店::画面("会計_仕入売上処理"));
+    QWidget* slip = 店::画面("会計_仕入売上処理");
+    落ち着く();
+    QVERIFY(部品<QCheckBox>(slip, "Check消費税計上")->isChecked());
+    const auto 線 = [&](int i) {
+      return 文字(slip, "Txt課税率", i) + "|" + 文字(slip, "Txt税抜額", i) + "|" + 文字(slip, "Txt税込額", i);
+    };
+    QCOMPARE(線(1), "12|300|336");
+    QCOMPARE(線(0), 処理日付.mid(8, 2).toInt() < 15 ? "10|1,000|1,100" : "12|1,000|1,120");
+    入力(部品<QLineEdit>(slip, "Txt日"), "10");
+    QCOMPARE(線(0) + " " + 線(1), "10|1,000|1,100 12|300|336");
+    入力(部品<QLineEdit>(slip, "Txt日"), "20");
+    QCOMPARE(線(0) + " " + 線(1), "12|1,000|1,120 12|300|336");
+    QPointer<QWidget> p(slip);
+    入力(部品<QLineEdit>(slip, "Txt部門"), "1");
+    desktop_input::クリック(要素<QLineEdit>(slip, "Txt金額欄", 1));
+    打つ("1300");
+    キー(Qt::Key_End);
+    QCOMPARE(文字(slip, "Txt税金額欄", 1), "156");
+    キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点(), "Com保存");
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!p, qPrintable(shop.答え.本文一覧().join(" / ")), 10000);
+    const QString 番号 = 値("SELECT 仕訳番号 FROM 主仕訳 WHERE 見積書ID = '10000001'").toString();
+    QCOMPARE(行("SELECT 科目ID, 相手科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? ORDER BY rowid", {番号}),
+             (QStringList{"1121|4112|1|1456", "4112|1121|-1|1300", "2115|1121|-1|156"}));
+    QCOMPARE(行("SELECT 商品ID, 販売金額, 税込金額, 課税率 FROM 商品出納帳 WHERE 仕訳番号 = ? ORDER BY 並順", {番号}),
+             (QStringList{"100001|1000|1120|12", "100002|300|336|12"}));
     QVERIFY(不一致仕訳().isEmpty());
   }
 
