@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "common/dates.h"
 #include "common/globals.h"
@@ -40,6 +41,14 @@ QString 帳簿日付欄::処理年月() const {
 
 int 帳簿日付欄::現月度() const { return Option月度前月->isChecked() ? -1 : Option月度次月->isChecked() ? 1 : 0; }
 
+int 帳簿日付欄::表示の月度() const {
+  QString err;
+  const QString 表示 = 処理年月(), 算出 = FUN日付変換(月度算出(画面日付()), "yyyymm", err);
+  if (表示 == "ER" || 算出 == "ER") return 現月度();
+  const auto 通し = [](const QString& 年月) { return 年月.left(4).toInt() * 12 + 年月.mid(4, 2).toInt(); };
+  return 通し(表示) - (通し(算出) - 現月度());
+}
+
 std::optional<bool> 帳簿日付欄::キー(QWidget* w, QKeyEvent* k) {
   const int key = k->key();
   const bool Enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -48,7 +57,7 @@ std::optional<bool> 帳簿日付欄::キー(QWidget* w, QKeyEvent* k) {
   if (!日付 && w != Txt月度) return std::nullopt;
   if (上 || 下) {
     if (日付) 日付増減(w == Txt年 ? "年" : w == Txt月 ? "月" : "日", 上 ? -1 : 1);
-    else if (const int now = 現月度(); 上 ? now > -1 : now < 1) 月度選択(上 ? now - 1 : now + 1);
+    else if (const int now = 表示の月度(); 上 ? now > -1 : now < 1) 月度選択(std::clamp(上 ? now - 1 : now + 1, -1, 1));
     return true;
   }
   if (!Enter) return false;

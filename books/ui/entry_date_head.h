@@ -31,6 +31,10 @@ struct 帳簿日付欄 {
   QString 画面日付() const;  // "年/月/日" as typed
   QString 処理年月() const;  // the month box as "yyyymm", "ER" when it reads none
   int 現月度() const;        // the option checked: -1, 0, +1
+  // The month the box shows, counted from the one that holds the date: a
+  // stored slip shows its own month, which may stand further off than the
+  // options reach; the arrow keys step one month from there.
+  int 表示の月度() const;
   // Up/PageUp and Down/PageDown step the date or the option, Enter goes on.
   // Nothing when w is none of the head's boxes, else whether it was used.
   std::optional<bool> キー(QWidget* w, QKeyEvent* k);

@@ -125,6 +125,49 @@ class TestSlipReload : public QObject {
     s->close();
   }
 
+  // The month box's arrow keys step one month from the month it shows,
+  // within one month of the one that holds the date (04/15: R08 04). A
+  // stored slip shows its own month, also one further off.
+  void monthBoxStepsFromTheMonthShown_data() {
+    QTest::addColumn<QString>("stored");  // empty: a new slip
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("this month, down twice") << "" << "DD" << QStringList{"R08 05", "R08 05"};
+    QTest::newRow("this month, up three times") << "" << "UUU" << QStringList{"R08 03", "R08 03", "R08 03"};
+    QTest::newRow("this month, up and down") << "" << "UD" << QStringList{"R08 03", "R08 04"};
+    QTest::newRow("previous month, down") << "202603" << "D" << QStringList{"R08 04"};
+    QTest::newRow("previous month, up") << "202603" << "U" << QStringList{"R08 03"};
+    QTest::newRow("next month, up") << "202605" << "U" << QStringList{"R08 04"};
+    QTest::newRow("next month, down") << "202605" << "D" << QStringList{"R08 05"};
+    QTest::newRow("two months before, down") << "202602" << "DD" << QStringList{"R08 03", "R08 04"};
+    QTest::newRow("two months before, up") << "202602" << "U" << QStringList{"R08 02"};
+  }
+  void monthBoxStepsFromTheMonthShown() {
+    QFETCH(QString, stored);
+    QFETCH(QString, keys);
+    保存環境 env;
+    testsupport::月度設定("202601", "202605");
+    QPointer<SlipScreen> s;
+    if (stored.isEmpty()) {
+      s = 開く("売上");
+    } else {
+      const QString 番号 = 保存済み掛売上();
+      db::exec(共通接続, "UPDATE 主仕訳 SET 処理年月 = ? WHERE 仕訳番号 = ?", {stored, 番号});
+      s = 再度開く("修正入力1", 番号);
+      QVERIFY(s);
+      QString err;
+      QCOMPARE(s->Txt月度->text(), FUN日付変換(stored.left(4) + "/" + stored.mid(4, 2) + "/01", "gee mm", err));
+    }
+    s->Txt月度->setFocus();
+    QStringList 表示;
+    for (QChar k : keys) {
+      QTest::keyClick(s->Txt月度, k == 'D' ? Qt::Key_Down : Qt::Key_Up);
+      表示 << s->Txt月度->text();
+    }
+    QTEST(表示, "shown");
+    s->close();
+  }
+
   void breakdownMarkOnTheLine() {
     保存環境 env;
     const QString 番号 = 保存済み掛売上();
