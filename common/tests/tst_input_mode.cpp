@@ -120,6 +120,12 @@ class TestInputMode : public QObject {
     QTest::newRow("voiced and semi-voiced") << "pabuvu" << "ﾊﾟﾌﾞｳﾞ";
     QTest::newRow("after digits") << "2ka" << "2ｶ";
     QTest::newRow("a letter that makes no kana") << "qa" << "qｱ";
+    // a typo mended by Backspace ("\b") reads as typed without it
+    QTest::newRow("kt, Backspace, a") << "kt\ba" << "ｶ";
+    QTest::newRow("tokyp, Backspace, o") << "tokyp\bo" << "ﾄｷｮ";
+    QTest::newRow("yamadq, Backspace, a") << "yamadq\ba" << "ﾔﾏﾀﾞ";
+    QTest::newRow("sh, Backspace twice, ka") << "sh\b\bka" << "ｶ";
+    QTest::newRow("a kana taken back") << "kaki\bu" << "ｶｳ";
   }
   void romajiTypedIntoAKanaBox() {
     QFETCH(QString, typed);
@@ -131,7 +137,10 @@ class TestInputMode : public QObject {
       QWidget* w = combo ? static_cast<QWidget*>(&box) : &line;
       QLineEdit* 文字 = combo ? box.lineEdit() : &line;
       入力モード設定(w, 入力モード::半角カナ);
-      QTest::keyClicks(文字, typed);
+      for (const QString& 片 : typed.split('\b')) {
+        if (&片 != &typed.split('\b').constFirst()) QTest::keyClick(文字, Qt::Key_Backspace);
+        QTest::keyClicks(文字, 片);
+      }
       QCOMPARE(文字->text(), text);
     }
   }
@@ -212,6 +221,58 @@ class TestInputMode : public QObject {
     QCOMPARE(line.cursorPosition(), 1);
     QCOMPARE(変化, QStringList{});
     QCOMPARE(beeps.count, 1);
+  }
+
+  // ibus's Qt plugin commits a conversion the engine only hid (mozc on Esc)
+  // as the focus moves on; a commit that ends a composition passes. Each
+  // step: "p:" a pre-edit, "c:" a commit, "-" a pre-edit emptied.
+  void aCancelledConversionIsNotCommittedLater_data() {
+    QTest::addColumn<入力モード>("mode");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    using M = 入力モード;
+    QTest::newRow("cancelled, then the focus moves")
+        << M::日本語 << QStringList{"p:やまだ", "p:山田", "p:やまだ", "-", "c:やまだ"} << "";
+    QTest::newRow("a commit that ends the composition") << M::日本語 << QStringList{"p:やまだ", "p:山田", "c:山田", "-"}
+                                                        << "山田";
+    QTest::newRow("composed again after the cancel")
+        << M::日本語 << QStringList{"p:やまだ", "-", "p:かぜ", "c:かぜ"} << "かぜ";
+    QTest::newRow("deleted to nothing, then another") << M::日本語 << QStringList{"p:あ", "-", "p:い", "-", "c:う"}
+                                                      << "う";
+    QTest::newRow("a kana box") << M::半角カナ << QStringList{"p:やまだ", "-", "c:やまだ"} << "";
+  }
+  void aCancelledConversionIsNotCommittedLater() {
+    QFETCH(入力モード, mode);
+    QFETCH(QStringList, steps);
+    QLineEdit line;
+    入力モード設定(&line, mode);
+    for (const QString& 手 : steps) {
+      QInputMethodEvent e(手.startsWith("p:") ? 手.mid(2) : QString(), {});
+      if (手.startsWith("c:")) e.setCommitString(手.mid(2));
+      QCoreApplication::sendEvent(&line, &e);
+    }
+    QTEST(line.text(), "text");
+  }
+
+  // A kana box keeps of a commit what a reading holds: kanji a conversion
+  // gave are dropped with a beep, kana read as half-width.
+  void aKanaBoxKeepsOnlyKanaOfACommit_data() {
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("kanji and kana") << "山田たろう" << "ﾀﾛｳ" << 1;
+    QTest::newRow("kana, a blank and digits") << "やまだ　たろう２" << "ﾔﾏﾀﾞ ﾀﾛｳ2" << 0;
+    QTest::newRow("katakana and the long mark") << "ラーメン" << "ﾗｰﾒﾝ" << 0;
+    QTest::newRow("kanji only") << "山田" << "" << 1;
+  }
+  void aKanaBoxKeepsOnlyKanaOfACommit() {
+    QFETCH(QString, commit);
+    QLineEdit line;
+    入力モード設定(&line, 入力モード::半角カナ);
+    testsupport::BeepCounter beeps;
+    入力方式で確定(&line, commit);
+    QTEST(line.text(), "text");
+    QTEST(beeps.count, "beeps");
   }
 
   // One commit, already converted, reaches the box: its change event sees

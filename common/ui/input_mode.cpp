@@ -81,6 +81,11 @@ class 入力モード変換 : public QValidator {
   // before it, as the input method's romaji table would.
   void 打鍵(QChar c) { 打鍵_ = c; }
 
+  // Backspace mends a typo: the next letter reads with the letters left
+  // before the caret, whatever was pending before the deletion.
+  void 後退() { 後退後_ = true; }
+  void 他の鍵() { 後退後_ = false; }
+
   // Enter or leaving the box finishes the romaji: a pending "n" is "ﾝ".
   void 確定() {
     const int pos = 欄_->cursorPosition();
@@ -96,8 +101,14 @@ class 入力モード変換 : public QValidator {
 
  private:
   void ローマ字を読む(QString& s, int& pos) const {
-    // The pending letters count only where the caret was left after them.
+    // The pending letters count only where the caret was left after them;
+    // after a Backspace, the letters that stand before the caret.
     int 長 = 保留位置_ == pos - 1 ? 保留長_ : 0;
+    if (後退後_) {
+      長 = 0;
+      while (長 < 3 && pos - 2 - 長 >= 0 && s[pos - 2 - 長].isLetter() && s[pos - 2 - 長].unicode() < 0x80) ++長;
+      後退後_ = false;
+    }
     for (int k = pos - 1 - 長; k < pos - 1; ++k)
       if (k < 0 || !ローマ字の文字か(s[k])) 長 = 0;
     const int 始 = pos - 1 - 長;
@@ -112,6 +123,7 @@ class 入力モード変換 : public QValidator {
   mutable QChar 打鍵_;
   mutable int 保留長_ = 0;
   mutable int 保留位置_ = -1;
+  mutable bool 後退後_ = false;
 };
 
 入力モード変換* 変換器(QObject* o) {
@@ -122,10 +134,48 @@ class 入力モード変換 : public QValidator {
       欄->findChild<QValidator*>(QString::fromUtf8(属性名), Qt::FindDirectChildrenOnly));
 }
 
+bool 修飾鍵か(int k) {
+  return k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_CapsLock ||
+         k == Qt::Key_AltGr;
+}
+
+// What a reading holds of a commit read as half-width: kana, digits, Latin
+// letters, signs and blanks; kanji a conversion gave are left out.
+QString 読みに収まる分(const QString& s) {
+  QString r;
+  for (QChar c : s)
+    if ((c.unicode() >= 0x20 && c.unicode() < 0x7F) || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F)) r += c;
+  return r;
+}
+
 // A key that gives romaji where no input method composed it.
 bool ローマ字の鍵か(const QKeyEvent* k) {
   if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   return k->text().size() == 1 && ローマ字の文字か(k->text()[0]);
+}
+
+// ibus's Qt plugin keeps the pre-edit an engine only hid (mozc on Esc) and
+// commits it when the focus moves on: a commit of the very text whose
+// pre-edit was emptied, with nothing composed since, is that cancelled text
+// and never reaches the box. A commit that ends a composition comes with the
+// pre-edit still standing, and passes.
+bool 取り消した確定(QObject* o, const QInputMethodEvent& e) {
+  static constexpr const char* 編集中 = "入力方式の編集中";
+  static constexpr const char* 取消 = "入力方式の取消";
+  if (!e.commitString().isEmpty()) {
+    const QVariant 消 = o->property(取消);
+    o->setProperty(編集中, QVariant());
+    o->setProperty(取消, QVariant());
+    return 消.isValid() && e.preeditString().isEmpty() && 消.toString() == e.commitString();
+  }
+  if (!e.preeditString().isEmpty()) {
+    o->setProperty(編集中, e.preeditString());
+    o->setProperty(取消, QVariant());
+  } else if (const QVariant 前 = o->property(編集中); 前.isValid()) {
+    o->setProperty(取消, 前);
+    o->setProperty(編集中, QVariant());
+  }
+  return false;
 }
 
 // One filter on the application for every box: a filter of the box's own,
@@ -148,11 +198,18 @@ class 入力モード監視 : public QObject {
         return false;
       }
       auto* k = static_cast<QKeyEvent*>(e);
-      if (ローマ字の鍵か(k)) v->打鍵(k->text()[0]);
-      else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab) v->確定();
+      if (ローマ字の鍵か(k)) {
+        v->打鍵(k->text()[0]);
+      } else if (k->key() == Qt::Key_Backspace) {
+        v->後退();
+      } else if (!修飾鍵か(k->key())) {
+        v->他の鍵();
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Tab) v->確定();
+      }
       return false;
     }
     if (e->type() != QEvent::InputMethodQuery && e->type() != QEvent::InputMethod) return false;
+    if (e->type() == QEvent::InputMethod && 取り消した確定(o, *static_cast<QInputMethodEvent*>(e))) return true;
     const 入力モード m = モード(o);
     if (m == 入力モード::日本語) return false;
     if (e->type() == QEvent::InputMethodQuery) {
@@ -165,10 +222,15 @@ class 入力モード監視 : public QObject {
     }
     auto* im = static_cast<QInputMethodEvent*>(e);
     const QString& 来 = im->commitString();
-    const QString 後 = 受付(m) ? 変換(来, m) : 収まる分(来, m);
-    if (後 == 来) return false;
+    QString 後 = 受付(m) ? 変換(来, m) : 収まる分(来, m);
     // What was left out is refused as a key would be, and replaces nothing.
-    const bool 欠け = !受付(m) && 後.size() < 来.size();
+    bool 欠け = !受付(m) && 後.size() < 来.size();
+    if (m == 入力モード::半角カナ) {
+      const QString 読み = 読みに収まる分(後);
+      欠け = 読み.size() < 後.size();
+      後 = 読み;
+    }
+    if (後 == 来) return false;
     if (欠け) beep::鳴らす();
     QInputMethodEvent 新(im->preeditString(), im->attributes());
     if (欠け) 新.setCommitString(後);

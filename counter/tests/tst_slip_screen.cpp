@@ -448,7 +448,8 @@ class TestSlipScreen : public QObject {
     QTest::newRow("kana search of a purchase") << "仕入" << "Txtかな名" << -1 << true << "やまだ" << "ﾔﾏﾀﾞ";
     QTest::newRow("kana search of a sale") << "売上" << "Txtかな名" << -1 << true << "ヤマダ" << "ﾔﾏﾀﾞ";
     QTest::newRow("scanned product in a sale") << "売上" << "Txt型式" << 0 << false << "ＡＢＣ" << "ＡＢＣ";
-    QTest::newRow("product of a purchase") << "仕入" << "Txt型式" << 0 << true << "冷蔵庫" << "冷蔵庫";
+    QTest::newRow("scanned product in a purchase") << "仕入" << "Txt型式" << 0 << false << "ＡＢＣ" << "ＡＢＣ";
+    QTest::newRow("scanned product in a stock adjustment") << "在庫調整" << "Txt型式" << 0 << false << "ＡＢＣ" << "ＡＢＣ";
     QTest::newRow("memo") << "売上" << "Txt摘要文" << -1 << true << "山田様　２台" << "山田様　２台";
     QTest::newRow("slip number") << "売上" << "Txt伝票番号" << -1 << false << "１２あ" << "12";
   }
@@ -724,12 +725,35 @@ class TestSlipScreen : public QObject {
     QCOMPARE(s->Lbl社氏名->text(), "山田太郎");
   }
 
+  // A scanned code that reaches the party's kana box composed by an input
+  // method that is on (the scanner's Enter only commits it) is refused with
+  // the warning; a customer code committed so is the code.
+  void scannedCodeWithTheInputMethodOnIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");  // "=" before it: typed, else committed
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("left");
+    const QString 売上文 = "バーコード入力の場合は\r\r日本語入力モードを OFFにして下さい";
+    QTest::newRow("kana keyboard form") << "売上" << "=ﾜﾜﾜﾜﾜﾜ1234567" << 売上文 << "";
+    QTest::newRow("13 digits committed") << "売上" << "４９０１２３４５６７８９４" << 売上文 << "";
+    QTest::newRow("8 digits committed") << "売上" << "４９０１２３４５" << 売上文 << "";
+    QTest::newRow("into a purchase") << "仕入" << "４９０１２３４５６７８９４"
+                                     << "バーコード入力は仕入先呼出しには利用出来ません" << "";
+    QTest::newRow("a customer code committed") << "売上" << "１００００１" << "" << "100001";
+  }
   void scannedCodeWithTheInputMethodOnIsRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     伝票環境 env;
-    auto s = 開く("売上");
-    s->Txtかな名->setText("ﾜﾜﾜﾜﾜﾜ1234567");
-    QCOMPARE(env.answers.本文一覧(), QStringList{"バーコード入力の場合は\r\r日本語入力モードを OFFにして下さい"});
-    QCOMPARE(s->Txtかな名->text(), "");
+    auto s = 開く(kind);
+    s->Txtかな名->setFocus();
+    if (typed.startsWith('='))
+      s->Txtかな名->setText(typed.mid(1));
+    else
+      testsupport::入力方式で確定(s->Txtかな名, typed);
+    QTRY_COMPARE(env.answers.本文一覧(), message.isEmpty() ? QStringList() : QStringList{message});
+    QTEST(s->Txtかな名->text(), "left");
   }
 
   // The slip is a window of its own over the main window; what it opens

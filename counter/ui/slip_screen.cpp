@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSerialPort>
+#include <algorithm>
 
 #include "books/breakdown_scratch.h"
 #include "books/ui/account_boxes.h"
@@ -21,6 +23,7 @@
 #include "common/lookups.h"
 #include "common/settings.h"
 #include "common/shell_hooks.h"
+#include "common/text_helpers.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/input_mode.h"
 #include "common/ui/month_list_boxes.h"
@@ -45,6 +48,13 @@ using namespace control_array;
 using msgbox::MsgBox;
 
 namespace {
+
+// A run of 8 or 13 digits, as a barcode scanner types them.
+bool 走査した番号か(const QString& 文字) {
+  const QString t = FUN半角英数変換(文字).trimmed();
+  if (t.size() != 8 && t.size() != 13) return false;
+  return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 const QColor 白(255, 255, 255);
 const QColor 行地色(221, 255, 255);
@@ -1166,6 +1176,16 @@ bool SlipScreen::eventFilter(QObject* o, QEvent* e) {
       auto* k = static_cast<QKeyEvent*>(e);
       return 障害時は処理済み(this, [&] { return 窓キー(k) || (w != this && 欄キー(w, k)); });
     }
+    case QEvent::InputMethod:
+      // A scanner's code typed through an input method that is on arrives
+      // composed, and the scanner's Enter only commits it: it never stands
+      // in the box to be searched, and the warning says why, once the input
+      // method's event is done with.
+      if (w == Txtかな名 && 走査した番号か(static_cast<QInputMethodEvent*>(e)->commitString())) {
+        QMetaObject::invokeMethod(this, [this] { 障害表示(this, [&] { バーコード入力警告(); }); }, Qt::QueuedConnection);
+        return true;
+      }
+      break;
     case QEvent::FocusIn:
       欄入り(w);
       break;
@@ -1513,12 +1533,14 @@ void SlipScreen::かな名変更() {
     Lbl社氏名->clear();
     Lbl住所->clear();
   }
-  if (t.size() == 13 && t.startsWith("ﾜﾜﾜﾜﾜﾜ")) {
-    MsgBox(現在処理項目 == "売上" ? "バーコード入力の場合は\r\r日本語入力モードを OFFにして下さい"
-                                  : "バーコード入力は仕入先呼出しには利用出来ません",
-           msgbox::vbOKOnly);
-    Txtかな名->clear();
-  }
+  if (t.size() == 13 && t.startsWith("ﾜﾜﾜﾜﾜﾜ")) バーコード入力警告();
+}
+
+void SlipScreen::バーコード入力警告() {
+  MsgBox(現在処理項目 == "売上" ? "バーコード入力の場合は\r\r日本語入力モードを OFFにして下さい"
+                                : "バーコード入力は仕入先呼出しには利用出来ません",
+         msgbox::vbOKOnly);
+  Txtかな名->clear();
 }
 
 void SlipScreen::新規仕客登録() {

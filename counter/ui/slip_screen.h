@@ -347,6 +347,7 @@ class SlipScreen : public QWidget {
   void 金額出(int i, bool 税込);
   void 課税率出(int i);
   void 売単価表示(int i, double 税込額, double 数量);
+  void バーコード入力警告();
   void 日付移動で税率変更();
   void 税率一覧(int i);
   void 税込額キー(int i, int キー);

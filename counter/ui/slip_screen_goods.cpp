@@ -1060,7 +1060,7 @@ bool SlipScreen::商品欄入り(QWidget* w) {
     // as half-width katakana by the search. A scanned code needs it off;
     // Shift+F1 (the name mark) opens it to a name again.
     if (既定 == "品名" || 既定 == "かな名") 入力モード設定(w, 入力モード::日本語);
-    if (現在処理項目 == "売上" && FUN設定値読込み("バーコード利用有無") == "1") 入力方式オフ(w);
+    if (FUN設定値読込み("バーコード利用有無") == "1") 入力方式オフ(w);
     HScroll1->setValue(0);
     return true;
   }

@@ -114,18 +114,16 @@ QWidget* 売上伝票() {
   if (!slip) return nullptr;
   if (焦点名() != "Txt日") return nullptr;
   for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
-  if (焦点名() != "Txt担当者") return nullptr;
-  打つ("1");
-  キー(Qt::Key_Return);
-  if (焦点名() != "Txt部門") return nullptr;
-  打つ("1");
-  キー(Qt::Key_Return);
-  if (焦点名() != "Txtかな名") return nullptr;
-  // The customer's code typed with mozc on where it was left on, as
-  // full-width digits committed into the kana search box.
-  ローマ字("100000");
-  if (焦点の文字() != "100000") 方式キー(Qt::Key_Return);
-  キー(Qt::Key_Return);
+  // Staff, department and the customer's code typed with mozc on where it
+  // was left on: full-width digits committed into the boxes are the codes.
+  const auto 番号 = [](const char* 欄, const char* 数字) {
+    if (焦点名() != 欄) return false;
+    ローマ字(数字);
+    if (焦点の文字() != 数字) 方式キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    return true;
+  };
+  if (!番号("Txt担当者", "1") || !番号("Txt部門", "1") || !番号("Txtかな名", "100000")) return nullptr;
   return slip;
 }
 
@@ -457,6 +455,100 @@ class TestJapaneseInput : public QObject {
     QCOMPARE(行("SELECT 品名, かな名, 仕入単価, 売り価格 FROM MT_商品"), QStringList{"りんご|ﾘﾝｺﾞ|8000|12000"});
     QCOMPARE(行("SELECT m.数量, m.販売金額 FROM 商品出納帳 m JOIN MT_商品 p ON p.商品ID = m.商品ID"),
              QStringList{"2|16000"});
+  }
+
+  // Five scans with mozc on: into the purchase's product box, which takes
+  // no input method where barcodes are in use, each finds the product; into
+  // the sale's kana box, where mozc composes them and the scanner's Enter
+  // only commits, each is refused with the warning and leaves nothing.
+  void fiveScansWithMozcOn() {
+    店 shop;
+    林檎を置く();
+    const char* 符号 = "4901234567894";
+    落ち着く();
+    キー(Qt::Key_Escape);
+    キー(Qt::Key_1);
+    キー(Qt::Key_1);
+    QWidget* slip = 店::画面("会計_仕入売上処理");
+    QVERIFY(slip);
+    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("Txtかな名"));
+    QVERIFY2(日本語入力オン(), "mozc did not switch on");
+    ローマ字("200000");
+    方式キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QTRY_COMPARE(焦点名(), QString("Txt型式"));
+    for (int n = 0; n < 5; ++n) {
+      QVERIFY2(焦点名() == "Txt型式", qPrintable(焦点名()));
+      ローマ字(符号);
+      キー(Qt::Key_Return);
+      落ち着く();
+    }
+    double 数 = 0;
+    for (int i = 0; i < 30; ++i) {
+      const QString id = 要素<QLabel>(slip, "Lbl商品ID", i)->text();
+      QVERIFY2(id.isEmpty() || id == "100001", qPrintable(id));
+      if (!id.isEmpty()) 数 += 要素(slip, "Txt入出庫数", i)->text().toDouble();
+      QVERIFY2(要素(slip, "Txt型式", i)->text().size() < 13, qPrintable(要素(slip, "Txt型式", i)->text()));
+    }
+    QCOMPARE(数, 5.0);
+    QCOMPARE(shop.答え.新着(), QStringList());
+    押す(部品<QAbstractButton>(slip, "Comキャンセル"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 窓待ち上限);
+    shop.答え.新着();
+
+    落ち着く();
+    キー(Qt::Key_Escape);
+    キー(Qt::Key_1);
+    キー(Qt::Key_2);
+    QWidget* sale = 店::画面("会計_仕入売上処理");
+    QVERIFY(sale);
+    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("Txt担当者"));
+    desktop_input::クリック(部品<QLineEdit>(sale, "Txtかな名"));
+    QTRY_COMPARE(焦点名(), QString("Txtかな名"));
+    QVERIFY2(日本語入力オン(), "mozc did not switch on in the kana box");
+    const QString 警告 = "バーコード入力の場合は\r\r日本語入力モードを OFFにして下さい";
+    for (int n = 0; n < 5; ++n) {
+      ローマ字(符号);
+      方式キー(Qt::Key_Return);
+      QTRY_COMPARE_WITH_TIMEOUT(int(shop.答え.本文一覧().count(警告)), n + 1, 窓待ち上限);
+      落ち着く();
+      QCOMPARE(部品<QLineEdit>(sale, "Txtかな名")->text(), QString());
+    }
+  }
+
+  // A conversion cancelled with Esc, twice, in the sale's memo, then a
+  // click on 保存: the memo saved is what the box shows, without the
+  // cancelled name (ibus's plugin would commit the hidden text as the focus
+  // leaves).
+  void aConversionCancelledWithEscIsNeverSaved() {
+    店 shop;
+    林檎を置く();
+    QWidget* slip = 売上伝票();
+    QVERIFY(slip);
+    QTRY_COMPARE(焦点名(), QString("Txt型式"));
+    打つ("4901234567894");
+    キー(Qt::Key_Return);
+    落ち着く();
+    QCOMPARE(要素<QLabel>(slip, "Lbl商品ID", 0)->text(), QString("100001"));
+    auto* 摘要 = 部品<QLineEdit>(slip, "Txt摘要文");
+    const QString 前 = 摘要->text();
+    QVERIFY2(前.startsWith("フリー客"), qPrintable(前));
+    desktop_input::クリック(摘要);
+    QTRY_COMPARE(焦点名(), QString("Txt摘要文"));
+    キー(Qt::Key_End);
+    QVERIFY2(日本語入力オン(), "mozc did not switch on");
+    ローマ字("yamada");
+    方式キー(Qt::Key_Space);
+    QVERIFY2(desktop_input::最後の編集中().size() > 1, qPrintable(desktop_input::最後の編集中()));
+    方式キー(Qt::Key_Escape);
+    方式キー(Qt::Key_Escape);
+    QCOMPARE(摘要->text(), 前);
+    shop.答え.新着();
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), qPrintable(shop.答え.本文一覧().join(" / ")), 窓待ち上限);
+    QCOMPARE(行("SELECT 摘要文 FROM 主仕訳 WHERE 仕訳番号 <> '09999999'"), QStringList{前});
   }
 
   // Staff and department codes typed with mozc on, as a shop that leaves
