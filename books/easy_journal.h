@@ -66,6 +66,9 @@ std::vector<雛形行> 一覧行読込み(const QString& 並び順);
 
 struct 一覧行 {
   QString 番号, 摘要文, 借方科目名, 借方金額, 貸方科目名, 貸方金額;
+  // An account the chart no longer has: its stored code stands for the name
+  // (with "未登録"), and these say so; empty otherwise.
+  QString 借方注意, 貸方注意;
   bool 色付き = false;
 };
 // Walks the rows into lines: a run of one number starts with its number and

@@ -268,6 +268,7 @@ void EasyJournalListScreen::行配置(bool 色, int r) {
   for (size_t c = 0; c < 8; ++c) {
     QLabel* l = Lbl_[c][size_t(r - 1)];
     l->clear();
+    l->setToolTip({});
     control_array::背景設定(l, 色 ? QColor(224, 255, 224) : QColor(Qt::white));
   }
 }
@@ -306,6 +307,8 @@ void EasyJournalListScreen::表示(int 先頭) {
     const auto& l = 行表_[i];
     const std::array<QString, 8> 文{l.番号, l.摘要文, l.借方科目名, l.借方金額.trimmed(), {}, l.貸方科目名, l.貸方金額.trimmed(), {}};
     for (size_t c = 0; c < 8; ++c) Lbl_[c][size_t(r - 1)]->setText(文[c]);
+    Lbl_[2][size_t(r - 1)]->setToolTip(l.借方注意);
+    Lbl_[5][size_t(r - 1)]->setToolTip(l.貸方注意);
     if (!選択.isEmpty() && l.番号.trimmed() == 選択) control_array::背景設定(Lbl_[0][size_t(r - 1)], QColor(255, 0, 16));
   }
 }

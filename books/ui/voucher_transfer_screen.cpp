@@ -428,7 +428,8 @@ void TransferVoucherScreen::SUB修正(QString& モード, QString& 番号) {
   Txt伝票番号->setText(見出し.伝票番号);
   Txt摘要文->setText(見出し.摘要文);
   振替行 v;
-  振替画面復元(モード, 行, v);
+  QStringList 無い科目;
+  振替画面復元(モード, 行, v, &無い科目);
   if (モード == "修正入力1" && !修正可能(振替行で再現可能(v, 行, 行数), 番号)) return;
   for (int r = 0; r < 科目行数; ++r) {
     Txt振替借方科目[r]->setText(v.借方科目[r]);
@@ -442,4 +443,7 @@ void TransferVoucherScreen::SUB修正(QString& モード, QString& 番号) {
   show();
   raise();
   Txt日->setFocus();
+  // What was loaded is told over the voucher that shows it.
+  if (!無い科目.isEmpty())
+    MsgBox(無い科目.join("\r") + "\r\r保存する前に 有る勘定科目に 直して下さい", msgbox::vbOKOnly | msgbox::vbExclamation);
 }
