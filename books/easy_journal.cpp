@@ -205,6 +205,10 @@ std::vector<雛形行> 一覧行読込み(const QString& 並び順) {
   return 行;
 }
 
+QString 無い科目の文(const QString& 科目ID) {
+  return "科目コード [ " + 科目ID.trimmed() + " ] は 勘定科目に 登録されていません";
+}
+
 std::vector<一覧行> 一覧行作成(const std::vector<雛形行>& 行, bool& 色切替) {
   std::vector<一覧行> 線;
   QHash<QString, QString> 科目名;
@@ -221,8 +225,8 @@ std::vector<一覧行> 一覧行作成(const std::vector<雛形行>& 行, bool& 
     名 = 名前(id);
     const QString k = id.trimmed();
     if (k.isEmpty() || !名.trimmed().isEmpty()) return;
-    名 = k + QStringLiteral(" 未登録");
-    注意 = "科目コード [ " + k + " ] は 勘定科目に 登録されていません";
+    名 = k;
+    注意 = 無い科目の文(k);
   };
   bool 前あり = false;
   qint64 前番号 = 0;

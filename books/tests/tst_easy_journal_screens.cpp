@@ -771,7 +771,8 @@ class TestEasyJournalScreens : public QObject {
     一覧->setAttribute(Qt::WA_DeleteOnClose);
     一覧->入力();
     QCOMPARE(一覧->Lbl_[0][0]->text(), QString("1001"));
-    QCOMPARE(一覧->Lbl_[2][0]->text(), QString("5721 未登録"));
+    QCOMPARE(一覧->Lbl_[2][0]->text(), QString("5721"));
+    QCOMPARE(一覧->Lbl_[2][0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(一覧->Lbl_[2][0]->toolTip(), QString("科目コード [ 5721 ] は 勘定科目に 登録されていません"));
     QCOMPARE(一覧->Lbl_[5][0]->text().trimmed(), FUN科目名取得("1113").trimmed());
     QVERIFY(一覧->Lbl_[5][0]->toolTip().isEmpty());
@@ -779,13 +780,19 @@ class TestEasyJournalScreens : public QObject {
     QCOMPARE(一覧->Lbl_[0][1]->text(), QString("1002"));
     QCOMPARE(一覧->Lbl_[2][1]->text().trimmed(), FUN科目名取得("1111").trimmed());
     QVERIFY(一覧->Lbl_[2][1]->toolTip().isEmpty());
+    QCOMPARE(一覧->Lbl_[2][1]->palette().color(QPalette::WindowText), QColor(Qt::black));
     QTest::mousePress(一覧->Lbl_[1][0], Qt::LeftButton);
+    // the pressed template's reading says it too
+    QCOMPARE(一覧->Lbl解説->text(), QString("説明\n科目コード [ 5721 ] は 勘定科目に 登録されていません"));
     一覧->Com入力開始->click();
     QWidget* 伝票 = screen_registry::表示中("会計_振替入力");
     QVERIFY(伝票);
     QCOMPARE(伝票->findChild<QLineEdit*>("Txt振替借方科目")->text().trimmed(), QString("5721"));
-    QCOMPARE(応答.本文一覧(), QStringList{"借方 1行目の 科目コード [ 5721 ] は 勘定科目に 登録されていません\r\r"
-                                          "保存する前に 有る勘定科目に 直して下さい"});
+    QTRY_COMPARE(応答.本文一覧(), QStringList{"借方 1行目の 科目コード [ 5721 ] は 勘定科目に 登録されていません\r\r"
+                                              "保存する前に 有る勘定科目に 直して下さい"});
+    // its save names the code, never "勘定科目が設定されてません"
+    伝票->findChild<QPushButton*>("Com保存")->click();
+    QCOMPARE(応答.本文一覧().value(1), QString("借方科目名で [ 5721 ] の 科目名は 登録されていない科目です"));
     伝票->close();
     一覧->close();
     // A template on accounts the chart has opens without a word.
