@@ -721,7 +721,12 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
     const bool 前回有り = funデーターの有無点検(F) == 0;
     if (QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();  // left by a run cut short
     const 複写元 元 = 複写元一覧(F);
-    const 識別 始め = フォルダ識別(F);
+    識別 始め;
+    {
+      struct stat st {};
+      if (::stat(符号(区切り除去(F)).constData(), &st) != 0) 失敗する(F, errno);
+      始め = {st.st_dev, st.st_ino};
+    }
 
     // 1. The new copy, complete and checked, beside the old one; each file
     // flushed to the disk as it is written.
