@@ -205,6 +205,10 @@ std::vector<雛形行> 一覧行読込み(const QString& 並び順) {
   return 行;
 }
 
+QString 無い科目の文(const QString& 科目ID) {
+  return "科目コード [ " + 科目ID.trimmed() + " ] は 勘定科目に 登録されていません";
+}
+
 std::vector<一覧行> 一覧行作成(const std::vector<雛形行>& 行, bool& 色切替) {
   std::vector<一覧行> 線;
   QHash<QString, QString> 科目名;
@@ -216,13 +220,21 @@ std::vector<一覧行> 一覧行作成(const std::vector<雛形行>& 行, bool& 
     return *it;
   };
   const auto 金額 = [](QString s) { return 金額書式(FUNコンマ除去数値(s)); };
+  // A code the chart has lost keeps its place in the list, said as such.
+  const auto 科目 = [&名前](const QString& id, QString& 名, QString& 注意) {
+    名 = 名前(id);
+    const QString k = id.trimmed();
+    if (k.isEmpty() || !名.trimmed().isEmpty()) return;
+    名 = k;
+    注意 = 無い科目の文(k);
+  };
   bool 前あり = false;
   qint64 前番号 = 0;
   for (const 雛形行& r : 行) {
     一覧行 l;
-    l.借方科目名 = 名前(r.借方科目);
+    科目(r.借方科目, l.借方科目名, l.借方注意);
     l.借方金額 = 金額(r.借方金額);
-    l.貸方科目名 = 名前(r.貸方科目);
+    科目(r.貸方科目, l.貸方科目名, l.貸方注意);
     l.貸方金額 = 金額(r.貸方金額);
     if (!前あり || r.登録番号 != 前番号) {
       色切替 = !色切替;

@@ -66,12 +66,17 @@ std::vector<雛形行> 一覧行読込み(const QString& 並び順);
 
 struct 一覧行 {
   QString 番号, 摘要文, 借方科目名, 借方金額, 貸方科目名, 貸方金額;
+  // An account the chart no longer has: its stored code stands for the
+  // name, and these say so; empty otherwise.
+  QString 借方注意, 貸方注意;
   bool 色付き = false;
 };
 // Walks the rows into lines: a run of one number starts with its number and
 // memo (15 characters, then 16 … 35 on a second line) and flips the tint.
 // 色切替 carries the tint between reads.
 std::vector<一覧行> 一覧行作成(const std::vector<雛形行>& 行, bool& 色切替);
+// "科目コード [ … ] は 勘定科目に 登録されていません".
+QString 無い科目の文(const QString& 科目ID);
 
 // ---------------------------------------------------------------- exchange file
 

@@ -254,17 +254,31 @@ void 仕訳画面復元(const QString& 入力モード, const QString& 処理区
   }
 }
 
-void 振替画面復元(const QString& 入力モード, const 仕訳行配列& 行, 振替行& 画面行) {
+void 振替画面復元(const QString& 入力モード, const 仕訳行配列& 行, 振替行& 画面行, QStringList* 無い科目) {
   (void)入力モード;  // both formats leave a zero amount empty here
   int 借 = 0, 貸 = 0;
   for (int k = 0; k < 仕訳行数; ++k) {
     if (!行.行有り(k)) continue;
-    const QString 名 = FUN科目名取得(行.科目ID[k].trimmed()).trimmed();
+    const QString id = 行.科目ID[k].trimmed();
+    QString 名 = FUN科目名取得(id).trimmed();
     const QString 額 = vb::Format(行.金額[k], "#,###");
-    if (行.貸借区分[k] < 0 && 貸 < 科目行数) {
+    const bool 貸方 = 行.貸借区分[k] < 0 && 貸 < 科目行数;
+    const bool 借方 = !貸方 && 行.貸借区分[k] > 0 && 借 < 科目行数;
+    if (!貸方 && !借方) continue;
+    // An account the chart has lost keeps its code in the box, for the save
+    // to name and the owner to mend.
+    if (名.isEmpty() && !id.isEmpty()) {
+      名 = id;
+      if (無い科目)
+        *無い科目 << QStringLiteral("%1 %2行目の 科目コード [ %3 ] は 勘定科目に 登録されていません")
+                         .arg(貸方 ? "貸方" : "借方")
+                         .arg((貸方 ? 貸 : 借) + 1)
+                         .arg(id);
+    }
+    if (貸方) {
       画面行.貸方科目[貸] = 名;
       画面行.貸方金額[貸++] = 額;
-    } else if (行.貸借区分[k] > 0 && 借 < 科目行数) {
+    } else {
       画面行.借方科目[借] = 名;
       画面行.借方金額[借++] = 額;
     }

@@ -5,6 +5,7 @@
 // of the cash vouchers, and the save and the deletion, each in one
 // transaction of the posting engine.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -76,7 +77,9 @@ void 仕訳画面復元(const QString& 入力モード, const QString& 処理区
 struct 振替行 {
   std::array<QString, 科目行数> 借方科目, 借方金額, 貸方科目, 貸方金額;
 };
-void 振替画面復元(const QString& 入力モード, const 仕訳行配列& 行, 振替行& 画面行);
+// An account the chart no longer has shows its stored code; 無い科目, when
+// given, gets a line for each ("借方 1行目の 科目コード [ … ] は …").
+void 振替画面復元(const QString& 入力モード, const 仕訳行配列& 行, 振替行& 画面行, QStringList* 無い科目 = nullptr);
 // Slots 0..5 the debit rows, 6..11 the credit rows (rows without an amount
 // leave their slot empty), counter accounts the single other side or
 // 諸口科目ID; slots 12..23 empty.

@@ -281,7 +281,9 @@ QString FUNデータ成型(const QString& 値, const QString& 見出し) {
   if (見出し == QStringLiteral("月々払い額") || 見出し == QStringLiteral("ボーナス額"))
     return 右寄せ(vb::Format(値, QStringLiteral("#,###")), 7);
   if (見出し == QStringLiteral("電話番号")) return 右寄せ(値, 12);
-  if (見出し == QStringLiteral("郵便番号")) return vb::Format(値, QStringLiteral("@@@-@@@@"));
+  if (見出し == QStringLiteral("郵便番号"))
+    // no code keeps the column's width, without a lone "-"
+    return 値.trimmed().isEmpty() ? QString(8, u' ') : vb::Format(値, QStringLiteral("@@@-@@@@"));
   if (見出し == QStringLiteral("訪問順")) return 右寄せ(値, 4);
   if (見出し == QStringLiteral("客層")) return 右寄せ(値, 3);
   if (見出し == QStringLiteral("生年月日") || 見出し == QStringLiteral("購入年月日")) {

@@ -541,8 +541,9 @@ void 宛名印刷用住所氏名取得(const QString& 顧客ID, QString& 氏名,
     住所 = q.text(1);
     番号 = q.text(2);
   }
-  // The last four characters, also where they reach into the first three.
-  郵便番号 = 番号.left(3) + "-" + 番号.right(4);
+  // The last four characters, also where they reach into the first three;
+  // no code prints nothing, never a lone "-".
+  郵便番号 = 番号.trimmed().isEmpty() ? QString() : 番号.left(3) + "-" + 番号.right(4);
 }
 
 int DM抽出切替(const QString& リスト名, bool 宛名専用, const QString& 顧客ID, const QString& 行キー) {

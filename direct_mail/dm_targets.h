@@ -57,7 +57,8 @@ bool DM読込み選択(bool 宛名専用, const QString& 区分, DM読込み& �
 DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合);
 
 // 宛名印刷用住所氏名取得: the register's name, address and postal code
-// ("123-4567"); empty texts for a customer the register does not have.
+// ("123-4567"); empty texts for a customer the register does not have, and
+// an empty code where the customer has none.
 void 宛名印刷用住所氏名取得(const QString& 顧客ID, QString& 氏名, QString& 住所, QString& 郵便番号);
 
 // The mark a click toggles: the row's 抽出個別 (key ID2) in the list view,

@@ -37,6 +37,7 @@ using namespace msgbox;
 namespace backup {
 
 std::function<void()> 主画面位置保存;
+std::function<void(const QString& 段階)> 実行障害点;
 
 namespace {
 
@@ -345,7 +346,33 @@ int16_t funディスケットの有無or書込み点検(const QString& フォル
   return 0;
 }
 
-void フォルダーの有無点検修正(const QString& フォルダ) {
+namespace {
+
+// A name refused where an ASCII one is taken: the disk cannot hold the
+// book's Japanese file names (FAT mounted without UTF-8 names refuses them
+// with EPERM or EINVAL). 場所 is a folder that exists.
+bool 日本語名を拒む(const QString& 場所, int e) {
+  if (e != EPERM && e != EINVAL && e != EILSEQ) return false;
+  const QByteArray p = 符号(paths::末尾区切り付き(場所) + QStringLiteral("TRELMONT.TST"));
+  const int fd = ::open(p.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(p.constData());
+  return true;
+}
+
+void 日本語名不可通知(const QString& 場所, const QString& 名前, int e) {
+  失敗説明::通知("[ " + QDir::toNativeSeparators(QDir::cleanPath(場所)) + " ] の ディスクは 日本語の ファイル名を 受け付けません" +
+                     改行2 + "帳簿データ ( " + 帳簿ファイル名 + " ) の ファイル名が 日本語のため バックアップ出来ません" + 改行2 +
+                     "日本語の ファイル名が 使える形式 ( exFAT や NTFS など ) で フォーマットされた ディスクか、" + 改行 +
+                     "日本語の ファイル名が 使えるように マウントされた ディスクに バックアップして下さい",
+                 "エラー番号 = " + QString::number(誤り番号(e)) + 改行 + 誤り内訳(e) + 改行2 + 名前,
+                 QStringLiteral("バックアップ 出来ませんでした"));
+}
+
+}  // namespace
+
+int16_t フォルダーの有無点検修正(const QString& フォルダ) {
   const QString 見出し = QStringLiteral("フォルダーの有無点検中 予想外のエラー");
   const QString ファイル = paths::末尾区切り付き(フォルダ) + QStringLiteral("仮点検.dat");
   for (int 回 = 0;; ++回) {
@@ -355,14 +382,23 @@ void フォルダーの有無点検修正(const QString& フォルダ) {
       break;
     }
     const int e = errno;
-    if (e == ENOSPC) return;  // no room even for the probe: the room check that follows says so
+    if (e == ENOSPC) return 0;  // no room even for the probe: the room check that follows says so
     if (回 == 0 && 誤り番号(e) == 76) {
       // one level only: the parent must exist
       if (::mkdir(符号(区切り除去(フォルダ)).constData(), 0777) != 0) {
         const int m = errno;
+        const QString 親 = QFileInfo(区切り除去(フォルダ)).absolutePath();
+        if (日本語名を拒む(親, m)) {
+          日本語名不可通知(親, 区切り除去(フォルダ), m);
+          return 1;
+        }
         予想外終了(見出し, 誤り番号(m), 誤り内訳(m));
       }
       continue;
+    }
+    if (日本語名を拒む(フォルダ, e)) {
+      日本語名不可通知(フォルダ, ファイル, e);
+      return 1;
     }
     予想外終了(見出し, 誤り番号(e), 誤り内訳(e));
   }
@@ -376,13 +412,14 @@ void フォルダーの有無点検修正(const QString& フォルダ) {
     // A disk with no room left takes the file but not its bytes: the folder
     // is there and writable, and the room check that follows tells the shop
     // how much room the backup needs.
-    if (失敗説明::フォルダの原因(フォルダ) == 失敗説明::書込み原因::空き不足) return;
+    if (失敗説明::フォルダの原因(フォルダ) == 失敗説明::書込み原因::空き不足) return 0;
     予想外終了(見出し, 75, QString::fromUtf8(e.what()));
   }
   if (::unlink(符号(ファイル).constData()) != 0) {
     const int e = errno;
     予想外終了(見出し, 誤り番号(e), 誤り内訳(e));
   }
+  return 0;
 }
 
 namespace {
@@ -468,7 +505,7 @@ int16_t バックアップ先の点検(const QString& D) {
     return 1;
   }
   if (funディスケットの有無or書込み点検(F, true) == 1) return 1;
-  フォルダーの有無点検修正(F);
+  if (フォルダーの有無点検修正(F) == 1) return 1;
   if (Funドライブサイズ点検(F) == 1) return 1;
   if (funデーターの有無点検(F) == 1) {
     const int a = MsgBox("ハードディスクの 帳簿 ﾃﾞｰﾀｰを" + 改行 + "バックアップ先 [ " + F + " ] へ ﾊﾞｯｸｱｯﾌﾟ(ｺﾋﾟｰ)します" + 改行 +
@@ -563,6 +600,86 @@ void 置換え(const QString& 元, const QString& 先) {
   if (::rename(符号(元).constData(), 符号(先).constData()) != 0) 失敗する(先, errno);
 }
 
+// What the backup wrote is not found again where it went (the stick pulled
+// or its mount gone during the copy): 詳細 says what was looked for.
+struct 先で見つからない {
+  QString 詳細;
+  QString 半端な写し = {};  // a file there that is not what was written, to remove
+};
+
+bool 消えた(int e) { return e == ENOENT || e == ENOTDIR || e == ENODEV || e == ENXIO || e == ESTALE || e == ENOTCONN; }
+
+// The renames into a folder reach the disk with the folder's own flush.
+void フォルダ同期(const QString& フォルダ) {
+  const int fd = ::open(符号(区切り除去(フォルダ)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    const int e = errno;
+    if (消えた(e)) throw 先で見つからない{フォルダ + " : " + 誤り内訳(e)};
+    失敗する(フォルダ, e);
+  }
+  const int r = ::fsync(fd);
+  const int e = errno;
+  ::close(fd);
+  // a file system that keeps no folder of its own to flush says so
+  if (r != 0 && e != EINVAL && e != ENOSYS && e != ENOTSUP) 失敗する(フォルダ, e);
+}
+
+// The folder itself, as the run found it at its start.
+struct 識別 {
+  dev_t 装置 = 0;
+  ino_t 番号 = 0;
+};
+識別 フォルダ識別(const QString& フォルダ) {
+  struct stat st {};
+  if (::stat(符号(区切り除去(フォルダ)).constData(), &st) != 0) {
+    const int e = errno;
+    if (消えた(e)) throw 先で見つからない{フォルダ + " : " + 誤り内訳(e)};
+    失敗する(フォルダ, e);
+  }
+  return {st.st_dev, st.st_ino};
+}
+
+qint64 大きさ(const QString& ファイル) {
+  struct stat st {};
+  if (::stat(符号(ファイル).constData(), &st) != 0) 失敗する(ファイル, errno);
+  return qint64(st.st_size);
+}
+
+// The copy found again under the destination: the folder the run began
+// in, each file at the size it was written, and the book's header that of
+// a book as large as its file.
+void 先で確かめる(const QString& F, const 識別& 始め, const QList<std::pair<QString, qint64>>& 書いた) {
+  const 識別 今 = フォルダ識別(F);
+  if (今.装置 != 始め.装置 || 今.番号 != 始め.番号) throw 先で見つからない{F + " : another folder stands there now"};
+  for (const auto& [名, 長さ] : 書いた) {
+    struct stat st {};
+    if (::stat(符号(F + 名).constData(), &st) != 0) {
+      const int e = errno;
+      if (消えた(e)) throw 先で見つからない{F + 名 + " : " + 誤り内訳(e)};
+      失敗する(F + 名, e);
+    }
+    if (qint64(st.st_size) != 長さ)
+      throw 先で見つからない{F + 名 + QStringLiteral(" : %1 bytes, %2 written").arg(st.st_size).arg(長さ), F + 名};
+  }
+  QFile f(F + 帳簿ファイル名);
+  if (!f.open(QIODevice::ReadOnly)) throw 先で見つからない{f.fileName() + " : " + f.errorString()};
+  const QByteArray h = f.read(100);
+  if (h.size() != 100 || !h.startsWith(QByteArrayLiteral("SQLite format 3\0")))
+    throw 先で見つからない{f.fileName() + " : no book's header", f.fileName()};
+  const auto 数 = [&h](int at, int n) {
+    quint64 v = 0;
+    for (int i = 0; i < n; ++i) v = v << 8 | quint8(h.at(at + i));
+    return v;
+  };
+  const quint64 頁 = 数(16, 2) == 1 ? 65536 : 数(16, 2);
+  if (頁 * 数(28, 4) != quint64(f.size()))
+    throw 先で見つからない{f.fileName() + QStringLiteral(" : header of %1 pages of %2 bytes, file of %3 bytes")
+                                            .arg(数(28, 4))
+                                            .arg(頁)
+                                            .arg(f.size()),
+                          f.fileName()};
+}
+
 }  // namespace
 
 namespace {
@@ -604,13 +721,23 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
     const bool 前回有り = funデーターの有無点検(F) == 0;
     if (QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();  // left by a run cut short
     const 複写元 元 = 複写元一覧(F);
+    識別 始め;
+    {
+      struct stat st {};
+      if (::stat(符号(区切り除去(F)).constData(), &st) != 0) 失敗する(F, errno);
+      始め = {st.st_dev, st.st_ino};
+    }
 
-    // 1. The new copy, complete and checked, beside the old one.
+    // 1. The new copy, complete and checked, beside the old one; each file
+    // flushed to the disk as it is written.
     フォルダ作成(作業);
     帳簿複写(作業 + 帳簿ファイル名);
+    if (実行障害点) 実行障害点(QStringLiteral("帳簿複写後"));
     for (const QString& name : 元.ファイル) file_copy::複写(データ領域パス + name, 作業 + name);
     for (const QString& d : 元.絵フォルダ) フォルダ作成(作業 + d);
     for (const QString& f : 元.絵ファイル) file_copy::複写(データ領域パス + f, 作業 + f);
+    QList<std::pair<QString, qint64>> 書いた;
+    for (const QString& f : 元.絵ファイル + 元.ファイル + QStringList{帳簿ファイル名}) 書いた.append({f, 大きさ(作業 + f)});
 
     // 2. Nothing in the way of the new copy's names.
     for (const QString& d : 元.絵フォルダ) {
@@ -628,6 +755,12 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
     for (const QString& name : 元.ファイル) 置換え(作業 + name, F + name);
     置換え(作業 + 帳簿ファイル名, F + 帳簿ファイル名);
     QDir(区切り除去(作業)).removeRecursively();
+    if (実行障害点) 実行障害点(QStringLiteral("置換え後"));
+    // The renames on the disk too, then the whole copy found again there:
+    // only that is a backup.
+    for (const QString& d : 元.絵フォルダ) フォルダ同期(F + d);
+    フォルダ同期(F);
+    先で確かめる(F, 始め, 書いた);
 
     // 4. What the previous backup had and the new one lacks goes: only the
     // kinds of file a backup writes (books and exchange files, .dat files,
@@ -649,6 +782,13 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
     理由 = 失敗の説明(詳細, 作業, F);
   } catch (const db::DbError&) {
     理由 = 失敗の説明(詳細, 作業, F);
+  } catch (const 先で見つからない& e) {
+    理由 = "バックアップ先 [ " + QDir::toNativeSeparators(QDir::cleanPath(F)) + " ] に 書いた データが 見つかりません" + 改行2 +
+           "バックアップ中に ディスクが 外されたか、接続が 切れた 可能性が有ります" + 改行2 +
+           "ディスクを 確かめてから もう一度 バックアップして下さい";
+    詳細 = e.詳細;
+    // half a copy is no backup: a restore must not take it
+    if (!e.半端な写し.isEmpty()) QFile::remove(e.半端な写し);
   }
   if (理由) {
     if (!F.isEmpty() && QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();

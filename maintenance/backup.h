@@ -68,9 +68,11 @@ QString Funドライブイメージ(const QString& パス);
 // Medium, write probe and read-only book check of a folder; 1 after a
 // refusal message. The write and read-only checks run in backup mode only.
 int16_t funディスケットの有無or書込み点検(const QString& フォルダ, bool バックアップモード);
-// Proves the folder can be written, making it (one level) when missing. An
-// unexpected failure ends the program after its message.
-void フォルダーの有無点検修正(const QString& フォルダ);
+// Proves the folder can be written, making it (one level) when missing. A
+// disk that takes no Japanese file name (the book's own) is refused with a
+// message: 1; otherwise 0. An unexpected failure ends the program after its
+// message.
+int16_t フォルダーの有無点検修正(const QString& フォルダ);
 // 1 after a refusal when the folder's storage lacks room for a full copy of
 // the data folder.
 int16_t Funドライブサイズ点検(const QString& フォルダ);
@@ -90,6 +92,10 @@ int16_t バックアップ先の点検(const QString& 先);
 // 1 after a failure message. 終了時 runs once the copy has ended, before
 // either message (the screen takes its busy state down there).
 int16_t バックアップ実行(const QString& 先, const std::function<void()>& 終了時 = {});
+
+// Called at named points of the run ("帳簿複写後", "置換え後"), for tests
+// that take the destination away there.
+extern std::function<void(const QString& 段階)> 実行障害点;
 
 // The destination the last completed backup went to (the program folder's
 // backup_前回先.dat), empty when none is known: a restore starts from it.

@@ -390,11 +390,32 @@ void 退避フォルダー削除(const QString& フォルダ) {
   QFile::remove(鍵の名(p));
 }
 
+namespace {
+
+// A FAT disk mounted without UTF-8 names lists the book's Japanese name
+// with "?" for each character it cannot show: the name that stands there.
+QString 読めない帳簿名(const QString& S) {
+  const QString 拡張子 = "." + QFileInfo(帳簿ファイル名).suffix();
+  for (const QString& n : QDir(S).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    if (n.contains(u'?') && n.endsWith(拡張子, Qt::CaseInsensitive)) return n;
+  return {};
+}
+
+}  // namespace
+
 int16_t FUN復元_もと点検(const QString& T) {
   if (backup::FUNバックアップ先ファイル名の誤りの点検(T, "復元") == 1) return 1;
   const QString S = backup::FUNディレクトリー取得(T);
   if (backup::funディスケットの有無or書込み点検(S, false) == 1) return 1;
   if (backup::funデーターの有無点検(S) != 0) {
+    if (const QString 名 = 読めない帳簿名(S); !名.isEmpty()) {
+      MsgBox("復元もと [ " + QDir::toNativeSeparators(区切り除去(S)) + " ] の ディスクでは 日本語の ファイル名が 読めません" +
+                 改行2 + "帳簿データ ( " + 帳簿ファイル名 + " ) が [ " + 名 + " ] と 見えるため 復元出来ません" + 改行2 +
+                 "日本語の ファイル名が 使えるように マウントし直すか、\r" +
+                 "日本語の ファイル名が 使える形式 ( exFAT や NTFS など ) の ディスクに 写してから 復元して下さい",
+             vbExclamation);
+      return 1;
+    }
     MsgBox("復元もと [ " + T + " ] には" + 改行2 + "データーは 記録されてません" + 改行2 + "復元もとを 再確認して下さい。",
            vbExclamation);
     return 1;

@@ -417,6 +417,15 @@ void 更新実行(const QString& 設定値テーブル有無) {
 
   // A folder left by an interrupted run starts empty.
   QDir(c.作業フォルダー).removeRecursively();
+  // Until the book is written back, every refusal takes away what the run
+  // made (a copy as large as the book, on a disk that may have no room).
+  struct 作業片付け {
+    QString フォルダー;
+    bool 書戻し済み = false;
+    ~作業片付け() {
+      if (!書戻し済み) QDir(フォルダー).removeRecursively();
+    }
+  } 片付け{c.作業フォルダー};
   // The work copy and, when it is written back, the book's rollback journal
   // are each as large as the book, on the data folder's disk.
   const qint64 必要 = 2 * QFileInfo(帳簿).size();
@@ -503,6 +512,7 @@ void 更新実行(const QString& 設定値テーブル有無) {
   } catch (const std::exception&) {
     throw 帳簿の中止(114, "作業済みデータと入れ替え");
   }
+  片付け.書戻し済み = true;
   if (更新障害点) 更新障害点(QStringLiteral("書戻し後"));
   // From here the book is the upgraded one: a failure says so, and the
   // record stays for the next start.

@@ -845,7 +845,11 @@ namespace {
 // The source is only read: a full disk, a read-only folder or a failed
 // write is the copy's.
 bool 写し先の失敗(int rc) {
-  return rc == SQLITE_FULL || rc == SQLITE_READONLY || rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN;
+  // by its extended code too: a write, sync or delete that fails (a pulled
+  // stick) is the copy's, a read that fails the source's
+  if (rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ) return false;
+  const int 主 = rc & 0xff;
+  return 主 == SQLITE_FULL || 主 == SQLITE_READONLY || 主 == SQLITE_IOERR || 主 == SQLITE_CANTOPEN;
 }
 
 // A copy, or its journal, that could not be made or written where the

@@ -294,8 +294,11 @@ void 見積書印刷処理::見積書1ページ目ヘッター(const QString& �
 
   p.ForeColor = 0;
   p.FontSize = 文字サイズ;
-  位置(11, 5);
-  p.Print(QStringLiteral("〒 ") + 郵便番号);
+  // an addressee without a postal code gets no lone "〒"
+  if (!QString(郵便番号).remove(u'-').trimmed().isEmpty()) {
+    位置(11, 5);
+    p.Print(QStringLiteral("〒 ") + 郵便番号);
+  }
   QString 前半 = 住所, 後半;
   if (FUNバイト長(住所) > 30) {
     int16_t 幅 = 30;

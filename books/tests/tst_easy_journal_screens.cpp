@@ -511,7 +511,7 @@ class TestEasyJournalScreens : public QObject {
   // The list: select by a press, start a voucher filled from the template.
   void listStartsVoucherFromTemplate() {
     帳簿画面登録();
-    雛形(1001, "家賃の振替", "5350", "1113");
+    雛形(1001, "家賃の振替", "5716", "1113");
     testsupport::MsgResponder 応答;
     auto* 一覧 = new EasyJournalListScreen;
     一覧->setAttribute(Qt::WA_DeleteOnClose);
@@ -526,7 +526,9 @@ class TestEasyJournalScreens : public QObject {
     QVERIFY(伝票);
     auto* 借 = 伝票->findChild<QLineEdit*>("Txt振替借方科目");
     QVERIFY(借);
-    QCOMPARE(借->text().trimmed(), FUN科目名取得("5350").trimmed());
+    QVERIFY(!FUN科目名取得("5716").trimmed().isEmpty());
+    QCOMPARE(借->text().trimmed(), FUN科目名取得("5716").trimmed());
+    QCOMPARE(応答.件数(), 0);
     伝票->close();
     一覧->close();
   }
@@ -761,6 +763,38 @@ class TestEasyJournalScreens : public QObject {
     QVERIFY(見た);
     QCOMPARE(画面.完了区分(), QString("未完"));
     QCOMPARE(雛形行一覧(), 前);
+    // The list shows the code too, and says it is not in the chart; the
+    // voucher started from the template shows it and says so over itself.
+    帳簿画面登録();
+    応答.消去();
+    auto* 一覧 = new EasyJournalListScreen;
+    一覧->setAttribute(Qt::WA_DeleteOnClose);
+    一覧->入力();
+    QCOMPARE(一覧->Lbl_[0][0]->text(), QString("1001"));
+    QCOMPARE(一覧->Lbl_[2][0]->text(), QString("5721"));
+    QCOMPARE(一覧->Lbl_[2][0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(一覧->Lbl_[2][0]->toolTip(), QString("科目コード [ 5721 ] は 勘定科目に 登録されていません"));
+    QCOMPARE(一覧->Lbl_[5][0]->text().trimmed(), FUN科目名取得("1113").trimmed());
+    QVERIFY(一覧->Lbl_[5][0]->toolTip().isEmpty());
+    // a template on accounts the chart has shows their names and says nothing
+    QCOMPARE(一覧->Lbl_[0][1]->text(), QString("1002"));
+    QCOMPARE(一覧->Lbl_[2][1]->text().trimmed(), FUN科目名取得("1111").trimmed());
+    QVERIFY(一覧->Lbl_[2][1]->toolTip().isEmpty());
+    QCOMPARE(一覧->Lbl_[2][1]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QTest::mousePress(一覧->Lbl_[1][0], Qt::LeftButton);
+    // the pressed template's reading says it too
+    QCOMPARE(一覧->Lbl解説->text(), QString("説明\n科目コード [ 5721 ] は 勘定科目に 登録されていません"));
+    一覧->Com入力開始->click();
+    QWidget* 伝票 = screen_registry::表示中("会計_振替入力");
+    QVERIFY(伝票);
+    QCOMPARE(伝票->findChild<QLineEdit*>("Txt振替借方科目")->text().trimmed(), QString("5721"));
+    QTRY_COMPARE(応答.本文一覧(), QStringList{"借方 1行目の 科目コード [ 5721 ] は 勘定科目に 登録されていません\r\r"
+                                              "保存する前に 有る勘定科目に 直して下さい"});
+    // its save names the code, never "勘定科目が設定されてません"
+    伝票->findChild<QPushButton*>("Com保存")->click();
+    QCOMPARE(応答.本文一覧().value(1), QString("借方科目名で [ 5721 ] の 科目名は 登録されていない科目です"));
+    伝票->close();
+    一覧->close();
     // A template on accounts the chart has opens without a word.
     応答.消去();
     EasyJournalEditor 他;

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "books/ui/journal_browser_calls.h"
+#include "common/lookups.h"
 #include "books/ui/journal_reopen.h"
 #include "books/ui/voucher_frame.h"
 #include "common/shell_hooks.h"
@@ -268,6 +269,7 @@ void EasyJournalListScreen::行配置(bool 色, int r) {
   for (size_t c = 0; c < 8; ++c) {
     QLabel* l = Lbl_[c][size_t(r - 1)];
     l->clear();
+    l->setToolTip({});
     control_array::背景設定(l, 色 ? QColor(224, 255, 224) : QColor(Qt::white));
   }
 }
@@ -306,6 +308,14 @@ void EasyJournalListScreen::表示(int 先頭) {
     const auto& l = 行表_[i];
     const std::array<QString, 8> 文{l.番号, l.摘要文, l.借方科目名, l.借方金額.trimmed(), {}, l.貸方科目名, l.貸方金額.trimmed(), {}};
     for (size_t c = 0; c < 8; ++c) Lbl_[c][size_t(r - 1)]->setText(文[c]);
+    // a code the chart has lost, in red, the reason on its tip
+    for (const auto& [c, 注意] : {std::pair{2, &l.借方注意}, std::pair{5, &l.貸方注意}}) {
+      QLabel* x = Lbl_[size_t(c)][size_t(r - 1)];
+      x->setToolTip(*注意);
+      QPalette p = x->palette();
+      p.setColor(QPalette::WindowText, 注意->isEmpty() ? QColor(Qt::black) : QColor(255, 0, 0));
+      x->setPalette(p);
+    }
     if (!選択.isEmpty() && l.番号.trimmed() == 選択) control_array::背景設定(Lbl_[0][size_t(r - 1)], QColor(255, 0, 16));
   }
 }
@@ -343,6 +353,13 @@ void EasyJournalListScreen::仕訳番号検索(int 行, Qt::MouseButton ボタ�
   if (!行群.empty()) {
     摘要 = 行群.front().摘要文.isEmpty() ? " " : 行群.front().摘要文;
     説明 = 行群.front().説明項目.isEmpty() ? " " : 行群.front().説明項目;
+    // and what the template's accounts lack, where the owner reads it
+    QStringList 無い;
+    for (const auto& g : 行群)
+      for (const QString& id : {g.借方科目.trimmed(), g.貸方科目.trimmed()})
+        if (!id.isEmpty() && FUN科目名取得(id).trimmed().isEmpty() && !無い.contains(簡単仕訳::無い科目の文(id)))
+          無い << 簡単仕訳::無い科目の文(id);
+    if (!無い.isEmpty()) 説明 = 説明.trimmed() + "\n" + 無い.join("\n");
   }
   if (ボタン != Qt::RightButton) {
     選択摘要文_ = 摘要;

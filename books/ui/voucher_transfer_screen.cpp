@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include "books/account_rules.h"
 #include "books/ui/account_boxes.h"
@@ -403,6 +405,15 @@ int TransferVoucherScreen::FUN保存前点検() {
   return 月度監視(処理年月(), Txt月) ? 0 : 1;
 }
 
+void TransferVoucherScreen::読込み時の注意(const QString& 文, int 残り回数) {
+  QTimer::singleShot(残り回数 > 0 ? 20 : 0, this, [this, 文, 残り回数] {
+    if (!isVisible()) return;
+    if (残り回数 > 0 && !(windowHandle() && windowHandle()->isExposed())) return 読込み時の注意(文, 残り回数 - 1);
+    前面表示(this);
+    MsgBox(文, msgbox::vbOKOnly | msgbox::vbExclamation);
+  });
+}
+
 伝票保存入力 TransferVoucherScreen::保存入力作成() {
   伝票保存入力 in = 保存入力見出し("その他振替");
   // Built afresh: slots 12 to 23 hold nothing, whatever was reloaded.
@@ -429,7 +440,8 @@ void TransferVoucherScreen::SUB修正(QString& モード, QString& 番号) {
   stored_text::保存値表示(Txt伝票番号, 見出し.伝票番号);
   Txt摘要文->setText(見出し.摘要文);
   振替行 v;
-  振替画面復元(モード, 行, v);
+  QStringList 無い科目;
+  振替画面復元(モード, 行, v, &無い科目);
   if (モード == "修正入力1" && !修正可能(振替行で再現可能(v, 行, 行数), 番号)) return;
   for (int r = 0; r < 科目行数; ++r) {
     Txt振替借方科目[r]->setText(v.借方科目[r]);
@@ -443,4 +455,7 @@ void TransferVoucherScreen::SUB修正(QString& モード, QString& 番号) {
   show();
   raise();
   Txt日->setFocus();
+  // What was loaded is told over the voucher that shows it, once its
+  // window is up on the screen.
+  if (!無い科目.isEmpty()) 読込み時の注意(無い科目.join("\r") + "\r\r保存する前に 有る勘定科目に 直して下さい", 50);
 }

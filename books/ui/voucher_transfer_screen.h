@@ -40,6 +40,8 @@ class TransferVoucherScreen : public VoucherFrame {
   void 科目一覧();
   void 科目Enter(QLineEdit* 欄, int r, bool 借);
   int FUN貸借合計点検();
+  // Shows 文 over the voucher once its window is exposed (tried 残り回数 more times).
+  void 読込み時の注意(const QString& 文, int 残り回数);
   int 現在行_ = 0;
   bool 現在借_ = true;
 };

@@ -241,6 +241,9 @@ class TestSavedListView : public QObject {
     QTest::newRow("zero amount") << "お買上累計" << "0" << QString(10, u' ');
     QTest::newRow("monthly") << "月々払い額" << "5000" << "  5,000";
     QTest::newRow("postal code") << "郵便番号" << "1234567" << "123-4567";
+    // no code: the column's blanks, no lone "-"
+    QTest::newRow("no postal code") << "郵便番号" << "" << QString(8, u' ');
+    QTest::newRow("blank postal code") << "郵便番号" << "       " << QString(8, u' ');
     QTest::newRow("visit order") << "訪問順" << "3" << "   3";
     QTest::newRow("tier") << "客層" << "5" << "  5";
     QTest::newRow("telephone") << "電話番号" << "03-1111" << "     03-1111";

@@ -507,24 +507,27 @@ class TestDmPrint : public QObject {
   }
 
   // The code on a label: its first three characters, "-", its last four,
-  // as the letters print it.
+  // as the letters print it; no code, no lone "-".
   void labelPostalCode_data() {
     QTest::addColumn<QString>("番号");
     QTest::addColumn<QString>("印字");
-    QTest::newRow("seven digits") << "1234567" << "123-4567";
-    QTest::newRow("with a hyphen") << "123-4567" << "123-4567";
-    QTest::newRow("three digits") << "123" << "123-123";
-    QTest::newRow("five digits") << "12345" << "123-2345";
-    QTest::newRow("empty") << "" << "-";
+    QTest::addColumn<QString>("手紙");  // the letters' field
+    QTest::newRow("seven digits") << "1234567" << "123-4567" << "123-4567";
+    QTest::newRow("with a hyphen") << "123-4567" << "123-4567" << "123-4567";
+    QTest::newRow("three digits") << "123" << "123-123" << "123-123";
+    QTest::newRow("five digits") << "12345" << "123-2345" << "123-2345";
+    QTest::newRow("empty") << "" << "" << "-";
+    QTest::newRow("blanks") << "       " << "" << "   -    ";
   }
   void labelPostalCode() {
     QFETCH(QString, 番号);
     QFETCH(QString, 印字);
+    QFETCH(QString, 手紙);
     実行("UPDATE MT_顧客台帳 SET 郵便番号 = ? WHERE 顧客ID = '100001'", {番号});
     QString 氏名, 住所, 郵便番号;
     宛名印刷用住所氏名取得("100001", 氏名, 住所, 郵便番号);
     QCOMPARE(郵便番号, 印字);
-    QCOMPARE(dm_letter::FUN郵便番号("100001"), 印字);
+    QCOMPARE(dm_letter::FUN郵便番号("100001"), 手紙);
   }
 
   void verticalLabel() {

@@ -1,7 +1,18 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <algorithm>
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <optional>
+#include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <sys/mount.h>
+#include <sys/stat.h>
 
 #include "common/globals.h"
 #include "maintenance/backup.h"
@@ -12,12 +23,140 @@
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
 
+// A file layer under the whole test program that takes no name beyond
+// ASCII below one folder, as a FAT stick mounted without UTF-8 names does:
+// making a file or a folder with such a name there fails with 拒む番号.
+namespace 名前拒否 {
+std::string 先;
+int 番号 = EPERM;
+bool 拒む(const char* p) {
+  if (先.empty() || !p) return false;
+  const std::string_view s(p);
+  if (s.substr(0, 先.size()) != 先) return false;
+  // a missing folder on the way is missing first, as on the disk
+  const std::string 親(s.substr(0, s.find_last_of('/')));
+  struct stat st {};
+  if (::stat(親.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return std::any_of(s.begin() + qsizetype(先.size()), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+template <class F>
+F 本物(const char* 名) {
+  return reinterpret_cast<F>(::dlsym(RTLD_NEXT, 名));
+}
+int 開く(const char* 名, const char* p, int flags, va_list a) {
+  const mode_t m = (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(a, unsigned)) : 0;
+  if ((flags & O_CREAT) && 拒む(p)) {
+    errno = 番号;
+    return -1;
+  }
+  return 本物<int (*)(const char*, int, ...)>(名)(p, flags, m);
+}
+// While it lives, 場所 and below refuse such names with e.
+struct 有効 {
+  有効(const QString& 場所, int e) {
+    先 = QFile::encodeName(QDir::cleanPath(場所)).toStdString();
+    番号 = e;
+  }
+  ~有効() { 先.clear(); }
+};
+}  // namespace 名前拒否
+
+extern "C" {
+int open(const char* p, int flags, ...) {
+  va_list a;
+  va_start(a, flags);
+  const int r = 名前拒否::開く("open", p, flags, a);
+  va_end(a);
+  return r;
+}
+int open64(const char* p, int flags, ...) {
+  va_list a;
+  va_start(a, flags);
+  const int r = 名前拒否::開く("open64", p, flags, a);
+  va_end(a);
+  return r;
+}
+int mkdir(const char* p, mode_t m) noexcept {
+  if (名前拒否::拒む(p)) {
+    errno = 名前拒否::番号;
+    return -1;
+  }
+  return 名前拒否::本物<int (*)(const char*, mode_t)>("mkdir")(p, m);
+}
+}
+
 namespace {
+
+// SQLite's own file layer failing every write of a file under 対象 with
+// the disk's I/O error, as a stick pulled during the book's copy does.
+class 書けない円盤 {
+ public:
+  explicit 書けない円盤(const QString& 対象) {
+    対象_() = QFile::encodeName(対象);
+    元_() = sqlite3_vfs_find(nullptr);
+    vfs_ = *元_();
+    vfs_.zName = "trelmont-unwritable-disk";
+    vfs_.szOsFile = int(sizeof(包み)) + 元_()->szOsFile;
+    vfs_.xOpen = &開く;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~書けない円盤() {
+    sqlite3_vfs_register(元_(), 1);
+    sqlite3_vfs_unregister(&vfs_);
+  }
+  書けない円盤(const 書けない円盤&) = delete;
+  書けない円盤& operator=(const 書けない円盤&) = delete;
+
+ private:
+  struct 包み {
+    sqlite3_file 基;
+    bool 壊す;
+    sqlite3_file* 中() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+  };
+  static QByteArray& 対象_() {
+    static QByteArray s;
+    return s;
+  }
+  static sqlite3_vfs*& 元_() {
+    static sqlite3_vfs* v;
+    return v;
+  }
+  static 包み* 包(sqlite3_file* f) { return reinterpret_cast<包み*>(f); }
+  static const sqlite3_io_methods* 手(sqlite3_file* f) { return 包(f)->中()->pMethods; }
+  static int 閉じる(sqlite3_file* f) { return 手(f) ? 手(f)->xClose(包(f)->中()) : SQLITE_OK; }
+  static int 読む(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return 手(f)->xRead(包(f)->中(), b, n, o); }
+  static int 書く(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+    return 包(f)->壊す ? SQLITE_IOERR_WRITE : 手(f)->xWrite(包(f)->中(), b, n, o);
+  }
+  static int 切る(sqlite3_file* f, sqlite3_int64 n) { return 手(f)->xTruncate(包(f)->中(), n); }
+  static int 同期(sqlite3_file* f, int x) { return 手(f)->xSync(包(f)->中(), x); }
+  static int 大きさ(sqlite3_file* f, sqlite3_int64* n) { return 手(f)->xFileSize(包(f)->中(), n); }
+  static int 錠(sqlite3_file* f, int x) { return 手(f)->xLock(包(f)->中(), x); }
+  static int 解錠(sqlite3_file* f, int x) { return 手(f)->xUnlock(包(f)->中(), x); }
+  static int 予約(sqlite3_file* f, int* x) { return 手(f)->xCheckReservedLock(包(f)->中(), x); }
+  static int 制御(sqlite3_file* f, int op, void* a) { return 手(f)->xFileControl(包(f)->中(), op, a); }
+  static int 区画(sqlite3_file* f) { return 手(f)->xSectorSize(包(f)->中()); }
+  static int 特性(sqlite3_file* f) { return 手(f)->xDeviceCharacteristics(包(f)->中()); }
+  static int 開く(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
+    static const sqlite3_io_methods 方法 = {1,   &閉じる, &読む, &書く, &切る, &同期, &大きさ, &錠,
+                                           &解錠, &予約,   &制御, &区画, &特性, nullptr, nullptr, nullptr,
+                                           nullptr, nullptr, nullptr};
+    包み* w = 包(f);
+    w->基.pMethods = nullptr;
+    const int rc = 元_()->xOpen(元_(), name, w->中(), flags, out);
+    if (rc != SQLITE_OK) return rc;
+    w->壊す = name && QByteArray(name).startsWith(対象_());
+    w->基.pMethods = &方法;
+    return rc;
+  }
+  sqlite3_vfs vfs_{};
+};
 
 void 書く(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -75,6 +214,11 @@ class BackupTest : public QObject {
   void destinationChecks_data();
   void destinationChecks();
   void folderTwoLevelsDownEndsTheProgram();
+  void aDiskRefusingJapaneseNamesIsToldAndTheProgramGoesOn_data();
+  void aDiskRefusingJapaneseNamesIsToldAndTheProgramGoesOn();
+  void aDestinationGoneDuringTheCopyIsNotComplete_data();
+  void aDestinationGoneDuringTheCopyIsNotComplete();
+  void theBooksCopyRefusedByTheDestinationNamesTheDestination();
   void aFullBackupDiskIsToldAndTheProgramGoesOn();
   void aBackupDiskWithNoRoomLeft_data();
   void aBackupDiskWithNoRoomLeft();
@@ -321,6 +465,114 @@ void BackupTest::folderTwoLevelsDownEndsTheProgram() {
   QVERIFY2(r.記録().last().本文.startsWith("フォルダーの有無点検中 予想外のエラー\rエラー番号 = 76"),
            qPrintable(r.記録().last().本文));
   QVERIFY(!QFileInfo::exists(books.root() + "/a"));
+}
+
+// A stick that takes no Japanese file name (FAT mounted without UTF-8
+// names) cannot hold the book's: said so in the shop's words, what would
+// work with it, the system's text behind the detail button; the program
+// goes on and the probes leave nothing behind.
+void BackupTest::aDiskRefusingJapaneseNamesIsToldAndTheProgramGoesOn_data() {
+  QTest::addColumn<int>("error");
+  QTest::addColumn<QString>("folder");  // the backup folder on the stick
+  QTest::newRow("EPERM, folder there") << int(EPERM) << "BK";
+  QTest::newRow("EINVAL, folder there") << int(EINVAL) << "BK";
+  QTest::newRow("EPERM, Japanese folder to make") << int(EPERM) << "控え";
+  QTest::newRow("EILSEQ, folder to make") << int(EILSEQ) << "new";
+}
+
+void BackupTest::aDiskRefusingJapaneseNamesIsToldAndTheProgramGoesOn() {
+  QFETCH(int, error);
+  QFETCH(QString, folder);
+  TempBooks books;
+  const QString 棒 = books.root() + "/stick/";
+  QVERIFY(QDir().mkpath(棒));
+  if (folder == "BK") QVERIFY(QDir().mkpath(棒 + folder));
+  const QString F = 棒 + folder + "/";
+  名前拒否::有効 拒否(棒, error);
+  MsgResponder r;
+  r.答え({msgbox::vbYes});
+  EndCatcher end;
+  QCOMPARE(backup::バックアップ先の点検(F + "財務.MDB"), int16_t(1));
+  QCOMPARE(end.回数(), 0);
+  QCOMPARE(r.件数(), 1);
+  const msgbox::Request& m = r.記録()[0];
+  QVERIFY2(m.本文.startsWith("バックアップ 出来ませんでした\r\r"), qPrintable(m.本文));
+  QVERIFY2(m.本文.contains("日本語の ファイル名を 受け付けません"), qPrintable(m.本文));
+  // the folder that refused: the stick's, where the backup folder's own name is refused
+  const bool 和名 = folder == "控え";
+  QVERIFY2(m.本文.contains("[ " + QDir::cleanPath(和名 ? 棒 : F) + " ]"), qPrintable(m.本文));
+  QVERIFY2(m.本文.contains("フォーマット"), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(testsupport::技術文()), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(m.本文));
+  QVERIFY2(m.詳細.contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(m.詳細));
+  QCOMPARE(m.アイコン(), int(msgbox::vbCritical));
+  QCOMPARE(QDir(棒).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+           和名 ? QStringList{} : QStringList{folder});
+  if (!和名) QVERIFY(QDir(F).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void BackupTest::aDestinationGoneDuringTheCopyIsNotComplete_data() {
+  QTest::addColumn<QString>("point");  // where in the run the stick goes
+  QTest::addColumn<QString>("words");
+  QTest::newRow("after the book's copy") << "帳簿複写後" << "フォルダーが 見つからないため 書き込めません";
+  QTest::newRow("after the names are replaced") << "置換え後" << "書いた データが 見つかりません";
+}
+
+// The stick goes (unmounted lazily, as a desktop does when it is pulled)
+// during the copy: the backup is not said complete, the box names the
+// destination and why, the restore is not pointed at it.
+void BackupTest::aDestinationGoneDuringTheCopyIsNotComplete() {
+  QFETCH(QString, point);
+  QFETCH(QString, words);
+  TempBooks books;
+  書く(books.dataFolder() + "社名.dat", "shop");
+  書く(books.dataFolder() + "ZUG/a.jpg", "picture a");
+  const QString 棒 = books.root() + "/stick";
+  小領域 領域(棒, 小領域::小さな, 4 * QFileInfo(books.bookFile()).size() + (1 << 20));
+  小領域必須(領域);
+  const QString F = 棒 + "/BK/";
+  QVERIFY(QDir().mkpath(F));
+  int 外した = 0;
+  const 暫定 仮(backup::実行障害点, std::function<void(const QString&)>([&](const QString& s) {
+                 if (s == point && ::umount2(QFile::encodeName(棒).constData(), MNT_DETACH) == 0) ++外した;
+               }));
+  MsgResponder r;
+  QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(1));
+  QCOMPARE(外した, 1);
+  QCOMPARE(r.件数(), 1);
+  const msgbox::Request& m = r.記録()[0];
+  QVERIFY2(m.本文.startsWith("バックアップ 出来ませんでした\r\r"), qPrintable(m.本文));
+  QVERIFY2(m.本文.contains("[ " + QDir::cleanPath(F)), qPrintable(m.本文));
+  QVERIFY2(m.本文.contains(words), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(backup::作業フォルダ名), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(testsupport::技術文()), qPrintable(m.本文));
+  QCOMPARE(m.アイコン(), int(msgbox::vbCritical));
+  QVERIFY(!QFileInfo::exists(F));
+  QVERIFY(backup::前回バックアップ先() != F + "財務.MDB");
+}
+
+// The stick's disk fails the writes of the book's copy (the I/O error of a
+// stick pulled mid-copy): the box names the backup's folder, never the
+// book it was read from, and the book stays as it was.
+void BackupTest::theBooksCopyRefusedByTheDestinationNamesTheDestination() {
+  TempBooks books;
+  const QString F = books.root() + "/stick/BK/";
+  QVERIFY(QDir().mkpath(F));
+  const QByteArray 前 = 読む(books.bookFile());
+  MsgResponder r;
+  {
+    書けない円盤 円盤(F);
+    QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(1));
+  }
+  QCOMPARE(r.件数(), 1);
+  const msgbox::Request& m = r.記録()[0];
+  QVERIFY2(m.本文.startsWith("バックアップ 出来ませんでした\r\r"), qPrintable(m.本文));
+  QVERIFY2(m.本文.contains("[ " + QDir::cleanPath(F)), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(books.dataFolder()) && !m.本文.contains(backup::作業フォルダ名), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains(testsupport::技術文()), qPrintable(m.本文));
+  QVERIFY(!QFileInfo::exists(F + backup::作業フォルダ名));
+  QVERIFY(!QFileInfo::exists(F + "財務.MDB"));
+  QCOMPARE(db::scalar(共通接続, "PRAGMA quick_check").toString(), QString("ok"));
 }
 
 // A backup disk with no byte left refuses even the folder probe's few

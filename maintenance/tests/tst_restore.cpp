@@ -161,6 +161,8 @@ class RestoreTest : public QObject {
     QTest::newRow("damaged") << "damaged" << "開けません";
     QTest::newRow("alias") << "alias" << "復元もと と 復元先が 同じです";
     QTest::newRow("no book") << "nobook" << "データーは 記録されてません";
+    // a FAT disk mounted without UTF-8 names lists 財務.MDB as "??.MDB"
+    QTest::newRow("Japanese names unreadable") << "ascii" << "日本語の ファイル名が 読めません";
   }
   void source_checks() {
     QFETCH(QString, kind);
@@ -178,12 +180,18 @@ class RestoreTest : public QObject {
     } else if (kind == "alias") {
       QVERIFY(QFile::link(b.dataFolder(), b.root() + "/alias"));
       T = b.root() + "/alias/" + 帳簿ファイル名;
+    } else if (kind == "ascii") {
+      const QString S = 控え作成(b);
+      QVERIFY(QFile::rename(S + 帳簿ファイル名, S + "??.MDB"));
+      T = S + 帳簿ファイル名;
     } else {
       QDir().mkpath(b.root() + "/EMPTY");
       T = b.root() + "/EMPTY/" + 帳簿ファイル名;
     }
     MsgResponder r;
+    EndCatcher end;
     QCOMPARE(restore::FUN復元_もと点検(T), int16_t(1));
+    QCOMPARE(end.回数(), 0);
     QVERIFY2(本文に(r, message), qPrintable(r.本文一覧().join("\n")));
     // The box speaks to the shop: the book's own text is behind its detail button.
     for (const msgbox::Request& q : r.記録()) QVERIFY2(!q.本文.contains(testsupport::技術文()), qPrintable(q.本文));

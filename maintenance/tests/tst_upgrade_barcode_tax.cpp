@@ -547,15 +547,19 @@ class TestUpgradeBarcodeTax : public QObject {
     testsupport::MsgResponder msgs;
     std::optional<QString> 表示時の表;
     msgs.答え({msgbox::vbOK});
-    更新::文脈().段階前 = [&](int) {};
+    // the work copy goes with the refusal: it is held open from before the
+    // step, to be read after it
+    db::Connection 写し;
+    更新::文脈().段階前 = [&](int n) {
+      if (n == 38) 写し.open(データ領域パス + "TEMPFOLDER/財務.MDB", db::OpenMode::ReadOnly);
+    };
     try {
       更新実行("有り");
       QFAIL("no failure");
     } catch (const 更新失敗& e) {
       QCOMPARE(e.段階, 38);
+      QVERIFY(!QFileInfo::exists(データ領域パス + "TEMPFOLDER"));
       // the work copy kept the step's rollback: no layout table in it
-      db::Connection 写し;
-      写し.open(データ領域パス + "TEMPFOLDER/財務.MDB");
       表示時の表 = db::scalar(写し, "SELECT count(*) FROM sqlite_master WHERE name IN ('バーコードラベル設定値', '単位TBL', 'BC摘要文')").toString();
       QVERIFY(e.詳細.contains("自動設定用科目"));
     }

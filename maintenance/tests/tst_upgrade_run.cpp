@@ -287,7 +287,7 @@ class TestUpgradeRun : public QObject {
   }
 
   // A failing step stops the run: the book file byte for byte, the work
-  // folder kept, the queued file work not done.
+  // folder and its copy gone, the queued file work not done.
   void failureLeavesTheBook_data() {
     QTest::addColumn<int>("step");
     for (int n : {1, 2, 8, 10, 113, 114}) QTest::newRow(qPrintable(QString::number(n))) << n;
@@ -311,7 +311,7 @@ class TestUpgradeRun : public QObject {
     QCOMPARE(共通接続.file(), books.bookFile());
     共通接続.close();
     QCOMPARE(中身(books.bookFile()), 前);
-    QVERIFY(QFile::exists(データ領域パス + "TEMPFOLDER/財務.MDB"));
+    QVERIFY(!QFileInfo::exists(データ領域パス + "TEMPFOLDER"));
     QVERIFY(QFile::exists(データ領域パス + "簡単仕訳.dat"));
     QVERIFY(QFile::exists(データ領域パス + "最大数.dat"));
   }
@@ -415,6 +415,7 @@ class TestUpgradeRun : public QObject {
     QTest::addColumn<int>("left");  // inodes left free
     QTest::newRow("none for the work folder") << 0;
     QTest::newRow("none for the work copy") << 1;
+    QTest::newRow("none after the work copy") << 2;
   }
   void stopsOnADiskOutOfInodes() {
     QFETCH(int, left);
@@ -438,6 +439,8 @@ class TestUpgradeRun : public QObject {
       QVERIFY2(!e.詳細.isEmpty(), qPrintable(e.内容));
     }
     QCOMPARE(共通接続.file(), b.bookFile());
+    // what the run made goes with its refusal: the disk has no room to spare
+    QVERIFY(!QFileInfo::exists(データ領域パス + "TEMPFOLDER"));
     共通接続.close();
     QCOMPARE(中身(b.bookFile()), 前);
   }

@@ -440,6 +440,30 @@ class TestQuotePrinting : public QObject {
     QCOMPARE(名, QString("客"));
   }
 
+  // The postal line is printed where the addressee has a code, and not at
+  // all where it has none: no lone "〒" above the address.
+  void postalLineOnlyWithACode_data() {
+    QTest::addColumn<QString>("保存");
+    QTest::addColumn<QString>("印字");  // the postal line, empty when none
+    QTest::newRow("seven digits") << "1234567" << "〒 123-4567";
+    QTest::newRow("none") << "" << "";
+    QTest::newRow("blanks") << "       " << "";
+  }
+  void postalLineOnlyWithACode() {
+    QFETCH(QString, 保存);
+    QFETCH(QString, 印字);
+    見積見出し入力 h = quote_print_test::見出し例();
+    h.郵便番号 = 保存;
+    文書作成("見積書", 番号, 1, 0, h);
+    見積書印刷処理 s;
+    s.見積書出力実行_印刷(番号, 0);
+    QStringList 郵便;
+    for (const 記録& x : 帳簿->記録("主機").文字一覧())
+      if (x.文字列.contains(u'〒')) 郵便 << x.文字列;
+    QCOMPARE(郵便, 印字.isEmpty() ? QStringList() : QStringList{印字});
+    QVERIFY(探す(文字(帳簿->記録("主機"), 1), "東京都千代田区"));
+  }
+
   // An item font that is not installed prints in "ＭＳ 明朝".
   void missingFont() {
     設定値書込み("請求書項目フォント名", "無い書体XYZ");

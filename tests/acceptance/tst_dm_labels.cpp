@@ -46,6 +46,26 @@ int 文書数(printing::記録出力先& p) {
 class TestDmLabels : public QObject {
   Q_OBJECT
  private slots:
+  // A customer without a postal code gets a label without a postal line:
+  // no lone "-" where the others have theirs.
+  void labelWithoutAPostalCode() {
+    店 shop;
+    名簿();
+    値("UPDATE MT_顧客台帳 SET 郵便番号 = '' WHERE 顧客ID = '200002'");
+    shop.メニュー("mnu宛名_名簿_台帳印刷");
+    QWidget* s = 店::画面("顧客_DM印刷");
+    QVERIFY2(s && s->isVisible(), qPrintable(状況()));
+    QTRY_COMPARE(部品<QLabel>(s, "Lbl表示用ファイル名")->text(), QString("案内先"));
+    印(部品<QRadioButton>(s, "Optラベル"));
+    auto p = shop.印刷(通常プリンター);
+    p->一覧.clear();
+    押す(部品<QAbstractButton>(s, "Com全印刷"));
+    QStringList 郵便;
+    for (const printing::記録& r : p->文字一覧())
+      if (r.文字列.contains(u'-')) 郵便 << r.文字列;
+    QCOMPARE(郵便.size(), 24);
+    QVERIFY2(郵便.count("100-0001") == 24, qPrintable(郵便.join(",")));
+  }
   void verticalLabelsAndNames() {
     店 shop;
     名簿();

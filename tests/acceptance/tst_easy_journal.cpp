@@ -105,6 +105,44 @@ class TestEasyJournalRoads : public QObject {
     QVERIFY(shop.項目("mnu毎日のデーター入力")->isEnabled());
   }
 
+  // A template whose debit account the chart has lost: the list shows the
+  // stored code in red and says why under the pressed template; the voucher
+  // started from it shows the code and says so over itself; its save names
+  // the code.
+  void templateOnALostAccount() {
+    店 shop;
+    値("INSERT INTO 簡単入力用仕訳データ (登録番号, 処理項目, 摘要文, 説明項目, 借方科目, 貸方科目, 借方金額, 貸方金額, "
+      "相手先コード, 掛摘要文) VALUES (1001, 'その他振替', '交際費の振替', '説明', '5721', '1113', '1000', '1000', ' ', ' ')");
+    値("DELETE FROM MT_勘定科目 WHERE 科目ID = '5721'");
+    shop.メニュー("mnu簡単仕訳入力");
+    QWidget* 一覧 = 店::画面("補_仕訳簡単入力");
+    QVERIFY2(一覧, qPrintable(状況()));
+    auto* 借方 = 要素<QLabel>(一覧, "Lbl_2", 1);
+    QCOMPARE(借方->text(), QString("5721"));
+    QCOMPARE(借方->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QTest::mousePress(要素<QLabel>(一覧, "Lbl_1", 1), Qt::LeftButton);
+    QVERIFY2(部品<QLabel>(一覧, "Lbl解説")->text().endsWith("科目コード [ 5721 ] は 勘定科目に 登録されていません"),
+             qPrintable(部品<QLabel>(一覧, "Lbl解説")->text()));
+    shop.答え.新着();
+    const int 仕訳数 = 値("SELECT count(*) FROM 主仕訳").toInt();
+    押す(部品<QAbstractButton>(一覧, "Com入力開始"));
+    QWidget* 伝票 = 店::画面("会計_振替入力");
+    QVERIFY2(伝票, qPrintable(状況()));
+    QCOMPARE(要素(伝票, "Txt振替借方科目", 0)->text().trimmed(), QString("5721"));
+    QStringList 文;
+    QTRY_VERIFY2((文 += shop.答え.新着()).contains("借方 1行目の 科目コード [ 5721 ] は 勘定科目に 登録されていません\r\r"
+                                                   "保存する前に 有る勘定科目に 直して下さい"),
+                 qPrintable(文.join("\n")));
+    押す(部品<QAbstractButton>(伝票, "Com保存"));
+    QTRY_VERIFY2((文 += shop.答え.新着()).contains("借方科目名で [ 5721 ] の 科目名は 登録されていない科目です"),
+                 qPrintable(文.join("\n")));
+    QCOMPARE(値("SELECT count(*) FROM 主仕訳").toInt(), 仕訳数);
+    伝票->close();
+    落ち着く();
+    押す(部品<QAbstractButton>(一覧, "ComOK"));
+    落ち着く();
+  }
+
   // A file whose templates include one with a blank memo (as another book
   // holds it after an import) goes in whole by an add; the message names
   // the template whose memo is to be filled in.

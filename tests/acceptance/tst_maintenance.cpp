@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <sys/mount.h>
 
 #include "books/fixed_accounts.h"
 #include "common/globals.h"
@@ -175,6 +176,41 @@ class TestMaintenanceScenario : public QObject {
     db::Connection copy;
     copy.open(F + "財務.MDB", db::OpenMode::ReadOnly);
     QCOMPARE(db::scalar(copy, "PRAGMA integrity_check").toString(), QString("ok"));
+  }
+
+  // The stick is pulled (its mount lazily gone) while the backup is copied:
+  // the screen does not say the backup is complete, it names the stick's
+  // folder and the cause, and the program goes on to the menu.
+  void backupToAStickPulledDuringTheCopy() {
+    店 shop;
+    応答 answers;
+    const QString 棒 = QDir::cleanPath(shop.データフォルダ() + "../stick");
+    const QString F = 棒 + "/BK/";
+    testsupport::小領域 領域(棒, testsupport::小領域::小さな, 8 << 20);
+    小領域必須(領域);
+    QVERIFY(QDir().mkpath(F));
+    bool 外した = false;
+    backup::実行障害点 = [&](const QString& s) {
+      if (s == "置換え後") 外した = ::umount2(QFile::encodeName(棒).constData(), MNT_DETACH) == 0;
+    };
+    answers.新着();
+    待ち受け 控え("補_バックアップ", [&](QWidget* w) {
+      部品<QComboBox>(w, "Comboバックアップ先")->setEditText(F + "財務.MDB");
+      押す(部品<QPushButton>(w, "Com実行"));
+      if (w->isVisible()) 押す(部品<QPushButton>(w, "Com戻る"));
+    });
+    shop.メニュー画面の釦("Comデータバックアップ");
+    QVERIFY(控え.済み());
+    落ち着く();
+    backup::実行障害点 = nullptr;
+    QVERIFY(外した);
+    const QStringList 文 = answers.新着();
+    QVERIFY2(!文.contains("バックアップ 完了です"), qPrintable(文.join("\n")));
+    QVERIFY2(!文.isEmpty() && 文.last().startsWith("バックアップ 出来ませんでした\r\r") &&
+                 文.last().contains("[ " + QDir::cleanPath(F) + " ] に 書いた データが 見つかりません"),
+             qPrintable(文.join("\n")));
+    QVERIFY(shop.メニュー画面());
+    QVERIFY(!QFileInfo::exists(F));
   }
 
   // The book is damaged when the shop starts the program: the damaged-book

@@ -1,5 +1,7 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <memory>
 #include <QLabel>
 
 #include "common/globals.h"
@@ -8,6 +10,7 @@
 #include "reports/ui/trial_balance_screen.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/old_books.h"
+#include "tests/support/small_disk.h"
 
 using namespace acceptance;
 
@@ -25,6 +28,46 @@ void 最古の帳簿() {
 class TestUpgradeScenario : public QObject {
   Q_OBJECT
  private slots:
+  // The data folder's disk has two inodes free: the work folder and its
+  // copy take them and the run is refused; the refusal leaves the disk as
+  // it found it, no work folder behind, the book as it was.
+  void upgradeRefusedOnADiskOutOfInodes() {
+    std::unique_ptr<testsupport::小領域> disk;
+    QByteArray 前;
+    bool 押した = false;
+    待ち受け 窓("Formデータバージョンアップ", [&](QWidget* w) {
+      auto* f = qobject_cast<UpgradeWindow*>(w);
+      QVERIFY(f);
+      押す(f->Com開始);
+      押した = true;
+    });
+    店 shop(
+        [&] {
+          最古の帳簿();
+          int 数 = 1;  // the folder itself
+          for (QDirIterator it(データ領域パス, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                               QDirIterator::Subdirectories);
+               it.hasNext(); it.next())
+            ++数;
+          disk = std::make_unique<testsupport::小領域>(データ領域パス, testsupport::小領域::小さな, 64 << 20, 数 + 2);
+          QFile f(データ領域パス + "財務.MDB");
+          if (f.open(QIODevice::ReadOnly)) 前 = f.readAll();
+        },
+        印刷先::記録, true);
+    小領域必須(*disk);
+    QVERIFY(窓.済み());
+    QVERIFY(押した);
+    QVERIFY2(shop.起動時の終了().has_value(), qPrintable(状況()));
+    const QString 文 = shop.答え.本文一覧().join("\n");
+    QVERIFY2(文.contains("データのバージョンアップを 中止しました") && 文.contains("ディスクの 空きが 足りないため 書き込めません"),
+             qPrintable(文));
+    const QString 域 = shop.データフォルダ();
+    QVERIFY2(!QFileInfo::exists(域 + "TEMPFOLDER"), qPrintable(QDir(域).entryList().join(",") + " / " + 文));
+    QFile f(域 + "財務.MDB");
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() == 前);
+  }
+
   // A book of an older version at start: the window tells both versions;
   // the start button upgrades it to "完了" and the menu opens on the
   // upgraded book, whose trial balance opens from the menu bar.
