@@ -14,6 +14,7 @@
 #include "reports/annual_report.h"
 #include "reports/statements.h"
 #include "reports/statements_print.h"
+#include "reports/trial_balance.h"
 #include "reports/ui/annual_report_screen.h"
 #include "reports/ui/screens.h"
 #include "reports/ui/statements_screen.h"
@@ -49,7 +50,7 @@ struct 帳簿 {
     勘定科目最大登録数 = 300;
     固定科目ID設定();
     年号表読込み();
-    仕訳("202601", "1399", "3297", 200000);
+    仕訳("202601", "1399", "3297", 200000, "09999999");  // the opening journal
     db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = 300000 WHERE 処理年月 = '202605'");
     db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = 250000 WHERE 処理年月 = '202606'");
     仕訳("202603", "1111", "4111", 700000);
@@ -64,9 +65,12 @@ struct 帳簿 {
     仕訳("202606", "1111", "6111", 1000);
     仕訳("202606", "7111", "1111", 2000);
   }
-  void 仕訳(const QString& 月, const QString& 借方, const QString& 貸方, double 金額) {
-    const QString n = QString::number(10000000 + 番号++);
-    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, ?, '', ?)",
+  void 仕訳(const QString& 月, const QString& 借方, const QString& 貸方, double 金額, const QString& 仕訳番号 = {}) {
+    const QString n = 仕訳番号.isEmpty() ? QString::number(10000000 + 番号++) : 仕訳番号;
+    // the starter book holds the opening journal's header
+    db::exec(共通接続,
+             "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, ?, '', ?) "
+             "ON CONFLICT (仕訳番号) DO UPDATE SET 日付 = excluded.日付, 処理年月 = excluded.処理年月",
              {n, 月.left(4) + "/" + 月.right(2) + "/10", 月});
     const QString 行 = "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)";
     db::exec(共通接続, 行, {n, 借方, 貸方, 1, 金額, 月});
@@ -432,6 +436,40 @@ class AnnualReportTest : public QObject {
     QCOMPARE(終了, QString("令和 08年04月30日"));
     w->close();
     s->close();
+  }
+
+  // A stocktaking 500 short and an adjustment of 200 in the books' first
+  // month, each against 残高 as they are booked: the year opened with the
+  // opening journal's stock, and the report, the monthly statements and the
+  // trial balance give one profit.
+  void oneProfitAfterFirstMonthStocktaking() {
+    帳簿 b;
+    b.仕訳("202601", "9999", "1399", 500);
+    b.仕訳("202601", "1399", "9999", 200);
+    決算データ m;
+    m.月設定("202606");
+    m.科目読込み();
+    m.決算データ作成();
+    QCOMPARE(m.期首棚卸額, 200000.0);
+    報告用決算データ d;
+    d.受取り(m.表示年月, m.科目件数, m.科目ID配列, m.科目名配列, m.累計額配列, m.期首棚卸額, m.月末棚卸額, m.区分末尾);
+    auto 損益 = 描く(d, 書類::損益);
+    auto 月次 = std::make_shared<printing::記録出力先>();
+    {
+      printing::キャンバス c(月次);
+      c.FontName = "ＭＳ ゴシック";
+      決算書描画 x(m, c, true);
+      x.損益計算書作成();
+    }
+    試算表データ t;
+    t.月設定("202606");
+    t.科目読込み();
+    t.棚卸額と利益の算出();
+    const double 貸借の利益 = -m.累計(m.当期利益位置);
+    QCOMPARE(t.当期利益額, 貸借の利益);
+    const QString 利益 = QLocale(QLocale::English).toString(qlonglong(貸借の利益));
+    QCOMPARE(行の文字(*損益, "【 純  利益   】"), QStringList{利益});
+    QCOMPARE(行の文字(*月次, "純  利益").value(2), 利益);
   }
 
   void companyNamePanel() {
