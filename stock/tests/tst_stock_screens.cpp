@@ -183,6 +183,34 @@ class TestStockScreens : public QObject {
     if (qEnvironmentVariableIsSet("STOCK_GRAB")) w.grab().save(qEnvironmentVariable("STOCK_GRAB") + "/books.png");
   }
 
+  // The summary is the one of the month the box shows, also when the menu
+  // works in a month the box does not list (the month of the books' first
+  // journal, kept from before the slips added months).
+  void stockBooksBuildTheMonthShown_data() {
+    QTest::addColumn<QString>("working");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("working month listed") << "202604" << "202604";
+    QTest::newRow("working month before the listed ones") << "202603" << "202604";
+  }
+  void stockBooksBuildTheMonthShown() {
+    QFETCH(QString, working);
+    QFETCH(QString, shown);
+    testsupport::TempBooks books;
+    帳簿準備();
+    現在処理年月 = working;
+    商品帳簿 w;
+    QCOMPARE(w.Combo1->currentText(), FUN年月和暦表示(shown));
+    QCOMPARE(w.選択月(), shown);
+    QTest::keyClicks(&w, "1");
+    const auto 見込み = stock_books::在庫集計表行作成(stock_books::在庫集計表読込み(shown, stock_books::並び::アイウエオ順));
+    QCOMPARE(int(w.行記憶().size()), int(見込み.size()));
+    for (size_t i = 0; i < 見込み.size(); ++i) QCOMPARE(w.行記憶()[i].列, 見込み[i].列);
+    QCOMPARE(w.行記憶()[2].列[5].trimmed(), QString("14"));
+    // a refresh after the books change keeps the two together
+    w.再表示();
+    QCOMPARE(w.Combo1->currentText(), FUN年月和暦表示(w.選択月()));
+  }
+
   // Each key hint's letters end a few pixels before its button's edge,
   // "ESC" before 閉じる too.
   void keyHintsStandClearOfTheirButtons() {
