@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "common/dates.h"
@@ -139,6 +140,24 @@ class TestStockScreens : public QObject {
     クリック(格子(&w, 0, 1));
     QCOMPARE(beeps.count, 1);
     ProductLedgerScreen::処理実行中点検 = {};
+  }
+
+  // The unit-price box shows its entries whole (price and product code),
+  // with no sideways scroll bar.
+  void ledgerPriceListShowsItsEntriesWhole() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = 12345 WHERE 商品ID = '100002'");
+    商品出納帳 w;
+    w.show();
+    w.一商品の出納帳出力("100001");
+    QCoreApplication::processEvents();
+    QCOMPARE(w.List1->count(), 3);
+    QVERIFY(w.List1->item(2)->text().endsWith("12,345円   : 100002"));
+    const QAbstractItemView* v = w.List1;
+    QVERIFY2(v->sizeHintForColumn(0) <= w.List1->viewport()->width(),
+             qPrintable(QString("%1 > %2").arg(v->sizeHintForColumn(0)).arg(w.List1->viewport()->width())));
+    QCOMPARE(w.List1->horizontalScrollBar()->maximum(), 0);
   }
 
   void ledgerOpeningJournalOnlyBeeps() {
