@@ -104,11 +104,13 @@ std::array<int16_t, 15> 末尾列(std::initializer_list<int> 前) {
 enum class 書類 { 表紙, 貸借, 損益, 経費 };
 
 std::shared_ptr<printing::記録出力先> 描く(const 報告用決算データ& d, 書類 k, bool 画面 = false,
-                                          const QString& 自社名 = "試験商店") {
+                                          const QString& 自社名 = "試験商店", double 字の大きさ = 0,
+                                          double 左端 = 0) {
   auto 記録 = std::make_shared<printing::記録出力先>();
   printing::キャンバス c(記録);
   c.FontName = "ＭＳ ゴシック";
-  c.FontSize = 画面 ? 9 : 12;
+  c.FontSize = 字の大きさ > 0 ? 字の大きさ : 画面 ? 9 : 12;
+  c.ScaleLeft = 左端;
   報告用決算書描画 w(d, c, 画面);
   w.自社名 = 自社名;
   const QString 区分 = 画面 ? "画面" : "印刷";
@@ -153,6 +155,41 @@ QStringList 貸借の行(const printing::記録出力先& r) {
   }
   QStringList out;
   for (int n = 0; n < 最後; ++n) out << 行.value(n).join(' ');
+  return out;
+}
+
+// The texts a rule runs through, on the page: each text's ink (its blanks
+// left out) one line high, against every line and box edge drawn.
+QStringList 切られた文字(const printing::記録出力先& r) {
+  QList<QLineF> 線々;
+  for (const printing::記録& x : r.一覧) {
+    const QPointF a = x.位置 - x.書式.原点, b = x.終点 - x.書式.原点;
+    if (x.種類 == printing::記録::線) 線々 << QLineF(a, b);
+    if (x.種類 == printing::記録::箱)
+      線々 << QLineF(a.x(), a.y(), b.x(), a.y()) << QLineF(a.x(), b.y(), b.x(), b.y()) << QLineF(a.x(), a.y(), a.x(), b.y())
+          << QLineF(b.x(), a.y(), b.x(), b.y());
+  }
+  QStringList out;
+  // each run of characters between blanks (a rule may pass through a gap)
+  static const QRegularExpression 字の塊(QStringLiteral("[^ ]+"));
+  for (const printing::記録& t : r.文字一覧())
+    for (auto it = 字の塊.globalMatch(t.文字列); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    const QString 字 = m.captured();
+    const double x = t.位置.x() - t.書式.原点.x() + printing::文字列幅(t.書式, t.文字列.left(m.capturedStart()));
+    const QRectF 墨(x + 1, t.位置.y() - t.書式.原点.y() + 1, printing::文字列幅(t.書式, 字) - 2, t.書式.フォントサイズ * 20 - 2);
+    for (const QLineF& l : 線々) {
+      const bool 縦 = qAbs(l.dx()) < 0.5, 横 = qAbs(l.dy()) < 0.5;
+      const double lo = 縦 ? std::min(l.y1(), l.y2()) : std::min(l.x1(), l.x2());
+      const double hi = 縦 ? std::max(l.y1(), l.y2()) : std::max(l.x1(), l.x2());
+      if ((縦 && l.x1() > 墨.left() && l.x1() < 墨.right() && hi > 墨.top() && lo < 墨.bottom()) ||
+          (横 && l.y1() > 墨.top() && l.y1() < 墨.bottom() && hi > 墨.left() && lo < 墨.right())) {
+        out << QString("%1 at %2,%3 by %4,%5-%6,%7")
+                   .arg(字).arg(墨.x()).arg(墨.y()).arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
+        break;
+      }
+    }
+  }
   return out;
 }
 
@@ -470,6 +507,40 @@ class AnnualReportTest : public QObject {
     const QString 利益 = QLocale(QLocale::English).toString(qlonglong(貸借の利益));
     QCOMPARE(行の文字(*損益, "【 純  利益   】"), QStringList{利益});
     QCOMPARE(行の文字(*月次, "純  利益").value(2), 利益);
+  }
+
+  // The frames stand between the texts they frame on any printer: the
+  // preview, a printer at the main printer's origin (1000 twips left of the
+  // printable area) and one whose font is smaller than the layouts' 12 points.
+  void framesStandBetweenTheTexts_data() {
+    QTest::addColumn<int>("doc");
+    QTest::addColumn<bool>("screen");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("origin");
+    const std::pair<const char*, 書類> 書類々[] = {{"貸借", 書類::貸借}, {"損益", 書類::損益}, {"経費", 書類::経費}};
+    for (const auto& [名, k] : 書類々) {
+      QTest::newRow(qPrintable(QString("%1 画面").arg(名))) << int(k) << true << 9.0 << 0.0;
+      QTest::newRow(qPrintable(QString("%1 印刷").arg(名))) << int(k) << false << 12.0 << 0.0;
+      QTest::newRow(qPrintable(QString("%1 主プリンター").arg(名))) << int(k) << false << 12.0 << -1000.0;
+      QTest::newRow(qPrintable(QString("%1 11ポイント").arg(名))) << int(k) << false << 11.0 << -1000.0;
+    }
+  }
+  void framesStandBetweenTheTexts() {
+    QFETCH(int, doc);
+    QFETCH(bool, screen);
+    QFETCH(double, size);
+    QFETCH(double, origin);
+    帳簿 b;
+    決算データ m;
+    m.月設定("202606");
+    m.科目読込み();
+    m.決算データ作成();
+    報告用決算データ d;
+    d.受取り(m.表示年月, m.科目件数, m.科目ID配列, m.科目名配列, m.累計額配列, m.期首棚卸額, m.月末棚卸額, m.区分末尾);
+    auto r = 描く(d, 書類(doc), screen, "試験商店", size, origin);
+    QVERIFY(r->文字一覧().size() > 20);
+    const QStringList 切れ = 切られた文字(*r);
+    QVERIFY2(切れ.isEmpty(), qPrintable(QString::number(切れ.size()) + ": " + 切れ.mid(0, 4).join(" | ")));
   }
 
   void companyNamePanel() {
