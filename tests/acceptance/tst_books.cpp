@@ -22,6 +22,8 @@
 #include <QWindow>
 
 #include "books/retained_earnings.h"
+#include "common/dates.h"
+#include "common/eras.h"
 #include "common/globals.h"
 #include "common/month_areas.h"
 #include "common/settings.h"
@@ -34,7 +36,9 @@
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "shell/ui/main_window.h"
+#include "stock/ui/stock_books_screen.h"
 #include "tests/acceptance/desktop_input.h"
+#include "tests/acceptance/screen_table.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/cups_queues.h"
 #include "tests/support/ruled_text.h"
@@ -753,6 +757,60 @@ class TestBooks : public QObject {
     QCOMPARE(科目と金額(書類[2]).value("期末棚卸し"), QString("300"));
     r->close();
     キー(Qt::Key_Escape);
+  }
+
+  // The goods books opened right after the day's first purchase added the
+  // month R08 05, the menu still working in the starter month R08 04,
+  // which the books' month box does not list: the box shows R08 05 and the
+  // stock summary is that month's, the goods just bought.
+  void stockBooksRightAfterTheSlipAddsTheMonth() {
+    店 shop;
+    台帳();
+    伝票を開く(shop, Qt::Key_1);
+    相手("ｾｲｶ");
+    商品({りんご, りんご, みかん});
+    キー(Qt::Key_End);
+    キー(Qt::Key_Down);
+    キー(Qt::Key_Insert);
+    キー(Qt::Key_End);
+    キー(Qt::Key_Return);
+    保存();
+    QCOMPARE(値("SELECT MAX(処理年月) FROM 各月度の締日税率年度").toString(), QString("202605"));
+    QCOMPARE(現在処理年月, QString("202604"));
+    shop.メニュー("mnu商品関係帳簿");
+    auto* 帳簿 = qobject_cast<StockBooksScreen*>(店::画面("商品帳簿"));
+    QVERIFY2(帳簿 && 帳簿->isVisible(), qPrintable(状況()));
+    QCOMPARE(部品<QComboBox>(帳簿, "Combo1")->currentText(), FUN年月和暦表示("202605"));
+    押す(部品<QAbstractButton>(帳簿, "Com在庫集計表"));
+    QCOMPARE(帳簿->選択月(), QString("202605"));
+    QStringList 品目;
+    for (const auto& r : 帳簿->行記憶())
+      if (r.管理 == 1) 品目 << r.列[3].trimmed() + "|" + r.列[5].trimmed();
+    QCOMPARE(品目, (QStringList{"みかん|1", "りんご|2"}));
+    if (const QString d = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !d.isEmpty())
+      帳簿->window()->grab().save(d + "/stock_books_after_slip.png");
+    キー(Qt::Key_Escape);
+  }
+
+  // The cheque screen from the payables ledger, dated today: the caption
+  // before the year digits names today's era.
+  void chequeDatedTodayNamesItsEra() {
+    店 shop;
+    QString 元号, 年;
+    const 画面* 行 = nullptr;
+    for (const 画面& x : 画面一覧())
+      if (x.名前 == "Form小切手印刷") 行 = &x;
+    QVERIFY(行);
+    開く(shop, *行, [&](QWidget* w) {
+      元号 = 部品<QLabel>(w, "Lbl平成")->text();
+      年 = 部品<QLineEdit>(w, "Txt年")->text();
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    QString 理由;
+    const QString 今日 = QDate::currentDate().toString("yyyy/MM/dd");
+    QCOMPARE(元号, FUN西暦和暦書式(今日, "ggg", 理由));
+    QCOMPARE(年, FUN西暦和暦書式(今日, "ee", 理由));
+    QVERIFY(元号 != "平成" || QDate::currentDate() < QDate(2019, 5, 1));
   }
 
   // 棚卸し作業 from the menu bar over the month's books (りんご 1 on the
