@@ -49,7 +49,7 @@ int32_t FUN設定在庫額(const QString& 処理年月) {
 
 int32_t FUN期首設定在庫額(const QString& 処理年月) {
   if (auto a = 在庫額(FUN前月(FUN年度開始年月(処理年月)))) return *a;
-  return FUN商品勘定残高(処理年月);
+  return FUN期首商品勘定残高(処理年月);
 }
 
 int32_t FUN在庫集計額(const QString& 処理年月) {
@@ -59,6 +59,19 @@ int32_t FUN在庫集計額(const QString& 処理年月) {
 int32_t FUN商品勘定残高(const QString& 処理年月) {
   const QString f = FUN年度開始年月(処理年月);
   return 長整数(合計("SELECT SUM(金額 * 貸借区分) FROM 科目月計 WHERE 処理年月 <= ? AND 科目ID = ?", {f, 商品科目ID}));
+}
+
+int32_t FUN期首商品勘定残高(const QString& 処理年月) {
+  const QString f = FUN年度開始年月(処理年月);
+  const double 前 =
+      合計("SELECT SUM(金額 * 貸借区分) FROM 科目月計 WHERE 処理年月 < ? AND 科目ID = ?", {f, 商品科目ID});
+  // The opening journal lies in the books' first month area, which may be
+  // the year's first month; that month's stocktakings and adjustments are
+  // the year's own, already in the counted stock at its end.
+  const double 開始 = 合計(
+      "SELECT SUM(金額 * 貸借区分) FROM 仕訳帳 WHERE 仕訳番号 = '09999999' AND 処理年月 = ? AND 科目ID = ?",
+      {f, 商品科目ID});
+  return 長整数(前 + 開始);
 }
 
 int32_t FUN月末棚卸額(const QString& 処理年月) { return 設定額または集計額(処理年月); }
@@ -71,7 +84,7 @@ int32_t FUN期首棚卸額(const QString& 処理年月) {
   db::Query q(共通接続, "SELECT TOTAL(件数), SUM(金額) FROM 在庫額月計 WHERE 処理年月 < ?", {FUN年度開始年月(処理年月)});
   q.next();
   // no stock-managed product moved before the year
-  if (q.value(0).toDouble() <= 0) return FUN商品勘定残高(処理年月);
+  if (q.value(0).toDouble() <= 0) return FUN期首商品勘定残高(処理年月);
   return 長整数(q.value(1).toDouble());
 }
 

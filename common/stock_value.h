@@ -13,11 +13,12 @@ inline constexpr int32_t 在庫額未設定 = -11111;
 
 // Inventory at the start of the fiscal year holding the month: the hand-set
 // amount of the month before the year, else the stock value of the
-// movements before the year, else the goods account balance.
+// movements before the year, else what the goods account held when the year
+// began (FUN期首商品勘定残高).
 int32_t FUN期首棚卸額(const QString& 処理年月);
 
-// FUN設定在庫額 of the month before the fiscal year's first month; the goods
-// account balance when the books have no such month area.
+// FUN設定在庫額 of the month before the fiscal year's first month;
+// FUN期首商品勘定残高 when the books have no such month area.
 int32_t FUN期首設定在庫額(const QString& 処理年月);
 
 // Inventory at the end of the month before / of the month: the hand-set
@@ -36,6 +37,13 @@ int32_t FUN在庫集計額(const QString& 処理年月);
 // The goods account (商品科目ID) as booked up to and including the first
 // month area of the fiscal year holding the month.
 int32_t FUN商品勘定残高(const QString& 処理年月);
+
+// What the goods account held when the fiscal year holding the month began:
+// its lines before the year's first month area, and the opening journal's
+// line when the books begin in that month. The first month's own
+// stocktakings and adjustments are left to the year, so the profit and loss
+// statement's opening stock agrees with the balance sheet's profit.
+int32_t FUN期首商品勘定残高(const QString& 処理年月);
 
 // The period's profit in the books' sign (a profit is negative): minus the
 // balance-sheet accounts up to 先期繰越金科目ID through the month, with the

@@ -1,6 +1,7 @@
 #include "counter/instalment_statement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "common/text_helpers.h"
 #include "platform/format.h"
@@ -19,6 +20,20 @@ void 置く(キャンバス& p, double x, double y, const QString& 文) {
   p.Print(文, 行末::継続);
 }
 
+// A text that ends 100 twips before 右端: in a smaller font where it would
+// not, down to half the size, and cut past that. The size is put back.
+void 幅内に置く(キャンバス& p, double x, double y, QString 文, double 右端) {
+  const double 元 = p.FontSize, 幅 = 右端 - 100 - x;
+  if (p.TextWidth(文) > 幅) {
+    double 大 = std::max(元 / 2, std::floor(元 * 幅 / p.TextWidth(文) * 4) / 4);
+    p.FontSize = 大;
+    while (p.TextWidth(文) > 幅 && 大 - 0.25 >= 元 / 2) p.FontSize = 大 -= 0.25;
+    while (p.TextWidth(文) > 幅 && 文.size() > 1) 文.chop(文.size() >= 2 && 文.back().isLowSurrogate() ? 2 : 1);
+  }
+  置く(p, x, y, 文);
+  p.FontSize = 元;
+}
+
 void 文字印字(キャンバス& p, const QString& 見出し, const QString& 値, int r) {
   const double y = Y * (r + 0.3);
   置く(p, 2 * X, y, 見出し);
@@ -26,7 +41,7 @@ void 文字印字(キャンバス& p, const QString& 見出し, const QString& �
   if (!値.isEmpty() && vb::IsNumeric(値))
     置く(p, 12 * X, y, vb::Format(値, "@@@@@@@@@@@"));
   else
-    置く(p, 13 * X, y, 値);
+    幅内に置く(p, 13 * X, y, 値, 20 * X);
 }
 
 void 枠(キャンバス& p) {
@@ -68,8 +83,8 @@ void 販売商品欄印刷(キャンバス& p, bool 表示, std::vector<QStringL
     const size_t k = size_t(i);
     p.Line(X, (s + i) * H, 20 * X, (s + i) * H);
     const double y = (s + i + 0.3) * H;
-    置く(p, 左[0], y, 欄(表, k, 1));
-    置く(p, 左[1], y, 欄(表, k, 2));
+    幅内に置く(p, 左[0], y, 欄(表, k, 1), 5 * X);
+    幅内に置く(p, 左[1], y, 欄(表, k, 2), 15 * X);
     置く(p, 左[2], y, vb::Format(欄(表, k, 3), "@@@@@"));
     置く(p, 左[3], y, vb::Format(欄(表, k, 4), "@@@@@@@@@@"));
   }

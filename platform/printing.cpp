@@ -789,11 +789,14 @@ void キャンバス::一行印字(const 描画書式& f, const QString& 行, �
   }
 }
 
+double キャンバス::Tab幅() const {
+  const 描画書式 f = 書式();
+  return 先_->装置文字幅(QStringLiteral("0"), f).value_or(QFontMetricsF(f.フォント()).averageCharWidth());
+}
+
 void キャンバス::Tab(int 列) {
   if (列 < 1) 列 = 1;
-  const 描画書式 f = 書式();
-  const double 桁 = 先_->装置文字幅(QStringLiteral("0"), f).value_or(QFontMetricsF(f.フォント()).averageCharWidth());
-  const double x = ScaleLeft + (列 - 1) * 桁;
+  const double x = ScaleLeft + (列 - 1) * Tab幅();
   if (CurrentX > x + 1e-6) CurrentY += TextHeight();
   CurrentX = x;
 }

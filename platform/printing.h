@@ -426,6 +426,8 @@ class キャンバス {
   // the current font each); a column below 1 counts as 1, and a position
   // already past the column goes to that column of the next line.
   void Tab(int 列);
+  // The width of one of Tab's columns in the current font.
+  double Tab幅() const;
   // Width of the text and height of its lines in twips. A line is one em
   // (20 twips a point), as with the Windows faces the layouts were made for;
   // the IPA faces' own line box is a tenth taller and would push the last

@@ -93,6 +93,14 @@ void 報告用決算書描画::改行(int& 行数) {
 
 void 報告用決算書描画::高さ記録() { 描画高さ_ = 先_.CurrentY + 240; }
 
+報告用決算書描画::升目 報告用決算書描画::升目取得() const {
+  // The body font: the frames go by the columns and lines the text went by,
+  // on the canvas's own origin. The layouts' 120 and 240 twips are 12 points
+  // in a Windows face; their offsets scale with the line.
+  const double 行 = 先_.TextHeight();
+  return {先_.ScaleLeft, 先_.ScaleTop, 先_.Tab幅(), 行, 行 / 240};
+}
+
 // ---- cover
 
 void 報告用決算書描画::表紙作成(const QString& 出力区分) {
@@ -262,10 +270,10 @@ void 報告用決算書描画::貸借対照表枠作成(int 行数) {
     太 = 7;
     細 = 3;
   }
-  const float k = 描画倍率_;
-  const float h = 240 * k, w = 120 * k, 下げ = 387 * k;
-  const float 左 = 5 * w - 0.6f, 右 = 78 * w - 0.6f, 上 = 2 * h + 下げ, 下 = float(行数) * h + 下げ;
-  const float 頭 = 4 * h + 下げ, 計 = float(行数 - 2) * h + 下げ;
+  const 升目 g = 升目取得();
+  const double h = g.行, w = g.桁, 下げ = 387 * g.比, x0 = g.左 - 0.6, y0 = g.上;
+  const double 左 = x0 + 5 * w, 右 = x0 + 78 * w, 上 = y0 + 2 * h + 下げ, 下 = y0 + 行数 * h + 下げ;
+  const double 頭 = y0 + 4 * h + 下げ, 計 = y0 + (行数 - 2) * h + 下げ;
   const double 戻りX = 先_.CurrentX, 戻りY = 先_.CurrentY;
   先_.DrawWidth = 太;
   先_.Line(左, 頭, 右, 頭, 0);
@@ -276,7 +284,7 @@ void 報告用決算書描画::貸借対照表枠作成(int 行数) {
   先_.DrawWidth = 太;
   先_.Line(左, 上, 右, 下, 0, printing::線種::箱);
   先_.DrawWidth = 細;
-  for (float x : {25 * w - 0.6f, 42 * w - 0.6f, 62 * w - 0.6f}) 先_.Line(x, 上, x, 下, 0);
+  for (double x : {x0 + 25 * w, x0 + 42 * w, x0 + 62 * w}) 先_.Line(x, 上, x, 下, 0);
   先_.DrawWidth = 1;
   先_.CurrentX = 戻りX;
   先_.CurrentY = 戻りY;
@@ -415,15 +423,15 @@ void 報告用決算書描画::損益計算書作成(const QString& 出力区分
 
 void 報告用決算書描画::損益計算書枠作成(int 行数) {
   描画倍率_ = 画面_ ? 0.75f : 1.0f;
-  const float k = 描画倍率_;
-  const float h = 240 * k, w = 120 * k, 下げ = 387 * k;
-  const float 左 = 5 * w - 0.6f, 右 = 77 * w - 0.6f, 上 = 2 * h + 下げ, 下 = float(行数) * h + 下げ;
+  const 升目 g = 升目取得();
+  const double h = g.行, w = g.桁, 下げ = 387 * g.比, x0 = g.左 - 0.6, y0 = g.上;
+  const double 左 = x0 + 5 * w, 右 = x0 + 77 * w, 上 = y0 + 2 * h + 下げ, 下 = y0 + 行数 * h + 下げ;
   const double 戻りX = 先_.CurrentX, 戻りY = 先_.CurrentY;
   先_.DrawWidth = 画面_ ? 1 : 4;
   先_.Line(左, 上, 右, 下, 0, printing::線種::箱);
-  先_.Line(左, 4 * h + 下げ, 右, 4 * h + 下げ, 0);
-  先_.Line(33 * w - 0.6f, 上, 33 * w - 0.6f, 下, 0);
-  先_.Line(55 * w - 0.6f, 6 * h, 55 * w - 0.6f, 下, 0);
+  先_.Line(左, y0 + 4 * h + 下げ, 右, y0 + 4 * h + 下げ, 0);
+  先_.Line(x0 + 33 * w, 上, x0 + 33 * w, 下, 0);
+  先_.Line(x0 + 55 * w, y0 + 6 * h, x0 + 55 * w, 下, 0);
   先_.DrawWidth = 1;
   先_.CurrentX = 戻りX;
   先_.CurrentY = 戻りY;
@@ -512,14 +520,14 @@ void 報告用決算書描画::経費明細書作成(const QString& 出力区分
 
 void 報告用決算書描画::経費明細枠作成(int 行数) {
   描画倍率_ = 画面_ ? 0.75f : 1.0f;
-  const float k = 描画倍率_;
-  const float h = 240 * k, w = 120 * k, e = 0.6f * k;
-  const float 左 = 5 * w - e, 右 = 60 * w - e, 上 = 4 * h - 120 * k, 下 = float(行数) * h - 120 * k;
+  const 升目 g = 升目取得();
+  const double h = g.行, w = g.桁, 半 = 120 * g.比, x0 = g.左 - 0.6 * g.比, y0 = g.上;
+  const double 左 = x0 + 5 * w, 右 = x0 + 60 * w, 上 = y0 + 4 * h - 半, 下 = y0 + 行数 * h - 半;
   const double 戻りX = 先_.CurrentX, 戻りY = 先_.CurrentY;
   先_.DrawWidth = 画面_ ? 1 : 4;
   先_.Line(左, 上, 右, 下, 0, printing::線種::箱);
-  先_.Line(左, 6 * h - 120 * k, 右, 6 * h - 120 * k, 0);
-  先_.Line(37 * w - e, 上, 37 * w - e, 下, 0);
+  先_.Line(左, y0 + 6 * h - 半, 右, y0 + 6 * h - 半, 0);
+  先_.Line(x0 + 37 * w, 上, x0 + 37 * w, 下, 0);
   先_.DrawWidth = 1;
   先_.CurrentX = 戻りX;
   先_.CurrentY = 戻りY;

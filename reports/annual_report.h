@@ -86,6 +86,12 @@ class 報告用決算書描画 {
   void 損益計算書枠作成(int 行数);
   void 経費明細枠作成(int 行数);
   void 高さ記録();
+  // The column and line the text goes by, at the canvas's origin; 比 is the
+  // line against the layouts' 240 twips.
+  struct 升目 {
+    double 左, 上, 桁, 行, 比;
+  };
+  升目 升目取得() const;
 
   const 報告用決算データ& d_;
   printing::キャンバス& 先_;

@@ -226,6 +226,12 @@ QStringList 振出日部分(const QDate& 日付) {
   return p.size() == 3 ? p : QStringList{QString(), QString(), QString()};
 }
 
+QString 振出日元号(const QDate& 日付) {
+  QString 理由;
+  const QString g = FUN西暦和暦書式(日付.toString("yyyy/MM/dd"), QStringLiteral("ggg"), 理由);
+  return g.startsWith(QStringLiteral("ER")) ? QString() : g;
+}
+
 図 設定から図(const 設定& s, QString 金額, const QString& 年, const QString& 月, const QString& 日, 図::社名種類 社名,
              bool 渡り) {
   図 z;

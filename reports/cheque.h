@@ -78,6 +78,9 @@ QImage 社名図形読込み(const QString& ファイル名);
 
 // The issue date's three parts for a day: two-digit era year, month, day.
 QStringList 振出日部分(const QDate& 日付);
+// The era the year digits of 振出日部分 count in ("令和"); empty when the date
+// has none.
+QString 振出日元号(const QDate& 日付);
 
 // What one cheque shows, at layout positions.
 struct 図 {

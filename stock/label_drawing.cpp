@@ -1,5 +1,8 @@
 #include "stock/label_drawing.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/format.h"
 #include "platform/printing.h"
 #include "stock/jan_barcode.h"
@@ -13,6 +16,36 @@ void 箱(printing::キャンバス& 先, double x, double y, double w, double h,
 
 void 外枠(printing::キャンバス& 先, double x, double y, double w, double h, double 倍率, int 線色) {
   先.Line(x * 倍率, y * 倍率, (x + w) * 倍率, (y + h) * 倍率, 線色, printing::線種::箱);
+}
+
+// A text item ends inside its label, 右端 being 1 mm short of its right
+// edge: at the layout's size while it fits, else smaller, down to half that
+// size, and past that cut where the label ends.
+void 枠内文字(printing::キャンバス& 先, QString t, double 左, double 上, double 右端, const 項目配置& it, float 縮尺) {
+  if (t.trimmed().isEmpty()) return;
+  const double 幅 = 右端 - 左;
+  if (幅 <= 0) return;
+  const double 元 = double(it.FS) * double(縮尺);
+  double 大 = 元;
+  if (!it.FN.isEmpty()) 先.FontName = it.FN;
+  先.FontSize = 大;
+  double w = 先.TextWidth(t);
+  if (w > 幅 && w > 0) {
+    const double 下限 = 元 / 2;
+    大 = std::max(下限, std::floor(元 * 幅 / w * 4) / 4);
+    for (;;) {
+      先.FontSize = 大;
+      w = 先.TextWidth(t);
+      if (w <= 幅 || 大 - 0.25 < 下限) break;
+      大 -= 0.25;
+    }
+    while (w > 幅 && t.size() > 1) {
+      t.chop(t.size() >= 2 && t.back().isLowSurrogate() ? 2 : 1);
+      w = 先.TextWidth(t);
+    }
+    if (w > 幅) return;
+  }
+  ラベル文字印字(先, t, 左, 上, 大, it.FN, int(it.FC), 1.0f);
 }
 
 }  // namespace
@@ -42,7 +75,7 @@ void バーコードラベル一片分表示(printing::キャンバス& 先, con
   }
   const auto 文字 = [&](const QString& t, ラベル項目 i) {
     const 項目配置& it = p[i];
-    ラベル文字印字(先, t, (x + it.X) * m, (y + it.Y) * m, it.FS, it.FN, int(it.FC), s.表示倍率);
+    枠内文字(先, t, (x + it.X) * m, (y + it.Y) * m, (x + w - 1) * m, it, s.表示倍率);
   };
   文字(v.品名, 品名項目);
   if (v.バーコード.size() == 13) {

@@ -66,7 +66,7 @@ inline QStringList 在庫額の食違い() {
     db::Query q(共通接続, "SELECT count(*), SUM(p.仕入単価 * s.数量) " + 結合 + "< ?", {FUN年度開始年月(月)});
     q.next();
     const int32_t 期首 = FUN期首設定在庫額(月) != 在庫額未設定 ? FUN期首設定在庫額(月)
-                         : q.value(0).toInt() == 0     ? FUN商品勘定残高(月)
+                         : q.value(0).toInt() == 0     ? FUN期首商品勘定残高(月)
                                                        : int32_t(std::nearbyint(q.value(1).toDouble()));
     if (FUN期首棚卸額(月) != 期首) out << 月 + " 期首棚卸額 " + QString::number(FUN期首棚卸額(月)) + " / " + QString::number(期首);
   }

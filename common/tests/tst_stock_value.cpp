@@ -147,22 +147,27 @@ class TestStockValue : public QObject {
   void openingInventory_data() {
     QTest::addColumn<QString>("firstMonth");
     QTest::addColumn<bool>("movements");
+    QTest::addColumn<int>("openingLine");
     QTest::addColumn<QVariant>("setBefore");
     QTest::addColumn<QString>("month");
     QTest::addColumn<int>("handSet");
     QTest::addColumn<int>("opening");
-    // books begin 202304: nothing before the first year
-    QTest::newRow("first year of the books") << "202304" << true << QVariant() << "202305" << 500 << 500;
+    // books begin 202304: nothing before the first year; the goods account's
+    // 500 of 202304 is a booking of the year's first month, not its opening
+    QTest::newRow("first year of the books: the opening balance")
+        << "202304" << true << 321 << QVariant() << "202305" << 321 << 321;
+    QTest::newRow("first year of the books: no opening balance") << "202304" << true << 0 << QVariant() << "202305" << 0 << 0;
     QTest::newRow("month before unset, no movement before the year: goods account")
-        << "202303" << false << QVariant() << "202305" << 在庫額未設定 << 321;
+        << "202303" << false << 321 << QVariant() << "202305" << 在庫額未設定 << 321;
     QTest::newRow("month before unset, movements before the year")
-        << "202303" << true << QVariant() << "202406" << 在庫額未設定 << 725;
-    QTest::newRow("month before set by hand") << "202303" << true << QVariant(800) << "202406" << 800 << 800;
-    QTest::newRow("first month of the year") << "202303" << true << QVariant() << "202404" << 在庫額未設定 << 725;
+        << "202303" << true << 0 << QVariant() << "202406" << 在庫額未設定 << 725;
+    QTest::newRow("month before set by hand") << "202303" << true << 0 << QVariant(800) << "202406" << 800 << 800;
+    QTest::newRow("first month of the year") << "202303" << true << 0 << QVariant() << "202404" << 在庫額未設定 << 725;
   }
   void openingInventory() {
     QFETCH(QString, firstMonth);
     QFETCH(bool, movements);
+    QFETCH(int, openingLine);
     QFETCH(QVariant, setBefore);
     QFETCH(QString, month);
     QFETCH(int, handSet);
@@ -172,8 +177,11 @@ class TestStockValue : public QObject {
       b.標準の動き();
     } else {
       b.出納("00000003", "202404", "A", 1);
-      b.仕訳("00000001", "202304", 商品, 1, 321);
+      // a stocktaking of the year's first month
+      b.仕訳("00000001", "202304", 商品, -1, 99);
     }
+    // the opening journal in the books' first month area
+    if (openingLine != 0) b.仕訳("09999999", firstMonth, 商品, 1, openingLine);
     b.在庫額設定("202403", setBefore);
     QCOMPARE(FUN期首設定在庫額(month), handSet);
     QCOMPARE(FUN期首棚卸額(month), opening);

@@ -4,7 +4,9 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "counter/instalment.h"
+#include "counter/instalment_statement.h"
 #include "platform/db.h"
+#include "platform/printing.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -48,6 +50,37 @@ class TestInstalment : public QObject {
   std::unique_ptr<TempBooks> books_;
 
  private slots:
+  // A product name of the card's 20 characters and a long class name end
+  // inside the statement's frame: in the table of terms and in the goods.
+  void statementKeepsLongNamesInsideTheFrame() {
+    printing::フォント置換();
+    const QString 名 = QStringLiteral("北海道産特選純米大吟醸原酒限定品一升瓶箱"), 種 = QStringLiteral("日本酒焼酎果実酒洋酒類");
+    割賦画面値 v;
+    v.顧客名 = "山田";
+    v.分類1 = 種;
+    v.品名 = 名;
+    v.支払方式 = "分割払い";
+    std::vector<QStringList> 表{{"", "品種", "品名", "数量", "金額"}, {"", 種, 名, "1", "10,000"}};
+    auto r = std::make_shared<printing::記録出力先>();
+    printing::キャンバス c(r);
+    c.FontName = "ＭＳ 明朝";
+    c.FontSize = 12;
+    割賦明細印刷(c, v, true, 表);
+    int 名の数 = 0;
+    for (const printing::記録& t : r->文字一覧()) {
+      if (t.文字列.startsWith(名.left(8))) ++名の数;
+      const double 端 = t.位置.x() + printing::文字列幅(t.書式, t.文字列);
+      QVERIFY2(端 <= 8000 - 50, qPrintable(t.文字列 + QString(" ends at %1").arg(端)));
+    }
+    QCOMPARE(名の数, 2);
+    // the goods' columns end at their rules
+    for (const printing::記録& t : r->文字一覧())
+      if (t.位置.y() > 21 * 600 && t.位置.x() < 5 * 400)
+        QVERIFY2(t.位置.x() + printing::文字列幅(t.書式, t.文字列) <= 5 * 400 - 50, qPrintable(t.文字列));
+      else if (t.位置.y() > 21 * 600 && t.位置.x() < 15 * 400)
+        QVERIFY2(t.位置.x() + printing::文字列幅(t.書式, t.文字列) <= 15 * 400 - 50, qPrintable(t.文字列));
+  }
+
   void init() {
     books_ = std::make_unique<TempBooks>();
     年号表読込み();

@@ -14,10 +14,12 @@
 #include "reports/annual_report.h"
 #include "reports/statements.h"
 #include "reports/statements_print.h"
+#include "reports/trial_balance.h"
 #include "reports/ui/annual_report_screen.h"
 #include "reports/ui/screens.h"
 #include "reports/ui/statements_screen.h"
 #include "tests/support/fixture.h"
+#include "tests/support/ruled_text.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -49,7 +51,7 @@ struct 帳簿 {
     勘定科目最大登録数 = 300;
     固定科目ID設定();
     年号表読込み();
-    仕訳("202601", "1399", "3297", 200000);
+    仕訳("202601", "1399", "3297", 200000, "09999999");  // the opening journal
     db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = 300000 WHERE 処理年月 = '202605'");
     db::exec(共通接続, "UPDATE 各月度の締日税率年度 SET 在庫額 = 250000 WHERE 処理年月 = '202606'");
     仕訳("202603", "1111", "4111", 700000);
@@ -64,9 +66,12 @@ struct 帳簿 {
     仕訳("202606", "1111", "6111", 1000);
     仕訳("202606", "7111", "1111", 2000);
   }
-  void 仕訳(const QString& 月, const QString& 借方, const QString& 貸方, double 金額) {
-    const QString n = QString::number(10000000 + 番号++);
-    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, ?, '', ?)",
+  void 仕訳(const QString& 月, const QString& 借方, const QString& 貸方, double 金額, const QString& 仕訳番号 = {}) {
+    const QString n = 仕訳番号.isEmpty() ? QString::number(10000000 + 番号++) : 仕訳番号;
+    // the starter book holds the opening journal's header
+    db::exec(共通接続,
+             "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, ?, '', ?) "
+             "ON CONFLICT (仕訳番号) DO UPDATE SET 日付 = excluded.日付, 処理年月 = excluded.処理年月",
              {n, 月.left(4) + "/" + 月.right(2) + "/10", 月});
     const QString 行 = "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)";
     db::exec(共通接続, 行, {n, 借方, 貸方, 1, 金額, 月});
@@ -100,11 +105,13 @@ std::array<int16_t, 15> 末尾列(std::initializer_list<int> 前) {
 enum class 書類 { 表紙, 貸借, 損益, 経費 };
 
 std::shared_ptr<printing::記録出力先> 描く(const 報告用決算データ& d, 書類 k, bool 画面 = false,
-                                          const QString& 自社名 = "試験商店") {
+                                          const QString& 自社名 = "試験商店", double 字の大きさ = 0,
+                                          double 左端 = 0) {
   auto 記録 = std::make_shared<printing::記録出力先>();
   printing::キャンバス c(記録);
   c.FontName = "ＭＳ ゴシック";
-  c.FontSize = 画面 ? 9 : 12;
+  c.FontSize = 字の大きさ > 0 ? 字の大きさ : 画面 ? 9 : 12;
+  c.ScaleLeft = 左端;
   報告用決算書描画 w(d, c, 画面);
   w.自社名 = 自社名;
   const QString 区分 = 画面 ? "画面" : "印刷";
@@ -432,6 +439,74 @@ class AnnualReportTest : public QObject {
     QCOMPARE(終了, QString("令和 08年04月30日"));
     w->close();
     s->close();
+  }
+
+  // A stocktaking 500 short and an adjustment of 200 in the books' first
+  // month, each against 残高 as they are booked: the year opened with the
+  // opening journal's stock, and the report, the monthly statements and the
+  // trial balance give one profit.
+  void oneProfitAfterFirstMonthStocktaking() {
+    帳簿 b;
+    b.仕訳("202601", "9999", "1399", 500);
+    b.仕訳("202601", "1399", "9999", 200);
+    決算データ m;
+    m.月設定("202606");
+    m.科目読込み();
+    m.決算データ作成();
+    QCOMPARE(m.期首棚卸額, 200000.0);
+    報告用決算データ d;
+    d.受取り(m.表示年月, m.科目件数, m.科目ID配列, m.科目名配列, m.累計額配列, m.期首棚卸額, m.月末棚卸額, m.区分末尾);
+    auto 損益 = 描く(d, 書類::損益);
+    auto 月次 = std::make_shared<printing::記録出力先>();
+    {
+      printing::キャンバス c(月次);
+      c.FontName = "ＭＳ ゴシック";
+      決算書描画 x(m, c, true);
+      x.損益計算書作成();
+    }
+    試算表データ t;
+    t.月設定("202606");
+    t.科目読込み();
+    t.棚卸額と利益の算出();
+    const double 貸借の利益 = -m.累計(m.当期利益位置);
+    QCOMPARE(t.当期利益額, 貸借の利益);
+    const QString 利益 = QLocale(QLocale::English).toString(qlonglong(貸借の利益));
+    QCOMPARE(行の文字(*損益, "【 純  利益   】"), QStringList{利益});
+    QCOMPARE(行の文字(*月次, "純  利益").value(2), 利益);
+  }
+
+  // The frames stand between the texts they frame on any printer: the
+  // preview, a printer at the main printer's origin (1000 twips left of the
+  // printable area) and one whose font is smaller than the layouts' 12 points.
+  void framesStandBetweenTheTexts_data() {
+    QTest::addColumn<int>("doc");
+    QTest::addColumn<bool>("screen");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<double>("origin");
+    const std::pair<const char*, 書類> 書類々[] = {{"貸借", 書類::貸借}, {"損益", 書類::損益}, {"経費", 書類::経費}};
+    for (const auto& [名, k] : 書類々) {
+      QTest::newRow(qPrintable(QString("%1 画面").arg(名))) << int(k) << true << 9.0 << 0.0;
+      QTest::newRow(qPrintable(QString("%1 印刷").arg(名))) << int(k) << false << 12.0 << 0.0;
+      QTest::newRow(qPrintable(QString("%1 主プリンター").arg(名))) << int(k) << false << 12.0 << -1000.0;
+      QTest::newRow(qPrintable(QString("%1 11ポイント").arg(名))) << int(k) << false << 11.0 << -1000.0;
+    }
+  }
+  void framesStandBetweenTheTexts() {
+    QFETCH(int, doc);
+    QFETCH(bool, screen);
+    QFETCH(double, size);
+    QFETCH(double, origin);
+    帳簿 b;
+    決算データ m;
+    m.月設定("202606");
+    m.科目読込み();
+    m.決算データ作成();
+    報告用決算データ d;
+    d.受取り(m.表示年月, m.科目件数, m.科目ID配列, m.科目名配列, m.累計額配列, m.期首棚卸額, m.月末棚卸額, m.区分末尾);
+    auto r = 描く(d, 書類(doc), screen, "試験商店", size, origin);
+    QVERIFY(r->文字一覧().size() > 20);
+    const QStringList 切れ = testsupport::切られた文字(*r);
+    QVERIFY2(切れ.isEmpty(), qPrintable(QString::number(切れ.size()) + ": " + 切れ.mid(0, 4).join(" | ")));
   }
 
   void companyNamePanel() {

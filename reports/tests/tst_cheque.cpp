@@ -315,16 +315,21 @@ class TestCheque : public QObject {
   void issueDateParts_data() {
     QTest::addColumn<QDate>("day");
     QTest::addColumn<QStringList>("parts");
-    QTest::newRow("令和8") << QDate(2026, 5, 10) << QStringList{"08", "05", "10"};
-    QTest::newRow("令和元") << QDate(2019, 5, 1) << QStringList{"01", "05", "01"};
-    QTest::newRow("平成31") << QDate(2019, 4, 30) << QStringList{"31", "04", "30"};
+    QTest::addColumn<QString>("era");
+    QTest::newRow("令和8") << QDate(2026, 5, 10) << QStringList{"08", "05", "10"} << "令和";
+    QTest::newRow("令和9") << QDate(2027, 1, 1) << QStringList{"09", "01", "01"} << "令和";
+    QTest::newRow("令和元") << QDate(2019, 5, 1) << QStringList{"01", "05", "01"} << "令和";
+    QTest::newRow("平成31") << QDate(2019, 4, 30) << QStringList{"31", "04", "30"} << "平成";
   }
+  // The year digits and the era they count in, which the caption shows.
   void issueDateParts() {
     QFETCH(QDate, day);
     QFETCH(QStringList, parts);
+    QFETCH(QString, era);
     testsupport::TempBooks books;
     年号表読込み();
     QCOMPARE(小切手::振出日部分(day), parts);
+    QCOMPARE(小切手::振出日元号(day), era);
   }
 
   void balances() {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/dates.h"
+#include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/db.h"
@@ -116,6 +118,19 @@ class TestChequeScreens : public QObject {
     QCOMPARE(s.Txt総額->text(), total);
     QCOMPARE(s.Txt振込手数料->text(), fee);
     QCOMPARE(s.Txt金額->text(), face);
+  }
+
+  // The caption before the year digits names the era they count in: today's.
+  void dateCaptionFollowsTheEra() {
+    testsupport::TempBooks books;
+    年号表読込み();
+    QString 理由;
+    const QString 元号 = FUN西暦和暦書式(QDate::currentDate().toString("yyyy/MM/dd"), "ggg", 理由);
+    ChequePrintScreen s;
+    s.準備("202604", "200001");
+    QCOMPARE(s.Lbl平成->text(), 元号);
+    ChequeDesigner d;
+    QCOMPARE(d.Lbl平成->text(), 元号);
   }
 
   void typedFeeAndListClick() {

@@ -38,11 +38,14 @@ struct 帳簿 {
     勘定科目最大登録数 = 300;
     固定科目ID設定();
     年号表読込み();
-    仕訳("202601", "1399", "3297", 200000);
+    仕訳("202601", "1399", "3297", 200000, "09999999");  // the opening journal
   }
-  void 仕訳(const QString& 月, const QString& 借方, const QString& 貸方, double 金額) {
-    const QString n = QString::number(10000000 + 番号++);
-    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, ?, '', ?)",
+  void 仕訳(const QString& 月, const QString& 借方, const QString& 貸方, double 金額, const QString& 仕訳番号 = {}) {
+    const QString n = 仕訳番号.isEmpty() ? QString::number(10000000 + 番号++) : 仕訳番号;
+    // the starter book holds the opening journal's header
+    db::exec(共通接続,
+             "INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 処理年月) VALUES (?, ?, '', ?) "
+             "ON CONFLICT (仕訳番号) DO UPDATE SET 日付 = excluded.日付, 処理年月 = excluded.処理年月",
              {n, 月.left(4) + "/" + 月.right(2) + "/10", 月});
     const QString 行 = "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) VALUES (?, ?, ?, ?, ?, ?)";
     db::exec(共通接続, 行, {n, 借方, 貸方, 1, 金額, 月});

@@ -206,7 +206,10 @@ ChequeDesigner::ChequeDesigner(QWidget* parent) : QDialog(parent) {
   フォーム位置復元(this, 11700, 8300);
   Picture2->hide();
   左上設定(Picture小切手外枠, 配置値(Picture2).left(), 配置値(Picture2).top());
-  const QStringList 今日 = 小切手::振出日部分(QDate::currentDate());
+  const QDate 振出日 = QDate::currentDate();
+  const QStringList 今日 = 小切手::振出日部分(振出日);
+  // the caption names the era the year digits count in
+  if (const QString 元号 = 小切手::振出日元号(振出日); !元号.isEmpty()) Lbl平成->setText(元号);
   Txt年->setText(今日[0]);
   Txt月->setText(今日[1]);
   Txt日->setText(今日[2]);

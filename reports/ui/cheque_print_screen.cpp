@@ -190,7 +190,10 @@ void ChequePrintScreen::準備(const QString& 年月, const QString& 仕先ID) {
   const QString ID = 仕先ID.trimmed();
   フォーム位置復元(this, 11700, 8300);
   小切手::印刷画面項目点検();
-  const QStringList 今日 = 小切手::振出日部分(QDate::currentDate());
+  const QDate 振出日 = QDate::currentDate();
+  const QStringList 今日 = 小切手::振出日部分(振出日);
+  // the caption names the era the year digits count in
+  if (const QString 元号 = 小切手::振出日元号(振出日); !元号.isEmpty()) Lbl平成->setText(元号);
   Txt年->setText(今日[0]);
   Txt月->setText(今日[1]);
   Txt日->setText(今日[2]);

@@ -17,6 +17,7 @@
 #include "common/settings.h"
 #include "platform/db.h"
 #include "platform/printing.h"
+#include "platform/screen.h"
 #include "platform/sql_functions.h"
 #include "stock/label_layouts.h"
 #include "stock/label_records.h"
@@ -654,6 +655,37 @@ class LabelRunsTest : public QObject {
     QCOMPARE(qRound(d.表示倍率 * 10000), zoom);
     QCOMPARE(qRound(d.位置倍率 * 1000), twips);
     QCOMPARE(qRound(d.mm換算率 * 1000), twips);  // the other name of the same scale
+  }
+
+  // The designer is put with its bottom at the main window's, but never
+  // below the desktop's free area: a main window that runs past the screen's
+  // foot, the editor beside it or not.
+  void designerStandsInTheFreeArea_data() {
+    QTest::addColumn<bool>("editor");
+    QTest::newRow("editor open") << true;
+    QTest::newRow("no editor") << false;
+  }
+  void designerStandsInTheFreeArea() {
+    QFETCH(bool, editor);
+    testsupport::TempBooks books;
+    // a desktop of 1280 x 1024
+    screen::設定(QSize(int(screen::pixelsToTwipsX(1280)), int(screen::pixelsToTwipsY(1024))));
+    const auto 戻す = qScopeGuard([] { screen::設定(std::nullopt); });
+    const QRect 域 = screen::作業領域();
+    QCOMPARE(域.size(), QSize(1280, 1024));
+    QWidget 主;
+    主.setObjectName("MDI親");
+    主.setGeometry(域.left(), 域.top() + 域.height() / 3, 域.width(), 域.height());
+    主.show();
+    std::unique_ptr<LabelEditor> e;
+    if (editor) {
+      e = std::make_unique<LabelEditor>();
+      e->resize(200, 150);
+    }
+    LabelLayoutScreen d(e.get());
+    d.FORM位置調整();
+    QVERIFY2(域.contains(d.frameGeometry()),
+             qPrintable(QString("%1,%2 %3x%4").arg(d.x()).arg(d.y()).arg(d.frameGeometry().width()).arg(d.frameGeometry().height())));
   }
 
   // The monitor: a light cyan canvas with the label white on it, the items

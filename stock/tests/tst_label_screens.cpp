@@ -365,6 +365,27 @@ class LabelScreensTest : public QObject {
     QVERIFY(!l.Com決定->isEnabled());
   }
 
+  // A name of the product card's 20 characters and the 13 digits of a code
+  // show whole in their columns, which are never narrower than the list's
+  // own widths.
+  void listColumnsHoldTheirTexts() {
+    testsupport::TempBooks books;
+    db::exec(共通接続,
+             "INSERT INTO バーコードラベル通常TBL (商品コード, 型式, 仕入単価, 売単価, 税込単価, バーコード, 管理, "
+             "販売時仕訳ID, 登録日付) VALUES ('1000', '北海道産特選純米大吟醸原酒限定品一升瓶箱', 80, 100, 110, "
+             "'2000000000015', 1, ' ', '2026/04/01')");
+    IssuedLabelList l;
+    l.show();
+    QCOMPARE(l.行数(), 1);
+    const int 幅[13] = {500, 1400, 800, 800, 800, 800, 1200, 1200, 1200, 1500, 900, 500, 1200};
+    const QAbstractItemView* v = l.MSFlexGrid1;
+    for (int c = 0; c < 13; ++c) {
+      QVERIFY2(l.MSFlexGrid1->columnWidth(c) >= 幅[c] / 15, qPrintable(QString::number(c)));
+      QVERIFY2(l.MSFlexGrid1->columnWidth(c) >= v->sizeHintForColumn(c),
+               qPrintable(QString("%1: %2 < %3").arg(c).arg(l.MSFlexGrid1->columnWidth(c)).arg(v->sizeHintForColumn(c))));
+    }
+  }
+
   // Rows in the order of their codes, whatever the order of issue or of the
   // in-stock marks; equal codes in the order they were issued.
   void listInTheOrderOfTheCodes() {

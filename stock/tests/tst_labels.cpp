@@ -525,6 +525,49 @@ class LabelsTest : public QObject {
     QCOMPARE(塗り, !printer);
   }
 
+  // A name of the product card's 20 characters, a long content text and a
+  // large price on the default 60 mm label: each text is shrunk or cut to
+  // end inside the label, on the preview at two zooms and on paper.
+  void longTextsStayInsideTheLabel_data() {
+    QTest::addColumn<bool>("printer");
+    QTest::addColumn<float>("zoom");
+    QTest::newRow("preview 100%") << false << 1.0f;
+    QTest::newRow("preview 50%") << false << 0.5f;
+    QTest::newRow("paper") << true << 1.0f;
+  }
+  void longTextsStayInsideTheLabel() {
+    QFETCH(bool, printer);
+    QFETCH(float, zoom);
+    testsupport::TempBooks books;
+    ラベル配置値 p;
+    ラベル配置読込み(共通接続, "1", p);
+    const QString 名 = QStringLiteral("北海道産特選純米大吟醸原酒限定品一升瓶箱");
+    QCOMPARE(名.size(), 20);
+    ラベル表示値 v{インストアコード(7), 名, 1234567890, QString(40, u'量'), "青森", " ", " ", 1};
+    auto r = std::make_shared<printing::記録出力先>();
+    printing::キャンバス c(r);
+    ラベル描画状態 s;
+    s.印刷 = printer;
+    s.表示倍率 = zoom;
+    s.位置倍率 = 56.7 * zoom;
+    double x = 10, y = 20;
+    バーコードラベル一片分表示(c, v, p, x, y, 60, 45, true, s);
+    const double 右端 = (x + 60) * s.位置倍率;
+    QStringList 文字;
+    for (const auto& t : r->文字一覧()) {
+      文字 << t.文字列;
+      const double 端 = t.位置.x() + printing::文字列幅(t.書式, t.文字列);
+      QVERIFY2(端 <= 右端 + 1e-6, qPrintable(t.文字列 + QString(" ends at %1, the label at %2").arg(端).arg(右端)));
+    }
+    // still there, at least its first half
+    int 名の位置 = -1;
+    for (int i = 0; i < 文字.size(); ++i)
+      if (文字[i].startsWith(名.left(10))) 名の位置 = i;
+    QVERIFY(名の位置 >= 0);
+    QVERIFY(r->文字一覧()[名の位置].書式.フォントサイズ < 12.0 * zoom);
+    QVERIFY(文字.contains("青森"));
+  }
+
   void labelEdgeCases() {
     ラベル配置値 p;
     p.摘要1有無 = -1;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "common/dates.h"
@@ -141,6 +142,24 @@ class TestStockScreens : public QObject {
     ProductLedgerScreen::処理実行中点検 = {};
   }
 
+  // The unit-price box shows its entries whole (price and product code),
+  // with no sideways scroll bar.
+  void ledgerPriceListShowsItsEntriesWhole() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    db::exec(共通接続, "UPDATE MT_商品 SET 仕入単価 = 12345 WHERE 商品ID = '100002'");
+    商品出納帳 w;
+    w.show();
+    w.一商品の出納帳出力("100001");
+    QCoreApplication::processEvents();
+    QCOMPARE(w.List1->count(), 3);
+    QVERIFY(w.List1->item(2)->text().endsWith("12,345円   : 100002"));
+    const QAbstractItemView* v = w.List1;
+    QVERIFY2(v->sizeHintForColumn(0) <= w.List1->viewport()->width(),
+             qPrintable(QString("%1 > %2").arg(v->sizeHintForColumn(0)).arg(w.List1->viewport()->width())));
+    QCOMPARE(w.List1->horizontalScrollBar()->maximum(), 0);
+  }
+
   void ledgerOpeningJournalOnlyBeeps() {
     testsupport::TempBooks books;
     帳簿準備();
@@ -181,6 +200,34 @@ class TestStockScreens : public QObject {
     QCOMPARE(w.Lbl表名->text(), QString("在庫集計表"));
     QCOMPARE(w.行記憶()[2].列[1], QString("100001"));
     if (qEnvironmentVariableIsSet("STOCK_GRAB")) w.grab().save(qEnvironmentVariable("STOCK_GRAB") + "/books.png");
+  }
+
+  // The summary is the one of the month the box shows, also when the menu
+  // works in a month the box does not list (the month of the books' first
+  // journal, kept from before the slips added months).
+  void stockBooksBuildTheMonthShown_data() {
+    QTest::addColumn<QString>("working");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("working month listed") << "202604" << "202604";
+    QTest::newRow("working month before the listed ones") << "202603" << "202604";
+  }
+  void stockBooksBuildTheMonthShown() {
+    QFETCH(QString, working);
+    QFETCH(QString, shown);
+    testsupport::TempBooks books;
+    帳簿準備();
+    現在処理年月 = working;
+    商品帳簿 w;
+    QCOMPARE(w.Combo1->currentText(), FUN年月和暦表示(shown));
+    QCOMPARE(w.選択月(), shown);
+    QTest::keyClicks(&w, "1");
+    const auto 見込み = stock_books::在庫集計表行作成(stock_books::在庫集計表読込み(shown, stock_books::並び::アイウエオ順));
+    QCOMPARE(int(w.行記憶().size()), int(見込み.size()));
+    for (size_t i = 0; i < 見込み.size(); ++i) QCOMPARE(w.行記憶()[i].列, 見込み[i].列);
+    QCOMPARE(w.行記憶()[2].列[5].trimmed(), QString("14"));
+    // a refresh after the books change keeps the two together
+    w.再表示();
+    QCOMPARE(w.Combo1->currentText(), FUN年月和暦表示(w.選択月()));
   }
 
   // Each key hint's letters end a few pixels before its button's edge,

@@ -174,7 +174,12 @@ void IssuedLabelList::レコードセット作成() {
   while (q.next())
     for (int i = 0; i < 作成済ラベル表::読む列; ++i) 値 << q.text(i);
   表->入替え(std::move(値));
-  for (int c = 0; c < 13; ++c) MSFlexGrid1->setColumnWidth(c, 幅[c] / 15);
+  // The list's widths, widened where a text (a name of 20 characters, a
+  // code's 13 digits) needs more to show whole.
+  const QAbstractItemView* v = MSFlexGrid1;
+  for (int c = 0; c < 13; ++c)
+    MSFlexGrid1->setColumnWidth(c, std::max({幅[c] / 15, v->sizeHintForColumn(c),
+                                             MSFlexGrid1->horizontalHeader()->sectionSizeHint(c)}));
   Lbl商品総数->setText(QString::number(行数()));
 }
 

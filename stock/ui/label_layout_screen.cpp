@@ -30,6 +30,7 @@
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
+#include "platform/screen.h"
 #include "platform/printing.h"
 #include "platform/sql_functions.h"
 #include "stock/jan_barcode.h"
@@ -469,23 +470,33 @@ void LabelLayoutScreen::FORM位置調整() {
   adjustSize();
   QWidget* 主 = 主画面();
   LabelEditor* e = 編集画面();
-  const QRect 画面 = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect(0, 0, 1280, 1024);
+  // The free area of the desktop the main window stands on: a main window
+  // that runs past the screen's foot does not take the window with it.
+  const QRect 画面 = screen::作業領域(主 ? 主->screen() : QApplication::primaryScreen());
   // Not yet shown, the window has no frame: it will wear one like the
   // editor's, a dialog as it is (the main window may be maximised, unframed).
+  // The thicker of the two frames is taken.
   QSize 大 = frameGeometry().size();
-  if (QWidget* 似 = e && e->isVisible() ? e : 主; !isVisible() && 似 && 似->isVisible())
-    大 += 似->frameGeometry().size() - 似->geometry().size();
+  if (!isVisible()) {
+    QSize 縁;
+    for (QWidget* 似 : {static_cast<QWidget*>(e), 主})
+      if (似 && 似->isVisible()) 縁 = 縁.expandedTo(似->frameGeometry().size() - 似->geometry().size());
+    大 += 縁;
+  }
+  const int 下 = 画面.top() + 画面.height(), 右 = 画面.left() + 画面.width();
   int top = 0, left = 0;
   if (主) {
     const QRect m = 主->frameGeometry();
     const QRect ed = e ? e->frameGeometry() : QRect();
-    top = ed.height() >= m.height() ? 画面.height() - 大.height() - 20 : m.top() + m.height() - 大.height();
-    left = ed.width() >= m.width() ? 画面.width() - 大.width() : m.left() + m.width() - 大.width();
+    top = ed.height() >= m.height() ? 下 - 大.height() - 20 : m.top() + m.height() - 大.height();
+    left = ed.width() >= m.width() ? 右 - 大.width() : m.left() + m.width() - 大.width();
   } else {
-    top = 画面.height() - 大.height() - 20;
-    left = 画面.width() - 大.width();
+    top = 下 - 大.height() - 20;
+    left = 右 - 大.width();
   }
-  move(qMax(left, 0), qMax(top, 0));
+  top = std::min(top, 下 - 大.height());
+  left = std::min(left, 右 - 大.width());
+  move(qMax(left, 画面.left()), qMax(top, 画面.top()));
   // Whatever frame it gets, the window stands on the screen.
   screen_place::表示時に作業領域内へ(this);
 }

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <cmath>
 
 #include "books/ui/journal_reopen.h"
@@ -40,6 +42,17 @@ using control_array::配置;
 std::function<int16_t(QString&)> ProductLedgerScreen::処理実行中点検;
 
 namespace {
+
+// The unit-price entries are blank-padded to line up in a fixed pitch; the
+// box's proportional font shows them with the padding left out, so price
+// and product code fit. The entries themselves keep their text.
+class 単価欄表示 : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QString displayText(const QVariant& value, const QLocale& locale) const override {
+    return QStyledItemDelegate::displayText(value, locale).simplified();
+  }
+};
 
 constexpr double 行高 = 240;
 const double 列幅[9] = {1170, 2340, 720, 990, 1170, 1350, 360, 1170, 1170};
@@ -179,7 +192,11 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   List1 = new QListWidget(表示枠);
   List1->setObjectName(QStringLiteral("List1"));
   List1->setToolTip(QStringLiteral("仕入単価が複数有る場合 単価を特定して 出納帳を 表示できます"));
-  配置(List1, {495, 915, 1350, 1140});
+  // as wide as the month boxes above it
+  配置(List1, {495, 915, 1470, 1140});
+  List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  List1->setItemDelegate(new 単価欄表示(List1));
+  単価欄字体_ = List1->font();
   auto 選択肢 = [&](const char* 名, const char* 文字, const char* 説明, double 上) {
     auto* o = new QRadioButton(QString::fromUtf8(文字), 表示枠);
     o->setObjectName(QString::fromUtf8(名));
@@ -318,8 +335,7 @@ bool ProductLedgerScreen::商品読込み(const QString& 商品ID) {
   Lbl品種名->setText(FUN分類1名取得(分類1ID));
   Lbl商品名->setText(品名);
   Lbl管理有無->setText(管理 == 1 ? "管理商品" : "管理外の商品");
-  List1->clear();
-  List1->addItems(仕入単価一覧(分類1ID, 品名, 管理));
+  単価一覧設定(仕入単価一覧(分類1ID, 品名, 管理));
   return true;
 }
 
@@ -431,6 +447,25 @@ void ProductLedgerScreen::日付クリック(int n) {
   仕訳修正画面呼出し(番号, QStringLiteral("修正入力1"));
 }
 
+void ProductLedgerScreen::単価一覧設定(const QStringList& 一覧) {
+  List1->clear();
+  List1->setFont(単価欄字体_);
+  List1->addItems(一覧);
+  // The price and the product code of an entry both show: the font goes
+  // down from the box's own, no smaller than 6 points, and the box never
+  // scrolls sideways.
+  const QAbstractItemView* v = List1;
+  const int 枠 = 2 * List1->frameWidth();
+  const int 行高 = std::max(1, v->sizeHintForRow(0));
+  const bool 縦棒 = List1->count() * 行高 > List1->height() - 枠;
+  const int 幅 = List1->width() - 枠 - (縦棒 ? List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+  QFont f = 単価欄字体_;
+  while (v->sizeHintForColumn(0) > 幅 && f.pointSizeF() - 0.25 >= 6) {
+    f.setPointSizeF(f.pointSizeF() - 0.25);
+    List1->setFont(f);
+  }
+}
+
 void ProductLedgerScreen::List1_Click() {
   QListWidgetItem* it = List1->currentItem();
   if (!it || it->text().trimmed().isEmpty()) return;
@@ -484,8 +519,7 @@ void ProductLedgerScreen::Com全商品分印刷_Click() {
     return;
   Frame次頁->hide();
   for (const 同名群& g : 群) {
-    List1->clear();
-    List1->addItems(仕入単価一覧(g.分類1ID, g.品名, g.管理));
+    単価一覧設定(仕入単価一覧(g.分類1ID, g.品名, g.管理));
     Lbl商品ID->setText(g.件数 == 1 ? g.商品ID : QStringLiteral("  "));
     Lbl品種名->setText(FUN分類1名取得(g.分類1ID));
     Lbl商品名->setText(g.品名);

@@ -72,11 +72,14 @@ class ProductLedgerScreen : public QWidget, public RefreshableBook {
   void 先頭から実行();
   void 範囲調整(QComboBox* 動いた);
   void 印刷実行(const QString& 開始年月, const QString& 終了年月);
+  // Fills List1, its font made smaller where an entry would not show whole.
+  void 単価一覧設定(const QStringList& 一覧);
 
   std::vector<product_ledger::出納帳行> 行_;
   product_ledger::画面実行 実行_;
   QString 開始時最新_;
   double 元フォントサイズ_ = 0;
+  QFont 単価欄字体_;
   bool 連動中_ = false;
 };
 using 商品出納帳 = ProductLedgerScreen;

@@ -302,8 +302,7 @@ StockBooksScreen::StockBooksScreen(QWidget* parent) : QWidget(parent, Qt::Window
 
   月_ = 現在処理年月;
   処理年月リスト作成(最新処理年月, Combo1);
-  Combo1->setCurrentText(FUN年月和暦表示(月_));
-  締め日付_ = FUN月度最終日付(月_);
+  表示月に合わせる();
   フォーム位置復元(this, 12200, 0);
   コントロール配列サイズ変更({});
   control_array::キー先取り(this, this);
@@ -528,7 +527,23 @@ void StockBooksScreen::再表示(const QString&) {
   const QString t = Combo1->currentText();
   処理年月リスト作成(最新処理年月, Combo1);
   Combo1->setCurrentText(t);
+  表示月に合わせる();
   Com在庫集計表_Click();
+}
+
+void StockBooksScreen::表示月に合わせる() {
+  // The list leaves out the month of the books' first journal and any month
+  // the month areas no longer reach; the menu may still work in one. The
+  // box then shows the next listed month (the last when none follows), and
+  // the reports are built for what the box shows.
+  int i = Combo1->findText(FUN年月和暦表示(月_));
+  for (int k = 0; i < 0 && k < Combo1->count(); ++k)
+    if (FUN日付変換(Combo1->itemText(k), "yyyymm", 日付エラー文) >= 月_) i = k;
+  if (i < 0) i = Combo1->count() - 1;
+  Combo1->setCurrentIndex(i);
+  const QString m = FUN日付変換(Combo1->currentText(), "yyyymm", 日付エラー文);
+  if (m != "ER") 月_ = m;
+  締め日付_ = FUN月度最終日付(月_);
 }
 
 void StockBooksScreen::商品出納帳出力(int n) {

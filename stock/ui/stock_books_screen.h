@@ -108,6 +108,9 @@ class StockBooksScreen : public QWidget, public RefreshableBook {
   QPointF 問い位置(QPushButton* b) const;
   stock_books::印刷条件 印刷条件() const;
   void キー(const QString& 文字);
+  // The box shows the chosen month, or the listed month nearest after it,
+  // which then becomes the chosen month.
+  void 表示月に合わせる();
 
   stock_books::行記憶 記憶_;
   QString 月_, 締め日付_;

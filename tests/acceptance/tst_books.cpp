@@ -22,7 +22,11 @@
 #include <QWindow>
 
 #include "books/retained_earnings.h"
+#include "common/dates.h"
+#include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
+#include "common/settings.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/print_queue.h"
@@ -32,9 +36,12 @@
 #include "reports/ui/statements_screen.h"
 #include "reports/ui/trial_balance_screen.h"
 #include "shell/ui/main_window.h"
+#include "stock/ui/stock_books_screen.h"
 #include "tests/acceptance/desktop_input.h"
+#include "tests/acceptance/screen_table.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/cups_queues.h"
+#include "tests/support/ruled_text.h"
 #include "tests/support/shown_pixels.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/xlsx_read.h"
@@ -664,6 +671,146 @@ class TestBooks : public QObject {
 
     キー(Qt::Key_Escape);
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
+  }
+
+  // A book whose fiscal year closes in April: the starter month R08 04
+  // ends a year and the month's slips of R08 05 fall in the books' first.
+  // A count in that first month finds no りんご left and one みかん (300
+  // less in all), booked against 残高. The year opened with no stock, so
+  // R08 05's statements and the annual report printed from them give one
+  // profit (1,500 of sales less 1,500 of purchases and the 300 of stock
+  // now), and the report's rules stand between its texts on the A4 printer.
+  void firstMonthCountGivesOneProfit() {
+    店 shop;
+    月の記帳(shop);
+    if (QTest::currentTestFailed()) return;
+    // the two month areas as a book whose year closes in April holds them
+    db::exec(共通接続,
+             "UPDATE 各月度の締日税率年度 SET 決算月日 = '0430', 処理年度 = CAST(substr(処理年月, 1, 4) AS INTEGER) - "
+             "CASE WHEN ? = '終了月の年' THEN 0 ELSE 1 END + CASE WHEN 処理年月 > '202604' THEN 1 ELSE 0 END",
+             {FUN設定値読込み("年度設定方式")});
+    QCOMPARE(FUN年度開始年月("202605"), QString("202605"));
+    shop.メニュー("mnu棚卸し作業");
+    QWidget* st = 店::画面("会計_在庫調整");
+    QVERIFY2(st, qPrintable(状況()));
+    手前にある(st);
+    QCOMPARE(要素<QLabel>(st, "Lbl_0", 2)->text().trimmed(), QString("みかん"));
+    QLineEdit* みかん数 = 要素(st, "Lbl_5", 2);
+    desktop_input::クリック(みかん数, QPoint(3, みかん数->height() / 2));
+    打つ("1");
+    キー(Qt::Key_Return);
+    打つ("0");
+    キー(Qt::Key_Return);
+    QCOMPARE(部品<QLabel>(st, "Lbl違算額")->text(), QString("-300"));
+    {
+      待ち受け 質問("メッセージボックス", [&](QWidget*) { キー(Qt::Key_Y); });
+      押す(部品<QAbstractButton>(st, "Com保存"));
+      QVERIFY(質問.済み());
+    }
+    QCOMPARE(行("SELECT m.処理年月, l.科目ID, l.貸借区分, l.金額 FROM 主仕訳 m JOIN 仕訳帳 l ON l.仕訳番号 = m.仕訳番号 "
+               "WHERE m.摘要文 = '在庫の過不足を調整' ORDER BY l.科目ID"),
+             (QStringList{"202605|1399|1|-300", "202605|9999|-1|-300"}));
+    押す(部品<QAbstractButton>(st, "Comキャンセル"));
+    QTRY_VERIFY(!店::画面("会計_在庫調整"));
+
+    QWidget* menu = shop.メニュー画面();
+    menu->activateWindow();
+    QTRY_VERIFY(menu->isActiveWindow());
+    キー(Qt::Key_B);
+    auto* s = qobject_cast<StatementsScreen*>(店::画面("各_決算書"));
+    QVERIFY2(s, qPrintable(状況()));
+    QTRY_VERIFY(!店::画面("待機中表示"));
+    const 決算データ& d = s->データ();
+    QCOMPARE(d.表示年月, QString("202605"));
+    QCOMPARE(d.開始年月, QString("202605"));
+    QCOMPARE(d.期首棚卸額, 0.0);
+    QCOMPARE(d.月末棚卸額, 300.0);
+    QCOMPARE(累計(d, "3299"), -300.0);
+
+    設定値書込み("自社社名", "試験商店");
+    auto 紙 = shop.印刷(通常プリンター);
+    押す(部品<QAbstractButton>(s, "Com報告用決算書"));
+    QWidget* r = 店::画面("各_決算書_報告用");
+    QVERIFY2(r, qPrintable(状況()));
+    QTRY_VERIFY2(r->isActiveWindow(), qPrintable(状況()));
+    打つ("P");
+    QTRY_VERIFY(!紙->一覧.isEmpty() && 紙->一覧.last().種類 == printing::記録::文書終了);
+    QList<QList<printing::記録>> 書類;
+    for (const printing::記録& k : 紙->一覧) {
+      if (k.種類 == printing::記録::文書開始) 書類.append(QList<printing::記録>());
+      if (!書類.isEmpty()) 書類.last() << k;
+    }
+    // a job begun and dropped before the run (the printer's check) holds no text
+    書類.removeIf([](const QList<printing::記録>& 書) { return 印字文字(書).isEmpty(); });
+    QStringList 題;
+    for (const auto& 書 : 書類) 題 << (印字文字(書).isEmpty() ? QString() : 印字文字(書).first());
+    QVERIFY2(題 == (QStringList{"決 算 報 告 書", "【 貸借対照表  】", "【  損益計算書  】", "【  経 費  明 細  】"}), qPrintable(題.join("|")));
+    for (int i = 0; i < 書類.size(); ++i) {
+      printing::記録出力先 頁;
+      頁.一覧 = 書類[i];
+      const QStringList 切れ = testsupport::切られた文字(頁);
+      QVERIFY2(切れ.isEmpty(), qPrintable(QString("document %1: ").arg(i + 1) + 切れ.mid(0, 3).join(" | ")));
+    }
+    QCOMPARE(科目と金額(書類[1]).value("当期利益"), QString("300"));
+    QCOMPARE(科目と金額(書類[2]).value("【純利益】"), QString("300"));
+    QCOMPARE(科目と金額(書類[2]).value("期首棚卸し", "(none)"), QString("(none)"));
+    QCOMPARE(科目と金額(書類[2]).value("期末棚卸し"), QString("300"));
+    r->close();
+    キー(Qt::Key_Escape);
+  }
+
+  // The goods books opened right after the day's first purchase added the
+  // month R08 05, the menu still working in the starter month R08 04,
+  // which the books' month box does not list: the box shows R08 05 and the
+  // stock summary is that month's, the goods just bought.
+  void stockBooksRightAfterTheSlipAddsTheMonth() {
+    店 shop;
+    台帳();
+    伝票を開く(shop, Qt::Key_1);
+    相手("ｾｲｶ");
+    商品({りんご, りんご, みかん});
+    キー(Qt::Key_End);
+    キー(Qt::Key_Down);
+    キー(Qt::Key_Insert);
+    キー(Qt::Key_End);
+    キー(Qt::Key_Return);
+    保存();
+    QCOMPARE(値("SELECT MAX(処理年月) FROM 各月度の締日税率年度").toString(), QString("202605"));
+    QCOMPARE(現在処理年月, QString("202604"));
+    shop.メニュー("mnu商品関係帳簿");
+    auto* 帳簿 = qobject_cast<StockBooksScreen*>(店::画面("商品帳簿"));
+    QVERIFY2(帳簿 && 帳簿->isVisible(), qPrintable(状況()));
+    QCOMPARE(部品<QComboBox>(帳簿, "Combo1")->currentText(), FUN年月和暦表示("202605"));
+    押す(部品<QAbstractButton>(帳簿, "Com在庫集計表"));
+    QCOMPARE(帳簿->選択月(), QString("202605"));
+    QStringList 品目;
+    for (const auto& r : 帳簿->行記憶())
+      if (r.管理 == 1) 品目 << r.列[3].trimmed() + "|" + r.列[5].trimmed();
+    QCOMPARE(品目, (QStringList{"みかん|1", "りんご|2"}));
+    if (const QString d = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !d.isEmpty())
+      帳簿->window()->grab().save(d + "/stock_books_after_slip.png");
+    キー(Qt::Key_Escape);
+  }
+
+  // The cheque screen from the payables ledger, dated today: the caption
+  // before the year digits names today's era.
+  void chequeDatedTodayNamesItsEra() {
+    店 shop;
+    QString 元号, 年;
+    const 画面* 行 = nullptr;
+    for (const 画面& x : 画面一覧())
+      if (x.名前 == "Form小切手印刷") 行 = &x;
+    QVERIFY(行);
+    開く(shop, *行, [&](QWidget* w) {
+      元号 = 部品<QLabel>(w, "Lbl平成")->text();
+      年 = 部品<QLineEdit>(w, "Txt年")->text();
+      押す(部品<QAbstractButton>(w, "Comキャンセル"));
+    });
+    QString 理由;
+    const QString 今日 = QDate::currentDate().toString("yyyy/MM/dd");
+    QCOMPARE(元号, FUN西暦和暦書式(今日, "ggg", 理由));
+    QCOMPARE(年, FUN西暦和暦書式(今日, "ee", 理由));
+    QVERIFY(元号 != "平成" || QDate::currentDate() < QDate(2019, 5, 1));
   }
 
   // 棚卸し作業 from the menu bar over the month's books (りんご 1 on the

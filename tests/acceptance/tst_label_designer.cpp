@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "common/globals.h"
+#include "shell/ui/main_window.h"
 #include "stock/ui/label_editor_screen.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
@@ -163,6 +164,43 @@ class TestLabelDesigner : public QObject {
     QCOMPARE(表示, shown);
     // The columns hold single-precision numbers.
     QCOMPARE(値("SELECT " + column + " FROM バーコードラベル設定値 WHERE NO = ?", {番号.toInt()}).toFloat(), float(stored));
+  }
+
+  // The main window moved down, its foot past the screen's: the designer
+  // still opens wholly inside the desktop's free area. On this display the
+  // fitting at the show brought it in before its own placement did as well;
+  // tst_label_runs guards that placement.
+  void designerInsideTheFreeAreaBelowALowMainWindow() {
+    店 shop;
+    QWidget& 主 = shop.主画面();
+    const QRect 域 = 主.screen()->availableGeometry();
+    主.showNormal();
+    落ち着く();
+    主.setGeometry(域.left() + 40, 域.top() + 域.height() / 3, 域.width() - 80, 域.height() - 60);
+    落ち着く();
+    QRect 設計枠;
+    待ち受け 編集("バーコードラベル作成_印刷", [&](QWidget* s) {
+      待ち受け 設計("バーコードラベル用紙設定", [&](QWidget* d) {
+        QTRY_VERIFY(d->frameGeometry().top() < d->geometry().top());
+        落ち着く();
+        設計枠 = d->frameGeometry();
+        if (const QString f = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !f.isEmpty())
+          d->screen()->grabWindow(0).save(f + "/label_designer_low_main.png");
+        押す(部品<QAbstractButton>(d, "Comキャンセル"));
+      });
+      押す(部品<QAbstractButton>(s, "COMラベル用紙設定"));
+      QVERIFY2(設計.済み(), qPrintable(状況()));
+      キー(Qt::Key_Escape);
+    });
+    shop.メニュー("MNUバーコードラベル印刷");
+    QVERIFY2(編集.済み(), qPrintable(状況()));
+    QVERIFY2(域.contains(設計枠), qPrintable(QString("designer %1,%2 %3x%4 on %5x%6")
+                                              .arg(設計枠.x())
+                                              .arg(設計枠.y())
+                                              .arg(設計枠.width())
+                                              .arg(設計枠.height())
+                                              .arg(域.width())
+                                              .arg(域.height())));
   }
 
   // The designer stands wholly on the screen beside the editor; the unit

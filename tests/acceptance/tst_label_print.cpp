@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/db.h"
+#include "platform/printing.h"
 #include "stock/jan_barcode.h"
 #include "stock/ui/label_editor_screen.h"
 #include "tests/acceptance/shop.h"
@@ -139,6 +140,60 @@ class TestLabelPrint : public QObject {
     const QImage img(フォルダ + "page.png");
     QVERIFY(!img.isNull());
     QCOMPARE(画像の符号(img), 符号);  // the first row of labels
+  }
+
+  // A product whose name has the card's 20 characters: its labels printed
+  // on the A4 printer keep every text inside its own label's frame, the name
+  // smaller than the layout's size.
+  void longNameStaysInsideItsLabels() {
+    店 shop;
+    仕込み();
+    const QString 名 = QStringLiteral("北海道産特選純米大吟醸原酒限定品一升瓶箱");
+    書く("UPDATE MT_商品 SET 品名 = '" + 名 + "' WHERE 商品ID = '100001'");
+    auto 紙 = shop.印刷(通常プリンター);
+    待ち受け 編集("バーコードラベル作成_印刷", [&](QWidget* s) {
+      {
+        待ち受け 検索("商品選択_全", [](QWidget* p) { 押す(部品<QAbstractButton>(p, "Com決定")); });
+        QTest::mousePress(部品<QAbstractButton>(s, "Com商品の検索"), Qt::LeftButton);
+      }
+      QCOMPARE(部品<QLineEdit>(s, "Txt型式")->text(), 名);
+      入力(部品<QLineEdit>(s, "Txt印刷枚数"), "4");
+      押す(部品<QAbstractButton>(s, "Com保存"));
+      if (const QString d = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !d.isEmpty())
+        s->window()->grab().save(d + "/label_editor_long_name.png");
+      押す(部品<QAbstractButton>(s, "Com印刷"));
+      押す(部品<QAbstractButton>(s, "Commキャンセル"));
+    });
+    shop.メニュー("MNUバーコードラベル印刷");
+    QVERIFY2(編集.済み(), qPrintable(状況()));
+    // the labels of the sheet where the layout puts them, 282 twips up and
+    // left on paper, as drawn
+    const QStringList v = 行("SELECT 左マージン || '|' || トップマージン || '|' || ラベル幅 || '|' || ラベル高さ || '|' || "
+                             "横間隔 || '|' || 縦間隔 || '|' || 最大列数 || '|' || 最大段数 FROM バーコードラベル設定値 WHERE NO = 1")
+                              .value(0)
+                              .split('|');
+    QCOMPARE(v.size(), 8);
+    QList<QRectF> 枠々;
+    for (int c = 0; c < v[6].toInt(); ++c)
+      for (int r = 0; r < v[7].toInt(); ++r)
+        枠々 << QRectF((v[0].toDouble() + c * (v[2].toDouble() + v[4].toDouble())) * 56.7 - 282,
+                       (v[1].toDouble() + r * (v[3].toDouble() + v[5].toDouble())) * 56.7 - 282, v[2].toDouble() * 56.7,
+                       v[3].toDouble() * 56.7);
+    int 名の数 = 0;
+    for (const printing::記録& t : 紙->文字一覧()) {
+      if (t.文字列.trimmed().isEmpty()) continue;
+      const QRectF* 枠 = nullptr;
+      for (const QRectF& f : 枠々)
+        if (f.contains(t.位置)) 枠 = &f;
+      QVERIFY2(枠, qPrintable(t.文字列 + " outside every label"));
+      const double 端 = t.位置.x() + printing::文字列幅(t.書式, t.文字列);
+      QVERIFY2(端 <= 枠->right(), qPrintable(QString("%1 ends at %2, its label at %3").arg(t.文字列).arg(端).arg(枠->right())));
+      if (t.文字列.startsWith(名.left(8))) {
+        ++名の数;
+        QVERIFY(t.書式.フォントサイズ < 12);
+      }
+    }
+    QCOMPARE(名の数, 4);
   }
 
   // A stored sheet layout whose counts are damaged (beyond 16 bits): the
