@@ -408,7 +408,11 @@ void 一台占有() {
       if (answer == vbYes) continue;
       if (answer != vbNo) 終了();
     }
-    QFile::remove(file);
+    QFile mark(file);
+    if (!mark.remove() && mark.exists()) {
+      MsgBox(消せない印メッセージ(file), vbOKOnly + vbExclamation, {}, file + ": " + mark.errorString());
+      終了();
+    }
     h.全点検要 = true;
   }
 }

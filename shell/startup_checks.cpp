@@ -237,6 +237,16 @@ QString 残った印メッセージ(const 使用中印::印& 印) {
          "Sorvaneを 終了する = キャンセル";
 }
 
+QString 消せない印メッセージ(const QString& ファイル) {
+  const QFileInfo fi(ファイル);
+  return "フォルダー [ " + データ領域パス + " ]\r\r"
+         "上記の フォルダーの 印 [ " + fi.fileName() + " ] を 消せませんでした\r\r"
+         "この 利用者に 消す ことが 許されていないか フォルダーに 書込み出来ません\r\r"
+         "持ち主 または 管理者に 印を 消してもらってから\r\r"
+         "Sorvaneを 再起動して下さい\r\r"
+         "終了します";
+}
+
 int16_t FUN年号登録点検() {
   const auto 記号 = era_calendar::現在().書式化(QDate::currentDate(), QStringLiteral("g"));
   int16_t 結果 = 1;

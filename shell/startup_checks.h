@@ -85,6 +85,10 @@ QString 他端末使用中メッセージ(const 使用中印::印& 印);
 // after a full check, or end (OK/キャンセル).
 QString 残った印メッセージ(const 使用中印::印& 印);
 
+// A mark the shop said to clear that this user cannot remove: the folder
+// and the file, what to do, and the end (OK).
+QString 消せない印メッセージ(const QString& ファイル);
+
 // 1 when the era of today, as the platform calendar writes its letter, is
 // missing from 年号表 (年号名1 compared trimmed), else 0.
 int16_t FUN年号登録点検();

@@ -25,6 +25,7 @@
 #include "shell/startup.h"
 #include "shell/startup_checks.h"
 #include "tests/support/fixture.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/responder.h"
 #include "tests/support/seam.h"
 #include "tests/support/small_disk.h"
@@ -410,6 +411,42 @@ class TestDamagedFiles : public QObject {
     QCOMPARE(m.記録, QStringList{QString("%1:%2").arg(帳簿破損番号).arg("ファイルの 一部が 壊れています")});
     QVERIFY(!共通接続.isOpen());
     QVERIFY(中身(book).mid((頁 - 1) * 頁長, 頁長) == bytes.mid((頁 - 1) * 頁長, 頁長));
+  }
+
+  // A mark another workstation left on a folder that cannot lock, which
+  // this user may not remove (the folder is another user's): said naming
+  // the file, then the end, never the same box again.
+  void markThatCannotBeRemoved() {
+    機械 m;
+    const QString data = QDir::cleanPath(m.books.dataFolder());
+    const QString 印 = m.books.dataFolder() + "使用中端末.txt";
+    書く(印, "端末 = レジ2\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n");
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const testsupport::sshfs上の領域 sshfs(m.books.dataFolder());
+    QStringList 文;
+    QList<msgbox::Request> 記録;
+    {
+      一般利用者として 利用者(m.books.root(), {data});
+      if (!利用者.有効()) QSKIP("file access cannot be checked as an ordinary user here");
+      testsupport::MsgResponder r;
+      r.答え({vbOK, vbNo, vbOK});
+      testsupport::EndCatcher end;
+      QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+      文 = r.本文一覧();
+      記録 = r.記録();
+    }
+    QVERIFY2(文.size() == 3, qPrintable(文.join("\n---\n")));
+    QVERIFY2(文.value(1).contains("端末 [ レジ2 ]"), qPrintable(文.value(1)));
+    QVERIFY2(文.value(2).startsWith("フォルダー [ " + m.books.dataFolder() + " ]\r\r"
+                                    "上記の フォルダーの 印 [ 使用中端末.txt ] を 消せませんでした"),
+             qPrintable(文.value(2)));
+    QVERIFY(文.value(2).endsWith("終了します"));
+    QCOMPARE(記録.value(2).形式, vbOKOnly + vbExclamation);
+    QVERIFY(!記録.value(2).詳細.isEmpty());
+    QVERIFY(QFile::exists(印));
+    QVERIFY(!共通接続.isOpen());
+    QCOMPARE(m.記録, QStringList{});
   }
 
   // A book file or a data folder that cannot be written: named for which it
