@@ -20,9 +20,21 @@ QString 起動ID() {
   return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
 }
 
+// The start of process pid in clock ticks since the boot (field 22 of its
+// stat, after the name in parentheses, which may hold blanks); 0 when gone.
+qint64 始動時刻(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray stat = f.read(4096);
+  const qsizetype end = stat.lastIndexOf(')');
+  if (end < 0) return 0;
+  const QList<QByteArray> fields = stat.mid(end + 1).simplified().split(' ');
+  return fields.size() > 19 ? fields.at(19).toLongLong() : 0;
+}
+
 QByteArray 文(const 印& m) {
   return ("端末 = " + m.端末 + "\n開始 = " + m.開始.toString(時刻形) + "\nPID = " + QString::number(m.PID) +
-          "\n起動 = " + m.起動ID + "\n")
+          "\n起動 = " + m.起動ID + "\n始動 = " + QString::number(m.始動) + "\n")
       .toUtf8();
 }
 
@@ -30,11 +42,15 @@ QByteArray 文(const 印& m) {
 
 bool 印::同じ端末() const { return !端末.isEmpty() && 端末 == QHostInfo::localHostName(); }
 
-bool 印::自分() const { return 同じ端末() && PID == ::getpid() && 起動ID == 使用中印::起動ID(); }
+bool 印::自分() const {
+  return 同じ端末() && PID == ::getpid() && 起動ID == 使用中印::起動ID() && (始動 == 0 || 始動 == この処理().始動);
+}
 
 bool 印::生存() const {
   if (!同じ端末() || PID <= 0 || 起動ID != 使用中印::起動ID()) return false;
-  return ::kill(pid_t(PID), 0) == 0 || errno == EPERM;
+  if (::kill(pid_t(PID), 0) != 0 && errno != EPERM) return false;
+  // a mark written before marks held the start time: the PID alone
+  return 始動 == 0 || 始動 == 始動時刻(PID);
 }
 
 QString 印::保持者() const {
@@ -43,7 +59,8 @@ QString 印::保持者() const {
 }
 
 印 この処理() {
-  return {QHostInfo::localHostName(), QDateTime::currentDateTime(), qint64(::getpid()), 起動ID()};
+  static const qint64 自分の始動 = 始動時刻(::getpid());
+  return {QHostInfo::localHostName(), QDateTime::currentDateTime(), qint64(::getpid()), 起動ID(), 自分の始動};
 }
 
 作成結果 作成(const QString& ファイル) {
@@ -72,6 +89,7 @@ std::optional<印> 読込み(const QString& ファイル) {
     else if (key == "開始") m.開始 = QDateTime::fromString(value, 時刻形);
     else if (key == "PID") m.PID = value.toLongLong();
     else if (key == "起動") m.起動ID = value;
+    else if (key == "始動") m.始動 = value.toLongLong();
   }
   return m;
 }

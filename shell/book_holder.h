@@ -14,10 +14,14 @@ struct 印 {
   QDateTime 開始;
   qint64 PID = 0;
   QString 起動ID;  // the host's boot: a PID of an earlier boot is no process now
+  // When the process started, in clock ticks since the boot (0: not known):
+  // a PID freed since may belong to a process started later.
+  qint64 始動 = 0;
 
   bool 同じ端末() const;
   bool 自分() const;  // this very process
-  // On this machine, since its last boot, by a process that still runs.
+  // On this machine, since its last boot, by a process that still runs and
+  // started when the mark says.
   bool 生存() const;
   // "端末 [ host ] (PID n) が yyyy/MM/dd HH:mm から"
   QString 保持者() const;

@@ -561,6 +561,53 @@ class TestStartup : public QObject {
     if (!locks) QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
   }
 
+  // A mark whose process number has since gone to another process: a live
+  // process that started at another time is not the mark's. On a folder
+  // that cannot lock the mark is offered as left (cleared, the book checked
+  // fully); on a local folder the running mark is taken over and the book
+  // checked fully.
+  void markWhoseProcessNumberWentToAnother_data() {
+    QTest::addColumn<bool>("locks");
+    QTest::newRow("folder that cannot lock") << false;
+    QTest::newRow("local folder") << true;
+  }
+  void markWhoseProcessNumberWentToAnother() {
+    QFETCH(bool, locks);
+    新しい機械 m;
+    m.帳簿を置く();
+    std::optional<testsupport::sshfs上の領域> sshfs;
+    if (!locks) sshfs.emplace(m.data());
+    QProcess other;
+    other.start("sleep", {"600"});
+    QVERIFY(other.waitForStarted());
+    QFile boot("/proc/sys/kernel/random/boot_id");
+    QVERIFY(boot.open(QIODevice::ReadOnly));
+    const QString 印ファイル = locks ? m.books.programFolder() + "実行中.txt" : m.data() + "使用中端末.txt";
+    {
+      QFile f(印ファイル);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(("端末 = " + QHostInfo::localHostName() + "\n開始 = 2026/04/20 09:05:00\nPID = " +
+               QString::number(other.processId()) + "\n起動 = " + QString::fromLatin1(boot.readAll()).trimmed() +
+               "\n始動 = 1\n")
+                  .toUtf8());
+    }
+    testsupport::MsgResponder r;
+    r.答え({vbOK, vbOK});
+    testsupport::EndCatcher end;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+    }
+    other.kill();
+    other.waitForFinished();
+    const QStringList 文 = r.本文一覧();
+    QVERIFY2(文.size() == (locks ? 0 : 2), qPrintable(文.join("\n---\n")));
+    if (!locks) QVERIFY2(文.value(1).contains("印が 残っています"), qPrintable(文.value(1)));
+    QVERIFY(m.screen.記録.contains("全点検:1"));
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
+  }
+
   // A mark of another machine may be of a workstation that still works:
   // the box offers to look again, the shop's word that it has ended (the
   // mark cleared, the book checked fully) or the end.
