@@ -1,12 +1,15 @@
 #include "shell/book_holder.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QHostInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace 使用中印 {
@@ -40,6 +43,8 @@ QByteArray 文(const 印& m) {
 
 }  // namespace
 
+bool 印::読めた() const { return !端末.isEmpty() && PID > 0; }
+
 bool 印::同じ端末() const { return !端末.isEmpty() && 端末 == QHostInfo::localHostName(); }
 
 bool 印::自分() const {
@@ -63,15 +68,79 @@ QString 印::保持者() const {
   return {QHostInfo::localHostName(), QDateTime::currentDateTime(), qint64(::getpid()), 起動ID(), 自分の始動};
 }
 
-作成結果 作成(const QString& ファイル) {
-  const int fd = ::open(QFile::encodeName(ファイル).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+namespace {
+
+// Writes bytes whole to a file made exclusively, and onto its disk.
+bool 書いて閉じる(int fd, const QByteArray& bytes) {
+  bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
+// A file system that makes no hard links (FAT, some shares)
+bool 結べない(int e) { return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == ENOSYS || e == EXDEV; }
+
+// Where no link can be made: an exclusive create, then the write. A reader
+// may meet the mark empty meanwhile, and takes that for a mark in use.
+作成結果 二段で作成(const QByteArray& path, const QByteArray& bytes) {
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return errno == EEXIST ? 作成結果::有る : 作成結果::作れない;
-  const QByteArray bytes = 文(この処理());
-  const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-  ::close(fd);
-  if (ok) return 作成結果::作った;
-  ::unlink(QFile::encodeName(ファイル).constData());
+  if (書いて閉じる(fd, bytes)) return 作成結果::作った;
+  ::unlink(path.constData());
   return 作成結果::作れない;
+}
+
+}  // namespace
+
+// The mark is written whole under a name of its own and then linked to its
+// name, which fails where the name exists: on sshfs, NFS and CIFS as on a
+// local disk the server makes the link or refuses it in one step, so no
+// reader ever meets the mark half made.
+作成結果 作成(const QString& ファイル) {
+  const QByteArray path = QFile::encodeName(ファイル);
+  const QByteArray bytes = 文(この処理());
+  const QByteArray tmp = path + '.' + QByteArray::number(::getpid()) + '-' +
+                         QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+  const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return QFileInfo::exists(ファイル) ? 作成結果::有る : 作成結果::作れない;
+  if (!書いて閉じる(fd, bytes)) {
+    ::unlink(tmp.constData());
+    return 作成結果::作れない;
+  }
+  if (作成途中()) 作成途中()();
+  const int rc = ::link(tmp.constData(), path.constData());
+  const int e = errno;
+  // NFS may answer a link it made with EEXIST when its reply was lost and
+  // the request sent again: two names on the file say it was made
+  struct stat st {};
+  const bool 結んだ = rc == 0 || (::stat(tmp.constData(), &st) == 0 && st.st_nlink == 2);
+  ::unlink(tmp.constData());
+  if (結んだ) return 作成結果::作った;
+  if (e == EEXIST) return 作成結果::有る;
+  if (結べない(e)) return 二段で作成(path, bytes);
+  return QFileInfo::exists(ファイル) ? 作成結果::有る : 作成結果::作れない;
+}
+
+std::optional<qint64> 古さ秒(const QString& ファイル) {
+  const QByteArray path = QFile::encodeName(ファイル);
+  struct stat mark {};
+  if (::stat(path.constData(), &mark) != 0) return std::nullopt;
+  // the folder's own clock, which another machine's may not agree with
+  const QByteArray probe = path + '.' + QByteArray::number(::getpid()) + ".clock";
+  qint64 now = QDateTime::currentSecsSinceEpoch();
+  const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) now = st.st_mtime;
+    ::close(fd);
+    ::unlink(probe.constData());
+  }
+  return now - qint64(mark.st_mtime);
+}
+
+std::function<void()>& 作成途中() {
+  static std::function<void()> f;
+  return f;
 }
 
 std::optional<印> 読込み(const QString& ファイル) {

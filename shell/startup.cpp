@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QThread>
 #include <sqlite3.h>
 
 #include <QDebug>
@@ -372,6 +373,10 @@ void 実行印点検() {
   if (使用中印::上書き(file)) h.実行の印 = file;
 }
 
+// A mark that cannot be read stays in use this long by its folder's clock:
+// far longer than any workstation takes to make its mark.
+constexpr qint64 読めない印の猶予秒 = 60;
+
 // On a folder that cannot lock, one workstation at a time: the book is
 // opened only by the process whose mark the data folder holds. A mark whose
 // process is gone, or one the shop says is left, is cleared from the box;
@@ -383,6 +388,15 @@ void 一台占有() {
   使用中印::自分なら削除(h.領域の印);
   h.領域の印.clear();
   if (paths::共有施錠判定(データ領域パス).施錠可) return;
+  const auto 消す = [&] {
+    QFile mark(file);
+    if (!mark.remove() && mark.exists()) {
+      MsgBox(消せない印メッセージ(file), vbOKOnly + vbExclamation, {}, file + ": " + mark.errorString());
+      終了();
+    }
+    h.全点検要 = true;
+  };
+  int 読めない試行 = 0;
   for (;;) {
     const 使用中印::作成結果 r = 使用中印::作成(file);
     if (r == 使用中印::作成結果::作った) {
@@ -393,6 +407,27 @@ void 一台占有() {
     if (r == 使用中印::作成結果::作れない) return;
     const std::optional<使用中印::印> m = 使用中印::読込み(file);
     if (!m) continue;  // removed meanwhile
+    if (!m->読めた()) {
+      // a mark made in two steps elsewhere is read whole a moment later
+      if (++読めない試行 < 待ち().回数) {
+        QThread::msleep(ulong(待ち().間隔ms));
+        呼ぶ(画面().使用中待機);
+        continue;
+      }
+      読めない試行 = 0;
+      const std::optional<qint64> 古さ = 使用中印::古さ秒(file);
+      if (!古さ) continue;
+      if (*古さ < 読めない印の猶予秒) {
+        if (MsgBox(読めない印メッセージ(file, false), vbRetryCancel + vbExclamation) != vbRetry) 終了();
+        continue;
+      }
+      const int answer = MsgBox(読めない印メッセージ(file, true), vbYesNoCancel + vbExclamation);
+      if (answer == vbYes) continue;
+      if (answer != vbNo) 終了();
+      消す();
+      continue;
+    }
+    読めない試行 = 0;
     if (m->自分()) {
       h.領域の印 = file;
       return;
@@ -408,12 +443,7 @@ void 一台占有() {
       if (answer == vbYes) continue;
       if (answer != vbNo) 終了();
     }
-    QFile mark(file);
-    if (!mark.remove() && mark.exists()) {
-      MsgBox(消せない印メッセージ(file), vbOKOnly + vbExclamation, {}, file + ": " + mark.errorString());
-      終了();
-    }
-    h.全点検要 = true;
+    消す();
   }
 }
 

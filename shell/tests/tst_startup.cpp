@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QHostInfo>
 #include <QProcess>
+#include <QThread>
 #include <QtTest>
 #include <csignal>
 #include <cstdio>
@@ -113,10 +114,26 @@ struct 新しい機械 {
     std::printf("箱 %s\n", qPrintable(QString(q.本文).replace('\r', ' ')));
     return testsupport::既定の答え(q);
   });
+  if (終え方 == "印の途中で止まる") {
+    // stopped between making its mark and the mark appearing whole; once
+    // let go, it answers as a shop in a hurry would: clear the mark, or end
+    使用中印::作成途中() = [] {
+      std::printf("止まった\n");
+      std::fflush(stdout);
+      ::raise(SIGSTOP);
+    };
+    msgbox::設定([](const msgbox::Request& q) {
+      std::printf("箱 %s\n", qPrintable(QString(q.本文).replace('\r', ' ')));
+      std::fflush(stdout);
+      if (q.ボタン() == vbYesNoCancel) return int(vbNo);
+      if (q.ボタン() == vbRetryCancel) return int(vbCancel);
+      return testsupport::既定の答え(q);
+    });
+  }
   起動時処理("初回");
   std::printf("開いた\n");
   std::fflush(stdout);
-  if (終え方 == "終える") program_end::endProgram(0);
+  if (終え方 == "終える" || 終え方 == "印の途中で止まる") program_end::endProgram(0);
   for (;;) ::pause();
 }
 
@@ -136,10 +153,10 @@ struct 子の端末 {
       p.waitForFinished();
     }
   }
-  // Until its books are open.
-  bool 開くまで待つ() {
-    QByteArray out;
-    for (QElapsedTimer t; !out.contains("開いた\n");) {
+  QByteArray out;
+  // Until it says 合図 (its books open: "開いた\n").
+  bool 開くまで待つ(const QByteArray& 合図 = "開いた\n") {
+    for (QElapsedTimer t; !out.contains(合図);) {
       if (!t.isValid()) t.start();
       if (t.elapsed() > 60000 || (p.state() == QProcess::NotRunning && !p.bytesAvailable())) return false;
       p.waitForReadyRead(200);
@@ -489,6 +506,97 @@ class TestStartup : public QObject {
     QCOMPARE(r.本文一覧().value(2), 文);  // asked again after the retry
     QCOMPARE(使用中印::読込み(印ファイル)->PID, first.p.processId());
     QVERIFY(m.screen.記録.filter("全点検").isEmpty());
+  }
+
+  // Two workstations race for the mark of a folder that cannot lock, the
+  // first stopped between making its mark and the mark appearing whole: the
+  // second never meets a mark that names nobody and invites clearing, and of
+  // the two only one opens the book.
+  void markCaughtBeingMade() {
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    const QString 印ファイル = m.data() + "使用中端末.txt";
+    子の端末 first("印の途中で止まる");
+    QVERIFY(first.開くまで待つ("止まった\n"));
+    QElapsedTimer t;
+    for (t.start(); first.p.state() == QProcess::Running && t.elapsed() < 60000; QThread::msleep(10)) {
+      QFile st(QStringLiteral("/proc/%1/stat").arg(first.p.processId()));
+      if (st.open(QIODevice::ReadOnly) && st.readAll().contains(") T ")) break;
+    }
+    // the shop at the second answers the box of an unnamed mark "it has ended"
+    testsupport::MsgResponder r;
+    r.答え({vbOK, vbNo, vbCancel, vbCancel});
+    testsupport::EndCatcher end;
+    bool 終了した = false;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+      終了した = true;
+    }
+    const bool 開いた = 共通接続.isOpen();
+    ::kill(pid_t(first.p.processId()), SIGCONT);
+    QVERIFY(first.p.waitForFinished(60000));
+    first.out += first.p.readAllStandardOutput();
+    QVERIFY2(!(開いた && first.out.contains("開いた\n")), first.out.constData());
+    QVERIFY2(開いた != first.out.contains("開いた\n"), first.out.constData());
+    QVERIFY(開いた != 終了した);
+    for (const QString& 文 : r.本文一覧()) QVERIFY2(!文.contains("不明"), qPrintable(文));
+    QVERIFY2(!first.out.contains("不明"), first.out.constData());
+    if (開いた) QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
+  }
+
+  // A mark that cannot be read (empty, or saying nothing a mark says) may be
+  // one being made: in use, with retry or the end only, saying it cannot be
+  // read and naming it, and never cleared. One that has stayed so for
+  // longer than any making takes may be cleared as a left one.
+  void markThatCannotBeRead_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("old");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("no host, no process") << QByteArray("開始 = \n") << false;
+    QTest::newRow("empty, an hour old") << QByteArray() << true;
+  }
+  void markThatCannotBeRead() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, old);
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    const testsupport::暫定 仮(起動時使用中待ち設定, 起動時使用中待ち{1, 3});
+    const QString 印ファイル = m.data() + "使用中端末.txt";
+    {
+      QFile f(印ファイル);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(content);
+      if (old) QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    testsupport::MsgResponder r;
+    r.答え(old ? std::initializer_list<int>{vbOK, vbNo} : std::initializer_list<int>{vbOK, vbRetry, vbCancel});
+    testsupport::EndCatcher end;
+    bool 終了した = false;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+      終了した = true;
+    }
+    const QStringList 文 = r.本文一覧();
+    QVERIFY2(文.size() == (old ? 2 : 3), qPrintable(文.join("\n---\n")));
+    QVERIFY2(文.value(1).startsWith("フォルダー [ " + m.data() + " ]\r\r"
+                                    "上記の フォルダーに 帳簿を 使用中の 印 [ 使用中端末.txt ] が 有りますが 読めません"),
+             qPrintable(文.value(1)));
+    QVERIFY2(!文.value(1).contains("不明"), qPrintable(文.value(1)));
+    QCOMPARE(r.記録()[1].形式, (old ? vbYesNoCancel : vbRetryCancel) + vbExclamation);
+    QCOMPARE(終了した, !old);
+    QCOMPARE(共通接続.isOpen(), old);
+    if (!old) {
+      QCOMPARE(文.value(2), 文.value(1));  // asked again after the retry
+      QVERIFY(QFile::exists(印ファイル));
+      QVERIFY(m.screen.記録.count("使用中待機") >= 2);  // looked again before asking
+      return;
+    }
+    QCOMPARE(m.screen.記録.count("全点検:1"), 1);
+    QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
   }
 
   // The first workstation ends: killed, it leaves its marks and the next
