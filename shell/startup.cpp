@@ -221,6 +221,37 @@ bool ディスクの誤り(const db::DbError& e) {
   終了();
 }
 
+// The marks this process made: the data folder's (on a folder that cannot
+// lock) and this workstation's running mark. A clean exit, the process's
+// static objects going, removes them; a kill or a crash leaves them. The
+// running mark stays while a full check of the book is still owed, so the
+// next start owes it too.
+struct 印の持ち主 {
+  QString 領域の印;
+  QString 実行の印;
+  bool 全点検要 = false;
+  ~印の持ち主() {
+    使用中印::自分なら削除(領域の印);
+    if (!全点検要) 使用中印::自分なら削除(実行の印);
+  }
+};
+
+印の持ち主& 持ち主() {
+  static 印の持ち主 h;
+  return h;
+}
+
+// A data folder with nothing in it but this workstation's own mark: a new
+// share's folder, made empty on its server, not one whose book was deleted.
+bool 空の領域() {
+  const QFileInfoList 中 =
+      QDir(データ領域パス).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  for (const QFileInfo& f : 中)
+    if (f.absoluteFilePath() != QFileInfo(持ち主().領域の印).absoluteFilePath() || 持ち主().領域の印.isEmpty())
+      return false;
+  return QDir(データ領域パス).exists();
+}
+
 // Step 3 and the handling of its failures. True when the starter data was
 // installed on the way.
 bool 帳簿を開く() {
@@ -268,7 +299,7 @@ bool 帳簿を開く() {
         continue;
       }
       const bool missing = e.kind() == db::ErrorKind::MissingFile || e.kind() == db::ErrorKind::MissingFolder;
-      if (!ネットワーク() && missing) {
+      if (missing && (!ネットワーク() || (e.kind() == db::ErrorKind::MissingFile && 空の領域()))) {
         if (MsgBox(起動メッセージI(), vbYesNo + vbExclamation) == vbNo) {
           MsgBox("終了します", vbOKOnly);
           終了();
@@ -337,26 +368,6 @@ void 施錠点検() {
   if (クライアント) クライアント拒否(判定);
   MsgBox(施錠出来ない領域メッセージ(判定, false), vbOKOnly + vbExclamation);
   告知済み = データ領域パス;
-}
-
-// The marks this process made: the data folder's (on a folder that cannot
-// lock) and this workstation's running mark. A clean exit, the process's
-// static objects going, removes them; a kill or a crash leaves them. The
-// running mark stays while a full check of the book is still owed, so the
-// next start owes it too.
-struct 印の持ち主 {
-  QString 領域の印;
-  QString 実行の印;
-  bool 全点検要 = false;
-  ~印の持ち主() {
-    使用中印::自分なら削除(領域の印);
-    if (!全点検要) 使用中印::自分なら削除(実行の印);
-  }
-};
-
-印の持ち主& 持ち主() {
-  static 印の持ち主 h;
-  return h;
 }
 
 // A running mark of this program folder left by a process that is gone:

@@ -238,6 +238,56 @@ class TestStartup : public QObject {
     QCOMPARE(FUN端末設定値読込み("レシート初回印刷FLAG"), QString("0"));
   }
 
+  // A new share's data folder, made empty on the server: offered the
+  // starter data as a missing folder is, on a share that locks and on one
+  // that does not (where only this workstation's own mark is there). A
+  // share folder that holds files but no book is a book deleted.
+  void emptyShareFolderIsOfferedTheStarterData_data() {
+    QTest::addColumn<QString>("share");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("cifs, empty") << "cifs" << true;
+    QTest::newRow("sshfs, empty") << "sshfs" << true;
+    QTest::newRow("cifs, files but no book") << "cifs" << false;
+  }
+  void emptyShareFolderIsOfferedTheStarterData() {
+    QFETCH(QString, share);
+    QFETCH(bool, empty);
+    新しい機械 m;
+    QVERIFY(QDir().mkpath(m.data()));
+    if (!empty) {
+      QFile f(m.data() + "メモ.txt");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    std::optional<testsupport::sshfs上の領域> sshfs;
+    if (share == "sshfs")
+      sshfs.emplace(m.data());
+    else
+      m.網.emplace();
+    testsupport::MsgResponder r;
+    const bool notice = share == "sshfs";
+    if (notice) r.答え({vbOK});
+    r.答え({vbYes, vbOK, vbOK});
+    testsupport::EndCatcher end;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+    }
+    const QStringList 文 = r.本文一覧().mid(notice ? 1 : 0);
+    if (!empty) {
+      QCOMPARE(文, QStringList{});
+      QCOMPARE(m.screen.記録.filter("サーバーエラー:").size(), 1);
+      QVERIFY(!QFile::exists(m.data() + "財務.MDB"));
+      return;
+    }
+    QVERIFY2(文.size() == 3, qPrintable(文.join("\n---\n")));
+    QCOMPARE(文.value(0), "フォルダ [ " + m.data() + " ]\r\r\r上記フォルダーに データファイルが 有りません\r\r"
+                          "立上用(兼デモ用)データをインストールしますか?");
+    QCOMPARE(文.value(2), QString("コピー 完了です"));
+    QCOMPARE(m.screen.記録.filter("サーバーエラー:"), QStringList{});
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(共通接続.file(), m.data() + "財務.MDB");
+  }
+
   void messageIAnsweredNoEnds() {
     新しい機械 m;
     testsupport::MsgResponder r;
