@@ -75,12 +75,30 @@ bool 満杯のフォルダ(const QString& フォルダ) {
          (st.f_bavail == 0 || (st.f_files != 0 && st.f_favail == 0));
 }
 
+// The errors a disk answers a read with when it cannot give the bytes.
+bool 円盤の誤り(int e) { return e == EIO || e == ENXIO; }
+
+bool 読込みの系の誤り(sqlite3* h) {
+  if (円盤の誤り(sqlite3_system_errno(h))) return true;
+  int e = 0;
+  return sqlite3_file_control(h, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && 円盤の誤り(e);
+}
+
 [[noreturn]] void fail(int code, const QString& text, const QString& sql, sqlite3* h = nullptr) {
   // a journal the book's disk had no room for: full, told while the disk
   // still shows it (what frees room afterwards would hide the cause)
   if (h && (code & 0xff) == SQLITE_CANTOPEN) {
     const char* file = sqlite3_db_filename(h, "main");
     if (file && *file && 満杯のフォルダ(QFileInfo(QString::fromUtf8(file)).absolutePath())) code = SQLITE_FULL;
+  }
+  // A read the disk failed with EIO reaches us as a damaged database:
+  // SQLite's unix layer answers it with SQLITE_IOERR_CORRUPTFS, which a
+  // statement turns into SQLITE_CORRUPT before it records the system error,
+  // so the book file's own last error is asked too.
+  if (h && kindOf(code) == ErrorKind::NotADatabase && 読込みの系の誤り(h)) {
+    code = SQLITE_IOERR_READ;
+    throw DbError(ErrorKind::Other, code, QStringLiteral("%1 (%2)").arg(text, QString::fromLocal8Bit(std::strerror(EIO))) +
+                                              (sql.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(sql.left(200))));
   }
   if (h && kindOf(code) == ErrorKind::NotADatabase && 損傷時()) {
     // every file of the handle: a read may reach the book attached

@@ -122,7 +122,9 @@ class 一般利用者として {
 
 // A disk that fails: while it lives, the default file layer of SQLite gives
 // an input/output error on every write (and, 読みも, every read) of the
-// files whose names begin with 対象; everything else goes through.
+// files whose names begin with 対象; everything else goes through. A read
+// past the first page fails as a real disk's does: SQLite's own unix layer
+// reads and the system answers EIO.
 class 壊れかけの円盤 {
  public:
   explicit 壊れかけの円盤(const QString& 対象, bool 読みも) {
@@ -133,11 +135,21 @@ class 壊れかけの円盤 {
     vfs_.zName = "trelmont-failing-disk";
     vfs_.szOsFile = int(sizeof(包み)) + 元_()->szOsFile;
     vfs_.xOpen = &開く;
+    for (const char* name : {"read", "pread", "pread64"}) {
+      sqlite3_syscall_ptr 元 = 元_()->xGetSystemCall(元_(), name);
+      if (!元) continue;
+      元の呼出し_.append({name, 元});
+      const sqlite3_syscall_ptr 偽 = name == QByteArrayView("read")      ? reinterpret_cast<sqlite3_syscall_ptr>(&偽read)
+                                    : name == QByteArrayView("pread")   ? reinterpret_cast<sqlite3_syscall_ptr>(&偽pread)
+                                                                        : reinterpret_cast<sqlite3_syscall_ptr>(&偽pread64);
+      元_()->xSetSystemCall(元_(), name, 偽);
+    }
     sqlite3_vfs_register(&vfs_, 1);
   }
   ~壊れかけの円盤() {
     sqlite3_vfs_register(元_(), 1);
     sqlite3_vfs_unregister(&vfs_);
+    for (const auto& [name, 元] : 元の呼出し_) 元_()->xSetSystemCall(元_(), name, 元);
   }
   壊れかけの円盤(const 壊れかけの円盤&) = delete;
   壊れかけの円盤& operator=(const 壊れかけの円盤&) = delete;
@@ -154,8 +166,26 @@ class 壊れかけの円盤 {
   static 包み* 包(sqlite3_file* f) { return reinterpret_cast<包み*>(f); }
   static const sqlite3_io_methods* 手(sqlite3_file* f) { return 包(f)->中()->pMethods; }
   static int 閉じる(sqlite3_file* f) { return 手(f) ? 手(f)->xClose(包(f)->中()) : SQLITE_OK; }
+  // the system's reads of the unix layer, failing while 読み損ない_ is set
+  static bool& 読み損ない_() { static thread_local bool b = false; return b; }
+  static ssize_t 偽read(int fd, void* b, size_t n) {
+    if (読み損ない_()) return errno = EIO, -1;
+    return ::read(fd, b, n);
+  }
+  static ssize_t 偽pread(int fd, void* b, size_t n, off_t o) {
+    if (読み損ない_()) return errno = EIO, -1;
+    return ::pread(fd, b, n, o);
+  }
+  static ssize_t 偽pread64(int fd, void* b, size_t n, off64_t o) {
+    if (読み損ない_()) return errno = EIO, -1;
+    return ::pread64(fd, b, n, o);
+  }
   static int 読む(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-    return 包(f)->壊す && 読みも_() ? SQLITE_IOERR_READ : 手(f)->xRead(包(f)->中(), b, n, o);
+    // the first page still reads, as on a disk with a bad sector further in
+    読み損ない_() = 包(f)->壊す && 読みも_() && o > 0;
+    const int rc = 手(f)->xRead(包(f)->中(), b, n, o);
+    読み損ない_() = false;
+    return rc;
   }
   static int 書く(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
     return 包(f)->壊す ? SQLITE_IOERR_WRITE : 手(f)->xWrite(包(f)->中(), b, n, o);
@@ -183,6 +213,7 @@ class 壊れかけの円盤 {
     return rc;
   }
   sqlite3_vfs vfs_{};
+  QList<std::pair<const char*, sqlite3_syscall_ptr>> 元の呼出し_;
 };
 
 // A machine whose data folder holds the book file as the case leaves it.
