@@ -426,6 +426,12 @@ Connection::~Connection() {
   if (登録中(this) && QCoreApplication::instance()) close();
 }
 
+bool 書込み中() {
+  for (const Connection* c : 生存接続())
+    if (c->transactionDepth() > 0) return true;
+  return false;
+}
+
 void 全接続を閉じる() {
   for (const Connection* c : std::vector<const Connection*>(生存接続().begin(), 生存接続().end()))
     const_cast<Connection*>(c)->close();
@@ -467,6 +473,17 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
     // The handle lives only in this block: the close() of a failed first
     // statement below must find no copy of it still in use.
     QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name_);
+    // A process that ends by exit() from within the event loop (Qt's own
+    // on a lost display) runs no road of ours: the books close before Qt
+    // SQL's list of connections goes, which was made just now, and the
+    // static connections' own destructors, which would find it gone.
+    static const bool 終わりに閉じる = [] {
+      std::atexit([] {
+        if (QCoreApplication::instance()) 全接続を閉じる();
+      });
+      return true;
+    }();
+    (void)終わりに閉じる;
     登録済み().insert(this);
     const bool memory = file == ":memory:";
     d.setDatabaseName(memory ? file : uriFor(file, uriMode));

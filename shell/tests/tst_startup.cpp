@@ -134,14 +134,32 @@ struct 新しい機械 {
   std::printf("開いた\n");
   std::fflush(stdout);
   if (終え方 == "終える" || 終え方 == "印の途中で止まる") program_end::endProgram(0);
+  if (終え方.startsWith("合図")) {
+    program_end::合図で終える([] { program_end::endProgram(0); });
+    if (終え方 == "合図、書込み中") {
+      // a posting's transaction whose echo lets events run until told to commit
+      db::Transaction t(共通接続);
+      db::exec(共通接続, "INSERT INTO 各種設定値 (設定項目, 設定値) VALUES ('合図の試し', '1')");
+      std::printf("書込み中\n");
+      std::fflush(stdout);
+      const QString go = qEnvironmentVariable("TRELMONT_STARTUP_GO");
+      while (!QFile::exists(go)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+      }
+      t.commit();
+    }
+    QCoreApplication::exec();
+  }
   for (;;) ::pause();
 }
 
 struct 子の端末 {
   QProcess p;
-  explicit 子の端末(const QString& 終え方) {
+  explicit 子の端末(const QString& 終え方, const QString& go = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TRELMONT_STARTUP_CHILD", 終え方);
+    env.insert("TRELMONT_STARTUP_GO", go);
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -764,6 +782,57 @@ class TestStartup : public QObject {
     QVERIFY(m.screen.記録.contains("全点検:1"));
     QVERIFY(共通接続.isOpen());
     QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
+  }
+
+  // A shop's PC shut down, or its user logged out, with the program open:
+  // SIGTERM or SIGHUP end it as its menu's end does, without questions. Its
+  // marks go (the next start neither waits for it nor checks the book
+  // fully); a posting under way is finished first, never left half done.
+  void signalEndsTheProgramAsItsEndDoes_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("posting");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    QTest::newRow("SIGTERM during a posting") << int(SIGTERM) << true;
+  }
+  void signalEndsTheProgramAsItsEndDoes() {
+    QFETCH(int, signal);
+    QFETCH(bool, posting);
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    const QString 印ファイル = m.data() + "使用中端末.txt";
+    const QString 実行印 = m.books.programFolder() + "実行中.txt";
+    const QString go = m.books.root() + "/go";
+    {
+      子の端末 first(posting ? "合図、書込み中" : "合図", go);
+      QVERIFY(first.開くまで待つ(posting ? "書込み中\n" : "開いた\n"));
+      QVERIFY(QFile::exists(印ファイル));
+      QVERIFY(QFile::exists(実行印));
+      ::kill(pid_t(first.p.processId()), signal);
+      if (posting) {
+        // the end waits for the posting's commit
+        QVERIFY(!first.p.waitForFinished(300));
+        QFile(go).open(QIODevice::WriteOnly);
+      }
+      QVERIFY(first.p.waitForFinished(60000));
+      QCOMPARE(first.p.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(first.p.exitCode(), 0);
+    }
+    QVERIFY(!QFile::exists(印ファイル));
+    QVERIFY(!QFile::exists(実行印));
+    QVERIFY(!QFile::exists(m.data() + "財務.MDB-journal"));
+    {
+      db::Connection c;
+      c.open(m.data() + "財務.MDB");
+      QCOMPARE(db::scalar(c, "SELECT count(*) FROM 各種設定値 WHERE 設定項目 = '合図の試し'").toInt(), posting ? 1 : 0);
+    }
+    testsupport::MsgResponder r;
+    r.答え({vbOK});
+    起動時処理("初回");
+    QCOMPARE(r.件数(), 1);  // the folder's notice alone
+    QVERIFY(!m.screen.記録.contains("全点検:1"));
+    QVERIFY(共通接続.isOpen());
   }
 
   // A mark of another machine may be of a workstation that still works:
