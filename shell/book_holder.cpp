@@ -23,16 +23,27 @@ QString 起動ID() {
   return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
 }
 
-// The start of process pid in clock ticks since the boot (field 22 of its
-// stat, after the name in parentheses, which may hold blanks); 0 when gone.
-qint64 始動時刻(qint64 pid) {
+// Process pid as its stat gives it (fields 3 and 22, after the name in
+// parentheses, which may hold blanks): its state letter and its start in
+// clock ticks since the boot; none when it is gone.
+struct 処理状態 {
+  char 状態 = 0;
+  qint64 始動 = 0;
+};
+std::optional<処理状態> 処理の状態(qint64 pid) {
   QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   const QByteArray stat = f.read(4096);
   const qsizetype end = stat.lastIndexOf(')');
-  if (end < 0) return 0;
+  if (end < 0) return std::nullopt;
   const QList<QByteArray> fields = stat.mid(end + 1).simplified().split(' ');
-  return fields.size() > 19 ? fields.at(19).toLongLong() : 0;
+  if (fields.size() <= 19 || fields.at(0).isEmpty()) return std::nullopt;
+  return 処理状態{fields.at(0).at(0), fields.at(19).toLongLong()};
+}
+
+qint64 始動時刻(qint64 pid) {
+  const std::optional<処理状態> s = 処理の状態(pid);
+  return s ? s->始動 : 0;
 }
 
 QByteArray 文(const 印& m) {
@@ -54,8 +65,11 @@ bool 印::自分() const {
 bool 印::生存() const {
   if (!同じ端末() || PID <= 0 || 起動ID != 使用中印::起動ID()) return false;
   if (::kill(pid_t(PID), 0) != 0 && errno != EPERM) return false;
+  const std::optional<処理状態> s = 処理の状態(PID);
+  // ended, its parent not yet told
+  if (s && (s->状態 == 'Z' || s->状態 == 'X')) return false;
   // a mark written before marks held the start time: the PID alone
-  return 始動 == 0 || 始動 == 始動時刻(PID);
+  return 始動 == 0 || (s && 始動 == s->始動);
 }
 
 QString 印::保持者() const {

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/data_folder_file.h"
@@ -742,31 +743,60 @@ class TestStartup : public QObject {
   // that cannot lock the mark is offered as left (cleared, the book checked
   // fully); on a local folder the running mark is taken over and the book
   // checked fully.
+  // A process that has ended but is not yet reaped (a zombie) is none either.
   void markWhoseProcessNumberWentToAnother_data() {
     QTest::addColumn<bool>("locks");
-    QTest::newRow("folder that cannot lock") << false;
-    QTest::newRow("local folder") << true;
+    QTest::addColumn<bool>("zombie");
+    QTest::newRow("folder that cannot lock") << false << false;
+    QTest::newRow("local folder") << true << false;
+    QTest::newRow("folder that cannot lock, ended unreaped") << false << true;
+    QTest::newRow("local folder, ended unreaped") << true << true;
   }
   void markWhoseProcessNumberWentToAnother() {
     QFETCH(bool, locks);
+    QFETCH(bool, zombie);
     新しい機械 m;
     m.帳簿を置く();
     std::optional<testsupport::sshfs上の領域> sshfs;
     if (!locks) sshfs.emplace(m.data());
     QProcess other;
-    other.start("sleep", {"600"});
-    QVERIFY(other.waitForStarted());
+    pid_t 亡骸 = 0;
+    QByteArray 始動 = "1";
+    if (zombie) {
+      亡骸 = ::fork();
+      if (亡骸 == 0) ::_exit(0);
+      QVERIFY(亡骸 > 0);
+      // until it has ended; the mark holds its own start
+      for (QByteArray 状態; 状態 != "Z"; QThread::msleep(5)) {
+        QFile st(QStringLiteral("/proc/%1/stat").arg(亡骸));
+        QVERIFY(st.open(QIODevice::ReadOnly));
+        const QByteArray stat = st.readAll();
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        状態 = fields.value(0);
+        始動 = fields.value(19);
+      }
+    } else {
+      other.start("sleep", {"600"});
+      QVERIFY(other.waitForStarted());
+    }
+    const qint64 pid = zombie ? qint64(亡骸) : other.processId();
     QFile boot("/proc/sys/kernel/random/boot_id");
     QVERIFY(boot.open(QIODevice::ReadOnly));
     const QString 印ファイル = locks ? m.books.programFolder() + "実行中.txt" : m.data() + "使用中端末.txt";
     {
       QFile f(印ファイル);
       QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(("端末 = " + QHostInfo::localHostName() + "\n開始 = 2026/04/20 09:05:00\nPID = " +
-               QString::number(other.processId()) + "\n起動 = " + QString::fromLatin1(boot.readAll()).trimmed() +
-               "\n始動 = 1\n")
+      f.write(("端末 = " + QHostInfo::localHostName() + "\n開始 = 2026/04/20 09:05:00\nPID = " + QString::number(pid) +
+               "\n起動 = " + QString::fromLatin1(boot.readAll()).trimmed() + "\n始動 = " + QString::fromLatin1(始動) +
+               "\n")
                   .toUtf8());
     }
+    struct 刈取り {
+      pid_t p;
+      ~刈取り() {
+        if (p > 0) ::waitpid(p, nullptr, 0);
+      }
+    } 後{亡骸};
     testsupport::MsgResponder r;
     r.答え({vbOK, vbOK});
     testsupport::EndCatcher end;
