@@ -2,6 +2,9 @@
 // products registered from the purchase slip and paid in cash, a customer
 // with a postal-code lookup.
 #include <QDialog>
+#include <QHostInfo>
+#include <QScreen>
+#include <sqlite3.h>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -11,6 +14,8 @@
 #include <unistd.h>
 
 #include "common/globals.h"
+#include "common/ui/wait_window.h"
+#include "platform/paths.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
 #include "shell/ui/main_window.h"
@@ -536,6 +541,70 @@ class TestFirstUse : public QObject {
     QVERIFY(f.readAll().contains("PID = " + QByteArray::number(::getpid()) + "\n"));
   }
 
+
+  // After an unclean end the start checks the book fully, and the wait
+  // window says so on the screen while it does: on a local folder, and on a
+  // share after the box that cleared another machine's mark.
+  void fullCheckAfterAnUncleanEndSaysSo_data() {
+    QTest::addColumn<bool>("share");
+    QTest::newRow("local folder") << false;
+    QTest::newRow("share that cannot lock") << true;
+  }
+  void fullCheckAfterAnUncleanEndSaysSo() {
+    QFETCH(bool, share);
+    // What the screen shows of the wait window when the check's first
+    // statement runs: taken from the display itself, as a person sees it.
+    struct 画面記録 : QObject {
+      QImage 写し;
+      bool 掛けた = false;
+      static int 初めの一歩(void* p) {
+        auto* r = static_cast<画面記録*>(p);
+        if (r->写し.isNull()) {
+          const QWidget& w = 待機画面();
+          const QRect g(w.mapToGlobal(QPoint(0, 0)), w.size());
+          r->写し = w.screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+        }
+        return 0;
+      }
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !掛けた)
+          if (auto* w = qobject_cast<WaitWindow*>(o); w && w->表示文().startsWith("帳簿を 点検しています") && 共通接続.handle()) {
+            sqlite3_progress_handler(共通接続.handle(), 1, &初めの一歩, this);
+            掛けた = true;
+          }
+        return false;
+      }
+    } 記録;
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    店 shop([&] {
+      qApp->installEventFilter(&記録);
+      // a run of an earlier boot of this machine that never ended
+      QFile run(paths::プログラムフォルダ() + "実行中.txt");
+      QVERIFY(run.open(QIODevice::WriteOnly));
+      run.write(("端末 = " + QHostInfo::localHostName() + "\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n").toUtf8());
+      if (!share) return;
+      sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+      QFile f(データ領域パス + "使用中端末.txt");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("端末 = レジ2\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n");
+      shop.答え.規則("端末 [ レジ2 ]", msgbox::vbNo);
+    });
+    qApp->removeEventFilter(&記録);
+    if (共通接続.handle()) sqlite3_progress_handler(共通接続.handle(), 0, nullptr, nullptr);
+    QVERIFY(shop.メニュー画面());
+    QVERIFY(記録.掛けた);
+    QVERIFY(!記録.写し.isNull());
+    // the text's black strokes on the screen, not what stood there before
+    int 黒 = 0;
+    for (int y = 0; y < 記録.写し.height(); ++y)
+      for (int x = 0; x < 記録.写し.width(); ++x) {
+        const QColor c = 記録.写し.pixelColor(x, y);
+        if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++黒;
+      }
+    if (黒 < 記録.写し.width() * 記録.写し.height() / 50) 記録.写し.save(QDir::temp().filePath("full-check-wait.png"));
+    QVERIFY2(黒 >= 記録.写し.width() * 記録.写し.height() / 50,
+             qPrintable(QString("%1 dark pixels of %2 x %3").arg(黒).arg(記録.写し.width()).arg(記録.写し.height())));
+  }
 };
 
 ACCEPTANCE_MAIN(TestFirstUse)
