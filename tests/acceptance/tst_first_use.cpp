@@ -3,6 +3,7 @@
 // with a postal-code lookup.
 #include <QDialog>
 #include <QHostInfo>
+#include <QProcess>
 #include <QScreen>
 #include <sqlite3.h>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTableView>
+#include <csignal>
 #include <unistd.h>
 
 #include "common/globals.h"
@@ -22,6 +24,8 @@
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/mount_list.h"
+#include "tests/support/seam.h"
+#include "shell/startup.h"
 #include "tests/support/small_disk.h"
 
 using namespace acceptance;
@@ -541,6 +545,112 @@ class TestFirstUse : public QObject {
     QVERIFY(f.readAll().contains("PID = " + QByteArray::number(::getpid()) + "\n"));
   }
 
+
+  // A new share's data folder, made empty on its server: the first start
+  // offers the starter data as on a new machine, and the program starts to
+  // the menu on the book it put there.
+  void firstStartOnANewEmptyShare() {
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    店 shop([&] {
+      QVERIFY(QDir(データ領域パス).removeRecursively());
+      QVERIFY(QDir().mkpath(データ領域パス));
+      sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+    });
+    QVERIFY(shop.メニュー画面());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 4 && 文[1].endsWith("上記フォルダーに データファイルが 有りません\r\r"
+                                             "立上用(兼デモ用)データをインストールしますか?") &&
+                 文[3] == "コピー 完了です",
+             qPrintable(文.join("\n")));
+    QVERIFY(!文.join("\n").contains("帳簿データが削除されています"));
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
+  // A mark on a share that cannot be read may be one another workstation
+  // is making: the box says so and offers retry or the end only; retried,
+  // the same; ended, the book was never opened and the mark stays.
+  void markOnAShareThatCannotBeRead() {
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    // looked at again a few times before asking, not for seconds
+    const testsupport::暫定 短く(起動時使用中待ち設定, 起動時使用中待ち{1, 3});
+    店 shop(
+        [&] {
+          sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+          QFile f(データ領域パス + "使用中端末.txt");
+          QVERIFY(f.open(QIODevice::WriteOnly));
+          shop.答え.規則("読めません", msgbox::vbRetry);
+          shop.答え.規則("読めません", msgbox::vbCancel);
+        },
+        印刷先::記録, true);
+    QVERIFY(shop.起動時の終了().has_value());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 3 && 文[1] == 文[2] &&
+                 文[1].contains("上記の フォルダーに 帳簿を 使用中の 印 [ 使用中端末.txt ] が 有りますが 読めません") &&
+                 文[1].endsWith("もう一度 開く          = 再試行\r\rSorvaneを 終了する = キャンセル"),
+             qPrintable(文.join("\n")));
+    QCOMPARE(shop.答え.記録()[1].形式, msgbox::vbRetryCancel + msgbox::vbExclamation);
+    QVERIFY(!共通接続.isOpen());
+    QVERIFY(QFile::exists(shop.データフォルダ() + "使用中端末.txt"));
+  }
+
+  // The shop's PC was shut down with the program open on a share at a slip
+  // not saved: the shutdown's SIGTERM ends it without a question and leaves
+  // neither mark, so the next start (here the other workstation's program
+  // on the same folder) goes straight to the menu, with no full check.
+  void startAfterTheProgramWasEndedByAShutdown() {
+    QDir build = QFileInfo(qEnvironmentVariable("TRELMONT_STARTER")).absoluteDir();
+    build.cdUp();
+    const QString 本体 = build.filePath("trelmont");
+    QVERIFY(QFile::exists(本体));
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    QString 着;
+    QProcess 前の端末;
+    int 点検 = 0;
+    struct 点検記録 : QObject {
+      int& n;
+      explicit 点検記録(int& c) : n(c) {}
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+          if (auto* w = qobject_cast<WaitWindow*>(o); w && w->表示文().startsWith("帳簿を 点検しています")) ++n;
+        return false;
+      }
+    } 記録(点検);
+    店 shop([&] {
+      sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+      // the earlier run: the program itself on this display, with the same
+      // program folder, at the sales slip once its notice was answered
+      着 = QDir::temp().filePath(QString("trelmont-shutdown-%1").arg(QCoreApplication::applicationPid()));
+      QFile::remove(着);
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("TRELMONT_STEPS", "mnu売上処理,@" + 着);
+      前の端末.setProcessEnvironment(env);
+      前の端末.start(本体, {});
+      QVERIFY(前の端末.waitForStarted(30000));
+      for (QElapsedTimer t; !QFile::exists(着);) {
+        if (!t.isValid()) t.start();
+        QVERIFY(t.elapsed() < 窓待ち上限 && 前の端末.state() == QProcess::Running);
+        // its first box is the share's notice: answered as the shop does
+        QTest::qWait(500);
+        QProcess::execute("xdotool", {"search", "--onlyvisible", "--pid", QString::number(前の端末.processId()), "--name",
+                                      "^Trelmont", "windowactivate", "--sync", "%1", "key", "Return"});
+      }
+      QVERIFY(QFile::exists(データ領域パス + "使用中端末.txt"));
+      QVERIFY(QFile::exists(paths::プログラムフォルダ() + "実行中.txt"));
+      ::kill(pid_t(前の端末.processId()), SIGTERM);
+      QVERIFY(前の端末.waitForFinished(窓待ち上限));
+      QCOMPARE(前の端末.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(前の端末.exitCode(), 0);
+      QVERIFY(!QFile::exists(データ領域パス + "使用中端末.txt"));
+      QVERIFY(!QFile::exists(paths::プログラムフォルダ() + "実行中.txt"));
+      qApp->installEventFilter(&記録);
+    });
+    qApp->removeEventFilter(&記録);
+    QFile::remove(着);
+    QVERIFY(shop.メニュー画面());
+    QCOMPARE(shop.答え.本文一覧().size(), 1);  // the share's notice alone
+    QCOMPARE(点検, 0);
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
 
   // After an unclean end the start checks the book fully, and the wait
   // window says so on the screen while it does: on a local folder, and on a
