@@ -23,6 +23,7 @@
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/mount_list.h"
 #include "tests/support/seam.h"
 #include "shell/startup.h"
@@ -545,6 +546,43 @@ class TestFirstUse : public QObject {
     QVERIFY(f.readAll().contains("PID = " + QByteArray::number(::getpid()) + "\n"));
   }
 
+
+  // The disk under a sound book fails its reads (EIO): the start says it is
+  // the disk's error with the file and its folder, and ends; no damaged
+  // book's dialog offers a restore onto that disk, and the book is as it was.
+  void startOnADiskThatFailsItsReads() {
+    bool 破損 = false;
+    待ち受け 破損画面("補_サーバーエラー", [&](QWidget* w) {
+      破損 = true;
+      押す(部品<QPushButton>(w, "Com終了"));
+    });
+    std::unique_ptr<testsupport::壊れかけの円盤> disk;
+    QByteArray 前;
+    QString book;
+    {
+      店 shop(
+          [&] {
+            book = データ領域パス + "財務.MDB";
+            QFile f(book);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            前 = f.readAll();
+            disk = std::make_unique<testsupport::壊れかけの円盤>(book, true);
+          },
+          印刷先::記録, true);
+      disk.reset();
+      QVERIFY(shop.起動時の終了().has_value());
+      QVERIFY(!破損);
+      const QStringList 文 = shop.答え.本文一覧();
+      QVERIFY2(文.size() == 1 && 文[0].startsWith("帳簿の 読み書きで ディスクの エラーが 発生しました\r\r"
+                                                 "ファイル [ 財務.MDB ]\rフォルダー [ " + QDir::cleanPath(shop.データフォルダ()) + " ]") &&
+                   文[0].endsWith("終了します"),
+               qPrintable(文.join("\n")));
+      QVERIFY(!共通接続.isOpen());
+      QFile f(book);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QVERIFY(f.readAll() == 前);
+    }
+  }
 
   // A new share's data folder, made empty on its server: the first start
   // offers the starter data as on a new machine, and the program starts to
