@@ -241,15 +241,17 @@ struct 印の持ち主 {
   return h;
 }
 
-// A data folder with nothing in it but this workstation's own mark: a new
-// share's folder, made empty on its server, not one whose book was deleted.
+// A data folder with nothing in it but workstations' marks (this one's, and
+// what a mark's making left behind): a new share's folder, made empty on its
+// server, not one whose book was deleted.
 bool 空の領域() {
-  const QFileInfoList 中 =
-      QDir(データ領域パス).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  for (const QFileInfo& f : 中)
-    if (f.absoluteFilePath() != QFileInfo(持ち主().領域の印).absoluteFilePath() || 持ち主().領域の印.isEmpty())
-      return false;
-  return QDir(データ領域パス).exists();
+  const QDir 領域(データ領域パス);
+  if (!領域.exists()) return false;
+  for (const QString& name : 領域.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    const bool 自分の印 = !持ち主().領域の印.isEmpty() && 領域.filePath(name) == QDir::cleanPath(持ち主().領域の印);
+    if (!自分の印 && !name.startsWith(QStringLiteral("使用中端末.txt."))) return false;
+  }
+  return true;
 }
 
 // Step 3 and the handling of its failures. True when the starter data was

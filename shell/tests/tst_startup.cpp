@@ -263,18 +263,21 @@ class TestStartup : public QObject {
   // share folder that holds files but no book is a book deleted.
   void emptyShareFolderIsOfferedTheStarterData_data() {
     QTest::addColumn<QString>("share");
+    QTest::addColumn<QString>("file");  // what the folder holds
     QTest::addColumn<bool>("empty");
-    QTest::newRow("cifs, empty") << "cifs" << true;
-    QTest::newRow("sshfs, empty") << "sshfs" << true;
-    QTest::newRow("cifs, files but no book") << "cifs" << false;
+    QTest::newRow("cifs, empty") << "cifs" << QString() << true;
+    QTest::newRow("sshfs, empty") << "sshfs" << QString() << true;
+    QTest::newRow("sshfs, what a mark's making left") << "sshfs" << "使用中端末.txt.4321-5f.tmp" << true;
+    QTest::newRow("cifs, files but no book") << "cifs" << "メモ.txt" << false;
   }
   void emptyShareFolderIsOfferedTheStarterData() {
     QFETCH(QString, share);
+    QFETCH(QString, file);
     QFETCH(bool, empty);
     新しい機械 m;
     QVERIFY(QDir().mkpath(m.data()));
-    if (!empty) {
-      QFile f(m.data() + "メモ.txt");
+    if (!file.isEmpty()) {
+      QFile f(m.data() + file);
       QVERIFY(f.open(QIODevice::WriteOnly));
     }
     std::optional<testsupport::sshfs上の領域> sshfs;
