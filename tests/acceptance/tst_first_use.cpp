@@ -547,6 +547,38 @@ class TestFirstUse : public QObject {
   }
 
 
+  // This machine's mark on a share names a process number that another
+  // process has taken since (it started at another time): the box says the
+  // mark was left, not that the book is in use; OK clears it, the book is
+  // checked fully and the program starts to the menu.
+  void markWhoseProcessNumberAnotherProcessTook() {
+    QProcess other;
+    other.start("sleep", {"600"});
+    QVERIFY(other.waitForStarted());
+    const qint64 pid = other.processId();
+    QFile boot("/proc/sys/kernel/random/boot_id");
+    QVERIFY(boot.open(QIODevice::ReadOnly));
+    const QString 起動 = QString::fromLatin1(boot.readAll()).trimmed();
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    店 shop([&] {
+      sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+      QFile f(データ領域パス + "使用中端末.txt");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(("端末 = " + QHostInfo::localHostName() + "\n開始 = 2026/04/20 09:05:00\nPID = " + QString::number(pid) +
+               "\n起動 = " + 起動 + "\n始動 = 1\n")
+                  .toUtf8());
+    });
+    other.kill();
+    other.waitForFinished();
+    QVERIFY(shop.メニュー画面());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 2 && 文[1].contains("帳簿を 開いた 印が 残っています") &&
+                 文[1].contains("(PID " + QString::number(pid) + ")"),
+             qPrintable(文.join("\n")));
+    QCOMPARE(shop.答え.記録()[1].形式, msgbox::vbOKCancel + msgbox::vbExclamation);
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
   // The disk under a sound book fails its reads (EIO): the start says it is
   // the disk's error with the file and its folder, and ends; no damaged
   // book's dialog offers a restore onto that disk, and the book is as it was.
