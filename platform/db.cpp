@@ -75,12 +75,30 @@ bool 満杯のフォルダ(const QString& フォルダ) {
          (st.f_bavail == 0 || (st.f_files != 0 && st.f_favail == 0));
 }
 
+// The errors a disk answers a read with when it cannot give the bytes.
+bool 円盤の誤り(int e) { return e == EIO || e == ENXIO; }
+
+bool 読込みの系の誤り(sqlite3* h) {
+  if (円盤の誤り(sqlite3_system_errno(h))) return true;
+  int e = 0;
+  return sqlite3_file_control(h, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && 円盤の誤り(e);
+}
+
 [[noreturn]] void fail(int code, const QString& text, const QString& sql, sqlite3* h = nullptr) {
   // a journal the book's disk had no room for: full, told while the disk
   // still shows it (what frees room afterwards would hide the cause)
   if (h && (code & 0xff) == SQLITE_CANTOPEN) {
     const char* file = sqlite3_db_filename(h, "main");
     if (file && *file && 満杯のフォルダ(QFileInfo(QString::fromUtf8(file)).absolutePath())) code = SQLITE_FULL;
+  }
+  // A read the disk failed with EIO reaches us as a damaged database:
+  // SQLite's unix layer answers it with SQLITE_IOERR_CORRUPTFS, which a
+  // statement turns into SQLITE_CORRUPT before it records the system error,
+  // so the book file's own last error is asked too.
+  if (h && kindOf(code) == ErrorKind::NotADatabase && 読込みの系の誤り(h)) {
+    code = SQLITE_IOERR_READ;
+    throw DbError(ErrorKind::Other, code, QStringLiteral("%1 (%2)").arg(text, QString::fromLocal8Bit(std::strerror(EIO))) +
+                                              (sql.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(sql.left(200))));
   }
   if (h && kindOf(code) == ErrorKind::NotADatabase && 損傷時()) {
     // every file of the handle: a read may reach the book attached
@@ -408,6 +426,12 @@ Connection::~Connection() {
   if (登録中(this) && QCoreApplication::instance()) close();
 }
 
+bool 書込み中() {
+  for (const Connection* c : 生存接続())
+    if (c->transactionDepth() > 0) return true;
+  return false;
+}
+
 void 全接続を閉じる() {
   for (const Connection* c : std::vector<const Connection*>(生存接続().begin(), 生存接続().end()))
     const_cast<Connection*>(c)->close();
@@ -449,6 +473,17 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
     // The handle lives only in this block: the close() of a failed first
     // statement below must find no copy of it still in use.
     QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name_);
+    // A process that ends by exit() from within the event loop (Qt's own
+    // on a lost display) runs no road of ours: the books close before Qt
+    // SQL's list of connections goes, which was made just now, and the
+    // static connections' own destructors, which would find it gone.
+    static const bool 終わりに閉じる = [] {
+      std::atexit([] {
+        if (QCoreApplication::instance()) 全接続を閉じる();
+      });
+      return true;
+    }();
+    (void)終わりに閉じる;
     登録済み().insert(this);
     const bool memory = file == ":memory:";
     d.setDatabaseName(memory ? file : uriFor(file, uriMode));

@@ -107,6 +107,9 @@ class Connection {
   quint64 uses_ = 0;
 };
 
+// Whether any connection holds a write transaction now.
+bool 書込み中();
+
 // One statement; executed at construction (its first row read, so errors
 // surface here), reset as soon as its rows are read to the end or it goes.
 class Query {

@@ -1,12 +1,15 @@
 #include "shell/book_holder.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
 #include <QHostInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace 使用中印 {
@@ -20,21 +23,53 @@ QString 起動ID() {
   return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
 }
 
+// Process pid as its stat gives it (fields 3 and 22, after the name in
+// parentheses, which may hold blanks): its state letter and its start in
+// clock ticks since the boot; none when it is gone.
+struct 処理状態 {
+  char 状態 = 0;
+  qint64 始動 = 0;
+};
+std::optional<処理状態> 処理の状態(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray stat = f.read(4096);
+  const qsizetype end = stat.lastIndexOf(')');
+  if (end < 0) return std::nullopt;
+  const QList<QByteArray> fields = stat.mid(end + 1).simplified().split(' ');
+  if (fields.size() <= 19 || fields.at(0).isEmpty()) return std::nullopt;
+  return 処理状態{fields.at(0).at(0), fields.at(19).toLongLong()};
+}
+
+qint64 始動時刻(qint64 pid) {
+  const std::optional<処理状態> s = 処理の状態(pid);
+  return s ? s->始動 : 0;
+}
+
 QByteArray 文(const 印& m) {
   return ("端末 = " + m.端末 + "\n開始 = " + m.開始.toString(時刻形) + "\nPID = " + QString::number(m.PID) +
-          "\n起動 = " + m.起動ID + "\n")
+          "\n起動 = " + m.起動ID + "\n始動 = " + QString::number(m.始動) + "\n")
       .toUtf8();
 }
 
 }  // namespace
 
+bool 印::読めた() const { return !端末.isEmpty() && PID > 0; }
+
 bool 印::同じ端末() const { return !端末.isEmpty() && 端末 == QHostInfo::localHostName(); }
 
-bool 印::自分() const { return 同じ端末() && PID == ::getpid() && 起動ID == 使用中印::起動ID(); }
+bool 印::自分() const {
+  return 同じ端末() && PID == ::getpid() && 起動ID == 使用中印::起動ID() && (始動 == 0 || 始動 == この処理().始動);
+}
 
 bool 印::生存() const {
   if (!同じ端末() || PID <= 0 || 起動ID != 使用中印::起動ID()) return false;
-  return ::kill(pid_t(PID), 0) == 0 || errno == EPERM;
+  if (::kill(pid_t(PID), 0) != 0 && errno != EPERM) return false;
+  const std::optional<処理状態> s = 処理の状態(PID);
+  // ended, its parent not yet told
+  if (s && (s->状態 == 'Z' || s->状態 == 'X')) return false;
+  // a mark written before marks held the start time: the PID alone
+  return 始動 == 0 || (s && 始動 == s->始動);
 }
 
 QString 印::保持者() const {
@@ -43,18 +78,83 @@ QString 印::保持者() const {
 }
 
 印 この処理() {
-  return {QHostInfo::localHostName(), QDateTime::currentDateTime(), qint64(::getpid()), 起動ID()};
+  static const qint64 自分の始動 = 始動時刻(::getpid());
+  return {QHostInfo::localHostName(), QDateTime::currentDateTime(), qint64(::getpid()), 起動ID(), 自分の始動};
 }
 
-作成結果 作成(const QString& ファイル) {
-  const int fd = ::open(QFile::encodeName(ファイル).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+namespace {
+
+// Writes bytes whole to a file made exclusively, and onto its disk.
+bool 書いて閉じる(int fd, const QByteArray& bytes) {
+  bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
+// A file system that makes no hard links (FAT, some shares)
+bool 結べない(int e) { return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == ENOSYS || e == EXDEV; }
+
+// Where no link can be made: an exclusive create, then the write. A reader
+// may meet the mark empty meanwhile, and takes that for a mark in use.
+作成結果 二段で作成(const QByteArray& path, const QByteArray& bytes) {
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return errno == EEXIST ? 作成結果::有る : 作成結果::作れない;
-  const QByteArray bytes = 文(この処理());
-  const bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
-  ::close(fd);
-  if (ok) return 作成結果::作った;
-  ::unlink(QFile::encodeName(ファイル).constData());
+  if (書いて閉じる(fd, bytes)) return 作成結果::作った;
+  ::unlink(path.constData());
   return 作成結果::作れない;
+}
+
+}  // namespace
+
+// The mark is written whole under a name of its own and then linked to its
+// name, which fails where the name exists: on sshfs, NFS and CIFS as on a
+// local disk the server makes the link or refuses it in one step, so no
+// reader ever meets the mark half made.
+作成結果 作成(const QString& ファイル) {
+  const QByteArray path = QFile::encodeName(ファイル);
+  const QByteArray bytes = 文(この処理());
+  const QByteArray tmp = path + '.' + QByteArray::number(::getpid()) + '-' +
+                         QByteArray::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+  const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return QFileInfo::exists(ファイル) ? 作成結果::有る : 作成結果::作れない;
+  if (!書いて閉じる(fd, bytes)) {
+    ::unlink(tmp.constData());
+    return 作成結果::作れない;
+  }
+  if (作成途中()) 作成途中()();
+  const int rc = ::link(tmp.constData(), path.constData());
+  const int e = errno;
+  // NFS may answer a link it made with EEXIST when its reply was lost and
+  // the request sent again: two names on the file say it was made
+  struct stat st {};
+  const bool 結んだ = rc == 0 || (::stat(tmp.constData(), &st) == 0 && st.st_nlink == 2);
+  ::unlink(tmp.constData());
+  if (結んだ) return 作成結果::作った;
+  if (e == EEXIST) return 作成結果::有る;
+  if (結べない(e)) return 二段で作成(path, bytes);
+  return QFileInfo::exists(ファイル) ? 作成結果::有る : 作成結果::作れない;
+}
+
+std::optional<qint64> 古さ秒(const QString& ファイル) {
+  const QByteArray path = QFile::encodeName(ファイル);
+  struct stat mark {};
+  if (::stat(path.constData(), &mark) != 0) return std::nullopt;
+  // the folder's own clock, which another machine's may not agree with
+  const QByteArray probe = path + '.' + QByteArray::number(::getpid()) + ".clock";
+  qint64 now = QDateTime::currentSecsSinceEpoch();
+  const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) now = st.st_mtime;
+    ::close(fd);
+    ::unlink(probe.constData());
+  }
+  return now - qint64(mark.st_mtime);
+}
+
+std::function<void()>& 作成途中() {
+  static std::function<void()> f;
+  return f;
 }
 
 std::optional<印> 読込み(const QString& ファイル) {
@@ -72,6 +172,7 @@ std::optional<印> 読込み(const QString& ファイル) {
     else if (key == "開始") m.開始 = QDateTime::fromString(value, 時刻形);
     else if (key == "PID") m.PID = value.toLongLong();
     else if (key == "起動") m.起動ID = value;
+    else if (key == "始動") m.始動 = value.toLongLong();
   }
   return m;
 }

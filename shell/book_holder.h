@@ -1,10 +1,11 @@
 #pragma once
 // A workstation's mark in a file of its own: which machine, since when and
-// which process. Made with an exclusive create, which a share that carries
-// no locks still carries out atomically on its server, so of two
-// workstations only one makes it.
+// which process. It appears under its name only whole, by a link that fails
+// where the name exists, which a share that carries no locks still carries
+// out atomically on its server, so of two workstations only one makes it.
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace 使用中印 {
@@ -14,10 +15,17 @@ struct 印 {
   QDateTime 開始;
   qint64 PID = 0;
   QString 起動ID;  // the host's boot: a PID of an earlier boot is no process now
+  // When the process started, in clock ticks since the boot (0: not known):
+  // a PID freed since may belong to a process started later.
+  qint64 始動 = 0;
 
+  // Names a host and a process: a mark cut short, or made in two steps on a
+  // file system without links and met between them, does not.
+  bool 読めた() const;
   bool 同じ端末() const;
   bool 自分() const;  // this very process
-  // On this machine, since its last boot, by a process that still runs.
+  // On this machine, since its last boot, by a process that still runs and
+  // started when the mark says.
   bool 生存() const;
   // "端末 [ host ] (PID n) が yyyy/MM/dd HH:mm から"
   QString 保持者() const;
@@ -32,8 +40,14 @@ enum class 作成結果 { 作った, 有る, 作れない };
 // The mark a file holds; a file that exists but says nothing readable
 // (cut short while it was made) gives a mark with no host.
 std::optional<印> 読込み(const QString& ファイル);
+// How long ago the file was last written, by its folder's clock; none when
+// it is gone.
+std::optional<qint64> 古さ秒(const QString& ファイル);
 // Writes this process's mark over whatever the file holds.
 bool 上書き(const QString& ファイル);
+// Test seam: called inside 作成 between making the file and its mark
+// appearing whole under its name.
+std::function<void()>& 作成途中();
 // Removes the file when it holds this process's mark.
 void 自分なら削除(const QString& ファイル);
 

@@ -2,12 +2,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTimer>
 #include <cstdio>
 
 #include "common/globals.h"
 #include "platform/db_exit.h"
 #include "platform/keyboard.h"
+#include "platform/program_end.h"
 #include "shell/ui/help.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_start.h"
@@ -24,7 +26,8 @@ void 後で(F f, QObject* context) {
 // TRELMONT_STEPS="mnu終了,Com終了" drives a started program for the tests
 // that run this binary: each name, once the start-up has shown the menu
 // screen, is triggered as a menu action, clicked as a button or closed as a
-// window, the way a user's click would. Nothing happens without it.
+// window, the way a user's click would; "@file" makes the file once the
+// steps before it are taken. Nothing happens without it.
 void 手順を仕掛ける() {
   QStringList steps = qEnvironmentVariable("TRELMONT_STEPS").split(',', Qt::SkipEmptyParts);
   if (steps.isEmpty()) return;
@@ -41,6 +44,12 @@ void 手順を仕掛ける() {
     }
     if (steps.isEmpty()) return;
     const QString name = steps.first();
+    // "@file": the program got here; the file tells the test so
+    if (name.startsWith('@')) {
+      QFile(name.mid(1)).open(QIODevice::WriteOnly);
+      steps.removeFirst();
+      return;
+    }
     for (QWidget* w : windows) {
       if (!w->isVisible()) continue;
       if (w->objectName() == name) {
@@ -74,6 +83,11 @@ int main(int argc, char** argv) {
   TrelmontApplication app(argc, argv);
   起動準備(app);
   手順を仕掛ける();
+  // A shutdown or a logout: the menu's end without its questions.
+  program_end::合図で終える([] {
+    if (MainWindow* m = 主ウィンドウ(); m && m->起動済み()) m->FORM状態保存();
+    program_end::endProgram(0);
+  });
 
   int rc = 0;
   {

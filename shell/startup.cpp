@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QThread>
 #include <sqlite3.h>
 
 #include <QDebug>
@@ -220,6 +221,39 @@ bool ディスクの誤り(const db::DbError& e) {
   終了();
 }
 
+// The marks this process made: the data folder's (on a folder that cannot
+// lock) and this workstation's running mark. A clean exit, the process's
+// static objects going, removes them; a kill or a crash leaves them. The
+// running mark stays while a full check of the book is still owed, so the
+// next start owes it too.
+struct 印の持ち主 {
+  QString 領域の印;
+  QString 実行の印;
+  bool 全点検要 = false;
+  ~印の持ち主() {
+    使用中印::自分なら削除(領域の印);
+    if (!全点検要) 使用中印::自分なら削除(実行の印);
+  }
+};
+
+印の持ち主& 持ち主() {
+  static 印の持ち主 h;
+  return h;
+}
+
+// A data folder with nothing in it but workstations' marks (this one's, and
+// what a mark's making left behind): a new share's folder, made empty on its
+// server, not one whose book was deleted.
+bool 空の領域() {
+  const QDir 領域(データ領域パス);
+  if (!領域.exists()) return false;
+  for (const QString& name : 領域.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+    const bool 自分の印 = !持ち主().領域の印.isEmpty() && 領域.filePath(name) == QDir::cleanPath(持ち主().領域の印);
+    if (!自分の印 && !name.startsWith(QStringLiteral("使用中端末.txt."))) return false;
+  }
+  return true;
+}
+
 // Step 3 and the handling of its failures. True when the starter data was
 // installed on the way.
 bool 帳簿を開く() {
@@ -267,7 +301,7 @@ bool 帳簿を開く() {
         continue;
       }
       const bool missing = e.kind() == db::ErrorKind::MissingFile || e.kind() == db::ErrorKind::MissingFolder;
-      if (!ネットワーク() && missing) {
+      if (missing && (!ネットワーク() || (e.kind() == db::ErrorKind::MissingFile && 空の領域()))) {
         if (MsgBox(起動メッセージI(), vbYesNo + vbExclamation) == vbNo) {
           MsgBox("終了します", vbOKOnly);
           終了();
@@ -338,26 +372,6 @@ void 施錠点検() {
   告知済み = データ領域パス;
 }
 
-// The marks this process made: the data folder's (on a folder that cannot
-// lock) and this workstation's running mark. A clean exit, the process's
-// static objects going, removes them; a kill or a crash leaves them. The
-// running mark stays while a full check of the book is still owed, so the
-// next start owes it too.
-struct 印の持ち主 {
-  QString 領域の印;
-  QString 実行の印;
-  bool 全点検要 = false;
-  ~印の持ち主() {
-    使用中印::自分なら削除(領域の印);
-    if (!全点検要) 使用中印::自分なら削除(実行の印);
-  }
-};
-
-印の持ち主& 持ち主() {
-  static 印の持ち主 h;
-  return h;
-}
-
 // A running mark of this program folder left by a process that is gone:
 // the last run did not end cleanly.
 void 実行印点検() {
@@ -372,6 +386,10 @@ void 実行印点検() {
   if (使用中印::上書き(file)) h.実行の印 = file;
 }
 
+// A mark that cannot be read stays in use this long by its folder's clock:
+// far longer than any workstation takes to make its mark.
+constexpr qint64 読めない印の猶予秒 = 60;
+
 // On a folder that cannot lock, one workstation at a time: the book is
 // opened only by the process whose mark the data folder holds. A mark whose
 // process is gone, or one the shop says is left, is cleared from the box;
@@ -383,6 +401,15 @@ void 一台占有() {
   使用中印::自分なら削除(h.領域の印);
   h.領域の印.clear();
   if (paths::共有施錠判定(データ領域パス).施錠可) return;
+  const auto 消す = [&] {
+    QFile mark(file);
+    if (!mark.remove() && mark.exists()) {
+      MsgBox(消せない印メッセージ(file), vbOKOnly + vbExclamation, {}, file + ": " + mark.errorString());
+      終了();
+    }
+    h.全点検要 = true;
+  };
+  int 読めない試行 = 0;
   for (;;) {
     const 使用中印::作成結果 r = 使用中印::作成(file);
     if (r == 使用中印::作成結果::作った) {
@@ -393,6 +420,27 @@ void 一台占有() {
     if (r == 使用中印::作成結果::作れない) return;
     const std::optional<使用中印::印> m = 使用中印::読込み(file);
     if (!m) continue;  // removed meanwhile
+    if (!m->読めた()) {
+      // a mark made in two steps elsewhere is read whole a moment later
+      if (++読めない試行 < 待ち().回数) {
+        QThread::msleep(ulong(待ち().間隔ms));
+        呼ぶ(画面().使用中待機);
+        continue;
+      }
+      読めない試行 = 0;
+      const std::optional<qint64> 古さ = 使用中印::古さ秒(file);
+      if (!古さ) continue;
+      if (*古さ < 読めない印の猶予秒) {
+        if (MsgBox(読めない印メッセージ(file, false), vbRetryCancel + vbExclamation) != vbRetry) 終了();
+        continue;
+      }
+      const int answer = MsgBox(読めない印メッセージ(file, true), vbYesNoCancel + vbExclamation);
+      if (answer == vbYes) continue;
+      if (answer != vbNo) 終了();
+      消す();
+      continue;
+    }
+    読めない試行 = 0;
     if (m->自分()) {
       h.領域の印 = file;
       return;
@@ -408,8 +456,7 @@ void 一台占有() {
       if (answer == vbYes) continue;
       if (answer != vbNo) 終了();
     }
-    QFile::remove(file);
-    h.全点検要 = true;
+    消す();
   }
 }
 

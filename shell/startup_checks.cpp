@@ -237,6 +237,29 @@ QString 残った印メッセージ(const 使用中印::印& 印) {
          "Sorvaneを 終了する = キャンセル";
 }
 
+QString 読めない印メッセージ(const QString& ファイル, bool 古い) {
+  QString 文 = "フォルダー [ " + データ領域パス + " ]\r\r"
+               "上記の フォルダーに 帳簿を 使用中の 印 [ " + QFileInfo(ファイル).fileName() + " ] が 有りますが 読めません\r\r"
+               "この フォルダーの 帳簿は １台の 端末でしか 使えません\r\r";
+  if (!古い)
+    return 文 + "別の 端末が 帳簿を 開いている 途中かも 知れません\r\r\r"
+                "もう一度 開く          = 再試行\r\rSorvaneを 終了する = キャンセル";
+  return 文 + "どの 端末の Sorvaneも 終了しているなら 印を 消して 開けます\r\r\r"
+              "もう一度 開く = はい\r\r"
+              "どの 端末も 使っていない ( 印を 消して 開く ) = いいえ\r\r"
+              "Sorvaneを 終了する = キャンセル";
+}
+
+QString 消せない印メッセージ(const QString& ファイル) {
+  const QFileInfo fi(ファイル);
+  return "フォルダー [ " + データ領域パス + " ]\r\r"
+         "上記の フォルダーの 印 [ " + fi.fileName() + " ] を 消せませんでした\r\r"
+         "この 利用者に 消す ことが 許されていないか フォルダーに 書込み出来ません\r\r"
+         "持ち主 または 管理者に 印を 消してもらってから\r\r"
+         "Sorvaneを 再起動して下さい\r\r"
+         "終了します";
+}
+
 int16_t FUN年号登録点検() {
   const auto 記号 = era_calendar::現在().書式化(QDate::currentDate(), QStringLiteral("g"));
   int16_t 結果 = 1;

@@ -85,6 +85,15 @@ QString 他端末使用中メッセージ(const 使用中印::印& 印);
 // after a full check, or end (OK/キャンセル).
 QString 残った印メッセージ(const 使用中印::印& 印);
 
+// A mark that cannot be read (empty, or naming no workstation): maybe one
+// being made, so in use: retry or end (再試行/キャンセル); one older than
+// any making takes (古い) may be cleared: retry, clear it and open, or end
+// (はい/いいえ/キャンセル).
+QString 読めない印メッセージ(const QString& ファイル, bool 古い);
+// A mark the shop said to clear that this user cannot remove: the folder
+// and the file, what to do, and the end (OK).
+QString 消せない印メッセージ(const QString& ファイル);
+
 // 1 when the era of today, as the platform calendar writes its letter, is
 // missing from 年号表 (年号名1 compared trimmed), else 0.
 int16_t FUN年号登録点検();

@@ -24,7 +24,9 @@
 #include "common/workstation_file.h"
 #include "shell/startup.h"
 #include "shell/startup_checks.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/fixture.h"
+#include "tests/support/mount_list.h"
 #include "tests/support/responder.h"
 #include "tests/support/seam.h"
 #include "tests/support/small_disk.h"
@@ -119,70 +121,6 @@ class 一般利用者として {
   bool 変えた_ = false;
 };
 
-// A disk that fails: while it lives, the default file layer of SQLite gives
-// an input/output error on every write (and, 読みも, every read) of the
-// files whose names begin with 対象; everything else goes through.
-class 壊れかけの円盤 {
- public:
-  explicit 壊れかけの円盤(const QString& 対象, bool 読みも) {
-    対象_() = QFile::encodeName(対象);
-    読みも_() = 読みも;
-    元_() = sqlite3_vfs_find(nullptr);
-    vfs_ = *元_();
-    vfs_.zName = "trelmont-failing-disk";
-    vfs_.szOsFile = int(sizeof(包み)) + 元_()->szOsFile;
-    vfs_.xOpen = &開く;
-    sqlite3_vfs_register(&vfs_, 1);
-  }
-  ~壊れかけの円盤() {
-    sqlite3_vfs_register(元_(), 1);
-    sqlite3_vfs_unregister(&vfs_);
-  }
-  壊れかけの円盤(const 壊れかけの円盤&) = delete;
-  壊れかけの円盤& operator=(const 壊れかけの円盤&) = delete;
-
- private:
-  struct 包み {
-    sqlite3_file 基;
-    bool 壊す;
-    sqlite3_file* 中() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-  };
-  static QByteArray& 対象_() { static QByteArray s; return s; }
-  static bool& 読みも_() { static bool b; return b; }
-  static sqlite3_vfs*& 元_() { static sqlite3_vfs* v; return v; }
-  static 包み* 包(sqlite3_file* f) { return reinterpret_cast<包み*>(f); }
-  static const sqlite3_io_methods* 手(sqlite3_file* f) { return 包(f)->中()->pMethods; }
-  static int 閉じる(sqlite3_file* f) { return 手(f) ? 手(f)->xClose(包(f)->中()) : SQLITE_OK; }
-  static int 読む(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
-    return 包(f)->壊す && 読みも_() ? SQLITE_IOERR_READ : 手(f)->xRead(包(f)->中(), b, n, o);
-  }
-  static int 書く(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-    return 包(f)->壊す ? SQLITE_IOERR_WRITE : 手(f)->xWrite(包(f)->中(), b, n, o);
-  }
-  static int 切る(sqlite3_file* f, sqlite3_int64 n) { return 手(f)->xTruncate(包(f)->中(), n); }
-  static int 同期(sqlite3_file* f, int x) { return 手(f)->xSync(包(f)->中(), x); }
-  static int 大きさ(sqlite3_file* f, sqlite3_int64* n) { return 手(f)->xFileSize(包(f)->中(), n); }
-  static int 錠(sqlite3_file* f, int x) { return 手(f)->xLock(包(f)->中(), x); }
-  static int 解錠(sqlite3_file* f, int x) { return 手(f)->xUnlock(包(f)->中(), x); }
-  static int 予約(sqlite3_file* f, int* x) { return 手(f)->xCheckReservedLock(包(f)->中(), x); }
-  static int 制御(sqlite3_file* f, int op, void* a) { return 手(f)->xFileControl(包(f)->中(), op, a); }
-  static int 区画(sqlite3_file* f) { return 手(f)->xSectorSize(包(f)->中()); }
-  static int 特性(sqlite3_file* f) { return 手(f)->xDeviceCharacteristics(包(f)->中()); }
-  static int 開く(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
-    // no shared memory, no memory mapping: every byte goes by xRead and xWrite
-    static const sqlite3_io_methods 方法 = {1,   &閉じる, &読む, &書く, &切る, &同期, &大きさ, &錠,
-                                           &解錠, &予約,   &制御, &区画, &特性, nullptr, nullptr, nullptr,
-                                           nullptr, nullptr, nullptr};
-    包み* w = 包(f);
-    w->基.pMethods = nullptr;
-    const int rc = 元_()->xOpen(元_(), name, w->中(), flags, out);
-    if (rc != SQLITE_OK) return rc;
-    w->壊す = name && QByteArray(name).startsWith(対象_());
-    w->基.pMethods = &方法;
-    return rc;
-  }
-  sqlite3_vfs vfs_{};
-};
 
 // A machine whose data folder holds the book file as the case leaves it.
 struct 機械 {
@@ -412,6 +350,42 @@ class TestDamagedFiles : public QObject {
     QVERIFY(中身(book).mid((頁 - 1) * 頁長, 頁長) == bytes.mid((頁 - 1) * 頁長, 頁長));
   }
 
+  // A mark another workstation left on a folder that cannot lock, which
+  // this user may not remove (the folder is another user's): said naming
+  // the file, then the end, never the same box again.
+  void markThatCannotBeRemoved() {
+    機械 m;
+    const QString data = QDir::cleanPath(m.books.dataFolder());
+    const QString 印 = m.books.dataFolder() + "使用中端末.txt";
+    書く(印, "端末 = レジ2\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n");
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    const testsupport::sshfs上の領域 sshfs(m.books.dataFolder());
+    QStringList 文;
+    QList<msgbox::Request> 記録;
+    {
+      一般利用者として 利用者(m.books.root(), {data});
+      if (!利用者.有効()) QSKIP("file access cannot be checked as an ordinary user here");
+      testsupport::MsgResponder r;
+      r.答え({vbOK, vbNo, vbOK});
+      testsupport::EndCatcher end;
+      QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+      文 = r.本文一覧();
+      記録 = r.記録();
+    }
+    QVERIFY2(文.size() == 3, qPrintable(文.join("\n---\n")));
+    QVERIFY2(文.value(1).contains("端末 [ レジ2 ]"), qPrintable(文.value(1)));
+    QVERIFY2(文.value(2).startsWith("フォルダー [ " + m.books.dataFolder() + " ]\r\r"
+                                    "上記の フォルダーの 印 [ 使用中端末.txt ] を 消せませんでした"),
+             qPrintable(文.value(2)));
+    QVERIFY(文.value(2).endsWith("終了します"));
+    QCOMPARE(記録.value(2).形式, vbOKOnly + vbExclamation);
+    QVERIFY(!記録.value(2).詳細.isEmpty());
+    QVERIFY(QFile::exists(印));
+    QVERIFY(!共通接続.isOpen());
+    QCOMPARE(m.記録, QStringList{});
+  }
+
   // A book file or a data folder that cannot be written: named for which it
   // is, and the offered mend makes the next start succeed; the book's bytes
   // stay as they were.
@@ -521,7 +495,7 @@ class TestDamagedFiles : public QObject {
     const QByteArray bytes = 中身(book);
     QStringList 文;
     {
-      壊れかけの円盤 disk(book, reads);
+      testsupport::壊れかけの円盤 disk(book, reads);
       testsupport::MsgResponder r;
       r.答え({vbOK, vbOK});
       testsupport::EndCatcher end;

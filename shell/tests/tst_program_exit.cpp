@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <functional>
 
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
@@ -38,18 +40,30 @@ struct 私用ホーム {
   QString prog() const { return home() + "prog/"; }
   QString data() const { return home() + "DB_DATA13/"; }
 
-  実行結果 実行(const QString& steps) {
+  // 途中, when given, runs once the file of the step "@file" appears.
+  実行結果 実行(const QString& steps, const std::function<void(QProcess&)>& 途中 = {}, const QString& 表示 = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home());
     env.insert("TRELMONT_HOME", prog());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_QPA_PLATFORM", 表示.isEmpty() ? "offscreen" : "xcb");
+    if (!表示.isEmpty()) env.insert("DISPLAY", 表示);
     env.insert("TRELMONT_STEPS", steps);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(home());
     p.start(本体(), {});
     実行結果 r;
     if (!p.waitForStarted(30000)) return r;
+    if (途中) {
+      const qsizetype at = steps.indexOf('@');
+      const QString 印 = at < 0 ? QString() : steps.mid(at + 1).section(',', 0, 0);
+      for (QElapsedTimer t; !QFile::exists(印) && p.state() == QProcess::Running;) {
+        if (!t.isValid()) t.start();
+        if (t.elapsed() > 120000) break;
+        p.waitForFinished(50);
+      }
+      if (QFile::exists(印)) 途中(p);
+    }
     r.終了 = p.waitForFinished(120000);
     if (!r.終了) {
       p.kill();
@@ -85,6 +99,62 @@ class TestProgramExit : public QObject {
     // The book was closed: no journal left beside it.
     QVERIFY(!QFile::exists(h.data() + "財務.MDB-journal"));
     // nor the running mark that tells the next start of an unclean end
+    QVERIFY(!QFile::exists(h.prog() + "実行中.txt"));
+  }
+
+  // A shop's PC shut down or its user logged out with the program at its
+  // menu: SIGTERM or SIGHUP end it as its menu's end does, without a
+  // question; a lost display ends it too, and none leaves its marks or a
+  // journal, nor crashes on the way out.
+  void endsBySignalOrLostDisplay_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("SIGHUP") << "SIGHUP";
+    QTest::newRow("display lost") << "display";
+  }
+  void endsBySignalOrLostDisplay() {
+    QFETCH(QString, how);
+    QVERIFY(QFile::exists(本体()));
+    私用ホーム h;
+    QProcess x;
+    QString 表示;
+    if (how == "display") {
+      // a display of its own, which the case ends
+      x.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+      if (!x.waitForStarted(10000)) QSKIP("no Xvfb here");
+      // it writes its number once it takes connections
+      QByteArray out;
+      for (QElapsedTimer t; !out.contains('\n');) {
+        if (!t.isValid()) t.start();
+        QVERIFY(t.elapsed() < 30000 && x.state() == QProcess::Running);
+        x.waitForReadyRead(200);
+        out += x.readAllStandardOutput();
+      }
+      表示 = ":" + QString::fromLatin1(out).trimmed();
+    }
+    const QString 着 = h.home() + "着いた";
+    const 実行結果 r = h.実行(
+        "@" + 着,
+        [&](QProcess& p) {
+          QVERIFY(QFile::exists(h.prog() + "実行中.txt"));
+          if (how == "display") {
+            x.terminate();
+            x.waitForFinished(10000);
+          } else {
+            ::kill(pid_t(p.processId()), how == "SIGTERM" ? SIGTERM : SIGHUP);
+          }
+        },
+        表示);
+    if (x.state() != QProcess::NotRunning) {
+      x.kill();
+      x.waitForFinished();
+    }
+    QVERIFY(QFile::exists(着));
+    QVERIFY2(r.終了, "the program did not end");
+    QVERIFY2(r.状態 == QProcess::NormalExit, qPrintable(r.標準エラー));
+    QVERIFY2(r.終了コード == (how == "display" ? 1 : 0), qPrintable(r.標準エラー));
+    QVERIFY2(!r.標準エラー.contains("Sanitizer"), qPrintable(r.標準エラー));
+    QVERIFY(!QFile::exists(h.data() + "財務.MDB-journal"));
     QVERIFY(!QFile::exists(h.prog() + "実行中.txt"));
   }
 };

@@ -2,10 +2,12 @@
 #include <QFile>
 #include <QHostInfo>
 #include <QProcess>
+#include <QThread>
 #include <QtTest>
 #include <csignal>
 #include <cstdio>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "common/data_folder_file.h"
@@ -113,18 +115,52 @@ struct 新しい機械 {
     std::printf("箱 %s\n", qPrintable(QString(q.本文).replace('\r', ' ')));
     return testsupport::既定の答え(q);
   });
+  if (終え方 == "印の途中で止まる") {
+    // stopped between making its mark and the mark appearing whole; once
+    // let go, it answers as a shop in a hurry would: clear the mark, or end
+    使用中印::作成途中() = [] {
+      std::printf("止まった\n");
+      std::fflush(stdout);
+      ::raise(SIGSTOP);
+    };
+    msgbox::設定([](const msgbox::Request& q) {
+      std::printf("箱 %s\n", qPrintable(QString(q.本文).replace('\r', ' ')));
+      std::fflush(stdout);
+      if (q.ボタン() == vbYesNoCancel) return int(vbNo);
+      if (q.ボタン() == vbRetryCancel) return int(vbCancel);
+      return testsupport::既定の答え(q);
+    });
+  }
   起動時処理("初回");
   std::printf("開いた\n");
   std::fflush(stdout);
-  if (終え方 == "終える") program_end::endProgram(0);
+  if (終え方 == "終える" || 終え方 == "印の途中で止まる") program_end::endProgram(0);
+  if (終え方.startsWith("合図")) {
+    program_end::合図で終える([] { program_end::endProgram(0); });
+    if (終え方 == "合図、書込み中") {
+      // a posting's transaction whose echo lets events run until told to commit
+      db::Transaction t(共通接続);
+      db::exec(共通接続, "INSERT INTO 各種設定値 (設定項目, 設定値) VALUES ('合図の試し', '1')");
+      std::printf("書込み中\n");
+      std::fflush(stdout);
+      const QString go = qEnvironmentVariable("TRELMONT_STARTUP_GO");
+      while (!QFile::exists(go)) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+      }
+      t.commit();
+    }
+    QCoreApplication::exec();
+  }
   for (;;) ::pause();
 }
 
 struct 子の端末 {
   QProcess p;
-  explicit 子の端末(const QString& 終え方) {
+  explicit 子の端末(const QString& 終え方, const QString& go = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TRELMONT_STARTUP_CHILD", 終え方);
+    env.insert("TRELMONT_STARTUP_GO", go);
     env.insert("ASAN_OPTIONS", "detect_leaks=0");
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -136,10 +172,10 @@ struct 子の端末 {
       p.waitForFinished();
     }
   }
-  // Until its books are open.
-  bool 開くまで待つ() {
-    QByteArray out;
-    for (QElapsedTimer t; !out.contains("開いた\n");) {
+  QByteArray out;
+  // Until it says 合図 (its books open: "開いた\n").
+  bool 開くまで待つ(const QByteArray& 合図 = "開いた\n") {
+    for (QElapsedTimer t; !out.contains(合図);) {
       if (!t.isValid()) t.start();
       if (t.elapsed() > 60000 || (p.state() == QProcess::NotRunning && !p.bytesAvailable())) return false;
       p.waitForReadyRead(200);
@@ -219,6 +255,59 @@ class TestStartup : public QObject {
     QVERIFY(m.screen.記録.contains("日付:" + 処理日付));
     QVERIFY(!現金科目ID.trimmed().isEmpty());
     QCOMPARE(FUN端末設定値読込み("レシート初回印刷FLAG"), QString("0"));
+  }
+
+  // A new share's data folder, made empty on the server: offered the
+  // starter data as a missing folder is, on a share that locks and on one
+  // that does not (where only this workstation's own mark is there). A
+  // share folder that holds files but no book is a book deleted.
+  void emptyShareFolderIsOfferedTheStarterData_data() {
+    QTest::addColumn<QString>("share");
+    QTest::addColumn<QString>("file");  // what the folder holds
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("cifs, empty") << "cifs" << QString() << true;
+    QTest::newRow("sshfs, empty") << "sshfs" << QString() << true;
+    QTest::newRow("sshfs, what a mark's making left") << "sshfs" << "使用中端末.txt.4321-5f.tmp" << true;
+    QTest::newRow("cifs, files but no book") << "cifs" << "メモ.txt" << false;
+  }
+  void emptyShareFolderIsOfferedTheStarterData() {
+    QFETCH(QString, share);
+    QFETCH(QString, file);
+    QFETCH(bool, empty);
+    新しい機械 m;
+    QVERIFY(QDir().mkpath(m.data()));
+    if (!file.isEmpty()) {
+      QFile f(m.data() + file);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    std::optional<testsupport::sshfs上の領域> sshfs;
+    if (share == "sshfs")
+      sshfs.emplace(m.data());
+    else
+      m.網.emplace();
+    testsupport::MsgResponder r;
+    const bool notice = share == "sshfs";
+    if (notice) r.答え({vbOK});
+    r.答え({vbYes, vbOK, vbOK});
+    testsupport::EndCatcher end;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+    }
+    const QStringList 文 = r.本文一覧().mid(notice ? 1 : 0);
+    if (!empty) {
+      QCOMPARE(文, QStringList{});
+      QCOMPARE(m.screen.記録.filter("サーバーエラー:").size(), 1);
+      QVERIFY(!QFile::exists(m.data() + "財務.MDB"));
+      return;
+    }
+    QVERIFY2(文.size() == 3, qPrintable(文.join("\n---\n")));
+    QCOMPARE(文.value(0), "フォルダ [ " + m.data() + " ]\r\r\r上記フォルダーに データファイルが 有りません\r\r"
+                          "立上用(兼デモ用)データをインストールしますか?");
+    QCOMPARE(文.value(2), QString("コピー 完了です"));
+    QCOMPARE(m.screen.記録.filter("サーバーエラー:"), QStringList{});
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(共通接続.file(), m.data() + "財務.MDB");
   }
 
   void messageIAnsweredNoEnds() {
@@ -491,6 +580,97 @@ class TestStartup : public QObject {
     QVERIFY(m.screen.記録.filter("全点検").isEmpty());
   }
 
+  // Two workstations race for the mark of a folder that cannot lock, the
+  // first stopped between making its mark and the mark appearing whole: the
+  // second never meets a mark that names nobody and invites clearing, and of
+  // the two only one opens the book.
+  void markCaughtBeingMade() {
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    const QString 印ファイル = m.data() + "使用中端末.txt";
+    子の端末 first("印の途中で止まる");
+    QVERIFY(first.開くまで待つ("止まった\n"));
+    QElapsedTimer t;
+    for (t.start(); first.p.state() == QProcess::Running && t.elapsed() < 60000; QThread::msleep(10)) {
+      QFile st(QStringLiteral("/proc/%1/stat").arg(first.p.processId()));
+      if (st.open(QIODevice::ReadOnly) && st.readAll().contains(") T ")) break;
+    }
+    // the shop at the second answers the box of an unnamed mark "it has ended"
+    testsupport::MsgResponder r;
+    r.答え({vbOK, vbNo, vbCancel, vbCancel});
+    testsupport::EndCatcher end;
+    bool 終了した = false;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+      終了した = true;
+    }
+    const bool 開いた = 共通接続.isOpen();
+    ::kill(pid_t(first.p.processId()), SIGCONT);
+    QVERIFY(first.p.waitForFinished(60000));
+    first.out += first.p.readAllStandardOutput();
+    QVERIFY2(!(開いた && first.out.contains("開いた\n")), first.out.constData());
+    QVERIFY2(開いた != first.out.contains("開いた\n"), first.out.constData());
+    QVERIFY(開いた != 終了した);
+    for (const QString& 文 : r.本文一覧()) QVERIFY2(!文.contains("不明"), qPrintable(文));
+    QVERIFY2(!first.out.contains("不明"), first.out.constData());
+    if (開いた) QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
+  }
+
+  // A mark that cannot be read (empty, or saying nothing a mark says) may be
+  // one being made: in use, with retry or the end only, saying it cannot be
+  // read and naming it, and never cleared. One that has stayed so for
+  // longer than any making takes may be cleared as a left one.
+  void markThatCannotBeRead_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("old");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("no host, no process") << QByteArray("開始 = \n") << false;
+    QTest::newRow("empty, an hour old") << QByteArray() << true;
+  }
+  void markThatCannotBeRead() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, old);
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    const testsupport::暫定 仮(起動時使用中待ち設定, 起動時使用中待ち{1, 3});
+    const QString 印ファイル = m.data() + "使用中端末.txt";
+    {
+      QFile f(印ファイル);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(content);
+      if (old) QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    testsupport::MsgResponder r;
+    r.答え(old ? std::initializer_list<int>{vbOK, vbNo} : std::initializer_list<int>{vbOK, vbRetry, vbCancel});
+    testsupport::EndCatcher end;
+    bool 終了した = false;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+      終了した = true;
+    }
+    const QStringList 文 = r.本文一覧();
+    QVERIFY2(文.size() == (old ? 2 : 3), qPrintable(文.join("\n---\n")));
+    QVERIFY2(文.value(1).startsWith("フォルダー [ " + m.data() + " ]\r\r"
+                                    "上記の フォルダーに 帳簿を 使用中の 印 [ 使用中端末.txt ] が 有りますが 読めません"),
+             qPrintable(文.value(1)));
+    QVERIFY2(!文.value(1).contains("不明"), qPrintable(文.value(1)));
+    QCOMPARE(r.記録()[1].形式, (old ? vbYesNoCancel : vbRetryCancel) + vbExclamation);
+    QCOMPARE(終了した, !old);
+    QCOMPARE(共通接続.isOpen(), old);
+    if (!old) {
+      QCOMPARE(文.value(2), 文.value(1));  // asked again after the retry
+      QVERIFY(QFile::exists(印ファイル));
+      QVERIFY(m.screen.記録.count("使用中待機") >= 2);  // looked again before asking
+      return;
+    }
+    QCOMPARE(m.screen.記録.count("全点検:1"), 1);
+    QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
+  }
+
   // The first workstation ends: killed, it leaves its marks and the next
   // start checks the journal tables fully (a folder that cannot lock first
   // offers to clear its mark), where an index that lost entries is found
@@ -559,6 +739,133 @@ class TestStartup : public QObject {
     }
     // the book is this workstation's now
     if (!locks) QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
+  }
+
+  // A mark whose process number has since gone to another process: a live
+  // process that started at another time is not the mark's. On a folder
+  // that cannot lock the mark is offered as left (cleared, the book checked
+  // fully); on a local folder the running mark is taken over and the book
+  // checked fully.
+  // A process that has ended but is not yet reaped (a zombie) is none either.
+  void markWhoseProcessNumberWentToAnother_data() {
+    QTest::addColumn<bool>("locks");
+    QTest::addColumn<bool>("zombie");
+    QTest::newRow("folder that cannot lock") << false << false;
+    QTest::newRow("local folder") << true << false;
+    QTest::newRow("folder that cannot lock, ended unreaped") << false << true;
+    QTest::newRow("local folder, ended unreaped") << true << true;
+  }
+  void markWhoseProcessNumberWentToAnother() {
+    QFETCH(bool, locks);
+    QFETCH(bool, zombie);
+    新しい機械 m;
+    m.帳簿を置く();
+    std::optional<testsupport::sshfs上の領域> sshfs;
+    if (!locks) sshfs.emplace(m.data());
+    QProcess other;
+    pid_t 亡骸 = 0;
+    QByteArray 始動 = "1";
+    if (zombie) {
+      亡骸 = ::fork();
+      if (亡骸 == 0) ::_exit(0);
+      QVERIFY(亡骸 > 0);
+      // until it has ended; the mark holds its own start
+      for (QByteArray 状態; 状態 != "Z"; QThread::msleep(5)) {
+        QFile st(QStringLiteral("/proc/%1/stat").arg(亡骸));
+        QVERIFY(st.open(QIODevice::ReadOnly));
+        const QByteArray stat = st.readAll();
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        状態 = fields.value(0);
+        始動 = fields.value(19);
+      }
+    } else {
+      other.start("sleep", {"600"});
+      QVERIFY(other.waitForStarted());
+    }
+    const qint64 pid = zombie ? qint64(亡骸) : other.processId();
+    QFile boot("/proc/sys/kernel/random/boot_id");
+    QVERIFY(boot.open(QIODevice::ReadOnly));
+    const QString 印ファイル = locks ? m.books.programFolder() + "実行中.txt" : m.data() + "使用中端末.txt";
+    {
+      QFile f(印ファイル);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(("端末 = " + QHostInfo::localHostName() + "\n開始 = 2026/04/20 09:05:00\nPID = " + QString::number(pid) +
+               "\n起動 = " + QString::fromLatin1(boot.readAll()).trimmed() + "\n始動 = " + QString::fromLatin1(始動) +
+               "\n")
+                  .toUtf8());
+    }
+    struct 刈取り {
+      pid_t p;
+      ~刈取り() {
+        if (p > 0) ::waitpid(p, nullptr, 0);
+      }
+    } 後{亡骸};
+    testsupport::MsgResponder r;
+    r.答え({vbOK, vbOK});
+    testsupport::EndCatcher end;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+    }
+    other.kill();
+    other.waitForFinished();
+    const QStringList 文 = r.本文一覧();
+    QVERIFY2(文.size() == (locks ? 0 : 2), qPrintable(文.join("\n---\n")));
+    if (!locks) QVERIFY2(文.value(1).contains("印が 残っています"), qPrintable(文.value(1)));
+    QVERIFY(m.screen.記録.contains("全点検:1"));
+    QVERIFY(共通接続.isOpen());
+    QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
+  }
+
+  // A shop's PC shut down, or its user logged out, with the program open:
+  // SIGTERM or SIGHUP end it as its menu's end does, without questions. Its
+  // marks go (the next start neither waits for it nor checks the book
+  // fully); a posting under way is finished first, never left half done.
+  void signalEndsTheProgramAsItsEndDoes_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("posting");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP") << int(SIGHUP) << false;
+    QTest::newRow("SIGTERM during a posting") << int(SIGTERM) << true;
+  }
+  void signalEndsTheProgramAsItsEndDoes() {
+    QFETCH(int, signal);
+    QFETCH(bool, posting);
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    const QString 印ファイル = m.data() + "使用中端末.txt";
+    const QString 実行印 = m.books.programFolder() + "実行中.txt";
+    const QString go = m.books.root() + "/go";
+    {
+      子の端末 first(posting ? "合図、書込み中" : "合図", go);
+      QVERIFY(first.開くまで待つ(posting ? "書込み中\n" : "開いた\n"));
+      QVERIFY(QFile::exists(印ファイル));
+      QVERIFY(QFile::exists(実行印));
+      ::kill(pid_t(first.p.processId()), signal);
+      if (posting) {
+        // the end waits for the posting's commit
+        QVERIFY(!first.p.waitForFinished(300));
+        QFile(go).open(QIODevice::WriteOnly);
+      }
+      QVERIFY(first.p.waitForFinished(60000));
+      QCOMPARE(first.p.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(first.p.exitCode(), 0);
+    }
+    QVERIFY(!QFile::exists(印ファイル));
+    QVERIFY(!QFile::exists(実行印));
+    QVERIFY(!QFile::exists(m.data() + "財務.MDB-journal"));
+    {
+      db::Connection c;
+      c.open(m.data() + "財務.MDB");
+      QCOMPARE(db::scalar(c, "SELECT count(*) FROM 各種設定値 WHERE 設定項目 = '合図の試し'").toInt(), posting ? 1 : 0);
+    }
+    testsupport::MsgResponder r;
+    r.答え({vbOK});
+    起動時処理("初回");
+    QCOMPARE(r.件数(), 1);  // the folder's notice alone
+    QVERIFY(!m.screen.記録.contains("全点検:1"));
+    QVERIFY(共通接続.isOpen());
   }
 
   // A mark of another machine may be of a workstation that still works:

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -328,7 +330,17 @@ void MainWindow::起動時画面接続() {
   // The splash and the window paint while the book is busy; what the user
   // does meanwhile waits for the books to be open.
   g.使用中待機 = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-  g.全点検表示 = [](bool on) { 待機中表示(30, on ? "帳簿を 点検しています  少しお待ち下さい" : "少しお待ち下さい"); };
+  g.全点検表示 = [](bool on) {
+    待機中表示(30, on ? "帳簿を 点検しています  少しお待ち下さい" : "少しお待ち下さい");
+    if (!on) return;
+    // The check holds this thread for seconds. The window manager takes a
+    // box's frame away, or restacks the windows, after the box has closed,
+    // and the window system then asks for what it lost: painted here first,
+    // where the windows paint and user input waits.
+    QElapsedTimer t;
+    for (t.start(); t.elapsed() < 500; QThread::msleep(10))
+      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
   g.損傷時の案内 = [](std::function<void()> 道) {
     QMetaObject::invokeMethod(qApp, [道] { 損傷時の案内を出す(道); }, Qt::QueuedConnection);
   };

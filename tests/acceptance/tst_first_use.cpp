@@ -2,21 +2,31 @@
 // products registered from the purchase slip and paid in cash, a customer
 // with a postal-code lookup.
 #include <QDialog>
+#include <QHostInfo>
+#include <QProcess>
+#include <QScreen>
+#include <sqlite3.h>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QTableView>
+#include <csignal>
 #include <unistd.h>
 
 #include "common/globals.h"
+#include "common/ui/wait_window.h"
+#include "platform/paths.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/mount_list.h"
+#include "tests/support/seam.h"
+#include "shell/startup.h"
 #include "tests/support/small_disk.h"
 
 using namespace acceptance;
@@ -536,6 +546,245 @@ class TestFirstUse : public QObject {
     QVERIFY(f.readAll().contains("PID = " + QByteArray::number(::getpid()) + "\n"));
   }
 
+
+  // This machine's mark on a share names a process number that another
+  // process has taken since (it started at another time): the box says the
+  // mark was left, not that the book is in use; OK clears it, the book is
+  // checked fully and the program starts to the menu.
+  void markWhoseProcessNumberAnotherProcessTook() {
+    QProcess other;
+    other.start("sleep", {"600"});
+    QVERIFY(other.waitForStarted());
+    const qint64 pid = other.processId();
+    QFile boot("/proc/sys/kernel/random/boot_id");
+    QVERIFY(boot.open(QIODevice::ReadOnly));
+    const QString 起動 = QString::fromLatin1(boot.readAll()).trimmed();
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    店 shop([&] {
+      sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+      QFile f(データ領域パス + "使用中端末.txt");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(("端末 = " + QHostInfo::localHostName() + "\n開始 = 2026/04/20 09:05:00\nPID = " + QString::number(pid) +
+               "\n起動 = " + 起動 + "\n始動 = 1\n")
+                  .toUtf8());
+    });
+    other.kill();
+    other.waitForFinished();
+    QVERIFY(shop.メニュー画面());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 2 && 文[1].contains("帳簿を 開いた 印が 残っています") &&
+                 文[1].contains("(PID " + QString::number(pid) + ")"),
+             qPrintable(文.join("\n")));
+    QCOMPARE(shop.答え.記録()[1].形式, msgbox::vbOKCancel + msgbox::vbExclamation);
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
+  // The disk under a sound book fails its reads (EIO): the start says it is
+  // the disk's error with the file and its folder, and ends; no damaged
+  // book's dialog offers a restore onto that disk, and the book is as it was.
+  void startOnADiskThatFailsItsReads() {
+    bool 破損 = false;
+    待ち受け 破損画面("補_サーバーエラー", [&](QWidget* w) {
+      破損 = true;
+      押す(部品<QPushButton>(w, "Com終了"));
+    });
+    std::unique_ptr<testsupport::壊れかけの円盤> disk;
+    QByteArray 前;
+    QString book;
+    {
+      店 shop(
+          [&] {
+            book = データ領域パス + "財務.MDB";
+            QFile f(book);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            前 = f.readAll();
+            disk = std::make_unique<testsupport::壊れかけの円盤>(book, true);
+          },
+          印刷先::記録, true);
+      disk.reset();
+      QVERIFY(shop.起動時の終了().has_value());
+      QVERIFY(!破損);
+      const QStringList 文 = shop.答え.本文一覧();
+      QVERIFY2(文.size() == 1 && 文[0].startsWith("帳簿の 読み書きで ディスクの エラーが 発生しました\r\r"
+                                                 "ファイル [ 財務.MDB ]\rフォルダー [ " + QDir::cleanPath(shop.データフォルダ()) + " ]") &&
+                   文[0].endsWith("終了します"),
+               qPrintable(文.join("\n")));
+      QVERIFY(!共通接続.isOpen());
+      QFile f(book);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QVERIFY(f.readAll() == 前);
+    }
+  }
+
+  // A new share's data folder, made empty on its server: the first start
+  // offers the starter data as on a new machine, and the program starts to
+  // the menu on the book it put there.
+  void firstStartOnANewEmptyShare() {
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    店 shop([&] {
+      QVERIFY(QDir(データ領域パス).removeRecursively());
+      QVERIFY(QDir().mkpath(データ領域パス));
+      sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+    });
+    QVERIFY(shop.メニュー画面());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 4 && 文[1].endsWith("上記フォルダーに データファイルが 有りません\r\r"
+                                             "立上用(兼デモ用)データをインストールしますか?") &&
+                 文[3] == "コピー 完了です",
+             qPrintable(文.join("\n")));
+    QVERIFY(!文.join("\n").contains("帳簿データが削除されています"));
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
+  // A mark on a share that cannot be read may be one another workstation
+  // is making: the box says so and offers retry or the end only; retried,
+  // the same; ended, the book was never opened and the mark stays.
+  void markOnAShareThatCannotBeRead() {
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    // looked at again a few times before asking, not for seconds
+    const testsupport::暫定 短く(起動時使用中待ち設定, 起動時使用中待ち{1, 3});
+    店 shop(
+        [&] {
+          sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+          QFile f(データ領域パス + "使用中端末.txt");
+          QVERIFY(f.open(QIODevice::WriteOnly));
+          shop.答え.規則("読めません", msgbox::vbRetry);
+          shop.答え.規則("読めません", msgbox::vbCancel);
+        },
+        印刷先::記録, true);
+    QVERIFY(shop.起動時の終了().has_value());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 3 && 文[1] == 文[2] &&
+                 文[1].contains("上記の フォルダーに 帳簿を 使用中の 印 [ 使用中端末.txt ] が 有りますが 読めません") &&
+                 文[1].endsWith("もう一度 開く          = 再試行\r\rSorvaneを 終了する = キャンセル"),
+             qPrintable(文.join("\n")));
+    QCOMPARE(shop.答え.記録()[1].形式, msgbox::vbRetryCancel + msgbox::vbExclamation);
+    QVERIFY(!共通接続.isOpen());
+    QVERIFY(QFile::exists(shop.データフォルダ() + "使用中端末.txt"));
+  }
+
+  // The shop's PC was shut down with the program open on a share at a slip
+  // not saved: the shutdown's SIGTERM ends it without a question and leaves
+  // neither mark, so the next start (here the other workstation's program
+  // on the same folder) goes straight to the menu, with no full check.
+  void startAfterTheProgramWasEndedByAShutdown() {
+    QDir build = QFileInfo(qEnvironmentVariable("TRELMONT_STARTER")).absoluteDir();
+    build.cdUp();
+    const QString 本体 = build.filePath("trelmont");
+    QVERIFY(QFile::exists(本体));
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    QString 着;
+    QProcess 前の端末;
+    int 点検 = 0;
+    struct 点検記録 : QObject {
+      int& n;
+      explicit 点検記録(int& c) : n(c) {}
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+          if (auto* w = qobject_cast<WaitWindow*>(o); w && w->表示文().startsWith("帳簿を 点検しています")) ++n;
+        return false;
+      }
+    } 記録(点検);
+    店 shop([&] {
+      sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+      // the earlier run: the program itself on this display, with the same
+      // program folder, at the sales slip once its notice was answered
+      着 = QDir::temp().filePath(QString("trelmont-shutdown-%1").arg(QCoreApplication::applicationPid()));
+      QFile::remove(着);
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      env.insert("TRELMONT_STEPS", "mnu売上処理,@" + 着);
+      前の端末.setProcessEnvironment(env);
+      前の端末.start(本体, {});
+      QVERIFY(前の端末.waitForStarted(30000));
+      for (QElapsedTimer t; !QFile::exists(着);) {
+        if (!t.isValid()) t.start();
+        QVERIFY(t.elapsed() < 窓待ち上限 && 前の端末.state() == QProcess::Running);
+        // its first box is the share's notice: answered as the shop does
+        QTest::qWait(500);
+        QProcess::execute("xdotool", {"search", "--onlyvisible", "--pid", QString::number(前の端末.processId()), "--name",
+                                      "^Trelmont", "windowactivate", "--sync", "%1", "key", "Return"});
+      }
+      QVERIFY(QFile::exists(データ領域パス + "使用中端末.txt"));
+      QVERIFY(QFile::exists(paths::プログラムフォルダ() + "実行中.txt"));
+      ::kill(pid_t(前の端末.processId()), SIGTERM);
+      QVERIFY(前の端末.waitForFinished(窓待ち上限));
+      QCOMPARE(前の端末.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(前の端末.exitCode(), 0);
+      QVERIFY(!QFile::exists(データ領域パス + "使用中端末.txt"));
+      QVERIFY(!QFile::exists(paths::プログラムフォルダ() + "実行中.txt"));
+      qApp->installEventFilter(&記録);
+    });
+    qApp->removeEventFilter(&記録);
+    QFile::remove(着);
+    QVERIFY(shop.メニュー画面());
+    QCOMPARE(shop.答え.本文一覧().size(), 1);  // the share's notice alone
+    QCOMPARE(点検, 0);
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
+  // After an unclean end the start checks the book fully, and the wait
+  // window says so on the screen while it does: on a local folder, and on a
+  // share after the box that cleared another machine's mark.
+  void fullCheckAfterAnUncleanEndSaysSo_data() {
+    QTest::addColumn<bool>("share");
+    QTest::newRow("local folder") << false;
+    QTest::newRow("share that cannot lock") << true;
+  }
+  void fullCheckAfterAnUncleanEndSaysSo() {
+    QFETCH(bool, share);
+    // What the screen shows of the wait window when the check's first
+    // statement runs: taken from the display itself, as a person sees it.
+    struct 画面記録 : QObject {
+      QImage 写し;
+      bool 掛けた = false;
+      static int 初めの一歩(void* p) {
+        auto* r = static_cast<画面記録*>(p);
+        if (r->写し.isNull()) {
+          const QWidget& w = 待機画面();
+          const QRect g(w.mapToGlobal(QPoint(0, 0)), w.size());
+          r->写し = w.screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+        }
+        return 0;
+      }
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && !掛けた)
+          if (auto* w = qobject_cast<WaitWindow*>(o); w && w->表示文().startsWith("帳簿を 点検しています") && 共通接続.handle()) {
+            sqlite3_progress_handler(共通接続.handle(), 1, &初めの一歩, this);
+            掛けた = true;
+          }
+        return false;
+      }
+    } 記録;
+    std::unique_ptr<testsupport::sshfs上の領域> sshfs;
+    店 shop([&] {
+      qApp->installEventFilter(&記録);
+      // a run of an earlier boot of this machine that never ended
+      QFile run(paths::プログラムフォルダ() + "実行中.txt");
+      QVERIFY(run.open(QIODevice::WriteOnly));
+      run.write(("端末 = " + QHostInfo::localHostName() + "\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n").toUtf8());
+      if (!share) return;
+      sshfs = std::make_unique<testsupport::sshfs上の領域>(データ領域パス);
+      QFile f(データ領域パス + "使用中端末.txt");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("端末 = レジ2\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n");
+      shop.答え.規則("端末 [ レジ2 ]", msgbox::vbNo);
+    });
+    qApp->removeEventFilter(&記録);
+    if (共通接続.handle()) sqlite3_progress_handler(共通接続.handle(), 0, nullptr, nullptr);
+    QVERIFY(shop.メニュー画面());
+    QVERIFY(記録.掛けた);
+    QVERIFY(!記録.写し.isNull());
+    // the text's black strokes on the screen, not what stood there before
+    int 黒 = 0;
+    for (int y = 0; y < 記録.写し.height(); ++y)
+      for (int x = 0; x < 記録.写し.width(); ++x) {
+        const QColor c = 記録.写し.pixelColor(x, y);
+        if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++黒;
+      }
+    if (黒 < 記録.写し.width() * 記録.写し.height() / 50) 記録.写し.save(QDir::temp().filePath("full-check-wait.png"));
+    QVERIFY2(黒 >= 記録.写し.width() * 記録.写し.height() / 50,
+             qPrintable(QString("%1 dark pixels of %2 x %3").arg(黒).arg(記録.写し.width()).arg(記録.写し.height())));
+  }
 };
 
 ACCEPTANCE_MAIN(TestFirstUse)

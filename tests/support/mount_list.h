@@ -15,7 +15,12 @@ namespace testsupport {
 
 class マウント一覧 {
  public:
-  マウント一覧() { 書く(); }
+  マウント一覧() {
+    // readable by any user, as /proc's is: a case may check file access as another
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                           QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    書く();
+  }
   // フォルダー (one not made yet too) on a file system of 型 mounted with
   // 選択肢; "/" puts every folder of the machine on it. A later mount on
   // the same folder hides an earlier one.
