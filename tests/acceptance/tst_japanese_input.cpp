@@ -102,18 +102,26 @@ void 林檎を置く() {
            "'202601', '0000', '0000')");
 }
 
+// A slip from the menu screen's daily page (Key_1 a purchase, Key_2 a
+// sale), its date gone through as it comes; null where it did not open on
+// its date.
+QWidget* 伝票の日付の先(Qt::Key 種類) {
+  落ち着く();
+  キー(Qt::Key_Escape);
+  キー(Qt::Key_1);
+  キー(種類);
+  QWidget* slip = 店::画面("会計_仕入売上処理");
+  if (!slip || 焦点名() != "Txt日") return nullptr;
+  for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
+  return slip;
+}
+
 // A sale from the menu screen's daily page, its header gone through to
 // the first goods line: the date as it comes, staff and department 1, the
 // walk-in customer.
 QWidget* 売上伝票() {
-  落ち着く();
-  キー(Qt::Key_Escape);
-  キー(Qt::Key_1);
-  キー(Qt::Key_2);
-  QWidget* slip = 店::画面("会計_仕入売上処理");
+  QWidget* slip = 伝票の日付の先(Qt::Key_2);
   if (!slip) return nullptr;
-  if (焦点名() != "Txt日") return nullptr;
-  for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
   // Staff, department and the customer's code typed with mozc on where it
   // was left on: full-width digits committed into the boxes are the codes.
   const auto 番号 = [](const char* 欄, const char* 数字) {
@@ -382,13 +390,8 @@ class TestJapaneseInput : public QObject {
   // digits; the slip saved with them.
   void productPriceAndQuantity() {
     店 shop;
-    落ち着く();
-    キー(Qt::Key_Escape);
-    キー(Qt::Key_1);
-    キー(Qt::Key_1);
-    QWidget* slip = 店::画面("会計_仕入売上処理");
+    QWidget* slip = 伝票の日付の先(Qt::Key_1);
     QVERIFY(slip);
-    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
     QCOMPARE(焦点名(), QString("Txtかな名"));
     // The supplier's code typed with mozc on: full-width digits committed
     // into the kana search box are its digits.
@@ -465,13 +468,8 @@ class TestJapaneseInput : public QObject {
     店 shop;
     林檎を置く();
     const char* 符号 = "4901234567894";
-    落ち着く();
-    キー(Qt::Key_Escape);
-    キー(Qt::Key_1);
-    キー(Qt::Key_1);
-    QWidget* slip = 店::画面("会計_仕入売上処理");
+    QWidget* slip = 伝票の日付の先(Qt::Key_1);
     QVERIFY(slip);
-    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
     QCOMPARE(焦点名(), QString("Txtかな名"));
     QVERIFY2(日本語入力オン(), "mozc did not switch on");
     ローマ字("200000");
@@ -497,13 +495,8 @@ class TestJapaneseInput : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 窓待ち上限);
     shop.答え.新着();
 
-    落ち着く();
-    キー(Qt::Key_Escape);
-    キー(Qt::Key_1);
-    キー(Qt::Key_2);
-    QWidget* sale = 店::画面("会計_仕入売上処理");
+    QWidget* sale = 伝票の日付の先(Qt::Key_2);
     QVERIFY(sale);
-    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
     QCOMPARE(焦点名(), QString("Txt担当者"));
     desktop_input::クリック(部品<QLineEdit>(sale, "Txtかな名"));
     QTRY_COMPARE(焦点名(), QString("Txtかな名"));
@@ -560,14 +553,8 @@ class TestJapaneseInput : public QObject {
     店 shop;
     林檎を置く();
     db::exec(共通接続, "INSERT INTO 担当者 VALUES (12, '高橋', 12, '1')");
-    落ち着く();
-    キー(Qt::Key_Escape);
-    キー(Qt::Key_1);
-    キー(Qt::Key_2);
-    QWidget* slip = 店::画面("会計_仕入売上処理");
+    QWidget* slip = 伝票の日付の先(Qt::Key_2);
     QVERIFY(slip);
-    QCOMPARE(焦点名(), QString("Txt日"));
-    for (int i = 0; i < 3; ++i) キー(Qt::Key_Return);
     QCOMPARE(焦点名(), QString("Txt担当者"));
     QVERIFY2(日本語入力オン(), "mozc did not switch on");
     ローマ字("12");
