@@ -302,8 +302,11 @@ const QString 期間集計表 = QStringLiteral("TEMP_期間お買上集計");
 // 期間集計表 (客, 額, 点), as SUM would: a sum of no value is NULL. A month
 // area whose journals all lie in the period is summed from its goods lines
 // alone (a journal's goods lines carry its month, and a month moved moves
-// both); one the period cuts through its journals of the period. Only the
-// months of the period are read, and no line leaves SQLite one by one.
+// both); one the period cuts through its journals of the period. Every
+// month area is visited, not only the period's: a journal dated in the
+// period may stand in a month area outside it (a closing day, a month
+// moved); a month with nothing in the period costs its two index lookups.
+// No line leaves SQLite one by one.
 void 期間集計作成(const QString& 開始日, const QString& 翌日) {
   struct 和 {
     double 額 = 0, 点 = 0;

@@ -54,9 +54,6 @@ using 損傷通知 = std::function<void(const QString& file)>;
 
 enum class OpenMode { ReadWrite, ReadOnly };
 
-// The statements of a connection are prepared once per SQL text and kept
-// with it; a Query binds, steps and resets one. The cache goes with the
-// connection when it closes or opens another file.
 // How long a statement waits for another connection's lock before it fails
 // busy: a posting elsewhere commits within it, a long read need not.
 inline constexpr int 既定の待ち時間ms = 5000;
@@ -67,6 +64,9 @@ class Connection;
 // fail busy (0: not at all), looking again every millisecond meanwhile.
 void 待ち時間設定(Connection& c, int 時間ms);
 
+// The statements of a connection are prepared once per SQL text and kept
+// with it; a Query binds, steps and resets one. The cache goes with the
+// connection when it closes or opens another file.
 class Connection {
  public:
   Connection();

@@ -24,7 +24,8 @@ class 枠線様式 : public QProxyStyle {
  private:
   // The line and its colour of a box the style would draw as one flat line
   // round the widget: a plain box in the text colour, or Fusion's styled
-  // panel in its outline, the ground a shade darker. False for any other.
+  // panel in its outline, the colour Fusion itself gives it (the ground
+  // darkened to 140 % and lightened back by 108 %). False for any other.
   bool 平らな線(const QStyleOptionFrame* f, int& 太さ, QColor& 色) const {
     if (f->frameShape == QFrame::Box && !(f->state & (State_Sunken | State_Raised)) && f->lineWidth >= 1) {
       太さ = f->lineWidth;
