@@ -53,9 +53,18 @@ class 印刷エラー : public std::runtime_error {
   QString 詳細() const { return 詳細_; }
   const QString& ファイル() const { return ファイル_; }
   int システム番号() const { return システム番号_; }
+  // The job was taken and stays in its queue: it prints once the printer
+  // can (held, stopped, its device not reached yet), so it is said as
+  // waiting, not as not printed.
+  bool 待機中() const { return 待機中_; }
+  印刷エラー& 待機(bool 待つ) {
+    待機中_ = 待つ;
+    return *this;
+  }
 
  private:
   int 番号_;
+  bool 待機中_ = false;
   QString 案内_, 詳細_;
   QString ファイル_;
   int システム番号_ = 0;

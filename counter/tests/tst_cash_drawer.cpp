@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QTcpServer>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -113,6 +114,37 @@ class TestCashDrawer : public QObject {
     const QString 本文 = msg.本文一覧().first();
     const QString 頭 = "ドロアのオープンに失敗しました。\r\rレシートプリンター[ " + 機器 + " ]に 送れません\r\r3秒待っても開けません: ";
     QVERIFY2(本文.startsWith(頭) && 本文.size() > 頭.size(), qPrintable(本文));
+  }
+
+  // A drawer on a receipt printer switched off behind a raw queue (a closed
+  // port): the pulse is cancelled, so the drawer does not open by itself
+  // when the printer comes back; the box names the printer.
+  void drawerOnAPrinterSwitchedOff() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    quint16 閉じた = 9;
+    {
+      QTcpServer s;
+      if (s.listen(QHostAddress::LocalHost)) 閉じた = s.serverPort();
+    }
+    const QString 行列 = testsupport::生待ち行列作成("draweroff", 閉じた);
+    testsupport::待ち行列片付け 片付け{{行列}};
+    QVERIFY(!行列.isEmpty());
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"主", 行列}));
+    プリンター名保存("主", "", "", "", "", 行列);
+    端末設定値書込み("ドロワー種", "DKD");
+    const testsupport::暫定 仮(receipt_device::送り先設定, [&](const QString& n) { return receipt_device::送り先{{}, n}; });
+    const testsupport::暫定 生(receipt_device::生待ち行列判定設定, [&](const QString& n) { return n == 行列; });
+    const bool 結果 = ドロワーOPEN::ドロワーを開く();
+    printing::システムプリンター設定(nullptr);
+    QVERIFY(!結果);
+    QCOMPARE(msg.件数(), 1);
+    const QString 頭 = "ドロアのオープンに失敗しました。\r\rプリンター [ " + 行列 +
+                      " ] に つながりません。\r電源と 接続を 確かめて下さい\r印刷は 取り消しました";
+    QVERIFY2(msg.本文一覧().first().startsWith(頭), qPrintable(msg.本文一覧().first()));
+    QCOMPARE(testsupport::未完了ジョブ一覧(行列), QList<int>{});
+    QCOMPARE(testsupport::ジョブ一覧(行列).size(), qsizetype(1));
   }
 
   // A driver queue (the print server's own A4 driver queue) would print the

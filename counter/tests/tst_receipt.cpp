@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QTcpServer>
 
 #include "common/eras.h"
 #include "common/globals.h"
@@ -504,8 +505,9 @@ class TestReceipt : public QObject {
     QTest::newRow("not installed") << "未導入" << 題 + "レシート用の プリンター[ EPSON TM-T88IV ]が 見付かりません" << 0;
     QTest::newRow("not answering") << "無応答"
                                    << "プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r"
-                                      "プリンター [ " + TM + " ] が 印刷を 受け付けません"
+                                      "プリンター [ " + TM + " ] が 印刷を 受け付けません\r\rレシートは 発行されていません"
                                    << 1;
+    QTest::newRow("device does not open") << "開かない" << "" << 1;
     QTest::newRow("start character") << "開始文字" << "" << 0;
     QTest::newRow("page") << "頁" << "頁が開けません" << 0;
     QTest::newRow("closing character") << "終了文字" << "" << 0;
@@ -524,10 +526,21 @@ class TestReceipt : public QObject {
       };
     if (場合 == "開始文字") 端末設定値書込み("レシート初回印刷FLAG", "0");
     if (場合 == "開始文字" || 場合 == "終了文字") e.機器 = e.books.root() + "/無い/lp0";
+    // A FIFO no one reads, as a serial port without carrier: it never opens.
+    if (場合 == "開かない") {
+      e.機器 = e.books.root() + "/ttyUSB0";
+      QCOMPARE(::mkfifo(QFile::encodeName(e.機器).constData(), 0600), 0);
+      プリンター名保存("主", "", "", "", "", e.機器);
+    }
     QCOMPARE(e.印刷(), int16_t(1));
     QCOMPARE(e.msg.件数(), 1);
     if (本文.isEmpty()) QVERIFY(e.msg.本文一覧().first().contains(e.機器));
     else QCOMPARE(e.msg.本文一覧().first(), 本文);
+    if (場合 == "開かない")
+      QVERIFY2(e.msg.本文一覧().first().startsWith("プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r"
+                                                   "レシートプリンター[ " + e.機器 + " ]に 送れません") &&
+                   e.msg.本文一覧().first().endsWith("\r\rレシートは 発行されていません"),
+               qPrintable(e.msg.本文一覧().first()));
     QCOMPARE(e.msg.記録().first().形式, 0);
     QCOMPARE(beeps.count, 音);
     if (場合 == "開始文字") QCOMPARE(e.紙()->一覧.last().種類, 記録::文書破棄);
@@ -770,7 +783,8 @@ class TestReceipt : public QObject {
     QTest::addColumn<bool>("満杯");
     QTest::addColumn<QString>("結果");
     QTest::newRow("stops in the receipt") << false << "レシートは 最後まで 印刷されていないかもしれません";
-    QTest::newRow("full before it") << true << "レシートは 発行されていません";
+    QTest::newRow("full before it") << true
+                                    << "レシートは 発行されていません\rプリンターの 電源と 接続を 確かめてから 再発行して下さい";
   }
   void deviceThatStopsTakingBytes() {
     QFETCH(bool, 満杯);
@@ -802,6 +816,41 @@ class TestReceipt : public QObject {
     while (i + 8 <= 中身.size() && 中身.mid(i, 4) == QByteArray::fromHex("1d763000"))
       i += 8 + qsizetype(uchar(中身[i + 4]) | uchar(中身[i + 5]) << 8) * (uchar(中身[i + 6]) | uchar(中身[i + 7]) << 8);
     QCOMPARE(i, 中身.size());
+    QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
+  }
+
+  // The receipt printer switched off behind a raw queue (a closed port): the
+  // receipt is cancelled in the queue, so the receipt said not issued never
+  // prints later and no drawer pulse is left to open the drawer by itself.
+  // The box says so and what the shop does next.
+  void receiptPrinterSwitchedOff() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    quint16 閉じた = 9;
+    {
+      QTcpServer s;
+      if (s.listen(QHostAddress::LocalHost)) 閉じた = s.serverPort();
+    }
+    const QString q = testsupport::生待ち行列作成("rcptoff", 閉じた);
+    testsupport::待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    環境 e(q);
+    e.一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"主", q}, "主");
+    printing::システムプリンター設定(e.一覧);
+    receipt_device::送り先設定([](const QString& n) {
+      receipt_device::送り先 d;
+      if (n != "主") d.待ち行列 = n;
+      return d;
+    });
+    const testsupport::暫定 仮(receipt_device::生待ち行列判定設定, [q](const QString& n) { return n == q; });
+    端末設定値書込み("ドロワー開く", "1");
+    端末設定値書込み("ドロワー種", "DKD");
+    QCOMPARE(e.印刷(), int16_t(1));
+    QCOMPARE(e.msg.本文一覧(), QStringList{"プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r"
+                                           "プリンター [ " + q + " ] に つながりません。\r電源と 接続を 確かめて下さい\r"
+                                           "印刷は 取り消しました\r\rレシートは 発行されていません\r"
+                                           "プリンターの 電源と 接続を 確かめてから 再発行して下さい"});
+    QCOMPARE(testsupport::未完了ジョブ一覧(q), QList<int>{});
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(1));
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
   }
 
