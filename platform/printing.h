@@ -134,6 +134,12 @@ struct 描画書式 {
   bool 縦書き面() const { return フォント名.startsWith(u'@'); }
 };
 
+// The face text of that format is drawn in one bit a dot, a dot being 一点
+// twips (a painter without text anti-aliasing: the receipt printer's
+// raster): a Mincho face too small for its hairlines to keep a dot is the
+// gothic face of the same size, whose advances are the same.
+描画書式 一ビット書式(const 描画書式& 書式, double 一点);
+
 // A line's width in twips in the face 書式 makes, as the screen and the
 // recording target measure it; measured once per face and text.
 double 文字列幅(const 描画書式& 書式, const QString& 行);

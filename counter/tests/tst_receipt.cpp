@@ -757,7 +757,8 @@ class TestReceipt : public QObject {
     for (const auto& k : std::as_const(先->控え)) {
       QImage 見本(印字.size(), QImage::Format_RGB32);
       見本.fill(Qt::white);
-      testsupport::無補間文字(見本, k.位置, k.文字列, k.書式, escpos::ドット);
+      // in the face the dots keep (a small Mincho is drawn in the gothic face)
+      testsupport::無補間文字(見本, k.位置, k.文字列, printing::一ビット書式(k.書式, escpos::ドット), escpos::ドット);
       const QList<QPoint> 欠け = testsupport::欠けた点(印字, 見本);
       if (!欠け.isEmpty())
         欠けた << QString("%1 (%2, %3 pt): %4 dots lost, the first at %5, %6")
@@ -772,6 +773,106 @@ class TestReceipt : public QObject {
     for (const QString t : {"森田商店", "〒101-0047", "東京都千代田区内神田一丁目", "千代田ビル二階", "TEL 03-1234-5678",
                              "=====================", "1,234,567", "-8,900", "1,225,667"})
       QVERIFY2(見た.contains(t), qPrintable(t + " not in " + 見た.join(" / ")));
+  }
+
+  // Every digit of the shop's name block keeps its shape on a one-bit
+  // printer: the flag of a "1" (03-1234, not 03-l234), the bars of the
+  // others, each checked against its outline drawn finely.
+  void nameBlockDigitsKeepTheirShapes_data() {
+    QTest::addColumn<int>("紙幅");
+    QTest::newRow("58 mm") << 58;
+    QTest::newRow("80 mm") << 80;
+  }
+  void nameBlockDigitsKeepTheirShapes() {
+    QFETCH(int, 紙幅);
+    環境 e;
+    設定値書込み("レシート社名", "森田商店");
+    設定値書込み("レシート郵便番号", "〒101-0047");
+    設定値書込み("レシート住所1", "千代田区内神田1-2-3");
+    設定値書込み("レシート住所2", "千代田ビル4567号");
+    設定値書込み("レシート電話", "TEL 03-1234-5678");
+    auto 先 = std::make_shared<文字を控える直結>();
+    printing::キャンバス c(先);
+    const レシート::売上内容 売上{仕訳, {"P1"}, {1}, {1000}, {1000}, {1}, false, false, 0, 0};
+    QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅));
+    QCOMPARE(先->職.size(), qsizetype(1));
+    const QImage 印字 = escpos::ラスター復号(先->職[0]);
+    if (qEnvironmentVariableIsSet("RECEIPT_RASTER_KEEP"))
+      印字.save(qEnvironmentVariable("RECEIPT_RASTER_KEEP") + QStringLiteral("/receipt-digits-%1.png").arg(紙幅));
+    QStringList 欠けた;
+    int 数字 = 0;
+    for (const auto& k : std::as_const(先->控え)) {
+      if (k.書式.フォント名 != "ＭＳ 明朝") continue;  // the name block's lines
+      // the face the dots are drawn in
+      const printing::描画書式 描く = printing::一ビット書式(k.書式, escpos::ドット);
+      const QFontMetricsF m(描く.フォント());
+      for (qsizetype i = 0; i < k.文字列.size(); ++i) {
+        const QChar ch = k.文字列[i];
+        if (!ch.isDigit()) continue;
+        ++数字;
+        const QPointF 位置(k.位置.x() + m.horizontalAdvance(k.文字列.left(i)), k.位置.y());
+        const QList<QPoint> 欠け = testsupport::形の欠け(印字, 位置, QString(ch), 描く, escpos::ドット, 3);
+        if (!欠け.isEmpty())
+          欠けた << QString("%1 of %2 (%3 pt): %4 dots lost, at %5, %6")
+                        .arg(ch)
+                        .arg(k.文字列)
+                        .arg(k.書式.フォントサイズ)
+                        .arg(欠け.size())
+                        .arg(欠け[0].x())
+                        .arg(欠け[0].y());
+      }
+    }
+    QCOMPARE(数字, 24);
+    QVERIFY2(欠けた.isEmpty(), qPrintable(欠けた.join(" / ")));
+  }
+
+  // The name block's "1" keeps its flag wherever on the dots it falls: in
+  // each size the block's lines print in at 58 and 80 mm, drawn at eight
+  // positions an eighth of a dot apart, the "1" has ink left of its stem in
+  // its top third, which an "l" has not.
+  void nameBlockOneKeepsItsFlag_data() {
+    QTest::addColumn<int>("紙幅");
+    QTest::newRow("58 mm") << 58;
+    QTest::newRow("80 mm") << 80;
+  }
+  void nameBlockOneKeepsItsFlag() {
+    QFETCH(int, 紙幅);
+    環境 e;
+    設定値書込み("レシート社名", "森田商店");
+    設定値書込み("レシート郵便番号", "〒101-0047");
+    設定値書込み("レシート電話", "TEL 03-1234-5678");
+    QSet<double> 大きさ;
+    {
+      auto 先 = std::make_shared<文字を控える直結>();
+      printing::キャンバス c(先);
+      const レシート::売上内容 売上{仕訳, {"P1"}, {1}, {1000}, {1000}, {1}, false, false, 0, 0};
+      QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅));
+      for (const auto& k : std::as_const(先->控え))
+        if (k.書式.フォント名 == "ＭＳ 明朝") 大きさ.insert(k.書式.フォントサイズ);
+    }
+    QVERIFY(!大きさ.isEmpty());
+    QStringList 旗なし;
+    for (const double pt : std::as_const(大きさ)) {
+      auto 先 = std::make_shared<文字を控える直結>();
+      printing::キャンバス c(先);
+      c.ロール紙幅 = 紙幅;
+      c.FontName = "ＭＳ 明朝";
+      c.FontSize = pt;
+      const double 間 = 40 * escpos::ドット;
+      for (int i = 0; i < 8; ++i) {
+        c.CurrentX = i * (間 + escpos::ドット / 8);
+        c.CurrentY = 0;
+        c.Print("1", printing::行末::継続);
+      }
+      c.EndDoc();
+      QCOMPARE(先->職.size(), qsizetype(1));
+      const QImage 印字 = escpos::ラスター復号(先->職[0]);
+      for (int i = 0; i < 8; ++i) {
+        const int x0 = int(i * (間 + escpos::ドット / 8) / escpos::ドット), x1 = std::min(印字.width(), x0 + 38);
+        if (!testsupport::旗あり(印字, x0, x1)) 旗なし << QString("%1 pt at %2/8 of a dot").arg(pt).arg(i);
+      }
+    }
+    QVERIFY2(旗なし.isEmpty(), qPrintable(旗なし.join(" / ")));
   }
 
   // A receipt printer's device that stops taking bytes (a FIFO whose reader
