@@ -96,9 +96,12 @@ void 終了(キャンバス& 先, 出力 種類) {
   制御文字印字(先, c);
   if (種類 == 出力::画面) return;
   if (USB) ドロワーOPEN::ドロワーを開く();
+  // The screen goes on while the job is followed: the closing goes to the
+  // printer the receipt went to, whatever is chosen meanwhile.
+  const std::shared_ptr<printing::出力先> 機 = 先.出力共有();
   先.EndDoc();
   // The driver's job is queued first, so the cut follows the paper.
-  制御文字送信(先, c);
+  制御文字送信(*機, c);
 }
 
 // The factor (at most 1) that brings 幅 twips drawn at full size, and 固定

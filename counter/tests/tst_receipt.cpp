@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include "common/eras.h"
 #include "common/globals.h"
@@ -21,9 +22,11 @@
 #include "counter/ui/receipt_form.h"
 #include "platform/db.h"
 #include "platform/escpos.h"
+#include "platform/print_queue.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
 #include "platform/text.h"
+#include "tests/support/byte_receivers.h"
 #include "tests/support/cups_queues.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
@@ -953,6 +956,51 @@ class TestReceipt : public QObject {
     QCOMPARE(testsupport::未完了ジョブ一覧(q), QList<int>{});
     QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(1));
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
+  }
+
+  // The same receipt printed again (re-issued) while the first still waits
+  // in its raw queue, behind a job its printer has not finished: a question
+  // first, as for a page; No sends neither the receipt nor its closing cut,
+  // Yes sends both.
+  void receiptIssuedAgainWhileTheFirstWaitsAsks() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    testsupport::読まない受信 受け手;
+    QVERIFY(受け手.ok());
+    const QString q = testsupport::生待ち行列作成("rcptwait", 受け手.ポート());
+    testsupport::待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    QTemporaryDir 置場;
+    // More than the connection's buffers hold: the backend stays sending.
+    QFile f(置場.path() + "/前");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(32 << 20, '\n'));
+    f.close();
+    QVERIFY(testsupport::CUPS操作("lp", {"-d", q, "-o", "raw", f.fileName()}));
+    QTRY_COMPARE_WITH_TIMEOUT(print_queue::状態取得(q).状態番号, 4, 30000);
+    const int 前追跡 = print_queue::追跡時間設定(1000);
+    const auto 戻す = qScopeGuard([&] { print_queue::追跡時間設定(前追跡); });
+    環境 e(q);
+    e.一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"主", q}, "主");
+    printing::システムプリンター設定(e.一覧);
+    receipt_device::送り先設定([](const QString& n) {
+      receipt_device::送り先 d;
+      if (n != "主") d.待ち行列 = n;
+      return d;
+    });
+    const testsupport::暫定 仮(receipt_device::生待ち行列判定設定, [q](const QString& n) { return n == q; });
+    QCOMPARE(e.印刷(), int16_t(0));
+    QCOMPARE(e.msg.件数(), 0);
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(3));  // the one ahead, the receipt, the cut
+    const QString 問い = "前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか";
+    e.msg.答え({msgbox::vbNo});
+    QCOMPARE(e.印刷(), int16_t(0));
+    QCOMPARE(e.msg.本文一覧(), QStringList{問い});
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(3));
+    e.msg.消去();
+    e.msg.答え({msgbox::vbYes});
+    QCOMPARE(e.印刷(), int16_t(0));
+    QCOMPARE(e.msg.本文一覧(), QStringList{問い});
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(5));
   }
 
   void deviceFileNotThereIsNotInstalled() {

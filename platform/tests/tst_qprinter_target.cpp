@@ -13,6 +13,7 @@
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
 #include "platform/ui/qprinter_target.h"
+#include "tests/support/byte_receivers.h"
 #include "tests/support/cups_queues.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
@@ -363,16 +364,16 @@ class TestQPrinterTarget : public QObject {
   // answered before the follow ends, not after it.
   void theScreenAnswersWhileAJobIsFollowed() {
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
-    QTcpServer 受け手;  // takes the connection, never reads
-    QVERIFY(受け手.listen(QHostAddress::LocalHost));
-    const QString q = 生待ち行列作成("busy", 受け手.serverPort());
+    読まない受信 受け手;
+    QVERIFY(受け手.ok());
+    const QString q = 生待ち行列作成("busy", 受け手.ポート());
     const 待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
     // A job ahead that the device never finishes: ours waits behind it.
     QTemporaryDir 置場;
     QFile f(置場.path() + "/前");
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(receipt_device::初期化());
+    f.write(QByteArray(32 << 20, '\n'));  // more than the connection's buffers hold
     f.close();
     QVERIFY(CUPS操作("lp", {"-d", q, "-o", "raw", f.fileName()}));
     QTRY_COMPARE_WITH_TIMEOUT(print_queue::状態取得(q).状態番号, 4, 30000);

@@ -111,6 +111,35 @@ class 生受信 {
   std::thread thread_;
 };
 
+// A printer that takes the connection and never reads it: the kernel
+// accepts the print server's connection and holds what fits its buffers,
+// so a job larger than that stays sending, and the jobs behind it wait.
+class 読まない受信 {
+ public:
+  読まない受信() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 8) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+      return;
+    port_ = ntohs(a.sin_port);
+  }
+  ~読まない受信() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  読まない受信(const 読まない受信&) = delete;
+  読まない受信& operator=(const 読まない受信&) = delete;
+  bool ok() const { return port_ != 0; }
+  quint16 ポート() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  quint16 port_ = 0;
+};
+
 // A printer's device file: a FIFO kept open for reading (and for writing, so
 // a writer that closes it is no end), everything written to it kept.
 class FIFO受信 {
