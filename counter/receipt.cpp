@@ -74,9 +74,9 @@ bool 開始(キャンバス& 先, 出力 種類, const QString& 書体) {
     先.CurrentY = y;
     return true;
   } catch (const printing::印刷エラー& e) {
-    msgbox::MsgBox(e.案内(), msgbox::vbOKOnly, {}, e.text());
+    msgbox::MsgBox(e.案内() + QStringLiteral("\r\r") + 未発行の案内, msgbox::vbOKOnly, {}, e.text());
   } catch (const receipt_device::機器エラー& e) {
-    msgbox::MsgBox(e.案内(), msgbox::vbOKOnly, {}, e.text());
+    msgbox::MsgBox(e.案内() + QStringLiteral("\r\r") + 未発行の案内, msgbox::vbOKOnly, {}, e.text());
   } catch (const db::DbError&) {
     失敗説明::通知(std::current_exception(), {}, {});
   }

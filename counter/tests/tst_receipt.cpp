@@ -512,7 +512,7 @@ class TestReceipt : public QObject {
                                    << 1;
     QTest::newRow("device does not open") << "開かない" << "" << 1;
     QTest::newRow("start character") << "開始文字" << "" << 0;
-    QTest::newRow("page") << "頁" << "頁が開けません" << 0;
+    QTest::newRow("page") << "頁" << "頁が開けません\r\r" + レシート::未発行の案内 << 0;
     QTest::newRow("closing character") << "終了文字" << "" << 0;
   }
   void everyFailureSetsNotIssued() {
@@ -547,6 +547,8 @@ class TestReceipt : public QObject {
     QCOMPARE(e.msg.記録().first().形式, 0);
     QCOMPARE(beeps.count, 音);
     if (場合 == "開始文字") QCOMPARE(e.紙()->一覧.last().種類, 記録::文書破棄);
+    // A receipt that did not come out is said not issued.
+    if (場合 == "開始文字") QVERIFY2(e.msg.本文一覧().first().endsWith("\r\r" + レシート::未発行の案内), qPrintable(e.msg.本文一覧().first()));
     // The main printer is the current one again.
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
   }

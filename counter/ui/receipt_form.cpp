@@ -152,8 +152,7 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
     if (p.文書中()) p.KillDoc();
     MsgBox(QStringLiteral("プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r") + 内容 +
                (途中 ? QStringLiteral("\r\rレシートは 最後まで 印刷されていないかもしれません")
-                     : QStringLiteral("\r\rレシートは 発行されていません\r"
-                                      "プリンターの 電源と 接続を 確かめてから 再発行して下さい")),
+                     : QStringLiteral("\r\r") + レシート::未発行の案内),
            msgbox::vbOKOnly, {}, 詳細);
   }
   if (!発行) 未発行FLAG = 1;

@@ -17,7 +17,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <mutex>
 #include <thread>
@@ -57,13 +59,18 @@ inline std::thread 読み続ける(int fd, const std::atomic<bool>& 止め, std:
 }  // namespace detail
 
 // The device behind a raw queue: every connection is one job, read to its
-// end; the jobs in the order they came.
+// end; the jobs in the order they came. On the port given (a printer
+// switched on again behind its queue), else on one of its own; a slow
+// printer reads 一度 bytes every 間ms milliseconds.
 class 生受信 {
  public:
-  生受信() {
+  explicit 生受信(quint16 ポート = 0, int 一度 = 0, int 間ms = 0) : 一度_(一度), 間ms_(間ms) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int 再 = 1;
+    if (fd_ >= 0) ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &再, sizeof 再);
     sockaddr_in a{};
     a.sin_family = AF_INET;
+    a.sin_port = htons(ポート);
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t n = sizeof a;
     if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 8) != 0 ||
@@ -96,13 +103,25 @@ class 生受信 {
       const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
       if (c < 0) continue;
       QByteArray b;
-      while (detail::読み足す(c, b, 止め_)) {
+      if (一度_ > 0) {
+        char buf[4096];
+        for (;;) {
+          const ssize_t n = ::recv(c, buf, size_t(std::min<int>(一度_, int(sizeof buf))), 0);
+          if (n > 0) b.append(buf, n);
+          else if (n == 0 || (errno != EINTR && errno != EAGAIN)) break;
+          if (止め_) break;
+          std::this_thread::sleep_for(std::chrono::milliseconds(間ms_));
+        }
+      } else {
+        while (detail::読み足す(c, b, 止め_)) {
+        }
       }
       ::close(c);
       std::lock_guard<std::mutex> l(m_);
       済_ << b;
     }
   }
+  int 一度_ = 0, 間ms_ = 0;
   int fd_ = -1;
   quint16 port_ = 0;
   std::atomic<bool> 止め_{false};
