@@ -308,6 +308,9 @@ bool 状態::不通() const {
   // The backend reached the device and hands it the document, or waits for
   // it to finish: the printer has it.
   if (j.状態番号 == IPP_JSTATE_PROCESSING && 受け取りの伝言(j.伝言)) return 追跡判定::済み;
+  // Waiting behind a job the device is taking (a receipt's cut behind the
+  // receipt): the printer is there and takes this one next.
+  if (j.状態番号 == IPP_JSTATE_PENDING && 受け取りの伝言(q.伝言)) return 追跡判定::済み;
   if (最後 && 不通の伝言(j.伝言)) return 追跡判定::不可;
   // Waiting behind a job whose backend cannot reach the device: the queue's
   // word is that job's.

@@ -55,10 +55,9 @@ class TestCashDrawer : public QObject {
     QTest::newRow("device file missing") << "DKD" << "@/無い/lp0" << true
                                          << QStringList{題 + "レシート用の プリンター[ @/無い/lp0 ]が 見付かりません"}
                                          << QByteArray() << 0 << false;
-    // The device's own words: which printer, and why.
+    // The device's own words: which printer; why, behind the detail button.
     QTest::newRow("device refuses") << "DKD" << TM << false
-                                    << QStringList{"ドロアのオープンに失敗しました。\r\rレシートプリンター[ @/無い/lp0 ]に 送れません\r\r" +
-                                                   QString::fromLocal8Bit(std::strerror(ENOENT))}
+                                    << QStringList{"ドロアのオープンに失敗しました。\r\rレシートプリンター[ @/無い/lp0 ]に 送れません"}
                                     << QByteArray() << 0 << false;
     QTest::newRow("USB") << "USB" << TM << true << QStringList{} << QByteArray() << 1 << true;
     QTest::newRow("blank is USB") << " " << TM << true << QStringList{} << QByteArray() << 1 << true;
@@ -93,6 +92,7 @@ class TestCashDrawer : public QObject {
     printing::システムプリンター設定(nullptr);
     QCOMPARE(msg.本文一覧(), 本文);
     for (const msgbox::Request& r : msg.記録()) QCOMPARE(r.形式, int(msgbox::vbExclamation));
+    if (!機器有り) QCOMPARE(msg.記録().first().詳細, QString::fromLocal8Bit(std::strerror(ENOENT)));
     QCOMPARE(読む(books.root() + "/lp0"), 送信);
     QCOMPARE(起動記録.size(), 起動);
     if (起動) QCOMPARE(起動記録.first(), ulmaro + " OPEN");
@@ -111,9 +111,10 @@ class TestCashDrawer : public QObject {
     端末設定値書込み("ドロワー種", "DKD");
     QVERIFY(!ドロワーOPEN::ドロワーを開く());
     QCOMPARE(msg.件数(), 1);
-    const QString 本文 = msg.本文一覧().first();
-    const QString 頭 = "ドロアのオープンに失敗しました。\r\rレシートプリンター[ " + 機器 + " ]に 送れません\r\r3秒待っても開けません: ";
-    QVERIFY2(本文.startsWith(頭) && 本文.size() > 頭.size(), qPrintable(本文));
+    QCOMPARE(msg.本文一覧().first(), "ドロアのオープンに失敗しました。\r\rレシートプリンター[ " + 機器 + " ]に 送れません");
+    // the system's reason behind the detail button
+    const QString 詳細 = msg.記録().first().詳細;
+    QVERIFY2(詳細.startsWith("3秒待っても開けません: ") && 詳細.size() > 14, qPrintable(詳細));
   }
 
   // A drawer on a receipt printer switched off behind a raw queue (a closed
@@ -140,9 +141,9 @@ class TestCashDrawer : public QObject {
     printing::システムプリンター設定(nullptr);
     QVERIFY(!結果);
     QCOMPARE(msg.件数(), 1);
-    const QString 頭 = "ドロアのオープンに失敗しました。\r\rプリンター [ " + 行列 +
-                      " ] に つながりません。\r電源と 接続を 確かめて下さい\r印刷は 取り消しました";
-    QVERIFY2(msg.本文一覧().first().startsWith(頭), qPrintable(msg.本文一覧().first()));
+    QCOMPARE(msg.本文一覧().first(), "ドロアのオープンに失敗しました。\r\rプリンター [ " + 行列 +
+                                       " ] に つながりません。\r電源と 接続を 確かめて下さい\r印刷は 取り消しました");
+    QVERIFY2(msg.記録().first().詳細.contains("job "), qPrintable(msg.記録().first().詳細));
     QCOMPARE(testsupport::未完了ジョブ一覧(行列), QList<int>{});
     QCOMPARE(testsupport::ジョブ一覧(行列).size(), qsizetype(1));
   }

@@ -205,8 +205,9 @@ class TestQPrinterTarget : public QObject {
     // behind a job whose backend cannot reach the device: the queue has the word
     QTest::newRow("pending behind a retrying job") << 3 << "" << 4 << QStringList{} << false << 待 << 警告;
     QTest::newRow("pending behind a retrying job, last look") << 3 << "" << 4 << QStringList{} << true << 不 << 警告;
-    QTest::newRow("pending behind a sending job, last look") << 3 << "" << 4 << QStringList{} << true << 待
-                                                             << "Sending data to printer.";
+    // behind a job the device is taking: the printer is there, this job next
+    QTest::newRow("pending behind a sending job") << 3 << "" << 4 << QStringList{} << false << 済
+                                                  << "Sending data to printer.";
     // the backend has reached the device: the printer has the job, at once
     QTest::newRow("connected") << 5 << "Connected to printer." << 4 << QStringList{} << false << 済 << QString();
     QTest::newRow("sending") << 5 << "Sending data to printer." << 4 << QStringList{} << false << 済 << QString();

@@ -702,7 +702,7 @@ class TestCounterPrints : public QObject {
     const QString 不通 = "プリンター [ " + 生 + " ] に つながりません。\r電源と 接続を 確かめて下さい\r印刷は 取り消しました";
     const QStringList 引出し = shop.答え.新着();
     QCOMPARE(引出し.size(), 1);
-    QVERIFY2(引出し[0].startsWith("ドロアのオープンに失敗しました。\r\r" + 不通), qPrintable(引出し[0]));
+    QCOMPARE(引出し[0], "ドロアのオープンに失敗しました。\r\r" + 不通);
     押す(部品<QAbstractButton>(slip, "Com保存"));
     QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
     const QStringList 保存時 = shop.答え.新着();
