@@ -277,6 +277,21 @@ bool 受け取りの伝言(const QString& 伝言) {
   return false;
 }
 
+// Whether the device is not reached: connecting to it is every backend's
+// first moment, a working printer's too (a receipt's cut whose backend
+// starts as the follow looks must not be cancelled); one that is not there
+// says more: offline, unreachable, timed out, or the backend's word.
+bool 不通確か(const ジョブ様子& j) {
+  const 状態& q = j.待ち行列;
+  if (!q.不通()) return false;
+  for (const QString& r : q.理由)
+    if (!r.startsWith(QStringLiteral("connecting-to-device")) &&
+        (r.contains(QStringLiteral("offline")) || r.contains(QStringLiteral("unreachable")) ||
+         r.contains(QStringLiteral("timed-out"))))
+      return true;
+  return 不通の伝言(j.伝言) || 不通の伝言(q.伝言);
+}
+
 }  // namespace
 
 不達取消し::不達取消し() { ++取消し範囲(); }
@@ -301,7 +316,7 @@ bool 状態::不通() const {
     default: break;
   }
   const 状態& q = j.待ち行列;
-  if (q.状態番号 == IPP_PSTATE_STOPPED || q.不通()) return 追跡判定::不可;
+  if (q.状態番号 == IPP_PSTATE_STOPPED || 不通確か(j)) return 追跡判定::不可;
   // The document is at the device, which has not finished printing it.
   if (j.状態番号 == IPP_JSTATE_PROCESSING && q.理由.contains(QStringLiteral("cups-waiting-for-job-completed")))
     return 追跡判定::済み;

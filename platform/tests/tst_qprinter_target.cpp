@@ -198,6 +198,11 @@ class TestQPrinterTarget : public QObject {
     QTest::newRow("aborted") << 8 << "" << 3 << QStringList{} << false << 不 << QString();
     QTest::newRow("printer stopped") << 3 << "" << 5 << QStringList{"paused"} << false << 不 << QString();
     QTest::newRow("printer offline") << 5 << "" << 4 << QStringList{"offline-report"} << false << 不 << QString();
+    // every backend's first moment, a working printer's too
+    QTest::newRow("connecting to the device") << 5 << "Connecting to printer." << 4 << QStringList{"connecting-to-device"}
+                                              << false << 待 << QString();
+    QTest::newRow("connecting, the backend's word") << 5 << 警告 << 4 << QStringList{"connecting-to-device"} << false << 不
+                                                    << QString();
     QTest::newRow("backend retrying") << 5 << 警告 << 4 << QStringList{} << false << 待 << QString();
     QTest::newRow("backend retrying, last look") << 5 << 警告 << 4 << QStringList{} << true << 不 << QString();
     QTest::newRow("backend retrying, in Japanese") << 5 << "プリンターは現在存在しないか、使用できないようです。" << 4
