@@ -209,8 +209,11 @@ void 記録異常報告(const QString& 仕訳番号, int エラー番号, const 
     printing::Printer().KillDoc();
     if (e.ファイル().isEmpty()) {
       // what the printer did, in the shop's words
-      msgbox::MsgBox(QStringLiteral("エラー報告書は 印刷できませんでした\r\r") + e.案内(), msgbox::vbOKOnly | msgbox::vbExclamation, 題名,
-                     e.text());
+      // a job kept in its queue prints later: waiting, not lost
+      msgbox::MsgBox((e.待機中() ? QStringLiteral("エラー報告書は まだ 印刷されていません\r\r")
+                                 : QStringLiteral("エラー報告書は 印刷できませんでした\r\r")) +
+                         e.案内(),
+                     msgbox::vbOKOnly | msgbox::vbExclamation, 題名, e.text());
     } else {
       // a file the disk refused: which disk, and why; onto the disk that
       // refused the save it is not tried again for the same cause

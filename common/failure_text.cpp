@@ -177,10 +177,13 @@ QString 書けない文(書込み原因 原因, const QString& ファイル) {
     r = {書けない文(ファイルの原因(e.番号), e.対象), e.対象 + " : " + e.内容(), true, e.番号};
   } catch (const printing::印刷エラー& e) {
     // A file the disk refused, in the disk's words; else what the printer
-    // did, where it says so in the shop's words.
+    // did, where it says so in the shop's words. A job the server keeps to
+    // print later is waiting, not "not printed".
     const 書込み原因 c = e.ファイル().isEmpty() ? 書込み原因::他 : ファイルの原因(e.システム番号());
+    const QString 見出し = e.待機中() ? QStringLiteral("印刷は まだ 始まっていません\r\r")
+                                      : QStringLiteral("印刷できませんでした\r\r");
     r = {c == 書込み原因::他
-             ? QStringLiteral("印刷できませんでした\r\r") + 案内段落(e) + QStringLiteral("プリンターを 確認して下さい")
+             ? 見出し + 案内段落(e) + QStringLiteral("プリンターを 確認して下さい")
              : QStringLiteral("印刷内容を ファイルに 保存できませんでした\r\r") + 書けない文(c, e.ファイル()),
          e.text(), false, e.number()};
   } catch (const receipt_device::機器エラー& e) {

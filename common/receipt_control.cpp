@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/escpos.h"
 #include "platform/print_queue.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
@@ -29,8 +30,12 @@ void 制御文字印字(printing::キャンバス& 先, QChar c) {
   先.ForeColor = 色;
 }
 
-void 制御文字送信(printing::キャンバス& 先, QChar c) {
-  if (制御文字可(先.DeviceName())) receipt_device::送信(先.DeviceName(), receipt_device::制御文字(c));
+void 制御文字送信(printing::キャンバス& 先, QChar c) { 制御文字送信(先.出力(), c); }
+
+void 制御文字送信(const printing::出力先& 先, QChar c) {
+  // A receipt the shop chose not to send again gets no closing of its own.
+  if (const auto* d = dynamic_cast<const escpos::直結出力先*>(&先); d && d->見送った()) return;
+  if (制御文字可(先.名前())) receipt_device::送信(先.名前(), receipt_device::制御文字(c));
 }
 
 bool 制御文字可(const QString& 機器名) {

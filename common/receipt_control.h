@@ -7,6 +7,7 @@
 
 namespace printing {
 class キャンバス;
+class 出力先;
 }
 
 inline const QString 制御書体 = QStringLiteral("CONTROL");
@@ -19,6 +20,9 @@ void 制御文字印字(printing::キャンバス& 先, QChar c);
 // that takes the printer's own commands (制御文字可); throws
 // receipt_device::機器エラー when the device refuses it.
 void 制御文字送信(printing::キャンバス& 先, QChar c);
+// The same to the printer of that target (the one a job was printed on,
+// whichever the canvas has since).
+void 制御文字送信(const printing::出力先& 先, QChar c);
 
 // Whether the printer's device takes the printer's own commands: a device
 // file and a raw queue do; a queue with a driver only where the print

@@ -26,7 +26,9 @@ QString& 指定プログラム() {
   return p;
 }
 
-void 警告(const QString& 本文) { MsgBox(本文, vbOKOnly | vbExclamation); }
+// The system's own words (a print server's, strerror) go behind the detail
+// button.
+void 警告(const QString& 本文, const QString& 詳細 = {}) { MsgBox(本文, vbOKOnly | vbExclamation, {}, 詳細); }
 
 // What Ulmaro's exit code tells of a drawer that did not open.
 QString 開かない理由(int 終了) {
@@ -113,8 +115,7 @@ bool プリンタードロワーを開く() {
     BiCloseMonPrinter(h);
     QString 本文 = QStringLiteral("ドロアのオープンに失敗しました。\r\r");
     本文 += e.案内.isEmpty() ? QStringLiteral("レシートプリンター[ %1 ]が 受け付けません").arg(名前) : e.案内;
-    if (!e.詳細.isEmpty()) 本文 += QStringLiteral("\r\r") + e.詳細;
-    警告(本文);
+    警告(本文, e.詳細);
     return false;
   }
   // The pulse went out; a monitor that will not close does not shut the drawer.

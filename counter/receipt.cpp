@@ -74,9 +74,9 @@ bool 開始(キャンバス& 先, 出力 種類, const QString& 書体) {
     先.CurrentY = y;
     return true;
   } catch (const printing::印刷エラー& e) {
-    msgbox::MsgBox(e.案内(), msgbox::vbOKOnly, {}, e.text());
+    msgbox::MsgBox(e.案内() + QStringLiteral("\r\r") + 未発行の案内, msgbox::vbOKOnly, {}, e.text());
   } catch (const receipt_device::機器エラー& e) {
-    msgbox::MsgBox(e.案内(), msgbox::vbOKOnly, {}, e.text());
+    msgbox::MsgBox(e.案内() + QStringLiteral("\r\r") + 未発行の案内, msgbox::vbOKOnly, {}, e.text());
   } catch (const db::DbError&) {
     失敗説明::通知(std::current_exception(), {}, {});
   }
@@ -96,9 +96,12 @@ void 終了(キャンバス& 先, 出力 種類) {
   制御文字印字(先, c);
   if (種類 == 出力::画面) return;
   if (USB) ドロワーOPEN::ドロワーを開く();
+  // The screen goes on while the job is followed: the closing goes to the
+  // printer the receipt went to, whatever is chosen meanwhile.
+  const std::shared_ptr<printing::出力先> 機 = 先.出力共有();
   先.EndDoc();
   // The driver's job is queued first, so the cut follows the paper.
-  制御文字送信(先, c);
+  制御文字送信(*機, c);
 }
 
 // The factor (at most 1) that brings 幅 twips drawn at full size, and 固定

@@ -34,6 +34,11 @@ struct 売上内容 {
 
 enum class 出力 { 紙, 画面 };
 
+// What a box adds when the receipt did not come out: it was not issued, and
+// what the shop does next.
+inline const QString 未発行の案内 =
+    QStringLiteral("レシートは 発行されていません\rプリンターの 電源と 接続を 確かめてから 再発行して下さい");
+
 // Normal and fast modes. On paper they return false when the start
 // character or the opening of the page failed (the error's text was shown
 // and the job thrown away); printer errors of the body reach the caller as

@@ -1,5 +1,6 @@
 #include "name_block/name_block_drawing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -50,6 +51,20 @@ void ロゴ描画(const ロゴ行& r, int k, printing::キャンバス& 先, 印
   先.PaintPicture(画像, 枠.left(), 枠.top(), 枠.width(), 枠.height());
 }
 
+// A line wider than 空き twips is drawn smaller until it fits, down to half
+// its size; what still runs past is cut off, as the receipt's own lines
+// shrink to the roll. The target's size is left as drawn.
+QString 枠内に収める(printing::キャンバス& 先, QString 文, double 空き) {
+  if (空き <= 0 || 先.TextWidth(文) <= 空き) return 文;
+  const double 元 = 先.FontSize, 下限 = 元 / 2;
+  先.FontSize = std::max(下限, 元 * 空き / 先.TextWidth(文));
+  // Type does not scale quite in proportion: a few steps more where needed.
+  for (int n = 0; n < 8 && 先.FontSize > 下限 && 先.TextWidth(文) > 空き; ++n)
+    先.FontSize = std::max(下限, 先.FontSize * 0.98);
+  while (!文.isEmpty() && 先.TextWidth(文) > 空き) 文.chop(文.size() >= 2 && 文.back().isLowSurrogate() ? 2 : 1);
+  return 文;
+}
+
 }  // namespace
 
 void 枠線太さ設定(printing::キャンバス& 先, 印字先 種類, double 幅, double 比) {
@@ -97,17 +112,20 @@ void 自社名欄印刷(const QString& 画面名, printing::キャンバス& 先
     先.FontName = l.書体;
     先.FontSize = l.サイズ * 倍率;
     const QPointF 左上 = p.点(l.POSX, l.POSY);
+    // A printed line keeps inside the frame (the designer shows it as laid
+    // out, for the shop to mend).
+    const QString 文 = 部品 ? l.コメント : 枠内に収める(先, l.コメント, 右 - 内側余白 * 倍率 - 左上.x());
     if (種類 == 印字先::画面) {
-      const QRectF 枠(左上, QSizeF(先.TextWidth(l.コメント), 先.TextHeight(l.コメント)));
+      const QRectF 枠(左上, QSizeF(先.TextWidth(文), 先.TextHeight(文)));
       if (部品) {
-        部品->社名表示(i, 枠, l.コメント, 先.書式(), c.枠内色);
+        部品->社名表示(i, 枠, 文, 先.書式(), c.枠内色);
         continue;
       }
       先.Line(枠.left(), 枠.top(), 枠.right(), 枠.bottom(), c.枠内色, printing::線種::塗り箱);
     }
     先.CurrentX = 左上.x();
     先.CurrentY = 左上.y();
-    先.Print(l.コメント);
+    先.Print(文);
   }
 
   if (画面名 == 請求書画面名 || 画面名 == 請求書デザイン画面名) {

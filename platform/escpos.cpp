@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "platform/msgbox.h"
+#include "platform/print_queue.h"
 #include "platform/receipt_device.h"
 #include "platform/text.h"
 
@@ -203,6 +205,18 @@ void 直結出力先::文書終了() {
   }
   文書中_ = false;
   const QByteArray b = std::exchange(作成_, {});
+  // The same receipt pressed again while the first still waits in the
+  // printer's queue would come out twice: asked first, as for a page.
+  見送り_ = false;
+  if (点検_) {
+    const receipt_device::送り先 d = receipt_device::送り先取得(名前_);
+    if (!d.待ち行列.isEmpty() && print_queue::同じ文書待ち(d.待ち行列, b) &&
+        msgbox::MsgBox(QStringLiteral("前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか"),
+                       msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2) != msgbox::vbYes) {
+      見送り_ = true;
+      return;
+    }
+  }
   機器の誤りは印刷エラー([&] { 送信_(名前_, b); });
 }
 

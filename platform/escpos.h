@@ -100,6 +100,9 @@ class 直結出力先 : public printing::描画出力先 {
 
   // The bytes of the pages so far of the open document.
   QByteArray 作成済み() const { return 作成_; }
+  // Whether the last document ended was not sent: the same document still
+  // waited in the printer's queue, and the shop chose not to send it again.
+  bool 見送った() const { return 見送り_; }
 
  protected:
   QPainter& 描画器() override;
@@ -116,6 +119,7 @@ class 直結出力先 : public printing::描画出力先 {
   std::function<void(const QString&)> 点検_;
   printing::用紙設定 用紙_;
   bool 文書中_ = false;
+  bool 見送り_ = false;
   QByteArray 作成_;
   QList<文字片> 文字片_;
   QImage 頁画像_;

@@ -2,11 +2,16 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
 #include <QRegularExpression>
 #include <QThread>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/printing.h"
 
@@ -58,7 +63,12 @@ ipp_t* 属性問合せ(const QByteArray& 名前, const char* 区分) {
   return resp;
 }
 
-void 追跡(const QString& 待ち行列, int id, const QByteArray& データ);
+void 追跡(const QString& 待ち行列, int id, const QByteArray& データ, bool 取消す);
+
+int& 取消し範囲() {
+  static int n = 0;
+  return n;
+}
 
 int 送信(const QString& 待ち行列, const QString& 表題, const char* 形式, const QByteArray& データ,
          const 設定一覧& 設定) {
@@ -84,7 +94,7 @@ int 送信(const QString& 待ち行列, const QString& 表題, const char* 形�
     throw 中止(理由);
   }
   if (cupsFinishDocument(CUPS_HTTP_DEFAULT, q.constData()) > IPP_STATUS_OK_CONFLICTING) throw 中止(最終誤り());
-  追跡(待ち行列, id, データ);
+  追跡(待ち行列, id, データ, qstrcmp(形式, CUPS_FORMAT_RAW) == 0 || 取消し範囲() > 0);
   return id;
 }
 
@@ -150,39 +160,88 @@ QString ジョブ状態名(int n) {
 }
 
 // A job that will not print now, in the shop's words; CUPS's as the detail.
-printing::印刷エラー 印刷されない(const QString& 待ち行列, int id, const ジョブ様子& j) {
+// One the server keeps is said as waiting (待機中), one that was cancelled
+// (by the follow, or aborted) as not printed.
+printing::印刷エラー 印刷されない(const QString& 待ち行列, int id, const ジョブ様子& j, bool 取り消した) {
   QString 案内;
   const QString 残る = QStringLiteral("\r印刷は 待ち行列に 残っています");
-  if (j.状態番号 == IPP_JSTATE_CANCELED || j.状態番号 == IPP_JSTATE_ABORTED)
+  const QString 取消 = QStringLiteral("\r印刷は 取り消しました");
+  const bool 待つ = !取り消した && j.状態番号 != IPP_JSTATE_CANCELED && j.状態番号 != IPP_JSTATE_ABORTED;
+  if (!取り消した && !待つ)
     案内 = 名(待ち行列) + QStringLiteral("印刷を 中止しました");
   else if (j.状態番号 == IPP_JSTATE_HELD)
-    案内 = QStringLiteral("プリンター [ %1 ] の 印刷が 保留に なっています").arg(待ち行列) + 残る;
+    案内 = QStringLiteral("プリンター [ %1 ] の 印刷が 保留に なっています").arg(待ち行列) + (待つ ? 残る : 取消);
   else if (j.状態番号 == IPP_JSTATE_STOPPED || j.待ち行列.状態番号 == IPP_PSTATE_STOPPED)
-    案内 = 停止(待ち行列) + 残る;
+    案内 = 停止(待ち行列) + (待つ ? 残る : 取消);
   else
-    案内 = 不通文(待ち行列) + QStringLiteral("\r印刷は つながると 始まります");
+    案内 = 不通文(待ち行列) + (待つ ? QStringLiteral("\r印刷は つながると 始まります") : 取消);
   QStringList 理由{QStringLiteral("job %1: %2").arg(id).arg(ジョブ状態名(j.状態番号))};
+  if (取り消した) 理由.last() += QStringLiteral(", cancelled");
   if (!j.伝言.isEmpty()) 理由 << j.伝言;
   if (const QString s = j.待ち行列.説明(); !s.isEmpty()) 理由 << s;
   if (!j.待ち行列.伝言.isEmpty() && j.待ち行列.伝言 != j.伝言) 理由 << j.待ち行列.伝言;
-  return 拒否(待ち行列, 案内, 理由.join(QStringLiteral("; ")));
+  return 拒否(待ち行列, 案内, 理由.join(QStringLiteral("; "))).待機(待つ);
 }
 
-// Follows the job just handed over until it is done or will not print, a
-// few seconds at most; the job is remembered for a second press.
-void 追跡(const QString& 待ち行列, int id, const QByteArray& データ) {
-  渡した()[待ち行列].insert(文書鍵(データ), id);
+struct 見た結果 {
+  追跡判定 判定 = 追跡判定::待ち;
+  ジョブ様子 様子;
+};
+
+// The follow itself: looks at the job until it is done or will not print,
+// or the time is up. Runs on a thread of its own (libcups keeps a
+// connection for each thread).
+見た結果 見守る(const QString& 待ち行列, int id, int 限度ms) {
+  見た結果 r;
   QElapsedTimer t;
   t.start();
   for (;;) {
-    const bool 最後 = t.elapsed() >= 追跡時間();
-    const ジョブ様子 j = ジョブ取得(待ち行列, id);
-    const 追跡判定 d = 判定(j, 最後);
-    if (d == 追跡判定::済み) return;
-    if (d == 追跡判定::不可) throw 印刷されない(待ち行列, id, j);
-    if (最後) return;
-    QThread::msleep(100);
+    const bool 最後 = t.elapsed() >= 限度ms;
+    r.様子 = ジョブ取得(待ち行列, id);
+    r.判定 = 判定(r.様子, 最後);
+    if (r.判定 != 追跡判定::待ち || 最後) return r;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+}
+
+// The follow beside the screen's event loop: the screen is painted and
+// answers while the server is asked; off the application's thread (or
+// without one) it is simply waited for.
+見た結果 横で見守る(const QString& 待ち行列, int id) {
+  const int 限度 = 追跡時間();
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread()) return 見守る(待ち行列, id, 限度);
+  見た結果 r;
+  QEventLoop 待ち;
+  std::thread 見張り([&] {
+    try {
+      r = 見守る(待ち行列, id, 限度);
+    } catch (...) {
+      r = {};
+    }
+    QMetaObject::invokeMethod(&待ち, "quit", Qt::QueuedConnection);
+  });
+  待ち.exec();
+  見張り.join();
+  return r;
+}
+
+// Follows the job just handed over until it is done or will not print, a
+// few seconds at most; the job is remembered for a second press. One that
+// will not print is cancelled when 取消す, and said as what then holds: a
+// job that completed meanwhile printed.
+void 追跡(const QString& 待ち行列, int id, const QByteArray& データ, bool 取消す) {
+  渡した()[待ち行列].insert(文書鍵(データ), id);
+  const 見た結果 r = 横で見守る(待ち行列, id);
+  if (r.判定 != 追跡判定::不可) return;
+  if (!取消す || r.様子.状態番号 == IPP_JSTATE_CANCELED || r.様子.状態番号 == IPP_JSTATE_ABORTED)
+    throw 印刷されない(待ち行列, id, r.様子, false);
+  cupsCancelJob2(CUPS_HTTP_DEFAULT, 待ち行列.toUtf8().constData(), id, 0);
+  const ジョブ様子 後 = ジョブ取得(待ち行列, id);
+  if (後.状態番号 == IPP_JSTATE_COMPLETED) return;
+  if (後.状態番号 == IPP_JSTATE_CANCELED || 後.状態番号 == IPP_JSTATE_ABORTED) throw 印刷されない(待ち行列, id, r.様子, true);
+  // The server would not cancel it: it stays, and may print.
+  throw 印刷されない(待ち行列, id, r.様子, false);
 }
 
 }  // namespace
@@ -205,7 +264,38 @@ bool 不通の伝言(const QString& 伝言) {
   return false;
 }
 
+// A backend's words that it is connected to its printer and handing it the
+// job, in CUPS's English and in its Japanese catalogue.
+bool 受け取りの伝言(const QString& 伝言) {
+  static const QStringList 語{
+      QStringLiteral("Connected to printer"), QStringLiteral("Sending data to printer"),
+      QStringLiteral("Waiting for printer to finish"), QStringLiteral("プリンターに接続しました"),
+      QStringLiteral("データをプリンターに送信しています"), QStringLiteral("プリンターが終了するのを待っています"),
+  };
+  for (const QString& w : 語)
+    if (伝言.contains(w, Qt::CaseInsensitive)) return true;
+  return false;
+}
+
+// Whether the device is not reached: connecting to it is every backend's
+// first moment, a working printer's too (a receipt's cut whose backend
+// starts as the follow looks must not be cancelled); one that is not there
+// says more: offline, unreachable, timed out, or the backend's word.
+bool 不通確か(const ジョブ様子& j) {
+  const 状態& q = j.待ち行列;
+  if (!q.不通()) return false;
+  for (const QString& r : q.理由)
+    if (!r.startsWith(QStringLiteral("connecting-to-device")) &&
+        (r.contains(QStringLiteral("offline")) || r.contains(QStringLiteral("unreachable")) ||
+         r.contains(QStringLiteral("timed-out"))))
+      return true;
+  return 不通の伝言(j.伝言) || 不通の伝言(q.伝言);
+}
+
 }  // namespace
+
+不達取消し::不達取消し() { ++取消し範囲(); }
+不達取消し::~不達取消し() { --取消し範囲(); }
 
 bool 状態::不通() const {
   static const QStringList 語{QStringLiteral("offline"), QStringLiteral("connecting-to-device"),
@@ -226,10 +316,16 @@ bool 状態::不通() const {
     default: break;
   }
   const 状態& q = j.待ち行列;
-  if (q.状態番号 == IPP_PSTATE_STOPPED || q.不通()) return 追跡判定::不可;
+  if (q.状態番号 == IPP_PSTATE_STOPPED || 不通確か(j)) return 追跡判定::不可;
   // The document is at the device, which has not finished printing it.
   if (j.状態番号 == IPP_JSTATE_PROCESSING && q.理由.contains(QStringLiteral("cups-waiting-for-job-completed")))
     return 追跡判定::済み;
+  // The backend reached the device and hands it the document, or waits for
+  // it to finish: the printer has it.
+  if (j.状態番号 == IPP_JSTATE_PROCESSING && 受け取りの伝言(j.伝言)) return 追跡判定::済み;
+  // Waiting behind a job the device is taking (a receipt's cut behind the
+  // receipt): the printer is there and takes this one next.
+  if (j.状態番号 == IPP_JSTATE_PENDING && 受け取りの伝言(q.伝言)) return 追跡判定::済み;
   if (最後 && 不通の伝言(j.伝言)) return 追跡判定::不可;
   // Waiting behind a job whose backend cannot reach the device: the queue's
   // word is that job's.

@@ -47,6 +47,19 @@ struct ジョブ様子 {
 enum class 追跡判定 { 済み, 待ち, 不可 };
 追跡判定 判定(const ジョブ様子& j, bool 最後 = false);
 
+// While one lives, a document handed over that the follow finds not
+// printing is cancelled in its queue rather than left to print later: a
+// receipt said as not issued must never come out afterwards. The receipt
+// printer's raw commands are always cancelled so (a drawer pulse would
+// open the drawer by itself when the printer comes back).
+class 不達取消し {
+ public:
+  不達取消し();
+  ~不達取消し();
+  不達取消し(const 不達取消し&) = delete;
+  不達取消し& operator=(const 不達取消し&) = delete;
+};
+
 // How long a job handed over is followed, in milliseconds; returns the
 // previous. Tests lengthen it so a slow server still gets its word in.
 int 追跡時間設定(int ミリ秒);
@@ -70,7 +83,12 @@ using 設定一覧 = QList<std::pair<QByteArray, QByteArray>>;
 // few seconds; returns the job's ID. A queue that refuses it, and a job
 // held, stopped or aborted or whose device cannot be reached in that time,
 // throw printing::印刷エラー: what happened in the shop's words, CUPS's
-// reason as its detail. Such a job is left in the queue as it is.
+// reason as its detail. Such a job is left in the queue as it is (the
+// error 待機中), or cancelled where 不達取消し says so. The follow asks the
+// server from a thread of its own; the calling thread (the screen's) runs
+// its events meanwhile, so the screen is painted and answers keys. A job
+// the device has taken (the backend sending to it or waiting for it to
+// finish) ends the follow at once.
 int PDF送信(const QString& 待ち行列, const QString& 表題, const QByteArray& pdf, const 設定一覧& 設定 = {});
 // The bytes as they are (the raw option): the printer's own commands.
 int 生データ送信(const QString& 待ち行列, const QString& 表題, const QByteArray& バイト);

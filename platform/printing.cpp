@@ -289,7 +289,23 @@ QFont 描画器の書体(const QPainter& p, QFont f) {
   if (!p.testRenderHint(QPainter::TextAntialiasing)) f.setStyleStrategy(QFont::NoAntialias);
   return f;
 }
+
 }  // namespace
+
+描画書式 一ビット書式(const 描画書式& 書式, double 一点) {
+  // A Mincho face below some 20 dots to the em has hairlines (the flag of a
+  // "1", the thin bar of a "4") thinner than a dot: they fall between the
+  // dots and a "1" reads as "l". The gothic face of the same size and
+  // advances keeps every stroke.
+  const bool 明朝 = 書式.フォント名.contains(QStringLiteral("明朝")) ||
+                    書式.フォント名.contains(QStringLiteral("Mincho"), Qt::CaseInsensitive);
+  if (!明朝 || 一点 <= 0 || 書式.フォントサイズ * 20 / 一点 >= 20) return 書式;
+  描画書式 g = 書式;
+  const bool 縦 = g.縦書き面();
+  g.フォント名 = QStringLiteral("ＭＳ ゴシック");
+  if (縦) g.フォント名.prepend(u'@');
+  return g;
+}
 
 void 描画出力先::文字(QPointF 位置, const QString& 文字列, const 描画書式& 書式) {
   const QFont 書体 = 書式.フォント();
@@ -301,7 +317,13 @@ void 描画出力先::文字(QPointF 位置, const QString& 文字列, const 描
   p.setPen(colour::fromVb(書式.色));
   if (書式.縦書き面())
     縦組み(p, 位置, 文字列, f);
-  else
+  else if (!p.testRenderHint(QPainter::TextAntialiasing) &&
+           一ビット書式(書式, 1 / std::max(1e-9, std::abs(p.transform().m11()))).フォント名 != 書式.フォント名) {
+    // The same advances in the face the dots keep, on the same baseline.
+    const QFont g = 描画器の書体(p, 一ビット書式(書式, 1 / std::abs(p.transform().m11())).フォント());
+    p.setFont(g);
+    p.drawText(QPointF(位置.x(), 位置.y() + QFontMetricsF(f).ascent()), 文字列);
+  } else
     p.drawText(QPointF(位置.x(), 位置.y() + QFontMetricsF(f).ascent()), 文字列);
   p.restore();
 }

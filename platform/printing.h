@@ -53,9 +53,18 @@ class 印刷エラー : public std::runtime_error {
   QString 詳細() const { return 詳細_; }
   const QString& ファイル() const { return ファイル_; }
   int システム番号() const { return システム番号_; }
+  // The job was taken and stays in its queue: it prints once the printer
+  // can (held, stopped, its device not reached yet), so it is said as
+  // waiting, not as not printed.
+  bool 待機中() const { return 待機中_; }
+  印刷エラー& 待機(bool 待つ) {
+    待機中_ = 待つ;
+    return *this;
+  }
 
  private:
   int 番号_;
+  bool 待機中_ = false;
   QString 案内_, 詳細_;
   QString ファイル_;
   int システム番号_ = 0;
@@ -124,6 +133,12 @@ struct 描画書式 {
   QFont フォント() const;
   bool 縦書き面() const { return フォント名.startsWith(u'@'); }
 };
+
+// The face text of that format is drawn in one bit a dot, a dot being 一点
+// twips (a painter without text anti-aliasing: the receipt printer's
+// raster): a Mincho face too small for its hairlines to keep a dot is the
+// gothic face of the same size, whose advances are the same.
+描画書式 一ビット書式(const 描画書式& 書式, double 一点);
 
 // A line's width in twips in the face 書式 makes, as the screen and the
 // recording target measure it; measured once per face and text.

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QFile>
+#include <QTcpServer>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -54,10 +55,9 @@ class TestCashDrawer : public QObject {
     QTest::newRow("device file missing") << "DKD" << "@/無い/lp0" << true
                                          << QStringList{題 + "レシート用の プリンター[ @/無い/lp0 ]が 見付かりません"}
                                          << QByteArray() << 0 << false;
-    // The device's own words: which printer, and why.
+    // The device's own words: which printer; why, behind the detail button.
     QTest::newRow("device refuses") << "DKD" << TM << false
-                                    << QStringList{"ドロアのオープンに失敗しました。\r\rレシートプリンター[ @/無い/lp0 ]に 送れません\r\r" +
-                                                   QString::fromLocal8Bit(std::strerror(ENOENT))}
+                                    << QStringList{"ドロアのオープンに失敗しました。\r\rレシートプリンター[ @/無い/lp0 ]に 送れません"}
                                     << QByteArray() << 0 << false;
     QTest::newRow("USB") << "USB" << TM << true << QStringList{} << QByteArray() << 1 << true;
     QTest::newRow("blank is USB") << " " << TM << true << QStringList{} << QByteArray() << 1 << true;
@@ -92,6 +92,7 @@ class TestCashDrawer : public QObject {
     printing::システムプリンター設定(nullptr);
     QCOMPARE(msg.本文一覧(), 本文);
     for (const msgbox::Request& r : msg.記録()) QCOMPARE(r.形式, int(msgbox::vbExclamation));
+    if (!機器有り) QCOMPARE(msg.記録().first().詳細, QString::fromLocal8Bit(std::strerror(ENOENT)));
     QCOMPARE(読む(books.root() + "/lp0"), 送信);
     QCOMPARE(起動記録.size(), 起動);
     if (起動) QCOMPARE(起動記録.first(), ulmaro + " OPEN");
@@ -110,9 +111,41 @@ class TestCashDrawer : public QObject {
     端末設定値書込み("ドロワー種", "DKD");
     QVERIFY(!ドロワーOPEN::ドロワーを開く());
     QCOMPARE(msg.件数(), 1);
-    const QString 本文 = msg.本文一覧().first();
-    const QString 頭 = "ドロアのオープンに失敗しました。\r\rレシートプリンター[ " + 機器 + " ]に 送れません\r\r3秒待っても開けません: ";
-    QVERIFY2(本文.startsWith(頭) && 本文.size() > 頭.size(), qPrintable(本文));
+    QCOMPARE(msg.本文一覧().first(), "ドロアのオープンに失敗しました。\r\rレシートプリンター[ " + 機器 + " ]に 送れません");
+    // the system's reason behind the detail button
+    const QString 詳細 = msg.記録().first().詳細;
+    QVERIFY2(詳細.startsWith("3秒待っても開けません: ") && 詳細.size() > 14, qPrintable(詳細));
+  }
+
+  // A drawer on a receipt printer switched off behind a raw queue (a closed
+  // port): the pulse is cancelled, so the drawer does not open by itself
+  // when the printer comes back; the box names the printer.
+  void drawerOnAPrinterSwitchedOff() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    quint16 閉じた = 9;
+    {
+      QTcpServer s;
+      if (s.listen(QHostAddress::LocalHost)) 閉じた = s.serverPort();
+    }
+    const QString 行列 = testsupport::生待ち行列作成("draweroff", 閉じた);
+    testsupport::待ち行列片付け 片付け{{行列}};
+    QVERIFY(!行列.isEmpty());
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"主", 行列}));
+    プリンター名保存("主", "", "", "", "", 行列);
+    端末設定値書込み("ドロワー種", "DKD");
+    const testsupport::暫定 仮(receipt_device::送り先設定, [&](const QString& n) { return receipt_device::送り先{{}, n}; });
+    const testsupport::暫定 生(receipt_device::生待ち行列判定設定, [&](const QString& n) { return n == 行列; });
+    const bool 結果 = ドロワーOPEN::ドロワーを開く();
+    printing::システムプリンター設定(nullptr);
+    QVERIFY(!結果);
+    QCOMPARE(msg.件数(), 1);
+    QCOMPARE(msg.本文一覧().first(), "ドロアのオープンに失敗しました。\r\rプリンター [ " + 行列 +
+                                       " ] に つながりません。\r電源と 接続を 確かめて下さい\r印刷は 取り消しました");
+    QVERIFY2(msg.記録().first().詳細.contains("job "), qPrintable(msg.記録().first().詳細));
+    QCOMPARE(testsupport::未完了ジョブ一覧(行列), QList<int>{});
+    QCOMPARE(testsupport::ジョブ一覧(行列).size(), qsizetype(1));
   }
 
   // A driver queue (the print server's own A4 driver queue) would print the

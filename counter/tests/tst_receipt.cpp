@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QTcpServer>
+#include <QTemporaryDir>
 
 #include "common/eras.h"
 #include "common/globals.h"
@@ -20,9 +22,11 @@
 #include "counter/ui/receipt_form.h"
 #include "platform/db.h"
 #include "platform/escpos.h"
+#include "platform/print_queue.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
 #include "platform/text.h"
+#include "tests/support/byte_receivers.h"
 #include "tests/support/cups_queues.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
@@ -504,10 +508,11 @@ class TestReceipt : public QObject {
     QTest::newRow("not installed") << "未導入" << 題 + "レシート用の プリンター[ EPSON TM-T88IV ]が 見付かりません" << 0;
     QTest::newRow("not answering") << "無応答"
                                    << "プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r"
-                                      "プリンター [ " + TM + " ] が 印刷を 受け付けません"
+                                      "プリンター [ " + TM + " ] が 印刷を 受け付けません\r\rレシートは 発行されていません"
                                    << 1;
+    QTest::newRow("device does not open") << "開かない" << "" << 1;
     QTest::newRow("start character") << "開始文字" << "" << 0;
-    QTest::newRow("page") << "頁" << "頁が開けません" << 0;
+    QTest::newRow("page") << "頁" << "頁が開けません\r\r" + レシート::未発行の案内 << 0;
     QTest::newRow("closing character") << "終了文字" << "" << 0;
   }
   void everyFailureSetsNotIssued() {
@@ -524,13 +529,26 @@ class TestReceipt : public QObject {
       };
     if (場合 == "開始文字") 端末設定値書込み("レシート初回印刷FLAG", "0");
     if (場合 == "開始文字" || 場合 == "終了文字") e.機器 = e.books.root() + "/無い/lp0";
+    // A FIFO no one reads, as a serial port without carrier: it never opens.
+    if (場合 == "開かない") {
+      e.機器 = e.books.root() + "/ttyUSB0";
+      QCOMPARE(::mkfifo(QFile::encodeName(e.機器).constData(), 0600), 0);
+      プリンター名保存("主", "", "", "", "", e.機器);
+    }
     QCOMPARE(e.印刷(), int16_t(1));
     QCOMPARE(e.msg.件数(), 1);
     if (本文.isEmpty()) QVERIFY(e.msg.本文一覧().first().contains(e.機器));
     else QCOMPARE(e.msg.本文一覧().first(), 本文);
+    if (場合 == "開かない")
+      QVERIFY2(e.msg.本文一覧().first().startsWith("プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r"
+                                                   "レシートプリンター[ " + e.機器 + " ]に 送れません") &&
+                   e.msg.本文一覧().first().endsWith("\r\rレシートは 発行されていません"),
+               qPrintable(e.msg.本文一覧().first()));
     QCOMPARE(e.msg.記録().first().形式, 0);
     QCOMPARE(beeps.count, 音);
     if (場合 == "開始文字") QCOMPARE(e.紙()->一覧.last().種類, 記録::文書破棄);
+    // A receipt that did not come out is said not issued.
+    if (場合 == "開始文字") QVERIFY2(e.msg.本文一覧().first().endsWith("\r\r" + レシート::未発行の案内), qPrintable(e.msg.本文一覧().first()));
     // The main printer is the current one again.
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
   }
@@ -744,7 +762,8 @@ class TestReceipt : public QObject {
     for (const auto& k : std::as_const(先->控え)) {
       QImage 見本(印字.size(), QImage::Format_RGB32);
       見本.fill(Qt::white);
-      testsupport::無補間文字(見本, k.位置, k.文字列, k.書式, escpos::ドット);
+      // in the face the dots keep (a small Mincho is drawn in the gothic face)
+      testsupport::無補間文字(見本, k.位置, k.文字列, printing::一ビット書式(k.書式, escpos::ドット), escpos::ドット);
       const QList<QPoint> 欠け = testsupport::欠けた点(印字, 見本);
       if (!欠け.isEmpty())
         欠けた << QString("%1 (%2, %3 pt): %4 dots lost, the first at %5, %6")
@@ -761,6 +780,106 @@ class TestReceipt : public QObject {
       QVERIFY2(見た.contains(t), qPrintable(t + " not in " + 見た.join(" / ")));
   }
 
+  // Every digit of the shop's name block keeps its shape on a one-bit
+  // printer: the flag of a "1" (03-1234, not 03-l234), the bars of the
+  // others, each checked against its outline drawn finely.
+  void nameBlockDigitsKeepTheirShapes_data() {
+    QTest::addColumn<int>("紙幅");
+    QTest::newRow("58 mm") << 58;
+    QTest::newRow("80 mm") << 80;
+  }
+  void nameBlockDigitsKeepTheirShapes() {
+    QFETCH(int, 紙幅);
+    環境 e;
+    設定値書込み("レシート社名", "森田商店");
+    設定値書込み("レシート郵便番号", "〒101-0047");
+    設定値書込み("レシート住所1", "千代田区内神田1-2-3");
+    設定値書込み("レシート住所2", "千代田ビル4567号");
+    設定値書込み("レシート電話", "TEL 03-1234-5678");
+    auto 先 = std::make_shared<文字を控える直結>();
+    printing::キャンバス c(先);
+    const レシート::売上内容 売上{仕訳, {"P1"}, {1}, {1000}, {1000}, {1}, false, false, 0, 0};
+    QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅));
+    QCOMPARE(先->職.size(), qsizetype(1));
+    const QImage 印字 = escpos::ラスター復号(先->職[0]);
+    if (qEnvironmentVariableIsSet("RECEIPT_RASTER_KEEP"))
+      印字.save(qEnvironmentVariable("RECEIPT_RASTER_KEEP") + QStringLiteral("/receipt-digits-%1.png").arg(紙幅));
+    QStringList 欠けた;
+    int 数字 = 0;
+    for (const auto& k : std::as_const(先->控え)) {
+      if (k.書式.フォント名 != "ＭＳ 明朝") continue;  // the name block's lines
+      // the face the dots are drawn in
+      const printing::描画書式 描く = printing::一ビット書式(k.書式, escpos::ドット);
+      const QFontMetricsF m(描く.フォント());
+      for (qsizetype i = 0; i < k.文字列.size(); ++i) {
+        const QChar ch = k.文字列[i];
+        if (!ch.isDigit()) continue;
+        ++数字;
+        const QPointF 位置(k.位置.x() + m.horizontalAdvance(k.文字列.left(i)), k.位置.y());
+        const QList<QPoint> 欠け = testsupport::形の欠け(印字, 位置, QString(ch), 描く, escpos::ドット, 3);
+        if (!欠け.isEmpty())
+          欠けた << QString("%1 of %2 (%3 pt): %4 dots lost, at %5, %6")
+                        .arg(ch)
+                        .arg(k.文字列)
+                        .arg(k.書式.フォントサイズ)
+                        .arg(欠け.size())
+                        .arg(欠け[0].x())
+                        .arg(欠け[0].y());
+      }
+    }
+    QCOMPARE(数字, 24);
+    QVERIFY2(欠けた.isEmpty(), qPrintable(欠けた.join(" / ")));
+  }
+
+  // The name block's "1" keeps its flag wherever on the dots it falls: in
+  // each size the block's lines print in at 58 and 80 mm, drawn at eight
+  // positions an eighth of a dot apart, the "1" has ink left of its stem in
+  // its top third, which an "l" has not.
+  void nameBlockOneKeepsItsFlag_data() {
+    QTest::addColumn<int>("紙幅");
+    QTest::newRow("58 mm") << 58;
+    QTest::newRow("80 mm") << 80;
+  }
+  void nameBlockOneKeepsItsFlag() {
+    QFETCH(int, 紙幅);
+    環境 e;
+    設定値書込み("レシート社名", "森田商店");
+    設定値書込み("レシート郵便番号", "〒101-0047");
+    設定値書込み("レシート電話", "TEL 03-1234-5678");
+    QSet<double> 大きさ;
+    {
+      auto 先 = std::make_shared<文字を控える直結>();
+      printing::キャンバス c(先);
+      const レシート::売上内容 売上{仕訳, {"P1"}, {1}, {1000}, {1000}, {1}, false, false, 0, 0};
+      QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅));
+      for (const auto& k : std::as_const(先->控え))
+        if (k.書式.フォント名 == "ＭＳ 明朝") 大きさ.insert(k.書式.フォントサイズ);
+    }
+    QVERIFY(!大きさ.isEmpty());
+    QStringList 旗なし;
+    for (const double pt : std::as_const(大きさ)) {
+      auto 先 = std::make_shared<文字を控える直結>();
+      printing::キャンバス c(先);
+      c.ロール紙幅 = 紙幅;
+      c.FontName = "ＭＳ 明朝";
+      c.FontSize = pt;
+      const double 間 = 40 * escpos::ドット;
+      for (int i = 0; i < 8; ++i) {
+        c.CurrentX = i * (間 + escpos::ドット / 8);
+        c.CurrentY = 0;
+        c.Print("1", printing::行末::継続);
+      }
+      c.EndDoc();
+      QCOMPARE(先->職.size(), qsizetype(1));
+      const QImage 印字 = escpos::ラスター復号(先->職[0]);
+      for (int i = 0; i < 8; ++i) {
+        const int x0 = int(i * (間 + escpos::ドット / 8) / escpos::ドット), x1 = std::min(印字.width(), x0 + 38);
+        if (!testsupport::旗あり(印字, x0, x1)) 旗なし << QString("%1 pt at %2/8 of a dot").arg(pt).arg(i);
+      }
+    }
+    QVERIFY2(旗なし.isEmpty(), qPrintable(旗なし.join(" / ")));
+  }
+
   // A receipt printer's device that stops taking bytes (a FIFO whose reader
   // no longer reads, one page of buffer): the box says the printer is at
   // fault, names the device, and whether the receipt may be cut short or
@@ -770,7 +889,8 @@ class TestReceipt : public QObject {
     QTest::addColumn<bool>("満杯");
     QTest::addColumn<QString>("結果");
     QTest::newRow("stops in the receipt") << false << "レシートは 最後まで 印刷されていないかもしれません";
-    QTest::newRow("full before it") << true << "レシートは 発行されていません";
+    QTest::newRow("full before it") << true
+                                    << "レシートは 発行されていません\rプリンターの 電源と 接続を 確かめてから 再発行して下さい";
   }
   void deviceThatStopsTakingBytes() {
     QFETCH(bool, 満杯);
@@ -803,6 +923,86 @@ class TestReceipt : public QObject {
       i += 8 + qsizetype(uchar(中身[i + 4]) | uchar(中身[i + 5]) << 8) * (uchar(中身[i + 6]) | uchar(中身[i + 7]) << 8);
     QCOMPARE(i, 中身.size());
     QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
+  }
+
+  // The receipt printer switched off behind a raw queue (a closed port): the
+  // receipt is cancelled in the queue, so the receipt said not issued never
+  // prints later and no drawer pulse is left to open the drawer by itself.
+  // The box says so and what the shop does next.
+  void receiptPrinterSwitchedOff() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    quint16 閉じた = 9;
+    {
+      QTcpServer s;
+      if (s.listen(QHostAddress::LocalHost)) 閉じた = s.serverPort();
+    }
+    const QString q = testsupport::生待ち行列作成("rcptoff", 閉じた);
+    testsupport::待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    環境 e(q);
+    e.一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"主", q}, "主");
+    printing::システムプリンター設定(e.一覧);
+    receipt_device::送り先設定([](const QString& n) {
+      receipt_device::送り先 d;
+      if (n != "主") d.待ち行列 = n;
+      return d;
+    });
+    const testsupport::暫定 仮(receipt_device::生待ち行列判定設定, [q](const QString& n) { return n == q; });
+    端末設定値書込み("ドロワー開く", "1");
+    端末設定値書込み("ドロワー種", "DKD");
+    QCOMPARE(e.印刷(), int16_t(1));
+    QCOMPARE(e.msg.本文一覧(), QStringList{"プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r"
+                                           "プリンター [ " + q + " ] に つながりません。\r電源と 接続を 確かめて下さい\r"
+                                           "印刷は 取り消しました\r\rレシートは 発行されていません\r"
+                                           "プリンターの 電源と 接続を 確かめてから 再発行して下さい"});
+    QCOMPARE(testsupport::未完了ジョブ一覧(q), QList<int>{});
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(1));
+    QCOMPARE(printing::Printer().DeviceName(), QStringLiteral("主"));
+  }
+
+  // The same receipt printed again (re-issued) while the first still waits
+  // in its raw queue, behind a job its printer has not finished: a question
+  // first, as for a page; No sends neither the receipt nor its closing cut,
+  // Yes sends both.
+  void receiptIssuedAgainWhileTheFirstWaitsAsks() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    testsupport::読まない受信 受け手;
+    QVERIFY(受け手.ok());
+    const QString q = testsupport::生待ち行列作成("rcptwait", 受け手.ポート());
+    testsupport::待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    QTemporaryDir 置場;
+    // More than the connection's buffers hold: the backend stays sending.
+    QFile f(置場.path() + "/前");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(32 << 20, '\n'));
+    f.close();
+    QVERIFY(testsupport::CUPS操作("lp", {"-d", q, "-o", "raw", f.fileName()}));
+    QTRY_COMPARE_WITH_TIMEOUT(print_queue::状態取得(q).状態番号, 4, 30000);
+    const int 前追跡 = print_queue::追跡時間設定(1000);
+    const auto 戻す = qScopeGuard([&] { print_queue::追跡時間設定(前追跡); });
+    環境 e(q);
+    e.一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"主", q}, "主");
+    printing::システムプリンター設定(e.一覧);
+    receipt_device::送り先設定([](const QString& n) {
+      receipt_device::送り先 d;
+      if (n != "主") d.待ち行列 = n;
+      return d;
+    });
+    const testsupport::暫定 仮(receipt_device::生待ち行列判定設定, [q](const QString& n) { return n == q; });
+    QCOMPARE(e.印刷(), int16_t(0));
+    QCOMPARE(e.msg.件数(), 0);
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(3));  // the one ahead, the receipt, the cut
+    const QString 問い = "前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか";
+    e.msg.答え({msgbox::vbNo});
+    QCOMPARE(e.印刷(), int16_t(0));
+    QCOMPARE(e.msg.本文一覧(), QStringList{問い});
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(3));
+    e.msg.消去();
+    e.msg.答え({msgbox::vbYes});
+    QCOMPARE(e.印刷(), int16_t(0));
+    QCOMPARE(e.msg.本文一覧(), QStringList{問い});
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(5));
   }
 
   void deviceFileNotThereIsNotInstalled() {

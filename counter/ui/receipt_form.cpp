@@ -20,6 +20,7 @@
 #include "platform/db.h"
 #include "platform/escpos.h"
 #include "platform/msgbox.h"
+#include "platform/print_queue.h"
 #include "platform/receipt_device.h"
 #include "platform/ui/wheel_scroll.h"
 
@@ -103,7 +104,8 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
   if (FUNプリンター点検() == 1) {
     待機終了();
     beep::鳴らす();
-    点検異常表示(QStringLiteral("プリンターが異常です。\r\rレシートプリンターを点検して下さい"));
+    点検異常表示(QStringLiteral("プリンターが異常です。\r\rレシートプリンターを点検して下さい"),
+                 QStringLiteral("レシートは 発行されていません"));
     未発行FLAG = 1;
     主プリンター設定();
     return;
@@ -125,6 +127,9 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
   // the device, or the job went and its closing command did not).
   QString 内容, 詳細;
   bool 途中 = false;
+  // A receipt said not issued must not come out later by itself: a job the
+  // follow finds not printing is cancelled in its queue.
+  const print_queue::不達取消し 取消し;
   try {
     発行 = 名前.contains(QStringLiteral("TM-T88")) && 速度 != 0
                ? レシート::レシート印刷エプソン_高速(p, レシート::出力::紙, 売上, 紙幅, 簡易MD)
@@ -147,7 +152,7 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
     if (p.文書中()) p.KillDoc();
     MsgBox(QStringLiteral("プリンターが異常です。\r\rレシートプリンターを点検して下さい\r\r") + 内容 +
                (途中 ? QStringLiteral("\r\rレシートは 最後まで 印刷されていないかもしれません")
-                     : QStringLiteral("\r\rレシートは 発行されていません")),
+                     : QStringLiteral("\r\r") + レシート::未発行の案内),
            msgbox::vbOKOnly, {}, 詳細);
   }
   if (!発行) 未発行FLAG = 1;

@@ -366,6 +366,57 @@ class TestNameBlock : public QObject {
     QCOMPARE(c.DrawWidth, 線幅);
   }
 
+  // A line longer than the frame leaves it no more than any other line
+  // does: it is drawn smaller until it fits inside the frame's inner edge,
+  // down to half its size, and what still does not fit is cut off. A line
+  // that fits is left as designed. The receipt and the invoice alike.
+  void longLineStaysInTheFrame_data() {
+    QTest::addColumn<QString>("画面名");
+    QTest::addColumn<double>("倍率");
+    QTest::addColumn<QString>("文");
+    QTest::addColumn<QString>("結果");  // as designed, shrunk, cut
+    const QString 住所 = "東京都千代田区内神田一丁目二番三号";
+    for (const auto& [画面, 倍] : {std::pair{QString("レシート印刷FORM"), 0.66}, std::pair{QString("各_請求書"), 1.0}}) {
+      QTest::newRow(qPrintable(画面 + " fits")) << 画面 << 倍 << "東京都千代田区" << "as designed";
+      QTest::newRow(qPrintable(画面 + " a little long")) << 画面 << 倍 << 住所 + "四階" << "shrunk";
+      QTest::newRow(qPrintable(画面 + " far too long")) << 画面 << 倍 << 住所 + 住所 + 住所 << "cut";
+    }
+  }
+  void longLineStaysInTheFrame() {
+    QFETCH(QString, 画面名);
+    QFETCH(double, 倍率);
+    QFETCH(QString, 文);
+    QFETCH(QString, 結果);
+    testsupport::TempBooks books;
+    auto l = 十行();
+    l[2].表示有無 = 1;
+    l[2].サイズ = 11;
+    l[2].POSX = 8;
+    l[2].POSY = 20;
+    l[2].コメント = 文;
+    社名行保存(l);
+    auto rec = std::make_shared<printing::記録出力先>();
+    printing::キャンバス c(rec);
+    自社名欄印刷(画面名, c, 印字先::紙, 倍率, 0, 0, 1, 1);
+    const QList<記録> t = rec->文字一覧();
+    QCOMPARE(t.size(), 1);
+    const 記録& k = t[0];
+    const double 内右 = (枠幅 - 内側余白) * 倍率;
+    const double 右端 = k.位置.x() + printing::文字列幅(k.書式, k.文字列);
+    QVERIFY2(右端 <= 内右 + 0.5, qPrintable(QString("%1 > %2").arg(右端).arg(内右)));
+    QCOMPARE(k.位置, QPointF((8 * 換算 + 内側余白) * 倍率, (20 * 換算 + 内側余白) * 倍率));
+    if (結果 == "as designed") {
+      QCOMPARE(k.文字列, 文);
+      QCOMPARE(k.書式.フォントサイズ, 11 * 倍率);
+    } else if (結果 == "shrunk") {
+      QCOMPARE(k.文字列, 文);
+      QVERIFY(k.書式.フォントサイズ < 11 * 倍率 && k.書式.フォントサイズ >= 5.5 * 倍率);
+    } else {
+      QVERIFY2(文.startsWith(k.文字列) && k.文字列.size() < 文.size(), qPrintable(k.文字列));
+      QCOMPARE(k.書式.フォントサイズ, 5.5 * 倍率);
+    }
+  }
+
   void receiptCornerAndSize() {
     testsupport::TempBooks books;
     auto rec = std::make_shared<printing::記録出力先>();

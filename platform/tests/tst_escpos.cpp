@@ -140,7 +140,8 @@ class TestEscpos : public QObject {
       printing::描画書式 f;
       f.フォント名 = 書体;
       f.フォントサイズ = 大きさ;
-      testsupport::無補間文字(見本, QPointF(100, 0), 文字列, f, escpos::ドット);
+      // in the face the dots keep (a small Mincho is drawn in the gothic face)
+      testsupport::無補間文字(見本, QPointF(100, 0), 文字列, printing::一ビット書式(f, escpos::ドット), escpos::ドット);
     }
     const QList<QPoint> 欠け = testsupport::欠けた点(印字, 見本), 余計 = testsupport::余計な点(印字, 見本);
     if (qEnvironmentVariableIsSet("KEEP") || !欠け.isEmpty() || !余計.isEmpty()) {

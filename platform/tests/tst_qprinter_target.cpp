@@ -6,11 +6,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QLineEdit>
+#include <QKeyEvent>
 
 #include "platform/print_queue.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
 #include "platform/ui/qprinter_target.h"
+#include "tests/support/byte_receivers.h"
 #include "tests/support/cups_queues.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
@@ -195,6 +198,11 @@ class TestQPrinterTarget : public QObject {
     QTest::newRow("aborted") << 8 << "" << 3 << QStringList{} << false << 不 << QString();
     QTest::newRow("printer stopped") << 3 << "" << 5 << QStringList{"paused"} << false << 不 << QString();
     QTest::newRow("printer offline") << 5 << "" << 4 << QStringList{"offline-report"} << false << 不 << QString();
+    // every backend's first moment, a working printer's too
+    QTest::newRow("connecting to the device") << 5 << "Connecting to printer." << 4 << QStringList{"connecting-to-device"}
+                                              << false << 待 << QString();
+    QTest::newRow("connecting, the backend's word") << 5 << 警告 << 4 << QStringList{"connecting-to-device"} << false << 不
+                                                    << QString();
     QTest::newRow("backend retrying") << 5 << 警告 << 4 << QStringList{} << false << 待 << QString();
     QTest::newRow("backend retrying, last look") << 5 << 警告 << 4 << QStringList{} << true << 不 << QString();
     QTest::newRow("backend retrying, in Japanese") << 5 << "プリンターは現在存在しないか、使用できないようです。" << 4
@@ -202,11 +210,15 @@ class TestQPrinterTarget : public QObject {
     // behind a job whose backend cannot reach the device: the queue has the word
     QTest::newRow("pending behind a retrying job") << 3 << "" << 4 << QStringList{} << false << 待 << 警告;
     QTest::newRow("pending behind a retrying job, last look") << 3 << "" << 4 << QStringList{} << true << 不 << 警告;
-    QTest::newRow("pending behind a sending job, last look") << 3 << "" << 4 << QStringList{} << true << 待
-                                                             << "Sending data to printer.";
-    QTest::newRow("sending, last look") << 5 << "Sending data to printer." << 4 << QStringList{} << true << 待 << QString();
-    QTest::newRow("finishing, last look") << 5 << "プリンターが終了するのを待っています。" << 4 << QStringList{}
-                                          << true << 待 << QString();
+    // behind a job the device is taking: the printer is there, this job next
+    QTest::newRow("pending behind a sending job") << 3 << "" << 4 << QStringList{} << false << 済
+                                                  << "Sending data to printer.";
+    // the backend has reached the device: the printer has the job, at once
+    QTest::newRow("connected") << 5 << "Connected to printer." << 4 << QStringList{} << false << 済 << QString();
+    QTest::newRow("sending") << 5 << "Sending data to printer." << 4 << QStringList{} << false << 済 << QString();
+    QTest::newRow("finishing") << 5 << "プリンターが終了するのを待っています。" << 4 << QStringList{} << false << 済
+                               << QString();
+    QTest::newRow("connecting") << 5 << "Connecting to printer." << 4 << QStringList{} << false << 待 << QString();
   }
   void followJudgesTheJob() {
     QFETCH(int, job);
@@ -321,7 +333,8 @@ class TestQPrinterTarget : public QObject {
     QVERIFY(!q.isEmpty());
     const QByteArray 命令 = receipt_device::ドロワーパルス(1, 1) + receipt_device::用紙カット();
     receipt_device::送信(q, 命令);
-    QVERIFY(受け手.waitForNewConnection(30000));
+    // The follow ran the event loop: the server may have taken the connection.
+    if (!受け手.hasPendingConnections()) QVERIFY(受け手.waitForNewConnection(30000));
     QTcpSocket* s = 受け手.nextPendingConnection();
     QByteArray 届いた;
     while (s->state() == QAbstractSocket::ConnectedState || s->bytesAvailable() > 0) {
@@ -331,6 +344,56 @@ class TestQPrinterTarget : public QObject {
     QCOMPARE(届いた, 命令);
     QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
     QVERIFY(待ち行列削除(q));
+  }
+
+  // A receipt printer's command that will not print (its device off) is
+  // cancelled, so it never comes out later: the drawer opens only at a
+  // sale. The shop is told it was cancelled, not that it will print.
+  void rawJobThatWillNotPrintIsCancelled() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const 追跡時間 長め(6000);
+    const QString q = 生待ち行列作成("rawoff", 閉じたポート());
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    try {
+      receipt_device::送信(q, receipt_device::ドロワーパルス(1, 1));
+      QFAIL("the pulse was taken");
+    } catch (const receipt_device::機器エラー& e) {
+      QCOMPARE(e.案内(), "プリンター [ " + q + " ] に つながりません。\r電源と 接続を 確かめて下さい\r印刷は 取り消しました");
+      QVERIFY2(e.詳細().contains("job "), qPrintable(e.詳細()));
+    }
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
+    QCOMPARE(未完了ジョブ一覧(q), QList<int>{});
+  }
+
+  // While a job is followed the screen goes on: a key pressed then is
+  // answered before the follow ends, not after it.
+  void theScreenAnswersWhileAJobIsFollowed() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    読まない受信 受け手;
+    QVERIFY(受け手.ok());
+    const QString q = 生待ち行列作成("busy", 受け手.ポート());
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    // A job ahead that the device never finishes: ours waits behind it.
+    QTemporaryDir 置場;
+    QFile f(置場.path() + "/前");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(32 << 20, '\n'));  // more than the connection's buffers hold
+    f.close();
+    QVERIFY(CUPS操作("lp", {"-d", q, "-o", "raw", f.fileName()}));
+    QTRY_COMPARE_WITH_TIMEOUT(print_queue::状態取得(q).状態番号, 4, 30000);
+    const 追跡時間 短め(3000);
+    QLineEdit 画面;
+    画面.show();
+    bool 戻った = false, 追跡中に答えた = false;
+    connect(&画面, &QLineEdit::textChanged, this, [&] { 追跡中に答えた = !戻った; });
+    QCoreApplication::postEvent(&画面, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    receipt_device::送信(q, receipt_device::用紙カット());
+    戻った = true;
+    QCoreApplication::processEvents();
+    QCOMPARE(画面.text(), QString("a"));
+    QVERIFY(追跡中に答えた);
   }
 
   void rawBytesToARefusingQueueFail() {

@@ -152,6 +152,12 @@ class TestHelp : public QObject {
                                              << "No such file or directory";
     QTest::newRow("file over a lost connection")
         << 13 << "ディスク または ネットワークとの 接続が 切れたため 書き込めません" << "Transport endpoint is not connected";
+    // a job the server keeps, to print once its printer is there: said as
+    // waiting, never as not printed
+    QTest::newRow("job left waiting") << 15
+                                      << "印刷は まだ 始まっていません\r\rプリンター [ A4 ] に つながりません。\r"
+                                         "電源と 接続を 確かめて下さい\r印刷は つながると 始まります\r\rプリンターを 確認して下さい"
+                                      << "(job 3: job processing)";
     QTest::newRow("book copy to a full disk") << 14 << "ディスクの 空きが 足りないため 書き込めません\r\rファイル [ 財務.MDB ]"
                                              << "database or disk is full";
   }
@@ -183,6 +189,11 @@ class TestHelp : public QObject {
         case 12: throw file_copy::ファイルエラー("/店/控え/財務.MDB", ENOENT);
         case 13: throw file_copy::ファイルエラー("/店/控え/財務.MDB", ENOTCONN);
         case 14: throw db::複写エラー("/店/控え/財務.MDB", "database or disk is full", 13);
+        case 15:
+          throw printing::印刷エラー(printing::印刷エラー番号,
+                                     "プリンター [ A4 ] に つながりません。\r電源と 接続を 確かめて下さい\r印刷は つながると 始まります",
+                                     "job 3: job processing")
+              .待機(true);
         default: throw 未知の型{};
       }
     };
@@ -195,7 +206,7 @@ class TestHelp : public QObject {
     QVERIFY2(文.startsWith(what), qPrintable(文));
     QVERIFY2(!文.contains("会計_仕入売上処理") && !文.contains(detail), qPrintable(文));
     // a file the disk refused: the file and its folder, in the main text
-    if (kind >= 10) QVERIFY2(文.contains("フォルダー [ /店/控え ]"), qPrintable(文));
+    if (kind >= 10 && kind <= 14) QVERIFY2(文.contains("フォルダー [ /店/控え ]"), qPrintable(文));
     QVERIFY2(詳細.startsWith("画面 [ 会計_仕入売上処理 ]"), qPrintable(詳細));
     QVERIFY2(詳細.endsWith(detail), qPrintable(詳細));
     QCOMPARE(answers.記録().first().形式, msgbox::vbOKOnly | msgbox::vbCritical);

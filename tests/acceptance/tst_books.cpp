@@ -511,7 +511,7 @@ class TestBooks : public QObject {
     const QList<msgbox::Request> 箱 = shop.答え.記録().mid(前 + 1);
     QCOMPARE(shop.答え.新着().value(0), QString("試算表を印刷します\r\nよろしいですか"));
     QCOMPARE(箱.size(), 1);
-    QCOMPARE(箱[0].本文, "印刷できませんでした\r\rプリンター [ " + q +
+    QCOMPARE(箱[0].本文, "印刷は まだ 始まっていません\r\rプリンター [ " + q +
                            " ] に つながりません。\r電源と 接続を 確かめて下さい\r印刷は つながると 始まります"
                            "\r\rプリンターを 確認して下さい");
     QVERIFY(箱[0].アイコン() == msgbox::vbCritical);

@@ -18,6 +18,7 @@
 #include "counter/receipt.h"
 #include "counter/slip_reload.h"
 #include "platform/escpos.h"
+#include "platform/print_queue.h"
 #include "platform/receipt_device.h"
 #include "platform/text.h"
 #include "platform/ui/qprinter_target.h"
@@ -660,6 +661,137 @@ class TestCounterPrints : public QObject {
           qPrintable(レシート), qlonglong(届いた.size()), 印字.width(), 印字.height(), 際, 外, qPrintable(名));
     QVERIFY(印字.height() > 300);
     QCOMPARE(外, 0);
+  }
+
+  // A cash sale with the receipt printer switched off behind its raw queue:
+  // the change dialog's drawer pulse and the receipt are cancelled in the
+  // queue and the boxes say so, the receipt not issued and what to do. The
+  // printer switched on again gets nothing by itself (the drawer does not
+  // open, the receipt does not print); the sale reopened and saved again
+  // re-issues it: one receipt, its pulse and its cut.
+  void receiptPrinterSwitchedOffAtACashSale() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
+    quint16 ポート = 0;
+    {
+      const testsupport::生受信 仮;  // a port of its own, closed again
+      ポート = 仮.ポート();
+    }
+    QVERIFY(ポート != 0);
+    const QString A4 = testsupport::A4待ち行列作成("counter");
+    const QString 生 = testsupport::生待ち行列作成("receiptoff", ポート);
+    const testsupport::待ち行列片付け 片付け{{A4, 生}};
+    QVERIFY(!A4.isEmpty() && !生.isEmpty());
+    店 shop({}, 印刷先::システム);
+    機器一式 機;
+    設定する(shop, 機, A4, 生, "58");
+    if (QTest::currentTestFailed()) return;
+
+    QWidget* slip = 売上伝票(shop);
+    QVERIFY(slip);
+    打つ("100000");
+    キー(Qt::Key_Return);
+    商品(slip, 0, "4901234567894", "1");
+    待ち受け つり銭("会計_つり銭計算", 操作([&](QWidget*) {
+      打つ("2000");
+      キー(Qt::Key_Return);
+      キー(Qt::Key_Return);
+    }));
+    入力(行の欄<QLineEdit>(slip, "Txt型式")[1], "", Qt::Key_unknown);
+    キー(Qt::Key_F11);
+    QVERIFY(つり銭.済み());
+    const QString 不通 = "プリンター [ " + 生 + " ] に つながりません。\r電源と 接続を 確かめて下さい\r印刷は 取り消しました";
+    const QStringList 引出し = shop.答え.新着();
+    QCOMPARE(引出し.size(), 1);
+    QCOMPARE(引出し[0], "ドロアのオープンに失敗しました。\r\r" + 不通);
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+    const QStringList 保存時 = shop.答え.新着();
+    QCOMPARE(保存時.size(), 2);
+    QVERIFY2(保存時[0].contains("現金売上"), qPrintable(保存時.join(" / ")));
+    // The first receipt since the start fails at its start character.
+    QCOMPARE(保存時[1], 不通 + "\r\rレシートは 発行されていません\rプリンターの 電源と 接続を 確かめてから 再発行して下さい");
+    QCOMPARE(testsupport::未完了ジョブ一覧(生), QList<int>{});
+    const QString 番号 = 仕訳番号();
+
+    // The printer on again: nothing is left to come out of it.
+    testsupport::生受信 受け手(ポート);
+    QVERIFY(受け手.ok());
+    // Re-issued: the sale reopened from the journal browser and saved.
+    QWidget* menu = shop.メニュー画面();
+    menu->activateWindow();
+    auto* 毎日 = menu->findChild<QLabel*>("Lbl年_毎日データ入力");
+    if (!毎日 || !毎日->isVisible()) キー(Qt::Key_1);
+    キー(Qt::Key_C);
+    QWidget* 閲覧 = 店::画面("補_仕訳データー修正");
+    QVERIFY(閲覧);
+    QLabel* 行 = nullptr;
+    for (QLabel* l : 閲覧->findChildren<QLabel*>("Lbl_7"))
+      if (l->text() == 番号) 行 = 要素<QLabel>(閲覧, "Lbl_5", l->property("index").toInt());
+    QVERIFY(行);
+    QTest::mouseClick(行, Qt::LeftButton);
+    押す(部品<QAbstractButton>(閲覧, "Com開始"));
+    QTRY_VERIFY(店::画面("会計_仕入売上処理"));
+    slip = 店::画面("会計_仕入売上処理");
+    QVERIFY(部品<QCheckBox>(slip, "Checkレシート発行")->isChecked());
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
+    QCOMPARE(shop.答え.新着().size(), 1);  // the rewrite's question, nothing about the printer
+    // The start character (the first receipt's never went), the receipt,
+    // the drawer opened by its closing and the cut.
+    QTRY_COMPARE_WITH_TIMEOUT(受け手.受信済み().size(), qsizetype(3), 30000);
+    const QList<QByteArray> 仕事 = 受け手.受信済み();
+    QCOMPARE(仕事[0], 初期化);
+    QVERIFY(仕事[1].startsWith(初期化 + QByteArray::fromHex("1d763000")));
+    QCOMPARE(仕事[2], パルス + カット);
+    QCOMPARE(testsupport::未完了ジョブ一覧(生), QList<int>{});
+  }
+
+  // A slow receipt printer (100 bytes every 50 ms: the receipt takes some
+  // fifteen seconds) holds nothing: the change dialog shows the change at once,
+  // the save hands the receipt over and the slip closes while it prints,
+  // however long the follow might look; the receipt arrives whole, cut.
+  void slowReceiptPrinterHoldsNothing() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
+    testsupport::生受信 受け手(0, 100, 50);
+    QVERIFY(受け手.ok());
+    const QString A4 = testsupport::A4待ち行列作成("counter");
+    const QString 生 = testsupport::生待ち行列作成("receiptslow", 受け手.ポート());
+    const testsupport::待ち行列片付け 片付け{{A4, 生}};
+    QVERIFY(!A4.isEmpty() && !生.isEmpty());
+    const int 前追跡 = print_queue::追跡時間設定(120000);
+    const auto 戻す = qScopeGuard([&] { print_queue::追跡時間設定(前追跡); });
+    店 shop({}, 印刷先::システム);
+    機器一式 機;
+    設定する(shop, 機, A4, 生, "58");
+    if (QTest::currentTestFailed()) return;
+
+    QWidget* slip = 売上伝票(shop);
+    QVERIFY(slip);
+    打つ("100000");
+    キー(Qt::Key_Return);
+    商品(slip, 0, "4901234567894", "1");
+    QString 差額;
+    待ち受け つり銭("会計_つり銭計算", 操作([&](QWidget* w) {
+      打つ("2000");
+      キー(Qt::Key_Return);
+      差額 = 部品<QLabel>(w, "Lbl差額")->text();
+      キー(Qt::Key_Return);
+    }));
+    入力(行の欄<QLineEdit>(slip, "Txt型式")[1], "", Qt::Key_unknown);
+    キー(Qt::Key_F11);
+    QVERIFY(つり銭.済み());
+    QCOMPARE(差額, QString("900 "));
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 5000);
+    QCOMPARE(shop.答え.新着().size(), 1);  // the save's question
+    // The pulse, the start character, the receipt, the cut.
+    QTRY_VERIFY_WITH_TIMEOUT(受け手.受信済み().size() >= 4, 120000);
+    const QList<QByteArray> 仕事 = 受け手.受信済み();
+    QCOMPARE(仕事.size(), qsizetype(4));
+    QCOMPARE(仕事[0], パルス);
+    QCOMPARE(仕事[1], 初期化);
+    QVERIFY(仕事[2].startsWith(初期化 + QByteArray::fromHex("1d763000")));
+    QCOMPARE(仕事[3], カット);
   }
 
   // The A4 queue is removed after a cash sale's receipt (the printer put in

@@ -17,7 +17,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <mutex>
 #include <thread>
@@ -57,13 +59,18 @@ inline std::thread 読み続ける(int fd, const std::atomic<bool>& 止め, std:
 }  // namespace detail
 
 // The device behind a raw queue: every connection is one job, read to its
-// end; the jobs in the order they came.
+// end; the jobs in the order they came. On the port given (a printer
+// switched on again behind its queue), else on one of its own; a slow
+// printer reads 一度 bytes every 間ms milliseconds.
 class 生受信 {
  public:
-  生受信() {
+  explicit 生受信(quint16 ポート = 0, int 一度 = 0, int 間ms = 0) : 一度_(一度), 間ms_(間ms) {
     fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int 再 = 1;
+    if (fd_ >= 0) ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &再, sizeof 再);
     sockaddr_in a{};
     a.sin_family = AF_INET;
+    a.sin_port = htons(ポート);
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t n = sizeof a;
     if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 8) != 0 ||
@@ -96,19 +103,60 @@ class 生受信 {
       const int c = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
       if (c < 0) continue;
       QByteArray b;
-      while (detail::読み足す(c, b, 止め_)) {
+      if (一度_ > 0) {
+        char buf[4096];
+        for (;;) {
+          const ssize_t n = ::recv(c, buf, size_t(std::min<int>(一度_, int(sizeof buf))), 0);
+          if (n > 0) b.append(buf, n);
+          else if (n == 0 || (errno != EINTR && errno != EAGAIN)) break;
+          if (止め_) break;
+          std::this_thread::sleep_for(std::chrono::milliseconds(間ms_));
+        }
+      } else {
+        while (detail::読み足す(c, b, 止め_)) {
+        }
       }
       ::close(c);
       std::lock_guard<std::mutex> l(m_);
       済_ << b;
     }
   }
+  int 一度_ = 0, 間ms_ = 0;
   int fd_ = -1;
   quint16 port_ = 0;
   std::atomic<bool> 止め_{false};
   mutable std::mutex m_;
   QList<QByteArray> 済_;
   std::thread thread_;
+};
+
+// A printer that takes the connection and never reads it: the kernel
+// accepts the print server's connection and holds what fits its buffers,
+// so a job larger than that stays sending, and the jobs behind it wait.
+class 読まない受信 {
+ public:
+  読まない受信() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd_, 8) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n) != 0)
+      return;
+    port_ = ntohs(a.sin_port);
+  }
+  ~読まない受信() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  読まない受信(const 読まない受信&) = delete;
+  読まない受信& operator=(const 読まない受信&) = delete;
+  bool ok() const { return port_ != 0; }
+  quint16 ポート() const { return port_; }
+
+ private:
+  int fd_ = -1;
+  quint16 port_ = 0;
 };
 
 // A printer's device file: a FIFO kept open for reading (and for writing, so

@@ -93,6 +93,18 @@ inline QList<int> ジョブ一覧(const QString& q) {
   return r;
 }
 
+// The jobs of the queue not done with yet: pending, held, processing or
+// stopped, that may still print.
+inline QList<int> 未完了ジョブ一覧(const QString& q) {
+  cups_job_t* jobs = nullptr;
+  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+  QList<int> r;
+  for (int i = 0; i < n; ++i)
+    if (QString::fromUtf8(jobs[i].dest) == q) r << jobs[i].id;
+  cupsFreeJobs(n, jobs);
+  return r;
+}
+
 // The document of a job as the server keeps it in its spool.
 inline QString ジョブ文書(int id) {
   return qEnvironmentVariable("TRELMONT_CUPS_SPOOL") + QStringLiteral("/d%1-001").arg(id, 5, 10, QChar(u'0'));

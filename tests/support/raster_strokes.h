@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPoint>
 
+#include <cmath>
+
 #include "platform/printing.h"
 
 namespace testsupport {
@@ -60,6 +62,80 @@ inline QList<QPoint> 欠けた点(const QImage& 印字, const QImage& 見本) {
     for (int x = 0; x < 見本.width(); ++x)
       if (detail::黒(見本, x, y) && !detail::近くに黒(印字, x, y)) r << QPoint(x, y);
   return r;
+}
+
+// Dots where the text's own shape (its outline drawn eight times finer,
+// anti-aliased) covers a third of the dot or more and 印字 has no ink
+// within a dot: a stroke of the character the printer lost, such as the
+// flag of a "1" that then reads as "l". 位置 as for 無補間文字; the printer
+// places a glyph on whole dots, a few dots along a line from where the
+// outline puts it, so the shape is laid where it fits 印字 best, up to
+// 寄せ dots across and one down or up.
+inline QList<QPoint> 形の欠け(const QImage& 印字, QPointF 位置, const QString& 文字列, const printing::描画書式& 書式,
+                             double 画素, int 寄せ = 0) {
+  constexpr int 細 = 8;
+  const QFont f = 書式.フォント();
+  const QFontMetricsF m(f);
+  const int x0 = int(std::floor(位置.x() / 画素)) - 2, y0 = int(std::floor(位置.y() / 画素)) - 2;
+  const int w = int(std::ceil(m.horizontalAdvance(文字列) / 画素)) + 4, h = int(std::ceil(m.height() / 画素)) + 4;
+  QImage 形(w * 細, h * 細, QImage::Format_Grayscale8);
+  形.fill(255);
+  {
+    QPainter p(&形);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.scale(double(細) / 画素, double(細) / 画素);
+    p.translate(-x0 * 画素, -y0 * 画素);
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(位置.x(), 位置.y() + m.ascent()), 文字列);
+  }
+  QList<QPoint> 墨点;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int 墨 = 0;
+      for (int j = 0; j < 細; ++j) {
+        const uchar* row = 形.constScanLine(y * 細 + j) + x * 細;
+        for (int i = 0; i < 細; ++i) 墨 += 255 - row[i];
+      }
+      if (墨 * 3 >= 255 * 細 * 細) 墨点 << QPoint(x0 + x, y0 + y);
+    }
+  QList<QPoint> 最少;
+  bool 初 = true;
+  for (int dy = 寄せ ? -1 : 0; dy <= (寄せ ? 1 : 0); ++dy)
+    for (int dx = -寄せ; dx <= 寄せ; ++dx) {
+      QList<QPoint> r;
+      for (const QPoint& q : std::as_const(墨点))
+        if (!detail::近くに黒(印字, q.x() + dx, q.y() + dy)) r << q + QPoint(dx, dy);
+      if (初 || r.size() < 最少.size()) 最少 = r;
+      初 = false;
+    }
+  return 最少;
+}
+
+// Whether the ink of 印字 between the columns x0 and x1 (a "1" alone) has
+// the flag of a "1": ink left of its stem (the leftmost column inked for
+// most of the glyph's height) in its top third. An "l", or a "1" whose
+// flag fell between the dots, has none.
+inline bool 旗あり(const QImage& 印字, int x0, int x1) {
+  int 上 = -1, 下 = -1;
+  QList<int> 列(std::max(0, x1 - x0), 0);
+  for (int y = 0; y < 印字.height(); ++y)
+    for (int x = x0; x < x1; ++x)
+      if (detail::黒(印字, x, y)) {
+        ++列[x - x0];
+        if (上 < 0) 上 = y;
+        下 = y;
+      }
+  if (上 < 0) return false;
+  const int 高さ = 下 - 上 + 1;
+  int 幹 = -1;
+  for (int c = 0; c < 列.size() && 幹 < 0; ++c)
+    if (列[c] * 10 >= 高さ * 6) 幹 = c;
+  if (幹 < 0) return false;
+  for (int y = 上; y <= 上 + 高さ / 3; ++y)
+    for (int x = x0; x < x0 + 幹; ++x)
+      if (detail::黒(印字, x, y)) return true;
+  return false;
 }
 
 // Dots of 印字 with ink where 見本 has none within a dot: ink added.
