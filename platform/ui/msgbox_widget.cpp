@@ -141,7 +141,8 @@ int 表示(const msgbox::Request& r) {
       list = {{"OK", msgbox::vbOK, QMessageBox::AcceptRole}, {"キャンセル", msgbox::vbCancel, QMessageBox::RejectRole}};
       break;
     case msgbox::vbAbortRetryIgnore:
-      list = {{"中止", msgbox::vbAbort, QMessageBox::RejectRole},
+      // In the platform's order, 中止 first: one role keeps them as listed.
+      list = {{"中止", msgbox::vbAbort, QMessageBox::AcceptRole},
               {"再試行", msgbox::vbRetry, QMessageBox::AcceptRole},
               {"無視", msgbox::vbIgnore, QMessageBox::AcceptRole}};
       break;
@@ -163,11 +164,11 @@ int 表示(const msgbox::Request& r) {
   for (const 釦& b : list) buttons << box.addButton(QString::fromUtf8(b.caption), b.role);
   const int def = qBound(0, r.既定ボタン(), int(buttons.size()) - 1);
   box.setDefaultButton(buttons[def]);
-  // Esc answers the cancel button where there is one, as the platform did;
-  // a box with only OK answers OK.
+  // Esc answers the cancel button where there is one, as the platform did
+  // (中止 where the box has that); a box with only OK answers OK.
   const int cancelIndex = [&] {
     for (int i = 0; i < list.size(); ++i)
-      if (list[i].result == msgbox::vbCancel) return i;
+      if (list[i].result == msgbox::vbCancel || list[i].result == msgbox::vbAbort) return i;
     return list.size() == 1 ? 0 : -1;
   }();
   if (cancelIndex >= 0) box.setEscapeButton(buttons[cancelIndex]);
