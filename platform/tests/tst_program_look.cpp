@@ -135,7 +135,9 @@ class TestProgramLook : public QObject {
           for (int c = 0; c < 4; ++c) headers << m->headerData(c, Qt::Horizontal).toString();
           for (int i = 0; i < 2; ++i) types << m->index(i, 2, view->rootIndex()).data().toString();
           date = m->index(1, 3, view->rootIndex()).data().toString();
-          dateWidth = view->header()->sectionSize(3);
+          // In view, not past the list's right edge.
+          dateWidth = std::min(view->header()->sectionSize(3),
+                               view->viewport()->width() - view->header()->sectionViewportPosition(3));
           dateNeeds = view->fontMetrics().horizontalAdvance(date);
         },
         [](QFileDialog* dlg) { dlg->reject(); });

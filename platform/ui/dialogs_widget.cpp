@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 #include <QTreeView>
 
 #include "platform/colour.h"
@@ -73,8 +75,16 @@ QString ファイル画面(QWidget* parent, const 要求& r) {
     const QFontMetrics fm = view->fontMetrics();
     const int 余白 = fm.horizontalAdvance(QStringLiteral("00"));
     QHeaderView* h = view->header();
-    h->resizeSection(2, std::max(h->sectionSize(2), fm.horizontalAdvance(QStringLiteral("フォルダー")) + 余白));
+    // A type is the file's kind in words ("JET データベース").
+    h->resizeSection(2, std::max(h->sectionSize(2), fm.horizontalAdvance(QStringLiteral("データベースファイル")) + 余白));
     h->resizeSection(3, std::max(h->sectionSize(3), fm.horizontalAdvance(QStringLiteral("0000/00/00 00:00")) + 余白));
+    // Wide enough for every column beside the places list, as far as the
+    // screen lets it.
+    int 横 = h->length() + 余白 * 4;
+    if (auto* 脇 = d.findChild<QWidget*>(QStringLiteral("sidebar"))) 横 += 脇->sizeHint().width();
+    if (QScreen* sc = parent ? parent->screen() : QGuiApplication::primaryScreen())
+      横 = std::min(横, sc->availableGeometry().width());
+    if (横 > d.width()) d.resize(横, d.height());
   }
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
   return d.selectedFiles().constFirst();
