@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -114,6 +116,45 @@ void 避けて置く(QMessageBox* box) {
   }
 }
 
+// A box has the keyboard while it is up. The window it stands over may be
+// activated after the box opened (the window manager answering late a
+// request made as the window before it closed): that window takes no input
+// while the box is up, so the box takes the keyboard back, as it takes it
+// once it is on the screen. A window of another program is left alone.
+class 鍵盤の番 : public QObject {
+ public:
+  explicit 鍵盤の番(QMessageBox* box) : QObject(box), box_(box) {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+      if (w && w != 窓() && 塞がれた(w)) 取り戻す();
+    });
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) 取り戻す();
+    return false;
+  }
+
+ private:
+  QWindow* 窓() const { return box_ ? box_->windowHandle() : nullptr; }
+  // One of the program's windows the box stands in the way of.
+  bool 塞がれた(QWindow* w) const {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->windowHandle() == w) return t != box_ && QApplication::activeModalWidget() == box_ && !box_->isAncestorOf(t);
+    return false;
+  }
+  void 取り戻す() {
+    QTimer::singleShot(0, this, [this] {
+      if (!box_ || !box_->isVisible() || QApplication::activeModalWidget() != box_) return;
+      if (QGuiApplication::focusWindow() == 窓()) return;
+      box_->raise();
+      box_->activateWindow();
+    });
+  }
+  QPointer<QMessageBox> box_;
+};
+
 int 表示(const msgbox::Request& r) {
   QMessageBox box(opening_window::作業中の窓());
   // A style sheet reaches child windows too: the box keeps the platform's
@@ -183,6 +224,7 @@ int 表示(const msgbox::Request& r) {
   本文を置く(box, box.text());
   if (r.アイコン() == msgbox::vbCritical || r.アイコン() == msgbox::vbExclamation) QApplication::beep();
   QTimer::singleShot(0, &box, [&box] { 避けて置く(&box); });
+  new 鍵盤の番(&box);
   box.exec();
   for (int i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return list[i].result;

@@ -6,7 +6,9 @@
 #include <QTreeView>
 #include <algorithm>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -578,6 +580,67 @@ class TestMaintenanceScenario : public QObject {
     auto* 頁 = 部品(menu, "Frm_毎日データ入力");
     QVERIFY(頁);
     QTRY_VERIFY_WITH_TIMEOUT(頁->isVisible(), 窓待ち上限);
+  }
+
+  // On two monitors, the main window on the right one: a box opened from
+  // the daily menu right after the slip closed has the keyboard, so Return
+  // answers it, every time (the @two_monitors run).
+  void aBoxAfterTheSlipHasTheKeyboard() {
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs two monitors (the @two_monitors run)");
+    QScreen* 右 = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+      if (s != QGuiApplication::primaryScreen()) 右 = s;
+    const QRect 右枠 = 右->availableGeometry();
+    const フォーム位置記録 置き{20 * 15.0f, float(screen::pixelsToTwipsX(右枠.x() + 50)), 900 * 15.0f, 1800 * 15.0f, 0};
+    店 shop([&] { form_size::書込み(置き); });
+    落ち着く();
+    const QString 空 = "簡単入力用仕訳データには";
+    // The mouse resting on the other monitor, as a shop leaves it.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
+    for (int i = 0; i < 10; ++i) {
+      shop.答え.規則(空, 応答::手で答える);
+      QWidget* page = 部品(shop.メニュー画面(), "Frm_毎日データ入力");
+      QVERIFY(page);
+      if (!page->isVisible()) キー(Qt::Key_1);
+      QTRY_VERIFY2(page->isVisible(), qPrintable(状況()));
+      キー(Qt::Key_2);
+      QTRY_VERIFY_WITH_TIMEOUT(店::画面("会計_仕入売上処理"), 10000);
+      QPointer<QWidget> slip = 店::画面("会計_仕入売上処理");
+      落ち着く();
+      押す(部品<QAbstractButton>(slip, "Comキャンセル"));
+      QTRY_VERIFY_WITH_TIMEOUT(!slip, 10000);
+      // Looked at once it is up; answered as a person does, by its key,
+      // which it must have; clicked after three seconds without it.
+      QString 見た;
+      QElapsedTimer 経過;
+      QPointer<QTimer> 見張り = new QTimer;
+      見張り->setInterval(10);
+      QObject::connect(見張り, &QTimer::timeout, 見張り, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (!経過.isValid()) 経過.start();
+        if (活性窓() == box) {
+          見張り->stop();
+          見た = "keyboard";
+          キー(Qt::Key_Return);
+        } else if (経過.elapsed() > 3000) {
+          見張り->stop();
+          見た = QString("round %1 without the keyboard: %2").arg(i).arg(状況());
+          desktop_input::クリック(box->buttons().value(0));
+        }
+      });
+      見張り->start();
+      キー(Qt::Key_A);
+      QTRY_VERIFY_WITH_TIMEOUT(!見た.isEmpty(), 20000);
+      delete 見張り;
+      QVERIFY2(見た == "keyboard", qPrintable(見た));
+      QTRY_VERIFY_WITH_TIMEOUT(店::画面("補_仕訳簡単入力"), 10000);
+      QPointer<QWidget> 一覧 = 店::画面("補_仕訳簡単入力");
+      落ち着く();
+      QVERIFY(閉じ箱(一覧));
+      QTRY_VERIFY_WITH_TIMEOUT(!一覧 || !一覧->isVisible(), 10000);
+      落ち着く();
+    }
   }
 
   void purchaseHistoryDeleted() {
