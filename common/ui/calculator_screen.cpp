@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "common/ui/screen_place.h"
-#include "platform/pause.h"
 #include "common/ui/window_placement_ui.h"
+#include "platform/pause.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"

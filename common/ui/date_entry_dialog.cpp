@@ -14,8 +14,8 @@
 #include "common/ui/box_events.h"
 #include "common/ui/date_boxes_ui.h"
 #include "common/ui/screen_place.h"
-#include "platform/msgbox.h"
 #include "common/ui/window_placement_ui.h"
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
 #include "masters/scroll_pickers.h"
 #include "platform/beep.h"
-#include "common/ui/window_placement_ui.h"
 #include "platform/screen.h"
 #include "platform/ui/fonts.h"
 

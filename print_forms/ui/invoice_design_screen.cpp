@@ -23,6 +23,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
 #include "name_block/name_block_drawing.h"
 #include "name_block/ui/name_block_widgets.h"
 #include "platform/beep.h"
@@ -30,7 +31,6 @@
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
-#include "common/ui/window_placement_ui.h"
 #include "platform/screen.h"
 
 using namespace 請求書デザイン;
