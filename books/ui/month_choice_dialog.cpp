@@ -86,15 +86,9 @@ void MonthChoiceDialog::リスト作成() {
 
 void MonthChoiceDialog::開始(const QString& 現在月, double 左, double 上) {
   given_ = chosen_ = 現在月;
-  // Held within the screen.
-  const QSize 画面 = screen::大きさ();
-  double l = 左, t = 上;
-  const double w = screen::pixelsToTwipsX(width()), h = screen::pixelsToTwipsY(height());
-  if (l + w > 画面.width()) l = 画面.width() - w;
-  if (l < 0) l = 0;
-  if (t + h > 画面.height()) t = 画面.height() - h;
-  if (t < 0) t = 0;
-  move(screen::twipsToPixelsX(l), screen::twipsToPixelsY(t));
+  // Held within the main window's monitor.
+  const QPointF p = 主の画面内({左, 上}, 外の大きさ(this));
+  move(screen::twipsToPixelsX(p.x()), screen::twipsToPixelsY(p.y()));
   Txt年->setText(FUN年月和暦年(現在月));
   Txt月->setText(現在月.right(2));
 }

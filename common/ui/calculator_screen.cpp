@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/ui/screen_place.h"
+#include "common/ui/window_placement_ui.h"
 #include "platform/pause.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
@@ -148,7 +149,8 @@ void CalculatorScreen::式表示(const QString& 文字) {
 void CalculatorScreen::関数準備(QLineEdit* 入力欄, double 左, double 上, const QString& 日付) {
   const double 欄高 = screen::pixelsToTwipsY(入力欄->height());
   const double 高さ = screen::pixelsToTwipsY(frameGeometry().height());
-  上 = 電卓上位置(上, 欄高, 高さ, screen::大きさ().height());
+  const QRectF 画 = 主の画面();
+  上 = 電卓上位置(上 - 画.top(), 欄高, 高さ, 画.height()) + 画.top();
   move(screen::twipsToPixelsX(左), screen::twipsToPixelsY(上));
   計算_.関数開始(入力欄->text(), 日付);
   実行(nullptr);
@@ -176,7 +178,10 @@ void CalculatorScreen::画面内へ() {
   const QRect f = frameGeometry();
   const QRect tw(int(screen::pixelsToTwipsX(f.x())), int(screen::pixelsToTwipsY(f.y())),
                  int(screen::pixelsToTwipsX(f.width())), int(screen::pixelsToTwipsY(f.height())));
-  const QRect placed = 電卓画面内位置(tw, screen::大きさ());
+  // Within the main window's monitor, measured from its corner.
+  const QRectF 画 = 主の画面();
+  const QPoint 角(int(画.left()), int(画.top()));
+  const QRect placed = 電卓画面内位置(tw.translated(-角), 画.size().toSize()).translated(角);
   if (placed.topLeft() != tw.topLeft())
     move(screen::twipsToPixelsX(placed.x()), screen::twipsToPixelsY(placed.y()));
 }

@@ -14,6 +14,7 @@
 #include "common/ui/box_events.h"
 #include "common/ui/date_boxes_ui.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/window_placement_ui.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -98,10 +99,11 @@ void DateEntryDialog::準備(const QString& 区分, const QString& 既定値, do
     Txt日->hide();
   }
   結果_ = 既定値;
-  const QRect f = frameGeometry();
-  const QSize 大きさ(int(screen::pixelsToTwipsX(f.width())), int(screen::pixelsToTwipsY(f.height())));
-  const QPoint p = 年月日入力位置(左, 上, 大きさ, screen::大きさ());
-  move(screen::twipsToPixelsX(p.x()), screen::twipsToPixelsY(p.y()));
+  const QSize 大きさ = 外の大きさ(this).toSize();
+  // Within the main window's monitor, measured from its corner.
+  const QRectF 画 = 主の画面();
+  const QPoint p = 年月日入力位置(左 - 画.left(), 上 - 画.top(), 大きさ, 画.size().toSize());
+  move(screen::twipsToPixelsX(p.x() + 画.left()), screen::twipsToPixelsY(p.y() + 画.top()));
   const 日付欄 欄 = 既定値受取り(既定値, マウスボタン);
   Txt年->setText(欄.年);
   Txt月->setText(欄.月);

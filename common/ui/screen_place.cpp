@@ -152,6 +152,20 @@ class 収まりの番 : public QObject {
                       ((e->type() == QEvent::Resize && 答えを消す(w)) || (e->type() == QEvent::Move && 位置の答えを消す(w)));
     if (e->type() == QEvent::ShowToParent) {
       作業領域内へ(w);
+    } else if (e->type() == QEvent::WindowStateChange && w->isWindow() &&
+               (static_cast<QWindowStateChangeEvent*>(e)->oldState() & Qt::WindowMaximized) &&
+               !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+      // Back from maximised, a window comes back to the size it had before:
+      // one first shown maximised was sized before any frame was known, and
+      // its frame would run past the desktop. Fitted now, and again once the
+      // window manager has told its size and frame.
+      QMetaObject::invokeMethod(
+          w,
+          [this, w] {
+            領域内へ(w, 収め方::縮めて);
+            枠を待つ(w, true);
+          },
+          Qt::QueuedConnection);
     } else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::WindowActivate) &&
                !枠幅(w).isNull() && 枠待ちを終える(w)) {
       const 収め方 方 = 答え ? 収め方::答えを受けて : 収め方::縮めて;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
@@ -29,17 +30,6 @@ QWidget* 枠(QWidget* w) {
 QRectF 主矩形() {
   QWidget* m = 主画面();
   return m ? 画面矩形(m) : QRectF(QPointF(0, 0), QSizeF(screen::大きさ()));
-}
-
-// The monitor the main window mostly lies on, in twips of the desktop: a
-// window of its own opens on it. The primary's is the display's size.
-QRectF 主の画面() {
-  QWidget* m = 主画面();
-  QScreen* s = m ? screen::載る画面(m->geometry()) : nullptr;
-  if (!s || s == QGuiApplication::primaryScreen()) return {QPointF(0, 0), QSizeF(screen::大きさ())};
-  const QRect g = screen::画面領域(s);
-  return {screen::pixelsToTwipsX(g.x()), screen::pixelsToTwipsY(g.y()), screen::pixelsToTwipsX(g.width()),
-          screen::pixelsToTwipsY(g.height())};
 }
 
 // MDI children too are measured against the main window's outer size: the
@@ -104,6 +94,33 @@ struct 枠の番 : QObject {
 };
 
 }  // namespace
+
+QScreen* 主のモニター() {
+  QWidget* m = 主画面();
+  return m ? screen::載る画面(m->geometry()) : nullptr;
+}
+
+QRectF 主の画面() {
+  QScreen* s = 主のモニター();
+  if (!s || s == QGuiApplication::primaryScreen()) return {QPointF(0, 0), QSizeF(screen::大きさ())};
+  const QRect g = screen::画面領域(s);
+  return {screen::pixelsToTwipsX(g.x()), screen::pixelsToTwipsY(g.y()), screen::pixelsToTwipsX(g.width()),
+          screen::pixelsToTwipsY(g.height())};
+}
+
+QSizeF 外の大きさ(const QWidget* w) {
+  QSize s = w->frameGeometry().size();
+  if (w->frameGeometry() == w->geometry()) s = s.grownBy(screen_place::主画面の枠());
+  return {screen::pixelsToTwipsX(s.width()), screen::pixelsToTwipsY(s.height())};
+}
+
+QRect 主の作業領域() { return screen::作業領域(主のモニター()); }
+
+QPointF 主の画面内(const QPointF& 位置, const QSizeF& 大きさ) {
+  const QRectF 画 = 主の画面();
+  const auto fit = [](double v, double 長さ, double 始, double 幅) { return std::max(始, std::min(v, 始 + 幅 - 長さ)); };
+  return {fit(位置.x(), 大きさ.width(), 画.left(), 画.width()), fit(位置.y(), 大きさ.height(), 画.top(), 画.height())};
+}
 
 // A book window restores its place while it is built, before the shell puts
 // it into the work area: one built inside the main window that says it is a
@@ -181,10 +198,11 @@ void フォーム位置復元(QWidget* フォーム, double 最小幅, double �
   const QSizeF display(screen::大きさ());
   if (display.height() <= window_placement::画面高さ閾値) {
     if (MDI子画面(フォーム)) return;
-    const QRectF now = 画面矩形(フォーム);
-    const auto r = window_placement::小画面位置(フォーム->objectName(), now.width(), now.height(), display);
+    // Centred on the main window's monitor, as the rule below measures it.
+    const QRectF now = 画面矩形(フォーム), 画 = 主の画面();
+    const auto r = window_placement::小画面位置(フォーム->objectName(), now.width(), now.height(), 画.size());
     if (r.最大化) 枠(フォーム)->setWindowState(枠(フォーム)->windowState() | Qt::WindowMaximized);
-    else 画面矩形設定(フォーム, {r.L, r.T, r.W, r.H});
+    else 画面矩形設定(フォーム, {r.L + 画.left(), r.T + 画.top(), r.W, r.H});
     screen_place::表示時に作業領域内へ(フォーム);
     return;
   }

@@ -8,6 +8,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QScreen;
 class QWidget;
 
 // Twips geometry of a screen: for an MDI child within the main window's
@@ -16,6 +17,23 @@ QRectF 画面矩形(QWidget* w);
 void 画面矩形設定(QWidget* w, const QRectF& twips);
 bool MDI子画面(QWidget* w);
 using screen_place::主画面;  // the window named MDI親, if any
+
+// The one rule of every window that places itself: it opens on the monitor
+// the main window mostly lies on, measured and kept within that one.
+// The monitor (null without a main window, or while a display size is
+// injected: the primary's then).
+QScreen* 主のモニター();
+// That monitor in twips of the desktop; the primary's is the display's
+// size from 0, 0.
+QRectF 主の画面();
+// That monitor less its panels, in pixels.
+QRect 主の作業領域();
+// A place (twips of the desktop) for a window of that size, moved just
+// enough that the window lies within that monitor.
+QPointF 主の画面内(const QPointF& 位置, const QSizeF& 大きさ);
+// A window's outer size in twips, its frame included: before the window
+// manager has put one on, the main window's is taken for it.
+QSizeF 外の大きさ(const QWidget* w);
 
 // Puts a screen into the work area 域. A book window (property "MDI子") has
 // restored its placement while it was built inside the main window, as the

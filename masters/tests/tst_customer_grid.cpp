@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QtTest>
 
 #include <QApplication>
@@ -303,6 +304,48 @@ class CustomerGridTest : public QObject {
     QTest::mouseClick(w.Option降順, Qt::LeftButton);
     QCOMPARE(w.Lbl_GRHEAD->text(), QString("担当ID"));
     QCOMPARE(m->値(0, 11).toString(), QString("2"));
+  }
+
+  // Text columns sort in Japanese order, as the shop reads them: a voiced
+  // or p-sound kana sorts with its plain one and the rest of the word
+  // decides, not its code (ｳｲﾝｸﾞ before ｳﾞｨｰﾅｽ, ｺﾊﾞﾔｼ before ｺﾞﾄｳ and ﾊﾞｯｸｽ
+  // before ﾊﾟｿｺﾝ by code).
+  void textColumnsSortInJapaneseOrder_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList 読み{"ｳﾞｨｰﾅｽ", "ｳｲﾝｸﾞ", "ｺﾞﾄｳ", "ｺﾊﾞﾔｼ", "ﾊﾟｿｺﾝ", "ﾊﾞｯｸｽ"};
+    QStringList 逆 = 読み;
+    std::reverse(逆.begin(), 逆.end());
+    QTest::newRow("顧客かな名 昇順") << 1 << false << 読み;
+    QTest::newRow("顧客かな名 降順") << 1 << true << 逆;
+    QTest::newRow("氏名 昇順") << 2 << false << QStringList{"ヴィーナス", "ウイング", "ゴトウ", "コバヤシ", "パソコン", "バックス"};
+  }
+  void textColumnsSortInJapaneseOrder() {
+    QFETCH(int, column);
+    QFETCH(bool, descending);
+    QFETCH(QStringList, expected);
+    {
+      db::Transaction t(共通接続);
+      db::exec(共通接続, "DELETE FROM MT_顧客台帳 WHERE 顧客ID <> '100000'");
+      const char* 行[][2] = {{"ｳｲﾝｸﾞ", "ウイング"}, {"ｳﾞｨｰﾅｽ", "ヴィーナス"}, {"ｺﾊﾞﾔｼ", "コバヤシ"},
+                            {"ｺﾞﾄｳ", "ゴトウ"},   {"ﾊﾞｯｸｽ", "バックス"},     {"ﾊﾟｿｺﾝ", "パソコン"}};
+      int n = 0;
+      for (const auto& r : 行)
+        db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 訪問順, 担当ID) VALUES (?, ?, ?, ?, 1)",
+                 {QString::number(100101 + n), r[0], r[1], ++n});
+      t.commit();
+    }
+    CustomerGridScreen w;
+    表示待ち(w);
+    DataGridModel* m = w.DataGrid1->行集合();
+    w.DataGrid1->setCurrentIndex(m->index(0, column));
+    QTest::mouseClick(descending ? w.Option昇順 : w.Option降順, Qt::LeftButton);
+    QTest::mouseClick(descending ? w.Option降順 : w.Option昇順, Qt::LeftButton);
+    QStringList seen;
+    for (int r = 0; r < m->rowCount(); ++r)
+      if (m->値(r, 0).toString() != "100000") seen << m->値(r, column).toString();
+    QCOMPARE(seen, expected);
   }
 
   void widthsSurviveANewSort() {

@@ -280,6 +280,18 @@ class PhrasePickerTest : public QObject {
   }
 
   // The phrase handed back, as listed, and the classification name in 抽出条件.
+  // Phrases list in Japanese order, as the shop reads them, not by code
+  // (ﾊﾞｯｸｱｯﾌﾟ before ﾊﾟｿｺﾝ設定 and ｺﾊﾞﾝ before ｺﾞﾃﾝ by code).
+  void phrasesListInJapaneseOrder() {
+    db::exec(共通接続, "INSERT INTO 活動使用部品等 (使用部品技術料等, 使用部品技術料等K) VALUES "
+                       "('ﾊﾞｯｸｱｯﾌﾟ', 1), ('ﾊﾟｿｺﾝ設定', 1), ('ｺﾊﾞﾝ', 1), ('ｺﾞﾃﾝ', 1)");
+    QStringList seen;
+    呼ぶ(部品, 使用部品, "ﾊ", [&](画面* w) { seen = 一覧(w->MSFlexGrid1); });
+    QStringList seen2;
+    呼ぶ(部品, 使用部品, "ｺ", [&](画面* w) { seen2 = 一覧(w->MSFlexGrid1); });
+    QCOMPARE(seen + seen2, (QStringList{"ﾊﾟｿｺﾝ設定", "ﾊﾞｯｸｱｯﾌﾟ", "ｺﾞﾃﾝ", "ｺﾊﾞﾝ"}));
+  }
+
   void choose_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("column");

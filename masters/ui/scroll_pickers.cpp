@@ -13,6 +13,7 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
 #include "masters/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/screen.h"
@@ -425,7 +426,10 @@ void 画面内へ戻す(QWidget* w) {
   const QRect tw(int(std::lround(screen::pixelsToTwipsX(f.x()))), int(std::lround(screen::pixelsToTwipsY(f.y()))),
                  int(std::lround(screen::pixelsToTwipsX(f.width()))),
                  int(std::lround(screen::pixelsToTwipsY(f.height()))));
-  const QPoint p = 巻取り計算::画面内位置(tw, screen::大きさ());
+  // Within the main window's monitor, measured from its corner.
+  const QRectF 画 = 主の画面();
+  const QPoint 角(int(画.left()), int(画.top()));
+  const QPoint p = 巻取り計算::画面内位置(tw.translated(-角), 画.size().toSize()) + 角;
   if (p != tw.topLeft()) w->move(screen::twipsToPixelsX(p.x()), screen::twipsToPixelsY(p.y()));
 }
 

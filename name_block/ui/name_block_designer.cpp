@@ -19,6 +19,7 @@
 #include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/window_placement_ui.h"
 #include "name_block/ui/name_block_widgets.h"
 #include "platform/colour.h"
 #include "platform/db.h"
@@ -328,11 +329,14 @@ void NameBlockDesigner::窓配置() {
   if (!親) return;
   const QRect m = 親->frameGeometry();
   int x = m.x() + (m.width() - width()) / 2, y = m.y() + (m.height() - height()) / 2 + screen::twipsToPixelsY(200);
-  const int sw = screen::twipsToPixelsX(画面.width()), sh = screen::twipsToPixelsY(画面.height());
-  if (y < 0) y = 0;
-  if (x < 0) x = 0;
-  if (y + height() > sh) y = sh - height() - screen::twipsToPixelsY(300);
-  if (x + width() > sw) x = sw - width();
+  // Within the main window's monitor.
+  const QRectF 画 = 主の画面();
+  const int sx = screen::twipsToPixelsX(画.left()), sy = screen::twipsToPixelsY(画.top());
+  const int sw = screen::twipsToPixelsX(画.width()), sh = screen::twipsToPixelsY(画.height());
+  if (y < sy) y = sy;
+  if (x < sx) x = sx;
+  if (y + height() > sy + sh) y = sy + sh - height() - screen::twipsToPixelsY(300);
+  if (x + width() > sx + sw) x = sx + sw - width();
   move(x, y);
 }
 

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "platform/msgbox.h"
@@ -270,6 +271,38 @@ class TestMsgbox : public QObject {
       QVERIFY(範囲 > 0);
       QVERIFY2(範囲 + 頁 >= 行数 * 行送り, qPrintable(QString("%1 + %2").arg(範囲).arg(頁)));
     }
+  }
+
+  // A box keeps the keyboard while it is up: the window it stands over,
+  // activated late (a window manager's answer to a request made before the
+  // box opened), hands it back to the box, so Return answers it.
+  void theBoxKeepsTheKeyboard() {
+    QWidget 主;
+    主.resize(400, 300);
+    主.show();
+    主.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&主));
+    bool 取り戻した = false;
+    int 答え = -1;
+    {
+      const testsupport::暫定 仮(msgbox::設定, msgbox::Handler{});
+      widgets_layers::導入();
+      QTimer 時計;
+      QObject::connect(&時計, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box) return;
+        時計.stop();
+        主.windowHandle()->requestActivate();
+        QTest::qWait(50);
+        取り戻した = QTest::qWaitFor([&] { return QApplication::activeWindow() == box; }, 2000);
+        QTest::keyClick(QApplication::activeWindow() ? QApplication::activeWindow() : box, Qt::Key_Return);
+        if (box->isVisible()) box->buttons().value(0)->click();
+      });
+      時計.start(10);
+      答え = msgbox::MsgBox("簡単入力用仕訳データには　まだ 何も記録されてません。", msgbox::vbYesNo);
+    }
+    QVERIFY(取り戻した);
+    QCOMPARE(答え, int(msgbox::vbYes));
   }
 
   void endIsCaught() {

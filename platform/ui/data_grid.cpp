@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/db.h"
+#include "platform/japanese_order.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -57,7 +58,7 @@ void DataGridModel::読込み(const QString& 表, const QStringList& 列, const 
     db::Query q(c_,
                 "SELECT rowid, " + 列一覧() + " FROM " + db::識別子(表) +
                     (条件.isEmpty() ? QString() : " WHERE " + 条件) + " ORDER BY " + db::識別子(並び列) +
-                    (降順 ? " DESC" : "") + ", rowid",
+                    " COLLATE " + QString::fromLatin1(日本語順::照合名) + (降順 ? " DESC" : "") + ", rowid",
                 条件値);
     while (q.next()) {
       行 r{q.value(0).toLongLong(), {}};

@@ -40,8 +40,9 @@ class DataGridModel : public QAbstractTableModel {
   explicit DataGridModel(db::Connection& c, QObject* parent = nullptr);
 
   // Reads every row of 表 with the columns 列 in that order, sorted by
-  // 並び列 (descending with 降順; equal values in table order). The names
-  // come from the caller's fixed sets; they are quoted. 条件, when given, is
+  // 並び列 (texts in Japanese order; descending with 降順; equal values in
+  // table order). The names come from the caller's fixed sets; they are
+  // quoted. 条件, when given, is
   // the caller's own WHERE condition over 表 with its values bound from 条件値.
   void 読込み(const QString& 表, const QStringList& 列, const QString& 並び列, bool 降順 = false,
               const QString& 条件 = {}, const QVariantList& 条件値 = {});

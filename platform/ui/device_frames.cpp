@@ -1,6 +1,7 @@
 #include "platform/ui/device_frames.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -19,6 +20,13 @@ class 枠線様式 : public QProxyStyle {
   void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
     if (e == CE_ShapedFrame && 箱を描く(o, p)) return;
     QProxyStyle::drawControl(e, o, p, w);
+  }
+
+  // A dialog's buttons stand in the program's order whatever the desktop
+  // theme's layout (GTK's puts はい on the right of いいえ).
+  int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
+    if (h == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;
+    return QProxyStyle::styleHint(h, o, w, r);
   }
 
  private:

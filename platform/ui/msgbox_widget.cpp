@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -12,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -114,6 +116,45 @@ void 避けて置く(QMessageBox* box) {
   }
 }
 
+// A box has the keyboard while it is up. The window it stands over may be
+// activated after the box opened (the window manager answering late a
+// request made as the window before it closed): that window takes no input
+// while the box is up, so the box takes the keyboard back, as it takes it
+// once it is on the screen. A window of another program is left alone.
+class 鍵盤の番 : public QObject {
+ public:
+  explicit 鍵盤の番(QMessageBox* box) : QObject(box), box_(box) {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+      if (w && w != 窓() && 塞がれた(w)) 取り戻す();
+    });
+    box->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) 取り戻す();
+    return false;
+  }
+
+ private:
+  QWindow* 窓() const { return box_ ? box_->windowHandle() : nullptr; }
+  // One of the program's windows the box stands in the way of.
+  bool 塞がれた(QWindow* w) const {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->windowHandle() == w) return t != box_ && QApplication::activeModalWidget() == box_ && !box_->isAncestorOf(t);
+    return false;
+  }
+  void 取り戻す() {
+    QTimer::singleShot(0, this, [this] {
+      if (!box_ || !box_->isVisible() || QApplication::activeModalWidget() != box_) return;
+      if (QGuiApplication::focusWindow() == 窓()) return;
+      box_->raise();
+      box_->activateWindow();
+    });
+  }
+  QPointer<QMessageBox> box_;
+};
+
 int 表示(const msgbox::Request& r) {
   QMessageBox box(opening_window::作業中の窓());
   // A style sheet reaches child windows too: the box keeps the platform's
@@ -141,7 +182,8 @@ int 表示(const msgbox::Request& r) {
       list = {{"OK", msgbox::vbOK, QMessageBox::AcceptRole}, {"キャンセル", msgbox::vbCancel, QMessageBox::RejectRole}};
       break;
     case msgbox::vbAbortRetryIgnore:
-      list = {{"中止", msgbox::vbAbort, QMessageBox::RejectRole},
+      // In the platform's order, 中止 first: one role keeps them as listed.
+      list = {{"中止", msgbox::vbAbort, QMessageBox::AcceptRole},
               {"再試行", msgbox::vbRetry, QMessageBox::AcceptRole},
               {"無視", msgbox::vbIgnore, QMessageBox::AcceptRole}};
       break;
@@ -163,11 +205,11 @@ int 表示(const msgbox::Request& r) {
   for (const 釦& b : list) buttons << box.addButton(QString::fromUtf8(b.caption), b.role);
   const int def = qBound(0, r.既定ボタン(), int(buttons.size()) - 1);
   box.setDefaultButton(buttons[def]);
-  // Esc answers the cancel button where there is one, as the platform did;
-  // a box with only OK answers OK.
+  // Esc answers the cancel button where there is one, as the platform did
+  // (中止 where the box has that); a box with only OK answers OK.
   const int cancelIndex = [&] {
     for (int i = 0; i < list.size(); ++i)
-      if (list[i].result == msgbox::vbCancel) return i;
+      if (list[i].result == msgbox::vbCancel || list[i].result == msgbox::vbAbort) return i;
     return list.size() == 1 ? 0 : -1;
   }();
   if (cancelIndex >= 0) box.setEscapeButton(buttons[cancelIndex]);
@@ -182,6 +224,7 @@ int 表示(const msgbox::Request& r) {
   本文を置く(box, box.text());
   if (r.アイコン() == msgbox::vbCritical || r.アイコン() == msgbox::vbExclamation) QApplication::beep();
   QTimer::singleShot(0, &box, [&box] { 避けて置く(&box); });
+  new 鍵盤の番(&box);
   box.exec();
   for (int i = 0; i < buttons.size(); ++i)
     if (box.clickedButton() == buttons[i]) return list[i].result;

@@ -23,6 +23,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
 #include "name_block/name_block_drawing.h"
 #include "name_block/ui/name_block_widgets.h"
 #include "platform/beep.h"
@@ -270,7 +271,8 @@ void InvoiceDesignScreen::窓配置() {
   // it maps this window.
   QWidget* 親 = screen_place::主画面();
   const QMargins 枠 = screen_place::主画面の枠();
-  const QRect 域 = screen::作業領域();
+  // On the main window's monitor, less its panels.
+  const QRect 域 = 主の作業領域();
   int h = Picture2->height() + Picture1->height();
   h = std::min(h, 域.height() - 枠.top() - 枠.bottom());
   resize(Picture2->width(), h);

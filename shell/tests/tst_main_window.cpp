@@ -15,7 +15,14 @@
 #include <QtTest>
 #include <limits>
 
+#include "books/ui/month_choice_dialog.h"
+#include "common/eras.h"
 #include "common/globals.h"
+#include "common/ui/calculator_screen.h"
+#include "common/ui/date_entry_dialog.h"
+#include "masters/ui/scroll_pickers.h"
+#include "name_block/ui/name_block_designer.h"
+#include "print_forms/ui/invoice_design_screen.h"
 #include "common/ui/wait_window.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/paths.h"
@@ -330,6 +337,61 @@ class TestMainWindow : public QObject {
     MainWindow w;
     QVERIFY(!w.isMaximized());
     QCOMPARE(w.geometry(), expected);
+  }
+
+  // Every window that places itself opens on the monitor the main window
+  // stands on (the right one of tests/support/two_monitors.json), within it,
+  // never clamped to the primary: the invoice and name-block designs
+  // centred on the main window, the pickers asked for near its right edge.
+  void screensThatPlaceThemselvesOpenOnItsMonitor_data() {
+    QTest::addColumn<QString>("screen");
+    for (const char* n : {"請求書デザイン", "社名欄デザイン", "年月選択", "年月日入力", "電卓", "担当者一覧"})
+      QTest::newRow(n) << QString(n);
+  }
+  void screensThatPlaceThemselvesOpenOnItsMonitor() {
+    QFETCH(QString, screen);
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs two screens (the two_monitors run)");
+    TempBooks books;
+    年号表読込み();
+    QScreen* 右 = QGuiApplication::screens().at(1);
+    const QRect 領域 = 右->availableGeometry();
+    QWidget 主;
+    主.setObjectName("MDI親");
+    主.setGeometry(領域.x() + 50, 領域.y() + 20, 1800, 950);
+    主.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&主));
+    // Near the right edge of the right monitor, in twips of the desktop.
+    const double 左 = screen::pixelsToTwipsX(領域.right() - 20), 上 = screen::pixelsToTwipsY(領域.y() + 400);
+    QLineEdit 欄(&主);
+    std::unique_ptr<QWidget> w;
+    if (screen == "請求書デザイン") {
+      w = std::make_unique<InvoiceDesignScreen>();
+    } else if (screen == "社名欄デザイン") {
+      w = std::make_unique<NameBlockDesigner>();
+    } else if (screen == "年月選択") {
+      auto* d = new MonthChoiceDialog;
+      w.reset(d);
+      d->開始("202601", 左, 上);
+    } else if (screen == "年月日入力") {
+      auto* d = new DateEntryDialog;
+      w.reset(d);
+      d->準備("日", "2027/01/01", 左, 上, 1);
+    } else if (screen == "電卓") {
+      auto* d = new CalculatorScreen;
+      w.reset(d);
+      d->関数準備(&欄, 左, 上, QString());
+    } else {
+      w = std::make_unique<StaffPicker>(&主);
+      w->move(screen::twipsToPixelsX(左), screen::twipsToPixelsY(上));
+    }
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCoreApplication::processEvents();
+    const QRect g = w->frameGeometry();
+    QVERIFY2(領域.contains(g), qPrintable(QString("%1,%2 %3x%4 outside %5,%6 %7x%8")
+                                           .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                           .arg(領域.x()).arg(領域.y()).arg(領域.width()).arg(領域.height())));
+    QCOMPARE(w->screen(), 右);
   }
 
   void savedPlacement_data() {

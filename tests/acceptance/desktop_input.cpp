@@ -547,4 +547,20 @@ void 題名棒で閉じる(QWidget* 窓) {
   XFlush(d);
 }
 
+void 題名棒で元の大きさへ(QWidget* 窓) {
+  Display* d = 画面();
+  if (!d || !窓 || !窓->windowHandle()) return;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = Window(窓->windowHandle()->winId());
+  e.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 0;  // remove
+  e.xclient.data.l[1] = long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+  e.xclient.data.l[2] = long(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+  e.xclient.data.l[3] = 2;  // from the user's own action
+  XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  XFlush(d);
+}
+
 }  // namespace desktop_input

@@ -54,5 +54,8 @@ bool 窓主に追い付く();
 // Asks the window manager to close the window, as the title bar's close box
 // does; the window manager then sends the program its close request.
 void 題名棒で閉じる(QWidget* 窓);
+// Asks the window manager to give a maximised window its normal size back,
+// as the title bar's restore box does.
+void 題名棒で元の大きさへ(QWidget* 窓);
 
 }  // namespace desktop_input

@@ -66,6 +66,27 @@ class TestFirstUse : public QObject {
     QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("アドレス:"));
   }
 
+  // The very first start opens the main window maximised; given its normal
+  // size back by the title bar, it stands whole on the screen, its frame
+  // and borders too.
+  void firstUnmaximiseStaysOnTheScreen() {
+    店 shop;
+    落ち着く();
+    MainWindow& m = shop.主画面();
+    QTRY_VERIFY_WITH_TIMEOUT(m.isMaximized(), 窓待ち上限);
+    desktop_input::題名棒で元の大きさへ(&m);
+    QTRY_VERIFY_WITH_TIMEOUT(!m.isMaximized(), 窓待ち上限);
+    落ち着く();
+    desktop_input::窓主に追い付く();
+    const QRect 域 = m.screen()->availableGeometry();
+    QTRY_VERIFY2_WITH_TIMEOUT(域.contains(m.frameGeometry()),
+                              qPrintable(QString("frame %1,%2 %3x%4 on %5x%6")
+                                             .arg(m.frameGeometry().x()).arg(m.frameGeometry().y())
+                                             .arg(m.frameGeometry().width()).arg(m.frameGeometry().height())
+                                             .arg(域.width()).arg(域.height())),
+                              5000);
+  }
+
   // Kinds through both roads to the master screen, then a purchase from a
   // new supplier whose goods are registered from the slip, paid in cash.
   void kindsProductsAndPurchase() {

@@ -1,6 +1,14 @@
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -18,11 +26,14 @@
 #include "common/month_totals.h"
 #include "maintenance/backup.h"
 #include "platform/db.h"
+#include "platform/dialogs.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
 #include "shell/form_size_file.h"
 #include "shell/ui/main_window.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/seam.h"
 #include "tests/support/small_disk.h"
 
 using namespace acceptance;
@@ -114,6 +125,104 @@ class TestMaintenanceScenario : public QObject {
     QWidget* menu = shop.メニュー画面();
     QVERIFY2(menu && menu->isVisible(), qPrintable(状況()));
     QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
+  // 変更 opens the program's own file dialog, not the desktop's: it starts
+  // in the backup folder shown or, not made yet, in its nearest folder that
+  // is; it speaks Japanese and shows whole dates whatever the desktop's
+  // language (run under an English GTK desktop too). Esc leaves the folder
+  // as it was.
+  void backupChangeOpensTheProgramsFileDialog() {
+    店 shop;
+    応答 answers;
+    const QString F = QDir::cleanPath(shop.データフォルダ() + "../BK");
+    QDir().mkpath(F + "/棚");
+    QFile 古い(F + "/古い.MDB");
+    QVERIFY(古い.open(QIODevice::WriteOnly));
+    古い.close();
+    const QString 先 = F + "/未作成/財務.MDB";
+    // The real dialog, as the program shows it.
+    const testsupport::暫定 実物(dialogs::設定, dialogs::Handler{});
+    dialogs::導入Widgets();
+    QString 見た, 後;
+    待ち受け 控え("補_バックアップ", [&](QWidget* w) {
+      auto* 先欄 = 部品<QComboBox>(w, "Comboバックアップ先");
+      先欄->setEditText(先);
+      QPointer<QTimer> 見張り = new QTimer;
+      見張り->setInterval(20);
+      QObject::connect(見張り, &QTimer::timeout, 見張り, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible() || !d->windowHandle() || !d->windowHandle()->isExposed()) return;
+        auto* view = d->findChild<QTreeView*>("treeView");
+        if (!view || !view->isVisible() || view->model()->rowCount(view->rootIndex()) < 2) return;
+        見張り->stop();
+        QStringList 列;
+        QAbstractItemModel* m = view->model();
+        for (int c = 0; c < 4; ++c) 列 << m->headerData(c, Qt::Horizontal).toString();
+        for (int r = 0; r < 2; ++r)
+          for (int c = 0; c < 4; ++c) 列 << m->index(r, c, view->rootIndex()).data().toString();
+        const QString 日時 = m->index(1, 3, view->rootIndex()).data().toString();
+        QHeaderView* h = view->header();
+        const bool 全部 = h->sectionSize(3) > view->fontMetrics().horizontalAdvance(日時) &&
+                          h->sectionViewportPosition(3) + h->sectionSize(3) <= view->viewport()->width();
+        見た = d->directory().absolutePath() + "\n" + 列.join("|") + (全部 ? "" : "\ndate cut");
+        if (const QString dir = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !dir.isEmpty())
+          d->grab().save(dir + "/backup_file_dialog.png");
+        キー(Qt::Key_Escape);
+      });
+      見張り->start();
+      押す(部品<QPushButton>(w, "Com変更"));
+      delete 見張り;
+      後 = 先欄->currentText();
+      押す(部品<QPushButton>(w, "Com戻る"));
+    });
+    shop.メニュー画面の釦("Comデータバックアップ");
+    QVERIFY(控え.済み());
+    const QStringList 行々 = 見た.split("\n");
+    QCOMPARE(行々.value(0), F);
+    QVERIFY2(行々.size() == 2, qPrintable(見た));
+    const QStringList 列 = 行々.value(1).split("|");
+    QVERIFY2(!行々.value(1).contains(QRegularExpression("\\b(Name|Size|Type|Kind|Date|Modified|Folder|File|AM|PM)\\b")), qPrintable(行々.value(1)));
+    QCOMPARE(列.value(4), QString("棚"));
+    QCOMPARE(列.value(8), QString("古い.MDB"));
+    QVERIFY2(QRegularExpression("^\\d{4}/\\d{2}/\\d{2} \\d{2}:\\d{2}$").match(列.value(11)).hasMatch(), qPrintable(列.value(11)));
+    QCOMPARE(後, 先);
+  }
+
+  // The question before the program ends shows はい on the left of いいえ,
+  // where the shop always clicks, on any desktop (run under GTK's too).
+  void theEndQuestionShowsYesFirst() {
+    店 shop;
+    shop.答え.規則("Sorvaneを終了しますか", 応答::手で答える);
+    QStringList 並び;
+    待ち受け 出口("補_バックアップ", [&](QWidget* w) {
+      QPointer<QTimer> 見張り = new QTimer;
+      見張り->setInterval(5);
+      QObject::connect(見張り, &QTimer::timeout, 見張り, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
+        見張り->stop();
+        QList<QAbstractButton*> bs = box->buttons();
+        std::sort(bs.begin(), bs.end(), [](auto* a, auto* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+        for (auto* b : bs) 並び << b->text();
+        if (const QString dir = qEnvironmentVariable("TRELMONT_FIT_SHOTS"); !dir.isEmpty())
+          box->grab().save(dir + "/end_question.png");
+        // Where the shop clicks いいえ: the right one.
+        desktop_input::クリック(bs.last());
+      });
+      見張り->start();
+      キー(Qt::Key_End);
+      delete 見張り;
+      押す(部品<QPushButton>(w, "Com戻る"));
+    });
+    try {
+      QVERIFY(題名棒で閉じる(&shop.主画面()));
+    } catch (const program_end::終了&) {
+      QFAIL("いいえ ended the program");
+    }
+    QVERIFY(出口.済み());
+    QCOMPARE(並び, (QStringList{"はい", "いいえ"}));
+    QVERIFY(shop.主画面().isVisible());
   }
 
   // A backup to a nearly full backup disk: the screen's check says how much
@@ -507,6 +616,67 @@ class TestMaintenanceScenario : public QObject {
     auto* 頁 = 部品(menu, "Frm_毎日データ入力");
     QVERIFY(頁);
     QTRY_VERIFY_WITH_TIMEOUT(頁->isVisible(), 窓待ち上限);
+  }
+
+  // On two monitors, the main window on the right one: a box opened from
+  // the daily menu right after the slip closed has the keyboard, so Return
+  // answers it, every time (the @two_monitors run).
+  void aBoxAfterTheSlipHasTheKeyboard() {
+    if (QGuiApplication::screens().size() < 2) QSKIP("needs two monitors (the @two_monitors run)");
+    QScreen* 右 = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+      if (s != QGuiApplication::primaryScreen()) 右 = s;
+    const QRect 右枠 = 右->availableGeometry();
+    const フォーム位置記録 置き{20 * 15.0f, float(screen::pixelsToTwipsX(右枠.x() + 50)), 900 * 15.0f, 1800 * 15.0f, 0};
+    店 shop([&] { form_size::書込み(置き); });
+    落ち着く();
+    const QString 空 = "簡単入力用仕訳データには";
+    // The mouse resting on the other monitor, as a shop leaves it.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
+    for (int i = 0; i < 10; ++i) {
+      shop.答え.規則(空, 応答::手で答える);
+      QWidget* page = 部品(shop.メニュー画面(), "Frm_毎日データ入力");
+      QVERIFY(page);
+      if (!page->isVisible()) キー(Qt::Key_1);
+      QTRY_VERIFY2(page->isVisible(), qPrintable(状況()));
+      キー(Qt::Key_2);
+      QTRY_VERIFY_WITH_TIMEOUT(店::画面("会計_仕入売上処理"), 10000);
+      QPointer<QWidget> slip = 店::画面("会計_仕入売上処理");
+      落ち着く();
+      押す(部品<QAbstractButton>(slip, "Comキャンセル"));
+      QTRY_VERIFY_WITH_TIMEOUT(!slip, 10000);
+      // Looked at once it is up; answered as a person does, by its key,
+      // which it must have; clicked after three seconds without it.
+      QString 見た;
+      QElapsedTimer 経過;
+      QPointer<QTimer> 見張り = new QTimer;
+      見張り->setInterval(10);
+      QObject::connect(見張り, &QTimer::timeout, 見張り, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        if (!経過.isValid()) 経過.start();
+        if (活性窓() == box) {
+          見張り->stop();
+          見た = "keyboard";
+          キー(Qt::Key_Return);
+        } else if (経過.elapsed() > 3000) {
+          見張り->stop();
+          見た = QString("round %1 without the keyboard: %2").arg(i).arg(状況());
+          desktop_input::クリック(box->buttons().value(0));
+        }
+      });
+      見張り->start();
+      キー(Qt::Key_A);
+      QTRY_VERIFY_WITH_TIMEOUT(!見た.isEmpty(), 20000);
+      delete 見張り;
+      QVERIFY2(見た == "keyboard", qPrintable(見た));
+      QTRY_VERIFY_WITH_TIMEOUT(店::画面("補_仕訳簡単入力"), 10000);
+      QPointer<QWidget> 一覧 = 店::画面("補_仕訳簡単入力");
+      落ち着く();
+      QVERIFY(閉じ箱(一覧));
+      QTRY_VERIFY_WITH_TIMEOUT(!一覧 || !一覧->isVisible(), 10000);
+      落ち着く();
+    }
   }
 
   void purchaseHistoryDeleted() {

@@ -1,7 +1,7 @@
 #include "tests/support/test_main.h"
 
 #include "platform/printing.h"
-#include "platform/ui/device_frames.h"
+#include "platform/ui/program_look.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,9 +31,10 @@ std::map<std::string, 単位>& 単位表() {
 std::unique_ptr<QCoreApplication> 画面アプリ(int& argc, char** argv) {
   QApplication::setAttribute(Qt::AA_Use96Dpi, true);
   auto a = std::make_unique<QApplication>(argc, argv);
-  // The program's own font faces, as it sets them at start.
+  // The program's own font faces and look, as it sets them at start: a
+  // screen drawn in a test is drawn as the shop sees it.
   printing::フォント置換();
-  device_frames::導入();
+  program_look::導入(*a);
   return a;
 }
 
