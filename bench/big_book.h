@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/globals.h"
+#include "common/month_areas.h"
+#include "common/settings.h"
 #include "platform/db.h"
 
 // A customer list's join of the customers with the table 表 (as H) and its
@@ -102,6 +105,15 @@ inline void 束ねて実行(QSqlQuery& q, const QVariantList& 値) {
   if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
 }
 
+// The label of the business year ending in March that holds the month, as
+// the book's 年度設定方式 names it: by the year it ends ("終了月の年", the
+// starter's) or the year it starts, as the program labels its own.
+inline QString 三月決算の年度(const QDate& 月初) {
+  const bool 終了年 = FUN設定値読込み(QStringLiteral("年度設定方式")) == QStringLiteral("終了月の年");
+  const int 始 = 月初.month() >= 4 ? 月初.year() : 月初.year() - 1;
+  return QString::number(終了年 ? 始 + 1 : 始);
+}
+
 inline void 大きな帳簿作成(int 件数, int 月数 = 12, const QDate& 初日 = QDate(2025, 5, 1)) {
   const auto 実行 = 束ねて実行;
   db::Transaction t(共通接続);
@@ -111,7 +123,7 @@ inline void 大きな帳簿作成(int 件数, int 月数 = 12, const QDate& 初�
   for (int m = 0; m < 月数; ++m) {
     const QDate 月初 = 初日.addMonths(m);
     db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, '0331', 0)",
-             {月初.toString("yyyyMM"), QString::number(月初.month() >= 4 ? 月初.year() : 月初.year() - 1)});
+             {月初.toString("yyyyMM"), 三月決算の年度(月初)});
   }
   const qint64 日数 = 初日.daysTo(初日.addMonths(月数));
   QSqlQuery 主(共通接続.database()), 行(共通接続.database());
@@ -129,6 +141,12 @@ inline void 大きな帳簿作成(int 件数, int 月数 = 12, const QDate& 初�
     実行(行, {番号, "4111", "1111", -1, 金額, 月});
   }
   t.commit();
+  // The program reads the book's years as it labels them: each month finds
+  // the first month of its year.
+  const QString 末月 = 初日.addMonths(月数 - 1).toString("yyyyMM");
+  const QDate 年初(末月.left(4).toInt() - (末月.right(2).toInt() < 4 ? 1 : 0), 4, 1);
+  if (月数 > 0 && FUN年度開始年月(末月) != std::max(年初, 初日).toString("yyyyMM"))
+    throw std::runtime_error("the bench book's business years are not the program's");
 }
 
 // 顧客数 customers from 100001 of layer A in district 1, visited last to
