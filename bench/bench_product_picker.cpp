@@ -73,6 +73,7 @@ void 用意(int 年数) {
     実行(出納, {QString::number(10000000 + i), QString::number(100001 + p), 数, 年月});
   }
   t.commit();
+  if (年数 == 1) 帳簿の控え();
 }
 
 // The rows read to the end, every column as text, as the grid takes them.

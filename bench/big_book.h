@@ -42,6 +42,16 @@ inline qint64 顧客一覧の結合走査(const QString& 列, const QString& 表
 struct 名と読み {
   QString 名, 読み;
 };
+// i's bits well mixed, so that the choices below spread over their lists.
+inline unsigned 名の散らし(unsigned x) {
+  x += 0x9e3779b9u;
+  x ^= x >> 16;
+  x *= 0x85ebca6bu;
+  x ^= x >> 13;
+  x *= 0xc2b2ae35u;
+  x ^= x >> 16;
+  return x;
+}
 inline 名と読み 顧客の名(int i) {
   static const char* const 姓[][2] = {
       {"佐藤", "ｻﾄｳ"},       {"鈴木", "ｽｽﾞｷ"},     {"高橋", "ﾀｶﾊｼ"},     {"田中", "ﾀﾅｶ"},       {"伊藤", "ｲﾄｳ"},
@@ -65,13 +75,13 @@ inline 名と読み 顧客の名(int i) {
   static const char* const 店[][2] = {{"スーパー", "ｽｰﾊﾟｰ"}, {"ベーカリー", "ﾍﾞｰｶﾘｰ"}, {"ショップ", "ｼｮｯﾌﾟ"},
                                     {"ビューティー", "ﾋﾞｭｰﾃｨｰ"}, {"ガーデン", "ｶﾞｰﾃﾞﾝ"}};
   constexpr int 姓数 = sizeof 姓 / sizeof 姓[0], 名数 = sizeof 名 / sizeof 名[0], 店数 = sizeof 店 / sizeof 店[0];
-  const unsigned h = unsigned(i) * 2654435761u;
+  const unsigned h = 名の散らし(unsigned(i));
   const auto& s = 姓[h % 姓数];
   if (i % 9 == 4) {
-    const auto& t = 店[(h >> 8) % 店数];
+    const auto& t = 店[h / 姓数 % 店数];
     return {QString::fromUtf8(s[0]) + QString::fromUtf8(t[0]), QString::fromUtf8(s[1]) + QString::fromUtf8(t[1])};
   }
-  const auto& g = 名[(h >> 12) % 名数];
+  const auto& g = 名[h / 姓数 % 名数];
   return {QString::fromUtf8(s[0]) + u'\u3000' + QString::fromUtf8(g[0]),
           QString::fromUtf8(s[1]) + u' ' + QString::fromUtf8(g[1])};
 }
@@ -84,10 +94,11 @@ inline 名と読み 商品の名(int i) {
       {"蛍光灯", "ｹｲｺｳﾄｳ"},        {"延長コード", "ｴﾝﾁｮｳｺｰﾄﾞ"}, {"ホットプレート", "ﾎｯﾄﾌﾟﾚｰﾄ"}, {"シェーバー", "ｼｪｰﾊﾞｰ"}};
   static const char* const 型[] = {"", "　大型", "　小型", "　ブラック", "　ホワイト", "　シルバー"};
   constexpr int 品数 = sizeof 品 / sizeof 品[0], 型数 = sizeof 型 / sizeof 型[0];
-  const unsigned h = unsigned(i) * 2246822519u;
+  const unsigned h = 名の散らし(unsigned(i) + 7777u);
   const auto& p = 品[h % 品数];
-  const QString 番 = QStringLiteral("%1-%2").arg(QChar(u'A' + int((h >> 7) % 26))).arg((h >> 11) % 1000, 3, 10, QChar(u'0'));
-  return {QString::fromUtf8(p[0]) + QString::fromUtf8(型[(h >> 5) % 型数]) + u' ' + 番, QString::fromUtf8(p[1])};
+  const unsigned r = h / 品数;
+  const QString 番 = QStringLiteral("%1-%2").arg(QChar(u'A' + int(r / 型数 % 26))).arg(r / 型数 / 26 % 1000, 3, 10, QChar(u'0'));
+  return {QString::fromUtf8(p[0]) + QString::fromUtf8(型[r % 型数]) + u' ' + 番, QString::fromUtf8(p[1])};
 }
 
 // With TRELMONT_BENCH_KEEP set to a file name, a copy of the book in
