@@ -122,20 +122,60 @@ UCollator* 照合器取得(Qt::CaseSensitivity 大小) {
 
 const UChar* 字(QStringView s) { return reinterpret_cast<const UChar*>(s.utf16()); }
 
-QByteArray 鍵を作る(QStringView s, Qt::CaseSensitivity 大小) {
+// The key of s in a buffer of the thread's, valid to the next key made
+// there: a sort makes one per row, and each costs no allocation. Without a
+// collator, the text's UTF-16 bytes (never reached: ICU's Japanese is
+// always there).
+std::string_view 鍵を作る(QStringView s, Qt::CaseSensitivity 大小) {
   thread_local QString 控え;
+  thread_local std::vector<uint8_t> 鍵;
   const QStringView t = 照合用(s, 控え);
   UCollator* c = 照合器取得(大小);
-  // keys have no zero bytes but their end, so bytes compare as keys do
-  if (!c) return t.toUtf8();
-  QByteArray k(64, Qt::Uninitialized);
-  int n = ucol_getSortKey(c, 字(t), int(t.size()), reinterpret_cast<uint8_t*>(k.data()), int(k.size()));
-  if (n > k.size()) {
-    k.resize(n);
-    n = ucol_getSortKey(c, 字(t), int(t.size()), reinterpret_cast<uint8_t*>(k.data()), int(k.size()));
+  if (!c) return {reinterpret_cast<const char*>(t.utf16()), std::size_t(t.size()) * 2};
+  if (鍵.size() < 256) 鍵.resize(256);
+  int n = ucol_getSortKey(c, 字(t), int(t.size()), 鍵.data(), int(鍵.size()));
+  if (n > int(鍵.size())) {
+    鍵.resize(std::size_t(n));
+    n = ucol_getSortKey(c, 字(t), int(t.size()), 鍵.data(), int(鍵.size()));
   }
-  k.resize(std::max(0, n - 1));
-  return k;
+  // keys have no zero bytes but their end, so bytes compare as keys do
+  return {reinterpret_cast<const char*>(鍵.data()), std::size_t(std::max(0, n - 1))};
+}
+
+// UTF-8 as UTF-16 in a buffer of the thread's; SQLite hands over valid
+// UTF-8, anything else goes through Qt's decoder.
+QStringView UTF16へ(std::string_view u) {
+  thread_local QString 文;
+  bool 素直 = true;
+  文.resize(qsizetype(u.size()));
+  char16_t* o = reinterpret_cast<char16_t*>(文.data());
+  qsizetype n = 0;
+  const auto 続き = [&](std::size_t i) { return (static_cast<unsigned char>(u[i]) & 0xC0) == 0x80; };
+  for (std::size_t i = 0; i < u.size() && 素直;) {
+    const unsigned char b = static_cast<unsigned char>(u[i]);
+    if (b < 0x80) {
+      o[n++] = b;
+      ++i;
+    } else if ((b & 0xE0) == 0xC0 && i + 1 < u.size() && b >= 0xC2 && 続き(i + 1)) {
+      o[n++] = char16_t(((b & 0x1F) << 6) | (static_cast<unsigned char>(u[i + 1]) & 0x3F));
+      i += 2;
+    } else if ((b & 0xF0) == 0xE0 && i + 2 < u.size() && 続き(i + 1) && 続き(i + 2)) {
+      const char16_t v = char16_t(((b & 0x0F) << 12) | ((static_cast<unsigned char>(u[i + 1]) & 0x3F) << 6) |
+                                  (static_cast<unsigned char>(u[i + 2]) & 0x3F));
+      // overlong forms and surrogates: the general decoder
+      if (v < 0x800 || (v >= 0xD800 && v <= 0xDFFF)) 素直 = false;
+      o[n++] = v;
+      i += 3;
+    } else {
+      素直 = false;
+    }
+  }
+  if (!素直) {
+    文 = QString::fromUtf8(u.data(), qsizetype(u.size()));
+    return 文;
+  }
+  文.resize(n);
+  return 文;
 }
 
 int 鍵比較(std::string_view a, std::string_view b) {
@@ -153,9 +193,8 @@ class 鍵の控え {
   std::string_view 引く(std::size_t i, std::string_view v) {
     枠& f = 枠々_[i];
     if (!f.有 || f.文 != v) {
-      const QByteArray k = 鍵(QByteArrayView(v.data(), qsizetype(v.size())));
+      f.鍵.assign(鍵を作る(UTF16へ(v), Qt::CaseSensitive));
       f.文.assign(v);
-      f.鍵.assign(k.constData(), std::size_t(k.size()));
       f.有 = true;
     }
     return f.鍵;
@@ -177,8 +216,8 @@ int SQL比較(void*, int 長さa, const void* a, int 長さb, const void* b) {
   const std::string_view ka = 控え.引く(ia, va);
   // two texts of one slot: the second's key is not kept
   if (ia == ib && va != vb) {
-    const QByteArray kb = 鍵(QByteArrayView(vb.data(), qsizetype(vb.size())));
-    return 鍵比較(ka, std::string_view(kb.constData(), std::size_t(kb.size())));
+    const std::string kb(鍵を作る(UTF16へ(vb), Qt::CaseSensitive));
+    return 鍵比較(ka, kb);
   }
   return 鍵比較(ka, 控え.引く(ib, vb));
 }
@@ -189,8 +228,8 @@ void SQL鍵(sqlite3_context* ctx, int, sqlite3_value** v) {
     return;
   }
   const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v[0]));
-  const QByteArray k = 鍵(QByteArrayView(t, sqlite3_value_bytes(v[0])));
-  sqlite3_result_blob(ctx, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+  const std::string_view k = 鍵を作る(UTF16へ({t, std::size_t(sqlite3_value_bytes(v[0]))}), Qt::CaseSensitive);
+  sqlite3_result_blob(ctx, k.data(), int(k.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -206,12 +245,14 @@ int 比較(QStringView a, QStringView b, Qt::CaseSensitivity 大小) {
   return int(ucol_strcoll(c, 字(ta), int(ta.size()), 字(tb), int(tb.size())));
 }
 
-QByteArray 鍵(QStringView s, Qt::CaseSensitivity 大小) { return 鍵を作る(s, 大小); }
+QByteArray 鍵(QStringView s, Qt::CaseSensitivity 大小) {
+  const std::string_view k = 鍵を作る(s, 大小);
+  return QByteArray(k.data(), qsizetype(k.size()));
+}
 
 QByteArray 鍵(QByteArrayView utf8, Qt::CaseSensitivity 大小) {
-  thread_local QString 文;
-  文 = QString::fromUtf8(utf8);
-  return 鍵を作る(文, 大小);
+  const std::string_view k = 鍵を作る(UTF16へ({utf8.data(), std::size_t(utf8.size())}), 大小);
+  return QByteArray(k.data(), qsizetype(k.size()));
 }
 
 void 登録(sqlite3* handle) {
