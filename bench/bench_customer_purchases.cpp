@@ -50,7 +50,7 @@ void 準備() {
                QString::number(k)});
   }
   for (int i = 0; i < 記録数; ++i)
-    実行(記, {QString::number(100001 + (i * 13) % 顧客数), i % 2 ? "0001" : "0002", "品名" + QString::number(i),
+    実行(記, {QString::number(100001 + (i * 13) % 顧客数), i % 2 ? "0001" : "0002", 商品の名(i).名,
              QStringLiteral("20%1/%2/15").arg(10 + i % 15).arg(1 + i % 12, 2, 10, QChar(u'0')),
              QString::number(1000 + i), QString::number(1100 + i)});
   t.commit();

@@ -32,15 +32,19 @@ void 準備() {
   QSqlQuery 客(共通接続.database());
   客.prepare(
       "INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 新住所, 郵便番号, 訪問順) "
-      "VALUES (?, 'ｺｷｬｸ', ?, '東京都千代田区', '1000001', ?)");
+      "VALUES (?, ?, ?, '東京都千代田区', '1000001', ?)");
   const auto 実行 = 束ねて実行;
-  for (int c = 0; c < 行数; ++c) 実行(客, {QString::number(100001 + c), "顧客 " + QString::number(c), 行数 - c});
+  for (int c = 0; c < 行数; ++c) {
+    const 名と読み n = 顧客の名(c);
+    実行(客, {QString::number(100001 + c), n.読み, n.名, 行数 - c});
+  }
   db::exec(共通接続,
            "CREATE TABLE 案内 AS SELECT 顧客ID, 顧客かな名, 氏名, 新住所 AS 住所, 1 AS 抽出個人, 1 AS 抽出個別, "
            "ROW_NUMBER() OVER (ORDER BY 訪問順) AS ID2 FROM MT_顧客台帳 WHERE 顧客ID > '100000'");
   抽出済み題名登録("MT_顧客台帳", "氏名", "", "案内");
   t.commit();
   db::exec(共通接続, "ANALYZE");
+  帳簿の控え();
 }
 
 void 素の走査() {
@@ -105,9 +109,46 @@ void BM_対象_交互(benchmark::State& state) {
     t = 交互最短({素の走査, [] { 対象と頁(false); }, [] { 対象と頁(true); }, 印の押下, [] { 対象の読込み(false); },
                   [] { 対象の読込み(true); }},
                  15);
-  交互の比を記す(state, t, 3, {"address_only", "marks", "read_dm", "read_address_only"});
+  交互の比を記す(state, {t[0], t[1], t[4], t[5]}, 3, {"read_dm", "read_address_only"});
+  // the address view and a mark click, each against the same scan
+  state.counters["address_only_ms"] = t[2] / 1e6;
+  state.counters["address_only_x_floor"] = t[2] / t[0];
+  state.counters["marks_ms"] = t[3] / 1e6;
+  state.counters["marks_x_floor"] = t[3] / t[0];
 }
 BENCHMARK(BM_対象_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The targets in アイウエオ順 (the DM view and the address view) against
+// their code-order read: the bare statement of the same targets sorted by
+// the reading's code; and the bare statement sorted by ja_key and by
+// COLLATE ja against the same. Each pair in turn round by round. Aim:
+// within 2 times.
+void 読みで並べた文(const char* 順) {
+  db::Query q(共通接続, QString("SELECT T.顧客ID, L.ID2 FROM 案内 AS L, MT_顧客台帳 AS T WHERE L.抽出個別 = 1 AND "
+                                "T.顧客ID = L.顧客ID ORDER BY ") + 順);
+  qint64 n = 0;
+  while (q.next()) n += q.text(0).size() + q.text(1).size();
+  benchmark::DoNotOptimize(n);
+}
+void 対にして(benchmark::State& state, const std::function<void()>& 床, const std::function<void()>& 図) {
+  std::vector<double> t;
+  for (auto _ : state) t = 交互最短({床, 図}, 9);
+  交互の比を記す(state, t, 2);
+}
+void BM_アイウエオ順_対符号順(benchmark::State& state, bool 宛名専用) {
+  対にして(
+      state, [] { 読みで並べた文("T.顧客かな名"); },
+      [=] { benchmark::DoNotOptimize(印刷対象者算出("案内", 宛名専用, DM並び::アイウエオ順).size()); });
+}
+BENCHMARK_CAPTURE(BM_アイウエオ順_対符号順, DM, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_アイウエオ順_対符号順, 宛名, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_読み順の文_対符号順(benchmark::State& state, const char* 順) {
+  対にして(state, [] { 読みで並べた文("T.顧客かな名"); }, [=] { 読みで並べた文(順); });
+}
+BENCHMARK_CAPTURE(BM_読み順の文_対符号順, ja_key, "ja_key(T.顧客かな名)")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_読み順の文_対符号順, COLLATE_ja, "T.顧客かな名 COLLATE ja")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -151,17 +151,14 @@ double 床と比べる(benchmark::State& s, double 床ns, F&& f) {
 }
 
 // The figures of 交互最短: t[0] the floor, t[1] the figure with its aim,
-// and each further one under its name: its own time and its ratio to the
-// floor.
+// and each further one under its name as a further floor: its own time and
+// the figure over it, as the table prints it ("figure / name").
 inline void 交互の比を記す(benchmark::State& s, const std::vector<double>& t, double 目標,
                          const std::vector<std::string>& 他の名 = {}) {
   s.counters["time_ms"] = t[1] / 1e6;
   床を記す(s, t[1], t[0]);
   目標倍率を記す(s, 目標);
-  for (std::size_t i = 0; i < 他の名.size(); ++i) {
-    s.counters[他の名[i] + "_ms"] = t[i + 2] / 1e6;
-    s.counters["x_" + 他の名[i]] = t[0] > 0 ? t[i + 2] / t[0] : 0;
-  }
+  for (std::size_t i = 0; i < 他の名.size(); ++i) 別の床を記す(s, 他の名[i], t[1], t[i + 2]);
 }
 
 // The best of 回数 rounds of each function in nanoseconds. The rounds take

@@ -49,7 +49,7 @@ void 準備() {
       const QDate d = 初月.addMonths(m);
       db::exec(共通接続,
                "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, '0331', 0)",
-               {d.toString("yyyyMM"), QString::number(d.month() > 3 ? d.year() + 1 : d.year())});
+               {d.toString("yyyyMM"), 三月決算の年度(d)});
     }
     for (int c = 0; c < 200; ++c)
       db::exec(共通接続, "INSERT INTO MT_顧客台帳 (顧客ID, 氏名) VALUES (?, ?)",

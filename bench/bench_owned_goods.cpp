@@ -37,7 +37,7 @@ void 準備() {
   品.prepare("INSERT INTO 保有商品 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 購入価格) VALUES (?, ?, '0001', ?, ?, ?)");
   const auto 実行 = 束ねて実行;
   for (int i = 0; i < 保有数; ++i)
-    実行(品, {QString::number(100001 + (i * 7) % 顧客数), i % 2 ? "0001" : "0002", "品名" + QString::number(i),
+    実行(品, {QString::number(100001 + (i * 7) % 顧客数), i % 2 ? "0001" : "0002", 商品の名(i).名,
              QStringLiteral("20%1/%2/15").arg(10 + i % 15).arg(1 + i % 12, 2, 10, QChar(u'0')), 1000 + i});
   t.commit();
   db::exec(共通接続, "ANALYZE");

@@ -59,7 +59,7 @@ void 用意(int 年数) {
   for (int i = 0; i < 商品数; ++i) {
     auto code = [](int n) { return QStringLiteral("%1").arg(n % 20 + 1, 4, 10, QChar(u'0')); };
     実行(商品, {QString::number(100001 + i), code(i), code(i / 20), code(i / 400),
-               QStringLiteral("商品名%1").arg(i, 5, 10, QChar(u'0')), QStringLiteral("ｼｮｳﾋﾝ%1").arg(i),
+               商品の名(i).名, 商品の名(i).読み,
                100 + i % 900, 200 + i % 1500, i % 5 == 0 ? 0 : 1});
   }
   const int 行 = 出納行数 / 商品数;
@@ -73,6 +73,7 @@ void 用意(int 年数) {
     実行(出納, {QString::number(10000000 + i), QString::number(100001 + p), 数, 年月});
   }
   t.commit();
+  if (年数 == 1) 帳簿の控え();
 }
 
 // The rows read to the end, every column as text, as the grid takes them.
@@ -148,7 +149,7 @@ void BM_拡大2_全期間品名(benchmark::State& s) { 読む(全期間検索文
 void BM_拡大3_全期間かな名(benchmark::State& s) { 読む(全期間検索文(条件文作成("かな名", "該当無し"), 1), s); }
 void BM_拡大4_管理外品名(benchmark::State& s) { 読む(全期間検索文(条件文作成("品名", "該当無し"), 0), s); }
 void BM_拡大5_管理外かな名(benchmark::State& s) { 読む(全期間検索文(条件文作成("かな名", "該当無し"), 0), s); }
-void BM_最近月_品名前方一致(benchmark::State& s) { 読む(最近月検索文(条件文作成("品名", "商品名001"), 1, 選択月), s); }
+void BM_最近月_品名前方一致(benchmark::State& s) { 読む(最近月検索文(条件文作成("品名", "液晶テレビ　大型"), 1, 選択月), s); }
 void BM_最近月_分類1(benchmark::State& s) { 読む(最近月検索文(条件文作成("分類1ID", "0003"), 1, 選択月), s); }
 void BM_全期間_在庫数範囲(benchmark::State& s) { 読む(全期間検索文(条件文作成("数量", "10/20"), 1), s); }
 
@@ -193,6 +194,20 @@ void BM_升目表示_最近月(benchmark::State& state) {
   state.counters["x_strings"] = double(ns) / double(state.iterations()) / 文字床;
 }
 
+// The recent list in the picker's order (by class, then the name in
+// Japanese order) beside the same list ordered by the name's code, in turn
+// round by round: the Japanese order within 2 times the code order.
+void BM_最近月_和順と符号順(benchmark::State& state) {
+  用意(1);
+  const 検索文 和 = 最近月検索文(条件なし(), 1, 選択月);
+  検索文 符号 = 和;
+  符号.SQL.replace(QStringLiteral("ja_key(P.品名)"), QStringLiteral("P.品名"));
+  if (符号.SQL == 和.SQL) throw std::runtime_error("the list's order is not ja_key(P.品名)");
+  std::vector<double> t;
+  for (auto _ : state) t = 交互最短({[&] { 読み切る(符号); }, [&] { 読み切る(和); }}, 7);
+  交互の比を記す(state, t, 2);
+}
+
 #define PICKER_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
 PICKER_BENCH(BM_素の商品一覧);
 #define PICKER_YEARS(f, y) \
@@ -200,6 +215,7 @@ PICKER_BENCH(BM_素の商品一覧);
 PICKER_YEARS(BM_最近月_条件なし, 1);
 PICKER_YEARS(BM_全期間_条件なし, 1);
 PICKER_BENCH(BM_升目表示_最近月);
+BENCHMARK(BM_最近月_和順と符号順)->Unit(benchmark::kMillisecond)->Iterations(1);
 PICKER_BENCH(BM_拡大1_最近月品名);
 PICKER_BENCH(BM_拡大2_全期間品名);
 PICKER_BENCH(BM_拡大3_全期間かな名);

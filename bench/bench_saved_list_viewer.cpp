@@ -81,7 +81,10 @@ BENCHMARK(BM_名簿走査)->Unit(benchmark::kMillisecond)->Repetitions(3)->Repor
 void BM_読込みと切替_交互(benchmark::State& state) {
   std::vector<double> t;
   for (auto _ : state) t = 交互最短({走査, 読込み, 切替}, 5);
-  交互の比を記す(state, t, 3, {"switch"});
+  交互の比を記す(state, t, 3);
+  // the switch, a figure of its own against the same scan
+  state.counters["switch_ms"] = t[2] / 1e6;
+  state.counters["switch_x_floor"] = t[0] > 0 ? t[2] / t[0] : 0;
 }
 BENCHMARK(BM_読込みと切替_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
 

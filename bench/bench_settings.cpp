@@ -3,8 +3,9 @@
 // at the workstation's record file (its times, to see it unchanged) and the
 // same lookup on a prepared SQLite statement with the workstation number
 // known; and again right after the record file was written, when the number
-// must be read from the file at every call, against that look, a bare read
-// of the record and the lookup. The aim: at most 1.5 times, each.
+// must be read from the file at every call, against the same floor, with
+// the bare open and read of the record (record_read) and the bare lookup
+// alone (lookup) beside it. The aim: at most 1.5 times, each.
 #include "bench/bench_main.h"
 
 #include <fcntl.h>
@@ -92,12 +93,18 @@ void BM_端末設定値読込み_書込み直後(benchmark::State& state) {
   ::stat(記録ファイル.constData(), &st);
   const qint64 書いた時 = qint64(st.st_mtim.tv_sec);
   dbps::時計設定([書いた時] { return 書いた時; });
-  床と比べる(state, 最短一回([] {
-               記録を見る();
-               記録を読む();
-               benchmark::DoNotOptimize(素の端末設定値(項目));
-             }, 20000),
-             [] { benchmark::DoNotOptimize(FUN端末設定値読込み(項目)); });
+  const double 読む床 = 最短一回([] {
+    記録を見る();
+    記録を読む();
+    benchmark::DoNotOptimize(素の端末設定値(項目));
+  }, 20000);
+  const double ns = 床と比べる(state, 最短一回([] {
+                                記録を見る();
+                                benchmark::DoNotOptimize(素の端末設定値(項目));
+                              }, 20000),
+                              [] { benchmark::DoNotOptimize(FUN端末設定値読込み(項目)); });
+  別の床を記す(state, "record_read", ns, 読む床);
+  別の床を記す(state, "lookup", ns, 最短一回([] { benchmark::DoNotOptimize(素の端末設定値(項目)); }, 20000));
   目標倍率を記す(state, 1.5);
   dbps::時計設定({});
 }

@@ -48,7 +48,7 @@ void 十年帳簿作成() {
   for (int m = 0; m < 月数; ++m) {
     const QDate d = 初日.addMonths(m);
     db::exec(共通接続, "INSERT INTO 各月度の締日税率年度 (処理年月, 処理年度, 決算月日, 締切法) VALUES (?, ?, '0331', 0)",
-             {d.toString("yyyyMM"), QString::number(d.month() > 3 ? d.year() + 1 : d.year())});
+             {d.toString("yyyyMM"), 三月決算の年度(d)});
   }
   QSqlQuery 主(共通接続.database()), 行(共通接続.database()), 品(共通接続.database()), 出(共通接続.database());
   主.prepare("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, ?, ?, ?, ?)");

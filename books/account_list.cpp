@@ -47,7 +47,7 @@ QList<一覧行> 五十音順行(bool 紙) {
   r << 一覧行{{6, "ｺｰﾄﾞ"}, {12, "ｶﾅ名"}, {23, "科目名"}, {47, "ｺｰﾄﾞ"}, {53, "ｶﾅ名"}, {64, "科目名"}};
   r << 一覧行{{1, QString(79, u'-')}};
   // Reading order, and the code to keep equal readings in a fixed order.
-  const QList<科目> 科目一覧 = 読込み("科目カナ名 COLLATE ja, 科目ID");
+  const QList<科目> 科目一覧 = 読込み("ja_key(科目カナ名), 科目ID");
   const int M = int(科目一覧.size());
   const int 左 = (M + 1) / 2;
   for (int i = 0; i < 左; ++i) {

@@ -1,9 +1,13 @@
 #include "common/workstation_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
+#include <cerrno>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "platform/paths.h"
@@ -19,6 +23,15 @@ struct 番号控え {
   struct stat 状態 {};
   int16_t 番号 = 0;
   bool 有効 = false;
+  // The file held open while its times are too recent to keep the number:
+  // each call then reads the record through it, not opening the file anew.
+  int fd = -1;
+  dev_t fd装置 = 0;
+  ino_t fd番号 = 0;
+  void 閉じる() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
 };
 
 番号控え& 控え() {
@@ -53,6 +66,38 @@ bool 落ち着いた(const struct stat& s) {
   return qint64(s.st_mtim.tv_sec) + 余裕 < t && qint64(s.st_ctim.tv_sec) + 余裕 < t;
 }
 
+// Record 3's number through the descriptor held on the file 状態 describes
+// (opened when there is none or it is another file); none when that fails,
+// and the caller reads the file the plain way, which says why.
+std::optional<int16_t> 開いたまま読む(番号控え& c, const struct stat& 状態) {
+  if (c.fd >= 0 && (c.fd装置 != 状態.st_dev || c.fd番号 != 状態.st_ino)) c.閉じる();
+  if (c.fd < 0) {
+    c.fd = ::open(c.名.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (c.fd < 0) return std::nullopt;
+    struct stat f {};
+    if (::fstat(c.fd, &f) != 0 || !S_ISREG(f.st_mode) || f.st_dev != 状態.st_dev || f.st_ino != 状態.st_ino) {
+      c.閉じる();
+      return std::nullopt;
+    }
+    c.fd装置 = f.st_dev;
+    c.fd番号 = f.st_ino;
+  }
+  char rec[記録長] = {};
+  const off_t pos = off_t(2) * 記録長;
+  std::size_t got = 0;
+  while (got < sizeof rec) {
+    const ssize_t r = ::pread(c.fd, rec + got, sizeof rec - got, pos + off_t(got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) {
+      c.閉じる();
+      return std::nullopt;
+    }
+    if (r == 0) break;  // past the end, or a record cut short: zeros
+    got += std::size_t(r);
+  }
+  return records::整数16読み(QByteArray::fromRawData(rec, 記録長), 32);
+}
+
 }  // namespace
 
 QString ファイルパス() { return paths::プログラムフォルダ() + QStringLiteral("DBPS.dat"); }
@@ -77,6 +122,7 @@ int16_t 端末番号() {
   const QString パス = ファイルパス();
   if (パス != c.パス) {
     c.有効 = false;
+    c.閉じる();
     c.パス = パス;
     c.名 = QFile::encodeName(パス);
   }
@@ -87,11 +133,14 @@ int16_t 端末番号() {
   if (見えた && c.有効 && 同じ版(c.状態, s)) return c.番号;
   c.有効 = false;
   // The number alone: its name's text is not decoded at every call.
-  const int16_t n = records::整数16読み(records::RecordFile(c.パス, 記録長).読込み(3), 32);
+  std::optional<int16_t> 読めた;
+  if (見えた && S_ISREG(s.st_mode)) 読めた = 開いたまま読む(c, s);
+  const int16_t n = 読めた ? *読めた : records::整数16読み(records::RecordFile(c.パス, 記録長).読込み(3), 32);
   if (見えた && 落ち着いた(s)) {
     c.状態 = s;
     c.番号 = n;
     c.有効 = true;
+    c.閉じる();
   }
   return n;
 }

@@ -12,7 +12,6 @@
 #include "masters/list_table_names.h"
 #include "platform/db.h"
 #include "platform/format.h"
-#include "platform/japanese_order.h"
 
 namespace {
 
@@ -40,8 +39,6 @@ namespace {
 // entry, the bytes of a text or blob beside.
 class 鍵表 {
  public:
-  // Texts compared in Japanese order, as COLLATE ja does.
-  bool 和順 = false;
   void 予約(std::size_t n) { 値々_.reserve(n); }
   // Appends column i of the row; gives its number.
   std::uint32_t 読む(const db::Query& q, int i) {
@@ -82,8 +79,6 @@ class 鍵表 {
         return b.型 == T::Integer ? 符号(a.整数, b.整数) : 符号<long double>(a.整数, b.実数);
       case T::Real: return b.型 == T::Real ? 符号(a.実数, b.実数) : 符号<long double>(a.実数, b.整数);
       case T::Text:
-        if (和順) return 日本語順::比較(QString::fromUtf8(文字(i)), QString::fromUtf8(文字(j)));
-        [[fallthrough]];
       case T::Blob: return 符号(文字(i).compare(文字(j), Qt::CaseSensitive), 0);
     }
     return 0;
@@ -163,7 +158,6 @@ struct 対象の読み方 {
   bool 宛名専用 = false;
   bool 家族 = false;
   QString T鍵, L鍵;  // the order's key, of the register or of the list; empty for none
-  bool 和順 = false;  // T鍵's texts in Japanese order
   bool 降順 = false;
   QString 担当;  // "T.担当ID = ?" on a client
   QVariantList 値;
@@ -268,7 +262,6 @@ bool 突合せで読む(const 対象の読み方& w, std::vector<印刷対象者
   };
   std::vector<客> 客々;
   鍵表 番号々, 鍵々;
-  鍵々.和順 = w.和順;
   客々.reserve(std::size_t(std::clamp<qint64>(T行, 0, 200000)));
   番号々.予約(客々.capacity());
   {
@@ -348,8 +341,8 @@ std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, 
   switch (並び) {
     case DM並び::訪問順: w.T鍵 = QStringLiteral("T.訪問順"); break;
     case DM並び::アイウエオ順:
-      w.T鍵 = QStringLiteral("T.顧客かな名 COLLATE ja");
-      w.和順 = true;
+      // the readings' sort keys, made once per customer, compare as bytes
+      w.T鍵 = QStringLiteral("ja_key(T.顧客かな名)");
       break;
     case DM並び::購入額順:
       if (宛名専用) break;  // the screen never offers it there
@@ -497,7 +490,7 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
     値 << QString::number(本機担当ID);
   }
   if (並び == DM並び::訪問順) sql += " ORDER BY T.訪問順";
-  else if (並び == DM並び::アイウエオ順) sql += " ORDER BY T.顧客かな名 COLLATE ja";
+  else if (並び == DM並び::アイウエオ順) sql += " ORDER BY ja_key(T.顧客かな名)";
   else if (並び == DM並び::購入額順 && g.購入額順可) sql += " ORDER BY " + 金額順;
   try {
     db::Query q(共通接続, sql, 値);

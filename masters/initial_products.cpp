@@ -91,7 +91,7 @@ const char* const 在庫文字 =
                           "SELECT 分類1ID, 分類1名, 品名, 仕入単価, 売り価格, "
                           "CASE WHEN length(在庫文字) >= 7 THEN 在庫文字 ELSE substr('       ' || 在庫文字, -7) END "
                           "AS 在庫数, かな名, 分類2名, 分類3名, 備考, 登録年月, 商品ID, Bコード, 管理 FROM (") +
-                      内 + QStringLiteral(") ORDER BY 分類1ID, 品名 COLLATE ja");
+                      内 + QStringLiteral(") ORDER BY 分類1ID, ja_key(品名)");
   return {SQL, 引数};
 }
 

@@ -180,8 +180,9 @@ void 基本検索::条件追加(const 抽出条件& c) {
                         "B.分類2名 AS c8, C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, P.商品ID AS c12, "
                         "P.Bコード AS c13, P.管理 AS c14");
   // The "+" keeps the classification index from being walked for the sort,
-  // which would seek the month totals at random.
-  const QString 順 = QStringLiteral(" ORDER BY +P.分類1ID, P.品名 COLLATE ja, P.商品ID");
+  // which would seek the month totals at random. The names' sort keys are
+  // made once per row, not at each comparison.
+  const QString 順 = QStringLiteral(" ORDER BY +P.分類1ID, ja_key(P.品名), P.商品ID");
   if (集計条件.isEmpty()) {
     // Nothing compares the sum: one subquery per product sums and shows it.
     const QString sql = QStringLiteral("SELECT %1 FROM MT_商品 AS P %2 WHERE %3%4")

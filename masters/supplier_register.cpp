@@ -17,7 +17,7 @@ QList<仕入先> 仕入先一覧(int 並び順) {
   // 仕先ID last keeps suppliers of equal order in one order on every run.
   const QString sql =
       並び順 == 1
-          ? QStringLiteral("SELECT 仕先ID, 会社名, 新住所, 郵便番号 FROM MT_仕入先台帳 ORDER BY 仕先かな名 COLLATE ja, 仕先ID")
+          ? QStringLiteral("SELECT 仕先ID, 会社名, 新住所, 郵便番号 FROM MT_仕入先台帳 ORDER BY ja_key(仕先かな名), 仕先ID")
           : QStringLiteral("SELECT 仕先ID, 会社名, 新住所, 郵便番号 FROM MT_仕入先台帳 ORDER BY 訪問順, 仕先ID");
   QList<仕入先> r;
   db::Query q(共通接続, sql);

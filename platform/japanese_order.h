@@ -3,6 +3,8 @@
 // kana in gojūon order whatever their width or script, voiced and small
 // kana and ー where a Japanese reader looks for them, kanji in JIS order.
 // The one comparison of every 五十音順 list, in SQL and in memory.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QStringView>
 #include <Qt>
 
@@ -12,6 +14,10 @@ namespace 日本語順 {
 
 // The collation's name in SQL: "ORDER BY 顧客かな名 COLLATE ja".
 inline constexpr char 照合名[] = "ja";
+// The sort key in SQL: "ORDER BY ja_key(顧客かな名)" gives the same order,
+// each row's key made once and the sort comparing bytes. A number or NULL
+// stays as it is, so they sort before the texts as they do there.
+inline constexpr char 鍵関数名[] = "ja_key";
 
 // < 0, 0 or > 0. Half-width and full-width kana, hiragana and katakana of
 // one reading compare equal; without case, so do a and A.
@@ -19,7 +25,12 @@ int 比較(QStringView a, QStringView b, Qt::CaseSensitivity 大小 = Qt::CaseSe
 
 inline bool 前か(QStringView a, QStringView b) { return 比較(a, b) < 0; }
 
-// Registers the collation on a handle.
+// The text's sort key: two keys compare by their bytes as 比較 compares
+// the texts. Made once per text where many comparisons follow.
+QByteArray 鍵(QStringView s, Qt::CaseSensitivity 大小 = Qt::CaseSensitive);
+QByteArray 鍵(QByteArrayView utf8, Qt::CaseSensitivity 大小 = Qt::CaseSensitive);
+
+// Registers the collation and the key function on a handle.
 void 登録(sqlite3* handle);
 
 }  // namespace 日本語順

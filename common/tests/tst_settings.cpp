@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <QtTest>
 
 #include "common/globals.h"
@@ -142,6 +143,22 @@ class TestSettings : public QObject {
     QCOMPARE(FUN端末NO(), QString("A3"));
     他で書く(パス, 6, 今 - 1000);
     QCOMPARE(FUN端末NO(), QString("A6"));
+    // Replaced by another file of the same size and times, cut short, removed
+    // and made again, all while just written.
+    {
+      const QString 新 = パス + ".new";
+      QVERIFY(QFile::copy(パス, 新));
+      他で書く(新, 8, 今 - 1000);
+      QVERIFY(std::rename(QFile::encodeName(新).constData(), QFile::encodeName(パス).constData()) == 0);
+      QCOMPARE(FUN端末NO(), QString("A8"));
+      QFile f(パス);
+      QVERIFY(f.resize(2 * dbps::記録長));
+      QCOMPARE(FUN端末NO(), QString("A0"));
+      QVERIFY(QFile::remove(パス));
+      QCOMPARE(FUN端末NO(), QString("A0"));
+      他で書く(パス, 2, 今 - 1000);
+      QCOMPARE(FUN端末NO(), QString("A2"));
+    }
   }
 };
 

@@ -304,6 +304,32 @@ class TestDmPrintScreen : public QObject {
     QCOMPARE(s->宛名ラベル番号, QString("03"));
   }
 
+  // Numbering a long list repaints its count a few times a second, not at
+  // every row (each repaint lets the window system run), and still ends on
+  // the last row: the count bounded by the time the numbering took.
+  void longListCountsAFewTimesASecond() {
+    testsupport::MsgResponder r;
+    実行("CREATE TABLE 長い (顧客ID TEXT, ID2 INTEGER, 抽出個人 INTEGER, 抽出個別 INTEGER, 住所 TEXT)");
+    実行("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+         "INSERT INTO 長い SELECT printf('%06d', 100000 + (i % 3) + 1), i, 1, 1, '' FROM n");
+    抽出済み題名登録("MT_顧客台帳", "氏名", "", "長い");
+    QWidget* w = screen_registry::作成("顧客_DM印刷");
+    s_ = qobject_cast<DmPrintScreen*>(w);
+    QVERIFY(s_);
+    QSignalSpy 値(s_->ProgressBar1, &QProgressBar::valueChanged);
+    QElapsedTimer 計;
+    計.start();
+    screen_registry::呼出し(w, "DM印刷入口", {"長い"});
+    w->show();
+    QCoreApplication::processEvents();
+    const qint64 ms = 計.elapsed();
+    QCOMPARE(s_->MSHFlexGrid1->Rows(), 3001);
+    QCOMPARE(s_->MSHFlexGrid1->TextMatrix(3000, 0), QString("3000"));
+    QCOMPARE(s_->ProgressBar1->value(), 3000);
+    QCOMPARE(s_->Lblカウント表示->text(), QString("3000"));
+    QVERIFY2(値.count() <= 4 + ms / 50, qPrintable(QString("%1 updates in %2 ms").arg(値.count()).arg(ms)));
+  }
+
   // A stop confirmed while the list is numbered closes the screen.
   void stopDuringTheReadingCloses() {
     testsupport::MsgResponder r;

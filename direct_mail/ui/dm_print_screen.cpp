@@ -1,6 +1,7 @@
 #include "direct_mail/ui/dm_print_screen.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -491,14 +492,20 @@ void DmPrintScreen::グリッドへ番号セットと顧客IDへ色設定() {
   ProgressBar1->setMaximum(std::max(0, 行数 - 1));
   ProgressBar1->setValue(0);
   LblカウントMAX->setText(QString::number(行数 - 1));
+  // The count and the window's events a few times a second: a repaint per
+  // row is most of a long list's time.
+  QElapsedTimer 表示から;
   for (int i = 1; i < 行数; ++i) {
     if (終了予約 == 1) {
       if (MsgBox("中止しますと このフォームは 閉じられます。\r\r中止しますか?", vbYesNo) == vbYes) break;
       終了予約 = 0;
     }
-    ProgressBar1->setValue(i);
-    Lblカウント表示->setText(QString::number(i));
-    QApplication::processEvents();
+    if (!表示から.isValid() || 表示から.elapsed() >= 200 || i == 行数 - 1) {
+      ProgressBar1->setValue(i);
+      Lblカウント表示->setText(QString::number(i));
+      QApplication::processEvents();
+      表示から.start();
+    }
     MSHFlexGrid1->setTextMatrix(i, 0, QString::number(i));
     if (MSHFlexGrid1->Cols() > 3)
       MSHFlexGrid1->setCellBackColor(i, 3, MSHFlexGrid1->TextMatrix(i, 2) == QStringLiteral("1") ? 0xFFFFC0 : 0xFFFFFF);

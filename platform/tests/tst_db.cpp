@@ -857,6 +857,105 @@ class TestDb : public QObject {
     QCOMPARE(scalar(接続, "SELECT ? = ? COLLATE ja", {a, b}).toInt(), 1);
   }
 
+  // Hard readings in every road of the order (the comparison, the keys,
+  // COLLATE ja, ja_key) stand as ICU's Japanese collator puts them, taken
+  // through QCollator on the NFKC of the half-width kana; ties in code order.
+  void japaneseOrderIsIcusOnHardReadings_data() {
+    QTest::addColumn<bool>("caseless");
+    QTest::newRow("with case") << false;
+    QTest::newRow("without case") << true;
+  }
+  void japaneseOrderIsIcusOnHardReadings() {
+    QFETCH(bool, caseless);
+    const Qt::CaseSensitivity 大小 = caseless ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const QStringList 読み{
+        "ｺｰﾋｰ", "ｺｳﾋｰ", "ｺｵﾘ", "コーヒー", "こーひー", "ｷｬﾍﾞﾂ", "ｷﾔﾉﾝ", "ｷﾞｬﾝｸﾞ", "ｶﾞｯｺｳ", "ｶｯｺｳ", "ｶｺｳ",
+        "ﾊﾟﾝ", "ﾊﾞﾝ", "ﾊﾝ", "ﾊｰﾄ", "ﾊｱﾄ", "ｳﾞｨｰﾅｽ", "ｳｲﾅｽ", "ヴィーナス", "ゔぃーなす", "ｼﾞｭｰｽ", "ｼﾕｳ", "ｼｭｳ",
+        "ﾁｮｺﾚｰﾄ", "ﾃﾞｰﾀ", "ﾃｰﾀ", "ﾃﾞｴﾀ", "ﾜﾞｲﾝ", "ｦﾞ", "ｱﾞ", "ﾎﾟﾝﾌﾟ", "ﾎﾞﾝﾌﾞ", "ﾎﾝﾌﾞ", "ｰｱ", "ﾞｶ", "ﾟﾊ",
+        "ｽｽﾞｷ", "すずき", "スズキ", "ｽｽｷ", "ﾄｳｷｮｳ", "ﾄｰｷｮｰ", "ﾄｷｮｳ", "ＡＢｶ", "ABｶ", "ＡＢカ", "abｶ", "Abｶ",
+        "佐藤", "佐々木", "齋藤", "斉藤", "斎藤", "ｻﾄｳ ﾀﾛｳ", "ｻﾄｳﾀﾛｳ", "ｻﾄｳ　ﾀﾛｳ", "", "ｧ", "ｱ", "ｯ", "ﾂ",
+        "ﾂﾞ", "ｯﾞ", "ｶﾞｶﾞ", "ｶﾞﾞ", "ﾊﾟﾟ", "ガﾞ", "ｶ\u3099", "ｶ゛", "ｶ１２", "ｶ12", "ｶ｡", "｢ｶ｣", "ｶ･ｷ", "ﾟ",
+        "ｼｮｳｼﾞ", "ｼｮｳｼﾞｷ", "ｼﾖｳｼﾞ", "ｼﾞｮｳ", "ﾖｼﾀﾞ", "ﾖｼﾀ", "ﾖｼﾀﾞｲ", "ﾔﾏｻﾞｷ", "ﾔﾏｻｷ", "ﾅｶｶﾞﾜ", "ﾅｶｶﾜ",
+        "ﾋﾟｰﾏﾝ", "ﾋﾞｰﾙ", "ﾋｰﾛｰ", "ﾋｲﾛｵ", "ﾌｧｲﾙ", "ﾌｱｲﾙ", "ﾌﾞｰﾂ", "ﾍﾟｰｼﾞ", "ﾍﾞｰｽ", "ﾍｲｾｲ", "café", "cafe", "×ｶ", "𠮷田", "吉田", "ｶ𠮷"};
+    const QLocale ja(QLocale::Japanese, QLocale::Japan);
+    QCollator icu(ja);
+    icu.setCaseSensitivity(大小);
+    const auto nfkc = [](const QString& s) {
+      for (QChar c : s)
+        if (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F) return s.normalized(QString::NormalizationForm_KC);
+      return s;
+    };
+    const auto 参照前か = [&](const QString& a, const QString& b) {
+      const int r = icu.compare(nfkc(a), nfkc(b));
+      return r != 0 ? r < 0 : a < b;
+    };
+    QStringList 逆(読み.rbegin(), 読み.rend());
+    QStringList 期待 = 逆;
+    std::sort(期待.begin(), 期待.end(), 参照前か);
+    QVERIFY(期待 != 読み);
+
+    QStringList 比較順 = 逆;
+    std::sort(比較順.begin(), 比較順.end(), [&](const QString& a, const QString& b) {
+      const int r = 日本語順::比較(a, b, 大小);
+      return r != 0 ? r < 0 : a < b;
+    });
+    QCOMPARE(比較順, 期待);
+    QStringList 鍵順 = 逆;
+    std::sort(鍵順.begin(), 鍵順.end(), [&](const QString& a, const QString& b) {
+      const QByteArray ka = 日本語順::鍵(a, 大小), kb = 日本語順::鍵(b, 大小);
+      return ka != kb ? ka < kb : a < b;
+    });
+    QCOMPARE(鍵順, 期待);
+    // each pair as the reference has it, not only the sorted run
+    for (const QString& a : 読み)
+      for (const QString& b : 読み) {
+        const int r = icu.compare(nfkc(a), nfkc(b));
+        const int k = 日本語順::鍵(a, 大小).compare(日本語順::鍵(b, 大小));
+        QVERIFY2((r < 0) == (k < 0) && (r == 0) == (k == 0), qPrintable(a + " / " + b));
+      }
+    if (caseless) return;
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    exec(接続, "CREATE TEMP TABLE 読み (x TEXT)");
+    for (const QString& t : 逆) exec(接続, "INSERT INTO 読み VALUES (?)", {t});
+    for (const char* 並び : {"x COLLATE ja, x", "ja_key(x), x"}) {
+      QStringList sql;
+      Query q(接続, QString("SELECT x FROM 読み ORDER BY ") + 並び);
+      while (q.next()) sql << q.text(0);
+      QCOMPARE(sql, 期待);
+    }
+  }
+
+  // Every text of one or two half-width kana, alone or after a full-width
+  // kana or Latin letters, has the key of its NFKC.
+  void japaneseKeysOfHalfWidthAreThoseOfNfkc() {
+    QStringList 字;
+    for (char16_t c = 0xFF61; c <= 0xFF9F; ++c) 字 << QString(QChar(c));
+    const QStringList 前{"", "カ", "ウ", "ワ", "か", "ガ", "ＡＢ", "ab", "佐"};
+    const QStringList 後 = QStringList(字) << QString();
+    for (const QString& p : 前)
+      for (const QString& a : 字)
+        for (const QString& b : 後) {
+          const QString s = p + a + b;
+          QVERIFY2(日本語順::鍵(s) == 日本語順::鍵(s.normalized(QString::NormalizationForm_KC)), qPrintable(s));
+        }
+  }
+
+  // ja_key leaves what is not text as it is, so numbers and NULL sort
+  // before the texts as under COLLATE ja.
+  void japaneseKeyOfNonTexts() {
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    QVERIFY(scalar(接続, "SELECT ja_key(NULL)").isNull());
+    QCOMPARE(scalar(接続, "SELECT typeof(ja_key(12)) || ja_key(12)").toString(), QString("integer12"));
+    QCOMPARE(scalar(接続, "SELECT group_concat(x, ' ') FROM (SELECT column1 AS x FROM (VALUES ('ｱ'), (2), (NULL), ('ｶﾞ'), (1.5)) "
+                        "ORDER BY ja_key(x))")
+                 .toString(),
+             QString("1.5 2 ｱ ｶﾞ"));
+  }
+
   // The readers' own handles sort as the connection does.
   void japaneseOrderOnAReadersHandle() {
     testsupport::TempBooks books(false);

@@ -117,6 +117,8 @@ class TestGrid : public QObject {
       QTest::newRow(qPrintable(QStringLiteral("readings, sort %1").arg(m)))
           << m << 読み << QList<int>{2, 1, 0, 4, 3, 5};
     QTest::newRow("readings descending") << int(FlexGrid::GenericDescending) << 読み << QList<int>{5, 3, 4, 0, 1, 2};
+    QTest::newRow("an empty text first, long vowels as their vowel")
+        << int(FlexGrid::StringAscending) << QStringList{"ｺｵﾘ", "", "ｺｰﾋｰ", "ｺｳﾋｰ"} << QList<int>{1, 3, 2, 0};
     QTest::newRow("kanji names by reading")
         << int(FlexGrid::StringAscending) << QStringList{"鈴木", "伊藤", "小林", "阿部"} << QList<int>{3, 1, 2, 0};
   }

@@ -839,36 +839,30 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
   const int rows = lastRow - firstRow + 1;
   if (rows < 2) return;
 
+  // Each text's Japanese sort key is made once, the sort comparing bytes.
   struct Key {
-    const QString* text = nullptr;
+    QByteArray order;
     bool numeric = false;
     double number = 0;
   };
   const bool generic = mode == GenericAscending || mode == GenericDescending;
+  const bool noCase = mode == StringNoCaseAscending || mode == StringNoCaseDescending;
   const size_t width = size_t(toCol - fromCol + 1);
   std::vector<Key> keys(size_t(rows) * width);  // row after row
   for (int r = 0; r < rows; ++r)
     for (int c = fromCol; c <= toCol; ++c) {
       Key& k = keys[size_t(r) * width + size_t(c - fromCol)];
-      k.text = &model_->text(base + r, c);
-      if (generic) k.numeric = vb::IsNumeric(*k.text, &k.number);
+      const QString& text = model_->text(base + r, c);
+      if (generic) k.numeric = vb::IsNumeric(text, &k.number);
+      if (!k.numeric) k.order = 日本語順::鍵(text, noCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
     }
 
   auto compare = [&](const Key& a, const Key& b) -> int {
-    switch (mode) {
-      case GenericAscending:
-      case GenericDescending:
-        if (a.numeric && b.numeric) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
-        if (a.numeric != b.numeric) return a.numeric ? -1 : 1;  // a number before a text
-        return 日本語順::比較(*a.text, *b.text);
-      case StringNoCaseAscending:
-      case StringNoCaseDescending:
-        return 日本語順::比較(*a.text, *b.text, Qt::CaseInsensitive);
-      case StringAscending:
-      case StringDescending:
-        return 日本語順::比較(*a.text, *b.text);
+    if (generic) {
+      if (a.numeric && b.numeric) return a.number < b.number ? -1 : a.number > b.number ? 1 : 0;
+      if (a.numeric != b.numeric) return a.numeric ? -1 : 1;  // a number before a text
     }
-    return 0;
+    return a.order.compare(b.order);
   };
   const bool descending = mode == GenericDescending || mode == StringNoCaseDescending || mode == StringDescending;
 
@@ -885,7 +879,7 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
   });
 
   // Whole rows move, colours and the fixed columns included; the current
-  // cell stays where it is. The keys point into the texts: they go first.
+  // cell stays where it is.
   keys.clear();
   model_->reorder(base, order);
 }

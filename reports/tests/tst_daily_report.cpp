@@ -1,6 +1,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -15,6 +17,7 @@
 #include "tests/support/neighbour_gap.h"
 #include "tests/support/posting_between_reads.h"
 #include "tests/support/responder.h"
+#include "tests/support/shown_pixels.h"
 #include "tests/support/test_main.h"
 #include "reports/ui/daily_report_screen.h"
 #include "common/globals.h"
@@ -524,8 +527,45 @@ class DailyReportTest : public QObject {
     w.Com売上日報画面->click();
     const double 比 = w.Picture1->devicePixelRatioF();
     QCOMPARE(w.画面画像().devicePixelRatio(), 比);
-    QCOMPARE(w.Picture1->pixmap().devicePixelRatio(), 比);
     QCOMPARE(w.Picture1->size(), w.画面画像().deviceIndependentSize().toSize());
+    const QImage 見え = w.Picture1->grab().toImage();
+    QCOMPARE(見え.devicePixelRatio(), 比);
+    QCOMPARE(testsupport::画素の違い(見え, QPointF(0, 0), w.画面画像(), QRect(QPoint(0, 0), 見え.size())), QString());
+  }
+
+  // A long month's day book is drawn as far as the view shows it, not into
+  // one picture of the whole month; what the view shows, at the top and
+  // scrolled to the end, is the sheet of the whole month there.
+  void aLongMonthIsDrawnAsFarAsTheViewShows() {
+    TempBooks books;
+    月度設定("202604", "202606");
+    処理日付 = "2026/05/12";
+    {
+      db::Transaction t(共通接続);
+      for (int i = 0; i < 1200; ++i) 現金売上(QString::number(10000001 + i), "202605", 100 + i);
+      t.commit();
+    }
+    MsgResponder r;
+    各_営業日報 w;
+    w.resize(800, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_1);
+    const QImage 全体 = w.画面画像();
+    QVERIFY2(全体.height() > 10 * w.Frame1->viewport()->height(), qPrintable(QString::number(全体.height())));
+    QCOMPARE(w.Picture1->size(), 全体.deviceIndependentSize().toSize());
+    // no picture the height of the month stands behind the view
+    QVERIFY(w.Picture1->pixmap().height() < 全体.height() / 4);
+    for (const bool 末尾 : {false, true}) {
+      QScrollBar* 棒 = w.Frame1->verticalScrollBar();
+      棒->setValue(末尾 ? 棒->maximum() : 0);
+      QCoreApplication::processEvents();
+      const QRect 見える = w.Picture1->visibleRegion().boundingRect();
+      QVERIFY(!見える.isEmpty());
+      const QImage 見え = w.Picture1->grab(見える).toImage();
+      QCOMPARE(testsupport::画素の違い(見え, -QPointF(見える.topLeft()), 全体, QRect(見える.topLeft() * 見え.devicePixelRatio(), 見え.size())),
+               QString());
+    }
   }
 
   void screenPrintUpdateAndClose() {

@@ -1,11 +1,15 @@
 #include "reports/ui/daily_report_screen.h"
 
 #include <QCloseEvent>
+#include <cmath>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QHash>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -31,6 +35,76 @@ QPushButton* 釦(QWidget* 親, const char* 名, const QString& 題, const QStrin
 
 }  // namespace
 
+// The report's sheet. A short text (the wait, the printing's words) stands
+// as a picture; a day book's lines are drawn a band of lines at a time as
+// the view reaches them: a month of sales drawn whole was one picture some
+// 30,000 pixels tall, made and filled on every opening.
+class 日報面 : public QLabel {
+ public:
+  static constexpr int 帯行数 = 64;
+  static constexpr double 行高 = 9 * 20.0;  // one em of the 9-point face, in twips
+  static constexpr double 画素 = 15;        // twips per screen pixel, as the preview's
+
+  void 画像を置く(const QImage& 画) {
+    行有り_ = false;
+    行_.clear();
+    帯_.clear();
+    setPixmap(QPixmap::fromImage(画));
+    resize(pixmap().deviceIndependentSize().toSize());
+  }
+  void 行を置く(const 印字頁& 行, QSizeF 大きさ) {
+    行_ = 行;
+    大きさ_ = 大きさ;
+    行有り_ = true;
+    帯_.clear();
+    setPixmap(QPixmap());
+    resize(int(std::ceil(大きさ.width() / 画素)), int(std::ceil(大きさ.height() / 画素)));
+    update();
+  }
+  // The whole sheet as one picture, as the view shows it piece by piece.
+  QImage 全体() const {
+    if (!行有り_) return pixmap().toImage();
+    return 描く(0, 大きさ_.height(), 行_);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (!行有り_) {
+      QLabel::paintEvent(e);
+      return;
+    }
+    QPainter p(this);
+    p.fillRect(e->rect(), Qt::white);
+    const double 帯高 = 帯行数 * 行高 / 画素;
+    const int 初 = int(e->rect().top() / 帯高), 末 = int(e->rect().bottom() / 帯高);
+    for (int k = 初; k <= 末 && qsizetype(k) * 帯行数 < 行_.size(); ++k) p.drawImage(QPointF(0, k * 帯高), 帯(k));
+  }
+
+ private:
+  // Lines 行 drawn from 上 (twips down the sheet) on a picture 高さ tall.
+  QImage 描く(double 上, double 高さ, const 印字頁& 行) const {
+    auto 先 = std::make_shared<printing::プレビュー出力先>(QSizeF(大きさ_.width(), 高さ), 画素);
+    printing::キャンバス c(先);
+    c.FontName = QStringLiteral("ＭＳ ゴシック");
+    c.FontSize = 9;
+    c.ScaleTop = 上;
+    c.CurrentY = 上;
+    行印字(c, 行);
+    return 先->ページ(1);
+  }
+  const QImage& 帯(int k) {
+    auto i = 帯_.find(k);
+    if (i != 帯_.end()) return *i;
+    // a few bands kept: the view and its neighbours
+    if (帯_.size() >= 6) 帯_.clear();
+    return *帯_.insert(k, 描く(k * 帯行数 * 行高, 帯行数 * 行高, 行_.mid(qsizetype(k) * 帯行数, 帯行数)));
+  }
+  bool 行有り_ = false;
+  印字頁 行_;
+  QSizeF 大きさ_;
+  QHash<int, QImage> 帯_;
+};
+
 DailyReportScreen::DailyReportScreen(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("各_営業日報"));
   setWindowTitle(QStringLiteral("営業日報"));
@@ -39,7 +113,7 @@ DailyReportScreen::DailyReportScreen(QWidget* parent) : QWidget(parent) {
   auto* 全体 = new QHBoxLayout(this);
   Frame1 = new QScrollArea(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
-  Picture1 = new QLabel;
+  Picture1 = 面_ = new 日報面;
   Picture1->setObjectName(QStringLiteral("Picture1"));
   Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Frame1->setWidget(Picture1);
@@ -91,7 +165,7 @@ DailyReportScreen::DailyReportScreen(QWidget* parent) : QWidget(parent) {
 
 DailyReportScreen::~DailyReportScreen() = default;
 
-QImage DailyReportScreen::画面画像() const { return 画面先_->ページ(1); }
+QImage DailyReportScreen::画面画像() const { return 面_->全体(); }
 
 bool DailyReportScreen::event(QEvent* e) {
   if (e->type() == QEvent::ParentChange) {
@@ -128,13 +202,9 @@ void DailyReportScreen::表示(const std::function<void()>& 手順) {
 }
 
 void DailyReportScreen::描画(const 印字頁& 行, int 幅) {
-  // The surface is as tall as what is drawn, so a long month is not cut off.
+  // The sheet is as tall as what is drawn, so a long month is not cut off.
   const double 高さ = (行.size() + 2) * 9 * 20.0;
-  画面先_->大きさ変更(QSizeF((幅 * 0.75 + 3) * 120, std::max(3000.0, 高さ)));
-  画面_->Cls();
-  行印字(*画面_, 行);
-  Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1)));
-  Picture1->resize(Picture1->pixmap().deviceIndependentSize().toSize());
+  面_->行を置く(行, QSizeF((幅 * 0.75 + 3) * 120, std::max(3000.0, 高さ)));
 }
 
 void DailyReportScreen::待機メッセージ() {
@@ -144,8 +214,7 @@ void DailyReportScreen::待機メッセージ() {
   画面_->FontSize = 28;
   画面_->Print(QStringLiteral("少しお待ち下さい"));
   画面_->FontSize = 前;
-  Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1)));
-  Picture1->resize(Picture1->pixmap().deviceIndependentSize().toSize());
+  面_->画像を置く(画面先_->ページ(1));
   // painted at once; no events run here, the screen may be closing
   Picture1->repaint();
 }

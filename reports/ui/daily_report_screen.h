@@ -17,6 +17,8 @@ class キャンバス;
 class プレビュー出力先;
 }  // namespace printing
 
+class 日報面;
+
 class DailyReportScreen : public QWidget {
   Q_OBJECT
  public:
@@ -44,7 +46,7 @@ class DailyReportScreen : public QWidget {
   QPushButton* Com更新;
   QPushButton* Comキャンセル;
   QScrollArea* Frame1;
-  QLabel* Picture1;
+  QLabel* Picture1;  // a 日報面
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
@@ -62,6 +64,7 @@ class DailyReportScreen : public QWidget {
   void 待機メッセージ();
   void 文言(const QString& 一行目, const QString& 二行目 = {});
   日報状態 状態_;
+  日報面* 面_ = nullptr;
   std::shared_ptr<printing::プレビュー出力先> 画面先_;
   std::unique_ptr<printing::キャンバス> 画面_;
   QMdiSubWindow* 枠_ = nullptr;  // the work-area frame, once in one

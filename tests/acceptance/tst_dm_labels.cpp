@@ -3,6 +3,7 @@
 // through and printed sheet by sheet, then the list of names; the label
 // sheet editor chooses another sheet.
 #include <QCheckBox>
+#include <QCollator>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include "common/ui/screen_registry.h"
 #include "customers/saved_lists.h"
+#include "platform/ui/grid.h"
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/shop.h"
 
@@ -138,6 +140,59 @@ class TestDmLabels : public QObject {
       if (r.文字列.startsWith("顧客リスト")) 見出し << r.文字列;
     QCOMPARE(見出し, QStringList{"顧客リスト [ 案内先 ]"});
 
+    押す(部品<QAbstractButton>(s, "Comキャンセル2"));
+    QTRY_VERIFY(!店::画面("顧客_DM印刷"));
+  }
+
+  // A list of 1,500 customers with readings as a town has them, from the
+  // menu: each row numbered to the last, and in アイウエオ順 the readings
+  // stand as ICU's Japanese collator orders them (their half-width kana
+  // made full-width first), ties by customer as the list gave them.
+  void aLongListInJapaneseOrder() {
+    店 shop;
+    const QStringList 姓{"ｻﾄｳ", "ｽｽﾞｷ", "ｽｽｷ", "ｺﾞﾄｳ", "ｺｳﾄﾞ", "ｺｰﾄﾞ", "ﾊﾞﾊﾞ", "ﾊﾟﾊﾟ", "ﾊﾊ", "ｷｬﾉﾝ", "ｷﾔﾏ",
+                         "ｼｮｳｼﾞ", "ｼﾖｳｼﾞ", "ｳﾞｨｰﾅｽ", "ｳｲﾅｽ", "ｱﾍﾞ", "ｱｰﾍﾞ", "ﾜﾀﾅﾍﾞ", "ｵｵﾀ", "ｵｰﾀ"};
+    const QStringList 名{"ﾀﾛｳ", "ｼﾞｭﾝ", "ｼﾕﾝ", "ｹﾝｲﾁ", "ﾕｳｺ", "ﾕｰｺ", "ﾐﾂﾙ", "ﾐﾂﾞﾙ", "ﾁｮｳｼﾞ", "ﾁﾖｳｼﾞ"};
+    for (int i = 0; i < 1500; ++i)
+      値("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 新住所, 郵便番号, 訪問順) VALUES (?, ?, ?, ?, ?, ?)",
+        {QString::number(300000 + i), 姓[(i * 7) % 姓.size()] + " " + 名[(i * 3) % 名.size()],
+         "顧客 " + QString::number(i), "東京都千代田区", "1000001", 1500 - i});
+    値("CREATE TABLE 町の客 AS SELECT 顧客ID, 顧客かな名, 氏名, 新住所 AS 住所, 1 AS 抽出個人, 1 AS 抽出個別, 訪問順 AS ID2, "
+      "地区ID AS 地区コード, 客層, 電話番号2 AS 電話番号, 郵便番号, 家族数, 訪問順 FROM MT_顧客台帳 WHERE 顧客ID >= '300000'");
+    抽出済み題名登録("MT_顧客台帳", "氏名", "", "町の客");
+    shop.メニュー("mnu宛名_名簿_台帳印刷");
+    QWidget* s = 店::画面("顧客_DM印刷");
+    QVERIFY2(s && s->isVisible(), qPrintable(状況()));
+    QTRY_COMPARE(部品<QLabel>(s, "Lbl表示用ファイル名")->text(), QString("町の客"));
+    auto* g = 部品<FlexGrid>(s, "MSHFlexGrid1");
+    QTRY_COMPARE(g->Rows(), 1501);
+    QTRY_VERIFY(!部品<QWidget>(s, "Frameカウント表示")->isVisible());
+    QCOMPARE(g->TextMatrix(1500, 0), QString("1500"));
+    印(部品<QRadioButton>(s, "Optionアイウエオ順"));
+    QTRY_VERIFY(部品<QRadioButton>(s, "Optionアイウエオ順")->isChecked());
+    QTRY_VERIFY(!部品<QWidget>(s, "Frameカウント表示")->isVisible());
+    int 読み列 = -1, 番号列 = -1;
+    for (int c = 0; c < g->Cols(); ++c) {
+      if (g->TextMatrix(0, c) == "顧客かな名") 読み列 = c;
+      if (g->TextMatrix(0, c) == "顧客ID") 番号列 = c;
+    }
+    QVERIFY(読み列 > 0 && 番号列 > 0);
+    QCollator icu(QLocale(QLocale::Japanese, QLocale::Japan));
+    QStringList 見えた, 期待;
+    QList<QPair<QString, QString>> 行;
+    for (int r = 1; r < g->Rows(); ++r) {
+      見えた << g->TextMatrix(r, 読み列);
+      行.append({g->TextMatrix(r, 読み列), g->TextMatrix(r, 番号列)});
+      QCOMPARE(g->TextMatrix(r, 0), QString::number(r));
+    }
+    std::stable_sort(行.begin(), 行.end(), [&](const auto& a, const auto& b) {
+      return icu.compare(a.first.normalized(QString::NormalizationForm_KC), b.first.normalized(QString::NormalizationForm_KC)) < 0;
+    });
+    for (const auto& r : 行) 期待 << r.first;
+    QCOMPARE(見えた, 期待);
+    QStringList 符号順 = 見えた;
+    std::sort(符号順.begin(), 符号順.end());
+    QVERIFY(符号順 != 見えた);
     押す(部品<QAbstractButton>(s, "Comキャンセル2"));
     QTRY_VERIFY(!店::画面("顧客_DM印刷"));
   }

@@ -1,12 +1,16 @@
 // A shop's day through the real main window: start, enter, print, look at
-// the books, leave.
+// the books and the day's report, leave.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
+#include <QWindow>
 
 #include "common/dates.h"
 #include "common/globals.h"
@@ -14,10 +18,12 @@
 #include "platform/db.h"
 #include "platform/program_end.h"
 #include "platform/ui/grid.h"
+#include "reports/ui/daily_report_screen.h"
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/grid_cells.h"
+#include "tests/support/shown_pixels.h"
 
 using namespace acceptance;
 
@@ -52,6 +58,43 @@ class TestShopDay : public QObject {
     QCOMPARE(code, 0);
     QVERIFY2(shop.答え.本文一覧().contains("バックアップ 完了です"), qPrintable(shop.答え.本文一覧().join("\n")));
     QVERIFY(QFile::exists(QDir::homePath() + "/BACKUP_DB_DATA/財務.MDB"));
+  }
+
+  // The daily report of a month of 1,200 cash sales, from the menu: the
+  // sheet is drawn as far as the view shows it, and what the X server shows
+  // at the top and scrolled to the end is the whole month's sheet there.
+  void dailyReportOfALongMonth() {
+    店 shop;
+    for (int i = 0; i < 1200; ++i) {
+      const QString 番号 = QString::number(10000001 + i);
+      値("INSERT INTO 主仕訳 (仕訳番号, 日付, 摘要文, 伝票番号, 処理年月) VALUES (?, '2026/05/10 09:00:00', '売上', ?, '202605')",
+        {番号, QString::number(i)});
+      値("INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 担当者, 部門1, 原価, 処理年月) VALUES "
+        "(?, '1111', '4111', 1, ?, 1, 1, 0, '202605'), (?, '4111', '1111', -1, ?, 1, 1, 0, '202605')",
+        {番号, 100 + i, 番号, 100 + i});
+    }
+    shop.メニュー("mnu営業日報");
+    auto* d = qobject_cast<DailyReportScreen*>(店::画面("各_営業日報"));
+    QVERIFY2(d && d->isVisible(), qPrintable(状況()));
+    QTRY_VERIFY(d->画面画像().height() > 20 * d->Frame1->viewport()->height());
+    const QImage 画 = d->画面画像();
+    QVERIFY(d->Picture1->pixmap().height() < 画.height() / 4);
+    for (const bool 末尾 : {false, true}) {
+      QScrollBar* 棒 = d->Frame1->verticalScrollBar();
+      棒->setValue(末尾 ? 棒->maximum() : 0);
+      落ち着く();
+      QWindow* 窓 = d->window()->windowHandle();
+      QVERIFY(窓);
+      const QImage 写 = 窓->screen()->grabWindow(窓->winId()).toImage();
+      const QRect 見える = d->Picture1->visibleRegion().boundingRect();
+      QVERIFY2(見える.width() > 100 && 見える.height() > 100, qPrintable(状況()));
+      const double 比 = 画.devicePixelRatio();
+      const QString 違い = testsupport::画素の違い(写, d->Picture1->mapTo(d->window(), QPoint(0, 0)), 画,
+                                               QRect(見える.topLeft() * 比, 見える.size() * 比).adjusted(2, 2, -2, -2));
+      QVERIFY2(違い.isEmpty(), qPrintable(QString(末尾 ? "at the end" : "at the top") + ": pixels that differ:" + 違い));
+    }
+    QTest::keyClick(d, Qt::Key_Escape);
+    QTRY_VERIFY(!店::画面("各_営業日報"));
   }
 
   // A click on the main window's empty grey area leaves the open slip in
