@@ -132,11 +132,12 @@ struct 新しい機械 {
     });
   }
   起動時処理("初回");
+  // the signals are taken before the parent is told, which then sends one
+  if (終え方.startsWith("合図")) program_end::合図で終える([] { program_end::endProgram(0); });
   std::printf("開いた\n");
   std::fflush(stdout);
   if (終え方 == "終える" || 終え方 == "印の途中で止まる") program_end::endProgram(0);
   if (終え方.startsWith("合図")) {
-    program_end::合図で終える([] { program_end::endProgram(0); });
     if (終え方 == "合図、書込み中") {
       // a posting's transaction whose echo lets events run until told to commit
       db::Transaction t(共通接続);
