@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <stdexcept>
+
 #include "common/eras.h"
 #include "common/globals.h"
 #include "customers/purchase_inquiries.h"
@@ -328,6 +330,23 @@ class TestPurchaseInquiries : public QObject {
     const int 集計 = 手数([&] { 問合せ::お買上集計(c); });
     QVERIFY2(集計 <= 読み + 読み * slackQuarters / 4, qPrintable(QString("%1 against %2 hundred steps").arg(集計).arg(読み)));
     QVERIFY(問合せ試験::作業表("顧客ID || ':' || お買上累計").contains("100001:115000"));
+  }
+
+  // The step count of a read that throws stops with it: nothing is left
+  // counting, and the next count starts from nothing.
+  void stepCountStopsWithAThrow() {
+    bool 投げた = false;
+    try {
+      手数([] {
+        db::scalar(共通接続, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) SELECT count(*) FROM n");
+        throw std::runtime_error("a read that fails");
+      });
+    } catch (const std::runtime_error&) {
+      投げた = true;
+    }
+    QVERIFY(投げた);
+    QVERIFY(!testsupport::手数を数え中());
+    QCOMPARE(手数([] {}), 0);
   }
 
   // Month areas that close on the 20th: one the period takes whole, one

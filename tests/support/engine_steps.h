@@ -11,12 +11,27 @@
 
 namespace testsupport {
 
+namespace detail {
+// The count SQLite's progress handler adds to while 手数 runs, none outside.
+inline thread_local int* 数える先 = nullptr;
+}  // namespace detail
+
+// Whether a count runs now: a throw through 手数 leaves none behind.
+inline bool 手数を数え中() { return detail::数える先 != nullptr; }
+
 inline int 手数(const std::function<void()>& f, int 刻み = 100) {
   int n = 0;
+  // The handler goes on every way out, so SQLite never counts into a gone frame.
+  struct 戻し {
+    ~戻し() {
+      sqlite3_progress_handler(共通接続.handle(), 0, nullptr, nullptr);
+      detail::数える先 = nullptr;
+    }
+  } 戻す;
+  detail::数える先 = &n;
   sqlite3_progress_handler(
-      共通接続.handle(), 刻み, [](void* p) { return ++*static_cast<int*>(p), 0; }, &n);
+      共通接続.handle(), 刻み, [](void*) { return detail::数える先 ? ++*detail::数える先, 0 : 0; }, nullptr);
   f();
-  sqlite3_progress_handler(共通接続.handle(), 0, nullptr, nullptr);
   return n;
 }
 
