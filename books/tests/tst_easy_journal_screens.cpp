@@ -490,7 +490,7 @@ class TestEasyJournalScreens : public QObject {
   // that is there but is no folder to list says "エラー発生"; the lists stay.
   void importDriveFailures() {
     QTemporaryDir 家;
-    qputenv("HOME", 家.path().toLocal8Bit());
+    const testsupport::暫定 家に(testsupport::環境変数{"HOME"}, 家.path().toLocal8Bit());
     QFile 札(家.filePath("札"));
     QVERIFY(札.open(QIODevice::WriteOnly));
     札.close();
@@ -648,7 +648,7 @@ class TestEasyJournalScreens : public QObject {
     QFETCH(QString, result);
     QFETCH(QString, note);
     QTemporaryDir 家;
-    qputenv("HOME", 家.path().toLocal8Bit());
+    const testsupport::暫定 家に(testsupport::環境変数{"HOME"}, 家.path().toLocal8Bit());
     const bool 戻す = mode == "戻す", 追加 = mode.startsWith("追加");
     雛形(1001, "A", "1111", "1114");
     雛形(1002, "C", "1111", "1113");
@@ -729,7 +729,7 @@ class TestEasyJournalScreens : public QObject {
   // names the code.
   void templateOnDeletedAccountShowsItsCode() {
     QTemporaryDir 家;
-    qputenv("HOME", 家.path().toLocal8Bit());
+    const testsupport::暫定 家に(testsupport::環境変数{"HOME"}, 家.path().toLocal8Bit());
     雛形(1001, "交際費の振替", "5721", "1113");
     雛形(1002, "普通の", "1111", "1113");
     testsupport::MsgResponder 応答;
@@ -808,7 +808,7 @@ class TestEasyJournalScreens : public QObject {
   // has since deleted, a blank memo, a long description; the message names them.
   void restoreAfterReplaceBringsBackTheOldTemplates() {
     QTemporaryDir 家;
-    qputenv("HOME", 家.path().toLocal8Bit());
+    const testsupport::暫定 家に(testsupport::環境変数{"HOME"}, 家.path().toLocal8Bit());
     testsupport::MsgResponder 応答;
     ディスクに書込み("5399", "ｼｹﾝ", "試験費");
     雛形(2001, "新しい", "1111", "1113");
@@ -853,7 +853,7 @@ class TestEasyJournalScreens : public QObject {
   // template editor accepts, and says how many.
   void importHasNoCapacity() {
     QTemporaryDir 家;
-    qputenv("HOME", 家.path().toLocal8Bit());
+    const testsupport::暫定 家に(testsupport::環境変数{"HOME"}, 家.path().toLocal8Bit());
     db::exec(共通接続,
              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1201) "
              "INSERT INTO 簡単入力用仕訳データ (登録番号, 処理項目, 摘要文, 説明項目, 借方科目, 貸方科目, 借方金額, 貸方金額, "
@@ -888,7 +888,7 @@ class TestEasyJournalScreens : public QObject {
     QFETCH(QString, mode);
     QFETCH(QString, kind);
     QTemporaryDir 家;
-    qputenv("HOME", 家.path().toLocal8Bit());
+    const testsupport::暫定 家に(testsupport::環境変数{"HOME"}, 家.path().toLocal8Bit());
     雛形(1001, "A", "1111", "1113");
     const QString 先 = mode == "戻す" ? 簡単仕訳::控えフォルダー() : 簡単仕訳::交換フォルダー();
     QDir().mkpath(先);
@@ -917,7 +917,7 @@ class TestEasyJournalScreens : public QObject {
   // The export into an exchange file that is there but damaged names it.
   void exportIntoDamagedFileNamed() {
     QTemporaryDir 家;
-    qputenv("HOME", 家.path().toLocal8Bit());
+    const testsupport::暫定 家に(testsupport::環境変数{"HOME"}, 家.path().toLocal8Bit());
     QDir().mkpath(簡単仕訳::交換フォルダー());
     const QString ファイル = QDir(簡単仕訳::交換フォルダー()).filePath(簡単仕訳::交換ファイル名);
     壊れた交換ファイル(ファイル, "text");
@@ -937,7 +937,7 @@ class TestEasyJournalScreens : public QObject {
   // No to the import's question leaves the last backup as it was.
   void importNoKeepsBackup() {
     QTemporaryDir 家;
-    qputenv("HOME", 家.path().toLocal8Bit());
+    const testsupport::暫定 家に(testsupport::環境変数{"HOME"}, 家.path().toLocal8Bit());
     雛形(1001, "A", "1111", "1113");
     簡単仕訳::簡単仕訳用データの控え作成();
     QFile 控え(QDir(簡単仕訳::控えフォルダー()).filePath(簡単仕訳::交換ファイル名));

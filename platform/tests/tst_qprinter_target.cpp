@@ -17,6 +17,7 @@
 #include "tests/support/cups_queues.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using namespace printing;
@@ -49,12 +50,6 @@ quint16 閉じたポート() {
   return s.serverPort();
 }
 
-// The follow's length for one test.
-struct 追跡時間 {
-  explicit 追跡時間(int ms) : 前(print_queue::追跡時間設定(ms)) {}
-  ~追跡時間() { print_queue::追跡時間設定(前); }
-  int 前;
-};
 
 const QString 再印刷の問い = QStringLiteral("前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか");
 }  // namespace
@@ -260,7 +255,7 @@ class TestQPrinterTarget : public QObject {
     QFETCH(QStringList, options);
     QFETCH(QString, what);
     // Long enough for a loaded server's backend to have tried.
-    const 追跡時間 長め(6000);
+    const testsupport::暫定 長め(print_queue::追跡時間設定, 6000);
     const QString q = 不通待ち行列作成("notprinting", uri, options);
     const 待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
@@ -290,7 +285,7 @@ class TestQPrinterTarget : public QObject {
   // each document asks, not only the last one handed over.
   void runPressedAgainAsksForEachDocument() {
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
-    const 追跡時間 短め(300);
+    const testsupport::暫定 短め(print_queue::追跡時間設定, 300);
     const QString q = 不通待ち行列作成("runagain", "socket://127.0.0.1:" + QString::number(閉じたポート()));
     const 待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
@@ -309,7 +304,7 @@ class TestQPrinterTarget : public QObject {
   // word; printed again, nothing is asked.
   void printedJobEndsTheFollow() {
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
-    const 追跡時間 長い(120000);
+    const testsupport::暫定 長い(print_queue::追跡時間設定, 120000);
     const QString q = A4待ち行列作成("follow");
     const 待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
@@ -351,7 +346,7 @@ class TestQPrinterTarget : public QObject {
   // sale. The shop is told it was cancelled, not that it will print.
   void rawJobThatWillNotPrintIsCancelled() {
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
-    const 追跡時間 長め(6000);
+    const testsupport::暫定 長め(print_queue::追跡時間設定, 6000);
     const QString q = 生待ち行列作成("rawoff", 閉じたポート());
     const 待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
@@ -383,7 +378,7 @@ class TestQPrinterTarget : public QObject {
     f.close();
     QVERIFY(CUPS操作("lp", {"-d", q, "-o", "raw", f.fileName()}));
     QTRY_COMPARE_WITH_TIMEOUT(print_queue::状態取得(q).状態番号, 4, 30000);
-    const 追跡時間 短め(3000);
+    const testsupport::暫定 短め(print_queue::追跡時間設定, 3000);
     QLineEdit 画面;
     画面.show();
     bool 戻った = false, 追跡中に答えた = false;

@@ -42,6 +42,7 @@
 #include "tests/acceptance/shop.h"
 #include "tests/support/cups_queues.h"
 #include "tests/support/ruled_text.h"
+#include "tests/support/seam.h"
 #include "tests/support/shown_pixels.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/xlsx_read.h"
@@ -493,8 +494,7 @@ class TestBooks : public QObject {
     // The backend's word that it cannot connect comes some seconds after the
     // job (its filters first): the follow, which judges by it at its last
     // look, long enough for a loaded machine.
-    const int 前追跡 = print_queue::追跡時間設定(20000);
-    const auto 戻す = qScopeGuard([&] { print_queue::追跡時間設定(前追跡); });
+    const testsupport::暫定 長い追跡(print_queue::追跡時間設定, 20000);
     const QString q = testsupport::不通待ち行列作成("tb-off", "socket://127.0.0.1:9");
     const testsupport::待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
