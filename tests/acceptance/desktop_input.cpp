@@ -85,15 +85,22 @@ struct 受信 : QObject {
   }
 };
 
+// How long input sent to the X server may take to reach the program: on a
+// desktop loaded by parallel builds the X server and the program may each
+// stall for seconds. Past it the input went nowhere.
+constexpr int 届く上限ms = 30000;
+// How long the program's idea of a window's place may lag the X server's
+// after the window manager moved it; past it the click goes where the X
+// server has the window.
+constexpr int 位置の追い付き上限ms = 3000;
+
 // The program handles its events until the input has come, or fails the
-// test after a while: a key or click that goes to no window of the program
-// is one a person would see go nowhere. The wait is long: on a desktop
-// loaded by parallel builds the X server and the program may each stall
-// for seconds.
+// test after 届く上限ms: a key or click that goes to no window of the
+// program is one a person would see go nowhere.
 void 届くまで(受信& r, const char* 何) {
   QElapsedTimer t;
   t.start();
-  while (!r.届いた && t.elapsed() < 30000) {
+  while (!r.届いた && t.elapsed() < 届く上限ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (!r.届いた) QTest::qSleep(1);
   }
@@ -213,7 +220,7 @@ bool 方式へ送る(KeyCode code, int 鍵, bool 文字か, bool shift, bool 待
   }
   QElapsedTimer t;
   t.start();
-  while (!r.届いた && t.elapsed() < 30000) {
+  while (!r.届いた && t.elapsed() < 届く上限ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     if (!r.届いた) QTest::qSleep(1);
   }
@@ -317,12 +324,16 @@ static QPoint 画面上の点(Display* d, QWidget* w, QPoint pos) {
     const QPoint e = p - 装置の点(w, pos);
     return std::abs(e.x()) > 差 || std::abs(e.y()) > 差;
   };
-  while (離れ() && t.elapsed() < 3000) {
+  while (離れ() && t.elapsed() < 位置の追い付き上限ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QTest::qSleep(2);
     if (!的) return p;
     p = X上の点(d, w, pos);
   }
+  if (離れ())
+    qWarning("desktop_input: %s's place in the program still differs from the X server's after %d ms; clicked where "
+             "the X server has it",
+             qPrintable(w->objectName()), 位置の追い付き上限ms);
   return p;
 }
 

@@ -359,6 +359,19 @@ void 手前にある(QWidget* 窓) {
   落ち着く();
 }
 
+namespace {
+// A new window that takes the keyboard takes it within this after it is
+// mapped; one the window manager keeps in the background never does.
+constexpr int 活性の猶予ms = 300;
+// Past this the keyboard is left where it is: no window of the program
+// wants it (the main window behind a closed screen, say), or keys reach it.
+constexpr int 鍵盤の猶予ms = 1000;
+// Rounds of the window manager's late answers that may still move a window
+// (each fit may be answered once more); more is a window that never rests.
+constexpr int 動きの回数上限 = 50;
+constexpr int 見回りms = 2;
+}  // namespace
+
 void 落ち着く() {
   QCoreApplication::processEvents();
   // The program's event loop deletes a closed screen at once; a test step
@@ -370,38 +383,50 @@ void 落ち着く() {
   QElapsedTimer t;
   t.start();
   qint64 露出時 = -1;
+  QStringList 未露出;
+  bool 済み = false;
   while (t.elapsed() < 窓待ち上限) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QList<QWidget*> 新 = 表示窓();
     新.removeIf([](QWidget* w) { return 既知(w); });
-    bool 露出 = true;
+    未露出.clear();
     for (QWidget* w : 新)
-      if (!w->windowHandle() || !w->windowHandle()->isExposed()) 露出 = false;
-    if (!露出) {
-      QTest::qSleep(2);
+      if (!w->windowHandle() || !w->windowHandle()->isExposed()) 未露出 << w->objectName();
+    if (!未露出.isEmpty()) {
+      QTest::qSleep(見回りms);
       continue;
     }
     if (!新.isEmpty() && 露出時 < 0) 露出時 = t.elapsed();
-    // A new window that takes the keyboard takes it a moment after it is
-    // mapped; one the window manager keeps in the background never does.
     const bool 新が活性 = std::any_of(新.begin(), 新.end(), [](QWidget* w) { return w->isActiveWindow(); });
-    if (!新.isEmpty() && !新が活性 && t.elapsed() - 露出時 < 300) {
-      QTest::qSleep(2);
+    if (!新.isEmpty() && !新が活性 && t.elapsed() - 露出時 < 活性の猶予ms) {
+      QTest::qSleep(見回りms);
       continue;
     }
-    if (QWidget* a = 活性窓(); (a && desktop_input::鍵盤が届く(a)) || t.elapsed() > 1000) break;
-    QTest::qSleep(2);
+    if (QWidget* a = 活性窓(); (a && desktop_input::鍵盤が届く(a)) || t.elapsed() > 鍵盤の猶予ms) {
+      済み = true;
+      break;
+    }
+    QTest::qSleep(見回りms);
   }
+  if (!済み)
+    qWarning("落ち着く: after %d ms the window manager has not shown %s; going on", 窓待ち上限,
+             qPrintable(未露出.isEmpty() ? QStringLiteral("the keyboard's window") : 未露出.join(", ")));
   // On a loaded machine the window manager answers late: a window mapped,
   // placed or fitted a moment ago may still be moved, framed or given back
   // a size it asked for earlier, and the program may fit it again on each
   // answer. Settled once a round of answers moves no window.
-  for (int 回 = 0; 回 < 50; ++回) {
+  bool 静か = false;
+  for (int 回 = 0; 回 < 動きの回数上限 && !静か; ++回) {
     窓の動き 動き;
-    if (!desktop_input::窓主に追い付く()) break;
+    // no window manager to answer: nothing more to wait for
+    if (!desktop_input::窓主に追い付く()) {
+      静か = true;
+      break;
+    }
     QCoreApplication::processEvents();
-    if (!動き.動いた) break;
+    静か = !動き.動いた;
   }
+  if (!静か) qWarning("落ち着く: windows still moving after %d rounds of the window manager's answers; going on", 動きの回数上限);
   QCoreApplication::processEvents();
   既知窓.clear();
   for (QWidget* w : 表示窓()) 既知窓 << w;
