@@ -11,6 +11,7 @@
 #include "common/globals.h"
 #include "platform/db.h"
 #include "platform/file_copy.h"
+#include "platform/file_read.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
@@ -189,6 +190,10 @@ QString 書けない文(書込み原因 原因, const QString& ファイル) {
          e.text(), false};
   } catch (const records::FileError& e) {
     r = {QStringLiteral("設定ファイルを 読み書き出来ません"), QString::fromUtf8(e.what()), true};
+    if (!e.cause().isEmpty()) r.何 += QStringLiteral("\r\r") + e.cause();
+    if (!e.file().isEmpty()) r.何 += QStringLiteral("\r\r") + 場所文(e.file());
+  } catch (const file_read::読めない& e) {
+    r = {e.文面(), e.内容(), false, e.番号};
   } catch (const std::exception& e) {
     r = {QStringLiteral("処理中に エラーが 発生しました"), QString::fromUtf8(e.what()), false};
   } catch (...) {
