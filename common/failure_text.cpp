@@ -24,6 +24,7 @@ namespace {
 constexpr int SQLITE_FULL_ = 13;
 
 QString 帳簿の失敗(const db::DbError& e) {
+  if (!e.欠けた表().isEmpty()) return 欠落文(e);
   switch (e.kind()) {
     case db::ErrorKind::Busy:
       return QStringLiteral("他の端末が 帳簿データを 使用中です\r\rしばらく待ってから もう一度 操作して下さい");
@@ -74,6 +75,14 @@ QString 案内段落(const E& e) {
 }
 
 }  // namespace
+
+QString 欠落文(const db::DbError& e) {
+  const QString 所 = e.欠けた列().isEmpty()
+                        ? QStringLiteral("表 [ ") + e.欠けた表() + QStringLiteral(" ] が 有りません")
+                        : QStringLiteral("表 [ ") + e.欠けた表() + QStringLiteral(" ] に 列 [ ") + e.欠けた列() +
+                              QStringLiteral(" ] が 有りません");
+  return QStringLiteral("帳簿データが 壊れています\r\r") + 所;
+}
 
 書込み原因 ファイルの原因(int e) {
   switch (e) {
