@@ -134,12 +134,14 @@ QString FUN既存バックアップ先パスの有無確認(const QString& パ�
 }
 
 void 既定値書込み(const QString& パス) {
+  // a FIFO would hold the open for ever, a device take the line
+  file_read::通常ファイル点検(既定値ファイルパス());
   QFile f(既定値ファイルパス());
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(f.fileName(), f.errorString()));
+    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(f.fileName(), f.errorString()), f.fileName());
   const QByteArray line = cp932::符号化(パス) + "\r\n";
   if (f.write(line) != line.size() || !f.flush())
-    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(f.fileName(), f.errorString()));
+    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(f.fileName(), f.errorString()), f.fileName());
 }
 
 void バックアップ先の保存(const QString& パス, const QString& 種類) {
@@ -807,7 +809,13 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
   {
     // Where the restore screen looks first; the backup stands without it.
     QFile f(前回先ファイルパス());
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(cp932::符号化(先) + "\r\n");
+    bool 普通 = false;
+    try {
+      普通 = !QFileInfo::exists(f.fileName()) || file_read::通常ファイル点検(f.fileName());
+    } catch (const file_read::読めない&) {
+      // a FIFO or a device there: not written, as a file that cannot be
+    }
+    if (普通 && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(cp932::符号化(先) + "\r\n");
   }
   if (終了時) 終了時();
   MsgBox("バックアップ 完了です", vbExclamation);

@@ -30,14 +30,14 @@ int 開く(const QString& path, int flags, const char* 何) {
     const QString 原因 = e == EACCES || e == EPERM ? file_read::読めない(path, file_read::原因::権限無し, e, 0).原因文()
                          : e == EISDIR           ? file_read::読めない(path, file_read::原因::フォルダ, e, 0).原因文()
                                                  : QString();
-    throw FileError(QStringLiteral("%1 %2: %3").arg(path, QString::fromLatin1(何), qt_error_string(e)), path, 原因);
+    throw FileError(QStringLiteral("%1 %2: %3").arg(path, QString::fromUtf8(何), qt_error_string(e)), path, 原因);
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const bool フォルダ = S_ISDIR(st.st_mode);
     ::close(fd);
     const file_read::読めない e(path, フォルダ ? file_read::原因::フォルダ : file_read::原因::特殊ファイル, 0, 0);
-    throw FileError(QStringLiteral("%1 %2: not a regular file").arg(path, QString::fromLatin1(何)), path, e.原因文());
+    throw FileError(QStringLiteral("%1 %2: not a regular file").arg(path, QString::fromUtf8(何)), path, e.原因文());
   }
   return fd;
 }
@@ -56,7 +56,7 @@ QByteArray RecordFile::読込み(int n) const {
   QByteArray rec(length_, '\0');
   // One positioned read: the workstation's number is read this way at every
   // settings read while its file is fresh.
-  const int fd = 開く(path_, O_RDONLY, "read");
+  const int fd = 開く(path_, O_RDONLY, "を読めません");
   const off_t pos = off_t(n - 1) * length_;
   qsizetype got = 0;
   while (got < length_) {
@@ -78,7 +78,7 @@ void RecordFile::書込み(int n, const QByteArray& record) {
   QByteArray rec = record.left(length_);
   if (rec.size() < length_) rec.append(QByteArray(length_ - rec.size(), '\0'));
   QFile f(path_);
-  if (!f.open(開く(path_, O_RDWR, "write"), QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
+  if (!f.open(開く(path_, O_RDWR, "に書き込めません"), QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
     throw FileError(QStringLiteral("%1 に書き込めません: %2").arg(path_, f.errorString()), path_);
   const qint64 pos = qint64(n - 1) * length_;
   if (f.size() < pos) f.resize(pos);  // records between read as zeros

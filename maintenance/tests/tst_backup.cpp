@@ -2,6 +2,9 @@
 #include <QFile>
 #include <QtTest>
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -232,6 +235,7 @@ class BackupTest : public QObject {
   void registering();
   void defaultLine_data();
   void defaultLine();
+  void lastDestinationThatIsAFifoHoldsNoBackup();
   void badDestinationFileIsNamed_data();
   void badDestinationFileIsNamed();
   void firstUseRegistersBuiltInDefault();
@@ -735,6 +739,32 @@ void BackupTest::defaultLine_data() {
   QTest::newRow("empty line") << QByteArray("\r\n") << "" << false;
   QTest::newRow("empty file") << QByteArray() << "/first/財務.MDB" << true;
   QTest::newRow("missing") << QByteArray("missing") << "/first/財務.MDB" << true;
+}
+
+// The last destination is written after the copy: a FIFO there is not
+// written to (its open would wait for a reader for ever).
+void BackupTest::lastDestinationThatIsAFifoHoldsNoBackup() {
+  TempBooks books;
+  const QString 前回 = paths::プログラムフォルダ() + "backup_前回先.dat";
+  QVERIFY(悪いファイルを置く(前回, 悪いファイル::FIFO));
+  const QString F = books.root() + "/backup/";
+  QDir().mkpath(F);
+  std::atomic<bool> 終わった{false}, 詰まった{false};
+  std::thread 見張り([&] {
+    for (int i = 0; i < 300 && !終わった; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (終わった) return;
+    詰まった = true;
+    const int fd = ::open(QFile::encodeName(前回).constData(), O_RDONLY | O_NONBLOCK);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (fd >= 0) ::close(fd);
+  });
+  MsgResponder r;
+  const int16_t rc = backup::バックアップ実行(F + "財務.MDB");
+  終わった = true;
+  見張り.join();
+  QVERIFY(!詰まった);
+  QCOMPARE(rc, int16_t(0));
+  QCOMPARE(r.本文一覧(), QStringList{"バックアップ 完了です"});
 }
 
 // The default destination and the last one are a line each: whatever else
