@@ -11,6 +11,7 @@
 #include "common/globals.h"
 #include "platform/db.h"
 #include "platform/file_copy.h"
+#include "platform/file_read.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr int SQLITE_FULL_ = 13;
 
 QString 帳簿の失敗(const db::DbError& e) {
+  if (!e.欠けた表().isEmpty()) return 欠落文(e);
   switch (e.kind()) {
     case db::ErrorKind::Busy:
       return QStringLiteral("他の端末が 帳簿データを 使用中です\r\rしばらく待ってから もう一度 操作して下さい");
@@ -73,6 +75,14 @@ QString 案内段落(const E& e) {
 }
 
 }  // namespace
+
+QString 欠落文(const db::DbError& e) {
+  const QString 所 = e.欠けた列().isEmpty()
+                        ? QStringLiteral("表 [ ") + e.欠けた表() + QStringLiteral(" ] が 有りません")
+                        : QStringLiteral("表 [ ") + e.欠けた表() + QStringLiteral(" ] に 列 [ ") + e.欠けた列() +
+                              QStringLiteral(" ] が 有りません");
+  return QStringLiteral("帳簿データが 壊れています\r\r") + 所;
+}
 
 書込み原因 ファイルの原因(int e) {
   switch (e) {
@@ -192,6 +202,10 @@ QString 書けない文(書込み原因 原因, const QString& ファイル) {
          e.text(), false};
   } catch (const records::FileError& e) {
     r = {QStringLiteral("設定ファイルを 読み書き出来ません"), QString::fromUtf8(e.what()), true};
+    if (!e.cause().isEmpty()) r.何 += QStringLiteral("\r\r") + e.cause();
+    if (!e.file().isEmpty()) r.何 += QStringLiteral("\r\r") + 場所文(e.file());
+  } catch (const file_read::読めない& e) {
+    r = {e.文面(), e.内容(), false, e.番号};
   } catch (const std::exception& e) {
     r = {QStringLiteral("処理中に エラーが 発生しました"), QString::fromUtf8(e.what()), false};
   } catch (...) {

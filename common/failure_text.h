@@ -19,6 +19,10 @@ struct 説明 {
 
 説明 説明を作る(const std::exception_ptr& 例外);
 
+// A book that lacks a table or a column a statement named, in the shop's
+// words with the table and the column.
+QString 欠落文(const db::DbError& e);
+
 // Why a file or the book could not be written where the disk or the folder
 // is the cause: the shop can mend it and do the work again.
 enum class 書込み原因 { 他, 空き不足, 読取り専用, フォルダ無し, 接続切れ };

@@ -1,12 +1,15 @@
 #include "common/printer_select.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <exception>
 #include <utility>
 
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/printer_file.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/receipt_device.h"
 
@@ -54,6 +57,13 @@ bool レシート用(const QString& 名前) {
 
 bool 導入済み(const QString& 名前) { return printing::導入済みプリンター().contains(名前); }
 
+// A name no printer has: control characters or bytes that are no CP932 text.
+bool 記録が壊れた名前(const QString& 名前) {
+  for (const QChar c : 名前)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || c == QChar::ReplacementCharacter) return true;
+  return false;
+}
+
 }  // namespace
 
 void プリンター選択(const QString& プリンター名, const QString& 用途) {
@@ -88,6 +98,14 @@ void プリンター選択(const QString& プリンター名, const QString& 用
                                             QStringLiteral("を 選んで下さい"));
     return;
   }
+  if (記録が壊れた名前(プリンター名)) {
+    // no printer's name: bytes of a damaged 各プリンター.dat, never shown as a name
+    const QString 場所 = QDir::toNativeSeparators(QDir::cleanPath(paths::プログラムフォルダ()));
+    printing::不在プリンター設定(QString(), 名 + QStringLiteral("の 記録が 壊れています\r印刷設定で ") + 名 +
+                                            QStringLiteral("を 選び直して下さい\r\rファイル [ 各プリンター.dat ]\rフォルダー [ ") +
+                                            場所 + QStringLiteral(" ]"));
+    return;
+  }
   printing::不在プリンター設定(プリンター名, 名 + QStringLiteral(" [ ") + プリンター名 +
                                            QStringLiteral(" ] が 見付かりません\r印刷設定で ") + 名 +
                                            QStringLiteral("を 選び直して下さい"));
@@ -119,6 +137,13 @@ int16_t FUNプリンター点検() {
   try {
     printing::Printer().点検();
   } catch (const printing::印刷エラー& e) {
+    // the built-in PDF printer's folder or file, which the disk refused
+    if (!e.案内有り() && !e.ファイル().isEmpty()) {
+      const 失敗説明::書込み原因 c = 失敗説明::ファイルの原因(e.システム番号());
+      理由() = {QStringLiteral("印刷内容を ファイルに 保存できませんでした\r\r") + 失敗説明::書けない文(c, e.ファイル()),
+                e.text()};
+      return 1;
+    }
     理由() = {e.案内有り() ? e.案内()
                            : QStringLiteral("プリンター [ %1 ] が 印刷を 受け付けません").arg(名前),
               e.text()};

@@ -1,4 +1,5 @@
 #include "drawer_usb/profile_file.h"
+#include <QDebug>
 
 #include <QFile>
 #include <QList>
@@ -7,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/text.h"
+#include "platform/file_read.h"
 
 namespace ulmaro {
 
@@ -56,10 +58,15 @@ bool 同名(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// A settings file of a few lines; never a FIFO or a device, which would
+// hang the read or never end it.
 QByteArray 読む(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return f.readAll();
+  try {
+    return file_read::有れば読む(path, 1 << 20).value_or(QByteArray());
+  } catch (const file_read::読めない& e) {
+    qWarning().noquote() << e.内容();
+    return {};
+  }
 }
 
 }  // namespace

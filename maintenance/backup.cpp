@@ -26,6 +26,7 @@
 #include "common/housekeeping.h"
 #include "platform/db.h"
 #include "platform/file_copy.h"
+#include "platform/file_read.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
@@ -46,6 +47,15 @@ const QString 改行2 = QStringLiteral("\r\r");
 const QString 改行3 = QStringLiteral("\r\r\r");
 
 QByteArray 符号(const QString& p) { return QFile::encodeName(p); }
+
+// A file holding one folder's path on its first line: a path and its line end.
+constexpr qint64 道の記録の上限 = 8192;
+
+// The first line with its end, as a line read gives it.
+QByteArray 一行目(const QByteArray& d) {
+  const qsizetype n = d.indexOf('\n');
+  return n < 0 ? d : d.left(n + 1);
+}
 
 QString 区切り除去(const QString& フォルダ) {
   QString f = フォルダ;
@@ -124,12 +134,14 @@ QString FUN既存バックアップ先パスの有無確認(const QString& パ�
 }
 
 void 既定値書込み(const QString& パス) {
+  // a FIFO would hold the open for ever, a device take the line
+  file_read::通常ファイル点検(既定値ファイルパス());
   QFile f(既定値ファイルパス());
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(f.fileName(), f.errorString()));
+    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(f.fileName(), f.errorString()), f.fileName());
   const QByteArray line = cp932::符号化(パス) + "\r\n";
   if (f.write(line) != line.size() || !f.flush())
-    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(f.fileName(), f.errorString()));
+    throw records::FileError(QStringLiteral("%1 に書き込めません: %2").arg(f.fileName(), f.errorString()), f.fileName());
 }
 
 void バックアップ先の保存(const QString& パス, const QString& 種類) {
@@ -152,9 +164,8 @@ void バックアップ先の保存(const QString& パス, const QString& 種類
 }
 
 QString FUN既定値読込み() {
-  QFile f(既定値ファイルパス());
-  if (f.open(QIODevice::ReadOnly)) {
-    QByteArray line = f.readLine();
+  if (const std::optional<QByteArray> d = file_read::有れば読む(既定値ファイルパス(), 道の記録の上限)) {
+    const QByteArray line = 一行目(*d);
     if (!line.isEmpty()) {
       // Read as one value: leading blanks dropped, ends at a comma or the line end.
       QString v = cp932::復号(line);
@@ -689,9 +700,8 @@ QString 前回先ファイルパス() { return paths::プログラムフォル�
 }  // namespace
 
 QString 前回バックアップ先() {
-  QFile f(前回先ファイルパス());
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return cp932::復号(f.readLine()).trimmed();
+  const std::optional<QByteArray> d = file_read::有れば読む(前回先ファイルパス(), 道の記録の上限);
+  return d ? cp932::復号(一行目(*d)).trimmed() : QString();
 }
 
 namespace {
@@ -799,7 +809,13 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
   {
     // Where the restore screen looks first; the backup stands without it.
     QFile f(前回先ファイルパス());
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(cp932::符号化(先) + "\r\n");
+    bool 普通 = false;
+    try {
+      普通 = !QFileInfo::exists(f.fileName()) || file_read::通常ファイル点検(f.fileName());
+    } catch (const file_read::読めない&) {
+      // a FIFO or a device there: not written, as a file that cannot be
+    }
+    if (普通 && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(cp932::符号化(先) + "\r\n");
   }
   if (終了時) 終了時();
   MsgBox("バックアップ 完了です", vbExclamation);

@@ -26,6 +26,7 @@
 #include "common/os_version.h"
 #include "maintenance/backup.h"
 #include "platform/db.h"
+#include "platform/file_read.h"
 #include "platform/file_copy.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -336,10 +337,11 @@ QString 大小無視ファイル(const QString& フォルダ, const QString& 名
 
 int16_t FUN新旧データの確認点検(const QString& フォルダ) {
   // "社名ﾃﾞｰﾀ.DAT" and "社名ﾃﾞｰﾀ.dat" alike: the upgrade reads it by the same rule.
-  QFile f(大小無視ファイル(フォルダ, QStringLiteral("社名ﾃﾞｰﾀ.dat")));
-  if (!f.open(QIODevice::ReadOnly)) return 1;
+  // a few lines of the shop's name; never a FIFO or a device
+  const std::optional<QByteArray> d = file_read::有れば読む(大小無視ファイル(フォルダ, QStringLiteral("社名ﾃﾞｰﾀ.dat")), 1 << 20);
+  if (!d) return 1;
   // values part at commas and at line ends, as the old reader took them
-  const QString all = cp932::復号(f.readAll()).trimmed();
+  const QString all = cp932::復号(*d).trimmed();
   return all.split(QRegularExpression(QStringLiteral("\\r?\\n|,"))).size() >= 6 ? 0 : 1;
 }
 

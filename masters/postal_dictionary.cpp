@@ -9,6 +9,7 @@
 
 #include "common/globals.h"
 #include "platform/db.h"
+#include "platform/file_read.h"
 #include "platform/format.h"
 #include "platform/paths.h"
 
@@ -182,9 +183,13 @@ QString 郵便番号一覧点検(const QByteArray& 中身) {
 }
 
 int 郵便番号一覧取込(db::Connection& c, const QString& ファイル) {
-  QFile f(ファイル);
-  if (!f.open(QIODevice::ReadOnly)) throw 取込エラー{"cannot read " + ファイル};
-  const QByteArray 中身 = f.readAll();
+  // The national list is some ten megabytes; far more is no such list.
+  QByteArray 中身;
+  try {
+    中身 = file_read::読む(ファイル, 64 << 20);
+  } catch (const file_read::読めない& e) {
+    throw 取込エラー{"cannot read " + ファイル + " : " + e.内容(), std::current_exception()};
+  }
   // A list in another form would fill the dictionary with garbage: refused.
   if (const QString 不備 = 郵便番号一覧点検(中身); !不備.isEmpty()) throw 取込エラー{ファイル + ": " + 不備};
   const QList<行> 一覧 = 郵便番号一覧解析(QString::fromUtf8(中身).split('\n'));

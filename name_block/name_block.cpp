@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/db.h"
+#include "platform/file_read.h"
 #include "platform/picture.h"
 #include "platform/sql_functions.h"
 #include "platform/text.h"
@@ -124,11 +125,12 @@ bool 文字無し(const QList<社名行>& 行一覧) {
 }
 
 QByteArray 要約(const QString& パス) {
-  QFile f(パス);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QCryptographicHash h(QCryptographicHash::Sha256);
-  h.addData(&f);
-  return h.result();
+  std::optional<QByteArray> d;
+  try {
+    d = file_read::有れば読む(パス, picture::最大バイト数);
+  } catch (const file_read::読めない&) {
+  }
+  return d ? QCryptographicHash::hash(*d, QCryptographicHash::Sha256) : QByteArray();
 }
 
 }  // namespace
@@ -141,7 +143,8 @@ QByteArray 要約(const QString& パス) {
 
 QImage 画像読込み(const QString& ファイル名) {
   const QString パス = 画像フォルダ() + ファイル名;
-  auto 読む = [&] { return QFileInfo(パス).isFile() ? picture::読込み(パス) : QImage(); };
+  // what lies there and is no picture file is said by the read, not skipped
+  auto 読む = [&] { return ファイル名.trimmed().isEmpty() ? QImage() : picture::読込み(パス); };
   保持& h = 保持中();
   if (h.深さ == 0) return 読む();
   if (const auto i = h.画像.constFind(パス); i != h.画像.constEnd()) return *i;

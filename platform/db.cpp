@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/db_exit.h"
+#include "platform/file_read.h"
 #include "platform/sql_functions.h"
 
 namespace db {
@@ -84,6 +85,96 @@ bool 読込みの系の誤り(sqlite3* h) {
   return sqlite3_file_control(h, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && 円盤の誤り(e);
 }
 
+// The names of the main database's tables, or nothing when they cannot be read.
+QStringList 表名一覧(sqlite3* h) {
+  QStringList r;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(h, "SELECT name FROM main.sqlite_master WHERE type IN ('table', 'view')", -1, &s, nullptr) ==
+      SQLITE_OK)
+    while (sqlite3_step(s) == SQLITE_ROW) r << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  sqlite3_finalize(s);
+  return r;
+}
+
+bool 列が有る(sqlite3* h, const QString& 表, const QString& 列) {
+  sqlite3_stmt* s = nullptr;
+  bool 有る = true;  // unknown: not blamed
+  if (sqlite3_prepare_v2(h, "SELECT count(*) FROM pragma_table_info(?1, 'main') WHERE name = ?2 COLLATE NOCASE", -1, &s,
+                         nullptr) == SQLITE_OK) {
+    const QByteArray t = 表.toUtf8(), c = 列.toUtf8();
+    sqlite3_bind_text(s, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, 2, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(s) == SQLITE_ROW) 有る = sqlite3_column_int(s, 0) > 0;
+  }
+  sqlite3_finalize(s);
+  return 有る;
+}
+
+// Where the statement names a table, as a word of its own or quoted.
+qsizetype 語の位置(const QString& sql, const QString& 名) {
+  const auto 語の字 = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+  for (qsizetype i = sql.indexOf(名, 0, Qt::CaseInsensitive); i >= 0;
+       i = sql.indexOf(名, i + 1, Qt::CaseInsensitive)) {
+    const qsizetype e = i + 名.size();
+    if ((i == 0 || !語の字(sql[i - 1])) && (e >= sql.size() || !語の字(sql[e]))) return i;
+  }
+  return -1;
+}
+
+// The table or column SQLite did not find, from its message, and for a
+// column the table of the statement that lacks it.
+void 欠落を探す(DbError& e, const QString& text, const QString& sql, sqlite3* h) {
+  static const QString 表無し = QStringLiteral("no such table: "), 列無し = QStringLiteral("no such column: ");
+  if (text.startsWith(表無し)) {
+    QString t = text.mid(表無し.size()).trimmed();
+    if (t.startsWith(QLatin1String("main."))) t = t.mid(5);
+    e.欠落設定(t, {});
+    return;
+  }
+  if (!text.startsWith(列無し) || !h) return;
+  QString 列 = text.mid(列無し.size()).trimmed();
+  QString 修飾;
+  if (const qsizetype dot = 列.lastIndexOf(u'.'); dot > 0) {
+    修飾 = 列.left(dot);
+    列 = 列.mid(dot + 1);
+  }
+  const QStringList 表々 = 表名一覧(h);
+  if (!修飾.isEmpty()) {
+    for (const QString& t : 表々)
+      if (t.compare(修飾, Qt::CaseInsensitive) == 0 && !列が有る(h, t, 列)) return e.欠落設定(t, 列);
+  }
+  // the first table the statement names that lacks the column
+  qsizetype 最初 = -1;
+  QString 表;
+  for (const QString& t : 表々) {
+    const qsizetype at = 語の位置(sql, t);
+    if (at < 0 || (最初 >= 0 && at >= 最初) || 列が有る(h, t, 列)) continue;
+    最初 = at;
+    表 = t;
+  }
+  if (!表.isEmpty()) e.欠落設定(表, 列);
+}
+
+// Off on every connection: an unknown name in double quotes would read as a
+// text of that name (a book missing a column would show the column's name
+// as every row's value) instead of failing.
+void 引用符の文字列を止める(sqlite3* h) {
+  if (!h) return;
+  sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(h, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+}
+
+// A FIFO or a device in the place of a database file would hang its reads
+// or never end them: no database.
+void 通常ファイルに限る(const QString& file) {
+  try {
+    file_read::通常ファイル点検(file, false);
+  } catch (const file_read::読めない& e) {
+    if (e.理由 == file_read::原因::特殊ファイル)
+      throw DbError(ErrorKind::NotADatabase, SQLITE_NOTADB, QStringLiteral("not a regular file: %1").arg(file));
+  }
+}
+
 [[noreturn]] void fail(int code, const QString& text, const QString& sql, sqlite3* h = nullptr) {
   // a journal the book's disk had no room for: full, told while the disk
   // still shows it (what frees room afterwards would hide the cause)
@@ -107,7 +198,9 @@ bool 読込みの系の誤り(sqlite3* h) {
       if (file && *file) 損傷時()(QString::fromUtf8(file));
     }
   }
-  throw DbError(kindOf(code), code, sql.isEmpty() ? text : QStringLiteral("%1 [%2]").arg(text, sql.left(200)));
+  DbError e(kindOf(code), code, sql.isEmpty() ? text : QStringLiteral("%1 [%2]").arg(text, sql.left(200)));
+  if ((code & 0xff) == SQLITE_ERROR) 欠落を探す(e, text, sql, h);
+  throw e;
 }
 
 // The values that go in as NULL: no value, or a null text, blob, date or time.
@@ -321,6 +414,7 @@ void 同じ版で読み始める(Connection& c, sqlite3* h, const std::function<
     fail(rc, message, QStringLiteral("open"));
   }
   try {
+    引用符の文字列を止める(d_->h);
     待ち時間設定(d_->h, 既定の待ち時間ms);
     sql_functions::登録(d_->h);
     並行実行(d_->h, QStringLiteral("ATTACH ? AS 帳簿"), {帳簿});
@@ -469,6 +563,7 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
   }();
   (void)計数なし;
   close();
+  if (file != ":memory:") 通常ファイルに限る(file);
   {
     // The handle lives only in this block: the close() of a failed first
     // statement below must find no copy of it still in use.
@@ -503,6 +598,7 @@ void Connection::openWith(const QString& file, const QString& uriMode, OpenMode 
     const QVariant v = d.driver()->handle();
     if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0) handle_ = *static_cast<sqlite3* const*>(v.constData());
     if (handle_) 待ち時間設定(handle_, busyTimeoutMs);
+    引用符の文字列を止める(handle_);
   }
   try {
     // The first statement reads the header: a file that is not a database fails here.
@@ -901,6 +997,11 @@ int 写し先の番号(int rc, const QString& 先) {
 class 並行点検 {
  public:
   並行点検(const QString& file, const QString& 点検) : 点検_(点検) {
+    try {
+      通常ファイルに限る(file);
+    } catch (const DbError& e) {
+      throw 複写エラー(file, e.text(), SQLITE_NOTADB);
+    }
     const QByteArray uri = uriFor(file, QStringLiteral("ro")).toUtf8();
     int rc = sqlite3_open_v2(uri.constData(), &h_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (rc != SQLITE_OK) {
@@ -908,6 +1009,7 @@ class 並行点検 {
       sqlite3_close_v2(h_);
       throw 複写エラー(file, message);
     }
+    引用符の文字列を止める(h_);
     待ち時間設定(h_, 既定の待ち時間ms);
     // the schema's own expressions may call the program's functions
     sql_functions::登録(h_);

@@ -36,11 +36,22 @@ class DbError : public std::runtime_error {
   ErrorKind kind() const { return kind_; }
   int number() const { return number_; }
   const QString& text() const { return text_; }
+  // A statement that named a table or a column the book does not have (a
+  // damaged or cut-down book): that table, and the column where one was
+  // missing. Empty otherwise.
+  const QString& 欠けた表() const { return 欠けた表_; }
+  const QString& 欠けた列() const { return 欠けた列_; }
+  void 欠落設定(const QString& 表, const QString& 列) {
+    欠けた表_ = 表;
+    欠けた列_ = 列;
+  }
 
  private:
   ErrorKind kind_;
   int number_;
   QString text_;
+  QString 欠けた表_;
+  QString 欠けた列_;
 };
 
 // Told, before the error is thrown, whenever a statement meets a damaged

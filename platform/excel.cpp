@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include "platform/file_copy.h"
+
 namespace excel {
 
 namespace {
@@ -147,8 +149,8 @@ int ブック::書式番号(const 書式& f) {
   if (!r.成功()) return r;  // 一時 removes the temporary file
   if (!ディスクへ(一時パス))
     return {結果::保存先不正, QStringLiteral("保存先に書き込めません: ") + フォルダ, errno};
-  QFile::setPermissions(一時パス, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                      QFile::WriteUser | QFile::ReadGroup | QFile::ReadOther);
+  // made 0600 as a temporary file; the workbook is as open as the user's new files
+  file_copy::umaskに従う(一時パス);
   if (std::rename(QFile::encodeName(一時パス).constData(), QFile::encodeName(パス_).constData()) != 0)
     return {結果::保存先不正, QStringLiteral("ファイルを置き換えられません: ") + パス_};
   一時.setAutoRemove(false);  // it is the workbook now

@@ -4,7 +4,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/file_read.h"
 
 namespace file_copy {
 
@@ -25,6 +29,29 @@ struct 記述子 {
 };
 
 }  // namespace
+
+unsigned int 現在のumask() {
+  // The kernel reports it; umask() itself can only be read by setting it.
+  try {
+    const QByteArray d = file_read::読む(QStringLiteral("/proc/self/status"), 1 << 20);
+    const qsizetype at = d.indexOf("\nUmask:");
+    if (at >= 0) {
+      bool ok = false;
+      const unsigned int m = d.mid(at + 7, d.indexOf('\n', at + 1) - at - 7).trimmed().toUInt(&ok, 8);
+      if (ok) return m & 0777;
+    }
+  } catch (const file_read::読めない&) {
+  }
+  static std::mutex 鍵;
+  const std::lock_guard l(鍵);
+  const mode_t m = ::umask(022);
+  ::umask(m);
+  return m & 0777;
+}
+
+void umaskに従う(const QString& ファイル) {
+  ::chmod(QFile::encodeName(ファイル).constData(), mode_t(0666 & ~現在のumask()));
+}
 
 void 複写(const QString& 元, const QString& 先) {
   const QByteArray a = QFile::encodeName(元), b = QFile::encodeName(先);

@@ -14,6 +14,13 @@ struct ファイルエラー : std::runtime_error {
   QString 内容() const;  // the system's own text of the error
 };
 
+// The process's umask, read without changing it.
+unsigned int 現在のumask();
+// Gives a file the program made the mode a new file of the user gets
+// (0666 less the umask): a temporary file made 0600 or a copy that kept
+// its source's 0644 is then as open as the user lets new files be.
+void umaskに従う(const QString& ファイル);
+
 // Copies 元 to 先 and puts the copy on the disk. A failed copy leaves no 先.
 void 複写(const QString& 元, const QString& 先);
 

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "platform/file_read.h"
+
 namespace paths {
 
 QString 末尾区切り付き(const QString& path) {
@@ -93,10 +95,14 @@ struct マウント {
 // $TRELMONT_MOUNTINFO names.
 マウント マウント判定(const QString& path) {
   const QString forced = qEnvironmentVariable("TRELMONT_MOUNTINFO");
-  QFile file(forced.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : forced);
-  // /proc files report no size: read to the end
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QString list = QString::fromUtf8(file.readAll());
+  // /proc files report no size: read to the end, within a bound far past
+  // any machine's mounts
+  QString list;
+  try {
+    list = QString::fromUtf8(file_read::読む(forced.isEmpty() ? QStringLiteral("/proc/self/mountinfo") : forced, 16 << 20));
+  } catch (const file_read::読めない&) {
+    return {};
+  }
   const QString folder = QFileInfo(最寄りの既存フォルダ(path)).canonicalFilePath();
   return マウント判定(list, folder.isEmpty() ? path : folder);
 }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cstdio>
 
+#include "platform/file_read.h"
+
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
@@ -80,11 +82,17 @@ QImage 読込み(const QByteArray& データ) {
 }
 
 QImage 読込み(const QString& パス) {
-  QFile f(パス);
-  if (パス.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
-  return 読込み(f.readAll());
+  if (パス.isEmpty()) return {};
+  const std::optional<QByteArray> d = file_read::有れば読む(パス, 最大バイト数);
+  return d ? 読込み(*d) : QImage();
 }
 
-bool 利用可能(const QString& パス) { return !読込み(パス).isNull(); }
+bool 利用可能(const QString& パス) {
+  try {
+    return !読込み(パス).isNull();
+  } catch (const file_read::読めない&) {
+    return false;
+  }
+}
 
 }  // namespace picture

@@ -1,6 +1,7 @@
 #include "platform/records.h"
 
 #include <QFile>
+#include <sys/stat.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -8,17 +9,46 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "platform/file_read.h"
 #include "platform/text.h"
 
 namespace records {
 
 FileError::FileError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
+FileError::FileError(const QString& message, const QString& ファイル, const QString& 原因)
+    : std::runtime_error(message.toStdString()), file_(ファイル), cause_(原因) {}
+
+namespace {
+
+// The open of a record file: never blocking on a FIFO, and refused when no
+// regular file lies there (a device would read without end).
+int 開く(const QString& path, int flags, const char* 何) {
+  const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    const int e = errno;
+    const QString 原因 = e == EACCES || e == EPERM ? file_read::読めない(path, file_read::原因::権限無し, e, 0).原因文()
+                         : e == EISDIR           ? file_read::読めない(path, file_read::原因::フォルダ, e, 0).原因文()
+                                                 : QString();
+    throw FileError(QStringLiteral("%1 %2: %3").arg(path, QString::fromUtf8(何), qt_error_string(e)), path, 原因);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool フォルダ = S_ISDIR(st.st_mode);
+    ::close(fd);
+    const file_read::読めない e(path, フォルダ ? file_read::原因::フォルダ : file_read::原因::特殊ファイル, 0, 0);
+    throw FileError(QStringLiteral("%1 %2: not a regular file").arg(path, QString::fromUtf8(何)), path, e.原因文());
+  }
+  return fd;
+}
+
+}  // namespace
+
 RecordFile::RecordFile(const QString& path, int recordLength) : path_(path), length_(recordLength) {
   QFile f(path_);
   if (!f.exists()) {
     if (!f.open(QIODevice::WriteOnly))
-      throw FileError(QStringLiteral("%1 を作成できません: %2").arg(path_, f.errorString()));
+      throw FileError(QStringLiteral("%1 を作成できません: %2").arg(path_, f.errorString()), path_);
   }
 }
 
@@ -26,8 +56,7 @@ QByteArray RecordFile::読込み(int n) const {
   QByteArray rec(length_, '\0');
   // One positioned read: the workstation's number is read this way at every
   // settings read while its file is fresh.
-  const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw FileError(QStringLiteral("%1 を読めません: %2").arg(path_, qt_error_string(errno)));
+  const int fd = 開く(path_, O_RDONLY, "を読めません");
   const off_t pos = off_t(n - 1) * length_;
   qsizetype got = 0;
   while (got < length_) {
@@ -36,7 +65,7 @@ QByteArray RecordFile::読込み(int n) const {
     if (r < 0) {
       const int e = errno;
       ::close(fd);
-      throw FileError(QStringLiteral("%1 を読めません: %2").arg(path_, qt_error_string(e)));
+      throw FileError(QStringLiteral("%1 を読めません: %2").arg(path_, qt_error_string(e)), path_);
     }
     if (r == 0) break;  // past the end, or a record cut short: zeros
     got += r;
@@ -49,12 +78,12 @@ void RecordFile::書込み(int n, const QByteArray& record) {
   QByteArray rec = record.left(length_);
   if (rec.size() < length_) rec.append(QByteArray(length_ - rec.size(), '\0'));
   QFile f(path_);
-  if (!f.open(QIODevice::ReadWrite))
-    throw FileError(QStringLiteral("%1 に書き込めません: %2").arg(path_, f.errorString()));
+  if (!f.open(開く(path_, O_RDWR, "に書き込めません"), QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
+    throw FileError(QStringLiteral("%1 に書き込めません: %2").arg(path_, f.errorString()), path_);
   const qint64 pos = qint64(n - 1) * length_;
   if (f.size() < pos) f.resize(pos);  // records between read as zeros
   if (!f.seek(pos) || f.write(rec) != rec.size() || !f.flush())
-    throw FileError(QStringLiteral("%1 に書き込めません: %2").arg(path_, f.errorString()));
+    throw FileError(QStringLiteral("%1 に書き込めません: %2").arg(path_, f.errorString()), path_);
 }
 
 QString 文字読み(const QByteArray& rec, int offset, int width) {

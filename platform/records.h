@@ -11,6 +11,15 @@ namespace records {
 class FileError : public std::runtime_error {
  public:
   explicit FileError(const QString& message);
+  // For the file at ファイル, with the cause in the shop's words where the
+  // cause is plain (a folder or a FIFO in its place, no permission).
+  FileError(const QString& message, const QString& ファイル, const QString& 原因 = {});
+  const QString& file() const { return file_; }
+  const QString& cause() const { return cause_; }
+
+ private:
+  QString file_;
+  QString cause_;
 };
 
 class RecordFile {

@@ -2,8 +2,8 @@
 
 #include <QFile>
 #include <QSerialPort>
-#include <QTextStream>
 
+#include "platform/file_read.h"
 #include "platform/paths.h"
 
 namespace serial {
@@ -13,12 +13,12 @@ const char* const 番号属性 = "trelmontComPort";
 }
 
 QString デバイスパス(int 番号) {
-  QFile f(paths::プログラムフォルダ() + 対応ファイル名);
-  if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    QTextStream in(&f);
+  // A few lines of "COMn=/dev/…": a list far past any machine's ports is no such list.
+  const std::optional<QByteArray> d = file_read::有れば読む(paths::プログラムフォルダ() + 対応ファイル名, 64 << 10);
+  if (d) {
     const QString key = QStringLiteral("COM%1").arg(番号);
-    while (!in.atEnd()) {
-      const QString line = in.readLine().trimmed();
+    for (const QString& 行 : QString::fromUtf8(*d).split(u'\n')) {
+      const QString line = 行.trimmed();
       const qsizetype eq = line.indexOf('=');
       if (eq <= 0) continue;
       if (line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return line.mid(eq + 1).trimmed();

@@ -10,6 +10,7 @@
 #include "maintenance/data_folder_change.h"
 #include "maintenance/media_check.h"
 #include "platform/dialogs.h"
+#include "platform/file_copy.h"
 #include "platform/text.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -113,6 +114,8 @@ bool 立上用データ導入() {
     const QString part = target + ".part";
     QFile::remove(part);
     if (!QFile::copy(starter, part)) return false;
+    // the copy keeps the starter's mode: the shop's book is as open as its umask lets
+    file_copy::umaskに従う(part);
     if (!QFile::rename(part, target)) {
       QFile::remove(part);
       return false;
@@ -123,7 +126,8 @@ bool 立上用データ導入() {
   QDir programDir(program);
   const QFileInfoList pictures =
       programDir.entryInfoList({"*.wmf", "*.jpg", "*.bmp"}, QDir::Files);  // filters ignore case: ".WMF" too
-  for (const QFileInfo& fi : pictures) QFile::copy(fi.absoluteFilePath(), data + "ZUG/" + fi.fileName());
+  for (const QFileInfo& fi : pictures)
+    if (QFile::copy(fi.absoluteFilePath(), data + "ZUG/" + fi.fileName())) file_copy::umaskに従う(data + "ZUG/" + fi.fileName());
   QDir zug(data + "ZUG");
   for (const QString& name : zug.entryList(QDir::Files))
     for (const QString& own : 画面用画像)

@@ -18,6 +18,10 @@ QString 帳簿破損理由(const db::DbError& e) {
     case 帳簿損傷番号: return QStringLiteral("ファイルの 一部が 壊れています");
     default: break;
   }
+  if (!e.欠けた表().isEmpty())
+    return e.欠けた列().isEmpty() ? QStringLiteral("帳簿の 表が 有りません (") + e.欠けた表() + ")"
+                                  : QStringLiteral("帳簿の 表 ") + e.欠けた表() + QStringLiteral(" に 列が 有りません (") +
+                                        e.欠けた列() + ")";
   if ((e.number() & 0xff) == 非データベース) return QStringLiteral("帳簿の ファイルではありません");
   if (e.kind() == db::ErrorKind::NotADatabase) return QStringLiteral("ファイルの 一部が 壊れています");
   // The database's own words go to the log, not to the shop's dialog.

@@ -276,6 +276,57 @@ class TestPrintRoutines : public QObject {
       for (const 記録& k : 一覧_->記録先(n)->一覧) QVERIFY(k.種類 != 記録::文書終了);
   }
 
+  // The built-in PDF printer that cannot write its folder is a folder that
+  // cannot be written, named, not a printer that refuses.
+  void pdfFolderThatCannotBeWrittenIsNamed() {
+    QTemporaryDir home;
+    const testsupport::暫定 家(testsupport::環境変数{"TRELMONT_HOME"}, home.path().toUtf8());
+    QFile 邪魔(home.filePath("PDF"));  // a file where the folder would be made
+    QVERIFY(邪魔.open(QIODevice::WriteOnly));
+    邪魔.close();
+    プリンター選択("PDF");
+    QCOMPARE(Printer().DeviceName(), QString("PDF"));
+    QCOMPARE(int(FUNプリンター点検()), 1);
+    const QString 案内 = 最終点検理由().案内;
+    QVERIFY2(案内.startsWith("印刷内容を ファイルに 保存できませんでした\r\r"), qPrintable(案内));
+    QVERIFY2(案内.contains(QDir::toNativeSeparators(home.filePath("PDF"))), qPrintable(案内));
+    QVERIFY2(!案内.contains("受け付けません"), qPrintable(案内));
+  }
+
+  // A damaged 各プリンター.dat holds no printer's name: said as that file,
+  // never as a printer named by its bytes.
+  void damagedPrinterFileIsNamed_data() {
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("main") << "主" << "通常のプリンターの 記録が 壊れています";
+    QTest::newRow("delivery note") << "納品書" << "納品書のプリンターの 記録が 壊れています";
+  }
+  void damagedPrinterFileIsNamed() {
+    QFETCH(QString, role);
+    QFETCH(QString, words);
+    QTemporaryDir home;
+    const testsupport::暫定 家(testsupport::環境変数{"TRELMONT_HOME"}, home.path().toUtf8());
+    QFile f(home.filePath("各プリンター.dat"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QByteArray 乱れ(255 * 6, '\0');
+    for (int i = 0; i < 乱れ.size(); ++i) 乱れ[i] = char((i * 151 + 7) % 256);
+    f.write(乱れ);
+    f.close();
+    const QString 名 = FUNプリンター名取得(role);
+    if (role == "主") {
+      主プリンター名 = 名;
+      主プリンター設定();
+    } else {
+      プリンター選択(名, role);
+    }
+    QCOMPARE(int(FUNプリンター点検()), 1);
+    const QString 案内 = 最終点検理由().案内;
+    QVERIFY2(案内.startsWith(words), qPrintable(案内));
+    QVERIFY2(案内.endsWith("ファイル [ 各プリンター.dat ]\rフォルダー [ " + QDir::toNativeSeparators(home.path()) + " ]"),
+             qPrintable(案内));
+    QVERIFY(!案内.contains(名));
+  }
+
   // The receipt leaves the receipt printer current; a document of a role
   // whose printer is not there then goes to the system's default printer
   // when none was chosen, and is refused, the role and the printer named,

@@ -13,6 +13,8 @@
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_registry.h"
+#include "platform/file_read.h"
+#include "platform/records.h"
 #include "tests/support/book_lock.h"
 #include "tests/support/fixture.h"
 #include "tests/support/hint_accounts.h"
@@ -159,6 +161,44 @@ class TestScreenServices : public QObject {
     r.消去();
     QVERIFY(!障害表示(&画面, [] { throw db::DbError(db::ErrorKind::NotADatabase, 26, "file is not a database"); }));
     QCOMPARE(r.記録().value(0).本文, QString("帳簿データが 壊れているか 帳簿データでは ありません"));
+  }
+
+  // A book cut down by hand or by a damage: the box names what it lacks.
+  void aMissingColumnOrTableIsNamed_data() {
+    QTest::addColumn<QString>("drop");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("column") << "ALTER TABLE MT_顧客台帳 DROP COLUMN 電話番号"
+                            << "帳簿データが 壊れています\r\r表 [ MT_顧客台帳 ] に 列 [ 電話番号 ] が 有りません";
+    QTest::newRow("table") << "DROP TABLE MT_顧客台帳" << "帳簿データが 壊れています\r\r表 [ MT_顧客台帳 ] が 有りません";
+  }
+  void aMissingColumnOrTableIsNamed() {
+    QFETCH(QString, drop);
+    QFETCH(QString, words);
+    testsupport::TempBooks books;
+    db::exec(共通接続, drop);
+    QWidget 画面;
+    testsupport::MsgResponder r;
+    QVERIFY(!障害表示(&画面, [&] {
+      db::Query q(共通接続, "SELECT 顧客ID, " + db::識別子("電話番号") + " FROM " + db::識別子("MT_顧客台帳"));
+      while (q.next()) {
+      }
+    }));
+    QCOMPARE(r.本文一覧(), QStringList{words});
+  }
+
+  // A settings file or a small file that is no file: the box names it.
+  void aBadSettingsFileIsNamed() {
+    QTemporaryDir d;
+    const QString f = d.filePath("各プリンター.dat");
+    QVERIFY(QDir().mkpath(f));
+    QWidget 画面;
+    testsupport::MsgResponder r;
+    QVERIFY(!障害表示(&画面, [&] { records::RecordFile(f, 100).読込み(1); }));
+    QVERIFY(!障害表示(&画面, [&] { file_read::読む(f, 100); }));
+    const QString 場所 = "ファイル [ 各プリンター.dat ]\rフォルダー [ " + QDir::toNativeSeparators(d.path()) + " ]";
+    QCOMPARE(r.本文一覧(),
+             (QStringList{"設定ファイルを 読み書き出来ません\r\rファイルの 場所に フォルダーが 置かれています\r\r" + 場所,
+                          "ファイルを 読み込めませんでした\r\rファイルの 場所に フォルダーが 置かれています\r\r" + 場所}));
   }
 
   void monthListsFillBoxes() {

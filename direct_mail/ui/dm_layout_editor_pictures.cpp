@@ -22,6 +22,8 @@
 #include "platform/beep.h"
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
+#include "common/failure_text.h"
+#include "platform/file_read.h"
 #include "platform/picture.h"
 #include "platform/ui/control_array.h"
 
@@ -143,7 +145,12 @@ void DmLayoutEditor::画像用データ読込み(const QString& 文面名) {
     g.Txtロゴ_Y->setText(数字表記(p.POSY));
     g.Checkロゴ表示有無->setChecked(p.表示有無 != 0);
     const QString 名 = p.画像ファイル名.trimmed();
-    const QImage img = 名.isEmpty() || 名.contains(u'/') ? QImage() : picture::読込み(フォルダ + p.画像ファイル名);
+    QImage img;
+    try {
+      if (!名.isEmpty() && !名.contains(u'/')) img = picture::読込み(フォルダ + p.画像ファイル名);
+    } catch (const file_read::読めない& e) {
+      失敗説明::通知(e.文面(), e.内容());  // the slot stays without its picture
+    }
     g.Image1 = img;
     g.Lbl取得先フォルダ->setText(img.isNull() ? QString() : フォルダ + p.画像ファイル名);
     Picture画像[size_t(slot)]->画像 = img;
@@ -299,7 +306,14 @@ void DmLayoutEditor::Com画像取込み_Click() {
   取込み前取得先 = g.Lbl取得先フォルダ->text();
   const QString パス = FUN画像ファイル取得設定();
   if (パス == QStringLiteral("-1")) return;
-  const QImage img = picture::読込み(パス);
+  QImage img;
+  try {
+    img = picture::読込み(パス);
+  } catch (const file_read::読めない& e) {
+    失敗説明::通知(e.文面(), e.内容());
+    g.Lbl取得先フォルダ->setText(取込み前取得先);
+    return;
+  }
   if (img.isNull()) {
     msgbox::MsgBox(QStringLiteral("利用できないデータです"));
     g.Lbl取得先フォルダ->setText(取込み前取得先);

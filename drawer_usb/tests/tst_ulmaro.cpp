@@ -17,6 +17,7 @@
 #include "drawer_usb/main_window.h"
 #include "drawer_usb/profile_file.h"
 #include "drawer_usb/usb_drawer.h"
+#include "tests/support/bad_files.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -131,6 +132,27 @@ class UlmaroTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // A settings file that is no file reads as no value, at once.
+  void settingsThatIsNoFileReadsAsDefaults_data() {
+    QTest::addColumn<int>("kind");
+    for (const auto k : {testsupport::悪いファイル::FIFO, testsupport::悪いファイル::零装置, testsupport::悪いファイル::フォルダ})
+      QTest::newRow(testsupport::悪いファイル名(k)) << int(k);
+  }
+  void settingsThatIsNoFileReadsAsDefaults() {
+    QFETCH(int, kind);
+    const auto k = testsupport::悪いファイル(kind);
+    QTemporaryDir d;
+    const QString p = d.filePath("Ulmaro.ini");
+    QVERIFY(testsupport::悪いファイルを置く(p, k));
+    QString v;
+    bool 詰まった = false;
+    const std::exception_ptr x = testsupport::詰まらずに(
+        p, k, [&] { v = ulmaro::プロファイル(p).文字列("動作設定", "ポート", "既定"); }, 詰まった);
+    QVERIFY(!詰まった);
+    QVERIFY(!x);
+    QCOMPARE(v, QString("既定"));
+  }
+
   void settingsPathBesideProgram_data() {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("ini");

@@ -2,6 +2,9 @@
 #include <QFile>
 #include <QtTest>
 #include <algorithm>
+#include <chrono>
+#include <thread>
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -14,12 +17,16 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "maintenance/backup.h"
 #include "platform/db.h"
+#include "platform/file_read.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/program_end.h"
 #include "platform/text.h"
+#include "tests/support/bad_files.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -228,6 +235,9 @@ class BackupTest : public QObject {
   void registering();
   void defaultLine_data();
   void defaultLine();
+  void lastDestinationThatIsAFifoHoldsNoBackup();
+  void badDestinationFileIsNamed_data();
+  void badDestinationFileIsNamed();
   void firstUseRegistersBuiltInDefault();
   void deletion_data();
   void deletion();
@@ -729,6 +739,64 @@ void BackupTest::defaultLine_data() {
   QTest::newRow("empty line") << QByteArray("\r\n") << "" << false;
   QTest::newRow("empty file") << QByteArray() << "/first/財務.MDB" << true;
   QTest::newRow("missing") << QByteArray("missing") << "/first/財務.MDB" << true;
+}
+
+// The last destination is written after the copy: a FIFO there is not
+// written to (its open would wait for a reader for ever).
+void BackupTest::lastDestinationThatIsAFifoHoldsNoBackup() {
+  TempBooks books;
+  const QString 前回 = paths::プログラムフォルダ() + "backup_前回先.dat";
+  QVERIFY(悪いファイルを置く(前回, 悪いファイル::FIFO));
+  const QString F = books.root() + "/backup/";
+  QDir().mkpath(F);
+  std::atomic<bool> 終わった{false}, 詰まった{false};
+  std::thread 見張り([&] {
+    for (int i = 0; i < 300 && !終わった; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (終わった) return;
+    詰まった = true;
+    const int fd = ::open(QFile::encodeName(前回).constData(), O_RDONLY | O_NONBLOCK);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    if (fd >= 0) ::close(fd);
+  });
+  MsgResponder r;
+  const int16_t rc = backup::バックアップ実行(F + "財務.MDB");
+  終わった = true;
+  見張り.join();
+  QVERIFY(!詰まった);
+  QCOMPARE(rc, int16_t(0));
+  QCOMPARE(r.本文一覧(), QStringList{"バックアップ 完了です"});
+}
+
+// The default destination and the last one are a line each: whatever else
+// lies there is said as that file, and nothing hangs.
+void BackupTest::badDestinationFileIsNamed_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("kind");
+  for (const QString& f : {QStringLiteral("backup_既定値.dat"), QStringLiteral("backup_前回先.dat")})
+    for (const 悪いファイル k : {悪いファイル::フォルダ, 悪いファイル::FIFO, 悪いファイル::零装置, 悪いファイル::大き過ぎ,
+                                 悪いファイル::読めない})
+      QTest::newRow(qPrintable(f + " / " + 悪いファイル名(k))) << f << int(k);
+}
+
+void BackupTest::badDestinationFileIsNamed() {
+  QFETCH(QString, file);
+  QFETCH(int, kind);
+  const 悪いファイル k = 悪いファイル(kind);
+  TempBooks books(false);
+  backup::登録先書込み(1, "/first/財務.MDB");
+  const QString p = paths::プログラムフォルダ() + file;
+  QVERIFY(悪いファイルを置く(p, k, 1 << 20));
+  bool 詰まった = false;
+  const std::exception_ptr x = 詰まらずに(p, k, [&] {
+    if (file == "backup_既定値.dat") backup::FUN既定値読込み();
+    else backup::前回バックアップ先();
+  }, 詰まった);
+  QVERIFY(!詰まった);
+  QVERIFY(x);
+  const 失敗説明::説明 d = 失敗説明::説明を作る(x);
+  QVERIFY2(d.何.contains("ファイル [ " + file + " ]\rフォルダー [ " + QDir::cleanPath(paths::プログラムフォルダ()) + " ]"),
+           qPrintable(d.何));
+  QVERIFY_THROWS_EXCEPTION(file_read::読めない, std::rethrow_exception(x));
 }
 
 void BackupTest::defaultLine() {

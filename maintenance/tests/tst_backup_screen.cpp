@@ -19,6 +19,8 @@
 #include "maintenance/ui/backup_screen.h"
 #include "platform/db.h"
 #include "platform/keyboard.h"
+#include "platform/picture.h"
+#include "tests/support/bad_files.h"
 #include "tests/support/fixture.h"
 #include "tests/support/frame_edges.h"
 #include "tests/support/mount_list.h"
@@ -93,6 +95,8 @@ class BackupScreenTest : public QObject {
   void restoreAndChoiceOpenInTheirMode_data();
   void restoreAndChoiceOpenInTheirMode();
   void metafilePicturesShow();
+  void badPictureIsNamedAndTheScreenGoesOn_data();
+  void badPictureIsNamedAndTheScreenGoesOn();
   void restoreFromTheScreen();
   void destinationTakesTextAsTyped();
   void runningLabelGoesBeforeTheMessage_data();
@@ -186,6 +190,40 @@ void BackupScreenTest::metafilePicturesShow() {
     部品<QPushButton>(w, "Com戻る")->click();
   });
   QVERIFY(帳簿);
+}
+
+// A FIFO or a link to /dev/zero where the book's picture lies: the box
+// names the file, the screen opens without the picture and leaves as ever.
+void BackupScreenTest::badPictureIsNamedAndTheScreenGoesOn_data() {
+  QTest::addColumn<int>("kind");
+  for (const 悪いファイル k : {悪いファイル::FIFO, 悪いファイル::零装置, 悪いファイル::フォルダ, 悪いファイル::大き過ぎ})
+    QTest::newRow(悪いファイル名(k)) << int(k);
+}
+
+void BackupScreenTest::badPictureIsNamedAndTheScreenGoesOn() {
+  QFETCH(int, kind);
+  const 悪いファイル k = 悪いファイル(kind);
+  TempBooks books;
+  const QString 絵 = books.programFolder() + "帳簿.WMF";
+  QVERIFY(悪いファイルを置く(絵, k, picture::最大バイト数 + 1));
+  試験キー caps(false);
+  MsgResponder r;
+  EndCatcher end;
+  QString kind2 = "キャンセル";
+  bool 開いた = false;
+  画面操作("バックアップ", kind2, [&](BackupScreen* w) {
+    開いた = 部品<QLabel>(w, "Image0")->pixmap().isNull();
+    部品<QPushButton>(w, "Com戻る")->click();
+  });
+  if (k == 悪いファイル::FIFO) {
+    // a writer that never came: freed, should the screen wait on it
+    const int fd = ::open(QFile::encodeName(絵).constData(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  QVERIFY(開いた);
+  QCOMPARE(r.件数(), 1);
+  QVERIFY2(r.本文一覧().value(0).contains("ファイル [ 帳簿.WMF ]\rフォルダー [ " + QDir::cleanPath(books.programFolder()) + " ]"),
+           qPrintable(r.本文一覧().value(0)));
 }
 
 void BackupScreenTest::leavingExitMode_data() {

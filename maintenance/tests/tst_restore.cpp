@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/housekeeping.h"
 #include "common/settings.h"
@@ -16,6 +17,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/text.h"
+#include "tests/support/bad_files.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
@@ -538,6 +540,22 @@ class RestoreTest : public QObject {
     QCOMPARE(restore::FUN新旧データの確認点検(F.chopped(1)), int16_t(0));
     書く(F + name, "one,two");
     QCOMPARE(restore::FUN新旧データの確認点検(F.chopped(1)), int16_t(1));
+  }
+
+  // The old layout's name file as a FIFO or a device: said naming it, at once.
+  void old_layout_name_file_that_is_no_file() {
+    TempBooks b;
+    const QString F = b.root() + "/OLD/";
+    QDir().mkpath(F);
+    for (const auto k : {悪いファイル::FIFO, 悪いファイル::零装置}) {
+      const QString p = F + QStringLiteral("社名ﾃﾞｰﾀ.dat");
+      QVERIFY(悪いファイルを置く(p, k));
+      bool 詰まった = false;
+      const std::exception_ptr x = 詰まらずに(p, k, [&] { restore::FUN新旧データの確認点検(F.chopped(1)); }, 詰まった);
+      QVERIFY(!詰まった);
+      QVERIFY(x);
+      QVERIFY2(失敗説明::説明を作る(x).何.contains(QStringLiteral("ファイル [ 社名ﾃﾞｰﾀ.dat ]")), qPrintable(失敗説明::説明を作る(x).何));
+    }
   }
 
   // Killed at any moment, a restore leaves either the previous data or the

@@ -1,4 +1,6 @@
 #include "maintenance/ui/backup_screen.h"
+#include "common/failure_text.h"
+#include "platform/file_read.h"
 #include "platform/picture.h"
 
 #include <QApplication>
@@ -325,7 +327,13 @@ void BackupScreen::復元モード() {
 void BackupScreen::画像設定(QLabel* image, const QString& ファイル名) {
   image->clear();
   if (ファイル名.isEmpty()) return;
-  const QPixmap pm = QPixmap::fromImage(picture::読込み(paths::プログラムフォルダ() + ファイル名));
+  QPixmap pm;
+  try {
+    pm = QPixmap::fromImage(picture::読込み(paths::プログラムフォルダ() + ファイル名));
+  } catch (const file_read::読めない& e) {
+    // said, and the screen goes on without its picture
+    失敗説明::通知(e.文面(), e.内容());
+  }
   if (pm.isNull()) return;  // a picture that cannot be loaded stays empty
   image->setPixmap(pm.scaled(image->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

@@ -2,11 +2,13 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "masters/postal_dictionary.h"
 #include "masters/ui/postal_dictionary_dialogs.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
+#include "tests/support/bad_files.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
@@ -133,6 +135,32 @@ class TestPostalDictionary : public QObject {
 
   // The dialog tells a failed install in the shop's words; the book's own
   // text stays behind the detail button.
+  // The list chosen as a FIFO, a device or a file far past the list's size:
+  // refused at once, naming the file.
+  void listThatIsNoListFileIsNamed_data() {
+    QTest::addColumn<int>("kind");
+    for (const auto k : {testsupport::悪いファイル::FIFO, testsupport::悪いファイル::零装置, testsupport::悪いファイル::大き過ぎ})
+      QTest::newRow(testsupport::悪いファイル名(k)) << int(k);
+  }
+  void listThatIsNoListFileIsNamed() {
+    QFETCH(int, kind);
+    const auto k = testsupport::悪いファイル(kind);
+    testsupport::TempBooks books;
+    const QString p = books.root() + "/KEN_ALL.CSV";
+    QVERIFY(testsupport::悪いファイルを置く(p, k, (64 << 20) + 1));
+    bool 詰まった = false;
+    const std::exception_ptr x =
+        testsupport::詰まらずに(p, k, [&] { 住所辞書::郵便番号一覧取込(共通接続, p); }, 詰まった);
+    QVERIFY(!詰まった);
+    try {
+      std::rethrow_exception(x);
+    } catch (const 住所辞書::取込エラー& e) {
+      QVERIFY(e.原因);
+      QVERIFY2(失敗説明::説明を作る(e.原因).何.contains("ファイル [ KEN_ALL.CSV ]"), qPrintable(失敗説明::説明を作る(e.原因).何));
+    }
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM MT_住所_ALL").toInt(), 0);
+  }
+
   void dialogTellsAFailedInstall() {
     testsupport::TempBooks books;
     元辞書(books);

@@ -12,6 +12,7 @@
 #include "platform/db.h"
 #include "platform/japanese_order.h"
 #include "platform/sql_functions.h"
+#include "tests/support/bad_files.h"
 #include "tests/support/fixture.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
@@ -954,6 +955,98 @@ class TestDb : public QObject {
                         "ORDER BY ja_key(x))")
                  .toString(),
              QString("1.5 2 ｱ ｶﾞ"));
+  }
+
+  // A name in double quotes is a name on every handle: the book missing it
+  // is said as missing that table or column, never read as a text.
+  void quotedNamesAreNeverTexts_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("missing column") << R"(SELECT "電話番号" FROM "MT_顧客台帳")" << "MT_顧客台帳" << "電話番号";
+    QTest::newRow("missing column, qualified") << R"(SELECT 顧客.ID, "顧客"."電話番号" FROM MT_顧客台帳 顧客)"
+                                               << "MT_顧客台帳" << "電話番号";
+    QTest::newRow("missing column in a join")
+        << R"(SELECT a.ID FROM 担当者 a JOIN MT_顧客台帳 b ON b.ID = a.ID WHERE "電話番号" = '1')" << "担当者"
+        << "電話番号";
+    QTest::newRow("missing column in a condition") << R"(UPDATE MT_顧客台帳 SET 名前 = 'x' WHERE "電話番号" = '')"
+                                                   << "MT_顧客台帳" << "電話番号";
+    QTest::newRow("missing table") << R"(SELECT * FROM "MT_商品台帳")" << "MT_商品台帳" << "";
+  }
+  void quotedNamesAreNeverTexts() {
+    QFETCH(QString, sql);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/財務.MDB";
+    {
+      Connection c;
+      c.create(file);
+      exec(c, "CREATE TABLE MT_顧客台帳 (ID INTEGER, 名前 TEXT)");
+      exec(c, "CREATE TABLE 担当者 (ID INTEGER)");
+      exec(c, "INSERT INTO MT_顧客台帳 VALUES (1, '山田')");
+    }
+    Connection c;
+    c.open(file);
+    try {
+      Query q(c, sql);
+      q.next();
+      QFAIL(qPrintable("read as a text: " + q.value(0).toString()));
+    } catch (const DbError& e) {
+      QCOMPARE(e.kind(), ErrorKind::Other);
+      QCOMPARE(e.欠けた表(), table);
+      QCOMPARE(e.欠けた列(), column);
+    }
+    // a reader's handle of its own, and a check's, read the same
+    QVERIFY_THROWS_EXCEPTION(DbError, {
+      並行読出し r(c, "読んだ", {{"CREATE TABLE main.t AS SELECT \"電話番号\" FROM 帳簿.MT_顧客台帳", {}}});
+      r.待つ();
+    });
+    QVERIFY_THROWS_EXCEPTION(DbError, exec(c, R"(CREATE TABLE 新 (a TEXT CHECK (a <> "既定")))"));
+  }
+
+  // A FIFO or a device in the place of a database file: no database, at
+  // once, and the copy's own check does not wait on it either.
+  void specialFileIsNoDatabase_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a FIFO") << true;
+    QTest::newRow("a link to /dev/zero") << false;
+  }
+  void specialFileIsNoDatabase() {
+    QFETCH(bool, fifo);
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/文面用データ.mdb";
+    const QByteArray p = QFile::encodeName(file);
+    QVERIFY(fifo ? ::mkfifo(p.constData(), 0644) == 0 : ::symlink("/dev/zero", p.constData()) == 0);
+    const auto 開く = [&](OpenMode m) {
+      Connection c;
+      c.open(file, m);
+    };
+    for (const OpenMode m : {OpenMode::ReadWrite, OpenMode::ReadOnly}) {
+      bool 詰まった = false;
+      const std::exception_ptr x = testsupport::詰まらずに(
+          file, fifo ? testsupport::悪いファイル::FIFO : testsupport::悪いファイル::零装置, [&] { 開く(m); }, 詰まった);
+      QVERIFY(!詰まった);
+      QVERIFY(x);
+      try {
+        std::rethrow_exception(x);
+      } catch (const DbError& e) {
+        QCOMPARE(e.kind(), ErrorKind::NotADatabase);
+        QVERIFY2(e.text().contains(file), qPrintable(e.text()));
+      }
+    }
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    複写方法 方法;
+    方法.点検 = "quick_check";
+    方法.元を点検 = true;
+    bool 詰まった = false;
+    const std::exception_ptr x = testsupport::詰まらずに(
+        file, fifo ? testsupport::悪いファイル::FIFO : testsupport::悪いファイル::零装置,
+        [&] { オンライン複写(接続, file, dir.path() + "/写し.MDB", 方法); }, 詰まった);
+    QVERIFY(!詰まった);
+    QVERIFY_THROWS_EXCEPTION(複写エラー, std::rethrow_exception(x));
   }
 
   // The readers' own handles sort as the connection does.

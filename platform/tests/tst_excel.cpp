@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,29 @@ class ExcelTest : public QObject {
     QVERIFY(c["A3"].表示形式.isEmpty());
     QCOMPARE(c["B3"].型, QStringLiteral("s"));
     QCOMPARE(c["B3"].値, QStringLiteral("置換"));
+  }
+
+  // An export is as open as the user's new files: never more.
+  void workbookFollowsTheUmask_data() {
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("077") << 077 << 0600;
+    QTest::newRow("022") << 022 << 0644;
+    QTest::newRow("002") << 002 << 0664;
+  }
+  void workbookFollowsTheUmask() {
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const mode_t 前 = ::umask(mode_t(mask));
+    ブック b(dir.filePath("在庫商品.xls"));
+    b.シート追加("在庫").数値(1, 1, 1);
+    const 結果 r = b.保存();
+    ::umask(前);
+    QVERIFY2(r.成功(), qPrintable(r.内訳));
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(dir.filePath("在庫商品.xlsx")).constData(), &st) == 0);
+    QCOMPARE(int(st.st_mode & 0777), mode);
   }
 
   // Whatever goes wrong, the older workbook stays byte for byte and no

@@ -5,10 +5,13 @@
 #include "common/globals.h"
 #include "common/printer_file.h"
 #include "common/workstation_file.h"
+#include "shell/data_folder.h"
 #include "shell/form_size_file.h"
 #include "shell/workstation.h"
 #include "tests/support/fixture.h"
 #include "tests/support/test_main.h"
+
+#include <sys/stat.h>
 
 namespace {
 QByteArray ファイル内容(const QString& path) {
@@ -22,6 +25,34 @@ QByteArray 零(int n) { return QByteArray(n, '\0'); }
 class TestRecordFiles : public QObject {
   Q_OBJECT
  private slots:
+  // The starter book and its pictures copied into a new data folder are as
+  // open as the user's new files, not as the starter's 0644.
+  void starterBookFollowsTheUmask_data() {
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("077") << 077 << 0600;
+    QTest::newRow("002") << 002 << 0664;
+  }
+  void starterBookFollowsTheUmask() {
+    QFETCH(int, mask);
+    QFETCH(int, mode);
+    testsupport::TempBooks books(false);
+    QVERIFY(QFile::remove(books.bookFile()));
+    QVERIFY(QFile::setPermissions(books.programFolder() + "財務.MDB", QFileDevice::Permissions(0x6644)));
+    QFile pic(books.programFolder() + "ロゴ.bmp");
+    QVERIFY(pic.open(QIODevice::WriteOnly));
+    pic.close();
+    const mode_t 前 = ::umask(mode_t(mask));
+    const bool ok = ::立上用データ導入();
+    ::umask(前);
+    QVERIFY(ok);
+    for (const QString& f : {books.bookFile(), books.dataFolder() + "ZUG/ロゴ.bmp"}) {
+      struct stat st {};
+      QVERIFY2(::stat(QFile::encodeName(f).constData(), &st) == 0, qPrintable(f));
+      QCOMPARE(int(st.st_mode & 0777), mode);
+    }
+  }
+
   void dbpsLayout() {
     testsupport::TempBooks books(false);
     dbps::書込み(2, {"12", 1});

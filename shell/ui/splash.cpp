@@ -1,4 +1,7 @@
 #include "shell/ui/splash.h"
+
+#include <QDebug>
+#include "platform/file_read.h"
 #include "platform/picture.h"
 
 #include <QPainter>
@@ -55,7 +58,12 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
 
 void SplashScreen::コンピューターイメージ読込み() {
   // A missing or unreadable picture keeps the design picture.
-  const QPixmap pic = QPixmap::fromImage(picture::読込み(paths::プログラムフォルダ() + "コンピューター本体.WMF"));
+  QPixmap pic;
+  try {
+    pic = QPixmap::fromImage(picture::読込み(paths::プログラムフォルダ() + "コンピューター本体.WMF"));
+  } catch (const file_read::読めない& e) {
+    qWarning().noquote() << e.内容();
+  }
   if (!pic.isNull()) {
     Image0->setPixmap(pic);
     Image0->adjustSize();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <sys/stat.h>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -993,6 +994,11 @@ class TestBooks : public QObject {
     店 shop;
     月の記帳(shop);
     if (QTest::currentTestFailed()) return;
+    // a shop that keeps its files to itself: the workbooks follow its umask
+    struct 利用者のumask {
+      mode_t 前 = ::umask(077);
+      ~利用者のumask() { ::umask(前); }
+    } 閉じた;
     const QString 先 = shop.データフォルダ() + "EXCEL/";
     QStringList 表種;
     待ち受け 一覧表("各_売上一覧_当月分", [&](QWidget* w) {
@@ -1038,6 +1044,11 @@ class TestBooks : public QObject {
 
     const QString 日計 = 先 + "形態別日計表.xlsx";
     QVERIFY2(QFile::exists(日計), qPrintable(QDir(先).entryList().join(", ")));
+    for (const QString& f : {日計, 先 + "形態別売上一覧表.xlsx"}) {
+      struct stat st {};
+      QVERIFY(::stat(QFile::encodeName(f).constData(), &st) == 0);
+      QCOMPARE(int(st.st_mode & 0777), 0600);
+    }
     const auto 日計表 = testsupport::xlsx読込み(日計);
     QCOMPARE(日計表.size(), 1);
     const auto& s = 日計表[0].セル;

@@ -33,6 +33,7 @@
 #include "shell/ui/main_window.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
+#include "tests/support/bad_files.h"
 #include "tests/support/seam.h"
 #include "tests/support/small_disk.h"
 
@@ -223,6 +224,37 @@ class TestMaintenanceScenario : public QObject {
     QVERIFY(出口.済み());
     QCOMPARE(並び, (QStringList{"はい", "いいえ"}));
     QVERIFY(shop.主画面().isVisible());
+  }
+
+  // The book's picture on the backup screen a FIFO or a link to /dev/zero
+  // (left where a picture was): the box names the file, the screen opens
+  // without the picture, and the shop leaves it as ever.
+  void backupScreenWithAPictureThatIsNoFile_data() {
+    QTest::addColumn<int>("kind");
+    QTest::newRow("a FIFO") << int(testsupport::悪いファイル::FIFO);
+    QTest::newRow("a link to /dev/zero") << int(testsupport::悪いファイル::零装置);
+  }
+  void backupScreenWithAPictureThatIsNoFile() {
+    QFETCH(int, kind);
+    店 shop;
+    応答 answers;
+    const QString 絵 = shop.プログラムフォルダ() + "帳簿.WMF";
+    QVERIFY(testsupport::悪いファイルを置く(絵, testsupport::悪いファイル(kind)));
+    bool 絵無し = false;
+    待ち受け 控え("補_バックアップ", [&](QWidget* w) {
+      絵無し = 部品<QLabel>(w, "Image0")->pixmap().isNull();
+      押す(部品<QPushButton>(w, "Com戻る"));
+    });
+    shop.メニュー("mnuデーターのバックアップ");
+    QVERIFY(控え.済み());
+    QVERIFY(絵無し);
+    const QStringList 文 = answers.本文一覧();
+    QCOMPARE(文.size(), 1);
+    QVERIFY2(文.value(0).contains("ファイル [ 帳簿.WMF ]\rフォルダー [ " + QDir::cleanPath(shop.プログラムフォルダ()) + " ]"),
+             qPrintable(文.value(0)));
+    QVERIFY(店::画面("補_バックアップ") == nullptr);
+    QWidget* menu = shop.メニュー画面();
+    QVERIFY2(menu && menu->isVisible(), qPrintable(状況()));
   }
 
   // A backup to a nearly full backup disk: the screen's check says how much
