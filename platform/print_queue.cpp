@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -417,6 +418,14 @@ bool 生ジョブ受付(const QString& 待ち行列) {
                     !装置.startsWith(QStringLiteral("cups-pdf:"), Qt::CaseInsensitive);
   既知.insert(待ち行列, 受付);
   return 受付;
+}
+
+QByteArray 用紙名(QSizeF ミリ) {
+  // PWG names give the short edge first; hundredths of a millimetre.
+  const int 短 = qRound(std::min(ミリ.width(), ミリ.height()) * 100);
+  const int 長 = qRound(std::max(ミリ.width(), ミリ.height()) * 100);
+  const pwg_media_t* m = pwgMediaForSize(短, 長);
+  return m ? QByteArray(m->pwg) : QByteArray();
 }
 
 int PDF送信(const QString& 待ち行列, const QString& 表題, const QByteArray& pdf, const 設定一覧& 設定) {

@@ -5,6 +5,7 @@
 // names.
 #include <QByteArray>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -76,6 +77,12 @@ bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ
 // the answer kept for the run. A server that does not answer gives no
 // answer to keep; it counts as taking them.
 bool 生ジョブ受付(const QString& 待ち行列);
+
+// The PWG self-describing name of a sheet of that size in millimetres, in
+// either orientation ("jpn_hagaki_100x148mm", "iso_a4_210x297mm"; a size no
+// standard has as "custom_103x211mm_103x211mm"): the name every queue knows,
+// a driverless printer's too, whatever its driver calls the size.
+QByteArray 用紙名(QSizeF ミリ);
 
 using 設定一覧 = QList<std::pair<QByteArray, QByteArray>>;
 

@@ -25,6 +25,8 @@ using namespace testsupport;
 namespace {
 // The A4 sheet in points.
 const QSizeF A4pt(595, 842);
+// A millimetre in twips.
+constexpr double 一mm = 1440.0 / 25.4;
 
 // Whether printing the page on the canvas fails with the print error; a
 // document left open is thrown away. 案内 gets what the shop is told, 詳細
@@ -113,6 +115,80 @@ class TestQPrinterTarget : public QObject {
     QCOMPARE(頁.size(), qsizetype(2));
     for (const QSizeF& s : 頁) QVERIFY2(ほぼ同じ(s, A4pt), qPrintable(QString("%1 x %2").arg(s.width()).arg(s.height())));
     QVERIFY(待ち行列削除(q));
+  }
+
+  // Every paper the program prints reaches a driverless office printer by
+  // its PWG name, and the printer gets pages of that paper, whatever
+  // orientation: a postcard prints on a postcard, not in the middle of A4.
+  void paperReachesADriverlessPrinterByItsPwgName_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSizeF>("userMm");
+    QTest::addColumn<QString>("media");
+    QTest::newRow("A4") << int(用紙A4) << int(縦向き) << QSizeF() << "iso_a4_210x297mm";
+    QTest::newRow("A4 landscape") << int(用紙A4) << int(横向き) << QSizeF() << "iso_a4_210x297mm";
+    QTest::newRow("A5") << int(用紙A5) << int(縦向き) << QSizeF() << "iso_a5_148x210mm";
+    QTest::newRow("B5 (JIS)") << int(用紙B5) << int(縦向き) << QSizeF() << "jis_b5_182x257mm";
+    QTest::newRow("B4 landscape") << int(用紙B4) << int(横向き) << QSizeF() << "jis_b4_257x364mm";
+    QTest::newRow("postcard") << int(用紙葉書) << int(縦向き) << QSizeF() << "jpn_hagaki_100x148mm";
+    QTest::newRow("postcard as a user size") << int(用紙ユーザー) << int(縦向き) << QSizeF(100, 148)
+                                             << "jpn_hagaki_100x148mm";
+    QTest::newRow("ISO B5 as a user size") << int(用紙ユーザー) << int(縦向き) << QSizeF(176, 250)
+                                           << "iso_b5_176x250mm";
+    QTest::newRow("envelope chou 3") << int(用紙ユーザー) << int(縦向き) << QSizeF(120, 235)
+                                     << "jpn_chou3_120x235mm";
+    QTest::newRow("envelope kaku 2") << int(用紙ユーザー) << int(縦向き) << QSizeF(240, 332)
+                                     << "jpn_kaku2_240x332mm";
+  }
+  void paperReachesADriverlessPrinterByItsPwgName() {
+    QFETCH(int, code);
+    QFETCH(int, orientation);
+    QFETCH(QSizeF, userMm);
+    QFETCH(QString, media);
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = どこでも待ち行列作成("eve");
+    if (q.isEmpty()) QSKIP("no driverless printer (ippeveprinter)");
+    const 待ち行列片付け 片付け{{q}};
+    用紙設定 u;
+    u.PaperSize = code;
+    u.Orientation = orientation;
+    if (userMm.isValid()) {
+      u.幅 = userMm.width() * 一mm;
+      u.高さ = userMm.height() * 一mm;
+    }
+    const QStringList 前 = どこでも受取文書();
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    c.用紙指定(u.PaperSize, u.幅, u.高さ);
+    c.Orientation = u.Orientation;
+    QVERIFY(!印刷が失敗する(c, nullptr, nullptr, "宛名"));
+    const QList<int> jobs = ジョブ一覧(q);
+    QCOMPARE(jobs.size(), qsizetype(1));
+    QCOMPARE(ジョブ属性(jobs.first(), "media"), media);
+    QCOMPARE(ジョブ終了待ち(jobs.first()), int(IPP_JSTATE_COMPLETED));
+    QStringList 届いた = どこでも受取文書();
+    for (const QString& f : 前) 届いた.removeOne(f);
+    QCOMPARE(届いた.size(), qsizetype(1));
+    const QList<QSizeF> 頁 = pdfinfo頁寸法(届いた.first());
+    QCOMPARE(頁.size(), qsizetype(1));
+    const QSizeF mm = 用紙の大きさ(u);
+    const QSizeF pt = mm * 72 / 25.4;
+    const QSizeF 届 = 頁.first();
+    QVERIFY2(ほぼ同じ(届, pt) || ほぼ同じ(届, pt.transposed()),
+             qPrintable(QString("%1 x %2").arg(届.width()).arg(届.height())));
+  }
+
+  // A size no standard has goes by its self-describing custom name.
+  void customPaperGoesByItsCustomName() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = A4待ち行列作成("custom");
+    QVERIFY(!q.isEmpty());
+    const 待ち行列片付け 片付け{{q}};
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    c.用紙指定(用紙ユーザー, 103 * 一mm, 211 * 一mm);
+    QVERIFY(!印刷が失敗する(c));
+    const QList<int> jobs = ジョブ一覧(q);
+    QCOMPARE(jobs.size(), qsizetype(1));
+    QCOMPARE(ジョブ属性(jobs.first(), "media"), QStringLiteral("custom_103x211mm_103x211mm"));
   }
 
   // A queue that refuses jobs, is stopped, or went away while it was the

@@ -97,7 +97,12 @@ void QPrinter出力先::引渡し(const QByteArray& pdf, const QPageLayout& 最�
       msgbox::MsgBox(QStringLiteral("前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか"),
                      msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2) != msgbox::vbYes)
     return;
-  print_queue::PDF送信(名前_, 機_->docName(), pdf, {{"media", 最初の頁.pageSize().key().toUtf8()}});
+  // The size by its PWG name: a driver's own key ("Postcard.Borderless")
+  // is unknown to a driverless queue, which then prints on its default.
+  print_queue::設定一覧 設定;
+  if (const QByteArray m = print_queue::用紙名(最初の頁.fullRect(QPageLayout::Millimeter).size()); !m.isEmpty())
+    設定.append({"media", m});
+  print_queue::PDF送信(名前_, 機_->docName(), pdf, 設定);
 }
 
 void 導入() { printing::システムプリンター設定(std::make_shared<QPrinterInfo一覧>()); }
