@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -64,7 +65,7 @@ ipp_t* 属性問合せ(const QByteArray& 名前, const char* 区分) {
   return resp;
 }
 
-void 追跡(const QString& 待ち行列, int id, const QByteArray& データ, bool 取消す);
+void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QByteArray& データ, bool 取消す);
 
 int& 取消し範囲() {
   static int n = 0;
@@ -95,7 +96,7 @@ int 送信(const QString& 待ち行列, const QString& 表題, const char* 形�
     throw 中止(理由);
   }
   if (cupsFinishDocument(CUPS_HTTP_DEFAULT, q.constData()) > IPP_STATUS_OK_CONFLICTING) throw 中止(最終誤り());
-  追跡(待ち行列, id, データ, qstrcmp(形式, CUPS_FORMAT_RAW) == 0 || 取消し範囲() > 0);
+  追跡(待ち行列, id, 表題, データ, qstrcmp(形式, CUPS_FORMAT_RAW) == 0 || 取消し範囲() > 0);
   return id;
 }
 
@@ -114,6 +115,12 @@ int& 追跡時間() {
 // each document: a run of several documents pressed again asks for each.
 QHash<QString, QHash<QByteArray, int>>& 渡した() {
   static QHash<QString, QHash<QByteArray, int>> h;
+  return h;
+}
+
+// Each job's document name, by queue and job ID.
+QHash<QString, QMap<int, QString>>& 渡した名() {
+  static QHash<QString, QMap<int, QString>> h;
   return h;
 }
 
@@ -231,8 +238,12 @@ struct 見た結果 {
 // few seconds at most; the job is remembered for a second press. One that
 // will not print is cancelled when 取消す, and said as what then holds: a
 // job that completed meanwhile printed.
-void 追跡(const QString& 待ち行列, int id, const QByteArray& データ, bool 取消す) {
-  渡した()[待ち行列].insert(文書鍵(データ), id);
+void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QByteArray& データ, bool 取消す) {
+  QHash<QByteArray, int>& 文書 = 渡した()[待ち行列];
+  const QByteArray 鍵 = 文書鍵(データ);
+  if (const auto it = 文書.constFind(鍵); it != 文書.constEnd()) 渡した名()[待ち行列].remove(*it);
+  文書.insert(鍵, id);
+  渡した名()[待ち行列].insert(id, 表題);
   const 見た結果 r = 横で見守る(待ち行列, id);
   if (r.判定 != 追跡判定::不可) return;
   if (!取消す || r.様子.状態番号 == IPP_JSTATE_CANCELED || r.様子.状態番号 == IPP_JSTATE_ABORTED)
@@ -341,8 +352,22 @@ bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ
   const auto it = 文書.constFind(文書鍵(データ));
   if (it == 文書.constEnd()) return false;
   const int s = ジョブ取得(待ち行列, *it).状態番号;
-  if (s >= IPP_JSTATE_CANCELED) 文書.erase(it);  // done with: forgotten
+  if (s >= IPP_JSTATE_CANCELED) {  // done with: forgotten
+    渡した名()[待ち行列].remove(*it);
+    文書.erase(it);
+  }
   return s != 0 && s < IPP_JSTATE_CANCELED;
+}
+
+QStringList 待ち文書(const QString& 待ち行列) {
+  QStringList r;
+  const QMap<int, QString> 名 = 渡した名().value(待ち行列);
+  for (auto it = 名.constBegin(); it != 名.constEnd(); ++it) {
+    if (it.value() == 既定表題 || it.value().isEmpty() || r.contains(it.value())) continue;
+    const int s = ジョブ取得(待ち行列, it.key()).状態番号;
+    if (s != 0 && s < IPP_JSTATE_CANCELED) r << it.value();
+  }
+  return r;
 }
 
 QString 状態::説明() const {

@@ -71,6 +71,14 @@ int 追跡時間設定(int ミリ秒);
 // documents): a second press for it then asks first.
 bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ);
 
+// The job name of a document that has no name of its own.
+inline const QString 既定表題 = QStringLiteral("Trelmont");
+
+// The names of the documents this program handed to the queue whose jobs
+// still wait there, in the order they were handed over, each once; those
+// without a name of their own (既定表題) are left out.
+QStringList 待ち文書(const QString& 待ち行列);
+
 // Whether the queue takes raw jobs as they are: a queue without a driver
 // (no PPD, the raw model) whose backend passes the bytes on; a driver
 // queue's filters or backend would make pages of them. Asked once a queue,

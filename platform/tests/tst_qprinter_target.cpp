@@ -362,23 +362,44 @@ class TestQPrinterTarget : public QObject {
     QCOMPARE(ジョブ一覧(q).size(), qsizetype(2));
   }
 
-  // A run of several documents pressed again while its jobs still wait:
-  // each document asks, not only the last one handed over.
-  void runPressedAgainAsksForEachDocument() {
+  // A run of several documents pressed again while its jobs still wait asks
+  // once, naming the documents that wait (an invoice run its customers); the
+  // answer holds for the whole run.
+  void runPressedAgainAsksOnceNamingItsDocuments_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("jobsAfter");
+    QTest::newRow("not again") << int(msgbox::vbNo) << 3;
+    QTest::newRow("again") << int(msgbox::vbYes) << 6;
+  }
+  void runPressedAgainAsksOnceNamingItsDocuments() {
+    QFETCH(int, answer);
+    QFETCH(int, jobsAfter);
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
     const 追跡時間 短め(300);
     const QString q = 不通待ち行列作成("runagain", "socket://127.0.0.1:" + QString::number(閉じたポート()));
     const 待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
     キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
-    const QStringList 文書{"請求書 佐藤", "請求書 山田", "請求書 鈴木"};
-    for (const QString& 文 : 文書) 印刷が失敗する(c, nullptr, nullptr, 文);
-    QCOMPARE(ジョブ一覧(q).size(), qsizetype(3));
+    const QStringList 文書{"請求書 佐藤 様", "請求書 山田 様", "請求書 鈴木 様"};
+    const auto 一回り = [&] {
+      printing::印刷一括 一括;
+      for (const QString& 文 : 文書) {
+        const printing::文書名 名(文);
+        印刷が失敗する(c, nullptr, nullptr, 文);
+      }
+    };
     MsgResponder 答え;
-    答え.答え({msgbox::vbNo, msgbox::vbNo, msgbox::vbNo});
-    for (const QString& 文 : 文書) QVERIFY(!印刷が失敗する(c, nullptr, nullptr, 文));
-    QCOMPARE(答え.本文一覧(), QStringList(3, 再印刷の問い));
+    一回り();
     QCOMPARE(ジョブ一覧(q).size(), qsizetype(3));
+    答え.消去();
+    答え.答え({answer});
+    一回り();
+    QStringList 問い;
+    for (const QString& t : 答え.本文一覧())
+      if (t.contains(QStringLiteral("もう一度"))) 問い << t;
+    QCOMPARE(問い, QStringList{QStringLiteral("前の 印刷が まだ 終わっていません。\r\r請求書 佐藤 様\r請求書 山田 様\r"
+                                              "請求書 鈴木 様\r\rもう一度 印刷しますか")});
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(jobsAfter));
   }
 
   // A job that prints ends the follow however long it may last, without a

@@ -35,7 +35,7 @@ QPrinter出力先::QPrinter出力先(QString 名前)
     : 名前_(std::move(名前)), 機_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   機_->setPrinterName(名前_);
   機_->setFullPage(false);  // positions count from the printable area
-  機_->setDocName(QStringLiteral("Trelmont"));
+  機_->setDocName(print_queue::既定表題);
 }
 
 QPrinter出力先::~QPrinter出力先() { 文書破棄(); }
@@ -93,16 +93,14 @@ void QPrinter出力先::引渡し(const QByteArray& pdf, const QPageLayout& 最�
     return;
   }
   // The shop presses again when nothing came out: the first may still print.
-  if (print_queue::同じ文書待ち(名前_, pdf) &&
-      msgbox::MsgBox(QStringLiteral("前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか"),
-                     msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2) != msgbox::vbYes)
-    return;
+  if (!printing::再印刷確認(名前_, pdf)) return;
   // The size by its PWG name: a driver's own key ("Postcard.Borderless")
   // is unknown to a driverless queue, which then prints on its default.
   print_queue::設定一覧 設定;
   if (const QByteArray m = print_queue::用紙名(最初の頁.fullRect(QPageLayout::Millimeter).size()); !m.isEmpty())
     設定.append({"media", m});
-  print_queue::PDF送信(名前_, 機_->docName(), pdf, 設定);
+  const QString 名 = printing::現在の文書名();
+  print_queue::PDF送信(名前_, 名.isEmpty() ? 機_->docName() : 名, pdf, 設定);
 }
 
 void 導入() { printing::システムプリンター設定(std::make_shared<QPrinterInfo一覧>()); }
