@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
@@ -347,7 +349,59 @@ bool 状態::不通() const {
 
 int 追跡時間設定(int ミリ秒) { return std::exchange(追跡時間(), ミリ秒); }
 
+namespace {
+
+// A job's document as the server keeps it; empty when it does not give it.
+QByteArray ジョブの文書(const QString& 待ち行列, int id) {
+  ipp_t* req = ippNewRequest(IPP_OP_CUPS_GET_DOCUMENT);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   待ち行列.toUtf8().constData());
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddInteger(req, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+  ippAddInteger(req, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "document-number", 1);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  QTemporaryFile f;
+  if (!f.open()) {
+    ippDelete(req);
+    return {};
+  }
+  ipp_t* resp = cupsDoIORequest(CUPS_HTTP_DEFAULT, req, "/", -1, f.handle());
+  const bool ok = resp && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+  ippDelete(resp);
+  if (!ok || !f.seek(0)) return {};
+  return f.readAll();
+}
+
+// This user's jobs still waiting in the queue that this run of the program
+// did not hand over (from before it was started again): each one's
+// document is read from the server once and kept by its key, as if handed
+// over now, so a second press asks for it as well.
+void 前からのジョブ(const QString& 待ち行列) {
+  static QHash<QString, QSet<int>> 読んだ;
+  QSet<int>& 既読 = 読んだ[待ち行列];
+  QHash<QByteArray, int>& 文書 = 渡した()[待ち行列];
+  QMap<int, QString>& 名 = 渡した名()[待ち行列];
+  cups_job_t* jobs = nullptr;
+  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, 待ち行列.toUtf8().constData(), 1, CUPS_WHICHJOBS_ACTIVE);
+  for (int i = 0; i < n; ++i) {
+    const int id = jobs[i].id;
+    if (名.contains(id) || 既読.contains(id)) continue;
+    既読.insert(id);
+    const QByteArray d = ジョブの文書(待ち行列, id);
+    if (d.isEmpty()) continue;
+    const QByteArray 鍵 = 文書鍵(d);
+    if (文書.contains(鍵)) continue;  // handed over again since: that one counts
+    文書.insert(鍵, id);
+    名.insert(id, QString::fromUtf8(jobs[i].title));
+  }
+  cupsFreeJobs(n, jobs);
+}
+
+}  // namespace
+
 bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ) {
+  前からのジョブ(待ち行列);
   QHash<QByteArray, int>& 文書 = 渡した()[待ち行列];
   const auto it = 文書.constFind(文書鍵(データ));
   if (it == 文書.constEnd()) return false;

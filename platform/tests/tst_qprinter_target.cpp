@@ -402,6 +402,38 @@ class TestQPrinterTarget : public QObject {
     QCOMPARE(ジョブ一覧(q).size(), qsizetype(jobsAfter));
   }
 
+  // A job from before the program was started again (this user's, still
+  // waiting in the queue) counts as well: the same document pressed again
+  // asks, by its name, and is not queued twice.
+  void documentWaitingFromBeforeARestartAsks() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    読まない受信 受け手;
+    QVERIFY(受け手.ok());
+    const QString q = 不通待ち行列作成("restart", "socket://127.0.0.1:" + QString::number(受け手.ポート()));
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    QTemporaryDir dir;
+    const QString 前 = dir.filePath("before.pdf");
+    {
+      auto 先 = std::make_shared<printing_ui::QPrinter出力先>(q);
+      先->機器().setOutputFileName(前);
+      キャンバス c(先);
+      QVERIFY(!印刷が失敗する(c));
+    }
+    QVERIFY(CUPS操作("lp", {"-d", q, "-t", "試算表", 前}));
+    QCOMPARE(未完了ジョブ一覧(q).size(), qsizetype(1));
+    MsgResponder 答え;
+    答え.答え({msgbox::vbNo});
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    {
+      const printing::文書名 名("試算表");
+      QVERIFY(!印刷が失敗する(c));
+    }
+    QCOMPARE(答え.本文一覧(),
+             QStringList{QStringLiteral("前の 印刷が まだ 終わっていません。\r\r試算表\r\rもう一度 印刷しますか")});
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
+  }
+
   // A job that prints ends the follow however long it may last, without a
   // word; printed again, nothing is asked.
   void printedJobEndsTheFollow() {
