@@ -320,6 +320,8 @@ bool 状態::不通() const {
   return false;
 }
 
+bool 状態::伝言で不通() const { return 状態番号 == IPP_PSTATE_PROCESSING && 不通の伝言(伝言); }
+
 追跡判定 判定(const ジョブ様子& j, bool 最後) {
   switch (j.状態番号) {
     case IPP_JSTATE_COMPLETED: return 追跡判定::済み;
@@ -431,7 +433,7 @@ QString 状態::説明() const {
   if (状態番号 == 5) r << QStringLiteral("stopped");
   if (!受付中) r << QStringLiteral("not accepting jobs");
   r << 理由;
-  if (!伝言.isEmpty() && 不通()) r << 伝言;
+  if (!伝言.isEmpty() && (不通() || 伝言で不通())) r << 伝言;
   return r.join(QStringLiteral(", "));
 }
 
@@ -440,7 +442,7 @@ QString 状態::案内(const QString& 待ち行列) const {
   if (!有り) return 不在(待ち行列);
   if (状態番号 == 5) return 停止(待ち行列);
   if (!受付中) return 不受付(待ち行列);
-  if (不通()) return 不通文(待ち行列);
+  if (不通() || 伝言で不通()) return 不通文(待ち行列);
   return 名(待ち行列) + QStringLiteral("使用できません");
 }
 

@@ -254,6 +254,62 @@ class TestQPrinterTarget : public QObject {
   // or at the device, not printing when held, stopped, aborted or its
   // device not reached, else waiting; at the last look a job the backend
   // still has a word about is not printing.
+  // A queue whose backend is trying a job and says it cannot reach the
+  // device is unreachable though its reasons say nothing; an idle queue's
+  // last word is no such news, nor a working printer's progress.
+  void messageSaysTheDeviceIsNotThere_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("retrying, not there") << 4 << "The printer may not exist or is unavailable at this time." << false;
+    QTest::newRow("retrying, no connection") << 4 << "Unable to connect to printer; will retry in 30 seconds." << false;
+    QTest::newRow("retrying, in Japanese") << 4 << "プリンターが存在しないか、使用できない状態です。" << false;
+    QTest::newRow("idle, an old word") << 3 << "The printer may not exist or is unavailable at this time." << true;
+    QTest::newRow("printing") << 4 << "Sending data to printer." << true;
+  }
+  void messageSaysTheDeviceIsNotThere() {
+    QFETCH(int, state);
+    QFETCH(QString, message);
+    QFETCH(bool, usable);
+    print_queue::状態 s;
+    s.有り = true;
+    s.状態番号 = state;
+    s.受付中 = true;
+    s.伝言 = message;
+    QCOMPARE(s.使用可(), usable);
+    if (!usable) {
+      QCOMPARE(s.案内("A4"), QString("プリンター [ A4 ] に つながりません。\r電源と 接続を 確かめて下さい"));
+      QVERIFY2(s.説明().contains(message), qPrintable(s.説明()));
+    }
+  }
+
+  // The check (at the start, before a print) on a queue whose backend keeps
+  // trying a job it cannot deliver says the printer cannot be reached.
+  void checkSaysAPrinterItsBackendCannotReach() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = 不通待ち行列作成("checkoff", "socket://127.0.0.1:" + QString::number(閉じたポート()));
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    QTemporaryDir dir;
+    QFile f(dir.filePath("job.ps"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("%!PS\nshowpage\n");
+    f.close();
+    QVERIFY(CUPS操作("lp", {"-d", q, f.fileName()}));
+    // the backend's word comes once its filters have run
+    QTRY_VERIFY_WITH_TIMEOUT(print_queue::状態取得(q).状態番号 == 4 && !print_queue::状態取得(q).伝言.isEmpty() &&
+                                 !print_queue::状態取得(q).伝言.contains("Connecting", Qt::CaseInsensitive),
+                             60000);
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    QString 案内;
+    try {
+      c.点検();
+    } catch (const 印刷エラー& e) {
+      案内 = e.案内();
+    }
+    QVERIFY2(案内.contains("つながりません"), qPrintable(案内 + " / " + print_queue::状態取得(q).伝言));
+  }
+
   void followJudgesTheJob_data() {
     QTest::addColumn<int>("job");
     QTest::addColumn<QString>("message");

@@ -83,8 +83,12 @@ void QPrinter出力先::点検(const printing::用紙設定&) {
 }
 
 void QPrinter出力先::準備() {
-  // A queue that would refuse the job says so before anything is drawn.
-  点検({});
+  // A queue that would refuse the job says so before anything is drawn. One
+  // whose backend cannot reach its device takes it: a second press asks
+  // first whether to print again, and the follow says what became of it.
+  if (!機_->outputFileName().isEmpty()) return;
+  const print_queue::状態 s = print_queue::状態取得(名前_);
+  if (!s.受付可()) throw 使用不可(名前_, s);
 }
 
 void QPrinter出力先::引渡し(const QByteArray& pdf, const QPageLayout& 最初の頁) {
