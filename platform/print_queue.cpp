@@ -7,9 +7,13 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryFile>
 #include <QThread>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -63,7 +67,7 @@ ipp_t* 属性問合せ(const QByteArray& 名前, const char* 区分) {
   return resp;
 }
 
-void 追跡(const QString& 待ち行列, int id, const QByteArray& データ, bool 取消す);
+void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QByteArray& データ, bool 取消す);
 
 int& 取消し範囲() {
   static int n = 0;
@@ -94,7 +98,7 @@ int 送信(const QString& 待ち行列, const QString& 表題, const char* 形�
     throw 中止(理由);
   }
   if (cupsFinishDocument(CUPS_HTTP_DEFAULT, q.constData()) > IPP_STATUS_OK_CONFLICTING) throw 中止(最終誤り());
-  追跡(待ち行列, id, データ, qstrcmp(形式, CUPS_FORMAT_RAW) == 0 || 取消し範囲() > 0);
+  追跡(待ち行列, id, 表題, データ, qstrcmp(形式, CUPS_FORMAT_RAW) == 0 || 取消し範囲() > 0);
   return id;
 }
 
@@ -113,6 +117,12 @@ int& 追跡時間() {
 // each document: a run of several documents pressed again asks for each.
 QHash<QString, QHash<QByteArray, int>>& 渡した() {
   static QHash<QString, QHash<QByteArray, int>> h;
+  return h;
+}
+
+// Each job's document name, by queue and job ID.
+QHash<QString, QMap<int, QString>>& 渡した名() {
+  static QHash<QString, QMap<int, QString>> h;
   return h;
 }
 
@@ -230,8 +240,12 @@ struct 見た結果 {
 // few seconds at most; the job is remembered for a second press. One that
 // will not print is cancelled when 取消す, and said as what then holds: a
 // job that completed meanwhile printed.
-void 追跡(const QString& 待ち行列, int id, const QByteArray& データ, bool 取消す) {
-  渡した()[待ち行列].insert(文書鍵(データ), id);
+void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QByteArray& データ, bool 取消す) {
+  QHash<QByteArray, int>& 文書 = 渡した()[待ち行列];
+  const QByteArray 鍵 = 文書鍵(データ);
+  if (const auto it = 文書.constFind(鍵); it != 文書.constEnd()) 渡した名()[待ち行列].remove(*it);
+  文書.insert(鍵, id);
+  渡した名()[待ち行列].insert(id, 表題);
   const 見た結果 r = 横で見守る(待ち行列, id);
   if (r.判定 != 追跡判定::不可) return;
   if (!取消す || r.様子.状態番号 == IPP_JSTATE_CANCELED || r.様子.状態番号 == IPP_JSTATE_ABORTED)
@@ -306,6 +320,8 @@ bool 状態::不通() const {
   return false;
 }
 
+bool 状態::伝言で不通() const { return 状態番号 == IPP_PSTATE_PROCESSING && 不通の伝言(伝言); }
+
 追跡判定 判定(const ジョブ様子& j, bool 最後) {
   switch (j.状態番号) {
     case IPP_JSTATE_COMPLETED: return 追跡判定::済み;
@@ -335,13 +351,79 @@ bool 状態::不通() const {
 
 int 追跡時間設定(int ミリ秒) { return std::exchange(追跡時間(), ミリ秒); }
 
+namespace {
+
+// A job's document as the server keeps it; empty when it does not give it.
+QByteArray ジョブの文書(const QString& 待ち行列, int id) {
+  ipp_t* req = ippNewRequest(IPP_OP_CUPS_GET_DOCUMENT);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   待ち行列.toUtf8().constData());
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddInteger(req, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+  ippAddInteger(req, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "document-number", 1);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  QTemporaryFile f;
+  if (!f.open()) {
+    ippDelete(req);
+    return {};
+  }
+  ipp_t* resp = cupsDoIORequest(CUPS_HTTP_DEFAULT, req, "/", -1, f.handle());
+  const bool ok = resp && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+  ippDelete(resp);
+  if (!ok || !f.seek(0)) return {};
+  return f.readAll();
+}
+
+// This user's jobs still waiting in the queue that this run of the program
+// did not hand over (from before it was started again): each one's
+// document is read from the server once and kept by its key, as if handed
+// over now, so a second press asks for it as well.
+void 前からのジョブ(const QString& 待ち行列) {
+  static QHash<QString, QSet<int>> 読んだ;
+  QSet<int>& 既読 = 読んだ[待ち行列];
+  QHash<QByteArray, int>& 文書 = 渡した()[待ち行列];
+  QMap<int, QString>& 名 = 渡した名()[待ち行列];
+  cups_job_t* jobs = nullptr;
+  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, 待ち行列.toUtf8().constData(), 1, CUPS_WHICHJOBS_ACTIVE);
+  for (int i = 0; i < n; ++i) {
+    const int id = jobs[i].id;
+    if (名.contains(id) || 既読.contains(id)) continue;
+    既読.insert(id);
+    const QByteArray d = ジョブの文書(待ち行列, id);
+    if (d.isEmpty()) continue;
+    const QByteArray 鍵 = 文書鍵(d);
+    if (文書.contains(鍵)) continue;  // handed over again since: that one counts
+    文書.insert(鍵, id);
+    名.insert(id, QString::fromUtf8(jobs[i].title));
+  }
+  cupsFreeJobs(n, jobs);
+}
+
+}  // namespace
+
 bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ) {
+  前からのジョブ(待ち行列);
   QHash<QByteArray, int>& 文書 = 渡した()[待ち行列];
   const auto it = 文書.constFind(文書鍵(データ));
   if (it == 文書.constEnd()) return false;
   const int s = ジョブ取得(待ち行列, *it).状態番号;
-  if (s >= IPP_JSTATE_CANCELED) 文書.erase(it);  // done with: forgotten
+  if (s >= IPP_JSTATE_CANCELED) {  // done with: forgotten
+    渡した名()[待ち行列].remove(*it);
+    文書.erase(it);
+  }
   return s != 0 && s < IPP_JSTATE_CANCELED;
+}
+
+QStringList 待ち文書(const QString& 待ち行列) {
+  QStringList r;
+  const QMap<int, QString> 名 = 渡した名().value(待ち行列);
+  for (auto it = 名.constBegin(); it != 名.constEnd(); ++it) {
+    if (it.value() == 既定表題 || it.value().isEmpty() || r.contains(it.value())) continue;
+    const int s = ジョブ取得(待ち行列, it.key()).状態番号;
+    if (s != 0 && s < IPP_JSTATE_CANCELED) r << it.value();
+  }
+  return r;
 }
 
 QString 状態::説明() const {
@@ -351,7 +433,7 @@ QString 状態::説明() const {
   if (状態番号 == 5) r << QStringLiteral("stopped");
   if (!受付中) r << QStringLiteral("not accepting jobs");
   r << 理由;
-  if (!伝言.isEmpty() && 不通()) r << 伝言;
+  if (!伝言.isEmpty() && (不通() || 伝言で不通())) r << 伝言;
   return r.join(QStringLiteral(", "));
 }
 
@@ -360,7 +442,7 @@ QString 状態::案内(const QString& 待ち行列) const {
   if (!有り) return 不在(待ち行列);
   if (状態番号 == 5) return 停止(待ち行列);
   if (!受付中) return 不受付(待ち行列);
-  if (不通()) return 不通文(待ち行列);
+  if (不通() || 伝言で不通()) return 不通文(待ち行列);
   return 名(待ち行列) + QStringLiteral("使用できません");
 }
 
@@ -417,6 +499,14 @@ bool 生ジョブ受付(const QString& 待ち行列) {
                     !装置.startsWith(QStringLiteral("cups-pdf:"), Qt::CaseInsensitive);
   既知.insert(待ち行列, 受付);
   return 受付;
+}
+
+QByteArray 用紙名(QSizeF ミリ) {
+  // PWG names give the short edge first; hundredths of a millimetre.
+  const int 短 = qRound(std::min(ミリ.width(), ミリ.height()) * 100);
+  const int 長 = qRound(std::max(ミリ.width(), ミリ.height()) * 100);
+  const pwg_media_t* m = pwgMediaForSize(短, 長);
+  return m ? QByteArray(m->pwg) : QByteArray();
 }
 
 int PDF送信(const QString& 待ち行列, const QString& 表題, const QByteArray& pdf, const 設定一覧& 設定) {

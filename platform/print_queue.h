@@ -5,6 +5,7 @@
 // names.
 #include <QByteArray>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -21,8 +22,13 @@ struct 状態 {
   // Whether the reasons say the device cannot be reached (offline,
   // connecting to it, unreachable, timed out).
   bool 不通() const;
+  // Whether the backend, trying a job (the queue printing), says it cannot
+  // reach the device; an idle queue's last word is old news.
+  bool 伝言で不通() const;
+  // Whether a job sent now would be taken (it may wait for its device).
+  bool 受付可() const { return 有り && 受付中 && 状態番号 != 5 && !不通(); }
   // Whether a job sent now would be taken and printed.
-  bool 使用可() const { return 有り && 受付中 && 状態番号 != 5 && !不通(); }
+  bool 使用可() const { return 受付可() && !伝言で不通(); }
   // What stands in the way, for the log and the message's details.
   QString 説明() const;
   // The same in the shop's words: the printer is not there, stopped, takes
@@ -70,12 +76,26 @@ int 追跡時間設定(int ミリ秒);
 // documents): a second press for it then asks first.
 bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ);
 
+// The job name of a document that has no name of its own.
+inline const QString 既定表題 = QStringLiteral("Trelmont");
+
+// The names of the documents this program handed to the queue whose jobs
+// still wait there, in the order they were handed over, each once; those
+// without a name of their own (既定表題) are left out.
+QStringList 待ち文書(const QString& 待ち行列);
+
 // Whether the queue takes raw jobs as they are: a queue without a driver
 // (no PPD, the raw model) whose backend passes the bytes on; a driver
 // queue's filters or backend would make pages of them. Asked once a queue,
 // the answer kept for the run. A server that does not answer gives no
 // answer to keep; it counts as taking them.
 bool 生ジョブ受付(const QString& 待ち行列);
+
+// The PWG self-describing name of a sheet of that size in millimetres, in
+// either orientation ("jpn_hagaki_100x148mm", "iso_a4_210x297mm"; a size no
+// standard has as "custom_103x211mm_103x211mm"): the name every queue knows,
+// a driverless printer's too, whatever its driver calls the size.
+QByteArray 用紙名(QSizeF ミリ);
 
 using 設定一覧 = QList<std::pair<QByteArray, QByteArray>>;
 

@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/escpos.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
+#include "platform/print_queue.h"
 #include "platform/receipt_device.h"
 #include "platform/text.h"
 
@@ -977,6 +979,7 @@ struct 一括状態 {
   QList<std::pair<QString, 印刷一括::案内>> 送信済み;
   bool 途中 = false;
   案内先 箱なし先;
+  std::optional<bool> 再印刷;  // the run's answer to the repeat question
 };
 
 一括状態& 一括() {
@@ -1176,6 +1179,7 @@ void 不在プリンター設定(const QString& 名前, const QString& 案内) {
   const QList<一括状態::保存> 保存済み = std::exchange(r.保存済み, {});
   const auto 送信済み = std::exchange(r.送信済み, {});
   const bool 途中 = std::exchange(r.途中, false);
+  r.再印刷.reset();
   // Closing while an exception unwinds the command: nothing may escape.
   try {
     if (!保存済み.isEmpty()) 保存先案内(保存済み, 途中);
@@ -1185,6 +1189,38 @@ void 不在プリンター設定(const QString& 名前, const QString& 案内) {
 }
 
 void 印刷一括::中断() { 一括().途中 = true; }
+
+namespace {
+QString& 文書名の値() {
+  static QString n;
+  return n;
+}
+}  // namespace
+
+文書名::文書名(QString 名前) : 前_(std::exchange(文書名の値(), std::move(名前))) {}
+文書名::~文書名() { 文書名の値() = std::move(前_); }
+QString 現在の文書名() { return 文書名の値(); }
+
+bool 再印刷確認(const QString& 待ち行列, const QByteArray& データ) {
+  if (!print_queue::同じ文書待ち(待ち行列, データ)) return true;
+  一括状態& r = 一括();
+  if (!r.段.empty() && r.再印刷) return *r.再印刷;
+  QString 文 = QStringLiteral("前の 印刷が まだ 終わっていません。");
+  QStringList 名前 = print_queue::待ち文書(待ち行列);
+  if (!名前.isEmpty()) {
+    const qsizetype 全 = 名前.size();
+    if (全 > 列挙上限) {
+      名前 = 名前.mid(0, 列挙上限);
+      名前 << QStringLiteral("ほか %1 件").arg(全 - 列挙上限);
+    }
+    文 += QStringLiteral("\r\r") + 名前.join(u'\r');
+  }
+  文 += QStringLiteral("\r\rもう一度 印刷しますか");
+  const bool 再 =
+      msgbox::MsgBox(文, msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2) == msgbox::vbYes;
+  if (!r.段.empty()) r.再印刷 = 再;
+  return 再;
+}
 
 bool 一括中() { return !一括().段.empty(); }
 

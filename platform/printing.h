@@ -559,6 +559,27 @@ class 印刷一括 {
 // Whether a run is open.
 bool 一括中();
 
+// The name the documents ended in its scope go by: the queue's job name and
+// the repeat question's (an invoice by its customer). Scopes nest, the
+// innermost names; outside any a document has no name of its own.
+class 文書名 {
+ public:
+  explicit 文書名(QString 名前);
+  ~文書名();
+  文書名(const 文書名&) = delete;
+  文書名& operator=(const 文書名&) = delete;
+
+ private:
+  QString 前_;
+};
+QString 現在の文書名();
+
+// Whether a document goes to the queue though its earlier job still waits
+// there (the shop pressed again when nothing came out): asked once a run,
+// naming the documents that wait; the answer holds for the run's other
+// documents that wait. A document with nothing waiting goes without a word.
+bool 再印刷確認(const QString& 待ち行列, const QByteArray& データ);
+
 // Where a file the run tells without a box is said: the shell puts it on the
 // main window's status bar; by default it goes to the log. Returns the
 // previous one.

@@ -285,6 +285,9 @@ int 試算表描画(printing::キャンバス& 先, const QList<試算表行>& �
     一行(r.文字列);
   }
   // the page ends and the job goes, with no blank page after it
-  if (印刷) 先.EndDoc();
+  if (印刷) {
+    const printing::文書名 名(QStringLiteral("試算表"));
+    先.EndDoc();
+  }
   return 行数;
 }

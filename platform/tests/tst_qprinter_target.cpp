@@ -26,6 +26,8 @@ using namespace testsupport;
 namespace {
 // The A4 sheet in points.
 const QSizeF A4pt(595, 842);
+// A millimetre in twips.
+constexpr double 一mm = 1440.0 / 25.4;
 
 // Whether printing the page on the canvas fails with the print error; a
 // document left open is thrown away. 案内 gets what the shop is told, 詳細
@@ -110,6 +112,80 @@ class TestQPrinterTarget : public QObject {
     QVERIFY(待ち行列削除(q));
   }
 
+  // Every paper the program prints reaches a driverless office printer by
+  // its PWG name, and the printer gets pages of that paper, whatever
+  // orientation: a postcard prints on a postcard, not in the middle of A4.
+  void paperReachesADriverlessPrinterByItsPwgName_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QSizeF>("userMm");
+    QTest::addColumn<QString>("media");
+    QTest::newRow("A4") << int(用紙A4) << int(縦向き) << QSizeF() << "iso_a4_210x297mm";
+    QTest::newRow("A4 landscape") << int(用紙A4) << int(横向き) << QSizeF() << "iso_a4_210x297mm";
+    QTest::newRow("A5") << int(用紙A5) << int(縦向き) << QSizeF() << "iso_a5_148x210mm";
+    QTest::newRow("B5 (JIS)") << int(用紙B5) << int(縦向き) << QSizeF() << "jis_b5_182x257mm";
+    QTest::newRow("B4 landscape") << int(用紙B4) << int(横向き) << QSizeF() << "jis_b4_257x364mm";
+    QTest::newRow("postcard") << int(用紙葉書) << int(縦向き) << QSizeF() << "jpn_hagaki_100x148mm";
+    QTest::newRow("postcard as a user size") << int(用紙ユーザー) << int(縦向き) << QSizeF(100, 148)
+                                             << "jpn_hagaki_100x148mm";
+    QTest::newRow("ISO B5 as a user size") << int(用紙ユーザー) << int(縦向き) << QSizeF(176, 250)
+                                           << "iso_b5_176x250mm";
+    QTest::newRow("envelope chou 3") << int(用紙ユーザー) << int(縦向き) << QSizeF(120, 235)
+                                     << "jpn_chou3_120x235mm";
+    QTest::newRow("envelope kaku 2") << int(用紙ユーザー) << int(縦向き) << QSizeF(240, 332)
+                                     << "jpn_kaku2_240x332mm";
+  }
+  void paperReachesADriverlessPrinterByItsPwgName() {
+    QFETCH(int, code);
+    QFETCH(int, orientation);
+    QFETCH(QSizeF, userMm);
+    QFETCH(QString, media);
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = どこでも待ち行列作成("eve");
+    if (q.isEmpty()) QSKIP("no driverless printer (ippeveprinter)");
+    const 待ち行列片付け 片付け{{q}};
+    用紙設定 u;
+    u.PaperSize = code;
+    u.Orientation = orientation;
+    if (userMm.isValid()) {
+      u.幅 = userMm.width() * 一mm;
+      u.高さ = userMm.height() * 一mm;
+    }
+    const QStringList 前 = どこでも受取文書();
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    c.用紙指定(u.PaperSize, u.幅, u.高さ);
+    c.Orientation = u.Orientation;
+    QVERIFY(!印刷が失敗する(c, nullptr, nullptr, "宛名"));
+    const QList<int> jobs = ジョブ一覧(q);
+    QCOMPARE(jobs.size(), qsizetype(1));
+    QCOMPARE(ジョブ属性(jobs.first(), "media"), media);
+    QCOMPARE(ジョブ終了待ち(jobs.first()), int(IPP_JSTATE_COMPLETED));
+    QStringList 届いた = どこでも受取文書();
+    for (const QString& f : 前) 届いた.removeOne(f);
+    QCOMPARE(届いた.size(), qsizetype(1));
+    const QList<QSizeF> 頁 = pdfinfo頁寸法(届いた.first());
+    QCOMPARE(頁.size(), qsizetype(1));
+    const QSizeF mm = 用紙の大きさ(u);
+    const QSizeF pt = mm * 72 / 25.4;
+    const QSizeF 届 = 頁.first();
+    QVERIFY2(ほぼ同じ(届, pt) || ほぼ同じ(届, pt.transposed()),
+             qPrintable(QString("%1 x %2").arg(届.width()).arg(届.height())));
+  }
+
+  // A size no standard has goes by its self-describing custom name.
+  void customPaperGoesByItsCustomName() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = A4待ち行列作成("custom");
+    QVERIFY(!q.isEmpty());
+    const 待ち行列片付け 片付け{{q}};
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    c.用紙指定(用紙ユーザー, 103 * 一mm, 211 * 一mm);
+    QVERIFY(!印刷が失敗する(c));
+    const QList<int> jobs = ジョブ一覧(q);
+    QCOMPARE(jobs.size(), qsizetype(1));
+    QCOMPARE(ジョブ属性(jobs.first(), "media"), QStringLiteral("custom_103x211mm_103x211mm"));
+  }
+
   // A queue that refuses jobs, is stopped, or went away while it was the
   // chosen printer: printing is the print error and leaves no job, and the
   // check says the printer would not print. The error says what happened in
@@ -173,6 +249,62 @@ class TestQPrinterTarget : public QObject {
   // or at the device, not printing when held, stopped, aborted or its
   // device not reached, else waiting; at the last look a job the backend
   // still has a word about is not printing.
+  // A queue whose backend is trying a job and says it cannot reach the
+  // device is unreachable though its reasons say nothing; an idle queue's
+  // last word is no such news, nor a working printer's progress.
+  void messageSaysTheDeviceIsNotThere_data() {
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("retrying, not there") << 4 << "The printer may not exist or is unavailable at this time." << false;
+    QTest::newRow("retrying, no connection") << 4 << "Unable to connect to printer; will retry in 30 seconds." << false;
+    QTest::newRow("retrying, in Japanese") << 4 << "プリンターが存在しないか、使用できない状態です。" << false;
+    QTest::newRow("idle, an old word") << 3 << "The printer may not exist or is unavailable at this time." << true;
+    QTest::newRow("printing") << 4 << "Sending data to printer." << true;
+  }
+  void messageSaysTheDeviceIsNotThere() {
+    QFETCH(int, state);
+    QFETCH(QString, message);
+    QFETCH(bool, usable);
+    print_queue::状態 s;
+    s.有り = true;
+    s.状態番号 = state;
+    s.受付中 = true;
+    s.伝言 = message;
+    QCOMPARE(s.使用可(), usable);
+    if (!usable) {
+      QCOMPARE(s.案内("A4"), QString("プリンター [ A4 ] に つながりません。\r電源と 接続を 確かめて下さい"));
+      QVERIFY2(s.説明().contains(message), qPrintable(s.説明()));
+    }
+  }
+
+  // The check (at the start, before a print) on a queue whose backend keeps
+  // trying a job it cannot deliver says the printer cannot be reached.
+  void checkSaysAPrinterItsBackendCannotReach() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = 不通待ち行列作成("checkoff", "socket://127.0.0.1:" + QString::number(閉じたポート()));
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    QTemporaryDir dir;
+    QFile f(dir.filePath("job.ps"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("%!PS\nshowpage\n");
+    f.close();
+    QVERIFY(CUPS操作("lp", {"-d", q, f.fileName()}));
+    // the backend's word comes once its filters have run
+    QTRY_VERIFY_WITH_TIMEOUT(print_queue::状態取得(q).状態番号 == 4 && !print_queue::状態取得(q).伝言.isEmpty() &&
+                                 !print_queue::状態取得(q).伝言.contains("Connecting", Qt::CaseInsensitive),
+                             60000);
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    QString 案内;
+    try {
+      c.点検();
+    } catch (const 印刷エラー& e) {
+      案内 = e.案内();
+    }
+    QVERIFY2(案内.contains("つながりません"), qPrintable(案内 + " / " + print_queue::状態取得(q).伝言));
+  }
+
   void followJudgesTheJob_data() {
     QTest::addColumn<int>("job");
     QTest::addColumn<QString>("message");
@@ -281,23 +413,76 @@ class TestQPrinterTarget : public QObject {
     QCOMPARE(ジョブ一覧(q).size(), qsizetype(2));
   }
 
-  // A run of several documents pressed again while its jobs still wait:
-  // each document asks, not only the last one handed over.
-  void runPressedAgainAsksForEachDocument() {
+  // A run of several documents pressed again while its jobs still wait asks
+  // once, naming the documents that wait (an invoice run its customers); the
+  // answer holds for the whole run.
+  void runPressedAgainAsksOnceNamingItsDocuments_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("jobsAfter");
+    QTest::newRow("not again") << int(msgbox::vbNo) << 3;
+    QTest::newRow("again") << int(msgbox::vbYes) << 6;
+  }
+  void runPressedAgainAsksOnceNamingItsDocuments() {
+    QFETCH(int, answer);
+    QFETCH(int, jobsAfter);
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
     const testsupport::暫定 短め(print_queue::追跡時間設定, 300);
     const QString q = 不通待ち行列作成("runagain", "socket://127.0.0.1:" + QString::number(閉じたポート()));
     const 待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
     キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
-    const QStringList 文書{"請求書 佐藤", "請求書 山田", "請求書 鈴木"};
-    for (const QString& 文 : 文書) 印刷が失敗する(c, nullptr, nullptr, 文);
-    QCOMPARE(ジョブ一覧(q).size(), qsizetype(3));
+    const QStringList 文書{"請求書 佐藤 様", "請求書 山田 様", "請求書 鈴木 様"};
+    const auto 一回り = [&] {
+      printing::印刷一括 一括;
+      for (const QString& 文 : 文書) {
+        const printing::文書名 名(文);
+        印刷が失敗する(c, nullptr, nullptr, 文);
+      }
+    };
     MsgResponder 答え;
-    答え.答え({msgbox::vbNo, msgbox::vbNo, msgbox::vbNo});
-    for (const QString& 文 : 文書) QVERIFY(!印刷が失敗する(c, nullptr, nullptr, 文));
-    QCOMPARE(答え.本文一覧(), QStringList(3, 再印刷の問い));
+    一回り();
     QCOMPARE(ジョブ一覧(q).size(), qsizetype(3));
+    答え.消去();
+    答え.答え({answer});
+    一回り();
+    QStringList 問い;
+    for (const QString& t : 答え.本文一覧())
+      if (t.contains(QStringLiteral("もう一度"))) 問い << t;
+    QCOMPARE(問い, QStringList{QStringLiteral("前の 印刷が まだ 終わっていません。\r\r請求書 佐藤 様\r請求書 山田 様\r"
+                                              "請求書 鈴木 様\r\rもう一度 印刷しますか")});
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(jobsAfter));
+  }
+
+  // A job from before the program was started again (this user's, still
+  // waiting in the queue) counts as well: the same document pressed again
+  // asks, by its name, and is not queued twice.
+  void documentWaitingFromBeforeARestartAsks() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    読まない受信 受け手;
+    QVERIFY(受け手.ok());
+    const QString q = 不通待ち行列作成("restart", "socket://127.0.0.1:" + QString::number(受け手.ポート()));
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    QTemporaryDir dir;
+    const QString 前 = dir.filePath("before.pdf");
+    {
+      auto 先 = std::make_shared<printing_ui::QPrinter出力先>(q);
+      先->機器().setOutputFileName(前);
+      キャンバス c(先);
+      QVERIFY(!印刷が失敗する(c));
+    }
+    QVERIFY(CUPS操作("lp", {"-d", q, "-t", "試算表", 前}));
+    QCOMPARE(未完了ジョブ一覧(q).size(), qsizetype(1));
+    MsgResponder 答え;
+    答え.答え({msgbox::vbNo});
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    {
+      const printing::文書名 名("試算表");
+      QVERIFY(!印刷が失敗する(c));
+    }
+    QCOMPARE(答え.本文一覧(),
+             QStringList{QStringLiteral("前の 印刷が まだ 終わっていません。\r\r試算表\r\rもう一度 印刷しますか")});
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
   }
 
   // A job that prints ends the follow however long it may last, without a

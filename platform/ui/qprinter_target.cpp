@@ -35,7 +35,7 @@ QPrinter出力先::QPrinter出力先(QString 名前)
     : 名前_(std::move(名前)), 機_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   機_->setPrinterName(名前_);
   機_->setFullPage(false);  // positions count from the printable area
-  機_->setDocName(QStringLiteral("Trelmont"));
+  機_->setDocName(print_queue::既定表題);
 }
 
 QPrinter出力先::~QPrinter出力先() { 文書破棄(); }
@@ -83,8 +83,12 @@ void QPrinter出力先::点検(const printing::用紙設定&) {
 }
 
 void QPrinter出力先::準備() {
-  // A queue that would refuse the job says so before anything is drawn.
-  点検({});
+  // A queue that would refuse the job says so before anything is drawn. One
+  // whose backend cannot reach its device takes it: a second press asks
+  // first whether to print again, and the follow says what became of it.
+  if (!機_->outputFileName().isEmpty()) return;
+  const print_queue::状態 s = print_queue::状態取得(名前_);
+  if (!s.受付可()) throw 使用不可(名前_, s);
 }
 
 void QPrinter出力先::引渡し(const QByteArray& pdf, const QPageLayout& 最初の頁) {
@@ -93,11 +97,14 @@ void QPrinter出力先::引渡し(const QByteArray& pdf, const QPageLayout& 最�
     return;
   }
   // The shop presses again when nothing came out: the first may still print.
-  if (print_queue::同じ文書待ち(名前_, pdf) &&
-      msgbox::MsgBox(QStringLiteral("前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか"),
-                     msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2) != msgbox::vbYes)
-    return;
-  print_queue::PDF送信(名前_, 機_->docName(), pdf, {{"media", 最初の頁.pageSize().key().toUtf8()}});
+  if (!printing::再印刷確認(名前_, pdf)) return;
+  // The size by its PWG name: a driver's own key ("Postcard.Borderless")
+  // is unknown to a driverless queue, which then prints on its default.
+  print_queue::設定一覧 設定;
+  if (const QByteArray m = print_queue::用紙名(最初の頁.fullRect(QPageLayout::Millimeter).size()); !m.isEmpty())
+    設定.append({"media", m});
+  const QString 名 = printing::現在の文書名();
+  print_queue::PDF送信(名前_, 名.isEmpty() ? 機_->docName() : 名, pdf, 設定);
 }
 
 void 導入() { printing::システムプリンター設定(std::make_shared<QPrinterInfo一覧>()); }

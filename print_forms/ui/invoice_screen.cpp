@@ -686,6 +686,9 @@ void InvoiceScreen::請求書出力実行(const QString& 顧客番号, const QSt
       printing::キャンバス& 面() override { return p; }
       void 次頁(int) override { p.NewPage(); }
     } 先(printing::Printer());
+    // The job goes by its customer: a second press asks by name.
+    const printing::文書名 名((区分 == 1 ? QStringLiteral("請求書控え ") : QStringLiteral("請求書 ")) +
+                             FUN顧客名取得(顧客番号).trimmed() + QStringLiteral(" 様"));
     請求書描画::請求書描画 d(請求書描画::対象::印刷, 先, v);
     try {
       z = d.実行();

@@ -525,7 +525,7 @@ class TestBooks : public QObject {
     shop.答え.規則("前の 印刷が まだ 終わっていません", msgbox::vbNo);
     押す(部品<QAbstractButton>(tb, "Com出力印刷"));
     QCOMPARE(shop.答え.新着(), (QStringList{"試算表を印刷します\r\nよろしいですか",
-                                         "前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか"}));
+                                         "前の 印刷が まだ 終わっていません。\r\r試算表\r\rもう一度 印刷しますか"}));
     QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(1));
     押す(部品<QAbstractButton>(tb, "Comキャンセル"));
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});

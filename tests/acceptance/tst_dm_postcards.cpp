@@ -105,10 +105,21 @@ class TestDmPostcards : public QObject {
   }
 
   // The same run on an A4 queue of the print server: each postcard is a
-  // job of its own, one page on postcard paper.
+  // job of its own, one page on postcard paper. On a driverless office
+  // printer too: the job names the postcard by its PWG name, and the
+  // printer gets postcards, not A4 sheets with the card in their middle.
+  void postcardsOnAQueueAreAJobEach_data() {
+    QTest::addColumn<bool>("driverless");
+    QTest::newRow("driver queue") << false;
+    QTest::newRow("driverless printer") << true;
+  }
   void postcardsOnAQueueAreAJobEach() {
+    QFETCH(bool, driverless);
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the postcards' jobs cannot be counted");
-    const 印刷サーバー店 所("postcard");
+    if (driverless && qEnvironmentVariableIsEmpty("TRELMONT_EVERYWHERE_URI"))
+      QSKIP("no driverless printer (ippeveprinter) beside the print server");
+    const QStringList 前 = testsupport::どこでも受取文書();
+    const 印刷サーバー店 所("postcard", {}, driverless);
     QVERIFY(所.ok());
     店& shop = 所.shop();
     const QString& A4 = 所.A4;
@@ -135,6 +146,19 @@ class TestDmPostcards : public QObject {
       QCOMPARE(頁.size(), qsizetype(1));
       QVERIFY2(testsupport::ほぼ同じ(頁[0], QSizeF(283, 419)),
                qPrintable(QString("%1 x %2").arg(頁[0].width()).arg(頁[0].height())));
+      QCOMPARE(testsupport::ジョブ属性(id, "media"), QStringLiteral("jpn_hagaki_100x148mm"));
+    }
+    if (driverless) {
+      for (int id : jobs) QCOMPARE(testsupport::ジョブ終了待ち(id), int(IPP_JSTATE_COMPLETED));
+      QStringList 届いた = testsupport::どこでも受取文書();
+      for (const QString& f : 前) 届いた.removeOne(f);
+      QCOMPARE(届いた.size(), qsizetype(3));
+      for (const QString& f : 届いた) {
+        const QList<QSizeF> 頁 = testsupport::pdfinfo頁寸法(f);
+        QCOMPARE(頁.size(), qsizetype(1));
+        QVERIFY2(testsupport::ほぼ同じ(頁[0], QSizeF(283, 419)),
+                 qPrintable(QString("%1 x %2").arg(頁[0].width()).arg(頁[0].height())));
+      }
     }
 
     押す(部品<QAbstractButton>(s, "Comキャンセル2"));

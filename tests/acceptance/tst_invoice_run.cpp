@@ -16,6 +16,9 @@
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/byte_receivers.h"
+#include "tests/support/cups_queues.h"
+#include "platform/print_queue.h"
 #include "platform/ui/grid.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
@@ -404,6 +407,45 @@ class TestInvoiceRun : public QObject {
     キー(Qt::Key_PageDown);
     QCOMPARE(部品<QLineEdit>(s, "Txt顧客ID")->text(), QString("100002"));
     QVERIFY2(部品<QLabel>(s, "Label終了年月日")->text().startsWith("2026/05/"), qPrintable(状況()));
+  }
+
+  // Every listed customer's invoice to an office printer that takes the
+  // first and is slow to print it, then pressed again: one question for the
+  // run, naming the customers whose invoices still wait; answered no,
+  // nothing more is queued, answered yes, each is queued once more.
+  void runPressedAgainAsksOnceByCustomer_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("jobsAfter");
+    QTest::newRow("not again") << int(msgbox::vbNo) << 3;
+    QTest::newRow("again") << int(msgbox::vbYes) << 6;
+  }
+  void runPressedAgainAsksOnceByCustomer() {
+    QFETCH(int, answer);
+    QFETCH(int, jobsAfter);
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
+    testsupport::読まない受信 受け手;
+    QVERIFY(受け手.ok());
+    const QString q =
+        testsupport::不通待ち行列作成("inv-slow", "socket://127.0.0.1:" + QString::number(受け手.ポート()));
+    const testsupport::待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    店 shop([&] { プリンター名保存(q, q, q, q, q, {}); }, 印刷先::システム);
+    売掛帳();
+    shop.メニュー("mnu請求書売掛一覧");
+    QWidget* s = 店::画面("各_請求書");
+    QVERIFY2(s, qPrintable(状況()));
+    shop.答え.新着();
+    押す(部品<QAbstractButton>(s, "Com全員分印刷"));
+    QCOMPARE(shop.答え.新着(), QStringList{"全員の　請求書を印刷します "});
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::ジョブ一覧(q).size(), qsizetype(3), 30000);
+    QCOMPARE(testsupport::未完了ジョブ一覧(q).size(), qsizetype(3));
+
+    shop.答え.規則("前の 印刷が まだ 終わっていません", answer);
+    押す(部品<QAbstractButton>(s, "Com全員分印刷"));
+    QCOMPARE(shop.答え.新着(), (QStringList{"全員の　請求書を印刷します ",
+                                         "前の 印刷が まだ 終わっていません。\r\r請求書 佐藤 様\r請求書 山田 様\r"
+                                         "請求書 鈴木 様\r\rもう一度 印刷しますか"}));
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(jobsAfter));
   }
 
   // The design screen from the menu bar: a preset, saved.

@@ -5,7 +5,10 @@
 #include <cups/cups.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QList>
+#include <QThread>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -69,6 +72,55 @@ inline QString 不通待ち行列作成(const QString& 用途, const QString& �
                  "media-default=A4", "-o", "printer-error-policy=abort-job"};
   for (const QString& o : 設定) 引数 << "-o" << o;
   return CUPS操作(QStringLiteral("lpadmin"), 引数) ? q : QString();
+}
+
+// A driverless queue (-m everywhere) in front of the suite's ippeveprinter,
+// as a shop sets up an office printer; "" when the suite has none.
+inline QString どこでも待ち行列作成(const QString& 用途) {
+  const QString uri = qEnvironmentVariable("TRELMONT_EVERYWHERE_URI");
+  if (uri.isEmpty()) return {};
+  const QString q = 待ち行列名(用途);
+  return CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-E", "-v", uri, "-m", "everywhere"}) ? q : QString();
+}
+
+// The documents the suite's ippeveprinter got, oldest first.
+inline QStringList どこでも受取文書() {
+  QDir d(qEnvironmentVariable("TRELMONT_EVERYWHERE_SPOOL"));
+  QStringList r;
+  for (const QString& f : d.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
+    r << d.filePath(f);
+  return r;
+}
+
+// A job's attribute as the server keeps it, its first value as text ("" when
+// it has none).
+inline QString ジョブ属性(int id, const char* 名前) {
+  ipp_t* req = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d", id);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, 名前);
+  ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+  QString r;
+  if (ipp_attribute_t* a = resp ? ippFindAttribute(resp, 名前, IPP_TAG_ZERO) : nullptr) {
+    if (ippGetValueTag(a) == IPP_TAG_ENUM || ippGetValueTag(a) == IPP_TAG_INTEGER)
+      r = QString::number(ippGetInteger(a, 0));
+    else
+      r = QString::fromUtf8(ippGetString(a, 0, nullptr));
+  }
+  ippDelete(resp);
+  return r;
+}
+
+// Waits until the job is done with (completed, cancelled or aborted), a
+// minute at most; its job-state then.
+inline int ジョブ終了待ち(int id) {
+  QElapsedTimer t;
+  t.start();
+  int s = 0;
+  while ((s = ジョブ属性(id, "job-state").toInt()) < IPP_JSTATE_CANCELED && t.elapsed() < 60000)
+    QThread::msleep(100);
+  return s;
 }
 
 inline bool 待ち行列削除(const QString& q) { return CUPS操作(QStringLiteral("lpadmin"), {"-x", q}); }
