@@ -386,8 +386,9 @@ class TestQPrinterTarget : public QObject {
     QFETCH(QString, uri);
     QFETCH(QStringList, options);
     QFETCH(QString, what);
-    // Long enough for a loaded server's backend to have tried.
-    const testsupport::暫定 長め(print_queue::追跡時間設定, 6000);
+    // Long enough for a loaded server's backend to have tried: the suite
+    // beside a build at three times the cores took more than six seconds.
+    const testsupport::暫定 長め(print_queue::追跡時間設定, 12000);
     const QString q = 不通待ち行列作成("notprinting", uri, options);
     const 待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
