@@ -27,6 +27,7 @@
 #include "platform/program_end.h"
 #include "platform/text.h"
 #include "tests/support/bad_files.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -100,70 +101,6 @@ int mkdir(const char* p, mode_t m) noexcept {
 
 namespace {
 
-// SQLite's own file layer failing every write of a file under 対象 with
-// the disk's I/O error, as a stick pulled during the book's copy does.
-class 書けない円盤 {
- public:
-  explicit 書けない円盤(const QString& 対象) {
-    対象_() = QFile::encodeName(対象);
-    元_() = sqlite3_vfs_find(nullptr);
-    vfs_ = *元_();
-    vfs_.zName = "trelmont-unwritable-disk";
-    vfs_.szOsFile = int(sizeof(包み)) + 元_()->szOsFile;
-    vfs_.xOpen = &開く;
-    sqlite3_vfs_register(&vfs_, 1);
-  }
-  ~書けない円盤() {
-    sqlite3_vfs_register(元_(), 1);
-    sqlite3_vfs_unregister(&vfs_);
-  }
-  書けない円盤(const 書けない円盤&) = delete;
-  書けない円盤& operator=(const 書けない円盤&) = delete;
-
- private:
-  struct 包み {
-    sqlite3_file 基;
-    bool 壊す;
-    sqlite3_file* 中() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-  };
-  static QByteArray& 対象_() {
-    static QByteArray s;
-    return s;
-  }
-  static sqlite3_vfs*& 元_() {
-    static sqlite3_vfs* v;
-    return v;
-  }
-  static 包み* 包(sqlite3_file* f) { return reinterpret_cast<包み*>(f); }
-  static const sqlite3_io_methods* 手(sqlite3_file* f) { return 包(f)->中()->pMethods; }
-  static int 閉じる(sqlite3_file* f) { return 手(f) ? 手(f)->xClose(包(f)->中()) : SQLITE_OK; }
-  static int 読む(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return 手(f)->xRead(包(f)->中(), b, n, o); }
-  static int 書く(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
-    return 包(f)->壊す ? SQLITE_IOERR_WRITE : 手(f)->xWrite(包(f)->中(), b, n, o);
-  }
-  static int 切る(sqlite3_file* f, sqlite3_int64 n) { return 手(f)->xTruncate(包(f)->中(), n); }
-  static int 同期(sqlite3_file* f, int x) { return 手(f)->xSync(包(f)->中(), x); }
-  static int 大きさ(sqlite3_file* f, sqlite3_int64* n) { return 手(f)->xFileSize(包(f)->中(), n); }
-  static int 錠(sqlite3_file* f, int x) { return 手(f)->xLock(包(f)->中(), x); }
-  static int 解錠(sqlite3_file* f, int x) { return 手(f)->xUnlock(包(f)->中(), x); }
-  static int 予約(sqlite3_file* f, int* x) { return 手(f)->xCheckReservedLock(包(f)->中(), x); }
-  static int 制御(sqlite3_file* f, int op, void* a) { return 手(f)->xFileControl(包(f)->中(), op, a); }
-  static int 区画(sqlite3_file* f) { return 手(f)->xSectorSize(包(f)->中()); }
-  static int 特性(sqlite3_file* f) { return 手(f)->xDeviceCharacteristics(包(f)->中()); }
-  static int 開く(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* out) {
-    static const sqlite3_io_methods 方法 = {1,   &閉じる, &読む, &書く, &切る, &同期, &大きさ, &錠,
-                                           &解錠, &予約,   &制御, &区画, &特性, nullptr, nullptr, nullptr,
-                                           nullptr, nullptr, nullptr};
-    包み* w = 包(f);
-    w->基.pMethods = nullptr;
-    const int rc = 元_()->xOpen(元_(), name, w->中(), flags, out);
-    if (rc != SQLITE_OK) return rc;
-    w->壊す = name && QByteArray(name).startsWith(対象_());
-    w->基.pMethods = &方法;
-    return rc;
-  }
-  sqlite3_vfs vfs_{};
-};
 
 void 書く(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -571,7 +508,8 @@ void BackupTest::theBooksCopyRefusedByTheDestinationNamesTheDestination() {
   const QByteArray 前 = 読む(books.bookFile());
   MsgResponder r;
   {
-    書けない円盤 円盤(F);
+    // every write under F fails, as on a stick pulled during the book's copy
+    const testsupport::壊れかけの円盤 円盤(F, false);
     QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(1));
   }
   QCOMPARE(r.件数(), 1);
