@@ -786,10 +786,6 @@ class TestSlipReload : public QObject {
     QFETCH(int, row);
     保存環境 env;
     db::exec(共通接続, "INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) VALUES (5, 0.12, '2026/04/20', 1)");
-    const auto 担当を入れる = [](SlipScreen* s) {
-      s->Txt担当者->setText("担当");
-      if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
-    };
     // the lines on the slip as first opened
     const auto 行を入れる = [&](SlipScreen* s) {
       担当を入れる(s);
@@ -875,10 +871,6 @@ class TestSlipReload : public QObject {
     QFETCH(QStringList, days);
     保存環境 env;
     db::exec(共通接続, "INSERT INTO 消費税率TBL (税率ID, 税率, 施行年月日, 区分ID) VALUES (5, 0.12, '2026/04/20', 1)");
-    const auto 担当を入れる = [](SlipScreen* s) {
-      s->Txt担当者->setText("担当");
-      if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
-    };
     // a credit sale of 04/25 with its line typed at the old 10 %
     const auto 十で売る = [&](SlipScreen* s) {
       担当を入れる(s);

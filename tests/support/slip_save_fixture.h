@@ -86,6 +86,12 @@ inline void 入力(QLineEdit* e, const QString& 文) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
+// The staff and department the fixture's book names.
+inline void 担当を入れる(SlipScreen* s) {
+  s->Txt担当者->setText("担当");
+  if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+}
+
 // The product on goods line 0 by its barcode (one piece).
 inline void りんご一つ(SlipScreen* s) { 入力(s->Txt型式[0], "4901234567894"); }
 
