@@ -3,6 +3,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,6 +24,7 @@ namespace 抽出 {
 namespace {
 
 QString 引用(const QString& 名) { return db::識別子(名); }
+QString 欄(const QString& 表, const QString& 列) { return 引用(表) + "." + 引用(列); }
 
 const QString 台帳 = QStringLiteral("MT_顧客台帳");
 const QString 集計 = QStringLiteral("お買上集計用クエリー");
@@ -31,7 +33,7 @@ const QString 集計 = QStringLiteral("お買上集計用クエリー");
 // statement reads it; CAST keeps the column's type and comparisons as a
 // REAL column's.
 QString 累計式(int 列) {
-  return "CAST(参照値(" + db::識別子(台帳) + "." + db::識別子("顧客ID") + ", " + QString::number(列) + ") AS REAL)";
+  return "CAST(参照値(" + 欄(台帳, "顧客ID") + ", " + QString::number(列) + ") AS REAL)";
 }
 
 // The select list (without the three mark columns, which follow 住所),
@@ -42,93 +44,110 @@ struct 形 {
   QStringList 名;     // the output names, in order
   QString 表;
   QStringList 結合;
+  void 加える(const QString& 式, const QString& 名前) {
+    列 << (式 + " AS " + 引用(名前));
+    名 << 名前;
+  }
+  // Columns of the table 表名 under their own names.
+  void 加える(const QString& 表名, std::initializer_list<const char*> 列名) {
+    for (const char* c : 列名) 加える(欄(表名, c), c);
+  }
 };
+
+QString 整え(const QString& 式) { return "TRIM(" + 式 + ")"; }
+
+// One row per customer already: the register's key.
+void 顧客基本の列(形& f) {
+  f.重複除去 = false;
+  f.加える(欄(台帳, "客層"), "客層");
+  f.加える(整え(欄(台帳, "電話番号2")), "電話番号");
+  f.加える(整え(欄(台帳, "郵便番号")), "郵便番号");
+  f.加える(整え(欄(台帳, "家族数")), "家族数");
+  f.加える(欄(台帳, "訪問順"), "訪問順");
+  f.加える(欄(台帳, "地区ID"), "地区コード");
+  f.表 = 引用(台帳);
+}
+
+// 集計表 names the totals where the statement is counted; empty, they are
+// the run's own, read through 参照値.
+void 買上累計の列(形& f, const QString& 集計表) {
+  f.重複除去 = false;
+  f.加える(集計表.isEmpty() ? 累計式(0) : 欄(集計, "お買上累計"), "お買上累計");
+  f.加える(集計表.isEmpty() ? 累計式(1) : 欄(集計, "ポイント数"), "ポイント数");
+  f.加える(欄(台帳, "客層"), "客層");
+  f.加える(整え(欄(台帳, "電話番号2")), "電話番号");
+  f.加える(欄(台帳, "訪問順"), "訪問順");
+  if (集計表.isEmpty()) {
+    f.表 = 引用(台帳);
+    f.結合 << 累計式(0) + " IS NOT NULL";
+  } else {
+    f.表 = 引用(台帳) + " JOIN " + 集計表 + " AS " + 引用(集計) + " ON " + 欄(台帳, "顧客ID") + " = " + 欄(集計, "顧客ID");
+  }
+}
+
+void 家族の列(形& f) {
+  const QString K = QStringLiteral("顧客家族");
+  f.加える(欄("MT_続柄", "続柄名"), "続柄名");
+  f.加える(K, {"名前", "生年月日", "職業", "勤務先", "備考"});
+  f.加える(欄(台帳, "訪問順"), "訪問順");
+  f.加える(欄(K, "続柄ID"), "続柄ID");
+  f.表 = 引用(台帳) + ", " + 引用(K) + ", " + 引用("MT_続柄");
+  f.結合 << 欄(台帳, "顧客ID") + " = " + 欄(K, "顧客ID") << 欄(K, "続柄ID") + " = " + 欄("MT_続柄", "続柄ID");
+}
+
+// 保有商品 or 購入記録, the goods a customer owns or bought.
+void 商品記録の列(形& f, const QString& S) {
+  const bool 保有 = S == QStringLiteral("保有商品");
+  f.加える(欄("MT_分類1", "分類1名"), "分類1名");
+  f.加える(S, {"品名", "購入年月日"});
+  if (保有) {
+    // A whole amount reads as the whole number it is, not "1000.0".
+    const QString p = 欄(S, "購入価格");
+    f.加える(整え("iif(" + p + " = CAST(" + p + " AS INTEGER), CAST(" + p + " AS INTEGER), " + p + ")"), "購入価格");
+  } else {
+    f.加える(S, {"購入価格", "入出庫数"});
+  }
+  f.加える(欄("MT_分類2", "分類2名"), "分類2名");
+  f.加える(欄(S, 保有 ? "メモ" : "商品メモ"), "メモ");
+  f.加える(欄(S, "備考"), "備考");
+  f.加える(欄(台帳, "訪問順"), "訪問順");
+  f.加える(S, {"分類1ID", "分類2ID"});
+  f.表 = 引用(台帳) + ", " + 引用("MT_分類1") + ", " + 引用("MT_分類2") + ", " + 引用(S);
+  f.結合 << 欄(S, "分類1ID") + " = " + 欄("MT_分類1", "分類1ID") << 欄(台帳, "顧客ID") + " = " + 欄(S, "顧客ID")
+         << 欄(S, "分類2ID") + " = " + 欄("MT_分類2", "分類2ID");
+}
+
+void クレジットの列(形& f) {
+  const QString C = QStringLiteral("クレジット欄");
+  // Always 品種: a caption is a heading, not a column name.
+  f.加える(欄("MT_分類1", "分類1名"), "品種");
+  f.加える(C, {"支払方式", "商品価格", "支払総額", "品名", "初回金", "開始年月", "終了年月", "月々払い額", "ボーナス額",
+              "支払回数"});
+  f.加える(欄(C, "ボーナス月A"), "ボーナス月１");
+  f.加える(欄(C, "ボーナス月B"), "ボーナス月２");
+  f.加える(欄(台帳, "訪問順"), "訪問順");
+  f.加える(欄(C, "分類1ID"), "分類1ID");
+  f.表 = 引用(台帳) + ", " + 引用("MT_分類1") + ", " + 引用(C);
+  f.結合 << 欄("MT_分類1", "分類1ID") + " = " + 欄(C, "分類1ID") << 欄(台帳, "顧客ID") + " = " + 欄(C, "顧客ID");
+}
 
 形 形作成(const QString& 抽出元, bool 買上累計, const QString& 集計表) {
   形 f;
-  const auto 列 = [&f](const QString& 式, const QString& 名) {
-    f.列 << (式 + " AS " + 引用(名));
-    f.名 << 名;
-  };
-  const auto T = [](const QString& 表, const QString& 列名) { return 引用(表) + "." + 引用(列名); };
-  const bool 整え住所 = 抽出元 == 台帳;
-  列(T(台帳, "顧客ID"), "顧客ID");
-  列(T(台帳, "顧客かな名"), "顧客かな名");
-  列(T(台帳, "氏名"), "氏名");
-  列(整え住所 ? "TRIM(" + T(台帳, "新住所") + ")" : T(台帳, "新住所"), "住所");
-  if (抽出元 == 台帳 && 買上累計) {
-    // 集計表 names the totals where the statement is counted; empty, they
-    // are the run's own, read through 参照値.
-    f.重複除去 = false;
-    列(集計表.isEmpty() ? 累計式(0) : T(集計, "お買上累計"), "お買上累計");
-    列(集計表.isEmpty() ? 累計式(1) : T(集計, "ポイント数"), "ポイント数");
-    列(T(台帳, "客層"), "客層");
-    列("TRIM(" + T(台帳, "電話番号2") + ")", "電話番号");
-    列(T(台帳, "訪問順"), "訪問順");
-    if (集計表.isEmpty()) {
-      f.表 = 引用(台帳);
-      f.結合 << 累計式(0) + " IS NOT NULL";
-    } else {
-      f.表 = 引用(台帳) + " JOIN " + 集計表 + " AS " + 引用(集計) + " ON " + T(台帳, "顧客ID") + " = " +
-             T(集計, "顧客ID");
-    }
-  } else if (抽出元 == 台帳) {
-    // One row per customer already: the register's key.
-    f.重複除去 = false;
-    列(T(台帳, "客層"), "客層");
-    列("TRIM(" + T(台帳, "電話番号2") + ")", "電話番号");
-    列("TRIM(" + T(台帳, "郵便番号") + ")", "郵便番号");
-    列("TRIM(" + T(台帳, "家族数") + ")", "家族数");
-    列(T(台帳, "訪問順"), "訪問順");
-    列(T(台帳, "地区ID"), "地区コード");
-    f.表 = 引用(台帳);
-  } else if (抽出元 == QStringLiteral("顧客家族")) {
-    const QString K = QStringLiteral("顧客家族");
-    列(T("MT_続柄", "続柄名"), "続柄名");
-    for (const char* c : {"名前", "生年月日", "職業", "勤務先", "備考"}) 列(T(K, c), c);
-    列(T(台帳, "訪問順"), "訪問順");
-    列(T(K, "続柄ID"), "続柄ID");
-    f.表 = 引用(台帳) + ", " + 引用(K) + ", " + 引用("MT_続柄");
-    f.結合 << T(台帳, "顧客ID") + " = " + T(K, "顧客ID") << T(K, "続柄ID") + " = " + T("MT_続柄", "続柄ID");
-  } else if (抽出元 == QStringLiteral("保有商品") || 抽出元 == QStringLiteral("購入記録")) {
-    const QString S = 抽出元;
-    const bool 保有 = S == QStringLiteral("保有商品");
-    列(T("MT_分類1", "分類1名"), "分類1名");
-    列(T(S, "品名"), "品名");
-    列(T(S, "購入年月日"), "購入年月日");
-    if (保有) {
-      // A whole amount reads as the whole number it is, not "1000.0".
-      const QString p = T(S, "購入価格");
-      列("TRIM(iif(" + p + " = CAST(" + p + " AS INTEGER), CAST(" + p + " AS INTEGER), " + p + "))", "購入価格");
-    } else {
-      列(T(S, "購入価格"), "購入価格");
-      列(T(S, "入出庫数"), "入出庫数");
-    }
-    列(T("MT_分類2", "分類2名"), "分類2名");
-    列(T(S, 保有 ? "メモ" : "商品メモ"), "メモ");
-    列(T(S, "備考"), "備考");
-    列(T(台帳, "訪問順"), "訪問順");
-    列(T(S, "分類1ID"), "分類1ID");
-    列(T(S, "分類2ID"), "分類2ID");
-    f.表 = 引用(台帳) + ", " + 引用("MT_分類1") + ", " + 引用("MT_分類2") + ", " + 引用(S);
-    f.結合 << T(S, "分類1ID") + " = " + T("MT_分類1", "分類1ID") << T(台帳, "顧客ID") + " = " + T(S, "顧客ID")
-           << T(S, "分類2ID") + " = " + T("MT_分類2", "分類2ID");
-  } else if (抽出元 == QStringLiteral("クレジット欄")) {
-    const QString C = 抽出元;
-    // Always 品種: a caption is a heading, not a column name.
-    列(T("MT_分類1", "分類1名"), "品種");
-    for (const char* c :
-         {"支払方式", "商品価格", "支払総額", "品名", "初回金", "開始年月", "終了年月", "月々払い額", "ボーナス額", "支払回数"})
-      列(T(C, c), c);
-    列(T(C, "ボーナス月A"), "ボーナス月１");
-    列(T(C, "ボーナス月B"), "ボーナス月２");
-    列(T(台帳, "訪問順"), "訪問順");
-    列(T(C, "分類1ID"), "分類1ID");
-    f.表 = 引用(台帳) + ", " + 引用("MT_分類1") + ", " + 引用(C);
-    f.結合 << T("MT_分類1", "分類1ID") + " = " + T(C, "分類1ID") << T(台帳, "顧客ID") + " = " + T(C, "顧客ID");
-  } else {
+  f.加える(台帳, {"顧客ID", "顧客かな名", "氏名"});
+  // Trimmed in the register's kinds, as stored in the others.
+  f.加える(抽出元 == 台帳 ? 整え(欄(台帳, "新住所")) : 欄(台帳, "新住所"), "住所");
+  if (抽出元 == 台帳 && 買上累計)
+    買上累計の列(f, 集計表);
+  else if (抽出元 == 台帳)
+    顧客基本の列(f);
+  else if (抽出元 == QStringLiteral("顧客家族"))
+    家族の列(f);
+  else if (抽出元 == QStringLiteral("保有商品") || 抽出元 == QStringLiteral("購入記録"))
+    商品記録の列(f, 抽出元);
+  else if (抽出元 == QStringLiteral("クレジット欄"))
+    クレジットの列(f);
+  else
     throw std::invalid_argument("unknown extraction source");
-  }
   return f;
 }
 
@@ -426,87 +445,103 @@ void 買上累計表::投げ直す() const { 中_->参照->投げ直す(); }
   });
 }
 
+namespace {
+
+// The column the condition tests, and as it reads where the statement is
+// counted (the totals named as their query).
+struct 比較列 {
+  QString 式, 数え式;
+};
+
+比較列 比較列作成(const 条件& c, bool 買上累計) {
+  for (const 項目定義& d : 項目一覧(c.抽出元))
+    if (d.見出し == c.項目) {
+      const QString X = 買上累計 ? 累計式(0) : 欄(c.抽出元, d.列);
+      return {X, 買上累計 ? 欄(集計, "お買上累計") : X};
+    }
+  throw std::invalid_argument("unknown extraction item");
+}
+
+// The customers of the earlier list, as a condition; empty for a new list.
+QString 重ね条件(const 条件& c) {
+  if (c.重ね元.isEmpty()) return {};
+  if (リスト名::照合形(c.重ね元) == リスト名::照合形(c.保存先))
+    throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("重ね元と 保存先が 同じです"));
+  const QString 元表 = リスト名::リスト実表(c.重ね元);
+  if (元表.isEmpty()) throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("重ね元の 表が 有りません"));
+  // One row per customer of the result, however many rows the earlier
+  // list holds for them.
+  return 欄(台帳, "顧客ID") + " IN (SELECT 顧客ID FROM main." + 引用(元表) + ")";
+}
+
+// The WHERE terms: the earlier list's customers, the kind's joins, the
+// condition.
+QStringList 条件の項(const 形& g, const QString& 重ね, const QString& 式) {
+  QStringList 項 = g.結合;
+  if (!重ね.isEmpty()) 項.prepend(重ね);
+  if (!式.isEmpty()) 項 << 式;
+  return 項;
+}
+
+QString 選択文(const 形& g, const QString& 列, const QStringList& 項) {
+  QString s = "SELECT " + QString(g.重複除去 ? "DISTINCT " : "") + 列 + " FROM " + g.表;
+  if (!項.isEmpty()) s += " WHERE " + 項.join(" AND ");
+  return s;
+}
+
+// The statement as it is counted against the limit: each value written out
+// in place of its mark, in quotes.
+int 数えた長さ(const QString& 保存先, const 形& 数え形, const QStringList& 数え項, const QStringList& 値) {
+  const QString s = "CREATE TABLE " + 引用(保存先) + " AS " + 選択文(数え形, 数え形.列.join(", "), 数え項);
+  int 長さ = int(s.length()) - int(値.size());
+  for (const QString& v : 値) 長さ += int(v.length()) + 2;
+  return 長さ;
+}
+
+// The marks and ID2 follow 住所.
+QString 印付きの列(const QStringList& 列, const QStringList& 名, const QString& 番号) {
+  QStringList 外;
+  for (int i = 0; i < 列.size(); ++i) {
+    外 << 列[i];
+    if (名[i] == QStringLiteral("住所"))
+      外 << "CAST(1 AS INTEGER) AS 抽出個人"
+         << "CAST(1 AS INTEGER) AS 抽出個別"
+         << "CAST(" + 番号 + " AS INTEGER) AS ID2";
+  }
+  return 外.join(", ");
+}
+
+// The list's table, ID2 numbered or left empty. ID2 numbers the rows in
+// 訪問順, rows without one first, rows of one 訪問順 in the order the
+// statement makes them: 順位 gives each row its number from the rows'
+// 訪問順 counted beforehand, so the rows are neither sorted nor written
+// twice. Rows made distinct are counted over the composed rows; the
+// register's rows are one per customer already.
+QString 作表文(const QString& 保存先, const 形& f, const QStringList& 項, bool 番号付き) {
+  const auto 番号 = [番号付き](const QString& 訪問順) { return 番号付き ? "順位(" + 訪問順 + ")" : QStringLiteral("NULL"); };
+  const QString 先 = "CREATE TABLE main." + 引用(保存先) + " AS ";
+  if (!f.重複除去) return 先 + 選択文(f, 印付きの列(f.列, f.名, 番号(欄(台帳, "訪問順"))), 項);
+  QStringList 名;
+  for (const QString& n : f.名) 名 << 引用(n);
+  return 先 + "SELECT " + 印付きの列(名, f.名, 番号(引用("訪問順"))) + " FROM (" + 選択文(f, f.列.join(", "), 項) + ")";
+}
+
+}  // namespace
+
 文 抽出文作成(const 条件& c) {
   const bool 買上累計 = c.抽出元 == 台帳 && c.項目 == 買上累計項目;
   const 形 f = 形作成(c.抽出元, 買上累計, QString());
   // Counted as the statement reads with the totals named as their query.
   const 形 数え形 = 形作成(c.抽出元, 買上累計, 引用(集計));
-  const QVector<項目定義> 項目 = 項目一覧(c.抽出元);
-  QString X, 数えX;
-  for (const 項目定義& d : 項目)
-    if (d.見出し == c.項目) {
-      X = 買上累計 ? 累計式(0) : 引用(c.抽出元) + "." + 引用(d.列);
-      数えX = 買上累計 ? 引用(集計) + "." + 引用("お買上累計") : X;
-      break;
-    }
-  if (X.isEmpty()) throw std::invalid_argument("unknown extraction item");
-
-  QString 重ね;
-  if (!c.重ね元.isEmpty()) {
-    if (リスト名::照合形(c.重ね元) == リスト名::照合形(c.保存先))
-      throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("重ね元と 保存先が 同じです"));
-    const QString 元表 = リスト名::リスト実表(c.重ね元);
-    if (元表.isEmpty()) throw db::DbError(db::ErrorKind::Other, 0, QStringLiteral("重ね元の 表が 有りません"));
-    // One row per customer of the result, however many rows the earlier
-    // list holds for them.
-    重ね = 引用(台帳) + "." + 引用("顧客ID") + " IN (SELECT 顧客ID FROM main." + 引用(元表) + ")";
-  }
-  const 条件部 p = 条件部作成(X, c.条件名, c.文数, c.値);
-  const auto 項作成 = [&](const 形& g, const QString& 式) {
-    QStringList 項 = g.結合;
-    if (!重ね.isEmpty()) 項.prepend(重ね);
-    if (!式.isEmpty()) 項 << 式;
-    return 項;
-  };
-  const QStringList 項 = 項作成(f, p.式);
-
-  const auto 核 = [&](const QString& 表) {
-    QString s = "SELECT " + QString(f.重複除去 ? "DISTINCT " : "") + f.列.join(", ") + " FROM " + 表;
-    if (!項.isEmpty()) s += " WHERE " + 項.join(" AND ");
-    return s;
-  };
+  const 比較列 X = 比較列作成(c, 買上累計);
+  const QString 重ね = 重ね条件(c);
+  const 条件部 p = 条件部作成(X.式, c.条件名, c.文数, c.値);
+  const QStringList 項 = 条件の項(f, 重ね, p.式);
   文 r;
-  {
-    const QStringList 数え項 = 項作成(数え形, 条件部作成(数えX, c.条件名, c.文数, c.値).式);
-    QString s = "SELECT " + QString(数え形.重複除去 ? "DISTINCT " : "") + 数え形.列.join(", ") + " FROM " + 数え形.表;
-    if (!数え項.isEmpty()) s += " WHERE " + 数え項.join(" AND ");
-    s = "CREATE TABLE " + 引用(c.保存先) + " AS " + s;
-    int 長さ = int(s.length()) - int(p.値.size());
-    for (const QString& v : p.値) 長さ += int(v.length()) + 2;
-    r.長さ = 長さ;
-  }
-  // The marks and ID2 follow 住所. Rows made distinct are counted over the
-  // composed rows; the register's rows are one per customer already.
-  const auto 印付き = [](const QStringList& 列, const QStringList& 名, const QString& 番号) {
-    QStringList 外;
-    for (int i = 0; i < 列.size(); ++i) {
-      外 << 列[i];
-      if (名[i] == QStringLiteral("住所"))
-        外 << "CAST(1 AS INTEGER) AS 抽出個人"
-           << "CAST(1 AS INTEGER) AS 抽出個別"
-           << "CAST(" + 番号 + " AS INTEGER) AS ID2";
-    }
-    return 外.join(", ");
-  };
-  // ID2 numbers the rows in 訪問順, rows without one first, rows of one
-  // 訪問順 in the order the statement makes them: 順位 gives each row its
-  // number from the rows' 訪問順 counted beforehand, so the rows are
-  // neither sorted nor written twice.
-  const auto 作成 = [&](bool 番号付き) {
-    const auto 番号 = [番号付き](const QString& 訪問順) { return 番号付き ? "順位(" + 訪問順 + ")" : QStringLiteral("NULL"); };
-    const QString 先 = "CREATE TABLE main." + 引用(c.保存先) + " AS SELECT ";
-    if (f.重複除去) {
-      QStringList 名;
-      for (const QString& n : f.名) 名 << 引用(n);
-      return 先 + 印付き(名, f.名, 番号(引用("訪問順"))) + " FROM (" + 核(f.表) + ")";
-    }
-    QString s = 先 + 印付き(f.列, f.名, 番号(引用(台帳) + "." + 引用("訪問順"))) + " FROM " + f.表;
-    if (!項.isEmpty()) s += " WHERE " + 項.join(" AND ");
-    return s;
-  };
-  r.sql = 作成(false);
-  r.番号付き = 作成(true);
-  r.訪問順一覧 = "SELECT " + 引用("訪問順") + " FROM (" + 核(f.表) + ")";
+  r.長さ = 数えた長さ(c.保存先, 数え形, 条件の項(数え形, 重ね, 条件部作成(X.数え式, c.条件名, c.文数, c.値).式), p.値);
+  r.sql = 作表文(c.保存先, f, 項, false);
+  r.番号付き = 作表文(c.保存先, f, 項, true);
+  r.訪問順一覧 = "SELECT " + 引用("訪問順") + " FROM (" + 選択文(f, f.列.join(", "), 項) + ")";
   for (const QString& v : p.値) r.値 << v;
   return r;
 }

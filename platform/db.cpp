@@ -396,7 +396,7 @@ void 同じ版で読み始める(Connection& c, sqlite3* h, const std::function<
     : 並行読出し(同じ版.c_, &同じ版, 名前, std::move(文々)) {}
 
 並行読出し::並行読出し(Connection& c, ReadScope* 同じ版, const QString& 名前, 文一覧 文々) : d_(std::make_unique<中身>(c)) {
-  if (同じ版 && !同じ版->begun_) throw std::logic_error("並行読出し: the ReadScope holds no read of its own");
+  if (同じ版 && !同じ版->読取中()) throw std::logic_error("並行読出し: the ReadScope holds no read of its own");
   static std::atomic<int> 番号{0};
   d_->名前 = 名前;
   // A memdb database named with a leading "/" is one database for every

@@ -199,6 +199,9 @@ class ReadScope {
   ~ReadScope();
   ReadScope(const ReadScope&) = delete;
   ReadScope& operator=(const ReadScope&) = delete;
+  // Whether this scope took the read itself; false inside a transaction or
+  // another scope, whose state of the book it reads.
+  bool 読取中() const { return begun_; }
 
  private:
   friend class 並行読出し;

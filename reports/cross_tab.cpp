@@ -170,14 +170,32 @@ QStringList 時間軸一覧() { return {"時間", "日間", "月度", "年度", 
 
 bool 販売額集計(const QString& 項目) { return 項目 == 販売形態 || 項目 == 担当者 || 項目 == 部門; }
 
+QString 項目の作業表(const QString& 項目) { return 販売額集計(項目) ? 販売作業表 : 商品作業表; }
+
 namespace {
 
 using 並行読出し文 = db::並行読出し::文一覧;
 
+// The tables the build needs besides the two work tables, each named once:
+// the journals whose lines fold, the tables the folds go through, and the
+// goods thread's database as attached here.
+const QString 重複仕訳表 = QStringLiteral("TEMP_統計用重複仕訳");
+const QString 商品置場 = QStringLiteral("TEMP_商品統計用置場");
+const QString 販売置場 = QStringLiteral("TEMP_販売額統計用置場");
+const QString 並行先 = QStringLiteral("統計用並行");
+
+// This connection's temp schema, and the main one of the goods thread's
+// handle, its private database.
+const QString 一時庫 = QStringLiteral("temp");
+const QString 糸の庫 = QStringLiteral("main");
+
+QString 庫の表(const QString& 庫, const QString& 表) { return 庫 + u'.' + 表; }
+QString 一時(const QString& 表) { return 庫の表(一時庫, 表); }
+
 // The day, weekday and hour of a journal's "yyyy/mm/dd hh:nn:ss" date. The
-// goods table comes over whole from a thread (see 作業表作成), which SQLite
-// does into a table with an index only when it has no generated columns:
-// its date parts are stored.
+// goods table comes over whole from a thread (see 商品表を別の糸で読む),
+// which SQLite does into a table with an index only when it has no
+// generated columns: its date parts are stored.
 const QString 商品表列 = QStringLiteral(
     "(仕訳番号 TEXT, 商品ID TEXT, 品名 TEXT, 販売金額 REAL, 数 REAL, 原価額 REAL, 日付 TEXT, 処理年度 TEXT, "
     "処理年月 TEXT, 日 TEXT, 曜日 TEXT, 曜数 TEXT, 時間 TEXT, 分類1ID TEXT, 分類1名 TEXT)");
@@ -193,6 +211,7 @@ const QString 販売表列 = QStringLiteral(
     "曜日 TEXT AS (substr('日月火水木金土', Weekday(日付), 1)), 曜数 TEXT AS (Weekday(日付)), "
     "時間 TEXT AS (iif(length(日付) >= 13, substr(日付, 12, 2), '00')), "
     "担当ID INTEGER, 担当者名 TEXT, 部門ID INTEGER, 部門名2 TEXT, 科目ID TEXT, 科目名 TEXT, 原価額 REAL)");
+const QString 重複仕訳列 = QStringLiteral("(処理年月 TEXT, 仕訳番号 TEXT)");
 
 // The stored columns of the two tables, in their order.
 const QString 商品表の値列 = QStringLiteral(
@@ -205,12 +224,40 @@ const QString 販売表の鍵 = QStringLiteral(
     "t.仕訳番号, t.処理年度, t.処理年月, t.日付, t.担当ID, t.担当者名, t.部門ID, t.部門名2, t.科目ID, t.科目名, "
     "t.原価額");
 
+QString 一時表文(const QString& 表, const QString& 列) { return QStringLiteral("CREATE TEMP TABLE ") + 表 + u' ' + 列; }
+
+// The index of the work table 表 in the schema 庫, on the month and the
+// journal number first: the tabulations read month slices, the folds find
+// a journal's lines.
+QString 索引文(const QString& 庫, const QString& 表, const QString& 列) {
+  return QStringLiteral("CREATE INDEX %1.IDX_%2 ON %2 (%3)").arg(庫, 表, 列);
+}
+const QString 販売表の索引列 = QStringLiteral("処理年月, 仕訳番号");
+const QString 商品表の索引列 = QStringLiteral("処理年月, 仕訳番号, 商品ID");
+
+void 継ぎ足す(並行読出し文& 文, 並行読出し文 後) {
+  for (auto& s : 後) 文.push_back(std::move(s));
+}
+
+void 実行(const 並行読出し文& 文) {
+  for (const auto& [sql, 値] : 文) db::exec(共通接続, sql, 値);
+}
+
+void 捨てる(const QString& 表) { db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS ") + 一時(表)); }
+
+// The fold list and the goods table's holding table, on whichever handle
+// fills the goods table.
+並行読出し文 商品の折畳み用の表の文() {
+  return {{一時表文(重複仕訳表, 重複仕訳列), {}}, {一時表文(商品置場, 商品表列), {}}};
+}
+
 // Folds the rows (as t) of the work table 表 that share its key columns 鍵
-// within the journals listed in 重複 (処理年月, 仕訳番号; with 表's index on
-// those two first), through 置場, an empty table of 表's columns: 列 is the
-// select list of the stored columns 値列, summing what folds.
-並行読出し文 折畳みの文(const QString& 表, const QString& 重複, const QString& 置場, const QString& 値列,
-                          const QString& 列, const QString& 鍵) {
+// within the journals listed in the fold list (処理年月, 仕訳番号; with 表's
+// index on those two first), through 置場, an empty table of 表's columns:
+// 列 is the select list of the stored columns 値列, summing what folds.
+並行読出し文 折畳みの文(const QString& 表, const QString& 置場, const QString& 値列, const QString& 列,
+                          const QString& 鍵) {
+  const QString 重複 = 一時(重複仕訳表);
   const QString 組 = QStringLiteral("%1 d CROSS JOIN %2 t ON t.処理年月 = d.処理年月 AND t.仕訳番号 = d.仕訳番号")
                          .arg(重複, 表);
   return {
@@ -222,11 +269,11 @@ const QString 販売表の鍵 = QStringLiteral(
   };
 }
 
-// The statements that fill the sales table 先 (with its index 索引) from
-// the sales lines of the accounts 科目, through the fold list 重複 and the
-// table 置場 (temp tables that exist and are empty).
-並行読出し文 販売表の文(const QString& 先, const QString& 索引, const QString& 重複, const QString& 置場,
-                          const QStringList& 科目, const 行の範囲& 範囲) {
+// The statements that fill the sales table (empty, in temp) from the sales
+// lines of the accounts 科目, through the fold list and its holding table
+// (temp tables that exist and are empty).
+並行読出し文 販売表の文(const QStringList& 科目, const 行の範囲& 範囲) {
+  const QString 先 = 一時(販売作業表);
   const QString marks = QStringList(科目.size(), QStringLiteral("?")).join(u',');
   const QVariantList 科目値(科目.begin(), 科目.end());
   const bool 全部 = 範囲.条件.isEmpty();
@@ -256,26 +303,25 @@ const QString 販売表の鍵 = QStringLiteral(
                       "WHERE %5")
            .arg(先, 販売表の値列, 列, 行の元, 条件),
        値},
-      {QStringLiteral("CREATE INDEX %1 ON %2 (処理年月, 仕訳番号)").arg(索引, QString(先).section(u'.', 1)), {}},
+      {索引文(一時庫, 販売作業表, 販売表の索引列), {}},
       // Lines fold together only in a journal with two sales lines; the
       // cost is a grouping value, so equal lines count their cost once.
       {QStringLiteral("INSERT INTO %1 SELECT 処理年月, 仕訳番号 FROM %2 GROUP BY 処理年月, 仕訳番号 HAVING COUNT(*) > 1")
-           .arg(重複, 先),
+           .arg(一時(重複仕訳表), 先),
        {}},
   };
-  for (auto& s : 折畳みの文(先, 重複, 置場, 販売表の値列,
-                            QStringLiteral("t.仕訳番号, t.処理年度, t.処理年月, SUM(t.販売金額), t.日付, t.担当ID, "
-                                           "t.担当者名, t.部門ID, t.部門名2, t.科目ID, t.科目名, t.原価額"),
-                            販売表の鍵))
-    文.push_back(std::move(s));
+  継ぎ足す(文, 折畳みの文(先, 一時(販売置場), 販売表の値列,
+                          QStringLiteral("t.仕訳番号, t.処理年度, t.処理年月, SUM(t.販売金額), t.日付, t.担当ID, "
+                                         "t.担当者名, t.部門ID, t.部門名2, t.科目ID, t.科目名, t.原価額"),
+                          販売表の鍵));
   return 文;
 }
 
-// The statements that fill the goods table 先 (with its index 索引) from
-// the goods lines, through the fold list 重複 and the table 置場 (temp
-// tables that exist and are empty).
-並行読出し文 商品表の文(const QString& 先, const QString& 索引, const QString& 重複, const QString& 置場,
-                          const 行の範囲& 範囲) {
+// The statements that fill the goods table (empty, in the schema 庫) from
+// the goods lines, through the fold list and its holding table (temp tables
+// that exist and are empty).
+並行読出し文 商品表の文(const QString& 庫, const 行の範囲& 範囲) {
+  const QString 先 = 庫の表(庫, 商品作業表);
   const bool 全部 = 範囲.条件.isEmpty();
   // Bounded, the goods lines are reached from their journals in the period.
   const QString 商品の元 = 全部 ? QStringLiteral("商品出納帳 s CROSS JOIN 主仕訳 h ON h.仕訳番号 = s.仕訳番号 ")
@@ -295,132 +341,138 @@ const QString 販売表の鍵 = QStringLiteral(
       // The tabulations by month and by weekday read month slices of these
       // tables; the others read them whole. The journal number and the
       // product after the month find the lines that fold.
-      {QStringLiteral("CREATE INDEX %1 ON %2 (処理年月, 仕訳番号, 商品ID)").arg(索引, QString(先).section(u'.', 1)), {}},
+      {索引文(庫, 商品作業表, 商品表の索引列), {}},
       // Goods lines fold together when a journal holds a product twice, or
       // when the class master holds the product's class code twice (the
       // join meets the line once per row of the code, and equal names fold).
       {QStringLiteral("INSERT INTO %1 SELECT DISTINCT 処理年月, 仕訳番号 FROM "
                       "(SELECT 処理年月, 仕訳番号 FROM %2 GROUP BY 処理年月, 仕訳番号, 商品ID HAVING COUNT(*) > 1)")
-           .arg(重複, 先),
+           .arg(一時(重複仕訳表), 先),
        {}},
   };
-  for (auto& s : 折畳みの文(先, 重複, 置場, 商品表の値列,
-                            QStringLiteral("t.仕訳番号, t.商品ID, t.品名, SUM(t.販売金額), SUM(t.数), SUM(t.原価額), "
-                                           "t.日付, t.処理年度, t.処理年月, t.日, t.曜日, t.曜数, t.時間, t.分類1ID, "
-                                           "t.分類1名"),
-                            QStringLiteral("t.仕訳番号, t.商品ID, t.品名, t.日付, t.処理年度, t.処理年月, t.分類1ID, "
-                                           "t.分類1名")))
-    文.push_back(std::move(s));
+  継ぎ足す(文, 折畳みの文(先, 一時(商品置場), 商品表の値列,
+                          QStringLiteral("t.仕訳番号, t.商品ID, t.品名, SUM(t.販売金額), SUM(t.数), SUM(t.原価額), "
+                                         "t.日付, t.処理年度, t.処理年月, t.日, t.曜日, t.曜数, t.時間, t.分類1ID, "
+                                         "t.分類1名"),
+                          QStringLiteral("t.仕訳番号, t.商品ID, t.品名, t.日付, t.処理年度, t.処理年月, t.分類1ID, "
+                                         "t.分類1名")));
   return 文;
 }
 
-}  // namespace
-
-namespace {
-
-void 作業表作成(const 集計条件* 期間) {
-  const 行の範囲 範囲 = 期間の仕訳(期間);
+QStringList 売上科目() {
   QStringList 一覧;
   int 最終 = -1;
   売上科目一覧取得(一覧, 最終);
-  const QStringList 科目 = 一覧.mid(0, 最終 + 1);
+  return 一覧.mid(0, 最終 + 1);
+}
 
-  // The work tables of a large book run to a hundred megabytes and more: they
-  // stay in the connection's temp page cache instead of going back and forth
-  // to its temp file, and the pages of the old ones are freed without being
-  // overwritten. A larger main cache lets the index builds sort in memory;
-  // it is set back afterwards.
+// The work tables of a large book run to a hundred megabytes and more: they
+// stay in the connection's temp page cache instead of going back and forth
+// to its temp file, and the pages of the old ones are freed without being
+// overwritten.
+void 一時表を手元に置く() {
   db::exec(共通接続, QStringLiteral("PRAGMA temp.cache_size = -262144"));
   db::scalar(共通接続, QStringLiteral("PRAGMA temp.secure_delete = OFF"));
-  struct 主キャッシュ {
-    const QString 元 = db::scalar(共通接続, QStringLiteral("PRAGMA main.cache_size")).toString();
-    主キャッシュ() { db::exec(共通接続, QStringLiteral("PRAGMA main.cache_size = -65536")); }
-    ~主キャッシュ() {
-      try {
-        db::exec(共通接続, QStringLiteral("PRAGMA main.cache_size = %1").arg(元.toInt()));
-      } catch (...) {
-      }
-    }
-  } 主キャッシュ戻し;
+}
 
-  // A group of either table lies within one journal, and nearly every
-  // journal holds each product once and one sales line: its lines go in as
-  // rows as they stand, and only the journals of the table where some of
-  // them share a group, listed in TEMP_統計用重複仕訳 from the table's own
-  // index, are folded afterwards through a table of the same columns.
-  // Grouping every line would sort the whole period; a list made from the
-  // books beforehand would read every line twice.
-  struct 重複一覧 {
-    const QStringList 表{QStringLiteral("TEMP_統計用重複仕訳"), QStringLiteral("TEMP_商品統計用置場"),
-                         QStringLiteral("TEMP_販売額統計用置場")};
-    重複一覧() {
-      削除();
-      db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_統計用重複仕訳 (処理年月 TEXT, 仕訳番号 TEXT)"));
-      db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_商品統計用置場 ") + 商品表列);
-      db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_販売額統計用置場 ") + 販売表列);
+// A larger main cache lets the index builds sort in memory; it is set back
+// afterwards.
+class 主キャッシュ拡大 {
+ public:
+  主キャッシュ拡大() : 元_(db::scalar(共通接続, QStringLiteral("PRAGMA main.cache_size")).toString()) {
+    db::exec(共通接続, QStringLiteral("PRAGMA main.cache_size = -65536"));
+  }
+  ~主キャッシュ拡大() {
+    try {
+      db::exec(共通接続, QStringLiteral("PRAGMA main.cache_size = %1").arg(元_.toInt()));
+    } catch (...) {
     }
-    void 削除() {
-      for (const QString& t : 表) db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.") + t);
-    }
-    ~重複一覧() {
-      try {
-        削除();
-      } catch (...) {
-      }
-    }
-  } 重複;
+  }
+  主キャッシュ拡大(const 主キャッシュ拡大&) = delete;
+  主キャッシュ拡大& operator=(const 主キャッシュ拡大&) = delete;
 
-  db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_商品統計用"));
-  db::exec(共通接続, QStringLiteral("DROP TABLE IF EXISTS temp.TEMP_販売額統計用"));
+ private:
+  const QString 元_;
+};
 
-  // The goods table is read on a thread of its own, through a handle of its
-  // own on the book file, while this connection fills the sales one; its
-  // rows come over whole at the end. A book inside a transaction here (its
-  // writes not seen by another handle) or in memory fills both in turn.
+// A group of either table lies within one journal, and nearly every
+// journal holds each product once and one sales line: its lines go in as
+// rows as they stand, and only the journals of the table where some of
+// them share a group, listed in the fold list from the table's own index,
+// are folded afterwards through a table of the same columns. Grouping
+// every line would sort the whole period; a list made from the books
+// beforehand would read every line twice. These tables live for one build.
+class 折畳み用の表 {
+ public:
+  折畳み用の表() {
+    捨てる全部();
+    実行(商品の折畳み用の表の文());
+    db::exec(共通接続, 一時表文(販売置場, 販売表列));
+  }
+  ~折畳み用の表() {
+    try {
+      捨てる全部();
+    } catch (...) {
+    }
+  }
+  折畳み用の表(const 折畳み用の表&) = delete;
+  折畳み用の表& operator=(const 折畳み用の表&) = delete;
+
+ private:
+  static void 捨てる全部() {
+    for (const QString& t : {重複仕訳表, 商品置場, 販売置場}) 捨てる(t);
+  }
+};
+
+// The goods table read on a thread of its own, through a handle of its own
+// on the book file, while this connection fills the sales one, from the
+// state of the book 読み holds. None where 読み holds no read of its own
+// (inside a transaction here, whose writes another handle would not see)
+// or the book is in memory: this connection fills both in turn.
+std::unique_ptr<db::並行読出し> 商品表を別の糸で読む(db::ReadScope& 読み, const 行の範囲& 範囲) {
+  if (!読み.読取中() || 共通接続.file() == u":memory:") return nullptr;
+  並行読出し文 文{{QStringLiteral("CREATE TABLE ") + 庫の表(糸の庫, 商品作業表) + u' ' + 商品表列, {}}};
+  継ぎ足す(文, 商品の折畳み用の表の文());
+  継ぎ足す(文, 商品表の文(糸の庫, 範囲));
+  return std::make_unique<db::並行読出し>(読み, 並行先, std::move(文));
+}
+
+void 販売表作成(const QStringList& 科目, const 行の範囲& 範囲) {
+  db::exec(共通接続, 一時表文(販売作業表, 販売表列));
+  if (科目.isEmpty())
+    db::exec(共通接続, 索引文(一時庫, 販売作業表, 販売表の索引列));
+  else
+    実行(販売表の文(科目, 範囲));
+}
+
+// The goods table the thread filled, into this connection's empty table
+// with its index: SQLite copies the rows and the index entries as they
+// stand. The thread keeps its own read to its end: 読み can go first.
+void 商品表を受け取る(std::optional<db::ReadScope>& 読み, std::unique_ptr<db::並行読出し> 商品) {
+  db::exec(共通接続, 索引文(一時庫, 商品作業表, 商品表の索引列));
+  読み.reset();
+  商品->待つ();
+  db::exec(共通接続, QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(一時(商品作業表), 庫の表(並行先, 商品作業表)));
+}
+
+void 作業表作成(const 集計条件* 期間) {
+  const 行の範囲 範囲 = 期間の仕訳(期間);
+  const QStringList 科目 = 売上科目();
+  一時表を手元に置く();
+  const 主キャッシュ拡大 キャッシュ;
+  const 折畳み用の表 折畳み;
+  捨てる(商品作業表);
+  捨てる(販売作業表);
   // Both tables are read from one state of the book, whatever other
   // workstations post meanwhile.
   std::optional<db::ReadScope> 一度の読み(std::in_place, 共通接続);
-  std::unique_ptr<db::並行読出し> 商品;
-  if (共通接続.transactionDepth() == 0 && 共通接続.file() != u":memory:") {
-    並行読出し文 文{
-        {QStringLiteral("CREATE TABLE main.TEMP_商品統計用 ") + 商品表列, {}},
-        {QStringLiteral("CREATE TEMP TABLE TEMP_統計用重複仕訳 (処理年月 TEXT, 仕訳番号 TEXT)"), {}},
-        {QStringLiteral("CREATE TEMP TABLE TEMP_商品統計用置場 ") + 商品表列, {}},
-    };
-    for (auto& s : 商品表の文(QStringLiteral("main.TEMP_商品統計用"), QStringLiteral("main.IDX_TEMP_商品統計用"),
-                              QStringLiteral("temp.TEMP_統計用重複仕訳"), QStringLiteral("temp.TEMP_商品統計用置場"), 範囲))
-      文.push_back(std::move(s));
-    商品 = std::make_unique<db::並行読出し>(*一度の読み, QStringLiteral("統計用並行"), std::move(文));
-  }
-
-  db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_販売額統計用 ") + 販売表列);
-  if (!科目.isEmpty()) {
-    for (const auto& [sql, 値] : 販売表の文(QStringLiteral("temp.TEMP_販売額統計用"),
-                                          QStringLiteral("temp.IDX_TEMP_販売額統計用"),
-                                          QStringLiteral("temp.TEMP_統計用重複仕訳"),
-                                          QStringLiteral("temp.TEMP_販売額統計用置場"), 科目, 範囲))
-      db::exec(共通接続, sql, 値);
-  } else {
-    db::exec(共通接続, QStringLiteral("CREATE INDEX temp.IDX_TEMP_販売額統計用 ON TEMP_販売額統計用 (処理年月, 仕訳番号)"));
-  }
-
-  db::exec(共通接続, QStringLiteral("CREATE TEMP TABLE TEMP_商品統計用 ") + 商品表列);
-  if (商品) {
-    // Into the empty table with its index, SQLite copies the rows and the
-    // index entries as they stand.
-    db::exec(共通接続,
-             QStringLiteral("CREATE INDEX temp.IDX_TEMP_商品統計用 ON TEMP_商品統計用 (処理年月, 仕訳番号, 商品ID)"));
-    // The thread keeps its own read to its end.
-    一度の読み.reset();
-    商品->待つ();
-    db::exec(共通接続, QStringLiteral("INSERT INTO temp.TEMP_商品統計用 SELECT * FROM 統計用並行.TEMP_商品統計用"));
-    商品.reset();
-  } else {
-    for (const auto& [sql, 値] :
-         商品表の文(QStringLiteral("temp.TEMP_商品統計用"), QStringLiteral("temp.IDX_TEMP_商品統計用"),
-                    QStringLiteral("temp.TEMP_統計用重複仕訳"), QStringLiteral("temp.TEMP_商品統計用置場"), 範囲))
-      db::exec(共通接続, sql, 値);
-  }
+  std::unique_ptr<db::並行読出し> 商品 = 商品表を別の糸で読む(*一度の読み, 範囲);
+  販売表作成(科目, 範囲);
+  db::exec(共通接続, 一時表文(商品作業表, 商品表列));
+  if (商品)
+    商品表を受け取る(一度の読み, std::move(商品));
+  else
+    実行(商品表の文(一時庫, 範囲));
 }
 
 }  // namespace
@@ -439,7 +491,7 @@ QString 作業表の範囲(const 集計条件& 期間) {
 集計結果 集計実行(const 集計条件& c) {
   const bool 販売 = 販売額集計(c.項目);
   const bool 縦 = c.縦方向;
-  const QString 表 = 販売 ? QStringLiteral("temp.TEMP_販売額統計用") : QStringLiteral("temp.TEMP_商品統計用");
+  const QString 表 = 一時(項目の作業表(c.項目));
   const QString 量 = c.集計項目 == 数量 && !販売 ? QStringLiteral("数") : QStringLiteral("販売金額");
 
   // Row keys: the shown ones first; then those that only order or group.

@@ -29,9 +29,15 @@ void 商品統計用基本クエリー作成(const 集計条件& 期間);
 // the same tables.
 QString 作業表の範囲(const 集計条件& 期間);
 
+// The two work tables.
+inline const QString 商品作業表 = QStringLiteral("TEMP_商品統計用");
+inline const QString 販売作業表 = QStringLiteral("TEMP_販売額統計用");
+
 // Whether the item axis reads the sales work table (販売形態, 担当者, 部門)
 // rather than the goods one.
 bool 販売額集計(const QString& 項目);
+// The work table the item axis reads.
+QString 項目の作業表(const QString& 項目);
 
 // What one tabulation asks for. 開始 and 終了 are the bounds of
 // 集計期間用の日付設定: "yyyy/mm/dd" for 時間 and 日間, "yyyymm" for 月度

@@ -392,6 +392,25 @@ class TestDb : public QObject {
     QCOMPARE(scalar(接続, "PRAGMA journal_mode").toString(), QString("delete"));
   }
 
+  // A scope says whether the read is its own: not inside another scope or a
+  // transaction, again once the outer one has ended.
+  void readScopeSaysWhetherItHoldsTheRead() {
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    {
+      const ReadScope 外(接続);
+      QVERIFY(外.読取中());
+      QVERIFY(!ReadScope(接続).読取中());
+    }
+    QVERIFY(ReadScope(接続).読取中());
+    {
+      Transaction t(接続);
+      QVERIFY(!ReadScope(接続).読取中());
+    }
+    QVERIFY(ReadScope(接続).読取中());
+  }
+
   // The connection keeps its TEMP work tables in memory.
   void tempTablesInMemory() {
     testsupport::TempBooks books(false);

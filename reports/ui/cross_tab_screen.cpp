@@ -532,7 +532,7 @@ void CrossTabScreen::集計() {
   MSHFlexGrid1->setTextMatrix(0, 1, QString());
   MSHFlexGrid1->setTextMatrix(1, 1, QString());
   QApplication::processEvents();
-  作業表_ = 販売額集計(項目) ? QStringLiteral("TEMP_販売額統計用") : QStringLiteral("TEMP_商品統計用");
+  作業表_ = 項目の作業表(項目);
   不要ボタンの停止解除();
 
   const 集計条件 c = 画面の条件();
