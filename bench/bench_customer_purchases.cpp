@@ -2,9 +2,13 @@
 // - the purchase totals of twelve months over 1,000,000 goods lines against
 //   a bare read of those lines from their month index (aim: under 300 ms,
 //   at most 2 times the read);
-// - the purchase records of all customers, 200,000 records, into the screen's
-//   row store against a bare indexed scan of the records (aim: at most 4),
-//   and apart its two parts, the work table and the rows.
+// - the purchase records of all customers, 200,000 records, from the key to
+//   the screen's first rows (the totals and the rows it shows, read from the
+//   records themselves) against a bare indexed scan of the records (aim:
+//   100 ms, half the scan);
+// - the whole listing into the row store, as printing and export still
+//   build its work table, against that scan (aim: at most 4), and apart its
+//   two parts, the work table and the rows.
 // Each floor is measured in the same run as its figure.
 #include <benchmark/benchmark.h>
 
@@ -162,12 +166,12 @@ void 記録数え() {
                                                 "R.顧客ID = K.顧客ID WHERE K.顧客ID <> '100000'"));
 }
 
-// The first page against the record scan, aim 100 ms, and beside it the
-// bare count, taken in turn round by round.
+// The first page against the record scan, aim 100 ms and half the scan,
+// and beside it the bare count, taken in turn round by round.
 void BM_購入記録一覧_初頁(benchmark::State& state) {
   std::vector<double> t;
   for (auto _ : state) t = 交互最短({記録走査, 記録初頁, 記録数え}, 7);
-  交互の比を記す(state, t, 1, {"count"});
+  交互の比を記す(state, t, 0.5, {"count"});
   目標時間を記す(state, 100);
 }
 BENCHMARK(BM_購入記録一覧_初頁)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -702,7 +702,9 @@ bool PerCustomerList::行を読む(int 行数) {
   if (!読み_ || 読み_->終わり()) return false;
   // A little ahead, so that a step of the scroll bar seldom reads.
   読み_->読む(一覧_, 行数 > std::numeric_limits<int>::max() - 200 ? 行数 : 行数 + 200);
-  if (!読み_->終わり() || !一覧_.打切り) return false;
+  // Read to its end, the list's length is what was read: the limit where it
+  // was cut, or what another workstation wrote since the totals.
+  if (!読み_->終わり() || int(一覧_.行.size()) + 1 == 行数_) return false;
   行数_ = int(一覧_.行.size()) + 1;
   const QSignalBlocker b(VScroll1);
   スクロール範囲();

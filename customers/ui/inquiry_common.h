@@ -309,9 +309,9 @@ class PerCustomerList : public QWidget {
   void 一名選択(const QString& 顧客ID);
   void スクロール範囲();
   void 行配置(const QString& 区分, int 色, int i);
-  // Reads the list on to 行数 rows (a little beyond); once a list cut at
-  // the limit is read to its end, its row count and scroll range follow
-  // (true then).
+  // Reads the list on to 行数 rows (a little beyond); once the list is read
+  // to its end, its row count and scroll range follow what was read (true
+  // when they changed).
   bool 行を読む(int 行数);
 
   違い 違い_;
