@@ -43,6 +43,7 @@ void 準備() {
              QStringLiteral("20%1/%2/15").arg(10 + i % 15).arg(1 + i % 12, 2, 10, QChar(u'0')), 1000 + i});
   t.commit();
   db::exec(共通接続, "ANALYZE");
+  帳簿の控え();
 }
 
 void 作業表作成() { 問合せ::保有抽出(QStringLiteral("全顧客"), {}); }

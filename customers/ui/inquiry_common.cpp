@@ -757,6 +757,8 @@ void PerCustomerList::出力実行(const QString& 出力先) {
   ProgressBar1->setValue(ProgressBar1->maximum());
   Lbl総頁数->setText(問合せ::保有頁見込み(計.件数, 計.顧客数));
   Lbl対象者総数->setText(QString::number(計.顧客数));
+  // Said with the rows in place: a window on the screen shows them behind
+  // the message.
   抽出終了知らせ(計.打切り);
 }
 
