@@ -163,12 +163,16 @@ class TestInquiryScreens : public QObject {
   // The windows share the work table; each saves and hands off its own result.
   void twoWindowsSaveTheirOwn() {
     MsgResponder r;
-    r.答え({msgbox::vbYes, msgbox::vbYes});
+    r.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbYes});
     顧客クレジット c;
     c.割賦表示("全員");
     顧客_保有調べ o;
-    o.show();  // lists all customers, replacing the table
+    o.show();
     QCOMPARE(o.Lbl対象者総数->text(), "4");
+    // Its printout builds its result, replacing the table.
+    auto 機 = 問合せ試験::記録機();
+    o.Com印刷_Click();
+    printing::システムプリンター設定(nullptr);
     c.ComDM印刷_Click();
     QCOMPARE(表の列("クレジット一覧", "割賦ID"), (QStringList{"5", "3", "6", "2", "1", "4", "7"}));
     o.ComDM印刷_Click();

@@ -312,7 +312,17 @@ class TestPurchaseScreens : public QObject {
     w.show();
     一月(w);
     顧客_購入記録調べ o;
-    o.show();  // replaces the work table
+    o.show();
+    // Its printout builds its own result into the shared work table.
+    {
+      auto 機 = 問合せ試験::記録機();
+      r.答え({msgbox::vbYes});
+      const auto 版 = 抽出テーブル版();
+      o.Com印刷_Click();
+      QVERIFY(抽出テーブル版() != 版);
+      printing::システムプリンター設定(nullptr);
+    }
+    r.消去();
     w.ComDM印刷_Click();
     QCOMPARE(表の列("お買上額集計", "顧客ID", "ID2"), (QStringList{"100000", "100002", "100001", "100003"}));
     QCOMPARE(表の列("お買上額集計", "お買上累計", "ID2"), (QStringList{"3000", "-2001", "15000", "0"}));
