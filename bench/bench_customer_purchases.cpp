@@ -2,9 +2,13 @@
 // - the purchase totals of twelve months over 1,000,000 goods lines against
 //   a bare read of those lines from their month index (aim: under 300 ms,
 //   at most 2 times the read);
-// - the purchase records of all customers, 200,000 records, into the screen's
-//   row store against a bare indexed scan of the records (aim: at most 4),
-//   and apart its two parts, the work table and the rows.
+// - the purchase records of all customers, 200,000 records, from the key to
+//   the screen's first rows (the totals and the rows it shows, read from the
+//   records themselves) against a bare indexed scan of the records (aim:
+//   100 ms, half the scan);
+// - the whole listing into the row store, as printing and export still
+//   build its work table, against that scan (aim: at most 4), and apart its
+//   two parts, the work table and the rows.
 // Each floor is measured in the same run as its figure.
 #include <benchmark/benchmark.h>
 
@@ -144,6 +148,33 @@ void BM_購入記録一覧_交互(benchmark::State& state) {
   交互の比を記す(state, t, 4, {"work_table", "rows", "query", "join_unsorted"});
 }
 BENCHMARK(BM_購入記録一覧_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What the screen does from the key to its first rows: the totals, then
+// the rows the list area shows and a little beyond, from the records
+// themselves; the rest is read as the list scrolls.
+void 記録初頁() {
+  問合せ::保有一覧 一覧;
+  const auto 読み = 問合せ::購入頁読み作成(問合せ::購入記録文(QStringLiteral("全顧客"), {}), {});
+  読み->読む(一覧, 260);
+  benchmark::DoNotOptimize(一覧.行.size() + size_t(読み->合計().件数));
+}
+
+// The least the totals read: each customer's records counted from the
+// customer index.
+void 記録数え() {
+  benchmark::DoNotOptimize(db::scalar(共通接続, "SELECT COUNT(*) FROM MT_顧客台帳 AS K LEFT JOIN 購入記録 AS R ON "
+                                                "R.顧客ID = K.顧客ID WHERE K.顧客ID <> '100000'"));
+}
+
+// The first page against the record scan, aim 100 ms and half the scan,
+// and beside it the bare count, taken in turn round by round.
+void BM_購入記録一覧_初頁(benchmark::State& state) {
+  std::vector<double> t;
+  for (auto _ : state) t = 交互最短({記録走査, 記録初頁, 記録数え}, 7);
+  交互の比を記す(state, t, 0.5, {"count"});
+  目標時間を記す(state, 100);
+}
+BENCHMARK(BM_購入記録一覧_初頁)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_購入記録走査(benchmark::State& state) {
   for (auto _ : state) 記録走査();

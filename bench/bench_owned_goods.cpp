@@ -1,8 +1,10 @@
 // The owned-goods inquiry on a book of 20,000 customers owning 60,000 goods:
-// the listing of all customers into the screen's row store (the query into
-// the work table, then the rows) against a bare indexed scan of the owned
-// goods, and against the least it must do: the work table its statement
-// makes, built bare, and read back bare. The aim, in the alternating run:
+// what the screen does from the key to its first rows (the totals and the
+// rows it shows, read from the goods themselves) against a bare indexed
+// scan of the owned goods, aim 100 ms and one scan; and the whole listing of all
+// customers into the row store (the query into the work table, then the
+// rows), as printing and export still build it, against the least it must
+// do: the work table its statement makes, built bare, and read back bare,
 // at most 1.3 times that least work (the work table alone costs nearly four
 // scans).
 #include <benchmark/benchmark.h>
@@ -41,6 +43,7 @@ void 準備() {
              QStringLiteral("20%1/%2/15").arg(10 + i % 15).arg(1 + i % 12, 2, 10, QChar(u'0')), 1000 + i});
   t.commit();
   db::exec(共通接続, "ANALYZE");
+  帳簿の控え();
 }
 
 void 作業表作成() { 問合せ::保有抽出(QStringLiteral("全顧客"), {}); }
@@ -94,6 +97,34 @@ void 床表読み() {
   }
   benchmark::DoNotOptimize(n);
 }
+
+// What the screen does from the key to its first rows: the totals, then
+// the rows the list area shows and a little beyond, from the goods
+// themselves; the rest is read as the list scrolls.
+void 初頁() {
+  問合せ::保有一覧 一覧;
+  const auto 読み = 問合せ::保有頁読み作成(問合せ::保有文(QStringLiteral("全顧客"), {}), false);
+  読み->読む(一覧, 260);
+  benchmark::DoNotOptimize(一覧.行.size() + size_t(読み->合計().件数));
+}
+
+// The least the totals read: each customer's goods counted from the
+// customer index.
+void 保有数え() {
+  benchmark::DoNotOptimize(db::scalar(共通接続, "SELECT COUNT(*) FROM MT_顧客台帳 AS K LEFT JOIN 保有商品 AS H ON "
+                                                "H.顧客ID = K.顧客ID WHERE K.顧客ID <> '100000'"));
+}
+
+// The first page against the scan of the goods, aim 100 ms and one scan
+// (the totals count the 20,000 customers besides the goods), and beside it
+// the bare count, taken in turn round by round.
+void BM_保有一覧_初頁(benchmark::State& state) {
+  std::vector<double> t;
+  for (auto _ : state) t = 交互最短({保有走査, 初頁, 保有数え}, 9);
+  交互の比を記す(state, t, 1, {"count"});
+  目標時間を記す(state, 100);
+}
+BENCHMARK(BM_保有一覧_初頁)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_保有一覧作成(benchmark::State& state) {
   for (auto _ : state) 一覧作成();

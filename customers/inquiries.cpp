@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHash>
 #include <cmath>
+#include <memory>
 
 #include "common/byte_width.h"
 #include "common/dates.h"
@@ -273,29 +274,30 @@ std::uint64_t 保有版 = 0;
 
 }  // namespace
 
-void 保有抽出(const QString& 対象, const 保有条件& c) {
-  const bool 全 = 対象 == QStringLiteral("全顧客");
-  const bool 内 = !全 || c.未登録除外;
-  const QString 結合 = 内 ? QStringLiteral("INNER JOIN") : QStringLiteral("LEFT JOIN");
-  const QString 元 = QStringLiteral(
-                         "FROM MT_顧客台帳 AS K %1 保有商品 AS H ON H.顧客ID = K.顧客ID %1 MT_分類1 AS B1 ON "
-                         "B1.分類1ID = H.分類1ID %1 MT_分類2 AS B2 ON B2.分類2ID = H.分類2ID")
-                         .arg(結合);
-  QStringList 条件;
-  QVariantList 値;
-  顧客商品条件(条件, 値, 対象, QStringLiteral("H"), c.客層, c.地区, c.分類1, c.分類2, 品名パターン(c.品名), true);
+一覧文 保有文(const QString& 対象, const 保有条件& c) {
+  一覧文 文;
+  文.表 = QStringLiteral("保有商品");
+  文.別名 = QStringLiteral("H");
+  文.内結合 = 対象 != QStringLiteral("全顧客") || c.未登録除外;
+  顧客商品条件(文.条件, 文.値, 対象, QStringLiteral("H"), c.客層, c.地区, c.分類1, c.分類2, 品名パターン(c.品名), true);
   if (!c.年月日[0].isEmpty() || !c.年月日[1].isEmpty()) {
-    条件 << QStringLiteral("H.購入年月日 BETWEEN ? AND ?");
-    値 << (c.年月日[0].isEmpty() ? QStringLiteral("0000/00/00") : c.年月日[0])
-       << (c.年月日[1].isEmpty() ? QStringLiteral("9999/12/31") : c.年月日[1]);
+    文.条件 << QStringLiteral("H.購入年月日 BETWEEN ? AND ?");
+    文.値 << (c.年月日[0].isEmpty() ? QStringLiteral("0000/00/00") : c.年月日[0])
+          << (c.年月日[1].isEmpty() ? QStringLiteral("9999/12/31") : c.年月日[1]);
   }
-  数値範囲(条件, 値, QStringLiteral("CAST(TRIM(H.購入価格) AS REAL)"), c.金額);
+  数値範囲(文.条件, 文.値, QStringLiteral("CAST(TRIM(H.購入価格) AS REAL)"), c.金額);
+  return 文;
+}
+
+void 保有抽出(const QString& 対象, const 保有条件& c) { 保有抽出(保有文(対象, c)); }
+
+void 保有抽出(const 一覧文& 文) {
   const QString 選択 = QStringLiteral(
       "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, K.客層, "
       "H.分類1ID AS 分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, H.購入年月日 AS 購入年月日, H.品名, H.購入価格, H.メモ, "
       "H.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別");
   抽出テーブル作成(QStringLiteral("保有商品"), 作業表, 選択,
-                 元 + WHERE句(条件) + QStringLiteral(" ORDER BY ") + 抽出並び句(QStringLiteral("H")), 値);
+                 一覧元(文) + 一覧条件(文) + QStringLiteral(" ORDER BY ") + 抽出並び句(QStringLiteral("H")), 文.値);
   保有版 = 抽出テーブル版();
 }
 
@@ -307,6 +309,39 @@ struct 保有元行 {
   bool 商品 = false;
 };
 
+// The row of the customer 顧客ID from q's columns 顧客ID, 氏名, 客層, 分類1名,
+// 品名, 購入年月日, 購入価格, 分類2名; its name and tier only with 客も, for
+// the row that heads the customer.
+保有元行 保有行読み(const db::Query& q, const QString& 顧客ID, bool 客も, 和暦日付表& 和暦日付) {
+  保有元行 x;
+  x.顧客ID = 顧客ID;
+  if (客も) {
+    x.氏名 = q.text(1);
+    x.客層 = q.text(2).trimmed();
+  }
+  x.分類1名 = q.text(3);
+  x.品名 = q.text(4);
+  x.分類2名 = q.text(7);
+  const bool 日付有り = !q.isNull(5);
+  const QString 元 = 日付有り ? q.text(5) : QString();
+  // Goods bought on one day share the converted date.
+  if (日付有り) x.日付 = 和暦日付(元);
+  const db::Query::Type 型 = q.type(6);
+  const double 数 = 型 == db::Query::Type::Integer || 型 == db::Query::Type::Real ? q.number(6) : NAN;
+  if (std::isfinite(数)) {
+    // A stored number, as its text would read.
+    x.商品 = 保有商品有り(x.分類1名, x.品名, 元, 数);
+    x.価格 = std::nearbyint(数);
+    return x;
+  }
+  const QVariant 価格 = q.value(6);
+  x.商品 = 保有商品有り(x.分類1名, x.品名, 元, 価格);
+  bool ok = false;
+  const double v = vb::数値読取(価格.toString(), &ok);
+  x.価格 = ok && std::isfinite(v) ? std::nearbyint(v) : 0;
+  return x;
+}
+
 // The work table's rows in the list's order; one customer's rows come
 // together, so the customers are counted by their changes. The table that
 // 保有抽出 built in visit order is read as it stands, in the order the same
@@ -316,40 +351,11 @@ class 保有読み手 {
   explicit 保有読み手(bool かな順)
       : q_(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 購入価格, 分類2名 "
                                   "FROM TEMP_抽出済みデータ ORDER BY ") +
-                         (!かな順 && 保有版 == 抽出テーブル版() ? QStringLiteral("rowid") : 顧客記録並び句(かな順 ? 1 : 0))) {}
+                         (!かな順 && 保有版 == 抽出テーブル版() ? QStringLiteral("rowid")
+                                                                : 顧客記録並び句(かな順 ? 1 : 0) + QStringLiteral(", rowid"))) {}
   bool 次() { return q_.next(); }
   QString 顧客ID() const { return q_.text(0); }
-  // The row of the customer 顧客ID (the row's own); its name and tier only
-  // with 客も, for the row that heads the customer.
-  保有元行 行(const QString& 顧客ID, bool 客も = true) {
-    保有元行 x;
-    x.顧客ID = 顧客ID;
-    if (客も) {
-      x.氏名 = q_.text(1);
-      x.客層 = q_.text(2).trimmed();
-    }
-    x.分類1名 = q_.text(3);
-    x.品名 = q_.text(4);
-    x.分類2名 = q_.text(7);
-    const bool 日付有り = !q_.isNull(5);
-    const QString 元 = 日付有り ? q_.text(5) : QString();
-    // Goods bought on one day share the converted date.
-    if (日付有り) x.日付 = 和暦日付_(元);
-    const db::Query::Type 型 = q_.type(6);
-    const double 数 = 型 == db::Query::Type::Integer || 型 == db::Query::Type::Real ? q_.number(6) : NAN;
-    if (std::isfinite(数)) {
-      // A stored number, as its text would read.
-      x.商品 = 保有商品有り(x.分類1名, x.品名, 元, 数);
-      x.価格 = std::nearbyint(数);
-      return x;
-    }
-    const QVariant 価格 = q_.value(6);
-    x.商品 = 保有商品有り(x.分類1名, x.品名, 元, 価格);
-    bool ok = false;
-    const double v = vb::数値読取(価格.toString(), &ok);
-    x.価格 = ok && std::isfinite(v) ? std::nearbyint(v) : 0;
-    return x;
-  }
+  保有元行 行(const QString& 顧客ID, bool 客も = true) { return 保有行読み(q_, 顧客ID, 客も, 和暦日付_); }
 
  private:
   db::Query q_;
@@ -388,25 +394,59 @@ int 保有進捗最大(int 件数, int 顧客数) {
   return m < 65000 ? int(m) : 65001;
 }
 
+namespace {
+
+// One customer's rows (組) into the screen rows: its goods rows are counted
+// before its lines are stored.
+void 保有組を出す(保有一覧& 結果, const std::vector<保有元行>& 組, const std::function<void(int)>& 進捗) {
+  if (組.empty() || 結果.打切り) return;
+  顧客の行を出す(結果, 組, 商品行数(組, 0), QStringLiteral("保有商品無し"),
+               [](const 保有元行& x, 保有行& k) {
+                 k.セル[0] = 切る(x.分類1名, 25);
+                 k.セル[1] = 切る(x.品名, 25);
+                 k.セル[2] = x.日付;
+                 k.セル[4] = 金額文字(x.価格);
+                 k.セル[6] = 切る(x.分類2名, 25);
+               },
+               進捗);
+}
+
+// The screen list read from the owned goods themselves, each customer's in
+// the order of the goods' customer index.
+class 保有頁読み : public 頁読み {
+ public:
+  保有頁読み(const 一覧文& 文, bool かな順)
+      : 頁読み(文, かな順, QStringLiteral("TEMP_保有商品顧客順"),
+             QStringLiteral("K.顧客ID, K.氏名, K.客層, B1.分類1名, H.品名, H.購入年月日, H.購入価格, B2.分類2名"),
+             QStringLiteral("H.分類1ID, H.購入年月日, H.rowid"),
+             QStringLiteral("CASE WHEN length(B1.分類1名) OR length(H.品名) OR length(H.購入年月日) THEN 1 "
+                            "WHEN typeof(H.購入価格) IN ('integer', 'real') THEN H.購入価格 <> 0 "
+                            "ELSE 参照値(H.購入価格) END"),
+             [](const QVariantList& v) { return 保有商品有り({}, {}, {}, v[0]); }) {}
+
+ private:
+  void 行を取る(db::Query& q) override {
+    const QString id = q.text(0);
+    組_.push_back(保有行読み(q, id, 組_.empty(), 和暦_));
+  }
+  void 客を出す(保有一覧& 結果) override {
+    保有組を出す(結果, 組_, {});
+    組_.clear();
+  }
+  和暦日付表 和暦_;
+  std::vector<保有元行> 組_;
+};
+
+}  // namespace
+
+std::unique_ptr<頁読み> 保有頁読み作成(const 一覧文& 文, bool かな順) { return std::make_unique<保有頁読み>(文, かな順); }
+
 保有一覧 保有一覧作成(bool かな順, const std::function<void(int)>& 進捗) {
   保有一覧 結果;
   結果.行.reserve(保有行上限 + 8);
   保有読み手 読(かな順);
-  // One customer's rows at a time: its goods rows are counted before its
-  // lines are stored.
   std::vector<保有元行> 組;
-  auto 出す = [&] {
-    if (組.empty() || 結果.打切り) return;
-    顧客の行を出す(結果, 組, 商品行数(組, 0), QStringLiteral("保有商品無し"),
-                 [](const 保有元行& x, 保有行& k) {
-                   k.セル[0] = 切る(x.分類1名, 25);
-                   k.セル[1] = 切る(x.品名, 25);
-                   k.セル[2] = x.日付;
-                   k.セル[4] = 金額文字(x.価格);
-                   k.セル[6] = 切る(x.分類2名, 25);
-                 },
-                 進捗);
-  };
+  auto 出す = [&] { 保有組を出す(結果, 組, 進捗); };
   while (読.次()) {
     ++結果.件数;
     const QString id = 読.顧客ID();

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace printing {
@@ -70,6 +71,11 @@ struct 保有条件 {
 // unless 未登録除外, list a customer without goods once with empty goods
 // columns; a goods condition leaves such customers out.
 void 保有抽出(const QString& 対象, const 保有条件& 条件);
+struct 一覧文;
+class 頁読み;
+// The query of 対象 and 条件, and the work table built from it.
+一覧文 保有文(const QString& 対象, const 保有条件& 条件);
+void 保有抽出(const 一覧文& 文);
 
 // A row of the screen list.
 struct 保有行 {
@@ -88,6 +94,10 @@ struct 保有一覧 {
 };
 // The screen rows of the work table in the list's order (かな順 or visit).
 保有一覧 保有一覧作成(bool かな順, const std::function<void(int)>& 進捗 = {});
+
+// The screen list of 文 read page by page (the rows 保有一覧作成 makes of the
+// work table built from 文), with its totals.
+std::unique_ptr<頁読み> 保有頁読み作成(const 一覧文& 文, bool かな順);
 
 // "約 " and the estimated pages: (n + c) / 73 + 1.
 QString 保有頁見込み(int 件数, int 顧客数);

@@ -5,8 +5,12 @@
 #include "common/globals.h"
 #include "common/print_routines.h"
 #include "common/text_helpers.h"
+#include "platform/db.h"
 #include "platform/format.h"
 #include "platform/printing.h"
+#include "platform/sql_functions.h"
+
+#include <algorithm>
 
 namespace 問合せ {
 
@@ -65,6 +69,106 @@ QString 名前欄(const QString& 氏名) {
   k.色 = 保有客色;
   k.区分 = QStringLiteral("客名");
   return k;
+}
+QString 一覧元(const 一覧文& 文, const QString& 頭, bool 分類も) {
+  const QString 結合 = 文.内結合 ? QStringLiteral("INNER JOIN") : QStringLiteral("LEFT JOIN");
+  const QString& a = 文.別名;
+  QString s = "FROM " + 頭 + " " + 結合 + " " + 文.表 + " AS " + a + " ON " + a + ".顧客ID = K.顧客ID";
+  if (分類も)
+    s += " " + 結合 + " MT_分類1 AS B1 ON B1.分類1ID = " + a + ".分類1ID " + 結合 + " MT_分類2 AS B2 ON B2.分類2ID = " + a +
+         ".分類2ID";
+  return s;
+}
+
+QString 一覧条件(const 一覧文& 文) {
+  return 文.条件.isEmpty() ? QString() : QStringLiteral(" WHERE ") + 文.条件.join(QStringLiteral(" AND "));
+}
+
+頁読み::頁読み(const 一覧文& 文, bool かな順, const QString& 順表, const QString& 列, const QString& 内の並び,
+           const QString& 有り式, std::function<bool(const QVariantList&)> 数で有り)
+    : 文_(文), かな順_(かな順), 順表_("temp." + db::識別子(順表)), 列_(列), 内の並び_(内の並び),
+      列数_(int(列.count(u',')) + 1) {
+  集計(有り式, 数で有り);
+}
+
+void 頁読み::集計(const QString& 有り式, const std::function<bool(const QVariantList&)>& 数で有り) {
+  // An outer join to class masters whose codes are unique adds no row:
+  // the count leaves them out. An inner join drops a row of a missing class.
+  const bool 分類一意 =
+      db::scalar(共通接続, "SELECT (SELECT COUNT(分類1ID) = COUNT(DISTINCT 分類1ID) FROM MT_分類1) AND "
+                         "(SELECT COUNT(分類2ID) = COUNT(DISTINCT 分類2ID) FROM MT_分類2)")
+          .toInt() == 1;
+  db::exec(共通接続, "DROP TABLE IF EXISTS " + 順表_);
+  db::exec(共通接続, "CREATE TEMP TABLE " + 順表_.mid(5) + " (顧客ID TEXT, 件数 INTEGER)");
+  // The list's customers in its order, numbered by their rowid as they go in.
+  const QString 客の順 = かな順_ ? QStringLiteral("K.顧客かな名 COLLATE ja, K.顧客ID") : QStringLiteral("K.訪問順, K.顧客ID");
+  db::exec(共通接続,
+           "INSERT INTO " + 順表_ + " (顧客ID, 件数) SELECT K.顧客ID, COUNT(*) " +
+               一覧元(文_, QStringLiteral("MT_顧客台帳 AS K"), 文_.内結合 || !分類一意) + 一覧条件(文_) +
+               " GROUP BY K.顧客ID ORDER BY " + 客の順,
+           文_.値);
+  {
+    db::Query q(共通接続, "SELECT COUNT(*), total(件数) FROM " + 順表_);
+    q.next();
+    合計_.顧客数 = int(q.integer(0));
+    合計_.件数 = int(q.number(1));
+  }
+  // Each customer takes a heading row and a row per goods row, and a blank
+  // row after its goods when it has any: only then can the list stay within
+  // its limit, and only then are those customers counted.
+  const qint64 少なくとも = qint64(合計_.件数) + 合計_.顧客数;
+  if (少なくとも > 保有行上限) {
+    合計_.打切り = true;
+    合計_.行数 = 保有行上限 + 1;
+    return;
+  }
+  sql_functions::参照値 数(共通接続.handle(), [&](const sql_functions::行の値& v) -> std::optional<double> {
+    QVariantList 値;
+    for (int i = 0; i < v.列数(); ++i) 値 << v.値(i);
+    return 数で有り(値) ? 1.0 : 0.0;
+  });
+  QVariant 有り客;
+  数.下で([&] {
+    QString 条件 = 一覧条件(文_);
+    条件 += (条件.isEmpty() ? QStringLiteral(" WHERE (") : QStringLiteral(" AND (")) + 有り式 + ")";
+    有り客 = db::scalar(共通接続, "SELECT COUNT(DISTINCT K.顧客ID) " + 一覧元(文_) + 条件, 文_.値);
+  });
+  const qint64 全 = 少なくとも + 有り客.toLongLong();
+  合計_.打切り = 全 > 保有行上限;
+  合計_.行数 = int(std::min<qint64>(全, 保有行上限 + 1));
+}
+
+void 頁読み::読む(保有一覧& 結果, int 行数) {
+  if (終わり_ || 結果.打切り || int(結果.行.size()) >= 行数) return;
+  QVariantList 値{最後_};
+  値 << 文_.値;
+  QString 条件 = 一覧条件(文_);
+  条件 = 条件.isEmpty() ? QStringLiteral(" WHERE O.rowid > ?") : " WHERE O.rowid > ? AND" + 条件.mid(6);
+  db::Query q(共通接続,
+              "SELECT " + 列_ + ", O.rowid " +
+                  一覧元(文_, 順表_ + " AS O CROSS JOIN MT_顧客台帳 AS K ON K.顧客ID = O.顧客ID") + 条件 +
+                  " ORDER BY O.rowid, " + 内の並び_,
+              値);
+  qint64 今 = -1;
+  while (q.next()) {
+    const qint64 位置 = q.integer(列数_);
+    if (位置 != 今) {
+      if (今 >= 0) {
+        客を出す(結果);
+        最後_ = 今;
+        if (結果.打切り) break;
+        // Stopped between customers: the next read starts with this one.
+        if (int(結果.行.size()) >= 行数) return;
+      }
+      今 = 位置;
+    }
+    行を取る(q);
+  }
+  if (今 >= 0 && !結果.打切り) {
+    客を出す(結果);
+    最後_ = 今;
+  }
+  終わり_ = true;
 }
 
 QString 和暦日付表::operator()(const QString& 元) {

@@ -14,6 +14,10 @@
 
 #include "customers/inquiries.h"
 
+namespace db {
+class Query;
+}
+
 namespace printing {
 class キャンバス;
 }
@@ -34,6 +38,23 @@ void 顧客商品条件(QStringList& 条件, QVariantList& 値, const QString& �
                const std::array<QString, 3>& 客層, const std::array<QString, 3>& 地区,
                const std::array<QString, 3>& 分類1, const std::array<QString, 3>& 分類2, const QString& 品名型,
                bool 逃がし有り);
+
+// The query of a per-customer list: the goods table 表 (alias 別名) joined
+// to the register (K) and the two class masters (B1, B2), inner or outer,
+// with its conditions and their values. The work table is built from it,
+// and the screen reads it page by page.
+struct 一覧文 {
+  QString 表, 別名;
+  bool 内結合 = false;
+  QStringList 条件;
+  QVariantList 値;
+};
+
+// FROM and the joins of 文 after the customer source 頭 (whose rows are K);
+// without the class masters when 分類も is false.
+QString 一覧元(const 一覧文& 文, const QString& 頭 = QStringLiteral("MT_顧客台帳 AS K"), bool 分類も = true);
+// " WHERE …" of 文's conditions, or nothing.
+QString 一覧条件(const 一覧文& 文);
 
 // The order the owned-goods and purchase-record lists fill their work table
 // in: visit order, the customer, then 別名's class, date and entry. The
@@ -81,6 +102,52 @@ void 顧客の行を出す(保有一覧& 結果, const std::vector<元行>& 組,
     }
   }
 }
+
+// The totals of a list as its screen shows them before its rows.
+struct 一覧合計 {
+  int 件数 = 0;     // rows of the query (n)
+  int 顧客数 = 0;   // distinct customers (c)
+  int 行数 = 0;     // rows of the whole screen list; with 打切り the limit
+  bool 打切り = false;  // the screen list stops at 保有行上限
+};
+
+// A per-customer list read as its screen shows it: the totals from one
+// aggregate, which also puts the list's customers in their order into a
+// TEMP table 順表, then the rows customer by customer, as far as they are
+// asked for. Each read is a statement of its own that starts after the last
+// customer read, so no read lock is held while the user looks.
+class 頁読み {
+ public:
+  virtual ~頁読み() = default;
+  頁読み(const 頁読み&) = delete;
+  頁読み& operator=(const 頁読み&) = delete;
+  const 一覧合計& 合計() const { return 合計_; }
+  // Adds whole customers to 結果 until it holds 行数 rows, or the list ends.
+  void 読む(保有一覧& 結果, int 行数);
+  bool 終わり() const { return 終わり_; }
+
+ protected:
+  // 列: the goods row's columns the reader takes (the customer's position
+  // follows them); 内の並び: a customer's rows in their order; 有り式: true
+  // for a row that carries goods (in SQL, where 参照値 answers 数で有り for
+  // a row whose texts are all empty).
+  頁読み(const 一覧文& 文, bool かな順, const QString& 順表, const QString& 列, const QString& 内の並び,
+       const QString& 有り式, std::function<bool(const QVariantList&)> 数で有り);
+  // One row of the customer being read, and the customer's rows read so far
+  // put out into 結果 (then forgotten).
+  virtual void 行を取る(db::Query& q) = 0;
+  virtual void 客を出す(保有一覧& 結果) = 0;
+
+ private:
+  void 集計(const QString& 有り式, const std::function<bool(const QVariantList&)>& 数で有り);
+  一覧文 文_;
+  bool かな順_;
+  QString 順表_, 列_, 内の並び_;
+  int 列数_;
+  一覧合計 合計_;
+  qint64 最後_ = 0;  // the position of the last customer put out
+  bool 終わり_ = false;
+};
 
 // The list's era dates: a stored "yyyy/mm/dd" in the era form ("" when it is
 // no date), each day converted once.

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHash>
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -67,6 +68,70 @@ struct 日付キー {
   }
 };
 
+// The columns a purchase row is read from, in this order.
+const QString 購入列 = QStringLiteral(
+    "顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 入出庫数, 購入価格, 税込価格, 分類2名, メモ");
+
+購入元行 購入行(const db::Query& q, const 購入表示& 表示, 和暦日付表& 和暦) {
+  購入元行 x;
+  x.顧客ID = q.text(0);
+  x.氏名 = q.text(1);
+  x.客層 = q.text(2).trimmed();
+  x.分類1名 = q.text(3);
+  x.品名 = q.text(4);
+  x.分類2名 = q.text(9);
+  x.メモ = q.text(10);
+  x.数量 = q.value(6).toDouble();
+  const QString 元日 = q.text(5);
+  if (!元日.isEmpty()) x.日付 = 和暦(元日);
+  x.価格 = 購入価格文字(q.text(7), q.text(8), 表示.税込);
+  x.記録 = 購入記録有り(x.分類1名, x.品名, 元日, x.分類2名, q.value(6), q.value(7));
+  return x;
+}
+
+// One customer's rows (組) into the screen rows.
+void 購入組を出す(保有一覧& 結果, const std::vector<購入元行>& 組, const 購入表示& 表示,
+              const std::function<void(int)>& 進捗) {
+  if (組.empty() || 結果.打切り) return;
+  int 記録数 = 0;
+  for (const 購入元行& x : 組) 記録数 += x.記録 ? 1 : 0;
+  顧客の行を出す(結果, 組, 記録数, QStringLiteral("購入記録無し"),
+               [&](const 購入元行& x, 保有行& k) {
+                 k.セル[0] = x.分類1名.left(25);
+                 k.セル[1] = x.品名.left(25);
+                 k.セル[2] = x.日付.left(25);
+                 k.セル[3] = QString::number(x.数量).left(45);
+                 k.セル[4] = x.価格.left(25);
+                 k.セル[6] = (表示.メモ表示 ? x.メモ : x.分類2名).left(25);
+               },
+               進捗);
+}
+
+// The screen list read from the records themselves, each customer's rows
+// by date (entry order among one date's) through the records' date index.
+class 購入頁読み : public 頁読み {
+ public:
+  購入頁読み(const 一覧文& 文, const 購入表示& 表示)
+      : 頁読み(文, 表示.かな順, QStringLiteral("TEMP_購入記録顧客順"),
+             QStringLiteral("K.顧客ID, K.氏名, K.客層, B1.分類1名, R.品名, R.購入年月日, R.入出庫数, R.購入価格, "
+                            "R.税込価格, B2.分類2名, R.商品メモ"),
+             QStringLiteral("R.購入年月日, R.分類1ID, R.rowid"),
+             QStringLiteral("CASE WHEN length(B1.分類1名) OR length(R.品名) OR length(R.購入年月日) OR "
+                            "length(B2.分類2名) THEN 1 ELSE 参照値(R.入出庫数, R.購入価格) END"),
+             [](const QVariantList& v) { return 購入記録有り({}, {}, {}, {}, v[0], v[1]); }),
+        表示_(表示) {}
+
+ private:
+  void 行を取る(db::Query& q) override { 組_.push_back(購入行(q, 表示_, 和暦_)); }
+  void 客を出す(保有一覧& 結果) override {
+    購入組を出す(結果, 組_, 表示_, {});
+    組_.clear();
+  }
+  購入表示 表示_;
+  和暦日付表 和暦_;
+  std::vector<購入元行> 組_;
+};
+
 class 購入読み手 {
  public:
   // The table is filled by class within a customer; its history reads by
@@ -76,8 +141,7 @@ class 購入読み手 {
   explicit 購入読み手(const 購入表示& 表示)
       : 表示_(表示),
         組で_(!表示.かな順 && 購入版 == 抽出テーブル版()),
-        q_(共通接続, QStringLiteral("SELECT 顧客ID, 氏名, 客層, 分類1名, 品名, 購入年月日, 入出庫数, 購入価格, 税込価格, "
-                                  "分類2名, メモ FROM TEMP_抽出済みデータ ORDER BY ") +
+        q_(共通接続, "SELECT " + 購入列 + " FROM TEMP_抽出済みデータ ORDER BY " +
                          (組で_ ? QStringLiteral("rowid") : 購入記録並び句(表示.かな順 ? 1 : 0))) {
     if (組で_) 先_ = q_.next();
   }
@@ -123,22 +187,7 @@ class 購入読み手 {
     } while (先_ && q_.text(0) == 組_.front().second.顧客ID);
     std::stable_sort(組_.begin(), 組_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   }
-  購入元行 読む() {
-    購入元行 x;
-    x.顧客ID = q_.text(0);
-    x.氏名 = q_.text(1);
-    x.客層 = q_.text(2).trimmed();
-    x.分類1名 = q_.text(3);
-    x.品名 = q_.text(4);
-    x.分類2名 = q_.text(9);
-    x.メモ = q_.text(10);
-    x.数量 = q_.value(6).toDouble();
-    const QString 元日 = q_.text(5);
-    if (!元日.isEmpty()) x.日付 = 和暦_(元日);
-    x.価格 = 購入価格文字(q_.text(7), q_.text(8), 表示_.税込);
-    x.記録 = 購入記録有り(x.分類1名, x.品名, 元日, x.分類2名, q_.value(6), q_.value(7));
-    return x;
-  }
+  購入元行 読む() { return 購入行(q_, 表示_, 和暦_); }
 
   購入表示 表示_;
   bool 組で_;
@@ -154,30 +203,33 @@ class 購入読み手 {
 
 // --- Purchase records ----------------------------------------------------------
 
-void 購入記録抽出(const QString& 対象, const 購入条件& c) {
-  const bool 全 = 対象 == QStringLiteral("全顧客");
-  const bool 内 = !全 || c.未登録除外;
-  const QString 元 =
-      内 ? QStringLiteral(
-               "FROM MT_顧客台帳 AS K INNER JOIN 購入記録 AS R ON R.顧客ID = K.顧客ID INNER JOIN MT_分類1 AS B1 ON "
-               "B1.分類1ID = R.分類1ID INNER JOIN MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID")
-         : QStringLiteral(
-               "FROM MT_顧客台帳 AS K LEFT JOIN 購入記録 AS R ON R.顧客ID = K.顧客ID LEFT JOIN MT_分類1 AS B1 ON "
-               "B1.分類1ID = R.分類1ID LEFT JOIN MT_分類2 AS B2 ON B2.分類2ID = R.分類2ID");
-  QStringList 条件;
-  QVariantList 値;
-  顧客商品条件(条件, 値, 対象, QStringLiteral("R"), c.客層, c.地区, c.分類1, c.分類2, 購入品名パターン(c.品名), false);
-  範囲(条件, 値, QStringLiteral("R.購入年月日"), c.年月日[0], c.年月日[1], !c.年月日[0].isEmpty(),
+一覧文 購入記録文(const QString& 対象, const 購入条件& c) {
+  一覧文 文;
+  文.表 = QStringLiteral("購入記録");
+  文.別名 = QStringLiteral("R");
+  文.内結合 = 対象 != QStringLiteral("全顧客") || c.未登録除外;
+  顧客商品条件(文.条件, 文.値, 対象, QStringLiteral("R"), c.客層, c.地区, c.分類1, c.分類2, 購入品名パターン(c.品名), false);
+  範囲(文.条件, 文.値, QStringLiteral("R.購入年月日"), c.年月日[0], c.年月日[1], !c.年月日[0].isEmpty(),
        !c.年月日[1].isEmpty());
-  範囲(条件, 値, QStringLiteral("CAST(TRIM(R.購入価格) AS REAL)"), c.金額[0], c.金額[1], c.金額[0] > 0, c.金額[1] > 0);
-  QString where = 条件.join(QStringLiteral(" AND "));
+  範囲(文.条件, 文.値, QStringLiteral("CAST(TRIM(R.購入価格) AS REAL)"), c.金額[0], c.金額[1], c.金額[0] > 0,
+       c.金額[1] > 0);
+  return 文;
+}
+
+void 購入記録抽出(const QString& 対象, const 購入条件& c) { 購入記録抽出(購入記録文(対象, c)); }
+
+void 購入記録抽出(const 一覧文& 文) {
   const QString 選択 = QStringLiteral(
       "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, K.客層, "
       "R.分類1ID AS 分類1ID, B1.分類1名, R.分類2ID, B2.分類2名, R.購入年月日 AS 購入年月日, R.品名, R.購入価格, "
       "R.税込価格, R.入出庫数, R.商品メモ AS メモ, R.備考, K.訪問順 AS 訪問順, 1 AS 抽出個人, 1 AS 抽出個別");
   抽出テーブル作成(QStringLiteral("購入記録"), 抽出作業表, 選択,
-                 元 + QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ") + 抽出並び句(QStringLiteral("R")), 値);
+                 一覧元(文) + 一覧条件(文) + QStringLiteral(" ORDER BY ") + 抽出並び句(QStringLiteral("R")), 文.値);
   購入版 = 抽出テーブル版();
+}
+
+std::unique_ptr<頁読み> 購入頁読み作成(const 一覧文& 文, const 購入表示& 表示) {
+  return std::make_unique<購入頁読み>(文, 表示);
 }
 
 QString 購入価格文字(const QString& 購入価格, const QString& 税込価格, bool 税込) {
@@ -201,21 +253,7 @@ QString 購入価格文字(const QString& 購入価格, const QString& 税込価
   結果.行.reserve(保有行上限 + 8);
   購入読み手 読(表示);
   std::vector<購入元行> 組;
-  auto 出す = [&] {
-    if (組.empty() || 結果.打切り) return;
-    int 記録数 = 0;
-    for (const 購入元行& x : 組) 記録数 += x.記録 ? 1 : 0;
-    顧客の行を出す(結果, 組, 記録数, QStringLiteral("購入記録無し"),
-                 [&](const 購入元行& x, 保有行& k) {
-                   k.セル[0] = x.分類1名.left(25);
-                   k.セル[1] = x.品名.left(25);
-                   k.セル[2] = x.日付.left(25);
-                   k.セル[3] = QString::number(x.数量).left(45);
-                   k.セル[4] = x.価格.left(25);
-                   k.セル[6] = (表示.メモ表示 ? x.メモ : x.分類2名).left(25);
-                 },
-                 進捗);
-  };
+  auto 出す = [&] { 購入組を出す(結果, 組, 表示, 進捗); };
   // Past the store's limit nothing more is shown: reading stops there.
   while (!結果.打切り && 読.次()) {
     ++結果.件数;

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "customers/inquiry_common.h"
 #include "customers/inquiries.h"
 
 namespace printing {
@@ -33,6 +35,9 @@ struct 購入条件 {
 // columns; one customer and 未登録除外 join inner, so records of a missing
 // class are left out. A bound given alone limits its own side.
 void 購入記録抽出(const QString& 対象, const 購入条件& 条件);
+// The query of 対象 and 条件, and the work table built from it.
+一覧文 購入記録文(const QString& 対象, const 購入条件& 条件);
+void 購入記録抽出(const 一覧文& 文);
 
 struct 購入表示 {
   bool かな順 = false;
@@ -43,6 +48,10 @@ struct 購入表示 {
 // The screen rows of the work table (保有行 has the same shape). Reading
 // stops at the store's limit; 件数 and 顧客数 count what was read.
 保有一覧 購入一覧作成(const 購入表示& 表示, const std::function<void(int)>& 進捗 = {});
+
+// The screen list of 文 read page by page (the rows 購入一覧作成 makes of
+// the work table built from 文), with its totals.
+std::unique_ptr<頁読み> 購入頁読み作成(const 一覧文& 文, const 購入表示& 表示);
 
 // The price cell: 購入価格, or with 税込 the tax-included text ("*" + price
 // when none is known; "*0" is "0"), through "#,###".

@@ -74,6 +74,7 @@ QList<必要索引> 必要索引一覧() {
       // in their order from these.
       {"IDX_保有商品_顧客ID", "CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID, 分類1ID, 購入年月日)"},
       {"IDX_購入記録_顧客ID", "CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID, 分類1ID, 購入年月日)"},
+      {"IDX_購入記録_顧客日付", "CREATE INDEX IDX_購入記録_顧客日付 ON 購入記録 (顧客ID, 購入年月日, 分類1ID)"},
       // The purchase totals of a period's whole months.
       {"IDX_商品出納帳_処理年月_仕客ID",
        "CREATE INDEX IDX_商品出納帳_処理年月_仕客ID ON 商品出納帳 (処理年月, 仕客ID, 販売金額, 貸借区分, ポイント数)"},

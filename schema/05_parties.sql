@@ -91,6 +91,8 @@ CREATE TABLE 購入記録 (
 -- A customer's records in the order the purchase-record list fills its
 -- table, read without a sort.
 CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID, 分類1ID, 購入年月日);
+-- A customer's records by date, as the purchase-record list shows them.
+CREATE INDEX IDX_購入記録_顧客日付 ON 購入記録 (顧客ID, 購入年月日, 分類1ID);
 
 -- Family members of a customer; 続柄ID "0000" when no relation was given.
 CREATE TABLE 顧客家族 (

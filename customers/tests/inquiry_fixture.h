@@ -10,6 +10,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "customers/inquiries.h"
+#include "customers/inquiry_common.h"
 #include "customers/saved_lists.h"
 #include "platform/db.h"
 #include "platform/printing.h"
@@ -212,6 +213,21 @@ inline QStringList 一覧の行(const std::vector<問合せ::保有行>& 行) {
     r << c.join(u'|');
   }
   return r;
+}
+
+// The list read page by page, a customer at a time so that each read is a
+// statement of its own, against the rows 全部 read from the work table
+// built from the same query: the same rows, and totals that count that
+// table's rows and customers, and the rows of the whole list.
+inline void 頁読みを確かめる(問合せ::頁読み& 読み, const std::vector<問合せ::保有行>& 全部) {
+  問合せ::保有一覧 r;
+  while (!読み.終わり()) 読み.読む(r, int(r.行.size()) + 1);
+  QCOMPARE(一覧の行(r.行), 一覧の行(全部));
+  const 問合せ::一覧合計& 計 = 読み.合計();
+  QCOMPARE(計.件数, db::scalar(共通接続, "SELECT COUNT(*) FROM TEMP_抽出済みデータ").toInt());
+  QCOMPARE(計.顧客数, db::scalar(共通接続, "SELECT COUNT(DISTINCT 顧客ID) FROM TEMP_抽出済みデータ").toInt());
+  QCOMPARE(計.打切り, r.打切り);
+  if (!計.打切り) QCOMPARE(計.行数, int(全部.size()));
 }
 
 // The printout tests' ground: fresh books with the shop and a recording

@@ -218,6 +218,9 @@ class TestInquiries : public QObject {
     問合せ::保有抽出(subject, c);
     QCOMPARE(問合せ試験::作業表("顧客ID, 品名"), rows);
     if (!rows.isEmpty()) QCOMPARE(問合せ試験::作業表("ID2").value(0), "1");
+    // The screen reads the same list from the goods themselves, in either order.
+    for (bool かな : {false, true})
+      問合せ試験::頁読みを確かめる(*問合せ::保有頁読み作成(問合せ::保有文(subject, c), かな), 問合せ::保有一覧作成(かな).行);
   }
 
   void ownedGoodsOnAClient() {
@@ -326,6 +329,8 @@ class TestInquiries : public QObject {
     問合せ::保有抽出("全顧客", c);
     const QStringList 表 = 問合せ試験::表の中身(抽出作業表, "ID2");
     const QStringList 行 = 問合せ試験::一覧の行(問合せ::保有一覧作成(false).行);
+    for (bool かな : {false, true})
+      問合せ試験::頁読みを確かめる(*問合せ::保有頁読み作成(問合せ::保有文("全顧客", c), かな), 問合せ::保有一覧作成(かな).行);
     問合せ試験::昔の文で作る("保有商品", "H",
                        "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, "
                        "K.客層, H.分類1ID AS 分類1ID, B1.分類1名, H.分類2ID, B2.分類2名, H.購入年月日 AS 購入年月日, "
@@ -358,6 +363,7 @@ class TestInquiries : public QObject {
     問合せ試験::実行("INSERT INTO 保有商品 (顧客ID, 購入価格) VALUES ('100002', ?)", {price});
     問合せ::保有抽出("全顧客", {});
     const 問合せ::保有一覧 r = 問合せ::保有一覧作成(false);
+    問合せ試験::頁読みを確かめる(*問合せ::保有頁読み作成(問合せ::保有文("全顧客", {}), false), r.行);
     std::size_t i = 0;
     while (i < r.行.size() && r.行[i].セル[0] != "100002") ++i;
     QVERIFY(i + 2 < r.行.size());
@@ -457,6 +463,7 @@ class TestInquiries : public QObject {
     const 問合せ::保有一覧 r = 問合せ::保有一覧作成(false);
     QVERIFY(r.打切り);
     QCOMPARE(int(r.行.size()), 問合せ::保有行上限 + 1);
+    問合せ試験::頁読みを確かめる(*問合せ::保有頁読み作成(問合せ::保有文("全顧客", {}), false), r.行);
   }
 
   // Each printed page a job; a new customer only up to line 72; goods past

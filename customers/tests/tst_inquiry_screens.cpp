@@ -163,12 +163,16 @@ class TestInquiryScreens : public QObject {
   // The windows share the work table; each saves and hands off its own result.
   void twoWindowsSaveTheirOwn() {
     MsgResponder r;
-    r.答え({msgbox::vbYes, msgbox::vbYes});
+    r.答え({msgbox::vbYes, msgbox::vbYes, msgbox::vbYes});
     顧客クレジット c;
     c.割賦表示("全員");
     顧客_保有調べ o;
-    o.show();  // lists all customers, replacing the table
+    o.show();
     QCOMPARE(o.Lbl対象者総数->text(), "4");
+    // Its printout builds its result, replacing the table.
+    auto 機 = 問合せ試験::記録機();
+    o.Com印刷_Click();
+    printing::システムプリンター設定(nullptr);
     c.ComDM印刷_Click();
     QCOMPARE(表の列("クレジット一覧", "割賦ID"), (QStringList{"5", "3", "6", "2", "1", "4", "7"}));
     o.ComDM印刷_Click();
@@ -257,6 +261,34 @@ class TestInquiryScreens : public QObject {
     o.Checkあいうえお順->click();
     QCOMPARE(o.Lbl[1][1]->text(), "佐藤一");
     QCOMPARE(r.件数(), 0);
+  }
+
+  // A list cut at the store's limit: read as it scrolls, it says so at
+  // once, and scrolled to its end it shows the rows of the whole list as
+  // read from the work table, its row count and range set by where it stops.
+  void ownedScreenCutListScrolledToTheEnd() {
+    {
+      db::Transaction t(共通接続);
+      問合せ試験::実行("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 訪問順) VALUES ('100009', 'ﾜ', '和田', 9)");
+      for (int i = 0; i < 65000; ++i)
+        問合せ試験::実行("INSERT INTO 保有商品 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 購入価格) VALUES "
+                       "(?, '0001', '0001', ?, '2020/01/01', 1)",
+                       {i < 33000 ? "100004" : "100009", QString::number(i)});
+      t.commit();
+    }
+    MsgResponder r;
+    顧客_保有調べ o;
+    o.show();
+    QCOMPARE(r.件数(), 1);
+    QVERIFY(r.本文一覧().value(0).startsWith("抽出するデータが 多過ぎて"));
+    o.VScroll1->setValue(o.VScroll1->maximum());
+    問合せ::保有抽出("全顧客", {});
+    const std::vector<問合せ::保有行> 全部 = 問合せ::保有一覧作成(false).行;
+    QCOMPARE(o.表示行数, int(全部.size()) + 1);
+    const int 最後 = int(全部.size()) - o.VScroll1->value() * o.スクロール刻み;
+    QVERIFY(最後 > 1 && 最後 <= 60);
+    QCOMPARE(o.Lbl[1][最後]->text(), 全部.back().セル[1]);
+    QCOMPARE(問合せ試験::一覧の行(o.行データ()), 問合せ試験::一覧の行(全部));
   }
 
   // A title that cannot name a file, or a workbook's place taken by a

@@ -88,6 +88,9 @@ class TestPurchaseInquiries : public QObject {
     }
     問合せ::購入記録抽出(subject, c);
     QCOMPARE(問合せ試験::作業表("顧客ID || ':' || IFNULL(品名, '')"), rows);
+    // The screen reads the same list from the records themselves.
+    問合せ::購入表示 方;
+    問合せ試験::頁読みを確かめる(*問合せ::購入頁読み作成(問合せ::購入記録文(subject, c), 方), 問合せ::購入一覧作成(方).行);
   }
 
   // The screen rows: a customer row, the records and a blank row, or
@@ -195,6 +198,12 @@ class TestPurchaseInquiries : public QObject {
     問合せ::購入記録抽出("全顧客", c);
     const QStringList 表 = 問合せ試験::表の中身(抽出作業表, "ID2");
     const QStringList 行 = 問合せ試験::一覧の行(問合せ::購入一覧作成(方).行);
+    for (bool 税込 : {false, true}) {
+      問合せ::購入表示 ほか = 方;
+      ほか.税込 = ほか.メモ表示 = 税込;
+      問合せ試験::頁読みを確かめる(*問合せ::購入頁読み作成(問合せ::購入記録文("全顧客", c), ほか),
+                             問合せ::購入一覧作成(ほか).行);
+    }
     問合せ試験::昔の文で作る("購入記録", "R",
                        "SELECT K.顧客ID AS 顧客ID, K.顧客かな名 AS 顧客かな名, K.氏名, K.新住所 AS 住所, K.地区ID, "
                        "K.客層, R.分類1ID AS 分類1ID, B1.分類1名, R.分類2ID, B2.分類2名, R.購入年月日 AS 購入年月日, "

@@ -43,6 +43,14 @@ void 一月(顧客_お買上集計表& w) {
   w.Com条件設定完了_Click();
 }
 
+// The goods names of the records the screen lists.
+QStringList 記録の品名(顧客_購入記録調べ& w) {
+  QStringList r;
+  for (const auto& x : w.行データ())
+    if (x.区分 == "商品" && x.セル[1] != "購入記録無し") r << x.セル[1];
+  return r;
+}
+
 }  // namespace
 
 class TestPurchaseScreens : public QObject {
@@ -102,6 +110,53 @@ class TestPurchaseScreens : public QObject {
     QCOMPARE(r.件数(), 0);
   }
 
+  // A list longer than its area is read as it scrolls: scrolled to its end
+  // it shows the last rows, and it holds the rows of the whole list as read
+  // from the work table, with that table's counts.
+  void recordsScrolledToTheEnd_data() {
+    QTest::addColumn<bool>("kana");
+    QTest::newRow("visit order") << false;
+    QTest::newRow("kana order") << true;
+  }
+  void recordsScrolledToTheEnd() {
+    QFETCH(bool, kana);
+    {
+      db::Transaction t(共通接続);
+      const char* 読み[] = {"ｱｵｷ", "ｲﾄｳ", "ｳｴﾉ", "ｴﾝﾄﾞｳ", "ｵｵﾀ"};
+      for (int i = 0; i < 60; ++i) {
+        const QString id = QString::number(100100 + i);
+        問合せ試験::実行("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 訪問順) VALUES (?, ?, ?, ?)",
+                       {id, 読み[i % 5], "客" + id, 100 - i % 7});
+        for (int k = 0; k < 3; ++k)
+          問合せ試験::実行("INSERT INTO 購入記録 (顧客ID, 分類1ID, 分類2ID, 品名, 購入年月日, 入出庫数, 購入価格) "
+                         "VALUES (?, ?, '0001', ?, ?, 1, '100')",
+                         {id, k % 2 ? "0001" : "0002", "品" + id + QString::number(k),
+                          QString("2025/0%1/01").arg(3 - k + i % 2)});
+      }
+      t.commit();
+    }
+    MsgResponder r;
+    顧客_購入記録調べ w;
+    w.show();
+    if (kana) w.Checkあいうえお順->click();
+    QVERIFY(w.VScroll1->maximum() > 0);
+    w.VScroll1->setValue(w.VScroll1->maximum());
+    問合せ::購入記録抽出("全顧客", {});
+    問合せ::購入表示 方;
+    方.かな順 = kana;
+    const std::vector<問合せ::保有行> 全部 = 問合せ::購入一覧作成(方).行;
+    // The last record, above the blank row that ends the list.
+    const int 最後 = int(全部.size()) - w.VScroll1->value() * w.スクロール倍率 - 1;
+    QVERIFY(最後 > 1 && 最後 <= 60);
+    QCOMPARE(w.Lbl[1][最後]->text(), 全部[全部.size() - 2].セル[1]);
+    QCOMPARE(問合せ試験::一覧の行(w.行データ()), 問合せ試験::一覧の行(全部));
+    const int n = db::scalar(共通接続, "SELECT COUNT(*) FROM TEMP_抽出済みデータ").toInt();
+    const int c = db::scalar(共通接続, "SELECT COUNT(DISTINCT 顧客ID) FROM TEMP_抽出済みデータ").toInt();
+    QCOMPARE(w.Lbl対象者総数->text(), QString::number(c));
+    QCOMPARE(w.Lbl総頁数->text(), 問合せ::保有頁見込み(n, c));
+    QCOMPARE(w.ProgressBar1->maximum(), 問合せ::保有進捗最大(n, c));
+  }
+
   // A finished list, on screen or on paper, leaves the bar full.
   void recordProgressEndsFull() {
     MsgResponder r;
@@ -146,7 +201,7 @@ class TestPurchaseScreens : public QObject {
     QVERIFY(s->ComDM印刷->isHidden());
     QVERIFY(s->Checkあいうえお順->isHidden());
     QVERIFY(!s->Comb客層[0]->isEnabled());
-    QCOMPARE(問合せ試験::作業表("品名"), (QStringList{"テレビ", "ラジオ"}));
+    QCOMPARE(記録の品名(*s), (QStringList{"テレビ", "ラジオ"}));
     s->Com条件設定_Click();
     QVERIFY(s->Check未登録出力->isHidden());
     s->Com条件設定完了_Click();
@@ -244,7 +299,7 @@ class TestPurchaseScreens : public QObject {
     QVERIFY(s);
     QCOMPARE(s->Lbl客ID->text(), "100001");
     QCOMPARE(s->Txt年月日[1]->text(), w.Txt年月日[1]->text());
-    QCOMPARE(問合せ試験::作業表("品名"), QStringList{"テレビ"});
+    QCOMPARE(記録の品名(*s), QStringList{"テレビ"});
     QCOMPARE(r.件数(), 0);
     s->close();
   }
@@ -257,7 +312,17 @@ class TestPurchaseScreens : public QObject {
     w.show();
     一月(w);
     顧客_購入記録調べ o;
-    o.show();  // replaces the work table
+    o.show();
+    // Its printout builds its own result into the shared work table.
+    {
+      auto 機 = 問合せ試験::記録機();
+      r.答え({msgbox::vbYes});
+      const auto 版 = 抽出テーブル版();
+      o.Com印刷_Click();
+      QVERIFY(抽出テーブル版() != 版);
+      printing::システムプリンター設定(nullptr);
+    }
+    r.消去();
     w.ComDM印刷_Click();
     QCOMPARE(表の列("お買上額集計", "顧客ID", "ID2"), (QStringList{"100000", "100002", "100001", "100003"}));
     QCOMPARE(表の列("お買上額集計", "お買上累計", "ID2"), (QStringList{"3000", "-2001", "15000", "0"}));

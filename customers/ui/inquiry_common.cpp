@@ -14,7 +14,9 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "common/byte_width.h"
@@ -641,21 +643,23 @@ bool PerCustomerList::条件を読む(const QString& 対象, 問合せ::購入�
   return 条件読み(*this, 対象, 条件, 日付で止める);
 }
 
-void PerCustomerList::抽出(const QString& 対象, std::function<void()> 問合せ) {
+void PerCustomerList::抽出(const QString& 対象, 問合せ::一覧文 文, std::function<void()> 問合せ) {
   頁番号 = 0;
   const bool 全 = 対象 == 全顧客;
   Checkあいうえお順->setVisible(全);
   ComDM印刷->setVisible(全);
+  文_ = std::move(文);
   最後の問合せ_ = std::move(問合せ);
-  最後の問合せ_();
-  版_ = 抽出テーブル版();
+  作成済み_ = false;
 }
 
 void PerCustomerList::自分の結果へ() {
-  // Another inquiry window has replaced the shared table since: build ours again.
-  if (最後の問合せ_ && 版_ != 抽出テーブル版()) {
+  // Not built yet, or another inquiry window has replaced the shared table
+  // since: build ours.
+  if (最後の問合せ_ && (!作成済み_ || 版_ != 抽出テーブル版())) {
     最後の問合せ_();
     版_ = 抽出テーブル版();
+    作成済み_ = true;
   }
 }
 
@@ -685,48 +689,77 @@ void PerCustomerList::一名を出す(const QString& 顧客ID) {
 void PerCustomerList::コントロール配列データ消去() {
   for (auto& col : Lbl)
     for (int i = 1; i <= 60; ++i) col[i]->clear();
-  行_.clear();
+  一覧_ = {};
+  読み_.reset();
+}
+
+const std::vector<問合せ::保有行>& PerCustomerList::行データ() {
+  行を読む(std::numeric_limits<int>::max());
+  return 一覧_.行;
+}
+
+bool PerCustomerList::行を読む(int 行数) {
+  if (!読み_ || 読み_->終わり()) return false;
+  // A little ahead, so that a step of the scroll bar seldom reads.
+  読み_->読む(一覧_, 行数 > std::numeric_limits<int>::max() - 200 ? 行数 : 行数 + 200);
+  // Read to its end, the list's length is what was read: the limit where it
+  // was cut, or what another workstation wrote since the totals.
+  if (!読み_->終わり() || int(一覧_.行.size()) + 1 == 行数_) return false;
+  行数_ = int(一覧_.行.size()) + 1;
+  const QSignalBlocker b(VScroll1);
+  スクロール範囲();
+  return true;
 }
 
 void PerCustomerList::出力実行(const QString& 出力先) {
   const bool 画面 = 出力先 == QStringLiteral("画面");
   出力前();
-  if (画面) コントロール配列データ消去();
-  const int n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt();
-  if (n == 0) {
-    for (QWidget* w : std::initializer_list<QWidget*>{Com印刷, ComDM印刷, Comエクスポート}) w->setEnabled(false);
-    空の時();
-    return;
-  }
-  for (QWidget* w : std::initializer_list<QWidget*>{Com印刷, ComDM印刷, Comエクスポート}) w->setEnabled(true);
-  const int c = db::scalar(共通接続, QStringLiteral("SELECT COUNT(DISTINCT 顧客ID) FROM TEMP_抽出済みデータ")).toInt();
-  ProgressBar1->setMaximum(問合せ::保有進捗最大(n, c));
-  auto 進捗 = [this](int v) { ProgressBar1->setValue(std::min(v, ProgressBar1->maximum())); };
+  auto 有無 = [this](bool 有り) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Com印刷, ComDM印刷, Comエクスポート}) w->setEnabled(有り);
+    if (!有り) 空の時();
+    return 有り;
+  };
   if (!画面) {
+    自分の結果へ();
+    const int n = db::scalar(共通接続, QStringLiteral("SELECT COUNT(*) FROM TEMP_抽出済みデータ")).toInt();
+    if (!有無(n > 0)) return;
+    const int c = db::scalar(共通接続, QStringLiteral("SELECT COUNT(DISTINCT 顧客ID) FROM TEMP_抽出済みデータ")).toInt();
+    ProgressBar1->setMaximum(問合せ::保有進捗最大(n, c));
+    auto 進捗 = [this](int v) { ProgressBar1->setValue(std::min(v, ProgressBar1->maximum())); };
     printing::キャンバス& p = printing::Printer();
     印刷機へ(p, [&] { 印刷(p, 進捗); });
     // The bar moves with the goods lines only; a finished run fills it.
     ProgressBar1->setValue(ProgressBar1->maximum());
     return;
   }
+  コントロール配列データ消去();
+  // The list is read from the query itself: its totals first, then the
+  // rows the list area shows, the rest as it scrolls.
+  if (文_) 読み_ = 読み手(*文_);
+  const 問合せ::一覧合計 計 = 読み_ ? 読み_->合計() : 問合せ::一覧合計{};
+  if (!有無(計.件数 > 0)) {
+    読み_.reset();
+    return;
+  }
+  ProgressBar1->setMaximum(問合せ::保有進捗最大(計.件数, 計.顧客数));
   // The heading strip and the title of the list.
   ++頁番号;
   Txt題名->setText(題名());
   Pictトップ->setText(見出し());
-  問合せ::保有一覧 r = 一覧作成(進捗);
-  ProgressBar1->setValue(ProgressBar1->maximum());
-  行_ = std::move(r.行);
-  抽出終了知らせ(r.打切り);
   {
     const QSignalBlocker b(VScroll1);
     VScroll1->setValue(0);
   }
-  行数_ = int(行_.size()) + 1;
+  行数_ = 計.行数 + 1;
   刻み_ = 行数_ > 32000 ? 2 : 1;
   スクロール範囲();
   表示(VScroll1->value());
-  Lbl総頁数->setText(問合せ::保有頁見込み(n, c));
-  Lbl対象者総数->setText(QString::number(c));
+  ProgressBar1->setValue(ProgressBar1->maximum());
+  Lbl総頁数->setText(問合せ::保有頁見込み(計.件数, 計.顧客数));
+  Lbl対象者総数->setText(QString::number(計.顧客数));
+  // Said with the rows in place: a window on the screen shows them behind
+  // the message.
+  抽出終了知らせ(計.打切り);
 }
 
 QString PerCustomerList::見出し文(std::initializer_list<std::pair<int, QString>> 列) {
@@ -754,7 +787,8 @@ void PerCustomerList::行配置(const QString& 区分, int 色, int i) {
 }
 
 void PerCustomerList::表示(int 値) {
-  一覧の表示(Lbl, 行_, 値 * 刻み_, [this](const 問合せ::保有行& x, int i) { 行配置(x.区分, x.色, i); });
+  if (行を読む(値 * 刻み_ + 60)) 値 = std::min(値, VScroll1->value());
+  一覧の表示(Lbl, 一覧_.行, 値 * 刻み_, [this](const 問合せ::保有行& x, int i) { 行配置(x.区分, x.色, i); });
 }
 
 void PerCustomerList::一名選択(const QString& 顧客ID) {

@@ -7,9 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "customers/inquiries.h"
+#include "customers/inquiry_common.h"
 #include <initializer_list>
 #include <utility>
 
@@ -212,8 +215,8 @@ class PerCustomerList : public QWidget {
 
   int16_t 日付入力先番号 = 0;
   int 頁番号 = 0;
-  // The row store behind the label grid, row 1 first.
-  const std::vector<問合せ::保有行>& 行データ() const { return 行_; }
+  // The row store behind the label grid, row 1 first, read to its end.
+  const std::vector<問合せ::保有行>& 行データ();
 
   QLabel *Lbl客ID, *Lbl総頁数, *Lbl対象者総数;
   QLineEdit *Txt題名, *Txtかな名;
@@ -264,7 +267,8 @@ class PerCustomerList : public QWidget {
   // The hooks.
   virtual bool 準備(const QString& 対象) = 0;  // the screen's 出力_準備; false when it stopped
   virtual QString 見出し() const = 0;          // the heading strip
-  virtual 問合せ::保有一覧 一覧作成(const std::function<void(int)>& 進捗) = 0;
+  // The screen list of 文 in the list's order, read as it is shown.
+  virtual std::unique_ptr<問合せ::頁読み> 読み手(const 問合せ::一覧文& 文) = 0;
   virtual void 印刷(printing::キャンバス& p, const std::function<void(int)>& 進捗) = 0;
   virtual bool 書き出す(const QString& フォルダー) = 0;  // true when the workbook was written
   virtual int 地色(int 色) = 0;                          // a row's background by its text colour
@@ -277,9 +281,11 @@ class PerCustomerList : public QWidget {
   // says so, puts the focus on it and gives false.
   bool 条件を読む(const QString& 対象, 問合せ::保有条件& 条件, bool 日付で止める);
   bool 条件を読む(const QString& 対象, 問合せ::購入条件& 条件, bool 日付で止める);
-  // Runs 問合せ for 対象 now, and again whenever another window has replaced
-  // the shared table before this one's result is used.
-  void 抽出(const QString& 対象, std::function<void()> 問合せ);
+  // Takes 文 as the result of 対象: the screen reads its rows from 文 itself,
+  // and 問合せ builds the shared table from it when the table is first
+  // used (printing, export, a saved list), and again whenever another
+  // window has replaced the table before this one's result is used.
+  void 抽出(const QString& 対象, 問合せ::一覧文 文, std::function<void()> 問合せ);
   // One customer from the card: no way back to everyone, no hand-off.
   void 一名の形(QWidget* 他にも隠す = nullptr);
   void 一名を出す(const QString& 顧客ID);
@@ -303,10 +309,17 @@ class PerCustomerList : public QWidget {
   void 一名選択(const QString& 顧客ID);
   void スクロール範囲();
   void 行配置(const QString& 区分, int 色, int i);
+  // Reads the list on to 行数 rows (a little beyond); once the list is read
+  // to its end, its row count and scroll range follow what was read (true
+  // when they changed).
+  bool 行を読む(int 行数);
 
   違い 違い_;
-  std::vector<問合せ::保有行> 行_;
+  問合せ::保有一覧 一覧_;
+  std::unique_ptr<問合せ::頁読み> 読み_;
+  std::optional<問合せ::一覧文> 文_;
   std::uint64_t 版_ = 0;
+  bool 作成済み_ = false;  // the shared table holds this window's result
   std::function<void()> 最後の問合せ_;
   bool 点検中_ = false;
   bool 復元済み_ = false;

@@ -36,7 +36,8 @@ void OwnedGoodsInquiryScreen::一名出力(const QString& 顧客ID) {
 void OwnedGoodsInquiryScreen::出力_準備(const QString& 対象) {
   問合せ::保有条件 c;
   条件を読む(対象, c, false);
-  抽出(対象, [対象, c] { 問合せ::保有抽出(対象, c); });
+  const 問合せ::一覧文 文 = 問合せ::保有文(対象, c);
+  抽出(対象, 文, [文] { 問合せ::保有抽出(文); });
 }
 
 bool OwnedGoodsInquiryScreen::準備(const QString& 対象) {
@@ -52,8 +53,8 @@ QString OwnedGoodsInquiryScreen::見出し() const {
                  {68, 分類2見出し}});
 }
 
-問合せ::保有一覧 OwnedGoodsInquiryScreen::一覧作成(const std::function<void(int)>& 進捗) {
-  return 問合せ::保有一覧作成(Checkあいうえお順->isChecked(), 進捗);
+std::unique_ptr<問合せ::頁読み> OwnedGoodsInquiryScreen::読み手(const 問合せ::一覧文& 文) {
+  return 問合せ::保有頁読み作成(文, Checkあいうえお順->isChecked());
 }
 
 void OwnedGoodsInquiryScreen::印刷(printing::キャンバス& p, const std::function<void(int)>& 進捗) {

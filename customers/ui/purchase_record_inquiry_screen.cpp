@@ -94,7 +94,8 @@ bool PurchaseRecordInquiryScreen::出力_準備(const QString& 対象) {
   問合せ::購入条件 c;
   // A date that does not convert would bound the records by a marker.
   if (!条件を読む(対象, c, true)) return false;
-  抽出(対象, [対象, c] { 問合せ::購入記録抽出(対象, c); });
+  const 問合せ::一覧文 文 = 問合せ::購入記録文(対象, c);
+  抽出(対象, 文, [文] { 問合せ::購入記録抽出(文); });
   return true;
 }
 
@@ -120,8 +121,8 @@ QString PurchaseRecordInquiryScreen::見出し() const {
                  {68, 商品メモ表示FLAG ? QStringLiteral("商品メモ") : 分類2見出し}});
 }
 
-問合せ::保有一覧 PurchaseRecordInquiryScreen::一覧作成(const std::function<void(int)>& 進捗) {
-  return 問合せ::購入一覧作成(表示方法(), 進捗);
+std::unique_ptr<問合せ::頁読み> PurchaseRecordInquiryScreen::読み手(const 問合せ::一覧文& 文) {
+  return 問合せ::購入頁読み作成(文, 表示方法());
 }
 
 void PurchaseRecordInquiryScreen::印刷前() {
@@ -164,8 +165,7 @@ void PurchaseRecordInquiryScreen::Lbl商品メモ_Click() {
     Lbl商品メモ->setText(分類2見出し);
     商品メモ表示FLAG = 1;
   }
-  // The rows come from the table as it stands; no new query.
-  自分の結果へ();
+  // The rows are read again under the same conditions; no new work table.
   出力実行(QStringLiteral("画面"));
 }
 

@@ -45,7 +45,7 @@ class PurchaseRecordInquiryScreen : public PerCustomerList {
   問合せ::購入表示 表示方法() const;
   bool 準備(const QString& 対象) override;
   QString 見出し() const override;
-  問合せ::保有一覧 一覧作成(const std::function<void(int)>& 進捗) override;
+  std::unique_ptr<問合せ::頁読み> 読み手(const 問合せ::一覧文& 文) override;
   void 印刷(printing::キャンバス& p, const std::function<void(int)>& 進捗) override;
   bool 書き出す(const QString& フォルダー) override;
   int 地色(int 色) override;

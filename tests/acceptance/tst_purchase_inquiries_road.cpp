@@ -4,10 +4,12 @@
 // and read back.
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "common/globals.h"
 #include "platform/ui/grid.h"
+#include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
 #include "tests/support/xlsx_read.h"
 
@@ -122,7 +124,19 @@ class TestPurchaseInquiriesRoad : public QObject {
     QCOMPARE(部品<QLabel>(k, "Lbl客ID")->text(), "100001");
     QCOMPARE(部品<QLineEdit>(k, "Txt題名")->text(), "山田太郎");
     QCOMPARE(部品<QLabel>(k, "Lbl対象者総数")->text(), "1");
-    QCOMPARE(行("SELECT 品名 FROM TEMP_抽出済みデータ").size(), 150);  // the December TV is out
+    // The list reads its rows as it scrolls: the wheel over the list takes
+    // it to its end, the last of the 150 records of the period; the
+    // December TV, which would come first, is out.
+    QCOMPARE(要素<QLabel>(k, "Lbl_1", 2)->text(), "品000");
+    auto* 棒 = 部品<QScrollBar>(k, "VScroll1");
+    QVERIFY(棒->maximum() > 0);
+    for (int i = 0; i < 100 && 棒->value() < 棒->maximum(); ++i) desktop_input::ホイール(部品(k, "Pict外側"), 5);
+    QCOMPARE(棒->value(), 棒->maximum());
+    QStringList 下の品;
+    for (int i = 1; i <= 60; ++i)
+      if (QLabel* l = 要素<QLabel>(k, "Lbl_1", i); l && l->isVisible() && !l->text().isEmpty()) 下の品 << l->text();
+    QVERIFY2(!下の品.isEmpty() && 下の品.last() == "品149", qPrintable(下の品.join(",")));
+    QVERIFY(!下の品.contains("テレビ"));
     QVERIFY(部品<QWidget>(k, "ComDM印刷")->isHidden());
     押す(部品<QAbstractButton>(k, "Comキャンセル"));
     QCOMPARE(shop.答え.新着(), QStringList{});
