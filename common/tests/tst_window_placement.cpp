@@ -663,6 +663,7 @@ class TestWindowPlacement : public QObject {
     主窓 m({1500, 1200, 9000, 7500});
     m.w.show();
     QWidget* menu = m.子("メニューFORM", {0, 0, 6000, 4500});
+    const 暫定 メニュー画面(screen_place::メニュー画面判定設定, この窓(menu));
     window_placement::保存("会計_振替入力", 位置(1, 2, 3, 4));
     const QRect before = m.w.geometry(), menuBefore = menu->parentWidget()->geometry();
 
@@ -684,6 +685,7 @@ class TestWindowPlacement : public QObject {
     主窓 m({1500, 1200, 9000, 7500});
     m.w.show();
     QWidget* menu = m.子("メニューFORM", {0, 0, 6000, 4500});
+    const 暫定 メニュー画面(screen_place::メニュー画面判定設定, この窓(menu));
     QPointer<QWidget> child = m.子("会計_振替入力", {300, 300, 6000, 4500});
     保存する画面 outside("選択_マスター");
     画面矩形設定(&outside, {3000, 3000, 6000, 4500});
