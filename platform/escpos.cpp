@@ -32,7 +32,7 @@ QImage 二値化(const QImage& 画像) {
   return r;
 }
 
-int 帯の行数(int 幅バイト) { return std::clamp((帯バイト上限 - 8) / std::max(幅バイト, 1), 1, 帯高); }
+int 帯の行数(int 幅バイト) { return std::clamp((receipt_device::帯バイト上限 - 8) / std::max(幅バイト, 1), 1, 帯高); }
 
 QByteArray ラスター(const QImage& 二値) {
   QByteArray out;
@@ -57,23 +57,6 @@ QByteArray ラスター(const QImage& 二値) {
     }
   }
   return out;
-}
-
-QList<qsizetype> 切れ目(const QByteArray& バイト) {
-  QList<qsizetype> r;
-  for (qsizetype i = 0; i + 8 <= バイト.size();) {
-    if (バイト[i] == 0x1d && バイト[i + 1] == 0x76 && バイト[i + 2] == 0x30) {
-      if (i > 0 && (r.isEmpty() || r.last() < i)) r << i;
-      const int xb = uchar(バイト[i + 4]) | uchar(バイト[i + 5]) << 8;
-      const int 行 = uchar(バイト[i + 6]) | uchar(バイト[i + 7]) << 8;
-      i = std::min(バイト.size(), i + 8 + qsizetype(xb) * 行);
-      r << i;
-    } else {
-      ++i;
-    }
-  }
-  if (r.isEmpty() || r.last() < バイト.size()) r << バイト.size();
-  return r;
 }
 
 QImage ラスター復号(const QByteArray& バイト) {

@@ -19,10 +19,6 @@ namespace escpos {
 inline constexpr double 解像度 = 203;              // dots per inch
 inline constexpr double ドット = 1440.0 / 解像度;  // twips of one dot
 inline constexpr int 帯高 = 64;                    // rows of one raster band, at most
-// Bytes of a band at most, its header included: a pipe takes a write that
-// size whole or not at all, so a device that stops taking bytes is never
-// left in the middle of a band (receipt_device writes band by band).
-inline constexpr int 帯バイト上限 = 4096;
 
 // Dots across the printable width of a roll: 576 for 80 mm paper and
 // wider, 384 for narrower (58 mm).
@@ -32,14 +28,11 @@ int 印字幅(double 紙幅mm);
 // colour index 1 black.
 QImage 二値化(const QImage& 画像);
 // Rows of a band of that many bytes across: 帯高, fewer where a band would
-// exceed 帯バイト上限.
+// exceed receipt_device::帯バイト上限 (the device is written band by band).
 int 帯の行数(int 幅バイト);
 // The image as GS v 0 bands of 帯の行数 rows (the last one shorter), its
 // width rounded up to whole bytes.
 QByteArray ラスター(const QImage& 二値);
-// Where the bytes may be cut between writes: the end of each GS v 0 band and
-// of the stretch before it, in order, the last one the size of the bytes.
-QList<qsizetype> 切れ目(const QByteArray& バイト);
 // The bands of the bytes read back into one image (white where nothing was
 // sent), for checks; other commands are skipped.
 QImage ラスター復号(const QByteArray& バイト);

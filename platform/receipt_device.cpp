@@ -11,7 +11,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "platform/escpos.h"
 #include "platform/print_queue.h"
 #include "platform/printing.h"
 #include <algorithm>
@@ -91,7 +90,7 @@ class 装置 {
   // nothing for the limit, saying how much it took.
   void 書く(const QByteArray& バイト) {
     qsizetype 済 = 0;
-    for (const qsizetype 末 : escpos::切れ目(バイト)) {
+    for (const qsizetype 末 : 切れ目(バイト)) {
       QElapsedTimer 待ち;
       待ち.start();
       while (済 < 末) {
@@ -229,6 +228,23 @@ QByteArray 制御文字(QChar 文字) {
     case u'6': return 用紙カット();
     default: return {};
   }
+}
+
+QList<qsizetype> 切れ目(const QByteArray& バイト) {
+  QList<qsizetype> r;
+  for (qsizetype i = 0; i + 8 <= バイト.size();) {
+    if (バイト[i] == 0x1d && バイト[i + 1] == 0x76 && バイト[i + 2] == 0x30) {
+      if (i > 0 && (r.isEmpty() || r.last() < i)) r << i;
+      const int xb = uchar(バイト[i + 4]) | uchar(バイト[i + 5]) << 8;
+      const int 行 = uchar(バイト[i + 6]) | uchar(バイト[i + 7]) << 8;
+      i = std::min(バイト.size(), i + 8 + qsizetype(xb) * 行);
+      r << i;
+    } else {
+      ++i;
+    }
+  }
+  if (r.isEmpty() || r.last() < バイト.size()) r << バイト.size();
+  return r;
 }
 
 void 送信(const QString& 機器名, const QByteArray& バイト) {

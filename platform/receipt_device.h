@@ -10,6 +10,7 @@
 // through libcups; the built-in PDF printer has none. Tests point a
 // printer at a plain file and read the bytes back.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -100,10 +101,18 @@ QByteArray 用紙カット();  // GS V 66 0: feed to the cutter and cut
 // other character nothing.
 QByteArray 制御文字(QChar 文字);
 
+// Bytes of a raster band at most, its header included: a pipe takes a
+// write that size whole or not at all, so a device that stops taking bytes
+// is never left in the middle of a band.
+inline constexpr int 帯バイト上限 = 4096;
+// Where the bytes may be cut between writes: the end of each GS v 0 band and
+// of the stretch before it, in order, the last one the size of the bytes.
+QList<qsizetype> 切れ目(const QByteArray& バイト);
+
 // Sends the bytes to the printer's device; throws 機器エラー when it has
 // none or the device refuses them. A device file is written a raster band
-// at a time (escpos::切れ目), each band whole where the device takes it so
-// (a pipe), so a device that stops taking bytes is not left inside a band.
+// at a time (切れ目), each band whole where the device takes it so (a
+// pipe), so a device that stops taking bytes is not left inside a band.
 void 送信(const QString& 機器名, const QByteArray& バイト);
 
 // The status library. Only the values passed and the test for 0 matter to

@@ -27,6 +27,9 @@
 #include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
+// Rows are brace lists that leave the other fields at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 using 帳簿試験::行一覧;
 using msgbox::vbNo;
 using msgbox::vbYes;
@@ -115,7 +118,66 @@ void 壊れた交換ファイル(const QString& ファイル, const QString& 種
   }
 }
 
+
+// A way of taking templates in, and a file changed for it.
+enum class 取込み { 追加, 入換え, 戻す };
+enum class 結末 { 入る, 残る, 断る };  // the template goes in, it stays out, the file is refused
+struct 取込み例 {
+  取込み 方法 = 取込み::追加;
+  QString 変更;              // SQL on the file; empty: none
+  結末 結果 = 結末::入る;
+  QString 注記;              // in the last message; empty: no note
+  bool 七行 = false;         // template 1001 with six rows more on the file
+  int 本の番号 = 1001;       // the book's own template
+  QString 入った形;          // what the template that went in meets, as the file has it
+};
+
+QString 方法名(取込み m) {
+  switch (m) {
+    case 取込み::追加: return "追加";
+    case 取込み::入換え: return "入換え";
+    case 取込み::戻す: return "戻す";
+  }
+  return {};
+}
+
+void 交換ファイルを変える(const QString& ファイル, const 取込み例& 例) {
+  db::Connection f;
+  f.open(ファイル);
+  if (例.七行) {
+    // the same columns, in the table's order, six more rows of template 1001
+    QStringList 列;
+    db::Query q(f, "SELECT name FROM pragma_table_info('簡単入力用仕訳データ')");
+    while (q.next()) 列 << q.text(0);
+    const QString 選 = 列.join(", ");
+    db::exec(f, "INSERT INTO 簡単入力用仕訳データ (" + 選 + ") SELECT " + 選 +
+                    " FROM 簡単入力用仕訳データ, (SELECT 1 AS k UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION "
+                    "SELECT 5 UNION SELECT 6) WHERE 登録番号 = 1001");
+  } else if (!例.変更.isEmpty()) {
+    db::exec(f, 例.変更);
+  }
+  f.close();
+}
+
+// The last message of a take-in that went through, of the file's two templates.
+QString 完了文(取込み m, bool 両方) {
+  const QString 内 = 両方 ? QString() : QStringLiteral("2件の内 1件");
+  switch (m) {
+    case 取込み::戻す:
+      return 両方 ? QStringLiteral("簡単仕訳用データを 元に 戻しました")
+                  : QStringLiteral("簡単仕訳用データを 元に 戻しました\r\r控えの 簡単仕訳 2件の内 1件を 戻しました");
+    case 取込み::追加:
+      return "簡単仕訳用データの 追加 完了です\r\rファイルの 簡単仕訳 " + (両方 ? QStringLiteral("2件を 全て") : 内 + "を") +
+             " 追加しました";
+    case 取込み::入換え:
+      return "簡単仕訳用データの 入換え 完了です\r\rファイルの 簡単仕訳 " + (両方 ? QStringLiteral("2件") : 内) + "に 入換えました";
+  }
+  return {};
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(取込み例)
 
 class TestEasyJournalScreens : public QObject {
   Q_OBJECT
@@ -588,93 +650,71 @@ class TestEasyJournalScreens : public QObject {
   // what the editor will not take. A file of which nothing can go in is
   // refused and the book stays as it was.
   void importChecksByMode_data() {
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<QString>("change");  // on the file
-    QTest::addColumn<QString>("result");  // "in", "out", "refused"
-    QTest::addColumn<QString>("note");    // in the last message; empty: no note
+    QTest::addColumn<取込み例>("row");
     const QString 表 = "UPDATE 簡単入力用仕訳データ SET ";
     const QString 一 = " WHERE 登録番号 = 1001";
-    for (const char* m : {"追加", "入換え", "戻す"}) {
-      const QString 区分 = QString::fromUtf8(m);
-      QTest::addRow("%s: blank memo", m) << 区分 << 表 + "摘要文 = ' '" + 一 << "in"
-                                         << "の 摘要文が 空白です (使う前に 再編集で 摘要文を 入れて下さい)";
-      QTest::addRow("%s: memo of 51 characters", m) << 区分 << 表 + "摘要文 = printf('%.51c', '長')" + 一 << "in"
-                                                    << "の 摘要文が 50文字を 超えています";
-      QTest::addRow("%s: memo of 50 characters", m) << 区分 << 表 + "摘要文 = printf('%.50c', '長')" + 一 << "in"
-                                                    << "";
-      QTest::addRow("%s: description of 73 bytes", m)
-          << 区分 << 表 + "説明項目 = printf('%.36c', '説') || 'a'" + 一 << "in"
-          << "の 説明文が 長すぎます (再編集で 保存する前に 短くして下さい)";
-      QTest::addRow("%s: description of 72 bytes", m) << 区分 << 表 + "説明項目 = printf('%.36c', '説')" + 一
-                                                      << "in" << "";
-      QTest::addRow("%s: seven rows", m) << 区分 << "INSERT" << "in" << "の 7行目から後は 使われません";
-      QTest::addRow("%s: an account the chart lacks", m) << 区分 << 表 + "借方科目 = '9876'" + 一 << "in"
-                                                         << "の 科目コード [ 9876 ] は 勘定科目に 登録されていません";
-      QTest::addRow("%s: amount of eleven digits", m) << 区分 << 表 + "借方金額 = '10000000000'" + 一 << "in" << "";
-      QTest::addRow("%s: letters for an amount", m) << 区分 << 表 + "借方金額 = 'abc'" + 一 << "out"
-                                                    << "ファイルの 登録番号 [ 1001 ] の 金額 [ abc ] が 正しくありません";
-      QTest::addRow("%s: amount beyond a double", m) << 区分 << 表 + "貸方金額 = '1e400'" + 一 << "out"
-                                                     << "ファイルの 登録番号 [ 1001 ] の 金額 [ 1e400 ] が";
-      QTest::addRow("%s: NUL in the memo", m) << 区分 << 表 + "摘要文 = 'A' || char(0) || 'B'" + 一 << "out"
-                                              << "ファイルの 登録番号 [ 1001 ] の 摘要文に 使えない文字が 有ります";
-      QTest::addRow("%s: a line feed in the description", m)
-          << 区分 << 表 + "説明項目 = 'A' || char(10) || 'B'" + 一 << "out"
-          << "ファイルの 登録番号 [ 1001 ] の 説明文に 使えない文字が 有ります";
-      QTest::addRow("%s: a number that is no number", m) << 区分 << 表 + "登録番号 = 'abc'" + 一 << "out"
-                                                         << "ファイルの 登録番号 [ abc ] は 使えない番号です";
-      QTest::addRow("%s: nothing sound", m) << 区分 << 表 + "借方金額 = 'abc'" << "refused"
-                                            << "登録番号 [ 1001 ] の 金額 [ abc ] が 正しくありません\r"
-                                               "登録番号 [ 1002 ] の 金額 [ abc ] が 正しくありません";
+    const auto 行 = [](const QString& 名, const 取込み例& 例) { QTest::newRow(qPrintable(名)) << 例; };
+    for (const 取込み m : {取込み::追加, 取込み::入換え, 取込み::戻す}) {
+      const QString 名 = 方法名(m) + ": ";
+      行(名 + "blank memo", {.方法 = m, .変更 = 表 + "摘要文 = ' '" + 一,
+                             .注記 = "の 摘要文が 空白です (使う前に 再編集で 摘要文を 入れて下さい)", .入った形 = "摘要文 = ' '"});
+      行(名 + "memo of 51 characters", {.方法 = m, .変更 = 表 + "摘要文 = printf('%.51c', '長')" + 一,
+                                        .注記 = "の 摘要文が 50文字を 超えています", .入った形 = "length(摘要文) = 51"});
+      行(名 + "memo of 50 characters", {.方法 = m, .変更 = 表 + "摘要文 = printf('%.50c', '長')" + 一});
+      行(名 + "description of 73 bytes",
+         {.方法 = m, .変更 = 表 + "説明項目 = printf('%.36c', '説') || 'a'" + 一,
+          .注記 = "の 説明文が 長すぎます (再編集で 保存する前に 短くして下さい)", .入った形 = "length(説明項目) = 37"});
+      行(名 + "description of 72 bytes", {.方法 = m, .変更 = 表 + "説明項目 = printf('%.36c', '説')" + 一});
+      行(名 + "seven rows", {.方法 = m, .注記 = "の 7行目から後は 使われません", .七行 = true});
+      行(名 + "an account the chart lacks", {.方法 = m, .変更 = 表 + "借方科目 = '9876'" + 一,
+                                             .注記 = "の 科目コード [ 9876 ] は 勘定科目に 登録されていません",
+                                             .入った形 = "借方科目 = '9876'"});
+      行(名 + "amount of eleven digits", {.方法 = m, .変更 = 表 + "借方金額 = '10000000000'" + 一});
+      行(名 + "letters for an amount", {.方法 = m, .変更 = 表 + "借方金額 = 'abc'" + 一, .結果 = 結末::残る,
+                                        .注記 = "ファイルの 登録番号 [ 1001 ] の 金額 [ abc ] が 正しくありません"});
+      行(名 + "amount beyond a double",
+         {.方法 = m, .変更 = 表 + "貸方金額 = '1e400'" + 一, .結果 = 結末::残る,
+          .注記 = "ファイルの 登録番号 [ 1001 ] の 金額 [ 1e400 ] が"});
+      行(名 + "NUL in the memo", {.方法 = m, .変更 = 表 + "摘要文 = 'A' || char(0) || 'B'" + 一, .結果 = 結末::残る,
+                                  .注記 = "ファイルの 登録番号 [ 1001 ] の 摘要文に 使えない文字が 有ります"});
+      行(名 + "a line feed in the description", {.方法 = m, .変更 = 表 + "説明項目 = 'A' || char(10) || 'B'" + 一, .結果 = 結末::残る,
+                                                 .注記 = "ファイルの 登録番号 [ 1001 ] の 説明文に 使えない文字が 有ります"});
+      行(名 + "a number that is no number", {.方法 = m, .変更 = 表 + "登録番号 = 'abc'" + 一, .結果 = 結末::残る,
+                                             .注記 = "ファイルの 登録番号 [ abc ] は 使えない番号です"});
+      行(名 + "nothing sound", {.方法 = m, .変更 = 表 + "借方金額 = 'abc'", .結果 = 結末::断る,
+                                .注記 = "登録番号 [ 1001 ] の 金額 [ abc ] が 正しくありません\r"
+                                "登録番号 [ 1002 ] の 金額 [ abc ] が 正しくありません"});
     }
     // The replace and the restore keep the file's numbers: one no template can bear stays out.
-    for (const char* m : {"入換え", "戻す"})
-      for (const char* n : {"0", "-1", "4294967295"})
-        QTest::addRow("%s: number %s", m, n) << QString::fromUtf8(m) << 表 + "登録番号 = " + n + 一 << "out"
-                                             << QString("ファイルの 登録番号 [ %1 ] は 使えない番号です").arg(n);
-    QTest::newRow("入換え: number 4294967296") << "入換え" << 表 + "登録番号 = 4294967296" + 一 << "out"
-                                              << "ファイルの 登録番号 [ 4294967296 ] は";
-    QTest::newRow("追加: number 0 is numbered on") << "追加" << 表 + "登録番号 = 0" + 一 << "in" << "";
-    QTest::newRow("追加: number 4294967296 is numbered on") << "追加" << 表 + "登録番号 = 4294967296" + 一 << "in"
-                                                           << "";
-    QTest::newRow("追加: the book's memo") << "追加" << 表 + "摘要文 = 'B'" + 一 << "in"
-                                          << "登録番号 [ 1002 ] の 摘要文は 同じ摘要文が 有るので [ Bの2 ] に しました";
+    for (const 取込み m : {取込み::入換え, 取込み::戻す})
+      for (const QString n : {"0", "-1", "4294967295"})
+        行(方法名(m) + ": number " + n, {.方法 = m, .変更 = 表 + "登録番号 = " + n + 一, .結果 = 結末::残る,
+                                         .注記 = QString("ファイルの 登録番号 [ %1 ] は 使えない番号です").arg(n)});
+    行("入換え: number 4294967296",
+       {.方法 = 取込み::入換え, .変更 = 表 + "登録番号 = 4294967296" + 一, .結果 = 結末::残る,
+        .注記 = "ファイルの 登録番号 [ 4294967296 ] は"});
+    行("追加: number 0 is numbered on", {.方法 = 取込み::追加, .変更 = 表 + "登録番号 = 0" + 一});
+    行("追加: number 4294967296 is numbered on", {.方法 = 取込み::追加, .変更 = 表 + "登録番号 = 4294967296" + 一});
+    行("追加: the book's memo", {.方法 = 取込み::追加, .変更 = 表 + "摘要文 = 'B'" + 一,
+                                .注記 = "登録番号 [ 1002 ] の 摘要文は 同じ摘要文が 有るので [ Bの2 ] に しました"});
     // Past the greatest number a template can bear, the add has none to give.
-    QTest::newRow("追加: no number left") << "追加 after 2147483647" << "" << "refused"
-                                         << "登録番号 [ 1001 ] に 付ける 新しい番号が 有りません";
+    行("追加: no number left", {.方法 = 取込み::追加, .結果 = 結末::断る, .注記 = "登録番号 [ 1001 ] に 付ける 新しい番号が 有りません",
+                                .本の番号 = 2147483647});
   }
   void importChecksByMode() {
-    QFETCH(QString, mode);
-    QFETCH(QString, change);
-    QFETCH(QString, result);
-    QFETCH(QString, note);
+    QFETCH(取込み例, row);
     QTemporaryDir 家;
     const testsupport::暫定 家に(testsupport::環境変数{"HOME"}, 家.path().toLocal8Bit());
-    const bool 戻す = mode == "戻す", 追加 = mode.startsWith("追加");
+    const bool 戻す = row.方法 == 取込み::戻す, 追加 = row.方法 == 取込み::追加;
     雛形(1001, "A", "1111", "1114");
     雛形(1002, "C", "1111", "1113");
     const QString 先 = 戻す ? 簡単仕訳::控えフォルダー() : 簡単仕訳::交換フォルダー();
     QDir().mkpath(先);
     簡単仕訳::交換ファイル書出し(先);
-    {
-      db::Connection f;
-      f.open(QDir(先).filePath(簡単仕訳::交換ファイル名));
-      if (change == "INSERT") {
-        // the same columns, in the table's order, six more rows of template 1001
-        QStringList 列;
-        db::Query q(f, "SELECT name FROM pragma_table_info('簡単入力用仕訳データ')");
-        while (q.next()) 列 << q.text(0);
-        const QString 選 = 列.join(", ");
-        db::exec(f, "INSERT INTO 簡単入力用仕訳データ (" + 選 + ") SELECT " + 選 +
-                        " FROM 簡単入力用仕訳データ, (SELECT 1 AS k UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION "
-                        "SELECT 5 UNION SELECT 6) WHERE 登録番号 = 1001");
-      } else if (!change.isEmpty()) {
-        db::exec(f, change);
-      }
-      f.close();
-    }
+    交換ファイルを変える(QDir(先).filePath(簡単仕訳::交換ファイル名), row);
     // The book holds another template than the file.
     db::exec(共通接続, "DELETE FROM 簡単入力用仕訳データ");
-    雛形(mode.endsWith("2147483647") ? 2147483647 : 1001, "B", "1111", "1113");
+    雛形(row.本の番号, "B", "1111", "1113");
     const QStringList 前 = 雛形行一覧();
     testsupport::MsgResponder 応答;
     応答.答え({vbYes});
@@ -683,17 +723,17 @@ class TestEasyJournalScreens : public QObject {
       受信.Com元に戻す->click();
     } else {
       受信.ファイル選択(簡単仕訳::交換ファイル名);
-      (mode == "入換え" ? 受信.Com入換え : 受信.Com追加)->click();
+      (追加 ? 受信.Com追加 : 受信.Com入換え)->click();
     }
     const QString 最後 = 応答.本文一覧().value(応答.件数() - 1);
     const QString 全部 = 応答.本文一覧().join("\n");
-    if (result == "refused") {
+    if (row.結果 == 結末::断る) {
       QCOMPARE(雛形行一覧(), 前);
-      QVERIFY2(最後.startsWith("取込み出来ません\r\r") && 最後.contains(note), qPrintable(全部));
+      QVERIFY2(最後.startsWith("取込み出来ません\r\r") && 最後.contains(row.注記), qPrintable(全部));
       QVERIFY(受信.isVisible() || !受信.result());
       return;
     }
-    const bool 入る = result == "in";
+    const bool 入る = row.結果 == 結末::入る;
     const auto 件数 = [](const QString& 条件) {
       return db::scalar(共通接続, "SELECT count(DISTINCT 登録番号) FROM 簡単入力用仕訳データ WHERE " + 条件).toInt();
     };
@@ -702,26 +742,17 @@ class TestEasyJournalScreens : public QObject {
     QCOMPARE(件数("摘要文 = 'C'"), 1);
     QCOMPARE(件数("摘要文 = 'B'"), 追加 ? 1 : 0);
     QCOMPARE(件数("1"), (入る ? 2 : 1) + (追加 ? 1 : 0));
-    const QString 内 = 入る ? QString() : QStringLiteral("2件の内 1件");
-    const QString 完了 = 戻す ? 入る ? QStringLiteral("簡単仕訳用データを 元に 戻しました")
-                                     : QStringLiteral("簡単仕訳用データを 元に 戻しました\r\r控えの 簡単仕訳 2件の内 1件を 戻しました")
-                       : 追加 ? "簡単仕訳用データの 追加 完了です\r\rファイルの 簡単仕訳 " +
-                                    (入る ? QStringLiteral("2件を 全て") : 内 + "を") + " 追加しました"
-                              : "簡単仕訳用データの 入換え 完了です\r\rファイルの 簡単仕訳 " + (入る ? QStringLiteral("2件") : 内) +
-                                    "に 入換えました";
-    if (note.isEmpty()) {
+    const QString 完了 = 完了文(row.方法, 入る);
+    if (row.注記.isEmpty()) {
       QCOMPARE(最後, 完了);
     } else {
-      QVERIFY2(最後.startsWith(完了 + "\r\r") && 最後.contains(note), qPrintable(全部));
+      QVERIFY2(最後.startsWith(完了 + "\r\r") && 最後.contains(row.注記), qPrintable(全部));
       if (!入る) QVERIFY2(最後.contains("(取込みませんでした)"), qPrintable(最後));
     }
     // What goes in goes in as the file has it: a blank memo as one blank, long texts whole.
-    if (change.contains("摘要文 = ' '")) QCOMPARE(件数("摘要文 = ' '"), 1);
-    if (change.contains("'%.51c'")) QCOMPARE(件数("length(摘要文) = 51"), 1);
-    if (change.contains("|| 'a'")) QCOMPARE(件数("length(説明項目) = 37"), 1);
-    if (change == "INSERT")
+    if (!row.入った形.isEmpty()) QCOMPARE(件数(row.入った形), 1);
+    if (row.七行)
       QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 簡単入力用仕訳データ WHERE 貸方科目 = '1114'").toInt(), 7);
-    if (change.contains("'9876'")) QCOMPARE(件数("借方科目 = '9876'"), 1);
   }
 
   // A template brought back on an account the chart has since lost shows

@@ -23,6 +23,7 @@
 #include "books/ui/voucher_frame.h"
 #include "common/shell_hooks.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
@@ -188,7 +189,7 @@ void EasyJournalListScreen::closeEvent(QCloseEvent* e) {
 
 void EasyJournalListScreen::作業域表示() {
   QWidget* 親 = parentWidget();
-  if (親 && !qobject_cast<QMdiSubWindow*>(親) && 親->objectName() == "MDI親")
+  if (親 && !qobject_cast<QMdiSubWindow*>(親) && screen_place::主画面か(親))
     if (auto* 域 = 親->findChild<QMdiArea*>()) {
       QMdiSubWindow* 枠 = 作業域へ入れる(域, this);
       connect(域, &QMdiArea::subWindowActivated, this, [this, 枠](QMdiSubWindow* w) {

@@ -12,6 +12,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/date_boxes_ui.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -51,13 +52,11 @@ const char* const 日付ラベル[] = {"Lbl年_毎日データ入力", "Lbl月_�
 // A menu screen with the date labels, as an MDI child of a main window.
 struct メニュー {
   QMainWindow 親;
-  QWidget* 画面;
+  QWidget* 画面 = new QWidget;
+  const testsupport::暫定 判定{screen_place::メニュー画面判定設定, testsupport::この窓(画面)};
   メニュー() {
-    親.setObjectName("MDI親");
     auto* area = new QMdiArea(&親);
     親.setCentralWidget(area);
-    画面 = new QWidget;
-    画面->setObjectName("メニューFORM");
     auto* page = new QFrame(画面);
     for (const char* n : 日付ラベル) (new QLabel(page))->setObjectName(QString::fromUtf8(n));
     area->addSubWindow(画面);
@@ -161,7 +160,7 @@ class TestDateBoxes : public QObject {
 
   void menuScreenWithoutLabels() {
     QWidget placeholder;
-    placeholder.setObjectName("メニューFORM");
+    const testsupport::暫定 判定(screen_place::メニュー画面判定設定, testsupport::この窓(&placeholder));
     placeholder.show();
     メニュー日付表示("2024/05/10");  // the labels it lacks are left alone
     QVERIFY(placeholder.findChildren<QLabel*>().isEmpty());

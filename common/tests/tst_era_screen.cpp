@@ -23,6 +23,7 @@
 #include "platform/era_calendar.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -350,7 +351,7 @@ class TestEraScreen : public QObject {
     screen::設定(QSize(qRound(screen::pixelsToTwipsX(1280)), qRound(screen::pixelsToTwipsY(1024))));
     const auto 戻す = qScopeGuard([] { screen::設定(std::nullopt); });
     QMainWindow main;
-    main.setObjectName("MDI親");
+    const testsupport::暫定 主画面(screen_place::主画面判定設定, testsupport::この窓(&main));
     main.setGeometry(50, 40, 1100, 900);
     main.show();
     EraScreen s;

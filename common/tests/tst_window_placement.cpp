@@ -16,10 +16,14 @@
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "platform/ui/opening_window.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+
+// Rows are brace lists that leave the other fields at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 using namespace testsupport;
 using 行 = std::optional<フォーム位置>;
@@ -66,12 +70,13 @@ struct 保存する画面 : QWidget {
   }
 };
 
-// The main window MDI親 with its work area, at a twips rectangle.
+// The main window with its work area, at a twips rectangle.
 struct 主窓 {
   QMainWindow w;
   QMdiArea* area = new QMdiArea;
+  const 暫定 主画面{screen_place::主画面判定設定, この窓(&w)};
   explicit 主窓(const QRectF& twips = {1500, 1200, 15000, 12000}) {
-    w.setObjectName("MDI親");
+    w.setObjectName("主窓");
     w.setCentralWidget(area);
     画面矩形設定(&w, twips);
   }
@@ -84,12 +89,22 @@ struct 主窓 {
   }
 };
 
+// A main window before the reset and where the reset puts it.
+struct 戻し例 {
+  QSize 画面;                 // the display, in twips
+  QRectF 主;                  // the main window, in twips
+  double 高さ;                // its height afterwards
+  std::optional<double> 上;   // its top afterwards; none: its frame's top edge
+};
+
 struct 画面高さ {
   explicit 画面高さ(QSize twips) { screen::設定(twips); }
   ~画面高さ() { screen::設定(std::nullopt); }
 };
 
 }  // namespace
+
+Q_DECLARE_METATYPE(戻し例)
 
 class TestWindowPlacement : public QObject {
   Q_OBJECT
@@ -361,7 +376,7 @@ class TestWindowPlacement : public QObject {
     画面高さ d(QSize(qRound(screen::pixelsToTwipsX(desktop.width())), qRound(screen::pixelsToTwipsY(desktop.height()))));
     QCOMPARE(screen::作業領域(), QRect(QPoint(0, 0), desktop));
     QMainWindow m;
-    m.setObjectName("MDI親");
+    const 暫定 主画面(screen_place::主画面判定設定, この窓(&m));
     m.setGeometry(main);
     QDialog dlg;
     if (visible) {
@@ -648,6 +663,7 @@ class TestWindowPlacement : public QObject {
     主窓 m({1500, 1200, 9000, 7500});
     m.w.show();
     QWidget* menu = m.子("メニューFORM", {0, 0, 6000, 4500});
+    const 暫定 メニュー画面(screen_place::メニュー画面判定設定, この窓(menu));
     window_placement::保存("会計_振替入力", 位置(1, 2, 3, 4));
     const QRect before = m.w.geometry(), menuBefore = menu->parentWidget()->geometry();
 
@@ -669,6 +685,7 @@ class TestWindowPlacement : public QObject {
     主窓 m({1500, 1200, 9000, 7500});
     m.w.show();
     QWidget* menu = m.子("メニューFORM", {0, 0, 6000, 4500});
+    const 暫定 メニュー画面(screen_place::メニュー画面判定設定, この窓(menu));
     QPointer<QWidget> child = m.子("会計_振替入力", {300, 300, 6000, 4500});
     保存する画面 outside("選択_マスター");
     画面矩形設定(&outside, {3000, 3000, 6000, 4500});
@@ -702,22 +719,29 @@ class TestWindowPlacement : public QObject {
     QCOMPARE_TWIPS(mg.top(), (g.height() - mg.height()) / 2 - 400);
   }
 
-  // Saved on a second monitor (x 1330, 1800 wide) and back on one of
-  // 1280 x 1024: the reset puts it whole on the screen.
-  void resetPutsAMainWindowWiderThanTheDisplayOnIt() {
+  // The reset puts a main window whole on the display, its frame included.
+  void resetPutsTheMainWindowOnTheDisplay_data() {
+    QTest::addColumn<戻し例>("row");
+    QTest::newRow("saved on a second monitor (x 1330, 1800 wide), back on one of 1280 x 1024")
+        << 戻し例{.画面 = {19200, 15360}, .主 = {19950, 300, 27000, 13000}, .高さ = 13000, .上 = (15360 - 13000) / 2.0 - 400};
+    QTest::newRow("as wide as the display: its title bar on the display")
+        << 戻し例{.画面 = {12990, 9990}, .主 = {0, 0, 9000, 7500}, .高さ = 9990 - 400};
+  }
+  void resetPutsTheMainWindowOnTheDisplay() {
+    QFETCH(戻し例, row);
     TempBooks books;
-    画面高さ d(QSize(19200, 15360));
-    主窓 m({19950, 300, 27000, 13000});
+    画面高さ d(row.画面);
+    主窓 m(row.主);
     m.w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m.w));
     const QMargins 縁 = m.w.windowHandle()->frameMargins();
     MsgResponder r;
     フォーム位置初期化();
     const QRectF g = 画面矩形(&m.w);
-    QCOMPARE_TWIPS(g.width(), 19200 - screen::pixelsToTwipsX(縁.left() + 縁.right()));
-    QCOMPARE_TWIPS(g.height(), 13000);
+    QCOMPARE_TWIPS(g.width(), row.画面.width() - screen::pixelsToTwipsX(縁.left() + 縁.right()));
+    QCOMPARE_TWIPS(g.height(), row.高さ);
     QCOMPARE_TWIPS(g.left(), screen::pixelsToTwipsX(縁.left()));
-    QCOMPARE_TWIPS(g.top(), (15360 - 13000) / 2.0 - 400);
+    QCOMPARE_TWIPS(g.top(), row.上.value_or(screen::pixelsToTwipsY(縁.top())));
   }
 
   // Taken out of maximised, the main window has its restored size again and
@@ -741,23 +765,6 @@ class TestWindowPlacement : public QObject {
     QCOMPARE_TWIPS(g.top(), (18000 - 7500) / 2.0 - 400);
   }
 
-  // As wide as the display, frame included; its title bar on the display.
-  void resetKeepsTheMainWindowWithinTheDisplay() {
-    TempBooks books;
-    画面高さ d(QSize(12990, 9990));
-    主窓 m({0, 0, 9000, 7500});
-    m.w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
-    const QMargins 縁 = m.w.windowHandle()->frameMargins();
-    MsgResponder r;
-    フォーム位置初期化();
-    const QRectF g = 画面矩形(&m.w);
-    QCOMPARE_TWIPS(g.height(), 9990 - 400);
-    QCOMPARE_TWIPS(g.width(), 12990 - screen::pixelsToTwipsX(縁.left() + 縁.right()));
-    QCOMPARE_TWIPS(g.left(), screen::pixelsToTwipsX(縁.left()));
-    QCOMPARE_TWIPS(g.top(), screen::pixelsToTwipsY(縁.top()));
-  }
-
   // ---- the window a dialog belongs to -----------------------------------------
 
   // The main window with an MDI screen, a window of its own (as the slip is)
@@ -765,11 +772,11 @@ class TestWindowPlacement : public QObject {
   void dialogBelongsToTheWindowTheUserWorksIn_data() {
     QTest::addColumn<QString>("active");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing shown yet: the main window") << "" << "MDI親";
-    QTest::newRow("the main window") << "MDI親" << "MDI親";
-    QTest::newRow("an MDI screen: its main window") << "子" << "MDI親";
+    QTest::newRow("nothing shown yet: the main window") << "" << "主窓";
+    QTest::newRow("the main window") << "主窓" << "主窓";
+    QTest::newRow("an MDI screen: its main window") << "子" << "主窓";
     QTest::newRow("a window of its own") << "伝票" << "伝票";
-    QTest::newRow("the wait window is passed over: the main window") << "待機" << "MDI親";
+    QTest::newRow("the wait window is passed over: the main window") << "待機" << "主窓";
   }
   void dialogBelongsToTheWindowTheUserWorksIn() {
     QFETCH(QString, active);
@@ -787,7 +794,7 @@ class TestWindowPlacement : public QObject {
     }
     if (active.isEmpty()) {
       QCOMPARE(QApplication::activeWindow(), nullptr);
-    } else if (active == "MDI親" || active == "子") {
+    } else if (active == "主窓" || active == "子") {
       m.w.activateWindow();
       QTRY_COMPARE(QApplication::activeWindow(), &m.w);
       if (active == "子") 入力->setFocus();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/date_boxes.h"
+#include "common/ui/screen_place.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ QLineEdit* 日付箱(QWidget* フォーム, const char* 名前) {
 
 // The loaded menu screen: a window of its own or an MDI child, visible or not.
 QWidget* メニュー画面() {
-  const QString 名 = QStringLiteral("メニューFORM");
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top->objectName() == 名) return top;
-    if (QWidget* w = top->findChild<QWidget*>(名)) return w;
+    if (screen_place::メニュー画面か(top)) return top;
+    for (QWidget* w : top->findChildren<QWidget*>())
+      if (screen_place::メニュー画面か(w)) return w;
   }
   return nullptr;
 }

@@ -15,8 +15,8 @@ void 入力日付増減(QWidget* フォーム, const QString& 年号年, QString
                   int 増減数);
 
 // Writes the working date and its month area into the date labels of the
-// menu screen メニューFORM (Lbl年_毎日データ入力, Lbl月_毎日データ入力,
-// Lbl日_毎日データ入力, Lbl年度, Lbl月度, Lbl年_各種帳簿, Lbl月_各種帳簿),
-// found by name; hidden, it is kept up to date too. Nothing happens while
-// there is no menu screen.
+// menu screen, as the shell names it (screen_place::メニュー画面か): the
+// labels Lbl年_毎日データ入力, Lbl月_毎日データ入力, Lbl日_毎日データ入力,
+// Lbl年度, Lbl月度, Lbl年_各種帳簿 and Lbl月_各種帳簿, found by name; hidden,
+// it is kept up to date too. Nothing happens while there is no menu screen.
 void メニュー日付表示(const QString& 日付);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 
 namespace {
@@ -61,8 +62,8 @@ void 帳簿替え後に画面を閉じる(QWidget* 実行中) {
     return false;
   };
   const auto 残す = [&](QWidget* w) {
-    return w->objectName() == QStringLiteral("MDI親") || w->objectName() == QStringLiteral("メニューFORM") ||
-           w->objectName() == QStringLiteral("待機") || 下敷き(w);
+    return screen_place::主画面か(w) || screen_place::メニュー画面か(w) || w->objectName() == QStringLiteral("待機") ||
+           下敷き(w);
   };
   QList<QPointer<QWidget>> 閉じる;
   for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -1,6 +1,7 @@
 #include "common/ui/screen_place.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -226,10 +227,26 @@ QRect twips(int left, int top, int width, int height) {
   return QRect(x, y, screen::twipsToPixelsX(left + width) - x, screen::twipsToPixelsY(top + height) - y);
 }
 
+namespace {
+窓の判定& 主画面判定() {
+  static 窓の判定 f;
+  return f;
+}
+窓の判定& メニュー画面判定() {
+  static 窓の判定 f;
+  return f;
+}
+}  // namespace
+
+窓の判定 主画面判定設定(窓の判定 判定) { return std::exchange(主画面判定(), std::move(判定)); }
+窓の判定 メニュー画面判定設定(窓の判定 判定) { return std::exchange(メニュー画面判定(), std::move(判定)); }
+bool 主画面か(const QWidget* w) { return w && 主画面判定() && 主画面判定()(w); }
+bool メニュー画面か(const QWidget* w) { return w && メニュー画面判定() && メニュー画面判定()(w); }
+
 QWidget* 主画面() {
   QWidget* hidden = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (w->objectName() != QStringLiteral("MDI親")) continue;
+    if (!主画面か(w)) continue;
     if (w->isVisible()) return w;
     if (!hidden) hidden = w;
   }

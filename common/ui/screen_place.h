@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QWidget;
@@ -15,8 +16,17 @@ namespace screen_place {
 // A rectangle in twips as pixels of the display.
 QRect twips(int left, int top, int width, int height);
 
-// The main window `MDI親` (a shown one before one hidden), or nullptr while
-// there is none.
+// Which windows are the shell's main window and its menu screen: the shell
+// says so at start; unset, there is neither. Each setter gives back what it
+// replaced (tests put in their own windows).
+using 窓の判定 = std::function<bool(const QWidget*)>;
+窓の判定 主画面判定設定(窓の判定 判定);
+窓の判定 メニュー画面判定設定(窓の判定 判定);
+bool 主画面か(const QWidget* w);
+bool メニュー画面か(const QWidget* w);
+
+// The main window (a shown one before one hidden), or nullptr while there is
+// none.
 QWidget* 主画面();
 
 // The frame the main window wears (none while it is not shown): the guess

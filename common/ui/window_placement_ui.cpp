@@ -65,9 +65,9 @@ void 通常に(QWidget* w) {
       if (other->isMaximized()) other->showNormal();
 }
 
-QWidget* 開いている画面(const QString& name) {
+QWidget* 開いているメニュー画面() {
   for (QWidget* w : QApplication::allWidgets())
-    if (w->objectName() == name && w->isVisible()) return w;
+    if (screen_place::メニュー画面か(w) && w->isVisible()) return w;
   return nullptr;
 }
 
@@ -223,7 +223,7 @@ void フォーム位置復元(QWidget* フォーム, double 最小幅, double �
     枠(フォーム)->setWindowState(枠(フォーム)->windowState() | Qt::WindowMaximized);
     return;
   }
-  if (QWidget* menu = 開いている画面("メニューFORM")) 通常に(menu);
+  if (QWidget* menu = 開いているメニュー画面()) 通常に(menu);
   else 通常に(フォーム);
   画面矩形設定(フォーム, {p.L, p.T, p.W, p.H});
   // The rule above measures the whole display, and an MDI child the main
@@ -261,7 +261,7 @@ void フォーム位置初期化() {
   for (QWidget* w : QApplication::allWidgets()) {
     if (!w->isVisible() || w->objectName().isEmpty()) continue;
     if (!w->isWindow() && !MDI子画面(w)) continue;
-    if (w->objectName() == "メニューFORM" || w->objectName() == "MDI親") continue;
+    if (screen_place::メニュー画面か(w) || screen_place::主画面か(w)) continue;
     others << w;
   }
   const QString question = others.isEmpty()
@@ -304,7 +304,7 @@ void フォーム位置初期化() {
   // A closing screen may take others with it.
   for (const QPointer<QWidget>& w : others)
     if (w) 枠(w)->close();
-  if (QWidget* menu = 開いている画面("メニューFORM"); menu && 状態(menu) == 0) {
+  if (QWidget* menu = 開いているメニュー画面(); menu && 状態(menu) == 0) {
     const QRectF m = 主画面() ? 画面矩形(主画面()) : QRectF(QPointF(), display);
     // 11500 x 7500 is the screen itself, as it first opens; its frame in the
     // work area (title bar and edges) comes around it, and is centred as

@@ -16,7 +16,7 @@ class QWidget;
 QRectF 画面矩形(QWidget* w);
 void 画面矩形設定(QWidget* w, const QRectF& twips);
 bool MDI子画面(QWidget* w);
-using screen_place::主画面;  // the window named MDI親, if any
+using screen_place::主画面;  // the shell's main window, if any
 
 // The one rule of every window that places itself: it opens on the monitor
 // the main window mostly lies on, measured and kept within that one.

@@ -21,6 +21,7 @@
 #include "platform/db.h"
 #include "platform/serial.h"
 #include "platform/ui/control_array.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/frame_edges.h"
 #include "tests/support/input_method_probe.h"
@@ -776,7 +777,7 @@ class TestSlipScreen : public QObject {
     伝票環境 env;
     db::exec(共通接続, "INSERT INTO 担当者 VALUES (3, '鈴木', 3, '1')");
     QWidget main;
-    main.setObjectName("MDI親");
+    const testsupport::暫定 主画面判定(screen_place::主画面判定設定, testsupport::この窓(&main));
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     auto s = 開く(kind, &main);

@@ -15,6 +15,7 @@
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/records.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
@@ -671,7 +672,7 @@ class TestUpgradeRun : public QObject {
     testsupport::MsgResponder msgs;
     testsupport::EndCatcher end;
     QWidget main;
-    main.setObjectName("MDI親");
+    const testsupport::暫定 主画面判定(screen_place::主画面判定設定, testsupport::この窓(&main));
     main.setGeometry(20, 20, 760, 560);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));

@@ -88,7 +88,7 @@ class TestEscpos : public QObject {
     const int 帯 = escpos::帯の行数(ドット / 8);
     QVERIFY(b.count(QByteArray("\x1d\x76\x30\x00", 4)) == (復号.height() + 帯 - 1) / 帯);
     // A band goes to a pipe in one write.
-    QVERIFY(8 + 帯 * ドット / 8 <= escpos::帯バイト上限 && 帯 <= escpos::帯高);
+    QVERIFY(8 + 帯 * ドット / 8 <= receipt_device::帯バイト上限 && 帯 <= escpos::帯高);
   }
 
   // The receipt's faces at its sizes on a one-bit printer: no stroke thinner

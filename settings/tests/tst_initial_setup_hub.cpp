@@ -33,6 +33,7 @@
 #include "print_forms/ui/screens.h"
 #include "settings/ui/initial_setup_hub.h"
 #include "settings/ui/screens.h"
+#include "tests/support/desktop.h"
 #include "tests/support/after_commit_fault.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
@@ -47,13 +48,13 @@ namespace {
 // the hub switches, and the shell's hooks recording what they are asked.
 struct 主画面 {
   QMainWindow w;
+  const testsupport::暫定 主画面判定{screen_place::主画面判定設定, testsupport::この窓(&w)};
   QMdiArea* area = new QMdiArea;
   QStringList 起動, メニュー;
   int メニュー画面表示 = 0;
   shell_hooks::窓口 previous;
 
   explicit 主画面(QSize size = {1200, 900}) {
-    w.setObjectName("MDI親");
     w.setCentralWidget(area);
     for (const char* n : {"MNUバーコードラベル印刷", "MNUバーコード用コメント文登録", "mnu領収書発行"}) 項目(n);
     QAction* toggle = 項目("SUBmnuメニュー画面表示");

@@ -75,7 +75,7 @@ void 閉じた後(int16_t 区分) {
     if (auto* 作業域 = m->findChild<QMdiArea*>())
       for (QMdiSubWindow* sub : 作業域->subWindowList()) sub->close();
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != m && w->isVisible() && w->objectName() != QStringLiteral("MDI親")) w->close();
+    if (w != m && w->isVisible() && !screen_place::主画面か(w)) w->close();
   shell_hooks::起動時処理(QStringLiteral("再回"));
   QCoreApplication::processEvents();
   if (区分 == 1 && m)

@@ -16,6 +16,7 @@
 #include "platform/program_end.h"
 #include "platform/receipt_device.h"
 #include "shell/ui/help.h"
+#include "tests/support/desktop.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -245,6 +246,7 @@ class TestHelp : public QObject {
     MsgResponder answers;
     QWidget main;
     main.setObjectName("MDI親");
+    const testsupport::暫定 主画面判定(screen_place::主画面判定設定, testsupport::この窓(&main));
     auto* area = new QMdiArea(&main);
     auto* screen = new QWidget;
     screen->setObjectName("各_仕入帳");

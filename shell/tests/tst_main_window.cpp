@@ -32,6 +32,7 @@
 #include "shell/form_size_file.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_start.h"
+#include "tests/support/desktop.h"
 #include "tests/support/contrast.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
@@ -357,6 +358,7 @@ class TestMainWindow : public QObject {
     const QRect 領域 = 右->availableGeometry();
     QWidget 主;
     主.setObjectName("MDI親");
+    const testsupport::暫定 主画面判定(screen_place::主画面判定設定, testsupport::この窓(&主));
     主.setGeometry(領域.x() + 50, 領域.y() + 20, 1800, 950);
     主.show();
     QVERIFY(QTest::qWaitForWindowExposed(&主));

@@ -11,6 +11,7 @@
 #include "shell/ui/password_prompt.h"
 #include "shell/ui/password_setting.h"
 #include "shell/workstation.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -303,6 +304,7 @@ class TestPasswordScreens : public QObject {
     MsgResponder r;
     QWidget main;
     main.setObjectName("MDI親");
+    const testsupport::暫定 主画面判定(screen_place::主画面判定設定, testsupport::この窓(&main));
     main.setGeometry(60, 20, 760, 540);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));

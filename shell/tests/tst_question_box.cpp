@@ -13,6 +13,7 @@
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "shell/ui/question_box.h"
+#include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -199,6 +200,7 @@ class TestQuestionBox : public QObject {
   void opensAboveTheCentreOfTheMainWindow() {
     QWidget main;
     main.setObjectName("MDI親");
+    const testsupport::暫定 主画面判定(screen_place::主画面判定設定, testsupport::この窓(&main));
     main.setGeometry(40, 30, 700, 520);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));

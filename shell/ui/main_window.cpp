@@ -192,6 +192,9 @@ void 損傷時の案内を出す(const std::function<void()>& 道) {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName("MDI親");
+  // The areas below know the main window and the menu screen by these names.
+  screen_place::主画面判定設定([](const QWidget* w) { return w->objectName() == QStringLiteral("MDI親"); });
+  screen_place::メニュー画面判定設定([](const QWidget* w) { return w->objectName() == QStringLiteral("メニューFORM"); });
   setWindowTitle("総合管理システム");
   主() = this;
   mdi_ = new QMdiArea(this);

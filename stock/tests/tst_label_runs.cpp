@@ -674,7 +674,7 @@ class LabelRunsTest : public QObject {
     const QRect 域 = screen::作業領域();
     QCOMPARE(域.size(), QSize(1280, 1024));
     QWidget 主;
-    主.setObjectName("MDI親");
+    const testsupport::暫定 主画面判定(screen_place::主画面判定設定, testsupport::この窓(&主));
     主.setGeometry(域.left(), 域.top() + 域.height() / 3, 域.width(), 域.height());
     主.show();
     std::unique_ptr<LabelEditor> e;

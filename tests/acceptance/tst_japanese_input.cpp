@@ -22,6 +22,9 @@
 
 using namespace acceptance;
 
+// Pick lists are brace lists that leave the other fields at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 namespace {
 
 // fcitx5's input method is off in every new window; ibus mostly keeps its
@@ -142,6 +145,31 @@ QStringList 行の金額(QWidget* slip) {
   return r << 要素<QLabel>(slip, "Lbl売単価", 0)->text();
 }
 
+// A pick list that Return on the focused box opens: its only row holds
+// these texts, its labels say the column and the condition searched where
+// given, and 決定 takes the row.
+struct 一覧の例 {
+  QString 画面 = "選択_マスター";
+  QString 表 = "MSFlexGrid6";
+  QStringList 行の文字;
+  QString 抽出列, 条件;
+};
+
+bool 一覧から選ぶ(const 一覧の例& 例) {
+  待ち受け 一覧(例.画面, [&例](QWidget* w) {
+    QTableView* t = 部品<FlexGrid>(w, 例.表)->table();
+    QTRY_COMPARE(t->model()->rowCount(), 1);
+    if (!例.抽出列.isNull()) QCOMPARE(部品<QLabel>(w, "Lb抽出列")->text(), 例.抽出列);
+    if (!例.条件.isNull()) QCOMPARE(部品<QLabel>(w, "Lbl_条件MSG")->text(), 例.条件);
+    QStringList 行の文字;
+    for (int c = 0; c < t->model()->columnCount(); ++c) 行の文字 << t->model()->index(0, c).data().toString();
+    for (const QString& 文字 : 例.行の文字) QVERIFY2(行の文字.contains(文字), qPrintable(行の文字.join('|')));
+    押す(部品<QAbstractButton>(w, "Com決定"));
+  });
+  キー(Qt::Key_Return);
+  return 一覧.済み();
+}
+
 }  // namespace
 
 class TestJapaneseInput : public QObject {
@@ -169,18 +197,7 @@ class TestJapaneseInput : public QObject {
     QCOMPARE(焦点の文字(), QString("ｽｽﾞk"));
     打つ("i");
     QCOMPARE(焦点の文字(), QString("ｽｽﾞｷ"));
-    {
-      待ち受け 一覧 = 待ち受け("選択_マスター", [](QWidget* w) {
-        QTableView* t = 部品<FlexGrid>(w, "MSFlexGrid6")->table();
-        QTRY_COMPARE(t->model()->rowCount(), 1);
-        QStringList 行の文字;
-        for (int c = 0; c < t->model()->columnCount(); ++c) 行の文字 << t->model()->index(0, c).data().toString();
-        QVERIFY2(行の文字.contains("100001") && 行の文字.contains("ｽｽﾞｷﾊﾅｺ"), qPrintable(行の文字.join('|')));
-        押す(部品<QAbstractButton>(w, "Com決定"));
-      });
-      キー(Qt::Key_Return);
-      QVERIFY(一覧.済み());
-    }
+    QVERIFY(一覧から選ぶ({.行の文字 = {"100001", "ｽｽﾞｷﾊﾅｺ"}}));
     落ち着く();
     QTRY_COMPARE(部品<QLineEdit>(card, "Txt氏名")->text(), QString("鈴木　花子"));
   }
@@ -240,18 +257,8 @@ class TestJapaneseInput : public QObject {
         ローマ字("8000");
       }
       QCOMPARE(焦点の文字(), QString("\\8000"));
-      待ち受け 選択("商品選択_全", [](QWidget* w) {
-        QTableView* t = 部品<FlexGrid>(w, "MSHFlexGrid1")->table();
-        QTRY_COMPARE(t->model()->rowCount(), 1);
-        QCOMPARE(部品<QLabel>(w, "Lb抽出列")->text(), QString("仕入単価"));
-        QCOMPARE(部品<QLabel>(w, "Lbl_条件MSG")->text(), QString("8000"));
-        QStringList 行の文字;
-        for (int c = 0; c < t->model()->columnCount(); ++c) 行の文字 << t->model()->index(0, c).data().toString();
-        QVERIFY2(行の文字.contains("林檎"), qPrintable(行の文字.join('|')));
-        押す(部品<QAbstractButton>(w, "Com決定"));
-      });
-      キー(Qt::Key_Return);
-      QVERIFY(選択.済み());
+      QVERIFY(一覧から選ぶ(
+          {.画面 = "商品選択_全", .表 = "MSHFlexGrid1", .行の文字 = {"林檎"}, .抽出列 = "仕入単価", .条件 = "8000"}));
       落ち着く();
       QCOMPARE(要素<QLabel>(slip, "Lbl商品ID", 行)->text(), QString("100001"));
     }
@@ -335,19 +342,8 @@ class TestJapaneseInput : public QObject {
     ローマ字("yamada");
     方式キー(Qt::Key_Return);
     QCOMPARE(焦点の文字(), QString("ﾔﾏﾀﾞ"));
-    {
-      // The pick list of the customers whose reading begins so.
-      待ち受け 一覧 = 待ち受け("選択_マスター", [](QWidget* w) {
-        QTableView* t = 部品<FlexGrid>(w, "MSFlexGrid6")->table();
-        QTRY_COMPARE(t->model()->rowCount(), 1);
-        QStringList 行の文字;
-        for (int c = 0; c < t->model()->columnCount(); ++c) 行の文字 << t->model()->index(0, c).data().toString();
-        QVERIFY2(行の文字.contains("100001") && 行の文字.contains("ﾔﾏﾀﾞﾀﾛｳ"), qPrintable(行の文字.join('|')));
-        押す(部品<QAbstractButton>(w, "Com決定"));
-      });
-      キー(Qt::Key_Return);
-      QVERIFY(一覧.済み());
-    }
+    // The pick list of the customers whose reading begins so.
+    QVERIFY(一覧から選ぶ({.行の文字 = {"100001", "ﾔﾏﾀﾞﾀﾛｳ"}}));
     落ち着く();
     QTRY_COMPARE(部品<QLineEdit>(card, "Txt氏名")->text(), QString("山田　太郎"));
     QCOMPARE(部品<QLineEdit>(card, "Txt郵便番号")->text(), QString("100-0001"));
