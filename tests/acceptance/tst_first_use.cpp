@@ -743,6 +743,44 @@ class TestFirstUse : public QObject {
     QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
   }
 
+  // A start file that cannot be read: FORM_SIZE.dat with a folder in its
+  // place, 実行中.txt a link to /dev/zero. A box names the file and why,
+  // and the program starts to the menu, its window maximised as at a first
+  // use; the link is taken away, what it pointed to stays as it was.
+  void startWithAFileThatCannotBeRead_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("FORM_SIZE.dat a folder") << "FORM_SIZE.dat" << "ファイルの 場所に フォルダーが 置かれています";
+    QTest::newRow("実行中.txt a link to /dev/zero") << "実行中.txt" << "普通の ファイルでない物 (パイプ・装置)";
+  }
+  void startWithAFileThatCannotBeRead() {
+    QFETCH(QString, file);
+    QFETCH(QString, words);
+    QString path;
+    店 shop([&] {
+      path = paths::プログラムフォルダ() + file;
+      QFile::remove(path);
+      if (file == "FORM_SIZE.dat")
+        QVERIFY(QDir().mkpath(path));
+      else
+        QVERIFY(QFile::link("/dev/zero", path));
+    });
+    QVERIFY(shop.メニュー画面());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 1 && 文[0].contains(words) && 文[0].contains("ファイル [ " + file + " ]") &&
+                 文[0].contains("フォルダー [ " + QDir::cleanPath(paths::プログラムフォルダ()) + " ]"),
+             qPrintable(文.join("\n")));
+    QCOMPARE(shop.答え.記録()[0].形式, msgbox::vbOKOnly + msgbox::vbExclamation);
+    if (file == "FORM_SIZE.dat") {
+      QTRY_VERIFY_WITH_TIMEOUT(shop.主画面().isMaximized(), 窓待ち上限);
+      QVERIFY(QFileInfo(path).isDir());
+    } else {
+      QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+      QVERIFY(QFileInfo::exists("/dev/zero") && !QFileInfo("/dev/zero").isFile());
+    }
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
   // After an unclean end the start checks the book fully, and the wait
   // window says so on the screen while it does: on a local folder, and on a
   // share after the box that cleared another machine's mark.
