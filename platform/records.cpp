@@ -42,10 +42,6 @@ int 開く(const QString& path, int flags, const char* 何) {
   return fd;
 }
 
-}  // namespace
-
-namespace {
-
 // Why a file could not be made or written, in the shop's words, where the
 // cause is plain.
 QString 書けない原因(int e) {

@@ -17,6 +17,7 @@
 #include "platform/program_end.h"
 #include "platform/records.h"
 #include "platform/file_read.h"
+#include "shell/startup.h"
 #include "shell/workstation.h"
 
 using namespace msgbox;
@@ -75,11 +76,10 @@ QString FUNデータ領域取得(const QString& 既定パス) {
   QString path;
   try {
     path = path_name::読込み(既定パス, &壊れ);
-  } catch (const records::FileError& e) {
+  } catch (const records::FileError&) {
     // another user's file, a folder or a FIFO in its place
-    const QString 原因 = e.cause().isEmpty() ? QStringLiteral("ファイルを 読み込めません") : e.cause();
-    path = 設定ファイル破損時の選択(既定パス, "データ領域の設定ファイルを 読めません\r\r" + 原因 + "\r\r" + e.file(),
-                                   QString::fromUtf8(e.what()), false);
+    const 起動時障害文面 文 = 起動時障害文(std::current_exception());
+    path = 設定ファイル破損時の選択(既定パス, 文.本文, 文.詳細, false);
   }
   if (壊れ)
     path = 設定ファイル破損時の選択(既定パス, "データ領域の設定ファイルが 壊れています\r\r" + path_name::ファイル名(既定パス),

@@ -454,9 +454,9 @@ QString 主プリンターの記録() {
   try {
     return FUNプリンター名取得("主");
   } catch (const records::FileError&) {
-    const 失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
-    MsgBox(d.何 + QStringLiteral("\r\rプリンターは 既定の プリンターで 続けます\r印刷設定で プリンターを 選び直して下さい"),
-           vbOKOnly + vbExclamation, {}, 失敗説明::番号と内訳(d));
+    const 起動時障害文面 文 = 起動時障害文(std::current_exception());
+    MsgBox(文.本文 + QStringLiteral("\r\rプリンターは 既定の プリンターで 続けます\r印刷設定で プリンターを 選び直して下さい"),
+           vbOKOnly + vbExclamation, {}, 文.詳細);
     return {};
   }
 }
@@ -549,26 +549,29 @@ void 起動の段階(const QString& 呼出し区分);
 
 }  // namespace
 
-void 起動時の障害で終了(const std::exception_ptr& 例外) {
-  QString 何, 詳細;
+起動時障害文面 起動時障害文(const std::exception_ptr& 例外) {
   try {
     std::rethrow_exception(例外);
   } catch (const std::bad_alloc&) {
-    何 = QStringLiteral("メモリーが 足りません\r\r他の プログラムを 終了してから Sorvaneを 再起動して下さい");
-    詳細 = QStringLiteral("std::bad_alloc");
+    return {QStringLiteral("メモリーが 足りません\r\r他の プログラムを 終了してから Sorvaneを 再起動して下さい"),
+            QStringLiteral("std::bad_alloc")};
   } catch (...) {
-    const 失敗説明::説明 d = 失敗説明::説明を作る(例外);
-    何 = d.何;
-    詳細 = 失敗説明::番号と内訳(d);
-    // another user's file (what a start with sudo leaves): whose it is
-    const QString file = 障害のファイル(例外);
-    if (!file.isEmpty() && QFileInfo::exists(file) && !利用者が読める(file))
-      何 += QStringLiteral("\r\rファイルの 持ち主は [ ") + QFileInfo(file).owner() +
-            QStringLiteral(" ] です\r持ち主 または 管理者に 読込みを 許可してもらってから\rSorvaneを 再起動して下さい");
   }
-  qWarning().noquote() << "起動時の障害:" << 詳細;
+  const 失敗説明::説明 d = 失敗説明::説明を作る(例外);
+  起動時障害文面 r{d.何, 失敗説明::番号と内訳(d)};
+  // another user's file (what a start with sudo leaves): whose it is
+  const QString file = 障害のファイル(例外);
+  if (!file.isEmpty() && QFileInfo::exists(file) && !利用者が読める(file))
+    r.本文 += QStringLiteral("\r\rファイルの 持ち主は [ ") + QFileInfo(file).owner() +
+              QStringLiteral(" ] です\r持ち主 または 管理者に 読込みを 許可してもらってから\rSorvaneを 再起動して下さい");
+  return r;
+}
+
+void 起動時の障害で終了(const std::exception_ptr& 例外) {
+  const 起動時障害文面 文 = 起動時障害文(例外);
+  qWarning().noquote() << "起動時の障害:" << 文.詳細;
   共通接続.close();
-  MsgBox(何 + QStringLiteral("\r\rSorvaneを 起動出来ません\r\r終了します"), vbOKOnly + vbCritical, {}, 詳細);
+  MsgBox(文.本文 + QStringLiteral("\r\rSorvaneを 起動出来ません\r\r終了します"), vbOKOnly + vbCritical, {}, 文.詳細);
   終了();
 }
 

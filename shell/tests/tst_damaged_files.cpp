@@ -804,6 +804,9 @@ class TestDamagedFiles : public QObject {
     const QString 全文 = 文.join("\n---\n");
     QVERIFY2(std::any_of(文.cbegin(), 文.cend(), [&](const QString& t) { return t.contains(名); }), qPrintable(全文));
     QVERIFY2(!全文.contains("処理中に エラーが 発生しました"), qPrintable(全文));
+    // root's file, as a start with sudo leaves it: whose it is (the running
+    // mark is made anew)
+    if (kind == "unreadable" && ::geteuid() == 0 && !領域 && 名 != "実行中.txt") QVERIFY2(全文.contains("持ち主は [ root ]"), qPrintable(全文));
     QCOMPARE(終了した, ends);
     QCOMPARE(メニュー, !ends);
     if (ends) QVERIFY2(文.last().endsWith("終了します"), qPrintable(全文));

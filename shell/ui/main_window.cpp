@@ -395,9 +395,9 @@ void MainWindow::起動の手順() {
             m.top() + m.height() - wait.frameGeometry().height() - screen::twipsToPixelsY(500));
 
   if (位置の障害_) {
-    const 失敗説明::説明 d = 失敗説明::説明を作る(位置の障害_);
-    msgbox::MsgBox(d.何 + QStringLiteral("\r\r画面の 位置と 大きさは 既定の まま 続けます"),
-                   msgbox::vbOKOnly + msgbox::vbExclamation, {}, 失敗説明::番号と内訳(d));
+    const 起動時障害文面 文 = 起動時障害文(位置の障害_);
+    msgbox::MsgBox(文.本文 + QStringLiteral("\r\r画面の 位置と 大きさは 既定の まま 続けます"),
+                   msgbox::vbOKOnly + msgbox::vbExclamation, {}, 文.詳細);
   }
 
   起動時画面接続();

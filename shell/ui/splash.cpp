@@ -13,6 +13,7 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/serial.h"
+#include "shell/startup.h"
 #include "platform/screen.h"
 
 namespace {
@@ -65,8 +66,9 @@ void SplashScreen::コンピューターイメージ読込み() {
   QPixmap pic;
   try {
     pic = QPixmap::fromImage(picture::読込み(file));
-  } catch (const file_read::読めない& e) {
-    msgbox::MsgBox(e.文面() + "\r\r絵を 出さずに 続けます", msgbox::vbOKOnly + msgbox::vbExclamation, {}, e.内容());
+  } catch (const file_read::読めない&) {
+    const 起動時障害文面 文 = 起動時障害文(std::current_exception());
+    msgbox::MsgBox(文.本文 + "\r\r絵を 出さずに 続けます", msgbox::vbOKOnly + msgbox::vbExclamation, {}, 文.詳細);
   } catch (const std::bad_alloc&) {
     const QFileInfo fi(file);
     msgbox::MsgBox("メモリーが 足りないため 絵を 読み込めませんでした\r\rファイル [ " + fi.fileName() + " ]\rフォルダー [ " +
