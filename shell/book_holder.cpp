@@ -187,6 +187,10 @@ std::optional<印> 読込み(const QString& ファイル) {
   return m;
 }
 
+namespace {
+
+// Clears the name of what is no mark there (a link, a FIFO, a device, an
+// empty folder), so that a mark can take it; a regular file stays.
 void 印でない物を除く(const QString& ファイル) {
   const QByteArray path = QFile::encodeName(ファイル);
   struct stat st {};
@@ -198,7 +202,15 @@ void 印でない物を除く(const QString& ファイル) {
     ::unlink(path.constData());
 }
 
+}  // namespace
+
 bool 上書き(const QString& ファイル) {
+  // QSaveFile writes through a link to where it points (a device, another
+  // folder): what is no mark goes first, and only a regular file or nothing
+  // is written over
+  印でない物を除く(ファイル);
+  struct stat st {};
+  if (::lstat(QFile::encodeName(ファイル).constData(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
   QSaveFile f(ファイル);
   if (!f.open(QIODevice::WriteOnly)) return false;
   f.write(文(この処理()));

@@ -50,13 +50,12 @@ enum class 作成結果 { 作った, 有る, 作れない };
 // (cut short while it was made) gives a mark with no host, and one that
 // cannot be read a mark with no host and its 障害.
 std::optional<印> 読込み(const QString& ファイル);
-// Clears the name of what is no mark there (a link, a FIFO, a device, an
-// empty folder), so that a mark can take it; a regular file stays.
-void 印でない物を除く(const QString& ファイル);
 // How long ago the file was last written, by its folder's clock; none when
 // it is gone.
 std::optional<qint64> 古さ秒(const QString& ファイル);
-// Writes this process's mark over whatever the file holds.
+// Writes this process's mark over whatever the file holds: a link, a FIFO,
+// a device or an empty folder in its place is taken away first, never
+// written through; false where the mark could not be written.
 bool 上書き(const QString& ファイル);
 // Test seam: called inside 作成 between making the file and its mark
 // appearing whole under its name.

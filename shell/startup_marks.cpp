@@ -93,7 +93,6 @@ void 実行印点検() {
   if (m && m->障害) {
     MsgBox(読めない実行印メッセージ(m->障害->文面()), vbOKOnly + vbExclamation, {}, m->障害->内容());
     h.全点検要 = true;
-    使用中印::印でない物を除く(file);
     if (使用中印::上書き(file)) h.実行の印 = file;
     return;
   }
