@@ -42,14 +42,33 @@ int 開く(const QString& path, int flags, const char* 何) {
   return fd;
 }
 
+// Why a file could not be made or written, in the shop's words, where the
+// cause is plain.
+QString 書けない原因(int e) {
+  switch (e) {
+    case EACCES:
+    case EPERM: return QStringLiteral("この 利用者には フォルダーへの 書込みが 許されていません");
+    case EROFS: return QStringLiteral("読み取り専用のため 書き込めません");
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("ディスクの 空きが 足りないため 書き込めません");
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("フォルダーが 見つからないため 書き込めません");
+    default: return {};
+  }
+}
+
 }  // namespace
 
 RecordFile::RecordFile(const QString& path, int recordLength) : path_(path), length_(recordLength) {
-  QFile f(path_);
-  if (!f.exists()) {
-    if (!f.open(QIODevice::WriteOnly))
-      throw FileError(QStringLiteral("%1 を作成できません: %2").arg(path_, f.errorString()), path_);
+  const QByteArray name = QFile::encodeName(path_);
+  struct stat st {};
+  if (::lstat(name.constData(), &st) == 0) return;
+  const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0 && errno != EEXIST) {
+    const int e = errno;
+    throw FileError(QStringLiteral("%1 を作成できません: %2").arg(path_, qt_error_string(e)), path_, 書けない原因(e));
   }
+  if (fd >= 0) ::close(fd);
 }
 
 QByteArray RecordFile::読込み(int n) const {
@@ -65,7 +84,8 @@ QByteArray RecordFile::読込み(int n) const {
     if (r < 0) {
       const int e = errno;
       ::close(fd);
-      throw FileError(QStringLiteral("%1 を読めません: %2").arg(path_, qt_error_string(e)), path_);
+      throw FileError(QStringLiteral("%1 を読めません: %2").arg(path_, qt_error_string(e)), path_,
+                      file_read::読めない(path_, file_read::原因::読取り失敗, e, 0).原因文());
     }
     if (r == 0) break;  // past the end, or a record cut short: zeros
     got += r;

@@ -79,7 +79,7 @@ QString 印::保持者() const {
 
 印 この処理() {
   static const qint64 自分の始動 = 始動時刻(::getpid());
-  return {QHostInfo::localHostName(), QDateTime::currentDateTime(), qint64(::getpid()), 起動ID(), 自分の始動};
+  return {QHostInfo::localHostName(), QDateTime::currentDateTime(), qint64(::getpid()), 起動ID(), 自分の始動, std::nullopt};
 }
 
 namespace {
@@ -158,13 +158,23 @@ std::function<void()>& 作成途中() {
 }
 
 std::optional<印> 読込み(const QString& ファイル) {
-  QFile f(ファイル);
-  if (!f.open(QIODevice::ReadOnly)) {
-    if (!f.exists()) return std::nullopt;
-    return 印{};
+  QByteArray bytes;
+  try {
+    const std::optional<QByteArray> d = file_read::有れば読む(ファイル, 上限バイト);
+    if (!d) {
+      // a link to nowhere is a name taken, and never goes by itself
+      struct stat st {};
+      if (::lstat(QFile::encodeName(ファイル).constData(), &st) != 0) return std::nullopt;
+      throw file_read::読めない(ファイル, file_read::原因::特殊ファイル, 0, 0);
+    }
+    bytes = *d;
+  } catch (const file_read::読めない& e) {
+    印 m;
+    m.障害 = e;
+    return m;
   }
   印 m;
-  for (const QString& line : QString::fromUtf8(f.readAll()).split(u'\n')) {
+  for (const QString& line : QString::fromUtf8(bytes).split(u'\n')) {
     const qsizetype eq = line.indexOf(QStringLiteral(" = "));
     if (eq < 0) continue;
     const QString key = line.left(eq), value = line.mid(eq + 3).trimmed();
@@ -177,7 +187,30 @@ std::optional<印> 読込み(const QString& ファイル) {
   return m;
 }
 
+namespace {
+
+// Clears the name of what is no mark there (a link, a FIFO, a device, an
+// empty folder), so that a mark can take it; a regular file stays.
+void 印でない物を除く(const QString& ファイル) {
+  const QByteArray path = QFile::encodeName(ファイル);
+  struct stat st {};
+  if (::lstat(path.constData(), &st) != 0 || S_ISREG(st.st_mode)) return;
+  // the link itself, never what it points to
+  if (S_ISDIR(st.st_mode))
+    ::rmdir(path.constData());
+  else
+    ::unlink(path.constData());
+}
+
+}  // namespace
+
 bool 上書き(const QString& ファイル) {
+  // QSaveFile writes through a link to where it points (a device, another
+  // folder): what is no mark goes first, and only a regular file or nothing
+  // is written over
+  印でない物を除く(ファイル);
+  struct stat st {};
+  if (::lstat(QFile::encodeName(ファイル).constData(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
   QSaveFile f(ファイル);
   if (!f.open(QIODevice::WriteOnly)) return false;
   f.write(文(この処理()));

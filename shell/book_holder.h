@@ -8,7 +8,13 @@
 #include <functional>
 #include <optional>
 
+#include "platform/file_read.h"
+
 namespace 使用中印 {
+
+// A mark says a host, a time and a process: a file larger than this is no
+// mark, and is not read further.
+inline constexpr qint64 上限バイト = 1024;
 
 struct 印 {
   QString 端末;  // the host name
@@ -18,6 +24,9 @@ struct 印 {
   // When the process started, in clock ticks since the boot (0: not known):
   // a PID freed since may belong to a process started later.
   qint64 始動 = 0;
+  // Why the file could not be read (another user's, a folder, a FIFO or a
+  // device in its place, past the bound); none when it was read.
+  std::optional<file_read::読めない> 障害;
 
   // Names a host and a process: a mark cut short, or made in two steps on a
   // file system without links and met between them, does not.
@@ -38,12 +47,15 @@ enum class 作成結果 { 作った, 有る, 作れない };
 // Makes the file holding this process's mark unless it exists.
 作成結果 作成(const QString& ファイル);
 // The mark a file holds; a file that exists but says nothing readable
-// (cut short while it was made) gives a mark with no host.
+// (cut short while it was made) gives a mark with no host, and one that
+// cannot be read a mark with no host and its 障害.
 std::optional<印> 読込み(const QString& ファイル);
 // How long ago the file was last written, by its folder's clock; none when
 // it is gone.
 std::optional<qint64> 古さ秒(const QString& ファイル);
-// Writes this process's mark over whatever the file holds.
+// Writes this process's mark over whatever the file holds: a link, a FIFO,
+// a device or an empty folder in its place is taken away first, never
+// written through; false where the mark could not be written.
 bool 上書き(const QString& ファイル);
 // Test seam: called inside 作成 between making the file and its mark
 // appearing whole under its name.

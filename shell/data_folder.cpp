@@ -15,6 +15,9 @@
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/program_end.h"
+#include "platform/records.h"
+#include "platform/file_read.h"
+#include "shell/startup.h"
 #include "shell/workstation.h"
 
 using namespace msgbox;
@@ -28,19 +31,26 @@ bool 選び直し可(const QString& path) {
          cp932::復号(cp932::符号化(path)) == path;
 }
 
-// Path_NAME.dat holds no folder: the user chooses one, or the default. The
-// damaged record is never used, so nothing is made from it.
-QString 設定ファイル破損時の選択(const QString& 既定パス) {
+// The folder chosen is kept for the next start; a file that could not be
+// read is not written either, and the choice holds for this run alone.
+void 選んだ領域を記録(const QString& 既定パス, const QString& 領域, bool 書ける) {
+  if (書ける) path_name::書込み(既定パス, 領域);
+}
+
+// Path_NAME.dat holds no folder, or cannot be read (見出し says which and
+// why): the user chooses one, or the default. What the file held is never
+// used, so nothing is made from it.
+QString 設定ファイル破損時の選択(const QString& 既定パス, const QString& 見出し, const QString& 詳細, bool 書ける) {
   const QString 既定 = paths::既定データ領域();
   for (;;) {
-    const QString text = "データ領域の設定ファイルが 壊れています\r\r" + path_name::ファイル名(既定パス) +
+    const QString text = 見出し +
                          "\r\r\r"
                          "データ領域を 選び直す時は　はいをクリックして下さい\r\r"
                          "既定の データ領域 " + 既定 + " を使う時は　いいえをクリックして下さい\r\r\r"
                          "Sorvaneを このまま終了する場合は キャンセルをクリックして下さい";
-    const int answer = MsgBox(text, vbYesNoCancel + vbCritical);
+    const int answer = MsgBox(text, vbYesNoCancel + vbCritical, {}, 詳細);
     if (answer == vbNo) {
-      path_name::書込み(既定パス, 既定);
+      選んだ領域を記録(既定パス, 既定, 書ける);
       return 既定;
     }
     if (answer != vbYes) {
@@ -54,7 +64,7 @@ QString 設定ファイル破損時の選択(const QString& 既定パス) {
       MsgBox(QStringLiteral("パス名が間違っています。"), vbOKOnly + vbExclamation);
       continue;
     }
-    path_name::書込み(既定パス, path);
+    選んだ領域を記録(既定パス, path, 書ける);
     return path;
   }
 }
@@ -63,8 +73,17 @@ QString 設定ファイル破損時の選択(const QString& 既定パス) {
 
 QString FUNデータ領域取得(const QString& 既定パス) {
   bool 壊れ = false;
-  QString path = path_name::読込み(既定パス, &壊れ);
-  if (壊れ) path = 設定ファイル破損時の選択(既定パス);
+  QString path;
+  try {
+    path = path_name::読込み(既定パス, &壊れ);
+  } catch (const records::FileError&) {
+    // another user's file, a folder or a FIFO in its place
+    const 起動時障害文面 文 = 起動時障害文(std::current_exception());
+    path = 設定ファイル破損時の選択(既定パス, 文.本文, 文.詳細, false);
+  }
+  if (壊れ)
+    path = 設定ファイル破損時の選択(既定パス, "データ領域の設定ファイルが 壊れています\r\r" + path_name::ファイル名(既定パス),
+                                   {}, true);
   if (path.trimmed().isEmpty()) path = paths::既定データ領域();
   while (funメディアの有無点検(path) == 1) {
     const QString text = "データ領域 " + path + " が 見つかりません\r\r\r" + path.left(1) +
@@ -104,7 +123,8 @@ bool 立上用データ導入() {
 
   const QString starter = program + 帳簿ファイル名;
   const QString target = data + 帳簿ファイル名;
-  if (!QFile::exists(starter)) {
+  // a FIFO or a folder there is said by the start's guard, never copied
+  if (!file_read::通常ファイル点検(starter)) {
     MsgBox("立上用(デモ用)データーは有りません\r\r終了します", vbOKOnly + vbCritical);
     program_end::endProgram();
   }

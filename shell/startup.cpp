@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QThread>
 #include <sqlite3.h>
 
 #include <QDebug>
@@ -25,15 +24,18 @@
 #include "common/startup_loads.h"
 #include "maintenance/restore.h"
 #include "maintenance/upgrade.h"
+#include "platform/file_read.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/printing.h"
 #include "platform/program_end.h"
+#include "platform/records.h"
 #include "shell/book_holder.h"
 #include "shell/data_folder.h"
 #include "shell/server_error.h"
 #include "shell/startup_checks.h"
+#include "shell/startup_marks.h"
 #include "shell/workstation.h"
 
 using namespace msgbox;
@@ -50,7 +52,7 @@ void 呼ぶ(const F& f, A&&... a) {
   if (f) f(std::forward<A>(a)...);
 }
 
-[[noreturn]] void 終了() { program_end::endProgram(0); }
+[[noreturn]] void 終了() { 起動時の印::終える(); }
 
 // While the start runs it names damage itself; one offer of the damaged
 // book's road at a time.
@@ -221,41 +223,91 @@ bool ディスクの誤り(const db::DbError& e) {
   終了();
 }
 
-// The marks this process made: the data folder's (on a folder that cannot
-// lock) and this workstation's running mark. A clean exit, the process's
-// static objects going, removes them; a kill or a crash leaves them. The
-// running mark stays while a full check of the book is still owed, so the
-// next start owes it too.
-struct 印の持ち主 {
-  QString 領域の印;
-  QString 実行の印;
-  bool 全点検要 = false;
-  ~印の持ち主() {
-    使用中印::自分なら削除(領域の印);
-    if (!全点検要) 使用中印::自分なら削除(実行の印);
-  }
-};
+// How one failure of the open was met: the books are open now (a rerun
+// from the data-folder change opened them), or the open is tried again.
+enum class 開き結果 { 開いた, もう一度 };
 
-印の持ち主& 持ち主() {
-  static 印の持ち主 h;
-  return h;
+// A folder by the book's name is no book file: the damaged-file words, not
+// the server's; damage takes the damaged book's road.
+開き結果 損傷した帳簿(const db::DbError& e, const QString& file, bool フォルダ) {
+  共通接続.close();
+  return 破損帳簿の扱い(フォルダ ? db::DbError(db::ErrorKind::NotADatabase, SQLITE_NOTADB, "フォルダー: " + file) : e)
+             ? 開き結果::開いた
+             : 開き結果::もう一度;
 }
 
-// A data folder with nothing in it but workstations' marks (this one's, and
-// what a mark's making left behind): a new share's folder, made empty on its
-// server, not one whose book was deleted.
-bool 空の領域() {
-  const QDir 領域(データ領域パス);
-  if (!領域.exists()) return false;
-  for (const QString& name : 領域.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-    const bool 自分の印 = !持ち主().領域の印.isEmpty() && 領域.filePath(name) == QDir::cleanPath(持ち主().領域の印);
-    if (!自分の印 && !name.startsWith(QStringLiteral("使用中端末.txt."))) return false;
+// A missing book on a local folder, or on a share whose folder is new: the
+// starter data is offered. True when it was installed.
+bool 立上用データの申し出() {
+  if (MsgBox(起動メッセージI(), vbYesNo + vbExclamation) == vbNo) {
+    MsgBox("終了します", vbOKOnly);
+    終了();
   }
-  return true;
+  if (MsgBox("立上用(デモ用)データーをインストールします", vbOKCancel + vbExclamation) == vbCancel) 終了();
+  呼ぶ(画面().コピー中表示, true);
+  const bool copied = 立上用データ導入();
+  呼ぶ(画面().コピー中表示, false);
+  if (copied) MsgBox("コピー 完了です", vbOKOnly);
+  return copied;
 }
 
-// Step 3 and the handling of its failures. True when the starter data was
-// installed on the way.
+// A book file that exists but will not open (damaged, held by another
+// program) and every other failure on a network folder: retry, change the
+// folder or end.
+開き結果 サーバーエラーの答え(const db::DbError& e, const QString& file) {
+  const QString answer =
+      画面().サーバーエラー ? 画面().サーバーエラー(データ領域パス, 旧番号(e), 旧内容(e, file)) : QString("終了");
+  if (answer == "終了") 終了();
+  if (answer != "変更") return 開き結果::もう一度;
+  呼ぶ(画面().待機処理);
+  const QString before = データ領域パス;
+  呼ぶ(画面().データ領域変更);
+  if (データ領域パス != before) {
+    共通接続.close();
+    呼ぶ(画面().スプラッシュ閉じる);
+    呼ぶ(画面().待機処理);
+  }
+  // the rerun opened the new folder
+  return 共通接続.isOpen() ? 開き結果::開いた : 開き結果::もう一度;
+}
+
+// One failure of the open of step 3 and its handling; installed becomes
+// true when the starter data was installed on the way.
+開き結果 開けなかった(const db::DbError& e, const QString& file, bool& installed, int& 使用中試行) {
+  if (e.number() == 3705) {  // already open: close and open again
+    共通接続.close();
+    return 開き結果::もう一度;
+  }
+  // A book in use is no server fault: its own words, and another try.
+  if (e.kind() == db::ErrorKind::Busy) {
+    共通接続.close();
+    使用中(使用中試行);
+    return 開き結果::もう一度;
+  }
+  使用中試行 = 0;
+  const bool フォルダ = QFileInfo(file).isDir();
+  if (帳簿の損傷(e) || フォルダ) return 損傷した帳簿(e, file, フォルダ);
+  // On a local folder no server is at fault: a book this user may not
+  // read, a disk's error.
+  if (!ネットワーク() && QFileInfo::exists(file) && !利用者が読める(file)) {
+    共通接続.close();
+    MsgBox(読めない帳簿メッセージ(file), vbOKOnly + vbExclamation);
+    終了();
+  }
+  if (!ネットワーク() && 入出力の誤り(e) && 失敗説明::帳簿の原因(e.number(), データ領域パス) == 失敗説明::書込み原因::他) {
+    共通接続.close();
+    return ディスクの誤り(e) ? 開き結果::開いた : 開き結果::もう一度;
+  }
+  const bool missing = e.kind() == db::ErrorKind::MissingFile || e.kind() == db::ErrorKind::MissingFolder;
+  if (missing && (!ネットワーク() || (e.kind() == db::ErrorKind::MissingFile && 起動時の印::空の領域()))) {
+    if (立上用データの申し出()) installed = true;
+    return 開き結果::もう一度;
+  }
+  return サーバーエラーの答え(e, file);
+}
+
+// Step 3: the book opened and checked, its failures met until it is open
+// or the program ends. True when the starter data was installed on the way.
 bool 帳簿を開く() {
   bool installed = false;
   int 使用中試行 = 0;
@@ -268,71 +320,7 @@ bool 帳簿を開く() {
       待ち時間(通常待ちms);
       return installed;
     } catch (const db::DbError& e) {
-      if (e.number() == 3705) {  // already open: close and open again
-        共通接続.close();
-        continue;
-      }
-      // A book in use is no server fault: its own words, and another try.
-      if (e.kind() == db::ErrorKind::Busy) {
-        共通接続.close();
-        使用中(使用中試行);
-        continue;
-      }
-      使用中試行 = 0;
-      // A folder by the book's name is no book file: the damaged-file words,
-      // not the server's.
-      const bool フォルダ = QFileInfo(file).isDir();
-      if (帳簿の損傷(e) || フォルダ) {
-        共通接続.close();
-        if (破損帳簿の扱い(フォルダ ? db::DbError(db::ErrorKind::NotADatabase, SQLITE_NOTADB, "フォルダー: " + file) : e))
-          return installed;
-        continue;
-      }
-      // On a local folder no server is at fault: a book this user may not
-      // read, a disk's error.
-      if (!ネットワーク() && QFileInfo::exists(file) && !利用者が読める(file)) {
-        共通接続.close();
-        MsgBox(読めない帳簿メッセージ(file), vbOKOnly + vbExclamation);
-        終了();
-      }
-      if (!ネットワーク() && 入出力の誤り(e) && 失敗説明::帳簿の原因(e.number(), データ領域パス) == 失敗説明::書込み原因::他) {
-        共通接続.close();
-        if (ディスクの誤り(e)) return installed;
-        continue;
-      }
-      const bool missing = e.kind() == db::ErrorKind::MissingFile || e.kind() == db::ErrorKind::MissingFolder;
-      if (missing && (!ネットワーク() || (e.kind() == db::ErrorKind::MissingFile && 空の領域()))) {
-        if (MsgBox(起動メッセージI(), vbYesNo + vbExclamation) == vbNo) {
-          MsgBox("終了します", vbOKOnly);
-          終了();
-        }
-        if (MsgBox("立上用(デモ用)データーをインストールします", vbOKCancel + vbExclamation) == vbCancel) 終了();
-        呼ぶ(画面().コピー中表示, true);
-        const bool copied = 立上用データ導入();
-        呼ぶ(画面().コピー中表示, false);
-        if (copied) {
-          installed = true;
-          MsgBox("コピー 完了です", vbOKOnly);
-        }
-        continue;
-      }
-      // A book file that exists but will not open (damaged, held by another
-      // program) and every other failure on a network folder: retry, change
-      // the folder or end.
-      const QString answer =
-          画面().サーバーエラー ? 画面().サーバーエラー(データ領域パス, 旧番号(e), 旧内容(e, file)) : QString("終了");
-      if (answer == "終了") 終了();
-      if (answer == "変更") {
-        呼ぶ(画面().待機処理);
-        const QString before = データ領域パス;
-        呼ぶ(画面().データ領域変更);
-        if (データ領域パス != before) {
-          共通接続.close();
-          呼ぶ(画面().スプラッシュ閉じる);
-          呼ぶ(画面().待機処理);
-        }
-        if (共通接続.isOpen()) return installed;  // the rerun opened the new folder
-      }
+      if (開けなかった(e, file, installed, 使用中試行) == 開き結果::開いた) return installed;
     }
   }
 }
@@ -370,117 +358,6 @@ void 施錠点検() {
   if (クライアント) クライアント拒否(判定);
   MsgBox(施錠出来ない領域メッセージ(判定, false), vbOKOnly + vbExclamation);
   告知済み = データ領域パス;
-}
-
-// A running mark of this program folder left by a process that is gone:
-// the last run did not end cleanly.
-void 実行印点検() {
-  印の持ち主& h = 持ち主();
-  const QString file = paths::プログラムフォルダ() + QStringLiteral("実行中.txt");
-  if (h.実行の印 == file) return;
-  h.実行の印.clear();
-  const std::optional<使用中印::印> m = 使用中印::読込み(file);
-  // another run of the program from this folder keeps its own mark
-  if (m && m->生存() && !m->自分()) return;
-  h.全点検要 = m && !m->自分();
-  if (使用中印::上書き(file)) h.実行の印 = file;
-}
-
-// A mark that cannot be read stays in use this long by its folder's clock:
-// far longer than any workstation takes to make its mark.
-constexpr qint64 読めない印の猶予秒 = 60;
-
-// On a folder that cannot lock, one workstation at a time: the book is
-// opened only by the process whose mark the data folder holds. A mark whose
-// process is gone, or one the shop says is left, is cleared from the box;
-// the book is then checked fully.
-void 一台占有() {
-  印の持ち主& h = 持ち主();
-  const QString file = データ領域パス + QStringLiteral("使用中端末.txt");
-  if (h.領域の印 == file) return;
-  使用中印::自分なら削除(h.領域の印);
-  h.領域の印.clear();
-  if (paths::共有施錠判定(データ領域パス).施錠可) return;
-  const auto 消す = [&] {
-    QFile mark(file);
-    if (!mark.remove() && mark.exists()) {
-      MsgBox(消せない印メッセージ(file), vbOKOnly + vbExclamation, {}, file + ": " + mark.errorString());
-      終了();
-    }
-    h.全点検要 = true;
-  };
-  int 読めない試行 = 0;
-  for (;;) {
-    const 使用中印::作成結果 r = 使用中印::作成(file);
-    if (r == 使用中印::作成結果::作った) {
-      h.領域の印 = file;
-      return;
-    }
-    // a folder not there yet or not writable: the open and the write test say so
-    if (r == 使用中印::作成結果::作れない) return;
-    const std::optional<使用中印::印> m = 使用中印::読込み(file);
-    if (!m) continue;  // removed meanwhile
-    if (!m->読めた()) {
-      // a mark made in two steps elsewhere is read whole a moment later
-      if (++読めない試行 < 待ち().回数) {
-        QThread::msleep(ulong(待ち().間隔ms));
-        呼ぶ(画面().使用中待機);
-        continue;
-      }
-      読めない試行 = 0;
-      const std::optional<qint64> 古さ = 使用中印::古さ秒(file);
-      if (!古さ) continue;
-      if (*古さ < 読めない印の猶予秒) {
-        if (MsgBox(読めない印メッセージ(file, false), vbRetryCancel + vbExclamation) != vbRetry) 終了();
-        continue;
-      }
-      const int answer = MsgBox(読めない印メッセージ(file, true), vbYesNoCancel + vbExclamation);
-      if (answer == vbYes) continue;
-      if (answer != vbNo) 終了();
-      消す();
-      continue;
-    }
-    読めない試行 = 0;
-    if (m->自分()) {
-      h.領域の印 = file;
-      return;
-    }
-    if (m->生存()) {
-      if (MsgBox(他端末使用中メッセージ(*m), vbRetryCancel + vbExclamation) != vbRetry) 終了();
-      continue;
-    }
-    if (m->同じ端末()) {
-      if (MsgBox(残った印メッセージ(*m), vbOKCancel + vbExclamation) != vbOK) 終了();
-    } else {
-      const int answer = MsgBox(他端末使用中メッセージ(*m), vbYesNoCancel + vbExclamation);
-      if (answer == vbYes) continue;
-      if (answer != vbNo) 終了();
-    }
-    消す();
-  }
-}
-
-// The journal tables page by page and against their indexes, once owed:
-// what a quick check and the start's own reads do not see. Damage takes
-// the damaged book's road.
-void 全点検() {
-  印の持ち主& h = 持ち主();
-  if (!h.全点検要) return;
-  呼ぶ(画面().全点検表示, true);
-  呼ぶ(画面().待機処理);
-  struct 表示戻し {
-    ~表示戻し() { 呼ぶ(画面().全点検表示, false); }
-  } 戻し;
-  for (const QString& t : {QStringLiteral("主仕訳"), QStringLiteral("仕訳帳"), QStringLiteral("商品出納帳")}) {
-    if (!db::scalar(共通接続, "SELECT count(*) FROM main.sqlite_master WHERE type = 'table' AND name = ?", {t}).toInt())
-      continue;
-    QStringList 結果;
-    db::Query q(共通接続, "PRAGMA main.integrity_check(" + db::識別子(t) + ")");
-    while (q.next()) 結果 << q.text(0);
-    if (結果 != QStringList{QStringLiteral("ok")})
-      throw db::DbError(db::ErrorKind::NotADatabase, 帳簿損傷番号, "integrity_check(" + t + "): " + 結果.join("; "));
-  }
-  h.全点検要 = false;
 }
 
 void 版点検(const QString& 呼出し区分, bool& 再開) {
@@ -571,6 +448,19 @@ void 年号点検() {
   呼ぶ(画面().年号画面);
 }
 
+// The main printer 各プリンター.dat names; a file that cannot be read is
+// said, and the start goes on as with no printer named (the system's default).
+QString 主プリンターの記録() {
+  try {
+    return FUNプリンター名取得("主");
+  } catch (const records::FileError&) {
+    const 起動時障害文面 文 = 起動時障害文(std::current_exception());
+    MsgBox(文.本文 + QStringLiteral("\r\rプリンターは 既定の プリンターで 続けます\r印刷設定で プリンターを 選び直して下さい"),
+           vbOKOnly + vbExclamation, {}, 文.詳細);
+    return {};
+  }
+}
+
 void プリンター点検(const QString& 呼出し区分) {
   QStringList installed;
   for (const QString& n : printing::導入済みプリンター())
@@ -587,7 +477,7 @@ void プリンター点検(const QString& 呼出し区分) {
     主プリンター名.clear();
     呼ぶ(画面().点検中表示, false);
   }
-  主プリンター名 = FUNプリンター名取得("主");
+  主プリンター名 = 主プリンターの記録();
   プリンター選択(主プリンター名);
   if (FUNプリンター点検() == 1)
     点検異常表示("プリンターに不具合があります、点検して下さい", "プリンターの不具合が在ると 本システムは正常に動作しません。",
@@ -640,25 +530,82 @@ QString 起動時処理日付(const QString& 日付選択, const QString& 最新
   return FUN月度最終日付(最新月);
 }
 
+namespace {
+
+// The file a settings-file failure names, where it names one.
+QString 障害のファイル(const std::exception_ptr& 例外) {
+  try {
+    std::rethrow_exception(例外);
+  } catch (const records::FileError& e) {
+    return e.file();
+  } catch (const file_read::読めない& e) {
+    return e.ファイル;
+  } catch (...) {
+  }
+  return {};
+}
+
+void 起動の段階(const QString& 呼出し区分);
+
+}  // namespace
+
+起動時障害文面 起動時障害文(const std::exception_ptr& 例外) {
+  try {
+    std::rethrow_exception(例外);
+  } catch (const std::bad_alloc&) {
+    return {QStringLiteral("メモリーが 足りません\r\r他の プログラムを 終了してから Sorvaneを 再起動して下さい"),
+            QStringLiteral("std::bad_alloc")};
+  } catch (...) {
+  }
+  const 失敗説明::説明 d = 失敗説明::説明を作る(例外);
+  起動時障害文面 r{d.何, 失敗説明::番号と内訳(d)};
+  // another user's file (what a start with sudo leaves): whose it is
+  const QString file = 障害のファイル(例外);
+  if (!file.isEmpty() && QFileInfo::exists(file) && !利用者が読める(file))
+    r.本文 += QStringLiteral("\r\rファイルの 持ち主は [ ") + QFileInfo(file).owner() +
+              QStringLiteral(" ] です\r持ち主 または 管理者に 読込みを 許可してもらってから\rSorvaneを 再起動して下さい");
+  return r;
+}
+
+void 起動時の障害で終了(const std::exception_ptr& 例外) {
+  const 起動時障害文面 文 = 起動時障害文(例外);
+  qWarning().noquote() << "起動時の障害:" << 文.詳細;
+  共通接続.close();
+  MsgBox(文.本文 + QStringLiteral("\r\rSorvaneを 起動出来ません\r\r終了します"), vbOKOnly + vbCritical, {}, 文.詳細);
+  終了();
+}
+
 void 起動時処理(const QString& 呼出し区分) {
+  try {
+    起動の段階(呼出し区分);
+  } catch (const program_end::終了&) {
+    throw;
+  } catch (...) {
+    起動時の障害で終了(std::current_exception());
+  }
+}
+
+namespace {
+
+void 起動の段階(const QString& 呼出し区分) {
   const 起動処理の間 間;
-  実行印点検();
+  起動時の印::実行印点検();
   for (;;) {
     帳簿ファイル名 = QStringLiteral("財務.MDB");
     データ領域パス = paths::末尾区切り付き(FUNデータ領域取得(paths::プログラムフォルダ()));
     呼ぶ(画面().題名設定, QStringLiteral("zururezuzid   ( ") + データ領域パス + " )");
     施錠点検();
-    一台占有();
+    起動時の印::一台占有(画面(), 待ち());
 
     const bool installed = 帳簿を開く();
     // the folder the starter book was installed in was not there before
-    if (installed) 一台占有();
+    if (installed) 起動時の印::一台占有(画面(), 待ち());
     try {
       // A restore broken off after its book was written is finished before
       // anything reads the data folder; runs that ended leave no folders.
       restore::未了復元完了();
       restore::放置フォルダー削除();
-      全点検();
+      起動時の印::全点検(画面());
       端末情報読込み();
       if (installed) db::exec(共通接続, "DELETE FROM フォーム初期値");
 
@@ -700,6 +647,8 @@ void 起動時処理(const QString& 呼出し区分) {
     return;
   }
 }
+
+}  // namespace
 
 void 帳簿損傷の見張り() {
   db::損傷通知設定([](const QString& file) {

@@ -3,6 +3,7 @@
 // month and date fixed and the main printer chosen.
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 // What the sequence asks of the windows; the shell sets them, tests record.
@@ -48,6 +49,21 @@ struct 起動時使用中待ち {
 // the customer display). Returns when the books are open and checked; ends
 // the program where a message says so.
 void 起動時処理(const QString& 呼出し区分);
+
+// A failure of a start file in the shop's words, naming the file and its
+// cause (and its owner, where it is another user's), with the technical
+// text for behind the detail button.
+struct 起動時障害文面 {
+  QString 本文;
+  QString 詳細;
+};
+起動時障害文面 起動時障害文(const std::exception_ptr& 例外);
+
+// A failure of the start that its steps do not meet themselves (a settings
+// file that cannot be read, the memory run out): a box naming the file and
+// its cause (the technical text behind its detail button), then the end,
+// the start's marks removed.
+[[noreturn]] void 起動時の障害で終了(const std::exception_ptr& 例外);
 
 // From now on a read or write that meets damage in the open book (after
 // the start, which names damage itself) hands 帳簿損傷時の道 to

@@ -237,9 +237,10 @@ QString 残った印メッセージ(const 使用中印::印& 印) {
          "Sorvaneを 終了する = キャンセル";
 }
 
-QString 読めない印メッセージ(const QString& ファイル, bool 古い) {
+QString 読めない印メッセージ(const QString& ファイル, bool 古い, const QString& 原因) {
   QString 文 = "フォルダー [ " + データ領域パス + " ]\r\r"
-               "上記の フォルダーに 帳簿を 使用中の 印 [ " + QFileInfo(ファイル).fileName() + " ] が 有りますが 読めません\r\r"
+               "上記の フォルダーに 帳簿を 使用中の 印 [ " + QFileInfo(ファイル).fileName() + " ] が 有りますが 読めません\r\r" +
+               (原因.isEmpty() ? QString() : 原因 + "\r\r") +
                "この フォルダーの 帳簿は １台の 端末でしか 使えません\r\r";
   if (!古い)
     return 文 + "別の 端末が 帳簿を 開いている 途中かも 知れません\r\r\r"
@@ -248,6 +249,13 @@ QString 読めない印メッセージ(const QString& ファイル, bool 古い)
               "もう一度 開く = はい\r\r"
               "どの 端末も 使っていない ( 印を 消して 開く ) = いいえ\r\r"
               "Sorvaneを 終了する = キャンセル";
+}
+
+QString 読めない実行印メッセージ(const QString& 原因) {
+  return 原因 +
+         "\r\r"
+         "前回の Sorvaneが 正しく 終了したか 分からないため\r"
+         "帳簿を 点検してから 続けます";
 }
 
 QString 消せない印メッセージ(const QString& ファイル) {

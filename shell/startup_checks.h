@@ -88,8 +88,11 @@ QString 残った印メッセージ(const 使用中印::印& 印);
 // A mark that cannot be read (empty, or naming no workstation): maybe one
 // being made, so in use: retry or end (再試行/キャンセル); one older than
 // any making takes (古い) may be cleared: retry, clear it and open, or end
-// (はい/いいえ/キャンセル).
-QString 読めない印メッセージ(const QString& ファイル, bool 古い);
+// (はい/いいえ/キャンセル). 原因, when given, says why it cannot be read.
+QString 読めない印メッセージ(const QString& ファイル, bool 古い, const QString& 原因 = {});
+// The running mark of the program folder cannot be read (原因 in the shop's
+// words, naming it): the last end is not known, so the book is checked.
+QString 読めない実行印メッセージ(const QString& 原因);
 // A mark the shop said to clear that this user cannot remove: the folder
 // and the file, what to do, and the end (OK).
 QString 消せない印メッセージ(const QString& ファイル);

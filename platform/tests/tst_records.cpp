@@ -30,6 +30,25 @@ class TestRecords : public QObject {
     QVERIFY_THROWS_EXCEPTION(FileError, f.読込み(1));
   }
 
+  // A file that cannot be made says why, naming it; a link to nowhere is
+  // never followed to make a file where it points.
+  void fileThatCannotBeMadeSaysWhy() {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/無い/X.dat";
+    try {
+      RecordFile f(path, 64);
+      QFAIL("made in a folder that is not there");
+    } catch (const FileError& e) {
+      QCOMPARE(e.file(), path);
+      QCOMPARE(e.cause(), QString("フォルダーが 見つからないため 書き込めません"));
+    }
+    const QString link = dir.path() + "/L.dat";
+    QVERIFY(QFile::link(dir.path() + "/先.dat", link));
+    RecordFile f(link, 64);
+    QVERIFY(!QFile::exists(dir.path() + "/先.dat"));
+    QVERIFY_THROWS_EXCEPTION(FileError, f.読込み(1));
+  }
+
   void fieldsAreLittleEndianAndBlankPadded() {
     QTemporaryDir dir;
     RecordFile f(dir.path() + "/X.dat", 16);

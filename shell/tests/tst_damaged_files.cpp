@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <sqlite3.h>
 #include <sys/fsuid.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +19,12 @@
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
 #include "platform/paths.h"
+#include "platform/picture.h"
 #include "platform/printing.h"
+#include "common/ui/screen_registry.h"
+#include "shell/book_holder.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/screens.h"
 #include "shell/server_error.h"
 #include "shell/workstation.h"
 #include "common/workstation_file.h"
@@ -99,7 +105,8 @@ class 一般利用者として {
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString f = it.next();
-      if (!他人の.contains(QDir::cleanPath(f))) ::chown(QFile::encodeName(f).constData(), 誰か, 誰か);
+      // a link's own owner, never what it points to
+      if (!他人の.contains(QDir::cleanPath(f))) ::lchown(QFile::encodeName(f).constData(), 誰か, 誰か);
     }
     ::setfsgid(誰か);
     ::setfsuid(誰か);
@@ -121,6 +128,31 @@ class 一般利用者として {
   bool 変えた_ = false;
 };
 
+// What a start may meet in the place of one of its files: another user's
+// file it may not read, a folder, a FIFO, a link to /dev/zero, a file past
+// its bound. "unreadable" is made by the case, as root with another owner.
+void 置く(const QString& path, const QString& kind, qint64 上限 = 0) {
+  QFile::remove(path);
+  QVERIFY(!QFileInfo::exists(path));
+  const QByteArray p = QFile::encodeName(path);
+  if (kind == "unreadable") {
+    書く(path, "端末 = レジ9\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n");
+    QVERIFY(::chmod(p.constData(), ::geteuid() == 0 ? 0600 : 0) == 0);
+  } else if (kind == "folder") {
+    QVERIFY(QDir().mkpath(path + "/中身"));
+  } else if (kind == "FIFO") {
+    QVERIFY(::mkfifo(p.constData(), 0600) == 0);
+  } else if (kind == "/dev/zero") {
+    QVERIFY(QFile::link("/dev/zero", path));
+  } else if (kind == "over its bound") {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.resize(上限 + 1));
+  }
+  // older than any mark being made
+  const timespec t[2] = {{1700000000, 0}, {1700000000, 0}};
+  ::utimensat(AT_FDCWD, p.constData(), t, AT_SYMLINK_NOFOLLOW);
+}
 
 // A machine whose data folder holds the book file as the case leaves it.
 struct 機械 {
@@ -694,6 +726,93 @@ class TestDamagedFiles : public QObject {
       QVERIFY(!パスワード読込み().破損);
       QVERIFY(!パスワード読込み().設定有り);
     }
+  }
+
+
+  // A file the start reads, damaged as a shop's machine damages it (a start
+  // with sudo leaves root's files; a folder, a FIFO or a link takes its
+  // place; it grows past its bound): the whole start of the main window
+  // ends in a box naming the file, then the menu, where the file has its
+  // defaults, or a clean end with this run's marks removed.
+  void startFileThatCannotBeRead_data() {
+    QTest::addColumn<QString>("file");  // program/... or data/...
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("ends");
+    const QStringList 種類 = {"unreadable", "folder", "FIFO", "/dev/zero"};
+    for (const QString& k : 種類) {
+      QTest::addRow("FORM_SIZE.dat %s", qPrintable(k)) << "program/FORM_SIZE.dat" << k << false;
+      QTest::addRow("Path_NAME.dat %s", qPrintable(k)) << "program/Path_NAME.dat" << k << false;
+      QTest::addRow("DBPS.dat %s", qPrintable(k)) << "program/DBPS.dat" << k << true;
+      QTest::addRow("各プリンター.dat %s", qPrintable(k)) << "program/各プリンター.dat" << k << false;
+    }
+    for (const QString& k : 種類 + QStringList{"over its bound"}) {
+      QTest::addRow("実行中.txt %s", qPrintable(k)) << "program/実行中.txt" << k << false;
+      QTest::addRow("コンピューター本体.WMF %s", qPrintable(k)) << "program/コンピューター本体.WMF" << k << false;
+      // a folder by the mark's name cannot be cleared: said, and the end
+      QTest::addRow("使用中端末.txt %s", qPrintable(k)) << "data/使用中端末.txt" << k << (k == "folder");
+    }
+  }
+  void startFileThatCannotBeRead() {
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(bool, ends);
+    画面一覧登録();
+    機械 m;
+    const bool 領域 = file.startsWith("data/");
+    const QString 名 = file.section('/', 1);
+    const QString path = (領域 ? m.books.dataFolder() : m.books.programFolder()) + 名;
+    const QString 実行印 = m.books.programFolder() + "実行中.txt";
+    // the folder a damaged Path_NAME.dat is answered with: short, as the
+    // data-folder change screen takes it
+    QTemporaryDir 短い(QStringLiteral("/tmp/dd-XXXXXX"));
+    QVERIFY(短い.isValid());
+    QVERIFY(QFile::copy(m.books.bookFile(), 短い.path() + "/財務.MDB"));
+    for (const QString& f : {短い.path(), 短い.path() + "/財務.MDB"})
+      ::chown(QFile::encodeName(f).constData(), 65534, 65534);
+    const testsupport::暫定 選択(dialogs::設定, [&](const dialogs::要求&) -> std::optional<QString> {
+      return 短い.path() + "/";
+    });
+    std::optional<testsupport::sshfs上の領域> sshfs;
+    if (領域) sshfs.emplace(m.books.dataFolder());
+    const testsupport::暫定 短く(起動時使用中待ち設定, 起動時使用中待ち{1, 3});
+    置く(path, kind, 名.endsWith(".WMF") ? picture::最大バイト数 : 使用中印::上限バイト);
+    QStringList 文;
+    bool 終了した = false;
+    bool メニュー = false;
+    {
+      一般利用者として 利用者(m.books.root(), kind == "unreadable" ? QStringList{QDir::cleanPath(path)} : QStringList{});
+      if (!利用者.有効()) QSKIP("file access cannot be checked as an ordinary user here");
+      testsupport::MsgResponder r;
+      // the share's notice, then the mark's question: cleared
+      if (領域) r.答え({vbOK, vbNo});
+      testsupport::EndCatcher end;
+      {
+        MainWindow w;
+        try {
+          w.起動時のみの処理();
+        } catch (const program_end::終了&) {
+          終了した = true;
+        }
+        メニュー = screen_registry::表示中("メニューFORM") != nullptr;
+      }
+      文 = r.本文一覧();
+      db::損傷通知設定(nullptr);
+      共通接続.close();
+      利用者.戻す();
+      if (終了した) QVERIFY2(!QFileInfo::exists(実行印) || 名 == "実行中.txt", "the run's mark stayed after its end");
+    }
+    const QString 全文 = 文.join("\n---\n");
+    QVERIFY2(std::any_of(文.cbegin(), 文.cend(), [&](const QString& t) { return t.contains(名); }), qPrintable(全文));
+    QVERIFY2(!全文.contains("処理中に エラーが 発生しました"), qPrintable(全文));
+    // root's file, as a start with sudo leaves it: whose it is (the running
+    // mark is made anew)
+    if (kind == "unreadable" && ::geteuid() == 0 && !領域 && 名 != "実行中.txt") QVERIFY2(全文.contains("持ち主は [ root ]"), qPrintable(全文));
+    QCOMPARE(終了した, ends);
+    QCOMPARE(メニュー, !ends);
+    if (ends) QVERIFY2(文.last().endsWith("終了します"), qPrintable(全文));
+    // a link is taken away, never followed
+    QVERIFY(QFileInfo("/dev/zero").isFile() == false && QFileInfo::exists("/dev/zero"));
+    if (名 == "実行中.txt" && kind != "folder") QCOMPARE(使用中印::読込み(実行印)->PID, qint64(::getpid()));
   }
 
   void damagedBookDialogWording() {

@@ -14,6 +14,7 @@
 #include <QProxyStyle>
 #include <QtTest>
 #include <limits>
+#include <sys/stat.h>
 
 #include "books/ui/month_choice_dialog.h"
 #include "common/eras.h"
@@ -416,6 +417,32 @@ class TestMainWindow : public QObject {
     QCOMPARE(r.Height, float(g.height()));
     QCOMPARE(r.Width, float(g.width()));
     QCOMPARE(r.WindowState, int16_t(state == Qt::WindowMaximized ? 2 : 0));
+  }
+
+  // A FORM_SIZE.dat that cannot be read (a folder or a FIFO in its place):
+  // the window is made as at a first use, and the end does not write over
+  // what lies there, nor fails on it.
+  void aFileThatCannotBeReadPlacesAsAtAFirstUse_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a folder") << false;
+    QTest::newRow("a FIFO") << true;
+  }
+  void aFileThatCannotBeReadPlacesAsAtAFirstUse() {
+    QFETCH(bool, fifo);
+    TempBooks books(false);
+    画面大きさ d(QSize(24000, 18000));
+    QFile::remove(ファイル());
+    if (fifo)
+      QVERIFY(::mkfifo(QFile::encodeName(ファイル()).constData(), 0600) == 0);
+    else
+      QVERIFY(QDir().mkpath(ファイル()));
+    MsgResponder r;
+    MainWindow w;
+    QVERIFY(w.windowState() & Qt::WindowMaximized);
+    w.FORM状態保存();
+    QCOMPARE(r.件数(), 0);  // said once, by the start
+    const QFileInfo fi(ファイル());
+    QVERIFY(fifo ? !fi.isFile() && fi.exists() : fi.isDir());
   }
 
   void minimisedSavesNothing() {

@@ -738,8 +738,10 @@ class TestStartup : public QObject {
       QCOMPARE(損傷, QStringList{});
       QVERIFY(共通接続.isOpen());
     }
-    // the book is this workstation's now
-    if (!locks) QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
+    // the book is this workstation's now, until the end of the start
+    // removes the mark
+    if (!locks) QCOMPARE(QFile::exists(印ファイル), !killed);
+    if (!locks && !killed) QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
   }
 
   // A mark whose process number has since gone to another process: a live
@@ -912,6 +914,26 @@ class TestStartup : public QObject {
     QCOMPARE(r.本文一覧().last(), QString("この コンピュータには プリンタドライバーが 登録されてません\r\r"
                                           "プリンタドライバーの 登録が 無いと Sorvaneは 起動出来ません\r\r"
                                           "プリンタを 先に 登録して下さい\r\r終了します"));
+  }
+
+  // The memory run out during the start: said in the shop's words (the
+  // technical text behind the detail button), then the end with the run's
+  // mark removed; never a start left standing.
+  void outOfMemoryDuringTheStartEnds() {
+    新しい機械 m;
+    m.帳簿を置く();
+    起動時画面 g = m.screen.hooks();
+    g.メニュー日付表示 = [](const QString&) { throw std::bad_alloc(); };
+    const testsupport::暫定 仮(起動時画面設定, g);
+    testsupport::MsgResponder r;
+    testsupport::EndCatcher end;
+    QVERIFY_THROWS_EXCEPTION(program_end::終了, 起動時処理("初回"));
+    QCOMPARE(r.件数(), 1);
+    QVERIFY2(r.本文一覧()[0].startsWith("メモリーが 足りません\r\r") && r.本文一覧()[0].endsWith("終了します"),
+             qPrintable(r.本文一覧()[0]));
+    QVERIFY(!r.記録()[0].詳細.isEmpty());
+    QVERIFY(!QFile::exists(m.books.programFolder() + "実行中.txt"));
+    QVERIFY(!共通接続.isOpen());
   }
 
   void workingDate_data() {

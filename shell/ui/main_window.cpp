@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include "common/eras.h"
+#include "common/failure_text.h"
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/ui/date_boxes_ui.h"
@@ -38,6 +40,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/program_end.h"
+#include "platform/records.h"
 #include "platform/screen.h"
 #include "shell/form_size_file.h"
 #include "shell/startup.h"
@@ -236,7 +239,15 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::親画面位置設定() {
-  const フォーム位置記録 r = form_size::読込み();
+  // A file that cannot be read (another user's, a folder in its place)
+  // places the window as a first use does; said once the start is up, and
+  // never written over.
+  フォーム位置記録 r;
+  try {
+    r = form_size::読込み();
+  } catch (const records::FileError&) {
+    位置の障害_ = std::current_exception();
+  }
   const QSize display = screen::大きさ();
   double top = r.Top, left = r.Left, height = r.Height, width = r.Width;
   int state = r.WindowState;
@@ -288,6 +299,10 @@ void MainWindow::親画面位置設定() {
 
 void MainWindow::FORM状態保存() {
   if (windowState() & Qt::WindowMinimized) return;
+  if (位置の障害_) {
+    qWarning().noquote() << "FORM_SIZE.dat: not written, it could not be read at start";
+    return;
+  }
   const QRectF g = 画面矩形(this);
   フォーム位置記録 r;
   r.Top = float(g.top());
@@ -295,7 +310,12 @@ void MainWindow::FORM状態保存() {
   r.Height = float(g.height());
   r.Width = float(g.width());
   r.WindowState = (windowState() & Qt::WindowMaximized) ? 2 : 0;
-  form_size::書込み(r);
+  // on every road out, the end's own too: said, and the end goes on
+  try {
+    form_size::書込み(r);
+  } catch (const records::FileError&) {
+    失敗説明::通知(std::current_exception(), QStringLiteral("画面の 位置と 大きさを 保存出来ませんでした"), {});
+  }
 }
 
 void MainWindow::起動時画面接続() {
@@ -353,6 +373,20 @@ void MainWindow::起動時画面接続() {
 SplashScreen* MainWindow::スプラッシュ() const { return splash_.data(); }
 
 void MainWindow::起動時のみの処理() {
+  // What the steps do not meet themselves ends the start with a box naming
+  // it, never a splash left standing.
+  try {
+    起動の手順();
+  } catch (const program_end::終了&) {
+    throw;
+  } catch (...) {
+    待機終了();
+    if (splash_) splash_->close();
+    起動時の障害で終了(std::current_exception());
+  }
+}
+
+void MainWindow::起動の手順() {
   splash_ = new SplashScreen();
   splash_->setAttribute(Qt::WA_DeleteOnClose);
   splash_->show();
@@ -362,6 +396,12 @@ void MainWindow::起動時のみの処理() {
   const QRect m = frameGeometry();
   wait.move(m.left() + (m.width() - wait.frameGeometry().width()) / 2,
             m.top() + m.height() - wait.frameGeometry().height() - screen::twipsToPixelsY(500));
+
+  if (位置の障害_) {
+    const 起動時障害文面 文 = 起動時障害文(位置の障害_);
+    msgbox::MsgBox(文.本文 + QStringLiteral("\r\r画面の 位置と 大きさは 既定の まま 続けます"),
+                   msgbox::vbOKOnly + msgbox::vbExclamation, {}, 文.詳細);
+  }
 
   起動時画面接続();
   起動時処理("初回");

@@ -3,6 +3,7 @@
 // the start-up; every close request takes the exit road.
 #include <QMainWindow>
 #include <QPointer>
+#include <exception>
 #include <functional>
 
 class QMdiArea;
@@ -37,11 +38,14 @@ class MainWindow : public QMainWindow {
 
  private:
   void 起動時画面接続();
+  void 起動の手順();
   void 初回起動();
   QMdiArea* mdi_;
   // Deletes itself when closed; a rerun of the start-up finds it gone.
   QPointer<SplashScreen> splash_;
   int16_t started_ = 0;
+  // FORM_SIZE.dat could not be read at creation: said at the start.
+  std::exception_ptr 位置の障害_;
 };
 using MDI親 = MainWindow;
 

@@ -1,6 +1,7 @@
 #include "shell/ui/splash.h"
 
-#include <QDebug>
+#include <QFileInfo>
+#include <new>
 #include "platform/file_read.h"
 #include "platform/picture.h"
 
@@ -9,8 +10,10 @@
 #include <cmath>
 
 #include "common/ui/window_placement_ui.h"
+#include "platform/msgbox.h"
 #include "platform/paths.h"
 #include "platform/serial.h"
+#include "shell/startup.h"
 #include "platform/screen.h"
 
 namespace {
@@ -57,12 +60,20 @@ SplashScreen::SplashScreen(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
 }
 
 void SplashScreen::コンピューターイメージ読込み() {
-  // A missing or unreadable picture keeps the design picture.
+  // A missing or unreadable picture keeps the design picture; what lies
+  // there instead, or a picture too large for the memory left, is said.
+  const QString file = paths::プログラムフォルダ() + "コンピューター本体.WMF";
   QPixmap pic;
   try {
-    pic = QPixmap::fromImage(picture::読込み(paths::プログラムフォルダ() + "コンピューター本体.WMF"));
-  } catch (const file_read::読めない& e) {
-    qWarning().noquote() << e.内容();
+    pic = QPixmap::fromImage(picture::読込み(file));
+  } catch (const file_read::読めない&) {
+    const 起動時障害文面 文 = 起動時障害文(std::current_exception());
+    msgbox::MsgBox(文.本文 + "\r\r絵を 出さずに 続けます", msgbox::vbOKOnly + msgbox::vbExclamation, {}, 文.詳細);
+  } catch (const std::bad_alloc&) {
+    const QFileInfo fi(file);
+    msgbox::MsgBox("メモリーが 足りないため 絵を 読み込めませんでした\r\rファイル [ " + fi.fileName() + " ]\rフォルダー [ " +
+                       fi.absolutePath() + " ]\r\r絵を 出さずに 続けます",
+                   msgbox::vbOKOnly + msgbox::vbExclamation, {}, file + " : std::bad_alloc");
   }
   if (!pic.isNull()) {
     Image0->setPixmap(pic);

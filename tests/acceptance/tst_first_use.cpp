@@ -2,6 +2,7 @@
 // products registered from the purchase slip and paid in cash, a customer
 // with a postal-code lookup.
 #include <QDialog>
+#include <QDirIterator>
 #include <QHostInfo>
 #include <QProcess>
 #include <QScreen>
@@ -13,6 +14,8 @@
 #include <QStorageInfo>
 #include <QTableView>
 #include <csignal>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/globals.h"
@@ -740,6 +743,75 @@ class TestFirstUse : public QObject {
     QVERIFY(shop.メニュー画面());
     QCOMPARE(shop.答え.本文一覧().size(), 1);  // the share's notice alone
     QCOMPARE(点検, 0);
+    QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
+  }
+
+  // A start file that cannot be read: FORM_SIZE.dat with a folder in its
+  // place, 実行中.txt a link to /dev/zero. A box names the file and why,
+  // and the program starts to the menu, its window maximised as at a first
+  // use; the link is taken away, what it pointed to stays as it was.
+  void startWithAFileThatCannotBeRead_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("FORM_SIZE.dat a folder") << "FORM_SIZE.dat" << "ファイルの 場所に フォルダーが 置かれています";
+    // what a start with sudo leaves: root's, 0600, met by an ordinary user
+    QTest::newRow("FORM_SIZE.dat root's") << "root's FORM_SIZE.dat" << "ファイルの 読込みが 許されていません";
+    QTest::newRow("実行中.txt a link to /dev/zero") << "実行中.txt" << "普通の ファイルでない物 (パイプ・装置)";
+  }
+  void startWithAFileThatCannotBeRead() {
+    QFETCH(QString, file);
+    QFETCH(QString, words);
+    const bool 他人の = file.startsWith("root's ");
+    if (他人の && ::geteuid() != 0) QSKIP("another user's file needs root to be made");
+    file = file.section(' ', -1);
+    QString path;
+    // the start's file access as nobody, who owns the shop's folders
+    struct 利用者 {
+      bool 変えた = false;
+      ~利用者() { 戻す(); }
+      void 戻す() {
+        if (!std::exchange(変えた, false)) return;
+        ::setfsuid(0);
+        ::setfsgid(0);
+      }
+    } 一般;
+    店 shop([&] {
+      path = paths::プログラムフォルダ() + file;
+      QFile::remove(path);
+      if (他人の) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(50, '\0'));
+        f.close();
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0600) == 0);
+        const QString 根 = QDir::cleanPath(shop.データフォルダ() + "..");
+        QDirIterator it(根, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        for (::lchown(QFile::encodeName(根).constData(), 65534, 65534); it.hasNext();)
+          if (const QString f = it.next(); f != path) ::lchown(QFile::encodeName(f).constData(), 65534, 65534);
+        ::setfsgid(65534);
+        ::setfsuid(65534);
+        一般.変えた = true;
+      } else if (file == "FORM_SIZE.dat") {
+        QVERIFY(QDir().mkpath(path));
+      } else {
+        QVERIFY(QFile::link("/dev/zero", path));
+      }
+    });
+    一般.戻す();
+    QVERIFY(shop.メニュー画面());
+    const QStringList 文 = shop.答え.本文一覧();
+    QVERIFY2(文.size() == 1 && 文[0].contains(words) && 文[0].contains("ファイル [ " + file + " ]") &&
+                 文[0].contains("フォルダー [ " + QDir::cleanPath(paths::プログラムフォルダ()) + " ]"),
+             qPrintable(文.join("\n")));
+    QCOMPARE(shop.答え.記録()[0].形式, msgbox::vbOKOnly + msgbox::vbExclamation);
+    if (file == "FORM_SIZE.dat") {
+      QTRY_VERIFY_WITH_TIMEOUT(shop.主画面().isMaximized(), 窓待ち上限);
+      if (他人の) QVERIFY(文[0].contains("ファイルの 持ち主は [ root ] です"));
+      QVERIFY(他人の ? QFileInfo(path).isFile() : QFileInfo(path).isDir());
+    } else {
+      QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
+      QVERIFY(QFileInfo::exists("/dev/zero") && !QFileInfo("/dev/zero").isFile());
+    }
     QCOMPARE(共通接続.file(), shop.データフォルダ() + "財務.MDB");
   }
 
