@@ -558,6 +558,12 @@ class 印刷一括 {
 
 // Whether a run is open.
 bool 一括中();
+// Whether a job that will wait in its queue is said by the open run when it
+// ends, with the run's other jobs, rather than at once: inside a run that
+// tells by a box.
+bool 一括で案内();
+// Document names one a line, the first few and how many more.
+QString 文書列挙(QStringList 名前);
 
 // The name the documents ended in its scope go by: the queue's job name and
 // the repeat question's (an invoice by its customer). Scopes nest, the

@@ -518,12 +518,11 @@ class TestQPrinterTarget : public QObject {
     QVERIFY(print_queue::同じ文書待ち(q, 最後.readAll()));
 
     // Back again: the two waiting invoices print, each once.
-    const qsizetype 前 = 機.受取文書().size();
-    QVERIFY(機.起動());
+    QVERIFY(機.起動(QStringLiteral("/bin/true"), dir.filePath("back")));
     // The backend tries again after at most some ten seconds; generous for
     // a loaded machine.
     QTRY_COMPARE_WITH_TIMEOUT(未完了ジョブ一覧(q).size(), qsizetype(0), 90000);
-    QCOMPARE(機.受取文書().size() - 前, qsizetype(2));
+    QCOMPARE(機.受取文書().size(), qsizetype(2));
   }
 
   // A job from before the program was started again (this user's, still

@@ -107,9 +107,11 @@ class 事務所プリンター {
   事務所プリンター(const 事務所プリンター&) = delete;
   事務所プリンター& operator=(const 事務所プリンター&) = delete;
 
-  // Starts it (again, on the same port); true once it answers, ten seconds
-  // at most. False where the suite has no driverless printer.
-  bool 起動(const QString& 命令 = QStringLiteral("/bin/true")) {
+  // Starts it (again, on the same port; keeping what it gets in 保管先 when
+  // given); true once it answers, ten seconds at most. False where the
+  // suite has no driverless printer.
+  bool 起動(const QString& 命令 = QStringLiteral("/bin/true"), const QString& 保管先 = {}) {
+    if (!保管先.isEmpty()) 保管先_ = 保管先;
     const QString bus = qEnvironmentVariable("TRELMONT_EVERYWHERE_BUS");
     const QString ppd = qEnvironmentVariable("TRELMONT_EVERYWHERE_PPD");
     if (bus.isEmpty() || ppd.isEmpty() || ポート_ == 0 || !QDir().mkpath(保管先_)) return false;
