@@ -340,6 +340,8 @@ class TestQPrinterTarget : public QObject {
     // behind a job the device is taking: the printer is there, this job next
     QTest::newRow("pending behind a sending job") << 3 << "" << 4 << QStringList{} << false << 済
                                                   << "Sending data to printer.";
+    QTest::newRow("pending behind a job at the device") << 3 << "" << 4 << QStringList{"cups-waiting-for-job-completed"}
+                                                        << false << 済 << "Printing.";
     // the backend has reached the device: the printer has the job, at once
     QTest::newRow("connected") << 5 << "Connected to printer." << 4 << QStringList{} << false << 済 << QString();
     QTest::newRow("sending") << 5 << "Sending data to printer." << 4 << QStringList{} << false << 済 << QString();
