@@ -478,14 +478,9 @@ class TestQPrinterTarget : public QObject {
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
     QTemporaryDir dir;
     // A printer that prints for as long as it lives (a minute at most).
-    const QString 印刷中 = dir.filePath("printing.sh");
-    {
-      QFile f(印刷中);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write("#!/bin/sh\ni=0\nwhile [ $i -lt 600 ] && kill -0 $PPID 2>/dev/null; do sleep 0.1; i=$((i+1)); done\n");
-      f.close();
-      QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
-    }
+    const QString 印刷中 = 事務所プリンター::手順(
+        dir.filePath("printing.sh"), "i=0\nwhile [ $i -lt 600 ] && kill -0 $PPID 2>/dev/null; do sleep 0.1; i=$((i+1)); done\n");
+    QVERIFY(!印刷中.isEmpty());
     事務所プリンター 機(dir.filePath("printer"));
     if (!機.起動(whilePrinting ? 印刷中 : QStringLiteral("/bin/true"))) QSKIP("no driverless printer (ippeveprinter)");
     const QString q = 機.待ち行列作成("lost");

@@ -70,6 +70,16 @@ void 五月の売上(int 件数) {
   }
 }
 
+// The customers on account of 売掛帳 in the invoice screen's balance list,
+// opened from the menu bar; nothing asked yet.
+QWidget* 売掛一覧(店& shop) {
+  売掛帳();
+  shop.メニュー("mnu請求書売掛一覧");
+  QWidget* s = 店::画面("各_請求書");
+  shop.答え.新着();
+  return s;
+}
+
 QString 摘要(const QString& 番号) {
   return 値("SELECT 摘要文 FROM 売掛元帳 WHERE 仕訳番号 = ?", {番号}).toString();
 }
@@ -431,11 +441,8 @@ class TestInvoiceRun : public QObject {
     const testsupport::待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
     店 shop([&] { プリンター名保存(q, q, q, q, q, {}); }, 印刷先::システム);
-    売掛帳();
-    shop.メニュー("mnu請求書売掛一覧");
-    QWidget* s = 店::画面("各_請求書");
+    QWidget* s = 売掛一覧(shop);
     QVERIFY2(s, qPrintable(状況()));
-    shop.答え.新着();
     押す(部品<QAbstractButton>(s, "Com全員分印刷"));
     QCOMPARE(shop.答え.新着(), QStringList{"全員の　請求書を印刷します "});
     QTRY_COMPARE_WITH_TIMEOUT(testsupport::ジョブ一覧(q).size(), qsizetype(3), 30000);
@@ -458,25 +465,16 @@ class TestInvoiceRun : public QObject {
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
     QTemporaryDir dir;
     // The printer prints its first job for a second, then its power is cut.
-    const QString 死ぬ = dir.filePath("dies.sh");
-    {
-      QFile f(死ぬ);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write("#!/bin/sh\nsleep 1\nkill -9 $PPID\n");
-      f.close();
-      QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
-    }
+    const QString 死ぬ = testsupport::事務所プリンター::手順(dir.filePath("dies.sh"), "sleep 1\nkill -9 $PPID\n");
+    QVERIFY(!死ぬ.isEmpty());
     testsupport::事務所プリンター 機(dir.filePath("printer"));
     if (!機.起動(死ぬ)) QSKIP("no driverless printer (ippeveprinter)");
     const QString q = 機.待ち行列作成("inv-lost");
     const testsupport::待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
     店 shop([&] { プリンター名保存(q, q, q, q, q, {}); }, 印刷先::システム);
-    売掛帳();
-    shop.メニュー("mnu請求書売掛一覧");
-    QWidget* s = 店::画面("各_請求書");
+    QWidget* s = 売掛一覧(shop);
     QVERIFY2(s, qPrintable(状況()));
-    shop.答え.新着();
     押す(部品<QAbstractButton>(s, "Com全員分印刷"));
     QCOMPARE(shop.答え.新着(),
              (QStringList{"全員の　請求書を印刷します ",

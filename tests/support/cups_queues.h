@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QThread>
 #include <QProcess>
@@ -141,6 +142,14 @@ class 事務所プリンター {
     if (機_.state() == QProcess::NotRunning) return;
     機_.kill();
     機_.waitForFinished(10000);
+  }
+  // A shell script of those lines at that path, as a command for 起動; ""
+  // when it could not be written.
+  static QString 手順(const QString& パス, const QByteArray& 行) {
+    QFile f(パス);
+    if (!f.open(QIODevice::WriteOnly) || f.write("#!/bin/sh\n" + 行) < 0) return {};
+    f.close();
+    return f.setPermissions(f.permissions() | QFileDevice::ExeOwner) ? パス : QString();
   }
   QString URI() const { return QStringLiteral("ipp://127.0.0.1:%1/ipp/print").arg(ポート_); }
   // A driverless queue (-m everywhere) in front of it; "" when it could not
