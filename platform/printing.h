@@ -537,7 +537,10 @@ QString PDFフォルダ();
 // an exception, marked 中断, or whose built-in printer failed a job, says
 // which files were written before. Runs nest: an inner one joins the
 // outermost, which speaks for all; inside a run without a box every file is
-// told without one. Other printers print as without a run.
+// told without one. Other printers print as without a run, but for a job
+// that waits in its queue: a run that tells by a box follows its jobs again
+// when it closes and says once, for each queue, those its printer cannot
+// print now (print_queue::一括の後).
 class 印刷一括 {
  public:
   enum class 案内 {
