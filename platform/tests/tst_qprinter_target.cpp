@@ -522,6 +522,28 @@ class TestQPrinterTarget : public QObject {
     QCOMPARE(機.受取文書().size(), qsizetype(2));
   }
 
+  // A run whose jobs the queue holds: not stopped at the first, one word
+  // when it ends, naming them as waiting in the queue.
+  void heldJobsOfARunAreSaidOnce() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = 不通待ち行列作成("runheld", "file:///dev/null", {"job-hold-until-default=indefinite"});
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    MsgResponder 答え;
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    {
+      printing::印刷一括 一括;
+      for (const QString& 文 : {QStringLiteral("請求書 佐藤 様"), QStringLiteral("請求書 山田 様")}) {
+        const printing::文書名 名(文);
+        QVERIFY(!印刷が失敗する(c, nullptr, nullptr, 文));
+      }
+    }
+    QCOMPARE(答え.本文一覧(), QStringList{"プリンター [ " + q + " ] の 印刷が 保留に なっています\r\r"
+                                        "次の 文書は まだ 印刷されていません。\r\r請求書 佐藤 様\r請求書 山田 様\r\r"
+                                        "印刷は 待ち行列に 残っています"});
+    QCOMPARE(未完了ジョブ一覧(q).size(), qsizetype(2));
+  }
+
   // A job from before the program was started again (this user's, still
   // waiting in the queue) counts as well: the same document pressed again
   // asks, by its name, and is not queued twice.
