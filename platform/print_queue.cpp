@@ -14,7 +14,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <optional>
 #include <thread>
 
 #include "platform/printing.h"
@@ -198,6 +201,17 @@ struct 見た結果 {
   ジョブ様子 様子;
 };
 
+// The jobs handed over inside a run that tells by a box, for its end.
+struct 一括ジョブ {
+  QString 待ち行列;
+  int id = 0;
+  QString 表題;
+};
+QList<一括ジョブ>& 一括ジョブ一覧() {
+  static QList<一括ジョブ> l;
+  return l;
+}
+
 // The follow itself: looks at the job until it is done or will not print,
 // or the time is up. Runs on a thread of its own (libcups keeps a
 // connection for each thread).
@@ -214,18 +228,18 @@ struct 見た結果 {
   }
 }
 
-// The follow beside the screen's event loop: the screen is painted and
+// A follow beside the screen's event loop: the screen is painted and
 // answers while the server is asked; off the application's thread (or
 // without one) it is simply waited for.
-見た結果 横で見守る(const QString& 待ち行列, int id) {
-  const int 限度 = 追跡時間();
+template <class F>
+auto 横で(F&& 見張る) -> decltype(見張る()) {
   QCoreApplication* app = QCoreApplication::instance();
-  if (!app || QThread::currentThread() != app->thread()) return 見守る(待ち行列, id, 限度);
-  見た結果 r;
+  if (!app || QThread::currentThread() != app->thread()) return 見張る();
+  decltype(見張る()) r{};
   QEventLoop 待ち;
   std::thread 見張り([&] {
     try {
-      r = 見守る(待ち行列, id, 限度);
+      r = 見張る();
     } catch (...) {
       r = {};
     }
@@ -234,6 +248,11 @@ struct 見た結果 {
   待ち.exec();
   見張り.join();
   return r;
+}
+
+見た結果 横で見守る(const QString& 待ち行列, int id) {
+  const int 限度 = 追跡時間();
+  return 横で([&] { return 見守る(待ち行列, id, 限度); });
 }
 
 // Follows the job just handed over until it is done or will not print, a
@@ -247,9 +266,14 @@ void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QB
   文書.insert(鍵, id);
   渡した名()[待ち行列].insert(id, 表題);
   const 見た結果 r = 横で見守る(待ち行列, id);
+  // A run that tells by a box follows its jobs again when it ends, and says
+  // those that wait there, together.
+  const bool 一括で = !取消す && printing::一括で案内();
+  if (一括で) 一括ジョブ一覧().append({待ち行列, id, 表題});
   if (r.判定 != 追跡判定::不可) return;
-  if (!取消す || r.様子.状態番号 == IPP_JSTATE_CANCELED || r.様子.状態番号 == IPP_JSTATE_ABORTED)
-    throw 印刷されない(待ち行列, id, r.様子, false);
+  const bool 終わった = r.様子.状態番号 == IPP_JSTATE_CANCELED || r.様子.状態番号 == IPP_JSTATE_ABORTED;
+  if (一括で && !終わった) return;
+  if (!取消す || 終わった) throw 印刷されない(待ち行列, id, r.様子, false);
   cupsCancelJob2(CUPS_HTTP_DEFAULT, 待ち行列.toUtf8().constData(), id, 0);
   const ジョブ様子 後 = ジョブ取得(待ち行列, id);
   if (後.状態番号 == IPP_JSTATE_COMPLETED) return;
@@ -340,8 +364,10 @@ bool 状態::伝言で不通() const { return 状態番号 == IPP_PSTATE_PROCESS
   // it to finish: the printer has it.
   if (j.状態番号 == IPP_JSTATE_PROCESSING && 受け取りの伝言(j.伝言)) return 追跡判定::済み;
   // Waiting behind a job the device is taking (a receipt's cut behind the
-  // receipt): the printer is there and takes this one next.
-  if (j.状態番号 == IPP_JSTATE_PENDING && 受け取りの伝言(q.伝言)) return 追跡判定::済み;
+  // receipt) or has taken: the printer is there and takes this one next.
+  if (j.状態番号 == IPP_JSTATE_PENDING &&
+      (受け取りの伝言(q.伝言) || q.理由.contains(QStringLiteral("cups-waiting-for-job-completed"))))
+    return 追跡判定::済み;
   if (最後 && 不通の伝言(j.伝言)) return 追跡判定::不可;
   // Waiting behind a job whose backend cannot reach the device: the queue's
   // word is that job's.
@@ -470,35 +496,174 @@ QString 状態::案内(const QString& 待ち行列) const {
   return s;
 }
 
-bool 生ジョブ受付(const QString& 待ち行列) {
-  static QHash<QString, bool> 既知;
-  if (const auto it = 既知.constFind(待ち行列); it != 既知.constEnd()) return *it;
+namespace {
+
+// The queue's attributes of those names as text ("" for one it lacks);
+// nothing when the server does not answer.
+std::optional<QHash<QByteArray, QString>> 文字属性(const QString& 待ち行列, const QList<const char*>& 名前) {
   ipp_t* req = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
                    待ち行列.toUtf8().constData());
   ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  static const char* const 項目[] = {"printer-make-and-model", "device-uri"};
-  ippAddStrings(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, 項目);
+  ippAddStrings(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(名前.size()), nullptr,
+                名前.constData());
   ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
   if (!resp || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
     ippDelete(resp);
-    return true;
+    return std::nullopt;
   }
+  QHash<QByteArray, QString> r;
+  for (const char* n : 名前) {
+    ipp_attribute_t* a = ippFindAttribute(resp, n, IPP_TAG_ZERO);
+    r.insert(n, a ? QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed() : QString());
+  }
+  ippDelete(resp);
+  return r;
+}
+
+}  // namespace
+
+bool 生ジョブ受付(const QString& 待ち行列) {
+  static QHash<QString, bool> 既知;
+  if (const auto it = 既知.constFind(待ち行列); it != 既知.constEnd()) return *it;
+  const auto a = 文字属性(待ち行列, {"printer-make-and-model", "device-uri"});
+  if (!a) return true;
   // The server lists the raw format for every queue, a driver's too, whose
   // filters and backend make pages of what they get. A queue is raw by its
   // driver: none (no PPD) or the raw model; and not in front of cups-pdf,
   // which turns any bytes into a PDF.
-  const auto 文字 = [&](const char* 名) {
-    ipp_attribute_t* a = ippFindAttribute(resp, 名, IPP_TAG_ZERO);
-    return a ? QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed() : QString();
-  };
-  const QString 機種 = 文字("printer-make-and-model"), 装置 = 文字("device-uri");
-  ippDelete(resp);
+  const QString 機種 = a->value("printer-make-and-model"), 装置 = a->value("device-uri");
   const bool 受付 = (機種.isEmpty() || 機種.compare(QStringLiteral("Local Raw Printer"), Qt::CaseInsensitive) == 0) &&
                     !装置.startsWith(QStringLiteral("cups-pdf:"), Qt::CaseInsensitive);
   既知.insert(待ち行列, 受付);
   return 受付;
+}
+
+namespace {
+
+// Whether a network printer (an IPP one) answers when asked itself: why
+// not, "" when it does or is not one to ask. A socket printer is not asked:
+// many take one connection at a time, which its backend may hold.
+QString 装置不通(const QString& 装置URI, int ミリ秒) {
+  char 方式[32], 利用者[256], 機[256], 資源[1024];
+  int ポート = 0;
+  if (httpSeparateURI(HTTP_URI_CODING_ALL, 装置URI.toUtf8().constData(), 方式, sizeof 方式, 利用者, sizeof 利用者, 機,
+                      sizeof 機, &ポート, 資源, sizeof 資源) < HTTP_URI_STATUS_OK)
+    return {};
+  static const QStringList 網{QStringLiteral("ipp"), QStringLiteral("ipps"), QStringLiteral("http"),
+                              QStringLiteral("https")};
+  if (!網.contains(QString::fromLatin1(方式))) return {};
+  const QString 先 = QStringLiteral("%1:%2").arg(QString::fromUtf8(機)).arg(ポート);
+  http_addrlist_t* 住所 = httpAddrGetList(機, AF_UNSPEC, QByteArray::number(ポート).constData());
+  if (!住所) return 先 + QStringLiteral(": host not found");
+  int 口 = -1;
+  errno = 0;
+  http_addrlist_t* 着 = httpAddrConnect2(住所, &口, ミリ秒, nullptr);
+  const int 誤り = errno;
+  httpAddrFreeList(住所);
+  if (着) {
+    httpAddrClose(nullptr, 口);
+    return {};
+  }
+  return 先 + QStringLiteral(": ") + (誤り ? QString::fromLocal8Bit(strerror(誤り)) : QStringLiteral("no answer"));
+}
+
+// Whether the backend had handed the job to the device.
+bool 届いている(const ジョブ様子& j) {
+  return j.状態番号 == IPP_JSTATE_PROCESSING &&
+         (j.待ち行列.理由.contains(QStringLiteral("cups-waiting-for-job-completed")) || 受け取りの伝言(j.伝言));
+}
+
+// The names of those documents, those without a name of their own counted.
+QString 名前列挙(const QStringList& 表題) {
+  QStringList 名前;
+  qsizetype 無名 = 0;
+  for (const QString& t : 表題) {
+    if (t.isEmpty() || t == 既定表題) ++無名;
+    else 名前 << t;
+  }
+  if (無名) 名前 << QStringLiteral("名前のない 文書 %1 件").arg(無名);
+  return printing::文書列挙(名前);
+}
+
+// One queue's jobs of the run, followed until each is done or the printer
+// is found unable to print them, 限度 milliseconds at most.
+std::optional<一括の残り> 残り確認(const QString& 待ち行列, const QList<一括ジョブ>& ジョブ, int 限度) {
+  const auto 属性 = 文字属性(待ち行列, {"device-uri"});
+  const QString 装置 = 属性 ? 属性->value("device-uri") : QString();
+  QElapsedTimer t;
+  t.start();
+  qint64 次に問う = 0;
+  for (;;) {
+    const bool 最後 = t.elapsed() >= 限度;
+    QList<std::pair<const 一括ジョブ*, ジョブ様子>> 未了;
+    bool 不可 = false, 保留 = false;
+    for (const 一括ジョブ& b : ジョブ) {
+      const ジョブ様子 j = ジョブ取得(待ち行列, b.id);
+      if (j.状態番号 == 0 || j.状態番号 >= IPP_JSTATE_CANCELED) continue;
+      未了.append({&b, j});
+      保留 = 保留 || j.状態番号 == IPP_JSTATE_HELD;
+      不可 = 不可 || 判定(j, true) == 追跡判定::不可;
+    }
+    if (未了.isEmpty()) return std::nullopt;
+    QString 不通;
+    if (!不可 && t.elapsed() >= 次に問う) {
+      不通 = 装置不通(装置, 2000);
+      次に問う = t.elapsed() + 1000;
+      不可 = !不通.isEmpty();
+    }
+    if (!不可) {
+      if (最後) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      continue;
+    }
+    // Said as what holds now.
+    const 状態& q = 未了.first().second.待ち行列;
+    const bool 止まった = q.状態番号 == IPP_PSTATE_STOPPED;
+    const bool 不通で = !止まった && !保留;
+    QStringList 待ち, 届いた, 理由;
+    for (const auto& [b, j] : 未了) {
+      (不通で && 届いている(j) ? 届いた : 待ち) << b->表題;
+      QString r = QStringLiteral("job %1 \"%2\": %3").arg(b->id).arg(b->表題, ジョブ状態名(j.状態番号));
+      if (!j.伝言.isEmpty()) r += QStringLiteral(", ") + j.伝言;
+      理由 << r;
+    }
+    if (const QString d = q.説明(); !d.isEmpty()) 理由 << d;
+    if (!不通.isEmpty()) 理由 << 不通;
+    QString 文 = 止まった ? 停止(待ち行列)
+                 : 保留  ? QStringLiteral("プリンター [ %1 ] の 印刷が 保留に なっています").arg(待ち行列)
+                         : 不通文(待ち行列);
+    if (!待ち.isEmpty())
+      文 += QStringLiteral("\r\r次の 文書は まだ 印刷されていません。\r\r") + 名前列挙(待ち) + QStringLiteral("\r\r") +
+            (不通で ? QStringLiteral("印刷は 待ち行列に 残っていて、つながると 始まります")
+                    : QStringLiteral("印刷は 待ち行列に 残っています"));
+    if (!届いた.isEmpty())
+      文 += QStringLiteral("\r\r次の 文書は プリンターに 届いた後 つながらなくなりました。印刷されたか 確かめて下さい\r\r") +
+            名前列挙(届いた);
+    qWarning("print queue %s: %s", qPrintable(待ち行列), qPrintable(理由.join(QStringLiteral("; "))));
+    return 一括の残り{待ち行列, 文, 理由.join(QStringLiteral("; "))};
+  }
+}
+
+}  // namespace
+
+QList<一括の残り> 一括の後() {
+  const QList<一括ジョブ> ジョブ = std::exchange(一括ジョブ一覧(), {});
+  QStringList 順;
+  for (const 一括ジョブ& b : ジョブ)
+    if (!順.contains(b.待ち行列)) 順 << b.待ち行列;
+  const int 限度 = 追跡時間();
+  return 横で([&] {
+    QList<一括の残り> r;
+    for (const QString& q : 順) {
+      QList<一括ジョブ> その;
+      for (const 一括ジョブ& b : ジョブ)
+        if (b.待ち行列 == q) その << b;
+      if (auto u = 残り確認(q, その, 限度)) r << *u;
+    }
+    return r;
+  });
 }
 
 QByteArray 用紙名(QSizeF ミリ) {

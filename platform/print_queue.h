@@ -70,6 +70,26 @@ class 不達取消し {
 // previous. Tests lengthen it so a slow server still gets its word in.
 int 追跡時間設定(int ミリ秒);
 
+// What a run's jobs on one queue came to when the run ended, its printer
+// unable to print them: the message in the shop's words (why, the documents
+// still waiting and when they print, those the printer had when it was
+// lost) and CUPS's words for its detail.
+struct 一括の残り {
+  QString 待ち行列;
+  QString 案内;
+  QString 詳細;
+};
+
+// Follows the jobs handed over inside a run that tells by a box
+// (printing::一括で案内) until each is done or its printer is found unable
+// to print them, the follow's time at most: its state and the backend's
+// words, and a network printer asked itself whether it answers (CUPS's
+// backend, waiting for a lost printer to finish a job, says nothing for a
+// minute and more). Such a job that waits does not stop the run: the run
+// calls this as it ends, and each queue that cannot print its jobs is said
+// once. Beside the event loop, as the follow of a job.
+QList<一括の残り> 一括の後();
+
 // Whether the last job this program handed to the queue with the same
 // document (the same bytes but for the writer's dates and IDs) is still
 // waiting there, whatever was handed over after it (a run's other

@@ -1174,6 +1174,7 @@ void 不在プリンター設定(const QString& 名前, const QString& 案内) {
 印刷一括::~印刷一括() {
   一括状態& r = 一括();
   if (std::uncaught_exceptions() > 例外数_) r.途中 = true;
+  const bool 箱で = r.段.back() == 案内::箱 && !箱なし段有り();
   r.段.pop_back();
   if (!r.段.empty()) return;
   const QList<一括状態::保存> 保存済み = std::exchange(r.保存済み, {});
@@ -1182,6 +1183,10 @@ void 不在プリンター設定(const QString& 名前, const QString& 案内) {
   r.再印刷.reset();
   // Closing while an exception unwinds the command: nothing may escape.
   try {
+    // The run's jobs its printers cannot print now, each queue once.
+    if (箱で)
+      for (const print_queue::一括の残り& u : print_queue::一括の後())
+        msgbox::MsgBox(u.案内, msgbox::vbOKOnly + msgbox::vbExclamation, {}, u.詳細);
     if (!保存済み.isEmpty()) 保存先案内(保存済み, 途中);
     if (途中 && !送信済み.isEmpty()) 送信済み案内(送信済み);
   } catch (...) {
@@ -1206,15 +1211,8 @@ bool 再印刷確認(const QString& 待ち行列, const QByteArray& データ) {
   一括状態& r = 一括();
   if (!r.段.empty() && r.再印刷) return *r.再印刷;
   QString 文 = QStringLiteral("前の 印刷が まだ 終わっていません。");
-  QStringList 名前 = print_queue::待ち文書(待ち行列);
-  if (!名前.isEmpty()) {
-    const qsizetype 全 = 名前.size();
-    if (全 > 列挙上限) {
-      名前 = 名前.mid(0, 列挙上限);
-      名前 << QStringLiteral("ほか %1 件").arg(全 - 列挙上限);
-    }
-    文 += QStringLiteral("\r\r") + 名前.join(u'\r');
-  }
+  if (const QStringList 名前 = print_queue::待ち文書(待ち行列); !名前.isEmpty())
+    文 += QStringLiteral("\r\r") + 文書列挙(名前);
   文 += QStringLiteral("\r\rもう一度 印刷しますか");
   const bool 再 =
       msgbox::MsgBox(文, msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2) == msgbox::vbYes;
@@ -1223,6 +1221,17 @@ bool 再印刷確認(const QString& 待ち行列, const QByteArray& データ) {
 }
 
 bool 一括中() { return !一括().段.empty(); }
+
+bool 一括で案内() { return 一括中() && !箱なし段有り(); }
+
+QString 文書列挙(QStringList 名前) {
+  const qsizetype 全 = 名前.size();
+  if (全 > 列挙上限) {
+    名前 = 名前.mid(0, 列挙上限);
+    名前 << QStringLiteral("ほか %1 件").arg(全 - 列挙上限);
+  }
+  return 名前.join(u'\r');
+}
 
 案内先 箱なし案内設定(案内先 先) { return std::exchange(一括().箱なし先, std::move(先)); }
 

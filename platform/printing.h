@@ -537,7 +537,10 @@ QString PDFフォルダ();
 // an exception, marked 中断, or whose built-in printer failed a job, says
 // which files were written before. Runs nest: an inner one joins the
 // outermost, which speaks for all; inside a run without a box every file is
-// told without one. Other printers print as without a run.
+// told without one. Other printers print as without a run, but for a job
+// that waits in its queue: a run that tells by a box follows its jobs again
+// when it closes and says once, for each queue, those its printer cannot
+// print now (print_queue::一括の後).
 class 印刷一括 {
  public:
   enum class 案内 {
@@ -558,6 +561,12 @@ class 印刷一括 {
 
 // Whether a run is open.
 bool 一括中();
+// Whether a job that will wait in its queue is said by the open run when it
+// ends, with the run's other jobs, rather than at once: inside a run that
+// tells by a box.
+bool 一括で案内();
+// Document names one a line, the first few and how many more.
+QString 文書列挙(QStringList 名前);
 
 // The name the documents ended in its scope go by: the queue's job name and
 // the repeat question's (an invoice by its customer). Scopes nest, the

@@ -340,6 +340,8 @@ class TestQPrinterTarget : public QObject {
     // behind a job the device is taking: the printer is there, this job next
     QTest::newRow("pending behind a sending job") << 3 << "" << 4 << QStringList{} << false << 済
                                                   << "Sending data to printer.";
+    QTest::newRow("pending behind a job at the device") << 3 << "" << 4 << QStringList{"cups-waiting-for-job-completed"}
+                                                        << false << 済 << "Printing.";
     // the backend has reached the device: the printer has the job, at once
     QTest::newRow("connected") << 5 << "Connected to printer." << 4 << QStringList{} << false << 済 << QString();
     QTest::newRow("sending") << 5 << "Sending data to printer." << 4 << QStringList{} << false << 済 << QString();
@@ -452,6 +454,94 @@ class TestQPrinterTarget : public QObject {
     QCOMPARE(問い, QStringList{QStringLiteral("前の 印刷が まだ 終わっていません。\r\r請求書 佐藤 様\r請求書 山田 様\r"
                                               "請求書 鈴木 様\r\rもう一度 印刷しますか")});
     QCOMPARE(ジョブ一覧(q).size(), qsizetype(jobsAfter));
+  }
+
+  // A run of three invoices to an office printer that goes away after the
+  // first, while it prints the first or once it printed it: one word for the
+  // run when it ends, naming the invoices that have not printed and wait in
+  // the queue (and the one the printer had when it was lost), CUPS's words
+  // behind the detail button. The waiting ones are not done with (a second
+  // press asks), and print once the printer is back, each once.
+  void printerLostDuringARunIsSaidOnceForTheRun_data() {
+    QTest::addColumn<bool>("whilePrinting");
+    QTest::addColumn<int>("waitingJobs");
+    QTest::addColumn<QString>("atThePrinter");
+    QTest::newRow("while it prints the first")
+        << true << 3
+        << "\r\r次の 文書は プリンターに 届いた後 つながらなくなりました。印刷されたか 確かめて下さい\r\r請求書 佐藤 様";
+    QTest::newRow("once it printed the first") << false << 2 << QString();
+  }
+  void printerLostDuringARunIsSaidOnceForTheRun() {
+    QFETCH(bool, whilePrinting);
+    QFETCH(int, waitingJobs);
+    QFETCH(QString, atThePrinter);
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    QTemporaryDir dir;
+    // A printer that prints for as long as it lives (a minute at most).
+    const QString 印刷中 = 事務所プリンター::手順(
+        dir.filePath("printing.sh"), "i=0\nwhile [ $i -lt 600 ] && kill -0 $PPID 2>/dev/null; do sleep 0.1; i=$((i+1)); done\n");
+    QVERIFY(!印刷中.isEmpty());
+    事務所プリンター 機(dir.filePath("printer"));
+    if (!機.起動(whilePrinting ? 印刷中 : QStringLiteral("/bin/true"))) QSKIP("no driverless printer (ippeveprinter)");
+    const QString q = 機.待ち行列作成("lost");
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    MsgResponder 答え;
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    const QStringList 文書{"請求書 佐藤 様", "請求書 山田 様", "請求書 鈴木 様"};
+    QStringList 失敗;
+    {
+      printing::印刷一括 一括;
+      for (const QString& 文 : 文書) {
+        const printing::文書名 名(文);
+        QString 案内;
+        if (印刷が失敗する(c, &案内, nullptr, 文)) 失敗 << 案内;
+        if (文 != 文書.first()) continue;
+        QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
+        if (!whilePrinting) QCOMPARE(ジョブ終了待ち(ジョブ一覧(q).first()), int(IPP_JSTATE_COMPLETED));
+        機.停止();
+      }
+      QCOMPARE(答え.件数(), 0);
+    }
+    QCOMPARE(失敗, QStringList{});
+    QCOMPARE(答え.本文一覧(),
+             QStringList{"プリンター [ " + q + " ] に つながりません。\r電源と 接続を 確かめて下さい\r\r"
+                         "次の 文書は まだ 印刷されていません。\r\r請求書 山田 様\r請求書 鈴木 様\r\r"
+                         "印刷は 待ち行列に 残っていて、つながると 始まります" + atThePrinter});
+    QVERIFY2(答え.記録().first().詳細.contains("job "), qPrintable(答え.記録().first().詳細));
+    QCOMPARE(未完了ジョブ一覧(q).size(), qsizetype(waitingJobs));
+    QFile 最後(ジョブ文書(ジョブ一覧(q).last()));
+    QVERIFY(最後.open(QIODevice::ReadOnly));
+    QVERIFY(print_queue::同じ文書待ち(q, 最後.readAll()));
+
+    // Back again: the two waiting invoices print, each once.
+    QVERIFY(機.起動(QStringLiteral("/bin/true"), dir.filePath("back")));
+    // The backend tries again after at most some ten seconds; generous for
+    // a loaded machine.
+    QTRY_COMPARE_WITH_TIMEOUT(未完了ジョブ一覧(q).size(), qsizetype(0), 90000);
+    QCOMPARE(機.受取文書().size(), qsizetype(2));
+  }
+
+  // A run whose jobs the queue holds: not stopped at the first, one word
+  // when it ends, naming them as waiting in the queue.
+  void heldJobsOfARunAreSaidOnce() {
+    if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
+    const QString q = 不通待ち行列作成("runheld", "file:///dev/null", {"job-hold-until-default=indefinite"});
+    const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    MsgResponder 答え;
+    キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
+    {
+      printing::印刷一括 一括;
+      for (const QString& 文 : {QStringLiteral("請求書 佐藤 様"), QStringLiteral("請求書 山田 様")}) {
+        const printing::文書名 名(文);
+        QVERIFY(!印刷が失敗する(c, nullptr, nullptr, 文));
+      }
+    }
+    QCOMPARE(答え.本文一覧(), QStringList{"プリンター [ " + q + " ] の 印刷が 保留に なっています\r\r"
+                                        "次の 文書は まだ 印刷されていません。\r\r請求書 佐藤 様\r請求書 山田 様\r\r"
+                                        "印刷は 待ち行列に 残っています"});
+    QCOMPARE(未完了ジョブ一覧(q).size(), qsizetype(2));
   }
 
   // A job from before the program was started again (this user's, still

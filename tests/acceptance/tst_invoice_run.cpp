@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -67,6 +68,16 @@ void 五月の売上(int 件数) {
       "(?, ?, ?, 1, 100, '202605'), (?, ?, ?, -1, 100, '202605')",
       {番号, 売掛金科目ID, 掛売上科目ID, 番号, 掛売上科目ID, 売掛金科目ID});
   }
+}
+
+// The customers on account of 売掛帳 in the invoice screen's balance list,
+// opened from the menu bar; nothing asked yet.
+QWidget* 売掛一覧(店& shop) {
+  売掛帳();
+  shop.メニュー("mnu請求書売掛一覧");
+  QWidget* s = 店::画面("各_請求書");
+  shop.答え.新着();
+  return s;
 }
 
 QString 摘要(const QString& 番号) {
@@ -430,11 +441,8 @@ class TestInvoiceRun : public QObject {
     const testsupport::待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
     店 shop([&] { プリンター名保存(q, q, q, q, q, {}); }, 印刷先::システム);
-    売掛帳();
-    shop.メニュー("mnu請求書売掛一覧");
-    QWidget* s = 店::画面("各_請求書");
+    QWidget* s = 売掛一覧(shop);
     QVERIFY2(s, qPrintable(状況()));
-    shop.答え.新着();
     押す(部品<QAbstractButton>(s, "Com全員分印刷"));
     QCOMPARE(shop.答え.新着(), QStringList{"全員の　請求書を印刷します "});
     QTRY_COMPARE_WITH_TIMEOUT(testsupport::ジョブ一覧(q).size(), qsizetype(3), 30000);
@@ -446,6 +454,55 @@ class TestInvoiceRun : public QObject {
                                          "前の 印刷が まだ 終わっていません。\r\r請求書 佐藤 様\r請求書 山田 様\r"
                                          "請求書 鈴木 様\r\rもう一度 印刷しますか"}));
     QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(jobsAfter));
+  }
+
+  // Every listed customer's invoice to an office printer that dies while it
+  // prints the first: one word when the run ends, naming the invoices that
+  // wait in the queue and the one the printer had; pressed again, the
+  // repeat question names them all and No queues nothing; the printer back,
+  // the two waiting invoices come out on A4, each once.
+  void officePrinterLostDuringTheRunIsSaidOnce() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
+    QTemporaryDir dir;
+    // The printer prints its first job for a second, then its power is cut.
+    const QString 死ぬ = testsupport::事務所プリンター::手順(dir.filePath("dies.sh"), "sleep 1\nkill -9 $PPID\n");
+    QVERIFY(!死ぬ.isEmpty());
+    testsupport::事務所プリンター 機(dir.filePath("printer"));
+    if (!機.起動(死ぬ)) QSKIP("no driverless printer (ippeveprinter)");
+    const QString q = 機.待ち行列作成("inv-lost");
+    const testsupport::待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    店 shop([&] { プリンター名保存(q, q, q, q, q, {}); }, 印刷先::システム);
+    QWidget* s = 売掛一覧(shop);
+    QVERIFY2(s, qPrintable(状況()));
+    押す(部品<QAbstractButton>(s, "Com全員分印刷"));
+    QCOMPARE(shop.答え.新着(),
+             (QStringList{"全員の　請求書を印刷します ",
+                          "プリンター [ " + q + " ] に つながりません。\r電源と 接続を 確かめて下さい\r\r"
+                          "次の 文書は まだ 印刷されていません。\r\r請求書 山田 様\r請求書 鈴木 様\r\r"
+                          "印刷は 待ち行列に 残っていて、つながると 始まります\r\r"
+                          "次の 文書は プリンターに 届いた後 つながらなくなりました。印刷されたか 確かめて下さい\r\r"
+                          "請求書 佐藤 様"}));
+    QCOMPARE(testsupport::未完了ジョブ一覧(q).size(), qsizetype(3));
+
+    shop.答え.規則("前の 印刷が まだ 終わっていません", msgbox::vbNo);
+    押す(部品<QAbstractButton>(s, "Com全員分印刷"));
+    QCOMPARE(shop.答え.新着(), (QStringList{"全員の　請求書を印刷します ",
+                                         "前の 印刷が まだ 終わっていません。\r\r請求書 佐藤 様\r請求書 山田 様\r"
+                                         "請求書 鈴木 様\r\rもう一度 印刷しますか"}));
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(3));
+
+    QVERIFY(機.起動(QStringLiteral("/bin/true"), dir.filePath("back")));
+    // The backend tries again after some ten seconds at most; generous for
+    // a loaded machine.
+    QTRY_COMPARE_WITH_TIMEOUT(testsupport::未完了ジョブ一覧(q).size(), qsizetype(0), 90000);
+    const QStringList 届いた = 機.受取文書();
+    QCOMPARE(届いた.size(), qsizetype(2));
+    for (const QString& f : 届いた) {
+      const QList<QSizeF> 頁 = testsupport::pdfinfo頁寸法(f);
+      QCOMPARE(頁.size(), qsizetype(1));
+      QVERIFY2(testsupport::ほぼ同じ(頁.first(), QSizeF(595, 842)), qPrintable(f));
+    }
   }
 
   // The design screen from the menu bar: a preset, saved.

@@ -3,10 +3,14 @@
 // sets CUPS_SERVER): each test makes queues of its own, so tests running
 // side by side never see each other's jobs or states.
 #include <cups/cups.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QThread>
 #include <QProcess>
@@ -82,6 +86,97 @@ inline QString どこでも待ち行列作成(const QString& 用途) {
   const QString q = 待ち行列名(用途);
   return CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-E", "-v", uri, "-m", "everywhere"}) ? q : QString();
 }
+
+// An office printer of a test's own: an ippeveprinter on a port of its own
+// with the papers of the suite's, keeping every document it gets in 保管先;
+// 命令 runs for each job it prints (its end ends the job). Started and ended
+// by its PID; ended when it goes.
+class 事務所プリンター {
+ public:
+  explicit 事務所プリンター(QString 保管先) : 保管先_(std::move(保管先)) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+      ポート_ = ntohs(a.sin_port);
+    if (s >= 0) ::close(s);
+  }
+  ~事務所プリンター() { 停止(); }
+  事務所プリンター(const 事務所プリンター&) = delete;
+  事務所プリンター& operator=(const 事務所プリンター&) = delete;
+
+  // Starts it (again, on the same port; keeping what it gets in 保管先 when
+  // given); true once it answers, ten seconds at most. False where the
+  // suite has no driverless printer.
+  bool 起動(const QString& 命令 = QStringLiteral("/bin/true"), const QString& 保管先 = {}) {
+    if (!保管先.isEmpty()) 保管先_ = 保管先;
+    const QString bus = qEnvironmentVariable("TRELMONT_EVERYWHERE_BUS");
+    const QString ppd = qEnvironmentVariable("TRELMONT_EVERYWHERE_PPD");
+    if (bus.isEmpty() || ppd.isEmpty() || ポート_ == 0 || !QDir().mkpath(保管先_)) return false;
+    停止();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus);
+    機_.setProcessEnvironment(env);
+    機_.setStandardOutputFile(QProcess::nullDevice());
+    機_.setStandardErrorFile(QProcess::nullDevice());
+    機_.start(QStringLiteral("ippeveprinter"),
+              {"-r", "off", "-p", QString::number(ポート_), "-d", 保管先_, "-k", "-c", 命令, "-P", ppd,
+               QStringLiteral("tst-office-%1").arg(ポート_)});
+    if (!機_.waitForStarted(10000)) return false;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000 && 機_.state() == QProcess::Running) {
+      if (http_t* h = httpConnect2("127.0.0.1", ポート_, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 0, 1000, nullptr)) {
+        httpClose(h);
+        return true;
+      }
+      QThread::msleep(100);
+    }
+    return false;
+  }
+  // Ends it at once, as a printer whose power is cut.
+  void 停止() {
+    if (機_.state() == QProcess::NotRunning) return;
+    機_.kill();
+    機_.waitForFinished(10000);
+  }
+  // A shell script of those lines at that path, as a command for 起動; ""
+  // when it could not be written.
+  static QString 手順(const QString& パス, const QByteArray& 行) {
+    QFile f(パス);
+    if (!f.open(QIODevice::WriteOnly) || f.write("#!/bin/sh\n" + 行) < 0) return {};
+    f.close();
+    return f.setPermissions(f.permissions() | QFileDevice::ExeOwner) ? パス : QString();
+  }
+  QString URI() const { return QStringLiteral("ipp://127.0.0.1:%1/ipp/print").arg(ポート_); }
+  // A driverless queue (-m everywhere) in front of it; "" when it could not
+  // be made.
+  QString 待ち行列作成(const QString& 用途) const {
+    const QString q = 待ち行列名(用途);
+    // A printer just started may not give its attributes at once.
+    for (int i = 0; i < 20; ++i) {
+      if (CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-E", "-v", URI(), "-m", "everywhere"})) return q;
+      QThread::msleep(200);
+    }
+    return {};
+  }
+  // The documents it got, oldest first.
+  QStringList 受取文書() const {
+    QDir d(保管先_);
+    QStringList r;
+    for (const QString& f : d.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
+      r << d.filePath(f);
+    return r;
+  }
+
+ private:
+  QString 保管先_;
+  quint16 ポート_ = 0;
+  QProcess 機_;
+};
 
 // The documents the suite's ippeveprinter got, oldest first.
 inline QStringList どこでも受取文書() {

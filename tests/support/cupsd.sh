@@ -12,7 +12,9 @@
 #                 (tests/support/everywhere_printer.ppd); the printer keeps
 #                 every document it got in TRELMONT_EVERYWHERE_SPOOL, its URI
 #                 is TRELMONT_EVERYWHERE_URI (tests make queues of their own
-#                 in front of it)
+#                 in front of it); tests start printers of their own beside
+#                 it on the D-Bus bus TRELMONT_EVERYWHERE_BUS with the papers
+#                 of TRELMONT_EVERYWHERE_PPD
 # TRELMONT_CUPS_SPOOL names the spool, where every job's document is kept.
 # Without cupsd the command runs alone (its tests skip).
 set -eu
@@ -120,7 +122,8 @@ if command -v ippeveprinter >/dev/null 2>&1 && command -v dbus-daemon >/dev/null
     sleep 0.2
   done
   if [ -n "$uri" ]; then
-    export TRELMONT_EVERYWHERE_URI="$uri" TRELMONT_EVERYWHERE_SPOOL="$root/eve"
+    export TRELMONT_EVERYWHERE_URI="$uri" TRELMONT_EVERYWHERE_SPOOL="$root/eve" \
+      TRELMONT_EVERYWHERE_BUS="unix:path=$root/bus" TRELMONT_EVERYWHERE_PPD="$ppd"
   fi
 fi
 status=0
