@@ -650,6 +650,9 @@ std::optional<一括の残り> 残り確認(const QString& 待ち行列, const Q
 
 QList<一括の残り> 一括の後() {
   const QList<一括ジョブ> ジョブ = std::exchange(一括ジョブ一覧(), {});
+  // A run that queued nothing spins no event loop: its end may come inside
+  // a screen still being built.
+  if (ジョブ.isEmpty()) return {};
   QStringList 順;
   for (const 一括ジョブ& b : ジョブ)
     if (!順.contains(b.待ち行列)) 順 << b.待ち行列;
