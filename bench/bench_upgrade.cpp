@@ -1,12 +1,23 @@
-// The upgrade's own work around its steps on a book of 1,000,000 journal
-// lines: the work copy, the integrity check and the write back into the
-// book. The floor is one indexed scan of every journal line; beside it, in
-// the same run, the floor of the run's own file work: the bare copy of the
-// book file into the work folder, the bare write back of the pages the run
-// changed (both files read and compared to find them, their old content
-// journaled and synced, the pages written and synced: what a write back
-// that a break must not harm costs at least), and the check alone; each
-// stage of the run is shown over its own.
+// The upgrade on a book of 1,000,000 journal lines with its goods lines,
+// purchase records and owned goods. Its own work around the steps (the work
+// copy, the integrity check and the write back into the book) is set
+// against one indexed scan of every journal line; beside it, in the same
+// run, the floor of the run's own file work: the bare copy of the book file
+// into the work folder, the bare write back of the pages the run changed
+// (both files read and compared to find them, their old content journaled
+// and synced, the pages written and synced: what a write back that a break
+// must not harm costs at least), and the check alone; each stage of the run
+// is shown over its own.
+//
+// Then the upgrade from each older layout of these tables: the book before
+// the goods lines' and customers' indexes of today, as the start finds it
+// (its version current: the indexes are completed in place) and as the
+// upgrade window finds it (stamped older: every step on a work copy). Each
+// is set against the least that upgrade must do: the same index statements
+// run bare on a copy of the upgraded book (SQLite's own defaults, as its
+// shell runs them; the copy is scratch and unsynced), and the write back
+// into the book of the pages the run changed (their old content journaled,
+// the pages written, each synced).
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -20,6 +31,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
+#include <sqlite3.h>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -44,9 +57,31 @@ double 床秒 = 0;
 using 時計 = std::chrono::steady_clock;
 double 秒(時計::time_point t0) { return std::chrono::duration<double>(時計::now() - t0).count(); }
 
+// A goods line for every sale, a purchase record for every other sale and
+// owned goods for 10,000 customers: the tables this turn's indexes cover.
+void 品物と記録作成() {
+  db::Transaction t(共通接続);
+  db::exec(共通接続,
+           "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月, ポイント数) "
+           "SELECT 仕訳番号, 1, printf('%06d', 100001 + (CAST(仕訳番号 AS INTEGER) * 7919) % 16000), 1 + CAST(仕訳番号 AS "
+           "INTEGER) % 3, 金額, -1, printf('%06d', 100001 + (CAST(仕訳番号 AS INTEGER) * 104729) % 10000), 処理年月, '0' "
+           "FROM 仕訳帳 WHERE 科目ID = '4111'");
+  db::exec(共通接続,
+           "INSERT INTO 購入記録 (顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 入出庫数, 購入価格, 仕訳番号) "
+           "SELECT 仕客ID, 商品ID, printf('%04d', CAST(商品ID AS INTEGER) % 20 + 1), '品物', substr(処理年月, 1, 4) || '/' || "
+           "substr(処理年月, 5, 2) || '/15', 数量, CAST(販売金額 AS TEXT), 仕訳番号 FROM 商品出納帳 "
+           "WHERE CAST(仕訳番号 AS INTEGER) % 5 < 2");
+  db::exec(共通接続,
+           "INSERT INTO 保有商品 (顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 購入価格) "
+           "SELECT 顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 1000 FROM 購入記録 WHERE 連番 % 4 = 0");
+  t.commit();
+}
+
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
   大きな帳簿作成(仕訳数);
+  品物と記録作成();
+  帳簿の控え();
 }
 
 double 走査() {
@@ -97,7 +132,9 @@ void 床測定(床& f) {
 // content of the pages to a journal beside the book, synced with its
 // folder; the new pages over the book, synced; the journal removed, its
 // folder synced.
-double 頁書戻し床(const QString& 旧, const QString& 新, const std::vector<qint64>& 頁一覧, int 頁) {
+// 比べる false leaves out the comparison, for a run that changed the book
+// in place (SQLite knows the pages it changed).
+double 頁書戻し床(const QString& 旧, const QString& 新, const std::vector<qint64>& 頁一覧, int 頁, bool 比べる = true) {
   const auto 開く = [](const QString& f, int 旗) {
     const int fd = ::open(QFile::encodeName(f).constData(), 旗 | O_CLOEXEC, 0600);
     if (fd < 0) throw std::runtime_error("open");
@@ -123,15 +160,20 @@ double 頁書戻し床(const QString& 旧, const QString& 新, const std::vector
   const qint64 頁数 = st.st_size / 頁, 束 = 256;
   std::vector<unsigned char> x(size_t(束 * 頁)), y(size_t(束 * 頁));
   qint64 違い = 0;
-  for (qint64 p = 0; p < 頁数; p += 束) {
+  for (qint64 p = 0; 比べる && p < 頁数; p += 束) {
     const qint64 n = std::min(束, 頁数 - p);
     読む(書, x.data(), n * 頁, p * 頁);
     読む(読, y.data(), n * 頁, p * 頁);
     for (qint64 k = 0; k < n; ++k) 違い += std::memcmp(x.data() + k * 頁, y.data() + k * 頁, size_t(頁)) != 0;
   }
   benchmark::DoNotOptimize(違い);
+  // pages the old file lacks have no old content to keep
+  struct stat 旧st {};
+  ::fstat(書, &旧st);
+  const qint64 旧頁数 = 旧st.st_size / 頁;
   std::vector<unsigned char> 溜め;
   for (const qint64 p : 頁一覧) {
+    if (p > 旧頁数) continue;
     const size_t at = 溜め.size();
     溜め.resize(at + size_t(頁) + 8);
     読む(書, 溜め.data() + at + 4, 頁, (p - 1) * 頁);
@@ -266,6 +308,197 @@ BENCHMARK(BM_更新手順)->Unit(benchmark::kMillisecond)->Iterations(回数);
 // older version: the steps find next to nothing to do.
 void BM_更新全段階(benchmark::State& state) { 測る(state, false); }
 BENCHMARK(BM_更新全段階)->Unit(benchmark::kMillisecond)->Iterations(回数);
+
+// --- the older layouts ---
+
+// The book as it stood before the goods lines', the purchase records' and
+// the owned goods' indexes of today: made from the current book once, and
+// compacted as a book the program kept for years is.
+struct 旧形 {
+  const char* 名;
+  std::vector<std::pair<const char*, const char*>> 索引;  // name, older definition (empty: none)
+};
+const 旧形 前回索引形{
+    "前回索引形",
+    {{"IDX_保有商品_顧客ID", "CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID)"},
+     {"IDX_購入記録_顧客ID", "CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID)"},
+     {"IDX_商品出納帳_仕訳番号",
+      "CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月)"},
+     {"IDX_商品出納帳_処理年月_仕客ID", ""},
+     {"IDX_仕訳帳_処理年月_仕訳番号",
+      "CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額)"}}};
+
+QString 旧形ファイル(const 旧形& k) { return 帳簿->root() + "/" + QString::fromUtf8(k.名) + ".MDB"; }
+
+void 旧形作成(const 旧形& k) {
+  const QString f = 旧形ファイル(k);
+  if (QFile::exists(f)) return;
+  db::exec(共通接続, "VACUUM INTO ?", {f});
+  db::Connection c;
+  c.open(f);
+  {
+    db::Transaction t(c);
+    for (const auto& [名, 定義] : k.索引) {
+      db::exec(c, "DROP INDEX IF EXISTS " + db::識別子(QString::fromUtf8(名)));
+      if (*定義) db::exec(c, QString::fromUtf8(定義));
+    }
+    t.commit();
+  }
+  db::exec(c, "VACUUM");
+  c.close();
+  同期(f);
+}
+
+// The book file replaced by 元 while no connection is on it, synced: the
+// run's syncs then carry its own writes only.
+void 帳簿を置く(const QString& 元) {
+  const QString 帳簿ファイル = データ領域パス + 帳簿ファイル名;
+  共通接続.close();
+  QFile::remove(帳簿ファイル);
+  素の複写(元, 帳簿ファイル, true);
+  共通接続.open(帳簿ファイル);
+}
+
+// The indexes of 後 (a book file) that 前 lacks or has to another definition.
+std::vector<std::pair<QString, QString>> 作られた索引(const QString& 前, const QString& 後) {
+  const auto 索引 = [](const QString& f) {
+    db::Connection c;
+    c.open(f, db::OpenMode::ReadOnly);
+    std::vector<std::pair<QString, QString>> out;
+    db::Query q(c, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name");
+    while (q.next()) out.push_back({q.text(0), q.text(1)});
+    return out;
+  };
+  const auto a = 索引(前);
+  std::vector<std::pair<QString, QString>> out;
+  for (const auto& i : 索引(後))
+    if (std::find(a.begin(), a.end(), i) == a.end()) out.push_back(i);
+  return out;
+}
+
+void 素の実行(sqlite3* h, const QString& sql) {
+  char* e = nullptr;
+  if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &e) != SQLITE_OK) {
+    const std::string m = e ? e : "?";
+    sqlite3_free(e);
+    throw std::runtime_error(m);
+  }
+}
+
+// The bare builds of 索引 on a scratch copy of the upgraded book 後 from
+// which they were dropped: a handle of SQLite's own with its defaults (the
+// shell's cache and temporary store), the statements in one transaction;
+// the copy unsynced, as a scratch copy is. The copy and the drop are not
+// counted.
+double 素の索引作成(const QString& 後, const std::vector<std::pair<QString, QString>>& 索引) {
+  const QString f = 帳簿->root() + "/素の索引.MDB";
+  QFile::remove(f);
+  素の複写(後, f, false);
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    throw std::runtime_error("open");
+  素の実行(h, "PRAGMA synchronous=OFF");
+  素の実行(h, "BEGIN");
+  for (const auto& i : 索引) 素の実行(h, "DROP INDEX " + db::識別子(i.first));
+  素の実行(h, "COMMIT");
+  const auto t0 = 時計::now();
+  素の実行(h, "BEGIN");
+  for (const auto& i : 索引) 素の実行(h, i.second);
+  素の実行(h, "COMMIT");
+  const double s = 秒(t0);
+  sqlite3_close(h);
+  QFile::remove(f);
+  return s;
+}
+
+struct 旧形記録 {
+  double 全 = 0, 索引床 = 0, 書戻し床 = 0;
+  std::vector<std::pair<QString, double>> 段階;  // the time up to each mark of the window's run
+  qint64 変わった頁 = 0;
+  int 索引数 = 0;
+  double 床() const { return 索引床 + 書戻し床; }
+};
+
+// One upgrade from the layout: in place as the start does it (起動), or
+// the upgrade window's run on a book stamped older.
+旧形記録 旧形一回(const 旧形& k, bool 起動) {
+  旧形記録 r;
+  帳簿を置く(旧形ファイル(k));
+  if (!起動) 設定値書込み("バージョンNO", "13.4.00");
+  // the book before the run, for the floors
+  const QString 前 = 帳簿->root() + "/前.MDB", 後 = 帳簿->root() + "/後.MDB";
+  QFile::remove(前);
+  素の複写(データ領域パス + 帳簿ファイル名, 前, true);
+  const auto t0 = 時計::now();
+  auto 前印 = t0;
+  const auto 印 = [&](const QString& 段階) {
+    const auto now = 時計::now();
+    r.段階.push_back({段階, std::chrono::duration<double>(now - 前印).count()});
+    前印 = now;
+  };
+  if (起動) {
+    if (データバージョンアップ() != QStringLiteral("不要")) throw std::runtime_error("the start upgraded");
+  } else {
+    更新::文脈().段階前 = [&](int n) {
+      if (n == 1) 印(QStringLiteral("作業写し後"));
+    };
+    更新障害点 = [&](const QString& 段階) {
+      if (段階 != QStringLiteral("作業写し")) 印(段階);
+    };
+    更新実行("有り");
+    更新障害点 = nullptr;
+    更新::文脈().段階前 = nullptr;
+    印(QStringLiteral("後"));
+  }
+  r.全 = 秒(t0);
+  const QString 帳簿ファイル = データ領域パス + 帳簿ファイル名;
+  const int 頁 = db::scalar(共通接続, "PRAGMA page_size").toInt();
+  const auto 索引 = 作られた索引(前, 帳簿ファイル);
+  r.索引数 = int(索引.size());
+  r.索引床 = 素の索引作成(帳簿ファイル, 索引);
+  qint64 頁数 = 0;
+  const std::vector<qint64> 変わった = 頁を比べる(前, 帳簿ファイル, 頁, 頁数);
+  r.変わった頁 = qint64(変わった.size());
+  QFile::remove(後);
+  素の複写(帳簿ファイル, 後, false);
+  r.書戻し床 = 頁書戻し床(前, 後, 変わった, 頁, !起動);
+  QFile::remove(前);
+  QFile::remove(後);
+  return r;
+}
+
+void 旧形から(benchmark::State& state, const 旧形& k, bool 起動) {
+  旧形作成(k);
+  旧形記録 最良;
+  double 索引床 = 0, 書戻し床 = 0;
+  for (auto _ : state) {
+    const 旧形記録 r = 旧形一回(k, 起動);
+    最短へ(索引床, r.索引床);
+    最短へ(書戻し床, r.書戻し床);
+    if (最良.全 == 0 || r.全 < 最良.全) 最良 = r;
+  }
+  // the next bench finds the book of today again
+  帳簿を置く(旧形ファイル(k));
+  データバージョンアップ();
+  const double 床 = 索引床 + 書戻し床;
+  state.counters["time_ms"] = 最良.全 * 1000;
+  床を記す(state, 最良.全 * 1e9, 床 * 1e9);
+  目標倍率を記す(state, 1.5);
+  別の床を記す(state, "bare_index_builds", 最良.全 * 1e9, 索引床 * 1e9);
+  別の床を記す(state, "writeback", 最良.全 * 1e9, 書戻し床 * 1e9);
+  別の床を記す(state, "line_scan", 最良.全 * 1e9, 床秒 * 1e9);
+  for (const auto& [段階, t] : 最良.段階) state.counters[("until_" + 段階 + "_ms").toStdString()] = t * 1000;
+  state.counters["indexes_made"] = 最良.索引数;
+  state.counters["changed_pages"] = double(最良.変わった頁);
+}
+
+// The start on the book before today's indexes: the version is current,
+// the indexes are completed in place.
+void BM_前回索引形_起動(benchmark::State& s) { 旧形から(s, 前回索引形, true); }
+BENCHMARK(BM_前回索引形_起動)->Unit(benchmark::kMillisecond)->Iterations(回数);
+// The same book stamped by an older version: the upgrade window's run.
+void BM_前回索引形_更新(benchmark::State& s) { 旧形から(s, 前回索引形, false); }
+BENCHMARK(BM_前回索引形_更新)->Unit(benchmark::kMillisecond)->Iterations(回数);
 
 }  // namespace
 

@@ -8,6 +8,9 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <algorithm>
+#include <optional>
+#include <sqlite3.h>
+#include <thread>
 
 #include "common/failure_text.h"
 #include "common/globals.h"
@@ -347,6 +350,55 @@ void 未了消去() {
   t.commit();
 }
 
+// The book's check, read on a thread of its own while the work copy is
+// made and the steps run on it: through a read-only connection of its own
+// that takes its read lock before the copy and keeps it to the check's end,
+// so no one commits in between and it reads the very pages the copy took.
+// quick_check walks every page of every table and index and the free list,
+// and reads every row: a page overwritten, torn or lost, or a row that
+// breaks its NOT NULL, fails it, as the start-up's check does. It leaves out
+// the look-up of each row in each index (eight times the time on a ten-year
+// book); the steps make the indexes they change anew.
+class 帳簿点検 {
+ public:
+  explicit 帳簿点検(const QString& 帳簿) {
+    接続.open(帳簿, db::OpenMode::ReadOnly);
+    読む.emplace(接続);
+    db::scalar(接続, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    糸 = std::thread([this] {
+      sqlite3_stmt* s = nullptr;
+      int rc = sqlite3_prepare_v2(接続.handle(), "PRAGMA quick_check", -1, &s, nullptr);
+      if (rc == SQLITE_OK) rc = sqlite3_step(s);
+      結果_ = rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))
+                               : QString::fromUtf8(sqlite3_errmsg(接続.handle()));
+      sqlite3_finalize(s);
+    });
+  }
+  // Broken off when the run stops before it asks.
+  ~帳簿点検() {
+    if (糸.joinable()) {
+      sqlite3_interrupt(接続.handle());
+      糸.join();
+    }
+  }
+  帳簿点検(const 帳簿点検&) = delete;
+  帳簿点検& operator=(const 帳簿点検&) = delete;
+  // "ok", the check's first finding, or SQLite's words; the book's lock
+  // goes with it.
+  QString 結果() {
+    if (糸.joinable()) 糸.join();
+    読む.reset();
+    接続.close();
+    return 結果_;
+  }
+
+ private:
+  db::Connection 接続;
+  std::optional<db::ReadScope> 読む;
+  std::thread 糸;
+  QString 結果_;
+};
+
 }  // namespace
 
 std::function<void(const QString& 段階)> 更新障害点;
@@ -441,9 +493,11 @@ void 更新実行(const QString& 設定値テーブル有無) {
     throw 更新失敗(0, "作業フォルダー", 失敗説明::書けない文(原因, データ領域パス),
                    c.作業フォルダー + " を 作成出来ません");
   }
+  // Damage the book brings is found before anything is written back, by a
+  // check that runs beside the copy and the steps rather than after them.
+  std::optional<帳簿点検> 点検;
   try {
-    // The copy is checked once, whole, after the steps: damage it brought
-    // from the book is found there, before anything is written back.
+    点検.emplace(帳簿);
     // A scratch copy: a break leaves the book untouched and the next run
     // copies again, so it is neither synced nor made page by page.
     db::複写方法 方法;
@@ -452,9 +506,11 @@ void 更新実行(const QString& 設定値テーブル有無) {
     db::オンライン複写(共通接続, 帳簿, 写し, 方法);
     共通接続.close();
     共通接続.open(写し);
-    // nor is any commit of the steps on it forced to the disk: the write
-    // back is
+    // nor is any commit of the steps on it forced to the disk (the write
+    // back is), nor journaled in a file: a step that fails is rolled back
+    // from memory, and a copy a break leaves is never used
     db::exec(共通接続, QStringLiteral("PRAGMA synchronous=OFF"));
+    db::scalar(共通接続, QStringLiteral("PRAGMA journal_mode=MEMORY"));
     if (更新障害点) 更新障害点(QStringLiteral("作業写し"));
   } catch (const db::複写エラー&) {
     throw 帳簿の中止(0, "作業用フォルダーとデータ作成");
@@ -488,13 +544,8 @@ void 更新実行(const QString& 設定値テーブル有無) {
   try {
     未了記録(ファイル作業段階);
     if (更新障害点) 更新障害点(QStringLiteral("点検"));
-    // quick_check walks every page of every table and index and the free
-    // list, and reads every row: a page overwritten, torn or lost, or a row
-    // that breaks its NOT NULL, fails it, as the start-up's check does. It
-    // leaves out the look-up of each row in each index (eight times the
-    // time on a ten-year book); the steps make the indexes they change anew.
-    const QString 点検 = db::scalar(共通接続, "PRAGMA quick_check").toString();
-    if (点検 != "ok") throw 中止(114, "quick_check", 点検);
+    const QString 結果 = 点検->結果();
+    if (結果 != "ok") throw 中止(114, "quick_check", 結果);
   } catch (const db::DbError&) {
     throw 帳簿の中止(114, "quick_check");
   }
