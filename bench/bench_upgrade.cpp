@@ -43,10 +43,13 @@
 #include "platform/db.h"
 #include "tests/support/fixture.h"
 #include "bare_file.h"
+#include "bench_upgrade_floors.h"
 #include "big_book.h"
 #include "bench_main.h"
 
 namespace {
+
+using namespace 更新床;
 
 constexpr int 仕訳数 = 500000;  // two lines each
 constexpr int 回数 = 3;         // runs of each; the best counts (the machine is shared)
@@ -54,8 +57,6 @@ constexpr int 回数 = 3;         // runs of each; the best counts (the machine 
 std::unique_ptr<testsupport::TempBooks> 帳簿;
 double 床秒 = 0;
 
-using 時計 = std::chrono::steady_clock;
-double 秒(時計::time_point t0) { return std::chrono::duration<double>(時計::now() - t0).count(); }
 
 // A goods line for every sale, a purchase record for every other sale and
 // owned goods for 10,000 customers: the tables this turn's indexes cover.
@@ -126,77 +127,6 @@ void 床測定(床& f) {
   最短へ(f.点検, 秒(t1));
 }
 
-// The least the write back of 頁一覧 (1-based) costs, on the old book 旧
-// (synced, as the book stands) from the upgraded copy 新: both read and
-// compared page by page, as a write back that finds its pages must; the old
-// content of the pages to a journal beside the book, synced with its
-// folder; the new pages over the book, synced; the journal removed, its
-// folder synced.
-// 比べる false leaves out the comparison, for a run that changed the book
-// in place (SQLite knows the pages it changed).
-double 頁書戻し床(const QString& 旧, const QString& 新, const std::vector<qint64>& 頁一覧, int 頁, bool 比べる = true) {
-  const auto 開く = [](const QString& f, int 旗) {
-    const int fd = ::open(QFile::encodeName(f).constData(), 旗 | O_CLOEXEC, 0600);
-    if (fd < 0) throw std::runtime_error("open");
-    return fd;
-  };
-  const auto 読む = [&](int fd, unsigned char* p, qint64 n, qint64 位置) {
-    if (::pread(fd, p, size_t(n), off_t(位置)) < 0) throw std::runtime_error("pread");
-  };
-  const auto 書く = [&](int fd, const unsigned char* p, qint64 n, qint64 位置) {
-    if (::pwrite(fd, p, size_t(n), off_t(位置)) != n) throw std::runtime_error("pwrite");
-  };
-  const QString 控え = 旧 + "-journal";
-  const QString 場所 = QFileInfo(旧).absolutePath();
-  const auto 場所同期 = [&] {
-    const int d = 開く(場所, O_RDONLY | O_DIRECTORY);
-    ::fsync(d);
-    ::close(d);
-  };
-  const auto t0 = 時計::now();
-  const int 書 = 開く(旧, O_RDWR), 読 = 開く(新, O_RDONLY);
-  struct stat st {};
-  ::fstat(読, &st);
-  const qint64 頁数 = st.st_size / 頁, 束 = 256;
-  std::vector<unsigned char> x(size_t(束 * 頁)), y(size_t(束 * 頁));
-  qint64 違い = 0;
-  for (qint64 p = 0; 比べる && p < 頁数; p += 束) {
-    const qint64 n = std::min(束, 頁数 - p);
-    読む(書, x.data(), n * 頁, p * 頁);
-    読む(読, y.data(), n * 頁, p * 頁);
-    for (qint64 k = 0; k < n; ++k) 違い += std::memcmp(x.data() + k * 頁, y.data() + k * 頁, size_t(頁)) != 0;
-  }
-  benchmark::DoNotOptimize(違い);
-  // pages the old file lacks have no old content to keep
-  struct stat 旧st {};
-  ::fstat(書, &旧st);
-  const qint64 旧頁数 = 旧st.st_size / 頁;
-  std::vector<unsigned char> 溜め;
-  for (const qint64 p : 頁一覧) {
-    if (p > 旧頁数) continue;
-    const size_t at = 溜め.size();
-    溜め.resize(at + size_t(頁) + 8);
-    読む(書, 溜め.data() + at + 4, 頁, (p - 1) * 頁);
-  }
-  const int j = 開く(控え, O_WRONLY | O_CREAT | O_TRUNC);
-  書く(j, 溜め.data(), qint64(溜め.size()), 512);
-  ::fdatasync(j);
-  場所同期();
-  書く(j, 溜め.data(), 4, 8);
-  ::fdatasync(j);
-  for (const qint64 p : 頁一覧) {
-    読む(読, y.data(), 頁, (p - 1) * 頁);
-    書く(書, y.data(), 頁, (p - 1) * 頁);
-  }
-  ::fdatasync(書);
-  ::close(j);
-  ::unlink(QFile::encodeName(控え).constData());
-  場所同期();
-  ::close(書);
-  ::close(読);
-  return 秒(t0);
-}
-
 // One run of the upgrade with the time up to each of its marks, and the
 // pages of the book its steps changed (counted outside the times).
 struct 記録 {
@@ -206,18 +136,6 @@ struct 記録 {
   double 書戻し床 = 0;  // of the same pages, measured after the run
 };
 
-// The pages of b that differ from a's (or that a lacks), 1-based.
-std::vector<qint64> 頁を比べる(const QString& a, const QString& b, int 頁, qint64& 頁数) {
-  std::vector<qint64> 違い;
-  QFile fa(a), fb(b);
-  if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return 違い;
-  頁数 = fb.size() / 頁;
-  for (qint64 i = 0; i < 頁数; ++i) {
-    const QByteArray x = fa.read(頁), y = fb.read(頁);
-    if (x != y) 違い.push_back(i + 1);
-  }
-  return 違い;
-}
 
 記録 一回() {
   記録 r;
@@ -359,57 +277,6 @@ void 帳簿を置く(const QString& 元) {
   共通接続.open(帳簿ファイル);
 }
 
-// The indexes of 後 (a book file) that 前 lacks or has to another definition.
-std::vector<std::pair<QString, QString>> 作られた索引(const QString& 前, const QString& 後) {
-  const auto 索引 = [](const QString& f) {
-    db::Connection c;
-    c.open(f, db::OpenMode::ReadOnly);
-    std::vector<std::pair<QString, QString>> out;
-    db::Query q(c, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name");
-    while (q.next()) out.push_back({q.text(0), q.text(1)});
-    return out;
-  };
-  const auto a = 索引(前);
-  std::vector<std::pair<QString, QString>> out;
-  for (const auto& i : 索引(後))
-    if (std::find(a.begin(), a.end(), i) == a.end()) out.push_back(i);
-  return out;
-}
-
-void 素の実行(sqlite3* h, const QString& sql) {
-  char* e = nullptr;
-  if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &e) != SQLITE_OK) {
-    const std::string m = e ? e : "?";
-    sqlite3_free(e);
-    throw std::runtime_error(m);
-  }
-}
-
-// The bare builds of 索引 on a scratch copy of the upgraded book 後 from
-// which they were dropped: a handle of SQLite's own with its defaults (the
-// shell's cache and temporary store), the statements in one transaction;
-// the copy unsynced, as a scratch copy is. The copy and the drop are not
-// counted.
-double 素の索引作成(const QString& 後, const std::vector<std::pair<QString, QString>>& 索引) {
-  const QString f = 帳簿->root() + "/素の索引.MDB";
-  QFile::remove(f);
-  素の複写(後, f, false);
-  sqlite3* h = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-    throw std::runtime_error("open");
-  素の実行(h, "PRAGMA synchronous=OFF");
-  素の実行(h, "BEGIN");
-  for (const auto& i : 索引) 素の実行(h, "DROP INDEX " + db::識別子(i.first));
-  素の実行(h, "COMMIT");
-  const auto t0 = 時計::now();
-  素の実行(h, "BEGIN");
-  for (const auto& i : 索引) 素の実行(h, i.second);
-  素の実行(h, "COMMIT");
-  const double s = 秒(t0);
-  sqlite3_close(h);
-  QFile::remove(f);
-  return s;
-}
 
 struct 旧形記録 {
   double 全 = 0, 索引床 = 0, 書戻し床 = 0;
@@ -455,7 +322,7 @@ struct 旧形記録 {
   const int 頁 = db::scalar(共通接続, "PRAGMA page_size").toInt();
   const auto 索引 = 作られた索引(前, 帳簿ファイル);
   r.索引数 = int(索引.size());
-  r.索引床 = 素の索引作成(帳簿ファイル, 索引);
+  r.索引床 = 素の索引作成(帳簿ファイル, 索引, 帳簿->root() + "/素の索引.MDB");
   qint64 頁数 = 0;
   const std::vector<qint64> 変わった = 頁を比べる(前, 帳簿ファイル, 頁, 頁数);
   r.変わった頁 = qint64(変わった.size());
