@@ -279,7 +279,7 @@ void 帳簿を置く(const QString& 元) {
 
 
 struct 旧形記録 {
-  double 全 = 0, 索引床 = 0, 書戻し床 = 0;
+  double 全 = 0, 索引床 = 0, 書戻し床 = 0, 写し床 = 0;
   std::vector<std::pair<QString, double>> 段階;  // the time up to each mark of the window's run
   qint64 変わった頁 = 0;
   int 索引数 = 0;
@@ -296,6 +296,14 @@ struct 旧形記録 {
   const QString 前 = 帳簿->root() + "/前.MDB", 後 = 帳簿->root() + "/後.MDB";
   QFile::remove(前);
   素の複写(データ領域パス + 帳簿ファイル名, 前, true);
+  if (!起動) {
+    // the window's run copies the book first, as a scratch copy
+    QFile::remove(後);
+    const auto c0 = 時計::now();
+    素の複写(前, 後, false);
+    r.写し床 = 秒(c0);
+    QFile::remove(後);
+  }
   const auto t0 = 時計::now();
   auto 前印 = t0;
   const auto 印 = [&](const QString& 段階) {
@@ -337,9 +345,10 @@ struct 旧形記録 {
 void 旧形から(benchmark::State& state, const 旧形& k, bool 起動) {
   旧形作成(k);
   旧形記録 最良;
-  double 索引床 = 0, 書戻し床 = 0;
+  double 索引床 = 0, 書戻し床 = 0, 写し床 = 0;
   for (auto _ : state) {
     const 旧形記録 r = 旧形一回(k, 起動);
+    最短へ(写し床, r.写し床);
     最短へ(索引床, r.索引床);
     最短へ(書戻し床, r.書戻し床);
     if (最良.全 == 0 || r.全 < 最良.全) 最良 = r;
@@ -354,6 +363,7 @@ void 旧形から(benchmark::State& state, const 旧形& k, bool 起動) {
   別の床を記す(state, "bare_index_builds", 最良.全 * 1e9, 索引床 * 1e9);
   別の床を記す(state, "writeback", 最良.全 * 1e9, 書戻し床 * 1e9);
   別の床を記す(state, "line_scan", 最良.全 * 1e9, 床秒 * 1e9);
+  if (!起動) 別の床を記す(state, "work_copy", 最良.全 * 1e9, 写し床 * 1e9);
   for (const auto& [段階, t] : 最良.段階) state.counters[("until_" + 段階 + "_ms").toStdString()] = t * 1000;
   state.counters["indexes_made"] = 最良.索引数;
   state.counters["changed_pages"] = double(最良.変わった頁);
