@@ -42,6 +42,7 @@
 #include "maintenance/upgrade_steps.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
+#include "tests/support/old_books.h"
 #include "bare_file.h"
 #include "bench_upgrade_floors.h"
 #include "big_book.h"
@@ -234,37 +235,24 @@ BENCHMARK(BM_更新全段階)->Unit(benchmark::kMillisecond)->Iterations(回数)
 // compacted as a book the program kept for years is.
 struct 旧形 {
   const char* 名;
-  std::vector<std::pair<const char*, const char*>> 索引;  // name, older definition (empty: none)
+  void (*作る)();
 };
-const 旧形 前回索引形{
-    "前回索引形",
-    {{"IDX_保有商品_顧客ID", "CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID)"},
-     {"IDX_購入記録_顧客ID", "CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID)"},
-     {"IDX_商品出納帳_仕訳番号",
-      "CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月)"},
-     {"IDX_商品出納帳_処理年月_仕客ID", ""},
-     {"IDX_仕訳帳_処理年月_仕訳番号",
-      "CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額)"}}};
+const 旧形 前回索引形{"前回索引形", testsupport::旧帳簿::前回索引形};
 
 QString 旧形ファイル(const 旧形& k) { return 帳簿->root() + "/" + QString::fromUtf8(k.名) + ".MDB"; }
 
 void 旧形作成(const 旧形& k) {
   const QString f = 旧形ファイル(k);
   if (QFile::exists(f)) return;
+  const QString 帳簿ファイル = 共通接続.file();
   db::exec(共通接続, "VACUUM INTO ?", {f});
-  db::Connection c;
-  c.open(f);
-  {
-    db::Transaction t(c);
-    for (const auto& [名, 定義] : k.索引) {
-      db::exec(c, "DROP INDEX IF EXISTS " + db::識別子(QString::fromUtf8(名)));
-      if (*定義) db::exec(c, QString::fromUtf8(定義));
-    }
-    t.commit();
-  }
-  db::exec(c, "VACUUM");
-  c.close();
+  共通接続.close();
+  共通接続.open(f);
+  k.作る();
+  db::exec(共通接続, "VACUUM");
+  共通接続.close();
   同期(f);
+  共通接続.open(帳簿ファイル);
 }
 
 // The book file replaced by 元 while no connection is on it, synced: the

@@ -559,6 +559,9 @@ void 更新実行(const QString& 設定値テーブル有無) {
     db::差分書戻し(共通接続, 先);
     先.close();
   } catch (const db::複写エラー& e) {
+    // a disk that refused the journal or the pages: in the disk's words
+    if (失敗説明::帳簿の原因(e.番号, QFileInfo(e.対象).absolutePath()) != 失敗説明::書込み原因::他)
+      throw 帳簿の中止(114, "作業済みデータと入れ替え");
     throw 中止(114, "作業済みデータと入れ替え", "[ " + e.対象 + " ] に 書き戻せません", e.内容);
   } catch (const std::exception&) {
     throw 帳簿の中止(114, "作業済みデータと入れ替え");

@@ -17,6 +17,7 @@
 #include "print_forms/invoice_balance_list.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
+#include "tests/support/old_books.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 
@@ -74,14 +75,8 @@ void 前回の索引の帳簿() {
                      "'1000' FROM 商品出納帳");
   db::exec(共通接続, "INSERT INTO 保有商品 (顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 購入価格) "
                      "SELECT 顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 1000 FROM 購入記録 WHERE 連番 % 3 = 0");
-  for (const char* sql : {"DROP INDEX IDX_保有商品_顧客ID", "CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID)",
-                          "DROP INDEX IDX_購入記録_顧客ID", "CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID)",
-                          "DROP INDEX IDX_商品出納帳_仕訳番号",
-                          "CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月)",
-                          "DROP INDEX IDX_商品出納帳_処理年月_仕客ID", "DROP INDEX IDX_仕訳帳_処理年月_仕訳番号",
-                          "CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額)"})
-    db::exec(共通接続, QString::fromUtf8(sql));
   t.commit();
+  testsupport::旧帳簿::前回索引形();
 }
 
 // The upgrade by one of its roads: at start, the version current, the
