@@ -10,14 +10,16 @@
 // is shown over its own.
 //
 // Then the upgrade from each older layout of these tables: the book before
-// the goods lines' and customers' indexes of today, as the start finds it
-// (its version current: the indexes are completed in place) and as the
-// upgrade window finds it (stamped older: every step on a work copy). Each
-// is set against the least that upgrade must do: the same index statements
-// run bare on a copy of the upgraded book (SQLite's own defaults, as its
-// shell runs them; the copy is scratch and unsynced), and the write back
-// into the book of the pages the run changed (their old content journaled,
-// the pages written, each synced).
+// the goods lines' and customers' indexes of today, and the book before the
+// month totals as well, each as the start finds it (its version current:
+// what it lacks is completed in place) and as the upgrade window finds it
+// (stamped older: every step on a work copy). Each is set against the least
+// that upgrade must do: the same index statements run bare on a copy of the
+// upgraded book (SQLite's own defaults, as its shell runs them; the copy is
+// scratch and unsynced) with the month totals it made filled bare by the
+// same statements from the lines, and the write back into the book of the pages the run changed (their old
+// content journaled, the pages written, each synced). The window's run
+// shows its bare work copy beside it too.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -37,6 +39,7 @@
 #include <vector>
 
 #include "common/globals.h"
+#include "common/schema_scripts.h"
 #include "common/settings.h"
 #include "maintenance/upgrade.h"
 #include "maintenance/upgrade_steps.h"
@@ -239,6 +242,24 @@ struct 旧形 {
 };
 const 旧形 前回索引形{"前回索引形", testsupport::旧帳簿::前回索引形};
 
+// Before the month totals as well: no totals tables, views or triggers (every
+// trigger of the book keeps a total).
+void 月計前の形() {
+  testsupport::旧帳簿::前回索引形();
+  db::Transaction t(共通接続);
+  QStringList 引き金;
+  {
+    db::Query q(共通接続, "SELECT name FROM sqlite_master WHERE type = 'trigger'");
+    while (q.next()) 引き金 << q.text(0);
+  }
+  for (const QString& g : 引き金) db::exec(共通接続, "DROP TRIGGER " + db::識別子(g));
+  db::exec(共通接続, "DROP VIEW 売掛顧客計増減");
+  for (const char* 表 : {"科目月計", "商品月計", "在庫額月計", "商品在庫計", "売掛顧客計", "売掛顧客日計"})
+    db::exec(共通接続, "DROP TABLE " + db::識別子(QString::fromUtf8(表)));
+  t.commit();
+}
+const 旧形 月計前形{"月計前形", 月計前の形};
+
 QString 旧形ファイル(const 旧形& k) { return 帳簿->root() + "/" + QString::fromUtf8(k.名) + ".MDB"; }
 
 void 旧形作成(const 旧形& k) {
@@ -266,11 +287,23 @@ void 帳簿を置く(const QString& 元) {
 }
 
 
+// The statements that fill the month totals among 表 from the lines.
+QStringList 月計の充填(const std::vector<QString>& 表) {
+  QStringList out;
+  for (const 月計定義& m : 月計一覧())
+    for (const QString& t : 表)
+      if (帳簿スキーマ::スクリプト(m.スクリプト).contains("CREATE TABLE " + t + " ")) {
+        out << m.充填;
+        break;
+      }
+  return out;
+}
+
 struct 旧形記録 {
   double 全 = 0, 索引床 = 0, 書戻し床 = 0, 写し床 = 0;
   std::vector<std::pair<QString, double>> 段階;  // the time up to each mark of the window's run
   qint64 変わった頁 = 0;
-  int 索引数 = 0;
+  int 索引数 = 0, 表数 = 0;
   double 床() const { return 索引床 + 書戻し床; }
 };
 
@@ -317,8 +350,10 @@ struct 旧形記録 {
   const QString 帳簿ファイル = データ領域パス + 帳簿ファイル名;
   const int 頁 = db::scalar(共通接続, "PRAGMA page_size").toInt();
   const auto 索引 = 作られた索引(前, 帳簿ファイル);
+  const auto 表 = 作られた表(前, 帳簿ファイル);
   r.索引数 = int(索引.size());
-  r.索引床 = 素の索引作成(帳簿ファイル, 索引, 帳簿->root() + "/素の索引.MDB");
+  r.表数 = int(表.size());
+  r.索引床 = 素の索引作成(帳簿ファイル, 索引, 帳簿->root() + "/素の索引.MDB", 表, 月計の充填(表));
   qint64 頁数 = 0;
   const std::vector<qint64> 変わった = 頁を比べる(前, 帳簿ファイル, 頁, 頁数);
   r.変わった頁 = qint64(変わった.size());
@@ -348,12 +383,13 @@ void 旧形から(benchmark::State& state, const 旧形& k, bool 起動) {
   state.counters["time_ms"] = 最良.全 * 1000;
   床を記す(state, 最良.全 * 1e9, 床 * 1e9);
   目標倍率を記す(state, 1.5);
-  別の床を記す(state, "bare_index_builds", 最良.全 * 1e9, 索引床 * 1e9);
+  別の床を記す(state, "bare_builds", 最良.全 * 1e9, 索引床 * 1e9);
   別の床を記す(state, "writeback", 最良.全 * 1e9, 書戻し床 * 1e9);
   別の床を記す(state, "line_scan", 最良.全 * 1e9, 床秒 * 1e9);
   if (!起動) 別の床を記す(state, "work_copy", 最良.全 * 1e9, 写し床 * 1e9);
   for (const auto& [段階, t] : 最良.段階) state.counters[("until_" + 段階 + "_ms").toStdString()] = t * 1000;
   state.counters["indexes_made"] = 最良.索引数;
+  state.counters["tables_made"] = 最良.表数;
   state.counters["changed_pages"] = double(最良.変わった頁);
 }
 
@@ -364,6 +400,12 @@ BENCHMARK(BM_前回索引形_起動)->Unit(benchmark::kMillisecond)->Iterations(
 // The same book stamped by an older version: the upgrade window's run.
 void BM_前回索引形_更新(benchmark::State& s) { 旧形から(s, 前回索引形, false); }
 BENCHMARK(BM_前回索引形_更新)->Unit(benchmark::kMillisecond)->Iterations(回数);
+// The book before the month totals: they are made and filled from the
+// lines, at start or in the window.
+void BM_月計前形_起動(benchmark::State& s) { 旧形から(s, 月計前形, true); }
+BENCHMARK(BM_月計前形_起動)->Unit(benchmark::kMillisecond)->Iterations(回数);
+void BM_月計前形_更新(benchmark::State& s) { 旧形から(s, 月計前形, false); }
+BENCHMARK(BM_月計前形_更新)->Unit(benchmark::kMillisecond)->Iterations(回数);
 
 }  // namespace
 

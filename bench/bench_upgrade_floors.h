@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/db.h"
+#include "platform/sql_functions.h"
 #include "bare_file.h"
 
 namespace 更新床 {
@@ -136,23 +138,63 @@ inline void 素の実行(sqlite3* h, const QString& sql) {
   }
 }
 
-// The bare builds of 索引 on a scratch copy f of the upgraded book 後 from
-// which they were dropped: a handle of SQLite's own with its defaults (the
-// shell's cache and temporary store), the statements in one transaction;
-// the copy unsynced, as a scratch copy is. The copy and the drop are not
-// counted.
-inline double 素の索引作成(const QString& 後, const std::vector<std::pair<QString, QString>>& 索引, const QString& f) {
+// The tables of 後 (a book file) that 前 lacks.
+inline std::vector<QString> 作られた表(const QString& 前, const QString& 後) {
+  const auto 表 = [](const QString& f) {
+    db::Connection c;
+    c.open(f, db::OpenMode::ReadOnly);
+    std::vector<QString> out;
+    db::Query q(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+    while (q.next()) out.push_back(q.text(0));
+    return out;
+  };
+  const auto a = 表(前);
+  std::vector<QString> out;
+  for (const QString& t : 表(後))
+    if (std::find(a.begin(), a.end(), t) == a.end()) out.push_back(t);
+  return out;
+}
+
+// The bare builds of 索引 and the bare fill of the tables 表 on a scratch
+// copy f of the upgraded book 後, from which they were dropped and emptied:
+// a handle of SQLite's own with its defaults (the shell's cache and
+// temporary store; the program's functions, which the schema may name),
+// the statements in one transaction: 充填, the statements that fill the
+// tables they name from the lines, then each other table's rows copied as
+// they stand from 後, then the index builds; the copy unsynced, as a
+// scratch copy is. The copy, the drop and the emptying are not counted, nor
+// do the emptied tables' triggers fire.
+inline double 素の索引作成(const QString& 後, const std::vector<std::pair<QString, QString>>& 索引, const QString& f,
+                     const std::vector<QString>& 表 = {}, const QStringList& 充填 = {}) {
   QFile::remove(f);
   素の複写(後, f, false);
   sqlite3* h = nullptr;
   if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
     throw std::runtime_error("open");
+  sql_functions::登録(h);
   素の実行(h, "PRAGMA synchronous=OFF");
   素の実行(h, "BEGIN");
   for (const auto& i : 索引) 素の実行(h, "DROP INDEX " + db::識別子(i.first));
+  for (const QString& t : 表) {
+    sqlite3_stmt* s = nullptr;
+    QStringList 引き金;
+    sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?", -1, &s, nullptr);
+    const QByteArray n = t.toUtf8();
+    sqlite3_bind_text(s, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(s) == SQLITE_ROW) 引き金 << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    for (const QString& g : 引き金) 素の実行(h, "DROP TRIGGER " + db::識別子(g));
+    素の実行(h, "DELETE FROM " + db::識別子(t));
+  }
   素の実行(h, "COMMIT");
+  if (!表.empty()) 素の実行(h, "ATTACH '" + QString(後).replace('\'', "''") + "' AS 元");
+  const QString 充填文 = 充填.join(";\n");
   const auto t0 = 時計::now();
   素の実行(h, "BEGIN");
+  if (!充填文.isEmpty()) 素の実行(h, 充填文);
+  for (const QString& t : 表)
+    if (!充填文.contains("INSERT INTO " + t + " "))
+      素の実行(h, "INSERT INTO main." + db::識別子(t) + " SELECT * FROM 元." + db::識別子(t));
   for (const auto& i : 索引) 素の実行(h, i.second);
   素の実行(h, "COMMIT");
   const double s = 秒(t0);

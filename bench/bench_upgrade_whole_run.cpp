@@ -92,7 +92,7 @@ void BM_最古形全段階(benchmark::State& state) {
   state.counters["time_ms"] = 全 * 1000;
   床を記す(state, 全 * 1e9, (索引床 + 書戻し床) * 1e9);
   目標倍率を記す(state, 1.5);
-  別の床を記す(state, "bare_index_builds", 全 * 1e9, 索引床 * 1e9);
+  別の床を記す(state, "bare_builds", 全 * 1e9, 索引床 * 1e9);
   別の床を記す(state, "writeback", 全 * 1e9, 書戻し床 * 1e9);
   別の床を記す(state, "line_scan", 全 * 1e9, 床 * 1e9);
   state.counters["indexes_made"] = 索引数;

@@ -186,18 +186,19 @@ bool 月計揃い(const QString& script) {
 
 }  // namespace
 
-void 月計補完() {
-  struct 月計 {
-    const char* スクリプト;
-    const char* 充填;
-  };
+const QList<月計定義>& 月計一覧() {
   // In this order: the product stock and the stock value totals are filled
-  // from the goods totals.
-  static const 月計 一覧[] = {
+  // from the goods totals. The account totals group the lines in the order
+  // of the account index first (no sort of a million lines), then fold the
+  // lines without a side into those of side 0. The receivable totals
+  // walk the receivable lines and look up their journals (without the
+  // order, SQLite walks every journal line for a few receivables).
+  static const QList<月計定義> v = {
       {"07_journal_totals.sql",
        "INSERT INTO 科目月計 (科目ID, 処理年月, 貸借区分, 金額, 件数) "
-       "SELECT 科目ID, 処理年月, ifnull(貸借区分, 0), SUM(ifnull(金額, 0)), COUNT(*) FROM 仕訳帳 "
-       "WHERE 科目ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2, 3"},
+       "SELECT 科目ID, 処理年月, 側, SUM(金額), SUM(件数) FROM (SELECT 科目ID, 処理年月, ifnull(貸借区分, 0) AS 側, "
+       "SUM(ifnull(金額, 0)) AS 金額, COUNT(*) AS 件数 FROM 仕訳帳 WHERE 科目ID IS NOT NULL AND 処理年月 IS NOT NULL "
+       "GROUP BY 科目ID, 処理年月, 貸借区分) GROUP BY 1, 2, 3"},
       {"08_goods_totals.sql",
        "INSERT INTO 商品月計 (商品ID, 処理年月, 数量, 件数) "
        "SELECT 商品ID, 処理年月, round(SUM(ifnull(数量, 0)), 6), COUNT(*) FROM 商品出納帳 "
@@ -212,22 +213,27 @@ void 月計補完() {
       {"07_receivable_totals.sql",
        "INSERT INTO 売掛顧客計 (科目ID, 顧客ID, 金額, 件数) "
        "SELECT j.科目ID, u.顧客ID, SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) "
-       "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+       "FROM 売掛元帳 u CROSS JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 CROSS JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
        "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL GROUP BY 1, 2;\n"
        "INSERT INTO 売掛顧客日計 (科目ID, 顧客ID, 日付, 金額, 件数) "
        "SELECT j.科目ID, u.顧客ID, substr(h.日付, 1, 10), SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) "
-       "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+       "FROM 売掛元帳 u CROSS JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 CROSS JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
        "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL GROUP BY 1, 2, 3;"},
   };
+  return v;
+}
+
+void 月計補完() {
+  const QList<月計定義>& 一覧 = 月計一覧();
   bool 全部揃い = true;
-  for (const 月計& m : 一覧) 全部揃い = 全部揃い && 月計揃い(帳簿スキーマ::スクリプト(QString::fromUtf8(m.スクリプト)));
+  for (const 月計定義& m : 一覧) 全部揃い = 全部揃い && 月計揃い(帳簿スキーマ::スクリプト(m.スクリプト));
   if (全部揃い) return;
   try {
     db::Transaction t(共通接続);
     // Looked at again one by one: remaking the goods totals drops the
     // triggers of the stock value totals with the table they watch.
-    for (const 月計& m : 一覧) {
-      const QString script = 帳簿スキーマ::スクリプト(QString::fromUtf8(m.スクリプト));
+    for (const 月計定義& m : 一覧) {
+      const QString script = 帳簿スキーマ::スクリプト(m.スクリプト);
       if (月計揃い(script)) continue;
       // Triggers, views and sibling tables left without the table would
       // refuse to be made again; the scripts hold derived totals only.
@@ -237,7 +243,7 @@ void 月計補完() {
         db::exec(共通接続, "DROP " + g.captured(1) + " IF EXISTS " + g.captured(2));
       }
       db::execScript(共通接続, script);
-      db::execScript(共通接続, QString::fromUtf8(m.充填));
+      db::execScript(共通接続, m.充填);
     }
     t.commit();
   } catch (const db::DbError& e) {

@@ -254,6 +254,9 @@ class TestUpgrade : public QObject {
     db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 管理) VALUES ('100001', '電球', 80, 1)");
     db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 処理年月) "
                        "VALUES ('10000001', 1, '100001', -2.5, -1, '202604')");
+    // lines without a side count with those of side 0
+    db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+                       "VALUES ('10000004', '1111', '4111', NULL, 50, '202604'), ('10000004', '1111', '4111', 0, 25, '202604')");
     // a credit sale and a receipt of a customer, on two days
     db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES ('10000002', '2026/04/03 10:00:00', '202604'), "
                        "('10000003', '2026/04/20', '202604')");
@@ -280,7 +283,8 @@ class TestUpgrade : public QObject {
     QVERIFY2(売掛残一覧::顧客計照合(共通接続).isEmpty(), qPrintable(売掛残一覧::顧客計照合(共通接続).join('\n')));
     QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 売掛顧客計 WHERE 科目ID = '1121' AND 顧客ID = '100001'").toDouble(), 500.0);
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 売掛顧客日計 WHERE 科目ID = '1121'").toInt(), 2);
-    QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 科目月計 WHERE 科目ID = '1111'").toDouble(), 1200.0);
+    QCOMPARE(testsupport::行一覧("SELECT 貸借区分, 金額, 件数 FROM 科目月計 WHERE 科目ID = '1111' ORDER BY 1"),
+             (QStringList{"0|75|2", "1|1200|1"}));
     QCOMPARE(testsupport::行一覧("SELECT 処理年月, 金額, 件数 FROM 在庫額月計"), QStringList{"202604|-200|1"});
     // the triggers and the index came back with the tables
     QVERIFY(索引あり("IDX_商品月計_商品ID"));
