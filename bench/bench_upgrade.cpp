@@ -1,25 +1,25 @@
-// The upgrade on a book of 1,000,000 journal lines with its goods lines,
-// purchase records and owned goods. Its own work around the steps (the work
-// copy, the integrity check and the write back into the book) is set
-// against one indexed scan of every journal line; beside it, in the same
-// run, the floor of the run's own file work: the bare copy of the book file
-// into the work folder, the bare write back of the pages the run changed
-// (both files read and compared to find them, their old content journaled
-// and synced, the pages written and synced: what a write back that a break
-// must not harm costs at least), and the check alone; each stage of the run
-// is shown over its own.
+// The upgrade on a book of 1,000,000 journal lines. Its own work around the
+// steps (the work copy, the integrity check and the write back into the
+// book) is set against one indexed scan of every journal line; beside it,
+// in the same run, the floor of the run's own file work: the bare copy of
+// the book file into the work folder, the bare write back of the pages the
+// run changed (both files read and compared to find them, their old content
+// journaled and synced, the pages written and synced: what a write back
+// that a break must not harm costs at least), and the check alone; each
+// stage of the run is shown over its own.
 //
-// Then the upgrade from each older layout of these tables: the book before
-// the goods lines' and customers' indexes of today, and the book before the
-// month totals as well, each as the start finds it (its version current:
-// what it lacks is completed in place) and as the upgrade window finds it
-// (stamped older: every step on a work copy). Each is set against the least
-// that upgrade must do: the same index statements run bare on a copy of the
-// upgraded book (SQLite's own defaults, as its shell runs them; the copy is
-// scratch and unsynced) with the month totals it made filled bare by the
-// same statements from the lines, and the write back into the book of the pages the run changed (their old
-// content journaled, the pages written, each synced). The window's run
-// shows its bare work copy beside it too.
+// Then the upgrade from each older layout, on the book with goods lines,
+// purchase records and owned goods as well: the book before today's goods
+// and customer indexes, and the book before the month totals too, each as
+// the start finds it (its version current: what it lacks is completed in
+// place) and as the upgrade window finds it (stamped older: every step on a
+// work copy). Each is set against the least that upgrade must do: the same
+// index statements run bare on a copy of the upgraded book (SQLite's own
+// defaults, as its shell runs them; the copy is scratch and unsynced), the
+// month totals it made filled bare by the same statements, and the write
+// back into the book of the pages the run changed (their old content
+// journaled, the pages written, each synced). The window's run shows its
+// bare work copy beside it too.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -62,8 +62,9 @@ std::unique_ptr<testsupport::TempBooks> 帳簿;
 double 床秒 = 0;
 
 
-// A goods line for every sale, a purchase record for every other sale and
-// owned goods for 10,000 customers: the tables this turn's indexes cover.
+// A goods line for every sale, purchase records for two sales in five and
+// owned goods for a quarter of them, over 10,000 customers: the tables
+// today's indexes cover, in the books of the older layouts.
 void 品物と記録作成() {
   db::Transaction t(共通接続);
   db::exec(共通接続,
@@ -85,7 +86,6 @@ void 品物と記録作成() {
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
   大きな帳簿作成(仕訳数);
-  品物と記録作成();
   帳簿の控え();
 }
 
@@ -234,8 +234,8 @@ BENCHMARK(BM_更新全段階)->Unit(benchmark::kMillisecond)->Iterations(回数)
 // --- the older layouts ---
 
 // The book as it stood before the goods lines', the purchase records' and
-// the owned goods' indexes of today: made from the current book once, and
-// compacted as a book the program kept for years is.
+// the owned goods' indexes of today: made once from the current book with
+// those rows added, and compacted as a book the program kept for years is.
 struct 旧形 {
   const char* 名;
   void (*作る)();
@@ -269,6 +269,7 @@ void 旧形作成(const 旧形& k) {
   db::exec(共通接続, "VACUUM INTO ?", {f});
   共通接続.close();
   共通接続.open(f);
+  品物と記録作成();
   k.作る();
   db::exec(共通接続, "VACUUM");
   共通接続.close();
