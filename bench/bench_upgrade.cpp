@@ -26,15 +26,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <chrono>
-#include <cstring>
-#include <fcntl.h>
-#include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <memory>
-#include <sqlite3.h>
-#include <algorithm>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -260,12 +255,19 @@ void 月計前の形() {
 }
 const 旧形 月計前形{"月計前形", 月計前の形};
 
+// The book of today as 準備 made it, kept for the benches after these.
+QString 今形ファイル() { return 帳簿->root() + "/今形.MDB"; }
+
 QString 旧形ファイル(const 旧形& k) { return 帳簿->root() + "/" + QString::fromUtf8(k.名) + ".MDB"; }
 
 void 旧形作成(const 旧形& k) {
   const QString f = 旧形ファイル(k);
   if (QFile::exists(f)) return;
   const QString 帳簿ファイル = 共通接続.file();
+  if (!QFile::exists(今形ファイル())) {
+    db::exec(共通接続, "VACUUM INTO ?", {今形ファイル()});
+    同期(今形ファイル());
+  }
   db::exec(共通接続, "VACUUM INTO ?", {f});
   共通接続.close();
   共通接続.open(f);
@@ -377,9 +379,8 @@ void 旧形から(benchmark::State& state, const 旧形& k, bool 起動) {
     最短へ(書戻し床, r.書戻し床);
     if (最良.全 == 0 || r.全 < 最良.全) 最良 = r;
   }
-  // the next bench finds the book of today again
-  帳簿を置く(旧形ファイル(k));
-  データバージョンアップ();
+  // the next bench finds the book it was made on again
+  帳簿を置く(今形ファイル());
   const double 床 = 索引床 + 書戻し床;
   state.counters["time_ms"] = 最良.全 * 1000;
   床を記す(state, 最良.全 * 1e9, 床 * 1e9);
