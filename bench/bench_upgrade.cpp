@@ -1,39 +1,54 @@
-// The upgrade's own work around its steps on a book of 1,000,000 journal
-// lines: the work copy, the integrity check and the write back into the
-// book. The floor is one indexed scan of every journal line; beside it, in
-// the same run, the floor of the run's own file work: the bare copy of the
-// book file into the work folder, the bare write back of the pages the run
-// changed (both files read and compared to find them, their old content
+// The upgrade on a book of 1,000,000 journal lines. Its own work around the
+// steps (the work copy, the integrity check and the write back into the
+// book) is set against one indexed scan of every journal line; beside it,
+// in the same run, the floor of the run's own file work: the bare copy of
+// the book file into the work folder, the bare write back of the pages the
+// run changed (both files read and compared to find them, their old content
 // journaled and synced, the pages written and synced: what a write back
 // that a break must not harm costs at least), and the check alone; each
 // stage of the run is shown over its own.
+//
+// Then the upgrade from each older layout, on the book with goods lines,
+// purchase records and owned goods as well: the book before today's goods
+// and customer indexes, and the book before the month totals too, each as
+// the start finds it (its version current: what it lacks is completed in
+// place) and as the upgrade window finds it (stamped older: every step on a
+// work copy). Each is set against the least that upgrade must do: the same
+// index statements run bare on a copy of the upgraded book (SQLite's own
+// defaults, as its shell runs them; the copy is scratch and unsynced), the
+// month totals it made filled bare by the same statements, and the write
+// back into the book of the pages the run changed (their old content
+// journaled, the pages written, each synced). The window's run shows its
+// bare work copy beside it too.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <chrono>
-#include <cstring>
-#include <fcntl.h>
-#include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "common/globals.h"
+#include "common/schema_scripts.h"
 #include "common/settings.h"
 #include "maintenance/upgrade.h"
 #include "maintenance/upgrade_steps.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
+#include "tests/support/old_books.h"
 #include "bare_file.h"
+#include "bench_upgrade_floors.h"
 #include "big_book.h"
 #include "bench_main.h"
 
 namespace {
+
+using namespace 更新床;
 
 constexpr int 仕訳数 = 500000;  // two lines each
 constexpr int 回数 = 3;         // runs of each; the best counts (the machine is shared)
@@ -41,12 +56,32 @@ constexpr int 回数 = 3;         // runs of each; the best counts (the machine 
 std::unique_ptr<testsupport::TempBooks> 帳簿;
 double 床秒 = 0;
 
-using 時計 = std::chrono::steady_clock;
-double 秒(時計::time_point t0) { return std::chrono::duration<double>(時計::now() - t0).count(); }
+
+// A goods line for every sale, purchase records for two sales in five and
+// owned goods for a quarter of them, over 10,000 customers: the tables
+// today's indexes cover, in the books of the older layouts.
+void 品物と記録作成() {
+  db::Transaction t(共通接続);
+  db::exec(共通接続,
+           "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月, ポイント数) "
+           "SELECT 仕訳番号, 1, printf('%06d', 100001 + (CAST(仕訳番号 AS INTEGER) * 7919) % 16000), 1 + CAST(仕訳番号 AS "
+           "INTEGER) % 3, 金額, -1, printf('%06d', 100001 + (CAST(仕訳番号 AS INTEGER) * 104729) % 10000), 処理年月, '0' "
+           "FROM 仕訳帳 WHERE 科目ID = '4111'");
+  db::exec(共通接続,
+           "INSERT INTO 購入記録 (顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 入出庫数, 購入価格, 仕訳番号) "
+           "SELECT 仕客ID, 商品ID, printf('%04d', CAST(商品ID AS INTEGER) % 20 + 1), '品物', substr(処理年月, 1, 4) || '/' || "
+           "substr(処理年月, 5, 2) || '/15', 数量, CAST(販売金額 AS TEXT), 仕訳番号 FROM 商品出納帳 "
+           "WHERE CAST(仕訳番号 AS INTEGER) % 5 < 2");
+  db::exec(共通接続,
+           "INSERT INTO 保有商品 (顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 購入価格) "
+           "SELECT 顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 1000 FROM 購入記録 WHERE 連番 % 4 = 0");
+  t.commit();
+}
 
 void 準備() {
   帳簿 = std::make_unique<testsupport::TempBooks>();
   大きな帳簿作成(仕訳数);
+  帳簿の控え();
 }
 
 double 走査() {
@@ -91,70 +126,6 @@ void 床測定(床& f) {
   最短へ(f.点検, 秒(t1));
 }
 
-// The least the write back of 頁一覧 (1-based) costs, on the old book 旧
-// (synced, as the book stands) from the upgraded copy 新: both read and
-// compared page by page, as a write back that finds its pages must; the old
-// content of the pages to a journal beside the book, synced with its
-// folder; the new pages over the book, synced; the journal removed, its
-// folder synced.
-double 頁書戻し床(const QString& 旧, const QString& 新, const std::vector<qint64>& 頁一覧, int 頁) {
-  const auto 開く = [](const QString& f, int 旗) {
-    const int fd = ::open(QFile::encodeName(f).constData(), 旗 | O_CLOEXEC, 0600);
-    if (fd < 0) throw std::runtime_error("open");
-    return fd;
-  };
-  const auto 読む = [&](int fd, unsigned char* p, qint64 n, qint64 位置) {
-    if (::pread(fd, p, size_t(n), off_t(位置)) < 0) throw std::runtime_error("pread");
-  };
-  const auto 書く = [&](int fd, const unsigned char* p, qint64 n, qint64 位置) {
-    if (::pwrite(fd, p, size_t(n), off_t(位置)) != n) throw std::runtime_error("pwrite");
-  };
-  const QString 控え = 旧 + "-journal";
-  const QString 場所 = QFileInfo(旧).absolutePath();
-  const auto 場所同期 = [&] {
-    const int d = 開く(場所, O_RDONLY | O_DIRECTORY);
-    ::fsync(d);
-    ::close(d);
-  };
-  const auto t0 = 時計::now();
-  const int 書 = 開く(旧, O_RDWR), 読 = 開く(新, O_RDONLY);
-  struct stat st {};
-  ::fstat(読, &st);
-  const qint64 頁数 = st.st_size / 頁, 束 = 256;
-  std::vector<unsigned char> x(size_t(束 * 頁)), y(size_t(束 * 頁));
-  qint64 違い = 0;
-  for (qint64 p = 0; p < 頁数; p += 束) {
-    const qint64 n = std::min(束, 頁数 - p);
-    読む(書, x.data(), n * 頁, p * 頁);
-    読む(読, y.data(), n * 頁, p * 頁);
-    for (qint64 k = 0; k < n; ++k) 違い += std::memcmp(x.data() + k * 頁, y.data() + k * 頁, size_t(頁)) != 0;
-  }
-  benchmark::DoNotOptimize(違い);
-  std::vector<unsigned char> 溜め;
-  for (const qint64 p : 頁一覧) {
-    const size_t at = 溜め.size();
-    溜め.resize(at + size_t(頁) + 8);
-    読む(書, 溜め.data() + at + 4, 頁, (p - 1) * 頁);
-  }
-  const int j = 開く(控え, O_WRONLY | O_CREAT | O_TRUNC);
-  書く(j, 溜め.data(), qint64(溜め.size()), 512);
-  ::fdatasync(j);
-  場所同期();
-  書く(j, 溜め.data(), 4, 8);
-  ::fdatasync(j);
-  for (const qint64 p : 頁一覧) {
-    読む(読, y.data(), 頁, (p - 1) * 頁);
-    書く(書, y.data(), 頁, (p - 1) * 頁);
-  }
-  ::fdatasync(書);
-  ::close(j);
-  ::unlink(QFile::encodeName(控え).constData());
-  場所同期();
-  ::close(書);
-  ::close(読);
-  return 秒(t0);
-}
-
 // One run of the upgrade with the time up to each of its marks, and the
 // pages of the book its steps changed (counted outside the times).
 struct 記録 {
@@ -164,18 +135,6 @@ struct 記録 {
   double 書戻し床 = 0;  // of the same pages, measured after the run
 };
 
-// The pages of b that differ from a's (or that a lacks), 1-based.
-std::vector<qint64> 頁を比べる(const QString& a, const QString& b, int 頁, qint64& 頁数) {
-  std::vector<qint64> 違い;
-  QFile fa(a), fb(b);
-  if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return 違い;
-  頁数 = fb.size() / 頁;
-  for (qint64 i = 0; i < 頁数; ++i) {
-    const QByteArray x = fa.read(頁), y = fb.read(頁);
-    if (x != y) 違い.push_back(i + 1);
-  }
-  return 違い;
-}
 
 記録 一回() {
   記録 r;
@@ -266,6 +225,189 @@ BENCHMARK(BM_更新手順)->Unit(benchmark::kMillisecond)->Iterations(回数);
 // older version: the steps find next to nothing to do.
 void BM_更新全段階(benchmark::State& state) { 測る(state, false); }
 BENCHMARK(BM_更新全段階)->Unit(benchmark::kMillisecond)->Iterations(回数);
+
+// --- the older layouts ---
+
+// The book as it stood before the goods lines', the purchase records' and
+// the owned goods' indexes of today: made once from the current book with
+// those rows added, and compacted as a book the program kept for years is.
+struct 旧形 {
+  const char* 名;
+  void (*作る)();
+};
+const 旧形 前回索引形{"前回索引形", testsupport::旧帳簿::前回索引形};
+
+// Before the month totals as well: no totals tables, views or triggers (every
+// trigger of the book keeps a total).
+void 月計前の形() {
+  testsupport::旧帳簿::前回索引形();
+  db::Transaction t(共通接続);
+  QStringList 引き金;
+  {
+    db::Query q(共通接続, "SELECT name FROM sqlite_master WHERE type = 'trigger'");
+    while (q.next()) 引き金 << q.text(0);
+  }
+  for (const QString& g : 引き金) db::exec(共通接続, "DROP TRIGGER " + db::識別子(g));
+  db::exec(共通接続, "DROP VIEW 売掛顧客計増減");
+  for (const char* 表 : {"科目月計", "商品月計", "在庫額月計", "商品在庫計", "売掛顧客計", "売掛顧客日計"})
+    db::exec(共通接続, "DROP TABLE " + db::識別子(QString::fromUtf8(表)));
+  t.commit();
+}
+const 旧形 月計前形{"月計前形", 月計前の形};
+
+// The book of today as 準備 made it, kept for the benches after these.
+QString 今形ファイル() { return 帳簿->root() + "/今形.MDB"; }
+
+QString 旧形ファイル(const 旧形& k) { return 帳簿->root() + "/" + QString::fromUtf8(k.名) + ".MDB"; }
+
+void 旧形作成(const 旧形& k) {
+  const QString f = 旧形ファイル(k);
+  if (QFile::exists(f)) return;
+  const QString 帳簿ファイル = 共通接続.file();
+  if (!QFile::exists(今形ファイル())) {
+    db::exec(共通接続, "VACUUM INTO ?", {今形ファイル()});
+    同期(今形ファイル());
+  }
+  db::exec(共通接続, "VACUUM INTO ?", {f});
+  共通接続.close();
+  共通接続.open(f);
+  品物と記録作成();
+  k.作る();
+  db::exec(共通接続, "VACUUM");
+  共通接続.close();
+  同期(f);
+  共通接続.open(帳簿ファイル);
+}
+
+// The book file replaced by 元 while no connection is on it, synced: the
+// run's syncs then carry its own writes only.
+void 帳簿を置く(const QString& 元) {
+  const QString 帳簿ファイル = データ領域パス + 帳簿ファイル名;
+  共通接続.close();
+  QFile::remove(帳簿ファイル);
+  素の複写(元, 帳簿ファイル, true);
+  共通接続.open(帳簿ファイル);
+}
+
+
+// The statements that fill the month totals among 表 from the lines.
+QStringList 月計の充填(const std::vector<QString>& 表) {
+  QStringList out;
+  for (const 月計定義& m : 月計一覧())
+    for (const QString& t : 表)
+      if (帳簿スキーマ::スクリプト(m.スクリプト).contains("CREATE TABLE " + t + " ")) {
+        out << m.充填;
+        break;
+      }
+  return out;
+}
+
+struct 旧形記録 {
+  double 全 = 0, 索引床 = 0, 書戻し床 = 0, 写し床 = 0;
+  std::vector<std::pair<QString, double>> 段階;  // the time up to each mark of the window's run
+  qint64 変わった頁 = 0;
+  int 索引数 = 0, 表数 = 0;
+  double 床() const { return 索引床 + 書戻し床; }
+};
+
+// One upgrade from the layout: in place as the start does it (起動), or
+// the upgrade window's run on a book stamped older.
+旧形記録 旧形一回(const 旧形& k, bool 起動) {
+  旧形記録 r;
+  帳簿を置く(旧形ファイル(k));
+  if (!起動) 設定値書込み("バージョンNO", "13.4.00");
+  // the book before the run, for the floors
+  const QString 前 = 帳簿->root() + "/前.MDB", 後 = 帳簿->root() + "/後.MDB";
+  QFile::remove(前);
+  素の複写(データ領域パス + 帳簿ファイル名, 前, true);
+  if (!起動) {
+    // the window's run copies the book first, as a scratch copy
+    QFile::remove(後);
+    const auto c0 = 時計::now();
+    素の複写(前, 後, false);
+    r.写し床 = 秒(c0);
+    QFile::remove(後);
+  }
+  const auto t0 = 時計::now();
+  auto 前印 = t0;
+  const auto 印 = [&](const QString& 段階) {
+    const auto now = 時計::now();
+    r.段階.push_back({段階, std::chrono::duration<double>(now - 前印).count()});
+    前印 = now;
+  };
+  if (起動) {
+    if (データバージョンアップ() != QStringLiteral("不要")) throw std::runtime_error("the start upgraded");
+  } else {
+    更新::文脈().段階前 = [&](int n) {
+      if (n == 1) 印(QStringLiteral("作業写し後"));
+    };
+    更新障害点 = [&](const QString& 段階) {
+      if (段階 != QStringLiteral("作業写し")) 印(段階);
+    };
+    更新実行("有り");
+    更新障害点 = nullptr;
+    更新::文脈().段階前 = nullptr;
+    印(QStringLiteral("後"));
+  }
+  r.全 = 秒(t0);
+  const QString 帳簿ファイル = データ領域パス + 帳簿ファイル名;
+  const int 頁 = db::scalar(共通接続, "PRAGMA page_size").toInt();
+  const auto 索引 = 作られた索引(前, 帳簿ファイル);
+  const auto 表 = 作られた表(前, 帳簿ファイル);
+  r.索引数 = int(索引.size());
+  r.表数 = int(表.size());
+  r.索引床 = 素の索引作成(帳簿ファイル, 索引, 帳簿->root() + "/素の索引.MDB", 表, 月計の充填(表));
+  qint64 頁数 = 0;
+  const std::vector<qint64> 変わった = 頁を比べる(前, 帳簿ファイル, 頁, 頁数);
+  r.変わった頁 = qint64(変わった.size());
+  QFile::remove(後);
+  素の複写(帳簿ファイル, 後, false);
+  r.書戻し床 = 頁書戻し床(前, 後, 変わった, 頁, !起動);
+  QFile::remove(前);
+  QFile::remove(後);
+  return r;
+}
+
+void 旧形から(benchmark::State& state, const 旧形& k, bool 起動) {
+  旧形作成(k);
+  旧形記録 最良;
+  double 索引床 = 0, 書戻し床 = 0, 写し床 = 0;
+  for (auto _ : state) {
+    const 旧形記録 r = 旧形一回(k, 起動);
+    最短へ(写し床, r.写し床);
+    最短へ(索引床, r.索引床);
+    最短へ(書戻し床, r.書戻し床);
+    if (最良.全 == 0 || r.全 < 最良.全) 最良 = r;
+  }
+  // the next bench finds the book it was made on again
+  帳簿を置く(今形ファイル());
+  const double 床 = 索引床 + 書戻し床;
+  state.counters["time_ms"] = 最良.全 * 1000;
+  床を記す(state, 最良.全 * 1e9, 床 * 1e9);
+  目標倍率を記す(state, 1.5);
+  別の床を記す(state, "bare_builds", 最良.全 * 1e9, 索引床 * 1e9);
+  別の床を記す(state, "writeback", 最良.全 * 1e9, 書戻し床 * 1e9);
+  別の床を記す(state, "line_scan", 最良.全 * 1e9, 床秒 * 1e9);
+  if (!起動) 別の床を記す(state, "work_copy", 最良.全 * 1e9, 写し床 * 1e9);
+  for (const auto& [段階, t] : 最良.段階) state.counters[("until_" + 段階 + "_ms").toStdString()] = t * 1000;
+  state.counters["indexes_made"] = 最良.索引数;
+  state.counters["tables_made"] = 最良.表数;
+  state.counters["changed_pages"] = double(最良.変わった頁);
+}
+
+// The start on the book before today's indexes: the version is current,
+// the indexes are completed in place.
+void BM_前回索引形_起動(benchmark::State& s) { 旧形から(s, 前回索引形, true); }
+BENCHMARK(BM_前回索引形_起動)->Unit(benchmark::kMillisecond)->Iterations(回数);
+// The same book stamped by an older version: the upgrade window's run.
+void BM_前回索引形_更新(benchmark::State& s) { 旧形から(s, 前回索引形, false); }
+BENCHMARK(BM_前回索引形_更新)->Unit(benchmark::kMillisecond)->Iterations(回数);
+// The book before the month totals: they are made and filled from the
+// lines, at start or in the window.
+void BM_月計前形_起動(benchmark::State& s) { 旧形から(s, 月計前形, true); }
+BENCHMARK(BM_月計前形_起動)->Unit(benchmark::kMillisecond)->Iterations(回数);
+void BM_月計前形_更新(benchmark::State& s) { 旧形から(s, 月計前形, false); }
+BENCHMARK(BM_月計前形_更新)->Unit(benchmark::kMillisecond)->Iterations(回数);
 
 }  // namespace
 

@@ -1,8 +1,12 @@
 // The whole upgrade, every step, on a book of the oldest layout holding
-// 100,000 journals. The floor is one indexed scan of every journal line of
-// the same book; one VACUUM INTO of it is shown beside the figure, and the
-// bare file work of the run: the copy of the book file and its synced write
-// back over a copy of it.
+// 100,000 journals. Its floor is the least that upgrade must do, measured
+// after the run: the indexes it made, built bare on a copy of the upgraded
+// book (SQLite's own defaults, as its shell runs them), and the write back
+// into the book of the pages it changed (their old content journaled, the
+// pages written, each synced). Beside it one indexed scan of every journal
+// line of the same book, one VACUUM INTO of it, and the bare file work of
+// the run: the copy of the book file and its synced write back over a copy
+// of it. The steps' own conversions are not in the floor.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -18,6 +22,7 @@
 #include "bare_file.h"
 #include "big_book.h"
 #include "bench_main.h"
+#include "bench_upgrade_floors.h"
 
 namespace {
 
@@ -35,7 +40,10 @@ void 準備() {
 }
 
 void BM_最古形全段階(benchmark::State& state) {
-  double 床 = 0, 写 = 0, 全 = 0, 素写 = 0, 素戻 = 0;
+  double 床 = 0, 写 = 0, 全 = 0, 素写 = 0, 素戻 = 0, 索引床 = 0, 書戻し床 = 0;
+  int 索引数 = 0;
+  qint64 変わった頁数 = 0;
+  const QString 前 = データ領域パス + "前.MDB", 後 = データ領域パス + "後.MDB";
   for (auto _ : state) {
     state.PauseTiming();
     testsupport::旧帳簿::最古形();
@@ -59,17 +67,38 @@ void BM_最古形全段階(benchmark::State& state) {
     素の複写(共通接続.file(), 素, true);
     素戻 = 秒(t0);
     QFile::remove(素);
+    QFile::remove(前);
+    素の複写(共通接続.file(), 前, true);
     state.ResumeTiming();
     t0 = std::chrono::steady_clock::now();
     更新実行("無し");
     全 = 秒(t0);
+    state.PauseTiming();
+    const QString 帳簿ファイル = 共通接続.file();
+    const auto 索引 = 更新床::作られた索引(前, 帳簿ファイル);
+    索引数 = int(索引.size());
+    索引床 = 更新床::素の索引作成(帳簿ファイル, 索引, データ領域パス + "素の索引.MDB");
+    const int 頁 = db::scalar(共通接続, "PRAGMA page_size").toInt();
+    qint64 頁数 = 0;
+    const auto 変わった = 更新床::頁を比べる(前, 帳簿ファイル, 頁, 頁数);
+    変わった頁数 = qint64(変わった.size());
+    QFile::remove(後);
+    素の複写(帳簿ファイル, 後, false);
+    書戻し床 = 更新床::頁書戻し床(前, 後, 変わった, 頁);
+    QFile::remove(前);
+    QFile::remove(後);
+    state.ResumeTiming();
   }
-  state.counters["run_ms"] = 全 * 1000;
-  state.counters["floor_ms"] = 床 * 1000;
-  state.counters["x_floor"] = 床 > 0 ? 全 / 床 : 0;
-  state.counters["aim_x"] = 400;
+  state.counters["time_ms"] = 全 * 1000;
+  床を記す(state, 全 * 1e9, (索引床 + 書戻し床) * 1e9);
+  目標倍率を記す(state, 1.5);
+  別の床を記す(state, "bare_builds", 全 * 1e9, 索引床 * 1e9);
+  別の床を記す(state, "writeback", 全 * 1e9, 書戻し床 * 1e9);
+  別の床を記す(state, "line_scan", 全 * 1e9, 床 * 1e9);
+  state.counters["indexes_made"] = 索引数;
+  state.counters["changed_pages"] = double(変わった頁数);
   state.counters["vacuum_into_ms"] = 写 * 1000;
-  state.counters["copy_floor_ms"] = 素写 * 1000;
+  別の床を記す(state, "work_copy", 全 * 1e9, 素写 * 1e9);
   state.counters["writeback_floor_ms"] = 素戻 * 1000;
 }
 BENCHMARK(BM_最古形全段階)->Unit(benchmark::kMillisecond)->Iterations(1);

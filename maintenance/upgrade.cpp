@@ -8,6 +8,9 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <algorithm>
+#include <optional>
+#include <sqlite3.h>
+#include <thread>
 
 #include "common/failure_text.h"
 #include "common/globals.h"
@@ -184,18 +187,19 @@ bool 月計揃い(const QString& script) {
 
 }  // namespace
 
-void 月計補完() {
-  struct 月計 {
-    const char* スクリプト;
-    const char* 充填;
-  };
+const QList<月計定義>& 月計一覧() {
   // In this order: the product stock and the stock value totals are filled
-  // from the goods totals.
-  static const 月計 一覧[] = {
+  // from the goods totals. The account totals group the lines in the order
+  // of the account index first (no sort of a million lines), then fold the
+  // lines without a side into those of side 0. The receivable totals
+  // walk the receivable lines and look up their journals (without the
+  // order, SQLite walks every journal line for a few receivables).
+  static const QList<月計定義> v = {
       {"07_journal_totals.sql",
        "INSERT INTO 科目月計 (科目ID, 処理年月, 貸借区分, 金額, 件数) "
-       "SELECT 科目ID, 処理年月, ifnull(貸借区分, 0), SUM(ifnull(金額, 0)), COUNT(*) FROM 仕訳帳 "
-       "WHERE 科目ID IS NOT NULL AND 処理年月 IS NOT NULL GROUP BY 1, 2, 3"},
+       "SELECT 科目ID, 処理年月, 側, SUM(金額), SUM(件数) FROM (SELECT 科目ID, 処理年月, ifnull(貸借区分, 0) AS 側, "
+       "SUM(ifnull(金額, 0)) AS 金額, COUNT(*) AS 件数 FROM 仕訳帳 WHERE 科目ID IS NOT NULL AND 処理年月 IS NOT NULL "
+       "GROUP BY 科目ID, 処理年月, 貸借区分) GROUP BY 1, 2, 3"},
       {"08_goods_totals.sql",
        "INSERT INTO 商品月計 (商品ID, 処理年月, 数量, 件数) "
        "SELECT 商品ID, 処理年月, round(SUM(ifnull(数量, 0)), 6), COUNT(*) FROM 商品出納帳 "
@@ -210,22 +214,27 @@ void 月計補完() {
       {"07_receivable_totals.sql",
        "INSERT INTO 売掛顧客計 (科目ID, 顧客ID, 金額, 件数) "
        "SELECT j.科目ID, u.顧客ID, SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) "
-       "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+       "FROM 売掛元帳 u CROSS JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 CROSS JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
        "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL GROUP BY 1, 2;\n"
        "INSERT INTO 売掛顧客日計 (科目ID, 顧客ID, 日付, 金額, 件数) "
        "SELECT j.科目ID, u.顧客ID, substr(h.日付, 1, 10), SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*) "
-       "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
+       "FROM 売掛元帳 u CROSS JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 CROSS JOIN 仕訳帳 j ON j.仕訳番号 = u.仕訳番号 "
        "WHERE u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL AND j.科目ID IS NOT NULL GROUP BY 1, 2, 3;"},
   };
+  return v;
+}
+
+void 月計補完() {
+  const QList<月計定義>& 一覧 = 月計一覧();
   bool 全部揃い = true;
-  for (const 月計& m : 一覧) 全部揃い = 全部揃い && 月計揃い(帳簿スキーマ::スクリプト(QString::fromUtf8(m.スクリプト)));
+  for (const 月計定義& m : 一覧) 全部揃い = 全部揃い && 月計揃い(帳簿スキーマ::スクリプト(m.スクリプト));
   if (全部揃い) return;
   try {
     db::Transaction t(共通接続);
     // Looked at again one by one: remaking the goods totals drops the
     // triggers of the stock value totals with the table they watch.
-    for (const 月計& m : 一覧) {
-      const QString script = 帳簿スキーマ::スクリプト(QString::fromUtf8(m.スクリプト));
+    for (const 月計定義& m : 一覧) {
+      const QString script = 帳簿スキーマ::スクリプト(m.スクリプト);
       if (月計揃い(script)) continue;
       // Triggers, views and sibling tables left without the table would
       // refuse to be made again; the scripts hold derived totals only.
@@ -235,7 +244,7 @@ void 月計補完() {
         db::exec(共通接続, "DROP " + g.captured(1) + " IF EXISTS " + g.captured(2));
       }
       db::execScript(共通接続, script);
-      db::execScript(共通接続, QString::fromUtf8(m.充填));
+      db::execScript(共通接続, m.充填);
     }
     t.commit();
   } catch (const db::DbError& e) {
@@ -348,6 +357,55 @@ void 未了消去() {
   t.commit();
 }
 
+// The book's check, read on a thread of its own while the work copy is
+// made and the steps run on it: through a read-only connection of its own
+// that takes its read lock before the copy and keeps it to the check's end,
+// so no one commits in between and it reads the very pages the copy took.
+// quick_check walks every page of every table and index and the free list,
+// and reads every row: a page overwritten, torn or lost, or a row that
+// breaks its NOT NULL, fails it, as the start-up's check does. It leaves out
+// the look-up of each row in each index (eight times the time on a ten-year
+// book); the steps make the indexes they change anew.
+class 帳簿点検 {
+ public:
+  explicit 帳簿点検(const QString& 帳簿) {
+    接続.open(帳簿, db::OpenMode::ReadOnly);
+    読む.emplace(接続);
+    db::scalar(接続, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    糸 = std::thread([this] {
+      sqlite3_stmt* s = nullptr;
+      int rc = sqlite3_prepare_v2(接続.handle(), "PRAGMA quick_check", -1, &s, nullptr);
+      if (rc == SQLITE_OK) rc = sqlite3_step(s);
+      結果_ = rc == SQLITE_ROW ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)))
+                               : QString::fromUtf8(sqlite3_errmsg(接続.handle()));
+      sqlite3_finalize(s);
+    });
+  }
+  // Broken off when the run stops before it asks.
+  ~帳簿点検() {
+    if (糸.joinable()) {
+      sqlite3_interrupt(接続.handle());
+      糸.join();
+    }
+  }
+  帳簿点検(const 帳簿点検&) = delete;
+  帳簿点検& operator=(const 帳簿点検&) = delete;
+  // "ok", the check's first finding, or SQLite's words; the book's lock
+  // goes with it.
+  QString 結果() {
+    if (糸.joinable()) 糸.join();
+    読む.reset();
+    接続.close();
+    return 結果_;
+  }
+
+ private:
+  db::Connection 接続;
+  std::optional<db::ReadScope> 読む;
+  std::thread 糸;
+  QString 結果_;
+};
+
 }  // namespace
 
 std::function<void(const QString& 段階)> 更新障害点;
@@ -442,9 +500,11 @@ void 更新実行(const QString& 設定値テーブル有無) {
     throw 更新失敗(0, "作業フォルダー", 失敗説明::書けない文(原因, データ領域パス),
                    c.作業フォルダー + " を 作成出来ません");
   }
+  // Damage the book brings is found before anything is written back, by a
+  // check that runs beside the copy and the steps rather than after them.
+  std::optional<帳簿点検> 点検;
   try {
-    // The copy is checked once, whole, after the steps: damage it brought
-    // from the book is found there, before anything is written back.
+    点検.emplace(帳簿);
     // A scratch copy: a break leaves the book untouched and the next run
     // copies again, so it is neither synced nor made page by page.
     db::複写方法 方法;
@@ -453,9 +513,11 @@ void 更新実行(const QString& 設定値テーブル有無) {
     db::オンライン複写(共通接続, 帳簿, 写し, 方法);
     共通接続.close();
     共通接続.open(写し);
-    // nor is any commit of the steps on it forced to the disk: the write
-    // back is
+    // nor is any commit of the steps on it forced to the disk (the write
+    // back is), nor journaled in a file: a step that fails is rolled back
+    // from memory, and a copy a break leaves is never used
     db::exec(共通接続, QStringLiteral("PRAGMA synchronous=OFF"));
+    db::scalar(共通接続, QStringLiteral("PRAGMA journal_mode=MEMORY"));
     if (更新障害点) 更新障害点(QStringLiteral("作業写し"));
   } catch (const db::複写エラー&) {
     throw 帳簿の中止(0, "作業用フォルダーとデータ作成");
@@ -489,13 +551,8 @@ void 更新実行(const QString& 設定値テーブル有無) {
   try {
     未了記録(ファイル作業段階);
     if (更新障害点) 更新障害点(QStringLiteral("点検"));
-    // quick_check walks every page of every table and index and the free
-    // list, and reads every row: a page overwritten, torn or lost, or a row
-    // that breaks its NOT NULL, fails it, as the start-up's check does. It
-    // leaves out the look-up of each row in each index (eight times the
-    // time on a ten-year book); the steps make the indexes they change anew.
-    const QString 点検 = db::scalar(共通接続, "PRAGMA quick_check").toString();
-    if (点検 != "ok") throw 中止(114, "quick_check", 点検);
+    const QString 結果 = 点検->結果();
+    if (結果 != "ok") throw 中止(114, "quick_check", 結果);
   } catch (const db::DbError&) {
     throw 帳簿の中止(114, "quick_check");
   }
@@ -509,6 +566,9 @@ void 更新実行(const QString& 設定値テーブル有無) {
     db::差分書戻し(共通接続, 先);
     先.close();
   } catch (const db::複写エラー& e) {
+    // a disk that refused the journal or the pages: in the disk's words
+    if (失敗説明::帳簿の原因(e.番号, QFileInfo(e.対象).absolutePath()) != 失敗説明::書込み原因::他)
+      throw 帳簿の中止(114, "作業済みデータと入れ替え");
     throw 中止(114, "作業済みデータと入れ替え", "[ " + e.対象 + " ] に 書き戻せません", e.内容);
   } catch (const std::exception&) {
     throw 帳簿の中止(114, "作業済みデータと入れ替え");

@@ -27,6 +27,14 @@ QList<必要索引> 必要索引一覧();
 // written now gets them another time.
 void 索引補完();
 
+// The month totals a book keeps: the schema script that makes each one's
+// tables and triggers, and the statements that fill them from the lines, in
+// the order they are filled.
+struct 月計定義 {
+  QString スクリプト, 充填;
+};
+const QList<月計定義>& 月計一覧();
+
 // A book file made before the month totals per account and per product gets
 // their tables and triggers and is filled from its lines, in one
 // transaction; a book that cannot be written now gets them another time.

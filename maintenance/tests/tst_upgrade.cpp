@@ -1,7 +1,15 @@
 #include <QtTest>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <optional>
 
 #include "common/globals.h"
 #include "common/month_totals.h"
+#include "common/settings.h"
 #include "counter/quote_records.h"
 #include "counter/tests/quote_records_fixture.h"
 #include "maintenance/upgrade.h"
@@ -9,6 +17,8 @@
 #include "print_forms/invoice_balance_list.h"
 #include "platform/db.h"
 #include "tests/support/fixture.h"
+#include "tests/support/old_books.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_main.h"
 
 namespace {
@@ -22,6 +32,78 @@ QString 計画(const QString& sql, const QVariantList& 引数) {
   db::Query q(共通接続, "EXPLAIN QUERY PLAN " + sql, 引数);
   while (q.next()) out << q.text("detail");
   return out.join(" / ");
+}
+
+// The book's tables, indexes, views and triggers as SQLite keeps them.
+QStringList 形() {
+  return testsupport::行一覧(
+      "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name NOT LIKE 'sqlite_%' ORDER BY type, name");
+}
+
+// Every row of every table in its stored order; the version stamp and the
+// per-workstation rows the window's steps add to a starter book left out.
+QStringList 行の中身() {
+  QStringList out;
+  for (const QString& t : testsupport::行一覧("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                                              "'sqlite_%' ORDER BY name")) {
+    db::Query q(共通接続, "SELECT * FROM " + db::識別子(t) + " ORDER BY rowid");
+    while (q.next()) {
+      QStringList 行;
+      for (int i = 0; i < q.columnCount(); ++i) 行 << q.value(i).toString();
+      if (t == "各種設定値" && (行.contains("バージョンNO") || 行.value(0).startsWith('A'))) continue;
+      out << t + ": " + 行.join('|');
+    }
+  }
+  return out;
+}
+
+// A book as the program before today's goods-line and customer indexes
+// left it, with rows in every table they cover.
+void 前回の索引の帳簿() {
+  db::Transaction t(共通接続);
+  db::exec(共通接続,
+           "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+           "WHERE i < 1999) SELECT 10000000 + i, printf('2026/%02d/10', i % 12 + 1), printf('2026%02d', i % 12 + 1) FROM n");
+  db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+                     "SELECT 仕訳番号, '1111', '4111', 1, 100 + rowid, 処理年月 FROM 主仕訳 WHERE 仕訳番号 >= '10000000' "
+                     "UNION ALL SELECT 仕訳番号, '4111', '1111', -1, 100 + rowid, 処理年月 FROM 主仕訳 WHERE 仕訳番号 >= '10000000'");
+  db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 販売金額, 貸借区分, 仕客ID, 処理年月, ポイント数) "
+                     "SELECT 仕訳番号, 1, printf('%06d', 100001 + rowid % 50), 1, 100 + rowid, -1, "
+                     "printf('%06d', 100001 + rowid % 30), 処理年月, '0' FROM 主仕訳 WHERE 仕訳番号 >= '10000000'");
+  db::exec(共通接続, "INSERT INTO 購入記録 (顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 購入価格) "
+                     "SELECT 仕客ID, 商品ID, printf('%04d', rowid % 7 + 1), '品物', '2026/05/' || printf('%02d', rowid % 28 + 1), "
+                     "'1000' FROM 商品出納帳");
+  db::exec(共通接続, "INSERT INTO 保有商品 (顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 購入価格) "
+                     "SELECT 顧客ID, 商品ID, 分類1ID, 品名, 購入年月日, 1000 FROM 購入記録 WHERE 連番 % 3 = 0");
+  t.commit();
+  testsupport::旧帳簿::前回索引形();
+}
+
+// The upgrade by one of its roads: at start, the version current, the
+// indexes completed in place; or the window's run on a book stamped older.
+void 更新する(bool 窓) {
+  if (窓)
+    更新実行("有り");
+  else
+    QCOMPARE(データバージョンアップ(), QString("不要"));
+}
+
+// What a build broken off leaves: a signal in the middle of the first index
+// build on the connection of the run, the process's default end.
+int 中断の合図 = 0;
+int 進み(void*) {
+  static int n = 0;
+  if (中断の合図 && ++n > 20) ::raise(中断の合図);
+  return 0;
+}
+int 文の初め(unsigned, void*, void* p, void*) {
+  const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+  if (sql && std::strncmp(sql, "CREATE INDEX", 12) == 0) 中断の合図 = SIGTERM;
+  return 0;
+}
+void 作成中に終わる(sqlite3* h) {
+  sqlite3_trace_v2(h, SQLITE_TRACE_STMT, 文の初め, nullptr);
+  sqlite3_progress_handler(h, 50, 進み, nullptr);
 }
 
 }  // namespace
@@ -172,6 +254,9 @@ class TestUpgrade : public QObject {
     db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 管理) VALUES ('100001', '電球', 80, 1)");
     db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 処理年月) "
                        "VALUES ('10000001', 1, '100001', -2.5, -1, '202604')");
+    // lines without a side count with those of side 0
+    db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+                       "VALUES ('10000004', '1111', '4111', NULL, 50, '202604'), ('10000004', '1111', '4111', 0, 25, '202604')");
     // a credit sale and a receipt of a customer, on two days
     db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES ('10000002', '2026/04/03 10:00:00', '202604'), "
                        "('10000003', '2026/04/20', '202604')");
@@ -198,7 +283,8 @@ class TestUpgrade : public QObject {
     QVERIFY2(売掛残一覧::顧客計照合(共通接続).isEmpty(), qPrintable(売掛残一覧::顧客計照合(共通接続).join('\n')));
     QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 売掛顧客計 WHERE 科目ID = '1121' AND 顧客ID = '100001'").toDouble(), 500.0);
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 売掛顧客日計 WHERE 科目ID = '1121'").toInt(), 2);
-    QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 科目月計 WHERE 科目ID = '1111'").toDouble(), 1200.0);
+    QCOMPARE(testsupport::行一覧("SELECT 貸借区分, 金額, 件数 FROM 科目月計 WHERE 科目ID = '1111' ORDER BY 1"),
+             (QStringList{"0|75|2", "1|1200|1"}));
     QCOMPARE(testsupport::行一覧("SELECT 処理年月, 金額, 件数 FROM 在庫額月計"), QStringList{"202604|-200|1"});
     // the triggers and the index came back with the tables
     QVERIFY(索引あり("IDX_商品月計_商品ID"));
@@ -306,6 +392,99 @@ class TestUpgrade : public QObject {
     QCOMPARE(testsupport::行一覧("SELECT 使用部品技術料等, 登録番号 FROM 活動使用部品等 ORDER BY rowid"),
              QStringList({"pa|10000005", "pb|10000008", "pc|10000007"}));
     QVERIFY(db::scalar(共通接続, "SELECT sql FROM sqlite_master WHERE name = 'IDX_活動情報_登録番号'").isValid());
+  }
+
+  // A book of the layout before today's goods-line and customer indexes
+  // comes out of either road as a new book is, its rows as they were.
+  void olderLayoutComesOutAsANewBook_data() {
+    QTest::addColumn<bool>("window");
+    QTest::newRow("at start") << false;
+    QTest::newRow("in the upgrade window") << true;
+  }
+  void olderLayoutComesOutAsANewBook() {
+    QFETCH(bool, window);
+    testsupport::TempBooks books;
+    const QStringList 新しい形 = 形();
+    前回の索引の帳簿();
+    if (window) 設定値書込み("バージョンNO", "13.4.00");
+    const QStringList 前 = 行の中身();
+    QVERIFY(形() != 新しい形);
+    更新する(window);
+    QCOMPARE(共通接続.file(), books.bookFile());
+    QCOMPARE(形(), 新しい形);
+    QCOMPARE(行の中身(), 前);
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+  }
+
+  // An index build broken off, by a signal or by a disk that filled up,
+  // leaves a book that opens as it was and is upgraded at the next run.
+  void brokenOffBuildIsDoneAtTheNextRun_data() {
+    QTest::addColumn<bool>("window");
+    QTest::addColumn<bool>("full");
+    QTest::newRow("at start, SIGTERM") << false << false;
+    QTest::newRow("in the window, SIGTERM") << true << false;
+    QTest::newRow("at start, disk full") << false << true;
+    QTest::newRow("in the window, disk full") << true << true;
+  }
+  void brokenOffBuildIsDoneAtTheNextRun() {
+    QFETCH(bool, window);
+    QFETCH(bool, full);
+    testsupport::TempBooks books;
+    const QStringList 新しい形 = 形();
+    前回の索引の帳簿();
+    if (window) 設定値書込み("バージョンNO", "13.4.00");
+    const QStringList 前の形 = 形(), 前 = 行の中身();
+    const qint64 大きさ = QFileInfo(books.bookFile()).size();
+    共通接続.close();
+    std::optional<testsupport::小領域> 領域;
+    if (full) {
+      領域.emplace(books.root(), testsupport::小領域::小さな, 4 * 大きさ + (2 << 20));
+      小領域必須(*領域);
+      // in the window the work copy is made first: the disk fills after it
+      if (!window) QVERIFY(領域->詰める(16 << 10));
+    }
+    共通接続.open(books.bookFile());
+    if (full) {
+      if (window) {
+        更新::文脈().段階前 = [&](int n) {
+          if (n == 113) 領域->詰める(0);
+        };
+        QVERIFY_THROWS_EXCEPTION(更新失敗, 更新実行("有り"));
+        更新::文脈().段階前 = nullptr;
+        QVERIFY(!QFileInfo::exists(データ領域パス + "TEMPFOLDER"));
+      } else {
+        QVERIFY_THROWS_EXCEPTION(db::DbError, データバージョンアップ());
+        QCOMPARE(共通接続.transactionDepth(), 0);
+      }
+      領域->空ける();
+    } else {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        std::signal(SIGTERM, SIG_DFL);
+        if (window)
+          更新::文脈().段階前 = [](int n) {
+            if (n == 113) 作成中に終わる(共通接続.handle());
+          };
+        else
+          作成中に終わる(共通接続.handle());
+        try {
+          更新する(window);
+        } catch (...) {
+        }
+        _exit(0);
+      }
+      int status = 0;
+      waitpid(pid, &status, 0);
+      QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    }
+    共通接続.close();
+    共通接続.open(books.bookFile());
+    QCOMPARE(db::scalar(共通接続, "PRAGMA integrity_check").toString(), QString("ok"));
+    QCOMPARE(形(), 前の形);
+    QCOMPARE(行の中身(), 前);
+    更新する(window);
+    QCOMPARE(形(), 新しい形);
+    QCOMPARE(行の中身(), 前);
   }
 };
 

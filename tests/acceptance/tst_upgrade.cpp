@@ -23,6 +23,23 @@ void 最古の帳簿() {
   共通接続.close();
 }
 
+// The data folder's book as the program before today's goods-line and
+// customer indexes left it, stamped older or not.
+void 前回索引の帳簿(bool 古い版) {
+  共通接続.open(データ領域パス + "財務.MDB");
+  testsupport::旧帳簿::前回索引形();
+  if (古い版) db::exec(共通接続, "UPDATE 各種設定値 SET 設定値 = '13.4.00' WHERE 設定項目 = 'バージョンNO'");
+  共通接続.close();
+}
+
+// The book's indexes as a new book has them.
+QStringList 索引の形() {
+  QStringList out;
+  db::Query q(共通接続, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name");
+  while (q.next()) out << q.text(0) + " " + q.text(1);
+  return out;
+}
+
 }  // namespace
 
 class TestUpgradeScenario : public QObject {
@@ -101,6 +118,42 @@ class TestUpgradeScenario : public QObject {
     QCOMPARE(値("SELECT 売上相手科目 FROM 自動設定用_科目 WHERE 売上 = (SELECT 科目ID FROM MT_勘定科目 WHERE 科目名 = '現金売上')")
                  .toString(),
              値("SELECT 科目ID FROM MT_勘定科目 WHERE 科目名 = '現    金'").toString());
+    QCOMPARE(値("PRAGMA integrity_check").toString(), QString("ok"));
+    shop->メニュー("mnu試算表");
+    QVERIFY2(qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表")), qPrintable(状況()));
+  }
+
+  // A book of the layout before today's indexes: with the current version
+  // the start completes them without a window; stamped older, the window's
+  // start button does. Either way the menu opens on a book whose indexes
+  // are a new book's.
+  void bookBeforeTodaysIndexesIsCompleted_data() {
+    QTest::addColumn<bool>("older");
+    QTest::newRow("current version, at start") << false;
+    QTest::newRow("older version, in the window") << true;
+  }
+  void bookBeforeTodaysIndexesIsCompleted() {
+    QFETCH(bool, older);
+    QStringList 新しい形;
+    bool 完了 = false;
+    待ち受け 窓("Formデータバージョンアップ", [&](QWidget* w) {
+      auto* f = qobject_cast<UpgradeWindow*>(w);
+      QVERIFY(f);
+      押す(f->Com開始);
+      完了 = f->Comキャンセル->text() == "完了";
+      押す(f->Comキャンセル);
+    });
+    auto shop = std::make_unique<店>([&] {
+      共通接続.open(データ領域パス + "財務.MDB");
+      新しい形 = 索引の形();
+      共通接続.close();
+      前回索引の帳簿(older);
+    });
+    QCOMPARE(窓.済み(), older);
+    QCOMPARE(完了, older);
+    QCOMPARE(値("SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = 'バージョンNO'").toString(), QString("13.5.00"));
+    QCOMPARE(索引の形(), 新しい形);
+    QVERIFY(!QDir(shop->データフォルダ() + "TEMPFOLDER").exists());
     QCOMPARE(値("PRAGMA integrity_check").toString(), QString("ok"));
     shop->メニュー("mnu試算表");
     QVERIFY2(qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表")), qPrintable(状況()));

@@ -18,6 +18,18 @@ void 実行(const QString& sql) { db::exec(共通接続, sql); }
 
 }  // namespace
 
+void 前回索引形() {
+  db::Transaction t(共通接続);
+  for (const char* sql : {"DROP INDEX IDX_保有商品_顧客ID", "CREATE INDEX IDX_保有商品_顧客ID ON 保有商品 (顧客ID)",
+                          "DROP INDEX IDX_購入記録_顧客ID", "CREATE INDEX IDX_購入記録_顧客ID ON 購入記録 (顧客ID)",
+                          "DROP INDEX IDX_商品出納帳_仕訳番号",
+                          "CREATE INDEX IDX_商品出納帳_仕訳番号 ON 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 仕客ID, 処理年月)",
+                          "DROP INDEX IDX_商品出納帳_処理年月_仕客ID", "DROP INDEX IDX_仕訳帳_処理年月_仕訳番号",
+                          "CREATE INDEX IDX_仕訳帳_処理年月_仕訳番号 ON 仕訳帳 (処理年月, 仕訳番号, 科目ID, 貸借区分, 金額)"})
+    実行(QString::fromUtf8(sql));
+  t.commit();
+}
+
 void 領域ファイル書込み(const QString& 名, const QByteArray& 中身) {
   QFile f(データ領域パス + 名);
   if (f.open(QIODevice::WriteOnly)) f.write(中身);

@@ -17,6 +17,11 @@ const std::vector<int>& 対応段階();
 // and the before-state of every step that such a book lacks.
 void 最古形();
 
+// The indexes of the program before today's goods-line and customer
+// indexes, on the book of 共通接続 (its version unchanged): five to the
+// older definitions or missing, in one transaction.
+void 前回索引形();
+
 // One record of the old easy-journal file: codes 1-6 debit, 7-12 credit.
 QByteArray 簡単仕訳記録(const QStringList& 科目, const std::vector<double>& 金額, const QString& 文);
 // Writes a file of the data folder.

@@ -1,0 +1,206 @@
+#pragma once
+// The floors of the upgrade benches: the least an upgrade must do besides
+// its own workflow. The bare builds of the indexes it made, and the write
+// back into the book of the pages it changed.
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/db.h"
+#include "platform/sql_functions.h"
+#include "bare_file.h"
+
+namespace 更新床 {
+
+using 時計 = std::chrono::steady_clock;
+inline double 秒(時計::time_point t0) { return std::chrono::duration<double>(時計::now() - t0).count(); }
+
+// The least the write back of 頁一覧 (1-based) costs, on the old book 旧
+// (synced, as the book stands) from the upgraded copy 新: both read and
+// compared page by page, as a write back that finds its pages must; the old
+// content of the pages to a journal beside the book, synced with its
+// folder; the new pages over the book, synced; the journal removed, its
+// folder synced.
+// 比べる false leaves out the comparison, for a run that changed the book
+// in place (SQLite knows the pages it changed).
+inline double 頁書戻し床(const QString& 旧, const QString& 新, const std::vector<qint64>& 頁一覧, int 頁, bool 比べる = true) {
+  const auto 開く = [](const QString& f, int 旗) {
+    const int fd = ::open(QFile::encodeName(f).constData(), 旗 | O_CLOEXEC, 0600);
+    if (fd < 0) throw std::runtime_error("open");
+    return fd;
+  };
+  const auto 読む = [&](int fd, unsigned char* p, qint64 n, qint64 位置) {
+    if (::pread(fd, p, size_t(n), off_t(位置)) < 0) throw std::runtime_error("pread");
+  };
+  const auto 書く = [&](int fd, const unsigned char* p, qint64 n, qint64 位置) {
+    if (::pwrite(fd, p, size_t(n), off_t(位置)) != n) throw std::runtime_error("pwrite");
+  };
+  const QString 控え = 旧 + "-journal";
+  const QString 場所 = QFileInfo(旧).absolutePath();
+  const auto 場所同期 = [&] {
+    const int d = 開く(場所, O_RDONLY | O_DIRECTORY);
+    ::fsync(d);
+    ::close(d);
+  };
+  const auto t0 = 時計::now();
+  const int 書 = 開く(旧, O_RDWR), 読 = 開く(新, O_RDONLY);
+  struct stat st {};
+  ::fstat(読, &st);
+  const qint64 頁数 = st.st_size / 頁, 束 = 256;
+  std::vector<unsigned char> x(size_t(束 * 頁)), y(size_t(束 * 頁));
+  qint64 違い = 0;
+  for (qint64 p = 0; 比べる && p < 頁数; p += 束) {
+    const qint64 n = std::min(束, 頁数 - p);
+    読む(書, x.data(), n * 頁, p * 頁);
+    読む(読, y.data(), n * 頁, p * 頁);
+    for (qint64 k = 0; k < n; ++k) 違い += std::memcmp(x.data() + k * 頁, y.data() + k * 頁, size_t(頁)) != 0;
+  }
+  benchmark::DoNotOptimize(違い);
+  // pages the old file lacks have no old content to keep
+  struct stat 旧st {};
+  ::fstat(書, &旧st);
+  const qint64 旧頁数 = 旧st.st_size / 頁;
+  std::vector<unsigned char> 溜め;
+  for (const qint64 p : 頁一覧) {
+    if (p > 旧頁数) continue;
+    const size_t at = 溜め.size();
+    溜め.resize(at + size_t(頁) + 8);
+    読む(書, 溜め.data() + at + 4, 頁, (p - 1) * 頁);
+  }
+  const int j = 開く(控え, O_WRONLY | O_CREAT | O_TRUNC);
+  書く(j, 溜め.data(), qint64(溜め.size()), 512);
+  ::fdatasync(j);
+  場所同期();
+  書く(j, 溜め.data(), 4, 8);
+  ::fdatasync(j);
+  for (const qint64 p : 頁一覧) {
+    読む(読, y.data(), 頁, (p - 1) * 頁);
+    書く(書, y.data(), 頁, (p - 1) * 頁);
+  }
+  ::fdatasync(書);
+  ::close(j);
+  ::unlink(QFile::encodeName(控え).constData());
+  場所同期();
+  ::close(書);
+  ::close(読);
+  return 秒(t0);
+}
+
+// The pages of b that differ from a's (or that a lacks), 1-based.
+inline std::vector<qint64> 頁を比べる(const QString& a, const QString& b, int 頁, qint64& 頁数) {
+  std::vector<qint64> 違い;
+  QFile fa(a), fb(b);
+  if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return 違い;
+  頁数 = fb.size() / 頁;
+  for (qint64 i = 0; i < 頁数; ++i) {
+    const QByteArray x = fa.read(頁), y = fb.read(頁);
+    if (x != y) 違い.push_back(i + 1);
+  }
+  return 違い;
+}
+
+// The indexes of 後 (a book file) that 前 lacks or has to another definition.
+inline std::vector<std::pair<QString, QString>> 作られた索引(const QString& 前, const QString& 後) {
+  const auto 索引 = [](const QString& f) {
+    db::Connection c;
+    c.open(f, db::OpenMode::ReadOnly);
+    std::vector<std::pair<QString, QString>> out;
+    db::Query q(c, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name");
+    while (q.next()) out.push_back({q.text(0), q.text(1)});
+    return out;
+  };
+  const auto a = 索引(前);
+  std::vector<std::pair<QString, QString>> out;
+  for (const auto& i : 索引(後))
+    if (std::find(a.begin(), a.end(), i) == a.end()) out.push_back(i);
+  return out;
+}
+
+inline void 素の実行(sqlite3* h, const QString& sql) {
+  char* e = nullptr;
+  if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &e) != SQLITE_OK) {
+    const std::string m = e ? e : "?";
+    sqlite3_free(e);
+    throw std::runtime_error(m);
+  }
+}
+
+// The tables of 後 (a book file) that 前 lacks.
+inline std::vector<QString> 作られた表(const QString& 前, const QString& 後) {
+  const auto 表 = [](const QString& f) {
+    db::Connection c;
+    c.open(f, db::OpenMode::ReadOnly);
+    std::vector<QString> out;
+    db::Query q(c, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY name");
+    while (q.next()) out.push_back(q.text(0));
+    return out;
+  };
+  const auto a = 表(前);
+  std::vector<QString> out;
+  for (const QString& t : 表(後))
+    if (std::find(a.begin(), a.end(), t) == a.end()) out.push_back(t);
+  return out;
+}
+
+// The bare builds of 索引 and the bare fill of the tables 表 on a scratch
+// copy f of the upgraded book 後, from which they were dropped and emptied:
+// a handle of SQLite's own with its defaults (the shell's cache and
+// temporary store; the program's functions, which the schema may name),
+// the statements in one transaction: 充填, the statements that fill the
+// tables they name from the lines, then each other table's rows copied as
+// they stand from 後, then the index builds; the copy unsynced, as a
+// scratch copy is. The copy, the drop and the emptying are not counted, nor
+// do the emptied tables' triggers fire.
+inline double 素の索引作成(const QString& 後, const std::vector<std::pair<QString, QString>>& 索引, const QString& f,
+                     const std::vector<QString>& 表 = {}, const QStringList& 充填 = {}) {
+  QFile::remove(f);
+  素の複写(後, f, false);
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    throw std::runtime_error("open");
+  sql_functions::登録(h);
+  素の実行(h, "PRAGMA synchronous=OFF");
+  素の実行(h, "BEGIN");
+  for (const auto& i : 索引) 素の実行(h, "DROP INDEX " + db::識別子(i.first));
+  for (const QString& t : 表) {
+    sqlite3_stmt* s = nullptr;
+    QStringList 引き金;
+    sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?", -1, &s, nullptr);
+    const QByteArray n = t.toUtf8();
+    sqlite3_bind_text(s, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(s) == SQLITE_ROW) 引き金 << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    for (const QString& g : 引き金) 素の実行(h, "DROP TRIGGER " + db::識別子(g));
+    素の実行(h, "DELETE FROM " + db::識別子(t));
+  }
+  素の実行(h, "COMMIT");
+  if (!表.empty()) 素の実行(h, "ATTACH '" + QString(後).replace('\'', "''") + "' AS 元");
+  const QString 充填文 = 充填.join(";\n");
+  const auto t0 = 時計::now();
+  素の実行(h, "BEGIN");
+  if (!充填文.isEmpty()) 素の実行(h, 充填文);
+  for (const QString& t : 表)
+    if (!充填文.contains("INSERT INTO " + t + " "))
+      素の実行(h, "INSERT INTO main." + db::識別子(t) + " SELECT * FROM 元." + db::識別子(t));
+  for (const auto& i : 索引) 素の実行(h, i.second);
+  素の実行(h, "COMMIT");
+  const double s = 秒(t0);
+  sqlite3_close(h);
+  QFile::remove(f);
+  return s;
+}
+
+}  // namespace 更新床
