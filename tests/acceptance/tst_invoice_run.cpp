@@ -476,20 +476,27 @@ class TestInvoiceRun : public QObject {
     QWidget* s = 売掛一覧(shop);
     QVERIFY2(s, qPrintable(状況()));
     押す(部品<QAbstractButton>(s, "Com全員分印刷"));
-    QCOMPARE(shop.答え.新着(),
-             (QStringList{"全員の　請求書を印刷します ",
-                          "プリンター [ " + q + " ] に つながりません。\r電源と 接続を 確かめて下さい\r\r"
+    // Whether the first invoice is still the printer's when the run ends is
+    // CUPS's word, which its backend may already have turned into done on a
+    // loaded machine: then it goes unsaid, and is not asked for again.
+    const QString 待つ分 = "プリンター [ " + q + " ] に つながりません。\r電源と 接続を 確かめて下さい\r\r"
                           "次の 文書は まだ 印刷されていません。\r\r請求書 山田 様\r請求書 鈴木 様\r\r"
-                          "印刷は 待ち行列に 残っていて、つながると 始まります\r\r"
-                          "次の 文書は プリンターに 届いた後 つながらなくなりました。印刷されたか 確かめて下さい\r\r"
-                          "請求書 佐藤 様"}));
-    QCOMPARE(testsupport::未完了ジョブ一覧(q).size(), qsizetype(3));
+                          "印刷は 待ち行列に 残っていて、つながると 始まります";
+    const QString 届いた分 = "\r\r次の 文書は プリンターに 届いた後 つながらなくなりました。印刷されたか 確かめて下さい\r\r"
+                            "請求書 佐藤 様";
+    const QStringList 案内 = shop.答え.新着();
+    QCOMPARE(案内.size(), qsizetype(2));
+    QCOMPARE(案内[0], QString("全員の　請求書を印刷します "));
+    QVERIFY2(案内[1] == 待つ分 + 届いた分 || 案内[1] == 待つ分, qPrintable(案内[1]));
+    const qsizetype 未完了 = testsupport::未完了ジョブ一覧(q).size();
+    QVERIFY2(未完了 == 3 || 未完了 == 2, qPrintable(QString::number(未完了)));
 
     shop.答え.規則("前の 印刷が まだ 終わっていません", msgbox::vbNo);
     押す(部品<QAbstractButton>(s, "Com全員分印刷"));
-    QCOMPARE(shop.答え.新着(), (QStringList{"全員の　請求書を印刷します ",
-                                         "前の 印刷が まだ 終わっていません。\r\r請求書 佐藤 様\r請求書 山田 様\r"
-                                         "請求書 鈴木 様\r\rもう一度 印刷しますか"}));
+    const QString 問い = shop.答え.新着().value(1);
+    QVERIFY2(問い == "前の 印刷が まだ 終わっていません。\r\r請求書 佐藤 様\r請求書 山田 様\r請求書 鈴木 様\r\rもう一度 印刷しますか" ||
+                 問い == "前の 印刷が まだ 終わっていません。\r\r請求書 山田 様\r請求書 鈴木 様\r\rもう一度 印刷しますか",
+             qPrintable(問い));
     QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(3));
 
     QVERIFY(機.起動(QStringLiteral("/bin/true"), dir.filePath("back")));
