@@ -5,6 +5,7 @@
 #include "common/eras.h"
 #include "platform/printing.h"
 #include "reports/payables_ledger.h"
+#include "tests/support/engine_steps.h"
 #include "tests/support/payables_fixture.h"
 #include "tests/support/posting_between_reads.h"
 #include "tests/support/test_main.h"
@@ -223,6 +224,32 @@ class PayablesLedgerTest : public QObject {
     QCOMPARE(買掛残一覧取得("202604", true).first().買掛残高.size(), 13);
     QCOMPARE(買掛残総額("202604"), 8500.0);
     QCOMPARE(買掛残一覧取得("202602", false).first().買掛残高, QString("      1,000"));
+  }
+
+  // A month's balance list reads the payable lines up to that month from the
+  // account's index and finds each one's supplier, whatever statistics the
+  // book carries (here a long book's: many lines for few accounts and
+  // suppliers): purchases of later months add no work to it.
+  void balanceListOfAMonthDoesNotGrowWithLaterMonths() {
+    帳簿 b;
+    実行("ANALYZE");
+    実行("DELETE FROM sqlite_stat1 WHERE tbl IN ('仕訳帳', '買掛元帳')");
+    実行("INSERT INTO sqlite_stat1 VALUES ('買掛元帳', 'IDX_買掛元帳_仕先ID', '100000 500 5'), "
+         "('買掛元帳', 'IDX_買掛元帳_仕訳番号', '100000 1 1'), "
+         "('仕訳帳', 'IDX_仕訳帳_科目ID', '1000000 250000 2084 2084 1 1 1 1 1 1'), "
+         "('仕訳帳', 'IDX_仕訳帳_仕訳番号', '1000000 2 1 1 1 1 1 1'), ('仕訳帳', 'IDX_仕訳帳_処理年月', '1000000 8334 2084')");
+    実行("ANALYZE sqlite_schema");
+    auto 一覧 = [] {
+      QStringList r;
+      for (const auto& l : 買掛残一覧取得("202603", true)) r << l.仕先ID + "|" + l.買掛残高.trimmed();
+      return r;
+    };
+    const QStringList 前 = 一覧();
+    QCOMPARE(前, (QStringList{"300002|5,000", "300001|2,520"}));
+    const int 小 = testsupport::手数([&] { 一覧(); }, 10);
+    for (int i = 0; i < 400; ++i) 仕訳(QString::number(30000000 + i), "2026/05/10", i % 2 ? "300001" : "300002", 100, -1);
+    const int 大 = testsupport::手数([&] { QCOMPARE(一覧(), 前); }, 10);
+    QVERIFY2(大 <= 小 + 小 / 4, qPrintable(QString("%1 -> %2").arg(小).arg(大)));
   }
 
   void printedLedgerChangesPages() {
