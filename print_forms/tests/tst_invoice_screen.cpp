@@ -92,9 +92,10 @@ class TestInvoiceScreen : public QObject {
   void entersTheWorkAreaWithoutRestylingItsBoxes() {
     QMdiArea 域;
     域.resize(1280, 1000);
+    域.show();
     auto* s = new InvoiceScreen;
-    QCOMPARE(testsupport::様式替え数(s, [&] { 域.addSubWindow(s)->show(); }), 0);
-    QCOMPARE(s->grab().toImage().pixelColor(s->Frm操作枠->x() + 2, s->height() - 2), QColor(192, 255, 192));
+    QCOMPARE(testsupport::様式替え数(s, [&] { 作業域へ入れる(&域, s)->show(); }), 0);
+    QCOMPARE(s->grab().toImage().pixelColor(s->width() - 3, s->height() - 3), QColor(192, 255, 192));
   }
 
   // Esc in a box's open list closes the list, not the screen.

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -14,6 +13,7 @@
 #include "common/eras.h"
 #include "common/ui/purchase_book.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "tests/support/neighbour_gap.h"
@@ -81,8 +81,9 @@ class PurchaseBookWindowTest : public QObject {
     帳簿 b;
     QMdiArea 域;
     域.resize(1280, 1000);
+    域.show();
     QWidget* s = screen == "各_仕入帳" ? static_cast<QWidget*>(new PurchaseBookScreen) : new PayablesLedgerScreen;
-    QCOMPARE(testsupport::様式替え数(s, [&] { 域.addSubWindow(s)->show(); }), 0);
+    QCOMPARE(testsupport::様式替え数(s, [&] { 作業域へ入れる(&域, s)->show(); }), 0);
     QCOMPARE(s->grab().toImage().pixelColor(s->width() - 3, s->height() - 3), QColor(192, 255, 192));
   }
 

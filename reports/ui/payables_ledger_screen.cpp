@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -112,8 +113,6 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("各_買掛金帳");
   setWindowTitle("買掛金帳");
   setProperty("MDI子", true);
-  setStyleSheet("PayablesLedgerScreen{background:#C0FFC0;}");
-  setAttribute(Qt::WA_StyledBackground);
   resize(px(12300), px(8160));
   Lbl題名 = 名(new QLabel("買掛金 元帳", this), "Lbl題名");
   Lbl題名->setAlignment(Qt::AlignCenter);
@@ -296,6 +295,11 @@ void PayablesLedgerScreen::closeEvent(QCloseEvent* e) {
   フォーム位置保存(this);
   QWidget::closeEvent(e);
 }
+
+// The window's ground is painted here rather than by a style sheet of its
+// own: a window with a sheet has every widget under it restyled when the
+// work area takes it, hundreds of page rows here.
+void PayablesLedgerScreen::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor(0xC0, 0xFF, 0xC0)); }
 
 void PayablesLedgerScreen::resizeEvent(QResizeEvent*) {
   const int h = height();
