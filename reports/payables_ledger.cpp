@@ -34,10 +34,17 @@ QString 桁位置文字(const QList<std::pair<int, QString>>& 項目) {
 }
 
 買掛帳出力::買掛帳出力()
-    : 行配列(買掛帳行上限 + 1), 行地色区分(買掛帳行上限 + 1, -1), 日付色区分(買掛帳行上限 + 1, -1),
-      横線(91, u'-'), 二重横線(91, u'=') {}
+    : 横線(91, u'-'), 二重横線(91, u'=') {}
+
+void 買掛帳出力::行確保() {
+  if (!行配列.empty()) return;
+  行配列.resize(買掛帳行上限 + 1);
+  行地色区分.assign(買掛帳行上限 + 1, -1);
+  日付色区分.assign(買掛帳行上限 + 1, -1);
+}
 
 void 買掛帳出力::行配列消去() {
+  行確保();
   // Lines past the high-water mark are blank already.
   for (int i = 0; i <= 使用行数_ && i <= 買掛帳行上限; ++i) {
     行配列[i] = {};
@@ -81,6 +88,7 @@ double 買掛帳出力::Fun消費税額算出(const QString& 仕訳番号) const
 
 void 買掛帳出力::買掛帳出力開始(const QString& 仕先ID, const QString& 出力先) {
   if (出力中_) return;  // one output at a time
+  行確保();
   仕先ID_ = 仕先ID;
   頁番号 = 0;
   // the balance brought in and the lines from one state of the book
