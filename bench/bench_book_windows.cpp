@@ -29,6 +29,7 @@
 #include "common/ui/screen_registry.h"
 #include "platform/db.h"
 #include "platform/printing.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/program_look.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/screens.h"
@@ -42,6 +43,7 @@ std::unique_ptr<testsupport::MsgResponder> 応答;
 std::unique_ptr<MainWindow> 主;
 const QString 月 = QStringLiteral("202612");
 constexpr int 仕入先数 = 200;
+QByteArray 元のHOME;
 
 void 準備() {
   printing::フォント置換();
@@ -75,16 +77,21 @@ void 準備() {
   画面一覧登録();
   帳簿の控え();
   応答 = std::make_unique<testsupport::MsgResponder>();
+  // The main window's start reopens the book of the data folder under HOME.
+  元のHOME = qgetenv("HOME");
+  qputenv("HOME", 帳簿->root().toUtf8());
   主 = std::make_unique<MainWindow>();
   主->resize(1280, 1000);
   主->show();
   QApplication::processEvents();
+  if (共通接続.file() != 帳簿->bookFile()) throw std::runtime_error("the main window opened another book");
 }
 
 void 後始末() {
   主.reset();
   応答.reset();
   帳簿.reset();
+  qputenv("HOME", 元のHOME);
 }
 
 // Events run until 済み; a window that never paints stops the bench.
@@ -157,6 +164,11 @@ double 一度開く(const QString& 項目, const QString& 名) {
   {
     塗り待ち 待ち(名);
     ns = 待ち.開く(項目);
+  }
+  // The payables list shows the 200 suppliers' balances.
+  if (名 == "各_買掛金帳") {
+    auto* 一覧 = screen_registry::表示中(名) ? screen_registry::表示中(名)->findChild<FlexGrid*>("MSHFlexGrid1") : nullptr;
+    if (!一覧 || 一覧->Rows() != 仕入先数 + 1) throw std::runtime_error("the payables list is not the suppliers'");
   }
   閉じる(名);
   return ns;
