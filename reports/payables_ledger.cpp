@@ -1,6 +1,8 @@
 #include "reports/payables_ledger.h"
 
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "common/byte_width.h"
 #include "common/dates.h"
@@ -32,10 +34,17 @@ QString 桁位置文字(const QList<std::pair<int, QString>>& 項目) {
 }
 
 買掛帳出力::買掛帳出力()
-    : 行配列(買掛帳行上限 + 1), 行地色区分(買掛帳行上限 + 1, -1), 日付色区分(買掛帳行上限 + 1, -1),
-      横線(91, u'-'), 二重横線(91, u'=') {}
+    : 横線(91, u'-'), 二重横線(91, u'=') {}
+
+void 買掛帳出力::行確保() {
+  if (!行配列.empty()) return;
+  行配列.resize(買掛帳行上限 + 1);
+  行地色区分.assign(買掛帳行上限 + 1, -1);
+  日付色区分.assign(買掛帳行上限 + 1, -1);
+}
 
 void 買掛帳出力::行配列消去() {
+  行確保();
   // Lines past the high-water mark are blank already.
   for (int i = 0; i <= 使用行数_ && i <= 買掛帳行上限; ++i) {
     行配列[i] = {};
@@ -79,6 +88,7 @@ double 買掛帳出力::Fun消費税額算出(const QString& 仕訳番号) const
 
 void 買掛帳出力::買掛帳出力開始(const QString& 仕先ID, const QString& 出力先) {
   if (出力中_) return;  // one output at a time
+  行確保();
   仕先ID_ = 仕先ID;
   頁番号 = 0;
   // the balance brought in and the lines from one state of the book
@@ -540,22 +550,42 @@ void 買掛帳出力::印刷終了(const QString& 先) {
 }
 
 QList<買掛残一覧行> 買掛残一覧取得(const QString& 処理年月, bool 画面用) {
+  // The payable lines up to the month from the account's index, each with
+  // its suppliers from the number index of 買掛元帳 (where the supplier rides
+  // along). The lines lead whatever statistics a book carries: led by the
+  // suppliers, the join reads every later purchase too and looks each one's
+  // lines up in an order scattered over the book. Summed here: a GROUP BY
+  // would sort every line to group a few suppliers.
+  struct 合計 {
+    double 額 = 0;
+    bool 有り = false;  // a line with an amount, as SUM is NULL without one
+  };
+  std::unordered_map<std::string, 合計> 先別;
+  {
+    db::Query q(共通接続,
+                "SELECT k.仕先ID, j.金額 * j.貸借区分 FROM 仕訳帳 j CROSS JOIN 買掛元帳 k ON k.仕訳番号 = j.仕訳番号 "
+                "WHERE j.処理年月 <= ? AND j.科目ID = ?",
+                {処理年月, 買掛金科目ID});
+    while (q.next()) {
+      if (q.isNull(0)) continue;  // names no supplier of the master
+      const QByteArrayView id = q.utf8(0);
+      合計& t = 先別[std::string(id.data(), size_t(id.size()))];
+      if (q.isNull(1)) continue;
+      t.額 += q.number(1);
+      t.有り = true;
+    }
+  }
   QList<買掛残一覧行> 行;
-  // Sums per supplier from the two indexes alone (the supplier rides in the
-  // number index of 買掛元帳), then the few suppliers' names.
-  db::Query q(共通接続,
-              "SELECT t.仕先ID, t.会社名, g.残, t.新住所 FROM ("
-              "SELECT k.仕先ID AS 仕先ID, SUM(j.金額 * j.貸借区分 * -1) AS 残 "
-              "FROM 仕訳帳 j JOIN 買掛元帳 k ON k.仕訳番号 = j.仕訳番号 "
-              "WHERE j.処理年月 <= ? AND j.科目ID = ? "
-              "GROUP BY k.仕先ID HAVING SUM(j.金額 * j.貸借区分) <> 0) g "
-              "JOIN MT_仕入先台帳 t ON t.仕先ID = g.仕先ID ORDER BY t.訪問順, t.仕先ID",
-              {処理年月, 買掛金科目ID});
+  if (先別.empty()) return 行;
+  db::Query q(共通接続, "SELECT 仕先ID, 会社名, 新住所 FROM MT_仕入先台帳 ORDER BY 訪問順, 仕先ID");
   while (q.next()) {
-    const double 残 = q.value(2).toDouble();
+    const QByteArrayView id = q.utf8(0);
+    const auto it = 先別.find(std::string(id.data(), size_t(id.size())));
+    if (it == 先別.end() || !it->second.有り || it->second.額 == 0) continue;
+    const double 残 = -it->second.額;
     const QString 額 = 画面用 ? vb::Format(vb::Format(残, "#,###"), "@@@@@@@@@@@@@")
                               : vb::Format(vb::Format(残, "###,###,###"), "@@@@@@@@@@@");
-    行 << 買掛残一覧行{q.text(0), q.text(1), 額, q.text(3)};
+    行 << 買掛残一覧行{q.text(0), q.text(1), 額, q.text(2)};
   }
   return 行;
 }

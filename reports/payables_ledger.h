@@ -57,7 +57,8 @@ class 買掛帳出力 {
   printing::キャンバス* 出力先プリンター = nullptr;
   買掛帳画面連絡 連絡;
 
-  // Screen state.
+  // Screen state. The buffer and its flags are made by 行確保, at the first
+  // output or showing of the rows.
   std::vector<買掛帳画面行> 行配列;
   std::vector<int16_t> 行地色区分, 日付色区分;
   int 出力行数 = 0;
@@ -85,6 +86,9 @@ class 買掛帳出力 {
 
   // Blanks the buffer and both flag arrays (the page grid's clearing).
   void 行配列消去();
+  // Makes the buffer of 買掛帳行上限 + 1 blank lines when it is not made yet:
+  // a window that only lists the balances never needs its 650,000 texts.
+  void 行確保();
 
   // The balance text of a balance.
   QString 残高文字(double 残高) const;

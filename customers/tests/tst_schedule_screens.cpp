@@ -25,6 +25,7 @@
 #include "tests/support/frame_edges.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/restyle_count.h"
 #include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 #include "tests/support/wheel.h"
@@ -317,6 +318,20 @@ class TestScheduleScreens : public QObject {
     QTest::mouseDClick(要素(&s, "Txt用件", 1), Qt::LeftButton);
     QCOMPARE(開いた鍵, QString());
     運用形態 = "サーバー";
+  }
+
+  // A rebuild that changes no row's colours restyles none of the 455 boxes.
+  void rebuildRestylesOnlyChangedRows() {
+    TempBooks books;
+    月度設定("202405", "202405", "0331", 0);
+    最新処理年月 = "202405";
+    今日固定 today(QDate(2024, 5, 14));
+    db::exec(共通接続, "INSERT INTO 予定_毎月 (予定ID, 日, 開始時刻, 終了時刻, 担当者, 用件内訳) VALUES "
+                       "('00000001', '15', '09:00', '09:00', '0', '集金')");
+    ScheduleCalendarScreen s;
+    QCOMPARE(testsupport::様式替え数(&s, [&] { s.起動時予定表表示(QDate(2024, 5, 14)); }), 0);
+    QVERIFY(要素(&s, "Txt用件", 1)->styleSheet().contains("rgb(224,255,255)"));
+    QCOMPARE(要素(&s, "Txt用件", 1)->text(), QString("集金"));
   }
 
   void calendarYearAndMonthBoxes() {

@@ -45,9 +45,12 @@ int py(double twips) { return screen::twipsToPixelsY(twips); }
 
 bool 端末() { return 運用形態 == QStringLiteral("クライアント"); }
 
+// A sheet set again restyles the box even when it is the same: a rebuild
+// sets only the sheets that change.
 void 色(QLineEdit* e, const char* 背景, const char* 文字色) {
-  e->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; }")
-                       .arg(QString::fromLatin1(背景), QString::fromLatin1(文字色)));
+  const QString 様式 = QStringLiteral("QLineEdit { background: %1; color: %2; }")
+                           .arg(QString::fromLatin1(背景), QString::fromLatin1(文字色));
+  if (e->styleSheet() != 様式) e->setStyleSheet(様式);
 }
 
 }  // namespace
@@ -96,6 +99,9 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   Frame1->setStyleSheet(QStringLiteral("#Frame1 { background: rgb(192,255,255); }"));
   const int 間隔 = int(0.95 * 高);
   Frame1->setFixedSize(左端[4] + 幅[4] + 2, 間隔 * (行数 - 1) + 高 + 2);
+  // Into its scroll area before its boxes: a sheet moved into another
+  // parent restyles every widget under it, 455 boxes here.
+  Picture2->setWidget(Frame1);
   auto 箱 = [&](QVector<QLineEdit*>& 列, const char* 名, int c, int i) {
     auto* e = new QLineEdit(Frame1);
     e->setFont(行字);
@@ -117,7 +123,6 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
     Txt担当者.last()->setReadOnly(true);
     Txt開始時刻.last()->setToolTip(QStringLiteral("４桁の 数字 又は △△：△△で 入力"));
   }
-  Picture2->setWidget(Frame1);
   Picture2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Picture2->setMinimumWidth(Frame1->width() + Picture2->verticalScrollBar()->sizeHint().width() + 4);
   Picture2->verticalScrollBar()->setObjectName(QStringLiteral("VScroll1"));
@@ -315,10 +320,15 @@ bool ScheduleCalendarScreen::eventFilter(QObject* o, QEvent* e) {
     }
     return false;
   }
+  // Only these reach the rows; every other event of every box passes
+  // without the property lookup.
+  const QEvent::Type t = e->type();
+  if (t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::MouseButtonDblClick && t != QEvent::KeyPress)
+    return false;
   const int i = 行番号(o);
   if (i < 0) return false;
   const QString 名 = o->objectName();
-  switch (e->type()) {
+  switch (t) {
     case QEvent::FocusIn:
       if (box_events::窓切替(e) || 抑止_) return false;
       if (名 == "Txt日付" || 名 == "Txt担当者") {

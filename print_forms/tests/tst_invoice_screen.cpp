@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyleOption>
@@ -21,6 +22,7 @@
 #include "tests/support/neighbour_gap.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
+#include "tests/support/restyle_count.h"
 #include "tests/support/test_main.h"
 
 using namespace invoice_fixture;
@@ -83,6 +85,17 @@ class TestInvoiceScreen : public QObject {
     QVERIFY(s.Comプレビュー->isHidden());
     QVERIFY(screen_registry::手続き登録済み("各_請求書", "再表示"));
     QVERIFY(!screen_registry::未構築画面().contains("各_請求書"));
+  }
+
+  // Its hundreds of boxes are styled once: entering the work area restyles
+  // none of them, and the window is drawn on its green ground.
+  void entersTheWorkAreaWithoutRestylingItsBoxes() {
+    QMdiArea 域;
+    域.resize(1280, 1000);
+    域.show();
+    auto* s = new InvoiceScreen;
+    QCOMPARE(testsupport::様式替え数(s, [&] { 作業域へ入れる(&域, s)->show(); }), 0);
+    QCOMPARE(s->grab().toImage().pixelColor(s->width() - 3, s->height() - 3), QColor(192, 255, 192));
   }
 
   // Esc in a box's open list closes the list, not the screen.

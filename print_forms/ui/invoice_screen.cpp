@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -69,8 +70,6 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("各_請求書");
   setWindowTitle("請求書");
   setProperty("MDI子", true);
-  setStyleSheet("InvoiceScreen{background:" + 色(192, 255, 192) + ";}");
-  setAttribute(Qt::WA_StyledBackground);
   resize(px(12060), px(8775));
   auto 名 = [](auto* w, const char* n) {
     w->setObjectName(QString::fromUtf8(n));
@@ -395,6 +394,11 @@ void InvoiceScreen::closeEvent(QCloseEvent* e) {
   障害表示(this, [&] { フォーム位置保存(this); });
   QWidget::closeEvent(e);
 }
+
+// The window's ground is painted here rather than by a style sheet of its
+// own: a window with a sheet has every widget under it restyled when the
+// work area takes it, hundreds of page rows here.
+void InvoiceScreen::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor(192, 255, 192)); }
 
 void InvoiceScreen::resizeEvent(QResizeEvent*) {
   const double H = tw(height()), W = tw(width());

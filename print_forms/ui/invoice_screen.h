@@ -163,6 +163,7 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 

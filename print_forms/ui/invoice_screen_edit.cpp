@@ -426,6 +426,10 @@ void InvoiceScreen::編集欄Enter(int 行, int 列) {
 }
 
 bool InvoiceScreen::編集欄イベント(QObject* o, QEvent* e) {
+  // Only these reach the rows; every other event of every box passes
+  // without the property lookup.
+  const QEvent::Type t = e->type();
+  if (t != QEvent::MouseButtonPress && t != QEvent::FocusIn && t != QEvent::FocusOut && t != QEvent::KeyPress) return false;
   if (!o->property("Index").isValid() || !PictureH0->isAncestorOf(qobject_cast<QWidget*>(o))) return false;
   const int 行 = o->property("Index").toInt();
   const QString n = o->objectName();

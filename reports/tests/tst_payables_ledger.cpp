@@ -5,6 +5,7 @@
 #include "common/eras.h"
 #include "platform/printing.h"
 #include "reports/payables_ledger.h"
+#include "tests/support/engine_steps.h"
 #include "tests/support/payables_fixture.h"
 #include "tests/support/posting_between_reads.h"
 #include "tests/support/test_main.h"
@@ -223,6 +224,56 @@ class PayablesLedgerTest : public QObject {
     QCOMPARE(買掛残一覧取得("202604", true).first().買掛残高.size(), 13);
     QCOMPARE(買掛残総額("202604"), 8500.0);
     QCOMPARE(買掛残一覧取得("202602", false).first().買掛残高, QString("      1,000"));
+  }
+
+  // The list sums as the plain join and GROUP BY do: a journal linked to two
+  // suppliers counts for both, a link without a supplier or to one not in
+  // the master is left out, a line without an amount adds nothing.
+  void balanceListIsThePlainGroupBy() {
+    帳簿 b;
+    仕訳("00010008", "2026/04/10", "300003", 300, -1);
+    実行("INSERT INTO 買掛元帳 (仕訳番号, 仕先ID, 処理年月) VALUES ('00010008', '300002', '202604'), "
+         "('00010001', NULL, '202603'), ('00010003', '399999', '202604')");
+    仕訳("00010009", "2026/04/11", "300003", 0, -1);
+    実行("UPDATE 仕訳帳 SET 金額 = NULL WHERE 仕訳番号 = '00010009'");
+    for (const QString 月 : {"202602", "202603", "202604"}) {
+      const QStringList 素 = testsupport::行一覧(
+          "SELECT t.仕先ID, g.残 FROM (SELECT k.仕先ID AS 仕先ID, SUM(j.金額 * j.貸借区分 * -1) AS 残 FROM 仕訳帳 j "
+          "JOIN 買掛元帳 k ON k.仕訳番号 = j.仕訳番号 WHERE j.処理年月 <= ? AND j.科目ID = ? GROUP BY k.仕先ID "
+          "HAVING SUM(j.金額 * j.貸借区分) <> 0) g JOIN MT_仕入先台帳 t ON t.仕先ID = g.仕先ID ORDER BY t.訪問順, t.仕先ID",
+          {月, 買掛金科目ID});
+      QStringList 得;
+      for (const auto& r : 買掛残一覧取得(月, false))
+        得 << r.仕先ID + "|" + QString::number(QString(r.買掛残高).remove(u',').trimmed().toDouble());
+      QCOMPARE(得, 素);
+    }
+    QCOMPARE(testsupport::行一覧("SELECT count(*) FROM 買掛元帳 WHERE 仕訳番号 = '00010008'"), QStringList{"2"});
+  }
+
+  // A month's balance list reads the payable lines up to that month from the
+  // account's index and finds each one's supplier, whatever statistics the
+  // book carries (here a long book's: many lines for few accounts and
+  // suppliers): purchases of later months add no work to it.
+  void balanceListOfAMonthDoesNotGrowWithLaterMonths() {
+    帳簿 b;
+    実行("ANALYZE");
+    実行("DELETE FROM sqlite_stat1 WHERE tbl IN ('仕訳帳', '買掛元帳')");
+    実行("INSERT INTO sqlite_stat1 VALUES ('買掛元帳', 'IDX_買掛元帳_仕先ID', '100000 500 5'), "
+         "('買掛元帳', 'IDX_買掛元帳_仕訳番号', '100000 1 1'), "
+         "('仕訳帳', 'IDX_仕訳帳_科目ID', '1000000 250000 2084 2084 1 1 1 1 1 1'), "
+         "('仕訳帳', 'IDX_仕訳帳_仕訳番号', '1000000 2 1 1 1 1 1 1'), ('仕訳帳', 'IDX_仕訳帳_処理年月', '1000000 8334 2084')");
+    実行("ANALYZE sqlite_schema");
+    auto 一覧 = [] {
+      QStringList r;
+      for (const auto& l : 買掛残一覧取得("202603", true)) r << l.仕先ID + "|" + l.買掛残高.trimmed();
+      return r;
+    };
+    const QStringList 前 = 一覧();
+    QCOMPARE(前, (QStringList{"300002|5,000", "300001|2,520"}));
+    const int 小 = testsupport::手数([&] { 一覧(); }, 10);
+    for (int i = 0; i < 400; ++i) 仕訳(QString::number(30000000 + i), "2026/05/10", i % 2 ? "300001" : "300002", 100, -1);
+    const int 大 = testsupport::手数([&] { QCOMPARE(一覧(), 前); }, 10);
+    QVERIFY2(大 <= 小 + 小 / 4, qPrintable(QString("%1 -> %2").arg(小).arg(大)));
   }
 
   void printedLedgerChangesPages() {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -12,15 +13,18 @@
 #include "common/eras.h"
 #include "common/ui/purchase_book.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/window_placement_ui.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "tests/support/neighbour_gap.h"
 #include "tests/support/payables_fixture.h"
 #include "tests/support/posting_between_reads.h"
 #include "reports/purchase_book.h"
+#include "reports/ui/payables_ledger_screen.h"
 #include "reports/ui/purchase_book_screen.h"
 #include "reports/ui/screens.h"
 #include "tests/support/responder.h"
+#include "tests/support/restyle_count.h"
 #include "tests/support/test_main.h"
 
 using namespace payables_fixture;
@@ -62,6 +66,25 @@ class PurchaseBookWindowTest : public QObject {
     仕訳閲覧呼出し::仕訳修正画面呼出し = {};
     仕訳閲覧呼出し::処理実行中点検 = {};
     printing::システムプリンター設定(nullptr);
+  }
+
+  // The purchase book's and the payables ledger's hundreds of page rows are
+  // styled once: entering the work area restyles none of them, and the
+  // window is drawn on its green ground.
+  void entersTheWorkAreaWithoutRestylingItsRows_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("仕入帳") << "各_仕入帳";
+    QTest::newRow("買掛金帳") << "各_買掛金帳";
+  }
+  void entersTheWorkAreaWithoutRestylingItsRows() {
+    QFETCH(QString, screen);
+    帳簿 b;
+    QMdiArea 域;
+    域.resize(1280, 1000);
+    域.show();
+    QWidget* s = screen == "各_仕入帳" ? static_cast<QWidget*>(new PurchaseBookScreen) : new PayablesLedgerScreen;
+    QCOMPARE(testsupport::様式替え数(s, [&] { 作業域へ入れる(&域, s)->show(); }), 0);
+    QCOMPARE(s->grab().toImage().pixelColor(s->width() - 3, s->height() - 3), QColor(192, 255, 192));
   }
 
   void opensOnTheMonthsListAndStepsThroughIt() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -112,8 +113,6 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("各_買掛金帳");
   setWindowTitle("買掛金帳");
   setProperty("MDI子", true);
-  setStyleSheet("PayablesLedgerScreen{background:#C0FFC0;}");
-  setAttribute(Qt::WA_StyledBackground);
   resize(px(12300), px(8160));
   Lbl題名 = 名(new QLabel("買掛金 元帳", this), "Lbl題名");
   Lbl題名->setAlignment(Qt::AlignCenter);
@@ -142,7 +141,12 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   // Under the supplier block, over the rows and their scroll bar.
   置(Picture上覧, 120, 780 + 見出し下げ - 240, 9705, 240);
   Picture2 = 名(new QFrame(this), "Picture2");
-  Picture2->setStyleSheet("QFrame#Picture2{background:#E0E0E0;}");
+  // Its ground by its palette: under a sheet each of its 700 rows would be
+  // matched against it as it is made.
+  Picture2->setAutoFillBackground(true);
+  QPalette 地 = Picture2->palette();
+  地.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+  Picture2->setPalette(地);
   置(Picture2, 105, 780 + 見出し下げ, 9540, 5655 - 見出し下げ);
   VScroll1 = 名(new QScrollBar(Qt::Vertical, this), "VScroll1");
   置(VScroll1, 9600, 840 + 見出し下げ, 225, 5565 - 見出し下げ);
@@ -297,6 +301,11 @@ void PayablesLedgerScreen::closeEvent(QCloseEvent* e) {
   QWidget::closeEvent(e);
 }
 
+// The window's ground is painted here rather than by a style sheet of its
+// own: a window with a sheet has every widget under it restyled when the
+// work area takes it, hundreds of page rows here.
+void PayablesLedgerScreen::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor(0xC0, 0xFF, 0xC0)); }
+
 void PayablesLedgerScreen::resizeEvent(QResizeEvent*) {
   const int h = height();
   if (h - px(1400) > 1) {
@@ -340,6 +349,7 @@ void PayablesLedgerScreen::コントロール配列サイズ変更() {
 
 void PayablesLedgerScreen::表示(int a) {
   const bool 明細 = Check明細表示->isChecked(), ライン = Checkライン表示->isChecked();
+  出力.行確保();
   for (int n = 1; n <= 行数; ++n) {
     const int k = std::min(a + n, 買掛帳行上限);
     const auto& L = 出力.行配列[k];
@@ -367,6 +377,7 @@ void PayablesLedgerScreen::月範囲読取り() {
 void PayablesLedgerScreen::出力開始(const QString& 仕先ID) {
   if (出力.出力中()) return;  // one output at a time
   // The ledger view.
+  Picture2->show();
   Frame一覧表月度->hide();
   Frm一覧表->hide();
   Com買掛残一覧->show();
@@ -408,6 +419,9 @@ void PayablesLedgerScreen::一覧表に戻る() {
   MSHFlexGrid1->show();
   MSHFlexGrid1->raise();
   Frm操作枠->raise();
+  // The ledger's 700 page rows lie under the list: hidden, they are neither
+  // styled nor drawn until a ledger shows.
+  Picture2->hide();
   Frm買掛金帳->hide();
   Frm一覧表->show();
   Txt_No->setText("0");

@@ -65,6 +65,7 @@ class PayablesLedgerScreen : public QWidget, public RefreshablePayables {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <cmath>
@@ -66,8 +67,6 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   setObjectName("各_仕入帳");
   setWindowTitle("仕入れ帳");
   setProperty("MDI子", true);
-  setStyleSheet("PurchaseBookScreen{background:#C0FFC0;}");
-  setAttribute(Qt::WA_StyledBackground);
   resize(px(11835), px(8460));
   auto 札 = [&](const char* n, const QString& 題, QWidget* p, double l, double t, double w, double h) {
     auto* b = 名(new QLabel(題, p), n);
@@ -265,6 +264,11 @@ void PurchaseBookScreen::closeEvent(QCloseEvent* e) {
   フォーム位置保存(this);
   QWidget::closeEvent(e);
 }
+
+// The window's ground is painted here rather than by a style sheet of its
+// own: a window with a sheet has every widget under it restyled when the
+// work area takes it, hundreds of page rows here.
+void PurchaseBookScreen::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), QColor(0xC0, 0xFF, 0xC0)); }
 
 void PurchaseBookScreen::resizeEvent(QResizeEvent*) {
   const int h = height();

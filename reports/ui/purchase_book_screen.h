@@ -75,6 +75,7 @@ class PurchaseBookScreen : public QWidget, public RefreshablePurchaseBook {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 

@@ -53,7 +53,9 @@ void 月一覧(std::initializer_list<QComboBox*> 欄, const QString& 選ぶ年�
 }
 
 void 色(QLabel* l, int 文字, int 背景) {
-  l->setStyleSheet(QString("color:%1;background:%2;").arg(色名(文字), 色名(背景)));
+  // A sheet set again restyles the row even when it is the same.
+  const QString 様式 = QString("color:%1;background:%2;").arg(色名(文字), 色名(背景));
+  if (l->styleSheet() != 様式) l->setStyleSheet(様式);
 }
 
 void 住所読込み(const QString& 仕先ID, QString& 会社名, QString& 住所, QString& 郵便番号) {
