@@ -4,29 +4,47 @@
 // a bare scan of the list's marked rows in the same run. The aim: at most
 // 3 times the bare scan, shown as the ratios at the end. One mark click of
 // the grid (the update, the read back, and the rebuild of the targets and
-// the page total) has the same aim.
+// the page total) has the same aim. The targets and the screen's grid in
+// アイウエオ順 against their code-order reads, for 20,000 and 10,000
+// customers.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QRadioButton>
 #include <QElapsedTimer>
 #include <QSqlQuery>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "bench/bench_main.h"
 #include "bench/big_book.h"
+#include "common/eras.h"
 #include "common/globals.h"
+#include "common/ui/screen_registry.h"
+#include "customers/ui/screens.h"
 #include "customers/saved_lists.h"
 #include "direct_mail/dm_targets.h"
+#include "direct_mail/ui/dm_print_screen.h"
+#include "direct_mail/ui/screens.h"
+#include "platform/printing.h"
+#include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
 
 namespace {
 
-constexpr int 行数 = 20000;
+int 行数 = 0;
 std::unique_ptr<testsupport::TempBooks> 帳簿;
 
-void 準備() {
+// A book of n customers, each on the list once, marked; made anew only when
+// n changes.
+void 用意(int n) {
+  if (行数 == n) return;
+  帳簿.reset();
+  行数 = n;
   帳簿 = std::make_unique<testsupport::TempBooks>();
   db::Transaction t(共通接続);
   QSqlQuery 客(共通接続.database());
@@ -44,8 +62,9 @@ void 準備() {
   抽出済み題名登録("MT_顧客台帳", "氏名", "", "案内");
   t.commit();
   db::exec(共通接続, "ANALYZE");
-  帳簿の控え();
+  if (n == 20000) 帳簿の控え();
 }
+void 準備() { 用意(20000); }
 
 void 素の走査() {
   db::Query q(共通接続, "SELECT 顧客ID, ID2, 抽出個別 FROM 案内 WHERE 抽出個別 = 1");
@@ -131,25 +150,95 @@ void 読みで並べた文(const char* 順) {
   benchmark::DoNotOptimize(n);
 }
 void 対にして(benchmark::State& state, const std::function<void()>& 床, const std::function<void()>& 図) {
+  state.counters["customers"] = 行数;
   std::vector<double> t;
   for (auto _ : state) t = 交互最短({床, 図}, 9);
   交互の比を記す(state, t, 2);
 }
 void BM_アイウエオ順_対符号順(benchmark::State& state, bool 宛名専用) {
+  用意(int(state.range(0)));
   対にして(
       state, [] { 読みで並べた文("T.顧客かな名"); },
       [=] { benchmark::DoNotOptimize(印刷対象者算出("案内", 宛名専用, DM並び::アイウエオ順).size()); });
 }
-BENCHMARK_CAPTURE(BM_アイウエオ順_対符号順, DM, false)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(BM_アイウエオ順_対符号順, 宛名, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_アイウエオ順_対符号順, DM, false)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_アイウエオ順_対符号順, 宛名, true)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The screen's grid in アイウエオ順 (the list's rows with the register's
+// columns, as the DM view of a basic list shows them) beside the same rows
+// read in the reading's code order, every column as text: within 2 times.
+void 格子の符号順() {
+  db::Query q(共通接続, "SELECT L.ID2, L.抽出個別, T.顧客ID, T.氏名, T.新住所, T.郵便番号, T.顧客かな名, T.訪問順 FROM 案内 "
+                        "AS L, MT_顧客台帳 AS T WHERE T.顧客ID = L.顧客ID ORDER BY T.顧客かな名");
+  std::vector<QStringList> 行;
+  while (q.next()) {
+    QStringList r;
+    for (int c = 0; c < 8; ++c) r << q.text(c);
+    行.push_back(std::move(r));
+  }
+  benchmark::DoNotOptimize(行.data());
+}
+void BM_格子_アイウエオ順_対符号順(benchmark::State& state) {
+  用意(int(state.range(0)));
+  対にして(state, 格子の符号順, [] {
+    int16_t 不具合 = 0;
+    benchmark::DoNotOptimize(DM格子読込み(DM読込み::基本抽出, "案内", DM並び::アイウエオ順, 不具合).行.size());
+  });
+}
+BENCHMARK(BM_格子_アイウエオ順_対符号順)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_読み順の文_対符号順(benchmark::State& state, const char* 順) {
+  用意(int(state.range(0)));
   対にして(state, [] { 読みで並べた文("T.顧客かな名"); }, [=] { 読みで並べた文(順); });
 }
-BENCHMARK_CAPTURE(BM_読み順の文_対符号順, ja_key, "ja_key(T.顧客かな名)")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_読み順の文_対符号順, ja_key, "ja_key(T.顧客かな名)")->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_読み順の文_対符号順, COLLATE_ja, "T.顧客かな名 COLLATE ja")
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
+// The screen on the list: a change of order (visit order to アイウエオ順
+// and back), from the option's click to the grid, the targets and the page
+// total shown and painted, beside the grid's code-order read. Aim: 100 ms.
+void BM_画面_並び替え(benchmark::State& state) {
+  用意(int(state.range(0)));
+  static const bool 登録済み = [] {
+    顧客画面登録();
+    DM画面登録();
+    return true;
+  }();
+  (void)登録済み;
+  年号表読込み();
+  auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+  printing::システムプリンター設定(一覧);
+  QPointer<QWidget> w = screen_registry::作成("顧客_DM印刷");
+  screen_registry::呼出し(w, "DM印刷入口", {"案内"});
+  w->show();
+  QCoreApplication::processEvents();
+  auto* s = qobject_cast<DmPrintScreen*>(w.data());
+  const auto 押して描く = [&](QRadioButton* b) {
+    b->setChecked(true);
+    s->repaint();
+  };
+  std::vector<double> t;
+  for (auto _ : state)
+    t = 交互最短({格子の符号順, [&] { 押して描く(s->Optionアイウエオ順); }, [&] { 押して描く(s->Option訪問順); }}, 7);
+  state.counters["customers"] = 行数;
+  state.counters["rows"] = s->MSHFlexGrid1->Rows() - 1;
+  state.counters["time_ms"] = t[1] / 1e6;
+  床を記す(state, t[1], t[0]);
+  目標時間を記す(state, 100);
+  state.counters["visit_ms"] = t[2] / 1e6;
+  delete w.data();
+  printing::システムプリンター設定(nullptr);
+}
+BENCHMARK(BM_画面_並び替え)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same for 10,000 customers, on a book of its own.
+BENCHMARK_CAPTURE(BM_アイウエオ順_対符号順, DM, false)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_アイウエオ順_対符号順, 宛名, true)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_格子_アイウエオ順_対符号順)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_画面_並び替え)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
-int main(int argc, char** argv) { return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); }); }
+int main(int argc, char** argv) { return ベンチ実行<QApplication>(argc, argv, 準備, [] { 帳簿.reset(); }); }

@@ -11,6 +11,9 @@
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -18,6 +21,7 @@
 #include "bench/big_book.h"
 #include "common/globals.h"
 #include "masters/product_picker.h"
+#include "masters/ui/product_picker_screen.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
 #include "tests/support/fixture.h"
@@ -73,17 +77,22 @@ void 用意(int 年数) {
     実行(出納, {QString::number(10000000 + i), QString::number(100001 + p), 数, 年月});
   }
   t.commit();
-  if (年数 == 1) 帳簿の控え();
+  // the ten-year book is the one the program is timed on
+  if (年数 == 10) 帳簿の控え();
 }
 
-// The rows read to the end, every column as text, as the grid takes them.
+// The rows read to the end, every column as text, as the grid takes them:
+// in the order of their keys where the list has one.
 int 読み切る(const 検索文& s) {
   db::Query q(共通接続, s.SQL, s.引数);
+  std::vector<QByteArray> 鍵;
   int rows = 0;
   while (q.next()) {
     for (int c = 0; c < q.columnCount(); ++c) benchmark::DoNotOptimize(q.text(c));
+    if (!s.順.isEmpty()) 鍵.push_back(並び鍵(q));
     ++rows;
   }
+  std::stable_sort(鍵.begin(), 鍵.end());
   return rows;
 }
 
@@ -93,6 +102,7 @@ const 検索文 素の商品一覧{QStringLiteral("SELECT P.分類1ID, A.分類1
                                          "C.分類3名, P.備考, P.登録年月, P.商品ID, P.Bコード, P.管理 FROM MT_商品 AS P "
                                          "JOIN MT_分類1 AS A ON A.分類1ID = P.分類1ID JOIN MT_分類2 AS B ON B.分類2ID = "
                                          "P.分類2ID LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID WHERE P.管理 = 1"),
+                          {},
                           {}};
 
 // Runs f as the benchmark's body; the bare read's best time in the same run
@@ -130,6 +140,7 @@ void 読む(const 検索文& s, benchmark::State& state) {
 // of the same run).
 const 検索文 月計の素の合計{QStringLiteral("SELECT total((SELECT T.数量 FROM 商品在庫計 AS T WHERE T.商品ID = P.商品ID)) "
                                         "FROM MT_商品 AS P WHERE P.管理 = 1"),
+                         {},
                          {}};
 void BM_最近月_条件なし(benchmark::State& s, int 年数) {
   用意(年数);
@@ -187,7 +198,7 @@ void BM_升目表示_最近月(benchmark::State& state) {
   床と共に(state, [&] {
     計.start();
     db::Query q(共通接続, s.SQL, s.引数);
-    const int n = g.fill(q, 見出し一覧(), true);
+    const int n = g.fill(q, 見出し一覧(), true, 並び鍵);
     ns += 計.nsecsElapsed();
     return n;
   });
@@ -195,18 +206,48 @@ void BM_升目表示_最近月(benchmark::State& state) {
 }
 
 // The recent list in the picker's order (by class, then the name in
-// Japanese order) beside the same list ordered by the name's code, in turn
-// round by round: the Japanese order within 2 times the code order.
+// Japanese order, as the grid sorts it) beside the same list ordered by
+// the name's code in SQL, in turn round by round: the Japanese order within
+// 2 times the code order.
 void BM_最近月_和順と符号順(benchmark::State& state) {
   用意(1);
   const 検索文 和 = 最近月検索文(条件なし(), 1, 選択月);
   検索文 符号 = 和;
+  符号.SQL += 符号.順;
   符号.SQL.replace(QStringLiteral("ja_key(P.品名)"), QStringLiteral("P.品名"));
-  if (符号.SQL == 和.SQL) throw std::runtime_error("the list's order is not ja_key(P.品名)");
+  符号.順.clear();
+  if (!符号.SQL.contains(QStringLiteral("ORDER BY +P.分類1ID, P.品名"))) throw std::runtime_error("the list's order is not the name's");
   std::vector<double> t;
   for (auto _ : state) t = 交互最短({[&] { 読み切る(符号); }, [&] { 読み切る(和); }}, 7);
   交互の比を記す(state, t, 2);
 }
+
+// The picker from its call to its rows painted, as the menu's 商品確認
+// opens it (every stock-managed product) and as a slip opens it for a typed
+// name: the screen made, the widening search into its grid, shown and
+// painted once, beside the bare read. Aim: 100 ms.
+void 画面を開く(const QString& 区分, const QString& 値, int& 行数) {
+  ProductPicker w;
+  QTimer::singleShot(0, &w, [&] {
+    w.repaint();
+    行数 = w.findChild<FlexGrid*>(QStringLiteral("MSHFlexGrid1"))->Rows() - 1;
+    w.reject();
+  });
+  w.fun選択(区分, 値, 選択月, QString());
+}
+void BM_画面(benchmark::State& state, const char* 区分, const char* 値) {
+  用意(1);
+  const auto [床, 図] = 床と共に(state, [&] {
+    int n = 0;
+    画面を開く(QString::fromUtf8(区分), QString::fromUtf8(値), n);
+    return n;
+  });
+  (void)床;
+  (void)図;
+  目標時間を記す(state, 100);
+}
+BENCHMARK_CAPTURE(BM_画面, 商品確認, "全品", "")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_画面, 品名, "品名", "エアコン")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 #define PICKER_BENCH(f) BENCHMARK(f)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true)
 PICKER_BENCH(BM_素の商品一覧);

@@ -3,6 +3,7 @@
 #include <QHashFunctions>
 #include <QRegularExpression>
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "common/dates.h"
@@ -10,8 +11,10 @@
 #include "common/settings.h"
 #include "customers/saved_lists.h"
 #include "masters/list_table_names.h"
+#include "platform/column_texts.h"
 #include "platform/db.h"
 #include "platform/format.h"
+#include "platform/japanese_order_key.h"
 
 namespace {
 
@@ -424,7 +427,7 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
       列.push_back({"T.客層", "客層"});
       g.幅 = {600, 0, 0, 800, 1500, 2000, 1000, 1000, 1000, 1000, 600};
       g.揃え = {{8, 8}};
-      金額順 = "Val(L.購入価格) DESC";
+      金額順 = "Val(L.購入価格)";
       日付列 = 7;
       break;
     case DM読込み::お買上額: {
@@ -437,7 +440,7 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
       const double P = FUN設定値読込み(QStringLiteral("ポイント利用有無")).trimmed() == QStringLiteral("有") ? 1000 : 0;
       g.幅 = {600, 0, 0, 800, 1500, 1200, P, 3500, 1500, 700};
       g.揃え = {{5, 8}, {6, 8}};
-      金額順 = "L.お買上累計 DESC";
+      金額順 = "L.お買上累計";
       break;
     }
     case DM読込み::クレジット:
@@ -453,7 +456,7 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
       g.幅 = {600, 0, 0, 800, 1500, 2000};
       for (int c = 6; c <= 17; ++c) g.幅.push_back(1000);
       g.揃え = {{8, 8}, {9, 8}, {16, 8}, {17, 8}};
-      金額順 = "L.商品価格 DESC";
+      金額順 = "L.商品価格";
       年月列 = true;
       break;
     case DM読込み::家族名:
@@ -489,15 +492,37 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
     sql += " AND T.担当ID = ?";
     値 << QString::number(本機担当ID);
   }
-  if (並び == DM並び::訪問順) sql += " ORDER BY T.訪問順";
-  else if (並び == DM並び::アイウエオ順) sql += " ORDER BY ja_key(T.顧客かな名)";
-  else if (並び == DM並び::購入額順 && g.購入額順可) sql += " ORDER BY " + 金額順;
+  // The order's key goes after the shown columns and the rows are sorted
+  // here by it, cheaper than SQLite's sort of whole rows. Ties go as the
+  // targets have them: the list's rows in the list's order, the address
+  // view's customers by 顧客ID.
+  struct 鍵部 {
+    QString 式;
+    bool 和順 = false, 降順 = false;
+  };
+  std::vector<鍵部> 鍵式;
+  if (並び == DM並び::訪問順) 鍵式.push_back({"T.訪問順"});
+  else if (並び == DM並び::アイウエオ順) 鍵式.push_back({"T.顧客かな名", true});
+  else if (並び == DM並び::購入額順 && g.購入額順可) 鍵式.push_back({金額順, false, true});
+  if (!鍵式.empty()) 鍵式.push_back({宛名 ? "T.顧客ID" : "L.rowid"});
+  QString 鍵列;
+  for (const 鍵部& k : 鍵式) 鍵列 += ", " + k.式;
+  sql.insert(sql.indexOf(" FROM "), 鍵列);
   try {
     db::Query q(共通接続, sql, 値);
+    std::vector<QByteArray> 鍵;
+    std::vector<db::列の文字> 文字(列.size());
     while (q.next()) {
+      if (!鍵式.empty()) {
+        QByteArray k;
+        for (size_t i = 0; i < 鍵式.size(); ++i)
+          日本語順::並び鍵に足す(k, q, int(列.size() + i), 鍵式[i].和順, 鍵式[i].降順);
+        鍵.push_back(std::move(k));
+      }
       QStringList r;
+      r.reserve(qsizetype(列.size()));
       for (int i = 0; i < int(列.size()); ++i) {
-        QString v = q.text(i);
+        QString v = 文字[size_t(i)].取る(q, i);
         if (列[size_t(i)].金額) v = q.isNull(i) ? QString() : vb::Format(q.number(i), QStringLiteral("#,#"));
         r << v;
       }
@@ -515,6 +540,14 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
           r[c - 1] = FUN日付変換(v, QStringLiteral("g ee mm"), 日付エラー文);
         }
       g.行.push_back(std::move(r));
+    }
+    if (!鍵.empty() && !std::is_sorted(鍵.begin(), 鍵.end())) {
+      std::vector<std::uint32_t> 順(鍵.size());
+      std::iota(順.begin(), 順.end(), 0u);
+      std::stable_sort(順.begin(), 順.end(), [&](std::uint32_t a, std::uint32_t b) { return 鍵[a] < 鍵[b]; });
+      std::vector<QStringList> 並べた(順.size());
+      for (std::size_t i = 0; i < 順.size(); ++i) 並べた[i] = std::move(g.行[順[i]]);
+      g.行.swap(並べた);
     }
   } catch (const db::DbError&) {
     if (宛名) throw;

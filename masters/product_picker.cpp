@@ -5,6 +5,8 @@
 #include "common/globals.h"
 #include "common/month_areas.h"
 #include "common/text_helpers.h"
+#include "platform/db.h"
+#include "platform/japanese_order_key.h"
 #include "platform/sql_functions.h"
 
 namespace product_picker {
@@ -179,17 +181,16 @@ void 基本検索::条件追加(const 抽出条件& c) {
                         " AS c2, P.品名 AS c3, P.仕入単価 AS c4, P.売り価格 AS c5, %1 AS c6, P.かな名 AS c7, "
                         "B.分類2名 AS c8, C.分類3名 AS c9, P.備考 AS c10, P.登録年月 AS c11, P.商品ID AS c12, "
                         "P.Bコード AS c13, P.管理 AS c14");
-  // The "+" keeps the classification index from being walked for the sort,
-  // which would seek the month totals at random. The names' sort keys are
-  // made once per row, not at each comparison.
+  // The rows come in the table's order and the grid sorts them by 並び鍵;
+  // whoever reads the statement in its order takes 順 with it. The "+"
+  // keeps the classification index from being walked for the sort, which
+  // would seek the month totals at random.
   const QString 順 = QStringLiteral(" ORDER BY +P.分類1ID, ja_key(P.品名), P.商品ID");
   if (集計条件.isEmpty()) {
     // Nothing compares the sum: one subquery per product sums and shows it.
-    const QString sql = QStringLiteral("SELECT %1 FROM MT_商品 AS P %2 WHERE %3%4")
-                            .arg(列.arg(QStringLiteral("(SELECT %1 %2)")
-                                            .arg(在庫文字式(在庫), 合計)),
-                                 分類, 商品, 順);
-    return {sql, 引数};
+    const QString sql = QStringLiteral("SELECT %1 FROM MT_商品 AS P %2 WHERE %3")
+                            .arg(列.arg(QStringLiteral("(SELECT %1 %2)").arg(在庫文字式(在庫), 合計)), 分類, 商品);
+    return {sql, 引数, 順};
   }
   引数 << 集計引数;
   QString 集計;
@@ -208,9 +209,9 @@ void 基本検索::条件追加(const 抽出条件& c) {
       QStringLiteral(
           "SELECT %1 FROM (%2) AS K CROSS JOIN MT_商品 AS P ON P.rowid = K.行 LEFT JOIN MT_分類1 AS A ON A.分類1ID = "
           "P.分類1ID CROSS JOIN MT_分類2 AS B ON B.分類2ID = P.分類2ID LEFT JOIN MT_分類3 AS C ON C.分類3ID = "
-          "P.分類3ID WHERE %3%4")
-          .arg(列.arg(在庫文字式(QStringLiteral("K.在庫合計"))), 内, 集計, 順);
-  return {sql, 引数};
+          "P.分類3ID WHERE %3")
+          .arg(列.arg(在庫文字式(QStringLiteral("K.在庫合計"))), 内, 集計);
+  return {sql, 引数, 順};
 }
 
 検索文 最近月検索文(const 抽出条件& c, int 管理, const QString& 選択月) {
@@ -236,6 +237,15 @@ void 基本検索::条件追加(const 抽出条件& c) {
   基本検索 b = FUN基本SQL文設定(QStringLiteral("全商品"), 管理, {});
   b.条件追加(c);
   return b.文();
+}
+
+QByteArray 並び鍵(const db::Query& q) {
+  QByteArray 鍵;
+  鍵.reserve(96);
+  日本語順::並び鍵に足す(鍵, q, 分類1ID列 - 1, false);
+  日本語順::並び鍵に足す(鍵, q, 品名列 - 1, true);
+  日本語順::並び鍵に足す(鍵, q, 商品ID列 - 1, false);
+  return 鍵;
 }
 
 double 在庫集計額(const QList<QPair<QString, QString>>& 単価と在庫) {

@@ -3,10 +3,15 @@
 // MT_商品 with classification names and stock, the conditions a user
 // narrows it by, and the stock value of a listed page. Every value typed
 // by the user travels as a bound parameter beside a fixed SQL fragment.
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+namespace db {
+class Query;
+}
 
 namespace product_picker {
 
@@ -59,10 +64,18 @@ struct 抽出条件 {
 // Low and high of a range value "100/200"; a plain value is both.
 void 範囲値(const QString& 値, double& 下限, double& 上限);
 
+// A list's statement without its order, which 順 gives: the grid sorts
+// the rows by 並び鍵, cheaper than SQLite's sort of whole rows.
 struct 検索文 {
   QString SQL;
   QVariantList 引数;
+  QString 順;  // " ORDER BY ...", the order 並び鍵 gives
+  QString 並べた文() const { return SQL + 順; }
 };
+
+// The key of a row of the lists for their order (分類1ID, then the name in
+// Japanese order, then 商品ID): keys compare by their bytes as 順 orders.
+QByteArray 並び鍵(const db::Query& q);
 
 // The base query of one management kind (管理 1 or 0). 区分 "月指定" counts
 // only movements up to 選択月 and drops products without one; any other

@@ -184,9 +184,10 @@ int 鍵比較(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-// The keys of the texts a sort meets, by their bytes: a sort of n rows
-// compares each text about log n times, and its key is made once. A slot
-// per hash, the newer text taking it.
+// The keys of the texts the sorts meet, by their bytes: a sort of n rows
+// compares each text about log n times, and its key is made once; a list
+// read again (the same names and readings) finds its keys here. A slot per
+// hash, the newer text taking it; made on a thread's first use.
 class 鍵の控え {
  public:
   std::size_t 位置(std::string_view v) const { return std::hash<std::string_view>{}(v) & (枠々_.size() - 1); }
@@ -205,11 +206,22 @@ class 鍵の控え {
     std::string 文, 鍵;
     bool 有 = false;
   };
-  std::vector<枠> 枠々_ = std::vector<枠>(1 << 14);
+  std::vector<枠> 枠々_ = std::vector<枠>(1 << 16);
 };
 
+鍵の控え& 控え取得() {
+  thread_local 鍵の控え c;
+  return c;
+}
+
+// The key of a UTF-8 text, from the thread's keys where it is there.
+std::string_view 控えの鍵(std::string_view v) {
+  鍵の控え& c = 控え取得();
+  return c.引く(c.位置(v), v);
+}
+
 int SQL比較(void*, int 長さa, const void* a, int 長さb, const void* b) {
-  thread_local 鍵の控え 控え;
+  鍵の控え& 控え = 控え取得();
   const std::string_view va(static_cast<const char*>(a), std::size_t(長さa));
   const std::string_view vb(static_cast<const char*>(b), std::size_t(長さb));
   const std::size_t ia = 控え.位置(va), ib = 控え.位置(vb);
@@ -228,7 +240,7 @@ void SQL鍵(sqlite3_context* ctx, int, sqlite3_value** v) {
     return;
   }
   const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v[0]));
-  const std::string_view k = 鍵を作る(UTF16へ({t, std::size_t(sqlite3_value_bytes(v[0]))}), Qt::CaseSensitive);
+  const std::string_view k = 控えの鍵({t, std::size_t(sqlite3_value_bytes(v[0]))});
   sqlite3_result_blob(ctx, k.data(), int(k.size()), SQLITE_TRANSIENT);
 }
 
@@ -251,8 +263,14 @@ QByteArray 鍵(QStringView s, Qt::CaseSensitivity 大小) {
 }
 
 QByteArray 鍵(QByteArrayView utf8, Qt::CaseSensitivity 大小) {
-  const std::string_view k = 鍵を作る(UTF16へ({utf8.data(), std::size_t(utf8.size())}), 大小);
+  const std::string_view u(utf8.data(), std::size_t(utf8.size()));
+  const std::string_view k = 大小 == Qt::CaseSensitive ? 控えの鍵(u) : 鍵を作る(UTF16へ(u), 大小);
   return QByteArray(k.data(), qsizetype(k.size()));
+}
+
+QByteArrayView 鍵の控え(QByteArrayView utf8) {
+  const std::string_view k = 控えの鍵({utf8.data(), std::size_t(utf8.size())});
+  return QByteArrayView(k.data(), qsizetype(k.size()));
 }
 
 void 登録(sqlite3* handle) {

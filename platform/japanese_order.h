@@ -30,6 +30,11 @@ inline bool 前か(QStringView a, QStringView b) { return 比較(a, b) < 0; }
 QByteArray 鍵(QStringView s, Qt::CaseSensitivity 大小 = Qt::CaseSensitive);
 QByteArray 鍵(QByteArrayView utf8, Qt::CaseSensitivity 大小 = Qt::CaseSensitive);
 
+// The same key of a UTF-8 text (case sensitive) without a copy: valid to
+// the thread's next key. Keys made once are kept, so a list read again
+// finds its texts' keys.
+QByteArrayView 鍵の控え(QByteArrayView utf8);
+
 // Registers the collation and the key function on a handle.
 void 登録(sqlite3* handle);
 

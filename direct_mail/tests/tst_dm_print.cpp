@@ -282,6 +282,62 @@ class TestDmPrint : public QObject {
     運用形態 = "サーバー";
   }
 
+  // The grid's rows, sorted outside SQLite, come as the statement that
+  // sorted them there gave them, ties as the targets have them (the list's
+  // rows in its order, the address view's customers by 顧客ID): readings
+  // hard for the Japanese order (long vowels, voiced and small kana,
+  // half-width kana, kanji without a reading, none), visit orders of every
+  // storage class, a customer on the list twice, amounts that tie.
+  void gridRowsComeAsTheSortingStatementGave_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("register") << "並基本";
+    QTest::newRow("totals") << "並累計";
+  }
+  void gridRowsComeAsTheSortingStatementGave() {
+    QFETCH(QString, list);
+    const QVariantList 顧客[] = {
+        {"100004", "ｺｰﾋｰ", 5},         {"100005", "ｺｳﾋｰ", 5},     {"100006", QVariant(), QVariant()},
+        {"100007", "コーヒー", 2.5},   {"100008", "ｷｬﾍﾞﾂ", "x"},  {"100009", "ｷﾔﾉﾝ", -1},
+        {"100010", "佐藤", 5},         {"100011", "ﾊﾟﾝ", 7},      {"100012", "ﾊﾞﾝ", 7},
+        {"100013", "ﾊﾝ", QVariant()}, {"100014", "ｺｰﾋｰ", 1},     {"100015", "ｼﾞｭｰｽ", 0},
+        {"100016", "", 3},            {"100017", "ｼｭｳ", 5},
+    };
+    for (const auto& c : 顧客)
+      実行("INSERT INTO MT_顧客台帳 (顧客ID, 顧客かな名, 氏名, 訪問順, 担当ID) VALUES (?, ?, '客', ?, '1')", c);
+    実行("CREATE TABLE 並基本 (顧客ID TEXT, ID2 INTEGER, 抽出個人 INTEGER, 抽出個別 INTEGER, お買上累計, ポイント数)");
+    実行("INSERT INTO 並基本 VALUES ('100010', 1, 1, 1, 5, 0), ('100004', 2, 1, 1, 7, 0), ('100013', 3, 0, 1, NULL, 0), "
+         "('100006', 4, 1, 0, 7, 0), ('100008', 5, 1, 1, 1.5, 0), ('100014', 6, 1, 1, 7, 0), ('100004', 7, 1, 0, 2, 0), "
+         "('100012', 8, 1, 1, '3', 0), ('100011', 9, 1, 1, 5, 0), ('100005', 10, 1, 1, -4, 0), ('100009', 11, 0, 1, 5, 0), "
+         "('100007', 12, 1, 1, 0, 0), ('100015', 13, 1, 1, 5, 0), ('100016', 14, 1, 1, 7, 0), ('100017', 15, 1, 1, 5, 0), "
+         "('100001', 16, 1, 1, 5, 0), ('100002', 17, 1, 1, 5, 0), ('100003', 18, 1, 1, 5, 0), ('199999', 19, 1, 1, 5, 0)");
+    抽出済み題名登録("MT_顧客台帳", "氏名", "", "並基本");
+    実行("CREATE TABLE 並累計 AS SELECT * FROM 並基本");
+    抽出済み題名登録("MT_顧客台帳", "お買上累計", "", "並累計");
+    const bool 累計 = list == "並累計";
+    for (const bool 宛名 : {false, true})
+      for (const DM並び 並び : {DM並び::訪問順, DM並び::アイウエオ順, DM並び::購入額順}) {
+        if (並び == DM並び::購入額順 && (宛名 || !累計)) continue;
+        const QString 鍵 = 並び == DM並び::訪問順 ? "T.訪問順"
+                           : 並び == DM並び::アイウエオ順 ? "T.顧客かな名 COLLATE ja"
+                                                        : "L.お買上累計 DESC";
+        const QString sql =
+            宛名 ? "SELECT DISTINCT T.顧客ID, L.抽出個人, T.氏名, T.新住所, T.郵便番号, T.顧客かな名, T.訪問順, T.客層 FROM " +
+                       list + " AS L, MT_顧客台帳 AS T WHERE T.顧客ID = L.顧客ID ORDER BY " + 鍵 + ", T.顧客ID"
+                 : "SELECT L.ID2, T.顧客ID FROM " + list + " AS L, MT_顧客台帳 AS T WHERE T.顧客ID = L.顧客ID ORDER BY " + 鍵 +
+                       ", L.rowid";
+        QStringList 期待;
+        db::Query q(共通接続, sql);
+        while (q.next()) 期待 << q.text(0) + "|" + q.text(宛名 ? 0 : 1);
+        int16_t f = 0;
+        const DM読込み 読込み = 宛名 ? DM読込み::宛名印刷用 : 累計 ? DM読込み::お買上額 : DM読込み::基本抽出;
+        QStringList 格子;
+        for (const QStringList& r : DM格子読込み(読込み, list, 並び, f).行) 格子 << r.value(0) + "|" + r.value(2);
+        QCOMPARE(f, int16_t(0));
+        QVERIFY(期待.size() > 12);
+        QCOMPARE(格子, 期待);
+      }
+  }
+
   void loaders_data() {
     QTest::addColumn<int>("loader");
     QTest::addColumn<QString>("list");

@@ -495,6 +495,9 @@ void DmPrintScreen::グリッドへ番号セットと顧客IDへ色設定() {
   // The count and the window's events a few times a second: a repaint per
   // row is most of a long list's time.
   QElapsedTimer 表示から;
+  // the grid's cells are told to its view once, after the loop
+  const bool 描画 = MSHFlexGrid1->Redraw();
+  MSHFlexGrid1->setRedraw(false);
   for (int i = 1; i < 行数; ++i) {
     if (終了予約 == 1) {
       if (MsgBox("中止しますと このフォームは 閉じられます。\r\r中止しますか?", vbYesNo) == vbYes) break;
@@ -510,6 +513,7 @@ void DmPrintScreen::グリッドへ番号セットと顧客IDへ色設定() {
     if (MSHFlexGrid1->Cols() > 3)
       MSHFlexGrid1->setCellBackColor(i, 3, MSHFlexGrid1->TextMatrix(i, 2) == QStringLiteral("1") ? 0xFFFFC0 : 0xFFFFFF);
   }
+  MSHFlexGrid1->setRedraw(描画);
   Frameカウント表示->hide();
 }
 

@@ -17,7 +17,7 @@ namespace {
 // "商品ID:在庫数" of each listed row, in query order.
 QStringList 一覧(const 検索文& s) {
   QStringList out;
-  db::Query q(共通接続, s.SQL, s.引数);
+  db::Query q(共通接続, s.並べた文(), s.引数);
   while (q.next()) out << q.text("c12") + u':' + q.text("c6");
   return out;
 }
@@ -199,7 +199,7 @@ class TestProductPicker : public QObject {
           }
           QStringList 実際;
           const 検索文 s = 最近 ? 最近月検索文(c, 管理, 月) : 全期間検索文(c, 管理);
-          db::Query l(共通接続, s.SQL, s.引数);
+          db::Query l(共通接続, s.並べた文(), s.引数);
           while (l.next()) {
             QStringList 列;
             for (int i = 0; i < 14; ++i) 列 << l.text(i);
@@ -210,6 +210,45 @@ class TestProductPicker : public QObject {
             QFAIL(qPrintable(場面 + "\n list:     " + 実際.join("\n           ") + "\n expected: " +
                              期待.join("\n           ")));
         }
+  }
+
+  // The lists' rows sorted by their keys, as the grid shows them, come in
+  // the order of the lists' ordering statements, on names hard for the
+  // Japanese order (long vowels, voiced, semi-voiced and small kana,
+  // half-width kana, kanji, the same name under other IDs, none or empty)
+  // and classes that tie, lack or sort by code.
+  void rowsByTheirKeysComeInTheListsOrder() {
+    const char* const 名[] = {"ｺｰﾋｰ", "ｺｳﾋｰ", "コーヒー", "ｺｵﾘ", "ﾊﾟﾝ", "ﾊﾞﾝ", "ﾊﾝ", "ｷｬﾍﾞﾂ", "ｷﾔﾉﾝ", "ｷﾞｬﾝｸﾞ",
+                              "ｼﾞｭｰｽ", "ｼｭｳ", "ｼﾕｳ", "佐藤", "齋藤", "斎藤", "ABｶ", "abｶ", "ｽｽﾞｷ", "すずき",
+                              "スズキ", "ｽｽｷ", "", nullptr, "ｺｰﾋｰ", "純米酒", "ｳﾞｨｰﾅｽ", "ヴィーナス"};
+    const char* const 分類[] = {"0001", "0002", "0001", nullptr, "0001", "0099", "", "0002"};
+    int i = 0;
+    for (const char* n : 名) {
+      const QString id = QString::number(200100 - i * 7);  // IDs out of the table's order
+      db::exec(共通接続,
+               "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, 管理) VALUES (?, ?, '0001', '0001', ?, ?)",
+               {id, 分類[i % 8] ? QVariant(分類[i % 8]) : QVariant(), n ? QVariant(QString::fromUtf8(n)) : QVariant(),
+                i % 3 == 0 ? 0 : 1});
+      db::exec(共通接続, "INSERT INTO 商品出納帳 (商品ID, 処理年月, 数量) VALUES (?, '202604', ?)", {id, i % 4});
+      ++i;
+    }
+    for (int 管理 : {1, 0})
+      for (const bool 最近 : {true, false}) {
+        const 検索文 s = 最近 ? 最近月検索文(条件文作成({}, {}), 管理, "202604") : 全期間検索文(条件文作成({}, {}), 管理);
+        QStringList 期待;
+        {
+          db::Query q(共通接続, s.並べた文(), s.引数);
+          while (q.next()) 期待 << q.text("c12");
+        }
+        std::vector<std::pair<QByteArray, QString>> 行;
+        db::Query q(共通接続, s.SQL, s.引数);
+        while (q.next()) 行.emplace_back(並び鍵(q), q.text("c12"));
+        std::stable_sort(行.begin(), 行.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QStringList 鍵で;
+        for (const auto& r : 行) 鍵で << r.second;
+        QVERIFY(期待.size() > 10);
+        QCOMPARE(鍵で, 期待);
+      }
   }
 
   // The stock of both lists follows every write of the goods lines, against
@@ -322,7 +361,7 @@ class TestProductPicker : public QObject {
     for (bool 最近 : {false, true}) {
       const 検索文 s = 最近 ? 最近月検索文(c, 1, "202604") : 全期間検索文(c, 1);
       QStringList got;
-      db::Query q(共通接続, s.SQL, s.引数);
+      db::Query q(共通接続, s.並べた文(), s.引数);
       while (q.next())
         if (q.text("c12").startsWith(u'3')) got << QStringList{q.text("c12"), q.text("c1"), q.text("c2")}.join(u'|');
       QCOMPARE(got, rows);

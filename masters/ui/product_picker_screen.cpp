@@ -384,7 +384,7 @@ void ProductPicker::検索表示(bool 最近, const pp::抽出条件& 条件, in
   FlexGrid* g = MSHFlexGrid1;
   {
     db::Query q(共通接続, s.SQL, s.引数);
-    件数 = g->fill(q, pp::見出し一覧(), true);
+    件数 = g->fill(q, pp::見出し一覧(), true, pp::並び鍵);
   }
   if (件数 == 0) {
     g->setRows(2);

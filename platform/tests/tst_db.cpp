@@ -11,6 +11,7 @@
 
 #include "platform/db.h"
 #include "platform/japanese_order.h"
+#include "platform/japanese_order_key.h"
 #include "platform/sql_functions.h"
 #include "tests/support/bad_files.h"
 #include "tests/support/fixture.h"
@@ -945,6 +946,67 @@ class TestDb : public QObject {
       while (q.next()) sql << q.text(0);
       QCOMPARE(sql, 期待);
     }
+    // the rows' keys a reader sorts by, twice: the second read finds the
+    // keys it made the first time
+    for (int 回 = 0; 回 < 2; ++回) {
+      std::vector<std::pair<QByteArray, QString>> 行;
+      Query q(接続, "SELECT x FROM 読み");
+      while (q.next()) {
+        QByteArray k;
+        日本語順::並び鍵に足す(k, q, 0, true);
+        日本語順::並び鍵に足す(k, q, 0, false);
+        行.emplace_back(k, q.text(0));
+      }
+      std::sort(行.begin(), 行.end());
+      QStringList 鍵で;
+      for (const auto& r : 行) 鍵で << r.second;
+      QCOMPARE(鍵で, 期待);
+    }
+  }
+
+  // Rows sorted by the keys a reader makes of them come as ORDER BY gives
+  // them, over every storage class (NULL, integers and reals of both signs,
+  // texts that are prefixes of others, blobs with the bytes 0 and 1),
+  // ascending and descending, in Japanese order and by bytes, the parts
+  // deciding in turn.
+  void rowKeysOrderAsOrderBy_data() {
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QList<int>>("parts");  // per part: 1 Japanese, 2 descending
+    QTest::newRow("Japanese, then bytes") << "ja_key(a), b" << QList<int>{1, 0};
+    QTest::newRow("bytes descending, then Japanese") << "a DESC, ja_key(b)" << QList<int>{2, 1};
+    QTest::newRow("Japanese descending, then bytes descending") << "ja_key(b) DESC, a DESC" << QList<int>{3, 2};
+    QTest::newRow("three parts") << "b, ja_key(a) DESC, rowid" << QList<int>{0, 3, 0};
+  }
+  void rowKeysOrderAsOrderBy() {
+    QFETCH(QString, order);
+    QFETCH(QList<int>, parts);
+    testsupport::TempBooks books(false);
+    Connection 接続;
+    接続.open(books.bookFile());
+    exec(接続, "CREATE TEMP TABLE 値 (a, b)");
+    exec(接続, "INSERT INTO 値 VALUES (NULL, 'ｺﾞﾄｳ'), (3, 'ｺｲｹ'), (-2.5, 'ごとう'), (2.5, NULL), ('ab', 'ab'), "
+             "('abc', 'ａｂ'), ('', 'ｺｰﾋｰ'), (x'00', 'コウヒー'), (x'0001', 3), (x'01', -1), ('a', 'ｷｬ'), "
+             "('ｷﾔ', x'00'), ('キャ', 'ｶﾞ'), (-7, 'ｶ'), (1e300, 'ﾊﾟ'), ('ｺｰﾋｰ', 'ﾊﾞ'), ('コウヒー', ''), "
+             "(NULL, NULL), (3, 'ｺｲｹ'), ('ab', 'abc'), (0, 'ﾊ'), (x'', '佐藤'), ('佐藤', 'ｻﾄｳ')");
+    QStringList 期待;
+    {
+      Query q(接続, "SELECT quote(a) || ' ' || quote(b) FROM 値 ORDER BY " + order + ", rowid");
+      while (q.next()) 期待 << q.text(0);
+    }
+    const QStringList 列 = order.split(", ");
+    std::vector<std::pair<QByteArray, QString>> 行;
+    QString 選択;
+    for (const QString& c : 列) 選択 += ", " + c.section(' ', 0, 0).replace("ja_key(", "").replace(")", "");
+    Query q(接続, "SELECT quote(a) || ' ' || quote(b)" + 選択 + " FROM 値");
+    while (q.next()) {
+      QByteArray k;
+      for (int i = 0; i < int(parts.size()); ++i) 日本語順::並び鍵に足す(k, q, i + 1, parts[i] & 1, parts[i] & 2);
+      行.emplace_back(k, q.text(0));
+    }
+    std::stable_sort(行.begin(), 行.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    QStringList 鍵で;
+    for (const auto& r : 行) 鍵で << r.second;
+    QCOMPARE(鍵で, 期待);
   }
 
   // Every text of one or two half-width kana, alone or after a full-width

@@ -291,6 +291,37 @@ class TestGrid : public QObject {
     QCOMPARE(g.Row(), 0);
   }
 
+  // A fill with an order key shows its rows in the keys' order, ties in
+  // the order read, every column with its row; repeated texts of a column
+  // (shared as they are read) stay each row's own. Cells set while the grid
+  // does not redraw reach the view when it redraws.
+  void fillInTheOrderOfItsKeys() {
+    db::Connection c;
+    c.create(QStringLiteral(":memory:"));
+    db::execScript(c, QStringLiteral("CREATE TABLE t (k TEXT, name TEXT, n INTEGER);"
+                                     "INSERT INTO t VALUES ('b', '同じ', 1), ('a', 'ｱ', 2), ('b', '同じ', 3), "
+                                     "('c', NULL, 4), ('a', '同じ', 5);"));
+    FlexGrid g;
+    g.setFixedCols(1);
+    db::Query q(c, QStringLiteral("SELECT k, name, n FROM t"));
+    QCOMPARE(g.fill(q, {}, true, [](const db::Query& r) { return r.utf8(0).toByteArray(); }), 5);
+    QStringList 行;
+    for (int r = 1; r < g.Rows(); ++r) 行 << g.TextMatrix(r, 1) + g.TextMatrix(r, 2) + g.TextMatrix(r, 3);
+    QCOMPARE(行, (QStringList{"aｱ2", "a同じ5", "b同じ1", "b同じ3", "c4"}));
+    g.setTextMatrix(3, 2, QStringLiteral("別"));
+    QCOMPARE(g.TextMatrix(4, 2), QStringLiteral("同じ"));
+    QAbstractItemModel* m = g.table()->model();
+    QSignalSpy 変化(m, &QAbstractItemModel::dataChanged);
+    g.setRedraw(false);
+    for (int r = 1; r < g.Rows(); ++r) g.setTextMatrix(r, 0, QString::number(r));
+    g.setCellBackColor(2, 1, 255);
+    QCOMPARE(変化.count(), 0);
+    g.setRedraw(true);
+    QCOMPARE(変化.count(), 1);
+    QCOMPARE(m->data(m->index(4, 0)).toString(), QStringLiteral("5"));
+    QCOMPARE(g.CellBackColor(2, 1), 255);
+  }
+
   // A refill that fails after some rows: the grid is left as one that found
   // nothing, drawing again, and the error reaches the caller; the next fill
   // works as ever.

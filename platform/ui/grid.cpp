@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/colour.h"
+#include "platform/column_texts.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/japanese_order.h"
@@ -90,8 +91,17 @@ class FlexGrid::Model : public QAbstractTableModel {
     std::vector<QString>& t = cols_[size_t(c)].texts;
     if (t.empty()) t.resize(size_t(rows_));
     t[size_t(r)] = s;
-    const QModelIndex i = index(r, c);
-    emit dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
+    changed(r, c, {Qt::DisplayRole, Qt::EditRole});
+  }
+  // While the grid does not redraw, the cells' changes are told to the
+  // views once, when it redraws again: a screen's loop over a long list
+  // costs no signal per cell.
+  void holdChanges(bool hold) {
+    hold_ = hold;
+    if (!hold && held_) {
+      held_ = false;
+      if (rows_ > 0 && cols() > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols() - 1));
+    }
   }
   Look look(int r, int c) const { return looks_.value(key(r, c)); }
   void setLook(int r, int c, const Look& l) {
@@ -99,8 +109,7 @@ class FlexGrid::Model : public QAbstractTableModel {
       looks_.remove(key(r, c));
     else
       looks_.insert(key(r, c), l);
-    const QModelIndex i = index(r, c);
-    emit dataChanged(i, i, {Qt::BackgroundRole, Qt::ForegroundRole});
+    changed(r, c, {Qt::BackgroundRole, Qt::ForegroundRole});
   }
 
   const Column& column(int c) const { return cols_[size_t(c)]; }
@@ -145,6 +154,14 @@ class FlexGrid::Model : public QAbstractTableModel {
   void reorder(int base, const std::vector<int>& order);
 
  private:
+  void changed(int r, int c, const QList<int>& roles) {
+    if (hold_) {
+      held_ = true;
+      return;
+    }
+    const QModelIndex i = index(r, c);
+    emit dataChanged(i, i, roles);
+  }
   static quint64 key(int r, int c) { return quint64(quint32(r)) << 32 | quint32(c); }
   static int rowOf(quint64 k) { return int(k >> 32); }
   static int colOf(quint64 k) { return int(quint32(k)); }
@@ -153,6 +170,7 @@ class FlexGrid::Model : public QAbstractTableModel {
   int rows_ = 0;
   std::vector<Column> cols_;
   QHash<quint64, Look> looks_;
+  bool hold_ = false, held_ = false;
 };
 
 QVariant FlexGrid::Model::data(const QModelIndex& i, int role) const {
@@ -804,7 +822,10 @@ void FlexGrid::setTopRow(int row) {
 }
 
 bool FlexGrid::Redraw() const { return table_->updatesEnabled(); }
-void FlexGrid::setRedraw(bool on) { table_->setUpdatesEnabled(on); }
+void FlexGrid::setRedraw(bool on) {
+  model_->holdChanges(!on);
+  table_->setUpdatesEnabled(on);
+}
 
 void FlexGrid::setRowSel(int row) {
   check(row, 0);
@@ -884,7 +905,8 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
   model_->reorder(base, order);
 }
 
-int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowWhenEmpty) {
+int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowWhenEmpty,
+                   const std::function<QByteArray(const db::Query&)>& orderKey) {
   const int fields = query.columnCount();
   // The last rows go before the new ones are read: their memory then serves
   // the new texts, which makes a refill of a long list as cheap as a first
@@ -896,11 +918,14 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
   model_->clearRows();
   quiet_ = false;
   std::vector<std::vector<QString>> texts(size_t(std::max(fields, 0)));  // a column each
+  std::vector<QByteArray> keys;
+  std::vector<db::列の文字> columns(texts.size());
   int fetched = 0;
   std::exception_ptr failed;
   try {
     while (query.next()) {
-      for (int i = 0; i < fields; ++i) texts[size_t(i)].push_back(cellText(query, i));
+      for (int i = 0; i < fields; ++i) texts[size_t(i)].push_back(columns[size_t(i)].取る(query, i, cellText));
+      if (orderKey) keys.push_back(orderKey(query));
       ++fetched;
     }
   } catch (...) {
@@ -908,6 +933,17 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
     for (std::vector<QString>& t : texts) std::vector<QString>().swap(t);
     fetched = 0;
   }
+  if (orderKey && !failed && !std::is_sorted(keys.begin(), keys.end())) {
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    std::vector<QString> sorted(order.size());
+    for (std::vector<QString>& t : texts) {
+      for (size_t r = 0; r < order.size(); ++r) sorted[r] = std::move(t[size_t(order[r])]);
+      t.swap(sorted);
+    }
+  }
+  std::vector<QByteArray>().swap(keys);
 
   setCols(fixedCols_ + fields);
   model_->setHeadings([&](int c) {

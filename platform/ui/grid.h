@@ -23,11 +23,13 @@
 // the screens paint the current cell.
 //
 // Widths are in twips; a width of 0 hides the column.
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QMouseEvent;
 class QTableView;
@@ -120,8 +122,11 @@ class FlexGrid : public QWidget {
   // column name where headings has none. Cell colours start afresh and the
   // current cell becomes (1, FixedCols()), without cell signals. An empty
   // result leaves one blank data row when blankRowWhenEmpty is set, else
-  // the heading alone. Returns the number of rows fetched.
-  int fill(db::Query& query, const QStringList& headings = {}, bool blankRowWhenEmpty = true);
+  // the heading alone. Returns the number of rows fetched. With orderKey the
+  // rows are shown in the order of their keys' bytes (ties as read), each
+  // row's key taken as it is read.
+  int fill(db::Query& query, const QStringList& headings = {}, bool blankRowWhenEmpty = true,
+           const std::function<QByteArray(const db::Query&)>& orderKey = {});
 
   // The table inside, for its look and for tests; its rows count from 0
   // without the heading.
