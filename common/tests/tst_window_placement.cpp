@@ -535,6 +535,45 @@ class TestWindowPlacement : public QObject {
                                            .arg(領域.width()).arg(領域.height())));
   }
 
+  // While the window manager puts its frame on a window, the platform may
+  // measure the window against a frame not yet grown to it: sides below
+  // zero. That is no frame yet: a window answered then, with the size a
+  // placement from a larger screen gave it, is fitted once its real frame
+  // is known, here when it is activated again.
+  void halfBuiltFrameIsNoFrame() {
+    TempBooks books;
+    画面高さ d(QSize(20490, 11520));  // 1366 x 768
+    主窓 m({0, 0, 20490, 11520});
+    m.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
+    window_placement::保存("補_仕訳データー修正", 位置(1500, 1500, 17250, 12750));
+    QDialog own(&m.w);
+    own.setObjectName("補_仕訳データー修正");
+    std::optional<QMargins> 枠;  // none: not framed yet
+    const 暫定 問い{screen_place::枠の問い設定, [&](const QWindow* h) {
+                      return h == own.windowHandle() ? 枠.value_or(QMargins()) : h->frameMargins();
+                    }};
+    フォーム位置復元(&own, 0, 0);
+    const QSize 保存 = own.size();
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    QCoreApplication::processEvents();
+    // The mapped size answered while the frame is 1 x 1 pixel.
+    枠 = QMargins(0, 0, 1 - 保存.width(), 1 - 保存.height());
+    own.windowHandle()->resize(保存);
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    枠 = QMargins(1, 20, 1, 5);
+    m.w.activateWindow();
+    QTRY_VERIFY(m.w.isActiveWindow());
+    own.activateWindow();
+    QTRY_VERIFY(own.isActiveWindow());
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const QRect g = own.geometry().marginsAdded(*枠), 領域 = screen::作業領域();
+    QVERIFY2(領域.contains(g), qPrintable(QString("%1,%2 %3x%4 outside %5x%6")
+                                           .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                           .arg(領域.width()).arg(領域.height())));
+  }
+
   // A window of its own mapped with its frame past the desktop's bottom is
   // moved up when shown; the window manager may answer the mapping late,
   // after the move, putting it back where it was mapped: it is moved in

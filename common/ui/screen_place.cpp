@@ -24,10 +24,22 @@ namespace screen_place {
 
 namespace {
 
+枠の問い& 問い方() {
+  static 枠の問い f;
+  return f;
+}
+
 QMargins 枠幅(const QWidget* w) {
   // The platform window knows the frame as soon as the window manager has
   // put it on; the widget's own copy follows only at its next move.
-  if (const QWindow* h = w->windowHandle(); h && w->isWindow() && w->isVisible()) return h->frameMargins();
+  if (const QWindow* h = w->windowHandle(); h && w->isWindow() && w->isVisible()) {
+    const QMargins m = 問い方() ? 問い方()(h) : h->frameMargins();
+    // While the window manager is still putting its frame on, the platform
+    // measures the window against a frame not yet grown to it (sides below
+    // zero): no frame is known yet.
+    if (m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0) return {};
+    return m;
+  }
   const QRect f = w->frameGeometry(), g = w->geometry();
   return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
@@ -218,6 +230,8 @@ void 親替え(QWidget* dialog, QWidget* 親) {
 }
 
 }  // namespace
+
+枠の問い 枠の問い設定(枠の問い 問い) { return std::exchange(問い方(), std::move(問い)); }
 
 QRect twips(int left, int top, int width, int height) {
   const int x = screen::twipsToPixelsX(left);

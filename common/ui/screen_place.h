@@ -10,6 +10,7 @@
 
 class QAction;
 class QWidget;
+class QWindow;
 
 namespace screen_place {
 
@@ -24,6 +25,12 @@ using 窓の判定 = std::function<bool(const QWidget*)>;
 窓の判定 メニュー画面判定設定(窓の判定 判定);
 bool 主画面か(const QWidget* w);
 bool メニュー画面か(const QWidget* w);
+
+// What a shown window's platform window says its frame is, in place of
+// QWindow::frameMargins (tests put in a window manager's answers); unset,
+// the platform's. Gives back what it replaced.
+using 枠の問い = std::function<QMargins(const QWindow*)>;
+枠の問い 枠の問い設定(枠の問い 問い);
 
 // The main window (a shown one before one hidden), or nullptr while there is
 // none.
