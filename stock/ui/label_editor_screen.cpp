@@ -695,6 +695,9 @@ void LabelEditor::作成済リスト() {
 
 void LabelEditor::ラベル用紙設定() {
   const QString 答 = 用紙設定(this, 使用ラベル番号);
+  // The designer gone, the keyboard is the editor's again: a window manager
+  // slow to pass it back may leave no window with it.
+  if (isVisible()) activateWindow();
   if (答 != QStringLiteral("キャンセル")) 使用ラベル番号 = 答;
   配置読込み();
   摘要欄設定();
