@@ -259,13 +259,31 @@ auto 横で(F&& 見張る) -> decltype(見張る()) {
 // few seconds at most; the job is remembered for a second press. One that
 // will not print is cancelled when 取消す, and said as what then holds: a
 // job that completed meanwhile printed.
+std::optional<QHash<QByteArray, QString>> 文字属性(const QString& 待ち行列, const QList<const char*>& 名前);
+QString 装置不通(const QString& 装置URI, int ミリ秒);
+
+// A job the backend has not yet placed when the follow ends: a network
+// printer that does not answer when asked itself will not print it now.
+// (A loaded server's backend may take longer than the follow to say so.)
+void 未定なら装置に問う(const QString& 待ち行列, 見た結果& r) {
+  if (r.判定 != 追跡判定::待ち || r.様子.状態番号 == 0 || r.様子.状態番号 >= IPP_JSTATE_CANCELED) return;
+  const auto 属性 = 文字属性(待ち行列, {"device-uri"});
+  if (!属性) return;
+  const QString 装置 = 属性->value("device-uri");
+  const QString 不通 = 横で([&] { return 装置不通(装置, 2000); });
+  if (不通.isEmpty()) return;
+  r.判定 = 追跡判定::不可;
+  r.様子.伝言 = r.様子.伝言.isEmpty() ? 不通 : r.様子.伝言 + QStringLiteral("; ") + 不通;
+}
+
 void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QByteArray& データ, bool 取消す) {
   QHash<QByteArray, int>& 文書 = 渡した()[待ち行列];
   const QByteArray 鍵 = 文書鍵(データ);
   if (const auto it = 文書.constFind(鍵); it != 文書.constEnd()) 渡した名()[待ち行列].remove(*it);
   文書.insert(鍵, id);
   渡した名()[待ち行列].insert(id, 表題);
-  const 見た結果 r = 横で見守る(待ち行列, id);
+  見た結果 r = 横で見守る(待ち行列, id);
+  未定なら装置に問う(待ち行列, r);
   // A run that tells by a box follows its jobs again when it ends, and says
   // those that wait there, together.
   const bool 一括で = !取消す && printing::一括で案内();

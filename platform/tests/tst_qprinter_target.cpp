@@ -376,21 +376,27 @@ class TestQPrinterTarget : public QObject {
     QTest::addColumn<QString>("uri");
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("what");
+    // How long the follow waits: long enough for a loaded server's backend
+    // to have tried (the suite beside a build at three times the cores took
+    // more than six seconds), or so short that the backend has not yet
+    // spoken and a network printer is asked itself.
+    QTest::addColumn<int>("follow");
     const QString port = QString::number(閉じたポート());
     const QString 不通 = "に つながりません。\r電源と 接続を 確かめて下さい\r印刷は つながると 始まります";
-    QTest::newRow("socket, closed port") << "socket://127.0.0.1:" + port << QStringList{} << 不通;
-    QTest::newRow("ipp, closed port") << "ipp://127.0.0.1:" + port + "/ipp/print" << QStringList{} << 不通;
+    QTest::newRow("socket, closed port") << "socket://127.0.0.1:" + port << QStringList{} << 不通 << 12000;
+    QTest::newRow("ipp, closed port") << "ipp://127.0.0.1:" + port + "/ipp/print" << QStringList{} << 不通 << 12000;
+    QTest::newRow("ipp, closed port, backend not heard yet")
+        << "ipp://127.0.0.1:" + port + "/ipp/print" << QStringList{} << 不通 << 1;
     QTest::newRow("held") << "file:///dev/null" << QStringList{"job-hold-until-default=indefinite"}
-                          << "の 印刷が 保留に なっています\r印刷は 待ち行列に 残っています";
+                          << "の 印刷が 保留に なっています\r印刷は 待ち行列に 残っています" << 12000;
   }
   void jobThatWillNotPrintIsSaid() {
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
     QFETCH(QString, uri);
     QFETCH(QStringList, options);
     QFETCH(QString, what);
-    // Long enough for a loaded server's backend to have tried: the suite
-    // beside a build at three times the cores took more than six seconds.
-    const testsupport::暫定 長め(print_queue::追跡時間設定, 12000);
+    QFETCH(int, follow);
+    const testsupport::暫定 追跡(print_queue::追跡時間設定, follow);
     const QString q = 不通待ち行列作成("notprinting", uri, options);
     const 待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
