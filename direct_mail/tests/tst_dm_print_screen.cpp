@@ -532,24 +532,26 @@ class TestDmPrintScreen : public QObject {
   // unchanged book the rows are moved, not read again, and after any write
   // to the book they are read again.
   void orderChangeEqualsAFreshRead_data() {
+    const QString 名前 = "UPDATE MT_顧客台帳 SET 氏名 = '様' || 氏名";
     QTest::addColumn<QString>("リスト");
     QTest::addColumn<bool>("宛名");
     QTest::addColumn<int>("順");  // 0 visit, 1 reading, 2 amount
-    QTest::addColumn<bool>("書換え");
-    QTest::newRow("register, reading") << "基本" << false << 1 << false;
-    QTest::newRow("purchases, reading") << "購入" << false << 1 << false;
-    QTest::newRow("purchases, amount") << "購入" << false << 2 << false;
-    QTest::newRow("purchases address view, reading") << "購入" << true << 1 << false;
-    QTest::newRow("family, visit") << "家族" << false << 0 << false;
-    QTest::newRow("totals, amount") << "累計" << false << 2 << false;
-    QTest::newRow("register, reading, a name changed") << "基本" << false << 1 << true;
-    QTest::newRow("family, visit, a name changed") << "家族" << false << 0 << true;
+    QTest::addColumn<QString>("書換え");  // a write to the book between the two orders
+    QTest::newRow("register, reading") << "基本" << false << 1 << QString();
+    QTest::newRow("purchases, reading") << "購入" << false << 1 << QString();
+    QTest::newRow("purchases, amount") << "購入" << false << 2 << QString();
+    QTest::newRow("purchases address view, reading") << "購入" << true << 1 << QString();
+    QTest::newRow("family, visit") << "家族" << false << 0 << QString();
+    QTest::newRow("totals, amount") << "累計" << false << 2 << QString();
+    QTest::newRow("register, reading, a name changed") << "基本" << false << 1 << 名前;
+    QTest::newRow("register, reading, a table made") << "基本" << false << 1 << QString("CREATE TABLE 控え (a)");
+    QTest::newRow("family, visit, a name changed") << "家族" << false << 0 << 名前;
   }
   void orderChangeEqualsAFreshRead() {
     QFETCH(QString, リスト);
     QFETCH(bool, 宛名);
     QFETCH(int, 順);
-    QFETCH(bool, 書換え);
+    QFETCH(QString, 書換え);
     testsupport::MsgResponder r;
     DmPrintScreen* s = 開く(リスト);
     FlexGrid* g = s->MSHFlexGrid1;
@@ -560,14 +562,14 @@ class TestDmPrintScreen : public QObject {
     const int 見本行 = 行of(g, 3, "100001");
     QVERIFY(見本行 > 0);
     const QString 見本 = g->TextMatrix(見本行, 4);
-    if (書換え) 実行("UPDATE MT_顧客台帳 SET 氏名 = '様' || 氏名");
+    if (!書換え.isEmpty()) 実行(書換え);
     釦[順]->click();
     QVERIFY(釦[順]->isChecked());
     const QStringList 並べ替え後 = 見えるもの(s);
     const int 後 = 行of(g, 3, "100001");
     QVERIFY(後 > 0);
-    QCOMPARE(g->TextMatrix(後, 4).isSharedWith(見本), !書換え);
-    if (書換え) QCOMPARE(g->TextMatrix(後, 4), "様" + 見本);
+    QCOMPARE(g->TextMatrix(後, 4).isSharedWith(見本), 書換え.isEmpty());
+    if (書換え.startsWith("UPDATE")) QCOMPARE(g->TextMatrix(後, 4), "様" + 見本);
     s->印刷対象者コード読込み(リスト);
     QCOMPARE(並べ替え後, 見えるもの(s));
   }

@@ -60,9 +60,11 @@ const QString 画面名 = QStringLiteral("顧客_DM印刷");
 const QString 閲覧画面 = QStringLiteral("顧客_抽出済みデータ表示印刷");
 
 // The book as this connection and every other one last left it: any write
-// since, by anyone, gives another text.
+// since, by anyone, gives another text (the schema's count for the tables
+// made or dropped, which the change count leaves out).
 QString 帳簿の版() {
   return db::scalar(共通接続, "PRAGMA data_version").toString() + ' ' +
+         db::scalar(共通接続, "PRAGMA schema_version").toString() + ' ' +
          db::scalar(共通接続, "SELECT total_changes()").toString();
 }
 
