@@ -402,7 +402,11 @@ struct 列定義 {
 
 }  // namespace
 
-DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合) {
+namespace {
+
+// The grid's load; with 順だけ only the first column of each row, in the
+// same order (the address view then counts each customer once).
+DM格子 格子読込み(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合, bool 順だけ) {
   DM格子 g;
   const bool 宛名 = 読込み == DM読込み::宛名印刷用;
   std::vector<列定義> 列;
@@ -473,6 +477,7 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
       break;
   }
   g.購入額順可 = !金額順.isEmpty();
+  if (順だけ) 列.resize(1);
   QStringList 選択;
   for (const 列定義& c : 列) {
     g.見出し << c.見出し;
@@ -526,12 +531,12 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
         if (列[size_t(i)].金額) v = q.isNull(i) ? QString() : vb::Format(q.number(i), QStringLiteral("#,#"));
         r << v;
       }
-      if (日付列) {
+      if (日付列 && !順だけ) {
         QString d = r[日付列 - 1];
         const QString e = FUN日付入力変換(d, QStringLiteral("g ee mm dd"));
         r[日付列 - 1] = e == QStringLiteral("エラー") ? QString() : e;
       }
-      if (年月列)
+      if (年月列 && !順だけ)
         for (int c : {14, 15}) {
           // A stored month ("2024/01") reads as its first day.
           static const QRegularExpression 年月(QStringLiteral("^\\s*\\d{4}/\\d{1,2}\\s*$"));
@@ -555,6 +560,19 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
     g.行.clear();
   }
   return g;
+}
+
+}  // namespace
+
+DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合) {
+  return 格子読込み(読込み, リスト名, 並び, 不具合, false);
+}
+
+std::vector<QString> DM格子の行順(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合) {
+  DM格子 g = 格子読込み(読込み, リスト名, 並び, 不具合, true);
+  std::vector<QString> 行(g.行.size());
+  for (size_t r = 0; r < 行.size(); ++r) 行[r] = g.行[r].value(0);
+  return 行;
 }
 
 void 宛名印刷用住所氏名取得(const QString& 顧客ID, QString& 氏名, QString& 住所, QString& 郵便番号) {

@@ -55,6 +55,10 @@ bool DM読込み選択(bool 宛名専用, const QString& 区分, DM読込み& �
 // statement sets 不具合 to 1 and gives an empty grid; the address loader
 // lets the error through. Dates are shown in era form.
 DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合);
+// The first column of the rows DM格子読込み gives, in its order, nothing
+// else read; errors as DM格子読込み's. The address view's customers come
+// once each here, however many rows the grid has for one.
+std::vector<QString> DM格子の行順(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合);
 
 // 宛名印刷用住所氏名取得: the register's name, address and postal code
 // ("123-4567"); empty texts for a customer the register does not have, and

@@ -64,6 +64,18 @@ int 行of(FlexGrid* g, int 列, const QString& 値) {
   return -1;
 }
 
+// Everything the grid and the counts show, and the targets' order.
+QStringList 見えるもの(DmPrintScreen* s) {
+  FlexGrid* g = s->MSHFlexGrid1;
+  QStringList v{s->Lbl対象者総数->text(), s->Lbl総頁数->text()};
+  for (int r = 0; r < g->Rows(); ++r) {
+    QStringList 行;
+    for (int c = 0; c < g->Cols(); ++c) 行 << g->TextMatrix(r, c) + '#' + QString::number(g->CellBackColor(r, c), 16);
+    v << 行.join('|');
+  }
+  for (const 印刷対象者& t : s->印刷対象者表()) v << t.連番 + ',' + t.抽出値 + ',' + t.ID2 + ',' + t.顧客ID + ',' + t.氏名;
+  return v;
+}
 
 void 押す(QRadioButton* b) { QTest::mousePress(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2)); }
 
@@ -514,6 +526,52 @@ class TestDmPrintScreen : public QObject {
     const int n = beeps.count;
     格子押下(g, 客, 0);
     QCOMPARE(beeps.count, n);
+  }
+
+  // An order change shows what a fresh read in that order shows; on an
+  // unchanged book the rows are moved, not read again, and after any write
+  // to the book they are read again.
+  void orderChangeEqualsAFreshRead_data() {
+    const QString 名前 = "UPDATE MT_顧客台帳 SET 氏名 = '様' || 氏名";
+    QTest::addColumn<QString>("リスト");
+    QTest::addColumn<bool>("宛名");
+    QTest::addColumn<int>("順");  // 0 visit, 1 reading, 2 amount
+    QTest::addColumn<QString>("書換え");  // a write to the book between the two orders
+    QTest::newRow("register, reading") << "基本" << false << 1 << QString();
+    QTest::newRow("purchases, reading") << "購入" << false << 1 << QString();
+    QTest::newRow("purchases, amount") << "購入" << false << 2 << QString();
+    QTest::newRow("purchases address view, reading") << "購入" << true << 1 << QString();
+    QTest::newRow("family, visit") << "家族" << false << 0 << QString();
+    QTest::newRow("totals, amount") << "累計" << false << 2 << QString();
+    QTest::newRow("register, reading, a name changed") << "基本" << false << 1 << 名前;
+    QTest::newRow("register, reading, a table made") << "基本" << false << 1 << QString("CREATE TABLE 控え (a)");
+    QTest::newRow("family, visit, a name changed") << "家族" << false << 0 << 名前;
+  }
+  void orderChangeEqualsAFreshRead() {
+    QFETCH(QString, リスト);
+    QFETCH(bool, 宛名);
+    QFETCH(int, 順);
+    QFETCH(QString, 書換え);
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く(リスト);
+    FlexGrid* g = s->MSHFlexGrid1;
+    if (宛名) 押す(s->Optリスト[1]);
+    QVERIFY(s->Optリスト[宛名 ? 1 : 0]->isChecked());
+    QRadioButton* 釦[] = {s->Option訪問順, s->Optionアイウエオ順, s->Option購入額順};
+    (順 == 0 ? s->Optionアイウエオ順 : s->Option訪問順)->click();
+    const int 見本行 = 行of(g, 3, "100001");
+    QVERIFY(見本行 > 0);
+    const QString 見本 = g->TextMatrix(見本行, 4);
+    if (!書換え.isEmpty()) 実行(書換え);
+    釦[順]->click();
+    QVERIFY(釦[順]->isChecked());
+    const QStringList 並べ替え後 = 見えるもの(s);
+    const int 後 = 行of(g, 3, "100001");
+    QVERIFY(後 > 0);
+    QCOMPARE(g->TextMatrix(後, 4).isSharedWith(見本), 書換え.isEmpty());
+    if (書換え.startsWith("UPDATE")) QCOMPARE(g->TextMatrix(後, 4), "様" + 見本);
+    s->印刷対象者コード読込み(リスト);
+    QCOMPARE(並べ替え後, 見えるもの(s));
   }
 
   void inversionReloads() {

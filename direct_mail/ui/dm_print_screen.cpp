@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -57,6 +58,15 @@ namespace {
 
 const QString 画面名 = QStringLiteral("顧客_DM印刷");
 const QString 閲覧画面 = QStringLiteral("顧客_抽出済みデータ表示印刷");
+
+// The book as this connection and every other one last left it: any write
+// since, by anyone, gives another text (the schema's count for the tables
+// made or dropped, which the change count leaves out).
+QString 帳簿の版() {
+  return db::scalar(共通接続, "PRAGMA data_version").toString() + ' ' +
+         db::scalar(共通接続, "PRAGMA schema_version").toString() + ' ' +
+         db::scalar(共通接続, "SELECT total_changes()").toString();
+}
 
 QRadioButton* 選択肢(QWidget* 親, const char* 名, const QString& 題, const QRect& r, const char* 説明 = nullptr) {
   auto* b = 部品(親, 名, new QRadioButton(題));
@@ -443,10 +453,12 @@ void DmPrintScreen::印刷対象者コード読込み(const QString& リスト�
   Optリスト[0]->setText(家族 ? QStringLiteral("家族名のリスト") : QStringLiteral("ＤＭ用リスト"));
   Optリスト[1]->setText(家族 ? QStringLiteral("本人名のリスト") : QStringLiteral("宛名専用リスト"));
   DM読込み 読込み;
+  格子の元_ = {};
   if (DM読込み選択(宛名専用(), 区分, 読込み)) {
     int16_t 不具合 = 0;
     DM格子 g;
     bool 読めた = true;
+    const QString 版 = 帳簿の版();
     try {
       g = DM格子読込み(読込み, リスト名, 並び(), 不具合);
     } catch (const db::DbError&) {
@@ -475,6 +487,7 @@ void DmPrintScreen::印刷対象者コード読込み(const QString& リスト�
       for (const auto& [c, a] : g.揃え)
         MSHFlexGrid1->setColAlignment(c, a == 8 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
       MSHFlexGrid1->setRedraw(true);
+      格子の元_ = {true, リスト名, 読込み, g.購入額順可, 版};
       最終頁表示();
     }
   }
@@ -560,9 +573,54 @@ void DmPrintScreen::Optリスト_MouseDown(int 番号) {
   各ボタン表示非表示();
 }
 
+// An order change on the rows as read, the book unchanged since: the rows
+// move by their first column (the list's row, or the customer) into the
+// order a fresh read gives, which costs far less than reading them again.
+// False where that cannot be sure of the same grid.
+bool DmPrintScreen::行の並べ替え() {
+  const 格子の元 元 = 格子の元_;
+  if (!元.有効 || 元.リスト名 != 表示中リスト名 || 帳簿の版() != 元.版) return false;
+  if (並び() == DM並び::購入額順 && !元.購入額順可) return false;
+  DM読込み 読込み;
+  if (!DM読込み選択(宛名専用(), FUN抽出区分取得(表示中リスト名), 読込み) || 読込み != 元.読込み) return false;
+  int16_t 不具合 = 0;
+  std::vector<QString> 順;
+  try {
+    順 = DM格子の行順(読込み, 表示中リスト名, 並び(), 不具合);
+  } catch (const db::DbError&) {
+    return false;
+  }
+  const int n = MSHFlexGrid1->Rows() - 1;
+  if (不具合 != 0 || int(順.size()) != n || MSHFlexGrid1->Cols() < 2) return false;
+  QHash<QString, int> 位置;
+  位置.reserve(n);
+  for (int r = 0; r < n; ++r) 位置.insert(MSHFlexGrid1->TextMatrix(r + 1, 1), r);
+  if (位置.size() != n) return false;  // a row that cannot be told from another
+  std::vector<int> 新順(static_cast<size_t>(n));
+  std::vector<char> 済(static_cast<size_t>(n), 0);
+  for (int i = 0; i < n; ++i) {
+    const auto it = 位置.constFind(順[size_t(i)]);
+    if (it == 位置.cend() || 済[size_t(*it)]) return false;
+    済[size_t(*it)] = 1;
+    新順[size_t(i)] = *it;
+  }
+  Frm操作枠->setEnabled(false);
+  読込中_ = true;
+  const bool 描画 = MSHFlexGrid1->Redraw();
+  MSHFlexGrid1->setRedraw(false);
+  MSHFlexGrid1->reorderRows(新順);
+  MSHFlexGrid1->setRedraw(描画);
+  最終頁表示();
+  グリッドへ番号セットと顧客IDへ色設定();
+  Frm操作枠->setEnabled(true);
+  読込中_ = false;
+  画面レイアウト();
+  return true;
+}
+
 void DmPrintScreen::並び_Click() {
   if (!読込済み_ || 読込中_) return;
-  印刷対象者コード読込み(表示中リスト名);
+  if (!行の並べ替え()) 印刷対象者コード読込み(表示中リスト名);
   if (終了予約 == 1) {
     終了予約 = 0;
     閉じる();

@@ -201,8 +201,19 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   void 画面レイアウト();
   void 閉じる();
 
+  bool 行の並べ替え();
+
   bool 読込済み_ = false;
   bool 読込中_ = false;
+  // What the grid's rows were read from, while the book has not changed
+  // since: an order change then only moves the rows.
+  struct 格子の元 {
+    bool 有効 = false;
+    QString リスト名;
+    DM読込み 読込み = DM読込み::基本抽出;
+    bool 購入額順可 = false;
+    QString 版;
+  } 格子の元_;
   std::vector<印刷対象者> 対象_;
   std::shared_ptr<printing::プレビュー出力先> 画面先_;
   std::unique_ptr<printing::キャンバス> 画面_;

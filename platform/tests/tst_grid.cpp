@@ -245,6 +245,23 @@ class TestGrid : public QObject {
     QCOMPARE(g.Col(), 2);
   }
 
+  void reorderRowsMovesWholeRows() {
+    FlexGrid g;
+    put(g, {"a", "b", "c"});
+    g.setCellBackColor(1, 2, 255);  // row 0 is painted red
+    g.setCurrent(2, 1);
+    g.reorderRows({2, 0, 1});
+    QCOMPARE(order(g), QList<int>({2, 0, 1}));
+    QCOMPARE(g.TextMatrix(2, 0), "r0");
+    QCOMPARE(g.CellBackColor(2, 2), 255);
+    QCOMPARE(g.CellBackColor(1, 2), 0xFFFFFF);
+    QCOMPARE(g.Row(), 2);
+    // Each row once, or nothing moves.
+    for (const std::vector<int>& bad : {std::vector<int>{0, 1}, {0, 1, 1}, {0, 1, 3}})
+      QVERIFY_THROWS_EXCEPTION(std::invalid_argument, g.reorderRows(bad));
+    QCOMPARE(order(g), QList<int>({2, 0, 1}));
+  }
+
   void fillFromQuery() {
     db::Connection c;
     c.create(QStringLiteral(":memory:"));

@@ -852,6 +852,19 @@ void FlexGrid::Sort(SortMode mode, int fromCol, int toCol) {
   sortRows(mode, fromCol, toCol, 1, Rows() - 1);
 }
 
+void FlexGrid::reorderRows(const std::vector<int>& order) {
+  const int rows = model_->rows();
+  std::vector<char> seen(size_t(rows), 0);
+  bool whole = int(order.size()) == rows;
+  for (size_t i = 0; whole && i < order.size(); ++i) {
+    const int r = order[i];
+    whole = r >= 0 && r < rows && !seen[size_t(r)];
+    if (whole) seen[size_t(r)] = 1;
+  }
+  if (!whole) throw std::invalid_argument("FlexGrid: a new order must hold every data row once");
+  if (rows > 1) model_->reorder(0, order);
+}
+
 void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int lastRow) {
   check(0, fromCol);
   check(0, toCol);

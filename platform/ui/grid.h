@@ -30,6 +30,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QMouseEvent;
 class QTableView;
@@ -103,6 +104,12 @@ class FlexGrid : public QWidget {
   // deciding first. Stable: rows with equal keys keep their order, also
   // descending. The current cell keeps its row and column.
   void Sort(SortMode mode, int fromCol, int toCol = -1);
+
+  // The data rows take the order given: order[i] is the data row (from 0)
+  // that becomes row i + 1, its texts and colours with it. order must hold
+  // each data row once (else std::invalid_argument). The current cell keeps
+  // its row and column.
+  void reorderRows(const std::vector<int>& order);
 
   // The selection: from the current cell (Row(), Col()) to (RowSel(),
   // ColSel()). Moving the current cell collapses it onto that cell; a

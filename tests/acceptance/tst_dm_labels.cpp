@@ -193,6 +193,16 @@ class TestDmLabels : public QObject {
     QStringList 符号順 = 見えた;
     std::sort(符号順.begin(), 符号順.end());
     QVERIFY(符号順 != 見えた);
+    // Back to the visit order: the rows as they were first shown, numbered,
+    // their marks coloured.
+    印(部品<QRadioButton>(s, "Option訪問順"));
+    QTRY_VERIFY(部品<QRadioButton>(s, "Option訪問順")->isChecked());
+    QTRY_VERIFY(!部品<QWidget>(s, "Frameカウント表示")->isVisible());
+    for (int r = 1; r < g->Rows(); ++r) {
+      QCOMPARE(g->TextMatrix(r, 0), QString::number(r));
+      QCOMPARE(g->TextMatrix(r, 番号列), QString::number(300000 + 1500 - r));
+      QCOMPARE(g->CellBackColor(r, 3), 0xFFFFC0);
+    }
     押す(部品<QAbstractButton>(s, "Comキャンセル2"));
     QTRY_VERIFY(!店::画面("顧客_DM印刷"));
   }
