@@ -539,6 +539,10 @@ QStringList 検査(QWidget* w) {
   // The window on the screen.
   QWidget* 窓 = w->window();
   const QRect 画面枠 = 窓->screen()->geometry();
+  // A frame the window manager is still putting on is smaller than the
+  // window: the window is judged in the frame it gets.
+  const auto 枠が出来た = [&] { return 窓->frameGeometry().contains(窓->geometry()); };
+  if (!QTest::qWaitFor(枠が出来た, 窓待ち上限)) 所見 << QString("窓:%1 frame never put on").arg(窓->objectName());
   if (!画面枠.contains(窓->frameGeometry()))
     所見 << QString("窓:%1 at %2,%3 %4x%5")
                 .arg(窓->objectName())
