@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QHash>
 #include <QList>
@@ -19,6 +21,10 @@
 
 #include "platform/screen.h"
 #include "platform/ui/opening_window.h"
+
+// last: Xlib's macros would clash with the names above
+#include <X11/Xlib.h>
+#include <xcb/xproto.h>
 
 namespace screen_place {
 
@@ -106,14 +112,46 @@ struct 収まり {
 // The window manager's frame is only guessed then (a maximised main window
 // wears a thinner one): once the real frame is known, at the first move,
 // resize or activation the desktop reports, the window is measured again.
-class 収まりの番 : public QObject {
+class 収まりの番 : public QObject, public QAbstractNativeEventFilter {
  public:
   using QObject::QObject;
 
   static 収まりの番& 一つ() {
     static QPointer<収まりの番> 番;
-    if (!番) 番 = new 収まりの番(qApp);
+    if (!番) {
+      番 = new 収まりの番(qApp);
+      // Under X11 the window manager may change a window's frame without
+      // moving it (the thinner frame of a maximised window swapped for the
+      // full one, late on a loaded machine): it says so by the frame-extents
+      // property alone.
+      if (auto* x = qApp->nativeInterface<QNativeInterface::QX11Application>(); x && x->display()) {
+        番->枠の印_ = XInternAtom(x->display(), "_NET_FRAME_EXTENTS", False);
+        qApp->installNativeEventFilter(番);
+      }
+    }
     return *番;
+  }
+
+  bool nativeEventFilter(const QByteArray& 種類, void* message, qintptr*) override {
+    if (種類 != "xcb_generic_event_t") return false;
+    const auto* e = static_cast<const xcb_generic_event_t*>(message);
+    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+    if (p->atom != 枠の印_) return false;
+    for (auto it = 窓々_.cbegin(); it != 窓々_.cend(); ++it) {
+      if (!it->表示毎) continue;
+      auto* w = static_cast<QWidget*>(const_cast<QObject*>(it.key()));
+      if (!w->windowHandle() || w->windowHandle()->winId() != WId(p->window)) continue;
+      // Measured once the platform has taken the new frame.
+      QPointer<QWidget> 窓 = w;
+      QMetaObject::invokeMethod(
+          w,
+          [窓] {
+            if (窓 && 窓->isVisible() && はみ出す(窓)) 領域内へ(窓, 収め方::答えを受けて);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
   }
 
   void 位置復元とする(QWidget* w) { 記録(w).位置復元 = true; }
@@ -218,6 +256,7 @@ class 収まりの番 : public QObject {
   }
 
   QHash<const QObject*, 収まり> 窓々_;
+  unsigned long 枠の印_ = 0;
 };
 
 // A window placed by its caller stays where it was put; one never placed is

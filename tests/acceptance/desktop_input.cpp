@@ -110,10 +110,13 @@ void 届くまで(受信& r, const char* 何) {
   QCoreApplication::processEvents();
   if (!r.届いた) {
     QWidget* f = QApplication::focusWidget();
-    QTest::qFail(qPrintable(QStringLiteral("%1 reached no window of the program (active %2, focus %3)")
-                                .arg(QString::fromUtf8(何),
-                                     QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "-",
-                                     f ? f->objectName() : "-")),
+    QWidget* a = QApplication::activeWindow();
+    QTest::qFail(qPrintable(QStringLiteral("%1 reached no window of the program (active %2 %3, focus %4 %5; "
+                                           "the X server's input focus %6)")
+                                .arg(QString::fromUtf8(何), a ? a->objectName() : "-",
+                                     a ? a->metaObject()->className() : "", f ? f->objectName() : "-",
+                                     f ? f->metaObject()->className() : "",
+                                     a && 鍵盤が届く(a) ? "on the active window" : "elsewhere")),
                  __FILE__, __LINE__);
   }
 }

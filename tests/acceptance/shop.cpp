@@ -106,8 +106,11 @@ void 応答::見回り() {
     待ち時間_ = 0;
     return;
   }
-  if (!box->isActiveWindow() && ++待ち時間_ < 活性待ち上限) return;
-  const bool 活性 = box->isActiveWindow();
+  // Active for the program is not yet the keyboard's: on a loaded desktop
+  // the X server's input focus may reach the box later, and a key sent
+  // before then goes elsewhere.
+  const bool 活性 = box->isActiveWindow() && desktop_input::鍵盤が届く(box);
+  if (!活性 && ++待ち時間_ < 活性待ち上限) return;
   if (!活性)
     QTest::qFail(qPrintable("the box \"" + box->text() + "\" never became the active window; " + 状況()), __FILE__,
                  __LINE__);
