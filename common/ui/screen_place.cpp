@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QEvent>
 #include <QHash>
 #include <QList>
@@ -20,11 +18,8 @@
 #include <QWidget>
 
 #include "platform/screen.h"
+#include "platform/ui/frame_extents.h"
 #include "platform/ui/opening_window.h"
-
-// last: Xlib's macros would clash with the names above
-#include <X11/Xlib.h>
-#include <xcb/xproto.h>
 
 namespace screen_place {
 
@@ -112,7 +107,7 @@ struct 収まり {
 // The window manager's frame is only guessed then (a maximised main window
 // wears a thinner one): once the real frame is known, at the first move,
 // resize or activation the desktop reports, the window is measured again.
-class 収まりの番 : public QObject, public QAbstractNativeEventFilter {
+class 収まりの番 : public QObject {
  public:
   using QObject::QObject;
 
@@ -120,29 +115,20 @@ class 収まりの番 : public QObject, public QAbstractNativeEventFilter {
     static QPointer<収まりの番> 番;
     if (!番) {
       番 = new 収まりの番(qApp);
-      // Under X11 the window manager may change a window's frame without
-      // moving it (the thinner frame of a maximised window swapped for the
-      // full one, late on a loaded machine): it says so by the frame-extents
-      // property alone.
-      if (auto* x = qApp->nativeInterface<QNativeInterface::QX11Application>(); x && x->display()) {
-        番->枠の印_ = XInternAtom(x->display(), "_NET_FRAME_EXTENTS", False);
-        qApp->installNativeEventFilter(番);
-      }
+      frame_extents::変化を聞く([](WId 窓番号) {
+        if (番) 番->枠が変わった(窓番号);
+      });
     }
     return *番;
   }
 
-  bool nativeEventFilter(const QByteArray& 種類, void* message, qintptr*) override {
-    if (種類 != "xcb_generic_event_t") return false;
-    const auto* e = static_cast<const xcb_generic_event_t*>(message);
-    if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
-    const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
-    if (p->atom != 枠の印_) return false;
+  // The window manager changed a frame without a move: the window is
+  // measured again once the platform has taken the new frame.
+  void 枠が変わった(WId 窓番号) {
     for (auto it = 窓々_.cbegin(); it != 窓々_.cend(); ++it) {
       if (!it->表示毎) continue;
       auto* w = static_cast<QWidget*>(const_cast<QObject*>(it.key()));
-      if (!w->windowHandle() || w->windowHandle()->winId() != WId(p->window)) continue;
-      // Measured once the platform has taken the new frame.
+      if (!w->windowHandle() || w->windowHandle()->winId() != 窓番号) continue;
       QPointer<QWidget> 窓 = w;
       QMetaObject::invokeMethod(
           w,
@@ -151,7 +137,6 @@ class 収まりの番 : public QObject, public QAbstractNativeEventFilter {
           },
           Qt::QueuedConnection);
     }
-    return false;
   }
 
   void 位置復元とする(QWidget* w) { 記録(w).位置復元 = true; }
@@ -256,7 +241,6 @@ class 収まりの番 : public QObject, public QAbstractNativeEventFilter {
   }
 
   QHash<const QObject*, 収まり> 窓々_;
-  unsigned long 枠の印_ = 0;
 };
 
 // A window placed by its caller stays where it was put; one never placed is
