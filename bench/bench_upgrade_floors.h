@@ -4,9 +4,11 @@
 // back into the book of the pages it changed.
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -196,6 +198,87 @@ inline double 素の索引作成(const QString& 後, const std::vector<std::pair
     if (!充填文.contains("INSERT INTO " + t + " "))
       素の実行(h, "INSERT INTO main." + db::識別子(t) + " SELECT * FROM 元." + db::識別子(t));
   for (const auto& i : 索引) 素の実行(h, i.second);
+  素の実行(h, "COMMIT");
+  const double s = 秒(t0);
+  sqlite3_close(h);
+  QFile::remove(f);
+  return s;
+}
+
+// Every statement that changed the book during a run, as SQLite ran it
+// (its values bound in): what the run must write, without the program
+// around it. Installed on a connection's handle, removed by 止める.
+class 書込み文の記録 {
+ public:
+  void 始める(sqlite3* h) {
+    h_ = h;
+    sqlite3_trace_v2(h, SQLITE_TRACE_STMT, &記す, this);
+  }
+  void 止める() {
+    if (h_) sqlite3_trace_v2(h_, 0, nullptr, nullptr);
+    h_ = nullptr;
+  }
+  const QStringList& 文() const { return 文_; }
+
+ private:
+  // at the first step of each run of a statement, its values bound; once
+  // more for each trigger it fires, which the replay's statement fires
+  // itself
+  static int 記す(unsigned, void* ctx, void* p, void* 文字) {
+    if (文字 && std::strncmp(static_cast<const char*>(文字), "--", 2) == 0) return 0;
+    auto* s = static_cast<sqlite3_stmt*>(p);
+    // read-only too: a savepoint's statements (a step's part given up is
+    // given up in the replay) and a pragma setting the run's rule for the
+    // statements after it
+    static const QRegularExpression 保つ(
+        QStringLiteral("^\\s*(SAVEPOINT|RELEASE|ROLLBACK\\s+TO|PRAGMA\\s+legacy_alter_table)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    const char* 元 = sqlite3_sql(s);
+    if (sqlite3_stmt_readonly(s) && !(元 && 保つ.match(QString::fromUtf8(元)).hasMatch())) return 0;
+    char* x = sqlite3_expanded_sql(s);
+    if (!x) return 0;
+    const QString t = QString::fromUtf8(x);
+    sqlite3_free(x);
+    // the replay is one transaction of its own, in its own journal mode
+    static const QRegularExpression 制御(
+        QStringLiteral("^\\s*(BEGIN|COMMIT|END|ROLLBACK\\s*$|ROLLBACK\\s+TRANSACTION|PRAGMA\\s+(journal_mode|synchronous))\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    if (!制御.match(t).hasMatch()) static_cast<書込み文の記録*>(ctx)->文_ << t;
+    return 0;
+  }
+  sqlite3* h_ = nullptr;
+  QStringList 文_;
+};
+
+// The old engine's rounding, which one step's statement names.
+inline void 偶数丸め(sqlite3_context* ctx, int, sqlite3_value** v) {
+  if (sqlite3_value_type(v[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::nearbyint(sqlite3_value_double(v[0]))));
+}
+
+// 文 run bare on a scratch copy f of the book as it was before the run
+// (前): a handle of SQLite's own, the program's functions registered, the
+// copy unsynced and its journal in memory as the run's work copy is, every
+// statement in one transaction. A statement the run itself saw fail (a
+// column a step tried to add twice) fails again and costs what it cost.
+// The copy is not counted.
+inline double 素の書込み(const QString& 前, const QStringList& 文, const QString& f) {
+  QFile::remove(f);
+  素の複写(前, f, false);
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    throw std::runtime_error("open");
+  sql_functions::登録(h);
+  sqlite3_create_function_v2(h, "偶数丸め", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, 偶数丸め, nullptr, nullptr,
+                             nullptr);
+  素の実行(h, "PRAGMA synchronous=OFF");
+  素の実行(h, "PRAGMA journal_mode=MEMORY");
+  std::vector<QByteArray> utf8;
+  utf8.reserve(size_t(文.size()));
+  for (const QString& t : 文) utf8.push_back(t.toUtf8());
+  const auto t0 = 時計::now();
+  素の実行(h, "BEGIN");
+  for (const QByteArray& t : utf8) sqlite3_exec(h, t.constData(), nullptr, nullptr, nullptr);
   素の実行(h, "COMMIT");
   const double s = 秒(t0);
   sqlite3_close(h);

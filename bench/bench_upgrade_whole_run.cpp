@@ -1,12 +1,14 @@
 // The whole upgrade, every step, on a book of the oldest layout holding
 // 100,000 journals. Its floor is the least that upgrade must do, measured
-// after the run: the indexes it made, built bare on a copy of the upgraded
-// book (SQLite's own defaults, as its shell runs them), and the write back
-// into the book of the pages it changed (their old content journaled, the
-// pages written, each synced). Beside it one indexed scan of every journal
-// line of the same book, one VACUUM INTO of it, and the bare file work of
-// the run: the copy of the book file and its synced write back over a copy
-// of it. The steps' own conversions are not in the floor.
+// after the run: every statement that changed the book, as SQLite ran it
+// with its values, run bare on a copy of the old book in one transaction
+// (the conversions of the old tables, the closed years' transfers, the
+// month totals and the index builds), and the write back into the book of
+// the pages it changed (their old content journaled, the pages written,
+// each synced). Beside it the indexes alone built bare, one indexed scan of
+// every journal line of the same book, one VACUUM INTO of it, and the bare
+// file work of the run: the copy of the book file and its synced write back
+// over a copy of it.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -40,8 +42,8 @@ void 準備() {
 }
 
 void BM_最古形全段階(benchmark::State& state) {
-  double 床 = 0, 写 = 0, 全 = 0, 素写 = 0, 素戻 = 0, 索引床 = 0, 書戻し床 = 0;
-  int 索引数 = 0;
+  double 床 = 0, 写 = 0, 全 = 0, 素写 = 0, 素戻 = 0, 索引床 = 0, 書戻し床 = 0, 書込み床 = 0;
+  int 索引数 = 0, 文数 = 0;
   qint64 変わった頁数 = 0;
   const QString 前 = データ領域パス + "前.MDB", 後 = データ領域パス + "後.MDB";
   for (auto _ : state) {
@@ -69,11 +71,19 @@ void BM_最古形全段階(benchmark::State& state) {
     QFile::remove(素);
     QFile::remove(前);
     素の複写(共通接続.file(), 前, true);
+    更新床::書込み文の記録 記録;
+    更新障害点 = [&](const QString& 段階) {
+      if (段階 == "作業写し") 記録.始める(共通接続.handle());
+      if (段階 == "点検") 記録.止める();
+    };
     state.ResumeTiming();
     t0 = std::chrono::steady_clock::now();
     更新実行("無し");
     全 = 秒(t0);
     state.PauseTiming();
+    更新障害点 = nullptr;
+    文数 = int(記録.文().size());
+    書込み床 = 更新床::素の書込み(前, 記録.文(), データ領域パス + "素の書込み.MDB");
     const QString 帳簿ファイル = 共通接続.file();
     const auto 索引 = 更新床::作られた索引(前, 帳簿ファイル);
     索引数 = int(索引.size());
@@ -90,15 +100,20 @@ void BM_最古形全段階(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["time_ms"] = 全 * 1000;
-  床を記す(state, 全 * 1e9, (索引床 + 書戻し床) * 1e9);
+  床を記す(state, 全 * 1e9, (書込み床 + 書戻し床) * 1e9);
   目標倍率を記す(state, 1.5);
+  別の床を記す(state, "bare_writes", 全 * 1e9, 書込み床 * 1e9);
   別の床を記す(state, "bare_builds", 全 * 1e9, 索引床 * 1e9);
   別の床を記す(state, "writeback", 全 * 1e9, 書戻し床 * 1e9);
   別の床を記す(state, "line_scan", 全 * 1e9, 床 * 1e9);
   state.counters["indexes_made"] = 索引数;
+  state.counters["statements"] = 文数;
   state.counters["changed_pages"] = double(変わった頁数);
   state.counters["vacuum_into_ms"] = 写 * 1000;
   別の床を記す(state, "work_copy", 全 * 1e9, 素写 * 1e9);
+  // the floor of a run on a work copy, which leaves the book untouched to
+  // its write back
+  別の床を記す(state, "floor_with_copy", 全 * 1e9, (書込み床 + 書戻し床 + 素写) * 1e9);
   state.counters["writeback_floor_ms"] = 素戻 * 1000;
 }
 BENCHMARK(BM_最古形全段階)->Unit(benchmark::kMillisecond)->Iterations(1);
