@@ -8,11 +8,14 @@
 // each synced). Beside it the indexes alone built bare, one indexed scan of
 // every journal line of the same book, one VACUUM INTO of it, and the bare
 // file work of the run: the copy of the book file and its synced write back
-// over a copy of it.
+// over a copy of it. Each figure is the median of five runs, each from
+// the same book made older.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <memory>
 
 #include "common/globals.h"
@@ -46,8 +49,18 @@ void BM_最古形全段階(benchmark::State& state) {
   int 索引数 = 0, 文数 = 0;
   qint64 変わった頁数 = 0;
   const QString 前 = データ領域パス + "前.MDB", 後 = データ領域パス + "後.MDB";
+  // each figure the median of the runs: one run swings with the machine
+  std::vector<double> 全々, 書込み床々, 書戻し床々, 素写々, 索引床々, 床々;
+  // each run from the same current book, made older
+  const QString 本 = 共通接続.file(), 元本 = データ領域パス + "元.MDB";
+  QFile::remove(元本);
+  素の複写(本, 元本, false);
   for (auto _ : state) {
     state.PauseTiming();
+    共通接続.close();
+    QFile::remove(本);
+    素の複写(元本, 本, true);
+    共通接続.open(本);
     testsupport::旧帳簿::最古形();
     auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(
@@ -97,9 +110,29 @@ void BM_最古形全段階(benchmark::State& state) {
     書戻し床 = 更新床::頁書戻し床(前, 後, 変わった, 頁);
     QFile::remove(前);
     QFile::remove(後);
+    全々.push_back(全);
+    書込み床々.push_back(書込み床);
+    書戻し床々.push_back(書戻し床);
+    素写々.push_back(素写);
+    索引床々.push_back(索引床);
+    床々.push_back(床);
     state.ResumeTiming();
   }
+  QFile::remove(元本);
+  const auto 中央 = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+  };
+  全 = 中央(全々);
+  書込み床 = 中央(書込み床々);
+  書戻し床 = 中央(書戻し床々);
+  素写 = 中央(素写々);
+  索引床 = 中央(索引床々);
+  床 = 中央(床々);
   state.counters["time_ms"] = 全 * 1000;
+  // the only run of a process that reads the new book's layout from the
+  // schema, as a shop's one run does
+  state.counters["first_run_ms"] = 全々.empty() ? 0 : 全々.front() * 1000;
   床を記す(state, 全 * 1e9, (書込み床 + 書戻し床) * 1e9);
   目標倍率を記す(state, 1.5);
   別の床を記す(state, "bare_writes", 全 * 1e9, 書込み床 * 1e9);
@@ -116,7 +149,7 @@ void BM_最古形全段階(benchmark::State& state) {
   別の床を記す(state, "floor_with_copy", 全 * 1e9, (書込み床 + 書戻し床 + 素写) * 1e9);
   state.counters["writeback_floor_ms"] = 素戻 * 1000;
 }
-BENCHMARK(BM_最古形全段階)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_最古形全段階)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

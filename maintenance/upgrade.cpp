@@ -32,16 +32,7 @@ QString 表示バージョン() {
   return QStringLiteral("%1.%2.%3").arg(TRELMONT_VERSION_MAJOR).arg(TRELMONT_VERSION_MINOR).arg(TRELMONT_VERSION_PATCH);
 }
 
-QList<設定既定値> 全体設定既定値() {
-  // The defaults are the rows a new book file gets: build one in memory.
-  db::Connection c;
-  c.create(":memory:");
-  for (const QString& name : 帳簿スキーマ::スクリプト一覧()) db::execScript(c, 帳簿スキーマ::スクリプト(name));
-  QList<設定既定値> out;
-  db::Query q(c, "SELECT NO, 設定項目, 設定値 FROM 各種設定値 WHERE NO NOT LIKE 'A%' ORDER BY rowid");
-  while (q.next()) out.append({q.text(0), q.text(1), q.text(2)});
-  return out;
-}
+QList<設定既定値> 全体設定既定値() { return 更新::新帳簿().既定値; }
 
 QList<必要索引> 必要索引一覧() {
   return {

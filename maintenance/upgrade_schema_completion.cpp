@@ -16,10 +16,7 @@ namespace {
 
 QString 名(const QString& s) { return db::識別子(s); }
 
-struct 列 {
-  QString 名前, 型;
-  int 主キー;
-};
+using 列 = 新帳簿の列;
 
 std::vector<列> 列一覧(db::Connection& c, const QString& 表) {
   std::vector<列> out;
@@ -110,26 +107,34 @@ bool 在る(const QString& 種類, const QString& n) {
 
 }  // namespace
 
-void 鍵と索引の補完() {
-  db::Connection 新帳簿;
-  新帳簿.create(":memory:");
-  for (const QString& s : 帳簿スキーマ::スクリプト一覧()) db::execScript(新帳簿, 帳簿スキーマ::スクリプト(s));
+const 新帳簿の形& 新帳簿() {
+  static const 新帳簿の形 形 = [] {
+    新帳簿の形 f;
+    db::Connection c;
+    c.create(":memory:");
+    for (const QString& s : 帳簿スキーマ::スクリプト一覧()) db::execScript(c, 帳簿スキーマ::スクリプト(s));
+    {
+      db::Query q(c,
+                  "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
+                  "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid");
+      while (q.next()) f.物.push_back({q.text(0), q.text(1), q.text(2), q.text(3)});
+    }
+    for (const 新帳簿の物& o : f.物)
+      if (o.種類 == "table") f.列.insert(o.名前, 列一覧(c, o.名前));
+    db::Query q(c, "SELECT NO, 設定項目, 設定値 FROM 各種設定値 WHERE NO NOT LIKE 'A%' ORDER BY rowid");
+    while (q.next()) f.既定値.append({q.text(0), q.text(1), q.text(2)});
+    return f;
+  }();
+  return 形;
+}
 
-  struct 物 {
-    QString 種類, 名前, 表, sql;
-  };
-  std::vector<物> 全部;
-  {
-    db::Query q(新帳簿,
-                "SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL AND name NOT LIKE 'sqlite_%' "
-                "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 ELSE 2 END, rowid");
-    while (q.next()) 全部.push_back({q.text(0), q.text(1), q.text(2), q.text(3)});
-  }
+void 鍵と索引の補完() {
+  const std::vector<新帳簿の物>& 全部 = 新帳簿().物;
 
   状態("キーと索引を 点検中　");
-  for (const 物& o : 全部) {
+  for (const 新帳簿の物& o : 全部) {
     if (o.種類 != "table" || !表有無(o.名前)) continue;
-    const auto 新列 = 列一覧(新帳簿, o.名前);
+    const auto& 新列 = 新帳簿().列.find(o.名前).value();
     const QStringList 新鍵 = 鍵列(新列);
     if (新鍵.isEmpty()) continue;
     const auto 旧列 = 列一覧(共通接続, o.名前);
@@ -151,7 +156,7 @@ void 鍵と索引の補完() {
   索引補完();
 
   状態("索引を 作成中　");
-  for (const 物& o : 全部) {
+  for (const 新帳簿の物& o : 全部) {
     if (o.種類 == "table" || 在る(o.種類, o.名前) || !表有無(o.表)) continue;
     if (o.種類 == "index" && o.sql.contains("UNIQUE", Qt::CaseInsensitive)) {
       static const QRegularExpression 列文(QStringLiteral("\\(([^)]*)\\)\\s*$"));

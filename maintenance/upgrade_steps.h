@@ -2,12 +2,34 @@
 // The steps of the data-version upgrade and the idioms they are built from.
 // Every step probes the work copy and changes only what it finds missing or
 // old, so one fixed list brings a book of any older layout up to date.
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
+#include "maintenance/upgrade.h"
+
 namespace 更新 {
+
+// What a new book file has, read once per process from the schema scripts
+// (a book made in memory costs a few milliseconds, and a run asks often):
+// its tables, then indexes, then views and triggers, each in script order;
+// each table's columns; the global settings rows with their defaults.
+struct 新帳簿の物 {
+  QString 種類, 名前, 表, sql;
+};
+struct 新帳簿の列 {
+  QString 名前, 型;
+  int 主キー;
+};
+struct 新帳簿の形 {
+  std::vector<新帳簿の物> 物;
+  QHash<QString, std::vector<新帳簿の列>> 列;
+  QList<設定既定値> 既定値;
+};
+const 新帳簿の形& 新帳簿();
 
 // One entry of the step list: its number, its name and its procedure.
 struct 段階 {

@@ -768,21 +768,28 @@ class TestUpgradeOlderLayouts : public QObject {
     QTest::addColumn<QString>("closing");
     QTest::addColumn<QStringList>("headers");
     QTest::addColumn<QStringList>("amounts");
+    QTest::addColumn<bool>("split");  // the stock bought in two movements of the month
     QTest::newRow("0331") << "9.21.00" << "0331"
                           << QStringList{"00000021|2004/04/01|200404|前期の純利益を先期繰越金に振替|********",
                                          "00000022|2005/04/01|200504|前期の純利益を先期繰越金に振替|********"}
-                          << QStringList{"1301", "-400"};
+                          << QStringList{"1301", "-400"} << false;
+    QTest::newRow("0331, stock in two movements")
+        << "9.21.00" << "0331"
+        << QStringList{"00000021|2004/04/01|200404|前期の純利益を先期繰越金に振替|********",
+                       "00000022|2005/04/01|200504|前期の純利益を先期繰越金に振替|********"}
+        << QStringList{"1301", "-400"} << true;
     QTest::newRow("0320") << "" << "0320"
                           << QStringList{"00000021|2004/03/21|200404|前期の純利益を先期繰越金に振替|********",
                                          "00000022|2005/03/21|200504|前期の純利益を先期繰越金に振替|********"}
-                          << QStringList{"1301", "-400"};
-    QTest::newRow("9.22.00 skips") << "9.22.00" << "0331" << QStringList{} << QStringList{};
+                          << QStringList{"1301", "-400"} << false;
+    QTest::newRow("9.22.00 skips") << "9.22.00" << "0331" << QStringList{} << QStringList{} << false;
   }
   void profitTransfer() {
     QFETCH(QString, version);
     QFETCH(QString, closing);
     QFETCH(QStringList, headers);
     QFETCH(QStringList, amounts);
+    QFETCH(bool, split);
     testsupport::TempBooks books;
     testsupport::月度設定("200304", "200505", closing);
     実行("DELETE FROM 主仕訳");
@@ -801,7 +808,11 @@ class TestUpgradeOlderLayouts : public QObject {
     // account (which never counts); year 2: a loss of 400
     仕訳("00000001", "200305", 現金, 売上, 1000);
     仕訳("00000002", "200306", 商品, 現金, 999);
-    実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 処理年月) VALUES ('00000002', '000101', 3, 1, '200306')");
+    if (split)
+      実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 処理年月) VALUES ('00000002', '000101', 2, 1, '200306'), "
+           "('00000002', '000101', 1, 1, '200306')");
+    else
+      実行("INSERT INTO 商品出納帳 (仕訳番号, 商品ID, 数量, 貸借区分, 処理年月) VALUES ('00000002', '000101', 3, 1, '200306')");
     仕訳("00000003", "200306", 現金, 売上, 999);  // pays the stock back into cash
     仕訳("00000004", "200406", 売上, 現金, 400);
     // an old-form transfer and balance lines, deleted; the first month's stay
