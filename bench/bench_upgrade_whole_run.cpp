@@ -1,14 +1,15 @@
 // The whole upgrade, every step, on a book of the oldest layout holding
 // 100,000 journals. Its floor is the least that upgrade must do, measured
-// after the run: every statement that changed the book, as SQLite ran it
-// with its values, run bare on a copy of the old book in one transaction
-// (the conversions of the old tables, the closed years' transfers, the
-// month totals and the index builds), and the write back into the book of
-// the pages it changed (their old content journaled, the pages written,
-// each synced). Beside it the indexes alone built bare, one indexed scan of
-// every journal line of the same book, one VACUUM INTO of it, and the bare
-// file work of the run: the copy of the book file and its synced write back
-// over a copy of it. Each figure is the median of five runs, each from
+// after the run: the copy of the book file into the work folder, which the
+// run works on so that the book stays as it was until the write back (the
+// kernel's own copy, unsynced); every statement that changed the book, as
+// SQLite ran it with its values, run bare on a copy of the old book in one
+// transaction (the conversions of the old tables, the closed years'
+// transfers, the month totals and the index builds); and the write back
+// into the book of the pages it changed (their old content journaled, the
+// pages written, each synced). Beside it that floor without the copy, the
+// indexes alone built bare, one indexed scan of every journal line of the
+// same book, one VACUUM INTO of it, and the synced copy of the book file. Each figure is the median of five runs, each from
 // the same book made older.
 #include <benchmark/benchmark.h>
 
@@ -133,8 +134,9 @@ void BM_最古形全段階(benchmark::State& state) {
   // the only run of a process that reads the new book's layout from the
   // schema, as a shop's one run does
   state.counters["first_run_ms"] = 全々.empty() ? 0 : 全々.front() * 1000;
-  床を記す(state, 全 * 1e9, (書込み床 + 書戻し床) * 1e9);
+  床を記す(state, 全 * 1e9, (書込み床 + 書戻し床 + 素写) * 1e9);
   目標倍率を記す(state, 1.5);
+  別の床を記す(state, "without_copy", 全 * 1e9, (書込み床 + 書戻し床) * 1e9);
   別の床を記す(state, "bare_writes", 全 * 1e9, 書込み床 * 1e9);
   別の床を記す(state, "bare_builds", 全 * 1e9, 索引床 * 1e9);
   別の床を記す(state, "writeback", 全 * 1e9, 書戻し床 * 1e9);
@@ -144,9 +146,6 @@ void BM_最古形全段階(benchmark::State& state) {
   state.counters["changed_pages"] = double(変わった頁数);
   state.counters["vacuum_into_ms"] = 写 * 1000;
   別の床を記す(state, "work_copy", 全 * 1e9, 素写 * 1e9);
-  // the floor of a run on a work copy, which leaves the book untouched to
-  // its write back
-  別の床を記す(state, "floor_with_copy", 全 * 1e9, (書込み床 + 書戻し床 + 素写) * 1e9);
   state.counters["writeback_floor_ms"] = 素戻 * 1000;
 }
 BENCHMARK(BM_最古形全段階)->Unit(benchmark::kMillisecond)->Iterations(5);
