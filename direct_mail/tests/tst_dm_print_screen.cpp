@@ -364,6 +364,8 @@ class TestDmPrintScreen : public QObject {
     DmPrintScreen* s = 開く("基本");
     QVERIFY(s);
     QVERIFY(s->MSHFlexGrid1->Rows() > 2);
+    // a write since the last read: the order change reads the list again
+    実行("UPDATE MT_顧客台帳 SET 氏名 = 氏名");
     QTimer::singleShot(0, s, [s] { s->close(); });
     s->並び_Click();
     QVERIFY(s_);

@@ -439,8 +439,20 @@ DM並び DmPrintScreen::並び() const {
 
 int32_t DmPrintScreen::FUN対象者算出(const QString& リスト名) {
   対象_.clear();
+  対象済み_ = false;
   対象_ = 印刷対象者算出(リスト名, 宛名専用(), 並び());
-  return int32_t(対象_.size());
+  対象済み_ = true;
+  対象数_ = int32_t(対象_.size());
+  return 対象数_;
+}
+
+const std::vector<印刷対象者>& DmPrintScreen::対象() const {
+  if (!対象済み_) {
+    対象_ = 印刷対象者算出(表示中リスト名, 宛名専用(), 並び());
+    対象済み_ = true;
+    対象数_ = int32_t(対象_.size());
+  }
+  return 対象_;
 }
 
 void DmPrintScreen::印刷対象者コード読込み(const QString& リスト名) {
@@ -530,8 +542,8 @@ void DmPrintScreen::グリッドへ番号セットと顧客IDへ色設定() {
   Frameカウント表示->hide();
 }
 
-void DmPrintScreen::最終頁表示() {
-  const int32_t n = FUN対象者算出(表示中リスト名);
+void DmPrintScreen::最終頁表示(std::optional<int32_t> 件数) {
+  const int32_t n = 件数 ? *件数 : FUN対象者算出(表示中リスト名);
   Lbl対象者総数->setText(vb::Format(double(n), QStringLiteral("#,#0 ")));
   QString 総 = Lbl総頁数->text();
   if (n == 0) 総 = QStringLiteral("1");
@@ -606,12 +618,17 @@ bool DmPrintScreen::行の並べ替え() {
   }
   Frm操作枠->setEnabled(false);
   読込中_ = true;
+  // the same targets in another order: read when asked
+  const int32_t 件数 = 対象数_;
+  対象_.clear();
+  対象済み_ = false;
   const bool 描画 = MSHFlexGrid1->Redraw();
   MSHFlexGrid1->setRedraw(false);
   MSHFlexGrid1->reorderRows(新順);
+  // the colours went with their rows; the row numbers stay in place
+  for (int i = 1; i <= n; ++i) MSHFlexGrid1->setTextMatrix(i, 0, QString::number(i));
   MSHFlexGrid1->setRedraw(描画);
-  最終頁表示();
-  グリッドへ番号セットと顧客IDへ色設定();
+  最終頁表示(件数);
   Frm操作枠->setEnabled(true);
   読込中_ = false;
   画面レイアウト();
@@ -780,7 +797,7 @@ void DmPrintScreen::宛名ラベル連続印刷(bool 印刷) {
   const int 頁 = std::max(1, int(sql_functions::Val(Txt現在頁->text())));
   if (!印刷) 見本標準寸法();
   printing::キャンバス& c = 印刷 ? printing::Printer() : *画面_;
-  ::宛名ラベル連続印刷(c, 対象_, 用紙, 種類, 書式(印刷), 頁, 印刷範囲 == QStringLiteral("全部"));
+  ::宛名ラベル連続印刷(c, 対象(), 用紙, 種類, 書式(印刷), 頁, 印刷範囲 == QStringLiteral("全部"));
   if (!印刷) プレビュー反映();
 }
 
@@ -794,7 +811,7 @@ void DmPrintScreen::氏名のみ一覧印刷(bool 印刷) {
   }
   printing::キャンバス& c = 印刷 ? printing::Printer() : *画面_;
   if (!印刷) c.Cls();
-  ::氏名のみ一覧印刷(c, 対象_, 印刷, 頁, 印刷範囲 == QStringLiteral("全部"), FUN年月和暦表示(最新処理年月),
+  ::氏名のみ一覧印刷(c, 対象(), 印刷, 頁, 印刷範囲 == QStringLiteral("全部"), FUN年月和暦表示(最新処理年月),
                  Lbl表示用ファイル名->text());
   if (!印刷) プレビュー反映();
 }
@@ -891,9 +908,9 @@ void DmPrintScreen::MSHFlexGrid1_Click() {
   if (r <= 0 || r >= MSHFlexGrid1->Rows() || MSHFlexGrid1->Cols() <= 3) return;
   const QString 顧客ID = MSHFlexGrid1->TextMatrix(r, 3).trimmed();
   if (c == 0) {
-    const size_t 上限 = std::min(対象_.size(), size_t(MSHFlexGrid1->Rows()));
+    const size_t 上限 = std::min(対象().size(), size_t(MSHFlexGrid1->Rows()));
     for (size_t i = 0; i < 上限; ++i)
-      if (対象_[i].顧客ID.trimmed() == 顧客ID) {
+      if (対象()[i].顧客ID.trimmed() == 顧客ID) {
         Txt現在頁->setText(QString::number(i + 1));
         beep::鳴らす();
         return;
@@ -947,18 +964,18 @@ void DmPrintScreen::葉書連続印刷(const QString& 出力) {
       Txtカウンター->raise();
       Txtカウンター->setText(QString::number(n));
     };
-    ::葉書連続印刷(printing::Printer(), 対象_, 頁, 印刷範囲 == QStringLiteral("全部"), f, nullptr, 残り);
+    ::葉書連続印刷(printing::Printer(), 対象(), 頁, 印刷範囲 == QStringLiteral("全部"), f, nullptr, 残り);
     Txtカウンター->hide();
     return;
   }
   葉書先_->大きさ変更(QSizeF(screen::pixelsToTwipsX(Picture葉書->width()), screen::pixelsToTwipsY(Picture葉書->height())));
   QList<QRectF> 枠;
-  ::葉書連続印刷(*葉書画面_, 対象_, 頁, false, f, &枠);
+  ::葉書連続印刷(*葉書画面_, 対象(), 頁, false, f, &枠);
   Picture葉書画->setGeometry(0, 0, Picture葉書->width(), Picture葉書->height());
   Picture葉書画->setPixmap(QPixmap::fromImage(葉書先_->ページ(1)));
   Picture葉書画->lower();
   for (size_t k = 0; k < Image1.size(); ++k) {
-    if (qsizetype(k) < 枠.size() && !対象_.empty()) {
+    if (qsizetype(k) < 枠.size() && !対象().empty()) {
       const QRectF& r = 枠[qsizetype(k)];
       Image1[k]->setGeometry(screen::twipsToPixelsX(r.x()), screen::twipsToPixelsY(r.y()), screen::twipsToPixelsX(r.width()),
                              screen::twipsToPixelsY(r.height()));
@@ -983,7 +1000,7 @@ void DmPrintScreen::文面の連続印刷(const QString& 出力) {
       Txtカウンター->raise();
       Txtカウンター->setText(QString::number(n));
     };
-    dm_letter::文面の連続印刷(printing::Printer(), 対象_, 頁, 印刷範囲 == QStringLiteral("全部"), 表示中リスト名, 名, 紙, 残り);
+    dm_letter::文面の連続印刷(printing::Printer(), 対象(), 頁, 印刷範囲 == QStringLiteral("全部"), 表示中リスト名, 名, 紙, 残り);
     Txtカウンター->hide();
     return;
   }
@@ -1013,11 +1030,11 @@ void DmPrintScreen::文面の連続印刷(const QString& 出力) {
   文面画面_->ScaleTop = 0;
   文面画面_->ScaleLeft = 0;
   const size_t k = size_t(std::max(1, 頁) - 1);
-  if (k < 対象_.size()) {
+  if (k < 対象().size()) {
     dm_letter::描画 d;
     d.印刷 = false;
     d.縮小率 = s;
-    dm_letter::文面の一名分印字(*文面画面_, 表示中リスト名, 名, 対象_[k].ID2.trimmed(), d);
+    dm_letter::文面の一名分印字(*文面画面_, 表示中リスト名, 名, 対象()[k].ID2.trimmed(), d);
   }
   Picture文面内側->setPixmap(QPixmap::fromImage(文面先_->ページ(1)));
 }
@@ -1186,7 +1203,7 @@ void DmPrintScreen::Com全印刷_Click() {
 void DmPrintScreen::COMラベル用紙設定_Click() {
   FUN対象者算出(表示中リスト名);
   QStringList 引数{宛名ラベル番号};
-  for (const 印刷対象者& t : 対象_) 引数 << t.顧客ID;
+  for (const 印刷対象者& t : 対象()) 引数 << t.顧客ID;
   const QString 前 = 宛名ラベル番号;
   QPointer<QWidget> w = screen_registry::作成(QStringLiteral("ラベル用紙設定"), this);
   const QString 結果 = screen_registry::呼出し(w, QStringLiteral("Funラベル番号設定"), 引数).toString();
@@ -1362,7 +1379,7 @@ void DmPrintScreen::台帳連続出力(const QString& 出力) {
     プレビュー反映();
   }
   for (int32_t i = std::max(1, 頁); i <= n; ++i) {
-    const QString id = 対象_[size_t(i - 1)].顧客ID.trimmed();
+    const QString id = 対象()[size_t(i - 1)].顧客ID.trimmed();
     if (!印刷) {
       const double 高さ = FUN_Picture1の高さ設定(id);
       画面先_->大きさ変更(QSizeF(11720, 高さ));

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "direct_mail/address_labels.h"
@@ -52,7 +53,8 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   void 印刷対象者コード読込み(const QString& リスト名);
   void グリッドへ番号セットと顧客IDへ色設定();
   int32_t FUN対象者算出(const QString& リスト名);
-  void 最終頁表示();
+  // 件数 the targets' count when it is known (an order change keeps it).
+  void 最終頁表示(std::optional<int32_t> 件数 = std::nullopt);
   // One sheet of the label layout for the given customers (the sheet
   // editor's preview and test print), ended by PLホーム.
   void ラベル見本出力(const ラベル設定& 設定, const QStringList& 顧客ID, bool 印刷);
@@ -97,7 +99,7 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   // The preview page as drawn last.
   QImage プレビュー画像() const;
   QImage 葉書見本画像() const;
-  const std::vector<印刷対象者>& 印刷対象者表() const { return 対象_; }
+  const std::vector<印刷対象者>& 印刷対象者表() const { return 対象(); }
 
   // Screen state.
   int16_t 呼出し状態 = 0;
@@ -214,7 +216,12 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
     bool 購入額順可 = false;
     QString 版;
   } 格子の元_;
-  std::vector<印刷対象者> 対象_;
+  // The print targets in the shown order, read when first asked after an
+  // order change, which moves the rows but leaves their count.
+  const std::vector<印刷対象者>& 対象() const;
+  mutable std::vector<印刷対象者> 対象_;
+  mutable bool 対象済み_ = false;
+  mutable int32_t 対象数_ = 0;
   std::shared_ptr<printing::プレビュー出力先> 画面先_;
   std::unique_ptr<printing::キャンバス> 画面_;
   std::shared_ptr<printing::プレビュー出力先> 葉書先_;
