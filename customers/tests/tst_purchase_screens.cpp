@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "common/byte_width.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
@@ -108,6 +109,22 @@ class TestPurchaseScreens : public QObject {
     // Closing right after opening asks nothing.
     w.Comキャンセル_Click();
     QCOMPARE(r.件数(), 0);
+  }
+
+  // Each heading of the strip stands at its column as the rows' texts are
+  // measured, a full-width character two columns wide, so it stays over its
+  // column of the rows below whatever texts come before it.
+  void headingsStandAtTheirColumns() {
+    MsgResponder r;
+    顧客_購入記録調べ w;
+    w.show();
+    const QString 見出し = w.Pictトップ->text();
+    for (const auto& [桁, 文字] : std::initializer_list<std::pair<int, QString>>{
+             {2, "品種"}, {13, "品     名"}, {36, "年 月 日"}, {49, "数"}, {56, "売 価 格"}, {68, "メーカー"}}) {
+      const qsizetype at = 見出し.indexOf(文字);
+      QVERIFY2(at >= 0, qPrintable(見出し));
+      QCOMPARE(FUNバイト長(見出し.left(at)), 桁 - 1);
+    }
   }
 
   // A list longer than its area is read as it scrolls: scrolled to its end

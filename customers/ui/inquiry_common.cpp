@@ -762,15 +762,6 @@ void PerCustomerList::出力実行(const QString& 出力先) {
   抽出終了知らせ(計.打切り);
 }
 
-QString PerCustomerList::見出し文(std::initializer_list<std::pair<int, QString>> 列) {
-  QString s;
-  for (const auto& [c, t] : 列) {
-    while (s.size() < c - 1) s += u' ';
-    s += t;
-  }
-  return s;
-}
-
 void PerCustomerList::スクロール範囲() {
   VScroll1->setMaximum(一覧スクロール最大(行数_, Pict外側->height(), 刻み_));
   wheel_scroll::頁を合わせる(VScroll1, screen::pixelsToTwipsY(Pict外側->height()) / 216.0 / 刻み_);

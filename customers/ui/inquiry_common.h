@@ -261,8 +261,6 @@ class PerCustomerList : public QWidget {
   // the choices.
   void 部品を作る(const 作り足し& 足し);
   void つなぐ();
-  // The heading strip's text: each caption from its column on (1 the first).
-  static QString 見出し文(std::initializer_list<std::pair<int, QString>> 列);
 
   // The hooks.
   virtual bool 準備(const QString& 対象) = 0;  // the screen's 出力_準備; false when it stopped

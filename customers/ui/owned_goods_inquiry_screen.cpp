@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 
+#include "common/byte_width.h"
 #include "common/globals.h"
 #include "common/ui/screen_place.h"
 #include "customers/ui/inquiry_common.h"
@@ -46,11 +47,11 @@ bool OwnedGoodsInquiryScreen::準備(const QString& 対象) {
 }
 
 QString OwnedGoodsInquiryScreen::見出し() const {
-  return 見出し文({{2, 分類1見出し},
-                 {13, QStringLiteral("品     名")},
-                 {36, QStringLiteral("年 月 日")},
-                 {56, QStringLiteral("売 価 格")},
-                 {68, 分類2見出し}});
+  return 桁揃え({{2, 分類1見出し},
+                {13, QStringLiteral("品     名")},
+                {36, QStringLiteral("年 月 日")},
+                {56, QStringLiteral("売 価 格")},
+                {68, 分類2見出し}});
 }
 
 std::unique_ptr<問合せ::頁読み> OwnedGoodsInquiryScreen::読み手(const 問合せ::一覧文& 文) {

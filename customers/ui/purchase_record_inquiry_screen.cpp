@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "common/byte_width.h"
 #include "common/globals.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
@@ -113,12 +114,12 @@ void PurchaseRecordInquiryScreen::空の時() {
 }
 
 QString PurchaseRecordInquiryScreen::見出し() const {
-  return 見出し文({{2, 分類1見出し},
-                 {13, QStringLiteral("品     名")},
-                 {36, QStringLiteral("年 月 日")},
-                 {49, QStringLiteral("数")},
-                 {56, QStringLiteral("売 価 格")},
-                 {68, 商品メモ表示FLAG ? QStringLiteral("商品メモ") : 分類2見出し}});
+  return 桁揃え({{2, 分類1見出し},
+                {13, QStringLiteral("品     名")},
+                {36, QStringLiteral("年 月 日")},
+                {49, QStringLiteral("数")},
+                {56, QStringLiteral("売 価 格")},
+                {68, 商品メモ表示FLAG ? QStringLiteral("商品メモ") : 分類2見出し}});
 }
 
 std::unique_ptr<問合せ::頁読み> PurchaseRecordInquiryScreen::読み手(const 問合せ::一覧文& 文) {
