@@ -157,6 +157,20 @@ inline std::vector<QString> 作られた表(const QString& 前, const QString& �
   return out;
 }
 
+// A scratch copy f of the book file 元 on a handle of SQLite's own with its
+// defaults (the shell's cache and temporary store; the program's functions,
+// which the schema may name), unsynced, as a scratch copy is.
+inline sqlite3* 素の写しを開く(const QString& 元, const QString& f) {
+  QFile::remove(f);
+  素の複写(元, f, false);
+  sqlite3* h = nullptr;
+  if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    throw std::runtime_error("open");
+  sql_functions::登録(h);
+  素の実行(h, "PRAGMA synchronous=OFF");
+  return h;
+}
+
 // The bare builds of 索引 and the bare fill of the tables 表 on a scratch
 // copy f of the upgraded book 後, from which they were dropped and emptied:
 // a handle of SQLite's own with its defaults (the shell's cache and
@@ -168,13 +182,7 @@ inline std::vector<QString> 作られた表(const QString& 前, const QString& �
 // do the emptied tables' triggers fire.
 inline double 素の索引作成(const QString& 後, const std::vector<std::pair<QString, QString>>& 索引, const QString& f,
                      const std::vector<QString>& 表 = {}, const QStringList& 充填 = {}) {
-  QFile::remove(f);
-  素の複写(後, f, false);
-  sqlite3* h = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-    throw std::runtime_error("open");
-  sql_functions::登録(h);
-  素の実行(h, "PRAGMA synchronous=OFF");
+  sqlite3* h = 素の写しを開く(後, f);
   素の実行(h, "BEGIN");
   for (const auto& i : 索引) 素の実行(h, "DROP INDEX " + db::識別子(i.first));
   for (const QString& t : 表) {
@@ -263,15 +271,9 @@ inline void 偶数丸め(sqlite3_context* ctx, int, sqlite3_value** v) {
 // column a step tried to add twice) fails again and costs what it cost.
 // The copy is not counted.
 inline double 素の書込み(const QString& 前, const QStringList& 文, const QString& f) {
-  QFile::remove(f);
-  素の複写(前, f, false);
-  sqlite3* h = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(f).constData(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-    throw std::runtime_error("open");
-  sql_functions::登録(h);
+  sqlite3* h = 素の写しを開く(前, f);
   sqlite3_create_function_v2(h, "偶数丸め", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, 偶数丸め, nullptr, nullptr,
                              nullptr);
-  素の実行(h, "PRAGMA synchronous=OFF");
   素の実行(h, "PRAGMA journal_mode=MEMORY");
   std::vector<QByteArray> utf8;
   utf8.reserve(size_t(文.size()));
