@@ -168,6 +168,7 @@ class TestDmLabels : public QObject {
     QTRY_COMPARE(g->Rows(), 1501);
     QTRY_VERIFY(!部品<QWidget>(s, "Frameカウント表示")->isVisible());
     QCOMPARE(g->TextMatrix(1500, 0), QString("1500"));
+    印(部品<QRadioButton>(s, "Optラベル"));
     印(部品<QRadioButton>(s, "Optionアイウエオ順"));
     QTRY_VERIFY(部品<QRadioButton>(s, "Optionアイウエオ順")->isChecked());
     QTRY_VERIFY(!部品<QWidget>(s, "Frameカウント表示")->isVisible());
@@ -193,6 +194,21 @@ class TestDmLabels : public QObject {
     QStringList 符号順 = 見えた;
     std::sort(符号順.begin(), 符号順.end());
     QVERIFY(符号順 != 見えた);
+    // The labels of the shown page in that order, as the rows stand.
+    int 氏名列 = -1;
+    for (int c = 0; c < g->Cols(); ++c)
+      if (g->TextMatrix(0, c) == "氏名") 氏名列 = c;
+    QVERIFY(氏名列 > 0);
+    auto p = shop.印刷(通常プリンター);
+    p->一覧.clear();
+    押す(部品<QAbstractButton>(s, "Com表示頁印刷"));
+    QTRY_COMPARE(文書数(*p), 1);
+    QStringList 印字名;
+    for (const printing::記録& r : p->文字一覧())
+      if (r.文字列.startsWith("顧客 ")) 印字名 << r.文字列;
+    QCOMPARE(印字名.size(), 18);
+    for (int r = 1; r <= 印字名.size(); ++r)
+      QVERIFY2(印字名[r - 1].startsWith(g->TextMatrix(r, 氏名列)), qPrintable(印字名.join(",")));
     // Back to the visit order: the rows as they were first shown, numbered,
     // their marks coloured.
     印(部品<QRadioButton>(s, "Option訪問順"));
