@@ -29,6 +29,7 @@
 #include <QStyleOption>
 #include <QTableView>
 #include <QTextDocument>
+#include <cmath>
 
 #include "common/globals.h"
 #include "platform/screen.h"
@@ -540,9 +541,14 @@ QStringList 検査(QWidget* w) {
   QWidget* 窓 = w->window();
   const QRect 画面枠 = 窓->screen()->geometry();
   // A frame the window manager is still putting on is smaller than the
-  // window: the window is judged in the frame it gets.
-  const auto 枠が出来た = [&] { return 窓->frameGeometry().contains(窓->geometry()); };
-  if (!QTest::qWaitFor(枠が出来た, 窓待ち上限)) 所見 << QString("窓:%1 frame never put on").arg(窓->objectName());
+  // window: the window is judged in the frame it gets. At a fractional
+  // scale the frame's edges and the window's are rounded apart, by a pixel.
+  const int 丸め = 窓->devicePixelRatioF() == std::floor(窓->devicePixelRatioF()) ? 0 : 1;
+  const auto 枠が出来た = [&] { return 窓->frameGeometry().adjusted(-丸め, -丸め, 丸め, 丸め).contains(窓->geometry()); };
+  const auto 矩形 = [](const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+  if (!QTest::qWaitFor(枠が出来た, 窓待ち上限))
+    所見 << QString("窓:%1 frame never put on (frame %2, window %3)")
+                .arg(窓->objectName(), 矩形(窓->frameGeometry()), 矩形(窓->geometry()));
   if (!画面枠.contains(窓->frameGeometry()))
     所見 << QString("窓:%1 at %2,%3 %4x%5")
                 .arg(窓->objectName())
