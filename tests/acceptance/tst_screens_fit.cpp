@@ -541,21 +541,25 @@ QStringList 検査(QWidget* w) {
   QWidget* 窓 = w->window();
   const QRect 画面枠 = 窓->screen()->geometry();
   // A frame the window manager is still putting on is smaller than the
-  // window: the window is judged in the frame it gets. At a fractional
-  // scale the frame's edges and the window's are rounded apart, by a pixel.
+  // window: the window is judged in the frame it gets, as the platform
+  // window knows it (the widget's own copy follows only at its next move).
+  // At a fractional scale the frame's edges and the window's are rounded
+  // apart, by a pixel.
   const int 丸め = 窓->devicePixelRatioF() == std::floor(窓->devicePixelRatioF()) ? 0 : 1;
-  const auto 枠が出来た = [&] { return 窓->frameGeometry().adjusted(-丸め, -丸め, 丸め, 丸め).contains(窓->geometry()); };
+  const auto 枠幅 = [&] {
+    const QWindow* h = 窓->windowHandle();
+    return h ? h->frameMargins() : QMargins();
+  };
+  const auto 枠が出来た = [&] {
+    const QMargins m = 枠幅();
+    return std::min({m.left(), m.top(), m.right(), m.bottom()}) >= -丸め;
+  };
   const auto 矩形 = [](const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
   if (!QTest::qWaitFor(枠が出来た, 窓待ち上限))
     所見 << QString("窓:%1 frame never put on (frame %2, window %3)")
-                .arg(窓->objectName(), 矩形(窓->frameGeometry()), 矩形(窓->geometry()));
-  if (!画面枠.contains(窓->frameGeometry()))
-    所見 << QString("窓:%1 at %2,%3 %4x%5")
-                .arg(窓->objectName())
-                .arg(窓->frameGeometry().x())
-                .arg(窓->frameGeometry().y())
-                .arg(窓->frameGeometry().width())
-                .arg(窓->frameGeometry().height());
+                .arg(窓->objectName(), 矩形(窓->geometry().marginsAdded(枠幅())), 矩形(窓->geometry()));
+  const QRect 枠 = 窓->geometry().marginsAdded(枠幅());
+  if (!画面枠.contains(枠)) 所見 << QString("窓:%1 at %2").arg(窓->objectName(), 矩形(枠));
   QWidget* 根 = w;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
     if (QWidget* 場 = sub->parentWidget(); 場 && !場->rect().contains(sub->geometry()))
