@@ -43,6 +43,15 @@ int 文書数(printing::記録出力先& p) {
   return n;
 }
 
+// The shown page printed as one document: the texts on it that begin with 頭.
+void 表示頁の印字(QWidget* s, printing::記録出力先& p, const QString& 頭, QStringList& 印字) {
+  p.一覧.clear();
+  押す(部品<QAbstractButton>(s, "Com表示頁印刷"));
+  QTRY_COMPARE(文書数(p), 1);
+  for (const printing::記録& r : p.文字一覧())
+    if (r.文字列.startsWith(頭)) 印字 << r.文字列;
+}
+
 }  // namespace
 
 class TestDmLabels : public QObject {
@@ -132,12 +141,8 @@ class TestDmLabels : public QObject {
     印(宛名);
     印(部品<QRadioButton>(s, "OPT氏名のみ"));
     QCOMPARE(部品<QLabel>(s, "Lbl総頁数")->text(), QString("1"));
-    p->一覧.clear();
-    押す(部品<QAbstractButton>(s, "Com表示頁印刷"));
-    QCOMPARE(文書数(*p), 1);
     QStringList 見出し;
-    for (const printing::記録& r : p->文字一覧())
-      if (r.文字列.startsWith("顧客リスト")) 見出し << r.文字列;
+    表示頁の印字(s, *p, "顧客リスト", 見出し);
     QCOMPARE(見出し, QStringList{"顧客リスト [ 案内先 ]"});
 
     押す(部品<QAbstractButton>(s, "Comキャンセル2"));
@@ -199,13 +204,8 @@ class TestDmLabels : public QObject {
     for (int c = 0; c < g->Cols(); ++c)
       if (g->TextMatrix(0, c) == "氏名") 氏名列 = c;
     QVERIFY(氏名列 > 0);
-    auto p = shop.印刷(通常プリンター);
-    p->一覧.clear();
-    押す(部品<QAbstractButton>(s, "Com表示頁印刷"));
-    QTRY_COMPARE(文書数(*p), 1);
     QStringList 印字名;
-    for (const printing::記録& r : p->文字一覧())
-      if (r.文字列.startsWith("顧客 ")) 印字名 << r.文字列;
+    表示頁の印字(s, *shop.印刷(通常プリンター), "顧客 ", 印字名);
     QCOMPARE(印字名.size(), 18);
     for (int r = 1; r <= 印字名.size(); ++r)
       QVERIFY2(印字名[r - 1].startsWith(g->TextMatrix(r, 氏名列)), qPrintable(印字名.join(",")));
