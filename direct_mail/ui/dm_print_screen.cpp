@@ -438,20 +438,20 @@ DM並び DmPrintScreen::並び() const {
 }
 
 int32_t DmPrintScreen::FUN対象者算出(const QString& リスト名) {
+  対象を読む(リスト名);
+  return 対象数_;
+}
+
+void DmPrintScreen::対象を読む(const QString& リスト名) const {
   対象_.clear();
   対象済み_ = false;
   対象_ = 印刷対象者算出(リスト名, 宛名専用(), 並び());
   対象済み_ = true;
   対象数_ = int32_t(対象_.size());
-  return 対象数_;
 }
 
 const std::vector<印刷対象者>& DmPrintScreen::対象() const {
-  if (!対象済み_) {
-    対象_ = 印刷対象者算出(表示中リスト名, 宛名専用(), 並び());
-    対象済み_ = true;
-    対象数_ = int32_t(対象_.size());
-  }
+  if (!対象済み_) 対象を読む(表示中リスト名);
   return 対象_;
 }
 

@@ -219,6 +219,7 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   // The print targets in the shown order, read when first asked after an
   // order change, which moves the rows but leaves their count.
   const std::vector<印刷対象者>& 対象() const;
+  void 対象を読む(const QString& リスト名) const;
   mutable std::vector<印刷対象者> 対象_;
   mutable bool 対象済み_ = false;
   mutable int32_t 対象数_ = 0;
