@@ -141,9 +141,12 @@ class TestQPrinterTarget : public QObject {
     QFETCH(QSizeF, userMm);
     QFETCH(QString, media);
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
-    const QString q = どこでも待ち行列作成("eve");
-    if (q.isEmpty()) QSKIP("no driverless printer (ippeveprinter)");
+    QTemporaryDir dir;
+    事務所プリンター 機(dir.filePath("printer"));
+    if (!機.起動()) QSKIP("no driverless printer (ippeveprinter)");
+    const QString q = 機.待ち行列作成("eve");
     const 待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
     用紙設定 u;
     u.PaperSize = code;
     u.Orientation = orientation;
@@ -151,7 +154,6 @@ class TestQPrinterTarget : public QObject {
       u.幅 = userMm.width() * 一mm;
       u.高さ = userMm.height() * 一mm;
     }
-    const QStringList 前 = どこでも受取文書();
     キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
     c.用紙指定(u.PaperSize, u.幅, u.高さ);
     c.Orientation = u.Orientation;
@@ -160,8 +162,7 @@ class TestQPrinterTarget : public QObject {
     QCOMPARE(jobs.size(), qsizetype(1));
     QCOMPARE(ジョブ属性(jobs.first(), "media"), media);
     QCOMPARE(ジョブ終了待ち(jobs.first()), int(IPP_JSTATE_COMPLETED));
-    QStringList 届いた = どこでも受取文書();
-    for (const QString& f : 前) 届いた.removeOne(f);
+    const QStringList 届いた = 機.受取文書();
     QCOMPARE(届いた.size(), qsizetype(1));
     const QList<QSizeF> 頁 = pdfinfo頁寸法(届いた.first());
     QCOMPARE(頁.size(), qsizetype(1));

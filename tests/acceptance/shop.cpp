@@ -198,8 +198,8 @@ QStringList 応答::新着() {
   qputenv("HOME", 前ホーム_);
 }
 
-印刷サーバー店::印刷サーバー店(const QString& 用途, const QString& レシート, bool 無ドライバー)
-    : A4(無ドライバー ? testsupport::どこでも待ち行列作成(用途) : testsupport::A4待ち行列作成(用途)), 片付け_{{A4}} {
+印刷サーバー店::印刷サーバー店(const QString& 用途, const QString& レシート, const testsupport::事務所プリンター* 事務所)
+    : A4(事務所 ? 事務所->待ち行列作成(用途) : testsupport::A4待ち行列作成(用途)), 片付け_{{A4}} {
   if (A4.isEmpty()) return;
   店_ = std::make_unique<店>([this, レシート] { プリンター名保存(A4, A4, A4, A4, A4, レシート); }, 印刷先::システム);
 }

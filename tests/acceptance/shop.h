@@ -120,13 +120,14 @@ class 店 {
 };
 
 // A workstation on the suite's print server: an A4 queue made for the
-// scenario (or, 無ドライバー, a driverless queue in front of the suite's IPP
-// Everywhere printer), every document role on it (the receipt printer on
-// レシート when given) before the program starts on the system's queues. The
-// queue goes after the shop.
+// scenario (or a driverless queue in front of the office printer 事務所),
+// every document role on it (the receipt printer on レシート when given)
+// before the program starts on the system's queues. The queue goes after the
+// shop.
 class 印刷サーバー店 {
  public:
-  explicit 印刷サーバー店(const QString& 用途, const QString& レシート = {}, bool 無ドライバー = false);
+  explicit 印刷サーバー店(const QString& 用途, const QString& レシート = {},
+                          const testsupport::事務所プリンター* 事務所 = nullptr);
   bool ok() const { return bool(店_); }
   店& shop() const { return *店_; }
   const QString A4;

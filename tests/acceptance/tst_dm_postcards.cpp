@@ -116,10 +116,10 @@ class TestDmPostcards : public QObject {
   void postcardsOnAQueueAreAJobEach() {
     QFETCH(bool, driverless);
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): the postcards' jobs cannot be counted");
-    if (driverless && qEnvironmentVariableIsEmpty("TRELMONT_EVERYWHERE_URI"))
-      QSKIP("no driverless printer (ippeveprinter) beside the print server");
-    const QStringList 前 = testsupport::どこでも受取文書();
-    const 印刷サーバー店 所("postcard", {}, driverless);
+    QTemporaryDir dir;
+    testsupport::事務所プリンター 事務所(dir.filePath("printer"));
+    if (driverless && !事務所.起動()) QSKIP("no driverless printer (ippeveprinter) beside the print server");
+    const 印刷サーバー店 所("postcard", {}, driverless ? &事務所 : nullptr);
     QVERIFY(所.ok());
     店& shop = 所.shop();
     const QString& A4 = 所.A4;
@@ -150,8 +150,7 @@ class TestDmPostcards : public QObject {
     }
     if (driverless) {
       for (int id : jobs) QCOMPARE(testsupport::ジョブ終了待ち(id), int(IPP_JSTATE_COMPLETED));
-      QStringList 届いた = testsupport::どこでも受取文書();
-      for (const QString& f : 前) 届いた.removeOne(f);
+      const QStringList 届いた = 事務所.受取文書();
       QCOMPARE(届いた.size(), qsizetype(3));
       for (const QString& f : 届いた) {
         const QList<QSizeF> 頁 = testsupport::pdfinfo頁寸法(f);

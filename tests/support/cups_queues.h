@@ -78,17 +78,42 @@ inline QString 不通待ち行列作成(const QString& 用途, const QString& �
   return CUPS操作(QStringLiteral("lpadmin"), 引数) ? q : QString();
 }
 
-// A driverless queue (-m everywhere) in front of the suite's ippeveprinter,
-// as a shop sets up an office printer; "" when the suite has none.
-inline QString どこでも待ち行列作成(const QString& 用途) {
-  const QString uri = qEnvironmentVariable("TRELMONT_EVERYWHERE_URI");
-  if (uri.isEmpty()) return {};
-  const QString q = 待ち行列名(用途);
-  return CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-E", "-v", uri, "-m", "everywhere"}) ? q : QString();
+// The document formats the server says the queue takes.
+inline QStringList 待ち行列の形式(const QString& q) {
+  ipp_t* req = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   q.toUtf8().constData());
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "document-format-supported");
+  ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+  QStringList r;
+  if (ipp_attribute_t* a = resp ? ippFindAttribute(resp, "document-format-supported", IPP_TAG_ZERO) : nullptr)
+    for (int i = 0; i < ippGetCount(a); ++i) r << QString::fromUtf8(ippGetString(a, i, nullptr));
+  ippDelete(resp);
+  return r;
+}
+
+// A driverless queue (-m everywhere) of that name in front of the printer at
+// uri, as a shop sets up an office printer; true once it takes PDF. A
+// printer just started may not give its attributes at once; and once, on a
+// loaded machine, the server set such a queue up refusing PDF as an
+// unsupported format: such a queue is made again.
+inline bool どこでも待ち行列追加(const QString& q, const QString& uri) {
+  for (int i = 0; i < 20; ++i) {
+    if (CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-E", "-v", uri, "-m", "everywhere"})) {
+      const QStringList 形式 = 待ち行列の形式(q);
+      if (形式.contains(QStringLiteral("application/pdf"))) return true;
+      qWarning("queue %s came up taking only %s; made again", qPrintable(q), qPrintable(形式.join(u',')));
+      CUPS操作(QStringLiteral("lpadmin"), {"-x", q});
+    }
+    QThread::msleep(200);
+  }
+  return false;
 }
 
 // An office printer of a test's own: an ippeveprinter on a port of its own
-// with the papers of the suite's, keeping every document it gets in 保管先;
+// with an office printer's papers (TRELMONT_EVERYWHERE_PPD), keeping every document it gets in 保管先;
 // 命令 runs for each job it prints (its end ends the job). Started and ended
 // by its PID; ended when it goes.
 class 事務所プリンター {
@@ -156,12 +181,7 @@ class 事務所プリンター {
   // be made.
   QString 待ち行列作成(const QString& 用途) const {
     const QString q = 待ち行列名(用途);
-    // A printer just started may not give its attributes at once.
-    for (int i = 0; i < 20; ++i) {
-      if (CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-E", "-v", URI(), "-m", "everywhere"})) return q;
-      QThread::msleep(200);
-    }
-    return {};
+    return どこでも待ち行列追加(q, URI()) ? q : QString();
   }
   // The documents it got, oldest first.
   QStringList 受取文書() const {
@@ -177,15 +197,6 @@ class 事務所プリンター {
   quint16 ポート_ = 0;
   QProcess 機_;
 };
-
-// The documents the suite's ippeveprinter got, oldest first.
-inline QStringList どこでも受取文書() {
-  QDir d(qEnvironmentVariable("TRELMONT_EVERYWHERE_SPOOL"));
-  QStringList r;
-  for (const QString& f : d.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time | QDir::Reversed))
-    r << d.filePath(f);
-  return r;
-}
 
 // A job's attribute as the server keeps it, its first value as text ("" when
 // it has none).

@@ -7,14 +7,9 @@
 #   trelmont-raw  a raw queue in front of 127.0.0.1:$TRELMONT_CUPS_RAW_PORT
 #   trelmont-unreachable  an A4 driver queue whose device, 127.0.0.1:9, is
 #                 never there: its backend keeps trying, its jobs never print
-#   trelmont-everywhere  a driverless queue (-m everywhere) in front of an
-#                 ippeveprinter started here with an office printer's papers
-#                 (tests/support/everywhere_printer.ppd); the printer keeps
-#                 every document it got in TRELMONT_EVERYWHERE_SPOOL, its URI
-#                 is TRELMONT_EVERYWHERE_URI (tests make queues of their own
-#                 in front of it); tests start printers of their own beside
-#                 it on the D-Bus bus TRELMONT_EVERYWHERE_BUS with the papers
-#                 of TRELMONT_EVERYWHERE_PPD
+# Tests start office printers of their own (ippeveprinter, driverless) on
+# the private D-Bus bus TRELMONT_EVERYWHERE_BUS with an office printer's
+# papers (TRELMONT_EVERYWHERE_PPD); without ippeveprinter their tests skip.
 # TRELMONT_CUPS_SPOOL names the spool, where every job's document is kept.
 # Without cupsd the command runs alone (its tests skip).
 set -eu
@@ -69,9 +64,9 @@ Sandboxing Relaxed
 CONF
 cupsd -f -c "$root/etc/cupsd.conf" -s "$root/etc/cups-files.conf" &
 pid=$!
-eve_pid= bus_pid=
+bus_pid=
 stop() {
-  for p in $eve_pid $bus_pid $pid; do
+  for p in $bus_pid $pid; do
     kill "$p" 2>/dev/null || true
     wait "$p" 2>/dev/null || true
   done
@@ -96,34 +91,18 @@ lpadmin -p trelmont-raw -E -v "socket://127.0.0.1:$port" -m raw -o printer-error
 lpadmin -p trelmont-unreachable -E -v socket://127.0.0.1:9 -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
   -o media-default=A4 -o printer-error-policy=abort-job
 export TRELMONT_CUPS_SPOOL="$root/spool" TRELMONT_CUPS_RAW_PORT="$port"
-# The driverless printer. ippeveprinter wants a D-Bus system bus for its
-# announcement: a private one, so nothing is announced on the machine.
+# ippeveprinter wants a D-Bus system bus for its announcement: a private
+# one, so nothing is announced on the machine.
 ppd="$(cd "$(dirname "$0")" && pwd)/everywhere_printer.ppd"
 if command -v ippeveprinter >/dev/null 2>&1 && command -v dbus-daemon >/dev/null 2>&1 && [ -f "$ppd" ]; then
-  mkdir -p "$root/eve"
   dbus-daemon --session --nofork --address="unix:path=$root/bus" >/dev/null 2>&1 &
   bus_pid=$!
-  eport=$(( 40000 + $$ % 20000 ))
   i=0
   while [ ! -S "$root/bus" ] && [ "$i" -lt 50 ]; do i=$((i + 1)); sleep 0.1; done
-  DBUS_SYSTEM_BUS_ADDRESS="unix:path=$root/bus" ippeveprinter -r off -p "$eport" -d "$root/eve" -k -c /bin/true \
-    -P "$ppd" trelmont-everywhere >"$root/log/ippeveprinter" 2>&1 &
-  eve_pid=$!
-  uri="ipp://127.0.0.1:$eport/ipp/print"
-  i=0
-  until lpadmin -p trelmont-everywhere -E -v "$uri" -m everywhere 2>/dev/null; do
-    i=$((i + 1))
-    if [ "$i" -gt 50 ] || ! kill -0 "$eve_pid" 2>/dev/null; then
-      echo "cupsd.sh: no driverless printer; its tests skip" >&2
-      cat "$root/log/ippeveprinter" >&2 || true
-      uri=
-      break
-    fi
-    sleep 0.2
-  done
-  if [ -n "$uri" ]; then
-    export TRELMONT_EVERYWHERE_URI="$uri" TRELMONT_EVERYWHERE_SPOOL="$root/eve" \
-      TRELMONT_EVERYWHERE_BUS="unix:path=$root/bus" TRELMONT_EVERYWHERE_PPD="$ppd"
+  if [ -S "$root/bus" ]; then
+    export TRELMONT_EVERYWHERE_BUS="unix:path=$root/bus" TRELMONT_EVERYWHERE_PPD="$ppd"
+  else
+    echo "cupsd.sh: no D-Bus bus for the office printers; their tests skip" >&2
   fi
 fi
 status=0
