@@ -491,11 +491,18 @@ class TestInvoiceRun : public QObject {
     const qsizetype 未完了 = testsupport::未完了ジョブ一覧(q).size();
     QVERIFY2(未完了 == 3 || 未完了 == 2, qPrintable(QString::number(未完了)));
 
+    // Pressed again while the printer is still off: the repeat question; or,
+    // where the backend already says it cannot reach the printer, the
+    // printer check's word before anything is drawn. No to either.
     shop.答え.規則("前の 印刷が まだ 終わっていません", msgbox::vbNo);
+    shop.答え.規則("請求書用 プリンターが異常です", msgbox::vbNo);
     押す(部品<QAbstractButton>(s, "Com全員分印刷"));
     const QString 問い = shop.答え.新着().value(1);
     QVERIFY2(問い == "前の 印刷が まだ 終わっていません。\r\r請求書 佐藤 様\r請求書 山田 様\r請求書 鈴木 様\r\rもう一度 印刷しますか" ||
-                 問い == "前の 印刷が まだ 終わっていません。\r\r請求書 山田 様\r請求書 鈴木 様\r\rもう一度 印刷しますか",
+                 問い == "前の 印刷が まだ 終わっていません。\r\r請求書 山田 様\r請求書 鈴木 様\r\rもう一度 印刷しますか" ||
+                 問い == "請求書用 プリンターが異常です 点検して下さい\r\rプリンター [ " + q +
+                             " ] に つながりません。\r電源と 接続を 確かめて下さい\r\r点検OKなら はいを 押して下さい\r\r"
+                             "印刷中止なら いいえを 押して下さい",
              qPrintable(問い));
     QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(3));
 
