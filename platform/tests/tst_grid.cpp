@@ -437,6 +437,43 @@ class TestGrid : public QObject {
     QCOMPARE(g.CellBackColor(1, 1), 255);
   }
 
+  // A filled cell becomes text when it is first read: cells never read
+  // follow their rows through a reorder and a sort of another column, a
+  // cell set before it was read keeps what was set, and rows that go and
+  // come back are blank.
+  void unreadCellsFollowTheirRows() {
+    db::Connection c;
+    c.create(QStringLiteral(":memory:"));
+    FlexGrid g;
+    {
+      db::Query q(c, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                                    "SELECT i, '名' || i, i / 4.0, CASE WHEN i % 5 = 0 THEN NULL ELSE i * 7 END "
+                                    "FROM n"));
+      QCOMPARE(g.fill(q), 300);
+    }
+    const auto 行 = [&](int r) {
+      return g.TextMatrix(r, 1) + "|" + g.TextMatrix(r, 2) + "|" + g.TextMatrix(r, 3) + "|" + g.TextMatrix(r, 4);
+    };
+    const auto 元 = [](int i) {
+      return QString::number(i) + "|名" + QString::number(i) + "|" + QString::number(i / 4.0, 'g', 15) + "|" +
+             (i % 5 == 0 ? QString() : QString::number(i * 7));
+    };
+    g.setTextMatrix(10, 2, QStringLiteral("変えた"));
+    std::vector<int> order(300);
+    for (int i = 0; i < 300; ++i) order[size_t(i)] = 299 - i;
+    g.reorderRows(order);
+    QCOMPARE(g.TextMatrix(291, 2), QStringLiteral("変えた"));
+    g.Sort(FlexGrid::GenericAscending, 1);
+    for (int r = 1; r <= 300; ++r)
+      if (r != 10) QCOMPARE(行(r), 元(r));
+    QCOMPARE(g.TextMatrix(10, 2), QStringLiteral("変えた"));
+    g.setRows(51);
+    g.setRows(301);
+    QCOMPARE(行(50), 元(50));
+    QCOMPARE(行(51), QStringLiteral("|||"));
+    QCOMPARE(行(300), QStringLiteral("|||"));
+  }
+
   // Each stored type as the grid writes it: doubles with 15 digits, whole
   // ones without a point, integers and texts as they are.
   void fillWritesEachValue_data() {

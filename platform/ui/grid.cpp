@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "platform/colour.h"
-#include "platform/column_texts.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/japanese_order.h"
@@ -30,25 +29,28 @@ namespace {
 const QColor 白(255, 255, 255);
 const QColor 黒(0, 0, 0);
 
-// A value of a result as the grid shows it, read by its stored type without
-// a QVariant on the way; doubles with the 15 digits VB writes them with.
-QString cellText(const db::Query& q, int i) {
-  switch (q.type(i)) {
-    case db::Query::Type::Null: return QString();
-    case db::Query::Type::Integer: return QString::number(q.integer(i));
-    case db::Query::Type::Real: {
-      // A whole number (prices, counts) reads as the integer it is, which is
-      // what 15 digits write, and much faster.
-      const double d = q.number(i);
-      if (d == std::trunc(d) && std::abs(d) < 1e15 && !(d == 0 && std::signbit(d)))
-        return QString::number(qint64(d));
-      return QString::number(d, 'g', 15);
-    }
-    case db::Query::Type::Text: return q.text(i);
-    case db::Query::Type::Blob: break;
-  }
-  return q.value(i).toString();
+// A double as the grid shows it: with the 15 digits VB writes them with.
+QString 実数の文字(double d) {
+  // A whole number (prices, counts) reads as the integer it is, which is
+  // what 15 digits write, and much faster.
+  if (d == std::trunc(d) && std::abs(d) < 1e15 && !(d == 0 && std::signbit(d))) return QString::number(qint64(d));
+  return QString::number(d, 'g', 15);
 }
+
+// A value of a result as fill() read it, by its stored type, made the
+// cell's text only when the cell is first read or painted: a long list
+// costs the texts it shows, not every text it holds. 済: the text stands
+// in the column's texts (or the cell was set since).
+struct 読んだ値 {
+  enum 型 : quint8 { 済, 空, 整数, 実数, 文字 };
+  型 種類 = 済;
+  quint32 長さ = 0;  // 文字: its UTF-8 bytes in the column's store
+  union {
+    qint64 整数値 = 0;
+    double 実数値;
+    qsizetype 位置;
+  };
+};
 
 }  // namespace
 
@@ -63,9 +65,22 @@ class FlexGrid::Model : public QAbstractTableModel {
     bool empty() const { return !back.isValid() && !fore.isValid(); }
   };
   struct Column {
-    std::vector<QString> texts;  // empty, or rows_ of them
+    // empty, or rows_ of them; a cell still in 読み is made when first read
+    mutable std::vector<QString> texts;
+    mutable std::vector<読んだ値> 読み;  // empty, or rows_ of them
+    QByteArray 文字;                    // the UTF-8 of 読み's texts
     QString heading;
     Look headingLook;
+    void clearCells() {
+      std::vector<QString>().swap(texts);
+      std::vector<読んだ値>().swap(読み);
+      QByteArray().swap(文字);
+    }
+  };
+  // The rows of a fill, one column's: its values as read.
+  struct ReadColumn {
+    std::vector<読んだ値> 読み;
+    QByteArray 文字;
   };
 
   explicit Model(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
@@ -84,13 +99,16 @@ class FlexGrid::Model : public QAbstractTableModel {
 
   const QString& text(int r, int c) const {
     static const QString blank;
-    const std::vector<QString>& t = cols_[size_t(c)].texts;
-    return t.empty() ? blank : t[size_t(r)];
+    const Column& col = cols_[size_t(c)];
+    if (col.texts.empty()) return blank;
+    if (!col.読み.empty() && col.読み[size_t(r)].種類 != 読んだ値::済) make(col, size_t(r));
+    return col.texts[size_t(r)];
   }
   void setText(int r, int c, const QString& s) {
-    std::vector<QString>& t = cols_[size_t(c)].texts;
-    if (t.empty()) t.resize(size_t(rows_));
-    t[size_t(r)] = s;
+    Column& col = cols_[size_t(c)];
+    if (col.texts.empty()) col.texts.resize(size_t(rows_));
+    col.texts[size_t(r)] = s;
+    if (!col.読み.empty()) col.読み[size_t(r)].種類 = 読んだ値::済;
     changed(r, c, {Qt::DisplayRole, Qt::EditRole});
   }
   // While the grid does not redraw, the cells' changes are told to the
@@ -148,7 +166,7 @@ class FlexGrid::Model : public QAbstractTableModel {
   void clearRows();
   // The rows of a fill into a grid without data rows: texts[f] holds the
   // column firstCol + f, empty or `rows` long.
-  void takeRows(int rows, std::vector<std::vector<QString>>& texts, int firstCol);
+  void takeRows(int rows, std::vector<ReadColumn>& read, int firstCol);
   // The rows from base on take the order `order` gives (new position to
   // old), their texts and colours with them.
   void reorder(int base, const std::vector<int>& order);
@@ -161,6 +179,19 @@ class FlexGrid::Model : public QAbstractTableModel {
     }
     const QModelIndex i = index(r, c);
     emit dataChanged(i, i, roles);
+  }
+  // The cell's text from its value as read.
+  static void make(const Column& col, size_t r) {
+    読んだ値& v = col.読み[r];
+    QString& t = col.texts[r];
+    switch (v.種類) {
+      case 読んだ値::済: return;
+      case 読んだ値::空: t = QString(); break;
+      case 読んだ値::整数: t = QString::number(v.整数値); break;
+      case 読んだ値::実数: t = 実数の文字(v.実数値); break;
+      case 読んだ値::文字: t = QString::fromUtf8(col.文字.constData() + v.位置, qsizetype(v.長さ)); break;
+    }
+    v.種類 = 読んだ値::済;
   }
   static quint64 key(int r, int c) { return quint64(quint32(r)) << 32 | quint32(c); }
   static int rowOf(quint64 k) { return int(k >> 32); }
@@ -216,22 +247,25 @@ QVariant FlexGrid::Model::headerData(int section, Qt::Orientation orientation, i
 
 void FlexGrid::Model::setRowCount(int n) {
   if (n == rows_) return;
-  const auto fit = [n](std::vector<QString>& t) {
-    if (t.empty()) return;
-    if (n == 0)
-      std::vector<QString>().swap(t);
-    else
-      t.resize(size_t(n));
+  // New rows are blank; their values as read are none (済).
+  const auto fit = [n](Column& c) {
+    if (c.texts.empty()) return;
+    if (n == 0) {
+      c.clearCells();
+      return;
+    }
+    c.texts.resize(size_t(n));
+    if (!c.読み.empty()) c.読み.resize(size_t(n));
   };
   if (n < rows_) {
     beginRemoveRows({}, n, rows_ - 1);
-    for (Column& c : cols_) fit(c.texts);
+    for (Column& c : cols_) fit(c);
     looks_.removeIf([n](QHash<quint64, Look>::iterator it) { return rowOf(it.key()) >= n; });
     rows_ = n;
     endRemoveRows();
   } else {
     beginInsertRows({}, rows_, n - 1);
-    for (Column& c : cols_) fit(c.texts);
+    for (Column& c : cols_) fit(c);
     rows_ = n;
     endInsertRows();
   }
@@ -254,19 +288,22 @@ void FlexGrid::Model::setColumnCount(int n) {
 void FlexGrid::Model::clearRows() {
   beginResetModel();
   rows_ = 0;
-  for (Column& c : cols_) std::vector<QString>().swap(c.texts);
+  for (Column& c : cols_) c.clearCells();
   looks_.clear();
   endResetModel();
 }
 
-void FlexGrid::Model::takeRows(int rows, std::vector<std::vector<QString>>& texts, int firstCol) {
+void FlexGrid::Model::takeRows(int rows, std::vector<ReadColumn>& read, int firstCol) {
   if (rows <= 0) return;
   beginInsertRows({}, 0, rows - 1);
   rows_ = rows;
-  for (size_t f = 0; f < texts.size(); ++f) {
-    std::vector<QString>& t = cols_[size_t(firstCol) + f].texts;
-    if (texts[f].size() == size_t(rows)) t.swap(texts[f]);
-    else t.clear();
+  for (size_t f = 0; f < read.size(); ++f) {
+    Column& c = cols_[size_t(firstCol) + f];
+    c.clearCells();
+    if (read[f].読み.size() != size_t(rows)) continue;
+    c.texts.resize(size_t(rows));
+    c.読み.swap(read[f].読み);
+    c.文字.swap(read[f].文字);
   }
   endInsertRows();
 }
@@ -274,10 +311,15 @@ void FlexGrid::Model::takeRows(int rows, std::vector<std::vector<QString>>& text
 void FlexGrid::Model::reorder(int base, const std::vector<int>& order) {
   const size_t n = order.size();
   std::vector<QString> moved(n);
+  std::vector<読んだ値> movedRead;
   for (Column& c : cols_) {
     if (c.texts.empty()) continue;
     for (size_t i = 0; i < n; ++i) moved[i] = std::move(c.texts[size_t(base + order[i])]);
     for (size_t i = 0; i < n; ++i) c.texts[size_t(base) + i] = std::move(moved[i]);
+    if (c.読み.empty()) continue;
+    movedRead.resize(n);
+    for (size_t i = 0; i < n; ++i) movedRead[i] = c.読み[size_t(base + order[i])];
+    std::copy(movedRead.begin(), movedRead.end(), c.読み.begin() + base);
   }
   if (!looks_.isEmpty()) {
     std::vector<int> to(n);  // old position to new
@@ -930,30 +972,54 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
   quiet_ = true;
   model_->clearRows();
   quiet_ = false;
-  std::vector<std::vector<QString>> texts(size_t(std::max(fields, 0)));  // a column each
+  // The values are kept as read; each cell becomes text when it is first
+  // read or painted.
+  std::vector<Model::ReadColumn> read(size_t(std::max(fields, 0)));  // a column each
   std::vector<QByteArray> keys;
-  std::vector<db::列の文字> columns(texts.size());
   int fetched = 0;
   std::exception_ptr failed;
   try {
     while (query.next()) {
-      for (int i = 0; i < fields; ++i) texts[size_t(i)].push_back(columns[size_t(i)].取る(query, i, cellText));
+      for (int i = 0; i < fields; ++i) {
+        Model::ReadColumn& col = read[size_t(i)];
+        読んだ値 v;
+        const auto keep = [&](QByteArrayView bytes) {
+          v.種類 = 読んだ値::文字;
+          v.位置 = col.文字.size();
+          v.長さ = quint32(bytes.size());
+          col.文字.append(bytes);
+        };
+        switch (query.type(i)) {
+          case db::Query::Type::Null: v.種類 = 読んだ値::空; break;
+          case db::Query::Type::Integer:
+            v.種類 = 読んだ値::整数;
+            v.整数値 = query.integer(i);
+            break;
+          case db::Query::Type::Real:
+            v.種類 = 読んだ値::実数;
+            v.実数値 = query.number(i);
+            break;
+          case db::Query::Type::Text: keep(query.utf8(i)); break;
+          case db::Query::Type::Blob: keep(query.value(i).toString().toUtf8()); break;
+        }
+        col.読み.push_back(v);
+      }
       if (orderKey) keys.push_back(orderKey(query));
       ++fetched;
     }
   } catch (...) {
     failed = std::current_exception();
-    for (std::vector<QString>& t : texts) std::vector<QString>().swap(t);
+    read.assign(read.size(), {});
     fetched = 0;
   }
   if (orderKey && !failed && !std::is_sorted(keys.begin(), keys.end())) {
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
-    std::vector<QString> sorted(order.size());
-    for (std::vector<QString>& t : texts) {
-      for (size_t r = 0; r < order.size(); ++r) sorted[r] = std::move(t[size_t(order[r])]);
-      t.swap(sorted);
+    std::vector<読んだ値> sorted(order.size());
+    for (Model::ReadColumn& col : read) {
+      for (size_t r = 0; r < order.size(); ++r) sorted[r] = col.読み[size_t(order[r])];
+      col.読み.swap(sorted);
     }
   }
   std::vector<QByteArray>().swap(keys);
@@ -965,7 +1031,7 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
   });
   const int shown = fetched == 0 ? (blankRowWhenEmpty ? 1 : 0) : fetched;
   quiet_ = true;
-  model_->takeRows(shown, texts, fixedCols_);
+  model_->takeRows(shown, read, fixedCols_);
   if (shown > 0) moveTo(0, firstFree());
   quiet_ = false;
   resync();
