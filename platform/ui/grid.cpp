@@ -55,7 +55,8 @@ struct 読んだ値 {
 }  // namespace
 
 // The cells. A column's texts are either none (every cell blank) or one a
-// data row, as fill() reads them; colours are kept only for the cells a
+// data row; those of a fill are its values as read until each is first read
+// or painted. Colours are kept only for the cells a
 // screen has coloured, by cell. What the grid draws by itself (the fixed
 // columns' look, the columns' alignments) is worked out as it is asked for.
 class FlexGrid::Model : public QAbstractTableModel {
@@ -164,7 +165,7 @@ class FlexGrid::Model : public QAbstractTableModel {
   }
   // No data rows, every text and colour of the cells gone; the headings stay.
   void clearRows();
-  // The rows of a fill into a grid without data rows: texts[f] holds the
+  // The rows of a fill into a grid without data rows: read[f] holds the
   // column firstCol + f, empty or `rows` long.
   void takeRows(int rows, std::vector<ReadColumn>& read, int firstCol);
   // The rows from base on take the order `order` gives (new position to

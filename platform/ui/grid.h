@@ -2,7 +2,7 @@
 // The read-only flex grid of the lists and pickers: a table view over the
 // grid's own model, which keeps the texts column by column and only the
 // colours a screen has set, so that a long list costs little more than its
-// texts.
+// texts; a filled list's values become texts as they are read or shown.
 //
 // Indexing is the flex grid's: row 0 is the heading (fixed, drawn as the
 // table's header), data rows are 1 .. Rows() - 1; columns are 0 .. Cols() - 1,
