@@ -725,8 +725,10 @@ class TestFirstUse : public QObject {
         QVERIFY(t.elapsed() < 窓待ち上限 && 前の端末.state() == QProcess::Running);
         // its first box is the share's notice: answered as the shop does
         QTest::qWait(500);
-        QProcess::execute("xdotool", {"search", "--onlyvisible", "--pid", QString::number(前の端末.processId()), "--name",
-                                      "^Trelmont", "windowactivate", "--sync", "%1", "key", "Return"});
+        // (-2: xdotool could not be started, so no box would ever be answered)
+        QVERIFY2(QProcess::execute("xdotool", {"search", "--onlyvisible", "--pid", QString::number(前の端末.processId()),
+                                               "--name", "^Trelmont", "windowactivate", "--sync", "%1", "key", "Return"}) != -2,
+                 "xdotool is not installed");
       }
       QVERIFY(QFile::exists(データ領域パス + "使用中端末.txt"));
       QVERIFY(QFile::exists(paths::プログラムフォルダ() + "実行中.txt"));
