@@ -75,7 +75,8 @@ stop() {
 trap stop EXIT INT TERM
 export CUPS_SERVER="$sock"
 i=0
-until lpstat -r 2>/dev/null | grep -q "is running"; do
+# lpstat speaks the runner's language: its answer is read in C's.
+until LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running"; do
   i=$((i + 1))
   if [ "$i" -gt 100 ] || ! kill -0 "$pid" 2>/dev/null; then
     echo "cupsd.sh: the print server did not start" >&2
