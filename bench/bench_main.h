@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "tests/support/own_home.h"
+
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define TRELMONT_CALLGRIND 1
@@ -62,6 +64,9 @@ inline bool CSV指定(int argc, char** argv, const std::string& 旗) {
 
 template <typename App = QCoreApplication>
 int ベンチ実行(int argc, char** argv, const std::function<void()>& 準備, const std::function<void()>& 後始末) {
+  // A home of the bench's own: its books and the main window's default data
+  // folder are never those of whoever runs it.
+  const testsupport::試験ホーム home;
   if constexpr (std::is_base_of_v<QGuiApplication, App>)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   App app(argc, argv);

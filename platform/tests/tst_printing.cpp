@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/printing.h"
+#include "tests/support/font_names.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/responder.h"
 #include "tests/support/small_disk.h"
@@ -85,7 +86,7 @@ class TestPrinting : public QObject {
     QFETCH(QString, drawn);
     描画書式 f;
     f.フォント名 = face;
-    QCOMPARE(QFontInfo(f.フォント()).family(), drawn);
+    QVERIFY2(testsupport::字体の族名(f.フォント()).contains(drawn), qPrintable(QFontInfo(f.フォント()).family()));
   }
 
   void recordingKeepsCallsPositionsAndFont() {

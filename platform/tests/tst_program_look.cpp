@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/ui/widgets_layers.h"
+#include "tests/support/font_names.h"
 #include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
@@ -60,7 +61,8 @@ class TestProgramLook : public QObject {
     const QStyle* 様式 = QApplication::style();
     if (auto* p = qobject_cast<const QProxyStyle*>(様式)) 様式 = p->baseStyle();
     QCOMPARE(様式->name(), QStringLiteral("fusion"));
-    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("IPAPGothic"));
+    QVERIFY2(testsupport::字体の族名(QApplication::font()).contains("IPAPGothic"),
+             qPrintable(QFontInfo(QApplication::font()).family()));
     QCOMPARE(QApplication::font().pointSizeF(), 9.0);
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xef, 0xef, 0xef));
     QCOMPARE(QLocale().language(), QLocale::Japanese);

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QtTest>
 #include <cerrno>
+#include <cstring>
 
 #include "books/posting.h"
 #include "platform/db.h"
@@ -147,12 +148,13 @@ class TestHelp : public QObject {
                                     << "レシートプリンター・ドロワーに 送れませんでした\r\r"
                                        "レシートプリンター[ /dev/usb/lp0 ]に 送れません"
                                     << "(No such device)";
-    QTest::newRow("file on a full disk") << 10 << "ディスクの 空きが 足りないため 書き込めません" << "No space left on device";
-    QTest::newRow("file in a read-only folder") << 11 << "読み取り専用のため 書き込めません" << "Read-only file system";
-    QTest::newRow("file in a missing folder") << 12 << "フォルダーが 見つからないため 書き込めません"
-                                             << "No such file or directory";
+    // the system's own text of the error, in the desktop's language
+    const auto 系 = [](int e) { return QString::fromLocal8Bit(std::strerror(e)); };
+    QTest::newRow("file on a full disk") << 10 << "ディスクの 空きが 足りないため 書き込めません" << 系(ENOSPC);
+    QTest::newRow("file in a read-only folder") << 11 << "読み取り専用のため 書き込めません" << 系(EROFS);
+    QTest::newRow("file in a missing folder") << 12 << "フォルダーが 見つからないため 書き込めません" << 系(ENOENT);
     QTest::newRow("file over a lost connection")
-        << 13 << "ディスク または ネットワークとの 接続が 切れたため 書き込めません" << "Transport endpoint is not connected";
+        << 13 << "ディスク または ネットワークとの 接続が 切れたため 書き込めません" << 系(ENOTCONN);
     // a job the server keeps, to print once its printer is there: said as
     // waiting, never as not printed
     QTest::newRow("job left waiting") << 15

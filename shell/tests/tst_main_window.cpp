@@ -36,6 +36,7 @@
 #include "tests/support/desktop.h"
 #include "tests/support/contrast.h"
 #include "tests/support/fixture.h"
+#include "tests/support/font_names.h"
 #include "tests/support/responder.h"
 #include "tests/support/seam.h"
 #include "tests/support/test_main.h"
@@ -138,7 +139,7 @@ class TestMainWindow : public QObject {
     QApplication::setFont(QFont("DejaVu Sans", 11));
     起動準備(*qApp);
     QLabel l("請求書コメント");
-    QCOMPARE(QFontInfo(l.font()).family(), QStringLiteral("IPAPGothic"));
+    QVERIFY2(testsupport::字体の族名(l.font()).contains("IPAPGothic"), qPrintable(QFontInfo(l.font()).family()));
     QCOMPARE(l.font().pointSizeF(), 9.0);
   }
   // A dark desktop theme gives the screens neither its style nor its text
@@ -182,7 +183,8 @@ class TestMainWindow : public QObject {
     起動準備(*qApp);
     QApplication::setPalette(QPalette(QColor(0xff, 0xff, 0xff), QColor(0x22, 0x20, 0x20)));
     QApplication::setFont(QFont("DejaVu Sans", 12));
-    QTRY_COMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("IPAPGothic"));
+    QTRY_VERIFY2(testsupport::字体の族名(QApplication::font()).contains("IPAPGothic"),
+                 qPrintable(QFontInfo(QApplication::font()).family()));
     QCOMPARE(QApplication::font().pointSizeF(), 9.0);
     QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xef, 0xef, 0xef));
     QCOMPARE(QApplication::palette().color(QPalette::WindowText), QColor(Qt::black));

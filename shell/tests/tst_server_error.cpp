@@ -161,6 +161,9 @@ class TestServerError : public QObject {
   }
   void longBookPathStaysInsideTheFrame() {
     QFETCH(int, length);
+    // A damaged book's dialog reads the backup destinations of the program
+    // folder: the test's own.
+    testsupport::TempBooks books(false);
     帳簿ファイル名 = "財務.MDB";
     const QString 長い = "/home/shop/" + QString(length, u'a') + "/";
     ServerErrorDialog d;

@@ -56,7 +56,7 @@ QString 試験用立上ブック() {
   return path;
 }
 
-TempBooks::TempBooks(bool open) {
+TempBooks::TempBooks(bool open) : home_(環境変数{"HOME"}, QFile::encodeName(dir_.path())) {
   if (!dir_.isValid()) throw std::runtime_error("no temporary folder");
   QDir().mkpath(programFolder());
   QDir().mkpath(dataFolder());

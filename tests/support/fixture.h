@@ -1,11 +1,15 @@
 #pragma once
 // A fresh program folder and data folder with a clean starter book file,
 // opened as 共通接続. Each test that changes the books makes its own.
+// Its root is HOME while it lives: the data folder is the default one
+// (~/DB_DATA13/), so a main window started on it opens this book.
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QTemporaryDir>
 #include <memory>
+
+#include "tests/support/seam.h"
 
 namespace testsupport {
 
@@ -21,12 +25,13 @@ class TempBooks {
   TempBooks& operator=(const TempBooks&) = delete;
 
   QString programFolder() const;  // ends with "/"; also $TRELMONT_HOME
-  QString dataFolder() const;     // ends with "/"; also データ領域パス
+  QString dataFolder() const;     // ends with "/"; also データ領域パス and ~/DB_DATA13/
   QString bookFile() const;       // dataFolder() + "財務.MDB"
   QString root() const { return dir_.path(); }
 
  private:
   QTemporaryDir dir_;
+  暫定 home_;
 };
 
 // Replaces the era table of 共通接続 with a set of rows: "四行" 平成 current

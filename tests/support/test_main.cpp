@@ -2,12 +2,14 @@
 
 #include "platform/printing.h"
 #include "platform/ui/program_look.h"
+#include "tests/support/own_home.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,11 +77,22 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) args.push_back(argv[i]);
   int n = static_cast<int>(args.size());
   args.push_back(nullptr);
+  const testsupport::試験ホーム home;
+  // Where ctest names no starter book, the one this build made.
+  if (qEnvironmentVariableIsEmpty("TRELMONT_STARTER")) qputenv("TRELMONT_STARTER", TRELMONT_STARTER_BOOK);
   const std::unique_ptr<QCoreApplication> app = it->second.アプリ(n, args.data());
   int result;
-  {
+  // Qt Test fails the test function an exception leaves and throws it on;
+  // its text is said here, and the unit fails instead of aborting.
+  try {
     std::unique_ptr<QObject> test = it->second.作成();
     result = QTest::qExec(test.get(), n, args.data());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "FAIL!  : %s: an exception left the test: %s\n", argv[1], e.what());
+    result = 1;
+  } catch (...) {
+    std::fprintf(stderr, "FAIL!  : %s: an exception left the test\n", argv[1]);
+    result = 1;
   }
   return result;
 }
