@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   手順を仕掛ける();
   // A shutdown or a logout: the menu's end without its questions.
   program_end::合図で終える([] {
-    if (MainWindow* m = 主ウィンドウ(); m && m->起動済み()) m->FORM状態保存();
+    if (MainWindow* m = 主ウィンドウ(); m && m->起動済み()) m->FORM状態保存(true);
     program_end::endProgram(0);
   });
 

@@ -111,6 +111,9 @@ class TestProgramExit : public QObject {
     QTest::newRow("SIGTERM") << "SIGTERM";
     QTest::newRow("SIGHUP") << "SIGHUP";
     QTest::newRow("display lost") << "display";
+    // the placement cannot be saved (a folder where FORM_SIZE.dat goes): no
+    // box waits for an answer that never comes at a shutdown
+    QTest::newRow("SIGTERM, FORM_SIZE.dat not writable") << "SIGTERM unwritable";
   }
   void endsBySignalOrLostDisplay() {
     QFETCH(QString, how);
@@ -141,7 +144,11 @@ class TestProgramExit : public QObject {
             x.terminate();
             x.waitForFinished(10000);
           } else {
-            ::kill(pid_t(p.processId()), how == "SIGTERM" ? SIGTERM : SIGHUP);
+            if (how == "SIGTERM unwritable") {
+              QFile::remove(h.prog() + "FORM_SIZE.dat");
+              QVERIFY(QDir().mkpath(h.prog() + "FORM_SIZE.dat"));
+            }
+            ::kill(pid_t(p.processId()), how == "SIGHUP" ? SIGHUP : SIGTERM);
           }
         },
         表示);
@@ -156,6 +163,8 @@ class TestProgramExit : public QObject {
     QVERIFY2(!r.標準エラー.contains("Sanitizer"), qPrintable(r.標準エラー));
     QVERIFY(!QFile::exists(h.data() + "財務.MDB-journal"));
     QVERIFY(!QFile::exists(h.prog() + "実行中.txt"));
+    // what could not be saved is in the program's record
+    if (how == "SIGTERM unwritable") QVERIFY2(r.標準エラー.contains("FORM_SIZE.dat"), qPrintable(r.標準エラー));
   }
 };
 

@@ -297,7 +297,7 @@ void MainWindow::親画面位置設定() {
   QApplication::processEvents();
 }
 
-void MainWindow::FORM状態保存() {
+void MainWindow::FORM状態保存(bool 合図で) {
   if (windowState() & Qt::WindowMinimized) return;
   if (位置の障害_) {
     qWarning().noquote() << "FORM_SIZE.dat: not written, it could not be read at start";
@@ -313,8 +313,11 @@ void MainWindow::FORM状態保存() {
   // on every road out, the end's own too: said, and the end goes on
   try {
     form_size::書込み(r);
-  } catch (const records::FileError&) {
-    失敗説明::通知(std::current_exception(), QStringLiteral("画面の 位置と 大きさを 保存出来ませんでした"), {});
+  } catch (const records::FileError& e) {
+    if (合図で)
+      qWarning().noquote() << "FORM_SIZE.dat: not written at the end by signal:" << e.what();
+    else
+      失敗説明::通知(std::current_exception(), QStringLiteral("画面の 位置と 大きさを 保存出来ませんでした"), {});
   }
 }
 

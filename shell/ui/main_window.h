@@ -16,7 +16,9 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   void 親画面位置設定();
-  void FORM状態保存();
+  // 合図で: at a shutdown's or logout's end, where no box may wait for an
+  // answer: a failure goes to the program's record instead.
+  void FORM状態保存(bool 合図で = false);
   void 起動時のみの処理();
   static QString 隠し機能一覧文();
   // What every activation does after the first start-up: the menu screen,
