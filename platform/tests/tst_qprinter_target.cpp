@@ -484,9 +484,13 @@ class TestQPrinterTarget : public QObject {
     QFETCH(QString, atThePrinter);
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
     QTemporaryDir dir;
-    // A printer that prints for as long as it lives (a minute at most).
+    // A printer that prints for as long as it lives (a minute at most), and
+    // says when it has begun.
+    const QString 始めた = dir.filePath("printing");
     const QString 印刷中 = 事務所プリンター::手順(
-        dir.filePath("printing.sh"), "i=0\nwhile [ $i -lt 600 ] && kill -0 $PPID 2>/dev/null; do sleep 0.1; i=$((i+1)); done\n");
+        dir.filePath("printing.sh"), ": > '" + QFile::encodeName(始めた) +
+                                         "'\ni=0\nwhile [ $i -lt 600 ] && kill -0 $PPID 2>/dev/null; do sleep 0.1; "
+                                         "i=$((i+1)); done\n");
     QVERIFY(!印刷中.isEmpty());
     事務所プリンター 機(dir.filePath("printer"));
     if (!機.起動(whilePrinting ? 印刷中 : QStringLiteral("/bin/true"))) QSKIP("no driverless printer (ippeveprinter)");
@@ -506,6 +510,13 @@ class TestQPrinterTarget : public QObject {
         if (文 != 文書.first()) continue;
         QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
         if (!whilePrinting) QCOMPARE(ジョブ終了待ち(ジョブ一覧(q).first()), int(IPP_JSTATE_COMPLETED));
+        // lost once the printer has the document: before that, on a busy
+        // machine, CUPS's own send fails and it stops the queue, another case
+        for (QElapsedTimer t; whilePrinting && !QFile::exists(始めた);) {
+          if (!t.isValid()) t.start();
+          QVERIFY2(t.elapsed() < 120000, "the printer never began the first document");
+          QThread::msleep(50);
+        }
         機.停止();
       }
       QCOMPARE(答え.件数(), 0);
