@@ -17,6 +17,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstring>
+
 namespace testsupport {
 
 inline bool 印刷サーバー有り() { return !qEnvironmentVariableIsEmpty("CUPS_SERVER"); }
@@ -94,17 +97,121 @@ inline QStringList 待ち行列の形式(const QString& q) {
   return r;
 }
 
+// Whether the queue is gone or only temporary (the server's own, to be
+// removed).
+inline bool 一時の待ち行列(const QString& q) {
+  ipp_t* req = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   q.toUtf8().constData());
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-is-temporary");
+  ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+  ipp_attribute_t* a = resp ? ippFindAttribute(resp, "printer-is-temporary", IPP_TAG_BOOLEAN) : nullptr;
+  const bool r = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND || (a && ippGetBoolean(a, 0));
+  ippDelete(resp);
+  return r;
+}
+
+// The server's word that it set a printer up anew from its PPD
+// (printer-config-changed), from its making on: a pull subscription of the
+// whole server, cancelled when it goes.
+class 設定変更の知らせ {
+ public:
+  設定変更の知らせ() {
+    ipp_t* req = ippNewRequest(IPP_OP_CREATE_PRINTER_SUBSCRIPTIONS);
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(req, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-pull-method", nullptr, "ippget");
+    ippAddString(req, IPP_TAG_SUBSCRIPTION, IPP_TAG_KEYWORD, "notify-events", nullptr, "printer-config-changed");
+    ippAddInteger(req, IPP_TAG_SUBSCRIPTION, IPP_TAG_INTEGER, "notify-lease-duration", 600);
+    ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+    if (ipp_attribute_t* a = resp ? ippFindAttribute(resp, "notify-subscription-id", IPP_TAG_INTEGER) : nullptr)
+      番号_ = ippGetInteger(a, 0);
+    ippDelete(resp);
+  }
+  ~設定変更の知らせ() {
+    if (番号_ <= 0) return;
+    ipp_t* req = ippNewRequest(IPP_OP_CANCEL_SUBSCRIPTION);
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddInteger(req, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-id", 番号_);
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/"));
+  }
+  設定変更の知らせ(const 設定変更の知らせ&) = delete;
+  設定変更の知らせ& operator=(const 設定変更の知らせ&) = delete;
+
+  bool 有効() const { return 番号_ > 0; }
+  // True once the server said so of the queue, ms milliseconds at most.
+  bool 待つ(const QString& q, int ms) {
+    const QByteArray 名 = q.toUtf8();
+    QElapsedTimer t;
+    t.start();
+    while (有効()) {
+      ipp_t* req = ippNewRequest(IPP_OP_GET_NOTIFICATIONS);
+      ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+      ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+      ippAddInteger(req, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-subscription-ids", 番号_);
+      ippAddInteger(req, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "notify-sequence-numbers", 次_);
+      ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+      bool 有り = false;
+      for (ipp_attribute_t* a = ippFirstAttribute(resp); a; a = ippNextAttribute(resp)) {
+        if (ippGetGroupTag(a) != IPP_TAG_EVENT_NOTIFICATION || !ippGetName(a)) continue;
+        if (!strcmp(ippGetName(a), "notify-sequence-number"))
+          次_ = std::max(次_, ippGetInteger(a, 0) + 1);
+        else if (!strcmp(ippGetName(a), "printer-name") && 名 == ippGetString(a, 0, nullptr))
+          有り = true;
+      }
+      ippDelete(resp);
+      if (有り) return true;
+      if (t.elapsed() >= ms) return false;
+      QThread::msleep(20);
+    }
+    return false;
+  }
+
+ private:
+  int 番号_ = 0;
+  int 次_ = 1;
+};
+
 // A driverless queue (-m everywhere) of that name in front of the printer at
-// uri, as a shop sets up an office printer; true once it takes PDF. A
-// printer just started may not give its attributes at once; and once, on a
-// loaded machine, the server set such a queue up refusing PDF as an
-// unsupported format: such a queue is made again.
+// uri, as a shop sets up an office printer; true once it takes PDF.
+// lpadmin hands "everywhere" to the server, which answers at once with a
+// queue of no PPD (make and model "Local Raw Printer", taking any format)
+// and asks the printer and writes the PPD in a thread of its own. That
+// thread then reckons the formats the queue takes by walking the server's
+// MIME types while the server goes on serving with the same types (a PPD
+// fetched: its type is looked up), nothing between the two: the walk may
+// end early, and the queue refuses PDF at Send-Document though its
+// Create-Job was taken (seen: 2, 4, 8 types of 33; others 18 or 39). So
+// the setup waits for the server's word that the queue has its PPD, has the
+// server set the queue up once more from it on its own path (any lpadmin -o
+// does so; abort-job is the server's own policy), and only then asks what
+// it takes. A printer just started may not give its attributes at once:
+// such a queue is made again.
 inline bool どこでも待ち行列追加(const QString& q, const QString& uri) {
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 5; ++i) {
+    設定変更の知らせ 知らせ;
+    if (!知らせ.有効()) {
+      qWarning("queue %s: the print server gives no word of its printers", qPrintable(q));
+      return false;
+    }
     if (CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-E", "-v", uri, "-m", "everywhere"})) {
-      const QStringList 形式 = 待ち行列の形式(q);
-      if (形式.contains(QStringLiteral("application/pdf"))) return true;
-      qWarning("queue %s came up taking only %s; made again", qPrintable(q), qPrintable(形式.join(u',')));
+      // A printer that did not answer leaves the queue temporary, to be
+      // removed, and no word.
+      QElapsedTimer t;
+      t.start();
+      bool 出来た = false;
+      while (!(出来た = 知らせ.待つ(q, 200)) && t.elapsed() < 30000 && !一時の待ち行列(q)) {
+      }
+      if (!出来た)
+        qWarning("queue %s: the print server made no PPD for it; made again", qPrintable(q));
+      else if (CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-o", "printer-error-policy=abort-job"})) {
+        const QStringList 形式 = 待ち行列の形式(q);
+        if (形式.contains(QStringLiteral("application/pdf"))) return true;
+        qWarning("queue %s came up taking only %s; made again", qPrintable(q), qPrintable(形式.join(u',')));
+      }
       CUPS操作(QStringLiteral("lpadmin"), {"-x", q});
     }
     QThread::msleep(200);
@@ -113,53 +220,37 @@ inline bool どこでも待ち行列追加(const QString& q, const QString& uri)
 }
 
 // An office printer of a test's own: an ippeveprinter on a port of its own
-// with an office printer's papers (TRELMONT_EVERYWHERE_PPD), keeping every document it gets in 保管先;
-// 命令 runs for each job it prints (its end ends the job). Started and ended
-// by its PID; ended when it goes.
+// with an office printer's papers (TRELMONT_EVERYWHERE_PPD), keeping every
+// document it gets in 保管先; 命令 runs for each job it prints (its end ends
+// the job). Started and ended by its PID; ended when it goes.
 class 事務所プリンター {
  public:
-  explicit 事務所プリンター(QString 保管先) : 保管先_(std::move(保管先)) {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t n = sizeof a;
-    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-      ポート_ = ntohs(a.sin_port);
-    if (s >= 0) ::close(s);
-  }
+  explicit 事務所プリンター(QString 保管先)
+      : 保管先_(std::move(保管先)),
+        名前_(QStringLiteral("tst-office-%1-%2").arg(QCoreApplication::applicationPid()).arg(++通し番号())),
+        ポート_(空きポート()) {}
   ~事務所プリンター() { 停止(); }
   事務所プリンター(const 事務所プリンター&) = delete;
   事務所プリンター& operator=(const 事務所プリンター&) = delete;
 
   // Starts it (again, on the same port; keeping what it gets in 保管先 when
-  // given); true once it answers, ten seconds at most. False where the
-  // suite has no driverless printer.
+  // given); true once it answers by its own name, ten seconds at most a
+  // try. False where the suite has no driverless printer. Its port is one
+  // the system had free a moment before: until the printer first answered,
+  // a port another took meanwhile (where its ippeveprinter cannot listen,
+  // and another printer may answer) is left for a new one.
   bool 起動(const QString& 命令 = QStringLiteral("/bin/true"), const QString& 保管先 = {}) {
     if (!保管先.isEmpty()) 保管先_ = 保管先;
     const QString bus = qEnvironmentVariable("TRELMONT_EVERYWHERE_BUS");
     const QString ppd = qEnvironmentVariable("TRELMONT_EVERYWHERE_PPD");
-    if (bus.isEmpty() || ppd.isEmpty() || ポート_ == 0 || !QDir().mkpath(保管先_)) return false;
-    停止();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus);
-    機_.setProcessEnvironment(env);
-    機_.setStandardOutputFile(QProcess::nullDevice());
-    機_.setStandardErrorFile(QProcess::nullDevice());
-    機_.start(QStringLiteral("ippeveprinter"),
-              {"-r", "off", "-p", QString::number(ポート_), "-d", 保管先_, "-k", "-c", 命令, "-P", ppd,
-               QStringLiteral("tst-office-%1").arg(ポート_)});
-    if (!機_.waitForStarted(10000)) return false;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 10000 && 機_.state() == QProcess::Running) {
-      if (http_t* h = httpConnect2("127.0.0.1", ポート_, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 0, 1000, nullptr)) {
-        httpClose(h);
-        return true;
-      }
-      QThread::msleep(100);
+    if (bus.isEmpty() || ppd.isEmpty() || !QDir().mkpath(保管先_)) return false;
+    for (int i = 0; i < 5 && ポート_ != 0; ++i) {
+      停止();
+      if (開始(命令, bus, ppd)) return 答えた_ = true;
+      if (答えた_) break;
+      ポート_ = 空きポート();
     }
+    停止();
     return false;
   }
   // Ends it at once, as a printer whose power is cut.
@@ -193,8 +284,60 @@ class 事務所プリンター {
   }
 
  private:
+  static int& 通し番号() {
+    static int n = 0;
+    return n;
+  }
+  // A port on 127.0.0.1 the system has free; 0 when it gave none.
+  static quint16 空きポート() {
+    quint16 r = 0;
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+      r = ntohs(a.sin_port);
+    if (s >= 0) ::close(s);
+    return r;
+  }
+  bool 開始(const QString& 命令, const QString& bus, const QString& ppd) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), bus);
+    機_.setProcessEnvironment(env);
+    機_.setStandardOutputFile(QProcess::nullDevice());
+    機_.setStandardErrorFile(QProcess::nullDevice());
+    機_.start(QStringLiteral("ippeveprinter"),
+              {"-r", "off", "-p", QString::number(ポート_), "-d", 保管先_, "-k", "-c", 命令, "-P", ppd, 名前_});
+    if (!機_.waitForStarted(10000)) return false;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 10000 && 機_.state() == QProcess::Running) {
+      if (自分が答える()) return true;
+      QThread::msleep(100);
+    }
+    return false;
+  }
+  // Whether the printer that answers on its port is this one.
+  bool 自分が答える() const {
+    http_t* h = httpConnect2("127.0.0.1", ポート_, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 0, 1000, nullptr);
+    if (!h) return false;
+    ipp_t* req = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, URI().toUtf8().constData());
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ipp_t* resp = cupsDoRequest(h, req, "/ipp/print");
+    ipp_attribute_t* a = resp ? ippFindAttribute(resp, "printer-name", IPP_TAG_NAME) : nullptr;
+    const bool r = a && 名前_ == QString::fromUtf8(ippGetString(a, 0, nullptr));
+    ippDelete(resp);
+    httpClose(h);
+    return r;
+  }
+
   QString 保管先_;
+  QString 名前_;
   quint16 ポート_ = 0;
+  bool 答えた_ = false;
   QProcess 機_;
 };
 
