@@ -83,8 +83,9 @@ struct 収まり {
   // Fitted before the window manager had put its frame on: fitted again
   // once the frame is known.
   bool 枠待ち = false;
-  // Its size came from its saved placement: a window of its own shrinks to
-  // the desktop only then, not when its caller sized it itself.
+  // Its size came from its saved placement, or from the desktop with its
+  // frame guessed: a window of its own shrinks to the desktop only then,
+  // not when its caller sized it itself.
   bool 位置復元 = false;
   // Fitted at each show (the filter below watches it).
   bool 表示毎 = false;
@@ -351,6 +352,8 @@ void 位置復元した(QWidget* window) {
   if (window) 収まりの番::一つ().位置復元とする(window);
 }
 
+void 机上に合わせた(QWidget* window) { 位置復元した(window); }
+
 namespace {
 
 void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
@@ -370,7 +373,8 @@ void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
   収まりの番& 番 = 収まりの番::一つ();
   番.枠を待つ(window, !場 && 枠幅(window).isNull() && !(window->windowFlags() & Qt::FramelessWindowHint));
   // A frame of the work area shrinks to it; a window of its own only when
-  // its size came from a saved placement, not one its caller sized itself.
+  // its size came from a saved placement or the desktop, not one its caller
+  // sized itself.
   const QSize 内 = 領域.size().shrunkBy(縁);
   const bool 縮める = 方 != 収め方::動かすだけ && (場 || 番.位置復元か(window));
   const QPoint 元 = window->geometry().topLeft();
