@@ -194,7 +194,9 @@ class 収まりの番 : public QObject {
   }
 
   // The window manager changed a frame without a move: the window is
-  // measured again once the platform has taken the new frame.
+  // measured again once the platform has taken the new frame. Its size and
+  // place then need not be answers: the window manager may still answer the
+  // mapping with them, and that answer is known as one.
   void 枠が変わった(WId 窓番号) {
     for (auto it = 窓々_.cbegin(); it != 窓々_.cend(); ++it) {
       if (!it->表示毎) continue;
@@ -204,7 +206,7 @@ class 収まりの番 : public QObject {
       QMetaObject::invokeMethod(
           w,
           [窓] {
-            if (窓 && 窓->isVisible() && はみ出す(窓)) 領域内へ(窓, 収め方::答えを受けて);
+            if (窓 && 窓->isVisible() && はみ出す(窓)) 領域内へ(窓, 収め方::縮めて);
           },
           Qt::QueuedConnection);
     }

@@ -359,14 +359,20 @@ class TestInvoiceDesignScreen : public QObject {
   // window wears, and its own frame is known only afterwards, when it is
   // next activated, or by the window manager's word alone that it swapped
   // the frame without a move. Then, however late, it is made as low as that
-  // frame allows, down to its panel, and stands whole on the desktop.
+  // frame allows, down to its panel, and stands whole on the desktop, also
+  // when the window manager answers its mapping later still, with the size
+  // it was shown at (played as a resize of the platform window).
   void fitsItsFrameKnownLate_data() {
-    QTest::addColumn<bool>("word");  // the frame said by the window manager's word, no activation
-    QTest::newRow("known when next activated") << false;
-    QTest::newRow("swapped without a move") << true;
+    QTest::addColumn<bool>("word");       // the frame said by the window manager's word, no activation
+    QTest::addColumn<bool>("lateAnswer");  // then the mapping answered with the size it was shown at
+    QTest::newRow("known when next activated") << false << false;
+    QTest::newRow("swapped without a move") << true << false;
+    QTest::newRow("known when next activated, the mapping answered after") << false << true;
+    QTest::newRow("swapped without a move, the mapping answered after") << true << true;
   }
   void fitsItsFrameKnownLate() {
     QFETCH(bool, word);
+    QFETCH(bool, lateAnswer);
     const QSize 机(1024, 768);
     testsupport::机上 d(机, {}, false);
     // openbox's frames: the maximised main window's, and a normal window's
@@ -377,10 +383,14 @@ class TestInvoiceDesignScreen : public QObject {
                                  }};
     d.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d.main));
+    // The last frame seen, whatever earlier windows wore: the main window's.
+    screen_place::作業領域内へ(&d.main);
     InvoiceDesignScreen s;
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const QSize 見せた = s.size();
+    QCOMPARE(見せた.height(), 机.height() - 主の枠.top());
     設計の枠 = 枠;
     if (word) {
       frame_extents::変わった(s.windowHandle()->winId());
@@ -391,6 +401,10 @@ class TestInvoiceDesignScreen : public QObject {
       QTRY_VERIFY(s.isActiveWindow());
     }
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    if (lateAnswer) {
+      s.windowHandle()->resize(見せた);
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
     const QRect f = s.geometry().marginsAdded(枠);
     QVERIFY2(QRect(QPoint(0, 0), 机).contains(f),
              qPrintable(QString("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
