@@ -455,15 +455,21 @@ void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
   const bool 縮める = 方 != 収め方::動かすだけ && (場 || 番.位置復元か(window));
   const QPoint 元 = window->geometry().topLeft();
   bool 縮めた = false;
-  if (縮める && (window->width() > 内.width() || window->height() > 内.height())) {
-    const QSize 前 = window->size();
-    window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
-    // The size it had, unless an answer gave it, and the one asked for now.
-    // The size asked for stays the same while the frame and desktop do, so
-    // a window manager refusing it answers with a size no longer listed.
-    if (!場 && window->size() != 前) {
+  QSize 大きさ = window->size();
+  if (縮める && (大きさ.width() > 内.width() || 大きさ.height() > 内.height())) {
+    const QSize 前 = 大きさ;
+    // bounded as QWidget bounds a size it is given
+    大きさ = 大きさ.boundedTo(内).boundedTo(window->maximumSize()).expandedTo(window->minimumSize());
+    if (場) {
+      window->resize(大きさ);
+      大きさ = window->size();
+    } else if (大きさ != 前) {
+      // The size it had, unless an answer gave it, and the one asked for
+      // now. The size asked for stays the same while the frame and desktop
+      // do, so a window manager refusing it answers with a size no longer
+      // listed.
       if (方 != 収め方::答えを受けて) 番.求めた(window, 前);
-      番.求めた(window, window->size());
+      番.求めた(window, 大きさ);
       縮めた = true;
     }
   }
@@ -471,7 +477,7 @@ void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
   // frame corner lags behind a frame the window manager has just put on.
   // Up and left until the frame's bottom and right edges are inside, then
   // down and right until its top-left corner is.
-  const QRect 今 = window->geometry(), 画窓 = 尺.窓(今);
+  const QRect 今(window->geometry().topLeft(), 大きさ), 画窓 = 尺.窓(今);
   QPoint p = 今.topLeft();
   if (画窓.right() + 画縁.right() > 画域.right())
     p.setX(尺.以前(画域.right() + 1 - 画窓.width() - 画縁.right(), 尺.原点.x()));
@@ -479,16 +485,21 @@ void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
     p.setY(尺.以前(画域.bottom() + 1 - 画窓.height() - 画縁.bottom(), 尺.原点.y()));
   if (尺.点(p.x(), 尺.原点.x()) - 画縁.left() < 画域.left()) p.setX(尺.以後(画域.left() + 画縁.left(), 尺.原点.x()));
   if (尺.点(p.y(), 尺.原点.y()) - 画縁.top() < 画域.top()) p.setY(尺.以後(画域.top() + 画縁.top(), 尺.原点.y()));
-  if (p == 今.topLeft()) return;
   if (場) {
-    window->move(p);
+    if (p != 今.topLeft()) window->move(p);
     return;
   }
-  window->setGeometry(QRect(p, window->size()));
-  // The place it was mapped at, unless an answer gave it, the one the resize
-  // above was asked at, and the one asked for now.
+  if (p == 今.topLeft()) {
+    if (縮めた) window->resize(大きさ);
+    return;
+  }
+  // Size and place asked for in one request: a window manager that meets
+  // two, a resize at the old place and then the move, while it is still
+  // mapping the window may keep the first one's place.
+  window->setGeometry(QRect(p, 大きさ));
+  // The place it was mapped at, unless an answer gave it, and the one asked
+  // for now.
   if (方 != 収め方::答えを受けて) 番.位置を求めた(window, 元);
-  if (縮めた) 番.位置を求めた(window, 元);
   番.位置を求めた(window, window->geometry().topLeft());
 }
 
