@@ -616,6 +616,54 @@ class TestWindowPlacement : public QObject {
                                                     .arg(領域.width()).arg(領域.height())));
   }
 
+  // At a fractional scale (run at QT_SCALE_FACTOR=1.5 too) the window
+  // manager's frame is whole pixels of the display, which Qt gives the
+  // program rounded to its own (openbox's 5-pixel bottom edge as 3 at 1.5),
+  // and the window's edges fall at its own pixels times the ratio, rounded.
+  // A window restored from a larger screen, shrunk to the desktop, and a
+  // dialog moved up from below it stand whole on the desktop in the
+  // display's pixels.
+  void fitsInTheDisplaysPixels_data() {
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("restored from a larger screen, shrunk to the desktop") << true;
+    QTest::newRow("centred below the desktop, moved up") << false;
+  }
+  void fitsInTheDisplaysPixels() {
+    QFETCH(bool, restored);
+    TempBooks books;
+    画面高さ d(QSize(19200, 10800));  // 1280 x 720
+    主窓 m({0, 0, 19200, 10800});
+    const QMargins 枠(1, 20, 1, 5);  // openbox's, in the display's pixels
+    const 暫定 問い{screen_place::枠の問い設定, [&](const QWindow* h) {
+                      const qreal 比 = h->devicePixelRatio();
+                      return QMargins(qRound(枠.left() / 比), qRound(枠.top() / 比), qRound(枠.right() / 比),
+                                      qRound(枠.bottom() / 比));
+                    }};
+    m.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m.w));
+    QDialog own(&m.w);
+    own.setObjectName("補_仕訳データー修正");
+    if (restored) {
+      window_placement::保存("補_仕訳データー修正", 位置(1500, 1500, 17250, 12750));
+      フォーム位置復元(&own, 0, 0);
+    } else {
+      m.w.move(0, 400);
+      screen_place::中央配置(&own, &m.w);
+      own.setFixedSize(628, 575);
+    }
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const qreal 比 = own.devicePixelRatioF();
+    const auto 画素 = [比](const QRect& r) {
+      return QRect(QPoint(qRound(r.x() * 比), qRound(r.y() * 比)), QSize(qRound(r.width() * 比), qRound(r.height() * 比)));
+    };
+    const QRect g = 画素(own.geometry()).marginsAdded(枠), 領域 = 画素(screen::作業領域());
+    QVERIFY2(領域.contains(g), qPrintable(QString("%1,%2 %3x%4 outside %5x%6 at %7")
+                                           .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                           .arg(領域.width()).arg(領域.height()).arg(比)));
+  }
+
   // Two monitors (the two_monitors run): a window of its own opened from the
   // main window on the right monitor opens there, whole on that monitor, at
   // its place beside the main window where it has one.

@@ -1,6 +1,7 @@
 #include "common/ui/screen_place.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QAction>
@@ -72,10 +73,79 @@ QMargins 見込み枠幅(const QWidget* w) {
   return 主画面() == w ? m : 主画面の枠();
 }
 
+// A window of its own measured in the display's pixels. At a fractional
+// scale the window manager's frame is whole pixels of the display, which Qt
+// gives the program rounded to its own (openbox's 5-pixel bottom edge as 3
+// at 1.5), and Qt puts the window's edges at its own pixels times the ratio,
+// rounded (a window manager keeping to Qt's size step may give a pixel less,
+// never more): a fit in the program's pixels rounds past the desktop's edge.
+// At a whole ratio both measures agree.
+struct 画素尺 {
+  qreal 比 = 1;   // the display's pixels to one of the program's
+  QPoint 原点;    // the screen's corner, the same place in both
+
+  // Of a window on the screen an area of the desktop lies on (its own when
+  // none is given).
+  static 画素尺 窓から(const QWidget* w, const QRect& 域 = {}) {
+    const QScreen* s = 域.isEmpty() ? nullptr : screen::載る画面(域);
+    return {w->devicePixelRatio(), screen::画面領域(s ? s : w->screen()).topLeft()};
+  }
+
+  // A place of the program's pixels as Qt puts a window there.
+  int 点(int v, int o) const { return o + qRound((v - o) * 比); }
+  int 長さ(int v) const { return qRound(v * 比); }
+  QRect 窓(const QRect& r) const {
+    return {QPoint(点(r.x(), 原点.x()), 点(r.y(), 原点.y())), QSize(長さ(r.width()), 長さ(r.height()))};
+  }
+  // A frame as Qt gives it, back in the display's pixels: rounded up, so
+  // never thinner than the window manager's.
+  QMargins 枠(const QMargins& m) const {
+    const auto 上へ = [this](int v) { return int(std::ceil(v * 比 - 1e-6)); };
+    return {上へ(m.left()), 上へ(m.top()), 上へ(m.right()), 上へ(m.bottom())};
+  }
+  // An area of the desktop, its edges rounded inwards.
+  QRect 域(const QRect& r) const {
+    const auto 内へ = [this](int v, int o, bool 始め) {
+      const qreal d = (v - o) * 比;
+      return o + int(始め ? std::ceil(d - 1e-6) : std::floor(d + 1e-6));
+    };
+    return QRect(QPoint(内へ(r.left(), 原点.x(), true), 内へ(r.top(), 原点.y(), true)),
+                 QPoint(内へ(r.left() + r.width(), 原点.x(), false) - 1, 内へ(r.top() + r.height(), 原点.y(), false) - 1));
+  }
+  // The longest length of the program's pixels that covers at most n of the display's.
+  int 収まる長さ(int n) const {
+    int v = std::max(0, int(std::floor(n / 比)));
+    while (長さ(v + 1) <= n) ++v;
+    while (v > 0 && 長さ(v) > n) --v;
+    return v;
+  }
+  // The last place of the program's pixels put at n of the display's or
+  // before it, and the first put at n or after it.
+  int 以前(int n, int o) const {
+    int v = o + int(std::floor((n - o) / 比));
+    while (点(v + 1, o) <= n) ++v;
+    while (点(v, o) > n) --v;
+    return v;
+  }
+  int 以後(int n, int o) const {
+    int v = o + int(std::ceil((n - o) / 比));
+    while (点(v - 1, o) >= n) --v;
+    while (点(v, o) < n) ++v;
+    return v;
+  }
+};
+
 // A window whose frame runs past the desktop.
 bool はみ出す(const QWidget* w) {
   if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
-  return !screen::作業領域(w->screen()).contains(w->geometry().marginsAdded(枠幅(w)));
+  const 画素尺 尺 = 画素尺::窓から(w);
+  return !尺.域(screen::作業領域(w->screen())).contains(尺.窓(w->geometry()).marginsAdded(尺.枠(枠幅(w))));
+}
+
+// A window whose title bar stands above the desktop.
+bool 上に出る(const QWidget* w) {
+  const 画素尺 尺 = 画素尺::窓から(w);
+  return 尺.窓(w->geometry()).top() - 尺.枠(枠幅(w)).top() < 尺.域(screen::作業領域(w->screen())).top();
 }
 
 // What fitting remembers of one window between its events.
@@ -83,8 +153,9 @@ struct 収まり {
   // Fitted before the window manager had put its frame on: fitted again
   // once the frame is known.
   bool 枠待ち = false;
-  // Its size came from its saved placement: a window of its own shrinks to
-  // the desktop only then, not when its caller sized it itself.
+  // Its size came from its saved placement, or from the desktop with its
+  // frame guessed: a window of its own shrinks to the desktop only then,
+  // not when its caller sized it itself.
   bool 位置復元 = false;
   // Fitted at each show (the filter below watches it).
   bool 表示毎 = false;
@@ -123,7 +194,9 @@ class 収まりの番 : public QObject {
   }
 
   // The window manager changed a frame without a move: the window is
-  // measured again once the platform has taken the new frame.
+  // measured again once the platform has taken the new frame. Its size and
+  // place then need not be answers: the window manager may still answer the
+  // mapping with them, and that answer is known as one.
   void 枠が変わった(WId 窓番号) {
     for (auto it = 窓々_.cbegin(); it != 窓々_.cend(); ++it) {
       if (!it->表示毎) continue;
@@ -133,7 +206,7 @@ class 収まりの番 : public QObject {
       QMetaObject::invokeMethod(
           w,
           [窓] {
-            if (窓 && 窓->isVisible() && はみ出す(窓)) 領域内へ(窓, 収め方::答えを受けて);
+            if (窓 && 窓->isVisible() && はみ出す(窓)) 領域内へ(窓, 収め方::縮めて);
           },
           Qt::QueuedConnection);
     }
@@ -211,8 +284,7 @@ class 収まりの番 : public QObject {
       // before it was fitted, or a fit's made with its frame only guessed.
       QMetaObject::invokeMethod(w, [w] { 領域内へ(w, 収め方::答えを受けて); }, Qt::QueuedConnection);
     } else if ((e->type() == QEvent::WindowActivate || e->type() == QEvent::Move) && w->isWindow() && w->isVisible() &&
-               !枠幅(w).isNull() &&
-               w->geometry().top() - 枠幅(w).top() < screen::作業領域(w->screen()).top()) {
+               !枠幅(w).isNull() && 上に出る(w)) {
       // Mapped, a window may stand where the window manager put it, its
       // title bar above the desktop, out of reach of the mouse: moved back,
       // its size as it is.
@@ -351,6 +423,8 @@ void 位置復元した(QWidget* window) {
   if (window) 収まりの番::一つ().位置復元とする(window);
 }
 
+void 机上に合わせた(QWidget* window) { 位置復元した(window); }
+
 namespace {
 
 void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
@@ -370,42 +444,62 @@ void 領域内へ(QWidget* window, 収め方 方, const QRect& 指定) {
   収まりの番& 番 = 収まりの番::一つ();
   番.枠を待つ(window, !場 && 枠幅(window).isNull() && !(window->windowFlags() & Qt::FramelessWindowHint));
   // A frame of the work area shrinks to it; a window of its own only when
-  // its size came from a saved placement, not one its caller sized itself.
-  const QSize 内 = 領域.size().shrunkBy(縁);
+  // its size came from a saved placement or the desktop, not one its caller
+  // sized itself. A window of its own is measured in the display's pixels,
+  // a frame of the work area in the program's.
+  const 画素尺 尺 = 場 ? 画素尺{} : 画素尺::窓から(window, 領域);
+  const QRect 画域 = 尺.域(領域);
+  const QMargins 画縁 = 尺.枠(縁);
+  const QSize 画内 = 画域.size().shrunkBy(画縁);
+  const QSize 内(尺.収まる長さ(画内.width()), 尺.収まる長さ(画内.height()));
   const bool 縮める = 方 != 収め方::動かすだけ && (場 || 番.位置復元か(window));
   const QPoint 元 = window->geometry().topLeft();
   bool 縮めた = false;
-  if (縮める && (window->width() > 内.width() || window->height() > 内.height())) {
-    const QSize 前 = window->size();
-    window->resize(std::min(window->width(), 内.width()), std::min(window->height(), 内.height()));
-    // The size it had, unless an answer gave it, and the one asked for now.
-    // The size asked for stays the same while the frame and desktop do, so
-    // a window manager refusing it answers with a size no longer listed.
-    if (!場 && window->size() != 前) {
+  QSize 大きさ = window->size();
+  if (縮める && (大きさ.width() > 内.width() || 大きさ.height() > 内.height())) {
+    const QSize 前 = 大きさ;
+    // bounded as QWidget bounds a size it is given
+    大きさ = 大きさ.boundedTo(内).boundedTo(window->maximumSize()).expandedTo(window->minimumSize());
+    if (場) {
+      window->resize(大きさ);
+      大きさ = window->size();
+    } else if (大きさ != 前) {
+      // The size it had, unless an answer gave it, and the one asked for
+      // now. The size asked for stays the same while the frame and desktop
+      // do, so a window manager refusing it answers with a size no longer
+      // listed.
       if (方 != 収め方::答えを受けて) 番.求めた(window, 前);
-      番.求めた(window, window->size());
+      番.求めた(window, 大きさ);
       縮めた = true;
     }
   }
   // Measured and moved by the window's inside: the widget's own idea of its
   // frame corner lags behind a frame the window manager has just put on.
-  const QPoint 内側(縁.left(), 縁.top());
-  const QRect 枠(window->geometry().topLeft() - 内側, window->size().grownBy(縁));
-  QPoint p = 枠.topLeft();
-  if (枠.right() > 領域.right()) p.rx() -= 枠.right() - 領域.right();
-  if (枠.bottom() > 領域.bottom()) p.ry() -= 枠.bottom() - 領域.bottom();
-  p.setX(std::max(p.x(), 領域.left()));
-  p.setY(std::max(p.y(), 領域.top()));
-  if (p == 枠.topLeft()) return;
+  // Up and left until the frame's bottom and right edges are inside, then
+  // down and right until its top-left corner is.
+  const QRect 今(window->geometry().topLeft(), 大きさ), 画窓 = 尺.窓(今);
+  QPoint p = 今.topLeft();
+  if (画窓.right() + 画縁.right() > 画域.right())
+    p.setX(尺.以前(画域.right() + 1 - 画窓.width() - 画縁.right(), 尺.原点.x()));
+  if (画窓.bottom() + 画縁.bottom() > 画域.bottom())
+    p.setY(尺.以前(画域.bottom() + 1 - 画窓.height() - 画縁.bottom(), 尺.原点.y()));
+  if (尺.点(p.x(), 尺.原点.x()) - 画縁.left() < 画域.left()) p.setX(尺.以後(画域.left() + 画縁.left(), 尺.原点.x()));
+  if (尺.点(p.y(), 尺.原点.y()) - 画縁.top() < 画域.top()) p.setY(尺.以後(画域.top() + 画縁.top(), 尺.原点.y()));
   if (場) {
-    window->move(p);
+    if (p != 今.topLeft()) window->move(p);
     return;
   }
-  window->setGeometry(QRect(p + 内側, window->size()));
-  // The place it was mapped at, unless an answer gave it, the one the resize
-  // above was asked at, and the one asked for now.
+  if (p == 今.topLeft()) {
+    if (縮めた) window->resize(大きさ);
+    return;
+  }
+  // Size and place asked for in one request: a window manager that meets
+  // two, a resize at the old place and then the move, while it is still
+  // mapping the window may keep the first one's place.
+  window->setGeometry(QRect(p, 大きさ));
+  // The place it was mapped at, unless an answer gave it, and the one asked
+  // for now.
   if (方 != 収め方::答えを受けて) 番.位置を求めた(window, 元);
-  if (縮めた) 番.位置を求めた(window, 元);
   番.位置を求めた(window, window->geometry().topLeft());
 }
 

@@ -86,6 +86,11 @@ void 作業領域内へ(QWidget* window);
 // 作業領域内へ shrinks it to the desktop where it is larger.
 void 位置復元した(QWidget* window);
 
+// The same for a window of its own that sizes itself to the desktop before
+// its frame is known (guessed from the main window's): shrunk to the desktop
+// once its real frame is, however late, as far as its least size lets it.
+void 机上に合わせた(QWidget* window);
+
 // 作業領域内へ for a window of its own measured against 領域 (pixels of the
 // desktop): the monitor its placement chose, for a window not shown yet.
 void 領域内へ収める(QWidget* window, const QRect& 領域);

@@ -11,7 +11,12 @@
 namespace frame_extents {
 
 // 知らせ is called with the native window whose frame changed, under X11;
-// elsewhere never. One listener for the program: a second replaces the first.
+// elsewhere only through 変わった. One listener for the program: a second
+// replaces the first.
 void 変化を聞く(std::function<void(WId)> 知らせ);
+
+// Tells the listener that the window's frame changed, as the window
+// manager's word does (tests play a window manager that swaps a frame late).
+void 変わった(WId 窓番号);
 
 }  // namespace frame_extents

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "common/eras.h"
 #include "common/globals.h"
@@ -16,6 +17,7 @@
 #include "name_block/ui/name_block_widgets.h"
 #include "platform/dialogs.h"
 #include "platform/printing.h"
+#include "platform/ui/frame_extents.h"
 #include "print_forms/ui/invoice_design_screen.h"
 #include "print_forms/ui/screens.h"
 #include "tests/support/desktop.h"
@@ -350,6 +352,64 @@ class TestInvoiceDesignScreen : public QObject {
                        static_cast<QWidget*>(s.Comキャンセル)})
       QVERIFY2(s.rect().contains(QRect(w->mapTo(&s, QPoint(0, 0)), w->size())), qPrintable(w->objectName()));
     QCOMPARE(s.VScroll1->maximum() > 0, scrolls);
+  }
+
+  // On a loaded machine the window manager puts this window's frame on
+  // late: the window is shown sized for the thinner frame the maximised main
+  // window wears, and its own frame is known only afterwards, when it is
+  // next activated, or by the window manager's word alone that it swapped
+  // the frame without a move. Then, however late, it is made as low as that
+  // frame allows, down to its panel, and stands whole on the desktop, also
+  // when the window manager answers its mapping later still, with the size
+  // it was shown at (played as a resize of the platform window).
+  void fitsItsFrameKnownLate_data() {
+    QTest::addColumn<bool>("word");       // the frame said by the window manager's word, no activation
+    QTest::addColumn<bool>("lateAnswer");  // then the mapping answered with the size it was shown at
+    QTest::newRow("known when next activated") << false << false;
+    QTest::newRow("swapped without a move") << true << false;
+    QTest::newRow("known when next activated, the mapping answered after") << false << true;
+    QTest::newRow("swapped without a move, the mapping answered after") << true << true;
+  }
+  void fitsItsFrameKnownLate() {
+    QFETCH(bool, word);
+    QFETCH(bool, lateAnswer);
+    const QSize 机(1024, 768);
+    testsupport::机上 d(机, {}, false);
+    // openbox's frames: the maximised main window's, and a normal window's
+    const QMargins 主の枠(0, 20, 0, 0), 枠(1, 20, 1, 5);
+    std::optional<QMargins> 設計の枠;  // none: not framed yet
+    const testsupport::暫定 問い{screen_place::枠の問い設定, [&](const QWindow* h) {
+                                   return h == d.main.windowHandle() ? 主の枠 : 設計の枠.value_or(QMargins());
+                                 }};
+    d.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.main));
+    // The last frame seen, whatever earlier windows wore: the main window's.
+    screen_place::作業領域内へ(&d.main);
+    InvoiceDesignScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const QSize 見せた = s.size();
+    QCOMPARE(見せた.height(), 机.height() - 主の枠.top());
+    設計の枠 = 枠;
+    if (word) {
+      frame_extents::変わった(s.windowHandle()->winId());
+    } else {
+      d.main.activateWindow();
+      QTRY_VERIFY(d.main.isActiveWindow());
+      s.activateWindow();
+      QTRY_VERIFY(s.isActiveWindow());
+    }
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    if (lateAnswer) {
+      s.windowHandle()->resize(見せた);
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    const QRect f = s.geometry().marginsAdded(枠);
+    QVERIFY2(QRect(QPoint(0, 0), 机).contains(f),
+             qPrintable(QString("%1,%2 %3x%4").arg(f.x()).arg(f.y()).arg(f.width()).arg(f.height())));
+    QCOMPARE(s.height(), 机.height() - 枠.top() - 枠.bottom());
+    QCOMPARE(s.Picture2->geometry().bottom(), s.height() - 1);
   }
 
   void registeredModal() {

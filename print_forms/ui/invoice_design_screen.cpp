@@ -12,8 +12,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
-#include <QWindow>
 #include <cmath>
 
 #include "common/dates.h"
@@ -285,28 +283,13 @@ void InvoiceDesignScreen::窓配置() {
   if (x + fw > 域.right() + 1) x = 域.right() + 1 - fw;
   x = std::max(x, 域.left());
   move(x, y);
+  // The frame guessed from the main window's may be thinner than the one the
+  // window manager gives this window (a maximised main window wears less):
+  // once the real frame is known, however late, the window is made as low
+  // as it needs, never lower than its panel, and kept inside.
+  setMinimumHeight(Picture2->height());
+  screen_place::机上に合わせた(this);
   screen_place::表示時に作業領域内へ(this);
-}
-
-void InvoiceDesignScreen::showEvent(QShowEvent* e) {
-  QDialog::showEvent(e);
-  if (!isMaximized()) QTimer::singleShot(0, this, [this] { 枠込みで収める(50); });
-}
-
-// The frame guessed from the main window's may differ from the one the
-// window manager gives this window (a maximised main window wears less):
-// once the window is on the desktop, it is made as low as its real frame
-// needs and kept inside. Up to half a second's wait for a slow display.
-void InvoiceDesignScreen::枠込みで収める(int 残り) {
-  if (!isVisible() || isMaximized()) return;
-  if (残り > 0 && !(windowHandle() && windowHandle()->isExposed())) {
-    QTimer::singleShot(10, this, [this, 残り] { 枠込みで収める(残り - 1); });
-    return;
-  }
-  const QRect 域 = screen::作業領域(screen());
-  const int 縁高 = frameGeometry().height() - height();
-  if (frameGeometry().height() > 域.height()) resize(width(), std::max(Picture2->height(), 域.height() - 縁高));
-  screen_place::作業領域内へ(this);
 }
 
 void InvoiceDesignScreen::resizeEvent(QResizeEvent*) {

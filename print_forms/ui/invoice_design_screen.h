@@ -96,7 +96,6 @@ class InvoiceDesignScreen : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void showEvent(QShowEvent* e) override;
 
  private:
   void 宛名置く();
@@ -107,7 +106,6 @@ class InvoiceDesignScreen : public QDialog {
   void 請求書フッターメッセージ(double r);
   void 宛名欄描画();
   void 窓配置();
-  void 枠込みで収める(int 残り);
 
   std::shared_ptr<printing::プレビュー出力先> 先_;
   std::unique_ptr<printing::キャンバス> 面_;

@@ -475,6 +475,19 @@ bool 手前にある(QWidget* 上, QWidget* 下) {
   return ia >= 0 && ib >= 0 && ia > ib;
 }
 
+QRect 画素の枠(QWidget* 窓) {
+  Display* d = 画面();
+  if (!d || !窓 || !窓->windowHandle()) return {};
+  XSync(d, False);
+  const Window f = 最上位(d, Window(窓->windowHandle()->winId()));
+  Window 根 = 0;
+  int x = 0, y = 0;
+  unsigned w = 0, h = 0, 縁 = 0, 深さ = 0;
+  if (!f || !XGetGeometry(d, f, &根, &x, &y, &w, &h, &縁, &深さ)) return {};
+  // The frame window's own border is drawn outside its size.
+  return QRect(x, y, int(w + 2 * 縁), int(h + 2 * 縁));
+}
+
 namespace {
 
 // Sees the window manager's answer: the frame it would put on the marker,

@@ -6,6 +6,7 @@
 // input; input that no window of the program received fails the test.
 #include <Qt>
 #include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -51,6 +52,10 @@ bool 手前にある(QWidget* 上, QWidget* 下);
 // False where the window manager answers no such question, or not within
 // the wait for the window manager.
 bool 窓主に追い付く();
+// The window manager's frame round the window as the X server has it, in
+// the display's own pixels (at a fractional scale the program's pixels are
+// rounded from them); empty where the window has none on the display.
+QRect 画素の枠(QWidget* 窓);
 // Asks the window manager to close the window, as the title bar's close box
 // does; the window manager then sends the program its close request.
 void 題名棒で閉じる(QWidget* 窓);

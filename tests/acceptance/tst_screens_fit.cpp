@@ -560,6 +560,14 @@ QStringList 検査(QWidget* w) {
                 .arg(窓->objectName(), 矩形(窓->geometry().marginsAdded(枠幅())), 矩形(窓->geometry()));
   const QRect 枠 = 窓->geometry().marginsAdded(枠幅());
   if (!画面枠.contains(枠)) 所見 << QString("窓:%1 at %2").arg(窓->objectName(), 矩形(枠));
+  // At a fractional scale the window's edges and its frame's are rounded
+  // from the display's own pixels: the frame lies on the screen in those as
+  // well, as the X server has it.
+  if (丸め) {
+    const QRect 画素画面(画面枠.topLeft(), (QSizeF(画面枠.size()) * 窓->devicePixelRatioF()).toSize());
+    if (const QRect 画素枠 = desktop_input::画素の枠(窓); !画素枠.isEmpty() && !画素画面.contains(画素枠))
+      所見 << QString("窓:%1 at %2 of the display's pixels %3").arg(窓->objectName(), 矩形(画素枠), 矩形(画素画面));
+  }
   QWidget* 根 = w;
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
     if (QWidget* 場 = sub->parentWidget(); 場 && !場->rect().contains(sub->geometry()))
