@@ -81,15 +81,21 @@ inline QString 不通待ち行列作成(const QString& 用途, const QString& �
   return CUPS操作(QStringLiteral("lpadmin"), 引数) ? q : QString();
 }
 
-// The document formats the server says the queue takes.
-inline QStringList 待ち行列の形式(const QString& q) {
+// The server's answer about one attribute of the queue (nullptr when it
+// gave none); the caller deletes it.
+inline ipp_t* 待ち行列の属性(const QString& q, const char* 名前) {
   ipp_t* req = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
                    q.toUtf8().constData());
   ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "document-format-supported");
-  ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, 名前);
+  return cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+}
+
+// The document formats the server says the queue takes.
+inline QStringList 待ち行列の形式(const QString& q) {
+  ipp_t* resp = 待ち行列の属性(q, "document-format-supported");
   QStringList r;
   if (ipp_attribute_t* a = resp ? ippFindAttribute(resp, "document-format-supported", IPP_TAG_ZERO) : nullptr)
     for (int i = 0; i < ippGetCount(a); ++i) r << QString::fromUtf8(ippGetString(a, i, nullptr));
@@ -100,13 +106,7 @@ inline QStringList 待ち行列の形式(const QString& q) {
 // Whether the queue is gone or only temporary (the server's own, to be
 // removed).
 inline bool 一時の待ち行列(const QString& q) {
-  ipp_t* req = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                   q.toUtf8().constData());
-  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-is-temporary");
-  ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+  ipp_t* resp = 待ち行列の属性(q, "printer-is-temporary");
   ipp_attribute_t* a = resp ? ippFindAttribute(resp, "printer-is-temporary", IPP_TAG_BOOLEAN) : nullptr;
   const bool r = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND || (a && ippGetBoolean(a, 0));
   ippDelete(resp);
