@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/event_pump.h"
+
 namespace 休止 {
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 void 待つ(int ミリ秒) {
   QEventLoop loop;
   QTimer::singleShot(ミリ秒, &loop, &QEventLoop::quit);
-  loop.exec();
+  loop.exec(事象::入力保留);
 }
 
 停止関数& 現行() {

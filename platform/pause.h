@@ -1,6 +1,6 @@
 #pragma once
-// A pause that keeps the window alive (the screen repaints, timers run) for a
-// number of milliseconds. Tests replace it to see the pause asked for
+// A pause that keeps the window alive (the screen repaints, timers run, the
+// user's input waits for its end) for a number of milliseconds. Tests replace it to see the pause asked for
 // without waiting for it.
 #include <functional>
 

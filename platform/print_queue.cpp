@@ -20,6 +20,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/event_pump.h"
 #include "platform/printing.h"
 
 namespace print_queue {
@@ -228,8 +229,8 @@ QList<一括ジョブ>& 一括ジョブ一覧() {
   }
 }
 
-// A follow beside the screen's event loop: the screen is painted and
-// answers while the server is asked; off the application's thread (or
+// A follow beside the screen's event loop: the screens are painted while
+// the server is asked, the user's input held until it is done; off the application's thread (or
 // without one) it is simply waited for.
 template <class F>
 auto 横で(F&& 見張る) -> decltype(見張る()) {
@@ -245,7 +246,7 @@ auto 横で(F&& 見張る) -> decltype(見張る()) {
     }
     QMetaObject::invokeMethod(&待ち, "quit", Qt::QueuedConnection);
   });
-  待ち.exec();
+  待ち.exec(事象::入力保留);
   見張り.join();
   return r;
 }

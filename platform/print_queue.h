@@ -25,10 +25,11 @@ struct 状態 {
   // Whether the backend, trying a job (the queue printing), says it cannot
   // reach the device; an idle queue's last word is old news.
   bool 伝言で不通() const;
-  // Whether a job sent now would be taken (it may wait for its device).
-  bool 受付可() const { return 有り && 受付中 && 状態番号 != 5 && !不通(); }
+  // Whether a job sent now would be taken (it may wait for its device: an
+  // unreachable one's reasons come and go as its backend retries).
+  bool 受付可() const { return 有り && 受付中 && 状態番号 != 5; }
   // Whether a job sent now would be taken and printed.
-  bool 使用可() const { return 受付可() && !伝言で不通(); }
+  bool 使用可() const { return 受付可() && !不通() && !伝言で不通(); }
   // What stands in the way, for the log and the message's details.
   QString 説明() const;
   // The same in the shop's words: the printer is not there, stopped, takes

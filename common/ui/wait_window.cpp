@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "common/ui/window_placement_ui.h"
+#include "platform/event_pump.h"
 
 // A tool window of the main window: it stands over the main window and comes
 // to the front once when shown; a box or screen raised while it stands comes
@@ -36,7 +37,7 @@ void WaitWindow::待機中表示(double 文字サイズ, const QString& 表示�
   show();
   raise();
   update();
-  QApplication::processEvents();
+  事象::描画処理();
 }
 
 void WaitWindow::paintEvent(QPaintEvent*) {

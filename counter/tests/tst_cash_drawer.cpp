@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include <QFile>
-#include <QTcpServer>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -122,12 +121,7 @@ class TestCashDrawer : public QObject {
   // when the printer comes back; the box names the printer.
   void drawerOnAPrinterSwitchedOff() {
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
-    quint16 閉じた = 9;
-    {
-      QTcpServer s;
-      if (s.listen(QHostAddress::LocalHost)) 閉じた = s.serverPort();
-    }
-    const QString 行列 = testsupport::生待ち行列作成("draweroff", 閉じた);
+    const QString 行列 = testsupport::生待ち行列作成("draweroff", testsupport::閉じたポート());
     testsupport::待ち行列片付け 片付け{{行列}};
     QVERIFY(!行列.isEmpty());
     testsupport::TempBooks books;

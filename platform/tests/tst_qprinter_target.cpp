@@ -45,13 +45,6 @@ bool 印刷が失敗する(キャンバス& c, QString* 案内 = nullptr, QStrin
   return false;
 }
 
-// A port on 127.0.0.1 that nothing listens on.
-quint16 閉じたポート() {
-  QTcpServer s;
-  if (!s.listen(QHostAddress::LocalHost)) return 9;
-  return s.serverPort();
-}
-
 
 const QString 再印刷の問い = QStringLiteral("前の 印刷が まだ 終わっていません。\r\rもう一度 印刷しますか");
 }  // namespace
@@ -224,7 +217,7 @@ class TestQPrinterTarget : public QObject {
   }
 
   // A queue processing and accepting jobs whose reasons say its device is
-  // off or out of reach would not print.
+  // off or out of reach would not print, but still takes a job to wait.
   void reasonsSayTheDeviceIsNotThere_data() {
     QTest::addColumn<QStringList>("reasons");
     QTest::addColumn<bool>("usable");
@@ -243,6 +236,7 @@ class TestQPrinterTarget : public QObject {
     s.受付中 = true;
     s.理由 = reasons;
     QCOMPARE(s.使用可(), usable);
+    QVERIFY(s.受付可());
     if (!usable) QCOMPARE(s.案内("A4"), QString("プリンター [ A4 ] に つながりません。\r電源と 接続を 確かめて下さい"));
   }
 

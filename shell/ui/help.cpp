@@ -6,6 +6,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
+#include "platform/ui/delivery.h"
 #include "shell/ui/fault_guard.h"
 
 void ヘルプ表示() { msgbox::MsgBox("ヘルプファイルは インストールされていません"); }
@@ -28,6 +29,8 @@ QAbstractButton* Enter未処理のボタン(QObject* receiver, QEvent* e) {
 }
 
 bool TrelmontApplication::notify(QObject* receiver, QEvent* e) {
+  if (配送::保留(receiver, e)) return true;
+  const 配送::配送中 中;
   try {
     const bool handled = QApplication::notify(receiver, e);
     // The press has been offered to the focus widget and its parents by now.

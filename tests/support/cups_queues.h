@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 
 #include <algorithm>
 #include <cstring>
@@ -60,6 +61,13 @@ inline QString PDF待ち行列作成(const QString& 用途) {
                                          "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"}))
     return {};
   return q;
+}
+
+// A port on 127.0.0.1 that nothing listens on.
+inline quint16 閉じたポート() {
+  QTcpServer s;
+  if (!s.listen(QHostAddress::LocalHost)) return 9;
+  return s.serverPort();
 }
 
 // A raw queue in front of a listener on 127.0.0.1.

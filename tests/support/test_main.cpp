@@ -1,6 +1,7 @@
 #include "tests/support/test_main.h"
 
 #include "platform/printing.h"
+#include "platform/ui/delivery.h"
 #include "platform/ui/program_look.h"
 #include "tests/support/own_home.h"
 
@@ -30,9 +31,23 @@ std::map<std::string, 単位>& 単位表() {
 
 }  // namespace
 
+namespace {
+// Delivers as the program's application does: a screen closed under a
+// handler that still runs waits for it.
+class TestApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* e) override {
+    if (配送::保留(receiver, e)) return true;
+    const 配送::配送中 中;
+    return QApplication::notify(receiver, e);
+  }
+};
+}  // namespace
+
 std::unique_ptr<QCoreApplication> 画面アプリ(int& argc, char** argv) {
   QApplication::setAttribute(Qt::AA_Use96Dpi, true);
-  auto a = std::make_unique<QApplication>(argc, argv);
+  auto a = std::make_unique<TestApplication>(argc, argv);
   // The program's own font faces and look, as it sets them at start: a
   // screen drawn in a test is drawn as the shop sees it.
   printing::フォント置換();
