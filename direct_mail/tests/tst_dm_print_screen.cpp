@@ -342,21 +342,36 @@ class TestDmPrintScreen : public QObject {
     QVERIFY2(値.count() <= 4 + ms / 50, qPrintable(QString("%1 updates in %2 ms").arg(値.count()).arg(ms)));
   }
 
-  // A stop confirmed while the list is numbered closes the screen.
+  // A stop confirmed while the list is numbered closes the screen; the
+  // screen's other controls take no click meanwhile (the name's label
+  // would start the rename inside the reading).
   void stopDuringTheReadingCloses() {
     testsupport::MsgResponder r;
     r.答え({msgbox::vbYes});
+    static int 改名;
+    改名 = 0;
+    screen_registry::登録("顧客_抽出済み名簿名の変更", [](QWidget* p) { return new QWidget(p); });
+    screen_registry::手続き登録("顧客_抽出済み名簿名の変更", "funファイル名変更", [](QWidget*, const QStringList&) {
+      ++改名;
+      return QVariant();
+    });
     QWidget* w = screen_registry::作成("顧客_DM印刷");
     s_ = qobject_cast<DmPrintScreen*>(w);
     screen_registry::呼出し(w, "DM印刷入口", {"基本"});
-    s_->終了予約 = 1;
+    // Clicked from inside the numbering, as its count moves.
+    connect(s_->ProgressBar1, &QProgressBar::valueChanged, s_, [this](int v) {
+      if (v != 1) return;
+      QTest::mouseClick(s_->Lbl表示用ファイル名, Qt::LeftButton);
+      QTest::mousePress(s_->Com読込中止, Qt::LeftButton);
+    });
     w->show();
     QTRY_VERIFY(!s_ || !s_->isVisible());
     QCOMPARE(r.本文一覧(), QStringList{"中止しますと このフォームは 閉じられます。\r\r中止しますか?"});
+    QCOMPARE(改名, 0);
   }
 
-  // A close while the list is numbered (the window's close box, the
-  // only way out the disabled panel leaves) asks as the stop button does;
+  // A close while the list is numbered (the program's: the window
+  // manager's is dropped there) asks as the stop button does;
   // the screen stays whole until the reading has returned, then closes.
   void closeDuringTheReadingIsAStop() {
     testsupport::MsgResponder r;

@@ -23,6 +23,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/settings.h"
+#include "common/ui/cancel_wait.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
@@ -39,6 +40,7 @@
 #include "masters/class_list_print.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -523,6 +525,8 @@ void DmPrintScreen::グリッドへ番号セットと顧客IDへ色設定() {
   // the grid's cells are told to its view once, after the loop
   const bool 描画 = MSHFlexGrid1->Redraw();
   MSHFlexGrid1->setRedraw(false);
+  // Only the stop button takes a click while the rows are numbered.
+  const 中止待ち 待ち(Com読込中止);
   for (int i = 1; i < 行数; ++i) {
     if (終了予約 == 1) {
       if (MsgBox("中止しますと このフォームは 閉じられます。\r\r中止しますか?", vbYesNo) == vbYes) break;
@@ -531,7 +535,7 @@ void DmPrintScreen::グリッドへ番号セットと顧客IDへ色設定() {
     if (!表示から.isValid() || 表示から.elapsed() >= 200 || i == 行数 - 1) {
       ProgressBar1->setValue(i);
       Lblカウント表示->setText(QString::number(i));
-      QApplication::processEvents();
+      中止待ち::処理();
       表示から.start();
     }
     MSHFlexGrid1->setTextMatrix(i, 0, QString::number(i));
@@ -1176,7 +1180,7 @@ void DmPrintScreen::Com全印刷_Click() {
   if (MsgBox("[ " + Txt現在頁->text() + " ]番目から\r\r抽出者全部の " + 語 + "の 印刷をします ", vbYesNo | vbExclamation) !=
       vbYes)
     return;
-  QApplication::processEvents();
+  事象::描画処理();
   用紙 = 宛名ラベル設定データー読込み(宛名ラベル番号);
   if (Optラベル->isChecked() && !ラベル用紙点検()) return;
   印刷範囲 = QStringLiteral("全部");
@@ -1247,7 +1251,7 @@ void DmPrintScreen::抽出済みファイル名変更() {
   if (w && screen_registry::未構築(w)) w->deleteLater();
   // The rename runs on the open connection: closing it would drop the
   // inquiries' TEMP tables, so it stays open.
-  QApplication::processEvents();
+  事象::描画処理();
   if (新名.isEmpty()) return;
   抽出済みリスト設定(Comb抽出済1);
   Comb抽出済1->setCurrentText(新名);
@@ -1268,9 +1272,10 @@ void DmPrintScreen::Comキャンセル2_Click() {
 }
 
 void DmPrintScreen::closeEvent(QCloseEvent* e) {
-  // The numbering lets window events through row by row; a close then
-  // would delete the screen under it. It asks for the stop instead, and
-  // the screen closes once the reading has returned.
+  // The numbering lets window events through row by row (not the window
+  // manager's close); a close then, the program's, would delete the screen
+  // under it. It asks for the stop instead, and the screen closes once the
+  // reading has returned.
   if (読込中_) {
     終了予約 = 1;
     e->ignore();
