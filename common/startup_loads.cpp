@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "common/settings.h"
+#include "platform/event_pump.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -28,7 +29,7 @@ int16_t 整数16(const QString& 設定項目) {
 void CapsLock入れる() {
   keyboard::CapsLockキー& キー = keyboard::CapsLock();
   if (キー.状態() == 0) キー.押下解放();
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  if (QCoreApplication::instance()) 事象::描画処理();
 }
 
 void CapsLock切る() {

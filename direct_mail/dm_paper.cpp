@@ -6,6 +6,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/sql_functions.h"
@@ -48,7 +49,7 @@ QString FUN葉書サイズ値検出(キャンバス& p, const std::function<void
     } catch (const printing::印刷エラー&) {
       continue;
     }
-    QCoreApplication::processEvents();
+    事象::描画処理();
     // Whole millimetres, a half to the even one.
     const double W = std::nearbyint(p.Width() / 一ミリ), H = std::nearbyint(p.Height() / 一ミリ);
     if (葉書寸法(W, H)) {
@@ -57,7 +58,7 @@ QString FUN葉書サイズ値検出(キャンバス& p, const std::function<void
     }
   }
   if (結果.isEmpty()) 結果 = QStringLiteral("2000");
-  QCoreApplication::processEvents();
+  事象::描画処理();
   return 結果;
 }
 

@@ -20,6 +20,7 @@
 // The barcode, invoice-design, ledger-column and tax steps.
 #include "maintenance/upgrade_steps_barcode_tax.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/records.h"
@@ -117,7 +118,7 @@ QString 領域ファイル(const QString& 名) { return restore::大小無視フ
 }
 
 void 待機() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (QCoreApplication::instance()) 事象::描画処理();
 }
 
 void 状態(const QString& 文) {

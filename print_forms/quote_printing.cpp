@@ -13,6 +13,7 @@
 #include "common/settings.h"
 #include "counter/delivery_note.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 
@@ -127,7 +128,7 @@ QString 右寄(const QString& s, int n) { return s.size() >= n ? s : QString(n -
 int 見積書印刷処理::FUNプリンターのセットと点検(const QString& 区分) {
   const QString 用途 = 区分名(区分);
   プリンター選択(FUNプリンター名取得(用途).trimmed(), 用途);
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  事象::描画処理();
   try {
     (void)現在フォント名();
   } catch (const printing::印刷エラー& e) {

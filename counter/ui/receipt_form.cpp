@@ -19,6 +19,7 @@
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/escpos.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/print_queue.h"
 #include "platform/receipt_device.h"
@@ -118,7 +119,7 @@ void ReceiptForm::レシート印刷実行(const QString& 仕訳番号, const st
     告知済み.insert(名前);
     MsgBox(案内, vbOKOnly + vbInformation);
   }
-  QApplication::processEvents();
+  事象::描画処理();
 
   レシート::売上内容 売上{仕訳番号, 商品ID, 数量, 税抜金額, 税込金額, 貸借区分, 掛売FLAG, 割賦FLAG, 税合計, 預り金額};
   printing::キャンバス& p = printing::Printer();

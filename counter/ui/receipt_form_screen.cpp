@@ -17,6 +17,7 @@
 #include "counter/receipt_form.h"
 #include "counter/ui/receipt_chooser.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
@@ -146,7 +147,7 @@ bool 紙に印刷(const QString& 仕訳番号, const QString& 日付, const QStr
 
 int16_t ReceiptFormScreen::FUNプリンターの設定と点検() {
   const int16_t r = 領収書::FUNプリンターの設定と点検();
-  QApplication::processEvents();
+  事象::描画処理();
   return r;
 }
 
@@ -210,7 +211,7 @@ void ReceiptFormScreen::領収書印刷のみ実行(const QString& 仕訳番号,
   待機中表示(18, QStringLiteral("少しお待ち下さい。レシートプリンターの点検中"));
   const int16_t 点検 = FUNプリンターの設定と点検();
   待機終了();
-  QApplication::processEvents();
+  事象::描画処理();
   if (点検 == 0) 紙に印刷(仕訳番号, 仕訳日付(), 出力区分);
   主プリンター設定();
   close();

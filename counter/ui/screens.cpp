@@ -17,6 +17,7 @@
 #include "counter/ui/receipt_form_screen.h"
 #include "counter/ui/receipt_settings.h"
 #include "counter/ui/slip_screen.h"
+#include "platform/event_pump.h"
 
 void 窓口画面登録() {
   // The vouchers' F10 opens this workstation's drawer.
@@ -84,6 +85,6 @@ void 窓口画面登録() {
   納品書::待機窓口設定({[](double 大きさ, const QString& 文) { 待機中表示(大きさ, 文); },
                         [] {
                           待機終了();
-                          QApplication::processEvents();
+                          事象::描画処理();
                         }});
 }

@@ -37,6 +37,7 @@
 #include "masters/ui/scroll_pickers.h"
 #include "masters/ui/supplier_card_screen.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -645,7 +646,7 @@ void SlipScreen::見出し並べ(const std::vector<QLabel*>& 順) {
 
 void SlipScreen::商品入出庫枠_デザイン2行(const QString& 処理項目) {
   Picture商品外側->hide();
-  QCoreApplication::processEvents();
+  事象::描画処理();
   HScroll1->hide();
   HScroll1->setValue(0);
   for (QPushButton* x : {Com商品の検索, Com商品の新規登録, Com品内訳メモ}) x->raise();
@@ -711,7 +712,7 @@ void SlipScreen::商品入出庫枠_デザイン2行(const QString& 処理項目
 
 void SlipScreen::商品入出庫枠_デザイン1行(const QString& 処理項目) {
   Picture商品外側->hide();
-  QCoreApplication::processEvents();
+  事象::描画処理();
   HScroll1->show();
   HScroll1->setMaximum(1);
   for (QPushButton* x : {Com商品の検索, Com商品の新規登録, Com品内訳メモ}) x->raise();
@@ -1038,7 +1039,7 @@ void SlipScreen::種別欄入力終了処理() {
   s_.入力完了FLAG = 1;
   beep::鳴らす();
   Comキャンセル->setEnabled(true);
-  QCoreApplication::processEvents();
+  事象::描画処理();
   摘要文1_ON();
   Txt摘要文->setFocus();
   Txt摘要文->setCursorPosition(int(Txt摘要文->text().trimmed().size()));

@@ -30,6 +30,7 @@
 #include "counter/slip_reload.h"
 #include "counter/ui/slip_screen.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -256,11 +257,11 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
 void SlipScreen::修正入出庫(const QString& 番号) {
   s_.前残調整仕訳番号 = 番号;
   for (QPushButton* b : {Com伝票削除, Com保存, Comキャンセル}) b->setEnabled(false);
-  QApplication::processEvents();
+  事象::描画処理();
   一覧表初期表示_商品欄();
   一覧表再計算();
   for (QPushButton* b : {Com伝票削除, Com保存, Comキャンセル}) b->setEnabled(true);
-  QApplication::processEvents();
+  事象::描画処理();
 }
 
 void SlipScreen::一覧表初期表示_商品欄() {

@@ -12,6 +12,7 @@
 #include "direct_mail/ui/dm_layout_editor_parts.h"
 #include "name_block/ui/name_block_widgets.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/ui/control_array.h"
 
@@ -110,7 +111,7 @@ void DmLayoutEditor::縮小率_Enter() {
     msgbox::MsgBox(QStringLiteral("設定値が間違っています"));
     Combo縮小率->setEditText(QStringLiteral("全体表示"));
   }
-  QApplication::processEvents();
+  事象::描画処理();
   縮小率適用();
 }
 

@@ -28,6 +28,7 @@
 #include "direct_mail/dm_exchange.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -290,7 +291,7 @@ void 待機表示(QLabel* l, QWidget* 画面) {
   l->setGeometry(20, std::max(0, (画面->height() - h) / 2 - screen::twipsToPixelsY(100)), 画面->width() - 40, h);
   l->show();
   l->raise();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  事象::描画処理();
 }
 
 QStringList 編集(QWidget* 親, const QStringList& 引数) {
@@ -322,7 +323,7 @@ void DmLayoutListScreen::Com文面再編集_Click() {
   待機表示(Picture待機, this);
   編集(this, {QStringLiteral("修正"), FUN区分(名), 名, FUN用紙サイズ(名)});
   Picture待機->hide();
-  QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  事象::描画処理();
   文面リスト表示();
 }
 

@@ -20,6 +20,7 @@
 #include "common/ui/screen_place.h"
 #include "maintenance/old_data.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -140,7 +141,7 @@ void OldDataScreen::プログレスバー移動表示(int 値) { ProgressBar1->s
 void OldDataScreen::描画() {
   // Paints only: no key or click may reach the screen while the run goes on.
   repaint();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  事象::描画処理();
 }
 
 void OldDataScreen::List1_Click() {

@@ -34,6 +34,7 @@
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -464,7 +465,7 @@ void InvoiceScreen::メッセージ表示(const QString& 本文) {
   PictureMSG->move(Picture2->x() + (Picture2->width() - PictureMSG->width()) / 2, px(4000));
   PictureMSG->raise();
   PictureMSG->show();
-  QApplication::processEvents();
+  事象::描画処理();
 }
 
 void InvoiceScreen::メッセージ消去() { PictureMSG->hide(); }
@@ -714,10 +715,10 @@ void InvoiceScreen::請求書出力実行(const QString& 顧客番号, const QSt
     表示頁 = 0;
     最終頁 = 0;
     Com次頁->setEnabled(true);
-    QApplication::processEvents();
+    事象::描画処理();
     画面頁先 先(this);
     先.開始();
-    QApplication::processEvents();
+    事象::描画処理();
     Picture1[0]->show();
     Picture個別MSG->hide();
     請求書描画::請求書描画 d(請求書描画::対象::画面, 先, v);
@@ -997,7 +998,7 @@ void InvoiceScreen::税込表示押下() {
 // ---- refresh
 
 void InvoiceScreen::再表示(const QString&) {
-  QApplication::processEvents();
+  事象::描画処理();
   // Called by an entry screen after its work is stored: a failure here is
   // this screen's message, not the caller's.
   障害表示(this, [&] {
@@ -1286,7 +1287,7 @@ void InvoiceScreen::売掛残一覧表印刷() {
   }
   売掛残一覧::印刷設定 s{日付部, t == "自動" ? "自動締め残高一覧表" : "売掛け残高一覧表", int(左), 字, 用紙};
   現在行 = 0;
-  売掛残一覧::一覧表印刷(printing::Printer(), 行, s, [] { QApplication::processEvents(); });
+  売掛残一覧::一覧表印刷(printing::Printer(), 行, s, [] { 事象::描画処理(); });
 }
 
 // ---- paper

@@ -14,6 +14,7 @@
 #include "common/printer_select.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "print_forms/quote_printing.h"
@@ -57,7 +58,7 @@ int InvoiceScreen::請求書プリンター準備() {
     メッセージ表示("プリンター点検中 少しお待ち下さい");
     const int16_t r = FUNプリンター点検();
     メッセージ消去();
-    QApplication::processEvents();
+    事象::描画処理();
     if (r != 1) return 0;
     if (点検異常表示("請求書用 プリンターが異常です 点検して下さい",
                      "点検OKなら はいを 押して下さい\r\r印刷中止なら いいえを 押して下さい",
@@ -84,7 +85,7 @@ bool InvoiceScreen::請求書印刷(const std::function<void()>& 本体) {
   } 戻し{this};
   Com画面頁印刷->setEnabled(false);
   Com全員分印刷->setEnabled(false);
-  QApplication::processEvents();
+  事象::描画処理();
   // Every invoice and copy a job: the run says once where they went.
   printing::印刷一括 一括;
   const 請求書描画::一括印刷 控え;
@@ -176,7 +177,7 @@ void InvoiceScreen::個別メッセージ編集() {
   b->resize(std::max(1, px(s.width())), std::max(1, px(s.height())));
   b->move(px(個別メッセージX[n]), 頁->y() + px(個別メッセージY[n]));
   b->setText(表示文);
-  QApplication::processEvents();
+  事象::描画処理();
   // The last page, with the message over it.
   if (最終頁 > 0) {
     表示頁 = int16_t(最終頁 - 1);

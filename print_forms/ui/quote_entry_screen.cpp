@@ -39,6 +39,7 @@
 #include "masters/ui/product_picker_screen.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/entry_select.h"
@@ -475,7 +476,7 @@ void QuoteEntryScreen::印刷_Click() {
     Picture_メッセージ->show();
     Picture_メッセージ->raise();
     repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    事象::描画処理();
     const int 結果 = 印刷画面呼出し(this, "FUNプリンターのセットと点検", {帳票区分}).toInt();
     Picture_メッセージ->hide();
     repaint();

@@ -26,6 +26,7 @@
 #include "counter/slip_goods.h"
 #include "masters/ui/product_master_screen.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/pause.h"
 #include "platform/screen.h"
 #include "print_forms/ui/quote_entry_screen.h"
@@ -136,7 +137,7 @@ void QuoteEntryScreen::商品欄入り(QWidget* w) {
     if (既定 == "品名" || 既定 == "かな名") 入力モード設定(w, 入力モード::日本語);
     if (FUN設定値読込み("バーコード利用有無") == "1") {
       入力モード設定(w, 入力モード::直接);
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      事象::描画処理();
     }
     HScroll1->setValue(0);
     return;
@@ -196,7 +197,7 @@ bool QuoteEntryScreen::商品欄キー(QWidget* w, QKeyEvent* k) {
     const int 先 = i + (key == Qt::Key_Up ? -1 : 1);
     if (先 < 0 || 先 >= 行数) {
       beep::鳴らす();
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      事象::描画処理();
     } else {
       Txt型式[先]->setFocus();
     }
@@ -226,7 +227,7 @@ void QuoteEntryScreen::型式Enter(int i) {
     一覧表再計算();
     return;
   }
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  事象::描画処理();
   const QString 項目 = 商品検索SQL作成(t);
   QString id = 窓口.商品選択(項目, t, "", "");
   if (id.isEmpty()) {
@@ -251,7 +252,7 @@ QString QuoteEntryScreen::FUNバーコード_商品ID変換(const QString& バ�
 void QuoteEntryScreen::未登録表示(QLineEdit* 欄) {
   欄->setText("未登録商品です");
   欄->repaint();
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  事象::描画処理();
   入力停止_ = true;
   // Until the clock has passed more than one whole second.
   休止::一時停止(2000 - QTime::currentTime().msec());

@@ -15,6 +15,7 @@
 #include "common/globals.h"
 #include "common/ui/fault_notice.h"
 #include "counter/slip_goods.h"
+#include "platform/event_pump.h"
 #include "print_forms/ui/quote_entry_screen.h"
 #include "print_forms/ui/quote_entry_screen_parts.h"
 
@@ -155,7 +156,7 @@ void QuoteEntryScreen::枠共通前(bool 二行) {
   Picture商品外側->hide();
   // Hidden while it moves, so the change does not flicker; a window not yet
   // shown has nothing to draw.
-  if (isVisible()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (isVisible()) 事象::描画処理();
   if (二行) {
     HScroll1->hide();
     HScroll1->setValue(0);

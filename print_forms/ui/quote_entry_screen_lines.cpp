@@ -30,6 +30,7 @@
 #include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -157,7 +158,7 @@ bool QuoteEntryScreen::明細欄入り(QWidget* w) {
     入力前文字 = Txt請求書用品名[i]->text();
     // Typing starts in direct input; the input method resumes in hiragana.
     Txt請求書用品名[i]->setInputMethodHints(Qt::ImhPreferLatin);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    事象::描画処理();
     if (Lbl商品行数->text() != "２行") HScroll1->setValue(1);
     return true;
   }
@@ -218,7 +219,7 @@ void QuoteEntryScreen::単価出(int i) {
   }
   // An unchanged price keeps the line as the user set it.
   if (TXT単価[i]->text() == 入力前文字) return;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  事象::描画処理();
   const QString P = Lbl商品ID[i]->text();
   const QString C = FUN分類1ID取得(Lbl品種[i]->text());
   const QString N = Txt型式[i]->text();
@@ -347,7 +348,7 @@ bool QuoteEntryScreen::明細欄キー(QWidget* w, QKeyEvent* k) {
     }
     if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Backspace || key == Qt::Key_Delete) return false;
     if (!k->text().isEmpty() && !数量追加可(Txt入出庫数[i]->text())) {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      事象::描画処理();
       Txt入出庫数[i]->setText(Txt入出庫数[i]->text().trimmed());
       Txt入出庫数[i]->end(false);
       beep::鳴らす();

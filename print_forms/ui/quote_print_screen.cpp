@@ -13,6 +13,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
@@ -31,7 +32,7 @@ constexpr double 枠幅 = 1400, 枠高さ = 3900;
 bool 大画面() { return screen::大きさ().height() > 9000; }
 double 画素寸法() { return 1440.0 / screen::twipsToPixelsX(1440); }
 
-void 処理待ち() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void 処理待ち() { 事象::描画処理(); }
 
 }  // namespace
 

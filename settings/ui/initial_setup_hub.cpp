@@ -30,6 +30,7 @@
 #include "maintenance/ui/backup_screen.h"
 #include "masters/ui/customer_card_screen.h"
 #include "masters/ui/supplier_card_screen.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
@@ -77,7 +78,7 @@ void 閉じた後(int16_t 区分) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w != m && w->isVisible() && !screen_place::主画面か(w)) w->close();
   shell_hooks::起動時処理(QStringLiteral("再回"));
-  QCoreApplication::processEvents();
+  事象::描画処理();
   if (区分 == 1 && m)
     if (auto* toggle = 主項目("SUBmnuメニュー画面表示")) {
       toggle->setText("メニュー画面を表示する");

@@ -37,6 +37,7 @@
 #include "customers/ui/schedule_notice.h"
 #include "maintenance/backup.h"
 #include "maintenance/ui/backup_screen.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/program_end.h"
@@ -294,7 +295,7 @@ void MainWindow::親画面位置設定() {
   screen_place::領域内へ収める(this, screen::作業領域(先));
   screen_place::表示時に作業領域内へ(this);
   if (state == 2) setWindowState(Qt::WindowMaximized);
-  QApplication::processEvents();
+  事象::描画処理();
 }
 
 void MainWindow::FORM状態保存(bool 合図で) {
@@ -352,10 +353,10 @@ void MainWindow::起動時画面接続() {
     バックアップor復元(mode, kind, 主ウィンドウ(), true);
   };
   g.カスタマディスプレイ初期化 = [this] { カスタマディスプレイ初期化(splash_ ? splash_->MSComm1 : nullptr); };
-  g.待機処理 = [] { QApplication::processEvents(); };
+  g.待機処理 = [] { 事象::描画処理(); };
   // The splash and the window paint while the book is busy; what the user
   // does meanwhile waits for the books to be open.
-  g.使用中待機 = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  g.使用中待機 = [] { 事象::描画処理(); };
   g.全点検表示 = [](bool on) {
     待機中表示(30, on ? "帳簿を 点検しています  少しお待ち下さい" : "少しお待ち下さい");
     if (!on) return;
@@ -365,7 +366,7 @@ void MainWindow::起動時画面接続() {
     // where the windows paint and user input waits.
     QElapsedTimer t;
     for (t.start(); t.elapsed() < 500; QThread::msleep(10))
-      QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      事象::描画処理();
   };
   g.損傷時の案内 = [](std::function<void()> 道) {
     QMetaObject::invokeMethod(qApp, [道] { 損傷時の案内を出す(道); }, Qt::QueuedConnection);
@@ -393,7 +394,7 @@ void MainWindow::起動の手順() {
   splash_ = new SplashScreen();
   splash_->setAttribute(Qt::WA_DeleteOnClose);
   splash_->show();
-  QApplication::processEvents();
+  事象::描画処理();
   待機中表示(30, "少しお待ち下さい");
   WaitWindow& wait = 待機画面();
   const QRect m = frameGeometry();

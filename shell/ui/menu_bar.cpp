@@ -32,6 +32,7 @@
 #include "masters/ui/product_master_screen.h"
 #include "masters/ui/supplier_card_screen.h"
 #include "masters/ui/product_picker_screen.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "settings/ui/code_table_screen.h"
@@ -144,7 +145,7 @@ void 仕訳閲覧(const QString& モード, bool 待機) {
     open->close();
     if (!open->testAttribute(Qt::WA_DeleteOnClose)) open->deleteLater();
   }
-  QApplication::processEvents();
+  事象::描画処理();
   QWidget* w = screen_registry::作成("補_仕訳データー修正", 主ウィンドウ());
   if (MainWindow* m = 主ウィンドウ(); m && !screen_registry::未構築(w)) 作業域へ(m, w);
   記録(w, "修正", {モード});
