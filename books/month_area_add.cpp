@@ -8,6 +8,7 @@
 #include "common/settings.h"
 #include "common/startup_loads.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 
 std::function<QDateTime()> 月度追加時計 = [] { return QDateTime::currentDateTime(); };
 
@@ -120,7 +121,7 @@ void 新月度の片付け(const QString& 処理年月) {
     新月度の片付け(処理年月);
     t.commit();
   }
-  QCoreApplication::processEvents();
+  事象::描画処理();
   確定後失敗 後;
   確定後手順(後, QStringLiteral("処理月の 読込み"), [] { 最新処理年月 = FUN最新処理年月(); });
   return 後;
@@ -128,7 +129,7 @@ void 新月度の片付け(const QString& 処理年月) {
 
 void 自動月度追加(const QString& 処理年月) {
   if (月度有り(処理年月)) return;
-  QCoreApplication::processEvents();
+  事象::描画処理();
   // Its callers take any failure as their own, as before.
   if (const 確定後失敗 後 = 月度追加実行(処理年月)) std::rethrow_exception(後.例外);
 }

@@ -10,6 +10,7 @@
 #include "common/stock_value.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/sql_functions.h"
 
 std::function<std::unique_ptr<繰越利益処理表示>()> 繰越利益処理表示作成;
@@ -76,7 +77,7 @@ void 繰越利益へ振替処理(const QString& 処理年月, const QString& 処
   std::unique_ptr<繰越利益処理表示> 窓;
   if (表示 == QStringLiteral("表示") && 繰越利益処理表示作成) {
     窓 = 繰越利益処理表示作成();
-    QCoreApplication::processEvents();
+    事象::描画処理();
   }
   const QString q = 保存年度(m);
   QStringList 決算月度一覧;

@@ -5,6 +5,7 @@
 
 #include "common/globals.h"
 #include "common/text_helpers.h"
+#include "platform/event_pump.h"
 #include "platform/excel.h"
 #include "platform/msgbox.h"
 
@@ -49,7 +50,7 @@ enum class 記録 { 購入, 保有 };
     return 書込み結果::失敗;
   }
   const bool 購入 = 種類 == 記録::購入;
-  QCoreApplication::processEvents();
+  事象::描画処理();
   return workbook::ブック書込み(フォルダー, ファイル名, ファイル名, [&](excel::シート& s) {
     if (進捗.値) 進捗.値(0);
     const QString sql =

@@ -14,6 +14,7 @@
 #include "common/lookups.h"
 #include "common/month_areas.h"
 #include "common/text_helpers.h"
+#include "platform/event_pump.h"
 #include "platform/excel.h"
 
 namespace workbook {
@@ -322,7 +323,7 @@ const QString 原価見出し = QStringLiteral("原　　価");
     日原価[枠] += r.原価;
   });
 
-  QCoreApplication::processEvents();
+  事象::描画処理();
   const QString 名 = QStringLiteral("形態別日計表");
   return ブック書込み(保存先フォルダー, 名, 名, [&](excel::シート& s) {
     s.文字列(2, 2, QStringLiteral("月度"));
@@ -381,7 +382,7 @@ const QString 原価見出し = QStringLiteral("原　　価");
     return 前の摘要;
   };
 
-  QCoreApplication::processEvents();
+  事象::描画処理();
   const QString 名 = QStringLiteral("形態別売上一覧表");
   return ブック書込み(保存先フォルダー, 名, 名, [&](excel::シート& s) {
     std::array<double, 6> 月原価{};
@@ -406,7 +407,7 @@ const QString 原価見出し = QStringLiteral("原　　価");
       s.数値(行, 7 + n, 差益率(r.金額, r.原価));
       // Events are served every few hundred lines: often enough for the
       // window, without a round trip per line.
-      if (++行 % 256 == 0) QCoreApplication::processEvents();
+      if (++行 % 256 == 0) 事象::描画処理();
     }
     ++行;
     s.文字列(行, 3, 原価見出し);
@@ -450,7 +451,7 @@ QList<int> 表示ID一覧(const char* sql) {
   const double 月合計 = FUN月度売上合計(処理年月);
   const int P = static_cast<int>(日付.size());
 
-  QCoreApplication::processEvents();
+  事象::描画処理();
   return ブック書込み(保存先フォルダー, 名, 名, [&](excel::シート& s) {
     s.文字列(2, 1, QStringLiteral(" 月度"));
     s.文字列(2, 2, QStringLiteral(" 月 日"));

@@ -6,6 +6,7 @@
 
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "platform/event_pump.h"
 #include "platform/excel.h"
 
 namespace {
@@ -72,7 +73,7 @@ int FUN主力分類位置(const QString& 分類1ID, int 件数, const QStringLis
   }
   if (!行有り) return 書込み結果::書込みなし;
 
-  QCoreApplication::processEvents();
+  事象::描画処理();
   const QString 名 = QStringLiteral("販売商品リスト");
   return workbook::ブック書込み(保存先フォルダー, 名, 名, [&](excel::シート& s) {
     const QStringList 見出し{"日付", "品種", "品名", "数量", "出庫先", "販売価格"};

@@ -21,6 +21,7 @@
 #include "common/settings.h"
 #include "common/text_helpers.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/printing.h"
 #include "stock/stock_books.h"
@@ -28,7 +29,7 @@
 namespace 棚卸し {
 
 std::function<QDateTime()> 時計 = [] { return QDateTime::currentDateTime(); };
-std::function<void()> 処理待ち = [] { QCoreApplication::processEvents(); };
+std::function<void()> 処理待ち = [] { 事象::描画処理(); };
 std::function<void(int 伝票)> 保存工程通知;
 
 namespace {

@@ -27,6 +27,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/ui/control_array.h"
 
@@ -441,7 +442,7 @@ void EasyJournalListScreen::番号整理() {
   障害表示(this, [&] {
     簡単仕訳::範囲番号整理([this](int v) {
       ProgressBar1->setValue(v);
-      if (v % 100 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      if (v % 100 == 0) 事象::描画処理();
     });
     済 = true;
   });

@@ -27,6 +27,7 @@
 #include "platform/beep.h"
 #include "platform/colour.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -462,7 +463,7 @@ void JournalBrowserScreen::確認開始() {
 }
 
 void JournalBrowserScreen::再表示(const QString& モード) {
-  QApplication::processEvents();
+  事象::描画処理();
   処理モード_ = モード;
   const QString a = Combo開始年月->currentText(), b = Combo終了年月->currentText();
   Combo開始年月->clear();

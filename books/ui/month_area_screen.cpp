@@ -16,6 +16,7 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/ui/fonts.h"
 #include "common/ui/fault_notice.h"
@@ -37,7 +38,7 @@ void 毎日のデータ入力_日付と月度の表示替(const QString& 処理�
     書く("Txt月", d.mid(3, 2));
     書く("Txt日", d.right(2));
     書く("Txt月度", n);
-    QCoreApplication::processEvents();
+    事象::描画処理();
   }
 }
 
@@ -151,7 +152,7 @@ void MonthAreaScreen::開始(bool shift) {
   if (msgbox::MsgBox(FUN年月和暦表示(x) + QStringLiteral("切りの\r\r月度領域を 新規作成します \r\r確認よろしいですか ?"),
                      msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes)
     return;
-  QCoreApplication::processEvents();
+  事象::描画処理();
   // Added: a reading that fails now is told after it, and the window
   // closes as after a success.
   確定後失敗 後 = 月度追加実行(x);

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 
 #include "common/ui/screen_place.h"
+#include "platform/event_pump.h"
 #include "platform/ui/fonts.h"
 
 using screen_place::twips;
@@ -31,12 +32,12 @@ RetainedEarningsWindow::RetainedEarningsWindow(QWidget* parent) : QWidget(parent
 
 void RetainedEarningsWindow::最大値設定(int 最大値) {
   ProgressBar1->setMaximum(最大値);
-  QCoreApplication::processEvents();
+  事象::描画処理();
 }
 
 void RetainedEarningsWindow::進捗設定(int 値) {
   ProgressBar1->setValue(値);
-  QCoreApplication::processEvents();
+  事象::描画処理();
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "common/ui/screen_place.h"
+#include "platform/event_pump.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
 
@@ -28,7 +29,7 @@ void WriteEchoBox::表示() {
   show();
   // The posting's transaction is open: the echo may paint, but no key or
   // click may start a second posting inside it.
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  事象::描画処理();
 }
 
 printing::キャンバス& WriteEchoBox::面() {

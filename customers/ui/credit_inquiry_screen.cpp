@@ -28,6 +28,7 @@
 #include "customers/ui/inquiry_common.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -52,7 +53,7 @@ const QString プレビュー題 = QStringLiteral("印刷プレビュー");
 constexpr double 頁高 = 15360;
 constexpr double 頁幅 = 13500;
 
-void 画面更新() { QApplication::processEvents(); }
+void 画面更新() { 事象::描画処理(); }
 
 QLineEdit* 箱(QWidget* 親, const char* 名, int i, const QRect& r, const char* 説明 = nullptr) {
   auto* e = 部品(親, 名, new QLineEdit);

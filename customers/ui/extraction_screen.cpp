@@ -32,6 +32,7 @@
 #include "masters/list_table_names.h"
 #include "masters/ui/postal_code_picker.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/keyboard.h"
 #include "platform/msgbox.h"
@@ -810,7 +811,7 @@ bool ExtractionScreen::実行(QString& 保存先) {
     if (済み != 0 && 見え方 == 見えた) return;
     見えた = 見え方;
     ProgressBar1->setValue(std::min(済み, ProgressBar1->maximum()));
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    事象::描画処理();
   };
   try {
     抽出::抽出実行(c, 進捗);

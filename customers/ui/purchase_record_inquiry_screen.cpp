@@ -12,6 +12,7 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/widget_parts.h"
 #include "customers/ui/inquiry_common.h"
+#include "platform/event_pump.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "reports/ui/customer_record_workbooks.h"
@@ -87,7 +88,7 @@ PurchaseRecordInquiryScreen::PurchaseRecordInquiryScreen(QWidget* parent)
 
 void PurchaseRecordInquiryScreen::一名出力(const QString& 顧客ID, const QString&) {
   一名の形(Com次頁);
-  QCoreApplication::processEvents();
+  事象::描画処理();
   一名を出す(顧客ID);
 }
 

@@ -25,6 +25,7 @@
 #include "customers/ui/schedule_grid.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/ui/wheel_scroll.h"
@@ -433,7 +434,7 @@ void ScheduleCalendarScreen::予定行追加(int 行) {
                         {"開始時刻", 新},
                         {"終了時刻", 新}});
   予定一覧表示(日0);
-  QApplication::processEvents();
+  事象::描画処理();
   int 先 = -1;
   for (int i = 0; i < 行数 && 先 < 0; ++i)
     if (Txt用件[i]->text() == 予定::編集中) 先 = i;
@@ -448,7 +449,7 @@ void ScheduleCalendarScreen::予定行追加(int 行) {
   }
   Com行追加->hide();
   Com予定編集->hide();
-  QApplication::processEvents();
+  事象::描画処理();
 }
 
 QString ScheduleCalendarScreen::FUN毎月の年月日確定(int 行) {
@@ -508,7 +509,7 @@ void ScheduleCalendarScreen::日_Click(int k) {
   Lbl日[k]->setStyleSheet(日色(k, 選択色));
   Picture2->verticalScrollBar()->setValue(0);
   Txt用件[0]->setFocus();
-  QApplication::processEvents();
+  事象::描画処理();
 }
 
 void ScheduleCalendarScreen::Com前年_Click() {

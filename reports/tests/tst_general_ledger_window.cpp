@@ -210,6 +210,33 @@ class GeneralLedgerWindowTest : public QObject {
     QVERIFY(中止->isHidden());
   }
 
+  // 全科目印刷 pressed again while the first account prints starts no
+  // second run inside the first.
+  void printAllPressedAgainWhileItRuns() {
+    TempBooks books;
+    帳簿作成();
+    auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+    const testsupport::暫定 仮(printing::システムプリンター設定, 一覧);
+    GeneralLedgerWindow w;
+    w.show();
+    w.findChild<QComboBox*>("Combo開始年月")->setCurrentText(FUN年月和暦表示("202605"));
+    auto* 全科目 = w.findChild<QPushButton*>("Com全科目印刷");
+    auto 先 = 一覧->記録先("記録");
+    int 文書 = 0;
+    先->開始時 = [&] {
+      if (++文書 == 1) QTest::mouseClick(全科目, Qt::LeftButton);
+    };
+    MsgResponder r;
+    r.答え({msgbox::vbYes, msgbox::vbYes});
+    QTest::mouseClick(全科目, Qt::LeftButton);
+    QCOMPARE(r.件数(), 1);
+    QStringList 頁;
+    for (const auto& x : 先->一覧)
+      if (x.種類 == printing::記録::文字 && x.文字列.startsWith("[  頁.")) 頁 << x.文字列;
+    QCOMPARE(頁.count("[  頁.1  ]"), 1);
+    QVERIFY(全科目->isEnabled());
+  }
+
   void printsAllLedgersToThePdfPrinter() {
     TempBooks books;
     帳簿作成();

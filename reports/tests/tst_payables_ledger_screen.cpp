@@ -143,6 +143,40 @@ class PayablesLedgerScreenTest : public QObject {
     QVERIFY(PlaceholderScreen::全記録().isEmpty());
   }
 
+  // While the ledger is written, 閉じる and Esc do nothing; 中止, clicked or
+  // pressed with its space key, ends it after the journal in hand.
+  void stopIsTheOnlyInputDuringTheOutput_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("space key") << true;
+  }
+  void stopIsTheOnlyInputDuringTheOutput() {
+    QFETCH(bool, byKey);
+    帳簿 b;
+    PayablesLedgerScreen s;
+    s.show();
+    s.Combo終了年月->setCurrentText(FUN年月和暦表示("202604"));
+    s.ダウン();
+    const auto 一歩 = s.出力.連絡.進捗一歩;
+    int 歩 = 0;
+    s.出力.連絡.進捗一歩 = [&] {
+      一歩();
+      if (++歩 != 2) return;
+      QTest::mouseClick(s.Comキャンセル, Qt::LeftButton);
+      QTest::keyClick(s.Com中止, Qt::Key_Escape);
+      if (byKey) QTest::keyClick(s.Com中止, Qt::Key_Space);
+      else QTest::mouseClick(s.Com中止, Qt::LeftButton);
+    };
+    s.ダウン();
+    QCOMPARE(s.Lbl仕先ID->text(), QString("300001"));
+    QVERIFY(s.isVisible());
+    QStringList 摘要;
+    for (int i = 1; i <= s.出力.出力行数; ++i)
+      if (const QString t = s.出力.行配列[i].摘要欄.trimmed(); !t.startsWith('-')) 摘要 << t;
+    QCOMPARE(摘要, (QStringList{"前月残額", "商品仕入", "買掛金支払", "繰　　越"}));
+    QVERIFY(s.Com中止->isHidden());
+  }
+
   void entryHandsTheSupplierOver() {
     帳簿 b;
     PayablesLedgerScreen s;

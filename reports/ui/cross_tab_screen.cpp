@@ -23,12 +23,14 @@
 #include "common/globals.h"
 #include "common/month_areas.h"
 #include "common/settings.h"
+#include "common/ui/cancel_wait.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -441,7 +443,7 @@ void CrossTabScreen::露出後準備() {
 void CrossTabScreen::準備() {
   待ち表示(true);
   repaint();
-  QApplication::processEvents();
+  事象::描画処理();
   // The base query not made: nothing can be summed, the window says so and
   // closes. The tables hold the journals of the period shown; a tabulation
   // of another period builds them again for its own.
@@ -531,7 +533,7 @@ void CrossTabScreen::集計() {
   MSHFlexGrid1->setCols(2);
   MSHFlexGrid1->setTextMatrix(0, 1, QString());
   MSHFlexGrid1->setTextMatrix(1, 1, QString());
-  QApplication::processEvents();
+  事象::描画処理();
   作業表_ = 項目の作業表(項目);
   不要ボタンの停止解除();
 
@@ -649,7 +651,7 @@ void CrossTabScreen::桁区切りフォーマット() {
         ++済;
         if ((件数 - 済) % 1000 == 0) {
           Lblカウンター->setText(QString::number((件数 - 済) / 1000));
-          QApplication::processEvents();
+          事象::描画処理();
         }
       }
       g->setTextMatrix(R, c, FUN書式文字(合計));
@@ -702,7 +704,7 @@ void CrossTabScreen::桁区切りフォーマット解除() {
       ++済;
       if ((件数 - 済) % 1000 == 0) {
         Lblカウンター->setText(QString::number((件数 - 済) / 1000));
-        QApplication::processEvents();
+        事象::描画処理();
       }
     }
   g->setFixedCols(0);
@@ -715,7 +717,7 @@ void CrossTabScreen::並替操作() {
   if (整形中_) return;
   MSHFlexGrid1->hide();
   待ち表示(true);
-  QApplication::processEvents();
+  事象::描画処理();
   if (Com並替操作->text() == u"並替操作開始") {
     Com並替操作->setText(QStringLiteral("並替操作終了"));
     Option昇順->setEnabled(true);
@@ -921,7 +923,10 @@ void CrossTabScreen::エクスポート() {
   Comエクスポート中止->show();
   エクスポート中止FLAG = 0;
   Picture2->hide();
-  EXCEL_販売分析_書込み(this, 先);
+  {
+    中止待ち 待ち(Comエクスポート中止);
+    EXCEL_販売分析_書込み(this, 先);
+  }
   ProgressBar1->hide();
   待ち表示(false);
   Lblカウンター->hide();

@@ -21,6 +21,7 @@
 #include "common/globals.h"
 #include "common/lookups.h"
 #include "common/month_areas.h"
+#include "common/ui/cancel_wait.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
@@ -29,6 +30,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -84,8 +86,6 @@ QString 行欄(const 元帳表示行& r, int 列番号) {
     default: return r.仕訳番号;
   }
 }
-
-void 事象処理() { QCoreApplication::processEvents(); }
 
 }  // namespace
 
@@ -352,7 +352,7 @@ void GeneralLedgerWindow::メッセージ(const QString& 一行目, const QStrin
 void GeneralLedgerWindow::お待たせメッセージ() {
   メッセージ(QStringLiteral("少しお待ちください"),
              出力区分 == QStringLiteral("画面") ? QStringLiteral("(データー抽出中)") : QStringLiteral("印刷中"), 16);
-  事象処理();
+  事象::描画処理();
 }
 
 void GeneralLedgerWindow::終了メッセージ() {
@@ -443,7 +443,7 @@ void GeneralLedgerWindow::再表示(const QString& モード) {
 }
 
 void GeneralLedgerWindow::読み直し(const QString&) {
-  事象処理();
+  事象::描画処理();
   const QString 開始 = Combo開始年月->currentText(), 終了 = Combo終了年月->currentText();
   処理年月リスト作成(最新処理年月, Combo開始年月);
   処理年月リスト作成(最新処理年月, Combo終了年月);
@@ -511,19 +511,25 @@ void GeneralLedgerWindow::全科目印刷() {
   全科目印刷経過 経過;
   経過.探索後 = [this](const QString& 科目) {
     科目表示欄設定(科目);
-    事象処理();
+    中止待ち::処理();
   };
-  経過.印刷後 = [] { 事象処理(); };
+  経過.印刷後 = [] { 中止待ち::処理(); };
   経過_ = &経過;
+  // Only 印字中止 is pressed while the accounts print; the button that
+  // started them stays off, so no second run starts inside this one.
+  Com全科目印刷->setEnabled(false);
   try {
+    中止待ち 待ち(Com印字中止);
     general_ledger::全科目印刷(p, 科目コード配列, 開始, 終了, 経過);
   } catch (...) {
     経過_ = nullptr;
+    Com全科目印刷->setEnabled(true);
     Com印字中止->hide();
     出力区分 = QStringLiteral("画面");
     throw;
   }
   経過_ = nullptr;
+  Com全科目印刷->setEnabled(true);
   Com印字中止->hide();
   終了メッセージ();
   出力区分 = QStringLiteral("画面");
@@ -532,7 +538,7 @@ void GeneralLedgerWindow::全科目印刷() {
 void GeneralLedgerWindow::印字中止() {
   if (経過_) 経過_->中止 = true;
   if (printing::Printer().文書中()) printing::Printer().KillDoc();
-  事象処理();
+  事象::描画処理();
 }
 
 namespace general_ledger_window {

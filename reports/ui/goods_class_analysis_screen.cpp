@@ -24,6 +24,7 @@
 #include "common/ui/screen_registry.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -323,11 +324,11 @@ void GoodsClassAnalysisScreen::Com集計_Click() {
   control_array::左上設定(Txt_MSG, (枠.left() + 枠.width() - 待.width()) / 2, (枠.top() + 枠.height() - 待.height()) / 2);
   Txt_MSG->show();
   Txt_MSG->raise();
-  QCoreApplication::processEvents();
+  事象::描画処理();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   表示行_.clear();
   表示(0);
-  QCoreApplication::processEvents();
+  事象::描画処理();
   const bool 集計 = Option主力商品集計->isChecked();
   配置(集計);
   const QString 種類 = 集計 ? 主力商品別集計表 : Option日付順->isChecked() ? 集計商品明細日付順 : 集計商品明細商品順;
@@ -408,7 +409,7 @@ void GoodsClassAnalysisScreen::Comエクスポート_Click() {
     return;
   Txt_MSG->show();
   Txt_MSG->raise();
-  QCoreApplication::processEvents();
+  事象::描画処理();
   書込み結果 r = 書込み結果::書込みなし;
   if (種類 == 集計商品明細商品順 || 種類 == 集計商品明細日付順)
     r = EXCEL_販売商品リスト_書込み(フォルダー, 開始年月(), 終了年月(), 種類);

@@ -20,6 +20,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/lookups.h"
+#include "common/ui/cancel_wait.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
@@ -27,6 +28,7 @@
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -85,7 +87,7 @@ bool 買掛入力開始(int 種類, const QString& 仕先ID, bool 買掛行の�
   } else if (auto* v = qobject_cast<ReceivableVoucherScreen*>(w)) {
     v->新規入力(現在処理項目, mode);
     v->仕客呼出し(id);
-    QApplication::processEvents();
+    事象::描画処理();
     if (auto* d = v->findChild<QLineEdit*>("Txt日")) d->setFocus();
     v->Txtかな名->setEnabled(false);
     v->Txtかな名->setStyleSheet("background:#E0FFE0;");
@@ -226,8 +228,8 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   Comキャンセル->installEventFilter(this);
   Com中止->installEventFilter(this);
 
-  // The output's calls on the screen.
-  出力.連絡.事象処理 = [] { QApplication::processEvents(); };
+  // The output's calls on the screen; its runs stand in a 中止待ち.
+  出力.連絡.事象処理 = [] { 中止待ち::処理(); };
   出力.連絡.進捗開始 = [this](int m) {
     ProgressBar1->setMaximum(std::max(m, 1));
     ProgressBar1->setValue(0);
@@ -259,6 +261,7 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   connect(Com続き表示, &QPushButton::clicked, this, [this] {
     障害表示(this, [&] {
       月範囲読取り();
+      中止待ち 待ち(Com中止);
       出力.買掛帳出力実行ループ("画面");
     });
   });
@@ -404,6 +407,7 @@ void PayablesLedgerScreen::出力開始(const QString& 仕先ID) {
   }
   出力.明細チェック = Check明細表示->isChecked();
   出力.明細使用 = 同月 && 出力.明細チェック;
+  中止待ち 待ち(Com中止);
   出力.買掛帳出力開始(仕先ID.trimmed(), "画面");
 }
 
@@ -475,7 +479,7 @@ void PayablesLedgerScreen::一覧行押下(int 行) {
   MSHFlexGrid1->hide();
   Txt_No->setText(QString::number(行));
   仕先設定(id);
-  QApplication::processEvents();
+  事象::描画処理();
   出力開始(id);
 }
 
@@ -488,7 +492,7 @@ void PayablesLedgerScreen::参照() {
   仕先設定(id);
   MSHFlexGrid1->hide();
   Txt_No->setText("0");
-  QApplication::processEvents();
+  事象::描画処理();
   出力開始(id);
   Comアップ->setEnabled(false);
   Comダウン->setEnabled(true);
@@ -505,7 +509,7 @@ void PayablesLedgerScreen::かな名検索() {
   if (id == "キャンセル" || id.isEmpty()) return;
   仕先設定(id);
   MSHFlexGrid1->hide();
-  QApplication::processEvents();
+  事象::描画処理();
   出力開始(id);
   Txt_No->setText("0");
 }
@@ -548,7 +552,7 @@ void PayablesLedgerScreen::印刷() {
   if (出力.出力中()) return;
   if (!元帳表示中()) {
     if (msgbox::MsgBox("買掛金一覧表を印刷します ", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
-    買掛残一覧印刷(printing::Printer(), 一覧表処理年月, 出力.横線, [] { QApplication::processEvents(); });
+    買掛残一覧印刷(printing::Printer(), 一覧表処理年月, 出力.横線, [] { 事象::描画処理(); });
     return;
   }
   if (msgbox::MsgBox(FUN仕入先名取得(Lbl仕先ID->text()) + " の買掛帳を印刷します ",
@@ -558,6 +562,7 @@ void PayablesLedgerScreen::印刷() {
   月範囲読取り();
   出力.明細チェック = Check明細表示->isChecked();
   出力.明細使用 = !Check明細表示->isHidden() && 出力.明細チェック;
+  中止待ち 待ち(Com中止);
   出力.買掛帳出力開始(Lbl仕先ID->text().trimmed(), "印刷");
 }
 
@@ -574,6 +579,7 @@ void PayablesLedgerScreen::全社分印刷() {
     月範囲読取り();
     出力.明細チェック = Check明細表示->isChecked();
     出力.明細使用 = !Check明細表示->isHidden() && 出力.明細チェック;
+    中止待ち 待ち(Com中止);
     出力.買掛帳出力開始(id, "印刷");
   }
   beep::鳴らす();
@@ -625,7 +631,7 @@ void PayablesLedgerScreen::住所読込み(const QString& 仕先ID, QString& 会
 }
 
 void PayablesLedgerScreen::再表示(const QString&) {
-  QApplication::processEvents();
+  事象::描画処理();
   // Called by another screen after its own work is stored: a redraw that
   // fails is this screen's message, not the caller's failure.
   障害表示(this, [&] {
@@ -652,7 +658,9 @@ bool PayablesLedgerScreen::キー(QKeyEvent* e) {
 }
 
 bool PayablesLedgerScreen::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress) {
+  // A key on 中止 is the button's own (its space presses it): none of the
+  // screen's keys, Esc's close among them, acts while it is shown.
+  if (e->type() == QEvent::KeyPress && o != Com中止) {
     bool 済み = true;
     障害表示(this, [&] { 済み = キー(static_cast<QKeyEvent*>(e)); });
     return 済み;

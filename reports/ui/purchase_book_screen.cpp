@@ -23,6 +23,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -486,7 +487,7 @@ void PurchaseBookScreen::一覧行押下(int 行) {
   仕入帳画面(id);
   Com印刷->show();
   QApplication::restoreOverrideCursor();
-  QApplication::processEvents();
+  事象::描画処理();
 }
 
 void PurchaseBookScreen::参照() {
@@ -494,7 +495,7 @@ void PurchaseBookScreen::参照() {
   const QString id = MasterPicker::fun_MT選択("MT_仕入先台帳", "");
   QApplication::restoreOverrideCursor();
   if (id == "キャンセル" || id.isEmpty()) return;
-  QApplication::processEvents();
+  事象::描画処理();
   仕入帳画面(id);
   Lbl_NO->setText("0");
   Com印刷->show();
@@ -549,7 +550,7 @@ void PurchaseBookScreen::印刷() {
     if (msgbox::MsgBox("仕入一覧表を印刷します", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
     printing::キャンバス& p = printing::Printer();
     p.FontSize = 10;
-    仕入一覧印刷(p, 一覧表処理年月, [] { QApplication::processEvents(); });
+    仕入一覧印刷(p, 一覧表処理年月, [] { 事象::描画処理(); });
   } else {
     const QString id = Lbl仕先ID->text().trimmed();
     if (id.isEmpty()) {
@@ -600,7 +601,7 @@ void PurchaseBookScreen::品名押下(int 行) {
 }
 
 void PurchaseBookScreen::再表示(const QString&) {
-  QApplication::processEvents();
+  事象::描画処理();
   // Called by another screen after its own work is stored: a redraw that
   // fails is this screen's message, not the caller's failure.
   障害表示(this, [&] {

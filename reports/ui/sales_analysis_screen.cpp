@@ -17,6 +17,7 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -226,7 +227,7 @@ void SalesAnalysisScreen::Comエクスポート_Click() {
     return;
   Txt_MSG->show();
   Txt_MSG->raise();
-  QCoreApplication::processEvents();
+  事象::描画処理();
   書込み結果 r = 書込み結果::書込みなし;
   if (Lbl表種->text() == 月度別集計)
     r = sales_analysis::EXCEL_月度別集計_書込み(フォルダー, 開始年月(), 終了年月());

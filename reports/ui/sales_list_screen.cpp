@@ -21,6 +21,7 @@
 #include "platform/db.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -528,7 +529,7 @@ void SalesListScreen::Comエクスポート_Click() {
     Txt_MSG->show();
     Txt_MSG->raise();
     Txt_MSG->repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    事象::描画処理();
     書込み結果 r = 書込み結果::書込みなし;
     try {
       const QString& 月 = 状態_.対象処理年月;

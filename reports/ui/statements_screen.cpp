@@ -25,6 +25,7 @@
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -389,9 +390,9 @@ void StatementsScreen::在庫額設定可否() { Com在庫額設定->setEnabled(
 
 void StatementsScreen::Combo表示月度_Click() {
   Picture1->clear();
-  QCoreApplication::processEvents();
+  事象::描画処理();
   コントロール配列消去();
-  QCoreApplication::processEvents();
+  事象::描画処理();
   QString 誤り;
   d_.月設定(FUN日付変換(Combo表示月度->currentText(), QStringLiteral("yyyymm"), 誤り));
   在庫額設定可否();
@@ -415,7 +416,7 @@ void StatementsScreen::再表示(const QString& モード) {
 }
 
 void StatementsScreen::読み直し(const QString&) {
-  QCoreApplication::processEvents();
+  事象::描画処理();
   const QString 月 = Combo表示月度->currentText();
   処理年月リスト作成(最新処理年月, Combo表示月度);
   Combo表示月度->setCurrentText(月);

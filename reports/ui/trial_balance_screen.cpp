@@ -19,6 +19,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
@@ -141,7 +142,7 @@ void TrialBalanceScreen::活性化() {
   描画中_ = true;
   Picture1->setText(QStringLiteral("少しお待ちください"));
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QCoreApplication::processEvents();
+  事象::描画処理();
   QApplication::restoreOverrideCursor();
   VScroll1->setValue(0);
   // the chart and the figures from one state of the book
@@ -153,7 +154,7 @@ void TrialBalanceScreen::活性化() {
 
 void TrialBalanceScreen::月選択() {
   Picture1->clear();
-  QCoreApplication::processEvents();
+  事象::描画処理();
   QString 誤り;
   t_.月設定(FUN日付変換(Combo1->currentText(), QStringLiteral("yyyymm"), 誤り));
   試算表画面表示();

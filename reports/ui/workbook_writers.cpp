@@ -1,10 +1,11 @@
 #include "reports/ui/workbook_writers.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QWidget>
 
+#include "common/ui/cancel_wait.h"
+#include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/ui/grid.h"
 
@@ -31,7 +32,7 @@ workbook::転記通知 通知(QProgressBar* 進捗, QLabel* カウンター) {
 
 書込み結果 グリッド書出し(FlexGrid* 表, const QString& フォルダー, const QString& ファイル名, const QString& シート名,
                         const workbook::転記通知& n, const workbook::転記方式& 方式) {
-  QCoreApplication::processEvents();
+  事象::描画処理();
   const auto 結果 = workbook::ブック書込み(フォルダー, ファイル名, シート名, [&](excel::シート& s) {
     return workbook::グリッド転記(s, 表から(表), n, 方式);
   });
@@ -80,9 +81,10 @@ T* 部品(QWidget* フォーム, const char* 名前) {
   方式.数値変換 = true;
   方式.残数表示 = true;
   auto n = 通知(進捗, カウンター);
-  // The stop button is handled while the cells go in.
+  // The stop button is handled while the cells go in (the caller's
+  // 中止待ち lets its click through).
   n.中止確認 = [] {
-    QCoreApplication::processEvents();
+    中止待ち::処理();
     return エクスポート中止FLAG == 1;
   };
   const QString 名 = QStringLiteral("販売分析");

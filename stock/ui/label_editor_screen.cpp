@@ -32,6 +32,7 @@
 #include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -385,7 +386,7 @@ void LabelEditor::縮小率Enter() {
   }
   if (v > 1000) Combo縮小率->setEditText(QStringLiteral("1000"));
   else if (v < 1) Combo縮小率->setEditText(QStringLiteral("1"));
-  QApplication::processEvents();
+  事象::描画処理();
   縮小率適用();
 }
 

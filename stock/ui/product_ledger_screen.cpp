@@ -29,6 +29,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/product_picker_screen.h"
 #include "platform/beep.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -361,7 +362,7 @@ void ProductLedgerScreen::一商品の出納帳出力(const QString& 商品ID) {
 }
 
 void ProductLedgerScreen::再表示(const QString&) {
-  QCoreApplication::processEvents();
+  事象::描画処理();
   const QString s = Combo開始年月->currentText(), e = Combo終了年月->currentText();
   処理年月リスト作成(最新処理年月, Combo開始年月);
   処理年月リスト作成(最新処理年月, Combo終了年月);

@@ -1,4 +1,5 @@
 #include "stock/ui/stock_books_screen.h"
+#include "platform/event_pump.h"
 #include "stock/ui/stocktaking_screen.h"
 
 #include <QApplication>
@@ -420,7 +421,7 @@ void StockBooksScreen::Com在庫集計表_Click() {
   Lbl11->clear();
   コントロール配列サイズ変更(在庫集計表名);
   Picture3->setText(桁揃え({{22, "品  名"}, {63, "単  価"}, {73, "在庫数"}, {87, "金  額"}, {101, "集  計"}}));
-  QCoreApplication::processEvents();
+  事象::描画処理();
   const auto 行 = 在庫集計表読込み(月_, 並び());
   if (!行.empty()) {
     ProgressBar1->setMaximum(int(行.size()));
@@ -447,14 +448,14 @@ void StockBooksScreen::Com滞留品一覧表_Click() {
 void StockBooksScreen::滞留品一覧表画面作成(int 月数) {
   ProgressBar1->setValue(0);
   待機中表示(0, {});
-  QCoreApplication::processEvents();
+  事象::描画処理();
   滞留月算出実行(月_);
   Lbl表名->setText(滞留品集計表名);
   Lbl滞留月数->setText(QString::number(月数));
   Lbl11->setText(QStringLiteral("ヶ月以上"));
   コントロール配列サイズ変更(滞留品集計表名);
   Picture3->setText(桁揃え({{17, "滞留月"}, {25, "品  名"}, {65, "単  価"}, {75, "在庫数"}, {88, "金  額"}, {101, "集  計"}}));
-  QCoreApplication::processEvents();
+  事象::描画処理();
   const auto 行 = 滞留品読込み(月_, 並び());
   ProgressBar1->setMaximum(std::max(1, int(行.size())));
   集計 計;
@@ -495,7 +496,7 @@ void StockBooksScreen::入出庫記録帳出力(const QString& モード, const 
   }
   コントロール配列サイズ変更(入出庫記録帳名);
   Picture3->setText(桁揃え({{1, "日付"}, {10, "品種"}, {28, "品名"}, {53, "仕入   売り"}, {66, "入出庫先"}, {91, "単価"}, {98, "伝票番号"}}));
-  QCoreApplication::processEvents();
+  事象::描画処理();
   if (行.empty()) {
     msgbox::MsgBox(QStringLiteral("まだ入出庫データーがありません。"), msgbox::vbCritical);
     return;
@@ -523,7 +524,7 @@ void StockBooksScreen::月度選択(const QString& 年月表示) {
 }
 
 void StockBooksScreen::再表示(const QString&) {
-  QCoreApplication::processEvents();
+  事象::描画処理();
   const QString t = Combo1->currentText();
   処理年月リスト作成(最新処理年月, Combo1);
   Combo1->setCurrentText(t);
