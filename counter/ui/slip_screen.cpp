@@ -948,6 +948,7 @@ void SlipScreen::社氏名枠クリアー() {
 
 void SlipScreen::商品入出庫枠_クリアー() {
   分類率_.fill(false);
+  品価格_.fill({});
   for (int i = 0; i < 商品行数; ++i) {
     for (QLabel* l : {Lbl商品ID[i], Lbl品種[i], Lbl売単価[i], Lbl前残[i]}) l->clear();
     for (QLineEdit* e : {Txt型式[i], TXT単価[i], Txt入出庫数[i], Txt税抜額[i], Txt税込額[i], Txt課税率[i],
