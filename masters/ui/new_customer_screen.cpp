@@ -94,10 +94,10 @@ NewCustomerScreen::NewCustomerScreen(QWidget* parent) : QDialog(parent), Custome
 QString NewCustomerScreen::Fun顧客新規登録() {
   resize(screen::twipsToPixelsX(9000), height());
   exec();
-  // A customer stored for the family or owned-goods window stays stored,
-  // so the caller is told its ID even when the screen is cancelled later.
-  if (!登録顧客ID.isEmpty()) return 登録顧客ID;
-  return 早期保存済み_ ? Lbl顧客コード表示->text().trimmed() : QString();
+  // A customer stored early for the family or owned-goods window stays
+  // stored (its rows need it), but only a registration ended by 保存 is
+  // handed to the caller.
+  return 登録顧客ID;
 }
 
 QString NewCustomerScreen::新規登録() {
@@ -138,7 +138,7 @@ void NewCustomerScreen::画面上データー変数に取込み() {
 void NewCustomerScreen::顧客基本データー保存(const QString& 顧客ID) {
   顧客基本データー変数消去(顧客基本記録);
   画面上データー変数に取込み();
-  const QString ID = 新規顧客::顧客基本データー保存(顧客基本記録, 顧客ID, 早期保存済み_);
+  const QString ID = 新規顧客::顧客基本データー保存(顧客基本記録, 顧客ID, 早期保存済み_, false);
   Lbl顧客コード表示->setText(ID);
   別コード通知(顧客ID, ID);
   早期保存済み_ = true;
