@@ -1046,7 +1046,7 @@ void SlipScreen::種別欄入力終了処理() {
 }
 
 bool SlipScreen::取消し確認() {
-  if (s_.入力完了FLAG == 1 &&
+  if ((s_.入力完了FLAG == 1 || s_.現金受取済み) &&
       MsgBox("保存(記録)終了してませんが\rキャンセルしてよろしいですか", msgbox::vbYesNo + msgbox::vbExclamation,
              "キャンセル") != msgbox::vbYes) {
     Com保存->setFocus();
