@@ -1,6 +1,7 @@
 #include "common/text_helpers.h"
 
 #include "platform/sql_functions.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ QString 幅で切る(const QString& 文字列, qsizetype 幅) {
   if (文字列.at(n - 1).isHighSurrogate() && 文字列.at(n).isLowSurrogate()) --n;
   return 文字列.left(n);
 }
+
+QString 保存文字(const QString& 文字列, qsizetype 幅) { return 幅で切る(cp932::制御文字除去(文字列), 幅); }
 
 namespace {
 

@@ -37,6 +37,10 @@ QString 半角空白除去(const QString& 文字列);
 // every stored text, so no lone half of a character is stored.
 QString 幅で切る(const QString& 文字列, qsizetype 幅);
 
+// A typed text as a register stores it: without control characters (a
+// pasted ESC would reach the receipt printer as a command), cut to 幅.
+QString 保存文字(const QString& 文字列, qsizetype 幅);
+
 // Typed text inside a LIKE pattern that ends in ESCAPE '\': "%", "_" and the
 // escape character itself match only themselves.
 QString LIKE文字(const QString& 文字列);

@@ -30,11 +30,7 @@ int 設定ポート番号() {
 
 // Display text: one byte a character; control bytes of stored data would
 // move the display's cursor, so they never reach it.
-QByteArray 表示バイト(const QString& s) {
-  QByteArray b = cp932::符号化(s);
-  b.removeIf([](char c) { return uchar(c) < 0x20 || uchar(c) == 0x7F; });
-  return b;
-}
+QByteArray 表示バイト(const QString& s) { return cp932::符号化(cp932::制御文字除去(s)); }
 
 QString 右寄せ(const QString& s, int 幅) { return s.size() >= 幅 ? s : QString(幅 - s.size(), ' ') + s; }
 QString 右寄せ切詰め(const QString& s, int 幅) { return (QString(幅, ' ') + s).right(幅); }

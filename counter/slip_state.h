@@ -83,6 +83,9 @@ struct 伝票作業状態 {
   QString F11移動印;
   // 1 once the payment rows were confirmed; cancelling then asks.
   int16_t 入力完了FLAG = 0;
+  // The change dialog took the cash (or opened the drawer) for this slip:
+  // the money is in the drawer, so dropping the slip asks too.
+  bool 現金受取済み = false;
   int16_t 現金行位置 = -1;
 
   伝票作業状態() { 商品行配列確保(); }

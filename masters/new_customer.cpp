@@ -57,7 +57,7 @@ int16_t FUN保存前点検(const QString& 顧客ID, 顧客入力欄& 欄, QStrin
   return 欄点検::客層締日点検(欄, 焦点);
 }
 
-QString 顧客基本データー保存(顧客基本データー 記録, const QString& 顧客ID, bool 本画面保存済み) {
+QString 顧客基本データー保存(顧客基本データー 記録, const QString& 顧客ID, bool 本画面保存済み, bool 一覧破棄) {
   // The staff box is locked on a client; what it shows is not what counts.
   if (運用形態 == "クライアント") 記録.担当ID = 本機担当ID;
   db::Transaction t(共通接続);
@@ -70,7 +70,7 @@ QString 顧客基本データー保存(顧客基本データー 記録, const QS
     if (ID.isEmpty() || 行有り(ID)) ID = fun新規顧客ID設定();
     顧客基本データー書込み(記録, ID, "新規");
   }
-  全顧客一覧破棄();
+  if (一覧破棄) 全顧客一覧破棄();
   t.commit();
   return ID;
 }

@@ -23,8 +23,10 @@ int16_t FUN保存前点検(const QString& 顧客ID, 顧客入力欄& 欄, QStrin
 // Stores the customer under 顧客ID: the row this screen stored before
 // (本画面保存済み) is rewritten; otherwise a new row is appended, under the
 // next free ID when another workstation took 顧客ID meanwhile. A client
-// workstation always stores its own staff. Gives the ID stored.
-QString 顧客基本データー保存(顧客基本データー 記録, const QString& 顧客ID, bool 本画面保存済み);
+// workstation always stores its own staff. Gives the ID stored. The save
+// that opens the family or owned-goods window keeps the all-customer list
+// (一覧破棄 false); the screen's own save drops it.
+QString 顧客基本データー保存(顧客基本データー 記録, const QString& 顧客ID, bool 本画面保存済み, bool 一覧破棄 = true);
 
 // The save button's store: refused within the same transaction when the
 // register holds 顧客最大登録数 rows or more (message shown, "" back);

@@ -9,6 +9,7 @@
 #include "common/text_helpers.h"
 #include "platform/db.h"
 #include "platform/format.h"
+#include "platform/text.h"
 
 std::function<void(const QString&, const QString&, const QString&)> 繰越利益へ振替処理フック;
 
@@ -98,11 +99,7 @@ int FUN商品入出庫調べ(const QString& 商品ID, const QString& 区分) {
 
 QString FUN制御文字除去(QString& 文字列) {
   文字列 = 文字列.trimmed();
-  QString r;
-  r.reserve(文字列.size());
-  for (QChar c : std::as_const(文字列))
-    if (c.unicode() >= 32) r += c;
-  return r;
+  return cp932::制御文字除去(文字列);
 }
 
 QString FUN表示中商品ID(const QString& 商品ID) {

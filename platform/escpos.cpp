@@ -213,7 +213,8 @@ void 直結出力先::文書破棄() {
 
 void 直結出力先::文字(QPointF 位置, const QString& 文字列, const printing::描画書式& 書式) {
   if (const auto m = 装置書体(書式.フォント名)) {
-    文字片_.append({位置, 文字列, *m});
+    // Stored text (a pasted name) goes into the printer's own commands.
+    文字片_.append({位置, cp932::制御文字除去(文字列), *m});
     return;
   }
   描画出力先::文字(位置, 文字列, 書式);
@@ -222,7 +223,7 @@ void 直結出力先::文字(QPointF 位置, const QString& 文字列, const pri
 std::optional<double> 直結出力先::装置文字幅(const QString& 文字列, const printing::描画書式& 書式) const {
   const auto m = 装置書体(書式.フォント名);
   if (!m) return {};
-  return double(cp932::バイト長(文字列)) * 半角幅 * m->幅 * ドット;
+  return double(cp932::バイト長(cp932::制御文字除去(文字列))) * 半角幅 * m->幅 * ドット;
 }
 
 std::optional<double> 直結出力先::装置行高(const printing::描画書式& 書式) const {

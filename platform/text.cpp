@@ -61,6 +61,12 @@ QString 復号(const QByteArray& bytes) {
   return decoder().decode(end < 0 ? bytes : bytes.left(end));
 }
 
+QString 制御文字除去(const QString& s) {
+  QString r = s;
+  r.removeIf([](QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); });
+  return r;
+}
+
 int バイト長(const QString& s) {
   // forms measure the same names and memos line after line: each text is
   // encoded once (the encoding never changes, so nothing goes stale)

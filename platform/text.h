@@ -15,6 +15,11 @@ QString 正規化(const QString& s);
 // one-byte replacement "?".
 QByteArray 符号化(const QString& s);
 
+// The text without control characters (below U+0020, DEL and U+0080-U+009F):
+// in a device's byte stream (a receipt printer, the customer display) they
+// would be taken as its commands.
+QString 制御文字除去(const QString& s);
+
 // Text from CP932 bytes; stops at the first NUL.
 QString 復号(const QByteArray& bytes);
 

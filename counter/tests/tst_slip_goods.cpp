@@ -618,32 +618,70 @@ class TestSlipGoods : public QObject {
 
   // A sale's line waiting for its quantity keeps the product's price when
   // the quantity is left empty, so a quantity typed later prices it.
+  // A line waiting for its quantity keeps its product's price in the tax
+  // mode the slip is in when the quantity comes: the box switched by a
+  // click or by the slip itself (a customer's setting) in between.
   void emptyQuantityKeepsThePrice_data() {
     QTest::addColumn<bool>("byClick");
-    QTest::newRow("Enter") << false;
-    QTest::newRow("click away") << true;
+    QTest::addColumn<bool>("taxFirst");
+    QTest::addColumn<QString>("switchBy");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("withoutTax");
+    QTest::addColumn<QString>("withTax");
+    QTest::newRow("Enter") << false << true << "" << "2,200" << "-2,000" << "-2,200";
+    QTest::newRow("click away") << true << true << "" << "2,200" << "-2,000" << "-2,200";
+    QTest::newRow("Enter, box cleared by a click") << false << true << "click" << "2,000" << "-2,000" << "-2,000";
+    QTest::newRow("Enter, box ticked by a click") << false << false << "click" << "2,200" << "-2,000" << "-2,200";
+    QTest::newRow("click away, box ticked by the slip") << true << false << "slip" << "2,200" << "-2,000" << "-2,200";
+    QTest::newRow("Enter, box cleared by the slip") << false << true << "slip" << "2,000" << "-2,000" << "-2,000";
   }
   void emptyQuantityKeepsThePrice() {
     QFETCH(bool, byClick);
+    QFETCH(bool, taxFirst);
+    QFETCH(QString, switchBy);
+    QFETCH(QString, withTax);
     商品環境 env;
     SlipScreen::窓口.選択 = [](const QString&, const QString&, const QString&, const QString&) {
       return QString("100003");
     };
     auto s = 開く("売上");
+    s->Check消費税計上->setChecked(taxFirst);
+    QFETCH(QString, price);
+    QFETCH(QString, withoutTax);
     s->Txt型式[0]->setFocus();
     入力("ぶど");
     QCOMPARE(焦点名(), "Txt入出庫数0");
-    QCOMPARE(s->Lbl売単価[0]->text(), "2,200");
+    QCOMPARE(s->Lbl売単価[0]->text(), taxFirst ? "2,200" : "2,000");
     if (byClick)
       QTest::mouseClick(s->Txt型式[1], Qt::LeftButton);
     else
       QTest::keyClick(s->Txt入出庫数[0], Qt::Key_Return);
-    QCOMPARE(s->Lbl売単価[0]->text(), "2,200");
+    QCOMPARE(s->Lbl売単価[0]->text(), taxFirst ? "2,200" : "2,000");
+    if (switchBy == "click")
+      QTest::mouseClick(s->Check消費税計上, Qt::LeftButton);
+    else if (switchBy == "slip")
+      s->Check消費税計上->setChecked(!taxFirst);
     s->Txt入出庫数[0]->setFocus();
     入力("-1");
-    QCOMPARE((QStringList{s->Txt入出庫数[0]->text(), s->Lbl売単価[0]->text(), s->Txt税込額[0]->text()}),
-             (QStringList{"-1", "2,200", "-2,200"}));
-    QCOMPARE(s->Lbl税込合計->text(), "-2,200");
+    QCOMPARE((QStringList{s->Txt入出庫数[0]->text(), s->Lbl売単価[0]->text(), s->Txt税抜額[0]->text(),
+                          s->Txt税込額[0]->text()}),
+             (QStringList{"-1", price, withoutTax, withTax}));
+    QCOMPARE(s->Lbl税込合計->text(), withTax);
+  }
+
+  // A product scanned into a line that holds another takes its own price.
+  void aProductScannedOverAnotherTakesItsOwnPrice() {
+    商品環境 env;
+    auto s = 開く("売上");
+    s->Txt型式[0]->setFocus();
+    入力("49012345");
+    QCOMPARE(s->Txt税込額[0]->text(), "550");
+    s->Txt型式[0]->setFocus();
+    入力("4901234567900");
+    QCOMPARE((QStringList{s->Lbl商品ID[0]->text(), s->Lbl売単価[0]->text(), s->Txt入出庫数[0]->text(),
+                          s->Txt税込額[0]->text()}),
+             (QStringList{"100003", "2,200", "1", "2,200"}));
+    QCOMPARE(s->Lbl税込合計->text(), "2,200");
   }
 
   void escInTheQuantityEmptiesTheLine() {

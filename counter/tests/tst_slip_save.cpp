@@ -373,6 +373,48 @@ class TestSlipSave : public QObject {
     QVERIFY(!窓->isVisible());
   }
 
+  // Once the change dialog has taken the cash, the slip is work the shop
+  // has not saved: closing it asks, No keeps it, Yes drops it unbooked.
+  void cashTakenAsksBeforeTheSlipCloses_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("閉じる, いいえ") << false << int(msgbox::vbNo);
+    QTest::newRow("閉じる, はい") << false << int(msgbox::vbYes);
+    QTest::newRow("close box, いいえ") << true << int(msgbox::vbNo);
+    QTest::newRow("close box, はい") << true << int(msgbox::vbYes);
+  }
+  void cashTakenAsksBeforeTheSlipCloses() {
+    QFETCH(bool, closeBox);
+    QFETCH(int, answer);
+    保存環境 env;
+    SlipScreen* s = 開く("売上");
+    QPointer<SlipScreen> 窓(s);
+    QString id = "100000";
+    s->setWalkInCustomer(id);
+    りんご一つ(s);
+    s->Txt金額欄[0]->setFocus();
+    testsupport::開いたら<ChangeDialog>([](ChangeDialog* d) {
+      d->Txt預り額->setFocus();
+      打つ(d->Txt預り額, "1000");
+      QTest::keyClick(d->Txt預り額, Qt::Key_Return);
+      QTest::keyClick(d->Txt預り額, Qt::Key_End);
+    });
+    QTest::keyClick(s->Txt金額欄[0], Qt::Key_F11);
+    QCOMPARE(s->状態().預り金額, 1000.0);
+    const QStringList 前 = 行("SELECT count(*) FROM 主仕訳");
+    env.answers.消去();
+    env.answers.答え({answer});
+    if (closeBox)
+      s->close();
+    else
+      s->Comキャンセル->click();
+    QCOMPARE(env.answers.本文一覧(), QStringList{"保存(記録)終了してませんが\rキャンセルしてよろしいですか"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(!窓.isNull() && 窓->isVisible(), answer == msgbox::vbNo);
+    QCOMPARE(行("SELECT count(*) FROM 主仕訳"), 前);
+    if (窓) 窓->close();
+  }
+
   // A product registered by F8 on a sale's goods line stands on that line
   // and is sold with the slip, also when its class is one the master does not
   // know (the product then names the row that stands for none).

@@ -949,6 +949,7 @@ void SlipScreen::社氏名枠クリアー() {
 
 void SlipScreen::商品入出庫枠_クリアー() {
   分類率_.fill(false);
+  品価格_.fill({});
   for (int i = 0; i < 商品行数; ++i) {
     for (QLabel* l : {Lbl商品ID[i], Lbl品種[i], Lbl売単価[i], Lbl前残[i]}) l->clear();
     for (QLineEdit* e : {Txt型式[i], TXT単価[i], Txt入出庫数[i], Txt税抜額[i], Txt税込額[i], Txt課税率[i],
@@ -1046,7 +1047,7 @@ void SlipScreen::種別欄入力終了処理() {
 }
 
 bool SlipScreen::取消し確認() {
-  if (s_.入力完了FLAG == 1 &&
+  if ((s_.入力完了FLAG == 1 || s_.現金受取済み) &&
       MsgBox("保存(記録)終了してませんが\rキャンセルしてよろしいですか", msgbox::vbYesNo + msgbox::vbExclamation,
              "キャンセル") != msgbox::vbYes) {
     Com保存->setFocus();

@@ -369,6 +369,14 @@ class SlipScreen : public QWidget {
   // line, cleared when a rate is typed or picked), so a move of the slip's
   // date re-rates it; a rate of the line's own stays.
   std::array<bool, 商品行数> 分類率_{};
+  // Per sale line: its product's prices without and with tax as it was put
+  // on the line, so a line still waiting for its quantity shows the one of
+  // the slip's tax mode when the mode changes.
+  struct 品価格 {
+    double 抜 = 0, 込 = 0;
+  };
+  std::array<品価格, 商品行数> 品価格_{};
+  void 待ち行の売単価(int i);
   // The text a payment box's leave step left in it; the step does not run
   // again for it (a key that ends the entry runs it, then the focus leaves).
   std::array<std::optional<QString>, 支払行数> 金額欄出済み_;

@@ -188,6 +188,9 @@ void SlipScreen::商品欄に商品データ表示(QString& 商品ID, int n, con
     売り価格 = 札売;
     税込売価 = 札込;
   }
+  // A refill of the line's own product keeps the price it shows; another
+  // product takes its own.
+  const bool 同じ商品 = Lbl商品ID[n]->text() == 商品ID;
   Lbl商品ID[n]->setText(商品ID);
   Lbl品種[n]->setText(d.分類1名);
   Txt型式[n]->setText(d.品名);
@@ -196,8 +199,9 @@ void SlipScreen::商品欄に商品データ表示(QString& 商品ID, int n, con
   分類率_[size_t(n)] = 計上;
   if (現在処理項目 == "売上") {
     Txt請求書用品名[n]->setText(d.分類1名 + " ： " + d.品名);
-    // a line that already shows a price keeps it
-    if (売り価格 != 0 && 空(Lbl売単価[n]->text())) Lbl売単価[n]->setText(書式(計上 ? 税込売価 : 売り価格, "#,##"));
+    if (!同じ商品 || 空(Lbl売単価[n]->text())) 品価格_[size_t(n)] = {売り価格, 税込売価};
+    if (売り価格 != 0 && (!同じ商品 || 空(Lbl売単価[n]->text())))
+      Lbl売単価[n]->setText(書式(計上 ? 税込売価 : 売り価格, "#,##"));
     if (計上) Txt課税率[n]->setText(率文字(FUN適用税率(日付, d.課税区分)));
   } else {
     Lbl売単価[n]->setText(書式(税込売価, "#,##"));
@@ -258,6 +262,7 @@ void SlipScreen::商品欄一行クリアー(int n) {
   s_.商品行課税率配列[k] = 0;
   s_.商品行貸借区分配列[k] = 0;
   分類率_[k] = false;
+  品価格_[k] = {};
   for (QLabel* l : {Lbl商品ID[n], Lbl品種[n], Lbl売単価[n], Lbl前残[n]}) l->clear();
   for (QLineEdit* e : {Txt型式[n], TXT単価[n], Txt入出庫数[n], Txt税抜額[n], Txt税込額[n], Txt課税率[n], Txt商品メモ[n],
                        Txt請求書用品名[n]})
@@ -728,6 +733,13 @@ void SlipScreen::売単価表示(int i, double 税込額, double 数量) {
   Lbl売単価[i]->setText(書式(FUN税込売り単価計算(税込額, 数量), "#,###"));
 }
 
+void SlipScreen::待ち行の売単価(int i) {
+  if (現在処理項目 != "売上" || 数(Txt入出庫数[i]) != 0 || 空(Lbl商品ID[i]->text())) return;
+  const 品価格& p = 品価格_[size_t(i)];
+  const double 単価 = Check消費税計上->isChecked() ? p.込 : p.抜;
+  if (単価 != 0) Lbl売単価[i]->setText(書式(単価, "#,##"));
+}
+
 void SlipScreen::各商品欄の税込み額再計算と再表示_仕入れ() {
   for (int i = 0; i < 商品行数; ++i) {
     const double E = 数(Txt税抜額[i]), R = 数(Txt課税率[i]);
@@ -855,6 +867,7 @@ void SlipScreen::消費税計上_Click() {
     else
       Txt課税率[i]->clear();
     分類率_[size_t(i)] = Check消費税計上->isChecked();
+    待ち行の売単価(i);
   }
   for (int j = 0; j < 支払行数; ++j) {
     Option外税[j]->setChecked(true);

@@ -719,6 +719,7 @@ void SlipScreen::つり銭計算() {
     const 押下止め 止め{Com保存, Comキャンセル};
     結果 = 支払.つり銭確認(this, 支払区分, 合計, s_.預り金額);
   }
+  if (結果 == "計算完了" || !ドロワー開済み.isEmpty()) s_.現金受取済み = true;
   カスタマディスプレイ合計表示(MSComm1, Lbl税抜き合計->text(), Lbl税込合計->text());
   if (結果 != "計算完了") return;
   Txt税金額欄[行]->clear();

@@ -327,6 +327,7 @@ void SlipScreen::保存手順(QPointer<QWidget>& 押出し先, bool& 拒否さ�
   }
   s_.修正仕訳番号 = 番号;
   s_.入力完了FLAG = 0;
+  s_.現金受取済み = false;
   Comキャンセル->setEnabled(true);
 
   // The sale is stored: a step that fails is told beside it, and the steps

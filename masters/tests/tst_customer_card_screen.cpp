@@ -180,6 +180,25 @@ class TestCustomerCardScreen : public QObject {
     QVERIFY(w.Lbl顧客コード表示->text().isEmpty() && w.Txt氏名->text().isEmpty());
   }
 
+  // A name or memo pasted with control characters (ESC p would open the
+  // drawer on the receipt) is stored without them.
+  void pastedControlCharactersAreNotStored() {
+    準備 p;
+    CustomerCardScreen w;
+    w.開始("通常時", "202503");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Com新規登録->click();
+    w.Txt氏名->setText(QString("山田") + QChar(0x1b) + "p" + QChar(0) + QChar(0x19) + "?" + QString("花子"));
+    w.Txt読み仮名->setText("ﾔﾏﾀﾞ ﾊﾅｺ");
+    w.Txtメモ->setText(QString("メモ") + QChar(0x1d) + "VB" + QChar(0x01));
+    w.Txt担当者->setText("1");
+    w.Txt客層->setText("A");
+    p.msg.答え({msgbox::vbYes});
+    w.Com保存->click();
+    QCOMPARE(db::scalar(共通接続, "SELECT 氏名 || '|' || メモ FROM MT_顧客台帳 WHERE 顧客ID = '100006'").toString(),
+             QString("山田p?花子|メモVB"));
+  }
+
   // Numbers, codes and the tier take no input method and read full-width
   // digits as digits; the kana boxes keep kana half-width; names stay open.
   void inputMethodOfTheBoxes_data() {

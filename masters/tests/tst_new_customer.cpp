@@ -516,8 +516,9 @@ class TestNewCustomer : public QObject {
   }
 
   // The family button saves a new customer first: No stores nothing; Yes
-  // stores it and hides the marker; a later save rewrites the same row;
-  // cancelling after the early save still hands back the stored ID.
+  // stores it, keeps the all-customer list and hides the marker; a later
+  // save rewrites the same row and drops the list; cancelling after the
+  // early save keeps the row but hands back no customer.
   void familyButtonSavesEarly_data() {
     QTest::addColumn<bool>("保存で閉じる");
     QTest::newRow("保存") << true;
@@ -526,6 +527,10 @@ class TestNewCustomer : public QObject {
   void familyButtonSavesEarly() {
     QFETCH(bool, 保存で閉じる);
     準備 p;
+    db::exec(共通接続, "CREATE TABLE 全顧客 (顧客ID TEXT)");
+    const auto 一覧有り = [] {
+      return db::scalar(共通接続, "SELECT COUNT(*) FROM sqlite_master WHERE name = '全顧客'").toInt() == 1;
+    };
     開いたら([&](NewCustomerScreen* w) {
       記入(*w);
       p.msg.答え({msgbox::vbNo});
@@ -541,6 +546,7 @@ class TestNewCustomer : public QObject {
       w->Com顧客家族->click();
       QCOMPARE(顧客, QString("100006"));
       QCOMPARE(値("氏名", "100006"), QString("新規 太郎"));
+      QVERIFY(一覧有り());
       QVERIFY(!w->Lbl新規登録中->isVisibleTo(w));
       w->Txt氏名->setText("新規 太郎改");
       if (保存で閉じる) {
@@ -552,8 +558,9 @@ class TestNewCustomer : public QObject {
     });
     マスター画面登録();
     NewCustomerScreen w;
-    QCOMPARE(w.Fun顧客新規登録(), QString("100006"));
+    QCOMPARE(w.Fun顧客新規登録(), 保存で閉じる ? QString("100006") : QString());
     QCOMPARE(値("氏名", "100006"), 保存で閉じる ? QString("新規 太郎改") : QString("新規 太郎"));
+    QCOMPARE(一覧有り(), !保存で閉じる);
     QCOMPARE(行数("100007"), 0);
   }
 

@@ -255,19 +255,19 @@ void CustomerCardScreen::顧客データー画面表示(const QString& 顧客ID)
 
 void CustomerCardScreen::画面上データー変数に取込み() {
   顧客基本データー& r = 顧客基本記録;
-  r.読み = 幅で切る(Txt読み仮名->text(), 16);
-  r.氏名 = 幅で切る(Txt氏名->text(), 30);
-  r.電話 = 幅で切る(Txt電話番号->text(), 20);
-  r.会社電話 = 幅で切る(Txt_会社電話->text(), 20).leftJustified(20);
-  r.携帯電話 = 幅で切る(Txt携帯電話->text(), 20).leftJustified(20);
-  r.メール = 幅で切る(Txt電子メール->text(), 50).leftJustified(50);
-  r.家族数 = 幅で切る(Txt家族数->text(), 3).leftJustified(3);
-  r.客層 = 幅で切る(Txt客層->text(), 2);
-  r.メモ = 幅で切る(Txtメモ->text(), 90);
+  r.読み = 保存文字(Txt読み仮名->text(), 16);
+  r.氏名 = 保存文字(Txt氏名->text(), 30);
+  r.電話 = 保存文字(Txt電話番号->text(), 20);
+  r.会社電話 = 保存文字(Txt_会社電話->text(), 20).leftJustified(20);
+  r.携帯電話 = 保存文字(Txt携帯電話->text(), 20).leftJustified(20);
+  r.メール = 保存文字(Txt電子メール->text(), 50).leftJustified(50);
+  r.家族数 = 保存文字(Txt家族数->text(), 3).leftJustified(3);
+  r.客層 = 保存文字(Txt客層->text(), 2);
+  r.メモ = 保存文字(Txtメモ->text(), 90);
   r.担当ID = 整数(Txt担当者->text());
   r.地区ID = 整数(Txt地区->text());
   r.締日 = Txt請求締日->text().trimmed().isEmpty() ? QStringLiteral("00") : Txt請求締日->text().trimmed();
-  r.住所 = 幅で切る(Txt番地->text(), 45).leftJustified(45);
+  r.住所 = 保存文字(Txt番地->text(), 45).leftJustified(45);
   r.郵便番号 = FUNハイフン除去(Txt郵便番号->text()).trimmed().left(7).leftJustified(7);
 }
 

@@ -750,8 +750,10 @@ void InitialProductScreen::数量の記録(const QString& 商品ID, double 数�
 void InitialProductScreen::保存() {
   if (FUN保存前点検() == 1) return;
   商品値 v = 商品欄::画面値(欄組());
-  v.品名 = Txt型式->text().trimmed();
-  v.かな名 = Txtかな名->text().trimmed();
+  QString t = Txt型式->text();
+  v.品名 = FUN制御文字除去(t);
+  t = Txtかな名->text();
+  v.かな名 = FUN制御文字除去(t);
   v.登録年月 = 導入年月_;
   v.仮登録印 = QStringLiteral(" ");
   // Typed with separators ("1,000") the quantity is still the whole number.

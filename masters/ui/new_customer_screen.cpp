@@ -94,10 +94,10 @@ NewCustomerScreen::NewCustomerScreen(QWidget* parent) : QDialog(parent), Custome
 QString NewCustomerScreen::Fun顧客新規登録() {
   resize(screen::twipsToPixelsX(9000), height());
   exec();
-  // A customer stored for the family or owned-goods window stays stored,
-  // so the caller is told its ID even when the screen is cancelled later.
-  if (!登録顧客ID.isEmpty()) return 登録顧客ID;
-  return 早期保存済み_ ? Lbl顧客コード表示->text().trimmed() : QString();
+  // A customer stored early for the family or owned-goods window stays
+  // stored (its rows need it), but only a registration ended by 保存 is
+  // handed to the caller.
+  return 登録顧客ID;
 }
 
 QString NewCustomerScreen::新規登録() {
@@ -119,26 +119,26 @@ int16_t NewCustomerScreen::FUN保存前点検(const QString& 顧客ID) {
 
 void NewCustomerScreen::画面上データー変数に取込み() {
   顧客基本データー& r = 顧客基本記録;
-  r.読み = 幅で切る(Txt読み仮名->text(), 16);
-  r.氏名 = 幅で切る(Txt氏名->text(), 30);
-  r.電話 = 幅で切る(Txt電話番号->text(), 20);
-  r.会社電話 = 幅で切る(Txt_会社電話->text(), 20);
-  r.携帯電話 = 幅で切る(Txt携帯電話->text(), 20);
-  r.メール = 幅で切る(Txt電子メール->text(), 50);
-  r.家族数 = 幅で切る(Txt家族数->text(), 3);
-  r.客層 = 幅で切る(Txt客層->text(), 2);
-  r.メモ = 幅で切る(Txtメモ->text(), 90);
+  r.読み = 保存文字(Txt読み仮名->text(), 16);
+  r.氏名 = 保存文字(Txt氏名->text(), 30);
+  r.電話 = 保存文字(Txt電話番号->text(), 20);
+  r.会社電話 = 保存文字(Txt_会社電話->text(), 20);
+  r.携帯電話 = 保存文字(Txt携帯電話->text(), 20);
+  r.メール = 保存文字(Txt電子メール->text(), 50);
+  r.家族数 = 保存文字(Txt家族数->text(), 3);
+  r.客層 = 保存文字(Txt客層->text(), 2);
+  r.メモ = 保存文字(Txtメモ->text(), 90);
   r.担当ID = 整数(Txt担当者->text());
   r.締日 = Txt請求締日->text().trimmed().isEmpty() ? QStringLiteral("00") : Txt請求締日->text().trimmed().left(4);
   r.地区ID = 整数(Txt地区->text());
-  r.住所 = 幅で切る(Txt番地->text(), 45);
+  r.住所 = 保存文字(Txt番地->text(), 45);
   r.郵便番号 = FUNハイフン除去(Txt郵便番号->text()).trimmed().left(7);
 }
 
 void NewCustomerScreen::顧客基本データー保存(const QString& 顧客ID) {
   顧客基本データー変数消去(顧客基本記録);
   画面上データー変数に取込み();
-  const QString ID = 新規顧客::顧客基本データー保存(顧客基本記録, 顧客ID, 早期保存済み_);
+  const QString ID = 新規顧客::顧客基本データー保存(顧客基本記録, 顧客ID, 早期保存済み_, false);
   Lbl顧客コード表示->setText(ID);
   別コード通知(顧客ID, ID);
   早期保存済み_ = true;

@@ -192,6 +192,26 @@ class TestEscpos : public QObject {
     QVERIFY(b.endsWith(普 + escpos::漢字モード解除()));
   }
 
+  // A stored name that carries a printer command (pasted with ESC p, a
+  // cut, a NUL) prints as its text: no pulse, no cut in the stream.
+  void controlCharactersOfATextNeverReachTheStream() {
+    受信 r;
+    auto 先 = std::make_shared<escpos::直結出力先>(QStringLiteral("/dev/usb/lp0"), r.関数());
+    キャンバス c(先);
+    c.ロール紙幅 = 80;
+    c.FontName = QStringLiteral("Japanese11");
+    const QString 名 = QStringLiteral("山田") + QChar(0x1b) + "p" + QChar(0) + QChar(0x19) + "?" + QChar(0x1d) + "VB" +
+                      QChar(0x01) + QChar(0x7f) + QChar(0x85) + QStringLiteral("太郎");
+    QCOMPARE(c.TextWidth(名), c.TextWidth(QStringLiteral("山田p?VB太郎")));
+    c.Print(名);
+    c.EndDoc();
+    QCOMPARE(r.職.size(), 1);
+    const QByteArray b = r.職[0];
+    QVERIFY(!b.contains(QByteArray("\x1b\x70", 2)));
+    QVERIFY(!b.contains(QByteArray("\x1d\x56", 2)));
+    QVERIFY(b.contains(cp932::符号化(QStringLiteral("山田p?VB太郎"))));
+  }
+
   void deviceFontsMeasureAsThePrinterPrints() {
     受信 r;
     auto 先 = std::make_shared<escpos::直結出力先>(QStringLiteral("/dev/usb/lp0"), r.関数());
