@@ -530,6 +530,8 @@ void GeneralLedgerWindow::全科目印刷() {
   }
   経過_ = nullptr;
   Com全科目印刷->setEnabled(true);
+  // Turned off, it gave the focus to 印字中止, which now goes.
+  Com全科目印刷->setFocus();
   Com印字中止->hide();
   終了メッセージ();
   出力区分 = QStringLiteral("画面");
