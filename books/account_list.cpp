@@ -191,14 +191,17 @@ std::optional<int> 一覧印刷(printing::キャンバス& 機, const QList<QLis
         if (msgbox::MsgBox(QStringLiteral("ﾌﾟﾘﾝﾀｰが セットされてません"), msgbox::vbCritical | msgbox::vbOKCancel,
                            QStringLiteral("ｾｯﾄしたなら CRｷｨｰを 押して下さい"), e.text()) != msgbox::vbOK) {
           一括.中断();
+          一括.終了();
           return e.number();
         }
       } catch (const std::exception&) {
         if (機.文書中()) 機.KillDoc();
         一括.中断();
+        一括.終了();
         return printing::印刷エラー番号;
       }
     }
   }
+  一括.終了();
   return std::nullopt;
 }

@@ -98,6 +98,7 @@ bool 仕訳帳印刷実行(const 仕訳一覧& 一覧, const QString& 開始月)
       文 = e.案内();
       詳細 = e.text();
     }
+    一括.終了();
   }
   c.FontSize = 元;
   if (!失敗) return true;

@@ -190,9 +190,11 @@ void 納品書発行::納品書印刷(const QString& 仕訳番号) {
                    msgbox::vbOKOnly, {}, e.text());
     主プリンター設定();
     納品書発行解放();  // this object is gone from here on
+    一括.終了();
     return;
   }
   主プリンター設定();
+  一括.終了();
 }
 
 void 納品書発行::納品書出力実行(const QString& 仕訳番号, int16_t 区分) {

@@ -221,8 +221,11 @@ bool レシート印刷通常(キャンバス& 先, 出力 種類, const 売上�
   r *= 収まる倍率(先, 紙幅, 桁の幅(先, 8 * r, c + 34));
   // The built-in printer's file is told without a box: the cashier goes on
   // with the next sale without a key for it.
-  const printing::印刷一括 一括(printing::印刷一括::案内::箱なし);
-  if (!開始(先, 種類, ゴシック)) return false;
+  printing::印刷一括 一括(printing::印刷一括::案内::箱なし);
+  if (!開始(先, 種類, ゴシック)) {
+    一括.終了();
+    return false;
+  }
   自社名欄印刷_通常(先, 種類, 紙幅, 売上.仕訳番号);
   先.ScaleLeft = 0;
   先.FontSize = 8 * r;
@@ -285,6 +288,7 @@ bool レシート印刷通常(キャンバス& 先, 出力 種類, const 売上�
   先.Print();
   先.Print();
   終了(先, 種類);
+  一括.終了();
   return true;
 }
 
@@ -297,8 +301,11 @@ bool レシート印刷エプソン_高速(キャンバス& 先, 出力 種類, 
                 J22 = QStringLiteral("Japanese22");
   先.ScaleLeft = 0;
   const ロール紙 ロール(先, 紙幅);
-  const printing::印刷一括 一括(printing::印刷一括::案内::箱なし);
-  if (!開始(先, 種類, J11)) return false;
+  printing::印刷一括 一括(printing::印刷一括::案内::箱なし);
+  if (!開始(先, 種類, J11)) {
+    一括.終了();
+    return false;
+  }
   先.ScaleLeft = 0;
   if (簡易MD == 1) {
     // The text header's large type is the header's own; the body keeps the
@@ -368,6 +375,7 @@ bool レシート印刷エプソン_高速(キャンバス& 先, 出力 種類, 
   先.Print();
   先.Print();
   終了(先, 種類);
+  一括.終了();
   return true;
 }
 

@@ -102,7 +102,7 @@ void 領収書印刷(const QString& 仕訳番号, const QString& 日付文字列
   const double s = 用紙倍率();
 
   // The empty first job and the form: one run.
-  const printing::印刷一括 一括;
+  printing::印刷一括 一括;
   if (紙) {
     // The receipt printer's first job of a run goes out empty.
     if (設定値数値(FUN端末設定値読込み("レシート初回印刷FLAG")) == 0) {
@@ -154,6 +154,7 @@ void 領収書印刷(const QString& 仕訳番号, const QString& 日付文字列
   d.文字(16, 7.2, QStringLiteral("`"), ゴシック, 6);
 
   if (紙) p.EndDoc();
+  一括.終了();
 }
 
 int16_t FUNプリンターの設定と点検() {

@@ -108,6 +108,7 @@ void 活動一覧表印刷(キャンバス& P, const QStringList& 登録番号�
   P.EndDoc();
   P.FontSize = 元の大きさ;
   P.Orientation = printing::縦向き;
+  一括.終了();
 }
 
 void 活動詳細印刷(キャンバス& P, const QString& 登録番号) {
@@ -179,4 +180,5 @@ void 活動使用部品印刷(キャンバス& P, const QString& 登録番号) {
   }
   P.EndDoc();
   P.FontSize = 元の大きさ;
+  一括.終了();
 }

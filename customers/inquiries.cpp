@@ -261,6 +261,7 @@ int クレジット一覧描画(printing::キャンバス& p, bool 印刷機, co
     }
   }
   if (印刷機) p.EndDoc();
+  一括.終了();
   return 頁番号;
 }
 
@@ -526,6 +527,7 @@ void 保有一覧印刷(printing::キャンバス& p, bool かな順, const QStr
     }
   }
   if (頁内行数 > 0) p.EndDoc();
+  一括.終了();
 }
 
 }  // namespace 問合せ

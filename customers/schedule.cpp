@@ -547,4 +547,5 @@ void 営業活動報告書印刷(printing::キャンバス& P, const QDate& 今�
   r.明後日の予定印刷();
   P.EndDoc();
   P.FontSize = 元の大きさ;
+  一括.終了();
 }

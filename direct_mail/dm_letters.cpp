@@ -338,6 +338,7 @@ int 文面の連続印刷(キャンバス& c, const std::vector<印刷対象者>
   c.用紙幅 = 0;
   c.用紙高さ = 0;
   c.用紙指定(printing::用紙A4);
+  一括.終了();
   return 枚数;
 }
 

@@ -186,12 +186,16 @@ int 葉書連続印刷(キャンバス& c, const std::vector<印刷対象者>& �
   // A postcard a job: the run says once where they went.
   printing::印刷一括 一括;
   for (size_t i = size_t(std::max(1, 現在頁) - 1); i < 対象.size(); ++i) {
-    if (書式.印刷 && !葉書用紙設定(c, 検出数, 2, 残り)) return 枚数;
+    if (書式.印刷 && !葉書用紙設定(c, 検出数, 2, 残り)) {
+      一括.終了();
+      return 枚数;
+    }
     葉書一名分印字(c, 対象[i].顧客ID.trimmed(), 対象[i].氏名.trimmed(), 書式, 葉書用自社データー読込み(), 枠);
     ++枚数;
     if (書式.印刷) PLホーム(c);
     if (!書式.印刷 || !全部) break;
   }
   if (書式.印刷) c.用紙指定(printing::用紙A4);
+  一括.終了();
   return 枚数;
 }

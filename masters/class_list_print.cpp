@@ -117,4 +117,5 @@ void MT_データー印刷(const QString& 見出し, const QString& 表名, cons
     }
   }
   PLホーム(p);
+  一括.終了();
 }

@@ -174,6 +174,7 @@ void 一覧印刷(printing::キャンバス& 先, const 一覧表& 表, bool 画
     }
   }
   if (!画面) 先.EndDoc();
+  一括.終了();
 }
 
 }  // namespace product_picker

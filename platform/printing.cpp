@@ -980,6 +980,15 @@ struct 一括状態 {
   bool 途中 = false;
   案内先 箱なし先;
   std::optional<bool> 再印刷;  // the run's answer to the repeat question
+  // What an outermost run has to say as it closes.
+  struct 閉じ {
+    QList<保存> 保存済み;
+    QList<std::pair<QString, 印刷一括::案内>> 送信済み;
+    bool 途中 = false;
+    bool 箱で = false;  // its jobs that wait in a queue are said
+  };
+  // The words of runs left without their end, not said yet.
+  QList<閉じ> 持ち越し;
 };
 
 一括状態& 一括() {
@@ -1056,23 +1065,30 @@ void 一括で失敗() {
 }
 
 // A run that stopped part-way on a printer: how many of its jobs the printer
-// took, so the shop knows where the paper ends.
+// took, so the shop knows where the paper ends; "" when none took any.
+QString 送信済み文(const QList<std::pair<QString, 印刷一括::案内>>& 送信済み, const QString& 段落, const QString& 行) {
+  QStringList 名前;
+  QMap<QString, int> 件数;
+  for (const auto& [先, m] : 送信済み)
+    if (件数[先]++ == 0) 名前 << 先;
+  if (名前.isEmpty()) return {};
+  QStringList 文;
+  for (const QString& n : 名前)
+    文 << "プリンター [ " + n + " ] が 受け付けたのは 最初の " + QString::number(件数[n]) + " 件です。";
+  文 << QStringLiteral("その後の 分は 印刷されていません。");
+  return QStringLiteral("印刷は途中で止まりました。") + 段落 + 文.join(行);
+}
+
 void 送信済み案内(const QList<std::pair<QString, 印刷一括::案内>>& 送信済み) {
   for (const 印刷一括::案内 方法 : {印刷一括::案内::箱なし, 印刷一括::案内::箱}) {
-    QStringList 名前;
-    QMap<QString, int> 件数;
-    for (const auto& [先, m] : 送信済み)
-      if (m == 方法 && 件数[先]++ == 0) 名前 << 先;
-    if (名前.isEmpty()) continue;
-    QStringList 文;
-    for (const QString& n : 名前)
-      文 << "プリンター [ " + n + " ] が 受け付けたのは 最初の " + QString::number(件数[n]) + " 件です。";
-    文 << QStringLiteral("その後の 分は 印刷されていません。");
-    if (方法 == 印刷一括::案内::箱なし)
-      箱なしで案内(QStringLiteral("印刷は途中で止まりました。 ") + 文.join(u' '));
-    else
-      msgbox::MsgBox(QStringLiteral("印刷は途中で止まりました。\r\r") + 文.join(u'\r'),
-                     msgbox::vbOKOnly + msgbox::vbExclamation);
+    QList<std::pair<QString, 印刷一括::案内>> その;
+    for (const auto& s : 送信済み)
+      if (s.second == 方法) その << s;
+    if (方法 == 印刷一括::案内::箱なし) {
+      if (const QString 文 = 送信済み文(その, QStringLiteral(" "), QStringLiteral(" ")); !文.isEmpty()) 箱なしで案内(文);
+    } else if (const QString 文 = 送信済み文(その, QStringLiteral("\r\r"), QStringLiteral("\r")); !文.isEmpty()) {
+      msgbox::MsgBox(文, msgbox::vbOKOnly + msgbox::vbExclamation);
+    }
   }
 }
 
@@ -1169,28 +1185,84 @@ void 不在プリンター設定(const QString& 名前, const QString& 案内) {
   Printer().出力先変更(std::make_shared<不在出力先>(名前, 案内));
 }
 
+namespace {
+
+// Closes the innermost level of the open runs; at the outermost, what the
+// run has to say.
+std::optional<一括状態::閉じ> 段を閉じる(bool 例外で) {
+  一括状態& r = 一括();
+  if (例外で) r.途中 = true;
+  const bool 箱で = r.段.back() == 印刷一括::案内::箱 && !箱なし段有り();
+  r.段.pop_back();
+  if (!r.段.empty()) return std::nullopt;
+  r.再印刷.reset();
+  return 一括状態::閉じ{std::exchange(r.保存済み, {}), std::exchange(r.送信済み, {}), std::exchange(r.途中, false), 箱で};
+}
+
+// The closed runs' words: first each queue that cannot print their jobs
+// now, once, then each run's files and where its paper ends.
+void 閉じを言う(const QList<一括状態::閉じ>& 閉じ) {
+  if (std::any_of(閉じ.begin(), 閉じ.end(), [](const 一括状態::閉じ& c) { return c.箱で; }))
+    for (const print_queue::一括の残り& u : print_queue::一括の後())
+      msgbox::MsgBox(u.案内, msgbox::vbOKOnly + msgbox::vbExclamation, {}, u.詳細);
+  for (const 一括状態::閉じ& c : 閉じ) {
+    if (!c.保存済み.isEmpty()) 保存先案内(c.保存済み, c.途中);
+    if (c.途中 && !c.送信済み.isEmpty()) 送信済み案内(c.送信済み);
+  }
+}
+
+// With no application there is no one to tell: the log keeps the words.
+void 閉じを記録(const 一括状態::閉じ& c) {
+  QStringList ファイル;
+  for (const auto& s : c.保存済み) ファイル << s.ファイル;
+  if (!ファイル.isEmpty()) qWarning("print run: %s", qPrintable(本文(ファイル, c.途中, QStringLiteral(" "), QStringLiteral(" "))));
+  if (c.途中)
+    if (const QString 文 = 送信済み文(c.送信済み, QStringLiteral(" "), QStringLiteral(" ")); !文.isEmpty())
+      qWarning("print run: %s", qPrintable(文));
+  if (c.箱で)
+    for (const print_queue::一括の残り& u : print_queue::一括の後()) qWarning("print run: %s", qPrintable(u.案内));
+}
+
+// The event loop has control again: the words left over are said, unless a
+// run is open by now (a wait inside its command); its end says them.
+void 持ち越しを言う() {
+  if (一括中()) return;
+  try {
+    閉じを言う(std::exchange(一括().持ち越し, {}));
+  } catch (...) {
+    // nothing may cross the event loop
+  }
+}
+
+}  // namespace
+
 印刷一括::印刷一括(案内 方法) : 例外数_(std::uncaught_exceptions()) { 一括().段.push_back(方法); }
 
 印刷一括::~印刷一括() {
-  一括状態& r = 一括();
-  if (std::uncaught_exceptions() > 例外数_) r.途中 = true;
-  const bool 箱で = r.段.back() == 案内::箱 && !箱なし段有り();
-  r.段.pop_back();
-  if (!r.段.empty()) return;
-  const QList<一括状態::保存> 保存済み = std::exchange(r.保存済み, {});
-  const auto 送信済み = std::exchange(r.送信済み, {});
-  const bool 途中 = std::exchange(r.途中, false);
-  r.再印刷.reset();
-  // Closing while an exception unwinds the command: nothing may escape.
+  if (終了済_) return;
+  // Left without its end, perhaps while an exception unwinds the command:
+  // nothing may escape, and no box is shown from here.
   try {
-    // The run's jobs its printers cannot print now, each queue once.
-    if (箱で)
-      for (const print_queue::一括の残り& u : print_queue::一括の後())
-        msgbox::MsgBox(u.案内, msgbox::vbOKOnly + msgbox::vbExclamation, {}, u.詳細);
-    if (!保存済み.isEmpty()) 保存先案内(保存済み, 途中);
-    if (途中 && !送信済み.isEmpty()) 送信済み案内(送信済み);
+    const std::optional<一括状態::閉じ> c = 段を閉じる(std::uncaught_exceptions() > 例外数_);
+    if (!c || (c->保存済み.isEmpty() && !(c->途中 && !c->送信済み.isEmpty()) && !c->箱で)) return;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) {
+      閉じを記録(*c);
+      return;
+    }
+    一括().持ち越し.append(*c);
+    QMetaObject::invokeMethod(app, [] { 持ち越しを言う(); }, Qt::QueuedConnection);
   } catch (...) {
   }
+}
+
+void 印刷一括::終了() {
+  if (std::exchange(終了済_, true)) return;
+  std::optional<一括状態::閉じ> c = 段を閉じる(false);
+  if (!c) return;
+  QList<一括状態::閉じ> 閉じ = std::exchange(一括().持ち越し, {});
+  閉じ.append(std::move(*c));
+  閉じを言う(閉じ);
 }
 
 void 印刷一括::中断() { 一括().途中 = true; }

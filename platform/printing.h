@@ -532,15 +532,19 @@ QString PDFフォルダ();
 
 // A run of jobs that one command sends (postcards, every customer's
 // invoice, a list a job a page). While a run is open the built-in printer's
-// files are kept back, and the run says once, when it closes, where they
+// files are kept back, and the run says once, when it ends, where they
 // went: the files when few, else the folder and their number. A run left by
 // an exception, marked 中断, or whose built-in printer failed a job, says
 // which files were written before. Runs nest: an inner one joins the
 // outermost, which speaks for all; inside a run without a box every file is
 // told without one. Other printers print as without a run, but for a job
 // that waits in its queue: a run that tells by a box follows its jobs again
-// when it closes and says once, for each queue, those its printer cannot
+// when it ends and says once, for each queue, those its printer cannot
 // print now (print_queue::一括の後).
+// A run ends by 終了(), where its words are said. One left without it (an
+// exception, an early return) says nothing as it is destroyed: its words
+// wait for the event loop, or for the close of a run open by then, so no
+// box is shown from a destructor and none is lost.
 class 印刷一括 {
  public:
   enum class 案内 {
@@ -554,9 +558,13 @@ class 印刷一括 {
   // The run stopped part-way though no exception leaves it (a caller that
   // catches the failure itself).
   void 中断();
+  // The run's end: at the outermost level its words are said here, those of
+  // runs left before it first. Once; the run is closed from here on.
+  void 終了();
 
  private:
   int 例外数_;
+  bool 終了済_ = false;
 };
 
 // Whether a run is open.

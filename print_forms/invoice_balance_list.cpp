@@ -282,6 +282,7 @@ void 一覧表印刷(printing::キャンバス& p, const QList<残高行>& 行, 
     if (p.文書中()) p.KillDoc();
     throw;
   }
+  一括.終了();
 }
 
 void 破線引き(printing::キャンバス& p, double X, double 開始Y, double 終了Y, int 色) {

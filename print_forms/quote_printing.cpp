@@ -162,6 +162,7 @@ void 見積書印刷処理::見積書印刷メイン(const QString& 見積ID, co
                        QStringLiteral("用のプリンターを点検した下さい") + 印刷エラーの案内(e),
                    msgbox::vbOKOnly, {}, e.text());
   }
+  一括.終了();
 }
 
 void 見積書印刷処理::設定読込み() {

@@ -946,4 +946,5 @@ void 日報印刷(const 日報状態& s, printing::キャンバス& p) {
   p.Orientation = printing::縦向き;
   頁印字(現金);
   頁印字(振替);
+  一括.終了();
 }

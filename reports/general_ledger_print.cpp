@@ -114,6 +114,7 @@ void 元帳印刷::科目元帳印刷(const QString& 科目ID, const QString& �
     s.借方累計 = FUN月末棚卸額(終了年月);
     ヘッター(科目ID, 0, 行数, 開始年月, 終了年月, s.元帳残高, s.借方累計, s.貸方累計, 頁);
     フッター(s.元帳残高, s.借方累計, s.貸方累計);
+    一括.終了();
     return;
   }
   QVector<元帳明細> v;
@@ -163,6 +164,7 @@ void 元帳印刷::科目元帳印刷(const QString& 科目ID, const QString& �
     }
   }
   フッター(s.元帳残高, s.借方累計, s.貸方累計);
+  一括.終了();
 }
 
 void 全科目印刷(printing::キャンバス& 先, const QStringList& 科目コード, const QString& 開始年月,
@@ -182,6 +184,7 @@ void 全科目印刷(printing::キャンバス& 先, const QStringList& 科目�
     if (経過.印刷後) 経過.印刷後();
     if (経過.中止) break;
   }
+  一括.終了();
 }
 
 }  // namespace general_ledger

@@ -353,6 +353,7 @@ void 集計商品明細印刷(const 明細一覧& 一覧, const QString& 作業�
   c.Tab(78);
   c.Print(右寄せ(vb::Format(一覧.合計, QStringLiteral("###,#")), 13));
   c.EndDoc();
+  一括.終了();
 }
 
 }  // namespace goods_class

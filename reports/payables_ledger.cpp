@@ -676,4 +676,5 @@ void 買掛残一覧印刷(printing::キャンバス& p, const QString& 処理�
     if (p.文書中()) p.KillDoc();
     throw;
   }
+  一括.終了();
 }

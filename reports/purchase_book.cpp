@@ -358,6 +358,7 @@ void 仕入帳印刷(printing::キャンバス& p, const QString& 仕先ID, cons
     throw;
   }
   p.FontSize = 元サイズ;
+  一括.終了();
 }
 
 QList<仕入一覧行> 仕入一覧取得(const QString& 一覧表処理年月) {
@@ -466,4 +467,5 @@ void 仕入一覧印刷(printing::キャンバス& p, const QString& 一覧表�
     if (p.文書中()) p.KillDoc();
     throw;
   }
+  一括.終了();
 }

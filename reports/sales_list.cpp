@@ -321,6 +321,7 @@ void 売上日計表_印刷(const 売上一覧状態& s, 日計種別 種別, co
     日計表文字描画(p, 頁);
     p.EndDoc();
   }
+  一括.終了();
 }
 
 // ---- the sales line list
@@ -465,6 +466,7 @@ void 形態別売上一覧表_印刷(const 売上一覧状態& s, printing::キ�
   }
   p.FontSize = 元;
   p.Orientation = printing::縦向き;
+  一括.終了();
 }
 
 // ---- the trend graph

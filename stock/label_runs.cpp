@@ -76,6 +76,7 @@ void バーコードラベル_連続印刷_通常(db::Connection& c, printing::�
   }
   if (!印刷 && row < 段数) 残り空白枠表示(先, col, row, p, s.位置倍率);
   else if (印刷 && (row > 0 || col > 0)) 先.EndDoc();
+  一括.終了();
 }
 
 bool バーコードラベル_連続印刷_レシート(db::Connection& c, printing::キャンバス& 先, bool 枠有, const ラベル配置値& p,

@@ -343,6 +343,7 @@ void 出納帳印刷(printing::キャンバス& 先, const 出納帳選択& 選�
   s.文字(62, vb::Format(FUN書式文字列(s.残高, "0"), 右9), 行末::改行);
   先.Print(QString(100, u'-'));
   先.EndDoc();
+  一括.終了();
 }
 
 std::vector<同名群> 入出庫有り同名群(const QString& 処理年月) {

@@ -640,7 +640,10 @@ void 棚卸表用紙印刷(printing::キャンバス& 先, const QString& 処理
   printing::印刷一括 一括;  // a page a job
   const std::vector<棚卸表行データ> データ = 棚卸表読込み(処理年月, 表示順);
   // No rows: no count date and nothing to count; no job is begun.
-  if (データ.empty()) return;
+  if (データ.empty()) {
+    一括.終了();
+    return;
+  }
   int 頁 = 0, U = 0;
   ヘッター(先, 処理年月, 頁, U);
   auto 分類行 = [&](const QString& 分類1ID) {
@@ -693,6 +696,7 @@ void 棚卸表用紙印刷(printing::キャンバス& 先, const QString& 処理
     U += 2;
   }
   先.EndDoc();
+  一括.終了();
 }
 
 // ------------------------------------------------------------ found goods

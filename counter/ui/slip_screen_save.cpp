@@ -363,9 +363,11 @@ void SlipScreen::保存手順(QPointer<QWidget>& 押出し先, bool& 拒否さ�
       後工程("カスタマディスプレイの 表示", [&] { カスタマディスプレイ御礼表示(MSComm1); });
       if (Check領収書発行->isChecked() && 印刷失敗 == 0)
         後工程("領収書の 印刷", [&] {
-          const printing::印刷一括 カウンター(printing::印刷一括::案内::箱なし);
+          printing::印刷一括 カウンター(printing::印刷一括::案内::箱なし);
           ReceiptFormScreen::印刷のみ(番号, "印刷");
+          カウンター.終了();
         });
+      一括.終了();
     }
 
     const QString 相手ID = Lbl社氏名コード->text().trimmed();

@@ -822,6 +822,7 @@ void ActivityScreen::Com印刷_Click() {
     P.Orientation = printing::縦向き;
     MsgBox(QStringLiteral("印刷出来ませんでした。\r\r") + e.案内(), msgbox::vbOKOnly | msgbox::vbCritical, {}, e.text());
   }
+  一括.終了();
 }
 
 // ---------------------------------------------------------------- phrases and keys

@@ -1159,6 +1159,7 @@ void DmPrintScreen::Com表示頁印刷_Click() {
     }
   }
   p.FontSize = サイズ;
+  一括.終了();
 }
 
 void DmPrintScreen::Com全印刷_Click() {
@@ -1202,6 +1203,7 @@ void DmPrintScreen::Com全印刷_Click() {
     台帳連続出力(QStringLiteral("印刷"));
   }
   p.FontSize = サイズ;
+  一括.終了();
 }
 
 void DmPrintScreen::COMラベル用紙設定_Click() {

@@ -199,6 +199,7 @@ void SupplierRegisterScreen::Com印刷_Click() {
       }
       throw;
     }
+    一括.終了();
   });
   p.FontSize = 元サイズ;
   if (名 == 全名簿) {

@@ -642,8 +642,12 @@ class TestPrinting : public QObject {
         p.EndDoc();
         QCOMPARE(msg.件数(), 0);
       }
+      run.終了();
     } catch (const std::runtime_error&) {
       p.KillDoc();
+      // Left by the exception: its words wait for the event loop.
+      QCOMPARE(msg.件数(), 0);
+      QCoreApplication::processEvents();
     }
     const QStringList files = PDF一覧(folder);
     QCOMPARE(files.size(), qsizetype(止め方.isEmpty() ? 件数 : 件数 - 1));
@@ -700,6 +704,7 @@ class TestPrinting : public QObject {
         if (p.文書中()) p.KillDoc();
       }
       QCOMPARE(msg.件数(), 0);
+      run.終了();
     }
     箱なし案内設定(元);
     QCOMPARE(msg.本文一覧(), 箱 && !案内.isEmpty() ? QStringList{案内} : QStringList{});
@@ -730,10 +735,13 @@ class TestPrinting : public QObject {
         印刷一括 領収書;  // its own run, inside the counter's
         p.Print("領収書");
         p.EndDoc();
+        領収書.終了();
+        レシート.終了();
       }
       QVERIFY(一括中());
       QCOMPARE(msg.件数(), 0);
       QVERIFY(案内.isEmpty());
+      保存.終了();
     }
     QVERIFY(!一括中());
     QStringList files = PDF一覧(folder);
@@ -745,11 +753,67 @@ class TestPrinting : public QObject {
       印刷一括 レシート(印刷一括::案内::箱なし);
       p.Print("レシート");
       p.EndDoc();
+      レシート.終了();
     }
     files = PDF一覧(folder);
     QCOMPARE(msg.件数(), 1);
     QCOMPARE(案内.value(1), "印刷内容を次のファイルに保存しました。 " + folder + files[3]);
     箱なし案内設定(元);
+  }
+
+  // A run left without its end (an early return) says nothing as it goes:
+  // its words come once the event loop runs, or, when a command's run is
+  // open by then (a wait inside it), when that run ends, before its own.
+  // Each word once.
+  void runLeftWithoutItsEndSpeaksOnceTheLoopRuns_data() {
+    QTest::addColumn<bool>("箱");      // the run left's mode
+    QTest::addColumn<bool>("次の一括");  // a run open when the loop runs
+    QTest::newRow("box") << true << false;
+    QTest::newRow("the counter") << false << false;
+    QTest::newRow("box, a run open") << true << true;
+    QTest::newRow("the counter, a run open") << false << true;
+  }
+  void runLeftWithoutItsEndSpeaksOnceTheLoopRuns() {
+    QFETCH(bool, 箱);
+    QFETCH(bool, 次の一括);
+    QTemporaryDir home;
+    qputenv("TRELMONT_HOME", home.path().toUtf8());
+    const QString folder = PDFフォルダ();
+    システムプリンター設定(nullptr);
+    testsupport::MsgResponder msg;
+    QStringList 案内;
+    const 案内先 元 = 箱なし案内設定([&](const QString& s) { 案内 << s; });
+    キャンバス& p = Printer();
+    {
+      印刷一括 run(箱 ? 印刷一括::案内::箱 : 印刷一括::案内::箱なし);
+      p.Print("一");
+      p.EndDoc();
+    }
+    QVERIFY(!一括中());
+    QCOMPARE(msg.件数(), 0);
+    QVERIFY(案内.isEmpty());
+    const QString 済 = "印刷内容を次のファイルに保存しました。";
+    QStringList 箱の文, 箱なしの文;
+    if (次の一括) {
+      印刷一括 次;
+      QCoreApplication::processEvents();
+      QCOMPARE(msg.件数(), 0);
+      QVERIFY(案内.isEmpty());
+      p.Print("二");
+      p.EndDoc();
+      次.終了();
+      const QStringList files = PDF一覧(folder);
+      QCOMPARE(files.size(), qsizetype(2));
+      (箱 ? 箱の文 : 箱なしの文) << (箱 ? 済 + "\r\r" : 済 + " ") + folder + files[0];
+      箱の文 << 済 + "\r\r" + folder + files[1];
+    } else {
+      QCoreApplication::processEvents();
+      (箱 ? 箱の文 : 箱なしの文) << (箱 ? 済 + "\r\r" : 済 + " ") + folder + PDF一覧(folder).value(0);
+    }
+    QCoreApplication::processEvents();
+    箱なし案内設定(元);
+    QCOMPARE(msg.本文一覧(), 箱の文);
+    QCOMPARE(案内, 箱なしの文);
   }
 
   void recordingKeepsThePaperOfEachPage() {

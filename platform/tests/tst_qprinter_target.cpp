@@ -442,6 +442,7 @@ class TestQPrinterTarget : public QObject {
         const printing::文書名 名(文);
         印刷が失敗する(c, nullptr, nullptr, 文);
       }
+      一括.終了();
     };
     MsgResponder 答え;
     一回り();
@@ -514,6 +515,7 @@ class TestQPrinterTarget : public QObject {
         機.停止();
       }
       QCOMPARE(答え.件数(), 0);
+      一括.終了();
     }
     QCOMPARE(失敗, QStringList{});
     QCOMPARE(答え.本文一覧(),
@@ -535,24 +537,42 @@ class TestQPrinterTarget : public QObject {
   }
 
   // A run whose jobs the queue holds: not stopped at the first, one word
-  // when it ends, naming them as waiting in the queue.
+  // when it ends, naming them as waiting in the queue. A run left by an
+  // exception after them says it, and where its paper ends, once the event
+  // loop runs.
+  void heldJobsOfARunAreSaidOnce_data() {
+    QTest::addColumn<bool>("例外");
+    QTest::newRow("ended") << false;
+    QTest::newRow("left by an exception") << true;
+  }
   void heldJobsOfARunAreSaidOnce() {
+    QFETCH(bool, 例外);
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
     const QString q = 不通待ち行列作成("runheld", "file:///dev/null", {"job-hold-until-default=indefinite"});
     const 待ち行列片付け 片付け{{q}};
     QVERIFY(!q.isEmpty());
     MsgResponder 答え;
     キャンバス c(std::make_shared<printing_ui::QPrinter出力先>(q));
-    {
+    try {
       printing::印刷一括 一括;
       for (const QString& 文 : {QStringLiteral("請求書 佐藤 様"), QStringLiteral("請求書 山田 様")}) {
         const printing::文書名 名(文);
         QVERIFY(!印刷が失敗する(c, nullptr, nullptr, 文));
       }
+      if (例外) throw std::runtime_error("the book cannot be read");
+      一括.終了();
+    } catch (const std::runtime_error&) {
+      QCOMPARE(答え.件数(), 0);
+      QCoreApplication::processEvents();
     }
-    QCOMPARE(答え.本文一覧(), QStringList{"プリンター [ " + q + " ] の 印刷が 保留に なっています\r\r"
-                                        "次の 文書は まだ 印刷されていません。\r\r請求書 佐藤 様\r請求書 山田 様\r\r"
-                                        "印刷は 待ち行列に 残っています"});
+    QStringList 文{"プリンター [ " + q + " ] の 印刷が 保留に なっています\r\r"
+                   "次の 文書は まだ 印刷されていません。\r\r請求書 佐藤 様\r請求書 山田 様\r\r"
+                   "印刷は 待ち行列に 残っています"};
+    if (例外)
+      文 << "印刷は途中で止まりました。\r\rプリンター [ " + q + " ] が 受け付けたのは 最初の 2 件です。\r"
+                "その後の 分は 印刷されていません。";
+    QCoreApplication::processEvents();
+    QCOMPARE(答え.本文一覧(), 文);
     QCOMPARE(未完了ジョブ一覧(q).size(), qsizetype(2));
   }
 

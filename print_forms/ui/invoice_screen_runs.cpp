@@ -74,6 +74,8 @@ bool InvoiceScreen::請求書印刷(const std::function<void()>& 本体) {
     if (r == 2) close();
     return false;
   }
+  // Before the run: the screen comes back once the run has ended and said
+  // its words, or after it was left by a failure.
   struct 戻す {
     InvoiceScreen* s;
     ~戻す() {
@@ -88,8 +90,11 @@ bool InvoiceScreen::請求書印刷(const std::function<void()>& 本体) {
   事象::描画処理();
   // Every invoice and copy a job: the run says once where they went.
   printing::印刷一括 一括;
-  const 請求書描画::一括印刷 控え;
-  本体();
+  {
+    const 請求書描画::一括印刷 控え;
+    本体();
+  }
+  一括.終了();
   return true;
 }
 

@@ -302,6 +302,7 @@ void AnnualReportScreen::Com全て印刷_Click() {
   画面更新();
   beep::鳴らす();
   Comキャンセル->setFocus();
+  一括.終了();
 }
 
 // ---- company name

@@ -822,6 +822,7 @@ void CrossTabScreen::印刷全頁() {
                    e.text());
   }
   MSHFlexGrid1->setCurrent(1, std::max(1, MSHFlexGrid1->FixedCols()));
+  一括.終了();
 }
 
 void CrossTabScreen::表示頁印刷() {

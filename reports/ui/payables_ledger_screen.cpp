@@ -583,6 +583,7 @@ void PayablesLedgerScreen::全社分印刷() {
     出力.買掛帳出力開始(id, "印刷");
   }
   beep::鳴らす();
+  一括.終了();
 }
 
 void PayablesLedgerScreen::入力(int 種類) {

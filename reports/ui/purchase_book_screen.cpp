@@ -577,6 +577,7 @@ void PurchaseBookScreen::全社印刷() {
   for (int i = 1; i <= 仕入有り仕入先数; ++i)
     仕入帳印刷(printing::Printer(), 仕入有り仕入先ID配列.value(i), 月(Combo開始年月), 月(Combo終了年月), 一覧表処理年月);
   beep::鳴らす();
+  一括.終了();
 }
 
 void PurchaseBookScreen::仕入入力() { 買掛入力開始(0, Lbl仕先ID->text(), false); }

@@ -359,6 +359,7 @@ void StatementsScreen::Com全て印刷_Click() {
   Picture1->setPixmap(QPixmap::fromImage(画面先_->ページ(1, QRectF(0, 0, 画面幅, 3000))));
   beep::鳴らす();
   Comキャンセル->setFocus();
+  一括.終了();
 }
 
 void StatementsScreen::Com報告用決算書_Click() {

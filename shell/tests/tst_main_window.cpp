@@ -553,6 +553,7 @@ class TestMainWindow : public QObject {
       printing::印刷一括 レシート(printing::印刷一括::案内::箱なし);
       printing::Printer().Print("レシート");
       printing::Printer().EndDoc();
+      レシート.終了();
     }
     printing::システムプリンター設定(元);
     QCOMPARE(msg.件数(), 0);
