@@ -8,13 +8,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "common/printer_file.h"
 #include "common/settings.h"
@@ -806,7 +803,7 @@ class TestCounterPrints : public QObject {
     const QStringList 箱 = shop.答え.新着();
     QCOMPARE(箱.size(), 2);
     QVERIFY2(箱[0].contains("現金売上"), qPrintable(箱.join(" / ")));
-    QVERIFY2(箱[1].contains("レシートは 発行されていません"), qPrintable(箱[1]));
+    QVERIFY2(箱[1].contains(未発行), qPrintable(箱[1]));
     QVERIFY(shop.メニュー画面() && shop.メニュー画面()->isVisible());
     QCOMPARE(不均衡(), QStringList{});
     const QString 番号 = 仕訳番号();
