@@ -418,6 +418,41 @@ void クリック(QWidget* w, QPoint pos, Qt::MouseButton 釦, Qt::KeyboardModif
                  __FILE__, __LINE__);
 }
 
+bool クリックを送る(QWidget* w, QPoint pos) {
+  Display* d = 画面();
+  if (!d || !w) return false;
+  if (XGrabPointer(d, DefaultRootWindow(d), False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime) !=
+      GrabSuccess)
+    return false;
+  XUngrabPointer(d, CurrentTime);
+  // Where the X server has it now: the program, busy, may not have seen
+  // its window's last move.
+  const QPoint p = X上の点(d, w, pos.isNull() ? w->rect().center() : pos);
+  XTestFakeMotionEvent(d, -1, p.x(), p.y(), CurrentTime);
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XFlush(d);
+  return true;
+}
+
+void 文字を送る(char c) {
+  Display* d = 画面();
+  const bool 英字 = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  const KeySym s = 英字 ? KeySym(XK_a + (QChar::toLower(uint(c)) - 'a')) : KeySym(uchar(c));
+  const KeyCode code = d ? XKeysymToKeycode(d, s) : 0;
+  if (!code) {
+    QTest::qFail(qPrintable(QStringLiteral("no key for \"%1\" on this keyboard").arg(QChar(c))), __FILE__, __LINE__);
+    return;
+  }
+  const bool shift = 英字 ? (c >= 'A' && c <= 'Z') != 大文字固定(d) : XkbKeycodeToKeysym(d, code, 0, 0) != s;
+  const KeyCode 上 = XKeysymToKeycode(d, XK_Shift_L);
+  if (shift) XTestFakeKeyEvent(d, 上, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, True, CurrentTime);
+  XTestFakeKeyEvent(d, code, False, CurrentTime);
+  if (shift) XTestFakeKeyEvent(d, 上, False, CurrentTime);
+  XFlush(d);
+}
+
 void ホイール(QWidget* w, int 段, QPoint pos) {
   Display* d = 画面();
   if (!d || !w) return;

@@ -35,6 +35,12 @@ QString 最後の編集中();
 // button with no key held.
 void クリック(QWidget* w, QPoint pos = {}, Qt::MouseButton 釦 = Qt::LeftButton,
               Qt::KeyboardModifiers m = Qt::NoModifier);
+// The same click and character sent to the X server and not waited for:
+// what a person gives while the program is busy, which the program takes
+// when it is ready, or drops. The click is not sent (false) while the
+// window manager holds the pointer: the caller tries again a moment later.
+bool クリックを送る(QWidget* w, QPoint pos = {});
+void 文字を送る(char c);
 // The mouse wheel turned 段 notches at pos of w (its centre when pos is
 // null): down for a positive 段, up for a negative one.
 void ホイール(QWidget* w, int 段, QPoint pos = {});

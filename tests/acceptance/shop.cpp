@@ -550,6 +550,40 @@ bool 題名棒で閉じる(QWidget* 窓) {
   if (時計_) 時計_->deleteLater();
 }
 
+追跡中に::追跡中に(QString 待ち行列, QWidget* 窓, QList<std::function<bool()>> 手順, QString 箱の文,
+                   std::function<void()> 箱で)
+    : 待ち行列_(std::move(待ち行列)), 窓_(窓), 手順_(std::move(手順)), 箱の文_(std::move(箱の文)), 箱で_(std::move(箱で)) {
+  auto* t = new QTimer;
+  時計_ = t;
+  t->setInterval(20);
+  QObject::connect(t, &QTimer::timeout, t, [this] { 見回り(); });
+  t->start();
+}
+
+追跡中に::~追跡中に() {
+  if (時計_) delete 時計_.data();
+}
+
+void 追跡中に::見回り() {
+  static QElapsedTimer 時;
+  if (!時.isValid()) 時.start();
+  QWidget* 箱 = QApplication::activeModalWidget();
+  if (済み()) {
+    auto* b = qobject_cast<QMessageBox*>(箱);
+    if (!箱を見た_ && !箱の文_.isEmpty() && b && b->text().contains(箱の文_)) {
+      箱を見た_ = true;
+      if (箱で_) 箱で_();
+    }
+    return;
+  }
+  if (箱 || !窓_ || !desktop_input::鍵盤が届く(窓_->window()) || (前_ >= 0 && 時.elapsed() - 前_ < 300) ||
+      testsupport::ジョブ一覧(待ち行列_).isEmpty())
+    return;
+  if (!手順_[次_]()) return;
+  ++次_;
+  前_ = 時.elapsed();
+}
+
 QString 状況() {
   QStringList 窓;
   for (QWidget* w : QApplication::topLevelWidgets())

@@ -210,6 +210,35 @@ class 待ち受け {
   QPointer<QTimer> 時計_;
 };
 
+// What a person does while a handler follows a job it handed to the queue:
+// the steps run one a tick, 300 ms apart at least, while the queue has a
+// job, no box stands (the follow, not a question) and 窓 has the keyboard;
+// a step that cannot go yet (false) is tried again. 箱で then runs once on
+// the first box whose text holds 箱の文: the follow is over, the handler
+// still on the stack.
+class 追跡中に {
+ public:
+  追跡中に(QString 待ち行列, QWidget* 窓, QList<std::function<bool()>> 手順, QString 箱の文 = {},
+           std::function<void()> 箱で = {});
+  ~追跡中に();
+  追跡中に(const 追跡中に&) = delete;
+  追跡中に& operator=(const 追跡中に&) = delete;
+  bool 済み() const { return 次_ == 手順_.size(); }
+  bool 箱を見た() const { return 箱を見た_; }
+
+ private:
+  void 見回り();
+  QString 待ち行列_;
+  QPointer<QWidget> 窓_;
+  QList<std::function<bool()>> 手順_;
+  QString 箱の文_;
+  std::function<void()> 箱で_;
+  qsizetype 次_ = 0;
+  qint64 前_ = -1;
+  bool 箱を見た_ = false;
+  QPointer<QTimer> 時計_;
+};
+
 // What is on the screen: the windows open, the modal one, the focus.
 QString 状況();
 // The visible boxes, buttons and labels of a window with their texts.

@@ -531,6 +531,44 @@ class TestBooks : public QObject {
     QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
   }
 
+  // 印刷 pressed again while the trial balance's first print is followed
+  // on a printer that cannot be reached: one print runs at a time. The
+  // second press starts nothing inside the first; its question, if it
+  // comes at all, comes after the first print's word, and the queue holds
+  // the one job.
+  void trialBalancePressedAgainWhilePrinting() {
+    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
+    const testsupport::暫定 長い追跡(print_queue::追跡時間設定, 8000);
+    const QString q = testsupport::不通待ち行列作成(
+        "tb-twice", QStringLiteral("socket://127.0.0.1:%1").arg(testsupport::閉じたポート()));
+    const testsupport::待ち行列片付け 片付け{{q}};
+    QVERIFY(!q.isEmpty());
+    店 shop;
+    printing_ui::導入();
+    QVERIFY(printing::プリンター切替(q));
+    shop.メニュー("mnu試算表");
+    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    QVERIFY2(tb, qPrintable(状況()));
+    shop.答え.規則("前の 印刷が まだ 終わっていません", msgbox::vbNo, true);
+    shop.答え.新着();
+
+    QAbstractButton* 印刷 = 部品<QAbstractButton>(tb, "Com出力印刷");
+    追跡中に 二度目(q, tb, {[&] { return desktop_input::クリックを送る(印刷); }});
+    押す(印刷);
+    QTRY_VERIFY_WITH_TIMEOUT(二度目.済み(), 30000);
+    落ち着く();
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 30000);
+    const QString 問い = QStringLiteral("試算表を印刷します\r\nよろしいですか");
+    const QStringList 箱 = shop.答え.新着();
+    QVERIFY2(箱.value(0) == 問い && 箱.size() >= 2 && 箱[1] != 問い, qPrintable(箱.join(" / ")));
+    // each print's question comes after the word of the one before
+    for (qsizetype i = 1; i < 箱.size(); ++i)
+      QVERIFY2(!(箱[i] == 問い && 箱[i - 1] == 問い), qPrintable(箱.join(" / ")));
+    QCOMPARE(testsupport::ジョブ一覧(q).size(), qsizetype(1));
+    押す(部品<QAbstractButton>(tb, "Comキャンセル"));
+    QTRY_COMPARE(作業域(), QStringList{"メニューFORM"});
+  }
+
   // The trial balance printed on the built-in PDF printer while the disk
   // of its folder is full: no file, and the message says the disk is full
   // and where; with room again the same print is saved whole.
