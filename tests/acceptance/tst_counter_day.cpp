@@ -772,6 +772,41 @@ class TestCounterDay : public QObject {
     QCOMPARE(行("SELECT count(*) FROM 商品出納帳"), QStringList{"0"});
   }
 
+  // The change dialog has taken the cash and opened the drawer: the slip is
+  // unsaved work, so its close box asks; いいえ keeps it, はい drops it with
+  // nothing booked.
+  void cashTakenThenTheCloseBoxAsks() {
+    店 shop;
+    仕込み();
+    shop.答え.新着();
+    毎日の入力(shop, Qt::Key_2);
+    QPointer<QWidget> slip = 店::画面(伝票画面);
+    QVERIFY(slip);
+    見出し("100000", true);
+    読む(りんご);
+    待ち受け change("会計_つり銭計算", [&](QWidget*) {
+      打つ("1000");
+      キー(Qt::Key_Return);
+      キー(Qt::Key_End);
+    });
+    入力(要素(slip, "Txt金額欄", 0), QString(), Qt::Key_F11);
+    QVERIFY(change.済み());
+    const QString 問い = QStringLiteral("保存(記録)終了してませんが\rキャンセルしてよろしいですか");
+    shop.答え.新着();
+    shop.答え.規則(問い, msgbox::vbNo);
+    QVERIFY(題名棒で閉じる(slip));
+    落ち着く();
+    QCOMPARE(shop.答え.新着(), QStringList{問い});
+    QVERIFY2(slip && slip->isVisible(), qPrintable(状況()));
+    QCOMPARE(文字(slip, "Lbl税込合計"), "550");
+    shop.答え.規則(問い, msgbox::vbYes);
+    QVERIFY(題名棒で閉じる(slip));
+    QTRY_VERIFY_WITH_TIMEOUT(!slip, 10000);
+    QCOMPARE(shop.答え.新着(), QStringList{問い});
+    QCOMPARE(仕訳番号一覧(), QStringList());
+    QCOMPARE(行("SELECT count(*) FROM 商品出納帳"), QStringList{"0"});
+  }
+
   // A purchase paid in cash, then a cash sale of three lines to the walk-in
   // customer with the change counted in the change dialog.
   void cashPurchaseThenCashSaleWithChange() {
