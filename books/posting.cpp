@@ -10,6 +10,7 @@
 #include "common/lookups.h"
 #include "common/month_areas.h"
 #include "common/settings.h"
+#include "platform/msgbox.h"
 
 std::function<void(const QString& 場所)> 記帳工程通知;
 
@@ -18,6 +19,34 @@ std::function<void(const QString& 場所)> 記帳工程通知;
       場所(std::move(場所_)),
       番号(番号_),
       内容(std::move(内容_)) {}
+
+他端末変更エラー::他端末変更エラー(QString 内容_, QString 詳細_)
+    : 記帳エラー(QStringLiteral("他端末変更確認中"), 0, std::move(内容_)), 詳細(std::move(詳細_)) {}
+
+namespace {
+
+QString 他端末文(const QString& 仕訳番号, bool 削除済み, const QString& 行為) {
+  return "伝票 (仕訳番号 = " + 仕訳番号 + ") は 他の端末で " + (削除済み ? "削除" : "変更") + "されています\r\r" + 行為 +
+         "しませんでした。" + (削除済み ? QString() : QStringLiteral("もう一度 開いて下さい"));
+}
+
+}  // namespace
+
+void 仕訳指紋照合(const QString& 仕訳番号, const 仕訳指紋& 読込時, const QString& 行為) {
+  const 仕訳指紋 今 = 仕訳指紋読取り(仕訳番号);
+  if (今 == 読込時) return;
+  if (!今.有り) throw 他端末削除エラー(仕訳番号, 行為);
+  throw 他端末変更エラー(他端末文(仕訳番号, false, 行為),
+                         "仕訳番号 = " + 仕訳番号 + "\r\n開いた後に 変わった表 = " + 指紋の違い(読込時, 今).join(", "));
+}
+
+他端末変更エラー 他端末削除エラー(const QString& 仕訳番号, const QString& 行為) {
+  return {他端末文(仕訳番号, true, 行為), "仕訳番号 = " + 仕訳番号 + "\r\n主仕訳 に 行が 有りません"};
+}
+
+void 他端末変更通知(const 他端末変更エラー& e) {
+  msgbox::MsgBox(e.内容, msgbox::vbOKOnly | msgbox::vbExclamation, {}, e.詳細);
+}
 
 bool Fun掛処理仕訳_有無(const QString& 処理区分, const 画面仕訳入力& 画面) {
   for (int r = 0; r < 科目行数; ++r) {
@@ -109,6 +138,10 @@ void 本体(const 伝票記帳入力& 入力, const 行の科目& 科目, 伝票
   const QString& 番号 = 結果.仕訳番号;
 
   if (修正) {
+    if (入力.読込時指紋) {
+      段("他端末変更確認中");
+      仕訳指紋照合(番号, *入力.読込時指紋, QStringLiteral("保存"));
+    }
     段("旧仕訳削除中");
     仕訳全削除(番号);
   }
@@ -227,6 +260,9 @@ void 本体(const 伝票記帳入力& 入力, const 行の科目& 科目, 伝票
 bool 伝票記帳実行(const 伝票記帳入力& 入力, 伝票記帳結果& 結果) {
   try {
     結果 = 伝票記帳(入力);
+  } catch (const 他端末変更エラー& e) {
+    他端末変更通知(e);
+    return false;
   } catch (const 記帳エラー& e) {
     記録異常報告(入力.入力モード == "修正入力1" ? 入力.仕訳番号 : QString(), e.番号, e.場所, e.内容);
     return false;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "books/journal_lines.h"
+#include "books/journal_stamp.h"
 #include "books/journal_writer.h"
 #include "books/side_tables.h"
 
@@ -17,6 +18,9 @@ struct 伝票記帳入力 {
   QString 処理区分;                     // 現在処理項目
   QString 入力モード = "通常入力";      // "修正入力1" rewrites 仕訳番号
   QString 仕訳番号;                     // the journal under correction
+  // What the screen read of it; the correction is refused when the stored
+  // journal is no longer that.
+  std::optional<仕訳指紋> 読込時指紋;
   QString 月度;                         // "yyyymm"
   画面仕訳入力 画面;
   int16_t 担当ID = 0;
@@ -57,6 +61,23 @@ struct 記帳エラー : std::runtime_error {
   QString 内容;
   記帳エラー(QString 場所, int 番号, QString 内容);
 };
+
+// A correction or deletion refused: the stored journal is no longer the one
+// the screen read. 内容 is the shop's words; 詳細 what differs.
+struct 他端末変更エラー : 記帳エラー {
+  QString 詳細;
+  他端末変更エラー(QString 内容, QString 詳細);
+};
+
+// Inside the caller's write transaction, so no other workstation comes in
+// between the check and the rewrite: throws 他端末変更エラー when the journal
+// changed or went since 読込時 was read. 行為 is what was not done
+// ("保存", "削除").
+void 仕訳指紋照合(const QString& 仕訳番号, const 仕訳指紋& 読込時, const QString& 行為);
+// The same refusal for a journal found missing before the transaction.
+他端末変更エラー 他端末削除エラー(const QString& 仕訳番号, const QString& 行為);
+// The refusal's box; nothing is printed, the screen stays.
+void 他端末変更通知(const 他端末変更エラー& e);
 
 // The kind's payment rows on credit (receivable or payable), and on the
 // instalment receivable.

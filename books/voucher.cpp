@@ -357,6 +357,10 @@ bool 伝票保存(const 伝票保存入力& 入力, 伝票保存結果& 結果) 
   try {
     if (修正) 旧月度 = FUN仕訳処理年月(入力.修正中仕訳番号);
   } catch (const db::DbError& e) {
+    if (入力.読込時指紋 && e.kind() == db::ErrorKind::NoCurrentRow) {
+      他端末変更通知(他端末削除エラー(入力.修正中仕訳番号, QStringLiteral("保存")));
+      return false;
+    }
     記録異常報告(入力.修正中仕訳番号, e.number(), "月度確認中", e.text());
     return false;
   }
@@ -364,6 +368,7 @@ bool 伝票保存(const 伝票保存入力& 入力, 伝票保存結果& 結果) 
   p.処理区分 = 入力.処理区分;
   p.入力モード = 修正 ? QStringLiteral("修正入力1") : QStringLiteral("通常入力");
   p.仕訳番号 = 入力.修正中仕訳番号;
+  p.読込時指紋 = 入力.読込時指紋;
   p.月度 = 入力.月度;
   p.画面 = 入力.画面;
   p.行指定 = 入力.行指定;
@@ -381,7 +386,7 @@ bool 伝票保存(const 伝票保存入力& 入力, 伝票保存結果& 結果) 
   return true;
 }
 
-void 伝票仕訳削除(const QString& 仕訳番号) {
+void 伝票仕訳削除(const QString& 仕訳番号, const std::optional<仕訳指紋>& 読込時) {
   QString 場所 = QStringLiteral("仕訳削除中");
   const auto 段 = [&場所](const char* s) {
     場所 = QString::fromUtf8(s);
@@ -389,6 +394,10 @@ void 伝票仕訳削除(const QString& 仕訳番号) {
   };
   try {
     db::Transaction t(共通接続);
+    if (読込時) {
+      段("他端末変更確認中");
+      仕訳指紋照合(仕訳番号, *読込時, QStringLiteral("削除"));
+    }
     段("仕訳削除中");
     仕訳全削除(仕訳番号);
     段("活動情報削除中");
@@ -404,9 +413,13 @@ void 伝票仕訳削除(const QString& 仕訳番号) {
   }
 }
 
-bool 伝票削除実行(const QString& 仕訳番号, const QString& 月度, const QString& 旧月度, 確定後失敗& 後続) {
+bool 伝票削除実行(const QString& 仕訳番号, const QString& 月度, const QString& 旧月度, 確定後失敗& 後続,
+                  const std::optional<仕訳指紋>& 読込時) {
   try {
-    伝票仕訳削除(仕訳番号);
+    伝票仕訳削除(仕訳番号, 読込時);
+  } catch (const 他端末変更エラー& e) {
+    他端末変更通知(e);
+    return false;
   } catch (const 記帳エラー& e) {
     記録異常報告(仕訳番号, e.番号, e.場所, e.内容);
     return false;

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "books/journal_lines.h"
+#include "books/journal_stamp.h"
 #include "books/journal_writer.h"
 #include "common/after_commit.h"
 
@@ -105,6 +106,7 @@ struct 伝票保存入力 {
   QString 処理区分;
   QString 入力モード;
   QString 修正中仕訳番号;
+  std::optional<仕訳指紋> 読込時指紋;  // what the screen read of it
   QString 月度;  // "yyyymm"
   画面仕訳入力 画面;
   std::optional<仕訳行配列> 行指定;  // the transfer slip's lines
@@ -127,10 +129,12 @@ struct 伝票保存結果 {
 bool 伝票保存(const 伝票保存入力& 入力, 伝票保存結果& 結果);
 
 // The journal's rows everywhere and its activity records, in one
-// transaction. Throws 記帳エラー; nothing is deleted then.
-void 伝票仕訳削除(const QString& 仕訳番号);
+// transaction. Throws 記帳エラー; nothing is deleted then, also when the
+// journal is no longer 読込時 (他端末変更エラー).
+void 伝票仕訳削除(const QString& 仕訳番号, const std::optional<仕訳指紋>& 読込時 = std::nullopt);
 // 伝票仕訳削除 with a failure reported; then the transfers from the earlier
 // of 月度 and the journal's former month. False when nothing was deleted;
 // a failure of the transfers leaves the deletion standing and is given
 // back in 後続.
-bool 伝票削除実行(const QString& 仕訳番号, const QString& 月度, const QString& 旧月度, 確定後失敗& 後続);
+bool 伝票削除実行(const QString& 仕訳番号, const QString& 月度, const QString& 旧月度, 確定後失敗& 後続,
+                  const std::optional<仕訳指紋>& 読込時 = std::nullopt);

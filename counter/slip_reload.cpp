@@ -233,10 +233,15 @@ void 見積書_仮納品書関連有無確認(const QString& 仕訳番号) {
   if (vb::IsNumeric(仮納品)) db::exec(共通接続, "UPDATE 仮納品書TBL SET 売上完了済 = '' WHERE 見積ID = ?", {仮納品});
 }
 
-void 伝票全削除(const QString& 仕訳番号) {
+void 伝票全削除(const QString& 仕訳番号, const std::optional<仕訳指紋>& 読込時) {
   QString 場所 = QStringLiteral("見積書関連戻し中");
   try {
     db::Transaction t(共通接続);
+    if (読込時) {
+      場所 = QStringLiteral("他端末変更確認中");
+      仕訳指紋照合(仕訳番号, *読込時, QStringLiteral("削除"));
+      場所 = QStringLiteral("見積書関連戻し中");
+    }
     見積書_仮納品書関連有無確認(仕訳番号);
     場所 = QStringLiteral("仕訳削除中");
     仕訳全削除(仕訳番号);

@@ -62,5 +62,6 @@ bool 仕入売上画面復元(const QString& 処理区分, const 仕訳行配列
 void 見積書_仮納品書関連有無確認(const QString& 仕訳番号);
 // The slip's journal everywhere, its activity records and the sold marks of
 // its labels and source documents, in one transaction. Throws 記帳エラー;
-// nothing is deleted then.
-void 伝票全削除(const QString& 仕訳番号);
+// nothing is deleted then, also when the journal is no longer 読込時
+// (他端末変更エラー).
+void 伝票全削除(const QString& 仕訳番号, const std::optional<仕訳指紋>& 読込時 = std::nullopt);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "books/journal_stamp.h"
 #include "books/side_tables.h"
 
 // Program-wide: the drawer was opened for this slip ("開済み"), and
@@ -32,8 +33,11 @@ struct 伝票作業状態 {
   QString 見積仮納品ID;
   QString 前残調整仕訳番号;
 
-  // The journal under correction ("修正入力1"), else empty.
+  // The journal under correction ("修正入力1"), else empty, and what was
+  // read of it: its save or deletion is refused once another workstation
+  // changed it.
   QString 修正仕訳番号;
+  仕訳指紋 修正指紋;
 
   // Header values.
   QString 伝票仕客ID;   // the party: 顧客ID of a sale, 仕先ID of a purchase

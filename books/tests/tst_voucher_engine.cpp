@@ -339,6 +339,86 @@ class TestVoucherEngine : public QObject {
     QCOMPARE(最新処理年月, QString("202604"));
   }
 
+  // Two workstations open one journal for correction; the second saves its
+  // correction first. The first's save (or deletion) from its stale copy is
+  // refused with the slip's number, the tables that differ behind the
+  // detail button, and the book keeps the second's correction whole.
+  void staleCopyIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("other");  // the second workstation's writes
+    QTest::addColumn<QString>("act");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("table");
+    const QString 変更 = "伝票 (仕訳番号 = %1) は 他の端末で 変更されています\r\r%2しませんでした。もう一度 開いて下さい";
+    QTest::newRow("売上") << "売上" << QStringList{"UPDATE 商品出納帳 SET 数量 = -3 WHERE 仕訳番号 = ?1"} << "保存"
+                          << 変更.arg("%1", "保存") << "商品出納帳";
+    QTest::newRow("仕入") << "仕入" << QStringList{"UPDATE 仕訳帳 SET 担当者 = 7 WHERE 仕訳番号 = ?1"} << "保存"
+                          << 変更.arg("%1", "保存") << "仕訳帳";
+    QTest::newRow("入金伝票") << "売掛入金" << QStringList{"UPDATE 主仕訳 SET 摘要文 = '訂正' WHERE 仕訳番号 = ?1"}
+                              << "保存" << 変更.arg("%1", "保存") << "主仕訳";
+    QTest::newRow("入金伝票の削除") << "売掛入金" << QStringList{"UPDATE 売掛元帳 SET 摘要文 = '訂正' WHERE 仕訳番号 = ?1"}
+                                    << "削除" << 変更.arg("%1", "削除") << "売掛元帳";
+    const QStringList 削除{"DELETE FROM 主仕訳 WHERE 仕訳番号 = ?1", "DELETE FROM 仕訳帳 WHERE 仕訳番号 = ?1",
+                           "DELETE FROM 売掛元帳 WHERE 仕訳番号 = ?1", "DELETE FROM 商品出納帳 WHERE 仕訳番号 = ?1"};
+    const QString 削除済み = "伝票 (仕訳番号 = %1) は 他の端末で 削除されています\r\r保存しませんでした。";
+    QTest::newRow("削除された売上") << "売上" << 削除 << "保存" << 削除済み << "主仕訳";
+    QTest::newRow("削除された入金伝票") << "売掛入金" << 削除 << "保存" << 削除済み << "主仕訳";
+  }
+  void staleCopyIsRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, other);
+    QFETCH(QString, act);
+    QFETCH(QString, text);
+    QFETCH(QString, table);
+    商品登録("P1", "洗剤");
+    const bool 伝票 = kind == "売上" || kind == "仕入";
+    伝票記帳入力 slip;
+    if (kind == "売上") slip = 記帳試験::伝票("売上", "100001", {{"掛 売 上", "1000", "100"}}, {{"P1", 2, 1000, 1100}});
+    else slip = 記帳試験::伝票("仕入", "200001", {{"買 掛 金", "1000", "100"}}, {{"P1", 1, 1000, 1100}});
+    伝票保存入力 voucher = 伝票入力("売掛入金", "100001", {"現    金|5000"});
+    伝票記帳結果 r;
+    QString 番号;
+    if (!伝票) 番号 = 保存(voucher);
+    else if (伝票記帳実行(slip, r)) 番号 = r.仕訳番号;
+    QVERIFY(!番号.isEmpty());
+
+    const 仕訳指紋 読込時 = 仕訳指紋読取り(番号);  // the first workstation opens it
+    {
+      db::Connection 他;
+      他.open(共通接続.file());
+      db::Transaction t(他);
+      for (const QString& sql : other) db::exec(他, sql, {番号});
+      t.commit();
+    }
+    const QStringList 他の訂正 = 帳簿内容();
+
+    testsupport::MsgResponder 応答;
+    bool ok = true;
+    if (act == "削除") {
+      確定後失敗 後続;
+      ok = 伝票削除実行(番号, "202604", "202604", 後続, 読込時);
+    } else if (伝票) {
+      slip.入力モード = "修正入力1";
+      slip.仕訳番号 = 番号;
+      slip.画面.摘要文 = "メモの訂正";
+      slip.読込時指紋 = 読込時;
+      ok = 伝票記帳実行(slip, r);
+    } else {
+      voucher.入力モード = "修正入力1";
+      voucher.修正中仕訳番号 = 番号;
+      voucher.画面.摘要文 = "メモの訂正";
+      voucher.読込時指紋 = 読込時;
+      ok = !保存(voucher).isEmpty();
+    }
+    QVERIFY(!ok);
+    QCOMPARE(応答.本文一覧(), QStringList{text.arg(番号)});
+    QCOMPARE(応答.記録()[0].アイコン(), int(msgbox::vbExclamation));
+    QVERIFY(応答.記録()[0].詳細.contains("仕訳番号 = " + 番号));
+    QVERIFY2(応答.記録()[0].詳細.contains(table), qPrintable(応答.記録()[0].詳細));
+    QCOMPARE(帳簿内容(), 他の訂正);
+    QCOMPARE(共通接続.transactionDepth(), 0);
+  }
+
   // The deletion takes the journal from every table with its activity
   // records, or nothing when a step fails.
   void deletionIsAtomic_data() {

@@ -306,6 +306,48 @@ class TestVoucherScreens : public QObject {
     QCOMPARE(処理日付, QString("2026/04/15"));
   }
 
+  // Another workstation corrected the voucher after this one opened it: the
+  // save or deletion from the stale copy is refused and the voucher stays.
+  void staleVoucherIsRefused_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("act");
+    QTest::newRow("現金出金の保存") << "現金" << "保存";
+    QTest::newRow("現金出金の削除") << "現金" << "削除";
+    QTest::newRow("振替の保存") << "振替" << "保存";
+  }
+  void staleVoucherIsRefused() {
+    QFETCH(QString, screen);
+    QFETCH(QString, act);
+    帳簿試験::仕訳("10000000", "202604", "5712", "1111", 3000);
+    QPointer<VoucherFrame> s;
+    if (screen == "現金") {
+      現在処理項目 = "他出金";
+      s = new 会計_他現金当座入出金;
+    } else {
+      s = new 会計_振替入力;
+    }
+    s->setAttribute(Qt::WA_DeleteOnClose);
+    QString mode = "修正入力1", 番号 = "10000000";
+    s->SUB修正(mode, 番号);
+    QVERIFY(s && s->isVisible());
+    {
+      db::Connection 他;
+      他.open(共通接続.file());
+      db::exec(他, "UPDATE 仕訳帳 SET 金額 = 4000 WHERE 仕訳番号 = ?", {番号});
+    }
+    const QStringList 他の訂正 = testsupport::帳簿の全行();
+    s->Txt摘要文->setText("メモの訂正");
+    testsupport::MsgResponder 応答;
+    応答.答え({msgbox::vbYes, msgbox::vbYes});
+    押す(act == "保存" ? s->Com保存 : s->Com伝票削除);
+    const QString 文 = "伝票 (仕訳番号 = 10000000) は 他の端末で 変更されています\r\r" + act +
+                       "しませんでした。もう一度 開いて下さい";
+    QVERIFY2(応答.本文一覧().contains(文), qPrintable(応答.本文一覧().join(" / ")));
+    QVERIFY(s && s->isVisible() && s->Com保存->isEnabled());
+    QCOMPARE(testsupport::帳簿の全行(), 他の訂正);
+    s->close();
+  }
+
   // A journal with more lines a side than the rows hold is not opened for
   // correction; a save could only drop what it cannot show.
   void correctionRefusedWhenRowsCannotHoldIt() {

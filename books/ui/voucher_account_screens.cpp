@@ -123,6 +123,7 @@ bool AccountVoucher::元読込み(const QString& モード, const QString& 番�
     現在処理項目 = 雛形.処理項目.trimmed().isEmpty() ? FUN処理項目判定(std::as_const(行)) : 雛形.処理項目;
     return true;
   }
+  修正指紋読取り(モード, 番号);
   仕訳見出し読込み(番号, 見出し);
   仕訳明細読込み(番号, 行, 担当者, 部門1, &行数);
   // Kind from a copy: the rows show the lines as stored, so that a
@@ -346,6 +347,7 @@ void ReceivableVoucherScreen::新規初期化() {
   for (QLabel* l : {Lbl社氏名コード, Lbl社氏名, Lbl住所}) l->clear();
   Txt伝票番号->clear();
   修正中仕訳番号.clear();
+  修正中指紋.reset();
   相手ID.clear();
   相手氏名.clear();
   担当者 = 部門1 = 0;

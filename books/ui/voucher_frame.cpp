@@ -250,6 +250,7 @@ void VoucherFrame::読込み確認() {
 void VoucherFrame::新規入力(const QString&, QString& モード) {
   入力モード = モード;
   修正中仕訳番号.clear();
+  修正中指紋.reset();
   読込み確認();
   日付欄設定(処理日付);
   月度選択設定(月度::当月);
@@ -359,6 +360,11 @@ bool VoucherFrame::日付点検(QWidget* 月度の戻り先) {
   return true;
 }
 
+void VoucherFrame::修正指紋読取り(const QString& モード, const QString& 番号) {
+  修正中指紋.reset();
+  if (モード == "修正入力1") 修正中指紋 = 仕訳指紋読取り(番号);
+}
+
 void VoucherFrame::修正見出し設定(const QString& モード, const QString& 番号, 仕訳見出し& 見出し) {
   if (モード == "再使用入力") {
     Lbl仕訳番号メモ->setText(番号);
@@ -372,6 +378,7 @@ void VoucherFrame::修正見出し設定(const QString& モード, const QString
     修正月度設定(見出し.日付, 見出し.処理年月);
   } else {
     修正中仕訳番号.clear();
+    修正中指紋.reset();
     見出し.伝票番号.clear();
     日付欄設定(処理日付);
     月度選択設定(月度::当月);
@@ -559,6 +566,7 @@ void VoucherFrame::欄出(QWidget* w) {
   in.処理区分 = 処理区分;
   in.入力モード = 入力モード;
   in.修正中仕訳番号 = 入力モード == "修正入力1" ? 修正中仕訳番号 : QString();
+  if (入力モード == "修正入力1") in.読込時指紋 = 修正中指紋;
   in.月度 = 処理年月();
   in.画面.年 = Txt年->text();
   in.画面.月 = Txt月->text();
@@ -623,12 +631,13 @@ void VoucherFrame::伝票削除_Click() {
   const QString m = 処理年月();
   if (!削除前確認(番号, m, Txt月度, Com保存, Comキャンセル)) return;
   確定後失敗 後続;
-  if (!伝票削除実行(番号, m, 旧月度, 後続)) return;
+  if (!伝票削除実行(番号, m, 旧月度, 後続, 修正中指紋)) return;
   確定後障害表示(this, "仕訳番号 = " + 番号 + " の データーは 削除しました", 後続);
   削除後クリアー();
   MsgBox("仕訳番号 = " + 番号 + CR + CR + " の　データーを全て削除しました。", msgbox::vbInformation | msgbox::vbOKOnly);
   削除後初期化();
   修正中仕訳番号.clear();
+  修正中指紋.reset();
   未保存FLAG = 0;  // the journal is gone; nothing is left to lose
   const QString モード = 入力モード;
   close();

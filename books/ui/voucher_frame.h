@@ -34,11 +34,16 @@ class VoucherFrame : public QWidget {
   // A stored journal ("修正入力1", "再使用入力") or an easy-journal template
   // ("簡単入力") onto the screen.
   virtual void SUB修正(QString& 入力モード, QString& 番号) = 0;
+  // Before a stored journal is read for correction ("修正入力1").
+  void 修正指紋読取り(const QString& 入力モード, const QString& 番号);
   virtual void 摘要文枠クリアー();
   QString FUN該当月度算出(const QString& 日付) const;
 
   QString 入力モード;
   QString 修正中仕訳番号;
+  // What was read of it, taken before the reads: its save or deletion is
+  // refused when another workstation changed it since.
+  std::optional<仕訳指紋> 修正中指紋;
   int16_t 未保存FLAG = 0;
   QString 電卓対象欄名;
   int16_t 電卓対象欄番号 = 0;

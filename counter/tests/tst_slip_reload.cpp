@@ -282,6 +282,40 @@ class TestSlipReload : public QObject {
     QCOMPARE(行("SELECT count(*) FROM 主仕訳 WHERE 日付 LIKE '2026/04/15%'"), QStringList{"1"});
   }
 
+  // Another workstation corrected the slip after this one opened it: the
+  // save or deletion from the stale copy is refused, the slip stays on the
+  // screen and the book keeps the other correction.
+  void staleSlipIsRefused_data() {
+    QTest::addColumn<QString>("act");
+    QTest::newRow("保存") << "保存";
+    QTest::newRow("削除") << "削除";
+  }
+  void staleSlipIsRefused() {
+    QFETCH(QString, act);
+    保存環境 env;
+    const QString 番号 = 保存済み掛売上();
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    {
+      db::Connection 他;
+      他.open(共通接続.file());
+      db::exec(他, "UPDATE 商品出納帳 SET 数量 = -3 WHERE 仕訳番号 = ?", {番号});
+    }
+    const QStringList 他の訂正 = testsupport::帳簿の全行();
+    s->Txt摘要文->setText("メモの訂正");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    env.answers.消去();
+    (act == "保存" ? s->Com保存 : s->Com伝票削除)->click();
+    const QString 文 = "伝票 (仕訳番号 = " + 番号 + ") は 他の端末で 変更されています\r\r" + act +
+                       "しませんでした。もう一度 開いて下さい";
+    QVERIFY2(env.answers.本文一覧().contains(文), qPrintable(env.answers.本文一覧().join(" / ")));
+    QVERIFY(s && s->isVisible());
+    QVERIFY(s->Com保存->isEnabled() && s->Comキャンセル->isEnabled());
+    QCOMPARE(testsupport::帳簿の全行(), 他の訂正);
+    s->close();
+  }
+
   void deletionStopsOnTheSecondNo() {
     保存環境 env;
     const QString 番号 = 保存済み掛売上();

@@ -72,6 +72,8 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
   int 行数 = 0;
   簡単仕訳雛形 雛形;
   bool 雛形有り = false;
+  // Taken before the reads: a change between them refuses the save.
+  const 仕訳指紋 指紋 = 修正 ? 仕訳指紋読取り(番号) : 仕訳指紋{};
   if (修正 || 再使用) {
     仕訳明細読込み(番号, 行, 担当, 部門, &行数);
     if (行数 > 仕訳行数) {
@@ -145,6 +147,7 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
   }
   if (修正) {
     s_.修正仕訳番号 = 番号;
+    s_.修正指紋 = 指紋;
     インストアコード復元(番号);
     Txt年->setText(日付部(見出し.日付, "gee"));
     Txt月->setText(見出し.日付.mid(5, 2));
@@ -155,6 +158,7 @@ bool SlipScreen::SUB修正(QString& 入力モード, const QString& 番号) {
     残高月 = 見出し.処理年月;
   } else {
     s_.修正仕訳番号.clear();
+    s_.修正指紋 = {};
     s_.記録伝票番号.clear();
     Txt年->setText(日付部(処理日付, "gee"));
     Txt月->setText(処理日付.mid(5, 2));
@@ -310,7 +314,10 @@ void SlipScreen::伝票削除_Click() {
   const QString 画面年月 = FUN日付変換(Txt月度->text(), "yyyymm", err);
   if (!削除前確認(番号, 画面年月, Txt月度, Com保存, Comキャンセル)) return;
   try {
-    伝票全削除(番号);
+    伝票全削除(番号, s_.修正指紋);
+  } catch (const 他端末変更エラー& e) {
+    他端末変更通知(e);
+    return;
   } catch (const 記帳エラー& e) {
     記録異常報告(番号, e.番号, e.場所, e.内容);
     return;

@@ -267,6 +267,7 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
   in.見積仮納品ID = s_.見積仮納品ID;
   in.表示先 = Picture1;
   in.月度追加 = true;
+  if (修正) in.読込時指紋 = s_.修正指紋;
 
   伝票記帳結果 r;
   if (!伝票記帳実行(in, r)) return false;
