@@ -5,7 +5,7 @@
 #include "common/settings.h"
 #include "platform/db.h"
 
-QString 決算月変更開始月() { return FUN年度開始年月(最新処理年月); }
+QString 決算月変更開始月() { return FUN年度開始年月(最新処理年月確認()); }
 
 QString FUN決算月変更の可否(const QString& 開始月) {
   const QString 最大年度 = db::scalar(共通接続, "SELECT MAX(処理年度) FROM 各月度の締日税率年度").toString();

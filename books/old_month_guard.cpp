@@ -14,7 +14,7 @@ using 種類 = 月度監視判定::種類;
 // Calendar months from the month to the program-wide newest month.
 int 最新までの月数(const QString& 処理年月) {
   auto 通算 = [](const QString& m) { return m.left(4).toInt() * 12 + m.right(2).toInt(); };
-  return 通算(最新処理年月) - 通算(処理年月);
+  return 通算(最新処理年月確認()) - 通算(処理年月);
 }
 bool 遠い(const QString& 処理年月) { return 最新までの月数(処理年月) >= 2; }
 
@@ -69,7 +69,7 @@ QString 監視月表示(const QString& 処理年月) {
 
 月度監視判定 以前の月度変更判定(const QString& 処理年月, const QString& 仕訳番号) {
   const QString& N = 処理年月;
-  const QString& L = 最新処理年月;
+  const QString L = 最新処理年月確認();
   const QString DL = 監視月表示(L);
   const QString L年度 = FUN処理年度(L);
   if (仕訳番号.trimmed().isEmpty()) {
@@ -109,7 +109,7 @@ QString 監視月表示(const QString& 処理年月) {
 
 月度監視判定 以前の月度削除判定(const QString& 仕訳番号) {
   const QString S = FUN仕訳処理年月(仕訳番号);
-  const QString& L = 最新処理年月;
+  const QString L = 最新処理年月確認();
   if (!遠い(S)) return {};
   const QString DS = 監視月表示(S);
   if (FUN年度開始年月(S) != FUN年度開始年月(L))

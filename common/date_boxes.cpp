@@ -47,13 +47,14 @@ bool 帳簿入力画面か(const QString& 画面名) {
 入力期間 帳簿入力期間() {
   入力期間 p;
   p.下限 = 日付(FUN月度締日付(FUN最初処理年月()));
-  p.上限 = 上限日(日付(FUN月度締日付(最新処理年月)), FUN締切法(最新処理年月));
+  const QString L = 最新処理年月確認();
+  p.上限 = 上限日(日付(FUN月度締日付(L)), FUN締切法(L));
   return p;
 }
 
 入力期間 FUN入力期間(const QString& 画面名) {
   if (帳簿入力画面か(画面名)) return 帳簿入力期間();
-  return {QDate(1870, 1, 1), 上限日(QDate(2086, 12, 31), FUN締切法(最新処理年月))};
+  return {QDate(1870, 1, 1), 上限日(QDate(2086, 12, 31), FUN締切法(最新処理年月確認()))};
 }
 
 std::optional<日付欄> 日付増減(const QString& 画面名, const QString& 年号年, QString& 月, QString& 日,

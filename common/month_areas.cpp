@@ -115,6 +115,32 @@ QString FUN最新処理年月() {
   return v.isNull() ? QStringLiteral("0000") : v.toString();
 }
 
+namespace {
+
+// The connection and its data_version when 最新処理年月 was last read.
+struct 最新の既読 {
+  const void* 接続 = nullptr;
+  qint64 版 = -1;
+};
+最新の既読 既読;
+
+qint64 データ版() { return db::scalar(共通接続, "PRAGMA data_version").toLongLong(); }
+
+}  // namespace
+
+void 最新処理年月読込み() {
+  // the version first: a commit between the two reads is seen by the next call
+  既読 = {共通接続.handle(), データ版()};
+  最新処理年月 = FUN最新処理年月();
+}
+
+QString 最新処理年月確認() {
+  if (!共通接続.isOpen()) return 最新処理年月;
+  if (共通接続.transactionDepth() > 0) return FUN最新処理年月();
+  if (既読.接続 != 共通接続.handle() || 既読.版 != データ版()) 最新処理年月読込み();
+  return 最新処理年月;
+}
+
 QString FUN最初処理年月() {
   const QVariant v = db::scalar(共通接続, "SELECT MIN(処理年月) FROM 各月度の締日税率年度");
   return v.isNull() ? QStringLiteral("0000") : v.toString();

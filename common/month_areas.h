@@ -21,6 +21,17 @@
 QString FUN最新処理年月();
 QString FUN最初処理年月();
 
+// 最新処理年月 (the global) as the book has it now. Another workstation may
+// add or remove a month area at any time: the global is read again when a
+// connection other than 共通接続 committed since it was last read (PRAGMA
+// data_version moved) or 共通接続 was opened again. Within a transaction of
+// 共通接続 the book as that transaction sees it is returned and the global is
+// left alone (a month area it adds may yet be rolled back). Call it where
+// months are offered or checked; 最新処理年月読込み reads the global at once,
+// for the start-up.
+QString 最新処理年月確認();
+void 最新処理年月読込み();
+
 // Closing month of the fiscal year, from the row of exactly that month.
 int FUN決算月(const QString& 処理年月);
 // Closing day of the month: the stored day, the month end (of 処理年月

@@ -1,6 +1,7 @@
 #include "masters/customer_register.h"
 
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/lookups.h"
 #include "common/text_helpers.h"
 
@@ -35,7 +36,7 @@ void 顧客基本データー書込み(const 顧客基本データー& r, const 
                   QString::number(r.地区ID), 幅で切る(r.住所, 45)};
   db::Transaction t(共通接続);
   if (区分 == "新規") {
-    値 << 顧客ID << (登録年月.isEmpty() ? 最新処理年月 : 登録年月) << FUN次の訪問順("顧客");
+    値 << 顧客ID << (登録年月.isEmpty() ? 最新処理年月確認() : 登録年月) << FUN次の訪問順("顧客");
     db::exec(共通接続,
              "INSERT INTO MT_顧客台帳 (顧客かな名, 更新ランク, 氏名, 電話番号, 電話番号2, 会社電話, 携帯電話, メール, 家族数, "
              "客層, メモ, 担当ID, 締日, 郵便番号, 地区ID, 新住所, 顧客ID, 登録年月, 訪問順) "

@@ -45,7 +45,7 @@ std::int32_t 金額限度(const QString& 文字, std::int32_t 既定) {
 }
 
 QString 仕入累計既定開始年月() {
-  QString s = FUN年度開始年月(最新処理年月);
+  QString s = FUN年度開始年月(最新処理年月確認());
   if (s == FUN最初処理年月()) s = FUN翌月(s);
   return s;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/half_width_kana.h"
 #include "common/lookups.h"
 #include "common/text_helpers.h"
@@ -74,7 +75,7 @@ QString 仕入先基本データー書込み(const 仕入先基本データー& 
     // next free one, drawn under this write lock.
     if (新規 && db::scalar(共通接続, "SELECT COUNT(*) FROM MT_仕入先台帳 WHERE 仕先ID = ?", {ID}).toInt() > 0)
       ID = fun新規仕先ID設定();
-    値 << ID << 最新処理年月 << FUN次の訪問順("仕入先");
+    値 << ID << 最新処理年月確認() << FUN次の訪問順("仕入先");
     try {
       db::exec(共通接続,
                "INSERT INTO MT_仕入先台帳 (仕先かな名, 更新ランク, 会社名, 電話番号, 電話番号2, 社員数, 客層, 郵便番号, 新住所, "

@@ -44,9 +44,9 @@ DbError::DbError(ErrorKind kind, int number, const QString& text)
     : std::runtime_error(text.toStdString()), kind_(kind), number_(number), text_(text) {}
 
 void 現在行なし(const QString& what) {
-  // 3021 is the number callers know for "no current row".
-  throw DbError(ErrorKind::NoCurrentRow, 3021,
-                QStringLiteral("BOF と EOF のいずれかが True になっているか、現在のレコードが削除されています。(%1)").arg(what));
+  // 3021 is the number callers know for "no current row"; the text, behind
+  // the detail button, names what was looked for.
+  throw DbError(ErrorKind::NoCurrentRow, 3021, QStringLiteral("no row in %1").arg(what));
 }
 
 namespace {

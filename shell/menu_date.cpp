@@ -33,8 +33,9 @@ QDate 表示月初(const QString& 表示年月) {
 QDate 下限日() { return 日付(FUN月度締日付(FUN最初処理年月())); }
 
 QDate 上限日() {
-  const QDate e = 日付(FUN月度締日付(最新処理年月));
-  switch (FUN締切法(最新処理年月)) {
+  const QString L = 最新処理年月確認();
+  const QDate e = 日付(FUN月度締日付(L));
+  switch (FUN締切法(L)) {
     case 1:
       return e.addMonths(1);
     case 2:
@@ -68,7 +69,7 @@ QDate 上限日() {
 }
 
 月度移動 次月度(const QString& 表示年月) {
-  const QDate n = 月初(最新処理年月);
+  const QDate n = 月初(最新処理年月確認());
   QDate s = 表示月初(表示年月);
   const bool 境界 = !(n > s);
   if (!境界) s = s.addMonths(1);

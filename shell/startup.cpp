@@ -504,7 +504,7 @@ void 読込み段階(const QString& 呼出し区分) {
 
   年号点検();
 
-  最新処理年月 = FUN最新処理年月();
+  最新処理年月読込み();
   const QString date = 起動時処理日付(FUN設定値読込み("起動時の日付選択"), 最新処理年月, QDate::currentDate());
   現在処理年月 = 最新処理年月;
   処理日付 = date;

@@ -20,6 +20,7 @@
 #include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/lookups.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
@@ -195,8 +196,8 @@ QString JournalBrowserScreen::現存選択番号() {
 }
 
 void JournalBrowserScreen::月リスト作成() {
-  処理年月リスト作成(最新処理年月, Combo開始年月);
-  処理年月リスト作成(最新処理年月, Combo終了年月);
+  処理年月リスト作成(最新処理年月確認(), Combo開始年月);
+  処理年月リスト作成(最新処理年月確認(), Combo終了年月);
 }
 
 void JournalBrowserScreen::開く() {

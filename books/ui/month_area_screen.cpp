@@ -92,7 +92,7 @@ const QString 読込み手順 = QStringLiteral("処理月と 処理日付の 読
 }  // namespace
 
 void MonthAreaScreen::次月表示() {
-  const QString x = FUN翌月(最新処理年月);
+  const QString x = FUN翌月(最新処理年月確認());
   Lbl年2->setText(FUN年月和暦表示(x).left(4));
   Lbl次月->setText(x.right(2));
 }

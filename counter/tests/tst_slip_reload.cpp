@@ -24,6 +24,7 @@
 #include "counter/ui/screens.h"
 #include "counter/ui/slip_screen.h"
 #include "platform/db.h"
+#include "platform/msgbox.h"
 #include "platform/ui/control_array.h"
 #include "tests/support/slip_save_fixture.h"
 #include "tests/support/fixture.h"
@@ -223,6 +224,60 @@ class TestSlipReload : public QObject {
     QApplication::clipboard()->setText("PQRSTUVWXYZ0123");
     s->Txt伝票番号->paste();
     QCOMPARE(s->Txt伝票番号->text(), "PQRSTUVWXY");
+    s->close();
+  }
+
+  // A slip read for correction whose journal another workstation deleted,
+  // before the save or while its question is open: the save says so in the
+  // shop's words, with what was not found behind the detail, and writes
+  // nothing; the slip stays.
+  void aSlipDeletedOnAnotherWorkstationIsNotSaved_data() {
+    QTest::addColumn<bool>("問いの間");
+    QTest::newRow("before the save") << false;
+    QTest::newRow("while the question is open") << true;
+  }
+  void aSlipDeletedOnAnotherWorkstationIsNotSaved() {
+    QFETCH(bool, 問いの間);
+    保存環境 env;
+    const QString 番号 = 保存済み掛売上();
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    s->Txt摘要文->setText("訂正後");
+    s->Txt担当者->setText("担当");
+    if (s->Txt部門->isVisible()) s->Txt部門->setText("本店");
+    db::Connection 他;
+    他.open(共通接続.file());
+    const auto 他で削除 = [&] {
+      db::Transaction t(他);
+      for (const QString 表 : {"仕訳帳", "商品出納帳", "主仕訳"})
+        db::exec(他, "DELETE FROM " + 表 + " WHERE 仕訳番号 = ?", {番号});
+      t.commit();
+    };
+    QStringList 前;
+    msgbox::Handler 元;
+    元 = msgbox::設定([&](const msgbox::Request& r) {
+      if (問いの間 && r.ボタン() == msgbox::vbYesNo && 前.isEmpty()) {
+        他で削除();
+        前 = testsupport::帳簿の全行();
+      }
+      return 元(r);
+    });
+    if (!問いの間) {
+      他で削除();
+      前 = testsupport::帳簿の全行();
+    }
+    env.answers.消去();
+    s->Com保存->click();
+    msgbox::設定(元);
+
+    const QString 文 = "伝票 (仕訳番号 = " + 番号 + ") は 他の端末で 削除されています\r\r保存しませんでした";
+    QVERIFY2(env.answers.件数() > 0, "no box");
+    QCOMPARE(env.answers.本文一覧().last(), 文);
+    QCOMPARE(env.answers.記録().last().詳細, "journal " + 番号 + ": no row in 主仕訳");
+    QCOMPARE(env.answers.件数(), 問いの間 ? 2 : 1);
+    QCOMPARE(testsupport::帳簿の全行(), 前);
+    QVERIFY(s && s->isVisible());
+    QVERIFY(s->Com保存->isEnabled());
     s->close();
   }
 

@@ -16,6 +16,7 @@
 #include "common/dates.h"
 #include "common/ui/input_mode.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/lookups.h"
 #include "common/product_search.h"
 #include "common/tax.h"
@@ -345,7 +346,7 @@ void InstalmentScreen::SUB入力(const QString& 顧客ID, const QString& 仕訳�
                                const 割賦商品& 商品, const QString& 売上処理年月, const QString& 売上日付) {
   setProperty("ヘルプ番号", 119);
   売上日付_ = 売上日付;
-  v_.売上処理年月 = 空(売上処理年月) ? 最新処理年月 : 売上処理年月;
+  v_.売上処理年月 = 空(売上処理年月) ? 最新処理年月確認() : 売上処理年月;
   表示開始区分_ = 1;
   v_.割賦入力モード = "入力";
   Txt税率->setText(QString::number(FUN適用税率(売上日付_, "課税一般") * 100, 'g', 10));
@@ -373,7 +374,7 @@ void InstalmentScreen::SUB入力(const QString& 顧客ID, const QString& 仕訳�
 void InstalmentScreen::シミュレーション(const QString& 顧客ID, const QString& 売上処理年月, const QString& 売上日付) {
   setProperty("ヘルプ番号", 125);
   売上日付_ = 売上日付;
-  v_.売上処理年月 = 空(売上処理年月) ? 最新処理年月 : 売上処理年月;
+  v_.売上処理年月 = 空(売上処理年月) ? 最新処理年月確認() : 売上処理年月;
   表示開始区分_ = 3;
   v_.割賦入力モード = "模擬";
   Txt税率->setText(QString::number(FUN適用税率(売上日付_, "課税一般") * 100, 'g', 10));
@@ -389,7 +390,7 @@ void InstalmentScreen::シミュレーション(const QString& 顧客ID, const Q
 
 void InstalmentScreen::クレジット詳細表示(const QString& 割賦ID, const QString& 顧客ID, const QString& 売上処理年月) {
   setProperty("ヘルプ番号", 118);
-  v_.売上処理年月 = 空(売上処理年月) ? 最新処理年月 : 売上処理年月;
+  v_.売上処理年月 = 空(売上処理年月) ? 最新処理年月確認() : 売上処理年月;
   表示開始区分_ = 2;
   v_.割賦入力モード = "詳細表示";
   Txt税率->setText(QString::number(FUN適用税率(売上日付_, "課税一般") * 100, 'g', 10));

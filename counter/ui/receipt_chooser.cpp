@@ -14,6 +14,7 @@
 
 #include "common/dates.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/screen_place.h"
@@ -132,8 +133,8 @@ ReceiptChooser::ReceiptChooser(QWidget* parent) : QDialog(parent), 表示デー�
   // 1. Opening.
   フォーム位置復元(this, 12000, 9000);
   コントロール配列作成();
-  処理年月リスト作成(最新処理年月, Combo開始年月);
-  処理年月リスト作成(最新処理年月, Combo終了年月);
+  処理年月リスト作成(最新処理年月確認(), Combo開始年月);
+  処理年月リスト作成(最新処理年月確認(), Combo終了年月);
   Combo開始年月->setCurrentIndex(Combo開始年月->count() - 1);
   Combo終了年月->setCurrentIndex(Combo終了年月->count() - 1);
   コンボボックスへ処理データセット();

@@ -61,11 +61,23 @@ int16_t 拒否(const QString& 文, int アイコン, QWidget* 焦点 = nullptr) 
   return 1;
 }
 
+// A slip read for correction whose journal another workstation deleted
+// since: said so, and nothing saved. Asked before the other checks (the
+// month checks would meet the missing journal in words of their own).
+bool 削除済みの伝票(const QString& 入力モード, const QString& 仕訳番号) {
+  if (入力モード != "修正入力1" || 仕訳番号.isEmpty()) return false;
+  if (db::scalar(共通接続, "SELECT 1 FROM 主仕訳 WHERE 仕訳番号 = ?", {仕訳番号}).isValid()) return false;
+  MsgBox("伝票 (仕訳番号 = " + 仕訳番号 + ") は 他の端末で 削除されています\r\r保存しませんでした",
+         msgbox::vbOKOnly + msgbox::vbExclamation, {}, "journal " + 仕訳番号 + ": no row in 主仕訳");
+  return true;
+}
+
 }  // namespace
 
 int16_t SlipScreen::FUN保存前点検() {
   const bool 売上 = 現在処理項目 == "売上", 仕入 = 現在処理項目 == "仕入";
   int16_t 結果 = 0;
+  if (削除済みの伝票(s_.入力モード, s_.修正仕訳番号)) return 1;
   // Each conversion starts with no reason, so an older failure's text is
   // never shown for this one.
   日付エラー文.clear();
@@ -226,6 +238,8 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
   QString err;
   const QString 月度 = FUN日付変換(Txt月度->text(), "yyyymm", err);
   const bool 修正 = s_.入力モード == "修正入力1";
+  // it may have gone while the question was open
+  if (削除済みの伝票(s_.入力モード, 仕訳番号)) return false;
   const QString 旧処理年月 = 修正 ? FUN仕訳処理年月(仕訳番号) : QString();
 
   伝票記帳入力 in;

@@ -235,7 +235,7 @@ void CustomerSalesTotalsScreen::客層リスト作成() {
 }
 
 void CustomerSalesTotalsScreen::起動時の集計区間セット() {
-  QString F = FUN年度開始年月(最新処理年月);
+  QString F = FUN年度開始年月(最新処理年月確認());
   if (F == FUN最初処理年月()) F = FUN翌月(F);
   const int c = FUN締日(最新処理年月);
   const QString 始 = 月日(F, c + 1 < 28 ? c + 1 : 1), 終 = 月日(最新処理年月, c);

@@ -222,7 +222,7 @@ ExtractionScreen::ExtractionScreen(QWidget* parent) : QWidget(parent, Qt::Window
   Com確認->hide();
   Comb抽出済1->clear();
   Frm_条件文枠1->move(Frm_条件文枠2->pos());
-  最新年月 = 最新処理年月;
+  最新年月 = 最新処理年月確認();
   障害表示(this, [this] {
     処理年月リスト作成(最新年月, Combo開始年月);
     処理年月リスト作成(最新年月, Combo終了年月);

@@ -222,7 +222,7 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   行予定ID.fill(予定::新規ID, 行数);
   行毎月予定ID.fill(QString(), 行数);
   フォーム位置復元(this, 11800, 8000);
-  締日基準年月 = 最新処理年月;
+  締日基準年月 = 最新処理年月確認();
   Check予定表示->setChecked(FUN設定値読込み(QStringLiteral("起動時予定表示")) == QStringLiteral("1"));
   起動時予定表表示(予定::今日());
 }

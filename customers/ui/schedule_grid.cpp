@@ -198,7 +198,7 @@ void MonthlyGridScreen::行数合わせ() {
 }
 
 void MonthlyGridScreen::定期予定一覧表示() {
-  const QVector<定期行> 行 = 定期予定一覧作成(FUN締日(最新処理年月), 最終行番号);
+  const QVector<定期行> 行 = 定期予定一覧作成(FUN締日(最新処理年月確認()), 最終行番号);
   抑止_ = true;
   for (int r = 0; r <= 最終行番号 && r < 行.size(); ++r) {
     const 定期行& x = 行[r];

@@ -22,6 +22,7 @@
 
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/ui/cancel_wait.h"
 #include "common/ui/fault_notice.h"
@@ -815,7 +816,7 @@ void DmPrintScreen::氏名のみ一覧印刷(bool 印刷) {
   }
   printing::キャンバス& c = 印刷 ? printing::Printer() : *画面_;
   if (!印刷) c.Cls();
-  ::氏名のみ一覧印刷(c, 対象(), 印刷, 頁, 印刷範囲 == QStringLiteral("全部"), FUN年月和暦表示(最新処理年月),
+  ::氏名のみ一覧印刷(c, 対象(), 印刷, 頁, 印刷範囲 == QStringLiteral("全部"), FUN年月和暦表示(最新処理年月確認()),
                  Lbl表示用ファイル名->text());
   if (!印刷) プレビュー反映();
 }

@@ -18,6 +18,7 @@
 
 #include "common/byte_width.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/half_width_kana.h"
 #include "common/lookups.h"
 #include "common/product_search.h"
@@ -300,7 +301,7 @@ void ProductMasterScreen::読込み() {
   フォーム位置復元(this, 6800, 8600);
   if (width() < screen::twipsToPixelsX(9000) || height() < screen::twipsToPixelsY(8800))
     resize(screen::twipsToPixelsX(9000), screen::twipsToPixelsY(8800));
-  if (変数.画面登録年月.trimmed().isEmpty()) 変数.画面登録年月 = 最新処理年月;
+  if (変数.画面登録年月.trimmed().isEmpty()) 変数.画面登録年月 = 最新処理年月確認();
   if (変数.基準日付.trimmed().isEmpty()) 変数.基準日付 = 処理日付;
   Com電卓->raise();
   分類1見出しLbl->setText(分類1見出し);

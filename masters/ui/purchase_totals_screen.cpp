@@ -15,6 +15,7 @@
 #include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/shell_hooks.h"
 #include "common/text_helpers.h"
 #include "common/ui/fault_notice.h"
@@ -196,7 +197,7 @@ PurchaseTotalsScreen::PurchaseTotalsScreen(QWidget* parent) : QWidget(parent) {
   // Books that cannot be read now: the window says so and closes.
   const bool 読めた = 障害表示(this, [this] {
     仕訳年月範囲(最初仕訳月_, 最後仕訳月_);
-    最新月_ = 最新処理年月;
+    最新月_ = 最新処理年月確認();
     処理年月リスト作成(最新月_, Combo開始年月);
     処理年月リスト作成(最新月_, Combo終了年月);
   });

@@ -12,6 +12,7 @@
 #include <exception>
 
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
@@ -136,7 +137,7 @@ SupplierRegisterScreen::SupplierRegisterScreen(QWidget* parent)
           [this](int v) { Picture1->move(0, -screen::twipsToPixelsY(v * sr::行高)); });
 
   名簿_.並び順 = 0;
-  名簿_.見出し月 = 最新処理年月;
+  名簿_.見出し月 = 最新処理年月確認();
   Com全仕入先_Click();
 }
 

@@ -23,6 +23,7 @@
 #include "common/dates.h"
 #include "common/ui/input_mode.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/printer_select.h"
 #include "common/settings.h"
 #include "common/ui/calculator_screen.h"
@@ -340,7 +341,7 @@ void QuoteEntryScreen::読込み() {
   if (QScreen* s = screen(); s && screen::pixelsToTwipsY(s->geometry().height()) <= 9000)
     setWindowState(windowState() | Qt::WindowMaximized);
   フォーム位置復元(this, 12450, 9000);
-  見積処理年月 = 最新処理年月;
+  見積処理年月 = 最新処理年月確認();
   各処理に合せた初期設定();
   用紙コンボボックス設定();
   用紙初期データ読込み();

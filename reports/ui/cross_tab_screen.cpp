@@ -259,8 +259,8 @@ CrossTabScreen::CrossTabScreen(QWidget* parent) : QDialog(parent), 面_(std::mak
   // Books that cannot be read now: the window says so and closes.
   開けた_ = 障害表示(this, [this] {
     COMBOBOXへデータセット();
-    処理年月リスト作成(最新処理年月, Combo集計期間開始月度);
-    処理年月リスト作成(最新処理年月, Combo集計期間終了月度);
+    処理年月リスト作成(最新処理年月確認(), Combo集計期間開始月度);
+    処理年月リスト作成(最新処理年月確認(), Combo集計期間終了月度);
     処理年度リスト作成(Combo集計期間開始年度);
     処理年度リスト作成(Combo集計期間終了年度);
     Combo集計期間開始年度->setCurrentIndex(Combo集計期間開始年度->count() - 1);

@@ -212,8 +212,8 @@ GeneralLedgerWindow::GeneralLedgerWindow(QWidget* parent) : QWidget(parent) {
   // Books that cannot be read now: the window says so and closes.
   if (!障害表示(this, [this] {
         科目コード配列 = 科目コードを配列に取込();
-        処理年月リスト作成(最新処理年月, Combo開始年月);
-        処理年月リスト作成(最新処理年月, Combo終了年月);
+        処理年月リスト作成(最新処理年月確認(), Combo開始年月);
+        処理年月リスト作成(最新処理年月確認(), Combo終了年月);
         Combo開始年月->setCurrentText(FUN年月和暦表示(現在処理年月));
         Combo終了年月->setCurrentText(FUN年月和暦表示(現在処理年月));
       }))
@@ -288,7 +288,7 @@ void GeneralLedgerWindow::年月選択(bool 開始側) {
   PictureMSG->hide();
   QComboBox* 変更 = 開始側 ? Combo開始年月 : Combo終了年月;
   QComboBox* 他方 = 開始側 ? Combo終了年月 : Combo開始年月;
-  const QString F = FUN最初処理年月(), L = 最新処理年月;
+  const QString F = FUN最初処理年月(), L = 最新処理年月確認();
   QString S = 開始年月(), E = 終了年月();
   auto 月不正 = [](const QString& m) {
     const int mm = m.right(2).toInt();
@@ -445,8 +445,8 @@ void GeneralLedgerWindow::再表示(const QString& モード) {
 void GeneralLedgerWindow::読み直し(const QString&) {
   事象::描画処理();
   const QString 開始 = Combo開始年月->currentText(), 終了 = Combo終了年月->currentText();
-  処理年月リスト作成(最新処理年月, Combo開始年月);
-  処理年月リスト作成(最新処理年月, Combo終了年月);
+  処理年月リスト作成(最新処理年月確認(), Combo開始年月);
+  処理年月リスト作成(最新処理年月確認(), Combo終了年月);
   Combo開始年月->setCurrentText(開始);
   Combo終了年月->setCurrentText(終了);
   if (数値(Lbl科目ID->text())) {

@@ -17,6 +17,7 @@
 #include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/text_helpers.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
@@ -153,8 +154,8 @@ GoodsClassAnalysisScreen::GoodsClassAnalysisScreen(QWidget* parent) : QDialog(pa
   作業月_ = 現在処理年月;
   // Books that cannot be read now: the window says so and closes.
   開けた_ = 障害表示(this, [this] {
-    処理年月リスト作成(最新処理年月, Combo開始年月);
-    処理年月リスト作成(最新処理年月, Combo終了年月);
+    処理年月リスト作成(最新処理年月確認(), Combo開始年月);
+    処理年月リスト作成(最新処理年月確認(), Combo終了年月);
     Combo開始年月->setCurrentText(FUN年月和暦表示(作業月_));
     Combo終了年月->setCurrentText(FUN年月和暦表示(作業月_));
   });

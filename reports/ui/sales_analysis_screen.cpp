@@ -11,6 +11,7 @@
 #include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/os_version.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
@@ -95,8 +96,8 @@ SalesAnalysisScreen::SalesAnalysisScreen(QWidget* parent) : QDialog(parent) {
   フォーム位置復元(this, 12000, 6500);
   // Books that cannot be read now: the window says so and closes.
   開けた_ = 障害表示(this, [this] {
-    処理年月リスト作成(最新処理年月, Combo開始年月);
-    処理年月リスト作成(最新処理年月, Combo終了年月);
+    処理年月リスト作成(最新処理年月確認(), Combo開始年月);
+    処理年月リスト作成(最新処理年月確認(), Combo終了年月);
     if (Combo開始年月->count() > 0) Combo開始年月->setCurrentIndex(0);
     Combo終了年月->setCurrentText(FUN年月和暦表示(現在処理年月));
   });

@@ -12,6 +12,7 @@
 #include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
@@ -185,7 +186,7 @@ SalesListScreen::SalesListScreen(QWidget* parent) : QDialog(parent) {
   状態_.売上低限額 = 0;
   if (!障害表示(this, [this] {
         状態_.月度設定(現在処理年月);
-        処理年月リスト作成(最新処理年月, Combo1);
+        処理年月リスト作成(最新処理年月確認(), Combo1);
         Combo1->setCurrentText(FUN年月和暦表示(状態_.対象処理年月));
         if (sql_functions::Val(FUN設定値読込み(QStringLiteral("部門区分利用"))) == 0) {
           Com部門別->setEnabled(false);

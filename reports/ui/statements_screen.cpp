@@ -126,7 +126,7 @@ StatementsScreen::StatementsScreen(QWidget* parent) : QWidget(parent) {
   // Books that cannot be read now: the window says so and closes.
   const bool 読めた = 障害表示(this, [this] {
     d_.月設定(現在処理年月);
-    処理年月リスト作成(最新処理年月, Combo表示月度);
+    処理年月リスト作成(最新処理年月確認(), Combo表示月度);
     Combo表示月度->setCurrentText(FUN年月和暦表示(d_.表示年月));
     d_.科目読込み();
     d_.決算データ作成();
@@ -419,7 +419,7 @@ void StatementsScreen::再表示(const QString& モード) {
 void StatementsScreen::読み直し(const QString&) {
   事象::描画処理();
   const QString 月 = Combo表示月度->currentText();
-  処理年月リスト作成(最新処理年月, Combo表示月度);
+  処理年月リスト作成(最新処理年月確認(), Combo表示月度);
   Combo表示月度->setCurrentText(月);
   d_.科目読込み();
   d_.決算データ作成();

@@ -7,6 +7,7 @@
 
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/month_lists.h"
 #include "platform/db.h"
 
@@ -46,7 +47,7 @@ void 月一覧(std::initializer_list<QComboBox*> 欄, const QString& 選ぶ年�
   for (QComboBox* c : 欄) {
     const QString t = c->currentText();
     c->clear();
-    c->addItems(処理年月リスト項目(最新処理年月));
+    c->addItems(処理年月リスト項目(最新処理年月確認()));
     if (!t.isEmpty()) c->setCurrentText(t);
     if (!選ぶ年月.isEmpty()) c->setCurrentText(FUN年月和暦表示(選ぶ年月));
   }

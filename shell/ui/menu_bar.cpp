@@ -16,6 +16,7 @@
 #include "books/ui/journal_browser_screen.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/settings.h"
 #include "common/ui/calculator_screen.h"
 #include "common/ui/era_screen.h"
@@ -348,7 +349,7 @@ std::vector<メニュー定義> メニュー一覧() {
        {
            {"mnu顧客_新規登録", "顧客新規登録", [] { ダイアログ("顧客_新規登録", "Fun顧客新規登録"); }},
            {"MNU顧客問合せ", "顧客問合せ",
-            [] { CustomerCardScreen::顧客登録("通常時", 最新処理年月); }},
+            [] { CustomerCardScreen::顧客登録("通常時", 最新処理年月確認()); }},
            {"mnu顧客訪問順の並べ替え", "顧客の並べ替え", 訪問順},
            {"mnu顧客一覧表で編集", "顧客一覧表で編集", [] { 帳簿画面("顧客編集"); }},
            区切り("ZMNU_60"),

@@ -21,6 +21,7 @@
 #include "common/dates.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/month_areas.h"
 #include "common/lookups.h"
 #include "common/product_search.h"
 #include "common/ui/month_list_boxes.h"
@@ -246,7 +247,7 @@ ProductLedgerScreen::ProductLedgerScreen(QWidget* parent) : QWidget(parent) {
   // The printer keeps size 10 while the screen is open.
   元フォントサイズ_ = printing::Printer().FontSize;
   printing::Printer().FontSize = 10;
-  開始時最新_ = 最新処理年月;
+  開始時最新_ = 最新処理年月確認();
   処理年月リスト作成(最新処理年月, Combo開始年月);
   処理年月リスト作成(最新処理年月, Combo終了年月);
   if (Combo開始年月->count() == 0) {
@@ -364,8 +365,8 @@ void ProductLedgerScreen::一商品の出納帳出力(const QString& 商品ID) {
 void ProductLedgerScreen::再表示(const QString&) {
   事象::描画処理();
   const QString s = Combo開始年月->currentText(), e = Combo終了年月->currentText();
-  処理年月リスト作成(最新処理年月, Combo開始年月);
-  処理年月リスト作成(最新処理年月, Combo終了年月);
+  処理年月リスト作成(最新処理年月確認(), Combo開始年月);
+  処理年月リスト作成(最新処理年月確認(), Combo終了年月);
   Combo開始年月->setCurrentText(s);
   Combo終了年月->setCurrentText(e);
   if (商品選択中()) 先頭から実行();

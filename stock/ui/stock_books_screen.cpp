@@ -302,7 +302,7 @@ StockBooksScreen::StockBooksScreen(QWidget* parent) : QWidget(parent, Qt::Window
   connect(Combo1, &QComboBox::activated, this, [this] { 障害表示(this, [&] { 月度選択(Combo1->currentText()); }); });
 
   月_ = 現在処理年月;
-  処理年月リスト作成(最新処理年月, Combo1);
+  処理年月リスト作成(最新処理年月確認(), Combo1);
   表示月に合わせる();
   フォーム位置復元(this, 12200, 0);
   コントロール配列サイズ変更({});
@@ -526,7 +526,7 @@ void StockBooksScreen::月度選択(const QString& 年月表示) {
 void StockBooksScreen::再表示(const QString&) {
   事象::描画処理();
   const QString t = Combo1->currentText();
-  処理年月リスト作成(最新処理年月, Combo1);
+  処理年月リスト作成(最新処理年月確認(), Combo1);
   Combo1->setCurrentText(t);
   表示月に合わせる();
   Com在庫集計表_Click();
