@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSysInfo>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -21,6 +22,7 @@
 #include <thread>
 
 #include "platform/event_pump.h"
+#include "platform/paths.h"
 #include "platform/printing.h"
 
 namespace print_queue {
@@ -85,6 +87,8 @@ int 送信(const QString& 待ち行列, const QString& 表題, const char* 形�
   cups_option_t* opts = nullptr;
   int n = 0;
   for (const auto& [k, v] : 設定) n = cupsAddOption(k.constData(), v.constData(), n, &opts);
+  const QByteArray 印 = 端末印().toUtf8();
+  n = cupsAddOption(端末属性, 印.constData(), n, &opts);
   const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, q.constData(), t.constData(), n, opts);
   cupsFreeOptions(n, opts);
   if (id <= 0) throw 作成拒否(待ち行列);
@@ -420,32 +424,91 @@ QByteArray ジョブの文書(const QString& 待ち行列, int id) {
   return f.readAll();
 }
 
-// This user's jobs still waiting in the queue that this run of the program
-// did not hand over (from before it was started again): each one's
-// document is read from the server once and kept by its key, as if handed
-// over now, so a second press asks for it as well.
+struct 待ちジョブ {
+  int id = 0;
+  QString 名;
+  QString 端末;
+};
+
+// This user's jobs still waiting in the queue, each with the workstation
+// that handed it over ("" for a job that does not say).
+QList<待ちジョブ> 待ちジョブ一覧(const QString& 待ち行列) {
+  ipp_t* req = ippNewRequest(IPP_OP_GET_JOBS);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   待ち行列.toUtf8().constData());
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddBoolean(req, IPP_TAG_OPERATION, "my-jobs", 1);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+  static const char* const 項目[] = {"job-id", "job-name", 端末属性};
+  ippAddStrings(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, 項目);
+  ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+  QList<待ちジョブ> r;
+  if (resp && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) {
+    待ちジョブ j;
+    // The jobs come one after another, each its group of attributes.
+    for (ipp_attribute_t* a = ippFirstAttribute(resp);; a = ippNextAttribute(resp)) {
+      if (!a || ippGetGroupTag(a) != IPP_TAG_JOB) {
+        if (j.id > 0) r << j;
+        j = {};
+        if (!a) break;
+        continue;
+      }
+      const char* n = ippGetName(a);
+      if (!n) continue;
+      if (!strcmp(n, "job-id")) j.id = ippGetInteger(a, 0);
+      else if (!strcmp(n, "job-name")) j.名 = QString::fromUtf8(ippGetString(a, 0, nullptr));
+      else if (!strcmp(n, 端末属性)) j.端末 = QString::fromUtf8(ippGetString(a, 0, nullptr));
+    }
+  }
+  ippDelete(resp);
+  return r;
+}
+
+// This user's jobs still waiting in the queue that this workstation handed
+// over and this run of the program did not (from before it was started
+// again): each one's document is read from the server once and kept by its
+// key, as if handed over now, so a second press asks for it as well.
+// Another workstation's job under the same user is no repeat of ours.
 void 前からのジョブ(const QString& 待ち行列) {
   static QHash<QString, QSet<int>> 読んだ;
   QSet<int>& 既読 = 読んだ[待ち行列];
   QHash<QByteArray, int>& 文書 = 渡した()[待ち行列];
   QMap<int, QString>& 名 = 渡した名()[待ち行列];
-  cups_job_t* jobs = nullptr;
-  const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, 待ち行列.toUtf8().constData(), 1, CUPS_WHICHJOBS_ACTIVE);
-  for (int i = 0; i < n; ++i) {
-    const int id = jobs[i].id;
-    if (名.contains(id) || 既読.contains(id)) continue;
-    既読.insert(id);
-    const QByteArray d = ジョブの文書(待ち行列, id);
+  const QString 本端末 = 端末印();
+  for (const 待ちジョブ& j : 待ちジョブ一覧(待ち行列)) {
+    if (名.contains(j.id) || 既読.contains(j.id)) continue;
+    既読.insert(j.id);
+    if (j.端末 != 本端末) continue;
+    const QByteArray d = ジョブの文書(待ち行列, j.id);
     if (d.isEmpty()) continue;
     const QByteArray 鍵 = 文書鍵(d);
     if (文書.contains(鍵)) continue;  // handed over again since: that one counts
-    文書.insert(鍵, id);
-    名.insert(id, QString::fromUtf8(jobs[i].title));
+    文書.insert(鍵, j.id);
+    名.insert(j.id, j.名);
   }
-  cupsFreeJobs(n, jobs);
+}
+
+QString& 設定端末印() {
+  static QString s;
+  return s;
 }
 
 }  // namespace
+
+QString 端末印() {
+  if (!設定端末印().isEmpty()) return 設定端末印();
+  // Letters, digits, dots and dashes only: an option's value is split at
+  // commas and unquoted by libcups.
+  QString 機 = QSysInfo::machineHostName();
+  機.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]")), QStringLiteral("-"));
+  const QByteArray 所 =
+      QCryptographicHash::hash(paths::プログラムフォルダ().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+  return (機.isEmpty() ? QStringLiteral("host") : 機) + QLatin1Char('-') + QString::fromLatin1(所);
+}
+
+QString 端末印設定(const QString& 印) { return std::exchange(設定端末印(), 印); }
 
 bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ) {
   前からのジョブ(待ち行列);

@@ -97,6 +97,14 @@ QList<一括の残り> 一括の後();
 // documents): a second press for it then asks first.
 bool 同じ文書待ち(const QString& 待ち行列, const QByteArray& データ);
 
+// Which workstation hands a job over, carried by each job (the attribute
+// 端末属性): this machine and this program's folder, unless one is set.
+// Jobs of another workstation, the same user's too, are none of this
+// program's. 端末印設定 returns the previous one; "" restores the default.
+inline constexpr char 端末属性[] = "trelmont-workstation";
+QString 端末印();
+QString 端末印設定(const QString& 印);
+
 // The job name of a document that has no name of its own.
 inline const QString 既定表題 = QStringLiteral("Trelmont");
 

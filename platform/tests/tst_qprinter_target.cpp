@@ -576,10 +576,21 @@ class TestQPrinterTarget : public QObject {
     QCOMPARE(未完了ジョブ一覧(q).size(), qsizetype(2));
   }
 
-  // A job from before the program was started again (this user's, still
-  // waiting in the queue) counts as well: the same document pressed again
-  // asks, by its name, and is not queued twice.
+  // A job of this workstation from before the program was started again
+  // (this user's, still waiting in the queue) counts as well: the same
+  // document pressed again asks, by its name, and is not queued twice.
+  // Another workstation's under the same user, or a job that does not say
+  // where it came from, is none of this program's: nothing is asked.
+  void documentWaitingFromBeforeARestartAsks_data() {
+    QTest::addColumn<QString>("workstation");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("this workstation") << print_queue::端末印() << true;
+    QTest::newRow("another workstation") << "shop-pc2-0123456789ab" << false;
+    QTest::newRow("unmarked") << QString() << false;
+  }
   void documentWaitingFromBeforeARestartAsks() {
+    QFETCH(QString, workstation);
+    QFETCH(bool, asks);
     if (!印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER)");
     読まない受信 受け手;
     QVERIFY(受け手.ok());
@@ -594,7 +605,9 @@ class TestQPrinterTarget : public QObject {
       キャンバス c(先);
       QVERIFY(!印刷が失敗する(c));
     }
-    QVERIFY(CUPS操作("lp", {"-d", q, "-t", "試算表", 前}));
+    QStringList lp{"-d", q, "-t", "試算表"};
+    if (!workstation.isEmpty()) lp << "-o" << QString::fromLatin1(print_queue::端末属性) + "=" + workstation;
+    QVERIFY(CUPS操作("lp", lp << 前));
     QCOMPARE(未完了ジョブ一覧(q).size(), qsizetype(1));
     MsgResponder 答え;
     答え.答え({msgbox::vbNo});
@@ -604,8 +617,11 @@ class TestQPrinterTarget : public QObject {
       QVERIFY(!印刷が失敗する(c));
     }
     QCOMPARE(答え.本文一覧(),
-             QStringList{QStringLiteral("前の 印刷が まだ 終わっていません。\r\r試算表\r\rもう一度 印刷しますか")});
-    QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
+             asks ? QStringList{QStringLiteral("前の 印刷が まだ 終わっていません。\r\r試算表\r\rもう一度 印刷しますか")}
+                  : QStringList{});
+    QCOMPARE(ジョブ一覧(q).size(), qsizetype(asks ? 1 : 2));
+    // The job this program hands over says where it came from.
+    if (!asks) QCOMPARE(ジョブ属性(ジョブ一覧(q).last(), print_queue::端末属性), print_queue::端末印());
   }
 
   // A job that prints ends the follow however long it may last, without a

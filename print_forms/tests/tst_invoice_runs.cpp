@@ -14,6 +14,7 @@
 #include "common/printer_file.h"
 #include "common/printer_select.h"
 #include "platform/db.h"
+#include "platform/format.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
 #include "print_forms/tests/invoice_goods_fixture.h"
@@ -121,6 +122,31 @@ class TestInvoiceRuns : public QObject {
     QCOMPARE(printing::Printer().DeviceName(), QString("主機"));
     QVERIFY(s.Com全員分印刷->isEnabled() && s.Com画面頁印刷->isEnabled());
     QCOMPARE(beeps.count, 1);
+  }
+
+  // A sale that came in after the list was shown (another workstation's):
+  // the run's invoices read it, and the list shows it after the run, on the
+  // row it was.
+  void listShowsTheRunsFiguresAfterIt() {
+    testsupport::MsgResponder msg;
+    InvoiceScreen s;
+    s.show();
+    const int i = s.FUN売掛残有者NO算出("100020");
+    QVERIFY(i > 0);
+    const auto 額 = [](const QString& t) { return QString(t).remove(',').toDouble(); };
+    const double 前 = 額(s.MSHFlexGrid1->TextMatrix(i, 3)), 前計 = 額(s.Lbl集計額->text());
+    s.MSHFlexGrid1->setCurrent(i, 1);
+    掛売("00000090", "2026/04/19", "100020", 500, 50);
+    const QString 後 = vb::Format(前 + 550, "#,##0");
+    msg.答え({msgbox::vbYes});
+    s.Com全員分印刷->click();
+    bool 紙に = false;
+    for (const QStringList& d : 文書一覧(b->記録先("請求機")))
+      紙に = 紙に || (d.join('\n').contains(FUN顧客名取得("100020")) && d.contains(後));
+    QVERIFY2(紙に, qPrintable(後));
+    QCOMPARE(s.MSHFlexGrid1->TextMatrix(s.FUN売掛残有者NO算出("100020"), 3).trimmed(), 後);
+    QCOMPARE(s.Lbl集計額->text(), vb::Format(前計 + 550, "#,##0"));
+    QCOMPARE(s.MSHFlexGrid1->Row(), s.FUN売掛残有者NO算出("100020"));
   }
 
   // Every listed customer's invoice through the built-in PDF printer, told

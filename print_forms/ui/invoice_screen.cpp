@@ -1175,6 +1175,10 @@ void InvoiceScreen::売掛残一覧() {
   Txt氏名->clear();
   Frame多頁->hide();
   if (Txt氏名->isVisible()) Txt氏名->setFocus();
+  一覧読込み();
+}
+
+void InvoiceScreen::一覧読込み() {
   const QString t = Combo締め日指定->currentText();
   QString M = Combo終了年月->currentText();
   M = FUN日付変換(M, "yyyy/mm", 日付エラー文);
@@ -1195,6 +1199,16 @@ void InvoiceScreen::売掛残一覧() {
   } else {
     beep::鳴らす();
   }
+}
+
+void InvoiceScreen::一覧更新() {
+  if (!isVisible() || !Txt顧客ID->text().trimmed().isEmpty()) return;
+  FlexGrid* g = MSHFlexGrid1;
+  const QString id = 売掛残有者ID.value(g->Row());
+  const int 上 = g->TopRow(), 列 = g->Col();
+  一覧読込み();
+  g->setTopRow(上);
+  if (const int i = FUN売掛残有者NO算出(id); i > 0) g->setCurrent(i, 列);
 }
 
 void InvoiceScreen::一覧表示(const 売掛残一覧::一覧& r) {

@@ -60,6 +60,12 @@ class InvoiceScreen : public QWidget, public RefreshableInvoices {
 
   // Balance list.
   void 売掛残一覧();  // the Click of Com売掛残一覧
+  // The list's figures read again for the period and closing day shown.
+  void 一覧読込み();
+  // After a run that read the book afresh (another workstation may have
+  // posted since the list was shown): the list as the paper had it, on the
+  // row it was. Nothing while an invoice is shown.
+  void 一覧更新();
   void 売掛残一覧表印刷();
 
   // Paper.

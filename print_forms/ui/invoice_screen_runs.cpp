@@ -108,6 +108,7 @@ void InvoiceScreen::全員分印刷() {
     }
     beep::鳴らす();
   });
+  一覧更新();
 }
 
 void InvoiceScreen::プレビュー押下() {

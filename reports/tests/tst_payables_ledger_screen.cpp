@@ -6,8 +6,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "common/globals.h"
+#include "common/printer_select.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "platform/format.h"
+#include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
 #include "tests/support/payables_fixture.h"
@@ -15,6 +19,7 @@
 #include "reports/ui/cheque_print_screen.h"
 #include "reports/ui/payables_ledger_screen.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using namespace payables_fixture;
@@ -54,6 +59,34 @@ class PayablesLedgerScreenTest : public QObject {
     他.止める();
     QVERIFY(他.待った数() > 0);
     QCOMPARE(総額と行の差(), 差);
+  }
+
+  // Another workstation buying on account after the list was shown: the
+  // printed list reads it, and so does the list on the screen after it.
+  void balanceListAfterItsPrintShowsThePapersFigures() {
+    帳簿 b;
+    const auto 機 = std::make_shared<printing::記録プリンター一覧>(QStringList{"主機"}, "主機");
+    const testsupport::暫定 機を使う(printing::システムプリンター設定, std::shared_ptr<printing::システムプリンター>(機));
+    const testsupport::暫定 主を使う(主プリンター名, QStringLiteral("主機"));
+    主プリンター設定();
+    PayablesLedgerScreen s;
+    QCOMPARE(s.MSHFlexGrid1->TextMatrix(1, 1), QString("300002"));
+    const QString 後 = vb::Format(s.MSHFlexGrid1->TextMatrix(1, 3).remove(u',').trimmed().toDouble() + 100, "#,##0");
+    QCOMPARE(s.Lbl集計額->text(), QString("8,220"));
+    {
+      db::Connection 他;
+      他.open(共通接続.file(), db::OpenMode::ReadWrite, 0);
+      他端末の掛仕入(他, 1, "2026/03/25", "300002");
+    }
+    testsupport::MsgResponder msg;
+    msg.答え({msgbox::vbYes});
+    s.Com印刷->click();
+    QStringList 紙;
+    for (const printing::記録& k : 機->記録先("主機")->一覧)
+      if (k.種類 == printing::記録::文字) 紙 << k.文字列.trimmed();
+    QVERIFY2(紙.contains(後), qPrintable(後));
+    QCOMPARE(s.MSHFlexGrid1->TextMatrix(1, 3).trimmed(), 後);
+    QCOMPARE(s.Lbl集計額->text(), QString("8,320"));
   }
 
   void upperCaseKeysActAndNeverReachTheReadingBox_data() {

@@ -441,6 +441,13 @@ void PayablesLedgerScreen::一覧表に戻る() {
   Comダウン->setEnabled(true);
   Txtかな名->clear();
   Picture上覧->setText(買掛一覧見出し);
+  一覧読込み();
+  Com買掛残一覧->hide();
+  Label3->hide();
+  if (Comダウン->isVisible()) Comダウン->setFocus();
+}
+
+void PayablesLedgerScreen::一覧読込み() {
   // the rows and their total from one state of the book
   QList<買掛残一覧行> 行;
   double 総額 = 0;
@@ -465,9 +472,6 @@ void PayablesLedgerScreen::一覧表に戻る() {
   }
   出力.残高有り仕入先数 = int(行.size());
   Lbl集計額->setText(vb::Format(総額, "#,##0"));
-  Com買掛残一覧->hide();
-  Label3->hide();
-  if (Comダウン->isVisible()) Comダウン->setFocus();
 }
 
 void PayablesLedgerScreen::一覧行押下(int 行) {
@@ -553,6 +557,9 @@ void PayablesLedgerScreen::印刷() {
   if (!元帳表示中()) {
     if (msgbox::MsgBox("買掛金一覧表を印刷します ", msgbox::vbYesNo | msgbox::vbExclamation) != msgbox::vbYes) return;
     買掛残一覧印刷(printing::Printer(), 一覧表処理年月, 出力.横線, [] { 事象::描画処理(); });
+    // The paper read the book afresh (another workstation may have posted
+    // since the list was shown): the list is read again as well.
+    一覧読込み();
     return;
   }
   if (msgbox::MsgBox(FUN仕入先名取得(Lbl仕先ID->text()) + " の買掛帳を印刷します ",

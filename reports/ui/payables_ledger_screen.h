@@ -34,6 +34,8 @@ class PayablesLedgerScreen : public QWidget, public RefreshablePayables {
 
   // The views and actions, as their buttons run them.
   void 一覧表に戻る();
+  // The balance list's rows and total read again.
+  void 一覧読込み();
   void 一覧行押下(int 行);
   void 参照();
   void かな名検索();
