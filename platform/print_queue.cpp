@@ -198,6 +198,8 @@ printing::印刷エラー 印刷されない(const QString& 待ち行列, int id
   if (!j.伝言.isEmpty()) 理由 << j.伝言;
   if (const QString s = j.待ち行列.説明(); !s.isEmpty()) 理由 << s;
   if (!j.待ち行列.伝言.isEmpty() && j.待ち行列.伝言 != j.伝言) 理由 << j.待ち行列.伝言;
+  // The job's word and the queue's are often the backend's one sentence.
+  理由.removeDuplicates();
   return 拒否(待ち行列, 案内, 理由.join(QStringLiteral("; "))).待機(待つ);
 }
 

@@ -400,6 +400,8 @@ class TestQPrinterTarget : public QObject {
     QVERIFY(印刷が失敗する(c, &案内, &詳細));
     QCOMPARE(案内, "プリンター [ " + q + " ] " + what);
     QVERIFY2(詳細.contains("job "), qPrintable(詳細));
+    const QStringList 部分 = 詳細.split("; ");
+    QVERIFY2(QSet<QString>(部分.begin(), 部分.end()).size() == 部分.size(), qPrintable(詳細));
     QCOMPARE(ジョブ一覧(q).size(), qsizetype(1));
 
     MsgResponder 答え;

@@ -126,7 +126,7 @@ class TestInvoiceRuns : public QObject {
 
   // A sale that came in after the list was shown (another workstation's):
   // the run's invoices read it, and the list shows it after the run, on the
-  // row it was.
+  // row it was, the button pressed keeping the focus.
   void listShowsTheRunsFiguresAfterIt() {
     testsupport::MsgResponder msg;
     InvoiceScreen s;
@@ -138,8 +138,12 @@ class TestInvoiceRuns : public QObject {
     s.MSHFlexGrid1->setCurrent(i, 1);
     掛売("00000090", "2026/04/19", "100020", 500, 50);
     const QString 後 = vb::Format(前 + 550, "#,##0");
+    s.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    s.Com全員分印刷->setFocus();
     msg.答え({msgbox::vbYes});
     s.Com全員分印刷->click();
+    QCOMPARE(QApplication::focusWidget(), s.Com全員分印刷);
     bool 紙に = false;
     for (const QStringList& d : 文書一覧(b->記録先("請求機")))
       紙に = 紙に || (d.join('\n').contains(FUN顧客名取得("100020")) && d.contains(後));

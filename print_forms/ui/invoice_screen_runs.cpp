@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -76,15 +77,19 @@ bool InvoiceScreen::請求書印刷(const std::function<void()>& 本体) {
   }
   // Before the run: the screen comes back once the run has ended and said
   // its words, or after it was left by a failure.
+  // The button pressed has the focus again: turned off, it gave it to the
+  // next one (閉じる), which Enter would then press.
   struct 戻す {
     InvoiceScreen* s;
+    QPointer<QWidget> 焦点;
     ~戻す() {
       s->印刷中位置 = -1;
       主プリンターへ();
       s->Com画面頁印刷->setEnabled(true);
       s->Com全員分印刷->setEnabled(true);
+      if (焦点 && 焦点->isEnabled() && 焦点->isVisible()) 焦点->setFocus();
     }
-  } 戻し{this};
+  } 戻し{this, focusWidget()};
   Com画面頁印刷->setEnabled(false);
   Com全員分印刷->setEnabled(false);
   事象::描画処理();

@@ -277,18 +277,25 @@ void キー(Qt::Key k, Qt::KeyboardModifiers m) {
              m.testFlag(Qt::AltModifier), 名.constData());
 }
 
-void 文字(char c) {
-  Display* d = 画面();
+// The key that types c on this keyboard, and whether Shift goes with it
+// (a letter against the Caps Lock); 0, the test failed, when there is none.
+static KeyCode 文字の鍵番号(Display* d, char c, bool& shift) {
   const bool 英字 = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   const KeySym s = 英字 ? KeySym(XK_a + (QChar::toLower(uint(c)) - 'a')) : KeySym(uchar(c));
   const KeyCode code = d ? XKeysymToKeycode(d, s) : 0;
   if (!code) {
     QTest::qFail(qPrintable(QStringLiteral("no key for \"%1\" on this keyboard").arg(QChar(c))), __FILE__, __LINE__);
-    return;
+    return 0;
   }
-  bool shift;
-  if (英字) shift = (c >= 'A' && c <= 'Z') != 大文字固定(d);
-  else shift = XkbKeycodeToKeysym(d, code, 0, 0) != s;
+  shift = 英字 ? (c >= 'A' && c <= 'Z') != 大文字固定(d) : XkbKeycodeToKeysym(d, code, 0, 0) != s;
+  return code;
+}
+
+void 文字(char c) {
+  Display* d = 画面();
+  bool shift = false;
+  const KeyCode code = 文字の鍵番号(d, c, shift);
+  if (!code) return;
   const QByteArray 名 = QByteArray("the typed character ") + c;
   押して離す(code, 文字の鍵(c), shift, false, false, 名.constData());
 }
@@ -437,14 +444,9 @@ bool クリックを送る(QWidget* w, QPoint pos) {
 
 void 文字を送る(char c) {
   Display* d = 画面();
-  const bool 英字 = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  const KeySym s = 英字 ? KeySym(XK_a + (QChar::toLower(uint(c)) - 'a')) : KeySym(uchar(c));
-  const KeyCode code = d ? XKeysymToKeycode(d, s) : 0;
-  if (!code) {
-    QTest::qFail(qPrintable(QStringLiteral("no key for \"%1\" on this keyboard").arg(QChar(c))), __FILE__, __LINE__);
-    return;
-  }
-  const bool shift = 英字 ? (c >= 'A' && c <= 'Z') != 大文字固定(d) : XkbKeycodeToKeysym(d, code, 0, 0) != s;
+  bool shift = false;
+  const KeyCode code = 文字の鍵番号(d, c, shift);
+  if (!code) return;
   const KeyCode 上 = XKeysymToKeycode(d, XK_Shift_L);
   if (shift) XTestFakeKeyEvent(d, 上, True, CurrentTime);
   XTestFakeKeyEvent(d, code, True, CurrentTime);

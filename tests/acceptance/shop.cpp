@@ -569,6 +569,11 @@ void 追跡中に::見回り() {
   if (!時.isValid()) 時.start();
   QWidget* 箱 = QApplication::activeModalWidget();
   if (済み()) {
+    // What the last step sent has had its moment to reach the screen.
+    if (!止めた_ && 時.elapsed() - 前_ >= 1500) {
+      止めた_ = true;
+      testsupport::CUPS操作(QStringLiteral("cupsdisable"), {待ち行列_});
+    }
     auto* b = qobject_cast<QMessageBox*>(箱);
     if (!箱を見た_ && !箱の文_.isEmpty() && b && b->text().contains(箱の文_)) {
       箱を見た_ = true;

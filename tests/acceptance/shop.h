@@ -213,7 +213,9 @@ class 待ち受け {
 // What a person does while a handler follows a job it handed to the queue:
 // the steps run one a tick, 300 ms apart at least, while the queue has a
 // job, no box stands (the follow, not a question) and 窓 has the keyboard;
-// a step that cannot go yet (false) is tried again. 箱で then runs once on
+// a step that cannot go yet (false) is tried again. A moment after the last
+// has gone the queue is stopped, so the follow ends then, however long it
+// would have waited: a loaded machine gets its steps in first. 箱で then runs once on
 // the first box whose text holds 箱の文: the follow is over, the handler
 // still on the stack.
 class 追跡中に {
@@ -236,6 +238,7 @@ class 追跡中に {
   qsizetype 次_ = 0;
   qint64 前_ = -1;
   bool 箱を見た_ = false;
+  bool 止めた_ = false;
   QPointer<QTimer> 時計_;
 };
 

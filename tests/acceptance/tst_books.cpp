@@ -323,6 +323,12 @@ QStringList 繰越額() {
   return 行("SELECT 金額, 処理年月 FROM 仕訳帳 WHERE 科目ID = ? AND 相手科目ID = ?", {先期繰越金科目ID, 当期利益科目ID});
 }
 
+// The trial balance opened from its menu.
+TrialBalanceScreen* 試算表を開く(店& shop) {
+  shop.メニュー("mnu試算表");
+  return qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+}
+
 }  // namespace
 
 class TestBooks : public QObject {
@@ -334,8 +340,7 @@ class TestBooks : public QObject {
     店 shop;
     月の記帳(shop);
     if (QTest::currentTestFailed()) return;
-    shop.メニュー("mnu試算表");
-    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    auto* tb = 試算表を開く(shop);
     QVERIFY2(tb, qPrintable(状況()));
     QCOMPARE(部品<QComboBox>(tb, "Combo1")->currentText(), QString("R 08年 05月"));
     QStringList 画面;
@@ -392,8 +397,7 @@ class TestBooks : public QObject {
     }
     const int 一刻み = QApplication::wheelScrollLines();
 
-    shop.メニュー("mnu試算表");
-    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    auto* tb = 試算表を開く(shop);
     QVERIFY2(tb, qPrintable(状況()));
     落ち着く();
     QScrollBar* 棒 = tb->VScroll1;
@@ -456,8 +460,7 @@ class TestBooks : public QObject {
     // the workstation's printers are the server's queues, this one chosen
     printing_ui::導入();
     QVERIFY(printing::プリンター切替(q));
-    shop.メニュー("mnu試算表");
-    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    auto* tb = 試算表を開く(shop);
     QVERIFY2(tb, qPrintable(状況()));
     shop.答え.新着();
 
@@ -502,8 +505,7 @@ class TestBooks : public QObject {
     店 shop;
     printing_ui::導入();
     QVERIFY(printing::プリンター切替(q));
-    shop.メニュー("mnu試算表");
-    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    auto* tb = 試算表を開く(shop);
     QVERIFY2(tb, qPrintable(状況()));
     shop.答え.新着();
 
@@ -538,7 +540,8 @@ class TestBooks : public QObject {
   // the one job.
   void trialBalancePressedAgainWhilePrinting() {
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
-    const testsupport::暫定 長い追跡(print_queue::追跡時間設定, 8000);
+    // longer than any load: the second press ends it, stopping the queue
+    const testsupport::暫定 長い追跡(print_queue::追跡時間設定, 120000);
     const QString q = testsupport::不通待ち行列作成(
         "tb-twice", QStringLiteral("socket://127.0.0.1:%1").arg(testsupport::閉じたポート()));
     const testsupport::待ち行列片付け 片付け{{q}};
@@ -546,8 +549,7 @@ class TestBooks : public QObject {
     店 shop;
     printing_ui::導入();
     QVERIFY(printing::プリンター切替(q));
-    shop.メニュー("mnu試算表");
-    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    auto* tb = 試算表を開く(shop);
     QVERIFY2(tb, qPrintable(状況()));
     shop.答え.規則("前の 印刷が まだ 終わっていません", msgbox::vbNo, true);
     shop.答え.新着();
@@ -584,8 +586,7 @@ class TestBooks : public QObject {
     小領域必須(領域);
     QVERIFY(領域.詰める(0));
     auto PDF一覧 = [&] { return QDir(PDF).entryList(QDir::Files | QDir::Hidden); };
-    shop.メニュー("mnu試算表");
-    auto* tb = qobject_cast<TrialBalanceScreen*>(店::画面("各_試算表"));
+    auto* tb = 試算表を開く(shop);
     QVERIFY2(tb, qPrintable(状況()));
     shop.答え.新着();
     押す(部品<QAbstractButton>(tb, "Com出力印刷"));

@@ -762,18 +762,24 @@ class TestCounterPrints : public QObject {
 
   // The receipt printer switched off behind its raw queue: while a cash
   // sale's receipt is followed the cashier presses the slip's 閉じる, then
-  // its title bar's close box. Neither cuts the save short: the slip is
-  // still there when the box says the receipt was not issued, and closes
-  // when its save is done, without asking; the sale is in the book and the
-  // counter goes on.
-  void slipClosedWhileItsReceiptIsFollowed() {
+  // its title bar's close box, or types a key. Neither cuts the save short:
+  // the slip is still there, as saved, when the box says the receipt was
+  // not issued, and closes when its save is done, without asking; the sale
+  // is in the book as written and the counter goes on.
+  void slipWhileItsReceiptIsFollowed_data() {
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("閉じる, then the close box") << true;
+    QTest::newRow("a key typed") << false;
+  }
+  void slipWhileItsReceiptIsFollowed() {
+    QFETCH(bool, closes);
     if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
     const QString A4 = testsupport::A4待ち行列作成("counter");
-    const QString 生 = testsupport::生待ち行列作成("receiptclose", testsupport::閉じたポート());
+    const QString 生 = testsupport::生待ち行列作成("receiptfollow", testsupport::閉じたポート());
     const testsupport::待ち行列片付け 片付け{{A4, 生}};
     QVERIFY(!A4.isEmpty() && !生.isEmpty());
-    // long enough for both presses to come while it runs
-    const testsupport::暫定 追跡(print_queue::追跡時間設定, 8000);
+    // longer than any load: the presses end it, stopping the queue
+    const testsupport::暫定 追跡(print_queue::追跡時間設定, 120000);
     店 shop({}, 印刷先::システム);
     機器一式 機;
     設定する(shop, 機, A4, 生, "58");
@@ -787,16 +793,32 @@ class TestCounterPrints : public QObject {
     shop.答え.新着();
     QPointer<QWidget> 伝票 = slip;
     bool 箱の時に有る = false;
-    追跡中に 押す手(
-        生, slip,
-        {[&] { return desktop_input::クリックを送る(部品<QAbstractButton>(伝票, "Comキャンセル")); },
-         [&] {
-           desktop_input::題名棒で閉じる(伝票);
-           return true;
-         }},
-        未発行, [&] { 箱の時に有る = 伝票 && 伝票->isVisible(); });
+    QStringList 保存時の欄, 箱の時の欄, 保存時の帳簿;
+    const auto 帳簿 = [] {
+      return 行("SELECT m.仕訳番号, m.日付, m.処理年月, m.摘要文, j.科目ID, j.貸借区分, j.金額 FROM 主仕訳 m "
+               "JOIN 仕訳帳 j ON j.仕訳番号 = m.仕訳番号 WHERE m.仕訳番号 = (SELECT MAX(仕訳番号) FROM 主仕訳) "
+               "ORDER BY j.貸借区分, j.科目ID");
+    };
+    QList<std::function<bool()>> 手;
+    if (closes)
+      手 = {[&] { return desktop_input::クリックを送る(部品<QAbstractButton>(伝票, "Comキャンセル")); },
+           [&] {
+             desktop_input::題名棒で閉じる(伝票);
+             return true;
+           }};
+    else
+      手 = {[&] {
+        保存時の欄 = 欄の文(伝票);
+        保存時の帳簿 = 帳簿();
+        desktop_input::文字を送る('f');
+        return true;
+      }};
+    追跡中に 押す手(生, slip, 手, 未発行, [&] {
+      箱の時に有る = 伝票 && 伝票->isVisible();
+      箱の時の欄 = 欄の文(伝票);
+    });
     押す(部品<QAbstractButton>(slip, "Com保存"));
-    QTRY_VERIFY_WITH_TIMEOUT(押す手.箱を見た(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(押す手.箱を見た(), 150000);
     QVERIFY(押す手.済み());
     QVERIFY2(箱の時に有る, "the slip closed while its save was still printing");
     QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
@@ -806,55 +828,14 @@ class TestCounterPrints : public QObject {
     QVERIFY2(箱[1].contains(未発行), qPrintable(箱[1]));
     QVERIFY(shop.メニュー画面() && shop.メニュー画面()->isVisible());
     QCOMPARE(不均衡(), QStringList{});
+    if (!closes) {
+      QVERIFY(!保存時の欄.isEmpty());
+      QCOMPARE(箱の時の欄, 保存時の欄);
+      QCOMPARE(帳簿(), 保存時の帳簿);
+    }
     const QString 番号 = 仕訳番号();
     QCOMPARE(行("SELECT 科目ID, 貸借区分, 金額 FROM 仕訳帳 WHERE 仕訳番号 = ? ORDER BY 貸借区分, 科目ID", {番号}),
              (QStringList{"2115|-1|100", "4111|-1|1000", "1111|1|1100"}));
-  }
-
-  // A key typed into the slip while its receipt is followed is held until
-  // the save is done: the slip's boxes are as saved when the box says the
-  // receipt was not issued, and the saved journal stays as written.
-  void keyTypedWhileTheReceiptIsFollowed() {
-    if (!testsupport::印刷サーバー有り()) QSKIP("no print server (CUPS_SERVER): run under tests/support/cupsd.sh");
-    const QString A4 = testsupport::A4待ち行列作成("counter");
-    const QString 生 = testsupport::生待ち行列作成("receiptkey", testsupport::閉じたポート());
-    const testsupport::待ち行列片付け 片付け{{A4, 生}};
-    QVERIFY(!A4.isEmpty() && !生.isEmpty());
-    const testsupport::暫定 追跡(print_queue::追跡時間設定, 8000);
-    店 shop({}, 印刷先::システム);
-    機器一式 機;
-    設定する(shop, 機, A4, 生, "58");
-    if (QTest::currentTestFailed()) return;
-
-    QWidget* slip = 売上伝票(shop);
-    QVERIFY(slip);
-    打つ("100000");
-    キー(Qt::Key_Return);
-    商品(slip, 0, "4901234567894", "1");
-    shop.答え.新着();
-    QPointer<QWidget> 伝票 = slip;
-    QStringList 保存時の欄, 箱の時の欄, 保存時の帳簿;
-    const auto 帳簿 = [] {
-      return 行("SELECT m.仕訳番号, m.日付, m.処理年月, m.摘要文, j.科目ID, j.貸借区分, j.金額 FROM 主仕訳 m "
-               "JOIN 仕訳帳 j ON j.仕訳番号 = m.仕訳番号 WHERE m.仕訳番号 = (SELECT MAX(仕訳番号) FROM 主仕訳) "
-               "ORDER BY j.貸借区分, j.科目ID");
-    };
-    追跡中に 打つ手(
-        生, slip,
-        {[&] {
-          保存時の欄 = 欄の文(伝票);
-          保存時の帳簿 = 帳簿();
-          desktop_input::文字を送る('f');
-          return true;
-        }},
-        未発行, [&] { 箱の時の欄 = 欄の文(伝票); });
-    押す(部品<QAbstractButton>(slip, "Com保存"));
-    QTRY_VERIFY_WITH_TIMEOUT(打つ手.箱を見た(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), 20000);
-    QVERIFY(!保存時の欄.isEmpty());
-    QCOMPARE(箱の時の欄, 保存時の欄);
-    QCOMPARE(帳簿(), 保存時の帳簿);
-    QCOMPARE(shop.答え.新着().size(), 2);
   }
 
   // A slow receipt printer (100 bytes every 50 ms: the receipt takes some
