@@ -373,6 +373,20 @@ class TestSlipSave : public QObject {
     QVERIFY(!窓->isVisible());
   }
 
+  // A memo that carries control characters (taken from a name an older
+  // version stored) is saved without them.
+  void aMemoIsSavedWithoutControlCharacters() {
+    保存環境 env;
+    SlipScreen* s = 開く("売上");
+    QString id = "100000";
+    s->setWalkInCustomer(id);
+    りんご一つ(s);
+    入力(s->Txt金額欄[0], "1100");
+    s->Txt摘要文->setText(QString("山田") + QChar(0x1b) + "p" + QChar(0x19) + "?太郎");
+    s->Com保存->click();
+    QCOMPARE(行("SELECT 摘要文 FROM 主仕訳 WHERE 仕訳番号 = '" + 売上番号() + "'"), QStringList{"山田p?太郎"});
+  }
+
   // Once the change dialog has taken the cash, the slip is work the shop
   // has not saved: closing it asks, No keeps it, Yes drops it unbooked.
   void cashTakenAsksBeforeTheSlipCloses_data() {

@@ -42,6 +42,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "platform/text.h"
 
 using msgbox::MsgBox;
 
@@ -251,7 +252,9 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
   in.画面.月 = Txt月->text();
   in.画面.日 = Txt日->text();
   in.画面.伝票番号 = Txt伝票番号->text();
-  in.画面.摘要文 = Txt摘要文->text();
+  // A memo taken from a name an older version stored may carry control
+  // characters; the journal keeps none.
+  in.画面.摘要文 = cp932::制御文字除去(Txt摘要文->text());
   for (int i = 0; i < 支払行数; ++i) {
     in.画面.種別名[size_t(i)] = Txt種別名[i]->text();
     in.画面.金額欄[size_t(i)] = Txt金額欄[i]->text();
@@ -274,7 +277,7 @@ bool SlipScreen::保存実行(QString& 仕訳番号) {
     in.商品.請求書用品名[k] = s_.商品行請求書用品名配列[k];
   }
   in.相手ID = Lbl社氏名コード->text().trimmed();
-  in.摘要文2 = Txt摘要文2->text().trimmed();
+  in.摘要文2 = cp932::制御文字除去(Txt摘要文2->text()).trimmed();
   in.支払合計額 = s_.金額欄合計;
   if (s_.割賦入力済み != 0) in.割賦 = s_.割賦;
   for (int i = 1; i <= s_.インストアコード件数; ++i) in.インストアコード << s_.インストアコード配列[size_t(i)];

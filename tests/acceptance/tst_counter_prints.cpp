@@ -813,9 +813,14 @@ class TestCounterPrints : public QObject {
         desktop_input::文字を送る('f');
         return true;
       }};
+    // The box is the follow's to see first, then answered here: the
+    // answerer, left to itself, may take it before the follow has looked.
+    shop.答え.規則(未発行, 応答::手で答える);
     追跡中に 押す手(生, slip, 手, 未発行, [&] {
       箱の時に有る = 伝票 && 伝票->isVisible();
       箱の時の欄 = 欄の文(伝票);
+      if (auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        QMetaObject::invokeMethod(b->buttons().value(0), "click", Qt::QueuedConnection);
     });
     押す(部品<QAbstractButton>(slip, "Com保存"));
     QTRY_VERIFY_WITH_TIMEOUT(押す手.箱を見た(), 150000);
