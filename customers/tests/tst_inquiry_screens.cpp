@@ -16,14 +16,17 @@
 #include "customers/ui/credit_inquiry_screen.h"
 #include "customers/ui/owned_goods_inquiry_screen.h"
 #include "customers/ui/screens.h"
+#include "masters/ui/customer_card_screen.h"
 #include "platform/db.h"
 #include "platform/printing.h"
+#include "platform/screen.h"
 #include "platform/ui/grid.h"
 #include "reports/ui/export_folder_dialog.h"
 #include "tests/support/direct_mail_access.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
+#include "tests/support/seam.h"
 #include "tests/support/test_main.h"
 
 using namespace testsupport;
@@ -57,6 +60,31 @@ class TestInquiryScreens : public QObject {
     QVERIFY(!screen_registry::未構築画面().contains("顧客クレジット"));
     QVERIFY(!screen_registry::未構築画面().contains("顧客_保有調べ"));
     QVERIFY(screen_registry::手続き登録済み("顧客クレジット", "割賦表示"));
+  }
+
+  // Opened from a card taller than itself, the credit window stands with its
+  // foot level with the card's.
+  void creditWindowSitsAtTheFootOfATallerCard() {
+    MsgResponder r;
+    const testsupport::暫定 枠(顧客最大登録数, 100);
+    CustomerCardScreen card;
+    card.開始("通常時", "202604");
+    card.resize(screen::twipsToPixelsX(12000), screen::twipsToPixelsY(11000));
+    card.move(40, 30);
+    QVERIFY(QTest::qWaitForWindowActive(&card));
+    card.Txtかな名->setFocus();
+    card.Txtかな名->setText("100001");
+    QTest::keyClick(card.Txtかな名, Qt::Key_Return);
+    QCOMPARE(card.Lbl顧客コード表示->text(), QString("100001"));
+    card.Com顧客クレジット->click();
+    QWidget* w = screen_registry::表示中("顧客クレジット");
+    QVERIFY(w);
+    const std::unique_ptr<QWidget> 後(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect 札 = card.frameGeometry(), 窓 = w->frameGeometry();
+    QVERIFY(窓.height() < 札.height());
+    QCOMPARE(窓.top(), 札.top() + 札.height() - 窓.height());
+    QCOMPARE(w->findChild<QLabel*>("Lbl顧客コード")->text(), QString("100001"));
   }
 
   // After the card opened it for one customer, "全員" can be narrowed and

@@ -213,6 +213,9 @@ CreditInquiryScreen::CreditInquiryScreen(QWidget* parent) : QWidget(parent, Qt::
   Txt題名->setText(QStringLiteral("クレジット一覧"));
   MSHFlexGrid1->setFixedCols(1);
   障害表示(this, [this] { 条件選択肢作成(); });
+  // Restored while it is built, so that a caller placing it (the customer
+  // card) has the last word.
+  障害表示(this, [this] { フォーム位置復元(this, 12000, 0); });
 }
 
 CreditInquiryScreen::~CreditInquiryScreen() = default;
@@ -638,14 +641,6 @@ bool CreditInquiryScreen::eventFilter(QObject* o, QEvent* e) {
 }
 
 // --- Window ---------------------------------------------------------------------
-
-void CreditInquiryScreen::showEvent(QShowEvent* e) {
-  if (!復元済み_) {
-    復元済み_ = true;
-    障害表示(this, [this] { フォーム位置復元(this, 12000, 0); });
-  }
-  QWidget::showEvent(e);
-}
 
 void CreditInquiryScreen::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);

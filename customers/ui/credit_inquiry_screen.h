@@ -82,7 +82,6 @@ class CreditInquiryScreen : public QWidget {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
-  void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
@@ -92,7 +91,6 @@ class CreditInquiryScreen : public QWidget {
   void 結果を記す(std::function<void()> 問合せ);
   QStringList 割賦ID一覧() const;
   void 日付移動(QLineEdit* 箱);
-  bool 復元済み_ = false;
   std::uint64_t 版_ = 0;
   std::function<void()> 最後の問合せ_;
   std::shared_ptr<printing::プレビュー出力先> 画面先_;

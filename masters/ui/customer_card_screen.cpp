@@ -578,10 +578,12 @@ void CustomerCardScreen::関連画面(QPushButton* b) {
     QWidget* w = screen_registry::表示中(QString::fromUtf8(s.画面));
     // A modal one belongs to the card; the others stay the main window's.
     if (!w) w = screen_registry::作成(QString::fromUtf8(s.画面), s.模態 ? window() : screen_place::主画面());
-    // The family and owned-goods windows sit at this card's foot.
+    // The family and owned-goods windows sit at this card's foot, the credit
+    // window too when it is the shorter.
     if (!screen_registry::未構築(w)) {
       if (b == Com顧客家族) 下端を揃える(w, this);
       else if (b == Com顧客保有商品) 保有画面配置(w, this);
+      else if (b == Com顧客クレジット && 外高(w, this) < frameGeometry().height()) 下端を揃える(w, this);
     }
     screen_registry::開く(w, QString::fromUtf8(s.手続き), 引数, s.模態);
     if (b == Com購入履歴登録) Com保存->setFocus();

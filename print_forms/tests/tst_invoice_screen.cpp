@@ -87,6 +87,22 @@ class TestInvoiceScreen : public QObject {
     QVERIFY(!screen_registry::未構築画面().contains("各_請求書"));
   }
 
+  void printControlsCarryTheirTips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("all") << "Com全員分印刷" << "一覧表に 表示された顧客 全員分の請求書を 連続印刷します";
+    QTest::newRow("shown") << "Com画面頁印刷" << "表示中の頁を 印刷します";
+    QTest::newRow("detail") << "Check明細表示" << "ﾁｪｯｸで 商品の内訳を 出力します";
+  }
+  void printControlsCarryTheirTips() {
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    InvoiceScreen s;
+    auto* w = s.findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->toolTip(), tip);
+  }
+
   // Its hundreds of boxes are styled once: entering the work area restyles
   // none of them, and the window is drawn on its green ground.
   void entersTheWorkAreaWithoutRestylingItsBoxes() {

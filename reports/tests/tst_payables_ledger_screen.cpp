@@ -41,6 +41,33 @@ class PayablesLedgerScreenTest : public QObject {
     QVERIFY(!s.Comダウン->isEnabled());
   }
 
+  void panelTips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("up") << "Comアップ" << "現在 買掛金残高の有る 仕入先の買掛帳を 順次表示します";
+    QTest::newRow("pick") << "Com参照" << "一覧表に 表示される社名以外の 買掛金帳を 出力できます";
+    QTest::newRow("reading") << "Txtかな名" << "ここに カナ名を入力して 仕入先を 指定します 　F9 = 参照表示";
+    QTest::newRow("down") << "Comダウン" << "現在 買掛金残高の有る 仕入先の買掛帳を 順次表示します";
+    QTest::newRow("more") << "Com続き表示" << "一度に表示出来なかった時に次の頁を画面表示します";
+    QTest::newRow("from") << "Combo開始年月" << "出力する 開始月を 指定します";
+    QTest::newRow("detail") << "Check明細表示" << "ﾁｪｯｸで 内訳明細を 出力します";
+    QTest::newRow("print") << "Com印刷" << "表示中の仕入先の 買掛帳を 印刷します";
+    QTest::newRow("printAll") << "Com全社分印刷" << "買掛金残高の有る仕入先 全員分を 印刷します";
+    QTest::newRow("purchase") << "Com仕入入力" << "掛仕入の入力をします。(掛仕入のみで 現金仕入れは出来ません)";
+    QTest::newRow("payment") << "Com買掛金支払" << "買掛金の支払 又は  受取リベート等による相殺した時の処理をします";
+    QTest::newRow("transfer") << "Com買掛金へ振替" << "商品以外の代金を 商品代金と 一緒に 支払う様にする時の 処理します";
+    QTest::newRow("list") << "Com買掛残一覧" << "買掛金残高の有る　仕入先の一覧表を　出力します";
+  }
+  void panelTips() {
+    QFETCH(QString, name);
+    QFETCH(QString, tip);
+    帳簿 b;
+    PayablesLedgerScreen s;
+    auto* w = s.Frm操作枠->findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->toolTip(), tip);
+  }
+
   // Another workstation buying on account between the list's reads: the
   // total under the list moves with its rows (a payable of no listed
   // supplier stays in the total alone).

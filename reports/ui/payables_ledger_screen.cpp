@@ -205,6 +205,22 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   // Up to the button's left edge, so that "Home" fits.
   Label3 = 名(new QLabel("Home", Frm操作枠), "Label3");
   置(Label3, 30, 7035, 525, 360);
+  for (auto [w, t] : std::initializer_list<std::pair<QWidget*, const char*>>{
+           {Comアップ, "現在 買掛金残高の有る 仕入先の買掛帳を 順次表示します"},
+           {Com参照, "一覧表に 表示される社名以外の 買掛金帳を 出力できます"},
+           {Txtかな名, "ここに カナ名を入力して 仕入先を 指定します 　F9 = 参照表示"},
+           {Comダウン, "現在 買掛金残高の有る 仕入先の買掛帳を 順次表示します"},
+           {Com続き表示, "一度に表示出来なかった時に次の頁を画面表示します"},
+           {Combo開始年月, "出力する 開始月を 指定します"},
+           {Check明細表示, "ﾁｪｯｸで 内訳明細を 出力します"},
+           {Com印刷, "表示中の仕入先の 買掛帳を 印刷します"},
+           {Com全社分印刷, "買掛金残高の有る仕入先 全員分を 印刷します"},
+           {Com仕入入力, "掛仕入の入力をします。(掛仕入のみで 現金仕入れは出来ません)"},
+           {Com買掛金支払, "買掛金の支払 又は  受取リベート等による相殺した時の処理をします"},
+           {Com買掛金へ振替, "商品以外の代金を 商品代金と 一緒に 支払う様にする時の 処理します"},
+           {Com買掛残一覧, "買掛金残高の有る　仕入先の一覧表を　出力します"},
+       })
+    w->setToolTip(QString::fromUtf8(t));
   for (auto [t, y] : {std::pair{"A", 840}, {"P", 3705}, {"Z", 4230}, {"ESC", 6420}}) {
     auto* l = new QLabel(QString::fromUtf8(t), Frm操作枠);
     置(l, 100, y, 405, 360);
