@@ -239,7 +239,7 @@ class TestStockScreens : public QObject {
     w.show();
     const auto 釦々 = w.findChildren<QPushButton*>();
     int 札数 = 0;
-    for (QLabel* l : w.Frm操作枠->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    for (QLabel* l : w.Frm操作枠->findChildren<QLabel*>()) {
       const QRect 字 = testsupport::文字の枠(l);
       for (QPushButton* b : 釦々) {
         const QRect 枠 = testsupport::窓での枠(b);
