@@ -33,6 +33,7 @@
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/wrap_button.h"
 #include "shell/menu_date.h"
 #include "shell/ui/main_window.h"
@@ -46,12 +47,10 @@ double ty(int p) { return screen::pixelsToTwipsY(p); }
 
 QColor vb色(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
+// A page's colour reaches the buttons on it that have none of their own.
 void 背景色(QWidget* w, const QColor& c) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  p.setColor(QPalette::Button, c);
-  w->setPalette(p);
+  control_array::背景設定(w, c);
+  control_array::色設定(w, QPalette::Button, c);
 }
 
 bool クライアント() { return 運用形態 == QStringLiteral("クライアント"); }
