@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -9,6 +10,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QTreeView>
 #include <QtTest>
@@ -16,6 +18,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/widgets_layers.h"
 #include "tests/support/font_names.h"
 #include "tests/support/seam.h"
@@ -70,6 +73,33 @@ class TestProgramLook : public QObject {
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0xff, 0xff, 0xdc));
     QCOMPARE(QToolTip::palette().color(QPalette::ToolTipText), QColor(Qt::black));
     QCOMPARE(QToolTip::font().family(), QApplication::font().family());
+  }
+
+  // A control given a colour shows it: a button on its face, as the forms
+  // paint it, whatever the desktop's theme (run under a dark one as well).
+  void aColouredControlShowsItsColour_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("push button") << "QPushButton";
+    QTest::newRow("tool button") << "QToolButton";
+    QTest::newRow("check box") << "QCheckBox";
+  }
+  void aColouredControlShowsItsColour() {
+    QFETCH(QString, kind);
+    QWidget 窓;
+    窓.resize(200, 60);
+    QAbstractButton* b = kind == "QPushButton"   ? static_cast<QAbstractButton*>(new QPushButton("印刷", &窓))
+                         : kind == "QToolButton" ? static_cast<QAbstractButton*>(new QToolButton(&窓))
+                                                 : new QCheckBox("印刷", &窓);
+    b->setText("印刷");
+    b->setGeometry(10, 10, 120, 30);
+    const QColor 色(255, 192, 128);
+    control_array::背景設定(b, 色);
+    窓.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&窓));
+    // Right of the text, clear of the border.
+    const QImage 絵 = b->grab().toImage();
+    QCOMPARE(絵.pixelColor(絵.width() - 8, 絵.height() / 2), 色);
+    QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(Qt::black));
   }
 
   // Every standard box shows its buttons in one order whatever the desktop

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/screen.h"
+#include "platform/ui/device_frames.h"
 
 namespace control_array {
 namespace {
@@ -115,7 +116,11 @@ void 色設定(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 
 void 背景設定(QWidget* w, const QColor& c) {
   色設定(w, QPalette::Window, c);
+  // A button (a check box too) fills its ground in the button colour, a box
+  // in its base; only the control itself, so a window's buttons keep theirs.
+  if (w->backgroundRole() != QPalette::Window) 色設定(w, w->backgroundRole(), c);
   w->setAutoFillBackground(true);
+  if (qobject_cast<QAbstractButton*>(w)) w->setProperty(device_frames::塗り地, true);
 }
 
 }  // namespace control_array

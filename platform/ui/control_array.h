@@ -57,7 +57,8 @@ void 幅設定(QWidget* w, double 幅);
 void 高さ設定(QWidget* w, double 高さ);
 // One colour of a widget's palette.
 void 色設定(QWidget* w, QPalette::ColorRole role, const QColor& c);
-// The background colour of a widget that paints its own background.
+// The background colour of a control of any kind: the ground of a window,
+// label, frame or check box, the face of a button.
 void 背景設定(QWidget* w, const QColor& c);
 
 }  // namespace control_array

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <cmath>
 
@@ -22,6 +23,11 @@ class 枠線様式 : public QProxyStyle {
     QProxyStyle::drawControl(e, o, p, w);
   }
 
+  void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p, const QWidget* w) const override {
+    if (e == PE_PanelButtonCommand && w && w->property(塗り地).toBool() && 面を塗る(o, p)) return;
+    QProxyStyle::drawPrimitive(e, o, p, w);
+  }
+
   // A dialog's buttons stand in the program's order whatever the desktop
   // theme's layout (GTK's puts はい on the right of いいえ).
   int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w, QStyleHintReturn* r) const override {
@@ -30,6 +36,24 @@ class 枠線様式 : public QProxyStyle {
   }
 
  private:
+  // Fusion lightens, desaturates and shades a button's colour; a coloured
+  // button of the forms shows its colour itself, darker while pressed, in
+  // Fusion's outline. A flat button at rest is left to the style.
+  bool 面を塗る(const QStyleOption* o, QPainter* p) const {
+    const bool 押下 = o->state & (State_Sunken | State_On);
+    const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
+    if (b && (b->features & QStyleOptionButton::Flat) && !押下) return false;
+    QColor 線 = o->palette.window().color().darker(140);
+    if (o->state & State_HasFocus) 線 = o->palette.highlight().color().darker(125);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, true);
+    p->setPen(QPen(線, 1));
+    p->setBrush(押下 ? o->palette.button().color().darker(110) : o->palette.button().color());
+    p->drawRoundedRect(QRectF(o->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2.0, 2.0);
+    p->restore();
+    return true;
+  }
+
   // The line and its colour of a box the style would draw as one flat line
   // round the widget: a plain box in the text colour, or Fusion's styled
   // panel in its outline, the colour Fusion itself gives it (the ground

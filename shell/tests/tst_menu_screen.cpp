@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
 #include <QLabel>
 #include <QPushButton>
@@ -85,6 +86,49 @@ class TestMenuScreen : public QObject {
                           "Frm_各種設定", "Frm_各種設定の2"})
       shown += m.ページ(QString::fromUtf8(n))->isHidden() ? 0 : 1;
     QCOMPARE(shown, 1);
+  }
+
+  // The frames grouping a page's buttons, each found by its caption, hold
+  // their buttons whole below the caption, and stand whole on the page.
+  void framesGroupTheButtons_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("buttons");
+    const QString 毎日 = "Frm_毎日データ入力", 顧客 = "Frm_顧客管理", 仕入先 = "Frm_仕入先管理";
+    QTest::newRow("daily vouchers") << 毎日 << "データ入力"
+                                    << QStringList{"Com仕入処理", "Com売上処理", "Com売掛入金処理", "Com買掛金支払",
+                                                   "Com買掛金へ振替", "Com他現金入金", "Com他現金出金",
+                                                   "Com他当座入金", "Com他当座出金", "Comその他振替"};
+    QTest::newRow("daily easy journal") << 毎日 << "" << QStringList{"Com簡単仕訳入力", "Com仕訳帳"};
+    QTest::newRow("customer inquiry") << 顧客 << " 問合せ・登録・修正" << QStringList{"Com顧客問合せ", "Com顧客並替へ"};
+    QTest::newRow("customer lists") << 顧客 << "抽出"
+                                    << QStringList{"Comお買上集計表", "Com購入記録調べ", "Comクレジット",
+                                                   "Com顧客保有調べ"};
+    QTest::newRow("customer output") << 顧客 << "顧客ﾃﾞｰﾀ 出力" << QStringList{"Com抽出済データ表示", "Com宛名印刷"};
+    QTest::newRow("customer mail") << 顧客 << "DM編集" << QStringList{"Com文面選択"};
+    QTest::newRow("supplier inquiry") << 仕入先 << " 問合せ・登録・修正 "
+                                      << QStringList{"Com仕入先新規登録", "Com仕入先問合", "Com仕入先並替え"};
+    QTest::newRow("supplier output") << 仕入先 << "  仕入先ﾃﾞｰﾀｰ出力    " << QStringList{"Com仕入先名簿", "Com仕入累計"};
+  }
+  void framesGroupTheButtons() {
+    QFETCH(QString, page);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, buttons);
+    TempBooks books;
+    MenuScreen m;
+    QWidget* p = m.ページ(page);
+    QList<QGroupBox*> frames;
+    for (QGroupBox* g : p->findChildren<QGroupBox*>())
+      if (g->title() == caption) frames << g;
+    QCOMPARE(frames.size(), 1);
+    QGroupBox* f = frames[0];
+    QVERIFY(p->rect().contains(f->geometry()));
+    QStringList held;
+    for (QPushButton* b : f->findChildren<QPushButton*>()) {
+      held << b->objectName();
+      QVERIFY2(f->contentsRect().contains(b->geometry()), qPrintable(b->objectName()));
+    }
+    QCOMPARE(held, buttons);
   }
 
   void numericPadDigitCountsAsTheDigit() {

@@ -33,6 +33,7 @@
 #include "platform/msgbox.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/wrap_button.h"
 #include "shell/menu_date.h"
 #include "shell/ui/main_window.h"
@@ -46,12 +47,10 @@ double ty(int p) { return screen::pixelsToTwipsY(p); }
 
 QColor vb色(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
+// A page's colour reaches the buttons on it that have none of their own.
 void 背景色(QWidget* w, const QColor& c) {
-  w->setAutoFillBackground(true);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  p.setColor(QPalette::Button, c);
-  w->setPalette(p);
+  control_array::背景設定(w, c);
+  control_array::色設定(w, QPalette::Button, c);
 }
 
 bool クライアント() { return 運用形態 == QStringLiteral("クライアント"); }
@@ -300,28 +299,44 @@ void MenuScreen::画面作成() {
     QString キー, ラベル名, 名, 表題, 説明;
     std::function<void()> 動作;
   };
-  auto 並べる = [this](QWidget* g, int 上, const QList<行定義>& rows) {
-    const int 行数 = int((rows.size() + 1) / 2);
+  // One column of rows inside 親 (the page or a frame on it), from x, y in
+  // twips of 親, 行間 apart; their keys act on page g.
+  auto 列 = [this](QWidget* g, QWidget* 親, int x, int y, int 行間, const QList<行定義>& rows) {
     for (int i = 0; i < rows.size(); ++i) {
       const auto& r = rows[i];
-      const int col = i / 行数, row = i % 行数;
-      const int x = 300 + col * 4200, y = 上 + row * 570;
-      auto* key = new QLabel(r.キー, g);
+      const int top = y + i * 行間;
+      auto* key = new QLabel(r.キー, 親);
       key->setObjectName(r.ラベル名.isEmpty() ? "Lblキー_" + r.名 : r.ラベル名);
       QFont f = key->font();
       f.setPointSize(15);
       f.setBold(true);
       key->setFont(f);
-      key->setGeometry(px(x), py(y), px(450), py(480));
+      key->setGeometry(px(x), py(top), px(450), py(480));
       // A caption longer than its button goes on two lines.
-      auto* b = ボタン(g, r.名, r.表題, r.説明, true);
-      b->setGeometry(px(x + 480), py(y), px(3400), py(480));
+      auto* b = ボタン(親, r.名, r.表題, r.説明, true);
+      b->setGeometry(px(x + 480), py(top), px(3400), py(480));
       connect(b, &QPushButton::clicked, this, r.動作);
       keys_[g].append({r.キー, [b] {
                          if (!b->isHidden() && b->isEnabled()) b->click();
                        }});
     }
   };
+  // Two columns on the page, the first half of the rows on the left.
+  auto 並べる = [列](QWidget* g, int 上, const QList<行定義>& rows) {
+    const int 行数 = int((rows.size() + 1) / 2);
+    列(g, g, 300, 上, 570, rows.mid(0, 行数));
+    列(g, g, 4500, 上, 570, rows.mid(行数));
+  };
+  // A frame grouping buttons; an empty caption draws the line alone.
+  auto 枠 = [](QWidget* g, const char* 名, const QString& 表題, int x, int y, int w, int h) {
+    auto* f = new QGroupBox(表題, g);
+    f->setObjectName(QString::fromUtf8(名));
+    f->setGeometry(px(x), py(y), px(w), py(h));
+    return f;
+  };
+  // Rows inside a frame: below its caption, or from its top when it has none.
+  constexpr int 枠内上 = 300, 枠内行間 = 540;
+  auto 枠高 = [](int 行数, bool 表題) { return (表題 ? 枠内上 : 90) + (行数 - 1) * 枠内行間 + 480 + 80; };
   auto 項目 = [this](const char* name) { return [this, n = QString::fromUtf8(name)] { メニュー実行(n); }; };
 
   // Daily entry: the date frame, the month panel, the vouchers.
@@ -371,27 +386,34 @@ void MenuScreen::画面作成() {
   down3->setObjectName(QStringLiteral("Com月度DOWN3"));
   down3->setToolTip(QStringLiteral("PageDownキー = 月度変更"));
   down3->setGeometry(px(1700), py(460), px(330), py(270));
-  並べる(daily, 1200,
-         {{"1", {}, "Com仕入処理", "仕　入", {}, 項目("mnu仕入処理")},
+  // The ten vouchers in their frame, 1 to 5 on the left; the easy journal
+  // and its copy in a frame of their own; the other tasks below.
+  auto* 入力枠 = 枠(daily, "Frameデータ入力", QStringLiteral("データ入力"), 150, 1130, 8355, 枠高(5, true));
+  列(daily, 入力枠, 150, 枠内上, 枠内行間,
+     {{"1", {}, "Com仕入処理", "仕　入", {}, 項目("mnu仕入処理")},
           {"2", {}, "Com売上処理", "売　上", {}, 項目("mnu売上処理")},
           {"3", {}, "Com売掛入金処理", "売掛入金", {}, [this] {
              auto* b = findChild<QPushButton*>("Com売掛入金処理");
              メニュー実行(b->text() == "売掛入金" ? "mnu売掛入金処理" : "mnu売掛金へ振替");
            }},
           {"4", {}, "Com買掛金支払", "買掛金支払 相殺", {}, 項目("mnu買掛金支払相殺")},
-          {"5", {}, "Com買掛金へ振替", " 買掛金へ振替", {}, 項目("mnu買掛金へ振替")},
-          {"6", {}, "Com他現金入金", "その他の現金入金", {}, 項目("mnuその他現金入金")},
+          {"5", {}, "Com買掛金へ振替", " 買掛金へ振替", {}, 項目("mnu買掛金へ振替")}});
+  列(daily, 入力枠, 4350, 枠内上, 枠内行間,
+     {{"6", {}, "Com他現金入金", "その他の現金入金", {}, 項目("mnuその他現金入金")},
           {"7", {}, "Com他現金出金", "その他の現金出金", {}, 項目("mnuその他現金出金")},
           {"8", {}, "Com他当座入金", "その他の口座入金", {}, 項目("mnuその他当座入金")},
           {"9", {}, "Com他当座出金", "その他の口座出金", {}, 項目("mnuその他当座出金")},
-          {"0", {}, "Comその他振替", "その他の振替", {}, 項目("mnuその他の振替")},
-          {"A", {}, "Com簡単仕訳入力", "簡単仕訳入力", {}, 項目("mnu簡単仕訳入力")},
-          {"B", {}, "Com仕訳帳", "過去のデータから複写入力", "過去に登録した仕訳データから複写入力する事が出来ます",
-           項目("mnu過去のデータ複写入力")},
-          {"C", {}, "Com仕訳データ修正", "入力済データの訂正・削除", "入力済みデーターの 修正や　確認が 出来ます",
+          {"0", {}, "Comその他振替", "その他の振替", {}, 項目("mnuその他の振替")}});
+  auto* 簡単枠 = 枠(daily, "Frame簡単仕訳", QString(), 150, 4210, 8355, 枠高(1, false));
+  列(daily, 簡単枠, 150, 90, 0, {{"A", {}, "Com簡単仕訳入力", "簡単仕訳入力", {}, 項目("mnu簡単仕訳入力")}});
+  列(daily, 簡単枠, 4350, 90, 0, {{"B", {}, "Com仕訳帳", "過去のデータから複写入力", "過去に登録した仕訳データから複写入力する事が出来ます",
+           項目("mnu過去のデータ複写入力")}});
+  列(daily, daily, 300, 4920, 540,
+     {{"C", {}, "Com仕訳データ修正", "入力済データの訂正・削除", "入力済みデーターの 修正や　確認が 出来ます",
            項目("mnu入力済データー修正")},
-          {"D", {}, "Com営業日報", "営業日報", "その日に入力した データの 日報を 出力します", 項目("mnu営業日報")},
-          {"E", {}, "Com見積書作成", "見積書作成", "見積書を作成したり 既存の見積書を 再表示 出来ます",
+          {"D", {}, "Com営業日報", "営業日報", "その日に入力した データの 日報を 出力します", 項目("mnu営業日報")}});
+  列(daily, daily, 4500, 4920, 540,
+     {{"E", {}, "Com見積書作成", "見積書作成", "見積書を作成したり 既存の見積書を 再表示 出来ます",
            項目("mnu見積書の作成")},
           {"F", {}, "Com仮納品書作成", "仮納品書作成", "仮納品書を作成したり 既存の仮納品書を 再表示 出来ます",
            項目("mnu仮納品積書の作成")}});
@@ -445,29 +467,37 @@ void MenuScreen::画面作成() {
 
   // Customers
   QWidget* cust = ページ("Frm_顧客管理");
-  並べる(cust, 400,
-         {{"1", {}, "Com顧客問合せ", "          問　合　せ    　　　　 (問合せ・登録・削除) ",
+  // Left the inquiry and the lists of what customers bought, right what goes
+  // out to them; the detailed extraction and the schedule stand alone.
+  auto* 問合せ枠 = 枠(cust, "Frame顧客問合せ", QStringLiteral(" 問合せ・登録・修正"), 150, 250, 4130, 枠高(2, true));
+  列(cust, 問合せ枠, 150, 枠内上, 枠内行間,
+     {{"1", {}, "Com顧客問合せ", "          問　合　せ    　　　　 (問合せ・登録・削除) ",
            "顧客の問合せや登録・削除する事が出来ます", 項目("MNU顧客問合せ")},
-          {"2", {}, "Com顧客並替へ", "顧客の並替え", "顧客訪問の順番を設定します", 項目("mnu顧客訪問順の並べ替え")},
-          {"3", {}, "Comお買上集計表", "お買上額　集計", "顧客の お買上累計や ポイント数を　期間を設定して 集計する事が出来ます",
+      {"2", {}, "Com顧客並替へ", "顧客の並替え", "顧客訪問の順番を設定します", 項目("mnu顧客訪問順の並べ替え")}});
+  auto* 抽出枠 = 枠(cust, "Frame顧客抽出", QStringLiteral("抽出"), 150, 1710, 4130, 枠高(4, true));
+  列(cust, 抽出枠, 150, 枠内上, 枠内行間,
+     {{"3", {}, "Comお買上集計表", "お買上額　集計", "顧客の お買上累計や ポイント数を　期間を設定して 集計する事が出来ます",
            [] { 画面を開く("顧客_お買上集計表", {}, {}, {false, true, true}); }},
-          {"4", {}, "Com購入記録調べ", "購入記録調べ", "顧客の購入記録を見る事が出来ます　(検索表示する事も出来ます)",
+      {"4", {}, "Com購入記録調べ", "購入記録調べ", "顧客の購入記録を見る事が出来ます　(検索表示する事も出来ます)",
            項目("mnu購入記録調べ")},
-          {"5", {}, "Comクレジット", "クレジット販売一覧",
+      {"5", {}, "Comクレジット", "クレジット販売一覧",
            "顧客のクレジット購入記録を見る事が出来ます　(検索表示する事も出来ます)",
            [] { 画面を開く("顧客クレジット", "割賦表示", {"全員"}, {false, true, false}); }},
-          {"6", "Lbl顧客7", "Com顧客保有調べ", "顧客保有調べ", {},
-           [] { 画面を開く("顧客_保有調べ", {}, {}, {false, true, true}); }},
-          {"7", {}, "Com顧客抽出", "詳細抽出", "各種の条件を設定し 顧客を 抽出できます。",
-           [] { 画面を開く("顧客_抽出", {}, {}, {}); }},
-          {"D", {}, "Com抽出済データ表示", "抽出済データの表示・削除", "抽出済みのデータを表示したり、削除したりします",
+      {"6", "Lbl顧客7", "Com顧客保有調べ", "顧客保有調べ", {},
+           [] { 画面を開く("顧客_保有調べ", {}, {}, {false, true, true}); }}});
+  列(cust, cust, 300, 4270, 0, {{"7", {}, "Com顧客抽出", "詳細抽出", "各種の条件を設定し 顧客を 抽出できます。",
+           [] { 画面を開く("顧客_抽出", {}, {}, {}); }}});
+  auto* 出力枠 = 枠(cust, "Frame顧客データ出力", QStringLiteral("顧客ﾃﾞｰﾀ 出力"), 4400, 250, 4130, 枠高(2, true));
+  列(cust, 出力枠, 100, 枠内上, 枠内行間,
+     {{"D", {}, "Com抽出済データ表示", "抽出済データの表示・削除", "抽出済みのデータを表示したり、削除したりします",
            [] { 画面を開く("顧客_抽出済みデータ表示印刷", "fun抽出済みデータ表示", {""}, {}); }},
-          {"H", {}, "Com文面選択", "DM文面 作成・編集",
+      {"P", {}, "Com宛名印刷", "宛名・葉書・DM　印刷", "宛名印刷や ダイレクトメール印刷をします",
+           [] { 画面を開く("顧客_DM印刷", {}, {}, {false, true, false}); }}});
+  auto* DM枠 = 枠(cust, "FrameDM編集", QStringLiteral("DM編集"), 4400, 1710, 4130, 枠高(1, true));
+  列(cust, DM枠, 100, 枠内上, 0, {{"H", {}, "Com文面選択", "DM文面 作成・編集",
            "文面を新規に作成したり、作成済みの文面の 再編集や 削除が 出来ます",
-           [] { 画面を開く("顧客_DM文面データ編集リスト", "文面選択", {}, {true, false, false}); }},
-          {"P", {}, "Com宛名印刷", "宛名・葉書・DM　印刷", "宛名印刷や ダイレクトメール印刷をします",
-           [] { 画面を開く("顧客_DM印刷", {}, {}, {false, true, false}); }},
-          {"A", "Label_Y", "Com予定編集", "予定編集", {}, 項目("mnu予定表編集")}});
+           [] { 画面を開く("顧客_DM文面データ編集リスト", "文面選択", {}, {true, false, false}); }}});
+  列(cust, cust, 4500, 2650, 0, {{"A", "Label_Y", "Com予定編集", "予定編集", {}, 項目("mnu予定表編集")}});
   auto* cal = new QLabel(QStringLiteral("顧客_訪問カレンダー"), cust);
   cal->setObjectName(QStringLiteral("Lbl顧客_訪問カレンダー"));
   cal->setGeometry(px(300), py(5500), px(2400), py(300));
@@ -479,13 +509,18 @@ void MenuScreen::画面作成() {
   staffName->setGeometry(px(150), py(280), px(2200), py(350));
 
   // Suppliers
-  並べる(ページ("Frm_仕入先管理"), 500,
-         {{"1", {}, "Com仕入先新規登録", "新規登録", "新規に仕入先を登録します", 項目("mnu仕入先新登録")},
-          {"2", {}, "Com仕入先問合", "仕入先問合せ", "仕入先を呼出して修正・削除する事が出来ます", 項目("mnu仕入先問合せ")},
-          {"3", {}, "Com仕入先並替え", "仕入先の並替", "仕入先参照一覧等が 表示された時の 表示順を 設定します",
-           項目("MNU仕入先の並替え")},
-          {"4", {}, "Com仕入先名簿", "仕入先名簿", "全仕入先の　リストを出力出来ます", 項目("mnu仕入先名簿")},
-          {"5", {}, "Com仕入累計", "仕入累計一覧表", "各仕入先の 仕入累計を 出力します", 項目("mnu仕入累計表示")}});
+  QWidget* sup = ページ("Frm_仕入先管理");
+  auto* 仕入先枠 = 枠(sup, "Frame仕入先問合せ", QStringLiteral(" 問合せ・登録・修正 "), 150, 400, 4130, 枠高(3, true));
+  列(sup, 仕入先枠, 150, 枠内上, 枠内行間,
+     {{"1", {}, "Com仕入先新規登録", "新規登録", "新規に仕入先を登録します", 項目("mnu仕入先新登録")},
+      {"2", {}, "Com仕入先問合", "仕入先問合せ", "仕入先を呼出して修正・削除する事が出来ます", 項目("mnu仕入先問合せ")},
+      {"3", {}, "Com仕入先並替え", "仕入先の並替", "仕入先参照一覧等が 表示された時の 表示順を 設定します",
+           項目("MNU仕入先の並替え")}});
+  auto* 仕入先出力枠 =
+      枠(sup, "Frame仕入先データ出力", QStringLiteral("  仕入先ﾃﾞｰﾀｰ出力    "), 4400, 400, 4130, 枠高(2, true));
+  列(sup, 仕入先出力枠, 100, 枠内上, 枠内行間,
+     {{"4", {}, "Com仕入先名簿", "仕入先名簿", "全仕入先の　リストを出力出来ます", 項目("mnu仕入先名簿")},
+      {"5", {}, "Com仕入累計", "仕入累計一覧表", "各仕入先の 仕入累計を 出力します", 項目("mnu仕入累計表示")}});
 
   // Settings, first page
   QWidget* set1 = ページ("Frm_各種設定");

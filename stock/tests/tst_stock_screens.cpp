@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -239,7 +240,7 @@ class TestStockScreens : public QObject {
     w.show();
     const auto 釦々 = w.findChildren<QPushButton*>();
     int 札数 = 0;
-    for (QLabel* l : w.Frm操作枠->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    for (QLabel* l : w.Frm操作枠->findChildren<QLabel*>()) {
       const QRect 字 = testsupport::文字の枠(l);
       for (QPushButton* b : 釦々) {
         const QRect 枠 = testsupport::窓での枠(b);
@@ -250,6 +251,23 @@ class TestStockScreens : public QObject {
       }
     }
     QVERIFY(札数 >= 6);
+  }
+
+  // The ledger and stocktaking buttons stand with their keys "S" and "T" in
+  // a frame of their own, where the panel shows them.
+  void ledgerAndStocktakingShareAFrame() {
+    testsupport::TempBooks books;
+    帳簿準備();
+    商品帳簿 w;
+    auto* f = qobject_cast<QGroupBox*>(w.Com商品出納帳->parentWidget());
+    QVERIFY(f);
+    QCOMPARE(f->parentWidget(), w.Frm操作枠);
+    QCOMPARE(control_array::配置値(f), QRectF(45, 735, 1755, 1560));
+    QCOMPARE(w.Com棚卸->parentWidget(), f);
+    QStringList 鍵;
+    for (QLabel* l : f->findChildren<QLabel*>()) 鍵 << l->text();
+    QCOMPARE(鍵, (QStringList{"S", "T"}));
+    QCOMPARE(control_array::配置値(w.Com棚卸).topLeft() + QPointF(45, 735), QPointF(435, 1635));
   }
 
   void stripesFollowTheLineOption() {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,8 +255,13 @@ StockBooksScreen::StockBooksScreen(QWidget* parent) : QWidget(parent, Qt::Window
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
   ProgressBar1->setTextVisible(false);
   配置(ProgressBar1, {150, 225, 1545, 285});
-  Com商品出納帳 = ボタン(Frm操作枠, "Com商品出納帳", "商品出納帳", "商品毎に 入出庫状況を 見る事が出来ます", {435, 1005, 1245, 420});
-  Com棚卸 = ボタン(Frm操作枠, "Com棚卸", "棚卸し作業", "在庫調整など棚卸しの作業が出来ます", {435, 1635, 1245, 420});
+  // The ledger and the stocktaking with their keys in a frame of their own;
+  // places inside it stay those of the panel less the frame's.
+  auto* 出納枠 = new QGroupBox(Frm操作枠);
+  出納枠->setObjectName(QStringLiteral("Frame出納帳棚卸"));
+  配置(出納枠, {45, 735, 1755, 1560});
+  Com商品出納帳 = ボタン(出納枠, "Com商品出納帳", "商品出納帳", "商品毎に 入出庫状況を 見る事が出来ます", {390, 270, 1245, 420});
+  Com棚卸 = ボタン(出納枠, "Com棚卸", "棚卸し作業", "在庫調整など棚卸しの作業が出来ます", {390, 900, 1245, 420});
   Com在庫集計表 = ボタン(Frm操作枠, "Com在庫集計表", "在庫集計表", "在庫一覧表を　品種別に 集計して 出力します",
                    {435, 2595, 1245, 495});
   Com滞留品一覧表 = ボタン(Frm操作枠, "Com滞留品一覧表", "滞留品一覧表", "滞留在庫品を一覧出力します", {435, 3375, 1245, 495});
@@ -279,11 +285,12 @@ StockBooksScreen::StockBooksScreen(QWidget* parent) : QWidget(parent, Qt::Window
   Comキャンセル = ボタン(Frm操作枠, "Comキャンセル", "閉じる", {}, {435, 6675, 1245, 495});
   for (auto [t, y] : {std::pair{"S", 1005}, std::pair{"T", 1635}, std::pair{"1", 2595}, std::pair{"2", 3375},
                       std::pair{"3", 4140}, std::pair{"M", 4920}, std::pair{"P", 5610}, std::pair{"ESC", 6675}}) {
-    auto* l = new QLabel(QString::fromUtf8(t), Frm操作枠);
+    const bool 枠内 = y < 735 + 1560;
+    auto* l = new QLabel(QString::fromUtf8(t), 枠内 ? static_cast<QWidget*>(出納枠) : Frm操作枠);
     // "ESC" from the panel's edge, so that it ends a few pixels before its
     // button.
     const double 左 = std::string_view(t) == "ESC" ? 0 : 90;
-    配置(l, {左, double(y) + 60, 435 - 左, 285});
+    配置(l, {左 - (枠内 ? 45 : 0), double(y) + 60 - (枠内 ? 735 : 0), 435 - 左, 285});
   }
 
   connect(Com在庫集計表, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { Com在庫集計表_Click(); }); });
