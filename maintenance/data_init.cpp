@@ -20,6 +20,7 @@
 #include "masters/customer_card.h"
 #include "masters/list_table_names.h"
 #include "platform/db.h"
+#include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
@@ -80,25 +81,10 @@ class 入力遮断 : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::TouchBegin:
-      case QEvent::TouchUpdate:
-      case QEvent::TouchEnd:
-      case QEvent::InputMethod:
-        return true;
-      case QEvent::Close:
-        return e->spontaneous();
-      default:
-        return false;
-    }
+    if (!事象::利用者の入力(e)) return false;
+    // A close that is not taken must say so, or the window still goes.
+    e->ignore();
+    return true;
   }
 };
 

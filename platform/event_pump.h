@@ -4,6 +4,7 @@
 // the user's clicks, keys and the window manager's closes stay queued until
 // the handler is done, so nothing re-enters the screen that waits, closes it
 // or starts a second print inside the first.
+#include <QEvent>
 #include <QEventLoop>
 
 namespace 事象 {
@@ -12,5 +13,9 @@ inline constexpr QEventLoop::ProcessEventsFlags 入力保留 = QEventLoop::Exclu
 
 // One round of the events waiting, the user's input held back.
 void 描画処理();
+
+// Whether the event is the user's: a click, a key, the wheel, a touch, an
+// input method's text, or the window manager's close.
+bool 利用者の入力(const QEvent* e);
 
 }  // namespace 事象

@@ -12,29 +12,6 @@ namespace {
   return p;
 }
 
-bool 利用者の入力(const QEvent* e) {
-  switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::InputMethod:
-      return true;
-    case QEvent::Close:
-      return e->spontaneous();
-    default:
-      return false;
-  }
-}
-
 class 濾過器 : public QObject {
  public:
   explicit 濾過器(const 中止待ち* 待ち) : 待ち_(待ち) {}
@@ -65,7 +42,7 @@ class 濾過器 : public QObject {
 }
 
 bool 中止待ち::止める(QObject* receiver, QEvent* e) const {
-  if (!利用者の入力(e)) return false;
+  if (!事象::利用者の入力(e)) return false;
   const auto* w = qobject_cast<const QWidget*>(receiver);
   // A shortcut reaches an action or a shortcut object, never the button.
   if (!w) return e->type() == QEvent::Shortcut;
