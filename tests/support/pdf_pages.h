@@ -28,7 +28,9 @@ inline QList<QSizeF> pdfinfo頁寸法(const QString& path) {
   QProcess p;
   p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                       QStringLiteral("100000"), path});
-  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  // Only a guard against a hang: on a machine short of memory a page read
+  // was seen to take over half a minute.
+  if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
   static const QRegularExpression line(QStringLiteral(R"(^Page +\d+ size: +([0-9.]+) x ([0-9.]+) pts)"),
                                        QRegularExpression::MultilineOption);
   QList<QSizeF> r;
