@@ -236,8 +236,8 @@ QList<一括ジョブ>& 一括ジョブ一覧() {
 }
 
 // A follow beside the screen's event loop: the screens are painted while
-// the server is asked, the user's input held until it is done; off the application's thread (or
-// without one) it is simply waited for.
+// the server is asked, the user's input held until it is done; off the
+// application's thread (or without one) it is simply waited for.
 template <class F>
 auto 横で(F&& 見張る) -> decltype(見張る()) {
   QCoreApplication* app = QCoreApplication::instance();
@@ -404,16 +404,22 @@ int 追跡時間設定(int ミリ秒) { return std::exchange(追跡時間(), ミ
 
 namespace {
 
-// A job's document as the server keeps it; empty when it does not give it.
-QByteArray ジョブの文書(const QString& 待ち行列, int id) {
-  ipp_t* req = ippNewRequest(IPP_OP_CUPS_GET_DOCUMENT);
+// A request about the queue's jobs, as this user.
+ipp_t* 待ち行列要求(ipp_op_t 操作, const QString& 待ち行列) {
+  ipp_t* req = ippNewRequest(操作);
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
                    待ち行列.toUtf8().constData());
   ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  return req;
+}
+
+// A job's document as the server keeps it; empty when it does not give it.
+QByteArray ジョブの文書(const QString& 待ち行列, int id) {
+  ipp_t* req = 待ち行列要求(IPP_OP_CUPS_GET_DOCUMENT, 待ち行列);
   ippAddInteger(req, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
   ippAddInteger(req, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "document-number", 1);
-  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
   QTemporaryFile f;
   if (!f.open()) {
     ippDelete(req);
@@ -435,12 +441,7 @@ struct 待ちジョブ {
 // This user's jobs still waiting in the queue, each with the workstation
 // that handed it over ("" for a job that does not say).
 QList<待ちジョブ> 待ちジョブ一覧(const QString& 待ち行列) {
-  ipp_t* req = ippNewRequest(IPP_OP_GET_JOBS);
-  char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
-                   待ち行列.toUtf8().constData());
-  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-  ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ipp_t* req = 待ち行列要求(IPP_OP_GET_JOBS, 待ち行列);
   ippAddBoolean(req, IPP_TAG_OPERATION, "my-jobs", 1);
   ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
   static const char* const 項目[] = {"job-id", "job-name", 端末属性};
