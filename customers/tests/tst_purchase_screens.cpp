@@ -12,6 +12,7 @@
 #include "common/byte_width.h"
 #include "common/eras.h"
 #include "common/globals.h"
+#include "common/settings.h"
 #include "common/ui/screen_registry.h"
 #include "customers/saved_lists.h"
 #include "customers/tests/inquiry_fixture.h"
@@ -368,6 +369,29 @@ class TestPurchaseScreens : public QObject {
     r.消去();
     w.Com印刷_Click();
     QCOMPARE(r.本文一覧(), QStringList{"データは 有りません"});
+  }
+
+  // The item names the bounds' labels and titles the list.
+  void totalsItemLabels_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("お買上額") << 0 << "金額" << "お買上額集計";
+    QTest::newRow("ポイント数") << 1 << "ﾎﾟﾝﾝﾄ数" << "ポイント数の集計";
+  }
+  void totalsItemLabels() {
+    QFETCH(int, item);
+    QFETCH(QString, label);
+    QFETCH(QString, title);
+    設定値書込み("ポイント利用有無", "有");
+    MsgResponder r;
+    顧客_お買上集計表 w;
+    w.show();
+    w.Combo1->setCurrentIndex(item);
+    w.Combo1_Click();
+    QCOMPARE(w.Lbl金額->text(), label);
+    QCOMPARE(w.Lbl金額2->text(), label);
+    QCOMPARE(w.Txt題名->text(), title);
   }
 
   // Printing: the question with the estimate, then one portrait document;

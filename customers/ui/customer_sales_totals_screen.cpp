@@ -358,7 +358,7 @@ void CustomerSalesTotalsScreen::Com条件設定_Click() {
 
 void CustomerSalesTotalsScreen::Combo1_Click() {
   const bool 点 = Combo1->currentText() == 点項目;
-  const QString 名 = 点 ? QStringLiteral("ﾎﾟｲﾝﾄ数") : QStringLiteral("金額");
+  const QString 名 = 点 ? QStringLiteral("ﾎﾟﾝﾝﾄ数") : QStringLiteral("金額");
   Lbl金額->setText(名);
   Lbl金額2->setText(名);
   Txt題名->setText(点 ? QStringLiteral("ポイント数の集計") : QStringLiteral("お買上額集計"));
