@@ -372,6 +372,26 @@ class TestNameBlockDesigner : public QObject {
     QCOMPARE((縦 ? v.s.Slider高さ[0] : v.s.Slider横幅[0])->value(), 結果.toInt());
   }
 
+  void logoTabsCaptionsAndTips_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("0") << 0 << "図_１" << "ロゴを 取込む箇所を １番目に 指定します";
+    QTest::newRow("1") << 1 << "図_２" << "ロゴを 取込む箇所を ２番目に 指定します";
+    QTest::newRow("2") << 2 << "図_３" << "ロゴを 取込む箇所を ３番目に 指定します";
+    QTest::newRow("3") << 3 << "図_４" << "ロゴを 取込む箇所を ４番目に 指定します";
+    QTest::newRow("invoice") << 4 << "請求書専用" << "請求書 自社名欄専用の ロゴを 取込む箇所を 指定します";
+  }
+  void logoTabsCaptionsAndTips() {
+    QFETCH(int, slot);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    testsupport::TempBooks books;
+    NameBlockDesigner s;
+    QCOMPARE(s.Optionロゴタブ[size_t(slot)]->text(), caption);
+    QCOMPARE(s.Optionロゴタブ[size_t(slot)]->toolTip(), tip);
+  }
+
   void logoRowsFillTheSlots() {
     testsupport::TempBooks books;
     画像作成(画像フォルダ() + "a.png", Qt::red);

@@ -211,11 +211,12 @@ void NameBlockDesigner::画面作成() {
   Frameロゴ = 名付け(new QFrame(Picture2), "Frameロゴ");
   Frameロゴ->setFrameShape(QFrame::StyledPanel);
   const std::array<const char*, ロゴ数> 題{"図_１", "図_２", "図_３", "図_４", "請求書専用"};
-  const std::array<const char*, ロゴ数> 順{"１", "２", "３", "４", ""};
+  const std::array<const char*, ロゴ数> タブ案内{"ロゴを 取込む箇所を １番目に 指定します", "ロゴを 取込む箇所を ２番目に 指定します",
+                                         "ロゴを 取込む箇所を ３番目に 指定します", "ロゴを 取込む箇所を ４番目に 指定します",
+                                         "請求書 自社名欄専用の ロゴを 取込む箇所を 指定します"};
   for (int i = 0; i < ロゴ数; ++i) {
     auto* o = 名付け(new QRadioButton(QString::fromUtf8(題[size_t(i)]), Frameロゴ), "Optionロゴタブ", i);
-    o->setToolTip(i < 4 ? QStringLiteral("ロゴを 取込む箇所を %1番目に 指定します").arg(QString::fromUtf8(順[size_t(i)]))
-                        : QStringLiteral("請求書 自社名欄専用の ロゴを 取込む箇所を 指定します"));
+    o->setToolTip(QString::fromUtf8(タブ案内[size_t(i)]));
     配置(o, QRectF(100 + i * 1400, 100, 1350, 400));
     connect(o, &QRadioButton::clicked, this, [this, i] { ロゴタブ選択(i); });
     Optionロゴタブ[size_t(i)] = o;
