@@ -229,7 +229,7 @@ void EasyJournalImportScreen::取込み(const QString& 取込み区分) {
   const QString 件 = QString::number(取込み結果_.件数);
   const bool 全て = 取込み結果_.件数 == 取込み結果_.ファイル件数;
   const QString 内 = 全て ? QString() : QString::number(取込み結果_.ファイル件数) + "件の内 ";
-  QString 文 = "簡単仕訳用データの " + 取込み区分 + " 完了です" + CR2 +
+  QString 文 = QString(取込み区分 == "追加" ? "簡単仕訳用データの 追加 完了です" : "簡単仕訳用データの 入換え 完了です") + CR2 +
               (取込み区分 == "追加" ? "ファイルの 簡単仕訳 " + 内 + 件 + "件を " + (全て ? "全て " : "") + "追加しました"
                                     : "ファイルの 簡単仕訳 " + 内 + 件 + "件に 入換えました");
   if (!取込み結果_.注記.isEmpty()) 文 += CR2 + 注記文(取込み結果_.注記);
