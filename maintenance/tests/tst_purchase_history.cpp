@@ -109,6 +109,7 @@ class PurchaseHistoryTest : public QObject {
     QCOMPARE(s.Lbl該当者数->text(), QString("4 "));
     QCOMPARE(s.Lbl価格->text(), QString("全ての価格"));
     QCOMPARE(s.Lbl非主力商品->text(), QString("全ての商品対象"));
+    QCOMPARE(s.Lbl年月日->text(), QString("R 06年03月31日 以前"));
     QVERIFY(s.Txt年月日->text() != "2024/03/31");
     {
       MsgResponder r;

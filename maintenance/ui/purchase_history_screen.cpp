@@ -201,7 +201,7 @@ void PurchaseHistoryScreen::削除対象状態表示() {
   if (Txt価格->text().trimmed().isEmpty()) Lbl価格->setText(QStringLiteral("全ての価格"));
   else Lbl価格->setText(p ? vb::Format(*p, QStringLiteral("#,#0 円 以下")) : Txt価格->text() + " 以下");
   Lbl非主力商品->setText(Check非主力商品->isChecked() ? QStringLiteral("主力商品は削除せず") : QStringLiteral("全ての商品対象"));
-  if (日付有り && !限.isEmpty()) Lbl年月日->setText(日付(QStringLiteral("g ee年mm月dd日")) + " 以前");
+  if (日付有り && !限.isEmpty()) Lbl年月日->setText(日付(QStringLiteral("g ee年mm月dd日 以前")));
   else if (日付有り) Lbl年月日->setText(Txt年月日->text() + "以前");
   LblMSG->setText(QStringLiteral("上記の 購入履歴データーを 削除します"));
   Label2->setText(QStringLiteral("(注意) 削除したデータは戻す事は出来ません。"));
