@@ -15,6 +15,7 @@
 #include "customers/tests/inquiry_fixture.h"
 #include "customers/ui/credit_inquiry_screen.h"
 #include "customers/ui/owned_goods_inquiry_screen.h"
+#include "customers/ui/purchase_record_inquiry_screen.h"
 #include "customers/ui/screens.h"
 #include "masters/ui/customer_card_screen.h"
 #include "platform/db.h"
@@ -377,6 +378,42 @@ class TestInquiryScreens : public QObject {
     }
     QCOMPARE(開始, 2);
     QVERIFY(文字 > 100);
+    printing::システムプリンター設定(nullptr);
+  }
+
+  // One customer's list names the customer and what it lists in the
+  // questions of printing and export; No ends there.
+  void oneCustomerQuestions_data() {
+    QTest::addColumn<bool>("owned");
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("owned, print") << true << true << "山田太郎の　保有商品を印刷します";
+    QTest::newRow("owned, export") << true << false << "山田太郎の　保有商品をEXCELへエクスポートいたします";
+    QTest::newRow("records, print") << false << true << "山田太郎の　購入記録を印刷します";
+    QTest::newRow("records, export") << false << false << "山田太郎の　購入記録をEXCELへエクスポートいたします";
+  }
+  void oneCustomerQuestions() {
+    QFETCH(bool, owned);
+    QFETCH(bool, print);
+    QFETCH(QString, question);
+    auto 機 = 問合せ試験::記録機();
+    MsgResponder r;
+    std::unique_ptr<PerCustomerList> w;
+    if (owned) {
+      auto o = std::make_unique<顧客_保有調べ>();
+      o->一名出力("100001");
+      w = std::move(o);
+    } else {
+      auto p = std::make_unique<顧客_購入記録調べ>();
+      p->一名出力("100001");
+      w = std::move(p);
+    }
+    r.消去();
+    r.答え({msgbox::vbNo});
+    if (print) w->Com印刷_Click();
+    else w->Comエクスポート_Click();
+    QCOMPARE(r.本文一覧(), QStringList{question});
+    QVERIFY(機->記録先("記録")->一覧.isEmpty());
     printing::システムプリンター設定(nullptr);
   }
 
