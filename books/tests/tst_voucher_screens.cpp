@@ -205,6 +205,78 @@ class TestVoucherScreens : public QObject {
     s->close();
   }
 
+  // A row with an amount and no account, or an account no one bears, is
+  // refused by its side and row, and the row's account box takes the focus.
+  // Rows: the box to fill, its row, its text; the amounts follow.
+  void accountRowRefusals_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("fill");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("row");
+    const QString 振替 = "振替";
+    QTest::newRow("振替 借方 科目なし")
+        << 振替
+        << QStringList{"借方科目", "0", "給料手当", "借方金額", "0", "30,000", "借方金額", "1", "5,000",
+                       "貸方科目", "0", "預り金",   "貸方金額", "0", "35,000"}
+        << "借方の [ 2 ] 番目は 勘定科目が設定されてません" << "借方科目" << 1;
+    QTest::newRow("振替 貸方 科目なし")
+        << 振替 << QStringList{"借方科目", "0", "給料手当", "借方金額", "0", "30,000", "貸方金額", "0", "30,000"}
+        << "貸方の [ 1 ] 番目は 勘定科目が設定されてません" << "貸方科目" << 0;
+    QTest::newRow("振替 借方 未登録")
+        << 振替
+        << QStringList{"借方科目", "0", "架空", "借方金額", "0", "30,000", "貸方科目", "0", "預り金", "貸方金額", "0",
+                       "30,000"}
+        << "借方科目名で [ 架空 ] の 科目名は 登録されていない科目です" << "借方科目" << 0;
+    QTest::newRow("振替 貸方 未登録")
+        << 振替
+        << QStringList{"借方科目", "0", "給料手当", "借方金額", "0", "30,000", "貸方科目", "0", "架空", "貸方金額", "0",
+                       "30,000"}
+        << "貸方科目名で [ 架空 ] の 科目名は 登録されていない科目です" << "貸方科目" << 0;
+    QTest::newRow("他出金 科目なし") << "他出金" << QStringList{"種別名", "1", "", "金額", "1", "3000"}
+                                     << "種別名での [ 2 ] 行目は 勘定科目が設定されてません" << "種別名" << 1;
+    QTest::newRow("他出金 未登録") << "他出金" << QStringList{"種別名", "1", "架空", "金額", "1", "3000"}
+                                   << "種別名で [ 架空 ] の 科目名は 登録されていない科目です" << "種別名" << 1;
+  }
+  void accountRowRefusals() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, fill);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(int, row);
+    QPointer<VoucherFrame> s;
+    std::function<QLineEdit*(const QString&, int)> 欄;
+    if (kind == "振替") {
+      auto* t = 新規<会計_振替入力>("");
+      欄 = [t](const QString& n, int r) {
+        return n == "借方科目"   ? t->Txt振替借方科目[r]
+               : n == "借方金額" ? t->Txt振替借方金額[r]
+               : n == "貸方科目" ? t->Txt振替貸方科目[r]
+                                 : t->Txt振替貸方金額[r];
+      };
+      s = t;
+    } else {
+      auto* c = 新規<会計_他現金当座入出金>(kind);
+      欄 = [c](const QString& n, int r) { return n == "種別名" ? c->Txt種別名[r] : c->Txt金額欄[r]; };
+      s = c;
+    }
+    for (qsizetype i = 0; i + 2 < fill.size(); i += 3) {
+      QLineEdit* e = 欄(fill[i], fill[i + 1].toInt());
+      // as the box stands once emptied and entered: open to typing
+      if (fill[i] == "種別名") 伝票部品::地色(e, 科目枠_白);
+      e->setText(fill[i + 2]);
+    }
+    s->Txt摘要文->setText("摘要");
+    const int 前 = db::scalar(共通接続, "SELECT count(*) FROM 主仕訳").toInt();
+    testsupport::MsgResponder 応答;
+    押す(s->Com保存);
+    QVERIFY(!s.isNull());
+    QCOMPARE(応答.本文一覧(), QStringList{message});
+    QCOMPARE(QApplication::focusWidget(), 欄(focus, row));
+    QCOMPARE(db::scalar(共通接続, "SELECT count(*) FROM 主仕訳").toInt(), 前);
+    s->close();
+  }
+
   // Esc asks before dropping a finished amount entry; a fresh screen closes.
   void closeQuestion() {
     QPointer<会計_振替入力> s = 新規<会計_振替入力>("売上");
