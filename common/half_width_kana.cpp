@@ -1,5 +1,7 @@
 #include "common/half_width_kana.h"
 
+#include "common/text_helpers.h"
+
 namespace {
 
 constexpr char16_t 濁点 = u'\uFF9E', 半濁点 = u'\uFF9F';
@@ -83,3 +85,5 @@ bool FUN仮名のみ(const QString& 文字列) {
   }
   return 仮名あり;
 }
+
+QString FUN読み検索形(const QString& 文字列) { return FUN半角英数変換(FUN半角カナ変換(文字列)); }

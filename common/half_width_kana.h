@@ -13,3 +13,9 @@ QString FUN半角カナ変換(const QString& 文字列);
 // True when the text holds at least one kana and nothing but kana (in any
 // of the forms above) and blanks: a reading, not a converted name.
 bool FUN仮名のみ(const QString& 文字列);
+
+// A typed reading as a search compares it with the stored ones: the kana as
+// FUN半角カナ変換 gives them, full-width digits, letters and signs half-width
+// as FUN半角英数変換 reads them. An input method types "りんご" or "リンゴ";
+// the column holds "ﾘﾝｺﾞ".
+QString FUN読み検索形(const QString& 文字列);

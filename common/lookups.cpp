@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "common/globals.h"
+#include "common/half_width_kana.h"
 #include "platform/format.h"
 
 namespace {
@@ -23,13 +24,21 @@ QString 名前検索(const char* 表, const char* 結果列, const char* 鍵列,
   return q.text(0);
 }
 
+// The name as typed first; else a name that reads the same once full-width
+// digits, letters and signs are half-width on both sides, as an input method
+// that is on types "担当者１" for "担当者1". The code tables are short.
 int 番号検索(const char* 表, const char* 結果列, const char* 鍵列, const QString& 名) {
   if (名.isEmpty()) return 0;
-  const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
-                          .arg(QString::fromUtf8(結果列), QString::fromUtf8(表), QString::fromUtf8(鍵列));
-  db::Query q(共通接続, sql, {名});
-  if (!q.next()) return 0;
-  return q.value(0).toInt();
+  const QString 結果 = QString::fromUtf8(結果列), 鍵 = QString::fromUtf8(鍵列), 表名 = QString::fromUtf8(表);
+  {
+    db::Query q(共通接続, QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1").arg(結果, 表名, 鍵), {名});
+    if (q.next()) return q.value(0).toInt();
+  }
+  const QString 形 = FUN半角英数変換(名);
+  db::Query q(共通接続, QStringLiteral("SELECT %1, %3 FROM %2 WHERE %3 IS NOT NULL ORDER BY %1").arg(結果, 表名, 鍵));
+  while (q.next())
+    if (FUN半角英数変換(q.text(1)) == 形) return q.value(0).toInt();
+  return 0;
 }
 
 // A numeric key as the number the INTEGER columns compare with; an invalid
@@ -121,8 +130,13 @@ namespace {
 
 QString FUN摘要文取得(const QString& 番号) { return 名前検索("摘要文", "摘要文", "番号", 番号, {}); }
 
-QString FUN顧客ID取得(const QString& 顧客かな名) { return 名前検索("MT_顧客台帳", "顧客ID", "顧客かな名", 顧客かな名, {}); }
-QString FUN仕先ID取得(const QString& 仕先かな名) { return 名前検索("MT_仕入先台帳", "仕先ID", "仕先かな名", 仕先かな名, {}); }
+// Readings are stored in half-width katakana.
+QString FUN顧客ID取得(const QString& 顧客かな名) {
+  return 名前検索("MT_顧客台帳", "顧客ID", "顧客かな名", FUN読み検索形(顧客かな名), {});
+}
+QString FUN仕先ID取得(const QString& 仕先かな名) {
+  return 名前検索("MT_仕入先台帳", "仕先ID", "仕先かな名", FUN読み検索形(仕先かな名), {});
+}
 QString FUN顧客名取得(const QString& 顧客ID) { return 名前検索("MT_顧客台帳", "氏名", "顧客ID", 顧客ID, {}); }
 QString FUN仕入先名取得(const QString& 仕先ID) { return 名前検索("MT_仕入先台帳", "会社名", "仕先ID", 仕先ID, {}); }
 

@@ -22,7 +22,7 @@ QString 含む指定(const QString& 残り) {
 // A kana name is stored in half-width katakana; an input method gives
 // hiragana or full-width katakana.
 QString 列の形(const QString& 列, const QString& 文字列) {
-  return 列 == u"かな名" ? FUN半角英数変換(FUN半角カナ変換(文字列)) : 文字列;
+  return 列 == u"かな名" ? FUN読み検索形(文字列) : 文字列;
 }
 
 }  // namespace

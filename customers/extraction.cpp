@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "common/globals.h"
+#include "common/half_width_kana.h"
 #include "customers/saved_lists.h"
 #include "masters/list_table_names.h"
 #include "platform/db.h"
@@ -535,10 +536,14 @@ QString 作表文(const QString& 保存先, const 形& f, const QStringList& 項
   const 形 数え形 = 形作成(c.抽出元, 買上累計, 引用(集計));
   const 比較列 X = 比較列作成(c, 買上累計);
   const QString 重ね = 重ね条件(c);
-  const 条件部 p = 条件部作成(X.式, c.条件名, c.文数, c.値);
+  // A reading compares in the half-width form the register stores.
+  QStringList 値 = c.値;
+  if (c.抽出元 == 台帳 && c.項目 == QStringLiteral("かな名"))
+    for (QString& v : 値) v = FUN読み検索形(v);
+  const 条件部 p = 条件部作成(X.式, c.条件名, c.文数, 値);
   const QStringList 項 = 条件の項(f, 重ね, p.式);
   文 r;
-  r.長さ = 数えた長さ(c.保存先, 数え形, 条件の項(数え形, 重ね, 条件部作成(X.数え式, c.条件名, c.文数, c.値).式), p.値);
+  r.長さ = 数えた長さ(c.保存先, 数え形, 条件の項(数え形, 重ね, 条件部作成(X.数え式, c.条件名, c.文数, 値).式), p.値);
   r.sql = 作表文(c.保存先, f, 項, false);
   r.番号付き = 作表文(c.保存先, f, 項, true);
   r.訪問順一覧 = "SELECT " + 引用("訪問順") + " FROM (" + 選択文(f, f.列.join(", "), 項) + ")";

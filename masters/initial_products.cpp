@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/globals.h"
+#include "common/half_width_kana.h"
 #include "masters/opening_stock.h"
 #include "platform/beep.h"
 #include "platform/db.h"
@@ -42,23 +43,23 @@ const char* const 在庫文字 =
 
 抽出条件 fun_条件文作成(const QString& 列名, const QString& 値) {
   auto 等しい = [&](const char* 式) { return 抽出条件{QString::fromUtf8(式) + QStringLiteral(" = ?"), {値}}; };
-  auto 始まる = [&](const char* 式) {
-    if (値.size() > 検索文字上限) {  // refused: the list shows nothing
+  auto 始まる = [&](const char* 式, const QString& 文字) {
+    if (文字.size() > 検索文字上限) {  // refused: the list shows nothing
       msgbox::MsgBox(QStringLiteral("検索する 文字が 長すぎます (%1 文字まで)").arg(検索文字上限), msgbox::vbOKOnly);
       return 抽出条件{QStringLiteral("0"), {}};
     }
-    return 抽出条件{QString::fromUtf8(式) + QStringLiteral(" LIKE ? ESCAPE '\\'"), {LIKE前方一致(値)}};
+    return 抽出条件{QString::fromUtf8(式) + QStringLiteral(" LIKE ? ESCAPE '\\'"), {LIKE前方一致(文字)}};
   };
   if (列名 == QStringLiteral("分類1ID")) return 等しい("MT_商品.分類1ID");
   if (列名 == 分類1見出し) return 等しい("MT_分類1.分類1名");
-  if (列名 == QStringLiteral("品名")) return 始まる("MT_商品.品名");
+  if (列名 == QStringLiteral("品名")) return 始まる("MT_商品.品名", 値);
   if (列名 == QStringLiteral("仕入単価")) return 範囲条件(QStringLiteral("MT_商品.仕入単価"), 値, false);
   if (列名 == QStringLiteral("数量")) return 範囲条件(QStringLiteral("sum(商品出納帳.数量)"), 値, true);
   if (列名 == QStringLiteral("売り価格")) return 範囲条件(QStringLiteral("MT_商品.売り価格"), 値, false);
-  if (列名 == QStringLiteral("かな名")) return 始まる("MT_商品.かな名");
+  if (列名 == QStringLiteral("かな名")) return 始まる("MT_商品.かな名", FUN読み検索形(値));
   if (列名 == 分類2見出し) return 等しい("MT_分類2.分類2名");
   if (列名 == 分類3見出し) return 等しい("MT_分類3.分類3名");
-  if (列名 == QStringLiteral("備考")) return 始まる("MT_商品.備考");
+  if (列名 == QStringLiteral("備考")) return 始まる("MT_商品.備考", 値);
   if (列名 == QStringLiteral("管理"))
     return {値 == QStringLiteral("管理する商品") ? QStringLiteral("MT_商品.管理 = 1") : QStringLiteral("MT_商品.管理 = 0"),
             {}};

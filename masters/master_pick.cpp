@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/globals.h"
+#include "common/half_width_kana.h"
 #include "common/lookups.h"
 #include "common/settings.h"
 #include "common/text_helpers.h"
@@ -87,18 +88,20 @@ QString 案内文(const 定義& m) {
     return {};
   }
   // The marks at the front are this screen's own; whatever else was typed
-  // matches literally.
+  // matches literally. A reading is compared in the half-width form the
+  // masters store, however the input method typed it.
+  const auto 文字 = [&](const QString& 残り) { return LIKE文字(条件NO == 2 ? FUN読み検索形(残り) : 残り); };
   QString t = 条件文字;
   if (t.startsWith(u'?') || t.startsWith(u'？')) {
-    t = LIKE文字(t.mid(1));
+    t = 文字(t.mid(1));
   } else if (t.startsWith(u'*') || t.startsWith(u'＊') || t.startsWith(u'%')) {
     // "%" is the mark as the condition dialog hands it on
-    t = u'%' + LIKE文字(t.mid(1));
+    t = u'%' + 文字(t.mid(1));
   } else if (t.startsWith(u'/')) {
-    t = u'%' + LIKE文字(t.mid(1));
     条件NO = 4;
+    t = u'%' + 文字(t.mid(1));
   } else {
-    t = LIKE文字(t);
+    t = 文字(t);
   }
   const QString 型 = t + u'%';
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/globals.h"
+#include "common/half_width_kana.h"
 #include "platform/db.h"
 #include "platform/file_read.h"
 #include "platform/format.h"
@@ -109,12 +110,22 @@ QList<検索行> 検索(const QString& s) {
   static const QString 列 =
       "SELECT 郵便番号, かな名1 || ' ' || かな名2, 府県名 || ' ' || 市区町 || ' ' || 町字 FROM MT_住所_ALL WHERE ";
   QString 条件;
-  if (vb::IsNumeric(s)) 条件 = "instr(郵便番号, ?) = 1";
-  else if (!s.isEmpty() && s[0] >= QChar(u'ｦ') && s[0] <= QChar(u'ﾝ')) 条件 = "instr(かな名1 || かな名2, ?) > 0";
-  else 条件 = "instr(府県名 || 市区町 || 町字, ?) > 0";
+  QVariantList 値{s};
+  if (vb::IsNumeric(s)) {
+    条件 = "instr(郵便番号, ?) = 1";
+  } else if (!s.isEmpty() && s[0] >= QChar(u'ｦ') && s[0] <= QChar(u'ﾝ')) {
+    条件 = "instr(かな名1 || かな名2, ?) > 0";
+  } else if (FUN仮名のみ(s)) {
+    // A reading typed with an input method: its half-width form against the
+    // readings, and as typed against the addresses, which may be kana too.
+    条件 = "(instr(かな名1 || かな名2, ?) > 0 OR instr(府県名 || 市区町 || 町字, ?) > 0)";
+    値 = {FUN読み検索形(s), s};
+  } else {
+    条件 = "instr(府県名 || 市区町 || 町字, ?) > 0";
+  }
   QList<検索行> 結果;
   if (辞書状態() == 状態::無し) return 結果;
-  db::Query q(共通接続, 列 + 条件 + " ORDER BY rowid", {s});
+  db::Query q(共通接続, 列 + 条件 + " ORDER BY rowid", 値);
   while (q.next()) 結果.append({q.text(0), q.text(1), q.text(2)});
   return 結果;
 }

@@ -3,6 +3,7 @@
 #include "platform/msgbox.h"
 
 #include "common/globals.h"
+#include "common/half_width_kana.h"
 #include "common/month_areas.h"
 #include "common/text_helpers.h"
 #include "platform/db.h"
@@ -96,8 +97,12 @@ void 範囲値(const QString& 値, double& 下限, double& 上限) {
   if (列名 == QStringLiteral("数量"))
     return 範囲(列名, QStringLiteral("在庫合計"), 値, QStringLiteral("在庫数"), true);
   if (列名 == QStringLiteral("売り価格")) return 範囲(列名, QStringLiteral("P.売り価格"), 値, 列名);
-  if (列名 == QStringLiteral("かな名"))
-    return 始まる(QStringLiteral("かな名"), QStringLiteral("P.かな名"), 値, QStringLiteral("カナ名"));
+  if (列名 == QStringLiteral("かな名")) {
+    // The reading as stored; the condition shows what was typed.
+    抽出条件 c = 始まる(QStringLiteral("かな名"), QStringLiteral("P.かな名"), FUN読み検索形(値), QStringLiteral("カナ名"));
+    c.値表示 = 値;
+    return c;
+  }
   if (列名 == 分類2見出し) return 等しい(QStringLiteral("分類2名"), QStringLiteral("B.分類2名"), 値, 分類2見出し);
   if (列名 == 分類3見出し) return 等しい(QStringLiteral("分類3名"), QStringLiteral("C.分類3名"), 値, 分類3見出し);
   if (列名 == QStringLiteral("備考")) return 始まる(QStringLiteral("備考"), QStringLiteral("P.備考"), 値, 列名);

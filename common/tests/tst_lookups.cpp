@@ -20,7 +20,7 @@ void 試験用マスター() {
     INSERT INTO MT_分類2 VALUES ('0001', 'ﾒｰｶｰA', 'メーカーA'), ('0002', 'ﾅｼ', NULL), ('0003', '', '');
     INSERT INTO MT_分類3 VALUES ('0001', 'ﾖｳﾄA', '用途A'), ('0002', 'ﾅｼ', NULL), ('0003', '', '');
     INSERT INTO MT_続柄 VALUES ('0001', 'ﾁｮｳﾅﾝ', '長男'), ('0002', 'ﾅｼ', NULL), ('0003', '', '');
-    INSERT INTO 担当者 (担当ID, 担当者名) VALUES (7, '山田'), (8, NULL), (9, '');
+    INSERT INTO 担当者 (担当ID, 担当者名) VALUES (7, '山田'), (8, NULL), (9, ''), (11, 'Ｂ班２'), (12, 'ヤマダ');
     INSERT INTO 部門A (部門ID, 部門名) VALUES (9999, '未割当'), (8, NULL), (10, '');
     INSERT INTO 地区TBL (地区ID, 地区名) VALUES (3, '北区'), (4, NULL);
     INSERT INTO 摘要文 (ID, 番号, 摘要文) VALUES ('901', '9001', NULL);
@@ -117,12 +117,22 @@ class TestLookups : public QObject {
     QTest::newRow("担当ID: found") << "担当ID" << "山田" << "7";
     QTest::newRow("担当ID: unregistered") << "担当ID" << "鈴木" << "0";
     QTest::newRow("担当ID: empty name matches no row") << "担当ID" << "" << "0";
+    // names read with the width folding of codes, on both sides
+    QTest::newRow("担当ID: full-width digit typed") << "担当ID" << "担当者１" << "1";
+    QTest::newRow("担当ID: full-width stored, half typed") << "担当ID" << "B班2" << "11";
+    QTest::newRow("担当ID: full-width both") << "担当ID" << "Ｂ班２" << "11";
+    QTest::newRow("担当ID: a digit more is no one") << "担当ID" << "担当者１２" << "0";
+    QTest::newRow("担当ID: hiragana is not its katakana") << "担当ID" << "やまだ" << "0";
+    QTest::newRow("部門ID: full-width digit typed") << "部門ID" << "部門３" << "3";
     QTest::newRow("部門ID: found") << "部門ID" << "未割当" << "9999";
     QTest::newRow("部門ID: unregistered") << "部門ID" << "営業部" << "0";
     QTest::newRow("部門ID: empty name matches no row") << "部門ID" << "" << "0";
     QTest::newRow("顧客ID: kana name with an apostrophe") << "顧客ID" << "ｵ'ﾆｰﾙ" << "100001";
     QTest::newRow("顧客ID: walk-in customer") << "顧客ID" << "ﾌﾘｰｷｬｸ" << "100000";
     QTest::newRow("顧客ID: no row") << "顧客ID" << "ﾀﾞﾚﾓｲﾅｲ" << "";
+    // a reading as an input method types it
+    QTest::newRow("顧客ID: reading in hiragana") << "顧客ID" << "ふりーきゃく" << "100000";
+    QTest::newRow("仕先ID: reading in full-width katakana") << "仕先ID" << "カブシキガイシャ'Ａ" << "200001";
     QTest::newRow("仕先ID: kana name with an apostrophe") << "仕先ID" << "ｶﾌﾞｼｷｶﾞｲｼｬ'A" << "200001";
     QTest::newRow("仕先ID: no row") << "仕先ID" << "ﾀﾞﾚﾓｲﾅｲ" << "";
     QTest::newRow("顧客名: found") << "顧客名" << "100001" << "オニール";
@@ -138,6 +148,31 @@ class TestLookups : public QObject {
     QFETCH(QString, expected);
     QVERIFY2(検索一覧().contains(lookup), qPrintable(lookup));
     QCOMPARE(検索一覧()[lookup](key), expected);
+  }
+
+  // The staff and department boxes find a name typed with an input method;
+  // the refusal keeps the text as it was typed.
+  void namedByNameInEitherWidth_data() {
+    QTest::addColumn<bool>("staff");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("staff, half-width") << true << "担当者1" << 1 << "担当者1" << "";
+    QTest::newRow("staff, full-width digit") << true << "担当者１" << 1 << "担当者1" << "";
+    QTest::newRow("staff, full-width letter and digit") << true << "Ｂ班2" << 11 << "Ｂ班２" << "";
+    QTest::newRow("staff, nobody") << true << "担当者９" << 0 << "" << "担当者９ の 名前の 担当者は 存在しません。";
+    QTest::newRow("department, full-width digit") << false << "部門２" << 2 << "部門2" << "";
+    QTest::newRow("department, nobody") << false << "部門９" << 0 << "" << "部門９ の 名前の 部門は 存在しません。";
+  }
+  void namedByNameInEitherWidth() {
+    QFETCH(bool, staff);
+    QFETCH(QString, typed);
+    const 区分の名指し r = staff ? 担当者の名指し(typed) : 部門の名指し(typed);
+    QTEST(int(r.ID), "id");
+    QTEST(r.名, "name");
+    if (!r.名.isEmpty()) return;
+    QTEST(r.文, "message");
   }
 
   void staffNameFromANumber() {

@@ -525,6 +525,9 @@ class TestSlipScreen : public QObject {
     QTest::newRow("２ committed") << "２" << "田中" << 2 << "" << true;
     QTest::newRow("１２ committed") << "１２" << "高橋" << 12 << "" << true;
     QTest::newRow("７ committed") << "７" << "７" << 0 << "７ の コードに 該当する 担当者は 存在しません。" << true;
+    QTest::newRow("担当者１ committed") << "担当者１" << "担当者1" << 1 << "" << true;
+    QTest::newRow("担当者９ committed") << "担当者９" << "担当者９" << 0 << "担当者９ の 名前の 担当者は 存在しません。"
+                                      << true;
   }
   void staffByCodeOrName() {
     QFETCH(QString, typed);

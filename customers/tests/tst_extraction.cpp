@@ -120,6 +120,10 @@ class TestExtraction : public QObject {
     QTest::newRow("氏名 contains") << 台 << "氏名" << "が　含まれる" << QStringList{"山"} << "100001,100003";
     QTest::newRow("typed wildcard kept") << 台 << "氏名" << "が　含まれる" << QStringList{"山_太"} << "100001";
     QTest::newRow("かな名 begins") << 台 << "かな名" << "で　始まる" << QStringList{"ｽ"} << "100002";
+    QTest::newRow("かな名 begins, hiragana") << 台 << "かな名" << "で　始まる" << QStringList{"すず"} << "100002";
+    QTest::newRow("かな名 contains, katakana") << 台 << "かな名" << "が　含まれる" << QStringList{"マダ"} << "100001";
+    QTest::newRow("かな名 equal, voiced hiragana") << 台 << "かな名" << "と 一致する" << QStringList{"やまだ", "たなか"}
+                                                  << "100001,100003";
     QTest::newRow("客層 equal") << 台 << "客層" << "と 一致する" << QStringList{"A"} << "100001,100003";
     QTest::newRow("客層 other than") << 台 << "客層" << "以外の" << QStringList{"A"} << "100000,100002";
     QTest::newRow("equal, two alternatives") << 台 << "氏名" << "と 一致する" << QStringList{"鈴木花子", "田中山男"}

@@ -190,6 +190,8 @@ class TestInitialProducts : public QObject {
     QTest::newRow("数量 rounded ends") << "数量" << "2.4/5" << QStringList{"100002", "100001"};
     QTest::newRow("売り価格") << "売り価格" << "0" << QStringList{"100002", "100001", "100003", "100004"};
     QTest::newRow("かな名") << "かな名" << "ｼﾞｭﾝ" << QStringList{"100001"};
+    QTest::newRow("かな名 in hiragana") << "かな名" << "じゅん" << QStringList{"100001"};
+    QTest::newRow("かな名 in katakana") << "かな名" << "ジュンマイ" << QStringList{"100001"};
     QTest::newRow("class-2 caption") << "メーカー" << "甲社" << QStringList{"100003"};
     QTest::newRow("class-3 caption") << "分類A" << "瓶" << QStringList{"100004"};
     QTest::newRow("備考") << "備考" << "限定" << QStringList{"100002"};

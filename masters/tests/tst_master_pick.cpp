@@ -233,6 +233,16 @@ class MasterPickTest : public QObject {
     QTest::newRow("MT_勘定科目") << "MT_勘定科目" << "ﾄｳｻﾞ" << "1112";
     QTest::newRow("MT_顧客台帳") << "MT_顧客台帳" << "ｻﾄ" << "100014";
     QTest::newRow("MT_仕入先台帳") << "MT_仕入先台帳" << "ｱｵ" << "200013";
+    // the reading as an input method types it
+    QTest::newRow("MT_分類1, hiragana") << "MT_分類1" << "くろ" << "0012";
+    QTest::newRow("MT_分類2, katakana and long mark") << "MT_分類2" << "メーカ" << "0005";
+    QTest::newRow("MT_分類3, voiced") << "MT_分類3" << "ぶん" << "0002";
+    QTest::newRow("MT_続柄, hiragana") << "MT_続柄" << "ちち" << "0001";
+    QTest::newRow("摘要文, hiragana") << "摘要文" << "かけ" << "0002";
+    QTest::newRow("BC摘要文, hiragana") << "BC摘要文" << "よう" << "0002";
+    QTest::newRow("MT_勘定科目, voiced") << "MT_勘定科目" << "とうざ" << "1112";
+    QTest::newRow("MT_顧客台帳, hiragana") << "MT_顧客台帳" << "さと" << "100014";
+    QTest::newRow("MT_仕入先台帳, katakana") << "MT_仕入先台帳" << "アオ" << "200013";
   }
   void readingOpensList() {
     QFETCH(QString, table);
@@ -317,6 +327,11 @@ class MasterPickTest : public QObject {
     QTest::newRow("[ is a character") << "MT_顧客台帳" << "[ﾔ]" << QStringList{""} << "2" << "0";
     QTest::newRow("nothing found: one blank row") << "MT_顧客台帳" << "ﾝﾝ" << QStringList{""} << "2" << "0";
     QTest::newRow("supplier") << "MT_仕入先台帳" << "ﾔﾏ" << QStringList{"200012"} << "2" << "1";
+    QTest::newRow("hiragana reading") << "MT_顧客台帳" << "やま" << QStringList{"100013", "100012"} << "2" << "2";
+    QTest::newRow("long mark and small kana") << "MT_顧客台帳" << "ふりーきゃく" << QStringList{"100000"} << "2" << "1";
+    QTest::newRow("* anywhere, hiragana")
+        << "MT_顧客台帳" << "*ま" << QStringList{"100013", "100012", "100016"} << "2" << "3";
+    QTest::newRow("full-width ％ and ＿ stay characters") << "MT_顧客台帳" << "ヤ＿" << QStringList{""} << "2" << "0";
     QTest::newRow("? dropped") << "摘要文" << "?ｹﾞﾝ" << QStringList{"0001"} << "2" << "1";
     QTest::newRow("account reading") << "MT_勘定科目" << "ｹﾞﾝｷﾝ" << QStringList{"1111", "4111"} << "2" << "2";
     QTest::newRow("classification") << "MT_分類1" << "ｱ" << QStringList{"0007"} << "2" << "1";

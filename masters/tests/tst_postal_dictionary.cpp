@@ -188,6 +188,9 @@ class TestPostalDictionary : public QObject {
     QTest::newRow("途中の数字") << "0001" << QStringList{};
     QTest::newRow("読みは二列を続けて") << "ﾄｳｷｮｳﾄﾁﾖ" << QStringList{"1000001"};
     QTest::newRow("住所は三列を続けて") << "中央区北一条" << QStringList{"0600001"};
+    QTest::newRow("読みを平仮名で") << "とうきょうとちよ" << QStringList{"1000001"};
+    QTest::newRow("読みを片仮名で") << "サッポロ" << QStringList{"0600001"};
+    QTest::newRow("仮名だけの住所も") << "ビトエ" << QStringList{"0028089"};
     QTest::newRow("空白二つ") << "  " << QStringList{};
   }
   void searchByCodeReadingOrAddress() {
@@ -196,6 +199,8 @@ class TestPostalDictionary : public QObject {
     testsupport::TempBooks books;
     元辞書(books);
     住所辞書::取込み(住所辞書::取込元ファイル(), "追加");
+    // a town written in kana
+    db::exec(共通接続, "INSERT INTO MT_住所_ALL VALUES ('0028089', 'ﾎｯｶｲﾄﾞｳ', 'ｲｼｶﾘｸﾞﾝﾄｳﾍﾞﾂﾁｮｳ', '北海道', '石狩郡当別町', 'ビトエ')");
     QStringList 結果;
     for (const auto& r : 住所辞書::検索(文字)) 結果 << r.郵便番号;
     QCOMPARE(結果, 番号);

@@ -330,6 +330,32 @@ class TestProductPicker : public QObject {
     QCOMPARE(IDだけ(一覧(全期間検索文(c, 1))), ids);
   }
 
+  // A reading typed in hiragana or full-width katakana finds the product
+  // whose kana name holds it in half-width; the condition shows it as typed.
+  void aReadingInAnyKanaFindsTheProduct_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("hiragana") << "なまざけ" << QStringList{"100003"};
+    QTest::newRow("full-width katakana") << "ショウチュウ" << QStringList{"100002"};
+    QTest::newRow("voiced and small") << "じゅんまい" << QStringList{"100001"};
+    QTest::newRow("semi-voiced") << "ぷりん" << QStringList{"100011"};
+    QTest::newRow("long mark") << "びーる" << QStringList{"100005"};
+    QTest::newRow("mixed forms") << "ｼﾞュンマイ" << QStringList{"100001"};
+    QTest::newRow("contains") << "%ちゅう" << QStringList{"100002"};
+    QTest::newRow("half-width as it was") << "ﾌﾟﾘ" << QStringList{"100011"};
+    QTest::newRow("a wrong voicing finds nothing") << "しゅんまい" << QStringList{};
+  }
+  void aReadingInAnyKanaFindsTheProduct() {
+    QFETCH(QString, value);
+    QFETCH(QStringList, ids);
+    db::exec(共通接続,
+             "INSERT INTO MT_商品 (商品ID, 分類1ID, 分類2ID, 分類3ID, 品名, かな名, 仕入単価, 売り価格, 備考, 管理, "
+             "登録年月, Bコード) VALUES ('100011', '0001', '0001', '0000', '布丁', 'ﾌﾟﾘﾝ', 10, 20, '', 1, '202601', ' ')");
+    const 抽出条件 c = 条件文作成("かな名", value);
+    QCOMPARE(c.値表示, value);
+    QCOMPARE(IDだけ(一覧(全期間検索文(c, 1))), ids);
+  }
+
   // A product whose class 1 the master lacks (NULL, empty, a code since
   // gone) is listed with the placeholder's name under its own code, in
   // every form of the query; a condition on class 1's name asks for a class

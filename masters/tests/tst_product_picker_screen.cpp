@@ -121,6 +121,10 @@ class TestProductPickerScreen : public QObject {
     QTest::newRow("4 other kind") << "1" << "徳" << QStringList{"100007"} << false << true << "品名と かな名" << 4;
     QTest::newRow("5 other kind, kana") << "1" << "ﾄｯ" << QStringList{"100007"} << false << true << "品名と かな名"
                                         << 5;
+    // a reading as an input method types it
+    QTest::newRow("3 kana in hiragana") << "0" << "なま" << QStringList{"100003"} << true << true << "品名と かな名" << 3;
+    QTest::newRow("5 kana in katakana") << "1" << "トッ" << QStringList{"100007"} << false << true << "品名と かな名"
+                                        << 5;
   }
   void wideningStopsAtTheFirstFind() {
     QFETCH(QString, preferred);

@@ -621,6 +621,59 @@ class TestJapaneseInput : public QObject {
     QCOMPARE(行("SELECT 顧客ID, お買上累計, ポイント数, ID2 FROM るいけい ORDER BY ID2"),
              (QStringList{"100002|5000|1|1", "100001|4200|2|2"}));
   }
+
+  // A sale typed with mozc on throughout: the starter's staff member by
+  // name, its digit full-width as mozc commits it; the product by its
+  // reading in hiragana after the name mark, which finds 林檎 by its kana
+  // name. The sale books both.
+  void staffNameAndProductReadingTypedWithMozcOn() {
+    店 shop;
+    林檎を置く();
+    QWidget* slip = 伝票の日付の先(Qt::Key_2);
+    QVERIFY(slip);
+    QCOMPARE(焦点名(), QString("Txt担当者"));
+    QVERIFY2(日本語入力オン(), "mozc did not switch on");
+    ローマ字("tanntousya");
+    方式キー(Qt::Key_Space);
+    ローマ字("1");
+    方式キー(Qt::Key_Return);
+    QCOMPARE(焦点の文字(), QString("担当者１"));
+    キー(Qt::Key_Return);
+    QCOMPARE(shop.答え.新着(), QStringList());
+    QCOMPARE(部品<QLineEdit>(slip, "Txt担当者")->text(), QString("担当者1"));
+    QCOMPARE(焦点名(), QString("Txt部門"));
+    ローマ字("1");
+    方式キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QTRY_COMPARE(焦点名(), QString("Txtかな名"));
+    ローマ字("100000");
+    if (焦点の文字() != "100000") 方式キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QTRY_COMPARE(焦点名(), QString("Txt型式"));
+    キー(Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(焦点の文字(), QString("!"));
+    QVERIFY2(日本語入力オン(), "mozc did not switch on in the product box");
+    ローマ字("ringo");
+    方式キー(Qt::Key_Return);
+    QCOMPARE(焦点の文字(), QString("!りんご"));
+    QVERIFY(一覧から選ぶ({.画面 = "商品選択_全",
+                          .表 = "MSHFlexGrid1",
+                          .行の文字 = {"林檎", "ﾘﾝｺﾞ"},
+                          .抽出列 = "品名と かな名",
+                          .条件 = "りんご"}));
+    落ち着く();
+    QCOMPARE(要素<QLabel>(slip, "Lbl商品ID", 0)->text(), QString("100001"));
+    QCOMPARE(shop.答え.新着(), QStringList());
+    QCOMPARE(焦点名(), QString("Txt入出庫数"));
+    ローマ字("1");
+    キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QCOMPARE(行の金額(slip), (QStringList{"1", "8,000", "10,000", "11,000", "11,000"}));
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), qPrintable(shop.答え.本文一覧().join(" / ")), 窓待ち上限);
+    QCOMPARE(行("SELECT DISTINCT 担当者 || '|' || 部門1 FROM 仕訳帳 WHERE 仕訳番号 <> '09999999'"), QStringList{"1|1"});
+    QCOMPARE(行("SELECT 商品ID, 数量 FROM 商品出納帳"), QStringList{"100001|-1"});
+  }
 };
 
 ACCEPTANCE_MAIN(TestJapaneseInput)
