@@ -114,12 +114,24 @@ int 送信(const QString& 待ち行列, const QString& 表題, const char* 形�
 
 namespace {
 
+// A driver queue's backend speaks only after its filters have begun, which
+// takes a loaded machine some four seconds.
+constexpr int 既定追跡時間ms = 5000;
 int& 追跡時間() {
-  // A driver queue's backend speaks only after its filters have begun, which
-  // takes a loaded machine some four seconds.
-  static int ms = 5000;
+  static int ms = 既定追跡時間ms;
   return ms;
 }
+
+// A followed job is looked at again this often: the server answers at once,
+// and a tenth of a second more is not seen at the screen.
+constexpr auto 見直し間隔 = std::chrono::milliseconds(100);
+// A network printer asked itself is given this long to take a connection:
+// one that is there takes it at once, and a busy network or machine is not
+// taken for a lost printer.
+constexpr int 装置応答待ちms = 2000;
+// At a run's end the printer is asked again no sooner than this after its
+// last answer, so the backend's word is looked for between the asks.
+constexpr int 装置再問い間隔ms = 1000;
 
 // The jobs handed to each queue by their document's key, the newest for
 // each document: a run of several documents pressed again asks for each.
@@ -231,7 +243,7 @@ QList<一括ジョブ>& 一括ジョブ一覧() {
     r.様子 = ジョブ取得(待ち行列, id);
     r.判定 = 判定(r.様子, 最後);
     if (r.判定 != 追跡判定::待ち || 最後) return r;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(見直し間隔);
   }
 }
 
@@ -277,7 +289,7 @@ void 未定なら装置に問う(const QString& 待ち行列, 見た結果& r) {
   const auto 属性 = 文字属性(待ち行列, {"device-uri"});
   if (!属性) return;
   const QString 装置 = 属性->value("device-uri");
-  const QString 不通 = 横で([&] { return 装置不通(装置, 2000); });
+  const QString 不通 = 横で([&] { return 装置不通(装置, 装置応答待ちms); });
   if (不通.isEmpty()) return;
   r.判定 = 追跡判定::不可;
   r.様子.伝言 = r.様子.伝言.isEmpty() ? 不通 : r.様子.伝言 + QStringLiteral("; ") + 不通;
@@ -694,13 +706,13 @@ std::optional<一括の残り> 残り確認(const QString& 待ち行列, const Q
     if (未了.isEmpty()) return std::nullopt;
     QString 不通;
     if (!不可 && t.elapsed() >= 次に問う) {
-      不通 = 装置不通(装置, 2000);
-      次に問う = t.elapsed() + 1000;
+      不通 = 装置不通(装置, 装置応答待ちms);
+      次に問う = t.elapsed() + 装置再問い間隔ms;
       不可 = !不通.isEmpty();
     }
     if (!不可) {
       if (最後) return std::nullopt;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      std::this_thread::sleep_for(見直し間隔);
       continue;
     }
     // Said as what holds now.
@@ -733,6 +745,10 @@ std::optional<一括の残り> 残り確認(const QString& 待ち行列, const Q
 
 }  // namespace
 
+// The longest a run's end waits: for each queue of the run, one after
+// another, the follow's time (追跡時間) and then at most one answer of the
+// printer asked itself (装置応答待ちms) and one look (見直し間隔) more, about
+// seven seconds a queue by default.
 QList<一括の残り> 一括の後() {
   const QList<一括ジョブ> ジョブ = std::exchange(一括ジョブ一覧(), {});
   // A run that queued nothing spins no event loop: its end may come inside

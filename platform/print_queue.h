@@ -83,12 +83,13 @@ struct 一括の残り {
 
 // Follows the jobs handed over inside a run that tells by a box
 // (printing::一括で案内) until each is done or its printer is found unable
-// to print them, the follow's time at most: its state and the backend's
-// words, and a network printer asked itself whether it answers (CUPS's
-// backend, waiting for a lost printer to finish a job, says nothing for a
-// minute and more). Such a job that waits does not stop the run: the run
-// calls this as it ends, and each queue that cannot print its jobs is said
-// once. Beside the event loop, as the follow of a job.
+// to print them, a few seconds a queue at most (the bound is said where it
+// is defined): its state and the backend's words, and a network printer
+// asked itself whether it answers (CUPS's backend, waiting for a lost
+// printer to finish a job, says nothing for a minute and more). Such a job
+// that waits does not stop the run: the run calls this as it ends, and each
+// queue that cannot print its jobs is said once. Beside the event loop, as
+// the follow of a job.
 QList<一括の残り> 一括の後();
 
 // Whether the last job this program handed to the queue with the same

@@ -10,6 +10,7 @@
 
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/wait_window.h"
 
 namespace {
 
@@ -62,8 +63,7 @@ void 帳簿替え後に画面を閉じる(QWidget* 実行中) {
     return false;
   };
   const auto 残す = [&](QWidget* w) {
-    return screen_place::主画面か(w) || screen_place::メニュー画面か(w) || w->objectName() == QStringLiteral("待機") ||
-           下敷き(w);
+    return screen_place::主画面か(w) || screen_place::メニュー画面か(w) || qobject_cast<WaitWindow*>(w) || 下敷き(w);
   };
   QList<QPointer<QWidget>> 閉じる;
   for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -143,6 +143,53 @@ class 文字を控える直結 : public escpos::直結出力先 {
   }
 };
 
+// The shop's name block as the receipt's settings hold it; a line left
+// empty is not written.
+struct 社名欄 {
+  QString 社名, 郵便番号, 住所1, 住所2, 電話;
+};
+
+// A receipt on a one-bit printer: the paper's width and the name block.
+struct 一ビット行 {
+  int 紙幅;
+  社名欄 欄;
+};
+
+// The rows of a one-bit test: its name block on both widths of paper.
+void 一ビット表(const 社名欄& 欄) {
+  QTest::addColumn<一ビット行>("行");
+  for (const int 幅 : {58, 80}) QTest::newRow(qPrintable(QStringLiteral("%1 mm").arg(幅))) << 一ビット行{幅, 欄};
+}
+
+// The fixture's book with the row's name block, and a receipt printer on a
+// device file that keeps every text drawn and each job's bytes.
+struct 一ビット環境 : 環境 {
+  explicit 一ビット環境(const 一ビット行& 行) : 紙幅(行.紙幅) {
+    const std::pair<const char*, QString> 欄[] = {{"レシート社名", 行.欄.社名},
+                                                   {"レシート郵便番号", 行.欄.郵便番号},
+                                                   {"レシート住所1", 行.欄.住所1},
+                                                   {"レシート住所2", 行.欄.住所2},
+                                                   {"レシート電話", 行.欄.電話}};
+    for (const auto& [鍵, 値] : 欄)
+      if (!値.isEmpty()) 設定値書込み(鍵, 値);
+  }
+  // Draws the sale's receipt on the paper, as the device gets it.
+  bool 印刷(const レシート::売上内容& 売上) {
+    printing::キャンバス c(先);
+    return レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅);
+  }
+  // Keeps the raster where RECEIPT_RASTER_KEEP names a folder, to be looked at.
+  void 控える(const QImage& 印字, const QString& 名) const {
+    if (qEnvironmentVariableIsSet("RECEIPT_RASTER_KEEP"))
+      印字.save(qEnvironmentVariable("RECEIPT_RASTER_KEEP") + QStringLiteral("/%1-%2.png").arg(名).arg(紙幅));
+  }
+  const int 紙幅;
+  const std::shared_ptr<文字を控える直結> 先 = std::make_shared<文字を控える直結>();
+};
+
+// A sale of one line, the receipt's name block and little else.
+const レシート::売上内容 一行の売上{仕訳, {"P1"}, {1}, {1000}, {1000}, {1}, false, false, 0, 0};
+
 // The printed lines from the first one that starts with 先頭, each piece as
 // "column:text" (columns of 基準 when given, else of the piece's own face);
 // control characters left out.
@@ -178,6 +225,8 @@ QFont 基準書体(double r) {
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(一ビット行)
 
 class TestReceipt : public QObject {
   Q_OBJECT
@@ -736,30 +785,20 @@ class TestReceipt : public QObject {
   // amounts and its separators. Each text is checked against itself drawn
   // one bit a dot.
   void everyStrokeOfTheReceiptPrints_data() {
-    QTest::addColumn<int>("紙幅");
-    QTest::newRow("58 mm") << 58;
-    QTest::newRow("80 mm") << 80;
+    一ビット表({"森田商店", "〒101-0047", "東京都千代田区内神田一丁目", "千代田ビル二階", "TEL 03-1234-5678"});
   }
   void everyStrokeOfTheReceiptPrints() {
-    QFETCH(int, 紙幅);
-    環境 e;
-    設定値書込み("レシート社名", "森田商店");
-    設定値書込み("レシート郵便番号", "〒101-0047");
-    設定値書込み("レシート住所1", "東京都千代田区内神田一丁目");
-    設定値書込み("レシート住所2", "千代田ビル二階");
-    設定値書込み("レシート電話", "TEL 03-1234-5678");
+    QFETCH(一ビット行, 行);
+    一ビット環境 e(行);
     const レシート::売上内容 売上{仕訳, {"P1", "P4"}, {2, 1}, {1234567, -8900}, {1234567, -8900}, {1, 1}, false, false, 0,
                               1300000};
-    auto 先 = std::make_shared<文字を控える直結>();
-    printing::キャンバス c(先);
-    QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅));
-    QCOMPARE(先->職.size(), qsizetype(1));
-    const QImage 印字 = escpos::ラスター復号(先->職[0]);
-    QCOMPARE(印字.width(), escpos::印字幅(紙幅));
-    if (qEnvironmentVariableIsSet("RECEIPT_RASTER_KEEP"))
-      印字.save(qEnvironmentVariable("RECEIPT_RASTER_KEEP") + QStringLiteral("/receipt-raster-%1.png").arg(紙幅));
+    QVERIFY(e.印刷(売上));
+    QCOMPARE(e.先->職.size(), qsizetype(1));
+    const QImage 印字 = escpos::ラスター復号(e.先->職[0]);
+    QCOMPARE(印字.width(), escpos::印字幅(e.紙幅));
+    e.控える(印字, "receipt-raster");
     QStringList 見た, 欠けた;
-    for (const auto& k : std::as_const(先->控え)) {
+    for (const auto& k : std::as_const(e.先->控え)) {
       QImage 見本(印字.size(), QImage::Format_RGB32);
       見本.fill(Qt::white);
       // in the face the dots keep (a small Mincho is drawn in the gothic face)
@@ -784,29 +823,18 @@ class TestReceipt : public QObject {
   // printer: the flag of a "1" (03-1234, not 03-l234), the bars of the
   // others, each checked against its outline drawn finely.
   void nameBlockDigitsKeepTheirShapes_data() {
-    QTest::addColumn<int>("紙幅");
-    QTest::newRow("58 mm") << 58;
-    QTest::newRow("80 mm") << 80;
+    一ビット表({"森田商店", "〒101-0047", "千代田区内神田1-2-3", "千代田ビル4567号", "TEL 03-1234-5678"});
   }
   void nameBlockDigitsKeepTheirShapes() {
-    QFETCH(int, 紙幅);
-    環境 e;
-    設定値書込み("レシート社名", "森田商店");
-    設定値書込み("レシート郵便番号", "〒101-0047");
-    設定値書込み("レシート住所1", "千代田区内神田1-2-3");
-    設定値書込み("レシート住所2", "千代田ビル4567号");
-    設定値書込み("レシート電話", "TEL 03-1234-5678");
-    auto 先 = std::make_shared<文字を控える直結>();
-    printing::キャンバス c(先);
-    const レシート::売上内容 売上{仕訳, {"P1"}, {1}, {1000}, {1000}, {1}, false, false, 0, 0};
-    QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅));
-    QCOMPARE(先->職.size(), qsizetype(1));
-    const QImage 印字 = escpos::ラスター復号(先->職[0]);
-    if (qEnvironmentVariableIsSet("RECEIPT_RASTER_KEEP"))
-      印字.save(qEnvironmentVariable("RECEIPT_RASTER_KEEP") + QStringLiteral("/receipt-digits-%1.png").arg(紙幅));
+    QFETCH(一ビット行, 行);
+    一ビット環境 e(行);
+    QVERIFY(e.印刷(一行の売上));
+    QCOMPARE(e.先->職.size(), qsizetype(1));
+    const QImage 印字 = escpos::ラスター復号(e.先->職[0]);
+    e.控える(印字, "receipt-digits");
     QStringList 欠けた;
     int 数字 = 0;
-    for (const auto& k : std::as_const(先->控え)) {
+    for (const auto& k : std::as_const(e.先->控え)) {
       if (k.書式.フォント名 != "ＭＳ 明朝") continue;  // the name block's lines
       // the face the dots are drawn in
       const printing::描画書式 描く = printing::一ビット書式(k.書式, escpos::ドット);
@@ -835,26 +863,15 @@ class TestReceipt : public QObject {
   // each size the block's lines print in at 58 and 80 mm, drawn at eight
   // positions an eighth of a dot apart, the "1" has ink left of its stem in
   // its top third, which an "l" has not.
-  void nameBlockOneKeepsItsFlag_data() {
-    QTest::addColumn<int>("紙幅");
-    QTest::newRow("58 mm") << 58;
-    QTest::newRow("80 mm") << 80;
-  }
+  void nameBlockOneKeepsItsFlag_data() { 一ビット表({"森田商店", "〒101-0047", "", "", "TEL 03-1234-5678"}); }
   void nameBlockOneKeepsItsFlag() {
-    QFETCH(int, 紙幅);
-    環境 e;
-    設定値書込み("レシート社名", "森田商店");
-    設定値書込み("レシート郵便番号", "〒101-0047");
-    設定値書込み("レシート電話", "TEL 03-1234-5678");
+    QFETCH(一ビット行, 行);
+    一ビット環境 e(行);
+    const int 紙幅 = e.紙幅;
     QSet<double> 大きさ;
-    {
-      auto 先 = std::make_shared<文字を控える直結>();
-      printing::キャンバス c(先);
-      const レシート::売上内容 売上{仕訳, {"P1"}, {1}, {1000}, {1000}, {1}, false, false, 0, 0};
-      QVERIFY(レシート::レシート印刷通常(c, レシート::出力::紙, 売上, 紙幅));
-      for (const auto& k : std::as_const(先->控え))
-        if (k.書式.フォント名 == "ＭＳ 明朝") 大きさ.insert(k.書式.フォントサイズ);
-    }
+    QVERIFY(e.印刷(一行の売上));
+    for (const auto& k : std::as_const(e.先->控え))
+      if (k.書式.フォント名 == "ＭＳ 明朝") 大きさ.insert(k.書式.フォントサイズ);
     QVERIFY(!大きさ.isEmpty());
     QStringList 旗なし;
     for (const double pt : std::as_const(大きさ)) {

@@ -331,7 +331,7 @@ class TestMaintenanceScenario : public QObject {
     小領域必須(領域);
     QVERIFY(QDir().mkpath(F));
     bool 外した = false;
-    backup::実行障害点 = [&](const QString& s) {
+    const auto 外す = [&](const QString& s) {
       if (s == "置換え後") 外した = ::umount2(QFile::encodeName(棒).constData(), MNT_DETACH) == 0;
     };
     answers.新着();
@@ -340,10 +340,12 @@ class TestMaintenanceScenario : public QObject {
       押す(部品<QPushButton>(w, "Com実行"));
       if (w->isVisible()) 押す(部品<QPushButton>(w, "Com戻る"));
     });
-    shop.メニュー画面の釦("Comデータバックアップ");
-    QVERIFY(控え.済み());
-    落ち着く();
-    backup::実行障害点 = nullptr;
+    {
+      const testsupport::暫定 障害点(backup::実行障害点, std::function<void(const QString&)>(外す));
+      shop.メニュー画面の釦("Comデータバックアップ");
+      QVERIFY(控え.済み());
+      落ち着く();
+    }
     QVERIFY(外した);
     const QStringList 文 = answers.新着();
     QVERIFY2(!文.contains("バックアップ 完了です"), qPrintable(文.join("\n")));

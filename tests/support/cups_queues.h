@@ -25,12 +25,49 @@ namespace testsupport {
 
 inline bool 印刷サーバー有り() { return !qEnvironmentVariableIsEmpty("CUPS_SERVER"); }
 
+// The waits and tries of these helpers. A limit only bounds a hang: each
+// thing waited for comes in a moment on a quiet machine and in seconds
+// beside a build, and no test's outcome rests on one of them.
+namespace 待ち {
+// One of CUPS's commands: a driver queue's setup reads its PPD and writes
+// the server's files.
+inline constexpr int CUPS命令ms = 30000;
+// A driverless queue is made again this many times: its printer may not
+// answer yet, or the server reckons its formats short (どこでも待ち行列追加).
+inline constexpr int どこでも試行回数 = 5;
+// The server asks the printer and writes the PPD in a thread of its own,
+// which a loaded server starts late.
+inline constexpr int PPD作成ms = 30000;
+// The server's notices are asked for again this often while the PPD is
+// awaited, and the queue looked at between the asks.
+inline constexpr int 知らせ問い間隔ms = 200;
+inline constexpr int 知らせ見直しms = 20;
+// Between two makings of a queue: the server has removed the first.
+inline constexpr int 作り直し間隔ms = 200;
+// An office printer is started on this many ports at most: a port free a
+// moment before may have been taken meanwhile.
+inline constexpr int 起動試行回数 = 5;
+// An ippeveprinter starting, answering by its name once it listens, and
+// ending after its kill.
+inline constexpr int 印刷機起動ms = 10000;
+inline constexpr int 印刷機応答ms = 10000;
+inline constexpr int 印刷機終了ms = 10000;
+// One connection to it while it is asked whether it answers; it is asked
+// again this often.
+inline constexpr int 印刷機接続ms = 1000;
+inline constexpr int 印刷機見直しms = 100;
+// A job done with: a driver queue's filters run first, and a backend that
+// cannot reach its device tries for a while before it gives up.
+inline constexpr int ジョブ終了ms = 60000;
+inline constexpr int ジョブ見直しms = 100;
+}  // namespace 待ち
+
 // Runs one of CUPS's commands (lpadmin, cupsreject, ...); true when it did.
 inline bool CUPS操作(const QString& 命令, const QStringList& 引数) {
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   p.start(命令, 引数);
-  return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  return p.waitForFinished(待ち::CUPS命令ms) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
 // A name no other test uses.
@@ -173,7 +210,7 @@ class 設定変更の知らせ {
       ippDelete(resp);
       if (有り) return true;
       if (t.elapsed() >= ms) return false;
-      QThread::msleep(20);
+      QThread::msleep(待ち::知らせ見直しms);
     }
     return false;
   }
@@ -199,7 +236,7 @@ class 設定変更の知らせ {
 // it takes. A printer just started may not give its attributes at once:
 // such a queue is made again.
 inline bool どこでも待ち行列追加(const QString& q, const QString& uri) {
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 待ち::どこでも試行回数; ++i) {
     設定変更の知らせ 知らせ;
     if (!知らせ.有効()) {
       qWarning("queue %s: the print server gives no word of its printers", qPrintable(q));
@@ -211,7 +248,8 @@ inline bool どこでも待ち行列追加(const QString& q, const QString& uri)
       QElapsedTimer t;
       t.start();
       bool 出来た = false;
-      while (!(出来た = 知らせ.待つ(q, 200)) && t.elapsed() < 30000 && !一時の待ち行列(q)) {
+      while (!(出来た = 知らせ.待つ(q, 待ち::知らせ問い間隔ms)) && t.elapsed() < 待ち::PPD作成ms &&
+             !一時の待ち行列(q)) {
       }
       if (!出来た)
         qWarning("queue %s: the print server made no PPD for it; made again", qPrintable(q));
@@ -222,7 +260,7 @@ inline bool どこでも待ち行列追加(const QString& q, const QString& uri)
       }
       CUPS操作(QStringLiteral("lpadmin"), {"-x", q});
     }
-    QThread::msleep(200);
+    QThread::msleep(待ち::作り直し間隔ms);
   }
   return false;
 }
@@ -242,8 +280,8 @@ class 事務所プリンター {
   事務所プリンター& operator=(const 事務所プリンター&) = delete;
 
   // Starts it (again, on the same port; keeping what it gets in 保管先 when
-  // given); true once it answers by its own name, ten seconds at most a
-  // try. False where the suite has no driverless printer. Its port is one
+  // given); true once it answers by its own name (待ち::印刷機応答ms at most
+  // a try). False where the suite has no driverless printer. Its port is one
   // the system had free a moment before: until the printer first answered,
   // a port another took meanwhile (where its ippeveprinter cannot listen,
   // and another printer may answer) is left for a new one.
@@ -252,7 +290,7 @@ class 事務所プリンター {
     const QString bus = qEnvironmentVariable("TRELMONT_EVERYWHERE_BUS");
     const QString ppd = qEnvironmentVariable("TRELMONT_EVERYWHERE_PPD");
     if (bus.isEmpty() || ppd.isEmpty() || !QDir().mkpath(保管先_)) return false;
-    for (int i = 0; i < 5 && ポート_ != 0; ++i) {
+    for (int i = 0; i < 待ち::起動試行回数 && ポート_ != 0; ++i) {
       停止();
       if (開始(命令, bus, ppd)) return 答えた_ = true;
       if (答えた_) break;
@@ -265,7 +303,7 @@ class 事務所プリンター {
   void 停止() {
     if (機_.state() == QProcess::NotRunning) return;
     機_.kill();
-    機_.waitForFinished(10000);
+    機_.waitForFinished(待ち::印刷機終了ms);
   }
   // A shell script of those lines at that path, as a command for 起動; ""
   // when it could not be written.
@@ -318,18 +356,18 @@ class 事務所プリンター {
     機_.setStandardErrorFile(QProcess::nullDevice());
     機_.start(QStringLiteral("ippeveprinter"),
               {"-r", "off", "-p", QString::number(ポート_), "-d", 保管先_, "-k", "-c", 命令, "-P", ppd, 名前_});
-    if (!機_.waitForStarted(10000)) return false;
+    if (!機_.waitForStarted(待ち::印刷機起動ms)) return false;
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 10000 && 機_.state() == QProcess::Running) {
+    while (t.elapsed() < 待ち::印刷機応答ms && 機_.state() == QProcess::Running) {
       if (自分が答える()) return true;
-      QThread::msleep(100);
+      QThread::msleep(待ち::印刷機見直しms);
     }
     return false;
   }
   // Whether the printer that answers on its port is this one.
   bool 自分が答える() const {
-    http_t* h = httpConnect2("127.0.0.1", ポート_, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 0, 1000, nullptr);
+    http_t* h = httpConnect2("127.0.0.1", ポート_, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 0, 待ち::印刷機接続ms, nullptr);
     if (!h) return false;
     ipp_t* req = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, URI().toUtf8().constData());
@@ -369,14 +407,14 @@ inline QString ジョブ属性(int id, const char* 名前) {
   return r;
 }
 
-// Waits until the job is done with (completed, cancelled or aborted), a
-// minute at most; its job-state then.
+// Waits until the job is done with (completed, cancelled or aborted),
+// 待ち::ジョブ終了ms at most; its job-state then.
 inline int ジョブ終了待ち(int id) {
   QElapsedTimer t;
   t.start();
   int s = 0;
-  while ((s = ジョブ属性(id, "job-state").toInt()) < IPP_JSTATE_CANCELED && t.elapsed() < 60000)
-    QThread::msleep(100);
+  while ((s = ジョブ属性(id, "job-state").toInt()) < IPP_JSTATE_CANCELED && t.elapsed() < 待ち::ジョブ終了ms)
+    QThread::msleep(待ち::ジョブ見直しms);
   return s;
 }
 

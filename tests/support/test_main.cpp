@@ -7,11 +7,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +81,65 @@ bool 試験登録(const char* ソース, アプリ作成 アプリ, std::functio
   return true;
 }
 
+namespace {
+
+// A unit run as part k of n (TRELMONT_TEST_PART="k/n"), so that ctest runs
+// a long unit's parts side by side: its test functions and their rows, as
+// Qt Test lists them (-datatags, which runs the data functions only), are
+// dealt in turn to the parts. The parts together run each once, whatever
+// functions and rows the unit gains, and no list is kept by hand. A
+// function whose rows cannot be named one by one (a tag given twice, or
+// none) goes whole to one part. Null without a part; the functions and rows
+// of this part ("function" or "function:tag") otherwise.
+std::optional<QList<QByteArray>> 部分の試験(const char* 単位名) {
+  static const char* const 変数 = "TRELMONT_TEST_PART";
+  const QByteArray 指定 = qgetenv(変数);
+  if (指定.isEmpty()) return std::nullopt;
+  const QList<QByteArray> kn = 指定.split('/');
+  const int k = kn.value(0).toInt(), n = kn.size() == 2 ? kn.value(1).toInt() : 0;
+  if (k < 1 || k > n) {
+    std::fprintf(stderr, "%s=%s: not a part \"k/n\"\n", 変数, 指定.constData());
+    std::exit(2);
+  }
+  QProcess 一覧;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QString::fromLatin1(変数));
+  一覧.setProcessEnvironment(env);
+  一覧.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  一覧.start(QStringLiteral("/proc/self/exe"), {QString::fromLocal8Bit(単位名), QStringLiteral("-datatags")});
+  // A bound against a hang only: the list takes a moment.
+  if (!一覧.waitForFinished(120000) || 一覧.exitStatus() != QProcess::NormalExit || 一覧.exitCode() != 0) {
+    std::fprintf(stderr, "%s: its test functions could not be listed\n", 単位名);
+    std::exit(2);
+  }
+  // "Class function" or "Class function tag", a function's rows in order.
+  QList<std::pair<QByteArray, QList<QByteArray>>> 関数;
+  for (const QByteArray& 行 : 一覧.readAllStandardOutput().split('\n')) {
+    const qsizetype a = 行.indexOf(' ');
+    if (a < 0) continue;
+    const qsizetype b = 行.indexOf(' ', a + 1);
+    const QByteArray 名 = 行.mid(a + 1, b < 0 ? -1 : b - a - 1);
+    if (関数.isEmpty() || 関数.last().first != 名) 関数.append({名, {}});
+    if (b >= 0) 関数.last().second << 行.mid(b + 1);
+  }
+  QList<QByteArray> 全て;
+  for (const auto& [名, 行] : 関数) {
+    const QSet<QByteArray> 別々(行.begin(), 行.end());
+    if (行.isEmpty() || 別々.size() != 行.size() || 別々.contains(QByteArray())) {
+      全て << 名;
+      continue;
+    }
+    for (const QByteArray& t : 行) 全て << 名 + ':' + t;
+  }
+  QList<QByteArray> 分;
+  for (qsizetype i = k - 1; i < 全て.size(); i += n) 分 << 全て[i];
+  std::fprintf(stderr, "%s: part %d of %d: %lld of %lld test functions and rows\n", 単位名, k, n,
+               static_cast<long long>(分.size()), static_cast<long long>(全て.size()));
+  return 分;
+}
+
+}  // namespace
+
 }  // namespace testsupport
 
 int main(int argc, char** argv) {
@@ -90,6 +153,10 @@ int main(int argc, char** argv) {
   // Qt Test sees the unit's own command line: the program, then its options.
   std::vector<char*> args{argv[0]};
   for (int i = 2; i < argc; ++i) args.push_back(argv[i]);
+  const auto 部分 = testsupport::部分の試験(argv[1]);
+  if (部分 && 部分->isEmpty()) return 0;
+  if (部分)
+    for (const QByteArray& f : *部分) args.push_back(const_cast<char*>(f.constData()));
   int n = static_cast<int>(args.size());
   args.push_back(nullptr);
   const testsupport::試験ホーム home;
