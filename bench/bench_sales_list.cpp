@@ -1,7 +1,8 @@
 // The monthly sales list's day table by sales form and the daily business
-// report of one month on a book of 1,000,000 journal lines (500,000
-// journals, a quarter of them with goods going out), over one year and over
-// ten, so that a month's cost is seen not to grow with the book:
+// report of one month on a book of 500,000 journals a year (1,000,000
+// journal lines, a quarter of them with goods going out), of one year and
+// of ten (5,000,000 journals), so that a month's cost is seen not to grow
+// with the book:
 // the table reads the month's sales lines and their costs; the report reads
 // the journals of its month once and composes its three day books, before
 // any update and on the day after one. Each beside the floor, a scan of
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int 仕訳数 = 500000;
+constexpr int 一年の仕訳数 = 500000;
 constexpr int 商品数 = 2000;
 const QString 月 = QStringLiteral("202510");
 std::unique_ptr<testsupport::TempBooks> 帳簿;
@@ -35,6 +36,7 @@ void 用意(int 年数) {
   帳簿.reset();
   帳簿 = std::make_unique<testsupport::TempBooks>();
   帳簿の年数 = 年数;
+  const int 仕訳数 = 一年の仕訳数 * 年数;
   大きな帳簿作成(仕訳数, 12 * 年数);
   db::Transaction t(共通接続);
   QSqlQuery 品(共通接続.database()), 出(共通接続.database());

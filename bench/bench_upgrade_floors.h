@@ -31,13 +31,14 @@ using 時計 = std::chrono::steady_clock;
 inline double 秒(時計::time_point t0) { return std::chrono::duration<double>(時計::now() - t0).count(); }
 
 // The least the write back of 頁一覧 (1-based) costs, on the old book 旧
-// (synced, as the book stands) from the upgraded copy 新: both read and
-// compared page by page, as a write back that finds its pages must; the old
-// content of the pages to a journal beside the book, synced with its
-// folder; the new pages over the book, synced; the journal removed, its
-// folder synced.
+// (synced, as the book stands) from the upgraded copy 新, done in one pass
+// as a write back that knows its work would: both files read and compared
+// in runs of pages, the old content of each page that differs kept as it
+// is met and the new one held; the journal written at once and synced
+// with its folder, its count after; the new pages over the book in runs of
+// neighbours, synced; the journal removed, its folder synced.
 // 比べる false leaves out the comparison, for a run that changed the book
-// in place (SQLite knows the pages it changed).
+// in place (SQLite knows the pages it changed): only 頁一覧's are read.
 inline double 頁書戻し床(const QString& 旧, const QString& 新, const std::vector<qint64>& 頁一覧, int 頁, bool 比べる = true) {
   const auto 開く = [](const QString& f, int 旗) {
     const int fd = ::open(QFile::encodeName(f).constData(), 旗 | O_CLOEXEC, 0600);
@@ -59,38 +60,61 @@ inline double 頁書戻し床(const QString& 旧, const QString& 新, const std:
   };
   const auto t0 = 時計::now();
   const int 書 = 開く(旧, O_RDWR), 読 = 開く(新, O_RDONLY);
-  struct stat st {};
+  struct stat st {}, 旧st {};
   ::fstat(読, &st);
-  const qint64 頁数 = st.st_size / 頁, 束 = 256;
-  std::vector<unsigned char> x(size_t(束 * 頁)), y(size_t(束 * 頁));
-  qint64 違い = 0;
-  for (qint64 p = 0; 比べる && p < 頁数; p += 束) {
-    const qint64 n = std::min(束, 頁数 - p);
-    読む(書, x.data(), n * 頁, p * 頁);
-    読む(読, y.data(), n * 頁, p * 頁);
-    for (qint64 k = 0; k < n; ++k) 違い += std::memcmp(x.data() + k * 頁, y.data() + k * 頁, size_t(頁)) != 0;
-  }
-  benchmark::DoNotOptimize(違い);
-  // pages the old file lacks have no old content to keep
-  struct stat 旧st {};
   ::fstat(書, &旧st);
-  const qint64 旧頁数 = 旧st.st_size / 頁;
-  std::vector<unsigned char> 溜め;
-  for (const qint64 p : 頁一覧) {
-    if (p > 旧頁数) continue;
-    const size_t at = 溜め.size();
-    溜め.resize(at + size_t(頁) + 8);
-    読む(書, 溜め.data() + at + 4, 頁, (p - 1) * 頁);
+  const qint64 頁数 = st.st_size / 頁, 旧頁数 = 旧st.st_size / 頁, 束 = 256;
+  std::vector<unsigned char> 控え溜め, 新溜め;
+  std::vector<qint64> 書く頁;
+  // one record: the page's number, its old content, its checksum
+  const auto 控える = [&](qint64 番号, const unsigned char* p) {
+    const size_t at = 控え溜め.size();
+    控え溜め.resize(at + size_t(頁) + 8);
+    std::memcpy(控え溜め.data() + at, &番号, 4);
+    std::memcpy(控え溜め.data() + at + 4, p, size_t(頁));
+  };
+  const auto 新しく = [&](qint64 番号, const unsigned char* p) {
+    新溜め.insert(新溜め.end(), p, p + 頁);
+    書く頁.push_back(番号);
+  };
+  std::vector<unsigned char> x(size_t(束 * 頁)), y(size_t(束 * 頁));
+  // 最初 to 最初 + n - 1 of both files as far as each has them
+  const auto 区間 = [&](qint64 最初, qint64 n, const auto& 各頁) {
+    const qint64 旧n = std::clamp<qint64>(旧頁数 - 最初 + 1, 0, n), 新n = std::clamp<qint64>(頁数 - 最初 + 1, 0, n);
+    if (旧n > 0) 読む(書, x.data(), 旧n * 頁, (最初 - 1) * 頁);
+    if (新n > 0) 読む(読, y.data(), 新n * 頁, (最初 - 1) * 頁);
+    for (qint64 k = 0; k < n; ++k) 各頁(最初 + k, k < 旧n ? x.data() + k * 頁 : nullptr, k < 新n ? y.data() + k * 頁 : nullptr);
+  };
+  const auto 載せる = [&](qint64 番号, const unsigned char* a, const unsigned char* b) {
+    if (a) 控える(番号, a);
+    if (b) 新しく(番号, b);
+  };
+  if (比べる) {
+    for (qint64 p = 1; p <= std::max(頁数, 旧頁数); p += 束)
+      区間(p, std::min(束, std::max(頁数, 旧頁数) - p + 1), [&](qint64 番号, const unsigned char* a, const unsigned char* b) {
+        if (a && b && std::memcmp(a, b, size_t(頁)) == 0) return;
+        載せる(番号, a, b);
+      });
+  } else {
+    for (size_t i = 0; i < 頁一覧.size();) {
+      size_t e = i + 1;
+      while (e < 頁一覧.size() && 頁一覧[e] == 頁一覧[e - 1] + 1 && qint64(e - i) < 束) ++e;
+      区間(頁一覧[i], qint64(e - i), 載せる);
+      i = e;
+    }
   }
+  benchmark::DoNotOptimize(控え溜め.data());
   const int j = 開く(控え, O_WRONLY | O_CREAT | O_TRUNC);
-  書く(j, 溜め.data(), qint64(溜め.size()), 512);
+  書く(j, 控え溜め.data(), qint64(控え溜め.size()), 512);
   ::fdatasync(j);
   場所同期();
-  書く(j, 溜め.data(), 4, 8);
+  書く(j, 控え溜め.data(), 4, 8);
   ::fdatasync(j);
-  for (const qint64 p : 頁一覧) {
-    読む(読, y.data(), 頁, (p - 1) * 頁);
-    書く(書, y.data(), 頁, (p - 1) * 頁);
+  for (size_t i = 0; i < 書く頁.size();) {
+    size_t e = i + 1;
+    while (e < 書く頁.size() && 書く頁[e] == 書く頁[e - 1] + 1) ++e;
+    書く(書, 新溜め.data() + i * size_t(頁), qint64(e - i) * 頁, (書く頁[i] - 1) * 頁);
+    i = e;
   }
   ::fdatasync(書);
   ::close(j);

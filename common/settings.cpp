@@ -33,8 +33,10 @@ void 保持から外す(const QString& 設定項目) {
 QString FUN設定値読込み(const QString& 設定項目) {
   if (保持深さ > 0)
     if (const auto i = 保持値().constFind(設定項目); i != 保持値().constEnd()) return *i;
-  // Two rows of one key: the first in table order counts, every time.
-  db::Query q(共通接続, "SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = ? ORDER BY rowid LIMIT 1", {設定項目});
+  // Two rows of one key: the first in table order counts, every time. The
+  // text made once: screens read settings by the dozen.
+  static const QString 文 = QStringLiteral("SELECT 設定値 FROM 各種設定値 WHERE 設定項目 = ? ORDER BY rowid LIMIT 1");
+  db::Query q(共通接続, 文, {設定項目});
   if (!q.next()) db::現在行なし(QStringLiteral("各種設定値 ") + 設定項目);
   QString v = q.text(0);
   if (保持深さ > 0) 保持値().insert(設定項目, v);

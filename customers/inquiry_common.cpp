@@ -101,7 +101,7 @@ void 頁読み::集計(const QString& 有り式, const std::function<bool(const 
   db::exec(共通接続, "DROP TABLE IF EXISTS " + 順表_);
   db::exec(共通接続, "CREATE TEMP TABLE " + 順表_.mid(5) + " (顧客ID TEXT, 件数 INTEGER)");
   // The list's customers in its order, numbered by their rowid as they go in.
-  const QString 客の順 = かな順_ ? QStringLiteral("K.顧客かな名 COLLATE ja, K.顧客ID") : QStringLiteral("K.訪問順, K.顧客ID");
+  const QString 客の順 = かな順_ ? QStringLiteral("ja_key(K.顧客かな名), K.顧客ID") : QStringLiteral("K.訪問順, K.顧客ID");
   db::exec(共通接続,
            "INSERT INTO " + 順表_ + " (顧客ID, 件数) SELECT K.顧客ID, COUNT(*) " +
                一覧元(文_, QStringLiteral("MT_顧客台帳 AS K"), 文_.内結合 || !分類一意) + 一覧条件(文_) +

@@ -400,19 +400,21 @@ struct 列定義 {
   int 金額 = 0;  // formatted "#,#" while the grid is filled
 };
 
-}  // namespace
-
-namespace {
-
-// The grid's load; with 順だけ only the first column of each row, in the
-// same order (the address view then counts each customer once).
-DM格子 格子読込み(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合, bool 順だけ) {
+// What a loader shows: its columns with the grid's widths and alignments,
+// the key of its purchase order, and which columns show as era dates.
+struct 格子の形 {
   DM格子 g;
-  const bool 宛名 = 読込み == DM読込み::宛名印刷用;
   std::vector<列定義> 列;
   QString 金額順;
   int 日付列 = 0;  // grid column shown as an era date
   bool 年月列 = false;
+};
+
+格子の形 格子の形を決める(DM読込み 読込み) {
+  格子の形 形;
+  DM格子& g = 形.g;
+  std::vector<列定義>& 列 = 形.列;
+  const bool 宛名 = 読込み == DM読込み::宛名印刷用;
   const auto 主 = [&](const QString& 名前式) {
     列.push_back({宛名 ? "T.顧客ID" : "L.ID2", 宛名 ? "顧客ID" : "ID2"});
     列.push_back({宛名 ? "L.抽出個人" : "L.抽出個別", 宛名 ? "抽出個人" : "抽出個別"});
@@ -431,8 +433,8 @@ DM格子 格子読込み(DM読込み 読込み, const QString& リスト名, DM�
       列.push_back({"T.客層", "客層"});
       g.幅 = {600, 0, 0, 800, 1500, 2000, 1000, 1000, 1000, 1000, 600};
       g.揃え = {{8, 8}};
-      金額順 = "Val(L.購入価格)";
-      日付列 = 7;
+      形.金額順 = "Val(L.購入価格)";
+      形.日付列 = 7;
       break;
     case DM読込み::お買上額: {
       主("T.氏名");
@@ -444,7 +446,7 @@ DM格子 格子読込み(DM読込み 読込み, const QString& リスト名, DM�
       const double P = FUN設定値読込み(QStringLiteral("ポイント利用有無")).trimmed() == QStringLiteral("有") ? 1000 : 0;
       g.幅 = {600, 0, 0, 800, 1500, 1200, P, 3500, 1500, 700};
       g.揃え = {{5, 8}, {6, 8}};
-      金額順 = "L.お買上累計";
+      形.金額順 = "L.お買上累計";
       break;
     }
     case DM読込み::クレジット:
@@ -460,8 +462,8 @@ DM格子 格子読込み(DM読込み 読込み, const QString& リスト名, DM�
       g.幅 = {600, 0, 0, 800, 1500, 2000};
       for (int c = 6; c <= 17; ++c) g.幅.push_back(1000);
       g.揃え = {{8, 8}, {9, 8}, {16, 8}, {17, 8}};
-      金額順 = "L.商品価格";
-      年月列 = true;
+      形.金額順 = "L.商品価格";
+      形.年月列 = true;
       break;
     case DM読込み::家族名:
     case DM読込み::基本抽出:
@@ -476,103 +478,133 @@ DM格子 格子読込み(DM読込み 読込み, const QString& リスト名, DM�
       g.揃え = {{5, 1}, {6, 1}};
       break;
   }
-  g.購入額順可 = !金額順.isEmpty();
-  if (順だけ) 列.resize(1);
+  g.購入額順可 = !形.金額順.isEmpty();
+  for (const 列定義& c : 列) g.見出し << c.見出し;
+  return 形;
+}
+
+// One part of the order's key; the rows are sorted here by it, cheaper than
+// SQLite's sort of whole rows.
+struct 鍵部 {
+  QString 式;
+  bool 和順 = false, 降順 = false;
+};
+
+// Ties go as the targets have them: the list's rows in the list's order,
+// the address view's customers by 顧客ID.
+std::vector<鍵部> 並びの鍵(DM並び 並び, const QString& 金額順, bool 宛名) {
+  std::vector<鍵部> 鍵式;
+  if (並び == DM並び::訪問順) 鍵式.push_back({"T.訪問順"});
+  else if (並び == DM並び::アイウエオ順) 鍵式.push_back({"T.顧客かな名", true});
+  else if (並び == DM並び::購入額順 && !金額順.isEmpty()) 鍵式.push_back({金額順, false, true});
+  if (!鍵式.empty()) 鍵式.push_back({宛名 ? "T.顧客ID" : "L.rowid"});
+  return 鍵式;
+}
+
+// The shown columns, then the key's; on a client only 本機担当ID's
+// customers. Throws db::DbError for a list without a table.
+QString 格子の文(const std::vector<列定義>& 列, const std::vector<鍵部>& 鍵式, const QString& リスト名, bool 宛名,
+                 QVariantList& 値) {
   QStringList 選択;
-  for (const 列定義& c : 列) {
-    g.見出し << c.見出し;
-    選択 << c.式;
-  }
-  QString sql;
-  QVariantList 値;
-  try {
-    sql = QString(宛名 ? "SELECT DISTINCT " : "SELECT ") + 選択.join(", ") + " FROM " +
-          引用(DMリスト表(リスト名)) + " AS L, MT_顧客台帳 AS T WHERE T.顧客ID = L.顧客ID";
-  } catch (const db::DbError&) {
-    if (宛名) throw;
-    不具合 = 1;
-    return g;
-  }
+  for (const 列定義& c : 列) 選択 << c.式;
+  for (const 鍵部& k : 鍵式) 選択 << k.式;
+  QString sql = QString(宛名 ? "SELECT DISTINCT " : "SELECT ") + 選択.join(", ") + " FROM " +
+                引用(DMリスト表(リスト名)) + " AS L, MT_顧客台帳 AS T WHERE T.顧客ID = L.顧客ID";
   if (クライアント()) {
     sql += " AND T.担当ID = ?";
     値 << QString::number(本機担当ID);
   }
-  // The order's key goes after the shown columns and the rows are sorted
-  // here by it, cheaper than SQLite's sort of whole rows. Ties go as the
-  // targets have them: the list's rows in the list's order, the address
-  // view's customers by 顧客ID.
-  struct 鍵部 {
-    QString 式;
-    bool 和順 = false, 降順 = false;
-  };
-  std::vector<鍵部> 鍵式;
-  if (並び == DM並び::訪問順) 鍵式.push_back({"T.訪問順"});
-  else if (並び == DM並び::アイウエオ順) 鍵式.push_back({"T.顧客かな名", true});
-  else if (並び == DM並び::購入額順 && g.購入額順可) 鍵式.push_back({金額順, false, true});
-  if (!鍵式.empty()) 鍵式.push_back({宛名 ? "T.顧客ID" : "L.rowid"});
-  QString 鍵列;
-  for (const 鍵部& k : 鍵式) 鍵列 += ", " + k.式;
-  sql.insert(sql.indexOf(" FROM "), 鍵列);
-  try {
-    db::Query q(共通接続, sql, 値);
-    std::vector<QByteArray> 鍵;
-    std::vector<db::列の文字> 文字(列.size());
-    while (q.next()) {
-      if (!鍵式.empty()) {
-        QByteArray k;
-        for (size_t i = 0; i < 鍵式.size(); ++i)
-          日本語順::並び鍵に足す(k, q, int(列.size() + i), 鍵式[i].和順, 鍵式[i].降順);
-        鍵.push_back(std::move(k));
-      }
-      QStringList r;
-      r.reserve(qsizetype(列.size()));
-      for (int i = 0; i < int(列.size()); ++i) {
-        QString v = 文字[size_t(i)].取る(q, i);
-        if (列[size_t(i)].金額) v = q.isNull(i) ? QString() : vb::Format(q.number(i), QStringLiteral("#,#"));
-        r << v;
-      }
-      if (日付列 && !順だけ) {
-        QString d = r[日付列 - 1];
-        const QString e = FUN日付入力変換(d, QStringLiteral("g ee mm dd"));
-        r[日付列 - 1] = e == QStringLiteral("エラー") ? QString() : e;
-      }
-      if (年月列 && !順だけ)
-        for (int c : {14, 15}) {
-          // A stored month ("2024/01") reads as its first day.
-          static const QRegularExpression 年月(QStringLiteral("^\\s*\\d{4}/\\d{1,2}\\s*$"));
-          QString v = r[c - 1];
-          if (年月.match(v).hasMatch()) v = v.trimmed() + "/01";
-          r[c - 1] = FUN日付変換(v, QStringLiteral("g ee mm"), 日付エラー文);
-        }
-      g.行.push_back(std::move(r));
+  return sql;
+}
+
+void 鍵で並べる(std::vector<QStringList>& 行, const std::vector<QByteArray>& 鍵) {
+  if (鍵.empty() || std::is_sorted(鍵.begin(), 鍵.end())) return;
+  std::vector<std::uint32_t> 順(鍵.size());
+  std::iota(順.begin(), 順.end(), 0u);
+  std::stable_sort(順.begin(), 順.end(), [&](std::uint32_t a, std::uint32_t b) { return 鍵[a] < 鍵[b]; });
+  std::vector<QStringList> 並べた(順.size());
+  for (std::size_t i = 0; i < 順.size(); ++i) 並べた[i] = std::move(行[順[i]]);
+  行.swap(並べた);
+}
+
+// The rows of the columns in the order asked, amounts formatted.
+std::vector<QStringList> 並べて読む(const std::vector<列定義>& 列, const QString& 金額順, bool 宛名,
+                                      const QString& リスト名, DM並び 並び) {
+  const std::vector<鍵部> 鍵式 = 並びの鍵(並び, 金額順, 宛名);
+  QVariantList 値;
+  db::Query q(共通接続, 格子の文(列, 鍵式, リスト名, 宛名, 値), 値);
+  std::vector<QStringList> 行;
+  std::vector<QByteArray> 鍵;
+  std::vector<db::列の文字> 文字(列.size());
+  while (q.next()) {
+    if (!鍵式.empty()) {
+      QByteArray k;
+      for (size_t i = 0; i < 鍵式.size(); ++i)
+        日本語順::並び鍵に足す(k, q, int(列.size() + i), 鍵式[i].和順, 鍵式[i].降順);
+      鍵.push_back(std::move(k));
     }
-    if (!鍵.empty() && !std::is_sorted(鍵.begin(), 鍵.end())) {
-      std::vector<std::uint32_t> 順(鍵.size());
-      std::iota(順.begin(), 順.end(), 0u);
-      std::stable_sort(順.begin(), 順.end(), [&](std::uint32_t a, std::uint32_t b) { return 鍵[a] < 鍵[b]; });
-      std::vector<QStringList> 並べた(順.size());
-      for (std::size_t i = 0; i < 順.size(); ++i) 並べた[i] = std::move(g.行[順[i]]);
-      g.行.swap(並べた);
+    QStringList r;
+    r.reserve(qsizetype(列.size()));
+    for (int i = 0; i < int(列.size()); ++i) {
+      QString v = 文字[size_t(i)].取る(q, i);
+      if (列[size_t(i)].金額) v = q.isNull(i) ? QString() : vb::Format(q.number(i), QStringLiteral("#,#"));
+      r << v;
     }
-  } catch (const db::DbError&) {
-    if (宛名) throw;
-    不具合 = 1;
-    g.行.clear();
+    行.push_back(std::move(r));
   }
-  return g;
+  鍵で並べる(行, 鍵);
+  return 行;
+}
+
+// The stored dates and months of a row as the grid shows them: in era form.
+void 日付を見せる(QStringList& r, const 格子の形& 形) {
+  if (形.日付列) {
+    const QString e = FUN日付入力変換(r[形.日付列 - 1], QStringLiteral("g ee mm dd"));
+    r[形.日付列 - 1] = e == QStringLiteral("エラー") ? QString() : e;
+  }
+  if (形.年月列)
+    for (int c : {14, 15}) {
+      // A stored month ("2024/01") reads as its first day.
+      static const QRegularExpression 年月(QStringLiteral("^\\s*\\d{4}/\\d{1,2}\\s*$"));
+      QString v = r[c - 1];
+      if (年月.match(v).hasMatch()) v = v.trimmed() + "/01";
+      r[c - 1] = FUN日付変換(v, QStringLiteral("g ee mm"), 日付エラー文);
+    }
 }
 
 }  // namespace
 
 DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合) {
-  return 格子読込み(読込み, リスト名, 並び, 不具合, false);
+  const bool 宛名 = 読込み == DM読込み::宛名印刷用;
+  const 格子の形 形 = 格子の形を決める(読込み);
+  DM格子 g = 形.g;
+  try {
+    g.行 = 並べて読む(形.列, 形.金額順, 宛名, リスト名, 並び);
+  } catch (const db::DbError&) {
+    if (宛名) throw;
+    不具合 = 1;
+    return g;
+  }
+  if (形.日付列 || 形.年月列)
+    for (QStringList& r : g.行) 日付を見せる(r, 形);
+  return g;
 }
 
 std::vector<QString> DM格子の行順(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合) {
-  DM格子 g = 格子読込み(読込み, リスト名, 並び, 不具合, true);
-  std::vector<QString> 行(g.行.size());
-  for (size_t r = 0; r < 行.size(); ++r) 行[r] = g.行[r].value(0);
-  return 行;
+  const bool 宛名 = 読込み == DM読込み::宛名印刷用;
+  格子の形 形 = 格子の形を決める(読込み);
+  形.列.resize(1);  // only the first column: the address view counts each customer once
+  std::vector<QStringList> 行;
+  try {
+    行 = 並べて読む(形.列, 形.金額順, 宛名, リスト名, 並び);
+  } catch (const db::DbError&) {
+    if (宛名) throw;
+    不具合 = 1;
+    return {};
+  }
+  std::vector<QString> 先頭(行.size());
+  for (size_t r = 0; r < 行.size(); ++r) 先頭[r] = 行[r].value(0);
+  return 先頭;
 }
 
 void 宛名印刷用住所氏名取得(const QString& 顧客ID, QString& 氏名, QString& 住所, QString& 郵便番号) {

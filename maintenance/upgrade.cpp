@@ -436,16 +436,15 @@ void 未了更新完了() {
   未了消去();
 }
 
-void 更新実行(const QString& 設定値テーブル有無) {
-  auto& c = 更新::文脈();
-  c.作業フォルダー = データ領域パス + "TEMPFOLDER/";
-  c.設定値テーブル有無 = 設定値テーブル有無;
-  c.後処理.clear();
-  const QString 帳簿 = データ領域パス + 帳簿ファイル名;
-  const QString 写し = c.作業フォルダー + 帳簿ファイル名;
-  // Back on the untouched book; a failure to reopen it is told with the
-  // run's own failure.
-  auto 中止 = [&](int 番号, const QString& 名前, const QString& 内容, const QString& 詳細 = {}) -> 更新失敗 {
+namespace {
+
+// A refusal of the run, back on the untouched book; a failure to reopen it
+// is told with the run's own failure.
+struct 更新の中止 {
+  const QString& 帳簿;
+  const QString& 作業フォルダー;
+
+  更新失敗 operator()(int 番号, const QString& 名前, const QString& 内容, const QString& 詳細 = {}) const {
     QString 文 = 内容, 内訳 = 詳細;
     try {
       共通接続.close();
@@ -455,45 +454,36 @@ void 更新実行(const QString& 設定値テーブル有無) {
       内訳 += "\r\r" + 失敗説明::番号と内訳(失敗説明::説明を作る(std::current_exception()));
     }
     return 更新失敗(番号, 名前, 文, 内訳);
-  };
+  }
   // The failure being handled, a database's: the shop's words and, behind
   // the detail button, its own number and text.
-  auto 帳簿の中止 = [&](int 番号, const QString& 名前) -> 更新失敗 {
+  更新失敗 帳簿の(int 番号, const QString& 名前) const {
     失敗説明::説明 d = 失敗説明::説明を作る(std::current_exception());
     // the work folder is the program's own: the shop knows the data folder
-    失敗説明::作業場所を言い換え(d, c.作業フォルダー, データ領域パス);
-    return 中止(番号, 名前, d.何, 失敗説明::番号と内訳(d));
-  };
+    失敗説明::作業場所を言い換え(d, 作業フォルダー, データ領域パス);
+    return (*this)(番号, 名前, d.何, 失敗説明::番号と内訳(d));
+  }
+};
 
-  // A folder left by an interrupted run starts empty.
-  QDir(c.作業フォルダー).removeRecursively();
-  // Until the book is written back, every refusal takes away what the run
-  // made (a copy as large as the book, on a disk that may have no room).
-  struct 作業片付け {
-    QString フォルダー;
-    bool 書戻し済み = false;
-    ~作業片付け() {
-      if (!書戻し済み) QDir(フォルダー).removeRecursively();
-    }
-  } 片付け{c.作業フォルダー};
-  // The work copy and, when it is written back, the book's rollback journal
-  // are each as large as the book, on the data folder's disk.
+// The work copy and, when it is written back, the book's rollback journal
+// are each as large as the book, on the data folder's disk.
+void 作業フォルダーを作る(const QString& フォルダー, const QString& 帳簿) {
   const qint64 必要 = 2 * QFileInfo(帳簿).size();
   const QStorageInfo 領域(データ領域パス);
   if (領域.isValid() && 領域.bytesAvailable() < 必要)
     throw 更新失敗(0, "空き容量点検",
                    "データ領域の空き容量が足りません\r" + QLocale(QLocale::English).toString((必要 + 1023) / 1024) +
                        " Kバイト以上の空きスペースが必要です\r\r( フォルダー [ " + データ領域パス + " ] )");
-  if (!QDir().mkpath(c.作業フォルダー)) {
+  if (!QDir().mkpath(フォルダー)) {
     const 失敗説明::書込み原因 原因 = 失敗説明::フォルダの原因(データ領域パス);
-    if (原因 == 失敗説明::書込み原因::他)
-      throw 更新失敗(0, "作業フォルダー", c.作業フォルダー + " を 作成出来ません");
-    throw 更新失敗(0, "作業フォルダー", 失敗説明::書けない文(原因, データ領域パス),
-                   c.作業フォルダー + " を 作成出来ません");
+    if (原因 == 失敗説明::書込み原因::他) throw 更新失敗(0, "作業フォルダー", フォルダー + " を 作成出来ません");
+    throw 更新失敗(0, "作業フォルダー", 失敗説明::書けない文(原因, データ領域パス), フォルダー + " を 作成出来ません");
   }
-  // Damage the book brings is found before anything is written back, by a
-  // check that runs beside the copy and the steps rather than after them.
-  std::optional<帳簿点検> 点検;
+}
+
+// Damage the book brings is found before anything is written back, by a
+// check that runs beside the copy and the steps rather than after them.
+void 作業写しを作る(const QString& 帳簿, const QString& 写し, std::optional<帳簿点検>& 点検, const 更新の中止& 中止) {
   try {
     点検.emplace(帳簿);
     // A scratch copy: a break leaves the book untouched and the next run
@@ -511,11 +501,15 @@ void 更新実行(const QString& 設定値テーブル有無) {
     db::scalar(共通接続, QStringLiteral("PRAGMA journal_mode=MEMORY"));
     if (更新障害点) 更新障害点(QStringLiteral("作業写し"));
   } catch (const db::複写エラー&) {
-    throw 帳簿の中止(0, "作業用フォルダーとデータ作成");
+    throw 中止.帳簿の(0, "作業用フォルダーとデータ作成");
   } catch (const db::DbError&) {
-    throw 帳簿の中止(0, "作業用フォルダーとデータ作成");
+    throw 中止.帳簿の(0, "作業用フォルダーとデータ作成");
   }
+}
 
+// Each step in a transaction of its own on the copy. Gives the steps that
+// left file work for after the write back.
+std::vector<int> 段階を実行(更新::実行文脈& c, const 更新の中止& 中止) {
   std::vector<int> ファイル作業段階;
   auto 一段 = [&](int 番号, const char* 名前, void (*実行)()) {
     try {
@@ -529,7 +523,7 @@ void 更新実行(const QString& 設定値テーブル有無) {
     } catch (const program_end::終了&) {
       throw;
     } catch (const db::DbError&) {
-      throw 帳簿の中止(番号, QString::fromUtf8(名前));
+      throw 中止.帳簿の(番号, QString::fromUtf8(名前));
     } catch (const std::exception& e) {
       throw 中止(番号, QString::fromUtf8(名前), QString::fromUtf8(e.what()));
     }
@@ -538,19 +532,26 @@ void 更新実行(const QString& 設定値テーブル有無) {
     一段(s.番号, s.名前, s.実行);
     if (s.番号 == 113) 一段(113, "月計補完", 更新::月計と索引の補完);
   }
+  return ファイル作業段階;
+}
 
+// The file work is recorded for a start that follows a break, and the
+// check that ran beside the steps must have found the book sound.
+void 点検を待つ(帳簿点検& 点検, const std::vector<int>& ファイル作業段階, const 更新の中止& 中止) {
   try {
     未了記録(ファイル作業段階);
     if (更新障害点) 更新障害点(QStringLiteral("点検"));
-    const QString 結果 = 点検->結果();
+    const QString 結果 = 点検.結果();
     if (結果 != "ok") throw 中止(114, "quick_check", 結果);
   } catch (const db::DbError&) {
-    throw 帳簿の中止(114, "quick_check");
+    throw 中止.帳簿の(114, "quick_check");
   }
-  if (更新障害点) 更新障害点(QStringLiteral("書戻し"));
-  // Written into the book under its own connection's lock, only the pages
-  // the steps changed: every other connection to the file sees the new
-  // book, and a break leaves the old one through the rollback journal.
+}
+
+// Written into the book under its own connection's lock, only the pages
+// the steps changed: every other connection to the file sees the new
+// book, and a break leaves the old one through the rollback journal.
+void 書き戻す(const QString& 帳簿, const 更新の中止& 中止) {
   try {
     db::Connection 先;
     先.open(帳簿);
@@ -559,15 +560,16 @@ void 更新実行(const QString& 設定値テーブル有無) {
   } catch (const db::複写エラー& e) {
     // a disk that refused the journal or the pages: in the disk's words
     if (失敗説明::帳簿の原因(e.番号, QFileInfo(e.対象).absolutePath()) != 失敗説明::書込み原因::他)
-      throw 帳簿の中止(114, "作業済みデータと入れ替え");
+      throw 中止.帳簿の(114, "作業済みデータと入れ替え");
     throw 中止(114, "作業済みデータと入れ替え", "[ " + e.対象 + " ] に 書き戻せません", e.内容);
   } catch (const std::exception&) {
-    throw 帳簿の中止(114, "作業済みデータと入れ替え");
+    throw 中止.帳簿の(114, "作業済みデータと入れ替え");
   }
-  片付け.書戻し済み = true;
-  if (更新障害点) 更新障害点(QStringLiteral("書戻し後"));
-  // From here the book is the upgraded one: a failure says so, and the
-  // record stays for the next start.
+}
+
+// From here the book is the upgraded one: a failure says so, and the
+// record stays for the next start.
+void 書戻し後の作業(更新::実行文脈& c, const QString& 帳簿) {
   std::exception_ptr 後の失敗;
   try {
     共通接続.close();
@@ -587,4 +589,37 @@ void 更新実行(const QString& 設定値テーブル有無) {
     f.書込み済み = true;
     throw f;
   }
+}
+
+}  // namespace
+
+void 更新実行(const QString& 設定値テーブル有無) {
+  auto& c = 更新::文脈();
+  c.作業フォルダー = データ領域パス + "TEMPFOLDER/";
+  c.設定値テーブル有無 = 設定値テーブル有無;
+  c.後処理.clear();
+  const QString 帳簿 = データ領域パス + 帳簿ファイル名;
+  const 更新の中止 中止{帳簿, c.作業フォルダー};
+
+  // A folder left by an interrupted run starts empty.
+  QDir(c.作業フォルダー).removeRecursively();
+  // Until the book is written back, every refusal takes away what the run
+  // made (a copy as large as the book, on a disk that may have no room).
+  struct 作業片付け {
+    QString フォルダー;
+    bool 書戻し済み = false;
+    ~作業片付け() {
+      if (!書戻し済み) QDir(フォルダー).removeRecursively();
+    }
+  } 片付け{c.作業フォルダー};
+  作業フォルダーを作る(c.作業フォルダー, 帳簿);
+  std::optional<帳簿点検> 点検;
+  作業写しを作る(帳簿, c.作業フォルダー + 帳簿ファイル名, 点検, 中止);
+  const std::vector<int> ファイル作業段階 = 段階を実行(c, 中止);
+  点検を待つ(*点検, ファイル作業段階, 中止);
+  if (更新障害点) 更新障害点(QStringLiteral("書戻し"));
+  書き戻す(帳簿, 中止);
+  片付け.書戻し済み = true;
+  if (更新障害点) 更新障害点(QStringLiteral("書戻し後"));
+  書戻し後の作業(c, 帳簿);
 }

@@ -51,11 +51,11 @@ std::optional<語句源> 語句源検索(const QString& 区分, const QString& �
   QString 列 = 編集 ? 表示 + " AS 表示, " : QString();
   QString 元 = 名(源.区分) + " AS m";
   // The phrases as the shop reads them, in Japanese order.
-  QString 順 = QStringLiteral("語句 COLLATE ja");
+  QString 順 = QStringLiteral("ja_key(語句)");
   if (源.分類付き) {
     列 += QStringLiteral("ifnull(c.分類1名, '') AS 分類名, ");
     元 += QStringLiteral(" LEFT JOIN MT_分類1 AS c ON m.品種ID = c.分類1ID");
-    順 += QStringLiteral(", 分類名 COLLATE ja");
+    順 += QStringLiteral(", ja_key(分類名)");
   }
   列 += 語句 + " AS 語句";
   if (編集) 順 += QStringLiteral(", 表示");

@@ -23,7 +23,7 @@
 
 #include "platform/event_pump.h"
 #include "platform/paths.h"
-#include "platform/printing.h"
+#include "platform/print_error.h"
 
 namespace print_queue {
 
@@ -73,7 +73,7 @@ ipp_t* 属性問合せ(const QByteArray& 名前, const char* 区分) {
   return resp;
 }
 
-void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QByteArray& データ, bool 取消す);
+void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QByteArray& データ, bool 取消す, bool 一括で);
 
 int& 取消し範囲() {
   static int n = 0;
@@ -81,7 +81,7 @@ int& 取消し範囲() {
 }
 
 int 送信(const QString& 待ち行列, const QString& 表題, const char* 形式, const QByteArray& データ,
-         const 設定一覧& 設定) {
+         const 設定一覧& 設定, 待ちの案内 案内) {
   const QByteArray q = 待ち行列.toUtf8();
   const QByteArray t = 表題.toUtf8();
   cups_option_t* opts = nullptr;
@@ -106,7 +106,8 @@ int 送信(const QString& 待ち行列, const QString& 表題, const char* 形�
     throw 中止(理由);
   }
   if (cupsFinishDocument(CUPS_HTTP_DEFAULT, q.constData()) > IPP_STATUS_OK_CONFLICTING) throw 中止(最終誤り());
-  追跡(待ち行列, id, 表題, データ, qstrcmp(形式, CUPS_FORMAT_RAW) == 0 || 取消し範囲() > 0);
+  const bool 取消す = qstrcmp(形式, CUPS_FORMAT_RAW) == 0 || 取消し範囲() > 0;
+  追跡(待ち行列, id, 表題, データ, 取消す, !取消す && 案内 == 待ちの案内::一括の終わり);
   return id;
 }
 
@@ -295,7 +296,7 @@ void 未定なら装置に問う(const QString& 待ち行列, 見た結果& r) {
   r.様子.伝言 = r.様子.伝言.isEmpty() ? 不通 : r.様子.伝言 + QStringLiteral("; ") + 不通;
 }
 
-void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QByteArray& データ, bool 取消す) {
+void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QByteArray& データ, bool 取消す, bool 一括で) {
   QHash<QByteArray, int>& 文書 = 渡した()[待ち行列];
   const QByteArray 鍵 = 文書鍵(データ);
   if (const auto it = 文書.constFind(鍵); it != 文書.constEnd()) 渡した名()[待ち行列].remove(*it);
@@ -305,7 +306,6 @@ void 追跡(const QString& 待ち行列, int id, const QString& 表題, const QB
   未定なら装置に問う(待ち行列, r);
   // A run that tells by a box follows its jobs again when it ends, and says
   // those that wait there, together.
-  const bool 一括で = !取消す && printing::一括で案内();
   if (一括で) 一括ジョブ一覧().append({待ち行列, id, 表題});
   if (r.判定 != 追跡判定::不可) return;
   const bool 終わった = r.様子.状態番号 == IPP_JSTATE_CANCELED || r.様子.状態番号 == IPP_JSTATE_ABORTED;
@@ -681,7 +681,7 @@ QString 名前列挙(const QStringList& 表題) {
     else 名前 << t;
   }
   if (無名) 名前 << QStringLiteral("名前のない 文書 %1 件").arg(無名);
-  return printing::文書列挙(名前);
+  return 文書列挙(名前);
 }
 
 // One queue's jobs of the run, followed until each is done or the printer
@@ -778,12 +778,22 @@ QByteArray 用紙名(QSizeF ミリ) {
   return m ? QByteArray(m->pwg) : QByteArray();
 }
 
-int PDF送信(const QString& 待ち行列, const QString& 表題, const QByteArray& pdf, const 設定一覧& 設定) {
-  return 送信(待ち行列, 表題, CUPS_FORMAT_PDF, pdf, 設定);
+int PDF送信(const QString& 待ち行列, const QString& 表題, const QByteArray& pdf, 待ちの案内 案内,
+            const 設定一覧& 設定) {
+  return 送信(待ち行列, 表題, CUPS_FORMAT_PDF, pdf, 設定, 案内);
 }
 
 int 生データ送信(const QString& 待ち行列, const QString& 表題, const QByteArray& バイト) {
-  return 送信(待ち行列, 表題, CUPS_FORMAT_RAW, バイト, {{"raw", ""}});
+  return 送信(待ち行列, 表題, CUPS_FORMAT_RAW, バイト, {{"raw", ""}}, 待ちの案内::直ぐ);
+}
+
+QString 文書列挙(QStringList 名前) {
+  const qsizetype 全 = 名前.size();
+  if (全 > 列挙上限) {
+    名前 = 名前.mid(0, 列挙上限);
+    名前 << QStringLiteral("ほか %1 件").arg(全 - 列挙上限);
+  }
+  return 名前.join(u'\r');
 }
 
 }  // namespace print_queue

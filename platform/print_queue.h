@@ -82,7 +82,7 @@ struct 一括の残り {
 };
 
 // Follows the jobs handed over inside a run that tells by a box
-// (printing::一括で案内) until each is done or its printer is found unable
+// (待ちの案内::一括の終わり) until each is done or its printer is found unable
 // to print them, a few seconds a queue at most (the bound is said where it
 // is defined): its state and the backend's words, and a network printer
 // asked itself whether it answers (CUPS's backend, waiting for a lost
@@ -129,6 +129,16 @@ QByteArray 用紙名(QSizeF ミリ);
 
 using 設定一覧 = QList<std::pair<QByteArray, QByteArray>>;
 
+// How many names a list of documents or files shows before "ほか N 件".
+inline constexpr int 列挙上限 = 5;
+// Document names one a line, the first few and how many more.
+QString 文書列挙(QStringList 名前);
+
+// Where a job that will wait in its queue is said: at once, or by the open
+// run that tells by a box when it ends, with the run's other jobs (the run
+// then asks 一括の後).
+enum class 待ちの案内 { 直ぐ, 一括の終わり };
+
 // Hands a finished document to the queue as one job and follows it for a
 // few seconds; returns the job's ID. A queue that refuses it, and a job
 // held, stopped or aborted or whose device cannot be reached in that time,
@@ -139,7 +149,8 @@ using 設定一覧 = QList<std::pair<QByteArray, QByteArray>>;
 // its events meanwhile, so the screen is painted and answers keys. A job
 // the device has taken (the backend sending to it or waiting for it to
 // finish) ends the follow at once.
-int PDF送信(const QString& 待ち行列, const QString& 表題, const QByteArray& pdf, const 設定一覧& 設定 = {});
+int PDF送信(const QString& 待ち行列, const QString& 表題, const QByteArray& pdf, 待ちの案内 案内,
+            const 設定一覧& 設定 = {});
 // The bytes as they are (the raw option): the printer's own commands.
 int 生データ送信(const QString& 待ち行列, const QString& 表題, const QByteArray& バイト);
 

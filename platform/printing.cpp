@@ -35,17 +35,6 @@
 
 namespace printing {
 
-印刷エラー::印刷エラー(int 番号, const QString& 内容) : std::runtime_error(内容.toStdString()), 番号_(番号) {}
-
-印刷エラー::印刷エラー(int 番号, const QString& 案内, const QString& 詳細)
-    : std::runtime_error((詳細.isEmpty() ? 案内 : 案内 + QStringLiteral(" (") + 詳細 + u')').toStdString()),
-      番号_(番号),
-      案内_(案内),
-      詳細_(詳細) {}
-
-印刷エラー::印刷エラー(int 番号, const QString& 内容, QString ファイル, int システム番号)
-    : std::runtime_error(内容.toStdString()), 番号_(番号), ファイル_(std::move(ファイル)), システム番号_(システム番号) {}
-
 namespace {
 
 constexpr double 一ミリ = 1440.0 / 25.4;
@@ -1004,7 +993,7 @@ bool 箱なし段有り() {
 }
 
 // Few files are named one by one; more as their folder and their number.
-constexpr int 列挙上限 = 5;
+using print_queue::列挙上限;
 
 QString 本文(const QStringList& ファイル, bool 途中, const QString& 段落, const QString& 行) {
   QStringList 表示;
@@ -1284,7 +1273,7 @@ bool 再印刷確認(const QString& 待ち行列, const QByteArray& データ) {
   if (!r.段.empty() && r.再印刷) return *r.再印刷;
   QString 文 = QStringLiteral("前の 印刷が まだ 終わっていません。");
   if (const QStringList 名前 = print_queue::待ち文書(待ち行列); !名前.isEmpty())
-    文 += QStringLiteral("\r\r") + 文書列挙(名前);
+    文 += QStringLiteral("\r\r") + print_queue::文書列挙(名前);
   文 += QStringLiteral("\r\rもう一度 印刷しますか");
   const bool 再 =
       msgbox::MsgBox(文, msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2) == msgbox::vbYes;
@@ -1295,15 +1284,6 @@ bool 再印刷確認(const QString& 待ち行列, const QByteArray& データ) {
 bool 一括中() { return !一括().段.empty(); }
 
 bool 一括で案内() { return 一括中() && !箱なし段有り(); }
-
-QString 文書列挙(QStringList 名前) {
-  const qsizetype 全 = 名前.size();
-  if (全 > 列挙上限) {
-    名前 = 名前.mid(0, 列挙上限);
-    名前 << QStringLiteral("ほか %1 件").arg(全 - 列挙上限);
-  }
-  return 名前.join(u'\r');
-}
 
 案内先 箱なし案内設定(案内先 先) { return std::exchange(一括().箱なし先, std::move(先)); }
 

@@ -10,12 +10,12 @@
 #include "platform/msgbox.h"
 
 QString 顧客記録並び句(int16_t 並び順) {
-  return (並び順 == 1 ? QStringLiteral("顧客かな名 COLLATE ja") : QStringLiteral("訪問順")) +
+  return (並び順 == 1 ? QStringLiteral("ja_key(顧客かな名)") : QStringLiteral("訪問順")) +
          QStringLiteral(", 顧客ID, 分類1ID, 購入年月日");
 }
 
 QString 購入記録並び句(int16_t 並び順) {
-  return (並び順 == 1 ? QStringLiteral("顧客かな名 COLLATE ja") : QStringLiteral("訪問順")) +
+  return (並び順 == 1 ? QStringLiteral("ja_key(顧客かな名)") : QStringLiteral("訪問順")) +
          QStringLiteral(", 顧客ID, 購入年月日, rowid");
 }
 

@@ -351,7 +351,7 @@ std::vector<同名群> 入出庫有り同名群(const QString& 処理年月) {
               "SELECT (SELECT MIN(g.商品ID) FROM MT_商品 g WHERE g.品名 = p.品名 AND g.分類1ID = p.分類1ID AND g.管理 = p.管理), p.分類1ID, p.品名, p.管理, "
               "(SELECT COUNT(*) FROM MT_商品 g WHERE g.品名 = p.品名 AND g.分類1ID = p.分類1ID AND g.管理 = p.管理) "
               "FROM MT_商品 p WHERE EXISTS (SELECT 1 FROM 商品出納帳 s WHERE s.商品ID = p.商品ID AND s.処理年月 = ?) "
-              "GROUP BY p.分類1ID, p.品名, p.管理 ORDER BY p.分類1ID, p.品名 COLLATE ja",
+              "GROUP BY p.分類1ID, p.品名, p.管理 ORDER BY p.分類1ID, ja_key(p.品名)",
               {処理年月});
   std::vector<同名群> 結果;
   while (q.next()) 結果.push_back({q.text(0), q.text(1), q.text(2), q.value(3).toInt(), q.value(4).toInt()});

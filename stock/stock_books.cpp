@@ -24,7 +24,7 @@ const QString 右11 = QStringLiteral("@@@@@@@@@@@");
 QString 金額11(double v) { return vb::Format(vb::Format(v, 金額書式), 右11); }
 
 QString 並び句(並び 並) {
-  return 並 == 並び::アイウエオ順 ? QStringLiteral("p.分類1ID, p.品名 COLLATE ja, p.商品ID")
+  return 並 == 並び::アイウエオ順 ? QStringLiteral("p.分類1ID, ja_key(p.品名), p.商品ID")
                                    : QStringLiteral("p.分類1ID, p.仕入単価, p.商品ID");
 }
 

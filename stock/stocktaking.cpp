@@ -324,7 +324,7 @@ bool 調整表読込み(const QString& 処理年月, bool アイウエオ順, �
   db::Query q(共通接続,
               QStringLiteral("SELECT 商品ID, 帳簿数, 仕入単価, 品名, 分類1ID, 実在数量 FROM 在庫合せ用TBL "
                              "WHERE 処理年月 = ? ORDER BY 分類1ID, %1, 商品ID")
-                  .arg(アイウエオ順 ? "品名 COLLATE ja" : "仕入単価"),
+                  .arg(アイウエオ順 ? "ja_key(品名)" : "仕入単価"),
               {処理年月});
   struct 行 {
     QString 商品ID, 品名, 分類1ID;
@@ -553,7 +553,7 @@ std::vector<棚卸表行データ> 棚卸表読込み(const QString& 処理年�
   db::Query q(共通接続,
               QStringLiteral("SELECT 商品ID, 品名, 分類1ID, 仕入単価, 帳簿数 FROM 在庫合せ用TBL WHERE 処理年月 = ? "
                              "ORDER BY 分類1ID, %1, 商品ID")
-                  .arg(表示順 == "五十音順" ? "品名 COLLATE ja" : "仕入単価"),
+                  .arg(表示順 == "五十音順" ? "ja_key(品名)" : "仕入単価"),
               {処理年月});
   std::vector<棚卸表行データ> 結果;
   while (q.next()) 結果.push_back({q.text(0), q.text(1), q.text(2), q.value(3).toDouble(), q.value(4).toDouble()});

@@ -139,6 +139,15 @@ class SlipScreen : public QWidget {
   // Save: the checks (0 passed, 1 refused, 2 totals, 3 instalment terms
   // missing), the question, the write (false when nothing was written).
   int16_t FUN保存前点検();
+  // The save's checks in turn, each 0 when passed; a refusal is said and
+  // the focus put where it names.
+  using 支払欄 = std::array<QString, 支払行数>;
+  int16_t 日付の点検(QString& 月度);
+  int16_t 相手と担当の点検(bool 売上);
+  int16_t 支払欄の点検(const 支払欄& 種別, const 支払欄& 金額, bool 売上, bool 仕入);
+  int16_t 摘要と割賦の点検();
+  int16_t 行の点検(const 支払欄& 種別, const 支払欄& 金額);
+  int16_t 領収書と登録の点検(const 支払欄& 種別, const 支払欄& 金額, bool 売上, bool 仕入);
   QString FUN保存の時のメッセージ(const QString& 入力モード) const;
   bool 保存実行(QString& 仕訳番号);
 

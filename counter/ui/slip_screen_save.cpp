@@ -75,46 +75,46 @@ bool 削除済みの伝票(const QString& 入力モード, const QString& 仕訳
 
 }  // namespace
 
-int16_t SlipScreen::FUN保存前点検() {
-  const bool 売上 = 現在処理項目 == "売上", 仕入 = 現在処理項目 == "仕入";
-  int16_t 結果 = 0;
-  if (削除済みの伝票(s_.入力モード, s_.修正仕訳番号)) return 1;
+// The slip's month and date; 月度 gets the month as stored.
+int16_t SlipScreen::日付の点検(QString& 月度) {
   // Each conversion starts with no reason, so an older failure's text is
   // never shown for this one.
   日付エラー文.clear();
-  const QString 月度 = FUN日付変換(Txt月度->text(), "yyyymm", 日付エラー文);
+  月度 = FUN日付変換(Txt月度->text(), "yyyymm", 日付エラー文);
   if (月度 == "ER") return 拒否(日付エラー文, 0);
   日付エラー文.clear();
   if (FUN年月日合成(Txt年->text(), Txt月->text(), Txt日->text(), 日付エラー文) == "ER")
     return 拒否(日付エラー文, 0, Txt年);
+  return 0;
+}
 
-  const QString 相手ID = Lbl社氏名コード->text().trimmed();
-  if (相手ID.isEmpty()) return 拒否(QString(売上 ? "顧客名" : "社名") + "が設定されてません", msgbox::vbCritical);
-  if (売上 && Txt担当者->text().isEmpty()) return 拒否("担当者が 設定されてません", 0, Txt担当者);
-  if (売上 && Txt部門->isVisible() && Txt部門->text().isEmpty()) return 拒否("部門が 設定されてません", 0, Txt部門);
+// The customer or supplier, and on a sale its staff member and department.
+int16_t SlipScreen::相手と担当の点検(bool 売上) {
+  if (Lbl社氏名コード->text().trimmed().isEmpty())
+    return 拒否(QString(売上 ? "顧客名" : "社名") + "が設定されてません", msgbox::vbCritical);
+  if (!売上) return 0;
+  if (Txt担当者->text().isEmpty()) return 拒否("担当者が 設定されてません", 0, Txt担当者);
+  if (Txt部門->isVisible() && Txt部門->text().isEmpty()) return 拒否("部門が 設定されてません", 0, Txt部門);
   // What is booked is what the boxes name, also a code typed and never
   // confirmed with Enter; a text that names nobody is refused as Enter does.
-  if (売上) {
-    if (FUN担当者名取得(s_.担当者ID) != Txt担当者->text()) {
-      const 区分の名指し r = 担当者の名指し(Txt担当者->text());
-      if (r.名.isEmpty()) return 拒否(r.文, 0, Txt担当者);
-      s_.担当者ID = r.ID;
-      Txt担当者->setText(r.名);
-    }
-    if (Txt部門->isVisible() && FUN部門名取得(int(s_.部門ID)) != Txt部門->text()) {
-      const 区分の名指し r = 部門の名指し(Txt部門->text());
-      if (r.名.isEmpty()) return 拒否(r.文, 0, Txt部門);
-      s_.部門ID = r.ID;
-      Txt部門->setText(r.名);
-    }
+  if (FUN担当者名取得(s_.担当者ID) != Txt担当者->text()) {
+    const 区分の名指し r = 担当者の名指し(Txt担当者->text());
+    if (r.名.isEmpty()) return 拒否(r.文, 0, Txt担当者);
+    s_.担当者ID = r.ID;
+    Txt担当者->setText(r.名);
   }
+  if (Txt部門->isVisible() && FUN部門名取得(int(s_.部門ID)) != Txt部門->text()) {
+    const 区分の名指し r = 部門の名指し(Txt部門->text());
+    if (r.名.isEmpty()) return 拒否(r.文, 0, Txt部門);
+    s_.部門ID = r.ID;
+    Txt部門->setText(r.名);
+  }
+  return 0;
+}
 
-  std::array<QString, 支払行数> 種別, 金額, 税;
-  for (int i = 0; i < 支払行数; ++i) {
-    種別[size_t(i)] = Txt種別名[i]->text();
-    金額[size_t(i)] = Txt金額欄[i]->text();
-    税[size_t(i)] = Txt税金額欄[i]->text();
-  }
+// The payment rows' accounts and amounts against the slip's total: 2 with
+// the focus on the first amount box when the totals differ.
+int16_t SlipScreen::支払欄の点検(const 支払欄& 種別, const 支払欄& 金額, bool 売上, bool 仕入) {
   if (売上) {
     const QString 文 = 相手科目重複文(種別, 金額);
     if (!文.isEmpty()) return 拒否(文, 0);
@@ -133,13 +133,18 @@ int16_t SlipScreen::FUN保存前点検() {
   }
   if (FUN金額設定点検(金額) == 1) return 1;
   if (総額合計不一致チェック() == 1) {
-    結果 = 2;
     for (QLineEdit* e : Txt金額欄) {
       if (!e->isEnabled()) continue;
       e->setFocus();
-      return 結果;
+      break;
     }
+    return 2;
   }
+  return 0;
+}
+
+// The memos the slip must have, and the instalment terms it needs.
+int16_t SlipScreen::摘要と割賦の点検() {
   s_.画面伝票番号 = Txt伝票番号->text();
   s_.画面摘要文 = Txt摘要文->text().trimmed();
   if (s_.画面摘要文.isEmpty()) return 拒否("摘要文の欄が未入力です", msgbox::vbCritical, Txt摘要文);
@@ -157,6 +162,11 @@ int16_t SlipScreen::FUN保存前点検() {
     MsgBox("クレジットの欄が未入力です", msgbox::vbOKOnly + msgbox::vbCritical);
     return 3;
   }
+  return 0;
+}
+
+// Each payment row's account and each goods line's quantity and texts.
+int16_t SlipScreen::行の点検(const 支払欄& 種別, const 支払欄& 金額) {
   for (int i = 0; i < 支払行数; ++i) {
     const QString k = 種別[size_t(i)].trimmed();
     if (k.isEmpty()) {
@@ -176,6 +186,12 @@ int16_t SlipScreen::FUN保存前点検() {
     if (FUNバイト長(Txt請求書用品名[i]->text()) > 70)
       return 拒否(QString::number(i + 1) + " 行目の 請求書用品名の 文字数が長すぎます", msgbox::vbCritical,
                   Txt請求書用品名[i]);
+  return 0;
+}
+
+// A receipt only for a cash sale, and the customer, supplier and goods
+// still registered.
+int16_t SlipScreen::領収書と登録の点検(const 支払欄& 種別, const 支払欄& 金額, bool 売上, bool 仕入) {
   if (Check領収書発行->isChecked() && Check領収書発行->isVisible()) {
     bool 現金 = false;
     for (int i = 0; i < 支払行数; ++i)
@@ -189,10 +205,34 @@ int16_t SlipScreen::FUN保存前点検() {
   for (int i = 0; i < 商品行数; ++i)
     if (!空(Lbl商品ID[i]->text()) && FUN商品登録数(Lbl商品ID[i]->text().trimmed()) == 0)
       return 拒否("[ " + Txt型式[i]->text() + " ] の 商品が有りません", 0, Txt型式[i]);
+  return 0;
+}
 
+int16_t SlipScreen::FUN保存前点検() {
+  const bool 売上 = 現在処理項目 == "売上", 仕入 = 現在処理項目 == "仕入";
+  if (削除済みの伝票(s_.入力モード, s_.修正仕訳番号)) return 1;
+  QString 月度;
+  if (日付の点検(月度) != 0) return 1;
+  if (相手と担当の点検(売上) != 0) return 1;
+  支払欄 種別, 金額;
+  for (int i = 0; i < 支払行数; ++i) {
+    種別[size_t(i)] = Txt種別名[i]->text();
+    金額[size_t(i)] = Txt金額欄[i]->text();
+  }
+  // Totals that differ are said with the focus on the amounts, or, where
+  // no amount box takes it, carried to the end as this check's answer.
+  const int16_t 支払 = 支払欄の点検(種別, 金額, 売上, 仕入);
+  if (支払 == 1) return 1;
+  if (支払 == 2) {
+    for (QLineEdit* e : Txt金額欄)
+      if (e->isEnabled()) return 2;
+  }
+  if (const int16_t r = 摘要と割賦の点検(); r != 0) return r;
+  if (行の点検(種別, 金額) != 0) return 1;
+  if (領収書と登録の点検(種別, 金額, 売上, 仕入) != 0) return 1;
   if (!保存月度監視(月度, s_.修正仕訳番号, Txt月度, Txt月)) return 1;
-  s_.伝票仕客ID = 相手ID;
-  return 結果;
+  s_.伝票仕客ID = Lbl社氏名コード->text().trimmed();
+  return 支払;
 }
 
 QString SlipScreen::FUN保存の時のメッセージ(const QString& 入力モード) const {

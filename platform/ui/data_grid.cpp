@@ -57,8 +57,9 @@ void DataGridModel::読込み(const QString& 表, const QStringList& 列, const 
   {
     db::Query q(c_,
                 "SELECT rowid, " + 列一覧() + " FROM " + db::識別子(表) +
-                    (条件.isEmpty() ? QString() : " WHERE " + 条件) + " ORDER BY " + db::識別子(並び列) +
-                    " COLLATE " + QString::fromLatin1(日本語順::照合名) + (降順 ? " DESC" : "") + ", rowid",
+                    (条件.isEmpty() ? QString() : " WHERE " + 条件) + " ORDER BY " +
+                    QString::fromLatin1(日本語順::鍵関数名) + "(" + db::識別子(並び列) + ")" + (降順 ? " DESC" : "") +
+                    ", rowid",
                 条件値);
     while (q.next()) {
       行 r{q.value(0).toLongLong(), {}};

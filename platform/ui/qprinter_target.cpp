@@ -104,7 +104,8 @@ void QPrinter出力先::引渡し(const QByteArray& pdf, const QPageLayout& 最�
   if (const QByteArray m = print_queue::用紙名(最初の頁.fullRect(QPageLayout::Millimeter).size()); !m.isEmpty())
     設定.append({"media", m});
   const QString 名 = printing::現在の文書名();
-  print_queue::PDF送信(名前_, 名.isEmpty() ? 機_->docName() : 名, pdf, 設定);
+  print_queue::PDF送信(名前_, 名.isEmpty() ? 機_->docName() : 名, pdf,
+                       printing::一括で案内() ? print_queue::待ちの案内::一括の終わり : print_queue::待ちの案内::直ぐ, 設定);
 }
 
 void 導入() { printing::システムプリンター設定(std::make_shared<QPrinterInfo一覧>()); }
