@@ -24,6 +24,7 @@
 #include "common/settings.h"
 #include "common/shell_hooks.h"
 #include "common/text_helpers.h"
+#include "common/ui/named_box.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/input_mode.h"
 #include "common/ui/month_list_boxes.h"
@@ -1345,22 +1346,9 @@ void SlipScreen::伝票番号Enter() {
 }
 
 void SlipScreen::担当者Enter() {
-  区分の名指し r;
-  if (Txt担当者->text().trimmed().isEmpty()) {
-    担当者参照();
-    r = 担当者の名指し(Txt担当者->text());
-    r.文 = "担当者を 設定して下さい。";
-  } else {
-    r = 担当者の名指し(Txt担当者->text());
-  }
-  if (r.名.isEmpty()) {
-    MsgBox(r.文, msgbox::vbOKOnly);
-    Txt担当者->selectAll();
-    Txt担当者->setFocus();
-    return;
-  }
-  s_.担当者ID = r.ID;
-  Txt担当者->setText(r.名);
+  const std::optional<int16_t> id = 名指し欄を読む(Txt担当者, 名指し区分::担当者, [this] { 担当者参照(); });
+  if (!id) return;
+  s_.担当者ID = *id;
   if (Txt部門->isVisible())
     Txt部門->setFocus();
   else if (Txtかな名->text().trimmed().isEmpty())
@@ -1389,22 +1377,9 @@ void SlipScreen::担当者参照() {
 }
 
 void SlipScreen::部門Enter() {
-  区分の名指し r;
-  if (Txt部門->text().trimmed().isEmpty()) {
-    部門参照();
-    r = 部門の名指し(Txt部門->text());
-    r.文 = "部門を 設定して下さい。";
-  } else {
-    r = 部門の名指し(Txt部門->text());
-  }
-  if (r.名.isEmpty()) {
-    MsgBox(r.文, msgbox::vbOKOnly);
-    Txt部門->selectAll();
-    Txt部門->setFocus();
-    return;
-  }
-  s_.部門ID = r.ID;
-  Txt部門->setText(r.名);
+  const std::optional<int16_t> id = 名指し欄を読む(Txt部門, 名指し区分::部門, [this] { 部門参照(); });
+  if (!id) return;
+  s_.部門ID = *id;
   if (Txtかな名->text().trimmed().isEmpty())
     Txtかな名->setFocus();
   else

@@ -15,6 +15,7 @@
 #include "books/retained_earnings.h"
 #include "books/ui/old_month_guard_dialog.h"
 #include "books/ui/write_echo.h"
+#include "common/ui/named_box.h"
 #include "common/ui/button_hold.h"
 #include "common/byte_width.h"
 #include "common/date_boxes.h"
@@ -98,16 +99,14 @@ int16_t SlipScreen::相手と担当の点検(bool 売上) {
   // What is booked is what the boxes name, also a code typed and never
   // confirmed with Enter; a text that names nobody is refused as Enter does.
   if (FUN担当者名取得(s_.担当者ID) != Txt担当者->text()) {
-    const 区分の名指し r = 担当者の名指し(Txt担当者->text());
-    if (r.名.isEmpty()) return 拒否(r.文, 0, Txt担当者);
-    s_.担当者ID = r.ID;
-    Txt担当者->setText(r.名);
+    const std::optional<int16_t> id = 名指し欄を読む(Txt担当者, 名指し区分::担当者);
+    if (!id) return 1;
+    s_.担当者ID = *id;
   }
   if (Txt部門->isVisible() && FUN部門名取得(int(s_.部門ID)) != Txt部門->text()) {
-    const 区分の名指し r = 部門の名指し(Txt部門->text());
-    if (r.名.isEmpty()) return 拒否(r.文, 0, Txt部門);
-    s_.部門ID = r.ID;
-    Txt部門->setText(r.名);
+    const std::optional<int16_t> id = 名指し欄を読む(Txt部門, 名指し区分::部門);
+    if (!id) return 1;
+    s_.部門ID = *id;
   }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "common/dates.h"
+#include "common/ui/named_box.h"
 #include "common/ui/input_mode.h"
 #include "common/globals.h"
 #include "common/lookups.h"
@@ -196,21 +197,7 @@ void QuoteEntryScreen::日付増減(QLineEdit* 欄, int 増減) {
 // ---------------------------------------------------------------- staff
 
 void QuoteEntryScreen::担当者Enter() {
-  区分の名指し r;
-  if (Txt担当者->text().trimmed().isEmpty()) {
-    担当者参照();
-    r = 担当者の名指し(Txt担当者->text());
-    r.文 = "担当者を 設定して下さい。";
-  } else {
-    r = 担当者の名指し(Txt担当者->text());
-  }
-  if (r.名.isEmpty()) {
-    MsgBox(r.文, msgbox::vbOKOnly);
-    Txt担当者->setFocus();
-    Txt担当者->selectAll();
-    return;
-  }
-  Txt担当者->setText(r.名);
+  if (!名指し欄を読む(Txt担当者, 名指し区分::担当者, [this] { 担当者参照(); })) return;
   (空(Txt氏名->text()) ? Txt氏名 : Txt郵便番号)->setFocus();
 }
 

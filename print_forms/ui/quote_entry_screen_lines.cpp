@@ -16,6 +16,7 @@
 #include "books/breakdown_scratch.h"
 #include "books/journal_delete.h"
 #include "common/byte_width.h"
+#include "common/ui/named_box.h"
 #include "common/ui/input_mode.h"
 #include "common/dates.h"
 #include "common/globals.h"
@@ -607,14 +608,7 @@ int QuoteEntryScreen::FUN保存前点検() {
   }
   // The document keeps the staff member the box names, also by a code typed
   // and never confirmed with Enter; a text that names nobody is refused.
-  if (const 区分の名指し r = 担当者の名指し(Txt担当者->text()); r.名.isEmpty()) {
-    MsgBox(r.文, msgbox::vbOKOnly);
-    Txt担当者->setFocus();
-    Txt担当者->selectAll();
-    return 1;
-  } else {
-    Txt担当者->setText(r.名);
-  }
+  if (!名指し欄を読む(Txt担当者, 名指し区分::担当者)) return 1;
   if (空(Lbl顧客コード->text())) {
     選択顧客ID = "000000";
     Lbl顧客コード->setText("000000");
