@@ -82,7 +82,16 @@ QString 印::保持者() const {
   return {QHostInfo::localHostName(), QDateTime::currentDateTime(), qint64(::getpid()), 起動ID(), 自分の始動, std::nullopt};
 }
 
+名の呼出し& 呼出し() {
+  static 名の呼出し f;
+  return f;
+}
+
 namespace {
+
+int 名をlink(const char* 元, const char* 先) { return 呼出し().link ? 呼出し().link(元, 先) : ::link(元, 先); }
+int 名をstat(const char* パス, struct stat* st) { return 呼出し().stat ? 呼出し().stat(パス, st) : ::stat(パス, st); }
+int 名をlstat(const char* パス, struct stat* st) { return 呼出し().lstat ? 呼出し().lstat(パス, st) : ::lstat(パス, st); }
 
 // Writes bytes whole to a file made exclusively, and onto its disk.
 bool 書いて閉じる(int fd, const QByteArray& bytes) {
@@ -122,7 +131,7 @@ bool 結べない(int e) { return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP 
     return 作成結果::作れない;
   }
   if (作成途中()) 作成途中()();
-  const int rc = ::link(tmp.constData(), path.constData());
+  const int rc = 名をlink(tmp.constData(), path.constData());
   const int e = errno;
   // NFS may answer a link it made with EEXIST when its reply was lost and
   // the request sent again: two names on the file say it was made
@@ -138,7 +147,7 @@ bool 結べない(int e) { return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP 
 std::optional<qint64> 古さ秒(const QString& ファイル) {
   const QByteArray path = QFile::encodeName(ファイル);
   struct stat mark {};
-  if (::stat(path.constData(), &mark) != 0) return std::nullopt;
+  if (名をstat(path.constData(), &mark) != 0) return std::nullopt;
   // the folder's own clock, which another machine's may not agree with
   const QByteArray probe = path + '.' + QByteArray::number(::getpid()) + ".clock";
   qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -160,11 +169,16 @@ std::function<void()>& 作成途中() {
 std::optional<印> 読込み(const QString& ファイル) {
   QByteArray bytes;
   try {
+    struct stat 名 {};
+    if (名をstat(QFile::encodeName(ファイル).constData(), &名) != 0 && errno != ENOENT && errno != ENOTDIR) {
+      const int e = errno;
+      throw file_read::読めない(ファイル, e == EACCES || e == EPERM ? file_read::原因::権限無し : file_read::原因::読取り失敗, e, 0);
+    }
     const std::optional<QByteArray> d = file_read::有れば読む(ファイル, 上限バイト);
     if (!d) {
       // a link to nowhere is a name taken, and never goes by itself
       struct stat st {};
-      if (::lstat(QFile::encodeName(ファイル).constData(), &st) != 0) return std::nullopt;
+      if (名をlstat(QFile::encodeName(ファイル).constData(), &st) != 0) return std::nullopt;
       throw file_read::読めない(ファイル, file_read::原因::特殊ファイル, 0, 0);
     }
     bytes = *d;
