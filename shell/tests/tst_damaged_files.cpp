@@ -140,6 +140,8 @@ void 置く(const QString& path, const QString& kind, qint64 上限 = 0) {
     QVERIFY(::chmod(p.constData(), ::geteuid() == 0 ? 0600 : 0) == 0);
   } else if (kind == "folder") {
     QVERIFY(QDir().mkpath(path + "/中身"));
+  } else if (kind == "empty folder") {
+    QVERIFY(QDir().mkpath(path));
   } else if (kind == "FIFO") {
     QVERIFY(::mkfifo(p.constData(), 0600) == 0);
   } else if (kind == "/dev/zero") {
@@ -748,9 +750,12 @@ class TestDamagedFiles : public QObject {
     for (const QString& k : 種類 + QStringList{"over its bound"}) {
       QTest::addRow("実行中.txt %s", qPrintable(k)) << "program/実行中.txt" << k << false;
       QTest::addRow("コンピューター本体.WMF %s", qPrintable(k)) << "program/コンピューター本体.WMF" << k << false;
-      // a folder by the mark's name cannot be cleared: said, and the end
+      // a folder by the mark's name that holds files cannot be cleared:
+      // said, and the end
       QTest::addRow("使用中端末.txt %s", qPrintable(k)) << "data/使用中端末.txt" << k << (k == "folder");
     }
+    // an empty one is cleared as the running mark's place is
+    QTest::addRow("使用中端末.txt empty folder") << "data/使用中端末.txt" << "empty folder" << false;
   }
   void startFileThatCannotBeRead() {
     QFETCH(QString, file);
