@@ -82,7 +82,16 @@ QString 印::保持者() const {
   return {QHostInfo::localHostName(), QDateTime::currentDateTime(), qint64(::getpid()), 起動ID(), 自分の始動, std::nullopt};
 }
 
+名の呼出し& 呼出し() {
+  static 名の呼出し f;
+  return f;
+}
+
 namespace {
+
+int 名をlink(const char* 元, const char* 先) { return 呼出し().link ? 呼出し().link(元, 先) : ::link(元, 先); }
+int 名をstat(const char* パス, struct stat* st) { return 呼出し().stat ? 呼出し().stat(パス, st) : ::stat(パス, st); }
+int 名をlstat(const char* パス, struct stat* st) { return 呼出し().lstat ? 呼出し().lstat(パス, st) : ::lstat(パス, st); }
 
 // Writes bytes whole to a file made exclusively, and onto its disk.
 bool 書いて閉じる(int fd, const QByteArray& bytes) {
@@ -122,7 +131,7 @@ bool 結べない(int e) { return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP 
     return 作成結果::作れない;
   }
   if (作成途中()) 作成途中()();
-  const int rc = ::link(tmp.constData(), path.constData());
+  const int rc = 名をlink(tmp.constData(), path.constData());
   const int e = errno;
   // NFS may answer a link it made with EEXIST when its reply was lost and
   // the request sent again: two names on the file say it was made
@@ -135,10 +144,13 @@ bool 結べない(int e) { return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP 
   return QFileInfo::exists(ファイル) ? 作成結果::有る : 作成結果::作れない;
 }
 
-std::optional<qint64> 古さ秒(const QString& ファイル) {
+std::optional<qint64> 古さ秒(const QString& ファイル, int* 番号) {
   const QByteArray path = QFile::encodeName(ファイル);
   struct stat mark {};
-  if (::stat(path.constData(), &mark) != 0) return std::nullopt;
+  if (名をstat(path.constData(), &mark) != 0) {
+    if (番号) *番号 = errno;
+    return std::nullopt;
+  }
   // the folder's own clock, which another machine's may not agree with
   const QByteArray probe = path + '.' + QByteArray::number(::getpid()) + ".clock";
   qint64 now = QDateTime::currentSecsSinceEpoch();
@@ -160,12 +172,20 @@ std::function<void()>& 作成途中() {
 std::optional<印> 読込み(const QString& ファイル) {
   QByteArray bytes;
   try {
+    struct stat 名 {};
+    if (名をstat(QFile::encodeName(ファイル).constData(), &名) != 0 && errno != ENOENT && errno != ENOTDIR) {
+      const int e = errno;
+      throw file_read::読めない(ファイル, e == EACCES || e == EPERM ? file_read::原因::権限無し : file_read::原因::読取り失敗, e, 0);
+    }
     const std::optional<QByteArray> d = file_read::有れば読む(ファイル, 上限バイト);
     if (!d) {
-      // a link to nowhere is a name taken, and never goes by itself
+      // Nothing to read: no mark. A share may still list a name removed
+      // through another mount for a while, its old attributes with it: a
+      // mark going, not a mark. A link to nowhere is a name taken, and
+      // never goes by itself: what it points to is not found.
       struct stat st {};
-      if (::lstat(QFile::encodeName(ファイル).constData(), &st) != 0) return std::nullopt;
-      throw file_read::読めない(ファイル, file_read::原因::特殊ファイル, 0, 0);
+      if (名をlstat(QFile::encodeName(ファイル).constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return std::nullopt;
+      throw file_read::読めない(ファイル, file_read::原因::無い, ENOENT, 0);
     }
     bytes = *d;
   } catch (const file_read::読めない& e) {
@@ -192,17 +212,24 @@ namespace {
 // Clears the name of what is no mark there (a link, a FIFO, a device, an
 // empty folder), so that a mark can take it; a regular file stays.
 void 印でない物を除く(const QString& ファイル) {
-  const QByteArray path = QFile::encodeName(ファイル);
   struct stat st {};
-  if (::lstat(path.constData(), &st) != 0 || S_ISREG(st.st_mode)) return;
-  // the link itself, never what it points to
-  if (S_ISDIR(st.st_mode))
-    ::rmdir(path.constData());
-  else
-    ::unlink(path.constData());
+  if (::lstat(QFile::encodeName(ファイル).constData(), &st) != 0 || S_ISREG(st.st_mode)) return;
+  除く(ファイル);
 }
 
 }  // namespace
+
+bool 除く(const QString& ファイル, int* 番号) {
+  const QByteArray path = QFile::encodeName(ファイル);
+  struct stat st {};
+  // the link itself, never what it points to
+  const int rc = ::lstat(path.constData(), &st) != 0 ? -1
+                 : S_ISDIR(st.st_mode)               ? ::rmdir(path.constData())
+                                                     : ::unlink(path.constData());
+  if (rc == 0 || errno == ENOENT) return true;
+  if (番号) *番号 = errno;
+  return false;
+}
 
 bool 上書き(const QString& ファイル) {
   // QSaveFile writes through a link to where it points (a device, another
@@ -211,10 +238,17 @@ bool 上書き(const QString& ファイル) {
   印でない物を除く(ファイル);
   struct stat st {};
   if (::lstat(QFile::encodeName(ファイル).constData(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-  QSaveFile f(ファイル);
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  f.write(文(この処理()));
-  return f.commit();
+  // a file this user may not write (another user's, left by a start with
+  // sudo) is not written over: it goes first where the folder allows, and
+  // the mark is made anew
+  for (bool 除いた = false;; 除いた = true) {
+    QSaveFile f(ファイル);
+    if (f.open(QIODevice::WriteOnly)) {
+      f.write(文(この処理()));
+      return f.commit();
+    }
+    if (除いた || !QFileInfo::exists(ファイル) || ::unlink(QFile::encodeName(ファイル).constData()) != 0) return false;
+  }
 }
 
 void 自分なら削除(const QString& ファイル) {

@@ -10,6 +10,8 @@
 
 #include "platform/file_read.h"
 
+struct stat;
+
 namespace 使用中印 {
 
 // A mark says a host, a time and a process: a file larger than this is no
@@ -51,12 +53,27 @@ enum class 作成結果 { 作った, 有る, 作れない };
 // cannot be read a mark with no host and its 障害.
 std::optional<印> 読込み(const QString& ファイル);
 // How long ago the file was last written, by its folder's clock; none when
-// it is gone.
-std::optional<qint64> 古さ秒(const QString& ファイル);
+// it is gone or cannot be examined, 番号 then the system's error (ENOENT:
+// gone).
+std::optional<qint64> 古さ秒(const QString& ファイル, int* 番号 = nullptr);
+// Takes away whatever lies by the name, never through a link: a file, a
+// link, a FIFO, a device or an empty folder. False, 番号 the system's error,
+// where something stays.
+bool 除く(const QString& ファイル, int* 番号 = nullptr);
 // Writes this process's mark over whatever the file holds: a link, a FIFO,
 // a device or an empty folder in its place is taken away first, never
-// written through; false where the mark could not be written.
+// written through, and so is a file this user may not write; false where
+// the mark could not be written.
 bool 上書き(const QString& ファイル);
+// Test seam: the system's calls on a mark's own name, so a test plays what
+// a share may answer there (a removed name still reported for a while, a
+// mark that cannot be examined); the system's own calls when unset.
+struct 名の呼出し {
+  std::function<int(const char* 元, const char* 先)> link;
+  std::function<int(const char* パス, struct stat* st)> stat;
+  std::function<int(const char* パス, struct stat* st)> lstat;
+};
+名の呼出し& 呼出し();
 // Test seam: called inside 作成 between making the file and its mark
 // appearing whole under its name.
 std::function<void()>& 作成途中();

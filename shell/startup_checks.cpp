@@ -258,6 +258,18 @@ QString 読めない実行印メッセージ(const QString& 原因) {
          "帳簿を 点検してから 続けます";
 }
 
+QString 置き換えられない実行印メッセージ(const QString& ファイル, const QString& 原因) {
+  const QFileInfo fi(QDir::cleanPath(ファイル));
+  return (原因.isEmpty() ? "ファイル [ " + fi.fileName() + " ]\rフォルダー [ " + QDir::toNativeSeparators(fi.absolutePath()) + " ]"
+                         : 原因) +
+         "\r\r"
+         "この ファイルは 他の 利用者の 物で 置き換えられません\r" +
+         持ち主文(ファイル, QStringLiteral("消す こと")) +
+         "\r\r"
+         "持ち主 または 管理者に ファイルを 消してもらって下さい\r"
+         "それまでは 起動の 度に 帳簿を 点検します";
+}
+
 QString 消せない印メッセージ(const QString& ファイル) {
   const QFileInfo fi(ファイル);
   return "フォルダー [ " + データ領域パス + " ]\r\r"

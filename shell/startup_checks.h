@@ -93,6 +93,11 @@ QString 読めない印メッセージ(const QString& ファイル, bool 古い,
 // The running mark of the program folder cannot be read (原因 in the shop's
 // words, naming it): the last end is not known, so the book is checked.
 QString 読めない実行印メッセージ(const QString& 原因);
+// The running mark of the program folder is another user's (a start with
+// sudo left it) and this user may not replace it: the file, its owner, and
+// that each start checks the book until it is removed. 原因, when given,
+// says what could not be read, naming the file.
+QString 置き換えられない実行印メッセージ(const QString& ファイル, const QString& 原因 = {});
 // A mark the shop said to clear that this user cannot remove: the folder
 // and the file, what to do, and the end (OK).
 QString 消せない印メッセージ(const QString& ファイル);

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/globals.h"
 #include "platform/db.h"
@@ -53,6 +56,10 @@ struct 印の持ち主 {
 // far longer than any workstation takes to make its mark.
 constexpr qint64 読めない印の猶予秒 = 60;
 
+// A name still taken with no mark to read is looked for this many short
+// waits (30 s by default): longer than a share reports a removed name.
+constexpr int 消えかけ倍 = 6;
+
 // Another user's mark or one the disk would not give may be a workstation's
 // being made; a folder, a FIFO, a device or a file past a mark's size is no
 // mark at all.
@@ -91,16 +98,30 @@ void 実行印点検() {
   h.実行の印.clear();
   const std::optional<使用中印::印> m = 使用中印::読込み(file);
   if (m && m->障害) {
-    MsgBox(読めない実行印メッセージ(m->障害->文面()), vbOKOnly + vbExclamation, {}, m->障害->内容());
     h.全点検要 = true;
-    if (使用中印::上書き(file)) h.実行の印 = file;
+  } else {
+    // another run of the program from this folder keeps its own mark
+    if (m && m->生存() && !m->自分()) return;
+    // a mark of a process that is gone: the last run did not end cleanly
+    h.全点検要 = m && !m->自分();
+  }
+  const QString 原因 = m && m->障害 ? m->障害->文面() : QString();
+  const QString 詳細 = m && m->障害 ? m->障害->内容() : QString();
+  if (使用中印::上書き(file)) {
+    h.実行の印 = file;
+    if (!原因.isEmpty()) MsgBox(読めない実行印メッセージ(原因), vbOKOnly + vbExclamation, {}, 詳細);
     return;
   }
-  // another run of the program from this folder keeps its own mark
-  if (m && m->生存() && !m->自分()) return;
-  // a mark of a process that is gone: the last run did not end cleanly
-  h.全点検要 = m && !m->自分();
-  if (使用中印::上書き(file)) h.実行の印 = file;
+  // another user's that stays (a start with sudo left it, in a folder that
+  // keeps it): whether the last run ended cleanly is never known, so said
+  // once, whose it is, and the book checked
+  struct stat st {};
+  if (::lstat(QFile::encodeName(file).constData(), &st) == 0 && st.st_uid != ::geteuid()) {
+    h.全点検要 = true;
+    MsgBox(置き換えられない実行印メッセージ(file, 原因), vbOKOnly + vbExclamation, {}, 詳細.isEmpty() ? file : 詳細);
+    return;
+  }
+  if (!原因.isEmpty()) MsgBox(読めない実行印メッセージ(原因), vbOKOnly + vbExclamation, {}, 詳細);
 }
 
 void 一台占有(const 起動時画面& 画面, const 起動時使用中待ち& 待ち) {
@@ -111,14 +132,33 @@ void 一台占有(const 起動時画面& 画面, const 起動時使用中待ち&
   h.領域の印.clear();
   if (paths::共有施錠判定(データ領域パス).施錠可) return;
   const auto 消す = [&] {
-    QFile mark(file);
-    if (!mark.remove() && mark.exists()) {
-      MsgBox(消せない印メッセージ(file), vbOKOnly + vbExclamation, {}, file + ": " + mark.errorString());
+    // whatever lies by the name, as the running mark's place is cleared:
+    // an empty folder too
+    int 番号 = 0;
+    if (!使用中印::除く(file, &番号)) {
+      MsgBox(消せない印メッセージ(file), vbOKOnly + vbExclamation, {}, file + ": " + qt_error_string(番号));
       終える();
     }
     h.全点検要 = true;
   };
+  const auto 読めない印 = [&](const QString& 原因, const QString& 詳細) {
+    if (MsgBox(読めない印メッセージ(file, false, 原因), vbRetryCancel + vbExclamation, {}, 詳細) != vbRetry) 終える();
+  };
   int 読めない試行 = 0;
+  int 消えかけ試行 = 0;
+  // No mark to read by a name still taken: a share that still reports a
+  // name removed through another mount (sshfs for up to about 20 s). Looked
+  // for again until it is free; one that stays is said.
+  const auto 見当たらない = [&] {
+    if (++消えかけ試行 < 待ち.回数 * 消えかけ倍) {
+      QThread::msleep(ulong(待ち.間隔ms));
+      呼ぶ(画面.使用中待機);
+      return;
+    }
+    消えかけ試行 = 0;
+    const file_read::読めない e(file, file_read::原因::無い, ENOENT, 0);
+    読めない印(e.原因文(), e.内容());
+  };
   for (;;) {
     const 使用中印::作成結果 r = 使用中印::作成(file);
     if (r == 使用中印::作成結果::作った) {
@@ -128,7 +168,10 @@ void 一台占有(const 起動時画面& 画面, const 起動時使用中待ち&
     // a folder not there yet or not writable: the open and the write test say so
     if (r == 使用中印::作成結果::作れない) return;
     const std::optional<使用中印::印> m = 使用中印::読込み(file);
-    if (!m) continue;  // removed meanwhile
+    if (!m) {
+      見当たらない();
+      continue;
+    }
     if (!m->読めた()) {
       // a mark made in two steps elsewhere is read whole a moment later
       if (!印でない(*m) && ++読めない試行 < 待ち.回数) {
@@ -137,12 +180,24 @@ void 一台占有(const 起動時画面& 画面, const 起動時使用中待ち&
         continue;
       }
       読めない試行 = 0;
-      const std::optional<qint64> 古さ = 使用中印::古さ秒(file);
-      if (!古さ) continue;
-      if (!印でない(*m) && *古さ < 読めない印の猶予秒) {
-        if (MsgBox(読めない印メッセージ(file, false, 原因文(*m)), vbRetryCancel + vbExclamation, {}, 内容(*m)) != vbRetry)
-          終える();
-        continue;
+      if (!印でない(*m)) {
+        int 番号 = 0;
+        const std::optional<qint64> 古さ = 使用中印::古さ秒(file, &番号);
+        if (!古さ && 番号 == ENOENT) {
+          見当たらない();
+          continue;
+        }
+        // a mark that cannot be examined is no mark gone
+        if (!古さ) {
+          const file_read::読めない e(
+              file, 番号 == EACCES || 番号 == EPERM ? file_read::原因::権限無し : file_read::原因::読取り失敗, 番号, 0);
+          読めない印(e.原因文(), e.内容());
+          continue;
+        }
+        if (*古さ < 読めない印の猶予秒) {
+          読めない印(原因文(*m), 内容(*m));
+          continue;
+        }
       }
       const int answer = MsgBox(読めない印メッセージ(file, true, 原因文(*m)), vbYesNoCancel + vbExclamation, {}, 内容(*m));
       if (answer == vbYes) continue;
@@ -151,6 +206,7 @@ void 一台占有(const 起動時画面& 画面, const 起動時使用中待ち&
       continue;
     }
     読めない試行 = 0;
+    消えかけ試行 = 0;
     if (m->自分()) {
       h.領域の印 = file;
       return;

@@ -11,12 +11,15 @@ namespace 起動時の印 {
 
 // The running mark of the program folder: made, or taken over from a run
 // that is gone (which owes the full check). One that cannot be read is said
-// naming it and why, then replaced.
+// naming it and why, then replaced; another user's goes first where the
+// folder allows, else it is said, naming its owner, and the book checked.
 void 実行印点検();
 // On a folder that cannot lock, the book is opened only by the process
 // whose mark the data folder holds; a mark whose process is gone, or one
 // the shop says is left, is cleared from the box (the book is then checked
-// fully). Waits for a mark being made as 待ち says.
+// fully). Waits for a mark being made as 待ち says, and longer for a name a
+// share still reports after its mark went; a mark that cannot be examined
+// is said, with retry and the end.
 void 一台占有(const 起動時画面& 画面, const 起動時使用中待ち& 待ち);
 // A data folder with nothing in it but workstations' marks.
 bool 空の領域();

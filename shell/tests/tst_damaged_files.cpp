@@ -140,6 +140,10 @@ void 置く(const QString& path, const QString& kind, qint64 上限 = 0) {
     QVERIFY(::chmod(p.constData(), ::geteuid() == 0 ? 0600 : 0) == 0);
   } else if (kind == "folder") {
     QVERIFY(QDir().mkpath(path + "/中身"));
+  } else if (kind == "empty folder") {
+    QVERIFY(QDir().mkpath(path));
+  } else if (kind == "link to nowhere") {
+    QVERIFY(QFile::link(path + ".gone", path));
   } else if (kind == "FIFO") {
     QVERIFY(::mkfifo(p.constData(), 0600) == 0);
   } else if (kind == "/dev/zero") {
@@ -748,9 +752,14 @@ class TestDamagedFiles : public QObject {
     for (const QString& k : 種類 + QStringList{"over its bound"}) {
       QTest::addRow("実行中.txt %s", qPrintable(k)) << "program/実行中.txt" << k << false;
       QTest::addRow("コンピューター本体.WMF %s", qPrintable(k)) << "program/コンピューター本体.WMF" << k << false;
-      // a folder by the mark's name cannot be cleared: said, and the end
+      // a folder by the mark's name that holds files cannot be cleared:
+      // said, and the end
       QTest::addRow("使用中端末.txt %s", qPrintable(k)) << "data/使用中端末.txt" << k << (k == "folder");
     }
+    // an empty one is cleared as the running mark's place is, and so is a
+    // link to nowhere
+    QTest::addRow("使用中端末.txt empty folder") << "data/使用中端末.txt" << "empty folder" << false;
+    QTest::addRow("使用中端末.txt link to nowhere") << "data/使用中端末.txt" << "link to nowhere" << false;
   }
   void startFileThatCannotBeRead() {
     QFETCH(QString, file);
@@ -804,6 +813,8 @@ class TestDamagedFiles : public QObject {
     const QString 全文 = 文.join("\n---\n");
     QVERIFY2(std::any_of(文.cbegin(), 文.cend(), [&](const QString& t) { return t.contains(名); }), qPrintable(全文));
     QVERIFY2(!全文.contains("処理中に エラーが 発生しました"), qPrintable(全文));
+    // a pipe or a device said only for what is one
+    if (kind != "FIFO" && kind != "/dev/zero") QVERIFY2(!全文.contains("パイプ"), qPrintable(全文));
     // root's file, as a start with sudo leaves it: whose it is (the running
     // mark is made anew)
     if (kind == "unreadable" && ::geteuid() == 0 && !領域 && 名 != "実行中.txt") QVERIFY2(全文.contains("持ち主は [ root ]"), qPrintable(全文));

@@ -4,9 +4,12 @@
 #include <QProcess>
 #include <QThread>
 #include <QtTest>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <grp.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,7 +161,14 @@ struct 新しい機械 {
 
 struct 子の端末 {
   QProcess p;
-  explicit 子の端末(const QString& 終え方, const QString& go = {}) {
+  // 利用者: run as that user, its real identity too (0: as this one).
+  explicit 子の端末(const QString& 終え方, const QString& go = {}, uid_t 利用者 = 0) {
+    if (利用者 != 0)
+      p.setChildProcessModifier([利用者] {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(利用者, 利用者, 利用者) != 0 ||
+            ::setresuid(利用者, 利用者, 利用者) != 0)
+          ::_exit(125);
+      });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TRELMONT_STARTUP_CHILD", 終え方);
     env.insert("TRELMONT_STARTUP_GO", go);
@@ -672,6 +682,152 @@ class TestStartup : public QObject {
     QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
   }
 
+  // A share still reports a name another mount removed a moment ago (sshfs
+  // for up to about 20 s): the link answers that it exists while the read
+  // finds nothing, its attributes maybe still cached. That is a mark going,
+  // looked for again with the windows painting until the name is free, then
+  // the book opens; never a pipe or a device said. One that stays past the
+  // wait is said as a mark that cannot be read, with retry and the end.
+  void staleNameOfTheShareIsWaitedFor_data() {
+    QTest::addColumn<bool>("statSeesIt");
+    QTest::addColumn<bool>("lstatSeesIt");
+    QTest::addColumn<int>("looks");  // links refused before the name is free
+    QTest::newRow("attributes still cached, the open finds nothing") << true << true << 8;
+    QTest::newRow("stat finds nothing, lstat still sees it") << false << true << 8;
+    QTest::newRow("only the link still meets it") << false << false << 8;
+    QTest::newRow("stays past the wait") << true << true << 100000;
+  }
+  void staleNameOfTheShareIsWaitedFor() {
+    QFETCH(bool, statSeesIt);
+    QFETCH(bool, lstatSeesIt);
+    QFETCH(int, looks);
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    const testsupport::暫定 仮(起動時使用中待ち設定, 起動時使用中待ち{1, 3});
+    const QByteArray 名 = QFile::encodeName(m.data() + "使用中端末.txt");
+    int 残り = looks;
+    const auto 見える = [&](const char* p, struct stat* st, bool 見る) {
+      if (名 != p || 残り <= 0 || !見る) return -2;
+      *st = {};
+      st->st_mode = S_IFREG | 0644;
+      st->st_size = 60;
+      st->st_mtime = ::time(nullptr);
+      st->st_nlink = 1;
+      return 0;
+    };
+    使用中印::名の呼出し 呼出し;
+    呼出し.link = [&](const char* a, const char* b) {
+      if (名 == b && 残り > 0) {
+        --残り;
+        errno = EEXIST;
+        return -1;
+      }
+      return ::link(a, b);
+    };
+    呼出し.stat = [&](const char* p, struct stat* st) {
+      const int r = 見える(p, st, statSeesIt);
+      return r == -2 ? ::stat(p, st) : r;
+    };
+    呼出し.lstat = [&](const char* p, struct stat* st) {
+      const int r = 見える(p, st, lstatSeesIt);
+      return r == -2 ? ::lstat(p, st) : r;
+    };
+    const testsupport::暫定 seam(使用中印::呼出し(), 呼出し);
+    const bool stays = looks > 1000;
+    testsupport::MsgResponder r;
+    r.答え({vbOK, vbCancel});
+    testsupport::EndCatcher end;
+    bool 終了した = false;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+      終了した = true;
+    }
+    const QStringList 文 = r.本文一覧();
+    for (const QString& t : 文) QVERIFY2(!t.contains("パイプ") && !t.contains("印を 消して"), qPrintable(t));
+    QCOMPARE(終了した, stays);
+    QCOMPARE(共通接続.isOpen(), !stays);
+    // looked again with the windows painting, longer than a mark being made
+    QVERIFY2(m.screen.記録.count("使用中待機") > (stays ? 3 : looks - 1), qPrintable(m.screen.記録.join(",")));
+    if (!stays) {
+      QVERIFY2(文.size() == 1, qPrintable(文.join("\n---\n")));  // the share's notice alone
+      QCOMPARE(使用中印::読込み(QFile::decodeName(名))->PID, qint64(::getpid()));
+      return;
+    }
+    QVERIFY2(文.size() == 2, qPrintable(文.join("\n---\n")));
+    QVERIFY2(文.value(1).startsWith("フォルダー [ " + m.data() + " ]\r\r"
+                                    "上記の フォルダーに 帳簿を 使用中の 印 [ 使用中端末.txt ] が 有りますが 読めません"),
+             qPrintable(文.value(1)));
+    QCOMPARE(r.記録()[1].形式, vbRetryCancel + vbExclamation);
+  }
+
+  // A mark whose name cannot be examined (stat fails but for its absence:
+  // a link to /dev/zero on sshfs answers EPERM, a failing disk EIO) is no
+  // mark gone: after the short wait it is said as a mark that cannot be
+  // read, why and where, with retry and the end, and left as it is.
+  void markThatCannotBeExamined_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("EPERM") << int(EPERM) << "この 利用者には ファイルの 読込みが 許されていません";
+    QTest::newRow("EIO") << int(EIO) << "ファイルを 読み込めません";
+    QTest::newRow("ESTALE") << int(ESTALE) << "ファイルを 読み込めません";
+  }
+  void markThatCannotBeExamined() {
+    QFETCH(int, error);
+    QFETCH(QString, cause);
+    新しい機械 m;
+    m.帳簿を置く();
+    const testsupport::sshfs上の領域 sshfs(m.data());
+    const testsupport::暫定 仮(起動時使用中待ち設定, 起動時使用中待ち{1, 3});
+    const QString 印ファイル = m.data() + "使用中端末.txt";
+    const QByteArray 印 = "端末 = レジ2\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n";
+    {
+      QFile f(印ファイル);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(印);
+    }
+    const QByteArray 名 = QFile::encodeName(印ファイル);
+    testsupport::MsgResponder r;
+    r.答え({vbOK, vbRetry, vbCancel});
+    // the boxes asked by each wait; let go after far more than the wait, so
+    // a start that never says it fails here instead of hanging
+    QList<int> 箱の数;
+    m.screen.使用中 = [&] { 箱の数 << r.件数(); };
+    使用中印::名の呼出し 呼出し;
+    呼出し.stat = [&](const char* p, struct stat* st) {
+      if (名 == p && 箱の数.size() < 40) {
+        errno = error;
+        return -1;
+      }
+      return ::stat(p, st);
+    };
+    const testsupport::暫定 seam(使用中印::呼出し(), 呼出し);
+    testsupport::EndCatcher end;
+    bool 終了した = false;
+    try {
+      起動時処理("初回");
+    } catch (const program_end::終了&) {
+      終了した = true;
+    }
+    const QStringList 文 = r.本文一覧();
+    QVERIFY2(文.size() == 3, qPrintable(文.join("\n---\n")));
+    QVERIFY2(文.value(1).startsWith("フォルダー [ " + m.data() + " ]\r\r"
+                                    "上記の フォルダーに 帳簿を 使用中の 印 [ 使用中端末.txt ] が 有りますが 読めません\r\r" +
+                                    cause),
+             qPrintable(文.value(1)));
+    QCOMPARE(r.記録()[1].形式, vbRetryCancel + vbExclamation);
+    QVERIFY2(r.記録()[1].詳細.contains(qt_error_string(error)), qPrintable(r.記録()[1].詳細));
+    QCOMPARE(文.value(2), 文.value(1));  // asked again after the retry
+    // within the short wait, each time
+    QVERIFY2(箱の数.count(1) <= 3 && 箱の数.count(2) <= 3, qPrintable(QString::number(箱の数.size())));
+    QVERIFY(終了した);
+    QVERIFY(!共通接続.isOpen());
+    QFile f(印ファイル);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), 印);
+  }
+
   // The first workstation ends: killed, it leaves its marks and the next
   // start checks the journal tables fully (a folder that cannot lock first
   // offers to clear its mark), where an index that lost entries is found
@@ -742,6 +898,71 @@ class TestStartup : public QObject {
     // removes the mark
     if (!locks) QCOMPARE(QFile::exists(印ファイル), !killed);
     if (!locks && !killed) QCOMPARE(使用中印::読込み(印ファイル)->PID, qint64(::getpid()));
+  }
+
+  // A running mark another user left in the program folder (a start with
+  // sudo that ended uncleanly: root's file), the program run as the shop's
+  // user, its real identity. Where the folder is the user's, the mark is
+  // made anew as the user's: the first start says what it could not read
+  // and checks the book, its clean end removes the mark, and the next start
+  // goes straight on. Where the folder is not the user's, each start says
+  // once that the mark cannot be replaced, naming its owner.
+  void runningMarkOfAnotherUser_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("usersFolder");
+    QTest::newRow("root's 0600, the user's folder") << 0600 << true;
+    QTest::newRow("root's 0644, the user's folder") << 0644 << true;
+    // root's folder that takes the user's files but keeps root's (sticky)
+    QTest::newRow("root's 0600, root's sticky folder") << 0600 << false;
+  }
+  void runningMarkOfAnotherUser() {
+    QFETCH(int, mode);
+    QFETCH(bool, usersFolder);
+    if (::geteuid() != 0) QSKIP("another user's file is made as root");
+    constexpr uid_t 利用者 = 65534;
+    新しい機械 m;
+    m.帳簿を置く();
+    const QString 実行印 = m.books.programFolder() + "実行中.txt";
+    const QByteArray 印 = "端末 = " + QHostInfo::localHostName().toUtf8() + "\n開始 = 2026/04/20 09:05:00\nPID = 4321\n起動 = x\n";
+    QDirIterator it(m.books.root(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QVERIFY(::chown(QFile::encodeName(m.books.root()).constData(), 利用者, 利用者) == 0);
+    while (it.hasNext()) {
+      const QString f = it.next();
+      if (!usersFolder && QDir::cleanPath(f) == QDir::cleanPath(m.books.programFolder())) continue;
+      QVERIFY(::lchown(QFile::encodeName(f).constData(), 利用者, 利用者) == 0);
+    }
+    {
+      QFile f(実行印);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(印);
+    }
+    QVERIFY(::chmod(QFile::encodeName(実行印).constData(), mode_t(mode)) == 0);
+    if (!usersFolder) QVERIFY(::chmod(QFile::encodeName(m.books.programFolder()).constData(), 01777) == 0);
+    const auto 起動 = [&]() -> QByteArray {
+      子の端末 c("終える", {}, 利用者);
+      if (!c.開くまで待つ()) return "did not open: " + c.out;
+      if (!c.p.waitForFinished(60000) || c.p.exitCode() != 0) return "no clean end: " + c.out;
+      return c.out + c.p.readAllStandardOutput();
+    };
+    const QByteArray 一回目 = 起動();
+    QVERIFY2(一回目.endsWith("開いた\n"), 一回目.constData());
+    QCOMPARE(一回目.count("箱 "), mode == 0600 || !usersFolder ? 1 : 0);
+    if (!usersFolder) {
+      QVERIFY2(一回目.contains("置き換えられません"), 一回目.constData());
+      QVERIFY2(一回目.contains("持ち主は [ root ]"), 一回目.constData());
+      QFile f(実行印);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), 印);
+      QCOMPARE(QFileInfo(実行印).ownerId(), 0u);
+      // said again at the next start, as once more it cannot be replaced
+      QCOMPARE(起動().count("箱 "), 1);
+      return;
+    }
+    if (mode == 0600) QVERIFY2(一回目.contains("許されていません"), 一回目.constData());
+    // the clean end after the full check removed the mark made anew
+    QVERIFY(!QFileInfo::exists(実行印));
+    const QByteArray 二回目 = 起動();
+    QVERIFY2(二回目.endsWith("開いた\n") && !二回目.contains("箱 "), 二回目.constData());
   }
 
   // A mark whose process number has since gone to another process: a live
