@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
+#include <cstring>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -21,7 +22,7 @@ namespace 失敗説明 {
 
 namespace {
 
-constexpr int SQLITE_FULL_ = 13;
+constexpr int SQLITE_FULL_ = 13, SQLITE_IOERR_ = 10, SQLITE_BUSY_ = 5, SQLITE_LOCKED_ = 6;
 
 QString 帳簿の失敗(const db::DbError& e) {
   if (!e.欠けた表().isEmpty()) return 欠落文(e);
@@ -51,6 +52,12 @@ QString 場所文(const QString& ファイル) {
   const QFileInfo fi(QDir::cleanPath(ファイル));
   return QStringLiteral("ファイル [ ") + fi.fileName() + QStringLiteral(" ]\rフォルダー [ ") +
          QDir::toNativeSeparators(fi.absolutePath()) + QStringLiteral(" ]");
+}
+
+// A book whose disk failed its read or write, as the start says it.
+QString ディスクの文(const QString& ファイル) {
+  return QStringLiteral("帳簿の 読み書きで ディスクの エラーが 発生しました\r\r") + 場所文(ファイル) +
+         QStringLiteral("\r\rディスク または ネットワークの 接続を 確かめて下さい");
 }
 
 QString 別ファイルの文(const 別ファイルの失敗& e) {
@@ -110,7 +117,7 @@ QString 欠落文(const db::DbError& e) {
 }
 
 書込み原因 帳簿の原因(int 番号, const QString& フォルダ) {
-  constexpr int SQLITE_IOERR_ = 10, SQLITE_READONLY_ = 8, SQLITE_CANTOPEN_ = 14;
+  constexpr int SQLITE_READONLY_ = 8, SQLITE_CANTOPEN_ = 14;
   const int 主 = 番号 & 0xFF;
   if (主 == SQLITE_FULL_) return 書込み原因::空き不足;
   if (主 != SQLITE_IOERR_ && 主 != SQLITE_READONLY_ && 主 != SQLITE_CANTOPEN_) return 書込み原因::他;
@@ -172,6 +179,9 @@ QString 書けない文(書込み原因 原因, const QString& ファイル) {
     const 書込み原因 c = 帳簿の原因(e.number(), データ領域パス);
     // a journal file the full disk could not take reads as read-only or as a failed open
     if (c == 書込み原因::空き不足) r.何 = 原因文(c);
+    // the disk failed a read or a write: the disk's error, naming the file
+    if ((e.number() & 0xFF) == SQLITE_IOERR_ && (c == 書込み原因::他 || c == 書込み原因::接続切れ) && e.欠けた表().isEmpty())
+      r.何 = ディスクの文(!e.読めないファイル().isEmpty() ? e.読めないファイル() : 帳簿ファイルパス());
     if ((c == 書込み原因::空き不足 || c == 書込み原因::読取り専用) && !データ領域パス.isEmpty())
       r.何 += QStringLiteral("\r\r( 帳簿データの フォルダー [ ") + QDir::toNativeSeparators(データ領域パス) +
               QStringLiteral(" ] )");
@@ -179,10 +189,23 @@ QString 書けない文(書込み原因 原因, const QString& ファイル) {
     r = {別ファイルの文(e), e.ファイル + " : " + e.元.text(), e.書込み, e.元.number()};
   } catch (const db::複写エラー& e) {
     const QFileInfo fi(e.対象);
-    const 書込み原因 c = 帳簿の原因(e.番号, fi.absolutePath());
-    const QString 何 = c == 書込み原因::他 ? QStringLiteral("帳簿を 写せませんでした\r\rファイル [ ") + e.対象 + " ]"
-                                          : 書けない文(c, e.対象);
-    r = {何, e.対象 + " : " + e.内容, true, e.番号};
+    const int 主 = e.番号 & 0xFF;
+    書込み原因 c = 帳簿の原因(e.番号, fi.absolutePath());
+    // what the system answered the write or the sync (SQLite's code says
+    // only "disk I/O error")
+    if (c == 書込み原因::他 && e.システム番号 != 0) c = ファイルの原因(e.システム番号);
+    QString 何;
+    if (主 == SQLITE_BUSY_ || 主 == SQLITE_LOCKED_)
+      何 = QStringLiteral("他の端末が 帳簿データに 書込み中のため 帳簿を 写せませんでした\r\r"
+                          "しばらく待ってから もう一度 操作して下さい");
+    else if (e.読込み && c == 書込み原因::接続切れ)
+      何 = ディスクの文(e.対象);
+    else if (c == 書込み原因::他)
+      何 = QStringLiteral("帳簿を 写せませんでした\r\rファイル [ ") + e.対象 + " ]";
+    else
+      何 = 書けない文(c, e.対象);
+    const QString 系 = e.システム番号 != 0 ? " (" + QString::fromLocal8Bit(std::strerror(e.システム番号)) + ")" : QString();
+    r = {何, e.対象 + " : " + e.内容 + 系, true, e.番号};
   } catch (const file_copy::ファイルエラー& e) {
     r = {書けない文(ファイルの原因(e.番号), e.対象), e.対象 + " : " + e.内容(), true, e.番号};
   } catch (const printing::印刷エラー& e) {

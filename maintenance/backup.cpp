@@ -19,6 +19,7 @@
 #include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "common/failure_text.h"
@@ -29,7 +30,6 @@
 #include "platform/file_read.h"
 #include "platform/msgbox.h"
 #include "platform/paths.h"
-#include "platform/program_end.h"
 #include "platform/records.h"
 #include "platform/text.h"
 
@@ -84,9 +84,30 @@ int 誤り番号(int e) {
 
 QString 誤り内訳(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
 
-[[noreturn]] void 予想外終了(const QString& 見出し, int 番号, const QString& 内訳) {
-  MsgBox(見出し + 改行 + "エラー番号 = " + QString::number(番号) + 改行 + 内訳);
-  program_end::endProgram();
+bool 権限の拒否(int e) { return e == EACCES || e == EPERM; }
+
+// The folder refused to this user on a disk that takes writes (a folder
+// of another user, a share's folder): not a write-protected drive.
+bool 利用者の拒否(const QString& フォルダ, int e) {
+  if (!権限の拒否(e)) return false;
+  struct statvfs st {};
+  return ::statvfs(符号(paths::最寄りの既存フォルダ(フォルダ)).constData(), &st) != 0 || !(st.f_flag & ST_RDONLY);
+}
+
+// A destination that refused the backup's probe, in the shop's words with
+// the folder; the system's number and text behind the detail button. The
+// program goes on: the shop may choose another destination.
+int16_t 先の拒否(const QString& フォルダ, int e, const QString& 見出し, const QString& 場所) {
+  const QString 先 = paths::末尾区切り付き(フォルダ);
+  const QString 文 = 利用者の拒否(フォルダ, e)
+                        ? "この 利用者には フォルダーへの 書込みが 許されていません" + 改行2 + "フォルダー [ " +
+                              QDir::toNativeSeparators(QDir::cleanPath(フォルダ)) + " ]" + 改行2 +
+                              "フォルダーの 持ち主 または 管理者に 書込みを 許可してもらうか、" + 改行 +
+                              "他の フォルダーに バックアップして下さい"
+                        : 失敗説明::書けない文(失敗説明::ファイルの原因(e), 先);
+  失敗説明::通知(文, 見出し + 改行 + "エラー番号 = " + QString::number(誤り番号(e)) + 改行 + 誤り内訳(e) + 改行2 + 場所,
+                 QStringLiteral("バックアップ 出来ませんでした"));
+  return 1;
 }
 
 // The mount point of the storage that holds the path (or would hold it).
@@ -318,6 +339,9 @@ int16_t funディスケットの有無or書込み点検(const QString& フォル
       const QString 内訳 = 誤り内訳(e);
       QString 文;
       QString 題名;
+      if (利用者の拒否(フォルダ, e))
+        return 先の拒否(paths::最寄りの既存フォルダ(フォルダ), e, "エラー行 = " + QString::number(行),
+                        paths::末尾区切り付き(paths::最寄りの既存フォルダ(フォルダ)) + "DBDATA_TEST");
       if (行 == 2100 && n == 70)
         文 = "ﾄﾞﾗｲﾌﾞ " + R + " の ドライブは 書き込み禁止に なつてます" + 改行 + "書き込み可能状態に ｾｯﾄし直して下さい";
       else if (行 == 2100 && n == 71)
@@ -384,7 +408,7 @@ void 日本語名不可通知(const QString& 場所, const QString& 名前, int 
 }  // namespace
 
 int16_t フォルダーの有無点検修正(const QString& フォルダ) {
-  const QString 見出し = QStringLiteral("フォルダーの有無点検中 予想外のエラー");
+  const QString 見出し = QStringLiteral("フォルダーの有無点検中");
   const QString ファイル = paths::末尾区切り付き(フォルダ) + QStringLiteral("仮点検.dat");
   for (int 回 = 0;; ++回) {
     const int fd = ::open(符号(ファイル).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -403,7 +427,8 @@ int16_t フォルダーの有無点検修正(const QString& フォルダ) {
           日本語名不可通知(親, 区切り除去(フォルダ), m);
           return 1;
         }
-        予想外終了(見出し, 誤り番号(m), 誤り内訳(m));
+        // a parent missing too names the folder the shop typed
+        return 先の拒否(m == ENOENT || m == ENOTDIR ? フォルダ : 親, m, 見出し, 区切り除去(フォルダ));
       }
       continue;
     }
@@ -411,7 +436,7 @@ int16_t フォルダーの有無点検修正(const QString& フォルダ) {
       日本語名不可通知(フォルダ, ファイル, e);
       return 1;
     }
-    予想外終了(見出し, 誤り番号(e), 誤り内訳(e));
+    return 先の拒否(フォルダ, e, 見出し, ファイル);
   }
   try {
     records::RecordFile f(ファイル, 32);
@@ -423,12 +448,14 @@ int16_t フォルダーの有無点検修正(const QString& フォルダ) {
     // A disk with no room left takes the file but not its bytes: the folder
     // is there and writable, and the room check that follows tells the shop
     // how much room the backup needs.
-    if (失敗説明::フォルダの原因(フォルダ) == 失敗説明::書込み原因::空き不足) return 0;
-    予想外終了(見出し, 75, QString::fromUtf8(e.what()));
+    if (e.番号() == ENOSPC || e.番号() == EDQUOT ||
+        失敗説明::フォルダの原因(フォルダ) == 失敗説明::書込み原因::空き不足)
+      return 0;
+    return 先の拒否(フォルダ, e.番号() != 0 ? e.番号() : EIO, 見出し, ファイル);
   }
   if (::unlink(符号(ファイル).constData()) != 0) {
     const int e = errno;
-    予想外終了(見出し, 誤り番号(e), 誤り内訳(e));
+    return 先の拒否(フォルダ, e, 見出し, ファイル);
   }
   return 0;
 }
@@ -453,8 +480,13 @@ QString 桁区切り(qint64 n) { return n == 0 ? QString() : QLocale(QLocale::En
 int16_t Funドライブサイズ点検(const QString& フォルダ) {
   const qint64 S = フォルダ容量(データ領域パス);
   const QStorageInfo si(paths::最寄りの既存フォルダ(フォルダ));
-  if (!si.isValid() || !si.isReady())
-    予想外終了(QStringLiteral("ドライブサイズ点検中 予想外のエラー"), 71, QStringLiteral("ドライブの空き容量を読めません"));
+  if (!si.isValid() || !si.isReady()) {
+    失敗説明::通知("バックアップ先の ドライブの 空き容量を 読めません" + 改行2 + "フォルダー [ " +
+                       QDir::toNativeSeparators(QDir::cleanPath(フォルダ)) + " ]" + 改行2 +
+                       "ディスク または ネットワークの 接続を 確かめて下さい",
+                   QStringLiteral("ドライブサイズ点検中\rエラー番号 = 71"), QStringLiteral("バックアップ 出来ませんでした"));
+    return 1;
+  }
   const qint64 A = si.bytesAvailable();
   // The previous backup stays until the new copy is complete, so the whole
   // copy must fit beside it.
@@ -726,6 +758,7 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
   const QString 作業 = F + 作業フォルダ名 + "/";
   std::optional<QString> 理由;
   QString 詳細;
+  QString 半端;  // what the run wrote and could not remove
   try {
     if (FUNディレクトリー取得(先).isEmpty()) 失敗する(先, ENOENT);
     const bool 前回有り = funデーターの有無点検(F) == 0;
@@ -798,10 +831,18 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
            "ディスクを 確かめてから もう一度 バックアップして下さい";
     詳細 = e.詳細;
     // half a copy is no backup: a restore must not take it
-    if (!e.半端な写し.isEmpty()) QFile::remove(e.半端な写し);
+    if (!e.半端な写し.isEmpty() && !QFile::remove(e.半端な写し) && QFileInfo::exists(e.半端な写し))
+      半端 = e.半端な写し;
   }
   if (理由) {
-    if (!F.isEmpty() && QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();
+    if (!F.isEmpty() && QFileInfo(区切り除去(作業)).isDir() && !QDir(区切り除去(作業)).removeRecursively() &&
+        QFileInfo::exists(区切り除去(作業)))
+      半端 = 区切り除去(作業);
+    // A disk that went read-only during the copy keeps what was written:
+    // named, so the shop removes it once the disk takes writes again.
+    if (!半端.isEmpty())
+      *理由 += 改行2 + "書きかけの 写し [ " + QDir::toNativeSeparators(半端) + " ] を 消せませんでした" + 改行2 +
+               "これは バックアップでは ありません" + 改行 + "ディスクが 書き込める状態に 戻ってから 消して下さい";
     if (終了時) 終了時();
     失敗説明::通知("バックアップ 出来ませんでした" + 改行2 + *理由, 詳細);
     return 1;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QTime>
@@ -79,10 +80,33 @@ bool 満杯のフォルダ(const QString& フォルダ) {
 // The errors a disk answers a read with when it cannot give the bytes.
 bool 円盤の誤り(int e) { return e == EIO || e == ENXIO; }
 
+// The system's error a database file of the handle last met.
+int ファイルの系の番号(sqlite3* h, const char* 名) {
+  int e = 0;
+  return sqlite3_file_control(h, 名, SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK ? e : 0;
+}
+
+// The system's error behind a failure on the handle's main file.
+int 系の番号(sqlite3* h) {
+  if (!h) return 0;
+  const int e = ファイルの系の番号(h, "main");
+  return e ? e : sqlite3_system_errno(h);
+}
+
 bool 読込みの系の誤り(sqlite3* h) {
   if (円盤の誤り(sqlite3_system_errno(h))) return true;
-  int e = 0;
-  return sqlite3_file_control(h, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && 円盤の誤り(e);
+  return 円盤の誤り(ファイルの系の番号(h, "main"));
+}
+
+// The file of the handle whose disk failed: the first whose last error is
+// the disk's, else the main one.
+QString 読めないファイル(sqlite3* h) {
+  for (int i = 0; const char* name = sqlite3_db_name(h, i); ++i) {
+    const char* file = sqlite3_db_filename(h, name);
+    if (file && *file && 円盤の誤り(ファイルの系の番号(h, name))) return QString::fromUtf8(file);
+  }
+  const char* file = sqlite3_db_filename(h, "main");
+  return file ? QString::fromUtf8(file) : QString();
 }
 
 // The names of the main database's tables, or nothing when they cannot be read.
@@ -188,8 +212,10 @@ void 通常ファイルに限る(const QString& file) {
   // so the book file's own last error is asked too.
   if (h && kindOf(code) == ErrorKind::NotADatabase && 読込みの系の誤り(h)) {
     code = SQLITE_IOERR_READ;
-    throw DbError(ErrorKind::Other, code, QStringLiteral("%1 (%2)").arg(text, QString::fromLocal8Bit(std::strerror(EIO))) +
-                                              (sql.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(sql.left(200))));
+    DbError e(ErrorKind::Other, code, QStringLiteral("%1 (%2)").arg(text, QString::fromLocal8Bit(std::strerror(EIO))) +
+                                          (sql.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(sql.left(200))));
+    e.読めないファイル設定(読めないファイル(h));
+    throw e;
   }
   if (h && kindOf(code) == ErrorKind::NotADatabase && 損傷時()) {
     // every file of the handle: a read may reach the book attached
@@ -812,7 +838,28 @@ QVariant Query::value(const QString& column) const {
   auto it = st_->columns.constFind(column);
   if (it == st_->columns.constEnd()) {
     it = st_->columns.insert(column, findColumn(s, column));
-    if (*it < 0) qWarning("db::Query::value: unknown field name '%s'", qPrintable(column));
+    if (*it < 0) {
+      // A table the statement reads that lacks the column (a damaged or
+      // cut-down book) is named, as a statement naming the column is.
+      sqlite3* h = sqlite3_db_handle(s);
+      DbError e(ErrorKind::Other, SQLITE_ERROR,
+                QStringLiteral("no such column: %1 [%2]").arg(column, sql_.left(200)));
+      欠落を探す(e, QStringLiteral("no such column: ") + column, sql_, h);
+      // Only a row read whole ("*") lacks what its table lacks; a column
+      // the statement does not select, or another of its tables has, is
+      // the reader's slip, not the book's lack.
+      static const QRegularExpression 全列(QStringLiteral("(^|[\\s,])([^\\s,()]+\\.)?\\*\\s*(,|FROM\\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+      bool 他に有る = !全列.match(sql_).hasMatch();
+      if (!e.欠けた表().isEmpty() && !他に有る)
+        for (const QString& t : 表名一覧(h))
+          if (語の位置(sql_, t) >= 0 && 列が有る(h, t, column)) 他に有る = true;
+      if (!e.欠けた表().isEmpty() && !他に有る) {
+        st_->columns.erase(it);
+        throw e;
+      }
+      qWarning("db::Query::value: unknown field name '%s'", qPrintable(column));
+    }
   }
   return *it < 0 ? QVariant() : value(*it);
 }
@@ -978,7 +1025,7 @@ namespace {
 bool 写し先の失敗(int rc) {
   // by its extended code too: a write, sync or delete that fails (a pulled
   // stick) is the copy's, a read that fails the source's
-  if (rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ) return false;
+  if (rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ || rc == SQLITE_IOERR_CORRUPTFS) return false;
   const int 主 = rc & 0xff;
   return 主 == SQLITE_FULL || 主 == SQLITE_READONLY || 主 == SQLITE_IOERR || 主 == SQLITE_CANTOPEN;
 }
@@ -1090,7 +1137,15 @@ bool ファイルで写す(Connection& c, const QString& 元, const QString& 先
   // the system's error as SQLite would give it, for the cause to be read
   auto 書けない = [&] {
     const int n = errno;
-    return 複写エラー(先, 出.errorString(), n == ENOSPC || n == EDQUOT ? SQLITE_FULL : SQLITE_IOERR_WRITE);
+    複写エラー e(先, 出.errorString(), n == ENOSPC || n == EDQUOT ? SQLITE_FULL : SQLITE_IOERR_WRITE);
+    e.システム番号 = n;
+    return e;
+  };
+  auto 読めない = [&](int rc) {
+    複写エラー e(元, QString::fromUtf8(sqlite3_errstr(rc)), rc);
+    e.システム番号 = 系の番号(c.handle());
+    e.読込み = true;
+    return e;
   };
   if (!出.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw 書けない();
   // a piece that stays in the processor's cache between the read and the write
@@ -1099,7 +1154,7 @@ bool ファイルで写す(Connection& c, const QString& 元, const QString& 先
   for (sqlite3_int64 位置 = 0; 位置 < 長さ; 位置 += 一度) {
     const int n = int(std::min(一度, 長さ - 位置));
     rc = f->pMethods->xRead(f, 区切り.data(), n, 位置);
-    if (rc != SQLITE_OK) throw 複写エラー(元, QString::fromUtf8(sqlite3_errstr(rc)));
+    if (rc != SQLITE_OK) throw 読めない(rc);
     if (出.write(区切り.constData(), n) != n) throw 書けない();
   }
   if (!出.flush() || (同期 && ::fdatasync(出.handle()) != 0)) throw 書けない();
@@ -1165,10 +1220,19 @@ void オンライン複写(Connection& 開いている接続, const QString& 元
   }
   const int fin = sqlite3_backup_finish(bk);
   if (間の失敗) std::rethrow_exception(間の失敗);
-  if (rc != SQLITE_DONE)
-    throw 複写エラー(写し先の失敗(rc) ? 先 : 元, QString::fromUtf8(sqlite3_errstr(rc)),
-                     写し先の失敗(rc) ? 写し先の番号(rc, 先) : rc);
-  if (fin != SQLITE_OK) throw 複写エラー(先, QString::fromUtf8(sqlite3_errstr(fin)), 写し先の番号(fin, 先));
+  if (rc != SQLITE_DONE) {
+    const bool 先の = 写し先の失敗(rc);
+    複写エラー e(先の ? 先 : 元, QString::fromUtf8(sqlite3_errstr(rc)), 先の ? 写し先の番号(rc, 先) : rc);
+    // the system's own error, for the cause to be said
+    e.システム番号 = 系の番号(先の ? dst.handle() : src);
+    e.読込み = !先の && (rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED;
+    throw e;
+  }
+  if (fin != SQLITE_OK) {
+    複写エラー e(先, QString::fromUtf8(sqlite3_errstr(fin)), 写し先の番号(fin, 先));
+    e.システム番号 = 系の番号(dst.handle());
+    throw e;
+  }
   if (元の点検) {
     const QString result = 元の点検->結果();
     if (result != QStringLiteral("ok")) throw 複写エラー(元, result);

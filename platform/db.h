@@ -45,6 +45,9 @@ class DbError : public std::runtime_error {
     欠けた表_ = 表;
     欠けた列_ = 列;
   }
+  // The database file whose disk failed a read (EIO), where one did.
+  const QString& 読めないファイル() const { return 読めないファイル_; }
+  void 読めないファイル設定(const QString& f) { 読めないファイル_ = f; }
 
  private:
   ErrorKind kind_;
@@ -52,6 +55,7 @@ class DbError : public std::runtime_error {
   QString text_;
   QString 欠けた表_;
   QString 欠けた列_;
+  QString 読めないファイル_;
 };
 
 // Told, before the error is thrown, whenever a statement meets a damaged
@@ -217,6 +221,8 @@ class ReadScope {
 struct 複写エラー : std::runtime_error {
   QString 対象, 内容;
   int 番号;
+  int システム番号 = 0;  // the system's error (errno) the file met, where one is known
+  bool 読込み = false;   // the source's read failed, not the copy's write
   複写エラー(const QString& t, const QString& d, int n = 0);
 };
 

@@ -16,31 +16,10 @@ namespace records {
 
 FileError::FileError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
-FileError::FileError(const QString& message, const QString& ファイル, const QString& 原因)
-    : std::runtime_error(message.toStdString()), file_(ファイル), cause_(原因) {}
+FileError::FileError(const QString& message, const QString& ファイル, const QString& 原因, int 番号)
+    : std::runtime_error(message.toStdString()), file_(ファイル), cause_(原因), 番号_(番号) {}
 
 namespace {
-
-// The open of a record file: never blocking on a FIFO, and refused when no
-// regular file lies there (a device would read without end).
-int 開く(const QString& path, int flags, const char* 何) {
-  const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    const int e = errno;
-    const QString 原因 = e == EACCES || e == EPERM ? file_read::読めない(path, file_read::原因::権限無し, e, 0).原因文()
-                         : e == EISDIR           ? file_read::読めない(path, file_read::原因::フォルダ, e, 0).原因文()
-                                                 : QString();
-    throw FileError(QStringLiteral("%1 %2: %3").arg(path, QString::fromUtf8(何), qt_error_string(e)), path, 原因);
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const bool フォルダ = S_ISDIR(st.st_mode);
-    ::close(fd);
-    const file_read::読めない e(path, フォルダ ? file_read::原因::フォルダ : file_read::原因::特殊ファイル, 0, 0);
-    throw FileError(QStringLiteral("%1 %2: not a regular file").arg(path, QString::fromUtf8(何)), path, e.原因文());
-  }
-  return fd;
-}
 
 // Why a file could not be made or written, in the shop's words, where the
 // cause is plain.
@@ -57,6 +36,32 @@ QString 書けない原因(int e) {
   }
 }
 
+// The open of a record file: never blocking on a FIFO, and refused when no
+// regular file lies there (a device would read without end).
+int 開く(const QString& path, int flags, const char* 何) {
+  const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    const int e = errno;
+    const bool 書く = (flags & O_ACCMODE) != O_RDONLY;
+    // an open for writing refused is the file's write, never its read
+    const QString 原因 = (e == EACCES || e == EPERM) && 書く
+                             ? QStringLiteral("この 利用者には ファイルへの 書込みが 許されていません")
+                         : e == EACCES || e == EPERM ? file_read::読めない(path, file_read::原因::権限無し, e, 0).原因文()
+                         : e == EISDIR               ? file_read::読めない(path, file_read::原因::フォルダ, e, 0).原因文()
+                         : 書く                      ? 書けない原因(e)
+                                                     : QString();
+    throw FileError(QStringLiteral("%1 %2: %3").arg(path, QString::fromUtf8(何), qt_error_string(e)), path, 原因, e);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool フォルダ = S_ISDIR(st.st_mode);
+    ::close(fd);
+    const file_read::読めない e(path, フォルダ ? file_read::原因::フォルダ : file_read::原因::特殊ファイル, 0, 0);
+    throw FileError(QStringLiteral("%1 %2: not a regular file").arg(path, QString::fromUtf8(何)), path, e.原因文());
+  }
+  return fd;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(const QString& path, int recordLength) : path_(path), length_(recordLength) {
@@ -66,7 +71,7 @@ RecordFile::RecordFile(const QString& path, int recordLength) : path_(path), len
   const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0 && errno != EEXIST) {
     const int e = errno;
-    throw FileError(QStringLiteral("%1 を作成できません: %2").arg(path_, qt_error_string(e)), path_, 書けない原因(e));
+    throw FileError(QStringLiteral("%1 を作成できません: %2").arg(path_, qt_error_string(e)), path_, 書けない原因(e), e);
   }
   if (fd >= 0) ::close(fd);
 }
@@ -97,13 +102,24 @@ QByteArray RecordFile::読込み(int n) const {
 void RecordFile::書込み(int n, const QByteArray& record) {
   QByteArray rec = record.left(length_);
   if (rec.size() < length_) rec.append(QByteArray(length_ - rec.size(), '\0'));
-  QFile f(path_);
-  if (!f.open(開く(path_, O_RDWR, "に書き込めません"), QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
-    throw FileError(QStringLiteral("%1 に書き込めません: %2").arg(path_, f.errorString()), path_);
-  const qint64 pos = qint64(n - 1) * length_;
-  if (f.size() < pos) f.resize(pos);  // records between read as zeros
-  if (!f.seek(pos) || f.write(rec) != rec.size() || !f.flush())
-    throw FileError(QStringLiteral("%1 に書き込めません: %2").arg(path_, f.errorString()), path_);
+  const int fd = 開く(path_, O_RDWR, "に書き込めません");
+  // One positioned write, its error the system's own; records between
+  // read as zeros.
+  const off_t pos = off_t(n - 1) * length_;
+  qsizetype put = 0;
+  int e = 0;
+  while (put < rec.size()) {
+    const ssize_t w = ::pwrite(fd, rec.constData() + put, size_t(rec.size() - put), pos + put);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      e = w < 0 ? errno : EIO;
+      break;
+    }
+    put += w;
+  }
+  if (::close(fd) != 0 && e == 0 && errno != EINTR) e = errno;
+  if (e != 0)
+    throw FileError(QStringLiteral("%1 に書き込めません: %2").arg(path_, qt_error_string(e)), path_, 書けない原因(e), e);
 }
 
 QString 文字読み(const QByteArray& rec, int offset, int width) {

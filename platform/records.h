@@ -13,13 +13,16 @@ class FileError : public std::runtime_error {
   explicit FileError(const QString& message);
   // For the file at ファイル, with the cause in the shop's words where the
   // cause is plain (a folder or a FIFO in its place, no permission).
-  FileError(const QString& message, const QString& ファイル, const QString& 原因 = {});
+  FileError(const QString& message, const QString& ファイル, const QString& 原因 = {}, int 番号 = 0);
   const QString& file() const { return file_; }
   const QString& cause() const { return cause_; }
+  // The system's error (errno) where one was met, else 0.
+  int 番号() const { return 番号_; }
 
  private:
   QString file_;
   QString cause_;
+  int 番号_ = 0;
 };
 
 class RecordFile {

@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <sqlite3.h>
 
 #include <QDebug>
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -211,7 +213,15 @@ bool ディスクの誤り(const db::DbError& e) {
     db::Query q(共通接続, "PRAGMA main.quick_check");
     while (q.next()) 結果 << q.text(0);
     健全 = 結果 == QStringList{QStringLiteral("ok")};
-    if (!健全) 損傷 = db::DbError(db::ErrorKind::NotADatabase, 帳簿損傷番号, "quick_check: " + 結果.join("; "));
+    // A page the disk could not give (its EIO comes as an input/output
+    // code) is the disk's: the check read through a failing disk.
+    static const QRegularExpression 読めない頁(QStringLiteral("unable to get the page\\. error code=(\\d+)"));
+    const bool 円盤 = std::any_of(結果.cbegin(), 結果.cend(), [](const QString& 行) {
+      const QRegularExpressionMatch m = 読めない頁.match(行);
+      return m.hasMatch() && (m.captured(1).toInt() & 0xff) == SQLITE_IOERR;
+    });
+    if (!健全 && !円盤) 損傷 = db::DbError(db::ErrorKind::NotADatabase, 帳簿損傷番号, "quick_check: " + 結果.join("; "));
+    if (円盤) qWarning().noquote() << "帳簿の 点検で 読めない頁:" << 結果.join("; ");
   } catch (const db::DbError& c) {
     if (帳簿の損傷(c)) 損傷 = c;
   }

@@ -5,6 +5,9 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <optional>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 
 #include "common/eras.h"
 #include "common/failure_text.h"
@@ -13,9 +16,11 @@
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_registry.h"
+#include "platform/db.h"
 #include "platform/file_read.h"
 #include "platform/records.h"
 #include "tests/support/book_lock.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/fixture.h"
 #include "tests/support/hint_accounts.h"
 #include "tests/support/responder.h"
@@ -183,6 +188,76 @@ class TestScreenServices : public QObject {
       while (q.next()) {
       }
     }));
+    QCOMPARE(r.本文一覧(), QStringList{words});
+  }
+
+  // A failure says what it comes from: the disk that failed a read, the
+  // column the book lacks, other workstations writing, the permission a
+  // settings file's write lacks; never a fault of the book where it is none.
+  void aFailureSaysWhereItComesFrom_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("words");  // {data} and {dir} stand for the folders
+    QTest::newRow("a page the disk cannot read, in a list")
+        << "disk" << "帳簿の 読み書きで ディスクの エラーが 発生しました\r\rファイル [ 財務.MDB ]\rフォルダー [ {data} ]\r\r"
+                     "ディスク または ネットワークの 接続を 確かめて下さい";
+    QTest::newRow("a column read by its name that the book lacks")
+        << "column" << "帳簿データが 壊れています\r\r表 [ MT_顧客台帳 ] に 列 [ 電話番号2 ] が 有りません";
+    QTest::newRow("a backup given up while other workstations write")
+        << "busy" << "他の端末が 帳簿データに 書込み中のため 帳簿を 写せませんでした\r\r"
+                     "しばらく待ってから もう一度 操作して下さい";
+    QTest::newRow("a settings file this user may not write")
+        << "permission" << "設定ファイルを 読み書き出来ません\r\rこの 利用者には ファイルへの 書込みが 許されていません\r\r"
+                           "ファイル [ 各プリンター.dat ]\rフォルダー [ {dir} ]";
+  }
+  void aFailureSaysWhereItComesFrom() {
+    QFETCH(QString, how);
+    QFETCH(QString, words);
+    testsupport::TempBooks books;
+    QTemporaryDir d;
+    words.replace("{data}", QDir::cleanPath(books.dataFolder())).replace("{dir}", d.path());
+    QWidget 画面;
+    testsupport::MsgResponder r;
+    std::function<void()> 処理;
+    std::optional<testsupport::壊れかけの円盤> disk;
+    if (how == "disk") {
+      // only the customers' first page lies on a bad sector
+      const qint64 頁 = db::scalar(共通接続, "SELECT rootpage FROM sqlite_master WHERE name = 'MT_顧客台帳'").toLongLong();
+      const qint64 頁長 = db::scalar(共通接続, "PRAGMA page_size").toLongLong();
+      共通接続.close();
+      disk.emplace(books.bookFile(), testsupport::壊れかけの円盤::読めない所{(頁 - 1) * 頁長, 頁長});
+      共通接続.open(books.bookFile());
+      処理 = [] {
+        db::Query q(共通接続, "SELECT * FROM MT_顧客台帳 ORDER BY 顧客ID");
+        while (q.next()) {
+        }
+      };
+    } else if (how == "column") {
+      db::exec(共通接続, "ALTER TABLE MT_顧客台帳 DROP COLUMN 電話番号2");
+      処理 = [] {
+        db::Query q(共通接続, "SELECT * FROM MT_顧客台帳 ORDER BY 顧客ID");
+        while (q.next()) (void)q.text("電話番号2");
+      };
+    } else if (how == "busy") {
+      処理 = [&] { throw db::複写エラー(books.bookFile(), "database is locked", 5); };
+    } else {
+      if (::geteuid() != 0) QSKIP("a file of another user needs root to be made");
+      const QString f = d.filePath("各プリンター.dat");
+      records::RecordFile(f, 100).書込み(1, QByteArray(100, ' '));
+      QVERIFY(::chmod(QFile::encodeName(d.path()).constData(), 0755) == 0);
+      処理 = [f] {
+        ::setfsgid(65534);
+        ::setfsuid(65534);
+        struct 戻す {
+          ~戻す() {
+            ::setfsuid(0);
+            ::setfsgid(0);
+          }
+        } 戻し;
+        records::RecordFile(f, 100).書込み(1, QByteArray(100, 'x'));
+      };
+    }
+    QVERIFY(!障害表示(&画面, 処理));
+    disk.reset();
     QCOMPARE(r.本文一覧(), QStringList{words});
   }
 

@@ -15,7 +15,9 @@
 #include <string>
 #include <string_view>
 #include <sys/mount.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <climits>
 
 #include "common/failure_text.h"
 #include "common/globals.h"
@@ -75,7 +77,33 @@ struct 有効 {
 };
 }  // namespace 名前拒否
 
+// The same layer failing every positioned write to a file below one folder
+// with EIO, as a worn or half-pulled stick answers: the folder is there,
+// files are made, their bytes never land.
+namespace 書込み拒否 {
+std::string 先;
+bool 拒む(int fd) {
+  if (先.empty()) return false;
+  char 名[PATH_MAX];
+  const std::string fdの名 = "/proc/self/fd/" + std::to_string(fd);
+  const ssize_t n = ::readlink(fdの名.c_str(), 名, sizeof 名 - 1);
+  return n > 0 && std::string_view(名, size_t(n)).substr(0, 先.size()) == 先;
+}
+struct 有効 {
+  explicit 有効(const QString& 場所) { 先 = QFile::encodeName(QDir::cleanPath(場所)).toStdString(); }
+  ~有効() { 先.clear(); }
+};
+}  // namespace 書込み拒否
+
 extern "C" {
+ssize_t pwrite(int fd, const void* b, size_t n, off_t o) {
+  if (書込み拒否::拒む(fd)) return errno = EIO, -1;
+  return 名前拒否::本物<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite")(fd, b, n, o);
+}
+ssize_t pwrite64(int fd, const void* b, size_t n, off64_t o) {
+  if (書込み拒否::拒む(fd)) return errno = EIO, -1;
+  return 名前拒否::本物<ssize_t (*)(int, const void*, size_t, off64_t)>("pwrite64")(fd, b, n, o);
+}
 int open(const char* p, int flags, ...) {
   va_list a;
   va_start(a, flags);
@@ -157,11 +185,15 @@ class BackupTest : public QObject {
   void onARefusingDisk();
   void destinationChecks_data();
   void destinationChecks();
-  void folderTwoLevelsDownEndsTheProgram();
+  void folderTwoLevelsDownIsToldAndTheProgramGoesOn();
+  void aRefusingDestinationIsToldAndTheProgramGoesOn_data();
+  void aRefusingDestinationIsToldAndTheProgramGoesOn();
+  void aHalfCopyLeftOnADiskGoneReadOnlyIsNamed();
   void aDiskRefusingJapaneseNamesIsToldAndTheProgramGoesOn_data();
   void aDiskRefusingJapaneseNamesIsToldAndTheProgramGoesOn();
   void aDestinationGoneDuringTheCopyIsNotComplete_data();
   void aDestinationGoneDuringTheCopyIsNotComplete();
+  void theBooksCopyRefusedByTheDestinationNamesTheDestination_data();
   void theBooksCopyRefusedByTheDestinationNamesTheDestination();
   void aFullBackupDiskIsToldAndTheProgramGoesOn();
   void aBackupDiskWithNoRoomLeft_data();
@@ -402,16 +434,75 @@ void BackupTest::destinationChecks() {
   if (setup == "backup") QVERIFY(last.本文.contains(backup::FUN最終更新日時調べ(F + "財務.MDB")));
 }
 
-void BackupTest::folderTwoLevelsDownEndsTheProgram() {
-  // the probe makes one level only; failing that is not expected
+void BackupTest::folderTwoLevelsDownIsToldAndTheProgramGoesOn() {
+  // the probe makes one level only: the folder is said missing, the program goes on
   TempBooks books;
   MsgResponder r;
   EndCatcher end;
-  QVERIFY_THROWS_EXCEPTION(program_end::終了, backup::バックアップ先の点検(books.root() + "/a/b/財務.MDB"));
-  QCOMPARE(end.回数(), 1);
-  QVERIFY2(r.記録().last().本文.startsWith("フォルダーの有無点検中 予想外のエラー\rエラー番号 = 76"),
-           qPrintable(r.記録().last().本文));
+  QCOMPARE(backup::バックアップ先の点検(books.root() + "/a/b/財務.MDB"), int16_t(1));
+  QCOMPARE(end.回数(), 0);
+  QCOMPARE(r.件数(), 1);
+  const msgbox::Request& m = r.記録()[0];
+  QVERIFY2(m.本文.startsWith("バックアップ 出来ませんでした\r\rフォルダーが 見つからないため 書き込めません\r\r"
+                             "フォルダー [ " + books.root() + "/a/b ]"),
+           qPrintable(m.本文));
+  QVERIFY2(m.詳細.contains("エラー番号 = 76"), qPrintable(m.詳細));
+  QCOMPARE(m.アイコン(), int(msgbox::vbCritical));
   QVERIFY(!QFileInfo::exists(books.root() + "/a"));
+}
+
+// A destination that refuses the probes (a stick whose writes fail, a
+// folder this user may not write) is said in the shop's words with the
+// folder and the cause; the system's text is behind the detail button and
+// the program goes on. The probes leave nothing behind.
+void BackupTest::aRefusingDestinationIsToldAndTheProgramGoesOn_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<QString>("words");
+  QTest::addColumn<int>("error");
+  QTest::newRow("the probe's write fails with EIO")
+      << "EIO" << "ディスク または ネットワークとの 接続が 切れたため 書き込めません\r\rフォルダー [ {F} ]" << int(EIO);
+  QTest::newRow("a folder this user may not write")
+      << "another user's" << "この 利用者には フォルダーへの 書込みが 許されていません\r\rフォルダー [ {F} ]" << int(EACCES);
+}
+
+void BackupTest::aRefusingDestinationIsToldAndTheProgramGoesOn() {
+  QFETCH(QString, how);
+  QFETCH(QString, words);
+  QFETCH(int, error);
+  TempBooks books;
+  const QString F = books.root() + "/stick/BK/";
+  QVERIFY(QDir().mkpath(F));
+  words.replace("{F}", QDir::cleanPath(F));
+  MsgResponder r;
+  r.答え({msgbox::vbYes});
+  EndCatcher end;
+  int16_t 結果 = -1;
+  if (how == "EIO") {
+    書込み拒否::有効 拒否(F);
+    結果 = backup::バックアップ先の点検(F + "財務.MDB");
+  } else {
+    if (::geteuid() != 0) QSKIP("a folder of another user needs root to be made");
+    // root's folder, 0755, and this user an ordinary one (nobody)
+    for (const QString& d : {books.root(), books.root() + "/stick", QDir::cleanPath(F)})
+      QVERIFY(::chmod(QFile::encodeName(d).constData(), 0755) == 0);
+    ::setfsgid(65534);
+    ::setfsuid(65534);
+    const bool 変えた = int(::setfsuid(uid_t(-1))) == 65534;
+    if (変えた) 結果 = backup::バックアップ先の点検(F + "財務.MDB");
+    ::setfsuid(0);
+    ::setfsgid(0);
+    if (!変えた) QSKIP("file access cannot be checked as an ordinary user here");
+  }
+  QCOMPARE(結果, int16_t(1));
+  QCOMPARE(end.回数(), 0);
+  QCOMPARE(r.件数(), 1);
+  const msgbox::Request& m = r.記録()[0];
+  QVERIFY2(m.本文.startsWith("バックアップ 出来ませんでした\r\r" + words), qPrintable(m.本文));
+  QVERIFY2(!m.本文.contains("ﾄﾞﾗｲﾌﾞ") && !m.本文.contains(testsupport::技術文()), qPrintable(m.本文));
+  QVERIFY2(m.詳細.contains(QString::fromLocal8Bit(std::strerror(error))), qPrintable(m.詳細));
+  QCOMPARE(m.アイコン(), int(msgbox::vbCritical));
+  QVERIFY(!QFileInfo::exists(F + "仮点検.dat"));
+  QVERIFY(!QFileInfo::exists(F + "DBDATA_TEST"));
 }
 
 // A stick that takes no Japanese file name (FAT mounted without UTF-8
@@ -501,26 +592,65 @@ void BackupTest::aDestinationGoneDuringTheCopyIsNotComplete() {
 // The stick's disk fails the writes of the book's copy (the I/O error of a
 // stick pulled mid-copy): the box names the backup's folder, never the
 // book it was read from, and the book stays as it was.
+void BackupTest::theBooksCopyRefusedByTheDestinationNamesTheDestination_data() {
+  QTest::addColumn<int>("fails");  // what of the copy the disk fails with EIO
+  QTest::newRow("its writes") << int(testsupport::壊れかけの円盤::書込みと同期);
+  QTest::newRow("its sync") << int(testsupport::壊れかけの円盤::同期だけ);
+}
+
 void BackupTest::theBooksCopyRefusedByTheDestinationNamesTheDestination() {
+  QFETCH(int, fails);
   TempBooks books;
   const QString F = books.root() + "/stick/BK/";
   QVERIFY(QDir().mkpath(F));
   const QByteArray 前 = 読む(books.bookFile());
   MsgResponder r;
   {
-    // every write under F fails, as on a stick pulled during the book's copy
-    const testsupport::壊れかけの円盤 円盤(F, false);
+    // every write or sync under F fails, as on a stick pulled during the book's copy
+    const testsupport::壊れかけの円盤 円盤(F, false, testsupport::壊れかけの円盤::失敗(fails));
     QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(1));
   }
   QCOMPARE(r.件数(), 1);
   const msgbox::Request& m = r.記録()[0];
   QVERIFY2(m.本文.startsWith("バックアップ 出来ませんでした\r\r"), qPrintable(m.本文));
+  // the cause the system gave, in the shop's words; its own text behind 詳細
+  QVERIFY2(m.本文.contains("ディスク または ネットワークとの 接続が 切れたため 書き込めません\r\r"), qPrintable(m.本文));
+  QVERIFY2(m.詳細.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(m.詳細));
   QVERIFY2(m.本文.contains("[ " + QDir::cleanPath(F)), qPrintable(m.本文));
   QVERIFY2(!m.本文.contains(books.dataFolder()) && !m.本文.contains(backup::作業フォルダ名), qPrintable(m.本文));
   QVERIFY2(!m.本文.contains(testsupport::技術文()), qPrintable(m.本文));
   QVERIFY(!QFileInfo::exists(F + backup::作業フォルダ名));
   QVERIFY(!QFileInfo::exists(F + "財務.MDB"));
   QCOMPARE(db::scalar(共通接続, "PRAGMA quick_check").toString(), QString("ok"));
+}
+
+// The stick goes read-only during the copy (the system's answer to a disk
+// that errs): what was written cannot be removed, and the refusal names it.
+void BackupTest::aHalfCopyLeftOnADiskGoneReadOnlyIsNamed() {
+  TempBooks books;
+  書く(books.dataFolder() + "社名.dat", "shop");
+  const QString 棒 = books.root() + "/stick";
+  小領域 領域(棒, 小領域::小さな, 4 * QFileInfo(books.bookFile()).size() + (1 << 20));
+  小領域必須(領域);
+  const QString F = 棒 + "/BK/";
+  QVERIFY(QDir().mkpath(F));
+  int 読取専用 = 0;
+  const 暫定 仮(backup::実行障害点, std::function<void(const QString&)>([&](const QString& s) {
+                 if (s == "帳簿複写後" && ::mount(nullptr, QFile::encodeName(棒).constData(), nullptr,
+                                                   MS_REMOUNT | MS_RDONLY, nullptr) == 0)
+                   ++読取専用;
+               }));
+  MsgResponder r;
+  QCOMPARE(backup::バックアップ実行(F + "財務.MDB"), int16_t(1));
+  QCOMPARE(読取専用, 1);
+  const QString 作業 = QDir::cleanPath(F + backup::作業フォルダ名);
+  QVERIFY(QFileInfo::exists(作業 + "/財務.MDB"));
+  QCOMPARE(r.件数(), 1);
+  const msgbox::Request& m = r.記録()[0];
+  QVERIFY2(m.本文.startsWith("バックアップ 出来ませんでした\r\r読み取り専用のため 書き込めません"), qPrintable(m.本文));
+  QVERIFY2(m.本文.contains("書きかけの 写し [ " + 作業 + " ] を 消せませんでした"), qPrintable(m.本文));
+  QVERIFY(backup::前回バックアップ先() != F + "財務.MDB");
+  QVERIFY(::mount(nullptr, QFile::encodeName(棒).constData(), nullptr, MS_REMOUNT, nullptr) == 0);
 }
 
 // A backup disk with no byte left refuses even the folder probe's few

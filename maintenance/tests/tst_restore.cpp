@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/text.h"
 #include "tests/support/bad_files.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/fault_cases.h"
 #include "tests/support/fixture.h"
 #include "tests/support/old_books.h"
@@ -198,6 +199,38 @@ class RestoreTest : public QObject {
     // The box speaks to the shop: the book's own text is behind its detail button.
     for (const msgbox::Request& q : r.記録()) QVERIFY2(!q.本文.contains(testsupport::技術文()), qPrintable(q.本文));
     if (kind == "newer") QVERIFY(本文に(r, "Sorvaneの バージョンNO   " + プログラムバージョン()));
+  }
+
+  // A stick whose disk fails its reads: the check and the run say the
+  // disk's error with the stick's folder, never a damaged book, and change
+  // nothing.
+  void a_source_disk_that_errs_is_the_disks_data() {
+    QTest::addColumn<bool>("run");
+    QTest::newRow("the check") << false;
+    QTest::newRow("the run") << true;
+  }
+  void a_source_disk_that_errs_is_the_disks() {
+    QFETCH(bool, run);
+    TempBooks b;
+    仕訳追加(共通接続, "10000001");
+    const QString F = 控え作成(b);
+    const QString before = 旧帳簿::全内容();
+    MsgResponder r;
+    r.答え({msgbox::vbYes});
+    EndCatcher end;
+    {
+      const testsupport::壊れかけの円盤 円盤(F, true);
+      QCOMPARE(run ? restore::復元実行(F + 帳簿ファイル名) : restore::FUN復元_もと点検(F + 帳簿ファイル名), int16_t(1));
+    }
+    QCOMPARE(end.回数(), 0);
+    const QString 文 = r.本文一覧().join("\n");
+    QVERIFY2(文.contains("帳簿の 読み書きで ディスクの エラーが 発生しました\r\rファイル [ 財務.MDB ]\rフォルダー [ " +
+                         QDir::cleanPath(F) + " ]"),
+             qPrintable(文));
+    QVERIFY2(!文.contains("壊れ"), qPrintable(文));
+    QVERIFY2(!文.contains(testsupport::技術文()), qPrintable(文));
+    QCOMPARE(旧帳簿::全内容(), before);
+    QVERIFY(保留フォルダ無し(b));
   }
 
   // A book that is not a book is refused by the run itself, nothing changed.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QtTest>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/fsuid.h>
 #include <fcntl.h>
@@ -519,19 +520,34 @@ class TestDamagedFiles : public QObject {
   // book's road and its restore over the sound book.
   void diskErrorOnASoundBook_data() {
     QTest::addColumn<bool>("reads");
+    QTest::addColumn<QString>("page");  // only this index's root page fails to read
     QTest::addColumn<QString>("check");
-    QTest::newRow("writes fail") << false << "帳簿を 点検しましたが 壊れては いません";
-    QTest::newRow("reads and writes fail") << true << "帳簿を 点検出来ませんでした";
+    QTest::newRow("writes fail") << false << "" << "帳簿を 点検しましたが 壊れては いません";
+    QTest::newRow("reads and writes fail") << true << "" << "帳簿を 点検出来ませんでした";
+    QTest::newRow("one index page unreadable") << false << "IDX_主仕訳_日付" << "帳簿を 点検出来ませんでした";
   }
   void diskErrorOnASoundBook() {
     QFETCH(bool, reads);
+    QFETCH(QString, page);
     QFETCH(QString, check);
     機械 m;
     const QString book = m.books.bookFile();
     const QByteArray bytes = 中身(book);
+    qint64 頁 = 0, 頁長 = 0;
+    if (!page.isEmpty()) {
+      db::Connection c;
+      c.open(book, db::OpenMode::ReadOnly);
+      頁 = db::scalar(c, "SELECT rootpage FROM sqlite_master WHERE name = ?", {page}).toLongLong();
+      頁長 = db::scalar(c, "PRAGMA page_size").toLongLong();
+      QVERIFY(頁 > 1);
+    }
     QStringList 文;
     {
-      testsupport::壊れかけの円盤 disk(book, reads);
+      std::optional<testsupport::壊れかけの円盤> disk;
+      if (page.isEmpty())
+        disk.emplace(book, reads);
+      else
+        disk.emplace(book, testsupport::壊れかけの円盤::読めない所{(頁 - 1) * 頁長, 頁長});
       testsupport::MsgResponder r;
       r.答え({vbOK, vbOK});
       testsupport::EndCatcher end;
@@ -539,7 +555,7 @@ class TestDamagedFiles : public QObject {
       共通接続.close();
       文 = r.本文一覧();
     }
-    QCOMPARE(m.記録, QStringList{});  // no damaged-book or server dialog
+    QVERIFY2(m.記録.isEmpty(), qPrintable(m.記録.join(" / ")));  // no damaged-book or server dialog
     QCOMPARE(文.size(), 1);
     QVERIFY2(文.value(0).startsWith("帳簿の 読み書きで ディスクの エラーが 発生しました\r\r"
                                     "ファイル [ 財務.MDB ]\rフォルダー [ " + QDir::cleanPath(m.books.dataFolder()) + " ]"),
