@@ -753,6 +753,121 @@ QString 失敗の説明(QString& 詳細, const QString& 作業, const QString& F
 
 }  // namespace
 
+namespace {
+
+using 書いた一覧 = QList<std::pair<QString, qint64>>;
+
+// 1. The new copy, complete and checked, beside the old one in the work
+// folder; each file flushed to the disk as it is written. Gives each file
+// with the size it was written at.
+書いた一覧 新しい写しを作る(const 複写元& 元, const QString& 作業) {
+  フォルダ作成(作業);
+  帳簿複写(作業 + 帳簿ファイル名);
+  if (実行障害点) 実行障害点(QStringLiteral("帳簿複写後"));
+  for (const QString& name : 元.ファイル) file_copy::複写(データ領域パス + name, 作業 + name);
+  for (const QString& d : 元.絵フォルダ) フォルダ作成(作業 + d);
+  for (const QString& f : 元.絵ファイル) file_copy::複写(データ領域パス + f, 作業 + f);
+  書いた一覧 書いた;
+  for (const QString& f : 元.絵ファイル + 元.ファイル + QStringList{帳簿ファイル名}) 書いた.append({f, 大きさ(作業 + f)});
+  return 書いた;
+}
+
+// 2. Nothing in the way of the new copy's names.
+void 邪魔な名前点検(const 複写元& 元, const QString& F) {
+  for (const QString& d : 元.絵フォルダ) {
+    const QFileInfo t(F + d);
+    if (t.exists() && !t.isDir()) 失敗する(F + d, ENOTDIR);
+  }
+  for (const QString& f : 元.絵ファイル + 元.ファイル + QStringList{帳簿ファイル名}) {
+    const QFileInfo t(F + f);
+    if (t.exists() && t.isDir()) 失敗する(F + f, EISDIR);
+  }
+}
+
+// 3. Each name replaced in one step, the book file last; the renames on
+// the disk too, then the whole copy found again there: only that is a
+// backup.
+void 置き換えて確かめる(const 複写元& 元, const QString& 作業, const QString& F, const 識別& 始め,
+                        const 書いた一覧& 書いた) {
+  for (const QString& d : 元.絵フォルダ) フォルダ作成(F + d);
+  for (const QString& f : 元.絵ファイル) 置換え(作業 + f, F + f);
+  for (const QString& name : 元.ファイル) 置換え(作業 + name, F + name);
+  置換え(作業 + 帳簿ファイル名, F + 帳簿ファイル名);
+  QDir(区切り除去(作業)).removeRecursively();
+  if (実行障害点) 実行障害点(QStringLiteral("置換え後"));
+  for (const QString& d : 元.絵フォルダ) フォルダ同期(F + d);
+  フォルダ同期(F);
+  先で確かめる(F, 始め, 書いた);
+}
+
+// 4. What the previous backup had and the new one lacks goes: only the
+// kinds of file a backup writes (books and exchange files, .dat files, the
+// pictures of ZUG). The folder may be one the user keeps other files in;
+// those stay.
+void 前回の残りを消す(const 複写元& 元, const QString& F) {
+  QSet<QString> 新(元.ファイル.begin(), 元.ファイル.end());
+  新.insert(帳簿ファイル名);
+  const QStringList 書く種類 = {"*.mdb", "*.dat"};
+  for (const QString& name : QDir(F).entryList(書く種類, QDir::Files | QDir::Hidden | QDir::System))
+    if (!新.contains(name)) QFile::remove(F + name);
+  const QSet<QString> 新絵(元.絵ファイル.begin(), 元.絵ファイル.end());
+  for (const QString& name : QDir(F + "ZUG").entryList(バックアップの絵, QDir::Files | QDir::Hidden | QDir::System))
+    if (!新絵.contains("ZUG/" + name)) QFile::remove(F + "ZUG/" + name);
+}
+
+// Whether the failure being handled is one the run tells the shop of: a
+// file's, the book copy's or the book's. Any other goes on up.
+bool 言う失敗か() {
+  try {
+    throw;
+  } catch (const file_copy::ファイルエラー&) {
+    return true;
+  } catch (const db::複写エラー&) {
+    return true;
+  } catch (const db::DbError&) {
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// The copy not found again where it went; half a copy is no backup, and a
+// restore must not take it. Gives the words; 半端 what could not be removed.
+QString 見つからない説明(const 先で見つからない& e, const QString& F, QString& 詳細, QString& 半端) {
+  詳細 = e.詳細;
+  if (!e.半端な写し.isEmpty() && !QFile::remove(e.半端な写し) && QFileInfo::exists(e.半端な写し)) 半端 = e.半端な写し;
+  return "バックアップ先 [ " + QDir::toNativeSeparators(QDir::cleanPath(F)) + " ] に 書いた データが 見つかりません" + 改行2 +
+         "バックアップ中に ディスクが 外されたか、接続が 切れた 可能性が有ります" + 改行2 +
+         "ディスクを 確かめてから もう一度 バックアップして下さい";
+}
+
+// The refusal, with the work folder taken away. A disk that went read-only
+// during the copy keeps what was written: named, so the shop removes it
+// once the disk takes writes again.
+void 失敗を言う(QString 理由, const QString& 詳細, QString 半端, const QString& 作業, const QString& F) {
+  if (!F.isEmpty() && QFileInfo(区切り除去(作業)).isDir() && !QDir(区切り除去(作業)).removeRecursively() &&
+      QFileInfo::exists(区切り除去(作業)))
+    半端 = 区切り除去(作業);
+  if (!半端.isEmpty())
+    理由 += 改行2 + "書きかけの 写し [ " + QDir::toNativeSeparators(半端) + " ] を 消せませんでした" + 改行2 +
+            "これは バックアップでは ありません" + 改行 + "ディスクが 書き込める状態に 戻ってから 消して下さい";
+  失敗説明::通知("バックアップ 出来ませんでした" + 改行2 + 理由, 詳細);
+}
+
+// Where the restore screen looks first; the backup stands without it.
+void 前回先を記す(const QString& 先) {
+  QFile f(前回先ファイルパス());
+  bool 普通 = false;
+  try {
+    普通 = !QFileInfo::exists(f.fileName()) || file_read::通常ファイル点検(f.fileName());
+  } catch (const file_read::読めない&) {
+    // a FIFO or a device there: not written, as a file that cannot be
+  }
+  if (普通 && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(cp932::符号化(先) + "\r\n");
+}
+
+}  // namespace
+
 int16_t バックアップ実行(const QString& 先, const std::function<void()>& 終了時) {
   const QString F = paths::末尾区切り付き(FUNディレクトリー取得(先));
   const QString 作業 = F + 作業フォルダ名 + "/";
@@ -764,100 +879,23 @@ int16_t バックアップ実行(const QString& 先, const std::function<void()>
     const bool 前回有り = funデーターの有無点検(F) == 0;
     if (QFileInfo(区切り除去(作業)).isDir()) QDir(区切り除去(作業)).removeRecursively();  // left by a run cut short
     const 複写元 元 = 複写元一覧(F);
-    識別 始め;
-    {
-      struct stat st {};
-      if (::stat(符号(区切り除去(F)).constData(), &st) != 0) 失敗する(F, errno);
-      始め = {st.st_dev, st.st_ino};
-    }
-
-    // 1. The new copy, complete and checked, beside the old one; each file
-    // flushed to the disk as it is written.
-    フォルダ作成(作業);
-    帳簿複写(作業 + 帳簿ファイル名);
-    if (実行障害点) 実行障害点(QStringLiteral("帳簿複写後"));
-    for (const QString& name : 元.ファイル) file_copy::複写(データ領域パス + name, 作業 + name);
-    for (const QString& d : 元.絵フォルダ) フォルダ作成(作業 + d);
-    for (const QString& f : 元.絵ファイル) file_copy::複写(データ領域パス + f, 作業 + f);
-    QList<std::pair<QString, qint64>> 書いた;
-    for (const QString& f : 元.絵ファイル + 元.ファイル + QStringList{帳簿ファイル名}) 書いた.append({f, 大きさ(作業 + f)});
-
-    // 2. Nothing in the way of the new copy's names.
-    for (const QString& d : 元.絵フォルダ) {
-      const QFileInfo t(F + d);
-      if (t.exists() && !t.isDir()) 失敗する(F + d, ENOTDIR);
-    }
-    for (const QString& f : 元.絵ファイル + 元.ファイル + QStringList{帳簿ファイル名}) {
-      const QFileInfo t(F + f);
-      if (t.exists() && t.isDir()) 失敗する(F + f, EISDIR);
-    }
-
-    // 3. Each name replaced in one step; the book file last.
-    for (const QString& d : 元.絵フォルダ) フォルダ作成(F + d);
-    for (const QString& f : 元.絵ファイル) 置換え(作業 + f, F + f);
-    for (const QString& name : 元.ファイル) 置換え(作業 + name, F + name);
-    置換え(作業 + 帳簿ファイル名, F + 帳簿ファイル名);
-    QDir(区切り除去(作業)).removeRecursively();
-    if (実行障害点) 実行障害点(QStringLiteral("置換え後"));
-    // The renames on the disk too, then the whole copy found again there:
-    // only that is a backup.
-    for (const QString& d : 元.絵フォルダ) フォルダ同期(F + d);
-    フォルダ同期(F);
-    先で確かめる(F, 始め, 書いた);
-
-    // 4. What the previous backup had and the new one lacks goes: only the
-    // kinds of file a backup writes (books and exchange files, .dat files,
-    // the pictures of ZUG). The folder may be one the user keeps other
-    // files in; those stay.
-    if (前回有り) {
-      QSet<QString> 新(元.ファイル.begin(), 元.ファイル.end());
-      新.insert(帳簿ファイル名);
-      const QStringList 書く種類 = {"*.mdb", "*.dat"};
-      for (const QString& name : QDir(F).entryList(書く種類, QDir::Files | QDir::Hidden | QDir::System))
-        if (!新.contains(name)) QFile::remove(F + name);
-      const QSet<QString> 新絵(元.絵ファイル.begin(), 元.絵ファイル.end());
-      for (const QString& name : QDir(F + "ZUG").entryList(バックアップの絵, QDir::Files | QDir::Hidden | QDir::System))
-        if (!新絵.contains("ZUG/" + name)) QFile::remove(F + "ZUG/" + name);
-    }
-  } catch (const file_copy::ファイルエラー&) {
-    理由 = 失敗の説明(詳細, 作業, F);
-  } catch (const db::複写エラー&) {
-    理由 = 失敗の説明(詳細, 作業, F);
-  } catch (const db::DbError&) {
-    理由 = 失敗の説明(詳細, 作業, F);
+    const 識別 始め = フォルダ識別(F);
+    const 書いた一覧 書いた = 新しい写しを作る(元, 作業);
+    邪魔な名前点検(元, F);
+    置き換えて確かめる(元, 作業, F, 始め, 書いた);
+    if (前回有り) 前回の残りを消す(元, F);
   } catch (const 先で見つからない& e) {
-    理由 = "バックアップ先 [ " + QDir::toNativeSeparators(QDir::cleanPath(F)) + " ] に 書いた データが 見つかりません" + 改行2 +
-           "バックアップ中に ディスクが 外されたか、接続が 切れた 可能性が有ります" + 改行2 +
-           "ディスクを 確かめてから もう一度 バックアップして下さい";
-    詳細 = e.詳細;
-    // half a copy is no backup: a restore must not take it
-    if (!e.半端な写し.isEmpty() && !QFile::remove(e.半端な写し) && QFileInfo::exists(e.半端な写し))
-      半端 = e.半端な写し;
+    理由 = 見つからない説明(e, F, 詳細, 半端);
+  } catch (...) {
+    if (!言う失敗か()) throw;
+    理由 = 失敗の説明(詳細, 作業, F);
   }
   if (理由) {
-    if (!F.isEmpty() && QFileInfo(区切り除去(作業)).isDir() && !QDir(区切り除去(作業)).removeRecursively() &&
-        QFileInfo::exists(区切り除去(作業)))
-      半端 = 区切り除去(作業);
-    // A disk that went read-only during the copy keeps what was written:
-    // named, so the shop removes it once the disk takes writes again.
-    if (!半端.isEmpty())
-      *理由 += 改行2 + "書きかけの 写し [ " + QDir::toNativeSeparators(半端) + " ] を 消せませんでした" + 改行2 +
-               "これは バックアップでは ありません" + 改行 + "ディスクが 書き込める状態に 戻ってから 消して下さい";
     if (終了時) 終了時();
-    失敗説明::通知("バックアップ 出来ませんでした" + 改行2 + *理由, 詳細);
+    失敗を言う(*理由, 詳細, 半端, 作業, F);
     return 1;
   }
-  {
-    // Where the restore screen looks first; the backup stands without it.
-    QFile f(前回先ファイルパス());
-    bool 普通 = false;
-    try {
-      普通 = !QFileInfo::exists(f.fileName()) || file_read::通常ファイル点検(f.fileName());
-    } catch (const file_read::読めない&) {
-      // a FIFO or a device there: not written, as a file that cannot be
-    }
-    if (普通 && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(cp932::符号化(先) + "\r\n");
-  }
+  前回先を記す(先);
   if (終了時) 終了時();
   MsgBox("バックアップ 完了です", vbExclamation);
   return 0;

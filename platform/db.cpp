@@ -192,7 +192,7 @@ void 引用符の文字列を止める(sqlite3* h) {
 // or never end them: no database.
 void 通常ファイルに限る(const QString& file) {
   try {
-    file_read::通常ファイル点検(file, false);
+    file_read::通常ファイル点検(file, file_read::フォルダなら::無し);
   } catch (const file_read::読めない& e) {
     if (e.理由 == file_read::原因::特殊ファイル)
       throw DbError(ErrorKind::NotADatabase, SQLITE_NOTADB, QStringLiteral("not a regular file: %1").arg(file));

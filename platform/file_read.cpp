@@ -70,7 +70,7 @@ QString 読めない::内容() const {
   return t;
 }
 
-bool 通常ファイル点検(const QString& パス, bool フォルダも拒む) {
+bool 通常ファイル点検(const QString& パス, フォルダなら フォルダ) {
   struct stat st {};
   if (::stat(QFile::encodeName(パス).constData(), &st) != 0) {
     const int e = errno;
@@ -80,7 +80,7 @@ bool 通常ファイル点検(const QString& パス, bool フォルダも拒む)
   }
   const std::optional<原因> c = 種類の原因(st.st_mode);
   if (!c) return true;
-  if (*c == 原因::フォルダ && !フォルダも拒む) return false;
+  if (*c == 原因::フォルダ && フォルダ == フォルダなら::無し) return false;
   throw 読めない(パス, *c, 0, 0);
 }
 

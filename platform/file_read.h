@@ -33,9 +33,12 @@ class 読めない : public std::runtime_error {
 QByteArray 読む(const QString& パス, qint64 上限);
 // The same, with no value for a file that is not there (nor its folder).
 std::optional<QByteArray> 有れば読む(const QString& パス, qint64 上限);
+// What a folder at the path counts as: refused as something else, or as
+// no file there (a reader that makes the file and says a folder itself).
+enum class フォルダなら { 拒む, 無し };
 // Whether a regular file lies at the path: false when nothing does,
 // 読めない when something else (a folder, a FIFO, a device) lies there.
 // For files opened by a reader of their own (SQLite, the record files).
-bool 通常ファイル点検(const QString& パス, bool フォルダも拒む = true);
+bool 通常ファイル点検(const QString& パス, フォルダなら フォルダ = フォルダなら::拒む);
 
 }  // namespace file_read

@@ -49,11 +49,6 @@ namespace {
   return g;
 }
 
-template <typename F, typename... A>
-void 呼ぶ(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
-
 [[noreturn]] void 終了() { 起動時の印::終える(); }
 
 // While the start runs it names damage itself; one offer of the damaged

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 
 // What the sequence asks of the windows; the shell sets them, tests record.
 struct 起動時画面 {
@@ -32,6 +33,12 @@ struct 起動時画面 {
 
 // Installs the hooks; returns the previous ones.
 起動時画面 起動時画面設定(起動時画面 画面);
+
+// One of the hooks, where it is set: a test leaves most of them unset.
+template <typename F, typename... A>
+void 呼ぶ(const F& f, A&&... a) {
+  if (f) f(std::forward<A>(a)...);
+}
 
 // How the start-up waits for a book another workstation holds: tries of
 // 間隔ms each (SQLite's busy wait), with 使用中待機 between them, then

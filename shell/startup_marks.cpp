@@ -23,11 +23,6 @@ namespace 起動時の印 {
 
 namespace {
 
-template <typename F, typename... A>
-void 呼ぶ(const F& f, A&&... a) {
-  if (f) f(std::forward<A>(a)...);
-}
-
 // The marks this process made: the data folder's (on a folder that cannot
 // lock) and this workstation's running mark. A clean exit, the process's
 // static objects going, removes them; a kill or a crash leaves them. The
