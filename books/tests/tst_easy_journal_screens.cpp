@@ -487,6 +487,38 @@ class TestEasyJournalScreens : public QObject {
     QVERIFY(見た);
   }
 
+  // An account code typed into an account box becomes the account's name
+  // whether the box is left by Enter or by Tab; the amount typed beside it
+  // is then taken without a word.
+  void aCodeLeftByEnterOrTabBecomesItsName_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+  }
+  void aCodeLeftByEnterOrTabBecomesItsName() {
+    QFETCH(int, key);
+    testsupport::MsgResponder 応答;
+    EasyJournalEditor 画面;
+    bool 見た = false;
+    開いたら([&](EasyJournalEditor* e) {
+      区分を選ぶ(e, 8);
+      QLineEdit* 科目 = e->Txt振替借方科目[0];
+      QLineEdit* 金額 = e->Txt振替借方金額[0];
+      QCOMPARE(QApplication::focusWidget(), 科目);
+      科目->setText("5716");
+      QTest::keyClick(科目, Qt::Key(key));
+      QCOMPARE(科目->text(), FUN科目名取得("5716").trimmed());
+      QCOMPARE(QApplication::focusWidget(), 金額);
+      金額->setText("1,000");
+      QTest::keyClick(金額, Qt::Key_Tab);
+      QCOMPARE(応答.本文一覧(), QStringList{});
+      QCOMPARE(金額->text(), QString("1,000"));
+      見た = true;
+    });
+    画面.登録編集_新規();
+    QVERIFY(見た);
+  }
+
   // The account list's button, shown while an account box has the focus,
   // covers no box and no caption: not the row number, not the amount beside.
   void accountButtonCoversNothing_data() {
