@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -487,6 +488,38 @@ class TestEasyJournalScreens : public QObject {
     QVERIFY(見た);
   }
 
+  // An account code typed into an account box becomes the account's name
+  // whether the box is left by Enter or by Tab; the amount typed beside it
+  // is then taken without a word.
+  void aCodeLeftByEnterOrTabBecomesItsName_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+  }
+  void aCodeLeftByEnterOrTabBecomesItsName() {
+    QFETCH(int, key);
+    testsupport::MsgResponder 応答;
+    EasyJournalEditor 画面;
+    bool 見た = false;
+    開いたら([&](EasyJournalEditor* e) {
+      区分を選ぶ(e, 8);
+      QLineEdit* 科目 = e->Txt振替借方科目[0];
+      QLineEdit* 金額 = e->Txt振替借方金額[0];
+      QCOMPARE(QApplication::focusWidget(), 科目);
+      科目->setText("5716");
+      QTest::keyClick(科目, Qt::Key(key));
+      QCOMPARE(科目->text(), FUN科目名取得("5716").trimmed());
+      QCOMPARE(QApplication::focusWidget(), 金額);
+      金額->setText("1,000");
+      QTest::keyClick(金額, Qt::Key_Tab);
+      QCOMPARE(応答.本文一覧(), QStringList{});
+      QCOMPARE(金額->text(), QString("1,000"));
+      見た = true;
+    });
+    画面.登録編集_新規();
+    QVERIFY(見た);
+  }
+
   // The account list's button, shown while an account box has the focus,
   // covers no box and no caption: not the row number, not the amount beside.
   void accountButtonCoversNothing_data() {
@@ -832,6 +865,50 @@ class TestEasyJournalScreens : public QObject {
     開いたら([&](EasyJournalEditor* e) { QCOMPARE(e->Txt振替借方科目[0]->text(), FUN科目名取得("1111").trimmed()); });
     他.登録編集_修正(1002);
     QCOMPARE(応答.件数(), 0);
+  }
+
+  // A voucher started from a template on an account the chart has lost
+  // closes at once, by 閉じる, Esc or the close box, with the focus in the
+  // amount beside that account: the close checks no box it leaves.
+  void voucherOnALostAccountClosesAtOnce_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("閉じる") << "閉じる";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("close box") << "close box";
+  }
+  void voucherOnALostAccountClosesAtOnce() {
+    QFETCH(QString, how);
+    帳簿画面登録();
+    雛形(1001, "消えた科目の振替", "5790", "1113");
+    QVERIFY(FUN科目名取得("5790").trimmed().isEmpty());
+    const QStringList 仕訳 = 行一覧("SELECT 仕訳番号 FROM 主仕訳");
+    testsupport::MsgResponder 応答;
+    auto* 一覧 = new EasyJournalListScreen;
+    一覧->setAttribute(Qt::WA_DeleteOnClose);
+    一覧->入力();
+    QTest::mousePress(一覧->Lbl_[1][0], Qt::LeftButton);
+    一覧->Com入力開始->click();
+    QPointer<QWidget> 伝票 = screen_registry::表示中("会計_振替入力");
+    QVERIFY(伝票);
+    QTRY_COMPARE(応答.件数(), 1);
+    QLineEdit* 金額 = nullptr;
+    for (auto* e : 伝票->findChildren<QLineEdit*>("Txt振替借方金額"))
+      if (e->property("index").toInt() == 0) 金額 = e;
+    QVERIFY(金額);
+    QCOMPARE(金額->text(), QString("1,000"));
+    QApplication::setActiveWindow(伝票);
+    金額->setFocus();
+    QCOMPARE(QApplication::focusWidget(), 金額);
+    if (how == "閉じる")
+      QTest::mousePress(伝票->findChild<QPushButton*>("Comキャンセル"), Qt::LeftButton);
+    else if (how == "Esc")
+      QTest::keyClick(金額, Qt::Key_Escape);
+    else
+      伝票->close();
+    QVERIFY(!伝票 || !伝票->isVisible());
+    QVERIFY2(応答.件数() == 1, qPrintable(応答.本文一覧().join(" / ")));
+    QCOMPARE(行一覧("SELECT 仕訳番号 FROM 主仕訳"), 仕訳);
+    一覧->close();
   }
 
   // After a replace the templates from before it come back, also those the

@@ -4,16 +4,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "books/opening_balance.h"
 #include "books/tests/books_fixture.h"
 #include "books/ui/month_end_inventory_dialog.h"
 #include "books/ui/opening_balance_screen.h"
 #include "books/ui/opening_party_balance_screen.h"
+#include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
+#include "tests/support/wheel.h"
 
 using namespace 帳簿試験;
 using testsupport::MsgResponder;
@@ -172,6 +176,31 @@ class TestOpeningBalanceScreen : public QObject {
     s.close();
     QVERIFY(!s.isVisible());
     QCOMPARE(r.本文一覧(), QStringList{});
+  }
+
+  void wheelAndPagesMoveTheGrid_data() { testsupport::巻き方の表(); }
+  // The wheel over the rows turns the bar by whole rows, Qt's lines per
+  // notch; a click in the bar's track moves the rows that stand in view.
+  void wheelAndPagesMoveTheGrid() {
+    QFETCH(QString, how);
+    QFETCH(int, pages);
+    QFETCH(int, notches);
+    testsupport::TempBooks books;
+    開く(12);
+    OpeningBalanceScreen s;
+    s.月設定("202603");
+    s.show();
+    QApplication::setActiveWindow(&s);
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    const int 行高 = 285;
+    const int 頁 = int(control_array::配置値(s.Picture外側).height() / 行高);
+    QVERIFY(頁 > 1);
+    QVERIFY(s.VScroll1->maximum() > (頁 + 2 * QApplication::wheelScrollLines()) * 行高);
+    QVERIFY(testsupport::巻く(how, s.Lbl勘定科目名[3], s.VScroll1, notches));
+    QCOMPARE(s.VScroll1->value(), testsupport::巻いた先(pages, notches, 頁) * 行高);
+    QCOMPARE(s.VScroll1->pageStep(), 頁 * 行高);
+    QCOMPARE(s.Picture内側->y(), -screen::twipsToPixelsY(s.VScroll1->value()));
+    s.hide();
   }
 
   void enterMovesDownAndFinishFlag() {

@@ -957,7 +957,10 @@ bool EasyJournalEditor::eventFilter(QObject* o, QEvent* e) {
           Txt摘要文->setFocus();
           return true;
         }
-        if (Enterか(k)) {
+        // Tab out of a typed code or reading finds the account as Enter
+        // does: a code left as it was would stand for no account.
+        if (Enterか(k) || (k->key() == Qt::Key_Tab && k->modifiers() == Qt::NoModifier &&
+                          !欄->text().trimmed().isEmpty())) {
           科目Enter(欄, r, 借科);
           return true;
         }

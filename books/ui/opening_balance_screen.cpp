@@ -31,6 +31,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/entry_select.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/wheel_scroll.h"
 #include "common/ui/fault_notice.h"
 
 using namespace control_array;
@@ -107,6 +108,7 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
   配置(VScroll1, {7950, 735, 210, 6555});
   connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { 上端設定(Picture内側, -v); });
+  wheel_scroll::棒に渡す(Picture外側, VScroll1);
 
   Com電卓 = ボタン(this, "Com電卓", QStringLiteral("電卓"), QRectF(11385 - 100 - 450, 0, 450, 270));
   Com電卓->hide();
@@ -234,6 +236,10 @@ void OpeningBalanceScreen::行作成(int n) {
 void OpeningBalanceScreen::巻取り範囲() {
   const double 内 = 配置値(Picture内側).height(), 外 = 配置値(Picture外側).height();
   VScroll1->setMaximum(std::max(0, int(std::lround(内 - 外))));
+  // By whole rows, as the other lists move: a notch of the wheel as many
+  // rows as there, a click in the track the rows in view.
+  VScroll1->setSingleStep(int(行高));
+  VScroll1->setPageStep(int(std::max(1.0, std::floor(外 / 行高)) * 行高));
 }
 
 void OpeningBalanceScreen::showEvent(QShowEvent* e) {
@@ -285,8 +291,6 @@ void OpeningBalanceScreen::読込み表示() {
   if (月_.isEmpty()) return;
   VScroll1->setMinimum(0);
   VScroll1->setValue(0);
-  VScroll1->setPageStep(500);
-  VScroll1->setSingleStep(50);
   Frmお待ち下さい->show();
   Frmお待ち下さい->raise();
   Frmお待ち下さい->repaint();

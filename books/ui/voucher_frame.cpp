@@ -199,6 +199,9 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   Lbl仕訳番号メモ->hide();
 
   押下で動作(Comキャンセル, [this](Qt::MouseButton) { 閉じる(); }, false);
+  // Reached by Tab, but a press leaves the focus in the box being edited:
+  // the close acts on it before it is left.
+  Comキャンセル->setFocusPolicy(Qt::TabFocus);
   押下で動作(Com電卓, [this](Qt::MouseButton) { 電卓(); });
   connect(Com保存, &QPushButton::clicked, this, [this] {
     // A check that could not read the book: the slip stays and can be saved
@@ -296,6 +299,9 @@ void VoucherFrame::closeEvent(QCloseEvent* e) {
     フォーム位置保存(this);
   }
   未保存FLAG = 0;
+  // Closing is a cancel: the box that loses the focus as the window goes
+  // is not checked, so a refusal there cannot hold the close up.
+  閉じた_ = true;
   QWidget::closeEvent(e);
 }
 
@@ -458,9 +464,10 @@ bool VoucherFrame::eventFilter(QObject* o, QEvent* e) {
       if (使用) return true;
     }
   } else if (e->type() == QEvent::FocusIn && w->window() == this) {
+    閉じた_ = false;
     欄入り(w);
   } else if (e->type() == QEvent::FocusOut && w->window() == this) {
-    if (!検証中_) 欄出(w);
+    if (!検証中_ && !閉じた_) 欄出(w);
   } else if (e->type() == QEvent::MouseButtonPress && (w == Txt摘要文 || w->objectName() == "Txt摘要文2")) {
     auto* m = static_cast<QLineEdit*>(w);
     m->setText(m->text().trimmed());

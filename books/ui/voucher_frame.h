@@ -124,6 +124,7 @@ class VoucherFrame : public QWidget {
 
   bool 読込み済み_ = false;
   bool 取消し確認済み_ = false;
+  bool 閉じた_ = false;  // the close went through: the boxes it leaves are not checked
   bool 記帳に入った_ = false;  // the save has reached the posting: a failure from here on may follow a commit
   bool 検証中_ = false;
   QString 年前値_, 月前値_, 日前値_;

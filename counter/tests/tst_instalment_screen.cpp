@@ -306,6 +306,27 @@ class TestInstalmentScreen : public QObject {
     QCOMPARE(c.商品ID, QString("T01"));
   }
 
+  // The sale's product name, wider than the name box, shows its head.
+  void aLongNameShowsItsHead() {
+    環境 env;
+    const QString 長い名 = "高音質据置型多機能音響再生装置専用台座付";
+    InstalmentScreen s;
+    bool 見た = false;
+    開いて<InstalmentScreen>([&](InstalmentScreen* w) {
+      QLineEdit* e = w->Comb品名->lineEdit();
+      QCOMPARE(e->text(), 長い名);
+      QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) > e->width());
+      QCOMPARE(e->cursorPosition(), 0);
+      見た = true;
+      w->close();
+    });
+    float 利率 = 0;
+    割賦条件 c = 元の条件();
+    c.品名 = 長い名;
+    s.SUB入力("100001", "", c, 利率, 商品(1), "202604", "2026/04/15");
+    QVERIFY(見た);
+  }
+
   // F7 in a bonus month box holding 15 runs the box's check first: it
   // refuses and nothing is computed.
   void functionKeysRunTheLeavingCheckFirst() {

@@ -272,6 +272,35 @@ class TestSlipGoods : public QObject {
     }
   }
 
+  // A product name wider than its box shows its head in the goods line,
+  // in the name box and in the invoice name, as it does when typed.
+  void aLongNameShowsItsHead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("売上") << "売上";
+    QTest::newRow("仕入") << "仕入";
+  }
+  void aLongNameShowsItsHead() {
+    QFETCH(QString, kind);
+    商品環境 env;
+    const QString 長い名 = "高音質据置型多機能音響再生装置専用台座付";
+    QCOMPARE(長い名.size(), 20);
+    商品追加("100004", 長い名, 600, 1000, 1100);
+    SlipScreen::窓口.選択 = [](const QString&, const QString&, const QString&, const QString&) {
+      return QString("100004");
+    };
+    auto s = 開く(kind);
+    s->Txt型式[0]->setFocus();
+    入力("こう");
+    QCOMPARE(s->Lbl商品ID[0]->text(), "100004");
+    QList<QLineEdit*> 欄{s->Txt型式[0]};
+    if (kind == "売上") 欄 << s->Txt請求書用品名[0];
+    for (QLineEdit* e : 欄) {
+      QVERIFY2(e->text().startsWith(長い名) || e->text().endsWith(長い名), qPrintable(e->text()));
+      QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) > e->width());
+      QVERIFY2(e->cursorPosition() == 0, qPrintable(e->objectName()));
+    }
+  }
+
   void tierAndLabelPrices_data() {
     QTest::addColumn<QString>("tier");
     QTest::addColumn<bool>("tax");

@@ -105,6 +105,22 @@ class TestSlipReload : public QObject {
     s->close();
   }
 
+  // Reopened, a product name wider than its box shows its head.
+  void aLongNameShowsItsHeadWhenReopened() {
+    保存環境 env;
+    const QString 番号 = 保存済み掛売上();
+    QVERIFY(!番号.isEmpty());
+    const QString 長い名 = "高音質据置型多機能音響再生装置専用台座付";
+    db::exec(共通接続, "UPDATE MT_商品 SET 品名 = ? WHERE 商品ID = '100001'", {長い名});
+    QPointer<SlipScreen> s = 再度開く("修正入力1", 番号);
+    QVERIFY(s);
+    QLineEdit* e = s->Txt型式[0];
+    QCOMPARE(e->text(), 長い名);
+    QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) > e->width());
+    QCOMPARE(e->cursorPosition(), 0);
+    s->close();
+  }
+
   void monthOptionFollowsTheStoredMonth_data() {
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("option");

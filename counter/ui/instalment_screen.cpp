@@ -49,6 +49,12 @@ namespace {
 
 bool 空(const QString& s) { return s.trimmed().isEmpty(); }
 
+// A name wider than the box shows its head, as when it is typed.
+void 名を置く(QComboBox* c, const QString& 名) {
+  c->setEditText(名);
+  if (c->lineEdit()) c->lineEdit()->setCursorPosition(0);
+}
+
 QLineEdit* 箱作成(QWidget* p, const char* 名前, const QRectF& r, const char* 説明 = nullptr, bool 右寄せ = false) {
   auto* e = new QLineEdit(p);
   e->setObjectName(QString::fromUtf8(名前));
@@ -319,7 +325,7 @@ void InstalmentScreen::画面へ() {
       if (m->toPlainText() != v_.*(k.値)) m->setPlainText(v_.*(k.値));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
       if (c->currentText() != v_.*(k.値)) {
-        if (c->isEditable()) c->setEditText(v_.*(k.値));
+        if (c->isEditable()) 名を置く(c, v_.*(k.値));
         else c->setCurrentText(v_.*(k.値));
       }
     }
@@ -507,14 +513,14 @@ std::vector<QStringList> InstalmentScreen::商品表() const {
 void InstalmentScreen::品名リスト選択(int 番号) {
   if (品名固定_) {
     // Locked: the list is there to look at; the sale's name and category stay.
-    Comb品名->setEditText(固定品名_);
+    名を置く(Comb品名, 固定品名_);
     Txt分類1->setText(固定分類_);
     return;
   }
   const QString item = Comb品名->itemText(番号);
   QString code = item.left(6);
   Txt分類1->setText(FUN分類1名取得(FUN空白除去(code)));
-  Comb品名->setEditText(item.mid(6));
+  名を置く(Comb品名, item.mid(6));
 }
 
 void InstalmentScreen::商品表示(const QString& 商品ID) {
@@ -524,7 +530,7 @@ void InstalmentScreen::商品表示(const QString& 商品ID) {
   const double 売価 = double(int32_t(売り.toDouble()));
   const double 税 = FUN消費税額(売価, Txt税率->text());
   Txt分類1->setText(分類1名);
-  Comb品名->setEditText(品名);
+  名を置く(Comb品名, 品名);
   Txt商品価格->setText(割賦金額文字(売価));
   Txt消費税->setText(割賦金額文字(税));
   for (QWidget* w : {static_cast<QWidget*>(Option外税), static_cast<QWidget*>(Option内税),

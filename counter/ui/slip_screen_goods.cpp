@@ -193,12 +193,15 @@ void SlipScreen::商品欄に商品データ表示(QString& 商品ID, int n, con
   const bool 同じ商品 = Lbl商品ID[n]->text() == 商品ID;
   Lbl商品ID[n]->setText(商品ID);
   Lbl品種[n]->setText(d.分類1名);
+  // A name wider than its box shows its head, as when it is typed.
   Txt型式[n]->setText(d.品名);
+  Txt型式[n]->setCursorPosition(0);
   TXT単価[n]->setText(書式(d.仕入単価, "#,##0"));
   const bool 計上 = Check消費税計上->isChecked();
   分類率_[size_t(n)] = 計上;
   if (現在処理項目 == "売上") {
     Txt請求書用品名[n]->setText(d.分類1名 + " ： " + d.品名);
+    Txt請求書用品名[n]->setCursorPosition(0);
     if (!同じ商品 || 空(Lbl売単価[n]->text())) 品価格_[size_t(n)] = {売り価格, 税込売価};
     if (売り価格 != 0 && (!同じ商品 || 空(Lbl売単価[n]->text())))
       Lbl売単価[n]->setText(書式(計上 ? 税込売価 : 売り価格, "#,##"));
@@ -244,6 +247,7 @@ void SlipScreen::仮登録商品の変更と点検(const QString& 商品ID) {
   Lbl商品ID[n]->setText(商品ID);
   Lbl品種[n]->setText(e.分類1名);
   Txt型式[n]->setText(e.品名);
+  Txt型式[n]->setCursorPosition(0);
   TXT単価[n]->setText(書式(e.仕入単価, "#,##0"));
   Lbl売単価[n]->setText(書式(e.売り価格, "#,##"));
   Lbl前残[n]->setText(FUN数量文字(e.月首数 + e.当月数));

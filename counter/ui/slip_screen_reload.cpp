@@ -281,7 +281,9 @@ void SlipScreen::一覧表初期表示_商品欄() {
     商品の型式単価残数読み出し(年月, id, d);
     Lbl商品ID[i]->setText(id);
     Lbl品種[i]->setText(d.分類1名);
+    // Long names show their head, as on a new line.
     Txt型式[i]->setText(d.品名);
+    Txt型式[i]->setCursorPosition(0);
     TXT単価[i]->setText(vb::Format(d.仕入単価, "#,##0"));
     Lbl売単価[i]->setText(vb::Format(d.税込売価, "#,##"));
     Check管理[i]->setChecked(d.管理 != 0);
@@ -290,6 +292,7 @@ void SlipScreen::一覧表初期表示_商品欄() {
     Txt入出庫数[i]->setText(FUN数量文字(Q));
     Txt商品メモ[i]->setText(s_.商品行商品メモ配列[k].trimmed());
     Txt請求書用品名[i]->setText(s_.商品行請求書用品名配列[k].trimmed());
+    Txt請求書用品名[i]->setCursorPosition(0);
     const double 率 = s_.商品行課税率配列[k];
     // A stock adjustment is valued at the master's purchase price (stocktaking
     // stores no amount on its lines); a sale or purchase keeps its stored

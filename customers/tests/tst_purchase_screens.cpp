@@ -17,6 +17,7 @@
 #include "customers/saved_lists.h"
 #include "customers/tests/inquiry_fixture.h"
 #include "customers/ui/customer_sales_totals_screen.h"
+#include "customers/ui/owned_goods_inquiry_screen.h"
 #include "customers/ui/purchase_record_inquiry_screen.h"
 #include "customers/ui/screens.h"
 #include "platform/db.h"
@@ -126,6 +127,34 @@ class TestPurchaseScreens : public QObject {
       QVERIFY2(at >= 0, qPrintable(見出し));
       QCOMPARE(FUNバイト長(見出し.left(at)), 桁 - 1);
     }
+  }
+
+  // A goods name cut at its column stands apart from the date beside it:
+  // at least a blank's width is left free at the column's end.
+  void cutNamesStandApartFromTheDate_data() {
+    QTest::addColumn<bool>("owned");
+    QTest::newRow("購入記録調べ") << false;
+    QTest::newRow("保有調べ") << true;
+  }
+  void cutNamesStandApartFromTheDate() {
+    QFETCH(bool, owned);
+    const QString 長い名 = "高音質据置型多機能音響再生装置専用台座付";
+    db::exec(共通接続, QString("UPDATE %1 SET 品名 = ? WHERE 品名 = 'テレビ'").arg(owned ? "保有商品" : "購入記録"), {長い名});
+    MsgResponder r;
+    std::unique_ptr<PerCustomerList> w;
+    if (owned) w = std::make_unique<顧客_保有調べ>();
+    else w = std::make_unique<顧客_購入記録調べ>();
+    w->show();
+    int 行 = 0;
+    for (int i = 1; i <= 60 && !行; ++i)
+      if (!w->Lbl[1][i]->text().isEmpty() && 長い名.startsWith(w->Lbl[1][i]->text())) 行 = i;
+    QVERIFY(行 > 0);
+    QLabel* 名 = w->Lbl[1][行];
+    QVERIFY(!w->Lbl[2][行]->text().isEmpty());
+    QCOMPARE(名->x() + 名->width(), w->Lbl[2][行]->x());
+    const QFontMetrics fm(名->font());
+    QVERIFY2(fm.horizontalAdvance(名->text()) + fm.horizontalAdvance(u' ') <= 名->width(), qPrintable(名->text()));
+    QVERIFY(名->text().size() < 長い名.size());
   }
 
   // A list longer than its area is read as it scrolls: scrolled to its end

@@ -314,10 +314,27 @@ void 一覧の表示(const 一覧ラベル& Lbl, const std::vector<問合せ::�
     const 問合せ::保有行& x = r - 1 < int(行.size()) ? 行[r - 1] : 空;
     配置(x, i);
     for (int k = 0; k < 8; ++k) Lbl[k][i]->setText(x.セル[k].trimmed());
-    if (x.区分 != QStringLiteral("商品")) continue;
     // Long class names shrink and are cut to fit.
-    for (int k : {0, 6}) 分類名を収める(Lbl[k][i]);
+    if (x.区分 == QStringLiteral("商品"))
+      for (int k : {0, 6}) 分類名を収める(Lbl[k][i]);
+    for (int k = 0; k < 7; ++k) 列の端を空ける(Lbl[k][i]);
   }
+}
+
+void 列の端を空ける(QLabel* l) {
+  // The columns meet edge to edge: a text cut at its column's end would run
+  // straight into the next column's text, so a cut one leaves a blank free.
+  if (!(l->alignment() & Qt::AlignLeft)) return;
+  const QString t = l->text();
+  const QFontMetrics fm(l->font());
+  if (t.isEmpty() || fm.horizontalAdvance(t) <= l->width()) return;
+  const int 幅 = l->width() - fm.horizontalAdvance(u' ');
+  qsizetype n = t.size();
+  while (n > 0 && fm.horizontalAdvance(t.left(n)) > 幅) {
+    --n;
+    if (n > 0 && t.at(n - 1).isHighSurrogate()) --n;
+  }
+  l->setText(t.left(n));
 }
 
 int 一覧スクロール最大(int 行数, int 高さ, int 刻み) {

@@ -124,7 +124,8 @@ using 一覧ラベル = std::array<std::array<QLabel*, 61>, 8>;
 void 行の配置(const 一覧ラベル& Lbl, int i, const double (&幅)[8], bool 品行, const QColor& 字, const QColor& 地);
 
 // Shows the rows from 差 on in the sixty shown rows, each laid out by 配置
-// first; long class names on goods rows are fitted.
+// first; long class names on goods rows are fitted, and a text cut at its
+// column stands apart from the next.
 void 一覧の表示(const 一覧ラベル& Lbl, const std::vector<問合せ::保有行>& 行, int 差,
              const std::function<void(const 問合せ::保有行&, int)>& 配置);
 
@@ -140,6 +141,9 @@ bool 出力行有り();
 // Fits a long class name into its column: past 12 bytes in a smaller font,
 // cut to 14 bytes.
 void 分類名を収める(QLabel* l);
+// A left-aligned text wider than its label is cut so that a blank's width
+// stays free at the label's end, clear of the next column.
+void 列の端を空ける(QLabel* l);
 
 // The conditions panel's boxes and what its keys and clicks call.
 struct 条件欄 {
