@@ -32,6 +32,16 @@ using namespace msgbox;
 
 namespace {
 
+// The first start, under an EndCatcher: whether it ended the program.
+bool 起動して終わった() {
+  try {
+    起動時処理("初回");
+  } catch (const program_end::終了&) {
+    return true;
+  }
+  return false;
+}
+
 struct 偽CapsLock : keyboard::CapsLockキー {
   bool on = false;
   uint16_t 状態() override { return on ? 1 : 0; }
@@ -469,12 +479,7 @@ class TestStartup : public QObject {
     testsupport::MsgResponder r;
     testsupport::EndCatcher end;
     r.答え({retry ? vbRetry : vbCancel});
-    bool 終了した = false;
-    try {
-      起動時処理("初回");
-    } catch (const program_end::終了&) {
-      終了した = true;
-    }
+    const bool 終了した = 起動して終わった();
     if (!retry) db::exec(他, "ROLLBACK");
     QVERIFY2(m.screen.記録.filter("サーバーエラー:").isEmpty(), qPrintable(m.screen.記録.join(" / ")));
     QCOMPARE(r.件数(), 1);
@@ -611,12 +616,7 @@ class TestStartup : public QObject {
     testsupport::MsgResponder r;
     r.答え({vbOK, vbNo, vbCancel, vbCancel});
     testsupport::EndCatcher end;
-    bool 終了した = false;
-    try {
-      起動時処理("初回");
-    } catch (const program_end::終了&) {
-      終了した = true;
-    }
+    const bool 終了した = 起動して終わった();
     const bool 開いた = 共通接続.isOpen();
     ::kill(pid_t(first.p.processId()), SIGCONT);
     QVERIFY(first.p.waitForFinished(60000));
@@ -657,12 +657,7 @@ class TestStartup : public QObject {
     testsupport::MsgResponder r;
     r.答え(old ? std::initializer_list<int>{vbOK, vbNo} : std::initializer_list<int>{vbOK, vbRetry, vbCancel});
     testsupport::EndCatcher end;
-    bool 終了した = false;
-    try {
-      起動時処理("初回");
-    } catch (const program_end::終了&) {
-      終了した = true;
-    }
+    const bool 終了した = 起動して終わった();
     const QStringList 文 = r.本文一覧();
     QVERIFY2(文.size() == (old ? 2 : 3), qPrintable(文.join("\n---\n")));
     QVERIFY2(文.value(1).startsWith("フォルダー [ " + m.data() + " ]\r\r"
@@ -738,12 +733,7 @@ class TestStartup : public QObject {
     testsupport::MsgResponder r;
     r.答え({vbOK, vbCancel});
     testsupport::EndCatcher end;
-    bool 終了した = false;
-    try {
-      起動時処理("初回");
-    } catch (const program_end::終了&) {
-      終了した = true;
-    }
+    const bool 終了した = 起動して終わった();
     const QStringList 文 = r.本文一覧();
     for (const QString& t : 文) QVERIFY2(!t.contains("パイプ") && !t.contains("印を 消して"), qPrintable(t));
     QCOMPARE(終了した, stays);
@@ -804,12 +794,7 @@ class TestStartup : public QObject {
     };
     const testsupport::暫定 seam(使用中印::呼出し(), 呼出し);
     testsupport::EndCatcher end;
-    bool 終了した = false;
-    try {
-      起動時処理("初回");
-    } catch (const program_end::終了&) {
-      終了した = true;
-    }
+    const bool 終了した = 起動して終わった();
     const QStringList 文 = r.本文一覧();
     QVERIFY2(文.size() == 3, qPrintable(文.join("\n---\n")));
     QVERIFY2(文.value(1).startsWith("フォルダー [ " + m.data() + " ]\r\r"
@@ -869,12 +854,7 @@ class TestStartup : public QObject {
     testsupport::MsgResponder r;
     r.答え({vbOK, vbOK});
     testsupport::EndCatcher end;
-    bool 終了した = false;
-    try {
-      起動時処理("初回");
-    } catch (const program_end::終了&) {
-      終了した = true;
-    }
+    const bool 終了した = 起動して終わった();
     const QStringList 文 = r.本文一覧();
     QCOMPARE(文.size(), locks ? 0 : killed ? 2 : 1);
     if (!locks && killed) {
