@@ -27,6 +27,7 @@ class TestNumberBoxes : public QObject {
     QTest::newRow("opening stock value") << "初期_財務残高入力" << "Txt前期末商品集計額" << -1 << false << "５００００" << "50000";
     QTest::newRow("opening debit") << "初期_財務残高入力" << "Txt振替借方金額" << 1 << false << "１０００" << "1000";
     QTest::newRow("opening credit") << "初期_財務残高入力" << "Txt振替貸方金額" << 1 << false << "２０００" << "2000";
+    QTest::newRow("slip number search") << "伝票番号抽出" << "Text1" << -1 << false << "０００１２" << "00012";
     QTest::newRow("voucher slip number") << "会計_売掛買掛処理" << "Txt伝票番号" << -1 << false << "１２あ" << "12";
   }
   void inputMethodOfTheBoxes() {
