@@ -4,6 +4,7 @@
 
 #include "stock/ui/screens.h"
 #include "common/ui/screen_registry.h"
+#include "stock/ui/stock_books_screen.h"
 #include "tests/support/fixture.h"
 #include "tests/support/input_method_probe.h"
 #include "tests/support/responder.h"
@@ -41,6 +42,17 @@ class TestNumberBoxes : public QObject {
     QVERIFY(w);
     testsupport::欄の入力方式確認(testsupport::名の欄(w, box, index));
     delete w.data();
+  }
+
+  // The product books' count of months, asked before the books are read.
+  void monthsCountTakesNoInputMethod() {
+    testsupport::TempBooks books;
+    MonthsDialog d;
+    QLineEdit* e = d.findChild<QLineEdit*>("Text1");
+    QVERIFY(e);
+    QVERIFY(!testsupport::入力方式を受ける(e));
+    testsupport::入力方式で確定(e, "１２");
+    QCOMPARE(e->text(), QString("12"));
   }
 };
 
