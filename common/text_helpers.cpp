@@ -1,5 +1,7 @@
 #include "common/text_helpers.h"
 
+#include <algorithm>
+
 #include "platform/sql_functions.h"
 #include "platform/text.h"
 
@@ -106,4 +108,10 @@ QString FUN半角英数変換(const QString& 文字列) {
       r[i] = u'-';
   }
   return r;
+}
+
+bool 走査した番号か(const QString& 文字) {
+  const QString t = FUN半角英数変換(文字).trimmed();
+  if (t.size() != 8 && t.size() != 12 && t.size() != 13) return false;
+  return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }

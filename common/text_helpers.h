@@ -60,3 +60,7 @@ inline constexpr int 検索文字上限 = 1000;
 // keeps its mark). Every character maps to one, so a caret keeps its place;
 // half-width katakana and everything else stay as they are.
 QString FUN半角英数変換(const QString& 文字列);
+
+// Whether a text is what a barcode scanner types: a run of 8 (EAN-8), 12
+// (UPC-A) or 13 (EAN-13) digits, in either width, blanks around it aside.
+bool 走査した番号か(const QString& 文字);

@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "tests/support/fixture.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -287,6 +288,20 @@ class TestOpeningBalanceScreen : public QObject {
     for (QWidget* c : s.Picture内側->findChildren<QWidget*>())
       QVERIFY2(c->y() >= 0, qPrintable(c->objectName()));
     QCOMPARE(s.Txt名前[1]->y(), 0);
+  }
+
+  // A row's balance takes no input method and reads full-width digits as
+  // digits; its party box stays open to a kana search.
+  void partyRowBoxesInputMethod() {
+    testsupport::TempBooks books;
+    開く(12);
+    PartyBalanceScreen s;
+    s.準備("売掛入金", "202603", "2026/03/31");
+    QVERIFY(!testsupport::入力方式を受ける(s.Txt金額[1]));
+    QVERIFY(testsupport::入力方式を受ける(s.Txt名前[1]));
+    s.Txt金額[1]->clear();
+    testsupport::入力方式で確定(s.Txt金額[1], "３０００");
+    QCOMPARE(s.Txt金額[1]->text(), QString("3000"));
   }
 
   void partyScreenSavesAndRefreshes() {

@@ -462,6 +462,35 @@ class TestVoucherScreens : public QObject {
     if (窓) 窓->deleteLater();
   }
 
+  // A scan that reaches the party's kana box composed by an input method that
+  // is on is refused with the kind's warning; a code committed so is the code.
+  void scannedCodeWithTheInputMethodOnIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("left");
+    const QString 入金文 = "バーコード入力の場合は\r\r日本語入力モードを OFFにして下さい";
+    QTest::newRow("13 digits") << "売掛入金" << "２０００００１０００００１" << 入金文 << "";
+    QTest::newRow("12 digits of UPC-A") << "売掛入金" << "０３６０００２９１４５２" << 入金文 << "";
+    QTest::newRow("8 digits") << "売掛入金" << "４９０１２３４５" << 入金文 << "";
+    QTest::newRow("into a payment") << "買掛支払" << "４９０１２３４５６７８９４"
+                                    << "バーコード入力は仕入先呼出しでは利用出来ません" << "";
+    QTest::newRow("a customer code") << "売掛入金" << "１０００７７" << "" << "100077";
+  }
+  void scannedCodeWithTheInputMethodOnIsRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, left);
+    testsupport::MsgResponder 応答;
+    QPointer<会計_売掛買掛処理> s = 新規<会計_売掛買掛処理>(kind);
+    s->Txtかな名->setFocus();
+    testsupport::入力方式で確定(s->Txtかな名, typed, typed);
+    QTRY_COMPARE(応答.本文一覧(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(s->Txtかな名->text(), left);
+    s->close();
+  }
+
   // The slip number holds ten characters, pasted or committed too.
   void slipNumberHoldsTenPastedOrCommitted() {
     QPointer<会計_売掛買掛処理> s = 新規<会計_売掛買掛処理>("売掛入金");

@@ -19,6 +19,7 @@
 #include "platform/sql_functions.h"
 #include "platform/ui/fonts.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 
 using screen_font::字体;
 using screen_place::twips;
@@ -93,6 +94,7 @@ ClosingSettingsScreen::ClosingSettingsScreen(QWidget* parent) : QDialog(parent) 
   ラベル(日枠, QStringLiteral("日"), twips(3390, 940, 300, 300));
   ラベル(日枠, QStringLiteral("変更する 毎月の締め日を 入力してください"), twips(3900, 940, 3700, 300));
   for (QLineEdit* e : {Txt月, Txt日}) {
+    入力モード設定(e, 入力モード::オフ);
     e->setFont(字体(15.75));
     e->installEventFilter(this);
   }

@@ -14,6 +14,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "platform/ui/fonts.h"
@@ -40,6 +41,7 @@ MonthChoiceDialog::MonthChoiceDialog(QWidget* parent) : QDialog(parent) {
     e->setGeometry(g);
     e->setFont(screen_font::字体(14.25));
     e->setFocusPolicy(Qt::ClickFocus);
+    入力モード設定(e, 入力モード::オフ);
     return e;
   };
   Txt年 = 箱("Txt年", twips(2595, 1440, 855, 495));

@@ -18,6 +18,7 @@
 #include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 
 using namespace control_array;
 
@@ -66,6 +67,7 @@ MonthEndInventoryDialog::MonthEndInventoryDialog(QWidget* parent) : QDialog(pare
   Txt変更棚卸し額 = new QLineEdit(this);
   Txt変更棚卸し額->setObjectName(QStringLiteral("Txt変更棚卸し額"));
   Txt変更棚卸し額->setAlignment(Qt::AlignRight);
+  入力モード設定(Txt変更棚卸し額, 入力モード::オフ);
   // A little below its caption, which would otherwise sit on its top edge.
   配置(Txt変更棚卸し額, {1200, 2790, 2025, 420});
   Txt変更棚卸し額->installEventFilter(this);

@@ -33,6 +33,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/wheel_scroll.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 
 using namespace control_array;
 using 部品作り::ボタン;
@@ -122,6 +123,7 @@ OpeningBalanceScreen::OpeningBalanceScreen(QWidget* parent) : QDialog(parent) {
   Txt前期末商品集計額 = new QLineEdit(Frm操作枠);
   Txt前期末商品集計額->setObjectName(QStringLiteral("Txt前期末商品集計額"));
   Txt前期末商品集計額->setAlignment(Qt::AlignRight);
+  入力モード設定(Txt前期末商品集計額, 入力モード::オフ);
   Txt前期末商品集計額->setToolTip(
       QStringLiteral("会計年度の 途中から 導入する場合に 前期末の 棚卸し額を 入力します"));
   配置(Txt前期末商品集計額, {180, 720, 1710, 300});
@@ -214,6 +216,7 @@ void OpeningBalanceScreen::行作成(int n) {
     for (int c : {借方, 貸方}) {
       auto* e = 要素作成<QLineEdit>(Picture内側, c == 借方 ? "Txt振替借方金額" : "Txt振替貸方金額", i);
       e->setAlignment(Qt::AlignRight);
+      入力モード設定(e, 入力モード::オフ);
       配置(e, {列左[c + 2], 上, 列幅[c + 2], 行高});
       e->installEventFilter(this);
       entry_select::入ると全選択(e);

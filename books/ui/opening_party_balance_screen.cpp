@@ -19,6 +19,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 #include "platform/beep.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -133,6 +134,7 @@ void PartyBalanceScreen::行追加() {
   Txt名前[i]->setToolTip(QStringLiteral("カナ名 又は コード番号で入力　他に　?+ｶﾅ名 or *+ｶﾅ名 or /+電話番号 "));
   Txt金額.push_back(箱(5, "Txt金額"));
   Txt金額[i]->setAlignment(Qt::AlignRight);
+  入力モード設定(Txt金額[i], 入力モード::オフ);
   entry_select::入ると全選択(Txt金額[i]);
   Txt金額[i]->setToolTip(QStringLiteral("システムを立ち上げる時点の売掛　又は　買掛金の　残高を　入力"));
   const double 内 = (i + 0.3) * 行高;

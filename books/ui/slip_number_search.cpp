@@ -10,6 +10,7 @@
 #include "common/lookups.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/input_mode.h"
 #include "platform/db.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -38,6 +39,7 @@ SlipNumberSearch::SlipNumberSearch(QWidget* parent) : QDialog(parent) {
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");
   control_array::配置(Text1, {1150, 120, 1800, 330});
+  入力モード設定(Text1, 入力モード::オフ);
   Text1->installEventFilter(this);
   Lblコード = new QLabel(this);
   Lblコード->setObjectName("Lblコード");

@@ -24,6 +24,7 @@
 #include "common/tax.h"
 #include "common/text_helpers.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/scan_warning.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
 #include "masters/ui/master_picker.h"
@@ -332,13 +333,16 @@ ReceivableVoucherScreen::ReceivableVoucherScreen(QWidget* parent)
       Lbl社氏名->clear();
       Lbl住所->clear();
     }
-    if (t.size() == 13 && t.startsWith("ﾜﾜﾜﾜﾜﾜ")) {
-      MsgBox(現在処理項目 == "売掛入金" ? "バーコード入力の場合は" + CR + CR + "日本語入力モードを OFFにして下さい"
-                                        : QStringLiteral("バーコード入力は仕入先呼出しでは利用出来ません"),
-             msgbox::vbOKOnly);
-      Txtかな名->clear();
-    }
+    if (t.size() == 13 && t.startsWith("ﾜﾜﾜﾜﾜﾜ")) 走査警告();
   });
+  走査警告設定(Txtかな名, [this] { 障害表示(this, [&] { 走査警告(); }); });
+}
+
+void ReceivableVoucherScreen::走査警告() {
+  MsgBox(現在処理項目 == "売掛入金" ? "バーコード入力の場合は" + CR + CR + "日本語入力モードを OFFにして下さい"
+                                    : QStringLiteral("バーコード入力は仕入先呼出しでは利用出来ません"),
+         msgbox::vbOKOnly);
+  Txtかな名->clear();
 }
 
 bool ReceivableVoucherScreen::顧客側() const { return 現在処理項目 == "売掛入金" || 現在処理項目 == "売掛振替"; }

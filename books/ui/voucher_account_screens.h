@@ -100,6 +100,8 @@ class ReceivableVoucherScreen : public AccountVoucher {
 
  private:
   bool 顧客側() const;
+  // The message for a scanned number in the party box; the box is emptied.
+  void 走査警告();
   void 新規初期化();
   QString 残高月度_;
 };

@@ -31,6 +31,7 @@
 #include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
@@ -170,6 +171,7 @@ VoucherFrame::VoucherFrame(const QString& 名前, QWidget* parent) : QWidget(par
   Txt伝票番号 = 欄(p, "Txt伝票番号", {9000, 300, 1400, 315});
   // ten characters, a paste or a commit too; a typed letter beyond beeps below
   stored_text::入力上限設定(Txt伝票番号, 10);
+  入力モード設定(Txt伝票番号, 入力モード::オフ);
   Txt伝票番号->setToolTip("伝票の番号などを入力します。省いても差しつかえ有りません");
   日付欄_ = {this, Txt年, Txt月, Txt日, Txt月度, Txt伝票番号, Com日付UP, Com日付DOWN,
              Option月度前月, Option月度当月, Option月度次月, &検証中_, &年前値_, &月前値_, &日前値_,

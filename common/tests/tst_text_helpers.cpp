@@ -128,6 +128,28 @@ class TestTextHelpers : public QObject {
     QCOMPARE(FUN半角英数変換(text).size(), text.size());
   }
 
+  // What a barcode scanner types: 8 (EAN-8), 12 (UPC-A) or 13 (EAN-13)
+  // digits, in whichever width an input method hands them on.
+  void scannedNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scanned");
+    QTest::newRow("13 digits") << "4901234567894" << true;
+    QTest::newRow("13 full-width digits") << "４９０１２３４５６７８９４" << true;
+    QTest::newRow("12 digits of UPC-A") << "０３６０００２９１４５２" << true;
+    QTest::newRow("8 digits") << "４９０１２３４５" << true;
+    QTest::newRow("with the trailing blank of a commit") << "4901234567894 " << true;
+    QTest::newRow("6-digit customer code") << "１００００１" << false;
+    QTest::newRow("14 digits") << "49012345678941" << false;
+    QTest::newRow("65 digits of five scans") << QString("4901234567894").repeated(5) << false;
+    QTest::newRow("kana keyboard form") << "ﾜﾜﾜﾜﾜﾜ1234567" << false;
+    QTest::newRow("13 with a letter") << "490123456789A" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void scannedNumber() {
+    QFETCH(QString, text);
+    QTEST(走査した番号か(text), "scanned");
+  }
+
   void digitsAndHyphens_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("result");

@@ -13,6 +13,7 @@
 #include "common/calendar.h"
 #include "common/ui/box_events.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/input_mode.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -148,6 +149,7 @@ CalendarScreen::CalendarScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place:
   Txt月入力->setObjectName(QStringLiteral("Txt月入力"));
   Txt月入力->setGeometry(twips(6810, 1215, 1335, 465));
   Txt月入力->setFont(字体(14.25));
+  for (QLineEdit* e : {Txt年度入力, Txt月入力}) 入力モード設定(e, 入力モード::オフ);
   Com前月 = 釦(this, "Com前月", "▲", twips(8175, 1215, 315, 225));
   Com次月 = 釦(this, "Com次月", "▼", twips(8175, 1455, 315, 225));
   Comキャンセル = 釦(this, "Comキャンセル", "キャンセル", twips(7200, 5310, 1455, 495));

@@ -15,6 +15,7 @@
 #include "common/ui/date_boxes_ui.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -53,6 +54,7 @@ DateEntryDialog::DateEntryDialog(QWidget* 親) : QDialog(親 ? 親 : screen_plac
   Txt年 = 箱("Txt年", QStringLiteral("年") + 案内, {180, 435, 585, 360});
   Txt月 = 箱("Txt月", QStringLiteral("月") + 案内, {1080, 435, 495, 360});
   Txt日 = 箱("Txt日", QStringLiteral("日付") + 案内, {1890, 435, 495, 360});
+  for (QLineEdit* e : {Txt年, Txt月, Txt日}) 入力モード設定(e, 入力モード::オフ);
 
   // The step buttons take no focus, so pressing one leaves it in its box.
   auto 段 = [this](const char* name, bool up, int left) {

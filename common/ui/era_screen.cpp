@@ -12,6 +12,7 @@
 
 #include "common/eras.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/input_mode.h"
 #include "platform/beep.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
@@ -108,6 +109,7 @@ EraScreen::EraScreen(QWidget* parent) : QDialog(parent) {
   Txt最終月 = 箱("Txt最終月", twips(5520, 2580, 600, 360));
   Label2 = ラベル("Label2", QStringLiteral("月"), twips(6150, 2580, 300, 360));
   Txt最終日 = 箱("Txt最終日", twips(6480, 2580, 600, 360));
+  for (QLineEdit* e : {Txt記号名, Txt最終年, Txt最終月, Txt最終日}) 入力モード設定(e, 入力モード::オフ);
   Label3 = ラベル("Label3", QStringLiteral("日"), twips(7110, 2580, 300, 360));
 
   Lbl_MSG = ラベル("Lbl_MSG", QString(), twips(4320, 3120, 3720, 720));

@@ -14,6 +14,7 @@
 #include "counter/ui/change_dialog.h"
 #include "platform/serial.h"
 #include "tests/support/fixture.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
 #include "tests/support/pty_pair.h"
 #include "tests/support/responder.h"
@@ -141,6 +142,33 @@ class TestChangeDialog : public QObject {
     QCOMPARE(d.FUNつり銭確認("現金売上", 500, 預り, port.get()), QStringLiteral("計算完了"));
     QCOMPARE(預り, 500.0);
     QCOMPARE(e.起動回数, 2);
+  }
+
+  // The cash box takes no input method; what one still commits is read in
+  // half width, so Enter gives the change and opens the drawer.
+  void committedCashIsTheCash_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("full-width digits") << "５０００";
+    QTest::newRow("full-width separator") << "５，０００";
+    QTest::newRow("half-width") << "5000";
+  }
+  void committedCashIsTheCash() {
+    QFETCH(QString, typed);
+    環境 e;
+    ChangeDialog d;
+    double 預り = 0;
+    testsupport::開いたら残りは棄却<ChangeDialog>([&](ChangeDialog* w) {
+      w->Txt預り額->setFocus();
+      QVERIFY(!testsupport::入力方式を受ける(w->Txt預り額));
+      testsupport::入力方式で確定(w->Txt預り額, typed, typed);
+      QCOMPARE(w->Txt預り額->text(), QStringLiteral("5,000 "));
+      Enter(w);
+      QCOMPARE(w->Lbl差額->text(), QStringLiteral("1,200 "));
+      QCOMPARE(e.起動回数, 1);
+      QTest::keyClick(w->ComOK, Qt::Key_Return);
+    });
+    QCOMPARE(d.FUNつり銭確認("現金売上", 3800, 預り), QStringLiteral("計算完了"));
+    QCOMPARE(預り, 5000.0);
   }
 
   // Only a cash sale on a workstation that asks for it opens on Enter; F10

@@ -741,6 +741,7 @@ class TestSlipScreen : public QObject {
     QTest::newRow("kana keyboard form") << "売上" << "=ﾜﾜﾜﾜﾜﾜ1234567" << 売上文 << "";
     QTest::newRow("13 digits committed") << "売上" << "４９０１２３４５６７８９４" << 売上文 << "";
     QTest::newRow("8 digits committed") << "売上" << "４９０１２３４５" << 売上文 << "";
+    QTest::newRow("12 digits of UPC-A committed") << "売上" << "０３６０００２９１４５２" << 売上文 << "";
     QTest::newRow("into a purchase") << "仕入" << "４９０１２３４５６７８９４"
                                      << "バーコード入力は仕入先呼出しには利用出来ません" << "";
     QTest::newRow("a customer code committed") << "売上" << "１００００１" << "" << "100001";

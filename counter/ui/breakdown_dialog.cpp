@@ -15,6 +15,7 @@
 #include "common/ui/box_events.h"
 #include "common/ui/calculator_screen.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/input_mode.h"
 #include "masters/ui/phrase_picker_screen.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/beep.h"
@@ -94,6 +95,7 @@ BreakdownDialog::BreakdownDialog(QWidget* parent) : QDialog(parent) {
   Txt税率 = new QLineEdit(this);
   Txt税率->setObjectName("Txt税率");
   control_array::配置(Txt税率, {7000, 1400, 600, 箱高});
+  入力モード設定(Txt税率, 入力モード::オフ);
   Com税率変更 = new QPushButton("▼", this);
   Com税率変更->setObjectName("Com税率変更");
   control_array::配置(Com税率変更, {7600, 1400, 300, 箱高});
@@ -131,7 +133,10 @@ BreakdownDialog::BreakdownDialog(QWidget* parent) : QDialog(parent) {
     for (int c = 0; c < 4; ++c) {
       auto* t = control_array::要素作成<QLineEdit>(Pic行, 名[c], i);
       control_array::配置(t, {列左[c], 上, 列幅[c], 箱高});
-      if (c >= 1) t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (c >= 1) {
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        入力モード設定(t, 入力モード::オフ);
+      }
       t->installEventFilter(this);
       *列[c] << t;
     }

@@ -11,6 +11,7 @@
 #include "common/settings.h"
 #include "common/text_helpers.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 #include "counter/cash_drawer.h"
 #include "counter/customer_display.h"
 #include "counter/slip_state.h"
@@ -47,6 +48,7 @@ ChangeDialog::ChangeDialog(QWidget* parent) : QDialog(parent) {
   Txt預り額->setFont(QFont(明, 18));
   Txt預り額->setAlignment(Qt::AlignRight);
   Txt預り額->setToolTip("預り金入力し　RETUNキーを 押下して つり銭を 計算します");
+  入力モード設定(Txt預り額, 入力モード::オフ);
   Label2 = 札(this, "Label2", "お買上額", P, 12);
   Lbl売上額 = 札(this, "Lbl売上額", "Label1", 明, 18);
   Label3 = 札(this, "Label3", "つり銭", P, 12);

@@ -14,6 +14,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "counter/instalment_rates.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
@@ -137,6 +138,7 @@ void RateTableScreen::画面作成() {
     Txt回数[k] = control_array::要素作成<QLineEdit>(Frame1, "Txt回数", i);
     Txt利率[k] = control_array::要素作成<QLineEdit>(Frame1, "Txt利率", i);
     Txtメモ[k] = control_array::要素作成<QLineEdit>(Frame1, "Txtメモ", i);
+    for (QLineEdit* e : {Txt回数[k], Txt利率[k]}) 入力モード設定(e, 入力モード::オフ);
     Lbl並順[k] = control_array::要素作成<QLabel>(Frame1, "Lbl並順", i);
     LblID[k] = control_array::要素作成<QLabel>(Frame1, "LblID", i);
     Txt回数[k]->setFont(等幅);

@@ -252,7 +252,9 @@ void InstalmentScreen::画面作成() {
                      static_cast<QWidget*>(Com税率変更)})
     w->hide();
   // Numbers and dates type with the input method off.
-  for (QLineEdit* e : {Txt月々支払額, Txtボーナス額, Txt開始年, Txt開始月, Txt終了年, Txt終了月})
+  for (QLineEdit* e : {Txt商品価格, Txt税率, Txt消費税, Txt頭金, Txt利率, Txt差引残高, Txt金利額, Txt金利消費税,
+                       Txt支払い総額, Txt支払回数, Txt初回金, Txt月々支払額, Txtボーナス額, Txt賞与回数, Txt開始年,
+                       Txt開始月, Txt終了年, Txt終了月, Txtボーナス月A, Txtボーナス月B})
     入力モード設定(e, 入力モード::オフ);
 
   // The tab order of the design.

@@ -28,6 +28,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/input_mode.h"
 #include "common/ui/month_list_boxes.h"
+#include "common/ui/scan_warning.h"
 #include "common/ui/code_table_entry.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
@@ -50,13 +51,6 @@ using namespace control_array;
 using msgbox::MsgBox;
 
 namespace {
-
-// A run of 8 or 13 digits, as a barcode scanner types them.
-bool 走査した番号か(const QString& 文字) {
-  const QString t = FUN半角英数変換(文字).trimmed();
-  if (t.size() != 8 && t.size() != 13) return false;
-  return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 const QColor 白(255, 255, 255);
 const QColor 行地色(221, 255, 255);
@@ -196,6 +190,7 @@ void SlipScreen::頭部作成() {
   Lbl社氏名名 = ラベル(p, "Lbl社氏名名", "", {60, 960, 700, 285});
   Txtかな名 = 作る<QLineEdit>(p, "Txtかな名", {760, 940, 2200, 315});
   Txtかな名->setToolTip("カナ名 又は コード番号 又は　/+電話番号　で入力　　F9　= 参照   F8 = 新規登録");
+  走査警告設定(Txtかな名, [this] { 障害表示(this, [&] { バーコード入力警告(); }); });
   Com仕客参照 = ボタン(p, "Com仕客参照", "[F9] 参照", {2970, 940, 900, 315});
   Com新規仕客登録 = ボタン(p, "Com新規仕客登録", "[F8] 新規登録", {3880, 940, 1200, 315});
   Com仕客参照->hide();
@@ -1179,16 +1174,6 @@ bool SlipScreen::eventFilter(QObject* o, QEvent* e) {
       auto* k = static_cast<QKeyEvent*>(e);
       return 障害時は処理済み(this, [&] { return 窓キー(k) || (w != this && 欄キー(w, k)); });
     }
-    case QEvent::InputMethod:
-      // A scanner's code typed through an input method that is on arrives
-      // composed, and the scanner's Enter only commits it: it never stands
-      // in the box to be searched, and the warning says why, once the input
-      // method's event is done with.
-      if (w == Txtかな名 && 走査した番号か(static_cast<QInputMethodEvent*>(e)->commitString())) {
-        QMetaObject::invokeMethod(this, [this] { 障害表示(this, [&] { バーコード入力警告(); }); }, Qt::QueuedConnection);
-        return true;
-      }
-      break;
     case QEvent::FocusIn:
       欄入り(w);
       break;

@@ -24,6 +24,7 @@
 #include "common/ui/date_boxes_ui.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "customers/activity_print.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/phrase_picker_screen.h"
@@ -248,6 +249,7 @@ ActivityScreen::ActivityScreen(QWidget* parent) : QDialog(parent) {
   VScroll1->setOrientation(Qt::Vertical);
   Txt金額 = 欄(Frame1, "Txt金額", {9795, 3045, 1350, 300});
   Txt金額->setAlignment(Qt::AlignRight);
+  for (QLineEdit* e : {Txt年, Txt月, Txt日, Txt金額}) 入力モード設定(e, 入力モード::オフ);
   Frame2->raise();
   Txt金額->raise();
 
@@ -372,7 +374,10 @@ void ActivityScreen::部品行作成() {
     Txt入出庫数 << 箱("Txt入出庫数", 3180, 700, "ＭＳ ゴシック");
     Txt税抜額 << 箱("Txt税抜額", 3900, 1000, "ＭＳ ゴシック");
     // Numbers stand right, padded or not (a sale's rows come unpadded).
-    for (QLineEdit* t : {Txt入出庫数.last(), Txt税抜額.last()}) t->setAlignment(Qt::AlignRight);
+    for (QLineEdit* t : {Txt入出庫数.last(), Txt税抜額.last()}) {
+      t->setAlignment(Qt::AlignRight);
+      入力モード設定(t, 入力モード::オフ);
+    }
   }
 }
 

@@ -23,6 +23,7 @@
 #include "common/ui/wait_window.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "customers/inquiries.h"
 #include "customers/saved_lists.h"
 #include "customers/ui/inquiry_common.h"
@@ -163,6 +164,8 @@ CreditInquiryScreen::CreditInquiryScreen(QWidget* parent) : QWidget(parent, Qt::
     Txtボーナス額[i] = 箱(F, "Txtボーナス額", i, twips(x, 2920, 2100, 330), 間);
     Txt開始年月[i] = 箱(F, "Txt開始年月", i, twips(x, 3320, 2100, 330), 間);
     Txt終了年月[i] = 箱(F, "Txt終了年月", i, twips(x, 3720, 2100, 330), 間);
+    for (QLineEdit* e : {Txt支払総額[i], Txt支払回数[i], Txt月々払額[i], Txtボーナス額[i], Txt開始年月[i], Txt終了年月[i]})
+      入力モード設定(e, 入力モード::オフ);
   }
   Com日付入力 = ボタン(F, "Com日付入力", "日付入力", twips(0, 0, 800, 330));
   Com日付入力->setFocusPolicy(Qt::NoFocus);

@@ -30,6 +30,7 @@
 #include "common/ui/wait_window.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "customers/purchase_inquiries.h"
 #include "customers/saved_lists.h"
 #include "customers/ui/inquiry_common.h"
@@ -152,13 +153,17 @@ CustomerSalesTotalsScreen::CustomerSalesTotalsScreen(QWidget* parent) : QWidget(
   Txt開始値->setGeometry(twips(1300, 770, 2000, 330));
   Txt終了値 = 部品(F, "Txt終了値", new QLineEdit);
   Txt終了値->setGeometry(twips(3400, 770, 2000, 330));
-  for (QLineEdit* e : {Txt開始値, Txt終了値}) e->setAlignment(Qt::AlignRight);
+  for (QLineEdit* e : {Txt開始値, Txt終了値}) {
+    e->setAlignment(Qt::AlignRight);
+    入力モード設定(e, 入力モード::オフ);
+  }
   ラベル(F, nullptr, "条件１  から   条件2 間", twips(5500, 800, 2000, 300));
   ラベル(F, nullptr, "期間", twips(150, 1250, 1100, 300));
   for (int i = 0; i < 2; ++i) {
     Txt年月日[i] = 部品(F, "Txt年月日", new QLineEdit);
     Txt年月日[i]->setProperty("index", i);
     Txt年月日[i]->setGeometry(twips(1300 + i * 2100, 1220, 2000, 330));
+    入力モード設定(Txt年月日[i], 入力モード::オフ);
   }
   ラベル(F, nullptr, "客層", twips(150, 2050, 1100, 300));
   for (int i = 0; i < 3; ++i) {

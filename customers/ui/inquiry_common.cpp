@@ -30,6 +30,7 @@
 #include "common/ui/widget_parts.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "customers/inquiries.h"
 #include "customers/purchase_inquiries.h"
 #include "customers/saved_lists.h"
@@ -110,6 +111,7 @@ QComboBox* 条件選択箱(QWidget* 親, const char* 名, int i, const QRect& r)
     k.金額[i]->setProperty("index", i);
     k.金額[i]->setGeometry(twips(1400 + i * 2200, 2920, 2100, 330));
     k.金額[i]->setToolTip(QStringLiteral("条件１ と 条件２の 間に 当てはまると 抽出されます"));
+    for (QLineEdit* e : {k.年月日[i], k.金額[i]}) 入力モード設定(e, 入力モード::オフ);
   }
   k.日付入力 = ボタン(F, "Com日付入力", "日付入力", twips(0, 0, 800, 330));
   k.日付入力->setFocusPolicy(Qt::NoFocus);

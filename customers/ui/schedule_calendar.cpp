@@ -20,6 +20,7 @@
 #include "common/settings.h"
 #include "common/ui/box_events.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "customers/schedule.h"
 #include "customers/ui/schedule_dialogs.h"
 #include "customers/ui/schedule_grid.h"
@@ -123,6 +124,7 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
     Txt日付.last()->setReadOnly(true);
     Txt担当者.last()->setReadOnly(true);
     Txt開始時刻.last()->setToolTip(QStringLiteral("４桁の 数字 又は △△：△△で 入力"));
+    入力モード設定(Txt開始時刻.last(), 入力モード::オフ);
   }
   Picture2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Picture2->setMinimumWidth(Frame1->width() + Picture2->verticalScrollBar()->sizeHint().width() + 4);
@@ -152,7 +154,10 @@ ScheduleCalendarScreen::ScheduleCalendarScreen(QWidget* parent) : QDialog(parent
   Txt年度入力->setObjectName(QStringLiteral("Txt年度入力"));
   Txt月入力 = new QLineEdit(Frame3);
   Txt月入力->setObjectName(QStringLiteral("Txt月入力"));
-  for (QLineEdit* e : {Txt年度入力, Txt月入力}) e->installEventFilter(this);
+  for (QLineEdit* e : {Txt年度入力, Txt月入力}) {
+    e->installEventFilter(this);
+    入力モード設定(e, 入力モード::オフ);
+  }
   Txt年度入力->setMinimumWidth(px(750));
   Txt月入力->setMinimumWidth(px(450));
   auto* 前年 = 予定ボタン(Frame3, "Com前年", QStringLiteral("▲"));

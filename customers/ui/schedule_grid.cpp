@@ -16,6 +16,7 @@
 #include "common/month_areas.h"
 #include "common/ui/box_events.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "customers/schedule.h"
 #include "customers/ui/schedule_dialogs.h"
 #include "platform/beep.h"
@@ -172,6 +173,7 @@ void MonthlyGridScreen::コントロール配列追加(int k) {
   箱(Txt開始時刻, "Txt開始時刻", 2);
   箱(Txt用件, "Txt用件", 3);
   箱(Txt相手場所, "Txt相手場所", 4);
+  入力モード設定(Txt開始時刻.last(), 入力モード::オフ);
   Txt相手場所.last()->raise();
   Txt日付.last()->setReadOnly(true);
   Txt担当者.last()->setReadOnly(true);

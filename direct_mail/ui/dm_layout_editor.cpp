@@ -21,6 +21,7 @@
 #include "common/settings.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "direct_mail/dm_layouts.h"
 #include "direct_mail/ui/dm_layout_editor_parts.h"
 #include "name_block/ui/name_block_widgets.h"
@@ -160,6 +161,7 @@ void DmLayoutEditor::文行作成(種類 k, int i, QWidget* 親, double 上) {
   r.Y = 名付(new QLineEdit(親), k == 種類::共通文 ? QStringLiteral("Txt_共通Y") : k == 種類::挨拶文 ? QStringLiteral("Txt挨拶_Y") : QStringLiteral("Txt_個別Y"), i);
   r.X->setAlignment(Qt::AlignRight);
   r.Y->setAlignment(Qt::AlignRight);
+  for (QLineEdit* e : {r.X, r.Y}) 入力モード設定(e, 入力モード::オフ);
   r.サイズ = 名付(編集可能コンボ(親), QStringLiteral("Combo") + 名 + "文字サイズ", i);
   r.書体 = 名付(編集可能コンボ(親), QStringLiteral("Combo") + 名 + "文フォント", i);
   r.色 = 名付(new ColourSwatch(親), k == 種類::共通文 ? QStringLiteral("Pict共通文カラー") : k == 種類::挨拶文 ? QStringLiteral("Picture挨拶文色") : QStringLiteral("Pict個別文カラー"), i);

@@ -23,6 +23,7 @@
 #include "platform/dialogs.h"
 #include "platform/msgbox.h"
 #include "common/failure_text.h"
+#include "common/ui/input_mode.h"
 #include "platform/file_read.h"
 #include "platform/picture.h"
 #include "platform/ui/control_array.h"
@@ -69,6 +70,7 @@ void DmLayoutEditor::画像頁作成() {
       auto* e = 名付(new QLineEdit(f), QString::fromUtf8(名), i);
       配置(e, QRectF(1250, 上, 1100, 300));
       e->setProperty("画像", i);
+      入力モード設定(e, 入力モード::オフ);
       e->installEventFilter(this);
       return e;
     };

@@ -31,6 +31,7 @@
 #include "common/ui/wait_window.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "customers/saved_lists.h"
 #include "customers/ui/saved_list_boxes.h"
 #include "direct_mail/dm_layouts.h"
@@ -238,6 +239,7 @@ DmPrintScreen::DmPrintScreen(QWidget* parent) : QWidget(parent, Qt::Window) {
   Txt現在頁 = 部品(P, "Txt現在頁", new QLineEdit(QStringLiteral("1")));
   Txt現在頁->setGeometry(twips(60, 5650, 600, 330));
   Txt現在頁->setAlignment(Qt::AlignRight);
+  入力モード設定(Txt現在頁, 入力モード::オフ);
   Lblスラッシュ = ラベル(P, "Lblスラッシュ", QStringLiteral("/"), twips(700, 5680, 150, 300));
   Lbl総頁数 = ラベル(P, "Lbl総頁数", QStringLiteral("1"), twips(860, 5680, 600, 300));
   Label頁 = ラベル(P, "Label頁", QStringLiteral("頁"), twips(1480, 5680, 300, 300));

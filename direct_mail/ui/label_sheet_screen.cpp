@@ -15,6 +15,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/widget_parts.h"
+#include "common/ui/input_mode.h"
 #include "direct_mail/label_sheets.h"
 #include "direct_mail/ui/dm_print_screen.h"
 #include "platform/msgbox.h"
@@ -52,6 +53,7 @@ LabelSheetScreen::LabelSheetScreen(QWidget* parent) : QDialog(parent) {
     auto* e = 部品(枠, 名, new QLineEdit);
     e->setGeometry(twips(1350 + 列 * 2550, 150 + 行 * 450, 1000, 330));
     e->setAlignment(Qt::AlignRight);
+    入力モード設定(e, 入力モード::オフ);
     return e;
   };
   Txt登録番号 = 箱("Txt登録番号", "登録番号", 0, 0);

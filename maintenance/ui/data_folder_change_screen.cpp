@@ -13,6 +13,7 @@
 #include "common/globals.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/wait_window.h"
+#include "common/ui/input_mode.h"
 #include "maintenance/data_folder_change.h"
 #include "platform/dialogs.h"
 #include "platform/keyboard.h"
@@ -74,6 +75,7 @@ DataFolderChangeScreen::DataFolderChangeScreen(QWidget* 親) : QDialog(親 ? 親
   Txtネットワーク番号 = new QLineEdit(Frame番号);
   Txtネットワーク番号->setObjectName(QStringLiteral("Txtネットワーク番号"));
   Txtネットワーク番号->setGeometry(twips(360, 480, 2160, 420));
+  入力モード設定(Txtネットワーク番号, 入力モード::オフ);
   Txtネットワーク番号->setToolTip(QStringLiteral("今操作しているコンピュータの ネットワーク上での 番号を 入力します"));
 
   Label8 = 札(this, QStringLiteral("Label8"), QString(), twips(240, 4080, 8520, 600));

@@ -18,6 +18,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/ledger_refresh.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/input_mode.h"
 #include "maintenance/data_init.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -133,6 +134,7 @@ DataInitScreen::DataInitScreen(QWidget* 親) : QDialog(親 ? 親 : screen_place:
   Txt請求書締日 = 箱(請求枠, "Txt請求書締日",
                      "自社の 請求書の 規定の締日を 設定します。顧客個々の締め日が無い時はここでの締め日で請求になります。",
                      twips(240, 300, 900, 360));
+  for (QLineEdit* e : {Txt開始年, Txt開始月, Txt決算月, Txt決算日, Txt請求書締日}) 入力モード設定(e, 入力モード::オフ);
 
   auto* 項目枠 = new QGroupBox(QStringLiteral("  初期化項目"), this);
   項目枠->setGeometry(twips(6900, 120, 4380, 6600));

@@ -14,6 +14,7 @@
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/input_mode.h"
 #include "maintenance/purchase_history.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -54,6 +55,7 @@ PurchaseHistoryScreen::PurchaseHistoryScreen(QWidget* 親) : QDialog(親) {
   Com日付入力->hide();
   Txt価格 = new QLineEdit(Frame1);
   Txt価格->setObjectName(QStringLiteral("Txt価格"));
+  for (QLineEdit* e : {Txt年月日, Txt価格}) 入力モード設定(e, 入力モード::オフ);
   Check非主力商品 = new QCheckBox(QStringLiteral("主力商品を除く"), Frame1);
   Check非主力商品->setObjectName(QStringLiteral("Check非主力商品"));
   g->addWidget(ラベル(QStringLiteral("削除対象日付"), nullptr, Frame1), 0, 0);

@@ -93,6 +93,38 @@ class TestCustomerCardScreen : public QObject {
     QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), 焦点);
   }
 
+  // A scan that reaches the kana search composed by an input method that is
+  // on (the scanner's Enter only commits it) is refused with the warning,
+  // scan after scan; a customer code committed so is the code.
+  void scannedCodeWithTheInputMethodOnIsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("13 digits") << "２０００００１０００００５" << 1 << "";
+    QTest::newRow("12 digits of UPC-A") << "０３６０００２９１４５２" << 1 << "";
+    QTest::newRow("8 digits") << "４９０１２３４５" << 1 << "";
+    QTest::newRow("five scans") << "４９０１２３４５６７８９４" << 5 << "";
+    QTest::newRow("a customer code") << "１０００７７" << 1 << "100077";
+  }
+  void scannedCodeWithTheInputMethodOnIsRefused() {
+    QFETCH(QString, typed);
+    QFETCH(int, times);
+    QFETCH(QString, left);
+    準備 p;
+    CustomerCardScreen w;
+    w.開始("通常時", "202604");
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Txtかな名->setFocus();
+    const QString 文 = "バーコード入力の場合は\n\n日本語入力モードを OFFにして下さい";
+    for (int i = 1; i <= times; ++i) {
+      testsupport::入力方式で確定(w.Txtかな名, typed, typed);
+      QTRY_COMPARE(p.msg.本文一覧().size(), left.isEmpty() ? qsizetype(i) : qsizetype(0));
+      QCOMPARE(w.Txtかな名->text(), left);
+    }
+    if (left.isEmpty()) QCOMPARE(p.msg.本文一覧(), QStringList(times, 文));
+    QVERIFY(w.Txtかな名->hasFocus());
+  }
+
   void barcodeWithKanaOnIsRefused() {
     準備 p;
     CustomerCardScreen w;

@@ -22,6 +22,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/scan_warning.h"
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
@@ -123,12 +124,14 @@ CustomerCardScreen::CustomerCardScreen(QWidget* parent)
   connect(Comキャンセル, &QPushButton::clicked, this, &QWidget::close);
   for (QPushButton* b : {Com顧客家族, Com顧客保有商品, Com顧客クレジット, Com購入履歴登録, Com購入記録出力, Com活動情報})
     connect(b, &QPushButton::clicked, this, [this, b] { 障害表示(this, [&] { 関連画面(b); }); });
-  connect(Txtかな名, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (t.size() == 13 && t.startsWith(QStringLiteral("ﾜﾜﾜﾜﾜﾜ"))) {
-      MsgBox("バーコード入力の場合は\n\n日本語入力モードを OFFにして下さい");
-      Txtかな名->clear();
-    }
+  auto 走査警告 = [this] {
+    MsgBox("バーコード入力の場合は\n\n日本語入力モードを OFFにして下さい");
+    Txtかな名->clear();
+  };
+  connect(Txtかな名, &QLineEdit::textChanged, this, [走査警告](const QString& t) {
+    if (t.size() == 13 && t.startsWith(QStringLiteral("ﾜﾜﾜﾜﾜﾜ"))) 走査警告();
   });
+  走査警告設定(Txtかな名, [this, 走査警告] { 障害表示(this, 走査警告); });
   connect(Txt氏名, &QLineEdit::textChanged, this, [this] { 氏名変更(); });
 
   // Load.

@@ -17,6 +17,7 @@
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/row_boxes.h"
 #include "platform/msgbox.h"
@@ -80,6 +81,7 @@ FamilyScreen::FamilyScreen(QWidget* parent) : QDialog(parent) {
   Txt備考 = {原型(Frm家族欄, "Txt備考", {左_備考, 行上端, 幅_備考, 行高})};
   Txt続柄[0]->setToolTip(QStringLiteral("?　= 一覧表示 　or　　*+ｶﾅ文字　= 含れる文字一覧   or  コード番号"));
   Txt生年月日[0]->setToolTip(QStringLiteral("F9 = 日付入力ボックス"));
+  入力モード設定(Txt生年月日[0], 入力モード::オフ);
   Txt生年月日[0]->setFont(screen_font::字体(9, false, screen_font::固定幅));
 
   Com保存 = ボタン(this, "Com保存", QStringLiteral("保　存"), {5600, 4650, 1500, 420});

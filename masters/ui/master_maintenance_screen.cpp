@@ -16,6 +16,7 @@
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "masters/class_list_print.h"
 #include "masters/classifications.h"
 #include "masters/code_cascade.h"
@@ -135,6 +136,7 @@ MasterMaintenanceScreen::MasterMaintenanceScreen(QWidget* parent)
   TXT漢字名 = 入力欄(編集枠, "TXT漢字名", {1200, 1150, 1800, 330}, "帳票に表示される名前を入力します ");
   Txtかな名 = 入力欄(編集枠, "Txtかな名", {1200, 1550, 1800, 330}, "半角カタカナ名で入力します");
   Txtコード番号->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly);
+  入力モード設定(Txtコード番号, 入力モード::オフ);
   フリガナ取得設定(TXT漢字名);
 
   const double 前上[] = {780, 1180, 1580};

@@ -26,6 +26,7 @@
 #include "common/ui/wait_window.h"
 #include "common/ui/widget_parts.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "masters/purchase_totals.h"
 #include "platform/colour.h"
 #include "platform/format.h"
@@ -147,6 +148,7 @@ PurchaseTotalsScreen::PurchaseTotalsScreen(QWidget* parent) : QWidget(parent) {
   Txt終了値->setGeometry(twips(3660, 1800, 1800, 300));
   Txt終了値->setAlignment(Qt::AlignRight);
   Txt終了値->setToolTip(QStringLiteral("抽出条件の 最高の値を 設定します"));
+  for (QLineEdit* e : {Txt開始値, Txt終了値}) 入力モード設定(e, 入力モード::オフ);
   ラベル(f, nullptr, QStringLiteral("条件１  から   条件2 間"), twips(5880, 1800, 2500, 300));
   ラベル(f, nullptr, QStringLiteral("期間"), twips(300, 2100, 1100, 300));
   Combo開始年月 = 部品(f, "Combo開始年月", new QComboBox);

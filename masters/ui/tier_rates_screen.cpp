@@ -13,6 +13,7 @@
 #include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/input_mode.h"
 #include "masters/tier_rates.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -151,6 +152,7 @@ void TierRatesScreen::客層行作成() {
     e->setProperty("index", i);
     e->setFont(欄0->font());
     e->setAlignment(欄0->alignment());
+    入力モード設定(e, 入力モード::オフ);
     配置(e, 欄型.translated(0, (i - 1) * h));
     e->installEventFilter(this);
     e->show();

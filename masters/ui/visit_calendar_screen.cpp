@@ -17,6 +17,7 @@
 #include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "platform/beep.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
@@ -89,6 +90,8 @@ VisitCalendarScreen::VisitCalendarScreen(QWidget* parent)
   配置(Check一巡終了, {150, 2800, 2400, 300});
   ラベル(QStringLiteral("一日の訪問件数"), {150, 3300, 2400, 300});
   Txt一日訪問件数 = 欄("Txt一日訪問件数", {2600, 3250, 900, 360});
+  for (QLineEdit* e : {Txt開始年, Txt開始月, Txt開始日, Txt終了年, Txt終了月, Txt終了日, Txt開始順路番号, Txt一日訪問件数})
+    入力モード設定(e, 入力モード::オフ);
   ラベル(QStringLiteral("訪問客のﾗﾝｸ"), {150, 3800, 2400, 300});
   Check客ランク[0] = nullptr;
   for (int i = 1; i <= 5; ++i) {

@@ -20,6 +20,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "name_block/ui/name_block_widgets.h"
 #include "platform/colour.h"
 #include "platform/db.h"
@@ -240,6 +241,7 @@ void NameBlockDesigner::社名行作成(int i) {
   配置(x, QRectF(5200, y, 650, 360));
   auto* yb = 名付け(new QLineEdit(Frame社名), "Txt_社名Y", i);
   配置(yb, QRectF(5900, y, 650, 360));
+  for (QLineEdit* e : {x, yb}) 入力モード設定(e, 入力モード::オフ);
   auto* s = 名付け(new QComboBox(Frame社名), "Comboサイズ", i);
   s->setEditable(true);
   s->setInsertPolicy(QComboBox::NoInsert);
@@ -287,6 +289,7 @@ void NameBlockDesigner::ロゴ枠作成(int i) {
     欄[size_t(r)] = 名付け(new QLineEdit(fr), 欄名[size_t(r)], i);
     配置(欄[size_t(r)], QRectF(3850, 120 + r * 500, 900, 380));
     欄[size_t(r)]->installEventFilter(this);
+    入力モード設定(欄[size_t(r)], 入力モード::オフ);
   }
   auto* sw = 名付け(new QSlider(Qt::Horizontal, fr), "Slider横幅", i);
   auto* sh = 名付け(new QSlider(Qt::Horizontal, fr), "Slider高さ", i);

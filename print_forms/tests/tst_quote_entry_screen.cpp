@@ -505,6 +505,42 @@ class TestQuoteEntryScreen : public QObject {
     if (left == "Txt氏名") QCOMPARE(s->Lbl顧客コード->text(), "000103");
   }
 
+  // The date, postal, telephone and quantity boxes take no input method and
+  // read full-width digits and letters as half-width.
+  void inputMethodOfTheBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("index");
+    testsupport::入力方式の列();
+    QTest::newRow("era year") << "Txt年" << -1 << false << "Ｒ０８" << "R08";
+    QTest::newRow("month") << "Txt月" << -1 << false << "０４" << "04";
+    QTest::newRow("day") << "Txt日" << -1 << false << "１５" << "15";
+    QTest::newRow("postal code") << "Txt郵便番号" << -1 << false << "５３００００１" << "5300001";
+    QTest::newRow("telephone") << "Txt電話番号" << -1 << false << "０６−１２３４" << "06-1234";
+    QTest::newRow("quantity") << "Txt入出庫数" << 0 << false << "３" << "3";
+    QTest::newRow("subject") << "Txt見積件名" << -1 << true << "工事　２件" << "工事　２件";
+  }
+  void inputMethodOfTheBoxes() {
+    QFETCH(QString, box);
+    QFETCH(int, index);
+    見積環境 env;
+    auto s = 開く();
+    testsupport::欄の入力方式確認(testsupport::名の欄(s.get(), box, index));
+  }
+
+  // An era year composed by an input method is the era: Enter takes it and
+  // moves on.
+  void composedEraYearIsTaken() {
+    見積環境 env;
+    auto s = 開く();
+    s->Txt年->setFocus();
+    s->Txt年->clear();
+    testsupport::入力方式で確定(s->Txt年, "Ｒ０８", "Ｒ０８");
+    Enter(s->Txt年);
+    QCOMPARE(env.answers.本文一覧(), QStringList());
+    QCOMPARE(s->Txt年->text(), "R08");
+    QCOMPARE(焦点(), s->Txt月);
+  }
+
   // A year that does not convert shows the reason of that conversion, not a
   // message an earlier conversion elsewhere left behind.
   void wrongYearShowsItsOwnMessage_data() {

@@ -22,6 +22,7 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "name_block/name_block_drawing.h"
 #include "name_block/ui/name_block_widgets.h"
 #include "platform/beep.h"
@@ -193,6 +194,7 @@ InvoiceDesignScreen::InvoiceDesignScreen(QWidget* parent) : QDialog(parent) {
   Txt宛名位置_X = 名(new QLineEdit(用紙), "Txt宛名位置_X");
   Txt宛名位置_X->setToolTip(QStringLiteral("顧客宛名 印刷場所を 設定します (左からの余白)"));
   置(Txt宛名位置_X, 2100, 860, 1000, 330);
+  for (QLineEdit* e : {Txt宛名位置_Y, Txt宛名位置_X}) 入力モード設定(e, 入力モード::オフ);
 
   先_ = std::make_shared<printing::プレビュー出力先>(QSizeF(見本幅, 見本高));
   面_ = std::make_unique<printing::キャンバス>(先_);

@@ -31,6 +31,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
@@ -148,6 +149,7 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
   置(Txt数量, 5220, 0, 855, 300);
   Txtお買上額 = 名(new QLineEdit(PictureH0), "Txtお買上額");
   置(Txtお買上額, 6060, 0, 1480, 300);
+  for (QLineEdit* e : {Txt数量, Txtお買上額}) 入力モード設定(e, 入力モード::オフ);
   Lbl入金額 = ラベル("Lbl入金額", "", PictureH0, 7525, 0, 1480, 300);
   Lbl残高 = ラベル("Lbl残高", "", PictureH0, 8990, 0, 1480, 300);
   VScrollH = 名(new QScrollBar(Qt::Vertical, PictureH0), "VScrollH");

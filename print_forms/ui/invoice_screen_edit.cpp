@@ -19,6 +19,7 @@
 #include "common/globals.h"
 #include "common/settings.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 #include "platform/beep.h"
 #include "platform/colour.h"
 #include "platform/format.h"
@@ -88,8 +89,12 @@ void InvoiceScreen::編集用コントロール配列作成() {
       w->setToolTip("日付を クリックすると データ入力画面に 戻って 入力し直しが 出来ます");
     } else if (c >= 3 && c <= 6) {
       w->setFont(QFont("ＭＳ Ｐゴシック", 9.75));
-      if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      else static_cast<QLabel*>(w)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        入力モード設定(e, 入力モード::オフ);
+      } else {
+        static_cast<QLabel*>(w)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      }
     }
   };
   for (int c = 0; c < 9; ++c) 体裁(列一覧[c], c);

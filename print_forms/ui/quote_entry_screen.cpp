@@ -181,7 +181,7 @@ void QuoteEntryScreen::頭部作成() {
   Txt日->setToolTip("日付を入力します");
   Lbl日名 = ラベル(p, "Lbl日名", "日", QRectF(8050, 100, 230, 285));
   for (QLineEdit* e : {Txt年, Txt月, Txt日}) e->setFocusPolicy(Qt::ClickFocus);
-  for (QLineEdit* e : {Txt月, Txt日}) 入力モード設定(e, 入力モード::オフ);
+  for (QLineEdit* e : {Txt年, Txt月, Txt日}) 入力モード設定(e, 入力モード::オフ);
   Com見積書参照 = ボタン(p, "Com見積書参照", "", QRectF(8500, 60, 2300, 360));
   押下で動作(Com見積書参照, [this](Qt::MouseButton) { 障害表示(this, [&] { 見積書参照(); }); });
 

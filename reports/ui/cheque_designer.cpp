@@ -20,6 +20,7 @@
 #include "common/ui/box_events.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "name_block/name_block.h"
 #include "name_block/ui/name_block_designer.h"
 #include "platform/beep.h"
@@ -157,6 +158,7 @@ ChequeDesigner::ChequeDesigner(QWidget* parent) : QDialog(parent) {
   Txtロゴ高さ = 作る<QLineEdit>(Frame図形文字大きさ, "Txtロゴ高さ", {645, 240, 630, 300});
   作る<QLabel>(Frame図形文字大きさ, "Label3", {120, 600, 500, 240}, "横幅");
   Txtロゴ横幅 = 作る<QLineEdit>(Frame図形文字大きさ, "Txtロゴ横幅", {645, 570, 630, 300});
+  for (QLineEdit* e : {Txt位置X, Txt位置Y, Txtロゴ高さ, Txtロゴ横幅}) 入力モード設定(e, 入力モード::オフ);
 
   Comプレビュー = 作る<QPushButton>(this, "Comプレビュー", {4725, 6645, 1290, 450}, "プレビュー");
   Com印刷 = 作る<QPushButton>(this, "Com印刷", {6360, 6645, 1065, 450}, "印刷テスト");

@@ -14,6 +14,7 @@
 #include "common/text_helpers.h"
 #include "common/ui/fault_notice.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -113,6 +114,7 @@ ChequePrintScreen::ChequePrintScreen(QWidget* parent) : QDialog(parent) {
   Label3 = 作る<QLabel>(this, "Label3", {7935, 6705, 600, 240}, "額面");
   Txt金額 = 作る<QLineEdit>(this, "Txt金額", {8550, 6675, 2100, 300});
   Txt金額->setFont(screen_font::字体(11.25, false, 小切手::金額フォント));
+  for (QLineEdit* e : {Txt年, Txt月, Txt日, Txt総額, Txt振込手数料, Txt金額}) 入力モード設定(e, 入力モード::オフ);
 
   Comデザイン設定 = 作る<QPushButton>(this, "Comデザイン設定", {8040, 7455, 1185, 255}, "デザイン設定");
   Com印刷 = 作る<QPushButton>(this, "Com印刷", {9330, 7290, 1065, 450}, "印  刷");

@@ -28,6 +28,7 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/month_list_boxes.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/event_pump.h"
@@ -117,6 +118,7 @@ CrossTabScreen::CrossTabScreen(QWidget* parent) : QDialog(parent), 面_(std::mak
   Txt終了年月日 = new QLineEdit(Frm集計期間年月日);
   Txt終了年月日->setObjectName(QStringLiteral("Txt終了年月日"));
   Txt終了年月日->setToolTip(QStringLiteral("集計終了日付を 設定します"));
+  for (QLineEdit* e : {Txt開始年月日, Txt終了年月日}) 入力モード設定(e, 入力モード::オフ);
   Com日付入力 = 釦(Frm集計期間年月日, "Com日付入力", QStringLiteral("日付入力"));
   Com日付入力->setFocusPolicy(Qt::NoFocus);  // pressing it keeps the date box's side
   Com日付入力->hide();

@@ -20,6 +20,7 @@
 #include "common/settings.h"
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/input_mode.h"
 #include "counter/customer_display.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
@@ -145,6 +146,7 @@ EnvironmentScreen::EnvironmentScreen(QWidget* parent) : QDialog(parent), MSComm1
   // 請求書
   Txt締日 = new QLineEdit(this);
   名付け(Txt締日, "Txt締日");
+  入力モード設定(Txt締日, 入力モード::オフ);
   Option差異加算 = new QRadioButton("商品に加算", this);
   Option差異別表示 = new QRadioButton("別行で表示", this);
   名付け(Option差異加算, "Option差異加算");

@@ -14,6 +14,7 @@
 #include "common/printer_select.h"
 #include "common/receipt_control.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/input_mode.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
@@ -78,6 +79,7 @@ PrinterScreen::PrinterScreen(QWidget* parent) : QDialog(parent) {
   Txt左余白 = new QLineEdit(g);
   Txt左余白->setObjectName("Txt左余白");
   Txt左余白->setToolTip("葉書の 左右の 印字位置の 調整値を 設定します");
+  for (QLineEdit* e : {Txt上余白, Txt左余白}) 入力モード設定(e, 入力モード::オフ);
   f->addRow("上下", Txt上余白);
   f->addRow("左右", Txt左余白);
   v->addWidget(g);

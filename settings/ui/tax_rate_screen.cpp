@@ -14,6 +14,7 @@
 #include "common/ui/code_table_entry.h"
 #include "common/ui/date_entry_dialog.h"
 #include "common/ui/screen_place.h"
+#include "common/ui/input_mode.h"
 #include "masters/ui/scroll_pickers.h"
 #include "platform/era_calendar.h"
 #include "platform/msgbox.h"
@@ -84,6 +85,7 @@ TaxRateScreen::TaxRateScreen(QWidget* parent) : QDialog(parent) {
   g->addWidget(new QLabel("施行年月日", Frame1), 4, 0);
   Txt施行年月日 = new QLineEdit(Frame1);
   Txt施行年月日->setObjectName("Txt施行年月日");
+  for (QLineEdit* e : {Txt課税率, Txt施行年月日}) 入力モード設定(e, 入力モード::オフ);
   g->addWidget(Txt施行年月日, 4, 1);
   Com日付入力 = ボタン("Com日付入力", "日付入力", Frame1);
   // The box keeps the focus while the button is pressed: the button shows

@@ -13,6 +13,7 @@
 #include "shell/workstation.h"
 #include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
+#include "tests/support/input_method_probe.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -290,6 +291,19 @@ class TestPasswordScreens : public QObject {
     prompt.パスワード入力();
     QVERIFY(open);
     QCOMPARE(r.件数(), 0);
+  }
+
+  // The count of wrong entries takes no input method and reads full-width
+  // digits as digits.
+  void wrongEntryCountTakesNoInputMethod() {
+    testsupport::TempBooks books;
+    PasswordSettingScreen s;
+    QLineEdit* e = s.findChild<QLineEdit*>("Txt誤入力許可");
+    QVERIFY(e);
+    QVERIFY(!testsupport::入力方式を受ける(e));
+    e->clear();
+    testsupport::入力方式で確定(e, "３");
+    QCOMPARE(e->text(), QString("3"));
   }
 
   void centredOnTheMainWindow_data() {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/ui/screen_place.h"
+#include "common/ui/input_mode.h"
 #include "platform/msgbox.h"
 #include "platform/ui/fonts.h"
 #include "shell/workstation.h"
@@ -54,6 +55,7 @@ PasswordSettingScreen::PasswordSettingScreen(QWidget* 親) : QDialog(親 ? 親 :
   Txt誤入力許可 = new QLineEdit(this);
   Txt誤入力許可->setObjectName(QStringLiteral("Txt誤入力許可"));
   Txt誤入力許可->setGeometry(screen_place::twips(2460, 960, 900, 420));
+  入力モード設定(Txt誤入力許可, 入力モード::オフ);
 
   Com保存 = new QPushButton(QStringLiteral("保存"), this);
   Com保存->setObjectName(QStringLiteral("Com保存"));

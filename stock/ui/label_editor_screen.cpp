@@ -27,6 +27,7 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "masters/ui/master_picker.h"
 #include "masters/ui/product_picker_screen.h"
 #include "masters/ui/scroll_pickers.h"
@@ -211,6 +212,7 @@ LabelEditor::LabelEditor(QWidget* parent) : QDialog(parent) {
   Txt印刷枚数 = static_cast<QLineEdit*>(名(new QLineEdit(Frame1), "Txt印刷枚数"));
   Txt印刷枚数->setToolTip(QStringLiteral("印刷する数を入力します。"));
   欄(QStringLiteral("印刷枚数"), Txt印刷枚数);
+  for (QLineEdit* e : {TXT売単価, Txt税込売価, Txt税率, Txt印刷枚数}) 入力モード設定(e, 入力モード::オフ);
   操作->addWidget(Frame1);
   const auto 釦 = [&](QPushButton*& b, const char* n, const QString& 字, const QString& 説明) {
     b = static_cast<QPushButton*>(名(new QPushButton(字, Frm操作枠), n));
@@ -243,6 +245,7 @@ LabelEditor::LabelEditor(QWidget* parent) : QDialog(parent) {
   hp->addWidget(new QLabel(QStringLiteral("頁"), 頁枠));
   Txt現在頁 = static_cast<QLineEdit*>(名(new QLineEdit(頁枠), "Txt現在頁"));
   Txt現在頁->setFixedWidth(40);
+  入力モード設定(Txt現在頁, 入力モード::オフ);
   hp->addWidget(Txt現在頁);
   hp->addWidget(new QLabel(QStringLiteral("/"), 頁枠));
   Lbl総頁数 = static_cast<QLabel*>(名(new QLabel(頁枠), "Lbl総頁数"));

@@ -26,6 +26,7 @@
 #include "common/ui/screen_place.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/format.h"
@@ -76,6 +77,7 @@ LabelLayoutScreen::LabelLayoutScreen(QWidget* parent) : QDialog(parent) {
     e = new QLineEdit(寸法枠);
     e->setObjectName(QString::fromUtf8(名));
     e->setFixedWidth(60);
+    入力モード設定(e, 入力モード::オフ);
     e->installEventFilter(this);
     g->addWidget(new QLabel(見出し, 寸法枠), r, c);
     g->addWidget(e, r, c + 1);
@@ -121,6 +123,7 @@ LabelLayoutScreen::LabelLayoutScreen(QWidget* parent) : QDialog(parent) {
     TxtX[i]->setObjectName(QStringLiteral("Txt%1X").arg(名[i]));
     TxtY[i] = new QLineEdit(項目枠);
     TxtY[i]->setObjectName(QStringLiteral("Txt%1Y").arg(名[i]));
+    for (QLineEdit* e : {TxtX[i], TxtY[i]}) 入力モード設定(e, 入力モード::オフ);
     ComboFS[i] = new QComboBox(項目枠);
     ComboFS[i]->setEditable(true);
     ComboFS[i]->setInsertPolicy(QComboBox::NoInsert);

@@ -19,6 +19,7 @@
 #include "common/ui/reading_filter.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/window_placement_ui.h"
+#include "common/ui/input_mode.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "stock/remark_texts.h"
@@ -131,6 +132,7 @@ void RemarkTextScreen::行コントロール配列作成(int n) {
     auto* コード = 欄("Txtコード", 44, 52);
     auto* 文 = 欄("Txt摘要文", 98, 320);
     auto* かな = 欄("Txt摘要文かな", 420, 320);
+    入力モード設定(コード, 入力モード::オフ);
     // The columns hold 30 and 50 characters.
     文->setMaxLength(30);
     かな->setMaxLength(50);

@@ -34,6 +34,7 @@
 #include "platform/ui/entry_select.h"
 #include "stock/ui/product_ledger_screen.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 
 using namespace stock_books;
 using control_array::配置;
@@ -77,6 +78,7 @@ MonthsDialog::MonthsDialog(QWidget* parent) : QDialog(parent) {
   f.setPointSize(12);
   Text1->setFont(f);
   配置(Text1, {1470, 630, 870, 390});
+  入力モード設定(Text1, 入力モード::オフ);
   ComOK = ボタン(this, "ComOK", "OK", {}, {1395, 1395, 1065, 345});
   Comキャンセル = ボタン(this, "Comキャンセル", "キャンセル", {}, {2670, 1395, 1050, 345});
   Comキャンセル->setShortcut(Qt::Key_Escape);

@@ -40,6 +40,7 @@
 #include "platform/ui/wheel_scroll.h"
 #include "platform/ui/entry_select.h"
 #include "common/ui/fault_notice.h"
+#include "common/ui/input_mode.h"
 #include "stock/ui/product_ledger_screen.h"
 
 using namespace 棚卸し;
@@ -219,6 +220,7 @@ StocktakingScreen::StocktakingScreen(QWidget* parent) : QWidget(parent, Qt::Wind
   Txt追加数 = new QLineEdit(Picture4);
   Txt追加数->setObjectName("Txt追加数");
   Txt追加数->installEventFilter(this);
+  for (QLineEdit* e : {Txt伝票番号, Txt追加数}) 入力モード設定(e, 入力モード::オフ);
   entry_select::入ると全選択(Txt追加数);
   配置(Txt追加数, {1400, 2620, 1500, 300});
   Com追加商品確定 = ボタン(Picture4, "Com追加商品確定", "追加商品確定", "表示中の 商品を 表に 追加します", {3200, 3100, 1700, 420});

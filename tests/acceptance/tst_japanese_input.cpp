@@ -9,13 +9,16 @@
 // shop does, where they type Japanese.
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTableView>
 
 #include "common/globals.h"
 #include "platform/db.h"
+#include "platform/receipt_device.h"
 #include "platform/ui/grid.h"
 #include "tests/acceptance/desktop_input.h"
 #include "tests/acceptance/shop.h"
@@ -673,6 +676,106 @@ class TestJapaneseInput : public QObject {
     QTRY_VERIFY2_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), qPrintable(shop.答え.本文一覧().join(" / ")), 窓待ち上限);
     QCOMPARE(行("SELECT DISTINCT 担当者 || '|' || 部門1 FROM 仕訳帳 WHERE 仕訳番号 <> '09999999'"), QStringList{"1|1"});
     QCOMPARE(行("SELECT 商品ID, 数量 FROM 商品出納帳"), QStringList{"100001|-1"});
+  }
+
+  // Cash counted in the change dialog (F11) with mozc left on from the
+  // sale's kana box: the cash box takes no input method, so the digits go
+  // in as they are typed, Enter shows the change and kicks the drawer on
+  // the receipt printer, and the sale is booked as cash.
+  void changeDialogTakesTheCashWithMozcOn() {
+    店 shop;
+    林檎を置く();
+    // The drawer on the receipt printer, opened by the change dialog; the
+    // printer's device a file the test reads back.
+    const QString 機器 = shop.データフォルダ() + "receipt_printer.dev";
+    const receipt_device::送り先解決 前の送り先 = receipt_device::送り先設定([機器](const QString& 名) {
+      return 名 == レシートプリンター ? receipt_device::送り先{機器, {}} : receipt_device::送り先{};
+    });
+    const auto 戻す = qScopeGuard([&] { receipt_device::送り先設定(前の送り先); });
+    const auto 一覧から = [](QComboBox* c, const QString& 文) {
+      QVERIFY(c);
+      const int i = c->findText(文);
+      QVERIFY2(i >= 0, qPrintable(c->objectName() + " has no " + 文));
+      QTest::mouseClick(c, Qt::LeftButton);
+      QTRY_VERIFY_WITH_TIMEOUT(c->view()->isVisible(), 窓待ち上限);
+      QTest::keyClick(c->view(), Qt::Key_Home);
+      for (int k = 0; k < i; ++k) QTest::keyClick(c->view(), Qt::Key_Down);
+      QTest::keyClick(c->view(), Qt::Key_Return);
+      QTRY_COMPARE_WITH_TIMEOUT(c->currentText(), 文, 窓待ち上限);
+    };
+    const auto 印 = [](const QString& 名, QWidget* w) {
+      auto* b = 部品<QAbstractButton>(w, 名);
+      QVERIFY(b);
+      if (!b->isChecked()) QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+      QVERIFY2(b->isChecked(), qPrintable(名));
+    };
+    待ち受け 印刷("設定_印刷設定", [&](QWidget* w) {
+      一覧から(部品<QComboBox>(w, "Comboレシート"), レシートプリンター);
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    });
+    shop.メニュー("MNU印刷設定");
+    QVERIFY(印刷.済み());
+    待ち受け レシート("設定_レシート発行", [&](QWidget* w) {
+      印("Check発行有無", w);  // the drawer's settings stand with the receipt's
+      印("CheckドロワーOPEN", w);
+      印("OptionDKD", w);
+      押す(部品<QAbstractButton>(w, "Com保存"));
+    });
+    shop.メニュー("MNUレシート発行設定");
+    QVERIFY(レシート.済み());
+    shop.答え.新着();
+
+    QWidget* slip = 伝票の日付の先(Qt::Key_2);
+    QVERIFY(slip);
+    QCOMPARE(焦点名(), QString("Txt担当者"));
+    QVERIFY2(日本語入力オン(), "mozc did not switch on");
+    ローマ字("1");
+    方式キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("Txt部門"));
+    ローマ字("1");
+    方式キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QCOMPARE(焦点名(), QString("Txtかな名"));
+    ローマ字("100000");
+    if (焦点の文字() != "100000") 方式キー(Qt::Key_Return);
+    キー(Qt::Key_Return);
+    QTRY_COMPARE(焦点名(), QString("Txt型式"));
+    打つ("4901234567894");
+    キー(Qt::Key_Return);
+    落ち着く();
+    QCOMPARE(要素<QLabel>(slip, "Lbl商品ID", 0)->text(), QString("100001"));
+    desktop_input::クリック(要素(slip, "Txt型式", 1));
+    QTRY_COMPARE(焦点名(), QString("Txt型式"));
+
+    QStringList 見た;
+    QByteArray 開いた;
+    待ち受け つり銭("会計_つり銭計算", [&](QWidget* d) {
+      QCOMPARE(焦点名(), QString("Txt預り額"));
+      // ibus keeps mozc on into the dialog's window; fcitx5 opens it off.
+      ローマ字("12000");
+      見た << 焦点の文字();
+      キー(Qt::Key_Return);
+      落ち着く();
+      見た << 部品<QLineEdit>(d, "Txt預り額")->text() << 部品<QLabel>(d, "Lbl差額")->text();
+      QFile f(機器);
+      if (f.open(QIODevice::ReadOnly)) 開いた = f.readAll();
+      QCOMPARE(焦点名(), QString("ComOK"));
+      キー(Qt::Key_Return);
+    });
+    キー(Qt::Key_F11);
+    QVERIFY(つり銭.済み());
+    QCOMPARE(見た, (QStringList{"12,000 ", "12,000 ", "1,000 "}));
+    QCOMPARE(開いた, QByteArray::fromHex("1b70003232"));
+    QCOMPARE(shop.答え.新着(), QStringList());
+    押す(部品<QAbstractButton>(slip, "Com保存"));
+    QTRY_VERIFY2_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), qPrintable(shop.答え.本文一覧().join(" / ")), 窓待ち上限);
+    QVERIFY2(shop.答え.本文一覧().join(" ").contains("現金売上"), qPrintable(shop.答え.本文一覧().join(" / ")));
+    QCOMPARE(行("SELECT 科目ID, 相手科目ID, 金額 FROM 仕訳帳 WHERE 仕訳番号 <> '09999999' AND 貸借区分 = 1"),
+             QStringList{"1111|4111|11000"});
+    QStringList 不均衡 = 不一致仕訳();
+    不均衡.removeAll("09999999");
+    QCOMPARE(不均衡, QStringList());
   }
 };
 

@@ -62,4 +62,13 @@ inline void 欄の入力方式確認(QLineEdit* 欄) {
   QCOMPARE(欄->text(), text);
 }
 
+// A table over several screens' boxes: the columns naming the screen (by
+// its registered name) and the box, then those of 入力方式の列.
+inline void 画面の欄の列() {
+  QTest::addColumn<QString>("screen");
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("index");
+  入力方式の列();
+}
+
 }  // namespace testsupport
