@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "common/ui/input_mode.h"
 #include "tests/support/input_method_probe.h"
@@ -145,8 +146,82 @@ class TestInputMode : public QObject {
     }
   }
 
-  // Enter, Tab or leaving the box finishes a pending "n"; what stays
-  // pending otherwise, and what the other boxes or other ways give, stays.
+  // A kana box with no input method gives a reading of kana whatever the
+  // keys: a voiced kana taken back whole, letters that made no kana dropped
+  // once the typing there ends (another key, a click, Enter), a paste read
+  // as romaji with its kanji left out. Each step: text typed as keys, a key
+  // ("⌫", "←", "Home", "End", "⏎"), "click" at the box's start, or a
+  // paste ("^V:" by the key, "menu:" by the box's menu) of the text after it.
+  void aKanaBoxReadsWhateverTheKeys_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("shinbi, Backspace, bu") << QStringList{"shinbi", "⌫", "bu"} << "ｼﾝﾌﾞ" << 0;
+    QTest::newRow("a semi-voiced kana taken back") << QStringList{"kapa", "⌫"} << "ｶ" << 0;
+    QTest::newRow("sa, Left, k, End, i") << QStringList{"sa", "←", "k", "End", "i"} << "ｻｲ" << 1;
+    QTest::newRow("a consonant left at Enter") << QStringList{"suzuk", "⏎"} << "ｽｽﾞ" << 1;
+    QTest::newRow("a letter of no kana at Enter") << QStringList{"qa", "⏎"} << "ｱ" << 1;
+    QTest::newRow("a consonant left by a click") << QStringList{"sak", "click", "a"} << "ｱｻ" << 1;
+    QTest::newRow("kt, Backspace, a, Enter") << QStringList{"kt", "⌫", "a", "⏎"} << "ｶ" << 0;
+    QTest::newRow("n at Enter") << QStringList{"yaman", "⏎"} << "ﾔﾏﾝ" << 0;
+    QTest::newRow("pasted romaji") << QStringList{"^V:suzuki"} << "ｽｽﾞｷ" << 0;
+    QTest::newRow("pasted full-width romaji") << QStringList{"^V:ＳＵＺＵＫＩ"} << "ｽｽﾞｷ" << 0;
+    QTest::newRow("pasted name in romaji") << QStringList{"^V:Yamada Tarou"} << "ﾔﾏﾀﾞ ﾀﾛｳ" << 0;
+    QTest::newRow("pasted kanji and kana") << QStringList{"^V:山田たろう"} << "ﾀﾛｳ" << 1;
+    QTest::newRow("pasted after typing") << QStringList{"ya", "^V:mada"} << "ﾔﾏﾀﾞ" << 0;
+    QTest::newRow("pasted by the menu") << QStringList{"menu:suzuki"} << "ｽｽﾞｷ" << 0;
+    QTest::newRow("kanji pasted by the menu") << QStringList{"menu:鈴木"} << "" << 1;
+  }
+  void aKanaBoxReadsWhateverTheKeys() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    for (const bool combo : {false, true}) {
+      QWidget 窓;
+      auto* line = new QLineEdit(&窓);
+      auto* box = new QComboBox(&窓);
+      box->setEditable(true);
+      QWidget* w = combo ? static_cast<QWidget*>(box) : line;
+      QLineEdit* 文字 = combo ? box->lineEdit() : line;
+      入力モード設定(w, 入力モード::半角カナ);
+      窓.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&窓));
+      文字->setFocus();
+      testsupport::BeepCounter 鳴った;
+      const QHash<QString, Qt::Key> 鍵{
+          {"⌫", Qt::Key_Backspace}, {"←", Qt::Key_Left}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"⏎", Qt::Key_Return}};
+      for (const QString& 手 : steps) {
+        if (鍵.contains(手)) {
+          QTest::keyClick(文字, 鍵.value(手));
+        } else if (手 == "click") {
+          QTest::mouseClick(文字, Qt::LeftButton, {}, QPoint(1, 文字->height() / 2));
+        } else if (手.startsWith("^V:")) {
+          QApplication::clipboard()->setText(手.mid(3));
+          QTest::keyClick(文字, Qt::Key_V, Qt::ControlModifier);
+        } else if (手.startsWith("menu:")) {
+          QApplication::clipboard()->setText(手.mid(5));
+          QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), 文字->mapToGlobal(QPoint(2, 2)));
+          QCoreApplication::sendEvent(文字, &e);
+          QMenu* 表 = nullptr;
+          QTRY_VERIFY((表 = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+          const QString 貼付け名 = QCoreApplication::translate("QLineEdit", "&Paste");
+          QAction* 貼付け = nullptr;
+          for (QAction* a : 表->actions())
+            if (a->text().startsWith(貼付け名)) 貼付け = a;
+          QVERIFY(貼付け);
+          貼付け->trigger();
+          表->close();
+        } else {
+          QTest::keyClicks(文字, 手);
+        }
+      }
+      QCOMPARE(文字->text(), text);
+      QCOMPARE(鳴った.count, beeps);
+    }
+  }
+
+  // Enter, Tab or leaving the box finishes a pending "n"; what the other
+  // boxes give, or an input method's commit, stays.
   void romajiFinishedAndLeftAlone() {
     QLineEdit line;
     入力モード設定(&line, 入力モード::半角カナ);
@@ -156,20 +231,17 @@ class TestInputMode : public QObject {
     line.clear();
     QTest::keyClicks(&line, "suzuk");
     QTest::keyClick(&line, Qt::Key_Return);
-    QCOMPARE(line.text(), "ｽｽﾞk");
+    QCOMPARE(line.text(), "ｽｽﾞ");
     // a letter typed after the caret moved away starts afresh
     line.clear();
-    QTest::keyClicks(&line, "k");
+    QTest::keyClicks(&line, "ka");
     QTest::keyClick(&line, Qt::Key_Home);
     QTest::keyClicks(&line, "a");
-    QCOMPARE(line.text(), "ｱk");
-    // what an input method commits, or a paste, is kept
+    QCOMPARE(line.text(), "ｱｶ");
+    // what an input method commits is kept
     line.clear();
     入力方式で確定(&line, "ka");
     QCOMPARE(line.text(), "ka");
-    QApplication::clipboard()->setText("suzu");
-    line.paste();
-    QCOMPARE(line.text(), "kasuzu");
     for (const 入力モード m : {入力モード::オフ, 入力モード::直接, 入力モード::日本語}) {
       QLineEdit other;
       入力モード設定(&other, m);
