@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QVBoxLayout>
 
 #include "common/ui/input_mode.h"
 #include "tests/support/input_method_probe.h"
@@ -324,6 +325,75 @@ class TestInputMode : public QObject {
       QCoreApplication::sendEvent(&line, &e);
     }
     QTEST(line.text(), "text");
+  }
+
+  // ibus's plugin commits a composition into the box the focus leaves, and
+  // mozc the same text again, late, into the box clicked: the repeat never
+  // reaches it. Each step names the box ("A" where the composition was, "B"
+  // clicked) and gives "p:" a pre-edit, "c:" a commit, "focus" the focus
+  // moved to it, "key" a key it received, "press" a mouse press on it.
+  void aLateRepeatIntoTheBoxClickedIsDropped_data() {
+    QTest::addColumn<入力モード>("modeB");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("textA");
+    QTest::addColumn<QString>("textB");
+    using M = 入力モード;
+    const QStringList 開いたまま{"A:p:やまだ", "A:p:山田", "B:press", "A:c:山田", "B:focus"};
+    QTest::newRow("a name, then a click on the address")
+        << M::日本語 << 開いたまま + QStringList{"B:press", "B:c:山田"} << "山田" << "";
+    QTest::newRow("into a kana box") << M::半角カナ << QStringList{"A:p:やまだ", "B:press", "A:c:やまだ", "B:focus",
+                                                                 "B:c:やまだ"}
+                                     << "やまだ" << "";
+    QTest::newRow("a staff code, then a click on the department")
+        << M::オフ << QStringList{"A:p:２", "A:c:２", "B:focus", "B:c:２"} << "２" << "";
+    QTest::newRow("composed again in the box clicked")
+        << M::日本語 << 開いたまま + QStringList{"B:p:やまだ", "B:p:山田", "B:c:山田"} << "山田" << "山田";
+    QTest::newRow("a key reached the box clicked")
+        << M::日本語 << 開いたまま + QStringList{"B:key", "B:c:山田"} << "山田" << "山田";
+    QTest::newRow("committed before the click")
+        << M::日本語 << QStringList{"A:p:やまだ", "A:c:山田", "B:press", "B:focus", "B:c:山田"} << "山田" << "山田";
+    QTest::newRow("a commit that ended no composition")
+        << M::日本語 << QStringList{"A:c:　", "B:focus", "B:c:　"} << "　" << "　";
+    QTest::newRow("another text") << M::日本語 << 開いたまま + QStringList{"B:c:　"} << "山田" << "　";
+  }
+  void aLateRepeatIntoTheBoxClickedIsDropped() {
+    QFETCH(入力モード, modeB);
+    QFETCH(QStringList, steps);
+    QWidget 窓;
+    auto* A = new QLineEdit(&窓);
+    auto* B = new QLineEdit(&窓);
+    new QVBoxLayout(&窓);
+    窓.layout()->addWidget(A);
+    窓.layout()->addWidget(B);
+    入力モード設定(B, modeB);
+    窓.show();
+    窓.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&窓));
+    A->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), A);
+    for (const QString& 手 : steps) {
+      QLineEdit* 欄 = 手.startsWith("A:") ? A : B;
+      const QString 何 = 手.mid(2);
+      if (何 == "focus") {
+        欄->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), 欄);
+      } else if (何 == "key") {
+        QTest::keyClick(欄, Qt::Key_Shift);
+      } else if (何 == "press") {
+        QMouseEvent 押し(QEvent::MouseButtonPress, QPointF(2, 2), 欄->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                         Qt::LeftButton, {});
+        QCoreApplication::sendEvent(欄, &押し);
+        QMouseEvent 離し(QEvent::MouseButtonRelease, QPointF(2, 2), 欄->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                         {}, {});
+        QCoreApplication::sendEvent(欄, &離し);
+      } else {
+        QInputMethodEvent e(何.startsWith("p:") ? 何.mid(2) : QString(), {});
+        if (何.startsWith("c:")) e.setCommitString(何.mid(2));
+        QCoreApplication::sendEvent(欄, &e);
+      }
+    }
+    QTEST(A->text(), "textA");
+    QTEST(B->text(), "textB");
   }
 
   // A kana box keeps of a commit what a reading holds: kanji a conversion

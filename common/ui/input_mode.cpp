@@ -241,13 +241,15 @@ bool ローマ字の鍵か(const QKeyEvent* k) {
   return k->text().size() == 1 && ローマ字の文字か(k->text()[0]);
 }
 
+// The pre-edit a box last showed, while it stands.
+constexpr const char* 編集中 = "入力方式の編集中";
+
 // ibus's Qt plugin keeps the pre-edit an engine only hid (mozc on Esc) and
 // commits it when the focus moves on: a commit of the very text whose
 // pre-edit was emptied, with nothing composed since, is that cancelled text
 // and never reaches the box. A commit that ends a composition comes with the
 // pre-edit still standing, and passes.
 bool 取り消した確定(QObject* o, const QInputMethodEvent& e) {
-  static constexpr const char* 編集中 = "入力方式の編集中";
   static constexpr const char* 取消 = "入力方式の取消";
   if (!e.commitString().isEmpty()) {
     const QVariant 消 = o->property(取消);
@@ -264,6 +266,54 @@ bool 取り消した確定(QObject* o, const QInputMethodEvent& e) {
   }
   return false;
 }
+
+// ibus's plugin, as the focus moves on with a composition open, commits it
+// into the box it leaves; mozc then commits the same text once more, late,
+// into the box clicked. So the box that ended a composition and lost the
+// focus right after is remembered with its text: a commit of that very text
+// into another box that composed nothing, before any key reaches the
+// program or anything is composed, is the repeat and never reaches the box.
+class 遅れた再確定 {
+ public:
+  // True where the commit of e into o is that repeat.
+  bool 確定を見る(QObject* o, const QInputMethodEvent& e) {
+    const QString& 文 = e.commitString();
+    if (文.isEmpty()) {
+      if (!e.preeditString().isEmpty()) 忘れる();
+      return false;
+    }
+    const bool 編集後 = o->property(編集中).isValid();
+    if (焦点移動_ && 先_ != o && 文_ == 文 && !編集後 && e.preeditString().isEmpty()) {
+      忘れる();
+      return true;
+    }
+    忘れる();
+    if (編集後) {
+      有_ = true;
+      先_ = o;
+      文_ = 文;
+    }
+    return false;
+  }
+  void 焦点を出た(QObject* o) {
+    if (有_ && !焦点移動_ && 先_ == o) 焦点移動_ = true;
+  }
+  // A key the program received, or a click before the focus left.
+  void 操作(QEvent::Type t) {
+    if (t == QEvent::KeyPress || !焦点移動_) 忘れる();
+  }
+
+ private:
+  void 忘れる() {
+    有_ = 焦点移動_ = false;
+    先_ = nullptr;
+    文_.clear();
+  }
+  bool 有_ = false;
+  bool 焦点移動_ = false;
+  QPointer<QObject> 先_;
+  QString 文_;
+};
 
 // One filter on the application for every box: a filter of the box's own,
 // installed while the box takes an event (its got-focus step sets its
@@ -325,6 +375,8 @@ class 入力モード監視 : public QObject {
 
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::FocusOut) 再確定_.焦点を出た(o);
+    else if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) 再確定_.操作(e->type());
     if (e->type() == QEvent::KeyPress || e->type() == QEvent::FocusOut || e->type() == QEvent::MouseButtonPress ||
         e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::ContextMenu) {
       if (モード(o) != 入力モード::半角カナ || !o->isWidgetType()) return false;
@@ -333,7 +385,10 @@ class 入力モード監視 : public QObject {
       return かな欄の操作(static_cast<QWidget*>(o), v, e);
     }
     if (e->type() != QEvent::InputMethodQuery && e->type() != QEvent::InputMethod) return false;
-    if (e->type() == QEvent::InputMethod && 取り消した確定(o, *static_cast<QInputMethodEvent*>(e))) return true;
+    if (e->type() == QEvent::InputMethod && !送り直し中_) {
+      const auto& im = *static_cast<QInputMethodEvent*>(e);
+      if (再確定_.確定を見る(o, im) || 取り消した確定(o, im)) return true;
+    }
     const 入力モード m = モード(o);
     if (m == 入力モード::日本語) return false;
     if (e->type() == QEvent::InputMethodQuery) {
@@ -359,9 +414,15 @@ class 入力モード監視 : public QObject {
     QInputMethodEvent 新(im->preeditString(), im->attributes());
     if (欠け) 新.setCommitString(後);
     else 新.setCommitString(後, im->replacementStart(), im->replacementLength());
+    送り直し中_ = true;
     QCoreApplication::sendEvent(o, &新);
+    送り直し中_ = false;
     return true;
   }
+
+ private:
+  遅れた再確定 再確定_;
+  bool 送り直し中_ = false;  // the converted commit passes as it is
 };
 
 void 監視開始() {
