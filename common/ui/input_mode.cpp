@@ -385,9 +385,9 @@ class 入力モード監視 : public QObject {
       return かな欄の操作(static_cast<QWidget*>(o), v, e);
     }
     if (e->type() != QEvent::InputMethodQuery && e->type() != QEvent::InputMethod) return false;
-    if (e->type() == QEvent::InputMethod && !送り直し中_) {
+    if (e->type() == QEvent::InputMethod) {
       const auto& im = *static_cast<QInputMethodEvent*>(e);
-      if (再確定_.確定を見る(o, im) || 取り消した確定(o, im)) return true;
+      if ((!送り直し中_ && 再確定_.確定を見る(o, im)) || 取り消した確定(o, im)) return true;
     }
     const 入力モード m = モード(o);
     if (m == 入力モード::日本語) return false;
@@ -422,7 +422,7 @@ class 入力モード監視 : public QObject {
 
  private:
   遅れた再確定 再確定_;
-  bool 送り直し中_ = false;  // the converted commit passes as it is
+  bool 送り直し中_ = false;  // the converted commit is no repeat of itself
 };
 
 void 監視開始() {
