@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QVariant>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <utility>
 
@@ -91,6 +92,11 @@ void 渡す(bool プログラムへ) {
 
 void 見直し() {
   if (!共有状態().保持) return;
+  // A popup (a completer's list, a combo box's list) types for the box
+  // beneath it, whose side holds while it is up; the popup has no parent to
+  // tell which box that is.
+  const QWindow* 窓 = QGuiApplication::focusWindow();
+  if (共有状態().活性 && 窓 && 窓->type() == Qt::Popup) return;
   渡す(共有状態().活性 && !入力どおりか(QGuiApplication::focusObject()));
 }
 

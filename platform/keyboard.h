@@ -31,7 +31,8 @@ void CapsLock設定(CapsLockキー* キー);
 // program has set its own state, 保持開始 shares it out: the program's state
 // holds while one of the program's windows is active and the focus is outside
 // a box that takes text as typed; the desktop's own state holds everywhere
-// else. The lock passes at the next change of activation or focus. Each
+// else. The lock passes at the next change of activation or focus; a popup
+// taking the focus (a completer's list) leaves it with the box beneath. Each
 // side's state is read back as the lock leaves it, so a press of the key
 // stays with the side where it was pressed; 机上状態通知 hears each state
 // read back for the desktop.

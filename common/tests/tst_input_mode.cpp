@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QVBoxLayout>
 
 #include "common/ui/input_mode.h"
 #include "tests/support/input_method_probe.h"
@@ -145,8 +147,82 @@ class TestInputMode : public QObject {
     }
   }
 
-  // Enter, Tab or leaving the box finishes a pending "n"; what stays
-  // pending otherwise, and what the other boxes or other ways give, stays.
+  // A kana box with no input method gives a reading of kana whatever the
+  // keys: a voiced kana taken back whole, letters that made no kana dropped
+  // once the typing there ends (another key, a click, Enter), a paste read
+  // as romaji with its kanji left out. Each step: text typed as keys, a key
+  // ("⌫", "←", "Home", "End", "⏎"), "click" at the box's start, or a
+  // paste ("^V:" by the key, "menu:" by the box's menu) of the text after it.
+  void aKanaBoxReadsWhateverTheKeys_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("shinbi, Backspace, bu") << QStringList{"shinbi", "⌫", "bu"} << "ｼﾝﾌﾞ" << 0;
+    QTest::newRow("a semi-voiced kana taken back") << QStringList{"kapa", "⌫"} << "ｶ" << 0;
+    QTest::newRow("sa, Left, k, End, i") << QStringList{"sa", "←", "k", "End", "i"} << "ｻｲ" << 1;
+    QTest::newRow("a consonant left at Enter") << QStringList{"suzuk", "⏎"} << "ｽｽﾞ" << 1;
+    QTest::newRow("a letter of no kana at Enter") << QStringList{"qa", "⏎"} << "ｱ" << 1;
+    QTest::newRow("a consonant left by a click") << QStringList{"sak", "click", "a"} << "ｱｻ" << 1;
+    QTest::newRow("kt, Backspace, a, Enter") << QStringList{"kt", "⌫", "a", "⏎"} << "ｶ" << 0;
+    QTest::newRow("n at Enter") << QStringList{"yaman", "⏎"} << "ﾔﾏﾝ" << 0;
+    QTest::newRow("pasted romaji") << QStringList{"^V:suzuki"} << "ｽｽﾞｷ" << 0;
+    QTest::newRow("pasted full-width romaji") << QStringList{"^V:ＳＵＺＵＫＩ"} << "ｽｽﾞｷ" << 0;
+    QTest::newRow("pasted name in romaji") << QStringList{"^V:Yamada Tarou"} << "ﾔﾏﾀﾞ ﾀﾛｳ" << 0;
+    QTest::newRow("pasted kanji and kana") << QStringList{"^V:山田たろう"} << "ﾀﾛｳ" << 1;
+    QTest::newRow("pasted after typing") << QStringList{"ya", "^V:mada"} << "ﾔﾏﾀﾞ" << 0;
+    QTest::newRow("pasted by the menu") << QStringList{"menu:suzuki"} << "ｽｽﾞｷ" << 0;
+    QTest::newRow("kanji pasted by the menu") << QStringList{"menu:鈴木"} << "" << 1;
+  }
+  void aKanaBoxReadsWhateverTheKeys() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    for (const bool combo : {false, true}) {
+      QWidget 窓;
+      auto* line = new QLineEdit(&窓);
+      auto* box = new QComboBox(&窓);
+      box->setEditable(true);
+      QWidget* w = combo ? static_cast<QWidget*>(box) : line;
+      QLineEdit* 文字 = combo ? box->lineEdit() : line;
+      入力モード設定(w, 入力モード::半角カナ);
+      窓.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&窓));
+      文字->setFocus();
+      testsupport::BeepCounter 鳴った;
+      const QHash<QString, Qt::Key> 鍵{
+          {"⌫", Qt::Key_Backspace}, {"←", Qt::Key_Left}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}, {"⏎", Qt::Key_Return}};
+      for (const QString& 手 : steps) {
+        if (鍵.contains(手)) {
+          QTest::keyClick(文字, 鍵.value(手));
+        } else if (手 == "click") {
+          QTest::mouseClick(文字, Qt::LeftButton, {}, QPoint(1, 文字->height() / 2));
+        } else if (手.startsWith("^V:")) {
+          QApplication::clipboard()->setText(手.mid(3));
+          QTest::keyClick(文字, Qt::Key_V, Qt::ControlModifier);
+        } else if (手.startsWith("menu:")) {
+          QApplication::clipboard()->setText(手.mid(5));
+          QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), 文字->mapToGlobal(QPoint(2, 2)));
+          QCoreApplication::sendEvent(文字, &e);
+          QMenu* 表 = nullptr;
+          QTRY_VERIFY((表 = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+          const QString 貼付け名 = QCoreApplication::translate("QLineEdit", "&Paste");
+          QAction* 貼付け = nullptr;
+          for (QAction* a : 表->actions())
+            if (a->text().startsWith(貼付け名)) 貼付け = a;
+          QVERIFY(貼付け);
+          貼付け->trigger();
+          表->close();
+        } else {
+          QTest::keyClicks(文字, 手);
+        }
+      }
+      QCOMPARE(文字->text(), text);
+      QCOMPARE(鳴った.count, beeps);
+    }
+  }
+
+  // Enter, Tab or leaving the box finishes a pending "n"; what the other
+  // boxes give, or an input method's commit, stays.
   void romajiFinishedAndLeftAlone() {
     QLineEdit line;
     入力モード設定(&line, 入力モード::半角カナ);
@@ -156,20 +232,17 @@ class TestInputMode : public QObject {
     line.clear();
     QTest::keyClicks(&line, "suzuk");
     QTest::keyClick(&line, Qt::Key_Return);
-    QCOMPARE(line.text(), "ｽｽﾞk");
+    QCOMPARE(line.text(), "ｽｽﾞ");
     // a letter typed after the caret moved away starts afresh
     line.clear();
-    QTest::keyClicks(&line, "k");
+    QTest::keyClicks(&line, "ka");
     QTest::keyClick(&line, Qt::Key_Home);
     QTest::keyClicks(&line, "a");
-    QCOMPARE(line.text(), "ｱk");
-    // what an input method commits, or a paste, is kept
+    QCOMPARE(line.text(), "ｱｶ");
+    // what an input method commits is kept
     line.clear();
     入力方式で確定(&line, "ka");
     QCOMPARE(line.text(), "ka");
-    QApplication::clipboard()->setText("suzu");
-    line.paste();
-    QCOMPARE(line.text(), "kasuzu");
     for (const 入力モード m : {入力モード::オフ, 入力モード::直接, 入力モード::日本語}) {
       QLineEdit other;
       入力モード設定(&other, m);
@@ -252,6 +325,75 @@ class TestInputMode : public QObject {
       QCoreApplication::sendEvent(&line, &e);
     }
     QTEST(line.text(), "text");
+  }
+
+  // ibus's plugin commits a composition into the box the focus leaves, and
+  // mozc the same text again, late, into the box clicked: the repeat never
+  // reaches it. Each step names the box ("A" where the composition was, "B"
+  // clicked) and gives "p:" a pre-edit, "c:" a commit, "focus" the focus
+  // moved to it, "key" a key it received, "press" a mouse press on it.
+  void aLateRepeatIntoTheBoxClickedIsDropped_data() {
+    QTest::addColumn<入力モード>("modeB");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("textA");
+    QTest::addColumn<QString>("textB");
+    using M = 入力モード;
+    const QStringList 開いたまま{"A:p:やまだ", "A:p:山田", "B:press", "A:c:山田", "B:focus"};
+    QTest::newRow("a name, then a click on the address")
+        << M::日本語 << 開いたまま + QStringList{"B:press", "B:c:山田"} << "山田" << "";
+    QTest::newRow("into a kana box") << M::半角カナ << QStringList{"A:p:やまだ", "B:press", "A:c:やまだ", "B:focus",
+                                                                 "B:c:やまだ"}
+                                     << "やまだ" << "";
+    QTest::newRow("a staff code, then a click on the department")
+        << M::オフ << QStringList{"A:p:２", "A:c:２", "B:focus", "B:c:２"} << "２" << "";
+    QTest::newRow("composed again in the box clicked")
+        << M::日本語 << 開いたまま + QStringList{"B:p:やまだ", "B:p:山田", "B:c:山田"} << "山田" << "山田";
+    QTest::newRow("a key reached the box clicked")
+        << M::日本語 << 開いたまま + QStringList{"B:key", "B:c:山田"} << "山田" << "山田";
+    QTest::newRow("committed before the click")
+        << M::日本語 << QStringList{"A:p:やまだ", "A:c:山田", "B:press", "B:focus", "B:c:山田"} << "山田" << "山田";
+    QTest::newRow("a commit that ended no composition")
+        << M::日本語 << QStringList{"A:c:　", "B:focus", "B:c:　"} << "　" << "　";
+    QTest::newRow("another text") << M::日本語 << 開いたまま + QStringList{"B:c:　"} << "山田" << "　";
+  }
+  void aLateRepeatIntoTheBoxClickedIsDropped() {
+    QFETCH(入力モード, modeB);
+    QFETCH(QStringList, steps);
+    QWidget 窓;
+    auto* A = new QLineEdit(&窓);
+    auto* B = new QLineEdit(&窓);
+    new QVBoxLayout(&窓);
+    窓.layout()->addWidget(A);
+    窓.layout()->addWidget(B);
+    入力モード設定(B, modeB);
+    窓.show();
+    窓.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&窓));
+    A->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), A);
+    for (const QString& 手 : steps) {
+      QLineEdit* 欄 = 手.startsWith("A:") ? A : B;
+      const QString 何 = 手.mid(2);
+      if (何 == "focus") {
+        欄->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), 欄);
+      } else if (何 == "key") {
+        QTest::keyClick(欄, Qt::Key_Shift);
+      } else if (何 == "press") {
+        QMouseEvent 押し(QEvent::MouseButtonPress, QPointF(2, 2), 欄->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                         Qt::LeftButton, {});
+        QCoreApplication::sendEvent(欄, &押し);
+        QMouseEvent 離し(QEvent::MouseButtonRelease, QPointF(2, 2), 欄->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                         {}, {});
+        QCoreApplication::sendEvent(欄, &離し);
+      } else {
+        QInputMethodEvent e(何.startsWith("p:") ? 何.mid(2) : QString(), {});
+        if (何.startsWith("c:")) e.setCommitString(何.mid(2));
+        QCoreApplication::sendEvent(欄, &e);
+      }
+    }
+    QTEST(A->text(), "textA");
+    QTEST(B->text(), "textB");
   }
 
   // A kana box keeps of a commit what a reading holds: kanji a conversion

@@ -25,8 +25,11 @@
 //    half-width katakana the books store, digits and blanks half-width.
 //    Romaji typed as keys, where no input method composes, is read as kana
 //    while typing, as the input method's half-width katakana mode would
-//    give it; letters that may still make a kana stay letters until they do,
-//    and a pending "n" is "ﾝ" on Enter, Tab or leaving the box.
+//    give it; letters that may still make a kana stay letters until they do.
+//    Any other key, a click or leaving the box ends the typing there: a
+//    pending "n" is "ﾝ", letters that made no kana are dropped with a beep.
+//    Backspace takes a voiced kana with its mark; a paste is read the same
+//    way, romaji as kana, kanji left out.
 class QWidget;
 
 enum class 入力モード { オフ, 直接, 日本語, 半角カナ };

@@ -1,4 +1,6 @@
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -186,6 +188,35 @@ class TestKeyboard : public QObject {
     const QList<QLineEdit*> boxes = d.findChildren<QLineEdit*>();
     QVERIFY(!boxes.isEmpty());
     for (QLineEdit* e : boxes) QVERIFY(keyboard::入力どおりか(e));
+  }
+
+  // Typing a path into the file dialog's name box opens the name completer's
+  // popup, a window of its own that X activates while the keys still go to
+  // the box: the desktop's state holds there too, so the letter after "/" is
+  // not forced to a capital.
+  void fileDialogCompleterKeepsTheDesktopsState() {
+    偽キー キー(false);
+    取る(キー);
+    QFileDialog d(nullptr);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setDirectory(QDir::rootPath());
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto* 名前 = d.findChild<QLineEdit*>("fileNameEdit");
+    QVERIFY(名前);
+    名前->setFocus();
+    QTRY_VERIFY(!キー.on_);
+    QTest::keyClick(名前, Qt::Key_Slash);
+    QWidget* 一覧 = 名前->completer()->popup();
+    QTRY_VERIFY(一覧->isVisible());
+    一覧->windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), 一覧->windowHandle());
+    QVERIFY(!キー.on_);
+    QTest::keyClick(一覧, Qt::Key_Escape);
+    QTRY_VERIFY(!一覧->isVisible());
+    QVERIFY(!キー.on_);
+    d.reject();
   }
 
   // Every road out ends the program through endProgram.

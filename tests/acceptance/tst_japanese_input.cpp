@@ -384,6 +384,98 @@ class TestJapaneseInput : public QObject {
     QVERIFY(顧客.済み());
   }
 
+  // A composition left open, then a click into another box that takes
+  // Japanese: the text lands once, in the box it was composed in, and the
+  // box clicked keeps what it had (ibus's mozc commits it again, late, into
+  // the box clicked). The new customer's name, then its address; a row of
+  // the schedule, then the next row; the sale's memo, then its name box.
+  void compositionLeftOpenLandsOnceWhereverTheClickGoes_data() {
+    QTest::addColumn<QString>("place");
+    QTest::newRow("new customer's name, then the address") << "顧客";
+    QTest::newRow("a row of the schedule, then the next") << "予定";
+    QTest::newRow("the sale's memo, then the name box") << "売上";
+  }
+  void compositionLeftOpenLandsOnceWhereverTheClickGoes() {
+    QFETCH(QString, place);
+    店 shop;
+    // Composes 綴り in 元 (converted where 変換), clicks 先; 元 then holds
+    // what was being composed after 元の文, and 先 what it had.
+    const auto 開いたまま移る = [](QLineEdit* 元, QLineEdit* 先, const char* 綴り, bool 変換) {
+      const QString 元の文 = 元->text(), 先の文 = 先->text();
+      QVERIFY2(日本語入力オン(), "mozc did not switch on");
+      ローマ字(綴り);
+      if (変換) 方式キー(Qt::Key_Space);
+      const QString 編集中 = desktop_input::最後の編集中();
+      QVERIFY2(編集中.endsWith('|') && 編集中.size() > 1, qPrintable(編集中));
+      QCOMPARE(元->text(), 元の文);
+      desktop_input::クリック(先);
+      QTRY_COMPARE(QApplication::focusWidget(), 先);
+      落ち着く();
+      QCOMPARE(元->text(), 元の文 + 編集中.chopped(1));
+      QCOMPARE(先->text(), 先の文);
+    };
+    if (place == "顧客") {
+      QString 氏名;
+      待ち受け 顧客 = 待ち受け("顧客_新規登録", [&](QWidget* w) {
+        QTRY_COMPARE(焦点名(), QString("Txt氏名"));
+        開いたまま移る(部品<QLineEdit>(w, "Txt氏名"), 部品<QLineEdit>(w, "Txt番地"), "yamada", true);
+        if (QTest::currentTestFailed()) return;
+        氏名 = 部品<QLineEdit>(w, "Txt氏名")->text();
+        // The card saves with a staff member and a class, typed as keys.
+        desktop_input::クリック(部品<QLineEdit>(w, "Txt担当者"));
+        QTRY_COMPARE(焦点名(), QString("Txt担当者"));
+        ローマ字("1");
+        キー(Qt::Key_Return);
+        QCOMPARE(焦点名(), QString("Txt客層"));
+        ローマ字("a");
+        押す(部品<QAbstractButton>(w, "Com保存"));
+        QTRY_VERIFY2_WITH_TIMEOUT(!w->isVisible(), qPrintable(shop.答え.本文一覧().join(" / ")), 窓待ち上限);
+      });
+      shop.メニュー("mnu顧客_新規登録");
+      QVERIFY(顧客.済み());
+      QTRY_VERIFY(!QApplication::activeModalWidget());
+      QCOMPARE(行("SELECT 氏名, trim(ifnull(新住所, '')) FROM MT_顧客台帳 WHERE 顧客ID <> '100000'"),
+               QStringList{氏名 + "|"});
+    } else if (place == "予定") {
+      const QString 明日 = QDate::currentDate().addDays(1).toString("yyyy/MM/dd");
+      QString 用件;
+      待ち受け 予定表("予定カレンダー日々", [&](QWidget* s) {
+        int 行 = -1;
+        for (int i = 0; i < 90 && 行 < 0; ++i)
+          if (要素(s, "Txt日付", i)->text() == 明日) 行 = i;
+        QVERIFY(行 >= 0);
+        desktop_input::クリック(要素(s, "Txt用件", 行));
+        QTRY_COMPARE(焦点名(), QString("Txt用件"));
+        開いたまま移る(要素(s, "Txt用件", 行), 要素(s, "Txt用件", 行 + 1), "buhin", true);
+        if (QTest::currentTestFailed()) return;
+        用件 = 要素(s, "Txt用件", 行)->text();
+        押す(部品<QAbstractButton>(s, "Comキャンセル"));
+      });
+      shop.メニュー("mnu予定表編集");
+      QVERIFY2(予定表.済み(), qPrintable(状況()));
+      QCOMPARE(行("SELECT 年月日, 用件内訳 FROM 予定_日常 ORDER BY 年月日"), QStringList{明日 + "|" + 用件});
+    } else {
+      林檎を置く();
+      QWidget* slip = 売上伝票();
+      QVERIFY(slip);
+      QTRY_COMPARE(焦点名(), QString("Txt型式"));
+      打つ("4901234567894");
+      キー(Qt::Key_Return);
+      落ち着く();
+      QCOMPARE(要素<QLabel>(slip, "Lbl商品ID", 0)->text(), QString("100001"));
+      auto* 摘要 = 部品<QLineEdit>(slip, "Txt摘要文");
+      desktop_input::クリック(摘要);
+      QTRY_COMPARE(焦点名(), QString("Txt摘要文"));
+      キー(Qt::Key_End);
+      開いたまま移る(摘要, 部品<QLineEdit>(slip, "Txtかな名"), "yamada", false);
+      if (QTest::currentTestFailed()) return;
+      押す(部品<QAbstractButton>(slip, "Com保存"));
+      QTRY_VERIFY2_WITH_TIMEOUT(!店::画面("会計_仕入売上処理"), qPrintable(shop.答え.本文一覧().join(" / ")), 窓待ち上限);
+      // No customer was looked up under the memo's text: the sale is the walk-in customer's.
+      QCOMPARE(行("SELECT DISTINCT 仕客ID FROM 商品出納帳"), QStringList{"100000"});
+    }
+  }
+
   // A product registered from a purchase slip with mozc on: its name in
   // kana, its reading kept half-width, its prices and the quantity typed as
   // digits; the slip saved with them.
