@@ -6,7 +6,7 @@
 #include "common/ui/screen_registry.h"
 #include "stock/ui/stock_books_screen.h"
 #include "tests/support/fixture.h"
-#include "tests/support/input_method_probe.h"
+#include "tests/support/screen_boxes.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -32,17 +32,7 @@ class TestNumberBoxes : public QObject {
     QTest::newRow("stock adjustment quantity") << "会計_在庫調整" << "Txt追加数" << -1 << false << "３" << "3";
     QTest::newRow("remark code") << "バーコード摘要文登録" << "Txtコード" << 1 << false << "０１" << "01";
   }
-  void inputMethodOfTheBoxes() {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(int, index);
-    testsupport::TempBooks books;
-    testsupport::MsgResponder msg;
-    QPointer<QWidget> w = screen_registry::作成(screen);
-    QVERIFY(w);
-    testsupport::欄の入力方式確認(testsupport::名の欄(w, box, index));
-    delete w.data();
-  }
+  void inputMethodOfTheBoxes() { testsupport::画面の欄の入力方式確認(); }
 
   // The product books' count of months, asked before the books are read.
   void monthsCountTakesNoInputMethod() {
@@ -57,4 +47,4 @@ class TestNumberBoxes : public QObject {
 };
 
 TRELMONT_TEST_MAIN(TestNumberBoxes)
-#include "tst_number_boxes.moc"
+#include "tst_stock_number_boxes.moc"

@@ -5,7 +5,7 @@
 #include "print_forms/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
-#include "tests/support/input_method_probe.h"
+#include "tests/support/screen_boxes.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -25,18 +25,8 @@ class TestNumberBoxes : public QObject {
     QTest::newRow("invoice amount") << "各_請求書" << "Txtお買上額" << -1 << false << "３，３００" << "3,300";
     QTest::newRow("invoice memo") << "各_請求書" << "Txt摘要文" << -1 << true << "修理代" << "修理代";
   }
-  void inputMethodOfTheBoxes() {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(int, index);
-    testsupport::TempBooks books;
-    testsupport::MsgResponder msg;
-    QPointer<QWidget> w = screen_registry::作成(screen);
-    QVERIFY(w);
-    testsupport::欄の入力方式確認(testsupport::名の欄(w, box, index));
-    delete w.data();
-  }
+  void inputMethodOfTheBoxes() { testsupport::画面の欄の入力方式確認(); }
 };
 
 TRELMONT_TEST_MAIN(TestNumberBoxes)
-#include "tst_number_boxes.moc"
+#include "tst_print_forms_number_boxes.moc"

@@ -5,7 +5,7 @@
 #include "settings/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
-#include "tests/support/input_method_probe.h"
+#include "tests/support/screen_boxes.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -25,18 +25,8 @@ class TestNumberBoxes : public QObject {
     QTest::newRow("tax rate") << "設定_消費税率の変更" << "Txt課税率" << -1 << false << "１０" << "10";
     QTest::newRow("rate's first day") << "設定_消費税率の変更" << "Txt施行年月日" << -1 << false << "Ｒ０９／１０／０１" << "R09/10/01";
   }
-  void inputMethodOfTheBoxes() {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(int, index);
-    testsupport::TempBooks books;
-    testsupport::MsgResponder msg;
-    QPointer<QWidget> w = screen_registry::作成(screen);
-    QVERIFY(w);
-    testsupport::欄の入力方式確認(testsupport::名の欄(w, box, index));
-    delete w.data();
-  }
+  void inputMethodOfTheBoxes() { testsupport::画面の欄の入力方式確認(); }
 };
 
 TRELMONT_TEST_MAIN(TestNumberBoxes)
-#include "tst_number_boxes.moc"
+#include "tst_settings_number_boxes.moc"

@@ -5,7 +5,7 @@
 #include "maintenance/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
-#include "tests/support/input_method_probe.h"
+#include "tests/support/screen_boxes.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -28,18 +28,8 @@ class TestNumberBoxes : public QObject {
     QTest::newRow("history price") << "補_購入履歴削除" << "Txt価格" << -1 << false << "１０００" << "1000";
     QTest::newRow("workstation number") << "補_データ領域変更" << "Txtネットワーク番号" << -1 << false << "２" << "2";
   }
-  void inputMethodOfTheBoxes() {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(int, index);
-    testsupport::TempBooks books;
-    testsupport::MsgResponder msg;
-    QPointer<QWidget> w = screen_registry::作成(screen);
-    QVERIFY(w);
-    testsupport::欄の入力方式確認(testsupport::名の欄(w, box, index));
-    delete w.data();
-  }
+  void inputMethodOfTheBoxes() { testsupport::画面の欄の入力方式確認(); }
 };
 
 TRELMONT_TEST_MAIN(TestNumberBoxes)
-#include "tst_number_boxes.moc"
+#include "tst_maintenance_number_boxes.moc"

@@ -5,7 +5,7 @@
 #include "direct_mail/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
-#include "tests/support/input_method_probe.h"
+#include "tests/support/screen_boxes.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -26,18 +26,8 @@ class TestNumberBoxes : public QObject {
     QTest::newRow("sheet left margin") << "ラベル用紙設定" << "TextLEFT" << -1 << false << "５" << "5";
     QTest::newRow("sheet columns") << "ラベル用紙設定" << "Text最大列数" << -1 << false << "３" << "3";
   }
-  void inputMethodOfTheBoxes() {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(int, index);
-    testsupport::TempBooks books;
-    testsupport::MsgResponder msg;
-    QPointer<QWidget> w = screen_registry::作成(screen);
-    QVERIFY(w);
-    testsupport::欄の入力方式確認(testsupport::名の欄(w, box, index));
-    delete w.data();
-  }
+  void inputMethodOfTheBoxes() { testsupport::画面の欄の入力方式確認(); }
 };
 
 TRELMONT_TEST_MAIN(TestNumberBoxes)
-#include "tst_number_boxes.moc"
+#include "tst_direct_mail_number_boxes.moc"

@@ -5,7 +5,7 @@
 #include "books/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
-#include "tests/support/input_method_probe.h"
+#include "tests/support/screen_boxes.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -30,18 +30,8 @@ class TestNumberBoxes : public QObject {
     QTest::newRow("slip number search") << "伝票番号抽出" << "Text1" << -1 << false << "０００１２" << "00012";
     QTest::newRow("voucher slip number") << "会計_売掛買掛処理" << "Txt伝票番号" << -1 << false << "１２あ" << "12";
   }
-  void inputMethodOfTheBoxes() {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(int, index);
-    testsupport::TempBooks books;
-    testsupport::MsgResponder msg;
-    QPointer<QWidget> w = screen_registry::作成(screen);
-    QVERIFY(w);
-    testsupport::欄の入力方式確認(testsupport::名の欄(w, box, index));
-    delete w.data();
-  }
+  void inputMethodOfTheBoxes() { testsupport::画面の欄の入力方式確認(); }
 };
 
 TRELMONT_TEST_MAIN(TestNumberBoxes)
-#include "tst_number_boxes.moc"
+#include "tst_books_number_boxes.moc"

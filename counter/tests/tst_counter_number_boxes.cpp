@@ -5,7 +5,7 @@
 #include "counter/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
-#include "tests/support/input_method_probe.h"
+#include "tests/support/screen_boxes.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -35,18 +35,8 @@ class TestNumberBoxes : public QObject {
     QTest::newRow("instalment bonus month") << "会計_割賦入力" << "Txtボーナス月A" << -1 << false << "７" << "7";
     QTest::newRow("instalment interest tax") << "会計_割賦入力" << "Txt金利消費税" << -1 << false << "１００" << "100";
   }
-  void inputMethodOfTheBoxes() {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(int, index);
-    testsupport::TempBooks books;
-    testsupport::MsgResponder msg;
-    QPointer<QWidget> w = screen_registry::作成(screen);
-    QVERIFY(w);
-    testsupport::欄の入力方式確認(testsupport::名の欄(w, box, index));
-    delete w.data();
-  }
+  void inputMethodOfTheBoxes() { testsupport::画面の欄の入力方式確認(); }
 };
 
 TRELMONT_TEST_MAIN(TestNumberBoxes)
-#include "tst_number_boxes.moc"
+#include "tst_counter_number_boxes.moc"

@@ -5,7 +5,7 @@
 #include "reports/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
-#include "tests/support/input_method_probe.h"
+#include "tests/support/screen_boxes.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -30,18 +30,8 @@ class TestNumberBoxes : public QObject {
     QTest::newRow("cross tab from") << "各_売上分析クロス集計" << "Txt開始年月日" << -1 << false << "Ｒ０８　０４　０１" << "R08 04 01";
     QTest::newRow("cross tab to") << "各_売上分析クロス集計" << "Txt終了年月日" << -1 << false << "Ｒ０８　０４　３０" << "R08 04 30";
   }
-  void inputMethodOfTheBoxes() {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(int, index);
-    testsupport::TempBooks books;
-    testsupport::MsgResponder msg;
-    QPointer<QWidget> w = screen_registry::作成(screen);
-    QVERIFY(w);
-    testsupport::欄の入力方式確認(testsupport::名の欄(w, box, index));
-    delete w.data();
-  }
+  void inputMethodOfTheBoxes() { testsupport::画面の欄の入力方式確認(); }
 };
 
 TRELMONT_TEST_MAIN(TestNumberBoxes)
-#include "tst_number_boxes.moc"
+#include "tst_reports_number_boxes.moc"

@@ -5,7 +5,7 @@
 #include "customers/ui/screens.h"
 #include "common/ui/screen_registry.h"
 #include "tests/support/fixture.h"
-#include "tests/support/input_method_probe.h"
+#include "tests/support/screen_boxes.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
 
@@ -38,18 +38,8 @@ class TestNumberBoxes : public QObject {
     QTest::newRow("schedule time") << "予定カレンダー日々" << "Txt開始時刻" << 0 << false << "１０：３０" << "10:30";
     QTest::newRow("schedule errand") << "予定カレンダー日々" << "Txt用件" << 0 << true << "訪問" << "訪問";
   }
-  void inputMethodOfTheBoxes() {
-    QFETCH(QString, screen);
-    QFETCH(QString, box);
-    QFETCH(int, index);
-    testsupport::TempBooks books;
-    testsupport::MsgResponder msg;
-    QPointer<QWidget> w = screen_registry::作成(screen);
-    QVERIFY(w);
-    testsupport::欄の入力方式確認(testsupport::名の欄(w, box, index));
-    delete w.data();
-  }
+  void inputMethodOfTheBoxes() { testsupport::画面の欄の入力方式確認(); }
 };
 
 TRELMONT_TEST_MAIN(TestNumberBoxes)
-#include "tst_number_boxes.moc"
+#include "tst_customers_number_boxes.moc"
