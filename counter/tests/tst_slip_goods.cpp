@@ -780,6 +780,49 @@ class TestSlipGoods : public QObject {
     QCOMPARE(焦点名(), "Txt型式1");
   }
 
+  // The product's ID and its class, in boxes that meet edge to edge, read
+  // apart: a blank's width at least between the ID's last stroke and the
+  // class's first, the ID whole.
+  void theIdAndTheClassStandApart_data() {
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("two rows, sale") << "新" << "売上";
+    QTest::newRow("one row, sale") << "旧" << "売上";
+    QTest::newRow("one row, purchase") << "旧" << "仕入";
+  }
+  void theIdAndTheClassStandApart() {
+    QFETCH(QString, design);
+    QFETCH(QString, kind);
+    商品環境 env;
+    設定値書込み("仕入売上処理新旧FLAG", design);
+    auto s = 開く(kind);
+    QString id = "100002";
+    s->商品欄に商品データ表示(id, 0, "");
+    QCOMPARE(s->Lbl品種[0]->text(), "食品");
+    QCoreApplication::processEvents();
+    QLabel* 番号 = s->Lbl商品ID[0];
+    QLabel* 分類 = s->Lbl品種[0];
+    QVERIFY(分類->x() <= 番号->x() + 番号->width());
+    const QImage 絵 = s->Picture一商品分[0]->grab().toImage();
+    // The columns holding a stroke of either text.
+    auto 字の列 = [&](int x) {
+      for (int y = std::max(0, 番号->y()); y < std::min(絵.height(), 番号->y() + 番号->height()); ++y)
+        if (QColor(絵.pixel(x, y)).lightness() < 100) return true;
+      return false;
+    };
+    int 番号の端 = -1, 分類の頭 = -1;
+    for (int x = 番号->x(); x < 分類->x(); ++x)
+      if (字の列(x)) 番号の端 = x;
+    for (int x = 分類->x(); x < 分類->x() + 分類->width() && 分類の頭 < 0; ++x)
+      if (字の列(x)) 分類の頭 = x;
+    QVERIFY(番号の端 >= 0 && 分類の頭 >= 0);
+    // The ID whole: its first stroke inside its box, not cut at its left edge.
+    QVERIFY2(!字の列(std::max(0, 番号->x())), "the ID is cut at its box's left edge");
+    const int 空き = 分類の頭 - 番号の端 - 1;
+    QVERIFY2(空き >= QFontMetrics(番号->font()).horizontalAdvance(u' '),
+             qPrintable(QString("%1 pixels between the ID and the class").arg(空き)));
+  }
+
   void fiveLinesByKeyboardAloneWithTheDisplay() {
     商品環境 env;
     testsupport::PtyPair pty;

@@ -300,6 +300,10 @@ void SlipScreen::商品枠作成() {
     配置(Txt請求書用品名[i], {0, 0, 300, 300});
     Txt請求書用品名[i]->setToolTip("ここには 請求書に 表示する 品名を 記入します");
     for (QLabel* l : {Lbl商品ID[i], Lbl売単価[i], Lbl前残[i]}) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The class's box begins where the ID's ends, the ID right-aligned to
+    // it: the class stands a blank in, so the two never run together, and
+    // the ID keeps its box's whole width.
+    Lbl品種[i]->setIndent(QFontMetrics(Lbl品種[i]->font()).horizontalAdvance(u' '));
     for (QLineEdit* e : {TXT単価[i], Txt入出庫数[i], Txt税抜額[i], Txt税込額[i], Txt課税率[i]}) {
       e->setAlignment(Qt::AlignRight);
       入力モード設定(e, 入力モード::オフ);

@@ -102,6 +102,53 @@ class TestProgramLook : public QObject {
     QCOMPARE(b->palette().color(QPalette::ButtonText), QColor(Qt::black));
   }
 
+  // A tool tip looks as every other one of the program whatever the colour of
+  // the control it tells of, given by the program's colouring or by a style
+  // sheet on the control (run under a dark theme as well).
+  void aToolTipKeepsItsLookOverAColouredControl_data() {
+    QTest::addColumn<QString>("sheet");  // empty: 背景設定
+    QTest::newRow("背景設定") << QString();
+    QTest::newRow("ground by a sheet") << "background:#FFC080;";
+    QTest::newRow("ground and text by a sheet") << "color:#FF0000;background:white;";
+    QTest::newRow("bold text by a sheet") << "font-weight:bold;";
+  }
+  void aToolTipKeepsItsLookOverAColouredControl() {
+    QFETCH(QString, sheet);
+    QWidget 窓;
+    窓.resize(300, 60);
+    auto* 素 = new QPushButton("印刷", &窓);
+    素->setGeometry(10, 10, 120, 30);
+    auto* 色付き = new QPushButton("印刷", &窓);
+    色付き->setGeometry(150, 10, 120, 30);
+    if (sheet.isEmpty())
+      control_array::背景設定(色付き, QColor(255, 192, 128));
+    else
+      色付き->setStyleSheet(sheet);
+    窓.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&窓));
+    // The tip's picture as it stands over b.
+    auto 札 = [](QPushButton* b) -> QImage {
+      QToolTip::showText(b->mapToGlobal(QPoint(5, 5)), "表示中の頁を 印刷します", b);
+      QWidget* tip = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits("QTipLabel")) tip = w;
+      if (!tip) return {};
+      const QImage 絵 = tip->grab().toImage();
+      QToolTip::hideText();
+      return 絵;
+    };
+    const QImage 素の札 = 札(素);
+    QVERIFY(!素の札.isNull());
+    QCOMPARE(素の札.pixelColor(素の札.width() - 3, 素の札.height() / 2), QColor(0xff, 0xff, 0xdc));
+    QTest::qWait(0);
+    const QImage 色付きの札 = 札(色付き);
+    QVERIFY(!色付きの札.isNull());
+    QCOMPARE(色付きの札.size(), 素の札.size());
+    for (const QPoint p : {QPoint(0, 0), QPoint(2, 2), QPoint(素の札.width() - 3, 素の札.height() / 2)})
+      QCOMPARE(色付きの札.pixelColor(p), 素の札.pixelColor(p));
+    QCOMPARE(色付きの札, 素の札);
+  }
+
   // Every standard box shows its buttons in one order whatever the desktop
   // theme's dialog-button layout (GTK's puts the answer on the right). Run
   // under the gtk3 theme as well.

@@ -44,6 +44,29 @@ QPalette 画面の色() {
 
 bool 当て中 = false;
 
+// A tool tip is a child of the control it tells of, and Qt lets the
+// control's style sheet reach it: a button given "background:#FFC080;" had
+// its tips orange. Every tip carries a sheet of its own in the tool tips'
+// colours and font, which wins over any it inherits; Qt sets an empty one
+// on a tip it places over a control with a sheet, and it is put back.
+QString 札の様式() {
+  const QPalette p = QToolTip::palette();
+  const QFont f = QToolTip::font();
+  const QString 地 = p.color(QPalette::Inactive, QPalette::ToolTipBase).name();
+  const QString 字 = p.color(QPalette::Inactive, QPalette::ToolTipText).name();
+  const QString 大きさ =
+      f.pointSizeF() > 0 ? QString::number(f.pointSizeF()) + "pt" : QString::number(f.pixelSize()) + "px";
+  return QStringLiteral(
+             "background:%1; color:%2; border:1px solid %2; margin:0px; padding:0px; "
+             "font-family:\"%3\"; font-size:%4; font-weight:normal; font-style:normal; text-decoration:none;")
+      .arg(地, 字, f.family(), 大きさ);
+}
+
+void 札を整える(QWidget* 札) {
+  const QString 様式 = 札の様式();
+  if (札->styleSheet() != 様式) 札->setStyleSheet(様式);
+}
+
 void 色と字を当てる() {
   当て中 = true;
   QApplication::setPalette(画面の色());
@@ -63,6 +86,8 @@ class 見た目保持 : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
+    if ((e->type() == QEvent::Polish || e->type() == QEvent::StyleChange) && o->inherits("QTipLabel"))
+      札を整える(static_cast<QWidget*>(o));
     if (o == qApp && !当て中 &&
         (e->type() == QEvent::ApplicationPaletteChange || e->type() == QEvent::ApplicationFontChange))
       QTimer::singleShot(0, this, 色と字を当てる);

@@ -68,6 +68,31 @@ class PayablesLedgerScreenTest : public QObject {
     QCOMPARE(w->toolTip(), tip);
   }
 
+  // The panel's buttons show their colour on their faces: all orange but the
+  // grey one that goes on with a paused fill.
+  void panelButtonsShowTheirColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    const QColor 橙(255, 192, 128), 灰(224, 224, 224);
+    for (const char* n : {"Com中止", "Comアップ", "Com参照", "Comダウン", "Com印刷", "Com全社分印刷", "Com仕入入力",
+                          "Com買掛金支払", "Com買掛金へ振替", "Comキャンセル", "Com買掛残一覧"})
+      QTest::newRow(n) << QString::fromUtf8(n) << 橙;
+    QTest::newRow("Com続き表示") << "Com続き表示" << 灰;
+  }
+  void panelButtonsShowTheirColours() {
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    帳簿 b;
+    PayablesLedgerScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    auto* w = s.Frm操作枠->findChild<QPushButton*>(name);
+    QVERIFY(w);
+    // Inside the border at the top right, clear of the caption.
+    const QImage 絵 = w->grab().toImage();
+    QCOMPARE(絵.pixelColor(絵.width() - 4, 3), colour);
+  }
+
   // Another workstation buying on account between the list's reads: the
   // total under the list moves with its rows (a payable of no listed
   // supplier stays in the total alone).

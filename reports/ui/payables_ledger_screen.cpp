@@ -27,11 +27,13 @@
 #include "counter/ui/slip_screen.h"
 #include "masters/ui/master_picker.h"
 #include "platform/beep.h"
+#include "platform/colour.h"
 #include "platform/db.h"
 #include "platform/event_pump.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/wheel_scroll.h"
 #include "reports/ui/cheque_print_screen.h"
@@ -164,6 +166,7 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   auto ボタン = [&](const char* n, const QString& 題, QWidget* p, double l, double t, double w, double h) {
     auto* b = 名(new QPushButton(題, p), n);
     置(b, l, t, w, h);
+    control_array::背景設定(b, colour::fromVb(0x0080C0FF));
     return b;
   };
   Com中止 = ボタン("Com中止", "中止", Frm操作枠, 1140, 300, 810, 225);
@@ -174,6 +177,7 @@ PayablesLedgerScreen::PayablesLedgerScreen(QWidget* parent) : QWidget(parent) {
   置(Txtかな名, 450, 840, 1410, 315);
   Comダウン = ボタン("Comダウン", "▼", Frm操作枠, 450, 1155, 285, 225);
   Com続き表示 = ボタン("Com続き表示", "▼", Frm操作枠, 735, 1155, 285, 225);
+  control_array::背景設定(Com続き表示, colour::fromVb(0x00E0E0E0));
   Com続き表示->hide();
   Frame区間 = 名(new QGroupBox("表示区間", Frm操作枠), "Frame区間");
   置(Frame区間, 270, 1455, 1740, 1470);
