@@ -4,7 +4,9 @@
 // pages as the sale does. The sale's products are stock-managed and, like
 // the 2,000 products of the book, have a year of goods movements, so the
 // sale changes the pages a sale on a shop's book changes. The sale stands
-// beside the same-pages floor measured in the same run (aim: 2 ×).
+// beside two floors measured in the same run (aim: 2 × each): the pages a
+// sale after the month's first writes, and the pages the sale itself writes
+// in the run, which grow as its products' index pages fill and split.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -122,13 +124,16 @@ void BM_素のトランザクション(benchmark::State& state) {
 }
 BENCHMARK(BM_素のトランザクション)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// A bare committed transaction that writes as many pages as the sale: page 1
-// and one row on each of the others.
-void 同じ頁数の書込み() {
+// A bare committed transaction that writes 頁数 pages: page 1 and one row on
+// each of the others.
+void 頁の書込み(int 頁数) {
   db::Transaction t(共通接続);
-  db::exec(共通接続, "UPDATE ベンチ用頁 SET n = n + 1 WHERE id < ?", {売上の頁数});
+  db::exec(共通接続, "UPDATE ベンチ用頁 SET n = n + 1 WHERE id < ?", {頁数});
   t.commit();
 }
+
+// As many pages as the sale writes.
+void 同じ頁数の書込み() { 頁の書込み(売上の頁数); }
 
 void BM_同じ頁数の素の書込み(benchmark::State& state) {
   for (auto _ : state) 同じ頁数の書込み();
@@ -136,15 +141,23 @@ void BM_同じ頁数の素の書込み(benchmark::State& state) {
 }
 BENCHMARK(BM_同じ頁数の素の書込み)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The sale and its floors take turns, each its best of the rounds: a synced
+// commit's time moves with the disk and the machine's load, and a mean of
+// the sales against the best of floors taken before them counted that
+// against the sale alone.
 void BM_三十行の売上記帳(benchmark::State& state) {
   const 伝票記帳入力 入力 = 三十行の売上();
-  床と比べる(state, 最短(同じ頁数の書込み, 9), [&] { benchmark::DoNotOptimize(伝票記帳(入力)); });
-  目標倍率を記す(state, 2);
-  // The pages one more such sale writes now, and those the floor writes.
-  state.counters["pages"] = 書いた頁数([&] { 伝票記帳(入力); });
+  const auto 売上 = [&] { benchmark::DoNotOptimize(伝票記帳(入力)); };
+  // The pages one more such sale writes now.
+  const int 自頁 = 書いた頁数(売上);
+  std::vector<double> t;
+  for (auto _ : state) t = 交互最短({同じ頁数の書込み, 売上, [&] { 頁の書込み(自頁); }}, 15);
+  交互の比を記す(state, t, 2, {"own_pages"});
+  state.counters["pages"] = 自頁;
   state.counters["floor_pages"] = 書いた頁数(同じ頁数の書込み);
+  state.counters["own_pages"] = 書いた頁数([&] { 頁の書込み(自頁); });
 }
-BENCHMARK(BM_三十行の売上記帳)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_三十行の売上記帳)->Unit(benchmark::kMillisecond)->Iterations(4)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_三十行の売上修正(benchmark::State& state) {
   伝票記帳入力 入力 = 三十行の売上();
