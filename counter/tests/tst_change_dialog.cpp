@@ -13,6 +13,7 @@
 #include "counter/slip_state.h"
 #include "counter/ui/change_dialog.h"
 #include "platform/serial.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/input_method_probe.h"
 #include "tests/support/modal.h"
@@ -77,6 +78,25 @@ class TestChangeDialog : public QObject {
     });
     QCOMPARE(d.FUNつり銭確認(形態, 12345, 預り), QStringLiteral("キャンセル"));
     QCOMPARE(預り, 0.0);
+  }
+
+  // The buttons show their light orange flat on their faces, the caption
+  // readable on it.
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* n : {"Comレジ開く", "ComOK", "Comキャンセル"}) QTest::newRow(n) << QString::fromUtf8(n);
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(QString, name);
+    環境 e;
+    ChangeDialog d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto* w = d.findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   // The box keeps a whole number with separators as it is typed.

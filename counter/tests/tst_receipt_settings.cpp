@@ -11,6 +11,7 @@
 #include "common/settings.h"
 #include "counter/ui/receipt_settings.h"
 #include "platform/db.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -49,6 +50,39 @@ void 設定(std::initializer_list<const char*> 鍵, const QStringList& v) {
 class TestReceiptSettings : public QObject {
   Q_OBJECT
  private slots:
+  // The buttons show their light orange flat on their faces, the check
+  // boxes and option buttons the screen's light cyan, each caption readable.
+  void controlsShowTheirColour_data() {
+    QTest::addColumn<bool>("delivery");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    const QColor 橙(255, 192, 128), 水(192, 255, 255);
+    QTest::newRow("receipt Com保存") << false << "Com保存" << 橙;
+    QTest::newRow("receipt Comキャンセル") << false << "Comキャンセル" << 橙;
+    QTest::newRow("receipt Check発行有無") << false << "Check発行有無" << 水;
+    QTest::newRow("receipt Option高速") << false << "Option高速" << 水;
+    QTest::newRow("delivery Com保存") << true << "Com保存" << 橙;
+    QTest::newRow("delivery Check税込表示有無") << true << "Check税込表示有無" << 水;
+  }
+  void controlsShowTheirColour() {
+    QFETCH(bool, delivery);
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder msg;
+    端末設定値書込み(delivery ? "納品書の発行有無" : "レシート印刷有無", "1");
+    std::unique_ptr<QDialog> s;
+    if (delivery) s = std::make_unique<DeliveryNoteSettingsScreen>();
+    else s = std::make_unique<ReceiptSettingsScreen>();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    auto* w = s->findChild<QAbstractButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, colour);
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+  }
+
   // What the screen shows of the stored keys, and what an unchanged save
   // writes back. "-" leaves the key without a row.
   void receiptOpenAndSave_data() {

@@ -16,6 +16,7 @@
 #include "counter/customer_display.h"
 #include "counter/slip_state.h"
 #include "platform/format.h"
+#include "platform/ui/control_array.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ ChangeDialog::ChangeDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle("つり銭の計算");
   setProperty("ヘルプ番号", 4);
   resize(366, 326);
-  setStyleSheet("QDialog{background-color:rgb(192,224,255);}"
-                "QPushButton{background-color:rgb(255,192,128);}");
+  setStyleSheet("QDialog{background-color:rgb(192,224,255);}");
   const QString P = QStringLiteral("ＭＳ Ｐゴシック"), 明 = QStringLiteral("ＭＳ 明朝");
   Lbl売り形態 = 札(this, "Lbl売り形態", "Label4", P, 18);
   Label1 = 札(this, "Label1", "お預り額", P, 12);
@@ -62,6 +62,7 @@ ChangeDialog::ChangeDialog(QWidget* parent) : QDialog(parent) {
   ComOK->setToolTip("つり銭の処理後に 押下します ");
   Comキャンセル = new QPushButton("キャンセル (ESC)", this);
   Comキャンセル->setObjectName("Comキャンセル");
+  for (QPushButton* b : {Comレジ開く, ComOK, Comキャンセル}) control_array::背景設定(b, QColor(255, 192, 128));
 
   auto* v = new QVBoxLayout(this);
   v->addWidget(Lbl売り形態);

@@ -17,14 +17,20 @@
 #include "common/ui/fault_notice.h"
 #include "common/ui/screen_place.h"
 #include "platform/msgbox.h"
+#include "platform/ui/control_array.h"
 
 using namespace msgbox;
 
 namespace {
 
-const char* 画面色 =
-    "QDialog,QGroupBox,QCheckBox,QRadioButton,QLabel{background-color:rgb(192,255,255);}"
-    "QPushButton{background-color:rgb(255,192,128);}";
+const char* 画面色 = "QDialog,QGroupBox,QLabel{background-color:rgb(192,255,255);}";
+
+// The buttons light orange, the check boxes and option buttons in the
+// screen's cyan, each painted flat in its colour.
+void ボタンの色(QWidget* 画面) {
+  for (QAbstractButton* b : 画面->findChildren<QAbstractButton*>())
+    control_array::背景設定(b, qobject_cast<QPushButton*>(b) ? QColor(255, 192, 128) : QColor(192, 255, 255));
+}
 
 template <class W>
 W* 作る(QWidget* 親, const char* 名前, const QString& 題 = {}, const QString& 説明 = {}) {
@@ -145,6 +151,7 @@ ReceiptSettingsScreen::ReceiptSettingsScreen(QWidget* parent) : QDialog(parent) 
                           "先に　自社名情報 設定 にて　レシート用簡易自社名を 登録して下さい"));
     Option通常社名->setChecked(true);
   });
+  ボタンの色(this);
   connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -266,6 +273,7 @@ DeliveryNoteSettingsScreen::DeliveryNoteSettingsScreen(QWidget* parent) : QDialo
   v->addLayout(b);
 
   connect(Check発行有無, &QCheckBox::toggled, this, [this] { 発行有無切替(); });
+  ボタンの色(this);
   connect(Com保存, &QPushButton::clicked, this, [this] { 障害表示(this, [&] { 保存(); }); });
   connect(Comキャンセル, &QPushButton::clicked, this, &QDialog::reject);
 

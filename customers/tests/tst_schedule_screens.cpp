@@ -21,6 +21,7 @@
 #include "platform/db.h"
 #include "platform/printing.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/frame_edges.h"
 #include "tests/support/modal.h"
@@ -104,6 +105,39 @@ class TestScheduleScreens : public QObject {
   void init() {
     運用形態 = "サーバー";
     本機担当ID = 1;
+  }
+
+  // The schedule windows' buttons show their light orange flat on their
+  // faces, the caption readable on it.
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("appointment Com保存") << "appointment" << "Com保存";
+    QTest::newRow("appointment Comキャンセル") << "appointment" << "Comキャンセル";
+    QTest::newRow("grid Com予定編集") << "grid" << "Com予定編集";
+    QTest::newRow("calendar Com次月") << "calendar" << "Com次月";
+    QTest::newRow("calendar Com予定月定期設定") << "calendar" << "Com予定月定期設定";
+    QTest::newRow("reminder ComOK") << "reminder" << "ComOK";
+    QTest::newRow("reminder Com印刷") << "reminder" << "Com印刷";
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(QString, screen);
+    QFETCH(QString, name);
+    TempBooks books;
+    今日固定 today(QDate(2024, 5, 14));
+    MsgResponder answers;
+    std::unique_ptr<QDialog> d;
+    if (screen == "appointment") d = std::make_unique<AppointmentDialog>(false);
+    else if (screen == "grid") d = 予定画面(true);
+    else if (screen == "calendar") d = 予定画面(false);
+    else d = std::make_unique<ReminderDialog>();
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    auto* w = d->findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   void newDatedAppointmentDefaults() {

@@ -18,6 +18,7 @@
 #include "platform/beep.h"
 #include "platform/db.h"
 #include "platform/msgbox.h"
+#include "platform/ui/control_array.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ AppointmentDialog::AppointmentDialog(bool 毎月, QWidget* parent) : QDialog(par
   Com予定追加 = ボタン(this, "Com予定追加", "予定追加");
   Comキャンセル = ボタン(this, "Comキャンセル", "キャンセル");
   for (QPushButton* b : {Com予定追加, Com予定削除, Com保存, Comキャンセル}) {
-    b->setStyleSheet(QStringLiteral("background: rgb(255,192,128);"));
+    control_array::背景設定(b, QColor(255, 192, 128));
     行->addWidget(b);
   }
   g->addLayout(行, r, 0, 1, 4);

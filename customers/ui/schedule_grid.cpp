@@ -23,6 +23,7 @@
 #include "platform/db.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/wheel_scroll.h"
 
 namespace {
@@ -41,7 +42,7 @@ QPushButton* 予定ボタン(QWidget* p, const char* 名, const QString& 題) {
   auto* b = new QPushButton(題, p);
   b->setObjectName(QString::fromUtf8(名));
   b->setAutoDefault(false);
-  b->setStyleSheet(QStringLiteral("background: rgb(255,192,128);"));
+  control_array::背景設定(b, QColor(255, 192, 128));
   return b;
 }
 

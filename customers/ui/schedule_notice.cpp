@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/focused_button.h"
 
 namespace {
@@ -100,7 +101,7 @@ ReminderDialog::ReminderDialog(QWidget* parent) : QDialog(parent) {
     auto* b = new QPushButton(題, this);
     b->setObjectName(QString::fromUtf8(名));
     b->setAutoDefault(false);
-    b->setStyleSheet(QStringLiteral("background: rgb(255,192,128);"));
+    control_array::背景設定(b, QColor(255, 192, 128));
     置く(b, l, t, wd, h);
     return b;
   };

@@ -27,6 +27,7 @@
 #include "platform/printing.h"
 #include "platform/screen.h"
 #include "platform/ui/grid.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -418,6 +419,26 @@ class TestDmPrintScreen : public QObject {
     QTest::newRow("margin 0.5 too wide") << "TextLEFT" << "0.5" << "幅合計が 210.5 で 数字が大き過ぎます" << "0";
     QTest::newRow("top 1 too tall") << "TextTOP" << "1" << "縦合計が 297.1 で 数字が大き過ぎます" << "0";
   }
+  // The label sheet window's buttons show their light orange flat on their
+  // faces, the caption readable on it.
+  void labelSheetButtonsShowTheirColour_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* n : {"COM設定OK", "Com印刷", "Comキャンセル"}) QTest::newRow(n) << QString::fromUtf8(n);
+  }
+  void labelSheetButtonsShowTheirColour() {
+    QFETCH(QString, name);
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く("基本");
+    LabelSheetScreen d(s);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto* w = d.findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+  }
+
   void editorLimits() {
     QFETCH(QString, box);
     QFETCH(QString, typed);

@@ -21,6 +21,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/sql_functions.h"
+#include "platform/ui/control_array.h"
 
 using screen_place::twips;
 using 部品作り::部品;
@@ -42,7 +43,7 @@ LabelSheetScreen::LabelSheetScreen(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("ラベル用紙の設定"));
   setProperty("HelpContextID", 98);
   resize(twips(0, 0, 6930, 3990).size());
-  setStyleSheet(QStringLiteral("LabelSheetScreen { background: rgb(192, 255, 192); } QPushButton { background: rgb(255, 192, 128); }"));
+  setStyleSheet(QStringLiteral("LabelSheetScreen { background: rgb(192, 255, 192); }"));
   Combo1 = 部品(this, "Combo1", new QComboBox);
   Combo1->setEditable(true);
   Combo1->setGeometry(twips(120, 120, 5200, 330));
@@ -72,6 +73,8 @@ LabelSheetScreen::LabelSheetScreen(QWidget* parent) : QDialog(parent) {
   Com既定値設定 = ボタン(this, "Com既定値設定", "既定値に設定", twips(5450, 1710, 1350, 450),
                        "次回から起動時 現在表示されている データが 表示されます");
   Comキャンセル = ボタン(this, "Comキャンセル", "キャンセル", twips(5450, 3350, 1350, 450));
+  for (QPushButton* b : {Com印刷, COM設定OK, Com削除, Com新規作成, Com既定値設定, Comキャンセル})
+    control_array::背景設定(b, QColor(255, 192, 128));
   for (QLineEdit* e : {Txt登録番号, TextLEFT, Text幅, Text横間隔, Text最大列数, TextTOP, Text高さ, Text縦間隔, Text最大段数})
     e->installEventFilter(this);
   const auto 押下 = [this](QPushButton* b, void (LabelSheetScreen::*f)()) {

@@ -8,6 +8,7 @@
 #include "common/ui/screen_registry.h"
 #include "masters/ui/owned_minimum_screen.h"
 #include "masters/ui/screens.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -121,6 +122,24 @@ class TestOwnedMinimumScreen : public QObject {
     QCOMPARE(r.本文一覧(), QStringList{"マイナスの金額は登録出来ません"});
     QCOMPARE(FUN設定値読込み(鍵), QString("20000"));
     QVERIFY(s.isVisible());
+  }
+
+  // The buttons show their light orange flat on their faces, the caption
+  // readable on it.
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* n : {"Com保存", "Comキャンセル"}) QTest::newRow(n) << QString::fromUtf8(n);
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(QString, name);
+    testsupport::TempBooks books;
+    OwnedMinimumScreen s;
+    前面(&s);
+    auto* w = s.findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   void cancelClosesWithoutWriting() {

@@ -9,6 +9,7 @@
 #include "masters/ui/provisional_products_screen.h"
 #include "platform/db.h"
 #include "platform/ui/grid.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/grid_cells.h"
 #include "tests/support/modal.h"
@@ -96,6 +97,27 @@ class TestProvisionalProducts : public QObject {
     QVERIFY(beeps.count > 0);
     QVERIFY(!開いた);
     QTest::qWait(0);
+  }
+
+  // The buttons show their light orange flat on their faces, the caption
+  // readable on it.
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* n : {"Com変更開始", "Com並替え", "Comキャンセル"}) QTest::newRow(n) << QString::fromUtf8(n);
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(QString, name);
+    準備 p;
+    商品("100001", "0001", "甲", "仮");
+    BeepCounter beeps;
+    Screen w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* b = w.findChild<QPushButton*>(name);
+    QVERIFY(b);
+    const auto 面 = testsupport::ボタンの面(b);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   // The product master opens on the chosen product as a purchase; once the

@@ -16,6 +16,7 @@
 #include "common/ui/screen_place.h"
 #include "platform/format.h"
 #include "platform/msgbox.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 
 using screen_font::字体;
@@ -28,7 +29,7 @@ OwnedMinimumScreen::OwnedMinimumScreen(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("設定_保有登録低限金額"));
   setWindowTitle(QStringLiteral("保有登録低限金額の設定"));
   setProperty("HelpContextID", 126);
-  setStyleSheet("QDialog,QLabel{background-color:rgb(192,255,255);}QPushButton{background-color:rgb(255,192,128);}");
+  setStyleSheet("QDialog,QLabel{background-color:rgb(192,255,255);}");
 
   Label1 = new QLabel(
       QStringLiteral("売上が有った時　保有登録する画面を 自動的に 起動させるための              最低金額を 指定します。"), this);
@@ -50,6 +51,7 @@ OwnedMinimumScreen::OwnedMinimumScreen(QWidget* parent) : QDialog(parent) {
   Comキャンセル = new QPushButton(QStringLiteral("キャンセル"), this);
   Comキャンセル->setObjectName(QStringLiteral("Comキャンセル"));
   Comキャンセル->setAutoDefault(false);
+  for (QPushButton* b : {Com保存, Comキャンセル}) control_array::背景設定(b, QColor(255, 192, 128));
 
   auto* v = new QVBoxLayout(this);
   v->addWidget(Label1);

@@ -13,6 +13,7 @@
 #include "platform/beep.h"
 #include "platform/colour.h"
 #include "platform/db.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/deferred_error.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/grid.h"
@@ -23,7 +24,7 @@ namespace {
 // the name column.
 constexpr double 列幅[] = {300, 800, 800, 1200, 1750, 1200, 1050, 1000, 1000};
 const QString 淡緑 = QStringLiteral("background-color: #C0FFC0;");  // &H00C0FFC0
-const QString 淡橙 = QStringLiteral("background-color: #FFC080;");  // &H0080C0FF
+const QColor 淡橙(0xFF, 0xC0, 0x80);  // &H0080C0FF
 
 }  // namespace
 
@@ -33,8 +34,7 @@ ProvisionalProductsScreen::ProvisionalProductsScreen(QWidget* parent) : QWidget(
   setProperty("HelpContextID", 20);
   if (parent) setWindowFlag(Qt::Window);
   setFont(screen_font::字体(9));
-  setStyleSheet(QStringLiteral("ProvisionalProductsScreen, QLabel {") + 淡緑 + u'}' + QStringLiteral("QPushButton {") +
-                淡橙 + u'}');
+  setStyleSheet(QStringLiteral("ProvisionalProductsScreen, QLabel {") + 淡緑 + u'}');
   double 表幅 = 0;
   for (double w : 列幅) 表幅 += w;
   表幅 += 350;
@@ -75,6 +75,7 @@ ProvisionalProductsScreen::ProvisionalProductsScreen(QWidget* parent) : QWidget(
   置く(Com並替え, "Com並替え", 9700, 1850, 1400, 500);
   Comキャンセル = new QPushButton(QStringLiteral("閉じる"), this);
   置く(Comキャンセル, "Comキャンセル", 9700, 5300, 1400, 500);
+  for (QPushButton* b : {Com変更開始, Com並替え, Comキャンセル}) control_array::背景設定(b, 淡橙);
   LblMSG = new QLabel(this);
   置く(LblMSG, "LblMSG", 120, 5950, 9450, 330);
 

@@ -19,7 +19,9 @@
 #include "platform/printing.h"
 #include "platform/ui/frame_extents.h"
 #include "print_forms/ui/invoice_design_screen.h"
+#include "print_forms/ui/invoice_message_dialog.h"
 #include "print_forms/ui/screens.h"
+#include "tests/support/button_face.h"
 #include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
@@ -114,6 +116,31 @@ class TestInvoiceDesignScreen : public QObject {
     QStringList 太さ;
     for (int i = 0; i < s.Combo1->count(); ++i) 太さ << s.Combo1->itemText(i);
     QCOMPARE(太さ, (QStringList{"細い", "やや細い", "標準", "やや太い", "太い", "極太"}));
+  }
+
+  // The buttons of the design screen and of the message window it shares
+  // its colours with show their light orange flat on their faces, the
+  // caption readable on it (run under a dark theme as well).
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("name");
+    for (const char* n : {"Com保存", "Comキャンセル", "Com自社名欄の編集", "Option宛名表示位置", "Comカラー標準"})
+      QTest::newRow(n) << false << QString::fromUtf8(n);
+    QTest::newRow("message Com完了") << true << "Com完了";
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(bool, message);
+    QFETCH(QString, name);
+    std::unique_ptr<QDialog> s;
+    if (message) s = std::make_unique<InvoiceMessageDialog>();
+    else s = std::make_unique<InvoiceDesignScreen>();
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    auto* w = s->findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   // At 125-200 % the sample and its addressee box have the screen's pixels

@@ -18,6 +18,7 @@
 #include "platform/ui/grid.h"
 #include "print_forms/ui/invoice_screen.h"
 #include "print_forms/ui/screens.h"
+#include "tests/support/button_face.h"
 #include "tests/support/invoice_fixture.h"
 #include "tests/support/neighbour_gap.h"
 #include "tests/support/pdf_pages.h"
@@ -101,6 +102,25 @@ class TestInvoiceScreen : public QObject {
     auto* w = s.findChild<QWidget*>(name);
     QVERIFY(w);
     QCOMPARE(w->toolTip(), tip);
+  }
+
+  // The buttons show their light orange flat on their faces, the caption
+  // readable on it (run under a dark theme as well).
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* n : {"Com参照", "Com画面頁印刷", "Com全員分印刷", "Com売上入力", "Comキャンセル", "Com次頁"})
+      QTest::newRow(n) << QString::fromUtf8(n);
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(QString, name);
+    InvoiceScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    auto* w = s.findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   // Its hundreds of boxes are styled once: entering the work area restyles

@@ -31,6 +31,7 @@
 #include "platform/msgbox.h"
 #include "platform/printing.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 
 using namespace 請求書デザイン;
 using printing::行末;
@@ -80,7 +81,7 @@ InvoiceDesignScreen::InvoiceDesignScreen(QWidget* parent) : QDialog(parent) {
     auto* b = 名(new QPushButton(題, p), n);
     b->setAutoDefault(false);
     置(b, l, t, w, h);
-    b->setStyleSheet("background:" + 色(255, 192, 128) + ";");
+    control_array::背景設定(b, QColor(255, 192, 128));
     if (!説明.isEmpty()) b->setToolTip(説明);
     return b;
   };
@@ -116,8 +117,6 @@ InvoiceDesignScreen::InvoiceDesignScreen(QWidget* parent) : QDialog(parent) {
     QPushButton* b = ボタン(n, 題, Picture2, l, 135, w, 330, 説明);
     b->setCheckable(true);
     b->setAutoExclusive(true);
-    b->setStyleSheet("QPushButton{background:" + 色(255, 192, 128) + ";} QPushButton:checked{background:" +
-                     色(255, 128, 64) + ";}");
     return b;
   };
   Option枠カラー編集 = 切替("Option枠カラー編集", QStringLiteral("枠と固定文字の編集"), 4275, 1830,

@@ -13,6 +13,7 @@
 #include "common/month_lists.h"
 #include "name_block/ui/name_block_widgets.h"
 #include "platform/printing.h"
+#include "platform/ui/control_array.h"
 #include "print_forms/invoice_design.h"
 
 namespace {
@@ -67,7 +68,7 @@ InvoiceMessageDialog::InvoiceMessageDialog(QWidget* parent) : QDialog(parent) {
     auto* b = new QPushButton(題, this);
     b->setObjectName(QString::fromUtf8(n));
     b->setAutoDefault(false);
-    b->setStyleSheet("background:" + 色(255, 192, 128) + ";");
+    control_array::背景設定(b, QColor(255, 192, 128));
     置(b, 8295, t, 1350, 420);
     return b;
   };

@@ -87,7 +87,7 @@ InvoiceScreen::InvoiceScreen(QWidget* parent) : QWidget(parent) {
                     const QString& 説明 = {}) {
     auto* b = 名(new QPushButton(題, p), n);
     置(b, l, t, w, h);
-    b->setStyleSheet("background:" + 色(255, 192, 128) + ";");
+    control_array::背景設定(b, QColor(255, 192, 128));
     if (!説明.isEmpty()) b->setToolTip(説明);
     return b;
   };

@@ -16,6 +16,7 @@
 #include "common/ui/window_placement_ui.h"
 #include "platform/printing.h"
 #include "platform/ui/grid.h"
+#include "tests/support/button_face.h"
 #include "tests/support/neighbour_gap.h"
 #include "tests/support/payables_fixture.h"
 #include "tests/support/posting_between_reads.h"
@@ -119,6 +120,31 @@ class PurchaseBookWindowTest : public QObject {
   }
 
   // Each key hint's letters end a few pixels before the button they name.
+  // The panel's buttons show their colour flat on their faces, the caption
+  // readable on it: all orange but the grey one that goes on with a paused
+  // fill.
+  void panelButtonsShowTheirColours_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    const QColor 橙(255, 192, 128), 灰(224, 224, 224);
+    for (const char* n : {"Com参照", "Com印刷", "Com全社印刷", "Com仕入入力", "Comキャンセル", "Com一覧表"})
+      QTest::newRow(n) << QString::fromUtf8(n) << 橙;
+    QTest::newRow("Com続き表示") << "Com続き表示" << 灰;
+  }
+  void panelButtonsShowTheirColours() {
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    帳簿 b;
+    PurchaseBookScreen s;
+    s.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s));
+    auto* w = s.findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, colour);
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+  }
+
   void keyHintsStandClearOfTheirButtons_data() {
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("button");

@@ -27,6 +27,7 @@
 #include "platform/format.h"
 #include "platform/msgbox.h"
 #include "platform/printing.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/wheel_scroll.h"
 #include "reports/ui/payables_ledger_screen.h"
@@ -145,7 +146,7 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
     auto* b = 名(new QPushButton(題, Frm操作枠), n);
     置(b, l, t, w, h);
     b->setToolTip(助言);
-    b->setStyleSheet("QPushButton{background:#FFC080;}");
+    control_array::背景設定(b, QColor(0xFF, 0xC0, 0x80));
     return b;
   };
   const QString 順次 = "本月 仕入の有った 仕入先の仕入帳を 順次表示します";
@@ -155,7 +156,7 @@ PurchaseBookScreen::PurchaseBookScreen(QWidget* parent) : QWidget(parent) {
   Com参照 = ボタン("Com参照", "参照", 1815, 1605, 480, 330, "一覧表に 表示される社名以外の 仕入帳を 発行できます");
   Comダウン = ボタン("Comダウン", "▼", 420, 1920, 405, 330, 順次);
   Com続き表示 = ボタン("Com続き表示", "▼", 825, 1920, 375, 330, "一度に表示出来なかった時に次の頁を画面表示します");
-  Com続き表示->setStyleSheet("QPushButton{background:#E0E0E0;}");
+  control_array::背景設定(Com続き表示, QColor(0xE0, 0xE0, 0xE0));
   Com続き表示->hide();
   for (QPushButton* b : {Comアップ, Comダウン}) b->setFont(QFont("ＭＳ Ｐゴシック", 9.75));
   // The column of wide buttons a little right of the form's place, with
