@@ -6,15 +6,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <memory>
 
 #include "books/chart_of_accounts.h"
 #include "books/tests/books_fixture.h"
 #include "books/ui/account_class_picker.h"
 #include "books/ui/account_editor_screen.h"
+#include "books/ui/memo_phrase_screen.h"
 #include "books/ui/new_account_screen.h"
 #include "platform/screen.h"
 #include "platform/ui/control_array.h"
 #include "tests/support/after_commit_fault.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -102,6 +105,30 @@ class TestAccountScreens : public QObject {
     QCOMPARE(got, locked);
     QCOMPARE(色(s.Txt科目名[k], QPalette::Base), locked[2] == '1' ? 0xFFFFE0 : 0xFFFFFF);
     QCOMPARE(s.Txt科目カナ名[k]->text(), 科目(code).section('|', 1, 1));
+  }
+
+  // The account and phrase editors' buttons show their orange flat on their
+  // faces, the caption readable on it.
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<bool>("phrases");
+    QTest::addColumn<QString>("name");
+    for (const char* n : {"Com追加", "Com削除", "Com科目一覧", "Comキャンセル"})
+      QTest::newRow(n) << false << QString::fromUtf8(n);
+    for (const char* n : {"Com登録", "Com一覧印刷", "Comキャンセル"})
+      QTest::newRow(qPrintable(QStringLiteral("摘要文 ") + QString::fromUtf8(n))) << true << QString::fromUtf8(n);
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(bool, phrases);
+    QFETCH(QString, name);
+    testsupport::TempBooks books;
+    開く();
+    std::unique_ptr<QWidget> s(phrases ? static_cast<QWidget*>(new MemoPhraseScreen) : new AccountEditorScreen);
+    前面(s.get());
+    auto* w = s->findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   // A new code typed over the old one renumbers the account everywhere and

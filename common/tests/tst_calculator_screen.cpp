@@ -6,12 +6,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 
 #include "common/globals.h"
 #include "common/ui/calculator_screen.h"
+#include "common/ui/calendar_screen.h"
 #include "platform/beep.h"
 #include "platform/pause.h"
 #include "platform/screen.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/test_main.h"
@@ -79,6 +82,32 @@ class CalculatorScreenTest : public QObject {
     QVERIFY(w.Com数[7]->y() < w.Com数[4]->y() && w.Com数[4]->y() < w.Com数[1]->y() &&
             w.Com数[1]->y() < w.Com数[0]->y());
     QCOMPARE(w.Com数[7]->x(), w.Com数[0]->x());
+  }
+
+  // The calculator's keys and the calendar's buttons show their colour flat
+  // on their faces, the caption readable on it.
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<bool>("calendar");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    for (const char* n : {"Com数", "ComOK", "Com税込み"})
+      QTest::newRow(n) << false << QString::fromUtf8(n) << QColor(255, 224, 192);
+    for (const char* n : {"Com前年", "Com次月", "Comキャンセル"})
+      QTest::newRow(qPrintable(QStringLiteral("calendar ") + QString::fromUtf8(n)))
+          << true << QString::fromUtf8(n) << QColor(255, 192, 128);
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(bool, calendar);
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    std::unique_ptr<QWidget> s(calendar ? static_cast<QWidget*>(new CalendarScreen) : new CalculatorScreen);
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    auto* w = s->findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, colour);
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   // Every key lies inside the window and shows its caption: nothing stands

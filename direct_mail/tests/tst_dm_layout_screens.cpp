@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
@@ -19,6 +20,7 @@
 #include "direct_mail/ui/screens.h"
 #include "platform/db.h"
 #include "platform/dialogs.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -96,6 +98,38 @@ class TestDmLayoutScreens : public QObject {
   void initTestCase() {
     顧客画面登録();
     DM画面登録();
+  }
+
+  // The layout list, chooser, export and import windows' buttons show their
+  // light orange flat on their faces, the caption readable on it.
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("list new") << "list" << "Com文面新規編集";
+    QTest::newRow("list delete") << "list" << "Com削除";
+    QTest::newRow("list close") << "list" << "Com文面閉じる";
+    QTest::newRow("chooser decide") << "chooser" << "Com文面決定";
+    QTest::newRow("export start") << "export" << "Com持出開始";
+    QTest::newRow("import start") << "import" << "Com取込み";
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    testsupport::TempBooks b;
+    MsgResponder m;
+    std::unique_ptr<QWidget> s;
+    if (window == "list") s.reset(new DmLayoutListScreen);
+    else if (window == "chooser") s.reset(new DmLayoutChooser);
+    else if (window == "export") s.reset(new DmLayoutExport);
+    else s.reset(new DmLayoutImport);
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    auto* w = s->findChild<QPushButton*>(name);
+    const QColor colour(255, 224, 192);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, colour);
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   void picturesInSlotsTwoAndSevenRoundTrip() {

@@ -3,11 +3,15 @@
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 #include "common/globals.h"
 #include "masters/ui/main_classes_screen.h"
+#include "masters/ui/scroll_pickers.h"
+#include "masters/ui/supplier_register_screen.h"
 #include "platform/screen.h"
 #include "platform/ui/check_list.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
 #include "tests/support/responder.h"
@@ -89,6 +93,37 @@ class TestMainClasses : public QObject {
     QCOMPARE(w.findChild<QPushButton*>("Com保存")->text(), "保　存");
     QCOMPARE(w.findChild<QPushButton*>("Comキャンセル")->text(), "閉じる");
     QVERIFY(w.findChild<CheckList*>("List1"));
+  }
+
+  // The main classes window's, the pickers' and the supplier register's
+  // buttons show their orange flat on their faces, the caption readable on it.
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("classes save") << "classes" << "Com保存";
+    QTest::newRow("classes close") << "classes" << "Comキャンセル";
+    QTest::newRow("staff register") << "staff" << "Com登録";
+    QTest::newRow("staff OK") << "staff" << "ComOK";
+    QTest::newRow("tax rate cancel") << "rate" << "Comキャンセル";
+    QTest::newRow("suppliers all") << "suppliers" << "Com全仕入先";
+    QTest::newRow("suppliers names") << "suppliers" << "Com全仕入先氏名のみ";
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    MsgResponder r;
+    std::unique_ptr<QWidget> s;
+    if (window == "classes") s.reset(new MainClassesScreen);
+    else if (window == "staff") s.reset(new StaffPicker);
+    else if (window == "rate") s.reset(new TaxRatePicker);
+    else s.reset(new SupplierRegisterScreen);
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    auto* w = s->findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   // What the list shows and ticks for what the table holds.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
 
 #include "common/dates.h"
 #include "common/eras.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/grid.h"
 #include "reports/ui/cheque_designer.h"
 #include "reports/ui/cheque_print_screen.h"
+#include "tests/support/button_face.h"
 #include "tests/support/fixture.h"
 #include "tests/support/responder.h"
 #include "tests/support/test_main.h"
@@ -86,6 +88,31 @@ class TestChequeScreens : public QObject {
     買掛金科目ID = "3110";
   }
   void cleanup() { システムプリンター設定(nullptr); }
+
+  // The cheque and designer windows' buttons show their orange flat on their
+  // faces, the caption readable on it.
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<bool>("designer");
+    QTest::addColumn<QString>("name");
+    for (const char* n : {"Comデザイン設定", "Com印刷", "Comキャンセル"})
+      QTest::newRow(n) << false << QString::fromUtf8(n);
+    for (const char* n : {"Comプレビュー", "Com保存", "Com図形文字取込み"})
+      QTest::newRow(qPrintable(QStringLiteral("designer ") + QString::fromUtf8(n))) << true << QString::fromUtf8(n);
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(bool, designer);
+    QFETCH(QString, name);
+    testsupport::TempBooks books;
+    testsupport::MsgResponder r;
+    std::unique_ptr<QWidget> s(designer ? static_cast<QWidget*>(new ChequeDesigner) : new ChequePrintScreen);
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    auto* w = s->findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+  }
 
   void opensOnTheSuppliersBalance_data() {
     QTest::addColumn<QString>("id");

@@ -13,6 +13,7 @@
 #include "platform/db.h"
 #include "platform/screen.h"
 #include "shell/ui/question_box.h"
+#include "tests/support/button_face.h"
 #include "tests/support/desktop.h"
 #include "tests/support/fixture.h"
 #include "tests/support/modal.h"
@@ -114,6 +115,24 @@ class TestQuestionBox : public QObject {
     QFETCH(int, result);
     開いたら残りは棄却([keys](QDialog* d) { 押す(d, keys); });
     QCOMPARE(int(呼ぶ(function, "よろしいですか")), result);
+  }
+
+  // Its buttons show their orange flat on their faces, the caption readable
+  // on it.
+  void buttonsShowTheirColour_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* n : {"ComOK", "Comキャンセル"}) QTest::newRow(n) << QString::fromUtf8(n);
+  }
+  void buttonsShowTheirColour() {
+    QFETCH(QString, name);
+    QuestionBox d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto* w = d.findChild<QPushButton*>(name);
+    QVERIFY(w);
+    const auto 面 = testsupport::ボタンの面(w);
+    QCOMPARE(面.色, QColor(255, 192, 128));
+    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
   }
 
   void layout_data() {
