@@ -46,7 +46,7 @@ constexpr double 見出し左[] = {150, 1020, 2265, 3810, 5205, 6840};
 
 QPushButton* 色付きボタン(QWidget* 親, const char* 名, const QString& 文, const QRectF& g) {
   auto* b = ボタン(親, 名, 文, g);
-  色設定(b, QPalette::Button, 釦色);
+  背景設定(b, 釦色);
   return b;
 }
 

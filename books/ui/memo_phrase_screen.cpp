@@ -42,7 +42,7 @@ constexpr double 外側上 = 810;
 
 QPushButton* 色付きボタン(QWidget* 親, const char* 名, const QString& 文, const QRectF& g) {
   auto* b = ボタン(親, 名, 文, g);
-  色設定(b, QPalette::Button, 釦色);
+  背景設定(b, 釦色);
   return b;
 }
 

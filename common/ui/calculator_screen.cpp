@@ -54,9 +54,7 @@ CalculatorScreen::CalculatorScreen(QWidget* 親) : QDialog(親 ? 親 : screen_pl
     b->setGeometry(screen_place::twips(FUN水平位置設定(col), FUN垂直位置設定(row), 釦幅, height));
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, 釦色);
-    b->setPalette(p);
+    control_array::背景設定(b, 釦色);
     b->installEventFilter(this);
     return b;
   };

@@ -69,7 +69,7 @@ QPushButton* 釦(QWidget* parent, const char* name, const char* caption, const Q
   b->setObjectName(QString::fromUtf8(name));
   b->setGeometry(r);
   b->setAutoDefault(false);
-  control_array::色設定(b, QPalette::Button, 釦色);
+  control_array::背景設定(b, 釦色);
   return b;
 }
 

@@ -31,6 +31,7 @@
 #include "platform/event_pump.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ QPushButton* ボタン(const QString& 名, const QString& 字, const QString& �
   auto* b = new QPushButton(字, 親);
   b->setObjectName(名);
   if (!助言.isEmpty()) b->setToolTip(助言);
-  QPalette p = b->palette();
-  p.setColor(QPalette::Button, 薄橙);
-  b->setPalette(p);
+  control_array::背景設定(b, 薄橙);
   b->setAutoDefault(false);
   return b;
 }

@@ -58,9 +58,7 @@ MainClassesScreen::MainClassesScreen(QWidget* parent) : QDialog(parent ? parent 
     auto* b = new QPushButton(caption, this);
     b->setObjectName(QString::fromUtf8(name));
     b->setAutoDefault(false);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, 釦色);
-    b->setPalette(p);
+    control_array::背景設定(b, 釦色);
     return b;
   };
   Com保存 = 釦("Com保存", QStringLiteral("保　存"));

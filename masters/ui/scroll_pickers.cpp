@@ -17,6 +17,7 @@
 #include "masters/scroll_pickers.h"
 #include "platform/beep.h"
 #include "platform/screen.h"
+#include "platform/ui/control_array.h"
 #include "platform/ui/fonts.h"
 
 using screen_font::字体;
@@ -213,9 +214,7 @@ ScrollPicker::ScrollPicker(種類 k, QWidget* parent)
     w->setFont(字体(b.pt));
     w->setAutoDefault(false);
     w->setDefault(false);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Button, 釦色);
-    w->setPalette(p);
+    control_array::背景設定(w, 釦色);
     配置(w, b.位置);
     buttons << w;
   }

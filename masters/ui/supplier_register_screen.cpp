@@ -101,9 +101,7 @@ SupplierRegisterScreen::SupplierRegisterScreen(QWidget* parent)
     auto* b = new QPushButton(caption, 親);
     b->setObjectName(QString::fromUtf8(name));
     b->setAutoDefault(false);
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, 釦色);
-    b->setPalette(p);
+    control_array::背景設定(b, 釦色);
     b->setGeometry(位置);
     return b;
   };

@@ -167,7 +167,7 @@ ChequeDesigner::ChequeDesigner(QWidget* parent) : QDialog(parent) {
   Comキャンセル = 作る<QPushButton>(this, "Comキャンセル", {9420, 6645, 1065, 450}, "閉じる");
   for (QPushButton* b : {Comプレビュー, Com印刷, Com保存, Comキャンセル, Com図形文字取込み}) {
     b->setAutoDefault(false);
-    control_array::色設定(b, QPalette::Button, ボタン色);
+    control_array::背景設定(b, ボタン色);
   }
 
   // The movable controls and their fixed labels take the mouse here.

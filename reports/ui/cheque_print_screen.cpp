@@ -121,7 +121,7 @@ ChequePrintScreen::ChequePrintScreen(QWidget* parent) : QDialog(parent) {
   Comキャンセル = 作る<QPushButton>(this, "Comキャンセル", {10470, 7290, 915, 450}, "閉じる");
   for (QPushButton* b : {Comデザイン設定, Com印刷, Comキャンセル}) {
     b->setAutoDefault(false);
-    control_array::色設定(b, QPalette::Button, ボタン色);
+    control_array::背景設定(b, ボタン色);
   }
 
   for (QLineEdit* t : {Txt年, Txt月, Txt日, Txt金額, Txt総額, Txt振込手数料}) t->installEventFilter(this);

@@ -57,9 +57,7 @@ QuestionBox::QuestionBox(QWidget* 親) : QDialog(親, Qt::Dialog | Qt::Customize
     b->setObjectName(QString::fromUtf8(name));
     b->setGeometry(screen_place::twips(left, 釦上, 釦幅, 釦高));
     b->setFont(screen_font::字体(11.25));
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, 釦背景色);
-    b->setPalette(p);
+    control_array::背景設定(b, 釦背景色);
     // Enter presses the focused button; there is no default button.
     b->setAutoDefault(false);
     return b;
