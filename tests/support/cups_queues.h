@@ -30,8 +30,9 @@ inline bool 印刷サーバー有り() { return !qEnvironmentVariableIsEmpty("CU
 // beside a build, and no test's outcome rests on one of them.
 namespace 待ち {
 // One of CUPS's commands: a driver queue's setup reads its PPD and writes
-// the server's files.
-inline constexpr int CUPS命令ms = 30000;
+// the server's files, and on two cores under the whole suite a command
+// waits its turn at the server for over half a minute.
+inline constexpr int CUPS命令ms = 120000;
 // A driverless queue is made again this many times: its printer may not
 // answer yet, or the server reckons its formats short (どこでも待ち行列追加).
 inline constexpr int どこでも試行回数 = 5;
