@@ -962,8 +962,8 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
 }
 
 int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowWhenEmpty,
-                   const std::function<QByteArray(const db::Query&)>& orderKey) {
-  const int fields = query.columnCount();
+                   const std::function<QByteArray(const db::Query&)>& orderKey, int shownColumns) {
+  const int fields = shownColumns < 0 ? query.columnCount() : std::min(shownColumns, query.columnCount());
   // The last rows go before the new ones are read: their memory then serves
   // the new texts, which makes a refill of a long list as cheap as a first
   // fill. A read that fails leaves the grid as one that found nothing, and
