@@ -18,12 +18,21 @@
 #include <memory>
 #include <vector>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
 #include "bench/bench_main.h"
 #include "bench/big_book.h"
 #include "common/globals.h"
+#include "common/ui/screen_registry.h"
+#include "common/ui/wait_window.h"
+#include "customers/ui/screens.h"
 #include "customers/inquiry_common.h"
 #include "customers/purchase_inquiries.h"
 #include "tests/support/fixture.h"
+#include "tests/support/responder.h"
 
 namespace {
 
@@ -176,6 +185,44 @@ void BM_購入記録一覧_初頁(benchmark::State& state) {
 }
 BENCHMARK(BM_購入記録一覧_初頁)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The screen as the menu opens it, from the wait window to its too-many
+// box: the wait window shown, the screen made and shown, its totals and
+// first rows read, painted, the box answered, the wait window hidden;
+// beside the record scan. The run's first open apart as first_ms. Aim:
+// 100 ms.
+void BM_画面_メニューから(benchmark::State& state) {
+  static const bool 登録済み = [] {
+    顧客画面登録();
+    return true;
+  }();
+  (void)登録済み;
+  testsupport::MsgResponder 答え;
+  QWidget 主;
+  主.resize(1000, 700);
+  主.show();
+  int 箱 = 0;
+  const auto 開く = [&] {
+    待機中表示(0, QString());
+    QPointer<QWidget> w = screen_registry::作成("顧客_購入記録調べ", &主);
+    w->show();
+    w->repaint();
+    待機終了();
+    箱 = int(答え.記録().size());
+    delete w.data();
+  };
+  QElapsedTimer 計;
+  計.start();
+  開く();
+  state.counters["first_ms"] = double(計.nsecsElapsed()) / 1e6;
+  std::vector<double> t;
+  for (auto _ : state) t = 交互最短({記録走査, 開く}, 7);
+  state.counters["boxes"] = 箱;
+  state.counters["time_ms"] = t[1] / 1e6;
+  床を記す(state, t[1], t[0]);
+  目標時間を記す(state, 100);
+}
+BENCHMARK(BM_画面_メニューから)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_購入記録走査(benchmark::State& state) {
   for (auto _ : state) 記録走査();
 }
@@ -184,5 +231,5 @@ BENCHMARK(BM_購入記録走査)->Unit(benchmark::kMillisecond)->Repetitions(3)-
 }  // namespace
 
 int main(int argc, char** argv) {
-  return ベンチ実行(argc, argv, 準備, [] { 帳簿.reset(); });
+  return ベンチ実行<QApplication>(argc, argv, 準備, [] { 帳簿.reset(); });
 }

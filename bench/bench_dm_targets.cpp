@@ -25,6 +25,7 @@
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
+#include "common/ui/wait_window.h"
 #include "customers/ui/screens.h"
 #include "customers/saved_lists.h"
 #include "direct_mail/dm_targets.h"
@@ -232,6 +233,53 @@ void BM_画面_並び替え(benchmark::State& state) {
   printing::システムプリンター設定(nullptr);
 }
 BENCHMARK(BM_画面_並び替え)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The screen as the menu opens it, from the wait window to the first
+// paint: the wait window shown, the screen made and shown (its lists and
+// faces set), the first list read on its first activation and painted, the
+// wait window hidden; beside the grid's code-order read. The run's first
+// open (the 全顧客 list made, faces and keys not yet met, as after a
+// start) apart as first_ms. Aim: 100 ms.
+void BM_画面_メニューから(benchmark::State& state) {
+  用意(int(state.range(0)));
+  static const bool 登録済み = [] {
+    顧客画面登録();
+    DM画面登録();
+    return true;
+  }();
+  (void)登録済み;
+  年号表読込み();
+  auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
+  printing::システムプリンター設定(一覧);
+  QWidget 主;
+  主.resize(1000, 700);
+  主.show();
+  int 行 = 0;
+  const auto 開く = [&] {
+    待機中表示(0, QString());
+    QPointer<QWidget> w = screen_registry::作成("顧客_DM印刷", &主);
+    w->show();
+    w->raise();
+    QCoreApplication::processEvents();
+    w->repaint();
+    待機終了();
+    行 = qobject_cast<DmPrintScreen*>(w.data())->MSHFlexGrid1->Rows() - 1;
+    delete w.data();
+  };
+  QElapsedTimer 計;
+  計.start();
+  開く();
+  state.counters["first_ms"] = double(計.nsecsElapsed()) / 1e6;
+  std::vector<double> t;
+  for (auto _ : state) t = 交互最短({格子の符号順, 開く}, 7);
+  state.counters["customers"] = 行数;
+  state.counters["rows"] = 行;
+  state.counters["time_ms"] = t[1] / 1e6;
+  床を記す(state, t[1], t[0]);
+  目標時間を記す(state, 100);
+  printing::システムプリンター設定(nullptr);
+}
+BENCHMARK(BM_画面_メニューから)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same for 10,000 customers, on a book of its own.
 BENCHMARK_CAPTURE(BM_アイウエオ順_対符号順, DM, false)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -20,6 +20,7 @@
 
 #include "bench/big_book.h"
 #include "common/globals.h"
+#include "common/ui/wait_window.h"
 #include "masters/product_picker.h"
 #include "masters/ui/product_picker_screen.h"
 #include "platform/db.h"
@@ -246,6 +247,29 @@ void BM_画面(benchmark::State& state, const char* 区分, const char* 値) {
   (void)図;
   目標時間を記す(state, 100);
 }
+// The menu's 商品確認 as it opens the picker, the wait window shown before
+// and hidden after, on the ten-year book; the run's first open (keys and
+// faces not yet met, as after a start) apart as first_ms. Aim: 100 ms.
+void BM_画面_メニューから(benchmark::State& state) {
+  用意(10);
+  int n = 0;
+  const auto 開く = [&] {
+    待機中表示(0, QString());
+    画面を開く(QStringLiteral("全品"), QString(), n);
+    待機終了();
+  };
+  QElapsedTimer 計;
+  計.start();
+  開く();
+  state.counters["first_ms"] = double(計.nsecsElapsed()) / 1e6;
+  床と共に(state, [&] {
+    開く();
+    return n;
+  });
+  目標時間を記す(state, 100);
+}
+BENCHMARK(BM_画面_メニューから)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
 BENCHMARK_CAPTURE(BM_画面, 商品確認, "全品", "")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(BM_画面, 品名, "品名", "エアコン")->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 

@@ -102,11 +102,20 @@ void 頁読み::集計(const QString& 有り式, const std::function<bool(const 
   db::exec(共通接続, "CREATE TEMP TABLE " + 順表_.mid(5) + " (顧客ID TEXT, 件数 INTEGER)");
   // The list's customers in its order, numbered by their rowid as they go in.
   const QString 客の順 = かな順_ ? QStringLiteral("ja_key(K.顧客かな名), K.顧客ID") : QStringLiteral("K.訪問順, K.顧客ID");
-  db::exec(共通接続,
-           "INSERT INTO " + 順表_ + " (顧客ID, 件数) SELECT K.顧客ID, COUNT(*) " +
-               一覧元(文_, QStringLiteral("MT_顧客台帳 AS K"), 文_.内結合 || !分類一意) + 一覧条件(文_) +
-               " GROUP BY K.顧客ID ORDER BY " + 客の順,
-           文_.値);
+  // With conditions on the customers alone and nothing that drops or
+  // repeats a joined row, each customer stands for its rows, or for one
+  // where it has none: counted from the customer index without grouping
+  // the joined rows.
+  bool 客の条件だけ = !文_.内結合 && 分類一意;
+  for (const QString& c : 文_.条件)
+    if (!c.startsWith(QStringLiteral("K."))) 客の条件だけ = false;
+  const QString& a = 文_.別名;
+  const QString 数え =
+      客の条件だけ ? "SELECT K.顧客ID, max(1, (SELECT COUNT(*) FROM " + 文_.表 + " AS " + a + " WHERE " + a +
+                         ".顧客ID = K.顧客ID)) FROM MT_顧客台帳 AS K" + 一覧条件(文_)
+                   : "SELECT K.顧客ID, COUNT(*) " + 一覧元(文_, QStringLiteral("MT_顧客台帳 AS K"), 文_.内結合 || !分類一意) +
+                         一覧条件(文_) + " GROUP BY K.顧客ID";
+  db::exec(共通接続, "INSERT INTO " + 順表_ + " (顧客ID, 件数) " + 数え + " ORDER BY " + 客の順, 文_.値);
   {
     db::Query q(共通接続, "SELECT COUNT(*), total(件数) FROM " + 順表_);
     q.next();

@@ -253,10 +253,15 @@ bool 変換無しで突合せ(const QString& 表) {
 // IDs, by 顧客ID. False, with nothing read, for a list it does not serve: a
 // family list, one whose 顧客ID is of numeric affinity (SQLite would walk
 // the register first), and a short one.
-bool 突合せで読む(const 対象の読み方& w, std::vector<印刷対象者>& 表) {
+bool 突合せで読める(const 対象の読み方& w) {
   if (w.家族) return false;
   const qint64 L行 = 末尾rowid(w.L), T行 = 末尾rowid(QStringLiteral("MT_顧客台帳"));
-  if (2 * L行 < T行 || !変換無しで突合せ(w.表)) return false;
+  return 2 * L行 >= T行 && 変換無しで突合せ(w.表);
+}
+
+bool 突合せで読む(const 対象の読み方& w, std::vector<印刷対象者>& 表) {
+  if (!突合せで読める(w)) return false;
+  const qint64 L行 = 末尾rowid(w.L), T行 = 末尾rowid(QStringLiteral("MT_顧客台帳"));
   // The register: customer i's ID is entry i of 番号々, its key one of 鍵々.
   struct 客 {
     QString 顧客ID, 氏名;
@@ -332,9 +337,7 @@ bool 突合せで読む(const 対象の読み方& w, std::vector<印刷対象者
   return true;
 }
 
-}  // namespace
-
-std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, bool 宛名専用, DM並び 並び) {
+対象の読み方 読み方(const QString& リスト名, bool 宛名専用, DM並び 並び) {
   const QString 区分 = FUN抽出区分取得(リスト名);
   対象の読み方 w;
   w.表 = DMリスト表(リスト名);
@@ -360,9 +363,29 @@ std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, 
     w.担当 = QStringLiteral("T.担当ID = ?");
     w.値 << QString::number(本機担当ID);
   }
+  return w;
+}
+
+}  // namespace
+
+std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, bool 宛名専用, DM並び 並び) {
+  const 対象の読み方 w = 読み方(リスト名, 宛名専用, 並び);
   std::vector<印刷対象者> 表;
   if (!突合せで読む(w, 表)) 表 = 並べた文で読む(w);
   return 表;
+}
+
+int32_t 印刷対象者数(const QString& リスト名, bool 宛名専用) {
+  const 対象の読み方 w = 読み方(リスト名, 宛名専用, DM並び::無し);
+  // The match in memory takes only a text or a blob for an ID; the
+  // statement would compare any value.
+  const QString 型 = 突合せで読める(w) ? QStringLiteral(" AND typeof(L.顧客ID) IN ('text', 'blob')") : QString();
+  const QString 担当 = w.担当.isEmpty() ? QString() : " AND " + w.担当;
+  const QString sql = w.宛名専用 ? "SELECT COUNT(*) FROM MT_顧客台帳 AS T WHERE T.顧客ID IN (SELECT L.顧客ID FROM " +
+                                       w.L + " AS L WHERE L.抽出個人 = 1" + 型 + ")" + 担当
+                                 : "SELECT COUNT(*) FROM " + w.L +
+                                       " AS L, MT_顧客台帳 AS T WHERE L.抽出個別 = 1 AND T.顧客ID = L.顧客ID" + 型 + 担当;
+  return int32_t(db::scalar(共通接続, sql, w.値).toLongLong());
 }
 
 int32_t DM総頁数(int64_t n, int64_t 頁当たり) {
@@ -588,6 +611,27 @@ DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, D
   if (形.日付列 || 形.年月列)
     for (QStringList& r : g.行) 日付を見せる(r, 形);
   return g;
+}
+
+bool DM格子文作成(DM読込み 読込み, const QString& リスト名, DM並び 並び, DM格子文& 文) {
+  if (読込み != DM読込み::基本抽出 && 読込み != DM読込み::家族名 && 読込み != DM読込み::宛名印刷用) return false;
+  const bool 宛名 = 読込み == DM読込み::宛名印刷用;
+  const 格子の形 形 = 格子の形を決める(読込み);
+  if (形.日付列 || 形.年月列 || std::any_of(形.列.begin(), 形.列.end(), [](const 列定義& c) { return c.金額 != 0; }))
+    return false;
+  const std::vector<鍵部> 鍵式 = 並びの鍵(並び, 形.金額順, 宛名);
+  文 = {};
+  文.形 = 形.g;  // also where the statement cannot be made
+  文.列数 = int(形.列.size());
+  for (const 鍵部& k : 鍵式) 文.鍵.emplace_back(k.和順, k.降順);
+  文.SQL = 格子の文(形.列, 鍵式, リスト名, 宛名, 文.値);
+  return true;
+}
+
+QByteArray DM格子文::並び鍵(const db::Query& q) const {
+  QByteArray k;
+  for (size_t i = 0; i < 鍵.size(); ++i) 日本語順::並び鍵に足す(k, q, 列数 + int(i), 鍵[i].first, 鍵[i].second);
+  return k;
 }
 
 std::vector<QString> DM格子の行順(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合) {

@@ -5,9 +5,15 @@
 // as db::DbError. A list name reaches SQL only resolved to its table and
 // quoted.
 #include <QString>
+#include <QByteArray>
 #include <QStringList>
+#include <QVariantList>
 #include <cstdint>
 #include <vector>
+
+namespace db {
+class Query;
+}
 
 // One target: the trimmed fields of the screen's target table.
 struct 印刷対象者 {
@@ -30,6 +36,9 @@ QString DMリスト表(const QString& リスト名);
 // client workstation only the customers of 本機担当ID. Held in a growing
 // list: a list of any length is counted in full.
 std::vector<印刷対象者> 印刷対象者算出(const QString& リスト名, bool 宛名専用, DM並び 並び);
+// How many targets 印刷対象者算出 gives for the list and view, counted in
+// one statement without reading them.
+int32_t 印刷対象者数(const QString& リスト名, bool 宛名専用);
 
 // Pages of n targets at 頁当たり a page: "1" for none.
 int32_t DM総頁数(int64_t n, int64_t 頁当たり);
@@ -55,6 +64,23 @@ bool DM読込み選択(bool 宛名専用, const QString& 区分, DM読込み& �
 // statement sets 不具合 to 1 and gives an empty grid; the address loader
 // lets the error through. Dates are shown in era form.
 DM格子 DM格子読込み(DM読込み 読込み, const QString& リスト名, DM並び 並び, int16_t& 不具合);
+// The grid's statement for a loader whose cells show the values as read
+// (the basic, family and address views), for a grid that reads them
+// itself: 形 without rows, then the statement, whose first 列数 columns are
+// DM格子読込み's and the rest the order's key, and the key of a row read
+// (empty where the rows come in the list's order). False, with nothing
+// made, for a loader that shows dates or amounts formatted. Throws
+// db::DbError for a list without a table, 形 made.
+struct DM格子文 {
+  DM格子 形;
+  QString SQL;
+  QVariantList 値;
+  int 列数 = 0;
+  std::vector<std::pair<bool, bool>> 鍵;  // each key column: Japanese order, descending
+  QByteArray 並び鍵(const db::Query& q) const;
+};
+bool DM格子文作成(DM読込み 読込み, const QString& リスト名, DM並び 並び, DM格子文& 文);
+
 // The first column of the rows DM格子読込み gives, in its order, nothing
 // else read; errors as DM格子読込み's. The address view's customers come
 // once each here, however many rows the grid has for one.

@@ -118,6 +118,7 @@ class TestDmPrint : public QObject {
     QFETCH(QStringList, rows);
     if (list == "全顧客") 全顧客確保();
     QCOMPARE(行(印刷対象者算出(list, address, DM並び(order))), rows);
+    QCOMPARE(印刷対象者数(list, address), int32_t(rows.size()));
   }
 
   // Gojūon order, not that of character codes, both where SQLite sorts (a
@@ -148,6 +149,7 @@ class TestDmPrint : public QObject {
       QStringList 対象;
       for (const 印刷対象者& t : 印刷対象者算出(list, 宛名, DM並び::アイウエオ順)) 対象 << t.顧客ID;
       QCOMPARE(対象, ids);
+      QCOMPARE(印刷対象者数(list, 宛名), int32_t(ids.size()));
       int16_t f = 0;
       QStringList 格子;
       for (const QStringList& r : DM格子読込み(宛名 ? DM読込み::宛名印刷用 : DM読込み::基本抽出, list,
@@ -163,6 +165,7 @@ class TestDmPrint : public QObject {
     運用形態 = "クライアント";
     本機担当ID = 1;
     QCOMPARE(行(印刷対象者算出("累計", false, DM並び::訪問順)), (QStringList{"1|100003|3|無し", "2|100001|1|無し"}));
+    QCOMPARE(印刷対象者数("累計", false), 2);
     int16_t f = 0;
     QCOMPARE(int(DM格子読込み(DM読込み::お買上額, "累計", DM並び::訪問順, f).行.size()), 2);
   }

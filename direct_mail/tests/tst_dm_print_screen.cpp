@@ -16,6 +16,8 @@
 #include <QTableView>
 #include "common/ui/screen_registry.h"
 #include "customers/ui/screens.h"
+#include "customers/saved_lists.h"
+#include "direct_mail/dm_targets.h"
 #include "direct_mail/tests/dm_fixture.h"
 #include "direct_mail/ui/dm_layout_editor.h"
 #include "direct_mail/ui/dm_layout_lists.h"
@@ -564,6 +566,42 @@ class TestDmPrintScreen : public QObject {
     const int n = beeps.count;
     格子押下(g, 客, 0);
     QCOMPARE(beeps.count, n);
+  }
+
+  // The grid, however it reads its rows, shows the loader's rows cell for
+  // cell and the count of the targets the print takes.
+  void gridShowsTheLoadersRows_data() {
+    QTest::addColumn<QString>("リスト");
+    QTest::addColumn<bool>("宛名");
+    QTest::addColumn<int>("順");  // 0 visit, 1 reading
+    for (const char* l : {"基本", "家族", "購入"})
+      for (const bool a : {false, true})
+        for (const int o : {0, 1})
+          QTest::newRow(qPrintable(QString("%1 %2 %3").arg(l, a ? "address" : "list", o ? "reading" : "visit")))
+              << QString(l) << a << o;
+  }
+  void gridShowsTheLoadersRows() {
+    QFETCH(QString, リスト);
+    QFETCH(bool, 宛名);
+    QFETCH(int, 順);
+    testsupport::MsgResponder r;
+    DmPrintScreen* s = 開く(リスト);
+    if (宛名) 押す(s->Optリスト[1]);
+    if (順 == 1) s->Optionアイウエオ順->click();
+    s->印刷対象者コード読込み(リスト);
+    DM読込み 読込み;
+    QVERIFY(DM読込み選択(宛名, FUN抽出区分取得(リスト), 読込み));
+    int16_t f = 0;
+    const DM格子 期待 = DM格子読込み(読込み, リスト, 順 == 1 ? DM並び::アイウエオ順 : DM並び::訪問順, f);
+    FlexGrid* g = s->MSHFlexGrid1;
+    QCOMPARE(g->Cols(), int(期待.見出し.size()) + 1);
+    QCOMPARE(g->Rows(), int(期待.行.size()) + 1);
+    for (int c = 1; c < g->Cols(); ++c) QCOMPARE(g->TextMatrix(0, c), 期待.見出し[c - 1]);
+    for (int r = 1; r < g->Rows(); ++r) {
+      QCOMPARE(g->TextMatrix(r, 0), QString::number(r));
+      for (int c = 1; c < g->Cols(); ++c) QCOMPARE(g->TextMatrix(r, c), 期待.行[size_t(r - 1)][c - 1]);
+    }
+    QCOMPARE(s->Lbl対象者総数->text(), QString::number(s->印刷対象者表().size()) + ' ');
   }
 
   // An order change shows what a fresh read in that order shows; on an

@@ -455,6 +455,13 @@ void DmPrintScreen::対象を読む(const QString& リスト名) const {
   対象数_ = int32_t(対象_.size());
 }
 
+int32_t DmPrintScreen::対象者を数える() {
+  対象_.clear();
+  対象済み_ = false;
+  対象数_ = 印刷対象者数(表示中リスト名, 宛名専用());
+  return 対象数_;
+}
+
 const std::vector<印刷対象者>& DmPrintScreen::対象() const {
   if (!対象済み_) 対象を読む(表示中リスト名);
   return 対象_;
@@ -475,32 +482,59 @@ void DmPrintScreen::印刷対象者コード読込み(const QString& リスト�
     int16_t 不具合 = 0;
     DM格子 g;
     bool 読めた = true;
+    // The grid reads the rows itself where their cells show the values as
+    // read: each cell becomes text only when it is shown.
+    int 直接の行数 = -1;
     const QString 版 = 帳簿の版();
+    DM格子文 文;
     try {
-      g = DM格子読込み(読込み, リスト名, 並び(), 不具合);
+      if (DM格子文作成(読込み, リスト名, 並び(), 文)) {
+        g = 文.形;
+        db::Query q(共通接続, 文.SQL, 文.値);
+        const auto 鍵 = [&文](const db::Query& r) { return 文.並び鍵(r); };
+        直接の行数 = MSHFlexGrid1->fill(q, g.見出し, true,
+                                      文.鍵.empty() ? std::function<QByteArray(const db::Query&)>() : 鍵, 文.列数);
+      } else {
+        g = DM格子読込み(読込み, リスト名, 並び(), 不具合);
+      }
     } catch (const db::DbError&) {
-      読めた = false;  // the address view of an unreadable list stays empty
+      // the address view of an unreadable list stays empty; a list view's
+      // loader that cannot run says so
+      直接の行数 = -1;
+      if (読込み == DM読込み::宛名印刷用) {
+        読めた = false;
+        g = {};
+      } else {
+        不具合 = 1;
+        if (g.見出し.isEmpty()) g = 文.形;
+      }
     }
     // The amount order is offered only by the lists that carry an amount.
     if (!g.購入額順可 && Option購入額順->isChecked()) Option訪問順->setChecked(true);
     Option購入額順->setEnabled(g.購入額順可);
-    MSHFlexGrid1->setRows(2);
-    MSHFlexGrid1->setCols(int(g.見出し.size()) + 1);
-    for (int c = 0; c < MSHFlexGrid1->Cols(); ++c) {
-      MSHFlexGrid1->setTextMatrix(0, c, c == 0 ? QString() : g.見出し.value(c - 1));
-      MSHFlexGrid1->setTextMatrix(1, c, QString());
+    if (直接の行数 < 0) {
+      MSHFlexGrid1->setRows(2);
+      MSHFlexGrid1->setCols(int(g.見出し.size()) + 1);
+      for (int c = 0; c < MSHFlexGrid1->Cols(); ++c) {
+        MSHFlexGrid1->setTextMatrix(0, c, c == 0 ? QString() : g.見出し.value(c - 1));
+        MSHFlexGrid1->setTextMatrix(1, c, QString());
+      }
+    } else {
+      MSHFlexGrid1->setTextMatrix(0, 0, QString());
     }
     for (size_t c = 0; c < g.幅.size() && int(c) < MSHFlexGrid1->Cols(); ++c) MSHFlexGrid1->setColWidth(int(c), g.幅[c]);
     if (不具合 == 1) {
       MsgBox("[ " + リスト名 + " ]の ファイルには\r\r不具合が有ります", vbOKOnly);
       Opt文面印刷->setEnabled(false);
-    } else if (読めた && g.行.empty()) {
+    } else if (読めた && (直接の行数 < 0 ? g.行.empty() : 直接の行数 == 0)) {
       MsgBox("抽出済みファイル [ " + リスト名 + " ] には データーが有りません", vbOKOnly | vbExclamation);
     } else if (読めた) {
       MSHFlexGrid1->setRedraw(false);
-      MSHFlexGrid1->setRows(int(g.行.size()) + 1);
-      for (size_t r = 0; r < g.行.size(); ++r)
-        for (int c = 0; c < g.行[r].size(); ++c) MSHFlexGrid1->setTextMatrix(int(r) + 1, c + 1, g.行[r][c]);
+      if (直接の行数 < 0) {
+        MSHFlexGrid1->setRows(int(g.行.size()) + 1);
+        for (size_t r = 0; r < g.行.size(); ++r)
+          for (int c = 0; c < g.行[r].size(); ++c) MSHFlexGrid1->setTextMatrix(int(r) + 1, c + 1, g.行[r][c]);
+      }
       for (const auto& [c, a] : g.揃え)
         MSHFlexGrid1->setColAlignment(c, a == 8 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
       MSHFlexGrid1->setRedraw(true);
@@ -550,7 +584,7 @@ void DmPrintScreen::グリッドへ番号セットと顧客IDへ色設定() {
 }
 
 void DmPrintScreen::最終頁表示(std::optional<int32_t> 件数) {
-  const int32_t n = 件数 ? *件数 : FUN対象者算出(表示中リスト名);
+  const int32_t n = 件数 ? *件数 : 対象者を数える();
   Lbl対象者総数->setText(vb::Format(double(n), QStringLiteral("#,#0 ")));
   QString 総 = Lbl総頁数->text();
   if (n == 0) 総 = QStringLiteral("1");

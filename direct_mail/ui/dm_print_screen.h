@@ -220,6 +220,9 @@ class DmPrintScreen : public QWidget, public DmPrintLink {
   // order change, which moves the rows but leaves their count.
   const std::vector<印刷対象者>& 対象() const;
   void 対象を読む(const QString& リスト名) const;
+  // The targets counted, not read: they are read when a print or a preview
+  // asks for them.
+  int32_t 対象者を数える();
   mutable std::vector<印刷対象者> 対象_;
   mutable bool 対象済み_ = false;
   mutable int32_t 対象数_ = 0;

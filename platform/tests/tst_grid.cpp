@@ -312,6 +312,24 @@ class TestGrid : public QObject {
   // the order read, every column with its row; repeated texts of a column
   // (shared as they are read) stay each row's own. Cells set while the grid
   // does not redraw reach the view when it redraws.
+  // Columns past the shown ones serve the key alone.
+  void fillShowsTheFirstColumnsKeyedByTheRest() {
+    db::Connection c;
+    c.create(QStringLiteral(":memory:"));
+    db::execScript(c, QStringLiteral("CREATE TABLE t (name TEXT, k INTEGER);"
+                                     "INSERT INTO t VALUES ('ｳ', 3), ('ｱ', 1), ('ｲ', 2);"));
+    FlexGrid g;
+    g.setFixedCols(1);
+    db::Query q(c, QStringLiteral("SELECT name, k FROM t"));
+    QCOMPARE(g.fill(q, {QStringLiteral("名")}, true, [](const db::Query& r) { return QByteArray::number(r.integer(1)); }, 1),
+             3);
+    QCOMPARE(g.Cols(), 2);
+    QCOMPARE(g.TextMatrix(0, 1), QStringLiteral("名"));
+    QStringList 行;
+    for (int r = 1; r < g.Rows(); ++r) 行 << g.TextMatrix(r, 1);
+    QCOMPARE(行, (QStringList{"ｱ", "ｲ", "ｳ"}));
+  }
+
   void fillInTheOrderOfItsKeys() {
     db::Connection c;
     c.create(QStringLiteral(":memory:"));

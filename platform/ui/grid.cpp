@@ -29,6 +29,19 @@ namespace {
 const QColor 白(255, 255, 255);
 const QColor 黒(0, 0, 0);
 
+// A text of up to 15 digits alone, as codes and counts are, and its value:
+// what IsNumeric gives it, without its pattern's match.
+bool 数字だけ(const QString& t, double& v) {
+  if (t.isEmpty() || t.size() > 15) return false;
+  qint64 n = 0;
+  for (const QChar c : t) {
+    if (c < u'0' || c > u'9') return false;
+    n = n * 10 + (c.unicode() - u'0');
+  }
+  v = double(n);
+  return true;
+}
+
 // A double as the grid shows it: with the 15 digits VB writes them with.
 QString 実数の文字(double d) {
   // A whole number (prices, counts) reads as the integer it is, which is
@@ -930,7 +943,7 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
     for (int c = fromCol; c <= toCol; ++c) {
       Key& k = keys[size_t(r) * width + size_t(c - fromCol)];
       const QString& text = model_->text(base + r, c);
-      if (generic) k.numeric = vb::IsNumeric(text, &k.number);
+      if (generic) k.numeric = 数字だけ(text, k.number) || vb::IsNumeric(text, &k.number);
       if (!k.numeric) k.order = 日本語順::鍵(text, noCase ? Qt::CaseInsensitive : Qt::CaseSensitive);
     }
 
@@ -962,8 +975,8 @@ void FlexGrid::sortRows(SortMode mode, int fromCol, int toCol, int firstRow, int
 }
 
 int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowWhenEmpty,
-                   const std::function<QByteArray(const db::Query&)>& orderKey) {
-  const int fields = query.columnCount();
+                   const std::function<QByteArray(const db::Query&)>& orderKey, int shownColumns) {
+  const int fields = shownColumns < 0 ? query.columnCount() : std::min(shownColumns, query.columnCount());
   // The last rows go before the new ones are read: their memory then serves
   // the new texts, which makes a refill of a long list as cheap as a first
   // fill. A read that fails leaves the grid as one that found nothing, and

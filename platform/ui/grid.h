@@ -131,9 +131,10 @@ class FlexGrid : public QWidget {
   // result leaves one blank data row when blankRowWhenEmpty is set, else
   // the heading alone. Returns the number of rows fetched. With orderKey the
   // rows are shown in the order of their keys' bytes (ties as read), each
-  // row's key taken as it is read.
+  // row's key taken as it is read. With shownColumns the result's first
+  // shownColumns columns alone are shown; the rest serve the key.
   int fill(db::Query& query, const QStringList& headings = {}, bool blankRowWhenEmpty = true,
-           const std::function<QByteArray(const db::Query&)>& orderKey = {});
+           const std::function<QByteArray(const db::Query&)>& orderKey = {}, int shownColumns = -1);
 
   // The table inside, for its look and for tests; its rows count from 0
   // without the heading.
