@@ -25,6 +25,7 @@
 
 #include "bench/bench_main.h"
 #include "bench/big_book.h"
+#include "bench/screen_open.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
 #include "common/ui/wait_window.h"
@@ -202,13 +203,7 @@ void BM_画面_メニューから(benchmark::State& state) {
   主.show();
   int 箱 = 0;
   const auto 開く = [&] {
-    待機中表示(0, QString());
-    QPointer<QWidget> w = screen_registry::作成("顧客_購入記録調べ", &主);
-    w->show();
-    w->repaint();
-    待機終了();
-    箱 = int(答え.記録().size());
-    delete w.data();
+    メニューのように開く("顧客_購入記録調べ", &主, [&](QWidget*) { 箱 = int(答え.記録().size()); });
   };
   QElapsedTimer 計;
   計.start();

@@ -22,6 +22,7 @@
 
 #include "bench/bench_main.h"
 #include "bench/big_book.h"
+#include "bench/screen_open.h"
 #include "common/eras.h"
 #include "common/globals.h"
 #include "common/ui/screen_registry.h"
@@ -197,11 +198,10 @@ BENCHMARK_CAPTURE(BM_読み順の文_対符号順, COLLATE_ja, "T.顧客かな�
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// The screen on the list: a change of order (visit order to アイウエオ順
-// and back), from the option's click to the grid, the targets and the page
-// total shown and painted, beside the grid's code-order read. Aim: 100 ms.
-void BM_画面_並び替え(benchmark::State& state) {
-  用意(int(state.range(0)));
+// The book of 行数 customers, the screens registered, the eras read and a
+// recording printer as the system's, for the benches of the screen.
+void 画面の用意(int 行数) {
+  用意(行数);
   static const bool 登録済み = [] {
     顧客画面登録();
     DM画面登録();
@@ -209,8 +209,14 @@ void BM_画面_並び替え(benchmark::State& state) {
   }();
   (void)登録済み;
   年号表読込み();
-  auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
-  printing::システムプリンター設定(一覧);
+  printing::システムプリンター設定(std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録"));
+}
+
+// The screen on the list: a change of order (visit order to アイウエオ順
+// and back), from the option's click to the grid, the targets and the page
+// total shown and painted, beside the grid's code-order read. Aim: 100 ms.
+void BM_画面_並び替え(benchmark::State& state) {
+  画面の用意(int(state.range(0)));
   QPointer<QWidget> w = screen_registry::作成("顧客_DM印刷");
   screen_registry::呼出し(w, "DM印刷入口", {"案内"});
   w->show();
@@ -241,30 +247,14 @@ BENCHMARK(BM_画面_並び替え)->Arg(20000)->Unit(benchmark::kMillisecond)->It
 // open (the 全顧客 list made, faces and keys not yet met, as after a
 // start) apart as first_ms. Aim: 100 ms.
 void BM_画面_メニューから(benchmark::State& state) {
-  用意(int(state.range(0)));
-  static const bool 登録済み = [] {
-    顧客画面登録();
-    DM画面登録();
-    return true;
-  }();
-  (void)登録済み;
-  年号表読込み();
-  auto 一覧 = std::make_shared<printing::記録プリンター一覧>(QStringList{"記録"}, "記録");
-  printing::システムプリンター設定(一覧);
+  画面の用意(int(state.range(0)));
   QWidget 主;
   主.resize(1000, 700);
   主.show();
   int 行 = 0;
   const auto 開く = [&] {
-    待機中表示(0, QString());
-    QPointer<QWidget> w = screen_registry::作成("顧客_DM印刷", &主);
-    w->show();
-    w->raise();
-    QCoreApplication::processEvents();
-    w->repaint();
-    待機終了();
-    行 = qobject_cast<DmPrintScreen*>(w.data())->MSHFlexGrid1->Rows() - 1;
-    delete w.data();
+    メニューのように開く("顧客_DM印刷", &主,
+                         [&](QWidget* w) { 行 = qobject_cast<DmPrintScreen*>(w)->MSHFlexGrid1->Rows() - 1; });
   };
   QElapsedTimer 計;
   計.start();
