@@ -139,6 +139,11 @@ void 一台占有(const 起動時画面& 画面, const 起動時使用中待ち&
   const auto 読めない印 = [&](const QString& 原因, const QString& 詳細) {
     if (MsgBox(読めない印メッセージ(file, false, 原因), vbRetryCancel + vbExclamation, {}, 詳細) != vbRetry) 終える();
   };
+  // One try's wait: the windows paint, no input is taken.
+  const auto 一息 = [&] {
+    QThread::msleep(ulong(待ち.間隔ms));
+    呼ぶ(画面.使用中待機);
+  };
   int 読めない試行 = 0;
   int 消えかけ試行 = 0;
   // No mark to read by a name still taken: a share that still reports a
@@ -146,8 +151,7 @@ void 一台占有(const 起動時画面& 画面, const 起動時使用中待ち&
   // for again until it is free; one that stays is said.
   const auto 見当たらない = [&] {
     if (++消えかけ試行 < 待ち.回数 * 消えかけ倍) {
-      QThread::msleep(ulong(待ち.間隔ms));
-      呼ぶ(画面.使用中待機);
+      一息();
       return;
     }
     消えかけ試行 = 0;
@@ -170,8 +174,7 @@ void 一台占有(const 起動時画面& 画面, const 起動時使用中待ち&
     if (!m->読めた()) {
       // a mark made in two steps elsewhere is read whole a moment later
       if (!印でない(*m) && ++読めない試行 < 待ち.回数) {
-        QThread::msleep(ulong(待ち.間隔ms));
-        呼ぶ(画面.使用中待機);
+        一息();
         continue;
       }
       読めない試行 = 0;

@@ -124,11 +124,7 @@ class TestAccountScreens : public QObject {
     開く();
     std::unique_ptr<QWidget> s(phrases ? static_cast<QWidget*>(new MemoPhraseScreen) : new AccountEditorScreen);
     前面(s.get());
-    auto* w = s->findChild<QPushButton*>(name);
-    QVERIFY(w);
-    const auto 面 = testsupport::ボタンの面(w);
-    QCOMPARE(面.色, QColor(255, 192, 128));
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(s.get(), name, QColor(255, 192, 128));
   }
 
   // A new code typed over the old one renumbers the account everywhere and

@@ -103,11 +103,7 @@ class CalculatorScreenTest : public QObject {
     std::unique_ptr<QWidget> s(calendar ? static_cast<QWidget*>(new CalendarScreen) : new CalculatorScreen);
     s->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.get()));
-    auto* w = s->findChild<QPushButton*>(name);
-    QVERIFY(w);
-    const auto 面 = testsupport::ボタンの面(w);
-    QCOMPARE(面.色, colour);
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(s.get(), name, colour);
   }
 
   // Every key lies inside the window and shows its caption: nothing stands

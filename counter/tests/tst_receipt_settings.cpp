@@ -76,11 +76,7 @@ class TestReceiptSettings : public QObject {
     else s = std::make_unique<ReceiptSettingsScreen>();
     s->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.get()));
-    auto* w = s->findChild<QAbstractButton*>(name);
-    QVERIFY(w);
-    const auto 面 = testsupport::ボタンの面(w);
-    QCOMPARE(面.色, colour);
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(s.get(), name, colour);
   }
 
   // What the screen shows of the stored keys, and what an unchanged save

@@ -133,11 +133,7 @@ class TestScheduleScreens : public QObject {
     else d = std::make_unique<ReminderDialog>();
     d->show();
     QVERIFY(QTest::qWaitForWindowExposed(d.get()));
-    auto* w = d->findChild<QPushButton*>(name);
-    QVERIFY(w);
-    const auto 面 = testsupport::ボタンの面(w);
-    QCOMPARE(面.色, QColor(255, 192, 128));
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(d.get(), name, QColor(255, 192, 128));
   }
 
   void newDatedAppointmentDefaults() {

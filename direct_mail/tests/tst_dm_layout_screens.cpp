@@ -124,12 +124,7 @@ class TestDmLayoutScreens : public QObject {
     else s.reset(new DmLayoutImport);
     s->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.get()));
-    auto* w = s->findChild<QPushButton*>(name);
-    const QColor colour(255, 224, 192);
-    QVERIFY(w);
-    const auto 面 = testsupport::ボタンの面(w);
-    QCOMPARE(面.色, colour);
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(s.get(), name, QColor(255, 224, 192));
   }
 
   void picturesInSlotsTwoAndSevenRoundTrip() {

@@ -434,11 +434,7 @@ class TestDmPrintScreen : public QObject {
     LabelSheetScreen d(s);
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
-    auto* w = d.findChild<QPushButton*>(name);
-    QVERIFY(w);
-    const auto 面 = testsupport::ボタンの面(w);
-    QCOMPARE(面.色, QColor(255, 192, 128));
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(&d, name, QColor(255, 192, 128));
   }
 
   void editorLimits() {

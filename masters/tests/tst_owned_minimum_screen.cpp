@@ -135,11 +135,7 @@ class TestOwnedMinimumScreen : public QObject {
     testsupport::TempBooks books;
     OwnedMinimumScreen s;
     前面(&s);
-    auto* w = s.findChild<QPushButton*>(name);
-    QVERIFY(w);
-    const auto 面 = testsupport::ボタンの面(w);
-    QCOMPARE(面.色, QColor(255, 192, 128));
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(&s, name, QColor(255, 192, 128));
   }
 
   void cancelClosesWithoutWriting() {

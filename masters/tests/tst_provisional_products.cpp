@@ -113,11 +113,7 @@ class TestProvisionalProducts : public QObject {
     Screen w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    auto* b = w.findChild<QPushButton*>(name);
-    QVERIFY(b);
-    const auto 面 = testsupport::ボタンの面(b);
-    QCOMPARE(面.色, QColor(255, 192, 128));
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(&w, name, QColor(255, 192, 128));
   }
 
   // The product master opens on the chosen product as a purchase; once the

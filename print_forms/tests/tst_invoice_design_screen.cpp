@@ -136,11 +136,7 @@ class TestInvoiceDesignScreen : public QObject {
     else s = std::make_unique<InvoiceDesignScreen>();
     s->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.get()));
-    auto* w = s->findChild<QPushButton*>(name);
-    QVERIFY(w);
-    const auto 面 = testsupport::ボタンの面(w);
-    QCOMPARE(面.色, QColor(255, 192, 128));
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(s.get(), name, QColor(255, 192, 128));
   }
 
   // At 125-200 % the sample and its addressee box have the screen's pixels

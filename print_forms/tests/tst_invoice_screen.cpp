@@ -116,11 +116,7 @@ class TestInvoiceScreen : public QObject {
     InvoiceScreen s;
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
-    auto* w = s.findChild<QPushButton*>(name);
-    QVERIFY(w);
-    const auto 面 = testsupport::ボタンの面(w);
-    QCOMPARE(面.色, QColor(255, 192, 128));
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(&s, name, QColor(255, 192, 128));
   }
 
   // Its hundreds of boxes are styled once: entering the work area restyles

@@ -138,11 +138,7 @@ class PurchaseBookWindowTest : public QObject {
     PurchaseBookScreen s;
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
-    auto* w = s.findChild<QPushButton*>(name);
-    QVERIFY(w);
-    const auto 面 = testsupport::ボタンの面(w);
-    QCOMPARE(面.色, colour);
-    QVERIFY2(面.字の対比 >= testsupport::読める対比, qPrintable(QString::number(面.字の対比)));
+    testsupport::面の色と字(&s, name, colour);
   }
 
   void keyHintsStandClearOfTheirButtons_data() {
