@@ -56,9 +56,16 @@ class TestQPrinterTarget : public QObject {
 
   void systemPrintersBecomeTheInstalledOnes() {
     printing_ui::導入();
-    QStringList expected = QPrinterInfo::availablePrinterNames();
+    // The server is shared with the suite's other tests, which add and remove
+    // queues: compare only a reading the server's list stayed the same across.
+    QStringList expected, installed;
+    for (int i = 0; i < 50; ++i) {
+      expected = QPrinterInfo::availablePrinterNames();
+      installed = 導入済みプリンター();
+      if (QPrinterInfo::availablePrinterNames() == expected) break;
+    }
     if (!expected.contains("PDF")) expected << "PDF";
-    QCOMPARE(導入済みプリンター(), expected);
+    QCOMPARE(installed, expected);
     const QString d = QPrinterInfo::defaultPrinterName();
     const QString current = !d.isEmpty() ? d : expected.first();
     QCOMPARE(Printer().DeviceName(), current);
