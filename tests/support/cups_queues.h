@@ -3,7 +3,9 @@
 // sets CUPS_SERVER): each test makes queues of its own, so tests running
 // side by side never see each other's jobs or states.
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,7 +21,9 @@
 #include <QTcpServer>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace testsupport {
 
@@ -63,8 +67,40 @@ inline constexpr int ジョブ終了ms = 60000;
 inline constexpr int ジョブ見直しms = 100;
 }  // namespace 待ち
 
+// Queues are added, changed and removed one at a time across the suite's
+// processes (TRELMONT_CUPS_LOCK, from cupsd.sh), and none while the server
+// makes a driverless queue's PPD: the server's thread for it walks the MIME
+// types that a queue's setup adds to and its removal takes from, and a
+// change under the walk ends the server (a segfault in that thread). Held
+// again inside a holder's scope, it is the same hold.
+class 待ち行列設定の錠 {
+ public:
+  待ち行列設定の錠() {
+    if (深さ()++ > 0) return;
+    const QByteArray 場所 = qgetenv("TRELMONT_CUPS_LOCK");
+    if (場所.isEmpty()) return;
+    fd_ = ::open(場所.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~待ち行列設定の錠() {
+    if (--深さ() == 0 && fd_ >= 0) ::close(fd_);
+  }
+  待ち行列設定の錠(const 待ち行列設定の錠&) = delete;
+  待ち行列設定の錠& operator=(const 待ち行列設定の錠&) = delete;
+
+ private:
+  static int& 深さ() {
+    static int d = 0;
+    return d;
+  }
+  int fd_ = -1;
+};
+
 // Runs one of CUPS's commands (lpadmin, cupsreject, ...); true when it did.
 inline bool CUPS操作(const QString& 命令, const QStringList& 引数) {
+  std::optional<待ち行列設定の錠> 錠;
+  if (命令 == QLatin1String("lpadmin")) 錠.emplace();
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   p.start(命令, 引数);
@@ -149,14 +185,11 @@ inline QStringList 待ち行列の形式(const QString& q) {
   return r;
 }
 
-// Whether the queue is gone or only temporary (the server's own, to be
-// removed).
-inline bool 一時の待ち行列(const QString& q) {
-  ipp_t* resp = 待ち行列の属性(q, "printer-is-temporary");
-  ipp_attribute_t* a = resp ? ippFindAttribute(resp, "printer-is-temporary", IPP_TAG_BOOLEAN) : nullptr;
-  const bool r = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND || (a && ippGetBoolean(a, 0));
-  ippDelete(resp);
-  return r;
+// Whether the queue is gone: the server removes a queue whose printer did
+// not answer once its thread gives up.
+inline bool 待ち行列無し(const QString& q) {
+  ippDelete(待ち行列の属性(q, "printer-name"));
+  return cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
 }
 
 // The server's word that it set a printer up anew from its PPD
@@ -221,8 +254,9 @@ class 設定変更の知らせ {
   int 次_ = 1;
 };
 
-// A driverless queue (-m everywhere) of that name in front of the printer at
-// uri, as a shop sets up an office printer; true once it takes PDF.
+// A driverless queue (-m everywhere) for 用途 in front of the printer at uri,
+// as a shop sets up an office printer; its name once it takes PDF, "" when
+// it could not be made.
 // lpadmin hands "everywhere" to the server, which answers at once with a
 // queue of no PPD (make and model "Local Raw Printer", taking any format)
 // and asks the printer and writes the PPD in a thread of its own. That
@@ -236,34 +270,42 @@ class 設定変更の知らせ {
 // does so; abort-job is the server's own policy), and only then asks what
 // it takes. A printer just started may not give its attributes at once:
 // such a queue is made again.
-inline bool どこでも待ち行列追加(const QString& q, const QString& uri) {
+inline QString どこでも待ち行列追加(const QString& 用途, const QString& uri) {
   for (int i = 0; i < 待ち::どこでも試行回数; ++i) {
+    // A name of its own each try: a queue left behind may still be worked on.
+    const QString q = 待ち行列名(用途);
+    // Until the PPD is made and the queue set up from it, or it is gone.
+    待ち行列設定の錠 錠;
     設定変更の知らせ 知らせ;
     if (!知らせ.有効()) {
       qWarning("queue %s: the print server gives no word of its printers", qPrintable(q));
-      return false;
+      return {};
     }
     if (CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-E", "-v", uri, "-m", "everywhere"})) {
-      // A printer that did not answer leaves the queue temporary, to be
-      // removed, and no word.
+      // The queue may show as temporary while the thread works: only its word
+      // or the queue gone ends the wait.
       QElapsedTimer t;
       t.start();
       bool 出来た = false;
       while (!(出来た = 知らせ.待つ(q, 待ち::知らせ問い間隔ms)) && t.elapsed() < 待ち::PPD作成ms &&
-             !一時の待ち行列(q)) {
+             !待ち行列無し(q)) {
       }
-      if (!出来た)
+      if (!出来た) {
+        // Removing a queue while the server's thread still works on it ends
+        // the server (a segfault in its thread): it is left for the server.
         qWarning("queue %s: the print server made no PPD for it; made again", qPrintable(q));
-      else if (CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-o", "printer-error-policy=abort-job"})) {
+      } else if (CUPS操作(QStringLiteral("lpadmin"), {"-p", q, "-o", "printer-error-policy=abort-job"})) {
         const QStringList 形式 = 待ち行列の形式(q);
-        if (形式.contains(QStringLiteral("application/pdf"))) return true;
+        if (形式.contains(QStringLiteral("application/pdf"))) return q;
         qWarning("queue %s came up taking only %s; made again", qPrintable(q), qPrintable(形式.join(u',')));
+        CUPS操作(QStringLiteral("lpadmin"), {"-x", q});
+      } else {
+        CUPS操作(QStringLiteral("lpadmin"), {"-x", q});
       }
-      CUPS操作(QStringLiteral("lpadmin"), {"-x", q});
     }
     QThread::msleep(待ち::作り直し間隔ms);
   }
-  return false;
+  return {};
 }
 
 // An office printer of a test's own: an ippeveprinter on a port of its own
@@ -318,8 +360,7 @@ class 事務所プリンター {
   // A driverless queue (-m everywhere) in front of it; "" when it could not
   // be made.
   QString 待ち行列作成(const QString& 用途) const {
-    const QString q = 待ち行列名(用途);
-    return どこでも待ち行列追加(q, URI()) ? q : QString();
+    return どこでも待ち行列追加(用途, URI());
   }
   // The documents it got, oldest first.
   QStringList 受取文書() const {

@@ -10,7 +10,8 @@
 # Tests start office printers of their own (ippeveprinter, driverless) on
 # the private D-Bus bus TRELMONT_EVERYWHERE_BUS with an office printer's
 # papers (TRELMONT_EVERYWHERE_PPD); without ippeveprinter their tests skip.
-# TRELMONT_CUPS_SPOOL names the spool, where every job's document is kept.
+# TRELMONT_CUPS_SPOOL names the spool, where every job's document is kept;
+# TRELMONT_CUPS_LOCK the file the tests lock while they change queues.
 # Without cupsd the command runs alone (its tests skip).
 set -eu
 if ! command -v cupsd >/dev/null 2>&1 && [ ! -x /usr/sbin/cupsd ]; then
@@ -91,7 +92,7 @@ lpadmin -p trelmont-a4 -E -v file:///dev/null -P /usr/share/ppd/cups-pdf/CUPS-PD
 lpadmin -p trelmont-raw -E -v "socket://127.0.0.1:$port" -m raw -o printer-error-policy=abort-job
 lpadmin -p trelmont-unreachable -E -v socket://127.0.0.1:9 -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
   -o media-default=A4 -o printer-error-policy=abort-job
-export TRELMONT_CUPS_SPOOL="$root/spool" TRELMONT_CUPS_RAW_PORT="$port"
+export TRELMONT_CUPS_SPOOL="$root/spool" TRELMONT_CUPS_RAW_PORT="$port" TRELMONT_CUPS_LOCK="$root/queues.lock"
 # ippeveprinter wants a D-Bus system bus for its announcement: a private
 # one, so nothing is announced on the machine.
 ppd="$(cd "$(dirname "$0")" && pwd)/everywhere_printer.ppd"
