@@ -1,7 +1,7 @@
 // The saved-list viewer on a 全顧客 of 20,000 customers: reading the list
 // into the grid, and one toggle with its re-read, against a bare scan of the
 // list's rows in the same run. The aim: each at most 3 times the scan, shown
-// as the ratios at the end.
+// as the ratios at the end. Last, the making of 全顧客 itself.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -87,6 +87,17 @@ void BM_読込みと切替_交互(benchmark::State& state) {
   state.counters["switch_x_floor"] = t[0] > 0 ? t[2] / t[0] : 0;
 }
 BENCHMARK(BM_読込みと切替_交互)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 全顧客 made afresh, as the DM screen's first open on a book makes it.
+void BM_全顧客作成(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    db::exec(共通接続, "DROP TABLE 全顧客");
+    state.ResumeTiming();
+    全顧客確保();
+  }
+}
+BENCHMARK(BM_全顧客作成)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

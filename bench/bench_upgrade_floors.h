@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -32,11 +34,15 @@ inline double 秒(時計::time_point t0) { return std::chrono::duration<double>(
 
 // The least the write back of 頁一覧 (1-based) costs, on the old book 旧
 // (synced, as the book stands) from the upgraded copy 新, done in one pass
-// as a write back that knows its work would: both files read and compared
-// in runs of pages, the old content of each page that differs kept as it
-// is met and the new one held; the journal written at once and synced
-// with its folder, its count after; the new pages over the book in runs of
-// neighbours, synced; the journal removed, its folder synced.
+// as a write back that knows its work would: both files read in runs of
+// pages into two buffers used again for each run and compared, the old
+// content of each page that differs journaled as it is met, its record
+// written straight from the buffer (one pwritev a run); the journal synced
+// with its folder, its count after and synced (the book's synchronous=FULL
+// syncs it twice); the new pages read and written over the book in runs of
+// neighbours, synced; the journal removed, its folder synced. Nothing is
+// held beyond the two buffers: the memory touched does not grow with the
+// pages changed.
 // 比べる false leaves out the comparison, for a run that changed the book
 // in place (SQLite knows the pages it changed): only 頁一覧's are read.
 inline double 頁書戻し床(const QString& 旧, const QString& 新, const std::vector<qint64>& 頁一覧, int 頁, bool 比べる = true) {
@@ -46,10 +52,16 @@ inline double 頁書戻し床(const QString& 旧, const QString& 新, const std:
     return fd;
   };
   const auto 読む = [&](int fd, unsigned char* p, qint64 n, qint64 位置) {
-    if (::pread(fd, p, size_t(n), off_t(位置)) < 0) throw std::runtime_error("pread");
+    if (::pread(fd, p, size_t(n), off_t(位置)) != n) throw std::runtime_error("pread");
   };
   const auto 書く = [&](int fd, const unsigned char* p, qint64 n, qint64 位置) {
     if (::pwrite(fd, p, size_t(n), off_t(位置)) != n) throw std::runtime_error("pwrite");
+  };
+  const auto 置く32 = [](unsigned char* p, quint32 v) {
+    p[0] = static_cast<unsigned char>(v >> 24);
+    p[1] = static_cast<unsigned char>(v >> 16);
+    p[2] = static_cast<unsigned char>(v >> 8);
+    p[3] = static_cast<unsigned char>(v);
   };
   const QString 控え = 旧 + "-journal";
   const QString 場所 = QFileInfo(旧).absolutePath();
@@ -64,58 +76,88 @@ inline double 頁書戻し床(const QString& 旧, const QString& 新, const std:
   ::fstat(読, &st);
   ::fstat(書, &旧st);
   const qint64 頁数 = st.st_size / 頁, 旧頁数 = 旧st.st_size / 頁, 束 = 256;
-  std::vector<unsigned char> 控え溜め, 新溜め;
-  std::vector<qint64> 書く頁;
-  // one record: the page's number, its old content, its checksum
-  const auto 控える = [&](qint64 番号, const unsigned char* p) {
-    const size_t at = 控え溜め.size();
-    控え溜め.resize(at + size_t(頁) + 8);
-    std::memcpy(控え溜め.data() + at, &番号, 4);
-    std::memcpy(控え溜め.data() + at + 4, p, size_t(頁));
-  };
-  const auto 新しく = [&](qint64 番号, const unsigned char* p) {
-    新溜め.insert(新溜め.end(), p, p + 頁);
-    書く頁.push_back(番号);
-  };
+  const int j = 開く(控え, O_WRONLY | O_CREAT | O_TRUNC);
   std::vector<unsigned char> x(size_t(束 * 頁)), y(size_t(束 * 頁));
-  // 最初 to 最初 + n - 1 of both files as far as each has them
-  const auto 区間 = [&](qint64 最初, qint64 n, const auto& 各頁) {
-    const qint64 旧n = std::clamp<qint64>(旧頁数 - 最初 + 1, 0, n), 新n = std::clamp<qint64>(頁数 - 最初 + 1, 0, n);
-    if (旧n > 0) 読む(書, x.data(), 旧n * 頁, (最初 - 1) * 頁);
-    if (新n > 0) 読む(読, y.data(), 新n * 頁, (最初 - 1) * 頁);
-    for (qint64 k = 0; k < n; ++k) 各頁(最初 + k, k < 旧n ? x.data() + k * 頁 : nullptr, k < 新n ? y.data() + k * 頁 : nullptr);
+  // the header's sector, as the pager writes it
+  constexpr quint32 乱 = 0x5a17c3e1;
+  unsigned char 頭[512] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  置く32(頭 + 12, 乱);
+  置く32(頭 + 16, quint32(旧頁数));
+  置く32(頭 + 20, 512);
+  置く32(頭 + 24, quint32(頁));
+  // each record of a run: its page's number and checksum around the old
+  // content, which stays in x
+  std::vector<unsigned char> 枠(size_t(束) * 8);
+  std::vector<iovec> 片;
+  片.reserve(size_t(3 * 束 + 1));
+  片.push_back({頭, sizeof 頭});
+  off_t 控え位置 = 0;
+  quint32 記録数 = 0;
+  const auto 控える = [&](qint64 k, qint64 番号, const unsigned char* p) {
+    unsigned char* f = 枠.data() + k * 8;
+    置く32(f, quint32(番号));
+    quint32 和 = 乱;
+    for (int i = 頁 - 200; i > 0; i -= 200) 和 += p[i];
+    置く32(f + 4, 和);
+    片.push_back({f, 4});
+    片.push_back({const_cast<unsigned char*>(p), size_t(頁)});
+    片.push_back({f + 4, 4});
+    ++記録数;
   };
-  const auto 載せる = [&](qint64 番号, const unsigned char* a, const unsigned char* b) {
-    if (a) 控える(番号, a);
-    if (b) 新しく(番号, b);
+  const auto 吐く = [&] {
+    for (size_t i = 0; i < 片.size(); i += IOV_MAX) {
+      const int n = int(std::min<size_t>(IOV_MAX, 片.size() - i));
+      size_t 長さ = 0;
+      for (int k = 0; k < n; ++k) 長さ += 片[i + size_t(k)].iov_len;
+      if (::pwritev(j, 片.data() + i, n, 控え位置) != ssize_t(長さ)) throw std::runtime_error("pwritev");
+      控え位置 += off_t(長さ);
+    }
+    片.clear();
   };
+  std::vector<qint64> 書く頁;
   if (比べる) {
-    for (qint64 p = 1; p <= std::max(頁数, 旧頁数); p += 束)
-      区間(p, std::min(束, std::max(頁数, 旧頁数) - p + 1), [&](qint64 番号, const unsigned char* a, const unsigned char* b) {
-        if (a && b && std::memcmp(a, b, size_t(頁)) == 0) return;
-        載せる(番号, a, b);
-      });
+    const qint64 最後 = std::max(頁数, 旧頁数);
+    for (qint64 p = 1; p <= 最後; p += 束) {
+      const qint64 n = std::min(束, 最後 - p + 1);
+      const qint64 旧n = std::clamp<qint64>(旧頁数 - p + 1, 0, n), 新n = std::clamp<qint64>(頁数 - p + 1, 0, n);
+      if (旧n > 0) 読む(書, x.data(), 旧n * 頁, (p - 1) * 頁);
+      if (新n > 0) 読む(読, y.data(), 新n * 頁, (p - 1) * 頁);
+      for (qint64 k = 0; k < n; ++k) {
+        if (k < 旧n && k < 新n && std::memcmp(x.data() + k * 頁, y.data() + k * 頁, size_t(頁)) == 0) continue;
+        if (k < 旧n) 控える(k, p + k, x.data() + k * 頁);
+        if (k < 新n) 書く頁.push_back(p + k);
+      }
+      吐く();
+    }
   } else {
     for (size_t i = 0; i < 頁一覧.size();) {
       size_t e = i + 1;
       while (e < 頁一覧.size() && 頁一覧[e] == 頁一覧[e - 1] + 1 && qint64(e - i) < 束) ++e;
-      区間(頁一覧[i], qint64(e - i), 載せる);
+      const qint64 旧n = std::clamp<qint64>(旧頁数 - 頁一覧[i] + 1, 0, qint64(e - i));
+      if (旧n > 0) 読む(書, x.data(), 旧n * 頁, (頁一覧[i] - 1) * 頁);
+      for (qint64 k = 0; k < 旧n; ++k) 控える(k, 頁一覧[i] + k, x.data() + k * 頁);
+      吐く();
       i = e;
     }
+    for (const qint64 p : 頁一覧)
+      if (p <= 頁数) 書く頁.push_back(p);
   }
-  benchmark::DoNotOptimize(控え溜め.data());
-  const int j = 開く(控え, O_WRONLY | O_CREAT | O_TRUNC);
-  書く(j, 控え溜め.data(), qint64(控え溜め.size()), 512);
+  吐く();
   ::fdatasync(j);
   場所同期();
-  書く(j, 控え溜め.data(), 4, 8);
+  unsigned char 数[4];
+  置く32(数, 記録数);
+  書く(j, 数, 4, 8);
   ::fdatasync(j);
   for (size_t i = 0; i < 書く頁.size();) {
     size_t e = i + 1;
-    while (e < 書く頁.size() && 書く頁[e] == 書く頁[e - 1] + 1) ++e;
-    書く(書, 新溜め.data() + i * size_t(頁), qint64(e - i) * 頁, (書く頁[i] - 1) * 頁);
+    while (e < 書く頁.size() && 書く頁[e] == 書く頁[e - 1] + 1 && qint64(e - i) < 束) ++e;
+    const qint64 n = qint64(e - i), 位置 = (書く頁[i] - 1) * 頁;
+    読む(読, y.data(), n * 頁, 位置);
+    書く(書, y.data(), n * 頁, 位置);
     i = e;
   }
+  if (頁数 < 旧頁数 && ::ftruncate(書, off_t(頁数 * 頁)) != 0) throw std::runtime_error("ftruncate");
   ::fdatasync(書);
   ::close(j);
   ::unlink(QFile::encodeName(控え).constData());

@@ -182,13 +182,22 @@ int16_t FUN保存先名点検(QString& リスト名) {
 }
 
 void 全顧客リスト作成(const QString& リスト名) {
+  const QString 表 = "main." + 引用(リスト名);
+  const auto 列 = [](const char* ID2) {
+    return QStringLiteral(
+               "SELECT 顧客ID, 顧客かな名, 氏名, 新住所 AS 住所, CAST(1 AS INTEGER) AS 抽出個人, "
+               "CAST(1 AS INTEGER) AS 抽出個別, CAST(%1 AS INTEGER) AS ID2, 地区ID AS 地区コード, 客層, "
+               "TRIM(電話番号2) AS 電話番号, TRIM(郵便番号) AS 郵便番号, TRIM(家族数) AS 家族数, 訪問順 FROM MT_顧客台帳")
+        .arg(QLatin1String(ID2));
+  };
   db::Transaction t(共通接続);
-  db::exec(共通接続,
-           "CREATE TABLE main." + 引用(リスト名) +
-               " AS SELECT 顧客ID, 顧客かな名, 氏名, 新住所 AS 住所, CAST(1 AS INTEGER) AS 抽出個人, "
-               "CAST(1 AS INTEGER) AS 抽出個別, CAST(ROW_NUMBER() OVER (ORDER BY 訪問順, 顧客ID) AS INTEGER) AS ID2, "
-               "地区ID AS 地区コード, 客層, TRIM(電話番号2) AS 電話番号, TRIM(郵便番号) AS 郵便番号, "
-               "TRIM(家族数) AS 家族数, 訪問順 FROM MT_顧客台帳 ORDER BY 訪問順, 顧客ID");
+  // The columns as the select types them; then the rows in the list's
+  // order, which a fresh table numbers 1, 2, ... as they go in: ID2 is that
+  // number, without a window over the rows. The stand-in is as wide as
+  // most numbers, so the numbering rewrites each row in its place.
+  db::exec(共通接続, "CREATE TABLE " + 表 + " AS " + 列("NULL") + " LIMIT 0");
+  db::exec(共通接続, "INSERT INTO " + 表 + " " + 列("32767") + " ORDER BY 訪問順, 顧客ID");
+  db::exec(共通接続, "UPDATE " + 表 + " SET ID2 = rowid");
   抽出済み題名登録(QStringLiteral("MT_顧客台帳"), QString(), QString(), リスト名);
   t.commit();
 }

@@ -538,6 +538,33 @@ class TestExtraction : public QObject {
     QCOMPARE(testsupport::行一覧("SELECT count(*) FROM 抽出済み題名 WHERE フアイル名 = '全顧客'"), QStringList{"1"});
   }
 
+  // 全顧客 is the register numbered by 訪問順, then 顧客ID: row for row and
+  // column for column the table the window statement over it makes.
+  void allCustomersAsTheWindowStatement_data() {
+    QTest::addColumn<QString>("shape");  // what is done to the shop's register first
+    QTest::newRow("shop") << "";
+    QTest::newRow("empty register") << "DELETE FROM MT_顧客台帳";
+    QTest::newRow("one customer") << "DELETE FROM MT_顧客台帳 WHERE 顧客ID <> '100002'";
+    QTest::newRow("ties and missing visit orders")
+        << "INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順, 電話番号2) VALUES ('100009', '九', NULL, ' 1 '), "
+           "('100005', '五', 2, NULL), ('100004', '四', NULL, ''), ('100007', '七', 2, '2'), ('100006', '六', 2, '3')";
+    QTest::newRow("visit orders of every kind")
+        << "INSERT INTO MT_顧客台帳 (顧客ID, 氏名, 訪問順) VALUES ('100011', '十一', 2.5), ('100013', '十三', x'00'), "
+           "('100016', '十六', 'ab'), ('100015', '十五', -7.25), ('100010', '十', 9007199254740993)";
+  }
+  void allCustomersAsTheWindowStatement() {
+    QFETCH(QString, shape);
+    if (!shape.isEmpty()) 実行(shape);
+    実行("CREATE TABLE main.\"参照\" AS SELECT 顧客ID, 顧客かな名, 氏名, 新住所 AS 住所, CAST(1 AS INTEGER) AS 抽出個人, "
+         "CAST(1 AS INTEGER) AS 抽出個別, CAST(ROW_NUMBER() OVER (ORDER BY 訪問順, 顧客ID) AS INTEGER) AS ID2, "
+         "地区ID AS 地区コード, 客層, TRIM(電話番号2) AS 電話番号, TRIM(郵便番号) AS 郵便番号, "
+         "TRIM(家族数) AS 家族数, 訪問順 FROM MT_顧客台帳 ORDER BY 訪問順, 顧客ID");
+    QStringList 期待 = 全行("参照");
+    期待[0].replace("参照", "全顧客");
+    全顧客確保();
+    QCOMPARE(全行("全顧客"), 期待);
+  }
+
   void kinds_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("item");
