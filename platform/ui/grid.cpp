@@ -1034,7 +1034,10 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
   // read or painted.
   std::vector<Model::ReadColumn> read(size_t(std::max(fields, 0)));  // a column each
   std::vector<db::Query::Cell> cells(read.size());
-  std::vector<QByteArray> keys;
+  // The rows' keys one after another in one store, each by its end there:
+  // the sort compares neighbouring bytes, not a block of its own per row.
+  QByteArray keyBytes;
+  std::vector<qsizetype> keyEnds;
   int fetched = 0;
   std::exception_ptr failed;
   try {
@@ -1065,7 +1068,10 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
         }
         col.読み.push_back(v);
       }
-      if (orderKey) keys.push_back(orderKey(query));
+      if (orderKey) {
+        keyBytes.append(orderKey(query));
+        keyEnds.push_back(keyBytes.size());
+      }
       ++fetched;
     }
   } catch (...) {
@@ -1073,17 +1079,25 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
     read.assign(read.size(), {});
     fetched = 0;
   }
-  if (orderKey && !failed && !std::is_sorted(keys.begin(), keys.end())) {
-    std::vector<int> order(keys.size());
+  const auto key = [&](size_t r) {
+    const qsizetype from = r == 0 ? 0 : keyEnds[r - 1];
+    return QByteArrayView(keyBytes.constData() + from, keyEnds[r] - from);
+  };
+  const auto before = [&](size_t a, size_t b) { return key(a).compare(key(b)) < 0; };
+  bool sorted = true;
+  for (size_t r = 1; r < keyEnds.size() && sorted; ++r) sorted = !before(r, r - 1);
+  if (orderKey && !failed && !sorted) {
+    std::vector<int> order(keyEnds.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return before(size_t(a), size_t(b)); });
     std::vector<読んだ値> sorted(order.size());
     for (Model::ReadColumn& col : read) {
       for (size_t r = 0; r < order.size(); ++r) sorted[r] = col.読み[size_t(order[r])];
       col.読み.swap(sorted);
     }
   }
-  std::vector<QByteArray>().swap(keys);
+  QByteArray().swap(keyBytes);
+  std::vector<qsizetype>().swap(keyEnds);
 
   setCols(fixedCols_ + fields);
   model_->setHeadings([&](int c) {
