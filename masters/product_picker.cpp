@@ -137,13 +137,6 @@ void 基本検索::条件追加(const 抽出条件& c) {
 
 検索文 基本検索::文() const {
   const bool 月限り = 区分 == 月指定;
-  QVariantList 引数;
-  // The sum comes first in the text, so its month binds first: twice for
-  // stock-managed products, the check of the kept months and the months after.
-  if (月限り) 引数 << 選択月;
-  if (月限り && 管理 == 1) 引数 << 選択月;
-  引数 << 管理;
-  引数 << 商品引数;
   QString 商品 = QStringLiteral("P.管理 = ?");
   for (const QString& c : 商品条件) 商品 += QStringLiteral(" AND (") + c + u')';
   // The products lead in the table's order, so that the seeks into the month
@@ -159,28 +152,6 @@ void 基本検索::条件追加(const 抽出条件& c) {
                           "LEFT JOIN MT_分類3 AS C ON C.分類3ID = P.分類3ID")
                           .arg(分類1名で絞る ? QStringLiteral("JOIN") : QStringLiteral("LEFT JOIN"),
                                分類1名で絞る ? QStringLiteral("JOIN") : QStringLiteral("CROSS JOIN"));
-  // The stock is the product's kept sum over all its months, less the months
-  // after the chosen one: a seek or two a product, however old the book. No
-  // month up to the chosen one, no sum.
-  const QString 合計 = 月限り && 管理 != 1
-                           ? QStringLiteral(
-                                 "FROM 商品在庫計 AS T LEFT JOIN 商品月計 AS S ON S.商品ID = T.商品ID AND S.処理年月 > ? "
-                                 "WHERE T.商品ID = P.商品ID")
-                           : QStringLiteral("FROM 商品在庫計 AS T WHERE T.商品ID = P.商品ID");
-  // Stock-managed products: where the kept stock values (one row a month
-  // with a stock-managed product's month total) hold no month after the
-  // chosen one, as when the list shows the latest month, the kept sum is the
-  // stock and the months after are not sought. That check runs once for the
-  // statement. The sum appears once in the text here: a list of these
-  // products always compares it.
-  const QString 在庫 =
-      !月限り ? QStringLiteral("T.数量")
-      : 管理 != 1
-          ? QStringLiteral("CASE WHEN T.件数 > count(S.処理年月) THEN T.数量 - total(S.数量) END")
-          : QStringLiteral(
-                "CASE WHEN NOT (SELECT EXISTS (SELECT 1 FROM 在庫額月計 WHERE 処理年月 > ?)) THEN CASE WHEN T.件数 > 0 "
-                "THEN T.数量 END ELSE (SELECT CASE WHEN T.件数 > count(S.処理年月) THEN T.数量 - total(S.数量) END "
-                "FROM 商品月計 AS S WHERE S.商品ID = T.商品ID AND S.処理年月 > ?) END");
   const QString 列 = QStringLiteral("P.分類1ID AS c1, ") + 分類1名 +
                     QStringLiteral(
                         " AS c2, P.品名 AS c3, P.仕入単価 AS c4, P.売り価格 AS c5, %1 AS c6, P.かな名 AS c7, "
@@ -191,6 +162,36 @@ void 基本検索::条件追加(const 抽出条件& c) {
   // keeps the classification index from being walked for the sort, which
   // would seek the month totals at random.
   const QString 順 = QStringLiteral(" ORDER BY +P.分類1ID, ja_key(P.品名), P.商品ID");
+  // The stock is the product's kept sum over all its months, less the months
+  // after the chosen one: a seek or two a product, however old the book. No
+  // month up to the chosen one, no sum. The kept stock values (one row a
+  // month with a stock-managed product's month total) tell once for the
+  // statement whether stock-managed products have a month after the chosen
+  // one; without one, as when the list shows the latest month, the kept sum
+  // is the stock and the months after are not sought.
+  const bool 後の月あり =
+      月限り && (管理 != 1 || db::scalar(共通接続, QStringLiteral("SELECT EXISTS (SELECT 1 FROM 在庫額月計 WHERE 処理年月 > ?)"),
+                                        {選択月})
+                                  .toBool());
+  if (!後の月あり) {
+    // The kept sum is read by a join on the product's row: one pass over the
+    // products, the conditions comparing the sum where they name it.
+    const QString 和 = 月限り ? QStringLiteral("(CASE WHEN T.件数 > 0 THEN T.数量 END)") : QStringLiteral("T.数量");
+    QString 条件 = 商品;
+    for (QString c : 集計条件) 条件 += QStringLiteral(" AND (") + c.replace(QStringLiteral("在庫合計"), 和) + u')';
+    QVariantList 引数{管理};
+    引数 << 商品引数 << 集計引数;
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM MT_商品 AS P LEFT JOIN 商品在庫計 AS T ON T.商品ID = P.商品ID %2 WHERE %3")
+            .arg(列.arg(在庫文字式(和)), 分類, 条件);
+    return {sql, 引数, 順};
+  }
+  const QString 合計 = QStringLiteral(
+      "FROM 商品在庫計 AS T LEFT JOIN 商品月計 AS S ON S.商品ID = T.商品ID AND S.処理年月 > ? WHERE T.商品ID = P.商品ID");
+  const QString 在庫 = QStringLiteral("CASE WHEN T.件数 > count(S.処理年月) THEN T.数量 - total(S.数量) END");
+  // The sum comes first in the text, so its month binds first.
+  QVariantList 引数{選択月, 管理};
+  引数 << 商品引数;
   if (集計条件.isEmpty()) {
     // Nothing compares the sum: one subquery per product sums and shows it.
     const QString sql = QStringLiteral("SELECT %1 FROM MT_商品 AS P %2 WHERE %3")
@@ -253,13 +254,26 @@ QByteArray 並び鍵(const db::Query& q) {
   return 鍵;
 }
 
-double 在庫集計額(const QList<QPair<QString, QString>>& 単価と在庫) {
+double 単価の値(const QString& 単価) {
+  QString t = 単価;
+  return FUNコンマ除去数値(t);
+}
+
+double 在庫の値(const QString& 在庫) {
+  QString t = 在庫;
+  return t.trimmed().isEmpty() ? 0 : FUNコンマ除去数値(t);
+}
+
+double 在庫集計額(const QList<QPair<double, double>>& 単価と在庫数) {
   double 合計 = 0;
-  for (auto [単価, 在庫] : 単価と在庫) {
-    const double 数 = 在庫.trimmed().isEmpty() ? 0 : FUNコンマ除去数値(在庫);
-    合計 += FUNコンマ除去数値(単価) * 数;
-  }
+  for (auto [単価, 数] : 単価と在庫数) 合計 += 単価 * 数;
   return 合計;
+}
+
+double 在庫集計額(const QList<QPair<QString, QString>>& 単価と在庫) {
+  QList<QPair<double, double>> 数;
+  for (const auto& [単価, 在庫] : 単価と在庫) 数.append({単価の値(単価), 在庫の値(在庫)});
+  return 在庫集計額(数);
 }
 
 QString 期間表示(const QString& 年月) {

@@ -105,8 +105,11 @@ struct 基本検索 {
 検索文 全期間検索文(const 抽出条件& c, int 管理);
 
 // The stock value of listed rows: purchase price times stock text, each
-// read as a number, summed.
+// read as a number (単価の値, 在庫の値), summed in the rows' order.
 double 在庫集計額(const QList<QPair<QString, QString>>& 単価と在庫);
+double 在庫集計額(const QList<QPair<double, double>>& 単価と在庫数);
+double 単価の値(const QString& 単価);
+double 在庫の値(const QString& 在庫);  // a blank stock counts 0
 
 // "yyyy年 mm月 現在" of a month "yyyymm".
 QString 期間表示(const QString& 年月);

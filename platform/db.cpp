@@ -906,11 +906,13 @@ double Query::number(int index) const {
 
 bool Query::isNull(int index) const { return type(index) == Type::Null; }
 
+// The books are UTF-8, so a text's bytes are read as a blob's: as they are
+// held, without the copy that ends them in a NUL for sqlite3_column_text.
 QByteArrayView Query::utf8(int index) const {
   sqlite3_stmt* s = columnOf(index);
-  const unsigned char* p = s ? sqlite3_column_text(s, index) : nullptr;
+  const void* p = s ? sqlite3_column_blob(s, index) : nullptr;
   if (!p) return {};
-  return QByteArrayView(reinterpret_cast<const char*>(p), sqlite3_column_bytes(s, index));
+  return QByteArrayView(static_cast<const char*>(p), sqlite3_column_bytes(s, index));
 }
 
 Query::Type Query::type(int index) const {
@@ -921,6 +923,35 @@ Query::Type Query::type(int index) const {
     case SQLITE_TEXT: return Type::Text;
     case SQLITE_BLOB: return Type::Blob;
     default: return Type::Null;
+  }
+}
+
+void Query::cells(Cell* out, int n) const {
+  sqlite3_stmt* s = state_ == State::OnRow && st_ ? st_->stmt : nullptr;
+  const int count = s ? sqlite3_column_count(s) : 0;
+  for (int i = 0; i < n; ++i) {
+    Cell& c = out[i];
+    c = Cell();
+    if (i >= count) continue;
+    switch (sqlite3_column_type(s, i)) {
+      case SQLITE_INTEGER:
+        c.type = Type::Integer;
+        c.integer = sqlite3_column_int64(s, i);
+        break;
+      case SQLITE_FLOAT:
+        c.type = Type::Real;
+        c.number = sqlite3_column_double(s, i);
+        break;
+      case SQLITE_TEXT: {
+        c.type = Type::Text;
+        // as utf8() reads it
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(s, i));
+        if (p) c.utf8 = QByteArrayView(p, sqlite3_column_bytes(s, i));
+        break;
+      }
+      case SQLITE_BLOB: c.type = Type::Blob; break;
+      default: break;
+    }
   }
 }
 

@@ -154,6 +154,16 @@ class Query {
   // convert it.
   enum class Type { Null, Integer, Real, Text, Blob };
   Type type(int index) const;
+  // A value of the row as stored, for readers of many rows and columns.
+  struct Cell {
+    Type type = Type::Null;
+    qint64 integer = 0;   // Integer
+    double number = 0;    // Real
+    QByteArrayView utf8;  // Text: its bytes as SQLite holds them, valid until the next row
+  };
+  // The row's first n columns at once, without a look-up of the row per
+  // value; a column past the last is NULL. A blob is read with value().
+  void cells(Cell* out, int n) const;
   int numRowsAffected() const;
   QVariant lastInsertId() const;
 

@@ -400,9 +400,16 @@ void ProductPicker::検索表示(bool 最近, const pp::抽出条件& 条件, in
   Label1->clear();
   Lbl商品総数->setText(QString::number(件数));
   if (管理 == 1) {
-    QList<QPair<QString, QString>> 行;
+    // The cells the list holds as numbers are taken as they are, without
+    // making the texts of every row.
+    const auto 値 = [g](int r, int c, double (*文字から)(const QString&)) {
+      double v = 0;
+      return g->numberAsRead(r, c, v) ? v : 文字から(g->TextMatrix(r, c));
+    };
+    QList<QPair<double, double>> 行;
     if (件数 > 0)
-      for (int r = 1; r < g->Rows(); ++r) 行.append({g->TextMatrix(r, pp::仕入単価列), g->TextMatrix(r, pp::在庫数列)});
+      for (int r = 1; r < g->Rows(); ++r)
+        行.append({値(r, pp::仕入単価列, pp::単価の値), 値(r, pp::在庫数列, pp::在庫の値)});
     Lbl集計額->setText(vb::Format(pp::在庫集計額(行), QStringLiteral("#,##0")));
   } else {
     Lbl集計額->clear();

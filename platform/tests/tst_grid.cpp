@@ -493,33 +493,95 @@ class TestGrid : public QObject {
   }
 
   // Each stored type as the grid writes it: doubles with 15 digits, whole
-  // ones without a point, integers and texts as they are.
+  // ones without a point, integers and texts as they are; the cells whose
+  // text is a number's digits give that number before their text is made.
   void fillWritesEachValue_data() {
     QTest::addColumn<QString>("expr");
     QTest::addColumn<QString>("text");
-    QTest::newRow("whole double") << "1200.0" << "1200";
-    QTest::newRow("negative whole") << "-35.0" << "-35";
-    QTest::newRow("zero") << "0.0" << "0";
-    QTest::newRow("negative zero") << "-0.0" << "0";
-    QTest::newRow("fraction") << "0.1 + 0.2" << "0.3";
-    QTest::newRow("many digits") << "2.0 / 3" << "0.666666666666667";
-    QTest::newRow("fifteen digits whole") << "123456789012345.0" << "123456789012345";
-    QTest::newRow("large") << "1e15" << "1e+15";
-    QTest::newRow("small") << "1e-7" << "1e-07";
-    QTest::newRow("integer") << "9007199254740993" << "9007199254740993";
-    QTest::newRow("text") << "'0012'" << "0012";
-    QTest::newRow("null") << "NULL" << "";
-    QTest::newRow("blob") << "CAST('ab' AS BLOB)" << "ab";
+    QTest::addColumn<bool>("asNumber");
+    QTest::newRow("whole double") << "1200.0" << "1200" << true;
+    QTest::newRow("negative whole") << "-35.0" << "-35" << true;
+    QTest::newRow("zero") << "0.0" << "0" << true;
+    QTest::newRow("negative zero") << "-0.0" << "0" << false;
+    QTest::newRow("fraction") << "0.1 + 0.2" << "0.3" << false;
+    QTest::newRow("many digits") << "2.0 / 3" << "0.666666666666667" << false;
+    QTest::newRow("fifteen digits whole") << "123456789012345.0" << "123456789012345" << true;
+    QTest::newRow("large") << "1e15" << "1e+15" << false;
+    QTest::newRow("small") << "1e-7" << "1e-07" << false;
+    QTest::newRow("integer") << "-27" << "-27" << true;
+    QTest::newRow("long integer") << "9007199254740993" << "9007199254740993" << false;
+    QTest::newRow("text") << "'0012'" << "0012" << true;
+    QTest::newRow("negative text") << "'-3'" << "-3" << true;
+    QTest::newRow("text of a fraction") << "'12.5'" << "12.5" << false;
+    QTest::newRow("text of a minus") << "'-'" << "-" << false;
+    QTest::newRow("text of sixteen digits") << "'1234567890123456'" << "1234567890123456" << false;
+    QTest::newRow("null") << "NULL" << "" << false;
+    QTest::newRow("blob") << "CAST('ab' AS BLOB)" << "ab" << false;
   }
   void fillWritesEachValue() {
     QFETCH(QString, expr);
     QFETCH(QString, text);
+    QFETCH(bool, asNumber);
     db::Connection c;
     c.create(QStringLiteral(":memory:"));
     FlexGrid g;
     db::Query q(c, QStringLiteral("SELECT ") + expr);
     QCOMPARE(g.fill(q), 1);
+    double v = 0;
+    QCOMPARE(g.numberAsRead(1, 1, v), asNumber);
+    if (asNumber) QCOMPARE(v, text.toDouble());
     QCOMPARE(g.TextMatrix(1, 1), text);
+    QVERIFY(!g.numberAsRead(1, 1, v));
+  }
+
+  // A filled list shows the cells, and sorts them by every column in every
+  // mode, as the same texts set cell by cell: Japanese names, readings,
+  // codes, numbers, NULLs and texts of digits.
+  void filledCellsShowAndSortAsSetCells() {
+    db::Connection c;
+    c.create(QStringLiteral(":memory:"));
+    const QString sql = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120) "
+        "SELECT printf('%04d', i % 9), CASE i % 4 WHEN 0 THEN 'ｺｰﾋｰ' WHEN 1 THEN 'コウヒー' WHEN 2 THEN '珈琲' END "
+        "|| (i % 13), i % 17 * 1.5, CASE WHEN i % 6 = 0 THEN NULL ELSE CAST(i % 11 - 5 AS TEXT) END, i * 37 % 101, "
+        "CASE WHEN i % 5 = 0 THEN 'x' || i ELSE i % 23 END FROM n");
+    const auto 満たす = [&](FlexGrid& g) {
+      g.setFixedCols(1);
+      db::Query q(c, sql);
+      QCOMPARE(g.fill(q), 120);
+    };
+    FlexGrid 参照;
+    満たす(参照);
+    const auto 設定する = [&](FlexGrid& g) {
+      g.setFixedCols(1);
+      g.setCols(参照.Cols());
+      g.setRows(参照.Rows());
+      for (int r = 0; r < 参照.Rows(); ++r)
+        for (int col = 1; col < 参照.Cols(); ++col) g.setTextMatrix(r, col, 参照.TextMatrix(r, col));
+    };
+    const auto 表 = [](const FlexGrid& g) {
+      QStringList t;
+      for (int r = 1; r < g.Rows(); ++r) {
+        QStringList 行;
+        for (int col = 1; col < g.Cols(); ++col) 行 << g.TextMatrix(r, col);
+        t << 行.join(u'|');
+      }
+      return t;
+    };
+    for (const FlexGrid::SortMode mode :
+         {FlexGrid::GenericAscending, FlexGrid::GenericDescending, FlexGrid::StringNoCaseAscending,
+          FlexGrid::StringNoCaseDescending, FlexGrid::StringAscending, FlexGrid::StringDescending})
+      for (int col = 1; col < 参照.Cols(); ++col) {
+        FlexGrid g, 設定;
+        満たす(g);
+        設定する(設定);
+        g.Sort(mode, col);
+        設定.Sort(mode, col);
+        QCOMPARE(表(g), 表(設定));
+      }
+    FlexGrid g;
+    満たす(g);
+    QCOMPARE(表(g), 表(参照));
   }
 
   void currentCellColours() {

@@ -67,11 +67,13 @@ struct 読んだ値 {
 
 }  // namespace
 
-// The cells. A column's texts are either none (every cell blank) or one a
-// data row; those of a fill are its values as read until each is first read
-// or painted. Colours are kept only for the cells a
-// screen has coloured, by cell. What the grid draws by itself (the fixed
-// columns' look, the columns' alignments) is worked out as it is asked for.
+// The cells. A column's texts are either none or one a data row, and so are
+// its values as read by a fill, which stand for its texts until each is
+// first read or painted; a column without either is blank. A filled
+// column's texts are made room for only when its first is made. Colours
+// are kept only for the cells a screen has coloured, by cell. What the grid
+// draws by itself (the fixed columns' look, the columns' alignments) is
+// worked out as it is asked for.
 class FlexGrid::Model : public QAbstractTableModel {
  public:
   struct Look {
@@ -81,6 +83,7 @@ class FlexGrid::Model : public QAbstractTableModel {
   struct Column {
     // empty, or rows_ of them; a cell still in 読み is made when first read
     mutable std::vector<QString> texts;
+    bool blank() const { return texts.empty() && 読み.empty(); }
     mutable std::vector<読んだ値> 読み;  // empty, or rows_ of them
     QByteArray 文字;                    // the UTF-8 of 読み's texts
     QString heading;
@@ -114,9 +117,44 @@ class FlexGrid::Model : public QAbstractTableModel {
   const QString& text(int r, int c) const {
     static const QString blank;
     const Column& col = cols_[size_t(c)];
-    if (col.texts.empty()) return blank;
     if (!col.読み.empty() && col.読み[size_t(r)].種類 != 読んだ値::済) make(col, size_t(r));
+    if (col.texts.empty()) return blank;
     return col.texts[size_t(r)];
+  }
+  // The value of a cell still as read, where its text would be the
+  // number's digits: integers and whole doubles below 1e15 (not -0), texts
+  // of digits alone.
+  bool number(int r, int c, double& out) const {
+    const Column& col = cols_[size_t(c)];
+    if (col.読み.empty()) return false;
+    const 読んだ値& v = col.読み[size_t(r)];
+    switch (v.種類) {
+      case 読んだ値::整数:
+        if (v.整数値 <= -1000000000000000LL || v.整数値 >= 1000000000000000LL) return false;
+        out = double(v.整数値);
+        return true;
+      case 読んだ値::実数:
+        if (v.実数値 != std::trunc(v.実数値) || !(std::abs(v.実数値) < 1e15) || (v.実数値 == 0 && std::signbit(v.実数値)))
+          return false;
+        out = v.実数値;
+        return true;
+      case 読んだ値::文字: {
+        QByteArrayView t(col.文字.constData() + v.位置, qsizetype(v.長さ));
+        const bool 負 = t.startsWith('-');
+        if (負) t = t.sliced(1);
+        if (t.isEmpty() || t.size() > 15) return false;
+        qint64 n = 0;
+        for (const char ch : t) {
+          if (ch < '0' || ch > '9') return false;
+          n = n * 10 + (ch - '0');
+        }
+        if (負 && n == 0) return false;
+        out = 負 ? -double(n) : double(n);
+        return true;
+      }
+      default:
+        return false;
+    }
   }
   void setText(int r, int c, const QString& s) {
     Column& col = cols_[size_t(c)];
@@ -197,6 +235,7 @@ class FlexGrid::Model : public QAbstractTableModel {
   // The cell's text from its value as read.
   static void make(const Column& col, size_t r) {
     読んだ値& v = col.読み[r];
+    if (col.texts.empty()) col.texts.resize(col.読み.size());
     QString& t = col.texts[r];
     switch (v.種類) {
       case 読んだ値::済: return;
@@ -263,12 +302,12 @@ void FlexGrid::Model::setRowCount(int n) {
   if (n == rows_) return;
   // New rows are blank; their values as read are none (済).
   const auto fit = [n](Column& c) {
-    if (c.texts.empty()) return;
+    if (c.blank()) return;
     if (n == 0) {
       c.clearCells();
       return;
     }
-    c.texts.resize(size_t(n));
+    if (!c.texts.empty()) c.texts.resize(size_t(n));
     if (!c.読み.empty()) c.読み.resize(size_t(n));
   };
   if (n < rows_) {
@@ -315,7 +354,6 @@ void FlexGrid::Model::takeRows(int rows, std::vector<ReadColumn>& read, int firs
     Column& c = cols_[size_t(firstCol) + f];
     c.clearCells();
     if (read[f].読み.size() != size_t(rows)) continue;
-    c.texts.resize(size_t(rows));
     c.読み.swap(read[f].読み);
     c.文字.swap(read[f].文字);
   }
@@ -327,9 +365,10 @@ void FlexGrid::Model::reorder(int base, const std::vector<int>& order) {
   std::vector<QString> moved(n);
   std::vector<読んだ値> movedRead;
   for (Column& c : cols_) {
-    if (c.texts.empty()) continue;
-    for (size_t i = 0; i < n; ++i) moved[i] = std::move(c.texts[size_t(base + order[i])]);
-    for (size_t i = 0; i < n; ++i) c.texts[size_t(base) + i] = std::move(moved[i]);
+    if (!c.texts.empty()) {
+      for (size_t i = 0; i < n; ++i) moved[i] = std::move(c.texts[size_t(base + order[i])]);
+      for (size_t i = 0; i < n; ++i) c.texts[size_t(base) + i] = std::move(moved[i]);
+    }
     if (c.読み.empty()) continue;
     movedRead.resize(n);
     for (size_t i = 0; i < n; ++i) movedRead[i] = c.読み[size_t(base + order[i])];
@@ -749,6 +788,11 @@ QString FlexGrid::TextMatrix(int row, int col) const {
   return row == 0 ? model_->column(col).heading : model_->text(row - 1, col);
 }
 
+bool FlexGrid::numberAsRead(int row, int col, double& value) const {
+  check(row, col);
+  return row > 0 && model_->number(row - 1, col, value);
+}
+
 void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   check(row, col);
   if (row == 0)
@@ -989,13 +1033,19 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
   // The values are kept as read; each cell becomes text when it is first
   // read or painted.
   std::vector<Model::ReadColumn> read(size_t(std::max(fields, 0)));  // a column each
-  std::vector<QByteArray> keys;
+  std::vector<db::Query::Cell> cells(read.size());
+  // The rows' keys one after another in one store, each by its end there:
+  // the sort compares neighbouring bytes, not a block of its own per row.
+  QByteArray keyBytes;
+  std::vector<qsizetype> keyEnds;
   int fetched = 0;
   std::exception_ptr failed;
   try {
     while (query.next()) {
+      query.cells(cells.data(), fields);
       for (int i = 0; i < fields; ++i) {
         Model::ReadColumn& col = read[size_t(i)];
+        const db::Query::Cell& cell = cells[size_t(i)];
         読んだ値 v;
         const auto keep = [&](QByteArrayView bytes) {
           v.種類 = 読んだ値::文字;
@@ -1003,22 +1053,25 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
           v.長さ = quint32(bytes.size());
           col.文字.append(bytes);
         };
-        switch (query.type(i)) {
+        switch (cell.type) {
           case db::Query::Type::Null: v.種類 = 読んだ値::空; break;
           case db::Query::Type::Integer:
             v.種類 = 読んだ値::整数;
-            v.整数値 = query.integer(i);
+            v.整数値 = cell.integer;
             break;
           case db::Query::Type::Real:
             v.種類 = 読んだ値::実数;
-            v.実数値 = query.number(i);
+            v.実数値 = cell.number;
             break;
-          case db::Query::Type::Text: keep(query.utf8(i)); break;
+          case db::Query::Type::Text: keep(cell.utf8); break;
           case db::Query::Type::Blob: keep(query.value(i).toString().toUtf8()); break;
         }
         col.読み.push_back(v);
       }
-      if (orderKey) keys.push_back(orderKey(query));
+      if (orderKey) {
+        keyBytes.append(orderKey(query));
+        keyEnds.push_back(keyBytes.size());
+      }
       ++fetched;
     }
   } catch (...) {
@@ -1026,17 +1079,25 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
     read.assign(read.size(), {});
     fetched = 0;
   }
-  if (orderKey && !failed && !std::is_sorted(keys.begin(), keys.end())) {
-    std::vector<int> order(keys.size());
+  const auto key = [&](size_t r) {
+    const qsizetype from = r == 0 ? 0 : keyEnds[r - 1];
+    return QByteArrayView(keyBytes.constData() + from, keyEnds[r] - from);
+  };
+  const auto before = [&](size_t a, size_t b) { return key(a).compare(key(b)) < 0; };
+  bool sorted = true;
+  for (size_t r = 1; r < keyEnds.size() && sorted; ++r) sorted = !before(r, r - 1);
+  if (orderKey && !failed && !sorted) {
+    std::vector<int> order(keyEnds.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return before(size_t(a), size_t(b)); });
     std::vector<読んだ値> sorted(order.size());
     for (Model::ReadColumn& col : read) {
       for (size_t r = 0; r < order.size(); ++r) sorted[r] = col.読み[size_t(order[r])];
       col.読み.swap(sorted);
     }
   }
-  std::vector<QByteArray>().swap(keys);
+  QByteArray().swap(keyBytes);
+  std::vector<qsizetype>().swap(keyEnds);
 
   setCols(fixedCols_ + fields);
   model_->setHeadings([&](int c) {

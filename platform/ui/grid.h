@@ -78,6 +78,11 @@ class FlexGrid : public QWidget {
 
   QString TextMatrix(int row, int col) const;
   void setTextMatrix(int row, int col, const QString& text);
+  // A data cell that a fill read as a number, or as a text of up to 15
+  // digits with or without a leading minus, and whose text is not made yet:
+  // its value, which its text reads back as, without making the text. False
+  // for any other cell (its text tells).
+  bool numberAsRead(int row, int col, double& value) const;
 
   int CellBackColor(int row, int col) const;
   void setCellBackColor(int row, int col, long long vbColour);
