@@ -906,13 +906,19 @@ double Query::number(int index) const {
 
 bool Query::isNull(int index) const { return type(index) == Type::Null; }
 
+namespace {
 // The books are UTF-8, so a text's bytes are read as a blob's: as they are
 // held, without the copy that ends them in a NUL for sqlite3_column_text.
+// SQLite gives no pointer for an empty one, which is still a text.
+QByteArrayView 値の字(sqlite3_stmt* s, int i) {
+  if (const void* p = sqlite3_column_blob(s, i)) return QByteArrayView(static_cast<const char*>(p), sqlite3_column_bytes(s, i));
+  return sqlite3_column_type(s, i) == SQLITE_NULL ? QByteArrayView() : QByteArrayView("", 0);
+}
+}  // namespace
+
 QByteArrayView Query::utf8(int index) const {
   sqlite3_stmt* s = columnOf(index);
-  const void* p = s ? sqlite3_column_blob(s, index) : nullptr;
-  if (!p) return {};
-  return QByteArrayView(static_cast<const char*>(p), sqlite3_column_bytes(s, index));
+  return s ? 値の字(s, index) : QByteArrayView();
 }
 
 Query::Type Query::type(int index) const {
@@ -944,9 +950,7 @@ void Query::cells(Cell* out, int n) const {
         break;
       case SQLITE_TEXT: {
         c.type = Type::Text;
-        // as utf8() reads it
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(s, i));
-        if (p) c.utf8 = QByteArrayView(p, sqlite3_column_bytes(s, i));
+        c.utf8 = 値の字(s, i);
         break;
       }
       case SQLITE_BLOB: c.type = Type::Blob; break;

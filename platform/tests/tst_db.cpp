@@ -624,6 +624,7 @@ class TestDb : public QObject {
     QTest::newRow("real") << "2.5";
     QTest::newRow("numeric text") << "'12'";
     QTest::newRow("text") << "'日本'";
+    QTest::newRow("empty text") << "''";
     QTest::newRow("NULL") << "NULL";
   }
   void typedReadsAgreeWithValue() {
@@ -638,6 +639,8 @@ class TestDb : public QObject {
     QCOMPARE(q.number(0), v.toDouble());
     QCOMPARE(q.isNull(0), v.isNull());
     QCOMPARE(QString::fromUtf8(q.utf8(0)), q.text(0));
+    // an empty text is a text, not a NULL, in its bytes too
+    QCOMPARE(q.utf8(0).isNull(), v.isNull());
     QCOMPARE(q.text(0), v.toString());
     QCOMPARE(q.text(0).isNull(), v.isNull());
     // out of range, or past the last row, reads as NULL
