@@ -38,7 +38,6 @@ QList<必要索引> 必要索引一覧() {
   return {
       {"IDX_各種設定値_項目", "CREATE INDEX IDX_各種設定値_項目 ON 各種設定値 (設定項目, NO)"},
       {"IDX_各種設定値_設定項目", "CREATE INDEX IDX_各種設定値_設定項目 ON 各種設定値 (設定項目)"},
-      {"IDX_商品月計_商品ID", "CREATE INDEX IDX_商品月計_商品ID ON 商品月計 (商品ID, 処理年月, 数量, 件数)"},
       {"IDX_主仕訳_処理年月", "CREATE INDEX IDX_主仕訳_処理年月 ON 主仕訳 (処理年月, 日付, 仕訳番号, 摘要文, 伝票番号)"},
       {"IDX_仕訳帳_仕訳番号",
        "CREATE INDEX IDX_仕訳帳_仕訳番号 ON 仕訳帳 (仕訳番号, 科目ID, 貸借区分, 金額, 担当者, 部門1, 相手科目ID)"},
@@ -165,14 +164,19 @@ QStringList 作る物(const QString& script, const QString& 種類) {
   return out;
 }
 
-// A totals table stands with every trigger that keeps it: one without them
-// (a step that rebuilt the table they watch drops them) has gone stale.
+// A totals table stands with every trigger that keeps it, each as the script
+// makes it: one without them (a step that rebuilt the table they watch drops
+// them) has gone stale, and one made to an older definition (a table stored
+// another way, a trigger that took its step another way) is made again.
 bool 月計揃い(const QString& script) {
+  // The book keeps each statement from its CREATE to its end.
+  const QString 台本 = 定義の形(script);
   for (const char* 種類 : {"TABLE", "TRIGGER"})
-    for (const QString& n : 作る物(script, QString::fromUtf8(種類)))
-      if (!db::scalar(共通接続, "SELECT 1 FROM sqlite_master WHERE type = ? AND name = ?", {QString::fromUtf8(種類).toLower(), n})
-               .isValid())
-        return false;
+    for (const QString& n : 作る物(script, QString::fromUtf8(種類))) {
+      const QVariant sql =
+          db::scalar(共通接続, "SELECT sql FROM sqlite_master WHERE type = ? AND name = ?", {QString::fromUtf8(種類).toLower(), n});
+      if (!sql.isValid() || !台本.contains(定義の形(sql.toString()) + u';')) return false;
+    }
   return true;
 }
 

@@ -50,8 +50,11 @@ BEGIN
 END;
 
 -- A line: once for each customer link of its journal, when the journal has a date.
+-- A posting writes its lines before its link: the look for a link spares
+-- the step (and the work table its insert fills) on every line without one.
 CREATE TRIGGER TRG_仕訳帳_売掛計_追加 AFTER INSERT ON 仕訳帳
 WHEN NEW.科目ID IS NOT NULL
+  AND EXISTS (SELECT 1 FROM 売掛元帳 u WHERE u.仕訳番号 = NEW.仕訳番号 AND u.顧客ID IS NOT NULL)
 BEGIN
   INSERT INTO 売掛顧客計増減 (科目ID, 顧客ID, 日付, 金額, 件数)
     SELECT NEW.科目ID, u.顧客ID, h.日付, ifnull(NEW.金額 * NEW.貸借区分, 0), 1
@@ -61,6 +64,7 @@ END;
 
 CREATE TRIGGER TRG_仕訳帳_売掛計_削除 AFTER DELETE ON 仕訳帳
 WHEN OLD.科目ID IS NOT NULL
+  AND EXISTS (SELECT 1 FROM 売掛元帳 u WHERE u.仕訳番号 = OLD.仕訳番号 AND u.顧客ID IS NOT NULL)
 BEGIN
   INSERT INTO 売掛顧客計増減 (科目ID, 顧客ID, 日付, 金額, 件数)
     SELECT OLD.科目ID, u.顧客ID, h.日付, -ifnull(OLD.金額 * OLD.貸借区分, 0), -1
@@ -116,9 +120,11 @@ BEGIN
     GROUP BY j.科目ID;
 END;
 
--- A header brings its date: its lines move with it.
+-- A header brings its date: its lines move with it (a posting writes its
+-- header before its link: nothing moves then).
 CREATE TRIGGER TRG_主仕訳_売掛計_追加 AFTER INSERT ON 主仕訳
 WHEN NEW.日付 IS NOT NULL
+  AND EXISTS (SELECT 1 FROM 売掛元帳 u WHERE u.仕訳番号 = NEW.仕訳番号 AND u.顧客ID IS NOT NULL)
 BEGIN
   INSERT INTO 売掛顧客計増減 (科目ID, 顧客ID, 日付, 金額, 件数)
     SELECT j.科目ID, u.顧客ID, NEW.日付, SUM(ifnull(j.金額 * j.貸借区分, 0)), COUNT(*)
@@ -129,6 +135,7 @@ END;
 
 CREATE TRIGGER TRG_主仕訳_売掛計_削除 AFTER DELETE ON 主仕訳
 WHEN OLD.日付 IS NOT NULL
+  AND EXISTS (SELECT 1 FROM 売掛元帳 u WHERE u.仕訳番号 = OLD.仕訳番号 AND u.顧客ID IS NOT NULL)
 BEGIN
   INSERT INTO 売掛顧客計増減 (科目ID, 顧客ID, 日付, 金額, 件数)
     SELECT j.科目ID, u.顧客ID, OLD.日付, -SUM(ifnull(j.金額 * j.貸借区分, 0)), -COUNT(*)

@@ -7,16 +7,16 @@
 -- month is matched by no reader and left out, an empty quantity counts as 0.
 -- Each step is rounded to six places so that years of corrections of
 -- fractional quantities do not leave a stray remainder on a sold-out product.
+-- Kept in its key's order (WITHOUT ROWID): a product's totals up to a month
+-- and its newest month with lines left are one range of the table itself,
+-- and each goods line a posting writes rewrites its row in that one place.
 CREATE TABLE 商品月計 (
   商品ID TEXT(10) NOT NULL,
   処理年月 TEXT(6) NOT NULL,
   数量 REAL NOT NULL,
   件数 INTEGER NOT NULL,
   PRIMARY KEY (商品ID, 処理年月)
-);
--- A product's totals up to a month and its newest month with lines left,
--- summed from the index alone.
-CREATE INDEX IDX_商品月計_商品ID ON 商品月計 (商品ID, 処理年月, 数量, 件数);
+) WITHOUT ROWID;
 
 CREATE TRIGGER TRG_商品出納帳_月計_追加 AFTER INSERT ON 商品出納帳
 WHEN NEW.商品ID IS NOT NULL AND NEW.処理年月 IS NOT NULL

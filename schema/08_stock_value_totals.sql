@@ -31,12 +31,18 @@ BEGIN
 END;
 
 -- A goods line written or deleted moves the quantity of its own row: the
--- month's value changes by the product's share alone.
+-- month's value changes by the product's share alone. It runs for every
+-- goods line a posting writes: the product is looked up in the condition
+-- and the new value rather than joined (an UPDATE ... FROM fills a work
+-- table each time).
 CREATE TRIGGER TRG_商品月計_在庫額_数量 AFTER UPDATE OF 商品ID, 処理年月, 数量 ON 商品月計
 WHEN OLD.商品ID IS NEW.商品ID AND OLD.処理年月 IS NEW.処理年月
+  AND EXISTS (SELECT 1 FROM MT_商品 p WHERE p.商品ID = NEW.商品ID AND p.管理 = 1)
 BEGIN
-  UPDATE 在庫額月計 SET 金額 = 金額 - ifnull(p.仕入単価 * OLD.数量, 0) + ifnull(p.仕入単価 * NEW.数量, 0)
-    FROM MT_商品 p WHERE p.商品ID = NEW.商品ID AND p.管理 = 1 AND 在庫額月計.処理年月 = NEW.処理年月;
+  UPDATE 在庫額月計
+    SET 金額 = (SELECT 在庫額月計.金額 - ifnull(p.仕入単価 * OLD.数量, 0) + ifnull(p.仕入単価 * NEW.数量, 0)
+                FROM MT_商品 p WHERE p.商品ID = NEW.商品ID AND p.管理 = 1)
+    WHERE 処理年月 = NEW.処理年月;
 END;
 
 -- A row moved to another product or month: the old row's value out, the

@@ -78,7 +78,9 @@ QStringList 全行(const QString& file) {
     }
   }
   for (const QString& t : tables) {
-    db::Query q(c, "SELECT * FROM " + db::識別子(t) + " ORDER BY rowid");
+    // a table kept in its key's order has no rowid and reads in that order
+    const bool 行番号 = db::scalar(c, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?", {t}).toInt() == 0;
+    db::Query q(c, "SELECT * FROM " + db::識別子(t) + (行番号 ? " ORDER BY rowid" : ""));
     while (q.next()) {
       QStringList cells;
       for (int i = 0; i < q.columnCount(); ++i) {

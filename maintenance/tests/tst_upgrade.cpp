@@ -34,6 +34,11 @@ QString 計画(const QString& sql, const QVariantList& 引数) {
   return out.join(" / ");
 }
 
+// A table kept in its key's order (WITHOUT ROWID).
+bool キー順の表(const QString& 名前) {
+  return db::scalar(共通接続, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?", {名前}).toInt() == 1;
+}
+
 // The book's tables, indexes, views and triggers as SQLite keeps them.
 QStringList 形() {
   return testsupport::行一覧(
@@ -46,7 +51,7 @@ QStringList 行の中身() {
   QStringList out;
   for (const QString& t : testsupport::行一覧("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
                                               "'sqlite_%' ORDER BY name")) {
-    db::Query q(共通接続, "SELECT * FROM " + db::識別子(t) + " ORDER BY rowid");
+    db::Query q(共通接続, "SELECT * FROM " + db::識別子(t) + (キー順の表(t) ? "" : " ORDER BY rowid"));
     while (q.next()) {
       QStringList 行;
       for (int i = 0; i < q.columnCount(); ++i) 行 << q.value(i).toString();
@@ -127,7 +132,7 @@ class TestUpgrade : public QObject {
     QTest::addColumn<bool>("readOnly");
     QTest::newRow("writable") << "IDX_各種設定値_設定項目" << false;
     QTest::newRow("read-only: left for another time") << "IDX_各種設定値_設定項目" << true;
-    QTest::newRow("goods totals") << "IDX_商品月計_商品ID" << false;
+    QTest::newRow("a journal's goods lines") << "IDX_商品出納帳_仕訳番号" << false;
     QTest::newRow("a month's goods lines by customer") << "IDX_商品出納帳_処理年月_仕客ID" << false;
   }
   void missingIndexIsAdded() {
@@ -286,8 +291,8 @@ class TestUpgrade : public QObject {
     QCOMPARE(testsupport::行一覧("SELECT 貸借区分, 金額, 件数 FROM 科目月計 WHERE 科目ID = '1111' ORDER BY 1"),
              (QStringList{"0|75|2", "1|1200|1"}));
     QCOMPARE(testsupport::行一覧("SELECT 処理年月, 金額, 件数 FROM 在庫額月計"), QStringList{"202604|-200|1"});
-    // the triggers and the index came back with the tables
-    QVERIFY(索引あり("IDX_商品月計_商品ID"));
+    // the triggers came back with the tables, the goods totals in their key's order
+    QVERIFY(キー順の表("商品月計"));
     db::exec(共通接続, "DELETE FROM 商品出納帳");
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 商品月計").toInt(), 0);
     QCOMPARE(db::scalar(共通接続, "SELECT COUNT(*) FROM 在庫額月計").toInt(), 0);
@@ -350,6 +355,93 @@ class TestUpgrade : public QObject {
     db::exec(共通接続, "UPDATE 商品出納帳 SET 数量 = 1 WHERE 仕訳番号 = '10000002'");
     QCOMPARE(商品在庫計照合(共通接続), QStringList{});
     QCOMPARE(商品月計照合(共通接続), QStringList{});
+  }
+
+  // A book whose totals stand in an older form gets them as a new book has
+  // them at start, made again from its lines: the goods totals a table with
+  // a covering index beside it, or a trigger that took its step another way.
+  void olderFormOfTheTotalsIsMadeAgain_data() {
+    QTest::addColumn<QStringList>("older");
+    QTest::newRow("goods totals with an index") << QStringList{
+        "DROP TABLE 商品月計",
+        "CREATE TABLE 商品月計 (商品ID TEXT(10) NOT NULL, 処理年月 TEXT(6) NOT NULL, 数量 REAL NOT NULL, "
+        "件数 INTEGER NOT NULL, PRIMARY KEY (商品ID, 処理年月))",
+        "CREATE INDEX IDX_商品月計_商品ID ON 商品月計 (商品ID, 処理年月, 数量, 件数)",
+        "INSERT INTO 商品月計 SELECT 商品ID, 処理年月, round(SUM(ifnull(数量, 0)), 6), COUNT(*) FROM 商品出納帳 "
+        "GROUP BY 1, 2"};
+    QTest::newRow("stock value joined") << QStringList{
+        "DROP TRIGGER TRG_商品月計_在庫額_数量",
+        "CREATE TRIGGER TRG_商品月計_在庫額_数量 AFTER UPDATE OF 商品ID, 処理年月, 数量 ON 商品月計 "
+        "WHEN OLD.商品ID IS NEW.商品ID AND OLD.処理年月 IS NEW.処理年月 BEGIN "
+        "UPDATE 在庫額月計 SET 金額 = 金額 - ifnull(p.仕入単価 * OLD.数量, 0) + ifnull(p.仕入単価 * NEW.数量, 0) "
+        "FROM MT_商品 p WHERE p.商品ID = NEW.商品ID AND p.管理 = 1 AND 在庫額月計.処理年月 = NEW.処理年月; END"};
+    QTest::newRow("receivable line without the look") << QStringList{
+        "DROP TRIGGER TRG_仕訳帳_売掛計_追加",
+        "CREATE TRIGGER TRG_仕訳帳_売掛計_追加 AFTER INSERT ON 仕訳帳 WHEN NEW.科目ID IS NOT NULL BEGIN "
+        "INSERT INTO 売掛顧客計増減 (科目ID, 顧客ID, 日付, 金額, 件数) "
+        "SELECT NEW.科目ID, u.顧客ID, h.日付, ifnull(NEW.金額 * NEW.貸借区分, 0), 1 "
+        "FROM 売掛元帳 u JOIN 主仕訳 h ON h.仕訳番号 = u.仕訳番号 "
+        "WHERE u.仕訳番号 = NEW.仕訳番号 AND u.顧客ID IS NOT NULL AND h.日付 IS NOT NULL; END"};
+  }
+  void olderFormOfTheTotalsIsMadeAgain() {
+    QFETCH(QStringList, older);
+    testsupport::TempBooks books;
+    const QStringList 新 = 形();
+    db::exec(共通接続, "INSERT INTO MT_商品 (商品ID, 品名, 仕入単価, 管理) VALUES ('100001', 'a', 80, 1), ('100002', 'b', 5, 1)");
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 処理年月) "
+                       "VALUES ('10000001', 1, '100001', 3, 1, '202603'), ('10000001', 2, '100002', 4, 1, '202604'), "
+                       "('10000002', 1, '100001', -0.5, -1, '202604')");
+    db::exec(共通接続, "INSERT INTO 主仕訳 (仕訳番号, 日付, 処理年月) VALUES ('10000002', '2026/04/03', '202604')");
+    db::exec(共通接続, "INSERT INTO 売掛元帳 (仕訳番号, 顧客ID, 処理年月) VALUES ('10000002', '100001', '202604')");
+    db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+                       "VALUES ('10000002', '1121', '4112', 1, 800, '202604'), ('10000002', '4112', '1121', -1, 800, '202604')");
+    // the table's own triggers go with it and come back as they were
+    QStringList 引金;
+    {
+      db::Query q(共通接続, "SELECT sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = '商品月計'");
+      while (q.next()) 引金 << q.text(0);
+    }
+    {
+      db::Transaction t(共通接続);
+      for (const QString& sql : older) db::exec(共通接続, sql);
+      for (const QString& sql : 引金)
+        if (older.first() == "DROP TABLE 商品月計") db::exec(共通接続, sql);
+      t.commit();
+    }
+    QVERIFY(形() != 新);
+    データバージョンアップ();
+    QCOMPARE(形(), 新);
+    QVERIFY(キー順の表("商品月計"));
+    const auto 違い = [] {
+      return 商品月計照合(共通接続) + 商品在庫計照合(共通接続) + 在庫額月計照合(共通接続) + 売掛残一覧::顧客計照合(共通接続);
+    };
+    QCOMPARE(違い(), QStringList{});
+    QCOMPARE(testsupport::行一覧("SELECT * FROM 商品月計"), (QStringList{"100001|202603|3|1", "100001|202604|-0.5|1",
+                                                                          "100002|202604|4|1"}));
+    QCOMPARE(testsupport::行一覧("SELECT 処理年月, 金額, 件数 FROM 在庫額月計 ORDER BY 1"),
+             (QStringList{"202603|240|1", "202604|-20|2"}));
+    // the triggers made again keep the totals with the lines
+    db::exec(共通接続, "INSERT INTO 商品出納帳 (仕訳番号, 並順, 商品ID, 数量, 貸借区分, 処理年月) "
+                       "VALUES ('10000002', 2, '100002', -1, -1, '202604')");
+    db::exec(共通接続, "INSERT INTO 仕訳帳 (仕訳番号, 科目ID, 相手科目ID, 貸借区分, 金額, 処理年月) "
+                       "VALUES ('10000002', '1121', '4112', 1, 50, '202604')");
+    QCOMPARE(違い(), QStringList{});
+    QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 在庫額月計 WHERE 処理年月 = '202604'").toDouble(), -25.0);
+    QCOMPARE(db::scalar(共通接続, "SELECT 金額 FROM 売掛顧客計 WHERE 科目ID = '1121' AND 顧客ID = '100001'").toDouble(), 850.0);
+  }
+
+  // Totals that stand as the scripts make them are left as they are at start:
+  // a row no line accounts for stays, as nothing is made again.
+  void currentTotalsAreLeftAsTheyAre() {
+    testsupport::TempBooks books;
+    const QStringList 行 = {"INSERT INTO 科目月計 VALUES ('9999', '202604', 1, 5, 1)",
+                            "INSERT INTO 商品月計 VALUES ('P9', '202604', 5, 1)",
+                            "INSERT INTO 売掛顧客計 VALUES ('1121', '999999', 5, 1)",
+                            "INSERT INTO 売掛顧客日計 VALUES ('1121', '999999', '2026/04/01', 5, 1)"};
+    for (const QString& sql : 行) db::exec(共通接続, sql);
+    const QStringList 前 = 行の中身();
+    QCOMPARE(データバージョンアップ(), QString("不要"));
+    QCOMPARE(行の中身(), 前);
   }
 
   // An older book whose quote tables have the plain indexes gets the unique

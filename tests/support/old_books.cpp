@@ -136,7 +136,10 @@ QString 全内容() {
     }
   }
   for (const QString& t : 表) {
-    db::Query q(共通接続, "SELECT * FROM " + db::識別子(t) + " ORDER BY rowid");
+    // a table kept in its key's order has no rowid and reads in that order
+    const bool 行番号 =
+        db::scalar(共通接続, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = ?", {t}).toInt() == 0;
+    db::Query q(共通接続, "SELECT * FROM " + db::識別子(t) + (行番号 ? " ORDER BY rowid" : ""));
     while (q.next()) {
       QStringList 行;
       for (int i = 0; i < q.columnCount(); ++i) 行 << q.value(i).toString();
