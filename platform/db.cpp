@@ -933,7 +933,7 @@ Query::Type Query::type(int index) const {
 }
 
 void Query::cells(Cell* out, int n) const {
-  sqlite3_stmt* s = state_ == State::OnRow && st_ ? st_->stmt : nullptr;
+  sqlite3_stmt* s = columnOf(0);
   const int count = s ? sqlite3_column_count(s) : 0;
   for (int i = 0; i < n; ++i) {
     Cell& c = out[i];
@@ -948,11 +948,10 @@ void Query::cells(Cell* out, int n) const {
         c.type = Type::Real;
         c.number = sqlite3_column_double(s, i);
         break;
-      case SQLITE_TEXT: {
+      case SQLITE_TEXT:
         c.type = Type::Text;
         c.utf8 = 値の字(s, i);
         break;
-      }
       case SQLITE_BLOB: c.type = Type::Blob; break;
       default: break;
     }

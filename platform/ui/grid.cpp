@@ -1084,9 +1084,9 @@ int FlexGrid::fill(db::Query& query, const QStringList& headings, bool blankRowW
     return QByteArrayView(keyBytes.constData() + from, keyEnds[r] - from);
   };
   const auto before = [&](size_t a, size_t b) { return key(a).compare(key(b)) < 0; };
-  bool sorted = true;
-  for (size_t r = 1; r < keyEnds.size() && sorted; ++r) sorted = !before(r, r - 1);
-  if (orderKey && !failed && !sorted) {
+  bool inOrder = true;
+  for (size_t r = 1; r < keyEnds.size() && inOrder; ++r) inOrder = !before(r, r - 1);
+  if (orderKey && !failed && !inOrder) {
     std::vector<int> order(keyEnds.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return before(size_t(a), size_t(b)); });
